@@ -14,6 +14,7 @@
 #include "VeskConnectionRegistration.h"
 #include "VeskGraphicsRegistration.h"
 #include "VeskJobRoad.h"
+#include "VeskLibraryServices.h"
 #include "VeskMaterialsRegistration.h"
 #include "VeskMemory.h"
 #include "VeskMessageForm.h"
@@ -54,6 +55,7 @@ void InstallLibraryServices() {
   InstallVeskPrinterServices();
   RegisterPrintReportsDialog();
   RegisterVeskCompWindow();
+  VeskLibraryDialogs::InstallLibraryServices();
 }
 }  // namespace
 

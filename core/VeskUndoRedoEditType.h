@@ -1,6 +1,6 @@
 #pragma once
 // The kinds of edit an undo command records; concrete commands switch on
-// them. Values are fixed: 0 to 400 in this order.
+// them. Values are fixed: 0 to 400 in this order, later kinds after them.
 
 enum VeskUndoRedoEditTypeSet : int {
   uret_Rename = 0,
@@ -404,4 +404,6 @@ enum VeskUndoRedoEditTypeSet : int {
   uret_ConnectBottomBoltSideOffSet = 398,
   uret_ConnectBottomBoltSpacing = 399,
   uret_None = 400,
+  // Several marks changed in place, each with its own snapshots.
+  uret_VeskMembers = 401,
 };

@@ -7,6 +7,7 @@
 // through it includes no beam/column header.
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <memory>
 
@@ -79,6 +80,9 @@ class IVeskCompReadModel {
   virtual int numberOfFrameModels() const = 0;
   virtual QString frameModelName(int i) const = 0;
   virtual QList<VeskCompReadNode> frameModelNodes(int i) const = 0;
+  // The marks, in member order, of the members taken from frame model i
+  // that have a steel span.
+  virtual QStringList frameModelSteelMembers(int /*i*/) const { return {}; }
 };
 
 // The beam/column model's reader; none for an object that is not one, or

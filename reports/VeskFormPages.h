@@ -34,6 +34,9 @@ class IVeskFormPage {
   virtual void Prepare(VeskSystemDataClass& settings, const VeskJobClass* job) = 0;
   // Draws the page onto a canvas within the page rectangle (borders).
   virtual void PrintToCanvas(TVeskCanvas& canvas, const TVeskRect& pageRect) = 0;
+  // The resolution the next drawing on screen takes, so that the form fills
+  // the page rectangle of a preview.
+  virtual void SetScreenDpi(double /*x*/, double /*y*/) {}
   // Prints the page as a page of the running job.
   virtual void PrintToPrinter(TPrinter& printer, TDevMode* devMode) = 0;
   // Writes the page's paper and orientation into the device mode.

@@ -83,6 +83,10 @@ void DrawPageBorder(TPrinter* printer, TVeskCanvas& canvas, const TVeskRect& pag
     auto at = [ppi](double scale, double mm) { return int(std::lround(ppi * scale * mm / 25.4)); };
     drawingArea.Create(at(scaleX, area.left()), at(scaleY, area.top() + 1), at(scaleX, area.right()),
                        at(scaleY, area.bottom() + 1));
+    // The form is drawn one millimetre larger each way than the area scaled.
+    const double fitX = (pageRect.Right * 25.4 / ppi) / (right + 1);
+    const double fitY = (pageRect.Bottom * 25.4 / ppi) / (bottom + 1);
+    page->SetScreenDpi(ppi * fitX, ppi * fitY);
     if (!sd.PrintToDummyCanvas) page->PrintToCanvas(canvas, pageRect);
   } else {
     drawingArea.Create(0, 2, pageRect.Right, pageRect.Bottom);

@@ -103,6 +103,17 @@ class CompReadModel : public IVeskCompReadModel {
       if (const VeskCompFrameNodeClass* node = f->GetNode(n)) nodes.append({node->name(), node->selected()});
     return nodes;
   }
+  QStringList frameModelSteelMembers(int i) const override {
+    QStringList marks;
+    const VeskCompFrameModelClass* f = m_->GetFrameModel(i);
+    if (!f) return marks;
+    for (const auto& m : m_->memberList()) {
+      const auto* member = dynamic_cast<const VeskCompMemberClass*>(m.get());
+      if (member && member->memberType() == mt_CompFrameAltGeo && member->frameModel() == f && member->hasSteel())
+        marks.append(member->markName());
+    }
+    return marks;
+  }
 
  private:
   const VeskCompModelClass* m_;

@@ -246,37 +246,44 @@ bool ZoziRuvururJointClass::rafterEndPlateWeldToColumn() const { return p_Rafter
 // ---- library data ----
 
 bool ZoziRuvururJointClass::HasMissingData(JointElementTypeSet kind) const {
+  if (!NeedsDataOf(kind)) return false;
+  if (const BoltDataClass* bolts = BoltDataOf(kind)) return bolts->hasMissingData();
+  if (const WeldDataClass* weld = WeldDataOf(kind)) return weld->hasMissingData();
+  if (const SteelDataClass* steel = MaterialDataOf(kind)) return steel->hasMissingData();
+  return false;
+}
+
+bool ZoziRuvururJointClass::NeedsDataOf(JointElementTypeSet kind) const {
   switch (kind) {
     case jet_ColumnHaunch:
-      return needColumnHaunch() && p_ColumnHaunch->hasMissingData();
+      return needColumnHaunch();
     case jet_Rafter:
-      return needRafter() && !useCompForRafter() && p_Rafter->hasMissingData();
+      return needRafter() && !useCompForRafter();
     case jet_RafterHaunch:
-      return needRafterHaunch() && p_RafterHaunch->hasMissingData();
+      return needRafterHaunch();
     case jet_Cleat:
-      return needCleat() && p_Cleat->hasMissingData();
+      return needCleat();
     case jet_RafterFlangeWeld:
-      return needWeldedRafFlange() && p_Rafter->flangeWeldData()->hasMissingData();
+      return needWeldedRafFlange();
     case jet_RafterWebWeld:
-      return needWeldedRafWeb() && p_Rafter->webWeldData()->hasMissingData();
+      return needWeldedRafWeb();
     case jet_JointTopBolt:
-      return needTopBolts() && p_BoltTop->hasMissingData();
+      return needTopBolts();
     case jet_JointBottomBolt:
-      return needBottomBolts() && p_BoltBottom->hasMissingData();
+      return needBottomBolts();
     case jet_ColumnCapPlateBolt:
-      return needCapPlateColBolt() && p_CapPlate->columnData()->boltData()->hasMissingData();
+      return needCapPlateColBolt();
     case jet_RafterCapPlateBolt:
-      return needCapPlateRafBolt() && p_CapPlate->rafterData()->boltData()->hasMissingData();
+      return needCapPlateRafBolt();
     case jet_ColumnCapPlateWeld:
-      return needCapPlateColWeld() && p_CapPlate->columnData()->weldData()->hasMissingData();
+      return needCapPlateColWeld();
     case jet_RafterCapPlateWeld:
-      return needCapPlateRafWeld() && p_CapPlate->rafterData()->weldData()->hasMissingData();
+      return needCapPlateRafWeld();
     case jet_CleatColumnWeld:
-      return needCleatWeld() && p_Cleat->flangeWeldData()->hasMissingData();
     case jet_CleatRafterWeld:
-      return needCleatWeld() && p_Cleat->webWeldData()->hasMissingData();
+      return needCleatWeld();
     case jet_StiffenerWeld:
-      return needStiffenerApply() && p_Stiffener->weldData()->hasMissingData();
+      return needStiffenerApply();
     default:
       return false;
   }
@@ -478,13 +485,20 @@ void ZoziRuvururJointClass::SetToRedraw() {
   setModifySelf(true);
 }
 
+// Every part but the calculation data; the bolts keep no 3D state of their own.
+#define ZURI_JOINT_DRAWN_PARTS(F)                                                                             \
+  F(p_ColumnHaunch) F(p_ColumnEndPlate) F(p_Rafter) F(p_RafterHaunch) F(p_RafterEndPlate) F(p_CapPlate) \
+      F(p_Cleat) F(p_DoublerTop) F(p_DoublerBottom) F(p_Stiffener)
+
 void ZoziRuvururJointClass::ResetOpenGL() {
   VeskSelectableObjectClass::ResetOpenGL();
-  p_ColumnEndPlate->ResetOpenGL();
-  p_RafterEndPlate->ResetOpenGL();
+#define ZURI_RESET(p) p->ResetOpenGL();
+  ZURI_JOINT_DRAWN_PARTS(ZURI_RESET)
+#undef ZURI_RESET
 }
 
 void ZoziRuvururJointClass::DoAfterRestoreItUndoRedo() {
-  p_ColumnEndPlate->DoAfterRestoreItUndoRedo();
-  p_RafterEndPlate->DoAfterRestoreItUndoRedo();
+#define ZURI_AFTER(p) p->DoAfterRestoreItUndoRedo();
+  ZURI_JOINT_DRAWN_PARTS(ZURI_AFTER)
+#undef ZURI_AFTER
 }

@@ -4,6 +4,7 @@
 // whatever its types, carries the additional loads, the support of a simple
 // joint and its calculation results, and derives its geometry.
 #include <memory>
+#include <vector>
 
 #include "ConnectionModelTypes.h"
 #include "VeskFieldTable.h"
@@ -15,6 +16,13 @@
 
 class BoltBottomDataClass;
 class BoltDataClass;
+class BoltDataSetClass;
+class MaterialDataSetClass;
+struct ReplaceMaterialDataRecord;
+class VeskFaceClass;
+class VeskSystemDataClass;
+class WeldDataClass;
+class WeldDataSetClass;
 class BoltTopDataClass;
 class CleatSteelDataClass;
 class ColumnEndPlateDataClass;
@@ -59,6 +67,13 @@ class ZoziRuvururSystemDataClass;
   X(bool, ValidToDraw, false, "ValidToDraw", Never)
 VESK_RECORD(ZoziRuvururJointSaveDataType, VESK_FIELDS_ZoziRuvururJoint)
 
+// Which names of a bolt choice a bulk replacement changes.
+struct ReplaceBoltDataRecord {
+  bool ReplaceGroup = false;
+  bool ReplaceBolt = false;
+  bool ReplaceLength = false;
+};
+
 // x rounded up to the next whole multiple of step, by a true ceiling (a
 // distance never falls below what it was built from); step 0 or less
 // leaves x whole.
@@ -66,6 +81,11 @@ std::int32_t JointRoundUp(double x, std::int32_t step);
 
 // The sizes of a chosen section; not set while the choice is incomplete.
 ConnectionSectionSizes ConnectionSizesOf(const SteelDataClass* steel);
+// World rectangle of a joint drawing with its margins: 2 inches at the
+// sides and bottom, 4 at the top.
+void SetConnectPaintBox(TVeskPaintBox& pb, const TVeskRectF& world, double pixelsPerInch);
+// "No section selected" without a material, else the section size's name.
+QString ConnectSteelSizeString(const SteelDataClass* steel);
 
 class ZoziRuvururJointClass : public VeskSelectableObjectClass, public IVeskConnectionJointParts {
   VESK_CLASS(ZoziRuvururJointClass)
@@ -198,6 +218,53 @@ class ZoziRuvururJointClass : public VeskSelectableObjectClass, public IVeskConn
   // The part of that kind has names its library lacks, while the joint
   // needs that part; false for kinds the member answers.
   bool HasMissingData(JointElementTypeSet kind) const;
+  // The joint uses the part of that kind (a rafter from a link counts not).
+  bool NeedsDataOf(JointElementTypeSet kind) const;
+  // The part of a kind, none for a kind of another sort (or of the member).
+  BoltDataClass* BoltDataOf(JointElementTypeSet kind) const;
+  WeldDataClass* WeldDataOf(JointElementTypeSet kind) const;
+  SteelDataClass* MaterialDataOf(JointElementTypeSet kind) const;
+  bool HasSameDataForReplacement(const BoltDataSetClass* set, JointElementTypeSet kind,
+                                 const ReplaceBoltDataRecord& options) const;
+  bool HasSameWeldDataForReplacement(const WeldDataSetClass* set, bool replaceWeld, JointElementTypeSet kind) const;
+  bool HasSameMissingBoltData(const ZoziRuvururJointClass* other, JointElementTypeSet kind) const;
+  bool HasSameMissingWeldData(const ZoziRuvururJointClass* other, JointElementTypeSet kind) const;
+  // The part of the kind takes the new names when it uses the old ones.
+  void ReplaceBoltData(const BoltDataSetClass* set, const BoltDataSetClass* newSet,
+                       const ReplaceBoltDataRecord& options, JointElementTypeSet kind);
+  void ReplaceWeldData(const WeldDataSetClass* set, const WeldDataSetClass* newSet, bool replaceWeld,
+                       JointElementTypeSet kind);
+  void ReplaceMaterialData(const MaterialDataSetClass& set, const MaterialDataSetClass& newSet,
+                           const ReplaceMaterialDataRecord& options, JointElementTypeSet kind);
+  // The part of the kind re-binds a missing name the user mapped.
+  void UpdateMissingBoltData(const BoltDataSetClass* currentSet, const BoltDataSetClass* missingSet,
+                             const BoltDataSetClass* newSet, JointElementTypeSet kind);
+  void UpdateMissingWeldData(const WeldDataSetClass* currentSet, const WeldDataSetClass* missingSet,
+                             const WeldDataSetClass* newSet, JointElementTypeSet kind);
+  void UpdateMissingMaterialData(const MaterialDataSetClass& currentSet, const MaterialDataSetClass& missingSet,
+                                 const MaterialDataSetClass& newSet, JointElementTypeSet kind);
+  void FixUpMissingData();
+  void StoreSaveBoltData();
+  void FixUpBoltData();
+  void UpdateOnBoltDataChanged();
+  void StoreSaveWeldData();
+  void FixUpWeldData();
+  void UpdateOnWeldDataChanged();
+  void UpdateOnMaterialDataChanged();
+  // Default steel of the rafter, cap plate, cleat and stiffener; default
+  // bolts of the top and bottom bolts.
+  void UpdateDefaultMaterialData(const VeskSystemDataClass* settings);
+
+  // ---- size texts and steel kinds ----
+  QString GetRafterSizeString() const;
+  QString GetRafterHaunchSizeString() const;
+  QString GetColumnHaunchSizeString() const;
+  static bool cleatSteelKind(SteelType kind);
+  static bool cleatBoltSteelKind(SteelType kind);
+  static bool cleatWeldSteelKind(SteelType kind);
+  static QString cleatSteelSetString();
+  static QString cleatBoltSteelSetString();
+  static QString cleatWeldSteelSetString();
 
   // ---- what the parts read ----
   ConnectionSectionSizes rafterSection() const override;
@@ -221,8 +288,19 @@ class ZoziRuvururJointClass : public VeskSelectableObjectClass, public IVeskConn
   TVeskVolumeF GetboundingVolume() const;
   // The extent of the 2D joint drawing (Top is up); empty without sections.
   TVeskRectF GetboundingRect() const;
+  // Bolt holes appended to a face outline of width w: the column or rafter
+  // end plate (or the circular base plate), or the cleat's column leg.
+  void UpdateFacePointsForHoles(VeskFaceClass& face, double offset, double w);
+  // The holes of a bolted cleat in the rafter web, along the rafter slope.
+  void UpdateFacePointsForRafterHoles(VeskFaceClass& face, double offset, double w);
+  // The holes of the cap plate's column side and rafter side bolts; q is
+  // the reference point, p the offset point of the caller.
+  void UpdateFacePointsForCapPlateHoles(VeskFaceClass& face, bool columnHoles, bool rafterHoles, const TPoint3Dd& q,
+                                        const TPoint3Dd& p);
   // The drawing's world and margins (pixels per inch of the settings).
   void SetPaintBox(TVeskPaintBox& pb, double pixelsPerInch) const;
+  void DrawTo(TVeskPaintBox& pb, const TVeskDrawSettings& settings, VeskObjectClass* selectedObject,
+              VeskCADDataClass* cadData) override;
 
   // ---- calculation ----
   // Designs the joint from a clean input-check state; calculated when no
@@ -272,6 +350,9 @@ class ZoziRuvururJointClass : public VeskSelectableObjectClass, public IVeskConn
   }
   ConnectionSectionSizes columnSection() const;
   bool columnIsRectang() const;
+  // One slit from the edge point (edge, v + d/2) through the holes of
+  // diameter d centred at (u, v), back to the edge.
+  void CutHoleRow(VeskFaceClass& face, double edge, double v, double diameter, const std::vector<double>& us);
   void MakeParts();
 
   std::unique_ptr<ColumnHaunchSteelDataClass> p_ColumnHaunch;

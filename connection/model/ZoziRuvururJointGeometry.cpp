@@ -17,9 +17,12 @@
 #include "VeskBolt.h"
 #include "VeskDrawRoutines.h"
 #include "VeskMaths.h"
+#include "SteelMaterialSize.h"
 #include "VeskPaintBox.h"
 #include "RafterCapPlateData.h"
 #include "ZoziRuvururJoint.h"
+
+#include "ConnectJointDrawing.h"
 #include "ZoziRuvururMember.h"
 #include "ZoziRuvururSystemData.h"
 
@@ -295,8 +298,8 @@ TVeskRectF ZoziRuvururJointClass::GetboundingRect() const {
   return r;
 }
 
-void ZoziRuvururJointClass::SetPaintBox(TVeskPaintBox& pb, double pixelsPerInch) const {
-  pb.setWorldRect(GetboundingRect());
+void SetConnectPaintBox(TVeskPaintBox& pb, const TVeskRectF& world, double pixelsPerInch) {
+  pb.setWorldRect(world);
   const auto side = std::int32_t(std::lround(2 * pixelsPerInch));
   const auto top = std::int32_t(std::lround(4 * pixelsPerInch));
   TRect margins;
@@ -305,4 +308,14 @@ void ZoziRuvururJointClass::SetPaintBox(TVeskPaintBox& pb, double pixelsPerInch)
   margins.Right = side;
   margins.Bottom = side;
   pb.setMargineSize(margins);
+}
+
+void ZoziRuvururJointClass::SetPaintBox(TVeskPaintBox& pb, double pixelsPerInch) const {
+  SetConnectPaintBox(pb, GetboundingRect(), pixelsPerInch);
+}
+
+void ZoziRuvururJointClass::DrawTo(TVeskPaintBox& pb, const TVeskDrawSettings& settings,
+                                   VeskObjectClass* selectedObject, VeskCADDataClass* cadData) {
+  VeskSelectableObjectClass::DrawTo(pb, settings, selectedObject, cadData);
+  DrawConnectJoint(pb, settings, owningMember(), this, cadData);
 }

@@ -3,6 +3,11 @@
 #include <algorithm>
 
 #include "ColumnSteelData.h"
+#include "ConnectJointDesign.h"
+#include "ConnectJointDrawing.h"
+#include "VeskCompMemberReads.h"
+#include "VeskExceptions.h"
+#include "VeskStream.h"
 #include "WeldData.h"
 #include "RafterSteelData.h"
 #include "SteelMaterialSize.h"
@@ -21,6 +26,8 @@ ZoziRuvururMemberClass::ZoziRuvururMemberClass(VeskObjectClass* parent)
     : VeskMemberClass(parent), p_Column(std::make_unique<ColumnSteelDataClass>(this)) {}
 
 ZoziRuvururMemberClass::~ZoziRuvururMemberClass() {
+  p_NodePairs.Clear();
+  p_SingleLinks.Clear();
   // The links name the joints: they go first.
   p_Links.Clear();
   p_Current = nullptr;
@@ -364,6 +371,9 @@ TVeskVolumeF ZoziRuvururMemberClass::GetboundingVolume() const {
 
 void ZoziRuvururMemberClass::CreateLists() {
   VeskMemberClass::CreateLists();
+  p_ClickResults.clear();
+  p_NodePairs.Clear();
+  p_SingleLinks.Clear();
   p_Links.Clear();
   p_Current = nullptr;
   p_Joints.Clear();
@@ -472,7 +482,126 @@ void ZoziRuvururMemberClass::SetToRedraw() {
   setModifySelf(true);
 }
 
+void ZoziRuvururMemberClass::ResetOpenGL() {
+  VeskMemberClass::ResetOpenGL();
+  p_Column->ResetOpenGL();
+  for (int i = 1; i <= p_Joints.count(); ++i) p_Joints.GetItem(i)->ResetOpenGL();
+}
+
 void ZoziRuvururMemberClass::DoAfterRestoreItUndoRedo() {
   VeskMemberClass::DoAfterRestoreItUndoRedo();
+  p_Column->DoAfterRestoreItUndoRedo();
   for (int i = 1; i <= p_Joints.count(); ++i) p_Joints.GetItem(i)->DoAfterRestoreItUndoRedo();
+}
+
+// ---- links to beam/column members ----
+
+void ZoziRuvururMemberClass::UpdateMaterialData(const IVeskCompReadModel* compModel) {
+  const bool was = modifySelf();
+  setModifySelf(false);
+  for (int i = 1; i <= p_Links.count(); ++i) p_Links.GetItem(i)->UpdateMaterialData(compModel);
+  setModifySelf(was);
+}
+
+void ZoziRuvururMemberClass::SaveItUndoRedoDataFromComp(VeskMemoryStream& stream) {
+  for (int i = 1; i <= p_Links.count(); ++i) p_Links.GetItem(i)->SaveIt(stream);
+  stream.WriteInt32(0);
+}
+
+void ZoziRuvururMemberClass::RestoreItUndoRedoDataFromComp(VeskMemoryStream& stream) {
+  p_Links.Clear();
+  stream.Seek(0);
+  for (std::int32_t id = stream.ReadInt32(); id != 0; id = stream.ReadInt32()) {
+    const VeskClassInfo* info = GetClassReferenceByID(id);
+    if (!info) throw EReadError(QStringLiteral("Unknown class identifier %1 in snapshot").arg(id));
+    std::unique_ptr<VeskObjectClass> o = CreateFromStream(*info, stream, this);
+    if (o && &o->ClassInfo() == &JointSteelDataFromCompClass::StaticClassInfo())
+      p_Links.Add(std::unique_ptr<JointSteelDataFromCompClass>(static_cast<JointSteelDataFromCompClass*>(o.release())));
+  }
+  for (int i = 1; i <= p_Links.count(); ++i) {
+    p_Links.GetItem(i)->setNumber(i);
+    p_Links.GetItem(i)->FixUp();
+  }
+  SetToCalculate();
+}
+
+JointSteelDataFromCompNodeClass* ZoziRuvururMemberClass::CreateAndAddDataFromCompNode() {
+  JointSteelDataFromCompNodeClass* pair = p_NodePairs.Add(std::make_unique<JointSteelDataFromCompNodeClass>(this));
+  pair->setNumber(p_NodePairs.count());
+  return pair;
+}
+
+SteelDataFromCompClass* ZoziRuvururMemberClass::CreateAndAddSteelDataFromComp() {
+  SteelDataFromCompClass* link = p_SingleLinks.Add(std::make_unique<SteelDataFromCompClass>(this));
+  link->setNumber(p_SingleLinks.count());
+  return link;
+}
+
+void ZoziRuvururMemberClass::UpdateSteelDataFromCompNode(const IVeskCompReadModel* compModel, int frameModel) {
+  ClearSteelDataFromComp();
+  if (!compModel) return;
+  const QStringList marks = compModel->frameModelSteelMembers(frameModel);
+  for (const VeskCompReadNode& node : compModel->frameModelNodes(frameModel)) {
+    if (!node.selected) continue;
+    for (const QString& mark : marks) {
+      const std::unique_ptr<IVeskCompReadMember> comp = compModel->MemberByMark(mark);
+      if (!comp) continue;
+      for (int s = 1; s <= comp->numberOfSupports(); ++s) {
+        if (comp->support(s).gridNode.compare(node.name, Qt::CaseInsensitive) != 0) continue;
+        SteelDataFromCompClass* link = CreateAndAddSteelDataFromComp();
+        link->setMarkName(comp->markName());
+        link->setMarkDescription(comp->description());
+        link->setReactionNumber(s);
+        link->setSpanNumber(s == 1 ? 1 : s - 1);
+        link->setStateIndex(comp->stateIndex());
+        link->UpdateMaterialData(compModel);
+        break;
+      }
+    }
+  }
+}
+
+// ---- results view ----
+
+void ZoziRuvururMemberClass::AddClickResult(const QRect& rect, std::int32_t loadCombination,
+                                            ConnectResultTypeSet resultType) {
+  p_ClickResults.push_back({rect, loadCombination, resultType});
+}
+
+bool ZoziRuvururMemberClass::ResultClicked(int x, int y, std::int32_t& loadCombination,
+                                           ConnectResultTypeSet& resultType) const {
+  for (const ClickResult& c : p_ClickResults) {
+    // Left and top edges inside, right and bottom outside.
+    if (x < c.rect.left() || x >= c.rect.left() + c.rect.width() || y < c.rect.top() ||
+        y >= c.rect.top() + c.rect.height())
+      continue;
+    loadCombination = c.loadCombination;
+    resultType = c.resultType;
+    return true;
+  }
+  return false;
+}
+
+void ZoziRuvururMemberClass::CalculateResultInfo(VeskSystemDataClass* settings, ConnectResultTypeSet resultType) {
+  ClearInputErrors();
+  ZoziRuvururJointClass* joint = currentConnectJoint();
+  if (!joint) return;
+  DesignConnectJoint(this, joint, settings ? settings->connectSystemData() : nullptr, false, resultType);
+}
+
+// ---- drawing ----
+
+TVeskRectF ZoziRuvururMemberClass::GetboundingRect() const {
+  if (const ZoziRuvururJointClass* joint = currentConnectJoint()) return joint->GetboundingRect();
+  return boundingRect();
+}
+
+void ZoziRuvururMemberClass::SetPaintBox(TVeskPaintBox& pb, double pixelsPerInch) const {
+  SetConnectPaintBox(pb, GetboundingRect(), pixelsPerInch);
+}
+
+void ZoziRuvururMemberClass::DrawTo(TVeskPaintBox& pb, const TVeskDrawSettings& settings,
+                                    VeskObjectClass* selectedObject, VeskCADDataClass* cadData) {
+  VeskMemberClass::DrawTo(pb, settings, selectedObject, cadData);
+  if (ZoziRuvururJointClass* joint = currentConnectJoint()) DrawConnectJoint(pb, settings, this, joint, nullptr);
 }

@@ -2,13 +2,19 @@
 // A connection member: a steel column with the joints designed on it, the
 // links that take sections and actions from beam/column members, and its
 // calculation.
+#include <QRect>
 #include <memory>
+#include <vector>
+
+#include "ConnectResultTypes.h"
 
 #include "JointSteelDataFromComp.h"
 #include "VeskMember.h"
 #include "ZoziRuvururJoint.h"
 
 class ColumnSteelDataClass;
+class MaterialDataSetClass;
+struct ReplaceMaterialDataRecord;
 struct VeskDimmerSettings;
 
 #define VESK_FIELDS_ZoziRuvururMember(X)                             \
@@ -59,12 +65,92 @@ class ZoziRuvururMemberClass : public VeskMemberClass, public IVeskConnectionMem
   // A simple joint has no rafter: its rafter links are emptied.
   void UpdateJointSteelDataFromComp(const ZoziRuvururJointClass* joint);
 
+  // The links take their sections and reactions anew; the member is not
+  // marked modified by it.
+  void UpdateMaterialData(const IVeskCompReadModel* compModel);
+  // Undo of the link entries alone.
+  void SaveItUndoRedoDataFromComp(VeskMemoryStream& stream);
+  void RestoreItUndoRedoDataFromComp(VeskMemoryStream& stream);
+
+  // ---- node link pairs and single links (not saved) ----
+  JointSteelDataFromCompNodeClass* GetDataFromCompNode(int i) const {
+    return i >= 1 && i <= p_NodePairs.count() ? p_NodePairs.GetItem(i) : nullptr;
+  }
+  int numberOfDataFromCompNode() const { return p_NodePairs.count(); }
+  JointSteelDataFromCompNodeClass* CreateAndAddDataFromCompNode();
+  void RemoveDataFromCompNode(JointSteelDataFromCompNodeClass* pair) { p_NodePairs.Remove(pair); }
+  void ClearDataFromCompNode() { p_NodePairs.Clear(); }
+  SteelDataFromCompClass* GetSteelDataFromComp(int i) const {
+    return i >= 1 && i <= p_SingleLinks.count() ? p_SingleLinks.GetItem(i) : nullptr;
+  }
+  int numberOfSteelDataFromComp() const { return p_SingleLinks.count(); }
+  SteelDataFromCompClass* CreateAndAddSteelDataFromComp();
+  void ClearSteelDataFromComp() { p_SingleLinks.Clear(); }
+  // One single link per selected node of the frame model (1-based) and
+  // frame member with steel: at the member's first support on that node.
+  void UpdateSteelDataFromCompNode(const IVeskCompReadModel* compModel, int frameModel);
+
+  // ---- results view ----
+  void AddClickResult(const QRect& rect, std::int32_t loadCombination, ConnectResultTypeSet resultType);
+  int numberOfClickResults() const { return int(p_ClickResults.size()); }
+  void ClearClickResults() { p_ClickResults.clear(); }
+  // The first result area holding the point gives its combination and type.
+  bool ResultClicked(int x, int y, std::int32_t& loadCombination, ConnectResultTypeSet& resultType) const;
+  // The current joint designed again for one result type, messages off.
+  void CalculateResultInfo(VeskSystemDataClass* settings, ConnectResultTypeSet resultType);
+
+  // ---- drawing ----
+  // The current joint's extent, else the member's own.
+  TVeskRectF GetboundingRect() const;
+  void SetPaintBox(TVeskPaintBox& pb, double pixelsPerInch) const;
+  void DrawTo(TVeskPaintBox& pb, const TVeskDrawSettings& settings, VeskObjectClass* selectedObject,
+              VeskCADDataClass* cadData) override;
+
   // ---- library data ----
   // The own column's steel (a column taken from a link does not count).
   bool hasMissingMaterialData() const;
   // The column's welds at the first joint that needs them; any joint's
   // answer for the other kinds.
   bool HasMissingJointData(JointElementTypeSet kind) const;
+  void StoreSaveMaterialData();
+  void FixUpMaterialData();
+  void StoreSaveBoltData();
+  void FixUpBoltData();
+  // The weld pair also keeps the column's flange and web welds.
+  void StoreSaveWeldData();
+  void FixUpWeldData();
+  void FixUpMissingData();
+  void FixUpMissingMaterialData(MDSTypeSet kind);
+  // The own column takes the new steel when it uses the replaced one.
+  void ReplaceMaterialData(const MaterialDataSetClass& set, const MaterialDataSetClass& newSet,
+                           const ReplaceMaterialDataRecord& options);
+  void ReplaceJointMaterialData(const MaterialDataSetClass& set, const MaterialDataSetClass& newSet,
+                                const ReplaceMaterialDataRecord& options, JointElementTypeSet kind);
+  void ReplaceJointBoltData(const BoltDataSetClass* set, const BoltDataSetClass* newSet,
+                            const ReplaceBoltDataRecord& options, JointElementTypeSet kind);
+  // The column's welds for the two column weld kinds, else every joint's.
+  void ReplaceWeldData(const WeldDataSetClass* set, const WeldDataSetClass* newSet, bool replaceWeld,
+                       JointElementTypeSet kind);
+  void UpdateMissingMaterialData(const MaterialDataSetClass& currentSet, const MaterialDataSetClass& missingSet,
+                                 const MaterialDataSetClass& newSet);
+  void UpdateMissingJointMaterialData(const MaterialDataSetClass& currentSet, const MaterialDataSetClass& missingSet,
+                                      const MaterialDataSetClass& newSet, JointElementTypeSet kind);
+  void UpdateMissingJointBoltData(const BoltDataSetClass* currentSet, const BoltDataSetClass* missingSet,
+                                  const BoltDataSetClass* newSet, JointElementTypeSet kind);
+  void UpdateMissingWeldData(const WeldDataSetClass* currentSet, const WeldDataSetClass* missingSet,
+                             const WeldDataSetClass* newSet, JointElementTypeSet kind);
+  void UpdateOnBoltDataChanged() override;
+  void UpdateOnWeldDataChanged() override;
+  void UpdateOnMaterialDataChanged() override;
+  void UpdateDefaultMaterialData(const VeskSystemDataClass* settings);
+
+  // ---- size texts ----
+  QString GetColumnSizeString() const;
+  // Some joint takes its rafter from a beam/column member.
+  bool useCompForRafter() const;
+  // Column or some rafter taken from a beam/column member: the member is to
+  // be calculated again when those change.
+  bool hasCompLink() const { return useCompForColumn() || useCompForRafter(); }
 
   // ---- checks and calculation ----
   // Base and cap joints: at most one of each.
@@ -106,6 +192,8 @@ class ZoziRuvururMemberClass : public VeskMemberClass, public IVeskConnectionMem
   void SetToCalculate() override;
   void SetToRedraw() override;
   void DoAfterRestoreItUndoRedo() override;
+  void ResetOpenGL() override;
+  void StoreSaveData() override;
 
   ZoziRuvururMemberSaveDataType memberData2;
 
@@ -114,4 +202,13 @@ class ZoziRuvururMemberClass : public VeskMemberClass, public IVeskConnectionMem
   ZoziRuvururJointListClass p_Joints;
   JointSteelDataFromCompListClass p_Links;
   ZoziRuvururJointClass* p_Current = nullptr;
+  JointSteelDataFromCompNodeListClass p_NodePairs;
+  SteelDataFromCompListClass p_SingleLinks;
+  // A result area of the results view: never saved, copied or undone.
+  struct ClickResult {
+    QRect rect;
+    std::int32_t loadCombination = 0;
+    ConnectResultTypeSet resultType = crt_None;
+  };
+  std::vector<ClickResult> p_ClickResults;
 };

@@ -5,6 +5,7 @@
 #include "ZoziRuvururCommonModelCollection.h"
 #include "ZoziRuvururMember.h"
 #include "ZoziRuvururModelSystemData.h"
+#include "MaterialDataSet.h"
 
 VESK_CLASS_IMPL(ZoziRuvururModelClass, VeskCommonModelClass)
 
@@ -69,4 +70,126 @@ bool ZoziRuvururModelClass::hasMissingData() const {
       if (m->HasMissingJointData(kind)) return true;
   }
   return false;
+}
+
+// ---- library data ----
+
+namespace {
+template <class F>
+void ForEachConnectMember(const ZoziRuvururModelClass& model, F f) {
+  for (int i = 1; i <= model.numberOfConnectMembers(); ++i)
+    if (ZoziRuvururMemberClass* m = model.GetMember(i)) f(*m);
+}
+template <class F>
+bool AnyConnectMember(const ZoziRuvururModelClass& model, F f) {
+  for (int i = 1; i <= model.numberOfConnectMembers(); ++i)
+    if (const ZoziRuvururMemberClass* m = model.GetMember(i); m && f(*m)) return true;
+  return false;
+}
+}  // namespace
+
+bool ZoziRuvururModelClass::hasMissingMaterialData() const {
+  return AnyConnectMember(*this, [](const ZoziRuvururMemberClass& m) { return m.hasMissingMaterialData(); });
+}
+
+bool ZoziRuvururModelClass::HasMissingJointData(JointElementTypeSet kind) const {
+  return AnyConnectMember(*this, [kind](const ZoziRuvururMemberClass& m) { return m.HasMissingJointData(kind); });
+}
+
+void ZoziRuvururModelClass::FixUpMissingData() {
+  ForEachConnectMember(*this, [](ZoziRuvururMemberClass& m) { m.FixUpMissingData(); });
+}
+
+void ZoziRuvururModelClass::FixUpMissingMaterialData(MDSTypeSet kind) {
+  ForEachConnectMember(*this, [kind](ZoziRuvururMemberClass& m) { m.FixUpMissingMaterialData(kind); });
+}
+
+void ZoziRuvururModelClass::ReplaceMemberMaterialData(const MaterialDataSetClass& set,
+                                                      const MaterialDataSetClass& newSet,
+                                                      const ReplaceMaterialDataRecord& options) {
+  ForEachConnectMember(*this, [&](ZoziRuvururMemberClass& m) { m.ReplaceMaterialData(set, newSet, options); });
+}
+
+void ZoziRuvururModelClass::ReplaceJointMaterialData(const MaterialDataSetClass& set,
+                                                     const MaterialDataSetClass& newSet,
+                                                     const ReplaceMaterialDataRecord& options,
+                                                     JointElementTypeSet kind) {
+  ForEachConnectMember(*this,
+                       [&](ZoziRuvururMemberClass& m) { m.ReplaceJointMaterialData(set, newSet, options, kind); });
+}
+
+void ZoziRuvururModelClass::ReplaceJointBoltData(const BoltDataSetClass* set, const BoltDataSetClass* newSet,
+                                                 const ReplaceBoltDataRecord& options, JointElementTypeSet kind) {
+  ForEachConnectMember(*this, [&](ZoziRuvururMemberClass& m) { m.ReplaceJointBoltData(set, newSet, options, kind); });
+}
+
+void ZoziRuvururModelClass::ReplaceWeldData(const WeldDataSetClass* set, const WeldDataSetClass* newSet,
+                                            bool replaceWeld, JointElementTypeSet kind) {
+  ForEachConnectMember(*this, [&](ZoziRuvururMemberClass& m) { m.ReplaceWeldData(set, newSet, replaceWeld, kind); });
+}
+
+void ZoziRuvururModelClass::UpdateMissingMemberMaterialData(const MaterialDataSetClass& currentSet,
+                                                            const MaterialDataSetClass& missingSet,
+                                                            const MaterialDataSetClass& newSet) {
+  ForEachConnectMember(*this,
+                       [&](ZoziRuvururMemberClass& m) { m.UpdateMissingMaterialData(currentSet, missingSet, newSet); });
+}
+
+void ZoziRuvururModelClass::UpdateMissingJointMaterialData(const MaterialDataSetClass& currentSet,
+                                                           const MaterialDataSetClass& missingSet,
+                                                           const MaterialDataSetClass& newSet,
+                                                           JointElementTypeSet kind) {
+  ForEachConnectMember(*this, [&](ZoziRuvururMemberClass& m) {
+    m.UpdateMissingJointMaterialData(currentSet, missingSet, newSet, kind);
+  });
+}
+
+void ZoziRuvururModelClass::UpdateMissingJointBoltData(const BoltDataSetClass* currentSet,
+                                                       const BoltDataSetClass* missingSet,
+                                                       const BoltDataSetClass* newSet, JointElementTypeSet kind) {
+  ForEachConnectMember(*this, [&](ZoziRuvururMemberClass& m) {
+    m.UpdateMissingJointBoltData(currentSet, missingSet, newSet, kind);
+  });
+}
+
+void ZoziRuvururModelClass::UpdateMissingWeldData(const WeldDataSetClass* currentSet,
+                                                  const WeldDataSetClass* missingSet, const WeldDataSetClass* newSet,
+                                                  JointElementTypeSet kind) {
+  ForEachConnectMember(
+      *this, [&](ZoziRuvururMemberClass& m) { m.UpdateMissingWeldData(currentSet, missingSet, newSet, kind); });
+}
+
+void ZoziRuvururModelClass::SetMembersToValidateMaterial() {
+  ForEachConnectMember(*this, [](ZoziRuvururMemberClass& m) { m.setValidateEntries(true); });
+}
+
+void ZoziRuvururModelClass::UpdateMaterialData(const IVeskCompReadModel* compModel) {
+  const bool was = modifySelf();
+  setModifySelf(false);
+  ForEachConnectMember(*this, [compModel](ZoziRuvururMemberClass& m) { m.UpdateMaterialData(compModel); });
+  setModifySelf(was);
+}
+
+void ZoziRuvururModelClass::FixUpMaterialData(VeskProgressClass*) {
+  ForEachConnectMember(*this, [](ZoziRuvururMemberClass& m) { m.FixUpMaterialData(); });
+}
+
+void ZoziRuvururModelClass::StoreSaveMaterialData() {
+  ForEachConnectMember(*this, [](ZoziRuvururMemberClass& m) { m.StoreSaveMaterialData(); });
+}
+
+void ZoziRuvururModelClass::StoreSaveBoltData() {
+  ForEachConnectMember(*this, [](ZoziRuvururMemberClass& m) { m.StoreSaveBoltData(); });
+}
+
+void ZoziRuvururModelClass::StoreSaveWeldData() {
+  ForEachConnectMember(*this, [](ZoziRuvururMemberClass& m) { m.StoreSaveWeldData(); });
+}
+
+void ZoziRuvururModelClass::FixUpBoltData() {
+  ForEachConnectMember(*this, [](ZoziRuvururMemberClass& m) { m.FixUpBoltData(); });
+}
+
+void ZoziRuvururModelClass::FixUpWeldData() {
+  ForEachConnectMember(*this, [](ZoziRuvururMemberClass& m) { m.FixUpWeldData(); });
 }

@@ -4,6 +4,9 @@
 // of the database folder (the common library and the default member models
 // of the job's country).
 #include "VeskCommonModel.h"
+#include "ZoziRuvururJoint.h"
+
+class IVeskCompReadModel;
 
 class ZoziRuvururMemberClass;
 class ZoziRuvururModelSystemDataClass;
@@ -26,6 +29,38 @@ class ZoziRuvururModelClass : public VeskCommonModelClass {
   // A member's own column steel, or joint data of the kinds the missing-data
   // forms repair, names what a library lacks.
   bool hasMissingData() const override;
+
+  // ---- library data, over the members in list order ----
+  bool hasMissingMaterialData() const;
+  bool HasMissingJointData(JointElementTypeSet kind) const;
+  void FixUpMissingData();
+  void FixUpMissingMaterialData(MDSTypeSet kind);
+  void ReplaceMemberMaterialData(const MaterialDataSetClass& set, const MaterialDataSetClass& newSet,
+                                 const ReplaceMaterialDataRecord& options);
+  void ReplaceJointMaterialData(const MaterialDataSetClass& set, const MaterialDataSetClass& newSet,
+                                const ReplaceMaterialDataRecord& options, JointElementTypeSet kind);
+  void ReplaceJointBoltData(const BoltDataSetClass* set, const BoltDataSetClass* newSet,
+                            const ReplaceBoltDataRecord& options, JointElementTypeSet kind);
+  void ReplaceWeldData(const WeldDataSetClass* set, const WeldDataSetClass* newSet, bool replaceWeld,
+                       JointElementTypeSet kind);
+  void UpdateMissingMemberMaterialData(const MaterialDataSetClass& currentSet, const MaterialDataSetClass& missingSet,
+                                       const MaterialDataSetClass& newSet);
+  void UpdateMissingJointMaterialData(const MaterialDataSetClass& currentSet, const MaterialDataSetClass& missingSet,
+                                      const MaterialDataSetClass& newSet, JointElementTypeSet kind);
+  void UpdateMissingJointBoltData(const BoltDataSetClass* currentSet, const BoltDataSetClass* missingSet,
+                                  const BoltDataSetClass* newSet, JointElementTypeSet kind);
+  void UpdateMissingWeldData(const WeldDataSetClass* currentSet, const WeldDataSetClass* missingSet,
+                             const WeldDataSetClass* newSet, JointElementTypeSet kind);
+  void SetMembersToValidateMaterial();
+  // The links refresh their sections and reactions from the beam/column
+  // model; the model is not marked modified by it.
+  void UpdateMaterialData(const IVeskCompReadModel* compModel);
+  void FixUpMaterialData(VeskProgressClass* progress) override;
+  void StoreSaveMaterialData() override;
+  void StoreSaveBoltData() override;
+  void StoreSaveWeldData() override;
+  void FixUpBoltData() override;
+  void FixUpWeldData() override;
 
   void LoadCommonCollections(VeskObjectClass* parent, const QString& databaseFolder, bool autoSave,
                              VeskSystemDataClass* settings, VeskProgressClass* progress) override;

@@ -1,8 +1,11 @@
 #include "DodeDizuAdditionalLoad.h"
 
 #include "DodeDizuStore.h"
+#include "DodeDizuSystemData.h"
 
 VESK_CLASS_IMPL(DodeDizuAdditionalLoadClass, DodeDizuLoadClass)
+
+TColor DodeDizuAdditionalLoadClass::GetDrawColor(const DodeDizuSystemDataSaveDataType& foot) const { return foot.AdditionalLoadColor; }
 
 void DodeDizuAdditionalLoadClass::setForce(double value) { DODEDIZU_SET_REAL(additionalData.Force, value, true); }
 

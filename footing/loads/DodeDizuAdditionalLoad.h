@@ -13,6 +13,7 @@ class DodeDizuAdditionalLoadClass : public DodeDizuLoadClass {
   using DodeDizuLoadClass::DodeDizuLoadClass;
 
   int GetClickListIndex() const override { return 31; }
+  TColor GetDrawColor(const DodeDizuSystemDataSaveDataType& foot) const override;
   double gravityForce() const override { return useGravityForce() ? additionalData.Force : 0; }
   double force() const { return additionalData.Force; }
   void setForce(double value);

@@ -2,6 +2,12 @@
 
 #include "DodeDizuMember.h"
 #include "DodeDizuStore.h"
+#include "DodeDizuSystemData.h"
+#include "VeskDrawRoutines.h"
+#include "VeskPaintBox.h"
+#include "VeskSelectableObject.h"
+
+#include <cmath>
 
 VESK_CLASS_IMPL(DodeDizuLoadClass, VeskObjectClass)
 
@@ -79,3 +85,40 @@ void DodeDizuLoadClass::PastePropertiesTo(VeskObjectClass* target, bool copyName
 VESK_LEVEL_SNAPSHOT(DodeDizuLoadClass, VeskObjectClass, loadData)
 
 VESK_LEVEL_XML_FIELDS(DodeDizuLoadClass, VeskObjectClass, loadData, DodeDizuLoadSaveDataType)
+
+TColor DodeDizuLoadClass::GetDrawColor(const DodeDizuSystemDataSaveDataType&) const { return clBlack; }
+
+void DodeDizuLoadClass::DrawTo(TVeskPaintBox& pb, const TVeskDrawSettings& settings,
+                               const DodeDizuSystemDataSaveDataType& foot, VeskObjectClass* selectedObject) {
+  TVeskCanvas& canvas = pb.canvas();
+  const TVeskPen pen = canvas.pen();
+  const TVeskBrush brush = canvas.brush();
+  const int width = ScaleByResolution(3, canvas.pixelsPerInch());
+  const double r = std::fabs(pb.CanvasToWorldDistanceX(3.0 * width));
+  TColor colour = GetDrawColor(foot);
+  if (settings.PrintToPrinter)
+    colour = settings.PrintColor ? colour : clBlack;
+  else if (selectedObject == this)
+    colour = settings.SelectedColor;
+  TVeskPen p = pen;
+  p.Color = colour;
+  p.Width = width;
+  p.Style = psSolid;
+  canvas.setPen(p);
+  canvas.setBrush(TVeskBrush{colour, bsSolid});
+  const double x = actualHOffset();
+  const double y = actualVOffset();
+  QList<TPointF> dot;
+  for (int a = 0; a <= 360; a += 10)
+    dot.append(TPointF{static_cast<float>(x + r * std::cos(a * M_PI / 180)), static_cast<float>(y + r * std::sin(a * M_PI / 180))});
+  pb.DPolygon(dot);
+  const int list = GetClickListIndex();
+  if (list >= 0) {
+    const TPoint a = pb.WorldToCanvas(x - r, y - r);
+    const TPoint b = pb.WorldToCanvas(x + r, y + r);
+    TPointArray square{TPoint{a.X, a.Y}, TPoint{b.X, a.Y}, TPoint{b.X, b.Y}, TPoint{a.X, b.Y}};
+    pb.ClickListAdd(list, std::make_unique<ClickPolyClass>(square, number()));
+  }
+  canvas.setPen(pen);
+  canvas.setBrush(brush);
+}

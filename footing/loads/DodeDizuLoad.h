@@ -10,6 +10,10 @@
 #include "VeskObject.h"
 #include "VeskPlane.h"  // VeskEnumNames(HAlignementTypeSet)
 
+class TVeskPaintBox;
+struct TVeskDrawSettings;
+struct DodeDizuSystemDataSaveDataType;
+
 #define VESK_FIELDS_DodeDizuLoad(X)                                          \
   X(str80, Description, str80(), "Description", IfChanged)                   \
   X(double, HOffset, 0.0, "HOffset", IfChanged)                              \
@@ -38,6 +42,8 @@ class DodeDizuLoadClass : public VeskObjectClass {
   // The paint-box click list of the load's marker: none (-1) for the base.
   virtual int GetClickListIndex() const { return -1; }
   virtual double gravityForce() const { return loadData.GravityForce; }
+  // The marker's colour from the footing settings (black for the base).
+  virtual TColor GetDrawColor(const DodeDizuSystemDataSaveDataType& foot) const;
 
   QString description() const { return loadData.Description.ToString(); }
   void setDescription(const QString& value);
@@ -64,6 +70,11 @@ class DodeDizuLoadClass : public VeskObjectClass {
   // actual width (x) and breadth (y); the offset as stored outside a footing.
   double actualHOffset() const;
   double actualVOffset() const;
+
+  // The load's marker on the footing plan: a filled dot at its place,
+  // clickable in the load's click list under its number.
+  void DrawTo(TVeskPaintBox& pb, const TVeskDrawSettings& settings, const DodeDizuSystemDataSaveDataType& foot,
+              VeskObjectClass* selectedObject);
 
   void PastePropertiesTo(VeskObjectClass* target, bool copyName) override;
   void SaveIt(VeskMemoryStream& stream) override;

@@ -1,9 +1,12 @@
 #include "DodeDizuMemberLoad.h"
 
 #include "DodeDizuStore.h"
+#include "DodeDizuSystemData.h"
 #include "TFootingRecord.h"
 
 VESK_CLASS_IMPL(DodeDizuMemberLoadClass, DodeDizuLoadClass)
+
+TColor DodeDizuMemberLoadClass::GetDrawColor(const DodeDizuSystemDataSaveDataType& foot) const { return foot.MemberLoadColor; }
 
 DodeDizuMemberLoadClass::DodeDizuMemberLoadClass(VeskObjectClass* parent) : DodeDizuLoadClass(parent) {}
 

@@ -27,6 +27,7 @@ class DodeDizuMemberLoadClass : public DodeDizuLoadClass {
   ~DodeDizuMemberLoadClass() override;
 
   int GetClickListIndex() const override { return 30; }
+  TColor GetDrawColor(const DodeDizuSystemDataSaveDataType& foot) const override;
 
   QString markName() const { return memberLoadData.MarkName.ToString(); }
   void setMarkName(const QString& value);

@@ -427,6 +427,10 @@ bool DodeDizuMemberClass::hasCompLink() const {
 
 bool DodeDizuMemberClass::UpdateDrawingPoints() {
   VeskMemberClass::UpdateDrawingPoints();
+  // The plan outline, for the 2D drawings only.
+  VeskFaceClass* outline = CreateAndAddFace();
+  outline->setFaceType(fct_For2D);
+  AddFootingOutline(*outline, footData.FootingType, sectionAcross(), sectionAlong());
   const double backFill = footData.FoundingDepth - footData.FootingDepth;
   p_Ground->setLength(50);
   p_Ground->node()->setPoint(MakePoint3D(0, 0, 0));
@@ -436,6 +440,11 @@ bool DodeDizuMemberClass::UpdateDrawingPoints() {
   p_BackFill->node()->setPoint(MakePoint3D(0, 0, 0));
   p_UpStandElement->setLength(upStand());
   p_UpStandElement->node()->setPoint(MakePoint3D(0, upStand(), 0));
+  // The blocks take the footing's plan again.
+  for (DodeDizuMemberElementClass* e : {p_Footing.get(), p_UpStandElement.get(), p_BackFill.get(), p_Ground.get()}) {
+    e->setUpdateDrawingPoints(true);
+    e->ResetOpenGL();
+  }
   return true;
 }
 

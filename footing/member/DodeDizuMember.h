@@ -25,6 +25,9 @@ class VeskMemberScheduleClass;
 class VeskCompModelClass;
 struct TFootingRecord;
 struct DodeDizuSystemDataSaveDataType;
+class TVeskCanvas;
+class IVeskOpenGL;
+class VeskFaceClass;
 
 // In the order the file writes them; the last fields live in snapshots only.
 #define VESK_FIELDS_DodeDizuMember(X)                                                \
@@ -243,6 +246,26 @@ class DodeDizuMemberClass : public VeskMemberClass {
   TVeskVolumeF boundingVolume() const override;
   void DrawTo(TVeskPaintBox& pb, const TVeskDrawSettings& settings, VeskObjectClass* selectedObject,
               VeskCADDataClass* cadData) override;
+  // The plan with its centre lines and, when the settings draw them, the
+  // loads of the set at their eccentricities.
+  void DrawEccentricityToPaintBox(TVeskPaintBox& pb, VeskObjectClass* selectedObject, const TVeskDrawSettings& settings,
+                                  const DodeDizuSystemDataSaveDataType& foot, DodeDizuLoadCollectionClass* loadSet);
+  // The plan's extent with the governing set's load places (mm, y up).
+  TVeskRectF boundingRectEcc() const;
+  // The plan outline scaled into a schedule cell (canvas pixels).
+  void DrawCrossSection(TVeskCanvas& canvas, const TRect& output, VeskCADDataClass* cadData);
+  // The mark's picture or drawing file, else the two texts asking for one.
+  void DrawCrossSectionToCanvas(TVeskCanvas& canvas, const TRect& picture);
+  // The centre lines' reference: the diameter, the side or the longer side.
+  double planSize() const;
+  TColor GetFootingColor() const;
+  // The 3D view: the blocks hanging from their nodes, the coordinate system
+  // and the dimensions as the footing settings ask.
+  void BuildOpenGL(IVeskOpenGL& gl, const TVeskDrawSettings& settings) override;
+  void BuildOpenGL(IVeskOpenGL& gl, const TVeskDrawSettings& settings, const DodeDizuSystemDataSaveDataType& foot);
+  // The coordinate system's axes and the dimension lines sized to the
+  // footing (once until the 3D lists are reset).
+  void UpdateCoordinateSystem();
   // The section drawing in the footing settings' colours and brush styles.
   void DrawSection(TVeskPaintBox& pb, const TVeskDrawSettings& settings, const DodeDizuSystemDataSaveDataType& foot,
                    VeskObjectClass* selectedObject, VeskCADDataClass* cadData);
@@ -252,6 +275,15 @@ class DodeDizuMemberClass : public VeskMemberClass {
   // member loads name; a load whose reaction is not found is left empty and
   // not calculated.
   void UpdateReactionData(const VeskCompModelClass* compModel);
+  // The other footings of this one's family: those sharing its source
+  // member, its source member, or those it is the source of.
+  QList<DodeDizuMemberClass*> alternativeFamily() const;
+  // UpdateReactionData on every other footing of the family that is a
+  // footing or an alternative size.
+  void UpdateAlternativeReactionData(const VeskCompModelClass* compModel);
+  // This footing's load sets copied onto every other footing of the
+  // family; their surplus sets are removed.
+  void UpdateAlternativeReactionProperties();
 
   // ---- member framework ----
   void Calculate(bool full, bool validate, bool showErrors, VeskSystemDataClass* settings,
@@ -306,3 +338,8 @@ class DodeDizuMemberClass : public VeskMemberClass {
   bool p_CoordinateSystemUpToDate = false;
   int p_RestoredElements = 0;
 };
+
+// The plan outline of a shape centred on the origin: a circle of diameter
+// across (in steps of 10 degrees), a rectangle across (x) by along (y), a
+// square of side across; an oval has none.
+void AddFootingOutline(VeskFaceClass& face, ElementShapeTypeSet type, double across, double along);

@@ -8,6 +8,7 @@
 #include "VeskFieldTable.h"
 #include "VeskNode.h"
 #include "VeskSelectableObject.h"
+#include "VeskCompMemberHole.h"  // ElementShapeTypeSet
 
 #define VESK_FIELDS_DodeDizuMemberElement(X) \
   X(double, Depth, 0.0, "", Never)           \
@@ -29,6 +30,14 @@ class DodeDizuMemberElementClass : public VeskSelectableObjectClass {
   void setLength(double value);
   bool isSet() const { return elementData.Length > 0; }
   VeskNodeClass* node() const { return p_Node.get(); }
+  // The colour the footing settings give this block.
+  void setFaceColour(TColor value) { p_FaceColour = value; }
+
+  // The plan outline of the owning footing in the block's own x-y plane;
+  // the 3D faces are its caps a Length apart and the sides between them.
+  bool UpdateDrawingPoints() override;
+  bool UpdateFacePoints() override;
+  TColor GetFaceColor(const TVeskDrawSettings& settings, const VeskFaceClass* face) const override;
 
   void CreateLists() override;
   void SaveIt(VeskMemoryStream& stream) override;
@@ -38,8 +47,13 @@ class DodeDizuMemberElementClass : public VeskSelectableObjectClass {
 
   DodeDizuMemberElementSaveDataType elementData;
 
+ protected:
+  // The footing's shape and its two plan sizes, or false without a footing.
+  bool PlanOfFooting(ElementShapeTypeSet& type, double& across, double& along) const;
+
  private:
   std::unique_ptr<VeskNodeClass> p_Node;
+  TColor p_FaceColour = TColor(0xFF0000);
 };
 
 class DodeDizuingMemberElementClass : public DodeDizuMemberElementClass {
@@ -61,4 +75,6 @@ class VeskGroundSurfaceMemberElementClass : public DodeDizuMemberElementClass {
   VESK_CLASS(VeskGroundSurfaceMemberElementClass)
  public:
   using DodeDizuMemberElementClass::DodeDizuMemberElementClass;
+  // Also the ground on the half plan y >= 0 with the footing cut out.
+  bool UpdateDrawingPoints() override;
 };

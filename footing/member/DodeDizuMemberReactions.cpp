@@ -237,3 +237,39 @@ void DodeDizuMemberClass::UpdateReactionData(const VeskCompModelClass* compModel
   }
   setModifySelf(was);
 }
+
+// ---- alternative footings ----
+
+QList<DodeDizuMemberClass*> DodeDizuMemberClass::alternativeFamily() const {
+  QList<DodeDizuMemberClass*> family;
+  const DodeDizuModelClass* model = footModel();
+  if (!model) return family;
+  const VeskMemberClass* source = sourceMember();
+  for (int i = 1; i <= model->numberOfMembers(); ++i) {
+    auto* other = dynamic_cast<DodeDizuMemberClass*>(model->GetMember(i));
+    if (!other || other == this) continue;
+    if (other->sourceMember() == this || (source && other->sourceMember() == source) || other == source)
+      family.append(other);
+  }
+  return family;
+}
+
+void DodeDizuMemberClass::UpdateAlternativeReactionData(const VeskCompModelClass* compModel) {
+  auto footingKind = [](MemberTypeSet t) { return t == mt_Foot || t == mt_FootAltSize; };
+  if (!footingKind(memberType())) return;
+  for (DodeDizuMemberClass* other : alternativeFamily())
+    if (footingKind(other->memberType())) other->UpdateReactionData(compModel);
+}
+
+void DodeDizuMemberClass::UpdateAlternativeReactionProperties() {
+  const int n = numberOfLoadCollections();
+  for (DodeDizuMemberClass* other : alternativeFamily()) {
+    for (int i = 1; i <= n; ++i) {
+      DodeDizuLoadCollectionClass* target =
+          i <= other->numberOfLoadCollections() ? other->GetLoadCollection(i) : other->CreateAndAddLoadCollection();
+      GetLoadCollection(i)->PastePropertiesTo(target, true);
+    }
+    // Only the copied sets stay.
+    while (other->numberOfLoadCollections() > n) other->RemoveLoadCollection(other->GetLoadCollection(n + 1));
+  }
+}

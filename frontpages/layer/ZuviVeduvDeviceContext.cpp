@@ -23,15 +23,28 @@ QString QtLines(const QString& text) {
 
 ZuviVeduvDeviceContextClass::ZuviVeduvDeviceContextClass(QPaintDevice* device) {
   if (device) {
-    p_Painter = std::make_unique<QPainter>(device);
+    p_OwnPainter = std::make_unique<QPainter>(device);
+    p_Painter = p_OwnPainter.get();
     p_Painter->setRenderHint(QPainter::Antialiasing);
     p_Painter->setRenderHint(QPainter::TextAntialiasing);
   }
   SetPixelUnit(true);
 }
 
+ZuviVeduvDeviceContextClass::ZuviVeduvDeviceContextClass(QPainter& painter)
+    : p_Painter(&painter), p_Borrowed(true) {
+  painter.save();
+  p_World = painter.worldTransform();
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setRenderHint(QPainter::TextAntialiasing);
+  SetPixelUnit(true);
+}
+
 ZuviVeduvDeviceContextClass::~ZuviVeduvDeviceContextClass() {
-  if (p_Painter) p_Painter->end();
+  if (p_Borrowed)
+    p_Painter->restore();
+  else if (p_Painter)
+    p_Painter->end();
 }
 
 void ZuviVeduvDeviceContextClass::Apply() {

@@ -21,6 +21,10 @@ class ZuviVeduvDeviceContextClass {
   static constexpr int kStackSize = 21;
   // Draws on the device; without one it only measures.
   explicit ZuviVeduvDeviceContextClass(QPaintDevice* device);
+  // Draws through a painter already open on its device (a printer's page,
+  // where a second painter may not begin); its state is restored at the end
+  // and its transform is the starting one.
+  explicit ZuviVeduvDeviceContextClass(QPainter& painter);
   virtual ~ZuviVeduvDeviceContextClass();
   ZuviVeduvDeviceContextClass(const ZuviVeduvDeviceContextClass&) = delete;
   ZuviVeduvDeviceContextClass& operator=(const ZuviVeduvDeviceContextClass&) = delete;
@@ -58,12 +62,14 @@ class ZuviVeduvDeviceContextClass {
 
   const QTransform& worldTransform() const { return p_World; }
   int stackDepth() const { return p_StackPtr + 1; }
-  QPainter* painter() const { return p_Painter.get(); }
+  QPainter* painter() const { return p_Painter; }
 
  private:
   void Apply();
   QRectF LayoutRect(double x, double y, double width, double height) const;
-  std::unique_ptr<QPainter> p_Painter;
+  std::unique_ptr<QPainter> p_OwnPainter;
+  QPainter* p_Painter = nullptr;
+  bool p_Borrowed = false;
   QTransform p_World;
   int p_StackPtr = -1;
   std::array<QTransform, kStackSize> p_TransformStack;

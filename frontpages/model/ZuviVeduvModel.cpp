@@ -144,6 +144,30 @@ ZUVI_SAVED_LIST(DocumentCert, ZuviVeduvDocumentCertClass, p_DocumentsCert)
 ZUVI_SAVED_LIST(DocumentUsed, ZuviVeduvDocumentUsedClass, p_DocumentsUsed)
 #undef ZUVI_SAVED_LIST
 
+template <class T>
+void ZuviVeduvModelClass::SaveUndoList(const VeskOwningList<T>& list, VeskMemoryStream& stream) {
+  for (const auto& item : list) item->SaveIt(stream);
+  stream.WriteInt32(0);
+}
+
+template <class T>
+void ZuviVeduvModelClass::RestoreUndoList(VeskOwningList<T>& list, VeskMemoryStream& stream) {
+  list.Clear();
+  // A stream of another list gives nothing rather than items in the wrong place.
+  ReadStream(stream, [this, &list](std::unique_ptr<VeskObjectClass> item) { TakeIntoFrontList(item, list, this); });
+  FixUp();
+}
+
+#define ZUVI_UNDO_PAIR(Kind, list)                                                                          \
+  void ZuviVeduvModelClass::SaveItUndoRedo##Kind(VeskMemoryStream& stream) { SaveUndoList(list, stream); } \
+  void ZuviVeduvModelClass::RestoreItUndoRedo##Kind(VeskMemoryStream& stream) { RestoreUndoList(list, stream); }
+ZUVI_UNDO_PAIR(SaveCode, p_SaveCodes)
+ZUVI_UNDO_PAIR(SaveNote, p_SaveNotes)
+ZUVI_UNDO_PAIR(SaveSTDForm, p_SavePages)
+ZUVI_UNDO_PAIR(DocumentCert, p_DocumentsCert)
+ZUVI_UNDO_PAIR(DocumentUsed, p_DocumentsUsed)
+#undef ZUVI_UNDO_PAIR
+
 ZuviVeduvSaveCodeClass* ZuviVeduvModelClass::GetSaveCodeByName(const QString& name) const {
   return SavedByName(p_SaveCodes, name);
 }

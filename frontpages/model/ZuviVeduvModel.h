@@ -66,6 +66,19 @@ class ZuviVeduvModelClass : public VeskCommonModelClass, public IZuviVeduvFrontC
   int numberOfSaveCodes() const { return p_SaveCodes.count(); }
   int numberOfSaveNotes() const { return p_SaveNotes.count(); }
   int numberOfSaveSTDForms() const { return p_SavePages.count(); }
+  // Undo pairs of the front-page editors: one list as snapshots in order,
+  // ended by 0; restoring clears the list, takes back only items of its
+  // class and links the names again.
+  void SaveItUndoRedoSaveCode(VeskMemoryStream& stream);
+  void RestoreItUndoRedoSaveCode(VeskMemoryStream& stream);
+  void SaveItUndoRedoSaveNote(VeskMemoryStream& stream);
+  void RestoreItUndoRedoSaveNote(VeskMemoryStream& stream);
+  void SaveItUndoRedoSaveSTDForm(VeskMemoryStream& stream);
+  void RestoreItUndoRedoSaveSTDForm(VeskMemoryStream& stream);
+  void SaveItUndoRedoDocumentCert(VeskMemoryStream& stream);
+  void RestoreItUndoRedoDocumentCert(VeskMemoryStream& stream);
+  void SaveItUndoRedoDocumentUsed(VeskMemoryStream& stream);
+  void RestoreItUndoRedoDocumentUsed(VeskMemoryStream& stream);
   // Saved names the library lacks: kept, not printed, and linked again once
   // the library has them.
   QStringList MissingCodeNames() const;
@@ -121,6 +134,10 @@ class ZuviVeduvModelClass : public VeskCommonModelClass, public IZuviVeduvFrontC
   ZuviVeduvModelSaveDataType frontData;
 
  private:
+  template <class T>
+  void SaveUndoList(const VeskOwningList<T>& list, VeskMemoryStream& stream);
+  template <class T>
+  void RestoreUndoList(VeskOwningList<T>& list, VeskMemoryStream& stream);
   VeskOwningList<ZuviVeduvSaveCodeClass> p_SaveCodes;
   VeskOwningList<ZuviVeduvSaveNoteClass> p_SaveNotes;
   VeskOwningList<ZuviVeduvSavePageClass> p_SavePages;

@@ -71,12 +71,11 @@ QString SpreadsheetRendererMissingMessage() {
 
 bool SpreadsheetRendererAvailable() { return !OfficeProgram().isEmpty() && !PythonProgram().isEmpty() && UnoInstalled(); }
 
-QByteArray RenderSpreadsheetPage(const QString& fileName, const ZuviVeduvExcelPreviewClass& preview) {
-  if (!QFileInfo(fileName).isFile()) return {};
-  if (!SpreadsheetRendererAvailable()) {
-    TellOnceMissing();
-    return {};
-  }
+namespace {
+// One office run in a folder of its own. The exit code of the script, or -1
+// when it did not finish; the page's PNG when it gave one.
+QByteArray RenderOnce(const QString& fileName, const ZuviVeduvExcelPreviewClass& preview, int& code) {
+  code = -1;
   QTemporaryDir work;  // private to this user and this call; removed on return
   if (!work.isValid()) return {};
   const QString script = work.filePath(QStringLiteral("render_sheet.py"));
@@ -130,11 +129,10 @@ QByteArray RenderSpreadsheetPage(const QString& fileName, const ZuviVeduvExcelPr
           restarts++ < 2)
         office.start(OfficeProgram(), officeArguments);
     }
-  const int code = finished && python.exitStatus() == QProcess::NormalExit ? python.exitCode() : -1;
+  code = finished && python.exitStatus() == QProcess::NormalExit ? python.exitCode() : -1;
   Stop(python);
   // The script ends the office; one that hangs is stopped.
   if (!office.waitForFinished(finished ? 10000 : 0)) Stop(office);
-  if (code == 3) TellOnceMissing();
   if (code != 0 || !QFileInfo(pdf).isFile()) return {};
 
   TVeskPDFDocument document;
@@ -147,4 +145,21 @@ QByteArray RenderSpreadsheetPage(const QString& fileName, const ZuviVeduvExcelPr
   buffer.open(QIODevice::WriteOnly);
   if (image.isNull() || !image.save(&buffer, "PNG")) return {};
   return bytes;
+}
+}  // namespace
+
+QByteArray RenderSpreadsheetPage(const QString& fileName, const ZuviVeduvExcelPreviewClass& preview) {
+  if (!QFileInfo(fileName).isFile()) return {};
+  if (!SpreadsheetRendererAvailable()) {
+    TellOnceMissing();
+    return {};
+  }
+  int code = -1;
+  QByteArray page = RenderOnce(fileName, preview, code);
+  // A fresh profile now and then makes the office restart under the script
+  // that has just connected to it, and that run gives nothing: try once more.
+  // A workbook that cannot be opened or exported fails alike both times.
+  if (page.isEmpty() && code != 2 && code != 3) page = RenderOnce(fileName, preview, code);
+  if (code == 3) TellOnceMissing();
+  return page;
 }

@@ -1,5 +1,6 @@
 #include "DodeDizuReportLines.h"
 
+#include <algorithm>
 #include <cmath>
 
 void DodeDizuReportLines::Line(const QString& text, const QString& alignment) {
@@ -56,4 +57,35 @@ QString DodeDizuReportLines::RestraintWords(const DodeDizuMemberLoadCombinationD
   if (std::fabs(c.LateralForceX) < 1e-6 && std::fabs(c.LateralMomentX) > 1e-6) words << QStringLiteral("laterally");
   if (std::fabs(c.LateralForceY) < 1e-6 && std::fabs(c.LateralMomentY) > 1e-6) words << yWord;
   return words.join(QStringLiteral(" & "));
+}
+
+void DodeDizuReportLines::Columns(const QList<QStringList>& rows, int heads, const QString& alignment) {
+  const int W = ReportTextWidth(rc.canvas, QStringLiteral("W"));
+  const QFont plain = rc.canvas.font();
+  const QFont bold = WithReportStyles(plain, kStyleBold);
+  int columns = 0;
+  for (const QStringList& row : rows) columns = std::max(columns, static_cast<int>(row.size()));
+  QList<int> x{rc.rect.Left};
+  for (int c = 0; c + 1 < columns; ++c) {
+    int widest = 0;
+    for (int r = 0; r < rows.size(); ++r) {
+      if (c >= rows[r].size()) continue;
+      rc.canvas.setFont(r < heads ? bold : plain);
+      widest = std::max(widest, ReportTextWidth(rc.canvas, rows[r][c]));
+    }
+    x << x.back() + widest + 2 * W;
+  }
+  for (int r = 0; r < rows.size(); ++r) {
+    TReportCanvasState keep(rc.canvas);
+    rc.canvas.setFont(r < heads ? bold : plain);
+    const int top = rc.rect.Top;
+    int bottom = top;
+    for (int c = 0; c < rows[r].size(); ++c) {
+      DrawReportTextAt(rc, x[c], top, rows[r][c], c > 0 ? alignment : QString(), QStringLiteral("Symbol"));
+      bottom = std::max(bottom, rc.rect.Top);
+      rc.rect.Top = top;
+    }
+    rc.rect.Top = rc.rect.Bottom = bottom;
+  }
+  rc.canvas.setFont(plain);
 }

@@ -33,6 +33,9 @@ class DodeDizuReportLines {
   bool MissingEntries(bool lines);
   // "ADOPT : ..." for the result's sizes; a circle's prefix as given.
   QString AdoptText(const DodeDizuCombinationDataSaveDataType& r, const QString& circlePrefix) const;
+  // A table of columns, each two "W" widths right of the widest text of the
+  // one before; the first heads rows are bold. The text continues below.
+  void Columns(const QList<QStringList>& rows, int heads, const QString& alignment = QString());
   // "laterally", the second word for y, or both joined by " & ".
   static QString RestraintWords(const DodeDizuMemberLoadCombinationDataSaveDataType& c, const QString& yWord);
 };

@@ -13,6 +13,7 @@
 #include "DodeDizuSystemData.h"
 #include "ReportTextPrimitives.h"
 #include "VeskDrawText.h"
+#include "VeskDrawText.h"
 #include "VeskFont.h"
 #include "VeskModel.h"
 #include "VeskPaintBox.h"
@@ -62,6 +63,9 @@ class FootPageText : DodeDizuReportLines {
   void SectionHeading(const QString& text, FootCheck kind);
   void RatioLine(const QString& caption, double ratio, const QString& check);
   void NotDesigned();
+  void AppliedLoadsTable();
+  void SkinFrictionTable();
+  void EccentricLoadTable(const DodeDizuCombinationDataSaveDataType& r);
   void Bearing();
   void Eccentric();
   void Lateral(bool sliding);
@@ -152,12 +156,83 @@ void FootPageText::Body() {
   QString mark = QStringLiteral("Mark = ") + m.markName();
   if (!m.description().trimmed().isEmpty()) mark += QStringLiteral(", ") + m.description();
   Styled(mark, kStyleBold, 3);
+  AppliedLoadsTable();
   Bearing();
   const ElementShapeTypeSet type = m.footingType();
   const bool plain = type == est_Circle || type == est_Square || type == est_Rectangle;
   if (plain && m.checkAsLateral() && m.criticalLoadCollection()) Lateral(m.checkSliding());
   if (m.checkForUpLift()) Uplift();
   Adopt();
+}
+
+QString Sign(bool used) { return used ? QStringLiteral("+") : QStringLiteral("-"); }
+
+QStringList LoadSigns(const DodeDizuLoadClass& l) {
+  return {Sign(l.useGravityForce()), Sign(l.useGravityMoment()), Sign(l.useLateralForce()), Sign(l.useLateralMoment()),
+          Sign(l.useAxialForce())};
+}
+
+void FootPageText::AppliedLoadsTable() {
+  const DodeDizuLoadCollectionClass* set = m.criticalLoadCollection();
+  if (!set) return;
+  Blank();
+  Styled(QStringLiteral("Applied Loads"), kStyleHeading, 0);
+  Blank();
+  QList<QStringList> rows{{QStringLiteral("Load"), QStringLiteral("RÈnÈ"), QStringLiteral("FÈgÈ"), QStringLiteral("MÈgÈ"),
+                           QStringLiteral("FÈlÈ"), QStringLiteral("MÈlÈ"), QStringLiteral("FÈaÈ")}};
+  for (int i = 1; i <= set->numberOfMemberLoads(); ++i) {
+    const DodeDizuMemberLoadClass* l = set->GetMemberLoad(i);
+    rows << (QStringList{l->markName(), QString::number(l->reactionNumber())} + LoadSigns(*l));
+  }
+  for (int i = 1; i <= set->numberOfAdditionalLoads(); ++i) {
+    const DodeDizuAdditionalLoadClass* l = set->GetAdditionalLoad(i);
+    rows << (QStringList{l->name(), QString()} + LoadSigns(*l));
+  }
+  Columns(rows, 1);
+}
+
+void FootPageText::SkinFrictionTable() {
+  if (!result || result->numberOfSkinFrictions() == 0) return;
+  const int quarter = std::max(1, rc.canvas.TextHeight(QStringLiteral("H")) / 4);
+  rc.rect.Top = rc.rect.Bottom = rc.rect.Top + quarter;
+  QList<QStringList> rows{{QString(), QStringLiteral("Depth(mm)"), QStringLiteral("QÈsÈ(kPa)"), QStringLiteral("Capacity(kN)")}};
+  // Deepest layer first.
+  for (int i = result->numberOfSkinFrictions(); i >= 1; --i) {
+    const auto d = result->GetSkinFriction(i)->layerData;
+    rows << QStringList{i == result->numberOfSkinFrictions() ? QStringLiteral("Skin Friction") : QString(),
+                        D(0, d.FrictionDepth), D(0, d.FrictionKPa), D(2, d.FrictionCapacity)};
+  }
+  Columns(rows, 1);
+  rc.rect.Top = rc.rect.Bottom = rc.rect.Top + quarter;
+}
+
+void FootPageText::EccentricLoadTable(const DodeDizuCombinationDataSaveDataType& r) {
+  const DodeDizuLoadCollectionClass* set = m.criticalLoadCollection();
+  if (!set) return;
+  const bool circle = m.footingType() == est_Circle;
+  const double width = circle ? r.Diameter : (m.footingType() == est_Square ? r.Bredth : r.RectangleWidth);
+  const double length = circle ? r.Diameter : r.Bredth;
+  QList<QStringList> rows{
+      {QStringLiteral("Load") + QString(28, QLatin1Char(' ')), QStringLiteral("Width distance"), QStringLiteral("Length distance")}};
+  auto row = [&](const QString& name, const DodeDizuLoadClass& l) {
+    const double x = DodeDizuFootingCalculation::HorizontalLoadOffset(l.HAlignement(), circle, width, l.HOffset());
+    const double y = DodeDizuFootingCalculation::VerticalLoadOffset(l.VAlignement(), circle, length, l.VOffset());
+    rows << QStringList{name, D(0, x) + QStringLiteral("mm"), D(0, y) + QStringLiteral("mm")};
+  };
+  for (int i = 1; i <= set->numberOfMemberLoads(); ++i) {
+    const DodeDizuMemberLoadClass* ml = set->GetMemberLoad(i);
+    // Each reaction's own force in the combination shown.
+    const int k = shown;
+    const double own =
+        k >= 1 && k <= static_cast<int>(ml->combinationTotals.size()) ? ml->combinationTotals[k - 1].GravityForce : 0;
+    row(ml->markName() + QStringLiteral(", ") + QString::number(ml->reactionNumber()) + QStringLiteral(" (") +
+            (own < 10 ? D(2, own) : D(1, own)) + QStringLiteral(" kN)"),
+        *ml);
+  }
+  for (int i = 1; i <= set->numberOfAdditionalLoads(); ++i) row(set->GetAdditionalLoad(i)->name(), *set->GetAdditionalLoad(i));
+  Columns(rows, 1);
+  const int half = std::max(1, rc.canvas.TextHeight(QStringLiteral("H")) / 2);
+  rc.rect.Top = rc.rect.Bottom = rc.rect.Top + half;
 }
 
 void FootPageText::Bearing() {
@@ -213,6 +288,7 @@ void FootPageText::Bearing() {
   Line(QStringLiteral("Using a safety factor = ") + D(2, SF), QStringLiteral("="));
   Line(QStringLiteral("gives a design Load = ") + Force(design) + QStringLiteral(" kN"), QStringLiteral("="));
   if (S > 0) {
+    SkinFrictionTable();
     Line(QStringLiteral("Gives Skin Friction effect = ") + Force(S) + QStringLiteral(" kN"), QStringLiteral("="));
     Line(QStringLiteral("resulting in (") + Force(design) + QStringLiteral(" - ") + Force(S) + QStringLiteral(") = ") +
              Force(design - S) + QStringLiteral(" kN Load at base"),
@@ -231,31 +307,19 @@ void FootPageText::Eccentric() {
   Blank();
   Styled(QStringLiteral("Consider loads with an Eccentricity"), kStyleHeading, 0);
   Blank();
-  const DodeDizuLoadCollectionClass* set = m.criticalLoadCollection();
-  if (set) {
-    const bool circle = m.footingType() == est_Circle;
-    const double width = circle ? r.Diameter : (m.footingType() == est_Square ? r.Bredth : r.RectangleWidth);
-    const double length = circle ? r.Diameter : r.Bredth;
-    Styled(QStringLiteral("Load                              Width distance     Length distance"), kStyleBold, 0);
-    auto row = [&](const QString& name, const DodeDizuLoadClass& l) {
-      const double x = DodeDizuFootingCalculation::HorizontalLoadOffset(l.HAlignement(), circle, width, l.HOffset());
-      const double y = DodeDizuFootingCalculation::VerticalLoadOffset(l.VAlignement(), circle, length, l.VOffset());
-      Line(name + QStringLiteral("     ") + D(0, x) + QStringLiteral("mm     ") + D(0, y) + QStringLiteral("mm"));
-    };
-    for (int i = 1; i <= set->numberOfMemberLoads(); ++i) {
-      const DodeDizuMemberLoadClass* ml = set->GetMemberLoad(i);
-      // Each reaction's own force in the combination shown.
-      const int k = shown;
-      const double own = k >= 1 && k <= static_cast<int>(ml->combinationTotals.size())
-                             ? ml->combinationTotals[k - 1].GravityForce
-                             : 0;
-      row(ml->markName() + QStringLiteral(", ") + QString::number(ml->reactionNumber()) + QStringLiteral(" (") +
-              (own < 10 ? D(2, own) : D(1, own)) + QStringLiteral(" kN)"),
-          *ml);
-    }
-    for (int i = 1; i <= set->numberOfAdditionalLoads(); ++i) row(set->GetAdditionalLoad(i)->name(), *set->GetAdditionalLoad(i));
-    Line(circle ? QStringLiteral("All distances are relative to the center of the pad.")
-                : QStringLiteral("All distances are relative to the top left corner."));
+  // The plan with the loads at their places, ten lines square.
+  const int H = rc.canvas.TextHeight(QStringLiteral("H"));
+  const int W = ReportTextWidth(rc.canvas, QStringLiteral("W"));
+  TVeskRect box;
+  box.Create(rc.rect.Left + 3 * W, rc.rect.Top, rc.rect.Left + 3 * W + 10 * H, rc.rect.Top + 10 * H);
+  DrawFootDrawing(rc.canvas, box, st, m, false);
+  rc.rect.Right = std::max(rc.rect.Right, box.Right);
+  rc.rect.Top = rc.rect.Bottom = box.Bottom;
+  Blank();
+  if (m.criticalLoadCollection()) {
+    EccentricLoadTable(r);
+    Line(m.footingType() == est_Circle ? QStringLiteral("All distances are relative to the center of the pad.")
+                                       : QStringLiteral("All distances are relative to the top left corner."));
     Line(QStringLiteral("Any load not listed in the above table is assumed to act at the center of the pad."));
     Blank();
   }
@@ -383,22 +447,17 @@ void FootPageText::Adopt() {
          QStringLiteral(":"));
 }
 
-class FootPrintRun {
+class FootPrintRun : public FootReportRun {
  public:
-  explicit FootPrintRun(TReportRun& run) : run(run), canvas(*run.canvas), st(*run.settings), sd(run.settings->systemData) {}
-
-  void Setup() {
-    QFont font = canvas.font();
-    if (st.systemFont()) st.systemFont()->PasteDataTo(font);
-    canvas.setFont(font);
-    if (sd.PrintToPrinter && !sd.PrintColor) canvas.setFontColor(0);
-  }
+  using FootReportRun::FootReportRun;
 
   void PrintMember(DodeDizuMemberClass& m, bool critical, ReportTypeSet type) {
     if (run.progress) run.progress->WriteStatusLabel(QStringLiteral("member : ") + m.markName(), 2);
     m.Calculate(true, true, false, run.settings, nullptr);
     VeskReportSummaryItemClass* entry = run.summary ? run.summary->CreateAndAddSummaryItem(run.settings, &m) : nullptr;
     const int last = critical ? 1 : std::max(1, m.calculationData()->numberOfCombinationData());
+    // The drawings of the pages take the small fixed scales.
+    sd.UseMinimumScale = true;
     for (int k = 1; k <= last; ++k) {
       if (k == 1)
         StartReportPage(run, type, true);
@@ -406,19 +465,17 @@ class FootPrintRun {
         StartNextReportPage(run);
       TVeskRect frame;
       DrawReportPageBorder(run, frame);
+      // Each page starts from the full font and shrinks only as it needs.
+      TReportCanvasState keep(canvas);
+      FitFootPageFont(canvas, measure(), *run.settings, m, frame, critical ? 1 : k, critical);
       TVeskRect reached;
       DrawFootCalculationPage(canvas, st, m, frame, critical ? 1 : k, critical, reached);
       if (run.progress) run.progress->IncreaseProgress();
     }
+    sd.UseMinimumScale = false;
     if (entry) entry->UpdatePageCount(run.settings);
     if (!m.calculated() && run.notCalculated) run.notCalculated->append(m.markName() + QStringLiteral(": not designed"));
   }
-
- private:
-  TReportRun& run;
-  TVeskCanvas& canvas;
-  const VeskSystemDataClass& st;
-  VeskSystemDataSaveDataType& sd;
 };
 
 DodeDizuModelClass* FootModelOf(const TReportRun& run) {
@@ -431,6 +488,20 @@ DodeDizuModelClass* FootModelOf(const TReportRun& run) {
 }  // namespace foot_report
 
 using namespace foot_report;
+
+FootReportRun::FootReportRun(TReportRun& run)
+    : run(run), canvas(*run.canvas), st(*run.settings), sd(run.settings->systemData) {
+  scratchImage = QImage(1, 1, QImage::Format_ARGB32);
+  scratch.SetDevice(&scratchImage);
+}
+
+void FootReportRun::Setup() {
+  QFont font = canvas.font();
+  if (st.systemFont()) st.systemFont()->PasteDataTo(font);
+  canvas.setFont(font);
+  if (sd.PrintToPrinter && !sd.PrintColor) canvas.setFontColor(0);
+  CopyCanvasSettings(canvas, measure());
+}
 
 bool FootMemberPrints(const DodeDizuMemberClass& member, const VeskSystemDataClass& settings) {
   return settings.systemData.PrintingJobSummary ? member.currPrintToComps() : member.printToComps();
@@ -460,32 +531,80 @@ void PrintFootCalculations(TReportRun& run, DodeDizuModelClass& model, DodeDizuM
   }
 }
 
-void DrawFootCalculationPage(TVeskCanvas& canvas, const VeskSystemDataClass& settings, DodeDizuMemberClass& member,
-                             const TVeskRect& frame, int combination, bool critical, TVeskRect& reached) {
+// The page's text from the frame's top left; gives the rectangle reached.
+TVeskRect LayoutFootPageText(TVeskCanvas& canvas, const VeskSystemDataClass& settings, DodeDizuMemberClass& member,
+                             const TVeskRect& frame, int combination, bool critical) {
   TReportCursor rc(canvas);
   rc.rect.Left = frame.Left + ReportTextWidth(canvas, QStringLiteral("W"));
   rc.rect.Top = rc.rect.Bottom = frame.Top;
   rc.rect.Right = rc.rect.Left;
   FootPageText text(rc, member, settings, combination, critical);
   text.Body();
-  if (member.calculated()) {
-    const int half = (frame.Right - frame.Left) / 2;
-    TVeskRect box;
-    box.Create(frame.Left + half + ReportTextWidth(canvas, QStringLiteral("W")), frame.Top, frame.Right - 4,
-               frame.Top + half);
-    DrawFootDrawing(canvas, box, settings, member);
+  return rc.rect;
+}
+
+void DrawFootCalculationPage(TVeskCanvas& canvas, const VeskSystemDataClass& settings, DodeDizuMemberClass& member,
+                             const TVeskRect& frame, int combination, bool critical, TVeskRect& reached) {
+  reached = LayoutFootPageText(canvas, settings, member, frame, combination, critical);
+  if (member.calculated()) reached.Bottom = std::max(reached.Bottom, DrawFootPictures(canvas, frame, settings, member));
+}
+
+void FitFootPageFont(TVeskCanvas& canvas, TVeskCanvas& measure, VeskSystemDataClass& settings,
+                     DodeDizuMemberClass& member, const TVeskRect& frame, int combination, bool critical) {
+  auto& sd = settings.systemData;
+  if (!sd.PrintToFit) return;
+  const long wide = std::lround(0.6 * (frame.Right - frame.Left));
+  sd.PrintToDummyCanvas = true;
+  for (;;) {
+    CopyCanvasSettings(canvas, measure);
+    const TVeskRect r = LayoutFootPageText(measure, settings, member, frame, combination, critical);
+    const bool fits = r.Right - frame.Left <= wide && std::max(r.Top, r.Bottom) <= frame.Bottom;
+    if (fits || canvas.font().pointSizeF() <= sd.MinimumFontSize) break;
+    canvas.setFont(ResizedReportFont(canvas, canvas.font(), -1));
   }
-  reached = rc.rect;
+  sd.PrintToDummyCanvas = false;
+}
+
+int DrawFootPictures(TVeskCanvas& canvas, const TVeskRect& frame, const VeskSystemDataClass& settings,
+                     DodeDizuMemberClass& member) {
+  const int half = (frame.Right - frame.Left) / 2;
+  const int third = std::max(1, canvas.TextHeight(QStringLiteral("H")) / 3);
+  TVeskRect box;
+  box.Create(frame.Left + half + ReportTextWidth(canvas, QStringLiteral("W")), frame.Top, frame.Right - third,
+             frame.Top + half);
+  DrawFootDrawing(canvas, box, settings, member, true);
+  int bottom = box.Bottom;
+  // The mark's own picture, stretched below the drawing; one that cannot be
+  // read is left out.
+  const QString file = member.memberBitmap();
+  const QImage picture = file.trimmed().isEmpty() ? QImage() : QImage(file);
+  if (!picture.isNull() && picture.width() > 0 && picture.height() > 0) {
+    const int left = box.Left;
+    const int top = box.Bottom + third;
+    const int width = frame.Right - third - left;
+    const int height = static_cast<int>(std::lround(double(width) * picture.height() / picture.width()));
+    if (QPainter* painter = canvas.painter(); painter && width > 0 && height > 0) {
+      painter->drawImage(QRect(left, top, width, height), picture);
+      const TVeskBrush brush = canvas.brush();
+      canvas.setBrush(TVeskBrush{brush.Color, bsClear});
+      canvas.Rectangle(left, top, left + width, top + height);
+      canvas.setBrush(brush);
+    }
+    bottom = top + height;
+  }
+  return bottom;
 }
 
 void DrawFootDrawing(TVeskCanvas& canvas, const TVeskRect& rect, const VeskSystemDataClass& settings,
-                     DodeDizuMemberClass& member) {
+                     DodeDizuMemberClass& member, bool section) {
   QPainter* painter = canvas.painter();
   if (!painter || rect.Right <= rect.Left || rect.Bottom <= rect.Top) return;
   TVeskPaintBox pb;
   pb.SetBounds(0, 0, rect.Right - rect.Left, rect.Bottom - rect.Top);
   pb.setFont(canvas.font());
-  TVeskRectF world = member.boundingRect();
+  const auto& sd = settings.systemData;
+  pb.setBorderWidth(sd.PrintToPrinter ? static_cast<int>(std::lround(sd.PixelsPerInch)) : 1);
+  TVeskRectF world = section ? member.boundingRect() : member.boundingRectEcc();
   const float w = world.Right - world.Left;
   const float h = world.Top - world.Bottom;
   world.Left -= 0.15f * w;
@@ -498,8 +617,12 @@ void DrawFootDrawing(TVeskCanvas& canvas, const TVeskRect& rect, const VeskSyste
   const DodeDizuSystemDataSaveDataType foot =
       settings.footSystemData() ? settings.footSystemData()->footData : DodeDizuSystemDataSaveDataType{};
   pb.OnPaint = [&](TVeskPaintBox* b) {
-    member.DrawSection(*b, draw, foot, nullptr, nullptr);
-    b->DrawBorder();
+    if (section) {
+      member.DrawSection(*b, draw, foot, nullptr, nullptr);
+      b->DrawBorder();
+    } else {
+      member.DrawEccentricityToPaintBox(*b, nullptr, draw, foot, member.criticalLoadCollection());
+    }
   };
   pb.Print(*painter, QRect(rect.Left, rect.Top, rect.Right - rect.Left, rect.Bottom - rect.Top));
 }

@@ -17,6 +17,10 @@
 #include "VeskReportSummary.h"
 #include "VeskReportSummaryItem.h"
 #include "VeskSystemData.h"
+#include "VeskDrawText.h"
+#include "VeskPageBorder.h"
+#include "VeskReportSelection.h"
+#include <QImage>
 
 namespace foot_summary {
 
@@ -25,15 +29,20 @@ namespace foot_summary {
 struct Cell {
   QString text;
   bool red = false;
+  bool blue = false;
 };
 
 class FootSummaryText : DodeDizuReportLines {
  public:
-  using DodeDizuReportLines::DodeDizuReportLines;
+  FootSummaryText(TReportCursor& rc, DodeDizuMemberClass& member, const VeskSystemDataClass& settings, bool paper,
+                  int tableLimit)
+      : DodeDizuReportLines(rc, member, settings), paper(paper), tableLimit(tableLimit) {}
 
-  void Draw(int tableRight);
+  void Draw();
 
  private:
+  bool paper;
+  int tableLimit;  // the middle of the frame: where a block of the table ends
 
   QStringList Labels() const;
   QList<Cell> Column(int k) const;
@@ -84,7 +93,7 @@ QList<Cell> FootSummaryText::Column(int k) const {
   if (m.checkForUpLift()) cells << Cell{Force(c.UpLiftForce)};
   if (set && set->hasAdditionalGravityForce()) cells << Cell{Force(set->totalAdditionalGravityForce())};
   cells << Cell{QStringLiteral(" ")};
-  if (m.checkSkinFriction()) cells << Cell{Pressure(result ? result->frictionCapacity() : 0)};
+  if (m.checkSkinFriction()) cells << Cell{Pressure(result ? result->frictionCapacity() : 0), false, r.SkinFrictionDominant};
   cells << Cell{Pressure(r.GravityBearingPressure)} << Cell{Pressure(r.EccentricityBearingPressure)}
         << Cell{Pressure(r.FinalBearingPressure)} << ratio(r.BearingCapacityRatio);
   if (m.checkAsLateral()) {
@@ -100,41 +109,85 @@ QList<Cell> FootSummaryText::Column(int k) const {
 
 void FootSummaryText::Table() {
   const QStringList labels = Labels();
+  // The rules lie below the load rows (at the spacer row) and below the
+  // final bearing pressure.
+  const int firstRule = static_cast<int>(labels.indexOf(QStringLiteral(" "), 1));
+  const int secondRule = static_cast<int>(labels.indexOf(QStringLiteral("f/F Bearing")));
   const int W = ReportTextWidth(rc.canvas, QStringLiteral("W"));
   const int left = rc.rect.Left;
-  const int top = rc.rect.Top;
-  // The label column first, recording where each row lies.
+  const DodeDizuCriticalFactorsClass* f = m.GetCriticalStressFactor(m.criticalCase());
+  const int critical = f ? f->criticalCombination() : 1;
   QList<int> rows;
   int x = left;
-  {
+  int blockBottom = rc.rect.Top;
+  // A block's label column, recording where each row lies.
+  auto labelColumn = [&]() {
     TReportCanvasState keep(rc.canvas);
     rc.canvas.setFont(WithReportStyles(rc.canvas.font(), kStyleBold));
+    rows.clear();
     int widest = 0;
     for (const QString& label : labels) {
       rows << rc.rect.Top;
       widest = std::max(widest, ReportTextWidth(rc.canvas, label));
       Line(label);
     }
-    x += widest + W;
-  }
-  const int bottom = rc.rect.Top;
-  const DodeDizuCriticalFactorsClass* f = m.GetCriticalStressFactor(m.criticalCase());
-  const int critical = f ? f->criticalCombination() : 1;
+    x = left + widest + W;
+    blockBottom = rc.rect.Top;
+  };
+  auto rules = [&]() {
+    const TVeskPen pen = rc.canvas.pen();
+    for (int i : {firstRule, secondRule}) {
+      if (i < 0 || i >= rows.size()) continue;
+      rc.canvas.MoveTo(left, rows[i]);
+      rc.canvas.LineTo(x, rows[i]);
+    }
+    rc.canvas.setPen(pen);
+    rc.rect.Right = std::max(rc.rect.Right, x);
+  };
+  labelColumn();
+  int inBlock = 0;
   for (int k = 1; k <= m.calculationData()->numberOfCombinationData(); ++k) {
     const QList<Cell> cells = Column(k);
-    int widest = 0;
+    auto font = [&](int i) {
+      return i == 0 || k == critical ? WithReportStyles(rc.canvas.font(), kStyleBold) : rc.canvas.font();
+    };
+    // Values line up on their "."; a whole number ends where the "." lies.
+    auto width = [&](int i, const QString& text) {
+      TReportCanvasState keep(rc.canvas);
+      rc.canvas.setFont(font(i));
+      return ReportTextWidth(rc.canvas, text);
+    };
+    QList<int> before;
+    int dot = 0, after = 0;
+    for (int i = 0; i < cells.size(); ++i) {
+      const qsizetype p = cells[i].text.indexOf(QLatin1Char('.'));
+      const int pre = i == 0 ? 0 : width(i, p < 0 ? cells[i].text : cells[i].text.left(p));
+      before << pre;
+      if (i == 0) continue;
+      dot = std::max(dot, pre);
+      after = std::max(after, width(i, cells[i].text) - pre);
+    }
+    const int widest = std::max(cells.isEmpty() ? 0 : width(0, cells[0].text), dot + after);
+    // On paper a column that would pass the middle of the frame begins a
+    // new block below, with its own labels, at any combination number.
+    if (paper && inBlock > 0 && x + widest > tableLimit) {
+      rules();
+      rc.rect.Top = rc.rect.Bottom = blockBottom;
+      labelColumn();
+      inBlock = 0;
+    }
     for (int i = 0; i < cells.size() && i < rows.size(); ++i) {
       TReportCanvasState keep(rc.canvas);
-      if (i == 0 || k == critical) rc.canvas.setFont(WithReportStyles(rc.canvas.font(), kStyleBold));
+      rc.canvas.setFont(font(i));
       if (cells[i].red) rc.canvas.setFontColor(ReportColour(st, kReportRed));
-      widest = std::max(widest, ReportTextWidth(rc.canvas, cells[i].text));
-      DrawReportTextAt(rc, x, rows[i], cells[i].text);
+      else if (cells[i].blue) rc.canvas.setFontColor(ReportColour(st, kReportBlue));
+      DrawReportTextAt(rc, i == 0 ? x : x + dot - before[i], rows[i], cells[i].text);
     }
     x += widest + W;
+    ++inBlock;
   }
-  rc.rect.Right = std::max(rc.rect.Right, x);
-  rc.rect.Top = rc.rect.Bottom = std::max(bottom, rc.rect.Top);
-  (void)top;
+  rules();
+  rc.rect.Top = rc.rect.Bottom = std::max(blockBottom, rc.rect.Top);
 }
 
 void FootSummaryText::Warnings() {
@@ -183,7 +236,7 @@ void FootSummaryText::Adopt() {
   rc.rect.Left = left;
 }
 
-void FootSummaryText::Draw(int /*tableRight*/) {
+void FootSummaryText::Draw() {
   if (!m.calculated() || MissingEntries(false)) {
     Blank();
     Line(QStringLiteral("Footing ") + m.markName() + QStringLiteral(" NOT designed."));
@@ -221,76 +274,143 @@ void DrawFootDesignSummary(TVeskCanvas& canvas, DodeDizuMemberClass& member, TVe
   rc.rect.Left = frame.Left + ReportTextWidth(canvas, QStringLiteral("W"));
   rc.rect.Top = rc.rect.Bottom = frame.Top;
   rc.rect.Right = rc.rect.Left;
-  FootSummaryText text(rc, member, settings);
-  text.Draw((frame.Left + frame.Right) / 2);
+  FootSummaryText text(rc, member, settings, paper, (frame.Left + frame.Right) / 2);
+  text.Draw();
   int bottom = rc.rect.Top;
-  if (paper && member.calculated()) {
-    const int half = (frame.Right - frame.Left) / 2;
-    TVeskRect box;
-    box.Create(frame.Left + half + ReportTextWidth(canvas, QStringLiteral("W")), frame.Top, frame.Right - 4,
-               frame.Top + std::min(half, std::max(rc.rect.Top - frame.Top, half / 2)));
-    DrawFootDrawing(canvas, box, settings, member);
-    bottom = std::max(bottom, box.Bottom);
-  }
+  if (paper && member.calculated()) bottom = std::max(bottom, DrawFootPictures(canvas, frame, settings, member));
   frame.Right = std::max(frame.Right, rc.rect.Right);
   frame.Bottom = std::max(frame.Bottom, bottom);
 }
 
-void PrintFootCalculationSummary(TReportRun& run, DodeDizuModelClass& model, DodeDizuMemberClass* only) {
-  if (!run.canvas || !run.settings) return;
-  TVeskCanvas& canvas = *run.canvas;
-  const VeskSystemDataClass& st = *run.settings;
-  TReportCanvasState keep(canvas);
-  QFont font = canvas.font();
-  if (st.systemFont()) st.systemFont()->PasteDataTo(font);
-  canvas.setFont(font);
-  if (st.systemData.PrintToPrinter && !st.systemData.PrintColor) canvas.setFontColor(0);
-  const int gap = std::max(1, ReportTextWidth(canvas, QStringLiteral("H")) / 6);
-  TVeskRect page;
-  int count = 0;
-  int lastBottom = 0;
-  auto print = [&](DodeDizuMemberClass& m) {
+namespace foot_summary {
+
+class FootSummaryRun : public FootReportRun {
+ public:
+  using FootReportRun::FootReportRun;
+
+  void Setup() {
+    FootReportRun::Setup();
+    gap = std::max(1, canvas.TextHeight(QStringLiteral("H")) / 6);
+  }
+
+  void Print(DodeDizuMemberClass& m) {
     if (run.progress) run.progress->WriteStatusLabel(QStringLiteral("member : ") + m.markName(), 2);
     m.Calculate(true, true, false, run.settings, nullptr);
-    ++count;
-    if (count % 2 == 1) {
-      StartReportPage(run, rt_FootCalculation, true);
-      DrawReportPageBorder(run, page);
+    const bool forms = sd.PrintingJobSummary && m.currPrintToComps();
+    // Forms before a mark: the mark then opens a page of its own.
+    if (FormsAround(m, true)) {
+      if (count > 0) NewPageNext();
+      if (forms) PrintStandardForms(run, rt_FootCalculation, true, m.STDSelection());
     }
-    TVeskRect half = page;
+    ++count;
+    if (count % 2 == 1) StartSummaryPage();
+    Place();
+    VeskReportSummaryItemClass* entry = run.summary ? run.summary->CreateAndAddSummaryItem(run.settings, &m) : nullptr;
+    PrintOne(m);
+    if (entry) entry->UpdatePageCount(run.settings);
+    if (FormsAround(m, false)) {
+      NewPageNext();
+      if (forms) PrintStandardForms(run, rt_FootCalculation, false, m.STDSelection());
+    }
+    if (!m.calculated() && run.notCalculated) run.notCalculated->append(m.markName() + QStringLiteral(": not designed"));
+    if (run.progress) run.progress->IncreaseProgress();
+  }
+
+ private:
+  bool FormsAround(const DodeDizuMemberClass& m, bool before) const {
+    const VeskReportSTDSelectionCollectionClass* f = m.STDSelection();
+    if (!f) return false;
+    return (before ? f->GetNumberOfReportToPrintBefore(rt_FootCalculation)
+                   : f->GetNumberOfReportToPrintAfter(rt_FootCalculation)) > 0;
+  }
+
+  // The next summary opens a page.
+  void NewPageNext() {
+    if (count % 2 == 1) ++count;
+  }
+
+  void StartSummaryPage() {
+    StartReportPage(run, rt_FootCalculation, true);
+    DrawReportPageBorder(run, page);
+  }
+
+  void Place() {
+    half.Left = page.Left;
+    half.Right = page.Right;
     if (count % 2 == 1) {
-      half.Bottom = page.Top + (page.Bottom - page.Top) / 2;
+      half.Top = page.Top;
+      half.Bottom = half.Top + (page.Bottom - page.Top) / 2;
     } else {
       half.Top = std::max(lastBottom + 2 * gap, (page.Top + page.Bottom) / 2 + 2 * gap);
       half.Bottom = page.Bottom - 15;
     }
-    VeskReportSummaryItemClass* entry = run.summary ? run.summary->CreateAndAddSummaryItem(run.settings, &m) : nullptr;
+  }
+
+  // Laid out on the measuring canvas, the font shrinking to fit when asked;
+  // gives the extent.
+  TVeskRect Layout(DodeDizuMemberClass& m) {
+    for (;;) {
+      CopyCanvasSettings(canvas, measure());
+      TVeskRect reached = half;
+      reached.Bottom = half.Top;
+      DrawFootDesignSummary(measure(), m, reached, st, true);
+      const bool fits = reached.Right <= half.Right && reached.Bottom <= half.Bottom;
+      if (fits || !sd.PrintToFit || canvas.font().pointSizeF() <= sd.MinimumFontSize) return reached;
+      canvas.setFont(ResizedReportFont(canvas, canvas.font(), -1));
+    }
+  }
+
+  void PrintOne(DodeDizuMemberClass& m) {
+    TReportCanvasState keep(canvas);
+    TVeskRect extent = Layout(m);
+    const bool overflow = extent.Bottom > half.Bottom;
+    bool separator = count % 2 == 1 && !overflow;
+    if (overflow && count % 2 == 1) {
+      ++count;  // an overfull upper half keeps the page to itself
+    } else if (overflow) {
+      // An overfull lower half moves to a page of its own.
+      count = 1;
+      StartSummaryPage();
+      Place();
+      extent = Layout(m);
+      separator = extent.Bottom <= half.Bottom;
+      if (!separator) ++count;
+    }
     TVeskRect reached = half;
     reached.Bottom = half.Top;
     DrawFootDesignSummary(canvas, m, reached, st, true);
     lastBottom = reached.Bottom;
-    if (count % 2 == 1 && reached.Bottom > half.Bottom) {
-      ++count;  // an overfull upper half keeps the page to itself
-    } else if (count % 2 == 1) {
-      TVeskPen pen = canvas.pen();
+    if (separator) {
+      const TVeskPen pen = canvas.pen();
       TVeskPen wide = pen;
-      wide.Width = 3;
+      wide.Width = ScaleByResolution(3, canvas.pixelsPerInch());
       canvas.setPen(wide);
       const int y = std::max(half.Bottom, reached.Bottom) + gap;
       canvas.MoveTo(page.Left, y);
       canvas.LineTo(page.Right, y);
       canvas.setPen(pen);
     }
-    if (entry) entry->UpdatePageCount(run.settings);
-    if (!m.calculated() && run.notCalculated) run.notCalculated->append(m.markName() + QStringLiteral(": not designed"));
-    if (run.progress) run.progress->IncreaseProgress();
-  };
+  }
+
+  TVeskRect page, half;
+  int count = 0;  // summaries placed: odd in an upper half, even in a lower
+  int lastBottom = 0;
+  int gap = 1;
+};
+
+}  // namespace foot_summary
+
+void PrintFootCalculationSummary(TReportRun& run, DodeDizuModelClass& model, DodeDizuMemberClass* only) {
+  if (!run.canvas || !run.settings) return;
+  TReportCanvasState keep(*run.canvas);
+  FootSummaryRun printing(run);
+  printing.Setup();
   if (only) {
-    print(*only);
+    printing.Print(*only);
     return;
   }
   for (int i = 1; i <= model.numberOfMembers(); ++i) {
     auto* m = dynamic_cast<DodeDizuMemberClass*>(model.GetMember(i));
-    if (m && FootMemberPrints(*m, st)) print(*m);
+    if (m && FootMemberPrints(*m, *run.settings)) printing.Print(*m);
   }
 }

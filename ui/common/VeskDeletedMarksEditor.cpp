@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "VeskCommonBaseModel.h"
+#include "VeskMarkCheckGrid.h"
 #include "VeskMessageDialogs.h"
 
 namespace {
@@ -96,31 +97,11 @@ QList<VeskMemberClass*> TFormVeskDeletedMarksEditor::ListedMembers() const {
   return marks;
 }
 
-VeskMemberClass* TFormVeskDeletedMarksEditor::MarkOfRow(int row) const {
-  QTableWidgetItem* item = StringGrid->item(row, 0);
-  return item ? static_cast<VeskMemberClass*>(item->data(Qt::UserRole).value<void*>()) : nullptr;
-}
+VeskMemberClass* TFormVeskDeletedMarksEditor::MarkOfRow(int row) const { return MarkOfCheckGridRow(StringGrid, row); }
 
 void TFormVeskDeletedMarksEditor::FillGrid() {
   p_Filling = true;
-  const QList<VeskMemberClass*> marks = ListedMembers();
-  StringGrid->setRowCount(0);
-  StringGrid->setRowCount(std::max<qsizetype>(1, marks.size()));
-  for (int row = 0; row < marks.size(); ++row) {
-    VeskMemberClass* m = marks[row];
-    auto* box = new QTableWidgetItem(QString::number(row + 1));
-    box->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
-    box->setCheckState(m->selected() ? Qt::Checked : Qt::Unchecked);
-    box->setData(Qt::UserRole, QVariant::fromValue(static_cast<void*>(m)));
-    StringGrid->setItem(row, 0, box);
-    for (int column : {1, 2}) {
-      const QString text = column == 1 ? m->markName() : m->description();
-      auto* cell = new QTableWidgetItem(text);
-      cell->setFlags(Qt::ItemIsEnabled);
-      cell->setToolTip(text);
-      StringGrid->setItem(row, column, cell);
-    }
-  }
+  FillMarkCheckGrid(StringGrid, ListedMembers());
   p_Filling = false;
   UpdateButtons();
 }

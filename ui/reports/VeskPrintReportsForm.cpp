@@ -27,6 +27,8 @@
 #include "VeskSystemData.h"
 #include "VeskSystemPrintDataEditor.h"
 #include "VeskTextUtils.h"
+#include "VeskPageBorder.h"
+#include "ZuviVeduvFormPageSource.h"
 
 namespace {
 
@@ -208,6 +210,8 @@ void TFormVeskPrintReports::ShowReportItemEditor(QTreeWidgetItem* node) {
 void TFormVeskPrintReports::showEvent(QShowEvent* event) {
   TFormVeskBaseEditor::showEvent(event);
   FrameReportItemEditor->InitialiseDataOnly(veskJob(), veskModel(), veskSystemData());
+  p_Forms = std::make_unique<ZuviVeduvFormPageSource>(jobModel(), veskSystemData(), p_Printer);
+  FrameReportItemEditor->formSource = p_Forms.get();
   UpdateActiveReportItems();
   ShowReportItemEditor(tvItemsToPrint->currentItem() ? tvItemsToPrint->currentItem() : tvItemsToPrint->topLevelItem(0));
   ShowJobInStatusBar();
@@ -364,6 +368,11 @@ bool TFormVeskPrintReports::PrintReports(bool toHardCopy) {
   run.job = dynamic_cast<const VeskJobClass*>(veskJob());
   run.model = model;
   run.summary = model ? dynamic_cast<VeskReportSummaryClass*>(model->reportSummary()) : nullptr;
+  // A source of its own per run: the job's page variables are filled anew.
+  ZuviVeduvFormPageSource forms(model, settings, p_Printer);
+  run.forms = &forms;
+  sd.WarningCount = 0;
+  CheckBorderFormMargins(this, &forms, run.job, *settings);
   const QString proposed = ProposedPdfPath();
   run.chooseFile = [this, proposed](const QString& caption, const QString&) {
     return ChooseReportPdfFile(this, caption, proposed);

@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 // The print report window: the tree of every report the job can produce,
 // grouped by module, with a tick per printable report, their order, the
 // hard-copy and PDF printers, and the two print buttons that run the report
@@ -15,6 +16,7 @@ class QStatusBar;
 class QTreeWidget;
 class QTreeWidgetItem;
 class TFrameVeskReportItemEditor;
+class ZuviVeduvFormPageSource;
 class TPrinter;
 class VeskModelClass;
 class VeskReportSelectItemClass;
@@ -74,6 +76,8 @@ class TFormVeskPrintReports : public TFormVeskBaseEditor {
   QString ProposedPdfPath() const;
 
   TPrinter* p_Printer = nullptr;
+  // The job's border and standard forms, for the forms dialog and the runs.
+  std::unique_ptr<ZuviVeduvFormPageSource> p_Forms;
   VeskReportSelectItemClass* p_CurrentItem = nullptr;
   bool p_Filling = false;
 };

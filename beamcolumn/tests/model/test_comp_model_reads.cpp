@@ -1,6 +1,7 @@
 // What other modules read of the beam/column model: members by mark, spans
 // with their steel, supports and the reaction index, held status.
 #include "CompModelTestSupport.h"
+#include "VeskCompFrameModel.h"
 #include "VeskCompMaterialData.h"
 #include "VeskCompMemberReads.h"
 #include "VeskCompMemberSpan.h"
@@ -55,4 +56,38 @@ TEST_F(CompModelReadsTest, MembersSpansAndSupportsAsTheLinksReadThem) {
   EXPECT_FALSE(member->reaction(VeskCompReadAxis::X, 1, 2, force, moment));
   EXPECT_EQ(member->criticalCombination(VeskCompReadAxis::X), 0);
   EXPECT_EQ(member->heading(1).name, QString());
+}
+
+TEST_F(CompModelReadsTest, AFrameModelsSteelMembersAreItsGeometryAlternativesWithSteel) {
+  VeskCompFrameModelClass* frame = model->CreateAndAddFrameModel(fmt_MultiFrame);
+  VeskCompFrameModelClass* other = model->CreateAndAddFrameModel(fmt_MultiFrame);
+  VeskCompMemberClass* source = Add(QStringLiteral("F1"), mt_CompFrame);
+  source->setFrameModel(frame);
+  // A source's alternatives share a span material: the timber one has its own source.
+  VeskCompMemberClass* timber = Add(QStringLiteral("F3"), mt_CompFrame);
+  timber->setFrameModel(frame);
+  VeskCompMemberClass* elsewhere = Add(QStringLiteral("F2"), mt_CompFrame);
+  elsewhere->setFrameModel(other);
+  const struct {
+    const char* mark;
+    MemberTypeSet type;
+    VeskMemberClass* source;
+    SpanMaterialTypeSet material;
+  } members[] = {
+      {"G1", mt_CompFrameAltGeo, source, smt_Steel},
+      {"G2", mt_CompFrameAltGeo, timber, smt_Timber},     // no steel span
+      {"G3", mt_CompFrameAltGeo, elsewhere, smt_Steel},   // another frame model
+      {"B1", mt_Comp, nullptr, smt_Steel},                // not taken from a frame
+      {"G4", mt_CompFrameAltGeo, source, smt_Steel},
+  };
+  for (const auto& m : members) {
+    VeskCompMemberClass* member = Add(QLatin1String(m.mark), m.type, m.source);
+    for (int i = 1; i <= member->numberOfMemberSpans(); ++i)
+      member->GetMemberSpan(i)->materialData()->setSpanMaterialType(m.material);
+  }
+  const std::unique_ptr<IVeskCompReadModel> reads = ReadCompModel(model.get());
+  ASSERT_TRUE(reads);
+  EXPECT_EQ(reads->frameModelSteelMembers(1), (QStringList{QStringLiteral("G1"), QStringLiteral("G4")}));
+  EXPECT_EQ(reads->frameModelSteelMembers(2), QStringList{QStringLiteral("G3")});
+  EXPECT_TRUE(reads->frameModelSteelMembers(3).isEmpty());
 }

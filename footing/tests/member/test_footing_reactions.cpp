@@ -109,5 +109,44 @@ TEST_F(FootingReactionsTest, MissingOrHeldBeamLeavesTheLoadInvalid) {
   }
 }
 
+
+TEST_F(FootingReactionsTest, AlternativesTakeTheLoadSetsAndTheirReactions) {
+  auto* alt = static_cast<DodeDizuMemberClass*>(m.model->CreateAndAddMember(false));
+  alt->setSourceMember(m.footing);
+  alt->setMemberType(mt_FootAltSize);
+  auto* other = static_cast<DodeDizuMemberClass*>(m.model->CreateAndAddMember(false));
+  // The alternative had two sets of its own: the copy keeps one.
+  alt->CreateAndAddLoadCollection()->CreateAndAddAdditionalLoad();
+  alt->CreateAndAddLoadCollection();
+  set->setName(QStringLiteral("Columns"));
+  ASSERT_EQ(m.footing->alternativeFamily(), QList<DodeDizuMemberClass*>{alt});
+  ASSERT_EQ(alt->alternativeFamily(), QList<DodeDizuMemberClass*>{m.footing});
+  m.footing->UpdateAlternativeReactionProperties();
+  ASSERT_EQ(alt->numberOfLoadCollections(), 1);
+  const DodeDizuLoadCollectionClass* copy = alt->GetLoadCollection(1);
+  EXPECT_EQ(copy->name(), QStringLiteral("Columns"));
+  ASSERT_EQ(copy->numberOfMemberLoads(), 1);
+  EXPECT_EQ(copy->numberOfAdditionalLoads(), 0);
+  EXPECT_EQ(copy->GetMemberLoad(1)->markName(), QStringLiteral("b1"));
+  EXPECT_EQ(other->numberOfLoadCollections(), 0);
+
+  // Re-read for the family only: the alternative's combination 2 carries
+  // 10 × 1.2 + 5 × 1.5 = 19.5 kN; the footing itself is not re-read.
+  other->CreateAndAddLoadCollection()->CreateAndAddMemberLoad()->setMarkName(QStringLiteral("B1"));
+  m.footing->UpdateAlternativeReactionData(job.comp);
+  EXPECT_FALSE(load->memberLoadData.CompCalculated);
+  EXPECT_FALSE(other->GetLoadCollection(1)->GetMemberLoad(1)->memberLoadData.CompCalculated);
+  ASSERT_TRUE(copy->GetMemberLoad(1)->memberLoadData.CompCalculated);
+  ASSERT_GE(copy->numberOfCombinationData(), 2);
+  EXPECT_NEAR(copy->GetCombinationData(2)->combinationData.TotalGForce, 19.5, 1e-6);
+
+  // A footing of another member kind is not re-read.
+  alt->setMemberType(mt_FootAltSize);
+  m.footing->setMemberType(mt_Comp);
+  alt->GetLoadCollection(1)->GetMemberLoad(1)->memberLoadData.CompCalculated = false;
+  m.footing->UpdateAlternativeReactionData(job.comp);
+  EXPECT_FALSE(copy->GetMemberLoad(1)->memberLoadData.CompCalculated);
+}
+
 }  // namespace
 }  // namespace footing_test

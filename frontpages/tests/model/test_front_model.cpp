@@ -145,3 +145,38 @@ TEST_F(FrontModel, ATemplateCarriesTheChoicesTheLibraryHas) {
   EXPECT_EQ(other.certifiedBy(), QStringLiteral("J. Smith"));
 }
 }  // namespace
+
+// An editor's undo of a saved list: the list comes back in its old order and
+// the library's Include flags follow it; a stream of another list restores
+// nothing into this one.
+TEST_F(FrontModel, UndoOfASavedListRestoresItsOrderAndRelinksTheLibrary) {
+  ZuviVeduvModelClass model(nullptr);
+  model.setCommonDataCollection(Library(&model));
+  model.CreateAndAddSaveCode()->setName(QStringLiteral("AS 4100"));
+  model.CreateAndAddSaveCode()->setName(QStringLiteral("AS 1720.1"));
+  model.CreateAndAddDocumentCert();
+  model.FixUp();
+  VeskMemoryStream codes;
+  model.SaveItUndoRedoSaveCode(codes);
+  VeskMemoryStream documents;
+  model.SaveItUndoRedoDocumentCert(documents);
+
+  // The edit: one code taken out.
+  model.RemoveSaveCode(model.GetSaveCode(1));
+  model.FixUp();
+  ASSERT_FALSE(model.library()->GetCodeByName(QStringLiteral("AS 4100"))->include());
+
+  model.RestoreItUndoRedoSaveCode(codes);
+  ASSERT_EQ(model.numberOfSaveCodes(), 2);
+  EXPECT_EQ(model.GetSaveCode(1)->name(), QStringLiteral("AS 4100"));
+  EXPECT_EQ(model.GetSaveCode(2)->name(), QStringLiteral("AS 1720.1"));
+  EXPECT_TRUE(model.library()->GetCodeByName(QStringLiteral("AS 4100"))->include());
+  EXPECT_EQ(model.numberOfCodes(), 2);
+
+  model.RestoreItUndoRedoSaveNote(codes);  // the wrong list's stream
+  EXPECT_EQ(model.numberOfSaveNotes(), 0);
+  EXPECT_EQ(model.numberOfSaveCodes(), 2) << "the codes stay where they are";
+  model.RemoveDocumentCert(model.GetDocumentCert(1));
+  model.RestoreItUndoRedoDocumentCert(documents);
+  EXPECT_EQ(model.numberOfDocumentsCert(), 1);
+}

@@ -8,6 +8,7 @@
 
 #include "../../../beamcolumn/tests/support/CompTestJob.h"
 #include "CompCheckVerdict.h"
+#include "CompExampleJob.h"
 #include "CompReportDrawers.h"
 #include "VeskCompCalculationData.h"
 #include "VeskCompCommonLCFactorsCollection.h"
@@ -39,26 +40,10 @@ namespace {
 class PrintedExampleJob : public ::testing::Test, public ReportRunFixture {
  protected:
   void SetUp() override {
-    RegisterBeamColumnClasses();
     RegisterCompReportDrawers(table);
-    const QString database = dir.filePath(QStringLiteral("database/"));
-    QDir().mkpath(database);
-    CreateDefaultLibraryFiles(database);
-    settings.setDataBaseSystemPath(database);
     job = std::make_unique<VeskModelClass>(nullptr);
-    job->LoadJobLibraries(database, false, &settings, nullptr);
-    comp_test_job::AddPrecastLibraryData(*job->materialLibraries());
-    std::unique_ptr<VeskCompModelClass> model =
-        LoadCompModelFile(job.get(), database, QStringLiteral(ZURI_EXAMPLES_DIR "/ThreeBeams/"),
-                          QStringLiteral("ThreeBeams"), nullptr, &settings);
-    comp = model.get();
-    job->setModuleModel(jm_Comp, std::move(model));
-    FixUpModuleModelAfterLoading(comp, database, nullptr, true, &settings);
-    job->RenumberComponents();
-    job->FixUp();
+    comp = OpenExampleBeams(*job, dir.path(), settings);
     settings.systemData.PrintingJobSummary = true;
-    for (int i = 1; i <= comp->numberOfMembers(); ++i)
-      dynamic_cast<VeskCompMemberClass*>(comp->GetMember(i))->setCurrPrintToComps(true);
   }
   bool PrintJob(std::initializer_list<ReportTypeSet> reports) {
     for (ReportTypeSet t : reports)

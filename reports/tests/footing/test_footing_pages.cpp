@@ -11,6 +11,16 @@
 #include "DodeDizuSoilStrataData.h"
 #include "../../../footing/tests/FootingTestSoil.h"
 #include "ReportsTestSupport.h"
+#include "DodeDizuAdditionalLoad.h"
+#include "DodeDizuLoadCollection.h"
+#include "VeskDrawText.h"
+#include "VeskReportSelection.h"
+
+#include <poppler-qt6.h>
+
+#include <QDir>
+#include <QImage>
+#include <QPainter>
 
 using namespace reports_test;
 
@@ -131,6 +141,170 @@ TEST_F(FootingPages, SummaryRatioCellsAndLimitLines) {
   // The bearing ratio 142.22/150 in its column.
   EXPECT_TRUE(pageTexts[1].contains(QStringLiteral("f/FBearing")));
   EXPECT_TRUE(pageTexts[1].contains(QStringLiteral("0.95")));
+}
+
+
+TEST_F(FootingPages, EccentricPageTablesTheLoadsAndTheirPlaces) {
+  // The 1500 square's load "Post" 150 right of the centre: 750 + 150 = 900
+  // from the left edge, 750 from the top one.
+  DodeDizuMemberClass* f = Square(QStringLiteral("F1"));
+  f->GetLoadCollection(1)->GetAdditionalLoad(1)->setName(QStringLiteral("Post"));
+  const QString text = PrintAll(rt_FootCriticalCalculation);
+  EXPECT_TRUE(text.contains(QStringLiteral("AppliedLoads"))) << qPrintable(text);
+  // Force used; moment, lateral force, lateral moment and axial force not.
+  EXPECT_TRUE(text.contains(QStringLiteral("Post+----"))) << qPrintable(text);
+  EXPECT_TRUE(text.contains(QStringLiteral("WidthdistanceLengthdistance")));
+  EXPECT_TRUE(text.contains(QStringLiteral("Post900mm750mm"))) << qPrintable(text);
+  EXPECT_LT(text.indexOf(QStringLiteral("ConsiderloadswithanEccentricity")), text.indexOf(QStringLiteral("Post900mm")));
+  EXPECT_TRUE(text.contains(FootFlat(QStringLiteral("All distances are relative to the top left corner."))));
+  // The page as a picture, to be looked at.
+  std::unique_ptr<Poppler::Document> doc = Poppler::Document::load(PdfPath());
+  ASSERT_TRUE(doc && doc->numPages() == 1);
+  doc->page(0)->renderToImage(100, 100).save(QDir::temp().filePath(QStringLiteral("zuri_footing_eccentric_page.png")));
+}
+
+TEST_F(FootingPages, PlanAndSectionDrawIntoTheirBoxes) {
+  DodeDizuMemberClass* f = Square(QStringLiteral("F1"));
+  f->Calculate(true, true, false, &settings, nullptr);
+  ASSERT_TRUE(f->calculated());
+  for (bool section : {true, false}) {
+    SCOPED_TRACE(section ? "section" : "plan");
+    QImage image(600, 400, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+      QPainter painter(&image);
+      TVeskCanvas canvas;
+      canvas.Attach(&painter);
+      TVeskRect box;
+      box.Create(100, 50, 400, 350);
+      DrawFootDrawing(canvas, box, settings, *f, section);
+    }
+    image.save(QDir::temp().filePath(section ? QStringLiteral("zuri_footing_page_section.png")
+                                             : QStringLiteral("zuri_footing_page_plan.png")));
+    int inside = 0, outside = 0;
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x)
+        (QRect(100, 50, 301, 301).contains(x, y) ? inside : outside) += image.pixel(x, y) != qRgb(255, 255, 255);
+    EXPECT_GT(inside, 500);
+    EXPECT_EQ(outside, 0);
+  }
+}
+
+TEST_F(FootingPages, PrintToFitShrinksTheFontToItsMinimumAtMost) {
+  // Forty loads make the tables longer than a 400-pixel frame at any size.
+  DodeDizuMemberClass* big = Square(QStringLiteral("F1"));
+  for (int i = 0; i < 40; ++i)
+    big->GetLoadCollection(1)->CreateAndAddAdditionalLoad()->setName(QStringLiteral("Load %1").arg(i));
+  DodeDizuMemberClass* small = Square(QStringLiteral("F2"));
+  for (DodeDizuMemberClass* f : {big, small}) f->Calculate(true, true, false, &settings, nullptr);
+  QImage image(1600, 1200, QImage::Format_RGB32), scratchImage(1, 1, QImage::Format_RGB32);
+  QPainter painter(&image);
+  TVeskCanvas canvas, scratch;
+  canvas.Attach(&painter);
+  scratch.SetDevice(&scratchImage);
+  settings.systemData.MinimumFontSize = 5;
+  struct Case {
+    const char* what;
+    DodeDizuMemberClass* member;
+    bool fit;
+    int right, bottom;
+    double points;
+  } cases[] = {{"too long: down to the minimum", big, true, 1600, 400, 5},
+               {"too long without PrintToFit", big, false, 1600, 400, 12},
+               {"fits as it is", small, true, 1600, 1200, 12}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setPointSizeF(12);
+    canvas.setFont(font);
+    settings.systemData.PrintToFit = c.fit;
+    TVeskRect frame;
+    frame.Create(0, 0, c.right, c.bottom);
+    FitFootPageFont(canvas, scratch, settings, *c.member, frame, 1, true);
+    EXPECT_DOUBLE_EQ(canvas.font().pointSizeF(), c.points);
+    EXPECT_FALSE(settings.systemData.PrintToDummyCanvas);
+  }
+}
+
+TEST_F(FootingPages, SummaryTableWrapsIntoBlocksPastCombinationSixteen) {
+  // Twenty combinations of one set: the columns pass the middle of the
+  // frame and wrap into further blocks with their own labels, the last
+  // ones past combination 16 included.
+  DodeDizuMemberClass* f = Square(QStringLiteral("F1"));
+  DodeDizuLoadCollectionClass* set = f->GetLoadCollection(1);
+  for (int k = 1; k <= 20; ++k) {
+    DodeDizuMemberLoadCombinationDataClass* c = set->CreateAndAddCombinationData();
+    c->setName(QStringLiteral("LC%1").arg(k));
+  }
+  PrintAll(rt_FootCalculation);
+  ASSERT_GE(pageTexts.size(), 1);
+  const QString& page = pageTexts[0];
+  EXPECT_GE(page.count(QStringLiteral("GravityForce(kN)")), 2) << qPrintable(page);
+  for (int k : {1, 16, 17, 20}) EXPECT_TRUE(page.contains(QStringLiteral("LC%1").arg(k))) << k;
+}
+
+TEST_F(FootingPages, SummaryValuesLineUpOnTheirDecimalPoint) {
+  // One combination: force, moment, pressures and ratio of different
+  // lengths ("200.0", "88.9", "0.95"...) share the column of their ".".
+  DodeDizuMemberClass* f = Square(QStringLiteral("F1"));
+  f->GetLoadCollection(1)->CreateAndAddCombinationData()->setName(QStringLiteral("LC1"));
+  PrintAll(rt_FootCalculation);
+  std::unique_ptr<Poppler::Document> doc = Poppler::Document::load(PdfPath());
+  ASSERT_TRUE(doc);
+  const auto boxes = doc->page(0)->textList();
+  double column = -1;
+  for (const auto& box : boxes)
+    if (box->text().endsWith(QStringLiteral("LC1"))) column = box->boundingBox().left();
+  QStringList all;
+  for (const auto& box : boxes) all << box->text();
+  ASSERT_GE(column, 0) << qPrintable(all.join(QLatin1Char('|')));
+  QList<double> dots;
+  QStringList values;
+  for (const auto& box : boxes) {
+    const QRectF r = box->boundingBox();
+    const qsizetype p = box->text().indexOf(QLatin1Char('.'));
+    if (p < 0 || r.left() < column - 30 || r.left() > column + 150) continue;
+    dots << box->charBoundingBox(static_cast<int>(p)).left();
+    values << box->text();
+  }
+  ASSERT_GE(dots.size(), 3) << qPrintable(values.join(QLatin1Char(' ')));
+  for (double d : dots) EXPECT_NEAR(d, dots.front(), 0.6) << qPrintable(values.join(QLatin1Char(' ')));
+}
+
+TEST_F(FootingPages, StandardFormsAroundAMarkForceANewPage) {
+  settings.systemData.PrintingJobSummary = true;
+  DodeDizuMemberClass* marks[] = {Square(QStringLiteral("F1")), Square(QStringLiteral("F2")), Square(QStringLiteral("F3"))};
+  for (DodeDizuMemberClass* m : marks) m->setCurrPrintToComps(true);
+  for (bool before : {true, false}) {
+    SCOPED_TRACE(before);
+    marks[1]->STDSelection()->ClearReportSTDSelections();
+    forms.Add(QStringLiteral("Cover"));
+    VeskReportSTDSelectionClass* form = marks[1]->STDSelection()->CreateAndAddReportSTDSelection(
+        QStringLiteral("Cover"), rt_FootCalculation, false, rt_STD);
+    form->setPrintBefore(before);
+    form->setPrintToReport(true);
+    settings.reportSelect()->SetDefaults();
+    PrintAll(rt_FootCalculation);
+    auto pageOf = [&](const QString& what) {
+      for (int i = 0; i < pageTexts.size(); ++i)
+        if (pageTexts[i].contains(what)) return i;
+      return -1;
+    };
+    const int f1 = pageOf(QStringLiteral("Mark=F1")), f2 = pageOf(QStringLiteral("Mark=F2")),
+              f3 = pageOf(QStringLiteral("Mark=F3")), cover = pageOf(QStringLiteral("FormCover"));
+    ASSERT_GE(cover, 0);
+    EXPECT_EQ(f1, 0);
+    if (before) {
+      // F2 would have shared F1's page; it follows the form, F3 below it.
+      EXPECT_EQ(cover, 1);
+      EXPECT_EQ(f2, 2);
+      EXPECT_EQ(f3, 2);
+    } else {
+      EXPECT_EQ(f2, 0);
+      EXPECT_EQ(cover, 1);
+      EXPECT_EQ(f3, 2);
+    }
+  }
 }
 
 }  // namespace

@@ -85,6 +85,12 @@ VeskCompModelClass* TFrameVeskCompInputEditor::compModel() const {
   return dynamic_cast<VeskCompModelClass*>(moduleModel());
 }
 
+void TFrameVeskCompInputEditor::setVeskSystemData(VeskSystemDataClass* settings) {
+  TFrameVeskInputEditor::setVeskSystemData(settings);
+  // The mark order and the list's look are kept in the beam/column settings.
+  setModuleSettings(settings ? settings->compSystemData() : nullptr);
+}
+
 VeskCompSystemDataClass* TFrameVeskCompInputEditor::compSettings() const {
   return settings() ? settings()->compSystemData() : nullptr;
 }

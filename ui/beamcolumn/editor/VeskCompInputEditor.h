@@ -32,6 +32,8 @@ class TFrameVeskCompInputEditor : public TFrameVeskInputEditor {
   bool showVovevAveva = false;
 
   VeskCompModelClass* compModel() const;
+  // The beam/column settings become the module settings.
+  void setVeskSystemData(VeskSystemDataClass* settings) override;
   VeskCompSystemDataClass* compSettings() const;
   VeskCompMemberClass* currentCompMember() const;
 
@@ -94,6 +96,10 @@ class TFrameVeskCompInputEditor : public TFrameVeskInputEditor {
   VeskMemberClass* RunNewMemberForm(VeskMemberClass* lastMember) override;
   VeskMemberClass* RunCopyMemberForm(VeskMemberClass* source, bool& copyAlternative) override;
   bool RunDeletedMarksEditor(bool deleteMode) override;
+  bool hasMembersViewOptionsEditor() const override { return true; }
+  bool RunMembersViewOptionsEditor() override;
+  bool hasMembersScheduleEditor() const override { return true; }
+  int RunMembersScheduleEditor() override;
   // The schedule editor and the shortcut notes editor of the common dialogs.
   bool hasScheduleListEditor() const override { return true; }
   bool hasNotesEditor() const override { return jobModel() != nullptr; }

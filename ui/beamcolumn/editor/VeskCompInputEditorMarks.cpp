@@ -17,7 +17,9 @@
 #include "VeskCompMember.h"
 #include "VeskCompModel.h"
 #include "VeskCompSystemData.h"
+#include "VeskCompMembersViewOptionsEditor.h"
 #include "VeskDeletedMarksEditor.h"
+#include "VeskMembersScheduleEditor.h"
 #include "VeskInputCheck.h"
 #include "VeskMessageDialogs.h"
 #include "VeskSystemData.h"
@@ -488,6 +490,18 @@ bool TFrameVeskCompInputEditor::RunDeletedMarksEditor(bool deleteMode) {
   dialog.p_DeleteMode = deleteMode;
   dialog.InitialiseData(veskJob(), jobModel(), settings());
   return dialog.exec() == QDialog::Accepted;
+}
+
+bool TFrameVeskCompInputEditor::RunMembersViewOptionsEditor() {
+  TFormVeskCompMembersViewOptionsEditor dialog(this);
+  dialog.InitialiseData(veskJob(), jobModel(), settings());
+  return dialog.exec() == QDialog::Accepted;
+}
+
+int TFrameVeskCompInputEditor::RunMembersScheduleEditor() {
+  TFormVeskMembersScheduleEditor dialog(this);
+  dialog.InitialiseData(veskJob(), jobModel(), settings());
+  return dialog.exec();
 }
 
 bool TFrameVeskCompInputEditor::RunScheduleListEditor() {

@@ -196,11 +196,10 @@ QStringList TFormVeskCompMain::CommandsToCome() {
           QStringLiteral("ActionEditMemberSupports"),      QStringLiteral("ActionSetNaturalFrequencyFactors"),
           QStringLiteral("ActionShowExcelMarkList"),       QStringLiteral("ActionShowSchedule"),
           QStringLiteral("ActionShowReactionSummary"),     QStringLiteral("ActionImportLoadHeadings"),
-          QStringLiteral("ActionEditTimberTreatments"),    QStringLiteral("ActionViewTimberTreatmentSchedule"),
-          QStringLiteral("ActionEditSteelTreatments"),     QStringLiteral("ActionViewSteelTreatmentSchedule"),
-          QStringLiteral("ActionEditConcreteTreatments"),  QStringLiteral("ActionViewConcreteTreatmentSchedule"),
-          QStringLiteral("ActionMemberViewOptions"),       QStringLiteral("ActionMembersViewOptions"),
-          QStringLiteral("ActionSaveCurrentMemberAsDefaultModel"), QStringLiteral("ActionExcelEditor")};
+          QStringLiteral("ActionViewTimberTreatmentSchedule"), QStringLiteral("ActionViewSteelTreatmentSchedule"),
+          QStringLiteral("ActionViewConcreteTreatmentSchedule"),
+          QStringLiteral("ActionMemberViewOptions"),       QStringLiteral("ActionSaveCurrentMemberAsDefaultModel"),
+          QStringLiteral("ActionExcelEditor")};
 }
 
 void TFormVeskCompMain::BuildCompMenus() {
@@ -237,18 +236,18 @@ void TFormVeskCompMain::BuildCompMenus() {
       {"ActionTimberMaterialCost", "Timber material costs...", VeskLibraryEditorSet::TimberMaterialCost, false},
       {"ActionTimberMaterialProperties", "Timber material properties...",
        VeskLibraryEditorSet::TimberMaterialProperties, false},
-      {"ActionEditTimberTreatments", "Timber treatment list...", {}, false},
+      {"ActionEditTimberTreatments", "Timber treatment list...", VeskLibraryEditorSet::TimberTreatments, false},
       {"ActionViewTimberTreatmentSchedule", "Timber treatment schedule...", {}, false},
       {"ActionSteelMaterialCost", "Steel material costs...", VeskLibraryEditorSet::SteelMaterialCost, false},
       {"ActionSteelMaterialProperties", "Steel material properties...", VeskLibraryEditorSet::SteelMaterialProperties,
        false},
-      {"ActionEditSteelTreatments", "Steel treatment list...", {}, false},
+      {"ActionEditSteelTreatments", "Steel treatment list...", VeskLibraryEditorSet::SteelTreatments, false},
       {"ActionViewSteelTreatmentSchedule", "Steel treatment schedule...", {}, false},
       {"ActionSteelSupportGrades", "Steel support grades...", VeskLibraryEditorSet::SteelSupportGrades, false},
       {"ActionConcreteMaterialCost", "Concrete material costs...", VeskLibraryEditorSet::ConcreteMaterialCost, true},
       {"ActionConcreteMaterialProperties", "Concrete material properties...",
        VeskLibraryEditorSet::ConcreteMaterialProperties, true},
-      {"ActionEditConcreteTreatments", "Concrete treatment list...", {}, true},
+      {"ActionEditConcreteTreatments", "Concrete treatment list...", VeskLibraryEditorSet::ConcreteTreatments, true},
       {"ActionViewConcreteTreatmentSchedule", "Concrete treatment schedule...", {}, true},
       {"ActionConcreteSupportGrades", "Concrete support grades...", VeskLibraryEditorSet::ConcreteSupportGrades, true},
   };

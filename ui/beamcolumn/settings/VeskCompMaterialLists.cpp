@@ -10,14 +10,10 @@
 #include "VeskModelInterfaces.h"
 #include "VeskJobModelServices.h"
 #include "VeskMaterialCollection.h"
+#include "VeskMaterialKinds.h"
 #include "VeskSystemData.h"
 
 namespace {
-template <std::size_t N>
-QString NameOf(const char* const (&names)[N], int index) {
-  return index >= 0 && index < int(N) ? QString::fromLatin1(names[index]) : QString::fromLatin1(names[N - 1]);
-}
-
 QString DimensionText(const DimensionClass* d) { return QString::number(d->size()); }
 
 bool PreferredOnly(const VeskSystemDataClass* settings) {
@@ -30,59 +26,10 @@ VeskMaterialCollectionClass* JobMaterialCollection(IVeskJobModel* model) {
   return services ? dynamic_cast<VeskMaterialCollectionClass*>(services->materialCollection()) : nullptr;
 }
 
-QString TimberTypeLongName(TimberType type) {
-  static const char* const names[] = {"Composite steel/timber",
-                                      "Glue laminated timber",
-                                      "Solid LVL timber",
-                                      "Manufactured I beams",
-                                      "Manuf. I beams - composite steel/timber",
-                                      "Manufactured cross laminated timber",
-                                      "Manufactured tecbeam timber",
-                                      "Plywood Webbed Beam timber",
-                                      "Round timber",
-                                      "Solid sawn timber",
-                                      "Not defined"};
-  return NameOf(names, int(type));
-}
-
-QString SteelTypeLongName(SteelType type) {
-  static const char* const names[] = {"Equal Angle",
-                                      "Universal Beam",
-                                      "Universal Column",
-                                      "Parallel Flange Channel",
-                                      "Circular Hollow Section",
-                                      "Reinforcement Bar",
-                                      "Cold Formed Z section",
-                                      "Cold Formed C section",
-                                      "Rectangular Hollow Section",
-                                      "Square Hollow Section",
-                                      "Inverted T Section",
-                                      "Unequal Angle",
-                                      "Special",
-                                      "Mild Steel Flat",
-                                      "Tapered Flange Beam",
-                                      "Lite Steel Beam",
-                                      "Top Hat",
-                                      "Not Defined"};
-  return NameOf(names, int(type));
-}
-
-QString ConcreteTypeLongName(ConcreteType type) {
-  static const char* const names[] = {"Angle",
-                                      "I - Section",
-                                      "Channel",
-                                      "Circular Hollow Section",
-                                      "Rectangular Hollow Section",
-                                      "Square Hollow Section",
-                                      "Inverted T Section",
-                                      "Unequal Angle",
-                                      "Special",
-                                      "Rectangular",
-                                      "Tapered Flange Beam",
-                                      "User Defined Outline",
-                                      "Not Defined"};
-  return NameOf(names, int(type));
-}
+// The library editors' descriptions of the kinds.
+QString TimberTypeLongName(TimberType type) { return TimberKindDescription(type); }
+QString SteelTypeLongName(SteelType type) { return SteelKindDescription(type); }
+QString ConcreteTypeLongName(ConcreteType type) { return ConcreteKindDescription(type); }
 
 void AddListItem(QComboBox* box, const QString& text, const void* object) {
   box->addItem(text, QVariant::fromValue(const_cast<void*>(object)));

@@ -8,8 +8,11 @@
 #include "VeskCompInputEditor.h"
 #include "VeskCompMember.h"
 #include "VeskCompMemberSpan.h"
+#include "VeskCompSpanSectionDialogs.h"
 #include "VeskEditorsCommand.h"
 #include "VeskInputEditorCore.h"
+#include "VeskMaterialCollection.h"
+#include "VeskMaterialListOrderEditor.h"
 #include "VeskModel.h"
 
 TFormVeskCompMemberSpanMaterialEditor::TFormVeskCompMemberSpanMaterialEditor(QWidget* parent)
@@ -99,6 +102,20 @@ bool RunCompMemberSpanMaterialEditor(TFrameVeskCompInputEditor& editor, VeskComp
   return dialog.exec() == QDialog::Accepted;
 }
 
+// The span's material kind and the job's libraries come in the hand-over;
+// the frame links its marks again after a close without OK.
+bool RunCompMaterialListOrder(TFrameVeskCompInputEditor& editor, VeskCompMemberClass*) {
+  const VeskCompSectionHandOver& handOver = CompSectionHandOver();
+  auto* holder = dynamic_cast<VeskMaterialCollectionClass*>(handOver.materialCollection);
+  if (!holder) return false;
+  TFormVeskMaterialListOrderEditor dialog(&editor);
+  dialog.materialCollection = holder;
+  dialog.spanMaterialType = SpanMaterialTypeSet(std::clamp(handOver.materialType, 0, 2));
+  dialog.InitialiseData(editor.veskJob(), editor.jobModel(), editor.settings());
+  return dialog.exec() == QDialog::Accepted;
+}
+
 void RegisterCompSpanMaterialDialog() {
   RegisterCompDialog(VeskCompDialogSet::SpanMaterial, &RunCompMemberSpanMaterialEditor);
+  RegisterCompDialog(VeskCompDialogSet::MaterialListOrder, &RunCompMaterialListOrder);
 }

@@ -1,5 +1,7 @@
 #include "VeskCommonEditObjectCommand.h"
 
+#include <algorithm>
+
 #include "VeskCommonBaseModel.h"
 #include "VeskCommonDataCollection.h"
 
@@ -77,12 +79,67 @@ void VeskCommonEditObjectCommand::SetUndoValue(IVeskJobModel* model) {
   p_UndoTaken = true;
 }
 
+void VeskCommonEditObjectCommand::TakeUndoValueOf(VeskMemberClass* member) { TakeUndoValuesOf({member}); }
+
+void VeskCommonEditObjectCommand::TakeUndoValuesOf(const QList<VeskMemberClass*>& members) {
+  bool linksStored = false;
+  for (VeskMemberClass* member : members) {
+    VeskCommonBaseModelClass* module = member ? member->model() : nullptr;
+    if (!module) continue;
+    const QString mark = member->markName();
+    const bool taken = std::any_of(p_Members.cbegin(), p_Members.cend(),
+                                   [&](const MemberSnapshot& s) { return s.mark == mark; });
+    if (taken) continue;
+    // Once for all: storing the links sorts the model's list again.
+    if (!linksStored) module->DoBeforeUndoRedo();
+    linksStored = true;
+    MemberSnapshot snapshot{mark, VeskMemoryStream(), VeskMemoryStream()};
+    member->SaveIt(snapshot.undo);
+    p_Members.append(std::move(snapshot));
+    p_UndoTaken = true;
+  }
+}
+
+QStringList VeskCommonEditObjectCommand::changedMarks() const {
+  QStringList marks;
+  for (const MemberSnapshot& taken : p_Members) marks << taken.mark;
+  return marks;
+}
+
+void VeskCommonEditObjectCommand::RestoreMembers(VeskCommonBaseModelClass* module, bool redo) {
+  module->DoBeforeUndoRedo();
+  for (MemberSnapshot& taken : p_Members) {
+    VeskMemberClass* member = module->GetMemberByMarkName(taken.mark);
+    VeskMemoryStream& stream = redo ? taken.redo : taken.undo;
+    if (!member || stream.size() == 0) continue;
+    stream.Seek(0);
+    // The mark comes back as it was taken, results with it: options of
+    // printing leave nothing to calculate again.
+    member->RestoreItAsTaken(stream);
+    member->SetToRedraw();
+  }
+  module->DoAfterRestoreItUndoRedo();
+}
+
 void VeskCommonEditObjectCommand::SetRedoValue(IVeskJobModel* model) {
   VeskCommonBaseModelClass* module = CurrentModuleModel(model);
   if (!module) return;
   VeskMemberClass* current = module->currentMember();
   p_RedoStream = VeskMemoryStream();
   switch (p_EditType) {
+    case uret_VeskMembers: {
+      module->DoBeforeUndoRedo();
+      QList<MemberSnapshot> changed;
+      for (MemberSnapshot& taken : p_Members) {
+        VeskMemberClass* member = module->GetMemberByMarkName(taken.mark);
+        if (!member) continue;
+        taken.redo = VeskMemoryStream();
+        member->SaveIt(taken.redo);
+        if (taken.redo.data() != taken.undo.data()) changed.append(std::move(taken));
+      }
+      p_Members = std::move(changed);
+      return;
+    }
     case uret_VeskMember:
       SaveCurrentMember(module, p_RedoStream);
       return;
@@ -117,6 +174,10 @@ void VeskCommonEditObjectCommand::Execute(IVeskJobModel* model) {
   switch (p_EditType) {
     case uret_VeskMember:
       RestoreMemberInPlace(module, p_MarkName, p_RedoStream);
+      byAfterMark = false;
+      break;
+    case uret_VeskMembers:
+      RestoreMembers(module, true);
       byAfterMark = false;
       break;
     case uret_AddMember:
@@ -168,6 +229,9 @@ void VeskCommonEditObjectCommand::Reverse(IVeskJobModel* model) {
   switch (p_EditType) {
     case uret_VeskMember:
       RestoreMemberInPlace(module, p_MarkName, p_UndoStream);
+      break;
+    case uret_VeskMembers:
+      RestoreMembers(module, false);
       break;
     case uret_AddMember:
       if (VeskMemberClass* added = module->GetMemberByMarkName(p_NewMarkName)) module->RemoveMember(added, false);

@@ -3,9 +3,12 @@
 // member changed in place, members added, erased or moved to the deleted
 // list, the current member chosen, and the module's common library while a
 // dialog edits it. Members are found again by mark after every restore.
+#include <QList>
+
 #include "VeskUndoRedo.h"
 
 class VeskCommonBaseModelClass;
+class VeskMemberClass;
 
 // The module model the job model has in use, or none.
 VeskCommonBaseModelClass* CurrentModuleModel(IVeskJobModel* model);
@@ -25,6 +28,23 @@ class VeskCommonEditObjectCommand : public VeskEditObjectCommand {
   QString p_MarkNameR;
   bool hasUndoSnapshot() const { return p_UndoTaken; }
 
+  // Several marks (uret_VeskMembers): a mark as it is before its first
+  // change; later calls for the same mark keep the first snapshot.
+  // SetRedoValue then takes each one as it is and leaves out the marks
+  // that came out as they went in.
+  void TakeUndoValueOf(VeskMemberClass* member);
+  void TakeUndoValuesOf(const QList<VeskMemberClass*>& members);
+  // The marks a several-marks command holds, in the order taken.
+  QStringList changedMarks() const;
+
  private:
+  struct MemberSnapshot {
+    QString mark;
+    VeskMemoryStream undo;
+    VeskMemoryStream redo;
+  };
+  void RestoreMembers(VeskCommonBaseModelClass* module, bool redo);
+
   bool p_UndoTaken = false;
+  QList<MemberSnapshot> p_Members;
 };

@@ -13,6 +13,7 @@
 #include "VeskCommonEditObjectCommand.h"
 #include "VeskDescriptionEditor.h"
 #include "VeskFloatingMarkViewer.h"
+#include "VeskLibraryLaunchers.h"
 #include "VeskMarkNames.h"
 #include "VeskRename.h"
 #include "VeskSystemCommonData.h"
@@ -83,7 +84,7 @@ void TFrameVeskInputEditor::BuildMenus() {
   auto* collapse = AddAction(QStringLiteral("ActionFullCollapsMarks"), QStringLiteral("Full collapse mark list"),
                              A::FullExpandMarks, [this] { SetFullExpandMarks(false); });
   auto* legend = AddAction(QStringLiteral("ActionMarkStatusLegend"), QStringLiteral("Mark status legend..."),
-                           A::MarkStatusLegend, {});
+                           A::MarkStatusLegend, [this] { ShowMarkStatusLegend(); });
   auto* bitmap = AddAction(QStringLiteral("ActionMarkBitmap"), QStringLiteral("Mark bitmap"), A::MarkBitmap, {});
   auto* selectBitmap = AddAction(QStringLiteral("ActionSelectMarkBitmap"), QStringLiteral("Select mark bitmap"),
                                  A::MarkBitmap, [this] { SelectMarkBitmap(); });
@@ -132,7 +133,8 @@ void TFrameVeskInputEditor::BuildMenus() {
   for (QAction* a : {AddAction(QStringLiteral("ActionMemberViewOptions"), QStringLiteral("Mark printing && schedule options"),
                                A::MarkViewOptions, {}),
                      AddAction(QStringLiteral("ActionMembersViewOptions"),
-                               QStringLiteral("Marks printing && schedule options"), A::MarkViewOptions, {})}) {
+                               QStringLiteral("Marks printing && schedule options"), A::MembersViewOptions,
+                               [this] { EditMembersViewOptions(); })}) {
     a->setVisible(false);
     ppmMarkList->addAction(a);
   }
@@ -163,7 +165,7 @@ void TFrameVeskInputEditor::BuildMenus() {
   ppmSchedule = new QMenu(this);
   ppmSchedule->setObjectName(QStringLiteral("ppmSchedule"));
   ppmSchedule->addAction(AddAction(QStringLiteral("ActionEditMembersSchedules"), QStringLiteral("Mark schedules..."),
-                                   A::ScheduleEditors, {}));
+                                   A::MembersSchedules, [this] { EditMembersSchedules(); }));
   ppmSchedule->addAction(AddAction(QStringLiteral("ActionEditScheduleList"), QStringLiteral("Edit schedule list..."),
                                    A::ScheduleList, [this] { EditScheduleList(); }));
   for (QMenu* menu : {ppmDescription, ppmSchedule})
@@ -174,6 +176,8 @@ void TFrameVeskInputEditor::BuildMenus() {
 
 void TFrameVeskInputEditor::UpdateActions() {
   for (auto it = p_EnabledBy.cbegin(); it != p_EnabledBy.cend(); ++it) it.key()->setEnabled(ActionEnabled(it.value()));
+  // A module that has the form of many marks' options shows its item.
+  if (hasMembersViewOptionsEditor()) p_Actions.value(QStringLiteral("ActionMembersViewOptions"))->setVisible(true);
 }
 
 void TFrameVeskInputEditor::setVeskModel(IVeskJobModel* model) {
@@ -211,6 +215,22 @@ void TFrameVeskInputEditor::RefreshFloatingMarkViewerData() {
   if (!viewer || !viewer->isVisible()) return;
   viewer->setVeskModel(jobModel());
   viewer->RefreshData();
+}
+
+void TFrameVeskInputEditor::RefreshMemberBitmapViewer() {
+  if (QWidget* picture = VeskShownMarkPicture()) QMetaObject::invokeMethod(picture, "RefreshData");
+}
+
+bool TFrameVeskInputEditor::hasStatusLegend() const { return HasMarkWindow(VeskMarkWindowSet::StatusLegend); }
+
+void TFrameVeskInputEditor::ShowMarkStatusLegend() {
+  std::unique_ptr<QWidget> legend =
+      CreateMarkWindow(VeskMarkWindowSet::StatusLegend, this, veskJob(), veskModel(), veskSystemData());
+  auto* dialog = qobject_cast<QDialog*>(legend.get());
+  if (!dialog) return;
+  ShowDimmer();
+  dialog->exec();
+  ReleaseDimmer();
 }
 
 void TFrameVeskInputEditor::RefreshLockCaption() {

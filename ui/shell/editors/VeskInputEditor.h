@@ -54,6 +54,10 @@ class TFrameVeskInputEditor : public TFrameVeskBaseEmptyEditor, public VeskInput
   void RefreshEditorData() override { RefreshData(); }
   void RefreshFloatingMarkViewerData() override;
   void RefreshLockCaption() override;
+  // The mark picture window follows the current mark.
+  void RefreshMemberBitmapViewer() override;
+  bool hasStatusLegend() const override;
+  void ShowMarkStatusLegend();
   void DoOnActivateMDTime() override { emit onActivateMDTime(this); }
   void DoResetHoldCalculation() override { emit onResetHoldCalculation(this); }
   void DoCreateProgress() override;

@@ -70,6 +70,10 @@ bool VeskInputEditorCoreClass::ActionEnabled(VeskMarkAction action) const {
     case VeskMarkAction::ScheduleEditors:
     case VeskMarkAction::MarkViewOptions:
       return false;
+    case VeskMarkAction::MembersViewOptions:
+      return edit && hasMembersViewOptionsEditor();
+    case VeskMarkAction::MembersSchedules:
+      return p_ModuleModel && p_Settings && hasMembersScheduleEditor();
     case VeskMarkAction::SaveAsDefaultModel:
       return edit && hasMemberModelEditor();
   }
@@ -360,6 +364,25 @@ void VeskInputEditorCoreClass::EditTemporaryDeletedMarks(bool deleteMode) {
   }
   DoOnActivateMDTime();
   if (p_ModuleModel->numberOfMembers() == 0) AddNewMember();
+}
+
+void VeskInputEditorCoreClass::EditMembersViewOptions() {
+  if (!p_ModuleModel || !hasMembersViewOptionsEditor()) return;
+  if (RunMembersViewOptionsEditor()) SelectMarkInList(currentMember());
+  DoOnActivateMDTime();
+}
+
+void VeskInputEditorCoreClass::EditMembersSchedules() {
+  if (!p_ModuleModel || !hasMembersScheduleEditor()) return;
+  RunMembersScheduleEditor();
+  if (VeskMemberClass* current = currentMember()) {
+    if (displayInOrder() >= 50) SortMembers();
+    RefreshMarkList();
+    SelectMarkInList(current);
+    RefreshEditorData();
+    UpdateMarkListIcons();
+  }
+  DoOnActivateMDTime();
 }
 
 // ---- names ----

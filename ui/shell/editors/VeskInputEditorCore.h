@@ -40,6 +40,8 @@ enum class VeskMarkAction {
   ScheduleList,
   SaveAsDefaultModel,
   MarkViewOptions,
+  MembersViewOptions,
+  MembersSchedules,
 };
 
 class VeskInputEditorCoreClass {
@@ -148,6 +150,12 @@ class VeskInputEditorCoreClass {
   // The copy made current by the form, none on Cancel.
   virtual VeskMemberClass* RunCopyMemberForm(VeskMemberClass* /*source*/, bool& /*copyAlternative*/) { return nullptr; }
   virtual bool RunDeletedMarksEditor(bool /*deleteMode*/) { return false; }
+  // The printing and schedule options of many marks; true on OK.
+  virtual bool hasMembersViewOptionsEditor() const { return false; }
+  virtual bool RunMembersViewOptionsEditor() { return false; }
+  // The schedules of every mark in one grid; its result.
+  virtual bool hasMembersScheduleEditor() const { return false; }
+  virtual int RunMembersScheduleEditor() { return 0; }
   // Asks for a mark name; false on Cancel.
   virtual bool AskMarkName(const QString& caption, const QString& label, const QString& hint, QString& name);
 
@@ -161,6 +169,13 @@ class VeskInputEditorCoreClass {
   void SaveAsDefaultModel();
   void DeleteEraseCurrentMember(bool deleteMode);
   void EditTemporaryDeletedMarks(bool deleteMode);
+  // "Marks printing && schedule options": after OK the current mark is
+  // chosen in the mark list again.
+  void EditMembersViewOptions();
+  // "Marks schedules...": however it closes, with a current mark the list
+  // is sorted again when it shows marks by schedule (order 50 or more),
+  // and the schedule boxes and mark icons follow.
+  void EditMembersSchedules();
   void RenameCurrentMember() { RenameMember(true); }
   // After OK the schedules are renumbered and stored and the marks listed again.
   void EditScheduleList();

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QHash>
+#include <QPointer>
 
 #include "VeskCommonBaseModel.h"
 #include "VeskCommonModel.h"
@@ -42,7 +43,22 @@ constexpr LibraryBracket kLibraryBrackets[] = {
     {VeskLibraryEditorSet::ImportBolts, LibraryStore::Bolts, LibraryFixUp::UnlessOk, false, false, true},
     {VeskLibraryEditorSet::ImportWelds, LibraryStore::Welds, LibraryFixUp::UnlessOk, false, false, true},
     {VeskLibraryEditorSet::ImportMaterials, LibraryStore::Materials, LibraryFixUp::UnlessOk, false, true, true},
+    // A deleted or renamed treatment leaves the marks' links to find again
+    // by name, after OK as well.
+    {VeskLibraryEditorSet::TimberTreatments, LibraryStore::Materials, LibraryFixUp::Always, true, false, true},
+    {VeskLibraryEditorSet::SteelTreatments, LibraryStore::Materials, LibraryFixUp::Always, true, false, true},
+    {VeskLibraryEditorSet::ConcreteTreatments, LibraryStore::Materials, LibraryFixUp::Always, true, false, true},
 };
+
+QHash<int, VeskMarkWindowFactory>& MarkWindowFactories() {
+  static QHash<int, VeskMarkWindowFactory> factories;
+  return factories;
+}
+
+QPointer<QWidget>& ShownMarkPicture() {
+  static QPointer<QWidget> window;
+  return window;
+}
 
 QHash<int, VeskLibraryEditorFactory>& LibraryEditorFactories() {
   static QHash<int, VeskLibraryEditorFactory> factories;
@@ -163,3 +179,21 @@ void RecalculateMarksWhenAsked(VeskInputEditorCoreClass& editor) {
   for (const auto& mark : module->memberList()) mark->SetToCalculate();
   editor.CalculateVeskModel(false, true);
 }
+
+void RegisterMarkWindow(VeskMarkWindowSet window, VeskMarkWindowFactory factory) {
+  if (factory)
+    MarkWindowFactories().insert(int(window), std::move(factory));
+  else
+    MarkWindowFactories().remove(int(window));
+}
+
+bool HasMarkWindow(VeskMarkWindowSet window) { return MarkWindowFactories().contains(int(window)); }
+
+std::unique_ptr<QWidget> CreateMarkWindow(VeskMarkWindowSet window, QWidget* owner, VeskObjectClass* job,
+                                          IVeskJobModel* model, VeskSystemDataClass* settings) {
+  const VeskMarkWindowFactory factory = MarkWindowFactories().value(int(window));
+  return factory ? factory(owner, job, model, settings) : nullptr;
+}
+
+void SetVeskShownMarkPicture(QWidget* window) { ShownMarkPicture() = window; }
+QWidget* VeskShownMarkPicture() { return ShownMarkPicture().data(); }

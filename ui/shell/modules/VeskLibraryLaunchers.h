@@ -12,8 +12,11 @@
 #include <functional>
 #include <memory>
 
+class IVeskJobModel;
 class VeskInputEditorCoreClass;
 class VeskObjectClass;
+class VeskSystemDataClass;
+class QWidget;
 
 enum class VeskLibraryEditorSet {
   TimberMaterialProperties,
@@ -30,6 +33,9 @@ enum class VeskLibraryEditorSet {
   ImportBolts,
   ImportWelds,
   ImportMaterials,
+  TimberTreatments,
+  SteelTreatments,
+  ConcreteTreatments,
 };
 
 // Makes the dialog of one run, given the job, its model and the settings
@@ -53,3 +59,19 @@ bool EditModelSystemData(VeskInputEditorCoreClass& editor, QWidget* owner, const
 // Every mark of the editor's module is recalculated when an options dialog
 // set the settings' RecalculateAll.
 void RecalculateMarksWhenAsked(VeskInputEditorCoreClass& editor);
+
+// The windows on a module's marks whose classes live above this library
+// (the revision editor, the status legend, the mark picture window): made
+// by the factory their library registers, already given the job, its model
+// and the settings. A window without its factory stays out of the menus.
+enum class VeskMarkWindowSet { MembersRevisions, StatusLegend, MemberBitmap };
+using VeskMarkWindowFactory = std::function<std::unique_ptr<QWidget>(QWidget* owner, VeskObjectClass* job,
+                                                                     IVeskJobModel* model, VeskSystemDataClass* settings)>;
+void RegisterMarkWindow(VeskMarkWindowSet window, VeskMarkWindowFactory factory);
+bool HasMarkWindow(VeskMarkWindowSet window);
+std::unique_ptr<QWidget> CreateMarkWindow(VeskMarkWindowSet window, QWidget* owner, VeskObjectClass* job,
+                                          IVeskJobModel* model, VeskSystemDataClass* settings);
+// The mark picture window shown, none when closed: the input editor has it
+// follow the current mark (its RefreshData slot).
+void SetVeskShownMarkPicture(QWidget* window);
+QWidget* VeskShownMarkPicture();

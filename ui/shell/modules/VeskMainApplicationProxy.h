@@ -51,8 +51,8 @@ class TFormVeskMainApplicationProxy : public TFormVeskMainProxy {
   virtual TFormVeskFloatingMarkViewer* CreateFloatingMarkViewer();
   // The mark picture window; none until the module has one (its menu item
   // stays disabled).
-  virtual bool hasMemberBitmapViewer() const { return false; }
-  virtual QWidget* CreateMemberBitmapViewer() { return nullptr; }
+  virtual bool hasMemberBitmapViewer() const;
+  virtual QWidget* CreateMemberBitmapViewer();
   // Draws the module's report on the current printer: the current mark, or
   // every mark (calculated first) when PrintAll is set.
   virtual void CallPrintingProcedure(bool /*printAll*/, TVeskCanvas& /*measure*/) {}
@@ -115,6 +115,9 @@ class TFormVeskMainApplicationProxy : public TFormVeskMainProxy {
   // ---- forms of the menus (each modal, dimmed behind; their result) ----
   int EditMembersDescriptions();
   int EditJobRevisions();
+  // The revisions of the module's marks; after any close but OK the marks
+  // link their revisions again by name.
+  int EditMembersRevisions();
   int EditDefaultModelsBitmaps();
   int EditPrintOptions();
   int EditModelOptions();

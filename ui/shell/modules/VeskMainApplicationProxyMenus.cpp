@@ -41,8 +41,7 @@ namespace {
 // that every module window offers the same menus, but disabled until then.
 const char* const kFormsToCome[] = {
     "ActionImportDescriptions",   "ActionImportModels",      "ActionImportModelsFromJob",
-    "ActionImportNoteses",        "ActionEditMembersRevisions", "ActionEditMembersSchedules",
-    "ActionAddExtraSTDForm",
+    "ActionImportNoteses",        "ActionAddExtraSTDForm",
     "ActionEditModelGroups",      "ActionDeleteDefaultModel", "ActionLoadDefaultModel",
 };
 
@@ -134,8 +133,11 @@ void TFormVeskMainApplicationProxy::BuildModuleMenus() {
                 [this] { EditMembersDescriptions(); });
   AddMenuAction(menuSet, QStringLiteral("ActionEditJobRevisions"), QStringLiteral("Edit job revisions..."),
                 [this] { EditJobRevisions(); });
-  AddMenuAction(menuSet, QStringLiteral("ActionEditMembersRevisions"), QStringLiteral("Marks revisions..."), {});
-  AddMenuAction(menuSet, QStringLiteral("ActionEditMembersSchedules"), QStringLiteral("Marks schedules..."), {});
+  AddMenuAction(menuSet, QStringLiteral("ActionEditMembersRevisions"), QStringLiteral("Marks revisions..."),
+                [this] { EditMembersRevisions(); });
+  AddMenuAction(menuSet, QStringLiteral("ActionEditMembersSchedules"), QStringLiteral("Marks schedules..."), [this] {
+    if (TFrameVeskInputEditor* editor = GetInputEditor()) editor->EditMembersSchedules();
+  });
   // The input editor's schedule list and shortcut notes, when its module has them.
   AddMenuAction(menuSet, QStringLiteral("ActionEditScheduleList"), QStringLiteral("Edit schedule list..."), [this] {
     if (TFrameVeskInputEditor* e = GetInputEditor()) e->EditScheduleList();
@@ -195,8 +197,10 @@ void TFormVeskMainApplicationProxy::UpdateMenuItems() {
   enable("ActionRestoreFromRescue", rescueCopy && !viewOnly);
   enable("ActionRestoreFromBackup", module && !viewOnly && CanRestoreFromBackup(false));
   enable("ActionEditModelSystemData", model && s && editor);
+  enable("ActionEditMembersSchedules", editor && GetInputEditor()->ActionEnabled(VeskMarkAction::MembersSchedules));
   enable("ActionEditMembersDescriptions", module && p_ModuleModel->commonDataCollection() && s);
   enable("ActionEditJobRevisions", model && s);
+  enable("ActionEditMembersRevisions", module && model && s && HasMarkWindow(VeskMarkWindowSet::MembersRevisions));
   enable("ActionEditDefaultModelsBitmaps", module && p_ModuleModel->commonModelCollection() && s);
   enable("ActionEditPrintOptions", s != nullptr);
   enable("ActionShowMemberBitmap", module && s && (p_BitmapViewer || hasMemberBitmapViewer()));
@@ -370,12 +374,16 @@ void TFormVeskMainApplicationProxy::SetMemberBitmapViewerShown(bool shown) {
       p_BitmapViewer->setParent(this, Qt::Window | Qt::WindowStaysOnTopHint);
       p_BitmapViewer->setAttribute(Qt::WA_DeleteOnClose);
       connect(p_BitmapViewer.data(), &QObject::destroyed, this, [this] {
+        SetVeskShownMarkPicture(nullptr);
         if (VeskSystemCommonDataClass* m = moduleSettings(); m && !CloseDown) m->setShowBitmapView(false);
         UpdateMenuItems();
       });
       p_BitmapViewer->show();
+      SetVeskShownMarkPicture(p_BitmapViewer.data());
+      QMetaObject::invokeMethod(p_BitmapViewer.data(), "RefreshData");
     }
   } else if (!shown && p_BitmapViewer) {
+    QMetaObject::invokeMethod(p_BitmapViewer.data(), "SaveFormProperties");
     delete p_BitmapViewer.data();
   }
   if (module) module->setShowBitmapView(shown);
@@ -393,6 +401,8 @@ void TFormVeskMainApplicationProxy::ReleaseFloatingWindows() {
     p_BitmapViewer = nullptr;
     // The setting keeps the window open for the next start.
     disconnect(viewer, &QObject::destroyed, this, nullptr);
+    SetVeskShownMarkPicture(nullptr);
+    QMetaObject::invokeMethod(viewer, "SaveFormProperties");
     delete viewer;
   }
 }
@@ -419,6 +429,28 @@ int TFormVeskMainApplicationProxy::EditJobRevisions() {
   const int result = RunDialog(dialog);
   DoActivateMeasureDesignTime();
   return result;
+}
+
+int TFormVeskMainApplicationProxy::EditMembersRevisions() {
+  VeskSystemDataClass* s = GetCurrentSystemData();
+  if (!s || !jobModel() || !p_ModuleModel) return QDialog::Rejected;
+  std::unique_ptr<QWidget> window =
+      CreateMarkWindow(VeskMarkWindowSet::MembersRevisions, this, veskJob, veskModel(), s);
+  auto* dialog = qobject_cast<QDialog*>(window.get());
+  if (!dialog) return QDialog::Rejected;
+  const int result = RunDialog(*dialog);
+  if (result != QDialog::Accepted) p_ModuleModel->FixUpRevision();
+  if (TFrameVeskInputEditor* editor = GetInputEditor()) editor->RefreshMarkList();
+  DoActivateMeasureDesignTime();
+  return result;
+}
+
+bool TFormVeskMainApplicationProxy::hasMemberBitmapViewer() const {
+  return HasMarkWindow(VeskMarkWindowSet::MemberBitmap);
+}
+
+QWidget* TFormVeskMainApplicationProxy::CreateMemberBitmapViewer() {
+  return CreateMarkWindow(VeskMarkWindowSet::MemberBitmap, this, veskJob, veskModel(), GetCurrentSystemData()).release();
 }
 
 int TFormVeskMainApplicationProxy::EditDefaultModelsBitmaps() {

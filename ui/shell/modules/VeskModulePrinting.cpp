@@ -4,7 +4,9 @@
 #include <QDir>
 #include <QFileDialog>
 
+#include "DodeDizuModel.h"
 #include "VeskCommonBaseModel.h"
+#include "VeskCompModel.h"
 #include "VeskJobRoad.h"
 #include "VeskMessages.h"
 #include "VeskModel.h"
@@ -161,11 +163,15 @@ bool PrintWholeJob(QWidget* owner, VeskJobRoadClass& road) {
     std::unique_ptr<VeskProgressWindow> progress = CreateProgressWindow(owner);
     for (const auto& c : checks) {
       VeskCommonBaseModelClass* module = model->moduleModel(c.module);
-      if (!module || module->numberOfMembers() == 0) continue;
-      if (!module->CalculateAllMembers(true, false, false, settings, progress.get())) {
+      if (module && module->numberOfMembers() > 0 &&
+          !module->CalculateAllMembers(true, false, false, settings, progress.get())) {
         ShowInformationMessage(QString::fromLatin1(c.text));
         return false;
       }
+      // Footing loads are the beam/column reactions just calculated.
+      if (c.module == jm_Comp)
+        if (auto* foot = dynamic_cast<DodeDizuModelClass*>(model->moduleModel(jm_Foot)))
+          foot->UpdateReactionData(dynamic_cast<const VeskCompModelClass*>(module));
     }
   }
   model->FixUpImages();

@@ -6,6 +6,8 @@
 
 #include <QFile>
 
+#include <functional>
+
 #include "ModelTestSupport.h"
 #include "VeskInputEditorCore.h"
 #include "VeskMemberImport.h"
@@ -56,6 +58,16 @@ class TestMarkEditor : public VeskInputEditorCoreClass {
     return nullptr;
   }
 
+  void SelectMarkInList(VeskMemberClass* mark) override { listed << (mark ? mark->markName() : QString()); }
+  bool hasMembersViewOptionsEditor() const override { return bool(viewOptionsForm); }
+  bool RunMembersViewOptionsEditor() override { return viewOptionsForm(); }
+  bool hasMembersScheduleEditor() const override { return bool(scheduleForm); }
+  int RunMembersScheduleEditor() override { return scheduleForm(); }
+
+  // The forms of many marks, as scripts; none until a test sets them.
+  std::function<bool()> viewOptionsForm;
+  std::function<int()> scheduleForm;
+  QStringList listed;
   QStringList answers;
   QStringList asked;
   bool failAll = false;

@@ -135,4 +135,45 @@ TEST_F(CommonEditCommands, ACommandWhoseMarkOrModelIsGoneOnlyClearsTheCurrentMar
   job->current = module.get();
 }
 
+// Several marks in one command: each mark's first snapshot is the one kept,
+// marks that came out as they went in are left out, and a mark gone since
+// leaves the others to be restored.
+TEST_F(CommonEditCommands, SeveralMarksKeepTheirFirstSnapshotAndOnlyTheChangedOnesCount) {
+  VeskMemberClass* b2 = Mark(QStringLiteral("B2"));
+  VeskMemberClass* b3 = module->Add(QStringLiteral("B3"));
+  module->setCurrentMember(b1);
+  auto bytes = [this](VeskMemberClass* m) {
+    module->DoBeforeUndoRedo();
+    VeskMemoryStream stream;
+    m->SaveIt(stream);
+    return stream.data();
+  };
+  const QByteArray b1Before = bytes(b1);
+  const QByteArray b2Before = bytes(b2);
+  auto command = std::make_unique<VeskCommonEditObjectCommand>(job.get(), uret_VeskMembers);
+  command->TakeUndoValueOf(b1);
+  b1->setShowWeights(true);
+  command->TakeUndoValueOf(b1);  // the first snapshot stays
+  b1->setPrintToComps(false);
+  for (VeskMemberClass* m : {b2, b3}) command->TakeUndoValueOf(m);
+  b2->setShowEmbodiedEnergy(true);
+  b3->setShowMaterialCost(false);  // as it was: no change
+  command->SetRedoValue(job.get());
+  EXPECT_EQ(command->changedMarks(), QStringList({"B1", "B2"}));
+  const QByteArray b1After = bytes(b1);
+  VeskModuleUndoController().DoCommand(std::move(command), 6);
+  module->setCurrentMember(b3);
+  Undo();
+  EXPECT_EQ(bytes(b1), b1Before);
+  EXPECT_EQ(bytes(b2), b2Before);
+  EXPECT_EQ(Current(), QStringLiteral("B1"));
+  Redo();
+  EXPECT_EQ(bytes(b1), b1After);
+  EXPECT_TRUE(b2->showEmbodiedEnergy());
+  // B2 gone: B1 still comes back.
+  module->RemoveMember(b2, false);
+  Undo();
+  EXPECT_EQ(bytes(b1), b1Before);
+}
+
 }  // namespace

@@ -3,6 +3,8 @@
 // undo on the shared controller.
 #include "EditorTestSupport.h"
 #include "VeskMarkNames.h"
+#include "VeskMemberSchedule.h"
+#include "VeskWindowState.h"
 
 using namespace editor_test;
 
@@ -240,6 +242,47 @@ TEST_F(MarkOperations, LocksOrderAndPictures) {
   EXPECT_EQ(b1->memberBitmap(), QStringLiteral("/pictures/b1.png"));
   editor.ClearCurrentMarkBitmap();
   EXPECT_EQ(b1->memberBitmap(), QString());
+}
+
+// The forms of many marks: the schedule editor's close sorts the list
+// again only when it shows marks by schedule, whatever the result; the
+// options choose the current mark in the list again only after OK.
+TEST_F(MarkOperations, TheFormsOfManyMarksRefreshTheListAsTheyClose) {
+  EXPECT_FALSE(editor.ActionEnabled(VeskMarkAction::MembersSchedules));
+  EXPECT_FALSE(editor.ActionEnabled(VeskMarkAction::MembersViewOptions));
+  auto* gf = module->CreateAndAddMemberSchedule();
+  gf->setName(QStringLiteral("GF"));
+  module->setCurrentMember(Mark(QStringLiteral("B2")));
+  const struct {
+    int order;
+    int result;
+    const char* marks;
+  } cases[] = {{0, 1, "B1,B1~S1,B1~S2,B2"}, {50, 0, "B2,B1,B1~S1,B1~S2"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.order);
+    moduleSettings->applicationSettings()->setDisplayInOrder(c.order);
+    module->SortMemberList(0);
+    editor.scheduleForm = [&] {
+      // The form moves B1's family to GF.
+      for (const char* mark : {"B1", "B1~S1", "B1~S2"}) Mark(QLatin1String(mark))->setMemberSchedule(gf);
+      return c.result;
+    };
+    ASSERT_TRUE(editor.ActionEnabled(VeskMarkAction::MembersSchedules));
+    editor.icons = 0;
+    editor.EditMembersSchedules();
+    EXPECT_EQ(Marks(*module), QLatin1String(c.marks));
+    EXPECT_EQ(editor.icons, 1);
+    EXPECT_EQ(editor.listed.value(editor.listed.size() - 1), QStringLiteral("B2"));
+    for (const char* mark : {"B1", "B1~S1", "B1~S2"}) Mark(QLatin1String(mark))->SetMemberScheduleIndex(2);
+  }
+
+  editor.listed.clear();
+  for (const bool ok : {false, true}) {
+    editor.viewOptionsForm = [ok] { return ok; };
+    ASSERT_TRUE(editor.ActionEnabled(VeskMarkAction::MembersViewOptions));
+    editor.EditMembersViewOptions();
+  }
+  EXPECT_EQ(editor.listed, QStringList{QStringLiteral("B2")});
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include <map>
 
 #include "EditorTestSupport.h"
+#include "ModalCloser.h"
+#include "VeskModelSystemDataEditor.h"
 #include "VeskLibraryLaunchers.h"
 #include "VeskModel.h"
 #include "VeskModelRegistration.h"
@@ -199,6 +201,32 @@ TEST_F(ModuleModelOptionsTest, TheSameCodeOrCancelLoadsNothing) {
     EXPECT_TRUE(beams->log.isEmpty()) << beams->log.join(',').toStdString();
     EXPECT_EQ(editor.calculateAll, 0);
   }
+}
+
+// The options dialog itself on the launcher's road: "New Zealand code"
+// then Cancel leaves the job on the Australian code and loads nothing; OK
+// on it loads the new code's libraries and relinks the marks.
+TEST_F(ModuleModelOptionsTest, TheOptionsDialogsNewCodeReloadsOnlyOnOk) {
+  const auto dialog = [this](QWidget* owner) {
+    auto d = std::make_unique<TFormVeskModelSystemDataEditor>(owner);
+    d->InitialiseData(nullptr, jobModel.get(), settings.get());
+    return std::unique_ptr<QDialog>(std::move(d));
+  };
+  for (const bool ok : {false, true}) {
+    SCOPED_TRACE(ok ? "OK" : "Cancel");
+    beams->log.clear();
+    WhenDialogAppears<TFormVeskModelSystemDataEditor>([ok](TFormVeskModelSystemDataEditor* d) {
+      const int nz = d->cbMaterialCode->findText(QStringLiteral("New Zealand code"));
+      d->cbMaterialCode->setCurrentIndex(nz);
+      emit d->cbMaterialCode->activated(nz);
+      (ok ? d->btnOK : d->btnCancel)->click();
+    });
+    EXPECT_EQ(EditModelSystemData(editor, nullptr, dialog), ok);
+    EXPECT_EQ(jobModel->materialCodeType(), ok ? mct_NewZealand : mct_Australia);
+    EXPECT_EQ(beams->log.contains(QStringLiteral("fixup")), ok);
+    EXPECT_EQ(beams->log.contains(QStringLiteral("models %1").arg(int(mct_NewZealand))), ok);
+  }
+  EXPECT_EQ(jobModel->libraries().materialCode(), mct_NewZealand);
 }
 
 }  // namespace

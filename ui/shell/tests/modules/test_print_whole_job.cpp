@@ -4,6 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "../JobRoadTestSupport.h"
+#include "DodeDizuMember.h"
+#include "DodeDizuModel.h"
+#include "DodeDizuRegistration.h"
+#include "DodeDizuSoilStrataData.h"
 #include "VeskCommonBaseModel.h"
 #include "VeskModulePrinting.h"
 
@@ -90,4 +94,26 @@ TEST_F(PrintWholeJobTest, AJobWithMissingLibraryDataIsRefusedNamingTheModule) {
   EXPECT_EQ(shown, 0);
   ASSERT_FALSE(Messages().isEmpty());
   EXPECT_TRUE(Messages().last().startsWith(QStringLiteral("VESKcomp")));
+}
+
+// After the beam/column marks are calculated the footings re-read their
+// reactions: a stale reaction of a mark the job no longer has is cleared
+// before the footings are calculated and the print window opens.
+TEST_F(PrintWholeJobTest, FootingsRereadTheirReactionsBeforeTheyAreCalculated) {
+  RegisterFootingClasses();
+  Window(true);
+  auto foot = std::make_unique<DodeDizuModelClass>(nullptr);
+  foot->soilStrataData()->CreateDefaultData();
+  auto* footing = static_cast<DodeDizuMemberClass*>(foot->CreateAndAddMember(false));
+  DodeDizuLoadCollectionClass* set = footing->CreateAndAddLoadCollection();
+  DodeDizuMemberLoadClass* load = set->CreateAndAddMemberLoad();
+  load->setMarkName(QStringLiteral("B1"));
+  load->setReactionNumber(1);
+  load->setUseGravityForce(true);
+  load->memberLoadData.CompCalculated = true;
+  set->CreateAndAddCombinationData();
+  road->model()->setModuleModel(jm_Foot, std::move(foot));
+  PrintWholeJob(nullptr, *road);
+  EXPECT_FALSE(load->memberLoadData.CompCalculated);
+  EXPECT_EQ(set->numberOfCombinationData(), 0);
 }

@@ -1,6 +1,7 @@
 // The client import from another database folder, the job model's options
 // dialog, the spell checker's settings and the template banners.
 #include <QFile>
+#include <cmath>
 #include <QTimer>
 #include <QTemporaryDir>
 
@@ -231,14 +232,25 @@ TEST_F(ModelOptionsTest, StressRatioLimitsAndRecalculation) {
     const char* text;
     double stored;
     bool refused;
-  } cases[] = {{"0.01", 0.01, false}, {"2", 2.0, false}, {"0.009", 2.0, true}, {"2.01", 2.0, true}, {"x", 2.0, true}};
+  } cases[] = {{"0.01", 0.01, false}, {"2", 2.0, false}, {"0.009", 2.0, true}, {"2.01", 2.0, true}, {"x", 2.0, true},
+               // Qt reads both as numbers; neither is a ratio.
+               {"nan", 2.0, true}, {"inf", 2.0, true}, {"-inf", 2.0, true}, {"NaN", 2.0, true}};
   for (const Case& c : cases) {
     VeskHeadlessMessages().clear();
     Enter(QLatin1String(c.text));
     EXPECT_DOUBLE_EQ(model->allowableStress(), c.stored) << c.text;
     EXPECT_EQ(Messages().contains(refusal), c.refused) << c.text;
     if (c.refused) EXPECT_EQ(editor->ebStressRatio->text(), QStringLiteral("2.00")) << c.text;
+    EXPECT_TRUE(std::isfinite(model->allowableStress())) << c.text;
   }
+  // While typing, the box shows such a text as invalid.
+  editor->ebStressRatio->setText(QStringLiteral("nan"));
+  emit editor->ebStressRatio->textEdited(editor->ebStressRatio->text());
+  EXPECT_TRUE(editor->ebStressRatio->property("invalidEntry").toBool());
+  editor->ebStressRatio->setText(QStringLiteral("1.2"));
+  emit editor->ebStressRatio->textEdited(editor->ebStressRatio->text());
+  EXPECT_FALSE(editor->ebStressRatio->property("invalidEntry").toBool());
+  Enter(QStringLiteral("2"));
   EXPECT_TRUE(settings->systemData.RecalculateAll);
   SaveReviewShot(editor.get(), "model-options");
   // The stored value entered again changes nothing.

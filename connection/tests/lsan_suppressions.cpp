@@ -1,0 +1,8 @@
+// Leak suppressions for the sanitizer build of connection_tests (one
+// definition per test binary: add further entries here rather than defining
+// the hook again).
+//
+// fontconfig keeps its configuration in memory it never frees; a joint's
+// paint box sets up its fonts through the offscreen platform.
+
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }

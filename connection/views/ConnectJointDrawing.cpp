@@ -1,0 +1,4 @@
+#include "ConnectJointDrawing.h"
+
+void DrawConnectJoint(TVeskPaintBox&, const TVeskDrawSettings&, ZoziRuvururMemberClass*, ZoziRuvururJointClass*,
+                      VeskCADDataClass*) {}

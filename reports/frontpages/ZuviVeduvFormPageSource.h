@@ -1,0 +1,51 @@
+#pragma once
+// Where the print window and the forms dialogs find a job's pages: the
+// front model's library and each module model's own forms. It lives for one
+// print run or dialog; the job's front-page variables are filled once, at
+// the first page prepared.
+#include <map>
+#include <memory>
+
+#include "VeskFormPages.h"
+#include "VeskJobModules.h"
+
+class TPrinter;
+class VeskJobClass;
+class VeskModelClass;
+class VeskSystemDataClass;
+class ZuviVeduvFormPage;
+class ZuviVeduvFormPageCollection;
+class ZuviVeduvModelClass;
+class ZuviVeduvPageClass;
+class ZuviVeduvPageCollectionClass;
+
+// The module whose own forms a standard-form selection of that report type
+// prints; jm_Front for the front-page library.
+VeskJobModuleSet FormsModuleOfReportType(ReportTypeSet reportType);
+
+class ZuviVeduvFormPageSource : public IVeskFormPageSource {
+ public:
+  // The printer may be none (forms dialogs; pages drawn on screen).
+  ZuviVeduvFormPageSource(VeskModelClass* jobModel, VeskSystemDataClass* settings, TPrinter* printer);
+  ~ZuviVeduvFormPageSource() override;
+
+  IVeskFormPageCollection* FrontLibrary() override;
+  IVeskFormPageCollection* ModuleForms(ReportTypeSet reportType) override;
+
+  ZuviVeduvModelClass* frontModel() const;
+  VeskSystemDataClass* settings() const { return p_Settings; }
+  TPrinter* printer() const { return p_Printer; }
+  // The adapter of a page, one per page for the source's life.
+  ZuviVeduvFormPage* Wrap(ZuviVeduvPageClass* page);
+  // Fills the front model's page variables from the job, once.
+  void UpdateRootVariables(VeskSystemDataClass& settings, const VeskJobClass* job);
+
+ private:
+  IVeskFormPageCollection* Wrap(ZuviVeduvPageCollectionClass* pages);
+  VeskModelClass* p_JobModel;
+  VeskSystemDataClass* p_Settings;
+  TPrinter* p_Printer;
+  bool p_RootVariablesFilled = false;
+  std::map<const ZuviVeduvPageClass*, std::unique_ptr<ZuviVeduvFormPage>> p_Pages;
+  std::map<const ZuviVeduvPageCollectionClass*, std::unique_ptr<ZuviVeduvFormPageCollection>> p_Collections;
+};

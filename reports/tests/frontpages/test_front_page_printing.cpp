@@ -1,0 +1,295 @@
+// Front pages printed through the printer: a page alone as a job of its own,
+// its paper written into a device mode and the settings, and the library's
+// border forms framing a printed beam report.
+#include <gtest/gtest.h>
+
+#include <QRegularExpression>
+
+#include "CompExampleJob.h"
+#include "CompReportDrawers.h"
+#include "ReportsTestSupport.h"
+#include "VeskJob.h"
+#include "VeskJobModules.h"
+#include "VeskModel.h"
+#include "VeskPrinterSettings.h"
+#include "VeskReportPage.h"
+#include "VeskSystemDataCollection.h"
+#include "ZuviVeduvCommonDataCollection.h"
+#include "ZuviVeduvFormPageSource.h"
+#include "ZuviVeduvModel.h"
+#include "ZuviVeduvPage.h"
+#include "ZuviVeduvPageData.h"
+#include "VeskPageBorder.h"
+#include "ZuviVeduvPageGroup.h"
+#include "ZuviVeduvPageRectangle.h"
+#include "ZuviVeduvPagePrinter.h"
+#include "ZuviVeduvPageText.h"
+#include "ZuviVeduvRegistration.h"
+
+using namespace reports_test;
+
+namespace {
+
+// A job model with a front model whose library starts empty.
+class FrontJob : public ReportRunFixture {
+ public:
+  FrontJob() {
+    RegisterFrontPagesClasses();
+    jobModel = std::make_unique<VeskModelClass>(nullptr);
+    auto model = std::make_unique<ZuviVeduvModelClass>(jobModel.get());
+    front = model.get();
+    jobModel->setModuleModel(jm_Front, std::move(model));
+    front->LoadCommonCollections(front, QString(), false, &settings, nullptr);
+    job.setRefNo(QStringLiteral("J123"));
+  }
+  ZuviVeduvPageCollectionClass& library() const { return *front->commonDataCollection(); }
+  // A page of the library with one text line at the margin corner.
+  ZuviVeduvPageClass* AddPage(const QString& name, const QString& text) {
+    ZuviVeduvPageClass* page = library().CreateAndAddPage();
+    page->setName(name);
+    page->FixUp();
+    auto item = ZuviVeduvPageTextClass::CreateFormItem(page->pageData()->activeLayer());
+    item->SetText({text});
+    page->pageData()->activeLayer()->AddChild(std::move(item));
+    return page;
+  }
+
+  std::unique_ptr<VeskModelClass> jobModel;
+  ZuviVeduvModelClass* front = nullptr;
+  VeskJobClass job{nullptr};
+};
+
+class FrontPagePrinting : public ::testing::Test, public FrontJob {};
+
+}  // namespace
+
+// A page alone: its own job on its paper and orientation, the variables
+// filled from the job, and the screen geometry back afterwards.
+TEST_F(FrontPagePrinting, APagePrintsAloneOnItsPaperWithItsVariablesFilled) {
+  struct Case {
+    bool portrait;
+    QSizeF paperMM;
+  } cases[] = {{true, {210, 297}}, {false, {297, 210}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.portrait ? "portrait" : "landscape");
+    ZuviVeduvPageClass* page = AddPage(QStringLiteral("Cover"), QStringLiteral("Ref: $(ReferenceNumber)"));
+    page->pageData()->setPagePortrait(c.portrait);
+    front->UpdateRootVarData(&settings, &job);
+    page->setRootVariable(front->rootVariable());
+    page->FixUp();
+    const int keptIndex = fake.printer->PrinterIndex();
+    ZuviVeduvPagePrinter(*page).Print(*fake.printer);
+    EXPECT_FALSE(fake.printer->Printing());
+    EXPECT_EQ(fake.printer->PrinterIndex(), keptIndex);
+    EXPECT_TRUE(page->pageData()->pageData.PrintToScreen) << "the page is back on the screen";
+    const PdfPages pdf = ReadPdf(PdfPath());
+    ASSERT_EQ(pdf.texts.size(), 1);
+    EXPECT_EQ(pdf.sizesMM[0], c.paperMM);
+    // The form's text box wraps the line.
+    EXPECT_TRUE(pdf.texts[0].simplified().contains(QStringLiteral("Ref: J123"))) << pdf.texts[0].toStdString();
+    library().RemovePage(page);
+  }
+  // A job already running is refused and left running.
+  ZuviVeduvPageClass* page = AddPage(QStringLiteral("Late"), QString());
+  fake.printer->BeginDoc();
+  EXPECT_THROW(ZuviVeduvPagePrinter(*page).Print(*fake.printer), EPrinter);
+  EXPECT_TRUE(fake.printer->Printing());
+  fake.printer->EndDoc();
+}
+
+// The page's paper into the job's device mode and the settings: a paper of
+// the settings' printer entry, else A4; "default printer" in any case looks
+// under the current printer's name.
+TEST_F(FrontPagePrinting, APageWritesItsPaperIntoTheDeviceModeAndSettings) {
+  VeskSystemDataCollectionClass collection(nullptr);
+  VeskSystemDataClass* sd = collection.CreateAndAddSystemData();
+  for (const QString& name : {QStringLiteral("Plotter"), QString::fromLatin1(PDFFileDeviceName)}) {
+    VeskPrinterClass* entry = collection.CreateAndAddPrinter();
+    entry->setName(name);
+    VeskPaperSizeClass* a3 = entry->CreateAndAddPaperSize();
+    a3->setName(QStringLiteral("A3"));
+    a3->setPageWidth(2970);
+    a3->setPageHeight(4200);
+  }
+  fake.system->printers.append({QStringLiteral("Plotter")});
+  ZuviVeduvPageClass* page = AddPage(QStringLiteral("Plan"), QString());
+  struct Case {
+    QString printer, paper;
+    bool portrait;
+    int width, height;  // tenths of a millimetre
+  } cases[] = {
+      {QStringLiteral("Plotter"), QStringLiteral("A3"), false, 2970, 4200},
+      {QStringLiteral("Plotter"), QStringLiteral("B0"), true, 2100, 2970},   // no such paper: A4
+      {QStringLiteral("Nowhere"), QStringLiteral("A3"), true, 2100, 2970},   // no such printer: A4
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE((c.printer + u' ' + c.paper).toStdString());
+    page->pageData()->setPrinterName(c.printer);
+    page->pageData()->setPaperSize(c.paper);
+    page->pageData()->setPagePortrait(c.portrait);
+    TDevMode mode;
+    ZuviVeduvPagePrinter(*page).SetPrinterPaperProperties(*fake.printer, *sd, mode);
+    EXPECT_EQ(mode.orientation, c.portrait ? TDevMode::Portrait : TDevMode::Landscape);
+    EXPECT_EQ(mode.paperSize, TDevMode::PaperUser);
+    EXPECT_EQ(mode.paperWidth, c.width);
+    EXPECT_EQ(mode.paperLength, c.height);
+    EXPECT_EQ(sd->systemData.PrinterPageWidth, c.width / 10);
+    EXPECT_EQ(sd->systemData.PrinterPageHeight, c.height / 10);
+    EXPECT_EQ(sd->systemData.PrintPortrait, c.portrait);
+  }
+  // The suite's PDF file is the current printer: "default printer" finds its entry.
+  page->pageData()->setPrinterName(QStringLiteral("default printer"));
+  page->pageData()->setPaperSize(QStringLiteral("A3"));
+  TDevMode mode;
+  ZuviVeduvPagePrinter(*page).SetPrinterPaperProperties(*fake.printer, *sd, mode);
+  EXPECT_EQ(mode.paperLength, 4200) << GetCurrentPrinterName(*fake.printer).toStdString();
+}
+
+// Selecting the page's printer gives it the page's paper; a printer name
+// that no printer has ("Default Printer") selects the default.
+TEST_F(FrontPagePrinting, SelectingThePagesPrinterGivesItThePagesPaper) {
+  fake.system->printers.append({QStringLiteral("Office")});
+  fake.system->printers.append({QStringLiteral("Plotter")});
+  fake.system->defaultName = QStringLiteral("Office");
+  ZuviVeduvPageClass* page = AddPage(QStringLiteral("Plan"), QString());
+  page->pageData()->setPrinterName(QStringLiteral("plotter"));
+  page->pageData()->setPrinterPageWidth(2970);
+  page->pageData()->setPrinterPageHeight(4200);
+  page->pageData()->setPagePortrait(false);
+  ZuviVeduvPagePrinter(*page).SetPrinterAsSelected(*fake.printer);
+  EXPECT_EQ(fake.printer->PrinterIndex(), 1);
+  ASSERT_TRUE(fake.printer->devMode());
+  EXPECT_EQ(fake.printer->devMode()->paperSize, TDevMode::PaperUser);
+  EXPECT_EQ(fake.printer->devMode()->paperWidth, 2970);
+  EXPECT_EQ(fake.printer->devMode()->paperLength, 4200);
+  EXPECT_EQ(fake.printer->devMode()->orientation, TDevMode::Landscape);
+  page->pageData()->setPrinterName(QStringLiteral("Default Printer"));
+  ZuviVeduvPagePrinter(*page).SetPrinterAsSelected(*fake.printer);
+  EXPECT_EQ(fake.printer->PrinterIndex(), 0);
+}
+
+// The forms of a job come from its front model: the library's border pages
+// by size, standard forms by name, and a module's own forms by report type.
+TEST_F(FrontPagePrinting, TheJobsFormsComeFromItsFrontModelAndModules) {
+  ZuviVeduvPageClass* border = AddPage(QStringLiteral("Border"), QString());
+  border->pageData()->setApplyAsBorder(true);
+  border->pageData()->setUseAsBorder(true);
+  ZuviVeduvFormPageSource source(jobModel.get(), &settings, fake.printer.get());
+  IVeskFormPageCollection* lib = source.FrontLibrary();
+  ASSERT_TRUE(lib);
+  EXPECT_EQ(lib->numberOfFormPages(), 1);
+  // Within 5 mm of A4 (strictly less), portrait only.
+  EXPECT_TRUE(lib->GetPageBySize(300, 213, true, 5));
+  EXPECT_FALSE(lib->GetPageBySize(302, 210, true, 5));
+  EXPECT_FALSE(lib->GetPageBySize(297, 210, false, 5));
+  EXPECT_EQ(lib->GetPageByName(QStringLiteral("border")), lib->GetFormPage(1));
+  EXPECT_TRUE(HasBorderPage(lib, true));
+  EXPECT_FALSE(HasBorderPage(lib, false));
+  EXPECT_EQ(lib->GetFormPage(1)->pageHeight(), 297);
+  // No beam/column model in the job: its forms are none; report types of no
+  // module are the library's.
+  EXPECT_EQ(source.ModuleForms(rt_CompCalculation), nullptr);
+  EXPECT_EQ(source.ModuleForms(rt_STD), lib);
+  EXPECT_EQ(FormsModuleOfReportType(rt_FootCalculation), jm_Foot);
+  EXPECT_EQ(FormsModuleOfReportType(rt_BracingFloorLayout), jm_Bracing);
+  EXPECT_EQ(FormsModuleOfReportType(rt_WindCalculation), jm_Wind);
+}
+
+// A preview on screen: the border form is scaled to fill the page
+// rectangle, and the page keeps its own screen resolution afterwards.
+// Working area 185 x 287 mm (A4 less 20 + 5 and 5 + 5), 288 on screen: the
+// form's resolution is 96 x (420 x 25.4 / 96) / 186 = 57.35, rounded 57 dpi,
+// and 96 x (594 x 25.4 / 96) / 289 = 52.2, rounded 52 dpi. The form's
+// diagonal (0, 0)-(524, 814) pt, 0.9 of the way along and 1 pt in, lies at
+// (472.6 x 57 / 72, 733.6 x 52 / 72) = (374, 530) px; at 96 dpi it would lie
+// off the 420 x 594 canvas.
+TEST_F(FrontPagePrinting, AScreenPreviewScalesTheBorderFormToThePage) {
+  ZuviVeduvPageClass* border = AddPage(QStringLiteral("Border"), QString());
+  border->pageData()->setApplyAsBorder(true);
+  border->pageData()->setUseAsBorder(true);
+  ZuviVeduvPageLayerClass& layer = *border->pageData()->activeLayer();
+  auto* line = static_cast<ZuviVeduvPageLineClass*>(layer.AddChild(new ZuviVeduvPageLineClass(&layer)));
+  line->InitNewObject(TPointF{0, 0});
+  line->DoMove(TPointF{524, 814}, 0, line->GetNewObjectDefaultHandle());
+  auto& sd = settings.systemData;
+  sd.PrintSTDFormAsBorder = true;
+  sd.UseSTDFormWorkingArea = true;
+  sd.PrintToPrinter = false;
+  sd.PrintToDummyCanvas = false;
+  sd.PrinterPageHeight = 297;
+  sd.PrinterPageWidth = 210;
+  QImage image(420, 594, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  image.setDotsPerMeterX(qRound(96 / 0.0254));
+  image.setDotsPerMeterY(qRound(96 / 0.0254));
+  TVeskCanvas canvas;
+  canvas.SetDevice(&image);
+  TVeskRect pageRect;
+  pageRect.Create(0, 0, 420, 594);
+  TVeskRect area;
+  ZuviVeduvFormPageSource source(jobModel.get(), &settings, nullptr);
+  DrawPageBorder(nullptr, canvas, pageRect, area, settings, &job, &source);
+  canvas.Release();
+  int darkest = 255;
+  for (int dx = -3; dx <= 3; ++dx)
+    for (int dy = -3; dy <= 3; ++dy) darkest = std::min(darkest, image.pixelColor(374 + dx, 530 + dy).lightness());
+  EXPECT_LT(darkest, 160) << "the form's diagonal reaches the page's far corner";
+  EXPECT_EQ(border->pageData()->screenDpi().X, 96);
+  EXPECT_EQ(border->pageData()->screenDpi().Y, 96);
+}
+
+namespace {
+
+// The example job with a front model beside its beams.
+class BorderedBeamReport : public ::testing::Test, public FrontJob {
+ protected:
+  void SetUp() override {
+    RegisterCompReportDrawers(table);
+    OpenExampleBeams(*jobModel, dir.path(), settings);
+    settings.systemData.PrintingJobSummary = true;
+  }
+};
+
+}  // namespace
+
+// A library border page with "$(PageNumber)" frames every page of a beam
+// report printed to PDF; each page reads its own number, and the report's
+// text lies inside the form's working area.
+TEST_F(BorderedBeamReport, ABeamReportPrintsInsideTheLibrarysBorderWithEachPagesNumber) {
+  ZuviVeduvPageClass* border = AddPage(QStringLiteral("Company border"), QStringLiteral("Sheet $(PageNumber)"));
+  border->pageData()->setApplyAsBorder(true);
+  border->pageData()->setUseAsBorder(true);
+  settings.systemData.PrintSTDFormAsBorder = true;
+  settings.systemData.UseSTDFormWorkingArea = true;
+  AddItem(rt_Comp, rt_CompCriticalCalculation, ReportTypeName(rt_CompCriticalCalculation));
+  ZuviVeduvFormPageSource source(jobModel.get(), &settings, fake.printer.get());
+  TReportRun run = NewRun();
+  run.model = jobModel.get();
+  run.job = &job;
+  run.forms = &source;
+  PrintReportPasses(screen, run, false, table);
+  const PdfPages pdf = ReadPdf(PdfPath());
+  ASSERT_EQ(pdf.texts.size(), 3) << "one page a beam";
+  for (int i = 0; i < pdf.texts.size(); ++i) {
+    SCOPED_TRACE(i + 1);
+    // Beam/column pages are numbered "C1", "C2", ...
+    const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("Sheet\\s+(\\S+)")).match(pdf.texts[i]);
+    ASSERT_TRUE(m.hasMatch()) << pdf.texts[i].toStdString();
+    EXPECT_EQ(m.captured(1), QStringLiteral("C%1").arg(i + 1));
+    EXPECT_TRUE(pdf.texts[i].contains(QStringLiteral("Mark : B"))) << pdf.texts[i].toStdString();
+    EXPECT_EQ(pdf.sizesMM[i], QSizeF(210, 297));
+  }
+  // The form's margin corner is the printable rectangle's: the system's left
+  // margin, 20 mm x 72 / 25.4 = 56.7 pt (no printer offset on a PDF page);
+  // its text starts there and the report's lines do not start left of it.
+  const double left = settings.systemData.LeftMargin * 72 / 25.4;
+  std::unique_ptr<Poppler::Document> doc = Poppler::Document::load(PdfPath());
+  ASSERT_TRUE(doc);
+  double sheetX = -1, markX = -1;
+  for (const auto& box : doc->page(0)->textList()) {
+    if (box->text() == QStringLiteral("Sheet")) sheetX = box->boundingBox().left();
+    if (box->text() == QStringLiteral("Mark")) markX = box->boundingBox().left();
+  }
+  EXPECT_NEAR(sheetX, left, 6) << "left margin " << settings.systemData.LeftMargin << " mm";
+  EXPECT_GE(markX, left - 0.5);
+}

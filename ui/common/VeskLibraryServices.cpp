@@ -1,0 +1,121 @@
+#include "VeskLibraryServices.h"
+
+#include "VeskBoltCollection.h"
+#include "VeskConcreteMaterialCollection.h"
+#include "VeskLibraryLaunchers.h"
+#include "VeskMainApplicationProxy.h"
+#include "VeskMemberBitmapViewer.h"
+#include "VeskMemberRevisionEditor.h"
+#include "VeskMemberStatusLegendViewer.h"
+#include "VeskModel.h"
+#include "VeskSavingInProgress.h"
+#include "VeskSteelMaterialCollection.h"
+#include "VeskSystemData.h"
+#include "VeskTimberMaterialCollection.h"
+#include "VeskTreatmentEditor.h"
+#include "VeskWeldCollection.h"
+
+
+namespace {
+MaterialCodeTypeSet LibraryMaterialCode(const VeskObjectClass* library) {
+  for (const VeskObjectClass* o = library; o; o = o->parent())
+    if (auto* model = dynamic_cast<const VeskModelClass*>(o))
+      return const_cast<VeskModelClass*>(model)->libraries().materialCode();
+  return mct_Australia;
+}
+
+QString LibraryFolder(const VeskSystemDataClass* settings) {
+  QString folder = const_cast<VeskSystemDataClass*>(settings)->dataBaseSystemPath();
+  if (!folder.isEmpty() && !folder.endsWith(QLatin1Char('/'))) folder += QLatin1Char('/');
+  return folder;
+}
+
+template <class Library>
+VeskSaveHandler MaterialLibrarySaveHandler(QString (*fileName)(MaterialCodeTypeSet)) {
+  return {[](VeskObjectClass* o) { return dynamic_cast<Library*>(o) && o->modified(); },
+          [fileName](VeskObjectClass* o, VeskSystemDataClass* s, VeskProgressClass* progress) {
+            auto* library = dynamic_cast<Library*>(o);
+            if (!library || !s) return;
+            library->SortMaterials(s->systemData.DisplayMaterialInOrder);
+            library->SaveToFile(LibraryFolder(s) + fileName(LibraryMaterialCode(library)), progress);
+            library->ReSetModified();
+          }};
+}
+
+// The module window a launcher runs from gives the job, its model and the
+// settings.
+std::unique_ptr<QDialog> TreatmentEditorOf(QWidget* owner, SpanMaterialTypeSet family) {
+  auto* window = qobject_cast<TFormVeskMainApplicationProxy*>(owner);
+  VeskModelClass* job = window ? window->jobModel() : nullptr;
+  if (!job || !job->materialLibraries()) return nullptr;
+  auto dialog = std::make_unique<TFormVeskTreatmentEditor>(owner);
+  dialog->materialCollection = job->materialLibraries();
+  dialog->spanMaterialType = family;
+  dialog->InitialiseData(window->veskJob, job, window->GetCurrentSystemData());
+  return dialog;
+}
+
+void RegisterTreatmentEditors() {
+  const struct {
+    VeskLibraryEditorSet editor;
+    SpanMaterialTypeSet family;
+  } editors[] = {{VeskLibraryEditorSet::TimberTreatments, smt_Timber},
+                 {VeskLibraryEditorSet::SteelTreatments, smt_Steel},
+                 {VeskLibraryEditorSet::ConcreteTreatments, smt_Concrete}};
+  for (const auto& e : editors)
+    RegisterLibraryEditor(e.editor, [family = e.family](QWidget* owner) { return TreatmentEditorOf(owner, family); });
+}
+
+void RegisterMarkWindows() {
+  RegisterMarkWindow(VeskMarkWindowSet::MembersRevisions,
+                     [](QWidget* owner, VeskObjectClass* job, IVeskJobModel* model, VeskSystemDataClass* settings) {
+                       auto dialog = std::make_unique<TFormVeskMemberRevisionEditor>(owner);
+                       dialog->InitialiseData(job, model, settings);
+                       return std::unique_ptr<QWidget>(std::move(dialog));
+                     });
+  RegisterMarkWindow(VeskMarkWindowSet::StatusLegend,
+                     [](QWidget* owner, VeskObjectClass*, IVeskJobModel*, VeskSystemDataClass*) {
+                       return std::unique_ptr<QWidget>(std::make_unique<TFormVeskMemberStatusLegendViewer>(owner));
+                     });
+  RegisterMarkWindow(VeskMarkWindowSet::MemberBitmap,
+                     [](QWidget* owner, VeskObjectClass* job, IVeskJobModel* model, VeskSystemDataClass* settings) {
+                       auto window = std::make_unique<TFormVeskMemberBitmapViewer>(owner);
+                       window->InitialiseData(job, model, settings);
+                       return std::unique_ptr<QWidget>(std::move(window));
+                     });
+}
+}  // namespace
+
+namespace VeskLibraryDialogs {
+void InstallLibraryServices() {
+  static bool installed = false;
+  if (installed) return;
+  installed = true;
+  RegisterVeskSaveHandler(svk_Timber, MaterialLibrarySaveHandler<VeskTimberMaterialCollectionClass>(
+                                          &VeskTimberMaterialCollectionClass::FileName));
+  RegisterVeskSaveHandler(svk_Steel, MaterialLibrarySaveHandler<VeskSteelMaterialCollectionClass>(
+                                         &VeskSteelMaterialCollectionClass::FileNameOf));
+  RegisterVeskSaveHandler(svk_Concrete, MaterialLibrarySaveHandler<VeskConcreteMaterialCollectionClass>(
+                                            &VeskConcreteMaterialCollectionClass::FileNameOf));
+  RegisterVeskSaveHandler(
+      svk_Bolts, {[](VeskObjectClass* o) { return dynamic_cast<VeskBoltCollectionClass*>(o) && o->modified(); },
+                  [](VeskObjectClass* o, VeskSystemDataClass* s, VeskProgressClass* progress) {
+                    auto* bolts = dynamic_cast<VeskBoltCollectionClass*>(o);
+                    if (!bolts || !s) return;
+                    bolts->SortBoltGroups(s->systemData.DisplayBoltGroupInOrder);
+                    bolts->SaveToFile(LibraryFolder(s) + VeskBoltCollectionClass::FileName(), progress);
+                    bolts->ReSetModified();
+                  }});
+  RegisterVeskSaveHandler(
+      svk_Welds, {[](VeskObjectClass* o) { return dynamic_cast<VeskWeldCollectionClass*>(o) && o->modified(); },
+                  [](VeskObjectClass* o, VeskSystemDataClass* s, VeskProgressClass* progress) {
+                    auto* welds = dynamic_cast<VeskWeldCollectionClass*>(o);
+                    if (!welds || !s) return;
+                    welds->SortWelds(s->systemData.DisplayWeldInOrder);
+                    welds->SaveToFile(LibraryFolder(s) + VeskWeldCollectionClass::FileName(), progress);
+                    welds->ReSetModified();
+                  }});
+  RegisterTreatmentEditors();
+  RegisterMarkWindows();
+}
+}  // namespace VeskLibraryDialogs

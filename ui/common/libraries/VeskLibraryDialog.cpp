@@ -1,0 +1,107 @@
+#include "VeskLibraryDialog.h"
+
+#include <QDir>
+#include <QFontMetrics>
+#include <QResizeEvent>
+#include <QVBoxLayout>
+
+#include "VeskEditorsCommand.h"
+#include "VeskExceptions.h"
+#include "VeskMaterialCollection.h"
+#include "VeskMessageDialogs.h"
+#include "VeskSavingInProgress.h"
+#include "VeskSystemData.h"
+
+TFormVeskLibraryDialog::TFormVeskLibraryDialog(QWidget* parent) : TFormVeskBaseEditor(parent) {
+  p_UndoWithoutModel = true;
+  sbStatus = new QStatusBar(this);
+  sbStatus->setObjectName(QStringLiteral("sbStatus"));
+  sbStatus->setSizeGripEnabled(false);
+  if (auto* box = qobject_cast<QVBoxLayout*>(layout())) box->addWidget(sbStatus);
+}
+
+bool TFormVeskLibraryDialog::savesAtOK() const {
+  return !openedByLibraryEditor && veskModel() != nullptr && !libraryReadOnly();
+}
+
+void TFormVeskLibraryDialog::TakeSnapshot(int undoKind, bool clearJustModified) {
+  VeskLibraryOfFamily library = libraryOfFamily();
+  if (clearJustModified) library.setJustModified(false);
+  if (!materialCollection) return;
+  undoController()
+      .DoCommand(std::make_unique<VeskEditorsCommand>(materialCollection, undoKind), undoLimit())
+      ->SetUndoValue(materialCollection);
+}
+
+void TFormVeskLibraryDialog::ShowLibraryState() {
+  const VeskLibraryOfFamily library = libraryOfFamily();
+  if (library.readOnly()) {
+    p_StatusElided = false;
+    p_StatusText = QStringLiteral("Read only: \"%1\" could not be read (%2). Nothing is saved.")
+                       .arg(QDir::toNativeSeparators(library.loadFailureFile()), library.loadFailureReason());
+    DisableEdits();
+  } else {
+    p_StatusElided = true;
+    p_StatusText = veskSystemData() ? QDir::toNativeSeparators(veskSystemData()->dataBaseSystemPath()) : QString();
+  }
+  resizeEvent(nullptr);
+}
+
+void TFormVeskLibraryDialog::resizeEvent(QResizeEvent* event) {
+  if (event) TFormVeskBaseEditor::resizeEvent(event);
+  if (!sbStatus) return;
+  const int width = std::max(20, sbStatus->width() - 12);
+  sbStatus->showMessage(p_StatusElided ? ElideFolderText(p_StatusText, sbStatus->fontMetrics(), width) : p_StatusText);
+}
+
+void TFormVeskLibraryDialog::DisableEdits() {
+  for (QWidget* w : PanelMain->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) w->setEnabled(false);
+}
+
+bool TFormVeskLibraryDialog::SaveLibraryAtOK() {
+  if (!savesAtOK()) return true;
+  const VeskLibraryOfFamily library = libraryOfFamily();
+  try {
+    SaveWithProgress(this, library.library(), veskSystemData(), true, library.saveKind());
+  } catch (const EVeskException& e) {
+    const VeskDimmerSettings dimmer = DimmerSettingsOf(veskSystemData());
+    ShowMessageDialog(this, &dimmer, e.message());
+    return false;
+  }
+  return true;
+}
+
+void TFormVeskLibraryDialog::ActionOKExecute() {
+  if (!btnOK->hasFocus() && btnOK->isVisible()) btnOK->setFocus(Qt::OtherFocusReason);
+  if (validEntry && SaveLibraryAtOK()) accept();
+}
+
+int TFormVeskLibraryDialog::RunChildDialog(TFormVeskLibraryDialog& child) {
+  VeskLibraryOfFamily library = libraryOfFamily();
+  const bool remembered = library.justModified();
+  child.openedByLibraryEditor = true;
+  if (!child.materialCollection) child.materialCollection = materialCollection;
+  ShowDimmer();
+  child.InitialiseData(veskJob(), veskModel(), veskSystemData());
+  const int result = child.exec();
+  library.setJustModified(result == QDialog::Accepted ? remembered || library.justModified() : remembered);
+  ReleaseDimmer();
+  if (result != QDialog::Accepted) RetakeItems();
+  return result;
+}
+
+void TFormVeskLibraryDialog::reject() {
+  const VeskSystemDataClass* s = veskSystemData();
+  if (asksOnCancel && s && s->systemData.ConfirmToCancel && libraryOfFamily().justModified()) {
+    const VeskDimmerSettings dimmer = DimmerSettingsOf(s);
+    if (MessageDialogDimmed(this, &dimmer,
+                            QStringLiteral("Are you sure you wish to cancel all the changes you did on this editor?"),
+                            VeskMsgDlgType::mtConfirmation, mbYes | mbNo) != mrYes)
+      return;
+  }
+  TFormVeskBaseEditor::reject();
+}
+
+QString ElideFolderText(const QString& folder, const QFontMetrics& metrics, int width) {
+  return metrics.elidedText(folder, Qt::ElideMiddle, width);
+}

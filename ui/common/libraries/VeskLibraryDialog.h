@@ -1,0 +1,70 @@
+#pragma once
+// The way every library dialog edits a material library: in memory, on the
+// job's copy, under one snapshot that any close but OK puts back (with or
+// without a job model); a child dialog's Cancel makes the opener take its
+// items again by name; only the outermost dialog given a job model writes
+// the library file, and only at its OK; a library that could not be read
+// opens for viewing only.
+#include <QStatusBar>
+
+#include "VeskBaseEditor.h"
+#include "VeskCommonTypes.h"
+#include "VeskLibraryOfFamily.h"
+
+class VeskMaterialCollectionClass;
+
+class TFormVeskLibraryDialog : public TFormVeskBaseEditor {
+  Q_OBJECT
+ public:
+  explicit TFormVeskLibraryDialog(QWidget* parent = nullptr);
+
+  VeskMaterialCollectionClass* materialCollection = nullptr;
+  SpanMaterialTypeSet spanMaterialType = smt_Timber;
+  // Set by the library dialog that opens this one: its OK saves, not ours.
+  bool openedByLibraryEditor = false;
+  // Cancel asks before it throws edits away (when the settings ask too).
+  bool asksOnCancel = true;
+
+  QStatusBar* sbStatus = nullptr;
+
+  VeskLibraryOfFamily libraryOfFamily() const { return VeskLibraryOfFamily(materialCollection, spanMaterialType); }
+  bool libraryReadOnly() const { return libraryOfFamily().readOnly(); }
+  // This dialog writes the library at its OK.
+  bool savesAtOK() const;
+
+  // Runs a library dialog from this one: the child is given our job, model
+  // and settings, the library's JustModified is kept across it, and after
+  // any close but OK our items are taken again (RetakeItems).
+  int RunChildDialog(TFormVeskLibraryDialog& child);
+
+  void reject() override;
+
+ protected:
+  // Pushes the one snapshot of the holder the kind names; clears the
+  // library's JustModified first when asked.
+  void TakeSnapshot(int undoKind, bool clearJustModified = true);
+  // The status bar: the library's folder (elided in the middle when it does
+  // not fit), or for a library that could not be read its file and the
+  // reason, with the edits disabled.
+  void ShowLibraryState();
+  // Read-only libraries: the dialog's editing controls; the base disables
+  // the main panel's.
+  virtual void DisableEdits();
+  // Writes the library when this dialog saves at OK; a failure names the
+  // file and the reason and answers false (the dialog stays open).
+  bool SaveLibraryAtOK();
+  // OK: the field being left is taken, then the library written when this
+  // dialog saves; a failed save keeps the dialog open.
+  void ActionOKExecute() override;
+  // Items this dialog holds, taken again from the library after a child
+  // was closed without OK.
+  virtual void RetakeItems() {}
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  QString p_StatusText;
+  bool p_StatusElided = false;
+};
+
+// The text of the folder elided in the middle to the width in the font.
+QString ElideFolderText(const QString& folder, const QFontMetrics& metrics, int width);
