@@ -64,6 +64,20 @@ void StartReportPage(TReportRun& run, ReportTypeSet reportType, bool count) {
   if (count) run.settings->UpdatePrintingCounters();
 }
 
+void StartReportPageInLayout(TReportRun& run, ReportTypeSet reportType, bool landscape) {
+  auto& sd = run.settings->systemData;
+  SetPageForReportType(run, reportType);
+  if (landscape && run.devMode) run.devMode->orientation = TDevMode::Landscape;
+  if (sd.PrintingFirstPage) {
+    sd.PrintingFirstPage = false;
+    if (run.printer && run.devMode && !run.counting() && run.printer->Printing())
+      run.printer->LayOutFirstPage(*run.devMode);
+  } else if (run.printer && !run.counting()) {
+    run.printer->NewPageDC(run.devMode);
+  }
+  run.settings->UpdatePrintingCounters();
+}
+
 void StartNextReportPage(TReportRun& run) {
   auto& sd = run.settings->systemData;
   if (sd.PrintingFirstPage) {

@@ -62,6 +62,10 @@ void SetPageForReportType(TReportRun& run, ReportTypeSet reportType);
 // gets its device mode and, outside the counting pass, a new printer page.
 // With count the page counters advance.
 void StartReportPage(TReportRun& run, ReportTypeSet reportType, bool count);
+// A page of its own layout (landscape when asked): the job's first page,
+// begun in the job's layout, is laid out again while it is still blank; any
+// other turns with it. Counted.
+void StartReportPageInLayout(TReportRun& run, ReportTypeSet reportType, bool landscape);
 // A drawer's further page: counted, and a printer page outside the counting
 // pass, laid out as the page before.
 void StartNextReportPage(TReportRun& run);

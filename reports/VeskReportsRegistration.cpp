@@ -12,6 +12,7 @@
 #include "VeskReportSummary.h"
 #include "ViviDaviRegistration.h"
 #include "ViviDaviReportPages.h"
+#include "PrintCompSchedule.h"
 #include "ZudoVevezoRegistration.h"
 
 void RegisterReportsClasses() {
@@ -28,6 +29,7 @@ void RegisterReportsClasses() {
   // The module drawers plug into the dispatcher once its classes are known.
   RegisterBeamColumnClasses();
   RegisterCompReportDrawers();
+  RegisterCompScheduleDrawer(ReportDispatchTable());
   RegisterSlabClasses();
   RegisterDidudiReportDrawers();
   RegisterFootingClasses();

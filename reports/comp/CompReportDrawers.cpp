@@ -68,22 +68,6 @@ void CalculationDrawer(TReportRun& run, VeskReportSelectItemClass& item, bool cr
   }
 }
 
-// The job's first page, begun in the job's layout, is laid out again while
-// it is still blank.
-void StartPageInLayout(TReportRun& run, ReportTypeSet type, bool landscape) {
-  const bool first = run.settings->systemData.PrintingFirstPage;
-  SetPageForReportType(run, type);
-  if (landscape && run.devMode) run.devMode->orientation = TDevMode::Landscape;
-  if (first) {
-    run.settings->systemData.PrintingFirstPage = false;
-    if (run.printer && run.devMode && !run.counting() && run.printer->Printing())
-      run.printer->LayOutFirstPage(*run.devMode);
-  } else if (run.printer && !run.counting()) {
-    run.printer->NewPageDC(run.devMode);
-  }
-  run.settings->UpdatePrintingCounters();
-}
-
 void ReactionsDrawer(TReportRun& run, VeskReportSelectItemClass& item) {
   VeskCompModelClass* model = CompModelOf(run);
   if (!model) return;
@@ -96,7 +80,7 @@ void ReactionsDrawer(TReportRun& run, VeskReportSelectItemClass& item) {
     kind.combined = t == rt_CompReactionsFC || t == rt_CompReactionsUFC;
     // A table wider than portrait prints landscape.
     const bool landscape = !CompReactionReportFits(run, *model, kind);
-    StartPageInLayout(run, t, landscape);
+    StartReportPageInLayout(run, t, landscape);
     VeskReportSummaryItemClass* entry =
         run.summary ? run.summary->CreateAndAddSummaryItem(run.settings, child->name(), QString()) : nullptr;
     TVeskRect area = run.PageRect();

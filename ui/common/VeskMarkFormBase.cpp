@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QShowEvent>
 
+#include "VeskNotesEditor.h"
 #include "VeskAddictSpellEdit.h"
 #include "VeskAddictSpellRichEdit.h"
 #include "VeskCommonBaseModel.h"
@@ -13,6 +14,7 @@
 #include "VeskEditControls.h"
 #include "VeskMarkNames.h"
 #include "VeskMessageDialogs.h"
+#include "VeskNotesEditor.h"
 #include "VeskSystemData.h"
 
 TFormVeskMarkFormBase::TFormVeskMarkFormBase(QWidget* parent) : TFormVeskBaseEditor(parent) {
@@ -197,6 +199,11 @@ void TFormVeskMarkFormBase::ActionEditDescriptionExecute() {
   const QString chosen = dialog.description();
   FillDescriptions();
   cbDescription->setEditText(chosen);
+}
+
+bool TFormVeskMarkFormBase::ChooseShortcutNote(QString& noteName) {
+  noteName = ChooseShortcutNoteName(this, veskJob(), veskModel(), veskSystemData());
+  return !noteName.isEmpty();
 }
 
 void TFormVeskMarkFormBase::ActionInsertShortcutNoteExecute() {

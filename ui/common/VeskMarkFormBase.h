@@ -71,10 +71,10 @@ class TFormVeskMarkFormBase : public TFormVeskBaseEditor {
   // Builds the mark on OK after the checks; false keeps the dialog open
   // with nothing changed.
   virtual bool CreateMark() { return true; }
-  // The shortcut-notes chooser is not part of this build: "Shortcut note"
-  // stays disabled until a module supplies one.
-  virtual bool hasShortcutNotesEditor() const { return false; }
-  virtual bool ChooseShortcutNote(QString& /*noteName*/) { return false; }
+  // "Shortcut note" opens the shortcut notes editor of the job model's
+  // current module; the note chosen after OK is the name inserted.
+  virtual bool hasShortcutNotesEditor() const { return veskModel() != nullptr; }
+  virtual bool ChooseShortcutNote(QString& noteName);
   void FillDescriptions();
   void FillSchedules(VeskMemberScheduleClass* selected);
   virtual void UpdateActions();

@@ -42,6 +42,8 @@ class TFrameVeskCompComplexInputEditor : public TFrameVeskCompInputEditor {
   void UpdateDescriptionList() override;
   // The notes in one spell-check sequence, kept as the mark's note.
   void SpellCheck() override;
+  // The line goes below the current mark's notes and is stored at once.
+  void InsertNoteLine(const QString& line) override;
   // The load and results tabs follow the extra features' switch.
   void SetShowVovevAveva(bool on);
   // The notes left: when their text differs from the mark's note (letter

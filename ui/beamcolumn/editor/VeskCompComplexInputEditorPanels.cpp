@@ -47,7 +47,7 @@ void TFrameVeskCompComplexInputEditor::BuildNotesPanel(QWidget* parent) {
       "Enter notes that will appear on the schedule. For notes to appear on calc. sheet only enter *"));
   rebNotes->setMinimumHeight(44);
   rebNotes->installEventFilter(this);
-  // The short-cut notes come with their notes editor: present, disabled.
+  // The short-cut notes: insert one, or edit them in the notes editor.
   ppmNotes = new QMenu(this);
   ppmNotes->setObjectName(QStringLiteral("ppmNotes"));
   if (QAction* insert = Action(QStringLiteral("ActionInsertShortcutNotes"))) {
@@ -56,7 +56,8 @@ void TFrameVeskCompComplexInputEditor::BuildNotesPanel(QWidget* parent) {
   }
   QAction* edit = ppmNotes->addAction(QStringLiteral("Shortcut notes..."));
   edit->setObjectName(QStringLiteral("ActionEditShortcutNotes"));
-  edit->setEnabled(false);
+  connect(edit, &QAction::triggered, this, [this] { EditShortcutNotes(); });
+  connect(ppmNotes, &QMenu::aboutToShow, this, [this, edit] { edit->setEnabled(hasNotesEditor()); });
   rebNotes->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(rebNotes, &QWidget::customContextMenuRequested, this, [this](const QPoint& p) {
     UpdateActions();
@@ -99,6 +100,14 @@ void TFrameVeskCompComplexInputEditor::NotesLeft() {
   if (GetRichEditText(rebNotes) != mark->note()) rebNotes->setPlainText(NotesForEdit(mark->note()));
   RefreshFloatingMarkViewerData();
   DoOnActivateMDTime();
+}
+
+void TFrameVeskCompComplexInputEditor::InsertNoteLine(const QString& line) {
+  VeskCompMemberClass* mark = currentCompMember();
+  if (!mark) return;
+  p_NotesMark = mark;
+  rebNotes->append(line);
+  NotesLeft();
 }
 
 void TFrameVeskCompComplexInputEditor::SpellCheck() {

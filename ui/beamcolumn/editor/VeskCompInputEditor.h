@@ -100,6 +100,12 @@ class TFrameVeskCompInputEditor : public TFrameVeskInputEditor {
   bool RunMembersViewOptionsEditor() override;
   bool hasMembersScheduleEditor() const override { return true; }
   int RunMembersScheduleEditor() override;
+  // The schedule editor and the shortcut notes editor of the common dialogs.
+  bool hasScheduleListEditor() const override { return true; }
+  bool hasNotesEditor() const override { return jobModel() != nullptr; }
+  bool RunScheduleListEditor() override;
+  bool RunNotesEditor() override;
+  bool ChooseShortcutNote(QString& name) override;
   // The source's alternatives copied for the copy, as one command of
   // their own.
   void CopyAlternatives(VeskMemberClass* from, VeskMemberClass* to) override;

@@ -12,6 +12,8 @@
 #include "VeskCommonEditObjectCommand.h"
 #include "VeskCompDialogLaunchers.h"
 #include "VeskCompInputEditor.h"
+#include "VeskNotesEditor.h"
+#include "VeskScheduleEditor.h"
 #include "VeskCompMember.h"
 #include "VeskCompModel.h"
 #include "VeskCompSystemData.h"
@@ -500,6 +502,30 @@ int TFrameVeskCompInputEditor::RunMembersScheduleEditor() {
   TFormVeskMembersScheduleEditor dialog(this);
   dialog.InitialiseData(veskJob(), jobModel(), settings());
   return dialog.exec();
+}
+
+bool TFrameVeskCompInputEditor::RunScheduleListEditor() {
+  ShowDimmer();
+  const bool ok = RunScheduleEditor(this, veskJob(), jobModel(), settings()) == QDialog::Accepted;
+  ReleaseDimmer();
+  return ok;
+}
+
+bool TFrameVeskCompInputEditor::RunNotesEditor() {
+  TFormVeskNotesEditor dialog(this);
+  dialog.setEditMode(true);
+  dialog.InitialiseData(veskJob(), jobModel(), settings());
+  ShowDimmer();
+  const bool ok = dialog.exec() == QDialog::Accepted;
+  ReleaseDimmer();
+  return ok;
+}
+
+bool TFrameVeskCompInputEditor::ChooseShortcutNote(QString& name) {
+  ShowDimmer();
+  name = ChooseShortcutNoteName(this, veskJob(), jobModel(), settings());
+  ReleaseDimmer();
+  return !name.isEmpty();
 }
 
 void TFrameVeskCompInputEditor::CopyAlternatives(VeskMemberClass* from, VeskMemberClass* to) {

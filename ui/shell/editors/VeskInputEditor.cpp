@@ -98,7 +98,7 @@ void TFrameVeskInputEditor::BuildMenus() {
   auto* unlockAll = AddAction(QStringLiteral("ActionUnlockAllMemberProperties"), QStringLiteral("Unlock all marks"),
                               A::LockMembers, [this] { LockMembers(true, false); });
   auto* insertNotes = AddAction(QStringLiteral("ActionInsertShortcutNotes"), QStringLiteral("Insert shortcut notes..."),
-                                A::ShortcutNotes, {});
+                                A::ShortcutNotes, [this] { InsertShortcutNotes(); });
 
   ppmMarkList = new QMenu(this);
   ppmMarkList->setObjectName(QStringLiteral("ppmMarkList"));
@@ -167,7 +167,7 @@ void TFrameVeskInputEditor::BuildMenus() {
   ppmSchedule->addAction(AddAction(QStringLiteral("ActionEditMembersSchedules"), QStringLiteral("Mark schedules..."),
                                    A::MembersSchedules, [this] { EditMembersSchedules(); }));
   ppmSchedule->addAction(AddAction(QStringLiteral("ActionEditScheduleList"), QStringLiteral("Edit schedule list..."),
-                                   A::ScheduleEditors, {}));
+                                   A::ScheduleList, [this] { EditScheduleList(); }));
   for (QMenu* menu : {ppmDescription, ppmSchedule})
     connect(menu, &QMenu::aboutToShow, this, &TFrameVeskInputEditor::UpdateActions);
   connect(ppmMarkList, &QMenu::aboutToShow, this, &TFrameVeskInputEditor::UpdateActions);

@@ -65,6 +65,8 @@ bool VeskInputEditorCoreClass::ActionEnabled(VeskMarkAction action) const {
       return hasNotesEditor();
     case VeskMarkAction::EditDescriptions:
       return p_ModuleModel && p_ModuleModel->commonDataCollection() && p_Settings;
+    case VeskMarkAction::ScheduleList:
+      return p_ModuleModel && hasScheduleListEditor();
     case VeskMarkAction::ScheduleEditors:
     case VeskMarkAction::MarkViewOptions:
       return false;
@@ -484,4 +486,21 @@ void VeskInputEditorCoreClass::ClearCurrentMarkBitmap() {
   if (!current || current->memberBitmap().isEmpty()) return;
   current->setMemberBitmap(QString());
   RefreshMemberBitmapViewer();
+}
+
+void VeskInputEditorCoreClass::EditScheduleList() {
+  if (!p_ModuleModel || !hasScheduleListEditor() || !RunScheduleListEditor()) return;
+  p_ModuleModel->RenumberAndStoreScheduleSaveData();
+  p_ModuleModel->SortMemberList(displayInOrder());
+  RefreshMarkList();
+}
+
+void VeskInputEditorCoreClass::EditShortcutNotes() {
+  if (hasNotesEditor()) RunNotesEditor();
+}
+
+void VeskInputEditorCoreClass::InsertShortcutNotes() {
+  QString name;
+  if (!CanEditMember() || !hasNotesEditor() || !ChooseShortcutNote(name) || name.isEmpty()) return;
+  InsertNoteLine(u'~' + name + u'~');
 }

@@ -37,6 +37,7 @@ enum class VeskMarkAction {
   ShortcutNotes,
   EditDescriptions,
   ScheduleEditors,
+  ScheduleList,
   SaveAsDefaultModel,
   MarkViewOptions,
   MembersViewOptions,
@@ -132,6 +133,14 @@ class VeskInputEditorCoreClass {
   virtual bool hasCopyMemberForm() const { return false; }
   virtual bool hasDeletedMarksEditor() const { return false; }
   virtual bool hasNotesEditor() const { return false; }
+  // The schedule list of the module model and its shortcut notes; true after OK.
+  virtual bool hasScheduleListEditor() const { return false; }
+  virtual bool RunScheduleListEditor() { return false; }
+  virtual bool RunNotesEditor() { return false; }
+  // A shortcut note chosen in the notes editor (false on Cancel) and the
+  // note line "~name~" put into the current mark's notes.
+  virtual bool ChooseShortcutNote(QString& /*name*/) { return false; }
+  virtual void InsertNoteLine(const QString& /*line*/) {}
   virtual bool hasStatusLegend() const { return false; }
   // The form that saves the current mark as a default member model.
   virtual bool hasMemberModelEditor() const { return false; }
@@ -168,6 +177,10 @@ class VeskInputEditorCoreClass {
   // and the schedule boxes and mark icons follow.
   void EditMembersSchedules();
   void RenameCurrentMember() { RenameMember(true); }
+  // After OK the schedules are renumbered and stored and the marks listed again.
+  void EditScheduleList();
+  void EditShortcutNotes();
+  void InsertShortcutNotes();
   bool RenameMember(bool currentNaming);
   // Shows the first rule Name breaks as an error; true when it breaks none.
   bool ValidateMarkName(const QString& name, VeskMemberClass* mark);

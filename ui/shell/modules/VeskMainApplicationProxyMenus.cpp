@@ -41,7 +41,7 @@ namespace {
 // that every module window offers the same menus, but disabled until then.
 const char* const kFormsToCome[] = {
     "ActionImportDescriptions",   "ActionImportModels",      "ActionImportModelsFromJob",
-    "ActionImportNoteses",        "ActionEditScheduleList",     "ActionEditShortcutNoteses", "ActionAddExtraSTDForm",
+    "ActionImportNoteses",        "ActionAddExtraSTDForm",
     "ActionEditModelGroups",      "ActionDeleteDefaultModel", "ActionLoadDefaultModel",
 };
 
@@ -138,8 +138,13 @@ void TFormVeskMainApplicationProxy::BuildModuleMenus() {
   AddMenuAction(menuSet, QStringLiteral("ActionEditMembersSchedules"), QStringLiteral("Marks schedules..."), [this] {
     if (TFrameVeskInputEditor* editor = GetInputEditor()) editor->EditMembersSchedules();
   });
-  AddMenuAction(menuSet, QStringLiteral("ActionEditScheduleList"), QStringLiteral("Edit schedule list..."), {});
-  AddMenuAction(menuSet, QStringLiteral("ActionEditShortcutNoteses"), QStringLiteral("Shortcut notes..."), {});
+  // The input editor's schedule list and shortcut notes, when its module has them.
+  AddMenuAction(menuSet, QStringLiteral("ActionEditScheduleList"), QStringLiteral("Edit schedule list..."), [this] {
+    if (TFrameVeskInputEditor* e = GetInputEditor()) e->EditScheduleList();
+  });
+  AddMenuAction(menuSet, QStringLiteral("ActionEditShortcutNoteses"), QStringLiteral("Shortcut notes..."), [this] {
+    if (TFrameVeskInputEditor* e = GetInputEditor()) e->EditShortcutNotes();
+  });
   AddMenuAction(menuSet, QStringLiteral("ActionAddExtraSTDForm"), QStringLiteral("Add extra form..."), {});
 
   menuView = new QMenu(QStringLiteral("View"), this);
@@ -178,6 +183,8 @@ void TFormVeskMainApplicationProxy::UpdateMenuItems() {
   };
   for (const char* name : kFormsToCome) enable(name, false);
   const bool editor = GetInputEditor() != nullptr;
+  enable("ActionEditScheduleList", editor && GetInputEditor()->ActionEnabled(VeskMarkAction::ScheduleList));
+  enable("ActionEditShortcutNoteses", editor && GetInputEditor()->ActionEnabled(VeskMarkAction::ShortcutNotes));
   enable("ActionImportBolts", editor && HasLibraryEditor(VeskLibraryEditorSet::ImportBolts));
   enable("ActionImportMaterials", editor && HasLibraryEditor(VeskLibraryEditorSet::ImportMaterials));
   enable("ActionImportWelds", editor && HasLibraryEditor(VeskLibraryEditorSet::ImportWelds));

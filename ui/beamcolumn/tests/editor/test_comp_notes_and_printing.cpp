@@ -10,12 +10,16 @@
 #include <QToolButton>
 
 #include "CompWindowTestSupport.h"
+#include "ModalCloser.h"
 #include "PdfFileDialogReplacement.h"
 #include "VeskAddictSpellRichEdit.h"
 #include "VeskCommonDataCollection.h"
 #include "VeskCompMemberPrintingPropertiesEditor.h"
 #include "VeskInputEditorCore.h"
+#include "VeskNotes.h"
+#include "VeskNotesEditor.h"
 #include "VeskPrinters.h"
+#include "VeskScheduleEditor.h"
 #include "VeskSystemData.h"
 #include "WidgetTestApp.h"
 
@@ -176,6 +180,41 @@ TEST_F(CompNotesAndPrintingTest, ScheduleAndDescriptionChangesAreOneUndoEach) {
   ClickUndo();
   EXPECT_EQ(Mark(QStringLiteral("B1"))->memberSchedule()->name(), frame.cbSchedule->itemText(start));
   EXPECT_EQ(frame.cbSchedule->currentIndex(), start);
+}
+
+}  // namespace
+
+namespace {
+
+// A shortcut note chosen in the notes editor goes onto the current mark's
+// notes as "~name~", one command; the schedule list opens the schedule
+// editor, whose Cancel leaves the schedules as they were.
+TEST_F(CompNotesAndPrintingTest, ShortcutNotesAndTheScheduleListOpenTheirEditors) {
+  TFrameVeskCompComplexInputEditor& screen = Screen();
+  if (!model->commonDataCollection())
+    model->setCommonDataCollection(std::make_unique<VeskCommonDataCollectionClass>(model));
+  VeskNotesClass* roof = model->commonDataCollection()->CreateAndAddNote();
+  roof->setName(QStringLiteral("Roof"));
+  screen.UpdateActions();
+  QAction* insert = screen.Action(QStringLiteral("ActionInsertShortcutNotes"));
+  ASSERT_TRUE(insert && insert->isEnabled());
+  WhenDialogAppears<TFormVeskNotesEditor>([](TFormVeskNotesEditor* d) {
+    EXPECT_EQ(d->selectedNotes() ? d->selectedNotes()->name() : QString(), QStringLiteral("Roof"));
+    d->btnOK->click();
+  });
+  insert->trigger();
+  EXPECT_TRUE(b1->note().endsWith(QStringLiteral("~Roof~"))) << b1->note().toStdString();
+  EXPECT_EQ(Commands(), 1);
+
+  QAction* list = screen.Action(QStringLiteral("ActionEditScheduleList"));
+  ASSERT_TRUE(list && list->isEnabled());
+  const int schedules = model->numberOfMemberSchedules();
+  WhenDialogAppears<TFormVeskScheduleEditor>([](TFormVeskScheduleEditor* d) {
+    d->btnAdd->click();
+    d->btnCancel->click();
+  });
+  list->trigger();
+  EXPECT_EQ(model->numberOfMemberSchedules(), schedules);
 }
 
 }  // namespace

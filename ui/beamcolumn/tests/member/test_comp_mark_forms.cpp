@@ -273,7 +273,8 @@ TEST_F(CompMarkFormsTest, ADescriptionAddedToTheListStaysWhenTheFormIsCancelled)
   library->ReSetModified();
   auto form = CreateForm();
   EXPECT_TRUE(form->btnAddDescription->isEnabled());
-  EXPECT_FALSE(form->btnInsertNote->isEnabled());
+  // The shortcut notes editor is there for a form with a job model.
+  EXPECT_TRUE(form->btnInsertNote->isEnabled());
   EXPECT_FALSE(form->btnLoadDefaultModel->isEnabled());
   struct Case {
     const char* text;

@@ -1,0 +1,67 @@
+#pragma once
+// The beam/column member schedules: one table per schedule, a block of rows
+// per mark (its name, cross sections, revision, sizes per span and the
+// description with results and notes), then the schedule's note. One
+// routine serves the printer, one page of a page image and CAD output.
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+#include "VeskGeometryTypes.h"
+
+class IVeskFormPageSource;
+class TPrinter;
+class TVeskCanvas;
+class VeskCADDataClass;
+class VeskJobClass;
+class VeskMemberScheduleClass;
+class VeskModelClass;
+class VeskProgressWindow;
+class VeskSystemDataClass;
+class TReportDispatchTable;
+struct TReportRun;
+
+struct TCompScheduleCall {
+  TPrinter* printer = nullptr;
+  TVeskCanvas* canvas = nullptr;
+  TVeskCanvas* measureCanvas = nullptr;
+  VeskModelClass* model = nullptr;
+  VeskMemberScheduleClass* schedule = nullptr;
+  const VeskJobClass* job = nullptr;
+  VeskSystemDataClass* settings = nullptr;
+  IVeskFormPageSource* forms = nullptr;
+  // 1-based page of a page image; 0 prints every page.
+  int page = 0;
+  // Records pageIndex, pictRect and descRect of the printed marks and spans.
+  bool recordClickAreas = false;
+  VeskProgressWindow* progress = nullptr;
+  VeskCADDataClass* CADData = nullptr;
+  // The page (0, 0, width, height); none: the canvas's device.
+  std::function<TVeskRect()> pageRect;
+  // Printer output: turns to a new page (the schedule's first too).
+  std::function<void(bool landscape)> startPrinterPage;
+  // The too-wide question; none: the user is asked.
+  std::function<bool(const QString& question)> askTooWide;
+};
+
+struct TCompScheduleResult {
+  TVeskRect drawingArea;
+  int right = 0;       // the table's right edge
+  int pageBottom = 0;
+  int tableLeft = 0;
+  int pages = 0;       // pages laid out
+  // Marks taller than an empty page, drawn cut.
+  QStringList cutMarks;
+};
+
+// Lays out and draws one schedule from its first page. The cursor comes in
+// with the area to start in and goes out with left and top as given, right
+// the table width and bottom where the schedule ends.
+TCompScheduleResult PrintCompSchedule(const TCompScheduleCall& call, TVeskRect& cursor);
+
+// Every schedule from the second on that has a mark to print, on the run's
+// printer; "ALL SCHEDULES" is never printed by itself. True.
+bool PrintCompSchedules(TReportRun& run);
+
+// The dispatcher's member-schedule row.
+void RegisterCompScheduleDrawer(TReportDispatchTable& table);
