@@ -82,7 +82,10 @@ sanitizer_build() {
   # sanitized batch in about half of g++'s time.
   cmake -S "$root" -B "$root/build/test" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ \
     -DCMAKE_CXX_FLAGS_DEBUG="-O0 -g1" -DZURI_SANITIZE=ON -DZURI_BUILD_TESTS=ON &&
-  cmake --build "$root/build/test" -j "$jobs"
+  # Huge pages for clang's heap: a sanitized batch took 7 % less CPU (the
+  # same batch in turns with and without, four times); g++ gained nothing.
+  # The objects are the same; a C library without the setting ignores it.
+  GLIBC_TUNABLES="${GLIBC_TUNABLES:+$GLIBC_TUNABLES:}glibc.malloc.hugetlb=1" cmake --build "$root/build/test" -j "$jobs"
 }
 optimized_build() {
   # The build users get: the suite's Release (scripts/run-suite.sh) with
