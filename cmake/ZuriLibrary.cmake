@@ -52,7 +52,12 @@ zuri_unity(zuri_pch)
 if(ZURI_BUILD_TESTS)
   add_library(zuri_test_pch OBJECT ${CMAKE_BINARY_DIR}/zuri_pch_stub.cpp)
   target_link_libraries(zuri_test_pch PRIVATE Qt6::Core GTest::gtest GTest::gmock)
-  target_precompile_headers(zuri_test_pch PRIVATE <gtest/gtest.h> <QString> <memory>)
+  # With the Qt Core headers most test files include (files, folders,
+  # temporary folders) and the standard ones, six test batches compiled
+  # with g++ took 5 % less CPU (two rounds in turns with the smaller header).
+  target_precompile_headers(zuri_test_pch PRIVATE <gtest/gtest.h> <QString> <QStringList> <QList> <QHash> <QDir>
+                            <QFile> <QFileInfo> <QTemporaryDir> <QRegularExpression> <memory> <vector> <functional>
+                            <algorithm> <cmath>)
   zuri_unity(zuri_test_pch)
   zuri_test_code(zuri_test_pch)
 endif()
@@ -70,6 +75,22 @@ function(zuri_add_gtest target platform)
     set_tests_properties(${target}_${i} PROPERTIES ENVIRONMENT
       "QT_QPA_PLATFORM=${platform};GTEST_TOTAL_SHARDS=${ZURI_TEST_SHARDS};GTEST_SHARD_INDEX=${i}")
   endforeach()
+endfunction()
+
+# zuri_test_executable(<target> <Qt platform> SOURCES <files...> LINK <targets...>)
+# Every test executable: a folder's own <folder>_tests and those beside it
+# (tests that need another Qt platform or a built program) share the test
+# header, unity batches, unoptimised test code and shards.
+# Compiled file by file, the eight 3D test files of the beam/column window
+# took 75 s of a sanitizer build.
+function(zuri_test_executable target platform)
+  cmake_parse_arguments(ZT "" "" "SOURCES;LINK" ${ARGN})
+  add_executable(${target} ${ZT_SOURCES})
+  target_link_libraries(${target} PRIVATE ${ZT_LINK} GTest::gtest GTest::gmock GTest::gtest_main)
+  target_precompile_headers(${target} REUSE_FROM zuri_test_pch)
+  zuri_unity(${target})
+  zuri_test_code(${target})
+  zuri_add_gtest(${target} ${platform})
 endfunction()
 
 # zuri_sources(<out_sources> <out_dirs> <root>)
@@ -135,14 +156,9 @@ function(zuri_library name)
     zuri_sources(_tests _test_dirs ${CMAKE_CURRENT_SOURCE_DIR}/tests)
     list(FILTER _tests INCLUDE REGEX "\\.cpp$")
     if(_tests)
-      add_executable(${name}_tests ${_tests})
-      target_link_libraries(${name}_tests PRIVATE ${name} ${ZL_TEST_DEPENDS} GTest::gtest GTest::gmock GTest::gtest_main)
+      zuri_test_executable(${name}_tests offscreen SOURCES ${_tests} LINK ${name} ${ZL_TEST_DEPENDS})
       target_include_directories(${name}_tests PRIVATE ${_test_dirs})
       target_compile_definitions(${name}_tests PRIVATE ZURI_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/tests/data")
-      target_precompile_headers(${name}_tests REUSE_FROM zuri_test_pch)
-      zuri_unity(${name}_tests)
-      zuri_test_code(${name}_tests)
-      zuri_add_gtest(${name}_tests offscreen)
     endif()
   endif()
 endfunction()

@@ -8,6 +8,7 @@ set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
 cores="$(nproc)"
+started=$(date +%s.%N)
 phases=()
 # User+sys seconds of the finished children so far, from the shell's `times`
 # (which must run in this shell, not in a command substitution).
@@ -30,12 +31,36 @@ phase() {
     'BEGIN { printf "%.1f|%.1f", w1 - w0, c1 - c0 }')")
   return $rc
 }
+# timed <file> <name> <command...>: as phase, for phases that run side by
+# side: the command runs in a subshell of its own, which writes its times
+# to <file> (this shell's `times` would mix the two).
+timed() {
+  local out="$1" name="$2"; shift 2
+  (
+    cpu_file="$out.cpu"
+    w0=$(date +%s.%N); rc=0
+    "$@" || rc=$?
+    child_cpu > "$cpu_file.1"
+    awk -v w0="$w0" -v w1="$(date +%s.%N)" -v c1="$(cat "$cpu_file.1")" -v n="$name" \
+      'BEGIN { printf "%s|%.1f|%.1f\n", n, w1 - w0, c1 }' > "$out"
+    rm -f "$cpu_file" "$cpu_file.1"
+    exit $rc
+  )
+}
+# The tests wait for their windows' timers and for the office about half of
+# their time; a build beside them at nice 10 takes that idle CPU and leaves
+# them the CPU they ask for.
+low_priority() {
+  renice -n 10 -p "$BASHPID" > /dev/null
+  "$@"
+}
 print_phases() {
   echo
-  echo "Phase times (seconds, $cores cores):"
-  printf "%s\n" "phase|wall|cpu" "${phases[@]}" | awk -F'|' '
+  echo "Phase times (seconds, $cores cores; the optimized build ran beside the sanitizer tests):"
+  printf "%s\n" "phase|wall|cpu" "${phases[@]}" | awk -F'|' \
+    -v w="$(awk -v a="$started" -v b="$(date +%s.%N)" 'BEGIN { printf "%.1f", b - a }')" '
     { printf "%-16s %8s %8s\n", $1, $2, $3 }
-    NR > 1 { w += $2; c += $3 }
+    NR > 1 { c += $3 }
     END { printf "%-16s %8.1f %8.1f\n", "total", w, c }'
   rm -f "$cpu_file" "$cpu_file.0" "$cpu_file.1"
 }
@@ -57,7 +82,10 @@ sanitizer_build() {
   # sanitized batch in about half of g++'s time.
   cmake -S "$root" -B "$root/build/test" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ \
     -DCMAKE_CXX_FLAGS_DEBUG="-O0 -g1" -DZURI_SANITIZE=ON -DZURI_BUILD_TESTS=ON &&
-  cmake --build "$root/build/test" -j "$jobs"
+  # Huge pages for clang's heap: a sanitized batch took 7 % less CPU (the
+  # same batch in turns with and without, four times); g++ gained nothing.
+  # The objects are the same; a C library without the setting ignores it.
+  GLIBC_TUNABLES="${GLIBC_TUNABLES:+$GLIBC_TUNABLES:}glibc.malloc.hugetlb=1" cmake --build "$root/build/test" -j "$jobs"
 }
 optimized_build() {
   # The build users get: the suite's Release (scripts/run-suite.sh) with
@@ -132,9 +160,22 @@ run_tests() {
 
 trap 'print_phases' EXIT
 phase "sanitizer build" sanitizer_build
-phase "optimized build" optimized_build
+# The optimized build runs beside the sanitizer tests; its output follows
+# theirs.
+side="$(mktemp)"
+timed "$side.build" "optimized build" low_priority optimized_build > "$side.log" 2>&1 &
+side_pid=$!
+timed "$side.tests" "sanitizer tests" run_tests "$root/build/test" || status=$?
+side_rc=0
+wait "$side_pid" || side_rc=$?
+echo "== optimized build"
+cat "$side.log"
+phases+=("$(cat "$side.build" 2>/dev/null || echo "optimized build|-|-")"
+         "$(cat "$side.tests" 2>/dev/null || echo "sanitizer tests|-|-")")
+rm -f "$side" "$side".*
+[ "$side_rc" -eq 0 ] || exit "$side_rc"
+# The benchmarks time their targets with the cores to themselves.
 phase benchmarks run_benchmarks
-phase "sanitizer tests" run_tests "$root/build/test" || status=$?
 phase "optimized tests" run_tests "$root/build/optimized" || status=$?
 trap - EXIT
 print_phases
