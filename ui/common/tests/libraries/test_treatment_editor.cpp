@@ -215,10 +215,10 @@ TEST_F(TreatmentEditorTest, SpellingChecksNamesAndDescriptionsOnOkAndFromItsButt
   for (const Case c : {Case{true, false, 1}, Case{false, false, 0}, Case{false, true, 1}}) {
     SCOPED_TRACE(testing::Message() << "on OK " << c.doSpellCheck << " button " << c.fromButton);
     settings.systemData.DoSpellCheck = c.doSpellCheck;
-    CreateDefaultLibraryFiles(folder);  // the OK of the case before saved
-    VeskMaterialCollectionClass* holder = JobLibraries();
+    // A fresh holder each case: OK keeps the edits of the case before.
+    VeskMaterialCollectionClass* holder = LoneLibraries();
     FakeSpelling fake;
-    auto d = Open(holder, true);
+    auto d = Open(holder, false);
     d->spelling = fake.Hooks();
     EXPECT_FALSE(d->btnSpellCheck->isEnabled()) << "no treatment is current";
     d->AddTreatment(false);
