@@ -10,6 +10,7 @@
 #include "VeskModel.h"
 #include "VeskSavingInProgress.h"
 #include "VeskSteelMaterialCollection.h"
+#include "VeskSteelMaterialEditor.h"
 #include "VeskSystemData.h"
 #include "VeskTimberMaterialCollection.h"
 #include "VeskTreatmentEditor.h"
@@ -44,11 +45,12 @@ VeskSaveHandler MaterialLibrarySaveHandler(QString (*fileName)(MaterialCodeTypeS
 
 // The module window a launcher runs from gives the job, its model and the
 // settings.
-std::unique_ptr<QDialog> TreatmentEditorOf(QWidget* owner, SpanMaterialTypeSet family) {
+template <class Dialog>
+std::unique_ptr<QDialog> LibraryDialogOf(QWidget* owner, SpanMaterialTypeSet family) {
   auto* window = qobject_cast<TFormVeskMainApplicationProxy*>(owner);
   VeskModelClass* job = window ? window->jobModel() : nullptr;
   if (!job || !job->materialLibraries()) return nullptr;
-  auto dialog = std::make_unique<TFormVeskTreatmentEditor>(owner);
+  auto dialog = std::make_unique<Dialog>(owner);
   dialog->materialCollection = job->materialLibraries();
   dialog->spanMaterialType = family;
   dialog->InitialiseData(window->veskJob, job, window->GetCurrentSystemData());
@@ -63,7 +65,13 @@ void RegisterTreatmentEditors() {
                  {VeskLibraryEditorSet::SteelTreatments, smt_Steel},
                  {VeskLibraryEditorSet::ConcreteTreatments, smt_Concrete}};
   for (const auto& e : editors)
-    RegisterLibraryEditor(e.editor, [family = e.family](QWidget* owner) { return TreatmentEditorOf(owner, family); });
+    RegisterLibraryEditor(e.editor, [family = e.family](QWidget* owner) { return LibraryDialogOf<TFormVeskTreatmentEditor>(owner, family); });
+}
+
+void RegisterSteelMaterialEditor() {
+  RegisterLibraryEditor(VeskLibraryEditorSet::SteelMaterialProperties, [](QWidget* owner) {
+    return LibraryDialogOf<TFormVeskSteelMaterialEditor>(owner, smt_Steel);
+  });
 }
 
 void RegisterMarkWindows() {
@@ -116,6 +124,7 @@ void InstallLibraryServices() {
                     welds->ReSetModified();
                   }});
   RegisterTreatmentEditors();
+  RegisterSteelMaterialEditor();
   RegisterMarkWindows();
 }
 }  // namespace VeskLibraryDialogs

@@ -49,8 +49,11 @@ TEST_F(LibraryServicesTest, AMaterialLibrarySavesUnderTheJobsMaterialCodeSortedB
 
 TEST_F(LibraryServicesTest, TheMarkWindowsAndTreatmentEditorsArePluggedIn) {
   for (VeskLibraryEditorSet e :
-       {VeskLibraryEditorSet::TimberTreatments, VeskLibraryEditorSet::SteelTreatments, VeskLibraryEditorSet::ConcreteTreatments})
+       {VeskLibraryEditorSet::TimberTreatments, VeskLibraryEditorSet::SteelTreatments, VeskLibraryEditorSet::ConcreteTreatments,
+        VeskLibraryEditorSet::SteelMaterialProperties})
     EXPECT_TRUE(HasLibraryEditor(e));
+  // The cost editors are not built yet: their launchers stay disabled.
+  EXPECT_FALSE(HasLibraryEditor(VeskLibraryEditorSet::SteelMaterialCost));
   EXPECT_TRUE(qobject_cast<TFormVeskMemberRevisionEditor*>(
       CreateMarkWindow(VeskMarkWindowSet::MembersRevisions, nullptr, nullptr, &model, &settings).get()));
   EXPECT_TRUE(qobject_cast<TFormVeskMemberStatusLegendViewer*>(

@@ -35,6 +35,11 @@ void AnswerNextModal(std::function<void(T*)> action) {
 
 class SteelMaterialEditorTest : public LibraryDialogTest {
  protected:
+  // Code 25 left by another test would open the dynamic factors at once.
+  void SetUp() override {
+    LibraryDialogTest::SetUp();
+    InputValidationCodes.Exclude(icc_SteelDynamicFactors);
+  }
   std::unique_ptr<TFormVeskSteelMaterialEditor> Open(VeskMaterialCollectionClass* holder, bool withModel) {
     auto d = std::make_unique<TFormVeskSteelMaterialEditor>();
     d->materialCollection = holder;
