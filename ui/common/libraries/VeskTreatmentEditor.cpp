@@ -264,14 +264,7 @@ void TFormVeskTreatmentEditor::AddTreatment(bool copy) {
 void TFormVeskTreatmentEditor::DeleteTreatment() {
   VeskTreatmentClass* t = GetSelectedTreatment();
   if (!t || libraryReadOnly()) return;
-  const VeskSystemDataClass* s = veskSystemData();
-  if (s && s->systemData.ConfirmToDelete) {
-    const VeskDimmerSettings dimmer = DimmerSettingsOf(s);
-    const QString question =
-        QStringLiteral("Are you sure you wish to delete %1\n\n(See Set>System>Preferences>General to remove this prompt)")
-            .arg(QStringLiteral("the selected treatment?"));
-    if (MessageDialogDimmed(this, &dimmer, question, VeskMsgDlgType::mtConfirmation, mbYes | mbNo) != mrYes) return;
-  }
+  if (!ConfirmDeletion(QStringLiteral("the selected treatment?"))) return;
   const int row = StringGrid->currentRow();
   editing().Delete(t);
   FillGrid();

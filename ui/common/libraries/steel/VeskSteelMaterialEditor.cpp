@@ -621,14 +621,7 @@ void TFormVeskSteelMaterialEditor::CopyMaterial() {
 
 void TFormVeskSteelMaterialEditor::DeleteMaterial() {
   if (!material || libraryReadOnly()) return;
-  const VeskSystemDataClass* s = veskSystemData();
-  if (s && s->systemData.ConfirmToDelete) {
-    const VeskDimmerSettings dimmer = DimmerSettingsOf(s);
-    const QString question =
-        QStringLiteral("Are you sure you wish to delete %1\n\n(See Set>System>Preferences>General to remove this prompt)")
-            .arg(QStringLiteral("the selected material?"));
-    if (MessageDialogDimmed(this, &dimmer, question, VeskMsgDlgType::mtConfirmation, mbYes | mbNo) != mrYes) return;
-  }
+  if (!ConfirmDeletion(QStringLiteral("the selected material?"))) return;
   steelLibrary()->RemoveMaterial(material);
   material = nullptr;
   materialSize = nullptr;
@@ -653,14 +646,7 @@ bool TFormVeskSteelMaterialEditor::OpenCreateSizeDialog(VeskNewSizeMode mode) {
 
 void TFormVeskSteelMaterialEditor::DeleteSize() {
   if (!material || !materialSize || material->numberOfSizes() < 2 || libraryReadOnly()) return;
-  const VeskSystemDataClass* s = veskSystemData();
-  if (s && s->systemData.ConfirmToDelete) {
-    const VeskDimmerSettings dimmer = DimmerSettingsOf(s);
-    const QString question =
-        QStringLiteral("Are you sure you wish to delete %1\n\n(See Set>System>Preferences>General to remove this prompt)")
-            .arg(QStringLiteral("the selected material size?"));
-    if (MessageDialogDimmed(this, &dimmer, question, VeskMsgDlgType::mtConfirmation, mbYes | mbNo) != mrYes) return;
-  }
+  if (!ConfirmDeletion(QStringLiteral("the selected material size?"))) return;
   material->RemoveSize(materialSize);
   materialSize = nullptr;
   SelectSize(nullptr);

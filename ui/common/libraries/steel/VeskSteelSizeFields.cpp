@@ -28,14 +28,14 @@ struct FieldRow {
 using S = SteelMaterialSizeClass;
 constexpr const char* kI = "Ixx for Full Section CSA";
 
-// In the order of VeskSteelField.
+// In the order of VeskSteelField. Units are label markup: "//" writes a slash.
 const FieldRow kRows[] = {
     {"ebDepth", "depth", "Depth", "mm", "Depth or height of the section", R::Distance, 0, &S::depth, &S::setDepth},
     {"ebWidth", "width", " Width", "mm", "Width or breadth of the section", R::Distance, 0, &S::width, &S::setWidth},
     {"ebD", "D", "D", "mm", "Diameter", R::Distance, 0, &S::d, &S::setD},
     {"ebSp1", "sp1", "Sp1", "mm", "", R::Distance, 0, &S::sp1, &S::setSp1},
     {"ebDensity", "Density", "Density", "kg//m/p3/n/", "Density", R::Force, 0, &S::density, &S::setDensity},
-    {"ebMass", "Mass", "Mass", "kg/m", "Mass", R::Force, 0, &S::mass, &S::setMass},
+    {"ebMass", "Mass", "Mass", "kg//m", "Mass", R::Force, 0, &S::mass, &S::setMass},
     {"ebFlange_thk", "Flange Thickness", "Flange thickness", "mm", "Overall flange thickness", R::Distance, 0,
      &S::flange_thk, &S::setFlange_thk},
     {"ebWeb_thk", "Web Thickness", " Web thickness", "mm", " Web Thickness", R::Distance, 0, &S::web_thk,

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "LibraryDialogTestSupport.h"
+#include "ModalCloser.h"
 #include "SteelMaterial.h"
 #include "SteelMaterialSize.h"
 #include "VeskCreateNewMaterial.h"
@@ -18,20 +19,6 @@
 namespace {
 
 using F = VeskSteelField;
-
-// Runs action on the next modal dialog of type T as soon as it shows.
-template <class T>
-void AnswerNextModal(std::function<void(T*)> action) {
-  auto* timer = new QTimer;
-  QObject::connect(timer, &QTimer::timeout, [timer, action] {
-    if (auto* d = qobject_cast<T*>(QApplication::activeModalWidget())) {
-      timer->stop();
-      timer->deleteLater();
-      action(d);
-    }
-  });
-  timer->start(5);
-}
 
 class SteelMaterialEditorTest : public LibraryDialogTest {
  protected:
@@ -55,10 +42,10 @@ class SteelMaterialEditorTest : public LibraryDialogTest {
   }
   // Adds a material of the kind with its first size through the dialogs.
   static void AddMaterial(TFormVeskSteelMaterialEditor& d, const QString& name, SteelType kind, const QString& size) {
-    AnswerNextModal<TFormVeskCreateNewMaterial>([=](TFormVeskCreateNewMaterial* m) {
+    WhenDialogAppears<TFormVeskCreateNewMaterial>([=](TFormVeskCreateNewMaterial* m) {
       m->ebMaterialName->setText(name);
       m->cbMaterialType->setCurrentIndex(m->cbMaterialType->findData(int(kind)));
-      AnswerNextModal<TFormVeskCreateNewSteelMaterialSize>([=](TFormVeskCreateNewSteelMaterialSize* s) {
+      WhenDialogAppears<TFormVeskCreateNewSteelMaterialSize>([=](TFormVeskCreateNewSteelMaterialSize* s) {
         if (size.isNull()) {
           s->btnCancel->click();
           return;
@@ -135,7 +122,7 @@ TEST_F(SteelMaterialEditorTest, AChildsCancelSelectsTheSameMaterialAndSizeAgain)
   d->SelectMaterial(second);
   const QString materialName = d->material->name();
   const QString sizeName = d->materialSize->name();
-  AnswerNextModal<TFormVeskMaterialSizeFormatEditor>([](TFormVeskMaterialSizeFormatEditor* f) { f->btnCancel->click(); });
+  WhenDialogAppears<TFormVeskMaterialSizeFormatEditor>([](TFormVeskMaterialSizeFormatEditor* f) { f->btnCancel->click(); });
   d->EditSizeFormat();
   ASSERT_TRUE(d->material && d->materialSize);
   EXPECT_EQ(d->material->name(), materialName);
@@ -157,7 +144,7 @@ TEST_F(SteelMaterialEditorTest, CommandsFollowTheSelection) {
   EXPECT_FALSE(d->btnSortSizes->isEnabled());
   for (int k = 0; k < kSteelSortKeyCount; ++k)
     for (int dir = 0; dir < 2; ++dir) EXPECT_FALSE(d->sortActions[k][dir]->isEnabled());
-  AnswerNextModal<TFormVeskCreateNewSteelMaterialSize>([](TFormVeskCreateNewSteelMaterialSize* s) {
+  WhenDialogAppears<TFormVeskCreateNewSteelMaterialSize>([](TFormVeskCreateNewSteelMaterialSize* s) {
     s->ebNewName->setText(QStringLiteral("200UB"));
     s->btnOK->click();
   });
@@ -220,7 +207,7 @@ TEST_F(SteelMaterialEditorTest, WithCode25TheDynamicFactorsOpenSoonAfterTheEdito
   VeskMaterialCollectionClass* holder = JobLibraries();
   InputValidationCodes.Include(icc_SteelDynamicFactors);
   bool opened = false;
-  AnswerNextModal<TFormVeskMaterialDynamicFactorsEditor>([&](TFormVeskMaterialDynamicFactorsEditor* f) {
+  WhenDialogAppears<TFormVeskMaterialDynamicFactorsEditor>([&](TFormVeskMaterialDynamicFactorsEditor* f) {
     opened = true;
     f->btnCancel->click();
   });
