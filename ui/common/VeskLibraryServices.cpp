@@ -3,6 +3,7 @@
 #include "VeskBoltCollection.h"
 #include "VeskConcreteMaterialCollection.h"
 #include "VeskLibraryLaunchers.h"
+#include "VeskMaterialCostEditor.h"
 #include "VeskMainApplicationProxy.h"
 #include "VeskMemberBitmapViewer.h"
 #include "VeskMemberRevisionEditor.h"
@@ -71,6 +72,12 @@ void RegisterTreatmentEditors() {
 void RegisterSteelMaterialEditor() {
   RegisterLibraryEditor(VeskLibraryEditorSet::SteelMaterialProperties, [](QWidget* owner) {
     return LibraryDialogOf<TFormVeskSteelMaterialEditor>(owner, smt_Steel);
+  });
+  RegisterLibraryEditor(VeskLibraryEditorSet::SteelMaterialCost, [](QWidget* owner) {
+    return LibraryDialogOf<TFormVeskSteelMaterialCostEditor>(owner, smt_Steel);
+  });
+  RegisterLibraryEditor(VeskLibraryEditorSet::ConcreteMaterialCost, [](QWidget* owner) {
+    return LibraryDialogOf<TFormVeskConcreteMaterialCostEditor>(owner, smt_Concrete);
   });
 }
 

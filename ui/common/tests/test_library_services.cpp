@@ -50,10 +50,11 @@ TEST_F(LibraryServicesTest, AMaterialLibrarySavesUnderTheJobsMaterialCodeSortedB
 TEST_F(LibraryServicesTest, TheMarkWindowsAndTreatmentEditorsArePluggedIn) {
   for (VeskLibraryEditorSet e :
        {VeskLibraryEditorSet::TimberTreatments, VeskLibraryEditorSet::SteelTreatments, VeskLibraryEditorSet::ConcreteTreatments,
-        VeskLibraryEditorSet::SteelMaterialProperties})
+        VeskLibraryEditorSet::SteelMaterialProperties, VeskLibraryEditorSet::SteelMaterialCost,
+        VeskLibraryEditorSet::ConcreteMaterialCost})
     EXPECT_TRUE(HasLibraryEditor(e));
-  // The cost editors are not built yet: their launchers stay disabled.
-  EXPECT_FALSE(HasLibraryEditor(VeskLibraryEditorSet::SteelMaterialCost));
+  // The timber cost editor is not built yet: its launcher stays disabled.
+  EXPECT_FALSE(HasLibraryEditor(VeskLibraryEditorSet::TimberMaterialCost));
   EXPECT_TRUE(qobject_cast<TFormVeskMemberRevisionEditor*>(
       CreateMarkWindow(VeskMarkWindowSet::MembersRevisions, nullptr, nullptr, &model, &settings).get()));
   EXPECT_TRUE(qobject_cast<TFormVeskMemberStatusLegendViewer*>(
