@@ -74,9 +74,10 @@ void TFormVeskMaterialCostEditor::InitialiseControls() {
   TFormVeskLibraryDialog::InitialiseControls();
   TakeSnapshot(libraryOfFamily().materialsUndoKind());
   cbMaterialName->clear();
-  for (int i = 1; i <= numberOfMaterials(); ++i)
-    cbMaterialName->addItem(materialAt(i)->name(), QVariant::fromValue(static_cast<void*>(materialAt(i))));
-  ShowMaterial(numberOfMaterials() > 0 ? materialAt(1) : nullptr);
+  const VeskLibraryOfFamily library = libraryOfFamily();
+  for (int i = 1; i <= library.numberOfMaterials(); ++i)
+    cbMaterialName->addItem(library.GetMaterial(i)->name(), QVariant::fromValue(static_cast<void*>(library.GetMaterial(i))));
+  ShowMaterial(library.numberOfMaterials() > 0 ? library.GetMaterial(1) : nullptr);
   ShowLibraryState();
 }
 
@@ -149,72 +150,19 @@ void TFormVeskMaterialCostEditor::DisableEdits() {
   StringGrid->setEnabled(true);
 }
 
-void TFormVeskMaterialCostEditor::RetakeItems() { ShowMaterial(numberOfMaterials() > 0 ? materialAt(1) : nullptr); }
-
-// ---- steel ----
-
-namespace {
-SteelMaterialSizeClass* SteelRow(const VeskMaterialClass* m, int row) {
-  const auto* s = dynamic_cast<const SteelMaterialClass*>(m);
-  return s ? s->GetSize(row + 1) : nullptr;
+void TFormVeskMaterialCostEditor::RetakeItems() {
+  const VeskLibraryOfFamily library = libraryOfFamily();
+  ShowMaterial(library.numberOfMaterials() > 0 ? library.GetMaterial(1) : nullptr);
 }
-ConcreteMaterialSizeClass* ConcreteRow(const VeskMaterialClass* m, int row) {
-  const auto* c = dynamic_cast<const ConcreteMaterialClass*>(m);
-  return c ? c->GetSize(row + 1) : nullptr;
-}
-}  // namespace
 
-TFormVeskSteelMaterialCostEditor::TFormVeskSteelMaterialCostEditor(QWidget* parent)
-    : TFormVeskMaterialCostEditor(parent, VeskCostFamily::Steel) {
+TFormVeskSteelMaterialCostEditor::TFormVeskSteelMaterialCostEditor(QWidget* parent) : TFormVeskSizeCostEditor(parent) {
   spanMaterialType = smt_Steel;
   helpKeyword = QStringLiteral("VC_Steel_Costs");
   setWindowTitle(QStringLiteral("Steel material cost editor"));
 }
-int TFormVeskSteelMaterialCostEditor::numberOfMaterials() const {
-  return materialCollection && materialCollection->steelCollection() ? materialCollection->steelCollection()->numberOfMaterials() : 0;
-}
-VeskMaterialClass* TFormVeskSteelMaterialCostEditor::materialAt(int i) const {
-  return materialCollection->steelCollection()->GetMaterial(i);
-}
-int TFormVeskSteelMaterialCostEditor::numberOfRows() const {
-  const auto* s = dynamic_cast<const SteelMaterialClass*>(shownMaterial());
-  return s ? s->numberOfSizes() : 0;
-}
-QString TFormVeskSteelMaterialCostEditor::rowName(int row) const { return SteelRow(shownMaterial(), row)->name(); }
-bool TFormVeskSteelMaterialCostEditor::rowUser(int row) const { return SteelRow(shownMaterial(), row)->applyUserCost(); }
-void TFormVeskSteelMaterialCostEditor::setRowUser(int row, bool on) { SteelRow(shownMaterial(), row)->setApplyUserCost(on); }
-double TFormVeskSteelMaterialCostEditor::rowCost(int row) const { return SteelRow(shownMaterial(), row)->cost(); }
-double TFormVeskSteelMaterialCostEditor::rowEnergy(int row) const { return SteelRow(shownMaterial(), row)->energy(); }
-QString TFormVeskSteelMaterialCostEditor::setRowValue(int row, int column, const QString& text) {
-  return VeskMaterialCostEditing::SetUserValue(VeskCostFamily::Steel, *SteelRow(shownMaterial(), row), column, text);
-}
-
-// ---- concrete ----
 
 TFormVeskConcreteMaterialCostEditor::TFormVeskConcreteMaterialCostEditor(QWidget* parent)
-    : TFormVeskMaterialCostEditor(parent, VeskCostFamily::Concrete) {
+    : TFormVeskSizeCostEditor(parent) {
   spanMaterialType = smt_Concrete;
   setWindowTitle(QStringLiteral("Concrete material cost editor"));
-}
-int TFormVeskConcreteMaterialCostEditor::numberOfMaterials() const {
-  return materialCollection && materialCollection->concreteCollection()
-             ? materialCollection->concreteCollection()->numberOfMaterials()
-             : 0;
-}
-VeskMaterialClass* TFormVeskConcreteMaterialCostEditor::materialAt(int i) const {
-  return materialCollection->concreteCollection()->GetMaterial(i);
-}
-int TFormVeskConcreteMaterialCostEditor::numberOfRows() const {
-  const auto* c = dynamic_cast<const ConcreteMaterialClass*>(shownMaterial());
-  return c ? c->numberOfSizes() : 0;
-}
-QString TFormVeskConcreteMaterialCostEditor::rowName(int row) const { return ConcreteRow(shownMaterial(), row)->name(); }
-bool TFormVeskConcreteMaterialCostEditor::rowUser(int row) const { return ConcreteRow(shownMaterial(), row)->applyUserCost(); }
-void TFormVeskConcreteMaterialCostEditor::setRowUser(int row, bool on) {
-  ConcreteRow(shownMaterial(), row)->setApplyUserCost(on);
-}
-double TFormVeskConcreteMaterialCostEditor::rowCost(int row) const { return ConcreteRow(shownMaterial(), row)->cost(); }
-double TFormVeskConcreteMaterialCostEditor::rowEnergy(int row) const { return ConcreteRow(shownMaterial(), row)->energy(); }
-QString TFormVeskConcreteMaterialCostEditor::setRowValue(int row, int column, const QString& text) {
-  return VeskMaterialCostEditing::SetUserValue(VeskCostFamily::Concrete, *ConcreteRow(shownMaterial(), row), column, text);
 }

@@ -9,6 +9,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "ConcreteMaterial.h"
+#include "SteelMaterial.h"
 #include "VeskLibraryDialog.h"
 #include "VeskMaterialCostEditing.h"
 
@@ -35,11 +37,9 @@ class TFormVeskMaterialCostEditor : public TFormVeskLibraryDialog {
   void SetAllUser(bool on);
 
  protected:
-  // The library's materials and one material's sizes.
-  virtual int numberOfMaterials() const = 0;
-  virtual VeskMaterialClass* materialAt(int i) const = 0;  // 1-based
+  // One material's sizes, 0-based rows.
   virtual int numberOfRows() const = 0;
-  virtual QString rowName(int row) const = 0;  // 0-based rows
+  virtual QString rowName(int row) const = 0;
   virtual bool rowUser(int row) const = 0;
   virtual void setRowUser(int row, bool on) = 0;
   virtual double rowCost(int row) const = 0;
@@ -55,36 +55,39 @@ class TFormVeskMaterialCostEditor : public TFormVeskLibraryDialog {
   VeskMaterialClass* p_Material = nullptr;
 };
 
-class TFormVeskSteelMaterialCostEditor : public TFormVeskMaterialCostEditor {
-  Q_OBJECT
+// The rows of a library whose materials hold their sizes as Size.
+template <class Material, class Size, VeskCostFamily Family>
+class TFormVeskSizeCostEditor : public TFormVeskMaterialCostEditor {
  public:
-  explicit TFormVeskSteelMaterialCostEditor(QWidget* parent = nullptr);
+  explicit TFormVeskSizeCostEditor(QWidget* parent) : TFormVeskMaterialCostEditor(parent, Family) {}
 
  protected:
-  int numberOfMaterials() const override;
-  VeskMaterialClass* materialAt(int i) const override;
-  int numberOfRows() const override;
-  QString rowName(int row) const override;
-  bool rowUser(int row) const override;
-  void setRowUser(int row, bool on) override;
-  double rowCost(int row) const override;
-  double rowEnergy(int row) const override;
-  QString setRowValue(int row, int column, const QString& text) override;
+  Size* row(int i) const {
+    const auto* m = dynamic_cast<const Material*>(shownMaterial());
+    return m ? m->GetSize(i + 1) : nullptr;
+  }
+  int numberOfRows() const override {
+    const auto* m = dynamic_cast<const Material*>(shownMaterial());
+    return m ? m->numberOfSizes() : 0;
+  }
+  QString rowName(int i) const override { return row(i)->name(); }
+  bool rowUser(int i) const override { return row(i)->applyUserCost(); }
+  void setRowUser(int i, bool on) override { row(i)->setApplyUserCost(on); }
+  double rowCost(int i) const override { return row(i)->cost(); }
+  double rowEnergy(int i) const override { return row(i)->energy(); }
+  QString setRowValue(int i, int column, const QString& text) override {
+    return VeskMaterialCostEditing::SetUserValue(Family, *row(i), column, text);
+  }
 };
 
-class TFormVeskConcreteMaterialCostEditor : public TFormVeskMaterialCostEditor {
-  Q_OBJECT
+class TFormVeskSteelMaterialCostEditor
+    : public TFormVeskSizeCostEditor<SteelMaterialClass, SteelMaterialSizeClass, VeskCostFamily::Steel> {
+ public:
+  explicit TFormVeskSteelMaterialCostEditor(QWidget* parent = nullptr);
+};
+
+class TFormVeskConcreteMaterialCostEditor
+    : public TFormVeskSizeCostEditor<ConcreteMaterialClass, ConcreteMaterialSizeClass, VeskCostFamily::Concrete> {
  public:
   explicit TFormVeskConcreteMaterialCostEditor(QWidget* parent = nullptr);
-
- protected:
-  int numberOfMaterials() const override;
-  VeskMaterialClass* materialAt(int i) const override;
-  int numberOfRows() const override;
-  QString rowName(int row) const override;
-  bool rowUser(int row) const override;
-  void setRowUser(int row, bool on) override;
-  double rowCost(int row) const override;
-  double rowEnergy(int row) const override;
-  QString setRowValue(int row, int column, const QString& text) override;
 };
