@@ -4,9 +4,17 @@
 #include <algorithm>
 #include <cmath>
 
-// Outer corner radius: 2.5 times the wall, at most half the smaller side.
+// Outer corner radius as the published cold-formed tubes have it: 2 times a
+// wall up to 3 mm, 2.5 times a thicker one, at most half the smaller side.
 inline double HollowOuterCornerRadius(double depth, double width, double wall) {
-  return std::max(0.0, std::min({depth / 2, width / 2, 2.5 * wall}));
+  const double factor = wall <= 3 ? 2.0 : 2.5;
+  return std::max(0.0, std::min({depth / 2, width / 2, factor * wall}));
+}
+
+// Inner corner radius: the outer one less the wall, within the bore.
+inline double HollowInnerCornerRadius(double depth, double width, double wall) {
+  return std::max(0.0, std::min({(depth - 2 * wall) / 2, (width - 2 * wall) / 2,
+                                 HollowOuterCornerRadius(depth, width, wall) - wall}));
 }
 
 // The outside face: the rectangle less what the four quarter rounds cut off

@@ -14,8 +14,7 @@ double ConcreteMaterialRectangularHollowSectionSizeClass::GetrootRadius() const 
 }
 
 double ConcreteMaterialRectangularHollowSectionSizeClass::GettoeRadius() const {
-  const double tf = flange_thk();
-  return std::min({(depth() - 2 * tf) / 2, (Getwidth() - 2 * tf) / 2, 1.5 * tf});
+  return HollowInnerCornerRadius(depth(), Getwidth(), flange_thk());
 }
 
 TColor ConcreteMaterialRectangularHollowSectionSizeClass::Get3DColor(const TVeskDrawSettings& settings) const {

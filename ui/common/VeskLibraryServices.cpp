@@ -3,6 +3,7 @@
 #include "VeskBoltCollection.h"
 #include "VeskConcreteMaterialCollection.h"
 #include "VeskLibraryLaunchers.h"
+#include "VeskMaterialCostEditor.h"
 #include "VeskMainApplicationProxy.h"
 #include "VeskMemberBitmapViewer.h"
 #include "VeskMemberRevisionEditor.h"
@@ -10,6 +11,7 @@
 #include "VeskModel.h"
 #include "VeskSavingInProgress.h"
 #include "VeskSteelMaterialCollection.h"
+#include "VeskSteelMaterialEditor.h"
 #include "VeskSystemData.h"
 #include "VeskTimberMaterialCollection.h"
 #include "VeskTreatmentEditor.h"
@@ -44,11 +46,12 @@ VeskSaveHandler MaterialLibrarySaveHandler(QString (*fileName)(MaterialCodeTypeS
 
 // The module window a launcher runs from gives the job, its model and the
 // settings.
-std::unique_ptr<QDialog> TreatmentEditorOf(QWidget* owner, SpanMaterialTypeSet family) {
+template <class Dialog>
+std::unique_ptr<QDialog> LibraryDialogOf(QWidget* owner, SpanMaterialTypeSet family) {
   auto* window = qobject_cast<TFormVeskMainApplicationProxy*>(owner);
   VeskModelClass* job = window ? window->jobModel() : nullptr;
   if (!job || !job->materialLibraries()) return nullptr;
-  auto dialog = std::make_unique<TFormVeskTreatmentEditor>(owner);
+  auto dialog = std::make_unique<Dialog>(owner);
   dialog->materialCollection = job->materialLibraries();
   dialog->spanMaterialType = family;
   dialog->InitialiseData(window->veskJob, job, window->GetCurrentSystemData());
@@ -63,7 +66,19 @@ void RegisterTreatmentEditors() {
                  {VeskLibraryEditorSet::SteelTreatments, smt_Steel},
                  {VeskLibraryEditorSet::ConcreteTreatments, smt_Concrete}};
   for (const auto& e : editors)
-    RegisterLibraryEditor(e.editor, [family = e.family](QWidget* owner) { return TreatmentEditorOf(owner, family); });
+    RegisterLibraryEditor(e.editor, [family = e.family](QWidget* owner) { return LibraryDialogOf<TFormVeskTreatmentEditor>(owner, family); });
+}
+
+void RegisterSteelMaterialEditor() {
+  RegisterLibraryEditor(VeskLibraryEditorSet::SteelMaterialProperties, [](QWidget* owner) {
+    return LibraryDialogOf<TFormVeskSteelMaterialEditor>(owner, smt_Steel);
+  });
+  RegisterLibraryEditor(VeskLibraryEditorSet::SteelMaterialCost, [](QWidget* owner) {
+    return LibraryDialogOf<TFormVeskSteelMaterialCostEditor>(owner, smt_Steel);
+  });
+  RegisterLibraryEditor(VeskLibraryEditorSet::ConcreteMaterialCost, [](QWidget* owner) {
+    return LibraryDialogOf<TFormVeskConcreteMaterialCostEditor>(owner, smt_Concrete);
+  });
 }
 
 void RegisterMarkWindows() {
@@ -116,6 +131,7 @@ void InstallLibraryServices() {
                     welds->ReSetModified();
                   }});
   RegisterTreatmentEditors();
+  RegisterSteelMaterialEditor();
   RegisterMarkWindows();
 }
 }  // namespace VeskLibraryDialogs

@@ -18,8 +18,7 @@ double SteelMaterialRectangularHollowSectionSizeClass::GetrootRadius() const {
 }
 
 double SteelMaterialRectangularHollowSectionSizeClass::GettoeRadius() const {
-  const double tf = flange_thk();
-  return std::min({(depth() - 2 * tf) / 2, (Getwidth() - 2 * tf) / 2, 1.5 * tf});
+  return HollowInnerCornerRadius(depth(), Getwidth(), flange_thk());
 }
 
 TColor SteelMaterialRectangularHollowSectionSizeClass::Get3DColor(const TVeskDrawSettings& settings) const { return settings.Materials.RHSSteelColor; }

@@ -187,10 +187,15 @@ TEST(ConcreteShapes, RadiiAndFaces) {
   ch.size->setRootRadius(20);
   EXPECT_DOUBLE_EQ(ch.size->rootRadius(), 9);
 
-  // Hollow rectangle 100 x 50, tf 3: outer min(50, 25, 7.5), inner min(47, 22, 4.5).
+  // Hollow rectangle 100 x 50, tf 3: a wall of 3 mm has the published outer
+  // radius 2 t (50x20x3RHS: r_o 6): outer min(50, 25, 6), inner min(47, 22, 6 - 3).
   Made rhs = MakeSize(ct_RHS, {100, 50, 3, 0});
-  EXPECT_DOUBLE_EQ(rhs.size->rootRadius(), 7.5);
-  EXPECT_DOUBLE_EQ(rhs.size->toeRadius(), 4.5);
+  EXPECT_DOUBLE_EQ(rhs.size->rootRadius(), 6);
+  EXPECT_DOUBLE_EQ(rhs.size->toeRadius(), 3);
+  // Above 3 mm 2.5 t: tf 4 gives outer 10 and inner 6.
+  Made thick = MakeSize(ct_RHS, {100, 50, 4, 0});
+  EXPECT_DOUBLE_EQ(thick.size->rootRadius(), 10);
+  EXPECT_DOUBLE_EQ(thick.size->toeRadius(), 6);
   EXPECT_EQ(FacesOfType(*rhs.size, fct_For2D), 1);
   EXPECT_EQ(FacesOfType(*rhs.size, fct_For2DHole), 1);
   EXPECT_EQ(FacesOfType(*rhs.size, fct_For3D), 1);

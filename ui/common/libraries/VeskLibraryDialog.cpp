@@ -76,6 +76,16 @@ void TFormVeskLibraryDialog::ActionOKExecute() {
   if (validEntry && SaveLibraryAtOK()) accept();
 }
 
+bool TFormVeskLibraryDialog::ConfirmDeletion(const QString& what) {
+  const VeskSystemDataClass* s = veskSystemData();
+  if (!s || !s->systemData.ConfirmToDelete) return true;
+  const VeskDimmerSettings dimmer = DimmerSettingsOf(s);
+  const QString question =
+      QStringLiteral("Are you sure you wish to delete %1\n\n(See Set>System>Preferences>General to remove this prompt)")
+          .arg(what);
+  return MessageDialogDimmed(this, &dimmer, question, VeskMsgDlgType::mtConfirmation, mbYes | mbNo) == mrYes;
+}
+
 int TFormVeskLibraryDialog::RunChildDialog(TFormVeskLibraryDialog& child) {
   VeskLibraryOfFamily library = libraryOfFamily();
   const bool remembered = library.justModified();

@@ -56,6 +56,9 @@ class TFormVeskLibraryDialog : public TFormVeskBaseEditor {
   // OK: the field being left is taken, then the library written when this
   // dialog saves; a failed save keeps the dialog open.
   void ActionOKExecute() override;
+  // With ConfirmToDelete set, asks whether "what" (as "the selected
+  // material?") goes; true on Yes or without the setting.
+  bool ConfirmDeletion(const QString& what);
   // Items this dialog holds, taken again from the library after a child
   // was closed without OK.
   virtual void RetakeItems() {}

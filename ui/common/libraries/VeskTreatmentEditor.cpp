@@ -3,7 +3,10 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
+#include "VeskAddictSpellEdit.h"
 #include "VeskCellGrid.h"
+#include "VeskCommonDataModule.h"
+#include "VeskMemoCellDelegate.h"
 #include "VeskMessageDialogs.h"
 #include "VeskNumberEntry.h"
 #include "VeskSystemData.h"
@@ -74,6 +77,29 @@ QString VeskTreatmentListEditing::SetCost(VeskTreatmentClass* t, int cost, const
   return QString();
 }
 
+// ---- spelling ----
+
+VeskGridSpelling VeskGridSpelling::Live() {
+  VeskGridSpelling s;
+  s.CheckTexts = [](QWidget* owner, const QStringList& texts, bool explicitCheck) {
+    return SpellCheckTexts(owner, texts, explicitCheck);
+  };
+  s.Misspelt = [](const QString& text) {
+    const TVeskSpellChecker* checker = VeskLiveSpellChecker();
+    return checker && !checker->CheckText(text).isEmpty();
+  };
+  return s;
+}
+
+namespace {
+enum { tc_Name = 1, tc_Description = 2 };
+// Decoded descriptions break their lines with CR LF; the grid and the memo
+// show plain line breaks.
+QString ShownDescription(const VeskTreatmentClass* t) {
+  return t->GetDecodedDescription().replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}
+}  // namespace
+
 // ---- dialog ----
 
 TFormVeskTreatmentEditor::TFormVeskTreatmentEditor(QWidget* parent) : TFormVeskLibraryDialog(parent) {
@@ -92,6 +118,7 @@ TFormVeskTreatmentEditor::TFormVeskTreatmentEditor(QWidget* parent) : TFormVeskL
   }
   StringGrid->SetColumnWidthPx(0, 20);
   StringGrid->SetStretchColumn(2);
+  StringGrid->setItemDelegateForColumn(tc_Description, new VeskMemoCellDelegate(StringGrid, QSize(300, 180)));
   layout->addWidget(StringGrid, 1);
   auto* buttons = new QHBoxLayout;
   btnAdd = new QPushButton(QStringLiteral("&Add"), PanelMain);
@@ -101,15 +128,19 @@ TFormVeskTreatmentEditor::TFormVeskTreatmentEditor(QWidget* parent) : TFormVeskL
   btnSortAsc->setToolTip(QStringLiteral("Sort ascending"));
   btnSortDes = new QPushButton(QStringLiteral("Sort"), PanelMain);
   btnSortDes->setToolTip(QStringLiteral("Sort descending"));
+  btnSpellCheck = new QPushButton(QStringLiteral("Spelling"), PanelMain);
+  btnSpellCheck->setObjectName(QStringLiteral("btnSpellCheck"));
+  btnSpellCheck->setToolTip(QStringLiteral("Check spelling"));
   for (QPushButton* b : {btnAdd, btnCopy, btnDelete}) buttons->addWidget(b), b->setAutoDefault(false);
   buttons->addStretch(1);
-  for (QPushButton* b : {btnSortAsc, btnSortDes}) buttons->addWidget(b), b->setAutoDefault(false);
+  for (QPushButton* b : {btnSortAsc, btnSortDes, btnSpellCheck}) buttons->addWidget(b), b->setAutoDefault(false);
   layout->addLayout(buttons);
   connect(btnAdd, &QPushButton::clicked, this, [this] { AddTreatment(false); });
   connect(btnCopy, &QPushButton::clicked, this, [this] { AddTreatment(true); });
   connect(btnDelete, &QPushButton::clicked, this, [this] { DeleteTreatment(); });
   connect(btnSortAsc, &QPushButton::clicked, this, [this] { SortTreatments(0); });
   connect(btnSortDes, &QPushButton::clicked, this, [this] { SortTreatments(1); });
+  connect(btnSpellCheck, &QPushButton::clicked, this, [this] { SpellCheckGrid(true); });
   connect(StringGrid->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] { UpdateActions(); });
   StringGrid->SetCellCheck([this](const TVeskCellEdit& e) -> TVeskCellVerdict {
     VeskTreatmentClass* t = e.Row >= 0 && e.Row < libraryOfFamily().numberOfTreatments()
@@ -125,6 +156,7 @@ TFormVeskTreatmentEditor::TFormVeskTreatmentEditor(QWidget* parent) : TFormVeskL
       refusal = editing().SetCost(t, e.Column - 3, e.Text);
     if (!refusal.isEmpty()) return TVeskCellVerdict::Refuse(refusal);
     FillTreatmentRow(e.Row, t);
+    MarkMisspeltCells();
     return TVeskCellVerdict::Accept();
   });
 }
@@ -147,7 +179,7 @@ void TFormVeskTreatmentEditor::FillTreatmentRow(int row, VeskTreatmentClass* t) 
       StringGrid->SetReadOnlyCell(row, column, text);
   };
   cell(1, t->name());
-  cell(2, t->GetDecodedDescription());
+  cell(2, ShownDescription(t));
   for (int c = 0; c < 4; ++c) {
     cell(3 + c, VeskTreatmentListEditing::CostText(VeskTreatmentListEditing::CostOf(t, c)));
     StringGrid->SetCellAlignment(row, 3 + c, Qt::AlignRight | Qt::AlignVCenter);
@@ -158,7 +190,48 @@ void TFormVeskTreatmentEditor::FillGrid() {
   const VeskLibraryOfFamily library = libraryOfFamily();
   StringGrid->SetDataRowCount(library.numberOfTreatments());
   for (int i = 1; i <= library.numberOfTreatments(); ++i) FillTreatmentRow(i - 1, library.GetTreatment(i));
+  MarkMisspeltCells();
   UpdateActions();
+}
+
+void TFormVeskTreatmentEditor::MarkMisspeltCells() {
+  const int n = libraryOfFamily().numberOfTreatments();
+  for (int r = 0; r < n; ++r)
+    for (int c : {tc_Name, tc_Description}) {
+      QTableWidgetItem* item = StringGrid->item(r, c);
+      if (!item) continue;
+      const bool wrong = spelling.Misspelt && spelling.Misspelt(item->text());
+      StringGrid->SetCellColors(r, c, QColor(), wrong ? QColor(Qt::red) : QColor());
+      QFont f = item->font();
+      f.setUnderline(wrong);
+      item->setFont(f);
+    }
+}
+
+bool TFormVeskTreatmentEditor::CellMarkedMisspelt(int row, int column) const {
+  const QTableWidgetItem* item = StringGrid->item(row, column);
+  return item && item->font().underline() && item->foreground().color() == QColor(Qt::red);
+}
+
+void TFormVeskTreatmentEditor::SpellCheckGrid(bool explicitCheck) {
+  VeskLibraryOfFamily library = libraryOfFamily();
+  const int n = library.numberOfTreatments();
+  if (n == 0 || libraryReadOnly() || !spelling.CheckTexts) return;
+  StringGrid->CancelEditing();
+  QStringList texts;
+  for (int i = 1; i <= n; ++i) texts << library.GetTreatment(i)->name() << ShownDescription(library.GetTreatment(i));
+  const QStringList checked = spelling.CheckTexts(this, texts, explicitCheck);
+  for (int i = 1; i <= n && 2 * i - 1 < checked.size(); ++i) {
+    VeskTreatmentClass* t = library.GetTreatment(i);
+    // A correction that empties a name or takes another's is not stored.
+    if (checked.at(2 * i - 2) != t->name()) (void)editing().Rename(t, checked.at(2 * i - 2));
+    if (checked.at(2 * i - 1) != texts.at(2 * i - 1))
+      t->setDescription(VeskTreatmentListEditing::EncodedDescription(checked.at(2 * i - 1)));
+  }
+  const int row = StringGrid->currentRow();
+  const int column = StringGrid->currentColumn();
+  FillGrid();
+  if (row >= 0 && row < n) StringGrid->SelectCell(row, std::max(1, column));
 }
 
 VeskTreatmentClass* TFormVeskTreatmentEditor::GetSelectedTreatment() const {
@@ -175,6 +248,7 @@ void TFormVeskTreatmentEditor::UpdateActions() {
   btnDelete->setEnabled(editable && selected);
   btnSortAsc->setEnabled(editable && editing().canSort());
   btnSortDes->setEnabled(editable && editing().canSort());
+  btnSpellCheck->setEnabled(editable && selected);
 }
 
 void TFormVeskTreatmentEditor::AddTreatment(bool copy) {
@@ -190,14 +264,7 @@ void TFormVeskTreatmentEditor::AddTreatment(bool copy) {
 void TFormVeskTreatmentEditor::DeleteTreatment() {
   VeskTreatmentClass* t = GetSelectedTreatment();
   if (!t || libraryReadOnly()) return;
-  const VeskSystemDataClass* s = veskSystemData();
-  if (s && s->systemData.ConfirmToDelete) {
-    const VeskDimmerSettings dimmer = DimmerSettingsOf(s);
-    const QString question =
-        QStringLiteral("Are you sure you wish to delete %1\n\n(See Set>System>Preferences>General to remove this prompt)")
-            .arg(QStringLiteral("the selected treatment?"));
-    if (MessageDialogDimmed(this, &dimmer, question, VeskMsgDlgType::mtConfirmation, mbYes | mbNo) != mrYes) return;
-  }
+  if (!ConfirmDeletion(QStringLiteral("the selected treatment?"))) return;
   const int row = StringGrid->currentRow();
   editing().Delete(t);
   FillGrid();
@@ -213,10 +280,12 @@ void TFormVeskTreatmentEditor::SortTreatments(int order) {
 }
 
 void TFormVeskTreatmentEditor::DisableEdits() {
-  for (QPushButton* b : {btnAdd, btnCopy, btnDelete, btnSortAsc, btnSortDes}) b->setEnabled(false);
+  for (QPushButton* b : {btnAdd, btnCopy, btnDelete, btnSortAsc, btnSortDes, btnSpellCheck}) b->setEnabled(false);
 }
 
 void TFormVeskTreatmentEditor::ActionOKExecute() {
+  const VeskSystemDataClass* s = veskSystemData();
+  if (s && s->systemData.DoSpellCheck) SpellCheckGrid(false);
   VeskLibraryOfFamily library = libraryOfFamily();
   if (library.modified() && !library.readOnly()) library.UpdateMaterialsTreatmentList();
   TFormVeskLibraryDialog::ActionOKExecute();

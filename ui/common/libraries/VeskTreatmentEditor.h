@@ -4,6 +4,9 @@
 // dialog and the tests share.
 #include <QPushButton>
 #include <QString>
+#include <QStringList>
+
+#include <functional>
 
 #include "VeskLibraryDialog.h"
 
@@ -33,6 +36,15 @@ class VeskTreatmentListEditing {
   VeskLibraryOfFamily p_Library;
 };
 
+// The spelling the grid uses: the checking dialog over texts (corrected
+// texts back; an explicit check ends with its message) and the live check
+// that marks a cell. Tests put fakes in place of the modal dialog.
+struct VeskGridSpelling {
+  std::function<QStringList(QWidget* owner, const QStringList& texts, bool explicitCheck)> CheckTexts;
+  std::function<bool(const QString& text)> Misspelt;
+  static VeskGridSpelling Live();
+};
+
 class TFormVeskTreatmentEditor : public TFormVeskLibraryDialog {
   Q_OBJECT
  public:
@@ -44,6 +56,8 @@ class TFormVeskTreatmentEditor : public TFormVeskLibraryDialog {
   QPushButton* btnDelete = nullptr;
   QPushButton* btnSortAsc = nullptr;
   QPushButton* btnSortDes = nullptr;
+  QPushButton* btnSpellCheck = nullptr;
+  VeskGridSpelling spelling = VeskGridSpelling::Live();
 
   void InitialiseControls() override;
   void FillGrid();
@@ -52,6 +66,12 @@ class TFormVeskTreatmentEditor : public TFormVeskLibraryDialog {
   void DeleteTreatment();
   void SortTreatments(int order);
   void UpdateActions();
+  // Names and descriptions through the spelling dialog; the corrections
+  // are stored (a name another treatment holds stays as it was).
+  void SpellCheckGrid(bool explicitCheck);
+  // Red, underlined names and descriptions where a word is misspelt.
+  void MarkMisspeltCells();
+  bool CellMarkedMisspelt(int row, int column) const;
 
  protected:
   void ActionOKExecute() override;

@@ -49,8 +49,12 @@ TEST_F(LibraryServicesTest, AMaterialLibrarySavesUnderTheJobsMaterialCodeSortedB
 
 TEST_F(LibraryServicesTest, TheMarkWindowsAndTreatmentEditorsArePluggedIn) {
   for (VeskLibraryEditorSet e :
-       {VeskLibraryEditorSet::TimberTreatments, VeskLibraryEditorSet::SteelTreatments, VeskLibraryEditorSet::ConcreteTreatments})
+       {VeskLibraryEditorSet::TimberTreatments, VeskLibraryEditorSet::SteelTreatments, VeskLibraryEditorSet::ConcreteTreatments,
+        VeskLibraryEditorSet::SteelMaterialProperties, VeskLibraryEditorSet::SteelMaterialCost,
+        VeskLibraryEditorSet::ConcreteMaterialCost})
     EXPECT_TRUE(HasLibraryEditor(e));
+  // The timber cost editor is not built yet: its launcher stays disabled.
+  EXPECT_FALSE(HasLibraryEditor(VeskLibraryEditorSet::TimberMaterialCost));
   EXPECT_TRUE(qobject_cast<TFormVeskMemberRevisionEditor*>(
       CreateMarkWindow(VeskMarkWindowSet::MembersRevisions, nullptr, nullptr, &model, &settings).get()));
   EXPECT_TRUE(qobject_cast<TFormVeskMemberStatusLegendViewer*>(

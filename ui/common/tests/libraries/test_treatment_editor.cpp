@@ -1,6 +1,7 @@
 // The library dialogs' protocol, shown on the steel treatment editor over
 // the default libraries, and the treatment editor's own rules.
 #include <QLabel>
+#include <QPlainTextEdit>
 
 #include "LibraryDialogTestSupport.h"
 #include "VeskCellGrid.h"
@@ -179,6 +180,132 @@ TEST_F(TreatmentEditorTest, SortingNeedsTwoTreatments) {
   EXPECT_EQ(holder->steelCollection()->GetTreatment(1)->name(), QStringLiteral("T _2"));
   d->btnCancel->click();
   EXPECT_EQ(holder->steelCollection()->numberOfTreatments(), 0);
+}
+
+// The spelling dialog replaced: every text it was given, and "beem" changed
+// to "beam" as the user would change it.
+struct FakeSpelling {
+  QList<QStringList> asked;
+  QList<bool> explicitChecks;
+  QString renameTo;  // what the check turns the name "Galv" into
+  VeskGridSpelling Hooks() {
+    VeskGridSpelling s;
+    s.CheckTexts = [this](QWidget*, const QStringList& texts, bool explicitCheck) {
+      asked << texts;
+      explicitChecks << explicitCheck;
+      QStringList out;
+      for (QString t : texts) {
+        t.replace(QStringLiteral("beem"), QStringLiteral("beam"));
+        if (t == QStringLiteral("Galv") && !renameTo.isEmpty()) t = renameTo;
+        out << t;
+      }
+      return out;
+    };
+    s.Misspelt = [](const QString& text) { return text.contains(QStringLiteral("beem")); };
+    return s;
+  }
+};
+
+TEST_F(TreatmentEditorTest, SpellingChecksNamesAndDescriptionsOnOkAndFromItsButtonAndStoresTheCorrections) {
+  struct Case {
+    bool doSpellCheck;
+    bool fromButton;
+    int checks;  // spelling checks run
+  };
+  for (const Case c : {Case{true, false, 1}, Case{false, false, 0}, Case{false, true, 1}}) {
+    SCOPED_TRACE(testing::Message() << "on OK " << c.doSpellCheck << " button " << c.fromButton);
+    settings.systemData.DoSpellCheck = c.doSpellCheck;
+    // A fresh holder each case: OK keeps the edits of the case before.
+    VeskMaterialCollectionClass* holder = LoneLibraries();
+    FakeSpelling fake;
+    auto d = Open(holder, false);
+    d->spelling = fake.Hooks();
+    EXPECT_FALSE(d->btnSpellCheck->isEnabled()) << "no treatment is current";
+    d->AddTreatment(false);
+    d->AddTreatment(false);
+    CommitCell(*d, 0, 1, QStringLiteral("Galv"));
+    CommitCell(*d, 0, 2, QStringLiteral("Hot dip beem\nzinc"));
+    EXPECT_TRUE(d->btnSpellCheck->isEnabled());
+    if (c.fromButton) d->btnSpellCheck->click();
+    d->btnOK->click();
+    ASSERT_EQ(fake.asked.size(), c.checks);
+    VeskTreatmentClass* t = holder->steelCollection()->GetTreatment(1);
+    if (c.checks == 0) {
+      EXPECT_EQ(t->description(), QStringLiteral("Hot dip beem#13#10zinc"));
+      continue;
+    }
+    EXPECT_EQ(fake.asked[0], (QStringList{QStringLiteral("Galv"), QStringLiteral("Hot dip beem\nzinc"),
+                                          QStringLiteral("T _2"), QString()}));
+    EXPECT_EQ(fake.explicitChecks[0], c.fromButton) << "only the button's check ends with its message";
+    EXPECT_EQ(t->description(), QStringLiteral("Hot dip beam#13#10zinc"));
+  }
+}
+
+TEST_F(TreatmentEditorTest, ACorrectedNameThatAnotherTreatmentHoldsIsNotStored) {
+  VeskMaterialCollectionClass* holder = JobLibraries();
+  FakeSpelling fake;
+  fake.renameTo = QStringLiteral("t _2");
+  auto d = Open(holder, true);
+  d->spelling = fake.Hooks();
+  d->AddTreatment(false);
+  d->AddTreatment(false);
+  CommitCell(*d, 0, 1, QStringLiteral("Galv"));
+  d->SpellCheckGrid(true);
+  EXPECT_EQ(holder->steelCollection()->GetTreatment(1)->name(), QStringLiteral("Galv"));
+  EXPECT_EQ(d->StringGrid->CellText(0, 1), QStringLiteral("Galv"));
+  fake.renameTo = QStringLiteral("Galvanised");
+  d->SpellCheckGrid(true);
+  EXPECT_EQ(holder->steelCollection()->GetTreatment(1)->name(), QStringLiteral("Galvanised"));
+  d->btnCancel->click();
+}
+
+TEST_F(TreatmentEditorTest, MisspeltNamesAndDescriptionsAreMarkedWheneverTheGridIsFilled) {
+  VeskMaterialCollectionClass* holder = JobLibraries();
+  FakeSpelling fake;
+  auto d = Open(holder, true);
+  d->spelling = fake.Hooks();
+  d->AddTreatment(false);
+  d->AddTreatment(false);
+  CommitCell(*d, 0, 2, QStringLiteral("a beem"));
+  CommitCell(*d, 1, 1, QStringLiteral("beem paint"));
+  EXPECT_TRUE(d->CellMarkedMisspelt(0, 2));
+  EXPECT_FALSE(d->CellMarkedMisspelt(0, 1));
+  EXPECT_TRUE(d->CellMarkedMisspelt(1, 1));
+  EXPECT_FALSE(d->CellMarkedMisspelt(1, 2));
+  d->SortTreatments(0);  // "T _1" before "beem paint": the marks follow their rows
+  d->FillGrid();
+  const int painted = d->StringGrid->CellText(0, 1) == QStringLiteral("beem paint") ? 0 : 1;
+  EXPECT_TRUE(d->CellMarkedMisspelt(painted, 1));
+  EXPECT_FALSE(d->CellMarkedMisspelt(1 - painted, 1));
+  CommitCell(*d, painted, 1, QStringLiteral("beam paint"));
+  EXPECT_FALSE(d->CellMarkedMisspelt(painted, 1)) << "a corrected cell loses its mark";
+  d->btnCancel->click();
+}
+
+TEST_F(TreatmentEditorTest, TheDescriptionOpensADropDownMemoWhoseLineBreaksAreStoredMarked) {
+  VeskMaterialCollectionClass* holder = JobLibraries();
+  auto d = Open(holder, true);
+  d->show();
+  d->AddTreatment(false);
+  VeskTreatmentClass* t = holder->steelCollection()->GetTreatment(1);
+  t->setDescription(QStringLiteral("Hot dip#13#10zinc"));
+  d->FillGrid();
+  EXPECT_EQ(d->StringGrid->CellText(0, 2), QStringLiteral("Hot dip\nzinc"));
+  d->StringGrid->SelectCell(0, 2);
+  static_cast<QAbstractItemView*>(d->StringGrid)->edit(d->StringGrid->model()->index(0, 2));
+  auto* memo = d->StringGrid->findChild<QPlainTextEdit*>(QStringLiteral("MemoEditor"));
+  ASSERT_TRUE(memo);
+  EXPECT_EQ(memo->toPlainText(), QStringLiteral("Hot dip\nzinc"));
+  EXPECT_GE(memo->width(), 300);
+  EXPECT_EQ(memo->height(), 180);
+  memo->setFocus();
+  QTest::keyClick(memo, Qt::Key_Return);  // a new line, not the end of the edit
+  QTest::keyClicks(memo, QStringLiteral("paint"));
+  EXPECT_EQ(memo->toPlainText(), QStringLiteral("Hot dip\nzinc\npaint"));
+  QTest::keyClick(memo, Qt::Key_Return, Qt::ControlModifier);
+  EXPECT_EQ(t->description(), QStringLiteral("Hot dip#13#10zinc#13#10paint"));
+  EXPECT_EQ(d->StringGrid->CellText(0, 2), QStringLiteral("Hot dip\nzinc\npaint"));
+  d->btnCancel->click();
 }
 
 }  // namespace

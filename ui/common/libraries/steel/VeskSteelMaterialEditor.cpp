@@ -1,0 +1,699 @@
+#include "VeskSteelMaterialEditor.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+#include "SteelMaterial.h"
+#include "SteelMaterialSize.h"
+#include "VeskCellGrid.h"
+#include "VeskCreateNewMaterial.h"
+#include "VeskCreateNewSteelMaterialSize.h"
+#include "VeskInputCheck.h"
+#include "VeskLabel.h"
+#include "VeskMaterialCollection.h"
+#include "VeskMaterialDynamicFactorsEditor.h"
+#include "VeskMaterialKinds.h"
+#include "VeskMaterialSizeFormatEditor.h"
+#include "VeskMaterialTreatmentEditor.h"
+#include "VeskMessageDialogs.h"
+#include "VeskModel.h"
+#include "VeskNumberEntry.h"
+#include "VeskRename.h"
+#include "VeskSteelMaterialCollection.h"
+#include "VeskSteelSizeEditing.h"
+#include "VeskSystemData.h"
+#include "VeskTextUtils.h"
+
+namespace {
+
+using F = VeskSteelField;
+
+const char* const kGradeRowCaptions[] = {"Grade Labels",     "Yield Stress (MPa)", "Yield Stress Web (MPa)",
+                                         "Form Factor",      "Compact X-X axis",   "Zex (10^3mm^3)",
+                                         "Compact Y-Y axis", "Zey (10^3mm^3)"};
+constexpr int kGradeRows = 8;
+// Grid columns: 0 the grid's own, 1 the row captions, 2..4 the grade slots.
+constexpr int kFirstSlotColumn = 2;
+
+int DecimalsOfField(F f, const VeskSystemDataClass* settings) {
+  const VeskSteelSizeFields::Decimals d = VeskSteelSizeFields::DecimalsOf(f);
+  if (!d.Rule) return 0;
+  const VeskRoundingClass* rounding = settings ? settings->rounding(*d.Rule) : nullptr;
+  return (rounding ? rounding->roundingData.SignficantDigits1 : 2) + d.Extra;
+}
+
+// Rows a kind shows in the grade grid.
+int GradeRowsShown(SteelType k) {
+  if (SteelKindIn(k, {CHS, RB, MSF})) return 2;
+  if (SteelKindIn(k, {ZPR, CPR, IT, TH})) return 3;
+  return kGradeRows;
+}
+
+}  // namespace
+
+TFormVeskSteelMaterialEditor::TFormVeskSteelMaterialEditor(QWidget* parent) : TFormVeskLibraryDialog(parent) {
+  spanMaterialType = smt_Steel;
+  helpKeyword = QStringLiteral("SteelDesignSectionProperties");
+  setWindowTitle(QStringLiteral("Steel material editor"));
+  resize(854, 623);
+  auto* main = new QVBoxLayout(PanelMain);
+  auto* top = new QHBoxLayout;
+  auto* names = new QVBoxLayout;
+  names->addWidget(new QLabel(QStringLiteral("Material name"), PanelMain));
+  cbMaterialName = new QComboBox(PanelMain);
+  cbMaterialName->setObjectName(QStringLiteral("cbMaterialName"));
+  cbMaterialName->setToolTip(QStringLiteral("Select of the list of available section types to edit or revise."));
+  names->addWidget(cbMaterialName);
+  ebSectionType = new QLineEdit(PanelMain);
+  ebSectionType->setObjectName(QStringLiteral("ebSectionType"));
+  ebSectionType->setReadOnly(true);
+  ebSectionType->setFocusPolicy(Qt::NoFocus);
+  names->addWidget(ebSectionType);
+  top->addLayout(names, 1);
+  auto* sizes = new QGroupBox(QStringLiteral(" Material sizes "), PanelMain);
+  auto* sizeGrid = new QGridLayout(sizes);
+  sizeGrid->addWidget(new QLabel(QStringLiteral("Available"), sizes), 0, 0);
+  cbMaterialSize = new QComboBox(sizes);
+  cbMaterialSize->setObjectName(QStringLiteral("cbMaterialSize"));
+  sizeGrid->addWidget(cbMaterialSize, 0, 1);
+  sizeGrid->addWidget(new QLabel(QStringLiteral("Default"), sizes), 1, 0);
+  cbDefaultMaterialSize = new QComboBox(sizes);
+  cbDefaultMaterialSize->setObjectName(QStringLiteral("cbDefaultMaterialSize"));
+  sizeGrid->addWidget(cbDefaultMaterialSize, 1, 1);
+  auto* sizeButtons = new QHBoxLayout;
+  btnAddSize = new QPushButton(QStringLiteral("Add"), sizes);
+  btnCopySize = new QPushButton(QStringLiteral("Copy"), sizes);
+  btnDeleteSize = new QPushButton(QStringLiteral("Delete"), sizes);
+  btnSortSizes = new QPushButton(QStringLiteral("Sort"), sizes);
+  for (QPushButton* b : {btnAddSize, btnCopySize, btnDeleteSize, btnSortSizes}) sizeButtons->addWidget(b);
+  sizeGrid->addLayout(sizeButtons, 2, 0, 1, 2);
+  top->addWidget(sizes, 1);
+  main->addLayout(top);
+
+  // The property fields: two columns of plain fields, then the axis grid.
+  auto* body = new QGridLayout;
+  const F left[] = {F::Depth, F::Width, F::D, F::Sp1, F::Density, F::Mass, F::FlangeThk, F::WebThk, F::Ymod, F::Csa};
+  const F right[] = {F::Jxy, F::Iw, F::Zmax, F::Zmin, F::Rw, F::Ro, F::D1, F::Xs, F::Aesa, F::GJf, F::Ae};
+  auto make = [&](F f, int row, int column) {
+    const int i = static_cast<int>(f);
+    captions[i] = new TVeskLabel(PanelMain);
+    captions[i]->setMixedSymbols(true);
+    units[i] = new TVeskLabel(PanelMain);
+    units[i]->setMixedSymbols(true);
+    fields[i] = new QLineEdit(PanelMain);
+    fields[i]->setObjectName(VeskSteelSizeFields::ObjectName(f));
+    fields[i]->setFixedWidth(80);
+    body->addWidget(captions[i], row, column);
+    body->addWidget(fields[i], row, column + 1);
+    body->addWidget(units[i], row, column + 2);
+    connect(fields[i], &QLineEdit::editingFinished, this, [this, f] { LeaveField(f); });
+  };
+  for (int r = 0; r < int(std::size(left)); ++r) make(left[r], r, 0);
+  for (int r = 0; r < int(std::size(right)); ++r) make(right[r], r, 3);
+  // Axis grid: one column of fields per axis, rows I, Z, S, R, C.
+  const F axes[][5] = {{F::Ixx, F::Zxx, F::Sxx, F::Rxx, F::Cx},      {F::Iefx, F::Zefx, F::Count, F::Count, F::Count},
+                       {F::Iyy, F::Zyy, F::Syy, F::Ryy, F::Cy},      {F::Inn, F::Znn, F::Snn, F::Rnn, F::Cn},
+                       {F::Ipp, F::Zpp, F::Spp, F::Rpp, F::Cp},      {F::IeyL, F::ZeyL, F::Count, F::Count, F::Count},
+                       {F::IeyR, F::ZeyR, F::Count, F::Count, F::Count}};
+  auto* axisGrid = new QGridLayout;
+  const char* const rowCaptions[] = {"I (10/p6/n mm/p4/n)", "Z (10/p3/n mm/p3/n)", "S (10/p3/n mm/p3/n)", "R (mm)",
+                                     "C (mm)"};
+  for (int r = 0; r < 5; ++r) {
+    auto* l = new TVeskLabel(QString::fromLatin1(rowCaptions[r]), PanelMain);
+    l->setMixedSymbols(true);
+    axisGrid->addWidget(l, r + 1, 0);
+  }
+  for (int c = 0; c < 7; ++c)
+    for (int r = 0; r < 5; ++r) {
+      const F f = axes[c][r];
+      if (f == F::Count) continue;
+      const int i = static_cast<int>(f);
+      fields[i] = new QLineEdit(PanelMain);
+      fields[i]->setObjectName(VeskSteelSizeFields::ObjectName(f));
+      fields[i]->setFixedWidth(70);
+      fields[i]->setToolTip(VeskSteelSizeFields::Hint(f, NotDef));
+      axisGrid->addWidget(fields[i], r + 1, c + 1);
+      connect(fields[i], &QLineEdit::editingFinished, this, [this, f] { LeaveField(f); });
+    }
+  auto* lower = new QHBoxLayout;
+  lower->addLayout(body);
+  main->addLayout(lower);
+  auto* bottom = new QHBoxLayout;
+  bottom->addLayout(axisGrid);
+  StringGridGrade = new TVeskCellGrid(PanelMain);
+  StringGridGrade->setObjectName(QStringLiteral("StringGridGrade"));
+  StringGridGrade->SetColumns(5);
+  StringGridGrade->SetNumbered(false);
+  StringGridGrade->SetColumnWidthPx(0, 1);
+  StringGridGrade->SetStretchColumn(1);
+  for (int c = kFirstSlotColumn; c < 5; ++c) StringGridGrade->SetColumnWidthPx(c, 50);
+  StringGridGrade->setMinimumWidth(300);
+  bottom->addWidget(StringGridGrade);
+  main->addLayout(bottom);
+  chbPreference = new QCheckBox(QStringLiteral("Preferred material size"), PanelMain);
+  chbPreference->setObjectName(QStringLiteral("chbPreference"));
+  chbPreference->setToolTip(QStringLiteral("Use this section as the preferred or Defalut size"));
+  main->addWidget(chbPreference);
+  auto* formatRow = new QHBoxLayout;
+  formatRow->addWidget(new QLabel(QStringLiteral("Size format"), PanelMain));
+  ebSizeFormat = new QLineEdit(PanelMain);
+  ebSizeFormat->setObjectName(QStringLiteral("ebSizeFormat"));
+  ebSizeFormat->setReadOnly(true);
+  ebSizeFormat->setFocusPolicy(Qt::NoFocus);
+  formatRow->addWidget(ebSizeFormat, 1);
+  btnAddMaterial = new QPushButton(QStringLiteral("&Add"), PanelMain);
+  btnCopyMaterial = new QPushButton(QStringLiteral("Co&py"), PanelMain);
+  btnDeleteMaterial = new QPushButton(QStringLiteral("&Delete"), PanelMain);
+  btnEditMaterial = new QPushButton(QStringLiteral("&Edit"), PanelMain);
+  for (QPushButton* b : {btnAddMaterial, btnCopyMaterial, btnDeleteMaterial, btnEditMaterial}) formatRow->addWidget(b);
+  main->addLayout(formatRow);
+  auto* commands = new QHBoxLayout;
+  btnSizeFormat = new QPushButton(QStringLiteral("Size &format"), PanelMain);
+  btnSizeFormat->setToolTip(QStringLiteral("Change the display format of the current material"));
+  btnImport = new QPushButton(QStringLiteral("&Import"), PanelMain);
+  btnImport->setToolTip(QStringLiteral("Import Material data from a spreadsheet file (CSV format)"));
+  btnExport = new QPushButton(QStringLiteral("E&xport"), PanelMain);
+  btnExport->setToolTip(QStringLiteral("Export the current material to a spreadsheet file (CSV format)"));
+  btnCalculate = new QPushButton(QStringLiteral("&Calculate"), PanelMain);
+  btnCalculate->setToolTip(
+      QStringLiteral("To calculate Section properties, Enter the highlighted values and click calculated"));
+  btnTreatment = new QPushButton(QStringLiteral("&Treatment"), PanelMain);
+  btnDynamics = new QPushButton(QStringLiteral("Dynamics"), PanelMain);
+  for (QPushButton* b : {btnSizeFormat, btnImport, btnExport, btnCalculate, btnTreatment, btnDynamics})
+    commands->addWidget(b);
+  commands->addStretch(1);
+  main->addLayout(commands);
+  for (QPushButton* b : findChildren<QPushButton*>()) b->setAutoDefault(false);
+
+  ppmSizes = new QMenu(this);
+  for (int k = 0; k < kSteelSortKeyCount; ++k) {
+    QMenu* item = ppmSizes->addMenu(VeskSteelSizeSortMenu::Caption(k, NotDef));
+    item->setObjectName(QStringLiteral("MenuItemSortSizeBy") + VeskSteelSizeSortMenu::KeyWord(k));
+    sortItems[k] = item->menuAction();
+    sortItems[k]->setCheckable(true);
+    for (int d = 0; d < 2; ++d) {
+      QAction* a = item->addAction(d ? QStringLiteral("Descending") : QStringLiteral("Ascending"));
+      a->setObjectName(QStringLiteral("ActionSortSizeBy") + VeskSteelSizeSortMenu::KeyWord(k) +
+                       (d ? QStringLiteral("Descending") : QStringLiteral("Ascending")));
+      a->setCheckable(true);
+      const int order = VeskSteelSizeSortMenu::OrderNumber(k, d == 1);
+      connect(a, &QAction::triggered, this, [this, order] { SortSizesBy(order); });
+      sortActions[k][d] = a;
+    }
+  }
+  Timer1 = new QTimer(this);
+  Timer1->setSingleShot(true);
+  Timer1->setInterval(100);
+  connect(Timer1, &QTimer::timeout, this, [this] {
+    if (InputValidationCodes.Contains(icc_SteelDynamicFactors)) EditDynamics();
+  });
+
+  connect(cbMaterialName, &QComboBox::activated, this, [this](int i) {
+    auto* m = static_cast<SteelMaterialClass*>(cbMaterialName->itemData(i).value<void*>());
+    if (!m || m == material) return;
+    material = m;
+    steelLibrary()->setCurrentMaterial(m);
+    material->SortSizes(material->displaySizeInOrder());
+    ArrangeFieldsForSectionType();
+    SelectSize(material->currentSize());
+  });
+  connect(cbMaterialSize, &QComboBox::activated, this, [this](int i) {
+    auto* s = static_cast<SteelMaterialSizeClass*>(cbMaterialSize->itemData(i).value<void*>());
+    if (!s || !material) return;
+    materialSize = s;
+    material->setCurrentSize(s);
+    ShowSizeProperties();
+  });
+  connect(cbDefaultMaterialSize, &QComboBox::activated, this, [this](int i) {
+    if (material) material->setDefaultSize(static_cast<SteelMaterialSizeClass*>(cbDefaultMaterialSize->itemData(i).value<void*>()));
+  });
+  connect(chbPreference, &QCheckBox::clicked, this, [this](bool on) {
+    if (materialSize) materialSize->setPreference(on);
+  });
+  connect(btnAddMaterial, &QPushButton::clicked, this, [this] { AddMaterial(); });
+  connect(btnEditMaterial, &QPushButton::clicked, this, [this] { EditMaterial(); });
+  connect(btnCopyMaterial, &QPushButton::clicked, this, [this] { CopyMaterial(); });
+  connect(btnDeleteMaterial, &QPushButton::clicked, this, [this] { DeleteMaterial(); });
+  connect(btnAddSize, &QPushButton::clicked, this, [this] { OpenCreateSizeDialog(VeskNewSizeMode::fem_Create); });
+  connect(btnCopySize, &QPushButton::clicked, this, [this] { OpenCreateSizeDialog(VeskNewSizeMode::fem_Copy); });
+  connect(btnDeleteSize, &QPushButton::clicked, this, [this] { DeleteSize(); });
+  connect(btnSortSizes, &QPushButton::clicked, this, [this] { ppmSizes->popup(QCursor::pos()); });
+  connect(btnCalculate, &QPushButton::clicked, this, [this] { Calculate(); });
+  connect(btnSizeFormat, &QPushButton::clicked, this, [this] { EditSizeFormat(); });
+  connect(btnTreatment, &QPushButton::clicked, this, [this] { EditTreatments(); });
+  connect(btnDynamics, &QPushButton::clicked, this, [this] { EditDynamics(); });
+
+  StringGridGrade->SetCellCheck([this](const TVeskCellEdit& e) -> TVeskCellVerdict {
+    if (!materialSize) return TVeskCellVerdict::Refuse();
+    const int slot = e.Column - kFirstSlotColumn + 1;
+    SteelMaterialGradeClass* grade = materialSize->GetGrade(slot);
+    if (!grade) return TVeskCellVerdict::Refuse();
+    QString refusal;
+    if (e.Row == 0) {
+      refusal = VeskSteelSizeEditing::RenameGrade(*materialSize, slot, e.Text);
+    } else if (e.Row == 4 || e.Row == 6) {
+      if (e.Row == 4)
+        grade->setCompactX(e.Text);
+      else
+        grade->setCompactY(e.Text);
+    } else if (e.Row == 1 || e.Row == 2) {
+      std::int32_t v = 0;
+      if (!ReadVeskWholeNumber(e.Text.trimmed(), v) || v <= 0)
+        refusal = QStringLiteral("The value entered must be greater than 0.");
+      else if (e.Row == 1)
+        grade->setGradeValues(v);
+      else
+        grade->setGradeValuesWeb(v);
+    } else {
+      double v = 0;
+      if (!ReadVeskNumber(e.Text.trimmed(), v) || v <= 0)
+        refusal = QStringLiteral("The value entered must be greater than 0.");
+      else if (e.Row == 3)
+        grade->setKf(v);
+      else if (e.Row == 5)
+        grade->setZex(v);
+      else
+        grade->setZey(v);
+    }
+    if (!refusal.isEmpty()) return TVeskCellVerdict::Refuse(refusal);
+    QTimer::singleShot(0, this, [this] { FillGradeGrid(); });
+    return TVeskCellVerdict::Accept();
+  });
+}
+
+VeskSteelMaterialCollectionClass* TFormVeskSteelMaterialEditor::steelLibrary() const {
+  return materialCollection ? materialCollection->steelCollection() : nullptr;
+}
+
+SteelType TFormVeskSteelMaterialEditor::currentSteelType() const { return material ? material->typeOfSteel() : NotDef; }
+
+void TFormVeskSteelMaterialEditor::InitialiseControls() {
+  TFormVeskLibraryDialog::InitialiseControls();
+  VeskSteelMaterialCollectionClass* library = steelLibrary();
+  const VeskSystemDataClass* s = veskSystemData();
+  if (library && s) library->SortMaterials(s->systemData.DisplayMaterialInOrder);
+  TakeSnapshot(libraryOfFamily().materialsUndoKind());
+  for (int i = 0; i < kSteelFieldCount; ++i)
+    if (fields[i]) fields[i]->setProperty("decimals", DecimalsOfField(static_cast<F>(i), s));
+  SelectMaterial(material);
+  ShowLibraryState();
+  UpdateActions();
+  if (InputValidationCodes.Contains(icc_SteelDynamicFactors)) Timer1->start();
+}
+
+void TFormVeskSteelMaterialEditor::FillMaterialList(SteelMaterialClass* m) {
+  p_Filling = true;
+  cbMaterialName->clear();
+  VeskSteelMaterialCollectionClass* library = steelLibrary();
+  int chosen = -1;
+  for (int i = 1; library && i <= library->numberOfMaterials(); ++i) {
+    SteelMaterialClass* each = library->GetMaterial(i);
+    cbMaterialName->addItem(each->name(), QVariant::fromValue(static_cast<void*>(each)));
+    if (m && each->name() == m->name() && chosen < 0) chosen = i - 1;
+  }
+  if (chosen < 0 && cbMaterialName->count() > 0) chosen = 0;
+  cbMaterialName->setCurrentIndex(chosen);
+  p_Filling = false;
+}
+
+void TFormVeskSteelMaterialEditor::SelectMaterial(SteelMaterialClass* m) {
+  FillMaterialList(m);
+  const int i = cbMaterialName->currentIndex();
+  material = i >= 0 ? static_cast<SteelMaterialClass*>(cbMaterialName->itemData(i).value<void*>()) : nullptr;
+  ebSectionType->setText(material ? MaterialKindDescription(smt_Steel, material->typeOfSteel())
+                                  : QStringLiteral("Not Defined"));
+  if (steelLibrary()) steelLibrary()->setCurrentMaterial(material);
+  ArrangeFieldsForSectionType();
+  SelectSize(materialSize);
+}
+
+void TFormVeskSteelMaterialEditor::FillSizeLists(SteelMaterialSizeClass* s) {
+  p_Filling = true;
+  cbMaterialSize->clear();
+  cbDefaultMaterialSize->clear();
+  int chosen = -1, fallback = -1;
+  for (int i = 1; material && i <= material->numberOfSizes(); ++i) {
+    SteelMaterialSizeClass* each = material->GetSize(i);
+    const QVariant data = QVariant::fromValue(static_cast<void*>(each));
+    cbMaterialSize->addItem(each->name(), data);
+    cbDefaultMaterialSize->addItem(each->name(), data);
+    if (s && each->name() == s->name() && chosen < 0) chosen = i - 1;
+    if (material->defaultSize() == each) fallback = i - 1;
+  }
+  if (chosen < 0 && cbMaterialSize->count() > 0) chosen = 0;
+  cbMaterialSize->setCurrentIndex(chosen);
+  cbDefaultMaterialSize->setCurrentIndex(fallback >= 0 ? fallback : (cbMaterialSize->count() ? 0 : -1));
+  p_Filling = false;
+}
+
+void TFormVeskSteelMaterialEditor::SelectSize(SteelMaterialSizeClass* s) {
+  FillSizeLists(s);
+  const int i = cbMaterialSize->currentIndex();
+  materialSize = i >= 0 ? static_cast<SteelMaterialSizeClass*>(cbMaterialSize->itemData(i).value<void*>()) : nullptr;
+  if (material) material->setCurrentSize(materialSize);
+  UpdateSizeSortMenu();
+  ShowSizeProperties();
+}
+
+void TFormVeskSteelMaterialEditor::ArrangeFieldsForSectionType() {
+  const SteelType k = currentSteelType();
+  for (int i = 0; i < kSteelFieldCount; ++i) {
+    const auto f = static_cast<F>(i);
+    if (!fields[i]) continue;
+    const bool shown = VeskSteelSizeFields::Visible(f, k);
+    fields[i]->setVisible(shown);
+    fields[i]->setToolTip(VeskSteelSizeFields::Hint(f, k));
+    if (captions[i]) {
+      captions[i]->setText(VeskSteelSizeFields::Caption(f, k));
+      captions[i]->setVisible(shown);
+    }
+    if (units[i]) {
+      units[i]->setText(VeskSteelSizeFields::Unit(f, k));
+      units[i]->setVisible(shown);
+    }
+  }
+  btnCalculate->setVisible(VeskSteelSizeFields::CalculateShown(k));
+}
+
+void TFormVeskSteelMaterialEditor::MarkField(F f) {
+  QLineEdit* edit = field(f);
+  if (!edit) return;
+  const SteelType k = currentSteelType();
+  const bool wrong = materialSize && !VeskSteelSizeFields::Refusal(f, k, VeskSteelSizeFields::Value(f, *materialSize),
+                                                                    materialSize)
+                                         .isEmpty();
+  edit->setProperty("isError", wrong);
+  const QColor error = VeskSteelSizeFields::IsCalculateInput(f, k) ? QColor(Qt::cyan) : QColor(255, 160, 160);
+  edit->setStyleSheet(wrong ? QStringLiteral("background-color: %1").arg(error.name()) : QString());
+}
+
+bool TFormVeskSteelMaterialEditor::FieldMarkedWrong(F f) const {
+  const QLineEdit* edit = field(f);
+  return edit && edit->property("isError").toBool();
+}
+
+void TFormVeskSteelMaterialEditor::ShowSizeProperties() {
+  const bool editable = materialSize && !libraryReadOnly();
+  for (int i = 0; i < kSteelFieldCount; ++i) {
+    if (!fields[i]) continue;
+    const auto f = static_cast<F>(i);
+    const int decimals = fields[i]->property("decimals").toInt();
+    fields[i]->setText(materialSize ? FormatFloatDecimals(decimals, decimals, VeskSteelSizeFields::Value(f, *materialSize), 0)
+                                    : QStringLiteral("0"));
+    fields[i]->setEnabled(editable);
+    MarkField(f);
+  }
+  chbPreference->setEnabled(editable);
+  chbPreference->setChecked(materialSize && materialSize->preference());
+  FillGradeGrid();
+  UpdateSizeFormatText();
+  UpdateActions();
+}
+
+void TFormVeskSteelMaterialEditor::FillGradeGrid() {
+  const SteelType k = currentSteelType();
+  StringGridGrade->SetDataRowCount(kGradeRows);
+  for (int r = 0; r < kGradeRows; ++r) {
+    StringGridGrade->SetReadOnlyCell(r, 1, QString::fromLatin1(kGradeRowCaptions[r]));
+    StringGridGrade->setRowHidden(r, r >= GradeRowsShown(k));
+  }
+  for (int slot = 1; slot <= 3; ++slot) {
+    const int c = kFirstSlotColumn + slot - 1;
+    const SteelMaterialGradeClass* g = materialSize ? materialSize->GetGrade(slot) : nullptr;
+    for (int r = 0; r < kGradeRows; ++r) StringGridGrade->ClearCell(r, c);
+    if (!g || libraryReadOnly()) {
+      if (g) StringGridGrade->SetReadOnlyCell(0, c, g->name());
+      continue;
+    }
+    StringGridGrade->SetTextCell(0, c, g->name());
+    if (!g->isSet()) continue;
+    const bool fewRows = SteelKindIn(k, {ZPR, CPR, IT, TH});
+    StringGridGrade->SetTextCell(1, c, QString::number(g->gradeValues()));
+    if (!SteelKindIn(k, {CHS, RB, MSF})) StringGridGrade->SetTextCell(2, c, QString::number(g->gradeValuesWeb()));
+    if (fewRows || SteelKindIn(k, {CHS, RB, MSF})) continue;
+    StringGridGrade->SetTextCell(3, c, FormatFloatDecimals(2, 2, g->Kf(), 0));
+    StringGridGrade->SetTextCell(4, c, g->compactX());
+    StringGridGrade->SetTextCell(5, c, FormatFloatDecimals(2, 2, g->Zex(), 0));
+    StringGridGrade->SetTextCell(6, c, g->compactY());
+    StringGridGrade->SetTextCell(7, c, FormatFloatDecimals(2, 2, g->Zey(), 0));
+  }
+}
+
+bool TFormVeskSteelMaterialEditor::LeaveField(F f) {
+  QLineEdit* edit = field(f);
+  if (!edit || !materialSize || p_Leaving || libraryReadOnly()) return false;
+  p_Leaving = true;
+  const SteelType k = currentSteelType();
+  double value = 0;
+  const int decimals = edit->property("decimals").toInt();
+  const QString shown = FormatFloatDecimals(decimals, decimals, VeskSteelSizeFields::Value(f, *materialSize), 0);
+  bool stored = false;
+  if (edit->text() != shown) {
+    const QString refusal = VeskSteelSizeFields::RefusalOfText(f, k, edit->text(), materialSize, value);
+    if (!refusal.isEmpty()) {
+      const VeskDimmerSettings dimmer = DimmerSettingsOf(veskSystemData());
+      ShowMessageDialog(this, &dimmer, refusal, helpKeyword);
+      edit->setText(shown);
+    } else {
+      VeskSteelSizeFields::Store(f, *materialSize, value);
+      stored = true;
+      if (VeskSteelSizeFields::MovesRadiusLimits(f, k))
+        for (F r : {F::Ro, F::Rw, F::Width}) MarkField(r);
+      UpdateSizeFormatText();
+    }
+  }
+  MarkField(f);
+  p_Leaving = false;
+  return stored;
+}
+
+void TFormVeskSteelMaterialEditor::Calculate() {
+  if (!materialSize || libraryReadOnly()) return;
+  const QString refusal = VeskSteelSizeEditing::Calculate(*materialSize);
+  if (!refusal.isEmpty()) {
+    ShowMessageNoDimmer(refusal, helpKeyword);
+    return;
+  }
+  ShowSizeProperties();
+}
+
+void TFormVeskSteelMaterialEditor::UpdateSizeSortMenu() {
+  const SteelType k = currentSteelType();
+  const int order = material ? material->displaySizeInOrder() : -1;
+  const bool enabled = material && VeskSteelSizeSortMenu::Enabled(material->numberOfSizes()) && !libraryReadOnly();
+  for (int key = 0; key < kSteelSortKeyCount; ++key) {
+    sortItems[key]->setText(VeskSteelSizeSortMenu::Caption(key, k));
+    sortItems[key]->setVisible(VeskSteelSizeSortMenu::Visible(key, k));
+    sortItems[key]->setChecked(VeskSteelSizeSortMenu::ItemTicked(key, order));
+    for (int d = 0; d < 2; ++d) {
+      sortActions[key][d]->setEnabled(enabled);
+      sortActions[key][d]->setChecked(VeskSteelSizeSortMenu::SubItemTicked(key, d == 1, order));
+    }
+  }
+  btnSortSizes->setEnabled(enabled);
+  for (QComboBox* list : {cbMaterialSize, cbDefaultMaterialSize})
+    list->setContextMenuPolicy(enabled ? Qt::CustomContextMenu : Qt::NoContextMenu);
+}
+
+void TFormVeskSteelMaterialEditor::SortSizesBy(int order) {
+  if (!material || !VeskSteelSizeSortMenu::Enabled(material->numberOfSizes())) return;
+  material->setDisplaySizeInOrder(order);
+  material->SortSizes(order);
+  UpdateSizeSortMenu();
+  FillSizeLists(materialSize);
+}
+
+void TFormVeskSteelMaterialEditor::UpdateSizeFormatText() {
+  ebSizeFormat->setText(materialSize ? materialSize->name() : QString());
+}
+
+void TFormVeskSteelMaterialEditor::UpdateActions() {
+  const bool editable = materialCollection && !libraryReadOnly();
+  const bool hasMaterial = material != nullptr;
+  const bool hasSize = materialSize != nullptr;
+  VeskSteelMaterialCollectionClass* library = steelLibrary();
+  btnOK->setEnabled(hasMaterial || libraryReadOnly());
+  btnAddMaterial->setEnabled(editable);
+  for (QPushButton* b : {btnCopyMaterial, btnDeleteMaterial, btnEditMaterial, btnSizeFormat, btnDynamics})
+    b->setEnabled(editable && hasMaterial);
+  btnAddSize->setEnabled(editable && hasMaterial);
+  btnCopySize->setEnabled(editable && hasSize);
+  btnDeleteSize->setEnabled(editable && hasSize && material->numberOfSizes() > 1);
+  btnCalculate->setEnabled(editable && hasSize);
+  btnTreatment->setEnabled(editable && hasMaterial && material->numberOfTreatments() > 0);
+  // The spreadsheet import and export have no dialog yet.
+  btnImport->setEnabled(false);
+  btnExport->setEnabled(false);
+  (void)library;
+}
+
+void TFormVeskSteelMaterialEditor::DisableEdits() {
+  TFormVeskLibraryDialog::DisableEdits();
+  // Browsing stays possible.
+  cbMaterialName->setEnabled(true);
+  cbMaterialSize->setEnabled(true);
+}
+
+void TFormVeskSteelMaterialEditor::StoreCurrentSelection() {
+  if (steelLibrary()) steelLibrary()->setCurrentMaterial(material);
+  if (material) material->setCurrentSize(materialSize);
+  // A child's Cancel may free these objects: their names find them again.
+  p_HeldMaterialName = material ? material->name() : QString();
+  p_HeldSizeName = materialSize ? materialSize->name() : QString();
+}
+
+void TFormVeskSteelMaterialEditor::RetakeItems() {
+  // What we held may be freed: take the library's own entries, by name.
+  VeskSteelMaterialCollectionClass* library = steelLibrary();
+  material = library ? library->GetMaterialByName(p_HeldMaterialName) : nullptr;
+  materialSize = material ? material->GetSizeByName(p_HeldSizeName) : nullptr;
+  SelectMaterial(material);
+}
+
+void TFormVeskSteelMaterialEditor::AddMaterial() {
+  if (libraryReadOnly()) return;
+  SteelMaterialClass* before = material;
+  const QString beforeName = before ? before->name() : QString();
+  const QString beforeSize = materialSize ? materialSize->name() : QString();
+  StoreCurrentSelection();
+  TFormVeskCreateNewMaterial dialog(this);
+  dialog.spanMaterialType = smt_Steel;
+  dialog.editMode = false;
+  if (RunChildDialog(dialog) != QDialog::Accepted) return;
+  auto* created = dynamic_cast<SteelMaterialClass*>(dialog.veskMaterial);
+  if (!created) return;
+  material = created;
+  materialSize = nullptr;
+  SelectMaterial(created);
+  if (!OpenCreateSizeDialog(VeskNewSizeMode::fem_CreateFirst)) {
+    // A material never stands without a size: the new one goes again.
+    steelLibrary()->RemoveMaterial(created);
+    material = steelLibrary()->GetMaterialByName(beforeName);
+    materialSize = material ? material->GetSizeByName(beforeSize) : nullptr;
+  }
+  const VeskSystemDataClass* s = veskSystemData();
+  if (s) steelLibrary()->SortMaterials(s->systemData.DisplayMaterialInOrder);
+  SelectMaterial(material);
+}
+
+void TFormVeskSteelMaterialEditor::EditMaterial() {
+  if (!material || libraryReadOnly()) return;
+  const QString sizeName = materialSize ? materialSize->name() : QString();
+  StoreCurrentSelection();
+  TFormVeskCreateNewMaterial dialog(this);
+  dialog.spanMaterialType = smt_Steel;
+  dialog.editMode = true;
+  dialog.veskMaterial = material;
+  if (RunChildDialog(dialog) != QDialog::Accepted) return;
+  material = dynamic_cast<SteelMaterialClass*>(dialog.veskMaterial);
+  // A new kind re-created the sizes: the one shown is found by name.
+  materialSize = material ? material->GetSizeByName(sizeName) : nullptr;
+  const VeskSystemDataClass* s = veskSystemData();
+  if (s) steelLibrary()->SortMaterials(s->systemData.DisplayMaterialInOrder);
+  SelectMaterial(material);
+}
+
+void TFormVeskSteelMaterialEditor::CopyMaterial() {
+  if (!material || libraryReadOnly()) return;
+  QString name;
+  for (;;) {
+    TFormVeskRename prompt(this);
+    prompt.formCaption = QStringLiteral("Copy current steel material");
+    prompt.labelCaption = QStringLiteral("New material name");
+    prompt.newName = name;
+    prompt.upperCase = false;
+    prompt.veskSystemData = veskSystemData();
+    if (prompt.exec() != QDialog::Accepted) return;
+    name = prompt.newName;
+    const QString refusal = VeskSteelSizeEditing::CopiedMaterialNameRefusal(*steelLibrary(), name);
+    if (refusal.isEmpty()) break;
+    ShowMessageNoDimmer(refusal, helpKeyword);
+  }
+  SteelMaterialClass* copy = steelLibrary()->CreateAndAddMaterial();
+  material->PastePropertiesTo(copy, true);
+  copy->setName(name);
+  material = copy;
+  materialSize = nullptr;
+  SelectMaterial(copy);
+}
+
+void TFormVeskSteelMaterialEditor::DeleteMaterial() {
+  if (!material || libraryReadOnly()) return;
+  if (!ConfirmDeletion(QStringLiteral("the selected material?"))) return;
+  steelLibrary()->RemoveMaterial(material);
+  material = nullptr;
+  materialSize = nullptr;
+  SelectMaterial(nullptr);
+}
+
+bool TFormVeskSteelMaterialEditor::OpenCreateSizeDialog(VeskNewSizeMode mode) {
+  if (!material || libraryReadOnly()) return false;
+  SteelMaterialSizeClass* source = materialSize;
+  const QString sourceName = source ? source->name() : QString();
+  StoreCurrentSelection();
+  TFormVeskCreateNewSteelMaterialSize dialog(this);
+  dialog.material = material;
+  dialog.editModeType = mode;
+  if (RunChildDialog(dialog) != QDialog::Accepted) return false;
+  SteelMaterialSizeClass* created = dialog.materialSize();
+  source = material->GetSizeByName(sourceName);
+  if (mode == VeskNewSizeMode::fem_Copy && created && source && source != created) source->PastePropertiesTo(created, false);
+  SelectSize(created);
+  return true;
+}
+
+void TFormVeskSteelMaterialEditor::DeleteSize() {
+  if (!material || !materialSize || material->numberOfSizes() < 2 || libraryReadOnly()) return;
+  if (!ConfirmDeletion(QStringLiteral("the selected material size?"))) return;
+  material->RemoveSize(materialSize);
+  materialSize = nullptr;
+  SelectSize(nullptr);
+}
+
+void TFormVeskSteelMaterialEditor::EditSizeFormat() {
+  if (!material) return;
+  StoreCurrentSelection();
+  TFormVeskMaterialSizeFormatEditor dialog(this);
+  dialog.spanMaterialType = smt_Steel;
+  dialog.veskMaterial = material;
+  if (RunChildDialog(dialog) == QDialog::Accepted) UpdateSizeFormatText();
+}
+
+void TFormVeskSteelMaterialEditor::EditTreatments() {
+  if (!material || material->numberOfTreatments() == 0) return;
+  StoreCurrentSelection();
+  TFormVeskMaterialTreatmentEditor dialog(this);
+  dialog.spanMaterialType = smt_Steel;
+  dialog.material = material;
+  RunChildDialog(dialog);
+}
+
+void TFormVeskSteelMaterialEditor::EditDynamics() {
+  Timer1->stop();
+  if (!material) return;
+  StoreCurrentSelection();
+  TFormVeskMaterialDynamicFactorsEditor dialog(this);
+  dialog.spanMaterialType = smt_Steel;
+  dialog.material = material;
+  RunChildDialog(dialog);
+}
+
+void TFormVeskSteelMaterialEditor::ActionOKExecute() {
+  if (!btnOK->hasFocus() && btnOK->isVisible()) btnOK->setFocus(Qt::OtherFocusReason);
+  if (!validEntry) return;
+  const VeskSystemDataClass* s = veskSystemData();
+  const VeskDimmerSettings dimmer = DimmerSettingsOf(s);
+  if (material && !libraryReadOnly() && !material->ValidateAllData(this, &dimmer, true) &&
+      MessageDialogDimmed(this, &dimmer, QStringLiteral("Do you want to close this editor anyway?"),
+                          VeskMsgDlgType::mtConfirmation, mbYes | mbNo) != mrYes)
+    return;
+  VeskSteelMaterialCollectionClass* library = steelLibrary();
+  // Only the outermost editor given a job model tells it and writes.
+  if (savesAtOK() && library && library->modified()) {
+    if (auto* model = dynamic_cast<VeskModelClass*>(veskModel())) model->UpdateOnMaterialDataChanged(nullptr);
+    if (!SaveLibraryAtOK()) return;
+  }
+  accept();
+}

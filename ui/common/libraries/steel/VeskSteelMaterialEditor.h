@@ -1,0 +1,103 @@
+#pragma once
+// The steel library of the job: its materials, each material's sizes with
+// their dimensions and section properties, and each size's three grade
+// slots. Everything is edited in place under the one snapshot of the steel
+// materials that any close but OK puts back; OK checks the current
+// material, tells the job model and writes the library (when given one).
+// The spreadsheet import and export wait for their dialogs: their buttons
+// stay disabled.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTimer>
+
+#include <array>
+
+#include "VeskLibraryDialog.h"
+#include "VeskSteelSizeFields.h"
+#include "VeskSteelSizeSortMenu.h"
+
+class SteelMaterialClass;
+class SteelMaterialSizeClass;
+class TVeskCellGrid;
+class TVeskLabel;
+class VeskSteelMaterialCollectionClass;
+enum class VeskNewSizeMode;
+
+class TFormVeskSteelMaterialEditor : public TFormVeskLibraryDialog {
+  Q_OBJECT
+ public:
+  explicit TFormVeskSteelMaterialEditor(QWidget* parent = nullptr);
+
+  // In: shown first (none: the first); out: selected at the close.
+  SteelMaterialClass* material = nullptr;
+  SteelMaterialSizeClass* materialSize = nullptr;
+
+  QComboBox* cbMaterialName = nullptr;
+  QLineEdit* ebSectionType = nullptr;
+  QComboBox* cbMaterialSize = nullptr;
+  QComboBox* cbDefaultMaterialSize = nullptr;
+  QCheckBox* chbPreference = nullptr;
+  QLineEdit* ebSizeFormat = nullptr;
+  std::array<QLineEdit*, kSteelFieldCount> fields{};
+  std::array<TVeskLabel*, kSteelFieldCount> captions{};
+  std::array<TVeskLabel*, kSteelFieldCount> units{};
+  TVeskCellGrid* StringGridGrade = nullptr;
+  QPushButton *btnAddMaterial = nullptr, *btnCopyMaterial = nullptr, *btnDeleteMaterial = nullptr,
+              *btnEditMaterial = nullptr;
+  QPushButton *btnAddSize = nullptr, *btnCopySize = nullptr, *btnDeleteSize = nullptr, *btnSortSizes = nullptr;
+  QPushButton *btnSizeFormat = nullptr, *btnImport = nullptr, *btnExport = nullptr, *btnCalculate = nullptr,
+              *btnTreatment = nullptr, *btnDynamics = nullptr;
+  QMenu* ppmSizes = nullptr;
+  // The 64 order actions: [key][0 ascending, 1 descending].
+  std::array<std::array<QAction*, 2>, kSteelSortKeyCount> sortActions{};
+  std::array<QAction*, kSteelSortKeyCount> sortItems{};
+  QTimer* Timer1 = nullptr;
+
+  QLineEdit* field(VeskSteelField f) const { return fields[static_cast<int>(f)]; }
+  VeskSteelMaterialCollectionClass* steelLibrary() const;
+  SteelType currentSteelType() const;
+
+  void InitialiseControls() override;
+  void SelectMaterial(SteelMaterialClass* m);
+  void SelectSize(SteelMaterialSizeClass* s);
+  void ShowSizeProperties();
+  // Leaving a field: a wrong value is refused with its message and the
+  // field shows the stored value again; true when stored.
+  bool LeaveField(VeskSteelField f);
+  bool FieldMarkedWrong(VeskSteelField f) const;
+  void Calculate();
+  void AddMaterial();
+  void EditMaterial();
+  void CopyMaterial();
+  void DeleteMaterial();
+  // Runs the new-size dialog; false when it was cancelled.
+  bool OpenCreateSizeDialog(VeskNewSizeMode mode);
+  void DeleteSize();
+  void SortSizesBy(int order);
+  void EditSizeFormat();
+  void EditTreatments();
+  void EditDynamics();
+  void UpdateActions();
+
+ protected:
+  void ActionOKExecute() override;
+  void DisableEdits() override;
+  void RetakeItems() override;
+
+ private:
+  void FillMaterialList(SteelMaterialClass* m);
+  void FillSizeLists(SteelMaterialSizeClass* s);
+  void ArrangeFieldsForSectionType();
+  void UpdateSizeSortMenu();
+  void FillGradeGrid();
+  void MarkField(VeskSteelField f);
+  void StoreCurrentSelection();
+  void UpdateSizeFormatText();
+  QString p_HeldMaterialName, p_HeldSizeName;
+  bool p_Filling = false;
+  bool p_Leaving = false;
+};

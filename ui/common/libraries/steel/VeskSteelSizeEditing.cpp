@@ -1,0 +1,43 @@
+#include "VeskSteelSizeEditing.h"
+
+#include <QStringList>
+
+#include "SteelMaterial.h"
+#include "SteelMaterialSize.h"
+#include "VeskSteelMaterialCollection.h"
+
+QString VeskSteelSizeEditing::GradeNameRefusal(const SteelMaterialSizeClass& size, int slot, const QString& text) {
+  const QString name = text.trimmed();
+  if (name.isEmpty()) return {};
+  for (int i = 1; i <= size.numberOfGrades(); ++i)
+    if (i != slot && size.GetGrade(i)->name() == name)
+      return QStringLiteral("The grade name '") + name + QStringLiteral("' already exists.");
+  return {};
+}
+
+QString VeskSteelSizeEditing::RenameGrade(SteelMaterialSizeClass& size, int slot, const QString& text) {
+  SteelMaterialGradeClass* grade = size.GetGrade(slot);
+  if (!grade) return QStringLiteral("The grade slot does not exist.");
+  QString refusal = GradeNameRefusal(size, slot, text);
+  if (refusal.isEmpty()) grade->setName(text.trimmed());
+  return refusal;
+}
+
+QString VeskSteelSizeEditing::CopiedMaterialNameRefusal(const VeskSteelMaterialCollectionClass& library,
+                                                        const QString& name) {
+  for (int i = 1; i <= library.numberOfMaterials(); ++i)
+    if (library.GetMaterial(i)->name().compare(name, Qt::CaseInsensitive) == 0)
+      return QStringLiteral("The material name '") + name + QStringLiteral("' already exists.");
+  return {};
+}
+
+QString VeskSteelSizeEditing::Calculate(SteelMaterialSizeClass& size) {
+  QStringList messages;
+  if (!size.ValidateInput(&messages)) {
+    QString text;
+    for (const QString& m : messages) text += m + QLatin1Char('\n');
+    return text;
+  }
+  size.RecalculateProperties();
+  return {};
+}

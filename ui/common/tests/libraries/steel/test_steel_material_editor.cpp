@@ -1,0 +1,247 @@
+// The steel material editor over the default steel library: a user section
+// made, calculated and saved; the commands, orders and the protocol.
+#include <QApplication>
+#include <QTimer>
+
+#include <functional>
+
+#include "LibraryDialogTestSupport.h"
+#include "ModalCloser.h"
+#include "SteelMaterial.h"
+#include "SteelMaterialSize.h"
+#include "VeskCreateNewMaterial.h"
+#include "VeskCreateNewSteelMaterialSize.h"
+#include "VeskInputCheck.h"
+#include "VeskMaterialDynamicFactorsEditor.h"
+#include "VeskMaterialSizeFormatEditor.h"
+#include "VeskSteelMaterialEditor.h"
+
+namespace {
+
+using F = VeskSteelField;
+
+class SteelMaterialEditorTest : public LibraryDialogTest {
+ protected:
+  // Code 25 left by another test would open the dynamic factors at once.
+  void SetUp() override {
+    LibraryDialogTest::SetUp();
+    InputValidationCodes.Exclude(icc_SteelDynamicFactors);
+  }
+  std::unique_ptr<TFormVeskSteelMaterialEditor> Open(VeskMaterialCollectionClass* holder, bool withModel) {
+    auto d = std::make_unique<TFormVeskSteelMaterialEditor>();
+    d->materialCollection = holder;
+    d->InitialiseData(nullptr, withModel ? &model : nullptr, &settings);
+    return d;
+  }
+  static void Type(TFormVeskSteelMaterialEditor& d, F f, const QString& text) {
+    d.field(f)->setText(text);
+    d.LeaveField(f);
+  }
+  static void CommitGrade(TFormVeskSteelMaterialEditor& d, int row, int slot, const QString& text) {
+    d.StringGridGrade->CommitFromEditor(d.StringGridGrade->model()->index(row, slot + 1), text, -1);
+  }
+  // Adds a material of the kind with its first size through the dialogs.
+  static void AddMaterial(TFormVeskSteelMaterialEditor& d, const QString& name, SteelType kind, const QString& size) {
+    WhenDialogAppears<TFormVeskCreateNewMaterial>([=](TFormVeskCreateNewMaterial* m) {
+      m->ebMaterialName->setText(name);
+      m->cbMaterialType->setCurrentIndex(m->cbMaterialType->findData(int(kind)));
+      WhenDialogAppears<TFormVeskCreateNewSteelMaterialSize>([=](TFormVeskCreateNewSteelMaterialSize* s) {
+        if (size.isNull()) {
+          s->btnCancel->click();
+          return;
+        }
+        s->ebNewName->setText(size);
+        s->btnOK->click();
+      });
+      m->btnOK->click();
+    });
+    d.AddMaterial();
+  }
+};
+
+TEST_F(SteelMaterialEditorTest, AUserTubeIsMadeCalculatedAndSavedOnceAtOk) {
+  VeskMaterialCollectionClass* holder = JobLibraries();
+  auto d = Open(holder, true);
+  d->show();
+  AddMaterial(*d, QStringLiteral("User SHS"), SHS, QStringLiteral("100x100x5"));
+  ASSERT_TRUE(d->material);
+  EXPECT_EQ(d->material->name(), QStringLiteral("User SHS"));
+  ASSERT_TRUE(d->materialSize);
+  EXPECT_EQ(d->materialSize->name(), QStringLiteral("100x100x5"));
+  EXPECT_FALSE(d->field(F::Width)->isVisible()) << "a square tube has one side";
+  Type(*d, F::Depth, QStringLiteral("100"));
+  Type(*d, F::FlangeThk, QStringLiteral("5"));
+  Type(*d, F::Density, QStringLiteral("7850"));
+  CommitGrade(*d, 0, 1, QStringLiteral("C450"));
+  CommitGrade(*d, 1, 1, QStringLiteral("450"));
+  EXPECT_EQ(d->materialSize->GetGrade(1)->gradeValues(), 450);
+  d->btnCalculate->click();
+  // A = 1900 - (4 - pi)(12.5^2 - 7.5^2) = 1814.2 mm2 (hand check beside the rules' test).
+  EXPECT_NEAR(d->materialSize->csa(), 1814.16, 0.05);
+  EXPECT_EQ(FormatFloatDecimals(2, 2, d->materialSize->mass(), 0), QStringLiteral("14.24"));
+  EXPECT_EQ(FormatFloatDecimals(2, 2, d->materialSize->Ixx(), 0), QStringLiteral("2.66"));
+  EXPECT_EQ(FormatFloatDecimals(0, 0, d->materialSize->Jxy(), 0), QStringLiteral("4420"));
+  EXPECT_TRUE(d->field(F::Csa)->text().startsWith(QStringLiteral("1814"))) << d->field(F::Csa)->text().toStdString();
+  const QByteArray before = FileBytes(SteelFile());
+  d->btnOK->click();
+  EXPECT_EQ(d->result(), QDialog::Accepted);
+  EXPECT_NE(FileBytes(SteelFile()), before);
+  auto reloaded = LoadMaterialCollection(nullptr, folder, LoadMaterialCollectionRecord{}, nullptr);
+  SteelMaterialClass* user = reloaded->steelCollection()->GetMaterialByName(QStringLiteral("User SHS"));
+  ASSERT_TRUE(user);
+  ASSERT_TRUE(user->GetSizeByName(QStringLiteral("100x100x5")));
+  EXPECT_NEAR(user->GetSizeByName(QStringLiteral("100x100x5"))->csa(), 1814.16, 0.05);
+}
+
+TEST_F(SteelMaterialEditorTest, CancellingTheFirstSizeTakesTheNewMaterialOutAndReselectsThePreviousOne) {
+  VeskMaterialCollectionClass* holder = JobLibraries();
+  // Opening sorts the materials by the setting: the library as an editor
+  // opened and cancelled at once leaves it.
+  Open(holder, true)->btnCancel->click();
+  const QByteArray xml = XmlOf(holder->steelCollection());
+  auto d = Open(holder, true);
+  d->show();
+  SteelMaterialClass* previous = d->material;
+  ASSERT_TRUE(previous);
+  const QString previousName = previous->name();
+  AddMaterial(*d, QStringLiteral("User SHS"), SHS, QString());
+  ASSERT_TRUE(d->material);
+  EXPECT_EQ(d->material->name(), previousName);
+  EXPECT_EQ(holder->steelCollection()->GetMaterialByName(QStringLiteral("User SHS")), nullptr);
+  d->btnCancel->click();
+  EXPECT_EQ(XmlOf(holder->steelCollection()), xml);
+}
+
+TEST_F(SteelMaterialEditorTest, AChildsCancelSelectsTheSameMaterialAndSizeAgain) {
+  VeskMaterialCollectionClass* holder = JobLibraries();
+  auto d = Open(holder, true);
+  d->show();
+  SteelMaterialClass* second = holder->steelCollection()->GetMaterial(2);
+  d->material = nullptr;
+  d->materialSize = second->GetSize(2);
+  d->SelectMaterial(second);
+  const QString materialName = d->material->name();
+  const QString sizeName = d->materialSize->name();
+  WhenDialogAppears<TFormVeskMaterialSizeFormatEditor>([](TFormVeskMaterialSizeFormatEditor* f) { f->btnCancel->click(); });
+  d->EditSizeFormat();
+  ASSERT_TRUE(d->material && d->materialSize);
+  EXPECT_EQ(d->material->name(), materialName);
+  EXPECT_EQ(d->materialSize->name(), sizeName);
+  EXPECT_EQ(d->cbMaterialSize->currentText(), sizeName);
+  // The objects held are the library's own after the restore.
+  EXPECT_EQ(d->material, holder->steelCollection()->GetMaterialByName(materialName));
+  d->btnCancel->click();
+}
+
+TEST_F(SteelMaterialEditorTest, CommandsFollowTheSelection) {
+  VeskMaterialCollectionClass* holder = JobLibraries();
+  auto d = Open(holder, false);
+  d->show();
+  EXPECT_FALSE(d->btnImport->isEnabled());
+  EXPECT_FALSE(d->btnExport->isEnabled());
+  AddMaterial(*d, QStringLiteral("Lone"), UB, QStringLiteral("1000UB"));
+  EXPECT_FALSE(d->btnDeleteSize->isEnabled()) << "a material keeps one size";
+  EXPECT_FALSE(d->btnSortSizes->isEnabled());
+  for (int k = 0; k < kSteelSortKeyCount; ++k)
+    for (int dir = 0; dir < 2; ++dir) EXPECT_FALSE(d->sortActions[k][dir]->isEnabled());
+  WhenDialogAppears<TFormVeskCreateNewSteelMaterialSize>([](TFormVeskCreateNewSteelMaterialSize* s) {
+    s->ebNewName->setText(QStringLiteral("200UB"));
+    s->btnOK->click();
+  });
+  ASSERT_TRUE(d->OpenCreateSizeDialog(VeskNewSizeMode::fem_Create));
+  EXPECT_TRUE(d->btnDeleteSize->isEnabled());
+  EXPECT_TRUE(d->sortActions[0][0]->isEnabled());
+  d->sortActions[0][0]->trigger();
+  EXPECT_EQ(d->material->GetSize(1)->name(), QStringLiteral("200UB"));
+  d->sortActions[25][1]->trigger();
+  EXPECT_EQ(d->material->displaySizeInOrder(), 51);
+  EXPECT_TRUE(d->sortItems[25]->isChecked());
+  EXPECT_TRUE(d->sortActions[25][1]->isChecked());
+  EXPECT_FALSE(d->sortActions[25][0]->isChecked());
+  // A duplicate size name is refused; another letter case is not.
+  EXPECT_FALSE(TFormVeskCreateNewSteelMaterialSize::CheckNewSizeName(*d->material, QStringLiteral(" 200UB ")).isEmpty());
+  EXPECT_TRUE(TFormVeskCreateNewSteelMaterialSize::CheckNewSizeName(*d->material, QStringLiteral("200ub")).isEmpty());
+  d->btnCancel->click();
+}
+
+TEST_F(SteelMaterialEditorTest, CancelRestoresTheSizeOrderAndItsNumber) {
+  VeskMaterialCollectionClass* holder = JobLibraries();
+  SteelMaterialClass* m = nullptr;
+  for (int i = 1; i <= holder->steelCollection()->numberOfMaterials() && !m; ++i)
+    if (holder->steelCollection()->GetMaterial(i)->numberOfSizes() > 2) m = holder->steelCollection()->GetMaterial(i);
+  ASSERT_TRUE(m);
+  const QString name = m->name();
+  const int order = m->displaySizeInOrder();
+  QStringList sizes;
+  for (int i = 1; i <= m->numberOfSizes(); ++i) sizes << m->GetSize(i)->name();
+  auto d = Open(holder, true);
+  d->SelectMaterial(m);
+  d->SortSizesBy(order == 1 ? 0 : 1);
+  d->btnCancel->click();
+  SteelMaterialClass* back = holder->steelCollection()->GetMaterialByName(name);
+  ASSERT_TRUE(back);
+  EXPECT_EQ(back->displaySizeInOrder(), order);
+  QStringList after;
+  for (int i = 1; i <= back->numberOfSizes(); ++i) after << back->GetSize(i)->name();
+  EXPECT_EQ(after, sizes);
+}
+
+TEST_F(SteelMaterialEditorTest, AWrongValueIsRefusedWithItsMessageAndTheFieldShowsTheStoredOne) {
+  VeskMaterialCollectionClass* holder = JobLibraries();
+  auto d = Open(holder, true);
+  ASSERT_TRUE(d->materialSize);
+  const double density = d->materialSize->density();
+  VeskHeadlessMessages().clear();
+  Type(*d, F::Density, QStringLiteral("1999.99"));
+  EXPECT_DOUBLE_EQ(d->materialSize->density(), density);
+  ASSERT_FALSE(Shown().isEmpty());
+  EXPECT_EQ(Shown().last(), QStringLiteral("The value for Density must be between 2000 and 10000."));
+  Type(*d, F::Density, QStringLiteral("nan"));
+  EXPECT_DOUBLE_EQ(d->materialSize->density(), density);
+  Type(*d, F::Density, QStringLiteral("2000"));
+  EXPECT_DOUBLE_EQ(d->materialSize->density(), 2000);
+  d->btnCancel->click();
+}
+
+TEST_F(SteelMaterialEditorTest, WithCode25TheDynamicFactorsOpenSoonAfterTheEditorShows) {
+  VeskMaterialCollectionClass* holder = JobLibraries();
+  InputValidationCodes.Include(icc_SteelDynamicFactors);
+  bool opened = false;
+  WhenDialogAppears<TFormVeskMaterialDynamicFactorsEditor>([&](TFormVeskMaterialDynamicFactorsEditor* f) {
+    opened = true;
+    f->btnCancel->click();
+  });
+  auto d = Open(holder, true);
+  d->show();
+  QTest::qWait(60);
+  EXPECT_FALSE(opened) << "not before 100 ms";
+  for (int i = 0; i < 100 && !opened; ++i) QTest::qWait(10);
+  EXPECT_TRUE(opened);
+  InputValidationCodes.Exclude(icc_SteelDynamicFactors);
+  d->btnCancel->click();
+}
+
+TEST_F(SteelMaterialEditorTest, WithoutAJobModelOrOnAReadOnlyLibraryOkWritesNothing) {
+  {
+    VeskMaterialCollectionClass* holder = LoneLibraries();
+    const QByteArray file = FileBytes(SteelFile());
+    auto d = Open(holder, false);
+    Type(*d, F::Density, QStringLiteral("7800"));
+    d->btnOK->click();
+    EXPECT_EQ(d->result(), QDialog::Accepted);
+    EXPECT_EQ(FileBytes(SteelFile()), file);
+  }
+  {
+    QFile f(SteelFile());
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write("<?xml version=\"1.0\"?><VeskSteelMaterialCollectionClass><broken");
+  }
+  const QByteArray damaged = FileBytes(SteelFile());
+  VeskMaterialCollectionClass* holder = JobLibraries();
+  auto d = Open(holder, true);
+  EXPECT_FALSE(d->btnAddMaterial->isEnabled());
+  d->btnOK->click();
+  EXPECT_EQ(FileBytes(SteelFile()), damaged);
+}
+
+}  // namespace
