@@ -14,6 +14,7 @@
 #include "VeskCompComplexInputEditor.h"
 #include "VeskCompDialogLaunchers.h"
 #include "VeskCompMarkForms.h"
+#include "VeskCompMemberCriticalResultsViewer.h"
 #include "VeskCompMemberRestraintEditorForm.h"
 #include "VeskCompMemberSupportEditor.h"
 #include "VeskCompMemberLoadEditor.h"
@@ -417,6 +418,7 @@ void TFormVeskCompMain::UpdateCompMenuItems() {
 
 void RegisterVeskCompWindow() {
   RegisterCompMarkForms();
+  RegisterCompCriticalResultsViewer();
   RegisterCompMemberRestraintEditor();
   RegisterCompSpanGeometryDialog();
   RegisterCompMemberSupportEditor();
