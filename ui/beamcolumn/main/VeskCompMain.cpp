@@ -15,6 +15,7 @@
 #include "VeskCompDialogLaunchers.h"
 #include "VeskCompMarkForms.h"
 #include "VeskCompMemberCriticalResultsViewer.h"
+#include "VeskCompMemberDrawingEditor.h"
 #include "VeskCompMemberRestraintEditorForm.h"
 #include "VeskCompMemberSupportEditor.h"
 #include "VeskCompMemberLoadEditor.h"
@@ -419,6 +420,7 @@ void TFormVeskCompMain::UpdateCompMenuItems() {
 void RegisterVeskCompWindow() {
   RegisterCompMarkForms();
   RegisterCompCriticalResultsViewer();
+  RegisterCompMemberDrawingEditor();
   RegisterCompMemberRestraintEditor();
   RegisterCompSpanGeometryDialog();
   RegisterCompMemberSupportEditor();

@@ -41,14 +41,6 @@ QString CompMemberDrawingCaption(const VeskCompMemberClass* member, LoadAxisType
   return QStringLiteral("Applied loads for ") + member->GetCombinedHeading(t.combination, axis);
 }
 
-QString CompShowHideCaption(const QString& caption, bool on) {
-  QString text = caption;
-  const QString from = on ? QStringLiteral("Show") : QStringLiteral("Hide");
-  const QString to = on ? QStringLiteral("Hide") : QStringLiteral("Show");
-  if (text.startsWith(from)) text.replace(0, from.size(), to);
-  return text;
-}
-
 // ---- clicks on the 2D picture ----
 
 bool ApplyCompPictureHit(VeskCompMemberClass& member, VeskCompModelClass* model, CompPictureHit hit, int number) {

@@ -30,9 +30,6 @@ QList<CompDrawingTab> CompMemberDrawingTabs(const VeskCompMemberClass* member, L
 // The full-screen picture's caption for the selected tab (-1 none).
 QString CompMemberDrawingCaption(const VeskCompMemberClass* member, LoadAxisTypeSet axis,
                                  const QList<CompDrawingTab>& tabs, int tab);
-// A show entry's caption with "Show" and "Hide" exchanged as its setting
-// is on ("Hide ...") or off ("Show ...").
-QString CompShowHideCaption(const QString& caption, bool on);
 
 // What the 2D picture's click lists reported under the mouse.
 enum class CompPictureHit { Nothing, Span, Support, AxialSupport };

@@ -84,22 +84,6 @@ TEST_F(CompMemberDrawingRulesTest, TabsFollowTheAppliedCombinationsOfTheDrawnAxi
   EXPECT_EQ(CompMemberDrawingCaption(b, lat_YAxis, tabs, 0), QStringLiteral("not Applied loads for"));
 }
 
-TEST(CompShowHideCaptionTest, ShowAndHideSwapOnTheFrontOnly) {
-  struct {
-    const char* caption;
-    bool on;
-    const char* expected;
-  } cases[] = {
-      {"Show Member Numbers", true, "Hide Member Numbers"},
-      {"Hide Member Numbers", false, "Show Member Numbers"},
-      {"Show Member Numbers", false, "Show Member Numbers"},
-      {"Hide Supports X", true, "Hide Supports X"},
-      {"Show Applied Members Numbers", true, "Hide Applied Members Numbers"},
-  };
-  for (const auto& c : cases)
-    EXPECT_EQ(CompShowHideCaption(QLatin1String(c.caption), c.on), QLatin1String(c.expected)) << c.caption;
-}
-
 TEST_F(CompMemberDrawingRulesTest, ASpanOrSupportClickMakesItCurrentAndOutsideNumbersChangeNothing) {
   VeskCompMemberClass* b = Add(QStringLiteral("B1"));
   b->compData.BM_lengthXAxis = QStringLiteral("3000 3000");
