@@ -11,6 +11,7 @@
 #include "VeskCompDiagramsView.h"  // CompSwitchCaption
 #include "VeskCompDialogLaunchers.h"
 #include "VeskCompInputEditor.h"
+#include "VeskCompMaterialData.h"
 #include "VeskCompMember.h"
 #include "VeskCompMemberSpan.h"
 #include "VeskCompModel.h"
@@ -319,6 +320,8 @@ void TFrameVeskCompMemberDrawingEditor::BuildTabs() {
     if (p_Tabs[i].caption == kept) select = i;
   }
   if (!p_Tabs.isEmpty()) tsLoads->setCurrentIndex(select);
+  // The layout measured the bar while it had no tabs.
+  tsLoads->setFixedHeight(tsLoads->sizeHint().height());
   PanelDrawings->setVisible(m && !p_Tabs.isEmpty());
 }
 
@@ -438,8 +441,9 @@ void TFrameVeskCompMemberDrawingEditor::PaintCrossSection() {
   VeskCompMemberClass* m = veskCompMember();
   VeskCompMemberSpanClass* span = m ? m->currentMemberSpan() : nullptr;
   VeskSystemDataClass* s = veskSystemData();
-  PaintCompCrossSection(pbCrossSection->box(), span ? span->materialData() : nullptr, m, s,
-                        s ? s->compSystemData() : nullptr);
+  VeskCompMaterialDataClass* material = span ? span->materialData() : nullptr;
+  if (material) pbCrossSection->box().setWorldRect(material->boundingRect());
+  PaintCompCrossSection(pbCrossSection->box(), material, m, s, s ? s->compSystemData() : nullptr);
 }
 
 void TFrameVeskCompMemberDrawingEditor::LayOutLoadDiagram() {
@@ -522,6 +526,8 @@ void TFormVeskCompMemberDrawingEditor::RefreshSwitches() {
 
 void TFormVeskCompMemberDrawingEditor::InitialiseControls() {
   TFormVeskBaseEmptyEditor::InitialiseControls();
+  // Showing the loads selects a first tab: the one asked for comes after.
+  const int wanted = p_TabIndex;
   VeskSystemDataClass* s = veskSystemData();
   if (s) s->systemData.DrawSelected = false;
   FrameMemberDrawing->setEditorOptions(0);
@@ -539,7 +545,7 @@ void TFormVeskCompMemberDrawingEditor::InitialiseControls() {
   }
   RefreshSwitches();
   FrameMemberDrawing->DisplayLoadsSummary(true);
-  FrameMemberDrawing->setCurrentTabIndex(p_TabIndex);
+  FrameMemberDrawing->setCurrentTabIndex(wanted);
   UpdateCaption();
 }
 
