@@ -16,6 +16,7 @@
 #include "VeskCompMarkForms.h"
 #include "VeskCompMemberCriticalResultsViewer.h"
 #include "VeskCompMemberDrawingEditor.h"
+#include "VeskCompReactionSummary.h"
 #include "VeskCompMemberRestraintEditorForm.h"
 #include "VeskCompMemberSupportEditor.h"
 #include "VeskCompMemberLoadEditor.h"
@@ -197,7 +198,7 @@ QStringList TFormVeskCompMain::CommandsToCome() {
           QStringLiteral("ActionEditMemberRigidData"),     QStringLiteral("ActionEditMemberSpanCuttingPlane"),
           QStringLiteral("ActionEditMemberSupports"),      QStringLiteral("ActionSetNaturalFrequencyFactors"),
           QStringLiteral("ActionShowExcelMarkList"),       QStringLiteral("ActionShowSchedule"),
-          QStringLiteral("ActionShowReactionSummary"),     QStringLiteral("ActionImportLoadHeadings"),
+          QStringLiteral("ActionImportLoadHeadings"),
           QStringLiteral("ActionEditTimberTreatments"),    QStringLiteral("ActionViewTimberTreatmentSchedule"),
           QStringLiteral("ActionEditSteelTreatments"),     QStringLiteral("ActionViewSteelTreatmentSchedule"),
           QStringLiteral("ActionEditConcreteTreatments"),  QStringLiteral("ActionViewConcreteTreatmentSchedule"),
@@ -299,8 +300,8 @@ void TFormVeskCompMain::BuildCompMenus() {
   tbView->addAction(AddCompAction(nullptr, QStringLiteral("ActionViewSimplifiedScreen"),
                                   QStringLiteral("Simplified screen"), [this] { SwitchScreen(!simplifiedScreen()); }));
   tbView->addAction(AddCompAction(nullptr, QStringLiteral("ActionShowSchedule"), QStringLiteral("Schedule"), {}));
-  tbView->addAction(
-      AddCompAction(nullptr, QStringLiteral("ActionShowReactionSummary"), QStringLiteral("Reaction summary"), {}));
+  tbView->addAction(AddCompAction(nullptr, QStringLiteral("ActionShowReactionSummary"),
+                                  QStringLiteral("Reaction summary"), [this] { ShowCompReactionSummary(*p_Editor); }));
   if (QAction* a = CompAction(QStringLiteral("ActionViewSimplifiedScreen")))
     a->setToolTip(QStringLiteral("View simplified screen..."));
   if (QAction* a = CompAction(QStringLiteral("ActionShowSchedule"))) a->setToolTip(QStringLiteral("View schedule"));
