@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include "CompExampleBeams.h"
+#include "CompDrawingTestSupport.h"
 #include "CompWindowTestSupport.h"
 #include "VeskCompDiagramsView.h"
 #include "VeskCompFrameMemberViewer.h"
@@ -50,16 +51,9 @@ class CompMemberDrawingEditorTest : public CompWindowFixture {
     QCoreApplication::processEvents();
     return frame;
   }
-  // Combinations 1 to 4 of X named after applied headings C1..C4.
   void Apply(VeskCompMemberClass* m, std::initializer_list<int> applied) {
-    VeskCompLoadCaseCollectionClass* cases = m->LCCollectionX();
-    for (int i = 1; i <= 4; ++i) {
-      const QString name = QStringLiteral("C%1").arg(i);
-      if (!m->appliedLCFactorsCollection()->GetLoadCombinationFactorsByName(name))
-        m->appliedLCFactorsCollection()->CreateAndAddLoadCombinationFactors()->setName(name);
-      cases->GetLoadCombination(i)->setName(name);
-      cases->GetLoadCombination(i)->setAppliedAxis(std::find(applied.begin(), applied.end(), i) != applied.end());
-    }
+    ASSERT_GE(m->LCCollectionX()->numberOfLoadCombinations(), 4);
+    comp_drawing_test::ApplyCombinations(m, applied);
   }
   VeskCompMemberClass* b1 = nullptr;
 };

@@ -5,6 +5,7 @@
 
 #include <stdexcept>
 
+#include "CompDrawingTestSupport.h"
 #include "CompWindowTestSupport.h"
 #include "CriticalFactors.h"
 #include "VeskCompLoadCaseCollection.h"
@@ -21,18 +22,9 @@ using namespace comp_window_test;
 
 class CompMemberDrawingRulesTest : public CompWindowFixture {
  protected:
-  // Combinations 1 to 4 of the X axis named C1..C4 after applied headings;
-  // those listed applied.
   void Apply(VeskCompMemberClass* m, std::initializer_list<int> applied) {
-    VeskCompLoadCaseCollectionClass* cases = m->LCCollectionX();
-    ASSERT_GE(cases->numberOfLoadCombinations(), 4);
-    for (int i = 1; i <= 4; ++i) {
-      const QString name = QStringLiteral("C%1").arg(i);
-      if (!m->appliedLCFactorsCollection()->GetLoadCombinationFactorsByName(name))
-        m->appliedLCFactorsCollection()->CreateAndAddLoadCombinationFactors()->setName(name);
-      cases->GetLoadCombination(i)->setName(name);
-      cases->GetLoadCombination(i)->setAppliedAxis(std::find(applied.begin(), applied.end(), i) != applied.end());
-    }
+    ASSERT_GE(m->LCCollectionX()->numberOfLoadCombinations(), 4);
+    comp_drawing_test::ApplyCombinations(m, applied);
   }
   // A stud group of four single loads (numbers 1..4), the listed ones
   // applied, each with a critical factors record per applied load.
