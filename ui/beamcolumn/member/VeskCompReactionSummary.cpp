@@ -10,7 +10,9 @@
 #include "CompReactionReport.h"
 #include "VeskCompInputEditor.h"
 #include "VeskCompMemberDrawingRules.h"
+#include "VeskCompMember.h"
 #include "VeskCompModel.h"
+#include "VeskCompResultsViewer.h"
 #include "VeskCompStressDiagramsViewer.h"
 #include "VeskJob.h"
 #include "VeskModel.h"
@@ -183,5 +185,22 @@ bool ShowCompReactionSummary(TFrameVeskCompInputEditor& editor) {
   TFormVeskCompReactionSummary summary(&editor);
   summary.InitialiseData(editor.veskJob(), editor.jobModel(), s);
   summary.exec();
+  return true;
+}
+
+bool ShowCompDetailedCalculationResults(TFrameVeskCompInputEditor& editor) {
+  VeskCompMemberClass* mark = editor.currentCompMember();
+  if (!mark || !mark->calculated()) return false;
+  const LoadAxisTypeSet axis = mark->currentAxis();
+  const int combination = mark->compData.currentLCIndex;
+  {
+    TFormVeskCompResultsViewer viewer(&editor);
+    viewer.setVeskCompMember(mark);
+    viewer.InitialiseData(editor.veskJob(), editor.jobModel(), editor.settings());
+    viewer.exec();
+  }
+  mark->setCurrentAxis(axis);
+  mark->compData.currentLCIndex = combination;
+  editor.RefreshDrawings();
   return true;
 }

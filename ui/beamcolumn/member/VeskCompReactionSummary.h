@@ -53,3 +53,8 @@ class TFormVeskCompReactionSummary : public TFormVeskBaseEmptyEditor {
 // The editor's reaction summary command: calculates every mark first and
 // opens the summary only when that succeeded. False when it opened nothing.
 bool ShowCompReactionSummary(TFrameVeskCompInputEditor& editor);
+
+// The editor's command that shows the current mark's detailed calculation
+// results: the mark's current axis and combination come back afterwards,
+// whatever the viewer chose. False without a calculated mark.
+bool ShowCompDetailedCalculationResults(TFrameVeskCompInputEditor& editor);

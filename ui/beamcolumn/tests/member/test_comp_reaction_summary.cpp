@@ -13,6 +13,7 @@
 #include "CompWindowTestSupport.h"
 #include "PdfFileDialogReplacement.h"
 #include "VeskCompReactionSummary.h"
+#include "VeskCompResultsViewer.h"
 #include "VeskInputCheck.h"
 #include "VeskPrinters.h"
 #include "VeskSystemData.h"
@@ -123,6 +124,30 @@ TEST_F(CompReactionSummaryTest, AMissingPrinterIsToldAndPrintsNothing) {
               texts.join(u'\n').contains(QStringLiteral("printer")))
       << texts.join(u'\n').toStdString();
   EXPECT_DOUBLE_EQ(Settings()->systemData.PixelsPerInch, 1.0);
+}
+
+TEST_F(CompReactionSummaryTest, TheDetailedResultsCommandGivesBackTheMarksAxisAndCombination) {
+  VeskCompMemberClass* b2 = Mark(QStringLiteral("B2"));
+  model->setCurrentMember(b2);
+  b2->setCalculated(true);
+  b2->compData.currentLCIndex = 1;
+  TestCompEditor& editor = Editor();
+  b2->setCalculated(true);
+  // About Y the beam has no results: the viewer turns the mark to X, and
+  // the command turns it back.
+  b2->setCurrentAxis(lat_YAxis);
+  ASSERT_TRUE(ShowCompDetailedCalculationResults(editor));
+  EXPECT_EQ(b2->compData.currentLCIndex, 1);
+  EXPECT_EQ(b2->currentAxis(), lat_YAxis);
+  {
+    TFormVeskCompResultsViewer viewer;
+    viewer.setVeskCompMember(b2);
+    viewer.InitialiseData(road->job(), road->model(), Settings());
+    EXPECT_EQ(b2->currentAxis(), lat_XAxis) << "the viewer alone leaves the mark on X";
+  }
+
+  b2->setCalculated(false);
+  EXPECT_FALSE(ShowCompDetailedCalculationResults(Editor())) << "nothing to show";
 }
 
 }  // namespace
