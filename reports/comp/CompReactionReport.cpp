@@ -42,15 +42,20 @@ int CombinationCount(const VeskCompMemberClass& m) {
   return d && d->LCCollection() ? d->LCCollection()->numberOfLoadCombinations() : 0;
 }
 
-int ReactionCount(const VeskCompMemberClass& m, bool x, int b) {
+// Combination b's results of the axis; none when the axis was not analysed
+// that far (an axis without loads has no combination items at all).
+const CalculationCombinationDataClass* CombinationData(const VeskCompMemberClass& m, bool x, int b) {
   const VeskCompCalculationDataClass* d = AxisData(m, x);
-  const CalculationCombinationDataClass* c = d ? d->GetCombinationData(b) : nullptr;
+  return d && b >= 1 && b <= d->numberOfCombinationData() ? d->GetCombinationData(b) : nullptr;
+}
+
+int ReactionCount(const VeskCompMemberClass& m, bool x, int b) {
+  const CalculationCombinationDataClass* c = CombinationData(m, x, b);
   return c ? c->numberOfReactionData() : 0;
 }
 
 double SupportReaction(const VeskCompMemberClass& m, bool x, int b, int support, bool unfactored) {
-  const VeskCompCalculationDataClass* d = AxisData(m, x);
-  const CalculationCombinationDataClass* c = d ? d->GetCombinationData(b) : nullptr;
+  const CalculationCombinationDataClass* c = CombinationData(m, x, b);
   if (!c || support < 1 || support > c->numberOfReactionData()) return 0;
   const auto& r = c->GetReactionData(support)->globalData()->reactionData;
   return unfactored ? r.ElasticReaction : r.ActualReaction;

@@ -2,6 +2,10 @@
 
 #include <array>
 
+#include "VeskCompInputEditor.h"
+#include "VeskSystemData.h"
+#include "VeskTextUtils.h"
+
 namespace {
 std::array<VeskCompDialogLauncher, VeskCompDialogCount>& CompDialogLaunchers() {
   static std::array<VeskCompDialogLauncher, VeskCompDialogCount> launchers;
@@ -27,3 +31,12 @@ VeskCompDialogRegistration::VeskCompDialogRegistration(VeskCompDialogSet dialog,
 }
 
 VeskCompDialogRegistration::~VeskCompDialogRegistration() { RegisterCompDialog(p_Dialog, std::move(p_Previous)); }
+
+bool OpenCompMemberPicture(TFrameVeskCompInputEditor& editor) {
+  const VeskSystemDataClass* s = editor.settings();
+  if (!s || !VeskSameText(s->applicationName(), QStringLiteral("VESKcomp"))) return false;
+  VeskCompMemberClass* mark = editor.currentCompMember();
+  if (!mark || !RunCompDialog(VeskCompDialogSet::MemberDrawing, editor, mark)) return false;
+  editor.RefreshDrawings();
+  return true;
+}

@@ -65,6 +65,11 @@ bool HasCompDialog(VeskCompDialogSet dialog);
 // False without opening anything when the dialog is not plugged in.
 bool RunCompDialog(VeskCompDialogSet dialog, TFrameVeskCompInputEditor& editor, VeskCompMemberClass* mark);
 
+// A double click on a screen's member picture: the full-screen picture of
+// the current mark, only while the beam/column module runs; the screen's
+// pictures are redrawn after it. False when nothing opened.
+bool OpenCompMemberPicture(TFrameVeskCompInputEditor& editor);
+
 // A launcher plugged in for the life of a scope (tests); the one before it
 // comes back afterwards.
 class VeskCompDialogRegistration {

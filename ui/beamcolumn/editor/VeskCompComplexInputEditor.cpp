@@ -7,6 +7,7 @@
 #include "VeskAddictSpellRichEdit.h"
 #include "CompFramingPlan.h"
 #include "VeskCompDiagramsView.h"
+#include "VeskCompDialogLaunchers.h"
 #include "VeskCompDraftMemberEditor.h"
 #include "VeskCompFrameMemberEditor.h"
 #include "VeskCompLoadEditor.h"
@@ -134,6 +135,7 @@ TFrameVeskCompComplexInputEditor::TFrameVeskCompComplexInputEditor(QWidget* pare
   pcMain->addTab(results, QStringLiteral("&Results "));
   pcMain->setCurrentWidget(loadEditor);
   drawingView = new TVeskCompDiagramsView(split);
+  drawingView->onDoubleClick = [this] { OpenCompMemberPicture(*this); };
   copyPaste = new VeskCompCopyPasteActions(*this);
   BuildDrawingMenus();
   split->setStretchFactor(0, 3);

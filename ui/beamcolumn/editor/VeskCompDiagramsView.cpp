@@ -1,5 +1,7 @@
 #include "VeskCompDiagramsView.h"
 
+#include <QMouseEvent>
+
 #include <QEvent>
 #include <QFontMetrics>
 #include <QImage>
@@ -209,6 +211,11 @@ void TVeskCompDiagramsView::paintEvent(QPaintEvent*) {
   QPainter page(this);
   page.setFont(font());
   PaintCompMemberDiagrams(page, rect().adjusted(4, 4, -4, -4), *p_Member, *p_Settings);
+}
+
+void TVeskCompDiagramsView::mouseDoubleClickEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton && onDoubleClick) onDoubleClick();
+  QWidget::mouseDoubleClickEvent(event);
 }
 
 void TVeskCompDiagramsView::changeEvent(QEvent* event) {

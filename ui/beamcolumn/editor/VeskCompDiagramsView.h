@@ -52,6 +52,8 @@ class TVeskCompDiagramsView : public QWidget {
   std::function<void(VeskCompSupportClass*)> onSupportMenu;
   // Before the drawing pop-up opens.
   std::function<void()> onDrawingMenu;
+  // A double click on the picture (the screen opens the full-screen one).
+  std::function<void()> onDoubleClick;
   // Redraws once after the switches were clicked (50 ms).
   QTimer Timer1;
   // The menu the last right click opened.
@@ -60,6 +62,7 @@ class TVeskCompDiagramsView : public QWidget {
  protected:
   void paintEvent(QPaintEvent* event) override;
   void changeEvent(QEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
 
  private:
   void AddSwitch(const char* name, const QString& caption, bool VeskCompSystemDataSaveDataType::*value);

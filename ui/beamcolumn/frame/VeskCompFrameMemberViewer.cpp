@@ -1,5 +1,7 @@
 #include "VeskCompFrameMemberViewer.h"
 
+#include "VeskCompMemberDrawingEditor.h"
+
 #include <QHBoxLayout>
 #include <QSplitter>
 #include <QVBoxLayout>
@@ -123,9 +125,12 @@ TFormVeskCompMemberViewer::TFormVeskCompMemberViewer(QWidget* parent) : TFormVes
   layout->setContentsMargins(0, 0, 0, 0);
   pcMain = new QTabWidget(PanelMain);
   pcMain->setObjectName(QStringLiteral("pcMain"));
-  // The member picture frame belongs to the member dialogs: its page waits
-  // for it.
   tsMember2D = new QWidget(pcMain);
+  auto* page = new QVBoxLayout(tsMember2D);
+  page->setContentsMargins(0, 0, 0, 0);
+  FrameMemberDrawing = new TFrameVeskCompMemberDrawingEditor(tsMember2D);
+  FrameMemberDrawing->setEditorOptions(mde_EnableSelection | mde_ViewCrossSection);
+  page->addWidget(FrameMemberDrawing);
   pcMain->addTab(tsMember2D, QStringLiteral("2D View "));
   frameViewer = new TFrameVeskCompFrameMemberViewer(pcMain);
   pcMain->addTab(frameViewer, QStringLiteral("Frame model"));
@@ -148,6 +153,13 @@ void TFormVeskCompMemberViewer::setVeskCompMember(VeskCompMemberClass* member) {
 void TFormVeskCompMemberViewer::InitialiseControls() {
   TFormVeskBaseEditor::InitialiseControls();
   frameViewer->InitialiseData(veskJob(), veskModel(), veskSystemData());
+  FrameMemberDrawing->setVeskCompMember(p_Member);
+  if (p_Member) FrameMemberDrawing->setLoadAxis(p_Member->currentAxis());
+  FrameMemberDrawing->onTabIndexChange = [this] { UpdateCaption(FrameMemberDrawing->currentTabIndex()); };
+  // A double click on the picture closes the viewer.
+  FrameMemberDrawing->onDblClickPicture = [this] { done(QDialog::Accepted); };
+  FrameMemberDrawing->InitialiseData(veskJob(), veskModel(), veskSystemData());
+  FrameMemberDrawing->DisplayLoadsSummary(true);
   UpdateCaption(-1);
   const bool frame = p_Member && p_Member->memberType() == mt_CompFrameAltGeo;
   pcMain->tabBar()->setVisible(frame);

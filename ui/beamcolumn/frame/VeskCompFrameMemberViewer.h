@@ -58,6 +58,7 @@ class TFormVeskCompMemberViewer : public TFormVeskBaseEditor {
 
   QTabWidget* pcMain = nullptr;
   QWidget* tsMember2D = nullptr;
+  class TFrameVeskCompMemberDrawingEditor* FrameMemberDrawing = nullptr;
   TFrameVeskCompFrameMemberViewer* frameViewer = nullptr;
 
  protected:

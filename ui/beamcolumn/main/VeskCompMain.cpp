@@ -14,6 +14,9 @@
 #include "VeskCompComplexInputEditor.h"
 #include "VeskCompDialogLaunchers.h"
 #include "VeskCompMarkForms.h"
+#include "VeskCompMemberCriticalResultsViewer.h"
+#include "VeskCompMemberDrawingEditor.h"
+#include "VeskCompReactionSummary.h"
 #include "VeskCompMemberRestraintEditorForm.h"
 #include "VeskCompMemberSupportEditor.h"
 #include "VeskCompMemberLoadEditor.h"
@@ -195,7 +198,7 @@ QStringList TFormVeskCompMain::CommandsToCome() {
           QStringLiteral("ActionEditMemberRigidData"),     QStringLiteral("ActionEditMemberSpanCuttingPlane"),
           QStringLiteral("ActionEditMemberSupports"),      QStringLiteral("ActionSetNaturalFrequencyFactors"),
           QStringLiteral("ActionShowExcelMarkList"),       QStringLiteral("ActionShowSchedule"),
-          QStringLiteral("ActionShowReactionSummary"),     QStringLiteral("ActionImportLoadHeadings"),
+          QStringLiteral("ActionImportLoadHeadings"),
           QStringLiteral("ActionViewTimberTreatmentSchedule"), QStringLiteral("ActionViewSteelTreatmentSchedule"),
           QStringLiteral("ActionViewConcreteTreatmentSchedule"),
           QStringLiteral("ActionMemberViewOptions"),       QStringLiteral("ActionSaveCurrentMemberAsDefaultModel"),
@@ -296,8 +299,8 @@ void TFormVeskCompMain::BuildCompMenus() {
   tbView->addAction(AddCompAction(nullptr, QStringLiteral("ActionViewSimplifiedScreen"),
                                   QStringLiteral("Simplified screen"), [this] { SwitchScreen(!simplifiedScreen()); }));
   tbView->addAction(AddCompAction(nullptr, QStringLiteral("ActionShowSchedule"), QStringLiteral("Schedule"), {}));
-  tbView->addAction(
-      AddCompAction(nullptr, QStringLiteral("ActionShowReactionSummary"), QStringLiteral("Reaction summary"), {}));
+  tbView->addAction(AddCompAction(nullptr, QStringLiteral("ActionShowReactionSummary"),
+                                  QStringLiteral("Reaction summary"), [this] { ShowCompReactionSummary(*p_Editor); }));
   if (QAction* a = CompAction(QStringLiteral("ActionViewSimplifiedScreen")))
     a->setToolTip(QStringLiteral("View simplified screen..."));
   if (QAction* a = CompAction(QStringLiteral("ActionShowSchedule"))) a->setToolTip(QStringLiteral("View schedule"));
@@ -416,6 +419,8 @@ void TFormVeskCompMain::UpdateCompMenuItems() {
 
 void RegisterVeskCompWindow() {
   RegisterCompMarkForms();
+  RegisterCompCriticalResultsViewer();
+  RegisterCompMemberDrawingEditor();
   RegisterCompMemberRestraintEditor();
   RegisterCompSpanGeometryDialog();
   RegisterCompMemberSupportEditor();

@@ -159,6 +159,7 @@ TFrameVeskCompSimplifiedInputEditor::TFrameVeskCompSimplifiedInputEditor(QWidget
   section->addStretch(1);
   lowerLayout->addWidget(PanelCrossSection);
   drawingView = new TVeskCompDiagramsView(lower);
+  drawingView->onDoubleClick = [this] { OpenCompMemberPicture(*this); };
   lowerLayout->addWidget(drawingView, 1);
   split->setStretchFactor(0, 3);
   split->setStretchFactor(1, 2);

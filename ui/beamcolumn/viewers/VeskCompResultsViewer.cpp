@@ -1,5 +1,7 @@
 #include "VeskCompResultsViewer.h"
 
+#include "VeskCompMemberDrawingRules.h"
+
 #include <QApplication>
 #include <QCursor>
 #include <QGridLayout>
@@ -336,18 +338,18 @@ bool TFormVeskCompResultsViewer::PrintCombinations(bool all, bool toPrinter) {
   const int first = all ? 1 : p_Current;
   const int last = all ? std::max(1, int(applied.size())) : p_Current;
   auto* model = dynamic_cast<VeskModelClass*>(veskModel());
-  const bool printed = PrintCompMarkPages(this, *s, member.markName(), toPrinter, rt_CompAllCalculation, helpKeyword,
-                                          [&](TReportRun& run) {
-                                            run.job = dynamic_cast<const VeskJobClass*>(veskJob());
-                                            run.model = model;
-                                            s->systemData.ShowCritical = true;
-                                            StartReportPage(run, rt_CompAllCalculation, true);
-                                            PrintCompMemberReport(run, member, axis, p_Critical, first, last, p_Point,
-                                                                  OtherAxisPoint());
-                                          });
-  s->systemData.PixelsPerInch = 1.0;
-  s->systemData.PrintToPrinter = false;
-  return printed;
+  // A report that raises is told and the viewer stays open on the screen's scale.
+  return RunCompGuardedPrint(this, s, helpKeyword, [&] {
+    return PrintCompMarkPages(this, *s, member.markName(), toPrinter, rt_CompAllCalculation, helpKeyword,
+                              [&](TReportRun& run) {
+                                run.job = dynamic_cast<const VeskJobClass*>(veskJob());
+                                run.model = model;
+                                s->systemData.ShowCritical = true;
+                                StartReportPage(run, rt_CompAllCalculation, true);
+                                PrintCompMemberReport(run, member, axis, p_Critical, first, last, p_Point,
+                                                      OtherAxisPoint());
+                              });
+  });
 }
 
 void TFormVeskCompResultsViewer::showEvent(QShowEvent* event) {

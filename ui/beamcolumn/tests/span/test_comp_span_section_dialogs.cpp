@@ -12,6 +12,7 @@
 #include "SteelMaterial.h"
 #include "SteelMaterialSize.h"
 #include "TimberMaterial.h"
+#include "VeskCompMaterialData.h"
 #include "VeskCompMemberSpan.h"
 #include "VeskCompSpanSectionDialogs.h"
 #include "VeskDimensionsCollection.h"

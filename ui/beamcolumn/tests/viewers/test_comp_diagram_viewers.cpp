@@ -1,5 +1,6 @@
 // The load and stress diagrams page, the results diagrams viewer, the
 // action key and the result notes, on the example job's beams.
+#include <stdexcept>
 #include <poppler-qt6.h>
 
 #include <QApplication>
@@ -280,6 +281,8 @@ TEST_F(CompDiagramViewersTest, TheResultsViewerShowsTheChosenDiagram) {
 }
 
 TEST_F(CompDiagramViewersTest, DynamicLoadsWaitForTheCriticalResultsViewer) {
+  // Without the critical results viewer plugged in (the window plugs it in).
+  CompViewerDialogs() = {};
   b2->setMemberType(mt_CompFrameAltGeo);
   auto viewer = Stress(b2);
   EXPECT_FALSE(viewer->btnCriticalLoads->isEnabled()) << "no critical results viewer in this build";
@@ -481,6 +484,39 @@ TEST_F(CompDiagramViewersTest, TheResultsViewerShowsAndPrintsTheCalculationOfACo
   EXPECT_DOUBLE_EQ(Settings()->systemData.PixelsPerInch, 1.0);
   EXPECT_FALSE(Settings()->systemData.PrintToPrinter);
   SaveReviewShot(&viewer, "comp_results_viewer");
+}
+
+TEST_F(CompDiagramViewersTest, TheResultsViewerPrintsTheCurrentCombinationAndARaisingReportLeavesTheScreenScale) {
+  TFormVeskCompResultsViewer viewer;
+  viewer.setVeskCompMember(b2);
+  viewer.InitialiseData(road->job(), road->model(), Settings());
+  Settings()->setSelectedPDFPrinterName(QString::fromLatin1(PDFFileDeviceName));
+  const QString file = root.path() + QStringLiteral("/B2 current.pdf");
+  {
+    const PdfFileDialogReplacement dialog(file);
+    ASSERT_TRUE(viewer.PrintCombinations(false, false));
+  }
+  std::unique_ptr<Poppler::Document> document = Poppler::Document::load(file);
+  ASSERT_TRUE(document);
+  EXPECT_TRUE(document->page(0)->text(QRectF()).contains(QStringLiteral("B2")));
+
+  // A print stopped half way, at the printer's scale, by an error: the
+  // scale and flags come back, the user is told and the viewer stays.
+  VeskHeadlessMessages().clear();
+  Settings()->systemData.PrintPortrait = true;
+  const VeskPdfFileDialog before = SetVeskPdfFileDialog([&](QWidget*, const QString&, const QString&) -> QString {
+    Settings()->systemData.PixelsPerInch = 6.25;
+    Settings()->systemData.PrintToPrinter = true;
+    Settings()->systemData.PrintPortrait = false;
+    throw std::runtime_error("the page could not be drawn");
+  });
+  EXPECT_FALSE(viewer.PrintCombinations(false, false));
+  SetVeskPdfFileDialog(before);
+  EXPECT_DOUBLE_EQ(Settings()->systemData.PixelsPerInch, 1.0);
+  EXPECT_FALSE(Settings()->systemData.PrintToPrinter);
+  EXPECT_TRUE(Settings()->systemData.PrintPortrait);
+  ASSERT_FALSE(VeskHeadlessMessages().records().isEmpty());
+  EXPECT_TRUE(VeskHeadlessMessages().records().last().Text.contains(QStringLiteral("the page could not be drawn")));
 }
 
 }  // namespace
