@@ -233,9 +233,13 @@ void VeskCompMemberClass::DrawElevation(TVeskPaintBox& pb, const VeskSystemDataC
     if (VeskCompAxialMemberSupportClass* axial = axialMemberSupport(); axial && !axial->isActualFree()) {
       axial->setDepth(arrowDepth);
       axial->setWidth(arrowWidth);
+      // Turned for this picture only: the angle is saved with the member,
+      // and drawing must leave the member as it was.
+      const double savedAngle = axial->elementData.RotationAngle;
       axial->elementData.RotationAngle = isColumn() ? 0 : 90;
       axial->SetToRedraw();
       axial->DrawTo(pb, drawSettings, selectedObject, nullptr);
+      axial->elementData.RotationAngle = savedAngle;
       if (comp.compData.DrawLoads) {
         // Only a support's own axial force: a lateral reaction is no axial load.
         if (!lastAxialText.isEmpty())

@@ -389,3 +389,14 @@ TEST_F(ElevationTest, TheSupportsTextsClearTheDimensionLines) {
 }
 
 }  // namespace
+
+// Drawing the elevation leaves the member as saved: the axial support is
+// turned for the picture only.
+TEST_F(ElevationTest, DrawingLeavesTheMemberAsSaved) {
+  Beam({0, 4200});
+  ASSERT_TRUE(member->axialMemberSupport());
+  member->axialMemberSupport()->setSupportType(mst_Pin);
+  const QString before = ToXML(*member);
+  Draw();
+  EXPECT_EQ(ToXML(*member), before);
+}
