@@ -9,6 +9,7 @@
 #include "VeskBracingWallOpeningStudRules.h"
 #include "VeskBracingWallFastener.h"
 #include "VeskBracingWallStudRules.h"
+#include "VeskBracingWallData.h"
 #include "VeskBracingStudDefaultData.h"
 #include "VeskDraftSpanMaterialData.h"
 #include "VeskObject.h"
@@ -46,6 +47,18 @@ void RegisterBracingClasses() {
   Register(VeskBracingWallOpeningBottomNoggingRulesClass::StaticClassInfo());
   Register(VeskBracingNoggingRowClass::StaticClassInfo());
   Register(VeskBracingWallOpeningStudRulesClass::StaticClassInfo());
+  // Wall bracing: walls, their heights, panels and openings.
+  Register(VeskWallPointClass::StaticClassInfo());
+  Register(VeskBracingWallDataClass::StaticClassInfo());
+  Register(VeskBracingWallEdgeClass::StaticClassInfo());
+  Register(VeskBracingWallTopEdgeClass::StaticClassInfo());
+  Register(VeskBracingWallBottomEdgeClass::StaticClassInfo());
+  Register(VeskBracingWallHeightClass::StaticClassInfo());
+  Register(VeskBracingOutWallHeightClass::StaticClassInfo());
+  Register(VeskBracingInWallHeightClass::StaticClassInfo());
+  Register(VeskBracingVoidClass::StaticClassInfo());
+  Register(VeskBracingWallBracingClass::StaticClassInfo());
+  Register(VeskBracingWallOpeningClass::StaticClassInfo());
   // The framing plan: the library, stud default data, materials.
   Register(VeskBracingCommonDataCollectionClass::StaticClassInfo());
   Register(VeskBracingStudDefaultDataClass::StaticClassInfo());
