@@ -10,6 +10,10 @@
 #include "VeskBracingWallFastener.h"
 #include "VeskBracingWallStudRules.h"
 #include "VeskBracingWallData.h"
+#include "VeskBracingNode.h"
+#include "VeskDraftNode.h"
+#include "VeskDraftLine.h"
+#include "VeskBracingModel.h"
 #include "VeskBracingStudDefaultData.h"
 #include "VeskDraftSpanMaterialData.h"
 #include "VeskObject.h"
@@ -59,6 +63,17 @@ void RegisterBracingClasses() {
   Register(VeskBracingVoidClass::StaticClassInfo());
   Register(VeskBracingWallBracingClass::StaticClassInfo());
   Register(VeskBracingWallOpeningClass::StaticClassInfo());
+  Register(VeskBracingIntersectionClass::StaticClassInfo());
+  // The framing plan: nodes.
+  Register(VeskDraftNodeClass::StaticClassInfo());
+  Register(VeskDraftSpanNodeClass::StaticClassInfo());
+  Register(VeskConstructionSpanNodeClass::StaticClassInfo());
+  Register(VeskPipeNodeClass::StaticClassInfo());
+  Register(VeskBracingNodeClass::StaticClassInfo());
+  Register(VeskDraftLineClass::StaticClassInfo());
+  // The document and its settings.
+  Register(VeskBracingModelSystemDataClass::StaticClassInfo());
+  Register(VeskBracingModelClass::StaticClassInfo());
   // The framing plan: the library, stud default data, materials.
   Register(VeskBracingCommonDataCollectionClass::StaticClassInfo());
   Register(VeskBracingStudDefaultDataClass::StaticClassInfo());

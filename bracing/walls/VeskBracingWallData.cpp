@@ -5,7 +5,7 @@
 
 #include "BracingNamedLists.h"
 #include "VeskLegacyIniFile.h"
-#include "VeskNode.h"
+#include "VeskBracingNode.h"
 #include "VeskOwnedChildren.h"
 #include "VeskStoreValue.h"
 #include "VeskWallDefinition.h"
@@ -61,6 +61,17 @@ void VeskBracingWallDataClass::SetNode(int index, VeskNodeClass* node) {
     p_JNode = node;
     if (node) wallData.JNodeIndex = node->number();
   }
+}
+
+void VeskBracingWallDataClass::SwapEnds() {
+  VeskNodeClass* i = INode();
+  VeskNodeClass* j = JNode();
+  p_INode = j;
+  p_JNode = i;
+  std::swap(wallData.INodeIndex, wallData.JNodeIndex);
+  for (VeskNodeClass* node : {i, j})
+    if (auto* wallNode = dynamic_cast<VeskBracingNodeClass*>(node)) wallNode->UpdateIntersectionList();
+  SetModified();
 }
 
 // ---- make-up ----

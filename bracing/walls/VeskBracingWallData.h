@@ -63,6 +63,8 @@ class VeskBracingWallDataClass : public VeskSelectableObjectClass, public IVeskB
   void SetNode(int index, VeskNodeClass* node);
   VeskNodeClass* INode() const { return GetNode(1); }
   VeskNodeClass* JNode() const { return GetNode(2); }
+  // The ends exchanged; both nodes rebuild their intersections.
+  void SwapEnds();
   // Both nodes present.
   bool hasBothNodes() const { return INode() && JNode(); }
 
