@@ -113,7 +113,7 @@ VeskDrawingPlaneClass* VeskBracingModelClass::CreateAndAddDrawingPlane(DrawingPl
 
 VeskDrawingPlaneClass* VeskBracingModelClass::currentDrawingPlane() const {
   if (p_CurrentPlane) return p_CurrentPlane.get();
-  return p_DrawingPlanes.GetItem(1);
+  return GetDrawingPlane(1);
 }
 
 // ---- names and sorting ----
@@ -210,9 +210,8 @@ void VeskBracingModelClass::FixUp() {
   // Walls find their nodes by number; an index that does not resolve
   // leaves the end empty.
   for (const auto& wall : p_Walls) {
-    const auto nodeAt = [&](std::int32_t i) { return i >= 1 && i <= numberOfNodes() ? GetNode(i) : nullptr; };
     for (int end = 1; end <= 2; ++end) {
-      VeskDraftNodeClass* node = nodeAt(end == 1 ? wall->wallData.INodeIndex : wall->wallData.JNodeIndex);
+      VeskDraftNodeClass* node = GetNode(end == 1 ? wall->wallData.INodeIndex : wall->wallData.JNodeIndex);
       wall->SetNode(end, node);
       if (node) node->AddReference(wall.get());
     }
@@ -220,7 +219,7 @@ void VeskBracingModelClass::FixUp() {
   }
   for (const auto& node : p_Nodes) node->FixUp();
   const std::int32_t i = bracingModelData.CurrentDrawingPlaneIndex;
-  p_CurrentPlane = i >= 1 && i <= numberOfDrawingPlanes() ? GetDrawingPlane(i) : nullptr;
+  p_CurrentPlane = GetDrawingPlane(i);
 }
 
 // ---- snapshots ----

@@ -49,24 +49,24 @@ class VeskBracingModelClass : public VeskCommonModelClass, public IVeskBracingMo
   bool FastenerIsUsed(const VeskBracingFastenerClass* fastener) const override;
   VeskBracingModelSystemDataClass* bracingModelSystemData() const;
   QString GetCommonDataFileName() const override { return QStringLiteral("VeskBracingCommonData.3dta"); }
-  QString dataExtensionXML() const { return QStringLiteral(".3BRC"); }
+  QString dataExtensionXML() const override { return QStringLiteral(".3BRC"); }
   ReportTypeSet GetReportType() const override { return rt_Bracing; }
   void LoadCommonCollections(VeskObjectClass* parent, const QString& databaseFolder, bool autoSave,
                              VeskSystemDataClass* settings, VeskProgressClass* progress) override;
 
   // ---- items, 1-based; none outside 1..count ----
   int numberOfNodes() const { return p_Nodes.count(); }
-  VeskDraftNodeClass* GetNode(int i) const { return p_Nodes.GetItem(i); }
+  VeskDraftNodeClass* GetNode(int i) const { return ItemAt(p_Nodes, i); }
   int numberOfSelectedNodes() const;
   int numberOfDraftLines() const { return p_DraftLines.count(); }
-  VeskDraftLineClass* GetDraftLine(int i) const { return p_DraftLines.GetItem(i); }
+  VeskDraftLineClass* GetDraftLine(int i) const { return ItemAt(p_DraftLines, i); }
   int numberOfSelectedLines() const;
   int numberOfProcessLines() const;
   int numberOfDraftSpanLines() const { return p_SpanGroupLines.count(); }
   int numberOfDrawingPlanes() const { return p_DrawingPlanes.count(); }
-  VeskDrawingPlaneClass* GetDrawingPlane(int i) const { return p_DrawingPlanes.GetItem(i); }
+  VeskDrawingPlaneClass* GetDrawingPlane(int i) const { return ItemAt(p_DrawingPlanes, i); }
   int numberOfWallData() const override { return p_Walls.count(); }
-  VeskBracingWallDataClass* GetWallData(int i) const override { return p_Walls.GetItem(i); }
+  VeskBracingWallDataClass* GetWallData(int i) const override { return ItemAt(p_Walls, i); }
   int numberOfSelectedWallData() const;
   int numberOfProcessWallData() const;
   bool hasDataSet() const { return numberOfWallData() > 0; }
@@ -111,6 +111,10 @@ class VeskBracingModelClass : public VeskCommonModelClass, public IVeskBracingMo
   VeskBracingModelSaveDataType bracingModelData;
 
  private:
+  template <class T>
+  static T* ItemAt(const VeskOwningList<T>& list, int i) {
+    return i >= 1 && i <= list.count() ? list.GetItem(i) : nullptr;
+  }
   VeskDraftNodeListClass p_Nodes;
   VeskDraftLineListClass p_SpanGroupLines;
   VeskDraftLineListClass p_DraftLines;

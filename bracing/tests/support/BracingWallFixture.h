@@ -65,3 +65,35 @@ class WallFixture {
 };
 
 }  // namespace bracing_test
+
+#include "VeskBracingModel.h"
+
+namespace bracing_test {
+
+// The wall node at the point, shared within 0.01 mm, else a new one.
+inline VeskBracingNodeClass* ModelNodeAt(VeskBracingModelClass& model, const TPoint3D& p) {
+  for (int i = 1; i <= model.numberOfNodes(); ++i) {
+    auto* node = dynamic_cast<VeskBracingNodeClass*>(model.GetNode(i));
+    const TPoint3D q = node ? node->point() : TPoint3D{};
+    if (node && std::fabs(q.X - p.X) < 0.01 && std::fabs(q.Y - p.Y) < 0.01 && std::fabs(q.Z - p.Z) < 0.01)
+      return node;
+  }
+  auto node = std::make_unique<VeskBracingNodeClass>(&model);
+  node->setPoint(p);
+  return static_cast<VeskBracingNodeClass*>(model.AddNode(std::move(node)));
+}
+
+// A wall of the model from I to J on plan (X, Z at Y 0), entered in its
+// nodes' references; the nodes' intersections are rebuilt.
+inline VeskBracingWallDataClass* AddModelWall(VeskBracingModelClass& model, float ix, float iz, float jx, float jz) {
+  VeskBracingWallDataClass* wall = model.AddWall(std::make_unique<VeskBracingWallDataClass>(&model));
+  VeskBracingNodeClass* ends[2] = {ModelNodeAt(model, {ix, 0, iz}), ModelNodeAt(model, {jx, 0, jz})};
+  for (int end = 1; end <= 2; ++end) {
+    wall->SetNode(end, ends[end - 1]);
+    ends[end - 1]->AddReference(wall);
+  }
+  for (VeskBracingNodeClass* node : ends) node->UpdateIntersectionList();
+  return wall;
+}
+
+}  // namespace bracing_test
