@@ -49,24 +49,15 @@ VeskBracingCommonVoidClass* VeskBracingVoidClass::FindLibraryType(const VeskBrac
 // ---- placement ----
 
 void VeskBracingVoidClass::setLength(std::int32_t value) {
-  if (!VeskStoreValue(voidData.Length, value)) return;
-  SetModified();
-  SetToRedraw();
-  SetToCalculate();
+  if (VeskStoreValue(voidData.Length, value)) MarkChanged();
 }
 
 void VeskBracingVoidClass::setHeight(std::int32_t value) {
-  if (!VeskStoreValue(voidData.Height, value)) return;
-  SetModified();
-  SetToRedraw();
-  SetToCalculate();
+  if (VeskStoreValue(voidData.Height, value)) MarkChanged();
 }
 
 void VeskBracingVoidClass::setPositionX(std::int32_t value) {
-  if (value < 0 || !VeskStoreValue(voidData.PositionX, value)) return;
-  SetModified();
-  SetToRedraw();
-  SetToCalculate();
+  if (value >= 0 && VeskStoreValue(voidData.PositionX, value)) MarkChanged();
 }
 
 void VeskBracingVoidClass::setPositionY(std::int32_t value) {
@@ -78,6 +69,10 @@ void VeskBracingVoidClass::setPositionY(std::int32_t value) {
   }
   if (value < 0) return;
   voidData.PositionY = value;
+  MarkChanged();
+}
+
+void VeskBracingVoidClass::MarkChanged() {
   SetModified();
   SetToRedraw();
   SetToCalculate();
@@ -102,9 +97,7 @@ void VeskBracingVoidClass::setCommonVoid(VeskBracingCommonVoidClass* value) {
     voidData.TieDownForce = 0;
     voidData.LoadedForce = 0;
   }
-  SetModified();
-  SetToCalculate();
-  SetToRedraw();
+  MarkChanged();
 }
 
 void VeskBracingVoidClass::setFastenerGroup(VeskBracingFastenerGroupClass* value) {
@@ -123,9 +116,7 @@ void VeskBracingVoidClass::setFastenerGroup(VeskBracingFastenerGroupClass* value
   } else {
     p_Fastener = nullptr;
   }
-  SetModified();
-  SetToCalculate();
-  SetToRedraw();
+  MarkChanged();
 }
 
 void VeskBracingVoidClass::setFastener(VeskBracingFastenerClass* value) {
@@ -141,9 +132,7 @@ void VeskBracingVoidClass::setFastener(VeskBracingFastenerClass* value) {
     p_MissingData->setFastenerName(QString());
     voidData.FastenerName.Assign(value->name());
   }
-  SetModified();
-  SetToCalculate();
-  SetToRedraw();
+  MarkChanged();
 }
 
 BracingVoidTypeSet VeskBracingVoidClass::bracingVoidType() const {

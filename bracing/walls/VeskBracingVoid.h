@@ -167,6 +167,8 @@ class VeskBracingVoidClass : public VeskSelectableObjectClass {
   const VeskBracingCommonDataCollectionClass* library() const;
 
  private:
+  // Modified, to redraw and to calculate.
+  void MarkChanged();
   VeskObjectLink<VeskBracingCommonVoidClass> p_CommonVoid;
   VeskObjectLink<VeskBracingFastenerGroupClass> p_FastenerGroup;
   VeskObjectLink<VeskBracingFastenerClass> p_Fastener;

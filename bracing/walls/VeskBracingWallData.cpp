@@ -323,24 +323,22 @@ void VeskBracingWallDataClass::MoveElement(const TPoint& delta, VeskBracingVoidC
   if (delta.Y != 0) element->setPositionY(shifted(element->positionY(), delta.Y));
 }
 
+template <class Move>
+void VeskBracingWallDataClass::ForSelectedUnlocked(WallDataElementTypeSet kind, Move move) {
+  const auto each = [&](const auto& list) {
+    for (const auto& element : list)
+      if (element->selected() && !element->locked()) move(element.get());
+  };
+  if (kind == wdet_Bracing) each(p_Bracings);
+  if (kind == wdet_Opening) each(p_Openings);
+}
+
 void VeskBracingWallDataClass::MoveSelectedElements(int key, WallDataElementTypeSet kind) {
-  if (kind == wdet_Bracing) {
-    for (const auto& panel : p_Bracings)
-      if (panel->selected() && !panel->locked()) MoveElement(key, panel.get(), kind);
-  } else if (kind == wdet_Opening) {
-    for (const auto& opening : p_Openings)
-      if (opening->selected() && !opening->locked()) MoveElement(key, opening.get(), kind);
-  }
+  ForSelectedUnlocked(kind, [&](VeskBracingVoidClass* v) { MoveElement(key, v, kind); });
 }
 
 void VeskBracingWallDataClass::MoveSelectedElements(const TPoint& delta, WallDataElementTypeSet kind) {
-  if (kind == wdet_Bracing) {
-    for (const auto& panel : p_Bracings)
-      if (panel->selected() && !panel->locked()) MoveElement(delta, panel.get(), kind);
-  } else if (kind == wdet_Opening) {
-    for (const auto& opening : p_Openings)
-      if (opening->selected() && !opening->locked()) MoveElement(delta, opening.get(), kind);
-  }
+  ForSelectedUnlocked(kind, [&](VeskBracingVoidClass* v) { MoveElement(delta, v, kind); });
 }
 
 VeskBracingWallOpeningClass* VeskBracingWallDataClass::FindWallOpeningOnDistanceX(std::int32_t d) const {

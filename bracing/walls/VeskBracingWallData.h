@@ -174,6 +174,8 @@ class VeskBracingWallDataClass : public VeskSelectableObjectClass, public IVeskB
   VeskBracingWallDataSaveDataType wallData;
 
  private:
+  template <class Move>
+  void ForSelectedUnlocked(WallDataElementTypeSet kind, Move move);
   VeskObjectLink<VeskNodeClass> p_INode, p_JNode;
   VeskObjectLink<VeskBracingWallDefinitionClass> p_WallDefinition;
   VeskBracingWallBracingListClass p_Bracings;
