@@ -51,9 +51,15 @@ void RegisterBracingClasses() {
   Register(VeskBracingWallOpeningBottomNoggingRulesClass::StaticClassInfo());
   Register(VeskBracingNoggingRowClass::StaticClassInfo());
   Register(VeskBracingWallOpeningStudRulesClass::StaticClassInfo());
-  // Wall bracing: walls, their heights, panels and openings.
+  // Wall bracing: walls, their leaves and heights, panels and openings.
+  Register(VeskBracingWallSolidLineClass::StaticClassInfo());
+  Register(VeskBracingCommonWallDataClass::StaticClassInfo());
   Register(VeskWallPointClass::StaticClassInfo());
   Register(VeskBracingWallDataClass::StaticClassInfo());
+  Register(VeskBracingInWallSolidLineClass::StaticClassInfo());
+  Register(VeskBracingOutWallSolidLineClass::StaticClassInfo());
+  Register(VeskBracingOutWallDataClass::StaticClassInfo());
+  Register(VeskBracingInWallDataClass::StaticClassInfo());
   Register(VeskBracingWallEdgeClass::StaticClassInfo());
   Register(VeskBracingWallTopEdgeClass::StaticClassInfo());
   Register(VeskBracingWallBottomEdgeClass::StaticClassInfo());

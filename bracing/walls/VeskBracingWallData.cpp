@@ -38,6 +38,8 @@ bool InRange(int i) { return i >= 1 && i <= 12; }
 
 VeskBracingWallDataClass::VeskBracingWallDataClass(VeskObjectClass* parent)
     : VeskSelectableObjectClass(parent),
+      p_OutWall(std::make_unique<VeskBracingOutWallDataClass>(this)),
+      p_InWall(std::make_unique<VeskBracingInWallDataClass>(this)),
       p_OutHeight(std::make_unique<VeskBracingOutWallHeightClass>(this)),
       p_InHeight(std::make_unique<VeskBracingInWallHeightClass>(this)) {}
 
@@ -403,6 +405,8 @@ void VeskBracingWallDataClass::SetToRedraw() {
   setModifySelf(false);
   for (const auto& panel : p_Bracings) panel->SetToRedraw();
   for (const auto& opening : p_Openings) opening->SetToRedraw();
+  p_OutWall->SetToRedraw();
+  p_InWall->SetToRedraw();
   setModifySelf(true);
 }
 
@@ -454,6 +458,8 @@ void VeskBracingWallDataClass::SaveItObjects(VeskMemoryStream& stream) {
   VeskSaveItems(p_Openings, stream);
   VeskSaveItems(p_Fasteners, stream);
   VeskSaveItems(p_StudRules, stream);
+  p_OutWall->SaveIt(stream);
+  p_InWall->SaveIt(stream);
   p_OutHeight->SaveIt(stream);
   p_InHeight->SaveIt(stream);
   VeskSelectableObjectClass::SaveItObjects(stream);
@@ -555,7 +561,13 @@ void VeskBracingWallDataClass::RestoreObject(std::unique_ptr<VeskObjectClass> ch
     }
     return;
   }
-  if (child->IsA(VeskBracingOutWallHeightClass::StaticClassInfo())) {
+  if (child->IsA(VeskBracingOutWallDataClass::StaticClassInfo())) {
+    child->setParent(this);
+    p_OutWall = TakeAs<VeskBracingOutWallDataClass>(child);
+  } else if (child->IsA(VeskBracingInWallDataClass::StaticClassInfo())) {
+    child->setParent(this);
+    p_InWall = TakeAs<VeskBracingInWallDataClass>(child);
+  } else if (child->IsA(VeskBracingOutWallHeightClass::StaticClassInfo())) {
     child->setParent(this);
     p_OutHeight = TakeAs<VeskBracingOutWallHeightClass>(child);
   } else if (child->IsA(VeskBracingInWallHeightClass::StaticClassInfo())) {

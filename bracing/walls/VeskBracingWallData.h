@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "VeskBracingCommonWallData.h"
 #include "VeskBracingConstants.h"
 #include "VeskBracingNoggingRules.h"
 #include "VeskBracingWallBracing.h"
@@ -96,6 +97,10 @@ class VeskBracingWallDataClass : public VeskSelectableObjectClass, public IVeskB
   bool GetDataSame(int i) const;
   void SetDataSame(int i, bool value);
 
+  // ---- leaves ----
+  VeskBracingOutWallDataClass* outWall() const { return p_OutWall.get(); }
+  VeskBracingInWallDataClass* inWall() const { return p_InWall.get(); }
+
   // ---- heights ----
   VeskBracingOutWallHeightClass* outWallHeight() const { return p_OutHeight.get(); }
   VeskBracingInWallHeightClass* inWallHeight() const { return p_InHeight.get(); }
@@ -182,6 +187,8 @@ class VeskBracingWallDataClass : public VeskSelectableObjectClass, public IVeskB
   VeskBracingWallOpeningListClass p_Openings;
   VeskBracingWallFastenerListClass p_Fasteners;
   VeskOwningList<VeskBracingWallStudRulesClass> p_StudRules;
+  std::unique_ptr<VeskBracingOutWallDataClass> p_OutWall;
+  std::unique_ptr<VeskBracingInWallDataClass> p_InWall;
   std::unique_ptr<VeskBracingOutWallHeightClass> p_OutHeight;
   std::unique_ptr<VeskBracingInWallHeightClass> p_InHeight;
 };

@@ -188,6 +188,8 @@ TEST(Walls, ASnapshotCopiesTheWholeWallAndRefusesAnotherRecordSize) {
   wall->CreateAndAddWallOpening()->setLength(800);
   wall->CreateAndAddWallFastener()->setDistance(300);
   wall->inWallHeight()->bottomEdge()->CreateAndAddPoint()->setX(500);
+  wall->inWall()->setShowSolidWall(true);
+  wall->outWall()->CreateAndAddSolidLine()->setName(QStringLiteral("Edge"));
   wall->FixUp();
   std::unique_ptr<VeskObjectClass> copy = wall->Duplicate(nullptr, false);
   auto* w = dynamic_cast<VeskBracingWallDataClass*>(copy.get());
@@ -199,6 +201,10 @@ TEST(Walls, ASnapshotCopiesTheWholeWallAndRefusesAnotherRecordSize) {
   EXPECT_EQ(w->numberOfWallFasteners(), 1);
   EXPECT_EQ(w->numberOfStudRules(), 4);
   EXPECT_EQ(w->inWallHeight()->bottomEdge()->numberOfPoints(), 1);
+  EXPECT_TRUE(w->inWall()->showSolidWall());
+  ASSERT_EQ(w->outWall()->numberOfSolidLines(), 1);
+  EXPECT_TRUE(w->outWall()->GetSolidLine(1)->IsA(VeskBracingOutWallSolidLineClass::StaticClassInfo()));
+  EXPECT_EQ(w->outWall()->parent(), w);
 
   VeskBracingWallDataClass plain(nullptr);
   VeskMemoryStream s;
