@@ -170,7 +170,7 @@ std::int32_t VeskBracingVoidClass::openingLength() const { return hasCavity() ? 
 
 std::int32_t VeskBracingVoidClass::openingPositionX() const {
   if (!hasCavity()) return voidData.PositionX;
-  return leftCavity() ? voidData.PositionX + voidData.Length / 2 : voidData.PositionX;
+  return leftCavity() ? VeskSaturatedSum(voidData.PositionX, voidData.Length / 2) : voidData.PositionX;
 }
 
 // ---- outline ----
@@ -227,11 +227,12 @@ namespace {
 // The polygons the overlap test uses: a diagonal's brace strips 40 wide,
 // the outline otherwise.
 QList<TPointArray> OverlapPolygons(const VeskBracingVoidClass& v) {
-  const int l = v.left(), r = v.right(), b = v.bottom();
-  const TPointArray leftBrace{{r - 40, b + v.endBottomHeight()}, {r, b + v.endBottomHeight()},
-                              {l + 40, b + v.startTopHeight()}, {l, b + v.startTopHeight()}};
-  const TPointArray rightBrace{{l, b + v.startBottomHeight()}, {l + 40, b + v.startBottomHeight()},
-                               {r, b + v.endTopHeight()}, {r - 40, b + v.endTopHeight()}};
+  const std::int32_t l = v.left(), r = v.right(), b = v.bottom();
+  const auto at = [](std::int64_t x, std::int64_t y) { return TPoint{VeskSaturatedSum(x, 0), VeskSaturatedSum(y, 0)}; };
+  const std::int64_t sb = std::int64_t(b) + v.startBottomHeight(), eb = std::int64_t(b) + v.endBottomHeight();
+  const std::int64_t st = std::int64_t(b) + v.startTopHeight(), et = std::int64_t(b) + v.endTopHeight();
+  const TPointArray leftBrace{at(r - 40LL, eb), at(r, eb), at(l + 40LL, st), at(l, st)};
+  const TPointArray rightBrace{at(l, sb), at(l + 40LL, sb), at(r, et), at(r - 40LL, et)};
   switch (v.bracingVoidType()) {
     case bvt_DiagonalLeft:
       return {leftBrace};
@@ -240,10 +241,7 @@ QList<TPointArray> OverlapPolygons(const VeskBracingVoidClass& v) {
     case bvt_DiagonalDouble:
       return {leftBrace, rightBrace};
     default:
-      return {TPointArray{{l, b + v.startBottomHeight()},
-                          {r, b + v.endBottomHeight()},
-                          {r, b + v.endTopHeight()},
-                          {l, b + v.startTopHeight()}}};
+      return {TPointArray{at(l, sb), at(r, eb), at(r, et), at(l, st)}};
   }
 }
 

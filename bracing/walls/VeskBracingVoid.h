@@ -3,6 +3,7 @@
 // along the wall (X from the J end) and up it, made from a library type,
 // tied down by a fastener of a group, its library names kept for relinking
 // and the names the library lacks recorded as missing data.
+#include <climits>
 #include <cstdint>
 #include <memory>
 
@@ -35,6 +36,11 @@ class VeskBracingWallDataClass;
   X(bool, Locked, false, "Locked", Always)
 VESK_RECORD(VeskBracingVoidSaveDataType, VESK_FIELDS_VeskBracingVoid)
 
+inline std::int32_t VeskSaturatedSum(std::int64_t a, std::int64_t b) {
+  const std::int64_t sum = a + b;
+  return std::int32_t(sum < INT32_MIN ? INT32_MIN : sum > INT32_MAX ? INT32_MAX : sum);
+}
+
 // What a replacement of library names replaces.
 struct ReplaceVoidDataRecord {
   bool ReplaceVoid = false;
@@ -66,10 +72,11 @@ class VeskBracingVoidClass : public VeskSelectableObjectClass {
   double loadedForce() const { return voidData.LoadedForce; }
   void setLoadedForce(double value) { voidData.LoadedForce = value; }
 
+  // Sums held within 32 bits: sizes read from a file may be any integers.
   std::int32_t left() const { return voidData.PositionX; }
-  std::int32_t right() const { return voidData.PositionX + voidData.Length; }
+  std::int32_t right() const { return VeskSaturatedSum(voidData.PositionX, voidData.Length); }
   std::int32_t bottom() const { return voidData.PositionY; }
-  std::int32_t top() const { return voidData.PositionY + voidData.Height; }
+  std::int32_t top() const { return VeskSaturatedSum(voidData.PositionY, voidData.Height); }
 
   // ---- library ----
   VeskBracingCommonVoidClass* commonVoid() const { return p_CommonVoid.get(); }

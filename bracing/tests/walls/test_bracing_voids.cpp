@@ -252,3 +252,31 @@ TEST(BracingVoids, PanelsAndOpeningsRoundTripAndRefuseRecordsOfAnotherSize) {
     EXPECT_EQ(e.message(), "VeskBracingWallBracingClass");
   }
 }
+
+TEST(BracingVoids, ANewVoidTakesItsTypesSizesAndSideAndHugeValuesStayInRange) {
+  WallFixture f;
+  VeskBracingWallDataClass* wall = f.AddWall(6000);
+  VeskBracingCommonWallBracingClass* sheet = f.PanelType(QStringLiteral("Sheet"), bvt_Playwood);
+  sheet->setFrontPosition(false);
+  VeskBracingWallBracingClass* panel = wall->CreateAndAddWallBracing();
+  panel->setCommonVoid(sheet);
+  panel->SetInitialData();
+  // SetDefaults: 450 long, 900 high.
+  EXPECT_EQ(panel->name(), QStringLiteral("Sheet"));
+  EXPECT_EQ(panel->length(), 450);
+  EXPECT_EQ(panel->height(), 900);
+  EXPECT_FALSE(panel->frontPosition());
+  EXPECT_TRUE(panel->fullHeight());
+  VeskBracingWallOpeningClass* door = wall->CreateAndAddWallOpening();
+  door->setCommonVoid(f.OpeningType(QStringLiteral("Door"), bvt_Door));
+  door->SetInitialData();
+  EXPECT_EQ(door->height(), 900);
+  EXPECT_EQ(door->numberOfStudRules(), 4);
+  EXPECT_FALSE(door->isBracing());
+  // Sizes from a file at the ends of the integers neither wrap nor fail.
+  panel->RestoreAttribute(QStringLiteral("PositionX"), QStringLiteral("2147483000"));
+  panel->RestoreAttribute(QStringLiteral("Length"), QStringLiteral("2147483000"));
+  EXPECT_EQ(panel->right(), INT32_MAX);
+  EXPECT_FALSE(panel->VoidOverlapping(*door));
+  EXPECT_TRUE(std::isfinite(panel->rating()));
+}
