@@ -29,6 +29,12 @@ class VeskDraftNodeClass : public VeskNodeClass {
   void PasteSupportPropertiesTo(VeskDraftNodeClass* target) const;
 
   int GetClickListIndex() const override { return 29; }
+  // Shown when selected or when nodes are shown: an open circle for a
+  // supported node, a dot for a free one, a bar under a fixed one, and the
+  // number. The floors above and below and the wall-nodes-only view come
+  // with the plan drawing's settings.
+  void DrawOnPlane(TVeskPaintBox& pb, const TVeskDrawSettings& settings, VeskCADDataClass* cadData,
+                   VeskCoordinateSystemClass& plane) override;
   void SaveIt(VeskMemoryStream& stream) override;
   void RestoreIt(VeskObjectClass* parent, VeskMemoryStream& stream) override;
   void SaveXMLAttributes(VeskXMLAttributes& attributes) override;

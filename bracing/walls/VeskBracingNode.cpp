@@ -5,6 +5,9 @@
 
 #include "VeskBracingModelInterface.h"
 #include "VeskBracingWallData.h"
+#include "VeskCoordinateSystem.h"
+#include "VeskDrawRoutines.h"
+#include "VeskPaintBox.h"
 #include "VeskInterfaceCast.h"
 #include "VeskOwnedChildren.h"
 #include "VeskXMLWriter.h"
@@ -129,4 +132,14 @@ void VeskBracingNodeClass::RestoreAttribute(const QString& name, const QString& 
 
 void VeskBracingNodeClass::RestoreObject(std::unique_ptr<VeskObjectClass> child) {
   if (!VeskTakeChild(p_Intersections, child, this)) VeskDraftNodeClass::RestoreObject(std::move(child));
+}
+
+void VeskBracingNodeClass::DrawOnPlane(TVeskPaintBox& pb, const TVeskDrawSettings& settings,
+                                       VeskCADDataClass* cadData, VeskCoordinateSystemClass& plane) {
+  VeskDraftNodeClass::DrawOnPlane(pb, settings, cadData, plane);
+  if (!settings.ShowNode || calculatedOk()) return;
+  const TVeskPen oldPen = pb.canvas().pen();
+  const double s = pb.CanvasToWorldDistanceX(double(std::lround(settings.NodeSize * settings.PixelsPerInch)));
+  DrawCrossMark(pb, plane.GlobalToLocal(nodeData.Point), std::nearbyint(2 * s), 45, 0x0000FF, 1, psSolid, cadData);
+  pb.canvas().setPen(oldPen);
 }

@@ -30,6 +30,10 @@ class VeskBracingNodeClass : public VeskDraftNodeClass {
   // flags, the rest go.
   void UpdateIntersectionList();
   void PasteIntersectionPropertiesTo(VeskBracingNodeClass* target) const;
+  // The framing node's drawing, then a red cross turned 45 degrees where
+  // the last check about the node failed, when nodes are shown.
+  void DrawOnPlane(TVeskPaintBox& pb, const TVeskDrawSettings& settings, VeskCADDataClass* cadData,
+                   VeskCoordinateSystemClass& plane) override;
 
   void CreateLists() override;
   void FixUp() override;
