@@ -349,6 +349,77 @@ VeskBracingWallOpeningClass* VeskBracingWallDataClass::FindWallOpeningOnDistance
   return nullptr;
 }
 
+VeskBracingWallOpeningClass* VeskBracingWallDataClass::FindWallOpeningOnRegionX(std::int32_t ds, std::int32_t de,
+                                                                               std::int32_t h) const {
+  for (const auto& opening : p_Openings)
+    if (ds <= opening->positionX() && opening->positionX() <= de && opening->bottom() <= h && h <= opening->top())
+      return opening.get();
+  return nullptr;
+}
+
+template <class Candidate>
+VeskBracingWallOpeningClass* VeskBracingWallDataClass::ClosestOpening(const VeskBracingWallOpeningClass* opening,
+                                                                      bool above, Candidate candidate) const {
+  if (!opening) return nullptr;
+  VeskBracingWallOpeningClass* best = nullptr;
+  std::int64_t bestGap = 0;
+  for (const auto& other : p_Openings) {
+    if (other.get() == opening || !candidate(other.get())) continue;
+    const std::int64_t gap = above ? std::int64_t(other->bottom()) - opening->top()
+                                   : std::int64_t(opening->bottom()) - other->top();
+    if (gap <= 0) continue;
+    if (!best || gap < bestGap) {
+      best = other.get();
+      bestGap = gap;
+    }
+  }
+  return best;
+}
+
+VeskBracingWallOpeningClass* VeskBracingWallDataClass::FindClosestWallOpeningAboveOnDistanceX(
+    const VeskBracingWallOpeningClass* opening, std::int32_t d) const {
+  return ClosestOpening(opening, true, [d](const VeskBracingWallOpeningClass* o) { return o->left() < d && d < o->right(); });
+}
+
+VeskBracingWallOpeningClass* VeskBracingWallDataClass::FindClosestWallOpeningBelowOnDistanceX(
+    const VeskBracingWallOpeningClass* opening, std::int32_t d) const {
+  return ClosestOpening(opening, false, [d](const VeskBracingWallOpeningClass* o) { return o->left() < d && d < o->right(); });
+}
+
+namespace {
+
+bool EndWithin(const VeskBracingWallOpeningClass* o, std::int32_t ds, std::int32_t de) {
+  return (ds <= o->left() && o->left() <= de) || (ds <= o->right() && o->right() <= de);
+}
+
+}  // namespace
+
+VeskBracingWallOpeningClass* VeskBracingWallDataClass::FindClosestWallOpeningAboveOnRegionX(
+    const VeskBracingWallOpeningClass* opening, std::int32_t ds, std::int32_t de) const {
+  return ClosestOpening(opening, true, [&](const VeskBracingWallOpeningClass* o) { return EndWithin(o, ds, de); });
+}
+
+VeskBracingWallOpeningClass* VeskBracingWallDataClass::FindClosestWallOpeningBelowOnRegionX(
+    const VeskBracingWallOpeningClass* opening, std::int32_t ds, std::int32_t de) const {
+  return ClosestOpening(opening, false, [&](const VeskBracingWallOpeningClass* o) { return EndWithin(o, ds, de); });
+}
+
+VeskBracingVoidClass* VeskBracingWallDataClass::FindVoidOnSamePosition(const VeskBracingVoidClass* v,
+                                                                       double ratio) const {
+  if (!v) return nullptr;
+  const double scaled = std::nearbyint(v->positionX() * ratio);
+  if (!std::isfinite(scaled)) return nullptr;
+  const auto same = [&](const VeskBracingVoidClass* other) {
+    return other->bracingVoidType() == v->bracingVoidType() && double(other->positionX()) == scaled &&
+           other->positionY() == v->positionY();
+  };
+  for (const auto& panel : p_Bracings)
+    if (same(panel.get())) return panel.get();
+  for (const auto& opening : p_Openings)
+    if (same(opening.get())) return opening.get();
+  return nullptr;
+}
+
 void VeskBracingWallDataClass::ClearWallVoidsForces() {
   for (const auto& panel : p_Bracings) {
     panel->setLoadedForce(0);
@@ -372,6 +443,26 @@ VeskBracingWallFastenerClass* VeskBracingWallDataClass::CreateAndAddWallFastener
   auto* added = p_Fasteners.Add(std::make_unique<VeskBracingWallFastenerClass>(this));
   added->setNumber(p_Fasteners.count());
   return added;
+}
+
+void VeskBracingWallDataClass::SortWallFasteners() {
+  p_Fasteners.Sort([](const VeskBracingWallFastenerClass* a, const VeskBracingWallFastenerClass* b) {
+    return a->distance() < b->distance();
+  });
+}
+
+VeskBracingWallFastenerClass* VeskBracingWallDataClass::FindWallFastener(std::int32_t distance,
+                                                                         WallFastenerTypeSet kind,
+                                                                         const VeskBracingFastenerClass* fastener) const {
+  for (const auto& f : p_Fasteners)
+    if (f->distance() == distance && f->fastenerType() == kind && f->fastener() == fastener) return f.get();
+  return nullptr;
+}
+
+int VeskBracingWallDataClass::RemoveWallFastener(VeskBracingWallFastenerClass* wallFastener) {
+  const int i = p_Fasteners.IndexOf(wallFastener);
+  if (i > 0) p_Fasteners.Delete(i);
+  return i;
 }
 
 VeskBracingWallStudRulesClass* VeskBracingWallDataClass::FindStudRules(WallPlaneTypeSet face) const {

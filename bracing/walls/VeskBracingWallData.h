@@ -145,6 +145,22 @@ class VeskBracingWallDataClass : public VeskSelectableObjectClass, public IVeskB
   void MoveSelectedElements(int key, WallDataElementTypeSet kind);
   void MoveSelectedElements(const TPoint& delta, WallDataElementTypeSet kind);
   VeskBracingWallOpeningClass* FindWallOpeningOnDistanceX(std::int32_t d) const;
+  // The first opening starting within ds..de whose height range holds h.
+  VeskBracingWallOpeningClass* FindWallOpeningOnRegionX(std::int32_t ds, std::int32_t de, std::int32_t h) const;
+  // The nearest other opening over d above (below) the given one; the
+  // first on equal gaps.
+  VeskBracingWallOpeningClass* FindClosestWallOpeningAboveOnDistanceX(const VeskBracingWallOpeningClass* opening,
+                                                                      std::int32_t d) const;
+  VeskBracingWallOpeningClass* FindClosestWallOpeningBelowOnDistanceX(const VeskBracingWallOpeningClass* opening,
+                                                                      std::int32_t d) const;
+  // The same among the openings with an end within ds..de.
+  VeskBracingWallOpeningClass* FindClosestWallOpeningAboveOnRegionX(const VeskBracingWallOpeningClass* opening,
+                                                                    std::int32_t ds, std::int32_t de) const;
+  VeskBracingWallOpeningClass* FindClosestWallOpeningBelowOnRegionX(const VeskBracingWallOpeningClass* opening,
+                                                                    std::int32_t ds, std::int32_t de) const;
+  // The first panel, else opening, of the void's kind at its height and at
+  // its PositionX times ratio.
+  VeskBracingVoidClass* FindVoidOnSamePosition(const VeskBracingVoidClass* v, double ratio) const;
   void ClearWallVoidsForces();
   // kN: the sum of the panels' ratings.
   double totalRating() const;
@@ -153,6 +169,11 @@ class VeskBracingWallDataClass : public VeskSelectableObjectClass, public IVeskB
   int numberOfWallFasteners() const { return p_Fasteners.count(); }
   VeskBracingWallFastenerClass* GetWallFastener(int i) const { return p_Fasteners.GetItem(i); }
   VeskBracingWallFastenerClass* CreateAndAddWallFastener();
+  void SortWallFasteners();  // by Distance
+  VeskBracingWallFastenerClass* FindWallFastener(std::int32_t distance, WallFastenerTypeSet kind,
+                                                 const VeskBracingFastenerClass* fastener) const;
+  // Its former place, 0 when it was not the wall's.
+  int RemoveWallFastener(VeskBracingWallFastenerClass* wallFastener);
   int numberOfStudRules() const { return p_StudRules.count(); }
   VeskBracingWallStudRulesClass* GetStudRules(int i) const { return p_StudRules.GetItem(i); }
   VeskBracingWallStudRulesClass* FindStudRules(WallPlaneTypeSet face) const;
@@ -181,6 +202,9 @@ class VeskBracingWallDataClass : public VeskSelectableObjectClass, public IVeskB
  private:
   template <class Move>
   void ForSelectedUnlocked(WallDataElementTypeSet kind, Move move);
+  template <class Candidate>
+  VeskBracingWallOpeningClass* ClosestOpening(const VeskBracingWallOpeningClass* opening, bool above,
+                                              Candidate candidate) const;
   VeskObjectLink<VeskNodeClass> p_INode, p_JNode;
   VeskObjectLink<VeskBracingWallDefinitionClass> p_WallDefinition;
   VeskBracingWallBracingListClass p_Bracings;

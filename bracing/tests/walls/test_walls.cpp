@@ -220,3 +220,47 @@ TEST(Walls, ASnapshotCopiesTheWholeWallAndRefusesAnotherRecordSize) {
     EXPECT_EQ(e.message(), "VeskBracingWallDataClass");
   }
 }
+
+TEST(Walls, OpeningsAreFoundAlongAndAboveOneAnother) {
+  WallFixture f;
+  VeskBracingWallDataClass* wall = f.AddWall(6000);
+  const auto opening = [&](std::int32_t x, std::int32_t y, std::int32_t length, std::int32_t height) {
+    VeskBracingWallOpeningClass* o = wall->CreateAndAddWallOpening();
+    o->setLength(length);
+    o->setHeight(height);
+    o->setPositionX(x);
+    o->voidData.PositionY = y;
+    return o;
+  };
+  // A door 1000..1900 up to 2100, a window over it 1200..1800 at 2200 and
+  // a vent 1300..1500 at 2300, gaps 100 and 200 above the door.
+  VeskBracingWallOpeningClass* door = opening(1000, 0, 900, 2100);
+  VeskBracingWallOpeningClass* window = opening(1200, 2200, 600, 100);
+  VeskBracingWallOpeningClass* vent = opening(1300, 2400, 200, 100);
+  EXPECT_EQ(wall->FindWallOpeningOnDistanceX(1900), door);
+  EXPECT_EQ(wall->FindWallOpeningOnDistanceX(2000), nullptr);
+  EXPECT_EQ(wall->FindWallOpeningOnRegionX(1100, 1300, 2250), window);
+  EXPECT_EQ(wall->FindClosestWallOpeningAboveOnDistanceX(door, 1400), window);
+  EXPECT_EQ(wall->FindClosestWallOpeningAboveOnDistanceX(window, 1400), vent);
+  EXPECT_EQ(wall->FindClosestWallOpeningAboveOnDistanceX(door, 1100), nullptr);
+  EXPECT_EQ(wall->FindClosestWallOpeningBelowOnDistanceX(vent, 1400), window);
+  EXPECT_EQ(wall->FindClosestWallOpeningBelowOnRegionX(vent, 1850, 1950), door);
+  EXPECT_EQ(wall->FindClosestWallOpeningAboveOnRegionX(door, 1450, 1550), vent);
+  // Pasting at half the length: 2400 x 0.5 = 1200.
+  VeskBracingWallOpeningClass probe(nullptr);
+  probe.setPositionX(2400);
+  probe.voidData.PositionY = 2200;
+  EXPECT_EQ(wall->FindVoidOnSamePosition(&probe, 0.5), window);
+  EXPECT_EQ(wall->FindVoidOnSamePosition(&probe, 1.0), nullptr);
+
+  VeskBracingWallFastenerClass* far = wall->CreateAndAddWallFastener();
+  far->setDistance(3000);
+  VeskBracingWallFastenerClass* near = wall->CreateAndAddWallFastener();
+  near->setDistance(600);
+  wall->SortWallFasteners();
+  EXPECT_EQ(wall->GetWallFastener(1), near);
+  EXPECT_EQ(wall->FindWallFastener(3000, wft_Bracing, nullptr), far);
+  EXPECT_EQ(wall->FindWallFastener(3000, wft_Door, nullptr), nullptr);
+  EXPECT_EQ(wall->RemoveWallFastener(far), 2);
+  EXPECT_EQ(wall->numberOfWallFasteners(), 1);
+}
