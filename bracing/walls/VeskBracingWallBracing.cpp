@@ -61,7 +61,10 @@ double VeskBracingWallBracingClass::bracingCapacity() const {
   // The diagonal's axial capacity, horizontal part, per metre of panel; a
   // panel of no length resists nothing.
   if (length() <= 0) return 0;
-  const double angle = SignedAngleOfVector(double(spannedHeight()), double(length()));
+  // Nor does a brace that spans no height (a wall without its nodes).
+  const std::int32_t h = spannedHeight();
+  if (h <= 0) return 0;
+  const double angle = SignedAngleOfVector(double(h), double(length()));
   const double perMetre = CosDeg(angle) * capacity / (length() * 0.001);
   return std::isfinite(perMetre) ? perMetre : 0;
 }

@@ -432,6 +432,8 @@ void VeskBracingWallDataClass::ClearWallVoidsForces() {
 }
 
 double VeskBracingWallDataClass::totalRating() const {
+  // A wall missing a node is no wall: its panels resist nothing.
+  if (wallLength() == 0) return 0;
   double total = 0;
   for (const auto& panel : p_Bracings) total += panel->rating();
   return total;
@@ -481,6 +483,12 @@ bool VeskBracingWallDataClass::FastenerIsUsed(const VeskBracingFastenerClass* fa
 }
 
 // ---- life cycle ----
+
+void VeskBracingWallDataClass::setProcess(bool value) {
+  VeskSelectableObjectClass::setProcess(value);
+  for (VeskNodeClass* node : {INode(), JNode()})
+    if (node) node->setProcess(value);
+}
 
 void VeskBracingWallDataClass::CreateLists() {
   VeskSelectableObjectClass::CreateLists();

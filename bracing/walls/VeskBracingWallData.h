@@ -180,6 +180,8 @@ class VeskBracingWallDataClass : public VeskSelectableObjectClass, public IVeskB
   bool FastenerIsUsed(const VeskBracingFastenerClass* fastener) const;
 
   // ---- life cycle and persistence ----
+  // Also marks both end nodes.
+  void setProcess(bool value) override;
   void CreateLists() override;
   void SetToRedraw() override;
   // The children's relinking and a set of stud rules for every face.

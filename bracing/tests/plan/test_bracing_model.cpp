@@ -86,3 +86,37 @@ TEST(BracingModel, TheWholeDocumentRoundTripsAsASnapshot) {
   EXPECT_TRUE(m->bracingModelSystemData());
   EXPECT_EQ(m->bracingModelData.WallDataCounter, 2);
 }
+
+TEST(BracingModel, AWallWhoseNodeNumberDoesNotResolveMeasuresNothing) {
+  RegisterBracingTestClasses();
+  VeskBracingModelClass model(nullptr);
+  VeskBracingWallDataClass* wall = AddModelWall(model, 0, 0, 3000, 0);
+  model.LoadCommonCollections(&model, QString(), false, nullptr, nullptr);
+  VeskBracingCommonWallBracingClass* strap = model.bracingLibrary()->CreateAndAddWallBracing();
+  strap->SetDefaults(bvt_DiagonalDouble);
+  strap->setName(QStringLiteral("Strap"));
+  strap->setBracingCapacity(10);
+  strap->setAxialCapacity(true);
+  VeskBracingWallBracingClass* panel = wall->CreateAndAddWallBracing();
+  panel->setLength(1200);
+  panel->setCommonVoid(strap);
+  panel->setFullHeight(true);
+  // On the whole wall: 1200 x 2400, cos 63.43 = 0.4472 x 10 / 1.2 = 3.727 kN/m.
+  EXPECT_NEAR(panel->bracingCapacity(), 3.7268, 1e-4);
+  // As a file with a wall naming node 9 of 2 reads back.
+  wall->wallData.JNodeIndex = 9;
+  model.FixUp();
+  EXPECT_EQ(wall->JNode(), nullptr);
+  EXPECT_EQ(wall->wallLength(), 0);
+  EXPECT_EQ(wall->TopHeightOnDistance(1500), 0);
+  EXPECT_EQ(wall->GetNextWallBracingPositionX(), 0);
+  // Without its wall the brace spans no height and the wall resists
+  // nothing: 0, not the 8.33 kN/m of a horizontal diagonal.
+  EXPECT_EQ(panel->bracingCapacity(), 0);
+  EXPECT_EQ(wall->totalRating(), 0);
+  wall->StoreSaveData();
+  EXPECT_EQ(wall->wallData.JNodeIndex, 0);
+  // Processing a wall marks the nodes it has.
+  wall->setProcess(true);
+  EXPECT_TRUE(wall->INode()->process());
+}
