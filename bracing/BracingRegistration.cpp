@@ -9,6 +9,11 @@
 #include "VeskBracingWallOpeningStudRules.h"
 #include "VeskBracingWallFastener.h"
 #include "VeskBracingWallStudRules.h"
+#include "VeskBracingWallData.h"
+#include "VeskBracingNode.h"
+#include "VeskDraftNode.h"
+#include "VeskDraftLine.h"
+#include "VeskBracingModel.h"
 #include "VeskBracingStudDefaultData.h"
 #include "VeskDraftSpanMaterialData.h"
 #include "VeskObject.h"
@@ -46,6 +51,35 @@ void RegisterBracingClasses() {
   Register(VeskBracingWallOpeningBottomNoggingRulesClass::StaticClassInfo());
   Register(VeskBracingNoggingRowClass::StaticClassInfo());
   Register(VeskBracingWallOpeningStudRulesClass::StaticClassInfo());
+  // Wall bracing: walls, their leaves and heights, panels and openings.
+  Register(VeskBracingWallSolidLineClass::StaticClassInfo());
+  Register(VeskBracingCommonWallDataClass::StaticClassInfo());
+  Register(VeskWallPointClass::StaticClassInfo());
+  Register(VeskBracingWallDataClass::StaticClassInfo());
+  Register(VeskBracingInWallSolidLineClass::StaticClassInfo());
+  Register(VeskBracingOutWallSolidLineClass::StaticClassInfo());
+  Register(VeskBracingOutWallDataClass::StaticClassInfo());
+  Register(VeskBracingInWallDataClass::StaticClassInfo());
+  Register(VeskBracingWallEdgeClass::StaticClassInfo());
+  Register(VeskBracingWallTopEdgeClass::StaticClassInfo());
+  Register(VeskBracingWallBottomEdgeClass::StaticClassInfo());
+  Register(VeskBracingWallHeightClass::StaticClassInfo());
+  Register(VeskBracingOutWallHeightClass::StaticClassInfo());
+  Register(VeskBracingInWallHeightClass::StaticClassInfo());
+  Register(VeskBracingVoidClass::StaticClassInfo());
+  Register(VeskBracingWallBracingClass::StaticClassInfo());
+  Register(VeskBracingWallOpeningClass::StaticClassInfo());
+  Register(VeskBracingIntersectionClass::StaticClassInfo());
+  // The framing plan: nodes.
+  Register(VeskDraftNodeClass::StaticClassInfo());
+  Register(VeskDraftSpanNodeClass::StaticClassInfo());
+  Register(VeskConstructionSpanNodeClass::StaticClassInfo());
+  Register(VeskPipeNodeClass::StaticClassInfo());
+  Register(VeskBracingNodeClass::StaticClassInfo());
+  Register(VeskDraftLineClass::StaticClassInfo());
+  // The document and its settings.
+  Register(VeskBracingModelSystemDataClass::StaticClassInfo());
+  Register(VeskBracingModelClass::StaticClassInfo());
   // The framing plan: the library, stud default data, materials.
   Register(VeskBracingCommonDataCollectionClass::StaticClassInfo());
   Register(VeskBracingStudDefaultDataClass::StaticClassInfo());

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QStringList>
 #include <QTemporaryDir>
 
@@ -71,6 +72,16 @@ std::unique_ptr<T> ThroughXML(VeskObjectClass& object, QString* text = nullptr) 
   auto* read = dynamic_cast<BracingTestHolderClass*>(top.get());
   if (!read || !read->kept || !read->kept->IsA(T::StaticClassInfo())) return nullptr;
   return TakeAs<T>(read->kept);
+}
+
+// Painting needs a GUI application; offscreen unless the caller chose.
+inline void EnsureGui() {
+  if (QCoreApplication::instance()) return;
+  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  static int argc = 1;
+  static char name[] = "bracing_tests";
+  static char* argv[] = {name, nullptr};
+  new QGuiApplication(argc, argv);  // lives for the process
 }
 
 inline QStringList RecordedMessages() {

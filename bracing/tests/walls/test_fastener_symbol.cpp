@@ -68,14 +68,7 @@ class PolygonDevice : public QPaintDevice {
   }
 };
 
-void EnsureGui() {
-  if (QCoreApplication::instance()) return;
-  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  static int argc = 1;
-  static char name[] = "bracing_tests";
-  static char* argv[] = {name, nullptr};
-  new QGuiApplication(argc, argv);  // lives for the process
-}
+using bracing_test::EnsureGui;
 
 // Draws the fastener on a 1000 x 1000 pixel box showing the world square
 // -500..500 mm, and gives the polygons drawn.

@@ -1,0 +1,126 @@
+#pragma once
+// The one document of wall bracing and the framing plan: it owns the plan's
+// nodes, walls, draft lines and drawing planes (further items join with
+// their kinds), its settings and the bracing library it loaded.
+#include <cstdint>
+#include <memory>
+
+#include "VeskBracingModelInterface.h"
+#include "VeskBracingModelSystemData.h"
+#include "VeskBracingNode.h"
+#include "VeskBracingWallData.h"
+#include "VeskCommonModel.h"
+#include "VeskDraftLine.h"
+#include "VeskDraftNode.h"
+#include "VeskDrawingPlane.h"
+
+class VeskBracingCommonDataCollectionClass;
+
+#pragma pack(push, 4)
+struct VeskBracingModelSaveDataType {
+  std::int32_t recordSize = 0;
+  std::int32_t CurrentDrawingPlaneIndex = 0;
+  std::int32_t CurrentFloorDataIndex = 0;
+  std::int32_t DraftNodeCounter = 0;
+  std::int32_t DraftSpanCounter = 0;
+  std::int32_t SpanGroupCounter = 0;
+  std::int32_t ConstructionSpanCounter = 0;
+  std::int32_t BlockingCounter = 0;
+  std::int32_t PipeCounter = 0;
+  std::int32_t WallDataCounter = 0;
+  std::int32_t DraftSpanDrawingCounter = 0;
+  bool ShowLevelAbove = false;
+  bool ShowLevelBelow = false;
+  bool ValidToDraw = false;
+  double RotationAngleIncrement = 10.0;  // degrees
+  std::int32_t StreamTerminator = 0;
+  bool CalculateSelf = true;
+};
+#pragma pack(pop)
+
+class VeskBracingModelClass : public VeskCommonModelClass, public IVeskBracingModel {
+  VESK_CLASS(VeskBracingModelClass)
+ public:
+  explicit VeskBracingModelClass(VeskObjectClass* parent);
+  ~VeskBracingModelClass() override;
+
+  // ---- library and settings ----
+  VeskBracingCommonDataCollectionClass* bracingLibrary() const override;
+  bool FastenerIsUsed(const VeskBracingFastenerClass* fastener) const override;
+  VeskBracingModelSystemDataClass* bracingModelSystemData() const;
+  QString GetCommonDataFileName() const override { return QStringLiteral("VeskBracingCommonData.3dta"); }
+  QString dataExtensionXML() const override { return QStringLiteral(".3BRC"); }
+  ReportTypeSet GetReportType() const override { return rt_Bracing; }
+  void LoadCommonCollections(VeskObjectClass* parent, const QString& databaseFolder, bool autoSave,
+                             VeskSystemDataClass* settings, VeskProgressClass* progress) override;
+
+  // ---- items, 1-based; none outside 1..count ----
+  int numberOfNodes() const { return p_Nodes.count(); }
+  VeskDraftNodeClass* GetNode(int i) const { return ItemAt(p_Nodes, i); }
+  int numberOfSelectedNodes() const;
+  int numberOfDraftLines() const { return p_DraftLines.count(); }
+  VeskDraftLineClass* GetDraftLine(int i) const { return ItemAt(p_DraftLines, i); }
+  int numberOfSelectedLines() const;
+  int numberOfProcessLines() const;
+  int numberOfDraftSpanLines() const { return p_SpanGroupLines.count(); }
+  int numberOfDrawingPlanes() const { return p_DrawingPlanes.count(); }
+  VeskDrawingPlaneClass* GetDrawingPlane(int i) const { return ItemAt(p_DrawingPlanes, i); }
+  int numberOfWallData() const override { return p_Walls.count(); }
+  VeskBracingWallDataClass* GetWallData(int i) const override { return ItemAt(p_Walls, i); }
+  int numberOfSelectedWallData() const;
+  int numberOfProcessWallData() const;
+  bool hasDataSet() const { return numberOfWallData() > 0; }
+  VeskBracingWallDataClass* GetWallDataByName(const QString& name) const;
+  // The working list of the selected nodes; never owns them.
+  VeskNodeReferenceListClass& selectedNodes() { return p_SelectedNodes; }
+
+  // Until the plan's creation operations exist: items appended, numbered
+  // and named from the counters.
+  VeskDraftNodeClass* AddNode(std::unique_ptr<VeskDraftNodeClass> node);
+  VeskBracingWallDataClass* AddWall(std::unique_ptr<VeskBracingWallDataClass> wall);
+  VeskDraftLineClass* CreateAndAddDraftLine();
+  VeskDrawingPlaneClass* CreateAndAddDrawingPlane(DrawingPlaneTypeSet planeType);
+
+  // The stored plane, else the first, else none.
+  VeskDrawingPlaneClass* currentDrawingPlane() const;
+  void setCurrentDrawingPlane(VeskDrawingPlaneClass* plane) { p_CurrentPlane = plane; }
+  VeskBracingWallDataClass* currentWallData() const { return p_CurrentWall.get(); }
+  void setCurrentWallData(VeskBracingWallDataClass* wall) { p_CurrentWall = wall; }
+
+  // ---- names and sorting ----
+  // The plane kind's prefix (which ends in a blank), a blank and the lowest
+  // free number.
+  QString GetNextDrawingPlaneName(DrawingPlaneTypeSet planeType) const;
+  bool DrawingPlaneNameAlreadyExists(const QString& name, const VeskDrawingPlaneClass* except) const;
+  // Sorts one list by the index's key, marks modified and renumbers.
+  bool SortModelItems(int index);
+
+  // ---- change and numbering ----
+  void SetModified() override;
+  void SetToCalculate() override;
+  void StoreSaveData() override;
+  void RenumberComponents() override;
+  void FixUp() override;
+
+  void CreateLists() override;
+  void SaveIt(VeskMemoryStream& stream) override;
+  void RestoreIt(VeskObjectClass* parent, VeskMemoryStream& stream) override;
+  void SaveItObjects(VeskMemoryStream& stream) override;
+  void RestoreObject(std::unique_ptr<VeskObjectClass> child) override;
+
+  VeskBracingModelSaveDataType bracingModelData;
+
+ private:
+  template <class T>
+  static T* ItemAt(const VeskOwningList<T>& list, int i) {
+    return i >= 1 && i <= list.count() ? list.GetItem(i) : nullptr;
+  }
+  VeskDraftNodeListClass p_Nodes;
+  VeskDraftLineListClass p_SpanGroupLines;
+  VeskDraftLineListClass p_DraftLines;
+  VeskNodeReferenceListClass p_SelectedNodes;
+  VeskDrawingPlaneListClass p_DrawingPlanes;
+  VeskBracingWallDataListClass p_Walls;
+  VeskObjectLink<VeskDrawingPlaneClass> p_CurrentPlane;
+  VeskObjectLink<VeskBracingWallDataClass> p_CurrentWall;
+};

@@ -1,0 +1,64 @@
+#pragma once
+// A node of the framing plan: a point where spans, lines and walls meet,
+// with the restraint a beam/column member gets where it rests on it.
+#include "VeskCompMemberTypes.h"
+#include "VeskFieldTable.h"
+#include "VeskNode.h"
+
+#define VESK_FIELDS_VeskDraftNode(X)                                 \
+  X(std::int32_t, RefCount, 0, "", Never)                            \
+  X(bool, IsDesigned, false, "", Never)                              \
+  X(bool, ToIgnore, false, "", Never)                                \
+  X(MemberSupportTypeSet, SupportType, mst_Pin, "SupportType", IfChanged)
+VESK_RECORD(VeskDraftNodeSaveDataType, VESK_FIELDS_VeskDraftNode)
+
+class VeskDraftNodeClass : public VeskNodeClass {
+  VESK_CLASS(VeskDraftNodeClass)
+ public:
+  using VeskNodeClass::VeskNodeClass;
+
+  std::int32_t refCount() const { return draftNodeData.RefCount; }
+  void setRefCount(std::int32_t value) { draftNodeData.RefCount = value; }
+  bool isDesigned() const { return draftNodeData.IsDesigned; }
+  void setIsDesigned(bool value) { draftNodeData.IsDesigned = value; }
+  bool toIgnore() const { return draftNodeData.ToIgnore; }
+  void setToIgnore(bool value) { draftNodeData.ToIgnore = value; }
+  MemberSupportTypeSet supportType() const { return draftNodeData.SupportType; }
+  // A new value marks the node modified, to redraw and to calculate.
+  void setSupportType(MemberSupportTypeSet value);
+  void PasteSupportPropertiesTo(VeskDraftNodeClass* target) const;
+
+  int GetClickListIndex() const override { return 29; }
+  // Shown when selected or when nodes are shown: an open circle for a
+  // supported node, a dot for a free one, a bar under a fixed one, and the
+  // number. The floors above and below and the wall-nodes-only view come
+  // with the plan drawing's settings.
+  void DrawOnPlane(TVeskPaintBox& pb, const TVeskDrawSettings& settings, VeskCADDataClass* cadData,
+                   VeskCoordinateSystemClass& plane) override;
+  void SaveIt(VeskMemoryStream& stream) override;
+  void RestoreIt(VeskObjectClass* parent, VeskMemoryStream& stream) override;
+  void SaveXMLAttributes(VeskXMLAttributes& attributes) override;
+  void RestoreAttribute(const QString& name, const QString& value) override;
+  void PastePropertiesTo(VeskObjectClass* target, bool copyName) override;
+
+  VeskDraftNodeSaveDataType draftNodeData;
+};
+
+// The kind of item that made the node.
+class VeskDraftSpanNodeClass : public VeskDraftNodeClass {
+  VESK_CLASS(VeskDraftSpanNodeClass)
+ public:
+  using VeskDraftNodeClass::VeskDraftNodeClass;
+};
+class VeskConstructionSpanNodeClass : public VeskDraftNodeClass {
+  VESK_CLASS(VeskConstructionSpanNodeClass)
+ public:
+  using VeskDraftNodeClass::VeskDraftNodeClass;
+};
+class VeskPipeNodeClass : public VeskDraftNodeClass {
+  VESK_CLASS(VeskPipeNodeClass)
+ public:
+  using VeskDraftNodeClass::VeskDraftNodeClass;
+};
+
+using VeskDraftNodeListClass = VeskOwningList<VeskDraftNodeClass>;

@@ -1,0 +1,109 @@
+// Framing and wall nodes drawn on a plane: circle, dot or bar by the
+// support, and the red cross of a failed check.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QPainter>
+
+#include "BracingTestSupport.h"
+#include "VeskBracingNode.h"
+#include "VeskDrawingPlane.h"
+#include "VeskPaintBox.h"
+
+using namespace bracing_test;
+
+namespace draft_node_drawing_test {
+
+// A 200 x 200 pixel box on the world square 0..1000 mm: 5 mm a pixel. The
+// node at plan (500, 500) is pixel (100, 100); its circle is 6 pixels.
+struct Drawn {
+  QImage image{200, 200, QImage::Format_RGB32};
+  TVeskPaintBox box;
+  QColor At(int dx, int dy) const { return image.pixelColor(100 + dx, 100 + dy); }
+};
+
+void Draw(Drawn& d, VeskDraftNodeClass& node, const TVeskDrawSettings& settings) {
+  EnsureGui();
+  node.setPoint(TPoint3D{500, 0, -500});
+  auto plane = VeskDrawingPlaneClass::CreatePlane(nullptr);
+  d.box.SetBounds(0, 0, 200, 200);
+  d.box.setWorldRect(TVeskRectF{0, 1000, 1000, 0});
+  d.box.OnPaint = [&](TVeskPaintBox* b) { node.DrawOnPlane(*b, settings, nullptr, *plane); };
+  d.image.fill(Qt::white);
+  QPainter painter(&d.image);
+  d.box.Paint(painter);
+}
+
+TVeskDrawSettings Settings(bool showNode) {
+  TVeskDrawSettings s;
+  s.ShowNode = showNode;
+  s.ShowNodeNumber = false;
+  return s;
+}
+
+}  // namespace draft_node_drawing_test
+
+using namespace draft_node_drawing_test;
+
+TEST(DraftNodeDrawing, TheSupportDecidesCircleDotOrBar) {
+  RegisterBracingTestClasses();
+  const QColor white(Qt::white), black(Qt::black);
+  {
+    VeskDraftNodeClass pinned(nullptr);
+    pinned.setNumber(7);
+    Drawn d;
+    Draw(d, pinned, Settings(true));
+    EXPECT_EQ(d.At(0, 0), white);  // an open circle
+    EXPECT_EQ(d.At(-6, 0), black);
+    ASSERT_NE(d.box.GetClickList(29), nullptr);
+    EXPECT_EQ(d.box.GetClickList(29)->clicked(100, 100), 1);
+    EXPECT_EQ(d.box.ClickedID(29, 1), 7);
+    EXPECT_EQ(d.At(0, 10), white);  // no bar
+  }
+  {
+    VeskDraftNodeClass free(nullptr);
+    free.setSupportType(mst_Free);
+    Drawn d;
+    Draw(d, free, Settings(true));
+    EXPECT_EQ(d.At(0, 0), black);  // a dot
+  }
+  {
+    VeskDraftNodeClass fixed(nullptr);
+    fixed.setSupportType(mst_Fixed);
+    Drawn d;
+    Draw(d, fixed, Settings(true));
+    // The bar runs from y - r - d to y - 1.5 r - d: 7 to 10 pixels below.
+    EXPECT_EQ(d.At(0, 0), white);
+    EXPECT_EQ(d.At(-6, 7), black);
+  }
+}
+
+TEST(DraftNodeDrawing, HiddenNodesDrawOnlyWhenSelectedAndAFailedWallNodeIsCrossed) {
+  RegisterBracingTestClasses();
+  {
+    VeskDraftNodeClass hidden(nullptr);
+    Drawn d;
+    Draw(d, hidden, Settings(false));
+    EXPECT_EQ(d.At(-6, 0), QColor(Qt::white));
+    hidden.setSelected(true);
+    TVeskDrawSettings s = Settings(false);
+    s.SelectedColor = 0x00FF00;
+    Draw(d, hidden, s);
+    EXPECT_EQ(d.At(-6, 0), QColor(Qt::green));
+  }
+  {
+    // Not checked or failed: a red cross of 2 x 6 pixels at 45 degrees.
+    VeskBracingNodeClass wallNode(nullptr);
+    Drawn d;
+    Draw(d, wallNode, Settings(true));
+    EXPECT_EQ(d.At(3, 3), QColor(Qt::red));
+    EXPECT_EQ(d.At(-3, 3), QColor(Qt::red));
+    wallNode.setCalculatedOk(true);
+    Draw(d, wallNode, Settings(true));
+    EXPECT_EQ(d.At(3, 3), QColor(Qt::white));
+    // Nodes not shown: no cross either.
+    wallNode.setCalculatedOk(false);
+    Draw(d, wallNode, Settings(false));
+    EXPECT_EQ(d.At(3, 3), QColor(Qt::white));
+  }
+}

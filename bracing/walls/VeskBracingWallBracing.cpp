@@ -1,0 +1,93 @@
+#include "VeskBracingWallBracing.h"
+
+#include <cmath>
+
+#include "VeskBracingCommonDataCollection.h"
+#include "VeskBracingCommonVoid.h"
+#include "VeskMaths.h"
+#include "VeskOwnedChildren.h"
+#include "VeskStoreValue.h"
+
+VESK_CLASS_IMPL(VeskBracingWallBracingClass, VeskBracingVoidClass)
+
+VESK_LEVEL_SNAPSHOT(VeskBracingWallBracingClass, VeskBracingVoidClass, bracingData)
+VESK_LEVEL_XML_FIELDS(VeskBracingWallBracingClass, VeskBracingVoidClass, bracingData,
+                      VeskBracingWallBracingSaveDataType)
+
+void VeskBracingWallBracingClass::setFrontPosition(bool value) {
+  if (!VeskStoreValue(bracingData.FrontPosition.value, value)) return;
+  SetModified();
+  SetToRedraw();
+}
+
+void VeskBracingWallBracingClass::setFullHeight(bool value) {
+  if (!VeskStoreValue(bracingData.FullHeight, value)) return;
+  SetModified();
+  SetToRedraw();
+}
+
+void VeskBracingWallBracingClass::setInsideWall(bool value) {
+  if (!VeskStoreValue(bracingData.InsideWall, value)) return;
+  SetModified();
+  SetToRedraw();
+}
+
+VeskBracingCommonWallBracingClass* VeskBracingWallBracingClass::commonWallBracing() const {
+  return dynamic_cast<VeskBracingCommonWallBracingClass*>(commonVoid());
+}
+
+bool VeskBracingWallBracingClass::axialCapacity() const {
+  const auto* type = commonWallBracing();
+  return type && type->axialCapacity();
+}
+
+std::int32_t VeskBracingWallBracingClass::fastenerSpacing() const {
+  const auto* type = commonWallBracing();
+  return type ? type->fastenerSpacing() : 0;
+}
+
+std::int32_t VeskBracingWallBracingClass::spannedHeight() const {
+  if (!fullHeight()) return height();
+  const std::int64_t hs = std::int64_t(startTopHeight()) - startBottomHeight();
+  const std::int64_t he = std::int64_t(endTopHeight()) - endBottomHeight();
+  return std::int32_t(std::clamp<std::int64_t>(std::max(hs, he), INT32_MIN, INT32_MAX));
+}
+
+double VeskBracingWallBracingClass::bracingCapacity() const {
+  const auto* type = commonWallBracing();
+  if (!type) return 0;
+  const double capacity = type->bracingCapacity();
+  if (!type->axialCapacity()) return std::isfinite(capacity) ? capacity : 0;
+  // The diagonal's axial capacity, horizontal part, per metre of panel; a
+  // panel of no length resists nothing.
+  if (length() <= 0) return 0;
+  // Nor does a brace that spans no height (a wall without its nodes).
+  const std::int32_t h = spannedHeight();
+  if (h <= 0) return 0;
+  const double angle = SignedAngleOfVector(double(h), double(length()));
+  const double perMetre = CosDeg(angle) * capacity / (length() * 0.001);
+  return std::isfinite(perMetre) ? perMetre : 0;
+}
+
+double VeskBracingWallBracingClass::rating() const { return bracingCapacity() * length() / 1000.0; }
+
+void VeskBracingWallBracingClass::SetInitialData() {
+  VeskBracingVoidClass::SetInitialData();
+  if (const auto* type = commonWallBracing()) bracingData.FrontPosition = type->frontPosition();
+  bracingData.FullHeight = true;
+  // The floor's default fastener comes with the floors.
+}
+
+void VeskBracingWallBracingClass::PastePropertiesTo(VeskObjectClass* target, bool copyName) {
+  VeskBracingVoidClass::PastePropertiesTo(target, copyName);
+  auto* to = dynamic_cast<VeskBracingWallBracingClass*>(target);
+  if (!to || to == this) return;
+  to->setFrontPosition(frontPosition());
+  to->setFullHeight(fullHeight());
+  to->setInsideWall(insideWall());
+}
+
+VeskBracingCommonVoidClass* VeskBracingWallBracingClass::FindLibraryType(
+    const VeskBracingCommonDataCollectionClass& library, const QString& name) const {
+  return library.GetWallBracingByName(name);
+}

@@ -1,0 +1,58 @@
+#pragma once
+// A bracing panel: a length of wall lined or braced to resist racking. Its
+// rating per metre comes from its library panel type.
+#include "VeskBracingVoid.h"
+
+#define VESK_FIELDS_VeskBracingWallBracing(X)                         \
+  X(VeskWordBool, FrontPosition, true, "FrontPosition", Always)       \
+  X(bool, FullHeight, false, "FullHeight", Always)                    \
+  X(bool, InsideWall, false, "InsideWall", Always)
+VESK_RECORD(VeskBracingWallBracingSaveDataType, VESK_FIELDS_VeskBracingWallBracing)
+
+class VeskBracingCommonWallBracingClass;
+
+class VeskBracingWallBracingClass : public VeskBracingVoidClass {
+  VESK_CLASS(VeskBracingWallBracingClass)
+ public:
+  using VeskBracingVoidClass::VeskBracingVoidClass;
+
+  bool frontPosition() const { return bool(bracingData.FrontPosition); }
+  void setFrontPosition(bool value);
+  bool fullHeight() const { return bracingData.FullHeight; }
+  void setFullHeight(bool value);
+  bool insideWall() const { return bracingData.InsideWall; }
+  void setInsideWall(bool value);
+  bool spansWallHeight() const override { return fullHeight(); }
+
+  VeskBracingCommonWallBracingClass* commonWallBracing() const;
+  bool axialCapacity() const;
+  std::int32_t fastenerSpacing() const;
+  // The height the panel spans: the larger of its two end heights when it
+  // runs the wall's height, else its Height.
+  std::int32_t spannedHeight() const;
+  // kN per metre of panel length; 0 without a type. An axial type's
+  // capacity is along the diagonal over the height spanned.
+  double bracingCapacity() const;
+  // kN: bracingCapacity x Length / 1000.
+  double rating() const;
+
+  // The type's sizes and side, full height, and the default fastener of
+  // the floor at node I's level once floors exist.
+  void SetInitialData() override;
+  int GetClickListIndex() const override { return 21; }
+  int GetLabelType() const override { return 1; }
+  void SaveIt(VeskMemoryStream& stream) override;
+  void RestoreIt(VeskObjectClass* parent, VeskMemoryStream& stream) override;
+  void SaveXMLAttributes(VeskXMLAttributes& attributes) override;
+  void RestoreAttribute(const QString& name, const QString& value) override;
+  void PastePropertiesTo(VeskObjectClass* target, bool copyName) override;
+
+  VeskBracingWallBracingSaveDataType bracingData;
+
+ protected:
+  VeskBracingCommonVoidClass* FindLibraryType(const VeskBracingCommonDataCollectionClass& library,
+                                              const QString& name) const override;
+  QString DefaultMissingName() const override { return QStringLiteral("not defined"); }
+};
+
+using VeskBracingWallBracingListClass = VeskOwningList<VeskBracingWallBracingClass>;

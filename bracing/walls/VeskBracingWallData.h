@@ -1,0 +1,222 @@
+#pragma once
+// One straight wall between two nodes of the plan: its make-up from a wall
+// definition, the loads and tie-down data the racking check and framing
+// need, its bracing panels and openings, the tie-down fasteners along it,
+// one set of stud rules per face and the heights of its two leaves.
+#include <array>
+#include <cstdint>
+#include <memory>
+
+#include "VeskBracingCommonWallData.h"
+#include "VeskBracingConstants.h"
+#include "VeskBracingNoggingRules.h"
+#include "VeskBracingWallBracing.h"
+#include "VeskBracingWallFastener.h"
+#include "VeskBracingWallHeight.h"
+#include "VeskBracingWallOpening.h"
+#include "VeskBracingWallStudRules.h"
+#include "VeskCommonTypes.h"
+#include "VeskFixedText.h"
+#include "VeskObjectLink.h"
+#include "VeskSelectableObject.h"
+
+class VeskBracingWallDefinitionClass;
+class VeskNodeClass;
+
+enum WallTypeSet : std::uint8_t { wt_Full, wt_Outside, wt_Inside };
+enum WallDataElementTypeSet : std::uint8_t { wdet_Bracing, wdet_Opening, wdet_None };
+
+#pragma pack(push, 4)
+struct VeskBracingWallDataSaveDataType {
+  std::int32_t recordSize = 0;
+  str80 Description{};
+  bool LoadBearing = false;
+  std::int32_t INodeIndex = 0;
+  std::int32_t JNodeIndex = 0;
+  double WallWeight = 0;        // kPa
+  double RoofAndFloorLoad = 0;  // kN/m
+  bool ApplyFastener = false;
+  str80 FastenerGroupName{};
+  str80 FastenerName{};
+  FastenerTypeSet FastenerType = ft_J4;
+  std::int32_t FastenerSpacing = 1200;  // mm
+  str80 WallDefinitionName{};
+  PlasterTypeSet PlasterType = pt_None;
+  bool Valid = true;
+  bool DrawSingle = false;
+  std::array<bool, 12> DataChanged{};
+  std::array<bool, 12> DataSame{};
+  WallPlaneTypeSet WallPlaneType = wpt_BackIn;
+  bool IsSupportWall = false;
+  bool Transparent = false;
+};
+#pragma pack(pop)
+
+class VeskBracingWallDataClass : public VeskSelectableObjectClass, public IVeskBracingWallFaceHeights {
+  VESK_CLASS(VeskBracingWallDataClass)
+ public:
+  explicit VeskBracingWallDataClass(VeskObjectClass* parent);
+  ~VeskBracingWallDataClass() override;
+
+  // ---- end nodes: 1 is I, 2 is J; none when absent ----
+  VeskNodeClass* GetNode(int index) const;
+  // Stores the node and its number; the node's references are the caller's.
+  void SetNode(int index, VeskNodeClass* node);
+  VeskNodeClass* INode() const { return GetNode(1); }
+  VeskNodeClass* JNode() const { return GetNode(2); }
+  // The ends exchanged; both nodes rebuild their intersections.
+  void SwapEnds();
+  // Both nodes present.
+  bool hasBothNodes() const { return INode() && JNode(); }
+
+  // ---- make-up ----
+  VeskBracingWallDefinitionClass* wallDefinition() const { return p_WallDefinition.get(); }
+  void setWallDefinition(VeskBracingWallDefinitionClass* value);
+  // mm; 10 each without a definition.
+  std::int32_t outThickness() const;
+  std::int32_t inThickness() const;
+  std::int32_t gapThickness() const;
+  std::int32_t wallThickness() const;
+  WallTypeSet wallType() const;
+  // mm between the two nodes, rounded; 0 while a node is missing.
+  std::int32_t wallLength() const;
+  double actualWallLength() const;
+  // The geometry along the wall runs 0 to wallLength.
+  std::int32_t startX() const { return 0; }
+  std::int32_t endX() const { return wallLength(); }
+
+  // ---- stored data ----
+  QString description() const { return wallData.Description.ToString(); }
+  void setDescription(const QString& value);
+  FastenerTypeSet fastenerType() const { return wallData.FastenerType; }
+  void setFastenerType(FastenerTypeSet value);
+  WallPlaneTypeSet wallPlaneType() const { return wallData.WallPlaneType; }
+  void setWallPlaneType(WallPlaneTypeSet value);
+  bool GetDataChanged(int i) const;  // 1-based, 1 to 12
+  void SetDataChanged(int i, bool value);
+  bool GetDataSame(int i) const;
+  void SetDataSame(int i, bool value);
+
+  // ---- leaves ----
+  VeskBracingOutWallDataClass* outWall() const { return p_OutWall.get(); }
+  VeskBracingInWallDataClass* inWall() const { return p_InWall.get(); }
+
+  // ---- heights ----
+  VeskBracingOutWallHeightClass* outWallHeight() const { return p_OutHeight.get(); }
+  VeskBracingInWallHeightClass* inWallHeight() const { return p_InHeight.get(); }
+  // The edges of the leaf of the current face: the inner leaf for the two
+  // back faces.
+  VeskBracingWallEdgeClass* topWallEdge() const;
+  VeskBracingWallEdgeClass* bottomWallEdge() const;
+  std::int32_t TopHeightOnDistance(std::int32_t d) const;
+  std::int32_t BottomHeightOnDistance(std::int32_t d) const;
+  void FaceEdgeHeights(double& topStart, double& topEnd, double& bottomStart, double& bottomEnd) const override;
+
+  // ---- panels and openings ----
+  int numberOfWallBracings() const { return p_Bracings.count(); }
+  VeskBracingWallBracingClass* GetWallBracing(int i) const { return p_Bracings.GetItem(i); }
+  int numberOfWallOpenings() const { return p_Openings.count(); }
+  VeskBracingWallOpeningClass* GetWallOpening(int i) const { return p_Openings.GetItem(i); }
+  int numberOfSelectedWallBracings() const;
+  int numberOfSelectedWallOpenings() const;
+  VeskBracingWallBracingClass* CreateAndAddWallBracing();
+  VeskBracingWallOpeningClass* CreateAndAddWallOpening();
+  // The base, a blank and the lowest number no panel (opening) bears.
+  QString GetNextWallBracingName(const QString& base) const;
+  QString GetNextWallOpeningName(const QString& base) const;
+  bool WallBracingNameAlreadyExists(const QString& name, const VeskBracingWallBracingClass* except) const;
+  bool WallOpeningNameAlreadyExists(const QString& name, const VeskBracingWallOpeningClass* except) const;
+  void RemoveWallBracing(VeskBracingWallBracingClass* panel);
+  void RemoveWallOpening(VeskBracingWallOpeningClass* opening);
+  void RemoveSelectedWallBracings();
+  void RemoveSelectedWallOpenings();
+  void SelecteAllWallBracings(bool state);
+  void SelecteAllWallOpenings(bool state);
+  void SetWallBracingsLocked(bool state);
+  void SetWallOpeningsLocked(bool state);
+  // Where a new element starts: past the last one, not before startX; 0
+  // when that lies beyond endX.
+  std::int32_t GetNextWallBracingPositionX() const;
+  std::int32_t GetNextWallOpeningPositionX() const;
+  // Arrow keys (Qt key codes) move by 100 mm; a delta moves by itself.
+  void MoveElement(int key, VeskBracingVoidClass* element, WallDataElementTypeSet kind);
+  void MoveElement(const TPoint& delta, VeskBracingVoidClass* element, WallDataElementTypeSet kind);
+  // Selected, unlocked elements of the kind.
+  void MoveSelectedElements(int key, WallDataElementTypeSet kind);
+  void MoveSelectedElements(const TPoint& delta, WallDataElementTypeSet kind);
+  VeskBracingWallOpeningClass* FindWallOpeningOnDistanceX(std::int32_t d) const;
+  // The first opening starting within ds..de whose height range holds h.
+  VeskBracingWallOpeningClass* FindWallOpeningOnRegionX(std::int32_t ds, std::int32_t de, std::int32_t h) const;
+  // The nearest other opening over d above (below) the given one; the
+  // first on equal gaps.
+  VeskBracingWallOpeningClass* FindClosestWallOpeningAboveOnDistanceX(const VeskBracingWallOpeningClass* opening,
+                                                                      std::int32_t d) const;
+  VeskBracingWallOpeningClass* FindClosestWallOpeningBelowOnDistanceX(const VeskBracingWallOpeningClass* opening,
+                                                                      std::int32_t d) const;
+  // The same among the openings with an end within ds..de.
+  VeskBracingWallOpeningClass* FindClosestWallOpeningAboveOnRegionX(const VeskBracingWallOpeningClass* opening,
+                                                                    std::int32_t ds, std::int32_t de) const;
+  VeskBracingWallOpeningClass* FindClosestWallOpeningBelowOnRegionX(const VeskBracingWallOpeningClass* opening,
+                                                                    std::int32_t ds, std::int32_t de) const;
+  // The first panel, else opening, of the void's kind at its height and at
+  // its PositionX times ratio.
+  VeskBracingVoidClass* FindVoidOnSamePosition(const VeskBracingVoidClass* v, double ratio) const;
+  void ClearWallVoidsForces();
+  // kN: the sum of the panels' ratings.
+  double totalRating() const;
+
+  // ---- tie-down fasteners and rules ----
+  int numberOfWallFasteners() const { return p_Fasteners.count(); }
+  VeskBracingWallFastenerClass* GetWallFastener(int i) const { return p_Fasteners.GetItem(i); }
+  VeskBracingWallFastenerClass* CreateAndAddWallFastener();
+  void SortWallFasteners();  // by Distance
+  VeskBracingWallFastenerClass* FindWallFastener(std::int32_t distance, WallFastenerTypeSet kind,
+                                                 const VeskBracingFastenerClass* fastener) const;
+  // Its former place, 0 when it was not the wall's.
+  int RemoveWallFastener(VeskBracingWallFastenerClass* wallFastener);
+  int numberOfStudRules() const { return p_StudRules.count(); }
+  VeskBracingWallStudRulesClass* GetStudRules(int i) const { return p_StudRules.GetItem(i); }
+  VeskBracingWallStudRulesClass* FindStudRules(WallPlaneTypeSet face) const;
+  bool FastenerIsUsed(const VeskBracingFastenerClass* fastener) const;
+
+  // ---- life cycle and persistence ----
+  // Also marks both end nodes.
+  void setProcess(bool value) override;
+  void CreateLists() override;
+  void SetToRedraw() override;
+  // The children's relinking and a set of stud rules for every face.
+  void FixUp() override;
+  void StoreSaveData() override;
+  void RenumberComponents() override;
+  int GetClickListIndex() const override { return 25; }
+  int GetLabelType() const override { return 4; }
+  void SaveIt(VeskMemoryStream& stream) override;
+  void RestoreIt(VeskObjectClass* parent, VeskMemoryStream& stream) override;
+  void SaveItObjects(VeskMemoryStream& stream) override;
+  void SaveXMLAttributes(VeskXMLAttributes& attributes) override;
+  void SaveXMLObjects(VeskXMLWriter& writer, VeskProgressClass* progress) override;
+  void RestoreAttribute(const QString& name, const QString& value) override;
+  void RestoreObject(std::unique_ptr<VeskObjectClass> child) override;
+  void LoadFromIniFile(const TLegacyIniFile& iniFile, const QString& prefix) override;
+
+  VeskBracingWallDataSaveDataType wallData;
+
+ private:
+  template <class Move>
+  void ForSelectedUnlocked(WallDataElementTypeSet kind, Move move);
+  template <class Candidate>
+  VeskBracingWallOpeningClass* ClosestOpening(const VeskBracingWallOpeningClass* opening, bool above,
+                                              Candidate candidate) const;
+  VeskObjectLink<VeskNodeClass> p_INode, p_JNode;
+  VeskObjectLink<VeskBracingWallDefinitionClass> p_WallDefinition;
+  VeskBracingWallBracingListClass p_Bracings;
+  VeskBracingWallOpeningListClass p_Openings;
+  VeskBracingWallFastenerListClass p_Fasteners;
+  VeskOwningList<VeskBracingWallStudRulesClass> p_StudRules;
+  std::unique_ptr<VeskBracingOutWallDataClass> p_OutWall;
+  std::unique_ptr<VeskBracingInWallDataClass> p_InWall;
+  std::unique_ptr<VeskBracingOutWallHeightClass> p_OutHeight;
+  std::unique_ptr<VeskBracingInWallHeightClass> p_InHeight;
+};
+
+using VeskBracingWallDataListClass = VeskOwningList<VeskBracingWallDataClass>;
