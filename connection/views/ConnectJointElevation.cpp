@@ -1,0 +1,257 @@
+// The joint seen from the side: the column or the column-side member left
+// of the joint face, the rafter right of it, the plates, doublers,
+// stiffeners and bolt lines between them, and the member labels below.
+#include <algorithm>
+#include <cmath>
+
+#include "BoltBottomData.h"
+#include "BoltTopData.h"
+#include "ColumnEndPlateData.h"
+#include "ColumnSteelData.h"
+#include "ConnectJointView.h"
+#include "ConnectJointViewParts.h"
+#include "DoublerPlateBottomData.h"
+#include "DoublerPlateTopData.h"
+#include "RafterEndPlateData.h"
+#include "RafterSteelData.h"
+#include "StiffenerData.h"
+#include "VeskBolt.h"
+#include "VeskLine.h"
+#include "VeskSelectableObject.h"
+#include "ZoziRuvururJoint.h"
+#include "ZoziRuvururMember.h"
+
+namespace {
+constexpr double kElevationRad = 3.14159265358979323846 / 180;
+
+// The doubler plates beside the near flange: each its own rectangle, or one
+// of the thicker plate over both with a single doubler.
+void DrawDoublers(ConnectJointView& v, const ZoziRuvururJointClass& joint, const EndPlateDataClass& ep, double face,
+                  double M) {
+  const DoublerPlateDataClass& dt = *joint.doublerPlateTopData();
+  const DoublerPlateDataClass& db = *joint.doublerPlateBottomData();
+  const BoltDataClass& top = *joint.boltTopData();
+  const BoltDataClass& bottom = *joint.boltBottomData();
+  struct Span {
+    bool on = false;
+    double hi = 0, lo = 0;
+  };
+  auto span = [&](const BoltDataClass& bolts, const DoublerPlateDataClass& d, bool isTop) {
+    Span s;
+    if (bolts.boltCountType() == bct_None || !d.toApply() || d.plateLength() <= 0) return s;
+    const int L = d.plateLength();
+    const int e1 = isTop ? ep.plateData.TopEndEdgeDistance : ep.plateData.BottomEndEdgeDistance;
+    const int e2 = isTop ? ep.plateData.TopEndEdgeDistance2 : ep.plateData.BottomEndEdgeDistance2;
+    // Whole-number halves, the remainder dropped.
+    double mid, half = L / 2;
+    if (bolts.boltCountType() == bct_Four || bolts.boltCountType() == bct_Five) {
+      mid = (e1 + e2) / 2;
+      half = L;
+    } else {
+      mid = bolts.boltCountType() == bct_TwoInside ? e2 : e1;
+    }
+    const double level = isTop ? M - mid : M - ep.depth() + mid;
+    s.on = true;
+    s.hi = level + half;
+    s.lo = level - half;
+    return s;
+  };
+  const Span t = span(top, dt, true), b = span(bottom, db, false);
+  if (joint.useSingleDoublerPlate() && t.on && b.on) {
+    const double th = std::max(dt.thickness(), db.thickness());
+    v.PlateRect(QStringLiteral("doubler"), face - th, t.hi, face, b.lo);
+    return;
+  }
+  if (t.on) v.PlateRect(QStringLiteral("doubler top"), face - dt.thickness(), t.hi, face, t.lo);
+  if (b.on) v.PlateRect(QStringLiteral("doubler bottom"), face - db.thickness(), b.hi, face, b.lo);
+}
+
+}  // namespace
+
+void DrawJointElevation(TVeskPaintBox& pb, ZoziRuvururMemberClass* member, ZoziRuvururJointClass* joint,
+                        const TVeskDrawSettings& settings, QPointF origin, double notesDepth, VeskCADDataClass* cad,
+                        ConnectDrawRecord* record) {
+  ConnectJointView v(pb, cad, record, QStringLiteral("elevation"), settings.PixelsPerInch);
+  const double TH = v.TH;
+  const double c = origin.x(), d = origin.y();
+  const ConnectionSectionSizes col = member->columnSection();
+  const ConnectionSectionSizes raf = joint->rafterSection();
+  const ColumnSteelDataClass& colData = *member->columnSteelData();
+  const RafterSteelDataClass& rafData = *joint->rafterSteelData();
+  const EndPlateDataClass& Ec = *joint->columnEndPlateData();
+  const EndPlateDataClass& Er = *joint->rafterEndPlateData();
+  const JointTypeSet type = joint->jointType();
+  const bool flangeOrWeb = type == jt_Flange || type == jt_Web;
+  const double Dc = col.depth, Dr = raf.depth;
+
+  double M = d, A = 0;
+  const EndPlateDataClass* vPlate = type == jt_Simple ? &Ec : &Er;
+  if (type == jt_Simple) {
+    M = d + Ec.topExtension();
+    A = 2.0 * (Ec.plateShape() == pst_Circle ? Ec.diameter() : Ec.depth());
+  } else if (!flangeOrWeb) {
+    const EndPlateDataClass& E = Er.topExtension() < Ec.topExtension() ? Ec : Er;
+    M = d + E.topExtension();
+    A = 2.0 * E.depth();
+  }
+  ConnectColumnStretch stretch;
+  if (flangeOrWeb) {
+    stretch = ConnectColumnStretchOf(*member, *joint);
+    A = stretch.A;
+    M = d - stretch.plateTopBelow;
+  }
+  const double R = joint->needRafter() ? (type == jt_ApexEqual ? rafData.rafterAngle() / 2 : rafData.rafterAngle()) : 0;
+  const double cosR = ConnectSafeCos(R), tanR = std::tan(R * kElevationRad);
+  const double v0 = ConnectPlateExtension(*joint, *vPlate, Dc);
+  const double rDepth = Dr / cosR;
+  const double rTf = (raf.kind == CHS ? raf.webThickness : raf.flangeThickness) / cosR;
+  const double rafterLength = std::max(Dr, Dc / 2);
+
+  // The column of a flange or web joint, a strip left of the face.
+  if (flangeOrWeb && col.isSet) {
+    const double B = type == jt_Flange ? Dc : col.width;
+    const double top = stretch.topShown ? d - v0 : d;
+    const double bottom = d - A;
+    v.Line(c - B, top, c - B, bottom);
+    v.Line(c, top, c, bottom);
+    if (!col.isRectangularHollow()) {
+      const bool web = type == jt_Web && col.kind != CHS;
+      const double i1 = web ? c - (B - col.webThickness) / 2 : c - B + col.flangeThickness;
+      const double i2 = web ? c - (B + col.webThickness) / 2 : c - col.flangeThickness;
+      v.Line(i1, top, i1, bottom);
+      v.Line(i2, top, i2, bottom);
+    }
+    if (stretch.topShown)
+      v.Line(c - B, top, c, top);
+    else
+      v.BreakSymbol(c - B / 2, d, B);
+    if (stretch.bottomShown)
+      v.Line(c - B, bottom, c, bottom);
+    else
+      v.BreakSymbol(c - B / 2, bottom, B);
+  }
+
+  // The member on the column side of simple and apex joints.
+  if (!flangeOrWeb && col.isSet) {
+    const double x0 = c - Ec.thickness();
+    const double yTop = M - v0;
+    const double t = Dc, tf = col.flangeThickness;
+    v.Line(x0, yTop, x0 - Dc, yTop);
+    v.Line(x0, yTop - t, x0 - Dc, yTop - t);
+    v.Line(x0, yTop - tf, x0 - Dc, yTop - tf);
+    v.Line(x0, yTop - t + tf, x0 - Dc, yTop - t + tf);
+    if (type == jt_Simple) v.Line(x0, yTop, x0, yTop - t);
+  }
+
+  // The end plates.
+  if (joint->needColumnEndPlate() && Ec.thickness() > 0) {
+    const double depth = type == jt_Simple && Ec.plateShape() == pst_Circle ? Ec.diameter() : Ec.depth();
+    double top = M;
+    if (!flangeOrWeb && type != jt_Simple && Er.topExtension() >= Ec.topExtension())
+      top = M - Er.topExtension() + Ec.topExtension();
+    if (depth > 0) v.PlateRect(QStringLiteral("column end plate"), c - Ec.thickness(), top, c, top - depth);
+  }
+  double face = c;
+  if (joint->needRafterEndPlate() && Er.thickness() > 0 && Er.depth() > 0) {
+    v.PlateRect(QStringLiteral("rafter end plate"), face, M, face + Er.thickness(), M - Er.depth());
+  }
+
+  // The rafter.
+  if (joint->needRafter() && raf.isSet) {
+    const double x0 = face + (joint->needRafterEndPlate() ? Er.thickness() : 0);
+    const double yTop = M - v0;
+    const double rise = tanR * rafterLength;
+    v.Line(x0, yTop, x0 + rafterLength, yTop + rise);
+    v.Line(x0, yTop - rDepth, x0 + rafterLength, yTop - rDepth + rise);
+    if (!joint->rafterSteelDataToApply() || !joint->rafterSteelDataToApply()->isInvertT())
+      v.Line(x0, yTop - rTf, x0 + rafterLength, yTop - rTf + rise);
+    v.Line(x0, yTop - rDepth + rTf, x0 + rafterLength, yTop - rDepth + rTf + rise);
+    v.Line(x0, yTop, x0, yTop - rTf);
+    v.Line(x0, yTop - rDepth, x0, yTop - rDepth + rTf);
+  }
+
+  // Doubler plates against the inner face of the near flange.
+  if (joint->needDoublerPlate() && flangeOrWeb) {
+    const double k = type == jt_Flange ? col.flangeThickness : 0;
+    DrawDoublers(v, *joint, Er, c - k, M);
+  }
+
+  // Stiffeners across the column at the rafter flanges; the diagonal one
+  // between them.
+  if (joint->needStiffener() && flangeOrWeb && col.isSet && Dc > 2 * col.flangeThickness) {
+    const StiffenerDataClass& s = *joint->stiffenerData();
+    const double near = c - col.flangeThickness, far = c - (Dc - col.flangeThickness);
+    const double L = near - far;
+    const double yTop = M - v0, yBottom = M - v0 - rDepth;
+    const double aTop = s.keepTopHorizontal() && !joint->needCapPlateOnTop() ? 0 : R;
+    const double aBottom = s.keepBottomHorizontal() ? 0 : R;
+    const double t = s.plateThickness();
+    if (t > 0) {
+      if (s.applyTopWeb() || joint->needCapPlateOnTop()) {
+        v.SlopedPlate({near, yTop}, aTop, L, t / ConnectSafeCos(aTop));
+        if (record) record->plates.push_back({v.view, QStringLiteral("stiffener top"), L, t});
+      }
+      if (s.applyBottomWeb()) {
+        v.SlopedPlate({near, yBottom + t}, aBottom, L, t / ConnectSafeCos(aBottom));
+        if (record) record->plates.push_back({v.view, QStringLiteral("stiffener bottom"), L, t});
+      }
+      if (s.applyDiagonalWeb()) {
+        const QPointF p1(near, yTop - t), p2(far, yBottom + t - std::tan(aBottom * kElevationRad) * L);
+        const auto e1 = DiagonalStiffenerOffset(p1, p2, aTop, t, 1);
+        const auto e2 = DiagonalStiffenerOffset(p1, p2, aTop, t, -1);
+        if (e1 && e2) {
+          const double width = std::min(*e1, *e2);
+          const QPointF u = (p2 - p1) / std::hypot(p2.x() - p1.x(), p2.y() - p1.y());
+          const QPointF n(-u.y() * width / 2, u.x() * width / 2);
+          v.ScreenLine(p1.x() + n.x(), p1.y() + n.y(), p2.x() + n.x(), p2.y() + n.y());
+          v.ScreenLine(p1.x() - n.x(), p1.y() - n.y(), p2.x() - n.x(), p2.y() - n.y());
+          if (record) record->plates.push_back({v.view, QStringLiteral("stiffener diagonal"), width, t});
+        } else if (record) {
+          record->skipped << QStringLiteral("stiffener diagonal");
+        }
+      }
+    }
+  }
+
+  // Bolt centre lines through what the bolts clamp.
+  if (joint->needBolts() && joint->connectionType() == ct_EndPlate) {
+    const TVeskPen before = pb.canvas().pen();
+    v.SetPen(kConnectRed, before.Width, psDot);
+    double left = c, right = c;
+    const EndPlateDataClass& ep = type == jt_Simple ? Ec : Er;
+    if (flangeOrWeb) {
+      const double k = type == jt_Flange ? col.flangeThickness : col.webThickness;
+      left = c - k - joint->doublerPlateThickness(true);
+      right = c + Er.thickness();
+    } else if (type == jt_Simple) {
+      left = c - Ec.thickness();
+    } else {
+      left = c - Ec.thickness();
+      right = c + Er.thickness();
+    }
+    for (int side = 0; side < 2; ++side) {
+      const BoltDataClass& bolts = side == 0 ? static_cast<const BoltDataClass&>(*joint->boltTopData())
+                                              : *joint->boltBottomData();
+      for (const ConnectBoltRow& r : ConnectBoltRows(ep, bolts, side == 0))
+        v.Line(left - TH / 2, M - r.depth, right + TH / 2, M - r.depth);
+    }
+    v.RestorePen();
+  }
+
+  // The member labels, two columns under the elevation.
+  QStringList names, sizes;
+  names << colData.description() + QStringLiteral(" ");
+  sizes << QStringLiteral(" : ") + member->GetColumnSizeString();
+  if (type != jt_Simple) {
+    names << rafData.description() + QStringLiteral(" ");
+    sizes << QStringLiteral(" : ") + joint->GetRafterSizeString();
+  }
+  double W = 0;
+  for (const QString& n : names) W = std::max(W, pb.DTextWidth(n));
+  if (!std::isfinite(W)) W = 0;
+  for (int k = 0; k < names.size(); ++k) {
+    const double y = -notesDepth - (k + 1) * 0.8 * TH;
+    v.Note(c - W, y, names[k]);
+    v.Note(c, y, sizes[k]);
+  }
+}

@@ -1,0 +1,403 @@
+// The end of one member seen along its axis: its end plate with the holes,
+// the welds, the section behind, the dimensions and the notes.
+#include <QList>
+
+#include <algorithm>
+#include <cmath>
+
+#include "BoltBottomData.h"
+#include "BoltTopData.h"
+#include "CleatSteelData.h"
+#include "ColumnEndPlateData.h"
+#include "ColumnSteelData.h"
+#include "ConnectJointView.h"
+#include "ConnectJointViewParts.h"
+#include "DoublerPlateBottomData.h"
+#include "DoublerPlateTopData.h"
+#include "RafterCapPlateData.h"
+#include "RafterEndPlateData.h"
+#include "RafterSteelData.h"
+#include "StiffenerData.h"
+#include "VeskBolt.h"
+#include "VeskBoltGrade.h"
+#include "VeskBoltGroup.h"
+#include "VeskDrawRoutines.h"
+#include "VeskSelectableObject.h"
+#include "VeskTextUtils.h"
+#include "VeskWeld.h"
+#include "WeldData.h"
+#include "ZoziRuvururCalculationData.h"
+#include "ZoziRuvururJoint.h"
+#include "ZoziRuvururMember.h"
+
+namespace {
+
+constexpr double kEndViewRad = 3.14159265358979323846 / 180;
+
+QString Whole(double v) { return ConnectWholeText(v); }
+QString OneDecimal(double v) { return FormatFloatDecimals(1, 1, v, 0); }
+// Hole diameters: one decimal, two below 1.
+QString HoleText(double v) { return FormatFloatDecimals(std::fabs(v) < 1 ? 2 : 1, 1, v, 0); }
+
+int RoundUpTo2(double v) { return v <= 0 ? 0 : 2 * int(std::ceil(v / 2 - 1e-9)); }
+
+QString StyleName(const VeskWeldClass* w) {
+  return w && w->style() == wst_FSButt ? QStringLiteral("FS Butt") : QStringLiteral("Fillet");
+}
+
+// The flange and web weld notes of a welded member, from its weld records.
+QStringList WeldNotes(const WeldDataClass* flange, const WeldDataClass* web, bool flangeApplies, bool webApplies,
+                      bool allRoundNeedsBoth, const QString& noWebText) {
+  QStringList out;
+  const bool equal = flange && web && flange->size() == web->size();
+  const bool allRound = equal && (!allRoundNeedsBoth || (flange->toApply() && web->toApply()));
+  QString line = allRound ? QStringLiteral("Weld all round - ") : QStringLiteral("Flange Welds  - ");
+  if (flange && flange->weld() && flangeApplies) {
+    if (flange->weld()->style() == wst_FSButt)
+      line += QStringLiteral(" Full Strength Butt ");
+    else
+      line += QString::number(flange->size()) + QStringLiteral(" mm  Fillet Weld ");
+    line += QStringLiteral("(") + flange->weld()->description() + QStringLiteral(")");
+  } else {
+    line += QStringLiteral("not defined");
+  }
+  out << line;
+  if (allRound) return out;
+  if (webApplies) {
+    QString w = QStringLiteral("Web Weld - ");
+    if (web && web->weld())
+      w += QString::number(web->size()) + QStringLiteral(" mm  Fillet Weld both sides ") + QStringLiteral("(") +
+           web->weld()->description() + QStringLiteral(")");
+    else
+      w += QStringLiteral("not defined");
+    out << w;
+  } else {
+    out << noWebText;
+  }
+  return out;
+}
+
+QString StiffenerPositions(const StiffenerDataClass& s) {
+  QStringList p;
+  if (s.applyTopWeb()) p << QStringLiteral("Top");
+  if (s.applyBottomWeb()) p << QStringLiteral("Bottom");
+  if (s.applyDiagonalWeb()) p << QStringLiteral("Diagonal");
+  return p.join(QStringLiteral(", "));
+}
+
+QString HolesLine(const BoltDataClass& bolts, const QString& side) {
+  const VeskBoltClass* b = bolts.bolt();
+  if (!b) return QString();
+  QString grade;
+  if (const VeskBoltGroupClass* g = bolts.boltGroup())
+    if (g->boltGrade()) grade = g->boltGrade()->name();
+  return QStringLiteral("Holes req'd (") + side + QString::number(bolts.numberOfBolts()) + QStringLiteral(" x ") +
+         HoleText(b->diameter() + b->holeOversize()) + QStringLiteral(" Dia holes") + QStringLiteral(" with M") +
+         Whole(b->diameter()) + QStringLiteral(" ") + grade + QStringLiteral(" bolts)");
+}
+
+}  // namespace
+
+QStringList ConnectWeldedFlangeNotes(const ZoziRuvururJointClass& joint);
+
+QStringList ConnectWeldedFlangeNotes(const ZoziRuvururJointClass& joint) {
+  const RafterSteelDataClass& r = *joint.rafterSteelData();
+  QStringList out = WeldNotes(r.flangeWeldData(), r.webWeldData(), joint.toApplyColFlangeWeld(),
+                              joint.toApplyColWebWeld(), true, QStringLiteral("Web Welding not required (or specified)"));
+  const StiffenerDataClass& s = *joint.stiffenerData();
+  if ((joint.needStiffenerApply() || s.applyAny()) && s.plateThickness() > 0) {
+    const WeldDataClass* w = s.weldData();
+    out << QStringLiteral("Web Stiffeners (") + StiffenerPositions(s) + QStringLiteral(") = ") +
+               QString::number(s.plateDepth()) + QStringLiteral("x") + QString::number(s.plateThickness()) +
+               QStringLiteral(" mm thk") + QStringLiteral(" with ") + QString::number(w->size()) +
+               QStringLiteral(" mm  ") + w->weldName();
+  }
+  return out;
+}
+
+QStringList ConnectEndPlateNotes(const ZoziRuvururMemberClass& member, const ZoziRuvururJointClass& joint,
+                                 const EndPlateDataClass& ep, const WeldDataClass* flangeWeld);
+
+QStringList ConnectEndPlateNotes(const ZoziRuvururMemberClass& member, const ZoziRuvururJointClass& joint,
+                                 const EndPlateDataClass& ep, const WeldDataClass* flangeWeld) {
+  QStringList out;
+  const bool circle = joint.jointType() == jt_Simple && ep.plateShape() == pst_Circle;
+  out << (circle ? QStringLiteral("Weld ") + Whole(ep.diameter()) + QStringLiteral(" dia")
+                 : QStringLiteral("Weld ") + Whole(ep.depth()) + QStringLiteral(" x ") + Whole(ep.width())) +
+             QStringLiteral(" x ") + Whole(ep.thickness()) + QStringLiteral(" thk end plate (Fy = ") +
+             QString::number(ep.yieldStress()) + QStringLiteral(" MPa)");
+  const VeskWeldClass* w = flangeWeld ? flangeWeld->weld() : nullptr;
+  if (w)
+    out << QStringLiteral(" with ") + OneDecimal(flangeWeld->size()) + QStringLiteral(" mm ") + StyleName(w) +
+               QStringLiteral(" weld all round") + QStringLiteral(" (") + w->description() + QStringLiteral(")");
+  else
+    out << QStringLiteral(" with not defined");
+  if (circle && w)
+    out << QStringLiteral("(") + Whole(flangeWeld->size()) + QStringLiteral(" mm ") + StyleName(w) +
+               QStringLiteral(" All Round ") + w->description() + QStringLiteral(")");
+  if (joint.jointType() == jt_Flange && joint.rafterEndPlateData()->weldToColumn()) {
+    const int minWeb = joint.calculationData()->minWebWeldSize();
+    const StiffenerDataClass& s = *joint.stiffenerData();
+    QString line = QStringLiteral("(Flange Plate : ") +
+                   QString::number(std::max(minWeb, joint.rafterEndPlateData()->weldData()->size())) +
+                   QStringLiteral(" mm FW All Round ");
+    if (joint.needStiffener() && s.weldData()->weld()) line += s.weldData()->weld()->description();
+    out << line + QStringLiteral(")");
+    if (joint.needStiffener() && minWeb > 0)
+      out << QStringLiteral("(Stiffeners : ") + QString::number(std::max(minWeb, s.weldData()->size())) +
+                 QStringLiteral(" mm FW All Round ") +
+                 (s.weldData()->weld() ? s.weldData()->weld()->description() : QStringLiteral("not defined")) +
+                 QStringLiteral(")");
+  }
+  if (joint.needBolts()) {
+    const BoltDataClass& top = *joint.boltTopData();
+    const BoltDataClass& bottom = *joint.boltBottomData();
+    if (circle) {
+      if (const VeskBoltClass* b = top.bolt())
+        out << QStringLiteral("Holes req'd (") + QString::number(top.numberOf()) + QStringLiteral("off x ") +
+                   Whole(b->diameter() + b->holeOversize()) + QStringLiteral(" Dia) ") + QStringLiteral(" On PCD of ") +
+                   Whole(top.pitchCircleDiameter()) + QStringLiteral(" mm ");
+    } else {
+      out << (top.boltCountType() != bct_None ? HolesLine(top, QStringLiteral("Top     ")) : QString());
+      if (bottom.boltCountType() != bct_None) out << HolesLine(bottom, QStringLiteral("Bottom "));
+    }
+  }
+  if (joint.jointType() == jt_Flange) {
+    const StiffenerDataClass& s = *joint.stiffenerData();
+    if (joint.needStiffenerApply() && s.plateThickness() > 0)
+      out << QStringLiteral("Web Stiffeners = ") + QString::number(s.plateDepth()) + QStringLiteral("x") +
+                 QString::number(s.plateThickness()) + QStringLiteral(" mm thk with ") +
+                 OneDecimal(s.weldData()->size()) + QStringLiteral("mm type ") + s.weldData()->weldName() +
+                 QStringLiteral(" all round");
+    const DoublerPlateDataClass& dt = *joint.doublerPlateTopData();
+    const DoublerPlateDataClass& db = *joint.doublerPlateBottomData();
+    if (joint.needDoublerPlate() && (dt.toApply() || db.toApply())) {
+      if (joint.useSingleDoublerPlate()) {
+        out << QStringLiteral("Doubler (Top & Bottom = ") + QString::number(std::max(dt.thickness(), db.thickness())) +
+                   QStringLiteral(" mm thk ") + QStringLiteral(")");
+      } else {
+        QString line = QStringLiteral("Doubler (");
+        if (dt.toApply()) line += QStringLiteral("Top = ") + QString::number(dt.thickness()) + QStringLiteral(" mm thk; ");
+        if (db.toApply()) line += QStringLiteral("Bottom = ") + QString::number(db.thickness()) + QStringLiteral(" mm thk");
+        out << line + QStringLiteral(")");
+      }
+    }
+  }
+  if (joint.jointType() == jt_Simple || joint.jointType() == jt_ApexEqual) {
+    const ColumnSteelDataClass& c = *member.columnSteelData();
+    out << WeldNotes(c.flangeWeldData(), c.webWeldData(), joint.toApplyColFlangeWeld(), joint.toApplyColWebWeld(), false,
+                     QStringLiteral("Web Welding not required"));
+  }
+  return out;
+}
+
+void DrawJointEndView(TVeskPaintBox& pb, ZoziRuvururMemberClass* member, ZoziRuvururJointClass* joint,
+                      const TVeskDrawSettings& settings, QPointF origin, double notesDepth, bool columnSide,
+                      VeskCADDataClass* cad, ConnectDrawRecord* record) {
+  ConnectJointView v(pb, cad, record, columnSide ? QStringLiteral("column") : QStringLiteral("rafter"),
+                     settings.PixelsPerInch);
+  const double TH = v.TH;
+  const double b = origin.x(), c = origin.y();
+  const ConnectionSectionSizes column = member->columnSection();
+  const ConnectionSectionSizes SD = columnSide ? column : joint->rafterSection();
+  const EndPlateDataClass& EP =
+      columnSide ? static_cast<const EndPlateDataClass&>(*joint->columnEndPlateData()) : *joint->rafterEndPlateData();
+  const ColumnSteelDataClass& colData = *member->columnSteelData();
+  const RafterSteelDataClass& rafData = *joint->rafterSteelData();
+  // The cut angle the member's end is seen at.
+  double G = 0;
+  if (columnSide) {
+    if (joint->jointType() == jt_ApexEqual)
+      G = rafData.rafterAngle() / 2;
+    else if (joint->jointType() == jt_Simple)
+      G = joint->positionType() == pt_Bottom
+              ? (colData.columnData.BottomCropFromLeft ? 1 : -1) * colData.columnData.BottomCropAngle
+              : (colData.columnData.TopCropFromLeft ? 1 : -1) * colData.columnData.TopCropAngle;
+  } else if (joint->needRafter()) {
+    G = joint->jointType() == jt_ApexEqual ? rafData.rafterAngle() / 2 : rafData.rafterAngle();
+  }
+  const double cosG = ConnectSafeCos(G);
+  const double O = SD.depth / cosG;
+  const double tw = SD.webThickness;
+  const double X = (SD.kind == CHS ? SD.webThickness : SD.flangeThickness) / cosG;
+  const double P = RoundUpTo2(joint->jointType() == jt_Flange ? column.width : column.depth);
+  const double W2 = RoundUpTo2(EP.width());
+  const double V = ConnectPlateExtension(*joint, EP, O);
+  double w = c;
+
+  // The column behind a rafter plate of a flange or web joint.
+  if (!columnSide && (joint->jointType() == jt_Flange || joint->jointType() == jt_Web) && column.isSet) {
+    const ConnectColumnStretch s = ConnectColumnStretchOf(*member, *joint);
+    w = c - s.plateTopBelow;
+    v.SetPen(pb.canvas().pen().Color, pb.canvas().pen().Width, psDot);
+    const double top = s.topShown ? c - V : c;
+    if (s.topShown)
+      v.Line(b - P / 2, top, b + P / 2, top);
+    else
+      v.BreakSymbol(b, c, P);
+    const double bottom = c - s.A;
+    const double H = joint->connectionType() == ct_EndPlate && EP.width() >= P ? EP.depth() : 0;
+    v.Line(b - P / 2, top, b - P / 2, w);
+    v.Line(b + P / 2, top, b + P / 2, w);
+    v.Line(b - P / 2, w - H, b - P / 2, bottom);
+    v.Line(b + P / 2, w - H, b + P / 2, bottom);
+    if (s.bottomShown)
+      v.Line(b - P / 2, bottom, b + P / 2, bottom);
+    else
+      v.BreakSymbol(b, std::round(bottom), P);
+    v.RestorePen();
+  }
+
+  const bool circle = joint->jointType() == jt_Simple && EP.plateShape() == pst_Circle;
+  const BoltDataClass& top = *joint->boltTopData();
+  const BoltDataClass& bottom = *joint->boltBottomData();
+  if (joint->needEndPlate() && joint->connectionType() == ct_EndPlate) {
+    if (circle) {
+      const double D = EP.diameter();
+      const double cy = w - D / 2;
+      const TVeskPen before = pb.canvas().pen();
+      v.SetPen(before.Color, 2, before.Style);
+      v.Circle(b, cy, D);
+      v.RestorePen();
+      if (record) record->plates.push_back({v.view, QStringLiteral("end plate"), D, D});
+      v.HorizontalDimension({b - D / 2, w - D}, {b + D / 2, w - D}, false, QString(), TH, TH);
+      if (joint->needBolts()) {
+        const int n = top.numberOf();
+        const double pcd = top.pitchCircleDiameter();
+        const VeskBoltClass* bolt = top.bolt();
+        for (int i = 0; bolt && n > 0 && i < n; ++i) {
+          const double t = i * 360.0 / n * kEndViewRad;
+          v.Hole(b + std::sin(t) * pcd / 2, cy + std::cos(t) * pcd / 2, bolt->diameter());
+        }
+        if (pcd > 0 && pcd < D) {
+          v.SetPen(kConnectRed, before.Width, psDot);
+          v.ScreenLine(b, cy + pcd / 2, b + D / 2, cy + pcd / 2);
+          v.Line(b, cy - pcd / 2, b + D / 2, cy - pcd / 2);
+          v.RestorePen();
+          v.VerticalDimension({b + D / 2, cy + pcd / 2}, {b + D / 2, cy - pcd / 2}, false,
+                              Whole(pcd) + QStringLiteral(" PCD"), TH, TH);
+        }
+      }
+    } else if (EP.depth() > 0 && W2 > 0) {
+      v.PlateRect(QStringLiteral("end plate"), b - W2 / 2, w, b + W2 / 2, w - EP.depth());
+      const double below = bottom.boltCountType() >= bct_TwoOutside && joint->needBolts() ? 2 * TH : TH;
+      v.HorizontalDimension({b - W2 / 2, w - EP.depth()}, {b + W2 / 2, w - EP.depth()}, false, Whole(EP.width()),
+                            below, below);
+      double right = TH;
+      const RafterCapPlateDataClass& cap = *joint->rafterCapPlateData();
+      if (joint->needCapPlate() && cap.width() > EP.width()) right += (cap.width() - EP.width()) / 2.0;
+      v.VerticalDimension({b + W2 / 2, w}, {b + W2 / 2, w - EP.depth()}, false, QString(), right, right);
+      if (joint->needBolts()) {
+        const bool drawLines = colData.isSet() && !colData.isCircle();
+        const TVeskPen before = pb.canvas().pen();
+        for (int side = 0; side < 2; ++side) {
+          const BoltDataClass& bolts = side == 0 ? top : bottom;
+          if (bolts.boltCountType() == bct_None) continue;
+          const std::vector<ConnectBoltRow> rows = ConnectBoltRows(EP, bolts, side == 0);
+          const double d = bolts.bolt() ? bolts.bolt()->diameter() : 0;
+          if (drawLines) {
+            v.SetPen(kConnectRed, before.Width, psDot);
+            for (const ConnectBoltRow& r : rows)
+              v.Line(b - W2 / 2, w - r.depth, b + r.across.back() + d, w - r.depth);
+            v.RestorePen();
+            const double g = bolts.gauge();
+            if (bolts.boltCountType() != bct_One && g > 0) {
+              const double deepest = side == 0 ? rows.back().depth : rows.front().depth;
+              v.SetPen(kConnectRed, before.Width, psDot);
+              for (double s : {-g / 2, g / 2})
+                v.Line(b + s, side == 0 ? w : w - EP.depth(), b + s, w - deepest - (side == 0 ? d : -d));
+              v.RestorePen();
+              if (side == 0) {
+                const double up = TH + (joint->needCapPlate() ? cap.thickness() : 0);
+                v.HorizontalDimension({b - g / 2, w}, {b + g / 2, w}, true, QString(), up, up);
+              } else {
+                v.HorizontalDimension({b - g / 2, w - EP.depth()}, {b + g / 2, w - EP.depth()}, false, QString(), TH,
+                                      TH);
+              }
+            }
+            // Edge distances on the left: the outer row first, the inner one
+            // beyond it unless it stands alone.
+            for (const ConnectBoltRow& r : rows) {
+              const double level = !r.outer && rows.size() > 1 ? 2 * TH : TH;
+              if (side == 0)
+                v.VerticalDimension({b - W2 / 2, w}, {b - W2 / 2, w - r.depth}, true, QString(), level, level);
+              else
+                v.VerticalDimension({b - W2 / 2, w - r.depth}, {b - W2 / 2, w - EP.depth()}, true, QString(), level,
+                                    level);
+            }
+          }
+          for (const ConnectBoltRow& r : rows)
+            for (double a : r.across) v.Hole(b + a, w - r.depth, d);
+        }
+      }
+    } else {
+      if (record) record->skipped << QStringLiteral("end plate");
+    }
+  } else if (joint->needCleat() && record) {
+    record->skipped << QStringLiteral("cleat");
+  }
+
+  // Welds, on the screen only: bands along the flanges and the web.
+  if (joint->needWelded() && SD.isSet && SD.depth > 0) {
+    const WeldDataClass* fw = columnSide ? colData.flangeWeldData() : rafData.flangeWeldData();
+    const WeldDataClass* ww = columnSide ? colData.webWeldData() : rafData.webWeldData();
+    const bool fApply = columnSide ? joint->toApplyColFlangeWeld() : fw->toApply();
+    const bool wApply = columnSide ? joint->toApplyColWebWeld() : ww->toApply();
+    const TVeskBrush savedBrush = pb.canvas().brush();
+    pb.canvas().setBrush(TVeskBrush{clBlack, bsDiagCross});
+    const double topY = w - V, botY = w - V - O, half = SD.width / 2;
+    if (SD.kind == CHS) {
+      if (wApply && ww->size() > 0) {
+        const double r = O / 2 + ww->size();
+        pb.DEllipse(b - r, topY + ww->size(), b + r, botY - ww->size());
+        pb.canvas().setBrush(TVeskBrush{clWhite, bsSolid});
+        pb.DEllipse(b - O / 2, topY, b + O / 2, botY);
+      }
+    } else {
+      const double f = fw->size(), s = ww->size();
+      if (fApply && f > 0) {
+        pb.DRectangle(b - half, topY + f, b + half, topY);
+        pb.DRectangle(b - half, botY, b + half, botY - f);
+      }
+      if (wApply && s > 0) {
+        pb.DRectangle(b - tw / 2 - s, topY - X, b - tw / 2, botY + X);
+        pb.DRectangle(b + tw / 2, topY - X, b + tw / 2 + s, botY + X);
+      }
+    }
+    pb.canvas().setBrush(savedBrush);
+  }
+
+  // The member's section, the outline on the screen only.
+  if (SD.isSet && SD.depth > 0 && SD.width > 0) {
+    const double topY = w - V, botY = w - V - O, half = SD.width / 2;
+    if (SD.kind == CHS) {
+      v.Circle(b, topY - O / 2, O);
+    } else {
+      QList<TPointF> pts;
+      auto at = [](double x, double y) { return TPointF{float(x), float(y)}; };
+      const double t = X, hw = tw / 2;
+      if (SD.isRectangularHollow()) {
+        pb.DRectangle(b - half, topY, b + half, botY);
+      } else {
+        pts = {at(b - half, topY),     at(b + half, topY),     at(b + half, topY - t), at(b + hw, topY - t),
+               at(b + hw, botY + t),   at(b + half, botY + t), at(b + half, botY),     at(b - half, botY),
+               at(b - half, botY + t), at(b - hw, botY + t),   at(b - hw, topY - t),   at(b - half, topY - t),
+               at(b - half, topY)};
+        pb.DPolyline(pts);
+      }
+    }
+  }
+
+  // Notes, on the screen only.
+  const double XN = b - std::max(double(EP.width()), P) - 2 * TH;
+  QStringList notes;
+  if (joint->connectionType() == ct_EndPlate) {
+    notes = ConnectEndPlateNotes(*member, *joint, EP, columnSide ? colData.flangeWeldData() : rafData.flangeWeldData());
+  } else if (joint->jointType() == jt_Flange && joint->connectionType() == ct_Welded) {
+    notes = ConnectWeldedFlangeNotes(*joint);
+  } else {
+    notes << QStringLiteral("Cleat: ") + joint->cleatSteelData()->materialMSGName();
+  }
+  for (int k = 0; k < notes.size(); ++k)
+    if (!notes[k].isEmpty()) v.Note(XN, -notesDepth - (k + 1) * 0.8 * TH, notes[k]);
+}
