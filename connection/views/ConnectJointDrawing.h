@@ -24,6 +24,7 @@ struct ConnectDrawRecord {
     QString text;
     double value = 0;  // the measured length
     bool vertical = false;
+    double offset = 0;  // of the dimension line from P2
   };
   struct Plate {
     QString view;

@@ -7,12 +7,14 @@
 #include "BoltBottomData.h"
 #include "BoltTopData.h"
 #include "ColumnEndPlateData.h"
+#include "ColumnHaunchSteelData.h"
 #include "ColumnSteelData.h"
 #include "ConnectJointView.h"
 #include "ConnectJointViewParts.h"
 #include "DoublerPlateBottomData.h"
 #include "DoublerPlateTopData.h"
 #include "RafterEndPlateData.h"
+#include "RafterHaunchSteelData.h"
 #include "RafterSteelData.h"
 #include "StiffenerData.h"
 #include "VeskBolt.h"
@@ -229,7 +231,15 @@ void DrawJointElevation(TVeskPaintBox& pb, ZoziRuvururMemberClass* member, ZoziR
       left = c - Ec.thickness();
       right = c + Er.thickness();
     }
-    for (int side = 0; side < 2; ++side) {
+    const bool circle = type == jt_Simple && Ec.plateShape() == pst_Circle;
+    const BoltDataClass& top = *joint->boltTopData();
+    const int n = top.numberOf();
+    // A circular plate: one line per bolt of the pitch circle.
+    for (int i = 0; circle && n > 0 && i < n; ++i) {
+      const double y = M - (Ec.diameter() / 2.0 - std::cos(i * 360.0 / n * kElevationRad) * top.pitchCircleDiameter() / 2);
+      v.Line(left - TH / 2, y, right + TH / 2, y);
+    }
+    for (int side = 0; !circle && side < 2; ++side) {
       const BoltDataClass& bolts = side == 0 ? static_cast<const BoltDataClass&>(*joint->boltTopData())
                                               : *joint->boltBottomData();
       for (const ConnectBoltRow& r : ConnectBoltRows(ep, bolts, side == 0))
@@ -245,6 +255,17 @@ void DrawJointElevation(TVeskPaintBox& pb, ZoziRuvururMemberClass* member, ZoziR
   if (type != jt_Simple) {
     names << rafData.description() + QStringLiteral(" ");
     sizes << QStringLiteral(" : ") + joint->GetRafterSizeString();
+  }
+  const HaunchSteelDataClass& ch = *joint->columnHaunchSteelData();
+  const HaunchSteelDataClass& rh = *joint->rafterHaunchSteelData();
+  const bool apex = type == jt_ApexSquare || type == jt_ApexEqual;
+  if (apex && joint->needColumnHaunch() && ch.useHaunch()) {
+    names << colData.description() + QStringLiteral(" Haunch");
+    sizes << QStringLiteral(" : ") + joint->GetColumnHaunchSizeString();
+  }
+  if (type != jt_Simple && joint->needRafterHaunch() && rh.useHaunch()) {
+    names << rafData.description() + QStringLiteral(" haunch");
+    sizes << QStringLiteral(" : ") + joint->GetRafterHaunchSizeString();
   }
   double W = 0;
   for (const QString& n : names) W = std::max(W, pb.DTextWidth(n));

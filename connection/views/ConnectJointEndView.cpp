@@ -8,6 +8,7 @@
 #include "BoltBottomData.h"
 #include "BoltTopData.h"
 #include "CleatSteelData.h"
+#include "ColumnHaunchSteelData.h"
 #include "ColumnEndPlateData.h"
 #include "ColumnSteelData.h"
 #include "ConnectJointView.h"
@@ -16,6 +17,7 @@
 #include "DoublerPlateTopData.h"
 #include "RafterCapPlateData.h"
 #include "RafterEndPlateData.h"
+#include "RafterHaunchSteelData.h"
 #include "RafterSteelData.h"
 #include "StiffenerData.h"
 #include "VeskBolt.h"
@@ -223,6 +225,13 @@ void DrawJointEndView(TVeskPaintBox& pb, ZoziRuvururMemberClass* member, ZoziRuv
   const double P = RoundUpTo2(joint->jointType() == jt_Flange ? column.width : column.depth);
   const double W2 = RoundUpTo2(EP.width());
   const double V = ConnectPlateExtension(*joint, EP, O);
+  const HaunchSteelDataClass& HD = columnSide ? static_cast<const HaunchSteelDataClass&>(*joint->columnHaunchSteelData())
+                                              : *joint->rafterHaunchSteelData();
+  const bool K = columnSide ? joint->needColumnHaunch() : joint->needRafterHaunch();
+  const bool haunch = K && HD.useHaunch();
+  const double endDepth = haunch ? HD.endDepth() : 0;
+  // The member's top below the plate top: the haunch on top pushes it down.
+  const double Y = V + (haunch && !HD.applyBottom() ? endDepth : 0);
   double w = c;
 
   // The column behind a rafter plate of a flange or web joint.
@@ -286,7 +295,16 @@ void DrawJointEndView(TVeskPaintBox& pb, ZoziRuvururMemberClass* member, ZoziRuv
       double right = TH;
       const RafterCapPlateDataClass& cap = *joint->rafterCapPlateData();
       if (joint->needCapPlate() && cap.width() > EP.width()) right += (cap.width() - EP.width()) / 2.0;
-      v.VerticalDimension({b + W2 / 2, w}, {b + W2 / 2, w - EP.depth()}, false, QString(), right, right);
+      if (joint->jointType() != jt_Simple && haunch) {
+        // Plate, member with haunch, and the haunch alone, stacked outwards.
+        v.VerticalDimension({b + W2 / 2, w}, {b + W2 / 2, w - EP.depth()}, false, QString(), 3 * TH, 3 * TH);
+        v.VerticalDimension({b + W2 / 2, w - V}, {b + W2 / 2, w - V - O - endDepth}, false, Whole(O + endDepth),
+                            2 * TH, 2 * TH);
+        const double hTop = HD.applyBottom() ? w - V - O : w - V;
+        v.VerticalDimension({b + W2 / 2, hTop}, {b + W2 / 2, hTop - endDepth}, false, QString(), TH, TH);
+      } else {
+        v.VerticalDimension({b + W2 / 2, w}, {b + W2 / 2, w - EP.depth()}, false, QString(), right, right);
+      }
       if (joint->needBolts()) {
         const bool drawLines = colData.isSet() && !colData.isCircle();
         const TVeskPen before = pb.canvas().pen();
@@ -345,7 +363,7 @@ void DrawJointEndView(TVeskPaintBox& pb, ZoziRuvururMemberClass* member, ZoziRuv
     const bool wApply = columnSide ? joint->toApplyColWebWeld() : ww->toApply();
     const TVeskBrush savedBrush = pb.canvas().brush();
     pb.canvas().setBrush(TVeskBrush{clBlack, bsDiagCross});
-    const double topY = w - V, botY = w - V - O, half = SD.width / 2;
+    const double topY = w - Y, botY = w - Y - O, half = SD.width / 2;
     if (SD.kind == CHS) {
       if (wApply && ww->size() > 0) {
         const double r = O / 2 + ww->size();
@@ -367,9 +385,33 @@ void DrawJointEndView(TVeskPaintBox& pb, ZoziRuvururMemberClass* member, ZoziRuv
     pb.canvas().setBrush(savedBrush);
   }
 
+  // The haunch, blue: its web and its flange at the far end.
+  const ConnectionSectionSizes HS = ConnectionSizesOf(&HD);
+  if (haunch && HS.isSet && endDepth > 0) {
+    const TVeskPen before = pb.canvas().pen();
+    v.SetPen(kConnectBlue, before.Width, before.Style);
+    // Below the member for a bottom haunch, else between the plate's
+    // extension and the member's top.
+    const double hi = HD.applyBottom() ? w - Y - O : w - V;
+    const double lo = hi - endDepth;
+    const double hw = RoundUpTo2(HS.width) / 2.0, tf = HS.flangeThickness, tw2 = HS.webThickness / 2;
+    auto outline = [&](double x1, double y1, double x2, double y2) {
+      v.Line(x1, y1, x2, y1);
+      v.Line(x2, y1, x2, y2);
+      v.Line(x2, y2, x1, y2);
+      v.Line(x1, y2, x1, y1);
+    };
+    outline(b - tw2, hi, b + tw2, lo);
+    if (HD.applyBottom())
+      outline(b - hw, lo + tf, b + hw, lo);
+    else
+      outline(b - hw, hi, b + hw, hi - tf);
+    v.RestorePen();
+  }
+
   // The member's section, the outline on the screen only.
   if (SD.isSet && SD.depth > 0 && SD.width > 0) {
-    const double topY = w - V, botY = w - V - O, half = SD.width / 2;
+    const double topY = w - Y, botY = w - Y - O, half = SD.width / 2;
     if (SD.kind == CHS) {
       v.Circle(b, topY - O / 2, O);
     } else {

@@ -100,8 +100,9 @@ void ConnectJointView::Note(double x, double y, const QString& text) {
   if (record) record->notes << text;
 }
 
-void ConnectJointView::Record(QPointF p1, QPointF p2, bool vertical, const QString& text) {
-  if (record) record->dimensions.push_back({view, text, vertical ? p1.y() - p2.y() : p2.x() - p1.x(), vertical});
+void ConnectJointView::Record(QPointF p1, QPointF p2, bool vertical, const QString& text, double offset) {
+  if (record)
+    record->dimensions.push_back({view, text, vertical ? p1.y() - p2.y() : p2.x() - p1.x(), vertical, offset});
 }
 
 void ConnectJointView::VerticalDimension(QPointF p1, QPointF p2, bool left, const QString& text, double offset2,
@@ -128,7 +129,7 @@ void ConnectJointView::VerticalDimension(QPointF p1, QPointF p2, bool left, cons
   }
   Line(X1 - tx, y1 + ty, X1 + tx, y1 - ty);
   Line(X - tx, y2 + ty, X + tx, y2 - ty);
-  Record(p1, p2, true, t);
+  Record(p1, p2, true, t, offset2);
 }
 
 void ConnectJointView::HorizontalDimension(QPointF p1, QPointF p2, bool above, const QString& text, double offset2,
@@ -145,7 +146,7 @@ void ConnectJointView::HorizontalDimension(QPointF p1, QPointF p2, bool above, c
   Line(x1 + tx, Y1 + ty, x1 - tx, Y1 - ty);
   Line(x2 + tx, Y + ty, x2 - tx, Y - ty);
   Text((x1 + x2) / 2, above ? Y + TH - gy : Y - gy, t, 0);
-  Record(p1, p2, false, t);
+  Record(p1, p2, false, t, offset2);
 }
 
 void ConnectJointView::BreakSymbol(double xc, double y, double width) {

@@ -48,7 +48,7 @@ struct ConnectJointView {
  private:
   TVeskPen p_SavedPen;
   TVeskBrush p_SavedBrush;
-  void Record(QPointF p1, QPointF p2, bool vertical, const QString& text);
+  void Record(QPointF p1, QPointF p2, bool vertical, const QString& text, double offset);
 };
 
 // The 1.25 "H" height in world units, at most 100.
