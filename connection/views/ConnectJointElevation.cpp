@@ -68,6 +68,30 @@ void DrawDoublers(ConnectJointView& v, const ZoziRuvururJointClass& joint, const
   if (b.on) v.PlateRect(QStringLiteral("doubler bottom"), face - db.thickness(), b.hi, face, b.lo);
 }
 
+// A haunch flange from the plate at x0 along the member (dir +1 to the
+// right, -1 to the left): it starts the end depth beyond the member flange
+// line and runs at the haunch angle until it meets that line, or to the
+// member's drawn end when it meets it further out. Returns the run drawn.
+double DrawHaunchFlange(ConnectJointView& v, double x0, int dir, double yFlange, double memberSlope, bool below,
+                        double endDepth, double angle, double flangeThk, double length) {
+  const double sh = std::tan(angle * kElevationRad);
+  const double fp = flangeThk / ConnectSafeCos(angle);
+  double first = length;
+  for (int face = 0; face < 2; ++face) {
+    const double start = (below ? yFlange - endDepth : yFlange + endDepth) + (face == 0 ? 0 : below ? fp : -fp);
+    double run = length;
+    const double denominator = memberSlope - sh;
+    if (std::fabs(denominator) > 1e-9) {
+      const double t = (start - yFlange) / denominator;
+      if (t > 0 && t < length) run = t;
+    }
+    v.Line(x0, start, x0 + dir * run, start + sh * run);
+    if (face == 0) first = run;
+  }
+  v.Line(x0, yFlange, x0, below ? yFlange - endDepth : yFlange + endDepth);
+  return first;
+}
+
 }  // namespace
 
 void DrawJointElevation(TVeskPaintBox& pb, ZoziRuvururMemberClass* member, ZoziRuvururJointClass* joint,
@@ -134,15 +158,37 @@ void DrawJointElevation(TVeskPaintBox& pb, ZoziRuvururMemberClass* member, ZoziR
   }
 
   // The member on the column side of simple and apex joints.
+  const HaunchSteelDataClass& ch = *joint->columnHaunchSteelData();
+  const HaunchSteelDataClass& rh = *joint->rafterHaunchSteelData();
   if (!flangeOrWeb && col.isSet) {
+    double u = 0;
+    if (type == jt_ApexEqual)
+      u = rafData.rafterAngle() / 2;
+    else if (type == jt_Simple)
+      u = joint->positionType() == pt_Bottom
+              ? (colData.columnData.BottomCropFromLeft ? 1 : -1) * colData.columnData.BottomCropAngle
+              : (colData.columnData.TopCropFromLeft ? 1 : -1) * colData.columnData.TopCropAngle;
+    const double cu = ConnectSafeCos(u), su = std::tan(u * kElevationRad);
     const double x0 = c - Ec.thickness();
-    const double yTop = M - v0;
-    const double t = Dc, tf = col.flangeThickness;
-    v.Line(x0, yTop, x0 - Dc, yTop);
-    v.Line(x0, yTop - t, x0 - Dc, yTop - t);
-    v.Line(x0, yTop - tf, x0 - Dc, yTop - tf);
-    v.Line(x0, yTop - t + tf, x0 - Dc, yTop - t + tf);
-    if (type == jt_Simple) v.Line(x0, yTop, x0, yTop - t);
+    const bool haunchOnTop = joint->needColumnHaunch() && ch.useHaunch() && !ch.applyBottom();
+    const double yTop = M - v0 - (haunchOnTop ? ch.endDepth() : 0);
+    const double t = Dc / cu, tf = (col.kind == CHS ? col.webThickness : col.flangeThickness) / cu;
+    const double rise = su * Dc;
+    v.Line(x0, yTop, x0 - Dc, yTop + rise);
+    v.Line(x0, yTop - t, x0 - Dc, yTop - t + rise);
+    v.Line(x0, yTop - tf, x0 - Dc, yTop - tf + rise);
+    v.Line(x0, yTop - t + tf, x0 - Dc, yTop - t + tf + rise);
+    if (type == jt_Simple)
+      v.Line(x0, yTop, x0, yTop - t);
+    else
+      v.Line(x0, yTop - t, x0, yTop - t + tf);
+    const ConnectionSectionSizes hs = ConnectionSizesOf(&ch);
+    if (type != jt_Simple && joint->needColumnHaunch() && ch.useHaunch() && hs.isSet) {
+      const bool below = ch.applyBottom();
+      const double run = DrawHaunchFlange(v, x0, -1, below ? yTop - t : yTop, su, below, ch.endDepth(),
+                                          ch.haunchData.HaunchAngle, hs.flangeThickness, Dc);
+      if (record) record->plates.push_back({v.view, QStringLiteral("column haunch"), run, double(ch.endDepth())});
+    }
   }
 
   // The end plates.
@@ -161,7 +207,7 @@ void DrawJointElevation(TVeskPaintBox& pb, ZoziRuvururMemberClass* member, ZoziR
   // The rafter.
   if (joint->needRafter() && raf.isSet) {
     const double x0 = face + (joint->needRafterEndPlate() ? Er.thickness() : 0);
-    const double yTop = M - v0;
+    const double yTop = M - v0 - (joint->needRafterHaunch() && rh.useHaunch() && !rh.applyBottom() ? rh.endDepth() : 0);
     const double rise = tanR * rafterLength;
     v.Line(x0, yTop, x0 + rafterLength, yTop + rise);
     v.Line(x0, yTop - rDepth, x0 + rafterLength, yTop - rDepth + rise);
@@ -170,6 +216,13 @@ void DrawJointElevation(TVeskPaintBox& pb, ZoziRuvururMemberClass* member, ZoziR
     v.Line(x0, yTop - rDepth + rTf, x0 + rafterLength, yTop - rDepth + rTf + rise);
     v.Line(x0, yTop, x0, yTop - rTf);
     v.Line(x0, yTop - rDepth, x0, yTop - rDepth + rTf);
+    const ConnectionSectionSizes hs = ConnectionSizesOf(&rh);
+    if (joint->needRafterHaunch() && rh.useHaunch() && hs.isSet) {
+      const bool below = rh.applyBottom();
+      const double run = DrawHaunchFlange(v, x0, 1, below ? yTop - rDepth : yTop, tanR, below, rh.endDepth(),
+                                          rh.haunchData.HaunchAngle, hs.flangeThickness, rafterLength);
+      if (record) record->plates.push_back({v.view, QStringLiteral("rafter haunch"), run, double(rh.endDepth())});
+    }
   }
 
   // Doubler plates against the inner face of the near flange.
@@ -256,8 +309,6 @@ void DrawJointElevation(TVeskPaintBox& pb, ZoziRuvururMemberClass* member, ZoziR
     names << rafData.description() + QStringLiteral(" ");
     sizes << QStringLiteral(" : ") + joint->GetRafterSizeString();
   }
-  const HaunchSteelDataClass& ch = *joint->columnHaunchSteelData();
-  const HaunchSteelDataClass& rh = *joint->rafterHaunchSteelData();
   const bool apex = type == jt_ApexSquare || type == jt_ApexEqual;
   if (apex && joint->needColumnHaunch() && ch.useHaunch()) {
     names << colData.description() + QStringLiteral(" Haunch");

@@ -248,6 +248,32 @@ TEST_F(JointViewsTest, WeldedFlangeJointListsItsStiffenersAndSingleDoublerTakesT
   }
 }
 
+TEST_F(JointViewsTest, RafterHaunchFlangeEndsOnTheRafterOrAtTheDrawnEnd) {
+  // A 200 deep bottom haunch of 310UB40.4 (tf 10.2) on the level J1 rafter:
+  // its flange rises r = 200 - 10.2 = 189.8 over the haunch length L, so
+  // tan a = 189.8 / L and the outer face meets the rafter's bottom flange
+  // after 200 / tan a. L = 100: 105.37, inside the drawn 304 (max(304,
+  // 308 / 2)); L = 2000: 2107, beyond it, so it ends at the end line.
+  struct Case {
+    int length;
+    double run;
+  } cases[] = {{100, 200 / (189.8 / 100)}, {2000, 304}};
+  for (const Case& c : cases) {
+    ZoziRuvururJointClass* j = J1();
+    RafterHaunchSteelDataClass* h = j->rafterHaunchSteelData();
+    h->setMaterialMSGName(QStringLiteral("Universal Beams, 310UB40.4, 300"));
+    h->setApplyHaunch(true);
+    h->setApplyBottom(true);
+    h->setEndDepth(200);
+    h->haunchData.HaunchLength = c.length;
+    j->CalculateGeometry(&settings);
+    const ConnectDrawRecord r = Draw(j);
+    const auto* p = Plate(r, "elevation", "rafter haunch");
+    ASSERT_TRUE(p) << c.length;
+    EXPECT_NEAR(p->width, c.run, 0.01) << c.length;
+  }
+}
+
 TEST(JointViewDiagonalStiffener, TheSearchIsBoundedByThePanelDiagonal) {
   // 45 degree diagonal, horizontal stiffeners: a line moved n mm across the
   // diagonal cuts the stiffener line n / sin 45 = 1.414 n away, so 10 mm is
