@@ -30,6 +30,7 @@ struct ConnectDrawRecord {
     QString view;
     QString name;
     double width = 0, height = 0;  // as drawn
+    QPointF corner;                // lower left
   };
   std::vector<Dimension> dimensions;
   std::vector<Plate> plates;

@@ -8,6 +8,9 @@
 #include "BoltTopData.h"
 #include "ColumnEndPlateData.h"
 #include "ColumnHaunchSteelData.h"
+#include "BoltData.h"
+#include "CapPlateColumnData.h"
+#include "CapPlateRafterData.h"
 #include "ColumnSteelData.h"
 #include "ConnectJointView.h"
 #include "ConnectJointViewParts.h"
@@ -15,6 +18,7 @@
 #include "DoublerPlateTopData.h"
 #include "RafterEndPlateData.h"
 #include "RafterHaunchSteelData.h"
+#include "RafterCapPlateData.h"
 #include "RafterSteelData.h"
 #include "StiffenerData.h"
 #include "VeskBolt.h"
@@ -90,6 +94,80 @@ double DrawHaunchFlange(ConnectJointView& v, double x0, int dir, double yFlange,
   }
   v.Line(x0, yFlange, x0, below ? yFlange - endDepth : yFlange + endDepth);
   return first;
+}
+
+// One part of the cap plate in plan, from the joint line x = c outwards
+// (dir -1 for the column part, +1 for the rafter part), base level y.
+void DrawCapPlatePart(ConnectJointView& v, const CapPlateDataClass& part, double c, int dir, double y, double width) {
+  const double TH = v.TH;
+  const double L = part.plateLength();
+  if (L <= 0 || width <= 0) return;
+  const double xOut = c + dir * L;
+  const double top = y + width;
+  // The outline, its outer end narrowed by the cut over its length.
+  const TVeskPen before = v.pb.canvas().pen();
+  v.SetPen(before.Color, 2, before.Style);
+  const bool cut = part.applyCut() && part.cutLength() < L && 2 * part.cutDepth() < width;
+  const double xc = cut ? xOut - dir * part.cutLength() : xOut;
+  const double dc = cut ? part.cutDepth() : 0;
+  v.Line(c, top, xc, top);
+  v.Line(c, y, xc, y);
+  if (cut) {
+    v.Line(xc, top, xc, top - dc);
+    v.Line(xc, y, xc, y + dc);
+    v.Line(xc, top - dc, xOut, top - dc);
+    v.Line(xc, y + dc, xOut, y + dc);
+  }
+  v.Line(xOut, top - dc, xOut, y + dc);
+  v.Line(c, top, c, y);
+  v.pb.canvas().setPen(before);
+  if (v.record) v.record->plates.push_back({v.view, dir < 0 ? QStringLiteral("cap plate column") : QStringLiteral("cap plate rafter"), L, width, QPointF(std::min(c, xOut), y)});
+
+  const bool left = dir < 0;
+  const double xEdge = xOut;
+  auto vertical = [&](double y1, double y2, double level) {
+    v.VerticalDimension({xEdge, y1}, {xEdge, y2}, left, QString(), level, level);
+  };
+  if (part.weldTo()) {
+    if (cut) {
+      vertical(top - dc, y + dc, TH);
+      vertical(top, y, 2 * TH);
+      const QPointF a(std::min(xc, xOut), top), b(std::max(xc, xOut), top);
+      v.HorizontalDimension(a, b, true, QString(), TH, TH);
+    } else {
+      vertical(top, y, TH);
+    }
+  } else {
+    const BoltDataClass& bolts = *part.boltData();
+    const VeskBoltClass* bolt = bolts.bolt();
+    const int rows = std::max(0, bolts.numberOfRow()), cols = std::max(0, bolts.boltData.NumberOfColumn);
+    if (bolt) {
+      for (int i = 0; i < rows; ++i)
+        for (int k = 0; k < cols; ++k)
+          v.Hole(c + dir * (bolts.boltData.SideOffSet + k * bolts.gauge()),
+                 top - bolts.boltData.TopOffSet - i * bolts.boltData.BoltSpacing, bolt->diameter());
+      v.SetPen(kConnectRed, before.Width, psDot);
+      for (int i = 0; i < rows; ++i) {
+        const double yr = top - bolts.boltData.TopOffSet - i * bolts.boltData.BoltSpacing;
+        v.Line(c, yr, xOut, yr);
+      }
+      for (int k = 0; k < cols; ++k) {
+        const double xk = c + dir * (bolts.boltData.SideOffSet + k * bolts.gauge());
+        v.Line(xk, top + TH / 2, xk, y - TH / 2);
+      }
+      v.pb.canvas().setPen(before);
+      vertical(top, top - bolts.boltData.TopOffSet, TH);
+      if (rows > 1) vertical(top - bolts.boltData.TopOffSet, top - bolts.boltData.TopOffSet - bolts.boltData.BoltSpacing, TH);
+      const double x1 = c + dir * bolts.boltData.SideOffSet;
+      v.HorizontalDimension({std::min(c, x1), top}, {std::max(c, x1), top}, true, QString(), TH, TH);
+      if (cols > 1) {
+        const double x2 = x1 + dir * bolts.gauge();
+        v.HorizontalDimension({std::min(x1, x2), top}, {std::max(x1, x2), top}, true, QString(), TH, TH);
+      }
+    }
+    vertical(top, y, 2 * TH);
+  }
+  v.HorizontalDimension({std::min(c, xOut), y}, {std::max(c, xOut), y}, false, QString(), TH, TH);
 }
 
 }  // namespace
@@ -266,6 +344,27 @@ void DrawJointElevation(TVeskPaintBox& pb, ZoziRuvururMemberClass* member, ZoziR
         }
       }
     }
+  }
+
+  // The cap plate: on the column top and the rafter, and in plan above.
+  if (joint->needCapPlate()) {
+    const RafterCapPlateDataClass& cap = *joint->rafterCapPlateData();
+    const double a = rafData.rafterAngle();
+    const double rafterPart = cap.rafterData()->plateLength();
+    const double t = cap.thickness();
+    if (t > 0 && cap.totalLength() > 0)
+      v.SlopedPlate({c + std::cos(a * kElevationRad) * rafterPart, d + std::sin(a * kElevationRad) * rafterPart + t}, a,
+                    cap.totalLength() * std::cos(a * kElevationRad), t);
+    const double rafterTopOffset =
+        v0 + (joint->needRafterHaunch() && rh.useHaunch() && !rh.applyBottom() ? rh.endDepth() : 0);
+    double lift = 5 * 0.8 * TH;
+    if (a > 1e-6)
+      lift += -rafterTopOffset + tanR * std::max(rafterLength, double(cap.rafterData()->plateLength()));
+    else if (a < -1e-6)
+      lift += -rafterTopOffset - tanR * std::max(rafterLength, double(cap.columnData()->plateLength()));
+    const double yp = d + std::round(lift);
+    DrawCapPlatePart(v, *cap.columnData(), c, -1, yp, cap.width());
+    DrawCapPlatePart(v, *cap.rafterData(), c, 1, yp, cap.width());
   }
 
   // Bolt centre lines through what the bolts clamp.

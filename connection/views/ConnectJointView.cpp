@@ -1,5 +1,6 @@
 #include "ConnectJointView.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "VeskDrawRoutines.h"
@@ -76,7 +77,9 @@ void ConnectJointView::PlateRect(const QString& name, double x1, double y1, doub
   pb.canvas().setPen(p);
   DrawWorldRectangle(pb, cad, x1, y1, x2, y2);
   pb.canvas().setPen(before);
-  if (record) record->plates.push_back({view, name, std::fabs(x2 - x1), std::fabs(y2 - y1)});
+  if (record)
+    record->plates.push_back({view, name, std::fabs(x2 - x1), std::fabs(y2 - y1),
+                              QPointF(std::min(x1, x2), std::min(y1, y2))});
 }
 
 void ConnectJointView::Circle(double cx, double cy, double diameter) {

@@ -14,9 +14,12 @@
 
 #include "../../../graphics/tests/GeometryTestSupport.h"
 #include "../design/DesignTestSupport.h"
+#include "CapPlateColumnData.h"
+#include "CapPlateRafterData.h"
 #include "ColumnHaunchSteelData.h"
 #include "ConnectJointDrawing.h"
 #include "ConnectJointView.h"
+#include "RafterCapPlateData.h"
 #include "RafterHaunchSteelData.h"
 #include "VeskCADData.h"
 #include "VeskSelectableObject.h"
@@ -240,7 +243,8 @@ TEST_F(JointViewsTest, WeldedFlangeJointListsItsStiffenersAndSingleDoublerTakesT
   j1->doublerPlateBottomData()->plateData.Thickness = 16;
   j1->jointData.UseSingleDoublerPlate = true;
   r = Draw(j1);
-  if (j1->needDoublerPlate()) {
+  ASSERT_TRUE(j1->needDoublerPlate());
+  {
     const auto* d = Plate(r, "elevation", "doubler");
     ASSERT_TRUE(d);
     EXPECT_DOUBLE_EQ(d->width, 16);
@@ -271,6 +275,59 @@ TEST_F(JointViewsTest, RafterHaunchFlangeEndsOnTheRafterOrAtTheDrawnEnd) {
     const auto* p = Plate(r, "elevation", "rafter haunch");
     ASSERT_TRUE(p) << c.length;
     EXPECT_NEAR(p->width, c.run, 0.01) << c.length;
+  }
+}
+
+TEST_F(JointViewsTest, FlangeJointWithCapPlateAndDoublersDimensionsThePlanAndNotesTheDoublers) {
+  ZoziRuvururJointClass* j = J1();
+  RafterCapPlateDataClass* cap = j->rafterCapPlateData();
+  cap->capData.ToApply = true;
+  cap->capData.Width = 260;
+  cap->capData.Thickness = 12;
+  cap->columnData()->sideData.WeldTo = true;
+  cap->columnData()->sideData.PlateLength = 150;
+  cap->rafterData()->sideData.WeldTo = false;
+  cap->rafterData()->sideData.PlateLength = 200;
+  ChooseM20(cap->rafterData()->boltData());
+  cap->rafterData()->boltData()->boltData.NumberOfRow = 2;
+  cap->rafterData()->boltData()->boltData.NumberOfColumn = 1;
+  cap->rafterData()->boltData()->boltData.TopOffSet = 40;
+  cap->rafterData()->boltData()->boltData.BoltSpacing = 70;
+  cap->rafterData()->boltData()->boltData.SideOffSet = 40;
+  j->doublerPlateTopData()->setToApply(true);
+  j->doublerPlateBottomData()->setToApply(true);
+  j->doublerPlateTopData()->plateData.Thickness = 10;
+  j->doublerPlateBottomData()->plateData.Thickness = 12;
+  ASSERT_TRUE(j->needCapPlate());
+  const ConnectDrawRecord r = Draw(j);
+  const double TH = ConnectTextHeight(pb);
+  // The rafter view: the cap plate is 30 wider than the plate each side, so
+  // the depth stands at TH + 30; the top gauge at TH + the cap's 12.
+  const QStringList rafter = Dimensions(r, "rafter");
+  ASSERT_GE(rafter.size(), 3);
+  EXPECT_EQ(rafter[1], QStringLiteral("465@") + QString::number(std::lround((TH + 30) / TH)));
+  EXPECT_EQ(rafter[2], QStringLiteral("90@") + QString::number(std::lround((TH + 12) / TH)));
+  // The plan, level rafter: its base 5 label spacings up, round(5 x 0.8 TH).
+  const auto* column = Plate(r, "elevation", "cap plate column");
+  const auto* rafterPart = Plate(r, "elevation", "cap plate rafter");
+  ASSERT_TRUE(column && rafterPart);
+  EXPECT_DOUBLE_EQ(column->corner.y(), std::round(5 * 0.8 * TH));
+  EXPECT_DOUBLE_EQ(column->corner.x(), -150);
+  EXPECT_DOUBLE_EQ(rafterPart->width, 200);
+  // Welded column part: its width and length; bolted rafter part: top
+  // offset 40 and spacing 70 at TH, side offset 40 above, the width at 2 TH
+  // and the length below.
+  const QStringList e = Dimensions(r, "elevation");
+  for (const char* t : {"260@1", "150@1", "40@1", "70@1", "260@2", "200@1"})
+    EXPECT_TRUE(e.contains(QLatin1String(t))) << t << " in " << e.join(QStringLiteral(" ")).toStdString();
+  if (j->needDoublerPlate()) {
+    EXPECT_TRUE(r.notes.contains(QStringLiteral("Doubler (Top = 10 mm thk; Bottom = 12 mm thk)")))
+        << r.notes.join(QStringLiteral(" | ")).toStdString();
+    ASSERT_TRUE(Plate(r, "elevation", "doubler top"));
+    EXPECT_DOUBLE_EQ(Plate(r, "elevation", "doubler top")->width, 10);
+    EXPECT_DOUBLE_EQ(Plate(r, "elevation", "doubler bottom")->width, 12);
+  } else {
+    ADD_FAILURE() << "J1 takes doubler plates";
   }
 }
 
