@@ -25,6 +25,7 @@ struct ConnectDrawRecord {
     double value = 0;  // the measured length
     bool vertical = false;
     double offset = 0;  // of the dimension line from P2
+    double x = 0;       // of P2
   };
   struct Plate {
     QString view;

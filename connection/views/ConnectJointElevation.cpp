@@ -9,6 +9,7 @@
 #include "ColumnEndPlateData.h"
 #include "ColumnHaunchSteelData.h"
 #include "BoltData.h"
+#include "CleatSteelData.h"
 #include "CapPlateColumnData.h"
 #include "CapPlateRafterData.h"
 #include "ColumnSteelData.h"
@@ -282,9 +283,25 @@ void DrawJointElevation(TVeskPaintBox& pb, ZoziRuvururMemberClass* member, ZoziR
     v.PlateRect(QStringLiteral("rafter end plate"), face, M, face + Er.thickness(), M - Er.depth());
   }
 
+  // The cleat: its leg along the rafter and its leg on the column face.
+  if (joint->needCleat()) {
+    const CleatSteelDataClass& cleat = *joint->cleatSteelData();
+    const double top = M - cleat.topOffset(), L = cleat.cleatLength();
+    const int dir = type == jt_Simple ? -1 : 1;
+    if (L > 0 && cleat.rafterLength() > 0)
+      v.PlateRect(QStringLiteral("cleat rafter leg"), std::min(face, face + dir * cleat.rafterLength()), top,
+                  std::max(face, face + dir * cleat.rafterLength()), top - L);
+    if (L > 0 && cleat.cleatFlange() > 0)
+      v.PlateRect(QStringLiteral("cleat column leg"), std::min(face, face + dir * cleat.cleatFlange()), top,
+                  std::max(face, face + dir * cleat.cleatFlange()), top - L);
+  }
+
   // The rafter.
   if (joint->needRafter() && raf.isSet) {
-    const double x0 = face + (joint->needRafterEndPlate() ? Er.thickness() : 0);
+    const double start = joint->needRafterEndPlate() ? Er.thickness()
+                         : joint->needCleat()        ? rafData.rafterSetBack()
+                                                     : 0;
+    const double x0 = face + start;
     const double yTop = M - v0 - (joint->needRafterHaunch() && rh.useHaunch() && !rh.applyBottom() ? rh.endDepth() : 0);
     const double rise = tanR * rafterLength;
     v.Line(x0, yTop, x0 + rafterLength, yTop + rise);

@@ -100,6 +100,79 @@ QString HolesLine(const BoltDataClass& bolts, const QString& side) {
 
 }  // namespace
 
+// The cleats either side of the web, their bolts or welds, and the
+// dimensions of the bolt grid on the right (on the left for a left cleat
+// alone).
+void DrawEndViewCleats(ConnectJointView& v, const ZoziRuvururJointClass& joint, double b, double w, double tw,
+                       const ConnectionSectionSizes& column) {
+  const CleatSteelDataClass& cleat = *joint.cleatSteelData();
+  const double TH = v.TH;
+  const double cl = cleat.columnLength(), cf = cleat.cleatFlange(), L = cleat.cleatLength();
+  const double top = w - cleat.topOffset();
+  const BoltDataClass& bolts = *joint.boltTopData();
+  const BoltDataClass& rafterBolts = *joint.boltBottomData();
+  const RafterCapPlateDataClass& cap = *joint.rafterCapPlateData();
+  const TVeskPen before = v.pb.canvas().pen();
+  for (int dir : {1, -1}) {
+    if (dir > 0 ? !cleat.applyRightSide() : !cleat.applyLeftSide()) continue;
+    const double face = b + dir * tw / 2;
+    auto rect = [&](double x1, double x2, const QString& name) {
+      v.PlateRect(name, std::min(x1, x2), top, std::max(x1, x2), top - L);
+    };
+    if (cleat.cleatAsAngle() && cl > 0) rect(face, face + dir * cl, QStringLiteral("cleat leg"));
+    if (cf > 0) rect(face, face + dir * cf, QStringLiteral("cleat"));
+    if (L <= 0) continue;
+    if (cleat.weldToColumn()) {
+      const double s = cleat.webWeldData()->size();
+      if (s > 0) {
+        const TVeskBrush saved = v.pb.canvas().brush();
+        v.pb.canvas().setBrush(TVeskBrush{clBlack, bsDiagCross});
+        const double reach = cleat.cleatAsAngle() ? cl : cf;
+        v.pb.DRectangle(std::min(face, face + dir * reach), top + s, std::max(face, face + dir * reach), top);
+        v.pb.DRectangle(std::min(face, face + dir * reach), top - L, std::max(face, face + dir * reach), top - L - s);
+        v.pb.canvas().setBrush(saved);
+      }
+    } else if (const VeskBoltClass* bolt = bolts.bolt()) {
+      const int rows = std::max(0, bolts.numberOfRow()), cols = std::max(0, bolts.boltData.NumberOfColumn);
+      const double d = bolt->diameter();
+      auto rowY = [&](int i) { return top - bolts.boltData.TopOffSet - i * bolts.boltData.BoltSpacing; };
+      auto colX = [&](int k) { return b + dir * (bolts.boltData.SideOffSet + k * bolts.gauge()); };
+      for (int i = 0; i < rows; ++i)
+        for (int k = 0; k < cols; ++k) v.Hole(colX(k), rowY(i), d);
+      v.SetPen(kConnectRed, before.Width, psDot);
+      for (int i = 0; i < std::min(rows, 2); ++i) v.Line(face, rowY(i), face + dir * cl, rowY(i));
+      for (int k = 0; k < std::min(cols, 2); ++k) v.Line(colX(k), top, colX(k), top - L);
+      v.pb.canvas().setPen(before);
+      if (dir < 0 && cleat.applyRightSide()) continue;
+      // Beyond the farthest of the free end, the column and the cap plate.
+      double reach = std::max(tw / 2 + cl, (joint.jointType() == jt_Web ? column.depth : column.width) / 2);
+      if (joint.needCapPlate()) reach = std::max(reach, cap.width() / 2.0);
+      const double xr = b + dir * reach;
+      const bool left = dir < 0;
+      v.VerticalDimension({xr, top}, {xr, rowY(0)}, left, QString(), TH, TH);
+      if (rows > 1) v.VerticalDimension({xr, rowY(0)}, {xr, rowY(1)}, left, QString(), TH, TH);
+      v.VerticalDimension({xr, top}, {xr, top - L}, left, QString(), 2 * TH, 2 * TH);
+      if (cleat.topOffset() > 1e-6) v.VerticalDimension({xr, w}, {xr, top}, left, QString(), 2 * TH, 2 * TH);
+      const double up = TH + (joint.needCapPlate() ? cap.thickness() : 0);
+      const double memberTop = w;
+      v.HorizontalDimension({std::min(b, colX(0)), memberTop}, {std::max(b, colX(0)), memberTop}, true, QString(), up,
+                            up);
+      if (cols > 1)
+        v.HorizontalDimension({std::min(colX(0), colX(1)), memberTop}, {std::max(colX(0), colX(1)), memberTop}, true,
+                              QString(), up, up);
+    }
+  }
+  // The rafter's bolts through both legs and the web.
+  if (!cleat.weldToRafter() && rafterBolts.bolt()) {
+    v.SetPen(kConnectRed, before.Width, psDot);
+    for (int i = 0; i < std::max(0, rafterBolts.numberOfRow()); ++i) {
+      const double y = w - rafterBolts.boltData.TopOffSet - cleat.topOffset() - i * rafterBolts.boltData.BoltSpacing;
+      v.Line(b - cf - tw / 2 - TH / 2, y, b + cf + tw / 2 + TH / 2, y);
+    }
+    v.pb.canvas().setPen(before);
+  }
+}
+
 QStringList ConnectWeldedFlangeNotes(const ZoziRuvururJointClass& joint);
 
 QStringList ConnectWeldedFlangeNotes(const ZoziRuvururJointClass& joint) {
@@ -351,8 +424,8 @@ void DrawJointEndView(TVeskPaintBox& pb, ZoziRuvururMemberClass* member, ZoziRuv
     } else {
       if (record) record->skipped << QStringLiteral("end plate");
     }
-  } else if (joint->needCleat() && record) {
-    record->skipped << QStringLiteral("cleat");
+  } else if (joint->needCleat()) {
+    DrawEndViewCleats(v, *joint, b, w, tw, column);
   }
 
   // Welds, on the screen only: bands along the flanges and the web.

@@ -105,7 +105,7 @@ void ConnectJointView::Note(double x, double y, const QString& text) {
 
 void ConnectJointView::Record(QPointF p1, QPointF p2, bool vertical, const QString& text, double offset) {
   if (record)
-    record->dimensions.push_back({view, text, vertical ? p1.y() - p2.y() : p2.x() - p1.x(), vertical, offset});
+    record->dimensions.push_back({view, text, vertical ? p1.y() - p2.y() : p2.x() - p1.x(), vertical, offset, p2.x()});
 }
 
 void ConnectJointView::VerticalDimension(QPointF p1, QPointF p2, bool left, const QString& text, double offset2,

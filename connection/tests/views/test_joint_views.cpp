@@ -331,6 +331,41 @@ TEST_F(JointViewsTest, FlangeJointWithCapPlateAndDoublersDimensionsThePlanAndNot
   }
 }
 
+TEST_F(JointViewsTest, CleatJointWithBothCleatsDimensionsItsBoltsOnTheRightOnly) {
+  AddSection("Universal Beams", "310UB40.4", {304, 165, 10.2, 6.1, 6.1, 5210, 568}, 320, 320, 440);
+  ZoziRuvururJointClass* j = FlangeJoint(ct_Cleat);
+  j->cleatSteelData()->setMaterialMSGName(QStringLiteral("Equal Angles, 90x90x8EA, 300"));
+  j->cleatSteelData()->cleatData.ApplyLeftSide = true;
+  j->cleatSteelData()->cleatData.ApplyRightSide = true;
+  ChooseM20(j->boltTopData());
+  j->boltTopData()->boltData.NumberOfRow = 2;
+  j->boltTopData()->boltData.TopOffSet = 35;
+  j->boltTopData()->boltData.BoltSpacing = 70;
+  j->CalculateGeometry(&settings);
+  ConnectDrawRecord r = Draw(j);
+  const double b = r.origins.back().x();
+  // Top offset 35 and spacing 70 at TH, the cleat length at 2 TH, all right
+  // of the web: the left cleat's are not drawn.
+  QStringList vertical;
+  for (const auto& d : r.dimensions)
+    if (d.view == QLatin1String("rafter") && d.vertical) {
+      EXPECT_GT(d.x, b) << d.text.toStdString();
+      vertical << d.text;
+    }
+  EXPECT_TRUE(vertical.contains(QStringLiteral("35")));
+  EXPECT_TRUE(vertical.contains(QStringLiteral("70")));
+  EXPECT_EQ(vertical.count(QStringLiteral("35")), 1);
+  EXPECT_TRUE(r.notes.contains(QStringLiteral("Cleat: Equal Angles, 90x90x8EA, 300")));
+
+  // A left cleat alone has its dimensions on the left.
+  j->cleatSteelData()->cleatData.ApplyRightSide = false;
+  r = Draw(j);
+  int left = 0;
+  for (const auto& d : r.dimensions)
+    if (d.view == QLatin1String("rafter") && d.vertical) left += d.x < b;
+  EXPECT_GT(left, 0);
+}
+
 TEST(JointViewDiagonalStiffener, TheSearchIsBoundedByThePanelDiagonal) {
   // 45 degree diagonal, horizontal stiffeners: a line moved n mm across the
   // diagonal cuts the stiffener line n / sin 45 = 1.414 n away, so 10 mm is
@@ -409,6 +444,13 @@ TEST_F(JointViewsTest, PicturesOfTheJointsAreSavedForReview) {
   save(J1(), "J1");
   save(J2(), "J2");
   save(CircularBase(220), "C1_base");
+  SetColumn("Universal Columns, 310UC96.8, 300");
+  ZoziRuvururJointClass* cleat = FlangeJoint(ct_Cleat);
+  cleat->cleatSteelData()->setMaterialMSGName(QStringLiteral("Equal Angles, 90x90x8EA, 300"));
+  ChooseM20(cleat->boltTopData());
+  ChooseM20(cleat->boltBottomData());
+  cleat->CalculateGeometry(&settings);
+  save(cleat, "cleat");
 }
 
 }  // namespace
