@@ -23,6 +23,7 @@
 #include "RafterSteelData.h"
 #include "StiffenerData.h"
 #include "VeskBolt.h"
+#include "WeldData.h"
 #include "VeskLine.h"
 #include "VeskSelectableObject.h"
 #include "ZoziRuvururJoint.h"
@@ -318,6 +319,38 @@ void DrawJointElevation(TVeskPaintBox& pb, ZoziRuvururMemberClass* member, ZoziR
                                           rh.haunchData.HaunchAngle, hs.flangeThickness, rafterLength);
       if (record) record->plates.push_back({v.view, QStringLiteral("rafter haunch"), run, double(rh.endDepth())});
     }
+  }
+
+  // Weld bands, hatched on the screen only, where each weld joins.
+  {
+    const TVeskBrush saved = pb.canvas().brush();
+    pb.canvas().setBrush(TVeskBrush{clBlack, bsDiagCross});
+    auto band = [&](double x1, double y1, double x2, double y2) {
+      if (std::fabs(x2 - x1) > 0 && std::fabs(y2 - y1) > 0)
+        pb.DRectangle(std::min(x1, x2), std::max(y1, y2), std::max(x1, x2), std::min(y1, y2));
+    };
+    const double rafterTop = M - v0 - (joint->needRafterHaunch() && rh.useHaunch() && !rh.applyBottom() ? rh.endDepth() : 0);
+    const double rafterStart = face + (joint->needRafterEndPlate() ? Er.thickness() : 0);
+    const WeldDataClass& web = *rafData.webWeldData();
+    if (joint->needWeldedRafter() && joint->needRafter() && raf.isSet && web.toApply() && web.size() > 0)
+      band(rafterStart, rafterTop - rTf, rafterStart + web.size(), rafterTop - rDepth + rTf);
+    const WeldDataClass& colWeb = *colData.webWeldData();
+    if (joint->needWeldedColumn() && joint->toApplyColWebWeld() && !flangeOrWeb && col.isSet && colWeb.size() > 0) {
+      const double x0 = c - Ec.thickness();
+      const double yTop = M - v0;
+      band(x0, yTop - col.flangeThickness, x0 - colWeb.size(), yTop - Dc + col.flangeThickness);
+    }
+    if (joint->needCleatWeld() && joint->cleatSteelData()->weldToRafter()) {
+      const CleatSteelDataClass& cleat = *joint->cleatSteelData();
+      const double s = cleat.webWeldData()->size(), top = M - cleat.topOffset(), L = cleat.cleatLength();
+      const double x2 = face + cleat.rafterLength();
+      if (s > 0 && L > 0) {
+        band(face, top, x2, top - s);
+        band(face, top - L + s, x2, top - L);
+        band(x2 - s, top, x2, top - L);
+      }
+    }
+    pb.canvas().setBrush(saved);
   }
 
   // Doubler plates against the inner face of the near flange.

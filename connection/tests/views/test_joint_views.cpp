@@ -235,6 +235,10 @@ TEST_F(JointViewsTest, WeldedFlangeJointListsItsStiffenersAndSingleDoublerTakesT
   for (const QString& n : r.notes)
     if (n.startsWith(QStringLiteral("Web Stiffeners (Top, Diagonal) = "))) found = true;
   EXPECT_TRUE(found) << r.notes.join(QStringLiteral(" | ")).toStdString();
+  // Flange 8 and web 6 differ: two weld lines, not "Weld all round".
+  EXPECT_TRUE(r.notes.contains(QStringLiteral("Flange Welds  - 8 mm  Fillet Weld (Fillet weld, E48XX electrodes, SP)")));
+  EXPECT_TRUE(
+      r.notes.contains(QStringLiteral("Web Weld - 6 mm  Fillet Weld both sides (Fillet weld, E48XX electrodes, SP)")));
 
   ZoziRuvururJointClass* j1 = J1();
   j1->doublerPlateTopData()->setToApply(true);
