@@ -108,11 +108,21 @@ void ConnectJointView::Record(QPointF p1, QPointF p2, bool vertical, const QStri
     record->dimensions.push_back({view, text, vertical ? p1.y() - p2.y() : p2.x() - p1.x(), vertical, offset, p2.x()});
 }
 
+namespace {
+// The text a dimension writes; none for a length that is not finite or
+// writes as 0 (a missing size), unless the caller gave its own text.
+QString DimensionText(double length, const QString& text) {
+  if (!std::isfinite(length)) return QString();
+  if (!text.isEmpty()) return text;
+  const QString t = ConnectWholeText(std::fabs(length));
+  return t == QLatin1String("0") ? QString() : t;
+}
+}  // namespace
+
 void ConnectJointView::VerticalDimension(QPointF p1, QPointF p2, bool left, const QString& text, double offset2,
                                          double offset1) {
-  const double length = p1.y() - p2.y();
-  const QString t = text.isEmpty() ? ConnectWholeText(length) : text;
-  if (!std::isfinite(length) || (text.isEmpty() && t == QLatin1String("0"))) return;
+  const QString t = DimensionText(p1.y() - p2.y(), text);
+  if (t.isEmpty()) return;
   const double x1 = p1.x(), y1 = p1.y(), x2 = p2.x(), y2 = p2.y();
   double X, X1;
   if (left) {
@@ -137,9 +147,8 @@ void ConnectJointView::VerticalDimension(QPointF p1, QPointF p2, bool left, cons
 
 void ConnectJointView::HorizontalDimension(QPointF p1, QPointF p2, bool above, const QString& text, double offset2,
                                            double offset1) {
-  const double length = p2.x() - p1.x();
-  const QString t = text.isEmpty() ? ConnectWholeText(length) : text;
-  if (!std::isfinite(length) || (text.isEmpty() && t == QLatin1String("0"))) return;
+  const QString t = DimensionText(p2.x() - p1.x(), text);
+  if (t.isEmpty()) return;
   const double x1 = p1.x(), y1 = p1.y(), x2 = p2.x(), y2 = p2.y();
   const double s = above ? 1 : -1;
   const double Y1 = y1 + s * offset1, Y = y2 + s * offset2;
