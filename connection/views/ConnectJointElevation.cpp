@@ -366,7 +366,23 @@ void DrawJointElevation(TVeskPaintBox& pb, ZoziRuvururMemberClass* member, ZoziR
     const double near = c - col.flangeThickness, far = c - (Dc - col.flangeThickness);
     const double L = near - far;
     const double yTop = M - v0, yBottom = M - v0 - rDepth;
-    const double aTop = s.keepTopHorizontal() && !joint->needCapPlateOnTop() ? 0 : R;
+    // The top stiffener follows the rafter's top flange unless it is kept
+    // level, or the column's top crop where that lies lower.
+    const double crop = colData.topCropAngle();
+    auto flangeAt = [&](double x) { return M - v0 + tanR * (x - c); };
+    const BoltCountTypeSet tc = joint->boltTopData()->boltCountType();
+    const bool oddTop = tc == bct_One || tc == bct_Three || tc == bct_Five;
+    const bool outerRow = oddTop || tc == bct_TwoOutside || tc == bct_Four;
+    double aTop;
+    if (s.keepTopHorizontal() && !joint->needCapPlateOnTop()) {
+      const double e =
+          oddTop ? Er.plateData.TopEndEdgeDistance + joint->boltTopData()->offSet() - Er.topExtension() : 0;
+      aTop = crop > 0 && d - e < flangeAt(near) ? crop : 0;
+    } else if (joint->needCapPlateOnTop() || (joint->needTopBolts() && outerRow)) {
+      aTop = R;
+    } else {
+      aTop = d > flangeAt(far) ? R : crop;
+    }
     const double aBottom = s.keepBottomHorizontal() ? 0 : R;
     const double t = s.plateThickness();
     if (t > 0) {

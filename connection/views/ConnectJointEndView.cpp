@@ -312,7 +312,12 @@ void DrawJointEndView(TVeskPaintBox& pb, ZoziRuvururMemberClass* member, ZoziRuv
     const ConnectColumnStretch s = ConnectColumnStretchOf(*member, *joint);
     w = c - s.plateTopBelow;
     v.SetPen(pb.canvas().pen().Color, pb.canvas().pen().Width, psDot);
-    const double top = s.topShown ? c - V : c;
+    // The column top: level V down, or as low as its crop reaches when the
+    // crop does not start from the left.
+    const double crop = colData.columnData.TopCropAngle;
+    const bool fromLeft = crop < 0 ? !colData.columnData.TopCropFromLeft : colData.columnData.TopCropFromLeft;
+    const double top =
+        !s.topShown ? c : (crop != 0 && !fromLeft ? c - std::fabs(std::sin(crop * kEndViewRad)) * column.depth : c - V);
     if (s.topShown)
       v.Line(b - P / 2, top, b + P / 2, top);
     else
@@ -321,6 +326,12 @@ void DrawJointEndView(TVeskPaintBox& pb, ZoziRuvururMemberClass* member, ZoziRuv
     const double H = joint->connectionType() == ct_EndPlate && EP.width() >= P ? EP.depth() : 0;
     v.Line(b - P / 2, top, b - P / 2, w);
     v.Line(b + P / 2, top, b + P / 2, w);
+    if (joint->jointType() == jt_Web) {
+      const SteelDataClass* rafter = joint->rafterSteelDataToApply();
+      if (!rafter || !rafter->isInvertT())
+        for (double x : {b - (P / 2 - column.flangeThickness), b + (P / 2 - column.flangeThickness)})
+          v.Line(x, top, x, bottom);
+    }
     v.Line(b - P / 2, w - H, b - P / 2, bottom);
     v.Line(b + P / 2, w - H, b + P / 2, bottom);
     if (s.bottomShown)
