@@ -455,6 +455,24 @@ TEST_F(JointViewsTest, PicturesOfTheJointsAreSavedForReview) {
   ChooseM20(cleat->boltBottomData());
   cleat->CalculateGeometry(&settings);
   save(cleat, "cleat");
+  // C1's knee: an apex joint with haunches of the rafter's size.
+  ZoziRuvururJointClass* knee = AddJoint(jt_ApexEqual, ct_EndPlate, pt_Top);
+  knee->rafterSteelData()->setMaterialMSGName(QStringLiteral("Universal Beams, 310UB40.4, 300"));
+  knee->rafterSteelData()->setRafterAngle(10);
+  for (HaunchSteelDataClass* h :
+       {static_cast<HaunchSteelDataClass*>(knee->columnHaunchSteelData()),
+        static_cast<HaunchSteelDataClass*>(knee->rafterHaunchSteelData())}) {
+    h->setMaterialMSGName(QStringLiteral("Universal Beams, 310UB40.4, 300"));
+    h->setApplyHaunch(true);
+    h->setEndDepth(300);
+    h->haunchData.HaunchLength = 1200;
+  }
+  ChooseM20(knee->boltTopData());
+  knee->boltTopData()->setBoltCountType(bct_TwoOutside);
+  ChooseM20(knee->boltBottomData());
+  knee->boltBottomData()->setBoltCountType(bct_TwoOutside);
+  knee->CalculateGeometry(&settings);
+  save(knee, "C1_knee");
 }
 
 }  // namespace
