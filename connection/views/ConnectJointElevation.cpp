@@ -277,9 +277,15 @@ void DrawJointElevation(TVeskPaintBox& pb, ZoziRuvururMemberClass* member, ZoziR
     double top = M;
     if (!flangeOrWeb && type != jt_Simple && Er.topExtension() >= Ec.topExtension())
       top = M - Er.topExtension() + Ec.topExtension();
-    if (depth > 0) v.PlateRect(QStringLiteral("column end plate"), c - Ec.thickness(), top, c, top - depth);
+    // Between the column and the rafter plate on a flange or web joint.
+    const double x1 = flangeOrWeb ? c : c - Ec.thickness();
+    if (depth > 0) v.PlateRect(QStringLiteral("column end plate"), x1, top, x1 + Ec.thickness(), top - depth);
   }
+  // The rafter plate's face: past a hollow column's own end plate, or on
+  // the column web of a web joint.
   double face = c;
+  if (flangeOrWeb && col.isRectangularHollow() && joint->needColumnEndPlate()) face = c + Ec.thickness();
+  if (type == jt_Web && col.isSet && !col.isRectangularHollow()) face = c - col.width / 2 + col.webThickness / 2;
   if (joint->needRafterEndPlate() && Er.thickness() > 0 && Er.depth() > 0) {
     v.PlateRect(QStringLiteral("rafter end plate"), face, M, face + Er.thickness(), M - Er.depth());
   }
@@ -355,7 +361,9 @@ void DrawJointElevation(TVeskPaintBox& pb, ZoziRuvururMemberClass* member, ZoziR
 
   // Doubler plates against the inner face of the near flange.
   if (joint->needDoublerPlate() && flangeOrWeb) {
-    const double k = type == jt_Flange ? col.flangeThickness : 0;
+    const SteelDataClass* columnSteel = member->columnSteelDataToApply();
+    const bool iLike = columnSteel && (columnSteel->isIBeam() || columnSteel->isInvertT());
+    const double k = type == jt_Flange ? col.flangeThickness : iLike ? (col.width + col.webThickness) / 2 : 0;
     DrawDoublers(v, *joint, Er, c - k, M);
   }
 
@@ -441,8 +449,8 @@ void DrawJointElevation(TVeskPaintBox& pb, ZoziRuvururMemberClass* member, ZoziR
     const EndPlateDataClass& ep = type == jt_Simple ? Ec : Er;
     if (flangeOrWeb) {
       const double k = type == jt_Flange ? col.flangeThickness : col.webThickness;
-      left = c - k - joint->doublerPlateThickness(true);
-      right = c + Er.thickness();
+      left = (type == jt_Web ? face : c) - k - joint->doublerPlateThickness(true);
+      right = face + Er.thickness();
     } else if (type == jt_Simple) {
       left = c - Ec.thickness();
     } else {

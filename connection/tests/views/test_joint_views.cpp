@@ -370,6 +370,19 @@ TEST_F(JointViewsTest, CleatJointWithBothCleatsDimensionsItsBoltsOnTheRightOnly)
   EXPECT_GT(left, 0);
 }
 
+TEST_F(JointViewsTest, WebJointPlateStandsOnTheColumnWeb) {
+  ZoziRuvururJointClass* j = J1();
+  j->setJointType(jt_Web);
+  j->CalculateGeometry(&settings);
+  const ConnectDrawRecord r = Draw(j);
+  // 310UC96.8: b 305, tw 9.9; the strip runs from -305 to 0, its web's
+  // near face at -305 / 2 + 9.9 / 2 = -147.55.
+  const auto* plate = Plate(r, "elevation", "rafter end plate");
+  ASSERT_TRUE(plate);
+  EXPECT_NEAR(plate->corner.x(), -147.55, 1e-9);
+  EXPECT_EQ(r.views, (QStringList{"elevation", "rafter"}));
+}
+
 TEST(JointViewDiagonalStiffener, TheSearchIsBoundedByThePanelDiagonal) {
   // 45 degree diagonal, horizontal stiffeners: a line moved n mm across the
   // diagonal cuts the stiffener line n / sin 45 = 1.414 n away, so 10 mm is
