@@ -208,7 +208,9 @@ void DrawJointElevation(TVeskPaintBox& pb, ZoziRuvururMemberClass* member, ZoziR
   }
   const double R = joint->needRafter() ? (type == jt_ApexEqual ? rafData.rafterAngle() / 2 : rafData.rafterAngle()) : 0;
   const double cosR = ConnectSafeCos(R), tanR = std::tan(R * kElevationRad);
-  const double v0 = ConnectPlateExtension(*joint, *vPlate, Dc);
+  // The column side's cut angle, as its end view sees it.
+  const double u = ConnectColumnCutAngle(*member, *joint);
+  const double v0 = ConnectPlateExtension(*joint, *vPlate, Dc / ConnectSafeCos(u));
   const double rDepth = Dr / cosR;
   const double rTf = (raf.kind == CHS ? raf.webThickness : raf.flangeThickness) / cosR;
   const double rafterLength = std::max(Dr, Dc / 2);
@@ -241,13 +243,6 @@ void DrawJointElevation(TVeskPaintBox& pb, ZoziRuvururMemberClass* member, ZoziR
   const HaunchSteelDataClass& ch = *joint->columnHaunchSteelData();
   const HaunchSteelDataClass& rh = *joint->rafterHaunchSteelData();
   if (!flangeOrWeb && col.isSet) {
-    double u = 0;
-    if (type == jt_ApexEqual)
-      u = rafData.rafterAngle() / 2;
-    else if (type == jt_Simple)
-      u = joint->positionType() == pt_Bottom
-              ? (colData.columnData.BottomCropFromLeft ? 1 : -1) * colData.columnData.BottomCropAngle
-              : (colData.columnData.TopCropFromLeft ? 1 : -1) * colData.columnData.TopCropAngle;
     const double cu = ConnectSafeCos(u), su = std::tan(u * kElevationRad);
     const double x0 = c - Ec.thickness();
     const bool haunchOnTop = joint->needColumnHaunch() && ch.useHaunch() && !ch.applyBottom();

@@ -282,12 +282,7 @@ void DrawJointEndView(TVeskPaintBox& pb, ZoziRuvururMemberClass* member, ZoziRuv
   // The cut angle the member's end is seen at.
   double G = 0;
   if (columnSide) {
-    if (joint->jointType() == jt_ApexEqual)
-      G = rafData.rafterAngle() / 2;
-    else if (joint->jointType() == jt_Simple)
-      G = joint->positionType() == pt_Bottom
-              ? (colData.columnData.BottomCropFromLeft ? 1 : -1) * colData.columnData.BottomCropAngle
-              : (colData.columnData.TopCropFromLeft ? 1 : -1) * colData.columnData.TopCropAngle;
+    G = ConnectColumnCutAngle(*member, *joint);
   } else if (joint->needRafter()) {
     G = joint->jointType() == jt_ApexEqual ? rafData.rafterAngle() / 2 : rafData.rafterAngle();
   }

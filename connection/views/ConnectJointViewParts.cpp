@@ -77,3 +77,12 @@ ConnectColumnStretch ConnectColumnStretchOf(const ZoziRuvururMemberClass& member
   }
   return s;
 }
+
+double ConnectColumnCutAngle(const ZoziRuvururMemberClass& member, const ZoziRuvururJointClass& joint) {
+  const ColumnSteelDataClass& col = *member.columnSteelData();
+  if (joint.jointType() == jt_ApexEqual) return joint.rafterSteelData()->rafterAngle() / 2;
+  if (joint.jointType() != jt_Simple) return 0;
+  if (joint.positionType() == pt_Bottom)
+    return (col.columnData.BottomCropFromLeft ? 1 : -1) * col.columnData.BottomCropAngle;
+  return (col.columnData.TopCropFromLeft ? 1 : -1) * col.columnData.TopCropAngle;
+}

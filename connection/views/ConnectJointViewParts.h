@@ -34,5 +34,10 @@ struct ConnectColumnStretch {
 };
 ConnectColumnStretch ConnectColumnStretchOf(const ZoziRuvururMemberClass& member, const ZoziRuvururJointClass& joint);
 
+// The angle the column side's member end is cut at: half the rafter angle
+// at an equal apex, the crop at the joint's end of a simple joint's column
+// (negative when not cropped from the left), else 0.
+double ConnectColumnCutAngle(const ZoziRuvururMemberClass& member, const ZoziRuvururJointClass& joint);
+
 // Cosine guarded for an angle near a right angle: 1 there.
 double ConnectSafeCos(double degrees);
