@@ -215,28 +215,47 @@ void DrawJointElevation(TVeskPaintBox& pb, ZoziRuvururMemberClass* member, ZoziR
   const double rTf = (raf.kind == CHS ? raf.webThickness : raf.flangeThickness) / cosR;
   const double rafterLength = std::max(Dr, Dc / 2);
 
-  // The column of a flange or web joint, a strip left of the face.
+  // The column of a flange or web joint, a strip left of the face; a
+  // cropped end slopes across it from its high side.
   if (flangeOrWeb && col.isSet) {
     const double B = type == jt_Flange ? Dc : col.width;
-    const double top = stretch.topShown ? d - v0 : d;
-    const double bottom = d - A;
-    v.Line(c - B, top, c - B, bottom);
-    v.Line(c, top, c, bottom);
+    const bool atTop = joint->positionType() == pt_Top;
+    struct End {
+      double left, right;
+    };
+    auto cropped = [&](double y, double angle, bool fromLeft, double sign) {
+      const double drop = std::fabs(std::sin(angle * kElevationRad)) * B;
+      if (angle == 0 || !std::isfinite(drop)) return End{y, y};
+      return fromLeft ? End{y, y + sign * drop} : End{y + sign * drop, y};
+    };
+    const double topAngle = colData.columnData.TopCropAngle, bottomAngle = colData.columnData.BottomCropAngle;
+    bool topHigh = colData.columnData.TopCropFromLeft;
+    if (topAngle < 0) topHigh = !topHigh;
+    if (atTop) topHigh = !topHigh;
+    bool bottomHigh = colData.columnData.BottomCropFromLeft;
+    if ((bottomAngle < 0 && atTop) || (bottomAngle > 0 && !atTop)) bottomHigh = !bottomHigh;
+    const End top = stretch.topShown ? cropped(d - v0, topAngle, topHigh, -1) : End{d, d};
+    const End bottom = stretch.bottomShown ? cropped(d - A, bottomAngle, bottomHigh, 1) : End{d - A, d - A};
+    v.Line(c - B, top.left, c - B, bottom.left);
+    v.Line(c, top.right, c, bottom.right);
     if (!col.isRectangularHollow()) {
       const bool web = type == jt_Web && col.kind != CHS;
       const double i1 = web ? c - (B - col.webThickness) / 2 : c - B + col.flangeThickness;
       const double i2 = web ? c - (B + col.webThickness) / 2 : c - col.flangeThickness;
-      v.Line(i1, top, i1, bottom);
-      v.Line(i2, top, i2, bottom);
+      auto at = [&](const End& e, double x) { return e.left + (e.right - e.left) * (x - (c - B)) / B; };
+      const bool invertT = type == jt_Flange && member->columnSteelDataToApply() &&
+                           member->columnSteelDataToApply()->isInvertT();
+      if (!invertT) v.Line(i1, at(top, i1), i1, at(bottom, i1));
+      v.Line(i2, at(top, i2), i2, at(bottom, i2));
     }
     if (stretch.topShown)
-      v.Line(c - B, top, c, top);
+      v.Line(c - B, top.left, c, top.right);
     else
       v.BreakSymbol(c - B / 2, d, B);
     if (stretch.bottomShown)
-      v.Line(c - B, bottom, c, bottom);
+      v.Line(c - B, bottom.left, c, bottom.right);
     else
-      v.BreakSymbol(c - B / 2, bottom, B);
+      v.BreakSymbol(c - B / 2, d - A, B);
   }
 
   // The member on the column side of simple and apex joints.
