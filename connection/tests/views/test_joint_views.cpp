@@ -418,6 +418,21 @@ TEST_F(JointViewsTest, CADHoldsTheOutlinesDimensionsAndTextsButNoNotes) {
   cad.setExportClass(cet_DXF);
   cad.setFileName(QDir(dir).filePath(QStringLiteral("J1.dxf")));
   Draw(j, &cad);
+  // The collector holds the dimension texts as texts, and lines; no note.
+  QStringList texts;
+  int lines = 0, centreLines = 0, outlines = 0;
+  for (const auto& layout : cad.CADImage().layouts)
+    for (const auto& e : layout->Entities) {
+      if (e->Kind == cek_Text) texts << e->Text;
+      lines += e->Kind == cek_Polyline && e->Points.size() == 2;
+      centreLines += e->Kind == cek_Polyline && e->Color == kConnectRed;
+      outlines += e->Kind == cek_Polyline && e->Points.size() > 2;
+    }
+  for (const char* t : {"200", "465", "90", "40", "135"}) EXPECT_TRUE(texts.contains(QLatin1String(t))) << t;
+  for (const QString& t : texts) EXPECT_FALSE(t.contains(QStringLiteral("Holes")) || t.contains(QStringLiteral("Weld")));
+  EXPECT_GT(lines, 40);
+  EXPECT_GE(centreLines, 4);  // the end view's bolt rows and gauges, the elevation's rows
+  EXPECT_GE(outlines, 2);     // the rafter plate in the end view and the elevation
   cad.SaveToFile();
   QFile dxf(cad.fileName());
   ASSERT_TRUE(dxf.open(QIODevice::ReadOnly));
