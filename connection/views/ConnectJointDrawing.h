@@ -7,7 +7,6 @@
 #include <QPointF>
 #include <QString>
 #include <QStringList>
-
 #include <vector>
 
 class TVeskPaintBox;

@@ -5,27 +5,27 @@
 #include <cmath>
 
 #include "BoltBottomData.h"
-#include "BoltTopData.h"
-#include "ColumnEndPlateData.h"
-#include "ColumnHaunchSteelData.h"
 #include "BoltData.h"
-#include "CleatSteelData.h"
+#include "BoltTopData.h"
 #include "CapPlateColumnData.h"
 #include "CapPlateRafterData.h"
+#include "CleatSteelData.h"
+#include "ColumnEndPlateData.h"
+#include "ColumnHaunchSteelData.h"
 #include "ColumnSteelData.h"
 #include "ConnectJointView.h"
 #include "ConnectJointViewParts.h"
 #include "DoublerPlateBottomData.h"
 #include "DoublerPlateTopData.h"
+#include "RafterCapPlateData.h"
 #include "RafterEndPlateData.h"
 #include "RafterHaunchSteelData.h"
-#include "RafterCapPlateData.h"
 #include "RafterSteelData.h"
 #include "StiffenerData.h"
 #include "VeskBolt.h"
-#include "WeldData.h"
 #include "VeskLine.h"
 #include "VeskSelectableObject.h"
+#include "WeldData.h"
 #include "ZoziRuvururJoint.h"
 #include "ZoziRuvururMember.h"
 
@@ -123,7 +123,8 @@ void DrawCapPlatePart(ConnectJointView& v, const CapPlateDataClass& part, double
   v.Line(xOut, top - dc, xOut, y + dc);
   v.Line(c, top, c, y);
   v.pb.canvas().setPen(before);
-  if (v.record) v.record->plates.push_back({v.view, dir < 0 ? QStringLiteral("cap plate column") : QStringLiteral("cap plate rafter"), L, width, QPointF(std::min(c, xOut), y)});
+  v.RecordPlate(dir < 0 ? QStringLiteral("cap plate column") : QStringLiteral("cap plate rafter"), L, width,
+                QPointF(std::min(c, xOut), y));
 
   const bool left = dir < 0;
   const double xEdge = xOut;
@@ -159,7 +160,8 @@ void DrawCapPlatePart(ConnectJointView& v, const CapPlateDataClass& part, double
       }
       v.pb.canvas().setPen(before);
       vertical(top, top - bolts.boltData.TopOffSet, TH);
-      if (rows > 1) vertical(top - bolts.boltData.TopOffSet, top - bolts.boltData.TopOffSet - bolts.boltData.BoltSpacing, TH);
+      if (rows > 1)
+        vertical(top - bolts.boltData.TopOffSet, top - bolts.boltData.TopOffSet - bolts.boltData.BoltSpacing, TH);
       const double x1 = c + dir * bolts.boltData.SideOffSet;
       v.HorizontalDimension({std::min(c, x1), top}, {std::max(c, x1), top}, true, QString(), TH, TH);
       if (cols > 1) {
@@ -243,8 +245,8 @@ void DrawJointElevation(TVeskPaintBox& pb, ZoziRuvururMemberClass* member, ZoziR
       const double i1 = web ? c - (B - col.webThickness) / 2 : c - B + col.flangeThickness;
       const double i2 = web ? c - (B + col.webThickness) / 2 : c - col.flangeThickness;
       auto at = [&](const End& e, double x) { return e.left + (e.right - e.left) * (x - (c - B)) / B; };
-      const bool invertT = type == jt_Flange && member->columnSteelDataToApply() &&
-                           member->columnSteelDataToApply()->isInvertT();
+      const bool invertT =
+          type == jt_Flange && member->columnSteelDataToApply() && member->columnSteelDataToApply()->isInvertT();
       if (!invertT) v.Line(i1, at(top, i1), i1, at(bottom, i1));
       v.Line(i2, at(top, i2), i2, at(bottom, i2));
     }
@@ -281,7 +283,7 @@ void DrawJointElevation(TVeskPaintBox& pb, ZoziRuvururMemberClass* member, ZoziR
       const bool below = ch.applyBottom();
       const double run = DrawHaunchFlange(v, x0, -1, below ? yTop - t : yTop, su, below, ch.endDepth(),
                                           ch.haunchData.HaunchAngle, hs.flangeThickness, Dc);
-      if (record) record->plates.push_back({v.view, QStringLiteral("column haunch"), run, double(ch.endDepth())});
+      v.RecordPlate(QStringLiteral("column haunch"), run, double(ch.endDepth()), {});
     }
   }
 
@@ -337,7 +339,7 @@ void DrawJointElevation(TVeskPaintBox& pb, ZoziRuvururMemberClass* member, ZoziR
       const bool below = rh.applyBottom();
       const double run = DrawHaunchFlange(v, x0, 1, below ? yTop - rDepth : yTop, tanR, below, rh.endDepth(),
                                           rh.haunchData.HaunchAngle, hs.flangeThickness, rafterLength);
-      if (record) record->plates.push_back({v.view, QStringLiteral("rafter haunch"), run, double(rh.endDepth())});
+      v.RecordPlate(QStringLiteral("rafter haunch"), run, double(rh.endDepth()), {});
     }
   }
 
@@ -349,7 +351,8 @@ void DrawJointElevation(TVeskPaintBox& pb, ZoziRuvururMemberClass* member, ZoziR
       if (std::fabs(x2 - x1) > 0 && std::fabs(y2 - y1) > 0)
         pb.DRectangle(std::min(x1, x2), std::max(y1, y2), std::max(x1, x2), std::min(y1, y2));
     };
-    const double rafterTop = M - v0 - (joint->needRafterHaunch() && rh.useHaunch() && !rh.applyBottom() ? rh.endDepth() : 0);
+    const double rafterTop =
+        M - v0 - (joint->needRafterHaunch() && rh.useHaunch() && !rh.applyBottom() ? rh.endDepth() : 0);
     const double rafterStart = face + (joint->needRafterEndPlate() ? Er.thickness() : 0);
     const WeldDataClass& web = *rafData.webWeldData();
     if (joint->needWeldedRafter() && joint->needRafter() && raf.isSet && web.toApply() && web.size() > 0)
@@ -410,11 +413,11 @@ void DrawJointElevation(TVeskPaintBox& pb, ZoziRuvururMemberClass* member, ZoziR
     if (t > 0) {
       if (s.applyTopWeb() || joint->needCapPlateOnTop()) {
         v.SlopedPlate({near, yTop}, aTop, L, t / ConnectSafeCos(aTop));
-        if (record) record->plates.push_back({v.view, QStringLiteral("stiffener top"), L, t});
+        v.RecordPlate(QStringLiteral("stiffener top"), L, t, {});
       }
       if (s.applyBottomWeb()) {
         v.SlopedPlate({near, yBottom + t}, aBottom, L, t / ConnectSafeCos(aBottom));
-        if (record) record->plates.push_back({v.view, QStringLiteral("stiffener bottom"), L, t});
+        v.RecordPlate(QStringLiteral("stiffener bottom"), L, t, {});
       }
       if (s.applyDiagonalWeb()) {
         const QPointF p1(near, yTop - t), p2(far, yBottom + t - std::tan(aBottom * kElevationRad) * L);
@@ -426,7 +429,7 @@ void DrawJointElevation(TVeskPaintBox& pb, ZoziRuvururMemberClass* member, ZoziR
           const QPointF n(-u.y() * width / 2, u.x() * width / 2);
           v.ScreenLine(p1.x() + n.x(), p1.y() + n.y(), p2.x() + n.x(), p2.y() + n.y());
           v.ScreenLine(p1.x() - n.x(), p1.y() - n.y(), p2.x() - n.x(), p2.y() - n.y());
-          if (record) record->plates.push_back({v.view, QStringLiteral("stiffener diagonal"), width, t});
+          v.RecordPlate(QStringLiteral("stiffener diagonal"), width, t, {});
         } else if (record) {
           record->skipped << QStringLiteral("stiffener diagonal");
         }
@@ -476,12 +479,13 @@ void DrawJointElevation(TVeskPaintBox& pb, ZoziRuvururMemberClass* member, ZoziR
     const int n = top.numberOf();
     // A circular plate: one line per bolt of the pitch circle.
     for (int i = 0; circle && n > 0 && i < n; ++i) {
-      const double y = M - (Ec.diameter() / 2.0 - std::cos(i * 360.0 / n * kElevationRad) * top.pitchCircleDiameter() / 2);
+      const double y =
+          M - (Ec.diameter() / 2.0 - std::cos(i * 360.0 / n * kElevationRad) * top.pitchCircleDiameter() / 2);
       v.Line(left - TH / 2, y, right + TH / 2, y);
     }
     for (int side = 0; !circle && side < 2; ++side) {
-      const BoltDataClass& bolts = side == 0 ? static_cast<const BoltDataClass&>(*joint->boltTopData())
-                                              : *joint->boltBottomData();
+      const BoltDataClass& bolts =
+          side == 0 ? static_cast<const BoltDataClass&>(*joint->boltTopData()) : *joint->boltBottomData();
       for (const ConnectBoltRow& r : ConnectBoltRows(ep, bolts, side == 0))
         v.Line(left - TH / 2, M - r.depth, right + TH / 2, M - r.depth);
     }

@@ -1,15 +1,14 @@
 // The end of one member seen along its axis: its end plate with the holes,
 // the welds, the section behind, the dimensions and the notes.
 #include <QList>
-
 #include <algorithm>
 #include <cmath>
 
 #include "BoltBottomData.h"
 #include "BoltTopData.h"
 #include "CleatSteelData.h"
-#include "ColumnHaunchSteelData.h"
 #include "ColumnEndPlateData.h"
+#include "ColumnHaunchSteelData.h"
 #include "ColumnSteelData.h"
 #include "ConnectJointView.h"
 #include "ConnectJointViewParts.h"
@@ -177,8 +176,9 @@ QStringList ConnectWeldedFlangeNotes(const ZoziRuvururJointClass& joint);
 
 QStringList ConnectWeldedFlangeNotes(const ZoziRuvururJointClass& joint) {
   const RafterSteelDataClass& r = *joint.rafterSteelData();
-  QStringList out = WeldNotes(r.flangeWeldData(), r.webWeldData(), joint.toApplyColFlangeWeld(),
-                              joint.toApplyColWebWeld(), true, QStringLiteral("Web Welding not required (or specified)"));
+  QStringList out =
+      WeldNotes(r.flangeWeldData(), r.webWeldData(), joint.toApplyColFlangeWeld(), joint.toApplyColWebWeld(), true,
+                QStringLiteral("Web Welding not required (or specified)"));
   const StiffenerDataClass& s = *joint.stiffenerData();
   if ((joint.needStiffenerApply() || s.applyAny()) && s.plateThickness() > 0) {
     const WeldDataClass* w = s.weldData();
@@ -252,16 +252,18 @@ QStringList ConnectEndPlateNotes(const ZoziRuvururMemberClass& member, const Zoz
                    QStringLiteral(" mm thk ") + QStringLiteral(")");
       } else {
         QString line = QStringLiteral("Doubler (");
-        if (dt.toApply()) line += QStringLiteral("Top = ") + QString::number(dt.thickness()) + QStringLiteral(" mm thk; ");
-        if (db.toApply()) line += QStringLiteral("Bottom = ") + QString::number(db.thickness()) + QStringLiteral(" mm thk");
+        if (dt.toApply())
+          line += QStringLiteral("Top = ") + QString::number(dt.thickness()) + QStringLiteral(" mm thk; ");
+        if (db.toApply())
+          line += QStringLiteral("Bottom = ") + QString::number(db.thickness()) + QStringLiteral(" mm thk");
         out << line + QStringLiteral(")");
       }
     }
   }
   if (joint.jointType() == jt_Simple || joint.jointType() == jt_ApexEqual) {
     const ColumnSteelDataClass& c = *member.columnSteelData();
-    out << WeldNotes(c.flangeWeldData(), c.webWeldData(), joint.toApplyColFlangeWeld(), joint.toApplyColWebWeld(), false,
-                     QStringLiteral("Web Welding not required"));
+    out << WeldNotes(c.flangeWeldData(), c.webWeldData(), joint.toApplyColFlangeWeld(), joint.toApplyColWebWeld(),
+                     false, QStringLiteral("Web Welding not required"));
   }
   return out;
 }
@@ -293,8 +295,9 @@ void DrawJointEndView(TVeskPaintBox& pb, ZoziRuvururMemberClass* member, ZoziRuv
   const double P = RoundUpTo2(joint->jointType() == jt_Flange ? column.width : column.depth);
   const double W2 = RoundUpTo2(EP.width());
   const double V = ConnectPlateExtension(*joint, EP, O);
-  const HaunchSteelDataClass& HD = columnSide ? static_cast<const HaunchSteelDataClass&>(*joint->columnHaunchSteelData())
-                                              : *joint->rafterHaunchSteelData();
+  const HaunchSteelDataClass& HD = columnSide
+                                       ? static_cast<const HaunchSteelDataClass&>(*joint->columnHaunchSteelData())
+                                       : *joint->rafterHaunchSteelData();
   const bool K = columnSide ? joint->needColumnHaunch() : joint->needRafterHaunch();
   const bool haunch = K && HD.useHaunch();
   const double endDepth = haunch ? HD.endDepth() : 0;
@@ -347,7 +350,7 @@ void DrawJointEndView(TVeskPaintBox& pb, ZoziRuvururMemberClass* member, ZoziRuv
       v.SetPen(before.Color, 2, before.Style);
       v.Circle(b, cy, D);
       v.RestorePen();
-      if (record) record->plates.push_back({v.view, QStringLiteral("end plate"), D, D});
+      v.RecordPlate(QStringLiteral("end plate"), D, D, {});
       v.HorizontalDimension({b - D / 2, w - D}, {b + D / 2, w - D}, false, QString(), TH, TH);
       if (joint->needBolts()) {
         const int n = top.numberOf();
@@ -369,16 +372,16 @@ void DrawJointEndView(TVeskPaintBox& pb, ZoziRuvururMemberClass* member, ZoziRuv
     } else if (EP.depth() > 0 && W2 > 0) {
       v.PlateRect(QStringLiteral("end plate"), b - W2 / 2, w, b + W2 / 2, w - EP.depth());
       const double below = bottom.boltCountType() >= bct_TwoOutside && joint->needBolts() ? 2 * TH : TH;
-      v.HorizontalDimension({b - W2 / 2, w - EP.depth()}, {b + W2 / 2, w - EP.depth()}, false, Whole(EP.width()),
-                            below, below);
+      v.HorizontalDimension({b - W2 / 2, w - EP.depth()}, {b + W2 / 2, w - EP.depth()}, false, Whole(EP.width()), below,
+                            below);
       double right = TH;
       const RafterCapPlateDataClass& cap = *joint->rafterCapPlateData();
       if (joint->needCapPlate() && cap.width() > EP.width()) right += (cap.width() - EP.width()) / 2.0;
       if (joint->jointType() != jt_Simple && haunch) {
         // Plate, member with haunch, and the haunch alone, stacked outwards.
         v.VerticalDimension({b + W2 / 2, w}, {b + W2 / 2, w - EP.depth()}, false, QString(), 3 * TH, 3 * TH);
-        v.VerticalDimension({b + W2 / 2, w - V}, {b + W2 / 2, w - V - O - endDepth}, false, Whole(O + endDepth),
-                            2 * TH, 2 * TH);
+        v.VerticalDimension({b + W2 / 2, w - V}, {b + W2 / 2, w - V - O - endDepth}, false, Whole(O + endDepth), 2 * TH,
+                            2 * TH);
         const double hTop = HD.applyBottom() ? w - V - O : w - V;
         v.VerticalDimension({b + W2 / 2, hTop}, {b + W2 / 2, hTop - endDepth}, false, QString(), TH, TH);
       } else {
@@ -394,8 +397,7 @@ void DrawJointEndView(TVeskPaintBox& pb, ZoziRuvururMemberClass* member, ZoziRuv
           const double d = bolts.bolt() ? bolts.bolt()->diameter() : 0;
           if (drawLines) {
             v.SetPen(kConnectRed, before.Width, psDot);
-            for (const ConnectBoltRow& r : rows)
-              v.Line(b - W2 / 2, w - r.depth, b + r.across.back() + d, w - r.depth);
+            for (const ConnectBoltRow& r : rows) v.Line(b - W2 / 2, w - r.depth, b + r.across.back() + d, w - r.depth);
             v.RestorePen();
             const double g = bolts.gauge();
             if (bolts.boltCountType() != bct_One && g > 0) {

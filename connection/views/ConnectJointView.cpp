@@ -78,8 +78,12 @@ void ConnectJointView::PlateRect(const QString& name, double x1, double y1, doub
   DrawWorldRectangle(pb, cad, x1, y1, x2, y2);
   pb.canvas().setPen(before);
   if (record)
-    record->plates.push_back({view, name, std::fabs(x2 - x1), std::fabs(y2 - y1),
-                              QPointF(std::min(x1, x2), std::min(y1, y2))});
+    record->plates.push_back(
+        {view, name, std::fabs(x2 - x1), std::fabs(y2 - y1), QPointF(std::min(x1, x2), std::min(y1, y2))});
+}
+
+void ConnectJointView::RecordPlate(const QString& name, double width, double height, QPointF corner) {
+  if (record) record->plates.push_back({view, name, width, height, corner});
 }
 
 void ConnectJointView::Circle(double cx, double cy, double diameter) {

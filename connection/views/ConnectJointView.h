@@ -5,7 +5,6 @@
 // brush it found when it ends.
 #include <QPointF>
 #include <QString>
-
 #include <optional>
 
 #include "ConnectJointDrawing.h"
@@ -36,6 +35,7 @@ struct ConnectJointView {
   void Hole(double cx, double cy, double diameter);
   void Text(double x, double y, const QString& text, double angle);
   void Note(double x, double y, const QString& text);
+  void RecordPlate(const QString& name, double width, double height, QPointF corner);
   void SetPen(TColor colour, int width, TPenStyle style);
   void RestorePen();
 

@@ -24,11 +24,20 @@ std::vector<ConnectBoltRow> ConnectBoltRows(const EndPlateDataClass& plate, cons
   const double depth = plate.depth();
   auto at = [&](double edge) { return top ? edge : depth - edge; };
   switch (bolts.boltCountType()) {
-    case bct_None: break;
-    case bct_One: rows.push_back({at(outerEdge), {0}, true}); break;
-    case bct_TwoOutside: rows.push_back({at(outerEdge), {-g, g}, true}); break;
-    case bct_TwoInside: rows.push_back({at(innerEdge), {-g, g}, false}); break;
-    case bct_Three: rows.push_back({at(outerEdge), {-g, 0, g}, true}); break;
+    case bct_None:
+      break;
+    case bct_One:
+      rows.push_back({at(outerEdge), {0}, true});
+      break;
+    case bct_TwoOutside:
+      rows.push_back({at(outerEdge), {-g, g}, true});
+      break;
+    case bct_TwoInside:
+      rows.push_back({at(innerEdge), {-g, g}, false});
+      break;
+    case bct_Three:
+      rows.push_back({at(outerEdge), {-g, 0, g}, true});
+      break;
     case bct_Four:
       rows.push_back({at(outerEdge), {-g, g}, true});
       rows.push_back({at(innerEdge), {-g, g}, false});

@@ -9,7 +9,6 @@
 #include <QFile>
 #include <QImage>
 #include <QPainter>
-
 #include <cmath>
 
 #include "../../../graphics/tests/GeometryTestSupport.h"
@@ -129,14 +128,12 @@ TEST_F(JointViewsTest, J1BoltedFlangeJointDimensionsItsPlateAndBoltsAndWritesIts
   // Width below at two levels (bottom bolts two across), depth on the right,
   // top gauge 90 above, edge distances 40 (outer row, first level) and 135
   // (inner row of four, second level); the bottom row's gauge and edge.
-  EXPECT_EQ(Dimensions(r, "rafter"),
-            (QStringList{"200@2", "465@1", "90@1", "40@1", "135@2", "90@1", "40@1"}));
+  EXPECT_EQ(Dimensions(r, "rafter"), (QStringList{"200@2", "465@1", "90@1", "40@1", "135@2", "90@1", "40@1"}));
   // Hole 20 + 2 oversize = 22.0; the flange weld 8 with one decimal.
-  const QStringList expected{
-      "Weld 465 x 200 x 20 thk end plate (Fy = 250 MPa)",
-      " with 8.0 mm Fillet weld all round (Fillet weld, E48XX electrodes, SP)",
-      "Holes req'd (Top     4 x 22.0 Dia holes with M20 8.8/S bolts)",
-      "Holes req'd (Bottom 2 x 22.0 Dia holes with M20 8.8/S bolts)"};
+  const QStringList expected{"Weld 465 x 200 x 20 thk end plate (Fy = 250 MPa)",
+                             " with 8.0 mm Fillet weld all round (Fillet weld, E48XX electrodes, SP)",
+                             "Holes req'd (Top     4 x 22.0 Dia holes with M20 8.8/S bolts)",
+                             "Holes req'd (Bottom 2 x 22.0 Dia holes with M20 8.8/S bolts)"};
   for (const QString& n : expected) EXPECT_TRUE(r.notes.contains(n)) << n.toStdString();
   EXPECT_TRUE(r.notes.contains(QStringLiteral(" : 310UB40.4")));
   EXPECT_TRUE(r.notes.contains(QStringLiteral(" : 310UC96.8")));
@@ -236,7 +233,8 @@ TEST_F(JointViewsTest, WeldedFlangeJointListsItsStiffenersAndSingleDoublerTakesT
     if (n.startsWith(QStringLiteral("Web Stiffeners (Top, Diagonal) = "))) found = true;
   EXPECT_TRUE(found) << r.notes.join(QStringLiteral(" | ")).toStdString();
   // Flange 8 and web 6 differ: two weld lines, not "Weld all round".
-  EXPECT_TRUE(r.notes.contains(QStringLiteral("Flange Welds  - 8 mm  Fillet Weld (Fillet weld, E48XX electrodes, SP)")));
+  EXPECT_TRUE(
+      r.notes.contains(QStringLiteral("Flange Welds  - 8 mm  Fillet Weld (Fillet weld, E48XX electrodes, SP)")));
   EXPECT_TRUE(
       r.notes.contains(QStringLiteral("Web Weld - 6 mm  Fillet Weld both sides (Fillet weld, E48XX electrodes, SP)")));
 
@@ -429,7 +427,8 @@ TEST_F(JointViewsTest, CADHoldsTheOutlinesDimensionsAndTextsButNoNotes) {
       outlines += e->Kind == cek_Polyline && e->Points.size() > 2;
     }
   for (const char* t : {"200", "465", "90", "40", "135"}) EXPECT_TRUE(texts.contains(QLatin1String(t))) << t;
-  for (const QString& t : texts) EXPECT_FALSE(t.contains(QStringLiteral("Holes")) || t.contains(QStringLiteral("Weld")));
+  for (const QString& t : texts)
+    EXPECT_FALSE(t.contains(QStringLiteral("Holes")) || t.contains(QStringLiteral("Weld")));
   EXPECT_GT(lines, 40);
   EXPECT_GE(centreLines, 4);  // the end view's bolt rows and gauges, the elevation's rows
   EXPECT_GE(outlines, 2);     // the rafter plate in the end view and the elevation
@@ -487,9 +486,8 @@ TEST_F(JointViewsTest, PicturesOfTheJointsAreSavedForReview) {
   ZoziRuvururJointClass* knee = AddJoint(jt_ApexEqual, ct_EndPlate, pt_Top);
   knee->rafterSteelData()->setMaterialMSGName(QStringLiteral("Universal Beams, 310UB40.4, 300"));
   knee->rafterSteelData()->setRafterAngle(10);
-  for (HaunchSteelDataClass* h :
-       {static_cast<HaunchSteelDataClass*>(knee->columnHaunchSteelData()),
-        static_cast<HaunchSteelDataClass*>(knee->rafterHaunchSteelData())}) {
+  for (HaunchSteelDataClass* h : {static_cast<HaunchSteelDataClass*>(knee->columnHaunchSteelData()),
+                                  static_cast<HaunchSteelDataClass*>(knee->rafterHaunchSteelData())}) {
     h->setMaterialMSGName(QStringLiteral("Universal Beams, 310UB40.4, 300"));
     h->setApplyHaunch(true);
     h->setEndDepth(300);
