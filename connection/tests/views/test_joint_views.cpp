@@ -499,6 +499,19 @@ TEST_F(JointViewsTest, PicturesOfTheJointsAreSavedForReview) {
   knee->boltBottomData()->setBoltCountType(bct_TwoOutside);
   knee->CalculateGeometry(&settings);
   save(knee, "C1_knee");
+  // C1's flange joint: J1 with a cap plate, welded to the column and bolted
+  // to the rafter, and doubler plates.
+  ZoziRuvururJointClass* capped = J1();
+  RafterCapPlateDataClass* cap = capped->rafterCapPlateData();
+  cap->capData.ToApply = true;
+  cap->capData.Width = 260;
+  cap->columnData()->sideData.WeldTo = true;
+  cap->columnData()->sideData.PlateLength = 150;
+  cap->rafterData()->sideData.PlateLength = 200;
+  ChooseM20(cap->rafterData()->boltData());
+  capped->doublerPlateTopData()->setToApply(true);
+  capped->doublerPlateBottomData()->setToApply(true);
+  save(capped, "C1_flange");
 }
 
 }  // namespace
