@@ -1,12 +1,60 @@
 #pragma once
-// The dimensioned 2D views of a joint on a paint box, with the same lines
-// into the CAD data when given. The views come with their own issue: until
-// then a joint draws nothing beyond its base drawing.
+// The dimensioned 2D views of a joint on a paint box, in world millimetres:
+// the column end view on the left, the elevation in the middle and the
+// rafter end view on the right, each with its notes below. With CAD data
+// the outlines, centre lines, dimensions and their texts go into it too;
+// hatching and notes stay on the screen.
+#include <QPointF>
+#include <QString>
+#include <QStringList>
+#include <vector>
+
 class TVeskPaintBox;
 class VeskCADDataClass;
 class ZoziRuvururJointClass;
 class ZoziRuvururMemberClass;
 struct TVeskDrawSettings;
 
+// What the views drew, kept when asked for: the dimensions with their
+// texts, the notes, the plates and the views' origins.
+struct ConnectDrawRecord {
+  struct Dimension {
+    QString view;  // "column", "elevation" or "rafter"
+    QString text;
+    double value = 0;  // the measured length
+    bool vertical = false;
+    double offset = 0;  // of the dimension line from P2
+    double x = 0;       // of P2
+  };
+  struct Plate {
+    QString view;
+    QString name;
+    double width = 0, height = 0;  // as drawn
+    QPointF corner;                // lower left
+  };
+  std::vector<Dimension> dimensions;
+  std::vector<Plate> plates;
+  QStringList notes;
+  QStringList views;
+  std::vector<QPointF> origins;
+  QStringList skipped;  // parts a view could not draw
+  QStringList DimensionTexts(const QString& view) const;
+};
+
+// Where the views stand: the end views' horizontal offset S, the notes'
+// depth N, the plate top T and the text height h the layout used.
+struct ConnectViewLayout {
+  bool drawable = false;
+  bool columnView = false;
+  bool rafterView = false;
+  double h = 0, S = 0, N = 0, T = 0;
+  QPointF columnOrigin, rafterOrigin;
+};
+ConnectViewLayout ConnectJointLayout(const ZoziRuvururMemberClass* member, const ZoziRuvururJointClass* joint,
+                                     double textHeight);
+
+// A dimension or count as the drawing writes it: whole, halves to even.
+QString ConnectWholeText(double value);
+
 void DrawConnectJoint(TVeskPaintBox& pb, const TVeskDrawSettings& settings, ZoziRuvururMemberClass* member,
-                      ZoziRuvururJointClass* joint, VeskCADDataClass* cadData);
+                      ZoziRuvururJointClass* joint, VeskCADDataClass* cadData, ConnectDrawRecord* record = nullptr);
