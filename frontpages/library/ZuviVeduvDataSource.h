@@ -32,7 +32,7 @@ class IZuviVeduvFrontChoices {
 class ZuviVeduvDataSource : public ZuviVeduvPageTableDataSourceClass {
  public:
   explicit ZuviVeduvDataSource(VeskObjectClass* parent);
-  virtual QString GetDefaultName() const { return QString(); }
+  QString GetDefaultName() const override { return QString(); }
 
   // Outside the cells of the last Update the answer is "".
   QString GetData(int row, int column) const override;
