@@ -58,6 +58,7 @@ class ValidationTest : public JointDesignTest {
     member.setValidateEntries(true);
     return ValidateConnectEntries(nullptr, &member, &system, showErrors, autoFix, autoFix ? &lines : nullptr);
   }
+  static QString First() { return MessageTexts().value(0); }
   static QList<int> Codes() { return InputValidationCodes.Codes(); }
   VeskSystemDataClass system{nullptr};
   QStringList lines;
