@@ -25,6 +25,9 @@ struct ConnectJointCheck {
   static double Diameter(const BoltDataClass* bolts);
 };
 
+// Bolts inside the member's flanges: two inside, four or five.
+bool ConnectInsideCount(int boltCountType);
+
 // x rounded up, truncated, as the messages write them.
 QString ConnectCeilText(double x);
 QString ConnectFloorText(double x);

@@ -147,16 +147,14 @@ const BoltRow kColumnPlateRows[] = {
     EdgeRow("C4"),
 };
 
-bool InsideCount(BoltCountTypeSet t) { return t == bct_TwoInside || t == bct_Four || t == bct_Five; }
-
 // B6: the two groups of a plate keep the least pitch between them.
 bool GroupsApart(const ConnectJointCheck& c, const EndPlateDataClass* plate) {
   const BoltDataClass* top = c.joint->boltTopData();
   const BoltDataClass* bottom = c.joint->boltBottomData();
   if (top->boltCountType() == bct_None || bottom->boltCountType() == bct_None) return true;
   const auto& p = plate->plateData;
-  const double et = InsideCount(top->boltCountType()) ? p.TopEndEdgeDistance2 : p.TopEndEdgeDistance;
-  const double eb = InsideCount(bottom->boltCountType()) ? p.BottomEndEdgeDistance2 : p.BottomEndEdgeDistance;
+  const double et = ConnectInsideCount(top->boltCountType()) ? p.TopEndEdgeDistance2 : p.TopEndEdgeDistance;
+  const double eb = ConnectInsideCount(bottom->boltCountType()) ? p.BottomEndEdgeDistance2 : p.BottomEndEdgeDistance;
   const double d = std::max(ConnectJointCheck::Diameter(top), ConnectJointCheck::Diameter(bottom));
   if (plate->depth() - et - eb >= ConnectMinimumPitch(d, c.kM())) return true;
   return c.run->Problem(c.J + QStringLiteral(" - The Top and Bottom bolt groups are too close."), 40);

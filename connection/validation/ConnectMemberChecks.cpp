@@ -36,6 +36,8 @@ double ConnectJointCheck::Diameter(const BoltDataClass* bolts) {
   return bolts && bolts->bolt() ? bolts->bolt()->diameter() : 0.0;
 }
 
+bool ConnectInsideCount(int t) { return t == bct_TwoInside || t == bct_Four || t == bct_Five; }
+
 QString ConnectCeilText(double x) { return QString::number(static_cast<long long>(std::ceil(x))); }
 QString ConnectFloorText(double x) { return QString::number(static_cast<long long>(std::trunc(x))); }
 

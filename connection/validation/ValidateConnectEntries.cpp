@@ -2,6 +2,7 @@
 
 #include "ConnectCheckContext.h"
 #include "ConnectEndPlateBoltChecks.h"
+#include "ConnectHaunchChecks.h"
 #include "ConnectMemberChecks.h"
 #include "VeskInputCheck.h"
 #include "VeskSystemData.h"
@@ -23,12 +24,16 @@ bool ValidateConnectEntries(QObject* owner, ZoziRuvururMemberClass* member, cons
     ZoziRuvururJointClass* joint = member->GetConnectJoint(i);
     const ConnectJointCheck ctx(run, member, joint);
     ValidateConnectJointEntries(ctx);
+    ValidateConnectHaunchMaterial(ctx, true);
+    ValidateConnectHaunchMaterial(ctx, false);
     joint->setValidToDraw(run.ok());
     if (run.ok()) joint->CalculateGeometry(connect);
     if (run.ok()) ValidateConnectJointSupport(ctx);
     if (run.ok()) ValidateConnectJointPlates(ctx);
     if (run.ok()) ValidateConnectEndPlateBolts(ctx);
     if (run.ok()) ValidateConnectJointWelds(ctx);
+    if (run.ok()) ValidateConnectHaunchEntries(ctx, true);
+    if (run.ok()) ValidateConnectHaunchEntries(ctx, false);
     if (!run.ok()) {
       if (member->currentConnectJoint() != joint) member->setRefreshJointData(true);
       member->setCurrentConnectJoint(joint);
