@@ -1,6 +1,7 @@
 #include "ValidateConnectEntries.h"
 
 #include "ConnectCheckContext.h"
+#include "ConnectCleatChecks.h"
 #include "ConnectEndPlateBoltChecks.h"
 #include "ConnectHaunchChecks.h"
 #include "ConnectMemberChecks.h"
@@ -34,6 +35,7 @@ bool ValidateConnectEntries(QObject* owner, ZoziRuvururMemberClass* member, cons
     if (run.ok()) ValidateConnectJointWelds(ctx);
     if (run.ok()) ValidateConnectHaunchEntries(ctx, true);
     if (run.ok()) ValidateConnectHaunchEntries(ctx, false);
+    ValidateConnectCleatEntries(ctx);
     if (!run.ok()) {
       if (member->currentConnectJoint() != joint) member->setRefreshJointData(true);
       member->setCurrentConnectJoint(joint);
