@@ -1,6 +1,7 @@
 #include "ValidateConnectEntries.h"
 
 #include "ConnectCheckContext.h"
+#include "ConnectCapPlateChecks.h"
 #include "ConnectCleatChecks.h"
 #include "ConnectEndPlateBoltChecks.h"
 #include "ConnectHaunchChecks.h"
@@ -35,6 +36,7 @@ bool ValidateConnectEntries(QObject* owner, ZoziRuvururMemberClass* member, cons
     if (run.ok()) ValidateConnectJointWelds(ctx);
     if (run.ok()) ValidateConnectHaunchEntries(ctx, true);
     if (run.ok()) ValidateConnectHaunchEntries(ctx, false);
+    ValidateConnectCapPlateEntries(ctx);
     ValidateConnectCleatEntries(ctx);
     if (!run.ok()) {
       if (member->currentConnectJoint() != joint) member->setRefreshJointData(true);
