@@ -174,11 +174,15 @@ bool RunGroups(const ConnectJointCheck& c, EndPlateDataClass* plate, const QStri
 
 }  // namespace
 
-bool ValidateConnectEndPlateBolts(const ConnectJointCheck& c) {
+bool ValidateConnectRafterEndPlateBolts(const ConnectJointCheck& c) {
   ZoziRuvururJointClass* j = c.joint;
-  if (j->connectionType() != ct_EndPlate || j->columnEndPlateData()->plateShape() == pst_Circle) return c.run->ok();
   if (c.run->ok() && j->needRafterEndPlate() && !j->rafterEndPlateData()->weldToColumn())
     RunGroups(c, j->rafterEndPlateData(), c.R, kRafterPlateRows);
+  return c.run->ok();
+}
+
+bool ValidateConnectColumnEndPlateBolts(const ConnectJointCheck& c) {
+  ZoziRuvururJointClass* j = c.joint;
   ColumnEndPlateDataClass* cp = j->columnEndPlateData();
   if (c.run->ok() && j->needColumnEndPlate() && !(cp->needWeldToColumn() && cp->weldToColumn()))
     RunGroups(c, cp, c.C, kColumnPlateRows);

@@ -3,7 +3,7 @@
 #include "ConnectCheckContext.h"
 #include "ConnectCapPlateChecks.h"
 #include "ConnectCleatChecks.h"
-#include "ConnectEndPlateBoltChecks.h"
+#include "ConnectEndPlateChecks.h"
 #include "ConnectHaunchChecks.h"
 #include "ConnectMemberChecks.h"
 #include "VeskInputCheck.h"
@@ -32,7 +32,7 @@ bool ValidateConnectEntries(QObject* owner, ZoziRuvururMemberClass* member, cons
     if (run.ok()) joint->CalculateGeometry(connect);
     if (run.ok()) ValidateConnectJointSupport(ctx);
     if (run.ok()) ValidateConnectJointPlates(ctx);
-    if (run.ok()) ValidateConnectEndPlateBolts(ctx);
+    if (run.ok()) ValidateConnectEndPlates(ctx);
     if (run.ok()) ValidateConnectJointWelds(ctx);
     if (run.ok()) ValidateConnectHaunchEntries(ctx, true);
     if (run.ok()) ValidateConnectHaunchEntries(ctx, false);
