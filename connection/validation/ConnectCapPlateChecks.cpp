@@ -218,14 +218,22 @@ const SideRow kBoltRows[] = {
        return TopOffsetLine(s);
      },
      -1},
-    {"Q6b", Narrower, [](const CapSide& s) { return s.memberWidth() < s.reach(); },
+    // The column part's stiffener is a bolt problem, the rafter's own width
+    // a plate problem.
+    {"Q6b", [](const CapSide& s) { return s.column && Narrower(s); },
+     [](const CapSide& s) { return s.memberWidth() < s.reach(); },
      [](const CapSide& s) {
-       return (s.column ? s.c->J + QStringLiteral(" - The Top stiffener width")
-                        : s.c->J + QStringLiteral(" - The ") + s.M() + QStringLiteral(" width")) +
-              QStringLiteral(" is too shallow to accommodate Cap plate ") + s.M() + QStringLiteral(" bolts.") + kCRLF +
-              AtLeastMm(s.reach());
+       return s.c->J + QStringLiteral(" - The Top stiffener width is too shallow to accommodate Cap plate ") + s.M() +
+              QStringLiteral(" bolts.") + kCRLF + AtLeastMm(s.reach());
      },
      {}, -1},
+    {"T6b", [](const CapSide& s) { return !s.column && Narrower(s); },
+     [](const CapSide& s) { return s.memberWidth() < s.reach(); },
+     [](const CapSide& s) {
+       return s.c->J + QStringLiteral(" - The ") + s.M() + QStringLiteral(" width is too shallow to accommodate Cap plate ") +
+              s.M() + QStringLiteral(" bolts.") + kCRLF + AtLeastMm(s.reach());
+     },
+     {}, 61},
 };
 
 bool NearWeb(const CapSide& s, int row) {
@@ -235,16 +243,7 @@ bool NearWeb(const CapSide& s, int row) {
 
 bool RunBoltedSide(const CapSide& s) {
   ConnectCheckRun& run = *s.c->run;
-  for (const SideRow& row : kBoltRows) {
-    if (!run.ok()) return false;
-    if (row.runs && !row.runs(s)) continue;
-    if (!row.fails(s)) continue;
-    std::function<QString()> correct;
-    if (row.correct) correct = [&] { return row.correct(s); };
-    // The rafter part's stiffener width is the rafter's own: a plate code.
-    const int code = row.code >= 0 ? row.code : (!s.column && row.id == std::string("Q6b") ? 61 : s.code());
-    run.Problem(row.message(s), code, correct);
-  }
+  RunCheckTable<CapSide>(run, s, kBoltRows, s.code());
   if (!run.ok()) return false;
   const SteelType k = s.memberKind();
   if (k != UB && k != UC && k != TFB) return true;

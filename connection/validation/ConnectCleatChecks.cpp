@@ -377,19 +377,7 @@ const BoltsRow kBoltRows[] = {
      {}, -1},
 };
 
-// A row's own code, else the side's.
-bool RunBolts(const CleatBolts& b) {
-  ConnectCheckRun& run = *b.c->run;
-  for (const BoltsRow& row : kBoltRows) {
-    if (!run.ok()) break;
-    if (row.runs && !row.runs(b)) continue;
-    if (!row.fails(b)) continue;
-    std::function<QString()> correct;
-    if (row.correct) correct = [&] { return row.correct(b); };
-    run.Problem(row.message(b), row.code >= 0 ? row.code : b.code(), correct);
-  }
-  return run.ok();
-}
+bool RunBolts(const CleatBolts& b) { return RunCheckTable<CleatBolts>(*b.c->run, b, kBoltRows, b.code()); }
 
 }  // namespace
 

@@ -79,8 +79,8 @@ struct ConnectCheckRow {
   int code;
 };
 
-// The rows in order while the run holds; code, when given, is the code of
-// every row (a table run for each bolt group).
+// The rows in order while the run holds; code is the code of the rows
+// that have none of their own (-1), as a table run for each bolt group.
 template <class Ctx>
 bool RunCheckTable(ConnectCheckRun& run, const Ctx& ctx, std::span<const ConnectCheckRow<Ctx>> rows, int code = -1) {
   for (const ConnectCheckRow<Ctx>& row : rows) {
@@ -89,7 +89,7 @@ bool RunCheckTable(ConnectCheckRun& run, const Ctx& ctx, std::span<const Connect
     if (!row.fails(ctx)) continue;
     std::function<QString()> correct;
     if (row.correct) correct = [&] { return row.correct(ctx); };
-    run.Problem(row.message(ctx), code >= 0 ? code : row.code, correct);
+    run.Problem(row.message(ctx), row.code >= 0 ? row.code : code, correct);
   }
   return run.ok();
 }
