@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "ColumnEndPlateData.h"
+#include "DoublerPlateBottomData.h"
+#include "DoublerPlateTopData.h"
+#include "RafterEndPlateData.h"
 
 #include "ValidationTestSupport.h"
 
@@ -79,6 +82,37 @@ TEST_F(EndPlateBoltsTest, ACircularColumnTakesOneTwoOutsideOrThreeBolts) {
   j->boltTopData()->setBoltCountType(bct_Three);
   Run(true);
   for (const QString& m : MessageTexts()) EXPECT_FALSE(m.contains(QStringLiteral("Number off"))) << m.toStdString();
+}
+
+TEST_F(EndPlateBoltsTest, AGaugeWiderThanTheColumnFlangeGoesToTheStandardGaugeInside) {
+  // 310UC96.8 flange 305: at most 305 - 1.5 x 20 = 275; the standard gauge
+  // below 275 is the largest, 180.
+  ZoziRuvururJointClass* j = BoltedJ1();
+  j->rafterEndPlateData()->setWidth(400);
+  j->boltTopData()->setGauge(310);
+  EXPECT_FALSE(Run(true));
+  EXPECT_EQ(First(), QStringLiteral("Connection joint 1 - The Top bolt gauge is bigger than Primary width.\r\n"
+                                    "Top bolt gauge should be less than or equal to 275 mm."));
+  EXPECT_EQ(Codes(), (QList<int>{40, 59}));
+  Run(false, true);
+  EXPECT_EQ(lines.value(0), QStringLiteral("The Top bolt gauge has been changed to 180 mm."));
+}
+
+TEST_F(EndPlateBoltsTest, ADoublerPlateHoldsItsBolts) {
+  ZoziRuvururJointClass* j = BoltedJ1();
+  j->boltTopData()->setBoltGBLName(QStringLiteral("8.8/S, M20, 80"));  // through the doubler too
+  j->doublerPlateTopData()->setToApply(true);
+  j->doublerPlateTopData()->setPlateLength(10);
+  EXPECT_FALSE(Run(true));
+  EXPECT_TRUE(First().startsWith(QStringLiteral("Connection joint 1 - The Top bolts are too close to the edge of "
+                                                "doubler plate.\r\nDoubler plate length should be more than or "
+                                                "equal to ")))
+      << First().toStdString();
+  EXPECT_EQ(Codes(), (QList<int>{44, 59}));
+  // The bottom plate, not applied, is not looked at.
+  j->doublerPlateTopData()->setToApply(false);
+  j->doublerPlateBottomData()->setPlateLength(10);
+  EXPECT_TRUE(Run(true)) << MessageTexts().join(QStringLiteral(" | ")).toStdString();
 }
 
 }  // namespace
