@@ -387,7 +387,7 @@ bool ValidateConnectCleatEntries(const Ctx& c) {
   if (!j->needCleat()) return run.ok();
   CleatSteelDataClass* cleat = Cleat(c);
   if (run.ok())
-    run.PartResult(cleat->Validate(run.owner(), run.settings(), c.J + QStringLiteral(" - "), run.showErrors()), 48);
+    run.PartResult(cleat->Validate(run.owner(), run.settings(), c.J, run.showErrors()), 48);  // adds " - Cleat - "
   RunCheckTable<Ctx>(run, c, kJointRows);
   if (run.ok()) {
     if (cleat->weldToColumn()) {
