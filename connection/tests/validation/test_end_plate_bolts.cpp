@@ -5,6 +5,7 @@
 #include "ColumnEndPlateData.h"
 #include "DoublerPlateBottomData.h"
 #include "DoublerPlateTopData.h"
+#include "RafterCapPlateData.h"
 #include "RafterEndPlateData.h"
 
 #include "ValidationTestSupport.h"
@@ -113,6 +114,21 @@ TEST_F(EndPlateBoltsTest, ADoublerPlateHoldsItsBolts) {
   j->doublerPlateTopData()->setToApply(false);
   j->doublerPlateBottomData()->setPlateLength(10);
   EXPECT_TRUE(Run(true)) << MessageTexts().join(QStringLiteral(" | ")).toStdString();
+}
+
+TEST_F(EndPlateBoltsTest, AFlangeJointRefusesOddBoltCountsAndACapPlateTakesTwoInside) {
+  ZoziRuvururJointClass* j = BoltedJ1();
+  j->boltTopData()->setBoltCountType(bct_Three);
+  EXPECT_FALSE(Run(true));
+  EXPECT_EQ(First(), QStringLiteral("Connection joint 1 - For joint type \"Flange\" and Primary material type "
+                                    "\"Universal Column\" number of Top bolts can not be 1, 3 or 5."));
+  EXPECT_EQ(Codes(), (QList<int>{40, 59}));
+
+  j->rafterCapPlateData()->setToApply(true);
+  EXPECT_FALSE(Run(true));
+  EXPECT_EQ(First(), QStringLiteral("Connection joint 1 - When applying Cap plate, number of Top bolts could be only "
+                                    "\"Two inside\"."));
+  EXPECT_EQ(Codes(), (QList<int>{40, 59}));
 }
 
 }  // namespace
