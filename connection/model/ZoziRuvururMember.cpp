@@ -1,11 +1,10 @@
 #include "ZoziRuvururMember.h"
 
-#include "ValidateConnectEntries.h"
-
 #include <algorithm>
 
 #include "ColumnSteelData.h"
 #include "ConnectJointDesign.h"
+#include "ValidateConnectEntries.h"
 #include "ConnectJointDrawing.h"
 #include "VeskCompMemberReads.h"
 #include "VeskExceptions.h"
