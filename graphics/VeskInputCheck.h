@@ -8,7 +8,8 @@
 //   only when the set is still empty at the end. Code 66 halts the loops.
 // - InputValidationCodes: which kinds of data failed their own validation.
 //   A validation excludes its own code, checks, and records the code again
-//   with RegisterInputWarning on failure; the set is never emptied as a whole.
+//   with RegisterInputWarning on failure; a whole-member validation (the
+//   connection entries) empties the set before it starts.
 // User-interface thread only.
 #include <QList>
 #include <QString>

@@ -4,6 +4,7 @@
 
 #include "ColumnSteelData.h"
 #include "ConnectJointDesign.h"
+#include "ValidateConnectEntries.h"
 #include "ConnectJointDrawing.h"
 #include "VeskCompMemberReads.h"
 #include "VeskExceptions.h"
@@ -219,8 +220,7 @@ void ZoziRuvururMemberClass::Calculate(bool full, bool validate, bool showErrors
   ClearInputErrors();
   if (calculated() && calculationStatus() != cst_CalculationQuery) return;
   try {
-    // The entries are taken as valid until the validation is installed.
-    const bool valid = true;
+    const bool valid = !validate || ValidateConnectEntries(nullptr, this, settings, false, false, nullptr);
     const ZoziRuvururSystemDataClass* connect = settings ? settings->connectSystemData() : nullptr;
     if (valid) {
       // Passed once here; a joint may fail or hold it, and no later joint
@@ -239,6 +239,7 @@ void ZoziRuvururMemberClass::Calculate(bool full, bool validate, bool showErrors
     } else {
       if (VeskCommonBaseModelClass* m = model()) m->setCurrentMember(this);
       RegisterInputError(icc_CalculationHalted, QString());
+      setCalculationStatus(cst_CalculationHeld);
     }
     SetToRedraw();
     setCalculated(InputErrorCodes.IsEmpty());

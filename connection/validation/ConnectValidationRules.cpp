@@ -1,0 +1,84 @@
+#include "ConnectValidationRules.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "VeskInputCheck.h"
+#include "VeskMessageDialogs.h"
+#include "VeskSystemData.h"
+#include "ZoziRuvururSystemData.h"
+
+namespace {
+constexpr std::array<int, 22> kGauges{10, 15, 20, 25, 30, 35, 40, 45, 50, 60, 70,
+                                      80, 90, 100, 110, 120, 130, 140, 150, 160, 170, 180};
+constexpr std::array<int, 20> kOffsets{0, 5, 8, 10, 12, 15, 20, 25, 30, 35, 40, 45, 50, 55, 60, 65, 70, 80, 90, 100};
+
+template <std::size_t N>
+int NextAbove(const std::array<int, N>& table, double x) {
+  for (int v : table)
+    if (v > x) return v;
+  return table.back();
+}
+}  // namespace
+
+int NextGaugeAbove(double x) { return NextAbove(kGauges, x); }
+
+int NextGaugeBelow(double x) {
+  for (auto it = kGauges.rbegin(); it != kGauges.rend(); ++it)
+    if (*it < x) return *it;
+  return kGauges.front();
+}
+
+int NextOffsetAbove(double x) { return NextAbove(kOffsets, x); }
+
+double ConnectMinimumPitch(double diameter, double kM) { return std::max(kM, 2.5) * diameter; }
+
+void AddParentValidationCodes(VeskInputCheckSet& codes) {
+  struct Rule {
+    std::initializer_list<int> any;
+    int parent;
+  };
+  const Rule rules[] = {{{64, 65}, 63},         {{53, 54}, 52},         {{50, 51}, 49},
+                        {{32, 34, 61, 62, 63}, 31}, {{35}, 30},          {{47, 48, 49, 52}, 46},
+                        {{36, 56, 57, 58}, 55}, {{40, 41, 42, 43, 44, 45}, 59}};
+  for (const Rule& r : rules)
+    if (codes.ContainsAny(r.any)) codes.Include(r.parent);
+}
+
+ConnectCheckRun::ConnectCheckRun(QObject* owner, const VeskSystemDataClass* settings, bool showErrors,
+                                 bool autoFix, QStringList* messages)
+    : owner_(owner), settings_(settings), showErrors_(showErrors), autoFix_(autoFix), messages_(messages) {
+  if (settings) {
+    dimmer_ = VeskDimmerSettings{settings->systemData.ShowDimmerForm, settings->systemData.DimmerFormColor,
+                                 settings->systemData.DimmerAlphaBlendValue};
+    if (const ZoziRuvururSystemDataClass* c = settings->connectSystemData()) {
+      kE_ = c->connectData.EndEdgeDistanceFactor;
+      kS_ = c->connectData.SideEdgeDistanceFactor;
+      kM_ = c->connectData.MinimumBoltSpacingFactor;
+    }
+  }
+}
+
+void ConnectCheckRun::Show(const QString& message) const {
+  if (showErrors_) MessageDialogDimmed(owner_, &dimmer_, message, VeskMsgDlgType::mtError, mbOK);
+}
+
+bool ConnectCheckRun::Problem(const QString& message, int code, const std::function<QString()>& correct) {
+  Show(message);
+  if (correct && autoFix_) {
+    const QString line = correct();
+    if (messages_) messages_->append(line);
+    return true;
+  }
+  if (code >= 0) InputValidationCodes.Include(code);
+  ok_ = false;
+  return false;
+}
+
+bool ConnectCheckRun::PartResult(bool passed, int code) {
+  if (passed) return true;
+  if (code >= 0) InputValidationCodes.Include(code);
+  ok_ = false;
+  return false;
+}

@@ -1,0 +1,51 @@
+#include "ValidateConnectEntries.h"
+
+#include "ConnectCheckContext.h"
+#include "ConnectCapPlateChecks.h"
+#include "ConnectCleatChecks.h"
+#include "ConnectEndPlateChecks.h"
+#include "ConnectHaunchChecks.h"
+#include "ConnectMemberChecks.h"
+#include "VeskInputCheck.h"
+#include "VeskSystemData.h"
+#include "ZoziRuvururJoint.h"
+#include "ZoziRuvururMember.h"
+
+bool ValidateConnectEntries(QObject* owner, ZoziRuvururMemberClass* member, const VeskSystemDataClass* systemData,
+                            bool showErrors, bool autoFix, QStringList* messages) {
+  if (!member || !member->validateEntries()) return true;
+  InputValidationCodes.Clear();
+  member->setValidToDraw3D(false);
+  const int n = member->numberOfConnectJoints();
+  for (int i = 1; i <= n; ++i) member->GetConnectJoint(i)->setValidToDraw(false);
+
+  ConnectCheckRun run(owner, systemData, showErrors, autoFix, messages);
+  const ZoziRuvururSystemDataClass* connect = systemData ? systemData->connectSystemData() : nullptr;
+  ValidateConnectMember(run, member);
+  for (int i = 1; i <= n && run.ok(); ++i) {
+    ZoziRuvururJointClass* joint = member->GetConnectJoint(i);
+    const ConnectJointCheck ctx(run, member, joint);
+    ValidateConnectJointEntries(ctx);
+    ValidateConnectHaunchMaterial(ctx, true);
+    ValidateConnectHaunchMaterial(ctx, false);
+    joint->setValidToDraw(run.ok());
+    if (run.ok()) joint->CalculateGeometry(connect);
+    if (run.ok()) ValidateConnectJointSupport(ctx);
+    if (run.ok()) ValidateConnectJointPlates(ctx);
+    if (run.ok()) ValidateConnectEndPlates(ctx);
+    if (run.ok()) ValidateConnectJointWelds(ctx);
+    if (run.ok()) ValidateConnectHaunchEntries(ctx, true);
+    if (run.ok()) ValidateConnectHaunchEntries(ctx, false);
+    ValidateConnectCapPlateEntries(ctx);
+    ValidateConnectCleatEntries(ctx);
+    if (!run.ok()) {
+      if (member->currentConnectJoint() != joint) member->setRefreshJointData(true);
+      member->setCurrentConnectJoint(joint);
+    }
+  }
+  if (run.ok() && !member->ValidateOverlapping(owner, run.dimmer(), showErrors, QString())) run.Fail();
+  if (!run.ok()) AddParentValidationCodes(InputValidationCodes);
+  member->setValidToDraw3D(run.ok());
+  member->setValidateEntries(!run.ok());
+  return run.ok();
+}
