@@ -46,7 +46,7 @@ namespace {
 using JointRow = ConnectCheckRow<ConnectJointCheck>;
 using Ctx = ConnectJointCheck;
 
-QString Whole(double x) { return FormatFloatDecimals(0, 0, x, 0); }
+QString WholeNumber(double x) { return FormatFloatDecimals(0, 0, x, 0); }
 QString Quoted(const QString& s) { return QLatin1Char('"') + s + QLatin1Char('"'); }
 
 bool IsISection(SteelType k) { return k == UB || k == UC || k == TFB; }
@@ -228,7 +228,7 @@ const JointRow kColumnEndPlateRows[] = {
        ColumnEndPlateDataClass* p = c.joint->columnEndPlateData();
        p->setWidth(static_cast<std::int32_t>(std::trunc(c.col.width + 10)));
        return QStringLiteral("The ") + c.C + QStringLiteral(" End plate width has been changed to ") +
-              Whole(p->width()) + QStringLiteral(" mm.");
+              WholeNumber(p->width()) + QStringLiteral(" mm.");
      },
      42},
 };
@@ -438,7 +438,7 @@ const JointRow kPlateRows[] = {
      [](const Ctx& c) { return c.raf.width > c.col.width; },
      [](const Ctx& c) {
        return c.J + QStringLiteral(" - The ") + c.C + QStringLiteral(" width is too shallow to accommodate ") + c.R +
-              QStringLiteral(".") + kCRLF + QStringLiteral("It should be more than ") + Whole(c.raf.width) +
+              QStringLiteral(".") + kCRLF + QStringLiteral("It should be more than ") + WholeNumber(c.raf.width) +
               QStringLiteral(" mm.");
      },
      {}, 30},
@@ -447,7 +447,7 @@ const JointRow kPlateRows[] = {
      [](const Ctx& c) {
        return c.J + QStringLiteral(" - The ") + c.C + QStringLiteral(" depth is too shallow to accommodate ") + c.R +
               QStringLiteral(".") + kCRLF + QStringLiteral("It should be more than ") +
-              Whole(c.raf.width + 2 * c.col.flangeThickness) + QStringLiteral(" mm.");
+              WholeNumber(c.raf.width + 2 * c.col.flangeThickness) + QStringLiteral(" mm.");
      },
      {}, 30},
 };
