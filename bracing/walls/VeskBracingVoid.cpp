@@ -275,6 +275,50 @@ void VeskBracingVoidClass::UpdateCurrentDataSet(VoidDataSetClass& set) const {
   if (p_Fastener) set.setFastenerName(p_Fastener->name());
 }
 
+void VeskBracingVoidClass::UpdateMissingVoidData(const VoidDataSetClass&, const VoidDataSetClass& missingSet,
+                                                 VDSTypeSet kind, const VoidDataSetClass& newSet) {
+  const VeskBracingCommonDataCollectionClass* lib = library();
+  if (!lib || !p_MissingData->IsSameAs(missingSet, kind)) return;
+  if (kind == vds_CommonVoid) {
+    if (p_MissingData->commonVoidName().isEmpty() || newSet.commonVoidName().isEmpty()) return;
+    p_CommonVoid = FindLibraryType(*lib, newSet.commonVoidName());
+    if (!p_CommonVoid) return;
+    p_MissingData->setCommonVoidName(QString());
+    SetModified();
+  } else if (kind == vds_Fastener) {
+    // Links set directly: the group setter would pick its first fastener.
+    if (!p_MissingData->fastenerGroupName().isEmpty() && !newSet.fastenerGroupName().isEmpty()) {
+      p_FastenerGroup = lib->GetFastenerGroupByName(newSet.fastenerGroupName());
+      if (p_FastenerGroup) {
+        p_MissingData->setFastenerGroupName(QString());
+        SetModified();
+      }
+    }
+    if (p_FastenerGroup && !p_MissingData->fastenerName().isEmpty() && !newSet.fastenerName().isEmpty()) {
+      p_Fastener = p_FastenerGroup->GetFastenerByName(newSet.fastenerName());
+      if (p_Fastener) {
+        p_MissingData->setFastenerName(QString());
+        SetModified();
+      }
+    }
+  }
+}
+
+bool VeskBracingVoidClass::HasSameMissingData(const VeskBracingVoidClass& other, VDSTypeSet kind) const {
+  const VoidDataSetClass& mine = *p_MissingData;
+  const VoidDataSetClass& theirs = *other.p_MissingData;
+  if (kind == vds_CommonVoid)
+    return mine.IsSetFor(kind) && theirs.IsSetFor(kind) &&
+           (!mine.commonVoidName().isEmpty() || p_CommonVoid.get() == other.p_CommonVoid.get()) &&
+           mine.IsSameAs(theirs, kind);
+  if (kind == vds_Fastener)
+    return mine.IsSetFor(kind) && theirs.IsSetFor(kind) &&
+           (!mine.fastenerGroupName().isEmpty() || p_FastenerGroup.get() == other.p_FastenerGroup.get()) &&
+           (!mine.fastenerName().isEmpty() || p_Fastener.get() == other.p_Fastener.get()) &&
+           mine.IsSameAs(theirs, kind);
+  return false;
+}
+
 bool VeskBracingVoidClass::HasSameDataForReplacement(const VoidDataSetClass& set, VDSTypeSet kind,
                                                      const ReplaceVoidDataRecord& record) const {
   if (kind == vds_CommonVoid)
