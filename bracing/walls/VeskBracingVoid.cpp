@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "BracingLibraryLink.h"
 #include "VeskBracingCommonDataCollection.h"
 #include "VeskBracingCommonVoid.h"
 #include "VeskBracingFastener.h"
@@ -101,14 +102,7 @@ void VeskBracingVoidClass::setCommonVoid(VeskBracingCommonVoidClass* value) {
 }
 
 void VeskBracingVoidClass::setFastenerGroup(VeskBracingFastenerGroupClass* value) {
-  if (p_FastenerGroup.get() == value) {
-    if (value && value->modified()) {
-      SetToCalculate();
-      SetToRedraw();
-    }
-    return;
-  }
-  p_FastenerGroup = value;
+  if (!bracing_links::Relink(*this, p_FastenerGroup, value)) return;
   if (value) {
     p_MissingData->setFastenerGroupName(QString());
     voidData.FastenerGroupName.Assign(value->name());
@@ -120,14 +114,7 @@ void VeskBracingVoidClass::setFastenerGroup(VeskBracingFastenerGroupClass* value
 }
 
 void VeskBracingVoidClass::setFastener(VeskBracingFastenerClass* value) {
-  if (p_Fastener.get() == value) {
-    if (value && value->modified()) {
-      SetToCalculate();
-      SetToRedraw();
-    }
-    return;
-  }
-  p_Fastener = value;
+  if (!bracing_links::Relink(*this, p_Fastener, value)) return;
   if (value) {
     p_MissingData->setFastenerName(QString());
     voidData.FastenerName.Assign(value->name());

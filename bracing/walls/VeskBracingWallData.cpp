@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "BracingLibraryLink.h"
 #include "BracingNamedLists.h"
 #include "VeskLegacyIniFile.h"
 #include "VeskBracingFastener.h"
@@ -89,14 +90,7 @@ void VeskBracingWallDataClass::setWallDefinition(VeskBracingWallDefinitionClass*
 }
 
 void VeskBracingWallDataClass::setFastenerGroup(VeskBracingFastenerGroupClass* value) {
-  if (p_FastenerGroup.get() == value) {
-    if (value && value->modified()) {
-      SetToCalculate();
-      SetToRedraw();
-    }
-    return;
-  }
-  p_FastenerGroup = value;
+  if (!bracing_links::Relink(*this, p_FastenerGroup, value)) return;
   p_Fastener = value ? value->GetFastener(1) : nullptr;
   // Cleared by the user: the names go too, so no later save brings them back.
   wallData.FastenerGroupName.Assign(value ? value->name() : QString());
@@ -107,14 +101,7 @@ void VeskBracingWallDataClass::setFastenerGroup(VeskBracingFastenerGroupClass* v
 }
 
 void VeskBracingWallDataClass::setFastener(VeskBracingFastenerClass* value) {
-  if (p_Fastener.get() == value) {
-    if (value && value->modified()) {
-      SetToCalculate();
-      SetToRedraw();
-    }
-    return;
-  }
-  p_Fastener = value;
+  if (!bracing_links::Relink(*this, p_Fastener, value)) return;
   wallData.FastenerName.Assign(value ? value->name() : QString());
   SetModified();
   SetToCalculate();
