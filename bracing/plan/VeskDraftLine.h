@@ -6,6 +6,10 @@
 #include "VeskLine.h"
 #include "VeskObjectList.h"
 
+class TVeskPaintBox;
+struct TVeskDrawSettings;
+class VeskCADDataClass;
+class VeskCoordinateSystemClass;
 class VeskPlaneClass;
 
 class VeskDraftLineClass : public VeskLineClass {
@@ -23,7 +27,18 @@ class VeskDraftLineClass : public VeskLineClass {
   // At ratio of the way from the start (or from the end).
   TPoint3D GetPoint3DOnLine(bool fromStart, double ratio) const;
   bool IsLineOnPlane(const VeskPlaneClass* plane, double tolerance) const;
+  // The object's rectangle widened by both points on the plane.
+  TVeskRectF GetBoundingRectOnPlane(VeskObjectClass* plane) const;
+  // Dashed, clickable in list 26 by the line's number; also into the CAD
+  // output when given.
+  void DrawOnPlane(TVeskPaintBox& pb, const TVeskDrawSettings& settings, VeskCADDataClass* cadData,
+                   VeskCoordinateSystemClass& plane);
+  // The pick view: a dashed red line, a red disc at the start, a blue one
+  // at the end.
+  void DrawOnPlanePT(TVeskPaintBox& pb, const TVeskDrawSettings& settings, VeskCoordinateSystemClass& plane);
   void PastePropertiesTo(VeskObjectClass* target, bool copyName) override;
+
+  static constexpr int kClickList = 26;
 };
 
 using VeskDraftLineListClass = VeskOwningList<VeskDraftLineClass>;

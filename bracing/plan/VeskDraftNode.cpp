@@ -2,7 +2,13 @@
 
 #include <cmath>
 
+#include "VeskBracingNode.h"
+#include "VeskBracingSystemData.h"
 #include "VeskCoordinateSystem.h"
+#include "VeskDrawingPlane.h"
+#include "VeskDrawingPlaneSystemData.h"
+#include "VeskFont.h"
+#include "VeskSystemData.h"
 #include "VeskDrawRoutines.h"
 #include "VeskFace.h"
 #include "VeskOwnedChildren.h"
@@ -35,38 +41,91 @@ void VeskDraftNodeClass::PastePropertiesTo(VeskObjectClass* target, bool copyNam
 
 void VeskDraftNodeClass::DrawOnPlane(TVeskPaintBox& pb, const TVeskDrawSettings& settings, VeskCADDataClass* cadData,
                                      VeskCoordinateSystemClass& plane) {
-  if (!selected() && !settings.ShowNode) return;
+  DrawNodeOnPlane(pb, settings, nullptr, cadData, plane);
+}
+
+void VeskDraftNodeClass::DrawOnPlane(TVeskPaintBox& pb, const VeskSystemDataClass* systemData,
+                                     VeskCADDataClass* cadData, VeskCoordinateSystemClass& plane) {
+  if (cadData && systemData && systemData->systemCADFont()) {
+    QFont font = pb.canvas().font();
+    systemData->systemCADFont()->PasteDataTo(font);
+    pb.canvas().setFont(font);
+  }
+  DrawNodeOnPlane(pb, VeskDrawSettingsFrom(systemData), systemData ? systemData->bracingSystemData() : nullptr,
+                  cadData, plane);
+}
+
+namespace {
+const VeskDrawingPlaneSystemDataClass* PlaneView(VeskCoordinateSystemClass& plane) {
+  const auto* drawingPlane = dynamic_cast<const VeskDrawingPlaneClass*>(&plane);
+  return drawingPlane ? drawingPlane->planeSystemData() : nullptr;
+}
+}  // namespace
+
+bool VeskDraftNodeClass::ShowsNodes(const TVeskDrawSettings& settings, VeskCoordinateSystemClass& plane) {
+  const VeskDrawingPlaneSystemDataClass* view = PlaneView(plane);
+  return view ? view->showNode() : settings.ShowNode;
+}
+
+void VeskDraftNodeClass::MarkerSizes(TVeskPaintBox& pb, const TVeskDrawSettings& settings, bool toCAD, double& r,
+                                     double& d) {
+  if (toCAD) {
+    const double ppi = pb.canvas().pixelsPerInch();
+    r = ppi * 2 / 25;
+    d = ppi * 0.5 / 25;
+    return;
+  }
+  r = pb.CanvasToWorldDistanceX(double(std::lround(settings.NodeSize * settings.PixelsPerInch)));
+  d = std::fabs(pb.CanvasToWorldDistanceY(double(std::lround(settings.PixelsPerInch))));
+}
+
+void VeskDraftNodeClass::DrawNodeOnPlane(TVeskPaintBox& pb, const TVeskDrawSettings& settings,
+                                         const VeskBracingSystemDataClass* bracing, VeskCADDataClass* cadData,
+                                         VeskCoordinateSystemClass& plane) {
+  // The plane's own switches when it has them.
+  const VeskDrawingPlaneSystemDataClass* view = PlaneView(plane);
+  const bool showNumber = view ? view->showNodeNumber() : settings.ShowNodeNumber;
+  if (!selected() && !ShowsNodes(settings, plane)) return;
+  if (view && view->showWallNodesOnly() && !dynamic_cast<const VeskBracingNodeClass*>(this)) return;
+
+  const VeskBracingSystemDataSaveDataType defaults{};
+  const VeskBracingSystemDataSaveDataType& b = bracing ? bracing->bracingData : defaults;
+  const bool otherFloor = b.ShowFloorBelow || b.ShowFloorAbove;
+  TVeskPen pen;
+  pen.Color = b.ShowFloorBelow  ? b.FloorBelowColor
+              : b.ShowFloorAbove ? b.FloorAboveColor
+              : selected()       ? settings.SelectedColor
+                                 : TColor(0);
+  pen.Width = 1;
+
   TVeskCanvas& canvas = pb.canvas();
   const TVeskPen oldPen = canvas.pen();
   const TVeskBrush oldBrush = canvas.brush();
   const TColor oldFontColor = canvas.fontColor();
   const TPointF p = plane.GlobalToLocal(nodeData.Point);
-  const double r = pb.CanvasToWorldDistanceX(double(std::lround(settings.NodeSize * settings.PixelsPerInch)));
-  const double d = std::fabs(pb.CanvasToWorldDistanceY(double(std::lround(settings.PixelsPerInch))));
-  TVeskPen pen;
-  pen.Color = selected() ? settings.SelectedColor : TColor(0);
-  pen.Width = 1;
+  double r = 0, d = 0;
+  MarkerSizes(pb, settings, cadData != nullptr, r, d);
   const bool free = supportType() == mst_Free;
   VeskFaceClass circle(nullptr);
-  if (free) {
-    // A dot: filled, a pixel smaller, drawn with a wider pen.
-    pen.Width = 2;
-    canvas.setBrush(TVeskBrush{pen.Color, bsSolid});
-    AddArcPointsToFace(circle, false, false, p.X, p.Y, 0, 360, r - d, false, 10);
-  } else {
-    canvas.setBrush(TVeskBrush{pen.Color, bsClear});
-    AddArcPointsToFace(circle, false, false, p.X, p.Y, 0, 360, r, false, 10);
-  }
+  if (free) pen.Width = 2;  // a dot: a pixel smaller, drawn with a wider pen
+  AddArcPointsToFace(circle, false, false, p.X, p.Y, 0, 360, free ? r - d : r, false, 10);
   canvas.setPen(pen);
-  DrawFaceOutlineOnPlane(pb, false, circle, number(), GetClickListIndex(), cadData);
+  if (otherFloor) {
+    canvas.setBrush(TVeskBrush{pen.Color, bsSolid});
+    DrawFaceOutlineOnPlane(pb, false, circle, 0, -1, nullptr);
+  } else {
+    canvas.setBrush(TVeskBrush{pen.Color, free ? bsSolid : bsClear});
+    DrawFaceOutlineOnPlane(pb, false, circle, number(), GetClickListIndex(), cadData);
+  }
   if (supportType() == mst_Fixed) {
     pen.Width = 1;
     canvas.setPen(pen);
     DrawWorldRectangle(pb, cadData, p.X - r, p.Y - r - d, p.X + r + d, p.Y - 1.5 * r - d);
   }
-  if (settings.ShowNodeNumber) {
+  if (showNumber) {
     canvas.setFontColor(labelSelected() ? settings.SelectedColor : TColor(0));
-    pb.DTextOut(p.X + labelHorizontalOffset() + r, p.Y + labelVerticalOffset() - r / 2, QString::number(number()));
+    DrawTextAtPoint(pb, TPointF{float(p.X + labelHorizontalOffset() + r), float(p.Y + labelVerticalOffset() - r / 2)},
+                    QString::number(number()), 0, 1, labelNumber(), kLabelClickList, cadData);
   }
   canvas.setPen(oldPen);
   canvas.setBrush(oldBrush);

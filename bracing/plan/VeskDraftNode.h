@@ -5,6 +5,9 @@
 #include "VeskFieldTable.h"
 #include "VeskNode.h"
 
+class VeskBracingSystemDataClass;
+class VeskSystemDataClass;
+
 #define VESK_FIELDS_VeskDraftNode(X)                                 \
   X(std::int32_t, RefCount, 0, "", Never)                            \
   X(bool, IsDesigned, false, "", Never)                              \
@@ -29,12 +32,17 @@ class VeskDraftNodeClass : public VeskNodeClass {
   void PasteSupportPropertiesTo(VeskDraftNodeClass* target) const;
 
   int GetClickListIndex() const override { return 29; }
-  // Shown when selected or when nodes are shown: an open circle for a
-  // supported node, a dot for a free one, a bar under a fixed one, and the
-  // number. The floors above and below and the wall-nodes-only view come
-  // with the plan drawing's settings.
+  // Shown when selected or when the plane shows nodes (only wall nodes when
+  // it shows those only): an open circle for a supported node, a dot for a
+  // free one, a bar under a fixed one, and the number as a clickable label.
+  // A floor shown above or below the current one draws filled in its
+  // colour and cannot be clicked.
   void DrawOnPlane(TVeskPaintBox& pb, const TVeskDrawSettings& settings, VeskCADDataClass* cadData,
                    VeskCoordinateSystemClass& plane) override;
+  void DrawOnPlane(TVeskPaintBox& pb, const VeskSystemDataClass* systemData, VeskCADDataClass* cadData,
+                   VeskCoordinateSystemClass& plane);
+
+  static constexpr int kLabelClickList = 50;
   void SaveIt(VeskMemoryStream& stream) override;
   void RestoreIt(VeskObjectClass* parent, VeskMemoryStream& stream) override;
   void SaveXMLAttributes(VeskXMLAttributes& attributes) override;
@@ -42,6 +50,16 @@ class VeskDraftNodeClass : public VeskNodeClass {
   void PastePropertiesTo(VeskObjectClass* target, bool copyName) override;
 
   VeskDraftNodeSaveDataType draftNodeData;
+
+ protected:
+  // The drawing with the bracing settings, none for their defaults.
+  virtual void DrawNodeOnPlane(TVeskPaintBox& pb, const TVeskDrawSettings& settings,
+                               const VeskBracingSystemDataClass* bracing, VeskCADDataClass* cadData,
+                               VeskCoordinateSystemClass& plane);
+  // The plane's switch when it has one, else the settings'.
+  static bool ShowsNodes(const TVeskDrawSettings& settings, VeskCoordinateSystemClass& plane);
+  // r and d of the marker: screen pixels, or sizes of the CAD font.
+  static void MarkerSizes(TVeskPaintBox& pb, const TVeskDrawSettings& settings, bool toCAD, double& r, double& d);
 };
 
 // The kind of item that made the node.

@@ -134,10 +134,11 @@ void VeskBracingNodeClass::RestoreObject(std::unique_ptr<VeskObjectClass> child)
   if (!VeskTakeChild(p_Intersections, child, this)) VeskDraftNodeClass::RestoreObject(std::move(child));
 }
 
-void VeskBracingNodeClass::DrawOnPlane(TVeskPaintBox& pb, const TVeskDrawSettings& settings,
-                                       VeskCADDataClass* cadData, VeskCoordinateSystemClass& plane) {
-  VeskDraftNodeClass::DrawOnPlane(pb, settings, cadData, plane);
-  if (!settings.ShowNode || calculatedOk()) return;
+void VeskBracingNodeClass::DrawNodeOnPlane(TVeskPaintBox& pb, const TVeskDrawSettings& settings,
+                                           const VeskBracingSystemDataClass* bracing, VeskCADDataClass* cadData,
+                                           VeskCoordinateSystemClass& plane) {
+  VeskDraftNodeClass::DrawNodeOnPlane(pb, settings, bracing, cadData, plane);
+  if (!ShowsNodes(settings, plane) || calculatedOk()) return;
   const TVeskPen oldPen = pb.canvas().pen();
   const double s = pb.CanvasToWorldDistanceX(double(std::lround(settings.NodeSize * settings.PixelsPerInch)));
   DrawCrossMark(pb, plane.GlobalToLocal(nodeData.Point), std::nearbyint(2 * s), 45, 0x0000FF, 1, psSolid, cadData);

@@ -32,8 +32,12 @@ class VeskBracingNodeClass : public VeskDraftNodeClass {
   void PasteIntersectionPropertiesTo(VeskBracingNodeClass* target) const;
   // The framing node's drawing, then a red cross turned 45 degrees where
   // the last check about the node failed, when nodes are shown.
-  void DrawOnPlane(TVeskPaintBox& pb, const TVeskDrawSettings& settings, VeskCADDataClass* cadData,
-                   VeskCoordinateSystemClass& plane) override;
+
+ protected:
+  void DrawNodeOnPlane(TVeskPaintBox& pb, const TVeskDrawSettings& settings, const VeskBracingSystemDataClass* bracing,
+                       VeskCADDataClass* cadData, VeskCoordinateSystemClass& plane) override;
+
+ public:
 
   void CreateLists() override;
   void FixUp() override;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "BracingLibraryLink.h"
 #include "VeskBracingCommonDataCollection.h"
 #include "VeskBracingCommonVoid.h"
 #include "VeskBracingFastener.h"
@@ -101,14 +102,7 @@ void VeskBracingVoidClass::setCommonVoid(VeskBracingCommonVoidClass* value) {
 }
 
 void VeskBracingVoidClass::setFastenerGroup(VeskBracingFastenerGroupClass* value) {
-  if (p_FastenerGroup.get() == value) {
-    if (value && value->modified()) {
-      SetToCalculate();
-      SetToRedraw();
-    }
-    return;
-  }
-  p_FastenerGroup = value;
+  if (!bracing_links::Relink(*this, p_FastenerGroup, value)) return;
   if (value) {
     p_MissingData->setFastenerGroupName(QString());
     voidData.FastenerGroupName.Assign(value->name());
@@ -120,14 +114,7 @@ void VeskBracingVoidClass::setFastenerGroup(VeskBracingFastenerGroupClass* value
 }
 
 void VeskBracingVoidClass::setFastener(VeskBracingFastenerClass* value) {
-  if (p_Fastener.get() == value) {
-    if (value && value->modified()) {
-      SetToCalculate();
-      SetToRedraw();
-    }
-    return;
-  }
-  p_Fastener = value;
+  if (!bracing_links::Relink(*this, p_Fastener, value)) return;
   if (value) {
     p_MissingData->setFastenerName(QString());
     voidData.FastenerName.Assign(value->name());
@@ -273,6 +260,50 @@ void VeskBracingVoidClass::UpdateCurrentDataSet(VoidDataSetClass& set) const {
   if (p_CommonVoid) set.setCommonVoidName(p_CommonVoid->name());
   if (p_FastenerGroup) set.setFastenerGroupName(p_FastenerGroup->name());
   if (p_Fastener) set.setFastenerName(p_Fastener->name());
+}
+
+void VeskBracingVoidClass::UpdateMissingVoidData(const VoidDataSetClass&, const VoidDataSetClass& missingSet,
+                                                 VDSTypeSet kind, const VoidDataSetClass& newSet) {
+  const VeskBracingCommonDataCollectionClass* lib = library();
+  if (!lib || !p_MissingData->IsSameAs(missingSet, kind)) return;
+  if (kind == vds_CommonVoid) {
+    if (p_MissingData->commonVoidName().isEmpty() || newSet.commonVoidName().isEmpty()) return;
+    p_CommonVoid = FindLibraryType(*lib, newSet.commonVoidName());
+    if (!p_CommonVoid) return;
+    p_MissingData->setCommonVoidName(QString());
+    SetModified();
+  } else if (kind == vds_Fastener) {
+    // Links set directly: the group setter would pick its first fastener.
+    if (!p_MissingData->fastenerGroupName().isEmpty() && !newSet.fastenerGroupName().isEmpty()) {
+      p_FastenerGroup = lib->GetFastenerGroupByName(newSet.fastenerGroupName());
+      if (p_FastenerGroup) {
+        p_MissingData->setFastenerGroupName(QString());
+        SetModified();
+      }
+    }
+    if (p_FastenerGroup && !p_MissingData->fastenerName().isEmpty() && !newSet.fastenerName().isEmpty()) {
+      p_Fastener = p_FastenerGroup->GetFastenerByName(newSet.fastenerName());
+      if (p_Fastener) {
+        p_MissingData->setFastenerName(QString());
+        SetModified();
+      }
+    }
+  }
+}
+
+bool VeskBracingVoidClass::HasSameMissingData(const VeskBracingVoidClass& other, VDSTypeSet kind) const {
+  const VoidDataSetClass& mine = *p_MissingData;
+  const VoidDataSetClass& theirs = *other.p_MissingData;
+  if (kind == vds_CommonVoid)
+    return mine.IsSetFor(kind) && theirs.IsSetFor(kind) &&
+           (!mine.commonVoidName().isEmpty() || p_CommonVoid.get() == other.p_CommonVoid.get()) &&
+           mine.IsSameAs(theirs, kind);
+  if (kind == vds_Fastener)
+    return mine.IsSetFor(kind) && theirs.IsSetFor(kind) &&
+           (!mine.fastenerGroupName().isEmpty() || p_FastenerGroup.get() == other.p_FastenerGroup.get()) &&
+           (!mine.fastenerName().isEmpty() || p_Fastener.get() == other.p_Fastener.get()) &&
+           mine.IsSameAs(theirs, kind);
+  return false;
 }
 
 bool VeskBracingVoidClass::HasSameDataForReplacement(const VoidDataSetClass& set, VDSTypeSet kind,

@@ -136,6 +136,10 @@ class VeskBracingVoidClass : public VeskSelectableObjectClass {
   bool hasMissingVoidData() const { return p_MissingData->IsSetFor(vds_CommonVoid); }
   bool hasMissingFastenerData() const { return p_MissingData->IsSetFor(vds_Fastener); }
   void UpdateCurrentDataSet(VoidDataSetClass& set) const;
+  // Relinks this void when its missing names are those of `missingSet`.
+  void UpdateMissingVoidData(const VoidDataSetClass& currentSet, const VoidDataSetClass& missingSet,
+                             VDSTypeSet kind, const VoidDataSetClass& newSet);
+  bool HasSameMissingData(const VeskBracingVoidClass& other, VDSTypeSet kind) const;
   bool HasSameDataForReplacement(const VoidDataSetClass& set, VDSTypeSet kind,
                                  const ReplaceVoidDataRecord& record) const;
   void ReplaceVoidData(const VoidDataSetClass& set, const VoidDataSetClass& newSet, VDSTypeSet kind,

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "BracingLibraryLink.h"
 #include "BracingNamedLists.h"
 #include "VeskLegacyIniFile.h"
+#include "VeskBracingFastener.h"
 #include "VeskBracingNode.h"
 #include "VeskOwnedChildren.h"
 #include "VeskStoreValue.h"
@@ -82,6 +84,25 @@ void VeskBracingWallDataClass::setWallDefinition(VeskBracingWallDefinitionClass*
   if (p_WallDefinition.get() == value) return;
   p_WallDefinition = value;
   if (value) wallData.WallDefinitionName.Assign(value->name());
+  SetModified();
+  SetToCalculate();
+  SetToRedraw();
+}
+
+void VeskBracingWallDataClass::setFastenerGroup(VeskBracingFastenerGroupClass* value) {
+  if (!bracing_links::Relink(*this, p_FastenerGroup, value)) return;
+  p_Fastener = value ? value->GetFastener(1) : nullptr;
+  // Cleared by the user: the names go too, so no later save brings them back.
+  wallData.FastenerGroupName.Assign(value ? value->name() : QString());
+  wallData.FastenerName.Assign(p_Fastener ? p_Fastener->name() : QString());
+  SetModified();
+  SetToCalculate();
+  SetToRedraw();
+}
+
+void VeskBracingWallDataClass::setFastener(VeskBracingFastenerClass* value) {
+  if (!bracing_links::Relink(*this, p_Fastener, value)) return;
+  wallData.FastenerName.Assign(value ? value->name() : QString());
   SetModified();
   SetToCalculate();
   SetToRedraw();
@@ -475,6 +496,7 @@ VeskBracingWallStudRulesClass* VeskBracingWallDataClass::FindStudRules(WallPlane
 
 bool VeskBracingWallDataClass::FastenerIsUsed(const VeskBracingFastenerClass* fastener) const {
   if (!fastener) return false;
+  if (p_Fastener.get() == fastener) return true;
   for (const auto& panel : p_Bracings)
     if (panel->fastener() == fastener) return true;
   for (const auto& opening : p_Openings)
@@ -529,6 +551,10 @@ void VeskBracingWallDataClass::StoreSaveData() {
   // Until the library links are made at fix-up, an unlinked name is kept:
   // emptying it would lose it at the next save.
   if (p_WallDefinition) wallData.WallDefinitionName.Assign(p_WallDefinition->name());
+  if (p_FastenerGroup) {
+    wallData.FastenerGroupName.Assign(p_FastenerGroup->name());
+    wallData.FastenerName.Assign(p_Fastener ? p_Fastener->name() : QString());
+  }
 }
 
 void VeskBracingWallDataClass::RenumberComponents() {

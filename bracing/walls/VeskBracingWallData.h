@@ -20,6 +20,8 @@
 #include "VeskObjectLink.h"
 #include "VeskSelectableObject.h"
 
+class VeskBracingFastenerClass;
+class VeskBracingFastenerGroupClass;
 class VeskBracingWallDefinitionClass;
 class VeskNodeClass;
 
@@ -88,6 +90,11 @@ class VeskBracingWallDataClass : public VeskSelectableObjectClass, public IVeskB
   // ---- stored data ----
   QString description() const { return wallData.Description.ToString(); }
   void setDescription(const QString& value);
+  // The nominal tie-down fastener: a group gives its first fastener.
+  VeskBracingFastenerGroupClass* fastenerGroup() const { return p_FastenerGroup.get(); }
+  void setFastenerGroup(VeskBracingFastenerGroupClass* value);
+  VeskBracingFastenerClass* fastener() const { return p_Fastener.get(); }
+  void setFastener(VeskBracingFastenerClass* value);
   FastenerTypeSet fastenerType() const { return wallData.FastenerType; }
   void setFastenerType(FastenerTypeSet value);
   WallPlaneTypeSet wallPlaneType() const { return wallData.WallPlaneType; }
@@ -209,6 +216,8 @@ class VeskBracingWallDataClass : public VeskSelectableObjectClass, public IVeskB
                                               Candidate candidate) const;
   VeskObjectLink<VeskNodeClass> p_INode, p_JNode;
   VeskObjectLink<VeskBracingWallDefinitionClass> p_WallDefinition;
+  VeskObjectLink<VeskBracingFastenerGroupClass> p_FastenerGroup;
+  VeskObjectLink<VeskBracingFastenerClass> p_Fastener;
   VeskBracingWallBracingListClass p_Bracings;
   VeskBracingWallOpeningListClass p_Openings;
   VeskBracingWallFastenerListClass p_Fasteners;

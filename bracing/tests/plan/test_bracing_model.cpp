@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "BracingWallFixture.h"
+#include "VeskBracingFastener.h"
 
 using namespace bracing_test;
 
@@ -119,4 +120,39 @@ TEST(BracingModel, AWallWhoseNodeNumberDoesNotResolveMeasuresNothing) {
   // Processing a wall marks the nodes it has.
   wall->setProcess(true);
   EXPECT_TRUE(wall->INode()->process());
+}
+
+TEST(BracingModel, AFastenerIsInUseWhileAWallOrAPanelOfItNamesIt) {
+  RegisterBracingTestClasses();
+  VeskBracingModelClass model(nullptr);
+  model.LoadCommonCollections(&model, QString(), false, nullptr, nullptr);
+  VeskBracingWallDataClass* wall = AddModelWall(model, 0, 0, 3000, 0);
+  VeskBracingFastenerGroupClass* group = model.bracingLibrary()->CreateAndAddFastenerGroup();
+  group->setName(QStringLiteral("Rods"));
+  VeskBracingFastenerClass* m12 = group->CreateAndAddFastener();
+  m12->setName(QStringLiteral("M12"));
+  VeskBracingFastenerClass* m16 = group->CreateAndAddFastener();
+  m16->setName(QStringLiteral("M16"));
+  EXPECT_FALSE(model.FastenerIsUsed(m12));
+  // A group gives the wall its first fastener.
+  wall->setFastenerGroup(group);
+  EXPECT_EQ(wall->fastener(), m12);
+  EXPECT_TRUE(model.FastenerIsUsed(m12));
+  EXPECT_FALSE(model.FastenerIsUsed(m16));
+  wall->setFastener(m16);
+  EXPECT_FALSE(model.FastenerIsUsed(m12));
+  EXPECT_TRUE(model.FastenerIsUsed(m16));
+  wall->StoreSaveData();
+  EXPECT_EQ(wall->wallData.FastenerGroupName.ToString(), QStringLiteral("Rods"));
+  EXPECT_EQ(wall->wallData.FastenerName.ToString(), QStringLiteral("M16"));
+  // No group: no fastener either; a panel's fastener still counts.
+  wall->setFastenerGroup(nullptr);
+  EXPECT_EQ(wall->fastener(), nullptr);
+  EXPECT_FALSE(model.FastenerIsUsed(m16));
+  wall->StoreSaveData();
+  EXPECT_TRUE(wall->wallData.FastenerGroupName.ToString().isEmpty());
+  EXPECT_TRUE(wall->wallData.FastenerName.ToString().isEmpty());
+  wall->CreateAndAddWallBracing()->setFastenerGroup(group);
+  EXPECT_TRUE(model.FastenerIsUsed(m12));
+  EXPECT_FALSE(model.FastenerIsUsed(nullptr));
 }

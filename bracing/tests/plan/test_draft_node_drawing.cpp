@@ -7,6 +7,10 @@
 
 #include "BracingTestSupport.h"
 #include "VeskBracingNode.h"
+#include "VeskBracingSystemData.h"
+#include "VeskCADData.h"
+#include "VeskDrawingPlaneSystemData.h"
+#include "VeskSystemData.h"
 #include "VeskDrawingPlane.h"
 #include "VeskPaintBox.h"
 
@@ -26,6 +30,9 @@ void Draw(Drawn& d, VeskDraftNodeClass& node, const TVeskDrawSettings& settings)
   EnsureGui();
   node.setPoint(TPoint3D{500, 0, -500});
   auto plane = VeskDrawingPlaneClass::CreatePlane(nullptr);
+  // A drawing plane's own switches decide.
+  plane->planeSystemData()->setShowNode(settings.ShowNode);
+  plane->planeSystemData()->setShowNodeNumber(settings.ShowNodeNumber);
   d.box.SetBounds(0, 0, 200, 200);
   d.box.setWorldRect(TVeskRectF{0, 1000, 1000, 0});
   d.box.OnPaint = [&](TVeskPaintBox* b) { node.DrawOnPlane(*b, settings, nullptr, *plane); };
@@ -106,4 +113,101 @@ TEST(DraftNodeDrawing, HiddenNodesDrawOnlyWhenSelectedAndAFailedWallNodeIsCrosse
     Draw(d, wallNode, Settings(false));
     EXPECT_EQ(d.At(3, 3), QColor(Qt::white));
   }
+}
+
+namespace draft_node_drawing_test {
+
+// Draws through the system-data form on a drawing plane set up by `view`.
+template <class View>
+void DrawWith(Drawn& d, VeskDraftNodeClass& node, const VeskSystemDataClass& settings, VeskCADDataClass* cad,
+              View view) {
+  EnsureGui();
+  node.setPoint(TPoint3D{500, 0, -500});
+  auto plane = VeskDrawingPlaneClass::CreatePlane(nullptr);
+  view(*plane->planeSystemData());
+  d.box.SetBounds(0, 0, 200, 200);
+  d.box.setWorldRect(TVeskRectF{0, 1000, 1000, 0});
+  d.box.OnPaint = [&](TVeskPaintBox* b) { node.DrawOnPlane(*b, &settings, cad, *plane); };
+  d.image.fill(Qt::white);
+  QPainter painter(&d.image);
+  d.box.Paint(painter);
+}
+
+void NoNumbers(VeskDrawingPlaneSystemDataClass& view) { view.setShowNodeNumber(false); }
+
+}  // namespace draft_node_drawing_test
+
+TEST(DraftNodeDrawing, AWallNodesOnlyPlaneLeavesOtherNodesOutEvenSelected) {
+  RegisterBracingTestClasses();
+  VeskSystemDataClass settings(nullptr);
+  const auto wallNodesOnly = [](VeskDrawingPlaneSystemDataClass& view) {
+    view.setShowNodeNumber(false);
+    view.setShowWallNodesOnly(true);
+  };
+  VeskDraftSpanNodeClass spanNode(nullptr);
+  spanNode.setSelected(true);
+  Drawn d;
+  DrawWith(d, spanNode, settings, nullptr, wallNodesOnly);
+  EXPECT_EQ(d.At(-6, 0), QColor(Qt::white));
+  EXPECT_EQ(d.box.GetClickList(29), nullptr);
+  VeskBracingNodeClass wallNode(nullptr);
+  wallNode.setCalculatedOk(true);
+  DrawWith(d, wallNode, settings, nullptr, wallNodesOnly);
+  EXPECT_EQ(d.At(-6, 0), QColor(Qt::black));
+}
+
+TEST(DraftNodeDrawing, AnotherFloorDrawsFilledInItsColourAndCannotBeClicked) {
+  RegisterBracingTestClasses();
+  const struct {
+    const char* name;
+    bool below, above;
+    QColor colour;
+  } cases[] = {
+      {"floor below", true, false, QColor(Qt::green)},
+      {"floor above", false, true, QColor(Qt::blue)},
+      {"both: the floor below wins", true, true, QColor(Qt::green)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    VeskSystemDataClass settings(nullptr);
+    VeskBracingSystemDataSaveDataType& b = settings.bracingSystemData()->bracingData;
+    b.ShowFloorBelow = c.below;
+    b.ShowFloorAbove = c.above;
+    b.FloorBelowColor = 0x00FF00;
+    b.FloorAboveColor = 0xFF0000;  // blue, stored blue-green-red
+    VeskDraftNodeClass pinned(nullptr);
+    pinned.setSelected(true);  // the floor's colour over the selection's
+    Drawn d;
+    DrawWith(d, pinned, settings, nullptr, NoNumbers);
+    EXPECT_EQ(d.At(0, 0), c.colour);  // filled, though pinned
+    const ClickListClass* nodes = d.box.GetClickList(29);
+    EXPECT_TRUE(nodes == nullptr || nodes->clicked(100, 100) == 0);
+  }
+}
+
+TEST(DraftNodeDrawing, TheNumberIsAClickableLabelAndTheNodeGoesIntoCAD) {
+  RegisterBracingTestClasses();
+  VeskSystemDataClass settings(nullptr);
+  VeskDraftNodeClass fixed(nullptr);
+  fixed.setNumber(7);
+  fixed.setSupportType(mst_Fixed);
+  VeskCADDataClass cad(nullptr);
+  Drawn d;
+  DrawWith(d, fixed, settings, &cad, [](VeskDrawingPlaneSystemDataClass&) {});
+  const ClickListClass* labels = d.box.GetClickList(VeskDraftNodeClass::kLabelClickList);
+  ASSERT_NE(labels, nullptr);
+  EXPECT_EQ(labels->clickedID(1), fixed.labelNumber());
+  EXPECT_EQ(d.box.GetClickList(29)->clickedID(1), 7);
+  ASSERT_FALSE(cad.CADImage().layouts.empty());
+  int texts = 0, shapes = 0;
+  for (const auto& e : cad.CADImage().layouts.front()->Entities) {
+    if (e->Kind == cek_Text) {
+      ++texts;
+      EXPECT_EQ(e->Text, QStringLiteral("7"));
+    } else {
+      ++shapes;
+    }
+  }
+  EXPECT_EQ(texts, 1);
+  EXPECT_GE(shapes, 2);  // the circle and the bar
 }

@@ -1,5 +1,5 @@
 // Bracing panels and openings on a wall: ratings, placement limits, the
-// library checks, overlaps, labels and the library names they lack.
+// library checks, overlaps, labels and the library names they lack and their mapping onto library items.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -216,6 +216,70 @@ TEST(BracingVoids, AReplacementMatchesTheGroupExactlyAndTheFastenerInAnyCase) {
   panel->ReplaceVoidData(set, to, vds_Fastener, ReplaceVoidDataRecord{false, true, false});
   EXPECT_EQ(panel->fastenerGroup(), other);
   EXPECT_EQ(panel->fastener()->name(), QStringLiteral("h1"));
+}
+
+TEST(BracingVoids, MissingNamesMapOntoLibraryItemsOnlyWhereTheyMatch) {
+  WallFixture f;
+  VeskBracingWallDataClass* wall = f.AddWall(3000);
+  auto lacking = [&](const QString& type, const QString& group, const QString& fastener) {
+    VeskBracingWallBracingClass* panel = wall->CreateAndAddWallBracing();
+    panel->RestoreAttribute(QStringLiteral("CommonVoidName"), type);
+    panel->RestoreAttribute(QStringLiteral("FastenerGroupName"), group);
+    panel->RestoreAttribute(QStringLiteral("FastenerName"), fastener);
+    panel->FixUp();
+    return panel;
+  };
+  VeskBracingWallBracingClass* a = lacking(QStringLiteral("Old sheet"), QStringLiteral("OG"), QStringLiteral("of"));
+  VeskBracingWallBracingClass* b = lacking(QStringLiteral("OLD SHEET"), QStringLiteral("og"), QStringLiteral("OF"));
+  VeskBracingWallBracingClass* c = lacking(QStringLiteral("Other"), QStringLiteral("OG"), QStringLiteral("x"));
+  // "Apply to all" reaches the voids whose missing names match, case ignored.
+  EXPECT_TRUE(a->HasSameMissingData(*b, vds_CommonVoid));
+  EXPECT_FALSE(a->HasSameMissingData(*c, vds_CommonVoid));
+  EXPECT_TRUE(a->HasSameMissingData(*b, vds_Fastener));
+  EXPECT_FALSE(a->HasSameMissingData(*c, vds_Fastener));
+  EXPECT_FALSE(a->HasSameMissingData(*b, vds_VoidLabel));
+
+  VeskBracingCommonWallBracingClass* sheet = f.PanelType(QStringLiteral("Sheet"), bvt_Playwood);
+  VoidDataSetClass missing(nullptr), current(nullptr), picked(nullptr);
+  missing.setCommonVoidName(QStringLiteral("old sheet"));
+  picked.setCommonVoidName(QStringLiteral("Sheet"));
+  for (VeskBracingWallBracingClass* v : {a, b, c}) v->UpdateMissingVoidData(current, missing, vds_CommonVoid, picked);
+  EXPECT_EQ(a->commonVoid(), sheet);
+  EXPECT_EQ(b->commonVoid(), sheet);
+  EXPECT_FALSE(a->hasMissingVoidData());
+  EXPECT_EQ(c->commonVoid(), nullptr);
+  EXPECT_TRUE(c->hasMissingVoidData());
+  // Both now linked to one type with no missing name: no longer "same missing".
+  EXPECT_FALSE(a->HasSameMissingData(*b, vds_CommonVoid));
+
+  // A group the library lacks: the link goes, the missing name stays.
+  VoidDataSetClass missingFastener(nullptr), absentGroup(nullptr);
+  missingFastener.setFastenerGroupName(QStringLiteral("OG"));
+  missingFastener.setFastenerName(QStringLiteral("of"));
+  absentGroup.setFastenerGroupName(QStringLiteral("Nowhere"));
+  absentGroup.setFastenerName(QStringLiteral("n1"));
+  a->UpdateMissingVoidData(current, missingFastener, vds_Fastener, absentGroup);
+  EXPECT_EQ(a->fastenerGroup(), nullptr);
+  EXPECT_EQ(a->missingData()->fastenerGroupName(), QStringLiteral("OG"));
+
+  // Group and fastener found: both links set (the second fastener, not the
+  // group's first) and both missing names cleared.
+  VeskBracingFastenerGroupClass* group = f.model.library.CreateAndAddFastenerGroup();
+  group->setName(QStringLiteral("G"));
+  group->CreateAndAddFastener()->setName(QStringLiteral("f1"));
+  VeskBracingFastenerClass* f2 = group->CreateAndAddFastener();
+  f2->setName(QStringLiteral("f2"));
+  VoidDataSetClass toG(nullptr);
+  toG.setFastenerGroupName(QStringLiteral("g"));
+  toG.setFastenerName(QStringLiteral("F2"));
+  b->UpdateMissingVoidData(current, missingFastener, vds_Fastener, toG);
+  EXPECT_EQ(b->fastenerGroup(), group);
+  EXPECT_EQ(b->fastener(), f2);
+  EXPECT_FALSE(b->hasMissingFastenerData());
+  // c's fastener name differs from the missing set: untouched.
+  c->UpdateMissingVoidData(current, missingFastener, vds_Fastener, toG);
+  EXPECT_EQ(c->fastenerGroup(), nullptr);
+  EXPECT_TRUE(c->hasMissingFastenerData());
 }
 
 TEST(BracingVoids, PanelsAndOpeningsRoundTripAndRefuseRecordsOfAnotherSize) {

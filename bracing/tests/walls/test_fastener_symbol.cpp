@@ -3,12 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
-#include <QPaintDevice>
-#include <QPaintEngine>
 #include <QPainter>
 #include <cmath>
 #include <vector>
 
+#include "BracingPaintRecorder.h"
 #include "BracingTestSupport.h"
 #include "VeskBracingFastener.h"
 #include "VeskBracingSystemData.h"
@@ -18,56 +17,8 @@
 
 namespace fastener_symbol_test {
 
-struct Polygon {
-  std::vector<QPointF> points;
-  QColor pen;
-  QColor brush;
-  Qt::BrushStyle brushStyle;
-};
-
-class PolygonEngine : public QPaintEngine {
- public:
-  PolygonEngine() : QPaintEngine(QPaintEngine::AllFeatures) {}
-  bool begin(QPaintDevice*) override { return true; }
-  bool end() override { return true; }
-  void updateState(const QPaintEngineState&) override {}
-  void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
-  Type type() const override { return QPaintEngine::User; }
-  void drawPolygon(const QPointF* p, int n, PolygonDrawMode) override {
-    polygons.push_back(Polygon{std::vector<QPointF>(p, p + n), painter()->pen().color(),
-                               painter()->brush().color(), painter()->brush().style()});
-  }
-  void drawPolygon(const QPoint* p, int n, PolygonDrawMode) override {
-    std::vector<QPointF> points;
-    for (int i = 0; i < n; ++i) points.emplace_back(p[i]);
-    polygons.push_back(Polygon{points, painter()->pen().color(), painter()->brush().color(),
-                               painter()->brush().style()});
-  }
-  std::vector<Polygon> polygons;
-};
-
-class PolygonDevice : public QPaintDevice {
- public:
-  QPaintEngine* paintEngine() const override { return &engine; }
-  mutable PolygonEngine engine;
-
- protected:
-  int metric(PaintDeviceMetric m) const override {
-    switch (m) {
-      case PdmWidth:
-      case PdmHeight: return 1000;
-      case PdmDpiX:
-      case PdmDpiY:
-      case PdmPhysicalDpiX:
-      case PdmPhysicalDpiY: return 96;
-      case PdmDevicePixelRatio: return 1;
-      case PdmDevicePixelRatioScaled: return int(QPaintDevice::devicePixelRatioFScale());
-      case PdmDepth: return 32;
-      default: return 1000;
-    }
-  }
-};
-
+using bracing_test::Polygon;
+using bracing_test::PolygonDevice;
 using bracing_test::EnsureGui;
 
 // Draws the fastener on a 1000 x 1000 pixel box showing the world square

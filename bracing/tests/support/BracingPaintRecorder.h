@@ -1,0 +1,72 @@
+#pragma once
+// A paint device that records each polygon and polyline drawn on it with
+// the pen and brush it was drawn with, for tests of the plan's drawing.
+#include <QPaintDevice>
+#include <QPaintEngine>
+#include <QPainter>
+#include <vector>
+
+namespace bracing_test {
+
+struct Polygon {
+  std::vector<QPointF> points;
+  QColor pen;
+  QColor brush;
+  Qt::BrushStyle brushStyle;
+  qreal penWidth = 0;
+  Qt::PenStyle penStyle = Qt::SolidLine;
+};
+
+class PolygonEngine : public QPaintEngine {
+ public:
+  PolygonEngine() : QPaintEngine(QPaintEngine::AllFeatures) {}
+  bool begin(QPaintDevice*) override { return true; }
+  bool end() override { return true; }
+  void updateState(const QPaintEngineState&) override {}
+  void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+  Type type() const override { return QPaintEngine::User; }
+  void drawPolygon(const QPointF* p, int n, PolygonDrawMode) override { Record(std::vector<QPointF>(p, p + n)); }
+  void drawPolygon(const QPoint* p, int n, PolygonDrawMode) override {
+    std::vector<QPointF> points;
+    for (int i = 0; i < n; ++i) points.emplace_back(p[i]);
+    Record(std::move(points));
+  }
+  void drawLines(const QLineF* lines, int n) override {
+    for (int i = 0; i < n; ++i) Record({lines[i].p1(), lines[i].p2()});
+  }
+  void drawLines(const QLine* lines, int n) override {
+    for (int i = 0; i < n; ++i) Record({QPointF(lines[i].p1()), QPointF(lines[i].p2())});
+  }
+  std::vector<Polygon> polygons;
+
+ private:
+  void Record(std::vector<QPointF> points) {
+    const QPen& pen = painter()->pen();
+    polygons.push_back(Polygon{std::move(points), pen.color(), painter()->brush().color(), painter()->brush().style(),
+                               pen.widthF(), pen.style()});
+  }
+};
+
+class PolygonDevice : public QPaintDevice {
+ public:
+  QPaintEngine* paintEngine() const override { return &engine; }
+  mutable PolygonEngine engine;
+
+ protected:
+  int metric(PaintDeviceMetric m) const override {
+    switch (m) {
+      case PdmWidth:
+      case PdmHeight: return 1000;
+      case PdmDpiX:
+      case PdmDpiY:
+      case PdmPhysicalDpiX:
+      case PdmPhysicalDpiY: return 96;
+      case PdmDevicePixelRatio: return 1;
+      case PdmDevicePixelRatioScaled: return int(QPaintDevice::devicePixelRatioFScale());
+      case PdmDepth: return 32;
+      default: return 1000;
+    }
+  }
+};
+
+}  // namespace bracing_test
