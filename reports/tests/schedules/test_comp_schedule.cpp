@@ -223,6 +223,30 @@ TEST_F(CompScheduleTest, SizeEntriesNameTheirOptionAndSpans) {
   EXPECT_TRUE(text.contains(Option(1))) << text.toStdString();
 }
 
+// An option's deflection line makes it worth its label only when its last
+// word is one of the mark's first 15 X-axis combination headings.
+TEST_F(CompScheduleTest, DeflectionLineCountsWhenItNamesAnXCombination) {
+  VeskCompMemberClass* b1 = job.Beam(1);
+  const QString first = b1->GetCombinedHeading(1, lat_XAxis);
+  ASSERT_FALSE(first.isEmpty());
+  const QString line = QStringLiteral("Max deflection (X)    = 12 mm from ");
+  struct Case {
+    QString text;
+    bool counts;
+  };
+  for (const Case& k : {Case{line + first, true}, Case{line + QStringLiteral("NOSUCH"), false},
+                        Case{first + QStringLiteral(" elsewhere"), false}, Case{QString(), false},
+                        Case{QStringLiteral("   "), false}}) {
+    SCOPED_TRACE(k.text.toStdString());
+    EXPECT_EQ(DeflectionFromXCombination(*b1, k.text), k.counts);
+  }
+  // With results shown an option is labelled.
+  VeskCompMemberClass* alt = AddAlternative(b1, mt_CompAltSize, 1);
+  alt->compData.ShowFFInSchedule = true;
+  Draw(gf, 1);
+  EXPECT_TRUE(Text().contains(QStringLiteral("(Size Option") + kNbsp + QStringLiteral("1)"))) << Text().toStdString();
+}
+
 TEST_F(CompScheduleTest, PrintedMarksRecordPageAndClickAreas) {
   gf->viewData()->setShowCrossSections(true);
   Draw(gf, 1);
