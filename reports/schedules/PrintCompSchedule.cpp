@@ -33,6 +33,7 @@
 #include "VeskReportSelection.h"
 #include "VeskReportSummary.h"
 #include "VeskReportSummaryItem.h"
+#include "SvgPictureToCAD.h"
 #include "VeskScheduleTableLayouter.h"
 #include "VeskSystemData.h"
 #include "VeskTextUtils.h"
@@ -464,6 +465,8 @@ class CompScheduleDrawer {
         const TRect r{moved.Left, moved.Top, moved.Right, moved.Bottom};
         if (p_CAD && ext == QLatin1String("dxf"))
           p_CAD->ImportCADFile(r, file);
+        else if (p_CAD)
+          PlaceSvgPictureInCAD(*p_CAD, r, file);
         else if (!p_CAD && p_Canvas->painter()) {
           const QFont keep = p_Canvas->font();
           DrawPictureFile(*p_Canvas, r, file);
