@@ -153,6 +153,7 @@ TEST_F(ScheduleEditorsTest, ColourCellShowsARectangleOtherCellsTheRow) {
   click(1, TFormVeskScheduleEditor::colColor);
   EXPECT_EQ(grid->currentColumn(), int(TFormVeskScheduleEditor::colColor));
   EXPECT_TRUE(grid->selectionModel()->selectedIndexes().isEmpty());
+  SaveReviewShot(&dialog, "schedule_editor_colour_cell");
   click(1, TFormVeskScheduleEditor::colMark);
   EXPECT_TRUE(grid->selectionModel()->isRowSelected(1, QModelIndex()));
   click(1, TFormVeskScheduleEditor::colColor);
