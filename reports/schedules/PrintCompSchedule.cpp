@@ -33,10 +33,23 @@
 #include "VeskReportSelection.h"
 #include "VeskReportSummary.h"
 #include "VeskReportSummaryItem.h"
+#include "SvgPictureToCAD.h"
 #include "VeskScheduleTableLayouter.h"
 #include "VeskSystemData.h"
 #include "VeskTextUtils.h"
 #include "VeskViewData.h"
+
+// Only a deflection from one of the first 15 X combinations makes an
+// option worth its label.
+bool DeflectionFromXCombination(const VeskCompMemberClass& mark, const QString& line) {
+  const QStringList words = line.split(u' ', Qt::SkipEmptyParts);
+  if (words.isEmpty()) return false;
+  for (int i = 1; i <= 15; ++i) {
+    const QString heading = mark.GetCombinedHeading(i, lat_XAxis);
+    if (!heading.isEmpty() && heading == words.last()) return true;
+  }
+  return false;
+}
 
 namespace {
 
@@ -108,7 +121,7 @@ class CompScheduleDrawer {
       if (geometric)
         GeometricDescription(desc, *e.description, e.isMark);
       else
-        SizeDescription(desc, *e.description, e.isMark);
+        SizeDescription(desc, mark, *e.description, e.isMark);
       if (c.recordClickAreas && drawing) {
         e.description->descRect = QRect(QPoint(desc.Left, entryTop), QPoint(desc.Right, desc.Top));
         e.description->compData.PageIndex = t.pageCounter();
@@ -234,11 +247,12 @@ class CompScheduleDrawer {
     Colour(p_BaseColour());
   }
 
-  bool HasSomethingToShow(VeskCompMemberClass& m) {
+  bool HasSomethingToShow(const VeskCompMemberClass& mark, VeskCompMemberClass& m) {
     MemberScheduleDataRecord r;
     m.GetScheduleDataRecord(&p_Settings, r);
     const bool results = !m.analyseLoadsOnly() && m.compData.ShowFFInSchedule &&
-                         (!r.f_FString.isEmpty() || !r.Dynamicstring.isEmpty() || !r.DeflectionString.isEmpty());
+                         (!r.f_FString.isEmpty() || !r.Dynamicstring.isEmpty() ||
+                          DeflectionFromXCombination(mark, r.DeflectionString));
     return results || !m.GetScheduleNote(&p_Settings).trimmed().isEmpty() ||
            !m.GetScheduleRestraintNotes().trimmed().isEmpty();
   }
@@ -249,8 +263,8 @@ class CompScheduleDrawer {
     Note(box, m, m.GetScheduleRestraintNotes());
   }
 
-  void SizeDescription(TVeskRect& box, VeskCompMemberClass& m, bool isMark) {
-    if (!isMark && HasSomethingToShow(m)) {
+  void SizeDescription(TVeskRect& box, const VeskCompMemberClass& mark, VeskCompMemberClass& m, bool isMark) {
+    if (!isMark && HasSomethingToShow(mark, m)) {
       SetFont(1, false);
       Line(box, QStringLiteral("(Size Option") + kNbsp + QString::number(m.alternativeIndex()) + u')');
     }
@@ -451,6 +465,8 @@ class CompScheduleDrawer {
         const TRect r{moved.Left, moved.Top, moved.Right, moved.Bottom};
         if (p_CAD && ext == QLatin1String("dxf"))
           p_CAD->ImportCADFile(r, file);
+        else if (p_CAD)
+          PlaceSvgPictureInCAD(*p_CAD, r, file);
         else if (!p_CAD && p_Canvas->painter()) {
           const QFont keep = p_Canvas->font();
           DrawPictureFile(*p_Canvas, r, file);

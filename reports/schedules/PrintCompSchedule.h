@@ -13,6 +13,7 @@ class IVeskFormPageSource;
 class TPrinter;
 class TVeskCanvas;
 class VeskCADDataClass;
+class VeskCompMemberClass;
 class VeskJobClass;
 class VeskMemberScheduleClass;
 class VeskModelClass;
@@ -58,6 +59,10 @@ struct TCompScheduleResult {
 // with the area to start in and goes out with left and top as given, right
 // the table width and bottom where the schedule ends.
 TCompScheduleResult PrintCompSchedule(const TCompScheduleCall& call, TVeskRect& cursor);
+
+// Whether a schedule's deflection line names, by its last word, one of the
+// mark's first 15 combinations about the X axis.
+bool DeflectionFromXCombination(const VeskCompMemberClass& mark, const QString& line);
 
 // Every schedule from the second on that has a mark to print, on the run's
 // printer; "ALL SCHEDULES" is never printed by itself. True.

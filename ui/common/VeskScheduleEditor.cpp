@@ -30,6 +30,12 @@ TAlignment AlignmentOf(int index) { return index == 0 ? taLeftJustify : index ==
 QColor ToQColor(TColor c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
 TColor FromQColor(const QColor& c) { return TColor(c.red() | (c.green() << 8) | (c.blue() << 16)); }
 
+// The text columns spelling is checked and marked in: the name and the
+// captions (a file name is no prose).
+constexpr int kSpeltColumns[] = {TFormVeskScheduleEditor::colName,     TFormVeskScheduleEditor::colMark,
+                                 TFormVeskScheduleEditor::colSection,  TFormVeskScheduleEditor::colRevision,
+                                 TFormVeskScheduleEditor::colSize,     TFormVeskScheduleEditor::colDescription};
+
 // The file name a schedule shows: its own, else its name.
 QString ShownFileName(const VeskMemberScheduleClass& s) {
   const QString own = s.commonScheduleData.CADFileName.ToString();
@@ -89,7 +95,13 @@ TFormVeskScheduleEditor::TFormVeskScheduleEditor(QWidget* parent) : TFormVeskBas
   connect(StringGrid, &QTableWidget::cellDoubleClicked, this, &TFormVeskScheduleEditor::CellDoubleClicked);
   // The grid's own selection model tells of every move of the current cell.
   connect(StringGrid->selectionModel(), &QItemSelectionModel::currentChanged, this,
-          &TFormVeskScheduleEditor::UpdateActions);
+          [this](const QModelIndex& current) {
+            ShowCurrentCell(current);
+            UpdateActions();
+          });
+  // A click selects after the current cell has moved: the look is set again.
+  connect(StringGrid->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+          [this] { ShowCurrentCell(StringGrid->currentIndex()); });
   resize(900, 360);
 }
 
@@ -119,7 +131,7 @@ void TFormVeskScheduleEditor::FillGrid(int currentRow) {
   StringGrid->SetDataRowCount(count);
   for (int row = 0; row < count; ++row) FillRow(row);
   // Marked only; the spelling dialog comes with the spell check.
-  MarkMisspeltCells(StringGrid, colName);
+  for (int c : kSpeltColumns) MarkMisspeltCells(StringGrid, c);
   if (count > 0) StringGrid->SelectCell(std::clamp(currentRow, 0, count - 1), colName);
   UpdateActions();
 }
@@ -247,6 +259,22 @@ void TFormVeskScheduleEditor::ActionMoveExecute(bool up) {
   FillGrid(up ? row - 1 : row + 1);
 }
 
+// A colour cell keeps its colour in view inside a selection rectangle; any
+// other cell highlights its row.
+void TFormVeskScheduleEditor::ShowCurrentCell(const QModelIndex& current) {
+  if (!current.isValid() || p_ShowingCurrent) return;
+  p_ShowingCurrent = true;
+  QItemSelectionModel* selection = StringGrid->selectionModel();
+  if (current.column() == colColor) {
+    StringGrid->setSelectionBehavior(QAbstractItemView::SelectItems);
+    selection->clearSelection();
+  } else {
+    StringGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    selection->select(current, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+  }
+  p_ShowingCurrent = false;
+}
+
 void TFormVeskScheduleEditor::UpdateActions() {
   const int row = StringGrid->currentRow();
   const bool on = ScheduleOfRow(row) != nullptr;
@@ -293,7 +321,7 @@ void TFormVeskScheduleEditor::SpellCheck(bool explicitCheck) {
   QStringList texts;
   QList<QPair<int, int>> cells;
   for (int row = 1; row < p_Module->numberOfMemberSchedules(); ++row)
-    for (int c : {int(colName), int(colMark), int(colSection), int(colRevision), int(colSize), int(colDescription)}) {
+    for (int c : kSpeltColumns) {
       texts << StringGrid->CellText(row, c);
       cells.append({row, c});
     }

@@ -58,9 +58,11 @@ class TFormVeskScheduleEditor : public TFormVeskBaseEditor {
   TVeskCellVerdict CheckCell(const TVeskCellEdit& edit);
   void ButtonClicked(int row, int column);
   void CellDoubleClicked(int row, int column);
+  void ShowCurrentCell(const QModelIndex& current);
   void AddSchedule(VeskMemberScheduleClass* from);
   void SpellCheck(bool explicitCheck);
   VeskCommonBaseModelClass* p_Module = nullptr;
+  bool p_ShowingCurrent = false;
 };
 
 // Runs the schedule editor on the job model's current module; its result.

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -16,6 +17,7 @@
 #include "PrintCompSchedule.h"
 #include "ReportsTestSupport.h"
 #include "VeskCADData.h"
+#include "VeskColor.h"
 #include "VeskCommonDataCollection.h"
 #include "VeskCompMaterialData.h"
 #include "VeskCompMember.h"
@@ -223,6 +225,30 @@ TEST_F(CompScheduleTest, SizeEntriesNameTheirOptionAndSpans) {
   EXPECT_TRUE(text.contains(Option(1))) << text.toStdString();
 }
 
+// An option's deflection line makes it worth its label only when its last
+// word is one of the mark's first 15 X-axis combination headings.
+TEST_F(CompScheduleTest, DeflectionLineCountsWhenItNamesAnXCombination) {
+  VeskCompMemberClass* b1 = job.Beam(1);
+  const QString first = b1->GetCombinedHeading(1, lat_XAxis);
+  ASSERT_FALSE(first.isEmpty());
+  const QString line = QStringLiteral("Max deflection (X)    = 12 mm from ");
+  struct Case {
+    QString text;
+    bool counts;
+  };
+  for (const Case& k : {Case{line + first, true}, Case{line + QStringLiteral("NOSUCH"), false},
+                        Case{first + QStringLiteral(" elsewhere"), false}, Case{QString(), false},
+                        Case{QStringLiteral("   "), false}}) {
+    SCOPED_TRACE(k.text.toStdString());
+    EXPECT_EQ(DeflectionFromXCombination(*b1, k.text), k.counts);
+  }
+  // With results shown an option is labelled.
+  VeskCompMemberClass* alt = AddAlternative(b1, mt_CompAltSize, 1);
+  alt->compData.ShowFFInSchedule = true;
+  Draw(gf, 1);
+  EXPECT_TRUE(Text().contains(QStringLiteral("(Size Option") + kNbsp + QStringLiteral("1)"))) << Text().toStdString();
+}
+
 TEST_F(CompScheduleTest, PrintedMarksRecordPageAndClickAreas) {
   gf->viewData()->setShowCrossSections(true);
   Draw(gf, 1);
@@ -273,6 +299,58 @@ TEST_F(CompScheduleTest, SectionPicturesDrawOnlyRegularFilesOfAKnownKind) {
     ASSERT_FALSE(b1->pictRect.isEmpty());
     EXPECT_EQ(page.pixelColor(b1->pictRect.center()) == QColor(Qt::red), k.drawn);
   }
+}
+
+// CAD output: an SVG section picture goes into the mark's block as a filled
+// outline and lines inside the picture box; an SVG that cannot be read adds
+// nothing.
+TEST_F(CompScheduleTest, SvgSectionPictureGoesIntoTheCadBlock) {
+  QTemporaryDir folder;
+  const QString svg = folder.filePath(QStringLiteral("box.svg"));
+  {
+    QFile f(svg);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("<svg xmlns='http://www.w3.org/2000/svg' width='100' height='100' viewBox='0 0 100 100'>"
+            "<rect x='10' y='10' width='80' height='80' fill='#ff0000' stroke='none'/>"
+            "<line x1='0' y1='50' x2='100' y2='50' stroke='#0000ff' stroke-width='2'/></svg>");
+  }
+  const QString bad = folder.filePath(QStringLiteral("bad.svg"));
+  {
+    QFile f(bad);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("<svg");
+  }
+  gf->viewData()->setShowCrossSections(true);
+  VeskCompMemberClass* b1 = job.Beam(1);
+  b1->materialData()->setCrossSectionPath(folder.path() + u'/');
+  job.Beam(2)->setMemberSchedule(s1);
+  struct Counts {
+    int red = 0, blue = 0, outside = 0;
+  };
+  auto collect = [&](const QString& name) {
+    b1->materialData()->setCrossSectionName(name);
+    VeskCADDataClass cad(nullptr);
+    Draw(gf, 1, 2300, 3000, &cad);
+    Counts n;
+    const TVeskCADBlock* block = cad.CADImage().FindBlock(QStringLiteral("GF_B1"));
+    EXPECT_TRUE(block);
+    if (!block) return n;
+    const QRectF box = QRectF(b1->pictRect).adjusted(-1, -1, 1, 60);  // the picture sits a gap lower
+    for (const auto& e : block->Entities) {
+      if (e->Color == QColorToTColor(Qt::red) && e->Kind == cek_Hatch) ++n.red;
+      if (e->Color == QColorToTColor(Qt::blue) && e->Kind == cek_Polyline) ++n.blue;
+      if (e->Color == QColorToTColor(Qt::red) || e->Color == QColorToTColor(Qt::blue))
+        for (const QPointF& p : e->Points)
+          if (!box.contains(QPointF(p.x(), std::abs(p.y())))) ++n.outside;
+    }
+    return n;
+  };
+  const Counts good = collect(QStringLiteral("box.svg"));
+  EXPECT_EQ(good.red, 1);
+  EXPECT_GE(good.blue, 1);
+  EXPECT_EQ(good.outside, 0);
+  const Counts none = collect(QStringLiteral("bad.svg"));
+  EXPECT_EQ(none.red + none.blue, 0);
 }
 
 // "ALL SCHEDULES" never prints by itself; its marks print on every other

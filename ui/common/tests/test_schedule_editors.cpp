@@ -9,7 +9,9 @@
 
 #include "../../../beamcolumn/tests/support/CompTestJob.h"
 #include "ModalCloser.h"
+#include "VeskAddictSpellEdit.h"
 #include "VeskAddictSpellRichEdit.h"
+#include "VeskCommonDataModule.h"
 #include "VeskCommonDataCollection.h"
 #include "VeskCompMember.h"
 #include "VeskMemberSchedule.h"
@@ -134,6 +136,44 @@ TEST_F(ScheduleEditorsTest, AddNamesDeleteMovesMarksAndCancelRestores) {
   dialog.reject();
   EXPECT_EQ(Names(*comp), (QStringList{"ALL SCHEDULES", "SCHEDULE 1"}));
   EXPECT_EQ(job.Beam(2)->memberSchedule(), comp->GetMemberSchedule(2));
+}
+
+// A click on a colour cell keeps the colour in view inside a selection
+// rectangle; a click on any other cell highlights the row again.
+TEST_F(ScheduleEditorsTest, ColourCellShowsARectangleOtherCellsTheRow) {
+  TFormVeskScheduleEditor dialog;
+  dialog.InitialiseData(nullptr, job.model.get(), &settings());
+  dialog.show();
+  QTableWidget* grid = dialog.StringGrid;
+  auto click = [&](int row, int column) {
+    const QRect cell = grid->visualRect(grid->model()->index(row, column));
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+    QApplication::processEvents();
+  };
+  click(1, TFormVeskScheduleEditor::colColor);
+  EXPECT_EQ(grid->currentColumn(), int(TFormVeskScheduleEditor::colColor));
+  EXPECT_TRUE(grid->selectionModel()->selectedIndexes().isEmpty());
+  SaveReviewShot(&dialog, "schedule_editor_colour_cell");
+  click(1, TFormVeskScheduleEditor::colMark);
+  EXPECT_TRUE(grid->selectionModel()->isRowSelected(1, QModelIndex()));
+  click(1, TFormVeskScheduleEditor::colColor);
+  EXPECT_TRUE(grid->selectionModel()->selectedIndexes().isEmpty());
+}
+
+// Spelling is marked in the name and every caption column, not only the name.
+TEST_F(ScheduleEditorsTest, MisspeltCaptionsAreMarked) {
+  TVeskCommonDataModuleUnit module;
+  if (!VeskLiveSpellChecker() || !VeskLiveSpellChecker()->loaded()) GTEST_SKIP() << "no en_AU dictionary installed";
+  VeskMemberScheduleClass* s1 = comp->GetMemberSchedule(2);
+  s1->setCaptionMark(QStringLiteral("Beem"));
+  s1->setCaptionDescription(QStringLiteral("Descriptoin"));
+  TFormVeskScheduleEditor dialog;
+  dialog.InitialiseData(nullptr, job.model.get(), &settings());
+  auto marked = [&](int column) { return dialog.StringGrid->item(1, column)->font().underline(); };
+  EXPECT_TRUE(marked(TFormVeskScheduleEditor::colMark));
+  EXPECT_TRUE(marked(TFormVeskScheduleEditor::colDescription));
+  EXPECT_FALSE(marked(TFormVeskScheduleEditor::colSize));  // "Size required"
+  EXPECT_FALSE(marked(TFormVeskScheduleEditor::colName));
 }
 
 TEST_F(ScheduleEditorsTest, NoteEditorInsertsAShortcutNoteAndOkStores) {
