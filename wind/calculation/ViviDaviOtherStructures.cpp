@@ -145,8 +145,10 @@ void CalculateFreeRoof(ViviDaviMemberClass& member, bool showMessages) {
         } else {
           AddZones(c, half, 0, k);
         }
-        CalculateDesignPressures(member, set);
       }
+    // Every record's pressure depends on its own coefficient only: once
+    // after all records are in.
+    CalculateDesignPressures(member, set);
     if (!InputErrorCodes.IsEmpty()) return;
   }
 }
