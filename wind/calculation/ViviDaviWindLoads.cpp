@@ -58,8 +58,11 @@ bool ViviDaviMemberClass::CalculateWindLoads(BuildingAreaType area, WindForceTyp
                                              VeskSystemDataClass* settings, LiveLoadListClass& list,
                                              VeskObjectClass* owner) {
   Calculate(true, true, false, settings, nullptr);
-  // A failed calculation hands over nothing and leaves the list as it was.
-  if (!InputErrorCodes.IsEmpty() || !calculated()) return false;
+  // A failed calculation hands over nothing and leaves the list as it was;
+  // so does one whose pressures were not worked out (a pole), rather than
+  // passing for a mark without wind load.
+  if (!InputErrorCodes.IsEmpty() || !calculated() || calculationStatus() == cst_CalculationNotFullyChecked)
+    return false;
 
   const double W = buildingData()->width_m(), L = buildingData()->length_m();
   std::vector<Result> r0;

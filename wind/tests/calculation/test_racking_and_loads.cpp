@@ -195,6 +195,23 @@ TEST_F(RackingAndLoads, UniformLoadTextAndFailedCalculation) {
   EXPECT_TRUE(Shown().isEmpty());
 }
 
+// A pole's pressures are not worked out: it hands no loads over and says
+// so, it does not pass for a mark without wind.
+TEST_F(RackingAndLoads, PoleHandsNoLoadsOver) {
+  HandExample pole;
+  pole.mark->setBuildingType(bt_Pole);
+  const bool all[4] = {true, true, true, true};
+  for (SurfacePressuresTypeSet kind : {spt_Uniform, spt_Distributed}) {
+    LiveLoadListClass list;
+    list.Add(std::make_unique<LiveLoadClass>(nullptr))->setName("kept");
+    EXPECT_FALSE(pole.mark->CalculateWindLoads(bat_WallA, wft_LSStrength, kind, 0, all, true, true, nullptr, list,
+                                               nullptr));
+    ASSERT_EQ(list.count(), 1);
+    EXPECT_EQ(list.GetItem(1)->name(), "kept");
+  }
+  EXPECT_EQ(pole.mark->calculationStatus(), cst_CalculationNotFullyChecked);
+}
+
 // A 30-degree upwind slope at h/d 0.89 has about -0.28 and 0.22 (Table
 // 5.3(B)): its positive alternative is handed over only when alternatives are asked.
 TEST_F(RackingAndLoads, AlternativesOnlyWhenAsked) {
