@@ -7,6 +7,12 @@
 #include "ViviDaviCalculationRecord.h"
 #include "ViviDaviSelectRec.h"
 
+class ViviDaviBayClass;
+class ViviDaviMemberClass;
+
+// The bay's neighbours and distances, and the roof type at D.
+void WindBayCompleteSelection(const ViviDaviMemberClass& m, ViviDaviSelectRec& s, const ViviDaviBayClass& bay);
+
 struct ViviDaviBayStrip {
   double d = 0, p = 0, n = 0;  // the bay, the one before and after (mm)
   double s0 = 0, s1 = 0, w = 0;  // start, end and width of the strip (m)

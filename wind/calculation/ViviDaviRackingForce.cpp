@@ -22,6 +22,21 @@ struct Surface {
 
 }  // namespace
 
+void WindBayCompleteSelection(const ViviDaviMemberClass& m, ViviDaviSelectRec& s, const ViviDaviBayClass& bay) {
+  const ViviDaviBayCollectionClass* bays = s.IsVerticalBay
+                                               ? static_cast<const ViviDaviBayCollectionClass*>(m.bayCollectionV())
+                                               : static_cast<const ViviDaviBayCollectionClass*>(m.bayCollectionH());
+  const ViviDaviBayClass* before = bays->GetWindBayBefore(&bay);
+  const ViviDaviBayClass* after = bays->GetWindBayAfter(&bay);
+  s.HasBayBefore = before != nullptr;
+  s.BeforeDistance = before ? before->distance() : 0;
+  s.HasBayAfter = after != nullptr;
+  const double extent = s.IsVerticalBay ? m.buildingData()->length() : m.buildingData()->width();
+  s.AfterDistance = after ? after->distance() : std::int32_t(std::lround(std::clamp(extent, -2e9, 2e9)));
+  s.BayDistance = bay.distance();
+  s.RoofType = m.roofData()->roofDType();
+}
+
 void ViviDaviMemberClass::CollectBaySurfaceRecords(ViviDaviCommonCalculationDataClass& container,
                                                    const ViviDaviSelectRec& select) const {
   container.ClearData();
@@ -72,17 +87,7 @@ void ViviDaviMemberClass::RackingForce(ViviDaviBayClass* bay, const ViviDaviSele
   if (buildingType() != bt_Enclosed) return;
   ViviDaviSelectRec s = given;
   s.DrawSideView = side;
-  const ViviDaviBayCollectionClass* bays = s.IsVerticalBay ? static_cast<const ViviDaviBayCollectionClass*>(bayCollectionV())
-                                                           : bayCollectionH();
-  const ViviDaviBayClass* before = bays->GetWindBayBefore(bay);
-  const ViviDaviBayClass* after = bays->GetWindBayAfter(bay);
-  s.HasBayBefore = before != nullptr;
-  s.BeforeDistance = before ? before->distance() : 0;
-  s.HasBayAfter = after != nullptr;
-  const double extent = s.IsVerticalBay ? buildingData()->length() : buildingData()->width();
-  s.AfterDistance = after ? after->distance() : static_cast<std::int32_t>(std::lround(extent));
-  s.BayDistance = bay->distance();
-  s.RoofType = roofData()->roofDType();
+  WindBayCompleteSelection(*this, s, *bay);
 
   Surface calls[4];
   if (!side) {

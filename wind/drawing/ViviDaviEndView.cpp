@@ -8,6 +8,7 @@
 #include "VeskMaths.h"
 #include "VeskSystemData.h"
 #include "ViviDaviBayCollectionH.h"
+#include "ViviDaviBayStrip.h"
 #include "ViviDaviBayCollectionV.h"
 #include "ViviDaviBuildingData.h"
 #include "ViviDaviBuildingLevelData.h"

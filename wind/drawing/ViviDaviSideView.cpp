@@ -8,6 +8,7 @@
 #include "VeskMaths.h"
 #include "VeskSystemData.h"
 #include "ViviDaviBayCollectionV.h"
+#include "ViviDaviBayStrip.h"
 #include "ViviDaviBuildingData.h"
 #include "ViviDaviBuildingLevelData.h"
 #include "ViviDaviCanopyData.h"

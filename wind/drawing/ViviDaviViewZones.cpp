@@ -155,18 +155,3 @@ void WindBayLines(ViviDaviViewPainter& v, const ViviDaviBayCollectionClass& bays
   }
   v.SetPen(v.keptPenColour(), psSolid);
 }
-
-void WindBayCompleteSelection(const ViviDaviMemberClass& m, ViviDaviSelectRec& s, const ViviDaviBayClass& bay) {
-  const ViviDaviBayCollectionClass* bays = s.IsVerticalBay
-                                               ? static_cast<const ViviDaviBayCollectionClass*>(m.bayCollectionV())
-                                               : static_cast<const ViviDaviBayCollectionClass*>(m.bayCollectionH());
-  const ViviDaviBayClass* before = bays->GetWindBayBefore(&bay);
-  const ViviDaviBayClass* after = bays->GetWindBayAfter(&bay);
-  s.HasBayBefore = before != nullptr;
-  s.BeforeDistance = before ? before->distance() : 0;
-  s.HasBayAfter = after != nullptr;
-  const double extent = s.IsVerticalBay ? m.buildingData()->length() : m.buildingData()->width();
-  s.AfterDistance = after ? after->distance() : std::int32_t(std::lround(std::clamp(extent, -2e9, 2e9)));
-  s.BayDistance = bay.distance();
-  s.RoofType = m.roofData()->roofDType();
-}

@@ -63,5 +63,3 @@ void WindInternalPressureSymbol(ViviDaviViewPainter& v, double cx, double cy);
 // at start + its distance, its name a text height above the top.
 void WindBayLines(ViviDaviViewPainter& v, const ViviDaviBayCollectionClass& bays, TColor colour, double start,
                   double top, double bottom);
-// The bay's neighbours and distances, and the roof type at D.
-void WindBayCompleteSelection(const ViviDaviMemberClass& m, ViviDaviSelectRec& s, const ViviDaviBayClass& bay);
