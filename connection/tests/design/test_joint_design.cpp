@@ -293,6 +293,30 @@ TEST_F(JointDesignTest, AJointThatCannotBeCheckedHoldsTheMember) {
   }
 }
 
+// A bolt group without a bolt would read a ratio of 0 in shear or tension:
+// the bolts are not checked, so the member is held rather than passed.
+TEST_F(JointDesignTest, ABoltGroupWithoutBoltsHoldsTheMember) {
+  const struct {
+    const char* name;
+    void (*change)(ZoziRuvururJointClass*);
+  } cases[] = {
+      {"no bolt in the group in shear", [](ZoziRuvururJointClass* j) { j->boltBottomData()->setBoltCountType(bct_None); }},
+      {"no bolt in the group in tension", [](ZoziRuvururJointClass* j) { j->boltTopData()->setBoltCountType(bct_None); }},
+  };
+  for (const auto& c : cases) {
+    InputErrorCodes.Clear();
+    member.setCalculationStatus(cst_CalculationPass);
+    ZoziRuvururJointClass* j = J1();
+    c.change(j);
+    j->CalculateGeometry(&settings);
+    DesignConnectJoint(&member, j, nullptr, false, crt_None);
+    EXPECT_TRUE(InputErrorCodes.Contains(icc_CalculationHalted)) << c.name;
+    EXPECT_EQ(member.calculationStatus(), cst_CalculationHeld) << c.name;
+    VeskHeadlessMessages().clear();
+    member.RemoveConnectJoint(j);
+  }
+}
+
 TEST_F(JointDesignTest, TheCapPlateChecksItsBoltedSideByBoltShearAndItsWeldedSideByTheFilletThroat) {
   ZoziRuvururJointClass* j = J1();
   RafterCapPlateDataClass* cap = j->rafterCapPlateData();
