@@ -17,6 +17,7 @@
 #include "JointSteelDataFromComp.h"
 #include "RafterEndPlateData.h"
 #include "SteelDataFromComp.h"
+#include "VeskBolt.h"
 
 using namespace connection_test;
 
@@ -291,6 +292,23 @@ TEST_F(JointDesignTest, AJointThatCannotBeCheckedHoldsTheMember) {
     VeskHeadlessMessages().clear();
     member.RemoveConnectJoint(j);
   }
+}
+
+// The column flange's yield lines lose the bolt's own hole: an M30 of the
+// library takes 3 mm over its diameter, not the 2 mm of the smaller bolts,
+// and the larger hole leaves the flange weaker.
+TEST_F(JointDesignTest, TheColumnFlangeTakesTheBoltsOwnHole) {
+  ZoziRuvururJointClass* j = J1();
+  VeskBoltClass* bolt = j->boltTopData()->bolt();
+  ASSERT_TRUE(bolt);
+  ASSERT_EQ(bolt->holeOversize(), 2);
+  const double standard = Design(j).StiffenedColTensFlange;
+  const double web = j->calculationData()->GetData(1)->recordData.ColumnWebTensStiffener;
+  bolt->setHoleOversize(3);
+  const R& r = Design(j);
+  EXPECT_GT(r.StiffenedColTensFlange, standard);
+  EXPECT_GE(r.ColumnWebTensStiffener, web);
+  bolt->setHoleOversize(2);
 }
 
 // A bolt group without a bolt would read a ratio of 0 in shear or tension:
