@@ -144,9 +144,12 @@ void CheckConnectColumnWebTension(const ConnectColumnWebInput& in, ZoziRuvururCa
                    ConnectDivide(mp * ((m + e1) * M_PI + 0.5 * t2), m + n, "column flange yield lines");
   const double B = mp * (ConnectDivide(2 * e1 + t2 - dh, m, "column flange bolt lever") + M_PI);
   const double u = std::min(A, B);
-  if (lines) line(QStringLiteral("Column Web Tension Stiffener Capacity :\r\n"));
   r.ColumnWebTensStiffener = r.ColumnFlangeTensLoad_NTF != 0 ? std::fabs(ConnectDivide(F, u, "column flange capacity")) : 0;
-  if (lines) line(QStringLiteral("Column Web Tension Stiffener Capacity :\r\n"));
+  if (!lines) return;
+  line(QStringLiteral("Column Web Tension Stiffener Capacity :\r\n"));
+  line(QStringLiteral("Applied flange Tension Load = ") + FormatBelowTen(2, F) + QStringLiteral(" kN"));
+  line(QStringLiteral("Allowable Load = ") + FormatBelowTen(2, u) + QStringLiteral(" kN"));
+  line(QStringLiteral("Resultant stress ratio f/F = ") + FormatBelowTen(2, r.ColumnWebTensStiffener) + QStringLiteral("\r\n"));
 }
 
 void CheckConnectColumnWebCompression(const ConnectColumnWebInput& in, ZoziRuvururCalculationRecordClass* record,

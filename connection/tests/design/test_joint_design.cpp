@@ -309,6 +309,13 @@ TEST_F(JointDesignTest, TheColumnFlangeTakesTheBoltsOwnHole) {
   EXPECT_GT(r.StiffenedColTensFlange, standard);
   EXPECT_GE(r.ColumnWebTensStiffener, web);
   bolt->setHoleOversize(2);
+  // The bolted web tension check writes its ratio once, under one heading.
+  DesignConnectJoint(&member, j, nullptr, false, crt_WebTensStiffener);
+  const QStringList lines = Lines(j, crt_WebTensStiffener);
+  EXPECT_EQ(lines.count(QStringLiteral("Column Web Tension Stiffener Capacity :\r\n")), 1);
+  EXPECT_TRUE(lines.contains(QStringLiteral("Resultant stress ratio f/F = ") +
+                             FormatBelowTen(2, j->calculationData()->GetData(1)->recordData.ColumnWebTensStiffener) +
+                             QStringLiteral("\r\n")));
 }
 
 // A bolt group without a bolt would read a ratio of 0 in shear or tension:
