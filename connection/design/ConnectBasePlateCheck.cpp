@@ -23,7 +23,7 @@ struct Segment {
 // and the distance x from the chord to its centroid.
 Segment SegmentOf(double R, double L, double Dp) {
   Segment s;
-  const double c = std::clamp((R - L) / ConnectDivide(R, 1, "plate radius"), -1.0, 1.0);
+  const double c = std::clamp(ConnectDivide(R - L, R, "plate radius"), -1.0, 1.0);
   s.theta = std::acos(c);
   const double deg = s.theta * 180 / M_PI;
   s.chord = 2 * R * SinDeg(deg);

@@ -153,6 +153,17 @@ ConnectBoltInput ConnectBoltInputOf(const ZoziRuvururMemberClass* member, const 
   return in;
 }
 
+bool ConnectBoltsCheckable(const ConnectBoltInput& in, bool withTension) {
+  if (in.simpleCircular) return true;
+  auto usable = [](const BoltDataClass* g, double capacity) {
+    return g && g->bolt() && g->numberOfBolts() > 0 && capacity > 0;
+  };
+  const BoltDataClass* S = ShearGroup(in);
+  if (!usable(S, BoltShearCapacity(S))) return false;
+  const BoltDataClass* T = in.M < 0 ? in.bottom : in.top;
+  return !withTension || usable(T, BoltTensionCapacity(T));
+}
+
 void CheckConnectBoltShear(const ConnectBoltInput& in, ZoziRuvururCalculationRecordClass* record,
                            ConnectResultTypeSet resultType) {
   if (in.simpleCircular) return;

@@ -33,6 +33,10 @@ struct ConnectBoltInput {
 
 ConnectBoltInput ConnectBoltInputOf(const ZoziRuvururMemberClass* member, const ZoziRuvururJointClass* joint,
                                     const ZoziRuvururCalculationRecordClass* record);
+// The groups the checks below read have a bolt, a count and a capacity: the
+// group in shear and, with a tension check, the group in tension. Otherwise
+// their ratios would read 0, a pass for a check never made.
+bool ConnectBoltsCheckable(const ConnectBoltInput& in, bool withTension);
 void CheckConnectBoltShear(const ConnectBoltInput& in, ZoziRuvururCalculationRecordClass* record,
                            ConnectResultTypeSet resultType);
 void CheckConnectBoltBearing(const ConnectBoltInput& in, ZoziRuvururCalculationRecordClass* record,

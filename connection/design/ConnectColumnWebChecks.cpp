@@ -79,7 +79,7 @@ ConnectColumnWebInput ConnectColumnWebInputOf(const ZoziRuvururMemberClass* memb
   if (G->bolt()) {
     in.gauge = G->gauge();
     in.offset = G->offSet();
-    in.boltDiameter = G->bolt()->diameter();
+    in.holeDiameter = G->bolt()->diameter() + G->bolt()->holeOversize();
     in.numberOfBolts = G->numberOfBolts();
   }
   const BoltDataClass* top = joint->boltTopData();
@@ -88,6 +88,7 @@ ConnectColumnWebInput ConnectColumnWebInputOf(const ZoziRuvururMemberClass* memb
     in.topGauge = top->gauge();
     in.topOffset = top->offSet();
     in.topBoltDiameter = top->bolt()->diameter();
+    in.topHoleDiameter = in.topBoltDiameter + top->bolt()->holeOversize();
   }
   const StiffenerDataClass* s = joint->stiffenerData();
   in.bs = s->plateDepth();
@@ -136,16 +137,19 @@ void CheckConnectColumnWebTension(const ConnectColumnWebInput& in, ZoziRuvururCa
     if (lines) line(QStringLiteral("Column Web Tension Stiffener Capacity :\r\n"));
     return;
   }
-  const double g = in.gauge, o = in.offset, dh = in.boltDiameter + 2;
+  const double g = in.gauge, o = in.offset, dh = in.holeDiameter;
   const double e1 = (C.B - g) / 2, m = (g - C.tw - 2 * C.tf) / 2, n = (in.wp - g) / 2, t2 = in.tfr + 2 * o;
   const double mp = 0.9 * C.fy / 1000 * C.tf * C.tf;
   const double A = ConnectDivide(4 * F * n, (m + n) * in.numberOfBolts, "column flange yield lines") +
                    ConnectDivide(mp * ((m + e1) * M_PI + 0.5 * t2), m + n, "column flange yield lines");
   const double B = mp * (ConnectDivide(2 * e1 + t2 - dh, m, "column flange bolt lever") + M_PI);
   const double u = std::min(A, B);
-  if (lines) line(QStringLiteral("Column Web Tension Stiffener Capacity :\r\n"));
   r.ColumnWebTensStiffener = r.ColumnFlangeTensLoad_NTF != 0 ? std::fabs(ConnectDivide(F, u, "column flange capacity")) : 0;
-  if (lines) line(QStringLiteral("Column Web Tension Stiffener Capacity :\r\n"));
+  if (!lines) return;
+  line(QStringLiteral("Column Web Tension Stiffener Capacity :\r\n"));
+  line(QStringLiteral("Applied flange Tension Load = ") + FormatBelowTen(2, F) + QStringLiteral(" kN"));
+  line(QStringLiteral("Allowable Load = ") + FormatBelowTen(2, u) + QStringLiteral(" kN"));
+  line(QStringLiteral("Resultant stress ratio f/F = ") + FormatBelowTen(2, r.ColumnWebTensStiffener) + QStringLiteral("\r\n"));
 }
 
 void CheckConnectColumnWebCompression(const ConnectColumnWebInput& in, ZoziRuvururCalculationRecordClass* record,
@@ -235,7 +239,7 @@ void CheckConnectColumnFlangeTension(const ConnectColumnWebInput& in, ZoziRuvuru
   const ConnectSection& C = in.C;
   const double F = std::fabs(r.ColumnFlangeTensLoad_NTF) / 1000;
   if (in.topHasBolts) {
-    const double g = in.topGauge, o = in.topOffset, dh = in.topBoltDiameter + 2;
+    const double g = in.topGauge, o = in.topOffset, dh = in.topHoleDiameter;
     const double m = (g - C.tw - 2 * C.tf) / 2, e1 = (C.B - g) / 2, t2 = in.tfr + 2 * o;
     const double u = std::sqrt(m * (m + e1 - dh / 2));
     const double v = (t2 - in.ts - 2 * in.sw) / 2;

@@ -16,10 +16,10 @@ struct ConnectColumnWebInput {
   bool welded = false, atTop = true;
   // The bolt group on the tension side of the moment (none when welded).
   bool hasBolts = false;
-  double gauge = 0, offset = 0, boltDiameter = 0;
+  double gauge = 0, offset = 0, holeDiameter = 0;  // the bolt's own hole
   int numberOfBolts = 0;
   // The top group for the flange check, whatever the sign of M.
-  double topGauge = 0, topOffset = 0, topBoltDiameter = 0;
+  double topGauge = 0, topOffset = 0, topBoltDiameter = 0, topHoleDiameter = 0;
   bool topHasBolts = false;
   // Stiffeners and doublers, each counting only when applied.
   double bs = 0, ts = 0, fys = 0;

@@ -122,9 +122,14 @@ bool RunChecks(ZoziRuvururMemberClass* member, ZoziRuvururJointClass* joint, Zoz
     CheckConnectEndPlateShear(joint, record, crt_EndPlateShear);
     RunColumnWeb(member, joint, record, resultType);
   }
-  const bool weldedRafter = (jt == jt_Flange || jt == jt_Web) && ct == ct_Welded;
+  // A rafter welded to the column or at the apex has no bolts to check.
+  const bool weldedRafter = jt != jt_Simple && ct == ct_Welded;
   if (ct == ct_Cleat || !weldedRafter) {
     const ConnectBoltInput in = ConnectBoltInputOf(member, joint, record);
+    if (!ConnectBoltsCheckable(in, ct != ct_Cleat)) {
+      HaltConnectDesign(member, JointText(joint, QStringLiteral("a bolt group has no bolts or no capacity; the bolts are not checked.")));
+      return false;
+    }
     CheckConnectBoltShear(in, record, crt_BoltShear);
     CheckConnectBoltBearing(in, record, resultType);
     if (ct != ct_Cleat) CheckConnectBoltTension(in, record, crt_BoltTension);

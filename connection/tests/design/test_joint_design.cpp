@@ -17,6 +17,7 @@
 #include "JointSteelDataFromComp.h"
 #include "RafterEndPlateData.h"
 #include "SteelDataFromComp.h"
+#include "VeskBolt.h"
 
 using namespace connection_test;
 
@@ -288,6 +289,54 @@ TEST_F(JointDesignTest, AJointThatCannotBeCheckedHoldsTheMember) {
     EXPECT_TRUE(InputErrorCodes.Contains(icc_CalculationHalted)) << c.name;
     EXPECT_EQ(member.calculationStatus(), cst_CalculationHeld) << c.name;
     EXPECT_EQ(MessageTexts().size(), 1) << c.name;
+    VeskHeadlessMessages().clear();
+    member.RemoveConnectJoint(j);
+  }
+}
+
+// The column flange's yield lines lose the bolt's own hole: an M30 of the
+// library takes 3 mm over its diameter, not the 2 mm of the smaller bolts,
+// and the larger hole leaves the flange weaker.
+TEST_F(JointDesignTest, TheColumnFlangeTakesTheBoltsOwnHole) {
+  ZoziRuvururJointClass* j = J1();
+  VeskBoltClass* bolt = j->boltTopData()->bolt();
+  ASSERT_TRUE(bolt);
+  ASSERT_EQ(bolt->holeOversize(), 2);
+  const double standard = Design(j).StiffenedColTensFlange;
+  const double web = j->calculationData()->GetData(1)->recordData.ColumnWebTensStiffener;
+  bolt->setHoleOversize(3);
+  const R& r = Design(j);
+  EXPECT_GT(r.StiffenedColTensFlange, standard);
+  EXPECT_GE(r.ColumnWebTensStiffener, web);
+  bolt->setHoleOversize(2);
+  // The bolted web tension check writes its ratio once, under one heading.
+  DesignConnectJoint(&member, j, nullptr, false, crt_WebTensStiffener);
+  const QStringList lines = Lines(j, crt_WebTensStiffener);
+  EXPECT_EQ(lines.count(QStringLiteral("Column Web Tension Stiffener Capacity :\r\n")), 1);
+  EXPECT_TRUE(lines.contains(QStringLiteral("Resultant stress ratio f/F = ") +
+                             FormatBelowTen(2, j->calculationData()->GetData(1)->recordData.ColumnWebTensStiffener) +
+                             QStringLiteral("\r\n")));
+}
+
+// A bolt group without a bolt would read a ratio of 0 in shear or tension:
+// the bolts are not checked, so the member is held rather than passed.
+TEST_F(JointDesignTest, ABoltGroupWithoutBoltsHoldsTheMember) {
+  const struct {
+    const char* name;
+    void (*change)(ZoziRuvururJointClass*);
+  } cases[] = {
+      {"no bolt in the group in shear", [](ZoziRuvururJointClass* j) { j->boltBottomData()->setBoltCountType(bct_None); }},
+      {"no bolt in the group in tension", [](ZoziRuvururJointClass* j) { j->boltTopData()->setBoltCountType(bct_None); }},
+  };
+  for (const auto& c : cases) {
+    InputErrorCodes.Clear();
+    member.setCalculationStatus(cst_CalculationPass);
+    ZoziRuvururJointClass* j = J1();
+    c.change(j);
+    j->CalculateGeometry(&settings);
+    DesignConnectJoint(&member, j, nullptr, false, crt_None);
+    EXPECT_TRUE(InputErrorCodes.Contains(icc_CalculationHalted)) << c.name;
+    EXPECT_EQ(member.calculationStatus(), cst_CalculationHeld) << c.name;
     VeskHeadlessMessages().clear();
     member.RemoveConnectJoint(j);
   }
