@@ -79,9 +79,9 @@ void VeskBracingWallDataClass::SwapEnds() {
 // ---- make-up ----
 
 void VeskBracingWallDataClass::setWallDefinition(VeskBracingWallDefinitionClass* value) {
-  if (p_WallDefinition.get() == value) return;
-  p_WallDefinition = value;
-  if (value) wallData.WallDefinitionName.Assign(value->name());
+  if (!bracing_links::Relink(*this, p_WallDefinition, value)) return;
+  // Cleared by the user: the name goes too, so no later save brings it back.
+  wallData.WallDefinitionName.Assign(value ? value->name() : QString());
   SetModified();
   SetToCalculate();
   SetToRedraw();
