@@ -252,12 +252,12 @@ QString VeskBracingWallDataClass::GetNextWallOpeningName(const QString& base) co
 
 bool VeskBracingWallDataClass::WallBracingNameAlreadyExists(const QString& name,
                                                             const VeskBracingWallBracingClass* except) const {
-  return bracing_names::NameTaken(p_Bracings, name, except);
+  return VeskNameTaken(p_Bracings, name, except);
 }
 
 bool VeskBracingWallDataClass::WallOpeningNameAlreadyExists(const QString& name,
                                                             const VeskBracingWallOpeningClass* except) const {
-  return bracing_names::NameTaken(p_Openings, name, except);
+  return VeskNameTaken(p_Openings, name, except);
 }
 
 void VeskBracingWallDataClass::RemoveWallBracing(VeskBracingWallBracingClass* panel) {
