@@ -71,7 +71,7 @@ using namespace bracing_library;
 #define BRACING_LIBRARY_LIST(Item, Type, list, marksSort)                                                         \
   bool VeskBracingCommonDataCollectionClass::Item##NameAlreadyExists(const QString& name, const Type* except)     \
       const {                                                                                                     \
-    return NameTaken(list, name, except);                                                                         \
+    return VeskNameTaken(list, name, except);                                                                         \
   }                                                                                                               \
   QString VeskBracingCommonDataCollectionClass::GetNext##Item##Name(const QString& base) const {                 \
     return NextFreeName(list, base);                                                                              \
@@ -94,7 +94,7 @@ BRACING_LIBRARY_LIST(StudDefaultDataTemplate, VeskBracingStudDefaultDataCollecti
 // The material lists are named "...Data" in the singular and plural alike.
 bool VeskBracingCommonDataCollectionClass::SpanMaterialDataNameAlreadyExists(
     const QString& name, const VeskDraftSpanMaterialDataClass* except) const {
-  return NameTaken(p_SpanMaterialData, name, except);
+  return VeskNameTaken(p_SpanMaterialData, name, except);
 }
 QString VeskBracingCommonDataCollectionClass::GetNextSpanMaterialDataName(const QString& base) const {
   return NextFreeName(p_SpanMaterialData, base);
@@ -108,7 +108,7 @@ void VeskBracingCommonDataCollectionClass::RemoveSpanMaterialData(VeskDraftSpanM
 }
 bool VeskBracingCommonDataCollectionClass::FlooringMaterialDataNameAlreadyExists(
     const QString& name, const VeskDraftFlooringMaterialDataClass* except) const {
-  return NameTaken(p_FlooringMaterialData, name, except);
+  return VeskNameTaken(p_FlooringMaterialData, name, except);
 }
 QString VeskBracingCommonDataCollectionClass::GetNextFlooringMaterialDataName(const QString& base) const {
   return NextFreeName(p_FlooringMaterialData, base);
@@ -123,27 +123,27 @@ void VeskBracingCommonDataCollectionClass::RemoveFlooringMaterialData(VeskDraftF
 
 VeskBracingWallDefinitionClass* VeskBracingCommonDataCollectionClass::GetWallDefinitionByName(
     const QString& name) const {
-  return ItemByName(p_WallDefinitions, name);
+  return VeskFindByName(p_WallDefinitions, name);
 }
 VeskBracingFastenerGroupClass* VeskBracingCommonDataCollectionClass::GetFastenerGroupByName(
     const QString& name) const {
-  return ItemByName(p_FastenerGroups, name);
+  return VeskFindByName(p_FastenerGroups, name);
 }
 VeskBracingCommonWallBracingClass* VeskBracingCommonDataCollectionClass::GetWallBracingByName(
     const QString& name) const {
-  return ItemByName(p_WallBracings, name);
+  return VeskFindByName(p_WallBracings, name);
 }
 VeskBracingCommonWallOpeningClass* VeskBracingCommonDataCollectionClass::GetWallOpeningByName(
     const QString& name) const {
-  return ItemByName(p_WallOpenings, name);
+  return VeskFindByName(p_WallOpenings, name);
 }
 VeskDraftSpanMaterialDataClass* VeskBracingCommonDataCollectionClass::GetSpanMaterialDataByName(
     const QString& name) const {
-  return ItemByName(p_SpanMaterialData, name);
+  return VeskFindByName(p_SpanMaterialData, name);
 }
 VeskDraftFlooringMaterialDataClass* VeskBracingCommonDataCollectionClass::GetFlooringMaterialDataByName(
     const QString& name) const {
-  return ItemByName(p_FlooringMaterialData, name);
+  return VeskFindByName(p_FlooringMaterialData, name);
 }
 
 VeskBracingWallDefinitionClass* VeskBracingCommonDataCollectionClass::CreateAndAddWallDefinition() {

@@ -77,7 +77,7 @@ int VeskBracingModelClass::numberOfSelectedWallData() const { return CountIf(p_W
 int VeskBracingModelClass::numberOfProcessWallData() const { return CountIf(p_Walls, &VeskObjectClass::process); }
 
 VeskBracingWallDataClass* VeskBracingModelClass::GetWallDataByName(const QString& name) const {
-  return bracing_names::ItemByName(p_Walls, name);
+  return VeskFindByName(p_Walls, name);
 }
 
 VeskDraftNodeClass* VeskBracingModelClass::AddNode(std::unique_ptr<VeskDraftNodeClass> node) {
@@ -141,7 +141,7 @@ QString VeskBracingModelClass::GetNextDrawingPlaneName(DrawingPlaneTypeSet plane
 
 bool VeskBracingModelClass::DrawingPlaneNameAlreadyExists(const QString& name,
                                                           const VeskDrawingPlaneClass* except) const {
-  return bracing_names::NameTaken(p_DrawingPlanes, name, except);
+  return VeskNameTaken(p_DrawingPlanes, name, except);
 }
 
 bool VeskBracingModelClass::SortModelItems(int index) {

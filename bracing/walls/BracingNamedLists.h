@@ -1,7 +1,6 @@
 #pragma once
-// The name rules every named list of the bracing library shares: look-ups
-// ignore case, a new item takes the base text, a blank and the lowest free
-// number, and sorting follows the natural order of names.
+// The bracing library's forms of the shared name rules (VeskNamedLists.h):
+// the next free name of a list and the editors' two sort orders.
 #include <QString>
 
 #include "VeskNamedLists.h"
@@ -9,22 +8,6 @@
 #include "VeskTextUtils.h"
 
 namespace bracing_names {
-
-template <class T>
-T* ItemByName(const VeskOwningList<T>& list, const QString& name) {
-  return VeskFindByName(list, name);
-}
-
-// True when an item other than except bears the name (case ignored).
-template <class T>
-bool NameTaken(const VeskOwningList<T>& list, const QString& name, const T* except) {
-  return VeskNameTaken(list, name, except);
-}
-
-template <class Taken>
-QString NextFreeName(const QString& base, Taken taken) {
-  return VeskNextFreeName(base, taken);
-}
 
 template <class T>
 QString NextFreeName(const VeskOwningList<T>& list, const QString& base) {

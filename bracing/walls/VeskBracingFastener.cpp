@@ -204,12 +204,12 @@ VESK_LEVEL_SNAPSHOT(VeskBracingFastenerGroupClass, VeskObjectClass, groupData)
 VESK_LEVEL_XML_FIELDS(VeskBracingFastenerGroupClass, VeskObjectClass, groupData, VeskBracingFastenerGroupSaveDataType)
 
 VeskBracingFastenerClass* VeskBracingFastenerGroupClass::GetFastenerByName(const QString& name) const {
-  return bracing_names::ItemByName(p_Fasteners, name);
+  return VeskFindByName(p_Fasteners, name);
 }
 
 bool VeskBracingFastenerGroupClass::FastenerNameAlreadyExists(const QString& name,
                                                               const VeskBracingFastenerClass* except) const {
-  return bracing_names::NameTaken(p_Fasteners, name, except);
+  return VeskNameTaken(p_Fasteners, name, except);
 }
 
 QString VeskBracingFastenerGroupClass::GetNextFastenerName(const QString& base) const {

@@ -95,6 +95,8 @@ void VeskBracingVoidClass::setCommonVoid(VeskBracingCommonVoidClass* value) {
     p_MissingData->setCommonVoidName(QString());
     voidData.CommonVoidName.Assign(value->name());
   } else {
+    // Cleared by the user: the name goes too, so no later save brings it back.
+    voidData.CommonVoidName.Assign(QString());
     voidData.TieDownForce = 0;
     voidData.LoadedForce = 0;
   }
@@ -109,16 +111,16 @@ void VeskBracingVoidClass::setFastenerGroup(VeskBracingFastenerGroupClass* value
     p_Fastener = value->GetFastener(1);
   } else {
     p_Fastener = nullptr;
+    voidData.FastenerGroupName.Assign(QString());
   }
+  voidData.FastenerName.Assign(p_Fastener ? p_Fastener->name() : QString());
   MarkChanged();
 }
 
 void VeskBracingVoidClass::setFastener(VeskBracingFastenerClass* value) {
   if (!bracing_links::Relink(*this, p_Fastener, value)) return;
-  if (value) {
-    p_MissingData->setFastenerName(QString());
-    voidData.FastenerName.Assign(value->name());
-  }
+  if (value) p_MissingData->setFastenerName(QString());
+  voidData.FastenerName.Assign(value ? value->name() : QString());
   MarkChanged();
 }
 
@@ -377,10 +379,14 @@ void VeskBracingVoidClass::FixUpFastener() {
 
 void VeskBracingVoidClass::StoreSaveData() {
   VeskSelectableObjectClass::StoreSaveData();
-  voidData.FastenerGroupName.Assign(p_FastenerGroup ? p_FastenerGroup->name() : QString());
-  voidData.FastenerName.Assign(p_FastenerGroup && p_Fastener ? p_Fastener->name() : QString());
-  // Void labels are not linked yet: the stored label name stands.
-  voidData.CommonVoidName.Assign(p_CommonVoid ? p_CommonVoid->name() : QString());
+  // A name the library lacks is kept, or the next save would lose it; the
+  // setters clear the names the user clears. Void labels are not linked
+  // yet: the stored label name stands.
+  if (p_FastenerGroup) {
+    voidData.FastenerGroupName.Assign(p_FastenerGroup->name());
+    voidData.FastenerName.Assign(p_Fastener ? p_Fastener->name() : QString());
+  }
+  if (p_CommonVoid) voidData.CommonVoidName.Assign(p_CommonVoid->name());
 }
 
 void VeskBracingVoidClass::SetModified() {

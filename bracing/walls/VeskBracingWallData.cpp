@@ -5,9 +5,11 @@
 
 #include "BracingLibraryLink.h"
 #include "BracingNamedLists.h"
+#include "BracingRuleFields.h"
 #include "VeskLegacyIniFile.h"
 #include "VeskBracingFastener.h"
 #include "VeskBracingNode.h"
+#include "VeskFieldTable.h"
 #include "VeskOwnedChildren.h"
 #include "VeskStoreValue.h"
 #include "VeskWallDefinition.h"
@@ -26,12 +28,8 @@ QString EnumText(E value) {
 // The enumerator of the name (case ignored); the value kept otherwise.
 template <class E>
 void ReadEnum(E& field, const QString& text) {
-  const auto names = VeskEnumNames(E{});
-  for (std::size_t i = 0; i < names.size(); ++i)
-    if (VeskSameText(text, QString::fromLatin1(names[i]))) {
-      field = E(i);
-      return;
-    }
+  const int i = VeskFieldDetail::ReadEnumValue(text, VeskEnumNames(E{}));
+  if (i >= 0) field = E(i);
 }
 
 bool InRange(int i) { return i >= 1 && i <= 12; }
@@ -81,9 +79,9 @@ void VeskBracingWallDataClass::SwapEnds() {
 // ---- make-up ----
 
 void VeskBracingWallDataClass::setWallDefinition(VeskBracingWallDefinitionClass* value) {
-  if (p_WallDefinition.get() == value) return;
-  p_WallDefinition = value;
-  if (value) wallData.WallDefinitionName.Assign(value->name());
+  if (!bracing_links::Relink(*this, p_WallDefinition, value)) return;
+  // Cleared by the user: the name goes too, so no later save brings it back.
+  wallData.WallDefinitionName.Assign(value ? value->name() : QString());
   SetModified();
   SetToCalculate();
   SetToRedraw();
@@ -254,12 +252,12 @@ QString VeskBracingWallDataClass::GetNextWallOpeningName(const QString& base) co
 
 bool VeskBracingWallDataClass::WallBracingNameAlreadyExists(const QString& name,
                                                             const VeskBracingWallBracingClass* except) const {
-  return bracing_names::NameTaken(p_Bracings, name, except);
+  return VeskNameTaken(p_Bracings, name, except);
 }
 
 bool VeskBracingWallDataClass::WallOpeningNameAlreadyExists(const QString& name,
                                                             const VeskBracingWallOpeningClass* except) const {
-  return bracing_names::NameTaken(p_Openings, name, except);
+  return VeskNameTaken(p_Openings, name, except);
 }
 
 void VeskBracingWallDataClass::RemoveWallBracing(VeskBracingWallBracingClass* panel) {
@@ -686,21 +684,10 @@ void VeskBracingWallDataClass::RestoreObject(std::unique_ptr<VeskObjectClass> ch
     }
     return;
   }
-  if (child->IsA(VeskBracingOutWallDataClass::StaticClassInfo())) {
-    child->setParent(this);
-    p_OutWall = TakeAs<VeskBracingOutWallDataClass>(child);
-  } else if (child->IsA(VeskBracingInWallDataClass::StaticClassInfo())) {
-    child->setParent(this);
-    p_InWall = TakeAs<VeskBracingInWallDataClass>(child);
-  } else if (child->IsA(VeskBracingOutWallHeightClass::StaticClassInfo())) {
-    child->setParent(this);
-    p_OutHeight = TakeAs<VeskBracingOutWallHeightClass>(child);
-  } else if (child->IsA(VeskBracingInWallHeightClass::StaticClassInfo())) {
-    child->setParent(this);
-    p_InHeight = TakeAs<VeskBracingInWallHeightClass>(child);
-  } else {
-    VeskSelectableObjectClass::RestoreObject(std::move(child));
-  }
+  if (bracing_rules::ReplaceOwned(p_OutWall, child, this) || bracing_rules::ReplaceOwned(p_InWall, child, this) ||
+      bracing_rules::ReplaceOwned(p_OutHeight, child, this) || bracing_rules::ReplaceOwned(p_InHeight, child, this))
+    return;
+  VeskSelectableObjectClass::RestoreObject(std::move(child));
 }
 
 void VeskBracingWallDataClass::LoadFromIniFile(const TLegacyIniFile& iniFile, const QString& prefix) {

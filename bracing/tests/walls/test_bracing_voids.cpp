@@ -189,6 +189,34 @@ TEST(BracingVoids, NamesTheLibraryLacksAreKeptAsMissingData) {
   EXPECT_EQ(panel->commonVoidName(), QStringLiteral("New sheet"));
 }
 
+TEST(BracingVoids, ASaveKeepsTheNamesTheLibraryLacksAndDropsTheOnesTheUserCleared) {
+  WallFixture f;
+  VeskBracingWallDataClass* wall = f.AddWall(3000);
+  VeskBracingWallBracingClass* panel = wall->CreateAndAddWallBracing();
+  panel->RestoreAttribute(QStringLiteral("CommonVoidName"), QStringLiteral("Old sheet"));
+  panel->RestoreAttribute(QStringLiteral("FastenerGroupName"), QStringLiteral("Old rods"));
+  panel->RestoreAttribute(QStringLiteral("FastenerName"), QStringLiteral("M12"));
+  panel->FixUp();
+  // The file written now still names them, for a library that has them.
+  panel->StoreSaveData();
+  EXPECT_EQ(panel->voidData.CommonVoidName.ToString(), QStringLiteral("Old sheet"));
+  EXPECT_EQ(panel->voidData.FastenerGroupName.ToString(), QStringLiteral("Old rods"));
+  EXPECT_EQ(panel->voidData.FastenerName.ToString(), QStringLiteral("M12"));
+  VeskBracingFastenerGroupClass* group = f.model.library.CreateAndAddFastenerGroup();
+  group->setName(QStringLiteral("Rods"));
+  group->CreateAndAddFastener()->setName(QStringLiteral("M16"));
+  panel->setCommonVoid(f.PanelType(QStringLiteral("Sheet"), bvt_Playwood));
+  panel->setFastenerGroup(group);
+  panel->StoreSaveData();
+  EXPECT_EQ(panel->voidData.FastenerName.ToString(), QStringLiteral("M16"));
+  panel->setFastenerGroup(nullptr);
+  panel->setCommonVoid(nullptr);
+  panel->StoreSaveData();
+  EXPECT_TRUE(panel->voidData.CommonVoidName.ToString().isEmpty());
+  EXPECT_TRUE(panel->voidData.FastenerGroupName.ToString().isEmpty());
+  EXPECT_TRUE(panel->voidData.FastenerName.ToString().isEmpty());
+}
+
 TEST(BracingVoids, AReplacementMatchesTheGroupExactlyAndTheFastenerInAnyCase) {
   WallFixture f;
   VeskBracingFastenerGroupClass* group = f.model.library.CreateAndAddFastenerGroup();

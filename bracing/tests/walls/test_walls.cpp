@@ -33,6 +33,15 @@ TEST(Walls, ThicknessAndTypeFollowTheDefinition) {
     EXPECT_EQ(wall->wallType(), c.type) << c.out << "/" << c.in;
     EXPECT_EQ(wall->wallThickness(), c.thickness) << c.out << "/" << c.in;
   }
+  definition->setName(QStringLiteral("Stud 90"));
+  wall->StoreSaveData();
+  EXPECT_EQ(wall->wallData.WallDefinitionName.ToString(), QStringLiteral("Stud 90"));
+  // Cleared by the user: the saved name goes too, or a later link would
+  // bring the definition back.
+  wall->setWallDefinition(nullptr);
+  wall->StoreSaveData();
+  EXPECT_TRUE(wall->wallData.WallDefinitionName.ToString().isEmpty());
+  EXPECT_EQ(wall->wallThickness(), 30);
 }
 
 TEST(Walls, PanelsTakeTheLowestFreeNumberWhateverTheCase) {
