@@ -17,10 +17,7 @@
 namespace {
 
 // Halves to even, as every width of the schedules is rounded.
-int RoundEven(double v) {
-  if (!std::isfinite(v)) return 0;
-  return int(std::nearbyint(std::clamp(v, -1e9, 1e9)));
-}
+int RoundEven(double v) { return RoundToInt32(std::clamp(v, -1e9, 1e9)); }
 
 constexpr int kNoLimit = 1 << 29;
 
