@@ -109,7 +109,7 @@ void VeskScheduleTableLayouter::Prepare() {
   const int pageWidth = page.Right - page.Left;
   if (p_Output == TScheduleOutput::Printer && pageWidth > 0 && p_TableWidth >= pageWidth) {
     const QString question = QStringLiteral(
-        "Schedule too wide to fit on the page.\r\nAutomatically reduce width of schedule"
+        "Schedule too wide to fit on the page.\r\nAutomatically reduce width of schedule "
         "to fit (Yes)\r\nor print in LandScape Mode (No)");
     if (p_Target.askTooWide ? p_Target.askTooWide(question) : AskYesNo(question, true)) {
       p_TableWidth = std::max(0, pageWidth - 20);
