@@ -17,14 +17,12 @@
 #include "ZuviVeduvPageTable.h"
 #include "ZuviVeduvPageText.h"
 #include "ZuviVeduvPageImage.h"
-#include "VeskMaths.h"
 #include "ZuviVeduvPen.h"
 #include "ZuviVeduvSceneDrawVisitor.h"
 
 VESK_CLASS_IMPL(ZuviVeduvPageDataClass, VeskObjectClass)
 
-int FrontPageRound(double value) { return RoundToInt32(value); }
-int MillimetresToWholePoints(double mm) { return FrontPageRound(mm * 72.0 / 25.4); }
+int MillimetresToWholePoints(double mm) { return RoundToInt32(mm * 72.0 / 25.4); }
 
 namespace {
 constexpr double kZoomStep = 2.0 / 100;
@@ -64,7 +62,7 @@ ZuviVeduvPageDataClass::ZuviVeduvPageDataClass(VeskObjectClass* parent) : VeskOb
   CreateLists();
   if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
     if (QScreen* screen = app->primaryScreen())
-      p_ScreenDpi = TPoint{FrontPageRound(screen->logicalDotsPerInchX()), FrontPageRound(screen->logicalDotsPerInchY())};
+      p_ScreenDpi = TPoint{RoundToInt32(screen->logicalDotsPerInchX()), RoundToInt32(screen->logicalDotsPerInchY())};
   if (p_ScreenDpi.X <= 0 || p_ScreenDpi.Y <= 0) p_ScreenDpi = TPoint{96, 96};
   p_RootItem = std::make_unique<ZuviVeduvPageGroupClass>(this);
   RebuildTransform();
@@ -229,7 +227,7 @@ double ZuviVeduvPageDataClass::FindClosestItem(ZuviVeduvPageItemClass*& item, co
 TPointF ZuviVeduvPageDataClass::Snap(const TPointF& point) const {
   if (!pageData.SnapToGrid || pageData.GridSize.X <= 0 || pageData.GridSize.Y <= 0) return point;
   const double gx = pageData.GridSize.X, gy = pageData.GridSize.Y;
-  return TPointF{float(FrontPageRound(point.X / gx) * gx), float(FrontPageRound(point.Y / gy) * gy)};
+  return TPointF{float(RoundToInt32(point.X / gx) * gx), float(RoundToInt32(point.Y / gy) * gy)};
 }
 
 // --- geometry ----------------------------------------------------------------
@@ -237,7 +235,7 @@ TPointF ZuviVeduvPageDataClass::Snap(const TPointF& point) const {
 void ZuviVeduvPageDataClass::SetPrinterOffset(double pixelsX, double pixelsY, double dpiX, double dpiY) {
   p_HasPrinterOffset = dpiX > 0 && dpiY > 0;
   p_PrinterOffsetMM = p_HasPrinterOffset
-                          ? TPoint{FrontPageRound(pixelsX * 25.4 / dpiX), FrontPageRound(pixelsY * 25.4 / dpiY)}
+                          ? TPoint{RoundToInt32(pixelsX * 25.4 / dpiX), RoundToInt32(pixelsY * 25.4 / dpiY)}
                           : TPoint{0, 0};
   pageData.Recalculate = true;
 }
@@ -299,8 +297,8 @@ TRect ZuviVeduvPageDataClass::userWorkingArea() {
     double x2 = box.X + box.Width - canvasBorder(), y2 = box.Y + box.Height - canvasBorder();
     TransformToPageScreen(x1, y1);
     TransformToPageScreen(x2, y2);
-    result = TRect{FrontPageRound(x1 * 25.4 / zx) - sideMargin, FrontPageRound(y1 * 25.4 / zy) - pageData.PageMarginTop,
-                   FrontPageRound(x2 * 25.4 / zx) - sideMargin, FrontPageRound(y2 * 25.4 / zy) - pageData.PageMarginTop};
+    result = TRect{RoundToInt32(x1 * 25.4 / zx) - sideMargin, RoundToInt32(y1 * 25.4 / zy) - pageData.PageMarginTop,
+                   RoundToInt32(x2 * 25.4 / zx) - sideMargin, RoundToInt32(y2 * 25.4 / zy) - pageData.PageMarginTop};
   }
   return result;
 }
@@ -309,7 +307,7 @@ void ZuviVeduvPageDataClass::TransformToPageScreen(double& x, double& y) const {
 void ZuviVeduvPageDataClass::TransformScreenToPage(double& x, double& y) const { p_Transform->InvTransformPoint(x, y); }
 
 void ZuviVeduvPageDataClass::SetScreenDpi(double x, double y) {
-  const int rx = FrontPageRound(x), ry = FrontPageRound(y);
+  const int rx = RoundToInt32(x), ry = RoundToInt32(y);
   // A resolution of nothing would make the transform singular.
   if (rx <= 0 || ry <= 0) return;
   p_ScreenDpi = TPoint{rx, ry};
@@ -331,8 +329,8 @@ void ZuviVeduvPageDataClass::UpdateScreenExtent() {
   double bx = canvasBorder(), by = canvasBorder();
   p_Transform->TransformVector(w, h);
   p_Transform->TransformVector(bx, by);
-  pageData.NewPageWidth = FrontPageRound(w + 2 * bx);
-  pageData.NewPageHeight = FrontPageRound(h + 2 * by);
+  pageData.NewPageWidth = RoundToInt32(w + 2 * bx);
+  pageData.NewPageHeight = RoundToInt32(h + 2 * by);
   if (onUpdateSize) onUpdateSize();
 }
 
@@ -610,19 +608,19 @@ void ZuviVeduvPageDataClass::Read(ZEZReader& reader) {
         "This file cannot be loaded because it has been created by a newer version of this application.");
   ZuviVeduvPageLayoutReadVersion reading(version);
   const double gx = reader.ReadFloat(), gy = reader.ReadFloat();
-  pageData.GridSize = TPoint{FrontPageRound(gx), FrontPageRound(gy)};
+  pageData.GridSize = TPoint{RoundToInt32(gx), RoundToInt32(gy)};
   pageData.SnapToGrid = reader.ReadBoolean();
   pageData.PrinterName.Assign(reader.ReadString().left(128));
   pageData.PaperSize.Assign(reader.ReadString().left(40));
   const double w = reader.ReadFloat(), h = reader.ReadFloat();
-  pageData.PrinterPageWidth = FrontPageRound(w * 10 * 25.4 / 72);
-  pageData.PrinterPageHeight = FrontPageRound(h * 10 * 25.4 / 72);
+  pageData.PrinterPageWidth = RoundToInt32(w * 10 * 25.4 / 72);
+  pageData.PrinterPageHeight = RoundToInt32(h * 10 * 25.4 / 72);
   void (ZuviVeduvPageDataClass::*margins[])(int) = {
       &ZuviVeduvPageDataClass::setPageMarginLeft, &ZuviVeduvPageDataClass::setPageMarginRight,
       &ZuviVeduvPageDataClass::setPageMarginTop, &ZuviVeduvPageDataClass::setPageMarginBottom};
   for (auto setter : margins) {
     if (!NextIsFloat(reader)) break;
-    (this->*setter)(FrontPageRound(reader.ReadFloat() * 25.4 / 72));
+    (this->*setter)(RoundToInt32(reader.ReadFloat() * 25.4 / 72));
   }
   p_ActiveLayer = nullptr;
   p_RootItem->DeleteAllChildren();
@@ -689,7 +687,7 @@ void ZuviVeduvPageDataClass::RestoreAttribute(const QString& name, const QString
     }
   if (VeskSameText(name, u"GridSize")) {
     const TPointF p = ParseTwoReals(value);
-    pageData.GridSize = TPoint{FrontPageRound(p.X), FrontPageRound(p.Y)};
+    pageData.GridSize = TPoint{RoundToInt32(p.X), RoundToInt32(p.Y)};
   } else if (VeskSameText(name, u"PrinterName")) {
     pageData.PrinterName.Assign(DecodeXMLText(value).left(128));
   } else if (VeskSameText(name, u"PaperSize")) {

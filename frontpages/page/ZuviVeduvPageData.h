@@ -7,6 +7,7 @@
 
 #include "VeskFixedText.h"
 #include "VeskGeometryTypes.h"
+#include "VeskMaths.h"
 #include "VeskObject.h"
 #include "ZuviVeduvMatrix32.h"
 #include "ZuviVeduvPageGroup.h"
@@ -50,9 +51,8 @@ struct ZuviVeduvPageDataSaveDataType {
 };
 #pragma pack(pop)
 
-// Millimetres to points and back; whole values round halves to even.
+// Millimetres to whole points, halves to even.
 int MillimetresToWholePoints(double mm);
-int FrontPageRound(double value);
 
 class ZuviVeduvPageDataClass : public VeskObjectClass, public IZuviVeduvPageContext, public IZuviVeduvBorderPage {
   VESK_CLASS(ZuviVeduvPageDataClass)
@@ -131,8 +131,8 @@ class ZuviVeduvPageDataClass : public VeskObjectClass, public IZuviVeduvPageCont
   void FixUpImages();
 
   // Geometry.
-  int pageWidth() const { return FrontPageRound(pageData.PrinterPageWidth / 10.0); }
-  int pageHeight() const { return FrontPageRound(pageData.PrinterPageHeight / 10.0); }
+  int pageWidth() const { return RoundToInt32(pageData.PrinterPageWidth / 10.0); }
+  int pageHeight() const { return RoundToInt32(pageData.PrinterPageHeight / 10.0); }
   int actualPageWidth() const { return pageData.PagePortrait ? pageWidth() : pageHeight(); }
   int actualPageHeight() const { return pageData.PagePortrait ? pageHeight() : pageWidth(); }
   int pageWidthDPI() const { return MillimetresToWholePoints(actualPageWidth()); }

@@ -17,10 +17,7 @@
 namespace {
 
 // Halves to even, as every width of the schedules is rounded.
-int RoundEven(double v) {
-  if (!std::isfinite(v)) return 0;
-  return int(std::nearbyint(std::clamp(v, -1e9, 1e9)));
-}
+int RoundEven(double v) { return RoundToInt32(std::clamp(v, -1e9, 1e9)); }
 
 constexpr int kNoLimit = 1 << 29;
 
@@ -112,7 +109,7 @@ void VeskScheduleTableLayouter::Prepare() {
   const int pageWidth = page.Right - page.Left;
   if (p_Output == TScheduleOutput::Printer && pageWidth > 0 && p_TableWidth >= pageWidth) {
     const QString question = QStringLiteral(
-        "Schedule too wide to fit on the page.\r\nAutomatically reduce width of schedule"
+        "Schedule too wide to fit on the page.\r\nAutomatically reduce width of schedule "
         "to fit (Yes)\r\nor print in LandScape Mode (No)");
     if (p_Target.askTooWide ? p_Target.askTooWide(question) : AskYesNo(question, true)) {
       p_TableWidth = std::max(0, pageWidth - 20);

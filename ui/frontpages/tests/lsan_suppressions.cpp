@@ -1,4 +1,4 @@
-// Leak suppressions for the sanitizer build of ui_reports_tests (one
+// Leak suppressions for the sanitizer build of ui_frontpages_tests (one
 // definition per test binary: add further entries here rather than defining
 // the hook again).
 //
