@@ -122,13 +122,11 @@ void VeskCompModelClass::ReplaceSpanMaterialData(const MaterialDataSetClass& mds
                                                  const ReplaceMaterialDataRecord& rmd) {
   for (VeskCompMemberClass* m : CompMembers()) {
     if (m->applyMaterialToAllSpans()) continue;
-    for (bool x : {true, false})
-      for (int i = 1; i <= m->GetNumberOfMemberXYSpans(x); ++i) {
-        VeskCompMemberSpanClass* s = m->GetMemberXYSpan(x, i);
-        if (!s || !s->materialData() || !s->HasSameMaterialDataForReplacement(mds, rmd)) continue;
-        s->ReplaceMaterialData(mds, newMds, rmd);
-        m->SetToCalculate();
-      }
+    ForEachSpanOf(*m, [&](VeskCompMemberSpanClass& s) {
+      if (!s.HasSameMaterialDataForReplacement(mds, rmd)) return;
+      s.ReplaceMaterialData(mds, newMds, rmd);
+      m->SetToCalculate();
+    });
   }
   SetModified();
 }

@@ -32,16 +32,25 @@ QString LibraryFolder(const VeskSystemDataClass* settings) {
   return folder;
 }
 
-template <class Library>
-VeskSaveHandler MaterialLibrarySaveHandler(QString (*fileName)(MaterialCodeTypeSet)) {
+// A library is saved only when modified, sorted as the settings list it,
+// into the database folder.
+template <class Library, class Save>
+VeskSaveHandler LibrarySaveHandler(Save save) {
   return {[](VeskObjectClass* o) { return dynamic_cast<Library*>(o) && o->modified(); },
-          [fileName](VeskObjectClass* o, VeskSystemDataClass* s, VeskProgressClass* progress) {
+          [save](VeskObjectClass* o, VeskSystemDataClass* s, VeskProgressClass* progress) {
             auto* library = dynamic_cast<Library*>(o);
             if (!library || !s) return;
-            library->SortMaterials(s->systemData.DisplayMaterialInOrder);
-            library->SaveToFile(LibraryFolder(s) + fileName(LibraryMaterialCode(library)), progress);
+            save(*library, *s, progress);
             library->ReSetModified();
           }};
+}
+
+template <class Library>
+VeskSaveHandler MaterialLibrarySaveHandler(QString (*fileName)(MaterialCodeTypeSet)) {
+  return LibrarySaveHandler<Library>([fileName](Library& library, VeskSystemDataClass& s, VeskProgressClass* progress) {
+    library.SortMaterials(s.systemData.DisplayMaterialInOrder);
+    library.SaveToFile(LibraryFolder(&s) + fileName(LibraryMaterialCode(&library)), progress);
+  });
 }
 
 // The module window a launcher runs from gives the job, its model and the
@@ -112,24 +121,16 @@ void InstallLibraryServices() {
                                          &VeskSteelMaterialCollectionClass::FileNameOf));
   RegisterVeskSaveHandler(svk_Concrete, MaterialLibrarySaveHandler<VeskConcreteMaterialCollectionClass>(
                                             &VeskConcreteMaterialCollectionClass::FileNameOf));
-  RegisterVeskSaveHandler(
-      svk_Bolts, {[](VeskObjectClass* o) { return dynamic_cast<VeskBoltCollectionClass*>(o) && o->modified(); },
-                  [](VeskObjectClass* o, VeskSystemDataClass* s, VeskProgressClass* progress) {
-                    auto* bolts = dynamic_cast<VeskBoltCollectionClass*>(o);
-                    if (!bolts || !s) return;
-                    bolts->SortBoltGroups(s->systemData.DisplayBoltGroupInOrder);
-                    bolts->SaveToFile(LibraryFolder(s) + VeskBoltCollectionClass::FileName(), progress);
-                    bolts->ReSetModified();
-                  }});
-  RegisterVeskSaveHandler(
-      svk_Welds, {[](VeskObjectClass* o) { return dynamic_cast<VeskWeldCollectionClass*>(o) && o->modified(); },
-                  [](VeskObjectClass* o, VeskSystemDataClass* s, VeskProgressClass* progress) {
-                    auto* welds = dynamic_cast<VeskWeldCollectionClass*>(o);
-                    if (!welds || !s) return;
-                    welds->SortWelds(s->systemData.DisplayWeldInOrder);
-                    welds->SaveToFile(LibraryFolder(s) + VeskWeldCollectionClass::FileName(), progress);
-                    welds->ReSetModified();
-                  }});
+  RegisterVeskSaveHandler(svk_Bolts, LibrarySaveHandler<VeskBoltCollectionClass>(
+                                        [](VeskBoltCollectionClass& bolts, VeskSystemDataClass& s, VeskProgressClass* p) {
+                                          bolts.SortBoltGroups(s.systemData.DisplayBoltGroupInOrder);
+                                          bolts.SaveToFile(LibraryFolder(&s) + VeskBoltCollectionClass::FileName(), p);
+                                        }));
+  RegisterVeskSaveHandler(svk_Welds, LibrarySaveHandler<VeskWeldCollectionClass>(
+                                        [](VeskWeldCollectionClass& welds, VeskSystemDataClass& s, VeskProgressClass* p) {
+                                          welds.SortWelds(s.systemData.DisplayWeldInOrder);
+                                          welds.SaveToFile(LibraryFolder(&s) + VeskWeldCollectionClass::FileName(), p);
+                                        }));
   RegisterTreatmentEditors();
   RegisterSteelMaterialEditor();
   RegisterMarkWindows();

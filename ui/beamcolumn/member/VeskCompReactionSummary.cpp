@@ -99,7 +99,13 @@ void TFormVeskCompReactionSummary::DrawSummary() {
   VeskCompModelClass* model = compModel();
   if (!s || !model) return;
   ++drawings;
+  // The screen picture borrows the shared print flags and counters; they go
+  // back as they were, also when the report raises.
+  CompPrintSettingsScope keep(s);
   QApplication::setOverrideCursor(Qt::WaitCursor);
+  struct RestoreCursor {
+    ~RestoreCursor() { QApplication::restoreOverrideCursor(); }
+  } restoreCursor;
   auto& sd = s->systemData;
   sd.PrintToPrinter = false;
   sd.PrintToDummyCanvas = false;
@@ -135,7 +141,6 @@ void TFormVeskCompReactionSummary::DrawSummary() {
   }
   pbMain->setPixmap(QPixmap::fromImage(ScreenBitMap));
   pbMain->resize(ScreenBitMap.size());
-  QApplication::restoreOverrideCursor();
 }
 
 bool TFormVeskCompReactionSummary::PrintSummary(Print which, bool toPrinter) {

@@ -81,6 +81,19 @@ TEST_F(CompReactionSummaryTest, TheViewRedrawsWithoutACalculationAndNeverSmaller
   SaveReviewShot(summary.get(), "comp_reaction_summary");
 }
 
+// The screen picture leaves the shared print flags and page counters as
+// they were: the dummy-canvas flag used to stay off after it.
+TEST_F(CompReactionSummaryTest, DrawingTheViewLeavesThePrintSettingsAsTheyWere) {
+  auto& sd = Settings()->systemData;
+  sd.PrintToDummyCanvas = true;
+  sd.CurrentPageNumber = 7;
+  auto summary = Summary();
+  summary->rbUnfactored->click();
+  EXPECT_TRUE(sd.PrintToDummyCanvas);
+  EXPECT_FALSE(sd.PrintToPrinter);
+  EXPECT_EQ(sd.CurrentPageNumber, 7);
+}
+
 TEST_F(CompReactionSummaryTest, BothToPdfGivesTheFactoredThenTheUnfactoredReportFromANewPage) {
   Settings()->setSelectedPDFPrinterName(QString::fromLatin1(PDFFileDeviceName));
   auto summary = Summary();
