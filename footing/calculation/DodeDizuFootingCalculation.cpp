@@ -621,7 +621,9 @@ void DodeDizuFootingCalculation::EvaluateCombination(int k) {
     d.SlidingFailure = d.SlidingFailure || local.SlidingCapacityRatio > limit;
   }
   const DodeDizuMemberLoadCombinationDataClass* lc = combination(k);
-  const double U = p_Member.addUpliftLoad() + (p_Member.checkForUpLift() && lc ? lc->combinationData.UpLiftForce : 0);
+  // Uplift not asked for is not checked: no ratio, no failure.
+  const double U =
+      p_Member.checkForUpLift() ? p_Member.addUpliftLoad() + (lc ? lc->combinationData.UpLiftForce : 0) : 0;
   const double T = p_Member.addGravityLoad() + d.WeightSoil + d.WeightConc + Friction();
   if (!(U > 0))
     d.UpliftCapacityRatio = 0;

@@ -13,7 +13,6 @@
 #include "DodeDizuSystemData.h"
 #include "ReportTextPrimitives.h"
 #include "VeskDrawText.h"
-#include "VeskDrawText.h"
 #include "VeskFont.h"
 #include "VeskModel.h"
 #include "VeskPaintBox.h"
@@ -129,12 +128,14 @@ void FootPageText::SectionHeading(const QString& text, FootCheck kind) {
 
 void FootPageText::RatioLine(const QString& caption, double ratio, const QString& check) {
   const double L = Limit();
+  // A derivation that failed has no ratio to print, as in the summary.
+  const QString value = ratio >= kFootingRatioNoResistance ? QStringLiteral("fail") : Ratio(ratio);
   if (ratio > L + 1e-6) {
-    Coloured(caption + Ratio(ratio) + QStringLiteral(" > ") + D(2, L) + QStringLiteral(" Failed in ") + check, kReportRed);
+    Coloured(caption + value + QStringLiteral(" > ") + D(2, L) + QStringLiteral(" Failed in ") + check, kReportRed);
   } else if (std::fabs(ratio - L) <= 1e-6) {
-    Coloured(caption + Ratio(ratio) + QStringLiteral(" = ") + D(2, L) + QStringLiteral("  OK"), kReportGreen);
+    Coloured(caption + value + QStringLiteral(" = ") + D(2, L) + QStringLiteral("  OK"), kReportGreen);
   } else {
-    Coloured(caption + Ratio(ratio) + QStringLiteral(" < ") + D(2, L) + QStringLiteral("  OK"), kReportGreen);
+    Coloured(caption + value + QStringLiteral(" < ") + D(2, L) + QStringLiteral("  OK"), kReportGreen);
   }
 }
 

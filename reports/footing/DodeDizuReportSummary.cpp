@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "DodeDizuFootingCalculation.h"
 #include "DodeDizuMember.h"
 #include "DodeDizuModel.h"
 #include "DodeDizuReportLines.h"
@@ -264,7 +265,7 @@ using namespace foot_summary;
 
 QString FootSummaryRatioText(const VeskSystemDataClass& settings, double ratio) {
   if (ratio == 0) return QString();
-  if (ratio >= 998) return QStringLiteral("fail");
+  if (ratio >= kFootingRatioNoResistance) return QStringLiteral("fail");
   return RoundedText(settings, VeskRoundingRule::StressRatio, ratio);
 }
 

@@ -233,6 +233,19 @@ TEST_F(FootingCalculationTest, UpliftWithNothingToGrowStopsAtOnceFailed) {
   EXPECT_TRUE(InputErrorCodes.IsEmpty());
 }
 
+TEST_F(FootingCalculationTest, UpliftNotAskedForIsNeitherRatedNorFailed) {
+  // The same 30 kN uplift on the bare 1200 circle fails when checked (999,
+  // above); with the check off it is no check at all.
+  Soil(150, 18, 0);
+  Shape(est_Circle, 1200, 400, 1000, true);
+  f->setCheckForUpLift(false);
+  f->setAddUpliftLoad(30);
+  const auto r = Run();
+  EXPECT_DOUBLE_EQ(r.UpliftCapacityRatio, 0);
+  EXPECT_FALSE(r.UpliftFailure);
+  EXPECT_EQ(f->calculationStatus(), cst_CalculationPass);
+}
+
 // 1500 square founded 600 in γ 20, φ 30°, c 0; "DL" 200 kN down.
 TEST_F(FootingCalculationTest, SlidingTakesPassiveBandAndBaseFriction) {
   struct Case {

@@ -19,6 +19,7 @@
 #include <poppler-qt6.h>
 
 #include <QDir>
+#include <optional>
 #include <QImage>
 #include <QPainter>
 
@@ -45,7 +46,8 @@ class FootingPages : public ::testing::Test, public ReportRunFixture {
     f->setPrintToComps(true);
     return f;
   }
-  QString PrintAll(ReportTypeSet type, bool complete = true) {
+  // complete unset: the run's completeness is not what the test is about.
+  QString PrintAll(ReportTypeSet type, std::optional<bool> complete = true) {
     table.SetDrawer(type, [this, type](TReportRun& run, VeskReportSelectItemClass&) {
       if (type == rt_FootCalculation)
         PrintFootCalculationSummary(run, model, nullptr);
@@ -54,7 +56,8 @@ class FootingPages : public ::testing::Test, public ReportRunFixture {
     });
     AddItem(rt_Foot, type, QStringLiteral("Footing calculations"));
     // A mark printed without its calculation leaves the run incomplete.
-    EXPECT_EQ(Print(), complete);
+    const bool printed = Print();
+    if (complete) EXPECT_EQ(printed, *complete);
     const PdfPages pdf = ReadPdf(PdfPath());
     pages = pdf.texts.size();
     pageTexts.clear();
@@ -110,6 +113,23 @@ TEST_F(FootingPages, UpliftPageFailsAndAnUndesignedMarkSaysSo) {
   EXPECT_TRUE(text.contains(FootFlat(QStringLiteral("Footing F3 NOT designed."))));
   // No eccentricity: no corner pressures are shown.
   EXPECT_FALSE(text.contains(FootFlat(QStringLiteral("Consider loads with an Eccentricity"))));
+}
+
+TEST_F(FootingPages, UpliftWithNothingHoldingItDownPrintsFailNotANumber) {
+  // No footing weight, no soil cone (φ 0), no dead load: 30 kN uplift has
+  // no resistance, so the ratio is the failed-derivation mark, never 999.00.
+  DodeDizuMemberClass* f = Mark(QStringLiteral("F4"));
+  f->setFootSoil(Soil(150, 18, 0));
+  f->setFootingType(est_Square);
+  f->setFoundingDepth(1000);
+  f->setFootingDepth(400);
+  f->setMinBredth(1200);
+  f->setCheckForUpLift(true);
+  f->setAddUpliftLoad(30);
+  const QString text = PrintAll(rt_FootAllCalculation, std::nullopt);
+  EXPECT_TRUE(text.contains(FootFlat(QStringLiteral("∴ Hold Down Capacity Ratio = fail > 1.00 Failed in Uplift"))))
+      << qPrintable(text);
+  EXPECT_FALSE(text.contains(QStringLiteral("999")));
 }
 
 TEST_F(FootingPages, SummaryRatioCellsAndLimitLines) {
