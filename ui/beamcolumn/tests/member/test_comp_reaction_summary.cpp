@@ -149,7 +149,14 @@ TEST_F(CompReactionSummaryTest, TheDetailedResultsCommandGivesBackTheMarksAxisAn
   // About Y the beam has no results: the viewer turns the mark to X, and
   // the command turns it back.
   b2->setCurrentAxis(lat_YAxis);
+  // The viewer is modal: close it once it shows.
+  QTimer closer;
+  QObject::connect(&closer, &QTimer::timeout, [] {
+    if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
+  });
+  closer.start(50);
   ASSERT_TRUE(ShowCompDetailedCalculationResults(editor));
+  closer.stop();
   EXPECT_EQ(b2->compData.currentLCIndex, 1);
   EXPECT_EQ(b2->currentAxis(), lat_YAxis);
   {
