@@ -5,6 +5,7 @@
 // the outlines, centre lines, dimensions and their texts go into it too;
 // hatching and notes stay on the screen.
 #include <QPointF>
+#include <QRectF>
 #include <QString>
 #include <QStringList>
 #include <vector>
@@ -32,8 +33,20 @@ struct ConnectDrawRecord {
     double width = 0, height = 0;  // as drawn
     QPointF corner;                // lower left
   };
+  struct Band {  // a weld band, hatched on the screen
+    QString view;
+    QString name;
+    QRectF rect;
+  };
+  struct Segment {
+    QString view;
+    QString name;
+    QPointF p1, p2;
+  };
   std::vector<Dimension> dimensions;
   std::vector<Plate> plates;
+  std::vector<Band> welds;
+  std::vector<Segment> centreLines;  // the bolt lines through a cap plate
   QStringList notes;
   QStringList views;
   std::vector<QPointF> origins;

@@ -443,9 +443,32 @@ void DrawJointElevation(TVeskPaintBox& pb, ZoziRuvururMemberClass* member, ZoziR
     const double a = rafData.rafterAngle();
     const double rafterPart = cap.rafterData()->plateLength();
     const double t = cap.thickness();
-    if (t > 0 && cap.totalLength() > 0)
-      v.SlopedPlate({c + std::cos(a * kElevationRad) * rafterPart, d + std::sin(a * kElevationRad) * rafterPart + t}, a,
-                    cap.totalLength() * std::cos(a * kElevationRad), t);
+    if (t > 0 && cap.totalLength() > 0) {
+      const double ca = std::cos(a * kElevationRad), sa = std::sin(a * kElevationRad);
+      v.SlopedPlate({c + ca * rafterPart, d + sa * rafterPart + t}, a, cap.totalLength() * ca, t);
+      // A bolted part: a line per bolt column, square to the slope, through
+      // the cap plate and what it sits on (the column's top stiffener, the
+      // rafter's flange), half a text height beyond. The plate's underside
+      // is the sloped outline's: through (c, d + t (1 - 1 / cos a)).
+      const TVeskPen before = pb.canvas().pen();
+      const double y0 = d + (ca > 1e-9 ? t * (1 - 1 / ca) : 0);
+      auto boltLines = [&](const CapPlateDataClass& part, int dir, double below, const char* name) {
+        const BoltDataClass& bolts = *part.boltData();
+        if (part.weldTo() || !bolts.bolt()) return;
+        v.SetPen(kConnectRed, before.Width, psDot);
+        for (int k = 0; k < std::max(0, bolts.boltData.NumberOfColumn); ++k) {
+          const double along = dir * (bolts.boltData.SideOffSet + k * bolts.gauge());
+          const QPointF on(c + along * ca, y0 + along * sa), n(-sa, ca);
+          const QPointF p1 = on + n * (t + TH / 2), p2 = on - n * (below + TH / 2);
+          v.Line(p1.x(), p1.y(), p2.x(), p2.y());
+          if (v.record) v.record->centreLines.push_back({v.view, QLatin1String(name), p1, p2});
+        }
+        pb.canvas().setPen(before);
+      };
+      boltLines(*cap.columnData(), -1, std::max(0.0, double(joint->stiffenerData()->plateThickness())),
+                "cap plate column bolts");
+      boltLines(*cap.rafterData(), 1, std::max(0.0, raf.flangeThickness), "cap plate rafter bolts");
+    }
     const double rafterTopOffset =
         v0 + (joint->needRafterHaunch() && rh.useHaunch() && !rh.applyBottom() ? rh.endDepth() : 0);
     double lift = 5 * 0.8 * TH;

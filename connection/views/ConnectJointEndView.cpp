@@ -320,7 +320,15 @@ void DrawJointEndView(TVeskPaintBox& pb, ZoziRuvururMemberClass* member, ZoziRuv
       v.Line(b - P / 2, top, b + P / 2, top);
     else
       v.BreakSymbol(b, c, P);
-    const double bottom = c - s.A;
+    // The column bottom: A down, raised as high as its crop reaches when the
+    // crop does not start from the left.
+    double bottom = c - s.A;
+    if (s.bottomShown) {
+      const double a = colData.columnData.BottomCropAngle;
+      const bool inverted = (a < 0 && joint->positionType() == pt_Top) || (a > 0 && joint->positionType() == pt_Bottom);
+      const bool bottomFromLeft = inverted ? !colData.columnData.BottomCropFromLeft : colData.columnData.BottomCropFromLeft;
+      if (a != 0 && !bottomFromLeft) bottom += std::fabs(std::sin(a * kEndViewRad)) * column.depth;
+    }
     const double H = joint->connectionType() == ct_EndPlate && EP.width() >= P ? EP.depth() : 0;
     v.Line(b - P / 2, top, b - P / 2, w);
     v.Line(b + P / 2, top, b + P / 2, w);
@@ -437,6 +445,8 @@ void DrawJointEndView(TVeskPaintBox& pb, ZoziRuvururMemberClass* member, ZoziRuv
   }
 
   // Welds, on the screen only: bands along the flanges and the web.
+  const ConnectionSectionSizes HS = ConnectionSizesOf(&HD);
+  const bool haunchDrawn = haunch && HS.isSet && endDepth > 0;
   if (joint->needWelded() && SD.isSet && SD.depth > 0) {
     const WeldDataClass* fw = columnSide ? colData.flangeWeldData() : rafData.flangeWeldData();
     const WeldDataClass* ww = columnSide ? colData.webWeldData() : rafData.webWeldData();
@@ -444,31 +454,81 @@ void DrawJointEndView(TVeskPaintBox& pb, ZoziRuvururMemberClass* member, ZoziRuv
     const bool wApply = columnSide ? joint->toApplyColWebWeld() : ww->toApply();
     const TVeskBrush savedBrush = pb.canvas().brush();
     pb.canvas().setBrush(TVeskBrush{clBlack, bsDiagCross});
+    auto band = [&](const char* name, double x1, double y1, double x2, double y2) {
+      if (!(std::fabs(x2 - x1) > 0 && std::fabs(y2 - y1) > 0)) return;
+      pb.DRectangle(x1, y1, x2, y2);
+      if (record)
+        record->welds.push_back({v.view, QLatin1String(name),
+                                 QRectF(QPointF(std::min(x1, x2), std::min(y1, y2)),
+                                        QPointF(std::max(x1, x2), std::max(y1, y2)))});
+    };
+    // An outer flange band, split either side of a web standing on it.
+    auto outer = [&](const char* name, double half, double yFace, double yOut, double webHalf) {
+      if (webHalf > 0 && webHalf < half) {
+        band(name, b - half, yOut, b - webHalf, yFace);
+        band(name, b + webHalf, yOut, b + half, yFace);
+      } else {
+        band(name, b - half, yOut, b + half, yFace);
+      }
+    };
     const double topY = w - Y, botY = w - Y - O, half = SD.width / 2;
+    const double haunchWebHalf = haunchDrawn ? HS.webThickness / 2 : 0;
+    const double memberF = SD.kind != CHS && fApply ? std::max(0.0, double(fw->size())) : 0;
     if (SD.kind == CHS) {
       if (wApply && ww->size() > 0) {
         const double r = O / 2 + ww->size();
         pb.DEllipse(b - r, topY + ww->size(), b + r, botY - ww->size());
+        if (record)
+          record->welds.push_back({v.view, QStringLiteral("web"),
+                                   QRectF(QPointF(b - r, botY - ww->size()), QPointF(b + r, topY + ww->size()))});
         pb.canvas().setBrush(TVeskBrush{clWhite, bsSolid});
         pb.DEllipse(b - O / 2, topY, b + O / 2, botY);
       }
     } else {
-      const double f = fw->size(), s = ww->size();
-      if (fApply && f > 0) {
-        pb.DRectangle(b - half, topY + f, b + half, topY);
-        pb.DRectangle(b - half, botY, b + half, botY - f);
+      const double f = memberF, s = wApply ? std::max(0.0, double(ww->size())) : 0;
+      if (f > 0) {
+        outer("flange", half, topY, topY + f, haunchDrawn && !HD.applyBottom() ? haunchWebHalf : 0);
+        outer("flange", half, botY, botY - f, haunchDrawn && HD.applyBottom() ? haunchWebHalf : 0);
+        // Inside the flanges, beside the web.
+        band("flange", b - half, topY - X, b - tw / 2, topY - X - f);
+        band("flange", b + tw / 2, topY - X, b + half, topY - X - f);
+        band("flange", b - half, botY + X + f, b - tw / 2, botY + X);
+        band("flange", b + tw / 2, botY + X + f, b + half, botY + X);
       }
-      if (wApply && s > 0) {
-        pb.DRectangle(b - tw / 2 - s, topY - X, b - tw / 2, botY + X);
-        pb.DRectangle(b + tw / 2, topY - X, b + tw / 2 + s, botY + X);
+      if (s > 0) {
+        band("web", b - tw / 2 - s, topY - X - f, b - tw / 2, botY + X + f);
+        band("web", b + tw / 2, topY - X - f, b + tw / 2 + s, botY + X + f);
+      }
+    }
+    // The haunch's own welds the same way: its flange at the far end, its
+    // web between that flange and the member's flange.
+    if (haunchDrawn) {
+      const WeldDataClass* hf = HD.flangeWeldData();
+      const WeldDataClass* hw = HD.webWeldData();
+      const double f = hf->toApply() ? std::max(0.0, double(hf->size())) : 0;
+      const double s = hw->toApply() ? std::max(0.0, double(hw->size())) : 0;
+      const double hHalf = RoundUpTo2(HS.width) / 2.0, htf = HS.flangeThickness;
+      const bool below = HD.applyBottom();
+      const double dir = below ? -1 : 1;  // outwards from the member
+      const double face = below ? botY : topY;
+      const double far = face + dir * endDepth;  // the flange's outer face
+      const double inner = far - dir * htf;
+      if (f > 0) {
+        band("haunch flange", b - hHalf, far, b + hHalf, far + dir * f);
+        band("haunch flange", b - hHalf, inner, b - haunchWebHalf, inner - dir * f);
+        band("haunch flange", b + haunchWebHalf, inner, b + hHalf, inner - dir * f);
+      }
+      if (s > 0) {
+        // Up to the member's flange band beside it.
+        band("haunch web", b - haunchWebHalf - s, inner - dir * f, b - haunchWebHalf, face + dir * memberF);
+        band("haunch web", b + haunchWebHalf, inner - dir * f, b + haunchWebHalf + s, face + dir * memberF);
       }
     }
     pb.canvas().setBrush(savedBrush);
   }
 
   // The haunch, blue: its web and its flange at the far end.
-  const ConnectionSectionSizes HS = ConnectionSizesOf(&HD);
-  if (haunch && HS.isSet && endDepth > 0) {
+  if (haunchDrawn) {
     const TVeskPen before = pb.canvas().pen();
     v.SetPen(kConnectBlue, before.Width, before.Style);
     // Below the member for a bottom haunch, else between the plate's

@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QPainter>
 #include <cmath>
+#include <limits>
 
 #include "../../../graphics/tests/GeometryTestSupport.h"
 #include "../design/DesignTestSupport.h"
@@ -512,6 +513,162 @@ TEST_F(JointViewsTest, PicturesOfTheJointsAreSavedForReview) {
   capped->doublerPlateTopData()->setToApply(true);
   capped->doublerPlateBottomData()->setToApply(true);
   save(capped, "C1_flange");
+}
+
+
+// The bands of one name in a view, as widths and heights.
+std::vector<QSizeF> Bands(const ConnectDrawRecord& r, const char* view, const char* name) {
+  std::vector<QSizeF> out;
+  for (const auto& b : r.welds)
+    if (b.view == QLatin1String(view) && b.name == QLatin1String(name)) out.push_back(b.rect.size());
+  return out;
+}
+
+TEST_F(JointViewsTest, WeldBandsRunAlongTheFlangesAndTheWebBetweenTheInnerFlangeWelds) {
+  // J2's rafter, 310UB40.4 (D 304, B 165, tf 10.2, tw 6.1), level: the
+  // 8 mm flange welds along both outer faces (165 wide) and inside each
+  // flange either side of the web ((165 - 6.1) / 2 = 79.45 wide); the 6 mm
+  // web welds between the inner flange welds: 304 - 2 x 10.2 - 2 x 8 = 267.6.
+  ConnectDrawRecord r = Draw(J2());
+  std::vector<QSizeF> flange = Bands(r, "rafter", "flange"), web = Bands(r, "rafter", "web");
+  ASSERT_EQ(flange.size(), 6u);
+  int outer = 0, inner = 0;
+  for (const QSizeF& b : flange) {
+    EXPECT_NEAR(b.height(), 8, 1e-9);
+    outer += std::fabs(b.width() - 165) < 1e-9;
+    inner += std::fabs(b.width() - 79.45) < 1e-9;
+  }
+  EXPECT_EQ(outer, 2);
+  EXPECT_EQ(inner, 4);
+  ASSERT_EQ(web.size(), 2u);
+  for (const QSizeF& b : web) {
+    EXPECT_NEAR(b.width(), 6, 1e-9);
+    EXPECT_NEAR(b.height(), 267.6, 1e-9);
+  }
+
+  // A bottom haunch of 310UB40.4, 200 deep, with 5 mm welds: the rafter's
+  // bottom outer band splits either side of the haunch web, (165 - 6.1) / 2
+  // = 79.45 each; the haunch flange (166 wide, even) has its outer band and
+  // two inner ones of (166 - 6.1) / 2 = 79.95; its web bands run from its
+  // inner flange weld to the rafter's flange weld: 200 - 10.2 - 5 - 8 =
+  // 176.8.
+  ZoziRuvururJointClass* j = J2();
+  RafterHaunchSteelDataClass* h = j->rafterHaunchSteelData();
+  h->setMaterialMSGName(QStringLiteral("Universal Beams, 310UB40.4, 300"));
+  h->setApplyHaunch(true);
+  h->setApplyBottom(true);
+  h->setEndDepth(200);
+  h->haunchData.HaunchLength = 1000;
+  for (WeldDataClass* w : {static_cast<WeldDataClass*>(h->flangeWeldData()), static_cast<WeldDataClass*>(h->webWeldData())}) {
+    Weld(w, 5);
+    w->setToApply(true);
+  }
+  j->CalculateGeometry(&settings);
+  ASSERT_TRUE(j->needRafterHaunch());
+  r = Draw(j);
+  flange = Bands(r, "rafter", "flange");
+  ASSERT_EQ(flange.size(), 7u);
+  int split = 0;
+  for (const QSizeF& b : flange) split += std::fabs(b.width() - 79.45) < 1e-9;
+  EXPECT_EQ(split, 6) << "four inside, two outside beside the haunch web";
+  const std::vector<QSizeF> hf = Bands(r, "rafter", "haunch flange"), hw = Bands(r, "rafter", "haunch web");
+  ASSERT_EQ(hf.size(), 3u);
+  EXPECT_NEAR(hf[0].width(), 166, 1e-9);
+  EXPECT_NEAR(hf[1].width(), 79.95, 1e-9);
+  EXPECT_NEAR(hf[0].height(), 5, 1e-9);
+  ASSERT_EQ(hw.size(), 2u);
+  EXPECT_NEAR(hw[0].width(), 5, 1e-9);
+  EXPECT_NEAR(hw[0].height(), 176.8, 1e-9);
+
+  // Switched-off welds draw no band.
+  h->flangeWeldData()->setToApply(false);
+  h->webWeldData()->setToApply(false);
+  r = Draw(j);
+  EXPECT_TRUE(Bands(r, "rafter", "haunch flange").empty());
+  EXPECT_TRUE(Bands(r, "rafter", "haunch web").empty());
+}
+
+TEST_F(JointViewsTest, ABoltedCapPlatePartHasABoltLineSquareToTheSlope) {
+  // J1 with a 12 mm cap plate, welded over the column, bolted to the rafter
+  // by one column of bolts 40 from the joint line. The line crosses the cap
+  // plate and the rafter's 10.2 flange and half a text height beyond each
+  // side: 12 + 10.2 + TH long. At a rafter angle of 10 degrees it leans by
+  // the angle: across by sin 10 and up by cos 10 of that length.
+  struct Case {
+    double angle;
+  } cases[] = {{0}, {10}};
+  for (const Case& c : cases) {
+    ZoziRuvururJointClass* j = J1();
+    j->rafterSteelData()->setRafterAngle(c.angle);
+    RafterCapPlateDataClass* cap = j->rafterCapPlateData();
+    cap->capData.ToApply = true;
+    cap->capData.Width = 260;
+    cap->capData.Thickness = 12;
+    cap->columnData()->sideData.WeldTo = true;
+    cap->columnData()->sideData.PlateLength = 150;
+    cap->rafterData()->sideData.WeldTo = false;
+    cap->rafterData()->sideData.PlateLength = 200;
+    ChooseM20(cap->rafterData()->boltData());
+    cap->rafterData()->boltData()->boltData.NumberOfRow = 2;
+    cap->rafterData()->boltData()->boltData.NumberOfColumn = 1;
+    cap->rafterData()->boltData()->boltData.SideOffSet = 40;
+    j->CalculateGeometry(&settings);
+    ASSERT_TRUE(j->needCapPlate());
+    const ConnectDrawRecord r = Draw(j);
+    const double TH = ConnectTextHeight(pb);
+    ASSERT_EQ(r.centreLines.size(), 1u) << "none on the welded column part";
+    const auto& l = r.centreLines[0];
+    EXPECT_EQ(l.name, QStringLiteral("cap plate rafter bolts"));
+    const double length = 12 + 10.2 + TH, a = c.angle * 3.14159265358979323846 / 180;
+    EXPECT_NEAR(l.p1.x() - l.p2.x(), -std::sin(a) * length, 1e-6) << c.angle;
+    EXPECT_NEAR(l.p1.y() - l.p2.y(), std::cos(a) * length, 1e-6) << c.angle;
+    // 40 along the slope from the joint line (the plan's rafter part starts
+    // there); the line's middle lies (12 - 10.2) / 2 off the underside.
+    const auto* plan = Plate(r, "elevation", "cap plate rafter");
+    ASSERT_TRUE(plan);
+    const double mid = (l.p1.x() + l.p2.x()) / 2 - plan->corner.x();
+    EXPECT_NEAR(mid, 40 * std::cos(a) - std::sin(a) * (12 - 10.2) / 2, 1e-6) << c.angle;
+  }
+}
+
+TEST_F(JointViewsTest, TheColumnBehindTheRafterPlateShowsItsBottomCrop) {
+  // J1 on a 1000 long column with the rafter 300 below its top: the strip
+  // behind the plate runs A = min(2 x 465, 1000) = 930 down, past the
+  // column's bottom (930 - 308 / 2 = 776 >= 1000 - 300), so the bottom shows.
+  // A 30 degree crop not from the left raises it by sin 30 x 308 = 154; the
+  // start side reads inverted for a negative angle at a top joint.
+  struct Case {
+    double angle;
+    bool fromLeft;
+    double raised;
+  } cases[] = {{0, false, 0}, {30, false, 154}, {30, true, 0}, {-30, true, 154}, {-30, false, 0}};
+  const double P = std::ceil(member.columnSection().width / 2) * 2;
+  double uncropped = 0;
+  for (const Case& c : cases) {
+    ZoziRuvururJointClass* j = J1();
+    j->rafterSteelData()->setRafterDistance(300);
+    member.columnSteelData()->setColumnLength(1000);
+    member.columnSteelData()->columnData.BottomCropAngle = c.angle;
+    member.columnSteelData()->columnData.BottomCropFromLeft = c.fromLeft;
+    j->CalculateGeometry(&settings);
+    VeskCADDataClass cad(nullptr);
+    const ConnectDrawRecord r = Draw(j, &cad);
+    ASSERT_EQ(r.views, (QStringList{"elevation", "rafter"}));
+    // The lowest line across the strip in the rafter view.
+    double lowest = std::numeric_limits<double>::infinity();
+    for (const auto& layout : cad.CADImage().layouts)
+      for (const auto& e : layout->Entities)
+        if (e->Kind == cek_Polyline && e->Points.size() == 2) {
+          const QPointF a = e->Points[0], b = e->Points[1];
+          if (std::fabs(a.y() - b.y()) < 1e-6 && std::fabs(std::fabs(a.x() - b.x()) - P) < 1e-6 &&
+              std::fabs((a.x() + b.x()) / 2 - r.origins[1].x()) < 1)
+            lowest = std::min(lowest, a.y());
+        }
+    ASSERT_TRUE(std::isfinite(lowest)) << c.angle;
+    if (c.angle == 0) uncropped = lowest;
+    EXPECT_NEAR(lowest - uncropped, c.raised, 1e-6) << c.angle << " " << c.fromLeft;
+  }
+  member.columnSteelData()->columnData.BottomCropAngle = 0;
 }
 
 }  // namespace
