@@ -202,7 +202,9 @@ void VeskCompMemberClass::BuildModel3D(IVeskOpenGL& gl, const TVeskDrawSettings&
       const VeskCompMaterialDataClass* d = s->materialData();
       return settings.DrawTransparent && d && d->spanMaterialType() == smt_Concrete;
     };
-    if (!SectionShownByMember(*this))
+    // The member's element exists only once a hole needed it: until then
+    // the spans show the section, else a member without holes drew no body.
+    if (!SectionShownByMember(*this) || !SectionElementOf(*this).element)
       for (int i = 1; i <= numberOfMemberSpans(); ++i) {
         VeskCompMemberSpanClass* span = GetMemberSpan(i);
         if (seenThrough(span)) span->BuildOpenGLReinforcement(gl, settings);

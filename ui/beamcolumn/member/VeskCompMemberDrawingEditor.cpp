@@ -4,6 +4,7 @@
 #include <QHBoxLayout>
 #include <QMouseEvent>
 #include <QSignalBlocker>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "CompCrossSectionPreview.h"
@@ -20,6 +21,8 @@
 #include "VeskCompSystemData.h"
 #include "VeskDrawingToolbars.h"
 #include "VeskModel.h"
+#include "VeskOpenGLViewer.h"
+#include "VeskSelectableObject.h"
 #include "VeskScaleSettingsFrame.h"
 #include "VeskSystemData.h"
 #include "VeskTextUtils.h"
@@ -43,6 +46,20 @@ bool* FlagOf(VeskSystemDataClass* s, const DisplaySetting& d) {
   VeskCompSystemDataClass* comp = s->compSystemData();
   return comp ? &(comp->compData.*d.comp) : nullptr;
 }
+
+// What the 3D tab's viewer draws: the copy of the beam/column model with
+// the member and the members it carries or is held by.
+class CompModelScene3D : public VeskSelectableObjectClass {
+ public:
+  CompModelScene3D(VeskCompModelClass* model, VeskSystemDataClass* settings)
+      : VeskSelectableObjectClass(nullptr), p_Model(model), p_Settings(settings) {}
+  void BuildOpenGL(IVeskOpenGL& gl, const TVeskDrawSettings&) override { p_Model->BuildOpenGL(gl, p_Settings); }
+  TVeskVolumeF boundingVolume() const override { return p_Model->boundingVolume(); }
+
+ private:
+  VeskCompModelClass* p_Model;  // not owned
+  VeskSystemDataClass* p_Settings;
+};
 
 // The view options window's boxes.
 const DisplaySetting kViewOptions[] = {
@@ -202,6 +219,13 @@ TFrameVeskCompMemberDrawingEditor::TFrameVeskCompMemberDrawingEditor(QWidget* pa
   };
   FrameScaleSettings = new TFrameScaleSettings(PanelLoadDiagram);
   FrameScaleSettings->onChange = [this](TFrameScaleSettings*) { pbMember->update(); };
+  p_Refresh3DTimer = new QTimer(this);
+  p_Refresh3DTimer->setSingleShot(true);
+  p_Refresh3DTimer->setInterval(10);
+  connect(p_Refresh3DTimer, &QTimer::timeout, this, [this] {
+    if (FrameOpenGLViewer) FrameOpenGLViewer->RefreshBackgroundColour();
+    Refresh3DView(false);
+  });
   tsLoads = new QTabBar(PanelDrawings);
   tsLoads->setObjectName(QStringLiteral("tsLoads"));
   tsLoads->setToolTip(QStringLiteral("Selct load combination to display"));
@@ -228,6 +252,8 @@ TFrameVeskCompMemberDrawingEditor::TFrameVeskCompMemberDrawingEditor(QWidget* pa
       if (!flag) return;
       *flag = !*flag;
       a->setText(CompSwitchCaption(a->text(), *flag));
+      if (p_Model3D) p_Model3D->ResetOpenGL();
+      p_Refresh3DTimer->start();
       if (d.general == &G::ShowBackground && onRefreshDrawing) onRefreshDrawing();
     });
     if (d.general == &G::ShowBackground) {
@@ -237,6 +263,10 @@ TFrameVeskCompMemberDrawingEditor::TFrameVeskCompMemberDrawingEditor(QWidget* pa
       connect(ActionDrawTransparent, &QAction::triggered, this, [this] {
         if (VeskSystemDataClass* s = veskSystemData()) s->systemData.DrawTransparent = !s->systemData.DrawTransparent;
         RefreshMenuCaptions();
+        if (p_Model3D) {
+          p_Model3D->ResetOpenGL();
+          Refresh3DView(false);
+        }
         if (onRefreshDrawing) onRefreshDrawing();
       });
       connect(ActionDrawTransparentSM, &QAction::triggered, this, [this] {
@@ -251,7 +281,63 @@ TFrameVeskCompMemberDrawingEditor::TFrameVeskCompMemberDrawingEditor(QWidget* pa
   connect(ActionSetViewOptions, &QAction::triggered, this, [this] { SetViewOptions(); });
 }
 
-TFrameVeskCompMemberDrawingEditor::~TFrameVeskCompMemberDrawingEditor() = default;
+TFrameVeskCompMemberDrawingEditor::~TFrameVeskCompMemberDrawingEditor() { Drop3DCopy(); }
+
+bool TFrameVeskCompMemberDrawingEditor::show3DView() const {
+  const VeskSystemDataClass* s = veskSystemData();
+  const VeskCompSystemDataClass* comp = s ? s->compSystemData() : nullptr;
+  return comp && comp->show3DView();
+}
+
+void TFrameVeskCompMemberDrawingEditor::Create3DCopy() {
+  Drop3DCopy();
+  VeskCompMemberClass* m = veskCompMember();
+  if (!show3DView() || !m || m->memberType() == mt_CompAnc) return;
+  // The copy hangs under the job but marks nothing modified there.
+  auto* job = dynamic_cast<VeskModelClass*>(veskModel());
+  const bool was = job && job->modifySelf();
+  if (job) job->setModifySelf(false);
+  // The GL view is made only for a frame that shows the 3D tab.
+  if (!FrameOpenGLViewer) {
+    FrameOpenGLViewer = new TFrameVeskOpenGLViewer(PanelLoadDiagram);
+    FrameOpenGLViewer->setObjectName(QStringLiteral("FrameOpenGLViewer"));
+    FrameOpenGLViewer->hide();
+    FrameOpenGLViewer->onDblClickPicture = [this](TFrameVeskOpenGLViewer*) {
+      if (onDblClickPicture) onDblClickPicture();
+    };
+    FrameOpenGLViewer->SetOpenGLPopUpMenu(ppm3D);
+    // Select, spin, in/out, reset and select window.
+    FrameOpenGLViewer->setListedOpenGLModes(OpenGLModeTypes(103));
+    LayOutLoadDiagram();
+  }
+  FrameOpenGLViewer->setVeskSystemData(veskSystemData());
+  p_Model3D = std::make_unique<VeskCompModelClass>(job);
+  p_Model3D->setModifySelf(false);
+  if (job) job->setModifySelf(was);
+  p_Scene3D = std::make_unique<CompModelScene3D>(p_Model3D.get(), veskSystemData());
+  p_Model3DMark.clear();
+}
+
+void TFrameVeskCompMemberDrawingEditor::Drop3DCopy() {
+  if (FrameOpenGLViewer) FrameOpenGLViewer->setDrawingObject(nullptr);
+  p_Scene3D.reset();
+  p_Model3D.reset();
+  p_Model3DMark.clear();
+}
+
+void TFrameVeskCompMemberDrawingEditor::Refresh3DView(bool initialise) {
+  VeskCompMemberClass* m = veskCompMember();
+  if (!p_Model3D || !m || !FrameOpenGLViewer || FrameOpenGLViewer->isHidden()) return;
+  // Another mark: the view starts afresh.
+  if (!VeskSameText(p_Model3DMark, m->markName())) initialise = true;
+  p_Model3D->Update3DDrawingData(m, veskSystemData());
+  // The copies place their spans and supports before they are built.
+  for (int i = 1; i <= p_Model3D->numberOfCompMembers(); ++i) p_Model3D->GetCompMember(i)->UpdateDrawingPoints();
+  p_Model3DMark = m->markName();
+  FrameOpenGLViewer->setVeskSystemData(veskSystemData());
+  FrameOpenGLViewer->setDrawingObject(p_Scene3D.get());
+  FrameOpenGLViewer->Refresh3DView(initialise);
+}
 
 VeskCompMemberClass* TFrameVeskCompMemberDrawingEditor::veskCompMember() const {
   if (p_Member) return p_Member;
@@ -270,6 +356,7 @@ void TFrameVeskCompMemberDrawingEditor::RefreshControls() {
   if (!s) return;
   s->systemData.UseMinimumScale = false;
   RefreshMenuCaptions();
+  if (FrameOpenGLViewer) FrameOpenGLViewer->setVeskSystemData(s);
   pbCrossSection->setVisible(p_Options & mde_ViewCrossSection);
   lblDoubleClick->setVisible(p_Options & mde_EnableDoubleClick);
   p_ScaleSettings = CompViewerScaleSettingsOf(*s);
@@ -304,6 +391,7 @@ void TFrameVeskCompMemberDrawingEditor::DisplayLoadsSummary(bool show) {
   BuildTabs();
   lblAxis->setText(p_LoadAxis == lat_YAxis ? QStringLiteral("Loads about the Y-Axis")
                                            : QStringLiteral("Loads about the X-Axis"));
+  Create3DCopy();
   TabChosen(tsLoads->currentIndex());
 }
 
@@ -312,8 +400,8 @@ void TFrameVeskCompMemberDrawingEditor::BuildTabs() {
   const QString kept = tsLoads->currentIndex() >= 0 ? tsLoads->tabText(tsLoads->currentIndex()) : QString();
   while (tsLoads->count() > 0) tsLoads->removeTab(0);
   VeskCompMemberClass* m = veskCompMember();
-  // The 3D view of the member waits for the setting that shows it.
-  p_Tabs = m ? CompMemberDrawingTabs(m, p_LoadAxis, false) : QList<CompDrawingTab>{};
+  p_Tabs = m ? CompMemberDrawingTabs(m, p_LoadAxis, show3DView() && m->memberType() != mt_CompAnc)
+             : QList<CompDrawingTab>{};
   int select = 0;
   for (int i = 0; i < p_Tabs.size(); ++i) {
     tsLoads->addTab(p_Tabs[i].caption);
@@ -341,7 +429,10 @@ void TFrameVeskCompMemberDrawingEditor::TabChosen(int index) {
     if (p_ViewOptionsOpen)
       if (TFormVeskCompViewOptionsEditor* options = CompViewOptionsWindowFor(this)) options->hide();
     if (m && tab.combination > 0) m->compData.currentLCIndex = tab.combination;
+  } else if (p_ViewOptionsOpen) {
+    if (TFormVeskCompViewOptionsEditor* options = CompViewOptionsWindowFor(this)) options->show();
   }
+  if (FrameOpenGLViewer) FrameOpenGLViewer->setVisible(tab.is3D);
   pbMember->setVisible(!tab.is3D);
   FramePaintBoxToolBar->setVisible(!tab.is3D);
   FrameScaleSettings->setVisible(!tab.is3D);
@@ -353,14 +444,25 @@ void TFrameVeskCompMemberDrawingEditor::TabChosen(int index) {
 void TFrameVeskCompMemberDrawingEditor::RefreshDrawings() {
   if (p_Tabs.isEmpty()) return;
   RefreshMenuCaptions();
+  const int t = tsLoads->currentIndex();
+  if (t >= 0 && t < p_Tabs.size() && p_Tabs[t].is3D) {
+    Refresh3DView(false);
+    return;
+  }
   p_Fitted = false;
   pbMember->update();
   pbCrossSection->update();
 }
 
-void TFrameVeskCompMemberDrawingEditor::RefreshBackgroundColour() { RefreshDrawings(); }
+void TFrameVeskCompMemberDrawingEditor::RefreshBackgroundColour() {
+  if (FrameOpenGLViewer) FrameOpenGLViewer->RefreshBackgroundColour();
+  RefreshDrawings();
+}
 
-void TFrameVeskCompMemberDrawingEditor::DoOnFontChanged() { RefreshDrawings(); }
+void TFrameVeskCompMemberDrawingEditor::DoOnFontChanged() {
+  if (FrameOpenGLViewer) FrameOpenGLViewer->DoOnFontChanged();
+  RefreshDrawings();
+}
 
 void TFrameVeskCompMemberDrawingEditor::ShowFrame() {
   LayOutLoadDiagram();
@@ -372,6 +474,7 @@ void TFrameVeskCompMemberDrawingEditor::CloseFrame() {
   if (p_ViewOptionsOpen)
     if (TFormVeskCompViewOptionsEditor* options = CompViewOptionsWindowFor(this)) options->hide();
   p_ViewOptionsOpen = false;
+  Drop3DCopy();
 }
 
 void TFrameVeskCompMemberDrawingEditor::SetViewOptions() {
@@ -449,6 +552,7 @@ void TFrameVeskCompMemberDrawingEditor::PaintCrossSection() {
 void TFrameVeskCompMemberDrawingEditor::LayOutLoadDiagram() {
   const QSize area = PanelLoadDiagram->size();
   pbMember->setGeometry(0, 0, area.width(), area.height());
+  if (FrameOpenGLViewer) FrameOpenGLViewer->setGeometry(0, 0, area.width(), area.height());
   // A square a fifth of the smaller side, the tool bar to its right.
   const int side = std::max(40, std::min(area.width(), area.height()) / 5);
   pbCrossSection->setGeometry(2, 2, side, side);

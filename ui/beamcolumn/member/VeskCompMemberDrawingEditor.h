@@ -24,8 +24,11 @@
 
 class IVeskScaleSettings;
 class TFrameScaleSettings;
+class QTimer;
+class TFrameVeskOpenGLViewer;
 class TFrameVeskPaintBoxToolBar;
 class TVeskCompPaintBoxView;
+class VeskSelectableObjectClass;
 class VeskCompMemberClass;
 class VeskCompModelClass;
 struct DrawingSaveDataClass;
@@ -100,6 +103,7 @@ class TFrameVeskCompMemberDrawingEditor : public TFrameVeskBaseEmptyEditor {
   TVeskCompPaintBoxView* pbCrossSection = nullptr;
   TFrameVeskPaintBoxToolBar* FramePaintBoxToolBar = nullptr;
   TFrameScaleSettings* FrameScaleSettings = nullptr;
+  TFrameVeskOpenGLViewer* FrameOpenGLViewer = nullptr;
   QTabBar* tsLoads = nullptr;
   // The 2D picture's menus: its own (empty here), over a support and over
   // the axial support (the screens fill the last two).
@@ -116,6 +120,8 @@ class TFrameVeskCompMemberDrawingEditor : public TFrameVeskBaseEmptyEditor {
   QAction* ActionSetViewOptions = nullptr;
   // Set while the view options window is open for this frame.
   bool viewOptionsOpen() const { return p_ViewOptionsOpen; }
+  // The copy of the beam/column model the 3D tab draws; none without it.
+  VeskCompModelClass* model3D() const { return p_Model3D.get(); }
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
@@ -129,6 +135,10 @@ class TFrameVeskCompMemberDrawingEditor : public TFrameVeskBaseEmptyEditor {
   void LayOutLoadDiagram();
   void RefreshMenuCaptions();
   VeskCompModelClass* compModel() const;
+  bool show3DView() const;
+  void Create3DCopy();
+  void Drop3DCopy();
+  void Refresh3DView(bool initialise);
 
   VeskCompMemberClass* p_Member = nullptr;
   LoadAxisTypeSet p_LoadAxis = lat_XAxis;
@@ -139,6 +149,10 @@ class TFrameVeskCompMemberDrawingEditor : public TFrameVeskBaseEmptyEditor {
   bool p_ViewOptionsOpen = false;
   bool p_Starting = true;
   bool p_Fitted = false;
+  std::unique_ptr<VeskCompModelClass> p_Model3D;
+  std::unique_ptr<VeskSelectableObjectClass> p_Scene3D;
+  QString p_Model3DMark;
+  QTimer* p_Refresh3DTimer = nullptr;
 };
 
 // The full-screen picture: maximised and modal, the frame without options,

@@ -148,9 +148,11 @@ TEST_F(MemberModel3DTest, OneSteelSectionForAllSpansIsShownByTheMember) {
   auto m = Beam({0, 3000, 7000});
   SteelMaterialSizeClass* s = UB310();
   UseSteel(m->materialData(), s, 2);
+  // Without a hole there is no web element yet: the spans show the section
+  // rather than the member showing nothing.
   Build(*m);
-  for (int i = 1; i <= 2; ++i) EXPECT_EQ(gl.Calls(m->GetMemberSpan(i)), 0) << i;
   EXPECT_EQ(m->drawSteelWeb(), nullptr);
+  for (int i = 1; i <= 2; ++i) EXPECT_EQ(gl.Calls(m->GetMemberSpan(i)), 1) << i;
   VeskCompMemberHoleClass* h = m->CreateAndAddMemberHole(At(1500));
   h->setHoleType(ht_AlongZ);
   h->setShapeType(est_Circle);
@@ -168,6 +170,7 @@ TEST_F(MemberModel3DTest, OneSteelSectionForAllSpansIsShownByTheMember) {
   }
   EXPECT_GT(calls[1] - calls[0], 0);
   EXPECT_EQ(calls[2] - calls[1], calls[1] - calls[0]);
+  for (int i = 1; i <= 2; ++i) EXPECT_EQ(gl.Calls(m->GetMemberSpan(i)), 0) << "the web shows it: " << i;
   // Each span its own material: the spans show themselves.
   m->setApplyMaterialToAllSpans(false);
   Build(*m);
