@@ -8,6 +8,10 @@
 #include <QVBoxLayout>
 
 #include "CompCrossSectionPreview.h"
+#include "ConcreteMaterialSize.h"
+#include "ConcreteData.h"
+#include "SteelMaterialSize.h"
+#include "SteelData.h"
 #include "DrawingSaveData.h"
 #include "VeskCompDiagramsView.h"  // CompSwitchCaption
 #include "VeskCompDialogLaunchers.h"
@@ -545,8 +549,35 @@ void TFrameVeskCompMemberDrawingEditor::PaintCrossSection() {
   VeskCompMemberSpanClass* span = m ? m->currentMemberSpan() : nullptr;
   VeskSystemDataClass* s = veskSystemData();
   VeskCompMaterialDataClass* material = span ? span->materialData() : nullptr;
-  if (material) pbCrossSection->box().setWorldRect(material->boundingRect());
-  PaintCompCrossSection(pbCrossSection->box(), material, m, s, s ? s->compSystemData() : nullptr);
+  const VeskCompSystemDataClass* comp = s ? s->compSystemData() : nullptr;
+  // A drawing file stands for the section when asked; so does a plain or
+  // special section, which has no outline of its own.
+  const SteelMaterialSizeClass* steel =
+      material && material->spanMaterialType() == smt_Steel && material->steelData()
+          ? material->steelData()->materialSize()
+          : nullptr;
+  const ConcreteMaterialSizeClass* concrete =
+      material && material->spanMaterialType() == smt_Concrete && material->concreteData()
+          ? material->concreteData()->materialSize()
+          : nullptr;
+  const bool special = (steel && steel->typeOfSteel() == SP) || (concrete && concrete->typeOfConcrete() == ct_SP);
+  if (!material || !m || !s || m->memberType() == mt_CompAnc || special ||
+      (comp && comp->compData.ShowCrossSectionCAD && material->hasCrossSectionFile())) {
+    if (material) pbCrossSection->box().setWorldRect(material->boundingRect());
+    PaintCompCrossSection(pbCrossSection->box(), material, m, s, comp);
+    return;
+  }
+  // The outline as the picture's axis sees it: turned a quarter for Y.
+  TVeskPaintBox& box = pbCrossSection->box();
+  box.Clear(true);
+  if (VeskMaterialDataClass* d = material->currentData()) {
+    const int w = box.width(), h = box.height();
+    const int margin = std::max(2, int(std::lround(0.05 * std::max(w, h))));
+    TVeskRect r;
+    r.Create(margin, margin, w - margin, h - margin);
+    d->DrawCrossSection(box.canvas(), r, p_LoadAxis == lat_YAxis ? -90 : 0, false, nullptr);
+  }
+  box.UpdateScreen();
 }
 
 void TFrameVeskCompMemberDrawingEditor::LayOutLoadDiagram() {

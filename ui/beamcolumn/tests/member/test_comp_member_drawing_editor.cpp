@@ -231,6 +231,30 @@ TEST_F(CompMemberDrawingEditorTest, TheThreeDMenuEntriesSwapShowAndHideWithTheir
   EXPECT_EQ(frame->ActionDrawTransparent->text(), QStringLiteral("Draw crossection transparent"));
 }
 
+TEST_F(CompMemberDrawingEditorTest, TheSectionBoxTurnsTheSectionAQuarterForTheYAxis) {
+  // B1's timber is deeper than it is wide: upright about X, lying about Y.
+  auto inkedBox = [](const QImage& shot) {
+    QRect box;
+    const QColor background = shot.pixelColor(0, 0);
+    for (int y = 0; y < shot.height(); ++y)
+      for (int x = 0; x < shot.width(); ++x)
+        if (shot.pixelColor(x, y) != background) box |= QRect(x, y, 1, 1);
+    return box;
+  };
+  QRect seen[2];
+  for (LoadAxisTypeSet axis : {lat_XAxis, lat_YAxis}) {
+    b1->setCurrentAxis(axis);
+    auto frame = Frame(b1);
+    ASSERT_TRUE(frame->pbCrossSection->isVisible());
+    seen[axis == lat_YAxis] = inkedBox(frame->pbCrossSection->grab().toImage());
+  }
+  ASSERT_FALSE(seen[0].isEmpty());
+  ASSERT_FALSE(seen[1].isEmpty());
+  EXPECT_GT(seen[0].height(), seen[0].width()) << "about X";
+  EXPECT_GT(seen[1].width(), seen[1].height()) << "about Y";
+  b1->setCurrentAxis(lat_XAxis);
+}
+
 TEST_F(CompMemberDrawingEditorTest, TheMemberViewerShowsThePictureAndADoubleClickClosesIt) {
   TFormVeskCompMemberViewer viewer;
   viewer.setVeskCompMember(b1);
