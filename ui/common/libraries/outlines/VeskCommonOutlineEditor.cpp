@@ -254,11 +254,17 @@ void TFormVeskCommonOutlineEditor::BuildLayout() {
                                                          {"Rotation Angle (deg)", ebRotationAngle}};
   dp->addWidget(ButtonStartPoint, 0, 0);
   dp->addWidget(ButtonFinishWall, 1, 0);
-  int column = 1;
+  // Two rows of label and box pairs: the start and the step, then the
+  // four boxes typed into.
+  int index = 0;
   for (const auto& [text, edit] : labelled) {
-    dp->addWidget(new QLabel(QString::fromLatin1(text), drawingPanel), 0, column);
-    dp->addWidget(edit, 1, column);
-    ++column;
+    const int line = index < 2 || index == 6 ? 0 : 1;
+    const int column = index < 2 ? 1 + 2 * index : index == 6 ? 5 : 1 + 2 * (index - 2);
+    auto* label = new QLabel(QString::fromLatin1(text), drawingPanel);
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    dp->addWidget(label, line, column);
+    dp->addWidget(edit, line, column + 1);
+    ++index;
   }
   view->addWidget(drawingPanel);
   pcMain->addTab(TabSheet2DView, QStringLiteral("2DView"));

@@ -317,10 +317,11 @@ TEST_F(MaterialOutlineEditorTest, CancelOfTheHoleDialogLeavesTheHolesGridUsable)
 TEST_F(MaterialOutlineEditorTest, TheViewsShowTheSectionAndTheDrawnBand) {
   auto d = Open();
   SectionWithHole(*d->materialOutline());
-  const QString shots = qEnvironmentVariable("ZURI_OUTLINE_SHOTS");
+  const bool shots = qEnvironmentVariableIsSet("ZURI_SCREENSHOT_DIR");
   // Shown on a display only: the offscreen platform has no OpenGL surface.
-  if (!shots.isEmpty()) d->show();
+  if (shots) d->show();
   d->pbMain->resize(700, 500);
+  d->RefreshGrids();
   d->FitView();
   QApplication::processEvents();
   d->ActionStartNewEdge();
@@ -330,7 +331,7 @@ TEST_F(MaterialOutlineEditorTest, TheViewsShowTheSectionAndTheDrawnBand) {
   d->drawing().MouseMove(d->drawing().PixelOf({150, 500}), false, false);
   ASSERT_TRUE(d->pbMain->bandShown());
   const QImage view = d->pbMain->grab().toImage();
-  if (!shots.isEmpty()) d->grab().save(shots + QStringLiteral("/outline_2d.png"));
+  SaveReviewShot(d.get(), "outline_2d");
   // The left edge of the section is drawn, the hole's inside is background.
   const QPoint edge = d->drawing().PixelOf({0, 300});
   const QPoint inside = d->drawing().PixelOf({150, 320});
@@ -338,10 +339,10 @@ TEST_F(MaterialOutlineEditorTest, TheViewsShowTheSectionAndTheDrawnBand) {
   EXPECT_NE(view.pixelColor(edge), background);
   d->ActionFinishDrawing();
   EXPECT_FALSE(d->pbMain->bandShown());
-  if (!shots.isEmpty()) {
+  if (shots) {
     d->pcMain->setCurrentWidget(d->TabSheet3DView);
     QApplication::processEvents();
-    d->grab().save(shots + QStringLiteral("/outline_3d.png"));
+    SaveReviewShot(d.get(), "outline_3d");
   }
   d->btnCancel->click();
 }
