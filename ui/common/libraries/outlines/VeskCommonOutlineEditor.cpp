@@ -30,6 +30,10 @@
 #include "VeskOutlineView.h"
 #include "VeskSystemData.h"
 #include "VeskEditorsCommand.h"
+#include "VeskCADFileSelector.h"
+#include "VeskImportDXFReader.h"
+#include "VeskImportFromCADDataEditor.h"
+#include "VeskImportFromCADEditor.h"
 
 namespace {
 
@@ -217,6 +221,16 @@ void TFormVeskCommonOutlineEditor::BuildLayout() {
   linkLayout->addWidget(ebLinkPointY);
   linkLayout->addWidget(new QLabel(QStringLiteral("(mm)"), link));
   left->addWidget(link);
+  auto* cad = new QHBoxLayout;
+  btnImportCAD = new QPushButton(QStringLiteral("Import CAD"), PanelLeft);
+  btnImportCAD->setObjectName(QStringLiteral("btnImportCAD"));
+  btnAddShape = new QPushButton(QStringLiteral("Add shape"), PanelLeft);
+  btnAddShape->setObjectName(QStringLiteral("btnAddShape"));
+  cad->addWidget(btnImportCAD);
+  cad->addWidget(btnAddShape);
+  left->addLayout(cad);
+  connect(btnImportCAD, &QPushButton::clicked, this, [this] { ActionImportCAD(); });
+  connect(btnAddShape, &QPushButton::clicked, this, [this] { ActionAddShape(); });
 
   pcMain = new QTabWidget(PanelMain);
   pcMain->setObjectName(QStringLiteral("pcMain"));
@@ -896,6 +910,45 @@ void TFormVeskCommonOutlineEditor::ActionClearAllEdges() {
   if (p_Drawing->drawing()) p_Drawing->Finish();
   p_Outline->ClearAllData();
   ClearSelection();
+  RefreshGrids();
+  RefreshViews();
+}
+
+void TFormVeskCommonOutlineEditor::ActionImportCAD() {
+  if (!p_Outline) return;
+  TFormVeskCADFileSelector selector(this);
+  selector.InitialiseData(veskJob(), veskModel(), veskSystemData());
+  if (selector.exec() != QDialog::Accepted || selector.CADFileName.isEmpty()) return;
+  TFormVeskImportFromCADEditor editor(this);
+  editor.outline = p_Outline;
+  editor.InitialiseData(veskJob(), veskModel(), veskSystemData());
+  if (!editor.ReadDrawing(selector.CADFileName)) return;
+  ShowDimmer();
+  editor.exec();
+  ReleaseDimmer();
+}
+
+void TFormVeskCommonOutlineEditor::ActionAddShape() {
+  if (!p_Outline) return;
+  TFormVeskImportFromCADDataEditor editor(this);
+  editor.importData = p_Outline->importData();
+  editor.InitialiseData(veskJob(), veskModel(), veskSystemData());
+  ShowDimmer();
+  const int result = editor.exec();
+  ReleaseDimmer();
+  if (result == QDialog::Accepted) AddShapeFromImportData();
+}
+
+void TFormVeskCommonOutlineEditor::AddShapeFromImportData() {
+  if (!p_Outline) return;
+  try {
+    p_Outline->UpdateEdgesFromImportData();
+  } catch (const ECADImportError& e) {
+    Teller().Tell(e.message());
+    return;
+  }
+  if (materialData) materialData->SetToRedraw();
+  FitView();
   RefreshGrids();
   RefreshViews();
 }

@@ -68,6 +68,14 @@ class TFormVeskCommonOutlineEditor : public TFormVeskLibraryDialog {
   void ActionSortNodesAndEdges();
   void ActionClearZeroLengthEdges();
   void ActionClearAllEdges();
+  // "Import CAD": a DXF chosen in the CAD file selector, its ticked layers
+  // read into the outline's imported shape.
+  void ActionImportCAD();
+  // "Add shape": the imported shape placed in its dialog, then added.
+  void ActionAddShape();
+  // Every imported line becomes an edge, the shape's link point on the
+  // outline's; a point beyond the limit is told and nothing is added.
+  void AddShapeFromImportData();
   // A node or an edge made current as a click on it does (1-based).
   void SelectNode(int node);
   void SelectEdge(int edge, bool addToSelection = false);
@@ -113,6 +121,8 @@ class TFormVeskCommonOutlineEditor : public TFormVeskLibraryDialog {
   QCheckBox* chbApplyOutside = nullptr;
   QLineEdit* ebLinkPointX = nullptr;
   QLineEdit* ebLinkPointY = nullptr;
+  QPushButton* btnImportCAD = nullptr;
+  QPushButton* btnAddShape = nullptr;
   QTabWidget* pcMain = nullptr;
   QWidget* TabSheet2DView = nullptr;
   QWidget* TabSheet3DView = nullptr;
