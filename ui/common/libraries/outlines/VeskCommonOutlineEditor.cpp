@@ -325,14 +325,6 @@ void TFormVeskCommonOutlineEditor::BuildLayout() {
   for (const auto& [edit, which] : drawingBoxes) {
     const VeskDrawingBox w = which;
     connect(edit, &QLineEdit::textEdited, this, [this, w] { DrawingBoxEdited(w); });
-    // Enter adds the edge rather than moving on.
-    connect(edit, &QLineEdit::returnPressed, this, [this] {
-      if (p_Drawing->AddDrawnEdge()) {
-        RefreshGrids();
-        pbMain->setFocus();
-        RefreshViews();
-      }
-    });
     edit->installEventFilter(this);
   }
   connect(pcLeft, &QTabWidget::currentChanged, this, [this] { LeftPageChanged(); });
@@ -423,6 +415,11 @@ void TFormVeskCommonOutlineEditor::InitialiseControls() {
   StringGridEdges->SetColumnWidthPx(0, 50);
   StringGridEdges->SetStretchColumn(4);
   StringGridNodes->SetMessageSettings(nullptr, helpKeyword);
+  // Ahead of the settings' Return-as-Tab filter, installed with them.
+  for (QLineEdit* e : {ebOffsetX, ebOffsetY, ebDistance, ebAngle}) {
+    e->removeEventFilter(this);
+    e->installEventFilter(this);
+  }
   ebRotationAngle->setText(QStringLiteral("10"));
   p_Drawing->setRotationStep(10);
   p_Initialize3DView = true;
@@ -1028,11 +1025,23 @@ void TFormVeskCommonOutlineEditor::ActionFinishDrawing() {
 }
 
 bool TFormVeskCommonOutlineEditor::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape &&
-      qobject_cast<QLineEdit*>(watched)) {
-    // Escape in a drawing box hands the band back to the mouse.
-    pbMain->setFocus();
-    return true;
+  const bool drawingBox = watched == ebOffsetX || watched == ebOffsetY || watched == ebDistance || watched == ebAngle;
+  if (drawingBox && event->type() == QEvent::KeyPress) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key == Qt::Key_Escape) {
+      // Escape in a drawing box hands the band back to the mouse.
+      pbMain->setFocus();
+      return true;
+    }
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+      // Enter adds the edge rather than moving on to the next box.
+      if (p_Drawing->AddDrawnEdge()) {
+        RefreshGrids();
+        pbMain->setFocus();
+        RefreshViews();
+      }
+      return true;
+    }
   }
   return TFormVeskLibraryDialog::eventFilter(watched, event);
 }

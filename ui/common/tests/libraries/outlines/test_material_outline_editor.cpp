@@ -198,6 +198,41 @@ TEST_F(MaterialOutlineEditorTest, EdgeCommandsAndTheZeroLengthEdge) {
   EXPECT_EQ(Shown(), QStringList{QStringLiteral("The value for Rotation Angle must be between 1 and 90.")});
 }
 
+TEST_F(MaterialOutlineEditorTest, TypedOffsetsAndEnterDrawThroughTheBoxesAndCancelTakesThemBack) {
+  const QByteArray before = XmlOf(holder->concreteCollection());
+  auto d = Open();
+  d->ActionStartNewEdge();
+  ASSERT_TRUE(d->drawing().drawing());
+  EXPECT_FALSE(d->PanelLeft->isEnabled());
+  ASSERT_TRUE(d->ebOffsetX->isEnabled());
+  // Each box as the user types into it, then Enter: a 1000 square.
+  const std::pair<QLineEdit*, const char*> typed[] = {
+      {d->ebOffsetX, "1000"}, {d->ebOffsetY, "1000"}, {d->ebOffsetX, "-1000"}, {d->ebOffsetY, "-1000"}};
+  for (const auto& [box, text] : typed) {
+    box->selectAll();
+    QTest::keyClicks(box, QString::fromLatin1(text));
+    QTest::keyClick(box, Qt::Key_Return);
+  }
+  CommonOutlineClass* o = d->outline();
+  EXPECT_EQ(o->numberOfEdges(), 4);
+  EXPECT_EQ(o->numberOfNodes(), 4);
+  EXPECT_EQ(d->StringGridNodes->DataRowCount(), 4);
+  // Distance and angle: Offset X shows 0 and Offset Y 1000.
+  d->ebDistance->selectAll();
+  QTest::keyClicks(d->ebDistance, QStringLiteral("1000"));
+  d->ebAngle->selectAll();
+  QTest::keyClicks(d->ebAngle, QStringLiteral("90"));
+  EXPECT_EQ(d->ebOffsetX->text(), QStringLiteral("0"));
+  EXPECT_EQ(d->ebOffsetY->text(), QStringLiteral("1000"));
+  // Escape in the dialog ends drawing; Escape again closes it without OK.
+  QTest::keyClick(d.get(), Qt::Key_Escape);
+  EXPECT_FALSE(d->drawing().drawing());
+  EXPECT_TRUE(d->PanelLeft->isEnabled());
+  EXPECT_EQ(d->ebOffsetY->text(), QStringLiteral("0"));
+  d->btnCancel->click();
+  EXPECT_EQ(XmlOf(holder->concreteCollection()), before);
+}
+
 TEST_F(MaterialOutlineEditorTest, HolesAreNamedAndCheckedAtOk) {
   auto d = Open();
   MaterialOutlineClass* o = d->materialOutline();
