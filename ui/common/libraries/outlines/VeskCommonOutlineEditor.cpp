@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QSplitter>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -362,6 +363,10 @@ void TFormVeskCommonOutlineEditor::BuildLayout() {
     }
   };
   pbMain->box().OnDynamicZoom = [this](TVeskPaintBox*) { p_Drawing->ViewChanged(); };
+  // A double click on the current node or edge swallows the next press.
+  pbMain->box().OnDblClick = [this](TVeskPaintBox*) {
+    if (p_CurrentNodeNumber > 0 || p_CurrentEdgeNumber > 0) p_DoubleClick = true;
+  };
   pbMain->onMousePress = [this](const QPoint& pixel, Qt::MouseButton button, Qt::KeyboardModifiers modifiers) {
     ViewMousePress(pixel, button, modifiers);
   };
@@ -669,12 +674,39 @@ void TFormVeskCommonOutlineEditor::ShowMenu(const QPoint& pixel) {
     menu.addAction(QStringLiteral("New edge"), this, [this] { ActionStartNewEdge(); })->setEnabled(user);
     menu.addAction(QStringLiteral("Finish"), this, [this] { ActionFinishDrawing(); });
     menu.addSeparator();
+    for (const char* what : {"Coordinate System", "Points", "Point Numbers"}) {
+      const QString name = QString::fromLatin1(what);
+      menu.addAction(ShowHideCaption(name), this, [this, name] { ToggleShown(name); });
+    }
+    menu.addSeparator();
     menu.addAction(QStringLiteral("Renumber"), this, [this] { ActionRenumber(); });
     menu.addAction(QStringLiteral("Sort nodes and edges"), this, [this] { ActionSortNodesAndEdges(); });
     menu.addAction(QStringLiteral("Clear Zero Length Edges"), this, [this] { ActionClearZeroLengthEdges(); });
     menu.addAction(QStringLiteral("Clear All Edges"), this, [this] { ActionClearAllEdges(); });
   }
   menu.exec(pbMain->mapToGlobal(pixel));
+}
+
+bool* TFormVeskCommonOutlineEditor::ShownSetting(const QString& what) const {
+  VeskSystemDataClass* s = veskSystemData();
+  if (!s) return nullptr;
+  if (what == QStringLiteral("Coordinate System")) return &s->systemData.ShowCoordinateSystem;
+  if (what == QStringLiteral("Points")) return &s->systemData.ShowNode;
+  if (what == QStringLiteral("Point Numbers")) return &s->systemData.ShowNodeNumber;
+  return nullptr;
+}
+
+QString TFormVeskCommonOutlineEditor::ShowHideCaption(const QString& what) const {
+  const bool* shown = ShownSetting(what);
+  return (shown && *shown ? QStringLiteral("Hide ") : QStringLiteral("Show ")) + what;
+}
+
+void TFormVeskCommonOutlineEditor::ToggleShown(const QString& what) {
+  bool* shown = ShownSetting(what);
+  if (!shown) return;
+  // A setting of the user's: written at once, not undone by Cancel.
+  *shown = !*shown;
+  QTimer::singleShot(10, this, [this] { RefreshViews(); });
 }
 
 // ---------------------------------------------------------------------------

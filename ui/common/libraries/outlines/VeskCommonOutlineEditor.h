@@ -81,6 +81,11 @@ class TFormVeskCommonOutlineEditor : public TFormVeskLibraryDialog {
   void SelectEdge(int edge, bool addToSelection = false);
   void ClearSelection();
   void RotationAngleExit();
+  // "Show Coordinate System", "Show Points", "Show Point Numbers": the
+  // caption by the setting ("Show" while off, "Hide" while on), and the
+  // setting flipped.
+  QString ShowHideCaption(const QString& what) const;
+  void ToggleShown(const QString& what);
   // A drawing box typed into, as its change event reads it.
   void DrawingBoxEdited(VeskDrawingBox box);
 
@@ -179,6 +184,7 @@ class TFormVeskCommonOutlineEditor : public TFormVeskLibraryDialog {
   void PaintView();
   void ShowMenu(const QPoint& pixel);
   QLineEdit* NumberBox(QWidget* parent, const char* name);
+  bool* ShownSetting(const QString& what) const;
   int p_Muted = 0;
 };
 

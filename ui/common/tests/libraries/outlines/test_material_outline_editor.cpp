@@ -189,6 +189,12 @@ TEST_F(MaterialOutlineEditorTest, EdgeCommandsAndTheZeroLengthEdge) {
   EXPECT_TRUE(d->nodesChanged());
   d->ActionApplyPoints();
   EXPECT_EQ(o->GetNode(1)->X(), -250);
+  // The show and hide items follow the settings.
+  settings.systemData.ShowNode = true;
+  EXPECT_EQ(d->ShowHideCaption(QStringLiteral("Points")), QStringLiteral("Hide Points"));
+  d->ToggleShown(QStringLiteral("Points"));
+  EXPECT_FALSE(settings.systemData.ShowNode);
+  EXPECT_EQ(d->ShowHideCaption(QStringLiteral("Points")), QStringLiteral("Show Points"));
   // Rotation steps of 0 or above 90 are refused; the step stays.
   VeskHeadlessMessages().clear();
   d->ebRotationAngle->setText(QStringLiteral("0"));
