@@ -130,7 +130,9 @@ void TFormVeskImportFromCADEditor::btnImportClick() {
   for (int i = 1; i <= p_Drawing->numberOfSpans() && i <= p_SpanLayers.size(); ++i) {
     const VeskImportSpanClass* span = p_Drawing->GetSpan(i);
     if (!span->INode() || !span->JNode() || !Ticked(p_SpanLayers.at(i - 1))) continue;
-    target->AddSpan(target->FindOrAddNode(span->INode()->point()), target->FindOrAddNode(span->JNode()->point()));
+    // In sequence, so that the nodes' order is the same with every compiler.
+    VeskImportNodeClass* from = target->FindOrAddNode(span->INode()->point());
+    target->AddSpan(from, target->FindOrAddNode(span->JNode()->point()));
   }
   target->SetModified();
 }

@@ -107,7 +107,9 @@ TEST_F(ImportFromCADTest, CancelOfTheLayerDialogAfterImportKeepsTheShape) {
 
 TEST_F(ImportFromCADTest, TheDataDialogMovesTurnsAndLinksAndCancelPutsItBack) {
   VeskImportFromCADDataClass& data = *outline.importData();
-  data.AddSpan(data.AddNode(MakePoint3D(100, 100, 0)), data.AddNode(MakePoint3D(1100, 100, 0)));
+  // Node 1 first: the order of a call's arguments is the compiler's.
+  VeskImportNodeClass* first = data.AddNode(MakePoint3D(100, 100, 0));
+  data.AddSpan(first, data.AddNode(MakePoint3D(1100, 100, 0)));
   const std::vector<double> before = ShapeOf();
   {
     auto d = OpenData();
