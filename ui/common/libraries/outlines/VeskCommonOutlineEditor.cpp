@@ -464,10 +464,17 @@ void TFormVeskCommonOutlineEditor::RetakeItems() {
                         : nullptr;
   if (size) material->setCurrentSize(size);
   if (p_MaterialDataIsSize) materialData = size;
+  FrameOpenGLViewer->setDrawingObject(nullptr);
   SetOutline(size ? size->outline() : nullptr);
   p_CurrentEdgeNumber = p_CurrentNodeNumber = -1;
   RefreshGrids();
   RefreshViews();
+}
+
+void TFormVeskCommonOutlineEditor::UndoUnconfirmedChanges() {
+  // The restore rebuilds the sizes: the 3D view lets go of the old one first.
+  if (result() != QDialog::Accepted) FrameOpenGLViewer->setDrawingObject(nullptr);
+  TFormVeskLibraryDialog::UndoUnconfirmedChanges();
 }
 
 TVeskEntryTeller TFormVeskCommonOutlineEditor::Teller() const {

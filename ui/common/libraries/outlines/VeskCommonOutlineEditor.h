@@ -42,6 +42,7 @@ class TFormVeskCommonOutlineEditor : public TFormVeskLibraryDialog {
   virtual void SetOutline(CommonOutlineClass* value);
 
   void InitialiseControls() override;
+  void UndoUnconfirmedChanges() override;
   virtual void RefreshGrids();
   void RefreshViews();
   // The 2D view fitted to the outline again (at zoom 1).

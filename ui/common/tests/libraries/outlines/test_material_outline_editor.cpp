@@ -9,6 +9,7 @@
 #include "ConcreteMaterialUserDefinedOutlineSize.h"
 #include "LibraryDialogTestSupport.h"
 #include "VeskMaterialOutlineEditor.h"
+#include "VeskOpenGLViewer.h"
 #include "VeskOutlineView.h"
 
 namespace {
@@ -304,6 +305,19 @@ TEST_F(MaterialOutlineEditorTest, TheEditedSectionGivesItsPropertiesAndCancelRes
 
   auto d = Open();
   SectionWithHole(*d->materialOutline());
+  // The 3D view draws the size; the Cancel of a hole dialog opened from
+  // here rebuilds it, and the view takes the new one.
+  d->pcMain->setCurrentWidget(d->TabSheet3DView);
+  EXPECT_EQ(d->FrameOpenGLViewer->drawingObject(), size);
+  d->pcLeft->setCurrentWidget(d->tsHoles);
+  d->StringGridHoles->SelectCell(0, 1);
+  QTimer::singleShot(0, [] {
+    if (auto* child = qobject_cast<QDialog*>(QApplication::activeModalWidget())) child->reject();
+  });
+  d->ActionEditHole();
+  size = Size();
+  EXPECT_EQ(d->materialData, size);
+  EXPECT_EQ(d->FrameOpenGLViewer->drawingObject(), size);
   d->btnOK->click();
   ASSERT_EQ(d->result(), QDialog::Accepted);
   ASSERT_TRUE(size->RecalculateProperties());
