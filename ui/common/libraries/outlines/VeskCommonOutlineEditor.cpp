@@ -1111,6 +1111,17 @@ void TFormVeskCommonOutlineEditor::keyPressEvent(QKeyEvent* event) {
       return;
     }
   }
+  if ((event->modifiers() & Qt::ShiftModifier) && !p_Drawing->drawing() &&
+      (key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down)) {
+    TVeskPaintBox& b = pbMain->box();
+    if (key == Qt::Key_Left) b.MoveLeftByFactor();
+    if (key == Qt::Key_Right) b.MoveRightByFactor();
+    if (key == Qt::Key_Up) b.MoveTopByFactor();
+    if (key == Qt::Key_Down) b.MoveBottomByFactor();
+    p_Drawing->ViewChanged();
+    pbMain->update();
+    return;
+  }
   if (key == Qt::Key_PageUp || key == Qt::Key_PageDown) {
     if (key == Qt::Key_PageUp)
       pbMain->box().ZoomInByFactor();

@@ -240,6 +240,29 @@ TEST_F(MaterialOutlineEditorTest, TypedOffsetsAndEnterDrawThroughTheBoxesAndCanc
   EXPECT_EQ(XmlOf(holder->concreteCollection()), before);
 }
 
+TEST_F(MaterialOutlineEditorTest, ZoomAndPanKeepTheBandOnItsWorldPoints) {
+  auto d = Open();
+  d->pbMain->resize(700, 500);
+  Rectangle(*d->outline(), 1000, 1000);
+  d->FitView();
+  TVeskPaintBox& view = d->pbMain->box();
+  const double scale = view.xscale(), shift = view.hShift();
+  QTest::keyClick(d.get(), Qt::Key_Left, Qt::ShiftModifier);
+  EXPECT_NE(view.hShift(), shift);
+  d->drawing().StartFromNode(3);
+  ASSERT_TRUE(d->drawing().bandShown());
+  d->drawing().TypeInto(VeskDrawingBox::OffsetX, 500);
+  QTest::keyClick(d.get(), Qt::Key_PageUp);
+  EXPECT_NE(view.xscale(), scale);
+  EXPECT_TRUE(d->drawing().zoomed());
+  // After the zoom the band's ends are the pixels of its world points.
+  EXPECT_EQ(d->drawing().startPixel(), d->drawing().PixelOf(d->drawing().startPointActual()));
+  EXPECT_EQ(d->drawing().endPixel(), d->drawing().PixelOf(d->drawing().endPointActual()));
+  d->drawing().MouseMove(d->drawing().PixelOf({1200, 1000}), false, false);
+  EXPECT_FALSE(d->drawing().zoomed());
+  d->btnCancel->click();
+}
+
 TEST_F(MaterialOutlineEditorTest, HolesAreNamedAndCheckedAtOk) {
   auto d = Open();
   MaterialOutlineClass* o = d->materialOutline();
