@@ -17,6 +17,7 @@ namespace {
 
 struct Segment {
   double x1, y1, x2, y2;
+  QString layer;
 };
 
 // Collects straight segments; a bad number or too many segments marks the
@@ -40,10 +41,12 @@ class SegmentCollector : public DL_CreationAdapter {
 
   void addLine(const DL_LineData& d) override {
     FlushPolyline();
+    p_SegmentLayer = EntityLayer();
     if (Usable({d.x1, d.y1, d.x2, d.y2})) Add(d.x1, d.y1, d.x2, d.y2);
   }
   void addArc(const DL_ArcData& d) override {
     FlushPolyline();
+    p_SegmentLayer = EntityLayer();
     if (!Usable({d.cx, d.cy, d.radius, d.angle1, d.angle2}) || !UsableRadius(d.radius)) return;
     double sweep = std::fmod(d.angle2 - d.angle1, 360.0);
     if (sweep <= 0) sweep += 360;
@@ -51,6 +54,7 @@ class SegmentCollector : public DL_CreationAdapter {
   }
   void addCircle(const DL_CircleData& d) override {
     FlushPolyline();
+    p_SegmentLayer = EntityLayer();
     if (!Usable({d.cx, d.cy, d.radius}) || !UsableRadius(d.radius)) return;
     AddArc(d.cx, d.cy, d.radius, 0, 2 * M_PI);
   }
@@ -58,6 +62,8 @@ class SegmentCollector : public DL_CreationAdapter {
     FlushPolyline();
     p_InPolyline = true;
     p_Closed = (d.flags & 1) != 0;
+    // The vertices are flushed when the next entity's layer is already read.
+    p_PolylineLayer = EntityLayer();
   }
   void addVertex(const DL_VertexData& d) override {
     if (!p_InPolyline) return;
@@ -82,6 +88,7 @@ class SegmentCollector : public DL_CreationAdapter {
     if (!p_InPolyline) return;
     p_InPolyline = false;
     const size_t n = p_Vertices.size();
+    p_SegmentLayer = p_PolylineLayer;
     if (n >= 2) {
       const size_t pieces = p_Closed ? n : n - 1;
       for (size_t i = 0; i < pieces; ++i) AddBulged(p_Vertices[i], p_Vertices[(i + 1) % n]);
@@ -112,7 +119,7 @@ class SegmentCollector : public DL_CreationAdapter {
   void Add(double x1, double y1, double x2, double y2) {
     if (!failure.isEmpty() || p_InBlock) return;
     if (int(segments.size()) >= MaxImportSegments) return Refuse(TooMany());
-    segments.push_back({x1, y1, x2, y2});
+    segments.push_back({x1, y1, x2, y2, p_SegmentLayer});
   }
   // Straight pieces of at most 10 degrees.
   void AddArc(double cx, double cy, double r, double start, double sweep) {
@@ -144,7 +151,11 @@ class SegmentCollector : public DL_CreationAdapter {
     AddArc(cx, cy, std::fabs(r), std::atan2(a.y - cy, a.x - cx), theta);
   }
 
+  QString EntityLayer() { return QString::fromStdString(getAttributes().getLayer()); }
+
   TVeskDXFCountGuard p_Counts{MaxImportSegments};
+  QString p_SegmentLayer;
+  QString p_PolylineLayer;
   bool p_InBlock = false;
   bool p_InPolyline = false;
   bool p_Closed = false;
@@ -158,7 +169,7 @@ QString FarCoordinateMessage() {
       .arg(MaxImportCoordinate, 0, 'f', 0);
 }
 
-void ReadImportDataFromCADFile(const QString& fileName, VeskImportFromCADDataClass& data) {
+void ReadImportDataFromCADFile(const QString& fileName, VeskImportFromCADDataClass& data, QStringList* spanLayers) {
   const QFileInfo info(fileName);
   if (info.suffix().compare(QStringLiteral("dxf"), Qt::CaseInsensitive) != 0)
     throw ECADImportError(
@@ -188,6 +199,7 @@ void ReadImportDataFromCADFile(const QString& fileName, VeskImportFromCADDataCla
         QStringLiteral("The drawing %1 holds no lines, polylines, arcs or circles to import.").arg(info.fileName()));
 
   data.Clear();
+  if (spanLayers) spanLayers->clear();
   QHash<QPair<float, float>, VeskImportNodeClass*> nodes;
   auto node = [&](double x, double y) {
     const QPair<float, float> key{float(x), float(y)};
@@ -196,6 +208,9 @@ void ReadImportDataFromCADFile(const QString& fileName, VeskImportFromCADDataCla
     nodes.insert(key, created);
     return created;
   };
-  for (const Segment& s : segments) data.AddSpan(node(s.x1, s.y1), node(s.x2, s.y2));
+  for (const Segment& s : segments) {
+    data.AddSpan(node(s.x1, s.y1), node(s.x2, s.y2));
+    if (spanLayers) spanLayers->append(s.layer);
+  }
   data.SetModified();
 }

@@ -4,6 +4,7 @@
 // distinct end point, one span per straight segment, curves split into
 // straight pieces. Other CAD formats are refused.
 #include <QString>
+#include <QStringList>
 
 #include "VeskExceptions.h"
 
@@ -25,5 +26,7 @@ QString FarCoordinateMessage();
 // Replaces the container's nodes and spans with the drawing's. Raises
 // ECADImportError, leaving the container as it was, for a file that is not
 // a DXF drawing, cannot be read, holds an unusable number, too many
-// segments, or nothing to import.
-void ReadImportDataFromCADFile(const QString& fileName, VeskImportFromCADDataClass& data);
+// segments, or nothing to import. spanLayers, when given, receives the
+// layer of each span in the container's order.
+void ReadImportDataFromCADFile(const QString& fileName, VeskImportFromCADDataClass& data,
+                               QStringList* spanLayers = nullptr);

@@ -9,6 +9,7 @@
 
 #include "VeskBaseEditor.h"
 #include "VeskCellGrid.h"
+#include "VeskObject.h"
 
 class VeskCommonBaseModelClass;
 class VeskMemberScheduleClass;

@@ -379,6 +379,22 @@ TEST_F(DXFImport, ReadsLinesPolylinesArcsAndCircles) {
   EXPECT_NEAR(data.currentNode->X(), 0, 1e-6);
 }
 
+TEST_F(DXFImport, EachSpanKeepsTheLayerOfItsEntity) {
+  // A polyline's vertices are flushed when the next entity is read: its
+  // spans keep the polyline's layer, not the next entity's.
+  const QByteArray body = Entities(
+      "0\nLWPOLYLINE\n8\nSECTION\n90\n3\n70\n0\n10\n0\n20\n0\n10\n100\n20\n0\n10\n100\n20\n50\n"
+      "0\nLINE\n8\nDIMS\n10\n0\n20\n-20\n11\n100\n21\n-20\n"
+      "0\nCIRCLE\n8\nHOLES\n10\n50\n20\n20\n30\n0\n40\n5\n");
+  VeskImportFromCADDataClass data(nullptr);
+  QStringList layers;
+  ReadImportDataFromCADFile(Write(QStringLiteral("layers.dxf"), body), data, &layers);
+  ASSERT_EQ(data.numberOfSpans(), 2 + 1 + 36);
+  ASSERT_EQ(layers.size(), data.numberOfSpans());
+  EXPECT_EQ(layers.mid(0, 3), (QStringList{QStringLiteral("SECTION"), QStringLiteral("SECTION"), QStringLiteral("DIMS")}));
+  EXPECT_EQ(layers.count(QStringLiteral("HOLES")), 36);
+}
+
 TEST_F(DXFImport, BlockDefinitionsAreLeftOut) {
   const QByteArray body =
       "0\nSECTION\n2\nBLOCKS\n0\nBLOCK\n8\n0\n2\nB1\n70\n0\n10\n0\n20\n0\n30\n0\n"
