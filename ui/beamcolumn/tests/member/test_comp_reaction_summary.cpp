@@ -45,11 +45,15 @@ TEST_F(CompReactionSummaryTest, AFailingCalculationOfAllMarksOpensNothing) {
   // The first mark's calculation leaves an input error: the run stops.
   engine.onCalculate = [](VeskCompMemberClass&) { InputErrorCodes.Include(icc_CalculationHalted); };
   for (int i = 1; i <= model->numberOfMembers(); ++i) model->GetMember(i)->SetToCalculate();
-  // Should it open, it is closed again rather than left waiting.
-  QTimer::singleShot(3000, [] {
+  // Should it open, it is closed again rather than left waiting; the timer
+  // ends with the test, so it never closes a later test's window.
+  QTimer closer;
+  QObject::connect(&closer, &QTimer::timeout, [] {
     if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
   });
+  closer.start(50);
   EXPECT_FALSE(ShowCompReactionSummary(Editor()));
+  closer.stop();
   EXPECT_GE(engine.calculations.value(QStringLiteral("B1")), 1);
   EXPECT_TRUE(Settings()->systemData.CalculateAllFailed);
   for (QWidget* w : QApplication::topLevelWidgets())
