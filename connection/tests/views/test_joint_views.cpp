@@ -66,6 +66,24 @@ class JointViewsTest : public JointDesignTest {
     j->boltTopData()->boltData.PitchCircleDiameter = pcd;
     return j;
   }
+  // A 260 x 12 cap plate, 150 welded over the column, 200 bolted to the
+  // rafter by two rows of one M20, 40 down and 70 apart, 40 from the joint.
+  void AddCapPlate(ZoziRuvururJointClass* j) {
+    RafterCapPlateDataClass* cap = j->rafterCapPlateData();
+    cap->capData.ToApply = true;
+    cap->capData.Width = 260;
+    cap->capData.Thickness = 12;
+    cap->columnData()->sideData.WeldTo = true;
+    cap->columnData()->sideData.PlateLength = 150;
+    cap->rafterData()->sideData.WeldTo = false;
+    cap->rafterData()->sideData.PlateLength = 200;
+    ChooseM20(cap->rafterData()->boltData());
+    cap->rafterData()->boltData()->boltData.NumberOfRow = 2;
+    cap->rafterData()->boltData()->boltData.NumberOfColumn = 1;
+    cap->rafterData()->boltData()->boltData.TopOffSet = 40;
+    cap->rafterData()->boltData()->boltData.BoltSpacing = 70;
+    cap->rafterData()->boltData()->boltData.SideOffSet = 40;
+  }
   const ConnectDrawRecord::Plate* Plate(const ConnectDrawRecord& r, const char* view, const char* name) {
     for (const auto& p : r.plates)
       if (p.view == QLatin1String(view) && p.name == QLatin1String(name)) return &p;
@@ -283,20 +301,7 @@ TEST_F(JointViewsTest, RafterHaunchFlangeEndsOnTheRafterOrAtTheDrawnEnd) {
 
 TEST_F(JointViewsTest, FlangeJointWithCapPlateAndDoublersDimensionsThePlanAndNotesTheDoublers) {
   ZoziRuvururJointClass* j = J1();
-  RafterCapPlateDataClass* cap = j->rafterCapPlateData();
-  cap->capData.ToApply = true;
-  cap->capData.Width = 260;
-  cap->capData.Thickness = 12;
-  cap->columnData()->sideData.WeldTo = true;
-  cap->columnData()->sideData.PlateLength = 150;
-  cap->rafterData()->sideData.WeldTo = false;
-  cap->rafterData()->sideData.PlateLength = 200;
-  ChooseM20(cap->rafterData()->boltData());
-  cap->rafterData()->boltData()->boltData.NumberOfRow = 2;
-  cap->rafterData()->boltData()->boltData.NumberOfColumn = 1;
-  cap->rafterData()->boltData()->boltData.TopOffSet = 40;
-  cap->rafterData()->boltData()->boltData.BoltSpacing = 70;
-  cap->rafterData()->boltData()->boltData.SideOffSet = 40;
+  AddCapPlate(j);
   j->doublerPlateTopData()->setToApply(true);
   j->doublerPlateBottomData()->setToApply(true);
   j->doublerPlateTopData()->plateData.Thickness = 10;
@@ -600,18 +605,7 @@ TEST_F(JointViewsTest, ABoltedCapPlatePartHasABoltLineSquareToTheSlope) {
   for (const Case& c : cases) {
     ZoziRuvururJointClass* j = J1();
     j->rafterSteelData()->setRafterAngle(c.angle);
-    RafterCapPlateDataClass* cap = j->rafterCapPlateData();
-    cap->capData.ToApply = true;
-    cap->capData.Width = 260;
-    cap->capData.Thickness = 12;
-    cap->columnData()->sideData.WeldTo = true;
-    cap->columnData()->sideData.PlateLength = 150;
-    cap->rafterData()->sideData.WeldTo = false;
-    cap->rafterData()->sideData.PlateLength = 200;
-    ChooseM20(cap->rafterData()->boltData());
-    cap->rafterData()->boltData()->boltData.NumberOfRow = 2;
-    cap->rafterData()->boltData()->boltData.NumberOfColumn = 1;
-    cap->rafterData()->boltData()->boltData.SideOffSet = 40;
+    AddCapPlate(j);
     j->CalculateGeometry(&settings);
     ASSERT_TRUE(j->needCapPlate());
     const ConnectDrawRecord r = Draw(j);
