@@ -420,3 +420,8 @@ bool DrawFrameSymbol(TVeskCanvas& canvas, const QString& name, const TRect& s) {
   canvas.setBrush(keep);
   return true;
 }
+
+void PrintFrameSummaryTable(TFrameSummaryPage& page, const TFrameSummaryTable& table) {
+  if (!page.canvas) return;
+  TTableDrawer(page, table).Run();
+}
