@@ -231,13 +231,15 @@ TFrameSummaryTable FrameAppliedLoadsTable(const VeskCompFrameModelClass& f, cons
       for (int k = 1; k <= s->numberOfFrameLoads(); ++k) {
         const VeskCompFrameMemberSpanLoadClass* r = s->GetFrameLoad(k);
         if (r->loadType() != flt_Load || r->name() != load->name()) continue;
+        // Items: line, member, type code, the distances from the left and
+        // from the right end (m), the start and end magnitudes (kN/m).
         const QStringList it = Items(r->loadString());
         const auto code = Real(Item(it, 3));
         const QStringList cells{load->name(), code ? FrameMemberLoadType(int(std::lround(*code))) : QStringLiteral("Unknown"),
-                                RoundedItem(settings.pressureRound(), Item(it, 4)),
-                                RoundedItem(settings.pressureRound(), Item(it, 5)),
-                                RoundedItem(settings.distanceRound(), Item(it, 6), 1000),
-                                RoundedItem(settings.distanceRound(), Item(it, 7), 1000)};
+                                RoundedItem(settings.pressureRound(), Item(it, 6)),
+                                RoundedItem(settings.pressureRound(), Item(it, 7)),
+                                RoundedItem(settings.distanceRound(), Item(it, 4), 1000),
+                                RoundedItem(settings.distanceRound(), Item(it, 5), 1000)};
         g.Add(load->name() + QChar(0x1F) + FrameLoadStringPart(r->loadString(), flt_Load), cells, s->name());
       }
     }

@@ -93,7 +93,7 @@ class TTableDrawer {
     Measure(m);
     captionLines = 1;
     for (const TFrameTableColumn& c : t.columns)
-      if (!c.caption2.isEmpty() || c.group >= 0) captionLines = 2;
+      if (!c.caption2.isEmpty() || !GroupHeadingOf(c).isEmpty()) captionLines = 2;
     int fixedWidth = 0;
     std::vector<int> groupWidths(size_t(t.groupHeadings.size()), 0);
     for (size_t i = 0; i < t.columns.size(); ++i) {
@@ -117,6 +117,8 @@ class TTableDrawer {
 
  private:
   TVeskCanvas& Measuring() const { return p.measure ? *p.measure : *p.canvas; }
+  // The heading of the column's group; empty for a fixed column.
+  QString GroupHeadingOf(const TFrameTableColumn& c) const { return c.group >= 0 ? t.groupHeadings.value(c.group) : QString(); }
 
   void Measure(TVeskCanvas& m) {
     layout.assign(t.columns.size(), {});
@@ -243,7 +245,7 @@ class TTableDrawer {
         }
         at += layout[size_t(i)].width + gap;
       }
-      if (gx < 0) continue;
+      if (gx < 0 || t.groupHeadings[g].isEmpty()) continue;
       const int w = c.TextWidth(t.groupHeadings[g]);
       c.TextOut(gx + (gr - gx - w) / 2, y + 1, t.groupHeadings[g]);
       Segment(c, gx - gap / 2, y + rowH, gr + gap / 2, y + rowH);
@@ -252,7 +254,7 @@ class TTableDrawer {
       const TFrameTableColumn& col = t.columns[size_t(i)];
       const TColumnLayout& l = layout[size_t(i)];
       Segment(c, cx - gap / 2, y, cx - gap / 2, bottom);
-      if (col.group < 0 || captionLines == 1) {
+      if (GroupHeadingOf(col).isEmpty()) {
         c.TextOut(cx, y + 1, col.caption1);
         if (!col.caption2.isEmpty()) c.TextOut(cx, y + 1 + rowH, col.caption2);
       } else {

@@ -214,17 +214,20 @@ TEST_F(FrameSummaryTest, MemberLoadTypesAndTheAppliedLoadsTable) {
   VeskCompFrameMemberSpanClass* s1 = Span(a, b, "310UB40.4", 0);
   VeskCompFrameMemberSpanClass* s2 = Span(b, a, "310UB40.4", 0);
   Load("DL", flt_Load, true);
-  // Items: line, member, code, start and end magnitude (kN/m), left and
-  // right distance (m): 0.5 m prints as 500 mm.
-  Record(s1, "DL", flt_Load, "1 1 -14 -2.5 -2.5 0.5 0");
-  Record(s2, "DL", flt_Load, "2 2 -14 -2.5 -2.5 0.5 0");
+  // Items: line, member, code, distance from the left and from the right
+  // end (m), start and end magnitude (kN/m): 0.5 m prints as 500 mm, 0.25 m
+  // as 250 mm.
+  Record(s1, "DL", flt_Load, "1 1 -14 0.5 0.25 -2.5 -4");
+  Record(s2, "DL", flt_Load, "2 2 -14 0.5 0.25 -2.5 -4");
   const TFrameSummaryTable t = FrameAppliedLoadsTable(*frame, settings(), measure, 2000);
   ASSERT_EQ(t.rows.size(), 1u);
   const QStringList& r = t.rows[0].cells;
   EXPECT_EQ(r[0], QStringLiteral("DL"));
   EXPECT_EQ(r[1], QStringLiteral("U"));
   EXPECT_EQ(r[2], settings().pressureRound()->GetString(-2.5));
+  EXPECT_EQ(r[3], settings().pressureRound()->GetString(-4.0));
   EXPECT_EQ(r[4], settings().distanceRound()->GetString(500.0));
+  EXPECT_EQ(r[5], settings().distanceRound()->GetString(250.0));
   EXPECT_EQ(r[6], QStringLiteral("1 2"));
 }
 
@@ -377,6 +380,8 @@ TEST_F(FrameSummaryPdfTest, EachChosenFramePrintsItsSummary) {
   TReportRun run = NewRun();
   run.model = job.model.get();
   ASSERT_TRUE(PrintReportPasses(screen, run, false, table));
+  if (!qEnvironmentVariableIsEmpty("ZURI_SCREENSHOT_DIR"))
+    QFile::copy(PdfPath(), QDir(qEnvironmentVariable("ZURI_SCREENSHOT_DIR")).filePath(QStringLiteral("frame_summary.pdf")));
   const PdfPages pdf = ReadPdf(PdfPath());
   const QString all = pdf.texts.join(u'\n');
   EXPECT_EQ(all.count(QStringLiteral("FRAME SUMMARY : PORTAL")), 1) << all.toStdString();
