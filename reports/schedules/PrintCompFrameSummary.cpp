@@ -2,6 +2,7 @@
 
 #include <QFileInfo>
 #include <QHash>
+#include <QSet>
 #include <QImage>
 #include <QImageReader>
 #include <QPainter>
@@ -107,12 +108,16 @@ struct TNamedGroups {
   QStringList keys;
   QHash<QString, QStringList> names;
   QHash<QString, QStringList> cells;
+  // Each name once per group, found without walking the group's list.
+  QSet<QString> seen;
   void Add(const QString& key, const QStringList& rowCells, const QString& name) {
     if (!names.contains(key)) {
       keys << key;
       cells.insert(key, rowCells);
     }
-    if (!names[key].contains(name)) names[key] << name;
+    if (seen.contains(key + QChar(0x1E) + name)) return;
+    seen.insert(key + QChar(0x1E) + name);
+    names[key] << name;
   }
 };
 
@@ -330,13 +335,19 @@ TFrameSummaryTable FrameActionsTable(const VeskCompFrameModelClass& f, const Ves
       if (f.viewFlag(a.flag))
         t.columns.push_back(TFrameTableColumn{QString(), QString::fromLatin1(a.caption), TFrameCell::Number, -1, int(g)});
   }
+  // The spans at each node in span order, gathered once.
+  QHash<const VeskNodeClass*, std::vector<const VeskCompFrameMemberSpanClass*>> atNode;
+  for (int k = 1; k <= f.numberOfMemberSpans(); ++k) {
+    const VeskCompFrameMemberSpanClass* s = f.GetMemberSpan(k);
+    if (!Listed(f, s)) continue;
+    if (s->INode()) atNode[s->INode()].push_back(s);
+    if (s->JNode() && s->JNode() != s->INode()) atNode[s->JNode()].push_back(s);
+  }
   for (int i = 1; i <= f.numberOfNodes(); ++i) {
     const VeskCompFrameNodeClass* n = f.GetNode(i);
     if (!Listed(f, n)) continue;
     bool firstOfNode = true;
-    for (int k = 1; k <= f.numberOfMemberSpans(); ++k) {
-      const VeskCompFrameMemberSpanClass* s = f.GetMemberSpan(k);
-      if (!Listed(f, s) || (s->INode() != n && s->JNode() != n)) continue;
+    for (const VeskCompFrameMemberSpanClass* s : atNode.value(n)) {
       const bool fromStart = s->INode() == n;
       TFrameTableRow row;
       row.cells << (firstOfNode ? n->name() : QString()) << s->name()
