@@ -150,6 +150,15 @@ int ListWidth(TVeskCanvas& canvas, const TFrameSummaryTable& t, int available) {
   return std::max(caption, available - used - 2 * gap);
 }
 
+// The groups' rows, the name list (last column) wrapped into what the other
+// columns leave of the available width.
+void FillGroupRows(TFrameSummaryTable& t, const TNamedGroups& g, TVeskCanvas& canvas, int available) {
+  for (const QString& key : g.keys) t.rows.push_back({g.cells.value(key) << QString()});
+  const int listWidth = ListWidth(canvas, t, available);
+  t.rows.clear();
+  AddGroupRows(t, g, canvas, listWidth);
+}
+
 TFrameTableColumn Col(const char* c1, const char* c2 = "", TFrameCell kind = TFrameCell::Text, int start = -1) {
   return TFrameTableColumn{QString::fromLatin1(c1), QString::fromLatin1(c2), kind, start, -1};
 }
@@ -206,10 +215,7 @@ TFrameSummaryTable FrameSizesTable(const VeskCompFrameModelClass& f, TVeskCanvas
     const QString orientation = FormatFloatDecimals(0, 0, s->sectionRotation(), 2) + QStringLiteral("^0^");
     g.Add(s->sectionSize() + QChar(0x1F) + orientation, {s->sectionSize(), orientation}, s->name());
   }
-  for (const QString& key : g.keys) t.rows.push_back({g.cells.value(key) << QString()});
-  const int listWidth = ListWidth(canvas, t, available);
-  t.rows.clear();
-  AddGroupRows(t, g, canvas, listWidth);
+  FillGroupRows(t, g, canvas, available);
   return t;
 }
 
@@ -249,10 +255,7 @@ TFrameSummaryTable FrameAppliedLoadsTable(const VeskCompFrameModelClass& f, cons
       }
     }
   }
-  for (const QString& key : g.keys) t.rows.push_back({g.cells.value(key) << QString()});
-  const int listWidth = ListWidth(canvas, t, available);
-  t.rows.clear();
-  AddGroupRows(t, g, canvas, listWidth);
+  FillGroupRows(t, g, canvas, available);
   return t;
 }
 
@@ -303,10 +306,7 @@ TFrameSummaryTable FrameJointLoadsTable(const VeskCompFrameModelClass& f, const 
       }
     }
   }
-  for (const QString& key : g.keys) t.rows.push_back({g.cells.value(key) << QString()});
-  const int listWidth = ListWidth(canvas, t, available);
-  t.rows.clear();
-  AddGroupRows(t, g, canvas, listWidth);
+  FillGroupRows(t, g, canvas, available);
   return t;
 }
 

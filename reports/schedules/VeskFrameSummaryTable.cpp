@@ -299,31 +299,31 @@ class TTableDrawer {
 
 }  // namespace
 
-int TFrameSummaryPage::LineHeight() const {
-  TVeskCanvas& c = measure ? *measure : *canvas;
+namespace {
+
+// A measure of the base font at size S on the measuring canvas, at least 1.
+template <class F>
+int AtBaseSize(const TFrameSummaryPage& page, F measureOf) {
+  TVeskCanvas& c = page.measure ? *page.measure : *page.canvas;
   const QFont keep = c.font();
-  c.setFont(SizedFont(keep, baseSize, false, false));
-  const int h = std::max(1, c.TextHeight(QStringLiteral("H")));
+  c.setFont(SizedFont(keep, page.baseSize, false, false));
+  const int v = std::max(1, measureOf(c));
   c.setFont(keep);
-  return h;
+  return v;
+}
+
+}  // namespace
+
+int TFrameSummaryPage::LineHeight() const {
+  return AtBaseSize(*this, [](TVeskCanvas& c) { return c.TextHeight(QStringLiteral("H")); });
 }
 
 int TFrameSummaryPage::WWidth() const {
-  TVeskCanvas& c = measure ? *measure : *canvas;
-  const QFont keep = c.font();
-  c.setFont(SizedFont(keep, baseSize, false, false));
-  const int w = std::max(1, c.TextWidth(QStringLiteral("W")));
-  c.setFont(keep);
-  return w;
+  return AtBaseSize(*this, [](TVeskCanvas& c) { return c.TextWidth(QStringLiteral("W")); });
 }
 
 int TFrameSummaryPage::HWidth() const {
-  TVeskCanvas& c = measure ? *measure : *canvas;
-  const QFont keep = c.font();
-  c.setFont(SizedFont(keep, baseSize, false, false));
-  const int w = std::max(1, c.TextWidth(QStringLiteral("H")));
-  c.setFont(keep);
-  return w;
+  return AtBaseSize(*this, [](TVeskCanvas& c) { return c.TextWidth(QStringLiteral("H")); });
 }
 
 void TFrameSummaryPage::Line(const QString& text, bool bold, int size) {

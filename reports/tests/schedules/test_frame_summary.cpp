@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 
 #include "../../../beamcolumn/tests/support/CompTestJob.h"
 #include "../../../graphics/tests/RecordingPaintDevice.h"
@@ -149,6 +150,29 @@ TEST_F(FrameSummaryTest, EveryFlagOffPrintsTheTitleBlockOnly) {
   frame->setViewFlag(fvf_ShowNodeData, true);
   Draw();
   EXPECT_EQ(Count(QStringLiteral("No nodes found on file")), 1);
+}
+
+TEST_F(FrameSummaryTest, ThePictureIsAThirdOfThePageWideAndOnlyARegularFileIsRead) {
+  AllFlags(false);
+  frame->setViewFlag(fvf_ShowDrawing, true);
+  QTemporaryDir folder;
+  QImage picture(300, 150, QImage::Format_RGB32);
+  picture.fill(Qt::red);
+  const QString file = folder.filePath(QStringLiteral("frame.png"));
+  ASSERT_TRUE(picture.save(file));
+  const int without = Draw().Bottom;
+  // 2300 div 3 = 766 px wide, 766 x 150 / 300 = 383 px high.
+  frame->setImageFile(file);
+  EXPECT_EQ(Draw().Bottom - without, 383);
+  // A folder, a missing file or a file that is no picture: none.
+  QFile junk(folder.filePath(QStringLiteral("junk.png")));
+  ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
+  junk.write("not a picture");
+  junk.close();
+  for (const QString& name : {folder.path(), folder.filePath(QStringLiteral("gone.png")), junk.fileName()}) {
+    frame->setImageFile(name);
+    EXPECT_EQ(Draw().Bottom, without) << name.toStdString();
+  }
 }
 
 TEST_F(FrameSummaryTest, LongNodeTablesAreSetInBlocksSideBySide) {
