@@ -332,6 +332,55 @@ TEST_F(FrameSummaryTest, NonlinearPartsNeedANonlinearLoadInTheFirstCombination) 
   EXPECT_TRUE(Texts().join(u'|').contains(QStringLiteral("Member Nonlinear actions at nodes - (2nd order)")));
 }
 
+TEST_F(FrameSummaryTest, ColumnGroupsThatDoNotFitFormFurtherParts) {
+  // Fixed 100 px, groups of 50: 100 + 50 + 50 = 200 <= 220, a third would
+  // make 250: it opens the second part. A group wider than the page still
+  // gets a part of its own.
+  using Parts = std::vector<std::vector<int>>;
+  EXPECT_EQ(FrameTableParts(100, {50, 50, 50}, 220), (Parts{{0, 1}, {2}}));
+  EXPECT_EQ(FrameTableParts(100, {500, 50}, 220), (Parts{{0}, {1}}));
+  EXPECT_EQ(FrameTableParts(100, {}, 220), (Parts{{}}));
+
+  VeskCompFrameNodeClass* a = Node(0, 0);
+  VeskCompFrameNodeClass* b = Node(6000, 0);
+  VeskCompFrameMemberSpanClass* s = Span(a, b, "310UB40.4", 0);
+  static const char* const names[] = {"CASE1", "CASE2", "CASE3", "CASE4", "CASE5", "CASE6"};
+  for (const char* n : names) {
+    Load(n, flt_Load, true);
+    Record(s, n, flt_Action, "1 10 -20 0 0 0 30 -10 20 0 0 0 -30");
+  }
+  AllFlags(false);
+  frame->setViewFlag(fvf_ShowNodeActionsL, true);
+  for (FrameViewFlag f : {fvf_ShowAxialAtNode, fvf_ShowShearAtNode, fvf_ShowMomentAtNode}) frame->setViewFlag(f, true);
+  Draw(-1, 700);
+  const int parts = Count(QStringLiteral("Member Linear actions at nodes"));
+  EXPECT_GT(parts, 1);
+  // Each part repeats the fixed columns and every row; each load is in one.
+  EXPECT_EQ(Count(QStringLiteral("NODE")), parts);
+  EXPECT_EQ(Count(QStringLiteral("90.00")) + Count(QStringLiteral("0.00")), 2 * parts);
+  for (const char* n : names) EXPECT_EQ(Count(QString::fromLatin1(n)), 1) << n;
+  // The note follows the last part only.
+  EXPECT_EQ(Count(QStringLiteral("Axial and Shear values are in kN, Moment is in kNm")), 1);
+}
+
+TEST_F(FrameSummaryTest, ASectionGroupDrawsItsTablesOnly) {
+  Node(0, 0);
+  Load("DL", flt_Load, true);
+  AllFlags(true);
+  EXPECT_EQ(FrameSummaryGroups(*frame), (std::vector<int>{1, 2, 3}));
+  Draw(2);
+  EXPECT_EQ(Count(QStringLiteral("Member Linear actions at nodes")), 1);
+  EXPECT_EQ(Count(QStringLiteral("Node Co-Ordinates")), 0);
+  // Without any action table the second group that counts is the results.
+  frame->setViewFlag(fvf_ShowNodeActionsL, false);
+  EXPECT_EQ(FrameSummaryGroups(*frame), (std::vector<int>{1, 3}));
+  Draw(2);
+  EXPECT_EQ(Count(QStringLiteral("Linear Reactions (kN)")), 1);
+  EXPECT_EQ(Count(QStringLiteral("Member Linear actions at nodes")), 0);
+  Draw(3);
+  EXPECT_EQ(Texts().size(), 2);
+}
+
 TEST_F(FrameSummaryTest, ExtremeRowsAreBoldItalic) {
   VeskCompFrameNodeClass* a = Node(0, 0);
   VeskCompFrameNodeClass* b = Node(1000, 0);
