@@ -304,6 +304,37 @@ TEST_F(FrameSummaryTest, DeflectionsCarryTheCreepFactorAndItsNote) {
   EXPECT_FALSE(Texts().join(u'|').contains(QStringLiteral("creep")));
 }
 
+TEST_F(FrameSummaryTest, CombinationTablesAddTheFirstCombinationAndCreepWhereItApplies) {
+  VeskCompFrameNodeClass* a = Node(0, 0);
+  // Combination 1: G applied (and crept), Q not; combination 2: Q alone.
+  Load("G", flt_Load, true, 1);
+  Load("Q", flt_Load, false, 1);
+  Load("G", flt_Load, false, 2);
+  Load("Q", flt_Load, true, 2);
+  Record(a, "G", flt_Result, "1 0 -2 0 0 0 0 0 10 0 0 0 0");
+  Record(a, "Q", flt_Result, "1 0 -1 0 0 0 0 0 4 0 0 0 0");
+  frame->setFrameCreepFactor(2);
+  AllFlags(false);
+  frame->setViewFlag(fvf_ShowNodeResultsY, true);
+  const QString first = frame->GetLoadCombination(1)->name();
+  const QString second = frame->GetLoadCombination(2)->name();
+  const TFrameSummaryTable d = FrameResultTable(*frame, settings(), 4);
+  ASSERT_EQ(d.columns.size(), 4u);
+  EXPECT_EQ(d.columns[2].caption1, first);
+  EXPECT_EQ(d.columns[3].caption1, QStringLiteral("DL+") + second);
+  // First: G x creep = -2 x 2 = -4 mm. Second: the first's -4 plus Q, not
+  // crept (Q does not apply it in combination 1): -4 + (-1) = -5 mm.
+  ASSERT_EQ(d.rows.size(), 1u);
+  EXPECT_EQ(d.rows[0].cells.mid(2), (QStringList{settings().distanceRound()->GetString(-4.0),
+                                                 settings().distanceRound()->GetString(-5.0)}));
+  EXPECT_EQ(d.note, QStringLiteral("NOTE: Node Deflections for G have been multiplied by a creep factor of 2.00"));
+  // Reactions are never crept: 10 kN, then 10 + 4 = 14 kN.
+  const TFrameSummaryTable r = FrameResultTable(*frame, settings(), 5);
+  EXPECT_EQ(r.rows[0].cells.mid(2), (QStringList{settings().forceRound()->GetString(10.0),
+                                                 settings().forceRound()->GetString(14.0)}));
+  EXPECT_TRUE(r.note.isEmpty());
+}
+
 TEST_F(FrameSummaryTest, NonlinearPartsNeedANonlinearLoadInTheFirstCombination) {
   VeskCompFrameNodeClass* a = Node(0, 0);
   VeskCompFrameNodeClass* b = Node(6000, 0);
