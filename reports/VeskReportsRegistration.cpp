@@ -12,6 +12,7 @@
 #include "VeskReportSummary.h"
 #include "ViviDaviRegistration.h"
 #include "ViviDaviReportPages.h"
+#include "PrintCompFrameSummary.h"
 #include "PrintCompSchedule.h"
 #include "ZudoVevezoRegistration.h"
 
@@ -30,6 +31,7 @@ void RegisterReportsClasses() {
   RegisterBeamColumnClasses();
   RegisterCompReportDrawers();
   RegisterCompScheduleDrawer(ReportDispatchTable());
+  RegisterCompFrameSummaryDrawer(ReportDispatchTable());
   RegisterSlabClasses();
   RegisterDidudiReportDrawers();
   RegisterFootingClasses();

@@ -13,6 +13,7 @@
 #include "VeskCompDialogLaunchers.h"
 #include "VeskCompFrameMemberSpanViewer.h"
 #include "VeskCompFrameModel.h"
+#include "VeskCompFrameModelPropertiesEditor.h"
 #include "VeskCompFrameSectionEditor.h"
 #include "VeskCompInputEditor.h"
 #include "MemberRestraintData.h"
@@ -94,10 +95,9 @@ TFrameVeskCompFrameMemberEditor::TFrameVeskCompFrameMemberEditor(QWidget* parent
   connect(btnReverseOrder, &QPushButton::clicked, this, [this] { ReverseOrder(); });
   connect(btnSetRestraints, &QPushButton::clicked, this, [this] { EditRestraints(); });
   connect(btnSelectBySection, &QPushButton::clicked, this, [this] { SelectBySection(); });
-  // The frame-model properties editor and the schedule viewer are not part
-  // of this build: their buttons stay disabled.
-  btnSetProperties->setEnabled(false);
+  // The summary viewer is not part of this build: its button stays disabled.
   btnViewSummary->setEnabled(false);
+  connect(btnSetProperties, &QPushButton::clicked, this, [this] { SetProperties(); });
   UpdateActions();
 }
 
@@ -137,6 +137,7 @@ void TFrameVeskCompFrameMemberEditor::UpdateActions() {
                                inputEditor);
   btnReverseOrder->setEnabled(both && c && c->GetNumberOfMemberXYSpans(true) > 1);
   btnSelectBySection->setEnabled(fm && fm->numberOfSections() > 0);
+  btnSetProperties->setEnabled(fm != nullptr);
   ActionSpanProperties->setEnabled(both && fm->numberOfSelectedMemberSpans() == 1);
   ActionClearSelection->setEnabled(fm != nullptr);
 }
@@ -418,6 +419,16 @@ void TFrameVeskCompFrameMemberEditor::ReverseSpans(VeskCompMemberClass& member) 
   VeskCompFrameModelClass* fm = frameModel();
   fm->ReverseSpanOrder(member);
   fm->UpdateMemberLoadData(member, veskSystemData());
+}
+
+void TFrameVeskCompFrameMemberEditor::SetProperties() {
+  VeskCompFrameModelClass* fm = frameModel();
+  if (!fm) return;
+  TFormVeskCompFrameModelPropertiesEditor dialog(this);
+  dialog.frameModel = fm;
+  dialog.InitialiseData(veskJob(), veskModel(), veskSystemData());
+  dialog.exec();
+  UpdateActions();
 }
 
 void TFrameVeskCompFrameMemberEditor::SelectBySection() {

@@ -41,6 +41,8 @@ class TFrameVeskCompFrameMemberEditor : public TFrameCompSpanMemberEditorBase {
   void DeleteMember();
   void DeleteAll();
   void SelectBySection();
+  // The frame model's properties editor; Cancel puts the frame model back.
+  void SetProperties();
   void ShowSpanViewer();
   void ClearSelection();
   void FillMemberList(VeskCompMemberClass* current);

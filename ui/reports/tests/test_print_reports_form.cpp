@@ -6,11 +6,16 @@
 #include <QCheckBox>
 #include <QRegularExpression>
 #include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <QTreeWidget>
 
 #include "PdfFileDialogReplacement.h"
 #include "../../../beamcolumn/tests/support/CompTestJob.h"
 #include "../../../reports/tests/ReportsTestSupport.h"
+#include "VeskCompFrameModel.h"
+#include "VeskCompModel.h"
 #include "VeskMessages.h"
 #include "VeskPrintReportsForm.h"
 #include "VeskReportSelection.h"
@@ -175,4 +180,51 @@ TEST_F(PrintReportsFormTest, TheCalculationSummaryPrintsFromTheWindow) {
   const QString all = pdf.texts.mid(1).join(QLatin1Char('\n'));
   for (const char* mark : {"B1", "B2", "B3"})
     EXPECT_EQ(all.count(QStringLiteral("ADOPT : 600x300 N32 Precast for ") + QString::fromLatin1(mark)), 1) << mark;
+}
+
+// Two imported frames chosen for printing (a third is not) print from the
+// window: one summary each, every one from a page of its own.
+TEST_F(PrintReportsFormTest, ImportedFrameSummariesPrintFromTheWindow) {
+  const QDir data = QFileInfo(QStringLiteral(__FILE__)).dir();
+  struct Source {
+    FrameModelTypeSet type;
+    const char* file;
+    const char* name;
+    bool print;
+  };
+  for (const Source& s : {Source{fmt_MultiFrame, "frame_multi.txt", "PORTAL", true},
+                          Source{fmt_SpaceGass, "frame_gass.txt", "SHED", true},
+                          Source{fmt_MultiFrame, "frame_multi.txt", "SPARE", false}}) {
+    VeskCompFrameModelClass* fm = job.comp->CreateAndAddFrameModel(s.type);
+    fm->setName(QString::fromLatin1(s.name));
+    fm->setSourceFile(data.absoluteFilePath(QStringLiteral("../../../beamcolumn/tests/data/frame/") + QLatin1String(s.file)));
+    ASSERT_TRUE(fm->LoadDataFromFile(&job.settings)) << s.file;
+    fm->setPrintDesignedMembersOnly(false);
+    fm->setPrintToComps(s.print);
+  }
+  QTemporaryDir dir;
+  job.settings.setSelectedPDFPrinterName(QString::fromLatin1(PDFFileDeviceName));
+  // As the window opens on this job: what each frame prints, and the report
+  // rows the job has anything for.
+  form->InitialiseControls();
+  form->UpdateActiveReportItems();
+  job.settings.reportSelect()->SelectAll(false);
+  form->RefreshStateIcons();
+  QTreeWidgetItem* frames = Node(QStringLiteral("Imported frame summary"));
+  ASSERT_TRUE(frames);
+  frames->setCheckState(0, Qt::Checked);
+  const PdfFileDialogReplacement dialog(dir.filePath(QStringLiteral("frames.pdf")));
+  ASSERT_TRUE(form->PrintReports(false)) << (messages.count() ? messages.records().last().Text.toStdString() : "");
+  const reports_test::PdfPages pdf = reports_test::ReadPdf(dir.filePath(QStringLiteral("frames.pdf")));
+  const QString all = pdf.texts.join(QLatin1Char('\n'));
+  EXPECT_EQ(all.count(QStringLiteral("FRAME SUMMARY : PORTAL")), 1) << all.toStdString();
+  EXPECT_EQ(all.count(QStringLiteral("FRAME SUMMARY : SHED")), 1);
+  EXPECT_FALSE(all.contains(QStringLiteral("SPARE")));
+  int portal = -1, shed = -1;
+  for (int i = 0; i < pdf.texts.size(); ++i) {
+    if (pdf.texts[i].contains(QStringLiteral("FRAME SUMMARY : PORTAL"))) portal = i;
+    if (pdf.texts[i].contains(QStringLiteral("FRAME SUMMARY : SHED"))) shed = i;
+  }
+  EXPECT_GE(portal, 0);
+  EXPECT_GT(shed, portal);
 }

@@ -1,0 +1,697 @@
+#include "PrintCompFrameSummary.h"
+
+#include <QFileInfo>
+#include <QHash>
+#include <QSet>
+#include <QImage>
+#include <QImageReader>
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+
+#include "VeskCompFrameModel.h"
+#include "VeskCompModel.h"
+#include "VeskCompSystemData.h"
+#include "VeskDrawText.h"
+#include "VeskFont.h"
+#include "VeskModel.h"
+#include "VeskPageBorder.h"
+#include "VeskPaintBox.h"
+#include "VeskProgressWindow.h"
+#include "VeskReportDispatcher.h"
+#include "VeskReportPage.h"
+#include "VeskReportSummary.h"
+#include "VeskReportSummaryItem.h"
+#include "VeskRounding.h"
+#include "VeskSystemData.h"
+#include "VeskTextUtils.h"
+
+namespace {
+
+// A frame picture is never allowed more than this to decode.
+constexpr int kPictureAllocationLimitMB = 64;
+
+QStringList Items(const QString& loadString) { return loadString.split(QLatin1Char(' '), Qt::SkipEmptyParts); }
+
+QString Item(const QStringList& items, int n) { return n >= 1 && n <= items.size() ? items[n - 1] : QString(); }
+
+std::optional<double> Real(const QString& text) {
+  bool ok = false;
+  const double v = text.toDouble(&ok);
+  return ok && std::isfinite(v) ? std::optional<double>(v) : std::nullopt;
+}
+
+QString Rounded(const VeskRoundingClass* rule, double value) {
+  if (!std::isfinite(value)) return QStringLiteral("-");
+  return rule ? rule->GetString(value) : FormatFloatDecimals(2, 2, value, 0);
+}
+
+// The number of an item by the rule (times factor); the item as it stands
+// when it is no number.
+QString RoundedItem(const VeskRoundingClass* rule, const QString& text, double factor = 1) {
+  const auto v = Real(text);
+  return v ? Rounded(rule, *v * factor) : text;
+}
+
+bool Listed(const VeskCompFrameModelClass& f, const VeskCompFrameNodeClass* n) {
+  return !f.printDesignedMembersOnly() || n->isDesigned();
+}
+bool Listed(const VeskCompFrameModelClass& f, const VeskCompFrameMemberSpanClass* s) {
+  return !f.printDesignedMembersOnly() || s->isDesigned();
+}
+bool Listed(const VeskCompFrameModelClass& f, const VeskCompFrameLoadClass* l) {
+  return !f.printDesignedMembersOnly() || f.LoadIsSet(l->name());
+}
+
+// The loads of the first combination of one kind, as listed.
+std::vector<const VeskCompFrameLoadClass*> FirstLoads(const VeskCompFrameModelClass& f, FrameLoadTypeSet type) {
+  std::vector<const VeskCompFrameLoadClass*> loads;
+  const VeskCompFrameLoadCombinationClass* first = f.GetLoadCombination(1);
+  for (int j = 1; first && j <= first->numberOfFrameLoads(); ++j)
+    if (const VeskCompFrameLoadClass* l = first->GetFrameLoad(j); l->loadType() == type && Listed(f, l))
+      loads.push_back(l);
+  return loads;
+}
+
+bool HasNonlinear(const VeskCompFrameModelClass& f) {
+  const VeskCompFrameLoadCombinationClass* first = f.GetLoadCombination(1);
+  return first && first->hasNonlinearLoad();
+}
+
+QString FirstNonlinearComment(const VeskCompFrameModelClass& f) {
+  const VeskCompFrameLoadCombinationClass* first = f.GetLoadCombination(1);
+  for (int j = 1; first && j <= first->numberOfFrameLoads(); ++j)
+    if (first->GetFrameLoad(j)->loadType() == flt_Result) return first->GetFrameLoad(j)->commentName();
+  return QString();
+}
+
+// Names separated by blanks, broken into lines no wider than width.
+QStringList WrapNames(TVeskCanvas& canvas, const QStringList& names, int width) {
+  QStringList lines;
+  QString line;
+  for (const QString& n : names) {
+    const QString longer = line.isEmpty() ? n : line + QLatin1Char(' ') + n;
+    if (!line.isEmpty() && canvas.TextWidth(longer) > width) {
+      lines << line;
+      line = n;
+    } else {
+      line = longer;
+    }
+  }
+  if (!line.isEmpty() || lines.isEmpty()) lines << line;
+  return lines;
+}
+
+// Groups in the order first met, each key with its names.
+struct TNamedGroups {
+  QStringList keys;
+  QHash<QString, QStringList> names;
+  QHash<QString, QStringList> cells;
+  // Each name once per group, found without walking the group's list.
+  QSet<QString> seen;
+  void Add(const QString& key, const QStringList& rowCells, const QString& name) {
+    if (!names.contains(key)) {
+      keys << key;
+      cells.insert(key, rowCells);
+    }
+    if (seen.contains(key + QChar(0x1E) + name)) return;
+    seen.insert(key + QChar(0x1E) + name);
+    names[key] << name;
+  }
+};
+
+// Rows of the groups, the name list wrapped into further rows under the
+// same group (its other cells blank there).
+void AddGroupRows(TFrameSummaryTable& t, const TNamedGroups& g, TVeskCanvas& canvas, int listWidth) {
+  for (const QString& key : g.keys) {
+    const QStringList cells = g.cells.value(key);
+    const QStringList lines = WrapNames(canvas, g.names.value(key), listWidth);
+    for (int k = 0; k < lines.size(); ++k) {
+      TFrameTableRow row;
+      for (const QString& c : cells) row.cells << (k == 0 ? c : QString());
+      row.cells << lines[k];
+      t.rows.push_back(row);
+    }
+  }
+}
+
+// What is left for a name list after the other columns of a table.
+int ListWidth(TVeskCanvas& canvas, const TFrameSummaryTable& t, int available) {
+  int used = 0;
+  const int gap = std::max(1, canvas.TextWidth(QStringLiteral("W")) / 2);
+  for (size_t i = 0; i + 1 < t.columns.size(); ++i) {
+    int w = std::max(canvas.TextWidth(t.columns[i].caption1), canvas.TextWidth(t.columns[i].caption2));
+    for (const TFrameTableRow& r : t.rows) w = std::max(w, canvas.TextWidth(r.cells.value(int(i))));
+    used += w + gap;
+  }
+  const TFrameTableColumn& last = t.columns.back();
+  const int caption = std::max(canvas.TextWidth(last.caption1), canvas.TextWidth(last.caption2));
+  return std::max(caption, available - used - 2 * gap);
+}
+
+// The groups' rows, the name list (last column) wrapped into what the other
+// columns leave of the available width.
+void FillGroupRows(TFrameSummaryTable& t, const TNamedGroups& g, TVeskCanvas& canvas, int available) {
+  for (const QString& key : g.keys) t.rows.push_back({g.cells.value(key) << QString()});
+  const int listWidth = ListWidth(canvas, t, available);
+  t.rows.clear();
+  AddGroupRows(t, g, canvas, listWidth);
+}
+
+TFrameTableColumn Col(const char* c1, const char* c2 = "", TFrameCell kind = TFrameCell::Text, int start = -1) {
+  return TFrameTableColumn{QString::fromLatin1(c1), QString::fromLatin1(c2), kind, start, -1};
+}
+
+double Creep(const VeskCompFrameModelClass& f) {
+  const double c = f.frameCreepFactor();
+  return std::isfinite(c) && c >= 1 ? c : 1.0;
+}
+
+}  // namespace
+
+QString FrameMemberLoadType(int code) {
+  QString type;
+  switch (std::abs(code)) {
+    case 3: type = QStringLiteral("A"); break;
+    case 13: type = QStringLiteral("P"); break;
+    case 14: type = QStringLiteral("U"); break;
+    case 15: type = QStringLiteral("M"); break;
+    default: return QStringLiteral("Unknown");
+  }
+  return code > 0 ? type + QLatin1Char('*') : type;
+}
+
+std::vector<int> FrameSummaryGroups(const VeskCompFrameModelClass& f) {
+  const auto on = [&f](FrameViewFlag v) { return f.viewFlag(v); };
+  const bool nonlinear = HasNonlinear(f);
+  std::vector<int> groups;
+  if (on(fvf_ShowDrawing) || on(fvf_ShowNodeData) || on(fvf_ShowMaterialData) || on(fvf_ShowAppliedLoads) ||
+      on(fvf_ShowJointLoads))
+    groups.push_back(1);
+  if ((on(fvf_ShowAxialAtNode) || on(fvf_ShowShearAtNode) || on(fvf_ShowMomentAtNode)) &&
+      (on(fvf_ShowNodeActionsL) || (on(fvf_ShowNodeActionsNL) && nonlinear)))
+    groups.push_back(2);
+  const bool anySet = f.anyLCIsSet();
+  if ((on(fvf_ShowNodeResultsX) || on(fvf_ShowNodeResultsY) || on(fvf_ShowNodeResultsZ)) &&
+      (on(fvf_ShowNodeDeflectionL) || (on(fvf_ShowNodeDeflectionNL) && nonlinear) || on(fvf_ShowNodeReactionL) ||
+       (on(fvf_ShowNodeReactionNL) && nonlinear) || (on(fvf_ShowNodeLCDeflections) && anySet) ||
+       (on(fvf_ShowNodeLCReactions) && anySet)))
+    groups.push_back(3);
+  return groups;
+}
+
+TFrameSummaryTable FrameSizesTable(const VeskCompFrameModelClass& f, TVeskCanvas& canvas, int available) {
+  TFrameSummaryTable t;
+  t.title = QStringLiteral("Member Sizes");
+  t.emptyText = QStringLiteral("No sizes found on file");
+  t.columns = {Col("SIZE"), Col("ORIENTATION"), Col("ASSIGNED TO MEMBERS")};
+  // One row per size and orientation: spans of one size turned another way
+  // are another row, not listed under the first span's orientation.
+  TNamedGroups g;
+  for (int i = 1; i <= f.numberOfMemberSpans(); ++i) {
+    const VeskCompFrameMemberSpanClass* s = f.GetMemberSpan(i);
+    if (!Listed(f, s) || s->sectionSize().trimmed().isEmpty()) continue;
+    const QString orientation = FormatFloatDecimals(0, 0, s->sectionRotation(), 2) + QStringLiteral("^0^");
+    g.Add(s->sectionSize() + QChar(0x1F) + orientation, {s->sectionSize(), orientation}, s->name());
+  }
+  FillGroupRows(t, g, canvas, available);
+  return t;
+}
+
+TFrameSummaryTable FrameAppliedLoadsTable(const VeskCompFrameModelClass& f, const VeskSystemDataClass& settings,
+                                          TVeskCanvas& canvas, int available) {
+  TFrameSummaryTable t;
+  t.title = QStringLiteral("Applied Loads");
+  t.subtitle = QStringLiteral(
+      "NOTE: Load Types with an * are gravity loads. All other loads are assumed to act perpendicular to the members.");
+  t.emptyText = QStringLiteral("No applied loads were found on file");
+  t.reserveLines = 4;
+  t.columns = {Col("LOAD", "CASE"),
+               Col("", "TYPE"),
+               Col("START", "MAG.(kN/m)", TFrameCell::Number, 3),
+               Col("END", "MAG.(kN/m)", TFrameCell::Number, 3),
+               Col("LH DIST.", "  (mm)", TFrameCell::Number, 2),
+               Col("RH DIST.", "  (mm)", TFrameCell::Number, 2),
+               Col("APPLY TO", "MEMBER")};
+  TNamedGroups g;
+  for (const VeskCompFrameLoadClass* load : FirstLoads(f, flt_Load)) {
+    for (int i = 1; i <= f.numberOfMemberSpans(); ++i) {
+      const VeskCompFrameMemberSpanClass* s = f.GetMemberSpan(i);
+      if (!Listed(f, s)) continue;
+      for (int k = 1; k <= s->numberOfFrameLoads(); ++k) {
+        const VeskCompFrameMemberSpanLoadClass* r = s->GetFrameLoad(k);
+        if (r->loadType() != flt_Load || r->name() != load->name()) continue;
+        // Items: line, member, type code, the distances from the left and
+        // from the right end (m), the start and end magnitudes (kN/m).
+        const QStringList it = Items(r->loadString());
+        const auto code = Real(Item(it, 3));
+        const QStringList cells{load->name(), code ? FrameMemberLoadType(int(std::lround(*code))) : QStringLiteral("Unknown"),
+                                RoundedItem(settings.pressureRound(), Item(it, 6)),
+                                RoundedItem(settings.pressureRound(), Item(it, 7)),
+                                RoundedItem(settings.distanceRound(), Item(it, 4), 1000),
+                                RoundedItem(settings.distanceRound(), Item(it, 5), 1000)};
+        g.Add(load->name() + QChar(0x1F) + FrameLoadStringPart(r->loadString(), flt_Load), cells, s->name());
+      }
+    }
+  }
+  FillGroupRows(t, g, canvas, available);
+  return t;
+}
+
+TFrameSummaryTable FrameJointLoadsTable(const VeskCompFrameModelClass& f, const VeskSystemDataClass& settings,
+                                        TVeskCanvas& canvas, int available) {
+  TFrameSummaryTable t;
+  t.title = QStringLiteral("Joint Loads");
+  t.emptyText = QStringLiteral("No applied loads were found on file");
+  t.columns = {Col("LOAD CASE"), Col("TYPE", "", TFrameCell::Symbol), Col("  MAG.  ", "", TFrameCell::Text, 3),
+               Col("JOINT", "", TFrameCell::Text, 3)};
+  // Items 3 to 8 flag the components Fx, Fy, Fz, Mx, My, Mz; items 9 to 14
+  // hold their values. Each flagged force in X or Y and each moment is a row
+  // of its own, so a joint load with two components loses neither.
+  struct Component {
+    int flag;
+    const char* positive;
+    const char* negative;
+    bool moment;
+  };
+  static const Component components[] = {{3, "ArrowLeft", "ArrowRight", false},
+                                         {4, "ArrowDown", "ArrowUp", false},
+                                         {6, "MomentLeft", "MomentRight", true},
+                                         {7, "MomentLeft", "MomentRight", true},
+                                         {8, "MomentLeft", "MomentRight", true}};
+  TNamedGroups g;
+  for (const VeskCompFrameLoadClass* load : FirstLoads(f, flt_Load)) {
+    for (int i = 1; i <= f.numberOfNodes(); ++i) {
+      const VeskCompFrameNodeClass* n = f.GetNode(i);
+      if (!Listed(f, n)) continue;
+      for (int k = 1; k <= n->numberOfFrameLoads(); ++k) {
+        const VeskCompFrameMemberSpanLoadClass* r = n->GetFrameLoad(k);
+        if (r->loadType() != flt_JointLoad || r->name() != load->name()) continue;
+        const QStringList it = Items(r->loadString());
+        bool any = false;
+        for (const Component& c : components) {
+          if (Item(it, c.flag) != QLatin1String("1")) continue;
+          any = true;
+          const double v = Real(Item(it, c.flag + 6)).value_or(0.0);
+          const QString magnitude = c.moment ? Rounded(settings.momentRound(), std::fabs(v)) + QStringLiteral(" kNm")
+                                             : Rounded(settings.forceRound(), std::fabs(v)) + QStringLiteral(" kN");
+          const QString symbol = QString::fromLatin1(v >= 0 ? c.positive : c.negative);
+          g.Add(load->name() + QChar(0x1F) + symbol + QChar(0x1F) + magnitude, {load->name(), symbol, magnitude},
+                n->name());
+        }
+        if (!any)
+          g.Add(load->name() + QChar(0x1F) + FrameLoadStringPart(r->loadString(), flt_JointLoad),
+                {load->name(), QStringLiteral("Unknown"), QString()}, n->name());
+      }
+    }
+  }
+  FillGroupRows(t, g, canvas, available);
+  return t;
+}
+
+TFrameSummaryTable FrameActionsTable(const VeskCompFrameModelClass& f, const VeskSystemDataClass& settings,
+                                     bool nonlinear) {
+  TFrameSummaryTable t;
+  t.title = nonlinear ? QStringLiteral("Member Nonlinear actions at nodes - ") + FirstNonlinearComment(f)
+                      : QStringLiteral("Member Linear actions at nodes");
+  t.emptyText = QStringLiteral("No nodes found on file");
+  t.reserveLines = 4;
+  t.note = QStringLiteral("Axial and Shear values are in kN, Moment is in kNm");
+  t.columns = {Col("NODE", ""), Col("MEMBER", ""), Col("MEMBER", "ANGLE", TFrameCell::Number)};
+  struct Action {
+    FrameViewFlag flag;
+    FrameActionTypeSet fat;
+    const char* caption;
+    bool moment;
+  };
+  static const Action actions[] = {{fvf_ShowAxialAtNode, fat_Px, "AXIAL", false},
+                                   {fvf_ShowShearAtNode, fat_Vy, "SHEAR", false},
+                                   {fvf_ShowMomentAtNode, fat_Mz, "MOMENT", true}};
+  const auto loads = FirstLoads(f, nonlinear ? flt_Result : flt_Load);
+  for (size_t g = 0; g < loads.size(); ++g) {
+    t.groupHeadings << (nonlinear ? loads[g]->baseName() : loads[g]->name());
+    for (const Action& a : actions)
+      if (f.viewFlag(a.flag))
+        t.columns.push_back(TFrameTableColumn{QString(), QString::fromLatin1(a.caption), TFrameCell::Number, -1, int(g)});
+  }
+  // The spans at each node in span order, gathered once.
+  QHash<const VeskNodeClass*, std::vector<const VeskCompFrameMemberSpanClass*>> atNode;
+  for (int k = 1; k <= f.numberOfMemberSpans(); ++k) {
+    const VeskCompFrameMemberSpanClass* s = f.GetMemberSpan(k);
+    if (!Listed(f, s)) continue;
+    if (s->INode()) atNode[s->INode()].push_back(s);
+    if (s->JNode() && s->JNode() != s->INode()) atNode[s->JNode()].push_back(s);
+  }
+  for (int i = 1; i <= f.numberOfNodes(); ++i) {
+    const VeskCompFrameNodeClass* n = f.GetNode(i);
+    if (!Listed(f, n)) continue;
+    bool firstOfNode = true;
+    for (const VeskCompFrameMemberSpanClass* s : atNode.value(n)) {
+      const bool fromStart = s->INode() == n;
+      TFrameTableRow row;
+      row.cells << (firstOfNode ? n->name() : QString()) << s->name()
+                << FormatFloatDecimals(2, 0, s->CalculatePitch(), 0);
+      firstOfNode = false;
+      for (const VeskCompFrameLoadClass* load : loads) {
+        const VeskCompFrameMemberSpanLoadClass* r = s->GetLoadByNameAndType(load->name(), flt_Action);
+        for (const Action& a : actions) {
+          if (!f.viewFlag(a.flag)) continue;
+          const auto v = Real(VeskCompFrameModelClass::GetMultiFrameActions(a.fat, fromStart, false, r, QString(), 1));
+          row.cells << (v ? Rounded(a.moment ? settings.momentRound() : settings.forceRound(), *v) : QStringLiteral("-"));
+        }
+      }
+      t.rows.push_back(row);
+    }
+  }
+  return t;
+}
+
+TFrameSummaryTable FrameResultTable(VeskCompFrameModelClass& f, const VeskSystemDataClass& settings, int kind) {
+  const bool deflection = kind == 0 || kind == 1 || kind == 4;
+  const bool nonlinear = kind == 1 || kind == 3;
+  const bool combinations = kind >= 4;
+  const QString type = f.modelTypeName();
+  TFrameSummaryTable t;
+  static const char* const titles[] = {"Linear Node Deflections (as determined by ",
+                                       "Nonlinear Node Deflections (as determined by ",
+                                       "Linear Reactions (kN)",
+                                       "Nonlinear Reactions (kN)",
+                                       "Load Combination Deflections (as determined by ",
+                                       "Load Combination Reactions (kN)"};
+  t.title = QString::fromLatin1(titles[kind]);
+  if (deflection) t.title += type + QLatin1Char(')');
+  if (nonlinear) t.title += QStringLiteral(" - ") + FirstNonlinearComment(f);
+  if (deflection) t.subtitle = QStringLiteral("Deflection shown is displacement of each node in mm");
+  t.emptyText = QStringLiteral("No nodes found on file");
+  t.columns = {Col("NODE"), Col("AXIS")};
+  const double creep = Creep(f);
+  const VeskCompFrameLoadCombinationClass* first = f.GetLoadCombination(1);
+  const auto valueOf = [&](const VeskCompFrameNodeClass* n, const VeskCompFrameLoadClass* l, int axis,
+                           double multiplier) -> std::optional<double> {
+    const VeskCompFrameMemberSpanLoadClass* r = n->GetLoadByNameAndType(l->name(), flt_Result);
+    return Real(VeskCompFrameModelClass::GetMultiFrameActions(FrameActionTypeSet(axis), deflection, false, r,
+                                                              QString(), multiplier));
+  };
+  // A combination's value: its counted loads, a deflection factored by the
+  // creep factor where the load at the same place in combination 1 applies it.
+  const auto sumOf = [&](const VeskCompFrameNodeClass* n, const VeskCompFrameLoadCombinationClass* comb, int axis) {
+    double s = 0;
+    for (int j = 1; j <= comb->numberOfFrameLoads(); ++j) {
+      const VeskCompFrameLoadClass* l = comb->GetFrameLoad(j);
+      if (!l->isSet()) continue;
+      const VeskCompFrameLoadClass* at = first ? first->GetFrameLoad(j) : nullptr;
+      if (const auto v = valueOf(n, l, axis, deflection && at && at->apply() ? creep : 1.0)) s += *v;
+    }
+    return s;
+  };
+  std::vector<const VeskCompFrameLoadClass*> loads;
+  std::vector<int> combs;
+  if (combinations) {
+    for (int k = 1; k <= f.numberOfLoadCombinations(); ++k)
+      if (f.GetLoadCombination(k)->isSet()) combs.push_back(k);
+    for (size_t c = 0; c < combs.size(); ++c) {
+      const QString name = f.GetLoadCombination(combs[c])->name();
+      t.columns.push_back(TFrameTableColumn{combs[c] == 1 ? name : QStringLiteral("DL+") + name, QString(),
+                                            TFrameCell::Number, -1, -2});
+    }
+  } else {
+    loads = FirstLoads(f, nonlinear ? flt_Result : flt_Load);
+    for (const VeskCompFrameLoadClass* l : loads)
+      t.columns.push_back(
+          TFrameTableColumn{nonlinear ? l->baseName() : l->name(), QString(), TFrameCell::Number, -1, -2});
+  }
+  // Value columns form groups of their own so that they split into parts.
+  int g = 0;
+  for (TFrameTableColumn& c : t.columns)
+    if (c.group == -2) {
+      c.group = g++;
+      t.groupHeadings << QString();
+    }
+  const bool mark = f.viewFlag(fvf_MarkMinMaxresults);
+  if (mark) f.FindReportMaximumMinimum(deflection, !nonlinear, combinations);
+  const VeskCompSystemDataClass* comp = settings.compSystemData();
+  const bool colour = !settings.systemData.PrintToPrinter || settings.systemData.PrintColor;
+  const FrameViewFlag axes[] = {fvf_ShowNodeResultsX, fvf_ShowNodeResultsY, fvf_ShowNodeResultsZ};
+  static const char* const axisNames[] = {"X", "Y", "Z"};
+  int axesShown = 0;
+  for (FrameViewFlag a : axes) axesShown += f.viewFlag(a) ? 1 : 0;
+  t.reserveLines = 2 + axesShown;
+  for (int i = 1; i <= f.numberOfNodes(); ++i) {
+    const VeskCompFrameNodeClass* n = f.GetNode(i);
+    if (!Listed(f, n)) continue;
+    bool firstOfNode = true;
+    for (int a = 0; a < 3; ++a) {
+      if (!f.viewFlag(axes[a])) continue;
+      TFrameTableRow row;
+      row.cells << (firstOfNode ? n->name() : QString()) << QString::fromLatin1(axisNames[a]);
+      firstOfNode = false;
+      const VeskRoundingClass* rule = deflection ? settings.distanceRound() : settings.forceRound();
+      if (combinations) {
+        for (int k : combs) {
+          double v = sumOf(n, f.GetLoadCombination(k), a);
+          if (k != 1 && first) v += sumOf(n, first, a);
+          row.cells << Rounded(rule, v);
+        }
+      } else {
+        for (const VeskCompFrameLoadClass* l : loads) {
+          const auto v = valueOf(n, l, a, deflection && l->apply() ? creep : 1.0);
+          row.cells << (v ? Rounded(rule, *v) : QStringLiteral("-"));
+        }
+      }
+      if (mark && (f.nodeMax(a) == n || f.nodeMin(a) == n)) {
+        row.marked = true;
+        row.coloured = colour && comp;
+        if (comp) row.colour = deflection ? comp->compData.FrameDisplaceLimitsColor : comp->compData.FrameReactionLimitsColor;
+      }
+      t.rows.push_back(row);
+    }
+  }
+  // Which loads the creep factor was applied to.
+  if (deflection && std::fabs(creep - 1.0) > 1e-9) {
+    QStringList applying;
+    if (combinations) {
+      for (int j = 1; first && j <= first->numberOfFrameLoads(); ++j) {
+        const VeskCompFrameLoadClass* l = first->GetFrameLoad(j);
+        if (!l->apply()) continue;
+        if (l->loadType() == flt_Load && f.useMemberLoads()) applying << l->name();
+        if (l->loadType() == flt_Result && f.useAdditionalLoads()) applying << l->baseName();
+      }
+    } else {
+      for (const VeskCompFrameLoadClass* l : loads)
+        if (l->apply()) applying << (nonlinear ? l->baseName() : l->name());
+    }
+    if (!applying.isEmpty())
+      t.note = QStringLiteral("NOTE: Node Deflections for ") + applying.join(QStringLiteral(", ")) +
+               QStringLiteral(" have been multiplied by a creep factor of ") + FormatFloatDecimals(2, 0, creep, 0);
+  }
+  return t;
+}
+
+namespace {
+
+void NodeTable(TFrameSummaryPage& page, const VeskCompFrameModelClass& f) {
+  TFrameSummaryTable t;
+  t.title = QStringLiteral("Node Co-Ordinates");
+  t.emptyText = QStringLiteral("No nodes found on file");
+  t.singleBlockRows = 9;
+  t.columns = {Col("NODE"), Col("X (mm)", "", TFrameCell::Number), Col("Y (mm)", "", TFrameCell::Number),
+               Col("Z (mm)", "", TFrameCell::Number)};
+  for (int i = 1; i <= f.numberOfNodes(); ++i) {
+    const VeskCompFrameNodeClass* n = f.GetNode(i);
+    if (!Listed(f, n)) continue;
+    const TPoint3D p = n->point();
+    t.rows.push_back({{n->name(), FormatFloatDecimals(0, 0, p.X, 2), FormatFloatDecimals(0, 0, p.Y, 2),
+                       FormatFloatDecimals(0, 0, p.Z, 2)}});
+  }
+  PrintFrameSummaryTable(page, t);
+}
+
+// Only a regular file, decoded within the allocation limit.
+void Picture(TFrameSummaryPage& page, const VeskCompFrameModelClass& f, int pageWidth) {
+  const QFileInfo info(f.imageFile());
+  if (f.imageFile().isEmpty() || !info.isFile()) return;
+  QImageReader reader(info.absoluteFilePath());
+  reader.setAllocationLimit(kPictureAllocationLimitMB);
+  const QImage image = reader.read();
+  if (image.isNull() || image.width() <= 0) return;
+  const int w = pageWidth / 3;
+  const int h = int(std::lround(double(w) * image.height() / image.width()));
+  if (w <= 0 || h <= 0) return;
+  if (page.paged && page.top + h > page.area.Bottom - 2 && !page.atPageTop) page.TurnPage();
+  if (QPainter* p = page.canvas->painter()) p->drawImage(QRect(page.left, page.top, w, h), image);
+  page.Reach(page.left + w);
+  page.top += h;
+  page.atPageTop = false;
+}
+
+}  // namespace
+
+void PrintCompFrameSummary(const TFrameSummaryCall& call, TVeskRect& rect) {
+  const TVeskRect given = rect;
+  if (!call.frame || !call.canvas || !call.settings) {
+    rect.Right = given.Left;
+    rect.Bottom = given.Top;
+    return;
+  }
+  VeskCompFrameModelClass& f = *call.frame;
+  const VeskSystemDataClass& settings = *call.settings;
+  TVeskCanvas& canvas = *call.canvas;
+  TVeskCanvas& measure = call.measureCanvas ? *call.measureCanvas : canvas;
+  const QFont savedFont = canvas.font();
+  const TVeskPen savedPen = canvas.pen();
+  const TVeskBrush savedBrush = canvas.brush();
+  const TColor savedColour = canvas.fontColor();
+
+  const bool printing = settings.systemData.PrintToPrinter;
+  QFont font = canvas.font();
+  if (const VeskFontClass* sf = settings.systemFont()) sf->PasteDataTo(font);
+  canvas.setFont(font);
+  measure.setFont(font);
+  if (printing && !settings.systemData.PrintColor) canvas.setFontColor(clBlack);
+  TVeskPen pen = canvas.pen();
+  pen.Color = clBlack;
+  canvas.setPen(pen);
+  canvas.setBrush(TVeskBrush{clWhite, bsClear});
+
+  TFrameSummaryPage page;
+  page.canvas = &canvas;
+  page.measure = &measure;
+  page.paged = printing && bool(call.drawBorder);
+  page.baseSize = std::max(1, font.pointSize());
+  const int halfW = std::max(1, page.WWidth() / 2);
+  const auto framedArea = [&call, &canvas, &measure, halfW] {
+    CopyCanvasSettings(canvas, measure);
+    TVeskRect a = call.drawBorder();
+    a.Left += halfW;
+    a.Right -= halfW;
+    return a;
+  };
+  if (page.paged) {
+    page.area = framedArea();
+    page.left = page.area.Left;
+    page.top = std::max(page.area.Top, given.Top);
+    page.newPage = [&call, framedArea] {
+      if (call.startNextPage) call.startNextPage();
+      return framedArea();
+    };
+  } else {
+    page.area = given;
+    page.left = given.Left + halfW;
+    page.top = given.Top;
+  }
+  page.right = page.left;
+
+  f.UpdateMemberSpansProperties();
+
+  // Title block.
+  page.Line(QStringLiteral("FRAME SUMMARY : ") + f.name(), true, page.baseSize + (printing ? 2 : 4));
+  page.Line(QStringLiteral("for ") + f.modelTypeName() + QStringLiteral(" file :") + QLatin1Char(' ') + f.sourceFile(),
+            false, page.baseSize + (printing ? 0 : 2));
+  if (!f.frameDescription().isEmpty()) page.Line(f.frameDescription(), false, page.baseSize);
+  page.EmptyLine();
+
+  const std::vector<int> counting = FrameSummaryGroups(f);
+  std::vector<int> groups;
+  if (call.sectionGroup < 0) groups = counting;
+  else if (call.sectionGroup >= 1 && call.sectionGroup <= int(counting.size()))
+    groups = {counting[size_t(call.sectionGroup - 1)]};
+  const auto on = [&f](FrameViewFlag v) { return f.viewFlag(v); };
+  const bool nonlinear = HasNonlinear(f);
+  const int available = page.area.Right - page.left;
+  for (int g : groups) {
+    if (g == 1) {
+      if (on(fvf_ShowDrawing)) Picture(page, f, given.Right);
+      if (on(fvf_ShowNodeData)) NodeTable(page, f);
+      if (on(fvf_ShowMaterialData)) PrintFrameSummaryTable(page, FrameSizesTable(f, measure, available));
+      if (on(fvf_ShowAppliedLoads)) PrintFrameSummaryTable(page, FrameAppliedLoadsTable(f, settings, measure, available));
+      if (on(fvf_ShowJointLoads)) PrintFrameSummaryTable(page, FrameJointLoadsTable(f, settings, measure, available));
+    } else if (g == 2) {
+      if (on(fvf_ShowNodeActionsL)) PrintFrameSummaryTable(page, FrameActionsTable(f, settings, false));
+      if (on(fvf_ShowNodeActionsNL) && nonlinear) PrintFrameSummaryTable(page, FrameActionsTable(f, settings, true));
+    } else if (g == 3) {
+      const bool anySet = f.anyLCIsSet();
+      const bool shown[] = {on(fvf_ShowNodeDeflectionL),   on(fvf_ShowNodeDeflectionNL) && nonlinear,
+                            on(fvf_ShowNodeReactionL),     on(fvf_ShowNodeReactionNL) && nonlinear,
+                            on(fvf_ShowNodeLCDeflections) && anySet, on(fvf_ShowNodeLCReactions) && anySet};
+      for (int kind = 0; kind < 6; ++kind)
+        if (shown[kind]) PrintFrameSummaryTable(page, FrameResultTable(f, settings, kind));
+    }
+  }
+
+  canvas.setFont(savedFont);
+  canvas.setPen(savedPen);
+  canvas.setBrush(savedBrush);
+  canvas.setFontColor(savedColour);
+  rect.Left = given.Left;
+  rect.Top = given.Top;
+  rect.Right = std::max(given.Right, page.right);
+  rect.Bottom = page.top;
+}
+
+namespace {
+
+VeskCompModelClass* FrameSummaryCompModel(const TReportRun& run) {
+  return run.model ? dynamic_cast<VeskCompModelClass*>(run.model->compModel()) : nullptr;
+}
+
+TFrameSummaryCall FrameSummaryCallOf(TReportRun& run, VeskCompFrameModelClass* frame) {
+  TFrameSummaryCall call;
+  call.printer = run.printer;
+  call.canvas = run.canvas;
+  call.measureCanvas = run.measureCanvas;
+  call.settings = run.settings;
+  call.job = run.job;
+  call.model = run.model;
+  call.frame = frame;
+  call.drawBorder = [&run] {
+    TVeskRect area;
+    DrawReportPageBorder(run, area);
+    return area;
+  };
+  call.startNextPage = [&run] { StartNextReportPage(run); };
+  return call;
+}
+
+}  // namespace
+
+void PrintAllCompFrameSummaries(TReportRun& run) {
+  VeskCompModelClass* comp = FrameSummaryCompModel(run);
+  if (!comp || !run.canvas || !run.settings) return;
+  if (run.progress) run.progress->setMaxValue(comp->numberOfFrameModels());
+  for (int i = 1; i <= comp->numberOfFrameModels(); ++i) {
+    VeskCompFrameModelClass* frame = comp->GetFrameModel(i);
+    // Writing the status lets pending messages through.
+    if (run.progress) run.progress->WriteStatusLabel(QStringLiteral("Member : ") + frame->name(), 2);
+    StartReportPage(run, rt_CompFrameSummary, true);
+    TVeskRect rect = run.PageRect();
+    rect.Left = rect.Top = 0;
+    PrintCompFrameSummary(FrameSummaryCallOf(run, frame), rect);
+    if (run.progress) run.progress->IncreaseProgress();
+  }
+}
+
+bool PrintCompFrameSummaries(TReportRun& run) {
+  VeskCompModelClass* comp = FrameSummaryCompModel(run);
+  if (!comp || !run.canvas || !run.settings) return true;
+  for (int i = 1; i <= comp->numberOfFrameModels(); ++i) {
+    VeskCompFrameModelClass* frame = comp->GetFrameModel(i);
+    if (!frame->currPrintToComps()) continue;
+    if (run.progress) run.progress->WriteStatusLabel(QStringLiteral("Import model : ") + frame->name(), 2);
+    PrintStandardForms(run, rt_CompFrameSummary, true, frame->STDSelection());
+    StartReportPage(run, rt_CompFrameSummary, true);
+    VeskReportSummaryItemClass* entry =
+        run.summary ? run.summary->CreateAndAddSummaryItem(run.settings, frame->name(), frame->frameDescription())
+                    : nullptr;
+    TVeskRect rect = run.PageRect();
+    rect.Left = rect.Top = 0;
+    PrintCompFrameSummary(FrameSummaryCallOf(run, frame), rect);
+    if (entry) entry->UpdatePageCount(run.settings);
+    PrintStandardForms(run, rt_CompFrameSummary, false, frame->STDSelection());
+  }
+  return true;
+}
+
+void RegisterCompFrameSummaryDrawer(TReportDispatchTable& table) {
+  table.SetDrawer(rt_CompFrameSummary, [](TReportRun& run, VeskReportSelectItemClass&) { PrintCompFrameSummaries(run); });
+}
