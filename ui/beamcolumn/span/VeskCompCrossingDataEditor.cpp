@@ -258,8 +258,10 @@ TimberMaterialClass* TFormVeskCompCrossingDataEditor::ChosenTimber() const {
   return ChosenItem<TimberMaterialClass>(cbTimberMaterials);
 }
 
+// By the data's own material, which an older file may hold outside the
+// kinds the list offers.
 bool TFormVeskCompCrossingDataEditor::ShowsStiffness() const {
-  TimberMaterialClass* timber = ChosenTimber();
+  TimberMaterialClass* timber = p_Data ? p_Data->timberMaterial() : nullptr;
   return p_Data && !p_Data->useModulas() && p_Data->spanMaterialType() == smt_Timber && timber &&
          timber->manufactured();
 }
@@ -355,7 +357,7 @@ void TFormVeskCompCrossingDataEditor::FillValues() {
                      static_cast<QWidget*>(cbSteelGrades)})
     w->setEnabled(has && !user);
   SetEditReadOnly(ebModulas, !user);
-  TimberMaterialClass* chosen = ChosenTimber();
+  TimberMaterialClass* chosen = has ? p_Data->timberMaterial() : nullptr;
   const bool depthRow = user || (timber && chosen && !chosen->manufactured());
   for (QWidget* w : DepthWidthRow) w->setVisible(depthRow);
   for (QWidget* w : IxxRow) w->setVisible(has && !user && !timber);
