@@ -61,6 +61,12 @@ class SectionDataDialogsTest : public SpanMaterialFrameFixture {
   }
   static QStringList Told() { return VeskHeadlessMessages().dialogs() + VeskHeadlessMessages().errors(); }
   VeskCompMaterialDataClass* Material() { return b1->GetMemberSpan(1)->materialData(); }
+  // The span on the settings' default of that family, as the frame does.
+  void UseFamily(SpanMaterialTypeSet type) {
+    Material()->setSpanMaterialType(type);
+    b1->UpdateDefaultMaterialData(Settings());
+    if (Material()->spanMaterialType() != type) Material()->setSpanMaterialType(type);
+  }
   // Each text refused with the message, the stored text back, the mark
   // unchanged.
   void ExpectRefused(TFormVeskCompSectionDataEditor& d, QLineEdit* e, const QStringList& texts,
@@ -242,6 +248,8 @@ TEST_F(SectionDataDialogsTest, CurvedBeamFailingItsCheckAsksWhetherToCloseAnyway
   Choose(d.cbCurvedBeamType, QStringLiteral("Curved - constant radius"));
   Type(d, d.ebRadius, QStringLiteral("1000"));
   d.ignoreValidate = true;
+  // The check's own message first, then the question.
+  VeskHeadlessMessages().queueResult(mrOk);
   VeskHeadlessMessages().queueAnswer(false);
   d.ActionOKExecute();
   EXPECT_TRUE(d.isVisible());
@@ -249,6 +257,7 @@ TEST_F(SectionDataDialogsTest, CurvedBeamFailingItsCheckAsksWhetherToCloseAnyway
   EXPECT_FALSE(d.ignoreValidate);
   EXPECT_TRUE(Told().contains(QStringLiteral("Do you want to close this editor anyway?")));
   EXPECT_TRUE(InputValidationCodes.Contains(12));
+  VeskHeadlessMessages().queueResult(mrOk);
   VeskHeadlessMessages().queueAnswer(true);
   d.ActionOKExecute();
   EXPECT_EQ(d.result(), QDialog::Accepted);
@@ -258,6 +267,7 @@ TEST_F(SectionDataDialogsTest, CurvedBeamFailingItsCheckAsksWhetherToCloseAnyway
 // ---- design factors ----
 
 TEST_F(SectionDataDialogsTest, DesignFactorsTakeZeroForDeterminedAndRefuseTheRest) {
+  UseFamily(smt_Steel);
   TFormVeskCompSteelUserDefinedFactorsEditor d;
   Open(d);
   MemberSpanCommonSteelDataClass* s = d.steelData();
@@ -316,6 +326,7 @@ TEST_F(SectionDataDialogsTest, PliesOpenOnlyWhileAppliedAndKeepTheirRanges) {
 // ---- concrete limits ----
 
 TEST_F(SectionDataDialogsTest, ConcreteCoverAndSpacingKeepTheirRangeAndCancelRestoresThem) {
+  UseFamily(smt_Concrete);
   TFormVeskCompMemberSpanConcreteDataEditor d;
   Open(d);
   MemberSpanConcreteDataClass* c = d.concreteData();
@@ -402,11 +413,11 @@ TEST_F(SectionDataDialogsTest, CrossingBoxesRefuseNonPositiveNonWholeAndNonFinit
 }
 
 TEST_F(SectionDataDialogsTest, AManufacturedCrossingWithoutUserModulusShowsItsStiffness) {
-  VeskTimberMaterialCollectionClass* timber = Libraries().timberCollection();
-  TimberMaterialClass* ibeam = nullptr;
-  for (int i = 1; i <= timber->numberOfMaterials() && !ibeam; ++i)
-    if (timber->GetMaterial(i)->manufactured()) ibeam = timber->GetMaterial(i);
-  ASSERT_TRUE(ibeam) << "the default library has a manufactured range";
+  // An I-beam range an older file left on the crossing data.
+  const std::unique_ptr<TimberMaterialClass> range = TimberMaterialClass::CreateMaterial(nullptr);
+  range->setName(QStringLiteral("Test I-beams"));
+  range->setTypeOfTimber(MIB);
+  TimberMaterialClass* ibeam = range.get();
   CrossingDataClass* c = b1->GetMemberSpan(1)->crossingData();
   c->setSpanMaterialType(smt_Timber);
   c->setTimberMaterial(ibeam);
@@ -419,6 +430,7 @@ TEST_F(SectionDataDialogsTest, AManufacturedCrossingWithoutUserModulusShowsItsSt
   EXPECT_TRUE(d.ebWidth->isHidden());
   EXPECT_TRUE(d.ebModulas->isReadOnly());
   d.reject();
+  b1->GetMemberSpan(1)->crossingData()->setTimberMaterial(nullptr);
 }
 
 // ---- treatments ----
@@ -545,6 +557,7 @@ TEST_F(SectionDataDialogsTest, ACurvedBeamClosedAnywayOpensByItselfAfterTheNextC
   WhenDialogAppears<TFormVeskCompCurvedBeamDataEditor>([this](TFormVeskCompCurvedBeamDataEditor* d) {
     Choose(d->cbCurvedBeamType, QStringLiteral("Curved - constant radius"));
     Type(*d, d->ebRadius, QStringLiteral("1000"));
+    VeskHeadlessMessages().queueResult(mrOk);
     VeskHeadlessMessages().queueAnswer(true);
     d->btnOK->click();
   });
