@@ -174,7 +174,10 @@ void TFormVeskCompSectionDataEditor::LeaveNumber(QLineEdit* edit) {
     edit->setModified(false);
     if (exit == TVeskNumberRule::Exit::Accepted) {
       f.set(value);
-      if (f.after) f.after();
+      // The stored value in the box's own form.
+      const NumberField shown = f;
+      ShowNumber(shown);
+      if (shown.after) shown.after();
     }
     ignoreValidate = false;
     return;

@@ -101,7 +101,11 @@ TFormVeskCompSteelUserDefinedFactorsEditor::TFormVeskCompSteelUserDefinedFactors
       QStringLiteral("Entering and Applying any of the factors above will overwrite the factor as determined \n"
                      "by VESKcomp. Disabling an option will cause VESKcomp to determine a conservative \n"
                      "factor based on known conditions."));
-  note->setMaximumHeight(64);
+  note->setLineWrapMode(QPlainTextEdit::NoWrap);
+  note->setMinimumWidth(540);
+  note->setFixedHeight(note->fontMetrics().lineSpacing() * 3 + 12);
+  note->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  note->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   main->addWidget(note);
   layout()->setSizeConstraint(QLayout::SetFixedSize);
 }

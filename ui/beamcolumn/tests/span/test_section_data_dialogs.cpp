@@ -138,6 +138,9 @@ TEST_F(SectionDataDialogsTest, CurvedBeamEndHeightFollowsThePitchOverTheFirstSpa
   EXPECT_TRUE(d.ebStartHeight->isEnabled());
   EXPECT_FALSE(d.ebEndHeight->isEnabled());
   EXPECT_TRUE(std::isfinite(d.curvedBeamData()->endHeight()));
+  d.show();
+  QApplication::processEvents();
+  SaveReviewShot(&d, "comp_curved_beam_data_editor");
   d.reject();
 }
 
@@ -284,6 +287,9 @@ TEST_F(SectionDataDialogsTest, DesignFactorsTakeZeroForDeterminedAndRefuseTheRes
     Type(d, d.ebOverRideBm, QString::fromLatin1(bm));
     EXPECT_DOUBLE_EQ(s->overRideBm(), std::atof(bm));
   }
+  d.show();
+  QApplication::processEvents();
+  SaveReviewShot(&d, "comp_steel_user_defined_factors_editor");
   // "Apply" changes the flag only.
   d.chbApply[1]->click();
   EXPECT_TRUE(s->applyOverRideKl());
@@ -373,6 +379,9 @@ TEST_F(SectionDataDialogsTest, FaciaDefaultGivesTheF7BoardAndItsStiffness) {
   ASSERT_TRUE(d.crossingData());
   EXPECT_EQ(d.btnReset->text(), QStringLiteral("Facia default (F7)"));
   d.btnReset->click();
+  d.show();
+  QApplication::processEvents();
+  SaveReviewShot(&d, "comp_facia_data_editor");
   CommonCrossingDataClass* f = d.crossingData();
   EXPECT_EQ(f->depth(), 170);
   EXPECT_EQ(f->width(), 25);
