@@ -211,6 +211,10 @@ TFormVeskCompCrossingDataEditor::TFormVeskCompCrossingDataEditor(QWidget* parent
       2)
       .after = [this] { FillValues(); };
 
+  SetNumberLabels(ebDepth, nullptr, depthUnit);
+  SetNumberLabels(ebWidth, nullptr, widthUnit);
+  SetNumberLabels(ebSpacing, nullptr, spacingUnit);
+  SetNumberLabels(ebModulas, nullptr, lbModulasUnit);
   connect(rbTimber, &QRadioButton::clicked, this, [this] { rbClick(); });
   connect(rbSteel, &QRadioButton::clicked, this, [this] { rbClick(); });
   connect(chbUseModulas, &QCheckBox::clicked, this, [this] { chbUseModulasClick(); });

@@ -109,6 +109,10 @@ TFormVeskCompCurvedBeamDataEditor::TFormVeskCompCurvedBeamDataEditor(QWidget* pa
     RefreshHeights();
   };
   field(ebCurveLength, 6, &D::curveLength, [](D& d, double v) { d.setCurveLength(v); }, 0);
+  // Segments highlight their caption only.
+  for (const QList<QWidget*>& row : p_Groups)
+    SetNumberLabels(static_cast<QLineEdit*>(row[1]), static_cast<QLabel*>(row[0]),
+                    row[1] == ebNumberOfSegments ? nullptr : static_cast<QLabel*>(row[2]));
 
   connect(cbCurvedBeamType, &QComboBox::activated, this, [this] { cbCurvedBeamTypeChange(); });
   connect(rbUseStartHeight, &QRadioButton::clicked, this, [this] { rbClick(); });

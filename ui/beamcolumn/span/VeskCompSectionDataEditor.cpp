@@ -1,5 +1,6 @@
 #include "VeskCompSectionDataEditor.h"
 
+#include <QEvent>
 #include <QLabel>
 #include <QPushButton>
 
@@ -14,6 +15,7 @@
 #include "VeskCompMaterialDataTreatmentEditor.h"
 #include "VeskCompMemberSpanConcreteDataEditor.h"
 #include "VeskCompModel.h"
+#include "VeskEditControls.h"
 #include "VeskCompSteelUserDefinedFactorsEditor.h"
 #include "VeskCompTimberReinforcementDataEditor.h"
 #include "VeskInputEditorCore.h"
@@ -131,7 +133,31 @@ TFormVeskCompSectionDataEditor::NumberField& TFormVeskCompSectionDataEditor::Add
       if (n.edit == edit) ColourNumberEntry(edit, n.rule, veskSystemData());
   });
   connect(edit, &QLineEdit::editingFinished, this, [this, edit] { LeaveNumber(edit); });
+  edit->installEventFilter(this);
   return p_Numbers.last();
+}
+
+bool TFormVeskCompSectionDataEditor::eventFilter(QObject* watched, QEvent* event) {
+  const bool in = event->type() == QEvent::FocusIn, out = event->type() == QEvent::FocusOut;
+  const VeskSystemDataClass* s = veskSystemData();
+  if ((in || out) && s && s->systemData.ShowFocusColor) {
+    TFocusLook look;
+    look.ShowFocusColor = true;
+    look.ShowFocusLabel = true;
+    for (const NumberField& f : p_Numbers)
+      if (f.edit == watched)
+        for (QLabel* label : {f.caption, f.unit})
+          if (label) HighlightControlLabel(f.edit, label, in, look);
+  }
+  return TFormVeskBaseEditor::eventFilter(watched, event);
+}
+
+void TFormVeskCompSectionDataEditor::SetNumberLabels(QLineEdit* edit, QLabel* caption, QLabel* unit) {
+  for (NumberField& f : p_Numbers)
+    if (f.edit == edit) {
+      f.caption = caption;
+      f.unit = unit;
+    }
 }
 
 QLineEdit* TFormVeskCompSectionDataEditor::NumberEdit(const QString& name) const {

@@ -72,12 +72,16 @@ class TFormVeskCompSectionDataEditor : public TFormVeskBaseEditor {
   void TakeSnapshot(int editorsKind);
   NumberField& AddNumber(QLineEdit* edit, TVeskNumberRule rule, std::function<double()> get,
                          std::function<void(double)> set, int decimals = 2);
+  void SetNumberLabels(QLineEdit* edit, QLabel* caption, QLabel* unit);
   QLineEdit* MakeEdit(const QString& name, const QString& hint = QString());
   TVeskEntryTeller Teller() const;
   // Caption in the system's symbol markup.
   QLabel* SymbolLabel(const QString& markup);
   void done(int result) override;
   void DoOnIgnoreValidateChanged() override;
+  // The box's caption and unit in bold while it has the focus, when the
+  // settings' ShowFocusColor asks for it.
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   VeskCompSectionTarget p_Target;

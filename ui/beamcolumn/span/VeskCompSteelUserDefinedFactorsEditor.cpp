@@ -78,7 +78,8 @@ TFormVeskCompSteelUserDefinedFactorsEditor::TFormVeskCompSteelUserDefinedFactors
     auto* check = new QCheckBox(QStringLiteral("Apply"), PanelMain);
     check->setObjectName(QString::fromLatin1(r.check));
     chbApply[std::size_t(i)] = check;
-    grid->addWidget(SymbolLabel(QString::fromLatin1(r.caption)), i, 0);
+    QLabel* caption = SymbolLabel(QString::fromLatin1(r.caption));
+    grid->addWidget(caption, i, 0);
     grid->addWidget(e, i, 1);
     grid->addWidget(check, i, 2);
     grid->addWidget(new QLabel(QString::fromLatin1(r.reference), PanelMain), i, 3);
@@ -88,6 +89,7 @@ TFormVeskCompSteelUserDefinedFactorsEditor::TFormVeskCompSteelUserDefinedFactors
           if (p_Data) (p_Data->*r.set)(v);
         },
         2);
+    SetNumberLabels(e, caption, nullptr);
     connect(check, &QCheckBox::clicked, this, [this, check] { chbClick(check); });
   }
   auto* line = new QFrame(PanelMain);

@@ -114,7 +114,12 @@ TFormVeskCompTimberReinforcementDataEditor::TFormVeskCompTimberReinforcementData
           p_Data->SetToCalculate();
         },
         2);
+    // Strengths, E, QNail and Zx mark their unit, the factors their caption.
+    const bool byUnit = r.group != 0 || row_->field == &PlyRecord::E || row_->field == &PlyRecord::QNail ||
+                        row_->field == &PlyRecord::Zx;
+    SetNumberLabels(e, byUnit ? nullptr : caption, byUnit ? unit : nullptr);
   }
+  SetNumberLabels(thickness, nullptr, thicknessUnit);
   connect(chbToApply, &QCheckBox::clicked, this, [this] { chbClick(); });
   connect(sebNumberOf, &QSpinBox::editingFinished, this, [this] { sebExit(); });
   layout()->setSizeConstraint(QLayout::SetFixedSize);
