@@ -443,7 +443,6 @@ void TFormVeskCompCrossingDataEditor::btnResetClick() {
 
 void TFormVeskCompCrossingDataEditor::ActionOKExecute() {
   if (!p_Data) return;
-  if (!btnOK->hasFocus() && btnOK->isVisible()) btnOK->setFocus(Qt::OtherFocusReason);
   const VeskCompSectionTarget& t = target();
   QString prefix;
   if (t.frameMember)
@@ -452,8 +451,7 @@ void TFormVeskCompCrossingDataEditor::ActionOKExecute() {
     prefix = t.span->name();
   else if (t.member)
     prefix = QStringLiteral("Member ") + t.member->markName();
-  if (!p_Data->ValidateAllData(this, veskSystemData(), prefix, true) && !CloseAnyway()) return;
-  accept();
+  AcceptAfterCheck([this, &prefix] { return p_Data->ValidateAllData(this, veskSystemData(), prefix, true); });
 }
 
 bool RunCompCrossingDataEditor(TFrameVeskCompInputEditor& editor, VeskCompMemberClass*) {

@@ -183,9 +183,7 @@ void TFormVeskCompCurvedBeamDataEditor::rbClick() {
 
 void TFormVeskCompCurvedBeamDataEditor::ActionOKExecute() {
   if (!p_Data) return;
-  if (!btnOK->hasFocus() && btnOK->isVisible()) btnOK->setFocus(Qt::OtherFocusReason);
-  if (!p_Data->ValidateAllData(this, veskSystemData(), true) && !CloseAnyway()) return;
-  accept();
+  AcceptAfterCheck([this] { return p_Data->ValidateAllData(this, veskSystemData(), true); });
 }
 
 bool RunCompCurvedBeamDataEditor(TFrameVeskCompInputEditor& editor, VeskCompMemberClass*) {

@@ -49,9 +49,7 @@ void TFormVeskCompMemberSpanConcreteDataEditor::InitialiseControls() {
 
 void TFormVeskCompMemberSpanConcreteDataEditor::ActionOKExecute() {
   if (!p_Data) return;
-  if (!btnOK->hasFocus() && btnOK->isVisible()) btnOK->setFocus(Qt::OtherFocusReason);
-  if (!p_Data->Validate(this, veskSystemData(), QString(), true) && !CloseAnyway()) return;
-  accept();
+  AcceptAfterCheck([this] { return p_Data->Validate(this, veskSystemData(), QString(), true); });
 }
 
 bool RunCompMemberSpanConcreteDataEditor(TFrameVeskCompInputEditor& editor, VeskCompMemberClass*) {

@@ -15,6 +15,7 @@
 #include "VeskCompMaterialDataTreatmentEditor.h"
 #include "VeskCompMemberSpanConcreteDataEditor.h"
 #include "VeskCompModel.h"
+#include "VeskCompSpanSectionDialogs.h"
 #include "VeskEditControls.h"
 #include "VeskCompSteelUserDefinedFactorsEditor.h"
 #include "VeskCompTimberReinforcementDataEditor.h"
@@ -23,22 +24,6 @@
 #include "VeskModel.h"
 #include "VeskSystemData.h"
 #include "VeskTimberLaminationEditor.h"
-
-namespace {
-bool SectionSpanKind(MemberTypeSet kind) {
-  switch (kind) {
-    case mt_Comp:
-    case mt_CompAltSize:
-    case mt_CompAltGeo:
-    case mt_CompDraft:
-    case mt_CompDraftAltSize:
-    case mt_CompDraftAltGeo:
-      return true;
-    default:
-      return false;
-  }
-}
-}  // namespace
 
 VeskCompMaterialDataClass* VeskCompSectionTarget::materialData() const {
   if (frameMember) return frameMember->materialData();
@@ -55,7 +40,7 @@ VeskCompSectionTarget VeskCompSectionTarget::Of(IVeskJobModel* jobModel) {
     t.frameMember = t.member;
   else if (t.member->memberType() == mt_CompFrameAltGeo)
     t.frameMember = dynamic_cast<VeskCompMemberClass*>(t.member->sourceMember());
-  if (SectionSpanKind(t.member->memberType())) t.span = t.member->currentMemberSpan();
+  if (CompSpanKind(t.member->memberType())) t.span = t.member->currentMemberSpan();
   return t;
 }
 
@@ -96,6 +81,13 @@ void TFormVeskCompSectionDataEditor::done(int result) {
   }
   p_MemberCommand.reset();
   TFormVeskBaseEditor::done(result);
+}
+
+void TFormVeskCompSectionDataEditor::AcceptAfterCheck(const std::function<bool()>& check) {
+  // The box being left is taken first.
+  if (!btnOK->hasFocus() && btnOK->isVisible()) btnOK->setFocus(Qt::OtherFocusReason);
+  if (check && !check() && !CloseAnyway()) return;
+  accept();
 }
 
 void TFormVeskCompSectionDataEditor::DoOnIgnoreValidateChanged() {

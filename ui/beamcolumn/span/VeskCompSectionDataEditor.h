@@ -72,6 +72,9 @@ class TFormVeskCompSectionDataEditor : public TFormVeskBaseEditor {
   void TakeSnapshot(int editorsKind);
   NumberField& AddNumber(QLineEdit* edit, TVeskNumberRule rule, std::function<double()> get,
                          std::function<void(double)> set, int decimals = 2);
+  // OK: the data's check with its message; a failure asks whether to close
+  // anyway.
+  void AcceptAfterCheck(const std::function<bool()>& check);
   void SetNumberLabels(QLineEdit* edit, QLabel* caption, QLabel* unit);
   QLineEdit* MakeEdit(const QString& name, const QString& hint = QString());
   TVeskEntryTeller Teller() const;

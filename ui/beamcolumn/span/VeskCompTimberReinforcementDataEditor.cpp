@@ -158,9 +158,7 @@ void TFormVeskCompTimberReinforcementDataEditor::sebExit() {
 
 void TFormVeskCompTimberReinforcementDataEditor::ActionOKExecute() {
   if (!p_Data) return;
-  if (!btnOK->hasFocus() && btnOK->isVisible()) btnOK->setFocus(Qt::OtherFocusReason);
-  if (!p_Data->ValidateAllData(this, veskSystemData(), true) && !CloseAnyway()) return;
-  accept();
+  AcceptAfterCheck([this] { return p_Data->ValidateAllData(this, veskSystemData(), true); });
 }
 
 bool RunCompTimberReinforcementDataEditor(TFrameVeskCompInputEditor& editor, VeskCompMemberClass*) {
