@@ -40,7 +40,20 @@ class SectionDataDialogsTest : public SpanMaterialFrameFixture {
  protected:
   void SetUp() override {
     SpanMaterialFrameFixture::SetUp();
-    RegisterCompSectionDataDialogs();
+    // The window's rows for this test only; other tests find the table as
+    // they left it.
+    using D = VeskCompDialogSet;
+    const std::pair<D, VeskCompDialogLauncher> rows[] = {
+        {D::TimberLamination, &RunTimberLaminationEditor},
+        {D::CrossingData, &RunCompCrossingDataEditor},
+        {D::CurvedBeam, &RunCompCurvedBeamDataEditor},
+        {D::TimberReinforcement, &RunCompTimberReinforcementDataEditor},
+        {D::SpanConcreteData, &RunCompMemberSpanConcreteDataEditor},
+        {D::SteelDesignFactors, &RunCompSteelUserDefinedFactorsEditor},
+        {D::MaterialTreatment, &RunCompMaterialDataTreatmentEditor},
+    };
+    for (const auto& [dialog, launcher] : rows)
+      plugged.push_back(std::make_unique<VeskCompDialogRegistration>(dialog, launcher));
     b1 = AddSpanMark(QStringLiteral("B1"), QStringLiteral("4000"));
     VeskHeadlessMessages().clear();
   }
@@ -84,6 +97,7 @@ class SectionDataDialogsTest : public SpanMaterialFrameFixture {
   }
 
   VeskCompMemberClass* b1 = nullptr;
+  std::vector<std::unique_ptr<VeskCompDialogRegistration>> plugged;
 };
 
 // ---- the shared number rule ----
