@@ -20,6 +20,7 @@
 #include "VeskCompMaterialData.h"
 #include "VeskCompMember.h"
 #include "VeskCompMemberSpan.h"
+#include "VeskColor.h"
 #include "VeskCompSpanSectionDialogs.h"
 #include "VeskEditControls.h"
 #include "VeskEditorsCommand.h"
@@ -253,6 +254,14 @@ void TFormVeskCompCrossingDataEditor::InitialiseControls() {
   cbLocation->addItem(QStringLiteral("Edge beam"), int(clt_EdgeBeam));
   cbLocation->addItem(QStringLiteral("Second beam from edge"), int(clt_SecondBeam));
   cbLocation->addItem(QStringLiteral("Middle beam"), int(clt_MiddleBeam));
+  auto* job = dynamic_cast<VeskModelClass*>(veskModel());
+  const VeskSystemDataClass* settings = veskSystemData();
+  if (VeskMaterialCollectionClass* libraries = job ? job->materialLibraries() : nullptr; libraries && settings)
+    libraries->SortMaterials(settings->systemData.DisplayMaterialInOrder);
+  // Sizes, grades and codes in the settings' colours for sizes that are not preferred.
+  if (settings)
+    for (QComboBox* box : {cbSteelSizes, cbSteelGrades, cbTimberGrades})
+      box->setItemDelegate(new TVeskComboItemDelegate(box, TColorToQColor(settings->systemData.NonPreferredSizeColor)));
   FillMaterialLists();
   FillValues();
   btnOK->setEnabled(p_Data != nullptr);
@@ -318,8 +327,10 @@ void TFormVeskCompCrossingDataEditor::FillSteelSizes() {
   const bool preferred = veskSystemData() && veskSystemData()->systemData.ShowPreferredDimensions;
   for (int i = 1; m && p_Data && i <= m->numberOfSizes(); ++i) {
     SteelMaterialSizeClass* s = m->GetSize(i);
-    if (!preferred || s->preference() || s == p_Data->steelMaterialSize())
+    if (!preferred || s->preference() || s == p_Data->steelMaterialSize()) {
       cbSteelSizes->addItem(s->name(), QVariant::fromValue(CrossingItem(s)));
+      cbSteelSizes->setItemData(cbSteelSizes->count() - 1, s->preference(), VeskPreferredItemRole);
+    }
   }
   if (p_Data) SelectItem(cbSteelSizes, CrossingItem(p_Data->steelMaterialSize()));
   FillSteelGrades();
