@@ -66,10 +66,18 @@ void TFormVeskCompSectionDataEditor::TakeSnapshot(int editorsKind) {
     auto* command = undoController().DoCommand(std::make_unique<VeskCompEditorsCommand>(job, editorsKind), undoLimit());
     command->SetUndoValue(job);
   }
-  // The member as it opened: OK's command on the window's stack.
+  // The member as it opened: OK's command on the window's stack. A
+  // frame-geometry alternative edits its source member's data, which the
+  // command takes by its mark.
   if (editorsKind >= 0 && p_Target.member) {
-    p_MemberCommand = std::make_unique<VeskCommonEditObjectCommand>(veskModel(), uret_VeskMember);
-    p_MemberCommand->SetUndoValue(veskModel());
+    VeskCompMemberClass* owner = p_Target.frameMember;
+    if (owner && owner != p_Target.member) {
+      p_MemberCommand = std::make_unique<VeskCommonEditObjectCommand>(veskModel(), uret_VeskMembers);
+      p_MemberCommand->TakeUndoValueOf(owner);
+    } else {
+      p_MemberCommand = std::make_unique<VeskCommonEditObjectCommand>(veskModel(), uret_VeskMember);
+      p_MemberCommand->SetUndoValue(veskModel());
+    }
   }
 }
 

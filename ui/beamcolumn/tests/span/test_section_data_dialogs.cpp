@@ -256,6 +256,36 @@ TEST_F(SectionDataDialogsTest, CurvedBeamOkIsOneCommandWhoseUndoRestoresTheMarkB
   EXPECT_EQ(Xml(), edited);
 }
 
+// A frame-geometry alternative edits its source frame member's data: OK's
+// command on the window's stack takes that member, so its Undo puts the
+// source back byte for byte.
+TEST_F(SectionDataDialogsTest, AFrameAlternativesEditsAreUndoneOnItsSourceMember) {
+  VeskCompMemberClass* frame = Add(QStringLiteral("F1"), mt_CompFrame);
+  frame->CreateMaterialData();
+  frame->UpdateDefaultMaterialData(Settings());
+  VeskCompMemberClass* alternative = Add(QStringLiteral("F1A"), mt_CompFrameAltGeo, frame);
+  model->setCurrentMember(alternative);
+  auto xmlOf = [this](const QString& mark) {
+    VeskXMLWriter w;
+    Mark(mark)->SaveToXML(w);
+    return w.text();
+  };
+  const QString before = xmlOf(QStringLiteral("F1"));
+  const int undos = Undos();
+  {
+    TFormVeskCompCurvedBeamDataEditor d;
+    Open(d);
+    ASSERT_EQ(d.curvedBeamData(), frame->materialData()->timberData()->curvedBeamData());
+    Choose(d.cbCurvedBeamType, QStringLiteral("Double tapered"));
+    d.ActionOKExecute();
+    ASSERT_EQ(d.result(), QDialog::Accepted);
+  }
+  ASSERT_NE(xmlOf(QStringLiteral("F1")), before);
+  ASSERT_EQ(Undos(), undos + 1);
+  VeskModuleUndoController().Undo(road->model());
+  EXPECT_EQ(xmlOf(QStringLiteral("F1")), before);
+}
+
 // B8b's check: a radius below half the span. No keeps the dialog open and
 // lets its fields tell refusals again; Yes closes with the edits.
 TEST_F(SectionDataDialogsTest, CurvedBeamFailingItsCheckAsksWhetherToCloseAnyway) {
