@@ -29,6 +29,7 @@
 #include "VeskTimberLamination.h"
 #include "VeskTimberLaminationEditor.h"
 #include "VeskTimberMaterialCollection.h"
+#include "VeskLabel.h"
 #include "VeskXMLWriter.h"
 #include "WidgetTestApp.h"
 
@@ -213,6 +214,23 @@ TEST_F(SectionDataDialogsTest, CurvedBeamRefusesOutOfRangeAndNonFiniteEntries) {
   EXPECT_TRUE(Told().isEmpty());
   EXPECT_DOUBLE_EQ(d.curvedBeamData()->radius(), 5000);
   EXPECT_FALSE(d.ignoreValidate);
+  d.reject();
+}
+
+TEST_F(SectionDataDialogsTest, CurvedBeamBoxesMarkTheirCaptionAndUnitWhileFocused) {
+  Settings()->systemData.ShowFocusColor = true;
+  TFormVeskCompCurvedBeamDataEditor d;
+  Open(d);
+  Choose(d.cbCurvedBeamType, QStringLiteral("Curved - constant radius"));
+  QLabel* caption = nullptr;
+  for (TVeskLabel* l : d.findChildren<TVeskLabel*>())
+    if (l->text() == QStringLiteral("Apex Height")) caption = l;
+  ASSERT_TRUE(caption);
+  QFocusEvent in(QEvent::FocusIn), out(QEvent::FocusOut);
+  QApplication::sendEvent(d.ebDepthAtApex, &in);
+  EXPECT_TRUE(caption->font().bold());
+  QApplication::sendEvent(d.ebDepthAtApex, &out);
+  EXPECT_FALSE(caption->font().bold());
   d.reject();
 }
 
