@@ -304,7 +304,7 @@ TEST_F(SectionDataDialogsTest, AFrameAlternativesEditsAreUndoneOnItsSourceMember
   EXPECT_EQ(xmlOf(QStringLiteral("F1")), before);
 }
 
-// B8b's check: a radius below half the span. No keeps the dialog open and
+// The curved beam check: a radius below half the span. No keeps the dialog open and
 // lets its fields tell refusals again; Yes closes with the edits.
 TEST_F(SectionDataDialogsTest, CurvedBeamFailingItsCheckAsksWhetherToCloseAnyway) {
   TFormVeskCompCurvedBeamDataEditor d;
@@ -537,7 +537,7 @@ TEST_F(SectionDataDialogsTest, AMaterialWithoutTreatmentsShowsOneEmptyRow) {
 
 // ---- lamination ----
 
-// Two 90 x 45 side by side (B4 of the marks' road): glued they act as one
+// Two 90 x 45 side by side: glued they act as one
 // section, Iyy = 2 x 45^3 x 90 / 12 + 2 x 4050 x 22.5^2 = 1 366 875 +
 // 4 100 625 = 5 467 500 mm^4; nailed each bends alone, 2 x 683 437.5 =
 // 1 366 875 mm^4.
