@@ -239,15 +239,17 @@ void MemberSpanCommonSteelDataClass::UpdateSpanDataProperties(int loadAxis, Span
     r.spanData.PhiBear = 0.9;
   }
   r.basicData.DesSW = SelfWeightFromMass(s->Mass_u() * r.basicData.NumberOf);
-  if (applyOverRideKr()) {
+  // An applied 0 for kt, kl or kr means "let the check determine it": a
+  // zero factor would give le = 0, an infinite Mo and no lateral buckling.
+  if (applyOverRideKr() && overRideKr() > 0) {
     r.spanData.OverRideKr = overRideKr();
     r.spanData.ApplyOverRideKr = true;
   }
-  if (applyOverRideKl()) {
+  if (applyOverRideKl() && overRideKl() > 0) {
     r.spanData.OverRideKl = overRideKl();
     r.spanData.ApplyOverRideKl = true;
   }
-  if (applyOverRideKt()) {
+  if (applyOverRideKt() && overRideKt() > 0) {
     r.spanData.OverRideKt = overRideKt();
     r.spanData.ApplyOverRideKt = true;
   }

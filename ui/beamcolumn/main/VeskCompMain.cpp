@@ -11,6 +11,7 @@
 #include "FormVeskCompMemberSpanGeometryEditor.h"
 #include "CompCombinationDialogs.h"
 #include "FormVeskCompMemberSpanMaterialEditor.h"
+#include "VeskCompSectionDataEditor.h"
 #include "VeskCompComplexInputEditor.h"
 #include "VeskCompDialogLaunchers.h"
 #include "VeskCompMarkForms.h"
@@ -427,5 +428,6 @@ void RegisterVeskCompWindow() {
   RegisterCompCombinationDialogs();
   RegisterCompLoadDialogs();
   RegisterCompSpanMaterialDialog();
+  RegisterCompSectionDataDialogs();
   RegisterModuleWindow(QStringLiteral("VESKcomp"), [] { return std::make_unique<TFormVeskCompMain>(); });
 }

@@ -31,24 +31,9 @@ struct SectionWaitCursor {
   ~SectionWaitCursor() { QApplication::restoreOverrideCursor(); }
 };
 
-bool SpanKind(MemberTypeSet kind) {
-  switch (kind) {
-    case mt_Comp:
-    case mt_CompAltSize:
-    case mt_CompAltGeo:
-    case mt_CompFrameAltGeo:
-    case mt_CompDraft:
-    case mt_CompDraftAltSize:
-    case mt_CompDraftAltGeo:
-      return true;
-    default:
-      return false;
-  }
-}
-
 // The kinds automatic selection works on: the span kinds but the
 // frame-geometry alternative.
-bool AutoSelectKind(MemberTypeSet kind) { return SpanKind(kind) && kind != mt_CompFrameAltGeo; }
+bool AutoSelectKind(MemberTypeSet kind) { return CompSpanKind(kind) && kind != mt_CompFrameAltGeo; }
 
 TimberMaterialClass* TimberMaterialOf(const VeskCompMaterialDataClass& d) {
   return d.spanMaterialType() == smt_Timber && d.timberData() ? d.timberData()->material() : nullptr;
@@ -99,6 +84,21 @@ VeskMaterialDataClass* FamilyData(const VeskCompMaterialDataClass& d, int family
 }
 }  // namespace
 
+bool CompSpanKind(MemberTypeSet kind) {
+  switch (kind) {
+    case mt_Comp:
+    case mt_CompAltSize:
+    case mt_CompAltGeo:
+    case mt_CompFrameAltGeo:
+    case mt_CompDraft:
+    case mt_CompDraftAltSize:
+    case mt_CompDraftAltGeo:
+      return true;
+    default:
+      return false;
+  }
+}
+
 VeskCompSectionHandOver& CompSectionHandOver() {
   static VeskCompSectionHandOver handOver;
   return handOver;
@@ -126,7 +126,7 @@ VeskCompMemberClass* VeskCompSpanSectionDialogs::frameMember() const {
 
 VeskCompMemberSpanClass* VeskCompSpanSectionDialogs::currentSpan() const {
   VeskCompMemberClass* member = currentMember();
-  return member && SpanKind(member->memberType()) ? member->currentMemberSpan() : nullptr;
+  return member && CompSpanKind(member->memberType()) ? member->currentMemberSpan() : nullptr;
 }
 
 VeskCompMaterialDataClass* VeskCompSpanSectionDialogs::currentMaterialData() const {

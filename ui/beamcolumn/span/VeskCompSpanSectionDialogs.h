@@ -88,6 +88,10 @@ struct VeskCompSectionHandOver {
 };
 VeskCompSectionHandOver& CompSectionHandOver();
 
+// The member kinds whose section dialogs edit the current span's data
+// (a frame member edits its own, which comes first).
+bool CompSpanKind(MemberTypeSet kind);
+
 // The frame's own steps a dialog's result leads to; each may stay empty.
 struct VeskCompSpanFrameSteps {
   std::function<void()> validateAndRefresh;

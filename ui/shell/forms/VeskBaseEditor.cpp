@@ -4,6 +4,7 @@
 #include <QResizeEvent>
 #include <QVBoxLayout>
 
+#include "VeskMessageDialogs.h"
 #include "VeskMessageForm.h"
 #include "VeskSystemData.h"
 
@@ -50,6 +51,16 @@ void TFormVeskBaseEditor::UpdateDefaultButton() {
 void TFormVeskBaseEditor::ActionOKExecute() {
   if (!btnOK->hasFocus() && btnOK->isVisible()) btnOK->setFocus(Qt::OtherFocusReason);
   if (validEntry) accept();
+}
+
+bool TFormVeskBaseEditor::CloseAnyway() {
+  const VeskDimmerSettings dimmer = DimmerSettingsOf(veskSystemData());
+  if (MessageDialogDimmed(this, &dimmer, QStringLiteral("Do you want to close this editor anyway?"),
+                          VeskMsgDlgType::mtConfirmation, mbYes | mbNo, helpKeyword) == mrYes)
+    return true;
+  ignoreValidate = false;
+  DoOnIgnoreValidateChanged();
+  return false;
 }
 
 void TFormVeskBaseEditor::resizeEvent(QResizeEvent* event) {

@@ -18,6 +18,10 @@ class TFormVeskBaseEditor : public TFormVeskBaseEmptyEditor {
   bool validEntry = true;
 
   void setVeskSystemData(VeskSystemDataClass* settings) override;
+  // After the dialog's data failed their check at OK: "Do you want to
+  // close this editor anyway?". True closes; No keeps the dialog open and
+  // lets its fields tell their refusals again.
+  bool CloseAnyway();
 
  protected:
   // OK first takes the focus, so that the field being left is checked

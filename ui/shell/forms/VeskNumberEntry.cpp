@@ -66,6 +66,10 @@ QString VeskRangeMessage(const QString& quantity, double low, double high) {
          QStringLiteral(" and ") + VeskLimitText(high) + QStringLiteral(".");
 }
 
+QString VeskBoundsMessage(const QString& start, double low, double high) {
+  return start + VeskLimitText(low) + QStringLiteral(" and ") + VeskLimitText(high) + QStringLiteral(".");
+}
+
 TVeskNumberRule TVeskNumberRule::Between(const QString& quantity, double low, double high, bool whole) {
   return TVeskNumberRule{low, high, whole, VeskRangeMessage(quantity, low, high)};
 }
@@ -79,7 +83,8 @@ bool TVeskNumberRule::Read(const QString& text, double& value) const {
   } else if (!ReadVeskNumber(text, read)) {
     return false;
   }
-  if (read < low || read > high) return false;
+  const bool zero = zeroAllowed && read == 0;
+  if (!zero && (read < low || (lowOpen && read <= low) || read > high)) return false;
   value = read;
   return true;
 }

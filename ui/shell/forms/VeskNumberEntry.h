@@ -27,13 +27,21 @@ QString VeskLimitText(double value);
 // "The value for " + quantity + " must be between " + low + " and " + high + "."
 QString VeskRangeMessage(const QString& quantity, double low, double high);
 
-// The rule of one numeric field: its range (both ends allowed), whole
-// numbers only or not, and the message of a refusal.
+// message start + low + " and " + high + "." (the dialogs whose wording is
+// not the plain range message).
+QString VeskBoundsMessage(const QString& start, double low, double high);
+
+// The rule of one numeric field: its range (both ends allowed unless the
+// low end is open), whole numbers only or not, and the message of a
+// refusal. A field that takes 0 for "let the program determine it" accepts
+// 0 besides its range.
 struct TVeskNumberRule {
   double low = 0;
   double high = 0;
   bool whole = false;
   QString message;
+  bool zeroAllowed = false;
+  bool lowOpen = false;
 
   // The range message of quantity.
   static TVeskNumberRule Between(const QString& quantity, double low, double high, bool whole = false);

@@ -222,6 +222,26 @@ TEST(SteelMemberCapacity, SimpleSpanUniversalBeam) {
   EXPECT_NEAR(SteelMemberMomentCapacity(*r, lat_XAxis, seg, true).Mb, 202.56, 0.005);
 }
 
+// The engineer's load height factor lengthens the segment (AS 4100 Table
+// 5.6.3(2)): 310UB40.4 over 4000, FF, UDL, kl 1.4 applied: le = 1.4 x 4000
+// = 5600; Mo = sqrt((pi^2 E Iy / le^2)(GJ + pi^2 E Iw / le^2)) = 105.11 kNm
+// (Cl 5.6.1.1); alpha_s = 0.6 (sqrt((202.56/105.11)^2 + 3) - 202.56/105.11)
+// = 0.3984; phi Mb = 0.9 x 1.166 x 0.3984 x 202.56 = 84.69 kNm, against
+// 118.56 kNm with kl determined (1.0).
+TEST(SteelMemberCapacity, AnAppliedLoadHeightFactorLengthensTheSegment) {
+  const auto r = Ub310Record();
+  r->spanData.ApplyOverRideKl = true;
+  r->spanData.OverRideKl = 1.4;
+  const SteelMemberMoment mb = SteelMemberMomentCapacity(*r, lat_XAxis, SimpleUdlSegment(4000), false);
+  ASSERT_TRUE(mb.fault.isEmpty());
+  EXPECT_DOUBLE_EQ(mb.Kl, 1.4);
+  EXPECT_NEAR(mb.Le, 5600, 1e-9);
+  EXPECT_NEAR(mb.Moa, 105.11, 0.005);
+  EXPECT_NEAR(mb.Os, 0.3984, 0.00005);
+  EXPECT_NEAR(0.9 * mb.Mb, 84.69, 0.02);
+  EXPECT_TRUE(std::isfinite(mb.Mb));
+}
+
 TEST(SteelMemberCapacity, LateralRotationFactorIsOneUnlessTheUserFixesIt) {
   const auto r = Ub310Record();
   r->spanData.ApplyOverRideAM = true;

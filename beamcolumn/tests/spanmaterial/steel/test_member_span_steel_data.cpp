@@ -357,6 +357,37 @@ TEST_F(MemberSpanSteelDataTest, HandOverOfAUBFillsTheEngineRecord) {
   EXPECT_NEAR(r.basicData.DesSW, 1.188566, 1e-6);
 }
 
+// An applied 0 for kt, kl or kr is "let the check determine it" (the
+// dialog's hints offer it): handed over as a factor, le = kt kl kr l = 0
+// would make Mo infinite and keep the section capacity with no lateral
+// buckling. The 310UB40.4 over 4000 (FF, UDL) then keeps kt = kl = kr = 1
+// and phi Mb = 118.56 kNm; an applied kl 1.4 is handed over (84.69 kNm).
+TEST_F(MemberSpanSteelDataTest, AnAppliedZeroRestraintFactorIsLeftToTheCheck) {
+  auto span = UBSpan();
+  span->setApplyOverRideKt(true);
+  span->setApplyOverRideKl(true);
+  span->setApplyOverRideKr(true);
+  span->setOverRideKt(0);
+  span->setOverRideKl(0);
+  span->setOverRideKr(0);
+  span->setApplyOverRideBm(true);
+  span->setOverRideBm(0);  // a ratio of 0 is a value
+  SpanMaterialDataClass r(nullptr);
+  span->UpdateSpanDataProperties(0, r, true);
+  EXPECT_FALSE(r.spanData.ApplyOverRideKt);
+  EXPECT_FALSE(r.spanData.ApplyOverRideKl);
+  EXPECT_FALSE(r.spanData.ApplyOverRideKr);
+  EXPECT_TRUE(r.spanData.ApplyOverRideBM);
+  EXPECT_DOUBLE_EQ(r.spanData.OverRideBM, 0);
+
+  span->setOverRideKl(1.4);
+  SpanMaterialDataClass applied(nullptr);
+  span->UpdateSpanDataProperties(0, applied, true);
+  EXPECT_TRUE(applied.spanData.ApplyOverRideKl);
+  EXPECT_DOUBLE_EQ(applied.spanData.OverRideKl, 1.4);
+  EXPECT_FALSE(applied.spanData.ApplyOverRideKt);
+}
+
 TEST_F(MemberSpanSteelDataTest, CapacityFactorsAndAngleAxesFollowTheKind) {
   struct Row {
     const char* material;

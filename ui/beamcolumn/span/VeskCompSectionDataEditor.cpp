@@ -1,0 +1,221 @@
+#include "VeskCompSectionDataEditor.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QPushButton>
+
+#include "VeskCommonEditObjectCommand.h"
+#include "VeskCompCrossingDataEditor.h"
+#include "VeskCompCurvedBeamDataEditor.h"
+#include "VeskCompDialogLaunchers.h"
+#include "VeskCompEditorsCommand.h"
+#include "VeskCompMaterialData.h"
+#include "VeskCompMember.h"
+#include "VeskCompMemberSpan.h"
+#include "VeskCompMaterialDataTreatmentEditor.h"
+#include "VeskCompMemberSpanConcreteDataEditor.h"
+#include "VeskCompModel.h"
+#include "VeskCompSpanSectionDialogs.h"
+#include "VeskEditControls.h"
+#include "VeskCompSteelUserDefinedFactorsEditor.h"
+#include "VeskCompTimberReinforcementDataEditor.h"
+#include "VeskInputEditorCore.h"
+#include "VeskLabel.h"
+#include "VeskModel.h"
+#include "VeskSystemData.h"
+#include "VeskTimberLaminationEditor.h"
+
+VeskCompMaterialDataClass* VeskCompSectionTarget::materialData() const {
+  if (frameMember) return frameMember->materialData();
+  return span ? span->materialData() : nullptr;
+}
+
+VeskCompSectionTarget VeskCompSectionTarget::Of(IVeskJobModel* jobModel) {
+  VeskCompSectionTarget t;
+  auto* job = dynamic_cast<VeskModelClass*>(jobModel);
+  auto* model = job ? dynamic_cast<VeskCompModelClass*>(job->compModel()) : nullptr;
+  t.member = model ? dynamic_cast<VeskCompMemberClass*>(model->currentMember()) : nullptr;
+  if (!t.member) return t;
+  if (t.member->memberType() == mt_CompFrame)
+    t.frameMember = t.member;
+  else if (t.member->memberType() == mt_CompFrameAltGeo)
+    t.frameMember = dynamic_cast<VeskCompMemberClass*>(t.member->sourceMember());
+  if (CompSpanKind(t.member->memberType())) t.span = t.member->currentMemberSpan();
+  return t;
+}
+
+TFormVeskCompSectionDataEditor::TFormVeskCompSectionDataEditor(QWidget* parent) : TFormVeskBaseEditor(parent) {
+  // A field left by pressing OK or Cancel tells no refusal.
+  for (QPushButton* b : {btnOK, btnCancel}) {
+    connect(b, &QPushButton::pressed, this, [this] { btnMouseActivate(); });
+    connect(b, &QPushButton::released, this, [this] { btnMouseUp(); });
+  }
+}
+
+TFormVeskCompSectionDataEditor::~TFormVeskCompSectionDataEditor() = default;
+
+void TFormVeskCompSectionDataEditor::setVeskModel(IVeskJobModel* model) {
+  TFormVeskBaseEditor::setVeskModel(model);
+  p_Target = VeskCompSectionTarget::Of(model);
+}
+
+void TFormVeskCompSectionDataEditor::TakeSnapshot(int editorsKind) {
+  auto* job = dynamic_cast<VeskModelClass*>(veskModel());
+  if (!job) return;
+  if (editorsKind >= 0) {
+    auto* command = undoController().DoCommand(std::make_unique<VeskCompEditorsCommand>(job, editorsKind), undoLimit());
+    command->SetUndoValue(job);
+  }
+  // The member as it opened: OK's command on the window's stack. A
+  // frame-geometry alternative edits its source member's data, which the
+  // command takes by its mark.
+  if (editorsKind >= 0 && p_Target.member) {
+    VeskCompMemberClass* owner = p_Target.frameMember;
+    if (owner && owner != p_Target.member) {
+      p_MemberCommand = std::make_unique<VeskCommonEditObjectCommand>(veskModel(), uret_VeskMembers);
+      p_MemberCommand->TakeUndoValueOf(owner);
+    } else {
+      p_MemberCommand = std::make_unique<VeskCommonEditObjectCommand>(veskModel(), uret_VeskMember);
+      p_MemberCommand->SetUndoValue(veskModel());
+    }
+  }
+}
+
+void TFormVeskCompSectionDataEditor::done(int result) {
+  if (result == QDialog::Accepted && p_MemberCommand) {
+    VeskCommonEditObjectCommand* command =
+        VeskModuleUndoController().DoCommand(std::move(p_MemberCommand), UndoRedoCopiesOf(veskSystemData()));
+    command->SetRedoValue(veskModel());
+  }
+  p_MemberCommand.reset();
+  TFormVeskBaseEditor::done(result);
+}
+
+void TFormVeskCompSectionDataEditor::AcceptAfterCheck(const std::function<bool()>& check) {
+  // The box being left is taken first.
+  if (!btnOK->hasFocus() && btnOK->isVisible()) btnOK->setFocus(Qt::OtherFocusReason);
+  if (check && !check() && !CloseAnyway()) return;
+  accept();
+}
+
+void TFormVeskCompSectionDataEditor::DoOnIgnoreValidateChanged() {
+  for (const NumberField& f : p_Numbers) ShowEditErrorState(f.edit, false, veskSystemData());
+}
+
+QLineEdit* TFormVeskCompSectionDataEditor::MakeEdit(const QString& name, const QString& hint) {
+  auto* e = new QLineEdit(PanelMain);
+  e->setObjectName(name);
+  e->setAlignment(Qt::AlignRight);
+  e->setMaximumWidth(90);
+  if (!hint.isEmpty()) e->setToolTip(hint);
+  return e;
+}
+
+QLabel* TFormVeskCompSectionDataEditor::SymbolLabel(const QString& markup) {
+  auto* l = new TVeskLabel(PanelMain);
+  l->setMixedSymbols(true);
+  l->setText(markup);
+  return l;
+}
+
+TFormVeskCompSectionDataEditor::NumberField& TFormVeskCompSectionDataEditor::AddNumber(
+    QLineEdit* edit, TVeskNumberRule rule, std::function<double()> get, std::function<void(double)> set,
+    int decimals) {
+  NumberField f;
+  f.edit = edit;
+  f.rule = std::move(rule);
+  f.get = std::move(get);
+  f.set = std::move(set);
+  f.decimals = f.rule.whole ? 0 : decimals;
+  p_Numbers.append(f);
+  connect(edit, &QLineEdit::textEdited, this, [this, edit] {
+    for (const NumberField& n : p_Numbers)
+      if (n.edit == edit) ColourNumberEntry(edit, n.rule, veskSystemData());
+  });
+  connect(edit, &QLineEdit::editingFinished, this, [this, edit] { LeaveNumber(edit); });
+  edit->installEventFilter(this);
+  return p_Numbers.last();
+}
+
+bool TFormVeskCompSectionDataEditor::eventFilter(QObject* watched, QEvent* event) {
+  const bool in = event->type() == QEvent::FocusIn, out = event->type() == QEvent::FocusOut;
+  const VeskSystemDataClass* s = veskSystemData();
+  if ((in || out) && s && s->systemData.ShowFocusColor) {
+    TFocusLook look;
+    look.ShowFocusColor = true;
+    look.ShowFocusLabel = true;
+    for (const NumberField& f : p_Numbers)
+      if (f.edit == watched)
+        for (QLabel* label : {f.caption, f.unit})
+          if (label) HighlightControlLabel(f.edit, label, in, look);
+  }
+  return TFormVeskBaseEditor::eventFilter(watched, event);
+}
+
+void TFormVeskCompSectionDataEditor::SetNumberLabels(QLineEdit* edit, QLabel* caption, QLabel* unit) {
+  for (NumberField& f : p_Numbers)
+    if (f.edit == edit) {
+      f.caption = caption;
+      f.unit = unit;
+    }
+}
+
+QLineEdit* TFormVeskCompSectionDataEditor::NumberEdit(const QString& name) const {
+  for (const NumberField& f : p_Numbers)
+    if (f.edit->objectName() == name) return f.edit;
+  return nullptr;
+}
+
+TVeskEntryTeller TFormVeskCompSectionDataEditor::Teller() const {
+  TVeskEntryTeller teller;
+  teller.owner = const_cast<TFormVeskCompSectionDataEditor*>(this);
+  teller.settings = veskSystemData();
+  teller.helpKeyword = helpKeyword;
+  teller.silent = ignoreValidate;
+  return teller;
+}
+
+void TFormVeskCompSectionDataEditor::ShowNumber(const NumberField& f) {
+  const bool blocked = f.edit->blockSignals(true);
+  f.edit->setText(f.get ? QString::number(f.get(), 'f', f.decimals) : QStringLiteral("0"));
+  f.edit->setModified(false);
+  f.edit->blockSignals(blocked);
+  ShowEditErrorState(f.edit, false, veskSystemData());
+}
+
+void TFormVeskCompSectionDataEditor::ShowNumbers() {
+  for (const NumberField& f : p_Numbers) ShowNumber(f);
+}
+
+void TFormVeskCompSectionDataEditor::LeaveNumber(QLineEdit* edit) {
+  for (const NumberField& f : p_Numbers) {
+    if (f.edit != edit) continue;
+    // A box the user did not type in keeps the stored value, which the
+    // shown decimals may round.
+    if (!edit->isModified() || !f.get || !f.set || !edit->isEnabled() || edit->isReadOnly()) return;
+    const double stored = f.get();
+    double value = stored;
+    const TVeskNumberRule::Exit exit =
+        LeaveNumberEntry(edit, f.rule, stored, QString::number(stored, 'f', f.decimals), Teller(), value);
+    edit->setModified(false);
+    if (exit == TVeskNumberRule::Exit::Accepted) {
+      f.set(value);
+      // The stored value in the box's own form.
+      const NumberField shown = f;
+      ShowNumber(shown);
+      if (shown.after) shown.after();
+    }
+    ignoreValidate = false;
+    return;
+  }
+}
+
+void RegisterCompSectionDataDialogs() {
+  RegisterCompDialog(VeskCompDialogSet::TimberLamination, &RunTimberLaminationEditor);
+  RegisterCompDialog(VeskCompDialogSet::CrossingData, &RunCompCrossingDataEditor);
+  RegisterCompDialog(VeskCompDialogSet::CurvedBeam, &RunCompCurvedBeamDataEditor);
+  RegisterCompDialog(VeskCompDialogSet::TimberReinforcement, &RunCompTimberReinforcementDataEditor);
+  RegisterCompDialog(VeskCompDialogSet::SpanConcreteData, &RunCompMemberSpanConcreteDataEditor);
+  RegisterCompDialog(VeskCompDialogSet::SteelDesignFactors, &RunCompSteelUserDefinedFactorsEditor);
+  RegisterCompDialog(VeskCompDialogSet::MaterialTreatment, &RunCompMaterialDataTreatmentEditor);
+}

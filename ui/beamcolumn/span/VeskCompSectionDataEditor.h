@@ -1,0 +1,96 @@
+#pragma once
+// The base of the small dialogs on one part of a span's section (curved
+// beam, crossing and facia data, design factors, plies, concrete limits,
+// treatments, lamination). It finds what they edit, keeps their one
+// snapshot on their own controller (Cancel and the close button put it
+// back) and, on OK, pushes one member command of what they changed on the
+// module window's stack, so Undo there takes the dialog's edits back as a
+// whole and an earlier member command never silently reverts them. Its
+// number boxes all follow the shared range rule.
+#include <QLineEdit>
+#include <QList>
+
+#include <functional>
+#include <memory>
+
+#include "VeskBaseEditor.h"
+#include "VeskNumberEntry.h"
+
+class QLabel;
+class TFrameVeskCompInputEditor;
+class VeskCommonEditObjectCommand;
+class VeskCompMaterialDataClass;
+class VeskCompMemberClass;
+class VeskCompMemberSpanClass;
+
+// The objects a section dialog edits, found from the job model: the
+// current mark, its frame member (itself for a frame mark, its source for a
+// frame-geometry alternative) and the current span of a span kind.
+struct VeskCompSectionTarget {
+  VeskCompMemberClass* member = nullptr;
+  VeskCompMemberClass* frameMember = nullptr;
+  VeskCompMemberSpanClass* span = nullptr;
+  // The frame member's own material, else the current span's.
+  VeskCompMaterialDataClass* materialData() const;
+  static VeskCompSectionTarget Of(IVeskJobModel* jobModel);
+};
+
+class TFormVeskCompSectionDataEditor : public TFormVeskBaseEditor {
+  Q_OBJECT
+ public:
+  explicit TFormVeskCompSectionDataEditor(QWidget* parent = nullptr);
+  ~TFormVeskCompSectionDataEditor() override;
+
+  void setVeskModel(IVeskJobModel* model) override;
+  const VeskCompSectionTarget& target() const { return p_Target; }
+
+  // One number box: its rule, how to read and write the field, the
+  // decimals it shows, and what follows an accepted value.
+  struct NumberField {
+    QLineEdit* edit = nullptr;
+    QLabel* caption = nullptr;
+    QLabel* unit = nullptr;
+    TVeskNumberRule rule;
+    std::function<double()> get;
+    std::function<void(double)> set;
+    int decimals = 0;
+    std::function<void()> after;
+  };
+  // A box with the edit's object name; none when there is none.
+  QLineEdit* NumberEdit(const QString& name) const;
+  // Leaving a box: the shared range rule; a refusal is told (unless
+  // validation is ignored) and the stored value put back.
+  void LeaveNumber(QLineEdit* edit);
+  // Shows every box's stored value again.
+  void ShowNumbers();
+  void ShowNumber(const NumberField& field);
+
+ protected:
+  // The base clears the controller; then the dialog's snapshot of the kind
+  // (none for a dialog that changes no data) and the member's state for
+  // the command OK pushes.
+  void TakeSnapshot(int editorsKind);
+  NumberField& AddNumber(QLineEdit* edit, TVeskNumberRule rule, std::function<double()> get,
+                         std::function<void(double)> set, int decimals = 2);
+  // OK: the data's check with its message; a failure asks whether to close
+  // anyway.
+  void AcceptAfterCheck(const std::function<bool()>& check);
+  void SetNumberLabels(QLineEdit* edit, QLabel* caption, QLabel* unit);
+  QLineEdit* MakeEdit(const QString& name, const QString& hint = QString());
+  TVeskEntryTeller Teller() const;
+  // Caption in the system's symbol markup.
+  QLabel* SymbolLabel(const QString& markup);
+  void done(int result) override;
+  void DoOnIgnoreValidateChanged() override;
+  // The box's caption and unit in bold while it has the focus, when the
+  // settings' ShowFocusColor asks for it.
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  VeskCompSectionTarget p_Target;
+  QList<NumberField> p_Numbers;
+  std::unique_ptr<VeskCommonEditObjectCommand> p_MemberCommand;
+};
+
+// Plugs the section dialogs into the launcher table's rows.
+void RegisterCompSectionDataDialogs();
