@@ -22,23 +22,24 @@ struct BracingPlanPlacement {
   TVeskRect rect;
   QRectF world;
   double scale = 1;
-  QPointF ToCanvas(const QPointF& p) const;
+  QPointF ToCanvas(const QPointF &p) const;
 };
 
-using TBracingPlanPicture = std::function<void(TVeskCanvas& canvas, const BracingPlanPlacement& placement)>;
+using TBracingPlanPicture = std::function<void(TVeskCanvas &canvas, const BracingPlanPlacement &placement)>;
 // Writes the drawing into the CAD data in world units.
-using TBracingCADPicture = std::function<void(VeskCADDataClass& cad, TVeskCanvas& canvas)>;
+using TBracingCADPicture = std::function<void(VeskCADDataClass &cad, TVeskCanvas &canvas)>;
 // Draws a wall fitted into the rectangle of the canvas.
-using TBracingWallPicture = std::function<void(TVeskCanvas& canvas, const TVeskRect& rect)>;
-using TBracingPaper = std::function<void(TDevMode& mode)>;
+using TBracingWallPicture = std::function<void(TVeskCanvas &canvas, const TVeskRect &rect)>;
+using TBracingPaper = std::function<void(TDevMode &mode)>;
 
 // The scale choices, index = RatioType: 0 "To fit", then 1 : 500 .. 1 : 20.
 inline constexpr int BracingRatioCount = 10;
 
 struct BracingFloorView {
   QString name;
-  double bracingRequiredNS = 0, bracingRequiredEW = 0;  // applied racking force, kN
-  double forceRequiredNS = 0, forceRequiredEW = 0;      // required less capacity, kN
+  double bracingRequiredNS = 0,
+         bracingRequiredEW = 0;                     // applied racking force, kN
+  double forceRequiredNS = 0, forceRequiredEW = 0;  // required less capacity, kN
   bool printToLayout = true, currPrintToLayout = true;
   bool printToDetails = true, currPrintToDetails = true;
   int ratioType = 0;
@@ -60,11 +61,11 @@ struct BracingPlaneView {
 
 struct BracingWallBracingView {
   int number = 0;
-  QString name;  // the brace type
+  QString name;                                              // the brace type
   int positionX = 0, positionY = 0, length = 0, height = 0;  // mm
-  double bracingCapacity = 0;  // kN/m
-  double loadedForce = 0;      // kN
-  double tieDownForce = 0;     // kN
+  double bracingCapacity = 0;                                // kN/m
+  double loadedForce = 0;                                    // kN
+  double tieDownForce = 0;                                   // kN
   bool hasFastener = false;
   QString fastenerName;
 };
@@ -77,7 +78,7 @@ struct BracingWallView {
   QString description;
   QString name;
   int number = 0, node1 = 0, node2 = 0;
-  int floor = 0;  // the 1-based floor it stands on
+  int floor = 0;                // the 1-based floor it stands on
   double wallWeight = 0;        // kPa
   double roofAndFloorLoad = 0;  // kN/m
   BracingPlasterType plaster = bpt_None;
@@ -86,11 +87,11 @@ struct BracingWallView {
   // The wall's plane type, read and set (setting updates its drawing plane).
   std::function<int()> wallPlaneType;
   std::function<void(int)> setWallPlaneType;
-  QRectF bounds;  // on its plane, mm
-  TBracingWallPicture picture;     // the wall
-  TBracingWallPicture elevation;   // the elevation on its current plane
-  TBracingCADPicture cadPicture;   // the wall, into CAD data
-  TBracingCADPicture cadElevation; // the elevation on its current plane, into CAD data
+  QRectF bounds;                    // on its plane, mm
+  TBracingWallPicture picture;      // the wall
+  TBracingWallPicture elevation;    // the elevation on its current plane
+  TBracingCADPicture cadPicture;    // the wall, into CAD data
+  TBracingCADPicture cadElevation;  // the elevation on its current plane, into CAD data
 };
 
 struct BracingFastenerLabelView {

@@ -1,11 +1,11 @@
 // The wall bracing report: the forces box, the plan's scale, the floor and
 // plane pages and the wall detail pages printed to PDF through the
 // dispatcher, and the CAD export of plans and wall blocks.
+#include <dl_creationadapter.h>
+#include <dl_dxf.h>
 #include <gtest/gtest.h>
 
 #include <QPainter>
-#include <dl_creationadapter.h>
-#include <dl_dxf.h>
 #include <stdexcept>
 
 #include "../../../graphics/tests/RecordingPaintDevice.h"
@@ -18,7 +18,7 @@ using namespace reports_test;
 
 namespace {
 
-BracingFloorView Floor(const QString& name) {
+BracingFloorView Floor(const QString &name) {
   BracingFloorView f;
   f.name = name;
   f.bracingRequiredNS = 12.2;
@@ -26,7 +26,7 @@ BracingFloorView Floor(const QString& name) {
   f.bracingRequiredEW = 8.0;
   f.forceRequiredEW = 0;
   f.world = QRectF(0, 0, 12000, 8000);
-  f.picture = [](TVeskCanvas& c, const BracingPlanPlacement& p) {
+  f.picture = [](TVeskCanvas &c, const BracingPlanPlacement &p) {
     const QPointF a = p.ToCanvas(p.world.topLeft()), b = p.ToCanvas(p.world.bottomRight());
     c.MoveTo(int(a.x()), int(a.y()));
     c.LineTo(int(b.x()), int(b.y()));
@@ -88,7 +88,8 @@ TEST(BracingPanelText, HeightPositionAndFastenerLines) {
   bool noFastener = false;
   QStringList lines = BracingPanelLines(b, 7, noFastener);
   EXPECT_EQ(lines[0], QStringLiteral("1 : Brace Type Sheet A, located at 300 mm from 7"));
-  EXPECT_EQ(lines[1], QStringLiteral("Length = 900 mm Full height, Rated capacity = 6.40 kN/m, Applied = 4.13 kN"));
+  EXPECT_EQ(lines[1], QStringLiteral("Length = 900 mm Full height, Rated capacity = 6.40 "
+                                     "kN/m, Applied = 4.13 kN"));
   EXPECT_TRUE(noFastener);
   EXPECT_EQ(lines[2], QStringLiteral(" Bracing panel Tie Down fasteners not defined"));
   b.positionY = 1200;
@@ -132,7 +133,7 @@ class BracingReport : public ::testing::Test, public ReportRunFixture {
  protected:
   BracingModelView model;
   PdfPages PrintItem(ReportTypeSet type) {
-    RegisterBracingReportDrawers(table, [this](TReportRun&) { return &model; });
+    RegisterBracingReportDrawers(table, [this](TReportRun &) { return &model; });
     AddItem(rt_Bracing, type, QStringLiteral("Bracing"));
     EXPECT_TRUE(Print());
     return ReadPdf(PdfPath());
@@ -140,15 +141,16 @@ class BracingReport : public ::testing::Test, public ReportRunFixture {
 };
 
 TEST_F(BracingReport, EachMarkedFloorPrintsAPlanPageOnItsOwnPaper) {
-  model.floors = {Floor(QStringLiteral("Ground floor")), Floor(QStringLiteral("Loft")), Floor(QStringLiteral("First floor"))};
+  model.floors = {Floor(QStringLiteral("Ground floor")), Floor(QStringLiteral("Loft")),
+                  Floor(QStringLiteral("First floor"))};
   model.floors[1].printToLayout = model.floors[1].currPrintToLayout = false;
   model.floors[2].ratioType = 5;
   model.floors[2].forceRequiredNS = 2.6;
   QStringList papers;
   double scale = 0;
   int ppi = 0;
-  for (BracingFloorView& f : model.floors) f.paper = [&papers, name = f.name](TDevMode&) { papers << name; };
-  model.floors[2].picture = [&](TVeskCanvas& c, const BracingPlanPlacement& p) {
+  for (BracingFloorView &f : model.floors) f.paper = [&papers, name = f.name](TDevMode &) { papers << name; };
+  model.floors[2].picture = [&](TVeskCanvas &c, const BracingPlanPlacement &p) {
     scale = p.scale;
     ppi = c.pixelsPerInch();
   };
@@ -174,7 +176,7 @@ TEST_F(BracingReport, PlanesPrintTheirLayoutAndTheCurrentPlaneComesBack) {
     current = i;
     made << i;
   };
-  for (const char* name : {"Ground plane", "Roof plane"}) {
+  for (const char *name : {"Ground plane", "Roof plane"}) {
     BracingPlaneView d;
     d.name = QString::fromLatin1(name);
     d.world = QRectF(0, 0, 1000, 1000);
@@ -195,14 +197,14 @@ TEST_F(BracingReport, WallPanelDetailsPrintTheLabelsThenTheWallBlocks) {
   model.walls.append(Wall(7, 2, 3));  // another floor
   model.walls.append(Wall(8, 1, 0));  // no panels: no block
   const PdfPages pdf = PrintItem(rt_BracingDetails);
-  ASSERT_GE(pdf.texts.size(), 3);  // the labels page, then the walls on pages of their own
+  ASSERT_GE(pdf.texts.size(),
+            3);  // the labels page, then the walls on pages of their own
   EXPECT_TRUE(pdf.texts[0].contains(QStringLiteral("Vesk Bracing Fastener labels")));
   EXPECT_TRUE(pdf.texts[0].contains(QStringLiteral("Brace Description (Refer AS1684-2010)")));
   EXPECT_FALSE(pdf.texts[0].contains(QStringLiteral("Opening labels")));
   EXPECT_FALSE(pdf.texts[0].contains(QStringLiteral("External wall")));
   const QString all = pdf.texts.join(QString());
-  for (int i = 1; i <= 6; ++i)
-    EXPECT_EQ(all.count(QStringLiteral("External wall %1 - Ground floor").arg(i)), 1) << i;
+  for (int i = 1; i <= 6; ++i) EXPECT_EQ(all.count(QStringLiteral("External wall %1 - Ground floor").arg(i)), 1) << i;
   EXPECT_FALSE(all.contains(QStringLiteral("External wall 7")));
   EXPECT_FALSE(all.contains(QStringLiteral("External wall 8")));
   EXPECT_TRUE(all.contains(QStringLiteral("Wall 1 from points 1-2")));
@@ -231,7 +233,7 @@ TEST_F(BracingReport, APanelWithoutFastenerPrintsOnlyTheRedWarning) {
   PrintWallPanelDetails(run, model, 0, false);
   painter.end();
   int warnings = 0;
-  for (const auto& t : device.engine.texts) {
+  for (const auto &t : device.engine.texts) {
     EXPECT_FALSE(t.text.contains(QLatin1String("Tiedown Required")));
     if (t.text.contains(QLatin1String("Tie Down fasteners not defined"))) {
       ++warnings;
@@ -254,7 +256,7 @@ TEST_F(BracingReport, StudDetailsLeaveEachWallOnItsOwnPlaneType) {
     type = t;
     set << t;
   };
-  w.elevation = [&](TVeskCanvas&, const TVeskRect&) { drawnOn << type; };
+  w.elevation = [&](TVeskCanvas &, const TVeskRect &) { drawnOn << type; };
   model.walls = {w};
   const PdfPages pdf = PrintItem(rt_BracingStudDetails);
   ASSERT_EQ(pdf.texts.size(), 1);
@@ -273,7 +275,7 @@ TEST_F(BracingReport, AWallWhoseElevationRaisesStillGetsItsPlaneTypeBack) {
   w.studs[bwp_BackOut] = 4;
   w.wallPlaneType = [&] { return type; };
   w.setWallPlaneType = [&](int t) { type = t; };
-  w.elevation = [](TVeskCanvas&, const TVeskRect&) { throw std::runtime_error("drawing failed"); };
+  w.elevation = [](TVeskCanvas &, const TVeskRect &) { throw std::runtime_error("drawing failed"); };
   model.walls = {w};
   EnsureGuiApplication();
   settings.systemData.PrintingFirstPage = true;
@@ -291,10 +293,8 @@ TEST_F(BracingReport, AWallWhoseElevationRaisesStillGetsItsPlaneTypeBack) {
 struct DxfReader : DL_CreationAdapter {
   QStringList layers;
   QList<QPair<QString, double>> inserts;  // block name, y
-  void addLayer(const DL_LayerData& d) override { layers << QString::fromStdString(d.name); }
-  void addInsert(const DL_InsertData& d) override {
-    inserts.append({QString::fromStdString(d.name), d.ipy});
-  }
+  void addLayer(const DL_LayerData &d) override { layers << QString::fromStdString(d.name); }
+  void addInsert(const DL_InsertData &d) override { inserts.append({QString::fromStdString(d.name), d.ipy}); }
 };
 
 class BracingCAD : public BracingReport {
@@ -319,8 +319,8 @@ class BracingCAD : public BracingReport {
 TEST_F(BracingCAD, AFloorPlanGoesToALayerNamedAfterTheFloor) {
   model.floors = {Floor(QStringLiteral("Ground floor")), Floor(QStringLiteral("../x"))};
   int boxPpi = 0;
-  for (BracingFloorView& f : model.floors)
-    f.cadPicture = [&](VeskCADDataClass& c, TVeskCanvas& box) {
+  for (BracingFloorView &f : model.floors)
+    f.cadPicture = [&](VeskCADDataClass &c, TVeskCanvas &box) {
       boxPpi = box.pixelsPerInch();
       c.AddLine(box, QPointF(0, 0), QPointF(12000, 8000));
     };
@@ -333,7 +333,7 @@ TEST_F(BracingCAD, AFloorPlanGoesToALayerNamedAfterTheFloor) {
   const DxfReader dxf = Save();
   EXPECT_TRUE(dxf.layers.contains(QStringLiteral("brac_flo_Ground_floor"))) << dxf.layers.join(u',').toStdString();
   EXPECT_TRUE(dxf.layers.contains(QStringLiteral("brac_flo____x")));
-  for (const QString& l : dxf.layers)
+  for (const QString &l : dxf.layers)
     for (QChar c : l) EXPECT_TRUE(c.isLetterOrNumber() || c == u'_' || c == u'-') << l.toStdString();
 }
 
@@ -357,16 +357,16 @@ TEST_F(BracingCAD, ThreeWallBlocksStackAtTheRunningSumOfTheirHeights) {
     BracingWallView w = Wall(i + 1, 1, 1);
     const double h = heights[i];
     w.bounds = QRectF(0, 0, 4000, h);
-    w.cadPicture = [h](VeskCADDataClass& c, TVeskCanvas& box) { c.AddRectangle(box, QPointF(0, 0), QPointF(4000, h)); };
+    w.cadPicture = [h](VeskCADDataClass &c, TVeskCanvas &box) { c.AddRectangle(box, QPointF(0, 0), QPointF(4000, h)); };
     model.walls.append(w);
   }
   TReportRun run = Run();
   PrintWallPanelDetails(run, model, 0, false, &cad);
-  const TVeskCADDrawing& d = cad.CADImage();
+  const TVeskCADDrawing &d = cad.CADImage();
   QList<double> blockHeights;
-  for (const QString& name : {QStringLiteral("Wall_Panel_Block_for_W_1"), QStringLiteral("Wall_Panel_Block_for_W_2"),
+  for (const QString &name : {QStringLiteral("Wall_Panel_Block_for_W_1"), QStringLiteral("Wall_Panel_Block_for_W_2"),
                               QStringLiteral("Wall_Panel_Block_for_W_3")}) {
-    const TVeskCADBlock* b = d.FindBlock(name);
+    const TVeskCADBlock *b = d.FindBlock(name);
     ASSERT_NE(b, nullptr) << name.toStdString();
     blockHeights << b->Extents().height();
     EXPECT_GE(b->Extents().height(), 600);
