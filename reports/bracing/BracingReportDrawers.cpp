@@ -21,10 +21,10 @@ namespace {
 constexpr int kScaleDenominators[BracingRatioCount] = {0, 500, 250, 200, 150, 100, 75, 50, 25, 20};
 constexpr TColor kBlue = 0xFF0000;  // 0x00BBGGRR
 
-int W(const TVeskCanvas &c) { return GetOutputTextWidth(c, QStringLiteral("W")); }
-int H(const TVeskCanvas &c) { return GetOutputTextHeight(c, QStringLiteral("H"), nullptr); }
+int W(const TVeskCanvas& c) { return GetOutputTextWidth(c, QStringLiteral("W")); }
+int H(const TVeskCanvas& c) { return GetOutputTextHeight(c, QStringLiteral("H"), nullptr); }
 
-int TextWidth(const TVeskCanvas &canvas, const QString &text) {
+int TextWidth(const TVeskCanvas& canvas, const QString& text) {
   VeskDrawTextClass item(nullptr);
   item.SetData(text, QString(), QString());
   return MeasureDrawTextWidth(canvas, item);
@@ -33,7 +33,7 @@ int TextWidth(const TVeskCanvas &canvas, const QString &text) {
 QString Whole(double v) { return std::isfinite(v) ? WholeNumberText(v) : QStringLiteral("not checked"); }
 QString Two(double v) { return std::isfinite(v) ? DecimalsText(2, v) : QStringLiteral("not checked"); }
 
-void Styled(TReportCursor &rc, const QString &text, int styles, double larger) {
+void Styled(TReportCursor& rc, const QString& text, int styles, double larger) {
   TReportCanvasState keep(rc.canvas);
   rc.canvas.setFont(WithReportStyles(ResizedReportFont(rc.canvas, rc.canvas.font(), larger), styles));
   DrawReportLine(rc, text);
@@ -43,7 +43,7 @@ void Styled(TReportCursor &rc, const QString &text, int styles, double larger) {
 // the text cursor.
 class BracingPrintRun {
  public:
-  explicit BracingPrintRun(TReportRun &run)
+  explicit BracingPrintRun(TReportRun& run)
       : run(run), canvas(*run.canvas), st(*run.settings), sd(run.settings->systemData), keep(*run.canvas) {
     scratchImage = QImage(1, 1, QImage::Format_ARGB32);
     scratch.SetDevice(&scratchImage);
@@ -56,33 +56,34 @@ class BracingPrintRun {
   // progress text and its first page (on its own paper with paper), then
   // the body.
   template <class Item, class Prints, class Body>
-  void EachItem(QList<Item> &items, int only, bool printAll, ReportTypeSet type, const QString &label,
-                const QString &what, bool paper, Prints prints, Body body) {
+  void EachItem(QList<Item>& items, int only, bool printAll, ReportTypeSet type, const QString& label,
+                const QString& what, bool paper, Prints prints, Body body) {
     for (qsizetype i = 0; i < items.size(); ++i) {
       if (!printAll && i != only) continue;
-      Item &item = items[i];
+      Item& item = items[i];
       if (!prints(item, int(i))) continue;
-      VeskReportSummaryItemClass *entry = SummaryItem(item.name, what);
       Progress(label + item.name);
       ObjectPage(type, paper ? item.paper : TBracingPaper());
+      // Made on its first page, so that its pages count from there.
+      VeskReportSummaryItemClass* entry = SummaryItem(item.name, what);
       body(item, int(i));
       Done(entry);
     }
   }
 
-  TReportRun &run;
-  TVeskCanvas &canvas;
-  const VeskSystemDataClass &st;
-  VeskSystemDataSaveDataType &sd;
+  TReportRun& run;
+  TVeskCanvas& canvas;
+  const VeskSystemDataClass& st;
+  VeskSystemDataSaveDataType& sd;
   TVeskRect area;  // the printable rectangle
   TVeskRect text;  // the text cursor
   int pages = 0;
 
-  TVeskCanvas &measure() { return run.measureCanvas ? *run.measureCanvas : scratch; }
+  TVeskCanvas& measure() { return run.measureCanvas ? *run.measureCanvas : scratch; }
 
   // The object's first page: the run's page for the first object of the
   // call, else a new one on the object's paper.
-  void ObjectPage(ReportTypeSet type, const TBracingPaper &paper) {
+  void ObjectPage(ReportTypeSet type, const TBracingPaper& paper) {
     if (pages == 0) {
       StartReportPage(run, type, true);
     } else {
@@ -104,19 +105,19 @@ class BracingPrintRun {
     text.Right = area.Right;
     text.Top = text.Bottom = area.Top;
   }
-  VeskReportSummaryItemClass *SummaryItem(const QString &title, const QString &description) {
+  VeskReportSummaryItemClass* SummaryItem(const QString& title, const QString& description) {
     return run.summary ? run.summary->CreateAndAddSummaryItem(run.settings, title, description) : nullptr;
   }
-  void Progress(const QString &label) {
+  void Progress(const QString& label) {
     if (run.progress) run.progress->WriteStatusLabel(label, 2);
   }
-  void Done(VeskReportSummaryItemClass *entry) {
+  void Done(VeskReportSummaryItemClass* entry) {
     sd.PrintPortrait = true;
     if (run.progress) run.progress->IncreaseProgress();
     if (entry) entry->UpdatePageCount(run.settings);
   }
   // The plan into the rectangle at its scale, in the paint box's font.
-  void Plan(const TBracingPlanPicture &picture, const QRectF &world, int ratioType, const TVeskRect &rect) {
+  void Plan(const TBracingPlanPicture& picture, const QRectF& world, int ratioType, const TVeskRect& rect) {
     if (!picture) return;
     const int ppi =
         sd.PrintingPreview && run.measureCanvas ? run.measureCanvas->pixelsPerInch() : canvas.pixelsPerInch();
@@ -132,17 +133,17 @@ class BracingPrintRun {
   TReportCanvasState keep;
 };
 
-bool FloorPrintsLayout(const BracingFloorView &f, const VeskSystemDataClass &st) {
+bool FloorPrintsLayout(const BracingFloorView& f, const VeskSystemDataClass& st) {
   return st.systemData.PrintingJobSummary ? f.currPrintToLayout : f.printToLayout;
 }
-bool PlanePrintsLayout(const BracingPlaneView &p, const VeskSystemDataClass &st) {
+bool PlanePrintsLayout(const BracingPlaneView& p, const VeskSystemDataClass& st) {
   return st.systemData.PrintingJobSummary ? p.currPrintToLayout : p.printToLayout;
 }
-bool FloorPrintsDetails(const BracingFloorView &f, const VeskSystemDataClass &st) {
+bool FloorPrintsDetails(const BracingFloorView& f, const VeskSystemDataClass& st) {
   return st.systemData.PrintingJobSummary ? f.currPrintToDetails : f.printToDetails;
 }
 
-void DrawTitle(BracingPrintRun &p, const QString &title, int left, int top) {
+void DrawTitle(BracingPrintRun& p, const QString& title, int left, int top) {
   TReportCursor rc(p.canvas);
   rc.rect.Left = left;
   rc.rect.Top = rc.rect.Bottom = top;
@@ -150,7 +151,7 @@ void DrawTitle(BracingPrintRun &p, const QString &title, int left, int top) {
   p.text.Top = p.text.Bottom = rc.rect.Top;
 }
 
-void DrawScaleLine(BracingPrintRun &p, int ratioType) {
+void DrawScaleLine(BracingPrintRun& p, int ratioType) {
   if (BracingScaleDenominator(ratioType) == 0) return;
   TReportCursor rc(p.canvas);
   rc.rect = p.text;
@@ -158,8 +159,8 @@ void DrawScaleLine(BracingPrintRun &p, int ratioType) {
   p.text.Top = p.text.Bottom = rc.rect.Top;
 }
 
-void DrawDirectionArrow(BracingPrintRun &p) {
-  TVeskCanvas &c = p.canvas;
+void DrawDirectionArrow(BracingPrintRun& p) {
+  TVeskCanvas& c = p.canvas;
   TReportCanvasState keep(c);
   const int x = p.area.Left, y = p.area.Top, w = W(c), h = H(c);
   TVeskPen pen = c.pen();
@@ -178,8 +179,8 @@ void DrawDirectionArrow(BracingPrintRun &p) {
 
 // The forces box at the printable rectangle's top right; the rectangle's
 // top moves below it.
-void DrawForcesBox(BracingPrintRun &p, const BracingFloorView &floor) {
-  TVeskCanvas &c = p.canvas;
+void DrawForcesBox(BracingPrintRun& p, const BracingFloorView& floor) {
+  TVeskCanvas& c = p.canvas;
   const QList<BracingForceLine> lines = BracingForcesLines(floor);
   int widest = 0;
   {
@@ -202,9 +203,9 @@ void DrawForcesBox(BracingPrintRun &p, const BracingFloorView &floor) {
 
 // The CAD export of one plan: the paint box's resolution, the layer, the
 // title above the plan's world rectangle and the plan itself.
-void ExportPlan(TReportRun &run, VeskCADDataClass &cad, const QString &layer, const QString &title, const QRectF &world,
-                const TBracingCADPicture &picture) {
-  const VeskSystemDataClass &st = *run.settings;
+void ExportPlan(TReportRun& run, VeskCADDataClass& cad, const QString& layer, const QString& title, const QRectF& world,
+                const TBracingCADPicture& picture) {
+  const VeskSystemDataClass& st = *run.settings;
   QImage image(2000, 2000, QImage::Format_ARGB32);
   TVeskCanvas box;
   box.SetDevice(&image);
@@ -230,20 +231,20 @@ void ExportPlan(TReportRun &run, VeskCADDataClass &cad, const QString &layer, co
   if (picture) picture(cad, box);
 }
 
-const char *const kPlaneTexts[4] = {"Front out", "Front in", "Back in", "Back out"};
+const char* const kPlaneTexts[4] = {"Front out", "Front in", "Back in", "Back out"};
 
-bool WallOnFloor(const BracingWallView &w, int floor) { return w.floor == floor + 1; }
-bool HasStuds(const BracingWallView &w) { return w.studs[0] + w.studs[1] + w.studs[2] + w.studs[3] > 0; }
+bool WallOnFloor(const BracingWallView& w, int floor) { return w.floor == floor + 1; }
+bool HasStuds(const BracingWallView& w) { return w.studs[0] + w.studs[1] + w.studs[2] + w.studs[3] > 0; }
 
 // Writes the lines of one wall block onto a canvas or into CAD data; the
 // same routine lays a block out on the measuring canvas and draws it.
 class WallBlockWriter {
  public:
-  WallBlockWriter(TVeskCanvas &canvas, TVeskRect &rect, const VeskSystemDataClass &settings, VeskCADDataClass *cad,
+  WallBlockWriter(TVeskCanvas& canvas, TVeskRect& rect, const VeskSystemDataClass& settings, VeskCADDataClass* cad,
                   bool pictures)
       : c(canvas), rect(rect), st(settings), cad(cad), pictures(pictures) {}
 
-  void Line(const QString &text, int styles = 0, double larger = 0, bool red = false) {
+  void Line(const QString& text, int styles = 0, double larger = 0, bool red = false) {
     TReportCanvasState keep(c);
     if (styles || larger) c.setFont(WithReportStyles(ResizedReportFont(c, c.font(), larger), styles));
     if (red) c.setFontColor(ReportColour(st, kReportRed));
@@ -252,15 +253,15 @@ class WallBlockWriter {
     DrawTextLine(c, columns, rect, item, cad);
   }
   void Blank() { Line(QString()); }
-  void Heading(const BracingWallView &w, const QString &floorName) {
+  void Heading(const BracingWallView& w, const QString& floorName) {
     Line(w.description + QStringLiteral("  -  ") + floorName, kStyleHeading, 2);
   }
-  QString Points(const BracingWallView &w) const {
+  QString Points(const BracingWallView& w) const {
     return QStringLiteral("Wall ") + QString::number(w.number) + QStringLiteral(" from points ") +
            QString::number(w.node1) + QStringLiteral("-") + QString::number(w.node2);
   }
   // A picture as wide as the printable rectangle and the given height.
-  void Picture(const TBracingWallPicture &picture, int left, int right, int height) {
+  void Picture(const TBracingWallPicture& picture, int left, int right, int height) {
     TVeskRect box;
     box.Left = left;
     box.Right = right;
@@ -273,7 +274,7 @@ class WallBlockWriter {
     rect.Top = rect.Bottom = box.Bottom;
   }
   // Lines 4 to 7 of the panel block: loads, plaster, the bracing elements.
-  void PanelBody(const BracingWallView &w) {
+  void PanelBody(const BracingWallView& w) {
     if (w.wallWeight != 0 || w.roofAndFloorLoad != 0) {
       QString t;
       if (w.wallWeight != 0) {
@@ -308,10 +309,10 @@ class WallBlockWriter {
   }
 
  private:
-  TVeskCanvas &c;
-  TVeskRect &rect;
-  const VeskSystemDataClass &st;
-  VeskCADDataClass *cad;
+  TVeskCanvas& c;
+  TVeskRect& rect;
+  const VeskSystemDataClass& st;
+  VeskCADDataClass* cad;
   bool pictures;
   TVeskTextColumns columns;
 };
@@ -321,10 +322,10 @@ class WallBlockWriter {
 // before by a line.
 class WallBlockPlacer {
  public:
-  explicit WallBlockPlacer(BracingPrintRun &p) : p(p) {}
+  explicit WallBlockPlacer(BracingPrintRun& p) : p(p) {}
   template <class Block>
   void Place(Block block) {
-    TVeskCanvas &m = p.measure();
+    TVeskCanvas& m = p.measure();
     CopyCanvasSettings(p.canvas, m);
     TVeskRect probe = p.text;
     WallBlockWriter measured(m, probe, p.st, nullptr, false);
@@ -352,12 +353,12 @@ class WallBlockPlacer {
   void PageStarted() { onPage = 0; }
 
  private:
-  BracingPrintRun &p;
+  BracingPrintRun& p;
   bool first = true;
   int onPage = 0;
 };
 
-void BlackPen(TVeskCanvas &c) {
+void BlackPen(TVeskCanvas& c) {
   TVeskPen pen = c.pen();
   pen.Width = 2;
   pen.Color = clBlack;
@@ -366,8 +367,8 @@ void BlackPen(TVeskCanvas &c) {
 
 // A label table: the title, the header and the rows, each cell at its
 // offset from the row's left.
-void LabelTable(BracingPrintRun &p, const QString &title, const QStringList &header, const QList<QStringList> &rows,
-                const QList<int> &offsets, bool spaced) {
+void LabelTable(BracingPrintRun& p, const QString& title, const QStringList& header, const QList<QStringList>& rows,
+                const QList<int>& offsets, bool spaced) {
   TReportCursor rc(p.canvas);
   rc.rect = p.text;
   if (spaced) {
@@ -376,7 +377,7 @@ void LabelTable(BracingPrintRun &p, const QString &title, const QStringList &hea
   }
   Styled(rc, title, kStyleHeading, 2);
   DrawBlankReportLine(rc);
-  auto row = [&](const QStringList &cells) {
+  auto row = [&](const QStringList& cells) {
     const int top = rc.rect.Top;
     int x = p.text.Left;
     for (qsizetype i = 0; i < cells.size() && i < offsets.size(); ++i) {
@@ -386,15 +387,15 @@ void LabelTable(BracingPrintRun &p, const QString &title, const QStringList &hea
   };
   row(header);
   DrawBlankReportLine(rc);
-  for (const QStringList &r : rows) row(r);
+  for (const QStringList& r : rows) row(r);
   p.text.Top = p.text.Bottom = rc.rect.Top;
 }
 
 // The CAD export of the wall blocks of a floor, one below the other.
 template <class Content>
-void ExportWallBlocks(TReportRun &run, BracingModelView &model, int floor, VeskCADDataClass &cad, const QString &layer,
-                      const QString &blockPrefix, bool studs, Content content) {
-  const VeskSystemDataClass &st = *run.settings;
+void ExportWallBlocks(TReportRun& run, BracingModelView& model, int floor, VeskCADDataClass& cad, const QString& layer,
+                      const QString& blockPrefix, bool studs, Content content) {
+  const VeskSystemDataClass& st = *run.settings;
   QImage image(2000, 2000, QImage::Format_ARGB32);
   TVeskCanvas box;
   box.SetDevice(&image);
@@ -408,10 +409,10 @@ void ExportWallBlocks(TReportRun &run, BracingModelView &model, int floor, VeskC
   cad.CreateDefaultLineTypes();
   const int h = GetOutputTextHeight(box, QStringLiteral("H"), &cad);
   double s = 0;
-  for (BracingWallView &w : model.walls) {
+  for (BracingWallView& w : model.walls) {
     if (!WallOnFloor(w, floor) || (studs ? !HasStuds(w) : w.bracings.isEmpty())) continue;
     const QString name = BracingCADName(blockPrefix + w.name);
-    TVeskCADBlock *block = cad.CreateBlock(name);
+    TVeskCADBlock* block = cad.CreateBlock(name);
     cad.setBlockName(name);
     cad.setBlock(block);
     content(box, w, h);
@@ -428,27 +429,27 @@ void ExportWallBlocks(TReportRun &run, BracingModelView &model, int floor, VeskC
 // drawing raises.
 class PlaneTypeKeeper {
  public:
-  explicit PlaneTypeKeeper(BracingWallView &w) : w(w), type(w.wallPlaneType ? w.wallPlaneType() : -1) {}
+  explicit PlaneTypeKeeper(BracingWallView& w) : w(w), type(w.wallPlaneType ? w.wallPlaneType() : -1) {}
   ~PlaneTypeKeeper() {
     if (type >= 0 && w.setWallPlaneType) w.setWallPlaneType(type);
   }
-  PlaneTypeKeeper(const PlaneTypeKeeper &) = delete;
-  PlaneTypeKeeper &operator=(const PlaneTypeKeeper &) = delete;
+  PlaneTypeKeeper(const PlaneTypeKeeper&) = delete;
+  PlaneTypeKeeper& operator=(const PlaneTypeKeeper&) = delete;
 
  private:
-  BracingWallView &w;
+  BracingWallView& w;
   int type;
 };
 
 }  // namespace
 
-QPointF BracingPlanPlacement::ToCanvas(const QPointF &p) const {
+QPointF BracingPlanPlacement::ToCanvas(const QPointF& p) const {
   const double cx = (rect.Left + rect.Right) / 2.0, cy = (rect.Top + rect.Bottom) / 2.0;
   return {cx + (p.x() - world.center().x()) * scale, cy - (p.y() - world.center().y()) * scale};
 }
 
-QList<BracingForceLine> BracingForcesLines(const BracingFloorView &f) {
-  auto capacity = [](const QString &label, double required, double force) -> BracingForceLine {
+QList<BracingForceLine> BracingForcesLines(const BracingFloorView& f) {
+  auto capacity = [](const QString& label, double required, double force) -> BracingForceLine {
     // Required less capacity: zero or below, the capacity suffices.
     if (!std::isfinite(required) || !std::isfinite(force)) return {label + QStringLiteral("not checked"), true};
     if (force <= 0) return {label + Whole(required + std::fabs(force)) + QStringLiteral(" kN OK."), false};
@@ -470,7 +471,7 @@ int BracingScaleDenominator(int ratioType) {
   return ratioType > 0 && ratioType < BracingRatioCount ? kScaleDenominators[ratioType] : 0;
 }
 
-double BracingPlanScale(int ratioType, const QRectF &world, const TVeskRect &rect, int ppi) {
+double BracingPlanScale(int ratioType, const QRectF& world, const TVeskRect& rect, int ppi) {
   const int n = BracingScaleDenominator(ratioType);
   if (n > 0 && ppi > 0) return ppi / 25.4 / n;  // one paper millimetre holds n world millimetres
   const double w = world.width(), h = world.height();
@@ -479,9 +480,9 @@ double BracingPlanScale(int ratioType, const QRectF &world, const TVeskRect &rec
   return s > 0 && std::isfinite(s) ? s : 1;
 }
 
-QString BracingCADName(const QString &name) {
+QString BracingCADName(const QString& name) {
   QString out = name;
-  for (QChar &c : out) {
+  for (QChar& c : out) {
     const char16_t u = c.unicode();
     const bool keep =
         (u >= u'a' && u <= u'z') || (u >= u'A' && u <= u'Z') || (u >= u'0' && u <= u'9') || u == u'_' || u == u'-';
@@ -490,8 +491,8 @@ QString BracingCADName(const QString &name) {
   return out;
 }
 
-int BracingCADPixelsPerInch(const VeskSystemDataClass &settings, TPrinter *printer, double extent) {
-  const auto &sd = settings.systemData;
+int BracingCADPixelsPerInch(const VeskSystemDataClass& settings, TPrinter* printer, double extent) {
+  const auto& sd = settings.systemData;
   if (printer && (sd.DefaultPrinterValid || sd.SelectedPrinterValid)) {
     const int pageHeight = printer->PageHeight();
     const double ppi = pageHeight > 0 ? printer->PixelsPerInchY() * extent / pageHeight : 0;
@@ -500,7 +501,7 @@ int BracingCADPixelsPerInch(const VeskSystemDataClass &settings, TPrinter *print
   return 152;
 }
 
-QStringList BracingPanelLines(const BracingWallBracingView &b, int secondNode, bool &noFastener) {
+QStringList BracingPanelLines(const BracingWallBracingView& b, int secondNode, bool& noFastener) {
   QString first = QString::number(b.number) + QStringLiteral(" : Brace Type ") + b.name +
                   QStringLiteral(", located at ") + QString::number(b.positionX) + QStringLiteral(" mm");
   if (b.positionY > 0) first += QStringLiteral(" and ") + QString::number(b.positionY) + QStringLiteral(" mm up");
@@ -519,12 +520,12 @@ QStringList BracingPanelLines(const BracingWallBracingView &b, int secondNode, b
   return {first, second, third};
 }
 
-void PrintBracingFloorPlan(TReportRun &run, BracingModelView &model, int floor, bool printAll,
-                           VeskCADDataClass *CADData) {
+void PrintBracingFloorPlan(TReportRun& run, BracingModelView& model, int floor, bool printAll,
+                           VeskCADDataClass* CADData) {
   if (!run.settings) return;
   if (CADData) {
     if (floor < 0 || floor >= model.floors.size()) return;
-    const BracingFloorView &f = model.floors[floor];
+    const BracingFloorView& f = model.floors[floor];
     ExportPlan(run, *CADData, QStringLiteral("brac_flo_") + BracingCADName(f.name),
                f.name + QStringLiteral(" bracing plan"), f.world, f.cadPicture);
     return;
@@ -533,8 +534,8 @@ void PrintBracingFloorPlan(TReportRun &run, BracingModelView &model, int floor, 
   BracingPrintRun p(run);
   p.EachItem(
       model.floors, floor, printAll, rt_BracingFloorLayout, QStringLiteral("Floor : "), QStringLiteral("bracing plan"),
-      true, [&](const BracingFloorView &f, int) { return FloorPrintsLayout(f, p.st); },
-      [&](const BracingFloorView &f, int) {
+      true, [&](const BracingFloorView& f, int) { return FloorPrintsLayout(f, p.st); },
+      [&](const BracingFloorView& f, int) {
         DrawTitle(p, f.name + QStringLiteral(" bracing plan"), p.area.Left + 4 * W(p.canvas),
                   p.area.Top + int(std::lround(1.5 * H(p.canvas))));
         DrawScaleLine(p, f.ratioType);
@@ -544,12 +545,12 @@ void PrintBracingFloorPlan(TReportRun &run, BracingModelView &model, int floor, 
       });
 }
 
-void PrintBracingPlaneLayout(TReportRun &run, BracingModelView &model, int plane, bool printAll,
-                             VeskCADDataClass *CADData) {
+void PrintBracingPlaneLayout(TReportRun& run, BracingModelView& model, int plane, bool printAll,
+                             VeskCADDataClass* CADData) {
   if (!run.settings) return;
   if (CADData) {
     if (plane < 0 || plane >= model.planes.size()) return;
-    const BracingPlaneView &d = model.planes[plane];
+    const BracingPlaneView& d = model.planes[plane];
     ExportPlan(run, *CADData, QStringLiteral("brac_pla_") + BracingCADName(d.name),
                QStringLiteral("Plane Layout: ") + d.name, d.world, d.cadPicture);
     return;
@@ -559,8 +560,8 @@ void PrintBracingPlaneLayout(TReportRun &run, BracingModelView &model, int plane
   const int current = model.currentDrawingPlane ? model.currentDrawingPlane() : -1;
   p.EachItem(
       model.planes, plane, printAll, rt_BracingPlaneLayout, QStringLiteral("Plane : "), QStringLiteral("plane layout"),
-      true, [&](const BracingPlaneView &d, int) { return PlanePrintsLayout(d, p.st); },
-      [&](const BracingPlaneView &d, int i) {
+      true, [&](const BracingPlaneView& d, int) { return PlanePrintsLayout(d, p.st); },
+      [&](const BracingPlaneView& d, int i) {
         if (printAll && model.setCurrentDrawingPlane) model.setCurrentDrawingPlane(i);
         DrawTitle(p, QStringLiteral("Plane Layout: ") + d.name, p.text.Left, p.text.Top);
         DrawScaleLine(p, d.ratioType);
@@ -569,14 +570,14 @@ void PrintBracingPlaneLayout(TReportRun &run, BracingModelView &model, int plane
   if (printAll && model.setCurrentDrawingPlane && current >= 0) model.setCurrentDrawingPlane(current);
 }
 
-void PrintWallPanelDetails(TReportRun &run, BracingModelView &model, int floor, bool printAll,
-                           VeskCADDataClass *CADData) {
+void PrintWallPanelDetails(TReportRun& run, BracingModelView& model, int floor, bool printAll,
+                           VeskCADDataClass* CADData) {
   if (!run.settings) return;
   if (CADData) {
     if (floor < 0 || floor >= model.floors.size()) return;
     const QString floorName = model.floors[floor].name;
     ExportWallBlocks(run, model, floor, *CADData, QStringLiteral("brac_flo_wall_panel_details"),
-                     QStringLiteral("Wall Panel Block for "), false, [&](TVeskCanvas &box, BracingWallView &w, int h) {
+                     QStringLiteral("Wall Panel Block for "), false, [&](TVeskCanvas& box, BracingWallView& w, int h) {
                        if (w.cadPicture) w.cadPicture(*CADData, box);
                        const double hi = std::max(w.bounds.top(), w.bounds.bottom());
                        const double lo = std::min(w.bounds.top(), w.bounds.bottom());
@@ -597,13 +598,13 @@ void PrintWallPanelDetails(TReportRun &run, BracingModelView &model, int floor, 
   p.EachItem(
       model.floors, floor, printAll, rt_BracingDetails, QStringLiteral("Floor : "),
       QStringLiteral("wall panel details"), false,
-      [&](const BracingFloorView &f, int) { return FloorPrintsDetails(f, p.st); },
-      [&](const BracingFloorView &f, int i) {
+      [&](const BracingFloorView& f, int) { return FloorPrintsDetails(f, p.st); },
+      [&](const BracingFloorView& f, int i) {
         BlackPen(p.canvas);
         const int w = p.area.Right - p.area.Left;
         if (!model.fastenerLabels.isEmpty()) {
           QList<QStringList> rows;
-          for (const BracingFastenerLabelView &l : model.fastenerLabels) rows.append({l.group, l.fastener, l.label});
+          for (const BracingFastenerLabelView& l : model.fastenerLabels) rows.append({l.group, l.fastener, l.label});
           LabelTable(p, QStringLiteral("Vesk Bracing Fastener labels "),
                      {QStringLiteral("Group"), QStringLiteral("Fastener"), QStringLiteral("Label")}, rows,
                      {int(std::lround(w / 40.0)), int(std::lround(w / 4.0)), int(std::lround(w / 3.0))}, false);
@@ -611,25 +612,25 @@ void PrintWallPanelDetails(TReportRun &run, BracingModelView &model, int floor, 
         const QList<int> two = {int(std::lround(w / 40.0)), int(std::lround(w / 3.0))};
         if (!model.bracingLabels.isEmpty()) {
           QList<QStringList> rows;
-          for (const BracingVoidLabelView &l : model.bracingLabels) rows.append({l.name, l.label});
+          for (const BracingVoidLabelView& l : model.bracingLabels) rows.append({l.name, l.label});
           LabelTable(p, QStringLiteral("Bracing labels "),
                      {QStringLiteral("Brace Description (Refer AS1684-2010)"), QStringLiteral("Label")}, rows, two,
                      true);
         }
         if (!model.openingLabels.isEmpty()) {
           QList<QStringList> rows;
-          for (const BracingVoidLabelView &l : model.openingLabels) rows.append({l.name, l.label});
+          for (const BracingVoidLabelView& l : model.openingLabels) rows.append({l.name, l.label});
           LabelTable(p, QStringLiteral("Opening labels "),
                      {QStringLiteral("Opening Description"), QStringLiteral("Label")}, rows, two, true);
         }
-        const bool anyWall = std::any_of(model.walls.begin(), model.walls.end(), [&](const BracingWallView &wall) {
+        const bool anyWall = std::any_of(model.walls.begin(), model.walls.end(), [&](const BracingWallView& wall) {
           return WallOnFloor(wall, i) && !wall.bracings.isEmpty();
         });
         if (anyWall) p.NextPage();
         WallBlockPlacer placer(p);
-        for (const BracingWallView &wall : model.walls) {
+        for (const BracingWallView& wall : model.walls) {
           if (!WallOnFloor(wall, i) || wall.bracings.isEmpty()) continue;
-          placer.Place([&](WallBlockWriter &t) {
+          placer.Place([&](WallBlockWriter& t) {
             t.Heading(wall, f.name);
             t.Line(t.Points(wall));
             t.Blank();
@@ -641,14 +642,14 @@ void PrintWallPanelDetails(TReportRun &run, BracingModelView &model, int floor, 
       });
 }
 
-void PrintWallStudDetails(TReportRun &run, BracingModelView &model, int floor, bool printAll,
-                          VeskCADDataClass *CADData) {
+void PrintWallStudDetails(TReportRun& run, BracingModelView& model, int floor, bool printAll,
+                          VeskCADDataClass* CADData) {
   if (!run.settings) return;
   if (CADData) {
     if (floor < 0 || floor >= model.floors.size()) return;
     const QString floorName = model.floors[floor].name;
     ExportWallBlocks(run, model, floor, *CADData, QStringLiteral("brac_flo_wall_stud_details"),
-                     QStringLiteral("Wall Stud Block for "), true, [&](TVeskCanvas &box, BracingWallView &w, int h) {
+                     QStringLiteral("Wall Stud Block for "), true, [&](TVeskCanvas& box, BracingWallView& w, int h) {
                        const double hi = std::max(w.bounds.top(), w.bounds.bottom());
                        TVeskRect rect;
                        rect.Left = int(std::lround(w.bounds.left()));
@@ -669,22 +670,22 @@ void PrintWallStudDetails(TReportRun &run, BracingModelView &model, int floor, b
   p.EachItem(
       model.floors, floor, printAll, rt_BracingStudDetails, QStringLiteral("Floor : "),
       QStringLiteral("wall stud details"), false,
-      [&](const BracingFloorView &f, int i) {
+      [&](const BracingFloorView& f, int i) {
         return FloorPrintsDetails(f, p.st) &&
                std::any_of(model.walls.begin(), model.walls.end(),
-                           [&](const BracingWallView &wall) { return WallOnFloor(wall, i) && HasStuds(wall); });
+                           [&](const BracingWallView& wall) { return WallOnFloor(wall, i) && HasStuds(wall); });
       },
-      [&](const BracingFloorView &f, int i) {
+      [&](const BracingFloorView& f, int i) {
         BlackPen(p.canvas);
         const int w = p.area.Right - p.area.Left;
         WallBlockPlacer placer(p);
-        for (BracingWallView &wall : model.walls) {
+        for (BracingWallView& wall : model.walls) {
           if (!WallOnFloor(wall, i)) continue;
           PlaneTypeKeeper keep(wall);
           for (int type = bwp_FrontOut; type <= bwp_BackOut; ++type) {
             if (wall.studs[type] <= 0) continue;
             if (wall.setWallPlaneType) wall.setWallPlaneType(type);
-            placer.Place([&](WallBlockWriter &t) {
+            placer.Place([&](WallBlockWriter& t) {
               t.Heading(wall, f.name);
               t.Line(t.Points(wall) + QStringLiteral(" (") + QString::fromLatin1(kPlaneTexts[type]) +
                      QStringLiteral(")"));
@@ -695,21 +696,21 @@ void PrintWallStudDetails(TReportRun &run, BracingModelView &model, int floor, b
       });
 }
 
-void RegisterBracingReportDrawers(TReportDispatchTable &table, TBracingReportSource source) {
-  using Print = void (*)(TReportRun &, BracingModelView &, int, bool, VeskCADDataClass *);
+void RegisterBracingReportDrawers(TReportDispatchTable& table, TBracingReportSource source) {
+  using Print = void (*)(TReportRun&, BracingModelView&, int, bool, VeskCADDataClass*);
   const QList<QPair<ReportTypeSet, Print>> rows = {{rt_BracingFloorLayout, &PrintBracingFloorPlan},
                                                    {rt_BracingDetails, &PrintWallPanelDetails},
                                                    {rt_BracingPlaneLayout, &PrintBracingPlaneLayout},
                                                    {rt_BracingStudDetails, &PrintWallStudDetails}};
-  for (const auto &row : rows) {
+  for (const auto& row : rows) {
     const ReportTypeSet type = row.first;
     const Print print = row.second;
     if (!source) {
       table.SetDrawer(type, nullptr);
       continue;
     }
-    table.SetDrawer(type, [source, print](TReportRun &run, VeskReportSelectItemClass &) {
-      if (BracingModelView *model = source(run)) print(run, *model, 0, true, nullptr);
+    table.SetDrawer(type, [source, print](TReportRun& run, VeskReportSelectItemClass&) {
+      if (BracingModelView* model = source(run)) print(run, *model, 0, true, nullptr);
     });
   }
 }

@@ -22,15 +22,15 @@ struct BracingPlanPlacement {
   TVeskRect rect;
   QRectF world;
   double scale = 1;
-  QPointF ToCanvas(const QPointF &p) const;
+  QPointF ToCanvas(const QPointF& p) const;
 };
 
-using TBracingPlanPicture = std::function<void(TVeskCanvas &canvas, const BracingPlanPlacement &placement)>;
+using TBracingPlanPicture = std::function<void(TVeskCanvas& canvas, const BracingPlanPlacement& placement)>;
 // Writes the drawing into the CAD data in world units.
-using TBracingCADPicture = std::function<void(VeskCADDataClass &cad, TVeskCanvas &canvas)>;
+using TBracingCADPicture = std::function<void(VeskCADDataClass& cad, TVeskCanvas& canvas)>;
 // Draws a wall fitted into the rectangle of the canvas.
-using TBracingWallPicture = std::function<void(TVeskCanvas &canvas, const TVeskRect &rect)>;
-using TBracingPaper = std::function<void(TDevMode &mode)>;
+using TBracingWallPicture = std::function<void(TVeskCanvas& canvas, const TVeskRect& rect)>;
+using TBracingPaper = std::function<void(TDevMode& mode)>;
 
 // The scale choices, index = RatioType: 0 "To fit", then 1 : 500 .. 1 : 20.
 inline constexpr int BracingRatioCount = 10;

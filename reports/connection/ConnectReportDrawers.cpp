@@ -17,19 +17,19 @@
 
 namespace {
 
-int TextWidth(const TVeskCanvas &canvas, const QString &text) {
+int TextWidth(const TVeskCanvas& canvas, const QString& text) {
   VeskDrawTextClass item(nullptr);
   item.SetData(text, QString(), QString());
   return MeasureDrawTextWidth(canvas, item);
 }
 
-int W(const TVeskCanvas &canvas) { return GetOutputTextWidth(canvas, QStringLiteral("W")); }
-int H(const TVeskCanvas &canvas) { return GetOutputTextWidth(canvas, QStringLiteral("H")); }
-int LineHeight(const TVeskCanvas &canvas) { return GetOutputTextHeight(canvas, QStringLiteral("H"), nullptr); }
+int W(const TVeskCanvas& canvas) { return GetOutputTextWidth(canvas, QStringLiteral("W")); }
+int H(const TVeskCanvas& canvas) { return GetOutputTextWidth(canvas, QStringLiteral("H")); }
+int LineHeight(const TVeskCanvas& canvas) { return GetOutputTextHeight(canvas, QStringLiteral("H"), nullptr); }
 
 // The width of the text before the alignment character; a text without one
 // ends at the column.
-int PrefixWidth(const TVeskCanvas &canvas, const QString &text, QChar align) {
+int PrefixWidth(const TVeskCanvas& canvas, const QString& text, QChar align) {
   const qsizetype at = text.indexOf(align);
   return TextWidth(canvas, at < 0 ? text : text.left(at));
 }
@@ -38,32 +38,32 @@ int PrefixWidth(const TVeskCanvas &canvas, const QString &text, QChar align) {
 struct AlignedLines {
   QStringList texts;
   QChar align = QLatin1Char('=');
-  int Offset(const TVeskCanvas &canvas) const {
+  int Offset(const TVeskCanvas& canvas) const {
     int widest = 0;
-    for (const QString &t : texts)
+    for (const QString& t : texts)
       if (t.contains(align)) widest = std::max(widest, PrefixWidth(canvas, t, align));
     return widest;
   }
 };
 
-bool SlotSection(const QString &type) {
+bool SlotSection(const QString& type) {
   return type == QLatin1String("ZPR") || type == QLatin1String("CPR") || type == QLatin1String("LSB") ||
          type == QLatin1String("TH");
 }
 
-bool MemberPrints(const ConnectMemberView &m, const VeskSystemDataClass &st) {
+bool MemberPrints(const ConnectMemberView& m, const VeskSystemDataClass& st) {
   return st.systemData.PrintingJobSummary ? m.currPrintToComps : m.printToComps;
 }
 
 class ConnectTable {
  public:
-  ConnectTable(TVeskCanvas &canvas, ConnectMemberView &member, const ConnectJointView &joint,
-               const VeskSystemDataClass &settings)
+  ConnectTable(TVeskCanvas& canvas, ConnectMemberView& member, const ConnectJointView& joint,
+               const VeskSystemDataClass& settings)
       : canvas(canvas), m(member), j(joint), st(settings) {}
 
   // One column from the top left; in label mode rowTops is filled, in case
   // mode the values go to its rows. Gives the column's extent.
-  TVeskRect Column(int left, int top, QList<int> &rowTops, bool labelMode, int designCase, bool clicks) {
+  TVeskRect Column(int left, int top, QList<int>& rowTops, bool labelMode, int designCase, bool clicks) {
     TReportCursor rc(canvas);
     rc.rect.Left = left;
     rc.rect.Top = rc.rect.Bottom = top;
@@ -74,9 +74,9 @@ class ConnectTable {
     if (labelMode) {
       rowTops.clear();
       AlignedLines lines{ConnectDesignActionLabels(), QLatin1Char('=')};
-      for (const ConnectCheckRow &r : j.checks) lines.texts << r.label;
+      for (const ConnectCheckRow& r : j.checks) lines.texts << r.label;
       const int column = lines.Offset(canvas);
-      for (const QString &t : lines.texts) {
+      for (const QString& t : lines.texts) {
         rowTops << rc.rect.Top;
         const int x = left + (t.contains(lines.align) ? column - PrefixWidth(canvas, t, lines.align) : 0);
         if (t.isEmpty())
@@ -88,7 +88,7 @@ class ConnectTable {
       extent.Bottom = rc.rect.Top;
       return extent;
     }
-    const ConnectDesignCaseView &c = j.cases[designCase];
+    const ConnectDesignCaseView& c = j.cases[designCase];
     TReportCanvasState keep(canvas);
     if (c.critical) canvas.setFont(WithReportStyles(canvas.font(), kStyleBold));
     const TColor colour = canvas.fontColor();
@@ -98,19 +98,19 @@ class ConnectTable {
       ConnectResultTypeSet kind = crt_None;
     };
     QList<Cell> cells;
-    for (const QString &t : ConnectDesignActionValues(c)) cells.append({t, false, crt_None});
-    for (const ConnectCheckRow &r : j.checks) {
+    for (const QString& t : ConnectDesignActionValues(c)) cells.append({t, false, crt_None});
+    for (const ConnectCheckRow& r : j.checks) {
       // A row without a value for this case was not checked for it.
       const ConnectCheckCell cell = designCase < r.cells.size() ? r.cells[designCase] : ConnectCheckCell{};
       cells.append({ConnectCheckValueText(cell.value, cell.minimum),
                     ConnectCheckValueFails(cell.value, m.allowableStress), cell.kind});
     }
     AlignedLines lines{{}, QLatin1Char('.')};
-    for (const Cell &cell : cells) lines.texts << cell.text;
+    for (const Cell& cell : cells) lines.texts << cell.text;
     const int column = lines.Offset(canvas);
     int bottom = top;
     for (qsizetype i = 0; i < cells.size() && i < rowTops.size(); ++i) {
-      const Cell &cell = cells[i];
+      const Cell& cell = cells[i];
       bottom = rowTops[i] + lh;
       if (cell.text.isEmpty()) continue;
       const int x = left + column - PrefixWidth(canvas, cell.text, lines.align);
@@ -132,15 +132,15 @@ class ConnectTable {
   }
 
  private:
-  TVeskCanvas &canvas;
-  ConnectMemberView &m;
-  const ConnectJointView &j;
-  const VeskSystemDataClass &st;
+  TVeskCanvas& canvas;
+  ConnectMemberView& m;
+  const ConnectJointView& j;
+  const VeskSystemDataClass& st;
 };
 
 class ConnectPrintRun {
  public:
-  explicit ConnectPrintRun(TReportRun &run)
+  explicit ConnectPrintRun(TReportRun& run)
       : run(run), canvas(*run.canvas), st(*run.settings), sd(run.settings->systemData) {
     scratchImage = QImage(1, 1, QImage::Format_ARGB32);
     scratch.SetDevice(&scratchImage);
@@ -149,13 +149,13 @@ class ConnectPrintRun {
     CopyCanvasSettings(canvas, measure());
   }
 
-  void PrintMember(ConnectMemberView &m) {
+  void PrintMember(ConnectMemberView& m) {
     if (run.progress) run.progress->WriteStatusLabel(QStringLiteral("Member : ") + m.mark, 2);
     const bool jobReport = sd.PrintingJobSummary && m.currPrintToComps;
     if (jobReport) PrintStandardForms(run, rt_ConnectCalculation, true, m.forms);
     StartReportPage(run, rt_ConnectCalculation, true);
     Frame();
-    VeskReportSummaryItemClass *entry =
+    VeskReportSummaryItemClass* entry =
         run.summary ? run.summary->CreateAndAddSummaryItem(run.settings, m.mark, m.description) : nullptr;
     for (qsizetype i = 0; i < m.joints.size(); ++i) {
       if (i > 0) NextPage();
@@ -167,17 +167,17 @@ class ConnectPrintRun {
   }
 
  private:
-  TReportRun &run;
-  TVeskCanvas &canvas;
-  const VeskSystemDataClass &st;
-  VeskSystemDataSaveDataType &sd;
+  TReportRun& run;
+  TVeskCanvas& canvas;
+  const VeskSystemDataClass& st;
+  VeskSystemDataSaveDataType& sd;
   QImage scratchImage;
   TVeskCanvas scratch;
   TVeskRect area;
   TVeskRect cursor;
   int usableBottom = 0;
 
-  TVeskCanvas &measure() { return run.measureCanvas ? *run.measureCanvas : scratch; }
+  TVeskCanvas& measure() { return run.measureCanvas ? *run.measureCanvas : scratch; }
 
   void Frame() {
     DrawReportPageBorder(run, area);
@@ -192,7 +192,7 @@ class ConnectPrintRun {
     Frame();
   }
 
-  void JointPage(ConnectMemberView &m, const ConnectJointView &j) {
+  void JointPage(ConnectMemberView& m, const ConnectJointView& j) {
     TReportCursor rc(canvas);
     rc.rect = cursor;
     {
@@ -236,7 +236,7 @@ class ConnectPrintRun {
 
   // The section's picture, its heading and its two columns of properties;
   // gives the bottom reached.
-  int DrawSectionProperties(const ConnectSectionView &s, int left, int top) {
+  int DrawSectionProperties(const ConnectSectionView& s, int left, int top) {
     TReportCursor rc(canvas);
     rc.rect.Left = left;
     rc.rect.Top = rc.rect.Bottom = top;
@@ -260,7 +260,7 @@ class ConnectPrintRun {
       AlignedLines lines{ConnectSectionPropertyLines(s, st, column), QLatin1Char('=')};
       const int offset = lines.Offset(canvas);
       int widest = 0, y = linesTop;
-      for (const QString &t : lines.texts) {
+      for (const QString& t : lines.texts) {
         if (!t.isEmpty()) {
           const int lx = x + offset - PrefixWidth(canvas, t, lines.align);
           DrawReportTextAt(rc, lx, y, t);
@@ -274,14 +274,14 @@ class ConnectPrintRun {
     return std::max(bottom, pic.Bottom);
   }
 
-  bool TableFits(const ConnectJointView &j, ConnectMemberView &m, int top) {
+  bool TableFits(const ConnectJointView& j, ConnectMemberView& m, int top) {
     QList<int> rows;
     CopyCanvasSettings(canvas, measure());
     ConnectTable probe(measure(), m, j, st);
     return probe.Column(cursor.Left, top, rows, true, 0, false).Bottom <= usableBottom;
   }
 
-  void CheckTable(ConnectMemberView &m, const ConnectJointView &j) {
+  void CheckTable(ConnectMemberView& m, const ConnectJointView& j) {
     ConnectTable table(canvas, m, j, st);
     CopyCanvasSettings(canvas, measure());
     ConnectTable probe(measure(), m, j, st);
@@ -336,7 +336,7 @@ QString ConnectActionText(double value) {
   return DecimalsText(std::fabs(value) < 1000 ? 2 : 1, value);
 }
 
-QStringList ConnectSectionPropertyLines(const ConnectSectionView &s, const VeskSystemDataClass &st, int column) {
+QStringList ConnectSectionPropertyLines(const ConnectSectionView& s, const VeskSystemDataClass& st, int column) {
   auto r = [&](VeskRoundingRule rule, double v) { return RoundedText(st, rule, std::isfinite(v) ? v : 0); };
   using R = VeskRoundingRule;
   const bool slot = SlotSection(s.steelType);
@@ -372,7 +372,7 @@ QStringList ConnectDesignActionLabels() {
           QString()};
 }
 
-QStringList ConnectDesignActionValues(const ConnectDesignCaseView &c) {
+QStringList ConnectDesignActionValues(const ConnectDesignCaseView& c) {
   return {QString(),
           c.name,
           QString(),
@@ -384,16 +384,16 @@ QStringList ConnectDesignActionValues(const ConnectDesignCaseView &c) {
           QString()};
 }
 
-void PrintConnectCalculation(TReportRun &run, QList<ConnectMemberView> &members) {
+void PrintConnectCalculation(TReportRun& run, QList<ConnectMemberView>& members) {
   if (!run.canvas || !run.settings) return;
   TReportCanvasState keep(*run.canvas);
   ConnectPrintRun printing(run);
-  for (ConnectMemberView &m : members)
+  for (ConnectMemberView& m : members)
     if (MemberPrints(m, *run.settings)) printing.PrintMember(m);
 }
 
-void DrawConnectJointSummary(TVeskCanvas &canvas, ConnectMemberView &member, const ConnectJointView &joint,
-                             TVeskRect &reached, const TVeskRect &area, const VeskSystemDataClass &settings) {
+void DrawConnectJointSummary(TVeskCanvas& canvas, ConnectMemberView& member, const ConnectJointView& joint,
+                             TVeskRect& reached, const TVeskRect& area, const VeskSystemDataClass& settings) {
   TReportCanvasState keep(canvas);
   TReportCursor rc(canvas);
   rc.rect.Left = area.Left + W(canvas);
@@ -415,7 +415,7 @@ void DrawConnectJointSummary(TVeskCanvas &canvas, ConnectMemberView &member, con
   }
   rc.rect.Top = rc.rect.Bottom = extent.Bottom;
   if (!joint.cases.isEmpty()) {
-    const ConnectDesignCaseView &first = joint.cases.first();
+    const ConnectDesignCaseView& first = joint.cases.first();
     if (first.minMoment || first.minShear || first.minAxial) {
       DrawBlankReportLine(rc);
       DrawReportLine(rc, QStringLiteral(" # = Min Design values for ") +
@@ -429,12 +429,12 @@ void DrawConnectJointSummary(TVeskCanvas &canvas, ConnectMemberView &member, con
   reached.Right = std::max(reached.Right, extent.Right);
 }
 
-void RegisterConnectReportDrawers(TReportDispatchTable &table, TConnectReportSource source) {
+void RegisterConnectReportDrawers(TReportDispatchTable& table, TConnectReportSource source) {
   if (!source) {
     table.SetDrawer(rt_ConnectCalculation, nullptr);
     return;
   }
-  table.SetDrawer(rt_ConnectCalculation, [source](TReportRun &run, VeskReportSelectItemClass &) {
+  table.SetDrawer(rt_ConnectCalculation, [source](TReportRun& run, VeskReportSelectItemClass&) {
     QList<ConnectMemberView> members = source(run);
     PrintConnectCalculation(run, members);
   });

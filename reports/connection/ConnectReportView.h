@@ -13,7 +13,7 @@ class TVeskCanvas;
 class VeskReportSTDSelectionCollectionClass;
 
 // Draws a picture fitted into the rectangle of the canvas.
-using TConnectPicture = std::function<void(TVeskCanvas &canvas, const TVeskRect &rect)>;
+using TConnectPicture = std::function<void(TVeskCanvas& canvas, const TVeskRect& rect)>;
 
 // A steel section's properties in millimetre units (mm^2, mm^4, mm^3,
 // mm^6, MPa); the drawer scales them to the printed units.
@@ -66,8 +66,8 @@ struct ConnectMemberView {
   double allowableStress = 1;  // the largest acceptable ratio
   QList<ConnectJointView> joints;
   // Its standard forms (before and after its pages in a job report).
-  const VeskReportSTDSelectionCollectionClass *forms = nullptr;
+  const VeskReportSTDSelectionCollectionClass* forms = nullptr;
   // The clickable results of the screen view: a cell's rectangle, its kind
   // and its 1-based case.
-  std::function<void(const TVeskRect &rect, ConnectResultTypeSet kind, int designCase)> addClickResult;
+  std::function<void(const TVeskRect& rect, ConnectResultTypeSet kind, int designCase)> addClickResult;
 };

@@ -13,12 +13,14 @@
 #include "ReportsTestSupport.h"
 #include "VeskCADData.h"
 #include "VeskReportSelection.h"
+#include "VeskReportSummaryGroup.h"
+#include "VeskReportSummaryItem.h"
 
 using namespace reports_test;
 
 namespace {
 
-BracingFloorView Floor(const QString &name) {
+BracingFloorView Floor(const QString& name) {
   BracingFloorView f;
   f.name = name;
   f.bracingRequiredNS = 12.2;
@@ -26,7 +28,7 @@ BracingFloorView Floor(const QString &name) {
   f.bracingRequiredEW = 8.0;
   f.forceRequiredEW = 0;
   f.world = QRectF(0, 0, 12000, 8000);
-  f.picture = [](TVeskCanvas &c, const BracingPlanPlacement &p) {
+  f.picture = [](TVeskCanvas& c, const BracingPlanPlacement& p) {
     const QPointF a = p.ToCanvas(p.world.topLeft()), b = p.ToCanvas(p.world.bottomRight());
     c.MoveTo(int(a.x()), int(a.y()));
     c.LineTo(int(b.x()), int(b.y()));
@@ -133,7 +135,7 @@ class BracingReport : public ::testing::Test, public ReportRunFixture {
  protected:
   BracingModelView model;
   PdfPages PrintItem(ReportTypeSet type) {
-    RegisterBracingReportDrawers(table, [this](TReportRun &) { return &model; });
+    RegisterBracingReportDrawers(table, [this](TReportRun&) { return &model; });
     AddItem(rt_Bracing, type, QStringLiteral("Bracing"));
     EXPECT_TRUE(Print());
     return ReadPdf(PdfPath());
@@ -149,8 +151,8 @@ TEST_F(BracingReport, EachMarkedFloorPrintsAPlanPageOnItsOwnPaper) {
   QStringList papers;
   double scale = 0;
   int ppi = 0;
-  for (BracingFloorView &f : model.floors) f.paper = [&papers, name = f.name](TDevMode &) { papers << name; };
-  model.floors[2].picture = [&](TVeskCanvas &c, const BracingPlanPlacement &p) {
+  for (BracingFloorView& f : model.floors) f.paper = [&papers, name = f.name](TDevMode&) { papers << name; };
+  model.floors[2].picture = [&](TVeskCanvas& c, const BracingPlanPlacement& p) {
     scale = p.scale;
     ppi = c.pixelsPerInch();
   };
@@ -176,7 +178,7 @@ TEST_F(BracingReport, PlanesPrintTheirLayoutAndTheCurrentPlaneComesBack) {
     current = i;
     made << i;
   };
-  for (const char *name : {"Ground plane", "Roof plane"}) {
+  for (const char* name : {"Ground plane", "Roof plane"}) {
     BracingPlaneView d;
     d.name = QString::fromLatin1(name);
     d.world = QRectF(0, 0, 1000, 1000);
@@ -233,7 +235,7 @@ TEST_F(BracingReport, APanelWithoutFastenerPrintsOnlyTheRedWarning) {
   PrintWallPanelDetails(run, model, 0, false);
   painter.end();
   int warnings = 0;
-  for (const auto &t : device.engine.texts) {
+  for (const auto& t : device.engine.texts) {
     EXPECT_FALSE(t.text.contains(QLatin1String("Tiedown Required")));
     if (t.text.contains(QLatin1String("Tie Down fasteners not defined"))) {
       ++warnings;
@@ -256,7 +258,7 @@ TEST_F(BracingReport, StudDetailsLeaveEachWallOnItsOwnPlaneType) {
     type = t;
     set << t;
   };
-  w.elevation = [&](TVeskCanvas &, const TVeskRect &) { drawnOn << type; };
+  w.elevation = [&](TVeskCanvas&, const TVeskRect&) { drawnOn << type; };
   model.walls = {w};
   const PdfPages pdf = PrintItem(rt_BracingStudDetails);
   ASSERT_EQ(pdf.texts.size(), 1);
@@ -275,7 +277,7 @@ TEST_F(BracingReport, AWallWhoseElevationRaisesStillGetsItsPlaneTypeBack) {
   w.studs[bwp_BackOut] = 4;
   w.wallPlaneType = [&] { return type; };
   w.setWallPlaneType = [&](int t) { type = t; };
-  w.elevation = [](TVeskCanvas &, const TVeskRect &) { throw std::runtime_error("drawing failed"); };
+  w.elevation = [](TVeskCanvas&, const TVeskRect&) { throw std::runtime_error("drawing failed"); };
   model.walls = {w};
   EnsureGuiApplication();
   settings.systemData.PrintingFirstPage = true;
@@ -293,8 +295,8 @@ TEST_F(BracingReport, AWallWhoseElevationRaisesStillGetsItsPlaneTypeBack) {
 struct DxfReader : DL_CreationAdapter {
   QStringList layers;
   QList<QPair<QString, double>> inserts;  // block name, y
-  void addLayer(const DL_LayerData &d) override { layers << QString::fromStdString(d.name); }
-  void addInsert(const DL_InsertData &d) override { inserts.append({QString::fromStdString(d.name), d.ipy}); }
+  void addLayer(const DL_LayerData& d) override { layers << QString::fromStdString(d.name); }
+  void addInsert(const DL_InsertData& d) override { inserts.append({QString::fromStdString(d.name), d.ipy}); }
 };
 
 class BracingCAD : public BracingReport {
@@ -319,8 +321,8 @@ class BracingCAD : public BracingReport {
 TEST_F(BracingCAD, AFloorPlanGoesToALayerNamedAfterTheFloor) {
   model.floors = {Floor(QStringLiteral("Ground floor")), Floor(QStringLiteral("../x"))};
   int boxPpi = 0;
-  for (BracingFloorView &f : model.floors)
-    f.cadPicture = [&](VeskCADDataClass &c, TVeskCanvas &box) {
+  for (BracingFloorView& f : model.floors)
+    f.cadPicture = [&](VeskCADDataClass& c, TVeskCanvas& box) {
       boxPpi = box.pixelsPerInch();
       c.AddLine(box, QPointF(0, 0), QPointF(12000, 8000));
     };
@@ -333,7 +335,7 @@ TEST_F(BracingCAD, AFloorPlanGoesToALayerNamedAfterTheFloor) {
   const DxfReader dxf = Save();
   EXPECT_TRUE(dxf.layers.contains(QStringLiteral("brac_flo_Ground_floor"))) << dxf.layers.join(u',').toStdString();
   EXPECT_TRUE(dxf.layers.contains(QStringLiteral("brac_flo____x")));
-  for (const QString &l : dxf.layers)
+  for (const QString& l : dxf.layers)
     for (QChar c : l) EXPECT_TRUE(c.isLetterOrNumber() || c == u'_' || c == u'-') << l.toStdString();
 }
 
@@ -357,16 +359,16 @@ TEST_F(BracingCAD, ThreeWallBlocksStackAtTheRunningSumOfTheirHeights) {
     BracingWallView w = Wall(i + 1, 1, 1);
     const double h = heights[i];
     w.bounds = QRectF(0, 0, 4000, h);
-    w.cadPicture = [h](VeskCADDataClass &c, TVeskCanvas &box) { c.AddRectangle(box, QPointF(0, 0), QPointF(4000, h)); };
+    w.cadPicture = [h](VeskCADDataClass& c, TVeskCanvas& box) { c.AddRectangle(box, QPointF(0, 0), QPointF(4000, h)); };
     model.walls.append(w);
   }
   TReportRun run = Run();
   PrintWallPanelDetails(run, model, 0, false, &cad);
-  const TVeskCADDrawing &d = cad.CADImage();
+  const TVeskCADDrawing& d = cad.CADImage();
   QList<double> blockHeights;
-  for (const QString &name : {QStringLiteral("Wall_Panel_Block_for_W_1"), QStringLiteral("Wall_Panel_Block_for_W_2"),
+  for (const QString& name : {QStringLiteral("Wall_Panel_Block_for_W_1"), QStringLiteral("Wall_Panel_Block_for_W_2"),
                               QStringLiteral("Wall_Panel_Block_for_W_3")}) {
-    const TVeskCADBlock *b = d.FindBlock(name);
+    const TVeskCADBlock* b = d.FindBlock(name);
     ASSERT_NE(b, nullptr) << name.toStdString();
     blockHeights << b->Extents().height();
     EXPECT_GE(b->Extents().height(), 600);
@@ -382,6 +384,27 @@ TEST_F(BracingCAD, ThreeWallBlocksStackAtTheRunningSumOfTheirHeights) {
   EXPECT_GT(gap1, 0);
   EXPECT_NEAR(gap2, gap1, 1e-6);
   EXPECT_NEAR(gap3, gap1, 1e-6);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(BracingReport, TheCountingPassGivesEachFloorItsPageAndPrintsNone) {
+  settings.systemData.PrintSummaryFirst = true;
+  model.floors = {Floor(QStringLiteral("Ground floor")), Floor(QStringLiteral("First floor"))};
+  RegisterBracingReportDrawers(table, [this](TReportRun&) { return &model; });
+  AddItem(rt_Bracing, rt_BracingFloorLayout, QStringLiteral("Bracing plans"));
+  AddItem(rt_Report, rt_ReportContents, QStringLiteral("Contents"));
+  ASSERT_TRUE(Print());
+  const PdfPages pdf = ReadPdf(PdfPath());
+  ASSERT_EQ(pdf.texts.size(), 3);
+  EXPECT_TRUE(pdf.texts[0].contains(QStringLiteral("First floor")));
+  const VeskReportSummaryGroupClass* group =
+      summary.FindApplicationSummaryGroup(rt_BracingFloorLayout)->FindSummaryGroup(rt_BracingFloorLayout);
+  ASSERT_EQ(group->numberOfSummaryItems(), 2);
+  EXPECT_EQ(group->GetSummaryItem(2)->pageCount(), 1);
+  EXPECT_TRUE(pdf.texts[2].contains(QStringLiteral("First floor bracing plan")));
 }
 
 }  // namespace

@@ -12,6 +12,8 @@
 #include "ReportTextPrimitives.h"
 #include "ReportsTestSupport.h"
 #include "VeskReportSelection.h"
+#include "VeskReportSummaryGroup.h"
+#include "VeskReportSummaryItem.h"
 
 using namespace reports_test;
 
@@ -41,7 +43,7 @@ ConnectSectionView Ub310() {
   return s;
 }
 
-ConnectDesignCaseView Case(const QString &name, double axial, bool critical = false) {
+ConnectDesignCaseView Case(const QString& name, double axial, bool critical = false) {
   ConnectDesignCaseView c;
   c.name = name;
   c.axial = axial;
@@ -56,18 +58,18 @@ ConnectDesignCaseView Case(const QString &name, double axial, bool critical = fa
 // phi vw = 0.85 kN/mm against v* = 0.72 kN/mm: 0.72 / 0.85 = 0.847 -> 0.85),
 // bolts in tension at 12.3 times their capacity (fails), a web stiffener not
 // needed (0: "-.-") and an end plate whose ratio the engine marks 999 (fail).
-ConnectJointView Joint(const QString &name, int cases = 2) {
+ConnectJointView Joint(const QString& name, int cases = 2) {
   ConnectJointView j;
   j.name = name;
   j.calculated = true;
   j.sections = {Ub310(), Ub310()};
   j.sections[1].heading = QStringLiteral("Rafter material - 310UB40.4");
-  j.picture = [](TVeskCanvas &c, const TVeskRect &r) {
+  j.picture = [](TVeskCanvas& c, const TVeskRect& r) {
     c.MoveTo(r.Left, r.Top);
     c.LineTo(r.Right, r.Bottom);
   };
   for (int i = 1; i <= cases; ++i) j.cases.append(Case(QStringLiteral("R%1").arg(i), 12.5 * i, i == 1));
-  auto row = [&](const QString &label, ConnectResultTypeSet kind, double value, bool minimum) {
+  auto row = [&](const QString& label, ConnectResultTypeSet kind, double value, bool minimum) {
     ConnectCheckRow r;
     r.label = label;
     for (int i = 0; i < cases; ++i) r.cells.append({kind, value, minimum});
@@ -80,7 +82,7 @@ ConnectJointView Joint(const QString &name, int cases = 2) {
   return j;
 }
 
-ConnectMemberView Member(const QString &mark, int joints, int cases = 2) {
+ConnectMemberView Member(const QString& mark, int joints, int cases = 2) {
   ConnectMemberView m;
   m.mark = mark;
   m.description = QStringLiteral("Portal knee");
@@ -93,14 +95,14 @@ TEST(ConnectValueCell, PrintsTheRatioRuleAndMarksFailures) {
   struct Row {
     double value;
     bool minimum;
-    const char *text;
+    const char* text;
     bool red;  // against an acceptable ratio of 1
   } rows[] = {
       {0, false, "-.-", false},        {4e-7, true, "-.-", false},  {0.847, false, "0.85", false},
       {0.847, true, "0.85^#^", false}, {1.02, false, "1.02", true}, {12.34, false, "12.3", true},
       {999, false, "fail", true},      {2500, false, "fail", true}, {nan, false, "not checked", true},
   };
-  for (const Row &r : rows) {
+  for (const Row& r : rows) {
     EXPECT_EQ(ConnectCheckValueText(r.value, r.minimum), QString::fromLatin1(r.text)) << r.value;
     EXPECT_EQ(ConnectCheckValueFails(r.value, 1.0), r.red) << r.value;
   }
@@ -152,7 +154,7 @@ TEST_F(ConnectSummaryView, TheFailingCellsAreRedAndEveryCellIsClickable) {
   ConnectMemberView m = Member(QStringLiteral("C1"), 1);
   m.joints[0].cases[0].minMoment = true;
   int clicks = 0;
-  m.addClickResult = [&](const TVeskRect &, ConnectResultTypeSet, int designCase) {
+  m.addClickResult = [&](const TVeskRect&, ConnectResultTypeSet, int designCase) {
     ++clicks;
     EXPECT_TRUE(designCase == 1 || designCase == 2);
   };
@@ -167,7 +169,7 @@ TEST_F(ConnectSummaryView, TheFailingCellsAreRedAndEveryCellIsClickable) {
   EXPECT_EQ(clicks, 8);  // four checks, two cases
   int fails = 0, passes = 0, labels = 0, footnotes = 0;
   int axialLeft = -1, caseLeft = -1;
-  for (const auto &t : device.engine.texts) {
+  for (const auto& t : device.engine.texts) {
     if (t.text == QLatin1String("fail") || t.text == QLatin1String("12.3")) {
       EXPECT_EQ(t.colour, QColor(Qt::red)) << t.text.toStdString();
       ++fails;
@@ -201,7 +203,7 @@ TEST_F(ConnectSummaryView, AJointNotCalculatedPrintsNoTable) {
   DrawConnectJointSummary(canvas, m, m.joints[0], reached, area, settings);
   painter.end();
   QString all;
-  for (const auto &t : device.engine.texts) all += t.text + u' ';
+  for (const auto& t : device.engine.texts) all += t.text + u' ';
   EXPECT_TRUE(all.contains(QLatin1String("Connect joint J1 NOT designed.")));
   EXPECT_FALSE(all.contains(QLatin1String("-.-")));
 }
@@ -210,7 +212,7 @@ class ConnectReport : public ::testing::Test, public ReportRunFixture {
  protected:
   QList<ConnectMemberView> members;
   PdfPages PrintAll() {
-    RegisterConnectReportDrawers(table, [this](TReportRun &) { return members; });
+    RegisterConnectReportDrawers(table, [this](TReportRun&) { return members; });
     AddItem(rt_Connect, rt_ConnectCalculation, QStringLiteral("Connection calculations"));
     EXPECT_TRUE(Print());
     return ReadPdf(PdfPath());
@@ -226,7 +228,7 @@ TEST_F(ConnectReport, ThreeJointsPrintAPageEachUnderTheMarkHeading) {
   const PdfPages pdf = PrintAll();
   ASSERT_GE(pdf.texts.size(), 3);
   for (int i = 0; i < 3; ++i) {
-    const QString &page = pdf.texts[i];
+    const QString& page = pdf.texts[i];
     EXPECT_TRUE(page.contains(QStringLiteral("Mark: C1"))) << i;
     EXPECT_TRUE(page.contains(QStringLiteral("Joint: J%1").arg(i + 1))) << i;
     EXPECT_TRUE(page.contains(QStringLiteral("0.85#"))) << page.toStdString();
@@ -236,7 +238,7 @@ TEST_F(ConnectReport, ThreeJointsPrintAPageEachUnderTheMarkHeading) {
     EXPECT_TRUE(page.contains(QStringLiteral("1234.6")));
     EXPECT_EQ(page.count(QStringLiteral("Moment (Mx kNm)")), 1) << "two cases fit one band";
   }
-  for (const QString &page : pdf.texts) EXPECT_FALSE(page.contains(QStringLiteral("Mark: C2")));
+  for (const QString& page : pdf.texts) EXPECT_FALSE(page.contains(QStringLiteral("Mark: C2")));
 }
 
 TEST_F(ConnectReport, CasesPastTheRightEdgeStartASecondBandWithTheLabels) {
@@ -246,6 +248,29 @@ TEST_F(ConnectReport, CasesPastTheRightEdgeStartASecondBandWithTheLabels) {
   const QString all = pdf.texts.join(QString());
   EXPECT_GE(all.count(QStringLiteral("Moment (Mx kNm)")), 2);
   EXPECT_TRUE(all.contains(QStringLiteral("R14")));
+}
+
+}  // namespace
+
+namespace {
+
+// The counting pass lays the pages out without a device page: the contents
+// give the member its three pages and the printed file holds them once.
+TEST_F(ConnectReport, TheCountingPassGivesTheMemberItsPagesAndPrintsNone) {
+  settings.systemData.PrintSummaryFirst = true;
+  members.append(Member(QStringLiteral("C1"), 3));
+  RegisterConnectReportDrawers(table, [this](TReportRun&) { return members; });
+  AddItem(rt_Connect, rt_ConnectCalculation, QStringLiteral("Connection calculations"));
+  AddItem(rt_Report, rt_ReportContents, QStringLiteral("Contents"));
+  ASSERT_TRUE(Print());
+  const PdfPages pdf = ReadPdf(PdfPath());
+  ASSERT_EQ(pdf.texts.size(), 4);  // the contents and one page a joint
+  EXPECT_TRUE(pdf.texts[0].contains(QStringLiteral("C1")));
+  const VeskReportSummaryGroupClass* group =
+      summary.FindApplicationSummaryGroup(rt_ConnectCalculation)->FindSummaryGroup(rt_ConnectCalculation);
+  ASSERT_EQ(group->numberOfSummaryItems(), 1);
+  EXPECT_EQ(group->GetSummaryItem(1)->pageCount(), 3);
+  EXPECT_TRUE(pdf.texts[3].contains(QStringLiteral("Joint: J3")));
 }
 
 }  // namespace
