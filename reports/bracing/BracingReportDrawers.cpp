@@ -30,6 +30,20 @@ int TextWidth(const TVeskCanvas& canvas, const QString& text) {
   return MeasureDrawTextWidth(canvas, item);
 }
 
+// A picture the model draws stays inside its box, as a paint box keeps it.
+class TPictureClip {
+ public:
+  TPictureClip(TVeskCanvas& canvas, const TVeskRect& r) : c(canvas) {
+    c.SetClipRect(TRect{r.Left, r.Top, r.Right, r.Bottom});
+  }
+  ~TPictureClip() { c.ClearClip(); }
+  TPictureClip(const TPictureClip&) = delete;
+  TPictureClip& operator=(const TPictureClip&) = delete;
+
+ private:
+  TVeskCanvas& c;
+};
+
 QString Whole(double v) { return std::isfinite(v) ? WholeNumberText(v) : QStringLiteral("not checked"); }
 QString Two(double v) { return std::isfinite(v) ? DecimalsText(2, v) : QStringLiteral("not checked"); }
 
@@ -124,6 +138,7 @@ class BracingPrintRun {
     BracingPlanPlacement place{rect, world, BracingPlanScale(ratioType, world, rect, ppi)};
     TReportCanvasState state(canvas);
     canvas.setFont(ResizedReportFont(canvas, canvas.font(), -1));
+    TPictureClip clip(canvas, rect);
     picture(canvas, place);
   }
 
@@ -269,6 +284,7 @@ class WallBlockWriter {
     box.Bottom = rect.Top + height;
     if (pictures && picture) {
       TReportCanvasState keep(c);
+      TPictureClip clip(c, box);
       picture(c, box);
     }
     rect.Top = rect.Bottom = box.Bottom;

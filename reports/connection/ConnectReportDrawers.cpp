@@ -218,7 +218,12 @@ class ConnectPrintRun {
     box.Right = area.Right - w;
     box.Top = rc.rect.Top;
     box.Bottom = box.Top + (area.Right - area.Left) / 2;
-    if (j.picture) j.picture(canvas, box);
+    if (j.picture) {
+      // The picture stays inside its box.
+      canvas.SetClipRect(TRect{box.Left, box.Top, box.Right, box.Bottom});
+      j.picture(canvas, box);
+      canvas.ClearClip();
+    }
     canvas.MoveTo(box.Left, box.Top);
     canvas.LineTo(box.Right, box.Top);
     canvas.LineTo(box.Right, box.Bottom);
