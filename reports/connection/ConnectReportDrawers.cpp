@@ -51,13 +51,13 @@ bool SlotSection(const QString& type) {
          type == QLatin1String("TH");
 }
 
-bool MemberPrints(const ConnectMemberView& m, const VeskSystemDataClass& st) {
+bool MemberPrints(const ConnectReportMember& m, const VeskSystemDataClass& st) {
   return st.systemData.PrintingJobSummary ? m.currPrintToComps : m.printToComps;
 }
 
 class ConnectTable {
  public:
-  ConnectTable(TVeskCanvas& canvas, ConnectMemberView& member, const ConnectJointView& joint,
+  ConnectTable(TVeskCanvas& canvas, ConnectReportMember& member, const ConnectReportJoint& joint,
                const VeskSystemDataClass& settings)
       : canvas(canvas), m(member), j(joint), st(settings) {}
 
@@ -74,7 +74,7 @@ class ConnectTable {
     if (labelMode) {
       rowTops.clear();
       AlignedLines lines{ConnectDesignActionLabels(), QLatin1Char('=')};
-      for (const ConnectCheckRow& r : j.checks) lines.texts << r.label;
+      for (const ConnectReportRow& r : j.checks) lines.texts << r.label;
       const int column = lines.Offset(canvas);
       for (const QString& t : lines.texts) {
         rowTops << rc.rect.Top;
@@ -88,20 +88,20 @@ class ConnectTable {
       extent.Bottom = rc.rect.Top;
       return extent;
     }
-    const ConnectDesignCaseView& c = j.cases[designCase];
+    const ConnectReportCase& c = j.cases[designCase];
     TReportCanvasState keep(canvas);
     if (c.critical) canvas.setFont(WithReportStyles(canvas.font(), kStyleBold));
     const TColor colour = canvas.fontColor();
     struct Cell {
       QString text;
       bool red = false;
-      ConnectResultTypeSet kind = crt_None;
+      ConnectResultTypeSet kind = kConnectNoCheck;
     };
     QList<Cell> cells;
-    for (const QString& t : ConnectDesignActionValues(c)) cells.append({t, false, crt_None});
-    for (const ConnectCheckRow& r : j.checks) {
+    for (const QString& t : ConnectDesignActionValues(c)) cells.append({t, false, kConnectNoCheck});
+    for (const ConnectReportRow& r : j.checks) {
       // A row without a value for this case was not checked for it.
-      const ConnectCheckCell cell = designCase < r.cells.size() ? r.cells[designCase] : ConnectCheckCell{};
+      const ConnectReportCell cell = designCase < r.cells.size() ? r.cells[designCase] : ConnectReportCell{};
       cells.append({ConnectCheckValueText(cell.value, cell.minimum),
                     ConnectCheckValueFails(cell.value, m.allowableStress), cell.kind});
     }
@@ -118,7 +118,7 @@ class ConnectTable {
       DrawReportTextAt(rc, x, rowTops[i], cell.text);
       const int w = TextWidth(canvas, cell.text);
       extent.Right = std::max(extent.Right, x + w);
-      if (clicks && cell.kind != crt_None && m.addClickResult) {
+      if (clicks && cell.kind != kConnectNoCheck && m.addClickResult) {
         TVeskRect r;
         r.Left = x;
         r.Top = rowTops[i];
@@ -133,8 +133,8 @@ class ConnectTable {
 
  private:
   TVeskCanvas& canvas;
-  ConnectMemberView& m;
-  const ConnectJointView& j;
+  ConnectReportMember& m;
+  const ConnectReportJoint& j;
   const VeskSystemDataClass& st;
 };
 
@@ -149,7 +149,7 @@ class ConnectPrintRun {
     CopyCanvasSettings(canvas, measure());
   }
 
-  void PrintMember(ConnectMemberView& m) {
+  void PrintMember(ConnectReportMember& m) {
     if (run.progress) run.progress->WriteStatusLabel(QStringLiteral("Member : ") + m.mark, 2);
     const bool jobReport = sd.PrintingJobSummary && m.currPrintToComps;
     if (jobReport) PrintStandardForms(run, rt_ConnectCalculation, true, m.forms);
@@ -192,7 +192,7 @@ class ConnectPrintRun {
     Frame();
   }
 
-  void JointPage(ConnectMemberView& m, const ConnectJointView& j) {
+  void JointPage(ConnectReportMember& m, const ConnectReportJoint& j) {
     TReportCursor rc(canvas);
     rc.rect = cursor;
     {
@@ -241,7 +241,7 @@ class ConnectPrintRun {
 
   // The section's picture, its heading and its two columns of properties;
   // gives the bottom reached.
-  int DrawSectionProperties(const ConnectSectionView& s, int left, int top) {
+  int DrawSectionProperties(const ConnectReportSection& s, int left, int top) {
     TReportCursor rc(canvas);
     rc.rect.Left = left;
     rc.rect.Top = rc.rect.Bottom = top;
@@ -279,14 +279,14 @@ class ConnectPrintRun {
     return std::max(bottom, pic.Bottom);
   }
 
-  bool TableFits(const ConnectJointView& j, ConnectMemberView& m, int top) {
+  bool TableFits(const ConnectReportJoint& j, ConnectReportMember& m, int top) {
     QList<int> rows;
     CopyCanvasSettings(canvas, measure());
     ConnectTable probe(measure(), m, j, st);
     return probe.Column(cursor.Left, top, rows, true, 0, false).Bottom <= usableBottom;
   }
 
-  void CheckTable(ConnectMemberView& m, const ConnectJointView& j) {
+  void CheckTable(ConnectReportMember& m, const ConnectReportJoint& j) {
     ConnectTable table(canvas, m, j, st);
     CopyCanvasSettings(canvas, measure());
     ConnectTable probe(measure(), m, j, st);
@@ -341,7 +341,7 @@ QString ConnectActionText(double value) {
   return DecimalsText(std::fabs(value) < 1000 ? 2 : 1, value);
 }
 
-QStringList ConnectSectionPropertyLines(const ConnectSectionView& s, const VeskSystemDataClass& st, int column) {
+QStringList ConnectSectionPropertyLines(const ConnectReportSection& s, const VeskSystemDataClass& st, int column) {
   auto r = [&](VeskRoundingRule rule, double v) { return RoundedText(st, rule, std::isfinite(v) ? v : 0); };
   using R = VeskRoundingRule;
   const bool slot = SlotSection(s.steelType);
@@ -377,7 +377,7 @@ QStringList ConnectDesignActionLabels() {
           QString()};
 }
 
-QStringList ConnectDesignActionValues(const ConnectDesignCaseView& c) {
+QStringList ConnectDesignActionValues(const ConnectReportCase& c) {
   return {QString(),
           c.name,
           QString(),
@@ -389,15 +389,15 @@ QStringList ConnectDesignActionValues(const ConnectDesignCaseView& c) {
           QString()};
 }
 
-void PrintConnectCalculation(TReportRun& run, QList<ConnectMemberView>& members) {
+void PrintConnectCalculation(TReportRun& run, QList<ConnectReportMember>& members) {
   if (!run.canvas || !run.settings) return;
   TReportCanvasState keep(*run.canvas);
   ConnectPrintRun printing(run);
-  for (ConnectMemberView& m : members)
+  for (ConnectReportMember& m : members)
     if (MemberPrints(m, *run.settings)) printing.PrintMember(m);
 }
 
-void DrawConnectJointSummary(TVeskCanvas& canvas, ConnectMemberView& member, const ConnectJointView& joint,
+void DrawConnectJointSummary(TVeskCanvas& canvas, ConnectReportMember& member, const ConnectReportJoint& joint,
                              TVeskRect& reached, const TVeskRect& area, const VeskSystemDataClass& settings) {
   TReportCanvasState keep(canvas);
   TReportCursor rc(canvas);
@@ -420,7 +420,7 @@ void DrawConnectJointSummary(TVeskCanvas& canvas, ConnectMemberView& member, con
   }
   rc.rect.Top = rc.rect.Bottom = extent.Bottom;
   if (!joint.cases.isEmpty()) {
-    const ConnectDesignCaseView& first = joint.cases.first();
+    const ConnectReportCase& first = joint.cases.first();
     if (first.minMoment || first.minShear || first.minAxial) {
       DrawBlankReportLine(rc);
       DrawReportLine(rc, QStringLiteral(" # = Min Design values for ") +
@@ -440,7 +440,7 @@ void RegisterConnectReportDrawers(TReportDispatchTable& table, TConnectReportSou
     return;
   }
   table.SetDrawer(rt_ConnectCalculation, [source](TReportRun& run, VeskReportSelectItemClass&) {
-    QList<ConnectMemberView> members = source(run);
+    QList<ConnectReportMember> members = source(run);
     PrintConnectCalculation(run, members);
   });
 }

@@ -25,20 +25,20 @@ bool ConnectCheckValueFails(double value, double allowableStress);
 // A design action: 2 decimals below 1000, 1 from 1000.
 QString ConnectActionText(double value);
 // The two columns of a section's property lines.
-QStringList ConnectSectionPropertyLines(const ConnectSectionView& section, const VeskSystemDataClass& settings,
+QStringList ConnectSectionPropertyLines(const ConnectReportSection& section, const VeskSystemDataClass& settings,
                                         int column);
 // The label column's rows of the design actions and the case column's.
 QStringList ConnectDesignActionLabels();
-QStringList ConnectDesignActionValues(const ConnectDesignCaseView& designCase);
+QStringList ConnectDesignActionValues(const ConnectReportCase& designCase);
 
 // Every printed member of the list (PrintToComps, or CurrPrintToComps in a
 // job report), each joint on a page of its own.
-void PrintConnectCalculation(TReportRun& run, QList<ConnectMemberView>& members);
+void PrintConnectCalculation(TReportRun& run, QList<ConnectReportMember>& members);
 // The check table of one joint from the area's top left (the results view);
 // reached is where it ended.
-void DrawConnectJointSummary(TVeskCanvas& canvas, ConnectMemberView& member, const ConnectJointView& joint,
+void DrawConnectJointSummary(TVeskCanvas& canvas, ConnectReportMember& member, const ConnectReportJoint& joint,
                              TVeskRect& reached, const TVeskRect& area, const VeskSystemDataClass& settings);
 
 // The members of a run's job model as the report prints them.
-using TConnectReportSource = std::function<QList<ConnectMemberView>(TReportRun& run)>;
+using TConnectReportSource = std::function<QList<ConnectReportMember>(TReportRun& run)>;
 void RegisterConnectReportDrawers(TReportDispatchTable& table, TConnectReportSource source);

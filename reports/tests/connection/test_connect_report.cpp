@@ -11,6 +11,7 @@
 #include "ConnectReportDrawers.h"
 #include "ReportTextPrimitives.h"
 #include "ReportsTestSupport.h"
+#include "VeskCompMemberTypes.h"
 #include "VeskReportSelection.h"
 #include "VeskReportSummaryGroup.h"
 #include "VeskReportSummaryItem.h"
@@ -23,8 +24,8 @@ namespace {
 // x 6.1 + 4 x (1 - pi/4) x 11.4^2 = 3366 + 1730 + 112 = 5208 mm^2 (tables
 // 5210); Ix 86.4e6 mm^4, Zx 633e3, Sx 729e3 mm^3, rx 129 mm, Iy 4.45e6 mm^4,
 // Zy 54.0e3, Sy 83.0e3 mm^3, ry 29.3 mm, J 157e3 mm^4, Iw 98.5e9 mm^6.
-ConnectSectionView Ub310() {
-  ConnectSectionView s;
+ConnectReportSection Ub310() {
+  ConnectReportSection s;
   s.heading = QStringLiteral("Column material - 310UB40.4");
   s.steelType = QStringLiteral("UB");
   s.area = 5210;
@@ -43,8 +44,8 @@ ConnectSectionView Ub310() {
   return s;
 }
 
-ConnectDesignCaseView Case(const QString& name, double axial, bool critical = false) {
-  ConnectDesignCaseView c;
+ConnectReportCase Case(const QString& name, double axial, bool critical = false) {
+  ConnectReportCase c;
   c.name = name;
   c.axial = axial;
   c.shearX = 1.5;
@@ -58,8 +59,8 @@ ConnectDesignCaseView Case(const QString& name, double axial, bool critical = fa
 // phi vw = 0.85 kN/mm against v* = 0.72 kN/mm: 0.72 / 0.85 = 0.847 -> 0.85),
 // bolts in tension at 12.3 times their capacity (fails), a web stiffener not
 // needed (0: "-.-") and an end plate whose ratio the engine marks 999 (fail).
-ConnectJointView Joint(const QString& name, int cases = 2) {
-  ConnectJointView j;
+ConnectReportJoint Joint(const QString& name, int cases = 2) {
+  ConnectReportJoint j;
   j.name = name;
   j.calculated = true;
   j.sections = {Ub310(), Ub310()};
@@ -70,7 +71,7 @@ ConnectJointView Joint(const QString& name, int cases = 2) {
   };
   for (int i = 1; i <= cases; ++i) j.cases.append(Case(QStringLiteral("R%1").arg(i), 12.5 * i, i == 1));
   auto row = [&](const QString& label, ConnectResultTypeSet kind, double value, bool minimum) {
-    ConnectCheckRow r;
+    ConnectReportRow r;
     r.label = label;
     for (int i = 0; i < cases; ++i) r.cells.append({kind, value, minimum});
     j.checks.append(r);
@@ -82,8 +83,8 @@ ConnectJointView Joint(const QString& name, int cases = 2) {
   return j;
 }
 
-ConnectMemberView Member(const QString& mark, int joints, int cases = 2) {
-  ConnectMemberView m;
+ConnectReportMember Member(const QString& mark, int joints, int cases = 2) {
+  ConnectReportMember m;
   m.mark = mark;
   m.description = QStringLiteral("Portal knee");
   for (int i = 1; i <= joints; ++i) m.joints.append(Joint(QStringLiteral("J%1").arg(i), cases));
@@ -116,7 +117,7 @@ TEST(ConnectValueCell, PrintsTheRatioRuleAndMarksFailures) {
 
 TEST(ConnectSectionLines, TorsionAndWarpingConstantsCarryTheirOwnUnits) {
   VeskSystemDataClass settings(nullptr);
-  const ConnectSectionView s = Ub310();
+  const ConnectReportSection s = Ub310();
   const QStringList one = ConnectSectionPropertyLines(s, settings, 1);
   const QStringList two = ConnectSectionPropertyLines(s, settings, 2);
   ASSERT_EQ(one.size(), 7);
@@ -131,7 +132,7 @@ TEST(ConnectSectionLines, TorsionAndWarpingConstantsCarryTheirOwnUnits) {
   EXPECT_TRUE(two[2].startsWith(QStringLiteral("Zyy = ")));
   // A lipped channel has no plastic modulus line and prints its left and
   // right minor-axis moduli: 12.6e3 mm^3 / 1000 = 12.6.
-  ConnectSectionView c = s;
+  ConnectReportSection c = s;
   c.steelType = QStringLiteral("CPR");
   c.ZyyL = 12.6e3;
   c.ZyyR = 4.8e3;
@@ -151,7 +152,7 @@ class ConnectSummaryView : public ::testing::Test {
 };
 
 TEST_F(ConnectSummaryView, TheFailingCellsAreRedAndEveryCellIsClickable) {
-  ConnectMemberView m = Member(QStringLiteral("C1"), 1);
+  ConnectReportMember m = Member(QStringLiteral("C1"), 1);
   m.joints[0].cases[0].minMoment = true;
   int clicks = 0;
   m.addClickResult = [&](const TVeskRect&, ConnectResultTypeSet, int designCase) {
@@ -194,7 +195,7 @@ TEST_F(ConnectSummaryView, TheFailingCellsAreRedAndEveryCellIsClickable) {
 }
 
 TEST_F(ConnectSummaryView, AJointNotCalculatedPrintsNoTable) {
-  ConnectMemberView m = Member(QStringLiteral("C1"), 1);
+  ConnectReportMember m = Member(QStringLiteral("C1"), 1);
   m.joints[0].calculated = false;
   QPainter painter(&device);
   TVeskCanvas canvas;
@@ -210,7 +211,7 @@ TEST_F(ConnectSummaryView, AJointNotCalculatedPrintsNoTable) {
 
 class ConnectReport : public ::testing::Test, public ReportRunFixture {
  protected:
-  QList<ConnectMemberView> members;
+  QList<ConnectReportMember> members;
   PdfPages PrintAll() {
     RegisterConnectReportDrawers(table, [this](TReportRun&) { return members; });
     AddItem(rt_Connect, rt_ConnectCalculation, QStringLiteral("Connection calculations"));
@@ -222,7 +223,7 @@ class ConnectReport : public ::testing::Test, public ReportRunFixture {
 TEST_F(ConnectReport, ThreeJointsPrintAPageEachUnderTheMarkHeading) {
   settings.systemData.PrintColor = true;
   members.append(Member(QStringLiteral("C1"), 3));
-  ConnectMemberView skipped = Member(QStringLiteral("C2"), 1);
+  ConnectReportMember skipped = Member(QStringLiteral("C2"), 1);
   skipped.printToComps = skipped.currPrintToComps = false;
   members.append(skipped);
   const PdfPages pdf = PrintAll();
