@@ -363,13 +363,27 @@ ConnectReportMember ConnectReportMemberView(ZoziRuvururMemberClass& m) {
 }
 
 QList<ConnectReportMember> ConnectReportModelViews(TReportRun& run) {
-  QList<ConnectReportMember> views;
+  QList<ZoziRuvururMemberClass*> members;
   if (auto* one = dynamic_cast<ZoziRuvururMemberClass*>(run.member)) {
-    views.append(ConnectReportMemberView(*one));
-    return views;
+    members.append(one);
+  } else if (auto* model = run.model ? dynamic_cast<ZoziRuvururModelClass*>(run.model->connectModel()) : nullptr) {
+    for (int i = 1; i <= model->numberOfMembers(); ++i)
+      if (auto* m = dynamic_cast<ZoziRuvururMemberClass*>(model->GetMember(i))) members.append(m);
   }
-  auto* model = run.model ? dynamic_cast<ZoziRuvururModelClass*>(run.model->connectModel()) : nullptr;
-  for (int i = 1; model && i <= model->numberOfMembers(); ++i)
-    if (auto* m = dynamic_cast<ZoziRuvururMemberClass*>(model->GetMember(i))) views.append(ConnectReportMemberView(*m));
+  QList<ConnectReportMember> views;
+  for (ZoziRuvururMemberClass* m : members) {
+    const bool prints =
+        run.settings && (run.settings->systemData.PrintingJobSummary ? m->currPrintToComps() : m->printToComps());
+    // A member prints its latest design; one that cannot be designed says
+    // so on its pages and the run is not complete.
+    if (prints && !m->calculated()) {
+      m->Calculate(true, false, false, run.settings, nullptr);
+      if (!m->calculated() && run.notCalculated) {
+        const QString entry = m->markName() + QStringLiteral(": the connection could not be designed.");
+        if (!run.notCalculated->contains(entry)) run.notCalculated->append(entry);
+      }
+    }
+    views.append(ConnectReportMemberView(*m));
+  }
   return views;
 }

@@ -105,4 +105,26 @@ TEST_F(ConnectReportOfTheModel, AFailingJointPrintsItsRatioRedOnItsPage) {
   EXPECT_TRUE(red);
 }
 
+TEST_F(ConnectReportOfTheModel, AMemberIsDesignedForItsReportOrListedAsNotDesigned) {
+  J1();
+  VeskSystemDataClass settings(nullptr);
+  QStringList notCalculated;
+  TReportRun run;
+  run.settings = &settings;
+  run.member = &member;
+  run.notCalculated = &notCalculated;
+  QList<ConnectReportMember> views = ConnectReportModelViews(run);
+  ASSERT_EQ(views.size(), 1);
+  EXPECT_TRUE(views[0].joints[0].calculated);
+  EXPECT_TRUE(notCalculated.isEmpty());
+  // An end plate of no thickness cannot be checked: the member is held.
+  member.GetConnectJoint(1)->rafterEndPlateData()->setThickness(0);
+  member.SetToCalculate();
+  views = ConnectReportModelViews(run);
+  EXPECT_FALSE(views[0].joints[0].calculated);
+  EXPECT_TRUE(views[0].held);
+  ASSERT_EQ(notCalculated.size(), 1);
+  EXPECT_TRUE(notCalculated[0].startsWith(member.markName() + QStringLiteral(": ")));
+}
+
 }  // namespace
