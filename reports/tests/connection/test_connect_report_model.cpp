@@ -9,6 +9,7 @@
 #include "ConnectReportDrawers.h"
 #include "ConnectReportModel.h"
 #include "ReportsTestSupport.h"
+#include "VeskReportSelection.h"
 
 namespace {
 
@@ -125,6 +126,26 @@ TEST_F(ConnectReportOfTheModel, AMemberIsDesignedForItsReportOrListedAsNotDesign
   EXPECT_TRUE(views[0].held);
   ASSERT_EQ(notCalculated.size(), 1);
   EXPECT_TRUE(notCalculated[0].startsWith(member.markName() + QStringLiteral(": ")));
+}
+
+TEST_F(ConnectReportOfTheModel, TheJointsPageLandsInThePdfWithItsPicture) {
+  Calculated(120);
+  reports_test::ReportRunFixture printing;
+  printing.table.SetDrawer(rt_ConnectCalculation, [this](TReportRun& run, VeskReportSelectItemClass&) {
+    run.member = &member;
+    QList<ConnectReportMember> views = ConnectReportModelViews(run);
+    PrintConnectCalculation(run, views);
+  });
+  printing.AddItem(rt_Connect, rt_ConnectCalculation, QStringLiteral("Connection calculations"));
+  ASSERT_TRUE(printing.Print());
+  const reports_test::PdfPages pdf = reports_test::ReadPdf(printing.PdfPath());
+  ASSERT_EQ(pdf.texts.size(), 1);
+  QString flat = pdf.texts[0];
+  flat.remove(u' ');
+  EXPECT_TRUE(flat.contains(QStringLiteral("TopBolts(4off20Dia)inShear="))) << pdf.texts[0].toStdString();
+  EXPECT_TRUE(flat.contains(QStringLiteral("endplate(20thkx200Width)Flexure=")));
+  EXPECT_TRUE(flat.contains(QStringLiteral("0.72")));
+  EXPECT_TRUE(flat.contains(QStringLiteral("SectionProperties")));
 }
 
 }  // namespace
