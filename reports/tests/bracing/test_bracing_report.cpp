@@ -246,6 +246,37 @@ TEST_F(BracingReport, APanelWithoutFastenerPrintsOnlyTheRedWarning) {
   EXPECT_EQ(warnings, 1);
 }
 
+TEST_F(BracingReport, AFailedCapacityIsRedEvenInABlackReport) {
+  EnsureGuiApplication();
+  settings.systemData.PrintToPrinter = true;
+  settings.systemData.PrintColor = false;
+  settings.systemData.PrintingFirstPage = true;
+  model.floors = {Floor(QStringLiteral("Ground floor"))};
+  model.floors[0].forceRequiredNS = 2.6;
+  RecordingPaintDevice device(96, 800, 1130);
+  QPainter painter(&device);
+  TVeskCanvas canvas;
+  canvas.Attach(&painter);
+  TReportRun run;
+  run.canvas = &canvas;
+  run.settings = &settings;
+  PrintBracingFloorPlan(run, model, 0, false);
+  painter.end();
+  int failed = 0, ok = 0;
+  for (const auto& t : device.engine.texts) {
+    if (t.text.contains(QLatin1String("10 kN FAILED"))) {
+      ++failed;
+      EXPECT_EQ(t.colour, QColor(Qt::red));
+    }
+    if (t.text.contains(QLatin1String("E/W = 8 kN OK."))) {
+      ++ok;
+      EXPECT_EQ(t.colour, QColor(Qt::black));
+    }
+  }
+  EXPECT_EQ(failed, 1);
+  EXPECT_EQ(ok, 1);
+}
+
 TEST_F(BracingReport, StudDetailsLeaveEachWallOnItsOwnPlaneType) {
   model.floors = {Floor(QStringLiteral("Ground floor"))};
   int type = bwp_BackOut;
