@@ -1,10 +1,13 @@
 #include "VeskReportsRegistration.h"
 
 #include "CompReportDrawers.h"
+#include "ConnectReportDrawers.h"
+#include "ConnectReportModel.h"
 #include "DidudiReportDrawers.h"
 #include "DodeDizuRegistration.h"
 #include "DodeDizuReportPages.h"
 #include "VeskBeamColumnRegistration.h"
+#include "VeskConnectionRegistration.h"
 #include "VeskGraphicsRegistration.h"
 #include "VeskLoadRegistration.h"
 #include "VeskLoadingSummary.h"
@@ -40,4 +43,6 @@ void RegisterReportsClasses() {
   RegisterLoadReportDrawers();
   RegisterWindClasses();
   RegisterWindReportDrawers();
+  RegisterConnectionClasses();
+  RegisterConnectReportDrawers(ReportDispatchTable(), ConnectReportModelViews);
 }

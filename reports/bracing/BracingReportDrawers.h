@@ -1,0 +1,55 @@
+#pragma once
+// The wall bracing module's report pages: the bracing plan of a floor with
+// its racking forces and capacities, the layout of a drawing plane, and the
+// wall panel and wall stud details of a floor. Given CAD data, each writes
+// the drawing of one floor or plane into it instead of printing.
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+#include "BracingReportView.h"
+#include "VeskReportDispatcher.h"
+
+class TPrinter;
+class VeskCADDataClass;
+class VeskSystemDataClass;
+
+// One line of the forces box; red lines are failures, red in every print.
+struct BracingForceLine {
+  QString text;
+  bool red = false;
+};
+QList<BracingForceLine> BracingForcesLines(const BracingFloorView& floor);
+// "To fit", "1 : 500" .. "1 : 20"; an index outside the list is "To fit".
+QString BracingScaleText(int ratioType);
+// N of a scale 1 : N, 0 for "To fit".
+int BracingScaleDenominator(int ratioType);
+// Canvas pixels per world millimetre: the world fitted into the rectangle,
+// or at scale 1 : N on a canvas of ppi pixels per inch.
+double BracingPlanScale(int ratioType, const QRectF& world, const TVeskRect& rect, int ppi);
+// A name made fit for a CAD layer, block or file: letters, digits, "_" and
+// "-" only, every other character (blanks too) "_".
+QString BracingCADName(const QString& name);
+// The font resolution of a CAD paint box extent pixels high: the printer's
+// vertical resolution scaled from its page height to the extent when a
+// printer is valid, else 152.
+int BracingCADPixelsPerInch(const VeskSystemDataClass& settings, TPrinter* printer, double extent);
+// The three lines under a wall panel's brace type line, the last empty and
+// the warning set when the panel has no fastener.
+QStringList BracingPanelLines(const BracingWallBracingView& bracing, int secondNode, bool& noFastener);
+
+// Prints the floors (all of the model with printAll, else the one) marked
+// for their plan, each on a page of its own; the first on the run's page.
+void PrintBracingFloorPlan(TReportRun& run, BracingModelView& model, int floor, bool printAll,
+                           VeskCADDataClass* CADData = nullptr);
+void PrintBracingPlaneLayout(TReportRun& run, BracingModelView& model, int plane, bool printAll,
+                             VeskCADDataClass* CADData = nullptr);
+void PrintWallPanelDetails(TReportRun& run, BracingModelView& model, int floor, bool printAll,
+                           VeskCADDataClass* CADData = nullptr);
+void PrintWallStudDetails(TReportRun& run, BracingModelView& model, int floor, bool printAll,
+                          VeskCADDataClass* CADData = nullptr);
+
+// The bracing model of a run's job model as the report prints it.
+using TBracingReportSource = std::function<BracingModelView*(TReportRun& run)>;
+void RegisterBracingReportDrawers(TReportDispatchTable& table, TBracingReportSource source);

@@ -1,0 +1,446 @@
+#include "ConnectReportDrawers.h"
+
+#include <QImage>
+#include <algorithm>
+#include <cmath>
+
+#include "ReportTextPrimitives.h"
+#include "VeskDrawText.h"
+#include "VeskFont.h"
+#include "VeskPageBorder.h"
+#include "VeskPaintBox.h"
+#include "VeskProgressWindow.h"
+#include "VeskReportPage.h"
+#include "VeskReportSummary.h"
+#include "VeskReportSummaryItem.h"
+#include "VeskSystemData.h"
+
+namespace {
+
+int TextWidth(const TVeskCanvas& canvas, const QString& text) {
+  VeskDrawTextClass item(nullptr);
+  item.SetData(text, QString(), QString());
+  return MeasureDrawTextWidth(canvas, item);
+}
+
+int W(const TVeskCanvas& canvas) { return GetOutputTextWidth(canvas, QStringLiteral("W")); }
+int H(const TVeskCanvas& canvas) { return GetOutputTextWidth(canvas, QStringLiteral("H")); }
+int LineHeight(const TVeskCanvas& canvas) { return GetOutputTextHeight(canvas, QStringLiteral("H"), nullptr); }
+
+// The width of the text before the alignment character; a text without one
+// ends at the column.
+int PrefixWidth(const TVeskCanvas& canvas, const QString& text, QChar align) {
+  const qsizetype at = text.indexOf(align);
+  return TextWidth(canvas, at < 0 ? text : text.left(at));
+}
+
+// Lines drawn one below the other from (x, top), aligned on a character.
+struct AlignedLines {
+  QStringList texts;
+  QChar align = QLatin1Char('=');
+  int Offset(const TVeskCanvas& canvas) const {
+    int widest = 0;
+    for (const QString& t : texts)
+      if (t.contains(align)) widest = std::max(widest, PrefixWidth(canvas, t, align));
+    return widest;
+  }
+};
+
+bool SlotSection(const QString& type) {
+  return type == QLatin1String("ZPR") || type == QLatin1String("CPR") || type == QLatin1String("LSB") ||
+         type == QLatin1String("TH");
+}
+
+bool MemberPrints(const ConnectReportMember& m, const VeskSystemDataClass& st) {
+  return st.systemData.PrintingJobSummary ? m.currPrintToComps : m.printToComps;
+}
+
+class ConnectTable {
+ public:
+  ConnectTable(TVeskCanvas& canvas, ConnectReportMember& member, const ConnectReportJoint& joint,
+               const VeskSystemDataClass& settings)
+      : canvas(canvas), m(member), j(joint), st(settings) {}
+
+  // One column from the top left; in label mode rowTops is filled, in case
+  // mode the values go to its rows. Gives the column's extent.
+  TVeskRect Column(int left, int top, QList<int>& rowTops, bool labelMode, int designCase, bool clicks) {
+    TReportCursor rc(canvas);
+    rc.rect.Left = left;
+    rc.rect.Top = rc.rect.Bottom = top;
+    TVeskRect extent;
+    extent.Left = extent.Right = left;
+    extent.Top = top;
+    const int lh = LineHeight(canvas);
+    if (labelMode) {
+      rowTops.clear();
+      AlignedLines lines{ConnectDesignActionLabels(), QLatin1Char('=')};
+      for (const ConnectReportRow& r : j.checks) lines.texts << r.label;
+      const int column = lines.Offset(canvas);
+      for (const QString& t : lines.texts) {
+        rowTops << rc.rect.Top;
+        const int x = left + (t.contains(lines.align) ? column - PrefixWidth(canvas, t, lines.align) : 0);
+        if (t.isEmpty())
+          DrawBlankReportLine(rc);
+        else
+          DrawReportTextAt(rc, x, rc.rect.Top, t);
+        extent.Right = std::max(extent.Right, x + TextWidth(canvas, t));
+      }
+      extent.Bottom = rc.rect.Top;
+      return extent;
+    }
+    const ConnectReportCase& c = j.cases[designCase];
+    TReportCanvasState keep(canvas);
+    if (c.critical) canvas.setFont(WithReportStyles(canvas.font(), kStyleBold));
+    const TColor colour = canvas.fontColor();
+    struct Cell {
+      QString text;
+      bool red = false;
+      ConnectResultTypeSet kind = kConnectNoCheck;
+    };
+    QList<Cell> cells;
+    for (const QString& t : ConnectDesignActionValues(c)) cells.append({t, false, kConnectNoCheck});
+    for (const ConnectReportRow& r : j.checks) {
+      // A row without a value for this case was not checked for it.
+      const ConnectReportCell cell = designCase < r.cells.size() ? r.cells[designCase] : ConnectReportCell{};
+      cells.append({ConnectCheckValueText(cell.value, cell.minimum),
+                    ConnectCheckValueFails(cell.value, m.allowableStress), cell.kind});
+    }
+    AlignedLines lines{{}, QLatin1Char('.')};
+    for (const Cell& cell : cells) lines.texts << cell.text;
+    const int column = lines.Offset(canvas);
+    int bottom = top;
+    for (qsizetype i = 0; i < cells.size() && i < rowTops.size(); ++i) {
+      const Cell& cell = cells[i];
+      bottom = rowTops[i] + lh;
+      if (cell.text.isEmpty()) continue;
+      const int x = left + column - PrefixWidth(canvas, cell.text, lines.align);
+      canvas.setFontColor(cell.red ? ReportColour(st, kReportRed) : colour);
+      DrawReportTextAt(rc, x, rowTops[i], cell.text);
+      const int w = TextWidth(canvas, cell.text);
+      extent.Right = std::max(extent.Right, x + w);
+      if (clicks && cell.kind != kConnectNoCheck && m.addClickResult) {
+        TVeskRect r;
+        r.Left = x;
+        r.Top = rowTops[i];
+        r.Right = x + w;
+        r.Bottom = rowTops[i] + lh;
+        m.addClickResult(r, cell.kind, int(designCase) + 1);
+      }
+    }
+    extent.Bottom = bottom;
+    return extent;
+  }
+
+ private:
+  TVeskCanvas& canvas;
+  ConnectReportMember& m;
+  const ConnectReportJoint& j;
+  const VeskSystemDataClass& st;
+};
+
+class ConnectPrintRun {
+ public:
+  explicit ConnectPrintRun(TReportRun& run)
+      : run(run), canvas(*run.canvas), st(*run.settings), sd(run.settings->systemData) {
+    scratchImage = QImage(1, 1, QImage::Format_ARGB32);
+    scratch.SetDevice(&scratchImage);
+    CopySystemFont(st, canvas);
+    if (sd.PrintToPrinter && !sd.PrintColor) canvas.setFontColor(0);
+    CopyCanvasSettings(canvas, measure());
+  }
+
+  void PrintMember(ConnectReportMember& m) {
+    if (run.progress) run.progress->WriteStatusLabel(QStringLiteral("Member : ") + m.mark, 2);
+    const bool jobReport = sd.PrintingJobSummary && m.currPrintToComps;
+    if (jobReport) PrintStandardForms(run, rt_ConnectCalculation, true, m.forms);
+    StartReportPage(run, rt_ConnectCalculation, true);
+    Frame();
+    VeskReportSummaryItemClass* entry =
+        run.summary ? run.summary->CreateAndAddSummaryItem(run.settings, m.mark, m.description) : nullptr;
+    for (qsizetype i = 0; i < m.joints.size(); ++i) {
+      if (i > 0) NextPage();
+      JointPage(m, m.joints[i]);
+    }
+    if (entry) entry->UpdatePageCount(run.settings);
+    if (jobReport) PrintStandardForms(run, rt_ConnectCalculation, false, m.forms);
+    if (run.progress) run.progress->IncreaseProgress();
+  }
+
+ private:
+  TReportRun& run;
+  TVeskCanvas& canvas;
+  const VeskSystemDataClass& st;
+  VeskSystemDataSaveDataType& sd;
+  QImage scratchImage;
+  TVeskCanvas scratch;
+  TVeskRect area;
+  TVeskRect cursor;
+  int usableBottom = 0;
+
+  TVeskCanvas& measure() { return run.measureCanvas ? *run.measureCanvas : scratch; }
+
+  void Frame() {
+    DrawReportPageBorder(run, area);
+    usableBottom = area.Bottom - 15;
+    cursor = TVeskRect{};
+    cursor.Left = area.Left + W(canvas);
+    cursor.Right = area.Right;
+    cursor.Top = cursor.Bottom = area.Top;
+  }
+  void NextPage() {
+    StartNextReportPage(run);
+    Frame();
+  }
+
+  void JointPage(ConnectReportMember& m, const ConnectReportJoint& j) {
+    TReportCursor rc(canvas);
+    rc.rect = cursor;
+    {
+      TReportCanvasState keep(canvas);
+      canvas.setFont(WithReportStyles(ResizedReportFont(canvas, canvas.font(), 2), kStyleBold));
+      QString heading = QStringLiteral("Mark: ") + m.mark;
+      if (!m.description.trimmed().isEmpty()) heading += QStringLiteral("   [") + m.description + QStringLiteral("]");
+      DrawReportLine(rc, heading + QStringLiteral("   Joint: ") + j.name);
+    }
+    DrawBlankReportLine(rc);
+    const int half = (area.Right - area.Left) / 2;
+    for (qsizetype i = 0; i < j.sections.size(); i += 2) {
+      const int top = rc.rect.Top;
+      int bottom = DrawSectionProperties(j.sections[i], rc.rect.Left, top);
+      if (i + 1 < j.sections.size())
+        bottom = std::max(bottom, DrawSectionProperties(j.sections[i + 1], rc.rect.Left + half, top));
+      rc.rect.Top = rc.rect.Bottom = bottom;
+      DrawBlankReportLine(rc);
+    }
+    const int w = W(canvas);
+    TVeskRect box;
+    box.Left = area.Left + w;
+    box.Right = area.Right - w;
+    box.Top = rc.rect.Top;
+    box.Bottom = box.Top + (area.Right - area.Left) / 2;
+    if (j.picture) {
+      // The picture stays inside its box.
+      canvas.SetClipRect(TRect{box.Left, box.Top, box.Right, box.Bottom});
+      j.picture(canvas, box);
+      canvas.ClearClip();
+    }
+    canvas.MoveTo(box.Left, box.Top);
+    canvas.LineTo(box.Right, box.Top);
+    canvas.LineTo(box.Right, box.Bottom);
+    canvas.LineTo(box.Left, box.Bottom);
+    canvas.LineTo(box.Left, box.Top);
+    rc.rect.Top = rc.rect.Bottom = box.Bottom;
+    DrawBlankReportLine(rc);
+    cursor.Top = rc.rect.Top;
+    if (!j.calculated || m.held) {
+      DrawReportLine(rc, QStringLiteral("Connect joint ") + j.name + QStringLiteral(" NOT designed."));
+      return;
+    }
+    CheckTable(m, j);
+  }
+
+  // The section's picture, its heading and its two columns of properties;
+  // gives the bottom reached.
+  int DrawSectionProperties(const ConnectReportSection& s, int left, int top) {
+    TReportCursor rc(canvas);
+    rc.rect.Left = left;
+    rc.rect.Top = rc.rect.Bottom = top;
+    DrawReportLine(rc, s.heading);
+    const int h = H(canvas), lh = LineHeight(canvas), y0 = rc.rect.Top;
+    TVeskRect pic;
+    pic.Left = left;
+    pic.Top = y0;
+    pic.Right = left + 7 * h;
+    pic.Bottom = y0 + 5 * lh;
+    if (s.crossSection) s.crossSection(canvas, pic);
+    const int x1 = pic.Right + h;
+    {
+      TReportCanvasState keep(canvas);
+      canvas.setFont(WithReportStyles(canvas.font(), kStyleBold));
+      DrawReportTextAt(rc, x1, y0, QStringLiteral("Section Properties"));
+    }
+    const int linesTop = rc.rect.Top;
+    int x = x1, bottom = linesTop;
+    for (int column = 1; column <= 2; ++column) {
+      AlignedLines lines{ConnectSectionPropertyLines(s, st, column), QLatin1Char('=')};
+      const int offset = lines.Offset(canvas);
+      int widest = 0, y = linesTop;
+      for (const QString& t : lines.texts) {
+        if (!t.isEmpty()) {
+          const int lx = x + offset - PrefixWidth(canvas, t, lines.align);
+          DrawReportTextAt(rc, lx, y, t);
+          widest = std::max(widest, lx + TextWidth(canvas, t) - x);
+        }
+        y += lh;
+      }
+      bottom = std::max(bottom, y);
+      x += widest + 4 * h;
+    }
+    return std::max(bottom, pic.Bottom);
+  }
+
+  bool TableFits(const ConnectReportJoint& j, ConnectReportMember& m, int top) {
+    QList<int> rows;
+    CopyCanvasSettings(canvas, measure());
+    ConnectTable probe(measure(), m, j, st);
+    return probe.Column(cursor.Left, top, rows, true, 0, false).Bottom <= usableBottom;
+  }
+
+  void CheckTable(ConnectReportMember& m, const ConnectReportJoint& j) {
+    ConnectTable table(canvas, m, j, st);
+    CopyCanvasSettings(canvas, measure());
+    ConnectTable probe(measure(), m, j, st);
+    const int gap = GetOutputTextWidth(canvas, QStringLiteral("WW"));
+    int top = cursor.Top;
+    if (!TableFits(j, m, top)) {
+      NextPage();
+      top = cursor.Top;
+    }
+    QList<int> rows;
+    TVeskRect band = table.Column(cursor.Left, top, rows, true, 0, false);
+    int x = band.Right, inBand = 0;
+    for (qsizetype c = 0; c < j.cases.size(); ++c) {
+      QList<int> probeRows = rows;
+      const TVeskRect measured = probe.Column(x + gap, top, probeRows, false, int(c), false);
+      if (measured.Right > area.Right && inBand > 0) {
+        // The next band below, with the labels again.
+        top = band.Bottom + LineHeight(canvas);
+        if (!TableFits(j, m, top)) {
+          NextPage();
+          top = cursor.Top;
+        }
+        band = table.Column(cursor.Left, top, rows, true, 0, false);
+        x = band.Right;
+        inBand = 0;
+      }
+      const TVeskRect drawn = table.Column(x + gap, top, rows, false, int(c), false);
+      x = drawn.Right;
+      ++inBand;
+      band.Bottom = std::max(band.Bottom, drawn.Bottom);
+    }
+  }
+};
+
+}  // namespace
+
+QString ConnectCheckValueText(double value, bool minimum) {
+  if (!std::isfinite(value)) return QStringLiteral("not checked");
+  const double a = std::fabs(value);
+  if (a < 1e-6) return QStringLiteral("-.-");
+  QString text = a >= 999 ? QStringLiteral("fail") : DecimalsText(a < 10 ? 2 : 1, value);
+  if (minimum) text += QStringLiteral("^#^");
+  return text;
+}
+
+bool ConnectCheckValueFails(double value, double allowableStress) {
+  return !std::isfinite(value) || value > allowableStress;
+}
+
+QString ConnectActionText(double value) {
+  if (!std::isfinite(value)) return QStringLiteral("not checked");
+  return DecimalsText(std::fabs(value) < 1000 ? 2 : 1, value);
+}
+
+QStringList ConnectSectionPropertyLines(const ConnectReportSection& s, const VeskSystemDataClass& st, int column) {
+  auto r = [&](VeskRoundingRule rule, double v) { return RoundedText(st, rule, std::isfinite(v) ? v : 0); };
+  using R = VeskRoundingRule;
+  const bool slot = SlotSection(s.steelType);
+  if (column == 1)
+    return {QStringLiteral("CSA = ") + r(R::Area, s.area) + QStringLiteral(" mm^2^"),
+            QStringLiteral("Ixx = ") + r(R::Inertia, s.Ixx / 1e6) + QStringLiteral("x10^6^ mm^4^"),
+            QStringLiteral("Zxx = ") + r(R::Inertia, s.Zxx / 1e3) + QStringLiteral("x10^3^ mm^3^"),
+            slot ? QString() : QStringLiteral("Sxx = ") + r(R::Inertia, s.Sxx / 1e3) + QStringLiteral("x10^3^ mm^3^"),
+            QStringLiteral("Rxx = ") + r(R::Distance, s.Rxx) + QStringLiteral(" mm"),
+            // A torsion constant is a fourth power of length, a warping
+            // constant a sixth.
+            QStringLiteral("J = ") + r(R::Inertia, s.J / 1e3) + QStringLiteral("x10^3^ mm^4^"),
+            QStringLiteral("Iw = ") + r(R::Inertia, s.Iw / 1e9) + QStringLiteral("x10^9^ mm^6^")};
+  return {QStringLiteral("E = ") + r(R::Stress, s.E) + QStringLiteral(" MPa"),
+          QStringLiteral("Iyy = ") + r(R::Inertia, s.Iyy / 1e6) + QStringLiteral("x10^6^ mm^4^"),
+          slot ? QStringLiteral("ZyyL = ") + r(R::Inertia, s.ZyyL / 1e3) + QStringLiteral("x10^3^ mm^3^")
+               : QStringLiteral("Zyy = ") + r(R::Inertia, s.Zyy / 1e3) + QStringLiteral("x10^3^ mm^3^"),
+          slot ? QStringLiteral("ZyyR = ") + r(R::Inertia, s.ZyyR / 1e3) + QStringLiteral("x10^3^ mm^3^")
+               : QStringLiteral("Syy = ") + r(R::Inertia, s.Syy / 1e3) + QStringLiteral("x10^3^ mm^3^"),
+          QStringLiteral("Ryy = ") + r(R::Distance, s.Ryy) + QStringLiteral(" mm"),
+          QStringLiteral("Fy = ") + r(R::Stress, s.Fy) + QStringLiteral(" MPa")};
+}
+
+QStringList ConnectDesignActionLabels() {
+  return {QString(),
+          QString(),
+          QString(),
+          QStringLiteral("Axial"),
+          QStringLiteral("Shear (Fx kN)"),
+          QStringLiteral("Shear (Fy kN)"),
+          QStringLiteral("Moment (Mx kNm)"),
+          QStringLiteral("Moment (My kNm)"),
+          QString()};
+}
+
+QStringList ConnectDesignActionValues(const ConnectReportCase& c) {
+  return {QString(),
+          c.name,
+          QString(),
+          ConnectActionText(c.axial),
+          ConnectActionText(c.shearX),
+          ConnectActionText(c.shearY),
+          ConnectActionText(c.momentX),
+          ConnectActionText(c.momentY),
+          QString()};
+}
+
+void PrintConnectCalculation(TReportRun& run, QList<ConnectReportMember>& members) {
+  if (!run.canvas || !run.settings) return;
+  TReportCanvasState keep(*run.canvas);
+  ConnectPrintRun printing(run);
+  for (ConnectReportMember& m : members)
+    if (MemberPrints(m, *run.settings)) printing.PrintMember(m);
+}
+
+void DrawConnectJointSummary(TVeskCanvas& canvas, ConnectReportMember& member, const ConnectReportJoint& joint,
+                             TVeskRect& reached, const TVeskRect& area, const VeskSystemDataClass& settings) {
+  TReportCanvasState keep(canvas);
+  TReportCursor rc(canvas);
+  rc.rect.Left = area.Left + W(canvas);
+  rc.rect.Top = rc.rect.Bottom = area.Top;
+  reached = rc.rect;
+  if (!joint.calculated || member.held) {
+    DrawReportLine(rc, QStringLiteral("Connect joint ") + joint.name + QStringLiteral(" NOT designed."));
+    reached = rc.rect;
+    return;
+  }
+  ConnectTable table(canvas, member, joint, settings);
+  QList<int> rows;
+  TVeskRect extent = table.Column(rc.rect.Left, area.Top, rows, true, 0, true);
+  const int gap = GetOutputTextWidth(canvas, QStringLiteral("WW"));
+  for (qsizetype c = 0; c < joint.cases.size(); ++c) {
+    const TVeskRect drawn = table.Column(extent.Right + gap, area.Top, rows, false, int(c), true);
+    extent.Right = drawn.Right;
+    extent.Bottom = std::max(extent.Bottom, drawn.Bottom);
+  }
+  rc.rect.Top = rc.rect.Bottom = extent.Bottom;
+  if (!joint.cases.isEmpty()) {
+    const ConnectReportCase& first = joint.cases.first();
+    if (first.minMoment || first.minShear || first.minAxial) {
+      DrawBlankReportLine(rc);
+      DrawReportLine(rc, QStringLiteral(" # = Min Design values for ") +
+                             (first.minMoment ? QStringLiteral("Moment, ") : QString()) +
+                             (first.minShear ? QStringLiteral("Shear, ") : QString()) +
+                             (first.minAxial ? QStringLiteral("Axial, ") : QString()) +
+                             QStringLiteral(" used for connection check"));
+    }
+  }
+  reached = rc.rect;
+  reached.Right = std::max(reached.Right, extent.Right);
+}
+
+void RegisterConnectReportDrawers(TReportDispatchTable& table, TConnectReportSource source) {
+  if (!source) {
+    table.SetDrawer(rt_ConnectCalculation, nullptr);
+    return;
+  }
+  table.SetDrawer(rt_ConnectCalculation, [source](TReportRun& run, VeskReportSelectItemClass&) {
+    QList<ConnectReportMember> members = source(run);
+    PrintConnectCalculation(run, members);
+  });
+}

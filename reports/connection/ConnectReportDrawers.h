@@ -1,0 +1,44 @@
+#pragma once
+// The steel connection's calculation report: per printed member and joint a
+// page with the member and joint heading, the section properties of the
+// column, rafter and haunches, the joint picture and the check table (a
+// label column, then one column per design case with its design actions
+// and check ratios), wrapped into bands below each other when the cases
+// pass the right edge. The check table also serves the results view.
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+#include "ConnectReportView.h"
+#include "VeskReportDispatcher.h"
+
+class VeskSystemDataClass;
+
+// A check ratio's cell text: "-.-" for 0, "fail" from 999, else 2 decimals
+// below 10 and 1 from 10; "^#^" after a minimum-action value that is not 0.
+// A value that is not a number was not checked.
+QString ConnectCheckValueText(double value, bool minimum);
+// Whether the cell prints red: above the member's acceptable ratio, or not
+// a number.
+bool ConnectCheckValueFails(double value, double allowableStress);
+// A design action: 2 decimals below 1000, 1 from 1000.
+QString ConnectActionText(double value);
+// The two columns of a section's property lines.
+QStringList ConnectSectionPropertyLines(const ConnectReportSection& section, const VeskSystemDataClass& settings,
+                                        int column);
+// The label column's rows of the design actions and the case column's.
+QStringList ConnectDesignActionLabels();
+QStringList ConnectDesignActionValues(const ConnectReportCase& designCase);
+
+// Every printed member of the list (PrintToComps, or CurrPrintToComps in a
+// job report), each joint on a page of its own.
+void PrintConnectCalculation(TReportRun& run, QList<ConnectReportMember>& members);
+// The check table of one joint from the area's top left (the results view);
+// reached is where it ended.
+void DrawConnectJointSummary(TVeskCanvas& canvas, ConnectReportMember& member, const ConnectReportJoint& joint,
+                             TVeskRect& reached, const TVeskRect& area, const VeskSystemDataClass& settings);
+
+// The members of a run's job model as the report prints them.
+using TConnectReportSource = std::function<QList<ConnectReportMember>(TReportRun& run)>;
+void RegisterConnectReportDrawers(TReportDispatchTable& table, TConnectReportSource source);

@@ -1,0 +1,389 @@
+#include "ConnectReportModel.h"
+
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+
+#include "BoltBottomData.h"
+#include "BoltTopData.h"
+#include "CapPlateColumnData.h"
+#include "CapPlateRafterData.h"
+#include "CleatSteelData.h"
+#include "ColumnEndPlateData.h"
+#include "ColumnHaunchSteelData.h"
+#include "ColumnSteelData.h"
+#include "ConnectDesignSupport.h"
+#include "DoublerPlateTopData.h"
+#include "RafterCapPlateData.h"
+#include "RafterEndPlateData.h"
+#include "RafterHaunchSteelData.h"
+#include "RafterSteelData.h"
+#include "ReactioData.h"
+#include "SteelDataFromComp.h"
+#include "SteelMaterialGrade.h"
+#include "SteelMaterialSize.h"
+#include "StiffenerData.h"
+#include "VeskBolt.h"
+#include "VeskModel.h"
+#include "VeskPaintBox.h"
+#include "VeskReportPage.h"
+#include "VeskWeld.h"
+#include "WeldData.h"
+#include "ZoziRuvururCalculationData.h"
+#include "ZoziRuvururCalculationRecord.h"
+#include "ZoziRuvururJoint.h"
+#include "ZoziRuvururMember.h"
+#include "ZoziRuvururModel.h"
+
+namespace {
+
+using Record = ZoziRuvururCalculationRecordSaveDataType;
+
+QString Num(double v) { return QString::number(std::lround(v)); }
+
+ConnectReportSection SectionOf(const SteelDataClass* steel, const QString& heading) {
+  ConnectReportSection v;
+  v.heading = heading;
+  if (!steel) return v;
+  const ConnectSection s = ConnectSectionOf(steel);
+  switch (s.kind) {
+    case ZPR:
+      v.steelType = QStringLiteral("ZPR");
+      break;
+    case CPR:
+      v.steelType = QStringLiteral("CPR");
+      break;
+    case LSB:
+      v.steelType = QStringLiteral("LSB");
+      break;
+    case TH:
+      v.steelType = QStringLiteral("TH");
+      break;
+    default:
+      break;
+  }
+  if (const SteelMaterialSizeClass* z = steel->materialSize()) {
+    v.area = z->sizeData.csa;
+    v.Ixx = z->Ixx_u();
+    v.Zxx = z->Zxx_u();
+    v.Sxx = z->Sxx_u();
+    v.Rxx = z->sizeData.Rxx;
+    v.J = z->Jxy_u();  // the torsion constant, 10^3 mm^4 in the library
+    v.Iw = z->Iw_u();
+    v.E = z->sizeData.ymod;
+    v.Iyy = z->Iyy_u();
+    v.Zyy = z->Zyy_u();
+    v.Syy = z->Syy_u();
+    v.ZyyL = z->ZeyL_u();
+    v.ZyyR = z->ZeyR_u();
+    v.Ryy = z->Ryy();
+  }
+  v.Fy = s.fy;
+  return v;
+}
+
+QString WeldText(const WeldDataClass* w) {
+  if (!w || !w->toApply() || !w->weld()) return QStringLiteral("No Weld");
+  if (w->weld()->style() == wst_FSButt) return QStringLiteral("Full penetration Butt Weld");
+  return QStringLiteral("Fillet weld = ") + QString::number(w->size()) + QStringLiteral("mm all round");
+}
+
+int BoltDiameter(const BoltDataClass* b) { return b && b->bolt() ? b->bolt()->diameter() : 0; }
+
+// The side of a cap plate: by weld or by bolts.
+QString CapSideText(const CapPlateDataClass* side) {
+  if (!side) return QString();
+  if (side->weldTo())
+    return QStringLiteral(" Weld (") + QString::number(side->weldData() ? side->weldData()->size() : 0) +
+           QStringLiteral(" mm  ") + (side->weldData() ? side->weldData()->weldName() : QString()) +
+           QStringLiteral(") f/Fw =>");
+  const BoltDataClass* b = side->boltData();
+  return QStringLiteral(" bolts (") + QString::number(b ? b->numberOfBolts() : 0) + QStringLiteral(" of ") +
+         (b ? b->boltBLName() : QString()) + QStringLiteral("   f/Fw =>");
+}
+
+class RowBuilder {
+ public:
+  RowBuilder(const ZoziRuvururMemberClass& m, const ZoziRuvururJointClass& j, QList<ConnectReportRow>& rows)
+      : m(m), j(j), rows(rows) {
+    const ZoziRuvururCalculationDataClass* data = j.calculationData();
+    for (int i = 1; data && i <= data->numberOfData(); ++i) records.append(&data->GetData(i)->recordData);
+  }
+
+  template <class Value>
+  void Row(const QString& label, ConnectResultTypeSet kind, Value value) {
+    ConnectReportRow row;
+    row.label = label;
+    for (const Record* r : records) {
+      ConnectReportCell cell;
+      cell.kind = kind;
+      value(*r, cell);
+      row.cells.append(cell);
+    }
+    rows.append(row);
+  }
+  // A check ratio of the record, marked when a minimum action was used.
+  void Ratio(const QString& label, ConnectResultTypeSet kind, double Record::*ratio, bool Record::*minimum = nullptr) {
+    Row(label, kind, [&](const Record& r, ConnectReportCell& c) {
+      c.value = r.*ratio;
+      c.minimum = minimum && r.*minimum;
+    });
+  }
+  // A check the record holds beside the table's own, printed where any case
+  // made it, so that no ratio the design judged is left out.
+  void Extra(const QString& label, ConnectResultTypeSet kind, double Record::*ratio) {
+    if (std::any_of(records.begin(), records.end(), [&](const Record* r) { return std::fabs(r->*ratio) > 1e-6; }))
+      Ratio(label, kind, ratio);
+  }
+  void Bolts(const QString& label, const QString& tensionLabel, bool Record::*inTension) {
+    Row(label, crt_BoltShear, [&](const Record& r, ConnectReportCell& c) {
+      c.value = r.*inTension ? 0 : r.BoltShear;
+      c.minimum = !(r.*inTension) && r.IsMinShear;
+    });
+    Row(tensionLabel, crt_BoltTension, [&](const Record& r, ConnectReportCell& c) {
+      c.value = r.*inTension ? r.BoltTension : 0;
+      c.minimum = r.*inTension && r.IsMinMoment;
+    });
+  }
+  void CapPlate(const QString& tensionEnd, const QString& rafter, const QString& column) {
+    const RafterCapPlateDataClass* cap = j.rafterCapPlateData();
+    if (!cap) return;
+    Ratio(rafter + QStringLiteral(" Cap Plate (") + QString::number(cap->width()) + QStringLiteral("x") +
+              QString::number(cap->thickness()) + QStringLiteral(") tension             - f/Ft") + tensionEnd,
+          crt_CapPlateTension, &Record::CapPlateTension, &Record::IsMinMoment);
+    const bool colWeld = cap->columnData() && cap->columnData()->weldTo();
+    Ratio(column + CapSideText(cap->columnData()), colWeld ? crt_CapPlateColumnWeldShear : crt_CapPlateColumnBoltShear,
+          colWeld ? &Record::CapPlateColumnWeldShear : &Record::CapPlateColumnBoltShear, &Record::IsMinShear);
+    const bool rafWeld = cap->rafterData() && cap->rafterData()->weldTo();
+    Ratio(rafter + CapSideText(cap->rafterData()), rafWeld ? crt_CapPlateRafterWeldShear : crt_CapPlateRafterBoltShear,
+          rafWeld ? &Record::CapPlateRafterWeldShear : &Record::CapPlateRafterBoltShear, &Record::IsMinShear);
+  }
+
+  const ZoziRuvururMemberClass& m;
+  const ZoziRuvururJointClass& j;
+  QList<ConnectReportRow>& rows;
+  QList<const Record*> records;
+};
+
+void CheckRows(const ZoziRuvururMemberClass& m, const ZoziRuvururJointClass& j, QList<ConnectReportRow>& rows) {
+  RowBuilder b(m, j, rows);
+  const QString rafter = j.rafterDescription(), column = m.columnDescription();
+  const ColumnEndPlateDataClass* base = j.columnEndPlateData();
+  const bool round = j.jointType() == jt_Simple && base && base->plateShape() == pst_Circle;
+  if (j.needWeldedRafter() && j.needWeldedRafFlange())
+    b.Ratio(rafter + QStringLiteral(" Flange ") + WeldText(j.rafterSteelData()->flangeWeldData()), crt_FlangeWeld,
+            &Record::FlangeWeld, &Record::IsMinMoment);
+  if (j.needWeldedRafter() && j.needWeldedRafWeb())
+    b.Ratio(QStringLiteral("Web ") + WeldText(j.rafterSteelData()->webWeldData()), crt_WebWeld, &Record::WebWeld);
+  const BoltTopDataClass* top = j.boltTopData();
+  if (j.needBolts() && j.needTopBolts() && top && top->numberOfBolts() > 0) {
+    const QString bolts = QString::number(top->numberOfBolts()) + QStringLiteral(" off ") +
+                          QString::number(BoltDiameter(top)) + QStringLiteral(" Dia)");
+    if (round)
+      b.Bolts(rafter + QStringLiteral(" Bolts (") + bolts + QStringLiteral(" Bolts in Shear ="),
+              QStringLiteral("Tension ="), &Record::TopBoltInTension);
+    else
+      b.Bolts(rafter + QStringLiteral(" Top Bolts (") + bolts + QStringLiteral("in Shear ="),
+              QStringLiteral(" Tension ="), &Record::TopBoltInTension);
+  }
+  const BoltBottomDataClass* bottom = j.boltBottomData();
+  if (j.needBottomBolts() && bottom && bottom->numberOfBolts() > 0)
+    b.Bolts(rafter + QStringLiteral(" Bottom Bolts(") + QString::number(bottom->numberOfBolts()) +
+                QStringLiteral(" off ") + QString::number(BoltDiameter(bottom)) + QStringLiteral(" Dia) in Shear ="),
+            rafter + QStringLiteral("Tension ="), &Record::BottomBoltInTension);
+  // The bolt checks the design makes besides shear and tension.
+  b.Extra(QStringLiteral("Bolt ply bearing ="), crt_BoltBearing, &Record::BoltBearing);
+  b.Extra(QStringLiteral("Bolts in shear and tension ="), crt_BoltShear, &Record::BoltCombined);
+  const bool capFirst =
+      j.needCapPlate() && top && top->boltCountType() != bct_None && top->boltCountType() != bct_TwoInside;
+  if (capFirst) b.CapPlate(QStringLiteral(" =>"), rafter, column);
+  if (j.needRafterEndPlate()) {
+    const RafterEndPlateDataClass* p = j.rafterEndPlateData();
+    b.Ratio(rafter + QStringLiteral(" end plate (") + QString::number(p->thickness()) + QStringLiteral(" thk x ") +
+                QString::number(p->width()) + QStringLiteral(" Width) Flexure ="),
+            crt_EndPlateFlexure, &Record::EndPlateFlexure, &Record::IsMinMoment);
+    b.Ratio(QStringLiteral("Shear ="), crt_EndPlateShear, &Record::EndPlateShear, &Record::IsMinShear);
+  }
+  const ColumnSteelDataClass* col = m.columnSteelData();
+  if (j.needWeldedColFlange())
+    b.Ratio(column + QStringLiteral(" Flange ") + WeldText(col ? col->flangeWeldData() : nullptr), crt_FlangeWeld,
+            &Record::FlangeWeld, &Record::IsMinMoment);
+  if (j.needWeldedColWeb()) {
+    const WeldDataClass* w = col ? col->webWeldData() : nullptr;
+    const QString text = !w || !w->toApply() || !w->weld() ? QStringLiteral("No Weld")
+                         : w->weld()->style() == wst_FSButt
+                             ? QStringLiteral("Full penetration Butt Weld")
+                             : QStringLiteral("Fillet weld = ") + QString::number(w->size()) + QStringLiteral("mm ");
+    b.Ratio(column + QStringLiteral(" web ") + text, crt_WebWeld, &Record::WebWeld);
+  }
+  if (j.jointType() == jt_Flange) {
+    const ZoziRuvururCalculationDataClass* d = j.calculationData();
+    const StiffenerDataClass* st = j.stiffenerData();
+    // The stiffener ratios print as the design gave them, needed or not.
+    b.Ratio(column + (d->maxColumnWebTensStiffener() <= 0 ? QStringLiteral(" Web tension stiffener NOT required")
+                                                          : QStringLiteral(" Web stiffeners required")),
+            crt_WebTensStiffener, &Record::ColumnWebTensStiffener);
+    QString comp = d->maxColumnWebCompStiffener() < 1 ? QStringLiteral("Web Compression stiffeners required ")
+                                                      : QStringLiteral("Web Compression stiffeners NOT required");
+    if (d->maxColumnWebCompStiffener() < 1 && st)
+      comp += QStringLiteral("(") + QString::number(st->plateDepth()) + QStringLiteral(" x ") +
+              QString::number(st->plateThickness()) + QStringLiteral(")");
+    b.Ratio(column + QStringLiteral(" ") + comp, crt_WebCompStiffener, &Record::ColumnWebCompStiffener);
+    b.Ratio(column + QStringLiteral(" ") +
+                (d->maxWebTension() <= 0 ? QStringLiteral("Web tension Stress Regions overlap - but f/F ok")
+                                         : QStringLiteral("Web tension Stress Regions overlap - apply stiffeners")),
+            crt_WebTension, &Record::WebTension);
+    const DoublerPlateTopDataClass* doubler = j.doublerPlateTopData();
+    const QString doublerText = d->doublePlatesRequired() ? QStringLiteral("Doubler Plate thickness of ") +
+                                                                QString::number(doubler ? doubler->thickness() : 0) +
+                                                                QStringLiteral(" mm required")
+                                : j.connectionType() == ct_Welded ? QStringLiteral("Localised web tension Check")
+                                                                  : QStringLiteral("Doubler Plates NOT required");
+    b.Ratio(column + QStringLiteral(" ") + doublerText, crt_ColTensionFlange, &Record::StiffenedColTensFlange);
+    if (d->maxColumnWebDiagStiffener() > 0)
+      b.Ratio(column + QStringLiteral(" ") +
+                  (d->maxColumnWebDiagStiffener() <= 1
+                       ? QStringLiteral("Diagonal Web Stiffener NOT Required (Web Shear f/F)")
+                       : QStringLiteral("Diagonal Web Stiffener Required")),
+              crt_WebDiagStiffener, &Record::ColumnWebDiagStiffener);
+  }
+  if (j.needCapPlate() && !capFirst) b.CapPlate(QStringLiteral(" ="), rafter, column);
+  b.Extra(QStringLiteral("Cap plate bolt ply bearing ="), crt_ColumnCapBoltShear, &Record::CapPlateBearing);
+  if (j.needColumnEndPlate() && base) {
+    const QString size = QString::number(base->thickness()) + QStringLiteral(" thk x ") +
+                         (round ? QString::number(base->diameter()) + QStringLiteral(" Dia")
+                                : QString::number(base->width()) + QStringLiteral(" Width")) +
+                         QStringLiteral(")");
+    b.Ratio(column + QStringLiteral(" End Plate Flexure (") + size, crt_EndPlateFlexure, &Record::EndPlateFlexure,
+            &Record::IsMinMoment);
+    b.Ratio(column + QStringLiteral(" End Plate Direct Shear (") + size, crt_EndPlateShear, &Record::EndPlateShear,
+            &Record::IsMinShear);
+  }
+  const JointTypeSet t = j.jointType();
+  if (j.connectionType() == ct_Cleat && (t == jt_Simple || t == jt_Flange || t == jt_Web)) {
+    const ConnectSection c = ConnectSectionOf(j.cleatSteelData());
+    b.Ratio(QStringLiteral("Cleat  (") + Num(c.tf) + QStringLiteral(" thk x ") + Num(c.B) +
+                QStringLiteral(" Width x length of ") +
+                Num(j.cleatSteelData() ? j.cleatSteelData()->cleatLength() : 0) + QStringLiteral(" mm)"),
+            crt_BoltShear, &Record::BoltShear, &Record::IsMinShear);
+  }
+}
+
+// Draws the member's current joint into the rectangle through a paint box
+// the size of the rectangle.
+void DrawJoint(ZoziRuvururMemberClass& m, ZoziRuvururJointClass& j, TVeskCanvas& canvas, const TVeskRect& rect) {
+  QPainter* painter = canvas.painter();
+  if (!painter || rect.Right <= rect.Left || rect.Bottom <= rect.Top) return;
+  ZoziRuvururJointClass* current = m.currentConnectJoint();
+  m.setCurrentConnectJoint(&j);
+  TVeskPaintBox pb;
+  pb.SetBounds(0, 0, rect.Right - rect.Left, rect.Bottom - rect.Top);
+  pb.setColor(canvas.brush().Color);
+  pb.setFont(canvas.font());
+  pb.canvas().setFont(canvas.font());
+  const double ppi = std::max(1.0, canvas.pixelsPerInch() / 96.0);
+  m.SetPaintBox(pb, ppi);
+  pb.Rescale();
+  TVeskDrawSettings settings;
+  settings.PixelsPerInch = ppi;
+  settings.SystemFont = canvas.font();
+  pb.OnPaint = [&](TVeskPaintBox* b) { m.DrawTo(*b, settings, nullptr, nullptr); };
+  const QFont font = canvas.font();
+  try {
+    pb.Print(*painter, QRect(rect.Left, rect.Top, rect.Right - rect.Left, rect.Bottom - rect.Top));
+  } catch (...) {
+    m.setCurrentConnectJoint(current);
+    throw;
+  }
+  canvas.setFont(font);
+  m.setCurrentConnectJoint(current);
+}
+
+}  // namespace
+
+ConnectReportMember ConnectReportMemberView(ZoziRuvururMemberClass& m) {
+  ConnectReportMember v;
+  v.mark = m.markName();
+  v.description = m.description();
+  v.printToComps = m.printToComps();
+  v.currPrintToComps = m.currPrintToComps();
+  v.held = m.calculationStatus() == cst_CalculationHeld;
+  v.allowableStress = m.allowableStress() > 0 ? m.allowableStress() : 1;
+  v.forms = m.STDSelection();
+  ZoziRuvururMemberClass* member = &m;
+  v.addClickResult = [member](const TVeskRect& r, ConnectResultTypeSet kind, int designCase) {
+    member->AddClickResult(QRect(r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top), designCase, kind);
+  };
+  const QString column = m.columnDescription();
+  for (int i = 1; i <= m.numberOfConnectJoints(); ++i) {
+    ZoziRuvururJointClass* j = m.GetConnectJoint(i);
+    if (!j) continue;
+    ConnectReportJoint jv;
+    jv.name = j->name();
+    const ZoziRuvururCalculationDataClass* data = j->calculationData();
+    jv.calculated = m.calculated() && data && data->numberOfData() > 0;
+    jv.sections.append(
+        SectionOf(m.columnSteelDataToApply(), column + QStringLiteral(" material - ") + m.GetColumnSizeString()));
+    const bool simple = j->jointType() == jt_Simple;
+    if (!simple) {
+      const QString rafter = j->rafterDescription();
+      jv.sections.append(
+          SectionOf(j->rafterSteelDataToApply(), rafter + QStringLiteral(" material - ") + j->GetRafterSizeString()));
+      if (j->needRafterHaunch())
+        jv.sections.append(SectionOf(j->rafterHaunchSteelData(),
+                                     rafter + QStringLiteral(" haunch material - ") + j->GetRafterHaunchSizeString()));
+      if ((j->jointType() == jt_ApexSquare || j->jointType() == jt_ApexEqual) && j->needColumnHaunch())
+        jv.sections.append(SectionOf(j->columnHaunchSteelData(),
+                                     column + QStringLiteral(" haunch material - ") + j->GetColumnHaunchSizeString()));
+    }
+    ZoziRuvururMemberClass* owner = &m;
+    jv.picture = [owner, j](TVeskCanvas& canvas, const TVeskRect& rect) { DrawJoint(*owner, *j, canvas, rect); };
+    const SteelDataFromCompClass* reactions = ConnectCaseSteelData(j);
+    for (int k = 1; data && k <= data->numberOfData(); ++k) {
+      const Record& r = data->GetData(k)->recordData;
+      ConnectReportCase c;
+      const ConnectReaction a = ConnectReactionOf(j, k);
+      if (reactions)
+        if (const ReactioDataClass* rd = reactions->GetReactioData(k)) c.name = rd->name();
+      c.axial = a.N;
+      c.shearX = a.Vx;
+      c.shearY = a.Vy;
+      c.momentX = a.Mx;
+      c.momentY = a.My;
+      c.critical = k == j->criticalCase();
+      c.minMoment = r.IsMinMoment;
+      c.minShear = r.IsMinShear;
+      c.minAxial = r.IsMinAxial;
+      jv.cases.append(c);
+    }
+    CheckRows(m, *j, jv.checks);
+    v.joints.append(jv);
+  }
+  return v;
+}
+
+QList<ConnectReportMember> ConnectReportModelViews(TReportRun& run) {
+  QList<ZoziRuvururMemberClass*> members;
+  if (auto* one = dynamic_cast<ZoziRuvururMemberClass*>(run.member)) {
+    members.append(one);
+  } else if (auto* model = run.model ? dynamic_cast<ZoziRuvururModelClass*>(run.model->connectModel()) : nullptr) {
+    for (int i = 1; i <= model->numberOfMembers(); ++i)
+      if (auto* m = dynamic_cast<ZoziRuvururMemberClass*>(model->GetMember(i))) members.append(m);
+  }
+  QList<ConnectReportMember> views;
+  for (ZoziRuvururMemberClass* m : members) {
+    const bool prints =
+        run.settings && (run.settings->systemData.PrintingJobSummary ? m->currPrintToComps() : m->printToComps());
+    // A member prints its latest design; one that cannot be designed says
+    // so on its pages and the run is not complete.
+    if (prints && !m->calculated()) {
+      m->Calculate(true, false, false, run.settings, nullptr);
+      if (!m->calculated() && run.notCalculated) {
+        const QString entry = m->markName() + QStringLiteral(": the connection could not be designed.");
+        if (!run.notCalculated->contains(entry)) run.notCalculated->append(entry);
+      }
+    }
+    views.append(ConnectReportMemberView(*m));
+  }
+  return views;
+}

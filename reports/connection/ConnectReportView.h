@@ -1,0 +1,79 @@
+#pragma once
+// What the connection report prints of a member and its joints, read only:
+// filled from the connection model, or by hand in tests. The pictures the
+// model draws itself (the joint, a cross-section) are callbacks.
+#include <QList>
+#include <QString>
+#include <cstdint>
+#include <functional>
+
+#include "VeskGeometryTypes.h"
+
+class TVeskCanvas;
+class VeskReportSTDSelectionCollectionClass;
+
+// The kind of a check cell, defined by the connection module (its result
+// types) and by the beam/column module's member types alike.
+enum ConnectResultTypeSet : std::uint8_t;
+// crt_None of both definitions: a cell that is no clickable check.
+inline constexpr ConnectResultTypeSet kConnectNoCheck = static_cast<ConnectResultTypeSet>(21);
+
+// Draws a picture fitted into the rectangle of the canvas.
+using TConnectPicture = std::function<void(TVeskCanvas& canvas, const TVeskRect& rect)>;
+
+// A steel section's properties in millimetre units (mm^2, mm^4, mm^3,
+// mm^6, MPa); the drawer scales them to the printed units.
+struct ConnectReportSection {
+  QString heading;    // "<description> material - <size>"
+  QString steelType;  // "UB", "ZPR", ...
+  double area = 0, Ixx = 0, Zxx = 0, Sxx = 0, Rxx = 0, J = 0, Iw = 0;
+  double E = 0, Iyy = 0, Zyy = 0, Syy = 0, ZyyL = 0, ZyyR = 0, Ryy = 0, Fy = 0;
+  TConnectPicture crossSection;
+};
+
+// One value cell of a case column.
+struct ConnectReportCell {
+  ConnectResultTypeSet kind = kConnectNoCheck;
+  double value = 0;
+  bool minimum = false;  // a minimum design action was used
+};
+
+// A row of the check table: its label and one cell per design case, so the
+// label column and every case column hold the same rows.
+struct ConnectReportRow {
+  QString label;
+  QList<ConnectReportCell> cells;
+};
+
+// A design case: the reaction it comes from (empty name without one) and
+// its design actions, the joint's additional loads already added.
+struct ConnectReportCase {
+  QString name;
+  double axial = 0, shearX = 0, shearY = 0, momentX = 0, momentY = 0;
+  bool critical = false;
+  bool minMoment = false, minShear = false, minAxial = false;
+};
+
+struct ConnectReportJoint {
+  QString name;
+  bool calculated = false;
+  QList<ConnectReportSection> sections;  // column, rafter, rafter haunch, column haunch
+  TConnectPicture picture;
+  QList<ConnectReportCase> cases;
+  QList<ConnectReportRow> checks;  // below the design actions, in table order
+};
+
+struct ConnectReportMember {
+  QString mark;
+  QString description;
+  bool printToComps = true;
+  bool currPrintToComps = true;
+  bool held = false;           // its calculation is held
+  double allowableStress = 1;  // the largest acceptable ratio
+  QList<ConnectReportJoint> joints;
+  // Its standard forms (before and after its pages in a job report).
+  const VeskReportSTDSelectionCollectionClass* forms = nullptr;
+  // The clickable results of the screen view: a cell's rectangle, its kind
+  // and its 1-based case.
+  std::function<void(const TVeskRect& rect, ConnectResultTypeSet kind, int designCase)> addClickResult;
+};

@@ -1,0 +1,151 @@
+// The connection report read from the connection model: the hand-checked
+// bolted end plate joint of the connection tests (a 310UB40.4 rafter into
+// the flange of a 310UC96.8, 120 kN m and 150 kN added), its design actions,
+// section lines and check rows, and its page.
+#include <QPainter>
+
+#include "../../../connection/tests/design/DesignTestSupport.h"
+#include "../../../graphics/tests/RecordingPaintDevice.h"
+#include "ConnectReportDrawers.h"
+#include "ConnectReportModel.h"
+#include "ReportsTestSupport.h"
+#include "VeskReportSelection.h"
+
+namespace {
+
+class ConnectReportOfTheModel : public connection_test::JointDesignTest {
+ protected:
+  void SetUp() override {
+    reports_test::EnsureGuiApplication();
+    JointDesignTest::SetUp();
+  }
+  const ConnectReportRow* RowOf(const ConnectReportJoint& j, ConnectResultTypeSet kind, const char* text) {
+    for (const ConnectReportRow& r : j.checks)
+      if (!r.cells.isEmpty() && r.cells[0].kind == kind && r.label.contains(QLatin1String(text))) return &r;
+    return nullptr;
+  }
+  ZoziRuvururJointClass* Calculated(double addedMoment) {
+    ZoziRuvururJointClass* j = J1();
+    j->setAddGravityMoment(addedMoment);
+    member.SetToCalculate();
+    member.Calculate(true, false, false, nullptr, nullptr);
+    EXPECT_TRUE(InputErrorCodes.IsEmpty()) << connection_test::MessageTexts().join(u'|').toStdString();
+    return j;
+  }
+};
+
+TEST_F(ConnectReportOfTheModel, TheBoltedEndPlateJointGivesItsActionsAndRatios) {
+  Calculated(120);
+  const ConnectReportMember v = ConnectReportMemberView(member);
+  ASSERT_EQ(v.joints.size(), 1);
+  const ConnectReportJoint& j = v.joints[0];
+  EXPECT_TRUE(j.calculated);
+  ASSERT_EQ(j.cases.size(), 1);
+  // No linked reaction: the added loads alone, 150 kN gravity shear and
+  // 120 kN m.
+  EXPECT_EQ(ConnectDesignActionValues(j.cases[0])[4], QStringLiteral("150.00"));
+  EXPECT_EQ(ConnectDesignActionValues(j.cases[0])[6], QStringLiteral("120.00"));
+  EXPECT_TRUE(j.cases[0].name.isEmpty());
+  // Bolts in tension: 408.44 x 1.15 / (4 x 162.68) = 0.722, their shear
+  // cell empty; end plate 408.44 / 600.0 = 0.681 in flexure, / 540.0 =
+  // 0.756 in shear; the column flange bearing 75 / 390.3 = 0.192 has a row.
+  const ConnectReportRow* tension = RowOf(j, crt_BoltTension, "Tension");
+  ASSERT_TRUE(tension);
+  EXPECT_EQ(ConnectCheckValueText(tension->cells[0].value, false), QStringLiteral("0.72"));
+  const ConnectReportRow* shear = RowOf(j, crt_BoltShear, "Top Bolts (4 off 20 Dia)in Shear =");
+  ASSERT_TRUE(shear);
+  EXPECT_EQ(ConnectCheckValueText(shear->cells[0].value, false), QStringLiteral("-.-"));
+  const ConnectReportRow* flexure = RowOf(j, crt_EndPlateFlexure, "end plate (20 thk x 200 Width) Flexure =");
+  ASSERT_TRUE(flexure);
+  EXPECT_EQ(ConnectCheckValueText(flexure->cells[0].value, false), QStringLiteral("0.68"));
+  const ConnectReportRow* plateShear = RowOf(j, crt_EndPlateShear, "Shear =");
+  ASSERT_TRUE(plateShear);
+  EXPECT_EQ(ConnectCheckValueText(plateShear->cells[0].value, false), QStringLiteral("0.76"));
+  const ConnectReportRow* bearing = RowOf(j, crt_BoltBearing, "bearing");
+  ASSERT_TRUE(bearing);
+  EXPECT_EQ(ConnectCheckValueText(bearing->cells[0].value, false), QStringLiteral("0.19"));
+  // A flange joint's column web rows.
+  EXPECT_TRUE(RowOf(j, crt_WebTension, "Web tension Stress Regions overlap"));
+  EXPECT_TRUE(RowOf(j, crt_ColTensionFlange, "Doubler Plate"));
+  // The rafter beside the column, with J and Iw in their own units.
+  ASSERT_GE(j.sections.size(), 2);
+  EXPECT_TRUE(j.sections[1].heading.contains(QStringLiteral("310UB40.4")));
+  for (const ConnectReportRow& r : j.checks)
+    for (const ConnectReportCell& c : r.cells) EXPECT_TRUE(std::isfinite(c.value)) << r.label.toStdString();
+}
+
+TEST_F(ConnectReportOfTheModel, AFailingJointPrintsItsRatioRedOnItsPage) {
+  // 250 kN m: NTF = 250e6 / (304 - 10.2) = 850.9 kN; 850.9 x 1.15 /
+  // (4 x 162.68) = 1.50 > 1.
+  Calculated(250);
+  EXPECT_EQ(member.calculationStatus(), cst_CalculationFailed);
+  VeskSystemDataClass settings(nullptr);
+  settings.systemData.PrintColor = true;
+  settings.systemData.PrintingFirstPage = true;
+  RecordingPaintDevice device(96, 800, 1130);
+  QPainter painter(&device);
+  TVeskCanvas canvas;
+  canvas.Attach(&painter);
+  TReportRun run;
+  run.canvas = &canvas;
+  run.settings = &settings;
+  run.member = &member;
+  QList<ConnectReportMember> views = ConnectReportModelViews(run);
+  ASSERT_EQ(views.size(), 1);
+  PrintConnectCalculation(run, views);
+  painter.end();
+  bool heading = false, red = false;
+  for (const auto& t : device.engine.texts) {
+    if (t.text.contains(QLatin1String("Joint: Connection joint 1"))) heading = true;
+    if (t.text == QLatin1String("1.50")) {
+      red = true;
+      EXPECT_EQ(t.colour, QColor(Qt::red));
+    }
+  }
+  EXPECT_TRUE(heading);
+  EXPECT_TRUE(red);
+}
+
+TEST_F(ConnectReportOfTheModel, AMemberIsDesignedForItsReportOrListedAsNotDesigned) {
+  J1();
+  VeskSystemDataClass settings(nullptr);
+  QStringList notCalculated;
+  TReportRun run;
+  run.settings = &settings;
+  run.member = &member;
+  run.notCalculated = &notCalculated;
+  QList<ConnectReportMember> views = ConnectReportModelViews(run);
+  ASSERT_EQ(views.size(), 1);
+  EXPECT_TRUE(views[0].joints[0].calculated);
+  EXPECT_TRUE(notCalculated.isEmpty());
+  // An end plate of no thickness cannot be checked: the member is held.
+  member.GetConnectJoint(1)->rafterEndPlateData()->setThickness(0);
+  member.SetToCalculate();
+  views = ConnectReportModelViews(run);
+  EXPECT_FALSE(views[0].joints[0].calculated);
+  EXPECT_TRUE(views[0].held);
+  ASSERT_EQ(notCalculated.size(), 1);
+  EXPECT_TRUE(notCalculated[0].startsWith(member.markName() + QStringLiteral(": ")));
+}
+
+TEST_F(ConnectReportOfTheModel, TheJointsPageLandsInThePdfWithItsPicture) {
+  Calculated(120);
+  reports_test::ReportRunFixture printing;
+  printing.table.SetDrawer(rt_ConnectCalculation, [this](TReportRun& run, VeskReportSelectItemClass&) {
+    run.member = &member;
+    QList<ConnectReportMember> views = ConnectReportModelViews(run);
+    PrintConnectCalculation(run, views);
+  });
+  printing.AddItem(rt_Connect, rt_ConnectCalculation, QStringLiteral("Connection calculations"));
+  ASSERT_TRUE(printing.Print());
+  const reports_test::PdfPages pdf = reports_test::ReadPdf(printing.PdfPath());
+  ASSERT_EQ(pdf.texts.size(), 1);
+  QString flat = pdf.texts[0];
+  flat.remove(u' ');
+  EXPECT_TRUE(flat.contains(QStringLiteral("TopBolts(4off20Dia)inShear="))) << pdf.texts[0].toStdString();
+  EXPECT_TRUE(flat.contains(QStringLiteral("endplate(20thkx200Width)Flexure=")));
+  EXPECT_TRUE(flat.contains(QStringLiteral("0.72")));
+  EXPECT_TRUE(flat.contains(QStringLiteral("SectionProperties")));
+}
+
+}  // namespace
