@@ -1,0 +1,93 @@
+#pragma once
+// Manufactured timber materials built in code in a holder of their own:
+// an I-beam material with three codes, a ZorIred material with one code,
+// and the settings the dialogs read.
+#include <gtest/gtest.h>
+
+#include <QFile>
+
+#include <memory>
+
+#include "ManufacturedCode.h"
+#include "TimberMaterial.h"
+#include "TimberZorIredCode.h"
+#include "VeskMaterialCollection.h"
+#include "VeskMaterialsRegistration.h"
+#include "VeskMessages.h"
+#include "VeskSystemData.h"
+#include "VeskTimberMaterialCollection.h"
+#include "WidgetTestApp.h"
+
+class TimberCodeTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    WidgetTestApp();
+    RegisterMaterialsClasses();
+    VeskHeadlessMessages().clear();
+    settings.systemData.ConfirmToDelete = false;
+    settings.systemData.ConfirmToCancel = false;
+    settings.systemData.DoSpellCheck = false;
+  }
+  void TearDown() override { VeskHeadlessMessages().clear(); }
+
+  VeskTimberMaterialCollectionClass* timber() const { return holder.timberCollection(); }
+
+  // An I-beam material whose codes are valid on both design methods.
+  TimberMaterialClass* IBeamMaterial(int codes = 3) {
+    TimberMaterialClass* m = timber()->CreateAndAddMaterial();
+    m->setName(QStringLiteral("Test I-beams"));
+    m->setTypeOfTimber(MIB);
+    for (int i = 1; i <= codes; ++i) FillCode(m->CreateAndAddIBeamCode(), QStringLiteral("IB%1").arg(i * 100), 200 + 40 * i);
+    timber()->FixUp();  // as a loaded library stands
+    timber()->currentMaterial = m;
+    return m;
+  }
+  TimberMaterialClass* ZorIredMaterial() {
+    TimberMaterialClass* m = timber()->CreateAndAddMaterial();
+    m->setName(QStringLiteral("Test ZorIred"));
+    m->setTypeOfTimber(MTB);
+    auto* code = m->CreateAndAddZorIredCode();
+    FillCode(code, QStringLiteral("ZR300"), 300);
+    code->setBaseLength(1000);
+    code->setFlangeDepthTop(45);
+    code->setFlangeDepthBottom(45);
+    code->setWebThick(1.0);
+    code->setHoleApply(false);
+    timber()->FixUp();  // as a loaded library stands
+    timber()->currentMaterial = m;
+    return m;
+  }
+  static void FillCode(CommonManufacturedCodeClass* c, const QString& name, int depth) {
+    c->setName(name);
+    c->setDepth(depth);
+    c->setWeight(3.5);
+    c->setFlangeWidth(45);
+    c->setFlangeDepthTop(35);
+    c->setFlangeDepthBottom(35);
+    c->setWebThick(10);
+    c->setEI(500);
+    c->setGJ(10);
+    c->setGAW(20);
+    c->setY_Mod(13200);
+    c->setBaseLength(1000);
+    ManufacturedPropertiesRecord r;
+    r.MomentMax = 12.5;
+    r.ShearMax = 8;
+    r.EndReactMax = 7;
+    r.InterReactMaxNoStiff = 11;
+    r.InterReactMaxStiff = 14;
+    r.F_B = 18;
+    c->setWorkingStressData(r);
+    r.MomentMax = 20.5;
+    c->setLimitStateData(r);
+  }
+  static QStringList Shown() {
+    QStringList texts;
+    for (const VeskMessageRecord& r : VeskHeadlessMessages().records()) texts << r.Request.Text;
+    return texts;
+  }
+  QByteArray LibraryXml() { return timber()->SaveToBytes(nullptr); }
+
+  VeskSystemDataClass settings{nullptr};
+  VeskMaterialCollectionClass holder{nullptr};
+};
