@@ -106,6 +106,7 @@ void TFormVeskTimberManufacturedCodeEditor::BuildDialog() {
 
 void TFormVeskTimberManufacturedCodeEditor::InitialiseFrames() {
   for (TFrameVeskTimberManufacturedCodeEditor* f : {FrameCodesWS, FrameCodesLS}) {
+    f->runCodeDialog = [this](TFormVeskLibraryDialog& child) { return RunCodeChild(child); };
     f->materialCollection = materialCollection;
     f->material = material;
     f->materialCode = materialCode;

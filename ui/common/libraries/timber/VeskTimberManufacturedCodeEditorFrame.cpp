@@ -7,6 +7,7 @@
 #include "ManufacturedCode.h"
 #include "TimberMaterial.h"
 #include "VeskCellGrid.h"
+#include "VeskLibraryDialog.h"
 #include "VeskMessageDialogs.h"
 #include "VeskMessages.h"
 #include "VeskRename.h"
@@ -227,4 +228,12 @@ void TFrameVeskTimberManufacturedCodeEditor::SortCodes(int index) {
   if (!material) return;
   material->SortCodes(index);
   FillGrid();
+}
+
+int TFrameVeskTimberManufacturedCodeEditor::RunCodeDialog(TFormVeskLibraryDialog& dialog) {
+  if (runCodeDialog) return runCodeDialog(dialog);
+  dialog.materialCollection = materialCollection;
+  dialog.openedByLibraryEditor = true;
+  dialog.InitialiseData(veskJob(), veskModel(), veskSystemData());
+  return dialog.exec();
 }

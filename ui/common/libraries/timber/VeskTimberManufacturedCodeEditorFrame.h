@@ -6,11 +6,14 @@
 #include <QHBoxLayout>
 #include <QPushButton>
 
+#include <functional>
+
 #include "VeskBaseEmptyEditor.h"
 #include "VeskManufacturedCodeRules.h"
 #include "VeskMaterialTypes.h"
 
 class ManufacturedCodeClass;
+class TFormVeskLibraryDialog;
 class TVeskCellGrid;
 class TimberMaterialClass;
 class VeskMaterialCollectionClass;
@@ -27,6 +30,9 @@ class TFrameVeskTimberManufacturedCodeEditor : public TFrameVeskBaseEmptyEditor 
   TimberMaterialClass* material = nullptr;
   ManufacturedCodeClass* materialCode = nullptr;
   DesignMethodTypeSet markDesignMethod = dmt_PermissibleStress;
+  // Runs a dialog of one code (the host's, which takes the codes again
+  // after its Cancel); without a host the dialog runs on its own.
+  std::function<int(TFormVeskLibraryDialog&)> runCodeDialog;
 
   TVeskCellGrid* StringGrid = nullptr;
   QPushButton* btnAdd = nullptr;
@@ -55,7 +61,8 @@ class TFrameVeskTimberManufacturedCodeEditor : public TFrameVeskBaseEmptyEditor 
   virtual void BeforeFillRow(ManufacturedCodeClass* /*code*/) {}
   virtual void ButtonClicked(int /*row*/) {}
   void FillCodeRow(int row, ManufacturedCodeClass* code);
-  void UpdateActions();
+  virtual void UpdateActions();
+  int RunCodeDialog(TFormVeskLibraryDialog& dialog);
   QHBoxLayout* ButtonRow = nullptr;
 
  private:
