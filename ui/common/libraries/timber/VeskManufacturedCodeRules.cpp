@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "ManufacturedCode.h"
+#include "TimberCrossLamCode.h"
 #include "TimberMaterial.h"
 #include "TimberWebbedBeamCode.h"
 #include "TimberWebbedBeamResults.h"
@@ -15,7 +16,11 @@ namespace {
 
 using McrK = VeskCodeColumnKind;
 
-const QString kMcrGreaterThan0 = QStringLiteral("The value entered must be greater than 0.");
+// The panel grid's message ends in a blank.
+QString GreaterThan0(VeskCodeGridKind kind) {
+  return kind == VeskCodeGridKind::cgk_CrossLam ? QStringLiteral("The value entered must be greater than 0. ")
+                                                : QStringLiteral("The value entered must be greater than 0.");
+}
 
 QString McrReal2(double v) { return QString::number(v, 'f', 2); }
 
@@ -133,9 +138,29 @@ const std::vector<VeskCodeColumn>& VeskManufacturedCodeRules::Columns(VeskCodeGr
       {"Pref", McrK::cck_Check, 30, cf_Preference},
       {"Apply\nCalc's", McrK::cck_Check, 40, cf_ApplyCalculated},
   };
+  // The panel's values are worked out from its layers; only the name, the
+  // nominal width and length are typed.
+  static const std::vector<VeskCodeColumn> crossLam = {
+      {"\nCode", McrK::cck_Name, 0, cf_Name},
+      {"Nominal\nwidth\n(mm)", McrK::cck_Real, 55, cf_PanelWidth},
+      {"Nominal\nlength\n(mm)", McrK::cck_Real, 55, cf_BaseLength},
+      {"Nominal\ndepth\n(mm)", McrK::cck_Computed, 55, cf_PanelDepth},
+      {"Number\nof\nlam's", McrK::cck_Computed, 55, cf_Layers},
+      {"Self\nweight\n(kg/m)", McrK::cck_Computed, 55, cf_Weight},
+      {"Vertical\nshear\n(kN)", McrK::cck_Computed, 55, cf_PanelShear},
+      {"EIx_eff\nx 10^9\n(kNmm^2)", McrK::cck_Computed, 55, cf_EIx},
+      {"EIy_eff\nx 10^12\n(Nmm^2)", McrK::cck_Computed, 55, cf_EIy},
+      {"GA_eff_x\nx 10^6\n(Nmm^2)", McrK::cck_Computed, 55, cf_GAx},
+      {"X-Mom Cap(kNm)", McrK::cck_Computed, 55, cf_MomentX},
+      {"Y-Mom Cap(kNm)", McrK::cck_Computed, 55, cf_MomentY},
+      {"E\nTopLam\n(MPa)", McrK::cck_Computed, 55, cf_ETopLam},
+      {"CLT\nProperty\nEditor", McrK::cck_Button, 55, cf_LayersButton},
+      {"\nPref", McrK::cck_Check, 30, cf_Preference},
+  };
   switch (kind) {
     case VeskCodeGridKind::cgk_ZorIred: return zorIred;
     case VeskCodeGridKind::cgk_WebbedBeam: return webbed;
+    case VeskCodeGridKind::cgk_CrossLam: return crossLam;
     default: return iBeam;
   }
 }
@@ -151,8 +176,12 @@ QString VeskManufacturedCodeRules::CodeNoun(VeskCodeGridKind kind) {
 int VeskManufacturedCodeRules::InternalReactionColumn(VeskCodeGridKind kind) {
   const auto& columns = Columns(kind);
   for (int c = 0; c < int(columns.size()); ++c)
-    if (columns[c].field == cf_InterReactNoStiff) return c;
+    if (columns[c].field == cf_InterReactNoStiff || columns[c].field == cf_MomentX) return c;
   return -1;
+}
+
+QString VeskManufacturedCodeRules::GroupHeading(VeskCodeGridKind kind) {
+  return kind == VeskCodeGridKind::cgk_CrossLam ? QStringLiteral("Resistive moment") : QStringLiteral("Internal reaction");
 }
 
 bool VeskManufacturedCodeRules::ColumnEditable(VeskCodeGridKind kind, int column) {
@@ -183,14 +212,14 @@ VeskCodeCellVerdict VeskManufacturedCodeRules::CheckCodeCell(VeskCodeGridKind ki
       std::int32_t n = 0;
       if (!ReadVeskWholeNumber(text, n)) return {false, 0, QString()};
       v.value = n;
-      if (n <= 0) return {false, double(n), kMcrGreaterThan0};
+      if (n <= 0) return {false, double(n), GreaterThan0(kind)};
       return v;
     }
     case McrK::cck_Real: {
       double x = 0;
       if (!ReadVeskNumber(text, x)) return {false, 0, QString()};
       v.value = x;
-      if (x <= 0) return {false, x, kMcrGreaterThan0};
+      if (x <= 0) return {false, x, GreaterThan0(kind)};
       return v;
     }
     default: return v;
@@ -205,6 +234,26 @@ QString VeskManufacturedCodeRules::CellText(VeskCodeGridKind kind, int column, c
   const ManufacturedPropertiesRecord& r = McrRecord(code, method);
   const TimberWebbedBeamResultsSaveDataType* w = McrWebbedResults(code, method);
   const int field = columns[column].field;
+  if (const auto* panel = dynamic_cast<const TimberCrossLamCodeClass*>(code)) {
+    const TimberCrossLamResultsClass* res = panel->results();
+    const TimberCrossLamResultsSaveDataType& p = res->resultsData;
+    switch (field) {
+      case cf_Name: return code->name();
+      case cf_PanelWidth: return McrReal2(panel->width());
+      case cf_BaseLength: return McrReal2(panel->baseLength());
+      case cf_PanelDepth: return McrReal2(panel->GetactualDepth());
+      case cf_Layers: return QString::number(panel->numberOfLayers());
+      case cf_Weight: return McrReal2(p.SelfWeight);
+      case cf_PanelShear: return McrReal2(p.MaxAllowShear_x);
+      case cf_EIx: return McrReal2(res->EI_xx_u());
+      case cf_EIy: return McrReal2(res->EI_yy_u());
+      case cf_GAx: return McrReal2(res->GA_Eff_u());
+      case cf_MomentX: return McrReal2(p.MaxAllowMom_pos_x);
+      case cf_MomentY: return McrReal2(p.MaxAllowMom_Neg_x);
+      case cf_ETopLam: return McrReal2(p.ETopLam);
+      default: return QString();
+    }
+  }
   if (w) {
     switch (field) {
       case cf_Weight: return McrReal2(w->SelfWeight);
@@ -266,6 +315,11 @@ bool VeskManufacturedCodeRules::WriteCell(VeskCodeGridKind kind, int column, Man
   }
   double x = 0;
   if (!ReadVeskNumber(text, x) || !std::isfinite(x)) return false;
+  if (auto* panel = dynamic_cast<TimberCrossLamCodeClass*>(code)) {
+    if (field == cf_PanelWidth) panel->setWidth(x);
+    if (field == cf_BaseLength) panel->setBaseLength(x);
+    return field == cf_PanelWidth || field == cf_BaseLength;
+  }
   const auto whole = std::int32_t(std::lround(x));
   ManufacturedPropertiesRecord r = McrRecord(code, method);
   double* recordField = nullptr;

@@ -63,10 +63,21 @@ enum VeskCodeField : int {
   cf_Preference,
   cf_ApplyCalculated,
   cf_PropertiesButton,
+  cf_PanelWidth,
+  cf_PanelDepth,
+  cf_Layers,
+  cf_PanelShear,
+  cf_EIx,
+  cf_EIy,
+  cf_GAx,
+  cf_MomentX,
+  cf_MomentY,
+  cf_ETopLam,
+  cf_LayersButton,
 };
 
 // The three code grids.
-enum class VeskCodeGridKind { cgk_IBeam, cgk_ZorIred, cgk_WebbedBeam };
+enum class VeskCodeGridKind { cgk_IBeam, cgk_ZorIred, cgk_WebbedBeam, cgk_CrossLam };
 
 class VeskManufacturedCodeRules {
  public:
@@ -74,8 +85,10 @@ class VeskManufacturedCodeRules {
   // The grid's word for its codes in messages: "manufactured", "Zorired",
   // "Webbed Beam".
   static QString CodeNoun(VeskCodeGridKind kind);
-  // The column spanned by "Internal reaction" (its first of two).
+  // The first of the two columns under the grid's group heading
+  // ("Internal reaction", or "Resistive moment" for panels).
   static int InternalReactionColumn(VeskCodeGridKind kind);
+  static QString GroupHeading(VeskCodeGridKind kind);
 
   // A code cell: the name (not blank, no other code of the material with
   // exactly this name), a whole number or a number greater than 0.

@@ -40,7 +40,7 @@ TFrameVeskTimberManufacturedCodeEditor* TFormVeskTimberManufacturedCodeEditor::M
 
 QWidget* TFormVeskTimberManufacturedCodeEditor::MakeTab(TFrameVeskTimberManufacturedCodeEditor*& codes,
                                                         TFrameVeskTimberManufacturedCodeK1Editor*& k1,
-                                                        QLineEdit*& ftWeb, QLabel*& unit,
+                                                        QLineEdit*& ftWeb, QLabel*& label, QLabel*& unit,
                                                         DesignMethodTypeSet method) {
   auto* tab = new QWidget(pcMain);
   auto* box = new QVBoxLayout(tab);
@@ -59,7 +59,8 @@ QWidget* TFormVeskTimberManufacturedCodeEditor::MakeTab(TFrameVeskTimberManufact
   ftWeb->setFixedWidth(70);
   ftWeb->installEventFilter(this);
   unit = new QLabel(QStringLiteral("MPa"), tab);
-  ft->addWidget(new QLabel(QStringLiteral("F't web"), tab), 0, 0);
+  label = new QLabel(QStringLiteral("F't web"), tab);
+  ft->addWidget(label, 0, 0);
   ft->addWidget(ftWeb, 0, 1);
   ft->addWidget(unit, 0, 2);
   ft->setRowStretch(1, 1);
@@ -78,8 +79,8 @@ void TFormVeskTimberManufacturedCodeEditor::BuildDialog() {
   pcMain = new QTabWidget(PanelMain);
   pcMain->setObjectName(QStringLiteral("pcMain"));
   pcMain->setTabPosition(QTabWidget::South);
-  TabSheetWorkingStress = MakeTab(FrameCodesWS, FrameK1WS, ebFtWebWS, lbFtWebWSUnit, dmt_PermissibleStress);
-  TabSheetLimitState = MakeTab(FrameCodesLS, FrameK1LS, ebFtWebLS, lbFtWebLSUnit, dmt_LimitState);
+  TabSheetWorkingStress = MakeTab(FrameCodesWS, FrameK1WS, ebFtWebWS, lbFtWebWS, lbFtWebWSUnit, dmt_PermissibleStress);
+  TabSheetLimitState = MakeTab(FrameCodesLS, FrameK1LS, ebFtWebLS, lbFtWebLS, lbFtWebLSUnit, dmt_LimitState);
   pcMain->addTab(TabSheetWorkingStress, QStringLiteral("Working stress"));
   pcMain->addTab(TabSheetLimitState, QStringLiteral("Limit state"));
   pcMain->setTabToolTip(0, QStringLiteral("Working stress"));
@@ -107,6 +108,8 @@ void TFormVeskTimberManufacturedCodeEditor::BuildDialog() {
 void TFormVeskTimberManufacturedCodeEditor::InitialiseFrames() {
   for (TFrameVeskTimberManufacturedCodeEditor* f : {FrameCodesWS, FrameCodesLS}) {
     f->runCodeDialog = [this](TFormVeskLibraryDialog& child) { return RunCodeChild(child); };
+    // The other tab never keeps a code this one freed.
+    f->onCodesChanged = [this, f] { (f == FrameCodesWS ? FrameCodesLS : FrameCodesWS)->materialCode = f->materialCode; };
     f->materialCollection = materialCollection;
     f->material = material;
     f->materialCode = materialCode;
@@ -210,16 +213,19 @@ void TFormVeskTimberManufacturedCodeEditor::ebExit(QLineEdit* edit) {
 
 void TFormVeskTimberManufacturedCodeEditor::ActionOKExecute() {
   if (!btnOK->hasFocus() && btnOK->isVisible()) btnOK->setFocus(Qt::OtherFocusReason);
-  if (material && !material->ValidateManufactured(this, veskSystemData(), true)) {
-    const VeskDimmerSettings dimmer = DimmerSettingsOf(veskSystemData());
-    if (MessageDialogDimmed(this, &dimmer, QStringLiteral("Do you want to close this editor anyway?"),
-                            VeskMsgDlgType::mtConfirmation, mbYes | mbNo) != mrYes) {
-      ignoreValidate = false;
-      DoOnIgnoreValidateChanged();
-      return;
-    }
-  }
+  if (material && !material->ValidateManufactured(this, veskSystemData(), true) && !CloseAnywayAfterFailedCheck(this))
+    return;
   if (SaveLibraryAtOK()) accept();
+}
+
+bool CloseAnywayAfterFailedCheck(TFormVeskBaseEmptyEditor* dialog) {
+  const VeskDimmerSettings dimmer = DimmerSettingsOf(dialog->veskSystemData());
+  if (MessageDialogDimmed(dialog, &dimmer, QStringLiteral("Do you want to close this editor anyway?"),
+                          VeskMsgDlgType::mtConfirmation, mbYes | mbNo) == mrYes)
+    return true;
+  dialog->ignoreValidate = false;
+  dialog->DoOnIgnoreValidateChanged();
+  return false;
 }
 
 int TFormVeskTimberManufacturedCodeEditor::RunCodeChild(TFormVeskLibraryDialog& child) {
@@ -227,20 +233,23 @@ int TFormVeskTimberManufacturedCodeEditor::RunCodeChild(TFormVeskLibraryDialog& 
   // names are read now, while the codes still live.
   p_CodeNamesBeforeChild.clear();
   for (TFrameVeskTimberManufacturedCodeEditor* f : {FrameCodesWS, FrameCodesLS})
-    p_CodeNamesBeforeChild << (f->materialCode ? f->materialCode->name() : QString());
+    p_CodeNamesBeforeChild << (f->materialCode && f->RowOfCode(f->materialCode) >= 0 ? f->materialCode->name()
+                                                                                     : QString());
   return RunChildDialog(child);
 }
 
 void TFormVeskTimberManufacturedCodeEditor::RetakeItems() {
   // Each frame takes its code again by name (none when it is gone).
+  // Both are bound before either refills: a refill tells the dialog,
+  // which reads the active frame's code.
   int i = 0;
   for (TFrameVeskTimberManufacturedCodeEditor* f : {FrameCodesWS, FrameCodesLS}) {
     const QString name = i < p_CodeNamesBeforeChild.size() ? p_CodeNamesBeforeChild[i] : QString();
     f->materialCode = material && !name.isNull() ? material->GetCodeByName(name) : nullptr;
-    f->RefreshData();
     ++i;
   }
   materialCode = activeCodeFrame()->materialCode;
+  for (TFrameVeskTimberManufacturedCodeEditor* f : {FrameCodesWS, FrameCodesLS}) f->RefreshData();
 }
 
 void TFormVeskTimberManufacturedCodeEditor::showEvent(QShowEvent* event) {

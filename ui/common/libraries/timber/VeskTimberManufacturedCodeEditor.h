@@ -42,6 +42,8 @@ class TFormVeskTimberManufacturedCodeEditor : public TFormVeskLibraryDialog {
   QLineEdit* ebFtWebLS = nullptr;
   QLabel* lbFtWebWSUnit = nullptr;
   QLabel* lbFtWebLSUnit = nullptr;
+  QLabel* lbFtWebWS = nullptr;
+  QLabel* lbFtWebLS = nullptr;
   QPushButton* btnSpellCheck = nullptr;
 
   void InitialiseControls() override;
@@ -70,9 +72,13 @@ class TFormVeskTimberManufacturedCodeEditor : public TFormVeskLibraryDialog {
  private:
   void PlaceSharedControls();
   QWidget* MakeTab(TFrameVeskTimberManufacturedCodeEditor*& codes, TFrameVeskTimberManufacturedCodeK1Editor*& k1,
-                   QLineEdit*& ftWeb, QLabel*& unit, DesignMethodTypeSet method);
+                   QLineEdit*& ftWeb, QLabel*& label, QLabel*& unit, DesignMethodTypeSet method);
   void FillFtWeb();
   VeskCodeGridKind p_Kind;
   QStringList p_CodeNamesBeforeChild;
   bool p_Built = false;
 };
+
+// After a check on OK failed: "Do you want to close this editor anyway?";
+// No keeps the dialog open and clears its ignore-validation flag.
+bool CloseAnywayAfterFailedCheck(TFormVeskBaseEmptyEditor* dialog);

@@ -28,7 +28,7 @@ TFrameVeskTimberManufacturedCodeEditor::TFrameVeskTimberManufacturedCodeEditor(Q
   const int reaction = VeskManufacturedCodeRules::InternalReactionColumn(kind);
   std::vector<TVeskCellGrid::THeadingGroup> groups;
   if (reaction >= 0)
-    groups.push_back({GridColumn(reaction), GridColumn(reaction + 1), QStringLiteral("Internal reaction")});
+    groups.push_back({GridColumn(reaction), GridColumn(reaction + 1), VeskManufacturedCodeRules::GroupHeading(kind)});
   StringGrid->SetHeadingGroups(groups);
   for (int c = 0; c < int(columns.size()); ++c) {
     StringGrid->SetHeading(GridColumn(c), QString::fromLatin1(columns[c].heading).trimmed());
@@ -45,6 +45,7 @@ TFrameVeskTimberManufacturedCodeEditor::TFrameVeskTimberManufacturedCodeEditor(Q
     if (p_Filling || row < 0) return;
     materialCode = CodeOfRow(row);
     UpdateActions();
+    if (onCodeSelected) onCodeSelected();
   });
   box->addWidget(StringGrid, 1);
 
@@ -104,6 +105,7 @@ void TFrameVeskTimberManufacturedCodeEditor::FillGrid() {
   StringGrid->SelectCell(std::max(row, 0), GridColumn(0));
   p_Filling = false;
   UpdateActions();
+  if (onCodeSelected) onCodeSelected();
 }
 
 void TFrameVeskTimberManufacturedCodeEditor::FillCodeRow(int row, ManufacturedCodeClass* code) {
@@ -195,10 +197,12 @@ void TFrameVeskTimberManufacturedCodeEditor::AddCode(bool copy) {
   if (chosen) {
     ManufacturedCodeClass* code = CreateCode();
     if (source) source->PastePropertiesTo(code, false);
+    CodeMade(code, copy);
     code->setName(name);
     materialCode = code;
     CodeChanged(code, true);
     FillGrid();
+    if (onCodesChanged) onCodesChanged();
   }
   ReleaseDimmer();
 }
@@ -222,12 +226,14 @@ void TFrameVeskTimberManufacturedCodeEditor::DeleteCode() {
   const int codes = material->numberOfCodes();
   if (codes > 0) materialCode = material->GetCode(std::min(row + 1, codes));
   FillGrid();
+  if (onCodesChanged) onCodesChanged();
 }
 
 void TFrameVeskTimberManufacturedCodeEditor::SortCodes(int index) {
   if (!material) return;
   material->SortCodes(index);
   FillGrid();
+  if (onCodesChanged) onCodesChanged();
 }
 
 int TFrameVeskTimberManufacturedCodeEditor::RunCodeDialog(TFormVeskLibraryDialog& dialog) {

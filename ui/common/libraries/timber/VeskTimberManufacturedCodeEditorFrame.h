@@ -33,6 +33,10 @@ class TFrameVeskTimberManufacturedCodeEditor : public TFrameVeskBaseEmptyEditor 
   // Runs a dialog of one code (the host's, which takes the codes again
   // after its Cancel); without a host the dialog runs on its own.
   std::function<int(TFormVeskLibraryDialog&)> runCodeDialog;
+  // Told whenever the current code may have changed.
+  std::function<void()> onCodeSelected;
+  // Told after codes were added, deleted or sorted.
+  std::function<void()> onCodesChanged;
 
   TVeskCellGrid* StringGrid = nullptr;
   QPushButton* btnAdd = nullptr;
@@ -55,6 +59,9 @@ class TFrameVeskTimberManufacturedCodeEditor : public TFrameVeskBaseEmptyEditor 
 
  protected:
   virtual ManufacturedCodeClass* CreateCode();
+  // A new code, before it is named: an added one (copy off) or one that
+  // took the current code's properties.
+  virtual void CodeMade(ManufacturedCodeClass* /*code*/, bool /*copy*/) {}
   // After a value went to the code (geometry: a value the results depend on).
   virtual void CodeChanged(ManufacturedCodeClass* /*code*/, bool /*geometry*/) {}
   // Before a row is written (the computed codes work their results out).

@@ -9,6 +9,7 @@
 #include "VeskMessageDialogs.h"
 #include "VeskMessages.h"
 #include "VeskNumberEntry.h"
+#include "VeskTimberManufacturedCodeEditor.h"
 
 using HoleRules = VeskManufacturedCodeRules;
 
@@ -122,14 +123,6 @@ void TFormVeskTimberManufacturedCodeHoleEditor::ShowSpacingState() {
 void TFormVeskTimberManufacturedCodeHoleEditor::ActionOKExecute() {
   if (!materialCode) return;
   if (!btnOK->hasFocus() && btnOK->isVisible()) btnOK->setFocus(Qt::OtherFocusReason);
-  if (!materialCode->Validate(this, veskSystemData(), true)) {
-    const VeskDimmerSettings dimmer = DimmerSettingsOf(veskSystemData());
-    if (MessageDialogDimmed(this, &dimmer, QStringLiteral("Do you want to close this editor anyway?"),
-                            VeskMsgDlgType::mtConfirmation, mbYes | mbNo) != mrYes) {
-      ignoreValidate = false;
-      DoOnIgnoreValidateChanged();
-      return;
-    }
-  }
+  if (!materialCode->Validate(this, veskSystemData(), true) && !CloseAnywayAfterFailedCheck(this)) return;
   if (SaveLibraryAtOK()) accept();
 }

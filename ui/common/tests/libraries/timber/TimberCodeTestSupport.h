@@ -8,7 +8,11 @@
 
 #include <memory>
 
+#include "Dimension.h"
 #include "ManufacturedCode.h"
+#include "TimberCrossLamCode.h"
+#include "TimberGrade.h"
+#include "VeskDimensionsCollection.h"
 #include "TimberMaterial.h"
 #include "TimberZorIredCode.h"
 #include "VeskMaterialCollection.h"
@@ -54,6 +58,39 @@ class TimberCodeTest : public ::testing::Test {
     code->setWebThick(1.0);
     code->setHoleApply(false);
     timber()->FixUp();  // as a loaded library stands
+    timber()->currentMaterial = m;
+    return m;
+  }
+  // Solid lamella timber 35 x 100 (F17: E 10000, G 500) and a
+  // cross-laminated material with one panel of the layers asked for
+  // (outer layers along the span, the middle ones across).
+  TimberMaterialClass* CrossLamMaterial(int layers = 3) {
+    TimberMaterialClass* lamella = timber()->CreateAndAddMaterial();
+    lamella->setName(QStringLiteral("Lamella"));
+    lamella->setTypeOfTimber(SST);
+    lamella->dimensionsCollection()->CreateAndAddDepth()->setSize(35);
+    lamella->dimensionsCollection()->CreateAndAddWidth()->setSize(100);
+    if (TimberGradeClass* f17 = lamella->GetGradeByName(QStringLiteral("F17"))) {
+      f17->setE(10000);
+      f17->setG(500);
+      f17->setGr(50);
+    }
+    TimberMaterialClass* m = timber()->CreateAndAddMaterial();
+    m->setName(QStringLiteral("Test CLT"));
+    m->setTypeOfTimber(MCL);
+    auto* panel = m->CreateAndAddCrossLamCode();
+    panel->setName(QStringLiteral("CLT105"));
+    for (int i = 0; i < layers; ++i) {
+      TimberCrossLamCodeLayerClass* layer = panel->CreateAndAddLayer();
+      layer->setName(panel->GetNextLayerName(QStringLiteral("Layer")));
+      layer->timberData.MaterialName.Assign(QStringLiteral("Lamella"));
+      layer->timberData.GradeName.Assign(QStringLiteral("F17"));
+      layer->timberData.DepthName.Assign(QStringLiteral("35"));
+      layer->timberData.WidthName.Assign(QStringLiteral("100"));
+      layer->setLaminateLongways(i == 0 || i == layers - 1);
+    }
+    timber()->FixUp();
+    panel->RecalculateWith(panel->PNMethodType());
     timber()->currentMaterial = m;
     return m;
   }
