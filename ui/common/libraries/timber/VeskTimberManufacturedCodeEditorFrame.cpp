@@ -10,6 +10,7 @@
 #include "VeskLibraryDialog.h"
 #include "VeskMessageDialogs.h"
 #include "VeskMessages.h"
+#include "VeskNumberEntry.h"
 #include "VeskRename.h"
 #include "VeskSystemData.h"
 
@@ -129,8 +130,11 @@ void TFrameVeskTimberManufacturedCodeEditor::FillCodeRow(int row, ManufacturedCo
       case VeskCodeColumnKind::cck_Computed: StringGrid->SetReadOnlyCell(row, gc, text); break;
       default: StringGrid->SetTextCell(row, gc, text); break;
     }
-    const bool valid = VeskManufacturedCodeRules::CheckCodeCell(p_Kind, c, text, material, code).valid;
     const bool computed = columns[c].kind == VeskCodeColumnKind::cck_Computed;
+    bool valid = VeskManufacturedCodeRules::CheckCodeCell(p_Kind, c, text, material, code).valid;
+    // A beam's worked-out values show whether its parts give a section.
+    double value = 0;
+    if (computed && p_Kind == VeskCodeGridKind::cgk_WebbedBeam) valid = ReadVeskNumber(text, value) && value > 0;
     const VeskCodeRowColours colours = VeskCodeRowColours::Of(s, code->preference(), valid, computed ? fixed : window);
     StringGrid->SetCellColors(row, gc, colours.background, colours.font);
   }

@@ -12,6 +12,7 @@
 #include "ManufacturedCode.h"
 #include "TimberCrossLamCode.h"
 #include "TimberGrade.h"
+#include "TimberWebbedBeamCode.h"
 #include "VeskDimensionsCollection.h"
 #include "TimberMaterial.h"
 #include "TimberZorIredCode.h"
@@ -91,6 +92,59 @@ class TimberCodeTest : public ::testing::Test {
     }
     timber()->FixUp();
     panel->RecalculateWith(panel->PNMethodType());
+    timber()->currentMaterial = m;
+    return m;
+  }
+  // A webbed-beam material with code WB300: 300 deep, 6000 long, 90 x 45
+  // LVL flanges and blocking, a 3 x 5 mm plywood panel as its web (the
+  // cross-laminated material "Plywood"), both sides.
+  TimberMaterialClass* WebbedBeamMaterial() {
+    TimberMaterialClass* lamella = timber()->CreateAndAddMaterial();
+    lamella->setName(QStringLiteral("Lamella"));
+    lamella->setTypeOfTimber(SST);
+    lamella->dimensionsCollection()->CreateAndAddDepth()->setSize(5);
+    lamella->dimensionsCollection()->CreateAndAddWidth()->setSize(100);
+    TimberMaterialClass* flange = timber()->CreateAndAddMaterial();
+    flange->setName(QStringLiteral("Flange LVL"));
+    flange->setTypeOfTimber(LVL);
+    flange->dimensionsCollection()->CreateAndAddDepth()->setSize(45);
+    flange->dimensionsCollection()->CreateAndAddWidth()->setSize(90);
+    flange->dimensionsCollection()->CreateAndAddWidth()->setSize(70);
+    TimberMaterialClass* plywood = timber()->CreateAndAddMaterial();
+    plywood->setName(QStringLiteral("Plywood"));
+    plywood->setTypeOfTimber(MCL);
+    auto* panel = plywood->CreateAndAddCrossLamCode();
+    panel->setName(QStringLiteral("P15"));
+    panel->setWidth(1200);
+    for (int i = 0; i < 3; ++i) {
+      TimberCrossLamCodeLayerClass* layer = panel->CreateAndAddLayer();
+      layer->setName(panel->GetNextLayerName(QStringLiteral("Layer")));
+      layer->timberData.MaterialName.Assign(QStringLiteral("Lamella"));
+      layer->timberData.GradeName.Assign(QStringLiteral("F17"));
+      layer->timberData.DepthName.Assign(QStringLiteral("5"));
+      layer->timberData.WidthName.Assign(QStringLiteral("100"));
+      layer->setLaminateLongways(i != 1);
+    }
+    TimberMaterialClass* m = timber()->CreateAndAddMaterial();
+    m->setName(QStringLiteral("Test webbed"));
+    m->setTypeOfTimber(PWB);
+    auto* code = m->CreateAndAddWebbedBeamCode();
+    code->setName(QStringLiteral("WB300"));
+    code->setDepth(300);
+    code->setBaseLength(6000);
+    code->setWebType(wbwt_BothSides);
+    for (VeskCommonTimberDataClass* part : {static_cast<VeskCommonTimberDataClass*>(code->topFlange()),
+                                            static_cast<VeskCommonTimberDataClass*>(code->bottomFlange()),
+                                            static_cast<VeskCommonTimberDataClass*>(code->blocking())}) {
+      part->timberData.MaterialName.Assign(QStringLiteral("Flange LVL"));
+      part->timberData.GradeName.Assign(QStringLiteral("F17"));
+      part->timberData.DepthName.Assign(QStringLiteral("45"));
+      part->timberData.WidthName.Assign(QStringLiteral("90"));
+    }
+    code->web()->timberData.MaterialName.Assign(QStringLiteral("Plywood"));
+    code->web()->timberData.CodeName.Assign(QStringLiteral("P15"));
+    timber()->FixUp();
+    panel->RecalculateWith(clpnmt_SAM);
     timber()->currentMaterial = m;
     return m;
   }
