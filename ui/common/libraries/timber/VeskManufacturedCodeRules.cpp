@@ -255,18 +255,21 @@ QString VeskManufacturedCodeRules::CellText(VeskCodeGridKind kind, int column, c
     }
   }
   if (w) {
+    // A value the library did not work out (a code that does not
+    // validate, GJ of a web that is not glued) is never shown as 0.00.
+    auto worked = [](double v) { return v > 0 ? McrReal2(v) : VeskManufacturedCodeRules::kNotWorkedOut(); };
     switch (field) {
-      case cf_Weight: return McrReal2(w->SelfWeight);
-      case cf_MomentMax: return McrReal2(w->MomentMax);
-      case cf_ShearMax: return McrReal2(w->ShearMax);
-      case cf_EI: return McrReal2(w->EIx / 1e12);
-      case cf_GJ: return McrReal2(w->GJ);
-      case cf_GAW: return McrReal2(w->GAW);
-      case cf_EndReactMax: return McrReal2(w->EndReactMax);
-      case cf_InterReactNoStiff: return McrReal2(w->interReactMaxNoStiff);
-      case cf_InterReactStiff: return McrReal2(w->interReactMaxStiff);
-      case cf_YMod: return McrReal2(w->Ef);
-      case cf_FB: return McrReal2(w->F_b);
+      case cf_Weight: return worked(w->SelfWeight);
+      case cf_MomentMax: return worked(w->MomentMax);
+      case cf_ShearMax: return worked(w->ShearMax);
+      case cf_EI: return worked(w->EIx / 1e12);
+      case cf_GJ: return worked(w->GJ);
+      case cf_GAW: return worked(w->GAW);
+      case cf_EndReactMax: return worked(w->EndReactMax);
+      case cf_InterReactNoStiff: return worked(w->interReactMaxNoStiff);
+      case cf_InterReactStiff: return worked(w->interReactMaxStiff);
+      case cf_YMod: return worked(w->Ef);
+      case cf_FB: return worked(w->F_b);
       default: break;
     }
   }

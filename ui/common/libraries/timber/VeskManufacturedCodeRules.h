@@ -82,6 +82,8 @@ enum class VeskCodeGridKind { cgk_IBeam, cgk_ZorIred, cgk_WebbedBeam, cgk_CrossL
 class VeskManufacturedCodeRules {
  public:
   static const std::vector<VeskCodeColumn>& Columns(VeskCodeGridKind kind);
+  // What a worked-out cell reads when the library did not work it out.
+  static QString kNotWorkedOut() { return QStringLiteral("not checked"); }
   // The grid's word for its codes in messages: "manufactured", "Zorired",
   // "Webbed Beam".
   static QString CodeNoun(VeskCodeGridKind kind);

@@ -53,6 +53,7 @@ TEST_F(CrossLamCodeEditorTest, LayerNamesTakeTheSmallestFreeNumber) {
     e->btnAdd->click();
     e->btnAdd->click();
     EXPECT_EQ(LayerNames(panel), QStringList({"Layer 1", "Layer 2"}));
+    e->grab().save(QStringLiteral("/tmp/w35f/cross_lam_layer_editor.png"));
     e->btnCopy->click();  // Layer 2 is selected
     EXPECT_EQ(LayerNames(panel).last(), QStringLiteral("Layer 2 1"));
     e->StringGrid->SelectCell(0, 1);
@@ -111,6 +112,7 @@ TEST_F(CrossLamCodeEditorTest, TheGridShowsTheStiffnessOfThePanelsOwnMethodAndTh
     e->btnOK->click();
   });
   EXPECT_EQ(Panel(m)->PNMethodType(), clpnmt_SAM);
+  d->grab().save(QStringLiteral("/tmp/w35f/cross_lam_code_editor.png"));
   EXPECT_EQ(Cell(d->FrameCodesLS, 7), sam);
   EXPECT_EQ(d->windowTitle(), QStringLiteral(" Timber cross lam properties editor (X axis - Shear Analogy | Y axis - K Factor)"));
   // The width refused with the panel grid's message (it ends in a blank).

@@ -117,6 +117,16 @@ TEST_F(ManufacturedCodeEditorTest, TheFramesRefuseOutOfRangeAndNonNumbersAndKeep
   EXPECT_DOUBLE_EQ(m->limitStateData.F_t_web, 12.5);
 }
 
+TEST_F(ManufacturedCodeEditorTest, TheTestK1OptionOpensTheK1CellsOfBothTabs) {
+  TimberMaterialClass* m = IBeamMaterial();
+  auto d = Open(m, dmt_PermissibleStress);
+  EXPECT_FALSE(d->FrameK1WS->StringGrid->IsCellEditable(0, 2));
+  d->chbUseK1->click();
+  EXPECT_TRUE(m->useK1());
+  EXPECT_TRUE(d->FrameK1WS->StringGrid->IsCellEditable(0, 2));
+  EXPECT_TRUE(d->FrameK1LS->StringGrid->IsCellEditable(5, 2));
+}
+
 TEST_F(ManufacturedCodeEditorTest, OkWithAZeroWebWidthShowsTheFailureAndAsks) {
   TimberMaterialClass* m = IBeamMaterial();
   auto d = Open(m, dmt_PermissibleStress);

@@ -9,6 +9,7 @@
 #include "TimberCodeTestSupport.h"
 #include "VeskCellGrid.h"
 #include "VeskCommonTimberDataEditor.h"
+#include "VeskDimensionsCollection.h"
 #include "VeskTimberWebbedBeamCodeEditor.h"
 #include "VeskTimberWebbedBeamCodeEditorFrame.h"
 #include "VeskTimberWebbedBeamCodePropertiesEditor.h"
@@ -92,6 +93,8 @@ TEST_F(WebbedBeamCodeEditorTest, TheWebMayBeAPanelAndAFlangeMayNot) {
   TimberMaterialClass* m = WebbedBeamMaterial();
   auto d = Open(m);
   InProperties(*d, [&](TFormVeskTimberWebbedBeamCodePropertiesEditor* p) {
+    p->pcMain->setCurrentIndex(2);
+    p->grab().save(QStringLiteral("/tmp/w35f/webbed_beam_properties.png"));
     // In the library's order by name.
     EXPECT_EQ(Items(p->FrameWeb->cbTimberMaterials), QStringList({"Flange LVL", "Lamella", "Plywood"}));
     EXPECT_EQ(Items(p->FrameTopFlange->cbTimberMaterials), QStringList({"Flange LVL", "Lamella"}));
@@ -124,6 +127,31 @@ TEST_F(WebbedBeamCodeEditorTest, WithPreferredSizesOffNoEntryIsRemoved) {
   });
 }
 
+TEST_F(WebbedBeamCodeEditorTest, WithPreferredSizesOnANonPreferredDepthLeavesOnceAPreferredOneIsChosen) {
+  TimberMaterialClass* m = WebbedBeamMaterial();
+  TimberMaterialClass* flange = timber()->GetMaterialByName(QStringLiteral("Flange LVL"));
+  VeskDimensionsCollectionClass* dims = flange->dimensionsCollection();
+  DepthDimensionClass* d45 = dims->GetDepth(1);
+  DepthDimensionClass* d63 = dims->CreateAndAddDepth();
+  d63->setSize(63);
+  DepthDimensionClass* d35 = dims->CreateAndAddDepth();
+  d35->setSize(35);
+  d35->setPreference(false);
+  for (int i = 1; i <= dims->numberOfWidths(); ++i)
+    if (dims->GetWidth(i)->size() == 90) d63->AddPreferredWidth(dims->GetWidth(i));  // 63 x 90 preferred
+  d45->setPreference(false);                  // the choice holds a non-preferred depth
+  settings.systemData.ShowPreferredDimensions = true;
+  auto d = Open(m);
+  InProperties(*d, [&](TFormVeskTimberWebbedBeamCodePropertiesEditor* p) {
+    TFrameVeskCommonTimberDataEditor* f = p->FrameTopFlange;
+    EXPECT_EQ(Items(f->cbTimberDepth), QStringList({"45", "63"})) << "the chosen one and the preferred";
+    f->cbTimberDepth->setCurrentIndex(f->cbTimberDepth->findText(QStringLiteral("63")));
+    EXPECT_EQ(Items(f->cbTimberDepth), QStringList({"63"}));
+    EXPECT_EQ(Items(f->cbTimberWidth), QStringList({"90"})) << "the widths preferred with 63";
+    p->btnCancel->click();
+  });
+}
+
 TEST_F(WebbedBeamCodeEditorTest, FlangesOfDifferentWidthsFailAtOk) {
   TimberMaterialClass* m = WebbedBeamMaterial();
   auto d = Open(m);
@@ -148,6 +176,7 @@ TEST_F(WebbedBeamCodeEditorTest, TheStiffnessHeadingCountsKiloNewtonSquareMillim
   auto d = Open(m);
   EXPECT_EQ(d->windowTitle(), QStringLiteral(" Manufactured Webbed Beam timber properties editor"));
   TVeskCellGrid* g = d->FrameCodesLS->StringGrid;
+  d->grab().save(QStringLiteral("/tmp/w35f/webbed_beam_code_editor.png"));
   const QString heading = g->horizontalHeaderItem(TFrameVeskTimberManufacturedCodeEditor::GridColumn(10))->text();
   EXPECT_EQ(heading, QStringLiteral("EI\nx 10^9\n(kN.mm^2)"));
   // EIx in N.mm^2 / 1e12 is the number of 1e9 kN.mm^2 (1 kN.mm^2 = 1e3 N.mm^2).
@@ -155,6 +184,9 @@ TEST_F(WebbedBeamCodeEditorTest, TheStiffnessHeadingCountsKiloNewtonSquareMillim
   EXPECT_EQ(g->CellText(0, TFrameVeskTimberManufacturedCodeEditor::GridColumn(10)),
             QString::number(beam->limitStateResults()->resultsData.EIx / 1e12, 'f', 2));
   EXPECT_GT(beam->limitStateResults()->resultsData.EIx, 0) << "the code is worked out";
+  // GJ is worked out only for a glued web: not shown as 0.00.
+  ASSERT_FALSE(beam->web()->glued());
+  EXPECT_EQ(g->CellText(0, TFrameVeskTimberManufacturedCodeEditor::GridColumn(11)), QStringLiteral("not checked"));
   // Only the name, length and depth are typed; computed columns refuse.
   EXPECT_FALSE(g->IsCellEditable(0, TFrameVeskTimberManufacturedCodeEditor::GridColumn(3)));
   EXPECT_TRUE(g->IsCellEditable(0, TFrameVeskTimberManufacturedCodeEditor::GridColumn(2)));
