@@ -83,7 +83,8 @@ QList<TimberMaterialClass*> TFrameVeskCommonTimberDataEditor::OfferedMaterials()
 
 void TFrameVeskCommonTimberDataEditor::RefreshControls() {
   TFrameVeskBaseEmptyEditor::RefreshControls();
-  if (timberCollection && veskSystemData()) timberCollection->SortMaterials(veskSystemData()->systemData.DisplayMaterialInOrder);
+  if (timberCollection && veskSystemData())
+    timberCollection->SortMaterials(veskSystemData()->systemData.DisplayMaterialInOrder);
   p_Material = commonTimberData ? commonTimberData->material() : nullptr;
   FillTimberMaterialList();
 }
@@ -209,7 +210,8 @@ void TFrameVeskCommonTimberDataEditor::cbTimberGradeChange() {
   }
   commonTimberData->setMaterialGrade(ItemObject<TimberGradeClass>(cbTimberGrade, index));
   if (showPreferred())
-    RemoveEntries(cbTimberGrade, [this](int i) { return ItemObject<TimberGradeClass>(cbTimberGrade, i)->preference(); });
+    RemoveEntries(cbTimberGrade,
+                  [this](int i) { return ItemObject<TimberGradeClass>(cbTimberGrade, i)->preference(); });
 }
 
 void TFrameVeskCommonTimberDataEditor::cbTimberDepthChange() {
@@ -218,7 +220,8 @@ void TFrameVeskCommonTimberDataEditor::cbTimberDepthChange() {
   commonTimberData->setMaterialDepth(depth);
   if (showPreferred() && depth && depth->numberOfPreferredWidths() > 0) {
     FillWidthList();
-    RemoveEntries(cbTimberDepth, [this](int i) { return ItemObject<DepthDimensionClass>(cbTimberDepth, i)->preference(); });
+    RemoveEntries(cbTimberDepth,
+                  [this](int i) { return ItemObject<DepthDimensionClass>(cbTimberDepth, i)->preference(); });
   }
   ColourSizes();
 }

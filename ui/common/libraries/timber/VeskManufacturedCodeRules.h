@@ -8,7 +8,6 @@
 // unchecked into the library.
 #include <QColor>
 #include <QString>
-
 #include <cstdint>
 #include <vector>
 

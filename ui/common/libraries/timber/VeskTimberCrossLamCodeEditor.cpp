@@ -10,7 +10,8 @@ TFormVeskTimberCrossLamCodeEditor::TFormVeskTimberCrossLamCodeEditor(QWidget* pa
   setObjectName(QStringLiteral("FormVeskTimberCrossLamCodeEditor"));
   asksOnCancel = false;
   BuildDialog();
-  for (QWidget* w : std::initializer_list<QWidget*>{ebFtWebWS, ebFtWebLS, lbFtWebWSUnit, lbFtWebLSUnit, lbFtWebWS, lbFtWebLS})
+  for (QWidget* w :
+       std::initializer_list<QWidget*>{ebFtWebWS, ebFtWebLS, lbFtWebWSUnit, lbFtWebLSUnit, lbFtWebWS, lbFtWebLS})
     w->hide();
   resize(894, 537);
 }

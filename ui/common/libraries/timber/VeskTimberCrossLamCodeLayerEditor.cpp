@@ -233,9 +233,14 @@ TVeskCellVerdict TFormVeskTimberCrossLamCodeLayerEditor::CheckCell(const TVeskCe
         return TVeskCellVerdict::Refuse();
       break;
     }
-    case lc_Horizontal: layer->setLaminateHorizontally(edit.Checked); break;
-    case lc_Longways: layer->setLaminateLongways(edit.Checked); break;
-    default: return TVeskCellVerdict::Refuse();
+    case lc_Horizontal:
+      layer->setLaminateHorizontally(edit.Checked);
+      break;
+    case lc_Longways:
+      layer->setLaminateLongways(edit.Checked);
+      break;
+    default:
+      return TVeskCellVerdict::Refuse();
   }
   FillLayerRow(edit.Row, layer);
   return TVeskCellVerdict::Accept();

@@ -8,6 +8,7 @@
 #include "ManufacturedCode.h"
 #include "TimberMaterial.h"
 #include "VeskEditorsCommand.h"
+#include "VeskMaterialCollection.h"
 #include "VeskMessageDialogs.h"
 #include "VeskMessages.h"
 #include "VeskNumberEntry.h"
@@ -16,7 +17,6 @@
 #include "VeskTimberManufacturedCodeK12Editor.h"
 #include "VeskTimberManufacturedCodeK1Editor.h"
 #include "VeskTimberMaterialCollection.h"
-#include "VeskMaterialCollection.h"
 
 TFormVeskTimberManufacturedCodeEditor::TFormVeskTimberManufacturedCodeEditor(QWidget* parent)
     : TFormVeskTimberManufacturedCodeEditor(parent, VeskCodeGridKind::cgk_IBeam,
@@ -109,7 +109,9 @@ void TFormVeskTimberManufacturedCodeEditor::InitialiseFrames() {
   for (TFrameVeskTimberManufacturedCodeEditor* f : {FrameCodesWS, FrameCodesLS}) {
     f->runCodeDialog = [this](TFormVeskLibraryDialog& child) { return RunCodeChild(child); };
     // The other tab never keeps a code this one freed.
-    f->onCodesChanged = [this, f] { (f == FrameCodesWS ? FrameCodesLS : FrameCodesWS)->materialCode = f->materialCode; };
+    f->onCodesChanged = [this, f] {
+      (f == FrameCodesWS ? FrameCodesLS : FrameCodesWS)->materialCode = f->materialCode;
+    };
     f->materialCollection = materialCollection;
     f->material = material;
     f->materialCode = materialCode;

@@ -14,8 +14,7 @@
 #include "VeskRename.h"
 #include "VeskSystemData.h"
 
-TFrameVeskTimberManufacturedCodeEditor::TFrameVeskTimberManufacturedCodeEditor(QWidget* parent,
-                                                                               VeskCodeGridKind kind)
+TFrameVeskTimberManufacturedCodeEditor::TFrameVeskTimberManufacturedCodeEditor(QWidget* parent, VeskCodeGridKind kind)
     : TFrameVeskBaseEmptyEditor(parent), p_Kind(kind) {
   setObjectName(QStringLiteral("FrameVeskTimberManufacturedCodeEditor"));
   auto* box = new QVBoxLayout(this);
@@ -121,14 +120,21 @@ void TFrameVeskTimberManufacturedCodeEditor::FillCodeRow(int row, ManufacturedCo
     const QString text = VeskManufacturedCodeRules::CellText(p_Kind, c, code, markDesignMethod);
     switch (columns[c].kind) {
       case VeskCodeColumnKind::cck_Check:
-        StringGrid->SetCheckCell(row, gc, columns[c].field == cf_Preference
-                                              ? code->preference()
-                                              : dynamic_cast<CommonManufacturedCodeClass*>(code) &&
-                                                    static_cast<CommonManufacturedCodeClass*>(code)->applyCalculated());
+        StringGrid->SetCheckCell(row, gc,
+                                 columns[c].field == cf_Preference
+                                     ? code->preference()
+                                     : dynamic_cast<CommonManufacturedCodeClass*>(code) &&
+                                           static_cast<CommonManufacturedCodeClass*>(code)->applyCalculated());
         break;
-      case VeskCodeColumnKind::cck_Button: StringGrid->SetButtonCell(row, gc); break;
-      case VeskCodeColumnKind::cck_Computed: StringGrid->SetReadOnlyCell(row, gc, text); break;
-      default: StringGrid->SetTextCell(row, gc, text); break;
+      case VeskCodeColumnKind::cck_Button:
+        StringGrid->SetButtonCell(row, gc);
+        break;
+      case VeskCodeColumnKind::cck_Computed:
+        StringGrid->SetReadOnlyCell(row, gc, text);
+        break;
+      default:
+        StringGrid->SetTextCell(row, gc, text);
+        break;
     }
     const bool computed = columns[c].kind == VeskCodeColumnKind::cck_Computed;
     bool valid = VeskManufacturedCodeRules::CheckCodeCell(p_Kind, c, text, material, code).valid;
@@ -184,8 +190,8 @@ void TFrameVeskTimberManufacturedCodeEditor::AddCode(bool copy) {
   bool chosen = false;
   for (;;) {
     TFormVeskRename rename(this);
-    rename.formCaption = (copy ? QStringLiteral("Copy current timber %1 code") : QStringLiteral("Create new timber %1 code"))
-                             .arg(noun);
+    rename.formCaption =
+        (copy ? QStringLiteral("Copy current timber %1 code") : QStringLiteral("Create new timber %1 code")).arg(noun);
     rename.labelCaption = QStringLiteral("New %1 code name").arg(noun);
     rename.veskSystemData = veskSystemData();
     if (rename.exec() != QDialog::Accepted) break;
@@ -219,7 +225,8 @@ void TFrameVeskTimberManufacturedCodeEditor::DeleteCode() {
   if (s && s->systemData.ConfirmToDelete) {
     const VeskDimmerSettings dimmer = DimmerSettingsOf(s);
     const QString question =
-        QStringLiteral("Are you sure you wish to delete %1\n\n(See Set>System>Preferences>General to remove this prompt)")
+        QStringLiteral(
+            "Are you sure you wish to delete %1\n\n(See Set>System>Preferences>General to remove this prompt)")
             .arg(QStringLiteral("the selected %1 code?").arg(VeskManufacturedCodeRules::CodeNoun(p_Kind)));
     if (MessageDialogDimmed(this, &dimmer, question, VeskMsgDlgType::mtConfirmation, mbYes | mbNo) != mrYes) return;
   }

@@ -5,7 +5,6 @@
 // webbed-beam frames are this grid with their own columns.
 #include <QHBoxLayout>
 #include <QPushButton>
-
 #include <functional>
 
 #include "VeskBaseEmptyEditor.h"

@@ -77,9 +77,12 @@ VeskManufacturedCodeRules::HoleBox TFormVeskTimberManufacturedCodeHoleEditor::Bo
 
 std::int32_t TFormVeskTimberManufacturedCodeHoleEditor::StoredValue(VeskManufacturedCodeRules::HoleBox box) const {
   switch (box) {
-    case HoleRules::hb_Spacing: return materialCode->holeSpacing();
-    case HoleRules::hb_Diameter: return materialCode->holeDepth();
-    default: return materialCode->holeEndOffset();
+    case HoleRules::hb_Spacing:
+      return materialCode->holeSpacing();
+    case HoleRules::hb_Diameter:
+      return materialCode->holeDepth();
+    default:
+      return materialCode->holeEndOffset();
   }
 }
 

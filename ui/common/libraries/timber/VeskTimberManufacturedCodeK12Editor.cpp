@@ -56,7 +56,8 @@ TFrameVeskTimberManufacturedCodeK12Editor::TFrameVeskTimberManufacturedCodeK12Ed
   StringGridBearing->setFixedHeight(3 * 24 + 4);
 
   StringGridK12 = K12FrameGrid(this, "StringGridK12", 4);
-  StringGridK12->SetHeadingGroups({{1, 2, QStringLiteral("For single span")}, {3, 4, QStringLiteral("For continues span")}});
+  StringGridK12->SetHeadingGroups(
+      {{1, 2, QStringLiteral("For single span")}, {3, 4, QStringLiteral("For continues span")}});
   const char* k12Headings[4] = {"Shear", "Moment", "Shear", "Moment"};
   for (int c = 0; c < 4; ++c) {
     StringGridK12->SetHeading(c + 1, QString::fromLatin1(k12Headings[c]));

@@ -2,7 +2,6 @@
 
 #include <QHeaderView>
 #include <QVBoxLayout>
-
 #include <algorithm>
 
 #include "TimberMaterial.h"
@@ -12,9 +11,8 @@
 #include "VeskSystemData.h"
 
 namespace {
-const char* const kLoadDurations[6] = {"Permanent, 50+ years",     "Long Term, 5 months",
-                                       "Medium Term, 5 days",      "Short Term, 5 hours",
-                                       "Standard Test, 5 minutes", "Instantaneous, 5 seconds"};
+const char* const kLoadDurations[6] = {"Permanent, 50+ years", "Long Term, 5 months",      "Medium Term, 5 days",
+                                       "Short Term, 5 hours",  "Standard Test, 5 minutes", "Instantaneous, 5 seconds"};
 }
 
 TFrameVeskTimberManufacturedCodeK1Editor::TFrameVeskTimberManufacturedCodeK1Editor(QWidget* parent)

@@ -5,7 +5,6 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QVBoxLayout>
-
 #include <cmath>
 
 #include "TimberWebbedBeamCode.h"
@@ -98,7 +97,8 @@ TFormVeskTimberWebbedBeamCodePropertiesEditor::TFormVeskTimberWebbedBeamCodeProp
     ShowEditErrorState(ebNailSpacing, !VeskManufacturedCodeRules::CheckNailSpacing(ebNailSpacing->text()).valid,
                        veskSystemData());
   });
-  for (QWidget* w : std::initializer_list<QWidget*>{ebNailDiameter, ebNailSpacing, cbSpacing}) w->installEventFilter(this);
+  for (QWidget* w : std::initializer_list<QWidget*>{ebNailDiameter, ebNailSpacing, cbSpacing})
+    w->installEventFilter(this);
   for (QPushButton* b : {btnOK, btnCancel}) {
     connect(b, &QPushButton::pressed, this, [this] { btnMouseActivate(); });
     connect(b, &QPushButton::released, this, [this] { btnMouseUp(); });
@@ -153,8 +153,8 @@ void TFormVeskTimberWebbedBeamCodePropertiesEditor::ebNailDiameterExit() {
   if (!webbedBeamCode) return;
   const VeskCodeCellVerdict v = VeskManufacturedCodeRules::CheckNailDiameter(ebNailDiameter->text());
   double typed = 0;
-  const bool changed = !ReadVeskNumber(ebNailDiameter->text(), typed) ||
-                       std::abs(typed - webbedBeamCode->web()->nailDiameter()) > 1e-6;
+  const bool changed =
+      !ReadVeskNumber(ebNailDiameter->text(), typed) || std::abs(typed - webbedBeamCode->web()->nailDiameter()) > 1e-6;
   if (changed && v.valid) {
     webbedBeamCode->web()->setNailDiameter(v.value);
   } else if (changed && !ignoreValidate) {

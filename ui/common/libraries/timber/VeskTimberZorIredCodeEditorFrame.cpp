@@ -27,7 +27,9 @@ void TFrameVeskTimberZorIredCodeEditor::CodeChanged(ManufacturedCodeClass* code,
   if (geometry) code->RecalculateProperties(nullptr);
 }
 
-void TFrameVeskTimberZorIredCodeEditor::BeforeFillRow(ManufacturedCodeClass* code) { code->RecalculateProperties(nullptr); }
+void TFrameVeskTimberZorIredCodeEditor::BeforeFillRow(ManufacturedCodeClass* code) {
+  code->RecalculateProperties(nullptr);
+}
 
 void TFrameVeskTimberZorIredCodeEditor::UpdateActions() {
   TFrameVeskTimberManufacturedCodeEditor::UpdateActions();

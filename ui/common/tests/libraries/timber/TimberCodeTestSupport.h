@@ -5,17 +5,16 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
-
 #include <memory>
 
 #include "Dimension.h"
 #include "ManufacturedCode.h"
 #include "TimberCrossLamCode.h"
 #include "TimberGrade.h"
-#include "TimberWebbedBeamCode.h"
-#include "VeskDimensionsCollection.h"
 #include "TimberMaterial.h"
+#include "TimberWebbedBeamCode.h"
 #include "TimberZorIredCode.h"
+#include "VeskDimensionsCollection.h"
 #include "VeskMaterialCollection.h"
 #include "VeskMaterialsRegistration.h"
 #include "VeskMessages.h"
@@ -42,7 +41,8 @@ class TimberCodeTest : public ::testing::Test {
     TimberMaterialClass* m = timber()->CreateAndAddMaterial();
     m->setName(QStringLiteral("Test I-beams"));
     m->setTypeOfTimber(MIB);
-    for (int i = 1; i <= codes; ++i) FillCode(m->CreateAndAddIBeamCode(), QStringLiteral("IB%1").arg(i * 100), 200 + 40 * i);
+    for (int i = 1; i <= codes; ++i)
+      FillCode(m->CreateAndAddIBeamCode(), QStringLiteral("IB%1").arg(i * 100), 200 + 40 * i);
     timber()->FixUp();  // as a loaded library stands
     timber()->currentMaterial = m;
     return m;
@@ -81,15 +81,7 @@ class TimberCodeTest : public ::testing::Test {
     m->setTypeOfTimber(MCL);
     auto* panel = m->CreateAndAddCrossLamCode();
     panel->setName(QStringLiteral("CLT105"));
-    for (int i = 0; i < layers; ++i) {
-      TimberCrossLamCodeLayerClass* layer = panel->CreateAndAddLayer();
-      layer->setName(panel->GetNextLayerName(QStringLiteral("Layer")));
-      layer->timberData.MaterialName.Assign(QStringLiteral("Lamella"));
-      layer->timberData.GradeName.Assign(QStringLiteral("F17"));
-      layer->timberData.DepthName.Assign(QStringLiteral("35"));
-      layer->timberData.WidthName.Assign(QStringLiteral("100"));
-      layer->setLaminateLongways(i == 0 || i == layers - 1);
-    }
+    AddLayers(panel, layers, QStringLiteral("35"));
     timber()->FixUp();
     panel->RecalculateWith(panel->PNMethodType());
     timber()->currentMaterial = m;
@@ -116,15 +108,7 @@ class TimberCodeTest : public ::testing::Test {
     auto* panel = plywood->CreateAndAddCrossLamCode();
     panel->setName(QStringLiteral("P15"));
     panel->setWidth(1200);
-    for (int i = 0; i < 3; ++i) {
-      TimberCrossLamCodeLayerClass* layer = panel->CreateAndAddLayer();
-      layer->setName(panel->GetNextLayerName(QStringLiteral("Layer")));
-      layer->timberData.MaterialName.Assign(QStringLiteral("Lamella"));
-      layer->timberData.GradeName.Assign(QStringLiteral("F17"));
-      layer->timberData.DepthName.Assign(QStringLiteral("5"));
-      layer->timberData.WidthName.Assign(QStringLiteral("100"));
-      layer->setLaminateLongways(i != 1);
-    }
+    AddLayers(panel, 3, QStringLiteral("5"));
     TimberMaterialClass* m = timber()->CreateAndAddMaterial();
     m->setName(QStringLiteral("Test webbed"));
     m->setTypeOfTimber(PWB);
@@ -171,6 +155,31 @@ class TimberCodeTest : public ::testing::Test {
     c->setWorkingStressData(r);
     r.MomentMax = 20.5;
     c->setLimitStateData(r);
+  }
+  // A code dialog opened on the material and its first code, shown.
+  template <class Dialog>
+  std::unique_ptr<Dialog> OpenCodeDialog(TimberMaterialClass* m, DesignMethodTypeSet method,
+                                         ManufacturedCodeClass* code = nullptr) {
+    auto d = std::make_unique<Dialog>();
+    d->materialCollection = &holder;
+    d->material = m;
+    d->materialCode = code ? code : m->GetCode(1);
+    d->markDesignMethod = method;
+    d->InitialiseData(nullptr, nullptr, &settings);
+    d->show();
+    return d;
+  }
+  // Layers of lamella timber of the depth, outer ones along the span.
+  static void AddLayers(TimberCrossLamCodeClass* panel, int count, const QString& depth) {
+    for (int i = 0; i < count; ++i) {
+      TimberCrossLamCodeLayerClass* layer = panel->CreateAndAddLayer();
+      layer->setName(panel->GetNextLayerName(QStringLiteral("Layer")));
+      layer->timberData.MaterialName.Assign(QStringLiteral("Lamella"));
+      layer->timberData.GradeName.Assign(QStringLiteral("F17"));
+      layer->timberData.DepthName.Assign(depth);
+      layer->timberData.WidthName.Assign(QStringLiteral("100"));
+      layer->setLaminateLongways(i == 0 || i == count - 1);
+    }
   }
   static QStringList Shown() {
     QStringList texts;

@@ -17,16 +17,11 @@ namespace {
 class CrossLamCodeEditorTest : public TimberCodeTest {
  protected:
   std::unique_ptr<TFormVeskTimberCrossLamCodeEditor> Open(TimberMaterialClass* m) {
-    auto d = std::make_unique<TFormVeskTimberCrossLamCodeEditor>();
-    d->materialCollection = &holder;
-    d->material = m;
-    d->materialCode = m->GetCode(1);
-    d->markDesignMethod = dmt_LimitState;
-    d->InitialiseData(nullptr, nullptr, &settings);
-    d->show();
-    return d;
+    return OpenCodeDialog<TFormVeskTimberCrossLamCodeEditor>(m, dmt_LimitState);
   }
-  TimberCrossLamCodeClass* Panel(TimberMaterialClass* m) { return static_cast<TimberCrossLamCodeClass*>(m->GetCode(1)); }
+  TimberCrossLamCodeClass* Panel(TimberMaterialClass* m) {
+    return static_cast<TimberCrossLamCodeClass*>(m->GetCode(1));
+  }
   // The layer editor of row 0, driven by the action, closed by its end.
   void InLayerEditor(TFormVeskTimberCrossLamCodeEditor& d,
                      std::function<void(TFormVeskTimberCrossLamCodeLayerEditor*)> action) {
@@ -100,11 +95,14 @@ TEST_F(CrossLamCodeEditorTest, TheGridShowsTheStiffnessOfThePanelsOwnMethodAndTh
   const QString sam = expected(clpnmt_SAM);
   ASSERT_NE(gamma, sam) << "the two methods must differ for the test to tell them apart";
   auto d = Open(m);
-  EXPECT_EQ(d->windowTitle(), QStringLiteral(" Timber cross lam properties editor (X axis - Gamma | Y axis - K Factor)"));
+  EXPECT_EQ(d->windowTitle(),
+            QStringLiteral(" Timber cross lam properties editor (X axis - Gamma | Y axis - K Factor)"));
   // A changed length is worked out with the panel's method.
   TVeskCellGrid* g = d->FrameCodesLS->StringGrid;
-  g->CommitFromEditor(g->model()->index(0, TFrameVeskTimberManufacturedCodeEditor::GridColumn(2)), QStringLiteral("6000.5"), -1);
-  g->CommitFromEditor(g->model()->index(0, TFrameVeskTimberManufacturedCodeEditor::GridColumn(2)), QStringLiteral("6000"), -1);
+  g->CommitFromEditor(g->model()->index(0, TFrameVeskTimberManufacturedCodeEditor::GridColumn(2)),
+                      QStringLiteral("6000.5"), -1);
+  g->CommitFromEditor(g->model()->index(0, TFrameVeskTimberManufacturedCodeEditor::GridColumn(2)),
+                      QStringLiteral("6000"), -1);
   EXPECT_EQ(Cell(d->FrameCodesLS, 7), gamma);
   InLayerEditor(*d, [&](TFormVeskTimberCrossLamCodeLayerEditor* e) {
     e->cbCrossLamPNMethod->setCurrentIndex(e->cbCrossLamPNMethod->findData(int(clpnmt_SAM)));
@@ -114,11 +112,13 @@ TEST_F(CrossLamCodeEditorTest, TheGridShowsTheStiffnessOfThePanelsOwnMethodAndTh
   EXPECT_EQ(Panel(m)->PNMethodType(), clpnmt_SAM);
   d->grab().save(QStringLiteral("/tmp/w35f/cross_lam_code_editor.png"));
   EXPECT_EQ(Cell(d->FrameCodesLS, 7), sam);
-  EXPECT_EQ(d->windowTitle(), QStringLiteral(" Timber cross lam properties editor (X axis - Shear Analogy | Y axis - K Factor)"));
+  EXPECT_EQ(d->windowTitle(),
+            QStringLiteral(" Timber cross lam properties editor (X axis - Shear Analogy | Y axis - K Factor)"));
   // The width refused with the panel grid's message (it ends in a blank).
-  EXPECT_EQ(VeskManufacturedCodeRules::CheckCodeCell(VeskCodeGridKind::cgk_CrossLam, 1, QStringLiteral("0"), m, Panel(m))
-                .message,
-            QStringLiteral("The value entered must be greater than 0. "));
+  EXPECT_EQ(
+      VeskManufacturedCodeRules::CheckCodeCell(VeskCodeGridKind::cgk_CrossLam, 1, QStringLiteral("0"), m, Panel(m))
+          .message,
+      QStringLiteral("The value entered must be greater than 0. "));
 }
 
 TEST_F(CrossLamCodeEditorTest, DeleteThenACancelledLayerEditorLeavesTheGridsOnLiveCodes) {
@@ -145,7 +145,8 @@ TEST_F(CrossLamCodeEditorTest, DeleteThenACancelledLayerEditorLeavesTheGridsOnLi
   WhenDialogAppears<TFormVeskRename>([](TFormVeskRename* r) { r->btnCancel->click(); });
   d->FrameCodesLS->AddCode(true);  // the name dialog cancelled: no code
   TVeskCellGrid* g = d->FrameCodesLS->StringGrid;
-  g->CommitFromEditor(g->model()->index(0, TFrameVeskTimberManufacturedCodeEditor::GridColumn(1)), QStringLiteral("1200"), -1);
+  g->CommitFromEditor(g->model()->index(0, TFrameVeskTimberManufacturedCodeEditor::GridColumn(1)),
+                      QStringLiteral("1200"), -1);
   EXPECT_DOUBLE_EQ(Panel(m)->width(), 1200);
   EXPECT_EQ(Cell(d->FrameCodesLS, 4), QStringLiteral("3"));
 }

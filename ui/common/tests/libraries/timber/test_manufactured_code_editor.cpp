@@ -20,14 +20,7 @@ class ManufacturedCodeEditorTest : public TimberCodeTest {
  protected:
   std::unique_ptr<TFormVeskTimberManufacturedCodeEditor> Open(TimberMaterialClass* m, DesignMethodTypeSet method,
                                                               ManufacturedCodeClass* code = nullptr) {
-    auto d = std::make_unique<TFormVeskTimberManufacturedCodeEditor>();
-    d->materialCollection = &holder;
-    d->material = m;
-    d->materialCode = code ? code : m->GetCode(1);
-    d->markDesignMethod = method;
-    d->InitialiseData(nullptr, nullptr, &settings);
-    d->show();
-    return d;
+    return OpenCodeDialog<TFormVeskTimberManufacturedCodeEditor>(m, method, code);
   }
   // A typed cell confirmed as the grid's editor confirms it.
   static void Commit(TVeskCellGrid* grid, int row, int gridColumn, const QString& text) {

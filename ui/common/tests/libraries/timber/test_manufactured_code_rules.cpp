@@ -128,9 +128,9 @@ TEST_F(ManufacturedCodeCells, HoleBoxesTakeTheirBoundsFromTheCode) {
     z->setHoleDepth(diameter);
     EXPECT_EQ(z->holeSpacingMin(), minimum) << diameter;
     EXPECT_TRUE(R::CheckHoleBox(R::hb_Spacing, QString::number(minimum), z->holeSpacingMin(), z->holeDepthMax()).valid);
-    EXPECT_EQ(R::CheckHoleBox(R::hb_Spacing, QString::number(minimum - 1), z->holeSpacingMin(), z->holeDepthMax())
-                  .message,
-              QStringLiteral("The value for hole spacing must be between %1 and 1000.").arg(minimum));
+    EXPECT_EQ(
+        R::CheckHoleBox(R::hb_Spacing, QString::number(minimum - 1), z->holeSpacingMin(), z->holeDepthMax()).message,
+        QStringLiteral("The value for hole spacing must be between %1 and 1000.").arg(minimum));
   }
   // 300 - 45 / 2 - 46 / 2 = 254.5, the fraction dropped: 254.
   z->setFlangeDepthBottom(46);
@@ -154,6 +154,30 @@ TEST(ManufacturedCodeRules, CaptionsAndHeadings) {
   // EIx in N.mm^2 / 1e12 = multiples of 1e9 kN.mm^2.
   EXPECT_EQ(QString::fromLatin1(R::Columns(VeskCodeGridKind::cgk_WebbedBeam)[10].heading),
             QStringLiteral("EI\nx 10^9\n(kN.mm^2)"));
+  struct Shape {
+    VeskCodeGridKind kind;
+    size_t columns;
+    int column;
+    const char* heading;
+    int width;
+  };
+  const Shape shapes[] = {
+      {VeskCodeGridKind::cgk_IBeam, 18, 15, "E\nflange\n(MPa)", 60},
+      {VeskCodeGridKind::cgk_ZorIred, 21, 9, "Resistive\nmoment\ncalculated\n(kN.m)", 55},
+      {VeskCodeGridKind::cgk_ZorIred, 21, 17, "E\nflange\n(MPa)", 45},
+      {VeskCodeGridKind::cgk_ZorIred, 21, 20, "Apply\nCalcu", 40},
+      {VeskCodeGridKind::cgk_WebbedBeam, 21, 11, "GJ\nx 10^12\n(Nmm^2)", 50},
+      {VeskCodeGridKind::cgk_WebbedBeam, 21, 18, "PWB\nProp'ty\nEditor", 45},
+      {VeskCodeGridKind::cgk_CrossLam, 15, 13, "CLT\nProperty\nEditor", 55},
+  };
+  for (const Shape& sh : shapes) {
+    const auto& columns = R::Columns(sh.kind);
+    ASSERT_EQ(columns.size(), sh.columns) << sh.heading;
+    EXPECT_STREQ(columns[sh.column].heading, sh.heading);
+    EXPECT_EQ(columns[sh.column].width, sh.width) << sh.heading;
+  }
+  // The webbed grid types only the name, nominal length and total depth.
+  for (int c = 0; c < 18; ++c) EXPECT_EQ(R::ColumnEditable(VeskCodeGridKind::cgk_WebbedBeam, c), c <= 2) << c;
   EXPECT_EQ(R::InternalReactionColumn(VeskCodeGridKind::cgk_IBeam), 13);
   EXPECT_EQ(R::InternalReactionColumn(VeskCodeGridKind::cgk_ZorIred), 15);
   EXPECT_EQ(R::InternalReactionColumn(VeskCodeGridKind::cgk_WebbedBeam), 14);

@@ -19,14 +19,7 @@ namespace {
 class WebbedBeamCodeEditorTest : public TimberCodeTest {
  protected:
   std::unique_ptr<TFormVeskTimberWebbedBeamCodeEditor> Open(TimberMaterialClass* m) {
-    auto d = std::make_unique<TFormVeskTimberWebbedBeamCodeEditor>();
-    d->materialCollection = &holder;
-    d->material = m;
-    d->materialCode = m->GetCode(1);
-    d->markDesignMethod = dmt_LimitState;
-    d->InitialiseData(nullptr, nullptr, &settings);
-    d->show();
-    return d;
+    return OpenCodeDialog<TFormVeskTimberWebbedBeamCodeEditor>(m, dmt_LimitState);
   }
   void InProperties(TFormVeskTimberWebbedBeamCodeEditor& d,
                     std::function<void(TFormVeskTimberWebbedBeamCodePropertiesEditor*)> action) {
@@ -58,7 +51,7 @@ TEST_F(WebbedBeamCodeEditorTest, NailRangesAndTheBlockingSpacingAsTyped) {
       const char* text;
       bool taken;
     };
-    const Case cases[] = {{p->ebNailDiameter, "2", true},    {p->ebNailDiameter, "6", true},
+    const Case cases[] = {{p->ebNailDiameter, "2", true},     {p->ebNailDiameter, "6", true},
                           {p->ebNailDiameter, "1.99", false}, {p->ebNailSpacing, "10", true},
                           {p->ebNailSpacing, "200", true},    {p->ebNailSpacing, "9", false},
                           {p->ebNailSpacing, "201", false}};
@@ -139,7 +132,7 @@ TEST_F(WebbedBeamCodeEditorTest, WithPreferredSizesOnANonPreferredDepthLeavesOnc
   d35->setPreference(false);
   for (int i = 1; i <= dims->numberOfWidths(); ++i)
     if (dims->GetWidth(i)->size() == 90) d63->AddPreferredWidth(dims->GetWidth(i));  // 63 x 90 preferred
-  d45->setPreference(false);                  // the choice holds a non-preferred depth
+  d45->setPreference(false);  // the choice holds a non-preferred depth
   settings.systemData.ShowPreferredDimensions = true;
   auto d = Open(m);
   InProperties(*d, [&](TFormVeskTimberWebbedBeamCodePropertiesEditor* p) {

@@ -16,14 +16,7 @@ namespace {
 class ZorIredCodeEditorTest : public TimberCodeTest {
  protected:
   std::unique_ptr<TFormVeskTimberZorIredCodeEditor> Open(TimberMaterialClass* m) {
-    auto d = std::make_unique<TFormVeskTimberZorIredCodeEditor>();
-    d->materialCollection = &holder;
-    d->material = m;
-    d->materialCode = m->GetCode(1);
-    d->markDesignMethod = dmt_PermissibleStress;
-    d->InitialiseData(nullptr, nullptr, &settings);
-    d->show();
-    return d;
+    return OpenCodeDialog<TFormVeskTimberZorIredCodeEditor>(m, dmt_PermissibleStress);
   }
   static QString Cell(TFrameVeskTimberManufacturedCodeEditor* f, int column) {
     return f->StringGrid->CellText(0, TFrameVeskTimberManufacturedCodeEditor::GridColumn(column));
