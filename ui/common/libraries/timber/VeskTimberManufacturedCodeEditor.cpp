@@ -7,6 +7,7 @@
 
 #include "ManufacturedCode.h"
 #include "TimberMaterial.h"
+#include "VeskEditControls.h"
 #include "VeskEditorsCommand.h"
 #include "VeskMaterialCollection.h"
 #include "VeskMessageDialogs.h"
@@ -121,6 +122,9 @@ void TFormVeskTimberManufacturedCodeEditor::InitialiseFrames() {
   FrameK12->markDesignMethod = markDesignMethod;
   for (TFrameVeskBaseEmptyEditor* f :
        std::initializer_list<TFrameVeskBaseEmptyEditor*>{FrameCodesWS, FrameCodesLS, FrameK1WS, FrameK1LS, FrameK12})
+    f->helpKeyword = helpKeyword;
+  for (TFrameVeskBaseEmptyEditor* f :
+       std::initializer_list<TFrameVeskBaseEmptyEditor*>{FrameCodesWS, FrameCodesLS, FrameK1WS, FrameK1LS, FrameK12})
     f->InitialiseData(veskJob(), veskModel(), veskSystemData());
 }
 
@@ -189,6 +193,10 @@ void TFormVeskTimberManufacturedCodeEditor::chbUseK1Click() {
 }
 
 bool TFormVeskTimberManufacturedCodeEditor::eventFilter(QObject* watched, QEvent* event) {
+  const bool in = event->type() == QEvent::FocusIn, out = event->type() == QEvent::FocusOut;
+  if ((in || out) && (watched == ebFtWebWS || watched == ebFtWebLS))
+    HighlightUnitLabel(veskSystemData(), static_cast<QWidget*>(watched),
+                       watched == ebFtWebWS ? lbFtWebWSUnit : lbFtWebLSUnit, in);
   if (event->type() == QEvent::FocusOut && (watched == ebFtWebWS || watched == ebFtWebLS))
     ebExit(static_cast<QLineEdit*>(watched));
   return TFormVeskLibraryDialog::eventFilter(watched, event);
@@ -259,4 +267,12 @@ void TFormVeskTimberManufacturedCodeEditor::showEvent(QShowEvent* event) {
   for (TFrameVeskBaseEmptyEditor* f :
        std::initializer_list<TFrameVeskBaseEmptyEditor*>{FrameCodesWS, FrameCodesLS, FrameK1WS, FrameK1LS, FrameK12})
     f->ShowFrame();
+}
+
+void HighlightUnitLabel(const VeskSystemDataClass* settings, QWidget* box, QLabel* unit, bool focused) {
+  if (!settings || !settings->systemData.ShowFocusColor || !unit) return;
+  TFocusLook look;
+  look.ShowFocusColor = true;
+  look.ShowFocusLabel = true;
+  HighlightControlLabel(box, unit, focused, look);
 }

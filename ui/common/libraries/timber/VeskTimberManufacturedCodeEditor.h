@@ -82,3 +82,7 @@ class TFormVeskTimberManufacturedCodeEditor : public TFormVeskLibraryDialog {
 // After a check on OK failed: "Do you want to close this editor anyway?";
 // No keeps the dialog open and clears its ignore-validation flag.
 bool CloseAnywayAfterFailedCheck(TFormVeskBaseEmptyEditor* dialog);
+
+// The unit label of a box in bold while the box has the focus, when the
+// settings show focus colours.
+void HighlightUnitLabel(const VeskSystemDataClass* settings, QWidget* box, QLabel* unit, bool focused);

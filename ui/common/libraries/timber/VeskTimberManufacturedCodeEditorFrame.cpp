@@ -77,6 +77,8 @@ ManufacturedCodeClass* TFrameVeskTimberManufacturedCodeEditor::CreateCode() {
 
 void TFrameVeskTimberManufacturedCodeEditor::RefreshControls() {
   TFrameVeskBaseEmptyEditor::RefreshControls();
+  p_Dimmer = DimmerSettingsOf(veskSystemData());
+  StringGrid->SetMessageSettings(&p_Dimmer, helpKeyword);
   setEnabled(material != nullptr);
   FillGrid();
 }

@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "VeskBaseEmptyEditor.h"
+#include "VeskMessages.h"
 #include "VeskManufacturedCodeRules.h"
 #include "VeskMaterialTypes.h"
 
@@ -73,6 +74,7 @@ class TFrameVeskTimberManufacturedCodeEditor : public TFrameVeskBaseEmptyEditor 
 
  private:
   bool p_Filling = false;
+  VeskDimmerSettings p_Dimmer;  // the grid's messages
   TVeskCellVerdict CheckCell(const TVeskCellEdit& edit);
   VeskCodeGridKind p_Kind;
 };

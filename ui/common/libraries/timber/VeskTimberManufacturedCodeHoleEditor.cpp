@@ -23,14 +23,15 @@ TFormVeskTimberManufacturedCodeHoleEditor::TFormVeskTimberManufacturedCodeHoleEd
   chbHoleApply->setObjectName(QStringLiteral("chbHoleApply"));
   chbHoleApply->setToolTip(QStringLiteral("Apply holes"));
   g->addWidget(chbHoleApply, 0, 1);
-  auto box = [&](int row, const char* name, const QString& label, const QString& hint) {
+  auto box = [&](int row, const char* name, const QString& label, const QString& hint, QLabel*& unit) {
     auto* edit = new QLineEdit(PanelMain);
     edit->setObjectName(QString::fromLatin1(name));
     edit->setToolTip(hint);
     edit->installEventFilter(this);
+    unit = new QLabel(QStringLiteral("mm"), PanelMain);
     g->addWidget(new QLabel(label, PanelMain), row, 0);
     g->addWidget(edit, row, 1);
-    g->addWidget(new QLabel(QStringLiteral("mm"), PanelMain), row, 2);
+    g->addWidget(unit, row, 2);
     connect(edit, &QLineEdit::textEdited, this, [this, edit] {
       if (!materialCode) return;
       const bool ok = HoleRules::CheckHoleBox(BoxOf(edit), edit->text(), materialCode->holeSpacingMin(),
@@ -40,9 +41,10 @@ TFormVeskTimberManufacturedCodeHoleEditor::TFormVeskTimberManufacturedCodeHoleEd
     });
     return edit;
   };
-  ebHoleEndOffset = box(1, "ebHoleEndOffset", QStringLiteral("Hole end offset"), QStringLiteral("Hole End Offset"));
-  ebHoleSpacing = box(2, "ebHoleSpacing", QStringLiteral("Hole spacing"), QStringLiteral("Hole Spacing"));
-  ebHoleDepth = box(3, "ebHoleDepth", QStringLiteral("Hole diameter"), QStringLiteral("Hole Depth"));
+  ebHoleEndOffset = box(1, "ebHoleEndOffset", QStringLiteral("Hole end offset"), QStringLiteral("Hole End Offset"),
+                        lbHoleEndOffset);
+  ebHoleSpacing = box(2, "ebHoleSpacing", QStringLiteral("Hole spacing"), QStringLiteral("Hole Spacing"), lbHoleSpacing);
+  ebHoleDepth = box(3, "ebHoleDepth", QStringLiteral("Hole diameter"), QStringLiteral("Hole Depth"), lbHoleDepth);
   g->setRowStretch(4, 1);
   connect(chbHoleApply, &QCheckBox::clicked, this, [this](bool on) {
     if (materialCode) materialCode->setHoleApply(on);
@@ -86,7 +88,16 @@ std::int32_t TFormVeskTimberManufacturedCodeHoleEditor::StoredValue(VeskManufact
   }
 }
 
+QLabel* TFormVeskTimberManufacturedCodeHoleEditor::UnitOf(const QObject* edit) const {
+  if (edit == ebHoleEndOffset) return lbHoleEndOffset;
+  if (edit == ebHoleSpacing) return lbHoleSpacing;
+  return edit == ebHoleDepth ? lbHoleDepth : nullptr;
+}
+
 bool TFormVeskTimberManufacturedCodeHoleEditor::eventFilter(QObject* watched, QEvent* event) {
+  const bool in = event->type() == QEvent::FocusIn;
+  if ((in || event->type() == QEvent::FocusOut) && UnitOf(watched))
+    HighlightUnitLabel(veskSystemData(), static_cast<QWidget*>(watched), UnitOf(watched), in);
   if (event->type() == QEvent::FocusOut)
     for (QLineEdit* e : {ebHoleEndOffset, ebHoleSpacing, ebHoleDepth})
       if (watched == e) ebExit(e);

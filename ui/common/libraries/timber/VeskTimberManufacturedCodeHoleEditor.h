@@ -23,6 +23,9 @@ class TFormVeskTimberManufacturedCodeHoleEditor : public TFormVeskLibraryDialog 
   QLineEdit* ebHoleEndOffset = nullptr;
   QLineEdit* ebHoleSpacing = nullptr;
   QLineEdit* ebHoleDepth = nullptr;
+  QLabel* lbHoleEndOffset = nullptr;
+  QLabel* lbHoleSpacing = nullptr;
+  QLabel* lbHoleDepth = nullptr;
 
   void InitialiseControls() override;
   // Leaving a box (also called by the tests).
@@ -34,6 +37,7 @@ class TFormVeskTimberManufacturedCodeHoleEditor : public TFormVeskLibraryDialog 
 
  private:
   VeskManufacturedCodeRules::HoleBox BoxOf(const QLineEdit* edit) const;
+  QLabel* UnitOf(const QObject* edit) const;
   std::int32_t StoredValue(VeskManufacturedCodeRules::HoleBox box) const;
   void ShowSpacingState();
 };

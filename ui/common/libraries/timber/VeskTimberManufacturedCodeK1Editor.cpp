@@ -40,6 +40,8 @@ TFrameVeskTimberManufacturedCodeK1Editor::TFrameVeskTimberManufacturedCodeK1Edit
 
 void TFrameVeskTimberManufacturedCodeK1Editor::RefreshControls() {
   TFrameVeskBaseEmptyEditor::RefreshControls();
+  p_Dimmer = DimmerSettingsOf(veskSystemData());
+  StringGrid->SetMessageSettings(&p_Dimmer, helpKeyword);
   setEnabled(material != nullptr);
   FillK1Grid();
 }

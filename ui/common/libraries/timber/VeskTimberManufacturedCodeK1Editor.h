@@ -3,6 +3,7 @@
 // design method. The cells open for entry only while the material uses its
 // test K1 for the shear check; each accepted value goes to the material.
 #include "VeskBaseEmptyEditor.h"
+#include "VeskMessages.h"
 #include "VeskMaterialTypes.h"
 
 class TVeskCellGrid;
@@ -28,5 +29,6 @@ class TFrameVeskTimberManufacturedCodeK1Editor : public TFrameVeskBaseEmptyEdito
 
  private:
   bool p_Filling = false;
+  VeskDimmerSettings p_Dimmer;  // the grid's messages
   TVeskCellVerdict CheckCell(const TVeskCellEdit& edit);
 };

@@ -51,13 +51,25 @@ TEST_F(CrossLamCodeEditorTest, LayerNamesTakeTheSmallestFreeNumber) {
     e->grab().save(QStringLiteral("/tmp/w35f/cross_lam_layer_editor.png"));
     e->btnCopy->click();  // Layer 2 is selected
     EXPECT_EQ(LayerNames(panel).last(), QStringLiteral("Layer 2 1"));
+    // Up is off on the first layer and Down on the last; a move renumbers.
+    EXPECT_FALSE(e->btnMoveDown->isEnabled());
+    e->btnMoveUp->click();
+    EXPECT_EQ(LayerNames(panel), QStringList({"Layer 1", "Layer 2 1", "Layer 2"}));
+    EXPECT_EQ(e->StringGrid->currentRow(), 1) << "the selection follows the layer";
+    EXPECT_EQ(e->StringGrid->CellText(1, 0), QStringLiteral("2"));
     e->StringGrid->SelectCell(0, 1);
+    EXPECT_FALSE(e->btnMoveUp->isEnabled());
     e->btnDelete->click();
     e->btnAdd->click();
-    EXPECT_EQ(LayerNames(panel), QStringList({"Layer 2", "Layer 2 1", "Layer 1"}));
+    EXPECT_EQ(LayerNames(panel), QStringList({"Layer 2 1", "Layer 2", "Layer 1"}));
     // Renaming to another layer's name is refused; its own name is kept.
     e->StringGrid->CommitFromEditor(e->StringGrid->model()->index(0, 1), QStringLiteral("Layer 1"), -1);
-    EXPECT_EQ(panel->GetLayer(1)->name(), QStringLiteral("Layer 2"));
+    EXPECT_EQ(panel->GetLayer(1)->name(), QStringLiteral("Layer 2 1"));
+    // The methods in alphabetical order, each item carrying its method.
+    EXPECT_EQ(e->cbCrossLamPNMethod->itemText(0), QStringLiteral("Gamma method"));
+    EXPECT_EQ(e->cbCrossLamPNMethod->itemText(3), QStringLiteral("Timoshenko Method"));
+    EXPECT_EQ(e->cbCrossLamPAMethod->itemText(0), QStringLiteral("K method"));
+    EXPECT_EQ(e->cbCrossLamPAMethod->itemData(1).toInt(), int(clpamt_Simple));
     e->btnCancel->click();
   });
   EXPECT_EQ(Panel(m)->numberOfLayers(), 0) << "Cancel put the panel back";

@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include "TimberCodeTestSupport.h"
+#include "VeskAddictSpellRichEdit.h"
 #include "VeskCellGrid.h"
 #include "VeskManufacturedCodeRules.h"
 #include "VeskTimberManufacturedCodeEditor.h"
@@ -118,6 +119,16 @@ TEST_F(ManufacturedCodeEditorTest, TheTestK1OptionOpensTheK1CellsOfBothTabs) {
   EXPECT_TRUE(m->useK1());
   EXPECT_TRUE(d->FrameK1WS->StringGrid->IsCellEditable(0, 2));
   EXPECT_TRUE(d->FrameK1LS->StringGrid->IsCellEditable(5, 2));
+}
+
+TEST_F(ManufacturedCodeEditorTest, TheNotesKeepTheirLineBreakMarkers) {
+  TimberMaterialClass* m = IBeamMaterial();
+  m->setNote(QStringLiteral("Supplier tables 2024#13#10Web holes as per guide"));
+  auto d = Open(m, dmt_PermissibleStress);
+  EXPECT_EQ(d->FrameK12->rebNotes->toPlainText(), QStringLiteral("Supplier tables 2024\nWeb holes as per guide"));
+  d->FrameK12->rebNotes->setPlainText(QStringLiteral("  First line\nSecond line  "));
+  d->FrameK12->rebNotesExit();
+  EXPECT_EQ(m->note(), QStringLiteral("First line#13#10Second line"));
 }
 
 TEST_F(ManufacturedCodeEditorTest, OkWithAZeroWebWidthShowsTheFailureAndAsks) {

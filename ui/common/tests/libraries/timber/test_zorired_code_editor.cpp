@@ -101,3 +101,17 @@ TEST_F(ZorIredCodeEditorTest, HoleBoundsComeFromTheCodeAndCancelLeavesTheOuterDi
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ZorIredCodeEditorTest, WithoutACodeTheHoleEditorTakesNothing) {
+  ZorIredMaterial();
+  TFormVeskTimberManufacturedCodeHoleEditor h;
+  h.materialCollection = &holder;
+  h.InitialiseData(nullptr, nullptr, &settings);
+  for (QWidget* w : std::initializer_list<QWidget*>{h.chbHoleApply, h.ebHoleEndOffset, h.ebHoleSpacing, h.ebHoleDepth,
+                                                    h.btnOK})
+    EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
+}
+
+}  // namespace
