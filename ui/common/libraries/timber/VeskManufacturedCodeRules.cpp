@@ -343,7 +343,7 @@ QString VeskManufacturedCodeRules::CellText(VeskCodeGridKind kind, int column, c
       const auto* z = dynamic_cast<const TimberZorIredCodeClass*>(code);
       const TimberZorIredResultsClass* res =
           z ? (method == dmt_LimitState ? z->limitStateResults() : z->workingStressResults()) : nullptr;
-      return res ? McrReal2(res->momentMax()) : QString();
+      return res && res->momentMax() > 0 ? McrReal2(res->momentMax()) : kNotWorkedOut();
     }
     default:
       return QString();

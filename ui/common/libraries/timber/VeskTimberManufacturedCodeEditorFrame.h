@@ -8,9 +8,9 @@
 #include <functional>
 
 #include "VeskBaseEmptyEditor.h"
-#include "VeskMessages.h"
 #include "VeskManufacturedCodeRules.h"
 #include "VeskMaterialTypes.h"
+#include "VeskMessages.h"
 
 class ManufacturedCodeClass;
 class TFormVeskLibraryDialog;

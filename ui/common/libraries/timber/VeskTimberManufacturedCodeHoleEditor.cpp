@@ -41,9 +41,10 @@ TFormVeskTimberManufacturedCodeHoleEditor::TFormVeskTimberManufacturedCodeHoleEd
     });
     return edit;
   };
-  ebHoleEndOffset = box(1, "ebHoleEndOffset", QStringLiteral("Hole end offset"), QStringLiteral("Hole End Offset"),
-                        lbHoleEndOffset);
-  ebHoleSpacing = box(2, "ebHoleSpacing", QStringLiteral("Hole spacing"), QStringLiteral("Hole Spacing"), lbHoleSpacing);
+  ebHoleEndOffset =
+      box(1, "ebHoleEndOffset", QStringLiteral("Hole end offset"), QStringLiteral("Hole End Offset"), lbHoleEndOffset);
+  ebHoleSpacing =
+      box(2, "ebHoleSpacing", QStringLiteral("Hole spacing"), QStringLiteral("Hole Spacing"), lbHoleSpacing);
   ebHoleDepth = box(3, "ebHoleDepth", QStringLiteral("Hole diameter"), QStringLiteral("Hole Depth"), lbHoleDepth);
   g->setRowStretch(4, 1);
   connect(chbHoleApply, &QCheckBox::clicked, this, [this](bool on) {

@@ -3,8 +3,8 @@
 // design method. The cells open for entry only while the material uses its
 // test K1 for the shear check; each accepted value goes to the material.
 #include "VeskBaseEmptyEditor.h"
-#include "VeskMessages.h"
 #include "VeskMaterialTypes.h"
+#include "VeskMessages.h"
 
 class TVeskCellGrid;
 class TimberMaterialClass;

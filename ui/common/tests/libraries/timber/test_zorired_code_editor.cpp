@@ -7,6 +7,7 @@
 #include "ModalCloser.h"
 #include "TimberCodeTestSupport.h"
 #include "VeskCellGrid.h"
+#include "VeskRename.h"
 #include "VeskTimberManufacturedCodeHoleEditor.h"
 #include "VeskTimberZorIredCodeEditor.h"
 #include "VeskTimberZorIredCodeEditorFrame.h"
@@ -45,6 +46,32 @@ TEST_F(ZorIredCodeEditorTest, TheMomentFollowsTheWebWidthOnBothTabs) {
   EXPECT_EQ(Cell(d->FrameCodesLS, 9), QStringLiteral("20.50"));
   d->pcMain->setCurrentWidget(d->TabSheetWorkingStress);
   EXPECT_EQ(Cell(d->FrameCodesWS, 9), QStringLiteral("12.50"));
+}
+
+TEST_F(ZorIredCodeEditorTest, AddRepeatsTheNameDialogOnAClashAndANewCodeHasNoMomentYet) {
+  TimberMaterialClass* m = ZorIredMaterial();
+  auto d = Open(m);
+  QStringList shown;
+  WhenDialogAppears<TFormVeskRename>([&](TFormVeskRename* first) {
+    EXPECT_EQ(first->formCaption, QStringLiteral("Create new timber Zorired code"));
+    EXPECT_EQ(first->labelCaption, QStringLiteral("New Zorired code name"));
+    WhenDialogAppears<TFormVeskRename>([&](TFormVeskRename* again) {
+      shown = Shown();
+      again->ebName->setText(QStringLiteral("zr300"));  // letter case counts
+      again->btnOK->click();
+    });
+    VeskHeadlessMessages().clear();
+    first->ebName->setText(QStringLiteral("ZR300"));
+    first->btnOK->click();
+  });
+  d->FrameCodesWS->AddCode(false);
+  EXPECT_EQ(shown, QStringList{QStringLiteral("The Zorired code name 'ZR300' already exists.")});
+  ASSERT_EQ(m->numberOfCodes(), 2);
+  EXPECT_EQ(m->GetCode(2)->name(), QStringLiteral("zr300"));
+  EXPECT_EQ(d->FrameCodesWS->materialCode, m->GetCode(2));
+  TVeskCellGrid* g = d->FrameCodesWS->StringGrid;
+  EXPECT_EQ(g->CellText(1, TFrameVeskTimberManufacturedCodeEditor::GridColumn(9)), QStringLiteral("not checked"))
+      << "a code that does not validate has no worked-out moment, never 0.00";
 }
 
 TEST_F(ZorIredCodeEditorTest, HoleBoundsComeFromTheCodeAndCancelLeavesTheOuterDialogOnLiveCodes) {
@@ -109,8 +136,8 @@ TEST_F(ZorIredCodeEditorTest, WithoutACodeTheHoleEditorTakesNothing) {
   TFormVeskTimberManufacturedCodeHoleEditor h;
   h.materialCollection = &holder;
   h.InitialiseData(nullptr, nullptr, &settings);
-  for (QWidget* w : std::initializer_list<QWidget*>{h.chbHoleApply, h.ebHoleEndOffset, h.ebHoleSpacing, h.ebHoleDepth,
-                                                    h.btnOK})
+  for (QWidget* w :
+       std::initializer_list<QWidget*>{h.chbHoleApply, h.ebHoleEndOffset, h.ebHoleSpacing, h.ebHoleDepth, h.btnOK})
     EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
 }
 
