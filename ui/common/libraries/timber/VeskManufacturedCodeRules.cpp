@@ -246,6 +246,12 @@ QString VeskManufacturedCodeRules::CellText(VeskCodeGridKind kind, int column, c
         return McrReal2(panel->GetactualDepth());
       case cf_Layers:
         return QString::number(panel->numberOfLayers());
+      default:
+        break;
+    }
+    // A panel without layers has nothing worked out: never shown as 0.00.
+    if (panel->numberOfLayers() == 0) return kNotWorkedOut();
+    switch (field) {
       case cf_Weight:
         return McrReal2(p.SelfWeight);
       case cf_PanelShear:

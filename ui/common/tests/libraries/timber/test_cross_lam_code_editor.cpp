@@ -73,6 +73,9 @@ TEST_F(CrossLamCodeEditorTest, LayerNamesTakeTheSmallestFreeNumber) {
     e->btnCancel->click();
   });
   EXPECT_EQ(Panel(m)->numberOfLayers(), 0) << "Cancel put the panel back";
+  // Without layers nothing is worked out.
+  EXPECT_EQ(Cell(d->activeCodeFrame(), 4), QStringLiteral("0"));
+  EXPECT_EQ(Cell(d->activeCodeFrame(), 7), QStringLiteral("not checked"));
 }
 
 TEST_F(CrossLamCodeEditorTest, OkWithTwoLayersNamesTheThreeLayerRule) {
