@@ -30,8 +30,8 @@ class RecordingGL : public SilentOpenGL {
     for (const TPoint3Dd& p : contour)
       if (!std::isfinite(p.X) || !std::isfinite(p.Y) || !std::isfinite(p.Z)) ++notFinite;
   }
-  // Number of pieces drawn: each sits inside one push and pop.
-  int pieces() const { return int(calls.count(QStringLiteral("push"))); }
+  // Number of pieces drawn: each calls its list once.
+  int pieces() const { return called; }
   QStringList calls;
   int compiled = 0, called = 0, notFinite = 0;
   struct Rgb {
