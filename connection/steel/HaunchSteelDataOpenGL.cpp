@@ -48,12 +48,17 @@ void FreeFlangeWelds(HaunchSteelDataClass::Welds& w) {
 // ---- rafter haunch ----
 
 RafterHaunchSteelDataClass::RafterHaunchSteelDataClass(VeskObjectClass* parent) : HaunchSteelDataClass(parent) {
-  DoAfterRestoreItUndoRedo();
+  CreatePieces();
+}
+
+void RafterHaunchSteelDataClass::CreatePieces() {
+  p_HaunchElement = std::make_unique<JointRafterHaunchElementClass>(this);
+  p_HaunchWebElement = std::make_unique<JointRafterHaunchWebElementClass>(this);
 }
 
 void RafterHaunchSteelDataClass::DoAfterRestoreItUndoRedo() {
-  p_HaunchElement = std::make_unique<JointRafterHaunchElementClass>(this);
-  p_HaunchWebElement = std::make_unique<JointRafterHaunchWebElementClass>(this);
+  HaunchSteelDataClass::DoAfterRestoreItUndoRedo();
+  CreatePieces();
 }
 
 void RafterHaunchSteelDataClass::BuildJointOpenGL(IVeskOpenGL& gl, const ZoziRuvururSystemDataClass* settings) {
@@ -128,12 +133,17 @@ void RafterHaunchSteelDataClass::BuildJointOpenGL(IVeskOpenGL& gl, const ZoziRuv
 // ---- column haunch ----
 
 ColumnHaunchSteelDataClass::ColumnHaunchSteelDataClass(VeskObjectClass* parent) : HaunchSteelDataClass(parent) {
-  DoAfterRestoreItUndoRedo();
+  CreatePieces();
+}
+
+void ColumnHaunchSteelDataClass::CreatePieces() {
+  p_HaunchElement = std::make_unique<JointColumnHaunchElementClass>(this);
+  p_HaunchWebElement = std::make_unique<JointColumnHaunchWebElementClass>(this);
 }
 
 void ColumnHaunchSteelDataClass::DoAfterRestoreItUndoRedo() {
-  p_HaunchElement = std::make_unique<JointColumnHaunchElementClass>(this);
-  p_HaunchWebElement = std::make_unique<JointColumnHaunchWebElementClass>(this);
+  HaunchSteelDataClass::DoAfterRestoreItUndoRedo();
+  CreatePieces();
 }
 
 void ColumnHaunchSteelDataClass::BuildJointOpenGL(IVeskOpenGL& gl, const ZoziRuvururSystemDataClass* settings) {

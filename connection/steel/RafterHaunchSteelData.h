@@ -10,4 +10,7 @@ class RafterHaunchSteelDataClass : public HaunchSteelDataClass {
   void BuildJointOpenGL(IVeskOpenGL& gl, const ZoziRuvururSystemDataClass* settings);
   // A fresh pair of pieces (also after an undo restore).
   void DoAfterRestoreItUndoRedo();
+
+ private:
+  void CreatePieces();
 };

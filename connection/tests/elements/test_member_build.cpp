@@ -168,3 +168,21 @@ TEST_F(ConnectionModelTest, ASecondBuildOnlyCallsTheCompiledLists) {
   member.BuildMemberOpenGL(gl, &settings);
   EXPECT_EQ(gl.compiled, 2 * compiled);
 }
+
+TEST_F(ConnectionModelTest, AnUndoRestoreGivesTheOwnersAFreshSetOfPieces) {
+  ColumnSteelDataClass* column = member.columnSteelData();
+  RafterHaunchSteelDataClass* haunch = AddJoint(jt_Flange, ct_EndPlate, pt_Top)->rafterHaunchSteelData();
+  RecordingGL gl;
+  column->BuildColumnOpenGL(gl, &settings);
+  for (JointElementClass* e : {static_cast<JointElementClass*>(column->columnSingleElement()), haunch->haunchElement()}) {
+    e->RecalculateDrawingData();
+    EXPECT_FALSE(e->updateDrawingPoints());
+  }
+  column->DoAfterRestoreItUndoRedo();
+  haunch->DoAfterRestoreItUndoRedo();
+  for (JointElementClass* e : {static_cast<JointElementClass*>(column->columnSingleElement()), haunch->haunchElement()}) {
+    ASSERT_NE(e, nullptr);
+    EXPECT_TRUE(e->updateDrawingPoints());  // not built yet
+    EXPECT_EQ(e->parent(), e == haunch->haunchElement() ? static_cast<VeskObjectClass*>(haunch) : column);
+  }
+}

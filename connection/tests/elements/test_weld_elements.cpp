@@ -8,6 +8,8 @@
 #include "JointColumnWeldElement.h"
 #include "JointRafterCapPlateWeldElement.h"
 #include "JointRafterWeldElement.h"
+#include "CapPlateRafterData.h"
+#include "RafterCapPlateData.h"
 #include "VeskFace.h"
 #include "VeskMaths.h"
 #include "WeldData.h"
@@ -142,4 +144,24 @@ TEST(CleatWelds, TheReturnedColumnWeldOfASimpleJointVanishesWhenTheCleatReachesI
   in.simple = false;
   EXPECT_NEAR(*CleatWeldRun(jlw_ColumnHor, in), 400, 1e-9);
   EXPECT_NEAR(*CleatWeldRun(jlw_ColumnVerR, in), 360, 1e-9);
+}
+
+TEST_F(ConnectionModelTest, ACapPlateCutShallowerThanTheOverhangDrawsNoCutWeld) {
+  ZoziRuvururJointClass* j = AddJoint(jt_Flange, ct_EndPlate, pt_Top);
+  j->rafterSteelData()->setMaterialMSGName(QStringLiteral("Square Hollow Sections, 150x150x6SHS, 300"));
+  RafterCapPlateDataClass* cap = j->rafterCapPlateData();
+  cap->capData.Width = 200;
+  auto& side = cap->rafterData()->sideData;
+  side.WeldTo = true;
+  side.PlateLength = 300;
+  side.CutLength = 50;
+  side.CutDepth = 30;
+  cap->rafterData()->weldData()->setSize(6);
+  JointRafterCapPlateWeldElementClass cut(cap, jcw_RafterCut);
+  // (200 - 150 + 2 x 6) / 2 = 31 > 30: no weld, no outline.
+  EXPECT_EQ(WeldOutline(cut), nullptr);
+  EXPECT_DOUBLE_EQ(cut.length(), 0);
+  side.CutDepth = 40;
+  ASSERT_NE(WeldOutline(cut), nullptr);
+  EXPECT_NEAR(cut.length(), 14.4070, 1e-4);
 }
