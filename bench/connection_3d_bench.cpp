@@ -8,7 +8,10 @@
 
 #include "../connection/tests/steel/SteelTestSupport.h"
 #include "../graphics/tests/SilentOpenGL.h"
+#include "BoltBottomData.h"
+#include "BoltTopData.h"
 #include "ColumnHaunchSteelData.h"
+#include "ColumnSteelData.h"
 #include "MedianReporter.h"
 #include "PairedRounds.h"
 #include "RafterHaunchSteelData.h"

@@ -104,7 +104,18 @@ void JointColumnElementClass::AddJointHoles(VeskFaceClass& face, JointTypeSet ty
 
 // ---- flange plates ----
 
-void JointColumnTopElementClass::UpdateElementData() {
+void JointColumnElementClass::FlangePlateOutline(double yt, double yb, PositionTypeSet holesOf) {
+  const double w = elementData.Width;
+  VeskFaceClass* f = CreateAndAddFace();
+  AddPoint(*f, 0, yt);
+  AddPoint(*f, w, yt);
+  AddJointHoles(*f, jt_Flange, holesOf, false);
+  AddPoint(*f, w, yb);
+  AddPoint(*f, 0, yb);
+  AddPoint(*f, 0, yt);
+}
+
+void JointColumnElementClass::FlangePlateData() {
   const ColumnSteelDataClass* c = column();
   if (!c) return;
   const JointSection s = section();
@@ -113,52 +124,34 @@ void JointColumnTopElementClass::UpdateElementData() {
   elementData.TopExtension = 0;
   elementData.Depth = c->columnLength();
 }
+
+void JointColumnTopElementClass::UpdateElementData() { FlangePlateData(); }
 
 bool JointColumnTopElementClass::UpdateDrawingPoints() {
   JointElementClass::UpdateDrawingPoints();
   const ColumnSteelDataClass* c = column();
   if (!c) return true;
   UpdateElementData();
-  const double tf = section().tf, w = elementData.Width;
+  const double tf = section().tf;
   const double yt = c->rightTopOffset() - 2 * tf;
   const double yb = 2 * tf - elementData.Depth - c->rightBottomOffset();
-  VeskFaceClass* f = CreateAndAddFace();
-  AddPoint(*f, 0, yt);
-  AddPoint(*f, w, yt);
-  AddJointHoles(*f, jt_Flange, pt_Bottom, false);
-  AddPoint(*f, w, yb);
-  AddPoint(*f, 0, yb);
-  AddPoint(*f, 0, yt);
+  FlangePlateOutline(yt, yb, pt_Bottom);
   return true;
 }
 
-void JointColumnBottomElementClass::UpdateElementData() {
-  const ColumnSteelDataClass* c = column();
-  if (!c) return;
-  const JointSection s = section();
-  elementData.Width = s.B;
-  elementData.Length = s.tf;
-  elementData.TopExtension = 0;
-  elementData.Depth = c->columnLength();
-}
+void JointColumnBottomElementClass::UpdateElementData() { FlangePlateData(); }
 
 bool JointColumnBottomElementClass::UpdateDrawingPoints() {
   JointElementClass::UpdateDrawingPoints();
   const ColumnSteelDataClass* c = column();
   if (!c) return true;
   UpdateElementData();
-  const double tf = section().tf, w = elementData.Width;
+  const double tf = section().tf;
   const double tT = tf * TanDeg(c->actualTopCropAngle()), tB = tf * TanDeg(c->actualBottomCropAngle());
   const double yt = c->leftTopOffset() - (c->actualTopCropFromLeft() ? 2 * tf + tT : 2 * tf - tT);
   const double yb = (c->actualBottomCropFromLeft() ? 2 * tf - tB : 2 * tf + tB) - elementData.Depth -
                     c->leftBottomOffset();
-  VeskFaceClass* f = CreateAndAddFace();
-  AddPoint(*f, 0, yt);
-  AddPoint(*f, w, yt);
-  AddJointHoles(*f, jt_Flange, pt_Top, false);
-  AddPoint(*f, w, yb);
-  AddPoint(*f, 0, yb);
-  AddPoint(*f, 0, yt);
+  FlangePlateOutline(yt, yb, pt_Top);
   return true;
 }
 

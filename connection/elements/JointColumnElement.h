@@ -24,6 +24,11 @@ class JointColumnElementClass : public JointElementClass {
   // t / cos(alpha) of the first flange joint with a cap plate on top; 0
   // without one.
   double CapPlateStiffenerDrop() const;
+  // The flange plates: B wide, tf thick, the column's length.
+  void FlangePlateData();
+  // Their outline from yt down to yb, with the holes of the flange joints
+  // at one end of the column.
+  void FlangePlateOutline(double yt, double yb, PositionTypeSet holesOf);
 };
 
 // The flange plate on the right (top-crop side) of the column.

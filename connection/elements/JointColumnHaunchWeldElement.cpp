@@ -33,6 +33,5 @@ void JointColumnHaunchWeldElementClass::UpdateElementData() {
 bool JointColumnHaunchWeldElementClass::UpdateDrawingPoints() {
   JointElementClass::UpdateDrawingPoints();
   UpdateElementData();
-  if (p_Shape.draw) AddWeldShape(*CreateAndAddFace(), p_Shape);
-  return true;
+  return WeldOutline(p_Shape);
 }

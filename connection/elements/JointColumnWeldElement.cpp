@@ -48,6 +48,5 @@ void JointColumnWeldElementClass::UpdateElementData() {
 bool JointColumnWeldElementClass::UpdateDrawingPoints() {
   JointElementClass::UpdateDrawingPoints();
   UpdateElementData();
-  if (p_Shape.draw) AddWeldShape(*CreateAndAddFace(), p_Shape);
-  return true;
+  return WeldOutline(p_Shape);
 }

@@ -13,6 +13,7 @@
 #include "VeskSelectableObject.h"
 
 class SteelDataClass;
+struct JointWeldShape;
 class VeskPlaneClass;
 class ZoziRuvururJointClass;
 class ZoziRuvururMemberClass;
@@ -107,6 +108,8 @@ class JointElementClass : public VeskSelectableObjectClass {
   // (0, 0), (Width, 0), (Width, -Depth), (0, -Depth), (0, 0).
   VeskFaceClass* AddRectangleOutline();
   static void AddPoint(VeskFaceClass& face, double x, double y);
+  // The weld pieces' outline: their element data, then their section.
+  bool WeldOutline(const JointWeldShape& shape);
   // Colour of a section's size; the fallback without one.
   static TColor SectionColor(const SteelDataClass* steel, const TVeskDrawSettings& draw);
 

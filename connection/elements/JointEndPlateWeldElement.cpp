@@ -44,6 +44,5 @@ void JointEndPlateWeldElementClass::UpdateElementData() {
 bool JointEndPlateWeldElementClass::UpdateDrawingPoints() {
   JointElementClass::UpdateDrawingPoints();
   UpdateElementData();
-  if (p_Shape.draw) AddWeldShape(*CreateAndAddFace(), p_Shape);
-  return true;
+  return WeldOutline(p_Shape);
 }

@@ -42,6 +42,5 @@ void JointRafterWeldElementClass::UpdateElementData() {
 bool JointRafterWeldElementClass::UpdateDrawingPoints() {
   JointElementClass::UpdateDrawingPoints();
   UpdateElementData();
-  if (p_Shape.draw) AddWeldShape(*CreateAndAddFace(), p_Shape);
-  return true;
+  return WeldOutline(p_Shape);
 }

@@ -71,6 +71,11 @@ std::optional<double> HaunchWeldRun(JointWeldPlace place, const JointSection& s,
   return std::nullopt;
 }
 
+bool JointElementClass::WeldOutline(const JointWeldShape& shape) {
+  if (shape.draw) AddWeldShape(*CreateAndAddFace(), shape);
+  return true;
+}
+
 TColor JointWeldColor(const ZoziRuvururSystemDataClass* settings) {
   return settings ? settings->connectData.WeldColor : ZoziRuvururSystemDataSaveDataType{}.WeldColor;
 }
