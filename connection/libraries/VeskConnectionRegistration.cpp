@@ -136,6 +136,9 @@ void RegisterConnectionClasses() {
   VeskObjectClass::RegisterClass(JointRafterHaunchWebElementClass::StaticClassInfo());
   VeskObjectClass::RegisterClass(JointColumnHaunchWebElementClass::StaticClassInfo());
   VeskObjectClass::RegisterClass(JointCleatElementClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(JointCleatSingleElementClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(JointCleatRafterElementClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(JointCleatColumnElementClass::StaticClassInfo());
   // weld elements: one class per family, the weld's place a field
   VeskObjectClass::RegisterClass(JointColumnWeldElementClass::StaticClassInfo());
   VeskObjectClass::RegisterClass(JointColumnHaunchWeldElementClass::StaticClassInfo());

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "ElementTestSupport.h"
+#include "CleatSteelData.h"
+#include "JointCleatElement.h"
 #include "JointColumnElement.h"
 #include "JointHaunchElement.h"
 #include "JointRafterElement.h"
@@ -165,4 +167,30 @@ TEST_F(ConnectionModelTest, AHaunchLongerThanItsRafterIsCutAtTheRaftersEnd) {
   ASSERT_EQ(web.numberOfFacePoints(), 5);
   EXPECT_NEAR(web.GetFacePoint(4)->X(), 1000, 1e-3);
   EXPECT_NEAR(web.GetFacePoint(4)->Y(), 87.489, 1e-3);
+}
+
+TEST_F(ConnectionModelTest, TheCleatLegsStandAgainstTheRafterWebAndTheColumn) {
+  ZoziRuvururJointClass* j = AddJoint(jt_Flange, ct_Cleat, pt_Top);
+  j->rafterSteelData()->setMaterialMSGName(QStringLiteral("Universal Beams, 310UB40.4, 300"));
+  CleatSteelDataClass* cleat = j->cleatSteelData();
+  cleat->setMaterialMSGName(QStringLiteral("Equal Angles, 90x90x8EA, 300"));
+  cleat->setCleatLength(200);
+  cleat->setTopOffset(30);
+  JointCleatRafterElementClass rafterLeg(cleat);
+  JointCleatColumnElementClass columnLeg(cleat);
+  rafterLeg.UpdateElementData();
+  columnLeg.UpdateElementData();
+  // 90 x 90 x 8 angle: the rafter leg 90 wide and 8 thick, turned 90 and
+  // set off the rafter web (tw 10.2): (45, -30, 5.1 + 8).
+  EXPECT_DOUBLE_EQ(rafterLeg.width(), 90);
+  EXPECT_DOUBLE_EQ(rafterLeg.length(), 8);
+  EXPECT_DOUBLE_EQ(rafterLeg.depth(), 200);
+  EXPECT_DOUBLE_EQ(rafterLeg.rotationAngle(), 90);
+  EXPECT_FLOAT_EQ(rafterLeg.transPoint().X, 45);
+  EXPECT_FLOAT_EQ(rafterLeg.transPoint().Y, -30);
+  EXPECT_FLOAT_EQ(rafterLeg.transPoint().Z, 13.1f);
+  // The column leg less the other leg's thickness: 82, at z 41 + 8 + 5.1.
+  EXPECT_DOUBLE_EQ(columnLeg.width(), 82);
+  EXPECT_FLOAT_EQ(columnLeg.transPoint().Z, 54.1f);
+  EXPECT_EQ(RebuiltOutline(&columnLeg).numberOfFacePoints(), 5);
 }
