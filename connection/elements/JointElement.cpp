@@ -150,9 +150,11 @@ TColor JointElementClass::GetFaceColor(const TVeskDrawSettings& settings, const 
 }
 
 void JointElementClass::BuildOpenGL(IVeskOpenGL& gl, const ZoziRuvururSystemDataClass* settings) {
+  // The colours are read while the list is compiled, inside this call only.
   p_Settings = settings;
   const VeskSystemDataClass* system = settings ? settings->GetParent<VeskSystemDataClass>() : nullptr;
   VeskSelectableObjectClass::BuildOpenGL(gl, VeskDrawSettingsFrom(system));
+  p_Settings = nullptr;
 }
 
 void JointElementClass::SaveIt(VeskMemoryStream& stream) {

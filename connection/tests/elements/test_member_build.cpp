@@ -186,3 +186,27 @@ TEST_F(ConnectionModelTest, AnUndoRestoreGivesTheOwnersAFreshSetOfPieces) {
     EXPECT_EQ(e->parent(), e == haunch->haunchElement() ? static_cast<VeskObjectClass*>(haunch) : column);
   }
 }
+
+TEST_F(ConnectionModelTest, TheInnerFlangeWeldsOfAHaunchOverAWeldedApexSitAtOneHeight) {
+  ZoziRuvururJointClass* j = AddJoint(jt_ApexSquare, ct_Welded, pt_Top);
+  j->rafterSteelData()->setMaterialMSGName(QStringLiteral("Universal Beams, 310UB40.4, 300"));
+  j->rafterSteelData()->setRafterAngle(10);
+  RafterHaunchSteelDataClass* h = j->rafterHaunchSteelData();
+  h->setMaterialMSGName(QStringLiteral("Universal Beams, 310UB40.4, 300"));
+  h->setApplyHaunch(true);
+  h->setApplyBottom(false);
+  h->setEndDepth(200);
+  h->haunchData.HaunchAngle = 4;
+  h->flangeWeldData()->setSize(8);
+  RecordingGL gl;
+  h->BuildJointOpenGL(gl, &settings);
+  // c = 10 (apex square), eps = c / 2 = 5; h = 8 tan 2 + 8 x 0.4 = 3.4794.
+  // Both welds beside the web at e0 + ED - tf / cos 4 + h = 0 + 200 -
+  // 10.22491 + 3.47937 = 193.25446: the two sides of one flange.
+  QStringList ys;
+  for (int i = 0; i + 2 < gl.calls.size(); ++i)
+    if (gl.calls[i].startsWith(QLatin1String("move")) && gl.calls[i + 1] == QStringLiteral("turn 90.000 about 010") &&
+        gl.calls[i + 2] == QStringLiteral("turn 175.000 about 100"))
+      ys << gl.calls[i].split(QLatin1Char(' ')).value(2);
+  EXPECT_EQ(ys, (QStringList{QStringLiteral("193.254"), QStringLiteral("193.254")}));
+}

@@ -42,6 +42,13 @@ TEST_F(ConnectionModelTest, TheRingWeldHas1440FacesRoundTheColumn) {
   EXPECT_NEAR(ground->GetFacePoint(2)->X(), 84.15 * 0.001, 1e-6);
   for (const auto& f : ring.allFacesList())
     for (const auto& p : f->points()) ASSERT_TRUE(std::isfinite(p->X()) && std::isfinite(p->Y()) && std::isfinite(p->Z()));
+  // Every face in the settings' weld colour, 0x0000FF: red.
+  settings.connectData.WeldColor = 0x0000FF;
+  RecordingGL gl;
+  ring.BuildOpenGL(gl, &settings);
+  ASSERT_EQ(gl.colours.size(), 1440u);
+  EXPECT_DOUBLE_EQ(gl.colours.front().r, 1);
+  EXPECT_DOUBLE_EQ(gl.colours.back().b, 0);
 }
 
 TEST_F(ConnectionModelTest, ColumnWeldsTakeTheAngleOfTheirEndsJoint) {
