@@ -210,3 +210,23 @@ TEST_F(ConnectionModelTest, TheInnerFlangeWeldsOfAHaunchOverAWeldedApexSitAtOneH
       ys << gl.calls[i].split(QLatin1Char(' ')).value(2);
   EXPECT_EQ(ys, (QStringList{QStringLiteral("193.254"), QStringLiteral("193.254")}));
 }
+
+TEST_F(ConnectionModelTest, AWeldedApexSquareTiltsTheRaftersTopFlangeWeldsByHalfItsAngle) {
+  ZoziRuvururJointClass* j = AddJoint(jt_ApexSquare, ct_Welded, pt_Top);
+  RafterSteelDataClass* rafter = j->rafterSteelData();
+  rafter->setMaterialMSGName(QStringLiteral("Universal Beams, 310UB40.4, 300"));
+  rafter->setRafterAngle(20);
+  rafter->flangeWeldData()->setSize(8);
+  RecordingGL gl;
+  rafter->BuildJointOpenGL(gl, &settings);
+  // rho = 20 / 2; q = 8 x 0.4 - 8 tan 10 = 3.2 - 1.41063 = 1.78937, no cap
+  // plate (e = 0): the long top weld at (0, -1.789, -165 / 2).
+  EXPECT_EQ(MoveBefore(gl.calls, {QStringLiteral("turn -90.000 about 010"), QStringLiteral("turn 10.000 about 100")}),
+            QStringLiteral("move 0.000 -1.789 -82.500"));
+  // The bottom long weld turned 180 - 10, lifted by q' = 8 tan 10 + 3.2.
+  EXPECT_EQ(MoveBefore(gl.calls, {QStringLiteral("turn 90.000 about 010"), QStringLiteral("turn 170.000 about 100")})
+                .split(QLatin1Char(' '))
+                .value(2)
+                .toDouble(),
+            std::round((-304 / CosDeg(20) + 8 * TanDeg(10) + 3.2) * 1000) / 1000);
+}
