@@ -12,11 +12,8 @@
 VESK_CLASS_IMPL(JointCircleWeldElementClass, JointElementClass)
 
 JointCircleWeldElementClass::JointCircleWeldElementClass(VeskObjectClass* parent, bool endPlate)
-    : JointElementClass(parent), p_EndPlate(endPlate) {}
-
-TColor JointCircleWeldElementClass::PieceColor(const ZoziRuvururSystemDataClass* settings, const TVeskDrawSettings&,
-                                               const VeskFaceClass*) const {
-  return JointWeldColor(settings);
+    : JointElementClass(parent), p_EndPlate(endPlate) {
+  MarkAsWeld();
 }
 
 void JointCircleWeldElementClass::UpdateElementData() {

@@ -12,9 +12,6 @@ class JointCircleWeldElementClass : public JointElementClass {
   bool UpdateFacePoints() override;
   void UpdateElementData() override;
 
- protected:
-  TColor PieceColor(const ZoziRuvururSystemDataClass* settings, const TVeskDrawSettings& draw,
-                    const VeskFaceClass* face) const override;
 
  private:
   bool p_EndPlate;

@@ -42,11 +42,8 @@ std::optional<double> CleatWeldRun(JointCleatWeldPlace place, const JointCleatWe
 }
 
 JointCleatWeldElementClass::JointCleatWeldElementClass(VeskObjectClass* parent, JointCleatWeldPlace place)
-    : JointCleatElementClass(parent), p_Place(place) {}
-
-TColor JointCleatWeldElementClass::PieceColor(const ZoziRuvururSystemDataClass* settings, const TVeskDrawSettings&,
-                                              const VeskFaceClass*) const {
-  return JointWeldColor(settings);
+    : JointCleatElementClass(parent), p_Place(place) {
+  MarkAsWeld();
 }
 
 void JointCleatWeldElementClass::UpdateElementData() {

@@ -31,9 +31,6 @@ class JointCleatWeldElementClass : public JointCleatElementClass {
   bool UpdateDrawingPoints() override;
   void UpdateElementData() override;
 
- protected:
-  TColor PieceColor(const ZoziRuvururSystemDataClass* settings, const TVeskDrawSettings& draw,
-                    const VeskFaceClass* face) const override;
 
  private:
   JointCleatWeldPlace p_Place;

@@ -8,11 +8,8 @@
 VESK_CLASS_IMPL(JointColumnHaunchWeldElementClass, JointElementClass)
 
 JointColumnHaunchWeldElementClass::JointColumnHaunchWeldElementClass(VeskObjectClass* parent, JointWeldPlace place)
-    : JointElementClass(parent), p_Place(place) {}
-
-TColor JointColumnHaunchWeldElementClass::PieceColor(const ZoziRuvururSystemDataClass* settings,
-                                                     const TVeskDrawSettings&, const VeskFaceClass*) const {
-  return JointWeldColor(settings);
+    : JointElementClass(parent), p_Place(place) {
+  MarkAsWeld();
 }
 
 void JointColumnHaunchWeldElementClass::UpdateElementData() {

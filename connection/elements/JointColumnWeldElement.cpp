@@ -9,11 +9,8 @@
 VESK_CLASS_IMPL(JointColumnWeldElementClass, JointElementClass)
 
 JointColumnWeldElementClass::JointColumnWeldElementClass(VeskObjectClass* parent, JointWeldPlace place, bool top)
-    : JointElementClass(parent), p_Place(place), p_Top(top) {}
-
-TColor JointColumnWeldElementClass::PieceColor(const ZoziRuvururSystemDataClass* settings, const TVeskDrawSettings&,
-                                               const VeskFaceClass*) const {
-  return JointWeldColor(settings);
+    : JointElementClass(parent), p_Place(place), p_Top(top) {
+  MarkAsWeld();
 }
 
 void JointColumnWeldElementClass::UpdateElementData() {

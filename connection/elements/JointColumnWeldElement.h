@@ -12,9 +12,6 @@ class JointColumnWeldElementClass : public JointElementClass {
   bool UpdateDrawingPoints() override;
   void UpdateElementData() override;
 
- protected:
-  TColor PieceColor(const ZoziRuvururSystemDataClass* settings, const TVeskDrawSettings& draw,
-                    const VeskFaceClass* face) const override;
 
  private:
   JointWeldPlace p_Place;

@@ -11,6 +11,7 @@
 #include "VeskLine.h"
 #include "VeskMaths.h"
 #include "VeskPlane.h"
+#include "JointWeldSection.h"
 #include "VeskSystemData.h"
 #include "ZoziRuvururJoint.h"
 #include "ZoziRuvururMember.h"
@@ -146,7 +147,7 @@ TColor JointElementClass::PieceColor(const ZoziRuvururSystemDataClass*, const TV
 }
 
 TColor JointElementClass::GetFaceColor(const TVeskDrawSettings& settings, const VeskFaceClass* face) const {
-  return PieceColor(p_Settings, settings, face);
+  return p_Weld ? JointWeldColor(p_Settings) : PieceColor(p_Settings, settings, face);
 }
 
 void JointElementClass::BuildOpenGL(IVeskOpenGL& gl, const ZoziRuvururSystemDataClass* settings) {

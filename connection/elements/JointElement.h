@@ -112,9 +112,12 @@ class JointElementClass : public VeskSelectableObjectClass {
   bool WeldOutline(const JointWeldShape& shape);
   // Colour of a section's size; the fallback without one.
   static TColor SectionColor(const SteelDataClass* steel, const TVeskDrawSettings& draw);
+  // Weld pieces are drawn in the settings' weld colour, whatever their base.
+  void MarkAsWeld() { p_Weld = true; }
 
  private:
   const ZoziRuvururSystemDataClass* p_Settings = nullptr;
+  bool p_Weld = false;
 };
 
 // A cosine kept away from zero, so that a division by it stays finite.

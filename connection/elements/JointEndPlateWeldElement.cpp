@@ -12,11 +12,8 @@
 VESK_CLASS_IMPL(JointEndPlateWeldElementClass, JointElementClass)
 
 JointEndPlateWeldElementClass::JointEndPlateWeldElementClass(VeskObjectClass* parent, bool side)
-    : JointElementClass(parent), p_Side(side) {}
-
-TColor JointEndPlateWeldElementClass::PieceColor(const ZoziRuvururSystemDataClass* settings, const TVeskDrawSettings&,
-                                                 const VeskFaceClass*) const {
-  return JointWeldColor(settings);
+    : JointElementClass(parent), p_Side(side) {
+  MarkAsWeld();
 }
 
 void JointEndPlateWeldElementClass::UpdateElementData() {

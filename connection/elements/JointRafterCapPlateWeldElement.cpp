@@ -74,11 +74,8 @@ std::optional<double> CapPlateWeldRun(JointCapPlateWeldPlace place, const JointC
 
 JointRafterCapPlateWeldElementClass::JointRafterCapPlateWeldElementClass(VeskObjectClass* parent,
                                                                          JointCapPlateWeldPlace place)
-    : JointElementClass(parent), p_Place(place) {}
-
-TColor JointRafterCapPlateWeldElementClass::PieceColor(const ZoziRuvururSystemDataClass* settings,
-                                                       const TVeskDrawSettings&, const VeskFaceClass*) const {
-  return JointWeldColor(settings);
+    : JointElementClass(parent), p_Place(place) {
+  MarkAsWeld();
 }
 
 void JointRafterCapPlateWeldElementClass::UpdateElementData() {

@@ -38,9 +38,6 @@ class JointRafterCapPlateWeldElementClass : public JointElementClass {
   bool UpdateDrawingPoints() override;
   void UpdateElementData() override;
 
- protected:
-  TColor PieceColor(const ZoziRuvururSystemDataClass* settings, const TVeskDrawSettings& draw,
-                    const VeskFaceClass* face) const override;
 
  private:
   JointCapPlateWeldPlace p_Place;

@@ -49,6 +49,24 @@ double JointRafterElementClass::lift() const {
 
 // ---- flange plates ----
 
+void JointRafterElementClass::FlangePlateOutline(bool capPlateHoles) {
+  ZoziRuvururJointClass* j = joint();
+  // The plate's ends follow the plumb cut: tf tan(alpha) either way.
+  const double a = std::fabs(section().tf * TanDeg(alpha()));
+  const double w = elementData.Width, d = elementData.Depth;
+  VeskFaceClass* f = CreateAndAddFace();
+  AddPoint(*f, 0, -a);
+  AddPoint(*f, w, -a);
+  if (capPlateHoles) {
+    const double tEP = j->needRafterEndPlate() ? j->rafterEndPlateData()->thickness() : 0;
+    j->UpdateFacePointsForCapPlateHoles(*f, false, true, TPoint3Dd{w, -a - CosDeg(alpha()) * tEP, 0},
+                                        TPoint3Dd{(w - j->rafterCapPlateData()->width()) / 2.0, a, 0});
+  }
+  AddPoint(*f, w, a - d);
+  AddPoint(*f, 0, a - d);
+  AddPoint(*f, 0, -a);
+}
+
 namespace {
 // The sloped flange plate: its ends follow the rafter's plumb cut.
 void FlangePlateData(JointElementSaveDataType& e, const JointSection& s, double alpha, double length) {
@@ -74,19 +92,7 @@ bool JointRafterTopElementClass::UpdateDrawingPoints() {
   ZoziRuvururJointClass* j = joint();
   if (!j) return true;
   UpdateElementData();
-  const double a = std::fabs(section().tf * TanDeg(alpha()));
-  const double w = elementData.Width, d = elementData.Depth;
-  VeskFaceClass* f = CreateAndAddFace();
-  AddPoint(*f, 0, -a);
-  AddPoint(*f, w, -a);
-  if (j->needCapPlateRafBolt()) {
-    const double tEP = j->needRafterEndPlate() ? j->rafterEndPlateData()->thickness() : 0;
-    j->UpdateFacePointsForCapPlateHoles(*f, false, true, TPoint3Dd{w, -a - CosDeg(alpha()) * tEP, 0},
-                                        TPoint3Dd{(w - j->rafterCapPlateData()->width()) / 2.0, a, 0});
-  }
-  AddPoint(*f, w, a - d);
-  AddPoint(*f, 0, a - d);
-  AddPoint(*f, 0, -a);
+  FlangePlateOutline(j->needCapPlateRafBolt());
   return true;
 }
 
@@ -104,14 +110,7 @@ bool JointRafterBottomElementClass::UpdateDrawingPoints() {
   JointElementClass::UpdateDrawingPoints();
   if (!joint()) return true;
   UpdateElementData();
-  const double a = std::fabs(section().tf * TanDeg(alpha()));
-  const double w = elementData.Width, d = elementData.Depth;
-  VeskFaceClass* f = CreateAndAddFace();
-  AddPoint(*f, 0, -a);
-  AddPoint(*f, w, -a);
-  AddPoint(*f, w, a - d);
-  AddPoint(*f, 0, a - d);
-  AddPoint(*f, 0, -a);
+  FlangePlateOutline(false);
   return true;
 }
 

@@ -19,6 +19,9 @@ class JointRafterElementClass : public JointElementClass {
   double alpha() const;          // the full rafter angle
   // tan(alpha) x the rafter end plate's thickness when the joint has one.
   double lift() const;
+  // A flange plate's outline, with the cap plate's rafter bolt holes when
+  // asked.
+  void FlangePlateOutline(bool capPlateHoles);
 };
 
 class JointRafterTopElementClass : public JointRafterElementClass {

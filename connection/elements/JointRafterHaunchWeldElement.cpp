@@ -9,11 +9,8 @@
 VESK_CLASS_IMPL(JointRafterHaunchWeldElementClass, JointElementClass)
 
 JointRafterHaunchWeldElementClass::JointRafterHaunchWeldElementClass(VeskObjectClass* parent, JointWeldPlace place)
-    : JointElementClass(parent), p_Place(place) {}
-
-TColor JointRafterHaunchWeldElementClass::PieceColor(const ZoziRuvururSystemDataClass* settings,
-                                                     const TVeskDrawSettings&, const VeskFaceClass*) const {
-  return JointWeldColor(settings);
+    : JointElementClass(parent), p_Place(place) {
+  MarkAsWeld();
 }
 
 void JointRafterHaunchWeldElementClass::UpdateElementData() {

@@ -10,9 +10,6 @@ class JointRafterHaunchWeldElementClass : public JointElementClass {
   bool UpdateDrawingPoints() override;
   void UpdateElementData() override;
 
- protected:
-  TColor PieceColor(const ZoziRuvururSystemDataClass* settings, const TVeskDrawSettings& draw,
-                    const VeskFaceClass* face) const override;
 
  private:
   JointWeldPlace p_Place;

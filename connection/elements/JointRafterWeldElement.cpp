@@ -9,11 +9,8 @@
 VESK_CLASS_IMPL(JointRafterWeldElementClass, JointElementClass)
 
 JointRafterWeldElementClass::JointRafterWeldElementClass(VeskObjectClass* parent, JointWeldPlace place)
-    : JointElementClass(parent), p_Place(place) {}
-
-TColor JointRafterWeldElementClass::PieceColor(const ZoziRuvururSystemDataClass* settings, const TVeskDrawSettings&,
-                                               const VeskFaceClass*) const {
-  return JointWeldColor(settings);
+    : JointElementClass(parent), p_Place(place) {
+  MarkAsWeld();
 }
 
 void JointRafterWeldElementClass::UpdateElementData() {

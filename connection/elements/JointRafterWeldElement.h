@@ -11,9 +11,6 @@ class JointRafterWeldElementClass : public JointElementClass {
   bool UpdateDrawingPoints() override;
   void UpdateElementData() override;
 
- protected:
-  TColor PieceColor(const ZoziRuvururSystemDataClass* settings, const TVeskDrawSettings& draw,
-                    const VeskFaceClass* face) const override;
 
  private:
   JointWeldPlace p_Place;
