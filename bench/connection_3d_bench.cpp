@@ -6,17 +6,10 @@
 
 #include <cstdio>
 
-#include "../connection/tests/steel/SteelTestSupport.h"
-#include "../graphics/tests/SilentOpenGL.h"
-#include "BoltBottomData.h"
-#include "BoltTopData.h"
-#include "ColumnHaunchSteelData.h"
+#include "../connection/tests/elements/ElementTestSupport.h"
 #include "ColumnSteelData.h"
 #include "MedianReporter.h"
 #include "PairedRounds.h"
-#include "RafterHaunchSteelData.h"
-#include "RafterSteelData.h"
-#include "VeskBoltGroup.h"
 #include "VeskConnectionRegistration.h"
 #include "VeskMemory.h"
 #include "ZoziRuvururMember.h"
@@ -31,25 +24,7 @@ struct MemberC1 {
     job.Add(UB, "Universal Beams", "310UB40.4", 304, 165, 10.2);
     member.columnSteelData()->setMaterialMSGName(QStringLiteral("Universal Columns, 310UC118, 300"));
     member.columnSteelData()->setColumnLength(3000);
-    ZoziRuvururJointClass* knee = member.CreateAndAddConnectJoint();
-    knee->setJointType(jt_ApexEqual);
-    knee->setConnectionType(ct_EndPlate);
-    knee->setPositionType(pt_Top);
-    knee->rafterSteelData()->setMaterialMSGName(QStringLiteral("Universal Beams, 310UB40.4, 300"));
-    knee->rafterSteelData()->setRafterAngle(10);
-    for (HaunchSteelDataClass* h : {static_cast<HaunchSteelDataClass*>(knee->columnHaunchSteelData()),
-                                    static_cast<HaunchSteelDataClass*>(knee->rafterHaunchSteelData())}) {
-      h->setMaterialMSGName(QStringLiteral("Universal Beams, 310UB40.4, 300"));
-      h->setApplyHaunch(true);
-      h->setEndDepth(300);
-      h->haunchData.HaunchLength = 1200;
-    }
-    for (BoltDataClass* b : {static_cast<BoltDataClass*>(knee->boltTopData()),
-                             static_cast<BoltDataClass*>(knee->boltBottomData())}) {
-      b->setBoltGBLName(QStringLiteral("8.8/S, M20, 60"));
-      b->setBoltCountType(bct_TwoOutside);
-    }
-    knee->CalculateGeometry(&settings);
+    connection_test::AddC1Knee(member, &settings);
     member.setValidToDraw3D(true);
   }
   connection_test::TestSteelJobClass job;

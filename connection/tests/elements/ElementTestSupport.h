@@ -9,6 +9,8 @@
 
 #include "../../../graphics/tests/SilentOpenGL.h"
 #include "../model/ConnectionModelTestSupport.h"
+#include "ColumnHaunchSteelData.h"
+#include "RafterHaunchSteelData.h"
 
 namespace connection_test {
 
@@ -50,6 +52,32 @@ inline QString MoveBefore(const QStringList& calls, const QStringList& turns) {
       return calls[i];
   }
   return QString();
+}
+
+// C1's knee: an apex-equal joint at the column top, a 310UB40.4 rafter at
+// 10 degrees, haunches of the rafter's size on both sides (300 deep, 1200
+// long), two outside M20 bolts top and bottom.
+inline ZoziRuvururJointClass* AddC1Knee(ZoziRuvururMemberClass& member, const ZoziRuvururSystemDataClass* settings) {
+  ZoziRuvururJointClass* knee = member.CreateAndAddConnectJoint();
+  knee->setJointType(jt_ApexEqual);
+  knee->setConnectionType(ct_EndPlate);
+  knee->setPositionType(pt_Top);
+  knee->rafterSteelData()->setMaterialMSGName(QStringLiteral("Universal Beams, 310UB40.4, 300"));
+  knee->rafterSteelData()->setRafterAngle(10);
+  for (HaunchSteelDataClass* h : {static_cast<HaunchSteelDataClass*>(knee->columnHaunchSteelData()),
+                                  static_cast<HaunchSteelDataClass*>(knee->rafterHaunchSteelData())}) {
+    h->setMaterialMSGName(QStringLiteral("Universal Beams, 310UB40.4, 300"));
+    h->setApplyHaunch(true);
+    h->setEndDepth(300);
+    h->haunchData.HaunchLength = 1200;
+  }
+  for (BoltDataClass* b : {static_cast<BoltDataClass*>(knee->boltTopData()),
+                           static_cast<BoltDataClass*>(knee->boltBottomData())}) {
+    b->setBoltGBLName(QStringLiteral("8.8/S, M20, 60"));
+    b->setBoltCountType(bct_TwoOutside);
+  }
+  knee->CalculateGeometry(settings);
+  return knee;
 }
 
 }  // namespace connection_test

@@ -7,8 +7,7 @@
 
 #include "../../../graphics/tests/OffscreenGLTarget.h"
 #include "../design/DesignTestSupport.h"
-#include "ColumnHaunchSteelData.h"
-#include "RafterHaunchSteelData.h"
+#include "ElementTestSupport.h"
 #include "VeskOpenGL.h"
 #include "VeskSystemData.h"
 
@@ -69,22 +68,7 @@ class JointPicturesTest : public JointDesignTest {
 
 TEST_F(JointPicturesTest, TheKneeAndTheWeldedFlangeJointAreRenderedForReview) {
   member.columnSteelData()->setColumnLength(3000);
-  // C1's knee: an apex-equal joint with haunches of the rafter's size.
-  ZoziRuvururJointClass* knee = AddJoint(jt_ApexEqual, ct_EndPlate, pt_Top);
-  knee->rafterSteelData()->setMaterialMSGName(QStringLiteral("Universal Beams, 310UB40.4, 300"));
-  knee->rafterSteelData()->setRafterAngle(10);
-  for (HaunchSteelDataClass* h : {static_cast<HaunchSteelDataClass*>(knee->columnHaunchSteelData()),
-                                  static_cast<HaunchSteelDataClass*>(knee->rafterHaunchSteelData())}) {
-    h->setMaterialMSGName(QStringLiteral("Universal Beams, 310UB40.4, 300"));
-    h->setApplyHaunch(true);
-    h->setEndDepth(300);
-    h->haunchData.HaunchLength = 1200;
-  }
-  ChooseM20(knee->boltTopData());
-  knee->boltTopData()->setBoltCountType(bct_TwoOutside);
-  ChooseM20(knee->boltBottomData());
-  knee->boltBottomData()->setBoltCountType(bct_TwoOutside);
-  knee->CalculateGeometry(&settings);
+  ZoziRuvururJointClass* knee = AddC1Knee(member, &settings);
   EXPECT_GT(Render("C1_knee"), 0.02);
   member.RemoveConnectJoint(knee);
 
