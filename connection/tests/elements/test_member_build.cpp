@@ -230,3 +230,20 @@ TEST_F(ConnectionModelTest, AWeldedApexSquareTiltsTheRaftersTopFlangeWeldsByHalf
                 .toDouble(),
             std::round((-304 / CosDeg(20) + 8 * TanDeg(10) + 3.2) * 1000) / 1000);
 }
+
+TEST_F(ConnectionModelTest, AnInvertedTeeColumnHasNoSecondFlangeNorItsCropsNorItsLongTopWeld) {
+  job.Add(IT, "Tees", "180BT", 180, 150, 10);
+  SetColumn("Tees, 180BT, 300");
+  ZoziRuvururJointClass* flange = AddJoint(jt_Flange, ct_EndPlate, pt_Bottom);
+  ChooseM20(flange->boltTopData());
+  AddJoint(jt_Simple, ct_EndPlate, pt_Top);
+  ColumnSteelDataClass* column = member.columnSteelData();
+  ASSERT_FALSE(column->drawSingleElement());
+  RecordingGL gl;
+  column->BuildColumnOpenGL(gl, &settings);
+  // Roots, both crops, the one flange, the web: 5. Top welds: the web weld
+  // twice, the short top weld twice and the long bottom one: 5.
+  EXPECT_EQ(gl.pieces(), 10);
+  EXPECT_TRUE(MoveBefore(gl.calls, {QStringLiteral("turn 180.000 about 010")}).startsWith(QLatin1String("move 90.000 ")));
+  EXPECT_EQ(gl.calls.count(QStringLiteral("turn 180.000 about 010")), 1);  // no second flange
+}
