@@ -148,4 +148,45 @@ TEST_F(ConnectReportOfTheModel, TheJointsPageLandsInThePdfWithItsPicture) {
   EXPECT_TRUE(flat.contains(QStringLiteral("SectionProperties")));
 }
 
+TEST_F(ConnectReportOfTheModel, OneMemberWithTheBoltedAndTheWeldedJointPrintsBothWithTheirPictures) {
+  // J1 and J2 on one member, 120 kN m and 150 kN added to each. J1's bolt
+  // shear 150 / 2 = 75 kN a bolt on phiVf = 0.8 x 0.62 x 830 x 225 = 92.63 kN:
+  // 0.81. J2's flange weld (1 - 0.144) x 408.44 = 349.62 kN on 2 x 165 x 0.8
+  // x 0.6 x 480 x 8 / sqrt 2 = 430.10 kN: 0.81.
+  J1();
+  J2();
+  member.SetToCalculate();
+  member.Calculate(true, false, false, nullptr, nullptr);
+  const ConnectReportMember v = ConnectReportMemberView(member);
+  ASSERT_EQ(v.joints.size(), 2);
+  auto cellOf = [](const ConnectReportJoint& j, ConnectResultTypeSet kind) {
+    QStringList texts;
+    for (const ConnectReportRow& r : j.checks)
+      for (const ConnectReportCell& c : r.cells)
+        if (c.kind == kind) texts << ConnectCheckValueText(c.value, false);
+    return texts;
+  };
+  EXPECT_TRUE(cellOf(v.joints[0], crt_BoltShear).contains(QStringLiteral("0.81")))
+      << cellOf(v.joints[0], crt_BoltShear).join(u' ').toStdString();
+  EXPECT_TRUE(cellOf(v.joints[1], crt_FlangeWeld).contains(QStringLiteral("0.81")))
+      << cellOf(v.joints[1], crt_FlangeWeld).join(u' ').toStdString();
+
+  reports_test::ReportRunFixture printing;
+  printing.table.SetDrawer(rt_ConnectCalculation, [this](TReportRun& run, VeskReportSelectItemClass&) {
+    run.member = &member;
+    QList<ConnectReportMember> views = ConnectReportModelViews(run);
+    PrintConnectCalculation(run, views);
+  });
+  printing.AddItem(rt_Connect, rt_ConnectCalculation, QStringLiteral("Connection calculations"));
+  ASSERT_TRUE(printing.Print());
+  const reports_test::PdfPages pdf = reports_test::ReadPdf(printing.PdfPath());
+  ASSERT_GE(pdf.texts.size(), 1);
+  QString flat = pdf.texts.join(u' ');
+  flat.remove(u' ');
+  EXPECT_GE(flat.count(QStringLiteral("0.81")), 2) << pdf.texts.join(u'|').toStdString();
+  // The pictures' own notes: J1's holes and J2's welds.
+  EXPECT_TRUE(flat.contains(QStringLiteral("Holesreq'd")));
+  EXPECT_TRUE(flat.contains(QStringLiteral("FlangeWelds-8mmFilletWeld")));
+}
+
 }  // namespace
