@@ -1,36 +1,9 @@
 #pragma once
-// The widget that shows a paint box of its own on a beam/column viewer:
-// it sizes the box with itself, paints it and hands it the mouse.
-#include <QWidget>
+// The paint box widget of the beam/column viewers and pictures.
+#include "VeskPaintBoxView.h"
 
-#include "VeskPaintBox.h"
-
-class TVeskCompPaintBoxView : public QWidget, public TVeskPaintBoxHost {
+class TVeskCompPaintBoxView : public TVeskPaintBoxView {
   Q_OBJECT
  public:
-  explicit TVeskCompPaintBoxView(QWidget* parent = nullptr);
-  ~TVeskCompPaintBoxView() override;
-
-  TVeskPaintBox& box() { return p_Box; }
-
-  // ---- TVeskPaintBoxHost ----
-  void Invalidate() override { update(); }
-  void SetCursor(int cursor) override;
-  void SetZoomTimerEnabled(bool enabled) override;
-
- protected:
-  void paintEvent(QPaintEvent* event) override;
-  void resizeEvent(QResizeEvent* event) override;
-  void mousePressEvent(QMouseEvent* event) override;
-  void mouseMoveEvent(QMouseEvent* event) override;
-  void mouseReleaseEvent(QMouseEvent* event) override;
-  void mouseDoubleClickEvent(QMouseEvent* event) override;
-
- private:
-  TVeskPaintBox p_Box;
-  class QTimer* p_ZoomTimer = nullptr;
+  using TVeskPaintBoxView::TVeskPaintBoxView;
 };
-
-// The paint box's mouse button and shift state of a Qt mouse event.
-TMouseButton PaintBoxButton(Qt::MouseButton button);
-TShiftState PaintBoxShift(Qt::KeyboardModifiers modifiers, Qt::MouseButtons buttons);

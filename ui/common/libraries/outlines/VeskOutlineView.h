@@ -7,15 +7,13 @@
 
 #include <functional>
 
-#include "VeskPaintBox.h"
+#include "VeskPaintBoxView.h"
 
-class TVeskOutlineView : public QWidget, public TVeskPaintBoxHost {
+class TVeskOutlineView : public TVeskPaintBoxView {
   Q_OBJECT
  public:
   explicit TVeskOutlineView(QWidget* parent = nullptr);
-  ~TVeskOutlineView() override;
 
-  TVeskPaintBox& box() { return p_Box; }
   // The band, in pixels; none while unset.
   void SetBand(bool shown, const QPoint& from = QPoint(), const QPoint& to = QPoint());
   bool bandShown() const { return p_BandShown; }
@@ -25,21 +23,13 @@ class TVeskOutlineView : public QWidget, public TVeskPaintBoxHost {
   std::function<void(const QPoint& pixel, Qt::MouseButton button, Qt::KeyboardModifiers modifiers)> onMousePress;
   std::function<void()> onResized;
 
-  void Invalidate() override { update(); }
-  void SetCursor(int cursor) override;
-  void SetZoomTimerEnabled(bool enabled) override;
-
  protected:
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
-  void mouseReleaseEvent(QMouseEvent* event) override;
-  void mouseDoubleClickEvent(QMouseEvent* event) override;
 
  private:
-  TVeskPaintBox p_Box;
-  class QTimer* p_ZoomTimer = nullptr;
   bool p_BandShown = false;
   QPoint p_BandFrom, p_BandTo;
 };

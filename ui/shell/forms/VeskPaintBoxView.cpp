@@ -1,4 +1,4 @@
-#include "VeskCompPaintBoxView.h"
+#include "VeskPaintBoxView.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -21,7 +21,7 @@ TShiftState PaintBoxShift(Qt::KeyboardModifiers modifiers, Qt::MouseButtons butt
   return s;
 }
 
-TVeskCompPaintBoxView::TVeskCompPaintBoxView(QWidget* parent) : QWidget(parent) {
+TVeskPaintBoxView::TVeskPaintBoxView(QWidget* parent) : QWidget(parent) {
   p_Box.setHost(this);
   setMouseTracking(true);
   p_ZoomTimer = new QTimer(this);
@@ -29,45 +29,45 @@ TVeskCompPaintBoxView::TVeskCompPaintBoxView(QWidget* parent) : QWidget(parent) 
   connect(p_ZoomTimer, &QTimer::timeout, this, [this] { p_Box.OnTimedZoom(); });
 }
 
-TVeskCompPaintBoxView::~TVeskCompPaintBoxView() { p_Box.setHost(nullptr); }
+TVeskPaintBoxView::~TVeskPaintBoxView() { p_Box.setHost(nullptr); }
 
-void TVeskCompPaintBoxView::SetCursor(int cursor) {
+void TVeskPaintBoxView::SetCursor(int cursor) {
   setCursor(cursor == crZoomWindow ? Qt::CrossCursor : Qt::ArrowCursor);
 }
 
-void TVeskCompPaintBoxView::SetZoomTimerEnabled(bool enabled) {
+void TVeskPaintBoxView::SetZoomTimerEnabled(bool enabled) {
   if (enabled)
     p_ZoomTimer->start();
   else
     p_ZoomTimer->stop();
 }
 
-void TVeskCompPaintBoxView::paintEvent(QPaintEvent*) {
+void TVeskPaintBoxView::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   p_Box.Paint(painter);
 }
 
-void TVeskCompPaintBoxView::resizeEvent(QResizeEvent* event) {
+void TVeskPaintBoxView::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   p_Box.SetBounds(0, 0, std::max(1, width()), std::max(1, height()));
 }
 
-void TVeskCompPaintBoxView::mousePressEvent(QMouseEvent* event) {
+void TVeskPaintBoxView::mousePressEvent(QMouseEvent* event) {
   const QPoint p = event->position().toPoint();
   p_Box.MouseDown(PaintBoxButton(event->button()), PaintBoxShift(event->modifiers(), event->buttons()), p.x(), p.y());
 }
 
-void TVeskCompPaintBoxView::mouseMoveEvent(QMouseEvent* event) {
+void TVeskPaintBoxView::mouseMoveEvent(QMouseEvent* event) {
   const QPoint p = event->position().toPoint();
   p_Box.MouseMove(PaintBoxShift(event->modifiers(), event->buttons()), p.x(), p.y());
 }
 
-void TVeskCompPaintBoxView::mouseReleaseEvent(QMouseEvent* event) {
+void TVeskPaintBoxView::mouseReleaseEvent(QMouseEvent* event) {
   const QPoint p = event->position().toPoint();
   p_Box.MouseUp(PaintBoxButton(event->button()), PaintBoxShift(event->modifiers(), event->buttons()), p.x(), p.y());
 }
 
-void TVeskCompPaintBoxView::mouseDoubleClickEvent(QMouseEvent* event) {
+void TVeskPaintBoxView::mouseDoubleClickEvent(QMouseEvent* event) {
   const QPoint p = event->position().toPoint();
   p_Box.MouseDown(PaintBoxButton(event->button()),
                   TShiftState(PaintBoxShift(event->modifiers(), event->buttons()) | ssDouble), p.x(), p.y());
