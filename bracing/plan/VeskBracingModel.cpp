@@ -1,9 +1,13 @@
 #include "VeskBracingModel.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "BracingNamedLists.h"
 #include "VeskBracingCommonDataCollection.h"
+#include "VeskInputCheck.h"
+#include "VeskMessageDialogs.h"
+#include "VeskProgressWindow.h"
 #include "VeskOwnedChildren.h"
 #include "VeskTextUtils.h"
 
@@ -41,6 +45,7 @@ VeskBracingModelClass::VeskBracingModelClass(VeskObjectClass* parent) : VeskComm
 
 VeskBracingModelClass::~VeskBracingModelClass() {
   // Walls before the nodes they end on; nothing reads a freed node.
+  p_Floors.Clear();
   p_Walls.Clear();
   p_Nodes.Clear();
 }
@@ -111,6 +116,128 @@ VeskDrawingPlaneClass* VeskBracingModelClass::CreateAndAddDrawingPlane(DrawingPl
   return added;
 }
 
+// ---- floors ----
+
+namespace {
+constexpr double FloorLevelTolerance = 1e-6;  // mm
+}  // namespace
+
+VeskBracingFloorDataClass* VeskBracingModelClass::CreateAndAddFloorData() {
+  VeskBracingFloorDataClass* floor = p_Floors.Add(std::make_unique<VeskBracingFloorDataClass>(this));
+  floor->setNumber(p_Floors.count());
+  return floor;
+}
+
+QString VeskBracingModelClass::GetNextFloorDataName(const QString& base) const {
+  return bracing_names::NextFreeName(p_Floors, base);
+}
+
+bool VeskBracingModelClass::FloorDataNameAlreadyExists(const QString& name,
+                                                       const VeskBracingFloorDataClass* except) const {
+  return VeskNameTaken(p_Floors, name, except);
+}
+
+bool VeskBracingModelClass::FloorDataCADFileNameAlreadyExists(const QString& fileName,
+                                                              const VeskBracingFloorDataClass* except) const {
+  return std::any_of(p_Floors.begin(), p_Floors.end(), [&](const auto& floor) {
+    return floor.get() != except && VeskSameText(floor->CADFileName(), fileName);
+  });
+}
+
+bool VeskBracingModelClass::FloorLevelAlreadyExists(const VeskBracingFloorDataClass* floor, double level) const {
+  return std::any_of(p_Floors.begin(), p_Floors.end(), [&](const auto& other) {
+    return other.get() != floor && std::fabs(other->floorLevel() - level) < FloorLevelTolerance;
+  });
+}
+
+VeskBracingFloorDataClass* VeskBracingModelClass::FindFloorDataOnHeight(double height) const {
+  for (const auto& floor : p_Floors)
+    if (std::fabs(floor->floorLevel() - height) < FloorLevelTolerance) return floor.get();
+  return nullptr;
+}
+
+VeskBracingFloorDataClass* VeskBracingModelClass::FindFloorDataOnPlane(const VeskDrawingPlaneClass* plane) const {
+  if (!plane || plane->planType() != dpt_FloorPlane) return nullptr;
+  for (const auto& floor : p_Floors)
+    if (floor->IsFloorOnPlane(*plane)) return floor.get();
+  return nullptr;
+}
+
+VeskBracingFloorDataClass* VeskBracingModelClass::FindFloorDataAbovePlane(const VeskDrawingPlaneClass* plane) const {
+  if (!plane || plane->planType() != dpt_FloorPlane) return nullptr;
+  const double y = plane->origin().Y;
+  VeskBracingFloorDataClass* found = nullptr;
+  for (const auto& floor : p_Floors)
+    if (floor->floorLevel() > y && (!found || floor->floorLevel() < found->floorLevel())) found = floor.get();
+  return found;
+}
+
+VeskBracingFloorDataClass* VeskBracingModelClass::FindFloorDataBelowPlane(const VeskDrawingPlaneClass* plane) const {
+  if (!plane || plane->planType() != dpt_FloorPlane) return nullptr;
+  const double y = plane->origin().Y;
+  VeskBracingFloorDataClass* found = nullptr;
+  for (const auto& floor : p_Floors)
+    if (floor->floorLevel() < y && (!found || floor->floorLevel() > found->floorLevel())) found = floor.get();
+  return found;
+}
+
+bool VeskBracingModelClass::HasWallDataOnFloor(const VeskBracingFloorDataClass* floor) const {
+  return floor && std::any_of(p_Walls.begin(), p_Walls.end(),
+                              [&](const auto& wall) { return floor->IsWallDataOnFloor(*wall); });
+}
+
+bool VeskBracingModelClass::GethasMemberToCalculate() const {
+  return std::any_of(p_Floors.begin(), p_Floors.end(), [](const auto& floor) { return !floor->calculated(); });
+}
+
+// ---- calculation ----
+
+bool VeskBracingModelClass::CheckValidToDraw() {
+  // A wall naming a definition the library lacks cannot be drawn or checked.
+  const bool missing = std::any_of(p_Walls.begin(), p_Walls.end(), [](const auto& wall) {
+    return !wall->wallDefinition() && !wall->wallData.WallDefinitionName.ToString().isEmpty();
+  });
+  bracingModelData.ValidToDraw = !missing;
+  return bracingModelData.ValidToDraw;
+}
+
+bool VeskBracingModelClass::CalculateAllMembers(bool, bool, bool, VeskSystemDataClass* settings,
+                                                VeskProgressWindow* form) {
+  if (!CheckValidToDraw()) return false;
+  // The wall outlines at the nodes are not trimmed yet: walls keep their
+  // full length.
+  if (form) {
+    form->setMaxValue(numberOfFloorData());
+    form->Show();
+    form->WriteStatusLabel(QStringLiteral("Calculating : "), 1);
+    StartProgress(form->progress(), QStringLiteral("Calculating"), 0, 100);
+  }
+  bool result = true;
+  for (int i = 1; i <= numberOfFloorData(); ++i) {
+    VeskBracingFloorDataClass* floor = GetFloorData(i);
+    try {
+      if (form) form->WriteStatusLabel(floor->name(), 2);
+      floor->Calculate(settings);
+      if (form) {
+        form->setPosition(i);
+        if (form->userAbort()) {
+          form->Close();
+          return false;
+        }
+      }
+      if (!InputErrorCodes.IsEmpty()) result = false;
+    } catch (...) {
+      // A floor whose check raised has no results to sign: it stays to be
+      // calculated and the run does not report success.
+      floor->SetToCalculate();
+      result = false;
+      ShowMessageNoDimmer(QStringLiteral("Failed to calculate floor ") + floor->name());
+    }
+  }
+  if (form) form->Close();
+  return result;
+}
+
 VeskDrawingPlaneClass* VeskBracingModelClass::currentDrawingPlane() const {
   if (p_CurrentPlane) return p_CurrentPlane.get();
   return GetDrawingPlane(1);
@@ -147,6 +274,14 @@ bool VeskBracingModelClass::DrawingPlaneNameAlreadyExists(const QString& name,
 bool VeskBracingModelClass::SortModelItems(int index) {
   const bool ascending = index % 2 == 0;
   switch (index) {
+    case 0:
+    case 1:
+      SortByText(p_Floors, ascending, [](const VeskBracingFloorDataClass* f) { return f->name(); });
+      break;
+    case 2:
+    case 3:
+      SortByNumber(p_Floors, ascending, [](const VeskBracingFloorDataClass* f) { return f->floorLevel(); });
+      break;
     case 10:
     case 11:
       SortByText(p_DrawingPlanes, ascending, [](const VeskDrawingPlaneClass* p) { return p->name(); });
@@ -182,12 +317,17 @@ void VeskBracingModelClass::SetModified() {
 void VeskBracingModelClass::SetToCalculate() {
   if (!modifySelf()) return;
   VeskCommonModelClass::SetToCalculate();
+  // The flag alone: a floor's own SetToCalculate comes back here.
+  for (const auto& floor : p_Floors) floor->setCalculated(false);
 }
 
 void VeskBracingModelClass::StoreSaveData() {
   VeskCommonModelClass::StoreSaveData();
   const VeskDrawingPlaneClass* plane = p_CurrentPlane.get();
   bracingModelData.CurrentDrawingPlaneIndex = plane ? plane->number() : 0;
+  const VeskBracingFloorDataClass* floor = p_CurrentFloor.get();
+  bracingModelData.CurrentFloorDataIndex = floor ? floor->number() : 0;
+  for (const auto& f : p_Floors) f->StoreSaveData();
   for (const auto& node : p_Nodes) node->StoreSaveData();
   for (const auto& wall : p_Walls) wall->StoreSaveData();
 }
@@ -198,6 +338,8 @@ void VeskBracingModelClass::RenumberComponents() {
   for (const auto& node : p_Nodes) node->setNumber(++n);
   n = 0;
   for (const auto& plane : p_DrawingPlanes) plane->setNumber(++n);
+  n = 0;
+  for (const auto& floor : p_Floors) floor->setNumber(++n);
   n = 0;
   for (const auto& wall : p_Walls) {
     wall->setNumber(++n);
@@ -220,6 +362,10 @@ void VeskBracingModelClass::FixUp() {
   for (const auto& node : p_Nodes) node->FixUp();
   const std::int32_t i = bracingModelData.CurrentDrawingPlaneIndex;
   p_CurrentPlane = GetDrawingPlane(i);
+  for (const auto& floor : p_Floors) floor->FixUp();
+  // The stored floor, else the first, else none.
+  const std::int32_t f = bracingModelData.CurrentFloorDataIndex;
+  p_CurrentFloor = GetFloorData(f) ? GetFloorData(f) : GetFloorData(1);
 }
 
 // ---- snapshots ----
@@ -232,6 +378,7 @@ void VeskBracingModelClass::CreateLists() {
   p_DraftLines.Clear();
   p_SelectedNodes.Clear();
   p_DrawingPlanes.Clear();
+  p_Floors.Clear();
 }
 
 void VeskBracingModelClass::SaveIt(VeskMemoryStream& stream) {
@@ -248,13 +395,14 @@ void VeskBracingModelClass::SaveItObjects(VeskMemoryStream& stream) {
   StoreSaveData();
   VeskSaveItems(p_Nodes, stream);
   VeskSaveItems(p_DrawingPlanes, stream);
+  VeskSaveItems(p_Floors, stream);
   VeskSaveItems(p_Walls, stream);
   VeskCommonModelClass::SaveItObjects(stream);
 }
 
 void VeskBracingModelClass::RestoreObject(std::unique_ptr<VeskObjectClass> child) {
   if (VeskTakeChild(p_Nodes, child, this) || VeskTakeChild(p_DrawingPlanes, child, this) ||
-      VeskTakeChild(p_Walls, child, this))
+      VeskTakeChild(p_Floors, child, this) || VeskTakeChild(p_Walls, child, this))
     return;
   VeskCommonModelClass::RestoreObject(std::move(child));
 }

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <memory>
 
+#include <QStringList>
+
 #include "VeskBracingCommonWallData.h"
 #include "VeskBracingConstants.h"
 #include "VeskBracingNoggingRules.h"
@@ -24,9 +26,13 @@ class VeskBracingFastenerClass;
 class VeskBracingFastenerGroupClass;
 class VeskBracingWallDefinitionClass;
 class VeskNodeClass;
+class VeskSystemDataClass;
 
 enum WallTypeSet : std::uint8_t { wt_Full, wt_Outside, wt_Inside };
 enum WallDataElementTypeSet : std::uint8_t { wdet_Bracing, wdet_Opening, wdet_None };
+
+// mm: the bracing settings' end fastener offset, 100 without settings.
+std::int32_t BracingEndFastenerOffset(const VeskSystemDataClass* systemData);
 
 #pragma pack(push, 4)
 struct VeskBracingWallDataSaveDataType {
@@ -86,6 +92,14 @@ class VeskBracingWallDataClass : public VeskSelectableObjectClass, public IVeskB
   // The geometry along the wall runs 0 to wallLength.
   std::int32_t startX() const { return 0; }
   std::int32_t endX() const { return wallLength(); }
+  // Plan angles (degrees, counter-clockwise from east) of the direction
+  // from J to I (wallAngle1) and from I to J (wallAngle2), in (0, 360].
+  double wallAngle1() const;
+  double wallAngle2() const;
+  // The compass bearing of the direction from I to J (clockwise from
+  // north, 0 to 360): |cos| is the wall's north-south share, |sin| its
+  // east-west share.
+  double wallAngle() const;
 
   // ---- stored data ----
   QString description() const { return wallData.Description.ToString(); }
@@ -171,6 +185,26 @@ class VeskBracingWallDataClass : public VeskSelectableObjectClass, public IVeskB
   void ClearWallVoidsForces();
   // kN: the sum of the panels' ratings.
   double totalRating() const;
+
+  // ---- checks ----
+  // The wall's input check; the messages go to errorList when given, after
+  // "Input Data NOT valid: " as the first line when addHeader is set and the
+  // wall fails. Valid takes the result.
+  bool Validate(QStringList* errorList, bool addHeader, const VeskSystemDataClass* systemData);
+  bool valid() const { return wallData.Valid; }
+  bool applyFastener() const { return wallData.ApplyFastener; }
+  void setApplyFastener(bool value);
+  std::int32_t fastenerSpacing() const { return wallData.FastenerSpacing; }
+  void setFastenerSpacing(std::int32_t value);
+
+  // ---- layout along the wall ----
+  // Places the tie-down fasteners: at panel ends and beside openings on the
+  // floor with their own fastener, along the rest at the wall's spacing
+  // with its nominal one. Fasteners placed again keep their identity.
+  void RecalculateFasteners(const VeskSystemDataClass* systemData);
+  // Equal gaps between the selected panels (openings for wdet_Opening), the
+  // first staying put; inWindow spreads them over the wall's length.
+  void SpaceBracingVoidsHorizontally(WallDataElementTypeSet kind, bool inWindow);
 
   // ---- tie-down fasteners and rules ----
   int numberOfWallFasteners() const { return p_Fasteners.count(); }
