@@ -4,6 +4,7 @@
 #include "VeskBracingCommonDataCollection.h"
 #include "VeskBracingCommonVoid.h"
 #include "VeskBracingFastener.h"
+#include "VeskBracingFloorData.h"
 #include "VeskBracingJunction.h"
 #include "VeskBracingNoggingRules.h"
 #include "VeskBracingWallOpeningStudRules.h"
@@ -70,6 +71,7 @@ void RegisterBracingClasses() {
   Register(VeskBracingWallBracingClass::StaticClassInfo());
   Register(VeskBracingWallOpeningClass::StaticClassInfo());
   Register(VeskBracingIntersectionClass::StaticClassInfo());
+  Register(VeskBracingFloorDataClass::StaticClassInfo());
   // The framing plan: nodes.
   Register(VeskDraftNodeClass::StaticClassInfo());
   Register(VeskDraftSpanNodeClass::StaticClassInfo());
