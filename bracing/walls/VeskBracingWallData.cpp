@@ -63,6 +63,7 @@ void VeskBracingWallDataClass::SetNode(int index, VeskNodeClass* node) {
     p_JNode = node;
     if (node) wallData.JNodeIndex = node->number();
   }
+  SetBaseRectangle();
 }
 
 void VeskBracingWallDataClass::SwapEnds() {
@@ -82,6 +83,7 @@ void VeskBracingWallDataClass::setWallDefinition(VeskBracingWallDefinitionClass*
   if (!bracing_links::Relink(*this, p_WallDefinition, value)) return;
   // Cleared by the user: the name goes too, so no later save brings it back.
   wallData.WallDefinitionName.Assign(value ? value->name() : QString());
+  SetBaseRectangle();
   SetModified();
   SetToCalculate();
   SetToRedraw();
@@ -531,6 +533,7 @@ void VeskBracingWallDataClass::SetToRedraw() {
 
 void VeskBracingWallDataClass::FixUp() {
   VeskSelectableObjectClass::FixUp();
+  SetBaseRectangle();
   for (const auto& panel : p_Bracings) panel->FixUp();
   for (const auto& opening : p_Openings) opening->FixUp();
   for (const auto& fastener : p_Fasteners) fastener->FixUp();

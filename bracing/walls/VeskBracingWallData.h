@@ -92,6 +92,28 @@ class VeskBracingWallDataClass : public VeskSelectableObjectClass, public IVeskB
   // The geometry along the wall runs 0 to wallLength.
   std::int32_t startX() const { return 0; }
   std::int32_t endX() const { return wallLength(); }
+  // ---- footprint, plan ----
+  // Corners P1..P4 of a leaf's footprint: P1 at the I end and P2 at the J
+  // end of the face nearer the wall line, P3 at the J end and P4 at the I
+  // end of the far face. The leaves lie on the side turned -90 degrees
+  // (clockwise on plan) from the direction I to J.
+  using WallRectangle = std::array<TPoint3D, 4>;
+  // Rebuilds the four offset lines, both base rectangles and both wall
+  // rectangles (equal to the base ones until walls are trimmed where they
+  // meet). A wall missing a node keeps what it had.
+  void SetBaseRectangle();
+  const WallRectangle& baseRectangleOut() const { return p_BaseOut; }
+  const WallRectangle& baseRectangleIn() const { return p_BaseIn; }
+  const WallRectangle& wallRectangleOut() const { return p_WallOut; }
+  const WallRectangle& wallRectangleIn() const { return p_WallIn; }
+  // The midpoint of I and J.
+  TPoint3D CalcMidCoordinate() const;
+  // The point at ratio of the way from I to J (from J when fromIPoint is
+  // false).
+  TPoint3D GetPoint3DOnWall(bool fromIPoint, double ratio) const;
+  // The point lies within the tolerance (mm) of the segment I-J.
+  bool IsPointOnWall(const TPoint3D& point, double tolerance) const;
+
   // Plan angles (degrees, counter-clockwise from east) of the direction
   // from J to I (wallAngle1) and from I to J (wallAngle2), in (0, 360].
   double wallAngle1() const;
@@ -260,6 +282,7 @@ class VeskBracingWallDataClass : public VeskSelectableObjectClass, public IVeskB
   std::unique_ptr<VeskBracingInWallDataClass> p_InWall;
   std::unique_ptr<VeskBracingOutWallHeightClass> p_OutHeight;
   std::unique_ptr<VeskBracingInWallHeightClass> p_InHeight;
+  WallRectangle p_BaseOut{}, p_BaseIn{}, p_WallOut{}, p_WallIn{};
 };
 
 using VeskBracingWallDataListClass = VeskOwningList<VeskBracingWallDataClass>;

@@ -273,3 +273,54 @@ TEST(Walls, OpeningsAreFoundAlongAndAboveOneAnother) {
   EXPECT_EQ(wall->RemoveWallFastener(far), 2);
   EXPECT_EQ(wall->numberOfWallFasteners(), 1);
 }
+
+TEST(WallGeometry, BothLeavesLieOnOneSideAtTheirThicknesses) {
+  WallFixture f;
+  VeskBracingWallDefinitionClass definition(nullptr);
+  definition.setOutThickness(90);
+  definition.setGapThickness(20);
+  definition.setInThickness(70);
+  // I at (0, 0), J at (3000, 0) on plan: turned -90 degrees from east is
+  // south, which is +Z.
+  VeskBracingWallDataClass* wall = f.AddWall(0, 0, 3000, 0);
+  wall->setWallDefinition(&definition);
+  const auto& out = wall->baseRectangleOut();
+  const auto& in = wall->baseRectangleIn();
+  // P1 at I, P2 at J on the near face; P3 at J, P4 at I on the far face.
+  EXPECT_EQ(out[0], (TPoint3D{0, 0, 0}));
+  EXPECT_EQ(out[1], (TPoint3D{3000, 0, 0}));
+  EXPECT_EQ(out[2], (TPoint3D{3000, 0, 90}));
+  EXPECT_EQ(out[3], (TPoint3D{0, 0, 90}));
+  EXPECT_EQ(in[0], (TPoint3D{0, 0, 110}));
+  EXPECT_EQ(in[2], (TPoint3D{3000, 0, 180}));
+  EXPECT_EQ(wall->wallRectangleIn(), in);
+  // Untrimmed, the wall is usable over its whole length.
+  EXPECT_EQ(wall->startX(), 0);
+  EXPECT_EQ(wall->endX(), 3000);
+
+  // An outer leaf only: the inner footprint is the outer far face.
+  definition.setInThickness(0);
+  wall->SetBaseRectangle();
+  EXPECT_EQ(wall->baseRectangleIn()[0], (TPoint3D{0, 0, 90}));
+  EXPECT_EQ(wall->baseRectangleIn()[2], (TPoint3D{3000, 0, 90}));
+
+  EXPECT_EQ(wall->CalcMidCoordinate(), (TPoint3D{1500, 0, 0}));
+  EXPECT_EQ(wall->GetPoint3DOnWall(false, 0.25), (TPoint3D{2250, 0, 0}));
+  EXPECT_TRUE(wall->IsPointOnWall({1000, 0, 0.5f}, 1));
+  EXPECT_FALSE(wall->IsPointOnWall({3002, 0, 0}, 1));
+}
+
+TEST(WallGeometry, PlanAnglesRunToThreeSixtyNotZero) {
+  WallFixture f;
+  // I lies in +X from J: J to I points east, 360 rather than 0; I to J 180.
+  VeskBracingWallDataClass* wall = f.AddWall(3000);
+  EXPECT_DOUBLE_EQ(wall->wallAngle1(), 360);
+  EXPECT_DOUBLE_EQ(wall->wallAngle2(), 180);
+  // J north of I (-Z): J to I points south, 270 counter-clockwise; I to J
+  // 90. Its bearing from I to J is north, 0: a north-south wall.
+  VeskBracingWallDataClass* ns = f.AddWall(0, 0, 0, -3000);
+  EXPECT_DOUBLE_EQ(ns->wallAngle1(), 270);
+  EXPECT_DOUBLE_EQ(ns->wallAngle2(), 90);
+  EXPECT_DOUBLE_EQ(ns->wallAngle(), 0);
+  EXPECT_DOUBLE_EQ(wall->wallAngle(), 270);
+}
