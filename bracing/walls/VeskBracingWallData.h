@@ -219,6 +219,28 @@ class VeskBracingWallDataClass : public VeskSelectableObjectClass, public IVeskB
   std::int32_t fastenerSpacing() const { return wallData.FastenerSpacing; }
   void setFastenerSpacing(std::int32_t value);
 
+  bool loadBearing() const { return wallData.LoadBearing; }
+  void setLoadBearing(bool value);
+  double wallWeight() const { return wallData.WallWeight; }  // kPa
+  void setWallWeight(double value);
+  double roofAndFloorLoad() const { return wallData.RoofAndFloorLoad; }  // kN/m
+  void setRoofAndFloorLoad(double value);
+  PlasterTypeSet plasterType() const { return wallData.PlasterType; }
+  void setPlasterType(PlasterTypeSet value);
+  bool isSupportWall() const { return wallData.IsSupportWall; }
+  void setIsSupportWall(bool value);
+  bool transparent() const { return wallData.Transparent; }
+  void setTransparent(bool value);
+
+  // ---- paste onto another wall ----
+  // Elements copied keep their place in proportion: PositionX times the
+  // ratio of the two walls' lengths. A source of no length has no ratio and
+  // pastes nothing.
+  void PastePropertiesTo(VeskObjectClass* target, bool copyName) override;
+  void PasteGeometryPropertiesTo(VeskBracingWallDataClass* target) const;
+  void PasteStudRulesPropertiesTo(VeskBracingWallDataClass* target) const;
+  void PasteWallPropertiesTo(VeskBracingWallDataClass* target, PasteWallDataSet kinds) const;
+
   // ---- layout along the wall ----
   // Places the tie-down fasteners: at panel ends and beside openings on the
   // floor with their own fastener, along the rest at the wall's spacing
@@ -265,6 +287,7 @@ class VeskBracingWallDataClass : public VeskSelectableObjectClass, public IVeskB
   VeskBracingWallDataSaveDataType wallData;
 
  private:
+  void PasteVoidsTo(VeskBracingWallDataClass* target, bool panels, bool openings) const;
   template <class Move>
   void ForSelectedUnlocked(WallDataElementTypeSet kind, Move move);
   template <class Candidate>

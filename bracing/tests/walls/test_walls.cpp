@@ -324,3 +324,47 @@ TEST(WallGeometry, PlanAnglesRunToThreeSixtyNotZero) {
   EXPECT_DOUBLE_EQ(ns->wallAngle(), 0);
   EXPECT_DOUBLE_EQ(wall->wallAngle(), 270);
 }
+
+TEST(WallPaste, PanelsKeepTheirPlaceInProportionAndAreNotDuplicated) {
+  WallFixture f;
+  VeskBracingCommonWallBracingClass* sheet = f.PanelType(QStringLiteral("Sheet"), bvt_Playwood);
+  VeskBracingWallDataClass* source = f.AddWall(3000);
+  VeskBracingWallDataClass* target = f.AddWall(0, 2000, 6000, 2000);
+  for (const std::int32_t x : {0, 1200}) {
+    VeskBracingWallBracingClass* p = source->CreateAndAddWallBracing();
+    p->setCommonVoid(sheet);
+    p->setLength(1200);
+    p->setPositionX(x);
+  }
+  source->setDescription(QStringLiteral("North"));
+  // Twice as long: 0 and 2400; pasting again finds them in place.
+  source->PasteWallPropertiesTo(target, {pwdt_Bracing});
+  ASSERT_EQ(target->numberOfWallBracings(), 2);
+  EXPECT_EQ(target->GetWallBracing(1)->positionX(), 0);
+  EXPECT_EQ(target->GetWallBracing(2)->positionX(), 2400);
+  EXPECT_EQ(target->GetWallBracing(2)->length(), 1200);
+  EXPECT_TRUE(target->description().isEmpty());  // geometry was not asked for
+  source->PasteWallPropertiesTo(target, {pwdt_Bracing, pwdt_Geometry});
+  EXPECT_EQ(target->numberOfWallBracings(), 2);
+  EXPECT_EQ(target->description(), QStringLiteral("North"));
+  // Studs and plates alone change nothing here.
+  VeskBracingWallDataClass* other = f.AddWall(0, 4000, 3000, 4000);
+  source->PasteWallPropertiesTo(other, {pwdt_Stud, pwdt_Plate});
+  EXPECT_EQ(other->numberOfWallBracings(), 0);
+
+  // From a wall of no length no ratio can be formed: nothing is pasted.
+  VeskBracingWallDataClass* point = f.AddWall(0, 6000, 0, 6000);
+  VeskBracingWallBracingClass* lone = point->CreateAndAddWallBracing();
+  lone->setCommonVoid(sheet);
+  lone->setLength(1200);
+  point->setDescription(QStringLiteral("Point"));
+  point->PasteWallPropertiesTo(other, {pwdt_Bracing, pwdt_Geometry});
+  point->PastePropertiesTo(other, false);
+  EXPECT_EQ(other->numberOfWallBracings(), 0);
+  EXPECT_TRUE(other->description().isEmpty());
+
+  // The general paste copies the make-up and the elements.
+  source->PastePropertiesTo(other, false);
+  EXPECT_EQ(other->numberOfWallBracings(), 2);
+  EXPECT_EQ(other->description(), QStringLiteral("North"));
+}
