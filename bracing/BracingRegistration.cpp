@@ -5,6 +5,7 @@
 #include "VeskBracingCommonVoid.h"
 #include "VeskBracingFastener.h"
 #include "VeskBracingFloorData.h"
+#include "VeskBracingVoidLabelCollection.h"
 #include "VeskBracingJunction.h"
 #include "VeskBracingNoggingRules.h"
 #include "VeskBracingWallOpeningStudRules.h"
@@ -72,6 +73,11 @@ void RegisterBracingClasses() {
   Register(VeskBracingWallOpeningClass::StaticClassInfo());
   Register(VeskBracingIntersectionClass::StaticClassInfo());
   Register(VeskBracingFloorDataClass::StaticClassInfo());
+  Register(VeskBracingVoidLabelClass::StaticClassInfo());
+  Register(VeskBracingVoidLabelCollectionClass::StaticClassInfo());
+  Register(VeskBracingLabelCollectionClass::StaticClassInfo());
+  Register(VeskOpeningLabelCollectionClass::StaticClassInfo());
+  Register(VeskBracingVoidLabelSelectionDataCollectionClass::StaticClassInfo());
   // The framing plan: nodes.
   Register(VeskDraftNodeClass::StaticClassInfo());
   Register(VeskDraftSpanNodeClass::StaticClassInfo());

@@ -38,7 +38,11 @@ std::int32_t NodeNumber(const VeskNodeClass* node) { return node ? node->number(
 
 }  // namespace
 
-VeskBracingModelClass::VeskBracingModelClass(VeskObjectClass* parent) : VeskCommonModelClass(parent) {
+VeskBracingModelClass::VeskBracingModelClass(VeskObjectClass* parent)
+    : VeskCommonModelClass(parent),
+      p_BracingLabels(std::make_unique<VeskBracingLabelCollectionClass>(this)),
+      p_OpeningLabels(std::make_unique<VeskOpeningLabelCollectionClass>(this)),
+      p_LabelSelection(std::make_unique<VeskBracingVoidLabelSelectionDataCollectionClass>(this)) {
   SetModelName(QStringLiteral("Bracing"));
   setModelSystemData(std::make_unique<VeskBracingModelSystemDataClass>(this));
 }
@@ -188,6 +192,31 @@ bool VeskBracingModelClass::HasWallDataOnFloor(const VeskBracingFloorDataClass* 
 
 bool VeskBracingModelClass::GethasMemberToCalculate() const {
   return std::any_of(p_Floors.begin(), p_Floors.end(), [](const auto& floor) { return !floor->calculated(); });
+}
+
+// ---- labels ----
+
+void VeskBracingModelClass::RestoreVoidLabelLists() {
+  p_BracingLabels->SetBracingVoidLabelsState(false);
+  p_OpeningLabels->SetBracingVoidLabelsState(false);
+  for (const auto& wall : p_Walls) {
+    for (int i = 1; i <= wall->numberOfWallBracings(); ++i)
+      p_BracingLabels->RestoreBracingVoidLabel(p_LabelSelection.get(), *wall->GetWallBracing(i));
+    for (int i = 1; i <= wall->numberOfWallOpenings(); ++i)
+      p_OpeningLabels->RestoreBracingVoidLabel(nullptr, *wall->GetWallOpening(i));
+  }
+  for (VeskBracingVoidLabelCollectionClass* labels :
+       std::initializer_list<VeskBracingVoidLabelCollectionClass*>{p_BracingLabels.get(), p_OpeningLabels.get()}) {
+    labels->ClearOrphanBracingVoidLabels();
+    labels->SortLabelList(1);
+    labels->RenumberComponents();
+  }
+  for (const auto& wall : p_Walls) {
+    for (int i = 1; i <= wall->numberOfWallBracings(); ++i)
+      p_BracingLabels->UpdateBracingVoidLabel(*wall->GetWallBracing(i));
+    for (int i = 1; i <= wall->numberOfWallOpenings(); ++i)
+      p_OpeningLabels->UpdateBracingVoidLabel(*wall->GetWallOpening(i));
+  }
 }
 
 // ---- calculation ----
@@ -379,6 +408,9 @@ void VeskBracingModelClass::CreateLists() {
   p_SelectedNodes.Clear();
   p_DrawingPlanes.Clear();
   p_Floors.Clear();
+  p_BracingLabels = std::make_unique<VeskBracingLabelCollectionClass>(this);
+  p_OpeningLabels = std::make_unique<VeskOpeningLabelCollectionClass>(this);
+  p_LabelSelection = std::make_unique<VeskBracingVoidLabelSelectionDataCollectionClass>(this);
 }
 
 void VeskBracingModelClass::SaveIt(VeskMemoryStream& stream) {
@@ -397,6 +429,9 @@ void VeskBracingModelClass::SaveItObjects(VeskMemoryStream& stream) {
   VeskSaveItems(p_DrawingPlanes, stream);
   VeskSaveItems(p_Floors, stream);
   VeskSaveItems(p_Walls, stream);
+  p_BracingLabels->SaveIt(stream);
+  p_OpeningLabels->SaveIt(stream);
+  p_LabelSelection->SaveIt(stream);
   VeskCommonModelClass::SaveItObjects(stream);
 }
 
@@ -404,5 +439,21 @@ void VeskBracingModelClass::RestoreObject(std::unique_ptr<VeskObjectClass> child
   if (VeskTakeChild(p_Nodes, child, this) || VeskTakeChild(p_DrawingPlanes, child, this) ||
       VeskTakeChild(p_Floors, child, this) || VeskTakeChild(p_Walls, child, this))
     return;
+  // The three label lists are told apart by their class.
+  if (child && &child->ClassInfo() == &VeskBracingLabelCollectionClass::StaticClassInfo()) {
+    child->setParent(this);
+    p_BracingLabels = TakeAs<VeskBracingLabelCollectionClass>(child);
+    return;
+  }
+  if (child && &child->ClassInfo() == &VeskOpeningLabelCollectionClass::StaticClassInfo()) {
+    child->setParent(this);
+    p_OpeningLabels = TakeAs<VeskOpeningLabelCollectionClass>(child);
+    return;
+  }
+  if (child && &child->ClassInfo() == &VeskBracingVoidLabelSelectionDataCollectionClass::StaticClassInfo()) {
+    child->setParent(this);
+    p_LabelSelection = TakeAs<VeskBracingVoidLabelSelectionDataCollectionClass>(child);
+    return;
+  }
   VeskCommonModelClass::RestoreObject(std::move(child));
 }

@@ -8,6 +8,7 @@
 #include "VeskBracingFloorData.h"
 #include "VeskBracingModelInterface.h"
 #include "VeskBracingModelSystemData.h"
+#include "VeskBracingVoidLabelCollection.h"
 #include "VeskBracingNode.h"
 #include "VeskBracingWallData.h"
 #include "VeskCommonModel.h"
@@ -107,6 +108,15 @@ class VeskBracingModelClass : public VeskCommonModelClass, public IVeskBracingMo
   // Some floor's results are not current.
   bool GethasMemberToCalculate() const;
 
+  // ---- labels ----
+  VeskBracingLabelCollectionClass* bracingLabels() const { return p_BracingLabels.get(); }
+  VeskOpeningLabelCollectionClass* openingLabels() const { return p_OpeningLabels.get(); }
+  VeskBracingVoidLabelSelectionDataCollectionClass* labelSelection() const { return p_LabelSelection.get(); }
+  // Every panel and opening of every wall gets a label standing for it
+  // (panels from the label selection's ranges first), labels no void uses
+  // go, the lists sort by text and each void links to its label.
+  void RestoreVoidLabelLists();
+
   // ---- calculation ----
   // No wall lacks the wall definition it names; stored in ValidToDraw.
   bool CheckValidToDraw();
@@ -156,6 +166,9 @@ class VeskBracingModelClass : public VeskCommonModelClass, public IVeskBracingMo
   VeskDrawingPlaneListClass p_DrawingPlanes;
   VeskBracingWallDataListClass p_Walls;
   VeskBracingFloorDataListClass p_Floors;
+  std::unique_ptr<VeskBracingLabelCollectionClass> p_BracingLabels;
+  std::unique_ptr<VeskOpeningLabelCollectionClass> p_OpeningLabels;
+  std::unique_ptr<VeskBracingVoidLabelSelectionDataCollectionClass> p_LabelSelection;
   VeskObjectLink<VeskBracingFloorDataClass> p_CurrentFloor;
   VeskObjectLink<VeskDrawingPlaneClass> p_CurrentPlane;
   VeskObjectLink<VeskBracingWallDataClass> p_CurrentWall;
