@@ -20,6 +20,7 @@
 #include "VeskDraftSpanMaterialData.h"
 #include "VeskObject.h"
 #include "VoidDataSet.h"
+#include "WallDataSet.h"
 
 namespace bracing_registration {
 
@@ -43,6 +44,7 @@ void RegisterBracingClasses() {
   Register(VeskBracingCommonWallBracingClass::StaticClassInfo());
   Register(VeskBracingCommonWallOpeningClass::StaticClassInfo());
   Register(VoidDataSetClass::StaticClassInfo());
+  Register(WallDataSetClass::StaticClassInfo());
   // Wall bracing: the framing rules of wall faces and openings.
   Register(VeskBracingWallStudRulesClass::StaticClassInfo());
   Register(VeskBracingJunctionClass::StaticClassInfo());

@@ -71,7 +71,6 @@ std::span<const char* const> VeskEnumNames(FastenerLogoTypeSet);
 enum WallFastenerTypeSet : std::uint8_t { wft_Bracing, wft_Door, wft_Wall };
 std::span<const char* const> VeskEnumNames(WallFastenerTypeSet);
 
-// The part of a void's data set an operation concerns.
 // What a wall-to-wall paste copies; combined in a PasteWallDataSet.
 enum PasteWallDataType : std::uint8_t {
   pwdt_Bracing,
@@ -91,8 +90,12 @@ struct PasteWallDataSet {
   bool has(PasteWallDataType k) const { return (bits >> k) & 1u; }
 };
 
+// The part of a void's data set an operation concerns.
 enum VDSTypeSet : std::uint8_t { vds_CommonVoid, vds_Fastener, vds_VoidLabel };
 std::span<const char* const> VeskEnumNames(VDSTypeSet);
+
+// The part of a wall's data set an operation concerns.
+enum WDSTypeSet : std::uint8_t { wds_Definition, wds_Fastener };
 
 // What the import of another library copies.
 enum BracingImportTypeSet : std::uint8_t {

@@ -41,7 +41,8 @@ VeskBracingWallDataClass::VeskBracingWallDataClass(VeskObjectClass* parent)
       p_OutWall(std::make_unique<VeskBracingOutWallDataClass>(this)),
       p_InWall(std::make_unique<VeskBracingInWallDataClass>(this)),
       p_OutHeight(std::make_unique<VeskBracingOutWallHeightClass>(this)),
-      p_InHeight(std::make_unique<VeskBracingInWallHeightClass>(this)) {}
+      p_InHeight(std::make_unique<VeskBracingInWallHeightClass>(this)),
+      p_MissingData(std::make_unique<WallDataSetClass>(this)) {}
 
 VeskBracingWallDataClass::~VeskBracingWallDataClass() {
   // Voids look up at the wall while they go.
@@ -83,6 +84,7 @@ void VeskBracingWallDataClass::setWallDefinition(VeskBracingWallDefinitionClass*
   if (!bracing_links::Relink(*this, p_WallDefinition, value)) return;
   // Cleared by the user: the name goes too, so no later save brings it back.
   wallData.WallDefinitionName.Assign(value ? value->name() : QString());
+  if (value) p_MissingData->setWallDefinitionName(QString());
   SetBaseRectangle();
   SetModified();
   SetToCalculate();
@@ -92,6 +94,8 @@ void VeskBracingWallDataClass::setWallDefinition(VeskBracingWallDefinitionClass*
 void VeskBracingWallDataClass::setFastenerGroup(VeskBracingFastenerGroupClass* value) {
   if (!bracing_links::Relink(*this, p_FastenerGroup, value)) return;
   p_Fastener = value ? value->GetFastener(1) : nullptr;
+  if (value) p_MissingData->setFastenerGroupName(QString());
+  if (p_Fastener) p_MissingData->setFastenerName(QString());
   // Cleared by the user: the names go too, so no later save brings them back.
   wallData.FastenerGroupName.Assign(value ? value->name() : QString());
   wallData.FastenerName.Assign(p_Fastener ? p_Fastener->name() : QString());
@@ -103,6 +107,7 @@ void VeskBracingWallDataClass::setFastenerGroup(VeskBracingFastenerGroupClass* v
 void VeskBracingWallDataClass::setFastener(VeskBracingFastenerClass* value) {
   if (!bracing_links::Relink(*this, p_Fastener, value)) return;
   wallData.FastenerName.Assign(value ? value->name() : QString());
+  if (value) p_MissingData->setFastenerName(QString());
   SetModified();
   SetToCalculate();
   SetToRedraw();
@@ -536,13 +541,13 @@ void VeskBracingWallDataClass::FixUp() {
   SetBaseRectangle();
   for (const auto& panel : p_Bracings) panel->FixUp();
   for (const auto& opening : p_Openings) opening->FixUp();
+  // Linking changes nothing the user did: the wall is not marked modified.
+  const bool modifySelfWas = modifySelf();
+  setModifySelf(false);
+  FixUpWallDefinition();
+  FixUpFastener();
   for (const auto& fastener : p_Fasteners) fastener->FixUp();
-  for (WallPlaneTypeSet face : {wpt_FrontOut, wpt_FrontIn, wpt_BackIn, wpt_BackOut}) {
-    if (FindStudRules(face)) continue;
-    auto* rules = p_StudRules.Add(std::make_unique<VeskBracingWallStudRulesClass>(this));
-    rules->setWallPlaneType(face);
-    rules->setNumber(p_StudRules.count());
-  }
+  setModifySelf(modifySelfWas);
 }
 
 void VeskBracingWallDataClass::StoreSaveData() {
@@ -588,6 +593,7 @@ void VeskBracingWallDataClass::SaveItObjects(VeskMemoryStream& stream) {
   p_InWall->SaveIt(stream);
   p_OutHeight->SaveIt(stream);
   p_InHeight->SaveIt(stream);
+  p_MissingData->SaveIt(stream);
   VeskSelectableObjectClass::SaveItObjects(stream);
 }
 
@@ -688,7 +694,8 @@ void VeskBracingWallDataClass::RestoreObject(std::unique_ptr<VeskObjectClass> ch
     return;
   }
   if (bracing_rules::ReplaceOwned(p_OutWall, child, this) || bracing_rules::ReplaceOwned(p_InWall, child, this) ||
-      bracing_rules::ReplaceOwned(p_OutHeight, child, this) || bracing_rules::ReplaceOwned(p_InHeight, child, this))
+      bracing_rules::ReplaceOwned(p_OutHeight, child, this) || bracing_rules::ReplaceOwned(p_InHeight, child, this) ||
+      bracing_rules::ReplaceOwned(p_MissingData, child, this))
     return;
   VeskSelectableObjectClass::RestoreObject(std::move(child));
 }

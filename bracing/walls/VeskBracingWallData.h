@@ -21,12 +21,21 @@
 #include "VeskFixedText.h"
 #include "VeskObjectLink.h"
 #include "VeskSelectableObject.h"
+#include "WallDataSet.h"
 
 class VeskBracingFastenerClass;
 class VeskBracingFastenerGroupClass;
 class VeskBracingWallDefinitionClass;
+class QObject;
 class VeskNodeClass;
 class VeskSystemDataClass;
+
+// What a replacement of library items replaces.
+struct ReplaceWallDataRecord {
+  bool ReplaceDefinition = false;
+  bool ReplaceFastenerGroup = false;
+  bool ReplaceFastener = false;
+};
 
 enum WallTypeSet : std::uint8_t { wt_Full, wt_Outside, wt_Inside };
 enum WallDataElementTypeSet : std::uint8_t { wdet_Bracing, wdet_Opening, wdet_None };
@@ -208,7 +217,37 @@ class VeskBracingWallDataClass : public VeskSelectableObjectClass, public IVeskB
   // kN: the sum of the panels' ratings.
   double totalRating() const;
 
+  // ---- library links ----
+  // The names the library lacked at the last fix-up ("not defined" for an
+  // empty fastener name); a link set by hand clears its name.
+  WallDataSetClass* missingData() const { return p_MissingData.get(); }
+  bool hasMissingDefinitionData() const { return p_MissingData->IsSetFor(wds_Definition); }
+  // Only while the wall applies its nominal fastener.
+  bool hasMissingFastenerData() const;
+  bool hasMissingBracingData() const;
+  bool hasMissingOpeningData() const;
+  bool hasMissingBracingFastenerData() const;
+  bool hasMissingOpeningFastenerData() const;
+  // Links the definition, group and fastener of the stored names.
+  void FixUpWallDefinition();
+  void FixUpFastener();
+  void UpdateCurrentDataSet(WallDataSetClass& set) const;
+  bool HasSameMissingData(const VeskBracingWallDataClass& other, WDSTypeSet kind) const;
+  // Maps this wall's missing names, when they are those of missingSet, onto
+  // the library items named in newSet.
+  void UpdateMissingWallData(const WallDataSetClass& currentSet, const WallDataSetClass& missingSet, WDSTypeSet kind,
+                             const WallDataSetClass& newSet);
+  bool HasSameDataForReplacement(const WallDataSetClass& set, WDSTypeSet kind, const ReplaceWallDataRecord& flags) const;
+  void ReplaceWallData(const WallDataSetClass& set, const WallDataSetClass& newSet, WDSTypeSet kind,
+                       const ReplaceWallDataRecord& flags);
+  // The floor's wall height at node I's level and the settings' default
+  // wall definition's names; the links follow at the next fix-up.
+  void UpdateDefaultData(const VeskSystemDataClass* systemData);
+
   // ---- checks ----
+  // At most one message, shown when asked: the nominal fastener's group or
+  // fastener missing, else the first panel without a tie-down.
+  bool ValidateAllData(QObject* owner, const VeskSystemDataClass* systemData, bool showError);
   // The wall's input check; the messages go to errorList when given, after
   // "Input Data NOT valid: " as the first line when addHeader is set and the
   // wall fails. Valid takes the result.
@@ -305,6 +344,7 @@ class VeskBracingWallDataClass : public VeskSelectableObjectClass, public IVeskB
   std::unique_ptr<VeskBracingInWallDataClass> p_InWall;
   std::unique_ptr<VeskBracingOutWallHeightClass> p_OutHeight;
   std::unique_ptr<VeskBracingInWallHeightClass> p_InHeight;
+  std::unique_ptr<WallDataSetClass> p_MissingData;
   WallRectangle p_BaseOut{}, p_BaseIn{}, p_WallOut{}, p_WallIn{};
 };
 
