@@ -9,6 +9,10 @@
 #include "VeskInputCheck.h"
 #include "VeskMaths.h"
 #include "VeskOwnedChildren.h"
+#include "VeskPaintBox.h"
+#include "VeskPrinterSettings.h"
+#include "VeskSystemData.h"
+#include "VeskSystemDataCollection.h"
 #include "VeskReportSelection.h"
 #include "VeskTextUtils.h"
 #include "VeskXMLWriter.h"
@@ -149,6 +153,52 @@ double VeskBracingFloorDataClass::ratioValue() const {
   static constexpr double denominators[] = {1, 500, 250, 200, 150, 100, 75, 50, 25, 20};
   const int i = int(floorData.RatioType);
   return i >= 0 && i < int(std::size(denominators)) ? 1.0 / denominators[i] : 1.0;
+}
+
+// ---- printing ----
+
+namespace {
+const QString& FloorPrinterNotFound() {
+  static const QString text =
+      QStringLiteral("Selected floor layout printer is not found.\r\nPlease select another floor layout printer.");
+  return text;
+}
+}  // namespace
+
+bool VeskBracingFloorDataClass::usesDefaultPrinter() const {
+  return VeskSameText(printerName(), VeskDefaultPrinterName);
+}
+
+void VeskBracingFloorDataClass::SetPrinterPaperProperties(VeskSystemDataClass& systemData,
+                                                          const QString& currentPrinterName,
+                                                          TVeskPlanePrintSetup& setup) const {
+  const bool current = systemData.systemData.PrintingJobSummary || usesDefaultPrinter();
+  const auto* printers = dynamic_cast<const VeskSystemDataCollectionClass*>(systemData.parent());
+  const VeskPrinterClass* entry = printers ? printers->GetPrinterByName(current ? currentPrinterName : printerName()) : nullptr;
+  VeskFillPlanePrintSetup(entry, paperSize(), printLandscape(), setup);
+  systemData.systemData.PrinterPageWidth = setup.PrinterPageWidth;
+  systemData.systemData.PrinterPageHeight = setup.PrinterPageHeight;
+  systemData.systemData.PrintPortrait = setup.PrintPortrait;
+}
+
+bool VeskBracingFloorDataClass::ValidatePrinterConnectionOnly(
+    const std::function<bool(const QString&)>& isFloorPrinterValid, bool defaultPrinterValid, QString& message) const {
+  return VeskValidateLayoutPrinter(printerName(), isFloorPrinterValid, defaultPrinterValid, FloorPrinterNotFound(),
+                                   message);
+}
+
+bool VeskBracingFloorDataClass::ValidatePrinterConnectionOnly(
+    QObject* owner, const VeskSystemDataClass& systemData, const std::function<void(const QString&)>& selectPrinter,
+    const std::function<bool(const QString&)>& isFloorPrinterValid) const {
+  return VeskValidateLayoutPrinter(owner, systemData, printerName(), selectPrinter, isFloorPrinterValid,
+                                   FloorPrinterNotFound());
+}
+
+void VeskBracingFloorDataClass::SetPaintBox(TVeskPaintBox& pb) const {
+  if (std::fabs(pb.zoomScale() - 1) > 1e-6) return;
+  pb.setVAlignement(va_Center);
+  pb.setHAlignement(ha_Center);
+  pb.setWorldRect(boundingRect());
 }
 
 // ---- what belongs to the floor ----

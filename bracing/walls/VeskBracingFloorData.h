@@ -10,6 +10,7 @@
 // makes about the node, the direct capacity with the force itself, and each
 // panel gets the force it carries and the tie-down force that follows.
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 #include <QStringList>
@@ -25,6 +26,8 @@ class VeskBracingWallDataClass;
 class VeskNodeClass;
 class VeskReportSTDSelectionCollectionClass;
 class VeskSystemDataClass;
+class QObject;
+class TVeskPaintBox;
 
 // PrinterName and PaperSize are written only when they differ from their
 // defaults ignoring case; FloorLevel is read as a real and rounded.
@@ -124,6 +127,22 @@ class VeskBracingFloorDataClass : public VeskSelectableObjectClass {
   // The plan extent (X, -Z) of the floor's wall nodes, from the empty
   // rectangle.
   TVeskRectF boundingRect() const override;
+
+  // ---- printing ----
+  bool usesDefaultPrinter() const;
+  // The floor's paper on the printer of the settings' printer list (the
+  // current printer while a job summary prints or the floor uses the
+  // default printer, else the floor's own): the device setup and the
+  // settings' page size and orientation; A4 without that paper.
+  void SetPrinterPaperProperties(VeskSystemDataClass& systemData, const QString& currentPrinterName,
+                                 TVeskPlanePrintSetup& setup) const;
+  bool ValidatePrinterConnectionOnly(const std::function<bool(const QString&)>& isFloorPrinterValid,
+                                     bool defaultPrinterValid, QString& message) const;
+  bool ValidatePrinterConnectionOnly(QObject* owner, const VeskSystemDataClass& systemData,
+                                     const std::function<void(const QString& printerName)>& selectPrinter,
+                                     const std::function<bool(const QString&)>& isFloorPrinterValid) const;
+  // Unless zoomed: centred on the floor's extent.
+  void SetPaintBox(TVeskPaintBox& paintBox) const;
 
   // ---- the racking check ----
   // Every wall of the floor, until the first one that fails.

@@ -6,7 +6,10 @@
 
 #include "BracingFloorFixture.h"
 #include "VeskBracingNode.h"
+#include "VeskPrinterSettings.h"
 #include "VeskProgressWindow.h"
+#include "VeskSystemData.h"
+#include "VeskSystemDataCollection.h"
 
 using namespace bracing_test;
 
@@ -236,4 +239,45 @@ TEST(Floors, AWallNamingAMissingDefinitionStopsTheCalculation) {
   EXPECT_FALSE(f.model.CheckValidToDraw());
   EXPECT_FALSE(f.model.CalculateAllMembers(true, true, true, nullptr, nullptr));
   EXPECT_FALSE(f.floor->calculated());
+}
+
+TEST(Floors, AFloorPrintsOnItsPrintersPaperOrA4AndNamesAPrinterNotFound) {
+  RegisterBracingTestClasses();
+  VeskSystemDataCollectionClass collection(nullptr);
+  VeskPrinterClass* plotter = collection.CreateAndAddPrinter();
+  plotter->setName(QStringLiteral("Plotter"));
+  VeskPaperSizeClass* a3 = plotter->CreateAndAddPaperSize();
+  a3->setName(QStringLiteral("A3"));
+  a3->setPageWidth(2970);
+  a3->setPageHeight(4200);
+  VeskSystemDataClass* settings = collection.CreateAndAddSystemData();
+
+  VeskBracingFloorDataClass floor(nullptr);
+  floor.setName(QStringLiteral("Ground"));
+  floor.setPrinterName(QStringLiteral("Plotter"));
+  floor.setPaperSize(QStringLiteral("a3"));
+  floor.setPrintLandscape(true);
+  TVeskPlanePrintSetup setup;
+  setup.HasPaperSizeField = true;
+  floor.SetPrinterPaperProperties(*settings, QStringLiteral("Office"), setup);
+  EXPECT_EQ(setup.Orientation, 2);
+  EXPECT_EQ(setup.PaperWidth, 2970);
+  EXPECT_EQ(setup.PaperLength, 4200);
+  EXPECT_EQ(settings->systemData.PrinterPageWidth, 297);
+  EXPECT_EQ(settings->systemData.PrinterPageHeight, 420);
+  EXPECT_FALSE(settings->systemData.PrintPortrait);
+  // While a job summary prints, the current printer's paper: Office has no
+  // A3, so A4.
+  settings->systemData.PrintingJobSummary = true;
+  floor.SetPrinterPaperProperties(*settings, QStringLiteral("Office"), setup);
+  EXPECT_EQ(setup.PaperWidth, 2100);
+  EXPECT_EQ(settings->systemData.PrinterPageHeight, 297);
+
+  QString message;
+  EXPECT_FALSE(floor.ValidatePrinterConnectionOnly([](const QString&) { return false; }, true, message));
+  EXPECT_EQ(message, QStringLiteral("Selected floor layout printer is not found.\r\nPlease select another floor layout printer."));
+  floor.setPrinterName(QStringLiteral(" "));
+  EXPECT_FALSE(floor.ValidatePrinterConnectionOnly(nullptr, false, message));
+  EXPECT_TRUE(message.startsWith(QStringLiteral("Selected default printer is not found")));
+  EXPECT_TRUE(floor.ValidatePrinterConnectionOnly(nullptr, true, message));
 }
