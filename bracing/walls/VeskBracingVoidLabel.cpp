@@ -1,5 +1,6 @@
 #include "VeskBracingVoidLabel.h"
 
+#include "BracingLibraryLink.h"
 #include "VeskBracingVoid.h"
 #include "VeskFont.h"
 #include "VeskLegacyIniFile.h"
@@ -83,17 +84,7 @@ void VeskBracingVoidLabelClass::RestoreAttribute(const QString& name, const QStr
 }
 
 void VeskBracingVoidLabelClass::RestoreObject(std::unique_ptr<VeskObjectClass> child) {
-  if (child && child->IsA(VeskFontClass::StaticClassInfo())) {
-    // The first font is the label's, the second the CAD label's; more are dropped.
-    std::unique_ptr<VeskFontClass> font(static_cast<VeskFontClass*>(child.release()));
-    font->setParent(this);
-    if (p_FontsRestored == 0)
-      p_LabelFont = std::move(font);
-    else if (p_FontsRestored == 1)
-      p_LabelCADFont = std::move(font);
-    ++p_FontsRestored;
-    return;
-  }
+  if (bracing_links::TakeLabelFont(child, this, p_FontsRestored, p_LabelFont, p_LabelCADFont)) return;
   if (child && child->IsA(VeskPenClass::StaticClassInfo())) {
     child->setParent(this);
     p_LinePen.reset(static_cast<VeskPenClass*>(child.release()));

@@ -117,20 +117,8 @@ void VeskBracingWallDataClass::UpdateMissingWallData(const WallDataSetClass&, co
     }
     return;
   }
-  if (!p_MissingData->fastenerGroupName().isEmpty() && !newSet.fastenerGroupName().isEmpty()) {
-    p_FastenerGroup = library->GetFastenerGroupByName(newSet.fastenerGroupName());
-    if (p_FastenerGroup) {
-      p_MissingData->setFastenerGroupName(QString());
-      SetModified();
-    }
-  }
-  if (p_FastenerGroup && !p_MissingData->fastenerName().isEmpty() && !newSet.fastenerName().isEmpty()) {
-    p_Fastener = p_FastenerGroup->GetFastenerByName(newSet.fastenerName());
-    if (p_Fastener) {
-      p_MissingData->setFastenerName(QString());
-      SetModified();
-    }
-  }
+  bracing_links::MapMissingFastener(*library, *p_MissingData, newSet, p_FastenerGroup, p_Fastener,
+                                    [this] { SetModified(); });
 }
 
 bool VeskBracingWallDataClass::HasSameDataForReplacement(const WallDataSetClass& set, WDSTypeSet kind,
