@@ -279,6 +279,15 @@ class VeskBracingWallDataClass : public VeskSelectableObjectClass, public IVeskB
   void PasteGeometryPropertiesTo(VeskBracingWallDataClass* target) const;
   void PasteStudRulesPropertiesTo(VeskBracingWallDataClass* target) const;
   void PasteWallPropertiesTo(VeskBracingWallDataClass* target, PasteWallDataSet kinds) const;
+  // Undo and redo: the node numbers too, the target relinked to its nodes.
+  void PastePropertiesToUndoRedo(VeskBracingWallDataClass* target);
+  // The values the wall editor marked changed (DataChanged 1 to 12).
+  void PasteSelectedWallPropertiesTo(VeskBracingWallDataClass* target) const;
+
+  // ---- selection, with the wall's parts ----
+  void ClearSelected() override;
+  void SetSelectedState(bool state) override;
+  void SetLabelSelectedState(bool state) override;
 
   // ---- layout along the wall ----
   // Places the tie-down fasteners: at panel ends and beside openings on the

@@ -2,6 +2,8 @@
 // paste goes through.
 #include <cmath>
 
+#include "VeskBracingModel.h"
+#include "VeskBracingNode.h"
 #include "VeskBracingWallData.h"
 #include "VeskStoreValue.h"
 
@@ -107,4 +109,55 @@ void VeskBracingWallDataClass::PasteWallPropertiesTo(VeskBracingWallDataClass* t
     PasteVoidsTo(to, kinds.has(pwdt_Bracing), kinds.has(pwdt_Opening));
   if (kinds.has(pwdt_WallStudRules)) PasteStudRulesPropertiesTo(to);
   // The studs regenerate from their rules once the framing is built.
+}
+
+void VeskBracingWallDataClass::PastePropertiesToUndoRedo(VeskBracingWallDataClass* to) {
+  if (!to || to == this) return;
+  to->wallData.INodeIndex = wallData.INodeIndex;
+  to->wallData.JNodeIndex = wallData.JNodeIndex;
+  // The target's nodes by their numbers in its model; a number that does
+  // not resolve to a wall node leaves that end empty.
+  if (const auto* model = dynamic_cast<const VeskBracingModelClass*>(to->parent()))
+    for (int end = 1; end <= 2; ++end) {
+      auto* node = dynamic_cast<VeskBracingNodeClass*>(
+          model->GetNode(end == 1 ? to->wallData.INodeIndex : to->wallData.JNodeIndex));
+      to->SetNode(end, node);
+      if (node) node->AddReference(to);
+    }
+  PastePropertiesTo(to, true);
+}
+
+void VeskBracingWallDataClass::PasteSelectedWallPropertiesTo(VeskBracingWallDataClass* to) const {
+  if (!to || to == this) return;
+  if (GetDataChanged(1)) to->setPlasterType(plasterType());
+  if (GetDataChanged(2)) to->setFastenerGroup(fastenerGroup());
+  if (GetDataChanged(3)) to->setFastener(fastener());
+  if (GetDataChanged(4)) to->setWallDefinition(wallDefinition());
+  if (GetDataChanged(5)) to->wallData.FastenerType = wallData.FastenerType;
+  if (GetDataChanged(6)) to->setFastenerSpacing(fastenerSpacing());
+  if (GetDataChanged(9)) to->setWallWeight(wallWeight());
+  if (GetDataChanged(10)) to->setRoofAndFloorLoad(roofAndFloorLoad());
+  if (GetDataChanged(11)) to->setLoadBearing(loadBearing());
+  if (GetDataChanged(12)) to->setApplyFastener(applyFastener());
+}
+
+void VeskBracingWallDataClass::ClearSelected() {
+  VeskSelectableObjectClass::ClearSelected();
+  for (const auto& p : p_Bracings) p->ClearSelected();
+  for (const auto& p : p_Openings) p->ClearSelected();
+}
+
+void VeskBracingWallDataClass::SetSelectedState(bool state) {
+  VeskSelectableObjectClass::SetSelectedState(state);
+  for (const auto& p : p_Bracings) p->SetSelectedState(state);
+  for (const auto& p : p_Openings) p->SetSelectedState(state);
+  p_OutWall->SetSelectedState(state);
+  p_InWall->SetSelectedState(state);
+}
+
+void VeskBracingWallDataClass::SetLabelSelectedState(bool state) {
+  VeskSelectableObjectClass::SetLabelSelectedState(state);
+  for (const auto& p : p_Bracings) p->SetLabelSelectedState(state);
+  for (const auto& p : p_Openings) p->SetLabelSelectedState(state);
+  for (const auto& f : p_Fasteners) f->SetLabelSelectedState(state);
 }

@@ -368,3 +368,32 @@ TEST(WallPaste, PanelsKeepTheirPlaceInProportionAndAreNotDuplicated) {
   EXPECT_EQ(other->numberOfWallBracings(), 2);
   EXPECT_EQ(other->description(), QStringLiteral("North"));
 }
+
+TEST(WallPaste, TheWallEditorPastesOnlyWhatItChangedAndUndoRelinksTheNodes) {
+  RegisterBracingTestClasses();
+  VeskBracingModelClass model(nullptr);
+  VeskBracingWallDataClass* source = AddModelWall(model, 0, 0, 3000, 0);
+  VeskBracingWallDataClass* target = AddModelWall(model, 0, -2000, 3000, -2000);
+  source->setFastenerSpacing(900);
+  source->setWallWeight(0.5);
+  source->setLoadBearing(true);
+  source->SetDataChanged(6, true);
+  source->SetDataChanged(11, true);
+  source->PasteSelectedWallPropertiesTo(target);
+  EXPECT_EQ(target->fastenerSpacing(), 900);
+  EXPECT_TRUE(target->loadBearing());
+  EXPECT_EQ(target->wallWeight(), 0);  // not marked changed
+
+  // Undo takes the source's nodes by number.
+  source->PastePropertiesToUndoRedo(target);
+  EXPECT_EQ(target->INode(), source->INode());
+  EXPECT_EQ(target->JNode(), source->JNode());
+  EXPECT_DOUBLE_EQ(target->wallWeight(), 0.5);
+
+  // Selecting a wall selects its panels; labels go with the fasteners.
+  VeskBracingWallBracingClass* panel = source->CreateAndAddWallBracing();
+  source->SetSelectedState(true);
+  EXPECT_TRUE(panel->selected());
+  source->ClearSelected();
+  EXPECT_FALSE(panel->selected());
+}
