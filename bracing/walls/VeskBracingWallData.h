@@ -28,6 +28,8 @@ class VeskBracingFastenerGroupClass;
 class VeskBracingWallDefinitionClass;
 class QObject;
 class VeskNodeClass;
+class VeskPlaneClass;
+class VeskCoordinateSystemClass;
 class VeskSystemDataClass;
 
 // What a replacement of library items replaces.
@@ -122,6 +124,16 @@ class VeskBracingWallDataClass : public VeskSelectableObjectClass, public IVeskB
   TPoint3D GetPoint3DOnWall(bool fromIPoint, double ratio) const;
   // The point lies within the tolerance (mm) of the segment I-J.
   bool IsPointOnWall(const TPoint3D& point, double tolerance) const;
+  // A wall of some length with both ends on the plane.
+  bool IsWallOnPlane(const VeskPlaneClass* plane, double tolerance) const;
+  // Degrees (0 to 360) of the direction I to J in the plane's coordinates.
+  double GetWallAngleOnPlane(VeskCoordinateSystemClass& plane) const;
+  // mm on plan from the face's J-end corner, rounded.
+  std::int32_t GetDraftNodeDistance(const VeskNodeClass& node, WallPlaneTypeSet face) const;
+  // Raises or lowers the top of the face's leaf to meet the model's current
+  // drawing plane where it lies above both of the face's corners; false,
+  // and nothing changed, otherwise.
+  bool SetTopWallHeightToPlane(WallPlaneTypeSet face);
 
   // Plan angles (degrees, counter-clockwise from east) of the direction
   // from J to I (wallAngle1) and from I to J (wallAngle2), in (0, 360].

@@ -2,7 +2,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "VeskBracingModel.h"
 #include "VeskBracingWallData.h"
+#include "VeskLine.h"
+#include "VeskMaths.h"
 #include "VeskNode.h"
 
 namespace {
@@ -53,4 +56,63 @@ bool VeskBracingWallDataClass::IsPointOnWall(const TPoint3D& p, double tolerance
   const double squared = ux * ux + uy * uy + uz * uz;
   const double t = squared > 1e-12 ? std::clamp((vx * ux + vy * uy + vz * uz) / squared, 0.0, 1.0) : 0.0;
   return std::hypot(vx - t * ux, vy - t * uy, vz - t * uz) < tolerance;
+}
+
+bool VeskBracingWallDataClass::IsWallOnPlane(const VeskPlaneClass* plane, double tolerance) const {
+  return plane && actualWallLength() > 1e-6 && plane->OnPlane(INode()->point(), tolerance) &&
+         plane->OnPlane(JNode()->point(), tolerance);
+}
+
+double VeskBracingWallDataClass::GetWallAngleOnPlane(VeskCoordinateSystemClass& plane) const {
+  if (!hasBothNodes()) return 0;
+  const TPointF i = plane.GlobalToLocal(INode()->point()), j = plane.GlobalToLocal(JNode()->point());
+  return AngleOfVector(double(j.Y) - i.Y, double(j.X) - i.X);
+}
+
+namespace {
+
+// The face's corners at the I and the J end.
+std::array<TPoint3D, 2> FaceCorners(const VeskBracingWallDataClass& wall, WallPlaneTypeSet face) {
+  const auto& out = wall.baseRectangleOut();
+  const auto& in = wall.baseRectangleIn();
+  switch (face) {
+    case wpt_FrontOut: return {out[0], out[1]};
+    case wpt_FrontIn: return {out[3], out[2]};
+    case wpt_BackIn: return {in[0], in[1]};
+    case wpt_BackOut: return {in[3], in[2]};
+  }
+  return {out[0], out[1]};
+}
+
+}  // namespace
+
+std::int32_t VeskBracingWallDataClass::GetDraftNodeDistance(const VeskNodeClass& node, WallPlaneTypeSet face) const {
+  const TPoint3D corner = FaceCorners(*this, face)[1], p = node.point();
+  const double d = std::hypot(double(p.X) - corner.X, double(p.Z) - corner.Z);
+  return std::int32_t(std::min(std::nearbyint(d), double(INT32_MAX)));
+}
+
+bool VeskBracingWallDataClass::SetTopWallHeightToPlane(WallPlaneTypeSet face) {
+  const auto* model = dynamic_cast<const VeskBracingModelClass*>(parent());
+  VeskDrawingPlaneClass* plane = model ? model->currentDrawingPlane() : nullptr;
+  if (!plane) return false;
+  std::array<std::int32_t, 2> heights{};
+  const std::array<TPoint3D, 2> corners = FaceCorners(*this, face);
+  for (std::size_t k = 0; k < 2; ++k) {
+    const TPoint3D c = corners[k];
+    const VeskLineClass up(nullptr, c, TPoint3D{c.X, c.Y + 200, c.Z});
+    TPoint3D meet;
+    if (!plane->IntersectWithLine(up, meet)) return false;
+    const double y = std::nearbyint(meet.Y);
+    if (!std::isfinite(y) || y <= c.Y) return false;
+    heights[k] = std::int32_t(std::min(std::nearbyint(double(meet.Y) - c.Y), double(INT32_MAX)));
+  }
+  VeskBracingWallHeightClass* h = face == wpt_BackIn || face == wpt_BackOut
+                                      ? static_cast<VeskBracingWallHeightClass*>(p_InHeight.get())
+                                      : static_cast<VeskBracingWallHeightClass*>(p_OutHeight.get());
+  VeskBracingWallEdgeClass* top = h->topEdge();
+  while (top->numberOfPoints() > 0) top->RemovePoint(top->GetPoint(1));
+  top->setStartHeight(heights[0]);
+  top->setEndHeight(heights[1]);
+  return true;
 }

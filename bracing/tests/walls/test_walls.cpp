@@ -397,3 +397,31 @@ TEST(WallPaste, TheWallEditorPastesOnlyWhatItChangedAndUndoRelinksTheNodes) {
   source->ClearSelected();
   EXPECT_FALSE(panel->selected());
 }
+
+TEST(WallGeometry, TheTopMeetsTheCurrentPlaneOnlyAboveBothCorners) {
+  RegisterBracingTestClasses();
+  VeskBracingModelClass model(nullptr);
+  VeskBracingWallDataClass* wall = AddModelWall(model, 0, 0, 3000, 0);
+  VeskDrawingPlaneClass* floor = model.CreateAndAddDrawingPlane(dpt_FloorPlane);
+  EXPECT_TRUE(wall->IsWallOnPlane(floor, 2));
+  // Looking down on plan the wall runs from I to J east: 0 degrees.
+  EXPECT_NEAR(wall->GetWallAngleOnPlane(*floor), 0, 1e-6);
+  VeskDraftNodeClass* far = model.GetNode(2);
+  EXPECT_EQ(wall->GetDraftNodeDistance(*far, wpt_FrontOut), 0);
+  EXPECT_EQ(wall->GetDraftNodeDistance(*model.GetNode(1), wpt_FrontOut), 3000);
+
+  wall->outWallHeight()->topEdge()->CreateAndAddPoint();
+  // A current plane below the base: nothing changes.
+  floor->setOrigin({0, -100, 0});
+  model.setCurrentDrawingPlane(floor);
+  EXPECT_FALSE(wall->SetTopWallHeightToPlane(wpt_FrontOut));
+  EXPECT_EQ(wall->outWallHeight()->topEdge()->numberOfPoints(), 1);
+  EXPECT_EQ(wall->outWallHeight()->topEdge()->startHeight(), 2400);
+  // A plane 2700 up: the top meets it and loses its break points.
+  floor->setOrigin({0, 2700, 0});
+  EXPECT_TRUE(wall->SetTopWallHeightToPlane(wpt_FrontOut));
+  EXPECT_EQ(wall->outWallHeight()->topEdge()->numberOfPoints(), 0);
+  EXPECT_EQ(wall->outWallHeight()->topEdge()->startHeight(), 2700);
+  EXPECT_EQ(wall->outWallHeight()->topEdge()->endHeight(), 2700);
+  EXPECT_EQ(wall->inWallHeight()->topEdge()->startHeight(), 2400);
+}
