@@ -81,7 +81,14 @@ void VeskBracingWallDataClass::SwapEnds() {
 // ---- make-up ----
 
 void VeskBracingWallDataClass::setWallDefinition(VeskBracingWallDefinitionClass* value) {
+  const WallTypeSet before = wallType();
   if (!bracing_links::Relink(*this, p_WallDefinition, value)) return;
+  // A leaf the new make-up lacks has no faces to frame.
+  const WallTypeSet after = wallType();
+  if (after == wt_Inside && before != wt_Inside)
+    for (WallPlaneTypeSet face : {wpt_FrontOut, wpt_FrontIn}) ClearStudRule(face);
+  if (after == wt_Outside && before != wt_Outside)
+    for (WallPlaneTypeSet face : {wpt_BackIn, wpt_BackOut}) ClearStudRule(face);
   // Cleared by the user: the name goes too, so no later save brings it back.
   wallData.WallDefinitionName.Assign(value ? value->name() : QString());
   if (value) p_MissingData->setWallDefinitionName(QString());
@@ -491,6 +498,12 @@ int VeskBracingWallDataClass::RemoveWallFastener(VeskBracingWallFastenerClass* w
   const int i = p_Fasteners.IndexOf(wallFastener);
   if (i > 0) p_Fasteners.Delete(i);
   return i;
+}
+
+void VeskBracingWallDataClass::ClearStudRule(WallPlaneTypeSet face) {
+  if (VeskBracingWallStudRulesClass* rules = FindStudRules(face)) rules->setApply(false);
+  for (const auto& opening : p_Openings)
+    if (VeskBracingWallOpeningStudRulesClass* rules = opening->FindStudRules(face)) rules->setApply(false);
 }
 
 VeskBracingWallStudRulesClass* VeskBracingWallDataClass::FindStudRules(WallPlaneTypeSet face) const {

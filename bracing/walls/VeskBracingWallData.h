@@ -322,6 +322,8 @@ class VeskBracingWallDataClass : public VeskSelectableObjectClass, public IVeskB
   int numberOfStudRules() const { return p_StudRules.count(); }
   VeskBracingWallStudRulesClass* GetStudRules(int i) const { return p_StudRules.GetItem(i); }
   VeskBracingWallStudRulesClass* FindStudRules(WallPlaneTypeSet face) const;
+  // The face's rules, and every opening's for it, stop applying.
+  void ClearStudRule(WallPlaneTypeSet face);
   bool FastenerIsUsed(const VeskBracingFastenerClass* fastener) const;
 
   // ---- life cycle and persistence ----

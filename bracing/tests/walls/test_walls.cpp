@@ -425,3 +425,22 @@ TEST(WallGeometry, TheTopMeetsTheCurrentPlaneOnlyAboveBothCorners) {
   EXPECT_EQ(wall->outWallHeight()->topEdge()->endHeight(), 2700);
   EXPECT_EQ(wall->inWallHeight()->topEdge()->startHeight(), 2400);
 }
+
+TEST(Walls, ADefinitionWithoutAnOuterLeafSwitchesOffTheFrontFacesRules) {
+  WallFixture f;
+  VeskBracingWallDataClass* wall = f.AddWall(3000);
+  VeskBracingWallOpeningClass* opening = wall->CreateAndAddWallOpening();
+  opening->FixUp();
+  wall->FixUp();
+  for (int i = 1; i <= wall->numberOfStudRules(); ++i) wall->GetStudRules(i)->setApply(true);
+  for (int i = 1; i <= opening->numberOfStudRules(); ++i) opening->GetStudRules(i)->setApply(true);
+  VeskBracingWallDefinitionClass inner(nullptr);
+  inner.setOutThickness(0);
+  inner.setInThickness(90);
+  wall->setWallDefinition(&inner);
+  EXPECT_FALSE(wall->FindStudRules(wpt_FrontOut)->apply());
+  EXPECT_FALSE(wall->FindStudRules(wpt_FrontIn)->apply());
+  EXPECT_TRUE(wall->FindStudRules(wpt_BackIn)->apply());
+  EXPECT_FALSE(opening->FindStudRules(wpt_FrontOut)->apply());
+  EXPECT_TRUE(opening->FindStudRules(wpt_BackOut)->apply());
+}
