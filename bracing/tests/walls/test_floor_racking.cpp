@@ -195,3 +195,37 @@ TEST(FloorRacking, TheFloorKeepsItsResultsUntilItsInputReallyChanges) {
   f.floor->setBracingRequiredEW(1.0);
   EXPECT_FALSE(f.floor->calculated());
 }
+
+TEST(FloorRacking, TheTorsionalShareGovernsWhenTheDirectCapacityIsAmple) {
+  FloorFixture f;
+  // A 2400 sheet of 3.0 kN/m (7.20 kN) on a north-south wall down the
+  // middle, x = 3000.
+  VeskBracingCommonWallBracingClass* heavy = f.model.bracingLibrary()->CreateAndAddWallBracing();
+  heavy->SetDefaults(bvt_Playwood);
+  heavy->setBracingVoidType(bvt_Playwood);
+  heavy->setName(QStringLiteral("Heavy"));
+  heavy->setBracingCapacity(3.0);
+  heavy->setAxialCapacity(false);
+  VeskBracingWallDataClass* middle = AddModelWall(f.model, 3000, 0, 3000, -4000);
+  VeskBracingWallBracingClass* inner = f.Panel(middle, heavy, 2400);
+  f.floor->setBracingRequiredNS(6.3);
+  f.floor->Calculate(nullptr);
+  // P_NS = 3.60 + 3.60 + 7.20 = 14.40: direct shares 3.60 x 6.3 / 14.4 =
+  // 1.575 and 7.20 x 6.3 / 14.4 = 3.15. About a corner: dmax = 6 m,
+  // C = (6^2 x 3.60 + 3^2 x 7.20 + 4^2 x 0.96) / 6 = 209.76 / 6 = 34.96,
+  // M = 6.3 x 3.0 = 18.90. The far sheet's torsional share 3.60 x 6/6 x
+  // 18.90 / 34.96 = 1.9462 exceeds its direct 1.575; the middle sheet's
+  // 7.20 x 3/6 x 18.90 / 34.96 = 1.9462 does not exceed 3.15.
+  EXPECT_NEAR(f.panels[0]->loadedForce(), 68.04 / 34.96, 1e-9);
+  EXPECT_NEAR(f.panels[1]->loadedForce(), 68.04 / 34.96, 1e-9);
+  EXPECT_NEAR(inner->loadedForce(), 3.15, 1e-9);
+  EXPECT_NEAR(f.floor->forceRequiredNS(), 6.3 - 14.4, 1e-9);
+  auto* corner = f.NodeAt(0, 0);
+  EXPECT_TRUE(corner->calculatedOk());
+  // EW: no racking force, M = 0: C - M = 34.96 > the NS margin 16.06.
+  EXPECT_NEAR(corner->momentRequired(), 34.96 - 18.90, 1e-9);
+  // The middle nodes lie on the north-south centre line: M_NS = 0, so the
+  // margin is C there: dmax = 4 m, (3^2 x 3.60 x 2 + 4^2 x 0.96) / 4 =
+  // 80.16 / 4 = 20.04.
+  EXPECT_NEAR(f.NodeAt(3000, 0)->momentRequired(), 20.04, 1e-9);
+}
