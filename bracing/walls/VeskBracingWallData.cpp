@@ -9,6 +9,7 @@
 #include "VeskLegacyIniFile.h"
 #include "VeskBracingFastener.h"
 #include "VeskBracingNode.h"
+#include "VeskDrawingPlane.h"
 #include "VeskFieldTable.h"
 #include "VeskOwnedChildren.h"
 #include "VeskStoreValue.h"
@@ -43,6 +44,7 @@ VeskBracingWallDataClass::VeskBracingWallDataClass(VeskObjectClass* parent)
       p_OutHeight(std::make_unique<VeskBracingOutWallHeightClass>(this)),
       p_InHeight(std::make_unique<VeskBracingInWallHeightClass>(this)),
       p_MissingData(std::make_unique<WallDataSetClass>(this)) {}
+// The face plane is the wall's own: never saved, rebuilt on demand.
 
 VeskBracingWallDataClass::~VeskBracingWallDataClass() {
   // Voids look up at the wall while they go.

@@ -28,6 +28,7 @@ class VeskBracingFastenerGroupClass;
 class VeskBracingWallDefinitionClass;
 class QObject;
 class VeskNodeClass;
+class VeskDrawingPlaneClass;
 class VeskPlaneClass;
 class VeskCoordinateSystemClass;
 class VeskSystemDataClass;
@@ -130,6 +131,16 @@ class VeskBracingWallDataClass : public VeskSelectableObjectClass, public IVeskB
   double GetWallAngleOnPlane(VeskCoordinateSystemClass& plane) const;
   // mm on plan from the face's J-end corner, rounded.
   std::int32_t GetDraftNodeDistance(const VeskNodeClass& node, WallPlaneTypeSet face) const;
+  // The wall's own plane, set to one face: origin at the face's J-end
+  // corner, x along the wall towards I, y up.
+  VeskDrawingPlaneClass* drawingPlane() const { return p_DrawingPlane.get(); }
+  void UpdateDrawingPlane(WallPlaneTypeSet face);
+  // The point lies in the footprint of the outer or else the inner leaf, in
+  // the plane's coordinates rounded to whole mm.
+  bool IsPointOnWallArea(VeskCoordinateSystemClass& plane, const TPoint3D& point) const;
+  // The node lies within the face's outline (bottom and top lines with
+  // their break points) on the face's plane.
+  bool IsDraftNodeInsideWall(const VeskNodeClass& node, WallPlaneTypeSet face);
   // Raises or lowers the top of the face's leaf to meet the model's current
   // drawing plane where it lies above both of the face's corners; false,
   // and nothing changed, otherwise.
@@ -368,6 +379,7 @@ class VeskBracingWallDataClass : public VeskSelectableObjectClass, public IVeskB
   std::unique_ptr<VeskBracingOutWallHeightClass> p_OutHeight;
   std::unique_ptr<VeskBracingInWallHeightClass> p_InHeight;
   std::unique_ptr<WallDataSetClass> p_MissingData;
+  std::unique_ptr<VeskDrawingPlaneClass> p_DrawingPlane;
   WallRectangle p_BaseOut{}, p_BaseIn{}, p_WallOut{}, p_WallIn{};
 };
 

@@ -1,9 +1,12 @@
 // A wall's footprint on plan and the points along it.
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "VeskBracingModel.h"
 #include "VeskBracingWallData.h"
+#include "VeskDrawingPlane.h"
+#include "VeskFace.h"
 #include "VeskLine.h"
 #include "VeskMaths.h"
 #include "VeskNode.h"
@@ -115,4 +118,81 @@ bool VeskBracingWallDataClass::SetTopWallHeightToPlane(WallPlaneTypeSet face) {
   top->setStartHeight(heights[0]);
   top->setEndHeight(heights[1]);
   return true;
+}
+
+namespace {
+
+// The J-end corner of a face: where its plane has its origin.
+TPoint3D FaceOrigin(const VeskBracingWallDataClass& wall, WallPlaneTypeSet face) {
+  switch (face) {
+    case wpt_FrontOut: return wall.baseRectangleOut()[1];
+    case wpt_FrontIn: return wall.baseRectangleOut()[2];
+    case wpt_BackIn: return wall.baseRectangleIn()[1];
+    case wpt_BackOut: return wall.baseRectangleIn()[2];
+  }
+  return wall.baseRectangleOut()[1];
+}
+
+}  // namespace
+
+void VeskBracingWallDataClass::UpdateDrawingPlane(WallPlaneTypeSet face) {
+  if (!p_DrawingPlane) p_DrawingPlane = std::make_unique<VeskDrawingPlaneClass>(nullptr);
+  VeskDrawingPlaneClass& plane = *p_DrawingPlane;
+  plane.setPlanType(dpt_UserDefined);
+  plane.setOrigin(FaceOrigin(*this, face));
+  double b = hasBothNodes() ? DirectionAngles3D(JNode()->point(), INode()->point()).Y - 90 : -90;
+  if (std::fabs(b) > 180) b = -(b > 0 ? 1 : -1) * (360 - std::fabs(b));
+  plane.planeNormal()->setNormalType(_vtSpherical);
+  plane.planeNormal()->setNormalSpherical(SphericalType{0, b, 1});
+  plane.FixUp();
+}
+
+namespace {
+
+bool InsidePolygon(const std::vector<TPointF>& outline, const TPointF& p, bool sortByAngle) {
+  VeskFaceClass face(nullptr);
+  for (const TPointF& q : outline) face.CreateAndAddFacePoint(TPoint3D{q.X, q.Y, 0});
+  if (sortByAngle) face.SortPointsXY1();
+  return face.PointIsInside(TPoint{std::int32_t(std::lround(p.X)), std::int32_t(std::lround(p.Y))});
+}
+
+}  // namespace
+
+bool VeskBracingWallDataClass::IsPointOnWallArea(VeskCoordinateSystemClass& plane, const TPoint3D& point) const {
+  const TPointF p = plane.GlobalToLocal(point);
+  for (const WallRectangle* r : {&p_WallOut, &p_WallIn}) {
+    if ((*r)[0] == (*r)[3]) continue;  // a leaf of no thickness
+    std::vector<TPointF> outline;
+    for (int k : {0, 1, 2, 3, 0}) outline.push_back(plane.GlobalToLocal((*r)[k]));
+    if (InsidePolygon(outline, p, false)) return true;
+  }
+  return false;
+}
+
+bool VeskBracingWallDataClass::IsDraftNodeInsideWall(const VeskNodeClass& node, WallPlaneTypeSet face) {
+  if (!hasBothNodes()) return false;
+  const WallPlaneTypeSet kept = wallData.WallPlaneType;
+  wallData.WallPlaneType = face;
+  UpdateDrawingPlane(face);
+  VeskDrawingPlaneClass& plane = *p_DrawingPlane;
+  const TPointF i = plane.GlobalToLocal(INode()->point()), j = plane.GlobalToLocal(JNode()->point());
+  const auto at = [](double x) { return std::int32_t(std::clamp(std::nearbyint(x), -2e9, 2e9)); };
+  std::vector<TPointF> outline;
+  outline.push_back(i);
+  outline.push_back(TPointF{i.X, float(TopHeightOnDistance(at(i.X)))});
+  const VeskBracingWallEdgeClass* top = topWallEdge();
+  for (int k = 1; k <= top->numberOfPoints(); ++k)
+    outline.push_back(TPointF{float(j.X + top->GetPoint(k)->X()), float(j.Y + top->GetPoint(k)->Y())});
+  outline.push_back(TPointF{j.X, float(TopHeightOnDistance(at(j.X)))});
+  outline.push_back(j);
+  outline.push_back(TPointF{j.X, float(BottomHeightOnDistance(at(j.X)))});
+  const VeskBracingWallEdgeClass* bottom = bottomWallEdge();
+  for (int k = bottom->numberOfPoints(); k >= 1; --k)
+    outline.push_back(TPointF{float(j.X + bottom->GetPoint(k)->X()), float(j.Y + bottom->GetPoint(k)->Y())});
+  outline.push_back(TPointF{i.X, float(BottomHeightOnDistance(at(i.X)))});
+  outline.push_back(i);
+  const bool inside = InsidePolygon(outline, plane.GlobalToLocal(node.point()), true);
+  wallData.WallPlaneType = kept;
+  UpdateDrawingPlane(kept);
+  return inside;
 }

@@ -444,3 +444,39 @@ TEST(Walls, ADefinitionWithoutAnOuterLeafSwitchesOffTheFrontFacesRules) {
   EXPECT_FALSE(opening->FindStudRules(wpt_FrontOut)->apply());
   EXPECT_TRUE(opening->FindStudRules(wpt_BackOut)->apply());
 }
+
+TEST(WallGeometry, AFacePlaneRunsAlongTheWallFromJAndUp) {
+  WallFixture f;
+  // East, north and west walls: on the front face plane I lies 3000 along
+  // x from J, and up is y.
+  for (const auto& [ix, iz, jx, jz] : {std::array<float, 4>{3000, 0, 0, 0}, std::array<float, 4>{0, -3000, 0, 0},
+                                      std::array<float, 4>{0, 0, 3000, 0}}) {
+    VeskBracingWallDataClass* wall = f.AddWall(ix, iz, jx, jz);
+    wall->UpdateDrawingPlane(wpt_FrontOut);
+    VeskDrawingPlaneClass* plane = wall->drawingPlane();
+    const TPointF i = plane->GlobalToLocal(wall->INode()->point());
+    const TPointF j = plane->GlobalToLocal(wall->JNode()->point());
+    const TPointF up = plane->GlobalToLocal(TPoint3D{jx, 1000, jz});
+    EXPECT_NEAR(i.X, 3000, 1e-2);
+    EXPECT_NEAR(i.Y, 0, 1e-2);
+    EXPECT_NEAR(j.X, 0, 1e-2);
+    EXPECT_NEAR(up.Y, 1000, 1e-2);
+    EXPECT_NEAR(up.X, 0, 1e-2);
+  }
+  // Within the face: a node 1200 along and 1000 up; not one above the top
+  // (2400) nor one beyond the I end.
+  VeskBracingWallDataClass* wall = f.walls.GetItem(1);
+  VeskNodeClass inside(nullptr), above(nullptr), beyond(nullptr);
+  inside.setPoint({1200, 1000, 0});
+  above.setPoint({1200, 2600, 0});
+  beyond.setPoint({3500, 1000, 0});
+  EXPECT_TRUE(wall->IsDraftNodeInsideWall(inside, wpt_FrontOut));
+  EXPECT_FALSE(wall->IsDraftNodeInsideWall(above, wpt_FrontOut));
+  EXPECT_FALSE(wall->IsDraftNodeInsideWall(beyond, wpt_FrontOut));
+  EXPECT_EQ(wall->wallPlaneType(), wpt_BackIn);  // the wall's own face again
+  // On plan, a point in the footprint: 10 thick without a definition, on
+  // the side turned clockwise from I to J (west), so north of the line.
+  std::unique_ptr<VeskDrawingPlaneClass> floor = VeskDrawingPlaneClass::CreatePlane(nullptr);
+  EXPECT_TRUE(wall->IsPointOnWallArea(*floor, {1500, 0, -5}));
+  EXPECT_FALSE(wall->IsPointOnWallArea(*floor, {1500, 0, -50}));
+}
