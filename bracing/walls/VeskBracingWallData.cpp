@@ -562,6 +562,7 @@ void VeskBracingWallDataClass::FixUp() {
   FixUpWallDefinition();
   FixUpFastener();
   for (const auto& fastener : p_Fasteners) fastener->FixUp();
+  UpdateDrawingPlane(wallData.WallPlaneType);
   setModifySelf(modifySelfWas);
 }
 
