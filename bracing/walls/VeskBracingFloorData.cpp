@@ -386,8 +386,6 @@ void VeskBracingFloorDataClass::Calculate(const VeskSystemDataClass* systemData)
   setCalculated(InputErrorCodes.IsEmpty());
 }
 
-void VeskBracingFloorDataClass::SetToCalculate() { VeskSelectableObjectClass::SetToCalculate(); }
-
 // ---- life cycle and persistence ----
 
 void VeskBracingFloorDataClass::CreateLists() {

@@ -151,7 +151,6 @@ class VeskBracingFloorDataClass : public VeskSelectableObjectClass {
   // Once per change: a calculated floor returns at once.
   virtual void Calculate(const VeskSystemDataClass* systemData);
 
-  void SetToCalculate() override;
   void CreateLists() override;
   void PastePropertiesTo(VeskObjectClass* target, bool copyName) override;
   void SaveIt(VeskMemoryStream& stream) override;
