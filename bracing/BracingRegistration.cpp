@@ -4,6 +4,8 @@
 #include "VeskBracingCommonDataCollection.h"
 #include "VeskBracingCommonVoid.h"
 #include "VeskBracingFastener.h"
+#include "VeskBracingFloorData.h"
+#include "VeskBracingVoidLabelCollection.h"
 #include "VeskBracingJunction.h"
 #include "VeskBracingNoggingRules.h"
 #include "VeskBracingWallOpeningStudRules.h"
@@ -18,6 +20,7 @@
 #include "VeskDraftSpanMaterialData.h"
 #include "VeskObject.h"
 #include "VoidDataSet.h"
+#include "WallDataSet.h"
 
 namespace bracing_registration {
 
@@ -41,6 +44,7 @@ void RegisterBracingClasses() {
   Register(VeskBracingCommonWallBracingClass::StaticClassInfo());
   Register(VeskBracingCommonWallOpeningClass::StaticClassInfo());
   Register(VoidDataSetClass::StaticClassInfo());
+  Register(WallDataSetClass::StaticClassInfo());
   // Wall bracing: the framing rules of wall faces and openings.
   Register(VeskBracingWallStudRulesClass::StaticClassInfo());
   Register(VeskBracingJunctionClass::StaticClassInfo());
@@ -70,6 +74,12 @@ void RegisterBracingClasses() {
   Register(VeskBracingWallBracingClass::StaticClassInfo());
   Register(VeskBracingWallOpeningClass::StaticClassInfo());
   Register(VeskBracingIntersectionClass::StaticClassInfo());
+  Register(VeskBracingFloorDataClass::StaticClassInfo());
+  Register(VeskBracingVoidLabelClass::StaticClassInfo());
+  Register(VeskBracingVoidLabelCollectionClass::StaticClassInfo());
+  Register(VeskBracingLabelCollectionClass::StaticClassInfo());
+  Register(VeskOpeningLabelCollectionClass::StaticClassInfo());
+  Register(VeskBracingVoidLabelSelectionDataCollectionClass::StaticClassInfo());
   // The framing plan: nodes.
   Register(VeskDraftNodeClass::StaticClassInfo());
   Register(VeskDraftSpanNodeClass::StaticClassInfo());

@@ -1,8 +1,9 @@
 // Feeds arbitrary bytes to the bracing library loader as the library file of
 // a database folder (or, built with ZURI_FUZZ_BRACING_FASTENERS or
 // ZURI_FUZZ_BRACING_VOIDS, as the older "Fasteners.dta" or
-// "VoidInitialData.VID" the library is built from); whatever loads is fixed
-// up, saved and copied, and an unreadable file must stay as it was.
+// "VoidInitialData.VID" the library is built from; with
+// ZURI_FUZZ_BRACING_LABELS as a label selection file); whatever loads is
+// fixed up, saved and copied, and an unreadable file must stay as it was.
 #include "BracingFuzzInputs.h"
 #include "BracingRegistration.h"
 #include "VeskMaterialsRegistration.h"
@@ -13,6 +14,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
 #if defined(ZURI_FUZZ_BRACING_FASTENERS)
   bracing_fuzz::LoadInput(bracing_fuzz::Input::Fasteners, bytes);
+#elif defined(ZURI_FUZZ_BRACING_LABELS)
+  bracing_fuzz::LoadInput(bracing_fuzz::Input::LabelSelection, bytes);
 #elif defined(ZURI_FUZZ_BRACING_VOIDS)
   bracing_fuzz::LoadInput(bracing_fuzz::Input::Voids, bytes);
 #else

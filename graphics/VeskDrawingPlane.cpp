@@ -212,10 +212,10 @@ bool VeskDrawingPlaneClass::usesDefaultPrinter() const {
   return VeskSameText(printerName(), VeskDefaultPrinterName);
 }
 
-void VeskDrawingPlaneClass::SetPrinterPaperProperties(const VeskPrinterClass* printerEntry,
-                                                      TVeskPlanePrintSetup& setup) const {
-  setup.Orientation = drawingPlaneData.PrintLandscape ? 2 : 1;
-  const VeskPaperSizeClass* paper = printerEntry ? printerEntry->GetPaperSizeByName(paperSize()) : nullptr;
+void VeskFillPlanePrintSetup(const VeskPrinterClass* printerEntry, const QString& paperSize, bool landscape,
+                             TVeskPlanePrintSetup& setup) {
+  setup.Orientation = landscape ? 2 : 1;
+  const VeskPaperSizeClass* paper = printerEntry ? printerEntry->GetPaperSizeByName(paperSize) : nullptr;
   if (setup.HasPaperSizeField) {
     setup.PaperSize = 0;
     setup.PaperWidth = paper ? paper->pageWidth() : 2100;
@@ -224,16 +224,20 @@ void VeskDrawingPlaneClass::SetPrinterPaperProperties(const VeskPrinterClass* pr
   }
   setup.PrinterPageHeight = paper ? paper->pageHeight() / 10 : 297;
   setup.PrinterPageWidth = paper ? paper->pageWidth() / 10 : 210;
-  setup.PrintPortrait = !drawingPlaneData.PrintLandscape;
+  setup.PrintPortrait = !landscape;
 }
 
-bool VeskDrawingPlaneClass::ValidatePrinterConnectionOnly(const std::function<bool(const QString&)>& isPlanPrinterValid,
-                                                          bool defaultPrinterValid, QString& message) const {
+void VeskDrawingPlaneClass::SetPrinterPaperProperties(const VeskPrinterClass* printerEntry,
+                                                      TVeskPlanePrintSetup& setup) const {
+  VeskFillPlanePrintSetup(printerEntry, paperSize(), drawingPlaneData.PrintLandscape, setup);
+}
+
+bool VeskValidateLayoutPrinter(const QString& printer, const std::function<bool(const QString&)>& isPrinterValid,
+                               bool defaultPrinterValid, const QString& notFound, QString& message) {
   message.clear();
-  const QString printer = printerName();
   if (!printer.trimmed().isEmpty()) {
-    if (isPlanPrinterValid && isPlanPrinterValid(printer)) return true;
-    message = QStringLiteral("Selected plane layout printer is not found.\r\nPlease select another plane layout printer.");
+    if (isPrinterValid && isPrinterValid(printer)) return true;
+    message = notFound;
     return false;
   }
   if (defaultPrinterValid) return true;
@@ -243,17 +247,39 @@ bool VeskDrawingPlaneClass::ValidatePrinterConnectionOnly(const std::function<bo
   return false;
 }
 
-bool VeskDrawingPlaneClass::ValidatePrinterConnectionOnly(
-    QObject* owner, const VeskSystemDataClass& sysData, const std::function<void(const QString&)>& selectPrinter,
-    const std::function<bool(const QString&)>& isPlanPrinterValid) const {
-  const QString printer = printerName().trimmed().isEmpty() ? QString() : printerName();
+namespace {
+const QString& PlanePrinterNotFound() {
+  static const QString text =
+      QStringLiteral("Selected plane layout printer is not found.\r\nPlease select another plane layout printer.");
+  return text;
+}
+}  // namespace
+
+bool VeskDrawingPlaneClass::ValidatePrinterConnectionOnly(const std::function<bool(const QString&)>& isPlanPrinterValid,
+                                                          bool defaultPrinterValid, QString& message) const {
+  return VeskValidateLayoutPrinter(printerName(), isPlanPrinterValid, defaultPrinterValid, PlanePrinterNotFound(),
+                                   message);
+}
+
+bool VeskValidateLayoutPrinter(QObject* owner, const VeskSystemDataClass& sysData, const QString& printerName,
+                               const std::function<void(const QString& printerName)>& selectPrinter,
+                               const std::function<bool(const QString&)>& isPrinterValid, const QString& notFound) {
+  const QString printer = printerName.trimmed().isEmpty() ? QString() : printerName;
   if (selectPrinter) selectPrinter(printer);
   QString message;
-  if (ValidatePrinterConnectionOnly(isPlanPrinterValid, sysData.systemData.DefaultPrinterValid, message)) return true;
+  if (VeskValidateLayoutPrinter(printer, isPrinterValid, sysData.systemData.DefaultPrinterValid, notFound, message))
+    return true;
   const VeskDimmerSettings dimmer{sysData.systemData.ShowDimmerForm, sysData.systemData.DimmerFormColor,
                                   sysData.systemData.DimmerAlphaBlendValue};
   MessageDialogDimmed(owner, &dimmer, message, VeskMsgDlgType::mtError, mbOK);
   return false;
+}
+
+bool VeskDrawingPlaneClass::ValidatePrinterConnectionOnly(
+    QObject* owner, const VeskSystemDataClass& sysData, const std::function<void(const QString&)>& selectPrinter,
+    const std::function<bool(const QString&)>& isPlanPrinterValid) const {
+  return VeskValidateLayoutPrinter(owner, sysData, printerName(), selectPrinter, isPlanPrinterValid,
+                                   PlanePrinterNotFound());
 }
 
 // ---------------------------------------------------------------------------

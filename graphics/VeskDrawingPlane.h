@@ -65,6 +65,22 @@ struct TVeskPlanePrintSetup {
   bool PrintPortrait = true;
 };
 
+// The print setup of a layout on the paper of that name of the printer entry
+// (A4 without one): orientation, paper size in tenths of a millimetre and the
+// page in millimetres. Drawing planes and bracing floors print through it.
+void VeskFillPlanePrintSetup(const VeskPrinterClass* printerEntry, const QString& paperSize, bool landscape,
+                             TVeskPlanePrintSetup& setup);
+// Whether the layout's printer (the default printer when none is named) can
+// print it; message says why not, notFound naming the printer of the layout.
+bool VeskValidateLayoutPrinter(const QString& printerName, const std::function<bool(const QString&)>& isPrinterValid,
+                               bool defaultPrinterValid, const QString& notFound, QString& message);
+// The check as printing runs it: the printer (blank: the default printer) is
+// made current through selectPrinter, and a failure is shown as an error
+// message over owner before false is returned.
+bool VeskValidateLayoutPrinter(QObject* owner, const VeskSystemDataClass& sysData, const QString& printerName,
+                               const std::function<void(const QString& printerName)>& selectPrinter,
+                               const std::function<bool(const QString&)>& isPrinterValid, const QString& notFound);
+
 class VeskDrawingPlaneClass : public VeskCoordinateSystemClass {
   VESK_CLASS(VeskDrawingPlaneClass)
  public:

@@ -1,9 +1,13 @@
 #include "VeskBracingModel.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "BracingNamedLists.h"
 #include "VeskBracingCommonDataCollection.h"
+#include "VeskInputCheck.h"
+#include "VeskMessageDialogs.h"
+#include "VeskProgressWindow.h"
 #include "VeskOwnedChildren.h"
 #include "VeskTextUtils.h"
 
@@ -34,13 +38,18 @@ std::int32_t NodeNumber(const VeskNodeClass* node) { return node ? node->number(
 
 }  // namespace
 
-VeskBracingModelClass::VeskBracingModelClass(VeskObjectClass* parent) : VeskCommonModelClass(parent) {
+VeskBracingModelClass::VeskBracingModelClass(VeskObjectClass* parent)
+    : VeskCommonModelClass(parent),
+      p_BracingLabels(std::make_unique<VeskBracingLabelCollectionClass>(this)),
+      p_OpeningLabels(std::make_unique<VeskOpeningLabelCollectionClass>(this)),
+      p_LabelSelection(std::make_unique<VeskBracingVoidLabelSelectionDataCollectionClass>(this)) {
   SetModelName(QStringLiteral("Bracing"));
   setModelSystemData(std::make_unique<VeskBracingModelSystemDataClass>(this));
 }
 
 VeskBracingModelClass::~VeskBracingModelClass() {
   // Walls before the nodes they end on; nothing reads a freed node.
+  p_Floors.Clear();
   p_Walls.Clear();
   p_Nodes.Clear();
 }
@@ -111,6 +120,153 @@ VeskDrawingPlaneClass* VeskBracingModelClass::CreateAndAddDrawingPlane(DrawingPl
   return added;
 }
 
+// ---- floors ----
+
+namespace {
+constexpr double FloorLevelTolerance = 1e-6;  // mm
+}  // namespace
+
+VeskBracingFloorDataClass* VeskBracingModelClass::CreateAndAddFloorData() {
+  VeskBracingFloorDataClass* floor = p_Floors.Add(std::make_unique<VeskBracingFloorDataClass>(this));
+  floor->setNumber(p_Floors.count());
+  return floor;
+}
+
+QString VeskBracingModelClass::GetNextFloorDataName(const QString& base) const {
+  return bracing_names::NextFreeName(p_Floors, base);
+}
+
+bool VeskBracingModelClass::FloorDataNameAlreadyExists(const QString& name,
+                                                       const VeskBracingFloorDataClass* except) const {
+  return VeskNameTaken(p_Floors, name, except);
+}
+
+bool VeskBracingModelClass::FloorDataCADFileNameAlreadyExists(const QString& fileName,
+                                                              const VeskBracingFloorDataClass* except) const {
+  return std::any_of(p_Floors.begin(), p_Floors.end(), [&](const auto& floor) {
+    return floor.get() != except && VeskSameText(floor->CADFileName(), fileName);
+  });
+}
+
+bool VeskBracingModelClass::FloorLevelAlreadyExists(const VeskBracingFloorDataClass* floor, double level) const {
+  return std::any_of(p_Floors.begin(), p_Floors.end(), [&](const auto& other) {
+    return other.get() != floor && std::fabs(other->floorLevel() - level) < FloorLevelTolerance;
+  });
+}
+
+VeskBracingFloorDataClass* VeskBracingModelClass::FindFloorDataOnHeight(double height) const {
+  for (const auto& floor : p_Floors)
+    if (std::fabs(floor->floorLevel() - height) < FloorLevelTolerance) return floor.get();
+  return nullptr;
+}
+
+VeskBracingFloorDataClass* VeskBracingModelClass::FindFloorDataOnPlane(const VeskDrawingPlaneClass* plane) const {
+  if (!plane || plane->planType() != dpt_FloorPlane) return nullptr;
+  for (const auto& floor : p_Floors)
+    if (floor->IsFloorOnPlane(*plane)) return floor.get();
+  return nullptr;
+}
+
+VeskBracingFloorDataClass* VeskBracingModelClass::FindFloorDataAbovePlane(const VeskDrawingPlaneClass* plane) const {
+  if (!plane || plane->planType() != dpt_FloorPlane) return nullptr;
+  const double y = plane->origin().Y;
+  VeskBracingFloorDataClass* found = nullptr;
+  for (const auto& floor : p_Floors)
+    if (floor->floorLevel() > y && (!found || floor->floorLevel() < found->floorLevel())) found = floor.get();
+  return found;
+}
+
+VeskBracingFloorDataClass* VeskBracingModelClass::FindFloorDataBelowPlane(const VeskDrawingPlaneClass* plane) const {
+  if (!plane || plane->planType() != dpt_FloorPlane) return nullptr;
+  const double y = plane->origin().Y;
+  VeskBracingFloorDataClass* found = nullptr;
+  for (const auto& floor : p_Floors)
+    if (floor->floorLevel() < y && (!found || floor->floorLevel() > found->floorLevel())) found = floor.get();
+  return found;
+}
+
+bool VeskBracingModelClass::HasWallDataOnFloor(const VeskBracingFloorDataClass* floor) const {
+  return floor && std::any_of(p_Walls.begin(), p_Walls.end(),
+                              [&](const auto& wall) { return floor->IsWallDataOnFloor(*wall); });
+}
+
+bool VeskBracingModelClass::GethasMemberToCalculate() const {
+  return std::any_of(p_Floors.begin(), p_Floors.end(), [](const auto& floor) { return !floor->calculated(); });
+}
+
+// ---- labels ----
+
+void VeskBracingModelClass::RestoreVoidLabelLists() {
+  p_BracingLabels->SetBracingVoidLabelsState(false);
+  p_OpeningLabels->SetBracingVoidLabelsState(false);
+  for (const auto& wall : p_Walls) {
+    for (int i = 1; i <= wall->numberOfWallBracings(); ++i)
+      p_BracingLabels->RestoreBracingVoidLabel(p_LabelSelection.get(), *wall->GetWallBracing(i));
+    for (int i = 1; i <= wall->numberOfWallOpenings(); ++i)
+      p_OpeningLabels->RestoreBracingVoidLabel(nullptr, *wall->GetWallOpening(i));
+  }
+  for (VeskBracingVoidLabelCollectionClass* labels :
+       std::initializer_list<VeskBracingVoidLabelCollectionClass*>{p_BracingLabels.get(), p_OpeningLabels.get()}) {
+    labels->ClearOrphanBracingVoidLabels();
+    labels->SortLabelList(1);
+    labels->RenumberComponents();
+  }
+  for (const auto& wall : p_Walls) {
+    for (int i = 1; i <= wall->numberOfWallBracings(); ++i)
+      p_BracingLabels->UpdateBracingVoidLabel(*wall->GetWallBracing(i));
+    for (int i = 1; i <= wall->numberOfWallOpenings(); ++i)
+      p_OpeningLabels->UpdateBracingVoidLabel(*wall->GetWallOpening(i));
+  }
+}
+
+// ---- calculation ----
+
+bool VeskBracingModelClass::CheckValidToDraw() {
+  // A wall naming a definition the library lacks cannot be drawn or checked.
+  const bool missing = std::any_of(p_Walls.begin(), p_Walls.end(), [](const auto& wall) {
+    return !wall->wallDefinition() && !wall->wallData.WallDefinitionName.ToString().isEmpty();
+  });
+  bracingModelData.ValidToDraw = !missing;
+  return bracingModelData.ValidToDraw;
+}
+
+bool VeskBracingModelClass::CalculateAllMembers(bool, bool, bool, VeskSystemDataClass* settings,
+                                                VeskProgressWindow* form) {
+  if (!CheckValidToDraw()) return false;
+  // The wall outlines at the nodes are not trimmed yet: walls keep their
+  // full length.
+  if (form) {
+    form->setMaxValue(numberOfFloorData());
+    form->Show();
+    form->WriteStatusLabel(QStringLiteral("Calculating : "), 1);
+    StartProgress(form->progress(), QStringLiteral("Calculating"), 0, 100);
+  }
+  bool result = true;
+  for (int i = 1; i <= numberOfFloorData(); ++i) {
+    VeskBracingFloorDataClass* floor = GetFloorData(i);
+    try {
+      if (form) form->WriteStatusLabel(floor->name(), 2);
+      floor->Calculate(settings);
+      if (form) {
+        form->setPosition(i);
+        if (form->userAbort()) {
+          form->Close();
+          return false;
+        }
+      }
+      if (!InputErrorCodes.IsEmpty()) result = false;
+    } catch (...) {
+      // A floor whose check raised has no results to sign: it stays to be
+      // calculated and the run does not report success.
+      floor->SetToCalculate();
+      result = false;
+      ShowMessageNoDimmer(QStringLiteral("Failed to calculate floor ") + floor->name());
+    }
+  }
+  if (form) form->Close();
+  return result;
+}
+
 VeskDrawingPlaneClass* VeskBracingModelClass::currentDrawingPlane() const {
   if (p_CurrentPlane) return p_CurrentPlane.get();
   return GetDrawingPlane(1);
@@ -147,6 +303,14 @@ bool VeskBracingModelClass::DrawingPlaneNameAlreadyExists(const QString& name,
 bool VeskBracingModelClass::SortModelItems(int index) {
   const bool ascending = index % 2 == 0;
   switch (index) {
+    case 0:
+    case 1:
+      SortByText(p_Floors, ascending, [](const VeskBracingFloorDataClass* f) { return f->name(); });
+      break;
+    case 2:
+    case 3:
+      SortByNumber(p_Floors, ascending, [](const VeskBracingFloorDataClass* f) { return f->floorLevel(); });
+      break;
     case 10:
     case 11:
       SortByText(p_DrawingPlanes, ascending, [](const VeskDrawingPlaneClass* p) { return p->name(); });
@@ -182,12 +346,17 @@ void VeskBracingModelClass::SetModified() {
 void VeskBracingModelClass::SetToCalculate() {
   if (!modifySelf()) return;
   VeskCommonModelClass::SetToCalculate();
+  // The flag alone: a floor's own SetToCalculate comes back here.
+  for (const auto& floor : p_Floors) floor->setCalculated(false);
 }
 
 void VeskBracingModelClass::StoreSaveData() {
   VeskCommonModelClass::StoreSaveData();
   const VeskDrawingPlaneClass* plane = p_CurrentPlane.get();
   bracingModelData.CurrentDrawingPlaneIndex = plane ? plane->number() : 0;
+  const VeskBracingFloorDataClass* floor = p_CurrentFloor.get();
+  bracingModelData.CurrentFloorDataIndex = floor ? floor->number() : 0;
+  for (const auto& f : p_Floors) f->StoreSaveData();
   for (const auto& node : p_Nodes) node->StoreSaveData();
   for (const auto& wall : p_Walls) wall->StoreSaveData();
 }
@@ -198,6 +367,8 @@ void VeskBracingModelClass::RenumberComponents() {
   for (const auto& node : p_Nodes) node->setNumber(++n);
   n = 0;
   for (const auto& plane : p_DrawingPlanes) plane->setNumber(++n);
+  n = 0;
+  for (const auto& floor : p_Floors) floor->setNumber(++n);
   n = 0;
   for (const auto& wall : p_Walls) {
     wall->setNumber(++n);
@@ -220,6 +391,10 @@ void VeskBracingModelClass::FixUp() {
   for (const auto& node : p_Nodes) node->FixUp();
   const std::int32_t i = bracingModelData.CurrentDrawingPlaneIndex;
   p_CurrentPlane = GetDrawingPlane(i);
+  for (const auto& floor : p_Floors) floor->FixUp();
+  // The stored floor, else the first, else none.
+  const std::int32_t f = bracingModelData.CurrentFloorDataIndex;
+  p_CurrentFloor = GetFloorData(f) ? GetFloorData(f) : GetFloorData(1);
 }
 
 // ---- snapshots ----
@@ -232,6 +407,10 @@ void VeskBracingModelClass::CreateLists() {
   p_DraftLines.Clear();
   p_SelectedNodes.Clear();
   p_DrawingPlanes.Clear();
+  p_Floors.Clear();
+  p_BracingLabels = std::make_unique<VeskBracingLabelCollectionClass>(this);
+  p_OpeningLabels = std::make_unique<VeskOpeningLabelCollectionClass>(this);
+  p_LabelSelection = std::make_unique<VeskBracingVoidLabelSelectionDataCollectionClass>(this);
 }
 
 void VeskBracingModelClass::SaveIt(VeskMemoryStream& stream) {
@@ -248,13 +427,33 @@ void VeskBracingModelClass::SaveItObjects(VeskMemoryStream& stream) {
   StoreSaveData();
   VeskSaveItems(p_Nodes, stream);
   VeskSaveItems(p_DrawingPlanes, stream);
+  VeskSaveItems(p_Floors, stream);
   VeskSaveItems(p_Walls, stream);
+  p_BracingLabels->SaveIt(stream);
+  p_OpeningLabels->SaveIt(stream);
+  p_LabelSelection->SaveIt(stream);
   VeskCommonModelClass::SaveItObjects(stream);
 }
 
 void VeskBracingModelClass::RestoreObject(std::unique_ptr<VeskObjectClass> child) {
   if (VeskTakeChild(p_Nodes, child, this) || VeskTakeChild(p_DrawingPlanes, child, this) ||
-      VeskTakeChild(p_Walls, child, this))
+      VeskTakeChild(p_Floors, child, this) || VeskTakeChild(p_Walls, child, this))
     return;
+  // The three label lists are told apart by their class.
+  if (child && &child->ClassInfo() == &VeskBracingLabelCollectionClass::StaticClassInfo()) {
+    child->setParent(this);
+    p_BracingLabels = TakeAs<VeskBracingLabelCollectionClass>(child);
+    return;
+  }
+  if (child && &child->ClassInfo() == &VeskOpeningLabelCollectionClass::StaticClassInfo()) {
+    child->setParent(this);
+    p_OpeningLabels = TakeAs<VeskOpeningLabelCollectionClass>(child);
+    return;
+  }
+  if (child && &child->ClassInfo() == &VeskBracingVoidLabelSelectionDataCollectionClass::StaticClassInfo()) {
+    child->setParent(this);
+    p_LabelSelection = TakeAs<VeskBracingVoidLabelSelectionDataCollectionClass>(child);
+    return;
+  }
   VeskCommonModelClass::RestoreObject(std::move(child));
 }

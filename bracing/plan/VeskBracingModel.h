@@ -5,8 +5,10 @@
 #include <cstdint>
 #include <memory>
 
+#include "VeskBracingFloorData.h"
 #include "VeskBracingModelInterface.h"
 #include "VeskBracingModelSystemData.h"
+#include "VeskBracingVoidLabelCollection.h"
 #include "VeskBracingNode.h"
 #include "VeskBracingWallData.h"
 #include "VeskCommonModel.h"
@@ -81,6 +83,48 @@ class VeskBracingModelClass : public VeskCommonModelClass, public IVeskBracingMo
   VeskDraftLineClass* CreateAndAddDraftLine();
   VeskDrawingPlaneClass* CreateAndAddDrawingPlane(DrawingPlaneTypeSet planeType);
 
+  // ---- floors ----
+  int numberOfFloorData() const { return p_Floors.count(); }
+  VeskBracingFloorDataClass* GetFloorData(int i) const { return ItemAt(p_Floors, i); }
+  // Appended and numbered; the dialogs name it.
+  VeskBracingFloorDataClass* CreateAndAddFloorData();
+  // The stored floor, which may be none.
+  VeskBracingFloorDataClass* currentFloorData() const { return p_CurrentFloor.get(); }
+  void setCurrentFloorData(VeskBracingFloorDataClass* floor) { p_CurrentFloor = floor; }
+  QString GetNextFloorDataName(const QString& base) const;
+  bool FloorDataNameAlreadyExists(const QString& name, const VeskBracingFloorDataClass* except) const;
+  // Over the floors' CAD file names (a floor's name while it has none).
+  bool FloorDataCADFileNameAlreadyExists(const QString& fileName, const VeskBracingFloorDataClass* except) const;
+  // Another floor lies within 1e-6 mm of the level.
+  bool FloorLevelAlreadyExists(const VeskBracingFloorDataClass* floor, double level) const;
+  // The first floor within 1e-6 mm of the height.
+  VeskBracingFloorDataClass* FindFloorDataOnHeight(double height) const;
+  // Floor planes only: the floor on it, the nearest strictly above, the
+  // nearest strictly below (the first on equal levels).
+  VeskBracingFloorDataClass* FindFloorDataOnPlane(const VeskDrawingPlaneClass* plane) const;
+  VeskBracingFloorDataClass* FindFloorDataAbovePlane(const VeskDrawingPlaneClass* plane) const;
+  VeskBracingFloorDataClass* FindFloorDataBelowPlane(const VeskDrawingPlaneClass* plane) const;
+  bool HasWallDataOnFloor(const VeskBracingFloorDataClass* floor) const;
+  // Some floor's results are not current.
+  bool GethasMemberToCalculate() const;
+
+  // ---- labels ----
+  VeskBracingLabelCollectionClass* bracingLabels() const { return p_BracingLabels.get(); }
+  VeskOpeningLabelCollectionClass* openingLabels() const { return p_OpeningLabels.get(); }
+  VeskBracingVoidLabelSelectionDataCollectionClass* labelSelection() const { return p_LabelSelection.get(); }
+  // Every panel and opening of every wall gets a label standing for it
+  // (panels from the label selection's ranges first), labels no void uses
+  // go, the lists sort by text and each void links to its label.
+  void RestoreVoidLabelLists();
+
+  // ---- calculation ----
+  // No wall lacks the wall definition it names; stored in ValidToDraw.
+  bool CheckValidToDraw();
+  // The racking check of every floor in turn; false when the input was not
+  // valid to draw, a floor's input failed or raised, or the user cancelled.
+  bool CalculateAllMembers(bool full, bool validate, bool showErrors, VeskSystemDataClass* settings,
+                           VeskProgressWindow* progressForm) override;
+
   // The stored plane, else the first, else none.
   VeskDrawingPlaneClass* currentDrawingPlane() const;
   void setCurrentDrawingPlane(VeskDrawingPlaneClass* plane) { p_CurrentPlane = plane; }
@@ -121,6 +165,11 @@ class VeskBracingModelClass : public VeskCommonModelClass, public IVeskBracingMo
   VeskNodeReferenceListClass p_SelectedNodes;
   VeskDrawingPlaneListClass p_DrawingPlanes;
   VeskBracingWallDataListClass p_Walls;
+  VeskBracingFloorDataListClass p_Floors;
+  std::unique_ptr<VeskBracingLabelCollectionClass> p_BracingLabels;
+  std::unique_ptr<VeskOpeningLabelCollectionClass> p_OpeningLabels;
+  std::unique_ptr<VeskBracingVoidLabelSelectionDataCollectionClass> p_LabelSelection;
+  VeskObjectLink<VeskBracingFloorDataClass> p_CurrentFloor;
   VeskObjectLink<VeskDrawingPlaneClass> p_CurrentPlane;
   VeskObjectLink<VeskBracingWallDataClass> p_CurrentWall;
 };

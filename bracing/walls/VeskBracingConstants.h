@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <span>
 
+#include <initializer_list>
+
 #include "VeskFieldTable.h"
 
 // The kind of a bracing panel or opening; below bvt_Door a bracing kind.
@@ -69,9 +71,31 @@ std::span<const char* const> VeskEnumNames(FastenerLogoTypeSet);
 enum WallFastenerTypeSet : std::uint8_t { wft_Bracing, wft_Door, wft_Wall };
 std::span<const char* const> VeskEnumNames(WallFastenerTypeSet);
 
+// What a wall-to-wall paste copies; combined in a PasteWallDataSet.
+enum PasteWallDataType : std::uint8_t {
+  pwdt_Bracing,
+  pwdt_Opening,
+  pwdt_Stud,
+  pwdt_Plate,
+  pwdt_WallStudRules,
+  pwdt_OpeningStudRules,
+  pwdt_Geometry,
+  pwdt_StudProperties
+};
+struct PasteWallDataSet {
+  std::uint8_t bits = 0;
+  PasteWallDataSet(std::initializer_list<PasteWallDataType> kinds) {
+    for (PasteWallDataType k : kinds) bits |= std::uint8_t(1u << k);
+  }
+  bool has(PasteWallDataType k) const { return (bits >> k) & 1u; }
+};
+
 // The part of a void's data set an operation concerns.
 enum VDSTypeSet : std::uint8_t { vds_CommonVoid, vds_Fastener, vds_VoidLabel };
 std::span<const char* const> VeskEnumNames(VDSTypeSet);
+
+// The part of a wall's data set an operation concerns.
+enum WDSTypeSet : std::uint8_t { wds_Definition, wds_Fastener };
 
 // What the import of another library copies.
 enum BracingImportTypeSet : std::uint8_t {

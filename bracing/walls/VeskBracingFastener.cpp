@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "BracingLibraryLink.h"
 #include "BracingNamedLists.h"
 #include "VeskBracingSystemData.h"
 #include "VeskDrawRoutines.h"
@@ -157,17 +158,7 @@ void VeskBracingFastenerClass::SaveXMLObjects(VeskXMLWriter& writer, VeskProgres
 }
 
 void VeskBracingFastenerClass::RestoreObject(std::unique_ptr<VeskObjectClass> child) {
-  if (child && child->IsA(VeskFontClass::StaticClassInfo())) {
-    // The first font is the label's, the second the CAD label's; more are dropped.
-    std::unique_ptr<VeskFontClass> font(static_cast<VeskFontClass*>(child.release()));
-    font->setParent(this);
-    if (p_FontsRestored == 0)
-      p_LabelFont = std::move(font);
-    else if (p_FontsRestored == 1)
-      p_LabelCADFont = std::move(font);
-    ++p_FontsRestored;
-    return;
-  }
+  if (bracing_links::TakeLabelFont(child, this, p_FontsRestored, p_LabelFont, p_LabelCADFont)) return;
   VeskSelectableObjectClass::RestoreObject(std::move(child));
 }
 

@@ -22,6 +22,10 @@ class VeskBracingNodeClass : public VeskDraftNodeClass {
   void setCalculatedOk(bool value) { bracingNodeData.CalculatedOk = value; }
   double momentRequired() const { return bracingNodeData.MomentRequired; }
   double forceRequired() const { return bracingNodeData.ForceRequired; }
+  // kN m: the rotational capacity less the moment about the node.
+  void setMomentRequired(double value) { bracingNodeData.MomentRequired = value; }
+  // kN: the racking force less the direct capacity.
+  void setForceRequired(double value) { bracingNodeData.ForceRequired = value; }
 
   int numberOfIntersections() const { return p_Intersections.count(); }
   VeskBracingIntersectionClass* GetIntersection(int i) const { return p_Intersections.GetItem(i); }

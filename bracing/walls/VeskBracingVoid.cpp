@@ -275,21 +275,7 @@ void VeskBracingVoidClass::UpdateMissingVoidData(const VoidDataSetClass&, const 
     p_MissingData->setCommonVoidName(QString());
     SetModified();
   } else if (kind == vds_Fastener) {
-    // Links set directly: the group setter would pick its first fastener.
-    if (!p_MissingData->fastenerGroupName().isEmpty() && !newSet.fastenerGroupName().isEmpty()) {
-      p_FastenerGroup = lib->GetFastenerGroupByName(newSet.fastenerGroupName());
-      if (p_FastenerGroup) {
-        p_MissingData->setFastenerGroupName(QString());
-        SetModified();
-      }
-    }
-    if (p_FastenerGroup && !p_MissingData->fastenerName().isEmpty() && !newSet.fastenerName().isEmpty()) {
-      p_Fastener = p_FastenerGroup->GetFastenerByName(newSet.fastenerName());
-      if (p_Fastener) {
-        p_MissingData->setFastenerName(QString());
-        SetModified();
-      }
-    }
+    bracing_links::MapMissingFastener(*lib, *p_MissingData, newSet, p_FastenerGroup, p_Fastener, [this] { SetModified(); });
   }
 }
 

@@ -21,6 +21,7 @@ class VeskBracingCommonVoidClass;
 class VeskBracingFastenerClass;
 class VeskBracingFastenerGroupClass;
 class VeskBracingWallDataClass;
+class VeskBracingVoidLabelClass;
 
 #define VESK_FIELDS_VeskBracingVoid(X)                           \
   X(double, TieDownForce, 0.0, "", Never)                        \
@@ -90,6 +91,10 @@ class VeskBracingVoidClass : public VeskSelectableObjectClass {
   QString fastenerGroupName() const { return voidData.FastenerGroupName.ToString(); }
   QString fastenerName() const { return voidData.FastenerName.ToString(); }
   QString voidLabelName() const { return voidData.VoidLabelName.ToString(); }
+  // The shared label that stands for the void on the plan; none until the
+  // model's label lists link it.
+  VeskBracingVoidLabelClass* voidLabel() const { return p_VoidLabel.get(); }
+  void setVoidLabel(VeskBracingVoidLabelClass* value) { p_VoidLabel = value; }
 
   // bvt_DiagonalLeft without a library type.
   BracingVoidTypeSet bracingVoidType() const;
@@ -183,5 +188,6 @@ class VeskBracingVoidClass : public VeskSelectableObjectClass {
   VeskObjectLink<VeskBracingCommonVoidClass> p_CommonVoid;
   VeskObjectLink<VeskBracingFastenerGroupClass> p_FastenerGroup;
   VeskObjectLink<VeskBracingFastenerClass> p_Fastener;
+  VeskObjectLink<VeskBracingVoidLabelClass> p_VoidLabel;
   std::unique_ptr<VoidDataSetClass> p_MissingData;
 };

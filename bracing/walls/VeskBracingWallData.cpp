@@ -9,6 +9,7 @@
 #include "VeskLegacyIniFile.h"
 #include "VeskBracingFastener.h"
 #include "VeskBracingNode.h"
+#include "VeskDrawingPlane.h"
 #include "VeskFieldTable.h"
 #include "VeskOwnedChildren.h"
 #include "VeskStoreValue.h"
@@ -41,7 +42,9 @@ VeskBracingWallDataClass::VeskBracingWallDataClass(VeskObjectClass* parent)
       p_OutWall(std::make_unique<VeskBracingOutWallDataClass>(this)),
       p_InWall(std::make_unique<VeskBracingInWallDataClass>(this)),
       p_OutHeight(std::make_unique<VeskBracingOutWallHeightClass>(this)),
-      p_InHeight(std::make_unique<VeskBracingInWallHeightClass>(this)) {}
+      p_InHeight(std::make_unique<VeskBracingInWallHeightClass>(this)),
+      p_MissingData(std::make_unique<WallDataSetClass>(this)) {}
+// The face plane is the wall's own: never saved, rebuilt on demand.
 
 VeskBracingWallDataClass::~VeskBracingWallDataClass() {
   // Voids look up at the wall while they go.
@@ -63,6 +66,7 @@ void VeskBracingWallDataClass::SetNode(int index, VeskNodeClass* node) {
     p_JNode = node;
     if (node) wallData.JNodeIndex = node->number();
   }
+  SetBaseRectangle();
 }
 
 void VeskBracingWallDataClass::SwapEnds() {
@@ -79,9 +83,18 @@ void VeskBracingWallDataClass::SwapEnds() {
 // ---- make-up ----
 
 void VeskBracingWallDataClass::setWallDefinition(VeskBracingWallDefinitionClass* value) {
+  const WallTypeSet before = wallType();
   if (!bracing_links::Relink(*this, p_WallDefinition, value)) return;
+  // A leaf the new make-up lacks has no faces to frame.
+  const WallTypeSet after = wallType();
+  if (after == wt_Inside && before != wt_Inside)
+    for (WallPlaneTypeSet face : {wpt_FrontOut, wpt_FrontIn}) ClearStudRule(face);
+  if (after == wt_Outside && before != wt_Outside)
+    for (WallPlaneTypeSet face : {wpt_BackIn, wpt_BackOut}) ClearStudRule(face);
   // Cleared by the user: the name goes too, so no later save brings it back.
   wallData.WallDefinitionName.Assign(value ? value->name() : QString());
+  if (value) p_MissingData->setWallDefinitionName(QString());
+  SetBaseRectangle();
   SetModified();
   SetToCalculate();
   SetToRedraw();
@@ -90,6 +103,8 @@ void VeskBracingWallDataClass::setWallDefinition(VeskBracingWallDefinitionClass*
 void VeskBracingWallDataClass::setFastenerGroup(VeskBracingFastenerGroupClass* value) {
   if (!bracing_links::Relink(*this, p_FastenerGroup, value)) return;
   p_Fastener = value ? value->GetFastener(1) : nullptr;
+  if (value) p_MissingData->setFastenerGroupName(QString());
+  if (p_Fastener) p_MissingData->setFastenerName(QString());
   // Cleared by the user: the names go too, so no later save brings them back.
   wallData.FastenerGroupName.Assign(value ? value->name() : QString());
   wallData.FastenerName.Assign(p_Fastener ? p_Fastener->name() : QString());
@@ -101,6 +116,7 @@ void VeskBracingWallDataClass::setFastenerGroup(VeskBracingFastenerGroupClass* v
 void VeskBracingWallDataClass::setFastener(VeskBracingFastenerClass* value) {
   if (!bracing_links::Relink(*this, p_Fastener, value)) return;
   wallData.FastenerName.Assign(value ? value->name() : QString());
+  if (value) p_MissingData->setFastenerName(QString());
   SetModified();
   SetToCalculate();
   SetToRedraw();
@@ -486,6 +502,12 @@ int VeskBracingWallDataClass::RemoveWallFastener(VeskBracingWallFastenerClass* w
   return i;
 }
 
+void VeskBracingWallDataClass::ClearStudRule(WallPlaneTypeSet face) {
+  if (VeskBracingWallStudRulesClass* rules = FindStudRules(face)) rules->setApply(false);
+  for (const auto& opening : p_Openings)
+    if (VeskBracingWallOpeningStudRulesClass* rules = opening->FindStudRules(face)) rules->setApply(false);
+}
+
 VeskBracingWallStudRulesClass* VeskBracingWallDataClass::FindStudRules(WallPlaneTypeSet face) const {
   for (const auto& rules : p_StudRules)
     if (rules->wallPlaneType() == face) return rules.get();
@@ -531,15 +553,17 @@ void VeskBracingWallDataClass::SetToRedraw() {
 
 void VeskBracingWallDataClass::FixUp() {
   VeskSelectableObjectClass::FixUp();
+  SetBaseRectangle();
   for (const auto& panel : p_Bracings) panel->FixUp();
   for (const auto& opening : p_Openings) opening->FixUp();
+  // Linking changes nothing the user did: the wall is not marked modified.
+  const bool modifySelfWas = modifySelf();
+  setModifySelf(false);
+  FixUpWallDefinition();
+  FixUpFastener();
   for (const auto& fastener : p_Fasteners) fastener->FixUp();
-  for (WallPlaneTypeSet face : {wpt_FrontOut, wpt_FrontIn, wpt_BackIn, wpt_BackOut}) {
-    if (FindStudRules(face)) continue;
-    auto* rules = p_StudRules.Add(std::make_unique<VeskBracingWallStudRulesClass>(this));
-    rules->setWallPlaneType(face);
-    rules->setNumber(p_StudRules.count());
-  }
+  UpdateDrawingPlane(wallData.WallPlaneType);
+  setModifySelf(modifySelfWas);
 }
 
 void VeskBracingWallDataClass::StoreSaveData() {
@@ -585,6 +609,7 @@ void VeskBracingWallDataClass::SaveItObjects(VeskMemoryStream& stream) {
   p_InWall->SaveIt(stream);
   p_OutHeight->SaveIt(stream);
   p_InHeight->SaveIt(stream);
+  p_MissingData->SaveIt(stream);
   VeskSelectableObjectClass::SaveItObjects(stream);
 }
 
@@ -685,7 +710,8 @@ void VeskBracingWallDataClass::RestoreObject(std::unique_ptr<VeskObjectClass> ch
     return;
   }
   if (bracing_rules::ReplaceOwned(p_OutWall, child, this) || bracing_rules::ReplaceOwned(p_InWall, child, this) ||
-      bracing_rules::ReplaceOwned(p_OutHeight, child, this) || bracing_rules::ReplaceOwned(p_InHeight, child, this))
+      bracing_rules::ReplaceOwned(p_OutHeight, child, this) || bracing_rules::ReplaceOwned(p_InHeight, child, this) ||
+      bracing_rules::ReplaceOwned(p_MissingData, child, this))
     return;
   VeskSelectableObjectClass::RestoreObject(std::move(child));
 }

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <memory>
 
+#include <QStringList>
+
 #include "VeskBracingCommonWallData.h"
 #include "VeskBracingConstants.h"
 #include "VeskBracingNoggingRules.h"
@@ -19,14 +21,30 @@
 #include "VeskFixedText.h"
 #include "VeskObjectLink.h"
 #include "VeskSelectableObject.h"
+#include "WallDataSet.h"
 
 class VeskBracingFastenerClass;
 class VeskBracingFastenerGroupClass;
 class VeskBracingWallDefinitionClass;
+class QObject;
 class VeskNodeClass;
+class VeskDrawingPlaneClass;
+class VeskPlaneClass;
+class VeskCoordinateSystemClass;
+class VeskSystemDataClass;
+
+// What a replacement of library items replaces.
+struct ReplaceWallDataRecord {
+  bool ReplaceDefinition = false;
+  bool ReplaceFastenerGroup = false;
+  bool ReplaceFastener = false;
+};
 
 enum WallTypeSet : std::uint8_t { wt_Full, wt_Outside, wt_Inside };
 enum WallDataElementTypeSet : std::uint8_t { wdet_Bracing, wdet_Opening, wdet_None };
+
+// mm: the bracing settings' end fastener offset, 100 without settings.
+std::int32_t BracingEndFastenerOffset(const VeskSystemDataClass* systemData);
 
 #pragma pack(push, 4)
 struct VeskBracingWallDataSaveDataType {
@@ -86,6 +104,56 @@ class VeskBracingWallDataClass : public VeskSelectableObjectClass, public IVeskB
   // The geometry along the wall runs 0 to wallLength.
   std::int32_t startX() const { return 0; }
   std::int32_t endX() const { return wallLength(); }
+  // ---- footprint, plan ----
+  // Corners P1..P4 of a leaf's footprint: P1 at the I end and P2 at the J
+  // end of the face nearer the wall line, P3 at the J end and P4 at the I
+  // end of the far face. The leaves lie on the side turned -90 degrees
+  // (clockwise on plan) from the direction I to J.
+  using WallRectangle = std::array<TPoint3D, 4>;
+  // Rebuilds the four offset lines, both base rectangles and both wall
+  // rectangles (equal to the base ones until walls are trimmed where they
+  // meet). A wall missing a node keeps what it had.
+  void SetBaseRectangle();
+  const WallRectangle& baseRectangleOut() const { return p_BaseOut; }
+  const WallRectangle& baseRectangleIn() const { return p_BaseIn; }
+  const WallRectangle& wallRectangleOut() const { return p_WallOut; }
+  const WallRectangle& wallRectangleIn() const { return p_WallIn; }
+  // The midpoint of I and J.
+  TPoint3D CalcMidCoordinate() const;
+  // The point at ratio of the way from I to J (from J when fromIPoint is
+  // false).
+  TPoint3D GetPoint3DOnWall(bool fromIPoint, double ratio) const;
+  // The point lies within the tolerance (mm) of the segment I-J.
+  bool IsPointOnWall(const TPoint3D& point, double tolerance) const;
+  // A wall of some length with both ends on the plane.
+  bool IsWallOnPlane(const VeskPlaneClass* plane, double tolerance) const;
+  // Degrees (0 to 360) of the direction I to J in the plane's coordinates.
+  double GetWallAngleOnPlane(VeskCoordinateSystemClass& plane) const;
+  // mm on plan from the face's J-end corner, rounded.
+  std::int32_t GetDraftNodeDistance(const VeskNodeClass& node, WallPlaneTypeSet face) const;
+  // The wall's own plane, set to one face: origin at the face's J-end
+  // corner, x along the wall towards I, y up.
+  VeskDrawingPlaneClass* drawingPlane() const { return p_DrawingPlane.get(); }
+  void UpdateDrawingPlane(WallPlaneTypeSet face);
+  // The point lies in the footprint of the outer or else the inner leaf, in
+  // the plane's coordinates rounded to whole mm.
+  bool IsPointOnWallArea(VeskCoordinateSystemClass& plane, const TPoint3D& point) const;
+  // The node lies within the face's outline (bottom and top lines with
+  // their break points) on the face's plane.
+  bool IsDraftNodeInsideWall(const VeskNodeClass& node, WallPlaneTypeSet face);
+  // Raises or lowers the top of the face's leaf to meet the model's current
+  // drawing plane where it lies above both of the face's corners; false,
+  // and nothing changed, otherwise.
+  bool SetTopWallHeightToPlane(WallPlaneTypeSet face);
+
+  // Plan angles (degrees, counter-clockwise from east) of the direction
+  // from J to I (wallAngle1) and from I to J (wallAngle2), in (0, 360].
+  double wallAngle1() const;
+  double wallAngle2() const;
+  // The compass bearing of the direction from I to J (clockwise from
+  // north, 0 to 360): |cos| is the wall's north-south share, |sin| its
+  // east-west share.
+  double wallAngle() const;
 
   // ---- stored data ----
   QString description() const { return wallData.Description.ToString(); }
@@ -172,6 +240,87 @@ class VeskBracingWallDataClass : public VeskSelectableObjectClass, public IVeskB
   // kN: the sum of the panels' ratings.
   double totalRating() const;
 
+  // ---- library links ----
+  // The names the library lacked at the last fix-up ("not defined" for an
+  // empty fastener name); a link set by hand clears its name.
+  WallDataSetClass* missingData() const { return p_MissingData.get(); }
+  bool hasMissingDefinitionData() const { return p_MissingData->IsSetFor(wds_Definition); }
+  // Only while the wall applies its nominal fastener.
+  bool hasMissingFastenerData() const;
+  bool hasMissingBracingData() const;
+  bool hasMissingOpeningData() const;
+  bool hasMissingBracingFastenerData() const;
+  bool hasMissingOpeningFastenerData() const;
+  // Links the definition, group and fastener of the stored names.
+  void FixUpWallDefinition();
+  void FixUpFastener();
+  void UpdateCurrentDataSet(WallDataSetClass& set) const;
+  bool HasSameMissingData(const VeskBracingWallDataClass& other, WDSTypeSet kind) const;
+  // Maps this wall's missing names, when they are those of missingSet, onto
+  // the library items named in newSet.
+  void UpdateMissingWallData(const WallDataSetClass& currentSet, const WallDataSetClass& missingSet, WDSTypeSet kind,
+                             const WallDataSetClass& newSet);
+  bool HasSameDataForReplacement(const WallDataSetClass& set, WDSTypeSet kind, const ReplaceWallDataRecord& flags) const;
+  void ReplaceWallData(const WallDataSetClass& set, const WallDataSetClass& newSet, WDSTypeSet kind,
+                       const ReplaceWallDataRecord& flags);
+  // The floor's wall height at node I's level and the settings' default
+  // wall definition's names; the links follow at the next fix-up.
+  void UpdateDefaultData(const VeskSystemDataClass* systemData);
+
+  // ---- checks ----
+  // At most one message, shown when asked: the nominal fastener's group or
+  // fastener missing, else the first panel without a tie-down.
+  bool ValidateAllData(QObject* owner, const VeskSystemDataClass* systemData, bool showError);
+  // The wall's input check; the messages go to errorList when given, after
+  // "Input Data NOT valid: " as the first line when addHeader is set and the
+  // wall fails. Valid takes the result.
+  bool Validate(QStringList* errorList, bool addHeader, const VeskSystemDataClass* systemData);
+  bool valid() const { return wallData.Valid; }
+  bool applyFastener() const { return wallData.ApplyFastener; }
+  void setApplyFastener(bool value);
+  std::int32_t fastenerSpacing() const { return wallData.FastenerSpacing; }
+  void setFastenerSpacing(std::int32_t value);
+
+  bool loadBearing() const { return wallData.LoadBearing; }
+  void setLoadBearing(bool value);
+  double wallWeight() const { return wallData.WallWeight; }  // kPa
+  void setWallWeight(double value);
+  double roofAndFloorLoad() const { return wallData.RoofAndFloorLoad; }  // kN/m
+  void setRoofAndFloorLoad(double value);
+  PlasterTypeSet plasterType() const { return wallData.PlasterType; }
+  void setPlasterType(PlasterTypeSet value);
+  bool isSupportWall() const { return wallData.IsSupportWall; }
+  void setIsSupportWall(bool value);
+  bool transparent() const { return wallData.Transparent; }
+  void setTransparent(bool value);
+
+  // ---- paste onto another wall ----
+  // Elements copied keep their place in proportion: PositionX times the
+  // ratio of the two walls' lengths. A source of no length has no ratio and
+  // pastes nothing.
+  void PastePropertiesTo(VeskObjectClass* target, bool copyName) override;
+  void PasteGeometryPropertiesTo(VeskBracingWallDataClass* target) const;
+  void PasteStudRulesPropertiesTo(VeskBracingWallDataClass* target) const;
+  void PasteWallPropertiesTo(VeskBracingWallDataClass* target, PasteWallDataSet kinds) const;
+  // Undo and redo: the node numbers too, the target relinked to its nodes.
+  void PastePropertiesToUndoRedo(VeskBracingWallDataClass* target);
+  // The values the wall editor marked changed (DataChanged 1 to 12).
+  void PasteSelectedWallPropertiesTo(VeskBracingWallDataClass* target) const;
+
+  // ---- selection, with the wall's parts ----
+  void ClearSelected() override;
+  void SetSelectedState(bool state) override;
+  void SetLabelSelectedState(bool state) override;
+
+  // ---- layout along the wall ----
+  // Places the tie-down fasteners: at panel ends and beside openings on the
+  // floor with their own fastener, along the rest at the wall's spacing
+  // with its nominal one. Fasteners placed again keep their identity.
+  void RecalculateFasteners(const VeskSystemDataClass* systemData);
+  // Equal gaps between the selected panels (openings for wdet_Opening), the
+  // first staying put; inWindow spreads them over the wall's length.
+  void SpaceBracingVoidsHorizontally(WallDataElementTypeSet kind, bool inWindow);
+
   // ---- tie-down fasteners and rules ----
   int numberOfWallFasteners() const { return p_Fasteners.count(); }
   VeskBracingWallFastenerClass* GetWallFastener(int i) const { return p_Fasteners.GetItem(i); }
@@ -184,6 +333,8 @@ class VeskBracingWallDataClass : public VeskSelectableObjectClass, public IVeskB
   int numberOfStudRules() const { return p_StudRules.count(); }
   VeskBracingWallStudRulesClass* GetStudRules(int i) const { return p_StudRules.GetItem(i); }
   VeskBracingWallStudRulesClass* FindStudRules(WallPlaneTypeSet face) const;
+  // The face's rules, and every opening's for it, stop applying.
+  void ClearStudRule(WallPlaneTypeSet face);
   bool FastenerIsUsed(const VeskBracingFastenerClass* fastener) const;
 
   // ---- life cycle and persistence ----
@@ -209,6 +360,7 @@ class VeskBracingWallDataClass : public VeskSelectableObjectClass, public IVeskB
   VeskBracingWallDataSaveDataType wallData;
 
  private:
+  void PasteVoidsTo(VeskBracingWallDataClass* target, bool panels, bool openings) const;
   template <class Move>
   void ForSelectedUnlocked(WallDataElementTypeSet kind, Move move);
   template <class Candidate>
@@ -226,6 +378,9 @@ class VeskBracingWallDataClass : public VeskSelectableObjectClass, public IVeskB
   std::unique_ptr<VeskBracingInWallDataClass> p_InWall;
   std::unique_ptr<VeskBracingOutWallHeightClass> p_OutHeight;
   std::unique_ptr<VeskBracingInWallHeightClass> p_InHeight;
+  std::unique_ptr<WallDataSetClass> p_MissingData;
+  std::unique_ptr<VeskDrawingPlaneClass> p_DrawingPlane;
+  WallRectangle p_BaseOut{}, p_BaseIn{}, p_WallOut{}, p_WallIn{};
 };
 
 using VeskBracingWallDataListClass = VeskOwningList<VeskBracingWallDataClass>;

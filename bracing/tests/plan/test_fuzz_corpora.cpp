@@ -17,6 +17,7 @@ TEST(BracingFuzzCorpora, EveryInputLoadsOrLeavesItsFileAlone) {
       {"corpus_bracing_library", bracing_fuzz::Input::Library},
       {"corpus_bracing_fasteners", bracing_fuzz::Input::Fasteners},
       {"corpus_bracing_voids", bracing_fuzz::Input::Voids},
+      {"corpus_bracing_labels", bracing_fuzz::Input::LabelSelection},
   };
   // Resolved as text: the tests have no data folder for ".." to pass through.
   const QDir fuzz(QDir::cleanPath(QStringLiteral(ZURI_TEST_DATA_DIR "/../../../fuzz")));

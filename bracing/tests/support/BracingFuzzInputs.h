@@ -4,12 +4,15 @@
 // input is the library file, or one of the two older ini files, of a
 // database folder of its own; the library loaded is fixed up, upgraded,
 // saved and copied. A library that could not be read must refuse to be
-// written, and the file it could not read must stay as it was.
+// written, and the file it could not read must stay as it was. A label
+// selection file either raises before the selection it would join changes,
+// or loads, checks its ranges and is saved and copied.
 #include <QByteArray>
 #include <QFile>
 #include <QTemporaryDir>
 
 #include "VeskBracingCommonDataCollection.h"
+#include "VeskBracingVoidLabelCollection.h"
 #include "VeskExceptions.h"
 #include "VeskFileUtils.h"
 #include "VeskMessages.h"
@@ -17,19 +20,35 @@
 
 namespace bracing_fuzz {
 
-enum class Input { Library, Fasteners, Voids };
+enum class Input { Library, Fasteners, Voids, LabelSelection };
 
 inline const char* FileNameOf(Input input) {
   switch (input) {
     case Input::Library: return VeskBracingCommonDataCollectionClass::FileName;
     case Input::Fasteners: return "Fasteners.dta";
     case Input::Voids: return "VoidInitialData.VID";
+    case Input::LabelSelection: return "ranges.3BLD";
   }
   return "";
 }
 
 // Aborts the run: a fuzzer reports it as a crash, a test as a failure.
 [[noreturn]] inline void Broken() { __builtin_trap(); }
+
+inline void LoadLabelSelection(const QString& file) {
+  VeskBracingVoidLabelSelectionDataCollectionClass current(nullptr);
+  current.CreateAndAddBracingVoidLabel()->setName(QStringLiteral("Kept"));
+  try {
+    std::unique_ptr<VeskBracingVoidLabelSelectionDataCollectionClass> read = LoadBracingVoidLabelSelectionData(file);
+    current.ImportData(*read);
+    (void)read->ValidateInput();
+    read->SortLabelList(2);
+    (void)read->SaveToBytes();
+    (void)read->Duplicate(nullptr);
+  } catch (const EVeskException&) {
+    if (current.numberOfBracingVoidLabels() != 1) Broken();
+  }
+}
 
 inline void LoadInput(Input input, const QByteArray& bytes) {
   QTemporaryDir dir;
@@ -40,6 +59,7 @@ inline void LoadInput(Input input, const QByteArray& bytes) {
     QFile f(file);
     if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size()) return;
   }
+  if (input == Input::LabelSelection) return LoadLabelSelection(file);
   ResetFileMessagesShownForTests();
   static VeskSystemDataClass settings(nullptr);
   std::unique_ptr<VeskBracingCommonDataCollectionClass> library =

@@ -273,3 +273,210 @@ TEST(Walls, OpeningsAreFoundAlongAndAboveOneAnother) {
   EXPECT_EQ(wall->RemoveWallFastener(far), 2);
   EXPECT_EQ(wall->numberOfWallFasteners(), 1);
 }
+
+TEST(WallGeometry, BothLeavesLieOnOneSideAtTheirThicknesses) {
+  WallFixture f;
+  VeskBracingWallDefinitionClass definition(nullptr);
+  definition.setOutThickness(90);
+  definition.setGapThickness(20);
+  definition.setInThickness(70);
+  // I at (0, 0), J at (3000, 0) on plan: turned -90 degrees from east is
+  // south, which is +Z.
+  VeskBracingWallDataClass* wall = f.AddWall(0, 0, 3000, 0);
+  wall->setWallDefinition(&definition);
+  const auto& out = wall->baseRectangleOut();
+  const auto& in = wall->baseRectangleIn();
+  // P1 at I, P2 at J on the near face; P3 at J, P4 at I on the far face.
+  EXPECT_EQ(out[0], (TPoint3D{0, 0, 0}));
+  EXPECT_EQ(out[1], (TPoint3D{3000, 0, 0}));
+  EXPECT_EQ(out[2], (TPoint3D{3000, 0, 90}));
+  EXPECT_EQ(out[3], (TPoint3D{0, 0, 90}));
+  EXPECT_EQ(in[0], (TPoint3D{0, 0, 110}));
+  EXPECT_EQ(in[2], (TPoint3D{3000, 0, 180}));
+  EXPECT_EQ(wall->wallRectangleIn(), in);
+  // Untrimmed, the wall is usable over its whole length.
+  EXPECT_EQ(wall->startX(), 0);
+  EXPECT_EQ(wall->endX(), 3000);
+
+  // An outer leaf only: the inner footprint is the outer far face.
+  definition.setInThickness(0);
+  wall->SetBaseRectangle();
+  EXPECT_EQ(wall->baseRectangleIn()[0], (TPoint3D{0, 0, 90}));
+  EXPECT_EQ(wall->baseRectangleIn()[2], (TPoint3D{3000, 0, 90}));
+
+  EXPECT_EQ(wall->CalcMidCoordinate(), (TPoint3D{1500, 0, 0}));
+  EXPECT_EQ(wall->GetPoint3DOnWall(false, 0.25), (TPoint3D{2250, 0, 0}));
+  EXPECT_TRUE(wall->IsPointOnWall({1000, 0, 0.5f}, 1));
+  EXPECT_FALSE(wall->IsPointOnWall({3002, 0, 0}, 1));
+}
+
+TEST(WallGeometry, PlanAnglesRunToThreeSixtyNotZero) {
+  WallFixture f;
+  // I lies in +X from J: J to I points east, 360 rather than 0; I to J 180.
+  VeskBracingWallDataClass* wall = f.AddWall(3000);
+  EXPECT_DOUBLE_EQ(wall->wallAngle1(), 360);
+  EXPECT_DOUBLE_EQ(wall->wallAngle2(), 180);
+  // J north of I (-Z): J to I points south, 270 counter-clockwise; I to J
+  // 90. Its bearing from I to J is north, 0: a north-south wall.
+  VeskBracingWallDataClass* ns = f.AddWall(0, 0, 0, -3000);
+  EXPECT_DOUBLE_EQ(ns->wallAngle1(), 270);
+  EXPECT_DOUBLE_EQ(ns->wallAngle2(), 90);
+  EXPECT_DOUBLE_EQ(ns->wallAngle(), 0);
+  EXPECT_DOUBLE_EQ(wall->wallAngle(), 270);
+}
+
+TEST(WallPaste, PanelsKeepTheirPlaceInProportionAndAreNotDuplicated) {
+  WallFixture f;
+  VeskBracingCommonWallBracingClass* sheet = f.PanelType(QStringLiteral("Sheet"), bvt_Playwood);
+  VeskBracingWallDataClass* source = f.AddWall(3000);
+  VeskBracingWallDataClass* target = f.AddWall(0, 2000, 6000, 2000);
+  for (const std::int32_t x : {0, 1200}) {
+    VeskBracingWallBracingClass* p = source->CreateAndAddWallBracing();
+    p->setCommonVoid(sheet);
+    p->setLength(1200);
+    p->setPositionX(x);
+  }
+  source->setDescription(QStringLiteral("North"));
+  // Twice as long: 0 and 2400; pasting again finds them in place.
+  source->PasteWallPropertiesTo(target, {pwdt_Bracing});
+  ASSERT_EQ(target->numberOfWallBracings(), 2);
+  EXPECT_EQ(target->GetWallBracing(1)->positionX(), 0);
+  EXPECT_EQ(target->GetWallBracing(2)->positionX(), 2400);
+  EXPECT_EQ(target->GetWallBracing(2)->length(), 1200);
+  EXPECT_TRUE(target->description().isEmpty());  // geometry was not asked for
+  source->PasteWallPropertiesTo(target, {pwdt_Bracing, pwdt_Geometry});
+  EXPECT_EQ(target->numberOfWallBracings(), 2);
+  EXPECT_EQ(target->description(), QStringLiteral("North"));
+  // Studs and plates alone change nothing here.
+  VeskBracingWallDataClass* other = f.AddWall(0, 4000, 3000, 4000);
+  source->PasteWallPropertiesTo(other, {pwdt_Stud, pwdt_Plate});
+  EXPECT_EQ(other->numberOfWallBracings(), 0);
+
+  // From a wall of no length no ratio can be formed: nothing is pasted.
+  VeskBracingWallDataClass* point = f.AddWall(0, 6000, 0, 6000);
+  VeskBracingWallBracingClass* lone = point->CreateAndAddWallBracing();
+  lone->setCommonVoid(sheet);
+  lone->setLength(1200);
+  point->setDescription(QStringLiteral("Point"));
+  point->PasteWallPropertiesTo(other, {pwdt_Bracing, pwdt_Geometry});
+  point->PastePropertiesTo(other, false);
+  EXPECT_EQ(other->numberOfWallBracings(), 0);
+  EXPECT_TRUE(other->description().isEmpty());
+
+  // The general paste copies the make-up and the elements.
+  source->PastePropertiesTo(other, false);
+  EXPECT_EQ(other->numberOfWallBracings(), 2);
+  EXPECT_EQ(other->description(), QStringLiteral("North"));
+}
+
+TEST(WallPaste, TheWallEditorPastesOnlyWhatItChangedAndUndoRelinksTheNodes) {
+  RegisterBracingTestClasses();
+  VeskBracingModelClass model(nullptr);
+  VeskBracingWallDataClass* source = AddModelWall(model, 0, 0, 3000, 0);
+  VeskBracingWallDataClass* target = AddModelWall(model, 0, -2000, 3000, -2000);
+  source->setFastenerSpacing(900);
+  source->setWallWeight(0.5);
+  source->setLoadBearing(true);
+  source->SetDataChanged(6, true);
+  source->SetDataChanged(11, true);
+  source->PasteSelectedWallPropertiesTo(target);
+  EXPECT_EQ(target->fastenerSpacing(), 900);
+  EXPECT_TRUE(target->loadBearing());
+  EXPECT_EQ(target->wallWeight(), 0);  // not marked changed
+
+  // Undo takes the source's nodes by number.
+  source->PastePropertiesToUndoRedo(target);
+  EXPECT_EQ(target->INode(), source->INode());
+  EXPECT_EQ(target->JNode(), source->JNode());
+  EXPECT_DOUBLE_EQ(target->wallWeight(), 0.5);
+
+  // Selecting a wall selects its panels; labels go with the fasteners.
+  VeskBracingWallBracingClass* panel = source->CreateAndAddWallBracing();
+  source->SetSelectedState(true);
+  EXPECT_TRUE(panel->selected());
+  source->ClearSelected();
+  EXPECT_FALSE(panel->selected());
+}
+
+TEST(WallGeometry, TheTopMeetsTheCurrentPlaneOnlyAboveBothCorners) {
+  RegisterBracingTestClasses();
+  VeskBracingModelClass model(nullptr);
+  VeskBracingWallDataClass* wall = AddModelWall(model, 0, 0, 3000, 0);
+  VeskDrawingPlaneClass* floor = model.CreateAndAddDrawingPlane(dpt_FloorPlane);
+  EXPECT_TRUE(wall->IsWallOnPlane(floor, 2));
+  // Looking down on plan the wall runs from I to J east: 0 degrees.
+  EXPECT_NEAR(wall->GetWallAngleOnPlane(*floor), 0, 1e-6);
+  VeskDraftNodeClass* far = model.GetNode(2);
+  EXPECT_EQ(wall->GetDraftNodeDistance(*far, wpt_FrontOut), 0);
+  EXPECT_EQ(wall->GetDraftNodeDistance(*model.GetNode(1), wpt_FrontOut), 3000);
+
+  wall->outWallHeight()->topEdge()->CreateAndAddPoint();
+  // A current plane below the base: nothing changes.
+  floor->setOrigin({0, -100, 0});
+  model.setCurrentDrawingPlane(floor);
+  EXPECT_FALSE(wall->SetTopWallHeightToPlane(wpt_FrontOut));
+  EXPECT_EQ(wall->outWallHeight()->topEdge()->numberOfPoints(), 1);
+  EXPECT_EQ(wall->outWallHeight()->topEdge()->startHeight(), 2400);
+  // A plane 2700 up: the top meets it and loses its break points.
+  floor->setOrigin({0, 2700, 0});
+  EXPECT_TRUE(wall->SetTopWallHeightToPlane(wpt_FrontOut));
+  EXPECT_EQ(wall->outWallHeight()->topEdge()->numberOfPoints(), 0);
+  EXPECT_EQ(wall->outWallHeight()->topEdge()->startHeight(), 2700);
+  EXPECT_EQ(wall->outWallHeight()->topEdge()->endHeight(), 2700);
+  EXPECT_EQ(wall->inWallHeight()->topEdge()->startHeight(), 2400);
+}
+
+TEST(Walls, ADefinitionWithoutAnOuterLeafSwitchesOffTheFrontFacesRules) {
+  WallFixture f;
+  VeskBracingWallDataClass* wall = f.AddWall(3000);
+  VeskBracingWallOpeningClass* opening = wall->CreateAndAddWallOpening();
+  opening->FixUp();
+  wall->FixUp();
+  for (int i = 1; i <= wall->numberOfStudRules(); ++i) wall->GetStudRules(i)->setApply(true);
+  for (int i = 1; i <= opening->numberOfStudRules(); ++i) opening->GetStudRules(i)->setApply(true);
+  VeskBracingWallDefinitionClass inner(nullptr);
+  inner.setOutThickness(0);
+  inner.setInThickness(90);
+  wall->setWallDefinition(&inner);
+  EXPECT_FALSE(wall->FindStudRules(wpt_FrontOut)->apply());
+  EXPECT_FALSE(wall->FindStudRules(wpt_FrontIn)->apply());
+  EXPECT_TRUE(wall->FindStudRules(wpt_BackIn)->apply());
+  EXPECT_FALSE(opening->FindStudRules(wpt_FrontOut)->apply());
+  EXPECT_TRUE(opening->FindStudRules(wpt_BackOut)->apply());
+}
+
+TEST(WallGeometry, AFacePlaneRunsAlongTheWallFromJAndUp) {
+  WallFixture f;
+  // East, north and west walls: on the front face plane I lies 3000 along
+  // x from J, and up is y.
+  for (const auto& [ix, iz, jx, jz] : {std::array<float, 4>{3000, 0, 0, 0}, std::array<float, 4>{0, -3000, 0, 0},
+                                      std::array<float, 4>{0, 0, 3000, 0}}) {
+    VeskBracingWallDataClass* wall = f.AddWall(ix, iz, jx, jz);
+    wall->UpdateDrawingPlane(wpt_FrontOut);
+    VeskDrawingPlaneClass* plane = wall->drawingPlane();
+    const TPointF i = plane->GlobalToLocal(wall->INode()->point());
+    const TPointF j = plane->GlobalToLocal(wall->JNode()->point());
+    const TPointF up = plane->GlobalToLocal(TPoint3D{jx, 1000, jz});
+    EXPECT_NEAR(i.X, 3000, 1e-2);
+    EXPECT_NEAR(i.Y, 0, 1e-2);
+    EXPECT_NEAR(j.X, 0, 1e-2);
+    EXPECT_NEAR(up.Y, 1000, 1e-2);
+    EXPECT_NEAR(up.X, 0, 1e-2);
+  }
+  // Within the face: a node 1200 along and 1000 up; not one above the top
+  // (2400) nor one beyond the I end.
+  VeskBracingWallDataClass* wall = f.walls.GetItem(1);
+  VeskNodeClass inside(nullptr), above(nullptr), beyond(nullptr);
+  inside.setPoint({1200, 1000, 0});
+  above.setPoint({1200, 2600, 0});
+  beyond.setPoint({3500, 1000, 0});
+  EXPECT_TRUE(wall->IsDraftNodeInsideWall(inside, wpt_FrontOut));
+  EXPECT_FALSE(wall->IsDraftNodeInsideWall(above, wpt_FrontOut));
+  EXPECT_FALSE(wall->IsDraftNodeInsideWall(beyond, wpt_FrontOut));
+  EXPECT_EQ(wall->wallPlaneType(), wpt_BackIn);  // the wall's own face again
+  // On plan, a point in the footprint: 10 thick without a definition, on
+  // the side turned clockwise from I to J (west), so north of the line.
+  std::unique_ptr<VeskDrawingPlaneClass> floor = VeskDrawingPlaneClass::CreatePlane(nullptr);
+  EXPECT_TRUE(wall->IsPointOnWallArea(*floor, {1500, 0, -5}));
+  EXPECT_FALSE(wall->IsPointOnWallArea(*floor, {1500, 0, -50}));
+}

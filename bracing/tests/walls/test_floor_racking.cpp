@@ -1,0 +1,231 @@
+// The racking check of a floor: rotational capacity about every wall node
+// against the moment of the racking force, direct capacity against the
+// force, the force each panel carries and the tie-down that holds it.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "BracingFloorFixture.h"
+#include "VeskBracingNode.h"
+
+using namespace bracing_test;
+
+namespace {
+
+void ExpectFinite(const FloorFixture& f) {
+  EXPECT_TRUE(std::isfinite(f.floor->forceRequiredNS()));
+  EXPECT_TRUE(std::isfinite(f.floor->forceRequiredEW()));
+  for (int i = 1; i <= f.model.numberOfNodes(); ++i) {
+    auto* node = dynamic_cast<VeskBracingNodeClass*>(f.model.GetNode(i));
+    EXPECT_TRUE(std::isfinite(node->momentRequired()));
+    EXPECT_TRUE(std::isfinite(node->forceRequired()));
+  }
+  for (const VeskBracingWallBracingClass* p : f.panels) {
+    EXPECT_TRUE(std::isfinite(p->loadedForce()));
+    EXPECT_TRUE(std::isfinite(p->tieDownForce()));
+  }
+}
+
+}  // namespace
+
+TEST(FloorRacking, TheLeverArmIsThePerpendicularDistanceToTheWallsLine) {
+  FloorFixture f;
+  // From the node at (0, 0): the west and south walls run through it (0),
+  // the east wall stands 6000 east of it, the north wall 4000 north. The
+  // distance along the wall would give 0 for all four, and C = 0.
+  VeskBracingNodeClass* corner = f.NodeAt(0, 0);
+  EXPECT_NEAR(CalcWallDistanceFromNode(*f.west, *corner).Distance, 0, 1e-9);
+  EXPECT_NEAR(CalcWallDistanceFromNode(*f.east, *corner).Distance, 6000, 1e-9);
+  EXPECT_NEAR(CalcWallDistanceFromNode(*f.south, *corner).Distance, 0, 1e-9);
+  EXPECT_NEAR(CalcWallDistanceFromNode(*f.north, *corner).Distance, 4000, 1e-9);
+  // Bearings from the start: north-south walls 0, east-west walls 90.
+  EXPECT_DOUBLE_EQ(CalcWallDistanceFromNode(*f.west, *corner).Angle, 0);
+  EXPECT_DOUBLE_EQ(CalcWallDistanceFromNode(*f.south, *corner).Angle, 90);
+
+  // A north-south wall 2000 east of a node: 2000; a wall whose line runs
+  // through a node 3000 beyond its end: 0; a skew wall from (0, 0) to
+  // (3000, 4000) and the node (5000, 0): |3000 x 0 - 4000 x 5000| / 5000 = 4000.
+  VeskBracingModelClass model(nullptr);
+  VeskBracingWallDataClass* ns = AddModelWall(model, 2000, 0, 2000, -3000);
+  VeskBracingWallDataClass* skew = AddModelWall(model, 0, 0, 3000, -4000);
+  VeskBracingNodeClass* origin = ModelNodeAt(model, {0, 0, 0});
+  VeskBracingNodeClass* beyond = ModelNodeAt(model, {2000, 0, -6000});
+  VeskBracingNodeClass* east = ModelNodeAt(model, {5000, 0, 0});
+  EXPECT_NEAR(CalcWallDistanceFromNode(*ns, *origin).Distance, 2000, 1e-9);
+  EXPECT_NEAR(CalcWallDistanceFromNode(*ns, *beyond).Distance, 0, 1e-9);
+  EXPECT_NEAR(CalcWallDistanceFromNode(*skew, *east).Distance, 4000, 1e-6);
+}
+
+TEST(FloorRacking, TheHandCalculationOfTheFourWallPlan) {
+  FloorFixture f;
+  // Racking force NS 6.3 kN (the worked wind example's figure), EW 4.0 kN.
+  f.floor->setBracingRequiredNS(6.3);
+  f.floor->setBracingRequiredEW(4.0);
+  f.floor->Calculate(nullptr);
+  EXPECT_TRUE(f.floor->calculated());
+
+  // Direct: P_NS = 3.60 + 3.60 = 7.20, R - P = 6.3 - 7.2 = -0.90;
+  // P_EW = 0.96 + 0.96 = 1.92, R - P = 4.0 - 1.92 = 2.08.
+  EXPECT_NEAR(f.floor->forceRequiredNS(), -0.90, 1e-9);
+  EXPECT_NEAR(f.floor->forceRequiredEW(), 2.08, 1e-9);
+
+  // About each corner: dmax = 6 m, C = (6^2 x 3.60 + 4^2 x 0.96) / 6 =
+  // (129.6 + 15.36) / 6 = 24.16 kN m. M_NS = 6.3 x 3.0 = 18.90, M_EW =
+  // 4.0 x 2.0 = 8.00: C - M = 5.26 and 16.16, the smaller kept; the larger
+  // force shortfall (2.08 against -0.90) kept.
+  ASSERT_EQ(f.model.numberOfNodes(), 4);
+  for (int i = 1; i <= 4; ++i) {
+    auto* node = dynamic_cast<VeskBracingNodeClass*>(f.model.GetNode(i));
+    EXPECT_TRUE(node->calculatedOk()) << i;
+    EXPECT_NEAR(node->momentRequired(), 5.26, 1e-9) << i;
+    EXPECT_NEAR(node->forceRequired(), 2.08, 1e-9) << i;
+  }
+
+  // Sheets: direct 3.60 x 6.3 / 7.2 = 3.15 kN beats the torsional share
+  // 3.60 x 6/6 x 18.9 / 24.16 = 2.82. Diagonals: direct 0.96 x 4.0 / 1.92 =
+  // 2.00 beats 0.96 x 4/6 x 18.9 / 24.16 = 0.50.
+  // Tie-down = F h / L: 3.15 x 2400 / 2400 = 3.15, 2.00 x 2400 / 1200 = 4.00.
+  for (int i = 0; i < 4; ++i) {
+    const bool sheet = i < 2;
+    VeskBracingWallBracingClass* p = f.panels[i];
+    EXPECT_NEAR(p->loadedForce(), sheet ? 3.15 : 2.00, 1e-9) << i;
+    EXPECT_NEAR(p->tieDownForce(), sheet ? 3.15 : 4.00, 1e-9) << i;
+    // The 3.5 kN J4 fastener holds the sheets, not the diagonals.
+    EXPECT_EQ(p->isValidFastener(), sheet) << i;
+  }
+  ExpectFinite(f);
+}
+
+TEST(FloorRacking, AShortNodeFailsEvenWhenTheOtherDirectionPasses) {
+  FloorFixture f;
+  f.floor->setBracingRequiredNS(9.0);
+  f.floor->setBracingRequiredEW(4.0);
+  f.floor->Calculate(nullptr);
+  // M_NS = 9.0 x 3.0 = 27.0 > C = 24.16: every node fails although EW
+  // passes (8.00); C - M = -2.84. Sheets: direct 3.60 x 9.0 / 7.2 = 4.50,
+  // torsional 3.60 x 27.0 / 24.16 = 4.02.
+  for (int i = 1; i <= 4; ++i) {
+    auto* node = dynamic_cast<VeskBracingNodeClass*>(f.model.GetNode(i));
+    EXPECT_FALSE(node->calculatedOk()) << i;
+    EXPECT_NEAR(node->momentRequired(), -2.84, 1e-9) << i;
+  }
+  EXPECT_NEAR(f.panels[0]->loadedForce(), 4.50, 1e-9);
+  EXPECT_NEAR(f.panels[1]->loadedForce(), 4.50, 1e-9);
+  // Short of direct capacity east-west (1.92 < 4.0), the diagonals still
+  // carry their share: 0.96 x 4.0 / 1.92 = 2.00.
+  EXPECT_NEAR(f.panels[2]->loadedForce(), 2.00, 1e-9);
+  ExpectFinite(f);
+}
+
+TEST(FloorRacking, WithoutPanelsNothingIsCarriedAndNothingDividesByZero) {
+  FloorFixture f;
+  for (VeskBracingWallDataClass* wall : {f.west, f.east, f.south, f.north})
+    while (wall->numberOfWallBracings() > 0) wall->RemoveWallBracing(wall->GetWallBracing(1));
+  f.panels.clear();
+  VeskBracingWallDataClass* inner = AddModelWall(f.model, 3000, 0, 3000, -4000);
+  f.panels.push_back(f.Panel(inner, f.sheet, 2400));
+  // One panel on the centre line: P_NS = 3.60, P_EW = 0. About the corners
+  // C = 3^2 x 3.60 / 6 = 5.40 (dmax 6 m).
+  f.floor->setBracingRequiredNS(3.0);
+  f.floor->setBracingRequiredEW(2.0);
+  f.floor->Calculate(nullptr);
+  EXPECT_NEAR(f.floor->forceRequiredEW(), 2.0, 1e-9);
+  // The mid nodes at x = 3000 lie on the NS centre line: M_NS = 0; EW
+  // M = 2.0 x 2.0 = 4.0 against C = 0 (the only bracing wall runs through
+  // them) fails.
+  VeskBracingNodeClass* mid = f.NodeAt(3000, 0);
+  EXPECT_FALSE(mid->calculatedOk());
+  EXPECT_NEAR(mid->momentRequired(), -4.0, 1e-9);
+  // The panel: direct NS 3.60 x 3.0 / 3.60 = 3.00; no EW capacity, no EW
+  // share; torsion from the corners 3.60 x 3/6 x M / C: NS 9.0 / 5.40 ->
+  // 3.00, EW 4.0 / 5.40 -> 1.33.
+  EXPECT_NEAR(f.panels[0]->loadedForce(), 3.00, 1e-9);
+
+  // No bracing at all: P = C = 0, nothing carried, the shortfall is R.
+  inner->RemoveWallBracing(inner->GetWallBracing(1));
+  f.panels.clear();
+  f.floor->SetToCalculate();
+  f.floor->Calculate(nullptr);
+  EXPECT_NEAR(f.floor->forceRequiredNS(), 3.0, 1e-9);
+  for (int i = 1; i <= f.model.numberOfNodes(); ++i) {
+    auto* node = dynamic_cast<VeskBracingNodeClass*>(f.model.GetNode(i));
+    EXPECT_FALSE(node->calculatedOk()) << i;
+    EXPECT_NEAR(node->forceRequired(), 3.0, 1e-9) << i;
+  }
+  ExpectFinite(f);
+
+  // With no racking force every node passes.
+  f.floor->setBracingRequiredNS(0);
+  f.floor->setBracingRequiredEW(0);
+  f.floor->Calculate(nullptr);
+  for (int i = 1; i <= f.model.numberOfNodes(); ++i)
+    EXPECT_TRUE(dynamic_cast<VeskBracingNodeClass*>(f.model.GetNode(i))->calculatedOk()) << i;
+}
+
+TEST(FloorRacking, InvalidWallsFailTheNodesAndLeaveThePanelsUnloaded) {
+  FloorFixture f;
+  f.floor->setBracingRequiredNS(6.3);
+  f.floor->Calculate(nullptr);
+  EXPECT_GT(f.panels[0]->loadedForce(), 0);
+  // A panel without a tie-down: the floor's input is not valid.
+  f.panels[3]->setFastenerGroup(nullptr);
+  f.panels[3]->setFastener(nullptr);
+  f.floor->SetToCalculate();
+  f.floor->Calculate(nullptr);
+  EXPECT_FALSE(f.floor->calculated());
+  for (int i = 1; i <= 4; ++i)
+    EXPECT_FALSE(dynamic_cast<VeskBracingNodeClass*>(f.model.GetNode(i))->calculatedOk()) << i;
+  for (const VeskBracingWallBracingClass* p : f.panels) {
+    EXPECT_EQ(p->loadedForce(), 0);
+    EXPECT_EQ(p->tieDownForce(), 0);
+  }
+}
+
+TEST(FloorRacking, TheFloorKeepsItsResultsUntilItsInputReallyChanges) {
+  FloorFixture f;
+  f.floor->setBracingRequiredNS(6.3);
+  f.floor->Calculate(nullptr);
+  ASSERT_TRUE(f.floor->calculated());
+  f.floor->setBracingRequiredNS(6.3 + 1e-7);
+  EXPECT_TRUE(f.floor->calculated());
+  EXPECT_DOUBLE_EQ(f.floor->bracingRequiredNS(), 6.3);
+  // Not a number changes nothing.
+  f.floor->setBracingRequiredEW(std::nan(""));
+  EXPECT_TRUE(f.floor->calculated());
+  f.floor->setBracingRequiredEW(1.0);
+  EXPECT_FALSE(f.floor->calculated());
+}
+
+TEST(FloorRacking, TheTorsionalShareGovernsWhenTheDirectCapacityIsAmple) {
+  FloorFixture f;
+  // A 2400 sheet of 3.0 kN/m (7.20 kN) on a north-south wall down the
+  // middle, x = 3000.
+  VeskBracingCommonWallBracingClass* heavy = f.model.bracingLibrary()->CreateAndAddWallBracing();
+  heavy->SetDefaults(bvt_Playwood);
+  heavy->setBracingVoidType(bvt_Playwood);
+  heavy->setName(QStringLiteral("Heavy"));
+  heavy->setBracingCapacity(3.0);
+  heavy->setAxialCapacity(false);
+  VeskBracingWallDataClass* middle = AddModelWall(f.model, 3000, 0, 3000, -4000);
+  VeskBracingWallBracingClass* inner = f.Panel(middle, heavy, 2400);
+  f.floor->setBracingRequiredNS(6.3);
+  f.floor->Calculate(nullptr);
+  // P_NS = 3.60 + 3.60 + 7.20 = 14.40: direct shares 3.60 x 6.3 / 14.4 =
+  // 1.575 and 7.20 x 6.3 / 14.4 = 3.15. About a corner: dmax = 6 m,
+  // C = (6^2 x 3.60 + 3^2 x 7.20 + 4^2 x 0.96) / 6 = 209.76 / 6 = 34.96,
+  // M = 6.3 x 3.0 = 18.90. The far sheet's torsional share 3.60 x 6/6 x
+  // 18.90 / 34.96 = 1.9462 exceeds its direct 1.575; the middle sheet's
+  // 7.20 x 3/6 x 18.90 / 34.96 = 1.9462 does not exceed 3.15.
+  EXPECT_NEAR(f.panels[0]->loadedForce(), 68.04 / 34.96, 1e-9);
+  EXPECT_NEAR(f.panels[1]->loadedForce(), 68.04 / 34.96, 1e-9);
+  EXPECT_NEAR(inner->loadedForce(), 3.15, 1e-9);
+  EXPECT_NEAR(f.floor->forceRequiredNS(), 6.3 - 14.4, 1e-9);
+  auto* corner = f.NodeAt(0, 0);
+  EXPECT_TRUE(corner->calculatedOk());
+  // EW: no racking force, M = 0: C - M = 34.96 > the NS margin 16.06.
+  EXPECT_NEAR(corner->momentRequired(), 34.96 - 18.90, 1e-9);
+  // The middle nodes lie on the north-south centre line: M_NS = 0, so the
+  // margin is C there: dmax = 4 m, (3^2 x 3.60 x 2 + 4^2 x 0.96) / 4 =
+  // 80.16 / 4 = 20.04.
+  EXPECT_NEAR(f.NodeAt(3000, 0)->momentRequired(), 20.04, 1e-9);
+}

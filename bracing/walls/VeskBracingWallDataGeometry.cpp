@@ -1,0 +1,198 @@
+// A wall's footprint on plan and the points along it.
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "VeskBracingModel.h"
+#include "VeskBracingWallData.h"
+#include "VeskDrawingPlane.h"
+#include "VeskFace.h"
+#include "VeskLine.h"
+#include "VeskMaths.h"
+#include "VeskNode.h"
+
+namespace {
+
+TPoint3D Offset(const TPoint3D& p, double nx, double nz, double t) {
+  return TPoint3D{float(p.X + nx * t), p.Y, float(p.Z + nz * t)};
+}
+
+}  // namespace
+
+void VeskBracingWallDataClass::SetBaseRectangle() {
+  if (!hasBothNodes()) return;
+  const TPoint3D i = INode()->point(), j = JNode()->point();
+  // Plan direction (x = X, y = -Z) from I to J; a wall of no length runs
+  // east for the purpose.
+  const double dx = double(j.X) - i.X, dy = -(double(j.Z) - i.Z);
+  const double length = std::hypot(dx, dy);
+  const double ux = length < 1e-6 ? 1.0 : dx / length, uy = length < 1e-6 ? 0.0 : dy / length;
+  // Turned -90 degrees on plan: (uy, -ux); back in X, Z: (uy, ux).
+  const double nx = uy, nz = ux;
+  const double o = outThickness(), g = gapThickness(), n = inThickness();
+  const double t2 = o;
+  const double t3 = n < 1 ? o : o + g;
+  const double t4 = o >= 1 && n >= 1 ? o + g + n : o < 1 ? n : o;
+  const auto line = [&](double t) { return std::array<TPoint3D, 2>{Offset(i, nx, nz, t), Offset(j, nx, nz, t)}; };
+  const auto l1 = line(0), l2 = line(t2), l3 = line(t3), l4 = line(t4);
+  p_BaseOut = {l1[0], l1[1], l2[1], l2[0]};
+  p_BaseIn = {l3[0], l3[1], l4[1], l4[0]};
+  p_WallOut = p_BaseOut;
+  p_WallIn = p_BaseIn;
+}
+
+TPoint3D VeskBracingWallDataClass::CalcMidCoordinate() const { return GetPoint3DOnWall(true, 0.5); }
+
+TPoint3D VeskBracingWallDataClass::GetPoint3DOnWall(bool fromIPoint, double ratio) const {
+  if (!hasBothNodes()) return {};
+  const TPoint3D i = INode()->point(), j = JNode()->point();
+  const double r = fromIPoint ? ratio : 1 - ratio;
+  return TPoint3D{float(i.X + (double(j.X) - i.X) * r), float(i.Y + (double(j.Y) - i.Y) * r),
+                  float(i.Z + (double(j.Z) - i.Z) * r)};
+}
+
+bool VeskBracingWallDataClass::IsPointOnWall(const TPoint3D& p, double tolerance) const {
+  if (!hasBothNodes()) return false;
+  const TPoint3D a = INode()->point(), b = JNode()->point();
+  const double ux = double(b.X) - a.X, uy = double(b.Y) - a.Y, uz = double(b.Z) - a.Z;
+  const double vx = double(p.X) - a.X, vy = double(p.Y) - a.Y, vz = double(p.Z) - a.Z;
+  const double squared = ux * ux + uy * uy + uz * uz;
+  const double t = squared > 1e-12 ? std::clamp((vx * ux + vy * uy + vz * uz) / squared, 0.0, 1.0) : 0.0;
+  return std::hypot(vx - t * ux, vy - t * uy, vz - t * uz) < tolerance;
+}
+
+bool VeskBracingWallDataClass::IsWallOnPlane(const VeskPlaneClass* plane, double tolerance) const {
+  return plane && actualWallLength() > 1e-6 && plane->OnPlane(INode()->point(), tolerance) &&
+         plane->OnPlane(JNode()->point(), tolerance);
+}
+
+double VeskBracingWallDataClass::GetWallAngleOnPlane(VeskCoordinateSystemClass& plane) const {
+  if (!hasBothNodes()) return 0;
+  const TPointF i = plane.GlobalToLocal(INode()->point()), j = plane.GlobalToLocal(JNode()->point());
+  return AngleOfVector(double(j.Y) - i.Y, double(j.X) - i.X);
+}
+
+namespace {
+
+// The face's corners at the I and the J end.
+std::array<TPoint3D, 2> FaceCorners(const VeskBracingWallDataClass& wall, WallPlaneTypeSet face) {
+  const auto& out = wall.baseRectangleOut();
+  const auto& in = wall.baseRectangleIn();
+  switch (face) {
+    case wpt_FrontOut: return {out[0], out[1]};
+    case wpt_FrontIn: return {out[3], out[2]};
+    case wpt_BackIn: return {in[0], in[1]};
+    case wpt_BackOut: return {in[3], in[2]};
+  }
+  return {out[0], out[1]};
+}
+
+}  // namespace
+
+std::int32_t VeskBracingWallDataClass::GetDraftNodeDistance(const VeskNodeClass& node, WallPlaneTypeSet face) const {
+  const TPoint3D corner = FaceCorners(*this, face)[1], p = node.point();
+  const double d = std::hypot(double(p.X) - corner.X, double(p.Z) - corner.Z);
+  return std::int32_t(std::min(std::nearbyint(d), double(INT32_MAX)));
+}
+
+bool VeskBracingWallDataClass::SetTopWallHeightToPlane(WallPlaneTypeSet face) {
+  const auto* model = dynamic_cast<const VeskBracingModelClass*>(parent());
+  VeskDrawingPlaneClass* plane = model ? model->currentDrawingPlane() : nullptr;
+  if (!plane) return false;
+  std::array<std::int32_t, 2> heights{};
+  const std::array<TPoint3D, 2> corners = FaceCorners(*this, face);
+  for (std::size_t k = 0; k < 2; ++k) {
+    const TPoint3D c = corners[k];
+    const VeskLineClass up(nullptr, c, TPoint3D{c.X, c.Y + 200, c.Z});
+    TPoint3D meet;
+    if (!plane->IntersectWithLine(up, meet)) return false;
+    const double y = std::nearbyint(meet.Y);
+    if (!std::isfinite(y) || y <= c.Y) return false;
+    heights[k] = std::int32_t(std::min(std::nearbyint(double(meet.Y) - c.Y), double(INT32_MAX)));
+  }
+  VeskBracingWallHeightClass* h = face == wpt_BackIn || face == wpt_BackOut
+                                      ? static_cast<VeskBracingWallHeightClass*>(p_InHeight.get())
+                                      : static_cast<VeskBracingWallHeightClass*>(p_OutHeight.get());
+  VeskBracingWallEdgeClass* top = h->topEdge();
+  while (top->numberOfPoints() > 0) top->RemovePoint(top->GetPoint(1));
+  top->setStartHeight(heights[0]);
+  top->setEndHeight(heights[1]);
+  return true;
+}
+
+namespace {
+
+// The J-end corner of a face: where its plane has its origin.
+TPoint3D FaceOrigin(const VeskBracingWallDataClass& wall, WallPlaneTypeSet face) {
+  switch (face) {
+    case wpt_FrontOut: return wall.baseRectangleOut()[1];
+    case wpt_FrontIn: return wall.baseRectangleOut()[2];
+    case wpt_BackIn: return wall.baseRectangleIn()[1];
+    case wpt_BackOut: return wall.baseRectangleIn()[2];
+  }
+  return wall.baseRectangleOut()[1];
+}
+
+}  // namespace
+
+void VeskBracingWallDataClass::UpdateDrawingPlane(WallPlaneTypeSet face) {
+  if (!p_DrawingPlane) p_DrawingPlane = std::make_unique<VeskDrawingPlaneClass>(nullptr);
+  VeskDrawingPlaneClass& plane = *p_DrawingPlane;
+  plane.setPlanType(dpt_UserDefined);
+  plane.setOrigin(FaceOrigin(*this, face));
+  double b = hasBothNodes() ? DirectionAngles3D(JNode()->point(), INode()->point()).Y - 90 : -90;
+  if (std::fabs(b) > 180) b = -(b > 0 ? 1 : -1) * (360 - std::fabs(b));
+  plane.planeNormal()->setNormalType(_vtSpherical);
+  plane.planeNormal()->setNormalSpherical(SphericalType{0, b, 1});
+  plane.FixUp();
+}
+
+namespace {
+
+bool InsidePolygon(const std::vector<TPointF>& outline, const TPointF& p, bool sortByAngle) {
+  VeskFaceClass face(nullptr);
+  for (const TPointF& q : outline) face.CreateAndAddFacePoint(TPoint3D{q.X, q.Y, 0});
+  if (sortByAngle) face.SortPointsXY1();
+  return face.PointIsInside(TPoint{std::int32_t(std::lround(p.X)), std::int32_t(std::lround(p.Y))});
+}
+
+}  // namespace
+
+bool VeskBracingWallDataClass::IsPointOnWallArea(VeskCoordinateSystemClass& plane, const TPoint3D& point) const {
+  const TPointF p = plane.GlobalToLocal(point);
+  for (const WallRectangle* r : {&p_WallOut, &p_WallIn}) {
+    if ((*r)[0] == (*r)[3]) continue;  // a leaf of no thickness
+    std::vector<TPointF> outline;
+    for (int k : {0, 1, 2, 3, 0}) outline.push_back(plane.GlobalToLocal((*r)[k]));
+    if (InsidePolygon(outline, p, false)) return true;
+  }
+  return false;
+}
+
+bool VeskBracingWallDataClass::IsDraftNodeInsideWall(const VeskNodeClass& node, WallPlaneTypeSet face) {
+  if (!hasBothNodes()) return false;
+  const WallPlaneTypeSet kept = wallData.WallPlaneType;
+  wallData.WallPlaneType = face;
+  UpdateDrawingPlane(face);
+  VeskDrawingPlaneClass& plane = *p_DrawingPlane;
+  const TPointF i = plane.GlobalToLocal(INode()->point()), j = plane.GlobalToLocal(JNode()->point());
+  const auto at = [](double x) { return std::int32_t(std::clamp(std::nearbyint(x), -2e9, 2e9)); };
+  std::vector<TPointF> outline;
+  outline.push_back(i);
+  outline.push_back(TPointF{i.X, float(TopHeightOnDistance(at(i.X)))});
+  const VeskBracingWallEdgeClass* top = topWallEdge();
+  for (int k = 1; k <= top->numberOfPoints(); ++k)
+    outline.push_back(TPointF{float(j.X + top->GetPoint(k)->X()), float(j.Y + top->GetPoint(k)->Y())});
+  outline.push_back(TPointF{j.X, float(TopHeightOnDistance(at(j.X)))});
+  outline.push_back(j);
+  outline.push_back(TPointF{j.X, float(BottomHeightOnDistance(at(j.X)))});
+  const VeskBracingWallEdgeClass* bottom = bottomWallEdge();
+  for (int k = bottom->numberOfPoints(); k >= 1; --k)
+    outline.push_back(TPointF{float(j.X + bottom->GetPoint(k)->X()), float(j.Y + bottom->GetPoint(k)->Y())});
+  outline.push_back(TPointF{i.X, float(BottomHeightOnDistance(at(i.X)))});
+  outline.push_back(i);
+  const bool inside = InsidePolygon(outline, plane.GlobalToLocal(node.point()), true);
+  wallData.WallPlaneType = kept;
+  UpdateDrawingPlane(kept);
+  return inside;
+}
