@@ -1,6 +1,7 @@
 #include "VeskCompInputEditor.h"
 
 #include "VeskCompUpdateMissingDataForm.h"
+#include "VeskModel.h"
 #include "VeskUpdateMissingDataForm.h"
 
 #include <QApplication>
