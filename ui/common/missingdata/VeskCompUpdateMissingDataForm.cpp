@@ -37,21 +37,10 @@ template <bool (VeskCompModelClass::*Test)() const>
 bool AskComp(const VeskCompModelClass& m) {
   return (m.*Test)();
 }
-template <BarSubgroupTypeSet Side>
-bool MissingMemberGroup(const VeskCompModelClass& m) {
-  return m.GetHasMissingMemberReinforcementGroupData(Side);
-}
-template <BarSubgroupTypeSet Side>
-bool MissingMemberBar(const VeskCompModelClass& m) {
-  return m.GetHasMissingMemberReinforcementBarData(Side);
-}
-template <BarSubgroupTypeSet Side>
-bool MissingSpanGroup(const VeskCompModelClass& m) {
-  return m.GetHasMissingMemberSpanReinforcementGroupData(Side);
-}
-template <BarSubgroupTypeSet Side>
-bool MissingSpanBar(const VeskCompModelClass& m) {
-  return m.GetHasMissingMemberSpanReinforcementBarData(Side);
+// A side family's test for one side.
+template <bool (VeskCompModelClass::*Test)(BarSubgroupTypeSet) const, BarSubgroupTypeSet Side>
+bool AskSide(const VeskCompModelClass& m) {
+  return (m.*Test)(Side);
 }
 
 using CompModel = VeskCompModelClass;
@@ -67,6 +56,17 @@ void ForEachMatchLibrary(VeskMaterialCollectionClass* libs, F&& f) {
 
 VeskMaterialCollectionClass* MatchLibrariesOf(VeskCompModelClass& model) {
   return dynamic_cast<VeskMaterialCollectionClass*>(model.materialCollection());
+}
+
+// The match tables of the timber, steel and concrete libraries, in turn.
+std::vector<QByteArray> MatchTablesOf(VeskCompModelClass& model) {
+  std::vector<QByteArray> tables;
+  ForEachMatchLibrary(MatchLibrariesOf(model), [&](auto& library) {
+    VeskMemoryStream stream;
+    library.SaveItUndoRedoMatchMissing(stream);
+    tables.push_back(stream.data());
+  });
+  return tables;
 }
 
 }  // namespace
@@ -94,16 +94,16 @@ const std::vector<VeskCompMissingDataLeaf>& CompMissingDataLeaves() {
       {gMember, "tsMemberFaciaData", "Facia", "member facia data", &AskComp<&CompModel::hasMissingMemberFaciaData>},
       {gMember, "tsMemberHoleReinforcement", "Hole reinforcement", "member hole reinforcement data",
        &AskComp<&CompModel::hasMissingMemberHoleReinforcementData>},
-      {gMemberGroup, "tsMemberRGBottom", "Bottom", "member reinforcement bottom group data", &MissingMemberGroup<bsgt_Bottom>},
-      {gMemberGroup, "tsMemberRGLeft", "Left", "member reinforcement left group data", &MissingMemberGroup<bsgt_Left>},
-      {gMemberGroup, "tsMemberRGTop", "Top", "member reinforcement top group data", &MissingMemberGroup<bsgt_Top>},
-      {gMemberGroup, "tsMemberRGRight", "Right", "member reinforcement right group data", &MissingMemberGroup<bsgt_Right>},
-      {gMemberGroup, "tsMemberRGUser", "User", "member reinforcement user group data", &MissingMemberGroup<bsgt_User>},
-      {gMemberBar, "tsMemberRBBottom", "Bottom", "member reinforcement bottom bar data", &MissingMemberBar<bsgt_Bottom>},
-      {gMemberBar, "tsMemberRBLeft", "Left", "member reinforcement left bar data", &MissingMemberBar<bsgt_Left>},
-      {gMemberBar, "tsMemberRBTop", "Top", "member reinforcement top bar data", &MissingMemberBar<bsgt_Top>},
-      {gMemberBar, "tsMemberRBRight", "Right", "member reinforcement right bar data", &MissingMemberBar<bsgt_Right>},
-      {gMemberBar, "tsMemberRBUser", "User", "member reinforcement user bar data", &MissingMemberBar<bsgt_User>},
+      {gMemberGroup, "tsMemberRGBottom", "Bottom", "member reinforcement bottom group data", &AskSide<&CompModel::GetHasMissingMemberReinforcementGroupData, bsgt_Bottom>},
+      {gMemberGroup, "tsMemberRGLeft", "Left", "member reinforcement left group data", &AskSide<&CompModel::GetHasMissingMemberReinforcementGroupData, bsgt_Left>},
+      {gMemberGroup, "tsMemberRGTop", "Top", "member reinforcement top group data", &AskSide<&CompModel::GetHasMissingMemberReinforcementGroupData, bsgt_Top>},
+      {gMemberGroup, "tsMemberRGRight", "Right", "member reinforcement right group data", &AskSide<&CompModel::GetHasMissingMemberReinforcementGroupData, bsgt_Right>},
+      {gMemberGroup, "tsMemberRGUser", "User", "member reinforcement user group data", &AskSide<&CompModel::GetHasMissingMemberReinforcementGroupData, bsgt_User>},
+      {gMemberBar, "tsMemberRBBottom", "Bottom", "member reinforcement bottom bar data", &AskSide<&CompModel::GetHasMissingMemberReinforcementBarData, bsgt_Bottom>},
+      {gMemberBar, "tsMemberRBLeft", "Left", "member reinforcement left bar data", &AskSide<&CompModel::GetHasMissingMemberReinforcementBarData, bsgt_Left>},
+      {gMemberBar, "tsMemberRBTop", "Top", "member reinforcement top bar data", &AskSide<&CompModel::GetHasMissingMemberReinforcementBarData, bsgt_Top>},
+      {gMemberBar, "tsMemberRBRight", "Right", "member reinforcement right bar data", &AskSide<&CompModel::GetHasMissingMemberReinforcementBarData, bsgt_Right>},
+      {gMemberBar, "tsMemberRBUser", "User", "member reinforcement user bar data", &AskSide<&CompModel::GetHasMissingMemberReinforcementBarData, bsgt_User>},
       {gSpan, "tsMemberSpanMaterialData", "Material", "span material data", &AskComp<&CompModel::hasMissingMemberSpanMaterialData>},
       {gSpan, "tsMemberSpanMaterialBuildUpData", "Material build up", "span material buildup data",
        &AskComp<&CompModel::hasMissingMemberSpanMaterialBuildUpData>},
@@ -114,16 +114,16 @@ const std::vector<VeskCompMissingDataLeaf>& CompMissingDataLeaves() {
        &AskComp<&CompModel::hasMissingMemberSpanHaunchTwoData>},
       {gSpan, "tsMemberSpanCopeOne", "Cope L", "span cope left data", &AskComp<&CompModel::hasMissingMemberSpanCopeOneData>},
       {gSpan, "tsMemberSpanCopeTwo", "Cope R", "span cope right data", &AskComp<&CompModel::hasMissingMemberSpanCopeTwoData>},
-      {gSpanGroup, "tsSpanRGBottom", "Bottom", "span reinforcement bottom group data", &MissingSpanGroup<bsgt_Bottom>},
-      {gSpanGroup, "tsSpanRGLeft", "Left", "span reinforcement left group data", &MissingSpanGroup<bsgt_Left>},
-      {gSpanGroup, "tsSpanRGTop", "Top", "span reinforcement top group data", &MissingSpanGroup<bsgt_Top>},
-      {gSpanGroup, "tsSpanRGRight", "Right", "span reinforcement right group data", &MissingSpanGroup<bsgt_Right>},
-      {gSpanGroup, "tsSpanRGUser", "User", "span reinforcement user group data", &MissingSpanGroup<bsgt_User>},
-      {gSpanBar, "tsSpanRBBottom", "Bottom", "span reinforcement bottom bar data", &MissingSpanBar<bsgt_Bottom>},
-      {gSpanBar, "tsSpanRBLeft", "Left", "span reinforcement left bar data", &MissingSpanBar<bsgt_Left>},
-      {gSpanBar, "tsSpanRBTop", "Top", "span reinforcement top bar data", &MissingSpanBar<bsgt_Top>},
-      {gSpanBar, "tsSpanRBRight", "Right", "span reinforcement right bar data", &MissingSpanBar<bsgt_Right>},
-      {gSpanBar, "tsSpanRBUser", "User", "span reinforcement user bar data", &MissingSpanBar<bsgt_User>},
+      {gSpanGroup, "tsSpanRGBottom", "Bottom", "span reinforcement bottom group data", &AskSide<&CompModel::GetHasMissingMemberSpanReinforcementGroupData, bsgt_Bottom>},
+      {gSpanGroup, "tsSpanRGLeft", "Left", "span reinforcement left group data", &AskSide<&CompModel::GetHasMissingMemberSpanReinforcementGroupData, bsgt_Left>},
+      {gSpanGroup, "tsSpanRGTop", "Top", "span reinforcement top group data", &AskSide<&CompModel::GetHasMissingMemberSpanReinforcementGroupData, bsgt_Top>},
+      {gSpanGroup, "tsSpanRGRight", "Right", "span reinforcement right group data", &AskSide<&CompModel::GetHasMissingMemberSpanReinforcementGroupData, bsgt_Right>},
+      {gSpanGroup, "tsSpanRGUser", "User", "span reinforcement user group data", &AskSide<&CompModel::GetHasMissingMemberSpanReinforcementGroupData, bsgt_User>},
+      {gSpanBar, "tsSpanRBBottom", "Bottom", "span reinforcement bottom bar data", &AskSide<&CompModel::GetHasMissingMemberSpanReinforcementBarData, bsgt_Bottom>},
+      {gSpanBar, "tsSpanRBLeft", "Left", "span reinforcement left bar data", &AskSide<&CompModel::GetHasMissingMemberSpanReinforcementBarData, bsgt_Left>},
+      {gSpanBar, "tsSpanRBTop", "Top", "span reinforcement top bar data", &AskSide<&CompModel::GetHasMissingMemberSpanReinforcementBarData, bsgt_Top>},
+      {gSpanBar, "tsSpanRBRight", "Right", "span reinforcement right bar data", &AskSide<&CompModel::GetHasMissingMemberSpanReinforcementBarData, bsgt_Right>},
+      {gSpanBar, "tsSpanRBUser", "User", "span reinforcement user bar data", &AskSide<&CompModel::GetHasMissingMemberSpanReinforcementBarData, bsgt_User>},
       {gSupport, "tsMemberSupportMaterialData", "Material", "support material data",
        &AskComp<&CompModel::hasMissingMemberSupportMaterialData>},
       {gSupport, "tsAxialSupportBasePlate", "Base plate", "support base plate material data",
@@ -142,11 +142,7 @@ QByteArray CompMembersSnapshot(VeskCompModelClass& model) {
 
 QByteArray LibraryMatchTablesSnapshot(VeskCompModelClass& model) {
   QByteArray all;
-  ForEachMatchLibrary(MatchLibrariesOf(model), [&](auto& library) {
-    VeskMemoryStream stream;
-    library.SaveItUndoRedoMatchMissing(stream);
-    all += stream.data();
-  });
+  for (const QByteArray& table : MatchTablesOf(model)) all += table;
   return all;
 }
 
@@ -328,14 +324,7 @@ void TFormVeskCompUpdateMissingData::TakeOpeningState() {
   p_OkCommand.reset();
   if (!p_OpenedModel) return;
   p_Members = CompMembersSnapshot(*p_OpenedModel);
-  VeskMaterialCollectionClass* libs = MatchLibrariesOf(*p_OpenedModel);
-  QByteArray* tables[] = {&p_TimberMatches, &p_SteelMatches, &p_ConcreteMatches};
-  int n = 0;
-  ForEachMatchLibrary(libs, [&](auto& library) {
-    VeskMemoryStream stream;
-    library.SaveItUndoRedoMatchMissing(stream);
-    *tables[n++] = stream.data();
-  });
+  p_MatchTables = MatchTablesOf(*p_OpenedModel);
   // The window's own undo gets one command for the repair, kept only on
   // OK, so that undoing an older command never brings a missing name back.
   // A command is on the module model in use: from any other window there
@@ -352,11 +341,11 @@ void TFormVeskCompUpdateMissingData::UndoUnconfirmedChanges() {
   if (result() == QDialog::Accepted || !p_OpenedModel || p_OpenedModel != compModel()) return;
   VeskMemoryStream members(p_Members);
   p_OpenedModel->RestoreItUndoRedoMembers(members);
-  const QByteArray* tables[] = {&p_TimberMatches, &p_SteelMatches, &p_ConcreteMatches};
-  int n = 0;
+  size_t n = 0;
   ForEachMatchLibrary(MatchLibrariesOf(*p_OpenedModel), [&](auto& library) {
-    VeskMemoryStream stream(*tables[n++]);
-    if (stream.size() > 0) library.RestoreItUndoRedoMatchMissing(stream);
+    if (n >= p_MatchTables.size()) return;
+    VeskMemoryStream stream(p_MatchTables[n++]);
+    library.RestoreItUndoRedoMatchMissing(stream);
   });
   p_OkCommand.reset();
 }
@@ -479,7 +468,8 @@ void TFormVeskCompUpdateMissingData::RefreshAllFrames() {
 
 QString TFormVeskCompUpdateMissingData::PathText() const {
   VeskSystemDataClass* settings = veskSystemData();
-  return settings ? settings->lastDataPath() + settings->lastFileName() + QStringLiteral(".3VJB") : QString();
+  if (!settings || settings->lastFileName().isEmpty()) return QString();
+  return settings->lastDataPath() + settings->lastFileName() + QStringLiteral(".3VJB");
 }
 
 void TFormVeskCompUpdateMissingData::UpdateStatusBar() {

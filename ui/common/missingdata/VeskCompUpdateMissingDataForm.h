@@ -122,7 +122,7 @@ class TFormVeskCompUpdateMissingData : public TFormVeskBaseEditor {
   TFrameVeskCompUpdateMaterialDataEditor* p_SpanMaterial = nullptr;
   VeskCompModelClass* p_OpenedModel = nullptr;
   QByteArray p_Members;
-  QByteArray p_TimberMatches, p_SteelMatches, p_ConcreteMatches;
+  std::vector<QByteArray> p_MatchTables;  // timber, steel, concrete
   std::unique_ptr<VeskCommonEditObjectCommand> p_OkCommand;
 };
 

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QHash>
+#include <QTextCursor>
 #include <QTextEdit>
 #include <QVBoxLayout>
 
@@ -83,6 +84,7 @@ TFormVeskUpdateMissingData::TFormVeskUpdateMissingData(QWidget* parent) : TFormV
   rebNotes->setFont(font);
   rebNotes->setTextColor(Qt::red);
   for (const char* line : kMissingDataNotes) rebNotes->append(QString::fromLatin1(line));
+  rebNotes->moveCursor(QTextCursor::Start);
   layout->addWidget(rebNotes);
 }
 

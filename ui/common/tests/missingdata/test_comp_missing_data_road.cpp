@@ -148,6 +148,9 @@ TEST_F(CompMissingDataRoadTest, ARepairedBeamCalculatesAgainWithTheDeflectionsOf
   TFrameVeskCompUpdateMaterialDataEditor* frame = form.memberMaterialFrame();
   ASSERT_TRUE(frame);
   EXPECT_EQ(frame->ebSteelMaterialSize->text(), QStringLiteral("310UB40.4"));
+  EXPECT_EQ(frame->LabelOf(frame->ebSteelMaterialSize)->text(), QStringLiteral("Missing material size"));
+  EXPECT_EQ(form.imageIndexOf(form.groupSheet(0)), 3);
+  EXPECT_EQ(form.imageIndexOf(form.leafSheet(0)), 3);
   EXPECT_EQ(frame->cbSteelSizes->currentText(), QStringLiteral("310UB46.2"));
   frame->btnUpdate->click();
   EXPECT_EQ(frame->labelNumMarks->text(), QStringLiteral("0 faulty marks in current job"));

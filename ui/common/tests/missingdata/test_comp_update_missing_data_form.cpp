@@ -10,6 +10,12 @@
 #include "UpdateMaterialDataTestSupport.h"
 #include "VeskCompUpdateMaterialDataEditor.h"
 #include "VeskCompUpdateMissingDataForm.h"
+#include "LongitudinalBarGroup.h"
+#include "VeskBasePlateTimberData.h"
+#include "VeskCompAxialSupportMaterialData.h"
+#include "VeskCompReinforcement.h"
+#include "VeskCompReinforcementData.h"
+#include "VeskCompSupport.h"
 #include "VeskCommonEditObjectCommand.h"
 #include "VeskRecentFiles.h"
 #include "VeskInputEditorCore.h"
@@ -137,6 +143,60 @@ TEST_F(CompUpdateMissingDataFormTest, MemberMaterialMissingOpensMemberMaterial) 
   TFormVeskCompUpdateMissingData& f = Form(false);
   EXPECT_EQ(f.activeLeaf(), Leaf("tsMemberMaterialData"));
   ExpectMissingIconsOnly({"tsMemberData", "tsMemberMaterialData"});
+}
+
+TEST_F(CompUpdateMissingDataFormTest, OnlyTheRightSideOfTheMemberGroupsOpensThatSide) {
+  VeskCompMemberClass* m = AddMember(QStringLiteral("C1"), 1, false);
+  NameConcrete(m->materialData(), "Precast", "600x300", "N32");
+  LongitudinalBarGroupClass* group = m->materialData()->concreteData()->reinforcement()->CreateAndAddBarGroup();
+  VeskCompReinforcementDataClass* right = group->GetSubgroup(bsgt_Right);
+  right->reinforcementMaterialData.MaterialName.Assign(QStringLiteral("Gone bars"));
+  right->FixUp();
+  ASSERT_TRUE(comp->GetHasMissingMemberReinforcementGroupData(bsgt_Right));
+  ASSERT_FALSE(comp->hasMissingMemberMaterialData());
+  TFormVeskCompUpdateMissingData& f = Form(false);
+  EXPECT_EQ(f.activeLeaf(), Leaf("tsMemberRGRight"));
+  EXPECT_EQ(f.groupPages(Group("tsMemberData"))->currentWidget(), f.groupSheet(Group("tsMemberReinforcementGroup")));
+  ExpectMissingIconsOnly({"tsMemberData", "tsMemberReinforcementGroup", "tsMemberRGRight"});
+  // Coming back to the side family finds Right again.
+  f.groupPages(Group("tsMemberData"))->setCurrentIndex(0);
+  f.groupPages(Group("tsMemberData"))->setCurrentWidget(f.groupSheet(Group("tsMemberReinforcementGroup")));
+  EXPECT_EQ(f.activeLeaf(), Leaf("tsMemberRGRight"));
+  // The OK question names the side.
+  VeskHeadlessMessages().queueResult(mrNo);
+  f.btnOK->click();
+  EXPECT_EQ(VeskHeadlessMessages().dialogs(),
+            QStringList{QStringLiteral(
+                "Some of the member reinforcement right group data are missing. Are you sure you wish to continue?")});
+}
+
+TEST_F(CompUpdateMissingDataFormTest, OnlyBasePlateDataMissingOpensSupportBasePlateAndAsksOnOk) {
+  VeskCompMemberClass* c = AddMember(QStringLiteral("C1"), 1, true);
+  c->compData.IsColumn = true;
+  NameSteel(c->GetMemberSpan(1)->materialData(), "Universal Beams", "310UB46.2", "300");
+  ASSERT_TRUE(c->axialMemberSupport());
+  VeskCompAxialSupportMaterialDataClass* plate = c->axialMemberSupport()->basePlate();
+  ASSERT_TRUE(plate);
+  plate->setMaterialType(smt_Timber);
+  plate->timber()->timberData.MaterialName.Assign(QStringLiteral("Gone timber"));
+  plate->timber()->FixUp();
+  ASSERT_TRUE(comp->hasMissingMemberSupportBasePlateData());
+  ASSERT_FALSE(comp->hasMissingMemberSupportMaterialData());
+  TFormVeskCompUpdateMissingData& f = Form(false);
+  EXPECT_EQ(f.activeLeaf(), Leaf("tsAxialSupportBasePlate"));
+  ExpectMissingIconsOnly({"tsMemberSupportData", "tsAxialSupportBasePlate"});
+  f.pcMain->setCurrentIndex(0);
+  VeskHeadlessMessages().queueResult(mrNo);
+  f.btnOK->click();
+  EXPECT_EQ(VeskHeadlessMessages().dialogs(),
+            QStringList{QStringLiteral(
+                "Some of the support base plate material data are missing. Are you sure you wish to continue?")});
+  // No keeps the form there, with Support / Base plate in front; Yes closes with OK.
+  EXPECT_NE(f.result(), QDialog::Accepted);
+  EXPECT_EQ(f.activeLeaf(), Leaf("tsAxialSupportBasePlate"));
+  VeskHeadlessMessages().queueResult(mrYes);
+  f.btnOK->click();
+  EXPECT_EQ(f.result(), QDialog::Accepted);
 }
 
 TEST_F(CompUpdateMissingDataFormTest, OkAsksWhileDataIsMissingAndNoKeepsTheFormOpen) {
