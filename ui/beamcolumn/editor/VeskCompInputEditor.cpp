@@ -481,21 +481,17 @@ void TFrameVeskCompInputEditor::UpdateMissingProperties(bool replaceMode) {
       ~Release() { editor->ReleaseDimmer(); }
     } release{this};
     result = form.exec();
+    // The form has put the members back: the screens follow them before
+    // anything is drawn again.
+    model->SetToRedraw();
+    if (result != QDialog::Accepted) DoOnUndoRedo();
   }
-  model->SetToRedraw();
-  // The form has put the members back: the screens follow them.
-  if (result != QDialog::Accepted) DoOnUndoRedo();
   CalculateVeskModel(false, true);
   DoOnActivateMDTime();
 }
 
 void TFrameVeskCompInputEditor::DoOnMaterialsUpdate() {
   if (GetHasMissingData()) UpdateMissingProperties(false);
-}
-
-void TFrameVeskCompInputEditor::RefreshAfterLibraryEdit() {
-  TFrameVeskInputEditor::RefreshAfterLibraryEdit();
-  DoOnMaterialsUpdate();
 }
 
 void TFrameVeskCompInputEditor::RefreshMaterialsData() {

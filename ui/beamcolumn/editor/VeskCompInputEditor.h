@@ -60,9 +60,9 @@ class TFrameVeskCompInputEditor : public TFrameVeskInputEditor {
   // The beam/column repair form in update or replace mode; the marks that
   // need it are calculated afterwards.
   void UpdateMissingProperties(bool replaceMode);
-  // After a library edit: a model left with missing names opens the form.
+  // After a material library edit: a model left with missing names opens
+  // the form.
   void DoOnMaterialsUpdate();
-  void RefreshAfterLibraryEdit() override;
   // The input checks of the calculation road; the mark's own check when it
   // carries one (tests), else the member's input checks.
   virtual bool ValidateInput(VeskCompMemberClass& mark);

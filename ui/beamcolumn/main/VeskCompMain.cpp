@@ -255,7 +255,14 @@ void TFormVeskCompMain::BuildCompMenus() {
   };
   for (const auto& l : libraries) {
     std::function<void()> run;
-    if (l.editor) run = [this, which = *l.editor] { RunLibraryEditor(which, *p_Editor, this); };
+    if (l.editor) run = [this, which = *l.editor] {
+      RunLibraryEditor(which, *p_Editor, this);
+      // An edited library may leave names the marks use missing.
+      if (which == VeskLibraryEditorSet::TimberMaterialProperties ||
+          which == VeskLibraryEditorSet::SteelMaterialProperties ||
+          which == VeskLibraryEditorSet::ConcreteMaterialProperties)
+        p_Editor->DoOnMaterialsUpdate();
+    };
     QAction* a = AddCompAction(menuMaterials, QLatin1String(l.name), QLatin1String(l.caption), run);
     if (l.editor) a->setProperty("libraryEditor", int(*l.editor));
     a->setVisible(!l.concrete);

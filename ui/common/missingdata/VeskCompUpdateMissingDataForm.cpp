@@ -323,7 +323,15 @@ void TFormVeskCompUpdateMissingData::TakeOpeningState() {
   p_OpenedModel = compModel();
   p_OkCommand.reset();
   if (!p_OpenedModel) return;
-  p_Members = CompMembersSnapshot(*p_OpenedModel);
+  // Each member as it is, put back in place on Cancel: the windows keep
+  // pointing at the same members.
+  p_Members.clear();
+  p_OpenedModel->DoBeforeUndoRedo();
+  for (const auto& m : p_OpenedModel->memberList()) {
+    VeskMemoryStream stream;
+    m->SaveIt(stream);
+    p_Members.push_back({m->markName(), stream.data()});
+  }
   p_MatchTables = MatchTablesOf(*p_OpenedModel);
   // The window's own undo gets one command for the repair, kept only on
   // OK, so that undoing an older command never brings a missing name back.
@@ -339,8 +347,14 @@ void TFormVeskCompUpdateMissingData::TakeOpeningState() {
 
 void TFormVeskCompUpdateMissingData::UndoUnconfirmedChanges() {
   if (result() == QDialog::Accepted || !p_OpenedModel || p_OpenedModel != compModel()) return;
-  VeskMemoryStream members(p_Members);
-  p_OpenedModel->RestoreItUndoRedoMembers(members);
+  p_OpenedModel->DoBeforeUndoRedo();
+  for (const auto& [mark, bytes] : p_Members)
+    if (VeskMemberClass* member = p_OpenedModel->GetMemberByMarkName(mark)) {
+      VeskMemoryStream stream(bytes);
+      member->RestoreItAsTaken(stream);
+      member->SetToRedraw();
+    }
+  p_OpenedModel->DoAfterRestoreItUndoRedo();
   size_t n = 0;
   ForEachMatchLibrary(MatchLibrariesOf(*p_OpenedModel), [&](auto& library) {
     if (n >= p_MatchTables.size()) return;

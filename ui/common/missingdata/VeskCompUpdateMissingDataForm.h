@@ -7,6 +7,7 @@
 // that are present. Cancel puts back the members and the libraries' tables
 // of chosen replacements as they were when the form opened.
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include <QByteArray>
@@ -121,7 +122,7 @@ class TFormVeskCompUpdateMissingData : public TFormVeskBaseEditor {
   TFrameVeskCompUpdateMaterialDataEditor* p_MemberMaterial = nullptr;
   TFrameVeskCompUpdateMaterialDataEditor* p_SpanMaterial = nullptr;
   VeskCompModelClass* p_OpenedModel = nullptr;
-  QByteArray p_Members;
+  std::vector<std::pair<QString, QByteArray>> p_Members;  // mark, snapshot
   std::vector<QByteArray> p_MatchTables;  // timber, steel, concrete
   std::unique_ptr<VeskCommonEditObjectCommand> p_OkCommand;
 };

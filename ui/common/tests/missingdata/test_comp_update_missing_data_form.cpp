@@ -3,6 +3,7 @@
 // members and the libraries' tables of chosen replacements.
 #include <QApplication>
 #include <QComboBox>
+#include <QAction>
 #include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
@@ -10,6 +11,7 @@
 #include "UpdateMaterialDataTestSupport.h"
 #include "VeskCompUpdateMaterialDataEditor.h"
 #include "VeskCompUpdateMissingDataForm.h"
+#include "VeskLibraryLaunchers.h"
 #include "LongitudinalBarGroup.h"
 #include "VeskBasePlateTimberData.h"
 #include "VeskCompAxialSupportMaterialData.h"
@@ -256,6 +258,50 @@ TEST_F(CompUpdateMissingDataFormTest, CancelPutsBackTheMembersAndTheMatchTablesB
   EXPECT_EQ(LibraryMatchTablesSnapshot(*comp), matches);
   EXPECT_TRUE(comp->hasMissingMemberSpanMaterialData());
   EXPECT_EQ(VeskModuleUndoController().undoCount(), 0);
+}
+
+namespace {
+// A library editor that does its work when run: a closure, then Cancel.
+class StandInLibraryEditor : public QDialog {
+ public:
+  explicit StandInLibraryEditor(std::function<void()> work) : p_Work(std::move(work)) {}
+  int exec() override {
+    p_Work();
+    return QDialog::Rejected;
+  }
+
+ private:
+  std::function<void()> p_Work;
+};
+}  // namespace
+
+TEST_F(CompUpdateMissingDataFormTest, ALibraryEditorCancelledFromTheFormRelinksTheModelAndRefreshesTheFrames) {
+  VeskCompMemberClass* m = AddMember(QStringLiteral("S1"), 1, false);
+  NameSteel(m->materialData(), "Universal Beams", "310UB40.4", "300");
+  // The editor adds the size the job names and is then cancelled: its
+  // bracket links the marks again by name.
+  SteelMaterialClass* ub = libs()->steelCollection()->GetMaterialByName(QStringLiteral("Universal Beams"));
+  RegisterLibraryEditor(VeskLibraryEditorSet::SteelMaterialProperties, [ub](QWidget*) {
+    return std::unique_ptr<QDialog>(std::make_unique<StandInLibraryEditor>([ub] {
+      SteelMaterialSizeClass* size = ub->CreateAndAddSize();
+      size->setName(QStringLiteral("310UB40.4"));
+      size->GetGrade(1)->setName(QStringLiteral("300"));
+    }));
+  });
+  struct Unregister {
+    ~Unregister() { RegisterLibraryEditor(VeskLibraryEditorSet::SteelMaterialProperties, {}); }
+  } unregister;
+  TFormVeskCompUpdateMissingData& f = Form(false);
+  EXPECT_TRUE(f.btnSteel->isEnabled());
+  EXPECT_TRUE(f.MenuItemSteelProperties->isEnabled());
+  EXPECT_FALSE(f.MenuItemSteelSupportGrade->isEnabled()) << "not registered";
+  EXPECT_FALSE(f.btnTimber->isEnabled());
+  EXPECT_EQ(f.memberMaterialFrame()->labelNumMarks->text(), QStringLiteral("1 faulty mark in current job"));
+  f.MenuItemSteelProperties->trigger();
+  EXPECT_FALSE(comp->hasMissingData());
+  EXPECT_EQ(m->materialData()->steelData()->materialSize()->name(), QStringLiteral("310UB40.4"));
+  EXPECT_EQ(f.memberMaterialFrame()->labelNumMarks->text(), QStringLiteral("0 faulty marks in current job"));
+  ExpectMissingIconsOnly({});
 }
 
 TEST_F(CompUpdateMissingDataFormTest, ReplaceModeShowsNoIconsAndAsksNothing) {
