@@ -192,12 +192,9 @@ void TFormVeskCompUpdateMissingData::BuildTabs() {
     auto* l = new QVBoxLayout(sheet);
     l->setContentsMargins(0, 0, 0, 0);
     const QString name = QLatin1String(leaf.sheet);
-    if (name == QLatin1String("tsMemberMaterialData") || name == QLatin1String("tsMemberSpanMaterialData")) {
-      const bool span = name == QLatin1String("tsMemberSpanMaterialData");
-      // The frames read the replace mode when made: they are made again
-      // once the mode is known (InitialiseControls).
-      Q_UNUSED(span);
-    } else {
+    // The two material frames read the replace mode when made: they come
+    // once the mode is known (InitialiseControls).
+    if (name != QLatin1String("tsMemberMaterialData") && name != QLatin1String("tsMemberSpanMaterialData")) {
       auto* label = new QLabel(QStringLiteral("The %1 cannot be updated on this tab yet.").arg(QLatin1String(leaf.kind)),
                                sheet);
       label->setAlignment(Qt::AlignCenter);

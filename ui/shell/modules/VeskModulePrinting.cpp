@@ -158,8 +158,8 @@ bool PrintWholeJob(QWidget* owner, VeskJobRoadClass& road) {
     settings->systemData.MissingDataType = 7;
     if (!repair.run(owner, road)) return false;
   }
-  // Missing data that no form could repair, or that the user left, is
-  // still refused.
+  // Missing data of a module without its repair form is still refused;
+  // what the user left missing in a form fails its calculation below.
   for (const auto& m : missing) {
     const VeskCommonBaseModelClass* module = model->moduleModel(m.module);
     if (module && module->hasMissingData() && !(repair.hasForm && repair.hasForm(m.module))) {
