@@ -339,6 +339,21 @@ void VeskMaterialLibraryClass<Traits>::RestoreItUndoRedoMaterials(VeskMemoryStre
 }
 
 template <class Traits>
+void VeskMaterialLibraryClass<Traits>::SaveItUndoRedoMatchMissing(VeskMemoryStream& stream) {
+  for (const auto& m : p_MissingMaterials) m->SaveIt(stream);
+  for (const auto& m : p_MissingSupportMaterials) m->SaveIt(stream);
+  stream.WriteInt32(0);
+}
+
+template <class Traits>
+void VeskMaterialLibraryClass<Traits>::RestoreItUndoRedoMatchMissing(VeskMemoryStream& stream) {
+  // Each entry goes back to its table by its exact class.
+  p_MissingMaterials.Clear();
+  p_MissingSupportMaterials.Clear();
+  RestoreItUndoRedoItems(stream);
+}
+
+template <class Traits>
 void VeskMaterialLibraryClass<Traits>::SaveItUndoRedoTreatments(VeskMemoryStream& stream) {
   DoBeforeUndoRedo();
   for (const auto& t : p_Treatments) t->SaveIt(stream);

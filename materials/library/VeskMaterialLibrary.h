@@ -120,6 +120,10 @@ class VeskMaterialLibraryClass : public VeskBaseModelClass,
   void RestoreItUndoRedoMaterials(VeskMemoryStream& stream);
   void SaveItUndoRedoTreatments(VeskMemoryStream& stream);
   void RestoreItUndoRedoTreatments(VeskMemoryStream& stream);
+  // Both tables of missing names (materials and support grades), which
+  // hold names only: a repair cancelled puts back the choices it recorded.
+  void SaveItUndoRedoMatchMissing(VeskMemoryStream& stream);
+  void RestoreItUndoRedoMatchMissing(VeskMemoryStream& stream);
 
   // ---- the treatments a material's links find ----
   // This library for its own family; other families from the libraries

@@ -275,6 +275,18 @@ void VeskTimberMaterialCollectionClass::RestoreItUndoRedoMaterials(VeskMemoryStr
   for (const auto& m : p_Materials) m->SetToRedraw();
 }
 
+void VeskTimberMaterialCollectionClass::SaveItUndoRedoMatchMissing(VeskMemoryStream& stream) {
+  for (const auto& m : p_MatchMissingMaterials) m->SaveIt(stream);
+  for (const auto& m : p_MatchMissingSupportMaterials) m->SaveIt(stream);
+  stream.WriteInt32(0);
+}
+
+void VeskTimberMaterialCollectionClass::RestoreItUndoRedoMatchMissing(VeskMemoryStream& stream) {
+  p_MatchMissingMaterials.Clear();
+  p_MatchMissingSupportMaterials.Clear();
+  RestoreItUndoRedoItems(stream);
+}
+
 void VeskTimberMaterialCollectionClass::SaveItUndoRedoTreatments(VeskMemoryStream& stream) {
   RenumberComponents();
   StoreSaveData();

@@ -131,6 +131,9 @@ class VeskTimberMaterialCollectionClass : public VeskBaseModelClass,
   void RestoreItUndoRedoMaterials(VeskMemoryStream& stream);
   void SaveItUndoRedoTreatments(VeskMemoryStream& stream);
   void RestoreItUndoRedoTreatments(VeskMemoryStream& stream);
+  // Both tables of missing names, as the steel and concrete libraries.
+  void SaveItUndoRedoMatchMissing(VeskMemoryStream& stream);
+  void RestoreItUndoRedoMatchMissing(VeskMemoryStream& stream);
 
   // ---- persistence ----
   void CreateLists() override;

@@ -1,5 +1,7 @@
 #include "VeskLibraryServices.h"
 
+#include "VeskUpdateMissingDataForm.h"
+
 #include "VeskBoltCollection.h"
 #include "VeskConcreteMaterialCollection.h"
 #include "VeskLibraryLaunchers.h"
@@ -115,6 +117,7 @@ void InstallLibraryServices() {
   static bool installed = false;
   if (installed) return;
   installed = true;
+  InstallMissingDataRepair();
   RegisterVeskSaveHandler(svk_Timber, MaterialLibrarySaveHandler<VeskTimberMaterialCollectionClass>(
                                           &VeskTimberMaterialCollectionClass::FileName));
   RegisterVeskSaveHandler(svk_Steel, MaterialLibrarySaveHandler<VeskSteelMaterialCollectionClass>(

@@ -90,6 +90,16 @@ void MemberSpanCommonSteelDataClass::SetToCalculate() {
   p_SectionValid = false;
 }
 
+void MemberSpanCommonSteelDataClass::FixUp() {
+  SteelDataClass::FixUp();
+  p_SectionValid = false;
+}
+
+void MemberSpanCommonSteelDataClass::FixUpMissingData() {
+  SteelDataClass::FixUpMissingData();
+  p_SectionValid = false;
+}
+
 IVeskMaterialLibraries* MemberSpanCommonSteelDataClass::materialCollection() const {
   if (IVeskMaterialLibraries* libraries = FindModelMaterialCollection(this)) return libraries;
   return SteelDataClass::materialCollection();

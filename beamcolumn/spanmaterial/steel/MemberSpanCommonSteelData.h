@@ -105,6 +105,10 @@ class MemberSpanCommonSteelDataClass : public SteelDataClass {
 
   IVeskMaterialLibraries* materialCollection() const override;
   void SetToCalculate() override;
+  // Linking by name may find another size (a repaired or edited library):
+  // the section is taken again from it.
+  void FixUp() override;
+  void FixUpMissingData() override;
   bool HasSameMaterial(const SteelDataClass& other) const override;
   // The steel choice's comparison, for a set of the steel family only.
   bool HasSameDataForReplacement(const MaterialDataSetClass& set, const ReplaceMaterialDataRecord& replace) const;

@@ -1,5 +1,9 @@
 #include "VeskCompInputEditor.h"
 
+#include "VeskCompUpdateMissingDataForm.h"
+#include "VeskModel.h"
+#include "VeskUpdateMissingDataForm.h"
+
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QSplitter>
@@ -451,6 +455,43 @@ void TFrameVeskCompInputEditor::DoAfterModelLoaded() {
   }
   RefreshMaterialsData();
   TFrameVeskInputEditor::DoAfterModelLoaded();
+}
+
+void TFrameVeskCompInputEditor::UpdateAllMissingProperties() {
+  auto* job = dynamic_cast<VeskModelClass*>(jobModel());
+  if (!job || !settings() || settings()->systemData.MissingDataType == 0) return;
+  // No save is offered: the window saves its own model.
+  RunUpdateMissingData(this, veskJob(), job, settings());
+  if (VeskCompModelClass* model = compModel()) model->SetToRedraw();
+}
+
+void TFrameVeskCompInputEditor::UpdateMissingProperties(bool replaceMode) {
+  VeskCompModelClass* model = compModel();
+  if (!model || !jobModel()) return;
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  int result = QDialog::Rejected;
+  {
+    TFormVeskCompUpdateMissingData form(this);
+    form.setReplaceMode(replaceMode);
+    form.InitialiseData(veskJob(), jobModel(), settings());
+    QApplication::restoreOverrideCursor();
+    ShowDimmer();
+    struct Release {
+      TFrameVeskCompInputEditor* editor;
+      ~Release() { editor->ReleaseDimmer(); }
+    } release{this};
+    result = form.exec();
+    // The form has put the members back: the screens follow them before
+    // anything is drawn again.
+    model->SetToRedraw();
+    if (result != QDialog::Accepted) DoOnUndoRedo();
+  }
+  CalculateVeskModel(false, true);
+  DoOnActivateMDTime();
+}
+
+void TFrameVeskCompInputEditor::DoOnMaterialsUpdate() {
+  if (GetHasMissingData()) UpdateMissingProperties(false);
 }
 
 void TFrameVeskCompInputEditor::RefreshMaterialsData() {

@@ -55,6 +55,14 @@ class TFrameVeskCompInputEditor : public TFrameVeskInputEditor {
   void ShowCurrentMember(int flag) override;
   bool GetHasMissingData() override;
   void DoAfterModelLoaded() override;
+  // The missing-data sequence of a job just opened into the window.
+  void UpdateAllMissingProperties() override;
+  // The beam/column repair form in update or replace mode; the marks that
+  // need it are calculated afterwards.
+  void UpdateMissingProperties(bool replaceMode);
+  // After a material library edit: a model left with missing names opens
+  // the form.
+  void DoOnMaterialsUpdate();
   // The input checks of the calculation road; the mark's own check when it
   // carries one (tests), else the member's input checks.
   virtual bool ValidateInput(VeskCompMemberClass& mark);

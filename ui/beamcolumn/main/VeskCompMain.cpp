@@ -194,7 +194,6 @@ QAction* TFormVeskCompMain::CompAction(const QString& name) const { return p_Com
 
 QStringList TFormVeskCompMain::CommandsToCome() {
   return {QStringLiteral("ActionConvertToCompMark"),       QStringLiteral("ActionConvertToCompFrameMark"),
-          QStringLiteral("ActionReplaceMaterialProperties"), QStringLiteral("ActionUpdateMissingProperties"),
           QStringLiteral("ActionEditWebStiffnerDimensions"), QStringLiteral("ActionEditFrameModels"),
           QStringLiteral("ActionEditMemberRigidData"),     QStringLiteral("ActionEditMemberSpanCuttingPlane"),
           QStringLiteral("ActionEditMemberSupports"),      QStringLiteral("ActionSetNaturalFrequencyFactors"),
@@ -257,16 +256,23 @@ void TFormVeskCompMain::BuildCompMenus() {
   };
   for (const auto& l : libraries) {
     std::function<void()> run;
-    if (l.editor) run = [this, which = *l.editor] { RunLibraryEditor(which, *p_Editor, this); };
+    if (l.editor) run = [this, which = *l.editor] {
+      RunLibraryEditor(which, *p_Editor, this);
+      // An edited library may leave names the marks use missing.
+      if (which == VeskLibraryEditorSet::TimberMaterialProperties ||
+          which == VeskLibraryEditorSet::SteelMaterialProperties ||
+          which == VeskLibraryEditorSet::ConcreteMaterialProperties)
+        p_Editor->DoOnMaterialsUpdate();
+    };
     QAction* a = AddCompAction(menuMaterials, QLatin1String(l.name), QLatin1String(l.caption), run);
     if (l.editor) a->setProperty("libraryEditor", int(*l.editor));
     a->setVisible(!l.concrete);
   }
   menuMaterials->addSeparator();
   AddCompAction(menuMaterials, QStringLiteral("ActionReplaceMaterialProperties"),
-                QStringLiteral("Replace material properties..."), {});
+                QStringLiteral("Replace material properties..."), [this] { p_Editor->UpdateMissingProperties(true); });
   AddCompAction(menuMaterials, QStringLiteral("ActionUpdateMissingProperties"),
-                QStringLiteral("Update missing properties..."), {});
+                QStringLiteral("Update missing properties..."), [this] { p_Editor->UpdateMissingProperties(false); });
   AddCompAction(menuMaterials, QStringLiteral("ActionEditWebStiffnerDimensions"),
                 QStringLiteral("Web stiffner dimensions..."), {});
   menuBar()->insertMenu(menuView->menuAction(), menuMaterials);
@@ -385,6 +391,9 @@ void TFormVeskCompMain::UpdateCompMenuItems() {
   const bool edit = p_Editor->CanEditMember();
   const bool calculated = mark && mark->calculated();
   for (const QString& name : CommandsToCome()) enable(name, false);
+  const VeskCompModelClass* model = p_Editor->compModel();
+  enable(QStringLiteral("ActionUpdateMissingProperties"), model && model->hasMissingData());
+  enable(QStringLiteral("ActionReplaceMaterialProperties"), model && model->numberOfMembers() > 0);
   for (const CompDialogCommand& c : kSetDialogCommands)
     enable(QLatin1String(c.name),
            mark && HasCompDialog(c.dialog) &&

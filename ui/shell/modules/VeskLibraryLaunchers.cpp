@@ -95,14 +95,14 @@ void StoreNames(LibraryStore store, VeskCommonBaseModelClass* model) {
   }
 }
 
-void RelinkNames(LibraryStore store, VeskCommonBaseModelClass* model, VeskInputEditorCoreClass& editor) {
+void RelinkNames(LibraryStore store, VeskCommonBaseModelClass* model, VeskInputEditorCoreClass* editor) {
   if (!model) return;
   auto* common = dynamic_cast<VeskCommonModelClass*>(model);
   switch (store) {
     case LibraryStore::Materials:
-      editor.DoCreateProgress();
+      if (editor) editor->DoCreateProgress();
       model->FixUpMaterialData(nullptr);
-      editor.DoFreeProgress();
+      if (editor) editor->DoFreeProgress();
       break;
     case LibraryStore::Bolts:
       if (common) common->FixUpBoltData();
@@ -124,11 +124,12 @@ void RegisterLibraryEditor(VeskLibraryEditorSet editor, VeskLibraryEditorFactory
 
 bool HasLibraryEditor(VeskLibraryEditorSet editor) { return LibraryEditorFactories().contains(int(editor)); }
 
-int RunLibraryEditor(VeskLibraryEditorSet which, VeskInputEditorCoreClass& editor, QWidget* owner) {
+// The editor's run between the store and the fix-up of the model's names.
+static int RunBracketed(VeskLibraryEditorSet which, VeskCommonBaseModelClass* model, VeskInputEditorCoreClass* editor,
+                 QWidget* owner) {
   const VeskLibraryEditorFactory factory = LibraryEditorFactories().value(int(which));
   if (!factory) return QDialog::Rejected;
   const LibraryBracket& bracket = BracketOf(which);
-  VeskCommonBaseModelClass* model = BracketModel(bracket.store, editor);
   StoreNames(bracket.store, model);
   int result = QDialog::Rejected;
   {
@@ -138,6 +139,17 @@ int RunLibraryEditor(VeskLibraryEditorSet which, VeskInputEditorCoreClass& edito
   const bool ok = result == QDialog::Accepted;
   // Whatever the editor freed or replaced, the marks point at live items.
   if (bracket.fixUp == LibraryFixUp::Always || !ok) RelinkNames(bracket.store, model, editor);
+  return result;
+}
+
+int RunLibraryEditorOnModel(VeskLibraryEditorSet which, VeskCommonBaseModelClass* model, QWidget* owner) {
+  return RunBracketed(which, model, nullptr, owner);
+}
+
+int RunLibraryEditor(VeskLibraryEditorSet which, VeskInputEditorCoreClass& editor, QWidget* owner) {
+  if (!HasLibraryEditor(which)) return QDialog::Rejected;
+  const LibraryBracket& bracket = BracketOf(which);
+  const int result = RunBracketed(which, BracketModel(bracket.store, editor), &editor, owner);
   if (VeskMemberClass* current = editor.currentMember()) {
     if (bracket.redrawCurrentMark) current->SetToRedraw();
     if (bracket.refreshCurrentMark) editor.RefreshAfterLibraryEdit();

@@ -49,6 +49,10 @@ bool HasLibraryEditor(VeskLibraryEditorSet editor);
 // store and fix-up of its marks' names; its result, or QDialog::Rejected
 // when the editor is not there.
 int RunLibraryEditor(VeskLibraryEditorSet which, VeskInputEditorCoreClass& editor, QWidget* owner);
+// The same bracket on a module model that no input editor shows (a repair
+// form opened before any window): the store and fix-up, nothing refreshed.
+class VeskCommonBaseModelClass;
+int RunLibraryEditorOnModel(VeskLibraryEditorSet which, VeskCommonBaseModelClass* model, QWidget* owner);
 
 // The model options of the module's job model: on OK a new material code
 // loads its libraries (the marks relinked to them by name) and its member

@@ -130,18 +130,39 @@ void SetVeskPrintReportsDialog(VeskPrintReportsDialogRunner runner) { PrintRepor
 
 bool HasVeskPrintReportsDialog() { return bool(PrintReportsDialog()); }
 
+namespace {
+VeskMissingDataRepair& MissingDataRepair() {
+  static VeskMissingDataRepair repair;
+  return repair;
+}
+}  // namespace
+
+void SetVeskMissingDataRepair(VeskMissingDataRepair repair) { MissingDataRepair() = std::move(repair); }
+
 bool PrintWholeJob(QWidget* owner, VeskJobRoadClass& road) {
   VeskModelClass* model = road.model();
   VeskSystemDataClass* settings = road.settings();
   if (!model || !settings || !HasVeskPrintReportsDialog()) return false;
-  // Until missing library data can be mended here, such a job is refused.
   const struct {
     VeskJobModuleSet module;
     const char* name;
   } missing[] = {{jm_Bracing, "VESKbracing"}, {jm_Comp, "VESKcomp"}, {jm_Connect, "ZOZIruvurur"}};
+  const VeskMissingDataRepair& repair = MissingDataRepair();
+  bool repairable = false;
   for (const auto& m : missing) {
     const VeskCommonBaseModelClass* module = model->moduleModel(m.module);
-    if (module && module->hasMissingData()) {
+    repairable = repairable || (module && module->hasMissingData() && repair.hasForm && repair.run &&
+                                repair.hasForm(m.module));
+  }
+  if (repairable) {
+    settings->systemData.MissingDataType = 7;
+    if (!repair.run(owner, road)) return false;
+  }
+  // Missing data of a module without its repair form is still refused;
+  // what the user left missing in a form fails its calculation below.
+  for (const auto& m : missing) {
+    const VeskCommonBaseModelClass* module = model->moduleModel(m.module);
+    if (module && module->hasMissingData() && !(repair.hasForm && repair.hasForm(m.module))) {
       ShowInformationMessage(QStringLiteral("%1 has members with missing library data.\r\nRun %1 and update the "
                                             "missing data before printing.")
                                  .arg(QString::fromLatin1(m.name)));

@@ -58,8 +58,19 @@ using VeskPrintReportsDialogRunner =
 void SetVeskPrintReportsDialog(VeskPrintReportsDialogRunner runner);
 bool HasVeskPrintReportsDialog();
 
-// The suite's print command: refuses a job with missing library data
-// (naming the module), calculates every module that has members, shows the
+// The repair of missing library data offered before the whole job prints:
+// whether a module (VeskJobModuleSet) has its repair form, and the run of
+// the repair sequence (false when the user cancelled it). The missing-data
+// forms register it.
+struct VeskMissingDataRepair {
+  std::function<bool(int module)> hasForm;
+  std::function<bool(QWidget* owner, VeskJobRoadClass& road)> run;
+};
+void SetVeskMissingDataRepair(VeskMissingDataRepair repair);
+
+// The suite's print command: offers the repair of missing library data and
+// refuses a job whose missing data no form can repair (naming the
+// module), calculates every module that has members, shows the
 // print window, and after OK saves what changed through the job road
 // (working folder, validation, commit). False when it stopped early.
 bool PrintWholeJob(QWidget* owner, VeskJobRoadClass& road);

@@ -117,3 +117,69 @@ TEST_F(PrintWholeJobTest, FootingsRereadTheirReactionsBeforeTheyAreCalculated) {
   EXPECT_FALSE(load->memberLoadData.CompCalculated);
   EXPECT_EQ(set->numberOfCombinationData(), 0);
 }
+
+namespace {
+// A module model whose missing data a stand-in repair mends.
+class RepairableModel : public VeskCommonBaseModelClass {
+ public:
+  RepairableModel() : VeskCommonBaseModelClass(nullptr) {}
+  bool hasMissingData() const override { return missing; }
+  bool missing = true;
+};
+
+// The repair sequence's stand-in for the beam/column form alone: it records
+// the type it ran with, mends the model or not, and answers.
+class PrintRepairTest : public PrintWholeJobTest {
+ protected:
+  void TearDown() override {
+    SetVeskMissingDataRepair({});
+    PrintWholeJobTest::TearDown();
+  }
+  void Repair(bool ok, bool mends) {
+    VeskMissingDataRepair repair;
+    repair.hasForm = [](int module) { return module == jm_Comp; };
+    repair.run = [this, ok, mends](QWidget*, VeskJobRoadClass& r) {
+      ++repairs;
+      typeSeen = r.settings()->systemData.MissingDataType;
+      if (mends) comp->missing = false;
+      return ok;
+    };
+    SetVeskMissingDataRepair(repair);
+    auto model = std::make_unique<RepairableModel>();
+    comp = model.get();
+    road->model()->setModuleModel(jm_Comp, std::move(model));
+  }
+  RepairableModel* comp = nullptr;
+  int repairs = 0;
+  int typeSeen = -1;
+};
+}  // namespace
+
+TEST_F(PrintRepairTest, TheRepairIsOfferedWithAllThreeModulesAndItsOkGoesOnToPrint) {
+  Window(true);
+  Repair(true, true);
+  EXPECT_TRUE(PrintWholeJob(nullptr, *road));
+  EXPECT_EQ(repairs, 1);
+  EXPECT_EQ(typeSeen, 7);
+  EXPECT_EQ(shown, 1);
+}
+
+TEST_F(PrintRepairTest, CancelOfTheRepairEndsThePrintRun) {
+  Window(true);
+  Repair(false, true);
+  const QByteArray before = RoadReadBytes(Job(".3MOD"));
+  EXPECT_FALSE(PrintWholeJob(nullptr, *road));
+  EXPECT_EQ(repairs, 1);
+  EXPECT_EQ(shown, 0);
+  EXPECT_EQ(RoadReadBytes(Job(".3MOD")), before);
+}
+
+TEST_F(PrintRepairTest, AModuleWithoutAFormIsStillRefused) {
+  Window(true);
+  Repair(true, true);
+  road->model()->setModuleModel(jm_Bracing, std::make_unique<MissingDataModel>());
+  EXPECT_FALSE(PrintWholeJob(nullptr, *road));
+  EXPECT_EQ(shown, 0);
+  ASSERT_FALSE(Messages().isEmpty());
+  EXPECT_TRUE(Messages().last().startsWith(QStringLiteral("VESKbracing")));
+}

@@ -1,0 +1,544 @@
+#include "VeskCompUpdateMissingDataForm.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QStatusBar>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include "VeskCommonDataModule.h"
+#include "VeskCommonEditObjectCommand.h"
+#include "VeskCompModel.h"
+#include "VeskCompUpdateMaterialDataEditor.h"
+#include "VeskConcreteMaterialCollection.h"
+#include "VeskInputEditorCore.h"
+#include "VeskJob.h"
+#include "VeskLibraryLaunchers.h"
+#include "VeskMaterialCollection.h"
+#include "VeskMessageDialogs.h"
+#include "VeskModel.h"
+#include "VeskSteelMaterialCollection.h"
+#include "VeskSystemData.h"
+#include "VeskTimberMaterialCollection.h"
+
+namespace {
+
+enum CompMissingGroupIndex { gMember, gSpan, gSupport, gLoad, gMemberGroup, gMemberBar, gSpanGroup, gSpanBar };
+
+constexpr int kImageMissing = 3;
+constexpr int kImageComplete = 1;
+const char* const kImageProperty = "veskImageIndex";
+
+template <bool (VeskCompModelClass::*Test)() const>
+bool AskComp(const VeskCompModelClass& m) {
+  return (m.*Test)();
+}
+// A side family's test for one side.
+template <bool (VeskCompModelClass::*Test)(BarSubgroupTypeSet) const, BarSubgroupTypeSet Side>
+bool AskSide(const VeskCompModelClass& m) {
+  return (m.*Test)(Side);
+}
+
+using CompModel = VeskCompModelClass;
+
+// The libraries' match tables, each library in turn.
+template <class F>
+void ForEachMatchLibrary(VeskMaterialCollectionClass* libs, F&& f) {
+  if (!libs) return;
+  if (auto* t = libs->timberCollection()) f(*t);
+  if (auto* s = libs->steelCollection()) f(*s);
+  if (auto* c = libs->concreteCollection()) f(*c);
+}
+
+VeskMaterialCollectionClass* MatchLibrariesOf(VeskCompModelClass& model) {
+  return dynamic_cast<VeskMaterialCollectionClass*>(model.materialCollection());
+}
+
+// The match tables of the timber, steel and concrete libraries, in turn.
+std::vector<QByteArray> MatchTablesOf(VeskCompModelClass& model) {
+  std::vector<QByteArray> tables;
+  ForEachMatchLibrary(MatchLibrariesOf(model), [&](auto& library) {
+    VeskMemoryStream stream;
+    library.SaveItUndoRedoMatchMissing(stream);
+    tables.push_back(stream.data());
+  });
+  return tables;
+}
+
+}  // namespace
+
+const std::vector<VeskCompMissingDataGroup>& CompMissingDataGroups() {
+  static const std::vector<VeskCompMissingDataGroup> groups = {
+      {"tsMemberData", "Member", -1, &AskComp<&CompModel::hasMissingMemberData>},
+      {"tsMemberSpanData", "Span", -1, &AskComp<&CompModel::hasMissingMemberSpanData>},
+      {"tsMemberSupportData", "Support", -1, &AskComp<&CompModel::hasMissingMemberSupportData>},
+      {"tsLoadProperties", "Load properties", -1, &AskComp<&CompModel::hasMissingLoadData>},
+      {"tsMemberReinforcementGroup", "Reinforcement group", gMember,
+       &AskComp<&CompModel::hasMissingMemberReinforcementGroupsData>},
+      {"tsMemberReinforcementBar", "Reinforcement bar", gMember, &AskComp<&CompModel::hasMissingMemberReinforcementBarsData>},
+      {"tsSpanReinforcementGroup", "Reinf. group", gSpan, &AskComp<&CompModel::hasMissingMemberSpanReinforcementGroupsData>},
+      {"tsSpanReinforcementBar", "Reinf. bar", gSpan, &AskComp<&CompModel::hasMissingMemberSpanReinforcementBarsData>},
+  };
+  return groups;
+}
+
+const std::vector<VeskCompMissingDataLeaf>& CompMissingDataLeaves() {
+  static const std::vector<VeskCompMissingDataLeaf> leaves = {
+      {gMember, "tsMemberMaterialData", "Material", "member material data", &AskComp<&CompModel::hasMissingMemberMaterialData>},
+      {gMember, "tsMemberMaterialBuildUpData", "Material build up", "member material buildup data",
+       &AskComp<&CompModel::hasMissingMemberMaterialBuildUpData>},
+      {gMember, "tsMemberFaciaData", "Facia", "member facia data", &AskComp<&CompModel::hasMissingMemberFaciaData>},
+      {gMember, "tsMemberHoleReinforcement", "Hole reinforcement", "member hole reinforcement data",
+       &AskComp<&CompModel::hasMissingMemberHoleReinforcementData>},
+      {gMemberGroup, "tsMemberRGBottom", "Bottom", "member reinforcement bottom group data", &AskSide<&CompModel::GetHasMissingMemberReinforcementGroupData, bsgt_Bottom>},
+      {gMemberGroup, "tsMemberRGLeft", "Left", "member reinforcement left group data", &AskSide<&CompModel::GetHasMissingMemberReinforcementGroupData, bsgt_Left>},
+      {gMemberGroup, "tsMemberRGTop", "Top", "member reinforcement top group data", &AskSide<&CompModel::GetHasMissingMemberReinforcementGroupData, bsgt_Top>},
+      {gMemberGroup, "tsMemberRGRight", "Right", "member reinforcement right group data", &AskSide<&CompModel::GetHasMissingMemberReinforcementGroupData, bsgt_Right>},
+      {gMemberGroup, "tsMemberRGUser", "User", "member reinforcement user group data", &AskSide<&CompModel::GetHasMissingMemberReinforcementGroupData, bsgt_User>},
+      {gMemberBar, "tsMemberRBBottom", "Bottom", "member reinforcement bottom bar data", &AskSide<&CompModel::GetHasMissingMemberReinforcementBarData, bsgt_Bottom>},
+      {gMemberBar, "tsMemberRBLeft", "Left", "member reinforcement left bar data", &AskSide<&CompModel::GetHasMissingMemberReinforcementBarData, bsgt_Left>},
+      {gMemberBar, "tsMemberRBTop", "Top", "member reinforcement top bar data", &AskSide<&CompModel::GetHasMissingMemberReinforcementBarData, bsgt_Top>},
+      {gMemberBar, "tsMemberRBRight", "Right", "member reinforcement right bar data", &AskSide<&CompModel::GetHasMissingMemberReinforcementBarData, bsgt_Right>},
+      {gMemberBar, "tsMemberRBUser", "User", "member reinforcement user bar data", &AskSide<&CompModel::GetHasMissingMemberReinforcementBarData, bsgt_User>},
+      {gSpan, "tsMemberSpanMaterialData", "Material", "span material data", &AskComp<&CompModel::hasMissingMemberSpanMaterialData>},
+      {gSpan, "tsMemberSpanMaterialBuildUpData", "Material build up", "span material buildup data",
+       &AskComp<&CompModel::hasMissingMemberSpanMaterialBuildUpData>},
+      {gSpan, "tsMemberSpanCrossingData", "Crossing", "span crossing data", &AskComp<&CompModel::hasMissingMemberSpanCrossingData>},
+      {gSpan, "tsMemberSpanFaciaData", "Facia", "span facia data", &AskComp<&CompModel::hasMissingMemberSpanFaciaData>},
+      {gSpan, "tsMemberSpanHaunchOne", "Haunch L", "span haunch left data", &AskComp<&CompModel::hasMissingMemberSpanHaunchOneData>},
+      {gSpan, "tsMemberSpanHaunchTwo", "Haunch R", "span haunch right data",
+       &AskComp<&CompModel::hasMissingMemberSpanHaunchTwoData>},
+      {gSpan, "tsMemberSpanCopeOne", "Cope L", "span cope left data", &AskComp<&CompModel::hasMissingMemberSpanCopeOneData>},
+      {gSpan, "tsMemberSpanCopeTwo", "Cope R", "span cope right data", &AskComp<&CompModel::hasMissingMemberSpanCopeTwoData>},
+      {gSpanGroup, "tsSpanRGBottom", "Bottom", "span reinforcement bottom group data", &AskSide<&CompModel::GetHasMissingMemberSpanReinforcementGroupData, bsgt_Bottom>},
+      {gSpanGroup, "tsSpanRGLeft", "Left", "span reinforcement left group data", &AskSide<&CompModel::GetHasMissingMemberSpanReinforcementGroupData, bsgt_Left>},
+      {gSpanGroup, "tsSpanRGTop", "Top", "span reinforcement top group data", &AskSide<&CompModel::GetHasMissingMemberSpanReinforcementGroupData, bsgt_Top>},
+      {gSpanGroup, "tsSpanRGRight", "Right", "span reinforcement right group data", &AskSide<&CompModel::GetHasMissingMemberSpanReinforcementGroupData, bsgt_Right>},
+      {gSpanGroup, "tsSpanRGUser", "User", "span reinforcement user group data", &AskSide<&CompModel::GetHasMissingMemberSpanReinforcementGroupData, bsgt_User>},
+      {gSpanBar, "tsSpanRBBottom", "Bottom", "span reinforcement bottom bar data", &AskSide<&CompModel::GetHasMissingMemberSpanReinforcementBarData, bsgt_Bottom>},
+      {gSpanBar, "tsSpanRBLeft", "Left", "span reinforcement left bar data", &AskSide<&CompModel::GetHasMissingMemberSpanReinforcementBarData, bsgt_Left>},
+      {gSpanBar, "tsSpanRBTop", "Top", "span reinforcement top bar data", &AskSide<&CompModel::GetHasMissingMemberSpanReinforcementBarData, bsgt_Top>},
+      {gSpanBar, "tsSpanRBRight", "Right", "span reinforcement right bar data", &AskSide<&CompModel::GetHasMissingMemberSpanReinforcementBarData, bsgt_Right>},
+      {gSpanBar, "tsSpanRBUser", "User", "span reinforcement user bar data", &AskSide<&CompModel::GetHasMissingMemberSpanReinforcementBarData, bsgt_User>},
+      {gSupport, "tsMemberSupportMaterialData", "Material", "support material data",
+       &AskComp<&CompModel::hasMissingMemberSupportMaterialData>},
+      {gSupport, "tsAxialSupportBasePlate", "Base plate", "support base plate material data",
+       &AskComp<&CompModel::hasMissingMemberSupportBasePlateData>},
+      {gLoad, "tsLoadUDL", "UDL", "load UDL properties", &AskComp<&CompModel::hasMissingLoadUDLData>},
+      {gLoad, "tsLoadLCHeadings", "LC headings", "load LC headings properties", &AskComp<&CompModel::hasMissingLoadLCHeadingsData>},
+  };
+  return leaves;
+}
+
+QByteArray CompMembersSnapshot(VeskCompModelClass& model) {
+  VeskMemoryStream stream;
+  model.SaveItUndoRedoMembers(stream);
+  return stream.data();
+}
+
+QByteArray LibraryMatchTablesSnapshot(VeskCompModelClass& model) {
+  QByteArray all;
+  for (const QByteArray& table : MatchTablesOf(model)) all += table;
+  return all;
+}
+
+TFormVeskCompUpdateMissingData::TFormVeskCompUpdateMissingData(QWidget* parent) : TFormVeskBaseEditor(parent) {
+  setObjectName(QStringLiteral("FormVeskCompUpdateMissingData"));
+  resize(829, 562);
+  BuildTabs();
+  BuildButtons();
+  helpKeyword = QStringLiteral("Beam column missing data");
+}
+
+TFormVeskCompUpdateMissingData::~TFormVeskCompUpdateMissingData() = default;
+
+void TFormVeskCompUpdateMissingData::BuildTabs() {
+  auto* layout = new QVBoxLayout(PanelMain);
+  layout->setContentsMargins(0, 0, 0, 0);
+  pcMain = new QTabWidget(PanelMain);
+  pcMain->setObjectName(QStringLiteral("pcMain"));
+  pcMain->setUsesScrollButtons(true);
+  layout->addWidget(pcMain);
+  const auto& groups = CompMissingDataGroups();
+  const auto& leaves = CompMissingDataLeaves();
+  p_GroupPages.assign(groups.size(), nullptr);
+  p_GroupSheets.assign(groups.size(), nullptr);
+  p_LeafSheets.assign(leaves.size(), nullptr);
+  auto pagesOf = [&](int parent) { return parent < 0 ? pcMain : p_GroupPages[size_t(parent)]; };
+  auto addGroup = [&](int g) {
+    auto* sheet = new QWidget;
+    sheet->setObjectName(QLatin1String(groups[size_t(g)].sheet));
+    auto* pages = new QTabWidget(sheet);
+    pages->setUsesScrollButtons(true);
+    auto* l = new QVBoxLayout(sheet);
+    l->setContentsMargins(2, 2, 2, 2);
+    l->addWidget(pages);
+    p_GroupSheets[size_t(g)] = sheet;
+    p_GroupPages[size_t(g)] = pages;
+    pagesOf(groups[size_t(g)].parent)->addTab(sheet, QLatin1String(groups[size_t(g)].caption));
+  };
+  for (int g = 0; g < int(groups.size()); ++g)
+    if (groups[size_t(g)].parent < 0) addGroup(g);
+  // Leaves in table order; a side family's tab comes where its first leaf would.
+  for (int i = 0; i < int(leaves.size()); ++i) {
+    const VeskCompMissingDataLeaf& leaf = leaves[size_t(i)];
+    if (!p_GroupSheets[size_t(leaf.group)]) addGroup(leaf.group);
+    auto* sheet = new QWidget;
+    sheet->setObjectName(QLatin1String(leaf.sheet));
+    auto* l = new QVBoxLayout(sheet);
+    l->setContentsMargins(0, 0, 0, 0);
+    const QString name = QLatin1String(leaf.sheet);
+    // The two material frames read the replace mode when made: they come
+    // once the mode is known (InitialiseControls).
+    if (name != QLatin1String("tsMemberMaterialData") && name != QLatin1String("tsMemberSpanMaterialData")) {
+      auto* label = new QLabel(QStringLiteral("The %1 cannot be updated on this tab yet.").arg(QLatin1String(leaf.kind)),
+                               sheet);
+      label->setAlignment(Qt::AlignCenter);
+      l->addWidget(label);
+    }
+    p_LeafSheets[size_t(i)] = sheet;
+    p_GroupPages[size_t(leaf.group)]->addTab(sheet, QLatin1String(leaf.caption));
+  }
+  connect(pcMain, &QTabWidget::currentChanged, this, [this] { MainPageChanged(); });
+  for (int g = 0; g < int(groups.size()); ++g)
+    connect(p_GroupPages[size_t(g)], &QTabWidget::currentChanged, this, [this, g] { GroupPageChanged(g); });
+}
+
+void TFormVeskCompUpdateMissingData::BuildButtons() {
+  // The bottom row: library buttons left of OK, Cancel and Help.
+  QHBoxLayout* row = nullptr;
+  if (auto* main = qobject_cast<QBoxLayout*>(layout()))
+    for (int i = 0; i < main->count() && !row; ++i)
+      if (auto* r = qobject_cast<QHBoxLayout*>(main->itemAt(i)->layout()); r && r->indexOf(btnOK) >= 0) row = r;
+  int place = 0;
+  auto make = [&](const char* name, const char* caption) {
+    auto* b = new QPushButton(QLatin1String(caption), this);
+    b->setObjectName(QLatin1String(name));
+    b->setAutoDefault(false);
+    if (row) row->insertWidget(place++, b);
+    return b;
+  };
+  btnTimber = make("btnTimber", "Timber");
+  btnSteel = make("btnSteel", "Steel");
+  btnConcrete = make("btnConcrete", "Concrete");
+  btnImportMaterials = make("btnImportMaterials", "Import materials");
+  btnLoadHeadings = make("btnLoadHeadings", "Load headings");
+  btnImportLoadHeadings = make("btnImportLoadHeadings", "Import headings");
+  ppmTimber = new QMenu(this);
+  ppmSteel = new QMenu(this);
+  ppmConcrete = new QMenu(this);
+  MenuItemTimberProperties = ppmTimber->addAction(QStringLiteral("material properties..."));
+  MenuItemSteelProperties = ppmSteel->addAction(QStringLiteral("material properties..."));
+  MenuItemSteelSupportGrade = ppmSteel->addAction(QStringLiteral("support grade..."));
+  MenuItemConcreteProperties = ppmConcrete->addAction(QStringLiteral("material properties..."));
+  MenuItemConcreteSupportGrade = ppmConcrete->addAction(QStringLiteral("support grade..."));
+  const struct {
+    QAction* item;
+    VeskLibraryEditorSet editor;
+  } items[] = {{MenuItemTimberProperties, VeskLibraryEditorSet::TimberMaterialProperties},
+               {MenuItemSteelProperties, VeskLibraryEditorSet::SteelMaterialProperties},
+               {MenuItemSteelSupportGrade, VeskLibraryEditorSet::SteelSupportGrades},
+               {MenuItemConcreteProperties, VeskLibraryEditorSet::ConcreteMaterialProperties},
+               {MenuItemConcreteSupportGrade, VeskLibraryEditorSet::ConcreteSupportGrades}};
+  for (const auto& i : items) {
+    // An editor not registered yet stays in the menu, disabled.
+    i.item->setEnabled(HasLibraryEditor(i.editor));
+    connect(i.item, &QAction::triggered, this, [this, e = int(i.editor)] { RunLibraryEditor(e); });
+  }
+  const struct {
+    QPushButton* button;
+    QMenu* menu;
+  } menus[] = {{btnTimber, ppmTimber}, {btnSteel, ppmSteel}, {btnConcrete, ppmConcrete}};
+  for (const auto& m : menus) {
+    bool any = false;
+    for (QAction* a : m.menu->actions()) any = any || a->isEnabled();
+    m.button->setEnabled(any);
+    connect(m.button, &QPushButton::clicked, this, [menu = m.menu] { menu->popup(QCursor::pos()); });
+  }
+  btnImportMaterials->setEnabled(HasLibraryEditor(VeskLibraryEditorSet::ImportMaterials));
+  connect(btnImportMaterials, &QPushButton::clicked, this,
+          [this] { RunLibraryEditor(int(VeskLibraryEditorSet::ImportMaterials)); });
+  // The load headings editor and import come with their own forms.
+  btnLoadHeadings->setEnabled(false);
+  btnImportLoadHeadings->setEnabled(false);
+
+  StatusBar = new QStatusBar(this);
+  StatusBar->setSizeGripEnabled(false);
+  StatusPath = new QLabel(StatusBar);
+  StatusReference = new QLabel(StatusBar);
+  StatusReference->setFixedWidth(200);
+  StatusBar->addWidget(StatusPath, 1);
+  StatusBar->addPermanentWidget(StatusReference);
+  if (auto* main = qobject_cast<QBoxLayout*>(layout())) main->addWidget(StatusBar);
+}
+
+VeskCompModelClass* TFormVeskCompUpdateMissingData::compModel() const {
+  auto* job = dynamic_cast<VeskModelClass*>(veskModel());
+  return job ? dynamic_cast<VeskCompModelClass*>(job->compModel()) : nullptr;
+}
+
+void TFormVeskCompUpdateMissingData::InitialiseControls() {
+  TFormVeskBaseEditor::InitialiseControls();
+  // The two material frames, made for the mode now known.
+  const struct {
+    const char* sheet;
+    const VeskCompUpdateMaterialDescriptor& descriptor;
+    TFrameVeskCompUpdateMaterialDataEditor** frame;
+  } frames[] = {{"tsMemberMaterialData", MemberMaterialUpdateDescriptor(), &p_MemberMaterial},
+                {"tsMemberSpanMaterialData", SpanMaterialUpdateDescriptor(), &p_SpanMaterial}};
+  const auto& leaves = CompMissingDataLeaves();
+  for (const auto& f : frames)
+    for (size_t i = 0; i < leaves.size(); ++i) {
+      if (QLatin1String(leaves[i].sheet) != QLatin1String(f.sheet)) continue;
+      delete *f.frame;
+      *f.frame = new TFrameVeskCompUpdateMaterialDataEditor(f.descriptor, p_ReplaceMode, p_LeafSheets[i]);
+      p_LeafSheets[i]->layout()->addWidget(*f.frame);
+      (*f.frame)->onRefreshTabIcon = [this](TFrameVeskCompUpdateMaterialDataEditor*) { RefreshTabIcons(); };
+      (*f.frame)->InitialiseData(veskJob(), veskModel(), veskSystemData());
+    }
+  TakeOpeningState();
+  UpdateStatusBar();
+  p_Navigating = true;
+  pcMain->setCurrentIndex(gMember);
+  p_Navigating = false;
+  if (p_ReplaceMode) {
+    setWindowTitle(QStringLiteral("Replace material properties"));
+    ShowLeaf(0);
+    return;
+  }
+  setWindowTitle(QStringLiteral("Update Comp missing properties"));
+  RefreshTabIcons();
+  const int first = FirstMissingLeaf(-1);
+  if (first >= 0) ShowLeaf(first);
+}
+
+void TFormVeskCompUpdateMissingData::TakeOpeningState() {
+  p_OpenedModel = compModel();
+  p_OkCommand.reset();
+  if (!p_OpenedModel) return;
+  // Each member as it is, put back in place on Cancel: the windows keep
+  // pointing at the same members.
+  p_Members.clear();
+  p_OpenedModel->DoBeforeUndoRedo();
+  for (const auto& m : p_OpenedModel->memberList()) {
+    VeskMemoryStream stream;
+    m->SaveIt(stream);
+    p_Members.push_back({m->markName(), stream.data()});
+  }
+  p_MatchTables = MatchTablesOf(*p_OpenedModel);
+  // The window's own undo gets one command for the repair, kept only on
+  // OK, so that undoing an older command never brings a missing name back.
+  // A command is on the module model in use: from any other window there
+  // is none of this model to undo.
+  if (CurrentModuleModel(veskModel()) == p_OpenedModel) {
+    p_OkCommand = std::make_unique<VeskCommonEditObjectCommand>(veskModel(), uret_VeskMembers);
+    QList<VeskMemberClass*> members;
+    for (const auto& m : p_OpenedModel->memberList()) members << m.get();
+    p_OkCommand->TakeUndoValuesOf(members);
+  }
+}
+
+void TFormVeskCompUpdateMissingData::UndoUnconfirmedChanges() {
+  if (result() == QDialog::Accepted || !p_OpenedModel || p_OpenedModel != compModel()) return;
+  p_OpenedModel->DoBeforeUndoRedo();
+  for (const auto& [mark, bytes] : p_Members)
+    if (VeskMemberClass* member = p_OpenedModel->GetMemberByMarkName(mark)) {
+      VeskMemoryStream stream(bytes);
+      member->RestoreItAsTaken(stream);
+      member->SetToRedraw();
+    }
+  p_OpenedModel->DoAfterRestoreItUndoRedo();
+  size_t n = 0;
+  ForEachMatchLibrary(MatchLibrariesOf(*p_OpenedModel), [&](auto& library) {
+    if (n >= p_MatchTables.size()) return;
+    VeskMemoryStream stream(p_MatchTables[n++]);
+    library.RestoreItUndoRedoMatchMissing(stream);
+  });
+  p_OkCommand.reset();
+}
+
+bool TFormVeskCompUpdateMissingData::LeafMissing(int leaf) const {
+  VeskCompModelClass* m = compModel();
+  return m && CompMissingDataLeaves()[size_t(leaf)].test(*m);
+}
+
+bool TFormVeskCompUpdateMissingData::GroupMissing(int group) const {
+  VeskCompModelClass* m = compModel();
+  return m && CompMissingDataGroups()[size_t(group)].test(*m);
+}
+
+int TFormVeskCompUpdateMissingData::FirstMissingLeaf(int group) const {
+  const auto& leaves = CompMissingDataLeaves();
+  const auto& groups = CompMissingDataGroups();
+  auto under = [&](int g) {
+    for (; g >= 0; g = groups[size_t(g)].parent)
+      if (g == group) return true;
+    return false;
+  };
+  for (int i = 0; i < int(leaves.size()); ++i)
+    if ((group < 0 || under(leaves[size_t(i)].group)) && LeafMissing(i)) return i;
+  return -1;
+}
+
+void TFormVeskCompUpdateMissingData::ShowLeaf(int leaf) {
+  if (leaf < 0) return;
+  const auto& groups = CompMissingDataGroups();
+  p_Navigating = true;
+  QWidget* sheet = p_LeafSheets[size_t(leaf)];
+  for (int g = CompMissingDataLeaves()[size_t(leaf)].group; g >= 0; g = groups[size_t(g)].parent) {
+    p_GroupPages[size_t(g)]->setCurrentWidget(sheet);
+    sheet = p_GroupSheets[size_t(g)];
+  }
+  pcMain->setCurrentWidget(sheet);
+  p_Navigating = false;
+}
+
+void TFormVeskCompUpdateMissingData::ShowFirstTabOf(int group) {
+  QTabWidget* pages = p_GroupPages[size_t(group)];
+  p_Navigating = true;
+  pages->setCurrentIndex(0);
+  p_Navigating = false;
+}
+
+int TFormVeskCompUpdateMissingData::activeLeaf() const {
+  QWidget* sheet = pcMain->currentWidget();
+  for (int depth = 0; depth < 4 && sheet; ++depth) {
+    for (size_t i = 0; i < p_LeafSheets.size(); ++i)
+      if (p_LeafSheets[i] == sheet) return int(i);
+    QTabWidget* pages = nullptr;
+    for (size_t g = 0; g < p_GroupSheets.size(); ++g)
+      if (p_GroupSheets[g] == sheet) pages = p_GroupPages[g];
+    sheet = pages ? pages->currentWidget() : nullptr;
+  }
+  return -1;
+}
+
+void TFormVeskCompUpdateMissingData::MainPageChanged() {
+  if (p_Navigating) return;
+  const int top = pcMain->currentIndex();
+  if (top < 0) return;
+  if (p_ReplaceMode) {
+    ShowFirstTabOf(top);
+    return;
+  }
+  // The first kind still missing on the tab; Member and Load properties
+  // otherwise show their first leaf, the others stay as they were.
+  const int first = FirstMissingLeaf(top);
+  if (first >= 0)
+    ShowLeaf(first);
+  else if (top == gMember || top == gLoad)
+    ShowFirstTabOf(top);
+}
+
+void TFormVeskCompUpdateMissingData::GroupPageChanged(int group) {
+  if (p_Navigating) return;
+  // Entering a side family shows Bottom (replace mode), else its first
+  // side missing.
+  QTabWidget* pages = p_GroupPages[size_t(group)];
+  for (size_t g = 0; g < p_GroupSheets.size(); ++g) {
+    if (pages->currentWidget() != p_GroupSheets[g]) continue;
+    if (p_ReplaceMode) {
+      ShowFirstTabOf(int(g));
+    } else if (const int first = FirstMissingLeaf(int(g)); first >= 0) {
+      ShowLeaf(first);
+    }
+  }
+}
+
+void TFormVeskCompUpdateMissingData::SetIcon(QWidget* sheet, bool missing) {
+  const int image = missing ? kImageMissing : kImageComplete;
+  sheet->setProperty(kImageProperty, image);
+  auto* pages = qobject_cast<QTabWidget*>(sheet->parentWidget() ? sheet->parentWidget()->parentWidget() : nullptr);
+  TVeskCommonDataModuleUnit* data = VeskCommonDataModule();
+  if (!pages || !data) return;
+  const TVeskImageList& images = data->ilMarkCalculationStatus;
+  const int index = pages->indexOf(sheet);
+  if (index >= 0 && image < images.count()) pages->setTabIcon(index, QIcon(QPixmap::fromImage(images.image(image))));
+}
+
+int TFormVeskCompUpdateMissingData::imageIndexOf(QWidget* sheet) const {
+  const QVariant v = sheet ? sheet->property(kImageProperty) : QVariant();
+  return v.isValid() ? v.toInt() : -1;
+}
+
+void TFormVeskCompUpdateMissingData::RefreshTabIcons() {
+  if (p_ReplaceMode) return;
+  for (size_t i = 0; i < p_LeafSheets.size(); ++i) SetIcon(p_LeafSheets[i], LeafMissing(int(i)));
+  for (size_t g = 0; g < p_GroupSheets.size(); ++g) SetIcon(p_GroupSheets[g], GroupMissing(int(g)));
+}
+
+void TFormVeskCompUpdateMissingData::RefreshAllFrames() {
+  for (TFrameVeskCompUpdateMaterialDataEditor* f : {p_MemberMaterial, p_SpanMaterial})
+    if (f) f->RefreshData();
+  RefreshTabIcons();
+}
+
+QString TFormVeskCompUpdateMissingData::PathText() const {
+  VeskSystemDataClass* settings = veskSystemData();
+  if (!settings || settings->lastFileName().isEmpty()) return QString();
+  return settings->lastDataPath() + settings->lastFileName() + QStringLiteral(".3VJB");
+}
+
+void TFormVeskCompUpdateMissingData::UpdateStatusBar() {
+  // A path wider than its panel loses its middle.
+  const QString path = PathText();
+  const int room = std::max(0, StatusPath->width() - 5);
+  StatusPath->setText(StatusPath->fontMetrics().horizontalAdvance(path) > room && room > 0
+                          ? StatusPath->fontMetrics().elidedText(path, Qt::ElideMiddle, room)
+                          : path);
+  StatusPath->setToolTip(path);
+  if (auto* job = dynamic_cast<VeskJobClass*>(veskJob()))
+    StatusReference->setText(QStringLiteral("Reference : ") + job->refNo());
+}
+
+void TFormVeskCompUpdateMissingData::showEvent(QShowEvent* event) {
+  TFormVeskBaseEditor::showEvent(event);
+  QApplication::restoreOverrideCursor();
+  RefreshAllFrames();
+  UpdateStatusBar();
+}
+
+void TFormVeskCompUpdateMissingData::resizeEvent(QResizeEvent* event) {
+  TFormVeskBaseEditor::resizeEvent(event);
+  if (StatusPath) UpdateStatusBar();
+}
+
+void TFormVeskCompUpdateMissingData::RunLibraryEditor(int which) {
+  VeskCompModelClass* model = compModel();
+  if (!model) return;
+  ShowDimmer();
+  struct Release {
+    TFormVeskCompUpdateMissingData* form;
+    ~Release() { form->ReleaseDimmer(); }
+  } release{this};
+  // The store and fix-up of the marks' names are the launcher's bracket.
+  RunLibraryEditorOnModel(VeskLibraryEditorSet(which), model, this);
+  RefreshAllFrames();
+}
+
+void TFormVeskCompUpdateMissingData::ActionOKExecute() {
+  if (!btnOK->hasFocus() && btnOK->isVisible()) btnOK->setFocus(Qt::OtherFocusReason);
+  if (!p_ReplaceMode) {
+    const int first = FirstMissingLeaf(-1);
+    if (first >= 0) {
+      ShowLeaf(first);
+      const VeskDimmerSettings d = DimmerSettingsOf(veskSystemData());
+      const QString text = QStringLiteral("Some of the %1 are missing. Are you sure you wish to continue?")
+                               .arg(QLatin1String(CompMissingDataLeaves()[size_t(first)].kind));
+      if (MessageDialogDimmed(this, veskSystemData() ? &d : nullptr, text, VeskMsgDlgType::mtConfirmation,
+                              VeskMsgDlgBtn::mbYes | VeskMsgDlgBtn::mbNo, helpKeyword) != mrYes)
+        return;
+    }
+  }
+  if (p_OkCommand && CurrentModuleModel(veskModel()) == p_OpenedModel) {
+    p_OkCommand->SetRedoValue(veskModel());
+    if (!p_OkCommand->changedMarks().isEmpty())
+      VeskModuleUndoController().DoCommand(std::move(p_OkCommand), UndoRedoCopiesOf(veskSystemData()));
+  }
+  p_OkCommand.reset();
+  accept();
+}

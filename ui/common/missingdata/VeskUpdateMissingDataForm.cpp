@@ -1,0 +1,157 @@
+#include "VeskUpdateMissingDataForm.h"
+
+#include <QApplication>
+#include <QHash>
+#include <QTextCursor>
+#include <QTextEdit>
+#include <QVBoxLayout>
+
+#include "VeskCompUpdateMissingDataForm.h"
+#include "VeskJob.h"
+#include "VeskJobRoad.h"
+#include "VeskMessageDialogs.h"
+#include "VeskModel.h"
+#include "VeskModulePrinting.h"
+#include "VeskSystemData.h"
+
+namespace {
+
+QHash<int, VeskMissingDataFormFactory>& MissingDataForms() {
+  static QHash<int, VeskMissingDataFormFactory> forms = [] {
+    QHash<int, VeskMissingDataFormFactory> built;
+    built.insert(jm_Comp, [](QWidget* owner) -> std::unique_ptr<TFormVeskBaseEmptyEditor> {
+      return std::make_unique<TFormVeskCompUpdateMissingData>(owner);
+    });
+    return built;
+  }();
+  return forms;
+}
+
+const char* const kMissingDataNotes[] = {
+    "While importing the current project, ZURIruvoz has determined that some data ",
+    "used has not been included in your current database.",
+    "This may be the result of a change in the location of your default data directory ",
+    "or a corruption of the data found. ",
+    "",
+    "To fix this, you can assign missing data to that found in the current database ",
+    "OR",
+    "you can cancel this operation and reassign the database directory or update ",
+    "your database before proceeding.",
+    "",
+    "If you proceed, ZURIruvoz will step through all ZURIruvoz modules used in the ",
+    "current project.",
+    "",
+    "",
+};
+
+}  // namespace
+
+const std::vector<VeskMissingDataStep>& MissingDataSteps() {
+  static const std::vector<VeskMissingDataStep> steps = {
+      {1 << umd_Draft, jm_Bracing, "VESKbracing", "Changes to the current Bracing model have not been saved."},
+      {1 << umd_Comp, jm_Comp, "VESKcomp", "Changes to the current Comp model have not been saved."},
+      {1 << umd_Connect, jm_Connect, "ZOZIruvurur", "Changes to the current Connect model have not been saved."},
+  };
+  return steps;
+}
+
+void RegisterMissingDataForm(VeskJobModuleSet module, VeskMissingDataFormFactory factory) {
+  if (factory)
+    MissingDataForms().insert(int(module), std::move(factory));
+  else
+    MissingDataForms().remove(int(module));
+}
+
+bool HasMissingDataForm(VeskJobModuleSet module) { return MissingDataForms().contains(int(module)); }
+
+TFormVeskUpdateMissingData::TFormVeskUpdateMissingData(QWidget* parent) : TFormVeskBaseEditor(parent) {
+  setObjectName(QStringLiteral("FormVeskUpdateMissingData"));
+  setWindowTitle(QStringLiteral("Update missing Data"));
+  helpKeyword = QStringLiteral("Missing data update");
+  resize(494, 281);
+  auto* layout = new QVBoxLayout(PanelMain);
+  rebNotes = new QTextEdit(PanelMain);
+  rebNotes->setObjectName(QStringLiteral("rebNotes"));
+  rebNotes->setReadOnly(true);
+  rebNotes->setEnabled(false);
+  rebNotes->setFrameShape(QFrame::NoFrame);
+  QPalette palette = rebNotes->palette();
+  palette.setColor(QPalette::Base, palette.color(QPalette::Button));
+  palette.setColor(QPalette::Disabled, QPalette::Base, palette.color(QPalette::Button));
+  rebNotes->setPalette(palette);
+  QFont font(QStringLiteral("Arial"));
+  font.setPixelSize(13);
+  rebNotes->setFont(font);
+  rebNotes->setTextColor(Qt::red);
+  for (const char* line : kMissingDataNotes) rebNotes->append(QString::fromLatin1(line));
+  rebNotes->moveCursor(QTextCursor::Start);
+  layout->addWidget(rebNotes);
+}
+
+void TFormVeskUpdateMissingData::ActionOKExecute() {
+  if (!btnOK->hasFocus() && btnOK->isVisible()) btnOK->setFocus(Qt::OtherFocusReason);
+  auto* model = dynamic_cast<VeskModelClass*>(veskModel());
+  VeskSystemDataClass* settings = veskSystemData();
+  if (model && settings)
+    for (const VeskMissingDataStep& step : MissingDataSteps()) {
+      // A step is taken only for a model the job has, that lacks names and
+      // whose form exists.
+      const VeskCommonBaseModelClass* module = model->moduleModel(step.module);
+      if (!(settings->systemData.MissingDataType & step.bit) || !module || !module->hasMissingData() ||
+          !HasMissingDataForm(step.module))
+        continue;
+      RunStep(step, *model);
+    }
+  accept();
+}
+
+void TFormVeskUpdateMissingData::RunStep(const VeskMissingDataStep& step, VeskModelClass& model) {
+  VeskSystemDataClass* settings = veskSystemData();
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  std::unique_ptr<TFormVeskBaseEmptyEditor> form = MissingDataForms().value(int(step.module))(nullptr);
+  ShowDimmer();
+  struct Release {
+    TFormVeskUpdateMissingData* dialog;
+    ~Release() {
+      QApplication::restoreOverrideCursor();
+      dialog->ReleaseDimmer();
+    }
+  } release{this};
+  form->InitialiseData(veskJob(), &model, settings);
+  shownModules << step.module;
+  if (form->exec() != QDialog::Accepted) return;
+  VeskCommonBaseModelClass* module = model.moduleModel(step.module);
+  // The window running saves its own model itself.
+  if (!saveModule || !module || !module->modified() ||
+      settings->applicationName().compare(QLatin1String(step.moduleName), Qt::CaseInsensitive) == 0)
+    return;
+  const VeskDimmerSettings d = DimmerSettingsOf(settings);
+  const int answer = MessageDialogDimmed(this, &d,
+                                         QString::fromLatin1(step.question) + QStringLiteral("\r\n") +
+                                             QStringLiteral("Do you wish to save changes now?"),
+                                         VeskMsgDlgType::mtConfirmation,
+                                         VeskMsgDlgBtn::mbYes | VeskMsgDlgBtn::mbNo | VeskMsgDlgBtn::mbCancel,
+                                         helpKeyword);
+  if (answer == mrYes) saveModule(step.module);
+}
+
+bool RunUpdateMissingData(QWidget* owner, VeskObjectClass* job, VeskModelClass* model, VeskSystemDataClass* settings,
+                          std::function<bool(VeskJobModuleSet)> saveModule) {
+  TFormVeskUpdateMissingData dialog(owner);
+  dialog.saveModule = std::move(saveModule);
+  dialog.InitialiseData(job, model, settings);
+  return dialog.exec() == QDialog::Accepted;
+}
+
+void InstallMissingDataRepair() {
+  VeskMissingDataRepair repair;
+  repair.hasForm = [](int module) { return HasMissingDataForm(VeskJobModuleSet(module)); };
+  repair.run = [](QWidget* owner, VeskJobRoadClass& road) {
+    // The job folder changes only through the road: working folder,
+    // validation, lock.
+    std::function<bool(VeskJobModuleSet)> save;
+    if (!road.viewOnly()) save = [&road](VeskJobModuleSet) { return road.SaveJob(); };
+    return RunUpdateMissingData(owner, road.job(), road.model(), road.settings(), save);
+  };
+  SetVeskMissingDataRepair(std::move(repair));
+}

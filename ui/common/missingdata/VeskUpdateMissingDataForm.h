@@ -1,0 +1,58 @@
+#pragma once
+// The dialog that tells the user a job names library data the database
+// lacks, and on OK steps through the repair forms of the modules concerned
+// (bracing, beam/column, connection), each followed by the offer to save
+// its model when it is not the model of the window running.
+#include <functional>
+#include <memory>
+
+#include <QStringList>
+
+#include "VeskBaseEditor.h"
+#include "VeskJobModules.h"
+
+class QTextEdit;
+class VeskModelClass;
+
+// One step of the sequence.
+struct VeskMissingDataStep {
+  int bit;  // in the settings' MissingDataType
+  VeskJobModuleSet module;
+  const char* moduleName;  // compared with the settings' application name
+  const char* question;    // the first line of the save question
+};
+const std::vector<VeskMissingDataStep>& MissingDataSteps();
+
+// The repair form of a module, made for one run in update mode; the
+// beam/column form is built in, the others register when they exist. A
+// step without its form is skipped.
+using VeskMissingDataFormFactory = std::function<std::unique_ptr<TFormVeskBaseEmptyEditor>(QWidget* owner)>;
+void RegisterMissingDataForm(VeskJobModuleSet module, VeskMissingDataFormFactory factory);
+bool HasMissingDataForm(VeskJobModuleSet module);
+
+class TFormVeskUpdateMissingData : public TFormVeskBaseEditor {
+  Q_OBJECT
+ public:
+  explicit TFormVeskUpdateMissingData(QWidget* parent = nullptr);
+
+  // Saves a module's model after its form, true when saved; the opener
+  // gives the job road's save. Without it no save is offered.
+  std::function<bool(VeskJobModuleSet module)> saveModule;
+  QTextEdit* rebNotes = nullptr;
+  // The modules whose forms were shown, in order (for the opener's redraw).
+  QList<VeskJobModuleSet> shownModules;
+
+ protected:
+  void ActionOKExecute() override;
+
+ private:
+  void RunStep(const VeskMissingDataStep& step, VeskModelClass& model);
+};
+
+// Opens the dialog over Owner the way every opener does; true on OK.
+bool RunUpdateMissingData(QWidget* owner, VeskObjectClass* job, VeskModelClass* model, VeskSystemDataClass* settings,
+                          std::function<bool(VeskJobModuleSet)> saveModule = {});
+
+// Connects the sequence to the suite's whole-job print (saving through the
+// job road). Once; later calls change nothing.
+void InstallMissingDataRepair();
