@@ -1,11 +1,11 @@
 #include "VeskSectionCsv.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
 #include <QFile>
 #include <QFileInfo>
-#include <QLocale>
 #include <QSaveFile>
 #include <QStringDecoder>
 
@@ -110,14 +110,36 @@ QList<Line> Read(const QByteArray& bytes, const QString& fileName) {
 }
 
 bool ReadNumber(const QString& text, double& value) {
-  QString t = text.trimmed();
-  if (t.isEmpty()) return false;
-  if (t.startsWith(u'.')) t.prepend(u'0');
-  bool ok = false;
-  const double v = QLocale::c().toDouble(t, &ok);
-  if (!ok || !std::isfinite(v)) return false;
+  // Only digits, one sign, "." and an exponent: no "nan", "inf", hex or
+  // group separators, whatever the user's settings.
+  const QStringView t = QStringView(text).trimmed();
+  if (t.isEmpty() || t.size() > 64) return false;
+  char buffer[72];
+  int n = 0;
+  qsizetype i = 0;
+  if (t[0] == u'+') ++i;
+  if (i < t.size() && t[i] == u'-') buffer[n++] = '-', ++i;
+  if (i < t.size() && t[i] == u'.') buffer[n++] = '0';
+  for (; i < t.size(); ++i) {
+    const char16_t c = t[i].unicode();
+    if (!((c >= u'0' && c <= u'9') || c == u'.' || c == u'e' || c == u'E' || c == u'-' || c == u'+')) return false;
+    buffer[n++] = char(c);
+  }
+  double v = 0;
+  const auto result = std::from_chars(buffer, buffer + n, v, std::chars_format::general);
+  if (result.ec != std::errc() || result.ptr != buffer + n || !std::isfinite(v)) return false;
   value = v;
   return true;
+}
+
+QString FixedText(double value, int decimals) {
+  char buffer[400];
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
+  if (result.ec != std::errc()) return {};
+  char* begin = buffer;
+  // A value that rounds to zero is written without its sign.
+  if (*begin == '-' && std::all_of(begin + 1, result.ptr, [](char c) { return c == '0' || c == '.'; })) ++begin;
+  return QString::fromLatin1(begin, result.ptr - begin);
 }
 
 QString TextField(const QString& text) {

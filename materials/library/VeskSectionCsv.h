@@ -41,6 +41,10 @@ QList<Line> Read(const QByteArray& bytes, const QString& fileName);
 // ignored and a leading "." reads as "0.".
 bool ReadNumber(const QString& text, double& value);
 
+// Fixed notation with the given decimals, rounded to the nearest (an exact
+// half to the even digit); a rounded zero has no sign.
+QString FixedText(double value, int decimals);
+
 // Fields as written: text that a spreadsheet would take for a formula gets
 // a leading apostrophe (which reading removes again from a quoted field),
 // and text holding a comma, quote or line break is quoted.

@@ -7,7 +7,6 @@
 
 #include "SteelMaterial.h"
 #include "VeskSectionProperties.h"
-#include "VeskTextUtils.h"
 
 namespace sp = section_properties;
 
@@ -255,7 +254,7 @@ QString VeskSectionImport::PreviewText(double value, int dp) {
     const int magnitude = static_cast<int>(std::floor(std::log10(std::fabs(value))));
     decimals = std::max(decimals, 3 - magnitude);
   }
-  return FormatFloatDecimals(std::min(decimals, 15), std::min(decimals, 15), value, 0);
+  return section_csv::FixedText(value, std::min(decimals, 15));
 }
 
 QList<VeskPreviewRow> VeskSectionImport::BuildPreview() const {
