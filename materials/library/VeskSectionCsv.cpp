@@ -22,10 +22,21 @@ bool IsFormulaStart(QChar c) {
 
 }  // namespace
 
-bool Line::blank() const {
-  for (const QString& f : fields)
-    if (!f.isEmpty()) return false;
-  return true;
+QStringView Line::field(qsizetype k) const {
+  if (k < 0 || k >= ends.size()) return {};
+  const qsizetype begin = k == 0 ? 0 : ends[k - 1];
+  return QStringView(text).sliced(begin, ends[k] - begin);
+}
+
+QStringList Line::fields() const {
+  QStringList out;
+  for (qsizetype k = 0; k < size(); ++k) out << field(k).toString();
+  return out;
+}
+
+void Line::append(QStringView field) {
+  text += field;
+  ends.append(text.size());
 }
 
 QString Decode(const QByteArray& bytes) {
@@ -78,16 +89,15 @@ QList<Line> Read(const QByteArray& bytes, const QString& fileName) {
       }
       qsizetype start = i;
       while (i < n && text[i] != u',' && text[i] != u'\n' && text[i] != u'\r') ++i;
-      if (quoted)
-        field += QStringView(text).sliced(start, i - start).trimmed();
-      else
-        field = QStringView(text).sliced(start, i - start).trimmed().toString();
-      if (field.size() > kMaxFieldLength)
+      const QStringView rest = QStringView(text).sliced(start, i - start).trimmed();
+      if (quoted) field += rest;
+      const QStringView value = quoted ? QStringView(field) : rest;
+      if (value.size() > kMaxFieldLength)
         Refuse(fileName, QStringLiteral("Line %1 has a field longer than %2 characters.")
                              .arg(line.number)
                              .arg(kMaxFieldLength));
-      line.fields.append(field);
-      if (line.fields.size() > kMaxFields)
+      line.append(value);
+      if (line.size() > kMaxFields)
         Refuse(fileName,
                QStringLiteral("Line %1 has more than %2 fields.").arg(line.number).arg(kMaxFields));
       if (i < n && text[i] == u',') {
@@ -109,10 +119,10 @@ QList<Line> Read(const QByteArray& bytes, const QString& fileName) {
   return lines;
 }
 
-bool ReadNumber(const QString& text, double& value) {
+bool ReadNumber(QStringView text, double& value) {
   // Only digits, one sign, "." and an exponent: no "nan", "inf", hex or
   // group separators, whatever the user's settings.
-  const QStringView t = QStringView(text).trimmed();
+  const QStringView t = text.trimmed();
   if (t.isEmpty() || t.size() > 64) return false;
   char buffer[72];
   int n = 0;

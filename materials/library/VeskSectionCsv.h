@@ -25,10 +25,20 @@ constexpr int kMaxDataLines = 20000;
 constexpr int kMaxFields = 256;
 constexpr int kMaxFieldLength = 255;
 
+// One record: its fields (unquoted ones trimmed of blanks and control
+// characters) held end to end in one text, so that 20,000 lines of 50
+// fields cost two allocations a line.
 struct Line {
-  int number = 0;      // 1-based line of the file where the record starts
-  QStringList fields;  // unquoted fields trimmed of blanks and control characters
-  bool blank() const;  // no field holds anything
+  int number = 0;  // 1-based line of the file where the record starts
+  QString text;
+  QList<qsizetype> ends;  // where each field ends in text
+
+  qsizetype size() const { return ends.size(); }
+  // Field k (0-based); empty beyond the line's fields.
+  QStringView field(qsizetype k) const;
+  QStringList fields() const;
+  void append(QStringView field);
+  bool blank() const { return text.isEmpty(); }  // no field holds anything
 };
 
 QString Decode(const QByteArray& bytes);
@@ -39,7 +49,7 @@ QList<Line> Read(const QByteArray& bytes, const QString& fileName);
 
 // A number as written in these files: "." only, finite; blanks around it are
 // ignored and a leading "." reads as "0.".
-bool ReadNumber(const QString& text, double& value);
+bool ReadNumber(QStringView text, double& value);
 
 // Fixed notation with the given decimals, rounded to the nearest (an exact
 // half to the even digit); a rounded zero has no sign.

@@ -16,16 +16,19 @@ QStringList Headings(const SteelMaterialClass& material) {
   return out;
 }
 
+QString NumberText(const SteelMaterialSizeClass& size, int property) {
+  const double v = sp::SteelNumber(size, property, 1);
+  return property == 49 || property == 50 ? QString::number(static_cast<qint64>(v)) : section_csv::NumberField(v);
+}
+
 QStringList SizeFields(const SteelMaterialClass& material, const SteelMaterialSizeClass& size) {
   QStringList out;
   for (int p = 1; p <= sp::kSteelCount; ++p) {
     if (!sp::SteelOffered(material.typeOfSteel(), p)) continue;
     if (sp::KindOf(p) == sp::ValueKind::Text)
       out << section_csv::TextField(sp::SteelText(size, p, 1));
-    else if (p == 49 || p == 50)  // whole MPa
-      out << QString::number(static_cast<qint64>(sp::SteelNumber(size, p, 1)));
     else
-      out << section_csv::NumberField(sp::SteelNumber(size, p, 1));
+      out << NumberText(size, p);
   }
   return out;
 }

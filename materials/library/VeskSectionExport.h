@@ -13,6 +13,8 @@ class SteelMaterialSizeClass;
 namespace section_export {
 
 QStringList Headings(const SteelMaterialClass& material);
+// The number of a numeric property as written (yield stresses in whole MPa).
+QString NumberText(const SteelMaterialSizeClass& size, int property);
 // The fields of one size, as written.
 QStringList SizeFields(const SteelMaterialClass& material, const SteelMaterialSizeClass& size);
 // The file: the heading and the sizes whose tick is set (all without ticks;

@@ -1,5 +1,7 @@
 #include "VeskSectionImport.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <limits>
 
@@ -72,10 +74,9 @@ void VeskSectionImport::SetSource(const QByteArray& bytes, const QString& fileNa
 QStringList VeskSectionImport::SourceFields() const {
   QStringList entries;
   for (int i = p_RowsIgnore; i < p_RowsIgnore + p_RowsHeading && i < p_Lines.size(); ++i) {
-    const QStringList& fields = p_Lines[i].fields;
-    if (i == p_RowsIgnore) entries = QStringList(fields.size());
-    for (qsizetype k = 0; k < entries.size(); ++k)
-      entries[k] += (k < fields.size() ? fields[k].trimmed() : QString()) + u' ';
+    const section_csv::Line& line = p_Lines[i];
+    if (i == p_RowsIgnore) entries = QStringList(line.size());
+    for (qsizetype k = 0; k < entries.size(); ++k) entries[k] += line.field(k).toString() + u' ';
   }
   return entries;
 }
@@ -146,7 +147,7 @@ QStringList VeskSectionImport::LoadLinkage(const QByteArray& bytes, const QStrin
   auto refuse = [&](const section_csv::Line& l, const QString& problem) {
     throw ESectionFileError(QStringLiteral("Can Not open file '%1'. Line %2: %3").arg(linkageName).arg(l.number).arg(problem));
   };
-  auto field = [](const section_csv::Line& l, int k) { return k <= l.fields.size() ? l.fields[k - 1] : QString(); };
+  auto field = [](const section_csv::Line& l, int k) { return l.field(k - 1).toString(); };
 
   VeskSectionImport work(*this);
   work.ClearLinkage();
@@ -166,7 +167,7 @@ QStringList VeskSectionImport::LoadLinkage(const QByteArray& bytes, const QStrin
   for (qsizetype i = 0; i < lines.size(); ++i) {
     const section_csv::Line& l = lines[i];
     VeskLinkageRow* r = nullptr;
-    if (l.fields.size() >= 9) {
+    if (l.size() >= 9) {
       int property = 0;
       if (!ReadWhole(field(l, 9), 1, sp::kSteelCount, property))
         refuse(l, QStringLiteral("'%1' is not a property number.").arg(field(l, 9)));
@@ -248,13 +249,17 @@ QStringList VeskSectionImport::LoadLinkage(const QByteArray& bytes, const QStrin
   return warnings;
 }
 
-QString VeskSectionImport::PreviewText(double value, int dp) {
+int VeskSectionImport::PreviewDecimals(double value, int dp) {
   int decimals = dp;
   if (value != 0 && std::isfinite(value)) {
     const int magnitude = static_cast<int>(std::floor(std::log10(std::fabs(value))));
     decimals = std::max(decimals, 3 - magnitude);
   }
-  return section_csv::FixedText(value, std::min(decimals, 15));
+  return std::min(decimals, 15);
+}
+
+QString VeskSectionImport::PreviewText(double value, int dp) {
+  return section_csv::FixedText(value, PreviewDecimals(value, dp));
 }
 
 QList<VeskPreviewRow> VeskSectionImport::BuildPreview() const {
@@ -291,14 +296,13 @@ QList<VeskPreviewRow> VeskSectionImport::BuildPreview() const {
       Fail(QStringLiteral("It has more than %1 data lines.").arg(section_csv::kMaxDataLines));
     VeskPreviewRow out;
     out.line = line.number;
-    out.cells = QStringList(sp::kSteelCount);
     for (const Plan& p : plans) {
       const int k = p.row->source;
       const bool linked = k > 0;
-      const QString text = linked && k <= width && k <= line.fields.size() ? line.fields[k - 1] : QString();
-      QString& cell = out.cells[p.row->property - 1];
+      const QStringView text = linked && k <= width ? line.field(k - 1) : QStringView();
+      const int property = p.row->property;
       if (p.kind == sp::ValueKind::Text) {
-        cell = linked ? text : p.row->add;
+        out.setText(property, linked ? text : QStringView(p.row->add));
         continue;
       }
       double v = 0;
@@ -307,7 +311,7 @@ QList<VeskPreviewRow> VeskSectionImport::BuildPreview() const {
         if (!section_csv::ReadNumber(text, v)) {
           problems << QStringLiteral("Line %1, column '%2': '%3' is not a finite number.")
                           .arg(line.number)
-                          .arg(headings[k - 1].trimmed(), text);
+                          .arg(headings[k - 1].trimmed(), text.toString());
           continue;
         }
         v *= p.mult;
@@ -315,16 +319,18 @@ QList<VeskPreviewRow> VeskSectionImport::BuildPreview() const {
         if (!p.hasAdd) continue;
         v = p.add;
       }
-      if (!std::isfinite(v) || (IsWholeRange(p.row->property) && !InIntRange(std::nearbyint(v)))) {
+      if (!std::isfinite(v) || (IsWholeRange(property) && !InIntRange(std::nearbyint(v)))) {
         problems << QStringLiteral("Line %1, column '%2': '%3' is out of range.")
                         .arg(line.number)
-                        .arg(linked ? headings[k - 1].trimmed() : Label(p.row->property), text);
+                        .arg(linked ? headings[k - 1].trimmed() : Label(property), text.toString());
         continue;
       }
-      cell = p.kind == sp::ValueKind::Whole ? QString::number(static_cast<qint64>(std::nearbyint(v)))
-                                              : PreviewText(v, p.dp);
+      if (p.kind == sp::ValueKind::Whole)
+        out.setNumber(property, std::nearbyint(v), 0);
+      else
+        out.setNumber(property, v, PreviewDecimals(v, p.dp));
     }
-    if (out.cells[0].trimmed().isEmpty())
+    if (out.text(1).trimmed().isEmpty())
       problems << QStringLiteral("Line %1 has values but no size name.").arg(line.number);
     if (problems.size() > 20) break;
     rows.append(std::move(out));
@@ -337,26 +343,19 @@ QStringList VeskSectionImport::CheckPreview(const QList<VeskPreviewRow>& rows) c
   QStringList problems;
   for (const VeskPreviewRow& row : rows) {
     if (!row.process) continue;
-    if (row.cells.size() != sp::kSteelCount) {
-      problems << QStringLiteral("Line %1 has the wrong number of values.").arg(row.line);
-      continue;
-    }
-    if (row.cells[0].trimmed().isEmpty()) problems << QStringLiteral("Line %1 has no size name.").arg(row.line);
+    if (row.text(1).trimmed().isEmpty()) problems << QStringLiteral("Line %1 has no size name.").arg(row.line);
     for (const VeskLinkageRow& r : p_Linkage) {
-      const QString text = row.cells[r.property - 1].trimmed();
-      if (text.isEmpty()) continue;
+      if (row.isEmpty(r.property)) continue;
       const QString where = QStringLiteral("Line %1, column '%2'").arg(row.line).arg(Label(r.property));
       if (sp::KindOf(r.property) == sp::ValueKind::Text) {
+        const QString text = row.text(r.property).trimmed();
         if (text.size() > sp::TextLimit(r.property))
           problems << QStringLiteral("%1: '%2' is longer than %3 characters.").arg(where, text).arg(sp::TextLimit(r.property));
-        continue;
+      } else if (IsWholeRange(r.property) && !InIntRange(std::nearbyint(row.number(r.property)))) {
+        problems << QStringLiteral("%1: '%2' is out of range.").arg(where, row.text(r.property));
       }
-      double v = 0;
-      if (!section_csv::ReadNumber(text, v))
-        problems << QStringLiteral("%1: '%2' is not a finite number.").arg(where, text);
-      else if (IsWholeRange(r.property) && !InIntRange(std::nearbyint(v)))
-        problems << QStringLiteral("%1: '%2' is out of range.").arg(where, text);
     }
+    if (problems.size() > 20) break;
   }
   return problems;
 }
@@ -367,20 +366,84 @@ void VeskSectionImport::Apply(SteelMaterialClass& material, const QList<VeskPrev
   if (!problems.isEmpty()) Fail(QStringLiteral("\n") + problems.join(u'\n'));
   for (const VeskPreviewRow& row : rows) {
     if (!row.process) continue;
-    const QString name = row.cells[0].trimmed();
+    const QString name = row.text(1).trimmed();
     SteelMaterialSizeClass* size = material.GetSizeByName(name);
     if (!size) size = material.CreateAndAddSize();
     while (size->numberOfGrades() < gradeSlot) size->CreateAndAddGrade();
     for (const VeskLinkageRow& r : p_Linkage) {
-      const QString text = row.cells[r.property - 1].trimmed();
-      if (text.isEmpty()) continue;
-      if (sp::KindOf(r.property) == sp::ValueKind::Text) {
-        sp::SetSteelText(*size, r.property, gradeSlot, text);
-      } else {
-        double v = 0;
-        section_csv::ReadNumber(text, v);
-        sp::SetSteelNumber(*size, r.property, gradeSlot, v);
-      }
+      if (row.isEmpty(r.property)) continue;
+      if (sp::KindOf(r.property) == sp::ValueKind::Text)
+        sp::SetSteelText(*size, r.property, gradeSlot, row.text(r.property).trimmed());
+      else
+        sp::SetSteelNumber(*size, r.property, gradeSlot, row.number(r.property));
     }
   }
+}
+
+namespace {
+
+int TextIndex(int property) {
+  switch (property) {
+    case 1: return 0;
+    case 48: return 1;
+    case 52: return 2;
+    case 54: return 3;
+    default: return -1;
+  }
+}
+
+}  // namespace
+
+QString VeskPreviewRow::text(int property) const {
+  if (property < 1 || property > sp::kSteelCount) return {};
+  const int t = TextIndex(property);
+  if (t >= 0) return p_Texts[t];
+  const int d = p_Decimals[property - 1];
+  return d < 0 ? QString() : section_csv::FixedText(p_Values[property - 1], d);
+}
+
+bool VeskPreviewRow::isEmpty(int property) const {
+  if (property < 1 || property > sp::kSteelCount) return true;
+  const int t = TextIndex(property);
+  return t >= 0 ? p_Texts[t].trimmed().isEmpty() : p_Decimals[property - 1] < 0;
+}
+
+void VeskPreviewRow::setNumber(int property, double value, int decimals) {
+  if (property < 1 || property > sp::kSteelCount || TextIndex(property) >= 0 || !std::isfinite(value)) return;
+  decimals = std::clamp(decimals, 0, 15);
+  // The value kept is the one shown.
+  char buffer[400];
+  auto written = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
+  double shown = value;
+  if (written.ec == std::errc()) std::from_chars(buffer, written.ptr, shown);
+  p_Values[property - 1] = shown == 0 ? 0.0 : shown;
+  p_Decimals[property - 1] = qint8(decimals);
+}
+
+bool VeskPreviewRow::setText(int property, QStringView text) {
+  if (property < 1 || property > sp::kSteelCount) return false;
+  const int t = TextIndex(property);
+  if (t >= 0) {
+    p_Texts[t] = text.toString();
+    return true;
+  }
+  const QStringView trimmed = text.trimmed();
+  if (trimmed.isEmpty()) {
+    p_Decimals[property - 1] = -1;
+    return true;
+  }
+  double v = 0;
+  if (!section_csv::ReadNumber(trimmed, v)) return false;
+  int decimals = 0;
+  if (sp::KindOf(property) != sp::ValueKind::Whole) {
+    const qsizetype dot = trimmed.indexOf(u'.');
+    if (trimmed.contains(u'e') || trimmed.contains(u'E'))
+      decimals = VeskSectionImport::PreviewDecimals(v, 2);
+    else
+      decimals = dot < 0 ? 0 : int(trimmed.size() - dot - 1);
+  } else {
+    v = std::nearbyint(v);
+  }
+  setNumber(property, v, decimals);
+  return true;
 }

@@ -6,6 +6,7 @@
 // preview into the material. Nothing reaches the material before Apply,
 // and Apply changes nothing unless every row is clean.
 #include <QByteArray>
+#include <array>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -22,10 +23,31 @@ struct VeskLinkageRow {
   QString mult, add, dp;
 };
 
+// One row of the preview: numbers are kept as the value shown (rounded to
+// its decimals), texts as they stand; an empty cell leaves its property as
+// it is.
 struct VeskPreviewRow {
-  int line = 0;        // line of the file
+  int line = 0;  // line of the file
   bool process = true;
-  QStringList cells;   // one per property (index property - 1); empty when not offered
+
+  // The cell of property 1..55 as shown.
+  QString text(int property) const;
+  // An edit of a cell: text for the text properties, else a finite number
+  // or nothing; false (and no change) for anything else.
+  bool setText(int property, QStringView text);
+  void setNumber(int property, double value, int decimals);
+  bool isEmpty(int property) const;
+  double number(int property) const { return p_Values[property - 1]; }
+
+ private:
+  std::array<double, 55> p_Values{};
+  std::array<qint8, 55> p_Decimals = EmptyDecimals();  // -1: empty
+  std::array<QString, 4> p_Texts;                     // properties 1, 48, 52, 54
+  static constexpr std::array<qint8, 55> EmptyDecimals() {
+    std::array<qint8, 55> d{};
+    d.fill(-1);
+    return d;
+  }
 };
 
 class VeskSectionImport {
@@ -80,6 +102,7 @@ class VeskSectionImport {
   // The text of a value in the preview: Dp decimals, and at least four
   // significant digits.
   static QString PreviewText(double value, int dp);
+  static int PreviewDecimals(double value, int dp);
 
   // Every problem of the rows; empty when they may be applied.
   QStringList CheckPreview(const QList<VeskPreviewRow>& rows) const;

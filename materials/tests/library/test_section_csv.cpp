@@ -77,8 +77,8 @@ TEST_F(SectionCsv, EveryDefaultMaterialComesBackThroughItsExport) {
     QStringList expected;
     for (int p = 1; p <= sp::kSteelCount; ++p)
       if (sp::SteelOffered(kind, p)) expected << sp::SteelLabel(kind, p);
-    EXPECT_EQ(lines[0].fields, expected);
-    for (const auto& line : lines) EXPECT_EQ(line.fields.size(), expected.size()) << line.number;
+    EXPECT_EQ(lines[0].fields(), expected);
+    for (const auto& line : lines) EXPECT_EQ(line.size(), expected.size()) << line.number;
 
     auto target = Empty(kind);
     Import(*target, bytes);
@@ -156,10 +156,10 @@ TEST_F(SectionCsv, ReadingHandlesLineEndsQuotesAndEncodings) {
   const QByteArray bytes("a,\"b,1\nb2\",c\r'=x,2,\rlast\n");
   const auto lines = section_csv::Read(bytes, QStringLiteral("f.csv"));
   ASSERT_EQ(lines.size(), 3);
-  EXPECT_EQ(lines[0].fields, (QStringList{"a", "b,1\nb2", "c"}));
+  EXPECT_EQ(lines[0].fields(), (QStringList{"a", "b,1\nb2", "c"}));
   EXPECT_EQ(lines[1].number, 3);
-  EXPECT_EQ(lines[1].fields, (QStringList{"'=x", "2"}));
-  EXPECT_EQ(lines[2].fields, QStringList{"last"});
+  EXPECT_EQ(lines[1].fields(), (QStringList{"'=x", "2"}));
+  EXPECT_EQ(lines[2].fields(), QStringList{"last"});
   // Not UTF-8: read as Latin-1; a byte-order mark is skipped.
   EXPECT_EQ(section_csv::Decode("UB\xE9"), QString::fromUtf8("UB\xC3\xA9"));
   EXPECT_EQ(section_csv::Decode("\xEF\xBB\xBFUB\xC3\xA9"), QString::fromUtf8("UB\xC3\xA9"));
@@ -168,7 +168,7 @@ TEST_F(SectionCsv, ReadingHandlesLineEndsQuotesAndEncodings) {
   EXPECT_TRUE(section_csv::ReadNumber(QStringLiteral(" .5 "), v));
   EXPECT_EQ(v, 0.5);
   for (const char* bad : {"1,5", "nan", "inf", "1e400", "abc", "", "0x10"})
-    EXPECT_FALSE(section_csv::ReadNumber(QLatin1String(bad), v)) << bad;
+    EXPECT_FALSE(section_csv::ReadNumber(QString::fromLatin1(bad), v)) << bad;
 }
 
 TEST_F(SectionCsv, BadFilesGiveTheirMessageAndChangeNothing) {
@@ -224,12 +224,18 @@ TEST_F(SectionCsv, ABadCellAtOkChangesNoSize) {
   import.AutoLink();
   QList<VeskPreviewRow> rows = import.BuildPreview();
   ASSERT_EQ(rows.size(), 2);
-  rows[1].cells[5] = QStringLiteral("4O");
+  // Text that is not a number never reaches a numeric cell.
+  EXPECT_FALSE(rows[1].setText(6, QStringLiteral("4O")));
+  EXPECT_FALSE(rows[1].setText(6, QStringLiteral("nan")));
+  EXPECT_EQ(rows[1].text(6), QStringLiteral("46.00"));
+  rows[1].setText(1, QStringLiteral("  "));
+  rows[1].setText(52, QStringLiteral("CN"));
   try {
     import.Apply(ub, rows, 1);
     ADD_FAILURE() << "applied";
   } catch (const ESectionFileError& e) {
-    EXPECT_TRUE(e.message().contains(QStringLiteral("Line 3, column 'Mass (kg/m)': '4O' is not a finite number.")));
+    EXPECT_TRUE(e.message().contains(QStringLiteral("Line 3 has no size name.")));
+    EXPECT_TRUE(e.message().contains(QStringLiteral("Line 3, column 'Compact X-X axis': 'CN' is longer than 1 characters.")));
   }
   EXPECT_EQ(materials_test::XMLText(ub), before);
 }
@@ -260,17 +266,17 @@ TEST_F(SectionCsv, PreviewConvertsByMultAddAndDp) {
   import.row(11)->add = QString();  // not linked, no Add: left as it is
   QList<VeskPreviewRow> rows = import.BuildPreview();
   ASSERT_EQ(rows.size(), 1);
-  EXPECT_EQ(rows[0].cells[5], QStringLiteral("125.0"));
-  EXPECT_EQ(rows[0].cells[1], QStringLiteral("125"));
-  EXPECT_EQ(rows[0].cells[9], QStringLiteral("12.50"));
-  EXPECT_EQ(rows[0].cells[8], QStringLiteral("200000.00"));
-  EXPECT_EQ(rows[0].cells[10], QString());
-  EXPECT_EQ(rows[0].cells[12], QStringLiteral("0.00"));  // not linked: Add "0"
+  EXPECT_EQ(rows[0].text(6), QStringLiteral("125.0"));
+  EXPECT_EQ(rows[0].text(2), QStringLiteral("125"));
+  EXPECT_EQ(rows[0].text(10), QStringLiteral("12.50"));
+  EXPECT_EQ(rows[0].text(9), QStringLiteral("200000.00"));
+  EXPECT_EQ(rows[0].text(11), QString());
+  EXPECT_EQ(rows[0].text(13), QStringLiteral("0.00"));  // not linked: Add "0"
   import.row(2)->mult = QStringLiteral("1");
-  EXPECT_EQ(import.BuildPreview()[0].cells[1], QStringLiteral("12"));
+  EXPECT_EQ(import.BuildPreview()[0].text(2), QStringLiteral("12"));
   // 13.5 goes up to 14.
   import.SetSource("Member Size,v\r\nA,13.5\r\n", QStringLiteral("p.csv"));
-  EXPECT_EQ(import.BuildPreview()[0].cells[1], QStringLiteral("14"));
+  EXPECT_EQ(import.BuildPreview()[0].text(2), QStringLiteral("14"));
 }
 
 TEST_F(SectionCsv, HeadingLinesJoinAndAutoLinks) {

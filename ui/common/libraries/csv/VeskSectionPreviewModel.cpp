@@ -34,7 +34,7 @@ QVariant VeskSectionPreviewModel::data(const QModelIndex& index, int role) const
   if (index.column() == 0) return role == Qt::DisplayRole ? QVariant(index.row() + 1) : QVariant();
   if (index.column() == 1) return role == Qt::CheckStateRole ? QVariant(r.process ? Qt::Checked : Qt::Unchecked) : QVariant();
   if (role != Qt::DisplayRole && role != Qt::EditRole) return {};
-  return r.cells.value(index.column() - 2);
+  return r.text(index.column() - 1);
 }
 
 QVariant VeskSectionPreviewModel::headerData(int section, Qt::Orientation orientation, int role) const {
@@ -62,12 +62,11 @@ bool VeskSectionPreviewModel::setData(const QModelIndex& index, const QVariant& 
   if (index.column() < 3 || role != Qt::EditRole) return false;
   const int property = index.column() - 1;
   const QString text = value.toString().trimmed();
-  if (!text.isEmpty() && sp::KindOf(property) != sp::ValueKind::Text) {
+  if (!text.isEmpty() && sp::KindOf(property) == sp::ValueKind::Whole) {
     double v = 0;
-    if (!section_csv::ReadNumber(text, v)) return false;
-    if (sp::KindOf(property) == sp::ValueKind::Whole && (v <= 0 || v != std::floor(v) || v > 2147483647.0)) return false;
+    if (!section_csv::ReadNumber(text, v) || v <= 0 || v != std::floor(v) || v > 2147483647.0) return false;
   }
-  r.cells[property - 1] = text;
+  if (!r.setText(property, text)) return false;
   emit dataChanged(index, index, {Qt::DisplayRole});
   return true;
 }
@@ -75,7 +74,7 @@ bool VeskSectionPreviewModel::setData(const QModelIndex& index, const QVariant& 
 void VeskCsvLinesModel::setLines(QList<section_csv::Line> lines) {
   beginResetModel();
   p_Lines = std::move(lines);
-  p_Columns = std::max<int>(1, p_Lines.isEmpty() ? 1 : int(p_Lines.first().fields.size()));
+  p_Columns = std::max<int>(1, p_Lines.isEmpty() ? 1 : int(p_Lines.first().size()));
   endResetModel();
 }
 
@@ -86,5 +85,5 @@ int VeskCsvLinesModel::columnCount(const QModelIndex& parent) const { return par
 QVariant VeskCsvLinesModel::data(const QModelIndex& index, int role) const {
   if (role != Qt::DisplayRole || !index.isValid() || index.row() >= p_Lines.size()) return {};
   if (index.column() == 0) return p_Lines[index.row()].number;
-  return p_Lines[index.row()].fields.value(index.column() - 1);
+  return p_Lines[index.row()].field(index.column() - 1).toString();
 }

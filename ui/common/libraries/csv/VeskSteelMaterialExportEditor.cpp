@@ -112,11 +112,14 @@ void TFormVeskSteelMaterialExportEditor::FillGrid() {
     for (int i = 1; i <= p_SteelMaterial->numberOfSizes(); ++i) {
       VeskPreviewRow row;
       row.line = i;
-      row.cells = QStringList(sp::kSteelCount);
-      const QStringList fields = section_export::SizeFields(*p_SteelMaterial, *p_SteelMaterial->GetSize(i));
-      int k = 0;
-      for (int p = 1; p <= sp::kSteelCount; ++p)
-        if (sp::SteelOffered(kind, p)) row.cells[p - 1] = fields.value(k++);
+      const SteelMaterialSizeClass& size = *p_SteelMaterial->GetSize(i);
+      for (int p = 1; p <= sp::kSteelCount; ++p) {
+        if (!sp::SteelOffered(kind, p)) continue;
+        if (sp::KindOf(p) == sp::ValueKind::Text)
+          row.setText(p, sp::SteelText(size, p, 1));
+        else
+          row.setText(p, section_export::NumberText(size, p));
+      }
       rows.append(row);
     }
   model->setRows(std::move(rows));
