@@ -58,6 +58,11 @@ QList<Line> Read(const QByteArray& bytes, const QString& fileName) {
   while (i < n) {
     Line line;
     line.number = lineNumber;
+    if (!lines.isEmpty()) {
+      // Lines of one file are alike: room for as much as the last one held.
+      line.text.reserve(lines.last().text.size() + 16);
+      line.ends.reserve(lines.last().size() + 1);
+    }
     bool endOfLine = false;
     while (!endOfLine) {
       // One field: blanks before a quote are skipped, a quoted field runs to
@@ -124,6 +129,33 @@ bool ReadNumber(QStringView text, double& value) {
   // group separators, whatever the user's settings.
   const QStringView t = text.trimmed();
   if (t.isEmpty() || t.size() > 64) return false;
+  {
+    // The common "-123.45" of at most 15 digits: the whole digits over an
+    // exact power of ten is one correctly rounded division.
+    static constexpr double kPowers[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8,
+                                         1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    qsizetype i = t[0] == u'-' ? 1 : 0;
+    std::int64_t mantissa = 0;
+    int digits = 0, decimals = -1;
+    bool plain = i < t.size();
+    for (; i < t.size() && plain; ++i) {
+      const char16_t c = t[i].unicode();
+      if (c >= u'0' && c <= u'9') {
+        mantissa = mantissa * 10 + (c - u'0');
+        if (decimals >= 0) ++decimals;
+        plain = ++digits <= 15;
+      } else if (c == u'.' && decimals < 0) {
+        decimals = 0;
+      } else {
+        plain = false;
+      }
+    }
+    if (plain && digits > 0) {
+      const double v = double(mantissa) / kPowers[decimals < 0 ? 0 : decimals];
+      value = t[0] == u'-' ? -v : v;
+      return true;
+    }
+  }
   char buffer[72];
   int n = 0;
   qsizetype i = 0;

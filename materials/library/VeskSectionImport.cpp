@@ -250,12 +250,17 @@ QStringList VeskSectionImport::LoadLinkage(const QByteArray& bytes, const QStrin
 }
 
 int VeskSectionImport::PreviewDecimals(double value, int dp) {
-  int decimals = dp;
-  if (value != 0 && std::isfinite(value)) {
-    const int magnitude = static_cast<int>(std::floor(std::log10(std::fabs(value))));
-    decimals = std::max(decimals, 3 - magnitude);
+  // Four significant digits: 3 - floor(log10 |v|) decimals, found by
+  // comparison since most values need only their Dp.
+  const double a = std::fabs(value);
+  if (a >= 1000 || a == 0 || !std::isfinite(a)) return std::min(dp, 15);
+  int magnitude = 2;
+  double power = 100;
+  while (a < power && magnitude > -12) {
+    power /= 10;
+    --magnitude;
   }
-  return std::min(decimals, 15);
+  return std::min(std::max(dp, 3 - magnitude), 15);
 }
 
 QString VeskSectionImport::PreviewText(double value, int dp) {
@@ -288,6 +293,7 @@ QList<VeskPreviewRow> VeskSectionImport::BuildPreview() const {
   const QStringList headings = SourceFields();
   const int width = int(headings.size());
   QList<VeskPreviewRow> rows;
+  rows.reserve(std::min<qsizetype>(p_Lines.size(), section_csv::kMaxDataLines));
   QStringList problems;
   for (qsizetype i = qsizetype(p_RowsIgnore) + p_RowsHeading; i < p_Lines.size(); ++i) {
     const section_csv::Line& line = p_Lines[i];
@@ -410,14 +416,20 @@ bool VeskPreviewRow::isEmpty(int property) const {
 
 void VeskPreviewRow::setNumber(int property, double value, int decimals) {
   if (property < 1 || property > sp::kSteelCount || TextIndex(property) >= 0 || !std::isfinite(value)) return;
-  decimals = std::clamp(decimals, 0, 15);
-  // The value kept is the one shown.
+  p_Values[property - 1] = value;
+  p_Decimals[property - 1] = qint8(std::clamp(decimals, 0, 15));
+}
+
+double VeskPreviewRow::number(int property) const {
+  if (property < 1 || property > sp::kSteelCount || p_Decimals[property - 1] < 0) return 0;
+  // The value applied is the one shown.
+  const double value = p_Values[property - 1];
   char buffer[400];
-  auto written = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
+  const auto written = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed,
+                                     int(p_Decimals[property - 1]));
   double shown = value;
   if (written.ec == std::errc()) std::from_chars(buffer, written.ptr, shown);
-  p_Values[property - 1] = shown == 0 ? 0.0 : shown;
-  p_Decimals[property - 1] = qint8(decimals);
+  return shown == 0 ? 0.0 : shown;
 }
 
 bool VeskPreviewRow::setText(int property, QStringView text) {

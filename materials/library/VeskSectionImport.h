@@ -37,7 +37,8 @@ struct VeskPreviewRow {
   bool setText(int property, QStringView text);
   void setNumber(int property, double value, int decimals);
   bool isEmpty(int property) const;
-  double number(int property) const { return p_Values[property - 1]; }
+  // The value as shown (rounded to its decimals); 0 for an empty cell.
+  double number(int property) const;
 
  private:
   std::array<double, 55> p_Values{};

@@ -167,7 +167,18 @@ TEST_F(SectionCsv, ReadingHandlesLineEndsQuotesAndEncodings) {
   double v = 0;
   EXPECT_TRUE(section_csv::ReadNumber(QStringLiteral(" .5 "), v));
   EXPECT_EQ(v, 0.5);
-  for (const char* bad : {"1,5", "nan", "inf", "1e400", "abc", "", "0x10"})
+  // Short decimals and long ones read to the nearest double either way.
+  const struct {
+    const char* text;
+    double value;
+  } good[] = {{"-12.5", -12.5}, {"0.012751", 0.012751}, {"123456789012345", 123456789012345.0},
+              {"0.3333333333333333", 0.3333333333333333}, {"1e-3", 1e-3}, {"+7", 7}, {"5.", 5},
+              {"6840.875", 6840.875}, {"0.1", 0.1}, {"-.25", -0.25}};
+  for (const auto& g : good) {
+    ASSERT_TRUE(section_csv::ReadNumber(QString::fromLatin1(g.text), v)) << g.text;
+    EXPECT_EQ(v, g.value) << g.text;
+  }
+  for (const char* bad : {"1,5", "nan", "inf", "1e400", "abc", "", "0x10", "1.2.3", "--1"})
     EXPECT_FALSE(section_csv::ReadNumber(QString::fromLatin1(bad), v)) << bad;
 }
 
