@@ -2,6 +2,8 @@
 
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontDatabase>
+#include <QFontDialog>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -42,6 +44,8 @@ TFormVeskSteelMaterialImportEditor::TFormVeskSteelMaterialImportEditor(QWidget* 
   auto* main = new QVBoxLayout(PanelMain);
 
   auto* top = new QHBoxLayout;
+  btnGridFont = Button(QStringLiteral("Grid &font"), QStringLiteral("The font of the grids"), PanelMain);
+  top->addWidget(btnGridFont);
   top->addStretch(1);
   top->addWidget(new QLabel(QStringLiteral("Number of rows to ignore"), PanelMain));
   sebRowsIgnore = new QSpinBox(PanelMain);
@@ -178,6 +182,11 @@ TFormVeskSteelMaterialImportEditor::TFormVeskSteelMaterialImportEditor(QWidget* 
     FillLinkageGrid();
   });
   connect(btnSaveLinkage, &QPushButton::clicked, this, [this] { SaveLinkage(); });
+  connect(btnGridFont, &QPushButton::clicked, this, [this] {
+    bool ok = false;
+    const QFont font = QFontDialog::getFont(&ok, StringGridDest->font(), this);
+    if (ok) SetGridFont(font.family());
+  });
   connect(btnLoadLinkage, &QPushButton::clicked, this, [this] {
     const QString path = QFileDialog::getOpenFileName(this, QStringLiteral("Import linkage"), p_SaveInitialData.FilePath,
                                                       QStringLiteral("Linkage Text File (*.lin)"));
@@ -314,9 +323,22 @@ void TFormVeskSteelMaterialImportEditor::ReadHeadings() {
   p_RawModel->setLines(p_Import->lines().mid(p_Import->rowsIgnore()));
 }
 
+void TFormVeskSteelMaterialImportEditor::SetGridFont(const QString& family) {
+  // A font that is not installed leaves the grids as they are.
+  if (family.isEmpty() || !QFontDatabase::families().contains(family)) return;
+  for (QWidget* grid : std::initializer_list<QWidget*>{StringGridDest, StringGridSource, StringGridData, StringGridOriginalData}) {
+    QFont font = grid->font();
+    font.setFamily(family);
+    grid->setFont(font);
+  }
+}
+
 bool TFormVeskSteelMaterialImportEditor::LoadLinkage(const QString& path) {
   try {
-    const QStringList warnings = p_Import->LoadLinkage(section_csv::LoadFile(path), QFileInfo(path).fileName());
+    const QByteArray bytes = section_csv::LoadFile(path);
+    const QStringList warnings = p_Import->LoadLinkage(bytes, QFileInfo(path).fileName());
+    const QList<section_csv::Line> lines = section_csv::Read(bytes, path);
+    if (!lines.isEmpty()) SetGridFont(lines.first().field(3).toString());
     if (!warnings.isEmpty()) ShowInformationMessage(warnings.join(u'\n'));
   } catch (const ESectionFileError& e) {
     ShowErrorMessage(e.message());

@@ -52,7 +52,8 @@ class TFormVeskSteelMaterialImportEditor : public TFormVeskLibraryDialog {
   QTabWidget* PageControl = nullptr;
   QTableView* StringGridData = nullptr;
   QTableView* StringGridOriginalData = nullptr;
-  QPushButton *btnSelectAll = nullptr, *btnUnSelectAll = nullptr, *btnImportData = nullptr, *btnRefresh = nullptr;
+  QPushButton *btnSelectAll = nullptr, *btnUnSelectAll = nullptr, *btnImportData = nullptr, *btnRefresh = nullptr,
+              *btnGridFont = nullptr;
   std::array<QRadioButton*, 3> rbGrade{};
 
   void InitialiseControls() override;
@@ -65,6 +66,8 @@ class TFormVeskSteelMaterialImportEditor : public TFormVeskLibraryDialog {
   bool SaveLinkage();
   bool LoadLinkage(const QString& path);
   void AutoLink();
+  // The font family of the four grids, when it is installed.
+  void SetGridFont(const QString& family);
   int gradeSlot() const;
   VeskSectionImport& import() { return *p_Import; }
   const QList<VeskPreviewRow>& preview() const;
