@@ -24,11 +24,21 @@ TFormVeskCreateNewSteelMaterialSize::TFormVeskCreateNewSteelMaterialSize(QWidget
   btnImport = new QPushButton(QStringLiteral("&Import data"), PanelMain);
   btnImport->setObjectName(QStringLiteral("btnImport"));
   btnImport->setAutoDefault(false);
-  btnImport->setEnabled(false);  // the spreadsheet import is not there yet
   row->addWidget(btnImport);
   row->addStretch(1);
   layout->addLayout(row);
   sbStatus->hide();
+  connect(btnImport, &QPushButton::clicked, this, [this] { ImportData(); });
+}
+
+void TFormVeskCreateNewSteelMaterialSize::ImportData() {
+  if (!material) return;
+  TFormVeskSteelMaterialImportEditor dialog(this);
+  dialog.material = material;
+  dialog.p_SaveInitialData = p_SaveInitialData;
+  if (RunChildDialog(dialog) != QDialog::Accepted || material->numberOfSizes() == 0) return;
+  p_Size = material->GetSize(1);
+  accept();
 }
 
 QString TFormVeskCreateNewSteelMaterialSize::CheckNewSizeName(const SteelMaterialClass& material, const QString& text) {

@@ -1,13 +1,14 @@
 #pragma once
 // Asks the name of a new size of the current steel material (Add, Copy, or
 // the first size of a new material) and appends it at OK. Names are unique
-// within the material, letter case counting. Importing the first sizes
-// from a spreadsheet waits for the import dialog: its button stays
-// disabled.
+// within the material, letter case counting. The first sizes of a new
+// material may come from a spreadsheet instead: an import closed with OK
+// closes this dialog with OK too.
 #include <QLineEdit>
 #include <QPushButton>
 
 #include "VeskLibraryDialog.h"
+#include "VeskSteelMaterialImportEditor.h"
 
 class SteelMaterialClass;
 class SteelMaterialSizeClass;
@@ -26,6 +27,10 @@ class TFormVeskCreateNewSteelMaterialSize : public TFormVeskLibraryDialog {
 
   QLineEdit* ebNewName = nullptr;
   QPushButton* btnImport = nullptr;
+  // Handed to the import; not handed back.
+  TSaveInitialData p_SaveInitialData;
+
+  void ImportData();
 
   // The refusal of the trimmed name, empty when the material has no size of
   // exactly that name.

@@ -22,6 +22,7 @@
 #include "VeskNumberEntry.h"
 #include "VeskRename.h"
 #include "VeskSteelMaterialCollection.h"
+#include "VeskSteelMaterialExportEditor.h"
 #include "VeskSteelSizeEditing.h"
 #include "VeskSystemData.h"
 #include "VeskTextUtils.h"
@@ -244,6 +245,8 @@ TFormVeskSteelMaterialEditor::TFormVeskSteelMaterialEditor(QWidget* parent) : TF
   connect(btnSizeFormat, &QPushButton::clicked, this, [this] { EditSizeFormat(); });
   connect(btnTreatment, &QPushButton::clicked, this, [this] { EditTreatments(); });
   connect(btnDynamics, &QPushButton::clicked, this, [this] { EditDynamics(); });
+  connect(btnImport, &QPushButton::clicked, this, [this] { ImportData(); });
+  connect(btnExport, &QPushButton::clicked, this, [this] { ExportData(); });
 
   StringGridGrade->SetCellCheck([this](const TVeskCellEdit& e) -> TVeskCellVerdict {
     if (!materialSize) return TVeskCellVerdict::Refuse();
@@ -523,10 +526,8 @@ void TFormVeskSteelMaterialEditor::UpdateActions() {
   btnDeleteSize->setEnabled(editable && hasSize && material->numberOfSizes() > 1);
   btnCalculate->setEnabled(editable && hasSize);
   btnTreatment->setEnabled(editable && hasMaterial && material->numberOfTreatments() > 0);
-  // The spreadsheet import and export have no dialog yet.
-  btnImport->setEnabled(false);
-  btnExport->setEnabled(false);
-  (void)library;
+  btnImport->setEnabled(editable && hasMaterial);
+  btnExport->setEnabled(library && library->numberOfMaterials() > 0);
 }
 
 void TFormVeskSteelMaterialEditor::DisableEdits() {
@@ -636,6 +637,7 @@ bool TFormVeskSteelMaterialEditor::OpenCreateSizeDialog(VeskNewSizeMode mode) {
   TFormVeskCreateNewSteelMaterialSize dialog(this);
   dialog.material = material;
   dialog.editModeType = mode;
+  dialog.p_SaveInitialData = p_SaveInitialData;
   if (RunChildDialog(dialog) != QDialog::Accepted) return false;
   SteelMaterialSizeClass* created = dialog.materialSize();
   source = material->GetSizeByName(sourceName);
@@ -659,6 +661,31 @@ void TFormVeskSteelMaterialEditor::EditSizeFormat() {
   dialog.spanMaterialType = smt_Steel;
   dialog.veskMaterial = material;
   if (RunChildDialog(dialog) == QDialog::Accepted) UpdateSizeFormatText();
+}
+
+void TFormVeskSteelMaterialEditor::ImportData() {
+  if (!material || libraryReadOnly()) return;
+  const QString sizeName = materialSize ? materialSize->name() : QString();
+  StoreCurrentSelection();
+  TFormVeskSteelMaterialImportEditor dialog(this);
+  dialog.material = material;
+  dialog.p_SaveInitialData = p_SaveInitialData;
+  if (p_SaveInitialData.FilePath.isEmpty() && veskSystemData())
+    dialog.p_SaveInitialData.FilePath = veskSystemData()->dataBaseSystemPath();
+  if (RunChildDialog(dialog) != QDialog::Accepted) return;
+  p_SaveInitialData = dialog.p_SaveInitialData;
+  SteelMaterialSizeClass* size = material->GetSizeByName(sizeName);
+  FillSizeLists(size ? size : material->defaultSize());
+  ShowSizeProperties();
+  UpdateActions();
+}
+
+void TFormVeskSteelMaterialEditor::ExportData() {
+  if (!steelLibrary() || steelLibrary()->numberOfMaterials() == 0) return;
+  StoreCurrentSelection();
+  TFormVeskSteelMaterialExportEditor dialog(this);
+  dialog.p_SteelMaterial = material;
+  RunChildDialog(dialog);
 }
 
 void TFormVeskSteelMaterialEditor::EditTreatments() {

@@ -4,8 +4,6 @@
 // slots. Everything is edited in place under the one snapshot of the steel
 // materials that any close but OK puts back; OK checks the current
 // material, tells the job model and writes the library (when given one).
-// The spreadsheet import and export wait for their dialogs: their buttons
-// stay disabled.
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -19,6 +17,7 @@
 #include "VeskLibraryDialog.h"
 #include "VeskSteelSizeFields.h"
 #include "VeskSteelSizeSortMenu.h"
+#include "VeskSteelMaterialImportEditor.h"
 
 class SteelMaterialClass;
 class SteelMaterialSizeClass;
@@ -81,7 +80,13 @@ class TFormVeskSteelMaterialEditor : public TFormVeskLibraryDialog {
   void EditSizeFormat();
   void EditTreatments();
   void EditDynamics();
+  // The spreadsheet import into the current material and the export of a
+  // material; the import remembers its file and line counts for the next.
+  void ImportData();
+  void ExportData();
   void UpdateActions();
+
+  TSaveInitialData p_SaveInitialData;
 
  protected:
   void ActionOKExecute() override;

@@ -137,8 +137,10 @@ TEST_F(SteelMaterialEditorTest, CommandsFollowTheSelection) {
   VeskMaterialCollectionClass* holder = JobLibraries();
   auto d = Open(holder, false);
   d->show();
-  EXPECT_FALSE(d->btnImport->isEnabled());
-  EXPECT_FALSE(d->btnExport->isEnabled());
+  // The first material is shown: it may take an import, and the library
+  // has materials to export.
+  EXPECT_TRUE(d->btnImport->isEnabled());
+  EXPECT_TRUE(d->btnExport->isEnabled());
   AddMaterial(*d, QStringLiteral("Lone"), UB, QStringLiteral("1000UB"));
   EXPECT_FALSE(d->btnDeleteSize->isEnabled()) << "a material keeps one size";
   EXPECT_FALSE(d->btnSortSizes->isEnabled());

@@ -1,0 +1,242 @@
+#include "VeskSectionCsv.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStringDecoder>
+
+namespace section_csv {
+namespace {
+
+bool IsFormulaStart(QChar c) {
+  return c == u'=' || c == u'+' || c == u'-' || c == u'@' || c == u'\t' || c == u'\r';
+}
+
+[[noreturn]] void Refuse(const QString& fileName, const QString& problem) {
+  throw ESectionFileError(QStringLiteral("Can Not open file '%1'. %2").arg(fileName, problem));
+}
+
+}  // namespace
+
+QStringView Line::field(qsizetype k) const {
+  if (k < 0 || k >= ends.size()) return {};
+  const qsizetype begin = k == 0 ? 0 : ends[k - 1];
+  return QStringView(text).sliced(begin, ends[k] - begin);
+}
+
+QStringList Line::fields() const {
+  QStringList out;
+  for (qsizetype k = 0; k < size(); ++k) out << field(k).toString();
+  return out;
+}
+
+void Line::append(QStringView field) {
+  text += field;
+  ends.append(text.size());
+}
+
+QString Decode(const QByteArray& bytes) {
+  QByteArrayView view(bytes);
+  if (view.startsWith("\xEF\xBB\xBF")) view = view.sliced(3);
+  QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+  QString text = utf8.decode(view);
+  if (!utf8.hasError()) return text;
+  return QString::fromLatin1(view.data(), view.size());
+}
+
+QList<Line> Read(const QByteArray& bytes, const QString& fileName) {
+  if (bytes.size() > kMaxBytes) Refuse(fileName, QStringLiteral("The file is larger than 8 MiB."));
+  const QString text = Decode(bytes);
+  QList<Line> lines;
+  const qsizetype n = text.size();
+  qsizetype i = 0;
+  int lineNumber = 1;
+  while (i < n) {
+    Line line;
+    line.number = lineNumber;
+    if (!lines.isEmpty()) {
+      // Lines of one file are alike: room for as much as the last one held.
+      line.text.reserve(lines.last().text.size() + 16);
+      line.ends.reserve(lines.last().size() + 1);
+    }
+    bool endOfLine = false;
+    while (!endOfLine) {
+      // One field: blanks before a quote are skipped, a quoted field runs to
+      // its closing quote, text after it up to the comma is kept as written.
+      QString field;
+      qsizetype j = i;
+      while (j < n && (text[j] == u' ' || text[j] == u'\t')) ++j;
+      bool quoted = false;
+      if (j < n && text[j] == u'"') {
+        quoted = true;
+        i = j + 1;
+        while (i < n) {
+          const QChar c = text[i];
+          if (c == u'"') {
+            if (i + 1 < n && text[i + 1] == u'"') {
+              field += u'"';
+              i += 2;
+              continue;
+            }
+            ++i;
+            break;
+          }
+          if (c == u'\n' || (c == u'\r' && !(i + 1 < n && text[i + 1] == u'\n'))) ++lineNumber;
+          field += c;
+          ++i;
+          if (field.size() > kMaxFieldLength) break;
+        }
+        if (field.size() >= 2 && field[0] == u'\'' && IsFormulaStart(field[1])) field.remove(0, 1);
+      }
+      qsizetype start = i;
+      while (i < n && text[i] != u',' && text[i] != u'\n' && text[i] != u'\r') ++i;
+      const QStringView rest = QStringView(text).sliced(start, i - start).trimmed();
+      if (quoted) field += rest;
+      const QStringView value = quoted ? QStringView(field) : rest;
+      if (value.size() > kMaxFieldLength)
+        Refuse(fileName, QStringLiteral("Line %1 has a field longer than %2 characters.")
+                             .arg(line.number)
+                             .arg(kMaxFieldLength));
+      line.append(value);
+      if (line.size() > kMaxFields)
+        Refuse(fileName,
+               QStringLiteral("Line %1 has more than %2 fields.").arg(line.number).arg(kMaxFields));
+      if (i < n && text[i] == u',') {
+        ++i;
+        if (i >= n || text[i] == u'\n' || text[i] == u'\r') endOfLine = true;  // a final comma adds no field
+      } else {
+        endOfLine = true;
+      }
+    }
+    if (i < n && text[i] == u'\r') {
+      ++i;
+      if (i < n && text[i] == u'\n') ++i;
+    } else if (i < n && text[i] == u'\n') {
+      ++i;
+    }
+    ++lineNumber;
+    lines.append(std::move(line));
+  }
+  return lines;
+}
+
+bool ReadNumber(QStringView text, double& value) {
+  // Only digits, one sign, "." and an exponent: no "nan", "inf", hex or
+  // group separators, whatever the user's settings.
+  const QStringView t = text.trimmed();
+  if (t.isEmpty() || t.size() > 64) return false;
+  {
+    // The common "-123.45" of at most 15 digits: the whole digits over an
+    // exact power of ten is one correctly rounded division.
+    static constexpr double kPowers[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8,
+                                         1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    qsizetype i = t[0] == u'-' ? 1 : 0;
+    std::int64_t mantissa = 0;
+    int digits = 0, decimals = -1;
+    bool plain = i < t.size();
+    for (; i < t.size() && plain; ++i) {
+      const char16_t c = t[i].unicode();
+      if (c >= u'0' && c <= u'9') {
+        mantissa = mantissa * 10 + (c - u'0');
+        if (decimals >= 0) ++decimals;
+        plain = ++digits <= 15;
+      } else if (c == u'.' && decimals < 0) {
+        decimals = 0;
+      } else {
+        plain = false;
+      }
+    }
+    if (plain && digits > 0) {
+      const double v = double(mantissa) / kPowers[decimals < 0 ? 0 : decimals];
+      value = t[0] == u'-' ? -v : v;
+      return true;
+    }
+  }
+  char buffer[72];
+  int n = 0;
+  qsizetype i = 0;
+  if (t[0] == u'+') ++i;
+  if (i < t.size() && t[i] == u'-') buffer[n++] = '-', ++i;
+  if (i < t.size() && t[i] == u'.') buffer[n++] = '0';
+  for (; i < t.size(); ++i) {
+    const char16_t c = t[i].unicode();
+    if (!((c >= u'0' && c <= u'9') || c == u'.' || c == u'e' || c == u'E' || c == u'-' || c == u'+')) return false;
+    buffer[n++] = char(c);
+  }
+  double v = 0;
+  const auto result = std::from_chars(buffer, buffer + n, v, std::chars_format::general);
+  if (result.ec != std::errc() || result.ptr != buffer + n || !std::isfinite(v)) return false;
+  value = v;
+  return true;
+}
+
+QString FixedText(double value, int decimals) {
+  char buffer[400];
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
+  if (result.ec != std::errc()) return {};
+  char* begin = buffer;
+  // A value that rounds to zero is written without its sign.
+  if (*begin == '-' && std::all_of(begin + 1, result.ptr, [](char c) { return c == '0' || c == '.'; })) ++begin;
+  return QString::fromLatin1(begin, result.ptr - begin);
+}
+
+QString TextField(const QString& text) {
+  QString t = text;
+  bool quote = false;
+  if (!t.isEmpty() && IsFormulaStart(t[0])) {
+    t.prepend(u'\'');
+    quote = true;
+  }
+  if (t.contains(u',') || t.contains(u'"') || t.contains(u'\r') || t.contains(u'\n')) quote = true;
+  if (!quote) return t;
+  t.replace(QStringLiteral("\""), QStringLiteral("\"\""));
+  return u'"' + t + u'"';
+}
+
+QString NumberField(double value) {
+  if (!std::isfinite(value)) return {};
+  if (value == 0) value = 0;  // no "-0.00"
+  char buffer[400];
+  auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
+  if (result.ec != std::errc() || result.ptr - buffer > 40)
+    result = std::to_chars(buffer, buffer + sizeof buffer, value);  // shortest, with an exponent
+  QString s = QString::fromLatin1(buffer, result.ptr - buffer);
+  if (s.contains(u'e')) return s;
+  const qsizetype dot = s.indexOf(u'.');
+  if (dot < 0) return s + QStringLiteral(".00");
+  while (s.size() - dot - 1 < 2) s += u'0';
+  return s;
+}
+
+QByteArray FileBytes(const QList<QStringList>& lines) {
+  QByteArray bytes("\xEF\xBB\xBF");
+  for (const QStringList& fields : lines) {
+    bytes += fields.join(u',').toUtf8();
+    bytes += "\r\n";
+  }
+  return bytes;
+}
+
+void SaveFile(const QString& path, const QByteArray& bytes) {
+  QSaveFile file(path);
+  if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+    throw EFileWriteError(QStringLiteral("Can Not write file '%1'.\nIO error : %2").arg(path, file.errorString()));
+}
+
+QByteArray LoadFile(const QString& path) {
+  const QFileInfo info(path);
+  if (info.size() > kMaxBytes) Refuse(path, QStringLiteral("The file is larger than 8 MiB."));
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly))
+    Refuse(path, QStringLiteral("\nIO error : %1").arg(file.errorString()));
+  // Read one byte past the limit so a file that grew meanwhile is refused too.
+  const QByteArray bytes = file.read(kMaxBytes + 1);
+  if (bytes.size() > kMaxBytes) Refuse(path, QStringLiteral("The file is larger than 8 MiB."));
+  return bytes;
+}
+
+}  // namespace section_csv

@@ -1,0 +1,162 @@
+// The spreadsheet import and export dialogs opened from the steel material
+// editor over the default steel library: an exported beam file comes back
+// with OK, the editor's Cancel puts the library back, and the file and its
+// folder are only read.
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include "LibraryDialogTestSupport.h"
+#include "ModalCloser.h"
+#include "SteelMaterial.h"
+#include "SteelMaterialSize.h"
+#include "VeskInputCheck.h"
+#include "VeskSectionProperties.h"
+#include "VeskSteelMaterialEditor.h"
+#include "VeskSteelMaterialExportEditor.h"
+#include "VeskSteelMaterialImportEditor.h"
+
+namespace {
+
+class SteelMaterialImportTest : public LibraryDialogTest {
+ protected:
+  void SetUp() override {
+    LibraryDialogTest::SetUp();
+    InputValidationCodes.Exclude(icc_SteelDynamicFactors);
+    ASSERT_TRUE(csvFolder.isValid());
+  }
+  std::unique_ptr<TFormVeskSteelMaterialEditor> OpenOnBeams(VeskMaterialCollectionClass* holder) {
+    auto d = std::make_unique<TFormVeskSteelMaterialEditor>();
+    d->materialCollection = holder;
+    d->material = holder->steelCollection()->GetMaterialByName(QStringLiteral("Universal Beams"));
+    d->InitialiseData(nullptr, &model, &settings);
+    d->show();
+    return d;
+  }
+  // Every file of the folder with its bytes and modification time.
+  QStringList FolderState() const {
+    QStringList out;
+    const QDir dir(csvFolder.path());
+    for (const QFileInfo& f : dir.entryInfoList(QDir::Files | QDir::NoDotAndDotDot, QDir::Name)) {
+      QFile file(f.filePath());
+      out << f.fileName() + u' ' + f.lastModified().toString(Qt::ISODateWithMs) + u' ' +
+                 QString::fromLatin1((file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray()).toBase64());
+    }
+    return out;
+  }
+  // Runs the import from the editor: the file, "Auto", "&Import", then OK
+  // with the linkage question answered.
+  void ImportThroughEditor(TFormVeskSteelMaterialEditor& d, const QString& csv, bool saveLinkage,
+                           const QString& screenshot = QString()) {
+    TFormVeskSteelMaterialEditor* editor = &d;
+    WhenDialogAppears<TFormVeskSteelMaterialImportEditor>([=](TFormVeskSteelMaterialImportEditor* i) {
+      EXPECT_TRUE(i->OpenSourceFile(csv));
+      i->btnAuto->click();
+      i->btnImportData->click();
+      EXPECT_EQ(i->preview().size(), editor->material->numberOfSizes());
+      if (!screenshot.isEmpty()) EXPECT_TRUE(i->grab().save(screenshot));
+      VeskHeadlessMessages().queueAnswer(saveLinkage);
+      i->btnOK->click();
+      EXPECT_EQ(i->result(), QDialog::Accepted) << VeskHeadlessMessages().errors().join(u'\n').toStdString();
+    });
+    d.btnImport->click();
+  }
+  QTemporaryDir csvFolder;
+};
+
+TEST_F(SteelMaterialImportTest, AnExportedBeamFileComesBackAndTheEditorsCancelPutsTheLibraryBack) {
+  VeskMaterialCollectionClass* holder = JobLibraries();
+  // Opening sorts the materials: the library as an editor opened and
+  // cancelled at once leaves it.
+  OpenOnBeams(holder)->btnCancel->click();
+  const QByteArray untouched = XmlOf(holder->steelCollection());
+  const QByteArray fileBefore = FileBytes(SteelFile());
+  const QString csv = QDir(csvFolder.path()).filePath(QStringLiteral("beams.csv"));
+
+  auto d = OpenOnBeams(holder);
+  ASSERT_TRUE(d->material);
+  const int sizes = d->material->numberOfSizes();
+  auto exportBeams = [&] {
+    WhenDialogAppears<TFormVeskSteelMaterialExportEditor>([=](TFormVeskSteelMaterialExportEditor* e) {
+      EXPECT_EQ(e->ebSectionCode->text(), QStringLiteral("UB"));
+      EXPECT_EQ(e->windowTitle(), QStringLiteral("Export Steel Data - 'Universal Beams'"));
+      EXPECT_TRUE(e->SaveToFile(csv));
+      e->btnOK->click();
+    });
+    d->btnExport->click();
+  };
+  exportBeams();
+  // The library as the editor holds it now (its selection stored).
+  const QByteArray xml = XmlOf(holder->steelCollection());
+  exportBeams();
+  EXPECT_EQ(XmlOf(holder->steelCollection()), xml) << "the export changes nothing";
+  const QStringList folderBefore = FolderState();
+  ASSERT_EQ(folderBefore.size(), 1);
+
+  ImportThroughEditor(*d, csv, false, QDir::temp().filePath(QStringLiteral("steel_import_dialog.png")));
+  EXPECT_EQ(d->material->numberOfSizes(), sizes);
+  // The values came back rounded (four significant digits at least): the
+  // library differs, its file does not yet.
+  EXPECT_NE(XmlOf(holder->steelCollection()), xml);
+  EXPECT_EQ(FileBytes(SteelFile()), fileBefore);
+  EXPECT_EQ(FolderState(), folderBefore);
+  d->btnCancel->click();
+  EXPECT_EQ(XmlOf(holder->steelCollection()), untouched);
+  EXPECT_EQ(FileBytes(SteelFile()), fileBefore);
+
+  // Again, with the linkage saved and the editor's OK: the library file is
+  // written; the spreadsheet keeps its bytes and time.
+  d = OpenOnBeams(holder);
+  ImportThroughEditor(*d, csv, true);
+  EXPECT_EQ(FileBytes(SteelFile()), fileBefore) << "the import leaves the saving to the editor";
+  const QStringList folderAfter = FolderState();
+  ASSERT_EQ(folderAfter.size(), 2);
+  EXPECT_TRUE(folderAfter[0].startsWith(QStringLiteral("beams.csv")));
+  EXPECT_EQ(folderAfter[0], folderBefore[0]);
+  EXPECT_TRUE(folderAfter[1].startsWith(QStringLiteral("beams.lin ")));
+  EXPECT_EQ(d->p_SaveInitialData.FileName, QStringLiteral("beams.csv"));
+  d->btnOK->click();
+  EXPECT_EQ(d->result(), QDialog::Accepted);
+  EXPECT_NE(FileBytes(SteelFile()), fileBefore);
+  auto reloaded = LoadMaterialCollection(nullptr, folder, LoadMaterialCollectionRecord{}, nullptr);
+  SteelMaterialClass* beams = reloaded->steelCollection()->GetMaterialByName(QStringLiteral("Universal Beams"));
+  ASSERT_TRUE(beams);
+  EXPECT_EQ(beams->numberOfSizes(), sizes);
+  // 310UB40.4 (published mass 40.4 kg/m, computed from the dimensions).
+  const SteelMaterialSizeClass* size = beams->GetSizeByName(QStringLiteral("310UB40.4"));
+  ASSERT_TRUE(size);
+  EXPECT_NEAR(size->mass(), 40.4, 0.5);
+}
+
+TEST_F(SteelMaterialImportTest, ABadFileIsRefusedAndChangesNothing) {
+  VeskMaterialCollectionClass* holder = JobLibraries();
+  const QString csv = QDir(csvFolder.path()).filePath(QStringLiteral("bad.csv"));
+  {
+    QFile f(csv);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("Member Size,Mass (kg/m)\r\n310UB40.4,41\r\nNEW1,abc\r\n");
+  }
+  auto d = OpenOnBeams(holder);
+  QByteArray xml;
+  WhenDialogAppears<TFormVeskSteelMaterialImportEditor>([=, &xml](TFormVeskSteelMaterialImportEditor* i) {
+    xml = XmlOf(holder->steelCollection());
+    ASSERT_TRUE(i->OpenSourceFile(csv));
+    i->AutoLink();
+    VeskHeadlessMessages().clear();
+    i->ImportData();
+    ASSERT_EQ(VeskHeadlessMessages().errors().size(), 1);
+    EXPECT_TRUE(VeskHeadlessMessages().errors()[0].contains(QStringLiteral("Line 3, column 'Mass (kg/m)': 'abc'")));
+    EXPECT_TRUE(i->preview().isEmpty());
+    // "Save" with no file chosen writes nothing anywhere.
+    i->ebSourceFileName->clear();
+    EXPECT_FALSE(i->SaveLinkage());
+    i->btnCancel->click();
+  });
+  d->btnImport->click();
+  EXPECT_EQ(XmlOf(holder->steelCollection()), xml);
+  EXPECT_EQ(QDir(csvFolder.path()).entryList(QDir::Files), QStringList{QStringLiteral("bad.csv")});
+  d->btnCancel->click();
+}
+
+}  // namespace
