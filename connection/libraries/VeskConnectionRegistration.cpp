@@ -8,6 +8,18 @@
 #include "ColumnEndPlateData.h"
 #include "ColumnHaunchSteelData.h"
 #include "ColumnSteelData.h"
+#include "JointCircleWeldElement.h"
+#include "JointCleatElement.h"
+#include "JointCleatWeldElement.h"
+#include "JointColumnElement.h"
+#include "JointColumnHaunchWeldElement.h"
+#include "JointColumnWeldElement.h"
+#include "JointEndPlateWeldElement.h"
+#include "JointHaunchElement.h"
+#include "JointRafterCapPlateWeldElement.h"
+#include "JointRafterElement.h"
+#include "JointRafterHaunchWeldElement.h"
+#include "JointRafterWeldElement.h"
 #include "JointSteelDataFromComp.h"
 #include "RafterHaunchSteelData.h"
 #include "RafterSteelData.h"
@@ -101,6 +113,41 @@ void RegisterConnectionClasses() {
   VeskObjectClass::RegisterClass(JointSteelDataFromCompNodeClass::StaticClassInfo());
   // joint, member
   VeskObjectClass::RegisterClass(ZoziRuvururJointClass::StaticClassInfo());
+  // joint 3D elements (never saved; registered for snapshots by name)
+  VeskObjectClass::RegisterClass(JointElementClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(JointColumnElementClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(JointColumnTopElementClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(JointColumnBottomElementClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(JointColumnWebElementClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(JointColumnTopCutElementClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(JointColumnBottomCutElementClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(JointColumnSingleElementClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(JointRafterElementClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(JointRafterTopElementClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(JointRafterBottomElementClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(JointRafterWebElementClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(JointRafterTopCutElementClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(JointRafterBottomCutElementClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(JointRafterSingleElementClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(JointHaunchElementClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(JointHaunchWebElementClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(JointRafterHaunchElementClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(JointColumnHaunchElementClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(JointRafterHaunchWebElementClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(JointColumnHaunchWebElementClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(JointCleatElementClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(JointCleatSingleElementClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(JointCleatRafterElementClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(JointCleatColumnElementClass::StaticClassInfo());
+  // weld elements: one class per family, the weld's place a field
+  VeskObjectClass::RegisterClass(JointColumnWeldElementClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(JointColumnHaunchWeldElementClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(JointRafterWeldElementClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(JointRafterHaunchWeldElementClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(JointRafterCapPlateWeldElementClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(JointCleatWeldElementClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(JointEndPlateWeldElementClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(JointCircleWeldElementClass::StaticClassInfo());
   VeskObjectClass::RegisterClass(ZoziRuvururMemberClass::StaticClassInfo());
   // common libraries, model
   VeskObjectClass::RegisterClass(ZoziRuvururCommonModelCollectionClass::StaticClassInfo());

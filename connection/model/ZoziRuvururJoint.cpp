@@ -326,8 +326,13 @@ JointSteelDataFromCompClass* ZoziRuvururJointClass::criticalDataFromComp() const
 
 void ZoziRuvururJointClass::BuildJointOpenGL(IVeskOpenGL& gl, const ZoziRuvururSystemDataClass* settings) {
   const auto& show = settings->connectData;
+  if (show.ShowColumn && needColumnHaunch()) p_ColumnHaunch->BuildJointOpenGL(gl, settings);
   if (show.ShowColumnEndPlate && needColumnEndPlate()) p_ColumnEndPlate->BuildOpenGL(gl, settings);
   if (needRafter()) {
+    if (show.ShowRafter) {
+      p_Rafter->BuildJointOpenGL(gl, settings);
+      if (needRafterHaunch()) p_RafterHaunch->BuildJointOpenGL(gl, settings);
+    }
     if (show.ShowRafterEndPlate && needRafterEndPlate()) p_RafterEndPlate->BuildOpenGL(gl, settings);
     if (show.ShowRafterCapPlate && needCapPlate()) p_CapPlate->BuildOpenGL(gl, settings);
   }

@@ -323,6 +323,8 @@ JointTurn TurnOfJoint(const ZoziRuvururJointClass* j, const ColumnSteelDataClass
 
 void ZoziRuvururMemberClass::BuildMemberOpenGL(IVeskOpenGL& gl, const ZoziRuvururSystemDataClass* settings) {
   if (!validToDraw3D() || !settings) return;
+  const SteelDataClass* column = columnSteelDataToApply();
+  if (settings->connectData.ShowColumn && column && column->isSet()) p_Column->BuildColumnOpenGL(gl, settings);
   for (int i = 1; i <= p_Joints.count(); ++i) {
     ZoziRuvururJointClass* j = p_Joints.GetItem(i);
     if (!j->visible()) continue;

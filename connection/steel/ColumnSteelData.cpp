@@ -17,6 +17,7 @@ bool ApexJoint(JointTypeSet type) { return type == jt_ApexSquare || type == jt_A
 
 ColumnSteelDataClass::ColumnSteelDataClass(VeskObjectClass* parent) : ConnectCommonSteelDataClass(parent) {
   commonData.Description.Assign(GetDefaultDescription());
+  CreatePieces();
 }
 
 void ColumnSteelDataClass::setTopCropAngle(double v) {

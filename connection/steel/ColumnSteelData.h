@@ -4,7 +4,17 @@
 #include "ConnectCommonSteelData.h"
 #include "VeskFieldTable.h"
 
+class IVeskOpenGL;
+class JointCircleWeldElementClass;
+class JointColumnBottomCutElementClass;
+class JointColumnBottomElementClass;
+class JointColumnSingleElementClass;
+class JointColumnTopCutElementClass;
+class JointColumnTopElementClass;
+class JointColumnWebElementClass;
+class JointColumnWeldElementClass;
 class QObject;
+class ZoziRuvururSystemDataClass;
 struct VeskDimmerSettings;
 
 // Written every time, in this order.
@@ -20,6 +30,7 @@ class ColumnSteelDataClass : public ConnectCommonSteelDataClass {
   VESK_CLASS(ColumnSteelDataClass)
  public:
   explicit ColumnSteelDataClass(VeskObjectClass* parent);
+  ~ColumnSteelDataClass() override;
   QString GetDefaultDescription() const override { return QStringLiteral("Primary"); }
 
   double topCropAngle() const { return columnData.TopCropAngle; }
@@ -61,6 +72,26 @@ class ColumnSteelDataClass : public ConnectCommonSteelDataClass {
   void GetDefaultMaterialNames(const VeskSystemDataClass* settings, DefaultMaterialDataRecord& names) const override;
   SteelMaterialClass* GetDefaultMaterial() const override;
 
+  // ---- 3D ----
+  // The column's pieces and the welds of its base and cap joints, in the
+  // member's frame.
+  void BuildColumnOpenGL(IVeskOpenGL& gl, const ZoziRuvururSystemDataClass* settings);
+  // A fresh set of the always-present pieces (also after an undo restore).
+  void DoAfterRestoreItUndoRedo();
+  void SetToRedraw() override;
+  void ResetOpenGL() override;
+  JointColumnSingleElementClass* columnSingleElement() const { return p_ColumnSingleElement.get(); }
+  JointColumnTopElementClass* columnTopElement() const { return p_ColumnTopElement.get(); }
+  JointColumnBottomElementClass* columnBottomElement() const { return p_ColumnBottomElement.get(); }
+  JointColumnWebElementClass* columnWebElement() const { return p_ColumnWebElement.get(); }
+  // The welds of one end (top or bottom), none until drawn.
+  struct EndWelds {
+    std::unique_ptr<JointColumnWeldElementClass> webL, webR, flangeTopLong, flangeTopShort, flangeBotLong,
+        flangeBotShort;
+    std::unique_ptr<JointCircleWeldElementClass> circle;
+  };
+  const EndWelds& endWelds(bool top) const { return top ? p_TopWelds : p_BottomWelds; }
+
   void SaveIt(VeskMemoryStream& stream) override;
   void RestoreIt(VeskObjectClass* parent, VeskMemoryStream& stream) override;
   void SaveXMLAttributes(VeskXMLAttributes& attributes) override;
@@ -76,4 +107,13 @@ class ColumnSteelDataClass : public ConnectCommonSteelDataClass {
     double leftOffset = 0, rightOffset = 0, leftSide = 0, rightSide = 0;
   };
   CropRise Rise(bool top) const;
+  void CreatePieces();
+  void BuildEndWelds(IVeskOpenGL& gl, const ZoziRuvururSystemDataClass* settings, bool top);
+  std::unique_ptr<JointColumnTopElementClass> p_ColumnTopElement;
+  std::unique_ptr<JointColumnTopCutElementClass> p_ColumnTopCutElement;
+  std::unique_ptr<JointColumnBottomCutElementClass> p_ColumnBottomCutElement;
+  std::unique_ptr<JointColumnWebElementClass> p_ColumnWebElement;
+  std::unique_ptr<JointColumnBottomElementClass> p_ColumnBottomElement;
+  std::unique_ptr<JointColumnSingleElementClass> p_ColumnSingleElement;
+  EndWelds p_TopWelds, p_BottomWelds;
 };

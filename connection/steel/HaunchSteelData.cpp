@@ -2,6 +2,7 @@
 
 #include "ColumnHaunchSteelData.h"
 #include "RafterHaunchSteelData.h"
+#include "JointElement.h"
 #include "VeskXMLWriter.h"
 
 VESK_CLASS_IMPL(HaunchSteelDataClass, ConnectCommonSteelDataClass)
@@ -10,6 +11,27 @@ VESK_CLASS_IMPL(RafterHaunchSteelDataClass, HaunchSteelDataClass)
 
 HaunchSteelDataClass::HaunchSteelDataClass(VeskObjectClass* parent) : ConnectCommonSteelDataClass(parent) {
   commonData.Description.Assign(GetDefaultDescription());
+}
+
+HaunchSteelDataClass::~HaunchSteelDataClass() = default;
+
+void HaunchSteelDataClass::SetToRedraw() {
+  if (!modifySelf()) return;
+  ConnectCommonSteelDataClass::SetToRedraw();
+  setModifySelf(false);
+  for (JointElementClass* e : {p_HaunchElement.get(), p_HaunchWebElement.get(), p_Welds.web.get(),
+                               p_Welds.flangeTopLong.get(), p_Welds.flangeTopShort.get(), p_Welds.flangeBotLong.get(),
+                               p_Welds.flangeBotShort.get()})
+    if (e) e->SetToRedraw();
+  setModifySelf(true);
+}
+
+void HaunchSteelDataClass::ResetOpenGL() {
+  ConnectCommonSteelDataClass::ResetOpenGL();
+  for (JointElementClass* e : {p_HaunchElement.get(), p_HaunchWebElement.get(), p_Welds.web.get(),
+                               p_Welds.flangeTopLong.get(), p_Welds.flangeTopShort.get(), p_Welds.flangeBotLong.get(),
+                               p_Welds.flangeBotShort.get()})
+    if (e) e->ResetOpenGL();
 }
 
 void HaunchSteelDataClass::setEndDepth(std::int32_t v) { SetPartValue(*this, haunchData.EndDepth, v); }

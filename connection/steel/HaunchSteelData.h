@@ -5,6 +5,10 @@
 #include "ConnectionPartValue.h"
 #include "VeskFieldTable.h"
 
+class IVeskOpenGL;
+class JointElementClass;
+class ZoziRuvururSystemDataClass;
+
 // The four inputs are written every time, in this order; the two derived
 // values travel in snapshots only.
 #define VESK_FIELDS_HaunchSteelData(X)                            \
@@ -20,6 +24,7 @@ class HaunchSteelDataClass : public ConnectCommonSteelDataClass {
   VESK_CLASS(HaunchSteelDataClass)
  public:
   explicit HaunchSteelDataClass(VeskObjectClass* parent);
+  ~HaunchSteelDataClass() override;
   QString GetDefaultDescription() const override { return QStringLiteral("Haunch"); }
 
   std::int32_t endDepth() const { return haunchData.EndDepth; }
@@ -32,6 +37,17 @@ class HaunchSteelDataClass : public ConnectCommonSteelDataClass {
   void setApplyBottom(bool v);
   bool useHaunch() const { return haunchData.ApplyHaunch && haunchData.EndDepth > 0 && haunchData.HaunchLength > 0; }
 
+  // ---- 3D ----
+  void SetToRedraw() override;
+  void ResetOpenGL() override;
+  JointElementClass* haunchElement() const { return p_HaunchElement.get(); }
+  JointElementClass* haunchWebElement() const { return p_HaunchWebElement.get(); }
+  // The welds, none until drawn.
+  struct Welds {
+    std::unique_ptr<JointElementClass> web, flangeTopLong, flangeTopShort, flangeBotLong, flangeBotShort;
+  };
+  const Welds& welds() const { return p_Welds; }
+
   void SaveIt(VeskMemoryStream& stream) override;
   void RestoreIt(VeskObjectClass* parent, VeskMemoryStream& stream) override;
   void SaveXMLAttributes(VeskXMLAttributes& attributes) override;
@@ -39,4 +55,9 @@ class HaunchSteelDataClass : public ConnectCommonSteelDataClass {
   void PastePropertiesTo(VeskObjectClass* target, bool copyName) override;
 
   HaunchSteelDataSaveDataType haunchData;
+
+ protected:
+  std::unique_ptr<JointElementClass> p_HaunchElement;
+  std::unique_ptr<JointElementClass> p_HaunchWebElement;
+  Welds p_Welds;
 };

@@ -5,5 +5,12 @@
 class RafterHaunchSteelDataClass : public HaunchSteelDataClass {
   VESK_CLASS(RafterHaunchSteelDataClass)
  public:
-  using HaunchSteelDataClass::HaunchSteelDataClass;
+  explicit RafterHaunchSteelDataClass(VeskObjectClass* parent);
+  // The haunch's two pieces and its welds, in the joint's frame.
+  void BuildJointOpenGL(IVeskOpenGL& gl, const ZoziRuvururSystemDataClass* settings);
+  // A fresh pair of pieces (also after an undo restore).
+  void DoAfterRestoreItUndoRedo();
+
+ private:
+  void CreatePieces();
 };

@@ -14,6 +14,7 @@ VESK_CLASS_IMPL(RafterSteelDataClass, ConnectCommonSteelDataClass)
 
 RafterSteelDataClass::RafterSteelDataClass(VeskObjectClass* parent) : ConnectCommonSteelDataClass(parent) {
   commonData.Description.Assign(GetDefaultDescription());
+  CreatePieces();
 }
 
 namespace {

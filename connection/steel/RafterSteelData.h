@@ -4,6 +4,16 @@
 #include "ConnectCommonSteelData.h"
 #include "VeskFieldTable.h"
 
+class IVeskOpenGL;
+class JointRafterBottomCutElementClass;
+class JointRafterBottomElementClass;
+class JointRafterSingleElementClass;
+class JointRafterTopCutElementClass;
+class JointRafterTopElementClass;
+class JointRafterWebElementClass;
+class JointRafterWeldElementClass;
+class ZoziRuvururSystemDataClass;
+
 // Written every time, in this order.
 #define VESK_FIELDS_RafterSteelData(X)                            \
   X(double, RafterAngle, 0.0, "RafterAngle", Always)              \
@@ -16,6 +26,7 @@ class RafterSteelDataClass : public ConnectCommonSteelDataClass {
   VESK_CLASS(RafterSteelDataClass)
  public:
   explicit RafterSteelDataClass(VeskObjectClass* parent);
+  ~RafterSteelDataClass() override;
   QString GetDefaultDescription() const override { return QStringLiteral("Secondary"); }
 
   double rafterAngle() const { return rafterData.RafterAngle; }
@@ -37,7 +48,23 @@ class RafterSteelDataClass : public ConnectCommonSteelDataClass {
   // without one.
   TVeskVolumeF boundingVolumeB() const;
 
-  virtual void DoAfterRestoreItUndoRedo() {}
+  // A fresh set of the always-present pieces (also after an undo restore).
+  virtual void DoAfterRestoreItUndoRedo();
+
+  // ---- 3D ----
+  // The rafter's pieces and its end welds, in the joint's frame.
+  void BuildJointOpenGL(IVeskOpenGL& gl, const ZoziRuvururSystemDataClass* settings);
+  void SetToRedraw() override;
+  void ResetOpenGL() override;
+  JointRafterSingleElementClass* rafterSingleElement() const { return p_RafterSingleElement.get(); }
+  JointRafterTopElementClass* rafterTopElement() const { return p_RafterTopElement.get(); }
+  JointRafterWebElementClass* rafterWebElement() const { return p_RafterWebElement.get(); }
+  // The end welds, none until drawn.
+  struct EndWelds {
+    std::unique_ptr<JointRafterWeldElementClass> webL, webR, flangeTopLong, flangeTopShort, flangeBotLong,
+        flangeBotShort;
+  };
+  const EndWelds& endWelds() const { return p_Welds; }
 
   void GetDefaultMaterialNames(const VeskSystemDataClass* settings, DefaultMaterialDataRecord& names) const override;
   SteelMaterialClass* GetDefaultMaterial() const override;
@@ -49,4 +76,14 @@ class RafterSteelDataClass : public ConnectCommonSteelDataClass {
   void PastePropertiesTo(VeskObjectClass* target, bool copyName) override;
 
   RafterSteelDataSaveDataType rafterData;
+
+ private:
+  void CreatePieces();
+  std::unique_ptr<JointRafterTopElementClass> p_RafterTopElement;
+  std::unique_ptr<JointRafterTopCutElementClass> p_RafterTopCutElement;
+  std::unique_ptr<JointRafterBottomElementClass> p_RafterBottomElement;
+  std::unique_ptr<JointRafterBottomCutElementClass> p_RafterBottomCutElement;
+  std::unique_ptr<JointRafterWebElementClass> p_RafterWebElement;
+  std::unique_ptr<JointRafterSingleElementClass> p_RafterSingleElement;
+  EndWelds p_Welds;
 };

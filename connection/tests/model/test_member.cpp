@@ -105,6 +105,10 @@ TEST_F(ConnectionModelTest, The3DBuildTurnsEachVisibleJointByItsType) {
     j->columnEndPlateData()->setThickness(16);
     j->rafterEndPlateData()->setThickness(20);
   }
+  // Only the joints' placement: the pieces inside each joint have tests of
+  // their own.
+  settings.connectData.ShowColumn = false;
+  settings.connectData.ShowRafter = false;
   RecordingOpenGL gl;
   member.BuildMemberOpenGL(gl, &settings);
   // Base: (-157.5, -3000) mm, turned 0 + 90 about z (square bottom end).

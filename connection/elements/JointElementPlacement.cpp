@@ -1,0 +1,20 @@
+#include "JointElementPlacement.h"
+
+#include "JointElement.h"
+#include "VeskOpenGLInterface.h"
+
+void PlaceJointElement(IVeskOpenGL& gl, JointElementClass* element, const ZoziRuvururSystemDataClass* settings,
+                       const std::vector<JointGLStep>& steps) {
+  if (!element) return;
+  gl.PushMatrix();
+  for (const JointGLStep& s : steps) {
+    switch (s.kind) {
+      case JointGLStep::Move: gl.Translate(s.x * 0.001, s.y * 0.001, s.z * 0.001); break;
+      case JointGLStep::TurnX: gl.Rotate(s.x, 1, 0, 0); break;
+      case JointGLStep::TurnY: gl.Rotate(s.x, 0, 1, 0); break;
+      case JointGLStep::TurnZ: gl.Rotate(s.x, 0, 0, 1); break;
+    }
+  }
+  element->BuildOpenGL(gl, settings);
+  gl.PopMatrix();
+}
