@@ -8,6 +8,7 @@
 #include "ColumnEndPlateData.h"
 #include "ColumnHaunchSteelData.h"
 #include "ColumnSteelData.h"
+#include "BoltElement.h"
 #include "JointCircleWeldElement.h"
 #include "JointCleatElement.h"
 #include "JointCleatWeldElement.h"
@@ -115,6 +116,14 @@ void RegisterConnectionClasses() {
   VeskObjectClass::RegisterClass(ZoziRuvururJointClass::StaticClassInfo());
   // joint 3D elements (never saved; registered for snapshots by name)
   VeskObjectClass::RegisterClass(JointElementClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(BoltElementClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(BoltHeadElementClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(BoltShaftElementClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(BoltThreadShaftElementClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(BoltNutElementClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(ThreadElementClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(BoltThreadElementClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(BoltNutThreadElementClass::StaticClassInfo());
   VeskObjectClass::RegisterClass(JointColumnElementClass::StaticClassInfo());
   VeskObjectClass::RegisterClass(JointColumnTopElementClass::StaticClassInfo());
   VeskObjectClass::RegisterClass(JointColumnBottomElementClass::StaticClassInfo());
