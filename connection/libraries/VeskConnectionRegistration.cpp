@@ -10,6 +10,8 @@
 #include "ColumnSteelData.h"
 #include "BoltElement.h"
 #include "JointCircleWeldElement.h"
+#include "JointColumnEndPlateElement.h"
+#include "JointPlateElement.h"
 #include "JointCleatElement.h"
 #include "JointCleatWeldElement.h"
 #include "JointColumnElement.h"
@@ -116,6 +118,11 @@ void RegisterConnectionClasses() {
   VeskObjectClass::RegisterClass(ZoziRuvururJointClass::StaticClassInfo());
   // joint 3D elements (never saved; registered for snapshots by name)
   VeskObjectClass::RegisterClass(JointElementClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(JointRafterEndPlateElementClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(JointColumnEndPlateElementClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(JointPlateElementClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(JointTopPlateElementClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(JointBottomPlateElementClass::StaticClassInfo());
   VeskObjectClass::RegisterClass(BoltElementClass::StaticClassInfo());
   VeskObjectClass::RegisterClass(BoltHeadElementClass::StaticClassInfo());
   VeskObjectClass::RegisterClass(BoltShaftElementClass::StaticClassInfo());

@@ -4,6 +4,7 @@
 
 #include "BoltBottomData.h"
 #include "BoltTopData.h"
+#include "JointRafterEndPlateElement.h"
 #include "CleatSteelData.h"
 #include "ColumnEndPlateData.h"
 #include "DoublerPlateBottomData.h"
@@ -155,12 +156,8 @@ std::vector<TPoint3D> BoltDataClass::DrawnBoltPoints() const {
       const EndPlateDataClass& plate = j->jointType() == jt_Simple
                                            ? static_cast<const EndPlateDataClass&>(cep)
                                            : static_cast<const EndPlateDataClass&>(*j->rafterEndPlateData());
-      const BoltDataClass& topBolts = *j->boltTopData();
-      const BoltCountTypeSet topCount = topBolts.boltCountType();
-      const bool fromExtension = topCount == bct_TwoInside || (!top && topCount == bct_None);
-      const double t0 = fromExtension ? plate.topExtension() : topBolts.offSet() + plate.plateData.TopEndEdgeDistance;
-      const RafterHaunchSteelDataClass& haunch = *j->rafterHaunchSteelData();
-      const double h = j->needRafterHaunch() && !haunch.applyBottom() ? haunch.endDepth() : 0;
+      const double t0 = JointEndPlateTop(*j, plate);
+      const double h = JointRafterHaunchLift(*j);
       double outer, inner;
       if (top) {
         outer = t0 + h - plate.plateData.TopEndEdgeDistance;

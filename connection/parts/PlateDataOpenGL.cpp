@@ -1,0 +1,142 @@
+// The end plates and doubler plates in 3D: each owns its plate piece and
+// places it in the joint's frame.
+#include "BoltBottomData.h"
+#include "BoltTopData.h"
+#include "ColumnEndPlateData.h"
+#include "DoublerPlateBottomData.h"
+#include "DoublerPlateTopData.h"
+#include "JointColumnEndPlateElement.h"
+#include "JointElementPlacement.h"
+#include "JointPlateElement.h"
+#include "RafterEndPlateData.h"
+#include "RafterHaunchSteelData.h"
+#include "RafterSteelData.h"
+#include "SteelData.h"
+#include "SteelMaterialSize.h"
+#include "ZoziRuvururJoint.h"
+#include "ZoziRuvururMember.h"
+
+// ---- end plates ----
+
+EndPlateDataClass::~EndPlateDataClass() = default;
+
+std::unique_ptr<JointElementClass> EndPlateDataClass::NewPlateElement() {
+  return std::make_unique<JointRafterEndPlateElementClass>(this);
+}
+
+std::unique_ptr<JointElementClass> ColumnEndPlateDataClass::NewPlateElement() {
+  return std::make_unique<JointColumnEndPlateElementClass>(this);
+}
+
+JointElementClass* EndPlateDataClass::plateElement() {
+  if (!p_Element) p_Element = NewPlateElement();
+  return p_Element.get();
+}
+
+void EndPlateDataClass::SetToRedraw() {
+  VeskObjectClass::SetToRedraw();
+  if (!modifySelf() || !p_Element) return;
+  setModifySelf(false);
+  p_Element->SetToRedraw();
+  setModifySelf(true);
+}
+
+void EndPlateDataClass::ResetOpenGL() {
+  if (p_Element) p_Element->ResetOpenGL();
+}
+
+void EndPlateDataClass::BuildOpenGL(IVeskOpenGL& gl, const ZoziRuvururSystemDataClass* systemData) {
+  JointElementClass* e = plateElement();
+  // The place comes with the sizes: read them before moving there.
+  e->UpdateElementData();
+  const TPoint3D p = e->transPoint();
+  PlaceJointElement(gl, e, systemData, {JT(p.X, p.Y, p.Z)});
+}
+
+// ---- doubler plates ----
+
+DoublerPlateDataClass::~DoublerPlateDataClass() = default;
+
+JointElementClass* DoublerPlateDataClass::plateElement() {
+  if (!p_Element) {
+    if (dynamic_cast<DoublerPlateBottomDataClass*>(this))
+      p_Element = std::make_unique<JointBottomPlateElementClass>(this);
+    else
+      p_Element = std::make_unique<JointTopPlateElementClass>(this);
+  }
+  return p_Element.get();
+}
+
+void DoublerPlateDataClass::SetToRedraw() {
+  VeskObjectClass::SetToRedraw();
+  if (!modifySelf() || !p_Element) return;
+  setModifySelf(false);
+  p_Element->SetToRedraw();
+  setModifySelf(true);
+}
+
+void DoublerPlateDataClass::ResetOpenGL() {
+  if (p_Element) p_Element->ResetOpenGL();
+}
+
+void DoublerPlateDataClass::BuildOpenGL(IVeskOpenGL& gl, const ZoziRuvururSystemDataClass* systemData) {
+  const ZoziRuvururJointClass* j = GetParent<ZoziRuvururJointClass>();
+  const ZoziRuvururMemberClass* m = GetParent<ZoziRuvururMemberClass>();
+  if (!j || !m) return;
+  const bool top = dynamic_cast<DoublerPlateTopDataClass*>(this) != nullptr;
+  const BoltDataClass& bolts = top ? static_cast<const BoltDataClass&>(*j->boltTopData())
+                                   : static_cast<const BoltDataClass&>(*j->boltBottomData());
+  // No plate where no bolts pull on the flange.
+  if (bolts.boltCountType() == bct_None || !toApply()) return;
+  JointElementClass* e = plateElement();
+  e->UpdateElementData();
+  const JointSection col = JointSectionOf(m->columnSteelDataToApply());
+  const double tREP = j->rafterEndPlateThickness(), tCEP = j->columnEndPlateThickness();
+  const double t = e->length(), w = e->width();
+  double x;
+  if (col.rectang())
+    x = -tCEP - tREP - t;
+  else if (j->jointType() == jt_Web)
+    x = -tREP - col.tw - t;
+  else
+    x = -tREP - col.tf - t;
+
+  const auto& ep = j->rafterEndPlateData()->plateData;
+  const BoltDataClass& topBolts = *j->boltTopData();
+  const double L = plateLength();
+  double y;
+  if (top) {
+    switch (bolts.boltCountType()) {
+      case bct_Four:
+      case bct_Five: y = topBolts.offSet() + L - (ep.TopEndEdgeDistance2 - ep.TopEndEdgeDistance) / 2.0; break;
+      case bct_TwoInside: y = L / 2 - ep.TopEndEdgeDistance2 + ep.TopExtension; break;
+      default: y = L / 2 + topBolts.offSet(); break;
+    }
+  } else {
+    const BoltCountTypeSet tc = topBolts.boltCountType();
+    const double b = tc != bct_None && tc != bct_TwoInside ? topBolts.offSet() + ep.TopEndEdgeDistance : ep.TopExtension;
+    switch (bolts.boltCountType()) {
+      case bct_Four:
+      case bct_Five:
+        y = b - ep.Depth + ep.BottomEndEdgeDistance2 + L - (ep.BottomEndEdgeDistance2 - ep.BottomEndEdgeDistance) / 2.0;
+        break;
+      case bct_TwoInside: y = b - ep.Depth + ep.BottomEndEdgeDistance2 + L / 2; break;
+      default: y = b - ep.Depth + ep.BottomEndEdgeDistance + L / 2; break;
+    }
+  }
+  const RafterHaunchSteelDataClass& h = *j->rafterHaunchSteelData();
+  if ((j->jointType() == jt_Flange || j->jointType() == jt_Web) && h.applyHaunch() && !h.applyBottom())
+    y += h.endDepth();
+
+  double f = 0;
+  if (col.channel()) {
+    f = j->positionType() == pt_Bottom ? -col.tw / 2 : col.tw / 2;
+  } else if (col.iBeam() || col.invertT()) {
+    const SteelMaterialSizeClass* size = m->columnSteelDataToApply()->materialSize();
+    f = (size ? size->toeRadius() : 0) + w / 2 + col.tw / 2;
+  } else if (col.rectang()) {
+    f = j->jointType() == jt_Flange ? col.B / 2 + w / 2 : j->jointType() == jt_Web ? w / 2 + col.D / 2 : 0;
+  }
+  PlaceJointElement(gl, e, systemData, {JT(x, y, -f)});
+  if (col.iBeam() || col.invertT() || col.rectang()) PlaceJointElement(gl, e, systemData, {JT(x + t, y, f), JRy(180)});
+}
