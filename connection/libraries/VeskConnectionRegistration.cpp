@@ -12,6 +12,7 @@
 #include "JointCircleWeldElement.h"
 #include "JointColumnEndPlateElement.h"
 #include "JointPlateElement.h"
+#include "JointStiffenerElement.h"
 #include "JointCleatElement.h"
 #include "JointCleatWeldElement.h"
 #include "JointColumnElement.h"
@@ -123,6 +124,10 @@ void RegisterConnectionClasses() {
   VeskObjectClass::RegisterClass(JointPlateElementClass::StaticClassInfo());
   VeskObjectClass::RegisterClass(JointTopPlateElementClass::StaticClassInfo());
   VeskObjectClass::RegisterClass(JointBottomPlateElementClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(JointStiffenerElementClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(JointTBStiffenerElementClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(JointTopStiffenerElementClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(JointBottomStiffenerElementClass::StaticClassInfo());
   VeskObjectClass::RegisterClass(BoltElementClass::StaticClassInfo());
   VeskObjectClass::RegisterClass(BoltHeadElementClass::StaticClassInfo());
   VeskObjectClass::RegisterClass(BoltShaftElementClass::StaticClassInfo());

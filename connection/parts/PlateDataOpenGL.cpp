@@ -8,6 +8,8 @@
 #include "JointColumnEndPlateElement.h"
 #include "JointElementPlacement.h"
 #include "JointPlateElement.h"
+#include "JointStiffenerElement.h"
+#include "StiffenerData.h"
 #include "RafterEndPlateData.h"
 #include "RafterHaunchSteelData.h"
 #include "RafterSteelData.h"
@@ -139,4 +141,49 @@ void DoublerPlateDataClass::BuildOpenGL(IVeskOpenGL& gl, const ZoziRuvururSystem
   }
   PlaceJointElement(gl, e, systemData, {JT(x, y, -f)});
   if (col.iBeam() || col.invertT() || col.rectang()) PlaceJointElement(gl, e, systemData, {JT(x + t, y, f), JRy(180)});
+}
+
+// ---- stiffeners ----
+
+StiffenerDataClass::~StiffenerDataClass() = default;
+
+JointTopStiffenerElementClass* StiffenerDataClass::topElement() {
+  return NeedJointElement(p_Top, this);
+}
+
+JointBottomStiffenerElementClass* StiffenerDataClass::bottomElement() {
+  return NeedJointElement(p_Bottom, this);
+}
+
+void StiffenerDataClass::SetToRedraw() {
+  VeskObjectClass::SetToRedraw();
+  if (!modifySelf()) return;
+  setModifySelf(false);
+  if (p_Top) p_Top->SetToRedraw();
+  if (p_Bottom) p_Bottom->SetToRedraw();
+  setModifySelf(true);
+}
+
+void StiffenerDataClass::ResetOpenGL() {
+  if (p_Top) p_Top->ResetOpenGL();
+  if (p_Bottom) p_Bottom->ResetOpenGL();
+}
+
+void StiffenerDataClass::BuildOpenGL(IVeskOpenGL& gl, const ZoziRuvururSystemDataClass* systemData) {
+  const ZoziRuvururJointClass* j = GetParent<ZoziRuvururJointClass>();
+  const ZoziRuvururMemberClass* m = GetParent<ZoziRuvururMemberClass>();
+  if (!j || !m) return;
+  // A channel has its web on one side only.
+  const int copies = JointSectionOf(m->columnSteelDataToApply()).channel() ? 1 : 2;
+  auto place = [&](JointElementClass* e, int n) {
+    e->UpdateElementData();
+    const TPoint3D t = e->transPoint();
+    for (int i = 0; i < n; ++i)
+      PlaceJointElement(gl, e, systemData, {JT(t.X, t.Y, i == 0 ? -t.Z : t.Z), JRz(e->rotationAngle())});
+  };
+  if (j->needCapPlateOnTop())
+    place(topElement(), 1);
+  else if (applyTopWeb())
+    place(topElement(), copies);
+  if (applyBottomWeb()) place(bottomElement(), copies);
 }
