@@ -12,6 +12,7 @@
 #include "JointCircleWeldElement.h"
 #include "JointColumnEndPlateElement.h"
 #include "JointPlateElement.h"
+#include "JointRafterCapPlateElement.h"
 #include "JointStiffenerElement.h"
 #include "JointCleatElement.h"
 #include "JointCleatWeldElement.h"
@@ -128,6 +129,7 @@ void RegisterConnectionClasses() {
   VeskObjectClass::RegisterClass(JointTBStiffenerElementClass::StaticClassInfo());
   VeskObjectClass::RegisterClass(JointTopStiffenerElementClass::StaticClassInfo());
   VeskObjectClass::RegisterClass(JointBottomStiffenerElementClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(JointRafterCapPlateElementClass::StaticClassInfo());
   VeskObjectClass::RegisterClass(BoltElementClass::StaticClassInfo());
   VeskObjectClass::RegisterClass(BoltHeadElementClass::StaticClassInfo());
   VeskObjectClass::RegisterClass(BoltShaftElementClass::StaticClassInfo());

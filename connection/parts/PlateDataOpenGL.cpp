@@ -8,6 +8,15 @@
 #include "JointColumnEndPlateElement.h"
 #include "JointElementPlacement.h"
 #include "JointPlateElement.h"
+#include "JointRafterCapPlateElement.h"
+#include "JointRafterCapPlateWeldElement.h"
+#include "CapPlateColumnData.h"
+#include "CapPlateRafterData.h"
+#include "RafterCapPlateData.h"
+#include "VeskMaths.h"
+#include "VeskOpenGLInterface.h"
+#include "WeldData.h"
+#include "ZoziRuvururSystemData.h"
 #include "JointStiffenerElement.h"
 #include "StiffenerData.h"
 #include "RafterEndPlateData.h"
@@ -186,4 +195,130 @@ void StiffenerDataClass::BuildOpenGL(IVeskOpenGL& gl, const ZoziRuvururSystemDat
   else if (applyTopWeb())
     place(topElement(), copies);
   if (applyBottomWeb()) place(bottomElement(), copies);
+}
+
+// ---- rafter cap plate ----
+
+RafterCapPlateDataClass::~RafterCapPlateDataClass() = default;
+
+JointElementClass* RafterCapPlateDataClass::plateElement() { return NeedJointElement(p_Plate, this); }
+
+JointElementClass* RafterCapPlateDataClass::weldElement(WeldPiece w) const { return p_Welds[w].get(); }
+
+void RafterCapPlateDataClass::RedrawPieces() {
+  if (p_Plate) p_Plate->SetToRedraw();
+  for (auto& w : p_Welds)
+    if (w) w->SetToRedraw();
+}
+
+void RafterCapPlateDataClass::ResetOpenGL() {
+  if (p_Plate) p_Plate->ResetOpenGL();
+  for (auto& w : p_Welds)
+    if (w) w->ResetOpenGL();
+}
+
+void RafterCapPlateDataClass::BuildOpenGL(IVeskOpenGL& gl, const ZoziRuvururSystemDataClass* systemData) {
+  const ZoziRuvururJointClass* j = GetParent<ZoziRuvururJointClass>();
+  const ZoziRuvururMemberClass* m = GetParent<ZoziRuvururMemberClass>();
+  if (!j || !m) return;
+  JointElementClass* plate = plateElement();
+  plate->UpdateElementData();
+  const TPoint3D tp = plate->transPoint();
+  gl.PushMatrix();
+  ApplyJointSteps(gl, {JT(tp.X, tp.Y, tp.Z), JRz(plate->rotationAngle() + 90)});
+  plate->BuildOpenGL(gl, systemData);
+
+  const JointSection col = JointSectionOf(m->columnSteelDataToApply());
+  const double W = width(), Bc = col.B;
+  const double Fc = col.rectang() ? Bc + 2 * j->stiffenerData()->plateDepth() : Bc;
+  const double Br = JointSectionOf(j->rafterSteelDataToApply()).B;
+  const double tco = topColumnOff(), bro = botRafterOff(), tl = totalLength();
+  const double Lc = p_Column->plateLength();
+  auto weld = [&](WeldPiece w, JointCapPlateWeldPlace place) { return NeedJointElement(p_Welds[w], this, place); };
+  auto at = [&](JointElementClass* e, double y, double z, std::vector<JointGLStep> turns) {
+    turns.insert(turns.begin(), JT(0, y, z));
+    PlaceJointElement(gl, e, systemData, turns);
+  };
+  const bool showBolts = systemData && systemData->connectData.ShowBolt;
+
+  // The column side.
+  const CapPlateDataClass& c = *p_Column;
+  if (c.weldTo()) {
+    const double lc = c.cutLength(), dc = c.cutDepth(), s = c.weldData()->size();
+    const bool cut = c.applyCut();
+    const double phi = AngleOfVector(lc, dc);
+    JointElementClass* side = weld(ColumnSide, jcw_ColumnSide);
+    if (W >= Fc) {
+      const double y = cut ? (lc < tco ? -tco : -lc + (W - Bc - 2 * s) / 2 / TanDeg(phi)) : -tco;
+      at(side, y, cut ? -Bc / 2 : -Fc / 2, {JRz(-90), JRx(-90)});
+      at(side, y, cut ? Bc / 2 : Fc / 2, {JRz(-90), JRx(180)});
+    } else {
+      const double y = cut ? -lc : -tco;
+      at(side, y, -W / 2, {JRz(-90)});
+      at(side, y, W / 2, {JRz(-90), JRx(90)});
+    }
+    JointElementClass* top = weld(ColumnTop, jcw_ColumnTop);
+    top->UpdateElementData();
+    double z;
+    if (W >= Fc)
+      z = cut ? (dc >= (W - Bc) / 2 ? -W / 2 + dc : -Bc / 2) : -top->length() / 2;
+    else
+      z = cut ? -W / 2 + dc : -W / 2;
+    at(top, 0, z, {JRy(-90)});
+    if (cut) {
+      JointElementClass* cw = weld(ColumnCut, jcw_ColumnCut);
+      const double mm = tco * dc / lc;
+      at(cw, -tco, -W / 2 + dc - mm, {JRx(phi), JRz(-90)});
+      at(cw, -tco, mm + W / 2 - dc, {JRx(-phi), JRz(-90), JRx(90)});
+    } else {
+      p_Welds[ColumnCut].reset();
+    }
+  } else {
+    for (WeldPiece w : {ColumnSide, ColumnTop, ColumnCut}) p_Welds[w].reset();
+    if (showBolts) c.boltData()->BuildOpenGL(gl, systemData);
+  }
+
+  // The rafter side.
+  const CapPlateDataClass& r = *p_Rafter;
+  if (r.weldTo()) {
+    const double lc = r.cutLength(), dc = r.cutDepth(), s = r.weldData()->size();
+    const bool cut = r.applyCut();
+    const double phi = AngleOfVector(lc, dc);
+    JointElementClass* side = weld(RafterSide, jcw_RafterSide);
+    if (Br <= W) {
+      at(side, -Lc - bro, -Br / 2, {JRz(-90), JRx(-90)});
+      at(side, -Lc - bro, Br / 2, {JRz(-90), JRx(180)});
+    } else {
+      at(side, -Lc - bro, -W / 2, {JRz(-90)});
+      at(side, -Lc - bro, W / 2, {JRz(-90), JRx(90)});
+    }
+    double z;
+    if (Br <= W)
+      z = cut && dc >= (W - Br) / 2 ? -W / 2 + dc : -Br / 2;
+    else
+      z = cut ? -W / 2 + dc : -W / 2;
+    at(weld(RafterTop, jcw_RafterTop), -tl, z, {JRy(-90), JRx(-90)});
+    if (cut) {
+      JointElementClass* cw = weld(RafterCut, jcw_RafterCut);
+      double y, z1, z2;
+      if (Br <= W) {
+        const double mm = dc - (W - Br + 2 * s) / 2;
+        y = -tl + mm / TanDeg(phi);
+        z1 = -W / 2 + dc - mm;
+        z2 = mm + W / 2 - dc;
+      } else {
+        y = lc - tl;
+        z1 = -W / 2;
+        z2 = W / 2;
+      }
+      at(cw, y, z1, {JRx(-phi), JRz(-90)});
+      at(cw, y, z2, {JRx(phi), JRz(-90), JRx(90)});
+    } else {
+      p_Welds[RafterCut].reset();
+    }
+  } else {
+    for (WeldPiece w : {RafterSide, RafterTop, RafterCut}) p_Welds[w].reset();
+    if (showBolts) r.boltData()->BuildOpenGL(gl, systemData);
+  }
+  gl.PopMatrix();
 }

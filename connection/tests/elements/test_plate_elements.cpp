@@ -4,7 +4,10 @@
 
 #include "DoublerPlateBottomData.h"
 #include "DoublerPlateTopData.h"
+#include "CapPlateColumnData.h"
+#include "CapPlateRafterData.h"
 #include "ElementTestSupport.h"
+#include "RafterCapPlateData.h"
 #include "JointColumnEndPlateElement.h"
 #include "JointPlateElement.h"
 #include "VeskFace.h"
@@ -154,4 +157,35 @@ TEST_F(PlateElementTest, ACircularBasePlatesOutlineIsTheHolesRoutinesAlone) {
   ASSERT_EQ(holes.size(), 4u);
   for (const Hole& h : holes) EXPECT_NEAR(std::hypot(h.x - 150, h.y + 150), 100, 1e-3);
   EXPECT_DOUBLE_EQ(e->transPoint().Y, 150);
+}
+
+TEST_F(PlateElementTest, AWeldedCapPlateSideDrawsItsWeldsAndNoBolts) {
+  SetColumn("Universal Columns, 310UC118, 300");
+  ZoziRuvururJointClass* j = AddJoint(jt_Flange, ct_EndPlate, pt_Top);
+  j->rafterSteelData()->setMaterialMSGName(QStringLiteral("Universal Beams, 310UB40.4, 300"));
+  RafterCapPlateDataClass* cap = j->rafterCapPlateData();
+  cap->setToApply(true);
+  ChooseM20(cap->columnData()->boltData());
+  ChooseM20(cap->rafterData()->boltData());
+  cap->columnData()->setWeldTo(true);
+  cap->rafterData()->setWeldTo(false);
+  settings.connectData.ShowBolt = true;
+  auto pieces = [&] {
+    member.SetToRedraw();
+    RecordingGL gl;
+    cap->BuildOpenGL(gl, &settings);
+    EXPECT_EQ(gl.notFinite, 0);
+    return gl.pieces();
+  };
+  // The plate, the column side's two side welds and its top weld (no cut:
+  // no cut welds), and the rafter side's two bolts of four pieces each.
+  EXPECT_EQ(pieces(), 1 + 3 + 2 * 4);
+  EXPECT_EQ(cap->weldElement(RafterCapPlateDataClass::ColumnCut), nullptr);
+  EXPECT_NE(cap->weldElement(RafterCapPlateDataClass::ColumnSide), nullptr);
+  // Turned round: the column side bolted, its welds gone.
+  cap->columnData()->setWeldTo(false);
+  cap->rafterData()->setWeldTo(true);
+  EXPECT_EQ(pieces(), 1 + 2 * 4 + 3);
+  EXPECT_EQ(cap->weldElement(RafterCapPlateDataClass::ColumnSide), nullptr);
+  EXPECT_NE(cap->weldElement(RafterCapPlateDataClass::RafterTop), nullptr);
 }
