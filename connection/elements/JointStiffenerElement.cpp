@@ -25,6 +25,7 @@ VESK_CLASS_IMPL(JointStiffenerElementClass, JointElementClass)
 VESK_CLASS_IMPL(JointTBStiffenerElementClass, JointStiffenerElementClass)
 VESK_CLASS_IMPL(JointTopStiffenerElementClass, JointTBStiffenerElementClass)
 VESK_CLASS_IMPL(JointBottomStiffenerElementClass, JointTBStiffenerElementClass)
+VESK_CLASS_IMPL(JointDiagonalStiffenerElementClass, JointStiffenerElementClass)
 
 namespace {
 
@@ -267,6 +268,89 @@ void JointBottomStiffenerElementClass::UpdateElementData() {
   SetAcross(clear, theta);
   const double x = -l - tE;
   double y = P - Dr / JointSafeCos(alpha) + TanDeg(theta) * x - H + lift;
+  if ((j->jointType() == jt_Flange || j->jointType() == jt_Web) && h.applyHaunch() && !h.applyBottom())
+    y += h.endDepth();
+  elementData.TransPoint = MakePoint3D(x, y, sideOffset());
+}
+
+bool JointDiagonalStiffenerElementClass::UpdateDrawingPoints() {
+  JointElementClass::UpdateDrawingPoints();
+  if (!joint() || !member()) return true;
+  UpdateElementData();
+  if (p_Found) AddRectangleOutline();
+  return true;
+}
+
+void JointDiagonalStiffenerElementClass::UpdateElementData() {
+  p_Found = false;
+  ZoziRuvururJointClass* j = joint();
+  if (!j || !member()) return;
+  const StiffenerDataClass& st = *j->stiffenerData();
+  const double pt = st.plateThickness();
+  elementData.Depth = pt;
+  elementData.Width = st.plateDepth();
+  elementData.INodeCutting = elementData.JNodeCutting = false;
+  elementData.INodeOffset = elementData.JNodeOffset = 0;
+  elementData.Length = 0;
+  // The panel's corners: under the top stiffener at the far flange, over
+  // the bottom stiffener at the near one.
+  JointTopStiffenerElementClass top(j->stiffenerData());
+  JointBottomStiffenerElementClass bottom(j->stiffenerData());
+  top.UpdateElementData();
+  bottom.UpdateElementData();
+  const double m = top.rotationAngle(), o = bottom.rotationAngle();
+  const double x1 = top.transPoint().X, y1 = top.transPoint().Y - pt / JointSafeCos(m);
+  const double x2 = x1 + top.length() * CosDeg(m);
+  const double y2 = bottom.transPoint().Y + TanDeg(o) * (x2 - bottom.transPoint().X);
+  const double dx = x2 - x1, dy = y2 - y1;
+  const double diagonal = std::hypot(dx, dy);
+  if (!std::isfinite(diagonal) || diagonal < 1 || std::fabs(dx) < 1e-6) return;
+  const double tanPhi = dy / dx;
+  // L parallel to the diagonal, moved k mm along X from a corner (x0, y0):
+  // it meets the stiffener face (slope tan a) and the flange face x = x0.
+  struct Ends {
+    bool ok = false;
+    double mx = 0, my = 0, ox = 0, oy = 0, gap = 0;
+  };
+  auto at = [&](double x0, double y0, double a, double k) {
+    Ends e;
+    const double denom = tanPhi - TanDeg(a);
+    if (std::fabs(denom) < 1e-9) return e;
+    e.mx = x0 + k * tanPhi / denom;
+    e.my = y0 + TanDeg(a) * (e.mx - x0);
+    e.ox = x0;
+    e.oy = y0 - tanPhi * k;
+    e.gap = std::hypot(e.mx - e.ox, e.my - e.oy);
+    e.ok = std::isfinite(e.gap);
+    return e;
+  };
+  // The search never runs beyond the panel's diagonal.
+  const int limit = std::max(1, int(diagonal));
+  auto search = [&](double x0, double y0, double a, double step, Ends& last) {
+    for (int i = 1; i <= limit; ++i) {
+      last = at(x0, y0, a, step * i);
+      if (!last.ok) return false;
+      if (last.gap >= pt) return true;
+    }
+    return false;
+  };
+  Ends upper, lower;
+  if (!search(x1, y1, m, 1, upper) || !search(x2, y2, o, -1, lower)) return;
+  const double ux = upper.mx, uy = upper.my, lx = lower.ox, ly = lower.oy;
+  const double length = std::hypot(lx - ux, ly - uy);
+  if (!std::isfinite(length) || length <= 0) return;
+  p_Found = true;
+  elementData.Length = length;
+  const double rho = -AngleOfVector(lx - ux, uy - ly);
+  elementData.RotationAngle = rho;
+  const double s = std::min(upper.gap, lower.gap);
+  const double tEP = j->rafterEndPlateThickness();
+  const double alpha = j->rafterSteelData()->rafterAngle();
+  const double lift = j->needRafterEndPlate() ? TanDeg(alpha) * tEP : 0;
+  const double x = x1;
+  double y = TanDeg(m) * x - CosDeg(rho) * (s - pt) - CosDeg(rho) * pt - CosDeg(m) * pt -
+             TanDeg(m) * SinDeg(rho) * pt + lift;
+  const RafterHaunchSteelDataClass& h = *j->rafterHaunchSteelData();
   if ((j->jointType() == jt_Flange || j->jointType() == jt_Web) && h.applyHaunch() && !h.applyBottom())
     y += h.endDepth();
   elementData.TransPoint = MakePoint3D(x, y, sideOffset());

@@ -50,3 +50,20 @@ class JointBottomStiffenerElementClass : public JointTBStiffenerElementClass {
   using JointTBStiffenerElementClass::JointTBStiffenerElementClass;
   void UpdateElementData() override;
 };
+
+// The diagonal across the web panel between the top and bottom stiffeners,
+// its ends square, fitted into the panel's corners. A panel with no room
+// for it (the search for its ends runs out within the panel's diagonal)
+// gets none.
+class JointDiagonalStiffenerElementClass : public JointStiffenerElementClass {
+  VESK_CLASS(JointDiagonalStiffenerElementClass)
+ public:
+  using JointStiffenerElementClass::JointStiffenerElementClass;
+  void UpdateElementData() override;
+  bool UpdateDrawingPoints() override;
+  // False when the diagonal does not fit: it is not drawn.
+  bool found() const { return p_Found; }
+
+ private:
+  bool p_Found = false;
+};

@@ -129,6 +129,7 @@ void RegisterConnectionClasses() {
   VeskObjectClass::RegisterClass(JointTBStiffenerElementClass::StaticClassInfo());
   VeskObjectClass::RegisterClass(JointTopStiffenerElementClass::StaticClassInfo());
   VeskObjectClass::RegisterClass(JointBottomStiffenerElementClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(JointDiagonalStiffenerElementClass::StaticClassInfo());
   VeskObjectClass::RegisterClass(JointRafterCapPlateElementClass::StaticClassInfo());
   VeskObjectClass::RegisterClass(BoltElementClass::StaticClassInfo());
   VeskObjectClass::RegisterClass(BoltHeadElementClass::StaticClassInfo());

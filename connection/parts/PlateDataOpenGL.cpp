@@ -164,26 +164,34 @@ JointBottomStiffenerElementClass* StiffenerDataClass::bottomElement() {
   return NeedJointElement(p_Bottom, this);
 }
 
+JointDiagonalStiffenerElementClass* StiffenerDataClass::diagonalElement() {
+  return NeedJointElement(p_Diagonal, this);
+}
+
 void StiffenerDataClass::SetToRedraw() {
   VeskObjectClass::SetToRedraw();
   if (!modifySelf()) return;
   setModifySelf(false);
   if (p_Top) p_Top->SetToRedraw();
   if (p_Bottom) p_Bottom->SetToRedraw();
+  if (p_Diagonal) p_Diagonal->SetToRedraw();
   setModifySelf(true);
 }
 
 void StiffenerDataClass::ResetOpenGL() {
   if (p_Top) p_Top->ResetOpenGL();
   if (p_Bottom) p_Bottom->ResetOpenGL();
+  if (p_Diagonal) p_Diagonal->ResetOpenGL();
 }
 
 void StiffenerDataClass::BuildOpenGL(IVeskOpenGL& gl, const ZoziRuvururSystemDataClass* systemData) {
   const ZoziRuvururJointClass* j = GetParent<ZoziRuvururJointClass>();
   const ZoziRuvururMemberClass* m = GetParent<ZoziRuvururMemberClass>();
   if (!j || !m) return;
-  // A channel has its web on one side only.
-  const int copies = JointSectionOf(m->columnSteelDataToApply()).channel() ? 1 : 2;
+  const JointSection col = JointSectionOf(m->columnSteelDataToApply());
+  // No column, no panel to stiffen; a channel has its web on one side only.
+  if (!col.isSet) return;
+  const int copies = col.channel() ? 1 : 2;
   auto place = [&](JointElementClass* e, int n) {
     e->UpdateElementData();
     const TPoint3D t = e->transPoint();
@@ -195,6 +203,15 @@ void StiffenerDataClass::BuildOpenGL(IVeskOpenGL& gl, const ZoziRuvururSystemDat
   else if (applyTopWeb())
     place(topElement(), copies);
   if (applyBottomWeb()) place(bottomElement(), copies);
+  if (applyDiagonalWeb()) {
+    JointDiagonalStiffenerElementClass* d = diagonalElement();
+    d->UpdateElementData();
+    if (!d->found()) return;
+    const TPoint3D t = d->transPoint();
+    for (int i = 0; i < copies; ++i)
+      PlaceJointElement(gl, d, systemData,
+                        {JT(t.X, t.Y, i == 0 ? -t.Z : t.Z), JRz(d->rotationAngle()), JT(0, d->depth(), 0)});
+  }
 }
 
 // ---- rafter cap plate ----

@@ -12,6 +12,7 @@ class IVeskOpenGL;
 class JointElementClass;
 class JointTopStiffenerElementClass;
 class JointBottomStiffenerElementClass;
+class JointDiagonalStiffenerElementClass;
 class QObject;
 class ZoziRuvururSystemDataClass;
 struct VeskDimmerSettings;
@@ -67,6 +68,7 @@ class StiffenerDataClass : public VeskObjectClass {
   void SetToRedraw() override;
   JointTopStiffenerElementClass* topElement();
   JointBottomStiffenerElementClass* bottomElement();
+  JointDiagonalStiffenerElementClass* diagonalElement();
 
   void CreateLists() override;
   void SaveItObjects(VeskMemoryStream& stream) override;
@@ -85,4 +87,5 @@ class StiffenerDataClass : public VeskObjectClass {
   std::unique_ptr<WeldDataClass> p_Weld;
   std::unique_ptr<JointTopStiffenerElementClass> p_Top;
   std::unique_ptr<JointBottomStiffenerElementClass> p_Bottom;
+  std::unique_ptr<JointDiagonalStiffenerElementClass> p_Diagonal;
 };

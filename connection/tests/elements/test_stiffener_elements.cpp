@@ -27,6 +27,7 @@ class StiffenerElementTest : public ConnectionModelTest {
     s->setPlateDepth(100);
     s->setApplyTopWeb(true);
     s->setApplyBottomWeb(true);
+    s->setApplyDiagonalWeb(false);
     j->CalculateGeometry(&settings);
     return j;
   }
@@ -89,4 +90,29 @@ TEST_F(StiffenerElementTest, AChannelGetsOneCopyOfEachStiffener) {
     EXPECT_EQ(gl.notFinite, 0);
     member.RemoveConnectJoint(j);
   }
+}
+
+TEST_F(StiffenerElementTest, TheDiagonalIsSearchedOnlyWithinThePanel) {
+  ZoziRuvururJointClass* j = Joint();
+  StiffenerDataClass* s = j->stiffenerData();
+  s->setApplyDiagonalWeb(true);
+  JointDiagonalStiffenerElementClass* d = s->diagonalElement();
+  d->UpdateElementData();
+  ASSERT_TRUE(d->found());
+  // Across a panel 277.6 wide: longer than that, and finite.
+  EXPECT_GT(d->length(), 277.6);
+  EXPECT_TRUE(std::isfinite(d->length()) && std::isfinite(d->transPoint().Y));
+  member.SetToRedraw();
+  RecordingGL with;
+  s->BuildOpenGL(with, &settings);
+  EXPECT_EQ(with.pieces(), 6);
+  // Without a column section there is no panel: no diagonal is drawn.
+  member.columnSteelData()->ClearAllData();
+  d->UpdateElementData();
+  EXPECT_FALSE(d->found());
+  member.SetToRedraw();
+  RecordingGL without;
+  s->BuildOpenGL(without, &settings);
+  EXPECT_EQ(without.pieces(), 0);
+  EXPECT_EQ(without.notFinite, 0);
 }
