@@ -4,6 +4,7 @@
 #include "ColumnEndPlateData.h"
 #include "RafterEndPlateData.h"
 #include "RafterHaunchSteelData.h"
+#include "RafterSteelData.h"
 #include "VeskFace.h"
 #include "VeskMaths.h"
 #include "ZoziRuvururJoint.h"
@@ -21,6 +22,16 @@ double JointEndPlateTop(const ZoziRuvururJointClass& j, const EndPlateDataClass&
 double JointRafterHaunchLift(const ZoziRuvururJointClass& j) {
   const RafterHaunchSteelDataClass& h = *j.rafterHaunchSteelData();
   return j.needRafterHaunch() && !h.applyBottom() ? h.endDepth() : 0.0;
+}
+
+double JointColumnFaceHaunchRise(const ZoziRuvururJointClass& j) {
+  const RafterHaunchSteelDataClass& h = *j.rafterHaunchSteelData();
+  const bool face = j.jointType() == jt_Flange || j.jointType() == jt_Web;
+  return face && h.applyHaunch() && !h.applyBottom() ? h.endDepth() : 0.0;
+}
+
+double JointRafterEndPlateLift(const ZoziRuvururJointClass& j) {
+  return j.needRafterEndPlate() ? TanDeg(j.rafterSteelData()->rafterAngle()) * j.rafterEndPlateThickness() : 0.0;
 }
 
 TColor JointRafterEndPlateElementClass::PieceColor(const ZoziRuvururSystemDataClass* settings,

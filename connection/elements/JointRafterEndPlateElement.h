@@ -12,6 +12,11 @@ class EndPlateDataClass;
 double JointEndPlateTop(const ZoziRuvururJointClass& joint, const EndPlateDataClass& plate);
 // The rafter haunch's depth where a haunch below the rafter lifts the plate.
 double JointRafterHaunchLift(const ZoziRuvururJointClass& joint);
+// The same rise for the pieces on the column of a flange or web joint: the
+// depth of an applied haunch that is not at the rafter's bottom.
+double JointColumnFaceHaunchRise(const ZoziRuvururJointClass& joint);
+// The rise of the rafter's slope over the rafter end plate's thickness.
+double JointRafterEndPlateLift(const ZoziRuvururJointClass& joint);
 
 class JointRafterEndPlateElementClass : public JointElementClass {
   VESK_CLASS(JointRafterEndPlateElementClass)

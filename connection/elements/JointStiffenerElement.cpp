@@ -1,5 +1,6 @@
 #include "JointStiffenerElement.h"
 
+#include "JointRafterEndPlateElement.h"
 #include <algorithm>
 #include <cmath>
 
@@ -159,7 +160,7 @@ void JointTopStiffenerElementClass::UpdateElementData() {
   const double J = c.rectang() ? (j->jointType() == jt_Flange ? c.D : c.B) : c.D - c.tf;
   const double w = c.rectang() ? 0 : c.tf;
   const double tEP = j->rafterEndPlateThickness();
-  const double lift = j->needRafterEndPlate() ? TanDeg(alpha) * tEP : 0;
+  const double lift = JointRafterEndPlateLift(*j);
   double tE = 0, l = 0, theta = 0;
   if (j->needEndPlate()) {
     const auto& e = j->rafterEndPlateData()->plateData;
@@ -215,10 +216,7 @@ void JointTopStiffenerElementClass::UpdateElementData() {
   }
   SetAcross(l, theta);
   const double x = -J - tE;
-  double y = TanDeg(theta) * x;
-  const RafterHaunchSteelDataClass& h = *j->rafterHaunchSteelData();
-  if ((j->jointType() == jt_Flange || j->jointType() == jt_Web) && h.applyHaunch() && !h.applyBottom())
-    y += h.endDepth();
+  const double y = TanDeg(theta) * x + JointColumnFaceHaunchRise(*j);
   elementData.TransPoint = MakePoint3D(x, y, sideOffset());
 }
 
@@ -238,7 +236,7 @@ void JointBottomStiffenerElementClass::UpdateElementData() {
   const double P = pt / JointSafeCos(theta);
   const double Dr = JointSectionOf(j->rafterSteelDataToApply()).D;
   const double tEP = j->rafterEndPlateThickness();
-  const double lift = j->needRafterEndPlate() ? TanDeg(alpha) * tEP : 0;
+  const double lift = JointRafterEndPlateLift(*j);
   double tE = 0, clear = 0;
   if (j->needEndPlate()) {
     const auto& e = j->rafterEndPlateData()->plateData;
@@ -267,9 +265,7 @@ void JointBottomStiffenerElementClass::UpdateElementData() {
   }
   SetAcross(clear, theta);
   const double x = -l - tE;
-  double y = P - Dr / JointSafeCos(alpha) + TanDeg(theta) * x - H + lift;
-  if ((j->jointType() == jt_Flange || j->jointType() == jt_Web) && h.applyHaunch() && !h.applyBottom())
-    y += h.endDepth();
+  const double y = P - Dr / JointSafeCos(alpha) + TanDeg(theta) * x - H + lift + JointColumnFaceHaunchRise(*j);
   elementData.TransPoint = MakePoint3D(x, y, sideOffset());
 }
 
@@ -344,14 +340,8 @@ void JointDiagonalStiffenerElementClass::UpdateElementData() {
   const double rho = -AngleOfVector(lx - ux, uy - ly);
   elementData.RotationAngle = rho;
   const double s = std::min(upper.gap, lower.gap);
-  const double tEP = j->rafterEndPlateThickness();
-  const double alpha = j->rafterSteelData()->rafterAngle();
-  const double lift = j->needRafterEndPlate() ? TanDeg(alpha) * tEP : 0;
   const double x = x1;
-  double y = TanDeg(m) * x - CosDeg(rho) * (s - pt) - CosDeg(rho) * pt - CosDeg(m) * pt -
-             TanDeg(m) * SinDeg(rho) * pt + lift;
-  const RafterHaunchSteelDataClass& h = *j->rafterHaunchSteelData();
-  if ((j->jointType() == jt_Flange || j->jointType() == jt_Web) && h.applyHaunch() && !h.applyBottom())
-    y += h.endDepth();
+  const double y = TanDeg(m) * x - CosDeg(rho) * (s - pt) - CosDeg(rho) * pt - CosDeg(m) * pt -
+                   TanDeg(m) * SinDeg(rho) * pt + JointRafterEndPlateLift(*j) + JointColumnFaceHaunchRise(*j);
   elementData.TransPoint = MakePoint3D(x, y, sideOffset());
 }

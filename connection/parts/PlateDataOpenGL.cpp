@@ -135,9 +135,7 @@ void DoublerPlateDataClass::BuildOpenGL(IVeskOpenGL& gl, const ZoziRuvururSystem
       default: y = b - ep.Depth + ep.BottomEndEdgeDistance + L / 2; break;
     }
   }
-  const RafterHaunchSteelDataClass& h = *j->rafterHaunchSteelData();
-  if ((j->jointType() == jt_Flange || j->jointType() == jt_Web) && h.applyHaunch() && !h.applyBottom())
-    y += h.endDepth();
+  y += JointColumnFaceHaunchRise(*j);
 
   double f = 0;
   if (col.channel()) {
