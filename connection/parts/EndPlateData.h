@@ -102,5 +102,9 @@ class EndPlateDataClass : public VeskObjectClass {
 
  private:
   std::unique_ptr<JointElementClass> p_Element;
+  // The welds to the column: along the sides, across the ends, or round a
+  // circular base plate.
+  std::unique_ptr<JointElementClass> p_SideWeld, p_EndWeld, p_CircleWeld;
+  void BuildWeldsToColumn(IVeskOpenGL& gl, const ZoziRuvururSystemDataClass* systemData);
   std::unique_ptr<WeldDataClass> p_Weld;
 };

@@ -1,11 +1,14 @@
 // The end plates and doubler plates in 3D: each owns its plate piece and
 // places it in the joint's frame.
+#include <cmath>
 #include "BoltBottomData.h"
 #include "BoltTopData.h"
 #include "ColumnEndPlateData.h"
 #include "DoublerPlateBottomData.h"
 #include "DoublerPlateTopData.h"
+#include "JointCircleWeldElement.h"
 #include "JointColumnEndPlateElement.h"
+#include "JointEndPlateWeldElement.h"
 #include "JointElementPlacement.h"
 #include "JointPlateElement.h"
 #include "JointRafterCapPlateElement.h"
@@ -46,14 +49,16 @@ JointElementClass* EndPlateDataClass::plateElement() {
 
 void EndPlateDataClass::SetToRedraw() {
   VeskObjectClass::SetToRedraw();
-  if (!modifySelf() || !p_Element) return;
+  if (!modifySelf()) return;
   setModifySelf(false);
-  p_Element->SetToRedraw();
+  for (JointElementClass* e : {p_Element.get(), p_SideWeld.get(), p_EndWeld.get(), p_CircleWeld.get()})
+    if (e) e->SetToRedraw();
   setModifySelf(true);
 }
 
 void EndPlateDataClass::ResetOpenGL() {
-  if (p_Element) p_Element->ResetOpenGL();
+  for (JointElementClass* e : {p_Element.get(), p_SideWeld.get(), p_EndWeld.get(), p_CircleWeld.get()})
+    if (e) e->ResetOpenGL();
 }
 
 void EndPlateDataClass::BuildOpenGL(IVeskOpenGL& gl, const ZoziRuvururSystemDataClass* systemData) {
@@ -61,7 +66,64 @@ void EndPlateDataClass::BuildOpenGL(IVeskOpenGL& gl, const ZoziRuvururSystemData
   // The place comes with the sizes: read them before moving there.
   e->UpdateElementData();
   const TPoint3D p = e->transPoint();
-  PlaceJointElement(gl, e, systemData, {JT(p.X, p.Y, p.Z)});
+  gl.PushMatrix();
+  ApplyJointSteps(gl, {JT(p.X, p.Y, p.Z)});
+  const ZoziRuvururJointClass* j = GetParent<ZoziRuvururJointClass>();
+  const bool column = dynamic_cast<ColumnEndPlateDataClass*>(this) != nullptr;
+  if (j && (!column || j->jointType() == jt_Simple)) BuildWeldsToColumn(gl, systemData);
+  e->BuildOpenGL(gl, systemData);
+  gl.PopMatrix();
+}
+
+void EndPlateDataClass::BuildWeldsToColumn(IVeskOpenGL& gl, const ZoziRuvururSystemDataClass* systemData) {
+  const ZoziRuvururJointClass* j = GetParent<ZoziRuvururJointClass>();
+  const ZoziRuvururMemberClass* m = GetParent<ZoziRuvururMemberClass>();
+  if (!weldToColumn()) {
+    p_SideWeld.reset();
+    p_EndWeld.reset();
+    p_CircleWeld.reset();
+    return;
+  }
+  const bool column = dynamic_cast<ColumnEndPlateDataClass*>(this) != nullptr;
+  const JointSection col = JointSectionOf(m ? m->columnSteelDataToApply() : nullptr);
+  const JointTypeSet jt = j->jointType();
+  // A rafter plate on a column face as wide as the face or wider.
+  const bool wide = !column && m &&
+                    (jt == jt_Flange || (jt == jt_Web && col.rectang()) ||
+                     (jt == jt_Web && j->positionType() == pt_Top && col.channel()));
+  const double C = jt == jt_Flange ? col.B : col.D;
+  const double W = width();
+  const bool wider = wide && W > C;
+  const bool equal = wide && std::fabs(W - C) < 1e-6;
+  const bool circular = j->columnEndPlateData()->plateShape() == pst_Circle;
+  if (weldSideToColumn()) {
+    if (circular) {
+      p_SideWeld.reset();
+      if (!p_CircleWeld) p_CircleWeld = std::make_unique<JointCircleWeldElementClass>(this, true);
+      PlaceJointElement(gl, p_CircleWeld.get(), systemData, {JT(0, -j->columnEndPlateData()->diameter() / 2.0, 0), JRz(-90)});
+    } else {
+      p_CircleWeld.reset();
+      if (!p_SideWeld) p_SideWeld = std::make_unique<JointEndPlateWeldElementClass>(this, true);
+      double z = wider ? -C / 2 : -W / 2;
+      if (equal) z += (1 - WeldDataClass::flatRatio()) * weldData()->size();
+      std::vector<JointGLStep> first{JT(0, 0, z), JRz(-90)};
+      if (wider || equal) first.push_back(JRx(-90));
+      PlaceJointElement(gl, p_SideWeld.get(), systemData, first);
+      PlaceJointElement(gl, p_SideWeld.get(), systemData, {JT(0, 0, -z), JRz(-90), JRx(wider ? -180 : 90)});
+    }
+  } else {
+    p_SideWeld.reset();
+    p_CircleWeld.reset();
+  }
+  if (weldEndToColumn() && !circular) {
+    if (!p_EndWeld) p_EndWeld = std::make_unique<JointEndPlateWeldElementClass>(this, false);
+    double z = wider ? -C / 2 : -W / 2;
+    if (equal) z += (1 - WeldDataClass::flatRatio()) * weldData()->size();
+    PlaceJointElement(gl, p_EndWeld.get(), systemData, {JT(0, 0, z), JRy(-90)});
+    PlaceJointElement(gl, p_EndWeld.get(), systemData, {JT(0, -depth(), -z), JRy(90), JRx(180)});
+  } else {
+    p_EndWeld.reset();
+  }
 }
 
 // ---- doubler plates ----

@@ -189,3 +189,29 @@ TEST_F(PlateElementTest, AWeldedCapPlateSideDrawsItsWeldsAndNoBolts) {
   EXPECT_EQ(cap->weldElement(RafterCapPlateDataClass::ColumnSide), nullptr);
   EXPECT_NE(cap->weldElement(RafterCapPlateDataClass::RafterTop), nullptr);
 }
+
+TEST_F(PlateElementTest, AnEndPlateWeldedToTheColumnDrawsItsWelds) {
+  ZoziRuvururJointClass* j = ChannelJoint();
+  RafterEndPlateDataClass* p = j->rafterEndPlateData();
+  p->plateData.Depth = 400;
+  auto pieces = [&](EndPlateDataClass* plate) {
+    member.SetToRedraw();
+    RecordingGL gl;
+    plate->BuildOpenGL(gl, &settings);
+    EXPECT_EQ(gl.notFinite, 0);
+    return gl.pieces();
+  };
+  EXPECT_EQ(pieces(p), 1);
+  p->setWeldToColumn(true);
+  // Two side welds and two end welds.
+  EXPECT_EQ(pieces(p), 5);
+  p->setWeldEndToColumn(false);
+  EXPECT_EQ(pieces(p), 3);
+  p->setWeldToColumn(false);
+  EXPECT_EQ(pieces(p), 1);
+  // A round base plate welded round its column: one ring weld.
+  ZoziRuvururJointClass* base = AddJoint(jt_Simple, ct_EndPlate, pt_Bottom);
+  base->columnEndPlateData()->setPlateShape(pst_Circle);
+  base->columnEndPlateData()->setWeldToColumn(true);
+  EXPECT_EQ(pieces(base->columnEndPlateData()), 2);
+}
