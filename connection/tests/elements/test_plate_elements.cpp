@@ -215,3 +215,22 @@ TEST_F(PlateElementTest, AnEndPlateWeldedToTheColumnDrawsItsWelds) {
   base->columnEndPlateData()->setWeldToColumn(true);
   EXPECT_EQ(pieces(base->columnEndPlateData()), 2);
 }
+
+TEST_F(PlateElementTest, DoublerPlatesBesideAnIWebHaveTheHolesOfTheSideBolts) {
+  SetColumn("Universal Columns, 310UC118, 300");
+  ZoziRuvururJointClass* j = AddJoint(jt_Flange, ct_EndPlate, pt_Top);
+  ChooseM20(j->boltTopData());
+  j->boltTopData()->setGauge(140);
+  // The side bolts of three and of five pass the plates beside the web as
+  // those of two and of four do: one row, or two.
+  struct Case {
+    BoltCountTypeSet n;
+    size_t holes;
+  };
+  for (const Case& c : {Case{bct_TwoOutside, 1}, Case{bct_Three, 1}, Case{bct_Four, 2}, Case{bct_Five, 2},
+                        Case{bct_One, 0}}) {
+    SCOPED_TRACE(int(c.n));
+    j->boltTopData()->setBoltCountType(c.n);
+    EXPECT_EQ(Holes(Outline(j->doublerPlateTopData()->plateElement())).size(), c.holes);
+  }
+}
