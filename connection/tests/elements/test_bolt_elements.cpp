@@ -66,6 +66,14 @@ TEST_F(BoltElementTest, PiecesTakeTheirSizesFromTheBolt) {
   EXPECT_DOUBLE_EQ(Piece(VeskBoltClass::Thread)->length(), 58.5);
   EXPECT_DOUBLE_EQ(Piece(VeskBoltClass::NutThread)->length(), 18.5);
   EXPECT_NEAR(Piece(VeskBoltClass::NutThread)->width(), 21.5336, 1e-4);
+  // Without a group the thread is 3 x 20 = 60 long whatever the shaft: a
+  // 40 long bolt keeps a plain piece of 0, never of -20.
+  VeskBoltClass loose(nullptr);
+  loose.setDiameter(20);
+  loose.setActualLength(40);
+  BoltElementClass* plain = loose.piece(VeskBoltClass::Shaft);
+  plain->RecalculateDrawingData();
+  EXPECT_DOUBLE_EQ(plain->length(), 0);
   // Head: a hexagon of eight points (360, 300, ..., 0 and 0 again), radius 20
   // about (20, 0).
   const VeskFaceClass* head = Piece(VeskBoltClass::Head)->faceList().GetItem(1);
