@@ -32,6 +32,18 @@ JointCleatElementClass::Legs JointCleatElementClass::legs() const {
   return l;
 }
 
+void JointCleatElementClass::AddLegOutline(bool rafterLeg) {
+  VeskFaceClass* f = CreateAndAddFace();
+  const double w = elementData.Width, d = elementData.Depth;
+  AddPoint(*f, 0, 0);
+  AddPoint(*f, w, 0);
+  // The holes of a bolted leg enter from its right edge.
+  joint()->cleatSteelData()->UpdateFacePointsForHoles(*f, rafterLeg);
+  AddPoint(*f, w, -d);
+  AddPoint(*f, 0, -d);
+  AddPoint(*f, 0, 0);
+}
+
 // ---- root ----
 
 void JointCleatSingleElementClass::UpdateElementData() {
@@ -87,8 +99,7 @@ bool JointCleatRafterElementClass::UpdateDrawingPoints() {
   JointElementClass::UpdateDrawingPoints();
   if (!joint() || !legs().ok) return true;
   UpdateElementData();
-  // The bolt holes of a bolted leg are the cleat's own build's.
-  AddRectangleOutline();
+  AddLegOutline(true);
   return true;
 }
 
@@ -118,7 +129,6 @@ bool JointCleatColumnElementClass::UpdateDrawingPoints() {
   JointElementClass::UpdateDrawingPoints();
   if (!joint() || !legs().ok) return true;
   UpdateElementData();
-  // The bolt holes of a bolted leg are the cleat's own build's.
-  AddRectangleOutline();
+  AddLegOutline(false);
   return true;
 }

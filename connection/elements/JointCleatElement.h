@@ -17,6 +17,8 @@ class JointCleatElementClass : public JointElementClass {
     double larger = 0, smaller = 0, tc = 0;
   };
   Legs legs() const;
+  // The leg's rectangle with the cleat's bolt holes.
+  void AddLegOutline(bool rafterLeg);
 };
 
 // The cleat's root fillets along its length.

@@ -77,14 +77,21 @@ bool JointElementClass::UpdateFacePoints() {
   VeskPlaneClass startPlane(nullptr), endPlane(nullptr);
   if (cutStart) ApplyStartCuttingPlane(startPlane);
   if (cutEnd) ApplyEndCuttingPlane(endPlane);
-  const double L = elementData.Length;
+  ExtrudeJointOutlines(*this, bounds, elementData.Length, elementData.TranslateX, cutStart ? &startPlane : nullptr,
+                       cutEnd ? &endPlane : nullptr);
+  return result;
+}
+
+void ExtrudeJointOutlines(VeskSelectableObjectClass& piece, const TVeskRectF& bounds, double L, bool centre,
+                          const VeskPlaneClass* startPlane, const VeskPlaneClass* endPlane) {
+  const bool cutStart = startPlane != nullptr, cutEnd = endPlane != nullptr;
   auto metres = [](const TPoint3D& p) { return MakePoint3D(p.X * 0.001, p.Y * 0.001, p.Z * 0.001); };
-  for (const auto& outline : faceList()) {
+  for (const auto& outline : piece.faceList()) {
     if (outline->faceType() != fct_For3D && outline->faceType() != fct_For23D) continue;
     if (outline->dummy()) continue;
     VeskFaceClass work(nullptr);
     outline->PastePropertiesTo(&work, false);
-    if (elementData.TranslateX) work.Translate(MakePoint3D(-(bounds.Right - bounds.Left) / 2, 0, 0));
+    if (centre) work.Translate(MakePoint3D(-(bounds.Right - bounds.Left) / 2, 0, 0));
     work.RotateY(-90);
 
     // Per outline point its place on either cap; a cut plane that a point's
@@ -100,18 +107,18 @@ bool JointElementClass::UpdateFacePoints() {
       TPoint3D hit;
       if (!cutStart)
         atStart[i] = metres(q);
-      else if (!p->dummy() && startPlane.IntersectWithLine(ray, hit))
+      else if (!p->dummy() && startPlane->IntersectWithLine(ray, hit))
         atStart[i] = metres(hit);
       if (!cutEnd)
         atEnd[i] = metres(MakePoint3D(q.X + L, q.Y, q.Z));
-      else if (!p->dummy() && endPlane.IntersectWithLine(ray, hit))
+      else if (!p->dummy() && endPlane->IntersectWithLine(ray, hit))
         atEnd[i] = metres(hit);
     }
     auto addCap = [&](const std::vector<std::optional<TPoint3D>>& points, bool end) {
       int count = 0;
       for (const auto& p : points) count += p.has_value();
       if (count < 3) return;  // a cap that lost its area is not drawn
-      auto* cap = allFacesList().Add(std::make_unique<VeskFaceClass>(this));
+      auto* cap = piece.allFacesList().Add(std::make_unique<VeskFaceClass>(&piece));
       cap->setFaceType(fct_For3D);
       cap->setFaceMaterialType(outline->faceMaterialType());
       for (int i = 0; i < n; ++i)
@@ -127,13 +134,12 @@ bool JointElementClass::UpdateFacePoints() {
       if (dummy[b]) continue;
       if (!atStart[b] || !atStart[b + 1] || !atEnd[b] || !atEnd[b + 1]) continue;
       if (Distance3D(*atStart[b], *atStart[b + 1]) <= 1e-6 && Distance3D(*atEnd[b], *atEnd[b + 1]) <= 1e-6) continue;
-      auto* side = allFacesList().Add(std::make_unique<VeskFaceClass>(this));
+      auto* side = piece.allFacesList().Add(std::make_unique<VeskFaceClass>(&piece));
       side->setFaceType(fct_For3D);
       side->setFaceMaterialType(outline->faceMaterialType());
       for (const TPoint3D& p : {*atStart[b + 1], *atStart[b], *atEnd[b], *atEnd[b + 1]}) side->CreateAndAddFacePoint(p);
     }
   }
-  return result;
 }
 
 TColor JointElementClass::SectionColor(const SteelDataClass* steel, const TVeskDrawSettings& draw) {

@@ -120,5 +120,11 @@ class JointElementClass : public VeskSelectableObjectClass {
   bool p_Weld = false;
 };
 
+// Extrudes the outline faces of a piece by L along X into its 3D faces
+// (metres), centred across its width when asked, each end cut by its plane
+// when one is given. Joint and bolt pieces share it.
+void ExtrudeJointOutlines(VeskSelectableObjectClass& piece, const TVeskRectF& bounds, double L, bool centre,
+                          const VeskPlaneClass* startPlane, const VeskPlaneClass* endPlane);
+
 // A cosine kept away from zero, so that a division by it stays finite.
 double JointSafeCos(double degrees);

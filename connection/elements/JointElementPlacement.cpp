@@ -3,10 +3,7 @@
 #include "JointElement.h"
 #include "VeskOpenGLInterface.h"
 
-void PlaceJointElement(IVeskOpenGL& gl, JointElementClass* element, const ZoziRuvururSystemDataClass* settings,
-                       const std::vector<JointGLStep>& steps) {
-  if (!element) return;
-  gl.PushMatrix();
+void ApplyJointSteps(IVeskOpenGL& gl, const std::vector<JointGLStep>& steps) {
   for (const JointGLStep& s : steps) {
     switch (s.kind) {
       case JointGLStep::Move: gl.Translate(s.x * 0.001, s.y * 0.001, s.z * 0.001); break;
@@ -15,6 +12,13 @@ void PlaceJointElement(IVeskOpenGL& gl, JointElementClass* element, const ZoziRu
       case JointGLStep::TurnZ: gl.Rotate(s.x, 0, 0, 1); break;
     }
   }
+}
+
+void PlaceJointElement(IVeskOpenGL& gl, JointElementClass* element, const ZoziRuvururSystemDataClass* settings,
+                       const std::vector<JointGLStep>& steps) {
+  if (!element) return;
+  gl.PushMatrix();
+  ApplyJointSteps(gl, steps);
   element->BuildOpenGL(gl, settings);
   gl.PopMatrix();
 }

@@ -18,6 +18,8 @@ inline JointGLStep JRx(double a) { return {JointGLStep::TurnX, a, 0, 0}; }
 inline JointGLStep JRy(double a) { return {JointGLStep::TurnY, a, 0, 0}; }
 inline JointGLStep JRz(double a) { return {JointGLStep::TurnZ, a, 0, 0}; }
 
+// The steps alone, in the current matrix.
+void ApplyJointSteps(IVeskOpenGL& gl, const std::vector<JointGLStep>& steps);
 void PlaceJointElement(IVeskOpenGL& gl, JointElementClass* element, const ZoziRuvururSystemDataClass* settings,
                        const std::vector<JointGLStep>& steps);
 

@@ -5,10 +5,14 @@
 #include <cstdint>
 #include <numbers>
 
+#include "BoltElement.h"
 #include "ConnectionLibraryLists.h"
 #include "VeskBoltGroup.h"
 #include "VeskMaths.h"
 #include "VeskMessageDialogs.h"
+#include "VeskOpenGLInterface.h"
+#include "VeskSystemData.h"
+#include "ZoziRuvururSystemData.h"
 #include "VeskXMLWriter.h"
 
 VESK_CLASS_IMPL(VeskBoltLengthClass, VeskObjectClass)
@@ -73,7 +77,66 @@ void VeskBoltLengthClass::RestoreAttribute(const QString& name, const QString& v
 
 // ---- bolt ----
 
-VeskBoltClass::VeskBoltClass(VeskObjectClass* parent) : VeskObjectClass(parent) {}
+VeskBoltClass::VeskBoltClass(VeskObjectClass* parent) : VeskObjectClass(parent) { NewPieces(); }
+
+VeskBoltClass::~VeskBoltClass() = default;
+
+void VeskBoltClass::NewPieces() {
+  p_Pieces = {std::make_unique<BoltHeadElementClass>(this), std::make_unique<BoltShaftElementClass>(this),
+              std::make_unique<BoltThreadShaftElementClass>(this), std::make_unique<BoltThreadElementClass>(this),
+              std::make_unique<BoltNutElementClass>(this), std::make_unique<BoltNutThreadElementClass>(this)};
+}
+
+void VeskBoltClass::BuildOpenGL(IVeskOpenGL& gl, const VeskSystemDataClass* system) {
+  const double head = headThickness();
+  const double threadStart = head + shaftLength() - threadLength();
+  auto place = [&](Piece which, double x, bool turn) {
+    gl.PushMatrix();
+    gl.Translate(x * 0.001, 0, 0);
+    // The threads are drawn along z.
+    if (turn) gl.Rotate(90, 0, 1, 0);
+    p_Pieces[which]->BuildOpenGL(gl, system);
+    gl.PopMatrix();
+  };
+  place(Head, 0, false);
+  place(Shaft, head, false);
+  place(ThreadShaft, threadStart, false);
+  place(Thread, threadStart, true);
+  const ZoziRuvururSystemDataClass* connect = system ? system->connectSystemData() : nullptr;
+  if (connect && connect->connectData.ShowBoltNut) {
+    place(Nut, head + nutDistance(), false);
+    place(NutThread, head + nutDistance(), true);
+  }
+}
+
+void VeskBoltClass::ResetOpenGL() {
+  for (const auto& p : p_Pieces) p->ResetOpenGL();
+}
+
+void VeskBoltClass::SetToRedraw() {
+  VeskObjectClass::SetToRedraw();
+  if (!modifySelf()) return;
+  // The pieces' marks must not travel back up through the bolt.
+  setModifySelf(false);
+  for (const auto& p : p_Pieces) p->SetToRedraw();
+  setModifySelf(true);
+}
+
+TVeskVolumeF VeskBoltClass::boundingVolume() const {
+  TVeskVolumeF v = InitBoundingVolume();
+  const float r = float(headDiameter() / 2000);
+  v.Union(TVeskVolumeF{}.Create(0.0f, r, r, float((headThickness() + shaftLength()) / 1000), -r, -r));
+  return v;
+}
+
+TVeskRectF VeskBoltClass::boundingRect() const {
+  TVeskRectF r;
+  r.Left = 0;
+  r.Top = 0;
+  r.Right = float(2 * diameter());
+  r.Bottom = float(-2.5 * p_Pieces[Head]->width());
+  return r;
+}
 
 const VeskBoltGroupClass* VeskBoltClass::group() const { return GetParent<VeskBoltGroupClass>(); }
 
@@ -262,6 +325,7 @@ QString VeskBoltClass::GetValidationText() const {
 }
 
 void VeskBoltClass::DoAfterRestoreItUndoRedo() {
+  NewPieces();
   RenumberComponents();
   FixUp();
 }

@@ -2,11 +2,17 @@
 // One nominal diameter of a bolt group with its thread and hole data and the
 // lengths in which it is available. Head, nut and thread proportions come
 // from the group that owns the bolt.
+#include <array>
+#include <memory>
+
 #include "VeskBoltLength.h"
 #include "VeskFieldTable.h"
 #include "VeskObject.h"
 
+class BoltElementClass;
+class IVeskOpenGL;
 class VeskBoltGroupClass;
+class VeskSystemDataClass;
 
 // NutDistance and ActualLength are set by the user of a bolt (the length in
 // use and the grip); they travel in snapshots but never reach the file.
@@ -29,6 +35,7 @@ class VeskBoltClass : public VeskObjectClass {
   VESK_CLASS(VeskBoltClass)
  public:
   explicit VeskBoltClass(VeskObjectClass* parent);
+  ~VeskBoltClass() override;
 
   // ---- lengths ----
   VeskBoltLengthClass* CreateAndAddLength();
@@ -94,6 +101,17 @@ class VeskBoltClass : public VeskObjectClass {
   bool Validate() const { return hasValidThread(); }
   bool ValidateAllData() const { return hasValidThread(); }
 
+  // ---- 3D ----
+  // The six pieces along +x, the head at the origin (metres in the view);
+  // the nut only when the connection settings show nuts.
+  void BuildOpenGL(IVeskOpenGL& gl, const VeskSystemDataClass* system);
+  void ResetOpenGL();
+  void SetToRedraw() override;
+  TVeskVolumeF boundingVolume() const override;
+  TVeskRectF boundingRect() const override;
+  enum Piece { Head, Shaft, ThreadShaft, Thread, Nut, NutThread };
+  BoltElementClass* piece(Piece which) const { return p_Pieces[which].get(); }
+
   void ClearAllLists() { p_Lengths.Clear(); p_CurrentBoltLength = nullptr; }
   void DoAfterRestoreItUndoRedo();
 
@@ -115,6 +133,8 @@ class VeskBoltClass : public VeskObjectClass {
   const VeskBoltGroupClass* group() const;
   VeskBoltLengthListClass p_Lengths;
   VeskBoltLengthClass* p_CurrentBoltLength = nullptr;
+  void NewPieces();
+  std::array<std::unique_ptr<BoltElementClass>, 6> p_Pieces;
 };
 
 using VeskBoltListClass = VeskOwningList<VeskBoltClass>;

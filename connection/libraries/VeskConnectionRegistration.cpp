@@ -8,7 +8,12 @@
 #include "ColumnEndPlateData.h"
 #include "ColumnHaunchSteelData.h"
 #include "ColumnSteelData.h"
+#include "BoltElement.h"
 #include "JointCircleWeldElement.h"
+#include "JointColumnEndPlateElement.h"
+#include "JointPlateElement.h"
+#include "JointRafterCapPlateElement.h"
+#include "JointStiffenerElement.h"
 #include "JointCleatElement.h"
 #include "JointCleatWeldElement.h"
 #include "JointColumnElement.h"
@@ -115,6 +120,25 @@ void RegisterConnectionClasses() {
   VeskObjectClass::RegisterClass(ZoziRuvururJointClass::StaticClassInfo());
   // joint 3D elements (never saved; registered for snapshots by name)
   VeskObjectClass::RegisterClass(JointElementClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(JointRafterEndPlateElementClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(JointColumnEndPlateElementClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(JointPlateElementClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(JointTopPlateElementClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(JointBottomPlateElementClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(JointStiffenerElementClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(JointTBStiffenerElementClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(JointTopStiffenerElementClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(JointBottomStiffenerElementClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(JointDiagonalStiffenerElementClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(JointRafterCapPlateElementClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(BoltElementClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(BoltHeadElementClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(BoltShaftElementClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(BoltThreadShaftElementClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(BoltNutElementClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(ThreadElementClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(BoltThreadElementClass::StaticClassInfo());
+  VeskObjectClass::RegisterClass(BoltNutThreadElementClass::StaticClassInfo());
   VeskObjectClass::RegisterClass(JointColumnElementClass::StaticClassInfo());
   VeskObjectClass::RegisterClass(JointColumnTopElementClass::StaticClassInfo());
   VeskObjectClass::RegisterClass(JointColumnBottomElementClass::StaticClassInfo());

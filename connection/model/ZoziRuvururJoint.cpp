@@ -341,6 +341,8 @@ void ZoziRuvururJointClass::BuildJointOpenGL(IVeskOpenGL& gl, const ZoziRuvururS
     p_DoublerBottom->BuildOpenGL(gl, settings);
   }
   if (show.ShowStiffener && needStiffener()) p_Stiffener->BuildOpenGL(gl, settings);
+  // The cleat draws the bolts of its legs in their frames.
+  if (show.ShowCleat && needCleat()) p_Cleat->BuildJointOpenGL(gl, settings);
   if (show.ShowBolt && needTopBolts()) p_BoltTop->BuildOpenGL(gl, settings);
   if (show.ShowBolt && needBottomBolts()) p_BoltBottom->BuildOpenGL(gl, settings);
 }

@@ -293,6 +293,9 @@ class ZoziRuvururJointClass : public VeskSelectableObjectClass, public IVeskConn
   void UpdateFacePointsForHoles(VeskFaceClass& face, double offset, double w);
   // The holes of a bolted cleat in the rafter web, along the rafter slope.
   void UpdateFacePointsForRafterHoles(VeskFaceClass& face, double offset, double w);
+  // One slit from the edge point (edge, v + d/2) through the holes of
+  // diameter d centred at (u, v), back to the edge.
+  void CutHoleRow(VeskFaceClass& face, double edge, double v, double diameter, const std::vector<double>& us);
   // The holes of the cap plate's column side and rafter side bolts; q is
   // the reference point, p the offset point of the caller.
   void UpdateFacePointsForCapPlateHoles(VeskFaceClass& face, bool columnHoles, bool rafterHoles, const TPoint3Dd& q,
@@ -350,9 +353,6 @@ class ZoziRuvururJointClass : public VeskSelectableObjectClass, public IVeskConn
   }
   ConnectionSectionSizes columnSection() const;
   bool columnIsRectang() const;
-  // One slit from the edge point (edge, v + d/2) through the holes of
-  // diameter d centred at (u, v), back to the edge.
-  void CutHoleRow(VeskFaceClass& face, double edge, double v, double diameter, const std::vector<double>& us);
   void MakeParts();
 
   std::unique_ptr<ColumnHaunchSteelDataClass> p_ColumnHaunch;

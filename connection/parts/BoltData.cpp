@@ -457,17 +457,17 @@ bool BoltDataClass::Validate(QObject* owner, const VeskDimmerSettings* systemDat
 
 void BoltDataClass::RefreshBoltToDraw() {
   if (!p_BoltToDraw) return;
+  // A drawing copy: its own changes mark nothing above it.
+  p_BoltToDraw->setModifyParent(false);
   if (p_Bolt) {
-    p_BoltToDraw->setDiameter(p_Bolt->diameter());
-    p_BoltToDraw->setThreadPitch(p_Bolt->threadPitch());
-    p_BoltToDraw->setThreadAngle(p_Bolt->threadAngle());
-    p_BoltToDraw->setHoleOversize(p_Bolt->holeOversize());
+    p_Bolt->PastePropertiesTo(p_BoltToDraw.get(), true);
+    // The group's ratios give the head, nut and thread.
+    p_BoltToDraw->setParent(p_Bolt->parent());
+  } else {
+    p_BoltToDraw->setParent(this);
   }
-  p_BoltToDraw->setActualLength(p_Length ? p_Length->size() : 0);
-}
-
-void BoltDataClass::BuildOpenGL(IVeskOpenGL&, const ZoziRuvururSystemDataClass*) {
-  // The bolt's pieces come with the 3D bolt elements.
+  // Without a length the last drawn length stays.
+  if (p_Length) p_BoltToDraw->setActualLength(p_Length->size());
 }
 
 void BoltDataClass::SetToRedraw() {
@@ -475,6 +475,11 @@ void BoltDataClass::SetToRedraw() {
   const bool own = modifySelf();
   setModifySelf(false);
   RefreshBoltToDraw();
+  if (p_BoltToDraw) {
+    p_BoltToDraw->SetToRedraw();
+    if (FindConnectionJoint(this) && FindConnectionMember(this))
+      p_BoltToDraw->setNutDistance(std::int32_t(std::lround(DrawnGrip())));
+  }
   setModifySelf(own);
 }
 

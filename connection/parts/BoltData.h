@@ -4,11 +4,13 @@
 // design checks' bolt questions (count, shear planes, capacities to
 // AS 4100 Cl 9.3.2) and validates the choice and the layout.
 #include <memory>
+#include <vector>
 
 #include "BoltDataSet.h"
 #include "ConnectionPartTypes.h"
 #include "ConnectionPartValue.h"
 #include "VeskFieldTable.h"
+#include "VeskGeometryTypes.h"
 #include "VeskObject.h"
 
 class QObject;
@@ -132,10 +134,16 @@ class BoltDataClass : public VeskObjectClass {
   // Library choice, layout and grip; records code 40 (top) or 41 on failure.
   bool Validate(QObject* owner, const VeskDimmerSettings* systemData, const QString& prefix, bool showError);
 
-  // The drawn copy of the library bolt; the bolt pieces come with the 3D
-  // elements.
+  // The drawn copy of the library bolt, with the library bolt's group for
+  // its proportions, this part's length and its nut at the part's grip.
   VeskBoltClass* boltToDraw() const { return p_BoltToDraw.get(); }
+  // One bolt at each point, turned head to the plate when the head is on it.
   virtual void BuildOpenGL(IVeskOpenGL& gl, const ZoziRuvururSystemDataClass* systemData);
+  // Where this part's bolts are drawn (mm, in the frame the part is built
+  // in: the joint's, the cleat leg's or the cap plate's); X is the head's.
+  std::vector<TPoint3D> DrawnBoltPoints() const;
+  // The plies between the drawn bolt's head and its nut (mm); 0 unknown.
+  double DrawnGrip() const;
   void SetToRedraw() override;
 
   void CreateLists() override;

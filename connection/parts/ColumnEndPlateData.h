@@ -7,4 +7,7 @@ class ColumnEndPlateDataClass : public EndPlateDataClass {
  public:
   using EndPlateDataClass::EndPlateDataClass;
   bool needWeldToColumn() const override;
+
+ protected:
+  std::unique_ptr<JointElementClass> NewPlateElement() override;
 };

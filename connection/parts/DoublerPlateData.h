@@ -1,11 +1,14 @@
 #pragma once
 // A doubler plate that stiffens the column flange where the top or bottom
 // bolts pull on it.
+#include <memory>
+
 #include "ConnectionPartValue.h"
 #include "VeskFieldTable.h"
 #include "VeskObject.h"
 
 class IVeskOpenGL;
+class JointElementClass;
 class ZoziRuvururSystemDataClass;
 
 // Written every time, in this order.
@@ -20,6 +23,7 @@ class DoublerPlateDataClass : public VeskObjectClass {
   VESK_CLASS(DoublerPlateDataClass)
  public:
   explicit DoublerPlateDataClass(VeskObjectClass* parent);
+  ~DoublerPlateDataClass() override;
 
   std::int32_t thickness() const { return plateData.Thickness; }
   void setThickness(std::int32_t v) { SetPartValue(*this, plateData.Thickness, v); }
@@ -30,10 +34,13 @@ class DoublerPlateDataClass : public VeskObjectClass {
   bool toApply() const { return plateData.ToApply; }
   void setToApply(bool v) { SetPartValue(*this, plateData.ToApply, v); }
 
-  void ResetOpenGL() {}
+  void ResetOpenGL();
   void DoAfterRestoreItUndoRedo() {}
-  // The plate's pieces come with the 3D joint elements.
-  void BuildOpenGL(IVeskOpenGL&, const ZoziRuvururSystemDataClass*) {}
+  // The plate beside the web, and its mirror on the other side of an I or
+  // hollow section, when the bolts beside it pass it.
+  void BuildOpenGL(IVeskOpenGL& gl, const ZoziRuvururSystemDataClass* systemData);
+  void SetToRedraw() override;
+  JointElementClass* plateElement();
 
   void SaveIt(VeskMemoryStream& stream) override;
   void RestoreIt(VeskObjectClass* parent, VeskMemoryStream& stream) override;
@@ -42,4 +49,7 @@ class DoublerPlateDataClass : public VeskObjectClass {
   void PastePropertiesTo(VeskObjectClass* target, bool copyName) override;
 
   DoublerPlateDataSaveDataType plateData;
+
+ private:
+  std::unique_ptr<JointElementClass> p_Element;
 };

@@ -34,7 +34,6 @@ TVeskVolumeF RafterEndPlateDataClass::boundingVolume() const {
   return v;
 }
 
-void EndPlateDataClass::BuildOpenGL(IVeskOpenGL&, const ZoziRuvururSystemDataClass*) {}
 
 void EndPlateDataClass::CreateLists() {
   VeskObjectClass::CreateLists();

@@ -11,6 +11,7 @@
 #include "WeldData.h"
 
 class IVeskOpenGL;
+class JointElementClass;
 class ZoziRuvururSystemDataClass;
 
 // The first eleven and TensileStrength are written every time, in this
@@ -41,6 +42,7 @@ class EndPlateDataClass : public VeskObjectClass {
   VESK_CLASS(EndPlateDataClass)
  public:
   explicit EndPlateDataClass(VeskObjectClass* parent);
+  ~EndPlateDataClass() override;
 
   std::int32_t width() const { return plateData.Width; }
   void setWidth(std::int32_t v) { SetPartValue(*this, plateData.Width, v); }
@@ -75,10 +77,12 @@ class EndPlateDataClass : public VeskObjectClass {
 
   WeldDataClass* weldData() const { return p_Weld.get(); }
 
-  virtual void ResetOpenGL() {}
+  virtual void ResetOpenGL();
   virtual void DoAfterRestoreItUndoRedo() {}
-  // The plate's pieces come with the 3D joint elements.
+  // The plate at its element's place, with its bolt holes.
   virtual void BuildOpenGL(IVeskOpenGL& gl, const ZoziRuvururSystemDataClass* systemData);
+  void SetToRedraw() override;
+  JointElementClass* plateElement();
 
   void CreateLists() override;
   void SaveItObjects(VeskMemoryStream& stream) override;
@@ -93,6 +97,14 @@ class EndPlateDataClass : public VeskObjectClass {
 
   EndPlateDataSaveDataType plateData;
 
+ protected:
+  virtual std::unique_ptr<JointElementClass> NewPlateElement();
+
  private:
+  std::unique_ptr<JointElementClass> p_Element;
+  // The welds to the column: along the sides, across the ends, or round a
+  // circular base plate.
+  std::unique_ptr<JointElementClass> p_SideWeld, p_EndWeld, p_CircleWeld;
+  void BuildWeldsToColumn(IVeskOpenGL& gl, const ZoziRuvururSystemDataClass* systemData);
   std::unique_ptr<WeldDataClass> p_Weld;
 };

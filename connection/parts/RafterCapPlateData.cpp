@@ -348,5 +348,6 @@ void RafterCapPlateDataClass::SetToRedraw() {
   setModifySelf(false);
   p_Column->SetToRedraw();
   p_Rafter->SetToRedraw();
+  RedrawPieces();
   setModifySelf(true);
 }

@@ -11,6 +11,9 @@
 #include "VeskObject.h"
 
 class IVeskOpenGL;
+class JointElementClass;
+class JointRafterCapPlateElementClass;
+class JointRafterCapPlateWeldElementClass;
 class QObject;
 class ZoziRuvururSystemDataClass;
 struct VeskDimmerSettings;
@@ -28,6 +31,7 @@ class RafterCapPlateDataClass : public VeskObjectClass {
   VESK_CLASS(RafterCapPlateDataClass)
  public:
   explicit RafterCapPlateDataClass(VeskObjectClass* parent);
+  ~RafterCapPlateDataClass() override;
 
   std::int32_t width() const { return capData.Width; }
   void setWidth(std::int32_t v) { SetPartValue(*this, capData.Width, v); }
@@ -58,10 +62,14 @@ class RafterCapPlateDataClass : public VeskObjectClass {
   bool Validate(QObject* owner, const VeskDimmerSettings* systemData, const QString& prefix, bool showError);
   void UpdateDefaultMaterialData(const ZoziRuvururSystemDataClass* systemData);
 
-  void ResetOpenGL() {}
+  void ResetOpenGL();
   void DoAfterRestoreItUndoRedo() {}
-  // The plate's pieces come with the 3D joint elements.
-  void BuildOpenGL(IVeskOpenGL&, const ZoziRuvururSystemDataClass*) {}
+  // The plate on the rafter's slope, then each side: the welds of a welded
+  // side, the bolts of a bolted one.
+  void BuildOpenGL(IVeskOpenGL& gl, const ZoziRuvururSystemDataClass* systemData);
+  JointElementClass* plateElement();
+  enum WeldPiece { ColumnSide, ColumnTop, ColumnCut, RafterSide, RafterTop, RafterCut };
+  JointElementClass* weldElement(WeldPiece w) const;
 
   void CreateLists() override;
   void SaveItObjects(VeskMemoryStream& stream) override;
@@ -78,7 +86,10 @@ class RafterCapPlateDataClass : public VeskObjectClass {
   RafterCapPlateDataSaveDataType capData;
 
  private:
+  void RedrawPieces();
   bool ValidateWeldedSide(const CapPlateDataClass* side, const QString& description, QString& text) const;
   std::unique_ptr<CapPlateColumnDataClass> p_Column;
   std::unique_ptr<CapPlateRafterDataClass> p_Rafter;
+  std::unique_ptr<JointRafterCapPlateElementClass> p_Plate;
+  std::unique_ptr<JointRafterCapPlateWeldElementClass> p_Welds[6];
 };

@@ -9,6 +9,10 @@
 #include "WeldData.h"
 
 class IVeskOpenGL;
+class JointElementClass;
+class JointTopStiffenerElementClass;
+class JointBottomStiffenerElementClass;
+class JointDiagonalStiffenerElementClass;
 class QObject;
 class ZoziRuvururSystemDataClass;
 struct VeskDimmerSettings;
@@ -29,6 +33,7 @@ class StiffenerDataClass : public VeskObjectClass {
   VESK_CLASS(StiffenerDataClass)
  public:
   explicit StiffenerDataClass(VeskObjectClass* parent);
+  ~StiffenerDataClass() override;
 
   std::int32_t plateDepth() const { return stiffenerData.PlateDepth; }
   void setPlateDepth(std::int32_t v) { SetPartValue(*this, stiffenerData.PlateDepth, v); }
@@ -55,10 +60,15 @@ class StiffenerDataClass : public VeskObjectClass {
   bool Validate(QObject* owner, const VeskDimmerSettings* systemData, const QString& prefix, bool showError) const;
   void UpdateDefaultMaterialData(const ZoziRuvururSystemDataClass* systemData);
 
-  void ResetOpenGL() {}
+  void ResetOpenGL();
   void DoAfterRestoreItUndoRedo() {}
-  // The stiffeners' pieces come with the 3D joint elements.
-  void BuildOpenGL(IVeskOpenGL&, const ZoziRuvururSystemDataClass*) {}
+  // The applied stiffeners either side of the web (one side of a channel);
+  // under a cap plate on top, one top stiffener across the column.
+  void BuildOpenGL(IVeskOpenGL& gl, const ZoziRuvururSystemDataClass* systemData);
+  void SetToRedraw() override;
+  JointTopStiffenerElementClass* topElement();
+  JointBottomStiffenerElementClass* bottomElement();
+  JointDiagonalStiffenerElementClass* diagonalElement();
 
   void CreateLists() override;
   void SaveItObjects(VeskMemoryStream& stream) override;
@@ -75,4 +85,7 @@ class StiffenerDataClass : public VeskObjectClass {
 
  private:
   std::unique_ptr<WeldDataClass> p_Weld;
+  std::unique_ptr<JointTopStiffenerElementClass> p_Top;
+  std::unique_ptr<JointBottomStiffenerElementClass> p_Bottom;
+  std::unique_ptr<JointDiagonalStiffenerElementClass> p_Diagonal;
 };

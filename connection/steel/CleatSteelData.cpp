@@ -21,6 +21,7 @@ constexpr int kCleatRafterWeldCode = 51;
 
 CleatSteelDataClass::CleatSteelDataClass(VeskObjectClass* parent) : ConnectCommonSteelDataClass(parent) {
   commonData.Description.Assign(GetDefaultDescription());
+  CreatePieces();
 }
 
 bool CleatSteelDataClass::RealDiffers(double current, double value) { return std::fabs(current - value) > 1e-6; }

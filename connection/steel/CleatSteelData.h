@@ -3,6 +3,8 @@
 // the rafter web it sits on and whether each leg is welded or bolted. The
 // flange weld is the cleat-to-column weld, the web weld the cleat-to-rafter
 // weld.
+#include <memory>
+
 #include "ConnectCommonSteelData.h"
 #include "VeskFieldTable.h"
 
@@ -23,10 +25,19 @@
   X(bool, WeldEndToRafter, true, "WeldEndToRafter", Always)
 VESK_RECORD(CleatSteelDataSaveDataType, VESK_FIELDS_CleatSteelData)
 
+class IVeskOpenGL;
+class JointCleatColumnElementClass;
+class JointCleatRafterElementClass;
+class JointCleatSingleElementClass;
+class JointCleatWeldElementClass;
+class VeskFaceClass;
+class ZoziRuvururSystemDataClass;
+
 class CleatSteelDataClass : public ConnectCommonSteelDataClass {
   VESK_CLASS(CleatSteelDataClass)
  public:
   explicit CleatSteelDataClass(VeskObjectClass* parent);
+  ~CleatSteelDataClass() override;
   QString GetDefaultDescription() const override { return QStringLiteral("Cleat"); }
 
   double cleatLength() const { return cleatData.CleatLength; }
@@ -88,7 +99,21 @@ class CleatSteelDataClass : public ConnectCommonSteelDataClass {
   // The section, then the welded legs' welds (codes 50 and 51).
   bool Validate(QObject* owner, const VeskSystemDataClass* settings, const QString& prefixText, bool showError) override;
 
-  virtual void DoAfterRestoreItUndoRedo() {}
+  virtual void DoAfterRestoreItUndoRedo();
+
+  // ---- 3D ----
+  // The legs, the corner of an angle, the welds and the bolts of each
+  // applied side, in the joint's frame.
+  void BuildJointOpenGL(IVeskOpenGL& gl, const ZoziRuvururSystemDataClass* settings);
+  // The bolt holes of the rafter leg or the column leg, cut into its outline
+  // from its right edge.
+  void UpdateFacePointsForHoles(VeskFaceClass& face, bool rafterCleat) const;
+  void SetToRedraw() override;
+  void ResetOpenGL() override;
+  JointCleatColumnElementClass* columnElement() const { return p_CleatColumnElement.get(); }
+  JointCleatRafterElementClass* rafterElement() const { return p_CleatRafterElement.get(); }
+  enum WeldPiece { ColVer, ColVerR, ColHor, RafVer, RafVerR, RafHor };
+  JointCleatWeldElementClass* weldElement(WeldPiece w) const { return p_Welds[w].get(); }
 
   void GetDefaultMaterialNames(const VeskSystemDataClass* settings, DefaultMaterialDataRecord& names) const override;
   SteelMaterialClass* GetDefaultMaterial() const override;
@@ -107,4 +132,9 @@ class CleatSteelDataClass : public ConnectCommonSteelDataClass {
   void Changed();
   void SetFlag(bool& field, bool value);
   bool SizeOf(double& d, double& w) const;
+  void CreatePieces();
+  std::unique_ptr<JointCleatColumnElementClass> p_CleatColumnElement;
+  std::unique_ptr<JointCleatRafterElementClass> p_CleatRafterElement;
+  std::unique_ptr<JointCleatSingleElementClass> p_CleatSingleElement;
+  std::unique_ptr<JointCleatWeldElementClass> p_Welds[6];
 };

@@ -7,6 +7,7 @@
 
 #include "../../../graphics/tests/OffscreenGLTarget.h"
 #include "../design/DesignTestSupport.h"
+#include "CleatSteelData.h"
 #include "ElementTestSupport.h"
 #include "VeskOpenGL.h"
 #include "VeskSystemData.h"
@@ -40,14 +41,14 @@ class JointPicturesTest : public JointDesignTest {
   }
   // Renders the member and saves the picture; the share of pixels that are
   // not background.
-  double Render(const char* name) {
+  double Render(const char* name, TVeskVolumeF where = TVeskVolumeF{}.Create(-0.6f, 0.6f, 0.4f, 0.8f, -0.8f, -0.4f)) {
     member.setValidToDraw3D(true);
     member.SetToRedraw();
     // The program's settings: the material colours of the sections.
     const ZoziRuvururSystemDataClass* connect = system.connectSystemData();
     view.OnMakeModel = [&](int, int&, int&) { member.BuildMemberOpenGL(view, connect); };
     // The joint end: half a metre round the column top.
-    view.SetViewingPositionForVolume(TVeskVolumeF{}.Create(-0.6f, 0.6f, 0.4f, 0.8f, -0.8f, -0.4f));
+    view.SetViewingPositionForVolume(where);
     view.Paint();
     const QImage image = target.fbo->toImage();
     const QString dir = QDir::temp().filePath(QStringLiteral("zuri_joint_3d"));
@@ -75,3 +76,45 @@ TEST_F(JointPicturesTest, TheKneeAndTheWeldedFlangeJointAreRenderedForReview) {
   J2();
   EXPECT_GT(Render("J2"), 0.02);
 }
+
+TEST_F(JointPicturesTest, BoltsPlatesAndCleatsAreRenderedForReview) {
+  member.columnSteelData()->setColumnLength(3000);
+  // The connection module's red bolts stand out from the blue sections.
+  system.setApplicationName(QStringLiteral("ZOZIruvurur"));
+  system.connectSystemData()->connectData.BoltColor = 0x0000FF;
+  // J1: four bolts at the top, two at the bottom, through the end plate's
+  // holes, with their nuts behind the column flange.
+  ZoziRuvururJointClass* j1 = J1();
+  EXPECT_GT(Render("J1_bolts", TVeskVolumeF{}.Create(-0.4f, 0.3f, 0.3f, 0.3f, -0.4f, -0.3f)), 0.02);
+  member.RemoveConnectJoint(j1);
+
+  // A cleat on either side of the rafter web, bolted to the column web.
+  ZoziRuvururJointClass* web = AddJoint(jt_Web, ct_Cleat, pt_Top);
+  web->rafterSteelData()->setMaterialMSGName(QStringLiteral("Universal Beams, 310UB40.4, 300"));
+  web->cleatSteelData()->setMaterialMSGName(QStringLiteral("Equal Angles, 90x90x8EA, 300"));
+  web->cleatSteelData()->setCleatLength(200);
+  web->cleatSteelData()->setApplyLeftSide(true);
+  web->cleatSteelData()->setApplyRightSide(true);
+  ChooseM20(web->boltTopData());
+  ChooseM20(web->boltBottomData());
+  web->CalculateGeometry(&settings);
+  EXPECT_GT(Render("web_cleat", TVeskVolumeF{}.Create(-0.4f, 0.3f, 0.3f, 0.3f, -0.4f, -0.3f)), 0.02);
+  // The cleats and their bolts inside the column, without the column.
+  system.connectSystemData()->connectData.ShowColumn = false;
+  EXPECT_GT(Render("web_cleat_no_column", TVeskVolumeF{}.Create(-0.3f, 0.1f, 0.2f, 0.2f, -0.3f, -0.2f)), 0.02);
+  system.connectSystemData()->connectData.ShowColumn = true;
+  member.RemoveConnectJoint(web);
+
+  // A round base plate under a CHS column, four bolts on a 200 pitch circle.
+  SetColumn("Circular Hollow Sections, 168.3x7.1CHS, 300");
+  ZoziRuvururJointClass* base = AddJoint(jt_Simple, ct_EndPlate, pt_Bottom);
+  ChooseM20(base->boltTopData());
+  base->columnEndPlateData()->setPlateShape(pst_Circle);
+  base->columnEndPlateData()->setDiameter(300);
+  base->columnEndPlateData()->setThickness(20);
+  base->boltTopData()->setNumberOf(4);
+  base->boltTopData()->setPitchCircleDiameter(200);
+  base->CalculateGeometry(&settings);
+  EXPECT_GT(Render("circular_base_plate", TVeskVolumeF{}.Create(-0.4f, -2.7f, 0.3f, 0.4f, -3.2f, -0.3f)), 0.02);
+}
+

@@ -107,8 +107,12 @@ TEST_F(ConnectionModelTest, The3DBuildTurnsEachVisibleJointByItsType) {
   }
   // Only the joints' placement: the pieces inside each joint have tests of
   // their own.
-  settings.connectData.ShowColumn = false;
-  settings.connectData.ShowRafter = false;
+  for (bool* show : {&settings.connectData.ShowColumn, &settings.connectData.ShowRafter,
+                     &settings.connectData.ShowColumnEndPlate, &settings.connectData.ShowRafterEndPlate,
+                     &settings.connectData.ShowRafterCapPlate, &settings.connectData.ShowDoublerPlate,
+                     &settings.connectData.ShowStiffener, &settings.connectData.ShowCleat,
+                     &settings.connectData.ShowBolt})
+    *show = false;
   RecordingOpenGL gl;
   member.BuildMemberOpenGL(gl, &settings);
   // Base: (-157.5, -3000) mm, turned 0 + 90 about z (square bottom end).
