@@ -39,7 +39,7 @@ int DimensionCountOf(const VeskDimensionsCollectionClass* c, bool depth) {
 }
 
 DimensionClass* DimensionOfList(const VeskDimensionsCollectionClass* c, bool depth, int i) {
-  if (!c) return nullptr;
+  if (!c || i < 1 || i > DimensionCountOf(c, depth)) return nullptr;
   return depth ? static_cast<DimensionClass*>(c->GetDepth(i)) : static_cast<DimensionClass*>(c->GetWidth(i));
 }
 
@@ -78,9 +78,10 @@ TFrameVeskDimensionsCollectionEditor::TFrameVeskDimensionsCollectionEditor(QWidg
     TVeskCellGrid* g = grid(depth);
     g->setColumnHidden(2, true);
     g->SetCellCheck([this, depth](const TVeskCellEdit& e) { return CheckCell(depth, e); });
-    connect(g, &QTableWidget::currentCellChanged, this, [this, depth](int row, int, int previous, int) {
-      if (!p_Filling && row != previous) DimensionSelected(depth);
-    });
+    connect(g->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this, depth](const QModelIndex& current, const QModelIndex& previous) {
+              if (!p_Filling && current.row() != previous.row()) DimensionSelected(depth);
+            });
   }
   connect(btnAddDepth, &QPushButton::clicked, this, [this] { AddDimension(true); });
   connect(btnAddWidth, &QPushButton::clicked, this, [this] { AddDimension(false); });

@@ -83,11 +83,12 @@ TFormVeskDimensionsPreferencesEditor::TFormVeskDimensionsPreferencesEditor(QWidg
   connect(btnRemoveAll, &QPushButton::clicked, this, [this] { RemoveAllWidths(); });
   connect(StringGridWidth, &QTableWidget::cellDoubleClicked, this, [this] { AddWidth(); });
   connect(StringGridPreferred, &QTableWidget::cellDoubleClicked, this, [this] { RemoveWidth(); });
-  connect(StringGridDepth, &QTableWidget::currentCellChanged, this, [this](int row, int, int previous, int) {
-    if (!p_Filling && row != previous) FillPreferredGrid();
-  });
+  connect(StringGridDepth->selectionModel(), &QItemSelectionModel::currentChanged, this,
+          [this](const QModelIndex& current, const QModelIndex& previous) {
+            if (!p_Filling && current.row() != previous.row()) FillPreferredGrid();
+          });
   for (TVeskCellGrid* g : {StringGridWidth, StringGridPreferred})
-    connect(g, &QTableWidget::currentCellChanged, this, [this] {
+    connect(g->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] {
       if (!p_Filling) UpdateActions();
     });
 }
@@ -112,18 +113,22 @@ void TFormVeskDimensionsPreferencesEditor::showEvent(QShowEvent* event) {
 
 DepthDimensionClass* TFormVeskDimensionsPreferencesEditor::selectedDepth() const {
   const int row = SelectedPreferenceRow(StringGridDepth);
-  return row >= 0 && dimensionsCollection ? dimensionsCollection->GetDepth(row + 1) : nullptr;
+  return row >= 0 && dimensionsCollection && row < dimensionsCollection->numberOfDepths()
+             ? dimensionsCollection->GetDepth(row + 1)
+             : nullptr;
 }
 
 WidthDimensionClass* TFormVeskDimensionsPreferencesEditor::selectedWidth() const {
   const int row = SelectedPreferenceRow(StringGridWidth);
-  return row >= 0 && dimensionsCollection ? dimensionsCollection->GetWidth(row + 1) : nullptr;
+  return row >= 0 && dimensionsCollection && row < dimensionsCollection->numberOfWidths()
+             ? dimensionsCollection->GetWidth(row + 1)
+             : nullptr;
 }
 
 WidthDimensionClass* TFormVeskDimensionsPreferencesEditor::selectedPreferredWidth() const {
   const DepthDimensionClass* depth = selectedDepth();
   const int row = SelectedPreferenceRow(StringGridPreferred);
-  return depth && row >= 0 ? depth->GetPreferredWidth(row + 1) : nullptr;
+  return depth && row >= 0 && row < depth->numberOfPreferredWidths() ? depth->GetPreferredWidth(row + 1) : nullptr;
 }
 
 void TFormVeskDimensionsPreferencesEditor::FillGrids() {

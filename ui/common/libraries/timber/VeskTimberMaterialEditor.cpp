@@ -577,8 +577,13 @@ void TFormVeskTimberMaterialEditor::SetCurrentGradeOrCode(int index) {
     materialGrade = static_cast<TimberGradeClass*>(item);
     materialCode = nullptr;
     material->currentGrade = materialGrade;
-    FrameDimensions->timberGrade = materialGrade;
-    FrameDimensions->UpdateNormalisationActions();
+    // The frame may still hold the lists of before a restore: it takes the
+    // grade when it is refreshed with the material's own lists.
+    if (FrameDimensions->timberMaterial == material &&
+        FrameDimensions->dimensionsCollection == material->dimensionsCollection()) {
+      FrameDimensions->timberGrade = materialGrade;
+      FrameDimensions->UpdateNormalisationActions();
+    }
   }
   UpdateActions();
 }
@@ -757,6 +762,10 @@ void TFormVeskTimberMaterialEditor::RetakeItems() { RestoreCurrentSelection(); }
 void TFormVeskTimberMaterialEditor::RestoreCurrentSelection() {
   if (OpenGL3DView) OpenGL3DView->setDrawingObject(nullptr);
   p_TimberData.reset();
+  // What the frame held may be gone.
+  FrameDimensions->timberMaterial = nullptr;
+  FrameDimensions->timberGrade = nullptr;
+  FrameDimensions->dimensionsCollection = nullptr;
   VeskTimberMaterialCollectionClass* library = timberLibrary();
   material = library ? library->GetMaterialByName(p_HeldMaterialName) : nullptr;
   materialGrade = nullptr;

@@ -54,7 +54,7 @@ int TFormVeskTimberNormilastionEditor::numberOfEntries() const {
 }
 
 NormalisationClass* TFormVeskTimberNormilastionEditor::entry(int i) const {
-  if (!timberGrade) return nullptr;
+  if (!timberGrade || i < 1 || i > numberOfEntries()) return nullptr;
   return setDepth ? timberGrade->GetDepthNormalisation(i) : timberGrade->GetWidthNormalisation(i);
 }
 

@@ -4,10 +4,9 @@
 // 140 and widths 35 and 45.
 #include "TimberCodeTestSupport.h"
 
-class TimberGradeTest : public TimberCodeTest {
- protected:
-  TimberMaterialClass* PineMaterial() {
-    TimberMaterialClass* m = timber()->CreateAndAddMaterial();
+// Adds "Test Pine" to the library and makes it the current material.
+inline TimberMaterialClass* AddPineMaterial(VeskTimberMaterialCollectionClass* library) {
+    TimberMaterialClass* m = library->CreateAndAddMaterial();
     m->setName(QStringLiteral("Test Pine"));
     m->setTypeOfTimber(SST);
     VeskDimensionsCollectionClass* dims = m->dimensionsCollection();
@@ -23,18 +22,23 @@ class TimberGradeTest : public TimberCodeTest {
     inGrade->SetDefaults(fgt_MGP10);
     for (int i = 1; i <= dims->numberOfDepths(); ++i) inGrade->UpdateNormalisationList(dims->GetDepth(i), true, true);
     for (int i = 1; i <= dims->numberOfWidths(); ++i) inGrade->UpdateNormalisationList(dims->GetWidth(i), true, false);
-    timber()->FixUp();
-    timber()->currentMaterial = m;
+    library->FixUp();
+    library->currentMaterial = m;
     return m;
-  }
-  static TimberGradeClass* InGrade(TimberMaterialClass* m, const QString& name) {
-    for (int i = 1; i <= m->numberOfGrades(); ++i)
-      if (m->GetGrade(i)->useInGrade() && m->GetGrade(i)->name() == name) return m->GetGrade(i);
-    return nullptr;
-  }
+}
+
+// The grade of the set (in-grade or standard) with exactly the name.
+inline TimberGradeClass* GradeOfSet(const TimberMaterialClass* m, const QString& name, bool inGrade) {
+  for (int i = 1; m && i <= m->numberOfGrades(); ++i)
+    if (m->GetGrade(i)->useInGrade() == inGrade && m->GetGrade(i)->name() == name) return m->GetGrade(i);
+  return nullptr;
+}
+
+class TimberGradeTest : public TimberCodeTest {
+ protected:
+  TimberMaterialClass* PineMaterial() { return AddPineMaterial(timber()); }
+  static TimberGradeClass* InGrade(TimberMaterialClass* m, const QString& name) { return GradeOfSet(m, name, true); }
   static TimberGradeClass* StandardGrade(TimberMaterialClass* m, const QString& name) {
-    for (int i = 1; i <= m->numberOfGrades(); ++i)
-      if (!m->GetGrade(i)->useInGrade() && m->GetGrade(i)->name() == name) return m->GetGrade(i);
-    return nullptr;
+    return GradeOfSet(m, name, false);
   }
 };
