@@ -298,6 +298,7 @@ void TFrameVeskTimberMaterialDimensionsCollectionEditor::EditNormalisation(bool 
   if (!library) return;
   library->currentMaterial = timberMaterial;
   timberMaterial->currentGrade = timberGrade;
+  const QString materialName = timberMaterial->name();
   const QString gradeName = timberGrade->name();
   const bool inGrade = timberGrade->useInGrade();
   ShowDimmer();
@@ -314,7 +315,7 @@ void TFrameVeskTimberMaterialDimensionsCollectionEditor::EditNormalisation(bool 
   ReleaseDimmer();
   if (result == QDialog::Accepted) return;
   // The Cancel rebuilt the material's grades and dimensions: take them again.
-  timberMaterial = library->currentMaterial;
+  timberMaterial = library->GetMaterialByName(materialName);
   dimensionsCollection = timberMaterial ? timberMaterial->dimensionsCollection() : nullptr;
   timberGrade = nullptr;
   for (int i = 1; timberMaterial && i <= timberMaterial->numberOfGrades(); ++i) {
