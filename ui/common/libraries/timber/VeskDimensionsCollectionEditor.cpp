@@ -20,20 +20,6 @@ namespace {
 
 constexpr double kSizeStep = 25.0;  // mm between a new dimension and the largest
 
-TVeskCellGrid* MakeDimensionGrid(QWidget* parent, const QString& name) {
-  auto* g = new TVeskCellGrid(parent);
-  g->setObjectName(name);
-  g->SetColumns(4);
-  g->SetHeading(1, QStringLiteral("Size (mm)"));
-  g->SetHeading(2, QStringLiteral("Usize (mm)"));
-  g->SetHeading(3, QStringLiteral("Pref"));
-  g->SetColumnWidthPx(0, 20);
-  g->SetColumnWidthPx(2, 60);
-  g->SetColumnWidthPx(3, 30);
-  g->SetStretchColumn(1);
-  return g;
-}
-
 int DimensionCountOf(const VeskDimensionsCollectionClass* c, bool depth) {
   return !c ? 0 : depth ? c->numberOfDepths() : c->numberOfWidths();
 }
@@ -45,6 +31,20 @@ DimensionClass* DimensionOfList(const VeskDimensionsCollectionClass* c, bool dep
 
 }  // namespace
 
+TVeskCellGrid* CreateDimensionGrid(QWidget* parent, const QString& name, int underSizeWidth, int preferenceWidth) {
+  auto* g = new TVeskCellGrid(parent);
+  g->setObjectName(name);
+  g->SetColumns(4);
+  g->SetHeading(1, QStringLiteral("Size (mm)"));
+  g->SetHeading(2, QStringLiteral("Usize (mm)"));
+  g->SetHeading(3, QStringLiteral("Pref"));
+  g->SetColumnWidthPx(0, 20);
+  g->SetColumnWidthPx(2, underSizeWidth);
+  g->SetColumnWidthPx(3, preferenceWidth);
+  g->SetStretchColumn(1);
+  return g;
+}
+
 TFrameVeskDimensionsCollectionEditor::TFrameVeskDimensionsCollectionEditor(QWidget* parent)
     : TFrameVeskBaseEmptyEditor(parent) {
   setObjectName(QStringLiteral("FrameVeskDimensionsCollectionEditor"));
@@ -52,8 +52,8 @@ TFrameVeskDimensionsCollectionEditor::TFrameVeskDimensionsCollectionEditor(QWidg
   box->setContentsMargins(0, 0, 0, 0);
   lbDepths = new QLabel(QStringLiteral("Depth"), this);
   lbWidths = new QLabel(QStringLiteral(" Width"), this);
-  StringGridDepth = MakeDimensionGrid(this, QStringLiteral("StringGridDepth"));
-  StringGridWidth = MakeDimensionGrid(this, QStringLiteral("StringGridWidth"));
+  StringGridDepth = CreateDimensionGrid(this, QStringLiteral("StringGridDepth"), 60, 30);
+  StringGridWidth = CreateDimensionGrid(this, QStringLiteral("StringGridWidth"), 60, 30);
   btnAddDepth = new QPushButton(QStringLiteral("Add"), this);
   btnDeleteDepth = new QPushButton(QStringLiteral("Del"), this);
   btnAddWidth = new QPushButton(QStringLiteral("Add"), this);

@@ -19,6 +19,10 @@ class VeskMaterialCollectionClass;
 struct TVeskCellEdit;
 struct TVeskCellVerdict;
 
+// A grid of dimensions: row number, "Size (mm)", "Usize (mm)" and "Pref"
+// with the undersize and preference columns as wide as given.
+TVeskCellGrid* CreateDimensionGrid(QWidget* parent, const QString& name, int underSizeWidth, int preferenceWidth);
+
 class TFrameVeskDimensionsCollectionEditor : public TFrameVeskBaseEmptyEditor {
   Q_OBJECT
  public:

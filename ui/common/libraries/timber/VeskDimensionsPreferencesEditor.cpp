@@ -9,23 +9,16 @@
 #include "VeskCellGrid.h"
 #include "VeskColor.h"
 #include "VeskDimensionsCollection.h"
+#include "VeskDimensionsCollectionEditor.h"
 #include "VeskMaterialCollection.h"
 #include "VeskSystemData.h"
 #include "VeskTimberMaterialCollection.h"
 
 namespace {
 
+// The dialog's grids select whole rows and are not edited.
 TVeskCellGrid* MakePreferenceGrid(QWidget* parent, const QString& name) {
-  auto* g = new TVeskCellGrid(parent);
-  g->setObjectName(name);
-  g->SetColumns(4);
-  g->SetHeading(1, QStringLiteral("Size (mm)"));
-  g->SetHeading(2, QStringLiteral("Usize (mm)"));
-  g->SetHeading(3, QStringLiteral("Pref"));
-  g->SetColumnWidthPx(0, 20);
-  g->SetColumnWidthPx(2, 65);
-  g->SetColumnWidthPx(3, 35);
-  g->SetStretchColumn(1);
+  TVeskCellGrid* g = CreateDimensionGrid(parent, name, 65, 35);
   g->setSelectionBehavior(QAbstractItemView::SelectRows);
   g->setSelectionMode(QAbstractItemView::SingleSelection);
   g->SetCellCheck([](const TVeskCellEdit&) { return TVeskCellVerdict::Refuse(); });

@@ -320,21 +320,12 @@ void TFormVeskTimberGradeEditor::FillGradeValues() {
   p_Filling = false;
 }
 
-TVeskEntryTeller TFormVeskTimberGradeEditor::Teller() const {
-  TVeskEntryTeller teller;
-  teller.owner = const_cast<TFormVeskTimberGradeEditor*>(this);
-  teller.settings = veskSystemData();
-  teller.helpKeyword = helpKeyword;
-  teller.silent = ignoreValidate;
-  return teller;
-}
-
 void TFormVeskTimberGradeEditor::ebExit(QLineEdit* e) {
   const VeskGradeField* f = FieldOf(e);
   if (!f || !materialGrade || p_Filling || libraryReadOnly()) return;
   const double stored = VeskTimberGradeRules::Value(*materialGrade, *f);
   double value = 0;
-  if (LeaveNumberEntry(e, GradeRuleOf(*f), stored, GradeTextOf(*f, stored), Teller(), value) ==
+  if (LeaveNumberEntry(e, GradeRuleOf(*f), stored, GradeTextOf(*f, stored), EntryTeller(), value) ==
       TVeskNumberRule::Exit::Accepted) {
     VeskTimberGradeRules::Store(*materialGrade, *f, value);
     e->setText(GradeTextOf(*f, VeskTimberGradeRules::Value(*materialGrade, *f)));

@@ -76,7 +76,6 @@ class TFormVeskTimberGradeEditor : public TFormVeskLibraryDialog {
   void StrengthGroupChosen(QComboBox* list);
   void PlacePanelCommon();
   const VeskGradeField* FieldOf(const QLineEdit* edit) const;
-  TVeskEntryTeller Teller() const;
   std::vector<QLineEdit*> p_Edits;  // in the order of VeskTimberGradeRules::Fields()
   QWidget* p_Columns[6] = {};
   bool p_Filling = false;

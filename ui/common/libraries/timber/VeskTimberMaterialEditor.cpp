@@ -679,15 +679,6 @@ void TFormVeskTimberMaterialEditor::PaintCrossSection() {
   box.UpdateScreen();
 }
 
-TVeskEntryTeller TFormVeskTimberMaterialEditor::Teller() const {
-  TVeskEntryTeller teller;
-  teller.owner = const_cast<TFormVeskTimberMaterialEditor*>(this);
-  teller.settings = veskSystemData();
-  teller.helpKeyword = helpKeyword;
-  teller.silent = ignoreValidate;
-  return teller;
-}
-
 void TFormVeskTimberMaterialEditor::ebExit(QLineEdit* e) {
   const VeskTimberMaterialBox* b = e ? VeskTimberMaterialRules::Box(e->objectName()) : nullptr;
   if (!b || !material || p_Filling || libraryReadOnly()) return;
@@ -697,7 +688,7 @@ void TFormVeskTimberMaterialEditor::ebExit(QLineEdit* e) {
   // Only what the user typed is checked: a value an older library holds
   // outside today's range stays until it is typed over.
   if (e->isModified() &&
-      LeaveNumberEntry(e, b->rule, stored, storedText, Teller(), value) == TVeskNumberRule::Exit::Accepted)
+      LeaveNumberEntry(e, b->rule, stored, storedText, EntryTeller(), value) == TVeskNumberRule::Exit::Accepted)
     b->set(*material, value);
   ShowEditErrorState(e, false, veskSystemData());
   e->setText(FormatFloatDecimals(b->decimals, b->decimals, b->get(*material), 0));

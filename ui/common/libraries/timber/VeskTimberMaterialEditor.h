@@ -144,7 +144,6 @@ class TFormVeskTimberMaterialEditor : public TFormVeskLibraryDialog {
   int RunCodeDialog();
   // Asks a name until one passes or the user cancels (empty).
   QString AskName(const QString& caption, const QString& label, const std::function<QString(const QString&)>& refusal);
-  TVeskEntryTeller Teller() const;
   TimberType p_CurrTimberType = NotDefTim;
   std::unique_ptr<TimberDataClass> p_TimberData;
   std::vector<QLineEdit*> p_Edits;
