@@ -18,6 +18,10 @@
 
 namespace {
 
+// One height for every row, so the limit-state columns line up with their
+// symbols.
+constexpr int kRowHeight = 24;
+
 const char* const kGradeSymbolCaptions[7] = {"F/p'/n/bb/n/", "F/p'/n/bt/n/",  "F/p'/n/bs/n/", "F/p'/n/bc/n/",
                                         "F/p'/n/bp/n/", "F/p'/n/bsj/n/", "F/p'/n/btp/n/"};
 const char* const kGradeWsHints[7] = {"Bending Strength",          "Tension paralle to grain", "Bending shear",
@@ -90,7 +94,7 @@ TFormVeskTimberGradeEditor::TFormVeskTimberGradeEditor(QWidget* parent) : TFormV
     auto* e = new QLineEdit(this);
     e->setObjectName(f.name);
     e->setAlignment(Qt::AlignRight);
-    e->setMaximumWidth(70);
+    e->setFixedSize(70, kRowHeight);
     const TVeskNumberRule rule = GradeRuleOf(f);
     connect(e, &QLineEdit::textEdited, this, [this, e, rule] { ColourNumberEntry(e, rule, veskSystemData()); });
     connect(e, &QLineEdit::editingFinished, this, [this, e] { ebExit(e); });
@@ -142,8 +146,16 @@ TFormVeskTimberGradeEditor::TFormVeskTimberGradeEditor(QWidget* parent) : TFormV
   auto* lsRow = new QHBoxLayout;
   auto* symbols = new QWidget(TabSheetLimitState);
   auto* symbolGrid = new QGridLayout(symbols);
-  symbolGrid->addWidget(new QLabel(QString(), symbols), 0, 0);
-  for (int v = 0; v < 7; ++v) symbolGrid->addWidget(symbol(QString::fromLatin1(kGradeSymbolCaptions[v]), symbols), v + 1, 0);
+  symbolGrid->setVerticalSpacing(4);
+  auto* blank = new QLabel(QString(), symbols);
+  blank->setFixedHeight(kRowHeight);
+  symbolGrid->addWidget(blank, 0, 0);
+  for (int v = 0; v < 7; ++v) {
+    TVeskLabel* l = symbol(QString::fromLatin1(kGradeSymbolCaptions[v]), symbols);
+    l->setFixedHeight(kRowHeight);
+    symbolGrid->addWidget(l, v + 1, 0);
+  }
+  symbolGrid->setRowStretch(10, 1);
   lsRow->addWidget(symbols);
   const char* const headings[] = {"", "SoftWood", "HardWood", "Case 1", "Case 2", "Case 3"};
   for (int set = 1; set < 6; ++set) {
@@ -151,10 +163,12 @@ TFormVeskTimberGradeEditor::TFormVeskTimberGradeEditor(QWidget* parent) : TFormV
     column->setObjectName(QStringLiteral("Column%1").arg(set));
     p_Columns[set] = column;
     auto* grid = new QGridLayout(column);
+    grid->setVerticalSpacing(4);
     auto* heading = new QLabel(set >= 3 ? QStringLiteral("\u03A6 %1").arg(QLatin1String(headings[set]))
                                         : QString::fromLatin1(headings[set]),
                                column);
     heading->setAlignment(Qt::AlignCenter);
+    heading->setFixedHeight(kRowHeight);
     grid->addWidget(heading, 0, 0, 1, 2);
     const std::vector<QLineEdit*> edits = editsOf(set);
     for (std::size_t v = 0; v < edits.size(); ++v) {

@@ -142,6 +142,8 @@ TEST_F(TimberGradeEditorTest, OpensOnTheDesignMethodsPageAndANewZealandJobHasOne
     EXPECT_TRUE(d->columnOf(5)->isVisible());
     EXPECT_EQ(d->lbReference->text(), QStringLiteral("Refer to AS1720.1 - 2010"));
     EXPECT_EQ(d->windowTitle(), QStringLiteral("Timber grade editor - grade 'F17'"));
+    QApplication::processEvents();
+    SaveReviewShot(d.get(), "timber_grade_editor_limit_state");
     d->btnCancel->click();
   }
   {
