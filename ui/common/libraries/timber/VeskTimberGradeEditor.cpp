@@ -3,6 +3,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QShowEvent>
 #include <QVBoxLayout>
 
@@ -246,6 +247,33 @@ TFormVeskTimberGradeEditor::TFormVeskTimberGradeEditor(QWidget* parent) : TFormV
     if (materialGrade) materialGrade->setJointGroupLSHW(JointGroupTypeSet(cbJointGroupLSHW->currentData().toInt()));
   });
   PlacePanelCommon();
+  for (const char* name : {"ebMoisture", "ebLsSWFtp", "eblsPhi3Ftp", "eblsPhi1Ftp"}) edit(QString::fromLatin1(name))->installEventFilter(this);
+}
+
+QLineEdit* TFormVeskTimberGradeEditor::TabTarget(const QLineEdit* from) const {
+  const bool limitState = pcMain->currentWidget() == TabSheetLimitState;
+  const QString name = from ? from->objectName() : QString();
+  if (name == QStringLiteral("ebMoisture")) {
+    if (!limitState) return edit(QStringLiteral("ebWsFb"));
+    QLineEdit* hardwood = edit(QStringLiteral("ebLsHWFb"));
+    return hardwood->isVisible() && hardwood->isEnabled() ? hardwood : edit(QStringLiteral("eblsPhi1Fb"));
+  }
+  if (!limitState) return nullptr;
+  if (name == QStringLiteral("ebLsSWFtp")) return edit(QStringLiteral("ebWsE"));
+  if (name == QStringLiteral("eblsPhi3Ftp") || (name == QStringLiteral("eblsPhi1Ftp") && materialCodeType == mct_NewZealand))
+    return edit(QStringLiteral("ebLsSWFb"));
+  return nullptr;
+}
+
+bool TFormVeskTimberGradeEditor::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Tab &&
+      static_cast<QKeyEvent*>(event)->modifiers() == Qt::NoModifier)
+    if (QLineEdit* target = TabTarget(qobject_cast<QLineEdit*>(watched))) {
+      target->setFocus(Qt::TabFocusReason);
+      target->selectAll();
+      return true;
+    }
+  return TFormVeskLibraryDialog::eventFilter(watched, event);
 }
 
 QLineEdit* TFormVeskTimberGradeEditor::edit(const QString& name) const {

@@ -66,8 +66,14 @@ class TFormVeskTimberGradeEditor : public TFormVeskLibraryDialog {
   // anything else refused with its message; the edit shows the stored value.
   void ebExit(QLineEdit* edit);
   void btnSetDefaultClick();
+  // Where Tab goes from the edit when it does not follow the layout: from
+  // moisture back to the page's first strength (hardwood or case 1 on the
+  // limit-state page), from softwood F'tp into the common panel and from the
+  // last capacity factor to softwood F'b; none: the usual order.
+  QLineEdit* TabTarget(const QLineEdit* from) const;
 
  protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
   void ActionOKExecute() override;
   void showEvent(QShowEvent* event) override;
   void DisableEdits() override;

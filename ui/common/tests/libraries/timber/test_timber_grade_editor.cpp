@@ -170,6 +170,27 @@ TEST_F(TimberGradeEditorTest, OpensOnTheDesignMethodsPageAndANewZealandJobHasOne
   }
 }
 
+TEST_F(TimberGradeEditorTest, TabJumpsBackToThePagesFirstStrength) {
+  TimberMaterialClass* m = PineMaterial();
+  auto standard = Open(m, StandardGrade(m, QStringLiteral("F17")), dmt_LimitState);
+  auto tab = [&](TFormVeskTimberGradeEditor& d, const char* from) {
+    QLineEdit* e = d.edit(QString::fromLatin1(from));
+    e->setFocus();
+    QTest::keyClick(e, Qt::Key_Tab);
+    return d.focusWidget() ? d.focusWidget()->objectName() : QString();
+  };
+  EXPECT_EQ(tab(*standard, "ebLsSWFtp"), QStringLiteral("ebWsE"));
+  EXPECT_EQ(tab(*standard, "ebMoisture"), QStringLiteral("ebLsHWFb"));
+  EXPECT_EQ(tab(*standard, "eblsPhi3Ftp"), QStringLiteral("ebLsSWFb"));
+  standard->pcMain->setCurrentWidget(standard->TabSheetWorkingStress);
+  EXPECT_EQ(tab(*standard, "ebMoisture"), QStringLiteral("ebWsFb"));
+  standard->btnCancel->click();
+  // No hardwood column for an in-grade grade: on to case 1.
+  auto inGrade = Open(m, InGrade(m, QStringLiteral("MG10")), dmt_LimitState);
+  EXPECT_EQ(tab(*inGrade, "ebMoisture"), QStringLiteral("eblsPhi1Fb"));
+  inGrade->btnCancel->click();
+}
+
 TEST_F(TimberGradeEditorTest, OkOnAnInvalidGradeAsksAndNoKeepsTheDialogOpen) {
   TimberMaterialClass* m = PineMaterial();
   TimberGradeClass* g = StandardGrade(m, QStringLiteral("F17"));
