@@ -305,6 +305,24 @@ TEST_F(TimberMaterialEditorTest, RecordedCheckCodesOpenTheFaultyEntrySoonAfterTh
   }
 }
 
+TEST_F(TimberMaterialEditorTest, WithCode21TheCodeDialogOfTheManufacturedMaterialOpens) {
+  TimberMaterialClass* m = IBeamMaterial();
+  InputValidationCodes.Include(icc_ManufacturedCode);
+  bool opened = false;
+  WhenDialogAppears<TFormVeskTimberManufacturedCodeEditor>([&](TFormVeskTimberManufacturedCodeEditor* e) {
+    opened = true;
+    EXPECT_EQ(e->materialCode, m->GetCode(1));
+    e->btnCancel->click();
+  });
+  auto d = Open(m);
+  for (int i = 0; i < 100 && !opened; ++i) QTest::qWait(10);
+  EXPECT_TRUE(opened);
+  InputValidationCodes.Exclude(icc_ManufacturedCode);
+  ASSERT_TRUE(d->materialCode);
+  EXPECT_EQ(d->materialCode->name(), QStringLiteral("IB100")) << "the code is selected again after the Cancel";
+  d->btnCancel->click();
+}
+
 // ---- the job's libraries ----
 
 class TimberMaterialEditorJobTest : public LibraryDialogTest {
