@@ -545,7 +545,8 @@ void TFormVeskTimberMaterialEditor::FillGradeLists() {
       ManufacturedCodeClass* c = material->GetCode(i);
       add(c->name(), c, c->preference());
     }
-    current = material->currentCode ? material->currentCode->name() : (materialCode ? materialCode->name() : QString());
+    // The code shown before stays when this material has one of its name.
+    current = materialCode ? materialCode->name() : (material->currentCode ? material->currentCode->name() : QString());
     fallback = material->numberOfCodes() ? (material->defaultCode() ? material->defaultCode()->name() : QString()) : QString();
   } else {
     for (int i = 1; i <= material->numberOfGrades(); ++i) {
@@ -554,7 +555,8 @@ void TFormVeskTimberMaterialEditor::FillGradeLists() {
     }
     TimberGradeClass* cg = material->currentGrade;
     if (cg && cg->useInGrade() != material->useInGrade()) cg = nullptr;
-    current = cg ? cg->name() : (materialGrade ? materialGrade->name() : QString());
+    // The grade shown before stays when this material has one of its name.
+    current = materialGrade ? materialGrade->name() : (cg ? cg->name() : QString());
     fallback = material->defaultGrade() ? material->defaultGrade()->name() : QString();
   }
   int chosen = current.isEmpty() ? -1 : cbGrades->findText(current, Qt::MatchExactly | Qt::MatchCaseSensitive);

@@ -241,6 +241,35 @@ TEST_F(TimberMaterialEditorTest, CancelRestoresEveryMaterialGradeCodeDimensionAn
   EXPECT_EQ(LibraryXml(), before);
 }
 
+TEST_F(TimberMaterialEditorTest, SwitchingMaterialKeepsAGradeOfTheSameNameElseTheFirst) {
+  TimberMaterialClass* pine = PineMaterial();
+  pine->setUseInGrade(false);
+  TimberMaterialClass* hardwood = timber()->CreateAndAddMaterial();
+  hardwood->setName(QStringLiteral("Hardwood"));
+  timber()->FixUp();
+  auto d = Open(pine);
+  d->cbGrades->setCurrentIndex(d->cbGrades->findText(QStringLiteral("F22")));
+  emit d->cbGrades->activated(d->cbGrades->currentIndex());
+  ASSERT_EQ(d->materialGrade->name(), QStringLiteral("F22"));
+  const int other = d->cbMaterialName->findText(QStringLiteral("Hardwood"));
+  d->cbMaterialName->setCurrentIndex(other);
+  emit d->cbMaterialName->activated(other);
+  ASSERT_EQ(d->material, hardwood);
+  EXPECT_EQ(d->cbGrades->currentText(), QStringLiteral("F22"));
+  EXPECT_EQ(d->materialGrade, StandardGrade(hardwood, QStringLiteral("F22")));
+  // MG10 is pine's alone: the hardwood shows its first grade.
+  const int back = d->cbMaterialName->findText(QStringLiteral("Test Pine"));
+  d->cbMaterialName->setCurrentIndex(back);
+  emit d->cbMaterialName->activated(back);
+  d->cbGrades->setCurrentIndex(d->cbGrades->findText(QStringLiteral("MG10")));
+  emit d->cbGrades->activated(d->cbGrades->currentIndex());
+  d->cbMaterialName->setCurrentIndex(other);
+  emit d->cbMaterialName->activated(other);
+  EXPECT_EQ(d->cbGrades->currentIndex(), 0);
+  EXPECT_EQ(d->materialGrade, hardwood->GetFirstGrade(false));
+  d->btnCancel->click();
+}
+
 TEST_F(TimberMaterialEditorTest, AnEmptyLibraryLeavesOnlyAddAndCancel) {
   auto d = Open();
   EXPECT_FALSE(d->material);
