@@ -9,6 +9,7 @@
 
 #include "TimberGrade.h"
 #include "TimberMaterial.h"
+#include "VeskTimberManufacturedCodeEditor.h"
 #include "VeskLabel.h"
 #include "VeskMaterialCollection.h"
 #include "VeskMessageDialogs.h"
@@ -126,12 +127,15 @@ TFormVeskTimberGradeEditor::TFormVeskTimberGradeEditor(QWidget* parent) : TFormV
   p_Columns[0] = ws;
   auto* wsGrid = new QGridLayout(ws);
   for (int v = 0; v < 7; ++v) {
-    wsGrid->addWidget(symbol(QString::fromLatin1(kGradeSymbolCaptions[v]), ws), v, 0);
+    TVeskLabel* s = symbol(QString::fromLatin1(kGradeSymbolCaptions[v]), ws);
+    wsGrid->addWidget(s, v, 0);
     QLineEdit* e = editsOf(0)[std::size_t(v)];
     e->setParent(ws);
     e->setToolTip(QString::fromLatin1(kGradeWsHints[v]));
     wsGrid->addWidget(e, v, 1);
-    wsGrid->addWidget(new QLabel(QStringLiteral("MPa"), ws), v, 2);
+    auto* unit = new QLabel(QStringLiteral("MPa"), ws);
+    wsGrid->addWidget(unit, v, 2);
+    p_FocusLabels[e] = {s, unit};
   }
   cbStrengthGroupWS = GradeGroupList(ws, QStringLiteral("cbStrengthGroupWS"), strength, sHint);
   cbJointGroupWS = GradeGroupList(ws, QStringLiteral("cbJointGroupWS"), joint, jHint);
@@ -151,10 +155,12 @@ TFormVeskTimberGradeEditor::TFormVeskTimberGradeEditor(QWidget* parent) : TFormV
   auto* blank = new QLabel(QString(), symbols);
   blank->setFixedHeight(kRowHeight);
   symbolGrid->addWidget(blank, 0, 0);
+  std::vector<QLabel*> lsSymbols;
   for (int v = 0; v < 7; ++v) {
     TVeskLabel* l = symbol(QString::fromLatin1(kGradeSymbolCaptions[v]), symbols);
     l->setFixedHeight(kRowHeight);
     symbolGrid->addWidget(l, v + 1, 0);
+    lsSymbols.push_back(l);
   }
   symbolGrid->setRowStretch(10, 1);
   lsRow->addWidget(symbols);
@@ -175,7 +181,13 @@ TFormVeskTimberGradeEditor::TFormVeskTimberGradeEditor(QWidget* parent) : TFormV
     for (std::size_t v = 0; v < edits.size(); ++v) {
       edits[v]->setParent(column);
       grid->addWidget(edits[v], int(v) + 1, 0);
-      if (set <= 2) grid->addWidget(new QLabel(QStringLiteral("MPa"), column), int(v) + 1, 1);
+      // Symbol, unit and the column's heading show the focus.
+      p_FocusLabels[edits[v]] = {lsSymbols[v], heading};
+      if (set <= 2) {
+        auto* unit = new QLabel(QStringLiteral("MPa"), column);
+        grid->addWidget(unit, int(v) + 1, 1);
+        p_FocusLabels[edits[v]].push_back(unit);
+      }
     }
     if (set == 1 || set == 2) {
       QComboBox* s = GradeGroupList(column, set == 1 ? QStringLiteral("cbStrengthGroupLSSW") : QStringLiteral("cbStrengthGroupLSHW"),
@@ -209,11 +221,14 @@ TFormVeskTimberGradeEditor::TFormVeskTimberGradeEditor(QWidget* parent) : TFormV
                                       "", ""};
   const std::vector<QLineEdit*> commonEdits = editsOf(-1);
   for (int v = 0; v < 5; ++v) {
-    common->addWidget(symbol(QString::fromLatin1(commonCaptions[v]), PanelCommon), v, 0);
+    TVeskLabel* s = symbol(QString::fromLatin1(commonCaptions[v]), PanelCommon);
+    common->addWidget(s, v, 0);
     commonEdits[std::size_t(v)]->setParent(PanelCommon);
     commonEdits[std::size_t(v)]->setToolTip(QString::fromLatin1(commonHints[v]));
     common->addWidget(commonEdits[std::size_t(v)], v, 1);
-    common->addWidget(symbol(QString::fromLatin1(commonUnits[v]), PanelCommon), v, 2);
+    TVeskLabel* unit = symbol(QString::fromLatin1(commonUnits[v]), PanelCommon);
+    common->addWidget(unit, v, 2);
+    p_FocusLabels[commonEdits[std::size_t(v)]] = {s, unit};
   }
   common->setRowStretch(5, 1);
 
@@ -247,7 +262,7 @@ TFormVeskTimberGradeEditor::TFormVeskTimberGradeEditor(QWidget* parent) : TFormV
     if (materialGrade) materialGrade->setJointGroupLSHW(JointGroupTypeSet(cbJointGroupLSHW->currentData().toInt()));
   });
   PlacePanelCommon();
-  for (const char* name : {"ebMoisture", "ebLsSWFtp", "eblsPhi3Ftp", "eblsPhi1Ftp"}) edit(QString::fromLatin1(name))->installEventFilter(this);
+  for (QLineEdit* e : p_Edits) e->installEventFilter(this);
 }
 
 QLineEdit* TFormVeskTimberGradeEditor::TabTarget(const QLineEdit* from) const {
@@ -266,6 +281,10 @@ QLineEdit* TFormVeskTimberGradeEditor::TabTarget(const QLineEdit* from) const {
 }
 
 bool TFormVeskTimberGradeEditor::eventFilter(QObject* watched, QEvent* event) {
+  const bool in = event->type() == QEvent::FocusIn, out = event->type() == QEvent::FocusOut;
+  if (in || out)
+    if (auto it = p_FocusLabels.find(watched); it != p_FocusLabels.end())
+      for (QLabel* label : it->second) HighlightUnitLabel(veskSystemData(), static_cast<QWidget*>(watched), label, in);
   if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Tab &&
       static_cast<QKeyEvent*>(event)->modifiers() == Qt::NoModifier)
     if (QLineEdit* target = TabTarget(qobject_cast<QLineEdit*>(watched))) {

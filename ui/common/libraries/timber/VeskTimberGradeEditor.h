@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 
+#include <map>
 #include <vector>
 
 #include "VeskLibraryDialog.h"
@@ -83,6 +84,8 @@ class TFormVeskTimberGradeEditor : public TFormVeskLibraryDialog {
   void PlacePanelCommon();
   const VeskGradeField* FieldOf(const QLineEdit* edit) const;
   std::vector<QLineEdit*> p_Edits;  // in the order of VeskTimberGradeRules::Fields()
+  // The labels each edit highlights while it has the focus.
+  std::map<QObject*, std::vector<QLabel*>> p_FocusLabels;
   QWidget* p_Columns[6] = {};
   bool p_Filling = false;
 };

@@ -169,6 +169,9 @@ TFormVeskTimberMaterialEditor::TFormVeskTimberMaterialEditor(QWidget* parent) : 
     auto* u = new TVeskLabel(unit, grid->parentWidget());
     u->setMixedSymbols(true);
     grid->addWidget(u, row, 2);
+    // The J2 edits have no unit: their symbol shows the focus.
+    p_FocusLabels[e] = unit.isEmpty() ? static_cast<QLabel*>(l) : static_cast<QLabel*>(u);
+    e->installEventFilter(this);
     return l;
   };
   CompositeTimberSteelPanel = new QWidget(PanelMain);
@@ -622,6 +625,14 @@ void TFormVeskTimberMaterialEditor::EnsureOpenGLView() {
   OpenGL3DView->SetOpenGLPopUpMenu(ppmDraw2D3D);
   Panel23DView->layout()->addWidget(OpenGL3DView);
   OpenGL3DView->show();
+}
+
+bool TFormVeskTimberMaterialEditor::eventFilter(QObject* watched, QEvent* event) {
+  const bool in = event->type() == QEvent::FocusIn, out = event->type() == QEvent::FocusOut;
+  if (in || out)
+    if (auto it = p_FocusLabels.find(watched); it != p_FocusLabels.end())
+      HighlightUnitLabel(veskSystemData(), static_cast<QWidget*>(watched), it->second, in);
+  return TFormVeskLibraryDialog::eventFilter(watched, event);
 }
 
 void TFormVeskTimberMaterialEditor::showEvent(QShowEvent* event) {

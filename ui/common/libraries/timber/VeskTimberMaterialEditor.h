@@ -15,6 +15,7 @@
 #include <QRadioButton>
 #include <QTimer>
 
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -131,6 +132,7 @@ class TFormVeskTimberMaterialEditor : public TFormVeskLibraryDialog {
   void DisableEdits() override;
   void RetakeItems() override;
   void showEvent(QShowEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void FillMaterialList(TimberMaterialClass* m);
@@ -147,6 +149,8 @@ class TFormVeskTimberMaterialEditor : public TFormVeskLibraryDialog {
   TimberType p_CurrTimberType = NotDefTim;
   std::unique_ptr<TimberDataClass> p_TimberData;
   std::vector<QLineEdit*> p_Edits;
+  // The label each value edit highlights while it has the focus.
+  std::map<QObject*, QLabel*> p_FocusLabels;
   QString p_HeldMaterialName, p_HeldGradeName, p_HeldCodeName;
   bool p_HeldInGrade = false;
   bool p_Filling = false;

@@ -270,6 +270,29 @@ TEST_F(TimberMaterialEditorTest, SwitchingMaterialKeepsAGradeOfTheSameNameElseTh
   d->btnCancel->click();
 }
 
+TEST_F(TimberMaterialEditorTest, TheFocusedValueEditsLabelShowsBoldWithTheFocusColourSetting) {
+  TimberMaterialClass* m = PineMaterial();
+  settings.systemData.ShowFocusColor = true;
+  auto d = Open(m);
+  d->activateWindow();
+  if (!QTest::qWaitForWindowActive(d.get())) GTEST_SKIP() << "no active window";
+  QLineEdit* j2 = d->edit(QStringLiteral("ebJ2"));
+  QLineEdit* width = d->edit(QStringLiteral("ebJ2Width"));
+  j2->setFocus();
+  QApplication::processEvents();
+  auto bold = [&](const QString& text) {
+    for (QLabel* l : d->findChildren<QLabel*>())
+      if (l->text() == text && l->isVisible()) return l->font().bold();
+    return false;
+  };
+  EXPECT_TRUE(bold(QStringLiteral("J/b2/n/")));
+  width->setFocus();
+  QApplication::processEvents();
+  EXPECT_FALSE(bold(QStringLiteral("J/b2/n/")));
+  EXPECT_TRUE(bold(QStringLiteral("mm")));
+  d->btnCancel->click();
+}
+
 TEST_F(TimberMaterialEditorTest, AnEmptyLibraryLeavesOnlyAddAndCancel) {
   auto d = Open();
   EXPECT_FALSE(d->material);
