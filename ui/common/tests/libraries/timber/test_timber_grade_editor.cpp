@@ -191,6 +191,28 @@ TEST_F(TimberGradeEditorTest, TabJumpsBackToThePagesFirstStrength) {
   inGrade->btnCancel->click();
 }
 
+TEST_F(TimberGradeEditorTest, TheFocusedEditsSymbolUnitAndColumnShowBold) {
+  TimberMaterialClass* m = PineMaterial();
+  settings.systemData.ShowFocusColor = true;
+  auto d = Open(m, StandardGrade(m, QStringLiteral("F17")), dmt_LimitState);
+  d->activateWindow();
+  if (!QTest::qWaitForWindowActive(d.get())) GTEST_SKIP() << "no active window";
+  auto bold = [&](QWidget* column, const QString& text) {
+    for (QLabel* l : column->findChildren<QLabel*>())
+      if (l->text() == text) return l->font().bold();
+    return false;
+  };
+  d->edit(QStringLiteral("ebLsHWFt"))->setFocus();
+  QApplication::processEvents();
+  EXPECT_TRUE(bold(d->columnOf(2), QStringLiteral("HardWood")));
+  EXPECT_FALSE(bold(d->columnOf(1), QStringLiteral("SoftWood")));
+  d->edit(QStringLiteral("eblsPhi1Fb"))->setFocus();
+  QApplication::processEvents();
+  EXPECT_FALSE(bold(d->columnOf(2), QStringLiteral("HardWood")));
+  EXPECT_TRUE(bold(d->columnOf(3), QStringLiteral("\u03A6 Case 1")));
+  d->btnCancel->click();
+}
+
 TEST_F(TimberGradeEditorTest, OkOnAnInvalidGradeAsksAndNoKeepsTheDialogOpen) {
   TimberMaterialClass* m = PineMaterial();
   TimberGradeClass* g = StandardGrade(m, QStringLiteral("F17"));
