@@ -16,6 +16,7 @@
 #include "VeskSteelMaterialEditor.h"
 #include "VeskSystemData.h"
 #include "VeskTimberMaterialCollection.h"
+#include "VeskTimberMaterialEditor.h"
 #include "VeskTreatmentEditor.h"
 #include "VeskWeldCollection.h"
 
@@ -83,6 +84,9 @@ void RegisterTreatmentEditors() {
 void RegisterSteelMaterialEditor() {
   RegisterLibraryEditor(VeskLibraryEditorSet::SteelMaterialProperties, [](QWidget* owner) {
     return LibraryDialogOf<TFormVeskSteelMaterialEditor>(owner, smt_Steel);
+  });
+  RegisterLibraryEditor(VeskLibraryEditorSet::TimberMaterialProperties, [](QWidget* owner) {
+    return LibraryDialogOf<TFormVeskTimberMaterialEditor>(owner, smt_Timber);
   });
   RegisterLibraryEditor(VeskLibraryEditorSet::SteelMaterialCost, [](QWidget* owner) {
     return LibraryDialogOf<TFormVeskSteelMaterialCostEditor>(owner, smt_Steel);

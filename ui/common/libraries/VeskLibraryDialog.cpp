@@ -76,6 +76,15 @@ void TFormVeskLibraryDialog::ActionOKExecute() {
   if (validEntry && SaveLibraryAtOK()) accept();
 }
 
+TVeskEntryTeller TFormVeskLibraryDialog::EntryTeller() const {
+  TVeskEntryTeller teller;
+  teller.owner = const_cast<TFormVeskLibraryDialog*>(this);
+  teller.settings = veskSystemData();
+  teller.helpKeyword = helpKeyword;
+  teller.silent = ignoreValidate;
+  return teller;
+}
+
 bool TFormVeskLibraryDialog::ConfirmDeletion(const QString& what) {
   const VeskSystemDataClass* s = veskSystemData();
   if (!s || !s->systemData.ConfirmToDelete) return true;

@@ -10,6 +10,7 @@
 #include "VeskBaseEditor.h"
 #include "VeskCommonTypes.h"
 #include "VeskLibraryOfFamily.h"
+#include "VeskNumberEntry.h"
 
 class VeskMaterialCollectionClass;
 
@@ -59,6 +60,9 @@ class TFormVeskLibraryDialog : public TFormVeskBaseEditor {
   // With ConfirmToDelete set, asks whether "what" (as "the selected
   // material?") goes; true on Yes or without the setting.
   bool ConfirmDeletion(const QString& what);
+  // Where a value edit's refusal is told: this dialog, its settings and
+  // help, silent while a button is being pressed.
+  TVeskEntryTeller EntryTeller() const;
   // Items this dialog holds, taken again from the library after a child
   // was closed without OK.
   virtual void RetakeItems() {}

@@ -214,15 +214,6 @@ void TFormVeskMaterialDynamicFactorsEditor::FillBoxes() {
   ebDynamicFactor6->blockSignals(blocked);
 }
 
-TVeskEntryTeller TFormVeskMaterialDynamicFactorsEditor::Teller() const {
-  TVeskEntryTeller teller;
-  teller.owner = const_cast<TFormVeskMaterialDynamicFactorsEditor*>(this);
-  teller.settings = veskSystemData();
-  teller.helpKeyword = helpKeyword;
-  teller.silent = ignoreValidate;
-  return teller;
-}
-
 void TFormVeskMaterialDynamicFactorsEditor::ebExit(QLineEdit* edit) {
   if (!material || !edit || libraryReadOnly()) return;
   // A box the user did not type in keeps the stored value, which the shown
@@ -230,7 +221,7 @@ void TFormVeskMaterialDynamicFactorsEditor::ebExit(QLineEdit* edit) {
   if (!edit->isModified()) return;
   QString message;
   if (edit == ebDynamicFactor6) {
-    if (!VeskDynamicFactorsRules::LeaveFormula(material, edit->text(), message)) Teller().Tell(message);
+    if (!VeskDynamicFactorsRules::LeaveFormula(material, edit->text(), message)) EntryTeller().Tell(message);
     ShowEditErrorState(edit, false, veskSystemData());
     edit->setText(material->dynamicFactor6());
     edit->setModified(false);
@@ -241,7 +232,7 @@ void TFormVeskMaterialDynamicFactorsEditor::ebExit(QLineEdit* edit) {
     const TVeskNumberRule::Exit exit = VeskDynamicFactorsRules::Leave(material, i, edit->text(), message);
     ShowEditErrorState(edit, false, veskSystemData());
     if (exit == TVeskNumberRule::Exit::Refused) {
-      Teller().Tell(message);
+      EntryTeller().Tell(message);
       edit->setText(VeskDynamicFactorsRules::TextOf(material, i));
     }
     edit->setModified(false);

@@ -65,5 +65,4 @@ class TFormVeskMaterialDynamicFactorsEditor : public TFormVeskLibraryDialog {
 
  private:
   void FillBoxes();
-  TVeskEntryTeller Teller() const;
 };

@@ -50,7 +50,8 @@ TEST_F(LibraryServicesTest, AMaterialLibrarySavesUnderTheJobsMaterialCodeSortedB
 TEST_F(LibraryServicesTest, TheMarkWindowsAndTreatmentEditorsArePluggedIn) {
   for (VeskLibraryEditorSet e :
        {VeskLibraryEditorSet::TimberTreatments, VeskLibraryEditorSet::SteelTreatments, VeskLibraryEditorSet::ConcreteTreatments,
-        VeskLibraryEditorSet::SteelMaterialProperties, VeskLibraryEditorSet::SteelMaterialCost,
+        VeskLibraryEditorSet::SteelMaterialProperties, VeskLibraryEditorSet::TimberMaterialProperties,
+        VeskLibraryEditorSet::SteelMaterialCost,
         VeskLibraryEditorSet::ConcreteMaterialCost})
     EXPECT_TRUE(HasLibraryEditor(e));
   // The timber cost editor is not built yet: its launcher stays disabled.
