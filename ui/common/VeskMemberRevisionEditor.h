@@ -12,6 +12,7 @@
 
 #include "VeskBaseEditor.h"
 #include "VeskCommonTypes.h"
+#include "VeskTextUtils.h"  // TDateTime
 
 class VeskCommonBaseModelClass;
 class VeskMemberClass;
