@@ -3,6 +3,11 @@
 // the hook again).
 //
 // fontconfig keeps its configuration in memory it never frees; a joint's
-// paint box sets up its fonts through the offscreen platform.
+// paint box sets up its fonts through the offscreen platform. The joints'
+// 3D pictures render through Mesa's software rasteriser, which keeps
+// per-context state.
 
-extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:libfontconfig.so\n"
+         "leak:swrast_dri.so\n";
+}
