@@ -223,6 +223,7 @@ class VeskCompMemberClass : public VeskMemberClass,
                             public IVeskCompMemberLoads,
                             public IVeskCompMemberLoadPositions,
                             public IVeskCompMemberNotches,
+                            public IVeskCompMemberLoadInput,
                             public IVeskCompResultMember {
   VESK_CLASS(VeskCompMemberClass)
  public:
@@ -250,7 +251,7 @@ class VeskCompMemberClass : public VeskMemberClass,
   void setCurrentAxis(LoadAxisTypeSet axis) { compData.currentAxis = axis; }
   void SaveCurrentAxis() { compData.currentSaveAxis = compData.currentAxis; }
   void RestoreCurrentAxis() { compData.currentAxis = compData.currentSaveAxis; }
-  bool useVeskDLDLoadStructure() const { return compData.UseVeskDLDLoadStructure; }
+  bool useVeskDLDLoadStructure() const override { return compData.UseVeskDLDLoadStructure; }
   bool transferAxial() const { return compData.TransferAxial; }
   bool updateRigid() const { return compData.UpdateRigid; }
   void setUpdateRigid(bool value) override { compData.UpdateRigid = value; }
@@ -274,6 +275,10 @@ class VeskCompMemberClass : public VeskMemberClass,
   VeskCompCalculationDataClass* calculationDataX() const;
   VeskCompCalculationDataClass* calculationDataY() const;
   VariableCollectionClass* variables() const { return p_Variables.get(); }
+  // ---- what the member's load cases, headings and wind data read ----
+  VariableCollectionClass* variableCollection() const override { return p_Variables.get(); }
+  MaterialCodeTypeSet materialCodeType() const override { return VeskMemberClass::materialCodeType(); }
+  QList<int> spanMoistures() const override;
   VeskCompWindDataClass* windData() const { return p_WindData.get(); }
   VeskCompNaturalFrequencyFactorsClass* naturalFrequencyFactors() const { return p_NaturalFrequencyFactors.get(); }
   MemberRestraintDataClass* restraintData() const { return p_RestraintData.get(); }
@@ -319,7 +324,7 @@ class VeskCompMemberClass : public VeskMemberClass,
   VeskCompMemberUDLoadClass* GetMemberUDLoad(int i) const override;
   int numberOfTimberProfiles() const { return p_TimberProfileList.count(); }
   VeskCompTimberProfileClass* GetTimberProfile(int i) const;
-  VeskCompTimberProfileClass* currentTimberProfile() const { return p_CurrentTimberProfile; }
+  VeskCompTimberProfileClass* currentTimberProfile() const override { return p_CurrentTimberProfile; }
 
   // ---- adding parts (each attaches to a node found within 1e-6 or made) ----
   VeskCompNodeClass* CreateAndAddNode(const TPoint3D& point);

@@ -17,6 +17,8 @@
 #include "VeskCompMemberRigidData.h"
 #include "VeskCompMemberGridElement.h"
 #include "MemberRestraintData.h"
+#include "MemberSpanTimberData.h"
+#include "TimberGrade.h"
 #include "VeskCompMemberHole.h"
 #include "VeskCompMemberLoadCollection.h"
 #include "VeskCompMemberNotch.h"
@@ -614,3 +616,14 @@ VeskCompMemberBearingClass* VeskCompMemberClass::FindMemberBearing(
 double VeskCompMemberClass::GetOHFactors(int i) { return LoadSharingOverhangFactor(i); }
 
 double VeskCompMemberClass::GetCompFact(int i) { return LoadSharingCompFactor(i); }
+
+QList<int> VeskCompMemberClass::spanMoistures() const {
+  QList<int> out;
+  for (int i = 1; i <= numberOfMemberSpans(); ++i) {
+    const VeskCompMaterialDataClass* m = GetMemberSpan(i)->materialData();
+    const MemberSpanTimberDataClass* t = m && m->spanMaterialType() == smt_Timber ? m->timberData() : nullptr;
+    // Manufactured timber is dry: 12 %.
+    out << (!t ? 0 : t->manufactured() ? 12 : t->materialGrade() ? t->materialGrade()->moisture() : 0);
+  }
+  return out;
+}

@@ -5,6 +5,9 @@
 #include "VeskCompMemberRestraint.h"
 #include "VeskCompMemberLoadCollection.h"
 #include "VeskCompMemberSingleLoadCollection.h"
+#include "VeskCompNaturalFrequencyFactors.h"
+#include "VeskCompLoadCaseCollection.h"
+#include "VeskCompLoadCase.h"
 
 using namespace member_core_test;
 
@@ -299,4 +302,24 @@ TEST_F(MemberCoreTest, GridElementsCountBySideAndPointsFollowThePitch) {
   m->compData.Pitch = 80;
   EXPECT_NEAR(m->GetDoublePointOnDistance(1000).x(), 984.808, 1e-3);
   EXPECT_NEAR(m->GetDoublePointOnDistance(1000).y(), -173.648, 1e-3);
+}
+
+TEST_F(MemberCoreTest, TheLoadInputUnderAMemberReadsThatMember) {
+  // The load cases and floor dynamics ask their member: a load angle typed
+  // as the pitch takes the member's 15 degrees, and a column has no floor
+  // vibration check. Before the member answered, both read a member-less 0.
+  auto m = BuildB2(&job);
+  m->setPitch(15);
+  VeskCompLoadCaseClass* lc = m->LCCollectionX()->CreateAndAddLoadCase11();
+  lc->setLoadAngleStr(QStringLiteral("PCH"));
+  EXPECT_DOUBLE_EQ(lc->loadAngle(), 15);
+  lc->setLoadAngleStr(QStringLiteral("90-PCH"));
+  EXPECT_DOUBLE_EQ(lc->loadAngle(), 75);
+  VeskCompNaturalFrequencyFactorsClass* dynamics = m->naturalFrequencyFactors();
+  dynamics->frequencyData.CheckNaturalFrequency = true;
+  EXPECT_TRUE(dynamics->checkNaturalFrequency());
+  m->setIsColumn(true);
+  EXPECT_FALSE(dynamics->checkNaturalFrequency()) << "no floor vibration check on a column";
+  // Steel spans hold no moisture.
+  EXPECT_EQ(m->spanMoistures(), (QList<int>{0, 0}));
 }
