@@ -22,6 +22,7 @@
 #include "VeskCompMember.h"
 #include "VeskCompMemberUDLoad.h"
 #include "VeskCompSystemData.h"
+#include "VeskCompWindDataEditor.h"
 #include "VeskInputEditorCore.h"
 #include "VeskMessageDialogs.h"
 #include "VeskMessages.h"
@@ -97,7 +98,13 @@ TFrameVeskCompLoadEditor::TFrameVeskCompLoadEditor(QWidget* parent) : TFrameVesk
   auto* grids = new QVBoxLayout(pnlGrids);
   grids->setContentsMargins(0, 0, 0, 0);
   lbUDL = new QLabel(QStringLiteral("Right click over the cell to enter RLL or WL variable "), pnlGrids);
-  grids->addWidget(lbUDL);
+  btnWindParameters = new QPushButton(QStringLiteral("Set wind parameters"), pnlGrids);
+  btnWindParameters->setObjectName(QStringLiteral("btnWindParameters"));
+  btnWindParameters->setAutoDefault(false);
+  auto* udlHeader = new QHBoxLayout;
+  udlHeader->addWidget(lbUDL, 1);
+  udlHeader->addWidget(btnWindParameters);
+  grids->addLayout(udlHeader);
   UDLGrid = new TVeskCellGrid(pnlGrids);
   UDLGrid->setObjectName(QStringLiteral("UDLGrid"));
   UDLGrid->setToolTip(QStringLiteral("User defined loads - applicable to current member only"));
@@ -136,6 +143,9 @@ TFrameVeskCompLoadEditor::TFrameVeskCompLoadEditor(QWidget* parent) : TFrameVesk
   connect(rbXAxis, &QRadioButton::clicked, this, [this] { AxisChosen(lat_XAxis); });
   connect(rbYAxis, &QRadioButton::clicked, this, [this] { AxisChosen(lat_YAxis); });
   connect(btnLoadCombinationData, &QPushButton::clicked, this, [this] { OpenLoadCombinationEditor(); });
+  connect(btnWindParameters, &QPushButton::clicked, this, [this] {
+    if (inputEditor) RunCompWindDataEditor(*inputEditor, currentMember());
+  });
   connect(btnGravityLoads, &QPushButton::clicked, this, [this] { OpenCombinedLoads(lat_XAxis, false); });
   connect(btnLateralLoads, &QPushButton::clicked, this, [this] { OpenCombinedLoads(lat_YAxis, false); });
   connect(pcLoads->tabBar(), &QTabBar::tabBarClicked, this, [this](int index) {
@@ -380,6 +390,7 @@ void TFrameVeskCompLoadEditor::ShowPanels() {
   // The deflection profile editor is not plugged in.
   btnDeflectionProfiles->setEnabled(false);
   btnLoadCombinationData->setEnabled(mark && inputEditor && HasCompDialog(VeskCompDialogSet::LoadCombinationFactors));
+  btnWindParameters->setEnabled(mark && inputEditor && mark->windData());
 }
 
 void TFrameVeskCompLoadEditor::UpdateViewGroups() {
