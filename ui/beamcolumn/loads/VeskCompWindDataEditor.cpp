@@ -24,9 +24,10 @@ TFormVeskCompWindDataEditor::TFormVeskCompWindDataEditor(QWidget* parent) : TFor
   CoefficientGrid->SetColumns(3);
   CoefficientGrid->SetHeading(1, QStringLiteral("non-cyclonic"));
   CoefficientGrid->SetHeading(2, QStringLiteral("cyclonic"));
-  CoefficientGrid->SetColumnWidthPx(0, 35);
-  CoefficientGrid->SetColumnWidthPx(1, 71);
-  CoefficientGrid->SetColumnWidthPx(2, 71);
+  // Wide enough for "CPT1" and "non-cyclonic" in the system font.
+  CoefficientGrid->SetColumnWidthPx(0, 45);
+  CoefficientGrid->SetColumnWidthPx(1, 85);
+  CoefficientGrid->SetColumnWidthPx(2, 85);
   CoefficientGrid->setMinimumHeight(130);
   CoefficientGrid->SetCellCheck([this](const TVeskCellEdit& edit) {
     double value = 0;

@@ -71,7 +71,7 @@ TEST_F(CompVariablesEditorTest, AValueLaysTheSpanOutAgainAndUndoRedoTakeTheSpanW
   EXPECT_EQ(VeskModuleUndoController().undoCount(), 1) << "one variables command";
   EXPECT_EQ(XSpan(*b4), 3600);
   EXPECT_TRUE(RestrainedAtEnd(*b4)) << "the restraints follow the 3,600 mm span";
-  SaveReviewShot(window.get(), "comp_b4_dimension_variables");
+  SaveReviewShot(&Dimensions(), "comp_b4_dimension_variables");
 
   UndoRedo(true);
   b4 = Mark(QStringLiteral("B4"));
@@ -185,7 +185,7 @@ TEST_F(CompVariablesEditorTest, AUsedVariableStaysAndNewCodesFollowTheList) {
   loads.rules.SetValueText(14, QStringLiteral("1"));
   loads.UpdateActions();
   EXPECT_FALSE(loads.btnAdd->isEnabled());
-  SaveReviewShot(window.get(), "comp_b4_load_variables");
+  SaveReviewShot(&loads, "comp_b4_load_variables");
 }
 
 }  // namespace
