@@ -10,6 +10,7 @@
 
 #include "CompEditCommandTarget.h"
 #include "VeskCompCommonLCFactorsCollection.h"
+#include "VeskCompDeflectionProfilesEditor.h"
 #include "VeskCompDialogLaunchers.h"
 #include "VeskCompEditBooleanCommand.h"
 #include "VeskCompEditIntegerCommand.h"
@@ -20,6 +21,7 @@
 #include "VeskCompFrameModel.h"
 #include "VeskCompMFEditBooleanCommand.h"
 #include "VeskCompMember.h"
+#include "VeskCompModel.h"
 #include "VeskCompMemberUDLoad.h"
 #include "VeskCompSystemData.h"
 #include "VeskCompWindDataEditor.h"
@@ -143,6 +145,10 @@ TFrameVeskCompLoadEditor::TFrameVeskCompLoadEditor(QWidget* parent) : TFrameVesk
   connect(rbXAxis, &QRadioButton::clicked, this, [this] { AxisChosen(lat_XAxis); });
   connect(rbYAxis, &QRadioButton::clicked, this, [this] { AxisChosen(lat_YAxis); });
   connect(btnLoadCombinationData, &QPushButton::clicked, this, [this] { OpenLoadCombinationEditor(); });
+  connect(btnDeflectionProfiles, &QPushButton::clicked, this, [this] {
+    RunCompAlternativeDeflectionEditor(this, veskJob(), veskModel(), veskSystemData());
+    if (onCalculate) onCalculate();
+  });
   connect(btnWindParameters, &QPushButton::clicked, this, [this] {
     if (inputEditor) RunCompWindDataEditor(*inputEditor, currentMember());
   });
@@ -387,8 +393,8 @@ void TFrameVeskCompLoadEditor::ShowPanels() {
   btnDeflectionProfiles->setVisible(showVovevAveva && comp && comp->compData.UseHalfLayEqn);
   btnGravityLoads->setEnabled(dld);
   btnLateralLoads->setEnabled(dld);
-  // The deflection profile editor is not plugged in.
-  btnDeflectionProfiles->setEnabled(false);
+  const VeskCompModelClass* library = comp_edit_command::CompModelOf(veskModel());
+  btnDeflectionProfiles->setEnabled(mark && library && library->compCommonDataCollection());
   btnLoadCombinationData->setEnabled(mark && inputEditor && HasCompDialog(VeskCompDialogSet::LoadCombinationFactors));
   btnWindParameters->setEnabled(mark && inputEditor && mark->windData());
 }
