@@ -5,6 +5,7 @@
 #include "CompEditCommandTarget.h"
 #include "Variable.h"
 #include "VeskCompEditObjectCommand.h"
+#include "VeskCompLoadCombinationFactorsTemplateEditor.h"
 #include "VeskCompMember.h"
 #include "VeskCompModel.h"
 #include "VeskCompSpanGeometryRules.h"
@@ -223,13 +224,7 @@ bool CompVariablesRules::Delete(int row, bool ask) {
   VariableClass* v = VariableOfRow(row);
   VeskCompMemberClass* m = member();
   if (!v || !m) return false;
-  if (ask && p_Settings && p_Settings->systemData.ConfirmToDelete) {
-    const QString question =
-        QStringLiteral("Are you sure you wish to delete %s\n\n(See Set>System>Preferences>General to remove this prompt)")
-            .replace(QStringLiteral("%s"), QStringLiteral("the selected variable?"));
-    if (MessageDialogDimmed(nullptr, nullptr, question, VeskMsgDlgType::mtConfirmation, mbYes | mbNo) != mrYes)
-      return false;
-  }
+  if (ask && !AskCompListDelete(nullptr, p_Settings, QStringLiteral("the selected variable?"))) return false;
   auto* dimension = dynamic_cast<DimensionVariableClass*>(v);
   if (dimension && m->DimensionVariableUsed(dimension)) return Refuse(UsedNotDeletedMessage());
   auto* command = Push();

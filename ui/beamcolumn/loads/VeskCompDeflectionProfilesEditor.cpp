@@ -24,14 +24,6 @@ void PushLibrarySnapshot(TFormVeskBaseEmptyEditor& dialog, int kind) {
   command->SetUndoValue(job);
 }
 
-bool AskToDelete(QWidget* owner, const VeskSystemDataClass* settings, const QString& what) {
-  if (!settings || !settings->systemData.ConfirmToDelete) return true;
-  const QString question =
-      QStringLiteral("Are you sure you wish to delete %s\n\n(See Set>System>Preferences>General to remove this prompt)")
-          .replace(QStringLiteral("%s"), what);
-  return MessageDialogDimmed(owner, nullptr, question, VeskMsgDlgType::mtConfirmation, mbYes | mbNo) == mrYes;
-}
-
 QString Two(double v) { return QString::number(v, 'f', 2); }
 }  // namespace
 
@@ -239,7 +231,7 @@ void TFormVeskCompDeflectionProfilesEditor::DeleteProfile() {
     ShowMessageDialog(this, nullptr, CompDeflectionProfileRules::InUseMessage(), helpKeyword);
     return;
   }
-  if (!AskToDelete(this, veskSystemData(), QStringLiteral("the selected deflection profile?"))) return;
+  if (!AskCompListDelete(this, veskSystemData(), QStringLiteral("the selected deflection profile?"))) return;
   const int row = StringGridProfiles->currentRow() + 1;
   library()->RemoveDeflection(d);
   library()->SetModified();

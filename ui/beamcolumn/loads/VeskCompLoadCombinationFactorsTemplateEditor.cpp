@@ -60,6 +60,14 @@ bool SaveCompCommonLibrary(QWidget* owner, VeskCompModelClass* model, VeskSystem
   return false;
 }
 
+bool AskCompListDelete(QWidget* owner, const VeskSystemDataClass* settings, const QString& what) {
+  if (!settings || !settings->systemData.ConfirmToDelete) return true;
+  const QString question =
+      QStringLiteral("Are you sure you wish to delete %s\n\n(See Set>System>Preferences>General to remove this prompt)")
+          .replace(QStringLiteral("%s"), what);
+  return MessageDialogDimmed(owner, nullptr, question, VeskMsgDlgType::mtConfirmation, mbYes | mbNo) == mrYes;
+}
+
 // ---- dialog ----
 
 TFormVeskCompLoadCombinationFactorsTemplateEditor::TFormVeskCompLoadCombinationFactorsTemplateEditor(QWidget* parent)
@@ -185,12 +193,7 @@ void TFormVeskCompLoadCombinationFactorsTemplateEditor::CopyTemplate() {
 void TFormVeskCompLoadCombinationFactorsTemplateEditor::DeleteTemplate() {
   VeskCompLCFactorsCollectionTemplateClass* t = selectedTemplate();
   if (!saveMode || !t) return;
-  if (veskSystemData() && veskSystemData()->systemData.ConfirmToDelete) {
-    const QString question =
-        QStringLiteral("Are you sure you wish to delete %s\n\n(See Set>System>Preferences>General to remove this prompt)")
-            .replace(QStringLiteral("%s"), QStringLiteral("the selected template?"));
-    if (MessageDialogDimmed(this, nullptr, question, VeskMsgDlgType::mtConfirmation, mbYes | mbNo) != mrYes) return;
-  }
+  if (!AskCompListDelete(this, veskSystemData(), QStringLiteral("the selected template?"))) return;
   const int row = StringGrid->currentRow() + 1;
   library()->RemoveLCFactorsTemplate(t);
   FillGrid();

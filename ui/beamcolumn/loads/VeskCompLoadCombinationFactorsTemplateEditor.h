@@ -30,6 +30,9 @@ struct CompTemplateListRules {
 // Saves the beam/column common library when it is modified; false after
 // telling the user which file failed and why.
 bool SaveCompCommonLibrary(QWidget* owner, VeskCompModelClass* model, VeskSystemDataClass* settings);
+// The delete question of a list ("the selected template?") while the
+// settings' ConfirmToDelete is set; true to go on.
+bool AskCompListDelete(QWidget* owner, const VeskSystemDataClass* settings, const QString& what);
 
 class TFormVeskCompLoadCombinationFactorsTemplateEditor : public TFormVeskBaseEditor {
   Q_OBJECT

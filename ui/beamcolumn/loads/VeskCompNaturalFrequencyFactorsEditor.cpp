@@ -5,12 +5,11 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include <limits>
-
 #include "VeskCompInputEditor.h"
 #include "VeskCompMember.h"
 #include "VeskCompModel.h"
 #include "VeskCompNaturalFrequencyFactors.h"
+#include "VeskCompWindDataEditor.h"
 #include "VeskEditorsCommand.h"
 
 namespace {
@@ -70,11 +69,7 @@ TFormVeskCompNaturalFrequencyFactorsEditor::TFormVeskCompNaturalFrequencyFactors
     v->addLayout(grids[p]);
     layout->addWidget(box);
   }
-  TVeskNumberRule rule;
-  rule.low = 0;
-  rule.lowOpen = true;
-  rule.high = std::numeric_limits<double>::max();
-  rule.message = QStringLiteral("The value entered must be greater than 0.");
+  const TVeskNumberRule rule = CompGreaterThanZeroRule();
   for (const DynaPlace& place : kPlaces) {
     QGridLayout* g = grids[place.panel];
     const int row = g->rowCount();

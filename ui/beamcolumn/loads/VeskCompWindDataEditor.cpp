@@ -14,6 +14,15 @@
 #include "VeskEditorsCommand.h"
 #include "VeskModel.h"
 
+TVeskNumberRule CompGreaterThanZeroRule() {
+  TVeskNumberRule rule;
+  rule.low = 0;
+  rule.lowOpen = true;
+  rule.high = std::numeric_limits<double>::max();
+  rule.message = QStringLiteral("The value entered must be greater than 0.");
+  return rule;
+}
+
 TFormVeskCompWindDataEditor::TFormVeskCompWindDataEditor(QWidget* parent) : TFormVeskCompSectionDataEditor(parent) {
   setWindowTitle(QStringLiteral("Wind parameters editor"));
   helpKeyword = QStringLiteral("Wind_Parameters");
@@ -107,14 +116,8 @@ TFormVeskCompWindDataEditor::TFormVeskCompWindDataEditor(QWidget* parent) : TFor
   nl->addWidget(nzSpeeds);
   pcPages->addWidget(nz);
 
-  // The speed: a finite number above 0.
-  TVeskNumberRule rule;
-  rule.low = 0;
-  rule.lowOpen = true;
-  rule.high = std::numeric_limits<double>::max();
-  rule.message = QStringLiteral("The value entered must be greater than 0.");
   AddNumber(
-      edWindSpeed, rule, [this] { return windData ? windData->windSpeed() : 0.0; },
+      edWindSpeed, CompGreaterThanZeroRule(), [this] { return windData ? windData->windSpeed() : 0.0; },
       [this](double v) {
         if (windData) windData->setWindSpeed(v);
       },

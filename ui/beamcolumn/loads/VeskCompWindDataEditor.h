@@ -15,6 +15,10 @@
 class TFrameVeskCompInputEditor;
 class VeskCompWindDataClass;
 
+// A finite number above 0 ("The value entered must be greater than 0."),
+// the rule of the wind speed and of the floor vibration coefficients.
+TVeskNumberRule CompGreaterThanZeroRule();
+
 class TFormVeskCompWindDataEditor : public TFormVeskCompSectionDataEditor {
   Q_OBJECT
  public:

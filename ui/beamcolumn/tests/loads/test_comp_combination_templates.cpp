@@ -147,7 +147,7 @@ TEST_F(CompCombinationTemplatesTest, LoadModeOffersNoNewTemplatesAndLoadCopiesTh
     EXPECT_FALSE(d->btnDelete->isEnabled());
     EXPECT_FALSE(d->btnSortUp->isEnabled()) << "one template";
   }
-  RegisterCompCombinationDialogs();
+  VeskCompDialogRegistration factors(VeskCompDialogSet::LoadCombinationFactors, CompLoadCombinationFactorsLauncher());
   QTimer::singleShot(0, [] {
     auto* f = qobject_cast<TFormVeskCompLoadCombinationFactorsEditor*>(QApplication::activeModalWidget());
     if (!f) return;

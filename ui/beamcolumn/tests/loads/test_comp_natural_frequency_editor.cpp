@@ -3,9 +3,9 @@
 // 1684 proposes, refused entries, OK's check and Cancel.
 #include <QTimer>
 
+#include "CompLoadsTestSupport.h"
 #include "CompMarkFormsTestSupport.h"
 #include "VeskCompDialogLaunchers.h"
-#include "VeskCompMemberLoadEditor.h"
 #include "VeskCompNaturalFrequencyFactors.h"
 #include "VeskCompNaturalFrequencyFactorsEditor.h"
 #include "VeskInputCheck.h"
@@ -18,7 +18,6 @@ using namespace comp_mark_forms_test;
 class CompNaturalFrequencyEditorTest : public CompMarkFormsFixture {
  protected:
   VeskCompMemberClass* B4() {
-    RegisterCompLoadDialogs();
     editor = OpenWindow();
     if (!editor) return nullptr;
     VeskCompMemberClass* b4 = MakeB4(editor);
@@ -33,16 +32,9 @@ class CompNaturalFrequencyEditorTest : public CompMarkFormsFixture {
     return stream.data();
   }
   bool Run(std::function<void(TFormVeskCompNaturalFrequencyFactorsEditor*)> steps) {
-    bool opened = false;
-    QTimer::singleShot(0, [&] {
-      auto* d = qobject_cast<TFormVeskCompNaturalFrequencyFactorsEditor*>(QApplication::activeModalWidget());
-      if (!d) return;
-      opened = true;
-      steps(d);
-      if (d->isVisible()) d->btnCancel->click();
-    });
-    RunCompDialog(VeskCompDialogSet::NaturalFrequency, *editor, Mark(QStringLiteral("B4")));
-    return opened;
+    return comp_loads_test::RunInDialog<TFormVeskCompNaturalFrequencyFactorsEditor>([&] {
+      RunCompDialog(VeskCompDialogSet::NaturalFrequency, *editor, Mark(QStringLiteral("B4")));
+    }, steps);
   }
   static void Type(TFormVeskCompNaturalFrequencyFactorsEditor* d, int k, const QString& text) {
     QLineEdit* e = d->DynaEdit(k);
@@ -52,6 +44,7 @@ class CompNaturalFrequencyEditorTest : public CompMarkFormsFixture {
     d->LeaveNumber(e);
   }
   TFrameVeskCompComplexInputEditor* editor = nullptr;
+  VeskCompDialogRegistration frequency{VeskCompDialogSet::NaturalFrequency, RunCompNaturalFrequencyFactorsEditor};
 };
 
 TEST_F(CompNaturalFrequencyEditorTest, DefaultGivesTheProposedCoefficientsAndKeepsBothSwitches) {

@@ -38,17 +38,10 @@ class CompUDLoadSelectTest : public CompMarkFormsFixture {
   // Opens the selector on row 1 as the popup entry does and runs steps in
   // it; Cancel unless the steps closed it.
   bool Run(std::function<void(TFormVeskCompMemberUDLoadSelect*)> steps) {
-    bool opened = false;
-    QTimer::singleShot(0, [&] {
-      auto* d = qobject_cast<TFormVeskCompMemberUDLoadSelect*>(QApplication::activeModalWidget());
-      if (!d) return;
-      opened = true;
-      steps(d);
-      if (d->isVisible()) d->btnCancel->click();
-    });
-    Grid().SelectCell(1, lgc_Magnitude);
-    Grid().ActionUDLoadSelector->trigger();
-    return opened;
+    return comp_loads_test::RunInDialog<TFormVeskCompMemberUDLoadSelect>([&] {
+      Grid().SelectCell(1, lgc_Magnitude);
+      Grid().ActionUDLoadSelector->trigger();
+    }, steps);
   }
   static int RowOf(TFormVeskCompMemberUDLoadSelect* d, const QString& name) {
     for (int r = 1; r <= d->numberOfLists(); ++r)

@@ -34,18 +34,11 @@ class CompWindDataEditorTest : public CompMarkFormsFixture {
   // Opens the dialog from the loads tab and runs steps in it; false when
   // it did not open.
   bool RunDialog(std::function<void(TFormVeskCompWindDataEditor*)> steps) {
-    bool opened = false;
-    QTimer::singleShot(0, [&] {
-      auto* d = qobject_cast<TFormVeskCompWindDataEditor*>(QApplication::activeModalWidget());
-      if (!d) return;
-      opened = true;
-      steps(d);
-      if (d->isVisible()) d->btnCancel->click();
-    });
-    editor->loadEditor->RefreshData();
-    EXPECT_TRUE(editor->loadEditor->btnWindParameters->isEnabled());
-    editor->loadEditor->btnWindParameters->click();
-    return opened;
+    return comp_loads_test::RunInDialog<TFormVeskCompWindDataEditor>([&] {
+      editor->loadEditor->RefreshData();
+      EXPECT_TRUE(editor->loadEditor->btnWindParameters->isEnabled());
+      editor->loadEditor->btnWindParameters->click();
+    }, steps);
   }
   static void TypeSpeed(TFormVeskCompWindDataEditor* d, const QString& text) {
     d->edWindSpeed->setFocus();
