@@ -1,6 +1,8 @@
 #include "VeskCompMemberUDLoadSelect.h"
 
+#include <QAction>
 #include <QLabel>
+#include <QMenu>
 #include <QVBoxLayout>
 
 #include "CompLoadGridRules.h"
@@ -51,6 +53,30 @@ TFormVeskCompMemberUDLoadSelect::TFormVeskCompMemberUDLoadSelect(QWidget* parent
     if (!p_Filling) FillValues();
   });
   connect(ListGrid, &QTableWidget::cellDoubleClicked, this, [this] { ActionOKExecute(); });
+  auto* popup = new QMenu(this);
+  ActionPlaceRLL = popup->addAction(QStringLiteral("Place roof live load variable"));
+  ActionPlaceWind = popup->addAction(QStringLiteral("Place wind variable"));
+  connect(ActionPlaceRLL, &QAction::triggered, this, [this] { PlaceVariable(QStringLiteral("RLL")); });
+  connect(ActionPlaceWind, &QAction::triggered, this, [this] { PlaceVariable(QStringLiteral("WIND")); });
+  ValuesGrid->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(ValuesGrid, &QWidget::customContextMenuRequested, this, [this, popup](const QPoint& at) {
+    const QModelIndex index = ValuesGrid->indexAt(at);
+    if (index.isValid()) ValuesGrid->SelectCell(index.row(), index.column());
+    for (QAction* a : {ActionPlaceRLL, ActionPlaceWind}) a->setVisible(PlaceEntriesShown());
+    popup->popup(ValuesGrid->viewport()->mapToGlobal(at));
+  });
+}
+
+bool TFormVeskCompMemberUDLoadSelect::PlaceEntriesShown() const {
+  return IsUserList(selectedList()) && ValuesGrid->currentColumn() == vsc_Magnitude;
+}
+
+void TFormVeskCompMemberUDLoadSelect::PlaceVariable(const QString& variable) {
+  VeskCompMemberUDLoadClass* list = selectedList();
+  const int row = ValuesGrid->currentRow() + 1;
+  if (!PlaceEntriesShown() || row < 1 || row > list->numberOfUDLoadCases()) return;
+  list->GetUDLoadCase(row)->setMagnitude(variable);
+  FillValues();
 }
 
 bool TFormVeskCompMemberUDLoadSelect::IsUserList(const VeskCompMemberUDLoadClass* list) {

@@ -36,8 +36,15 @@ class TFormVeskCompMemberUDLoadSelect : public TFormVeskCompSectionDataEditor {
   static QStringList LoadTypes() { return {QStringLiteral("U"), QStringLiteral("P"), QStringLiteral("M")}; }
   static QString MagnitudeMessage() { return QStringLiteral("Value entered is not valid Load magnitude."); }
 
+  // The values grid's popup entries: "RLL" or "WIND" into the current
+  // magnitude of the load's own list.
+  void PlaceVariable(const QString& variable);
+  // Shown only on a magnitude of the "USER" list.
+  bool PlaceEntriesShown() const;
+
   TVeskCellGrid* ListGrid = nullptr;
   TVeskCellGrid* ValuesGrid = nullptr;
+  QAction *ActionPlaceRLL = nullptr, *ActionPlaceWind = nullptr;
 
  protected:
   void ActionOKExecute() override;

@@ -77,6 +77,8 @@ TEST_F(CompUDLoadSelectTest, MagnitudesTakeNumbersAndTheThreeVariablesOnly) {
   ASSERT_TRUE(Run([this](TFormVeskCompMemberUDLoadSelect* d) {
     const int udl1 = RowOf(d, QStringLiteral("UDL1"));
     d->SelectList(udl1);
+    d->ValuesGrid->SelectCell(0, 1);
+    EXPECT_FALSE(d->PlaceEntriesShown()) << "the popup entries are the USER list's";
     comp_loads_test::TypeIntoCell(d->ValuesGrid, 1, 1, QStringLiteral("rls"));
     QCoreApplication::processEvents();
     EXPECT_EQ(d->ListOfRow(udl1)->GetUDLoadCase(1)->magnitude(), QStringLiteral("RLS"));
@@ -124,6 +126,10 @@ TEST_F(CompUDLoadSelectTest, CancelLeavesTheMarkAsItWasTheLoadsOwnListWithIt) {
     d->SelectList(user);
     d->ListGrid->CommitFromEditor(d->ListGrid->model()->index(user - 1, 2), QStringLiteral("P"), 1);
     EXPECT_EQ(d->ValuesGrid->horizontalHeaderItem(1)->text(), QStringLiteral("Load magnitude (kN)"));
+    d->ValuesGrid->SelectCell(1, 1);
+    ASSERT_TRUE(d->PlaceEntriesShown());
+    d->ActionPlaceRLL->trigger();
+    EXPECT_EQ(Load()->userUDLoad()->GetUDLoadCase(2)->magnitude(), QStringLiteral("RLL"));
     comp_loads_test::TypeIntoCell(d->ValuesGrid, 1, 1, QStringLiteral("WIND"));
     EXPECT_EQ(Load()->userUDLoad()->loadType(), QStringLiteral("P"));
     EXPECT_EQ(Load()->userUDLoad()->GetUDLoadCase(1)->magnitude(), QStringLiteral("WIND"));
