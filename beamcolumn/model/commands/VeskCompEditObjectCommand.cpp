@@ -92,6 +92,8 @@ void VeskCompEditObjectCommand::Restore(IVeskJobModel* jobModel, VeskMemoryStrea
         break;
       case uret_Variables:
         if (member->variables()) member->variables()->RestoreItUndoRedo(stream);
+        // Spans built from a variable follow it back, as they followed the edit.
+        RecalculateVariableSpans(*member);
         break;
       case uret_MemberUDLoads:
         stream.Seek(0);
@@ -102,6 +104,18 @@ void VeskCompEditObjectCommand::Restore(IVeskJobModel* jobModel, VeskMemoryStrea
     }
   }
   model->setCurrentMember(member);
+}
+
+bool VeskCompEditObjectCommand::RecalculateVariableSpans(VeskCompMemberClass& member) {
+  bool any = false;
+  for (const bool xSet : {true, false}) {
+    if (!xSet && member.applySameSpan()) continue;
+    if (!member.SpanStringHasDimensionVariable(xSet)) continue;
+    member.RecalculateSpans(xSet ? lat_XAxis : lat_YAxis);
+    any = true;
+  }
+  if (any) member.RecalculateRestraints();
+  return any;
 }
 
 void VeskCompEditObjectCommand::Execute(IVeskJobModel* model) { Restore(model, p_RedoStream, true); }

@@ -5,6 +5,8 @@
 // member's Multiframe model.
 #include "VeskUndoRedo.h"
 
+class VeskCompMemberClass;
+
 class VeskCompEditObjectCommand : public VeskEditObjectCommand {
  public:
   using VeskEditObjectCommand::VeskEditObjectCommand;
@@ -15,6 +17,12 @@ class VeskCompEditObjectCommand : public VeskEditObjectCommand {
   void SetRedoValue(IVeskJobModel* model);
   void Execute(IVeskJobModel* model) override;
   void Reverse(IVeskJobModel* model) override;
+
+  // The spans of the axes whose span text names a dimension variable, and
+  // then the restraints, laid out again from the variables' values: what a
+  // variable edit does, and its Undo and Redo with it. Only X when the
+  // member applies the same span both ways. True when anything was rebuilt.
+  static bool RecalculateVariableSpans(VeskCompMemberClass& member);
 
  private:
   void Take(IVeskJobModel* model, VeskMemoryStream& stream);

@@ -13,6 +13,7 @@
 #include "VeskCompCommonLCFactorsCollection.h"
 #include "VeskCompDialogLaunchers.h"
 #include "VeskCompLoadCombinationFactors.h"
+#include "VeskCompLoadCombinationFactorsTemplateEditor.h"
 #include "VeskCompMember.h"
 #include "VeskCompModel.h"
 #include "VeskCompSystemData.h"
@@ -99,6 +100,8 @@ TFormVeskCompLoadCombinationFactorsEditor::TFormVeskCompLoadCombinationFactorsEd
     connect(r, &QRadioButton::clicked, this, [this, c = c] { ChooseDesignCase(c); });
   connect(btnDefault, &QPushButton::clicked, this, &TFormVeskCompLoadCombinationFactorsEditor::ResetSelectedToDefault);
   connect(btnSetHeadings, &QPushButton::clicked, this, &TFormVeskCompLoadCombinationFactorsEditor::SetHeadings);
+  connect(btnSave, &QPushButton::clicked, this, [this] { OpenTemplates(true); });
+  connect(btnLoad, &QPushButton::clicked, this, [this] { OpenTemplates(false); });
   connect(StringGrid, &QTableWidget::cellDoubleClicked, this, [this](int row, int column) {
     if (column == C::fc_Color) ChooseColour(row);
   });
@@ -296,12 +299,31 @@ void TFormVeskCompLoadCombinationFactorsEditor::SetHeadings() {
   ReleaseDimmer();
 }
 
+bool TFormVeskCompLoadCombinationFactorsEditor::OpenTemplates(bool save) {
+  if (!p_Member || !p_Member->LCFactorsCollection()) return false;
+  TFormVeskCompLoadCombinationFactorsTemplateEditor templates(this);
+  templates.saveMode = save;
+  templates.LCFactorsCollection = p_Member->LCFactorsCollection();
+  templates.InitialiseData(veskJob(), veskModel(), veskSystemData());
+  ShowDimmer();
+  const bool ok = templates.exec() == QDialog::Accepted;
+  ReleaseDimmer();
+  if (!ok) return false;
+  // Save mode copied the headings into the template before its save.
+  if (!save)
+    if (const VeskCompLCFactorsCollectionTemplateClass* t = templates.selectedTemplate())
+      p_Member->LCFactorsCollection()->UpdateFromTemplateData(*t);
+  FillGrid();
+  return true;
+}
+
 void TFormVeskCompLoadCombinationFactorsEditor::UpdateActions() {
   btnDefault->setEnabled(selectedHeading() != nullptr);
   btnSetHeadings->setEnabled(editor && p_Member && HasCompDialog(VeskCompDialogSet::LoadHeadings));
-  // The template editor is not there yet: its buttons stay, disabled.
-  btnSave->setEnabled(false);
-  btnLoad->setEnabled(false);
+  const VeskCompModelClass* model = comp_edit_command::CompModelOf(veskModel());
+  const bool library = p_Member && model && model->compCommonDataCollection();
+  btnSave->setEnabled(library);
+  btnLoad->setEnabled(library);
 }
 
 void TFormVeskCompLoadCombinationFactorsEditor::UndoUnconfirmedChanges() {

@@ -46,6 +46,9 @@ class TFormVeskCompLoadCombinationFactorsEditor : public TFormVeskBaseEditor {
   void ResetSelectedToDefault();
   void ChooseColour(int row);
   void UpdateActions();
+  // "Save" and "Load": the template editor in that mode; Load then copies
+  // the chosen template onto the mark's headings. True after OK.
+  bool OpenTemplates(bool save);
 
   // The editor that opens the headings library behind "Set headings";
   // without it (or its launcher) the button stays disabled.

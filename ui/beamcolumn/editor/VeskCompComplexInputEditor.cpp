@@ -17,6 +17,7 @@
 #include "VeskCompMemberSpanGeometryEditor.h"
 #include "VeskCompMemberSpanMaterialEditor.h"
 #include "VeskCompModel.h"
+#include "VeskCompVariablesEditor.h"
 #include "VeskInputCheck.h"
 #include "VeskSystemData.h"
 #include "VeskOpenGLViewer.h"
@@ -126,6 +127,13 @@ TFrameVeskCompComplexInputEditor::TFrameVeskCompComplexInputEditor(QWidget* pare
     pcMain->setTabToolTip(index, QString::fromUtf8(slot.hint));
     pcMain->setTabEnabled(index, false);
   }
+  for (const bool isLoad : {false, true}) {
+    QWidget* page = pcMain->widget(isLoad ? 1 : 0);
+    auto* frame = new TFrameVeskCompVariablesEditor(page, isLoad);
+    (new QVBoxLayout(page))->addWidget(frame);
+    page->layout()->setContentsMargins(0, 0, 0, 0);
+    (isLoad ? loadVariablesEditor : dimensionVariablesEditor) = frame;
+  }
   loadEditor = new TFrameVeskCompLoadEditor(pcMain);
   loadEditor->inputEditor = this;
   pcMain->addTab(loadEditor, QStringLiteral("&Loads "));
@@ -142,6 +150,8 @@ TFrameVeskCompComplexInputEditor::TFrameVeskCompComplexInputEditor(QWidget* pare
   split->setStretchFactor(1, 2);
   connect(pcMain, &QTabWidget::currentChanged, this, [this, results] {
     if (pcMain->currentWidget() == results) ResultsViewer();
+    for (TFrameVeskCompVariablesEditor* v : {dimensionVariablesEditor, loadVariablesEditor})
+      if (pcMain->currentWidget() == v->parentWidget()) v->ShowFrame();
     RefreshFramePages();
   });
 }
@@ -189,6 +199,13 @@ void TFrameVeskCompComplexInputEditor::InitialiseData(VeskObjectClass* job, IVes
   loadEditor->onMagnitudeChange = [this] { RefreshDrawings(); };
   loadEditor->onRefreshMember = [this] { ShowCurrentMember(0); };
   loadEditor->InitialiseData(job, model, settings);
+  for (TFrameVeskCompVariablesEditor* v : {dimensionVariablesEditor, loadVariablesEditor}) {
+    v->onCalculate = [this] {
+      CalculateMember();
+      spanGeometryEditor->RefreshControls();
+    };
+    v->InitialiseData(job, model, settings);
+  }
   materialEditor->InitialiseDataOnly(job, model, settings);
   printingProperties->InitialiseData(job, model, settings);
   TFrameVeskCompInputEditor::InitialiseData(job, model, settings);
@@ -231,6 +248,8 @@ void TFrameVeskCompComplexInputEditor::RefreshFramePages() {
   QWidget* draftPage = Page(QStringLiteral("Draft Frame"));
   pcMain->setTabEnabled(pcMain->indexOf(framePage), frame);
   pcMain->setTabEnabled(pcMain->indexOf(draftPage), plan);
+  for (TFrameVeskCompVariablesEditor* v : {dimensionVariablesEditor, loadVariablesEditor})
+    pcMain->setTabEnabled(pcMain->indexOf(v->parentWidget()), mark != nullptr);
   if (frame && pcMain->currentWidget() == framePage) {
     EnsureFramePage(false);
     frameMemberEditor->RefreshControls();
@@ -277,6 +296,7 @@ void TFrameVeskCompComplexInputEditor::ShowCurrentMember(int flag) {
   if (p_ResultsViewer) p_ResultsViewer->RefreshControls();
   spanGeometryEditor->RefreshControls();
   loadEditor->RefreshData();
+  for (TFrameVeskCompVariablesEditor* v : {dimensionVariablesEditor, loadVariablesEditor}) v->RefreshControls();
   materialEditor->RefreshData();
   RefreshFramePages();
   copyPaste->Update();

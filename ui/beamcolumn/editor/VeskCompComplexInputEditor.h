@@ -16,6 +16,7 @@ class TVeskAddictSpellRichEdit;
 class VeskCompCopyPasteActions;
 class TFrameVeskCompFrameMemberEditor;
 class TFrameVeskCompLoadEditor;
+class TFrameVeskCompVariablesEditor;
 class TFrameVeskCompMemberResultsViewer;
 class TFrameVeskCompMemberSpanGeometryEditor;
 class TVeskCompDiagramsView;
@@ -60,6 +61,9 @@ class TFrameVeskCompComplexInputEditor : public TFrameVeskCompInputEditor {
   QTabWidget* pcMain = nullptr;
   // The "&Loads " page, on which the screen opens.
   TFrameVeskCompLoadEditor* loadEditor = nullptr;
+  // The "Dimension &Variables " and "Load Variables" pages.
+  TFrameVeskCompVariablesEditor* dimensionVariablesEditor = nullptr;
+  TFrameVeskCompVariablesEditor* loadVariablesEditor = nullptr;
   TVeskCompDiagramsView* drawingView = nullptr;
   // Above the pages: the current mark's spans, spacing, pitch, beam or column.
   TFrameVeskCompMemberSpanGeometryEditor* spanGeometryEditor = nullptr;

@@ -10,6 +10,7 @@
 
 #include "CompEditCommandTarget.h"
 #include "VeskCompCommonLCFactorsCollection.h"
+#include "VeskCompDeflectionProfilesEditor.h"
 #include "VeskCompDialogLaunchers.h"
 #include "VeskCompEditBooleanCommand.h"
 #include "VeskCompEditIntegerCommand.h"
@@ -20,8 +21,10 @@
 #include "VeskCompFrameModel.h"
 #include "VeskCompMFEditBooleanCommand.h"
 #include "VeskCompMember.h"
+#include "VeskCompModel.h"
 #include "VeskCompMemberUDLoad.h"
 #include "VeskCompSystemData.h"
+#include "VeskCompWindDataEditor.h"
 #include "VeskInputEditorCore.h"
 #include "VeskMessageDialogs.h"
 #include "VeskMessages.h"
@@ -97,7 +100,13 @@ TFrameVeskCompLoadEditor::TFrameVeskCompLoadEditor(QWidget* parent) : TFrameVesk
   auto* grids = new QVBoxLayout(pnlGrids);
   grids->setContentsMargins(0, 0, 0, 0);
   lbUDL = new QLabel(QStringLiteral("Right click over the cell to enter RLL or WL variable "), pnlGrids);
-  grids->addWidget(lbUDL);
+  btnWindParameters = new QPushButton(QStringLiteral("Set wind parameters"), pnlGrids);
+  btnWindParameters->setObjectName(QStringLiteral("btnWindParameters"));
+  btnWindParameters->setAutoDefault(false);
+  auto* udlHeader = new QHBoxLayout;
+  udlHeader->addWidget(lbUDL, 1);
+  udlHeader->addWidget(btnWindParameters);
+  grids->addLayout(udlHeader);
   UDLGrid = new TVeskCellGrid(pnlGrids);
   UDLGrid->setObjectName(QStringLiteral("UDLGrid"));
   UDLGrid->setToolTip(QStringLiteral("User defined loads - applicable to current member only"));
@@ -136,6 +145,13 @@ TFrameVeskCompLoadEditor::TFrameVeskCompLoadEditor(QWidget* parent) : TFrameVesk
   connect(rbXAxis, &QRadioButton::clicked, this, [this] { AxisChosen(lat_XAxis); });
   connect(rbYAxis, &QRadioButton::clicked, this, [this] { AxisChosen(lat_YAxis); });
   connect(btnLoadCombinationData, &QPushButton::clicked, this, [this] { OpenLoadCombinationEditor(); });
+  connect(btnDeflectionProfiles, &QPushButton::clicked, this, [this] {
+    RunCompAlternativeDeflectionEditor(this, veskJob(), veskModel(), veskSystemData());
+    if (onCalculate) onCalculate();
+  });
+  connect(btnWindParameters, &QPushButton::clicked, this, [this] {
+    if (inputEditor) RunCompWindDataEditor(*inputEditor, currentMember());
+  });
   connect(btnGravityLoads, &QPushButton::clicked, this, [this] { OpenCombinedLoads(lat_XAxis, false); });
   connect(btnLateralLoads, &QPushButton::clicked, this, [this] { OpenCombinedLoads(lat_YAxis, false); });
   connect(pcLoads->tabBar(), &QTabBar::tabBarClicked, this, [this](int index) {
@@ -377,9 +393,10 @@ void TFrameVeskCompLoadEditor::ShowPanels() {
   btnDeflectionProfiles->setVisible(showVovevAveva && comp && comp->compData.UseHalfLayEqn);
   btnGravityLoads->setEnabled(dld);
   btnLateralLoads->setEnabled(dld);
-  // The deflection profile editor is not plugged in.
-  btnDeflectionProfiles->setEnabled(false);
+  const VeskCompModelClass* library = comp_edit_command::CompModelOf(veskModel());
+  btnDeflectionProfiles->setEnabled(mark && library && library->compCommonDataCollection());
   btnLoadCombinationData->setEnabled(mark && inputEditor && HasCompDialog(VeskCompDialogSet::LoadCombinationFactors));
+  btnWindParameters->setEnabled(mark && inputEditor && mark->windData());
 }
 
 void TFrameVeskCompLoadEditor::UpdateViewGroups() {

@@ -78,6 +78,8 @@ class TFrameVeskCompLoadEditor : public TFrameVeskBaseEmptyEditor {
   QWidget* pnlDLD = nullptr;
   QPushButton *btnGravityLoads = nullptr, *btnLateralLoads = nullptr, *btnDeflectionProfiles = nullptr,
               *btnLoadCombinationData = nullptr;
+  // The current mark's wind data (the "WIND" and "CPT1" to "CPT4" values).
+  QPushButton* btnWindParameters = nullptr;
   QWidget* pnlGrids = nullptr;
   QLabel* lbUDL = nullptr;
   QAction *ActionPlaceRLL = nullptr, *ActionPlaceWind = nullptr;

@@ -10,6 +10,7 @@
 #include "VeskCompMember.h"
 #include "VeskCompMemberLoadCollection.h"
 #include "VeskCompMemberUDLoad.h"
+#include "VeskCompMemberUDLoadSelect.h"
 #include "VeskInputCheck.h"
 #include "VeskMessageDialogs.h"
 
@@ -101,6 +102,22 @@ TFrameVeskCompLoadGridEditor::TFrameVeskCompLoadGridEditor(QWidget* parent) : TF
       if (const int row = currentRow()) FillRow(row);
     }
     if (onCalculate) onCalculate();
+  });
+  // A right click on a load list cell opens the Load Selector; elsewhere the
+  // popup offers it.
+  StringGrid->setContextMenuPolicy(Qt::CustomContextMenu);
+  pmGrid = new QMenu(this);
+  ActionUDLoadSelector = pmGrid->addAction(QStringLiteral("UD Load Selector"));
+  connect(ActionUDLoadSelector, &QAction::triggered, this, [this] { OpenUDLoadSelector(); });
+  connect(StringGrid, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+    const QModelIndex index = StringGrid->indexAt(at);
+    if (index.isValid()) StringGrid->SelectCell(index.row(), index.column());
+    if (index.isValid() && index.column() == lgc_List && currentRow()) {
+      OpenUDLoadSelector();
+      return;
+    }
+    ActionUDLoadSelector->setEnabled(currentRow() != 0);
+    pmGrid->popup(StringGrid->viewport()->mapToGlobal(at));
   });
   connect(btnUp, &QPushButton::clicked, this, [this] { MoveLoad(true); });
   connect(btnDown, &QPushButton::clicked, this, [this] { MoveLoad(false); });
@@ -450,4 +467,21 @@ bool TFrameVeskCompLoadGridEditor::eventFilter(QObject* watched, QEvent* event) 
     }
   }
   return TFrameVeskBaseEmptyEditor::eventFilter(watched, event);
+}
+
+bool TFrameVeskCompLoadGridEditor::OpenUDLoadSelector() {
+  const int row = currentRow();
+  VeskCompMemberLoadClass* load = rules.LoadOfRow(row);
+  VeskCompMemberClass* mark = rules.member();
+  if (!load || !mark) return false;
+  const bool ok = RunCompMemberUDLoadSelect(this, veskModel(), veskJob(), veskSystemData(), mark, load);
+  if (ok) {
+    FillRow(row);
+    SetMagnitudeHeading();
+    if (onUDLChange) onUDLChange();
+    if (onCalculate) onCalculate();
+  } else if (onRefreshMember) {
+    onRefreshMember();
+  }
+  return ok;
 }

@@ -50,6 +50,8 @@ class TFrameVeskCompLoadGridEditor : public TFrameVeskBaseEmptyEditor {
   void DeleteLoad();
   void MoveLoad(bool up);
   void UpdateActions();
+  // The Load Selector on the current row's load; true after OK.
+  bool OpenUDLoadSelector();
   // A typed magnitude text as the user types it (references checked).
   void MagnitudeTextEdited(QLineEdit* edit, const QString& text);
   // The screen the factors editor opens over; none leaves it disabled.
@@ -64,6 +66,8 @@ class TFrameVeskCompLoadGridEditor : public TFrameVeskBaseEmptyEditor {
   QAction *ActionCopyToCurrent = nullptr, *ActionCopyToOther = nullptr, *ActionMoveToOther = nullptr;
   // The entries whose dialogs are not plugged in yet, present and disabled.
   QList<QAction*> referenceActions;
+  QMenu* pmGrid = nullptr;
+  QAction* ActionUDLoadSelector = nullptr;
 
  protected:
   void resizeEvent(QResizeEvent* event) override;

@@ -5,6 +5,7 @@
 #include "VeskCompDialogLaunchers.h"
 #include "VeskCompInputEditor.h"
 #include "VeskCompMember.h"
+#include "VeskCompNaturalFrequencyFactorsEditor.h"
 #include "VeskEditorsCommand.h"
 #include "VeskInputEditorCore.h"
 #include "VeskModel.h"
@@ -63,4 +64,7 @@ bool RunCompMemberLoadEditor(TFrameVeskCompInputEditor& editor, VeskCompMemberCl
   return dialog.exec() == QDialog::Accepted;
 }
 
-void RegisterCompLoadDialogs() { RegisterCompDialog(VeskCompDialogSet::MemberLoads, RunCompMemberLoadEditor); }
+void RegisterCompLoadDialogs() {
+  RegisterCompDialog(VeskCompDialogSet::MemberLoads, RunCompMemberLoadEditor);
+  RegisterCompDialog(VeskCompDialogSet::NaturalFrequency, RunCompNaturalFrequencyFactorsEditor);
+}

@@ -31,7 +31,8 @@ class TFormVeskCompMemberLoadEditor : public TFormVeskBaseEditor {
   void showEvent(QShowEvent* event) override;
 };
 
-// Plugs the member load editor into the launcher table's loads row.
+// Plugs the member load editor and the natural frequency factors editor
+// into their rows of the launcher table.
 void RegisterCompLoadDialogs();
 // Opens the member load editor on the current mark over the screen; true
 // when it closed with OK.

@@ -4,8 +4,12 @@
 // as case 2. Five commands on the window's undo controller.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QTest>
+#include <QTimer>
+
+#include <functional>
 
 #include "CompLoadGridRules.h"
 #include "VeskCellGrid.h"
@@ -29,6 +33,23 @@ inline void TypeIntoCell(TVeskCellGrid* grid, int row, int column, const QString
   QTest::keyClicks(edit, text);
   QTest::keyClick(edit, Qt::Key_Return);
   QCoreApplication::processEvents();
+}
+
+// Opens a modal dialog of class D with open() and runs steps in it once it
+// shows; Cancel afterwards unless the steps closed it. False when no such
+// dialog opened.
+template <class D>
+bool RunInDialog(const std::function<void()>& open, const std::function<void(D*)>& steps) {
+  bool opened = false;
+  QTimer::singleShot(0, [&] {
+    auto* d = qobject_cast<D*>(QApplication::activeModalWidget());
+    if (!d) return;
+    opened = true;
+    steps(d);
+    if (d->isVisible()) d->btnCancel->click();
+  });
+  open();
+  return opened;
 }
 
 inline void TypeDeadAndLiveUDLoads(TFrameVeskCompComplexInputEditor& editor) {

@@ -85,7 +85,9 @@ TEST_F(CompMainWindowTest, TheDetailedScreenOpensOnTheLoadsWithTheFramePagesWait
   for (const char* page : {"Dimension &Variables ", "Load Variables", "Imported &Frame ", "Draft Frame"}) {
     QWidget* w = editor->Page(QLatin1String(page));
     ASSERT_TRUE(w) << page;
-    EXPECT_FALSE(editor->pcMain->isTabEnabled(editor->pcMain->indexOf(w))) << page;
+    // The variables pages are the current mark's; the frame pages wait.
+    const bool variables = QLatin1String(page).contains(QLatin1String("Variables"));
+    EXPECT_EQ(editor->pcMain->isTabEnabled(editor->pcMain->indexOf(w)), variables) << page;
   }
   EXPECT_EQ(editor->LabelNumMarks->text(), QStringLiteral("3 Marks In Current Job"));
   SaveReviewShot(&Window(), "comp_window_three_marks");

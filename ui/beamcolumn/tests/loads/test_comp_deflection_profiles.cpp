@@ -1,0 +1,118 @@
+// The deflection profiles of the common library and the profile B4's
+// timber profile uses: names, the refused limits and ratios, a profile in
+// use, and the values the factors editor then shows for a heading.
+#include "CompLoadsTestSupport.h"
+#include "CompMarkFormsTestSupport.h"
+#include "VeskCompCommonDataCollection.h"
+#include "VeskCompCommonLCFactorsCollection.h"
+#include "VeskCompDeflection.h"
+#include "VeskCompDeflectionProfilesEditor.h"
+#include "VeskCompLoadCombinationFactors.h"
+#include "VeskMessages.h"
+
+namespace {
+
+using namespace comp_mark_forms_test;
+
+class CompDeflectionProfilesTest : public CompMarkFormsFixture {
+ protected:
+  void SetUp() override {
+    CompMarkFormsFixture::SetUp();
+    model->setCommonDataCollection(std::make_unique<VeskCompCommonDataCollectionClass>(model));
+  }
+  VeskCompCommonDataCollectionClass& Library() { return *model->compCommonDataCollection(); }
+  template <class D>
+  std::unique_ptr<D> Open() {
+    auto d = std::make_unique<D>();
+    d->InitialiseData(road->job(), road->model(), Settings());
+    d->show();
+    return d;
+  }
+};
+
+TEST_F(CompDeflectionProfilesTest, NewProfilesAreNumberedAndLimitsAndRatiosKeepTheirRanges) {
+  auto d = Open<TFormVeskCompDeflectionProfilesEditor>();
+  d->btnAdd->click();
+  d->btnAdd->click();
+  ASSERT_EQ(Library().numberOfDeflections(), 2);
+  EXPECT_EQ(Library().GetDeflection(1)->name(), QStringLiteral("Deflection  1"));
+  EXPECT_EQ(Library().GetDeflection(2)->name(), QStringLiteral("Deflection  2"));
+  // K1 0.57, 0.8, 0.94, 0.97, 1.0, 1.0.
+  EXPECT_EQ(d->StringGridData->CellText(2, 0), QStringLiteral("0.94"));
+  d->SelectRow(1);
+  const VeskCompDeflectionDataClass* row3 = Library().GetDeflection(1)->GetDeflectionData(3);
+  struct Case {
+    int column;
+    const char* text;
+    const char* message;
+  } refused[] = {{1, "301", "The value for Deflection Limit must be between 0 and 300."},
+                 {1, "nan", "The value for Deflection Limit must be between 0 and 300."},
+                 {1, "-1", "The value for Deflection Limit must be between 0 and 300."},
+                 {2, "2001", "The value for Deflection Ratio must be between 0 and 2000."},
+                 {2, "12.5", "The value for Deflection Ratio must be between 0 and 2000."}};
+  for (const Case& c : refused) {
+    VeskHeadlessMessages().clear();
+    comp_loads_test::TypeIntoCell(d->StringGridData, 3, c.column, QLatin1String(c.text));
+    EXPECT_EQ(VeskHeadlessMessages().dialogs(), QStringList{QLatin1String(c.message)}) << c.text;
+    d->StringGridData->CancelEditing();
+    EXPECT_EQ(row3->deflLimit(), 0) << c.text;
+    EXPECT_EQ(row3->deflRatio(), 0) << c.text;
+  }
+  comp_loads_test::TypeIntoCell(d->StringGridData, 3, 1, QStringLiteral("15"));
+  comp_loads_test::TypeIntoCell(d->StringGridData, 3, 2, QStringLiteral("250"));
+  EXPECT_DOUBLE_EQ(row3->deflLimit(), 15);
+  EXPECT_DOUBLE_EQ(row3->deflRatio(), 250);
+  // A name another profile has is refused.
+  VeskHeadlessMessages().clear();
+  comp_loads_test::TypeIntoCell(d->StringGridProfiles, 1, 1, QStringLiteral("deflection  2"));
+  EXPECT_EQ(VeskHeadlessMessages().dialogs(), QStringList{QStringLiteral("The name 'deflection  2' already exists.")});
+  d->StringGridProfiles->CancelEditing();
+  SaveReviewShot(d.get(), "comp_deflection_profiles");
+}
+
+TEST_F(CompDeflectionProfilesTest, AProfileInUseStaysAndTheHeadingTakesItsValuesUntilNil) {
+  ASSERT_TRUE(OpenWindow());
+  VeskCompMemberClass* b4 = MakeB4(dynamic_cast<TFrameVeskCompComplexInputEditor*>(window->compEditor()));
+  ASSERT_TRUE(b4);
+  b4->setUseVeskDLDLoadStructure(true);
+  ASSERT_EQ(b4->markDesignMethod(), dmt_LimitState);
+  ASSERT_TRUE(b4->currentTimberProfile());
+  VeskCompDeflectionClass* profile = Library().CreateAndAddDeflection();
+  profile->GetDeflectionData(3)->setDeflLimit(15);
+  profile->GetDeflectionData(3)->setDeflRatio(250);
+  // Heading 7: its own 9 mm and 360; K1 beam 0.9 is nearest the 0.94 row.
+  VeskCompLoadCombinationFactorsClass* bc7 = b4->LCFactorsCollection()->GetLoadCombinationFactors(7);
+  ASSERT_TRUE(bc7);
+  bc7->lSStrength()->setK1Beam(0.9);
+  ASSERT_DOUBLE_EQ(bc7->deflLimit(), 9);
+  ASSERT_DOUBLE_EQ(bc7->deflRatio(), 360);
+
+  auto alt = Open<TFormVeskCompAlternativeDeflectionEditor>();
+  EXPECT_EQ(alt->DeflectionItems(), (QStringList{"Deflection  1", "nil"}));
+  EXPECT_EQ(alt->StringGrid->CellText(0, 1), QStringLiteral("nil"));
+  alt->StringGrid->CommitFromEditor(alt->StringGrid->model()->index(0, 1), QStringLiteral("Deflection  1"), 0);
+  EXPECT_EQ(b4->currentTimberProfile()->deflection(), profile);
+  // K1 beam 0.9: the 0.94 row is nearest (0.04 against 0.10 to the 0.8 row),
+  // so the profile gives the heading 15 mm and 250.
+  const double k1 = bc7->lSStrength()->k1Beam();
+  EXPECT_DOUBLE_EQ(b4->currentTimberProfile()->deflection()->DeflectionLimit(k1), 15);
+  EXPECT_DOUBLE_EQ(b4->currentTimberProfile()->deflection()->DeflectionRatio(k1), 250);
+  SaveReviewShot(alt.get(), "comp_alternative_deflection");
+
+  auto profiles = Open<TFormVeskCompDeflectionProfilesEditor>();
+  VeskHeadlessMessages().clear();
+  profiles->btnDelete->click();
+  EXPECT_EQ(VeskHeadlessMessages().dialogs(), QStringList{CompDeflectionProfileRules::InUseMessage()});
+  EXPECT_EQ(Library().numberOfDeflections(), 1);
+  profiles->btnCancel->click();
+
+  alt->StringGrid->CommitFromEditor(alt->StringGrid->model()->index(0, 1), QStringLiteral("nil"), 1);
+  EXPECT_EQ(b4->currentTimberProfile()->deflection(), nullptr) << "nil: the heading's own 9 and 360";
+  EXPECT_DOUBLE_EQ(bc7->deflLimit(), 9);
+  EXPECT_DOUBLE_EQ(bc7->deflRatio(), 360);
+  const int before = VeskModuleUndoController().undoCount();
+  alt->btnOK->click();
+  EXPECT_EQ(VeskModuleUndoController().undoCount(), before + 1) << "OK is one step of the window";
+}
+
+}  // namespace
