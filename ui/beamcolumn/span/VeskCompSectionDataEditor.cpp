@@ -15,6 +15,7 @@
 #include "VeskCompMaterialDataTreatmentEditor.h"
 #include "VeskCompMemberSpanConcreteDataEditor.h"
 #include "VeskCompModel.h"
+#include "VeskCompSpanCuttingPlaneLauncher.h"
 #include "VeskCompSpanSectionDialogs.h"
 #include "VeskEditControls.h"
 #include "VeskCompSteelUserDefinedFactorsEditor.h"
@@ -218,4 +219,5 @@ void RegisterCompSectionDataDialogs() {
   RegisterCompDialog(VeskCompDialogSet::SpanConcreteData, &RunCompMemberSpanConcreteDataEditor);
   RegisterCompDialog(VeskCompDialogSet::SteelDesignFactors, &RunCompSteelUserDefinedFactorsEditor);
   RegisterCompDialog(VeskCompDialogSet::MaterialTreatment, &RunCompMaterialDataTreatmentEditor);
+  RegisterCompDialog(VeskCompDialogSet::MemberSpanCuttingPlane, &RunCompSpanCuttingPlaneEditor);
 }
