@@ -4,6 +4,9 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <cmath>
+#include <limits>
+
 #include "VeskCommonEditObjectCommand.h"
 #include "VeskCompCrossingDataEditor.h"
 #include "VeskCompCurvedBeamDataEditor.h"
@@ -131,7 +134,7 @@ TFormVeskCompSectionDataEditor::NumberField& TFormVeskCompSectionDataEditor::Add
   p_Numbers.append(f);
   connect(edit, &QLineEdit::textEdited, this, [this, edit] {
     for (const NumberField& n : p_Numbers)
-      if (n.edit == edit) ColourNumberEntry(edit, n.rule, veskSystemData());
+      if (n.edit == edit) ColourNumberEntry(edit, n.Rule(), veskSystemData());
   });
   connect(edit, &QLineEdit::editingFinished, this, [this, edit] { LeaveNumber(edit); });
   edit->installEventFilter(this);
@@ -184,6 +187,15 @@ void TFormVeskCompSectionDataEditor::ShowNumber(const NumberField& f) {
   ShowEditErrorState(f.edit, false, veskSystemData());
 }
 
+TVeskNumberRule TFormVeskCompSectionDataEditor::DataRange(const QString& quantity, double low, double high) {
+  TVeskNumberRule r = TVeskNumberRule::Between(quantity, low, high);
+  if (!std::isfinite(low) || !std::isfinite(high)) {
+    r.low = std::numeric_limits<double>::infinity();
+    r.high = -std::numeric_limits<double>::infinity();
+  }
+  return r;
+}
+
 void TFormVeskCompSectionDataEditor::ShowNumbers() {
   for (const NumberField& f : p_Numbers) ShowNumber(f);
 }
@@ -197,7 +209,7 @@ void TFormVeskCompSectionDataEditor::LeaveNumber(QLineEdit* edit) {
     const double stored = f.get();
     double value = stored;
     const TVeskNumberRule::Exit exit =
-        LeaveNumberEntry(edit, f.rule, stored, QString::number(stored, 'f', f.decimals), Teller(), value);
+        LeaveNumberEntry(edit, f.Rule(), stored, QString::number(stored, 'f', f.decimals), Teller(), value);
     edit->setModified(false);
     if (exit == TVeskNumberRule::Exit::Accepted) {
       f.set(value);

@@ -55,6 +55,10 @@ class TFormVeskCompSectionDataEditor : public TFormVeskBaseEditor {
     std::function<void(double)> set;
     int decimals = 0;
     std::function<void()> after;
+    // A range that follows the data (a haunch's depths on its section):
+    // asked each time the box is typed in or left.
+    std::function<TVeskNumberRule()> ruleNow;
+    TVeskNumberRule Rule() const { return ruleNow ? ruleNow() : rule; }
   };
   // A box with the edit's object name; none when there is none.
   QLineEdit* NumberEdit(const QString& name) const;
@@ -64,6 +68,9 @@ class TFormVeskCompSectionDataEditor : public TFormVeskBaseEditor {
   // Shows every box's stored value again.
   void ShowNumbers();
   void ShowNumber(const NumberField& field);
+  // The range of a limit pair the data supply: a limit that is not a finite
+  // number refuses every value, as no value lies within it.
+  static TVeskNumberRule DataRange(const QString& quantity, double low, double high);
 
  protected:
   // The base clears the controller; then the dialog's snapshot of the kind

@@ -26,13 +26,15 @@ class SpanEndConditionsMarkTest : public SpanMaterialFrameFixture {
     b1 = AddSpanMark(QStringLiteral("B1"), QStringLiteral("3000"));
     model->setCurrentMember(b1);
     b1->setCurrentMemberSpan(b1->GetMemberSpan(1));
+    // The window's editor first: showing it calculates the mark.
+    Editor();
     VeskModuleUndoController().Clear();
     VeskHeadlessMessages().clear();
   }
-  QString Xml() const {
+  std::string Xml() const {
     VeskXMLWriter w;
     b1->SaveToXML(w);
-    return w.text();
+    return w.text().toStdString();
   }
   // Typed and left for the Length box, as a click elsewhere leaves it.
   static void Type(TFormVeskSpanCuttingPlaneEditor* d, QLineEdit* box, const QString& text) {
@@ -53,7 +55,7 @@ class SpanEndConditionsMarkTest : public SpanMaterialFrameFixture {
 };
 
 TEST_F(SpanEndConditionsMarkTest, CancelLeavesTheMarkByteForByteAndNothingToUndo) {
-  const QString before = Xml();
+  const std::string before = Xml();
   bool opened = false;
   WhenDialogAppears<TFormVeskSpanCuttingPlaneEditor>([&](TFormVeskSpanCuttingPlaneEditor* d) {
     opened = true;
@@ -74,13 +76,13 @@ TEST_F(SpanEndConditionsMarkTest, CancelLeavesTheMarkByteForByteAndNothingToUndo
 }
 
 TEST_F(SpanEndConditionsMarkTest, OkIsOneStepOnTheWindowsStack) {
-  const QString before = Xml();
+  const std::string before = Xml();
   WhenDialogAppears<TFormVeskSpanCuttingPlaneEditor>([&](TFormVeskSpanCuttingPlaneEditor* d) {
     EditBothEnds(d);
     d->btnOK->click();
   });
   EXPECT_TRUE(RunCompDialog(VeskCompDialogSet::MemberSpanCuttingPlane, Editor(), b1));
-  const QString after = Xml();
+  const std::string after = Xml();
   EXPECT_NE(after, before);
   EXPECT_EQ(b1->GetMemberSpan(1)->ICuttingPlane()->length(), -400);
   ASSERT_EQ(VeskModuleUndoController().undoCount(), 1);
