@@ -84,11 +84,10 @@ void TFormVeskCompHaunchEditor::AddBoxes(TFrameVeskCompHaunchEditor* f) {
       [h] { return DataRange(QStringLiteral("Overlap"), h() ? h()->overlapMin() : 0, h() ? h()->overlapMax() : 0); },
       [](VeskCompHaunchClass* x) { return x->overlap(); },
       [](VeskCompHaunchClass* x, double v) { x->setOverlap(v); });
-  f->onValuesChanged = [this, f] { ShowFrameValues(f); };
+  f->onValuesChanged = [this] { ShowFrameValues(); };
 }
 
-void TFormVeskCompHaunchEditor::ShowFrameValues(TFrameVeskCompHaunchEditor* f) {
-  (void)f;
+void TFormVeskCompHaunchEditor::ShowFrameValues() {
   ShowNumbers();
   frameLeft->MarkErrors();
   frameRight->MarkErrors();
@@ -107,9 +106,7 @@ void TFormVeskCompHaunchEditor::InitialiseControls() {
     f->helpKeyword = helpKeyword;
     f->InitialiseData(veskJob(), veskModel(), veskSystemData());
   }
-  ShowNumbers();
-  frameLeft->MarkErrors();
-  frameRight->MarkErrors();
+  ShowFrameValues();
   btnOK->setEnabled(t.span != nullptr);
   // After a failed haunch check, the side that fails.
   int page = 0;

@@ -25,7 +25,7 @@ class TFormVeskCompHaunchEditor : public TFormVeskCompSectionDataEditor {
 
  private:
   void AddBoxes(TFrameVeskCompHaunchEditor* frame);
-  void ShowFrameValues(TFrameVeskCompHaunchEditor* frame);
+  void ShowFrameValues();
 };
 
 bool RunCompHaunchEditor(TFrameVeskCompInputEditor& editor, VeskCompMemberClass* mark);

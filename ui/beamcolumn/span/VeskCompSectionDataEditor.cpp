@@ -18,6 +18,7 @@
 #include "VeskCompMaterialDataTreatmentEditor.h"
 #include "VeskCompMemberSpanConcreteDataEditor.h"
 #include "VeskCompModel.h"
+#include "FormVeskCompHaunchEditor.h"
 #include "VeskCompSpanCuttingPlaneLauncher.h"
 #include "VeskCompSpanSectionDialogs.h"
 #include "VeskEditControls.h"
@@ -232,4 +233,5 @@ void RegisterCompSectionDataDialogs() {
   RegisterCompDialog(VeskCompDialogSet::SteelDesignFactors, &RunCompSteelUserDefinedFactorsEditor);
   RegisterCompDialog(VeskCompDialogSet::MaterialTreatment, &RunCompMaterialDataTreatmentEditor);
   RegisterCompDialog(VeskCompDialogSet::MemberSpanCuttingPlane, &RunCompSpanCuttingPlaneEditor);
+  RegisterCompDialog(VeskCompDialogSet::Haunch, &RunCompHaunchEditor);
 }
