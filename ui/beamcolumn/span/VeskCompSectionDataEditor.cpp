@@ -18,6 +18,7 @@
 #include "VeskCompMaterialDataTreatmentEditor.h"
 #include "VeskCompMemberSpanConcreteDataEditor.h"
 #include "VeskCompModel.h"
+#include "FormVeskCompCopeEditor.h"
 #include "FormVeskCompHaunchEditor.h"
 #include "VeskCompSpanCuttingPlaneLauncher.h"
 #include "VeskCompSpanSectionDialogs.h"
@@ -234,4 +235,5 @@ void RegisterCompSectionDataDialogs() {
   RegisterCompDialog(VeskCompDialogSet::MaterialTreatment, &RunCompMaterialDataTreatmentEditor);
   RegisterCompDialog(VeskCompDialogSet::MemberSpanCuttingPlane, &RunCompSpanCuttingPlaneEditor);
   RegisterCompDialog(VeskCompDialogSet::Haunch, &RunCompHaunchEditor);
+  RegisterCompDialog(VeskCompDialogSet::CopeTaper, &RunCompCopeEditor);
 }

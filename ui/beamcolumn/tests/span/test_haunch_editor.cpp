@@ -13,7 +13,7 @@
 #include "MemberSpanSteelData.h"
 #include "ModalCloser.h"
 #include "SpanMaterialData.h"
-#include "SpanMaterialFrameTestSupport.h"
+#include "SpanEndsTestSupport.h"
 #include "SteelMaterial.h"
 #include "SteelMaterialSize.h"
 #include "VeskCompHaunch.h"
@@ -24,58 +24,21 @@
 #include "VeskXMLWriter.h"
 #include "WidgetTestApp.h"
 
-using namespace span_material_test;
 
 namespace {
 
-SteelMaterialSizeClass* SizeNamed(SteelMaterialClass* m, const QString& name) {
-  for (int i = 1; m && i <= m->numberOfSizes(); ++i)
-    if (m->GetSize(i)->name() == name) return m->GetSize(i);
-  return nullptr;
-}
+using namespace span_ends_test;
 
-class HaunchEditorTest : public SpanMaterialFrameFixture {
+class HaunchEditorTest : public SpanEndsFixture {
  protected:
   void SetUp() override {
-    SpanMaterialFrameFixture::SetUp();
+    SpanEndsFixture::SetUp();
     row = std::make_unique<VeskCompDialogRegistration>(VeskCompDialogSet::Haunch, &RunCompHaunchEditor);
-    b1 = AddSpanMark(QStringLiteral("B1"), QStringLiteral("6000"));
-    model->setCurrentMember(b1);
-    span = b1->GetMemberSpan(1);
-    b1->setCurrentMemberSpan(span);
-    VeskCompMaterialDataClass* m = span->materialData();
-    m->setSpanMaterialType(smt_Steel);
-    b1->UpdateDefaultMaterialData(Settings());
-    if (m->spanMaterialType() != smt_Steel) m->setSpanMaterialType(smt_Steel);
-    MemberSpanSteelDataClass* steel = m->steelData();
-    ASSERT_TRUE(steel && steel->material());
-    SteelMaterialSizeClass* size = SizeNamed(steel->material(), QStringLiteral("310UB40.4"));
-    ASSERT_TRUE(size);
-    steel->setMaterialSize(size);
-    Editor();
-    VeskModuleUndoController().Clear();
-    VeskHeadlessMessages().clear();
+    MakeB1(QStringLiteral("6000"), smt_Steel);
+    UseSteelSize(QStringLiteral("310UB40.4"));
+    Settled();
   }
-  std::string Xml() const {
-    VeskXMLWriter w;
-    b1->SaveToXML(w);
-    return w.text().toStdString();
-  }
-  void Open(TFormVeskCompHaunchEditor& d) {
-    d.InitialiseData(road->job(), road->model(), Settings());
-    d.show();
-    QApplication::processEvents();
-  }
-  // Typed into the box and left, as a user does.
-  static void Type(TFormVeskCompHaunchEditor& d, QLineEdit* e, const QString& text) {
-    e->setText(text);
-    e->setModified(true);
-    d.LeaveNumber(e);
-  }
-  static QStringList Told() { return VeskHeadlessMessages().dialogs() + VeskHeadlessMessages().errors(); }
   std::unique_ptr<VeskCompDialogRegistration> row;
-  VeskCompMemberClass* b1 = nullptr;
-  VeskCompMemberSpanClass* span = nullptr;
 };
 
 TEST_F(HaunchEditorTest, ANewHaunchShowsItsDefaultsWithOnlyApplyEnabled) {
