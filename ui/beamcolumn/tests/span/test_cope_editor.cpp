@@ -134,8 +134,15 @@ TEST_F(CopeEditorTest, CropAngleAndStiffenerChoices) {
   }
   // The stiffener's depth: whole millimetres above 0 within 32 bits.
   TFrameVeskCompCopeEditor& f = *d.frameLeft;
+  d.pcMain->setCurrentWidget(&f);
   f.rbTimber->click();
-  if (f.ebD->isVisible()) {
+  // A sawn stiffener: the first listed material that is not manufactured.
+  for (int i = 0; i < f.cbTimberMaterial->count() && !f.ebD->isVisible(); ++i) {
+    f.cbTimberMaterial->setCurrentIndex(i);
+    emit f.cbTimberMaterial->activated(i);
+  }
+  ASSERT_TRUE(f.ebD->isVisible());
+  {
     const std::int32_t depth = f.veskCompCope->depth();
     for (const char* text : {"0", "3000000000", "12.5", "nan"}) {
       VeskHeadlessMessages().clear();
