@@ -88,6 +88,7 @@ TEST_F(HaunchEditorTest, AHaunchOfASectionDeepensTheSpanWhereItLies) {
     Type(*d, f.ebEndDepth, QStringLiteral("0"));
     Type(*d, f.ebLength, QStringLiteral("1000"));
     EXPECT_EQ(Told().size(), 1) << Told().join('|').toStdString();
+    SaveReviewShot(d, "haunch_editor");
     d->btnOK->click();
   });
   ASSERT_TRUE(RunCompDialog(VeskCompDialogSet::Haunch, Editor(), b1));
@@ -167,6 +168,28 @@ TEST_F(HaunchEditorTest, AfterAFailedHaunchCheckTheFailingSideOpensAndCancelPuts
   EXPECT_EQ(Xml(), failing);
   EXPECT_EQ(VeskModuleUndoController().undoCount(), 0);
   InputValidationCodes.Exclude(10);
+}
+
+}  // namespace
+
+namespace {
+
+// A limit the data cannot give as a number refuses every value, where a
+// plain comparison with it would let any value through.
+TEST(SpanEndLimits, ALimitThatIsNotANumberRefusesEveryValue) {
+  const double nan = std::nan("");
+  const struct {
+    double low, high;
+    const char* text;
+    bool accepted;
+  } cases[] = {
+      {6, 293.8, "150", true},     {6, 293.8, "300", false}, {nan, 293.8, "150", false},
+      {6, nan, "150", false},      {0, INFINITY, "1e9", false}, {6, 293.8, "nan", false},
+  };
+  for (const auto& c : cases) {
+    const TVeskNumberRule r = TFormVeskCompSectionDataEditor::DataRange(QStringLiteral("Start depth"), c.low, c.high);
+    EXPECT_EQ(r.Accepts(QLatin1String(c.text)), c.accepted) << c.low << " " << c.high << " " << c.text;
+  }
 }
 
 }  // namespace
