@@ -55,16 +55,12 @@ void TFormVeskCompCopeEditor::AddBoxes(TFrameVeskCompCopeEditor* f) {
   auto c = [f] { return f->veskCompCope; };
   auto add = [&](QLineEdit* e, std::function<TVeskNumberRule()> rule, std::function<double(C*)> get,
                  std::function<void(C*, double)> set, int decimals) {
-    NumberField& n = AddNumber(
-        e, rule(), [c, get] { return c() ? get(c()) : 0.0; },
+    AddDataNumber(
+        e, std::move(rule), [c, get] { return c() ? get(c()) : 0.0; },
         [c, set](double v) {
           if (c()) set(c(), v);
         },
-        decimals);
-    n.ruleNow = rule;
-    n.after = [f] { f->MarkErrors(); };
-    SetNumberLabels(e, qobject_cast<QLabel*>(e->property("captionLabel").value<QObject*>()),
-                    qobject_cast<QLabel*>(e->property("unitLabel").value<QObject*>()));
+        decimals, [f] { f->MarkErrors(); });
   };
   // The stiffener's section: whole millimetres within 32 bits.
   auto positive = [](const char* message) {
@@ -125,30 +121,13 @@ void TFormVeskCompCopeEditor::InitialiseControls() {
   }
   ShowFrameValues();
   btnOK->setEnabled(t.span != nullptr);
-  int page = 0;
-  if (t.span && InputValidationCodes.Contains(CopeCode)) {
-    const bool left = t.span->copeLeft()->ValidateAllData(this, veskSystemData(), t.span->name(), false);
-    const bool right = t.span->copeRight()->ValidateAllData(this, veskSystemData(), t.span->name(), false);
-    if (left && !right) page = 1;
-    InputValidationCodes.Include(CopeCode);
-  }
-  pcMain->setCurrentIndex(page);
+  pcMain->setCurrentIndex(t.span ? FailingEndPage(CopeCode, t.span->copeLeft(), t.span->copeRight()) : 0);
 }
 
 void TFormVeskCompCopeEditor::ActionOKExecute() {
   const VeskCompSectionTarget& t = target();
   if (!t.span) return;
-  AcceptAfterCheck([this, &t] {
-    if (!t.span->copeLeft()->ValidateAllData(this, veskSystemData(), t.span->name(), true)) {
-      pcMain->setCurrentIndex(0);
-      return false;
-    }
-    if (!t.span->copeRight()->ValidateAllData(this, veskSystemData(), t.span->name(), true)) {
-      pcMain->setCurrentIndex(1);
-      return false;
-    }
-    return true;
-  });
+  AcceptAfterCheck([this, &t] { return CheckBothEnds(pcMain, t.span->copeLeft(), t.span->copeRight()); });
 }
 
 bool RunCompCopeEditor(TFrameVeskCompInputEditor& editor, VeskCompMemberClass*) {

@@ -43,16 +43,12 @@ void TFormVeskCompHaunchEditor::AddBoxes(TFrameVeskCompHaunchEditor* f) {
   auto h = [f] { return f->veskCompHaunch; };
   auto add = [&](QLineEdit* e, std::function<TVeskNumberRule()> rule, std::function<double(VeskCompHaunchClass*)> get,
                  std::function<void(VeskCompHaunchClass*, double)> set) {
-    NumberField& n = AddNumber(
-        e, rule(), [h, get] { return h() ? get(h()) : 0.0; },
+    AddDataNumber(
+        e, std::move(rule), [h, get] { return h() ? get(h()) : 0.0; },
         [h, set](double v) {
           if (h()) set(h(), v);
         },
-        1);
-    n.ruleNow = rule;
-    n.after = [f] { f->MarkErrors(); };
-    SetNumberLabels(e, qobject_cast<QLabel*>(e->property("captionLabel").value<QObject*>()),
-                    qobject_cast<QLabel*>(e->property("unitLabel").value<QObject*>()));
+        1, [f] { f->MarkErrors(); });
   };
   auto fixed = [](const char* quantity, double low, double high) {
     const QString q = QLatin1String(quantity);
@@ -109,31 +105,13 @@ void TFormVeskCompHaunchEditor::InitialiseControls() {
   ShowFrameValues();
   btnOK->setEnabled(t.span != nullptr);
   // After a failed haunch check, the side that fails.
-  int page = 0;
-  if (t.span && InputValidationCodes.Contains(HaunchCode)) {
-    const bool left = t.span->haunchLeft()->ValidateAllData(this, veskSystemData(), t.span->name(), false);
-    const bool right = t.span->haunchRight()->ValidateAllData(this, veskSystemData(), t.span->name(), false);
-    if (left && !right) page = 1;
-    // The silent checks leave the code as the last validation found it.
-    InputValidationCodes.Include(HaunchCode);
-  }
-  pcMain->setCurrentIndex(page);
+  pcMain->setCurrentIndex(t.span ? FailingEndPage(HaunchCode, t.span->haunchLeft(), t.span->haunchRight()) : 0);
 }
 
 void TFormVeskCompHaunchEditor::ActionOKExecute() {
   const VeskCompSectionTarget& t = target();
   if (!t.span) return;
-  AcceptAfterCheck([this, &t] {
-    if (!t.span->haunchLeft()->ValidateAllData(this, veskSystemData(), t.span->name(), true)) {
-      pcMain->setCurrentIndex(0);
-      return false;
-    }
-    if (!t.span->haunchRight()->ValidateAllData(this, veskSystemData(), t.span->name(), true)) {
-      pcMain->setCurrentIndex(1);
-      return false;
-    }
-    return true;
-  });
+  AcceptAfterCheck([this, &t] { return CheckBothEnds(pcMain, t.span->haunchLeft(), t.span->haunchRight()); });
 }
 
 bool RunCompHaunchEditor(TFrameVeskCompInputEditor& editor, VeskCompMemberClass*) {

@@ -11,14 +11,13 @@
 #include <QVBoxLayout>
 
 #include "VeskCompCope.h"
+#include "VeskCompSectionDataEditor.h"
 #include "VeskEditControls.h"
 #include "VeskModel.h"
 #include "VeskNumberEntry.h"
 
 namespace {
 bool OutsideCopeRange(double value, double low, double high) { return !(value >= low && value <= high); }
-QWidget* UnitOf(QLineEdit* e) { return qobject_cast<QWidget*>(e->property("unitLabel").value<QObject*>()); }
-QWidget* CaptionOf(QLineEdit* e) { return qobject_cast<QWidget*>(e->property("captionLabel").value<QObject*>()); }
 }  // namespace
 
 TFrameVeskCompCopeEditor::TFrameVeskCompCopeEditor(bool right, QWidget* parent)
@@ -139,20 +138,9 @@ TFrameVeskCompCopeEditor::TFrameVeskCompCopeEditor(bool right, QWidget* parent)
 
 TFrameVeskCompCopeEditor::~TFrameVeskCompCopeEditor() = default;
 
-QLineEdit* TFrameVeskCompCopeEditor::Box(const QString& name, const QString& caption, const QString& unitText,
+QLineEdit* TFrameVeskCompCopeEditor::Box(const QString& name, const QString& caption, const QString& unit,
                                          QWidget* parent, QGridLayout* grid, int row, int column) {
-  auto* e = new QLineEdit(parent);
-  e->setObjectName(name);
-  e->setAlignment(Qt::AlignRight);
-  e->setMaximumWidth(90);
-  auto* label = new QLabel(caption, parent);
-  auto* unit = new QLabel(unitText, parent);
-  grid->addWidget(label, row, column);
-  grid->addWidget(e, row, column + 1);
-  grid->addWidget(unit, row, column + 2);
-  e->setProperty("unitLabel", QVariant::fromValue(static_cast<QObject*>(unit)));
-  e->setProperty("captionLabel", QVariant::fromValue(static_cast<QObject*>(label)));
-  return e;
+  return MakeUnitBox(parent, grid, row, column, name, caption, unit);
 }
 
 QLineEdit* TFrameVeskCompCopeEditor::InnerDepthBox() const { return rightCope ? ebStartDepth : ebEndDepth; }
@@ -203,7 +191,7 @@ void TFrameVeskCompCopeEditor::ShowStiffenerPanels() {
   // A manufactured stiffener has its own section.
   const bool sized = timber && cbTimberMaterial->currentIndex() >= 0 && !lists.chosenTimberManufactured();
   for (QLineEdit* e : {ebD, ebW})
-    for (QWidget* w : {static_cast<QWidget*>(e), UnitOf(e), CaptionOf(e)}) w->setVisible(sized);
+    for (QWidget* w : {static_cast<QWidget*>(e), UnitLabelOf(e), CaptionLabelOf(e)}) w->setVisible(sized);
 }
 
 void TFrameVeskCompCopeEditor::ShowEnabling() {
@@ -216,18 +204,18 @@ void TFrameVeskCompCopeEditor::ShowEnabling() {
     w->setEnabled(on);
   for (QLineEdit* e : {ebLength, ebStartDepth, ebEndDepth, ebCropAngle}) {
     e->setEnabled(on);
-    UnitOf(e)->setEnabled(on);
+    UnitLabelOf(e)->setEnabled(on);
   }
   // The crop angle stands in the inner-end depth box's place.
   QLineEdit* inner = InnerDepthBox();
-  for (QWidget* w : {static_cast<QWidget*>(inner), UnitOf(inner), CaptionOf(inner)}) w->setVisible(!crop);
-  for (QWidget* w : {static_cast<QWidget*>(ebCropAngle), UnitOf(ebCropAngle), CaptionOf(ebCropAngle)}) w->setVisible(crop);
+  for (QWidget* w : {static_cast<QWidget*>(inner), UnitLabelOf(inner), CaptionLabelOf(inner)}) w->setVisible(!crop);
+  for (QWidget* w : {static_cast<QWidget*>(ebCropAngle), UnitLabelOf(ebCropAngle), CaptionLabelOf(ebCropAngle)}) w->setVisible(crop);
   for (QWidget* w : std::initializer_list<QWidget*>{rbTimber, rbSteel, cbTimberMaterial, cbTimberGrade, cbSteelMaterial,
                                                     cbSteelSize, cbSteelGrade})
     w->setEnabled(stiffener);
   for (QLineEdit* e : {ebD, ebW, ebExtension}) {
     e->setEnabled(stiffener);
-    UnitOf(e)->setEnabled(stiffener);
+    UnitLabelOf(e)->setEnabled(stiffener);
   }
   const bool top = c && c->webStiffnerTop(), side = c && (c->webStiffnerLeft() || c->webStiffnerRight());
   chbStiffnerTop->setEnabled(stiffener && !side);

@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "VeskCompHaunch.h"
+#include "VeskCompSectionDataEditor.h"
 #include "VeskEditControls.h"
 #include "VeskModel.h"
 #include "VeskNumberEntry.h"
@@ -96,19 +97,7 @@ TFrameVeskCompHaunchEditor::~TFrameVeskCompHaunchEditor() = default;
 
 QLineEdit* TFrameVeskCompHaunchEditor::Box(const QString& name, const QString& caption, QWidget* parent,
                                            QGridLayout* grid, int row) {
-  auto* e = new QLineEdit(parent);
-  e->setObjectName(name);
-  e->setAlignment(Qt::AlignRight);
-  e->setMaximumWidth(90);
-  auto* label = new QLabel(caption, parent);
-  auto* unit = new QLabel(QStringLiteral("mm"), parent);
-  grid->addWidget(label, row, 0);
-  grid->addWidget(e, row, 1);
-  grid->addWidget(unit, row, 2);
-  p_Units.append(unit);
-  e->setProperty("unitLabel", QVariant::fromValue(static_cast<QObject*>(unit)));
-  e->setProperty("captionLabel", QVariant::fromValue(static_cast<QObject*>(label)));
-  return e;
+  return MakeUnitBox(parent, grid, row, 0, name, caption, QStringLiteral("mm"));
 }
 
 void TFrameVeskCompHaunchEditor::setVeskModel(IVeskJobModel* model) {
@@ -145,7 +134,7 @@ void TFrameVeskCompHaunchEditor::ShowEnabling() {
   ebEndDepth->setEnabled(on && !four);
   ebOverlap->setEnabled(on && four);
   for (QLineEdit* e : {ebStartDepth, ebEndDepth, ebLength, ebOverlap, ebFlangeThickness, ebFlangeWidth, ebWebThickness})
-    if (auto* unit = qobject_cast<QWidget*>(e->property("unitLabel").value<QObject*>())) unit->setEnabled(e->isEnabled());
+    if (QWidget* unit = UnitLabelOf(e)) unit->setEnabled(e->isEnabled());
   const bool plates = h && h->haunchType() == ht_Three;
   PlatePanel->setVisible(plates);
   SteelPanel->setVisible(!plates);

@@ -57,5 +57,4 @@ class TFrameVeskCompHaunchEditor : public TFrameVeskBaseEmptyEditor {
 
  private:
   QLineEdit* Box(const QString& name, const QString& caption, QWidget* parent, class QGridLayout* grid, int row);
-  QList<QWidget*> p_Units;
 };

@@ -17,6 +17,7 @@
 #include "VeskDrawingPlane.h"
 #include "VeskEditControls.h"
 #include "VeskEditorsCommand.h"
+#include "VeskMember.h"
 #include "VeskModel.h"
 #include "VeskNode.h"
 #include "VeskPaintBox.h"
@@ -151,6 +152,9 @@ void TFormVeskSpanCuttingPlaneEditor::InitialiseControls() {
   if (p_CompSnapshot) {
     auto* command = undoController().DoCommand(std::make_unique<VeskCompEditorsCommand>(job, urest_CompMemberSpan), 2);
     command->SetUndoValue(job);
+    for (VeskObjectClass* o = commonSpan->parent(); o && !p_Mark; o = o->parent())
+      p_Mark = dynamic_cast<VeskMemberClass*>(o);
+    if (p_Mark) p_MarkEdited = p_Mark->dateEdited();
     p_MarkCommand = std::make_unique<VeskPendingEditCommand>();
     p_MarkCommand->Begin(veskModel(), uret_VeskMember);
   }
@@ -223,4 +227,5 @@ void TFormVeskSpanCuttingPlaneEditor::done(int result) {
     if (VeskNodeClass* n = commonSpan->JNode()) n->setNodeState(nst_None);
   }
   TFormVeskBaseEditor::done(result);
+  if (!kept && p_Mark) p_Mark->setDateEdited(p_MarkEdited);
 }

@@ -57,5 +57,8 @@ class TFormVeskSpanCuttingPlaneEditor : public TFormVeskBaseEditor {
   std::array<CutRecord, 2> p_Cuts{};
   bool p_HasCuts = false;
   bool p_CompSnapshot = false;
+  // The mark's edit date, which the edits move and Cancel puts back.
+  class VeskMemberClass* p_Mark = nullptr;
+  double p_MarkEdited = 0;
   std::unique_ptr<VeskPendingEditCommand> p_MarkCommand;
 };

@@ -48,6 +48,8 @@ class SpanEndsFixture : public SpanMaterialFrameFixture {
   // The editor shown, the stack and the messages empty.
   void Settled() {
     Editor();
+    // An old edit date, so that one the edits move shows.
+    b1->setDateEdited(45000);
     VeskModuleUndoController().Clear();
     VeskHeadlessMessages().clear();
   }

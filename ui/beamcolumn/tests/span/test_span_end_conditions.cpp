@@ -28,6 +28,8 @@ class SpanEndConditionsMarkTest : public SpanMaterialFrameFixture {
     b1->setCurrentMemberSpan(b1->GetMemberSpan(1));
     // The window's editor first: showing it calculates the mark.
     Editor();
+    // An old edit date, so that one the edits move shows.
+    b1->setDateEdited(45000);
     VeskModuleUndoController().Clear();
     VeskHeadlessMessages().clear();
   }
