@@ -102,6 +102,32 @@ TEST_F(CopeEditorTest, ATaperedRafterEndTakesTheDepthLeftThere) {
   EXPECT_NEAR(record.basicData.CSA, 8100, 0.01);
 }
 
+// A concrete span's cope can be entered; its own check refuses it at OK
+// (code 11): the check's message, then the question, No keeping the dialog.
+TEST_F(CopeEditorTest, AConcreteCopeIsRefusedAtOk) {
+  MakeB1(QStringLiteral("6000"), smt_Concrete);
+  Settled();
+  InputValidationCodes.Exclude(11);
+  TFormVeskCompCopeEditor d;
+  Open(d);
+  EXPECT_EQ(d.windowTitle(), QStringLiteral("Cope editor - (B1 - Span 1)"));
+  TFrameVeskCompCopeEditor& f = *d.frameLeft;
+  f.chbApply->click();
+  ASSERT_TRUE(span->copeLeft()->apply());
+  VeskHeadlessMessages().queueResult(mrOk);
+  VeskHeadlessMessages().queueAnswer(false);
+  d.btnOK->click();
+  EXPECT_TRUE(d.isVisible());
+  EXPECT_NE(d.result(), QDialog::Accepted);
+  EXPECT_TRUE(InputValidationCodes.Contains(11));
+  ASSERT_FALSE(Told().isEmpty());
+  EXPECT_TRUE(Told().first().startsWith(QStringLiteral("Span 1 - "))) << Told().first().toStdString();
+  EXPECT_TRUE(Told().contains(QStringLiteral("Do you want to close this editor anyway?")));
+  d.reject();
+  EXPECT_FALSE(span->copeLeft()->apply());
+  InputValidationCodes.Exclude(11);
+}
+
 TEST_F(CopeEditorTest, CropAngleAndStiffenerChoices) {
   Mgp10Span();
   TFormVeskCompCopeEditor d;
