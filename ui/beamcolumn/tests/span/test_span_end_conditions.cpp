@@ -6,40 +6,27 @@
 #include <QTest>
 
 #include "ModalCloser.h"
-#include "SpanMaterialFrameTestSupport.h"
+#include "SpanEndsTestSupport.h"
 #include "VeskCompSpanCuttingPlaneLauncher.h"
 #include "VeskCuttingPlaneNormalEditor.h"
 #include "VeskSpanCuttingPlaneEditor.h"
-#include "VeskXMLWriter.h"
 #include "WidgetTestApp.h"
 
 using namespace span_material_test;
 
 namespace {
 
-class SpanEndConditionsMarkTest : public SpanMaterialFrameFixture {
+class SpanEndConditionsMarkTest : public span_ends_test::SpanEndsFixture {
  protected:
   void SetUp() override {
-    SpanMaterialFrameFixture::SetUp();
+    SpanEndsFixture::SetUp();
     row = std::make_unique<VeskCompDialogRegistration>(VeskCompDialogSet::MemberSpanCuttingPlane,
                                                        &RunCompSpanCuttingPlaneEditor);
-    b1 = AddSpanMark(QStringLiteral("B1"), QStringLiteral("3000"));
-    model->setCurrentMember(b1);
-    b1->setCurrentMemberSpan(b1->GetMemberSpan(1));
-    // The window's editor first: showing it calculates the mark.
-    Editor();
-    // An old edit date, so that one the edits move shows.
-    b1->setDateEdited(45000);
-    VeskModuleUndoController().Clear();
-    VeskHeadlessMessages().clear();
-  }
-  std::string Xml() const {
-    VeskXMLWriter w;
-    b1->SaveToXML(w);
-    return w.text().toStdString();
+    MakeB1(QStringLiteral("3000"), smt_Timber);
+    Settled();
   }
   // Typed and left for the Length box, as a click elsewhere leaves it.
-  static void Type(TFormVeskSpanCuttingPlaneEditor* d, QLineEdit* box, const QString& text) {
+  static void TypeInto(TFormVeskSpanCuttingPlaneEditor* d, QLineEdit* box, const QString& text) {
     Enter(box);
     box->selectAll();
     QTest::keyClicks(box, text);
@@ -48,12 +35,11 @@ class SpanEndConditionsMarkTest : public SpanMaterialFrameFixture {
   }
   // Both ends cut, a length at I and the angles at J.
   static void EditBothEnds(TFormVeskSpanCuttingPlaneEditor* d) {
-    Type(d, d->frameI->ebOffset, QStringLiteral("-400"));
+    TypeInto(d, d->frameI->ebOffset, QStringLiteral("-400"));
     d->frameJ->btnType[_vtSpherical]->click();
-    Type(d, d->frameJ->ebA, QStringLiteral("35"));
+    TypeInto(d, d->frameJ->ebA, QStringLiteral("35"));
   }
   std::unique_ptr<VeskCompDialogRegistration> row;
-  VeskCompMemberClass* b1 = nullptr;
 };
 
 TEST_F(SpanEndConditionsMarkTest, CancelLeavesTheMarkByteForByteAndNothingToUndo) {
