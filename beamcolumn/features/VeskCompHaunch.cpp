@@ -68,6 +68,7 @@ double VeskCompHaunchClass::endDepth() const {
 double VeskCompHaunchClass::overlap() const { return haunchData.HaunchType == ht_Four ? haunchData.Overlap : 0; }
 
 double VeskCompHaunchClass::lengthMax() const { return span_feature::SpanLengthOr(this, 5000); }
+double VeskCompHaunchClass::overlapMax() const { return std::min(lengthMax(), haunchData.UserLength); }
 double VeskCompHaunchClass::IOnLength() const { return span_feature::SpanIOnLength(this); }
 double VeskCompHaunchClass::JOnLength() const { return span_feature::SpanJOnLength(this); }
 

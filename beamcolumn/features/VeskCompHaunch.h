@@ -74,7 +74,8 @@ class VeskCompHaunchClass : public VeskCommonMaterialSetClass, public IVeskCompH
   // The span's length; 5000 outside a span.
   double lengthMax() const;
   double overlapMin() const { return 0; }
-  double overlapMax() const { return lengthMax(); }
+  // The overlap lies within the haunch itself.
+  double overlapMax() const;
 
   // The section at the distance becomes the span's I-section with the
   // haunch below it; nothing changes where the haunch adds no depth.

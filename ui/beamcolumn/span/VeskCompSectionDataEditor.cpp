@@ -1,13 +1,19 @@
 #include "VeskCompSectionDataEditor.h"
 
 #include <QEvent>
+#include <QGridLayout>
+#include <QTabWidget>
 #include <QLabel>
 #include <QPushButton>
+
+#include <cmath>
+#include <limits>
 
 #include "VeskCommonEditObjectCommand.h"
 #include "VeskCompCrossingDataEditor.h"
 #include "VeskCompCurvedBeamDataEditor.h"
 #include "VeskCompDialogLaunchers.h"
+#include "VeskCommonMaterialSet.h"
 #include "VeskCompEditorsCommand.h"
 #include "VeskCompMaterialData.h"
 #include "VeskCompMember.h"
@@ -15,10 +21,14 @@
 #include "VeskCompMaterialDataTreatmentEditor.h"
 #include "VeskCompMemberSpanConcreteDataEditor.h"
 #include "VeskCompModel.h"
+#include "FormVeskCompCopeEditor.h"
+#include "FormVeskCompHaunchEditor.h"
+#include "VeskCompSpanCuttingPlaneLauncher.h"
 #include "VeskCompSpanSectionDialogs.h"
 #include "VeskEditControls.h"
 #include "VeskCompSteelUserDefinedFactorsEditor.h"
 #include "VeskCompTimberReinforcementDataEditor.h"
+#include "VeskInputCheck.h"
 #include "VeskInputEditorCore.h"
 #include "VeskLabel.h"
 #include "VeskModel.h"
@@ -70,6 +80,7 @@ void TFormVeskCompSectionDataEditor::TakeSnapshot(int editorsKind) {
   // frame-geometry alternative edits its source member's data, which the
   // command takes by its mark.
   if (editorsKind >= 0 && p_Target.member) {
+    p_MarkEdited = p_Target.member->dateEdited();
     VeskCompMemberClass* owner = p_Target.frameMember;
     if (owner && owner != p_Target.member) {
       p_MemberCommand = std::make_unique<VeskCommonEditObjectCommand>(veskModel(), uret_VeskMembers);
@@ -87,8 +98,10 @@ void TFormVeskCompSectionDataEditor::done(int result) {
         VeskModuleUndoController().DoCommand(std::move(p_MemberCommand), UndoRedoCopiesOf(veskSystemData()));
     command->SetRedoValue(veskModel());
   }
+  const bool restore = result != QDialog::Accepted && p_MemberCommand && p_Target.member;
   p_MemberCommand.reset();
   TFormVeskBaseEditor::done(result);
+  if (restore) p_Target.member->setDateEdited(p_MarkEdited);
 }
 
 void TFormVeskCompSectionDataEditor::AcceptAfterCheck(const std::function<bool()>& check) {
@@ -130,12 +143,65 @@ TFormVeskCompSectionDataEditor::NumberField& TFormVeskCompSectionDataEditor::Add
   p_Numbers.append(f);
   connect(edit, &QLineEdit::textEdited, this, [this, edit] {
     for (const NumberField& n : p_Numbers)
-      if (n.edit == edit) ColourNumberEntry(edit, n.rule, veskSystemData());
+      if (n.edit == edit) ColourNumberEntry(edit, n.Rule(), veskSystemData());
   });
   connect(edit, &QLineEdit::editingFinished, this, [this, edit] { LeaveNumber(edit); });
   edit->installEventFilter(this);
   return p_Numbers.last();
 }
+
+void TFormVeskCompSectionDataEditor::AddDataNumber(QLineEdit* edit, std::function<TVeskNumberRule()> rule,
+                                                   std::function<double()> get, std::function<void(double)> set,
+                                                   int decimals, std::function<void()> after) {
+  NumberField& n = AddNumber(edit, rule(), std::move(get), std::move(set), decimals);
+  n.ruleNow = std::move(rule);
+  n.after = std::move(after);
+  SetNumberLabels(edit, qobject_cast<QLabel*>(CaptionLabelOf(edit)), qobject_cast<QLabel*>(UnitLabelOf(edit)));
+}
+
+int TFormVeskCompSectionDataEditor::FailingEndPage(int code, VeskCommonMaterialSetClass* left,
+                                                   VeskCommonMaterialSetClass* right) {
+  if (!left || !right || !InputValidationCodes.Contains(code)) return 0;
+  const QString prefix = p_Target.span ? p_Target.span->name() : QString();
+  const bool leftPasses = left->ValidateAllData(this, veskSystemData(), prefix, false);
+  const bool rightPasses = right->ValidateAllData(this, veskSystemData(), prefix, false);
+  // The silent checks leave the code as the last validation found it.
+  InputValidationCodes.Include(code);
+  return leftPasses && !rightPasses ? 1 : 0;
+}
+
+bool TFormVeskCompSectionDataEditor::CheckBothEnds(QTabWidget* pages, VeskCommonMaterialSetClass* left,
+                                                   VeskCommonMaterialSetClass* right) {
+  const QString prefix = p_Target.span ? p_Target.span->name() : QString();
+  int page = 0;
+  for (VeskCommonMaterialSetClass* end : {left, right}) {
+    if (end && !end->ValidateAllData(this, veskSystemData(), prefix, true)) {
+      pages->setCurrentIndex(page);
+      return false;
+    }
+    ++page;
+  }
+  return true;
+}
+
+QLineEdit* MakeUnitBox(QWidget* parent, QGridLayout* grid, int row, int column, const QString& name,
+                       const QString& caption, const QString& unitText) {
+  auto* e = new QLineEdit(parent);
+  e->setObjectName(name);
+  e->setAlignment(Qt::AlignRight);
+  e->setMaximumWidth(90);
+  auto* label = new QLabel(caption, parent);
+  auto* unit = new QLabel(unitText, parent);
+  grid->addWidget(label, row, column);
+  grid->addWidget(e, row, column + 1);
+  grid->addWidget(unit, row, column + 2);
+  e->setProperty("unitLabel", QVariant::fromValue(static_cast<QObject*>(unit)));
+  e->setProperty("captionLabel", QVariant::fromValue(static_cast<QObject*>(label)));
+  return e;
+}
+
+QWidget* UnitLabelOf(QLineEdit* e) { return qobject_cast<QWidget*>(e->property("unitLabel").value<QObject*>()); }
+QWidget* CaptionLabelOf(QLineEdit* e) { return qobject_cast<QWidget*>(e->property("captionLabel").value<QObject*>()); }
 
 bool TFormVeskCompSectionDataEditor::eventFilter(QObject* watched, QEvent* event) {
   const bool in = event->type() == QEvent::FocusIn, out = event->type() == QEvent::FocusOut;
@@ -183,6 +249,15 @@ void TFormVeskCompSectionDataEditor::ShowNumber(const NumberField& f) {
   ShowEditErrorState(f.edit, false, veskSystemData());
 }
 
+TVeskNumberRule TFormVeskCompSectionDataEditor::DataRange(const QString& quantity, double low, double high) {
+  TVeskNumberRule r = TVeskNumberRule::Between(quantity, low, high);
+  if (!std::isfinite(low) || !std::isfinite(high)) {
+    r.low = std::numeric_limits<double>::infinity();
+    r.high = -std::numeric_limits<double>::infinity();
+  }
+  return r;
+}
+
 void TFormVeskCompSectionDataEditor::ShowNumbers() {
   for (const NumberField& f : p_Numbers) ShowNumber(f);
 }
@@ -196,7 +271,7 @@ void TFormVeskCompSectionDataEditor::LeaveNumber(QLineEdit* edit) {
     const double stored = f.get();
     double value = stored;
     const TVeskNumberRule::Exit exit =
-        LeaveNumberEntry(edit, f.rule, stored, QString::number(stored, 'f', f.decimals), Teller(), value);
+        LeaveNumberEntry(edit, f.Rule(), stored, QString::number(stored, 'f', f.decimals), Teller(), value);
     edit->setModified(false);
     if (exit == TVeskNumberRule::Exit::Accepted) {
       f.set(value);
@@ -218,4 +293,7 @@ void RegisterCompSectionDataDialogs() {
   RegisterCompDialog(VeskCompDialogSet::SpanConcreteData, &RunCompMemberSpanConcreteDataEditor);
   RegisterCompDialog(VeskCompDialogSet::SteelDesignFactors, &RunCompSteelUserDefinedFactorsEditor);
   RegisterCompDialog(VeskCompDialogSet::MaterialTreatment, &RunCompMaterialDataTreatmentEditor);
+  RegisterCompDialog(VeskCompDialogSet::MemberSpanCuttingPlane, &RunCompSpanCuttingPlaneEditor);
+  RegisterCompDialog(VeskCompDialogSet::Haunch, &RunCompHaunchEditor);
+  RegisterCompDialog(VeskCompDialogSet::CopeTaper, &RunCompCopeEditor);
 }

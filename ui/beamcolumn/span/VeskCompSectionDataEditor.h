@@ -16,8 +16,11 @@
 #include "VeskBaseEditor.h"
 #include "VeskNumberEntry.h"
 
+class QGridLayout;
 class QLabel;
+class QTabWidget;
 class TFrameVeskCompInputEditor;
+class VeskCommonMaterialSetClass;
 class VeskCommonEditObjectCommand;
 class VeskCompMaterialDataClass;
 class VeskCompMemberClass;
@@ -55,6 +58,10 @@ class TFormVeskCompSectionDataEditor : public TFormVeskBaseEditor {
     std::function<void(double)> set;
     int decimals = 0;
     std::function<void()> after;
+    // A range that follows the data (a haunch's depths on its section):
+    // asked each time the box is typed in or left.
+    std::function<TVeskNumberRule()> ruleNow;
+    TVeskNumberRule Rule() const { return ruleNow ? ruleNow() : rule; }
   };
   // A box with the edit's object name; none when there is none.
   QLineEdit* NumberEdit(const QString& name) const;
@@ -64,6 +71,9 @@ class TFormVeskCompSectionDataEditor : public TFormVeskBaseEditor {
   // Shows every box's stored value again.
   void ShowNumbers();
   void ShowNumber(const NumberField& field);
+  // The range of a limit pair the data supply: a limit that is not a finite
+  // number refuses every value, as no value lies within it.
+  static TVeskNumberRule DataRange(const QString& quantity, double low, double high);
 
  protected:
   // The base clears the controller; then the dialog's snapshot of the kind
@@ -72,6 +82,16 @@ class TFormVeskCompSectionDataEditor : public TFormVeskBaseEditor {
   void TakeSnapshot(int editorsKind);
   NumberField& AddNumber(QLineEdit* edit, TVeskNumberRule rule, std::function<double()> get,
                          std::function<void(double)> set, int decimals = 2);
+  // A box made by MakeUnitBox whose range follows the data; after is run
+  // once a value is stored.
+  void AddDataNumber(QLineEdit* edit, std::function<TVeskNumberRule()> rule, std::function<double()> get,
+                     std::function<void(double)> set, int decimals, std::function<void()> after);
+  // The two ends of a span on two pages (haunches, copes): after a failed
+  // check of that code the page of the end that fails (the right one only
+  // when the left passes); at OK each end's own check with its message,
+  // the failing end's page shown.
+  int FailingEndPage(int code, VeskCommonMaterialSetClass* left, VeskCommonMaterialSetClass* right);
+  bool CheckBothEnds(QTabWidget* pages, VeskCommonMaterialSetClass* left, VeskCommonMaterialSetClass* right);
   // OK: the data's check with its message; a failure asks whether to close
   // anyway.
   void AcceptAfterCheck(const std::function<bool()>& check);
@@ -90,7 +110,16 @@ class TFormVeskCompSectionDataEditor : public TFormVeskBaseEditor {
   VeskCompSectionTarget p_Target;
   QList<NumberField> p_Numbers;
   std::unique_ptr<VeskCommonEditObjectCommand> p_MemberCommand;
+  // The mark's edit date, which the edits move and Cancel puts back.
+  double p_MarkEdited = 0;
 };
+
+// A number box with its caption before it and its unit after it on one
+// row of a grid; the labels ride on the box for the focus highlight.
+QLineEdit* MakeUnitBox(QWidget* parent, QGridLayout* grid, int row, int column, const QString& name,
+                       const QString& caption, const QString& unit);
+QWidget* UnitLabelOf(QLineEdit* edit);
+QWidget* CaptionLabelOf(QLineEdit* edit);
 
 // Plugs the section dialogs into the launcher table's rows.
 void RegisterCompSectionDataDialogs();

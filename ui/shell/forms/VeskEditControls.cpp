@@ -289,7 +289,10 @@ void SetRadioButtonSilently(QRadioButton* radioButton, bool checked) {
       group.append(b);
   std::vector<std::unique_ptr<QSignalBlocker>> blocks;
   blocks.push_back(std::make_unique<QSignalBlocker>(radioButton));
-  for (QAbstractButton* b : group) blocks.push_back(std::make_unique<QSignalBlocker>(b));
+  // Each button blocked once: a second blocker of the same button would
+  // leave it blocked when the blockers unwind.
+  for (QAbstractButton* b : group)
+    if (b != radioButton) blocks.push_back(std::make_unique<QSignalBlocker>(b));
   radioButton->setChecked(checked);
 }
 

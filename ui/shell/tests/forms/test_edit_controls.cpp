@@ -199,6 +199,10 @@ TEST_F(EditControlsTest, SilentSettersFireNothing) {
   // The handlers are connected again afterwards.
   spin.setValue(3);
   EXPECT_EQ(fired, 1);
+  // Both radio buttons too: the one set silently was once left blocked.
+  second.setChecked(true);
+  first.setChecked(true);
+  EXPECT_EQ(fired, 5);
 }
 
 TEST_F(EditControlsTest, FocusAttributesAndLabels) {

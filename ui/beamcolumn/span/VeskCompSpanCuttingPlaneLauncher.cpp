@@ -1,0 +1,20 @@
+#include "VeskCompSpanCuttingPlaneLauncher.h"
+
+#include "VeskCompInputEditor.h"
+#include "VeskCompMember.h"
+#include "VeskCompMemberSpan.h"
+#include "VeskDrawingPlane.h"
+#include "VeskSpanCuttingPlaneEditor.h"
+
+bool RunCompSpanCuttingPlaneEditor(TFrameVeskCompInputEditor& editor, VeskCompMemberClass* mark) {
+  VeskCompMemberSpanClass* span = mark ? mark->currentMemberSpan() : nullptr;
+  std::unique_ptr<VeskDrawingPlaneClass> plane = VeskDrawingPlaneClass::CreatePlane(nullptr);
+  plane->setPlanType(dpt_XYPlane);
+  TFormVeskSpanCuttingPlaneEditor dialog(&editor);
+  dialog.commonSpan = span;
+  dialog.drawingPlane = plane.get();
+  dialog.editType = 0;
+  dialog.InitialiseData(editor.veskJob(), editor.jobModel(), editor.settings());
+  if (dialog.exec() == QDialog::Accepted && span) span->SetToRedraw();
+  return true;
+}

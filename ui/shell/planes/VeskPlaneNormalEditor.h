@@ -1,0 +1,67 @@
+#pragma once
+// The frame that edits a plane normal: one of the allowed types (an axis, a
+// vector or two angles), the vector's X, Y and Z or the angles a and b.
+// Every edit is made on the normal as the user leaves its box.
+#include <QString>
+
+#include <functional>
+
+#include "VeskBaseEmptyEditor.h"
+#include "VeskNumberEntry.h"
+#include "VeskPlane.h"
+
+class QButtonGroup;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QToolButton;
+class QVBoxLayout;
+
+class TFrameVeskPlaneNormalEditor : public TFrameVeskBaseEmptyEditor {
+  Q_OBJECT
+ public:
+  explicit TFrameVeskPlaneNormalEditor(QWidget* parent = nullptr);
+  ~TFrameVeskPlaneNormalEditor() override;
+
+  VeskPlaneNormalClass* planeNormal() const { return p_Normal; }
+  void setPlaneNormal(VeskPlaneNormalClass* normal) { p_Normal = normal; }
+  // Bit (1 << type) for each type button that may be pressed.
+  unsigned vectorTypes = 0x1f;
+  static unsigned TypeBit(VectorType t) { return 1u << unsigned(t); }
+  std::function<void()> onDataChanged;
+
+  void RefreshControls() override;
+  void btnTypeClick(VectorType type);
+  // Leaving a box: the vector (never of zero length) or the angles within
+  // their limits; a refusal puts the stored value back.
+  virtual void ebExit(QLineEdit* edit);
+
+  static constexpr double AngleALow = -90, AngleAHigh = 90, AngleBLow = -180, AngleBHigh = 180;
+
+  QToolButton* btnType[5] = {};
+  QLineEdit* ebX = nullptr;
+  QLineEdit* ebY = nullptr;
+  QLineEdit* ebZ = nullptr;
+  QLineEdit* ebA = nullptr;
+  QLineEdit* ebB = nullptr;
+  QLabel* lblADeg = nullptr;
+  QLabel* lblBDeg = nullptr;
+  QFrame* PanelXYZ = nullptr;
+  QFrame* PanelAngles = nullptr;
+
+ protected:
+  QLineEdit* MakeBox(const QString& name, QWidget* parent);
+  // The rule a box is typed and left under.
+  virtual TVeskNumberRule RuleOf(QLineEdit* edit) const;
+  TVeskEntryTeller Teller() const;
+  void DataChanged();
+  void SetBox(QLineEdit* edit, double value, int decimals);
+  void ShowVisibility();
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  QVBoxLayout* p_Layout = nullptr;
+
+ private:
+  void FillBoxes();
+  VeskPlaneNormalClass* p_Normal = nullptr;
+  QButtonGroup* p_Types = nullptr;
+};
