@@ -1,0 +1,230 @@
+#include "VeskCompScheduleViewer.h"
+
+#include <QFileInfo>
+#include <QPainter>
+
+#include <cmath>
+
+#include "PrintCompSchedule.h"
+#include "VeskCADFileSelector.h"
+#include "VeskCompInputEditor.h"
+#include "VeskCompMaterialData.h"
+#include "VeskCompMember.h"
+#include "VeskCompMemberViewOptionsEditor.h"
+#include "VeskCompModel.h"
+#include "VeskCompScheduleViewOptionsEditor.h"
+#include "VeskCompSystemData.h"
+#include "VeskFont.h"
+#include "VeskJob.h"
+#include "VeskMemberSchedule.h"
+#include "VeskModel.h"
+#include "VeskPrinters.h"
+#include "VeskReportDispatcher.h"
+#include "VeskReportPage.h"
+#include "VeskScheduleNotesEditor.h"
+#include "VeskSystemCommonData.h"
+#include "VeskSystemData.h"
+
+namespace {
+// The schedule font of the beam/column settings on both canvases.
+void UseCompScheduleFont(const VeskSystemDataClass& s, TVeskCanvas& canvas, TVeskCanvas& measure) {
+  const VeskScheduleFontClass* f = s.compSystemData() ? s.compSystemData()->scheduleFont() : nullptr;
+  if (!f) return;
+  QFont font = canvas.font();
+  f->PasteDataTo(font);
+  canvas.setFont(font);
+  measure.setFont(font);
+}
+}  // namespace
+
+TFormVeskCompScheduleViewer::TFormVeskCompScheduleViewer(QWidget* parent) : TFormVeskScheduleViewer(parent) {
+  setObjectName(QStringLiteral("FormVeskCompScheduleViewer"));
+  helpKeyword = QStringLiteral("CC_ScheduleDisplay");
+  ppmEdit = new QMenu(this);
+  MenuItemEditMemberNotes = ppmEdit->addAction(QStringLiteral("Edit member notes..."));
+  MenuItemEditMemberScheduleOptions = ppmEdit->addAction(QStringLiteral("Edit member schedule options..."));
+  connect(MenuItemEditMemberNotes, &QAction::triggered, this, &TFormVeskCompScheduleViewer::MenuItemEditMemberNotesClick);
+  connect(MenuItemEditMemberScheduleOptions, &QAction::triggered, this,
+          &TFormVeskCompScheduleViewer::MenuItemEditMemberScheduleOptionsClick);
+  chooseCADFile = [this](const QString& current, const QString& markName, QString& chosen) {
+    TFormVeskCADFileSelector selector(this);
+    selector.CADFileName = current;
+    selector.captionItem = markName;
+    selector.InitialiseData(veskJob(), veskModel(), veskSystemData());
+    ShowDimmer();
+    const bool ok = selector.exec() == QDialog::Accepted;
+    ReleaseDimmer();
+    chosen = selector.CADFileName;
+    return ok;
+  };
+}
+
+void TFormVeskCompScheduleViewer::setVeskModel(IVeskJobModel* model) {
+  TFormVeskScheduleViewer::setVeskModel(model);
+  p_Comp = dynamic_cast<VeskCompModelClass*>(moduleModel());
+}
+
+void TFormVeskCompScheduleViewer::InitialiseControls() {
+  TFormVeskScheduleViewer::InitialiseControls();
+  setWindowTitle(showFrameSummary ? QStringLiteral("Import Frame Model summary viewer")
+                                  : QStringLiteral("Member schedule viewer"));
+}
+
+TFormVeskScheduleViewOptionsEditor* TFormVeskCompScheduleViewer::CreateViewOptionsEditor() {
+  return new TFormVeskCompScheduleViewOptionsEditor(this);
+}
+
+VeskSystemCommonDataClass* TFormVeskCompScheduleViewer::GetModuleSettings() {
+  return veskSystemData() ? veskSystemData()->compSystemData() : nullptr;
+}
+
+VeskApplicationSettingsClass* TFormVeskCompScheduleViewer::GetScheduleWindowSettings() {
+  VeskSystemCommonDataClass* module = GetModuleSettings();
+  return module ? module->applicationSettings() : nullptr;
+}
+
+void TFormVeskCompScheduleViewer::RefreshView() { RefreshScheduleView(); }
+
+void TFormVeskCompScheduleViewer::DrawSchedulePage(bool toPrinter, bool toCAD, VeskCADDataClass* CADData,
+                                                   VeskMemberScheduleClass* schedule, TVeskRect& rect) {
+  VeskSystemDataClass* s = veskSystemData();
+  if (!s || !p_Comp) return;
+  s->ResetPrintingCounters();
+  s->UpdatePrintingCounters();
+  s->systemData.PrintToPrinter = toPrinter;
+  TCompScheduleCall call;
+  call.measureCanvas = &DummyCanvas;
+  call.model = dynamic_cast<VeskModelClass*>(veskModel());
+  call.job = dynamic_cast<const VeskJobClass*>(veskJob());
+  call.settings = s;
+  call.recordClickAreas = true;
+  // The page is redrawn on every change: a too-wide table is drawn reduced
+  // without asking each time.
+  call.askTooWide = [](const QString&) { return true; };
+  const TVeskRect start = rect;
+  call.pageRect = [start] { return start; };
+  TCompScheduleResult r;
+  if (toCAD) {
+    if (!schedule) return;
+    CopySystemFont(*s, CADCanvas);
+    UseCompScheduleFont(*s, CADCanvas, DummyCanvas);
+    call.canvas = &CADCanvas;
+    call.CADData = CADData;
+    call.schedule = schedule;
+    call.page = 0;
+    r = PrintCompSchedule(call, rect);
+  } else {
+    if (!currentSchedule) return;
+    QPainter painter(&PageBitmap);
+    TVeskCanvas canvas;
+    canvas.Attach(&painter);
+    CopySystemFont(*s, canvas);
+    canvas.setPixelsPerInch(PagePixelsPerInch());
+    DummyCanvas.setPixelsPerInch(PagePixelsPerInch());
+    UseCompScheduleFont(*s, canvas, DummyCanvas);
+    call.canvas = &canvas;
+    call.schedule = currentSchedule;
+    call.page = CurrentPage;
+    r = PrintCompSchedule(call, rect);
+    canvas.Detach();
+    PageRect = r.drawingArea;
+    s->systemData.TotalPageCount = r.pages;
+  }
+  TableLeft = r.tableLeft;
+  TotalHeight = r.pageBottom;
+  TotalWidth = r.right;
+  s->systemData.PrintToPrinter = false;
+}
+
+void TFormVeskCompScheduleViewer::PrintSchedules(bool toPrinter, bool allSchedules) {
+  VeskSystemDataClass* s = veskSystemData();
+  if (!s || !p_Comp || (!allSchedules && !currentSchedule)) return;
+  auto& sd = s->systemData;
+  sd.PrintingFirstPage = true;
+  sd.PrintPortrait = true;
+  sd.PrintToDummyCanvas = false;
+  sd.ShowBorder = sd.PrintBorderAroundSched;
+  const QString name = allSchedules ? QStringLiteral("Schedules") : currentSchedule->name();
+  PrintCompMarkPages(this, *s, name, toPrinter, rt_CompSchedule, helpKeyword, [&](TReportRun& run) {
+    run.job = dynamic_cast<const VeskJobClass*>(veskJob());
+    run.model = dynamic_cast<VeskModelClass*>(veskModel());
+    sd.PrintToPrinter = true;
+    if (allSchedules) {
+      p_Comp->UpdateCurrentPrintingProperties();
+      PrintCompSchedules(run);
+    } else {
+      TCompScheduleCall call;
+      call.printer = run.printer;
+      call.canvas = run.canvas;
+      call.measureCanvas = run.measureCanvas;
+      call.model = run.model;
+      call.schedule = currentSchedule;
+      call.job = run.job;
+      call.settings = s;
+      call.recordClickAreas = true;
+      call.pageRect = [&run] { return run.PageRect(); };
+      call.startPrinterPage = [&run](bool landscape) { StartReportPageInLayout(run, rt_CompSchedule, landscape); };
+      UseCompScheduleFont(*s, *run.canvas, *run.measureCanvas);
+      TVeskRect cursor = run.PageRect();
+      PrintCompSchedule(call, cursor);
+    }
+  });
+  sd.PrintToPrinter = false;
+  sd.PixelsPerInch = 1.0;
+  // Back to the screen's border setting of this viewer.
+  sd.ShowBorder = sd.PrintBorderAroundSched;
+  RefreshView();
+}
+
+void TFormVeskCompScheduleViewer::PageRightClicked(const QPoint& point) { pbScheduleViewerMouseDown(point); }
+
+void TFormVeskCompScheduleViewer::pbScheduleViewerMouseDown(const QPoint& point) {
+  currentMark = nullptr;
+  currentMaterial = nullptr;
+  if (!p_Comp || !currentSchedule) return;
+  currentMaterial = p_Comp->MaterialDataAtDrawingLocation(point.x(), point.y(), CurrentPage, dst_Picture, currentSchedule);
+  if (currentMaterial) {
+    VeskCompMemberClass* mark =
+        p_Comp->MemberAtDrawingLocation(point.x(), point.y(), CurrentPage, dst_Picture, currentSchedule);
+    QString chosen;
+    if (!chooseCADFile || !chooseCADFile(currentMaterial->crossSectionFile(), mark ? mark->markName() : QString(), chosen))
+      return;
+    const QFileInfo file(chosen);
+    // A file that is not there leaves no picture rather than the old one.
+    if (!chosen.isEmpty() && file.isFile()) {
+      currentMaterial->setCrossSectionPath(file.absolutePath() + u'/');
+      currentMaterial->setCrossSectionName(file.fileName());
+    } else {
+      currentMaterial->setCrossSectionPath(QString());
+      currentMaterial->setCrossSectionName(QString());
+    }
+    RefreshView();
+    return;
+  }
+  currentMark = p_Comp->MemberAtDrawingLocation(point.x(), point.y(), CurrentPage, dst_Description, currentSchedule);
+  if (currentMark) ppmEdit->popup(pbScheduleViewer->mapToGlobal(point));
+}
+
+void TFormVeskCompScheduleViewer::MenuItemEditMemberNotesClick() {
+  if (!currentMark || !p_Comp) return;
+  p_Comp->setCurrentMember(currentMark);
+  TFormVeskScheduleNotesEditor editor(this);
+  editor.veskMember = currentMark;
+  editor.editNote = true;
+  editor.InitialiseData(veskJob(), veskModel(), veskSystemData());
+  ShowDimmer();
+  const int result = editor.exec();
+  ReleaseDimmer();
+  if (result == QDialog::Accepted) RefreshView();
+}
+
+void TFormVeskCompScheduleViewer::MenuItemEditMemberScheduleOptionsClick() {
+  if (!currentMark || !p_Comp) return;
+  p_Comp->setCurrentMember(currentMark);
+  TFormVeskCompMemberViewOptionsEditor editor(this);
+  editor.InitialiseData(veskJob(), veskModel(), veskSystemData());
+  ShowDimmer();
+  const int result = editor.exec();
+  ReleaseDimmer();
+  if (result == QDialog::Accepted) RefreshView();
+}

@@ -1,0 +1,50 @@
+#pragma once
+// "Member schedule viewer": the beam/column member schedules drawn as they
+// print, a right click on a section picture or a description to edit it,
+// and the summary of an imported frame model in its own mode.
+#include "VeskScheduleViewer.h"
+
+class VeskCompMaterialDataClass;
+class VeskCompMemberClass;
+class VeskCompModelClass;
+
+class TFormVeskCompScheduleViewer : public TFormVeskScheduleViewer {
+  Q_OBJECT
+ public:
+  explicit TFormVeskCompScheduleViewer(QWidget* parent = nullptr);
+
+  void setVeskModel(IVeskJobModel* model) override;
+  void InitialiseControls() override;
+
+  TFormVeskScheduleViewOptionsEditor* CreateViewOptionsEditor() override;
+  VeskSystemCommonDataClass* GetModuleSettings() override;
+  void PrintSchedules(bool toPrinter, bool allSchedules) override;
+  void RefreshView() override;
+  void DrawSchedulePage(bool toPrinter, bool toCAD, VeskCADDataClass* CADData, VeskMemberScheduleClass* schedule,
+                        TVeskRect& rect) override;
+  QString GetCADLayerPrefix() const override { return QStringLiteral("comp_sch_"); }
+  VeskApplicationSettingsClass* GetScheduleWindowSettings() override;
+
+  // A right click at a point of the shown page.
+  void pbScheduleViewerMouseDown(const QPoint& point);
+  void MenuItemEditMemberNotesClick();
+  void MenuItemEditMemberScheduleOptionsClick();
+
+  // The file chosen for a section picture; tests answer it. False: cancelled.
+  std::function<bool(const QString& current, const QString& markName, QString& chosen)> chooseCADFile;
+
+  VeskCompModelClass* compModel() const { return p_Comp; }
+  VeskCompMemberClass* currentMark = nullptr;
+  VeskCompMaterialDataClass* currentMaterial = nullptr;
+  bool showFrameSummary = false;
+
+  QMenu* ppmEdit = nullptr;
+  QAction* MenuItemEditMemberNotes = nullptr;
+  QAction* MenuItemEditMemberScheduleOptions = nullptr;
+
+ protected:
+  void PageRightClicked(const QPoint& point) override;
+
+ private:
+  VeskCompModelClass* p_Comp = nullptr;
+};
