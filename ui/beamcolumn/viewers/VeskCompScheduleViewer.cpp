@@ -10,6 +10,7 @@
 #include "VeskCompInputEditor.h"
 #include "VeskCompMaterialData.h"
 #include "VeskCompMember.h"
+#include "VeskCompMemberSpan.h"
 #include "VeskCompMemberViewOptionsEditor.h"
 #include "VeskCompModel.h"
 #include "VeskCompScheduleViewOptionsEditor.h"
@@ -176,6 +177,20 @@ void TFormVeskCompScheduleViewer::PrintSchedules(bool toPrinter, bool allSchedul
   RefreshView();
 }
 
+VeskCompMemberClass* TFormVeskCompScheduleViewer::MarkOfPictureAt(const QPoint& point) const {
+  if (!p_Comp) return nullptr;
+  for (int i = 1; i <= p_Comp->numberOfMembers(); ++i) {
+    auto* m = dynamic_cast<VeskCompMemberClass*>(p_Comp->GetMember(i));
+    if (!m) continue;
+    if (m->compData.PageIndex == CurrentPage && m->pictRect.contains(point)) return m;
+    for (int j = 1; j <= m->numberOfMemberSpans(); ++j) {
+      const VeskCompMemberSpanClass* span = m->GetMemberSpan(j);
+      if (span->spanData2.PageIndex == CurrentPage && span->pictRect.contains(point)) return m;
+    }
+  }
+  return nullptr;
+}
+
 void TFormVeskCompScheduleViewer::PageRightClicked(const QPoint& point) { pbScheduleViewerMouseDown(point); }
 
 void TFormVeskCompScheduleViewer::pbScheduleViewerMouseDown(const QPoint& point) {
@@ -184,8 +199,7 @@ void TFormVeskCompScheduleViewer::pbScheduleViewerMouseDown(const QPoint& point)
   if (!p_Comp || !currentSchedule) return;
   currentMaterial = p_Comp->MaterialDataAtDrawingLocation(point.x(), point.y(), CurrentPage, dst_Picture, currentSchedule);
   if (currentMaterial) {
-    VeskCompMemberClass* mark =
-        p_Comp->MemberAtDrawingLocation(point.x(), point.y(), CurrentPage, dst_Picture, currentSchedule);
+    VeskCompMemberClass* mark = MarkOfPictureAt(point);
     QString chosen;
     if (!chooseCADFile || !chooseCADFile(currentMaterial->crossSectionFile(), mark ? mark->markName() : QString(), chosen))
       return;

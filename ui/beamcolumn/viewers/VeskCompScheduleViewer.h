@@ -46,5 +46,7 @@ class TFormVeskCompScheduleViewer : public TFormVeskScheduleViewer {
   void PageRightClicked(const QPoint& point) override;
 
  private:
+  // The mark whose (or whose span's) section picture is at the point.
+  VeskCompMemberClass* MarkOfPictureAt(const QPoint& point) const;
   VeskCompModelClass* p_Comp = nullptr;
 };

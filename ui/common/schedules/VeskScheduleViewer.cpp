@@ -161,6 +161,7 @@ TFormVeskScheduleViewer::TFormVeskScheduleViewer(QWidget* parent) : TFormVeskBas
   connect(hdMain, &QHeaderView::sectionResized, this, [this](int section, int, int newWidth) {
     if (!p_SizingHeader) hdMainSized(section, newWidth);
   });
+  hdMain->setFixedHeight(fontMetrics().height() + 10);
   layout->addWidget(hdMain);
 
   sbMain = new QScrollArea(this);
