@@ -1,11 +1,17 @@
 #include "VeskCompScheduleViewer.h"
 
+#include <QApplication>
 #include <QFileInfo>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
 #include <QPainter>
 
 #include <cmath>
 
+#include "PrintCompFrameSummary.h"
 #include "PrintCompSchedule.h"
+#include "VeskCompFrameModel.h"
+#include "VeskCompFrameModelPropertiesEditor.h"
 #include "VeskCADFileSelector.h"
 #include "VeskCompInputEditor.h"
 #include "VeskCompMaterialData.h"
@@ -47,6 +53,45 @@ TFormVeskCompScheduleViewer::TFormVeskCompScheduleViewer(QWidget* parent) : TFor
   connect(MenuItemEditMemberNotes, &QAction::triggered, this, &TFormVeskCompScheduleViewer::MenuItemEditMemberNotesClick);
   connect(MenuItemEditMemberScheduleOptions, &QAction::triggered, this,
           &TFormVeskCompScheduleViewer::MenuItemEditMemberScheduleOptionsClick);
+  PanelFrame = new QWidget(this);
+  auto* frameRow = new QHBoxLayout(PanelFrame);
+  frameRow->setContentsMargins(0, 0, 0, 0);
+  auto frameButton = [this, frameRow](const QString& caption) {
+    auto* b = new QPushButton(caption, PanelFrame);
+    b->setAutoDefault(false);
+    frameRow->addWidget(b);
+    return b;
+  };
+  btnClose2 = frameButton(QStringLiteral("Close"));
+  btnPrint2 = frameButton(QStringLiteral("Print"));
+  btnPrint2->setToolTip(QStringLiteral("Print the schedule as shown below."));
+  btnSetProperties = frameButton(QStringLiteral("Properties"));
+  btnHelp2 = frameButton(QStringLiteral("Help"));
+  btnPreviousPage2 = frameButton(QStringLiteral(" Previous page"));
+  btnNextPage2 = frameButton(QStringLiteral("     Next page"));
+  frameRow->addStretch(1);
+  static_cast<QVBoxLayout*>(layout())->insertWidget(1, PanelFrame);
+  PanelFrame->hide();
+  ppmFramePrint = new QMenu(this);
+  for (bool all : {true, false}) {
+    QMenu* sub = ppmFramePrint->addMenu(all ? QStringLiteral("All frame models") : QStringLiteral("Current frame model"));
+    connect(sub->addAction(QStringLiteral("To printer")), &QAction::triggered, this,
+            [this, all] { PrintFrameSummaries(true, all); });
+    QAction* pdf = sub->addAction(QStringLiteral("To PDF"));
+    connect(pdf, &QAction::triggered, this, [this, all] { PrintFrameSummaries(false, all); });
+    connect(sub, &QMenu::aboutToShow, this, [this, pdf] {
+      pdf->setEnabled(veskSystemData() && veskSystemData()->canPrintToPDFPrinter());
+    });
+  }
+  ppmFramePrint->addSeparator();
+  connect(ppmFramePrint->addAction(QStringLiteral("Print Options...")), &QAction::triggered, this,
+          &TFormVeskCompScheduleViewer::MenuItemPrintOptionsClick);
+  connect(btnClose2, &QPushButton::clicked, this, &QDialog::accept);
+  connect(btnPrint2, &QPushButton::clicked, this, [this] { ppmFramePrint->popup(QCursor::pos()); });
+  connect(btnSetProperties, &QPushButton::clicked, this, &TFormVeskCompScheduleViewer::btnSetPropertiesClick);
+  connect(btnHelp2, &QPushButton::clicked, this, [this] { OpenEditorHelp(helpKeyword); });
+  connect(btnPreviousPage2, &QPushButton::clicked, this, &TFormVeskCompScheduleViewer::btnPreviousPageClick);
+  connect(btnNextPage2, &QPushButton::clicked, this, &TFormVeskCompScheduleViewer::btnNextPageClick);
   chooseCADFile = [this](const QString& current, const QString& markName, QString& chosen) {
     TFormVeskCADFileSelector selector(this);
     selector.CADFileName = current;
@@ -67,6 +112,10 @@ void TFormVeskCompScheduleViewer::setVeskModel(IVeskJobModel* model) {
 
 void TFormVeskCompScheduleViewer::InitialiseControls() {
   TFormVeskScheduleViewer::InitialiseControls();
+  PanelTop->setVisible(!showFrameSummary);
+  hdMain->setVisible(!showFrameSummary);
+  PanelFrame->setVisible(showFrameSummary);
+  if (showFrameSummary) RefreshView();
   setWindowTitle(showFrameSummary ? QStringLiteral("Import Frame Model summary viewer")
                                   : QStringLiteral("Member schedule viewer"));
 }
@@ -84,7 +133,114 @@ VeskApplicationSettingsClass* TFormVeskCompScheduleViewer::GetScheduleWindowSett
   return module ? module->applicationSettings() : nullptr;
 }
 
-void TFormVeskCompScheduleViewer::RefreshView() { RefreshScheduleView(); }
+void TFormVeskCompScheduleViewer::RefreshView() {
+  if (showFrameSummary) RefreshFrameSummary();
+  else RefreshScheduleView();
+}
+
+int TFormVeskCompScheduleViewer::pageCount() const {
+  return showFrameSummary ? p_FramePages : TFormVeskScheduleViewer::pageCount();
+}
+
+VeskCompFrameModelClass* TFormVeskCompScheduleViewer::frameModel() const {
+  auto* mark = p_Comp ? dynamic_cast<VeskCompMemberClass*>(p_Comp->currentMember()) : nullptr;
+  if (mark && mark->memberType() == mt_CompFrameAltGeo) mark = dynamic_cast<VeskCompMemberClass*>(mark->sourceMember());
+  if (!mark || mark->memberType() != mt_CompFrame) return nullptr;
+  return dynamic_cast<VeskCompFrameModelClass*>(mark->frameModel());
+}
+
+void TFormVeskCompScheduleViewer::RefreshFrameSummary() {
+  VeskSystemDataClass* s = veskSystemData();
+  VeskCompFrameModelClass* frame = frameModel();
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  const int viewWidth = std::max(100, sbMain->viewport()->width());
+  const int W = std::max(50, viewWidth - ScrollBarWidth() - 2);
+  for (int pass = 0; pass < 2; ++pass) {
+    const QSize before = PageBitmap.size();
+    if (pass == 0) PageBitmap = QImage(viewWidth, std::max(sbMain->viewport()->height(), 1), QImage::Format_RGB32);
+    PageBitmap.fill(Qt::white);
+    const int pages = frame ? frame->viewTotalPages() : 0;
+    p_FramePages = pages;
+    btnPreviousPage2->setEnabled(CurrentPage > 1);
+    btnNextPage2->setEnabled(CurrentPage < pages);
+    btnPreviousPage2->setVisible(pages > 1);
+    btnNextPage2->setVisible(pages > 1);
+    if (!frame || !s) break;
+    QPainter painter(&PageBitmap);
+    TVeskCanvas canvas;
+    canvas.Attach(&painter);
+    CopySystemFont(*s, canvas);
+    CopySystemFont(*s, DummyCanvas);
+    TFrameSummaryCall call;
+    call.canvas = &canvas;
+    call.measureCanvas = &DummyCanvas;
+    call.settings = s;
+    call.job = dynamic_cast<const VeskJobClass*>(veskJob());
+    call.model = dynamic_cast<VeskModelClass*>(veskModel());
+    call.frame = frame;
+    call.sectionGroup = CurrentPage;
+    TVeskRect rect;
+    rect.Create(0, 0, W, PageBitmap.height());
+    PrintCompFrameSummary(call, rect);
+    const int text = std::max(1, canvas.TextHeight(QStringLiteral("Wg")));
+    canvas.Detach();
+    painter.end();
+    const QSize wanted(std::max(W + text, PageBitmap.width()),
+                       std::max(sbMain->viewport()->height(), rect.Bottom + 3 * text));
+    TotalHeight = wanted.height();
+    if (wanted == before && pass > 0) break;
+    if (wanted == PageBitmap.size()) break;
+    PageBitmap = QImage(wanted, QImage::Format_RGB32);
+  }
+  QApplication::restoreOverrideCursor();
+  RepaintPage();
+}
+
+void TFormVeskCompScheduleViewer::btnSetPropertiesClick() {
+  VeskCompFrameModelClass* frame = frameModel();
+  // Only a model read from the first kind of frame file has these properties.
+  if (!frame || frame->modelType() != fmt_MultiFrame) return;
+  TFormVeskCompFrameModelPropertiesEditor editor(this);
+  editor.frameModel = frame;
+  editor.InitialiseData(veskJob(), veskModel(), veskSystemData());
+  ShowDimmer();
+  const int result = editor.exec();
+  ReleaseDimmer();
+  if (result != QDialog::Accepted) return;
+  CurrentPage = 1;
+  RefreshView();
+}
+
+void TFormVeskCompScheduleViewer::PrintFrameSummaries(bool toPrinter, bool allFrameModels) {
+  VeskSystemDataClass* s = veskSystemData();
+  VeskCompFrameModelClass* frame = frameModel();
+  if (!s || !p_Comp || (!allFrameModels && !frame)) return;
+  auto& sd = s->systemData;
+  sd.PrintingFirstPage = true;
+  sd.PrintPortrait = true;
+  sd.PrintToDummyCanvas = false;
+  sd.ShowBorder = true;
+  const QString name = allFrameModels ? QStringLiteral("Frame models") : frame->name();
+  PrintCompMarkPages(this, *s, name, toPrinter, rt_CompFrameSummary, helpKeyword, [&](TReportRun& run) {
+    run.job = dynamic_cast<const VeskJobClass*>(veskJob());
+    run.model = dynamic_cast<VeskModelClass*>(veskModel());
+    sd.PrintToPrinter = true;
+    if (allFrameModels) {
+      PrintAllCompFrameSummaries(run);
+      return;
+    }
+    StartReportPage(run, rt_CompFrameSummary, true);
+    TVeskRect rect = run.PageRect();
+    rect.Left = rect.Top = 0;
+    TFrameSummaryCall call = FrameSummaryCallOf(run, frame);
+    call.sectionGroup = -1;
+    PrintCompFrameSummary(call, rect);
+  });
+  sd.PrintToPrinter = false;
+  sd.PixelsPerInch = 1.0;
+  sd.ShowBorder = sd.PrintBorderAroundSched;
+  RefreshView();
+}
 
 void TFormVeskCompScheduleViewer::DrawSchedulePage(bool toPrinter, bool toCAD, VeskCADDataClass* CADData,
                                                    VeskMemberScheduleClass* schedule, TVeskRect& rect) {

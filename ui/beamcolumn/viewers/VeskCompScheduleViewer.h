@@ -4,6 +4,7 @@
 // and the summary of an imported frame model in its own mode.
 #include "VeskScheduleViewer.h"
 
+class VeskCompFrameModelClass;
 class VeskCompMaterialDataClass;
 class VeskCompMemberClass;
 class VeskCompModelClass;
@@ -25,6 +26,13 @@ class TFormVeskCompScheduleViewer : public TFormVeskScheduleViewer {
   QString GetCADLayerPrefix() const override { return QStringLiteral("comp_sch_"); }
   VeskApplicationSettingsClass* GetScheduleWindowSettings() override;
 
+  // The frame model of the current mark (or of the frame mark an
+  // alternative comes from); none otherwise.
+  VeskCompFrameModelClass* frameModel() const;
+  void btnSetPropertiesClick();
+  // Every frame model or the current one, to the printer or the PDF printer.
+  void PrintFrameSummaries(bool toPrinter, bool allFrameModels);
+
   // A right click at a point of the shown page.
   void pbScheduleViewerMouseDown(const QPoint& point);
   void MenuItemEditMemberNotesClick();
@@ -37,7 +45,16 @@ class TFormVeskCompScheduleViewer : public TFormVeskScheduleViewer {
   VeskCompMemberClass* currentMark = nullptr;
   VeskCompMaterialDataClass* currentMaterial = nullptr;
   bool showFrameSummary = false;
+  int pageCount() const override;
 
+  QWidget* PanelFrame = nullptr;
+  QPushButton* btnClose2 = nullptr;
+  QPushButton* btnPrint2 = nullptr;
+  QPushButton* btnSetProperties = nullptr;
+  QPushButton* btnHelp2 = nullptr;
+  QPushButton* btnPreviousPage2 = nullptr;
+  QPushButton* btnNextPage2 = nullptr;
+  QMenu* ppmFramePrint = nullptr;
   QMenu* ppmEdit = nullptr;
   QAction* MenuItemEditMemberNotes = nullptr;
   QAction* MenuItemEditMemberScheduleOptions = nullptr;
@@ -46,7 +63,9 @@ class TFormVeskCompScheduleViewer : public TFormVeskScheduleViewer {
   void PageRightClicked(const QPoint& point) override;
 
  private:
+  void RefreshFrameSummary();
   // The mark whose (or whose span's) section picture is at the point.
   VeskCompMemberClass* MarkOfPictureAt(const QPoint& point) const;
   VeskCompModelClass* p_Comp = nullptr;
+  int p_FramePages = 0;
 };

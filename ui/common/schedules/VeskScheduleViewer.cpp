@@ -419,7 +419,7 @@ void TFormVeskScheduleViewer::btnResetClick() {
 }
 
 void TFormVeskScheduleViewer::btnNextPageClick() {
-  if (CurrentPage >= p_PageCount) return;
+  if (CurrentPage >= pageCount()) return;
   ++CurrentPage;
   RefreshView();
 }

@@ -71,7 +71,7 @@ class TFormVeskScheduleViewer : public TFormVeskBaseEmptyEditor {
   VeskCommonBaseModelClass* moduleModel() const { return p_Module; }
   VeskMemberScheduleClass* currentSchedule = nullptr;
   int CurrentPage = 1;
-  int pageCount() const { return p_PageCount; }
+  virtual int pageCount() const { return p_PageCount; }
   int numberOfSchedules() const { return p_ScheduleCount; }
   static TFormVeskScheduleViewOptionsEditor* viewOptionsEditor();
 

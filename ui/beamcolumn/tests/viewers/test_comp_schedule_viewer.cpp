@@ -2,6 +2,7 @@
 // the schedule procedure, the right-click editing of pictures and marks,
 // the module's option windows and a schedule saved as DXF.
 #include <gtest/gtest.h>
+#include <poppler-qt6.h>
 
 #include <QApplication>
 #include <QFile>
@@ -10,6 +11,10 @@
 #include <QTimer>
 
 #include "support/CompTestJob.h"
+#include "PdfFileDialogReplacement.h"
+#include "VeskCompFrameModel.h"
+#include "VeskCompFrameModelPropertiesEditor.h"
+#include "VeskPrinters.h"
 #include "VeskCADData.h"
 #include "VeskCommonDataCollection.h"
 #include "VeskCompMaterialData.h"
@@ -254,6 +259,108 @@ TEST_F(CompScheduleViewerTest, SavesABlankCADNameAsJobModuleAndScheduleName) {
   for (const auto& l : image.drawing().layers) layers << l->Name;
   EXPECT_TRUE(layers.contains(QStringLiteral("comp_sch_GF"))) << layers.join(u',').toStdString();
   EXPECT_FALSE(image.drawing().blocks.empty());
+}
+
+// Frame-summary mode on the frame model of a frame mark.
+class CompFrameSummaryViewerTest : public CompScheduleViewerTest {
+ protected:
+  VeskCompFrameModelClass* AddFrame(const QString& name, FrameModelTypeSet kind) {
+    VeskCompFrameModelClass* frame = comp->CreateAndAddFrameModel(kind);
+    frame->setName(name);
+    frame->setPrintDesignedMembersOnly(false);
+    for (int f = 0; f < fvf_Count; ++f) frame->setViewFlag(FrameViewFlag(f), true);
+    frame->setViewFlag(fvf_ShowDrawing, false);
+    VeskCompFrameNodeClass* a = frame->CreateAndAddNode(TPoint3D{0, 0, 0});
+    a->setName(QStringLiteral("1"));
+    VeskCompFrameNodeClass* b = frame->CreateAndAddNode(TPoint3D{6000, 0, 0});
+    b->setName(QStringLiteral("2"));
+    frame->CreateAndAddMemberSpanBetween(a, b)->setName(QStringLiteral("1"));
+    return frame;
+  }
+  TFormVeskCompScheduleViewer& OpenSummary(VeskCompFrameModelClass* frame) {
+    VeskCompMemberClass* mark = job.Beam(1);
+    mark->setMemberType(mt_CompFrame);
+    mark->LinkFrameModel(frame);
+    comp->setCurrentMember(mark);
+    viewer = std::make_unique<TFormVeskCompScheduleViewer>();
+    viewer->showFrameSummary = true;
+    viewer->InitialiseData(nullptr, job.model.get(), &settings());
+    viewer->show();
+    viewer->RefreshView();
+    return *viewer;
+  }
+};
+
+TEST_F(CompFrameSummaryViewerTest, PagesAreTheFrameModelsSectionGroups) {
+  VeskCompFrameModelClass* frame = AddFrame(QStringLiteral("F1"), fmt_MultiFrame);
+  TFormVeskCompScheduleViewer& v = OpenSummary(frame);
+  EXPECT_EQ(v.windowTitle(), QStringLiteral("Import Frame Model summary viewer"));
+  EXPECT_FALSE(v.PanelTop->isVisible());
+  EXPECT_FALSE(v.hdMain->isVisible());
+  EXPECT_TRUE(v.PanelFrame->isVisible());
+  EXPECT_EQ(v.frameModel(), frame);
+  ASSERT_GE(frame->viewTotalPages(), 1);
+  EXPECT_EQ(v.pageCount(), frame->viewTotalPages());
+  EXPECT_FALSE(AllWhite(v.PageBitmap));
+  if (v.pageCount() > 1) {
+    EXPECT_TRUE(v.btnNextPage2->isVisible());
+    v.btnNextPage2->click();
+    EXPECT_EQ(v.CurrentPage, 2);
+  }
+  SaveReviewShot(&v, "comp_frame_summary_viewer");
+  // Every flag off: no page, no page buttons; the title block still draws.
+  for (int f = 0; f < fvf_Count; ++f) frame->setViewFlag(FrameViewFlag(f), false);
+  v.CurrentPage = 1;
+  v.RefreshView();
+  EXPECT_EQ(v.pageCount(), 0);
+  EXPECT_FALSE(v.btnNextPage2->isVisible());
+  EXPECT_FALSE(v.btnPreviousPage2->isVisible());
+}
+
+TEST_F(CompFrameSummaryViewerTest, PropertiesOnlyForTheFirstKindOfFrameFile) {
+  VeskCompFrameModelClass* other = AddFrame(QStringLiteral("SG"), fmt_SpaceGass);
+  {
+    TFormVeskCompScheduleViewer& v = OpenSummary(other);
+    bool opened = false;
+    QTimer::singleShot(0, [&] {
+      if (auto* d = qobject_cast<TFormVeskCompFrameModelPropertiesEditor*>(QApplication::activeModalWidget())) {
+        opened = true;
+        d->close();
+      }
+    });
+    v.btnSetPropertiesClick();
+    QTest::qWait(5);
+    EXPECT_FALSE(opened);
+  }
+  VeskCompFrameModelClass* frame = AddFrame(QStringLiteral("MF"), fmt_MultiFrame);
+  TFormVeskCompScheduleViewer& v = OpenSummary(frame);
+  v.CurrentPage = 2;
+  bool seen = false;
+  WhenOpen<TFormVeskCompFrameModelPropertiesEditor>(
+      [&](TFormVeskCompFrameModelPropertiesEditor& e) { seen = e.frameModel == frame; }, true);
+  v.btnSetPropertiesClick();
+  EXPECT_TRUE(seen);
+  EXPECT_EQ(v.CurrentPage, 1);
+}
+
+TEST_F(CompFrameSummaryViewerTest, AllFrameModelsPrintOneSummaryEachToPDF) {
+  settings().setSelectedPDFPrinterName(QString::fromLatin1(PDFFileDeviceName));
+  VeskCompFrameModelClass* f1 = AddFrame(QStringLiteral("Portal A"), fmt_MultiFrame);
+  AddFrame(QStringLiteral("Portal B"), fmt_MultiFrame);
+  TFormVeskCompScheduleViewer& v = OpenSummary(f1);
+  const QString file = folder.path() + QStringLiteral("/frames.pdf");
+  {
+    const PdfFileDialogReplacement dialog(file);
+    v.PrintFrameSummaries(false, true);
+  }
+  EXPECT_FALSE(settings().systemData.PrintToPrinter);
+  EXPECT_DOUBLE_EQ(settings().systemData.PixelsPerInch, 1.0);
+  std::unique_ptr<Poppler::Document> document = Poppler::Document::load(file);
+  ASSERT_TRUE(document);
+  QString text;
+  for (int i = 0; i < document->numPages(); ++i) text += document->page(i)->text(QRectF());
+  EXPECT_TRUE(text.contains(QStringLiteral("Portal A"))) << text.left(400).toStdString();
+  EXPECT_TRUE(text.contains(QStringLiteral("Portal B")));
 }
 
 }  // namespace
