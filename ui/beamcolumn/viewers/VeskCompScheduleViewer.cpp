@@ -14,7 +14,10 @@
 #include "VeskCompFrameModelPropertiesEditor.h"
 #include "VeskCADFileSelector.h"
 #include "VeskCompInputEditor.h"
+#include "VeskCommonBaseModel.h"
+#include "VeskCommonEditObjectCommand.h"
 #include "VeskCompMaterialData.h"
+#include "VeskMessages.h"
 #include "VeskCompMember.h"
 #include "VeskCompMemberSpan.h"
 #include "VeskCompMemberViewOptionsEditor.h"
@@ -397,4 +400,30 @@ void TFormVeskCompScheduleViewer::MenuItemEditMemberScheduleOptionsClick() {
   const int result = editor.exec();
   ReleaseDimmer();
   if (result == QDialog::Accepted) RefreshView();
+}
+
+int RunCompScheduleViewer(QWidget* owner, VeskObjectClass* job, IVeskJobModel* model, VeskSystemDataClass* settings,
+                          bool forJobSummary, bool frameSummary) {
+  VeskCommonBaseModelClass* module = CurrentModuleModel(model);
+  if (!module || !settings) return QDialog::Rejected;
+  if (forJobSummary) {
+    bool any = false;
+    for (int i = 1; i <= module->numberOfMembers() && !any; ++i) any = module->GetMember(i)->currPrintToSched();
+    if (!any) {
+      ShowInformationMessage(
+          QStringLiteral("No marks have been selected to print\r\nPlease select marks to print first"));
+      return QDialog::Rejected;
+    }
+  }
+  const bool before = settings->systemData.PrintingJobSummary;
+  if (forJobSummary) settings->systemData.PrintingJobSummary = true;
+  int result = QDialog::Rejected;
+  {
+    TFormVeskCompScheduleViewer viewer(owner);
+    viewer.showFrameSummary = frameSummary;
+    viewer.InitialiseData(job, model, settings);
+    result = viewer.exec();
+  }
+  settings->systemData.PrintingJobSummary = forJobSummary ? false : before;
+  return result;
 }

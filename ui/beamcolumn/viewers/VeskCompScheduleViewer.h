@@ -69,3 +69,10 @@ class TFormVeskCompScheduleViewer : public TFormVeskScheduleViewer {
   VeskCompModelClass* p_Comp = nullptr;
   int p_FramePages = 0;
 };
+
+// Opens the viewer modally: the schedules, or with frameSummary the current
+// frame mark's summary. forJobSummary shows the marks ticked for the job's
+// report (the settings' PrintingJobSummary, set while it is open); without
+// any it says so and opens nothing. The dialog's result.
+int RunCompScheduleViewer(QWidget* owner, VeskObjectClass* job, IVeskJobModel* model, VeskSystemDataClass* settings,
+                          bool forJobSummary, bool frameSummary = false);

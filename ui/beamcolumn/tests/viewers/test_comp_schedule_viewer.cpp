@@ -261,6 +261,28 @@ TEST_F(CompScheduleViewerTest, SavesABlankCADNameAsJobModuleAndScheduleName) {
   EXPECT_FALSE(image.drawing().blocks.empty());
 }
 
+TEST_F(CompScheduleViewerTest, ConfiguredFromTheReportShowsTheMarksTickedForIt) {
+  for (int i = 1; i <= 3; ++i) job.Beam(i)->setCurrPrintToSched(false);
+  EXPECT_EQ(RunCompScheduleViewer(nullptr, nullptr, job.model.get(), &settings(), true), QDialog::Rejected);
+  EXPECT_EQ(messages.informations().last(),
+            QStringLiteral("No marks have been selected to print\r\nPlease select marks to print first"));
+  // B1 of GF ticked for the report: the viewer opens on GF.
+  job.Beam(1)->setCurrPrintToSched(true);
+  bool summary = false;
+  VeskMemberScheduleClass* shown = nullptr;
+  QTimer::singleShot(0, [&] {
+    auto* v = qobject_cast<TFormVeskCompScheduleViewer*>(QApplication::activeModalWidget());
+    if (!v) return;
+    summary = settings().systemData.PrintingJobSummary;
+    shown = v->currentSchedule;
+    v->btnClose->click();
+  });
+  EXPECT_EQ(RunCompScheduleViewer(nullptr, nullptr, job.model.get(), &settings(), true), QDialog::Accepted);
+  EXPECT_TRUE(summary);
+  EXPECT_EQ(shown, gf);
+  EXPECT_FALSE(settings().systemData.PrintingJobSummary);
+}
+
 // Frame-summary mode on the frame model of a frame mark.
 class CompFrameSummaryViewerTest : public CompScheduleViewerTest {
  protected:
