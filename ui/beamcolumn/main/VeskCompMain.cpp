@@ -432,5 +432,6 @@ void RegisterVeskCompWindow() {
   RegisterCompLoadDialogs();
   RegisterCompSpanMaterialDialog();
   RegisterCompSectionDataDialogs();
+  RegisterCompScheduleDialogs();
   RegisterModuleWindow(QStringLiteral("VESKcomp"), [] { return std::make_unique<TFormVeskCompMain>(); });
 }

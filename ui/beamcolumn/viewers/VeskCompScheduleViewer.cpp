@@ -13,6 +13,7 @@
 #include "VeskCompFrameModel.h"
 #include "VeskCompFrameModelPropertiesEditor.h"
 #include "VeskCADFileSelector.h"
+#include "VeskCompDialogLaunchers.h"
 #include "VeskCompInputEditor.h"
 #include "VeskCommonBaseModel.h"
 #include "VeskCommonEditObjectCommand.h"
@@ -313,16 +314,7 @@ void TFormVeskCompScheduleViewer::PrintSchedules(bool toPrinter, bool allSchedul
       p_Comp->UpdateCurrentPrintingProperties();
       PrintCompSchedules(run);
     } else {
-      TCompScheduleCall call;
-      call.printer = run.printer;
-      call.canvas = run.canvas;
-      call.measureCanvas = run.measureCanvas;
-      call.model = run.model;
-      call.schedule = currentSchedule;
-      call.job = run.job;
-      call.settings = s;
-      call.recordClickAreas = true;
-      call.pageRect = [&run] { return run.PageRect(); };
+      TCompScheduleCall call = CompScheduleCallOf(run, currentSchedule);
       call.startPrinterPage = [&run](bool landscape) { StartReportPageInLayout(run, rt_CompSchedule, landscape); };
       UseCompScheduleFont(*s, *run.canvas, *run.measureCanvas);
       TVeskRect cursor = run.PageRect();
@@ -426,4 +418,17 @@ int RunCompScheduleViewer(QWidget* owner, VeskObjectClass* job, IVeskJobModel* m
   }
   settings->systemData.PrintingJobSummary = forJobSummary ? false : before;
   return result;
+}
+
+void RegisterCompScheduleDialogs() {
+  RegisterCompDialog(VeskCompDialogSet::ScheduleNotes, [](TFrameVeskCompInputEditor& editor, VeskCompMemberClass* mark) {
+    VeskCompModelClass* comp = editor.compModel();
+    if (!mark || !comp) return false;
+    comp->setCurrentMember(mark);
+    TFormVeskScheduleNotesEditor notes(&editor);
+    notes.veskMember = mark;
+    notes.editNote = true;
+    notes.InitialiseData(editor.veskJob(), editor.jobModel(), editor.settings());
+    return notes.exec() == QDialog::Accepted;
+  });
 }

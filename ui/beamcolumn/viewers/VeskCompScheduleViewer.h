@@ -76,3 +76,6 @@ class TFormVeskCompScheduleViewer : public TFormVeskScheduleViewer {
 // any it says so and opens nothing. The dialog's result.
 int RunCompScheduleViewer(QWidget* owner, VeskObjectClass* job, IVeskJobModel* model, VeskSystemDataClass* settings,
                           bool forJobSummary, bool frameSummary = false);
+
+// The simplified screen's description step: the notes editor on the mark.
+void RegisterCompScheduleDialogs();

@@ -16,6 +16,7 @@
 #include "VeskCompFrameModelPropertiesEditor.h"
 #include "VeskPrinters.h"
 #include "VeskCADData.h"
+#include "VeskCompDialogLaunchers.h"
 #include "VeskCommonDataCollection.h"
 #include "VeskCompMaterialData.h"
 #include "VeskCompMember.h"
@@ -204,6 +205,11 @@ TEST_F(CompScheduleViewerTest, MemberNotesChangeOnOKAndStayOnCancel) {
       [](TFormVeskScheduleNotesEditor& e) { e.rebNotes->setPlainText(QStringLiteral("Bolt to pier")); }, true);
   v.MenuItemEditMemberNotesClick();
   EXPECT_EQ(b3->note(), QStringLiteral("Bolt to pier"));
+}
+
+TEST_F(CompScheduleViewerTest, TheDescriptionStepIsRegistered) {
+  RegisterCompScheduleDialogs();
+  ASSERT_TRUE(HasCompDialog(VeskCompDialogSet::ScheduleNotes));
 }
 
 TEST_F(CompScheduleViewerTest, MemberScheduleOptionsCancelRestoresEveryFlag) {
