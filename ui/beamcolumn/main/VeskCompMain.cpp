@@ -203,7 +203,7 @@ QStringList TFormVeskCompMain::CommandsToCome() {
           QStringLiteral("ActionImportLoadHeadings"),
           QStringLiteral("ActionViewTimberTreatmentSchedule"), QStringLiteral("ActionViewSteelTreatmentSchedule"),
           QStringLiteral("ActionViewConcreteTreatmentSchedule"),
-          QStringLiteral("ActionMemberViewOptions"),       QStringLiteral("ActionSaveCurrentMemberAsDefaultModel"),
+          QStringLiteral("ActionSaveCurrentMemberAsDefaultModel"),
           QStringLiteral("ActionExcelEditor")};
 }
 
