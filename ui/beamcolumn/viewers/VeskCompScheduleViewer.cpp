@@ -342,12 +342,18 @@ VeskCompMemberClass* TFormVeskCompScheduleViewer::MarkOfPictureAt(const QPoint& 
   return nullptr;
 }
 
+bool TFormVeskCompScheduleViewer::PageItemAt(const QPoint& point) const {
+  if (!p_Comp || !currentSchedule || showFrameSummary) return false;
+  return p_Comp->MaterialDataAtDrawingLocation(point.x(), point.y(), CurrentPage, dst_Picture, currentSchedule) ||
+         p_Comp->MemberAtDrawingLocation(point.x(), point.y(), CurrentPage, dst_Description, currentSchedule);
+}
+
 void TFormVeskCompScheduleViewer::PageRightClicked(const QPoint& point) { pbScheduleViewerMouseDown(point); }
 
 void TFormVeskCompScheduleViewer::pbScheduleViewerMouseDown(const QPoint& point) {
   currentMark = nullptr;
   currentMaterial = nullptr;
-  if (!p_Comp || !currentSchedule) return;
+  if (!p_Comp || !currentSchedule || showFrameSummary) return;
   currentMaterial = p_Comp->MaterialDataAtDrawingLocation(point.x(), point.y(), CurrentPage, dst_Picture, currentSchedule);
   if (currentMaterial) {
     VeskCompMemberClass* mark = MarkOfPictureAt(point);

@@ -61,6 +61,7 @@ class TFormVeskCompScheduleViewer : public TFormVeskScheduleViewer {
 
  protected:
   void PageRightClicked(const QPoint& point) override;
+  bool PageItemAt(const QPoint& point) const override;
 
  private:
   void RefreshFrameSummary();

@@ -710,6 +710,11 @@ bool TFormVeskScheduleViewer::eventFilter(QObject* watched, QEvent* event) {
     if (mouse->button() == Qt::RightButton) PageRightClicked(mouse->position().toPoint());
     return false;
   }
+  if (watched == pbScheduleViewer && event->type() == QEvent::MouseMove) {
+    const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
+    pbScheduleViewer->setCursor(PageItemAt(at) ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    return false;
+  }
   if (watched == sbMain && event->type() == QEvent::KeyPress) {
     auto* key = static_cast<QKeyEvent*>(event);
     QScrollBar* bar = sbMain->verticalScrollBar();

@@ -118,6 +118,8 @@ class TFormVeskScheduleViewer : public TFormVeskBaseEmptyEditor {
   void RepaintPage();
   // Opens the right-click editing of a module; the point is on the page.
   virtual void PageRightClicked(const QPoint& /*point*/) {}
+  // Whether the point of the page holds something a right click edits.
+  virtual bool PageItemAt(const QPoint& /*point*/) const { return false; }
   // The base page build: navigation and header after DrawSchedulePage.
   void RefreshScheduleView();
   int ScrollBarWidth() const;

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QMouseEvent>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -168,7 +169,10 @@ TEST_F(CompScheduleViewerTest, RightClickFindsPicturesAndMarksOfTheShownPageOnly
   EXPECT_EQ(material->crossSectionPath(), folder.path() + u'/');
   EXPECT_EQ(material->crossSectionName(), QStringLiteral("sec.dxf"));
 
-  // The description: the mark and its menu.
+  // The description: the mark and its menu; the item cursor over it.
+  QMouseEvent move(QEvent::MouseMove, QPointF(DescriptionOf(b3)), QPointF(), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(v.pbScheduleViewer, &move);
+  EXPECT_EQ(v.pbScheduleViewer->cursor().shape(), Qt::PointingHandCursor);
   v.pbScheduleViewerMouseDown(DescriptionOf(b3));
   EXPECT_EQ(v.currentMark, b3);
   EXPECT_TRUE(v.ppmEdit->isVisible());
