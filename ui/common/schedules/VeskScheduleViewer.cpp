@@ -430,11 +430,9 @@ void TFormVeskScheduleViewer::btnPreviousPageClick() {
   RefreshView();
 }
 
-void TFormVeskScheduleViewer::btnNextScheduleClick() {
-  VeskMemberScheduleClass* next =
-      p_Module && currentSchedule ? p_Module->GetNextUsedSchedule(currentSchedule, veskSystemData()) : nullptr;
-  if (!next) return;
-  currentSchedule = next;
+void TFormVeskScheduleViewer::ShowSchedule(VeskMemberScheduleClass* schedule) {
+  if (!schedule) return;
+  currentSchedule = schedule;
   ShowScheduleName();
   if (auto* editor = ViewOptions().data()) {
     editor->scheduleViewData = currentSchedule->viewData();
@@ -444,18 +442,12 @@ void TFormVeskScheduleViewer::btnNextScheduleClick() {
   RefreshView();
 }
 
+void TFormVeskScheduleViewer::btnNextScheduleClick() {
+  if (p_Module && currentSchedule) ShowSchedule(p_Module->GetNextUsedSchedule(currentSchedule, veskSystemData()));
+}
+
 void TFormVeskScheduleViewer::btnPreviousScheduleClick() {
-  VeskMemberScheduleClass* previous =
-      p_Module && currentSchedule ? p_Module->GetPreviousUsedSchedule(currentSchedule, veskSystemData()) : nullptr;
-  if (!previous) return;
-  currentSchedule = previous;
-  ShowScheduleName();
-  if (auto* editor = ViewOptions().data()) {
-    editor->scheduleViewData = currentSchedule->viewData();
-    editor->SetData();
-  }
-  CurrentPage = 1;
-  RefreshView();
+  if (p_Module && currentSchedule) ShowSchedule(p_Module->GetPreviousUsedSchedule(currentSchedule, veskSystemData()));
 }
 
 void TFormVeskScheduleViewer::btnViewClick() {
@@ -576,10 +568,15 @@ void TFormVeskScheduleViewer::SaveSchedulesAsCAD(CADExportTypeSet format, bool a
     return;
   }
   QString folder = edSaveCADTo->text().trimmed();
-  if (!folder.isEmpty() && !folder.endsWith(u'/')) folder += u'/';
+  // Without a folder the files would land wherever the program runs.
+  if (folder.isEmpty() || !QFileInfo(folder).isDir()) {
+    ShowErrorMessage(QStringLiteral("The folder \"%1\" to save CAD to does not exist.").arg(folder));
+    return;
+  }
+  if (!folder.endsWith(u'/')) folder += u'/';
   const QString extension = GetExportFileExtension(format);
   const QString moduleWord = (s ? s->applicationName() : QString()).mid(4).toUpper();
-  const QString canonicalFolder = QDir::cleanPath(QDir(folder.isEmpty() ? QStringLiteral(".") : folder).absolutePath());
+  const QString canonicalFolder = QDir::cleanPath(QDir(folder).absolutePath());
   QStringList saved;
   bool leftUnsaved = false;
   bool yesToAll = false;

@@ -131,6 +131,8 @@ class TFormVeskScheduleViewer : public TFormVeskBaseEmptyEditor {
  private:
   void CountSchedules();
   void ShowScheduleName();
+  // Another schedule from its first page; the open options window follows.
+  void ShowSchedule(VeskMemberScheduleClass* schedule);
   void SetHeaderWidths();
   void SetSectionSilently(int section, int width);
   void RestoreWindowPlace();

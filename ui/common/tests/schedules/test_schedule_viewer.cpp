@@ -270,6 +270,13 @@ TEST_F(ScheduleViewerTest, ACADNameOutsideTheFolderIsRefusedAndNothingWritten) {
   EXPECT_EQ(messages.informations().last(), QStringLiteral("No schedule has been marked to be saved as CAD."));
   v.SaveSchedulesAsCAD(cet_DXF, false);
   EXPECT_EQ(messages.informations().last(), QStringLiteral("Current schedule is not marked to be saved as CAD."));
+  // No folder: nothing is written where the program happens to run.
+  s1->setSaveToCAD(true);
+  messages.clear();
+  v.edSaveCADTo->clear();
+  v.SaveSchedulesAsCAD(cet_DXF, true);
+  EXPECT_TRUE(v.CADSchedules.isEmpty());
+  EXPECT_EQ(messages.errors().size(), 1);
 }
 
 TEST_F(ScheduleViewerTest, FormatsThatCannotBeWrittenAreDisabled) {
