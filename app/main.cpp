@@ -12,6 +12,7 @@
 #include "VeskBeamColumnRegistration.h"
 #include "VeskCommonDataModule.h"
 #include "VeskCompMain.h"
+#include "VeskCompScheduleViewer.h"
 #include "VeskConnectionRegistration.h"
 #include "VeskGraphicsRegistration.h"
 #include "VeskJobRoad.h"
@@ -23,6 +24,7 @@
 #include "VeskObject.h"
 #include "VeskPrintReportsForm.h"
 #include "VeskPrinters.h"
+#include "VeskReportItemEditor.h"
 #include "VeskReportsRegistration.h"
 #include "VeskSettingsRegistration.h"
 #include "VeskShellServices.h"
@@ -57,6 +59,10 @@ void InstallLibraryServices() {
   InstallVeskPrinterServices();
   RegisterPrintReportsDialog();
   RegisterVeskCompWindow();
+  SetReportScheduleConfigure(rt_CompSchedule, [](QWidget* owner, VeskObjectClass* job, IVeskJobModel* model,
+                                                 VeskSystemDataClass* settings) {
+    RunCompScheduleViewer(owner, job, model, settings, true);
+  });
   VeskLibraryDialogs::InstallLibraryServices();
 }
 }  // namespace

@@ -635,6 +635,8 @@ VeskCompModelClass* FrameSummaryCompModel(const TReportRun& run) {
   return run.model ? dynamic_cast<VeskCompModelClass*>(run.model->compModel()) : nullptr;
 }
 
+}  // namespace
+
 TFrameSummaryCall FrameSummaryCallOf(TReportRun& run, VeskCompFrameModelClass* frame) {
   TFrameSummaryCall call;
   call.printer = run.printer;
@@ -652,8 +654,6 @@ TFrameSummaryCall FrameSummaryCallOf(TReportRun& run, VeskCompFrameModelClass* f
   call.startNextPage = [&run] { StartNextReportPage(run); };
   return call;
 }
-
-}  // namespace
 
 void PrintAllCompFrameSummaries(TReportRun& run) {
   VeskCompModelClass* comp = FrameSummaryCompModel(run);

@@ -44,6 +44,8 @@ struct TFrameSummaryCall {
 // last position.
 void PrintCompFrameSummary(const TFrameSummaryCall& call, TVeskRect& rect);
 
+// The call that prints a frame model on the run's framed pages.
+TFrameSummaryCall FrameSummaryCallOf(TReportRun& run, VeskCompFrameModelClass* frame);
 // Every frame model of the beam/column model one after the other, each from
 // a new page, whatever its print flags.
 void PrintAllCompFrameSummaries(TReportRun& run);

@@ -694,6 +694,23 @@ VeskCompModelClass* CompModelOfRun(const TReportRun& run) {
 
 }  // namespace
 
+TCompScheduleCall CompScheduleCallOf(TReportRun& run, VeskMemberScheduleClass* schedule) {
+  TCompScheduleCall call;
+  call.printer = run.printer;
+  call.canvas = run.canvas;
+  call.measureCanvas = run.measureCanvas;
+  call.model = run.model;
+  call.schedule = schedule;
+  call.job = run.job;
+  call.settings = run.settings;
+  call.forms = run.forms;
+  call.page = 0;
+  call.recordClickAreas = true;
+  call.progress = run.progress;
+  call.pageRect = [&run] { return run.PageRect(); };
+  return call;
+}
+
 bool PrintCompSchedules(TReportRun& run) {
   VeskCompModelClass* model = CompModelOfRun(run);
   if (!model || !run.canvas || !run.measureCanvas || !run.settings) return true;
@@ -712,19 +729,7 @@ bool PrintCompSchedules(TReportRun& run) {
     if (run.progress) run.progress->WriteStatusLabel(QStringLiteral("Schedule : ") + schedule->name(), 2);
     // The contents entry starts on the schedule's first page.
     VeskReportSummaryItemClass* entry = nullptr;
-    TCompScheduleCall call;
-    call.printer = run.printer;
-    call.canvas = run.canvas;
-    call.measureCanvas = run.measureCanvas;
-    call.model = run.model;
-    call.schedule = schedule;
-    call.job = run.job;
-    call.settings = run.settings;
-    call.forms = run.forms;
-    call.page = 0;
-    call.recordClickAreas = true;
-    call.progress = run.progress;
-    call.pageRect = [&run] { return run.PageRect(); };
+    TCompScheduleCall call = CompScheduleCallOf(run, schedule);
     const bool counting = run.counting();
     call.askTooWide = [counting, schedule](const QString& question) {
       auto& answers = TooWideAnswers();

@@ -64,6 +64,9 @@ TCompScheduleResult PrintCompSchedule(const TCompScheduleCall& call, TVeskRect& 
 // mark's first 15 combinations about the X axis.
 bool DeflectionFromXCombination(const VeskCompMemberClass& mark, const QString& line);
 
+// The call that prints every page of a schedule on the run's printer.
+TCompScheduleCall CompScheduleCallOf(TReportRun& run, VeskMemberScheduleClass* schedule);
+
 // Every schedule from the second on that has a mark to print, on the run's
 // printer; "ALL SCHEDULES" is never printed by itself. True.
 bool PrintCompSchedules(TReportRun& run);

@@ -1,5 +1,7 @@
 #include "VeskReportItemEditor.h"
 
+#include <map>
+
 #include <QCheckBox>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -39,6 +41,17 @@ ReportTypeSet ReportItemEditorKind(ReportTypeSet type) {
   return type;
 }
 
+namespace {
+std::map<ReportTypeSet, VeskScheduleConfigureRunner>& ScheduleConfigureRunners() {
+  static std::map<ReportTypeSet, VeskScheduleConfigureRunner> runners;
+  return runners;
+}
+}  // namespace
+
+void SetReportScheduleConfigure(ReportTypeSet kind, VeskScheduleConfigureRunner runner) {
+  ScheduleConfigureRunners()[kind] = std::move(runner);
+}
+
 TFrameVeskReportItemEditor::TFrameVeskReportItemEditor(QWidget* parent) : TFrameVeskBaseEmptyEditor(parent) {
   setObjectName(QStringLiteral("FrameReportItemEditor"));
   auto* layout = new QVBoxLayout(this);
@@ -56,6 +69,9 @@ TFrameVeskReportItemEditor::TFrameVeskReportItemEditor(QWidget* parent) : TFrame
   buttons->addWidget(btnUnselectAll);
   btnSelectForms = new QPushButton(QStringLiteral("Select forms"), select);
   buttons->addWidget(btnSelectForms);
+  btnConfigureSchedule = new QPushButton(QStringLiteral("Configure schedule ..."), select);
+  btnConfigureSchedule->hide();
+  buttons->addWidget(btnConfigureSchedule);
   selectLayout->addLayout(buttons);
   layout->addWidget(select, 1);
   auto* options = new QGroupBox(QStringLiteral(" Print options "), this);
@@ -95,6 +111,12 @@ TFrameVeskReportItemEditor::TFrameVeskReportItemEditor(QWidget* parent) : TFrame
     dialog.InitialiseData(veskJob(), veskModel(), veskSystemData());
     if (dialog.exec() == QDialog::Accepted) BuildItemTree();
   });
+  connect(btnConfigureSchedule, &QPushButton::clicked, this, [this] {
+    const auto runner = ScheduleConfigureRunners().find(p_Kind);
+    if (runner == ScheduleConfigureRunners().end() || !runner->second) return;
+    runner->second(this, veskJob(), veskModel(), veskSystemData());
+    BuildItemTree();
+  });
   connect(chbPrintBlankPages, &QCheckBox::toggled, this, [this](bool on) {
     if (!p_Filling && veskSystemData()) veskSystemData()->systemData.PrintBlankPages = on;
   });
@@ -118,6 +140,8 @@ TFrameVeskReportItemEditor::TFrameVeskReportItemEditor(QWidget* parent) : TFrame
 void TFrameVeskReportItemEditor::setReportSelectItem(VeskReportSelectItemClass* item) {
   p_Item = item;
   p_Kind = item ? ReportItemEditorKind(item->reportType()) : rt_None;
+  const auto runner = ScheduleConfigureRunners().find(p_Kind);
+  btnConfigureSchedule->setVisible(runner != ScheduleConfigureRunners().end() && runner->second);
 }
 
 bool TFrameVeskReportItemEditor::CalculationKind() const {

@@ -25,6 +25,12 @@ class VeskReportSelectItemClass;
 // and the three footing calculation kinds share their member selection.
 ReportTypeSet ReportItemEditorKind(ReportTypeSet type);
 
+// "Configure schedule ...": a schedule report's viewer, which the module's
+// window library supplies; an empty runner takes the button out.
+using VeskScheduleConfigureRunner =
+    std::function<void(QWidget* owner, VeskObjectClass* job, IVeskJobModel* model, VeskSystemDataClass* settings)>;
+void SetReportScheduleConfigure(ReportTypeSet kind, VeskScheduleConfigureRunner runner);
+
 class TFrameVeskReportItemEditor : public TFrameVeskBaseEmptyEditor {
   Q_OBJECT
  public:
@@ -47,6 +53,7 @@ class TFrameVeskReportItemEditor : public TFrameVeskBaseEmptyEditor {
   QPushButton* btnSelectAll = nullptr;
   QPushButton* btnUnselectAll = nullptr;
   QPushButton* btnSelectForms = nullptr;
+  QPushButton* btnConfigureSchedule = nullptr;
   // Where the forms dialog finds its pages; none: no pages to offer.
   IVeskFormPageSource* formSource = nullptr;
   QCheckBox* chbPrintBlankPages = nullptr;

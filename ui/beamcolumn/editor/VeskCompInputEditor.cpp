@@ -68,8 +68,7 @@ TFrameVeskCompInputEditor::TFrameVeskCompInputEditor(QWidget* parent) : TFrameVe
   PanelRight = new QWidget(SplitterMain);
   PanelRight->setObjectName(QStringLiteral("PanelRight"));
   SplitterMain->setStretchFactor(1, 1);
-  // The beam/column mark menu shows both options items; their forms are
-  // not part of this build, so they stay disabled.
+  // The beam/column mark menu shows both options items in its own words.
   const struct {
     const char* name;
     const char* caption;

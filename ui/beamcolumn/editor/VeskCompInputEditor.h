@@ -104,6 +104,8 @@ class TFrameVeskCompInputEditor : public TFrameVeskInputEditor {
   VeskMemberClass* RunNewMemberForm(VeskMemberClass* lastMember) override;
   VeskMemberClass* RunCopyMemberForm(VeskMemberClass* source, bool& copyAlternative) override;
   bool RunDeletedMarksEditor(bool deleteMode) override;
+  bool hasMemberViewOptionsEditor() const override { return true; }
+  bool RunMemberViewOptionsEditor() override;
   bool hasMembersViewOptionsEditor() const override { return true; }
   bool RunMembersViewOptionsEditor() override;
   bool hasMembersScheduleEditor() const override { return true; }

@@ -19,6 +19,7 @@
 #include "VeskCompSystemData.h"
 #include "VeskCompMembersViewOptionsEditor.h"
 #include "VeskDeletedMarksEditor.h"
+#include "VeskCompMemberViewOptionsEditor.h"
 #include "VeskMembersScheduleEditor.h"
 #include "VeskInputCheck.h"
 #include "VeskMessageDialogs.h"
@@ -488,6 +489,12 @@ VeskMemberClass* TFrameVeskCompInputEditor::RunCopyMemberForm(VeskMemberClass* s
 bool TFrameVeskCompInputEditor::RunDeletedMarksEditor(bool deleteMode) {
   TFormVeskDeletedMarksEditor dialog(this);
   dialog.p_DeleteMode = deleteMode;
+  dialog.InitialiseData(veskJob(), jobModel(), settings());
+  return dialog.exec() == QDialog::Accepted;
+}
+
+bool TFrameVeskCompInputEditor::RunMemberViewOptionsEditor() {
+  TFormVeskCompMemberViewOptionsEditor dialog(this);
   dialog.InitialiseData(veskJob(), jobModel(), settings());
   return dialog.exec() == QDialog::Accepted;
 }

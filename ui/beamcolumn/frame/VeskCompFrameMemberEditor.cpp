@@ -1,4 +1,5 @@
 #include "VeskCompFrameMemberEditor.h"
+#include "VeskCompScheduleViewer.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -95,8 +96,9 @@ TFrameVeskCompFrameMemberEditor::TFrameVeskCompFrameMemberEditor(QWidget* parent
   connect(btnReverseOrder, &QPushButton::clicked, this, [this] { ReverseOrder(); });
   connect(btnSetRestraints, &QPushButton::clicked, this, [this] { EditRestraints(); });
   connect(btnSelectBySection, &QPushButton::clicked, this, [this] { SelectBySection(); });
-  // The summary viewer is not part of this build: its button stays disabled.
-  btnViewSummary->setEnabled(false);
+  connect(btnViewSummary, &QPushButton::clicked, this, [this] {
+    RunCompScheduleViewer(this, veskJob(), veskModel(), veskSystemData(), false, true);
+  });
   connect(btnSetProperties, &QPushButton::clicked, this, [this] { SetProperties(); });
   UpdateActions();
 }

@@ -1,4 +1,5 @@
 #include "VeskCompMain.h"
+#include "VeskCompScheduleViewer.h"
 
 #include <QFileInfo>
 #include <QMenuBar>
@@ -197,11 +198,11 @@ QStringList TFormVeskCompMain::CommandsToCome() {
           QStringLiteral("ActionEditWebStiffnerDimensions"), QStringLiteral("ActionEditFrameModels"),
           QStringLiteral("ActionEditMemberRigidData"),     QStringLiteral("ActionEditMemberSpanCuttingPlane"),
           QStringLiteral("ActionEditMemberSupports"),      QStringLiteral("ActionSetNaturalFrequencyFactors"),
-          QStringLiteral("ActionShowExcelMarkList"),       QStringLiteral("ActionShowSchedule"),
+          QStringLiteral("ActionShowExcelMarkList"),
           QStringLiteral("ActionImportLoadHeadings"),
           QStringLiteral("ActionViewTimberTreatmentSchedule"), QStringLiteral("ActionViewSteelTreatmentSchedule"),
           QStringLiteral("ActionViewConcreteTreatmentSchedule"),
-          QStringLiteral("ActionMemberViewOptions"),       QStringLiteral("ActionSaveCurrentMemberAsDefaultModel"),
+          QStringLiteral("ActionSaveCurrentMemberAsDefaultModel"),
           QStringLiteral("ActionExcelEditor")};
 }
 
@@ -305,7 +306,9 @@ void TFormVeskCompMain::BuildCompMenus() {
   tbView->setObjectName(QStringLiteral("tbView"));
   tbView->addAction(AddCompAction(nullptr, QStringLiteral("ActionViewSimplifiedScreen"),
                                   QStringLiteral("Simplified screen"), [this] { SwitchScreen(!simplifiedScreen()); }));
-  tbView->addAction(AddCompAction(nullptr, QStringLiteral("ActionShowSchedule"), QStringLiteral("Schedule"), {}));
+  tbView->addAction(AddCompAction(nullptr, QStringLiteral("ActionShowSchedule"), QStringLiteral("Schedule"), [this] {
+    RunCompScheduleViewer(this, p_Editor->veskJob(), p_Editor->jobModel(), p_Editor->settings(), false);
+  }));
   tbView->addAction(AddCompAction(nullptr, QStringLiteral("ActionShowReactionSummary"),
                                   QStringLiteral("Reaction summary"), [this] { ShowCompReactionSummary(*p_Editor); }));
   if (QAction* a = CompAction(QStringLiteral("ActionViewSimplifiedScreen")))
@@ -438,5 +441,6 @@ void RegisterVeskCompWindow() {
   RegisterCompLoadDialogs();
   RegisterCompSpanMaterialDialog();
   RegisterCompSectionDataDialogs();
+  RegisterCompScheduleDialogs();
   RegisterModuleWindow(QStringLiteral("VESKcomp"), [] { return std::make_unique<TFormVeskCompMain>(); });
 }

@@ -95,3 +95,29 @@ TEST_F(ReportItemEditorTest, TheReactionReportListsItsVariantsWithTicks) {
   frame->btnSelectAll->click();
   EXPECT_TRUE(job.settings.reportSelect()->FindItemByType(rt_CompReactionsUF)->printToReport());
 }
+
+namespace {
+
+TEST_F(ReportItemEditorTest, ConfigureScheduleOpensTheModulesViewerForItsScheduleReportOnly) {
+  int runs = 0;
+  IVeskJobModel* given = nullptr;
+  SetReportScheduleConfigure(rt_CompSchedule, [&](QWidget*, VeskObjectClass*, IVeskJobModel* model,
+                                                  VeskSystemDataClass*) {
+    ++runs;
+    given = model;
+  });
+  frame->show();
+  Show(rt_CompSchedule);
+  EXPECT_TRUE(frame->btnConfigureSchedule->isVisible());
+  EXPECT_EQ(frame->btnConfigureSchedule->text(), QStringLiteral("Configure schedule ..."));
+  frame->btnConfigureSchedule->click();
+  EXPECT_EQ(runs, 1);
+  EXPECT_EQ(given, job.model.get());
+  Show(rt_CompCalculation);
+  EXPECT_FALSE(frame->btnConfigureSchedule->isVisible());
+  SetReportScheduleConfigure(rt_CompSchedule, {});
+  Show(rt_CompSchedule);
+  EXPECT_FALSE(frame->btnConfigureSchedule->isVisible());
+}
+
+}  // namespace

@@ -131,7 +131,7 @@ void TFrameVeskInputEditor::BuildMenus() {
   // The mark and marks printing options: hidden unless a module shows them,
   // disabled until their forms exist.
   for (QAction* a : {AddAction(QStringLiteral("ActionMemberViewOptions"), QStringLiteral("Mark printing && schedule options"),
-                               A::MarkViewOptions, {}),
+                               A::MarkViewOptions, [this] { EditMemberViewOptions(); }),
                      AddAction(QStringLiteral("ActionMembersViewOptions"),
                                QStringLiteral("Marks printing && schedule options"), A::MembersViewOptions,
                                [this] { EditMembersViewOptions(); })}) {
@@ -178,6 +178,7 @@ void TFrameVeskInputEditor::UpdateActions() {
   for (auto it = p_EnabledBy.cbegin(); it != p_EnabledBy.cend(); ++it) it.key()->setEnabled(ActionEnabled(it.value()));
   // A module that has the form of many marks' options shows its item.
   if (hasMembersViewOptionsEditor()) p_Actions.value(QStringLiteral("ActionMembersViewOptions"))->setVisible(true);
+  if (hasMemberViewOptionsEditor()) p_Actions.value(QStringLiteral("ActionMemberViewOptions"))->setVisible(true);
 }
 
 void TFrameVeskInputEditor::setVeskModel(IVeskJobModel* model) {

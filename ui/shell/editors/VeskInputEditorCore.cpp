@@ -68,8 +68,9 @@ bool VeskInputEditorCoreClass::ActionEnabled(VeskMarkAction action) const {
     case VeskMarkAction::ScheduleList:
       return p_ModuleModel && hasScheduleListEditor();
     case VeskMarkAction::ScheduleEditors:
-    case VeskMarkAction::MarkViewOptions:
       return false;
+    case VeskMarkAction::MarkViewOptions:
+      return edit && currentMember() && hasMemberViewOptionsEditor();
     case VeskMarkAction::MembersViewOptions:
       return edit && hasMembersViewOptionsEditor();
     case VeskMarkAction::MembersSchedules:
@@ -364,6 +365,12 @@ void VeskInputEditorCoreClass::EditTemporaryDeletedMarks(bool deleteMode) {
   }
   DoOnActivateMDTime();
   if (p_ModuleModel->numberOfMembers() == 0) AddNewMember();
+}
+
+void VeskInputEditorCoreClass::EditMemberViewOptions() {
+  if (!p_ModuleModel || !currentMember() || !hasMemberViewOptionsEditor()) return;
+  if (RunMemberViewOptionsEditor()) SelectMarkInList(currentMember());
+  DoOnActivateMDTime();
 }
 
 void VeskInputEditorCoreClass::EditMembersViewOptions() {

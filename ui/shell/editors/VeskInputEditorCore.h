@@ -151,6 +151,9 @@ class VeskInputEditorCoreClass {
   virtual VeskMemberClass* RunCopyMemberForm(VeskMemberClass* /*source*/, bool& /*copyAlternative*/) { return nullptr; }
   virtual bool RunDeletedMarksEditor(bool /*deleteMode*/) { return false; }
   // The printing and schedule options of many marks; true on OK.
+  // The printing and schedule options of the current mark.
+  virtual bool hasMemberViewOptionsEditor() const { return false; }
+  virtual bool RunMemberViewOptionsEditor() { return false; }
   virtual bool hasMembersViewOptionsEditor() const { return false; }
   virtual bool RunMembersViewOptionsEditor() { return false; }
   // The schedules of every mark in one grid; its result.
@@ -172,6 +175,7 @@ class VeskInputEditorCoreClass {
   // "Marks printing && schedule options": after OK the current mark is
   // chosen in the mark list again.
   void EditMembersViewOptions();
+  void EditMemberViewOptions();
   // "Marks schedules...": however it closes, with a current mark the list
   // is sorted again when it shows marks by schedule (order 50 or more),
   // and the schedule boxes and mark icons follow.

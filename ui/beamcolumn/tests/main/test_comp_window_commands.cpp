@@ -134,13 +134,13 @@ TEST_F(CompWindowCommandsTest, TheMarkToolBarHoldsTheCommandsInOrder) {
   EXPECT_FALSE(Button("btnExcelEditor")->isEnabled());
   EXPECT_FALSE(Window().ActionSaveCurrentMemberAsDefaultModel->isEnabled());
   EXPECT_TRUE(Window().menuModels->actions().contains(Window().ActionSaveCurrentMemberAsDefaultModel));
-  // The mark menu's two options items, the beam/column captions; the one
-  // mark's options wait for their form.
+  // The mark menu's two options items, the beam/column captions, both
+  // open on the current mark.
   QStringList captions;
   for (QAction* a : Window().menuMarks->actions())
     if (a->objectName().endsWith(QStringLiteral("ViewOptions"))) {
       EXPECT_TRUE(a->isVisible());
-      EXPECT_EQ(a->isEnabled(), a->objectName() == QStringLiteral("ActionMembersViewOptions"));
+      EXPECT_TRUE(a->isEnabled()) << a->objectName().toStdString();
       captions << a->text();
     }
   EXPECT_EQ(captions, (QStringList{"Mark Computation && schedule options", "Project Computation && schedule options..."}));
