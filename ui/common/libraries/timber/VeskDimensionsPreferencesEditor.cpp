@@ -13,6 +13,7 @@
 #include "VeskMaterialCollection.h"
 #include "VeskSystemData.h"
 #include "VeskTimberMaterialCollection.h"
+#include "VeskEditorsCommand.h"
 
 namespace {
 

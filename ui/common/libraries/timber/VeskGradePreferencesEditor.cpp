@@ -11,6 +11,7 @@
 #include "VeskMaterialCollection.h"
 #include "VeskSystemData.h"
 #include "VeskTimberMaterialCollection.h"
+#include "VeskEditorsCommand.h"
 
 TFormVeskGradePreferencesEditor::TFormVeskGradePreferencesEditor(QWidget* parent) : TFormVeskLibraryDialog(parent) {
   helpKeyword = QStringLiteral("VC_Preferred_Grade_Editor");

@@ -17,6 +17,7 @@
 #include "VeskSystemData.h"
 #include "VeskTextUtils.h"
 #include "VeskTimberMaterialCollection.h"
+#include "VeskEditorsCommand.h"
 
 namespace {
 

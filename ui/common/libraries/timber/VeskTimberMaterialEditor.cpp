@@ -39,6 +39,7 @@
 #include "VeskTimberMaterialCollection.h"
 #include "VeskTimberWebbedBeamCodeEditor.h"
 #include "VeskTimberZorIredCodeEditor.h"
+#include "VeskEditorsCommand.h"
 
 // ---- rules ----
 

@@ -13,6 +13,7 @@
 #include "VeskNumberEntry.h"
 #include "VeskSystemData.h"
 #include "VeskTimberMaterialCollection.h"
+#include "VeskEditorsCommand.h"
 
 namespace {
 const char* const kNormalisationHeadings[10] = {"Size", "F'b", "F't", "F's", "F'c", "F'p", "F'sj", "F'tp", "MOE", "MOR"};
