@@ -124,6 +124,10 @@ void RegisterLibraryEditor(VeskLibraryEditorSet editor, VeskLibraryEditorFactory
 
 bool HasLibraryEditor(VeskLibraryEditorSet editor) { return LibraryEditorFactories().contains(int(editor)); }
 
+VeskLibraryEditorFactory LibraryEditorFactoryOf(VeskLibraryEditorSet editor) {
+  return LibraryEditorFactories().value(int(editor));
+}
+
 // The editor's run between the store and the fix-up of the model's names.
 static int RunBracketed(VeskLibraryEditorSet which, VeskCommonBaseModelClass* model, VeskInputEditorCoreClass* editor,
                  QWidget* owner) {

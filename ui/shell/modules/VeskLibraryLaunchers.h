@@ -44,6 +44,8 @@ using VeskLibraryEditorFactory = std::function<std::unique_ptr<QDialog>(QWidget*
 // An empty factory takes the editor out.
 void RegisterLibraryEditor(VeskLibraryEditorSet editor, VeskLibraryEditorFactory factory);
 bool HasLibraryEditor(VeskLibraryEditorSet editor);
+// The factory registered for the editor; empty when none is.
+VeskLibraryEditorFactory LibraryEditorFactoryOf(VeskLibraryEditorSet editor);
 
 // Runs the library editor on the input editor's module model between the
 // store and fix-up of its marks' names; its result, or QDialog::Rejected

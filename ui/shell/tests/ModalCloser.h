@@ -26,11 +26,18 @@ inline void WhenModal(std::function<void(QWidget*)> action) {
 }
 
 // Runs the action on the first modal dialog of type T once it is up (the
-// dialog may come up inside a later modal loop).
+// dialog may come up inside a later modal loop). A watch whose dialog never
+// came ends with its test: its action may hold the test's locals.
 template <class T>
 void WhenDialogAppears(std::function<void(T*)> action) {
   auto* timer = new QTimer(qApp);
-  QObject::connect(timer, &QTimer::timeout, [timer, action] {
+  const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+  QObject::connect(timer, &QTimer::timeout, [timer, action, test] {
+    if (::testing::UnitTest::GetInstance()->current_test_info() != test) {
+      timer->stop();
+      timer->deleteLater();
+      return;
+    }
     if (auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget())) {
       timer->stop();
       timer->deleteLater();

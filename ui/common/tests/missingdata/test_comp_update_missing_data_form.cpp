@@ -114,11 +114,20 @@ TEST_F(CompUpdateMissingDataFormTest, TheTreeHoldsEveryKindOfDataFromTheStart) {
   EXPECT_EQ(f.activeLeaf(), Leaf("tsMemberMaterialData"));
   ExpectMissingIconsOnly({});
   EXPECT_EQ(f.windowTitle(), QStringLiteral("Update Comp missing properties"));
-  // Library editors not registered stay present and disabled.
-  for (QPushButton* b : {f.btnTimber, f.btnSteel, f.btnConcrete, f.btnImportMaterials, f.btnLoadHeadings,
-                         f.btnImportLoadHeadings}) {
-    EXPECT_TRUE(b->isVisibleTo(&f)) << b->text().toStdString();
-    EXPECT_FALSE(b->isEnabled()) << b->text().toStdString();
+  // Library editors not registered stay present and disabled; the program
+  // registers some of them, other tests of this run may have.
+  const struct {
+    QPushButton* button;
+    bool enabled;
+  } buttons[] = {{f.btnTimber, HasLibraryEditor(VeskLibraryEditorSet::TimberMaterialProperties)},
+                 {f.btnSteel, HasLibraryEditor(VeskLibraryEditorSet::SteelMaterialProperties)},
+                 {f.btnConcrete, HasLibraryEditor(VeskLibraryEditorSet::ConcreteMaterialProperties)},
+                 {f.btnImportMaterials, HasLibraryEditor(VeskLibraryEditorSet::ImportMaterials)},
+                 {f.btnLoadHeadings, false},
+                 {f.btnImportLoadHeadings, false}};
+  for (const auto& b : buttons) {
+    EXPECT_TRUE(b.button->isVisibleTo(&f)) << b.button->text().toStdString();
+    EXPECT_EQ(b.button->isEnabled(), b.enabled) << b.button->text().toStdString();
   }
 }
 
@@ -281,6 +290,11 @@ TEST_F(CompUpdateMissingDataFormTest, ALibraryEditorCancelledFromTheFormRelinksT
   // The editor adds the size the job names and is then cancelled: its
   // bracket links the marks again by name.
   SteelMaterialClass* ub = libs()->steelCollection()->GetMaterialByName(QStringLiteral("Universal Beams"));
+  // The program's own steel editor comes back when the test ends.
+  struct Restore {
+    VeskLibraryEditorFactory factory = LibraryEditorFactoryOf(VeskLibraryEditorSet::SteelMaterialProperties);
+    ~Restore() { RegisterLibraryEditor(VeskLibraryEditorSet::SteelMaterialProperties, factory); }
+  } restore;
   RegisterLibraryEditor(VeskLibraryEditorSet::SteelMaterialProperties, [ub](QWidget*) {
     return std::unique_ptr<QDialog>(std::make_unique<StandInLibraryEditor>([ub] {
       SteelMaterialSizeClass* size = ub->CreateAndAddSize();
@@ -288,14 +302,11 @@ TEST_F(CompUpdateMissingDataFormTest, ALibraryEditorCancelledFromTheFormRelinksT
       size->GetGrade(1)->setName(QStringLiteral("300"));
     }));
   });
-  struct Unregister {
-    ~Unregister() { RegisterLibraryEditor(VeskLibraryEditorSet::SteelMaterialProperties, {}); }
-  } unregister;
   TFormVeskCompUpdateMissingData& f = Form(false);
   EXPECT_TRUE(f.btnSteel->isEnabled());
   EXPECT_TRUE(f.MenuItemSteelProperties->isEnabled());
   EXPECT_FALSE(f.MenuItemSteelSupportGrade->isEnabled()) << "not registered";
-  EXPECT_FALSE(f.btnTimber->isEnabled());
+  EXPECT_EQ(f.btnTimber->isEnabled(), HasLibraryEditor(VeskLibraryEditorSet::TimberMaterialProperties));
   EXPECT_EQ(f.memberMaterialFrame()->labelNumMarks->text(), QStringLiteral("1 faulty mark in current job"));
   f.MenuItemSteelProperties->trigger();
   EXPECT_FALSE(comp->hasMissingData());
