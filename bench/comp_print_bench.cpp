@@ -15,6 +15,7 @@
 
 #include "../beamcolumn/tests/support/CompTestJob.h"
 #include "CompReportDrawers.h"
+#include "GuiBenchMain.h"
 #include "MedianReporter.h"
 #include "PairedRounds.h"
 #include "VeskMemory.h"
@@ -96,25 +97,18 @@ BENCHMARK(BM_CompPrintingPass)->Unit(benchmark::kMillisecond)->Repetitions(3)->R
 }  // namespace
 
 int main(int argc, char** argv) {
-  VeskTuneAllocator();
-  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QGuiApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  MedianReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  auto& t = reporter.times;
-  if (t.count("BM_CompCountingPass") && t.count("BM_CompPrintingPass")) {
-    const double r = PairedMedian(3, [] { B().Printing(); return 0; }, [] { B().Counting(); return 0; });
-    std::printf("beam/column printing pass / counting pass, paired: %.2f (at most 3.00: %s)\n", r,
-                r <= 3.0 ? "met" : "NOT met");
-    B().Counting();
-    B().Printing();
-    QFile file(B().pdf);
-    const qint64 size = QFileInfo(B().pdf).size();
-    const bool images = file.open(QIODevice::ReadOnly) && file.readAll().contains("/Subtype /Image");
-    std::printf("beam/column report PDF: %.2f MB (under 5 MB: %s), diagrams as paths: %s\n", size / 1048576.0,
-                size < 5 * 1048576 ? "met" : "NOT met", images ? "NOT met (image objects)" : "met");
-  }
-  benchmark::Shutdown();
-  return 0;
+  return RunGuiBenchmarks(argc, argv, [](const std::map<std::string, double>& t) {
+    if (t.count("BM_CompCountingPass") && t.count("BM_CompPrintingPass")) {
+      const double r = PairedMedian(3, [] { B().Printing(); return 0; }, [] { B().Counting(); return 0; });
+      std::printf("beam/column printing pass / counting pass, paired: %.2f (at most 3.00: %s)\n", r,
+                  r <= 3.0 ? "met" : "NOT met");
+      B().Counting();
+      B().Printing();
+      QFile file(B().pdf);
+      const qint64 size = QFileInfo(B().pdf).size();
+      const bool images = file.open(QIODevice::ReadOnly) && file.readAll().contains("/Subtype /Image");
+      std::printf("beam/column report PDF: %.2f MB (under 5 MB: %s), diagrams as paths: %s\n", size / 1048576.0,
+                  size < 5 * 1048576 ? "met" : "NOT met", images ? "NOT met (image objects)" : "met");
+    }
+  });
 }

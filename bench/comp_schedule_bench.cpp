@@ -11,6 +11,7 @@
 #include <cstdio>
 
 #include "../beamcolumn/tests/support/CompTestJob.h"
+#include "GuiBenchMain.h"
 #include "MedianReporter.h"
 #include "PairedRounds.h"
 #include "PrintCompSchedule.h"
@@ -132,18 +133,11 @@ BENCHMARK(BM_SchedulePrintToPdf)->Unit(benchmark::kMillisecond)->Repetitions(3)-
 }  // namespace
 
 int main(int argc, char** argv) {
-  VeskTuneAllocator();
-  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QGuiApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  MedianReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  auto& t = reporter.times;
-  if (t.count("BM_ScheduleLastPageImage") && t.count("BM_SchedulePrintToPdf")) {
-    const double r = PairedMedian(5, [] { return B().LastPage(); }, [] { return B().Printing(); });
-    std::printf("member schedule, %d pages: last page image / whole schedule to PDF, paired: %.2f (at most 0.75: %s)\n",
-                B().lastPage, r, r <= 0.75 ? "met" : "NOT met");
-  }
-  benchmark::Shutdown();
-  return 0;
+  return RunGuiBenchmarks(argc, argv, [](const std::map<std::string, double>& t) {
+    if (t.count("BM_ScheduleLastPageImage") && t.count("BM_SchedulePrintToPdf")) {
+      const double r = PairedMedian(5, [] { return B().LastPage(); }, [] { return B().Printing(); });
+      std::printf("member schedule, %d pages: last page image / whole schedule to PDF, paired: %.2f (at most 0.75: %s)\n",
+                  B().lastPage, r, r <= 0.75 ? "met" : "NOT met");
+    }
+  });
 }

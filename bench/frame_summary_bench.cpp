@@ -10,6 +10,7 @@
 #include <cstdio>
 
 #include "../beamcolumn/tests/support/CompTestJob.h"
+#include "GuiBenchMain.h"
 #include "MedianReporter.h"
 #include "PairedRounds.h"
 #include "PrintCompFrameSummary.h"
@@ -130,18 +131,11 @@ BENCHMARK(BM_FrameSummary2000Spans)->Unit(benchmark::kMillisecond)->Repetitions(
 }  // namespace
 
 int main(int argc, char** argv) {
-  VeskTuneAllocator();
-  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QGuiApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  MedianReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  auto& t = reporter.times;
-  if (t.count("BM_FrameSummary1000Spans") && t.count("BM_FrameSummary2000Spans")) {
-    const double r = PairedMedian(5, [] { return B().Print(B().large); }, [] { return B().Print(B().small); });
-    std::printf("frame summary to PDF: 2,000 spans / 1,000 spans, paired: %.2f (at most 2.5: %s)\n", r,
-                r <= 2.5 ? "met" : "NOT met");
-  }
-  benchmark::Shutdown();
-  return 0;
+  return RunGuiBenchmarks(argc, argv, [](const std::map<std::string, double>& t) {
+    if (t.count("BM_FrameSummary1000Spans") && t.count("BM_FrameSummary2000Spans")) {
+      const double r = PairedMedian(5, [] { return B().Print(B().large); }, [] { return B().Print(B().small); });
+      std::printf("frame summary to PDF: 2,000 spans / 1,000 spans, paired: %.2f (at most 2.5: %s)\n", r,
+                  r <= 2.5 ? "met" : "NOT met");
+    }
+  });
 }

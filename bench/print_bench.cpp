@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <functional>
 
+#include "GuiBenchMain.h"
 #include "MedianReporter.h"
 #include "PairedRounds.h"
 #include "VeskDrawText.h"
@@ -172,22 +173,15 @@ BENCHMARK(BM_ReportContentsFirst)->Unit(benchmark::kMillisecond)->Repetitions(3)
 }  // namespace
 
 int main(int argc, char** argv) {
-  VeskTuneAllocator();
-  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QGuiApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  MedianReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  auto& t = reporter.times;
-  if (t.count("BM_FramedMarkedUpPagesToPdf") && t.count("BM_BareDrawTextToPdfWriter")) {
-    const double r = PairedRounds(9, [] { B().FramedPages(); }, [] { B().BarePages(); });
-    std::printf("framed marked-up pages / bare drawText, paired: %.2f (at most 3.00: %s)\n", r,
-                r <= 3.0 ? "met" : "NOT met");
-  }
-  if (t.count("BM_ReportSinglePass") && t.count("BM_ReportContentsFirst")) {
-    const double r = PairedRounds(9, [] { B().Report(true); }, [] { B().Report(false); });
-    std::printf("contents first / single pass, paired: %.2f (at most 2.50: %s)\n", r, r <= 2.5 ? "met" : "NOT met");
-  }
-  benchmark::Shutdown();
-  return 0;
+  return RunGuiBenchmarks(argc, argv, [](const std::map<std::string, double>& t) {
+    if (t.count("BM_FramedMarkedUpPagesToPdf") && t.count("BM_BareDrawTextToPdfWriter")) {
+      const double r = PairedRounds(9, [] { B().FramedPages(); }, [] { B().BarePages(); });
+      std::printf("framed marked-up pages / bare drawText, paired: %.2f (at most 3.00: %s)\n", r,
+                  r <= 3.0 ? "met" : "NOT met");
+    }
+    if (t.count("BM_ReportSinglePass") && t.count("BM_ReportContentsFirst")) {
+      const double r = PairedRounds(9, [] { B().Report(true); }, [] { B().Report(false); });
+      std::printf("contents first / single pass, paired: %.2f (at most 2.50: %s)\n", r, r <= 2.5 ? "met" : "NOT met");
+    }
+  });
 }
