@@ -149,11 +149,7 @@ QString VeskBracingFloorDataClass::CADFileName() const {
   return stored.trimmed().isEmpty() ? name() : stored;
 }
 
-double VeskBracingFloorDataClass::ratioValue() const {
-  static constexpr double denominators[] = {1, 500, 250, 200, 150, 100, 75, 50, 25, 20};
-  const int i = int(floorData.RatioType);
-  return i >= 0 && i < int(std::size(denominators)) ? 1.0 / denominators[i] : 1.0;
-}
+double VeskBracingFloorDataClass::ratioValue() const { return VeskRatioValue(floorData.RatioType); }
 
 // ---- printing ----
 
