@@ -1,6 +1,7 @@
 #include "VeskDrawingPlane.h"
 
 #include <cmath>
+#include <iterator>
 
 #include "VeskDrawingPlaneSystemData.h"
 #include "VeskLine.h"
@@ -76,10 +77,13 @@ void VeskDrawingPlaneClass::setRatioType(RatioTypeSet value) {
   SetModified();
 }
 
-double VeskDrawingPlaneClass::ratioValue() const {
+double VeskRatioValue(RatioTypeSet ratio) {
   static constexpr double denominators[] = {1, 500, 250, 200, 150, 100, 75, 50, 25, 20};
-  return 1.0 / denominators[drawingPlaneData.RatioType];
+  const int i = int(ratio);
+  return i >= 0 && i < int(std::size(denominators)) ? 1.0 / denominators[i] : 1.0;
 }
+
+double VeskDrawingPlaneClass::ratioValue() const { return VeskRatioValue(drawingPlaneData.RatioType); }
 
 void VeskDrawingPlaneClass::setPrinterName(const QString& value) {
   if (value == printerName()) return;

@@ -34,6 +34,8 @@ std::span<const char* const> VeskEnumNames(DrawingPlaneTypeSet);
 // Drawing scales 1:N; rt_ToFit fits the drawing to the page.
 enum RatioTypeSet : std::uint8_t { rt_ToFit, rt_500, rt_250, rt_200, rt_150, rt_100, rt_75, rt_50, rt_25, rt_20 };
 std::span<const char* const> VeskEnumNames(RatioTypeSet);
+// The drawing scale of a ratio (1 for to fit), as a fraction: 1/100 for rt_100.
+double VeskRatioValue(RatioTypeSet ratio);
 
 inline const QString VeskDefaultPrinterName = QStringLiteral("Default Printer");
 

@@ -254,7 +254,9 @@ bool VeskBracingModelClass::CalculateAllMembers(bool, bool, bool, VeskSystemData
           return false;
         }
       }
-      if (!InputErrorCodes.IsEmpty()) result = false;
+      // A floor left uncalculated (its walls' input is invalid) has no
+      // results either: the run does not report success.
+      if (!InputErrorCodes.IsEmpty() || !floor->calculated()) result = false;
     } catch (...) {
       // A floor whose check raised has no results to sign: it stays to be
       // calculated and the run does not report success.

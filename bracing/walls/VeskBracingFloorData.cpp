@@ -149,11 +149,7 @@ QString VeskBracingFloorDataClass::CADFileName() const {
   return stored.trimmed().isEmpty() ? name() : stored;
 }
 
-double VeskBracingFloorDataClass::ratioValue() const {
-  static constexpr double denominators[] = {1, 500, 250, 200, 150, 100, 75, 50, 25, 20};
-  const int i = int(floorData.RatioType);
-  return i >= 0 && i < int(std::size(denominators)) ? 1.0 / denominators[i] : 1.0;
-}
+double VeskBracingFloorDataClass::ratioValue() const { return VeskRatioValue(floorData.RatioType); }
 
 // ---- printing ----
 
@@ -340,7 +336,10 @@ void VeskBracingFloorDataClass::Calculate(const VeskSystemDataClass* systemData)
         const double d = arms[w].Distance / 1000;
         if (rating > 0 && dmax > 0 && d != 0) C += std::fabs(d * d * rating / dmax);
       }
-      results[direction].push_back({C >= M, C - M, R - P});
+      // Braced when the walls both resist the twist about the node and carry
+      // the racking force itself: rotation alone passes a node on the centre
+      // line of a floor with too little bracing.
+      results[direction].push_back({C >= M && R - P <= ForceTolerance, C - M, R - P});
 
       // Panel forces: the torsional share k d M / sum k d^2 = rating x d /
       // dmax x M / C, and the direct share rating x |cos A| (|sin A|) x R / P.

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <tuple>
 
 #include "BracingFloorFixture.h"
 #include "VeskBracingNode.h"
@@ -72,11 +73,12 @@ TEST(FloorRacking, TheHandCalculationOfTheFourWallPlan) {
   // About each corner: dmax = 6 m, C = (6^2 x 3.60 + 4^2 x 0.96) / 6 =
   // (129.6 + 15.36) / 6 = 24.16 kN m. M_NS = 6.3 x 3.0 = 18.90, M_EW =
   // 4.0 x 2.0 = 8.00: C - M = 5.26 and 16.16, the smaller kept; the larger
-  // force shortfall (2.08 against -0.90) kept.
+  // force shortfall (2.08 against -0.90) kept. The twist is resisted both
+  // ways, but east-west the walls carry 1.92 of 4.0 kN: every node fails.
   ASSERT_EQ(f.model.numberOfNodes(), 4);
   for (int i = 1; i <= 4; ++i) {
     auto* node = dynamic_cast<VeskBracingNodeClass*>(f.model.GetNode(i));
-    EXPECT_TRUE(node->calculatedOk()) << i;
+    EXPECT_FALSE(node->calculatedOk()) << i;
     EXPECT_NEAR(node->momentRequired(), 5.26, 1e-9) << i;
     EXPECT_NEAR(node->forceRequired(), 2.08, 1e-9) << i;
   }
@@ -94,6 +96,25 @@ TEST(FloorRacking, TheHandCalculationOfTheFourWallPlan) {
     EXPECT_EQ(p->isValidFastener(), sheet) << i;
   }
   ExpectFinite(f);
+}
+
+TEST(FloorRacking, ANodePassesOnlyWhenTheDirectCapacityCoversTheForceBothWays) {
+  // The four-wall plan, P_NS = 7.20, P_EW = 1.92, C = 24.16 kN m about each
+  // corner (as above). EW 1.5 kN: M_EW = 1.5 x 2.0 = 3.0, M_NS = 6.3 x 3.0 =
+  // 18.9, both under C and both forces covered: every node passes. EW 2.0
+  // kN: M_EW = 4.0 < C, but 2.0 > 1.92: every node fails (R - P = 0.08).
+  for (const auto& [ew, ok, shortfall] : {std::tuple{1.5, true, -0.42}, std::tuple{2.0, false, 0.08}}) {
+    FloorFixture f;
+    f.floor->setBracingRequiredNS(6.3);
+    f.floor->setBracingRequiredEW(ew);
+    f.floor->Calculate(nullptr);
+    for (int i = 1; i <= f.model.numberOfNodes(); ++i) {
+      auto* node = dynamic_cast<VeskBracingNodeClass*>(f.model.GetNode(i));
+      EXPECT_EQ(node->calculatedOk(), ok) << ew << " " << i;
+      EXPECT_NEAR(node->forceRequired(), shortfall, 1e-9) << ew << " " << i;
+    }
+    ExpectFinite(f);
+  }
 }
 
 TEST(FloorRacking, AShortNodeFailsEvenWhenTheOtherDirectionPasses) {

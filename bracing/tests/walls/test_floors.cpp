@@ -222,11 +222,12 @@ TEST(Floors, CalculateAllChecksEveryFloorAndReportsWhatFailed) {
   EXPECT_FALSE(f.model.CalculateAllMembers(true, true, true, nullptr, &cancelling));
   EXPECT_FALSE(last->calculated());
 
-  // Invalid walls: the floor's nodes fail and no panel carries anything.
+  // Invalid walls: the floor's nodes fail, no panel carries anything and
+  // the run does not report success.
   f.panels[0]->setFastenerGroup(nullptr);
   f.panels[0]->setFastener(nullptr);
   f.model.SetToCalculate();
-  f.model.CalculateAllMembers(true, true, true, nullptr, nullptr);
+  EXPECT_FALSE(f.model.CalculateAllMembers(true, true, true, nullptr, nullptr));
   EXPECT_FALSE(f.floor->calculated());
   for (int i = 1; i <= 4; ++i)
     EXPECT_FALSE(dynamic_cast<VeskBracingNodeClass*>(f.model.GetNode(i))->calculatedOk()) << i;
