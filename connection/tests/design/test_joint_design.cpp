@@ -60,6 +60,24 @@ TEST_F(JointDesignTest, BoltedEndPlateJ1MatchesTheHandValues) {
   EXPECT_TRUE(Lines(j, crt_WebTension).contains(QStringLiteral("Applied Flange Tension = 408.4 kN")));
 }
 
+// The printed capacity names the factor it was worked with, so the line
+// can be checked by hand: 0.45 x 250 x 200 x 20^2 / 30 = 300 kN one-sided.
+TEST_F(JointDesignTest, EndPlateFlexureLineShowsTheFactorUsed) {
+  ZoziRuvururJointClass* j = J1();
+  j->boltTopData()->setBoltCountType(bct_TwoOutside);
+  j->CalculateGeometry(nullptr);
+  DesignConnectJoint(&member, j, nullptr, false, crt_EndPlateFlexure);
+  const QString one = Lines(j, crt_EndPlateFlexure).join(QStringLiteral("|"));
+  EXPECT_TRUE(one.contains(QStringLiteral("Allowable capacity = 0.45 * "))) << one.toStdString();
+  EXPECT_TRUE(one.contains(QStringLiteral("= 300 kN"))) << one.toStdString();
+  j->boltTopData()->setBoltCountType(bct_Four);
+  j->CalculateGeometry(nullptr);
+  DesignConnectJoint(&member, j, nullptr, false, crt_EndPlateFlexure);
+  const QString both = Lines(j, crt_EndPlateFlexure).join(QStringLiteral("|"));
+  EXPECT_TRUE(both.contains(QStringLiteral("Allowable capacity = 0.9 * "))) << both.toStdString();
+  EXPECT_TRUE(both.contains(QStringLiteral("= 600 kN"))) << both.toStdString();
+}
+
 TEST_F(JointDesignTest, EndPlateTearoutUnderANegativeShearTakesTheEndDistance) {
   ZoziRuvururJointClass* j = J1();
   j->setAddGravityForce(-150);
