@@ -112,6 +112,19 @@ TEST_F(JointDesignTest, WeldedJ2MatchesTheHandValues) {
   EXPECT_TRUE(lines.contains(QStringLiteral("Tension Length along Web = 161.7 mm")));
 }
 
+// The column flange under the welded tension flange: Cn = (7 x 15.4^2 +
+// 10.2 x (9.9 + 2 x 9.9)) x 0.72 x 300 / 1000 = 1963.06 x 0.216 = 424.02 kN.
+// A reversed moment puts the bottom flange in tension: it is checked too.
+TEST_F(JointDesignTest, TheWeldedColumnFlangeIsCheckedUnderEitherFlangeInTension) {
+  for (double moment : {120.0, -120.0}) {
+    ZoziRuvururJointClass* j = J2();
+    j->setAddGravityMoment(moment);
+    const R& r = Design(j);
+    EXPECT_NEAR(std::fabs(r.ColumnFlangeTensLoad_NTF) / 1000, 408.44, 0.01) << moment;
+    EXPECT_NEAR(r.ColumnWebTensStiffener, 408.44 / 424.02, 0.001) << moment;  // 0.963
+  }
+}
+
 // Each check on a variant of J1 or J2 that AS 4100 fails.
 TEST_F(JointDesignTest, EachCheckFailsWhereTheStandardFails) {
   struct Case {
