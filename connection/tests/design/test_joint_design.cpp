@@ -427,6 +427,24 @@ TEST_F(JointDesignTest, ACleatFailsInPlyBearingWhereTheBoltsPassInShear) {
   EXPECT_TRUE(Lines(j, crt_BoltBearing).join(QString()).contains(QStringLiteral("fy taken")));
 }
 
+// A 30 mm cleat with the bolt at 35 mm: its hole runs past the end (ae =
+// 30 - 35 - 11 + 10 < 0). The ply has nothing to bear on, so the joint is
+// held rather than taken as a continuous ply (3.2 df: 75 / 138.24 = 0.54).
+TEST_F(JointDesignTest, ABoltHolePastTheCleatEndIsNotTakenAsAContinuousPly) {
+  ZoziRuvururJointClass* j = FlangeJoint(ct_Cleat);
+  j->cleatSteelData()->setMaterialMSGName(QStringLiteral("Equal Angles, 90x90x8EA, 300"));
+  j->cleatSteelData()->setCleatLength(30);
+  BoltDataClass* b = j->boltBottomData();
+  ChooseM20(b);
+  b->setBoltCountType(bct_TwoOutside);
+  b->setNumberOfColumn(1);
+  b->setSideOffSet(35);
+  DesignConnectJoint(&member, j, nullptr, false, crt_None);
+  EXPECT_TRUE(InputErrorCodes.Contains(icc_CalculationHalted));
+  EXPECT_TRUE(MessageTexts().join(QString()).contains(QStringLiteral("ply bearing capacity")))
+      << MessageTexts().join(QStringLiteral(" | ")).toStdString();
+}
+
 TEST_F(JointDesignTest, AWeldedWebOrApexJointIsCheckedOnItsWelds) {
   // The welds of J2 whatever the joint type: 349.62 / 430.10.
   for (JointTypeSet type : {jt_Web, jt_ApexSquare}) {
