@@ -73,7 +73,8 @@ double EndPlateBearingDistance(const ZoziRuvururJointClass* joint, const EndPlat
       const double gap = down ? o.at - r.at : r.at - o.at;
       if (gap > 1e-6) clear = std::min(clear, gap - dh);
     }
-    const double a = clear + df / 2;
+    // A hole past the end has no ply left to bear on: 0, never the "no end" mark.
+    const double a = std::max(0.0, clear + df / 2);
     ae = ae < 0 ? a : std::min(ae, a);
   }
   return ae;
@@ -145,7 +146,7 @@ ConnectBoltInput ConnectBoltInputOf(const ZoziRuvururMemberClass* member, const 
     const double first = g->sideOffSet(), last = first + std::max(0, g->numberOfColumn() - 1) * g->gauge();
     double clear = in.V >= 0 ? cleat->cleatLength() - last - dh / 2 : first - dh / 2;
     if (g->numberOfColumn() > 1) clear = std::min(clear, g->gauge() - dh);
-    in.plies.push_back(SectionPly(QStringLiteral("Cleat"), leg.tf, leg, clear + df / 2));
+    in.plies.push_back(SectionPly(QStringLiteral("Cleat"), leg.tf, leg, std::max(0.0, clear + df / 2)));
     const ConnectSection rafter = ConnectSectionOf(joint->rafterSteelDataToApply());
     if (!simple && rafter.isSet)
       in.plies.push_back(SectionPly(QStringLiteral("Rafter web"), rafter.tw, rafter, -1));

@@ -72,7 +72,6 @@ ConnectColumnWebInput ConnectColumnWebInputOf(const ZoziRuvururMemberClass* memb
   in.tp = joint->connectionType() == ct_Welded ? 0 : joint->rafterEndPlateData()->thickness();
   in.M = record->recordData.DesignMoment / 1e6;
   in.welded = joint->connectionType() == ct_Welded;
-  in.atTop = joint->positionType() == pt_Top;
   const BoltDataClass* G = in.M < 0 ? static_cast<const BoltDataClass*>(joint->boltBottomData())
                                     : static_cast<const BoltDataClass*>(joint->boltTopData());
   in.hasBolts = !in.welded && G->bolt() && G->numberOfBolts() > 0;
@@ -119,7 +118,9 @@ void CheckConnectColumnWebTension(const ConnectColumnWebInput& in, ZoziRuvururCa
   const bool lines = resultType == crt_WebTensStiffener;
   auto line = [&](const QString& x) { record->CreateAndAddResultInfo(crt_WebTensStiffener, x); };
   if (in.welded) {
-    const double Cn = in.M > 0 && in.atTop ? (7 * C.tf * C.tf + in.tfr * (C.tw + 2 * C.r)) * 0.72 * C.fy / 1000 : 0;
+    // Whichever rafter flange is in tension bends the column flange it is
+    // welded to: a reversed moment or a bottom joint is checked as well.
+    const double Cn = (7 * C.tf * C.tf + in.tfr * (C.tw + 2 * C.r)) * 0.72 * C.fy / 1000;
     if (r.ColumnFlangeTensLoad_NTF == 0 || Cn <= 0) {
       r.ColumnWebTensStiffener = 0;
       return;

@@ -13,7 +13,7 @@ struct ConnectColumnWebInput {
   double dr = 0, tfr = 0;    // rafter depth (with haunch) and flange
   double wp = 0, tp = 0;     // rafter end plate width, thickness
   double M = 0;              // kN m, the design moment
-  bool welded = false, atTop = true;
+  bool welded = false;
   // The bolt group on the tension side of the moment (none when welded).
   bool hasBolts = false;
   double gauge = 0, offset = 0, holeDiameter = 0;  // the bolt's own hole

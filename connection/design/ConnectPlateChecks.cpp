@@ -97,16 +97,18 @@ void CheckConnectEndPlateFlexure(const ZoziRuvururJointClass* joint, ZoziRuvurur
   const double w = P->width(), tp = P->thickness(), fyp = P->yieldStress(), d = G->bolt()->diameter();
   double e = G->offSet() - d / 2;
   double C = 0;
+  double factor = 0.9;  // printed with the capacity: the factor the capacity used
   if (e <= 0) {
     e = (w - G->gauge()) / 2;
-    C = ConnectDivide(tp * tp * 0.9 * fyp * (w - d), e, "end plate lever");
+    C = ConnectDivide(tp * tp * factor * fyp * (w - d), e, "end plate lever");
   } else {
     // Each bolt row beside the flange gives the plate two yield lines,
     // 2 x 0.9 fyp w tp^2 / 4 over e; rows on both sides of the flange
     // (four or five bolts) carry the force twice over.
     const BoltCountTypeSet t = G->boltCountType();
     const bool bothSides = t == bct_Four || t == bct_Five;
-    C = ConnectDivide((bothSides ? 0.9 : 0.45) * fyp * w * tp * tp, e, "end plate lever");
+    factor = bothSides ? 0.9 : 0.45;
+    C = ConnectDivide(factor * fyp * w * tp * tp, e, "end plate lever");
   }
   r.EndPlateFlexure = std::fabs(ConnectDivide(r.ColumnFlangeTensLoad_NTF, C, "end plate flexure capacity"));
   if (resultType != crt_EndPlateFlexure) return;
@@ -115,8 +117,8 @@ void CheckConnectEndPlateFlexure(const ZoziRuvururJointClass* joint, ZoziRuvurur
   line(PlateLine(P));
   line(QStringLiteral("Yield Stress  =  ") + QString::number(P->yieldStress()) + QStringLiteral(" Mpa"));
   line(QStringLiteral("Applied Load N =  ") + Fmt(0, std::fabs(r.ColumnFlangeTensLoad_NTF) / 1000) + QStringLiteral(" kN"));
-  QString a = QStringLiteral("Allowable capacity = 0.9 * ") + Fmt(2, 1, w, 10) + QStringLiteral(" * ") + Fmt(2, 1, tp, 10) +
-              QStringLiteral("^2 * ");
+  QString a = QStringLiteral("Allowable capacity = ") + QString::number(factor) + QStringLiteral(" * ") + Fmt(2, 1, w, 10) +
+              QStringLiteral(" * ") + Fmt(2, 1, tp, 10) + QStringLiteral("^2 * ");
   if (e > 0)
     a += Fmt(0, fyp) + QStringLiteral(" / (") + Fmt(2, 1, e, 10) + QStringLiteral("*1000) = ") + Fmt(0, C / 1000) +
          QStringLiteral(" kN");

@@ -60,6 +60,24 @@ TEST_F(JointDesignTest, BoltedEndPlateJ1MatchesTheHandValues) {
   EXPECT_TRUE(Lines(j, crt_WebTension).contains(QStringLiteral("Applied Flange Tension = 408.4 kN")));
 }
 
+// The printed capacity names the factor it was worked with, so the line
+// can be checked by hand: 0.45 x 250 x 200 x 20^2 / 30 = 300 kN one-sided.
+TEST_F(JointDesignTest, EndPlateFlexureLineShowsTheFactorUsed) {
+  ZoziRuvururJointClass* j = J1();
+  j->boltTopData()->setBoltCountType(bct_TwoOutside);
+  j->CalculateGeometry(nullptr);
+  DesignConnectJoint(&member, j, nullptr, false, crt_EndPlateFlexure);
+  const QString one = Lines(j, crt_EndPlateFlexure).join(QStringLiteral("|"));
+  EXPECT_TRUE(one.contains(QStringLiteral("Allowable capacity = 0.45 * "))) << one.toStdString();
+  EXPECT_TRUE(one.contains(QStringLiteral("= 300 kN"))) << one.toStdString();
+  j->boltTopData()->setBoltCountType(bct_Four);
+  j->CalculateGeometry(nullptr);
+  DesignConnectJoint(&member, j, nullptr, false, crt_EndPlateFlexure);
+  const QString both = Lines(j, crt_EndPlateFlexure).join(QStringLiteral("|"));
+  EXPECT_TRUE(both.contains(QStringLiteral("Allowable capacity = 0.9 * "))) << both.toStdString();
+  EXPECT_TRUE(both.contains(QStringLiteral("= 600 kN"))) << both.toStdString();
+}
+
 TEST_F(JointDesignTest, EndPlateTearoutUnderANegativeShearTakesTheEndDistance) {
   ZoziRuvururJointClass* j = J1();
   j->setAddGravityForce(-150);
@@ -92,6 +110,19 @@ TEST_F(JointDesignTest, WeldedJ2MatchesTheHandValues) {
   const QStringList lines = Lines(j, crt_ColTensionFlange);
   EXPECT_TRUE(lines.contains(QStringLiteral("Applied Flange Tension Load = 408.44 kN")));
   EXPECT_TRUE(lines.contains(QStringLiteral("Tension Length along Web = 161.7 mm")));
+}
+
+// The column flange under the welded tension flange: Cn = (7 x 15.4^2 +
+// 10.2 x (9.9 + 2 x 9.9)) x 0.72 x 300 / 1000 = 1963.06 x 0.216 = 424.02 kN.
+// A reversed moment puts the bottom flange in tension: it is checked too.
+TEST_F(JointDesignTest, TheWeldedColumnFlangeIsCheckedUnderEitherFlangeInTension) {
+  for (double moment : {120.0, -120.0}) {
+    ZoziRuvururJointClass* j = J2();
+    j->setAddGravityMoment(moment);
+    const R& r = Design(j);
+    EXPECT_NEAR(std::fabs(r.ColumnFlangeTensLoad_NTF) / 1000, 408.44, 0.01) << moment;
+    EXPECT_NEAR(r.ColumnWebTensStiffener, 408.44 / 424.02, 0.001) << moment;  // 0.963
+  }
 }
 
 // Each check on a variant of J1 or J2 that AS 4100 fails.
@@ -394,6 +425,24 @@ TEST_F(JointDesignTest, ACleatFailsInPlyBearingWhereTheBoltsPassInShear) {
   EXPECT_GT(j->calculationData()->maximumStressRatio(), 1.0);
   DesignConnectJoint(&member, j, nullptr, false, crt_BoltBearing);
   EXPECT_TRUE(Lines(j, crt_BoltBearing).join(QString()).contains(QStringLiteral("fy taken")));
+}
+
+// A 30 mm cleat with the bolt at 35 mm: its hole runs past the end (ae =
+// 30 - 35 - 11 + 10 < 0). The ply has nothing to bear on, so the joint is
+// held rather than taken as a continuous ply (3.2 df: 75 / 138.24 = 0.54).
+TEST_F(JointDesignTest, ABoltHolePastTheCleatEndIsNotTakenAsAContinuousPly) {
+  ZoziRuvururJointClass* j = FlangeJoint(ct_Cleat);
+  j->cleatSteelData()->setMaterialMSGName(QStringLiteral("Equal Angles, 90x90x8EA, 300"));
+  j->cleatSteelData()->setCleatLength(30);
+  BoltDataClass* b = j->boltBottomData();
+  ChooseM20(b);
+  b->setBoltCountType(bct_TwoOutside);
+  b->setNumberOfColumn(1);
+  b->setSideOffSet(35);
+  DesignConnectJoint(&member, j, nullptr, false, crt_None);
+  EXPECT_TRUE(InputErrorCodes.Contains(icc_CalculationHalted));
+  EXPECT_TRUE(MessageTexts().join(QString()).contains(QStringLiteral("ply bearing capacity")))
+      << MessageTexts().join(QStringLiteral(" | ")).toStdString();
 }
 
 TEST_F(JointDesignTest, AWeldedWebOrApexJointIsCheckedOnItsWelds) {
