@@ -17,6 +17,9 @@ QStringList Headings(const SteelMaterialClass& material) {
 }
 
 QString NumberText(const SteelMaterialSizeClass& size, int property) {
+  // A size without a first grade slot has no grade values: an empty field,
+  // which the import reads as "leave as it is", never a 0.
+  if (sp::IsGradeProperty(property) && !size.GetGrade(1)) return {};
   const double v = sp::SteelNumber(size, property, 1);
   return property == 49 || property == 50 ? QString::number(static_cast<qint64>(v)) : section_csv::NumberField(v);
 }

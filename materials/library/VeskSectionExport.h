@@ -13,7 +13,8 @@ class SteelMaterialSizeClass;
 namespace section_export {
 
 QStringList Headings(const SteelMaterialClass& material);
-// The number of a numeric property as written (yield stresses in whole MPa).
+// The number of a numeric property as written (yield stresses in whole MPa;
+// empty for a grade property of a size without a first grade slot).
 QString NumberText(const SteelMaterialSizeClass& size, int property);
 // The fields of one size, as written.
 QStringList SizeFields(const SteelMaterialClass& material, const SteelMaterialSizeClass& size);

@@ -150,6 +150,39 @@ TEST_F(SectionCsv, FormulaLikeAndQuotedNamesComeBackExactly) {
   EXPECT_EQ(back->GetSize(1)->Cx(), -12.5);
 }
 
+TEST_F(SectionCsv, ASizeWithoutGradesWritesNoGradeValues) {
+  // An older size may come without grade slots: its grade columns are empty
+  // (not "0" or "0.00"), and reading the file back keeps the grade values a
+  // size of that name already has.
+  auto m = Empty(UB);
+  SteelMaterialSizeClass* bare = m->CreateAndAddSize();
+  bare->setName(QStringLiteral("UB1"));
+  bare->setMass(10);
+  bare->CreateLists();
+  ASSERT_EQ(bare->numberOfGrades(), 0);
+  const QStringList fields = section_export::SizeFields(*m, *bare);
+  int column = 0;
+  for (int p = 1; p <= sp::kSteelCount; ++p) {
+    if (!sp::SteelOffered(UB, p)) continue;
+    if (sp::IsGradeProperty(p)) EXPECT_EQ(fields[column], QString()) << sp::SteelLabel(UB, p).toStdString();
+    ++column;
+  }
+  ASSERT_EQ(column, fields.size());
+
+  auto target = Empty(UB);
+  SteelMaterialSizeClass* kept = target->CreateAndAddSize();
+  kept->setName(QStringLiteral("UB1"));
+  kept->GetGrade(1)->setName(QStringLiteral("300"));
+  kept->GetGrade(1)->setGradeValues(300);
+  kept->GetGrade(1)->setKf(1);
+  Import(*target, section_export::FileBytes(*m));
+  ASSERT_EQ(target->numberOfSizes(), 1);
+  EXPECT_EQ(kept->mass(), 10);
+  EXPECT_EQ(kept->GetGrade(1)->name(), QStringLiteral("300"));
+  EXPECT_EQ(kept->GetGrade(1)->gradeValues(), 300);
+  EXPECT_EQ(kept->GetGrade(1)->Kf(), 1);
+}
+
 TEST_F(SectionCsv, ReadingHandlesLineEndsQuotesAndEncodings) {
   // CR, LF and CR LF; a quoted field with a comma and a line break; a final
   // comma adds no field; an unquoted apostrophe is kept.

@@ -265,7 +265,9 @@ QString VeskManufacturedCodeRules::CellText(VeskCodeGridKind kind, int column, c
       case cf_MomentX:
         return McrReal2(p.MaxAllowMom_pos_x);
       case cf_MomentY:
-        return McrReal2(p.MaxAllowMom_Neg_x);
+        // The calculation keeps the Y-axis capacity apart from the negative
+        // X-axis one.
+        return McrReal2(p.MaxAllowmoment_y);
       case cf_ETopLam:
         return McrReal2(p.ETopLam);
       default:

@@ -117,6 +117,20 @@ TEST_F(ManufacturedCodeCells, ZorIredMomentComesFromTheWebWidth) {
   EXPECT_FALSE(R::ColumnEditable(g, 9));
 }
 
+TEST_F(ManufacturedCodeCells, APanelsMomentColumnsShowTheXAndTheYCapacities) {
+  // A panel is far weaker about its Y axis than about X: the "Y-Mom Cap"
+  // column shows the Y-axis capacity, never the negative X-axis one.
+  TimberMaterialClass* m = CrossLamMaterial();
+  auto* panel = static_cast<TimberCrossLamCodeClass*>(m->GetCode(1));
+  TimberCrossLamResultsSaveDataType& p = panel->results()->resultsData;
+  p.MaxAllowMom_pos_x = 40;
+  p.MaxAllowMom_Neg_x = 38;
+  p.MaxAllowmoment_y = 6.5;
+  const auto g = VeskCodeGridKind::cgk_CrossLam;
+  EXPECT_EQ(R::CellText(g, 10, panel, dmt_LimitState), QStringLiteral("40.00"));
+  EXPECT_EQ(R::CellText(g, 11, panel, dmt_LimitState), QStringLiteral("6.50"));
+}
+
 TEST_F(ManufacturedCodeCells, HoleBoxesTakeTheirBoundsFromTheCode) {
   TimberMaterialClass* m = ZorIredMaterial();
   auto* z = static_cast<TimberZorIredCodeClass*>(m->GetCode(1));
