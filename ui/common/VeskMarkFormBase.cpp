@@ -5,7 +5,6 @@
 #include <QLabel>
 #include <QShowEvent>
 
-#include "VeskNotesEditor.h"
 #include "VeskAddictSpellEdit.h"
 #include "VeskAddictSpellRichEdit.h"
 #include "VeskCommonBaseModel.h"

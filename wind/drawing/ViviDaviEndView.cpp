@@ -250,16 +250,7 @@ void ViviDaviMemberClass::DrawEndView(TVeskPaintBox& box, const VeskSystemDataCl
 
   WindDirectionLabels(v, e, onA, QStringLiteral("Wind"));
 
-  WindZoneFrame z;
-  z.windwardWall = onA ? -g.W / 2 : g.W / 2;
-  z.nearEdge = onA ? g.xL : g.xR;
-  z.farEdge = onA ? g.xR : g.xL;
-  z.left = g.xL;
-  z.right = g.xR;
-  z.s = onA ? 1 : -1;
-  z.surface = g.W;
-  z.halfSpan = g.W / 2;
-  z.roofTop = hy1;
+  WindZoneFrame z = WindZoneFrame::Across(onA, g.W, g.xL, g.xR, hy1);
   // Leeward zones lie beyond the ridge: laid off from the wall line for
   // either wind, so that the wind on C mirrors the wind on A.
   z.leewardFromWall = true;

@@ -272,16 +272,7 @@ void ViviDaviMemberClass::DrawSideView(TVeskPaintBox& box, const VeskSystemDataC
 
   WindDirectionLabels(v, e, onD, onD ? QStringLiteral("Wind D") : QStringLiteral("Wind"));
 
-  WindZoneFrame z;
-  z.windwardWall = onD ? -g.L / 2 : g.L / 2;
-  z.nearEdge = onD ? g.xL : g.xR;
-  z.farEdge = onD ? g.xR : g.xL;
-  z.left = g.xL;
-  z.right = g.xR;
-  z.s = onD ? 1 : -1;
-  z.surface = g.L;
-  z.halfSpan = g.L / 2;
-  z.roofTop = leftTop;
+  WindZoneFrame z = WindZoneFrame::Across(onD, g.L, g.xL, g.xR, leftTop);
   const bool plainRoof = type != bt_Enclosed || roofData()->roofBType() == rt_Skillion;
   const double r3 = g.R[3].X, r5 = g.R[5].X;
   z.windwardWhole = plainRoof ? std::pair{z.nearEdge, z.farEdge} : std::pair{z.nearEdge, onD ? r3 : r5};

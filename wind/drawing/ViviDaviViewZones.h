@@ -49,6 +49,22 @@ struct WindZoneFrame {
   bool crossWidens = false;
   // Out: the last roof row (the overall height's top without one).
   double lastRoofRow = 0;
+
+  // A view across a building of the given span between the roof edges
+  // left and right, the wind from the left or the right.
+  static WindZoneFrame Across(bool fromLeft, double span, double left, double right, double roofTop) {
+    WindZoneFrame z;
+    z.windwardWall = fromLeft ? -span / 2 : span / 2;
+    z.nearEdge = fromLeft ? left : right;
+    z.farEdge = fromLeft ? right : left;
+    z.left = left;
+    z.right = right;
+    z.s = fromLeft ? 1 : -1;
+    z.surface = span;
+    z.halfSpan = span / 2;
+    z.roofTop = roofTop;
+    return z;
+  }
 };
 
 // "WW", "LW", the wind arrow and its text: the wind from the left (on wall

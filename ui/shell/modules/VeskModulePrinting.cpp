@@ -155,8 +155,13 @@ bool PrintWholeJob(QWidget* owner, VeskJobRoadClass& road) {
                                 repair.hasForm(m.module));
   }
   if (repairable) {
+    // The form looks after all three kinds for this run only; a module
+    // still open keeps its own kinds.
+    const auto kept = settings->systemData.MissingDataType;
     settings->systemData.MissingDataType = 7;
-    if (!repair.run(owner, road)) return false;
+    const bool repaired = repair.run(owner, road);
+    settings->systemData.MissingDataType = kept;
+    if (!repaired) return false;
   }
   // Missing data of a module without its repair form is still refused;
   // what the user left missing in a form fails its calculation below.

@@ -82,23 +82,28 @@ class MissingDataPrintTest : public road_test::JobRoadTest {
   bool Print(int answer) {
     VeskHeadlessMessages().clear();
     VeskHeadlessMessages().queueResult(answer);
-    WhenModal([](QWidget* w) {
+    WhenModal([this](QWidget* w) {
       auto* dialog = qobject_cast<TFormVeskUpdateMissingData*>(w);
       ASSERT_TRUE(dialog);
+      typeSeen = settings->systemData.MissingDataType;
       dialog->btnOK->click();
     });
     return PrintWholeJob(nullptr, *road);
   }
   RepairableModel* comp = nullptr;
   int printShown = 0;
+  int typeSeen = -1;
 };
 
 }  // namespace
 
 TEST_F(MissingDataPrintTest, YesSavesTheRepairedModelThroughTheJobRoad) {
   const QMap<QString, QByteArray> before = JobFolder();
+  const auto kinds = settings->systemData.MissingDataType;
   EXPECT_TRUE(Print(mrYes));
-  EXPECT_EQ(settings->systemData.MissingDataType, 7);
+  // The form runs with all three kinds; the settings keep their own after.
+  EXPECT_EQ(typeSeen, 7);
+  EXPECT_EQ(settings->systemData.MissingDataType, kinds);
   ASSERT_EQ(VeskHeadlessMessages().dialogs().size(), 1);
   EXPECT_EQ(VeskHeadlessMessages().dialogs().at(0),
             QStringLiteral("Changes to the current Comp model have not been saved.\r\nDo you wish to save changes now?"));

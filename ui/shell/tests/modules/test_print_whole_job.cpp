@@ -164,6 +164,21 @@ TEST_F(PrintRepairTest, TheRepairIsOfferedWithAllThreeModulesAndItsOkGoesOnToPri
   EXPECT_EQ(shown, 1);
 }
 
+// The beam/column module open with its own kinds (framing plan and
+// beam/column) has them back once the print run's form is done, whether
+// it went on to print or was cancelled.
+TEST_F(PrintRepairTest, TheRepairLeavesTheRunningModulesKindsAsTheyWere) {
+  for (const bool ok : {true, false}) {
+    SCOPED_TRACE(ok);
+    Window(true);
+    Repair(ok, true);
+    road->settings()->systemData.MissingDataType = 3;
+    EXPECT_EQ(PrintWholeJob(nullptr, *road), ok);
+    EXPECT_EQ(typeSeen, 7);
+    EXPECT_EQ(road->settings()->systemData.MissingDataType, 3);
+  }
+}
+
 TEST_F(PrintRepairTest, CancelOfTheRepairEndsThePrintRun) {
   Window(true);
   Repair(false, true);
