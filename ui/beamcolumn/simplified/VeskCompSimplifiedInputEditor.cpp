@@ -7,7 +7,6 @@
 #include <QSplitter>
 #include <QVBoxLayout>
 
-#include "VeskCADFileSelector.h"
 #include "VeskColor.h"
 #include "VeskCompDiagramsView.h"
 #include "VeskCompDialogLaunchers.h"
@@ -211,13 +210,7 @@ TFrameVeskCompSimplifiedInputEditor::TFrameVeskCompSimplifiedInputEditor(QWidget
   });
   resultsViewer->printCurrent = [this](bool toPrinter) { return PrintCurrentMark(rt_CompCalculation, toPrinter); };
   chooseCADFile = [this](QString& fileName, const QString& markName) {
-    TFormVeskCADFileSelector selector(this);
-    selector.CADFileName = fileName;
-    selector.captionItem = markName;
-    selector.InitialiseData(veskJob(), jobModel(), settings());
-    if (selector.exec() != QDialog::Accepted) return false;
-    fileName = selector.CADFileName;
-    return true;
+    return ChooseCompCADFile(this, veskJob(), jobModel(), settings(), fileName, markName);
   };
   RefreshSteps();
 }

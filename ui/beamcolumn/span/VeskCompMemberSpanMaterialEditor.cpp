@@ -37,7 +37,7 @@
 #include "VeskSteelMaterialCollection.h"
 #include "VeskTimberLamination.h"
 #include "VeskTimberMaterialCollection.h"
-#include "VeskCADFileSelector.h"
+#include "VeskCompSpanSectionDialogs.h"
 #include "VeskCompEditBooleanCommand.h"
 #include "VeskCompEditDoubleCommand.h"
 #include "VeskCompMaterialData.h"
@@ -400,13 +400,7 @@ TFrameVeskCompMemberSpanMaterialEditor::TFrameVeskCompMemberSpanMaterialEditor(Q
   Timer1->setInterval(50);
   connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
   chooseCADFile = [this](QString& fileName, const QString& markName) {
-    TFormVeskCADFileSelector selector(this);
-    selector.CADFileName = fileName;
-    selector.captionItem = markName;
-    selector.InitialiseData(veskJob(), nullptr, veskSystemData());
-    if (selector.exec() != QDialog::Accepted) return false;
-    fileName = selector.CADFileName;
-    return true;
+    return ChooseCompCADFile(this, veskJob(), nullptr, veskSystemData(), fileName, markName);
   };
   PlugSectionDialogs();
 }

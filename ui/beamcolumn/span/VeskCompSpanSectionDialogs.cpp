@@ -14,6 +14,7 @@
 #include "SteelMaterialSize.h"
 #include "TimberMaterial.h"
 #include "VeskBaseEmptyEditor.h"
+#include "VeskCADFileSelector.h"
 #include "VeskCompInputEditor.h"
 #include "VeskCompMaterialData.h"
 #include "VeskCompMember.h"
@@ -636,5 +637,16 @@ bool ApplyCrossSectionFile(VeskCompMaterialDataClass& data, const QString& fileN
   if (fileName.isEmpty() || !info.isFile()) return false;
   data.setCrossSectionPath(QDir::toNativeSeparators(info.absolutePath()) + QDir::separator());
   data.setCrossSectionName(info.fileName());
+  return true;
+}
+
+bool ChooseCompCADFile(QWidget* owner, VeskObjectClass* job, IVeskJobModel* model, VeskSystemDataClass* settings,
+                       QString& fileName, const QString& markName) {
+  TFormVeskCADFileSelector selector(owner);
+  selector.CADFileName = fileName;
+  selector.captionItem = markName;
+  selector.InitialiseData(job, model, settings);
+  if (selector.exec() != QDialog::Accepted) return false;
+  fileName = selector.CADFileName;
   return true;
 }

@@ -21,6 +21,7 @@ class ManufacturedCodeClass;
 class MemberSpanSteelDataClass;
 class MemberSpanTimberDataClass;
 class QObject;
+class QWidget;
 class SteelMaterialClass;
 class SteelMaterialSizeClass;
 class TFrameVeskCompInputEditor;
@@ -166,3 +167,8 @@ class VeskCompSpanSectionDialogs {
 // The chosen drawing file onto the material: its folder with the separator
 // and its name. False, changing nothing, when the file is not there.
 bool ApplyCrossSectionFile(VeskCompMaterialDataClass& data, const QString& fileName);
+
+// The drawing-file chooser over the owner, captioned with the mark: true
+// with the file name taken when the user accepts, else the name is kept.
+bool ChooseCompCADFile(QWidget* owner, VeskObjectClass* job, IVeskJobModel* model, VeskSystemDataClass* settings,
+                       QString& fileName, const QString& markName);

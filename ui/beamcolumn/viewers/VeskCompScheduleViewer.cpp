@@ -12,7 +12,7 @@
 #include "PrintCompSchedule.h"
 #include "VeskCompFrameModel.h"
 #include "VeskCompFrameModelPropertiesEditor.h"
-#include "VeskCADFileSelector.h"
+#include "VeskCompSpanSectionDialogs.h"
 #include "VeskCompDialogLaunchers.h"
 #include "VeskCompInputEditor.h"
 #include "VeskCommonBaseModel.h"
@@ -97,14 +97,10 @@ TFormVeskCompScheduleViewer::TFormVeskCompScheduleViewer(QWidget* parent) : TFor
   connect(btnPreviousPage2, &QPushButton::clicked, this, &TFormVeskCompScheduleViewer::btnPreviousPageClick);
   connect(btnNextPage2, &QPushButton::clicked, this, &TFormVeskCompScheduleViewer::btnNextPageClick);
   chooseCADFile = [this](const QString& current, const QString& markName, QString& chosen) {
-    TFormVeskCADFileSelector selector(this);
-    selector.CADFileName = current;
-    selector.captionItem = markName;
-    selector.InitialiseData(veskJob(), veskModel(), veskSystemData());
+    chosen = current;
     ShowDimmer();
-    const bool ok = selector.exec() == QDialog::Accepted;
+    const bool ok = ChooseCompCADFile(this, veskJob(), veskModel(), veskSystemData(), chosen, markName);
     ReleaseDimmer();
-    chosen = selector.CADFileName;
     return ok;
   };
 }
