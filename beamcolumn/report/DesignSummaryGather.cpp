@@ -58,9 +58,14 @@ QString FactorValueText(double v) { return QString::number(std::isfinite(v) ? v 
 QString EffectiveLengthFactors(const VeskCompMemberClass& m, const MemberSpanSteelDataClass& steel) {
   if (!m.useLS()) return QString();
   QStringList set;
-  if (steel.applyOverRideKt()) set << QStringLiteral("K\u00C8t\u00C8 = ") + FactorValueText(steel.overRideKt());
-  if (steel.applyOverRideKl()) set << QStringLiteral("K\u00C8l\u00C8 = ") + FactorValueText(steel.overRideKl());
-  if (steel.applyOverRideKr()) set << QStringLiteral("K\u00C8r\u00C8 = ") + FactorValueText(steel.overRideKr());
+  // An applied 0 is left to the check to determine (as the calculation
+  // takes it): no factor of 0 is listed as used.
+  if (steel.applyOverRideKt() && steel.overRideKt() > 0)
+    set << QStringLiteral("K\u00C8t\u00C8 = ") + FactorValueText(steel.overRideKt());
+  if (steel.applyOverRideKl() && steel.overRideKl() > 0)
+    set << QStringLiteral("K\u00C8l\u00C8 = ") + FactorValueText(steel.overRideKl());
+  if (steel.applyOverRideKr() && steel.overRideKr() > 0)
+    set << QStringLiteral("K\u00C8r\u00C8 = ") + FactorValueText(steel.overRideKr());
   if (steel.applyOverRideBm()) set << QStringLiteral("B\u00C8m\u00C8 = ") + FactorValueText(steel.overRideBm());
   return set.join(QStringLiteral(", "));
 }

@@ -9,6 +9,7 @@
 #include "DesignSummary.h"
 #include "LoadingConditions.h"
 #include "MemberDiagrams.h"
+#include "MemberSpanSteelData.h"
 #include "ReportTestSupport.h"
 #include "SpanSteelTestSupport.h"
 #include "ServiceabilityTexts.h"
@@ -108,6 +109,24 @@ TEST_F(MemberReportTest, ActionDistributionOverSupportBOfTheCalculatedBeam) {
   EXPECT_EQ(headers, 1);
   // No axial force anywhere on the beam.
   EXPECT_EQ(DrawActionDistribution(rc, *member, false, true, 1, at_Axial, nullptr, *b, lat_XAxis, settings), 0.0);
+}
+
+TEST_F(MemberReportTest, TheSummaryListsOnlyTheEffectiveLengthFactorsTheCheckUsed) {
+  // kt applied as 0 is determined by the check, not used as 0; kl 1.4 is.
+  BuildBeam();
+  member->compData.MarkDesignMethod = dmt_LimitState;
+  VeskCompMaterialDataClass* material = member->GetMemberXYSpan(true, 1)->materialData();
+  material->setSpanMaterialType(smt_Steel);
+  MemberSpanSteelDataClass* steel = material->steelData();
+  ASSERT_TRUE(steel);
+  steel->setApplyOverRideKt(true);
+  steel->setOverRideKt(0);
+  steel->setApplyOverRideKl(true);
+  steel->setOverRideKl(1.4);
+  const QString factors = GatherDesignSummaryMember(*member, lat_XAxis).effectiveLengthFactors;
+  EXPECT_TRUE(factors.contains(QStringLiteral(" = 1.40"))) << factors.toStdString();
+  EXPECT_FALSE(factors.contains(QStringLiteral("0.00"))) << factors.toStdString();
+  EXPECT_FALSE(factors.contains(QStringLiteral("K\u00C8t\u00C8"))) << factors.toStdString();
 }
 
 TEST_F(MemberReportTest, DesignSummaryOfTheCalculatedBeam) {
