@@ -153,9 +153,11 @@ TEST_F(HaunchEditorTest, PlatesAndTheirLimits) {
 TEST_F(HaunchEditorTest, AfterAFailedHaunchCheckTheFailingSideOpensAndCancelPutsBothBack) {
   span->haunchRight()->setApply(true);
   span->haunchRight()->setUserLength(9000);  // longer than the span
-  const std::string failing = Xml();
   ASSERT_FALSE(span->haunchRight()->ValidateAllData(nullptr, Settings(), span->name(), false));
   ASSERT_TRUE(InputValidationCodes.Contains(10));
+  // Taken after the check, which may stamp the mark's edit time: the dialog
+  // must put back what it opened on.
+  const std::string failing = Xml();
   {
     TFormVeskCompHaunchEditor d;
     Open(d);
