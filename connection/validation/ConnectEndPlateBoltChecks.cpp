@@ -36,7 +36,9 @@ struct BoltCheck {
   // The standard gauge for it: a gauge of exactly twice the pitch already
   // spaces the middle bolt right.
   int correctedGauge() const { return NextGaugeAbove(halfGauge() ? requiredGauge() - 1e-9 : requiredGauge()); }
-  double edge() const { return count() == bct_One ? d() * c->kS() : bolts->gauge() + d() * c->kS(); }
+  // The plate width the bolts need: the side edge distance d kS (AS 4100
+  // Table 9.6.2) on each side of the outer bolts.
+  double edge() const { return count() == bct_One ? 2 * d() * c->kS() : bolts->gauge() + 2 * d() * c->kS(); }
   double offsetNeed() const { return d() * c->kM(); }
 };
 
@@ -119,7 +121,8 @@ QString GaugeIs(const BoltCheck& b, const char* rel, const QString& what) {
   return b.c->J + QStringLiteral(" - The ") + b.S + QStringLiteral(" bolt gauge is ") + QLatin1String(rel) + what +
          QStringLiteral(".");
 }
-double FlangeRoom(const BoltCheck& b) { return b.c->col.width - Dks(b); }
+// The widest gauge a flange takes with the side edge distance on both sides.
+double FlangeRoom(const BoltCheck& b) { return b.c->col.width - 2 * Dks(b); }
 double BoxFlangeNeed(const BoltCheck& b) { return b.c->col.width + Dks(b); }
 double WebRoomOf(const BoltCheck& b) { return b.c->col.depth - 2 * b.c->col.flangeThickness - Dks(b); }
 double BoxWebNeed(const BoltCheck& b) { return b.c->col.depth + Dks(b); }

@@ -86,17 +86,34 @@ TEST_F(EndPlateBoltsTest, ACircularColumnTakesOneTwoOutsideOrThreeBolts) {
 }
 
 TEST_F(EndPlateBoltsTest, AGaugeWiderThanTheColumnFlangeGoesToTheStandardGaugeInside) {
-  // 310UC96.8 flange 305: at most 305 - 1.5 x 20 = 275; the standard gauge
-  // below 275 is the largest, 180.
+  // 310UC96.8 flange 305, M20, kS 1.5: 1.5 x 20 = 30 mm to each flange edge
+  // (AS 4100 Table 9.6.2), so at most 305 - 2 x 30 = 245; the standard gauge
+  // below 245 is the largest, 180.
   ZoziRuvururJointClass* j = BoltedJ1();
   j->rafterEndPlateData()->setWidth(400);
   j->boltTopData()->setGauge(310);
   EXPECT_FALSE(Run(true));
   EXPECT_EQ(First(), QStringLiteral("Connection joint 1 - The Top bolt gauge is bigger than Primary width.\r\n"
-                                    "Top bolt gauge should be less than or equal to 275 mm."));
+                                    "Top bolt gauge should be less than or equal to 245 mm."));
   EXPECT_EQ(Codes(), (QList<int>{40, 59}));
   Run(false, true);
   EXPECT_EQ(lines.value(0), QStringLiteral("The Top bolt gauge has been changed to 180 mm."));
+}
+
+TEST_F(EndPlateBoltsTest, TheEndPlateKeepsTheSideEdgeDistanceOnBothSides) {
+  // M20, kS 1.5: 30 mm from each outer bolt to the plate edge (AS 4100
+  // Table 9.6.2, machine flame cut edge 1.5 df). Gauge 120 on the 165 mm
+  // plate leaves (165 - 120) / 2 = 22.5 mm: too close; the plate needs
+  // 120 + 2 x 30 = 180. Gauge 100 leaves 32.5 mm and passes.
+  ZoziRuvururJointClass* j = BoltedJ1();
+  j->rafterEndPlateData()->setWidth(165);
+  j->boltTopData()->setGauge(120);
+  EXPECT_FALSE(Run(true));
+  EXPECT_EQ(First(), QStringLiteral("Connection joint 1 - The Top bolts are too close to the edge of Secondary end "
+                                    "plate.\r\nSecondary end plate width should be more than or equal to 180 mm."));
+  j->boltTopData()->setGauge(100);
+  j->boltBottomData()->setGauge(100);
+  EXPECT_TRUE(Run(true)) << MessageTexts().join(QStringLiteral(" | ")).toStdString();
 }
 
 TEST_F(EndPlateBoltsTest, ADoublerPlateHoldsItsBolts) {
