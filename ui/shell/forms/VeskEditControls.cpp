@@ -268,6 +268,31 @@ void HighlightControlLabel(QWidget* control, QLabel* label, bool focused, const 
     label->move(label->x() - (label->width() - oldWidth), label->y());
 }
 
+TVeskFocusLabels::TVeskFocusLabels(QObject* parent, std::function<bool()> shown)
+    : QObject(parent), p_Shown(std::move(shown)) {}
+
+void TVeskFocusLabels::Add(QWidget* box, QLabel* label) {
+  if (!box || !label) return;
+  p_Labels[box] = label;
+  box->installEventFilter(this);
+}
+
+QLabel* TVeskFocusLabels::labelOf(const QWidget* box) const {
+  const auto it = p_Labels.find(box);
+  return it == p_Labels.end() ? nullptr : it->second;
+}
+
+bool TVeskFocusLabels::eventFilter(QObject* watched, QEvent* event) {
+  const bool in = event->type() == QEvent::FocusIn, out = event->type() == QEvent::FocusOut;
+  if (in || out)
+    if (const auto it = p_Labels.find(watched); it != p_Labels.end()) {
+      TFocusLook look;
+      look.ShowFocusColor = !out && p_Shown && p_Shown();
+      HighlightControlLabel(static_cast<QWidget*>(watched), it->second, in, look);
+    }
+  return QObject::eventFilter(watched, event);
+}
+
 void FocusIfPossible(QWidget* control) {
   if (control && control->isVisible() && control->isEnabled()) control->setFocus();
 }

@@ -10,6 +10,7 @@
 // QPushButton, radio and check buttons, group boxes, tab widgets, labels.
 // Other kinds only change their enabled state.
 #include <QColor>
+#include <QObject>
 #include <QPoint>
 #include <QRect>
 #include <QString>
@@ -17,6 +18,8 @@
 #include <QStyledItemDelegate>
 
 #include <array>
+#include <functional>
+#include <map>
 
 #include "VeskNoteLineBreaks.h"
 
@@ -77,6 +80,21 @@ void ApplyFocusAttributes(QWidget* container, const TFocusLook& attributes);
 // left-aligned TVeskLabel with AdjustPosition keeps its right edge in place.
 // Nothing for a read-only edit.
 void HighlightControlLabel(QWidget* control, QLabel* label, bool focused, const TFocusLook& attributes);
+// Labels that turn bold with the focus of their boxes; shown() is asked as a
+// box is entered, so a change of the setting counts at once.
+class TVeskFocusLabels : public QObject {
+ public:
+  TVeskFocusLabels(QObject* parent, std::function<bool()> shown);
+  void Add(QWidget* box, QLabel* label);
+  QLabel* labelOf(const QWidget* box) const;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  std::function<bool()> p_Shown;
+  std::map<const QObject*, QLabel*> p_Labels;
+};
 // Gives the control the focus when it can take it.
 void FocusIfPossible(QWidget* control);
 // The content in a frameless scroll area that follows its size: a dialog

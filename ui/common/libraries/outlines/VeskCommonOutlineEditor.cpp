@@ -65,6 +65,9 @@ TFormVeskCommonOutlineEditor::TFormVeskCommonOutlineEditor(QWidget* parent) : TF
   openedByLibraryEditor = true;
   asksOnCancel = false;
   BuildLayout();
+  p_HeldKeyTimer.setInterval(100);
+  connect(&p_HeldKeyTimer, &QTimer::timeout, this, [this] { StepHeldKey(); });
+  StringGridNodes->installEventFilter(this);
   p_Drawing = std::make_unique<VeskOutlineEdgeDrawing>(nullptr, &pbMain->box());
   p_Drawing->onNodeHighlighted = [this](int node) {
     if (pcLeft->currentWidget() == tsNodes && node > 0) {
@@ -1064,6 +1067,12 @@ void TFormVeskCommonOutlineEditor::ActionFinishDrawing() {
 }
 
 bool TFormVeskCommonOutlineEditor::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::FocusOut && watched == StringGridNodes) {
+    const Qt::FocusReason why = static_cast<QFocusEvent*>(event)->reason();
+    // Another window or a menu taking the keyboard is not leaving the grid.
+    if (why != Qt::ActiveWindowFocusReason && why != Qt::PopupFocusReason)
+      NodesGridLeft();
+  }
   const bool drawingBox = watched == ebOffsetX || watched == ebOffsetY || watched == ebDistance || watched == ebAngle;
   if (drawingBox && event->type() == QEvent::KeyPress) {
     const int key = static_cast<QKeyEvent*>(event)->key();
@@ -1111,27 +1120,65 @@ void TFormVeskCommonOutlineEditor::keyPressEvent(QKeyEvent* event) {
       return;
     }
   }
-  if ((event->modifiers() & Qt::ShiftModifier) && !p_Drawing->drawing() &&
-      (key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down)) {
-    TVeskPaintBox& b = pbMain->box();
-    if (key == Qt::Key_Left) b.MoveLeftByFactor();
-    if (key == Qt::Key_Right) b.MoveRightByFactor();
-    if (key == Qt::Key_Up) b.MoveTopByFactor();
-    if (key == Qt::Key_Down) b.MoveBottomByFactor();
-    p_Drawing->ViewChanged();
-    pbMain->update();
-    return;
-  }
-  if (key == Qt::Key_PageUp || key == Qt::Key_PageDown) {
-    if (key == Qt::Key_PageUp)
-      pbMain->box().ZoomInByFactor();
-    else
-      pbMain->box().ZoomOutByFactor();
-    p_Drawing->ViewChanged();
-    pbMain->update();
+  if (IsHeldKey(key, event->modifiers())) {
+    // The system's own repeats are left out: the tick sets the pace.
+    if (event->isAutoRepeat() && p_HeldKey == key) return;
+    p_HeldKey = key;
+    StepHeldKey();
+    p_HeldKeyTimer.start();
     return;
   }
   TFormVeskLibraryDialog::keyPressEvent(event);
+}
+
+void TFormVeskCommonOutlineEditor::keyReleaseEvent(QKeyEvent* event) {
+  if (!event->isAutoRepeat() && event->key() == p_HeldKey) {
+    StopHeldKey();
+    return;
+  }
+  TFormVeskLibraryDialog::keyReleaseEvent(event);
+}
+
+void TFormVeskCommonOutlineEditor::changeEvent(QEvent* event) {
+  // A key let go in another window never reaches this one.
+  if (event->type() == QEvent::ActivationChange && !isActiveWindow()) StopHeldKey();
+  TFormVeskLibraryDialog::changeEvent(event);
+}
+
+bool TFormVeskCommonOutlineEditor::IsHeldKey(int key, Qt::KeyboardModifiers modifiers) const {
+  if (key == Qt::Key_PageUp || key == Qt::Key_PageDown) return true;
+  return (modifiers & Qt::ShiftModifier) && !p_Drawing->drawing() &&
+         (key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down);
+}
+
+void TFormVeskCommonOutlineEditor::StepHeldKey() {
+  TVeskPaintBox& b = pbMain->box();
+  switch (p_HeldKey) {
+    case Qt::Key_PageUp: b.ZoomInByFactor(); break;
+    case Qt::Key_PageDown: b.ZoomOutByFactor(); break;
+    case Qt::Key_Left: b.MoveLeftByFactor(); break;
+    case Qt::Key_Right: b.MoveRightByFactor(); break;
+    case Qt::Key_Up: b.MoveTopByFactor(); break;
+    case Qt::Key_Down: b.MoveBottomByFactor(); break;
+    default: StopHeldKey(); return;
+  }
+  p_Drawing->ViewChanged();
+  pbMain->update();
+}
+
+void TFormVeskCommonOutlineEditor::StopHeldKey() {
+  p_HeldKeyTimer.stop();
+  p_HeldKey = 0;
+}
+
+void TFormVeskCommonOutlineEditor::NodesGridLeft() {
+  // The in-cell editor belongs to the grid: going there is not leaving it.
+  const QWidget* now = QApplication::focusWidget();
+  if (now && (now == StringGridNodes || StringGridNodes->isAncestorOf(now))) return;
+  if (!p_Outline) return;
+  // The marks go; the current node stays.
+  p_Outline->SetSelectedState(false);
+  RefreshViews();
 }
 
 void TFormVeskCommonOutlineEditor::UpdateActions() {

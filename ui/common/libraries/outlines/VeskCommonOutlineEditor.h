@@ -13,6 +13,7 @@
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QTabWidget>
+#include <QTimer>
 
 #include <memory>
 
@@ -150,6 +151,8 @@ class TFormVeskCommonOutlineEditor : public TFormVeskLibraryDialog {
   void ActionOKExecute() override;
   void RetakeItems() override;
   void keyPressEvent(QKeyEvent* event) override;
+  void keyReleaseEvent(QKeyEvent* event) override;
+  void changeEvent(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
   // The outline's checks for OK, with their messages.
   virtual bool ValidateOutline();
@@ -185,6 +188,13 @@ class TFormVeskCommonOutlineEditor : public TFormVeskLibraryDialog {
   void PaintView();
   void ShowMenu(const QPoint& pixel);
   QLineEdit* NumberBox(QWidget* parent, const char* name);
+  // A zoom or pan key: one step now and one every tick while it is held.
+  bool IsHeldKey(int key, Qt::KeyboardModifiers modifiers) const;
+  void StepHeldKey();
+  void StopHeldKey();
+  void NodesGridLeft();
+  QTimer p_HeldKeyTimer;
+  int p_HeldKey = 0;
   bool* ShownSetting(const QString& what) const;
   int p_Muted = 0;
 };

@@ -1,5 +1,6 @@
 #include "VeskImportFromCADDataEditor.h"
 
+#include <QAction>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -8,6 +9,7 @@
 
 #include <cmath>
 
+#include "VeskEditControls.h"
 #include "VeskImportDXFReader.h"
 #include "VeskImportFromCADData.h"
 #include "VeskMaths.h"
@@ -18,13 +20,15 @@
 namespace {
 
 QGroupBox* CADDataGroup(QWidget* parent, const QString& title, std::initializer_list<std::pair<QString, QLineEdit*>> rows,
-                        const QString& unit) {
+                        const QString& unit, TVeskFocusLabels* focus) {
   auto* group = new QGroupBox(title, parent);
   auto* form = new QFormLayout(group);
   for (const auto& [label, edit] : rows) {
     auto* line = new QHBoxLayout;
     line->addWidget(edit);
-    line->addWidget(new QLabel(unit, group));
+    auto* unitLabel = new QLabel(unit, group);
+    line->addWidget(unitLabel);
+    focus->Add(edit, unitLabel);
     form->addRow(label, line);
   }
   return group;
@@ -50,20 +54,24 @@ TFormVeskImportFromCADDataEditor::TFormVeskImportFromCADDataEditor(QWidget* pare
   auto* main = new QHBoxLayout(PanelMain);
   auto* left = new QVBoxLayout;
   const QString mm = QStringLiteral("(mm)");
+  p_FocusLabels = new TVeskFocusLabels(this, [this] {
+    const VeskSystemDataClass* s = veskSystemData();
+    return s && s->systemData.ShowFocusColor;
+  });
   left->addWidget(CADDataGroup(PanelMain, QStringLiteral(" Selected node "),
-                               {{QStringLiteral("X"), ebCurrentX}, {QStringLiteral("Y"), ebCurrentY}}, mm));
+                               {{QStringLiteral("X"), ebCurrentX}, {QStringLiteral("Y"), ebCurrentY}}, mm, p_FocusLabels));
   QGroupBox* moved = CADDataGroup(PanelMain, QStringLiteral(" Selected node new position "),
-                                  {{QStringLiteral("X"), ebNewX}, {QStringLiteral("Y"), ebNewY}}, mm);
+                                  {{QStringLiteral("X"), ebNewX}, {QStringLiteral("Y"), ebNewY}}, mm, p_FocusLabels);
   btnTranslate = new QPushButton(QStringLiteral("Translate"), moved);
   static_cast<QFormLayout*>(moved->layout())->addRow(btnTranslate);
   left->addWidget(moved);
   QGroupBox* turned = CADDataGroup(PanelMain, QStringLiteral(" Rotate around selected node "),
-                                   {{QStringLiteral("Angle"), ebAngle}}, QStringLiteral("(\u00B0)"));
+                                   {{QStringLiteral("Angle"), ebAngle}}, QStringLiteral("(\u00B0)"), p_FocusLabels);
   btnRotate = new QPushButton(QStringLiteral("Rotate"), turned);
   static_cast<QFormLayout*>(turned->layout())->addRow(btnRotate);
   left->addWidget(turned);
   left->addWidget(CADDataGroup(PanelMain, QStringLiteral(" Link point "),
-                               {{QStringLiteral("X"), ebLinkPointX}, {QStringLiteral("Y"), ebLinkPointY}}, mm));
+                               {{QStringLiteral("X"), ebLinkPointX}, {QStringLiteral("Y"), ebLinkPointY}}, mm, p_FocusLabels));
   btnSetAsLinkPoint = new QPushButton(QStringLiteral("Set as link point"), PanelMain);
   left->addWidget(btnSetAsLinkPoint);
   left->addStretch(1);
@@ -85,6 +93,15 @@ TFormVeskImportFromCADDataEditor::TFormVeskImportFromCADDataEditor(QWidget* pare
   pbMain->box().OnNothingClicked = [this](TVeskPaintBox*, TMouseButton button, TShiftState) {
     if (button == mbLeft) SelectNode(0);
   };
+  // The view's menu: selecting every span is not offered here.
+  ActionSelectAllSpans = new QAction(QStringLiteral("Select all spans"), pbMain);
+  ActionSelectAllSpans->setVisible(false);
+  ActionSetAsLinkPoint = new QAction(QStringLiteral("Set as link point"), pbMain);
+  auto* separator = new QAction(pbMain);
+  separator->setSeparator(true);
+  pbMain->addActions({ActionSelectAllSpans, separator, ActionSetAsLinkPoint});
+  pbMain->setContextMenuPolicy(Qt::ActionsContextMenu);
+  connect(ActionSetAsLinkPoint, &QAction::triggered, this, [this] { ActionSetAsLinkPointExecute(); });
   connect(btnTranslate, &QPushButton::clicked, this, [this] { ActionTranslateExecute(); });
   connect(btnRotate, &QPushButton::clicked, this, [this] { ActionRotateExecute(); });
   connect(btnSetAsLinkPoint, &QPushButton::clicked, this, [this] { ActionSetAsLinkPointExecute(); });
@@ -123,6 +140,7 @@ void TFormVeskImportFromCADDataEditor::ShowCurrentNode() {
   ebCurrentY->setText(VeskLimitText(node ? node->Y() : 0));
   for (QWidget* w : std::initializer_list<QWidget*>{ebCurrentX, ebCurrentY, btnTranslate, btnRotate, btnSetAsLinkPoint})
     w->setEnabled(current);
+  ActionSetAsLinkPoint->setEnabled(current);
   pbMain->update();
 }
 

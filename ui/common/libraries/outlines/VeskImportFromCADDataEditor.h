@@ -9,6 +9,8 @@
 #include "VeskBaseEditor.h"
 #include "VeskImportDataSnapshot.h"
 
+class QAction;
+class TVeskFocusLabels;
 class TVeskOutlineView;
 class VeskImportFromCADDataClass;
 
@@ -40,6 +42,8 @@ class TFormVeskImportFromCADDataEditor : public TFormVeskBaseEditor {
   QPushButton* btnRotate = nullptr;
   QPushButton* btnSetAsLinkPoint = nullptr;
   TVeskOutlineView* pbMain = nullptr;
+  QAction* ActionSelectAllSpans = nullptr;
+  QAction* ActionSetAsLinkPoint = nullptr;
 
  private:
   void ShowCurrentNode();
@@ -47,4 +51,5 @@ class TFormVeskImportFromCADDataEditor : public TFormVeskBaseEditor {
   void PaintView();
   bool ReadWhole(QLineEdit* box, const QString& quantity, double low, double high, std::int32_t& value);
   VeskImportDataSnapshot p_Snapshot;
+  TVeskFocusLabels* p_FocusLabels = nullptr;
 };

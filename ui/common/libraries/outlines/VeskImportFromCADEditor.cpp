@@ -1,5 +1,6 @@
 #include "VeskImportFromCADEditor.h"
 
+#include <QAction>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
@@ -38,6 +39,13 @@ TFormVeskImportFromCADEditor::TFormVeskImportFromCADEditor(QWidget* parent)
   TVeskRectF world;
   world.Create(0, 100, 2000, -100);
   pbMain->box().setWorldRect(world);
+  // Both items only draw the view again.
+  ActionSelectSameColorSpans = new QAction(QStringLiteral("Select same color spans"), pbMain);
+  ActionSelectSameColorSpansForLayer = new QAction(QStringLiteral("Select same color spans for layer"), pbMain);
+  pbMain->addActions({ActionSelectSameColorSpans, ActionSelectSameColorSpansForLayer});
+  pbMain->setContextMenuPolicy(Qt::ActionsContextMenu);
+  for (QAction* a : {ActionSelectSameColorSpans, ActionSelectSameColorSpansForLayer})
+    connect(a, &QAction::triggered, pbMain, [this] { pbMain->update(); });
   connect(lbLayers, &QListWidget::itemChanged, this, [this] { pbMain->update(); });
   connect(btnSelectAll, &QPushButton::clicked, this, [this] { btnSelectAllClick(); });
   connect(btnUnselectAll, &QPushButton::clicked, this, [this] { btnUnselectAllClick(); });

@@ -12,6 +12,7 @@
 #include "VeskImportDataSnapshot.h"
 
 class CommonOutlineClass;
+class QAction;
 class TVeskOutlineView;
 class VeskImportFromCADDataClass;
 
@@ -40,6 +41,8 @@ class TFormVeskImportFromCADEditor : public TFormVeskBaseEditor {
   QPushButton* btnUnselectAll = nullptr;
   QPushButton* btnImport = nullptr;
   TVeskOutlineView* pbMain = nullptr;
+  QAction* ActionSelectSameColorSpans = nullptr;
+  QAction* ActionSelectSameColorSpansForLayer = nullptr;
 
  protected:
   void ActionOKExecute() override;

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "CommonOutline.h"
+#include "VeskEditControls.h"
 #include "VeskEvaluator.h"
 #include "VeskMaths.h"
 #include "VeskMessageDialogs.h"
@@ -64,6 +65,11 @@ TFormVeskOutlineNewPointEditor::TFormVeskOutlineNewPointEditor(QWidget* parent) 
   layout->addWidget(lbDistance, 2, 0);
   layout->addWidget(ebDistance, 2, 1);
   layout->addWidget(LabelMargines, 2, 2);
+  auto* focus = new TVeskFocusLabels(this, [this] {
+    const VeskSystemDataClass* s = veskSystemData();
+    return s && s->systemData.ShowFocusColor;
+  });
+  focus->Add(ebDistance, lbDistance);
   connect(rbDistance, &QRadioButton::clicked, this, [this] { rbDistanceClick(); });
   connect(rbRatio, &QRadioButton::clicked, this, [this] { rbRatioClick(); });
   resize(354, 183 + 40);

@@ -1,6 +1,7 @@
 // Outlines from a CAD drawing: the drawing's layers ticked, the ticked
 // lines placed by the link points, a drawing over the reader's limits
 // refused, and the CAD dialogs' Cancel putting the imported shape back.
+#include <QAction>
 #include <QFile>
 
 #include "CommonOutline.h"
@@ -11,6 +12,7 @@
 #include "VeskImportFromCADDataEditor.h"
 #include "VeskImportFromCADEditor.h"
 #include "VeskMaths.h"
+#include "VeskOutlineView.h"
 
 namespace {
 
@@ -151,6 +153,75 @@ TEST_F(ImportFromCADTest, TheDataDialogMovesTurnsAndLinksAndCancelPutsItBack) {
   d->ActionRotateExecute();
   d->btnOK->click();
   EXPECT_NEAR(data.GetNode(2)->X(), -900, 1e-3);
+}
+
+}  // namespace
+
+namespace {
+
+QStringList MenuOf(const QWidget* view) {
+  QStringList items;
+  for (const QAction* a : view->actions())
+    if (!a->isSeparator()) items << a->text() + (a->isVisible() ? QString() : QStringLiteral(" (hidden)"));
+  return items;
+}
+
+TEST_F(ImportFromCADTest, TheViewMenusHoldTheirItemsAndTheLayerItemsChangeNothing) {
+  {
+    auto d = OpenLayers();
+    ASSERT_TRUE(d->ReadDrawing(SectionAndDims()));
+    EXPECT_EQ(MenuOf(d->pbMain), (QStringList{QStringLiteral("Select same color spans"),
+                                              QStringLiteral("Select same color spans for layer")}));
+    const std::vector<double> before = ShapeOf();
+    d->ActionSelectSameColorSpans->trigger();
+    d->ActionSelectSameColorSpansForLayer->trigger();
+    EXPECT_EQ(ShapeOf(), before);
+    for (int i = 0; i < d->lbLayers->count(); ++i) EXPECT_EQ(d->lbLayers->item(i)->checkState(), Qt::Checked);
+    d->btnCancel->click();
+  }
+  VeskImportFromCADDataClass& data = *outline.importData();
+  VeskImportNodeClass* first = data.AddNode(MakePoint3D(100, 100, 0));
+  data.AddSpan(first, data.AddNode(MakePoint3D(1100, 100, 0)));
+  auto d = OpenData();
+  EXPECT_EQ(MenuOf(d->pbMain),
+            (QStringList{QStringLiteral("Select all spans (hidden)"), QStringLiteral("Set as link point")}));
+  // Like the button, the item needs a current node.
+  EXPECT_FALSE(d->ActionSetAsLinkPoint->isEnabled());
+  d->SelectNode(2);
+  ASSERT_TRUE(d->ActionSetAsLinkPoint->isEnabled());
+  d->ActionSetAsLinkPoint->trigger();
+  EXPECT_EQ(data.linkPoint(), QPoint(1100, 100));
+  d->btnCancel->click();
+}
+
+TEST_F(ImportFromCADTest, TheFocusedBoxesUnitLabelIsBoldOnlyWithTheFocusColourSetting) {
+  auto d = OpenData();
+  d->show();
+  d->activateWindow();
+  if (!QTest::qWaitForWindowActive(d.get())) GTEST_SKIP() << "no active window";
+  // The unit label beside a box: the link point's group holds X's, then Y's.
+  auto unitOf = [](QLineEdit* box) {
+    QList<QLabel*> units;
+    for (QLabel* l : box->parentWidget()->findChildren<QLabel*>())
+      if (l->text() == QStringLiteral("(mm)")) units << l;
+    return units;
+  };
+  const QList<QLabel*> units = unitOf(d->ebLinkPointX);
+  ASSERT_EQ(units.size(), 2);
+  settings.systemData.ShowFocusColor = false;
+  d->ebLinkPointX->setFocus();
+  QApplication::processEvents();
+  EXPECT_FALSE(units[0]->font().bold());
+  settings.systemData.ShowFocusColor = true;
+  d->ebLinkPointY->setFocus();
+  QApplication::processEvents();
+  EXPECT_FALSE(units[0]->font().bold());
+  EXPECT_TRUE(units[1]->font().bold());
+  SaveReviewShot(d.get(), "cad_data_focus_label");
+  d->ebNewX->setFocus();
+  QApplication::processEvents();
+  EXPECT_FALSE(units[1]->font().bold());
+  d->btnCancel->click();
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // the origin, the holes and their checks, the section properties of the
 // edited outline, and Cancel putting the library back byte for byte.
 #include <QImage>
+#include <QKeyEvent>
 #include <QTimer>
 
 #include "ConcreteMaterial.h"
@@ -260,6 +261,59 @@ TEST_F(MaterialOutlineEditorTest, ZoomAndPanKeepTheBandOnItsWorldPoints) {
   EXPECT_EQ(d->drawing().endPixel(), d->drawing().PixelOf(d->drawing().endPointActual()));
   d->drawing().MouseMove(d->drawing().PixelOf({1200, 1000}), false, false);
   EXPECT_FALSE(d->drawing().zoomed());
+  d->btnCancel->click();
+}
+
+TEST_F(MaterialOutlineEditorTest, AHeldZoomKeyGoesOnZoomingUntilItIsLetGo) {
+  auto d = Open();
+  d->pbMain->resize(700, 500);
+  Rectangle(*d->outline(), 1000, 1000);
+  d->FitView();
+  TVeskPaintBox& view = d->pbMain->box();
+  const double fitted = view.xscale();
+  QTest::keyPress(d.get(), Qt::Key_PageUp);
+  const double first = view.xscale();
+  EXPECT_NE(first, fitted);
+  // The system's repeats while held add no step of their own.
+  QKeyEvent repeat(QEvent::KeyPress, Qt::Key_PageUp, Qt::NoModifier, QString(), true);
+  QApplication::sendEvent(d.get(), &repeat);
+  EXPECT_EQ(view.xscale(), first);
+  // Held, it zooms on.
+  QTRY_VERIFY_WITH_TIMEOUT(view.xscale() != first, 5000);
+  QTest::keyRelease(d.get(), Qt::Key_PageUp);
+  const double released = view.xscale();
+  QTest::qWait(350);
+  EXPECT_EQ(view.xscale(), released);
+  // A held Shift+arrow pans the same way and stops the same way.
+  const double shift = view.hShift();
+  QTest::keyPress(d.get(), Qt::Key_Right, Qt::ShiftModifier);
+  const double moved = view.hShift();
+  EXPECT_NE(moved, shift);
+  QTRY_VERIFY_WITH_TIMEOUT(view.hShift() != moved, 5000);
+  QTest::keyRelease(d.get(), Qt::Key_Right, Qt::ShiftModifier);
+  const double stopped = view.hShift();
+  QTest::qWait(350);
+  EXPECT_EQ(view.hShift(), stopped);
+  d->btnCancel->click();
+}
+
+TEST_F(MaterialOutlineEditorTest, LeavingTheNodesGridClearsTheMarksAndKeepsTheCurrentNode) {
+  Rectangle(*size->outline(), 300, 600);
+  auto d = Open();
+  d->pcLeft->setCurrentWidget(d->tsNodes);
+  auto leave = [&](Qt::FocusReason why) {
+    QFocusEvent out(QEvent::FocusOut, why);
+    QApplication::sendEvent(d->StringGridNodes, &out);
+  };
+  d->SelectNode(2);
+  ASSERT_TRUE(d->outline()->GetNode(2)->selected());
+  // Another window or a menu taking the keyboard is not leaving the grid.
+  leave(Qt::ActiveWindowFocusReason);
+  leave(Qt::PopupFocusReason);
+  EXPECT_TRUE(d->outline()->GetNode(2)->selected());
+  leave(Qt::TabFocusReason);
+  EXPECT_FALSE(d->outline()->GetNode(2)->selected());
+  EXPECT_EQ(d->currentNodeNumber(), 2);
   d->btnCancel->click();
 }
 

@@ -100,4 +100,20 @@ TEST_F(OutlineNewPointTest, AnEdgeWithoutLengthHasNoDistance) {
   EXPECT_EQ(Shown(), QStringList{QStringLiteral("Value entered for Distance is not valid")});
 }
 
+TEST_F(OutlineNewPointTest, TheDistanceLabelIsBoldWhileItsBoxHasTheFocus) {
+  outline.CreateAndAddEdge({0, 0}, {1000, 0}, true);
+  settings.systemData.ShowFocusColor = true;
+  auto d = Open(1);
+  d->show();
+  d->activateWindow();
+  if (!QTest::qWaitForWindowActive(d.get())) GTEST_SKIP() << "no active window";
+  d->ebDistance->setFocus();
+  QApplication::processEvents();
+  EXPECT_TRUE(d->lbDistance->font().bold());
+  d->rbRatio->setFocus();
+  QApplication::processEvents();
+  EXPECT_FALSE(d->lbDistance->font().bold());
+  d->reject();
+}
+
 }  // namespace
