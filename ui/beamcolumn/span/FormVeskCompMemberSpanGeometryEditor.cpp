@@ -1,12 +1,14 @@
 #include "FormVeskCompMemberSpanGeometryEditor.h"
 
 #include <QEvent>
+#include <QSignalBlocker>
 #include <QTimer>
 #include <QVBoxLayout>
 
 #include "VeskCompInputEditor.h"
 #include "VeskCompMember.h"
 #include "VeskCompMemberSpanGeometryEditor.h"
+#include "VeskCompVariablesEditor.h"
 #include "VeskEditorsCommand.h"
 #include "VeskInputEditorCore.h"
 #include "VeskModel.h"
@@ -21,14 +23,18 @@ TFormVeskCompMemberSpanGeometryEditor::TFormVeskCompMemberSpanGeometryEditor(QWi
   FrameSpanGeometry = new TFrameVeskCompMemberSpanGeometryEditor(PanelMain);
   layout->addWidget(FrameSpanGeometry);
   chbShowVariables = new QCheckBox(QStringLiteral("Show dimension variables"), PanelMain);
-  chbShowVariables->setEnabled(false);
   layout->addWidget(chbShowVariables);
   PanelVariables = new QWidget(PanelMain);
+  auto* variables = new QVBoxLayout(PanelVariables);
+  variables->setContentsMargins(0, 0, 0, 0);
+  FrameVariables = new TFrameVeskCompVariablesEditor(PanelVariables, false);
+  variables->addWidget(FrameVariables);
   PanelVariables->hide();
   layout->addWidget(PanelVariables);
-  connect(chbShowVariables, &QCheckBox::toggled, PanelVariables, &QWidget::setVisible);
-  resize(760, 240);
-  setFixedSize(size());
+  // A variable a span text names lays the spans out again: the boxes follow.
+  FrameVariables->onCalculate = [this] { FrameSpanGeometry->RefreshControls(); };
+  connect(chbShowVariables, &QCheckBox::toggled, this, [this](bool shown) { ShowVariables(shown); });
+  setFixedSize(760, 240);
   btnOK->installEventFilter(this);
   btnCancel->installEventFilter(this);
 }
@@ -56,8 +62,17 @@ void TFormVeskCompMemberSpanGeometryEditor::ActionOKExecute() {
   TFormVeskBaseEditor::ActionOKExecute();
 }
 
+void TFormVeskCompMemberSpanGeometryEditor::ShowVariables(bool shown) {
+  // Single border: the dialog grows by the panel and shrinks back.
+  PanelVariables->setVisible(shown);
+  setFixedSize(760, shown ? 240 + kVariablesHeight : 240);
+  if (shown) FrameVariables->ShowFrame();
+}
+
 void TFormVeskCompMemberSpanGeometryEditor::InitialiseData(VeskObjectClass* job, IVeskJobModel* model,
                                                            VeskSystemDataClass* settings) {
+  FrameVariables->setIsLoad(false);
+  FrameVariables->InitialiseData(job, model, settings);
   FrameSpanGeometry->InitialiseData(job, model, settings);
   TFormVeskBaseEditor::InitialiseData(job, model, settings);
 }
@@ -74,7 +89,11 @@ void TFormVeskCompMemberSpanGeometryEditor::InitialiseControls() {
   p_FrameCommands.Begin(VeskModuleUndoController());
   const VeskCompMemberClass* m = FrameSpanGeometry->rules() ? FrameSpanGeometry->rules()->member() : nullptr;
   chbShowVariables->setVisible(!m || m->memberType() != mt_CompAnc);
-  PanelVariables->hide();
+  {
+    const QSignalBlocker quiet(chbShowVariables);
+    chbShowVariables->setChecked(false);
+  }
+  ShowVariables(false);
 }
 
 void TFormVeskCompMemberSpanGeometryEditor::UndoUnconfirmedChanges() {
@@ -87,6 +106,7 @@ void TFormVeskCompMemberSpanGeometryEditor::showEvent(QShowEvent* event) {
   FrameSpanGeometry->ShowFrame();
   FrameSpanGeometry->RefreshData();
   FrameSpanGeometry->RefreshingData = false;
+  FrameVariables->ShowFrame();
 }
 
 VeskCompDialogLauncher CompSpanGeometryLauncher() {

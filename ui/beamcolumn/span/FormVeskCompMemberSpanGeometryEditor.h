@@ -1,6 +1,6 @@
 #pragma once
 // "Member span geometry editor": the span geometry frame in a dialog, with
-// the dimension variables below it once that frame exists. The frame's
+// the mark's dimension variables below it on demand. The frames'
 // edits go to the module's undo controller one command each; OK keeps them,
 // Cancel puts the member back from the snapshot taken on opening and takes
 // them off again (VeskHostedFrameCommands).
@@ -11,6 +11,7 @@
 #include "VeskHostedFrameCommands.h"
 
 class TFrameVeskCompMemberSpanGeometryEditor;
+class TFrameVeskCompVariablesEditor;
 
 class TFormVeskCompMemberSpanGeometryEditor : public TFormVeskBaseEditor {
   Q_OBJECT
@@ -22,9 +23,10 @@ class TFormVeskCompMemberSpanGeometryEditor : public TFormVeskBaseEditor {
   void UndoUnconfirmedChanges() override;
 
   TFrameVeskCompMemberSpanGeometryEditor* FrameSpanGeometry = nullptr;
-  // Present but off until the dimension variables frame is part of the build.
   QCheckBox* chbShowVariables = nullptr;
   QWidget* PanelVariables = nullptr;
+  TFrameVeskCompVariablesEditor* FrameVariables = nullptr;
+  static constexpr int kVariablesHeight = 220;
 
  protected:
   // A span text refused in its box keeps the dialog open with its message,
@@ -35,6 +37,7 @@ class TFormVeskCompMemberSpanGeometryEditor : public TFormVeskBaseEditor {
   void showEvent(QShowEvent* event) override;
 
  private:
+  void ShowVariables(bool shown);
   VeskHostedFrameCommands p_FrameCommands;
 };
 

@@ -5,6 +5,7 @@
 // the module's undo stacks.
 #include <QTest>
 
+#include "CompLoadsTestSupport.h"
 #include "CompMarkFormsTestSupport.h"
 #include "FormVeskCompMemberSpanGeometryEditor.h"
 #include "SpanGeometryTestSupport.h"
@@ -13,6 +14,8 @@
 #include "VeskCompMemberGridEditor.h"
 #include "VeskCompMemberSpanGeometryEditor.h"
 #include "VeskCompSpanGeometryRules.h"
+#include "VeskCompVariablesEditor.h"
+#include "Variable.h"
 #include "VeskEditControls.h"
 
 namespace {
@@ -253,6 +256,49 @@ TEST_F(SpanGeometryFrameTest, TheDialogsCancelLeavesMemberAndBothStacksAsTheyWer
   EXPECT_EQ(B4()->BM_lengthXAxis(), QStringLiteral("3000 3000"));
   UndoRedo(true);
   EXPECT_EQ(B4()->BM_lengthXAxis(), QStringLiteral("4200"));
+}
+
+TEST_F(SpanGeometryFrameTest, TheDialogsDimensionVariablesLayTheSpanOutAndCancelTakesThemBack) {
+  TFrameVeskCompComplexInputEditor* editor = OpenWindowOnNewB4();
+  ASSERT_TRUE(editor && B4());
+  DimensionVariableClass* ls1 = B4()->variables()->CreateAndAddDimensionVariable();
+  ls1->setCode(LS1);
+  ls1->setUnits(TDimensionUnits::mm_);
+  ls1->setValue(4200);
+  B4()->setBM_lengthXAxis(QStringLiteral("LS1"));
+  B4()->RecalculateSpans(lat_XAxis);
+  B4()->RecalculateRestraints();
+  editor->ShowCurrentMember(0);
+  const QByteArray before = B4Bytes();
+  auto span = [&] { return B4()->GetNumberOfMemberXYSpans(true) == 1 ? B4()->GetMemberXYSpan(true, 1)->baseLength() : -1; };
+  auto retype = [&](TFormVeskCompMemberSpanGeometryEditor* d, bool ok) {
+    EXPECT_TRUE(d->chbShowVariables->isVisible());
+    EXPECT_FALSE(d->PanelVariables->isVisible());
+    const int closed = d->height();
+    d->chbShowVariables->click();
+    EXPECT_TRUE(d->PanelVariables->isVisible());
+    EXPECT_GT(d->height(), closed) << "the dialog makes room for the variables";
+    TVeskCellGrid* grid = d->FrameVariables->StringGrid;
+    EXPECT_EQ(grid->CellText(0, vgc_Code), QStringLiteral("LS1"));
+    EXPECT_EQ(grid->CellText(0, vgc_Value), QStringLiteral("4200.00"));
+    comp_loads_test::TypeIntoCell(grid, 1, vgc_Value, QStringLiteral("3600"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(span(), 3600) << "the span named LS1 follows its value";
+    EXPECT_EQ(d->FrameSpanGeometry->ebXAxis->text(), QStringLiteral("LS1"));
+    SaveReviewShot(d, "span_geometry_dialog_variables");
+    (ok ? d->btnOK : d->btnCancel)->click();
+  };
+  WhenDialogAppears<TFormVeskCompMemberSpanGeometryEditor>(
+      [&](TFormVeskCompMemberSpanGeometryEditor* d) { retype(d, false); });
+  EXPECT_FALSE(RunCompDialog(VeskCompDialogSet::SpanGeometry, *editor, B4()));
+  EXPECT_EQ(span(), 4200);
+  EXPECT_DOUBLE_EQ(B4()->variables()->GetDimensionVariable(1)->value(), 4200);
+  EXPECT_EQ(B4Bytes(), before);
+  WhenDialogAppears<TFormVeskCompMemberSpanGeometryEditor>(
+      [&](TFormVeskCompMemberSpanGeometryEditor* d) { retype(d, true); });
+  EXPECT_TRUE(RunCompDialog(VeskCompDialogSet::SpanGeometry, *editor, B4()));
+  EXPECT_EQ(span(), 3600);
+  EXPECT_DOUBLE_EQ(B4()->variables()->GetDimensionVariable(1)->value(), 3600);
 }
 
 }  // namespace
