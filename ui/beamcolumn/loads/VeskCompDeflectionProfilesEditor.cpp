@@ -14,6 +14,7 @@
 #include "VeskCompModel.h"
 #include "VeskMessageDialogs.h"
 #include "VeskModel.h"
+#include "VeskAddictSpellEdit.h"
 #include "VeskSystemData.h"
 
 namespace {
@@ -132,6 +133,12 @@ TFormVeskCompDeflectionProfilesEditor::TFormVeskCompDeflectionProfilesEditor(QWi
   reNotes->setMaximumHeight(80);
   reNotes->installEventFilter(this);
   layout->addWidget(reNotes);
+  btnSpellCheck = new QPushButton(QStringLiteral("Spell check"), PanelMain);
+  btnSpellCheck->setObjectName(QStringLiteral("btnSpellCheck"));
+  btnSpellCheck->setToolTip(QStringLiteral("Spell check"));
+  btnSpellCheck->setAutoDefault(false);
+  layout->addWidget(btnSpellCheck, 0, Qt::AlignLeft);
+  connect(btnSpellCheck, &QPushButton::clicked, this, [this] { SpellCheckNotes(); });
   connect(btnAdd, &QPushButton::clicked, this, [this] { AddProfile(); });
   connect(btnCopy, &QPushButton::clicked, this, [this] { CopyProfile(); });
   connect(btnDelete, &QPushButton::clicked, this, [this] { DeleteProfile(); });
@@ -193,6 +200,8 @@ void TFormVeskCompDeflectionProfilesEditor::FillData() {
     StringGridData->SetTextCell(i - 1, 2, QString::number(std::llround(row->deflRatio())));
   }
   reNotes->setPlainText(d ? d->note() : QString());
+  // A stored note counts as checked until it is edited.
+  p_CheckedNotes = reNotes->toPlainText();
   reNotes->setEnabled(d != nullptr);
   p_Filling = false;
 }
@@ -204,8 +213,7 @@ void TFormVeskCompDeflectionProfilesEditor::UpdateActions() {
 }
 
 bool TFormVeskCompDeflectionProfilesEditor::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == reNotes && event->type() == QEvent::FocusOut)
-    if (VeskCompDeflectionClass* d = selectedProfile()) d->setNote(reNotes->toPlainText());
+  if (watched == reNotes && event->type() == QEvent::FocusOut) StoreNotes();
   return TFormVeskBaseEditor::eventFilter(watched, event);
 }
 
@@ -239,8 +247,27 @@ void TFormVeskCompDeflectionProfilesEditor::DeleteProfile() {
   SelectRow(std::min(row, std::max(1, library()->numberOfDeflections())));
 }
 
+void TFormVeskCompDeflectionProfilesEditor::SpellCheckNotes() {
+  VeskCompDeflectionClass* d = selectedProfile();
+  if (!d) return;
+  const QString checked = SpellCheckTexts(this, {reNotes->toPlainText()}, false).value(0, reNotes->toPlainText());
+  if (checked != reNotes->toPlainText()) reNotes->setPlainText(checked);
+  p_CheckedNotes = checked;
+  d->setNote(checked);
+}
+
+void TFormVeskCompDeflectionProfilesEditor::StoreNotes() {
+  VeskCompDeflectionClass* d = selectedProfile();
+  if (!d) return;
+  const bool check = veskSystemData() && veskSystemData()->systemData.DoSpellCheck;
+  if (check && reNotes->toPlainText() != p_CheckedNotes && !reNotes->toPlainText().trimmed().isEmpty())
+    SpellCheckNotes();
+  else
+    d->setNote(reNotes->toPlainText());
+}
+
 void TFormVeskCompDeflectionProfilesEditor::ActionOKExecute() {
-  if (VeskCompDeflectionClass* d = selectedProfile()) d->setNote(reNotes->toPlainText());
+  StoreNotes();
   if (library()) library()->SetModified();
   if (!SaveCompCommonLibrary(this, compModel(), veskSystemData())) return;
   accept();

@@ -46,9 +46,12 @@ class TFormVeskCompDeflectionProfilesEditor : public TFormVeskBaseEditor {
   void CopyProfile();
   void DeleteProfile();
 
+  // The notes through the spell checker, then stored in the profile.
+  void SpellCheckNotes();
+
   TVeskCellGrid *StringGridProfiles = nullptr, *StringGridData = nullptr;
   QTextEdit* reNotes = nullptr;
-  QPushButton *btnAdd = nullptr, *btnCopy = nullptr, *btnDelete = nullptr;
+  QPushButton *btnAdd = nullptr, *btnCopy = nullptr, *btnDelete = nullptr, *btnSpellCheck = nullptr;
 
  protected:
   void ActionOKExecute() override;
@@ -58,6 +61,10 @@ class TFormVeskCompDeflectionProfilesEditor : public TFormVeskBaseEditor {
   VeskCompModelClass* compModel() const;
   void FillProfiles();
   void FillData();
+  // Stores the notes, checked first when the settings ask and the text
+  // changed since it was last checked.
+  void StoreNotes();
+  QString p_CheckedNotes;
   void UpdateActions();
   bool p_Filling = false;
 };

@@ -15,6 +15,7 @@
 #include "VeskExceptions.h"
 #include "VeskMessageDialogs.h"
 #include "VeskModel.h"
+#include "VeskAddictSpellEdit.h"
 #include "VeskSystemData.h"
 
 // ---- rules ----
@@ -103,6 +104,12 @@ TFormVeskCompLoadCombinationFactorsTemplateEditor::TFormVeskCompLoadCombinationF
   }
   btnSortUp->setToolTip(QStringLiteral("Sort ascending"));
   btnSortDown->setToolTip(QStringLiteral("Sort descending"));
+  btnSpellCheck = new QPushButton(QStringLiteral("Spell check"), PanelMain);
+  btnSpellCheck->setObjectName(QStringLiteral("btnSpellCheck"));
+  btnSpellCheck->setToolTip(QStringLiteral("Spell check"));
+  btnSpellCheck->setAutoDefault(false);
+  buttons->addWidget(btnSpellCheck);
+  connect(btnSpellCheck, &QPushButton::clicked, this, [this] { SpellCheckNames(); });
   buttons->addStretch();
   layout->addLayout(buttons);
   connect(btnAdd, &QPushButton::clicked, this, [this] { AddTemplate(); });
@@ -207,7 +214,30 @@ void TFormVeskCompLoadCombinationFactorsTemplateEditor::Sort(bool ascending) {
   SelectRow(1);
 }
 
+void TFormVeskCompLoadCombinationFactorsTemplateEditor::SpellCheckNames() {
+  VeskCompCommonDataCollectionClass* l = library();
+  if (!l) return;
+  QStringList names;
+  for (int row = 1; row <= l->numberOfLCFactorsTemplates(); ++row) names << TemplateOfRow(row)->name();
+  const QStringList checked = SpellCheckTexts(this, names, false);
+  for (int row = 1; row <= names.size() && row <= checked.size(); ++row) {
+    VeskCompLCFactorsCollectionTemplateClass* t = TemplateOfRow(row);
+    const QString& text = checked.at(row - 1);
+    if (!t || text == names.at(row - 1)) continue;
+    // A correction may not give the name of another template, nor none.
+    if (const QString refusal = CompTemplateListRules::NameRefusal(*l, t, text); !refusal.isEmpty()) {
+      MessageDialogDimmed(this, nullptr, refusal, VeskMsgDlgType::mtError, mbOK, helpKeyword);
+      continue;
+    }
+    t->setName(text.trimmed());
+  }
+  const int row = StringGrid->currentRow() + 1;
+  FillGrid();
+  SelectRow(std::max(1, row));
+}
+
 void TFormVeskCompLoadCombinationFactorsTemplateEditor::ActionOKExecute() {
+  if (veskSystemData() && veskSystemData()->systemData.DoSpellCheck) SpellCheckNames();
   VeskCompLCFactorsCollectionTemplateClass* t = selectedTemplate();
   if (!t) return;
   // The headings go into the template before the library is saved, so the

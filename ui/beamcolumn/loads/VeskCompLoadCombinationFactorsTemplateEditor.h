@@ -53,10 +53,13 @@ class TFormVeskCompLoadCombinationFactorsTemplateEditor : public TFormVeskBaseEd
   void DeleteTemplate();
   void Sort(bool ascending);
   void UpdateActions();
+  // The names through the spell checker, each written back into its
+  // template unless the name rule refuses the corrected text.
+  void SpellCheckNames();
 
   TVeskCellGrid* StringGrid = nullptr;
   QPushButton *btnAdd = nullptr, *btnCopy = nullptr, *btnDelete = nullptr, *btnSortUp = nullptr,
-              *btnSortDown = nullptr;
+              *btnSortDown = nullptr, *btnSpellCheck = nullptr;
 
  protected:
   void ActionOKExecute() override;

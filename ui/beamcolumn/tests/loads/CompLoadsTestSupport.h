@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 #include <QTimer>
@@ -12,12 +13,35 @@
 #include <functional>
 
 #include "CompLoadGridRules.h"
+#include "VeskAddictSpellEdit.h"
 #include "VeskCellGrid.h"
 #include "VeskCompComplexInputEditor.h"
 #include "VeskCompLoadEditor.h"
 #include "VeskCompLoadGridEditor.h"
 
 namespace comp_loads_test {
+
+// Answers every spelling dialog while it lives: "beem" becomes "beam", any
+// other word is ignored.
+class BeemToBeam {
+ public:
+  BeemToBeam() {
+    QObject::connect(&p_Timer, &QTimer::timeout, [this] {
+      auto* d = qobject_cast<TVeskSpellDialog*>(QApplication::activeModalWidget());
+      if (!d) return;
+      ++asked;
+      const bool beem = d->findChild<QLabel*>()->text().contains(QStringLiteral("beem"));
+      d->answer = beem ? VeskSpellAnswer{VeskSpellAnswer::Change, QStringLiteral("beam")}
+                       : VeskSpellAnswer{VeskSpellAnswer::Ignore, QString()};
+      d->accept();
+    });
+    p_Timer.start(10);
+  }
+  int asked = 0;
+
+ private:
+  QTimer p_Timer;
+};
 
 // Types into a cell's editor (rows from 1) and commits it with Return, as
 // a user does.

@@ -3,6 +3,7 @@
 // read back from the library file, and Cancel leaving the templates and the
 // file as they were.
 #include <QDir>
+#include <QLabel>
 #include <QFile>
 #include <QTimer>
 
@@ -14,11 +15,15 @@
 #include "VeskCompLoadCombinationFactors.h"
 #include "VeskCompLoadCombinationFactorsEditor.h"
 #include "VeskCompLoadCombinationFactorsTemplateEditor.h"
+#include "VeskAddictSpellEdit.h"
+#include "VeskCommonDataModule.h"
 #include "VeskMessages.h"
 
 namespace {
 
 using namespace comp_mark_forms_test;
+
+using comp_loads_test::BeemToBeam;
 
 class CompCombinationTemplatesTest : public CompMarkFormsFixture {
  protected:
@@ -97,6 +102,58 @@ TEST_F(CompCombinationTemplatesTest, SavingB4sHeadingsPutsThemInTheLibraryFile) 
   ASSERT_TRUE(saved) << "the template is in the file";
   EXPECT_DOUBLE_EQ(saved->GetLoadCombinationFactors(2)->lSStrength()->liveLoad(), 1.65);
   EXPECT_EQ(saved->GetLoadCombinationFactors(2)->name(), QStringLiteral("BC2"));
+}
+
+TEST_F(CompCombinationTemplatesTest, SpellCheckCorrectsTheNamesButNeverIntoAnotherTemplatesName) {
+  std::unique_ptr<TVeskCommonDataModuleUnit> module;
+  if (!VeskCommonDataModule()) module = std::make_unique<TVeskCommonDataModuleUnit>();
+  if (!VeskLiveSpellChecker() || !VeskLiveSpellChecker()->loaded()) GTEST_SKIP() << "no en_AU dictionary installed";
+  ASSERT_TRUE(OpenWindow());
+  ASSERT_TRUE(MakeB4(dynamic_cast<TFrameVeskCompComplexInputEditor*>(window->compEditor())));
+  for (const char* name : {"Steel beem", "Timber beam", "Timber beem"})
+    CompTemplateListRules::Add(Library())->setName(QLatin1String(name));
+  auto d = Templates(true);
+  ASSERT_TRUE(d->btnSpellCheck->isEnabled());
+  VeskHeadlessMessages().clear();
+  {
+    BeemToBeam answers;
+    d->btnSpellCheck->click();
+    EXPECT_EQ(answers.asked, 2);
+  }
+  // "Timber beem" would become the other template's name: refused, kept.
+  auto sorted = [this] {
+    QStringList names = Names();
+    names.sort();
+    return names;
+  };
+  EXPECT_EQ(sorted(), (QStringList{"Steel beam", "Timber beam", "Timber beem"}));
+  EXPECT_EQ(VeskHeadlessMessages().dialogs(),
+            QStringList{QStringLiteral("The Template name 'Timber beam' already exists in the list.")});
+  QStringList shown;
+  for (int row = 0; row < d->StringGrid->rowCount(); ++row) shown << d->StringGrid->CellText(row, 1);
+  EXPECT_TRUE(shown.contains(QStringLiteral("Steel beam"))) << "the grid shows the corrected names";
+  d->btnCancel->click();
+  EXPECT_EQ(sorted(), (QStringList{"Steel beem", "Timber beam", "Timber beem"})) << "Cancel takes them back";
+
+  // With automatic checking on, OK checks the names before the one save.
+  Settings()->systemData.DoSpellCheck = true;
+  for (int i = 1; i <= Library().numberOfLCFactorsTemplates(); ++i)
+    if (Library().GetLCFactorsTemplate(i)->name() == u"Timber beem")
+      Library().GetLCFactorsTemplate(i)->setName(QStringLiteral("Timber beem floor"));
+  auto ok = Templates(true);
+  {
+    BeemToBeam answers;
+    ok->btnOK->click();
+    EXPECT_EQ(answers.asked, 2);
+  }
+  EXPECT_EQ(ok->result(), QDialog::Accepted);
+  std::unique_ptr<VeskCompCommonDataCollectionClass> read =
+      LoadCompCommonData(nullptr, dataBase, nullptr, Settings(), false);
+  ASSERT_TRUE(read);
+  QStringList saved;
+  for (int i = 1; i <= read->numberOfLCFactorsTemplates(); ++i) saved << read->GetLCFactorsTemplate(i)->name();
+  EXPECT_TRUE(saved.contains(QStringLiteral("Timber beam floor"))) << saved.join(u'|').toStdString();
+  EXPECT_TRUE(saved.contains(QStringLiteral("Steel beam"))) << saved.join(u'|').toStdString();
 }
 
 TEST_F(CompCombinationTemplatesTest, CancelLeavesLibraryAndFileAsTheyWere) {

@@ -1,6 +1,10 @@
 // The deflection profiles of the common library and the profile B4's
 // timber profile uses: names, the refused limits and ratios, a profile in
 // use, and the values the factors editor then shows for a heading.
+#include <QLabel>
+#include <QTextEdit>
+#include <QTimer>
+
 #include "CompLoadsTestSupport.h"
 #include "CompMarkFormsTestSupport.h"
 #include "VeskCompCommonDataCollection.h"
@@ -8,11 +12,15 @@
 #include "VeskCompDeflection.h"
 #include "VeskCompDeflectionProfilesEditor.h"
 #include "VeskCompLoadCombinationFactors.h"
+#include "VeskAddictSpellEdit.h"
+#include "VeskCommonDataModule.h"
 #include "VeskMessages.h"
 
 namespace {
 
 using namespace comp_mark_forms_test;
+
+using comp_loads_test::BeemToBeam;
 
 class CompDeflectionProfilesTest : public CompMarkFormsFixture {
  protected:
@@ -113,6 +121,34 @@ TEST_F(CompDeflectionProfilesTest, AProfileInUseStaysAndTheHeadingTakesItsValues
   const int before = VeskModuleUndoController().undoCount();
   alt->btnOK->click();
   EXPECT_EQ(VeskModuleUndoController().undoCount(), before + 1) << "OK is one step of the window";
+}
+
+TEST_F(CompDeflectionProfilesTest, TheNotesAreSpellCheckedOnTheButtonAndOnOkWhenTheSettingsAsk) {
+  std::unique_ptr<TVeskCommonDataModuleUnit> module;
+  if (!VeskCommonDataModule()) module = std::make_unique<TVeskCommonDataModuleUnit>();
+  if (!VeskLiveSpellChecker() || !VeskLiveSpellChecker()->loaded()) GTEST_SKIP() << "no en_AU dictionary installed";
+  auto d = Open<TFormVeskCompDeflectionProfilesEditor>();
+  d->btnAdd->click();
+  ASSERT_TRUE(d->selectedProfile());
+  d->reNotes->setPlainText(QStringLiteral("Check the beem"));
+  {
+    BeemToBeam answers;
+    d->btnSpellCheck->click();
+    EXPECT_EQ(answers.asked, 1);
+  }
+  EXPECT_EQ(d->reNotes->toPlainText(), QStringLiteral("Check the beam"));
+  EXPECT_EQ(d->selectedProfile()->note(), QStringLiteral("Check the beam"));
+
+  // Off: OK stores the notes as typed; on: they are checked first.
+  d->reNotes->setPlainText(QStringLiteral("Wet beem"));
+  Settings()->systemData.DoSpellCheck = true;
+  {
+    BeemToBeam answers;
+    d->btnOK->click();
+    EXPECT_EQ(answers.asked, 1);
+  }
+  EXPECT_EQ(d->result(), QDialog::Accepted);
+  EXPECT_EQ(Library().GetDeflection(1)->note(), QStringLiteral("Wet beam"));
 }
 
 }  // namespace
