@@ -325,6 +325,9 @@ class VeskCompMemberClass : public VeskMemberClass,
   int numberOfTimberProfiles() const { return p_TimberProfileList.count(); }
   VeskCompTimberProfileClass* GetTimberProfile(int i) const;
   VeskCompTimberProfileClass* currentTimberProfile() const override { return p_CurrentTimberProfile; }
+  // Only one of the member's own profiles; the headings' deflection values
+  // follow it, so the member is calculated again.
+  void setCurrentTimberProfile(VeskCompTimberProfileClass* profile);
 
   // ---- adding parts (each attaches to a node found within 1e-6 or made) ----
   VeskCompNodeClass* CreateAndAddNode(const TPoint3D& point);

@@ -135,6 +135,13 @@ void VeskCompMemberClass::setAnalyseLoadsOnly(bool value) {
   SetToCalculate();
 }
 
+void VeskCompMemberClass::setCurrentTimberProfile(VeskCompTimberProfileClass* profile) {
+  if (!profile || profile == p_CurrentTimberProfile || p_TimberProfileList.IndexOf(profile) < 1) return;
+  p_CurrentTimberProfile = profile;
+  SetModified();
+  SetToCalculate();
+}
+
 void VeskCompMemberClass::setUseVeskDLDLoadStructure(bool value) {
   if (!EditStoreValue(compData.UseVeskDLDLoadStructure, value)) return;
   if (value) {

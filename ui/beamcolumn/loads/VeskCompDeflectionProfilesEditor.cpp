@@ -333,6 +333,10 @@ void TFormVeskCompAlternativeDeflectionEditor::InitialiseControls() {
 }
 
 void TFormVeskCompAlternativeDeflectionEditor::done(int result) {
+  // The chosen row becomes the mark's current profile inside the dialog's
+  // one command.
+  if (result == QDialog::Accepted)
+    if (VeskCompMemberClass* m = member()) m->setCurrentTimberProfile(selectedProfile());
   TFormVeskBaseEditor::done(result);
   p_MemberEdit.Finish(result == QDialog::Accepted, UndoRedoCopiesOf(veskSystemData()));
 }

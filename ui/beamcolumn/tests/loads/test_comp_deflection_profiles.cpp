@@ -123,6 +123,37 @@ TEST_F(CompDeflectionProfilesTest, AProfileInUseStaysAndTheHeadingTakesItsValues
   EXPECT_EQ(VeskModuleUndoController().undoCount(), before + 1) << "OK is one step of the window";
 }
 
+TEST_F(CompDeflectionProfilesTest, OkMakesTheChosenRowTheMarksTimberProfileInOneStep) {
+  ASSERT_TRUE(OpenWindow());
+  VeskCompMemberClass* b4 = MakeB4(dynamic_cast<TFrameVeskCompComplexInputEditor*>(window->compEditor()));
+  ASSERT_TRUE(b4);
+  b4->setUseVeskDLDLoadStructure(true);
+  VeskCompTimberProfileClass* standard = b4->currentTimberProfile();
+  ASSERT_TRUE(standard);
+  b4->CreateAndTimberProfile()->setName(QStringLiteral("Exposed"));
+  ASSERT_EQ(b4->numberOfTimberProfiles(), 2);
+  {
+    auto alt = Open<TFormVeskCompAlternativeDeflectionEditor>();
+    alt->StringGrid->SelectCell(1, 1);
+    alt->btnCancel->click();
+  }
+  b4 = Mark(QStringLiteral("B4"));
+  EXPECT_EQ(b4->currentTimberProfile()->name(), QStringLiteral("Standard")) << "Cancel keeps the current profile";
+  const int before = VeskModuleUndoController().undoCount();
+  {
+    auto alt = Open<TFormVeskCompAlternativeDeflectionEditor>();
+    EXPECT_EQ(alt->StringGrid->currentRow(), 0) << "the current profile's row";
+    alt->StringGrid->SelectCell(1, 1);
+    ASSERT_EQ(alt->selectedProfile()->name(), QStringLiteral("Exposed"));
+    alt->btnOK->click();
+  }
+  b4 = Mark(QStringLiteral("B4"));
+  EXPECT_EQ(b4->currentTimberProfile()->name(), QStringLiteral("Exposed"));
+  ASSERT_EQ(VeskModuleUndoController().undoCount(), before + 1);
+  UndoRedo(true);
+  EXPECT_EQ(Mark(QStringLiteral("B4"))->currentTimberProfile()->name(), QStringLiteral("Standard"));
+}
+
 TEST_F(CompDeflectionProfilesTest, TheNotesAreSpellCheckedOnTheButtonAndOnOkWhenTheSettingsAsk) {
   std::unique_ptr<TVeskCommonDataModuleUnit> module;
   if (!VeskCommonDataModule()) module = std::make_unique<TVeskCommonDataModuleUnit>();
