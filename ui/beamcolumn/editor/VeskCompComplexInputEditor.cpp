@@ -6,7 +6,7 @@
 #include "CompCopyPasteActions.h"
 #include "VeskAddictSpellRichEdit.h"
 #include "CompFramingPlan.h"
-#include "VeskCompDiagramsView.h"
+#include "VeskCompMemberDrawingEditor.h"
 #include "VeskCompDialogLaunchers.h"
 #include "VeskCompDraftMemberEditor.h"
 #include "VeskCompFrameMemberEditor.h"
@@ -142,8 +142,10 @@ TFrameVeskCompComplexInputEditor::TFrameVeskCompComplexInputEditor(QWidget* pare
   results->layout()->setContentsMargins(0, 0, 0, 0);
   pcMain->addTab(results, QStringLiteral("&Results "));
   pcMain->setCurrentWidget(loadEditor);
-  drawingView = new TVeskCompDiagramsView(split);
-  drawingView->onDoubleClick = [this] { OpenCompMemberPicture(*this); };
+  drawingFrame = new TFrameVeskCompMemberDrawingEditor(split);
+  drawingFrame->setObjectName(QStringLiteral("FrameMemberDrawing"));
+  drawingFrame->setEditorOptions(mde_EnableDoubleClick | mde_EnableSelection | mde_ViewCrossSection);
+  drawingFrame->onDblClickPicture = [this] { OpenCompMemberPicture(*this); };
   copyPaste = new VeskCompCopyPasteActions(*this);
   BuildDrawingMenus();
   split->setStretchFactor(0, 3);
@@ -208,6 +210,16 @@ void TFrameVeskCompComplexInputEditor::InitialiseData(VeskObjectClass* job, IVes
   }
   materialEditor->InitialiseDataOnly(job, model, settings);
   printingProperties->InitialiseData(job, model, settings);
+  // A span chosen in the picture: the span boxes, the span's material and
+  // the drawing menus follow it.
+  drawingFrame->onAfterSpanChange = [this] {
+    spanGeometryEditor->RefreshControls();
+    materialEditor->RefreshOnAfterSpanChange();
+    UpdateDrawingMenus();
+  };
+  drawingFrame->onShowLoadCombinations = [this] { loadEditor->OpenLoadCombinationEditor(); };
+  drawingFrame->onRefreshDrawing = [this] { RefreshLoadsSummary(); };
+  drawingFrame->InitialiseData(job, model, settings);
   TFrameVeskCompInputEditor::InitialiseData(job, model, settings);
 }
 
@@ -302,8 +314,9 @@ void TFrameVeskCompComplexInputEditor::ShowCurrentMember(int flag) {
   copyPaste->Update();
   printingProperties->RefreshControls();
   LoadNotes();
+  drawingFrame->RefreshControls();
   UpdateDrawingMenus();
-  RefreshDrawings();
+  RefreshLoadsSummary();
 }
 
 void TFrameVeskCompComplexInputEditor::CalculateMember() {
@@ -311,9 +324,33 @@ void TFrameVeskCompComplexInputEditor::CalculateMember() {
   if (InputErrorCodes.ContainsAny({icc_NoSpansFirstAxis, icc_NoSpansSecondAxis, 4})) spanGeometryEditor->SetFocusTo();
 }
 
-void TFrameVeskCompComplexInputEditor::RefreshLoadsSummary() { RefreshDrawings(); }
+void TFrameVeskCompComplexInputEditor::RefreshLoadsSummary() {
+  VeskCompMemberClass* mark = currentCompMember();
+  drawingFrame->setLoadAxis(mark ? mark->currentAxis() : lat_XAxis);
+  // Frame marks draw on their own page; an ancillary mark has no loads; a
+  // mark whose input check failed has nothing sound to draw.
+  const bool drawn = mark && mark->memberType() != mt_CompFrame && mark->memberType() != mt_CompAnc &&
+                     mark->numberOfMemberSpans() > 0 && InputErrorCodes.IsEmpty();
+  drawingFrame->DisplayLoadsSummary(drawn);
+  RefreshDisplaySwitches();
+}
 
-void TFrameVeskCompComplexInputEditor::RefreshDrawings() { drawingView->SetMember(currentCompMember(), settings()); }
+void TFrameVeskCompComplexInputEditor::RefreshDrawings() {
+  VeskCompMemberClass* mark = currentCompMember();
+  drawingFrame->setLoadAxis(mark ? mark->currentAxis() : lat_XAxis);
+  drawingFrame->RefreshDrawings();
+  RefreshDisplaySwitches();
+}
+
+void TFrameVeskCompComplexInputEditor::ShowFrame() {
+  TFrameVeskCompInputEditor::ShowFrame();
+  drawingFrame->ShowFrame();
+}
+
+void TFrameVeskCompComplexInputEditor::CloseFrame() {
+  TFrameVeskCompInputEditor::CloseFrame();
+  drawingFrame->CloseFrame();
+}
 
 void TFrameVeskCompComplexInputEditor::DoOnAxisChanged() { RefreshDrawings(); }
 
@@ -355,5 +392,6 @@ void TFrameVeskCompComplexInputEditor::RefreshOnSystemOptionsChanged() {
 
 void TFrameVeskCompComplexInputEditor::RefreshOnUserColorsChanged() {
   TFrameVeskCompInputEditor::RefreshOnUserColorsChanged();
+  drawingFrame->RefreshBackgroundColour();
   materialEditor->RefreshOnUserColorsChanged();
 }

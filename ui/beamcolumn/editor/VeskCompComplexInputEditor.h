@@ -4,6 +4,7 @@
 // member's diagrams below it. Pages whose frames are not part of this build
 // are present but disabled; the screen opens on the loads tab.
 #include <QTabWidget>
+#include <QTimer>
 
 #include "VeskCompInputEditor.h"
 #include "VeskMember.h"
@@ -19,7 +20,7 @@ class TFrameVeskCompLoadEditor;
 class TFrameVeskCompVariablesEditor;
 class TFrameVeskCompMemberResultsViewer;
 class TFrameVeskCompMemberSpanGeometryEditor;
-class TVeskCompDiagramsView;
+class TFrameVeskCompMemberDrawingEditor;
 class TFrameVeskCompMemberSpanMaterialEditor;
 
 class TFrameVeskCompComplexInputEditor : public TFrameVeskCompInputEditor {
@@ -32,6 +33,8 @@ class TFrameVeskCompComplexInputEditor : public TFrameVeskCompInputEditor {
   void ShowCurrentMember(int flag) override;
   void RefreshLoadsSummary() override;
   void RefreshDrawings() override;
+  void ShowFrame() override;
+  void CloseFrame() override;
   void DoOnAxisChanged() override;
   void DoAfterCalculateAll() override;
   // A failed input check of the spans or spacing puts the focus there.
@@ -64,7 +67,18 @@ class TFrameVeskCompComplexInputEditor : public TFrameVeskCompInputEditor {
   // The "Dimension &Variables " and "Load Variables" pages.
   TFrameVeskCompVariablesEditor* dimensionVariablesEditor = nullptr;
   TFrameVeskCompVariablesEditor* loadVariablesEditor = nullptr;
-  TVeskCompDiagramsView* drawingView = nullptr;
+  // Below the pages: the member picture with its load tabs, cross-section
+  // and 3D view.
+  TFrameVeskCompMemberDrawingEditor* drawingFrame = nullptr;
+  // The display switches of the drawing menu ("Show Base Load Case String"
+  // ... "Show actual Cross Section"), each toggling its beam/column setting.
+  QList<QAction*> displaySwitches;
+  // Their captions ("Show" while off, "Hide" while on) and states; the three
+  // load strings of a frame alternative geometry only while its loads are
+  // not drawn combined.
+  void RefreshDisplaySwitches();
+  // Redraws the picture once after the switches were clicked (50 ms).
+  QTimer Timer1;
   // Above the pages: the current mark's spans, spacing, pitch, beam or column.
   TFrameVeskCompMemberSpanGeometryEditor* spanGeometryEditor = nullptr;
   // The copy and paste commands of marks, spans and supports.

@@ -16,7 +16,8 @@
 #include "VeskCommonEditStringCommand.h"
 #include "VeskCompComplexInputEditor.h"
 #include "VeskCompCurrentParts.h"
-#include "VeskCompDiagramsView.h"
+#include "VeskCompMemberDrawingEditor.h"
+#include "VeskCompSystemData.h"
 #include "VeskCompDialogLaunchers.h"
 #include "VeskCompMember.h"
 #include "VeskCompMemberSpan.h"
@@ -153,7 +154,35 @@ void TFrameVeskCompComplexInputEditor::BuildDrawingMenus() {
   ActionAxialSupportMaterial = command("ActionAxialSupportMaterial", QStringLiteral("Axial support material..."),
                                        dialog(VeskCompDialogSet::AxialSupportBasePlate));
 
-  QMenu* drawing = drawingView->ppmDrawing;
+  QMenu* drawing = drawingFrame->ppm2D;
+  drawing->setObjectName(QStringLiteral("ppmDrawing"));
+  using S = VeskCompSystemDataSaveDataType;
+  const struct {
+    const char* name;
+    const char* caption;
+    bool S::*value;
+  } kSwitches[] = {{"ActionShowBaseLoadCaseString", "Show Base Load Case String", &S::ShowBaseLoadCaseString},
+                   {"ActionShowMagnitudeString", "Show Magnitude String", &S::ShowMagnitudeString},
+                   {"ActionShowMagnSourceString", "Show Magnitude Source String", &S::ShowMagnSourceString},
+                   {"ActionDrawCompactedLoads", "Show as Combined Loads", &S::DrawCompactedLoads},
+                   {"ActionShowActualCrossSection", "Show actual Cross Section", &S::ShowActualCrossSection}};
+  for (const auto& sw : kSwitches) {
+    QAction* a = drawing->addAction(QLatin1String(sw.caption));
+    a->setObjectName(QLatin1String(sw.name));
+    a->setData(QLatin1String(sw.caption));
+    connect(a, &QAction::triggered, this, [this, value = sw.value] {
+      if (!settings() || !settings()->compSystemData()) return;
+      bool& on = settings()->compSystemData()->compData.*value;
+      on = !on;
+      RefreshDisplaySwitches();
+      Timer1.start();
+    });
+    displaySwitches << a;
+  }
+  // Clicks in a row redraw once.
+  Timer1.setSingleShot(true);
+  Timer1.setInterval(50);
+  connect(&Timer1, &QTimer::timeout, this, [this] { RefreshDrawings(); });
   QAction* switches = drawing->actions().value(0);
   auto* alignment = new QMenu(QStringLiteral("Span Alignment"), drawing);
   alignment->setObjectName(QStringLiteral("mnuSpanAlignment"));
@@ -176,21 +205,37 @@ void TFrameVeskCompComplexInputEditor::BuildDrawingMenus() {
   drawing->addSeparator();
   drawing->addActions({copyPaste->ActionSelectSpan, copyPaste->ActionPasteSpan});
 
-  QMenu* support = drawingView->ppmSupport;
+  QMenu* support = drawingFrame->ppmSupport;
+  support->setObjectName(QStringLiteral("ppmSupport"));
   support->addActions({ActionSupportBearingLengths, ActionSupports, ActionSupportMaterial});
   support->addSeparator();
   support->addActions({copyPaste->ActionSelectSupport, copyPaste->ActionPasteSupport});
-  drawingView->ppmAxialSupport->addAction(ActionAxialSupportMaterial);
+  drawingFrame->ppmAxialSupport->setObjectName(QStringLiteral("ppmAxialSupport"));
+  drawingFrame->ppmAxialSupport->addAction(ActionAxialSupportMaterial);
 
-  drawingView->onSupportMenu = [this](VeskCompSupportClass* s) {
-    if (VeskCompMemberClass* mark = currentCompMember()) CompCurrentParts().setCurrentMemberSupport(*mark, s);
-    copyPaste->Update();
-    UpdateDrawingMenus();
-  };
-  drawingView->onDrawingMenu = [this] {
-    copyPaste->Update();
-    UpdateDrawingMenus();
-  };
+  // The click that chose the menu made its span or support current: each
+  // menu offers what that part allows as it opens.
+  for (QMenu* menu : {drawing, support, drawingFrame->ppmAxialSupport})
+    connect(menu, &QMenu::aboutToShow, this, [this] {
+      copyPaste->Update();
+      UpdateDrawingMenus();
+    });
+}
+
+void TFrameVeskCompComplexInputEditor::RefreshDisplaySwitches() {
+  const VeskCompSystemDataClass* comp = settings() ? settings()->compSystemData() : nullptr;
+  for (QAction* a : displaySwitches) a->setEnabled(comp != nullptr);
+  if (!comp) return;
+  const auto& c = comp->compData;
+  const bool on[] = {c.ShowBaseLoadCaseString, c.ShowMagnitudeString, c.ShowMagnSourceString, c.DrawCompactedLoads,
+                     c.ShowActualCrossSection};
+  // A frame alternative geometry's combined loads carry no load strings.
+  const VeskCompMemberClass* mark = currentCompMember();
+  const bool strings = !(mark && mark->memberType() == mt_CompFrameAltGeo && c.DrawCompactedLoads);
+  for (int i = 0; i < displaySwitches.size() && i < int(std::size(on)); ++i) {
+    displaySwitches[i]->setText(CompSwitchCaption(displaySwitches[i]->data().toString(), on[i]));
+    if (i < 3) displaySwitches[i]->setEnabled(strings);
+  }
 }
 
 void TFrameVeskCompComplexInputEditor::UpdateDrawingMenus() {
@@ -210,7 +255,7 @@ void TFrameVeskCompComplexInputEditor::UpdateDrawingMenus() {
     ActionSpanAlignment[i]->setEnabled(span != nullptr);
     ActionSpanAlignment[i]->setChecked(span && int(span->spanAlignementType()) == i);
   }
-  drawingView->RefreshDisplaySwitches();
+  RefreshDisplaySwitches();
 }
 
 void TFrameVeskCompComplexInputEditor::RunMemberDialog(int dialog) {

@@ -3,6 +3,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QMouseEvent>
+#include <QScopedValueRollback>
 #include <QSignalBlocker>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -13,7 +14,6 @@
 #include "SteelMaterialSize.h"
 #include "SteelData.h"
 #include "DrawingSaveData.h"
-#include "VeskCompDiagramsView.h"  // CompSwitchCaption
 #include "VeskCompDialogLaunchers.h"
 #include "VeskCompInputEditor.h"
 #include "VeskCompMaterialData.h"
@@ -30,6 +30,12 @@
 #include "VeskScaleSettingsFrame.h"
 #include "VeskSystemData.h"
 #include "VeskTextUtils.h"
+
+QString CompSwitchCaption(const QString& caption, bool on) {
+  QString text = caption;
+  return on ? text.replace(QStringLiteral("Show"), QStringLiteral("Hide"), Qt::CaseInsensitive)
+            : text.replace(QStringLiteral("Hide"), QStringLiteral("Show"), Qt::CaseInsensitive);
+}
 
 namespace {
 using CompFlag = bool VeskCompSystemDataSaveDataType::*;
@@ -396,7 +402,10 @@ void TFrameVeskCompMemberDrawingEditor::DisplayLoadsSummary(bool show) {
   lblAxis->setText(p_LoadAxis == lat_YAxis ? QStringLiteral("Loads about the Y-Axis")
                                            : QStringLiteral("Loads about the X-Axis"));
   Create3DCopy();
-  TabChosen(tsLoads->currentIndex());
+  // A refresh shows the tab; only a tab the user chooses makes its
+  // combination the mark's (a refresh after a dialog's Cancel must leave
+  // the mark as the dialog put it back).
+  TabChosen(tsLoads->currentIndex(), false);
 }
 
 void TFrameVeskCompMemberDrawingEditor::BuildTabs() {
@@ -407,9 +416,16 @@ void TFrameVeskCompMemberDrawingEditor::BuildTabs() {
   p_Tabs = m ? CompMemberDrawingTabs(m, p_LoadAxis, show3DView() && m->memberType() != mt_CompAnc)
              : QList<CompDrawingTab>{};
   int select = 0;
+  bool current = false;
   for (int i = 0; i < p_Tabs.size(); ++i) {
     tsLoads->addTab(p_Tabs[i].caption);
-    if (p_Tabs[i].caption == kept) select = i;
+    // The mark's current combination first, else the tab shown before.
+    if (m && p_Tabs[i].combination > 0 && p_Tabs[i].combination == m->compData.currentLCIndex) {
+      select = i;
+      current = true;
+    } else if (!current && p_Tabs[i].caption == kept) {
+      select = i;
+    }
   }
   if (!p_Tabs.isEmpty()) tsLoads->setCurrentIndex(select);
   // The layout measured the bar while it had no tabs.
@@ -425,14 +441,14 @@ void TFrameVeskCompMemberDrawingEditor::setCurrentTabIndex(int index) {
     tsLoads->setCurrentIndex(index);
 }
 
-void TFrameVeskCompMemberDrawingEditor::TabChosen(int index) {
+void TFrameVeskCompMemberDrawingEditor::TabChosen(int index, bool byUser) {
   if (p_Starting || index < 0 || index >= p_Tabs.size()) return;
   const CompDrawingTab& tab = p_Tabs[index];
   VeskCompMemberClass* m = veskCompMember();
   if (!tab.is3D) {
     if (p_ViewOptionsOpen)
       if (TFormVeskCompViewOptionsEditor* options = CompViewOptionsWindowFor(this)) options->hide();
-    if (m && tab.combination > 0) m->compData.currentLCIndex = tab.combination;
+    if (byUser && m && tab.combination > 0) m->compData.currentLCIndex = tab.combination;
   } else if (p_ViewOptionsOpen) {
     if (TFormVeskCompViewOptionsEditor* options = CompViewOptionsWindowFor(this)) options->show();
   }
@@ -539,6 +555,12 @@ void TFrameVeskCompMemberDrawingEditor::PaintMember() {
       p_Fitted = true;
     }
     s->systemData.UseMinimumScale = false;
+    // The loads of the tab shown, whichever combination the mark holds.
+    const int t = tsLoads->currentIndex();
+    const int combination = t >= 0 && t < p_Tabs.size() ? p_Tabs[t].combination : 0;
+    const QScopedValueRollback shown(m->compData.currentLCIndex,
+                                     combination > 0 ? decltype(m->compData.currentLCIndex)(combination)
+                                                     : m->compData.currentLCIndex);
     m->DrawElevation(box, s, m->currentMemberSpan(), nullptr);
   }
   box.UpdateScreen();

@@ -62,6 +62,10 @@ class TFormVeskCompViewOptionsEditor : public QDialog {
 // first use, owned by that window).
 TFormVeskCompViewOptionsEditor* CompViewOptionsWindowFor(QWidget* w);
 
+// A display switch's caption: every "Show" read as "Hide" while on, every
+// "Hide" as "Show" while off, in any letter case.
+QString CompSwitchCaption(const QString& caption, bool on);
+
 class TFrameVeskCompMemberDrawingEditor : public TFrameVeskBaseEmptyEditor {
   Q_OBJECT
  public:
@@ -129,7 +133,7 @@ class TFrameVeskCompMemberDrawingEditor : public TFrameVeskBaseEmptyEditor {
 
  private:
   void BuildTabs();
-  void TabChosen(int index);
+  void TabChosen(int index, bool byUser = true);
   void PaintMember();
   void PaintCrossSection();
   void LayOutLoadDiagram();

@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "VeskCompCurrentParts.h"
 #include "CriticalFactors.h"
 #include "VeskCompLoadCaseCollection.h"
 #include "VeskCompLoadCombinationData.h"
@@ -58,6 +59,8 @@ bool ApplyCompPictureHit(VeskCompMemberClass& member, VeskCompModelClass* model,
       member.SetSupportsSelected(false);
       VeskCompMemberSupportClass* support = member.GetMemberSupport(number);
       support->setSelected(true);
+      // The support dialogs and the support paste read the current support.
+      CompCurrentParts().setCurrentMemberSupport(member, support);
       if (model) model->currentMemberSupport = support;
       if (VeskCompMemberRigidDataClass* rigid =
               member.FindMemberRigidDataOnDistanceByType({mrd_Support}, support->distance()))
@@ -69,6 +72,7 @@ bool ApplyCompPictureHit(VeskCompMemberClass& member, VeskCompModelClass* model,
       if (!axial) return false;
       member.SetSupportsSelected(false);
       member.SetAxialSupportSelected(true);
+      CompCurrentParts().setCurrentMemberSupport(member, axial);
       if (model) model->currentMemberSupport = nullptr;
       return true;
     }

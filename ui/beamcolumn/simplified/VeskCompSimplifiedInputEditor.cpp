@@ -8,7 +8,7 @@
 #include <QVBoxLayout>
 
 #include "VeskColor.h"
-#include "VeskCompDiagramsView.h"
+#include "VeskCompMemberDrawingEditor.h"
 #include "VeskCompDialogLaunchers.h"
 #include "CompCrossSectionPreview.h"
 #include "VeskCompMaterialData.h"
@@ -157,9 +157,11 @@ TFrameVeskCompSimplifiedInputEditor::TFrameVeskCompSimplifiedInputEditor(QWidget
   section->addWidget(LabelCrossSection);
   section->addStretch(1);
   lowerLayout->addWidget(PanelCrossSection);
-  drawingView = new TVeskCompDiagramsView(lower);
-  drawingView->onDoubleClick = [this] { OpenCompMemberPicture(*this); };
-  lowerLayout->addWidget(drawingView, 1);
+  drawingFrame = new TFrameVeskCompMemberDrawingEditor(lower);
+  drawingFrame->setObjectName(QStringLiteral("FrameMemberDrawing"));
+  drawingFrame->setEditorOptions(mde_EnableDoubleClick | mde_EnableSelection | mde_ViewCrossSection);
+  drawingFrame->onDblClickPicture = [this] { OpenCompMemberPicture(*this); };
+  lowerLayout->addWidget(drawingFrame, 1);
   split->setStretchFactor(0, 3);
   split->setStretchFactor(1, 2);
   PanelUpperRight->resize(PanelUpperRight->width(), 400);
@@ -238,10 +240,15 @@ void TFrameVeskCompSimplifiedInputEditor::InitialiseData(VeskObjectClass* job, I
   resultsViewer->showVovevAveva = showVovevAveva;
   resultsViewer->InitialiseData(job, model, settings);
   OpenGL3DView->setVeskSystemData(settings);
+  drawingFrame->onAfterSpanChange = [this] { RefreshViewCaptionsAndPanels(); };
+  drawingFrame->InitialiseData(job, model, settings);
   TFrameVeskCompInputEditor::InitialiseData(job, model, settings);
 }
 
-void TFrameVeskCompSimplifiedInputEditor::CloseFrame() { TFrameVeskCompInputEditor::CloseFrame(); }
+void TFrameVeskCompSimplifiedInputEditor::CloseFrame() {
+  TFrameVeskCompInputEditor::CloseFrame();
+  drawingFrame->CloseFrame();
+}
 
 VeskCompMaterialDataClass* TFrameVeskCompSimplifiedInputEditor::CrossSectionMaterial() const {
   VeskCompMemberClass* mark = currentCompMember();
@@ -490,13 +497,21 @@ void TFrameVeskCompSimplifiedInputEditor::RefreshControls() {
   TFrameVeskCompInputEditor::RefreshControls();
   RefreshViewCaptionsAndPanels();
   OpenGL3DView->setCameraMoveType(mSpin);
+  drawingFrame->RefreshControls();
   RefreshOnUserColorsChanged();
+  RefreshLoadsSummary();
 }
 
-void TFrameVeskCompSimplifiedInputEditor::RefreshLoadsSummary() { RefreshDrawings(); }
+void TFrameVeskCompSimplifiedInputEditor::RefreshLoadsSummary() {
+  VeskCompMemberClass* mark = currentCompMember();
+  if (!mark) return;
+  drawingFrame->setLoadAxis(mark->currentAxis());
+  drawingFrame->DisplayLoadsSummary(mark->numberOfMemberSpans() > 0 && InputErrorCodes.IsEmpty());
+}
 
 void TFrameVeskCompSimplifiedInputEditor::RefreshDrawings() {
-  drawingView->SetMember(currentCompMember(), settings());
+  if (VeskCompMemberClass* mark = currentCompMember()) drawingFrame->setLoadAxis(mark->currentAxis());
+  drawingFrame->RefreshDrawings();
   if (CrossSectionMaterial()) UpdateCrossSectionView();
 }
 
@@ -520,6 +535,7 @@ void TFrameVeskCompSimplifiedInputEditor::RefreshAfterLibraryEdit() {
 void TFrameVeskCompSimplifiedInputEditor::RefreshOnUserColorsChanged() {
   TFrameVeskCompInputEditor::RefreshOnUserColorsChanged();
   OpenGL3DView->RefreshBackgroundColour();
+  drawingFrame->RefreshBackgroundColour();
   const QColor background = BackgroundOf(settings(), *this);
   for (QWidget* panel : {Panel2D, Panel3D}) {
     QPalette p = panel->palette();

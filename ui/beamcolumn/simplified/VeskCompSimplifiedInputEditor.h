@@ -16,7 +16,7 @@
 
 class TFrameVeskCompMemberResultsViewer;
 class TFrameVeskOpenGLViewer;
-class TVeskCompDiagramsView;
+class TFrameVeskCompMemberDrawingEditor;
 class TVeskCompPaintBoxView;
 class VeskCompMaterialDataClass;
 
@@ -88,7 +88,7 @@ class TFrameVeskCompSimplifiedInputEditor : public TFrameVeskCompInputEditor {
   TFrameVeskOpenGLViewer* OpenGL3DView = nullptr;
   QLabel* LabelCrossSection = nullptr;
   TFrameVeskCompMemberResultsViewer* resultsViewer = nullptr;
-  TVeskCompDiagramsView* drawingView = nullptr;
+  TFrameVeskCompMemberDrawingEditor* drawingFrame = nullptr;
 
  protected:
   void resizeEvent(QResizeEvent* event) override;

@@ -9,7 +9,6 @@
 #include "VeskCompCalculationData.h"
 #include "VeskCompCheckPoint.h"
 #include "VeskCompCommonLCFactorsCollection.h"
-#include "VeskCompDiagramsView.h"
 #include "VeskCompLoadCaseCollection.h"
 #include "VeskCompLoadCombinationData.h"
 #include "VeskCompLoadCombinationFactors.h"

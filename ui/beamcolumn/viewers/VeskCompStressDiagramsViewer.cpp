@@ -15,7 +15,6 @@
 #include "MemberDiagrams.h"
 #include "VeskColor.h"
 #include "VeskCompCalculationData.h"
-#include "VeskCompDiagramsView.h"
 #include "VeskCompInputEditor.h"
 #include "VeskCompLoadCaseCollection.h"
 #include "VeskCompLoadCombinationData.h"

@@ -1,6 +1,7 @@
-// The member drawing's pop-ups on the detailed screen, opened as a user
-// does with a right click: the drawing's commands with Span Alignment and
-// the display switches, and over a support the support's commands.
+// The member picture's pop-ups on the detailed screen, opened as a user
+// does: a click chooses the span or support, a right click opens its menu:
+// the drawing's commands with Span Alignment and the display switches, and
+// on a support the support's commands.
 #include <QContextMenuEvent>
 #include <QDir>
 #include <QMenu>
@@ -9,7 +10,8 @@
 #include "CompExampleBeams.h"
 #include "CompWindowTestSupport.h"
 #include "VeskCompCurrentParts.h"
-#include "VeskCompDiagramsView.h"
+#include "VeskCompMemberDrawingEditor.h"
+#include "VeskCompPaintBoxView.h"
 #include "VeskCompMemberSpan.h"
 #include "VeskCompSupport.h"
 #include "VeskInputEditorCore.h"
@@ -21,20 +23,24 @@ using namespace comp_window_test;
 
 class CompDrawingFixture : public CompWindowFixture {
  protected:
-  TVeskCompDiagramsView& View() {
+  TFrameVeskCompMemberDrawingEditor& View() {
     auto* screen = dynamic_cast<TFrameVeskCompComplexInputEditor*>(Window().compEditor());
     EXPECT_TRUE(screen);
-    return *screen->drawingView;
+    return *screen->drawingFrame;
   }
   TFrameVeskCompComplexInputEditor& Screen() {
     return *dynamic_cast<TFrameVeskCompComplexInputEditor*>(Window().compEditor());
   }
-  // A right click at a point of the view: the menu it opened.
-  QMenu* RightClick(const QPoint& at) {
-    TVeskCompDiagramsView& view = View();
-    QContextMenuEvent event(QContextMenuEvent::Mouse, at, view.mapToGlobal(at));
-    QApplication::sendEvent(&view, &event);
-    QMenu* menu = view.lastPopup();
+  // A click on the picture (its click list and number; 0 and 0 off every
+  // part), then a right click: the menu it opened.
+  QMenu* RightClick(int list = 0, int number = 0) {
+    TFrameVeskCompMemberDrawingEditor& view = View();
+    view.PictureClicked(list, number);
+    TVeskCompPaintBoxView* picture = view.pbMember;
+    const QPoint at = picture->rect().center();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, picture->mapToGlobal(at));
+    QApplication::sendEvent(picture, &event);
+    QMenu* menu = view.currentMenu();
     EXPECT_TRUE(menu && menu->isVisible());
     return menu;
   }
@@ -65,11 +71,11 @@ class CompDrawingMenusTest : public CompDrawingFixture {
 // Magnitude String" switches the magnitudes off, the item then reads
 // "Show Magnitude String", and the drawing is drawn again once.
 TEST_F(CompDrawingMenusTest, TheDrawingsRightClickMenuTogglesShowMagnitudeString) {
-  TVeskCompDiagramsView& view = View();
+  TFrameVeskCompMemberDrawingEditor& view = View();
   ASSERT_TRUE(b1->calculated());
   comp().ShowMagnitudeString = true;
-  QMenu* menu = RightClick(QPoint(view.width() / 2, 12));
-  ASSERT_EQ(menu, view.ppmDrawing);
+  QMenu* menu = RightClick();
+  ASSERT_EQ(menu, view.ppm2D);
   const QStringList items = Items(*menu);
   const int switches = items.indexOf(QStringLiteral("Hide Base Load Case String"));
   ASSERT_GT(switches, 0) << items.join(u'|').toStdString();
@@ -87,9 +93,10 @@ TEST_F(CompDrawingMenusTest, TheDrawingsRightClickMenuTogglesShowMagnitudeString
   QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(magnitude).center());
   EXPECT_FALSE(comp().ShowMagnitudeString);
   EXPECT_EQ(magnitude->text(), QStringLiteral("Show Magnitude String"));
-  EXPECT_TRUE(view.Timer1.isActive()) << "the drawing is drawn again after the timer";
-  EXPECT_TRUE(QTest::qWaitFor([&view] { return !view.Timer1.isActive(); }, 1000));
-  menu = RightClick(QPoint(view.width() / 2, 12));
+  TFrameVeskCompComplexInputEditor& screen = Screen();
+  EXPECT_TRUE(screen.Timer1.isActive()) << "the drawing is drawn again after the timer";
+  EXPECT_TRUE(QTest::qWaitFor([&screen] { return !screen.Timer1.isActive(); }, 1000));
+  menu = RightClick();
   magnitude = Item(*menu, "ActionShowMagnitudeString");
   QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(magnitude).center());
   EXPECT_TRUE(comp().ShowMagnitudeString);
@@ -109,13 +116,13 @@ class CompDrawingSwitchesTest : public CompDrawingFixture {
     b1 = Mark(QStringLiteral("B1"));
   }
   QImage Drawn() {
-    TVeskCompDiagramsView& view = View();
-    EXPECT_TRUE(QTest::qWaitFor([&view] { return !view.Timer1.isActive(); }, 1000));
-    return view.grab().toImage();
+    TFrameVeskCompComplexInputEditor& screen = Screen();
+    EXPECT_TRUE(QTest::qWaitFor([&screen] { return !screen.Timer1.isActive(); }, 1000));
+    QCoreApplication::processEvents();
+    return View().pbMember->grab().toImage();
   }
   void Click(const char* name) {
-    TVeskCompDiagramsView& view = View();
-    QMenu* menu = RightClick(QPoint(view.width() / 2, 12));
+    QMenu* menu = RightClick();
     QAction* item = Item(*menu, name);
     ASSERT_TRUE(item && item->isEnabled());
     QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());
@@ -131,11 +138,11 @@ TEST_F(CompDrawingSwitchesTest, TheMagnitudesSwitchedOffLeaveTheDrawing) {
   Click("ActionDrawCompactedLoads");
   ASSERT_FALSE(comp().DrawCompactedLoads);
   const QImage shown = Drawn();
-  SaveReviewShot(&View(), "comp_drawing_magnitudes_shown");
+  SaveReviewShot(View().pbMember, "comp_drawing_magnitudes_shown");
   Click("ActionShowMagnitudeString");
   ASSERT_FALSE(comp().ShowMagnitudeString);
   const QImage hidden = Drawn();
-  SaveReviewShot(&View(), "comp_drawing_magnitudes_hidden");
+  SaveReviewShot(View().pbMember, "comp_drawing_magnitudes_hidden");
   EXPECT_NE(shown, hidden);
   Click("ActionShowMagnitudeString");
   EXPECT_EQ(Drawn(), shown);
@@ -151,12 +158,12 @@ TEST_F(CompDrawingMenusTest, CaptionsReadShowWhileOffAndHideWhileOn) {
 // A frame alternative geometry whose loads are drawn combined has no load
 // strings to switch.
 TEST_F(CompDrawingMenusTest, AFrameAlternativesCombinedLoadsOfferNoLoadStrings) {
-  TVeskCompDiagramsView& view = View();
+  TFrameVeskCompComplexInputEditor& screen = Screen();
   b1->setMemberType(mt_CompFrameAltGeo);
   for (const bool combined : {true, false}) {
     comp().DrawCompactedLoads = combined;
-    view.RefreshDisplaySwitches();
-    const QList<QAction*> switches = view.displaySwitches();
+    screen.RefreshDisplaySwitches();
+    const QList<QAction*> switches = screen.displaySwitches;
     ASSERT_EQ(switches.size(), 5);
     for (int i = 0; i < 3; ++i) EXPECT_EQ(switches[i]->isEnabled(), !combined) << i;
     EXPECT_TRUE(switches[3]->isEnabled());
@@ -164,23 +171,19 @@ TEST_F(CompDrawingMenusTest, AFrameAlternativesCombinedLoadsOfferNoLoadStrings) 
   b1->setMemberType(mt_Comp);
 }
 
-// Over a support its own pop-up opens with that support made current; the
-// span alignment is one command, its check mark follows it, and one Undo
-// takes it back.
+// A click on a support chooses its own pop-up with that support made
+// current; the span alignment is one command, its check mark follows it, and
+// one Undo takes it back.
 TEST_F(CompDrawingMenusTest, ASupportsPopUpAndTheSpanAlignment) {
-  TVeskCompDiagramsView& view = View();
-  const QList<CompDrawnSupport> drawn = view.DrawnSupports();
-  // The axial support first, then each support of the axis once.
-  ASSERT_EQ(drawn.size(), b1->numberOfMemberSupports() + 1);
-  ASSERT_EQ(drawn.first().support, b1->axialMemberSupport());
-  EXPECT_EQ(RightClick(drawn.first().outline.boundingRect().center()), view.ppmAxialSupport);
+  TFrameVeskCompMemberDrawingEditor& view = View();
+  // The picture's click lists: 8 the supports, 9 the axial support.
+  EXPECT_EQ(RightClick(9, 1), view.ppmAxialSupport);
   view.ppmAxialSupport->close();
-  const CompDrawnSupport& last = drawn.last();
-  const QPoint on = last.outline.boundingRect().center();
-  ASSERT_EQ(view.SupportAt(on), last.support);
-  QMenu* menu = RightClick(on);
+  const int last = b1->numberOfMemberSupports();
+  ASSERT_GT(last, 1);
+  QMenu* menu = RightClick(8, last);
   ASSERT_EQ(menu, view.ppmSupport);
-  EXPECT_EQ(CompCurrentParts().currentMemberSupport(*b1), last.support);
+  EXPECT_EQ(CompCurrentParts().currentMemberSupport(*b1), b1->GetMemberSupport(last));
   const QStringList items = Items(*menu);
   EXPECT_EQ(items.mid(0, 4), (QStringList{"Bearing Lengths...", "Supports...", "Support material...", "-"}));
   EXPECT_TRUE(items.last().startsWith(QStringLiteral("Paste properties from"))) << items.join(u'|').toStdString();
@@ -194,7 +197,7 @@ TEST_F(CompDrawingMenusTest, ASupportsPopUpAndTheSpanAlignment) {
       b1->SetToCalculate();
       return true;
     };
-    menu = RightClick(on);
+    menu = RightClick(8, last);
     QAction* open = Item(*menu, "ActionSupports");
     ASSERT_TRUE(open && open->isEnabled());
     const int before = engine.calculations.value(QStringLiteral("B1"));
@@ -207,7 +210,7 @@ TEST_F(CompDrawingMenusTest, ASupportsPopUpAndTheSpanAlignment) {
   VeskCompMemberSpanClass* span = b1->currentMemberSpan();
   ASSERT_TRUE(span);
   ASSERT_EQ(span->spanAlignementType(), sat_CenterToCenter);
-  menu = RightClick(QPoint(view.width() / 2, 12));
+  menu = RightClick();
   EXPECT_TRUE(Screen().ActionSpanAlignment[sat_CenterToCenter]->isChecked());
   menu->close();
   Screen().ActionSpanAlignment[sat_BottomToBottom]->trigger();

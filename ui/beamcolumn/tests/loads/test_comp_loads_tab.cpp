@@ -363,6 +363,9 @@ TEST_F(CompMemberLoadEditorTest, CancelPutsTheMarkBackAndOKKeepsTheLoads) {
   }
   const TCommand* undoTop = VeskModuleUndoController().UndoTop();
   ASSERT_EQ(VeskModuleUndoController().redoCount(), 1);
+  // The mark as the screen shows it when the dialog opens: drawing it
+  // places its loads' arrows, which the mark keeps.
+  QCoreApplication::processEvents();
   const QByteArray before = MarkBytes();
   const int loads = mark->memberLoadsX()->numberOfMemberLoads();
   const int calculations = engine.calculations.value(QStringLiteral("B1"));

@@ -13,13 +13,13 @@
 #include "DefaultMaterialData.h"
 #include "LoadingConditions.h"
 #include "VeskCompModel.h"
-#include "MemberDiagrams.h"
 #include <QLabel>
 #include <QPainter>
 #include <QScrollArea>
 #include <QScrollBar>
 
-#include "VeskCompDiagramsView.h"
+#include "VeskCompMemberDrawingEditor.h"
+#include "VeskCompPaintBoxView.h"
 #include "VeskCompMain.h"
 #include "VeskPrinters.h"
 #include "VeskReportDispatcher.h"
@@ -89,9 +89,9 @@ TEST_F(CompExampleJobTest, TheWindowShowsTheThreeBeamsAndChoosingOneIsOneStep) {
   ASSERT_TRUE(editor);
   EXPECT_EQ(editor->LabelNumMarks->text(), QStringLiteral("3 Marks In Current Job"));
   EXPECT_EQ(model->currentMember()->markName(), QStringLiteral("B1"));
-  ASSERT_EQ(editor->drawingView->member(), Mark(QStringLiteral("B1")));
+  ASSERT_EQ(editor->drawingFrame->veskCompMember(), Mark(QStringLiteral("B1")));
   EXPECT_TRUE(Mark(QStringLiteral("B1"))->calculated());
-  SaveReviewShot(editor->drawingView, "comp_example_drawing");
+  SaveReviewShot(editor->drawingFrame, "comp_example_drawing");
   SaveReviewShot(window.get(), "comp_example_timber_beam");
   VeskModuleUndoController().Clear();
   QListWidget* list = editor->lvAvaliableMarks;
@@ -105,12 +105,13 @@ TEST_F(CompExampleJobTest, TheWindowShowsTheThreeBeamsAndChoosingOneIsOneStep) {
   EXPECT_EQ(model->currentMember()->markName(), QStringLiteral("B1"));
 }
 
-// The diagrams show in a picture of the whole window as they do alone, and
-// no loading label covers the screen once the editor is in.
-TEST_F(CompExampleJobTest, TheDiagramsShowInThePictureOfTheWholeWindow) {
+// The member picture shows in a picture of the whole window as it does
+// alone, and no loading label covers the screen once the editor is in.
+TEST_F(CompExampleJobTest, TheMemberPictureShowsInThePictureOfTheWholeWindow) {
   auto* editor = OpenWindow();
   ASSERT_TRUE(editor);
-  TVeskCompDiagramsView* view = editor->drawingView;
+  TVeskCompPaintBoxView* view = editor->drawingFrame->pbMember;
+  ASSERT_TRUE(view->isVisible()) << "B1 is calculated: its loads are drawn";
   ASSERT_GT(view->height(), 100);
   const QImage alone = view->grab().toImage();
   const QImage whole = window->grab().toImage().convertToFormat(QImage::Format_RGB32);
@@ -121,45 +122,21 @@ TEST_F(CompExampleJobTest, TheDiagramsShowInThePictureOfTheWholeWindow) {
   EXPECT_FALSE(window->LabelProgress->isVisible());
 }
 
-// Whether the load diagram's strip shows its last row of texts, the red
-// span dimension, whole: a diagram squeezed into too short a strip loses it.
-bool LoadStripShowsTheSpanDimension(VeskCompMemberClass& member, VeskSystemDataClass& settings, const QSize& size) {
-  QImage image(size, QImage::Format_RGB32);
-  image.fill(Qt::white);
-  const QRect area = QRect(QPoint(0, 0), size).adjusted(4, 4, -4, -4);
-  {
-    QPainter page(&image);
-    PaintCompMemberDiagrams(page, area, member, settings);
-  }
-  const QRect load = LayOutCompDiagrams(area, 3, false, false, 0).loadRect;
-  int lowest = -1, red = 0;
-  for (int y = load.top(); y <= load.bottom(); ++y)
-    for (int x = load.left(); x <= load.right(); ++x) {
-      const QColor c = image.pixelColor(x, y);
-      if (c.red() > 150 && c.green() < 100 && c.blue() < 100) {
-        ++red;
-        lowest = y;
-      }
-    }
-  return red > 20 && lowest < load.bottom() - 2;
-}
-
-// The detailed screen gives the diagrams the height they need: the timber
-// beam's load diagram (its loads, reactions and span dimension) lies inside
-// its strip, which a strip of the old least height cut.
-TEST_F(CompExampleJobTest, TheDiagramsStripHoldsTheLoadDiagram) {
+// The detailed screen's picture has the load tabs of B1's applied
+// combinations under it, fits a 1024 pixel high screen and is not scrolled
+// away in the window.
+TEST_F(CompExampleJobTest, TheMemberPictureAndItsTabsFitTheScreen) {
   auto* editor = OpenWindow();
   ASSERT_TRUE(editor);
-  TVeskCompDiagramsView* view = editor->drawingView;
-  EXPECT_GE(view->height(), CompDiagramsMinimumHeight(view->font()));
+  TFrameVeskCompMemberDrawingEditor* frame = editor->drawingFrame;
   EXPECT_LE(window->frameGeometry().height(), 1024);
   VeskCompMemberClass* b1 = Mark(QStringLiteral("B1"));
   ASSERT_TRUE(b1->calculated());
-  EXPECT_TRUE(LoadStripShowsTheSpanDimension(*b1, *Settings(), view->size()));
-  EXPECT_FALSE(LoadStripShowsTheSpanDimension(*b1, *Settings(), QSize(view->width(), 190)));
-  // The diagrams are not scrolled away in the window.
+  ASSERT_TRUE(frame->tsLoads->isVisible());
+  EXPECT_EQ(frame->tsLoads->count(), frame->tabs().size());
+  EXPECT_GT(frame->tsLoads->count(), 0);
   for (QScrollArea* scroll : window->findChildren<QScrollArea*>())
-    if (scroll->isAncestorOf(view)) EXPECT_FALSE(scroll->verticalScrollBar()->isVisible());
+    if (scroll->isAncestorOf(frame)) EXPECT_FALSE(scroll->verticalScrollBar()->isVisible());
   SaveReviewShot(window.get(), "comp_example_diagrams_strip");
 }
 
@@ -236,18 +213,24 @@ TEST_F(CompExampleJobTest, GeneratorWritesTheExampleModel) {
 }  // namespace
 
 namespace {
-// The drawing frame's place: the load diagram and the diagrams of the
-// actions that are not zero.
-TEST_F(CompExampleJobTest, TheDiagramsOfTheTimberBeamAreDrawn) {
+// The member picture of the timber beam on its own, as the screens and the
+// member viewer hold it: its spans, supports and loads are drawn.
+TEST_F(CompExampleJobTest, TheTimberBeamsPictureIsDrawn) {
   VeskCompMemberClass* b1 = Mark(QStringLiteral("B1"));
   ASSERT_TRUE(b1->calculated());
-  QImage image(800, 400, QImage::Format_RGB32);
-  image.fill(Qt::white);
-  {
-    QPainter page(&image);
-    PaintCompMemberDiagrams(page, QRect(4, 4, 792, 392), *b1, *Settings());
-  }
+  TFrameVeskCompMemberDrawingEditor frame;
+  frame.setEditorOptions(mde_EnableSelection | mde_ViewCrossSection);
+  frame.setVeskCompMember(b1);
+  frame.setLoadAxis(b1->currentAxis());
+  frame.resize(800, 400);
+  frame.InitialiseData(road->job(), road->model(), Settings());
+  frame.DisplayLoadsSummary(true);
+  frame.show();
+  QCoreApplication::processEvents();
+  ASSERT_GT(frame.pbMember->width(), 100);
+  const QImage image = frame.pbMember->grab().toImage().convertToFormat(QImage::Format_RGB32);
   EXPECT_GT(InkedPixels(image, image.rect()), 500);
+  frame.CloseFrame();
 }
 }  // namespace
 

@@ -9,7 +9,6 @@
 #include "CompExampleBeams.h"
 #include "CompDrawingTestSupport.h"
 #include "CompWindowTestSupport.h"
-#include "VeskCompDiagramsView.h"
 #include "VeskCompFrameMemberViewer.h"
 #include "VeskCompLoadCaseCollection.h"
 #include "VeskCompLoadCombinationData.h"
@@ -160,12 +159,12 @@ TEST_F(CompMemberDrawingEditorTest, TheDoubleClickAsksOnlyInTheBeamColumnModuleA
   // The detailed screen's picture opens the launcher table's row.
   TestDialog drawing(VeskCompDialogSet::MemberDrawing, true);
   TestCompEditor& editor = Editor();
-  auto* view = editor.findChild<TVeskCompDiagramsView*>(QStringLiteral("MemberDrawing"));
-  ASSERT_TRUE(view);
-  QTest::mouseDClick(view, Qt::LeftButton, {}, view->rect().center());
+  auto* screenFrame = editor.findChild<TFrameVeskCompMemberDrawingEditor*>(QStringLiteral("FrameMemberDrawing"));
+  ASSERT_TRUE(screenFrame);
+  screenFrame->PictureDblClick();
   EXPECT_EQ(drawing.opened, 1);
   Settings()->setApplicationName(QStringLiteral("VESKfoot"));
-  QTest::mouseDClick(view, Qt::LeftButton, {}, view->rect().center());
+  screenFrame->PictureDblClick();
   EXPECT_EQ(drawing.opened, 1) << "another module opens nothing";
 }
 

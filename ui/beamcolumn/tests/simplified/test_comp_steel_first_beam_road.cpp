@@ -25,7 +25,8 @@
 #include "SpanMaterialFrameTestSupport.h"
 #include "VeskCellGrid.h"
 #include "VeskCompCreateNewMember.h"
-#include "VeskCompDiagramsView.h"
+#include "VeskCompMemberDrawingEditor.h"
+#include "VeskCompPaintBoxView.h"
 #include "VeskCompLoadCombinationFactors.h"
 #include "VeskCompLoadCombinationFactorsEditor.h"
 #include "VeskCompMarkForms.h"
@@ -316,9 +317,9 @@ TEST_F(CompSteelFirstBeamRoadTest, A310UB404Over6000IsDesignedAndPrintedToPdfOnT
   ASSERT_TRUE(toPdf && toPdf->isEnabled());
   // The diagrams under the file dialog paint again after the print, in the
   // screen's pens.
-  auto* diagrams = Window().findChild<TVeskCompDiagramsView*>();
-  ASSERT_TRUE(diagrams && diagrams->isVisible());
-  PaintWatch watch(*diagrams, *Settings());
+  auto* frame = Window().findChild<TFrameVeskCompMemberDrawingEditor*>();
+  ASSERT_TRUE(frame && frame->pbMember->isVisible());
+  PaintWatch watch(*frame->pbMember, *Settings());
   toPdf->trigger();
   QTest::qWait(100);
   EXPECT_GE(watch.paints, 1);
