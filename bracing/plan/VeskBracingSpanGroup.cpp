@@ -316,7 +316,7 @@ void VeskBracingFlooringClass::BuildOpenGL(IVeskOpenGL& gl, const TVeskDrawSetti
   gl.PushMatrix();
   const TPoint3D o = drawingPlane()->origin();
   gl.Translate(o.X * 0.001, o.Y * 0.001, o.Z * 0.001);
-  const SphericalType r = drawingPlane()->planeNormal()->rotation();
+  const SphericalType r = drawingPlane()->rotation();
   gl.Rotate(r.B, 0, 1, 0);
   gl.Rotate(-r.A, 1, 0, 0);
   gl.Translate(0, 0, thickness() * 0.001);
