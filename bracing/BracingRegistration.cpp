@@ -19,6 +19,8 @@
 #include "VeskDraftBlocking.h"
 #include "VeskDraftSpan.h"
 #include "VeskDraftSupport.h"
+#include "VeskDraftDimension.h"
+#include "VeskPipe.h"
 #include "VeskBracingModel.h"
 #include "VeskBracingStudDefaultData.h"
 #include "VeskDraftSpanMaterialData.h"
@@ -112,4 +114,9 @@ void RegisterBracingClasses() {
   Register(VeskBracingSpanGroupClass::StaticClassInfo());
   Register(VeskDraftBlockingClass::StaticClassInfo());
   Register(VeskConstructionSpanClass::StaticClassInfo());
+  Register(VeskPipeClass::StaticClassInfo());
+  Register(VeskDraftDimensionHorizontalDataClass::StaticClassInfo());
+  Register(VeskDraftDimensionVerticalDataClass::StaticClassInfo());
+  Register(VeskDraftDimensionAlignedDataClass::StaticClassInfo());
+  Register(VeskDraftDimensionClass::StaticClassInfo());
 }

@@ -46,12 +46,14 @@ TPointF Turn(const TPointF& p, const TPointF& about, double degrees) {
 }
 }  // namespace
 
+TPointF LabelAnchor(const TPointF& i, double angle, double along, double h) {
+  const bool above = (angle >= 0 && angle <= 90) || angle > 270;
+  return Turn(TPointF{float(i.X + along), float(above ? i.Y + h : i.Y)}, i, angle);
+}
+
 void DrawSpanLabel(TVeskPaintBox& pb, const TPointF& i, double angle, double along, const QString& text,
                    TPointF labelOffset, TColor fontColour, std::int32_t labelId, VeskCADDataClass* cadData) {
-  const double h = TextHeightH(pb, cadData != nullptr);
-  const bool above = (angle >= 0 && angle <= 90) || angle > 270;
-  TPointF anchor{float(i.X + along), float(above ? i.Y + h : i.Y)};
-  anchor = Turn(anchor, i, angle);
+  TPointF anchor = LabelAnchor(i, angle, along, TextHeightH(pb, cadData != nullptr));
   anchor.X += labelOffset.X;
   anchor.Y += labelOffset.Y;
   TVeskCanvas& canvas = pb.canvas();

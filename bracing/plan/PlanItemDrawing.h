@@ -31,6 +31,8 @@ void DrawSpanLabel(TVeskPaintBox& pb, const TPointF& i, double angle, double alo
                    TPointF labelOffset, TColor fontColour, std::int32_t labelId, VeskCADDataClass* cadData);
 // The text angle of a label on a line of angle a.
 double LabelAngle(double angle);
+// Where that label is centred, before the user's label offsets.
+TPointF LabelAnchor(const TPointF& i, double angle, double along, double h);
 // The end-cut marks of a member from I to J at angle a on the plane: u is
 // the unit (node size); cut offsets below, at or above 0 bend the bar's
 // arms outwards, leave it plain or bend them back.

@@ -366,6 +366,8 @@ void VeskBracingModelClass::StoreSaveData() {
   for (const auto& span : p_DraftSpans) span->StoreSaveData();
   for (const auto& blocking : p_Blockings) blocking->StoreSaveData();
   for (const auto& line : p_ConstructionSpans) line->StoreSaveData();
+  for (const auto& pipe : p_Pipes) pipe->StoreSaveData();
+  for (const auto& dimension : p_Dimensions) dimension->StoreSaveData();
 }
 
 VeskBracingSpanGroupClass* VeskBracingModelClass::FindSpanGroupByUniqueName(const QString& name) const {
@@ -396,6 +398,8 @@ void VeskBracingModelClass::RenumberComponents() {
   number(p_ConstructionSpans);
   number(p_Floorings);
   number(p_SpanGroups);
+  number(p_Pipes);
+  number(p_Dimensions);
 }
 
 void VeskBracingModelClass::FixUp() {
@@ -417,6 +421,8 @@ void VeskBracingModelClass::FixUp() {
   for (const auto& span : p_DraftSpans) span->FixUp();
   for (const auto& blocking : p_Blockings) blocking->FixUp();
   for (const auto& line : p_ConstructionSpans) line->FixUp();
+  for (const auto& pipe : p_Pipes) pipe->FixUp();
+  for (const auto& dimension : p_Dimensions) dimension->FixUp();
   const std::int32_t i = bracingModelData.CurrentDrawingPlaneIndex;
   p_CurrentPlane = GetDrawingPlane(i);
   for (const auto& floor : p_Floors) floor->FixUp();
@@ -441,6 +447,8 @@ void VeskBracingModelClass::CreateLists() {
   p_ConstructionSpans.Clear();
   p_Floorings.Clear();
   p_SpanGroups.Clear();
+  p_Pipes.Clear();
+  p_Dimensions.Clear();
   p_BracingLabels = std::make_unique<VeskBracingLabelCollectionClass>(this);
   p_OpeningLabels = std::make_unique<VeskOpeningLabelCollectionClass>(this);
   p_LabelSelection = std::make_unique<VeskBracingVoidLabelSelectionDataCollectionClass>(this);
@@ -467,6 +475,8 @@ void VeskBracingModelClass::SaveItObjects(VeskMemoryStream& stream) {
   VeskSaveItems(p_DraftSpans, stream);
   VeskSaveItems(p_Blockings, stream);
   VeskSaveItems(p_ConstructionSpans, stream);
+  VeskSaveItems(p_Pipes, stream);
+  VeskSaveItems(p_Dimensions, stream);
   p_BracingLabels->SaveIt(stream);
   p_OpeningLabels->SaveIt(stream);
   p_LabelSelection->SaveIt(stream);
@@ -478,7 +488,8 @@ void VeskBracingModelClass::RestoreObject(std::unique_ptr<VeskObjectClass> child
       VeskTakeChild(p_Floors, child, this) || VeskTakeChild(p_Walls, child, this) ||
       VeskTakeChild(p_SpanGroups, child, this) || VeskTakeChild(p_Floorings, child, this) ||
       VeskTakeChild(p_DraftSpans, child, this) || VeskTakeChild(p_Blockings, child, this) ||
-      VeskTakeChild(p_ConstructionSpans, child, this))
+      VeskTakeChild(p_ConstructionSpans, child, this) || VeskTakeChild(p_Pipes, child, this) ||
+      VeskTakeChild(p_Dimensions, child, this))
     return;
   // The three label lists are told apart by their class.
   if (child && &child->ClassInfo() == &VeskBracingLabelCollectionClass::StaticClassInfo()) {

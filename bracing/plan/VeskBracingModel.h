@@ -14,6 +14,8 @@
 #include "VeskCommonModel.h"
 #include "VeskBracingSpanGroup.h"
 #include "VeskDraftBlocking.h"
+#include "VeskDraftDimension.h"
+#include "VeskPipe.h"
 #include "VeskDraftLine.h"
 #include "VeskDraftSpan.h"
 #include "VeskDraftNode.h"
@@ -96,6 +98,10 @@ class VeskBracingModelClass : public VeskCommonModelClass, public IVeskBracingMo
   VeskDraftBlockingClass* GetBlocking(int i) const { return ItemAt(p_Blockings, i); }
   int numberOfConstructionSpans() const { return p_ConstructionSpans.count(); }
   VeskConstructionSpanClass* GetConstructionSpan(int i) const { return ItemAt(p_ConstructionSpans, i); }
+  int numberOfPipes() const { return p_Pipes.count(); }
+  VeskPipeClass* GetPipe(int i) const { return ItemAt(p_Pipes, i); }
+  int numberOfDimensions() const { return p_Dimensions.count(); }
+  VeskDraftDimensionClass* GetDimension(int i) const { return ItemAt(p_Dimensions, i); }
   int numberOfFloorings() const { return p_Floorings.count(); }
   VeskBracingFlooringClass* GetFlooring(int i) const { return ItemAt(p_Floorings, i); }
   int numberOfSpanGroups() const { return p_SpanGroups.count(); }
@@ -186,6 +192,8 @@ class VeskBracingModelClass : public VeskCommonModelClass, public IVeskBracingMo
   VeskDraftBlockingListClass p_Blockings;
   VeskConstructionSpanListClass p_ConstructionSpans;
   VeskBracingFlooringListClass p_Floorings;
+  VeskPipeListClass p_Pipes;
+  VeskDraftDimensionListClass p_Dimensions;
   VeskBracingSpanGroupListClass p_SpanGroups;
   VeskDraftLineListClass p_SpanGroupLines;
   VeskDraftLineListClass p_DraftLines;
@@ -218,6 +226,13 @@ inline VeskOwningList<VeskBracingFlooringClass>& VeskBracingModelClass::ListOf<V
 template <>
 inline VeskOwningList<VeskBracingSpanGroupClass>& VeskBracingModelClass::ListOf<VeskBracingSpanGroupClass>() {
   return p_SpanGroups;
+}
+
+template <>
+inline VeskOwningList<VeskPipeClass>& VeskBracingModelClass::ListOf<VeskPipeClass>() { return p_Pipes; }
+template <>
+inline VeskOwningList<VeskDraftDimensionClass>& VeskBracingModelClass::ListOf<VeskDraftDimensionClass>() {
+  return p_Dimensions;
 }
 
 template <class T>

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "BracingFloorFixture.h"
+#include "BracingPlanFixture.h"
 #include "BracingTestSupport.h"
 #include "VeskBracingModel.h"
 #include "VeskCompMember.h"
@@ -20,28 +21,13 @@ using namespace bracing_test;
 
 namespace draft_span_test {
 
-// A model holding nodes and spans the way the plan's creation will.
-struct Plan {
-  Plan() {
-    RegisterBracingTestClasses();
-    model.LoadCommonCollections(&model, QString(), false, nullptr, nullptr);
-  }
-  VeskDraftNodeClass* Node(const TPoint3D& p) {
-    auto node = std::make_unique<VeskDraftSpanNodeClass>(&model);
-    node->setPoint(p);
-    return model.AddNode(std::move(node));
-  }
+struct SpanPlan : PlanFixture {
   template <class T = VeskDraftSpanClass>
   T* Span(const TPoint3D& i, const TPoint3D& j) {
-    T* span = static_cast<T*>(model.AddPlanItem<VeskDraftSpanClass>(std::make_unique<T>(&model)));
+    T* span = Between<T, VeskDraftSpanClass>(i, j);
     span->setName(QStringLiteral("span_") + QString::number(span->number()));
-    VeskDraftNodeClass* ends[2] = {Node(i), Node(j)};
-    span->setINode(ends[0]);
-    span->setJNode(ends[1]);
-    for (VeskDraftNodeClass* n : ends) n->AddReference(span);
     return span;
   }
-  VeskBracingModelClass model{nullptr};
 };
 
 }  // namespace draft_span_test
@@ -49,7 +35,7 @@ struct Plan {
 using namespace draft_span_test;
 
 TEST(DraftSpanTexts, PiecesBetweenSupportsFromEitherEndAndAtAPitch) {
-  Plan plan;
+  SpanPlan plan;
   // 4000 level, supports placed out of order at 2500 and 1000 from I.
   VeskDraftSpanClass* span = plan.Span({0, 0, 0}, {4000, 0, 0});
   span->CreateAndAddSupport({2500, 0, 0});
@@ -70,7 +56,7 @@ TEST(DraftSpanTexts, PiecesBetweenSupportsFromEitherEndAndAtAPitch) {
 }
 
 TEST(DraftSpanTexts, SupportsTakeTheFirstFreeNumber) {
-  Plan plan;
+  SpanPlan plan;
   VeskDraftSpanClass* span = plan.Span({0, 0, 0}, {4000, 0, 0});
   span->CreateAndAddSupport({1000, 0, 0});
   span->CreateAndAddSupport({2000, 0, 0})->setName(QStringLiteral("Support 3"));
@@ -79,7 +65,7 @@ TEST(DraftSpanTexts, SupportsTakeTheFirstFreeNumber) {
 }
 
 TEST(DraftSpanFile, ANewSpanWritesOnlyItsDescriptionMaterialNameAndAnEmptyOffset) {
-  Plan plan;
+  SpanPlan plan;
   VeskDraftSpanClass* span = plan.Span({0, 0, 0}, {3000, 0, 0});
   span->StoreSaveData();
   QString text;
@@ -97,7 +83,7 @@ TEST(DraftSpanFile, ANewSpanWritesOnlyItsDescriptionMaterialNameAndAnEmptyOffset
 }
 
 TEST(DraftSpanFile, OffsetsAndTheFirstNodeChoiceReadBack) {
-  Plan plan;
+  SpanPlan plan;
   VeskDraftSpanClass* span = plan.Span({0, 0, 0}, {3000, 0, 0});
   span->setOffset({0, -20, 0});
   span->setFirstNodeIsRed(false);
@@ -121,7 +107,7 @@ TEST(DraftSpanFile, OffsetsAndTheFirstNodeChoiceReadBack) {
 }
 
 TEST(DraftSpanMaterial, AMaterialBringsItsDescriptionAlignmentsAndRotationNoneKeepsTheDescription) {
-  Plan plan;
+  SpanPlan plan;
   VeskDraftSpanClass* span = plan.Span({0, 0, 0}, {3000, 0, 0});
   VeskDraftSpanMaterialDataClass* joist = plan.model.bracingLibrary()->CreateAndAddSpanMaterialData();
   joist->setName(QStringLiteral("Joist"));
@@ -152,7 +138,7 @@ TEST(DraftSpanMaterial, AMaterialBringsItsDescriptionAlignmentsAndRotationNoneKe
 }
 
 TEST(DraftSpanGeometry, LabelPositionSidesAndOverlaps) {
-  Plan plan;
+  SpanPlan plan;
   VeskDraftSpanClass* span = plan.Span({0, 0, 0}, {3000, 0, 0});
   EXPECT_DOUBLE_EQ(span->labelPosition(), 1500);  // 3000 x 0.5
 
@@ -177,7 +163,7 @@ TEST(DraftSpanGeometry, LabelPositionSidesAndOverlaps) {
 }
 
 TEST(DraftWallSpans, TheWallsASpanBelongsToAreStoredByNumberAndFoundAgain) {
-  Plan plan;
+  SpanPlan plan;
   for (int k = 0; k < 5; ++k) AddModelWall(plan.model, 0, float(1000 * k), 3000, float(1000 * k));
   auto* stud = plan.Span<VeskDraftWallSpanClass>({0, 0, 0}, {0, 2400, 0});
   stud->AddReference(plan.model.GetWallData(3));
@@ -264,7 +250,7 @@ Extent EdgeExtent(VeskDraftCommonSpanClass& span) {
 }  // namespace draft_span_test
 
 TEST(DraftSpanBody, AlignmentsAndOffsetsPlaceTheBodyAboutItsLine) {
-  Plan plan;
+  SpanPlan plan;
   VeskDraftSpanMaterialDataClass* joist = plan.model.bracingLibrary()->CreateAndAddSpanMaterialData();
   joist->setName(QStringLiteral("Joist"));
   auto* span = plan.Span<RectangleSpan>({0, 1000, 0}, {3000, 1000, 0});
@@ -289,7 +275,7 @@ TEST(DraftSpanBody, AlignmentsAndOffsetsPlaceTheBodyAboutItsLine) {
 }
 
 TEST(DraftSpanBody, AnOffsetMovesTheBodyInTheSpansFrameOrAlongTheModelsAxes) {
-  Plan plan;
+  SpanPlan plan;
   VeskDraftSpanMaterialDataClass* joist = plan.model.bracingLibrary()->CreateAndAddSpanMaterialData();
   joist->setName(QStringLiteral("Joist"));
   // Level: up in the frame is up in the model, 50 mm.
@@ -316,7 +302,7 @@ TEST(DraftSpanBody, AnOffsetMovesTheBodyInTheSpansFrameOrAlongTheModelsAxes) {
 }
 
 TEST(DraftSpanBody, WithoutItsMaterialASpanHasNoEdgesAndDrawsInItsOwnColour) {
-  Plan plan;
+  SpanPlan plan;
   auto* span = plan.Span<RectangleSpan>({0, 0, 0}, {3000, 0, 0});
   span->setColor(0x123456);
   span->draftSpanData.MaterialDataName.Assign(QStringLiteral("Not in the library"));
