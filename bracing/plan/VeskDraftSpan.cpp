@@ -187,6 +187,77 @@ bool VeskDraftSpanClass::OverlapWithSpan(const VeskDraftSpanClass& other, double
   return trueSpanLength() + other.trueSpanLength() - 1 > e;
 }
 
+bool VeskDraftSpanClass::MeetingLines(const VeskDraftSpanClass& other, VeskCoordinateSystemClass& plane,
+                                      TPointF& start, TPointF& far, TPointF& otherStart, TPointF& otherEnd) const {
+  VeskNodeClass* i = INode();
+  VeskNodeClass* j = JNode();
+  VeskNodeClass* oi = other.INode();
+  VeskNodeClass* oj = other.JNode();
+  if (!i || !j || !oi || !oj) return false;
+  VeskNodeClass* shared = i == oi || i == oj ? i : j == oi || j == oj ? j : nullptr;
+  VeskNodeClass* otherFrom = shared ? shared : oi;
+  otherStart = plane.GlobalToLocal(otherFrom->point());
+  otherEnd = plane.GlobalToLocal((otherFrom == oi ? oj : oi)->point());
+  VeskNodeClass* from = shared;
+  if (!from) {
+    const VeskLineClass otherLine(nullptr, oi->point(), oj->point());
+    from = otherLine.OnLineSegment(i->point(), 1) ? i : j;
+  }
+  start = plane.GlobalToLocal(from->point());
+  far = plane.GlobalToLocal((from == i ? j : i)->point());
+  return true;
+}
+
+double VeskDraftSpanClass::AngleWithSpan(const VeskDraftSpanClass& other, VeskCoordinateSystemClass& plane) const {
+  TPointF s, f, os, oe;
+  if (!MeetingLines(other, plane, s, f, os, oe)) return 0;
+  const double ax = double(f.X) - s.X, ay = double(f.Y) - s.Y;
+  const double bx = double(oe.X) - os.X, by = double(oe.Y) - os.Y;
+  const double la = std::hypot(ax, ay), lb = std::hypot(bx, by);
+  if (la <= 1e-6 || lb <= 1e-6) return 0;
+  const double angle = std::acos(std::clamp((ax * bx + ay * by) / (la * lb), -1.0, 1.0)) * 180.0 / M_PI;
+  // The far end left of the other line's direction.
+  const bool left = bx * (double(f.Y) - os.Y) - by * (double(f.X) - os.X) > 0;
+  return left ? 90 - angle : angle - 90;
+}
+
+double VeskDraftSpanClass::OffsetWithSpanOutline(VeskDraftSpanClass& other, VeskCoordinateSystemClass& plane) const {
+  TPointF s, f, os, oe;
+  if (!MeetingLines(other, plane, s, f, os, oe)) return 0;
+  const double length = std::hypot(double(f.X) - s.X, double(f.Y) - s.Y);
+  other.RecalculateDrawingData();
+  other.UpdateOutlines(plane);
+  const VeskLineClass line(nullptr, TPoint3D{s.X, s.Y, 0}, TPoint3D{f.X, f.Y, 0});
+  double b = length;
+  for (int k = 1; k <= other.numberOfOutLines(); ++k) {
+    TPoint3D at;
+    if (!line.LineSegmentIntersectionWithLineSegment(*other.GetOutLine(k), at, 1)) continue;
+    b = std::min(b, std::hypot(double(at.X) - f.X, double(at.Y) - f.Y));
+  }
+  return -(length - b);
+}
+
+double VeskDraftSpanClass::OutlineWidth(VeskCoordinateSystemClass& plane) {
+  if (!INode() || !JNode()) return 0;
+  const TPointF m = plane.GlobalToLocal(GetPoint3DOnSpan(true, 0.5));
+  const TPointF p = plane.GlobalToLocal(GetPoint3DOnSpan(true, 0.6));
+  // P turned a quarter each way about M: a line across the span.
+  const double dx = double(p.X) - m.X, dy = double(p.Y) - m.Y;
+  const VeskLineClass across(nullptr, MakePoint3D(m.X + dy, m.Y - dx, 0), MakePoint3D(m.X - dy, m.Y + dx, 0));
+  RecalculateDrawingData();
+  UpdateOutlines(plane);
+  bool any = false;
+  TPoint3D first{}, last{};
+  for (int k = 1; k <= numberOfOutLines(); ++k) {
+    TPoint3D at;
+    if (!across.IntersectionWithLineSegment(*GetOutLine(k), at, 1)) continue;
+    if (!any) first = at;
+    last = at;
+    any = true;
+  }
+  return any ? Distance3D(first, last) : 0;
+}
+
 // ---- member texts ----
 
 std::vector<std::int64_t> VeskDraftSpanClass::SpanPieces(double pitch) {

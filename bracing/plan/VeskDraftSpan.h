@@ -102,6 +102,13 @@ class VeskDraftSpanClass : public VeskDraftCommonSpanClass {
   // Collinear (parallel within 1 mm with an end of the other on this one)
   // and sharing more than 1 mm.
   bool OverlapWithSpan(const VeskDraftSpanClass& other, double tolerance) const;
+  // Where this span meets the other on the plane: the end-cut angle
+  // (degrees) and how far the meeting end is cut back (negative) to stop
+  // at the other's outline.
+  double AngleWithSpan(const VeskDraftSpanClass& other, VeskCoordinateSystemClass& plane) const;
+  double OffsetWithSpanOutline(VeskDraftSpanClass& other, VeskCoordinateSystemClass& plane) const;
+  // The width of the body as the plane cuts it across its middle.
+  double OutlineWidth(VeskCoordinateSystemClass& plane);
 
   // ---- member texts ----
   // The pieces between the end nodes and the supports, whole mm times the
@@ -139,6 +146,10 @@ class VeskDraftSpanClass : public VeskDraftCommonSpanClass {
   virtual double StudPlanAngle() const { return 0; }
 
  private:
+  // This span's line on the plane from its end at the other span to its
+  // far end, and the other's from the shared node; false without ends.
+  bool MeetingLines(const VeskDraftSpanClass& other, VeskCoordinateSystemClass& plane, TPointF& start,
+                    TPointF& far, TPointF& otherStart, TPointF& otherEnd) const;
   // The pieces from node I towards node J, after sorting the supports.
   std::vector<std::int64_t> SpanPieces(double pitch);
   VeskObjectLink<VeskCompMemberClass> p_CompMember;

@@ -14,6 +14,7 @@
 #include "VeskCompModel.h"
 #include "VeskDraftSpan.h"
 #include "VeskDraftSpanMaterialData.h"
+#include "VeskDrawingPlane.h"
 #include "VeskFace.h"
 #include "VeskModel.h"
 
@@ -313,4 +314,36 @@ TEST(DraftSpanBody, WithoutItsMaterialASpanHasNoEdgesAndDrawsInItsOwnColour) {
   EXPECT_EQ(span->GetFaceColor(settings, nullptr), TColor(0x123456));
   span->setSelected(true);
   EXPECT_EQ(span->GetFaceColor(settings, nullptr), settings.SelectedColor);
+}
+
+TEST(DraftSpanMeeting, EndCutAngleCutBackAndOutlineWidthOnThePlan) {
+  SpanPlan plan;
+  auto plane = VeskDrawingPlaneClass::CreatePlane(nullptr);
+  VeskDraftSpanMaterialDataClass* joist = plan.model.bracingLibrary()->CreateAndAddSpanMaterialData();
+  joist->setName(QStringLiteral("Joist"));
+  // A bearer along plan x, 90 wide, its I node at the origin.
+  auto* bearer = plan.Span<RectangleSpan>({0, 0, 0}, {3000, 0, 0});
+  bearer->setMaterialData(joist);
+  EXPECT_NEAR(bearer->OutlineWidth(*plane), 90, 1e-3);
+  bearer->setSpanRotation(90);  // on its side: 200 across
+  EXPECT_NEAR(bearer->OutlineWidth(*plane), 200, 1e-3);
+  bearer->setSpanRotation(0);
+
+  // Joists from the bearer's I node: square (plan north), 45 degrees to the
+  // left of the bearer's direction and 45 to its right.
+  const struct {
+    TPoint3D far;
+    double angle;
+  } joists[] = {{{0, 0, -3000}, 0}, {{3000, 0, -3000}, 45}, {{3000, 0, 3000}, -45}};
+  for (const auto& j : joists) {
+    VeskDraftSpanClass* span = plan.Span({0, 0, 0}, j.far);
+    // Share the bearer's node at the meeting end.
+    span->INode()->RemoveReference(span);
+    span->setINode(bearer->INode());
+    bearer->INode()->AddReference(span);
+    EXPECT_NEAR(span->AngleWithSpan(*bearer, *plane), j.angle, 1e-6) << j.angle;
+  }
+  // The square joist stops at the bearer's face: half its 90 width back.
+  VeskDraftSpanClass* square = plan.model.GetDraftSpan(2);
+  EXPECT_NEAR(square->OffsetWithSpanOutline(*bearer, *plane), -45, 1e-3);
 }
