@@ -15,6 +15,8 @@
 #include "VeskDraftBlocking.h"
 #include "VeskSpan.h"
 #include "VeskDraftDimension.h"
+#include "VeskDraftSpan.h"
+#include "VeskBracingSpanGroup.h"
 #include "VeskDrawingPlane.h"
 #include "VeskFace.h"
 #include "VeskPipe.h"
@@ -290,4 +292,53 @@ TEST(Dimensions, DefaultDataWritesOnlyItsTextAndAHiddenKindDrawsNothing) {
   Recorded hidden;
   Record(hidden, [&](TVeskPaintBox& box) { dimension->DrawOnPlane(box, &settings, nullptr, *plane); });
   EXPECT_TRUE(hidden.device.engine.polygons.empty());
+}
+
+TEST(PlanItemSnapshots, EveryPlanItemComesBackFromAModelSnapshotLinked) {
+  ItemPlan plan;
+  auto* group = plan.model.AddPlanItem(std::make_unique<VeskBracingSpanGroupClass>(&plan.model));
+  group->setUniqueName(QStringLiteral("G1"));
+  group->setOriginPoint(TPoint{25, 50});
+  for (int k = 0; k < 3; ++k) group->CreateAndAddNode({float(1000 * k), 0, float(-1000 * (k == 2))});
+  auto* span = plan.Between<VeskDraftSpanClass>({0, 0, 0}, {4000, 0, 0});
+  span->setSpanGroupName(QStringLiteral("g1"));
+  span->setOffset({0, 0, 15});
+  span->setSpanRotation(90);
+  span->CreateAndAddSupport({2000, 0, 0});
+  auto* stud = plan.Between<VeskDraftWallUserSpanClass, VeskDraftSpanClass>({0, 0, 0}, {0, 2400, 0});
+  stud->setIPoint(TPointF{100, 0});
+  plan.Item<VeskPipeClass>(0, 500, 3000, 500)->setDepth(150);
+  plan.Item<VeskDraftBlockingClass>(0, 600, 450, 600);
+  plan.Item<VeskConstructionSpanClass>(0, 700, 3000, 700);
+  auto* dimension = plan.model.AddPlanItem(std::make_unique<VeskDraftDimensionClass>(&plan.model));
+  dimension->SetByIndex(1, plan.model.GetNode(1));
+  dimension->SetByIndex(2, plan.model.GetNode(2));
+  dimension->verticalData()->setToApply(false);
+
+  std::unique_ptr<VeskObjectClass> copy = plan.model.Duplicate(nullptr);
+  auto* m = dynamic_cast<VeskBracingModelClass*>(copy.get());
+  ASSERT_TRUE(m);
+  ASSERT_EQ(m->numberOfDraftSpans(), 2);
+  VeskDraftSpanClass* s = m->GetDraftSpan(1);
+  EXPECT_EQ(s->INode(), m->GetNode(1));
+  EXPECT_DOUBLE_EQ(s->trueSpanLength(), 4000);
+  EXPECT_FLOAT_EQ(s->offset().Z, 15);
+  EXPECT_DOUBLE_EQ(s->spanRotation(), 90);
+  EXPECT_EQ(s->numberOfSupports(), 1);
+  ASSERT_EQ(m->numberOfSpanGroups(), 1);
+  EXPECT_EQ(s->spanGroup(), m->GetSpanGroup(1));
+  EXPECT_EQ(m->GetSpanGroup(1)->numberOfNodes(), 3);
+  EXPECT_EQ(m->GetSpanGroup(1)->originPoint().Y, 50);
+  EXPECT_EQ(m->GetSpanGroup(1)->draftNodeCounter(), 3);
+  auto* studCopy = dynamic_cast<VeskDraftWallUserSpanClass*>(m->GetDraftSpan(2));
+  ASSERT_TRUE(studCopy);
+  EXPECT_FLOAT_EQ(studCopy->IPoint().X, 100);
+  ASSERT_EQ(m->numberOfPipes(), 1);
+  EXPECT_EQ(m->GetPipe(1)->depth(), 150);
+  EXPECT_TRUE(m->GetPipe(1)->JNode());
+  EXPECT_EQ(m->numberOfBlockings(), 1);
+  EXPECT_EQ(m->numberOfConstructionSpans(), 1);
+  ASSERT_EQ(m->numberOfDimensions(), 1);
+  EXPECT_EQ(m->GetDimension(1)->GetByIndex(2), m->GetNode(2));
+  EXPECT_FALSE(m->GetDimension(1)->verticalData()->toApply());
 }
