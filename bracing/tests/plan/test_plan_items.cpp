@@ -8,6 +8,7 @@
 
 #include "BracingPaintRecorder.h"
 #include "BracingPlanFixture.h"
+#include "../../../graphics/tests/SilentOpenGL.h"
 #include "BracingTestSupport.h"
 #include "PlanItemDrawing.h"
 #include "VeskBracingModel.h"
@@ -341,4 +342,34 @@ TEST(PlanItemSnapshots, EveryPlanItemComesBackFromAModelSnapshotLinked) {
   ASSERT_EQ(m->numberOfDimensions(), 1);
   EXPECT_EQ(m->GetDimension(1)->GetByIndex(2), m->GetNode(2));
   EXPECT_FALSE(m->GetDimension(1)->verticalData()->toApply());
+}
+
+namespace plan_items_test {
+// Records the picking names and how deep the matrix stack went.
+class NamesView : public SilentOpenGL {
+ public:
+  void LoadName(std::uint32_t name) override { names.push_back(name); }
+  void PushMatrix() override { ++depth; }
+  void PopMatrix() override { --depth; }
+  double GetDotSize() const override { return 0.002; }
+  std::vector<std::uint32_t> names;
+  int depth = 0;
+};
+}  // namespace plan_items_test
+
+TEST(PlanItems3D, BlockingWithoutMaterialAndConstructionLinesAreThinLines) {
+  ItemPlan plan;
+  const TVeskDrawSettings settings;
+  auto* blocking = plan.Item<VeskDraftBlockingClass>(0, 0, 450, 0);
+  auto* line = plan.Item<VeskConstructionSpanClass>(0, 600, 3000, 600);
+  NamesView view;
+  blocking->BuildOpenGL(view, settings);
+  line->BuildOpenGL(view, settings);
+  EXPECT_EQ(view.names, (std::vector<std::uint32_t>{1, 1}));
+  EXPECT_EQ(view.depth, 0);
+  // Line diameter 1 x 1000 x the view's dot size 0.002 = 2.
+  EXPECT_EQ(blocking->solidLine()->length(), 450);
+  EXPECT_EQ(blocking->solidLine()->diameter(), 2);
+  EXPECT_EQ(line->solidLine()->length(), 3000);
+  EXPECT_EQ(line->solidLine()->diameter(), 2);
 }

@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QTemporaryDir>
 
+#include "BracingPaintRecorder.h"
 #include "BracingTestSupport.h"
 #include "../../../graphics/tests/SilentOpenGL.h"
 #include "TimberData.h"
@@ -14,6 +15,7 @@
 #include "VeskBracingSpanGroup.h"
 #include "VeskDimensionsCollection.h"
 #include "VeskDraftSpanMaterialData.h"
+#include "VeskDrawingPlane.h"
 #include "VeskFace.h"
 
 using namespace bracing_test;
@@ -211,4 +213,39 @@ TEST(FlooringBody, OnlyAPlainPictureFileIsUsedAsTexture) {
     EXPECT_EQ(view.calls.contains(true), c.textured);
     EXPECT_FALSE(flooring->drawTexture());
   }
+}
+
+TEST(SpanGroupDrawing, TheOutlineIsHatchedWhileEditedAndFilledWhenSelected) {
+  Groups g;
+  auto* group = g.Group<VeskBracingSpanGroupClass>();
+  auto plane = VeskDrawingPlaneClass::CreatePlane(nullptr);
+  const TVeskDrawSettings settings;
+  const TColor groupColour = 0x00C0FF;
+  auto polygons = [&](auto paint) {
+    Recorded d;
+    Record(d, paint);
+    std::vector<Polygon> big;
+    for (const Polygon& p : d.device.engine.polygons)
+      if (p.points.size() == 4) big.push_back(p);  // the closed triangle
+    return big;
+  };
+  group->CreateAndAddNode({-300, 0, 0});
+  group->CreateAndAddNode({300, 0, 0});
+  // Two nodes: no outline either way.
+  group->setSelected(true);
+  EXPECT_TRUE(polygons([&](TVeskPaintBox& b) { group->DrawEdgesOnPlane(b, groupColour, *plane); }).empty());
+  group->CreateAndAddNode({0, 0, -300});
+  std::vector<Polygon> filled = polygons([&](TVeskPaintBox& b) { group->DrawEdgesOnPlane(b, groupColour, *plane); });
+  ASSERT_EQ(filled.size(), 1u);
+  EXPECT_EQ(filled[0].brush, TColorToQColor(groupColour));
+  EXPECT_EQ(filled[0].brushStyle, Qt::SolidPattern);
+  group->setSelected(false);
+  EXPECT_TRUE(polygons([&](TVeskPaintBox& b) { group->DrawEdgesOnPlane(b, groupColour, *plane); }).empty());
+  std::vector<Polygon> hatched = polygons([&](TVeskPaintBox& b) {
+    b.canvas().setPen(TVeskPen{0x0000FF, 1, psSolid, pmCopy});
+    group->DrawOnPlane(b, settings, *plane);
+  });
+  ASSERT_GE(hatched.size(), 1u);
+  EXPECT_EQ(hatched[0].brushStyle, Qt::DiagCrossPattern);
+  EXPECT_EQ(hatched[0].brush, TColorToQColor(0x0000FF)) << "in the pen's colour";
 }
