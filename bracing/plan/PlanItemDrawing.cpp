@@ -8,6 +8,9 @@
 #include "VeskDrawingPlane.h"
 #include "VeskFace.h"
 #include "VeskMaths.h"
+#include "VeskNode.h"
+#include "VeskPen.h"
+#include "VeskPlane.h"
 #include "VeskSystemData.h"
 
 namespace plan_drawing {
@@ -29,6 +32,24 @@ bool GhostPen(const VeskBracingSystemDataSaveDataType& bracing, TVeskPen& pen) {
   pen.Style = psDot;
   pen.Width = 1;
   return true;
+}
+
+TColor ItemColour(bool selected, const VeskSystemDataClass* systemData, const VeskPenClass* settingsPen, TColor own) {
+  if (selected) return VeskDrawSettingsFrom(systemData).SelectedColor;
+  return settingsPen ? settingsPen->color() : own;
+}
+
+bool ItemLinePen(const VeskSystemDataClass* systemData, const VeskPenClass* settingsPen, TColor colour, TVeskPen& pen) {
+  pen.Color = colour;
+  if (settingsPen) {
+    pen.Width = settingsPen->width();
+    pen.Style = settingsPen->style();
+  }
+  return GhostPen(BracingView(systemData), pen);
+}
+
+bool EndsOnPlane(const VeskNodeClass* i, const VeskNodeClass* j, const VeskPlaneClass* plane, double tolerance) {
+  return plane && i && j && plane->OnPlane(i->point(), tolerance) && plane->OnPlane(j->point(), tolerance);
 }
 
 double TextHeightH(TVeskPaintBox& pb, bool toCAD) {

@@ -12,6 +12,9 @@
 class VeskCADDataClass;
 class VeskCoordinateSystemClass;
 class VeskDrawingPlaneSystemDataClass;
+class VeskNodeClass;
+class VeskPenClass;
+class VeskPlaneClass;
 class VeskSystemDataClass;
 
 namespace plan_drawing {
@@ -22,6 +25,14 @@ const VeskDrawingPlaneSystemDataClass* PlaneView(VeskCoordinateSystemClass& plan
 // While a floor above or below is drawn: dotted, 1 wide, in that floor's
 // colour. False (pen untouched) otherwise.
 bool GhostPen(const VeskBracingSystemDataSaveDataType& bracing, TVeskPen& pen);
+// The selection colour, else the settings pen's, else the item's own.
+TColor ItemColour(bool selected, const VeskSystemDataClass* systemData, const VeskPenClass* settingsPen, TColor own);
+// The item's line pen: colour, with the width and style of the settings pen
+// (pen's own without one), or a neighbouring floor's ghost pen; true for
+// the ghost.
+bool ItemLinePen(const VeskSystemDataClass* systemData, const VeskPenClass* settingsPen, TColor colour, TVeskPen& pen);
+// Both end nodes lie on the plane; false while one is missing.
+bool EndsOnPlane(const VeskNodeClass* i, const VeskNodeClass* j, const VeskPlaneClass* plane, double tolerance);
 // The height of "H" as a world distance.
 double TextHeightH(TVeskPaintBox& pb, bool toCAD);
 // A label at along from the I end of a line of angle a (degrees, 0..360)

@@ -74,12 +74,7 @@ void VeskDraftBlockingClass::BuildOpenGL(IVeskOpenGL& gl, const TVeskDrawSetting
   RecalculateDrawingData();
   if (!materialData()) {
     VeskDraftCommonSpanClass::BuildOpenGL(gl, settings);
-    solidLine()->setColor(selected() ? settings.SelectedColor : GetFaceColor(settings, nullptr));
-    solidLine()->setSelected(selected());
-    solidLine()->setDiameter(std::int32_t(std::lround(1.0 * 1000 * gl.GetDotSize())));
-    gl.PushMatrix();
-    solidLine()->BuildOpenGL(gl, settings);
-    gl.PopMatrix();
+    BuildThinLine(gl, settings, *solidLine(), GetFaceColor(settings, nullptr), selected());
     return;
   }
   gl.PushMatrix();
@@ -131,16 +126,18 @@ bool VeskConstructionSpanClass::IsPointOnSpan(const TPoint3D& point, double tole
 }
 
 bool VeskConstructionSpanClass::IsSpanOnPlane(const VeskPlaneClass* plane, double tolerance) const {
-  const VeskNodeClass* i = INode();
-  const VeskNodeClass* j = JNode();
-  return plane && i && j && plane->OnPlane(i->point(), tolerance) && plane->OnPlane(j->point(), tolerance);
+  return plan_drawing::EndsOnPlane(INode(), JNode(), plane, tolerance);
 }
 
-TColor VeskConstructionSpanClass::LineColour(const VeskSystemDataClass* systemData) const {
-  const TVeskDrawSettings settings = VeskDrawSettingsFrom(systemData);
-  if (selected()) return settings.SelectedColor;
+namespace {
+const VeskPenClass* ConstructionLinePen(const VeskSystemDataClass* systemData) {
   const VeskBracingSystemDataClass* bracing = systemData ? systemData->bracingSystemData() : nullptr;
-  return bracing && bracing->constructionLinePen() ? bracing->constructionLinePen()->color() : color();
+  return bracing ? bracing->constructionLinePen() : nullptr;
+}
+}  // namespace
+
+TColor VeskConstructionSpanClass::LineColour(const VeskSystemDataClass* systemData) const {
+  return plan_drawing::ItemColour(selected(), systemData, ConstructionLinePen(systemData), color());
 }
 
 void VeskConstructionSpanClass::DrawOnPlane(TVeskPaintBox& pb, const VeskSystemDataClass* systemData,
@@ -150,15 +147,10 @@ void VeskConstructionSpanClass::DrawOnPlane(TVeskPaintBox& pb, const VeskSystemD
   VeskNodeClass* i = INode();
   VeskNodeClass* j = JNode();
   if (!i || !j) return;
-  const VeskBracingSystemDataClass* bracing = systemData ? systemData->bracingSystemData() : nullptr;
   TVeskCanvas& canvas = pb.canvas();
   const TVeskPen oldPen = canvas.pen();
-  TVeskPen pen{LineColour(systemData), 1, psDash, pmCopy};
-  if (bracing && bracing->constructionLinePen()) {
-    pen.Width = bracing->constructionLinePen()->width();
-    pen.Style = bracing->constructionLinePen()->style();
-  }
-  const bool ghost = plan_drawing::GhostPen(plan_drawing::BracingView(systemData), pen);
+  TVeskPen pen{0, 1, psDash, pmCopy};
+  const bool ghost = plan_drawing::ItemLinePen(systemData, ConstructionLinePen(systemData), LineColour(systemData), pen);
   canvas.setPen(pen);
   DrawClickableLine(pb, plane.GlobalToLocal(i->point()), plane.GlobalToLocal(j->point()), number(),
                     ghost ? -1 : GetClickListIndex(), ghost ? nullptr : cadData);
@@ -167,25 +159,14 @@ void VeskConstructionSpanClass::DrawOnPlane(TVeskPaintBox& pb, const VeskSystemD
 
 bool VeskConstructionSpanClass::UpdateDrawingPoints() {
   const bool result = VeskCommonSpanClass::UpdateDrawingPoints();
-  const VeskNodeClass* i = INode();
-  const VeskNodeClass* j = JNode();
-  if (i && j) {
-    p_SolidLine->setLength(std::int32_t(spanLength()));
-    p_SolidLine->setOrigin(i->point());
-    p_SolidLine->setAngles(RotationAngles3D(i->point(), j->point()));
-  }
+  PlaceSolidLine(*p_SolidLine, *this);
   return result;
 }
 
 void VeskConstructionSpanClass::BuildOpenGL(IVeskOpenGL& gl, const TVeskDrawSettings& settings) {
   gl.LoadName(std::uint32_t(number()));
   RecalculateDrawingData();
-  p_SolidLine->setColor(GetFaceColor(settings, nullptr));
-  p_SolidLine->setSelected(selected());
-  p_SolidLine->setDiameter(std::int32_t(std::lround(1.0 * 1000 * gl.GetDotSize())));
-  gl.PushMatrix();
-  p_SolidLine->BuildOpenGL(gl, settings);
-  gl.PopMatrix();
+  BuildThinLine(gl, settings, *p_SolidLine, GetFaceColor(settings, nullptr), selected());
 }
 
 void VeskConstructionSpanClass::FixUpNodeReferences() { FixUpSpanEnds(*this); }

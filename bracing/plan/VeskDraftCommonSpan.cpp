@@ -2,7 +2,9 @@
 
 #include <cmath>
 
+#include "PlanItemDrawing.h"
 #include "VeskBracingCommonDataCollection.h"
+#include "VeskOpenGLInterface.h"
 #include "VeskBracingModel.h"
 #include "VeskDraftSpanMaterialData.h"
 #include "VeskFace.h"
@@ -107,9 +109,7 @@ TPoint3D VeskDraftCommonSpanClass::midPoint() const {
 }
 
 bool VeskDraftCommonSpanClass::IsSpanOnPlane(const VeskPlaneClass* plane, double tolerance) const {
-  const VeskNodeClass* i = INode();
-  const VeskNodeClass* j = JNode();
-  return plane && i && j && plane->OnPlane(i->point(), tolerance) && plane->OnPlane(j->point(), tolerance);
+  return plan_drawing::EndsOnPlane(INode(), JNode(), plane, tolerance);
 }
 
 bool VeskDraftCommonSpanClass::SpanFrame(TPoint3D& ex, TPoint3D& ey, TPoint3D& ez) const {
@@ -240,15 +240,29 @@ void VeskDraftCommonSpanClass::UpdateFaceList(VeskFaceListClass& faceList) {
   if (materialData()) materialData()->UpdateFaceList(faceList);
 }
 
+void PlaceSolidLine(VeskSolidLineClass& line, const VeskCommonSpanClass& span) {
+  const VeskNodeClass* i = span.INode();
+  const VeskNodeClass* j = span.JNode();
+  if (!i || !j) return;
+  line.setLength(std::int32_t(span.spanLength()));
+  line.setOrigin(i->point());
+  line.setAngles(RotationAngles3D(i->point(), j->point()));
+}
+
+void BuildThinLine(IVeskOpenGL& gl, const TVeskDrawSettings& settings, VeskSolidLineClass& line, TColor colour,
+                   bool selected) {
+  line.setColor(selected ? settings.SelectedColor : colour);
+  line.setSelected(selected);
+  // The settings' line diameter (1) in the view's units.
+  line.setDiameter(std::int32_t(std::lround(1.0 * 1000 * gl.GetDotSize())));
+  gl.PushMatrix();
+  line.BuildOpenGL(gl, settings);
+  gl.PopMatrix();
+}
+
 bool VeskDraftCommonSpanClass::UpdateDrawingPoints() {
   const bool result = VeskSpanClass::UpdateDrawingPoints();
-  const VeskNodeClass* i = INode();
-  const VeskNodeClass* j = JNode();
-  if (i && j) {
-    p_SolidLine->setLength(std::int32_t(spanLength()));
-    p_SolidLine->setOrigin(i->point());
-    p_SolidLine->setAngles(RotationAngles3D(i->point(), j->point()));
-  }
+  PlaceSolidLine(*p_SolidLine, *this);
   return result;
 }
 

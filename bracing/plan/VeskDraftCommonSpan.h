@@ -140,3 +140,8 @@ VeskModelClass* JobModelAbove(const VeskObjectClass* object);
 // The end nodes of a span taken from its stored numbers in the bracing
 // model above it; an end whose number is no node is left without one.
 void FixUpSpanEnds(VeskCommonSpanClass& span);
+// The 3D line from the span's node I along it; unchanged without both ends.
+void PlaceSolidLine(VeskSolidLineClass& line, const VeskCommonSpanClass& span);
+// The line drawn thin, in the selection colour when selected.
+void BuildThinLine(IVeskOpenGL& gl, const TVeskDrawSettings& settings, VeskSolidLineClass& line, TColor colour,
+                   bool selected);

@@ -79,9 +79,7 @@ void VeskDraftDimensionClass::SetByIndex(int end, VeskNodeClass* node) {
 }
 
 bool VeskDraftDimensionClass::IsOnPlane(const VeskPlaneClass* plane, double tolerance) const {
-  const VeskNodeClass* i = GetByIndex(1);
-  const VeskNodeClass* j = GetByIndex(2);
-  return plane && i && j && plane->OnPlane(i->point(), tolerance) && plane->OnPlane(j->point(), tolerance);
+  return plan_drawing::EndsOnPlane(GetByIndex(1), GetByIndex(2), plane, tolerance);
 }
 
 namespace {

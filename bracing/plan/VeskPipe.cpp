@@ -53,18 +53,20 @@ void VeskPipeClass::setHoleDepth(double value) { StoreReal(pipeData.HoleDepth, v
 void VeskPipeClass::setHoleWidth(double value) { StoreReal(pipeData.HoleWidth, value); }
 
 bool VeskPipeClass::IsPipeOnPlane(const VeskPlaneClass* plane, double tolerance) const {
-  const VeskNodeClass* i = INode();
-  const VeskNodeClass* j = JNode();
-  return plane && i && j && plane->OnPlane(i->point(), tolerance) && plane->OnPlane(j->point(), tolerance);
+  return plan_drawing::EndsOnPlane(INode(), JNode(), plane, tolerance);
 }
 
 void VeskPipeClass::FixUpNodeReferences() { FixUpSpanEnds(*this); }
 
-TColor VeskPipeClass::PipeColour(const VeskSystemDataClass* systemData) const {
-  const TVeskDrawSettings settings = VeskDrawSettingsFrom(systemData);
-  if (selected()) return settings.SelectedColor;
+namespace {
+const VeskPenClass* PipePen(const VeskSystemDataClass* systemData) {
   const VeskBracingSystemDataClass* bracing = systemData ? systemData->bracingSystemData() : nullptr;
-  return bracing && bracing->pipePen() ? bracing->pipePen()->color() : color();
+  return bracing ? bracing->pipePen() : nullptr;
+}
+}  // namespace
+
+TColor VeskPipeClass::PipeColour(const VeskSystemDataClass* systemData) const {
+  return plan_drawing::ItemColour(selected(), systemData, PipePen(systemData), color());
 }
 
 void VeskPipeClass::UpdateFaceList(VeskFaceListClass& faceList) {
@@ -99,15 +101,10 @@ void VeskPipeClass::DrawOnPlane(TVeskPaintBox& pb, const VeskSystemDataClass* sy
   VeskNodeClass* i = INode();
   VeskNodeClass* j = JNode();
   if (!i || !j) return;
-  const VeskBracingSystemDataClass* bracing = systemData ? systemData->bracingSystemData() : nullptr;
   TVeskCanvas& canvas = pb.canvas();
   const TVeskPen oldPen = canvas.pen();
-  TVeskPen pen{PipeColour(systemData), 2, psSolid, pmCopy};
-  if (bracing && bracing->pipePen()) {
-    pen.Width = bracing->pipePen()->width();
-    pen.Style = bracing->pipePen()->style();
-  }
-  const bool ghost = plan_drawing::GhostPen(plan_drawing::BracingView(systemData), pen);
+  TVeskPen pen{0, 2, psSolid, pmCopy};
+  const bool ghost = plan_drawing::ItemLinePen(systemData, PipePen(systemData), PipeColour(systemData), pen);
   canvas.setPen(pen);
   const TPointF pI = plane.GlobalToLocal(i->point()), pJ = plane.GlobalToLocal(j->point());
   DrawClickableLine(pb, pI, pJ, number(), ghost ? -1 : GetClickListIndex(), ghost ? nullptr : cadData);
