@@ -68,6 +68,7 @@ void VeskDraftCommonSpanClass::setShowLabel(bool value) {
 }
 
 void VeskDraftCommonSpanClass::setOffset(const TPoint3D& value) {
+  if (!std::isfinite(value.X) || !std::isfinite(value.Y) || !std::isfinite(value.Z)) return;
   if (std::fabs(value.X - p_Offset.X) <= 1e-4 && std::fabs(value.Y - p_Offset.Y) <= 1e-4 &&
       std::fabs(value.Z - p_Offset.Z) <= 1e-4)
     return;
@@ -76,13 +77,13 @@ void VeskDraftCommonSpanClass::setOffset(const TPoint3D& value) {
 }
 
 void VeskDraftCommonSpanClass::setOffsetX(float value) {
-  if (VeskStoreValue(p_Offset.X, value)) SetModified();
+  if (std::isfinite(value) && VeskStoreValue(p_Offset.X, value)) SetModified();
 }
 void VeskDraftCommonSpanClass::setOffsetY(float value) {
-  if (VeskStoreValue(p_Offset.Y, value)) SetModified();
+  if (std::isfinite(value) && VeskStoreValue(p_Offset.Y, value)) SetModified();
 }
 void VeskDraftCommonSpanClass::setOffsetZ(float value) {
-  if (VeskStoreValue(p_Offset.Z, value)) SetModified();
+  if (std::isfinite(value) && VeskStoreValue(p_Offset.Z, value)) SetModified();
 }
 
 void VeskDraftCommonSpanClass::setMaterialData(VeskDraftSpanMaterialDataClass* value) {

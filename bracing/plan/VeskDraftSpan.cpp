@@ -260,9 +260,17 @@ double VeskDraftSpanClass::OutlineWidth(VeskCoordinateSystemClass& plane) {
 
 // ---- member texts ----
 
+namespace {
+// Whole millimetres, held within the stored range.
+std::int32_t WholeMM(double length) {
+  if (!std::isfinite(length)) return 0;
+  return std::int32_t(std::clamp(std::nearbyint(length), -2147483647.0, 2147483647.0));
+}
+}  // namespace
+
 std::vector<std::int64_t> VeskDraftSpanClass::SpanPieces(double pitch) {
-  const double c = std::cos(pitch * M_PI / 180.0);
-  auto piece = [c](double length) { return std::int64_t(std::nearbyint(length * c)); };
+  const double c = std::isfinite(pitch) ? std::cos(pitch * M_PI / 180.0) : 1.0;
+  auto piece = [c](double length) { return std::int64_t(WholeMM(length * c)); };
   std::vector<std::int64_t> pieces;
   const VeskNodeClass* i = INode();
   const VeskNodeClass* j = JNode();
@@ -272,7 +280,7 @@ std::vector<std::int64_t> VeskDraftSpanClass::SpanPieces(double pitch) {
     return pieces;
   }
   for (const auto& support : p_Supports)
-    support->setDistance(std::int32_t(std::nearbyint(Distance3D(i->point(), support->point()))));
+    support->setDistance(WholeMM(Distance3D(i->point(), support->point())));
   p_Supports.Sort([](const VeskDraftSupportClass* a, const VeskDraftSupportClass* b) {
     return a->distance() < b->distance();
   });

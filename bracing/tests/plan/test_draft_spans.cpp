@@ -347,3 +347,36 @@ TEST(DraftSpanMeeting, EndCutAngleCutBackAndOutlineWidthOnThePlan) {
   VeskDraftSpanClass* square = plan.model.GetDraftSpan(2);
   EXPECT_NEAR(square->OffsetWithSpanOutline(*bearer, *plane), -45, 1e-3);
 }
+
+TEST(DraftSpanTexts, ABadPitchOrOffsetNeverMakesAValueThatIsNotANumber) {
+  SpanPlan plan;
+  VeskDraftSpanClass* span = plan.Span({0, 0, 0}, {4000, 0, 0});
+  span->CreateAndAddSupport({1000, 0, 0});
+  // An unusable pitch is taken as level.
+  EXPECT_EQ(span->ISpanStringForPitch(std::nan("")), QStringLiteral("1000 3000"));
+  EXPECT_EQ(span->ISpanStringForPitch(INFINITY), QStringLiteral("1000 3000"));
+  span->setOffset({0, std::nanf(""), 0});
+  span->setOffsetZ(INFINITY);
+  EXPECT_FLOAT_EQ(span->offset().Y, 0);
+  EXPECT_FLOAT_EQ(span->offset().Z, 0);
+}
+
+TEST(DraftSpanCopy, OnlyTheChosenPropertiesArePasted) {
+  SpanPlan plan;
+  VeskDraftSpanClass* from = plan.Span({0, 0, 0}, {3000, 0, 0});
+  VeskDraftSpanClass* to = plan.Span({0, 0, 600}, {3000, 0, 600});
+  from->setDescription(QStringLiteral("Joist"));
+  from->setSpacing(450);
+  from->setSpanRotation(90);
+  from->setFirstNodeIsRed(false);
+  from->setOffset({0, 25, 0});
+  from->PasteDraftSpanPropertiesTo(to, PasteSpanBit(psdt_Spacing) | PasteSpanBit(psdt_CompMember));
+  EXPECT_EQ(to->spacing(), 450);
+  EXPECT_FALSE(to->firstNodeIsRed()) << "goes with the member link";
+  EXPECT_EQ(to->description(), QString());
+  EXPECT_DOUBLE_EQ(to->spanRotation(), 0);
+  EXPECT_FLOAT_EQ(to->offset().Y, 0);
+  from->PasteDraftSpanPropertiesTo(to, PasteSpanBit(psdt_Offset) | PasteSpanBit(psdt_Description));
+  EXPECT_EQ(to->description(), QStringLiteral("Joist"));
+  EXPECT_FLOAT_EQ(to->offset().Y, 25);
+}
