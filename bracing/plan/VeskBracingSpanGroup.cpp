@@ -225,8 +225,16 @@ void VeskBracingCommonGroupClass::RestoreObject(std::unique_ptr<VeskObjectClass>
 // Flooring
 
 VESK_LEVEL_SNAPSHOT(VeskBracingFlooringClass, VeskBracingCommonGroupClass, flooringData)
-VESK_LEVEL_XML_FIELDS(VeskBracingFlooringClass, VeskBracingCommonGroupClass, flooringData,
-                      VeskBracingFlooringSaveDataType)
+void VeskBracingFlooringClass::SaveXMLAttributes(VeskXMLAttributes& attributes) {
+  VeskBracingCommonGroupClass::SaveXMLAttributes(attributes);
+  VeskBracingFlooringSaveDataTypeFields().SaveAttributes(&flooringData, attributes);
+  if (!visible()) attributes.AddBoolean(QStringLiteral("Visible"), false);
+}
+
+void VeskBracingFlooringClass::RestoreAttribute(const QString& name, const QString& value) {
+  if (!VeskBracingFlooringSaveDataTypeFields().RestoreAttribute(&flooringData, name, value))
+    VeskBracingCommonGroupClass::RestoreAttribute(name, value);
+}
 
 void VeskBracingFlooringClass::setMaterialData(VeskDraftFlooringMaterialDataClass* value) {
   if (p_MaterialData.get() == value) return;

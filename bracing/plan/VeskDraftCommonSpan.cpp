@@ -376,6 +376,7 @@ void VeskDraftCommonSpanClass::RestoreIt(VeskObjectClass* parent, VeskMemoryStre
 void VeskDraftCommonSpanClass::SaveXMLAttributes(VeskXMLAttributes& attributes) {
   VeskSpanClass::SaveXMLAttributes(attributes);
   VeskDraftCommonSpanSaveDataTypeFields().SaveAttributes(&draftSpanData, attributes);
+  attributes.AddIntegerIfNot(QStringLiteral("Color"), color(), GetDefaultColor());
 }
 
 void VeskDraftCommonSpanClass::RestoreAttribute(const QString& name, const QString& value) {

@@ -77,7 +77,7 @@ TEST(DraftSpanFile, ANewSpanWritesOnlyItsDescriptionMaterialNameAndAnEmptyOffset
   EXPECT_TRUE(text.contains(QStringLiteral("<OffsetData/>")) || text.contains(QStringLiteral("<OffsetData></OffsetData>")))
       << qPrintable(text);
   for (const char* name : {"HAlignementType", "VAlignementType", "LabelPositionRatio", "FirstNodeIsRed", "GlobalOffset",
-                           "ShowLabel", "LocationType", "Spacing=", "SpanRotation"})
+                           "ShowLabel", "LocationType", "Spacing=", "SpanRotation", "Color"})
     EXPECT_FALSE(text.contains(QLatin1String(name))) << name;
   EXPECT_EQ(read->labelPositionRatio(), 0.5);
   EXPECT_TRUE(read->firstNodeIsRed());
@@ -89,6 +89,7 @@ TEST(DraftSpanFile, OffsetsAndTheFirstNodeChoiceReadBack) {
   span->setOffset({0, -20, 0});
   span->setFirstNodeIsRed(false);
   span->setSpanRotation(90);
+  span->setColor(0x00FF00);
   span->CreateAndAddSupport({1200, 0, 0});
   QString text;
   auto read = ThroughXML<VeskDraftSpanClass>(*span, &text);
@@ -103,6 +104,7 @@ TEST(DraftSpanFile, OffsetsAndTheFirstNodeChoiceReadBack) {
   EXPECT_TRUE(text.contains(QStringLiteral("FirstNodeIsRed")));
   EXPECT_FALSE(read->firstNodeIsRed());
   EXPECT_DOUBLE_EQ(read->spanRotation(), 90);
+  EXPECT_EQ(read->color(), TColor(0x00FF00));
   ASSERT_EQ(read->numberOfSupports(), 1);
   EXPECT_FLOAT_EQ(read->GetSupport(1)->point().X, 1200);
 }

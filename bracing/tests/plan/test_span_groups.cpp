@@ -151,6 +151,16 @@ TEST(FlooringBody, ThicknessIsTheSmallerSideOfTheSectionOr100WithoutMaterial) {
   flooring->setMaterialData(deck);
   EXPECT_EQ(flooring->thickness(), 35);
   deck->timberData()->setMaterial(nullptr);
+
+  // Hidden and see-through floorings say so; the material goes by name.
+  flooring->setVisible(false);
+  flooring->setTransparent(true);
+  QString text;
+  auto read = ThroughXML<VeskBracingFlooringClass>(*flooring, &text);
+  ASSERT_TRUE(read);
+  EXPECT_TRUE(text.contains(QStringLiteral("MaterialDataName=\"Deck\"")));
+  EXPECT_FALSE(read->visible());
+  EXPECT_TRUE(read->transparent());
 }
 
 TEST(FlooringBody, AnOutlineOfThreeOrMoreNodesMakesASlab) {
