@@ -213,10 +213,20 @@ TEST(DraftSpanLinks, AMarkLinksTheJobsBeamColumnMemberAndItsSpanByName) {
   EXPECT_EQ(span->spanGroup(), group);
   EXPECT_TRUE(span->isGroupSpan());
 
+  // A designed span is found through the member that lists its name.
+  auto* designed = model->AddPlanItem(std::make_unique<VeskDraftSpanClass>(model));
+  designed->setName(QStringLiteral("span_7"));
+  member->setSpanList(QStringLiteral("span_7"));
+  EXPECT_EQ(designed->compMember(), nullptr);
+  designed->setIsDesigned(true);
+  EXPECT_EQ(designed->compMember(), member);
+  EXPECT_EQ(designed->compMemberSpan(), member->GetMemberSpan(1));
+
   // A removed member leaves no link; the mark stays for the next fix-up.
   beams->RemoveMember(member, true);
   EXPECT_EQ(span->compMember(), nullptr);
   EXPECT_EQ(span->compMemberSpan(), nullptr);
+  EXPECT_EQ(designed->compMember(), nullptr);
   span->StoreSaveData();
   EXPECT_EQ(span->compMemberMarkName(), QStringLiteral("b1"));
 }

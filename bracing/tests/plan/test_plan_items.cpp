@@ -286,6 +286,24 @@ TEST(Dimensions, DefaultDataWritesOnlyItsTextAndAHiddenKindDrawsNothing) {
   auto* dimension = plan.model.AddPlanItem(std::make_unique<VeskDraftDimensionClass>(&plan.model));
   dimension->SetByIndex(1, plan.Node({-400, 0, 0}));
   dimension->SetByIndex(2, plan.Node({400, 0, 0}));
+
+  // Each kind's data comes back into its own place.
+  dimension->verticalData()->setToApply(false);
+  dimension->alignedData()->setOffsetRatio(5);
+  dimension->linePen()->setWidth(3);
+  auto copy = ThroughXML<VeskDraftDimensionClass>(*dimension, &text);
+  ASSERT_TRUE(copy);
+  EXPECT_TRUE(text.contains(QStringLiteral("INodeIndex=\"1\"")));
+  EXPECT_TRUE(copy->horizontalData()->toApply());
+  EXPECT_FALSE(copy->verticalData()->toApply());
+  EXPECT_DOUBLE_EQ(copy->alignedData()->offsetRatio(), 5);
+  EXPECT_EQ(copy->linePen()->width(), 3);
+  copy->setParent(&plan.model);
+  copy->FixUp();
+  EXPECT_EQ(copy->GetByIndex(2), plan.model.GetNode(2));
+  copy->GetByIndex(1)->RemoveReference(copy.get());
+  copy->GetByIndex(2)->RemoveReference(copy.get());
+  copy->setParent(nullptr);
   Recorded shown;
   Record(shown, [&](TVeskPaintBox& box) { dimension->DrawOnPlane(box, &settings, nullptr, *plane); });
   EXPECT_FALSE(shown.Lines().empty());
