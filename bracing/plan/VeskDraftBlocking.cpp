@@ -96,6 +96,7 @@ void VeskDraftBlockingClass::BuildOpenGL(IVeskOpenGL& gl, const TVeskDrawSetting
   gl.Translate(shift.X * 0.001, shift.Y * 0.001, shift.Z * 0.001);
   gl.PushMatrix();
   VeskDraftCommonSpanClass::BuildOpenGL(gl, settings);
+  BuildSectionDrawings(gl, settings);
   gl.PopMatrix();
   gl.PopMatrix();
 }

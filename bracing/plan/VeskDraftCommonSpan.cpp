@@ -8,6 +8,12 @@
 #include "VeskBracingModel.h"
 #include "VeskDraftSpanMaterialData.h"
 #include "VeskFace.h"
+#include "TimberCrossLamCode.h"
+#include "TimberCrossLamGlueGap.h"
+#include "TimberData.h"
+#include "TimberMaterial.h"
+#include "TimberZorIredCode.h"
+#include "TimberZoriredWeb.h"
 #include "VeskMaths.h"
 #include "VeskModel.h"
 #include "VeskStoreValue.h"
@@ -261,8 +267,58 @@ void BuildThinLine(IVeskOpenGL& gl, const TVeskDrawSettings& settings, VeskSolid
   gl.PopMatrix();
 }
 
+void VeskDraftCommonSpanClass::UpdateSectionDrawings(const VeskCompMaterialDataClass* material) {
+  const MemberSpanTimberDataClass* timber =
+      material && material->spanMaterialType() == smt_Timber ? material->timberData() : nullptr;
+  const TimberMaterialClass* kind = timber ? timber->material() : nullptr;
+  if (!kind) return;
+  if (auto* panel = kind->typeOfTimber() == MCL ? dynamic_cast<TimberCrossLamCodeClass*>(timber->materialCode()) : nullptr) {
+    if (!p_GlueGap) p_GlueGap = std::make_unique<TimberCrossLamGlueGapClass>(this);
+    p_GlueGap->setPanel(panel);
+    p_GlueGap->setLength(spanLengthExt());
+    p_GlueGap->setDepth(timber->userDepth());
+    p_GlueGap->setWidth(timber->userWidth());
+    p_GlueGap->setOffsetX(-ICuttingPlane()->offset());
+    p_GlueGap->SetToRedraw();
+  } else if (auto* code = kind->typeOfTimber() == MTB ? dynamic_cast<TimberZorIredCodeClass*>(timber->materialCode())
+                                                       : nullptr) {
+    if (!p_ZoriredWeb) p_ZoriredWeb = std::make_unique<TimberZoriredWebClass>(this);
+    p_ZoriredWeb->materialCode = code;
+    p_ZoriredWeb->setWidth(spanLength());
+    p_ZoriredWeb->setDepth(code->depth());
+    p_ZoriredWeb->setLength(code->webThick());
+    p_ZoriredWeb->setICuttingPlane(ICuttingPlane());
+    p_ZoriredWeb->setJCuttingPlane(JCuttingPlane());
+    p_ZoriredWeb->SetToRedraw();
+  }
+}
+
+void VeskDraftCommonSpanClass::BuildSectionDrawings(IVeskOpenGL& gl, const TVeskDrawSettings& settings) {
+  const VeskDraftSpanMaterialDataClass* material = materialData();
+  const MemberSpanTimberDataClass* timber =
+      material && material->spanMaterialType() == smt_Timber ? material->timberData() : nullptr;
+  const TimberMaterialClass* kind = timber ? timber->material() : nullptr;
+  if (!kind) return;
+  if (kind->typeOfTimber() == MCL) {
+    if (p_GlueGap) p_GlueGap->BuildOpenGL(gl, settings);
+    return;
+  }
+  if (kind->typeOfTimber() != MTB || !p_ZoriredWeb || !material->laminateHorizontally()) return;
+  // Member k of n side by side, centred on the span's line.
+  const int n = std::max(1, int(material->numberOf()));
+  const double step = material->spacing() + timber->GetoffsetPoint().X;
+  for (int k = 1; k <= n; ++k) {
+    gl.PushMatrix();
+    gl.Rotate(-90, 0, 1, 0);
+    gl.Translate(0, 0, (((k - 1) - (n - 1) / 2.0) * step - p_ZoriredWeb->length() / 2) * 0.001);
+    p_ZoriredWeb->BuildOpenGL(gl, settings);
+    gl.PopMatrix();
+  }
+}
+
 bool VeskDraftCommonSpanClass::UpdateDrawingPoints() {
   const bool result = VeskSpanClass::UpdateDrawingPoints();
+  UpdateSectionDrawings(materialData());
   PlaceSolidLine(*p_SolidLine, *this);
   return result;
 }
@@ -295,6 +351,8 @@ TColor VeskDraftCommonSpanClass::GetFaceColor(const TVeskDrawSettings& settings,
 void VeskDraftCommonSpanClass::ResetOpenGL() {
   VeskSpanClass::ResetOpenGL();
   if (materialData()) materialData()->ResetOpenGL();
+  if (p_ZoriredWeb) p_ZoriredWeb->ResetOpenGL();
+  if (p_GlueGap) p_GlueGap->ResetOpenGL();
   p_SolidLine->ResetOpenGL();
 }
 
@@ -316,6 +374,8 @@ void VeskDraftCommonSpanClass::SetToRedraw() {
   setModifySelf(false);
   setUpdateOutline(true);
   if (materialData()) materialData()->SetToRedraw();
+  if (p_ZoriredWeb) p_ZoriredWeb->SetToRedraw();
+  if (p_GlueGap) p_GlueGap->SetToRedraw();
   p_SolidLine->SetToRedraw();
   setModifySelf(true);
 }

@@ -12,6 +12,10 @@
 #include "VeskObjectLink.h"
 #include "VeskSpan.h"
 
+class VeskCompMaterialDataClass;
+
+class TimberCrossLamGlueGapClass;
+class TimberZoriredWebClass;
 class VeskBracingModelClass;
 class VeskDraftSpanMaterialDataClass;
 class VeskDrawingPlaneClass;
@@ -71,6 +75,10 @@ class VeskDraftCommonSpanClass : public VeskSpanClass {
 
   // ---- drawing data ----
   VeskSolidLineClass* solidLine() const { return p_SolidLine.get(); }
+  // The drawn web of a ZorIred section and the glue gaps of a
+  // cross-laminated one, made when the section first needs them.
+  TimberZoriredWebClass* zoriredWeb() const { return p_ZoriredWeb.get(); }
+  TimberCrossLamGlueGapClass* glueGap() const { return p_GlueGap.get(); }
   int numberOfEdgeLines() const { return p_EdgeLines.count(); }
   VeskLineClass* GetEdgeLine(int i) const { return p_EdgeLines.GetItem(i); }
   int numberOfSolidLines() const { return p_SolidLines.count(); }
@@ -120,6 +128,10 @@ class VeskDraftCommonSpanClass : public VeskSpanClass {
   // The span's own frame as columns: X from I towards J, Y up (across for
   // a vertical span), Z = X x Y. False while an end node is missing.
   bool SpanFrame(TPoint3D& ex, TPoint3D& ey, TPoint3D& ez) const;
+  // The web or glue gaps of the material's manufactured section.
+  void UpdateSectionDrawings(const VeskCompMaterialDataClass* material);
+  // Draws them, for the members side by side of a horizontal lamination.
+  void BuildSectionDrawings(IVeskOpenGL& gl, const TVeskDrawSettings& settings);
   // The edges of a section rectangle turned by rotation (degrees) about the
   // span's axis and turned about the vertical by extraPlanAngle.
   void BuildEdgeLines(const TVeskRectF& section, double rotation, double extraPlanAngle);
@@ -129,6 +141,8 @@ class VeskDraftCommonSpanClass : public VeskSpanClass {
   TPoint3D p_Offset{};
   VeskObjectLink<VeskDraftSpanMaterialDataClass> p_MaterialData;
   std::unique_ptr<VeskSolidLineClass> p_SolidLine;
+  std::unique_ptr<TimberZoriredWebClass> p_ZoriredWeb;
+  std::unique_ptr<TimberCrossLamGlueGapClass> p_GlueGap;
   VeskOwningList<VeskLineClass> p_EdgeLines;
   VeskOwningList<VeskLineClass> p_OutLines;
   VeskSolidLineListClass p_SolidLines;

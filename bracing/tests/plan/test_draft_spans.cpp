@@ -15,6 +15,10 @@
 #include "VeskDraftSpan.h"
 #include "VeskDraftSpanMaterialData.h"
 #include "VeskDrawingPlane.h"
+#include "TimberData.h"
+#include "TimberMaterial.h"
+#include "TimberZorIredCode.h"
+#include "TimberZoriredWeb.h"
 #include "VeskFace.h"
 #include "VeskModel.h"
 
@@ -391,4 +395,28 @@ TEST(DraftSpanCopy, OnlyTheChosenPropertiesArePasted) {
   from->PasteDraftSpanPropertiesTo(to, PasteSpanBit(psdt_Offset) | PasteSpanBit(psdt_Description));
   EXPECT_EQ(to->description(), QStringLiteral("Joist"));
   EXPECT_FLOAT_EQ(to->offset().Y, 25);
+}
+
+TEST(DraftSpanBody, AZorIredSectionBringsItsWebAlongTheSpan) {
+  SpanPlan plan;
+  std::unique_ptr<TimberMaterialClass> zorired = TimberMaterialClass::CreateMaterial(nullptr);
+  zorired->setTypeOfTimber(MTB);
+  TimberZorIredCodeClass* code = zorired->CreateAndAddZorIredCode();
+  code->setName(QStringLiteral("ZR300"));
+  code->setDepth(300);
+  code->setWebThick(1.2);
+  VeskDraftSpanMaterialDataClass* joist = plan.model.bracingLibrary()->CreateAndAddSpanMaterialData();
+  joist->setName(QStringLiteral("ZR300 joist"));
+  joist->timberData()->setMaterial(zorired.get());
+  joist->timberData()->setMaterialCode(code);
+  VeskDraftSpanClass* span = plan.Span({0, 0, 0}, {4200, 0, 0});
+  span->setMaterialData(joist);
+  span->UpdateDrawingPoints();
+  ASSERT_TRUE(span->zoriredWeb());
+  EXPECT_EQ(span->zoriredWeb()->materialCode, code);
+  EXPECT_DOUBLE_EQ(span->zoriredWeb()->width(), 4200);  // along the span
+  EXPECT_DOUBLE_EQ(span->zoriredWeb()->depth(), 300);
+  EXPECT_DOUBLE_EQ(span->zoriredWeb()->length(), 1.2);  // the web's thickness
+  EXPECT_FALSE(span->glueGap());
+  joist->timberData()->setMaterial(nullptr);
 }
