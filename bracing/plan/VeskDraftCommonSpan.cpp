@@ -7,6 +7,7 @@
 #include "VeskOpenGLInterface.h"
 #include "VeskBracingModel.h"
 #include "VeskDraftSpanMaterialData.h"
+#include "MemberMaterialNotes.h"
 #include "VeskFace.h"
 #include "TimberCrossLamCode.h"
 #include "TimberCrossLamGlueGap.h"
@@ -113,6 +114,16 @@ TPoint3D VeskDraftCommonSpanClass::midPoint() const {
   const VeskNodeClass* j = JNode();
   if (!i || !j) return i ? i->point() : j ? j->point() : TPoint3D{};
   return ScalePoint3D(AddPoint3D(i->point(), j->point()), 0.5);
+}
+
+SpanScheduleDataRecord VeskDraftCommonSpanClass::GetScheduleDataRecord(int numberOf) const {
+  return MaterialScheduleRecord(materialData(), numberOf);
+}
+
+QString VeskDraftCommonSpanClass::GetSizeString() const {
+  const VeskDraftSpanMaterialDataClass* material = materialData();
+  if (!material) return QString();
+  return MaterialSizeText(material, MaterialScheduleRecord(material, material->numberOf()));
 }
 
 bool VeskDraftCommonSpanClass::IsSpanOnPlane(const VeskPlaneClass* plane, double tolerance) const {

@@ -11,6 +11,7 @@
 #include "VeskLine.h"
 #include "VeskObjectLink.h"
 #include "VeskSpan.h"
+#include "SpanScheduleDataRecord.h"
 
 class VeskCompMaterialDataClass;
 
@@ -88,6 +89,11 @@ class VeskDraftCommonSpanClass : public VeskSpanClass {
   // local coordinates.
   void UpdateOutlines(VeskCoordinateSystemClass& plane);
   TPoint3D midPoint() const;
+  // The schedule record of the material for that many members side by side
+  // (callers check there is a material), and its size text: empty without
+  // a material, "No section selected" when it names none.
+  SpanScheduleDataRecord GetScheduleDataRecord(int numberOf) const;
+  QString GetSizeString() const;
   bool IsSpanOnPlane(const VeskPlaneClass* plane, double tolerance) const;
 
   // ---- hooks ----

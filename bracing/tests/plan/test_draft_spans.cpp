@@ -420,3 +420,14 @@ TEST(DraftSpanBody, AZorIredSectionBringsItsWebAlongTheSpan) {
   EXPECT_FALSE(span->glueGap());
   joist->timberData()->setMaterial(nullptr);
 }
+
+TEST(DraftSpanMaterial, TheSizeTextIsEmptyWithoutAMaterialAndSaysWhenItNamesNoSection) {
+  SpanPlan plan;
+  VeskDraftSpanClass* span = plan.Span({0, 0, 0}, {3000, 0, 0});
+  EXPECT_EQ(span->GetSizeString(), QString());
+  VeskDraftSpanMaterialDataClass* empty = plan.model.bracingLibrary()->CreateAndAddSpanMaterialData();
+  empty->setName(QStringLiteral("Not chosen"));
+  span->setMaterialData(empty);
+  EXPECT_EQ(span->GetSizeString(), QStringLiteral("No section selected"));
+  EXPECT_EQ(span->GetScheduleDataRecord(2).NumOf, 2);
+}
