@@ -239,7 +239,8 @@ void VeskBracingFlooringClass::RestoreAttribute(const QString& name, const QStri
 void VeskBracingFlooringClass::setMaterialData(VeskDraftFlooringMaterialDataClass* value) {
   if (p_MaterialData.get() == value) return;
   p_MaterialData = value;
-  if (value) VeskStoreText(flooringData.MaterialDataName, value->name());
+  // None taken by the user clears the name, or the next load would link it again.
+  VeskStoreText(flooringData.MaterialDataName, value ? value->name() : QString());
   SetModified();
 }
 
@@ -406,7 +407,8 @@ void VeskBracingSpanGroupClass::setMinimumOffset(std::int32_t value) {
 void VeskBracingSpanGroupClass::setMaterialData(VeskDraftSpanMaterialDataClass* value) {
   if (p_MaterialData.get() == value) return;
   p_MaterialData = value;
-  if (value) VeskStoreText(spanGroupData.MaterialDataName, value->name());
+  // None taken by the user clears the name, or the next load would link it again.
+  VeskStoreText(spanGroupData.MaterialDataName, value ? value->name() : QString());
   SetModified();
   SetToRedraw();
 }

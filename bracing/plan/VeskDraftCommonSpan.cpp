@@ -102,6 +102,10 @@ void VeskDraftCommonSpanClass::setMaterialData(VeskDraftSpanMaterialDataClass* v
     VeskStoreText(draftSpanData.Description, value->description());
     VeskStoreText(draftSpanData.MaterialDataName, value->name());
     ApplyMaterialDefaults();
+  } else {
+    // Taken off by the user: the name goes too, or the next load would
+    // link the material again.
+    VeskStoreText(draftSpanData.MaterialDataName, QString());
   }
   SetModified();
   SetToRedraw();

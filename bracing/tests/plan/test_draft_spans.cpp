@@ -129,12 +129,15 @@ TEST(DraftSpanMaterial, AMaterialBringsItsDescriptionAlignmentsAndRotationNoneKe
   EXPECT_DOUBLE_EQ(span->spanRotation(), 90);
   span->setMaterialData(nullptr);
   EXPECT_EQ(span->description(), QStringLiteral("240x45 joist"));
+  // Taken off, it stays off after the next save and load.
+  span->StoreSaveData();
+  span->FixUp();
+  EXPECT_EQ(span->materialData(), nullptr);
+  EXPECT_EQ(span->materialDataName(), QString());
 
   // Linked again by name at fix-up; a name the library lacks links nothing
   // and stays for the next save.
-  span->setMaterialData(joist);
-  span->StoreSaveData();
-  span->setMaterialData(nullptr);
+  span->draftSpanData.MaterialDataName.Assign(QStringLiteral("Joist"));
   span->FixUp();
   EXPECT_EQ(span->materialData(), joist);
   span->draftSpanData.MaterialDataName.Assign(QStringLiteral("Gone"));

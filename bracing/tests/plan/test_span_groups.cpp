@@ -161,6 +161,12 @@ TEST(FlooringBody, ThicknessIsTheSmallerSideOfTheSectionOr100WithoutMaterial) {
   EXPECT_TRUE(text.contains(QStringLiteral("MaterialDataName=\"Deck\"")));
   EXPECT_FALSE(read->visible());
   EXPECT_TRUE(read->transparent());
+  // Taken off by the user, the material does not come back at fix-up.
+  flooring->setMaterialData(nullptr);
+  flooring->StoreSaveData();
+  flooring->FixUp();
+  EXPECT_EQ(flooring->materialData(), nullptr);
+  EXPECT_EQ(flooring->thickness(), 100);
 }
 
 TEST(FlooringBody, AnOutlineOfThreeOrMoreNodesMakesASlab) {
