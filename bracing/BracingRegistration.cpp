@@ -15,6 +15,12 @@
 #include "VeskBracingNode.h"
 #include "VeskDraftNode.h"
 #include "VeskDraftLine.h"
+#include "VeskBracingSpanGroup.h"
+#include "VeskDraftBlocking.h"
+#include "VeskDraftSpan.h"
+#include "VeskDraftSupport.h"
+#include "VeskDraftDimension.h"
+#include "VeskPipe.h"
 #include "VeskBracingModel.h"
 #include "VeskBracingStudDefaultData.h"
 #include "VeskDraftSpanMaterialData.h"
@@ -98,4 +104,19 @@ void RegisterBracingClasses() {
   Register(VeskBracingStudDefaultDataCollectionClass::StaticClassInfo());
   Register(VeskDraftSpanMaterialDataClass::StaticClassInfo());
   Register(VeskDraftFlooringMaterialDataClass::StaticClassInfo());
+  // The framing plan: members, their supports, the other plan items.
+  Register(VeskDraftSupportClass::StaticClassInfo());
+  Register(VeskDraftCommonSpanClass::StaticClassInfo());
+  Register(VeskDraftSpanClass::StaticClassInfo());
+  Register(VeskDraftWallSpanClass::StaticClassInfo());
+  Register(VeskDraftWallUserSpanClass::StaticClassInfo());
+  Register(VeskBracingFlooringClass::StaticClassInfo());
+  Register(VeskBracingSpanGroupClass::StaticClassInfo());
+  Register(VeskDraftBlockingClass::StaticClassInfo());
+  Register(VeskConstructionSpanClass::StaticClassInfo());
+  Register(VeskPipeClass::StaticClassInfo());
+  Register(VeskDraftDimensionHorizontalDataClass::StaticClassInfo());
+  Register(VeskDraftDimensionVerticalDataClass::StaticClassInfo());
+  Register(VeskDraftDimensionAlignedDataClass::StaticClassInfo());
+  Register(VeskDraftDimensionClass::StaticClassInfo());
 }

@@ -305,9 +305,14 @@ class TVeskOpenGL : public IVeskOpenGL {
   void DrawFacingText(const QString& str, const QFont& fnt, double size) override { DrawFacingText(str, &fnt, size); }
   void FrontFaceClockwise(bool clockwise) override;
   void ListBase(std::uint32_t base) override;
+  // The picture as the bound 2D texture, in place of the one bound last.
+  bool BindTexture2D(const QImage& image) override;
+  void SetTexturing(bool on) override;
   // Reads a picture into a new, bound 2D texture. False (and an error message)
   // when the file cannot be read; false when no context is current.
   bool LoadTexture(const QString& fileName, std::uint32_t& texture, bool LoadFromRes = false);
+  // The picture into a new, bound 2D texture; false without a context.
+  bool UploadTexture(const QImage& picture, std::uint32_t& texture);
   void MakeCuboid(double width, double height, double depth);
   void MakeSolidCuboid(double width, double height, double depth);
   // The rendered picture, or the part of it under the selection frame. False
@@ -386,6 +391,7 @@ class TVeskOpenGL : public IVeskOpenGL {
   TColor p_backgroundColour = 0x00FFFFFF;
   bool p_selectObjects = true;
   bool p_drawSolid = false;
+  std::uint32_t p_BoundTexture = 0;
   int p_pictureStart = 1;
   bool p_Initialize = true;
   MinFilterType p_MinFilter = fNearest;

@@ -216,8 +216,12 @@ bool TVeskOpenGL::LoadTexture(const QString& fileName, std::uint32_t& texture, b
     VeskMessages().showError(QStringLiteral("Couldn't load JPG - \"%1\"").arg(fileName));
     return false;
   }
+  return UploadTexture(picture, texture);
+}
+
+bool TVeskOpenGL::UploadTexture(const QImage& picture, std::uint32_t& texture) {
   QOpenGLFunctions_2_1* gl = Funcs();
-  if (!gl) return false;
+  if (!gl || picture.isNull()) return false;
   // RGBA bytes, alpha 255, bottom row first.
   const QImage pixels = picture.convertToFormat(QImage::Format_RGBX8888).mirrored(false, true);
   GLuint name = 0;
@@ -233,6 +237,26 @@ bool TVeskOpenGL::LoadTexture(const QString& fileName, std::uint32_t& texture, b
   gl->glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_DECAL);
   texture = name;
   return true;
+}
+
+bool TVeskOpenGL::BindTexture2D(const QImage& image) {
+  QOpenGLFunctions_2_1* gl = Funcs();
+  if (!gl) return false;
+  if (p_BoundTexture) {
+    const GLuint old = p_BoundTexture;
+    gl->glDeleteTextures(1, &old);
+    p_BoundTexture = 0;
+  }
+  return UploadTexture(image, p_BoundTexture);
+}
+
+void TVeskOpenGL::SetTexturing(bool on) {
+  QOpenGLFunctions_2_1* gl = Funcs();
+  if (!gl) return;
+  if (on)
+    gl->glEnable(GL_TEXTURE_2D);
+  else
+    gl->glDisable(GL_TEXTURE_2D);
 }
 
 // ---------------------------------------------------------------------------

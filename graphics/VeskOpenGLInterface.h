@@ -12,6 +12,7 @@
 #include "VeskGeometryTypes.h"
 
 class QFont;
+class QImage;
 
 enum class VeskGLCapability : std::uint8_t {
   ColorMaterial,
@@ -92,4 +93,8 @@ class IVeskOpenGL {
   virtual void FrontFaceClockwise(bool /*clockwise*/) {}
   // Base added to the glyph list numbers of the text drawn next.
   virtual void ListBase(std::uint32_t /*base*/) {}
+  // Loads the picture as the 2D texture of what is drawn next; false when
+  // the view draws no textures.
+  virtual bool BindTexture2D(const QImage& /*image*/) { return false; }
+  virtual void SetTexturing(bool /*on*/) {}
 };

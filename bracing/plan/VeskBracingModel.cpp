@@ -361,6 +361,19 @@ void VeskBracingModelClass::StoreSaveData() {
   for (const auto& f : p_Floors) f->StoreSaveData();
   for (const auto& node : p_Nodes) node->StoreSaveData();
   for (const auto& wall : p_Walls) wall->StoreSaveData();
+  for (const auto& group : p_SpanGroups) group->StoreSaveData();
+  for (const auto& flooring : p_Floorings) flooring->StoreSaveData();
+  for (const auto& span : p_DraftSpans) span->StoreSaveData();
+  for (const auto& blocking : p_Blockings) blocking->StoreSaveData();
+  for (const auto& line : p_ConstructionSpans) line->StoreSaveData();
+  for (const auto& pipe : p_Pipes) pipe->StoreSaveData();
+  for (const auto& dimension : p_Dimensions) dimension->StoreSaveData();
+}
+
+VeskBracingSpanGroupClass* VeskBracingModelClass::FindSpanGroupByUniqueName(const QString& name) const {
+  for (const auto& group : p_SpanGroups)
+    if (VeskSameText(group->uniqueName(), name)) return group.get();
+  return nullptr;
 }
 
 void VeskBracingModelClass::RenumberComponents() {
@@ -376,6 +389,17 @@ void VeskBracingModelClass::RenumberComponents() {
     wall->setNumber(++n);
     wall->RenumberComponents();
   }
+  auto number = [](auto& list) {
+    int k = 0;
+    for (const auto& item : list) item->setNumber(++k);
+  };
+  number(p_DraftSpans);
+  number(p_Blockings);
+  number(p_ConstructionSpans);
+  number(p_Floorings);
+  number(p_SpanGroups);
+  number(p_Pipes);
+  number(p_Dimensions);
 }
 
 void VeskBracingModelClass::FixUp() {
@@ -391,6 +415,14 @@ void VeskBracingModelClass::FixUp() {
     wall->FixUp();
   }
   for (const auto& node : p_Nodes) node->FixUp();
+  // Groups before spans: a span finds its group by unique name.
+  for (const auto& group : p_SpanGroups) group->FixUp();
+  for (const auto& flooring : p_Floorings) flooring->FixUp();
+  for (const auto& span : p_DraftSpans) span->FixUp();
+  for (const auto& blocking : p_Blockings) blocking->FixUp();
+  for (const auto& line : p_ConstructionSpans) line->FixUp();
+  for (const auto& pipe : p_Pipes) pipe->FixUp();
+  for (const auto& dimension : p_Dimensions) dimension->FixUp();
   const std::int32_t i = bracingModelData.CurrentDrawingPlaneIndex;
   p_CurrentPlane = GetDrawingPlane(i);
   for (const auto& floor : p_Floors) floor->FixUp();
@@ -410,6 +442,13 @@ void VeskBracingModelClass::CreateLists() {
   p_SelectedNodes.Clear();
   p_DrawingPlanes.Clear();
   p_Floors.Clear();
+  p_DraftSpans.Clear();
+  p_Blockings.Clear();
+  p_ConstructionSpans.Clear();
+  p_Floorings.Clear();
+  p_SpanGroups.Clear();
+  p_Pipes.Clear();
+  p_Dimensions.Clear();
   p_BracingLabels = std::make_unique<VeskBracingLabelCollectionClass>(this);
   p_OpeningLabels = std::make_unique<VeskOpeningLabelCollectionClass>(this);
   p_LabelSelection = std::make_unique<VeskBracingVoidLabelSelectionDataCollectionClass>(this);
@@ -431,6 +470,13 @@ void VeskBracingModelClass::SaveItObjects(VeskMemoryStream& stream) {
   VeskSaveItems(p_DrawingPlanes, stream);
   VeskSaveItems(p_Floors, stream);
   VeskSaveItems(p_Walls, stream);
+  VeskSaveItems(p_SpanGroups, stream);
+  VeskSaveItems(p_Floorings, stream);
+  VeskSaveItems(p_DraftSpans, stream);
+  VeskSaveItems(p_Blockings, stream);
+  VeskSaveItems(p_ConstructionSpans, stream);
+  VeskSaveItems(p_Pipes, stream);
+  VeskSaveItems(p_Dimensions, stream);
   p_BracingLabels->SaveIt(stream);
   p_OpeningLabels->SaveIt(stream);
   p_LabelSelection->SaveIt(stream);
@@ -439,7 +485,11 @@ void VeskBracingModelClass::SaveItObjects(VeskMemoryStream& stream) {
 
 void VeskBracingModelClass::RestoreObject(std::unique_ptr<VeskObjectClass> child) {
   if (VeskTakeChild(p_Nodes, child, this) || VeskTakeChild(p_DrawingPlanes, child, this) ||
-      VeskTakeChild(p_Floors, child, this) || VeskTakeChild(p_Walls, child, this))
+      VeskTakeChild(p_Floors, child, this) || VeskTakeChild(p_Walls, child, this) ||
+      VeskTakeChild(p_SpanGroups, child, this) || VeskTakeChild(p_Floorings, child, this) ||
+      VeskTakeChild(p_DraftSpans, child, this) || VeskTakeChild(p_Blockings, child, this) ||
+      VeskTakeChild(p_ConstructionSpans, child, this) || VeskTakeChild(p_Pipes, child, this) ||
+      VeskTakeChild(p_Dimensions, child, this))
     return;
   // The three label lists are told apart by their class.
   if (child && &child->ClassInfo() == &VeskBracingLabelCollectionClass::StaticClassInfo()) {

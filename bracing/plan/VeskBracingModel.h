@@ -12,7 +12,12 @@
 #include "VeskBracingNode.h"
 #include "VeskBracingWallData.h"
 #include "VeskCommonModel.h"
+#include "VeskBracingSpanGroup.h"
+#include "VeskDraftBlocking.h"
+#include "VeskDraftDimension.h"
+#include "VeskPipe.h"
 #include "VeskDraftLine.h"
+#include "VeskDraftSpan.h"
 #include "VeskDraftNode.h"
 #include "VeskDrawingPlane.h"
 
@@ -82,6 +87,27 @@ class VeskBracingModelClass : public VeskCommonModelClass, public IVeskBracingMo
   VeskBracingWallDataClass* AddWall(std::unique_ptr<VeskBracingWallDataClass> wall);
   VeskDraftLineClass* CreateAndAddDraftLine();
   VeskDrawingPlaneClass* CreateAndAddDrawingPlane(DrawingPlaneTypeSet planeType);
+  // Appended and numbered by their place; the plan's creation names them.
+  template <class T>
+  T* AddPlanItem(std::unique_ptr<T> item);
+
+  // ---- framing items, 1-based ----
+  int numberOfDraftSpans() const { return p_DraftSpans.count(); }
+  VeskDraftSpanClass* GetDraftSpan(int i) const { return ItemAt(p_DraftSpans, i); }
+  int numberOfBlockings() const { return p_Blockings.count(); }
+  VeskDraftBlockingClass* GetBlocking(int i) const { return ItemAt(p_Blockings, i); }
+  int numberOfConstructionSpans() const { return p_ConstructionSpans.count(); }
+  VeskConstructionSpanClass* GetConstructionSpan(int i) const { return ItemAt(p_ConstructionSpans, i); }
+  int numberOfPipes() const { return p_Pipes.count(); }
+  VeskPipeClass* GetPipe(int i) const { return ItemAt(p_Pipes, i); }
+  int numberOfDimensions() const { return p_Dimensions.count(); }
+  VeskDraftDimensionClass* GetDimension(int i) const { return ItemAt(p_Dimensions, i); }
+  int numberOfFloorings() const { return p_Floorings.count(); }
+  VeskBracingFlooringClass* GetFlooring(int i) const { return ItemAt(p_Floorings, i); }
+  int numberOfSpanGroups() const { return p_SpanGroups.count(); }
+  VeskBracingSpanGroupClass* GetSpanGroup(int i) const { return ItemAt(p_SpanGroups, i); }
+  // The first group whose unique name equals the name, ignoring case.
+  VeskBracingSpanGroupClass* FindSpanGroupByUniqueName(const QString& name) const;
 
   // ---- floors ----
   int numberOfFloorData() const { return p_Floors.count(); }
@@ -156,10 +182,19 @@ class VeskBracingModelClass : public VeskCommonModelClass, public IVeskBracingMo
 
  private:
   template <class T>
+  VeskOwningList<T>& ListOf();
+  template <class T>
   static T* ItemAt(const VeskOwningList<T>& list, int i) {
     return i >= 1 && i <= list.count() ? list.GetItem(i) : nullptr;
   }
   VeskDraftNodeListClass p_Nodes;
+  VeskDraftSpanListClass p_DraftSpans;
+  VeskDraftBlockingListClass p_Blockings;
+  VeskConstructionSpanListClass p_ConstructionSpans;
+  VeskBracingFlooringListClass p_Floorings;
+  VeskPipeListClass p_Pipes;
+  VeskDraftDimensionListClass p_Dimensions;
+  VeskBracingSpanGroupListClass p_SpanGroups;
   VeskDraftLineListClass p_SpanGroupLines;
   VeskDraftLineListClass p_DraftLines;
   VeskNodeReferenceListClass p_SelectedNodes;
@@ -173,3 +208,37 @@ class VeskBracingModelClass : public VeskCommonModelClass, public IVeskBracingMo
   VeskObjectLink<VeskDrawingPlaneClass> p_CurrentPlane;
   VeskObjectLink<VeskBracingWallDataClass> p_CurrentWall;
 };
+
+template <>
+inline VeskOwningList<VeskDraftSpanClass>& VeskBracingModelClass::ListOf<VeskDraftSpanClass>() { return p_DraftSpans; }
+template <>
+inline VeskOwningList<VeskDraftBlockingClass>& VeskBracingModelClass::ListOf<VeskDraftBlockingClass>() {
+  return p_Blockings;
+}
+template <>
+inline VeskOwningList<VeskConstructionSpanClass>& VeskBracingModelClass::ListOf<VeskConstructionSpanClass>() {
+  return p_ConstructionSpans;
+}
+template <>
+inline VeskOwningList<VeskBracingFlooringClass>& VeskBracingModelClass::ListOf<VeskBracingFlooringClass>() {
+  return p_Floorings;
+}
+template <>
+inline VeskOwningList<VeskBracingSpanGroupClass>& VeskBracingModelClass::ListOf<VeskBracingSpanGroupClass>() {
+  return p_SpanGroups;
+}
+
+template <>
+inline VeskOwningList<VeskPipeClass>& VeskBracingModelClass::ListOf<VeskPipeClass>() { return p_Pipes; }
+template <>
+inline VeskOwningList<VeskDraftDimensionClass>& VeskBracingModelClass::ListOf<VeskDraftDimensionClass>() {
+  return p_Dimensions;
+}
+
+template <class T>
+T* VeskBracingModelClass::AddPlanItem(std::unique_ptr<T> item) {
+  item->setParent(this);
+  T* added = ListOf<T>().Add(std::move(item));
+  added->setNumber(ListOf<T>().count());
+  return added;
+}

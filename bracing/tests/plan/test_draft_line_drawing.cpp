@@ -15,42 +15,6 @@ using namespace bracing_test;
 
 namespace draft_line_drawing_test {
 
-// 1000 x 1000 pixels on the world square -500..500 mm (the box keeps a
-// margin: 0.94 pixel a mm about the centre). The floor plane shows a global
-// (x, y, z) at plan (x, -z).
-struct Recorded {
-  PolygonDevice device;
-  TVeskPaintBox box;
-  QPointF Pixel(double x, double y) const {
-    const TPoint p = box.WorldToCanvas(x, y);
-    return QPointF(p.X, p.Y);
-  }
-  std::vector<Polygon> Lines() const {
-    std::vector<Polygon> lines;
-    for (const Polygon& p : device.engine.polygons)
-      if (p.points.size() == 2) lines.push_back(p);
-    return lines;
-  }
-  std::vector<Polygon> Discs() const {
-    std::vector<Polygon> discs;
-    for (const Polygon& p : device.engine.polygons)
-      if (p.points.size() > 2) discs.push_back(p);
-    return discs;
-  }
-};
-
-template <class Paint>
-void Record(Recorded& d, Paint paint) {
-  EnsureGui();
-  d.box.SetBounds(0, 0, 1000, 1000);
-  d.box.setWorldRect(TVeskRectF{-500, 500, 500, -500});
-  QPainter painter(&d.device);
-  d.box.baseCanvas().Attach(&painter);
-  paint(d.box);
-  d.box.baseCanvas().Detach();
-  painter.end();
-}
-
 // From plan (-200, 0) to (300, 100).
 void PlaceLine(VeskDraftLineClass& line) {
   line.setNumber(4);
