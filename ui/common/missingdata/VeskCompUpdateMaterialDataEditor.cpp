@@ -227,7 +227,7 @@ TFrameVeskCompUpdateMaterialDataEditor::TFrameVeskCompUpdateMaterialDataEditor(
 TFrameVeskCompUpdateMaterialDataEditor::~TFrameVeskCompUpdateMaterialDataEditor() = default;
 
 void TFrameVeskCompUpdateMaterialDataEditor::RefreshControls() {
-  TFrameVeskBaseEmptyEditor::RefreshControls();
+  if (p_Presenter.descriptor().refreshBaseFirst) TFrameVeskBaseEmptyEditor::RefreshControls();
   auto* job = dynamic_cast<VeskModelClass*>(veskModel());
   p_Presenter.SetModel(job ? dynamic_cast<VeskCompModelClass*>(job->compModel()) : nullptr,
                        job ? job->materialLibraries() : nullptr);
@@ -303,6 +303,7 @@ void TFrameVeskCompUpdateMaterialDataEditor::Mirror() {
   for (auto [button, kind] : radios) {
     button->setChecked(p.currentItem() && p.chosenKind() == kind);
     EnableEditControl(button, p.kindsEnabled());
+    if (button != rbConcrete) button->setVisible(p.kindsVisible());
   }
   const auto ticks = Ticks();
   for (int lv = 0; lv < P::kLevels; ++lv) {
@@ -338,7 +339,8 @@ void TFrameVeskCompUpdateMaterialDataEditor::MirrorEdits() {
         label->setStyleSheet(missing ? QStringLiteral("color: red") : QString());
         if (shown) label->setText(state.caption);
       }
-      const bool visible = !shown || state.visible;
+      const bool dimension = lv == P::lvDepth || lv == P::lvWidth;
+      const bool visible = (!shown || state.visible) && (!dimension || p.descriptor().dimensions);
       e->setVisible(visible);
       if (label) label->setVisible(visible);
     }
@@ -365,6 +367,11 @@ void TFrameVeskCompUpdateMaterialDataEditor::MirrorLists() {
     EnableEditControl(box, state.enabled);
     if (QLabel* label = LabelOf(box); label && (box == cbTimberDepth || box == cbTimberWidth))
       label->setText(state.label);
+  }
+  // Frames whose items have no library depth and width never show their lists.
+  for (QComboBox* box : {cbTimberDepth, cbTimberWidth}) {
+    box->setVisible(p.descriptor().dimensions);
+    if (QLabel* label = LabelOf(box)) label->setVisible(p.descriptor().dimensions);
   }
   ebMaterialType->setText(p.materialTypeText());
   pcMaterial->setVisible(p.page() != P::pgNone);
