@@ -15,22 +15,15 @@
 #include "VeskCompMember.h"
 #include "VeskCompMemberSpan.h"
 #include "VeskCompModel.h"
+#include "VeskCompUpdateDescriptorSupport.h"
 
 namespace {
 
-using Item = VeskCompUpdateMaterialItem;
+using namespace update_descriptor;
 
 // The member and span frames differ only in how they reach the material
 // holder and the same-missing tests; both call these with the current
 // item's own kind.
-// The model's live members in order.
-std::vector<VeskCompMemberClass*> MembersOf(const VeskCompModelClass& model) {
-  std::vector<VeskCompMemberClass*> members;
-  for (int i = 1; i <= model.numberOfMembers(); ++i)
-    if (auto* m = dynamic_cast<VeskCompMemberClass*>(model.GetMember(i))) members.push_back(m);
-  return members;
-}
-
 template <class T>
 bool SameMissingByKind(const T& other, const T& current, SpanMaterialTypeSet kind) {
   switch (kind) {
@@ -39,9 +32,6 @@ bool SameMissingByKind(const T& other, const T& current, SpanMaterialTypeSet kin
     default: return other.HasSameMissingConcreteData(current);
   }
 }
-
-// The levels of a choice, in the presenter's order.
-enum { kMaterial = 0, kCode, kGrade, kDepth, kWidth };
 
 // The calls on one item: a span or a member answers them alike.
 template <class Get>
@@ -314,43 +304,6 @@ VeskCompUpdateMaterialDescriptor MakeMemberDescriptor() {
                     const ReplaceMaterialDataRecord& r) { model.ReplaceMemberMaterialData(c, n, r); };
   return d;
 }
-
-// The spans of the model's members in order, each with its member and place.
-template <class F>
-void ForEachSpan(const VeskCompModelClass& model, F f) {
-  for (VeskCompMemberClass* m : MembersOf(model))
-    for (int k = 1; k <= m->numberOfMemberSpans(); ++k)
-      if (VeskCompMemberSpanClass* s = m->GetMemberSpan(k)) f(m, s, k);
-}
-
-QString SpanCaption(const Item& i) {
-  return i.member->markName() + QStringLiteral(" - (span ") + QString::number(i.position) + QStringLiteral(")");
-}
-
-void SpanTexts(VeskCompUpdateMaterialDescriptor& d) {
-  d.countSingular = QStringLiteral(" mark span in current job");
-  d.countPlural = QStringLiteral(" mark spans in current job");
-  d.sameSingular = QStringLiteral(" mark span to be updated");
-  d.samePlural = QStringLiteral(" mark spans to be updated");
-  d.applyToAllReplace = QStringLiteral("Apply to all spans with same data");
-  d.applyToAllUpdate = QStringLiteral("Apply to all spans with same missing data");
-  d.noItem = QStringLiteral("No mark spans");
-  d.listCaption = SpanCaption;
-  d.topCaption = SpanCaption;
-}
-
-void MemberTexts(VeskCompUpdateMaterialDescriptor& d) {
-  d.countSingular = QStringLiteral(" mark in current job");
-  d.countPlural = QStringLiteral(" marks in current job");
-  d.sameSingular = QStringLiteral(" mark to be updated");
-  d.samePlural = QStringLiteral(" marks to be updated");
-  d.applyToAllReplace = QStringLiteral("Apply to all members with same data");
-  d.applyToAllUpdate = QStringLiteral("Apply to all members with same missing data");
-  d.noItem = QStringLiteral("No mark");
-  d.listCaption = [](const Item& i) { return i.member->markName(); };
-  d.topCaption = d.listCaption;
-}
-
 VeskCompUpdateMaterialDescriptor MakeSpanBuildUpDescriptor() {
   VeskCompUpdateMaterialDescriptor d;
   d.items = [](const VeskCompModelClass& model) {
@@ -420,15 +373,6 @@ bool CopeListed(const VeskCompMemberSpanClass* s, bool left) {
 bool HaunchListed(const VeskCompMemberSpanClass* s, bool left) {
   const VeskCompHaunchClass* h = HaunchOf(s, left);
   return SpanKind(s) == smt_Steel && h && h->apply();
-}
-
-bool TimberOfType(const VeskObjectClass* m, std::initializer_list<TimberType> types) {
-  const auto* t = dynamic_cast<const TimberMaterialClass*>(m);
-  return t && std::find(types.begin(), types.end(), t->typeOfTimber()) != types.end();
-}
-bool SteelOfType(const VeskObjectClass* m, std::initializer_list<SteelType> types) {
-  const auto* s = dynamic_cast<const SteelMaterialClass*>(m);
-  return s && std::find(types.begin(), types.end(), s->typeOfSteel()) != types.end();
 }
 
 template <class Get>

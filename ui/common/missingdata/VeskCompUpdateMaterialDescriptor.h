@@ -7,6 +7,7 @@
 
 #include <QString>
 
+#include "LongitudinalBarGroupTypes.h"
 #include "MaterialDataSet.h"
 
 class VeskCompMaterialDataClass;
@@ -102,3 +103,7 @@ const VeskCompUpdateMaterialDescriptor& HaunchUpdateDescriptor(bool left);
 const VeskCompUpdateMaterialDescriptor& SpanFaciaUpdateDescriptor();
 const VeskCompUpdateMaterialDescriptor& SpanCrossingUpdateDescriptor();
 const VeskCompUpdateMaterialDescriptor& MemberFaciaUpdateDescriptor();
+// The reinforcement steel of concrete members with one material (spans
+// false) or of concrete spans: the data of one side of each bar group
+// (bars false) or each bar of that side.
+const VeskCompUpdateMaterialDescriptor& ReinforcementUpdateDescriptor(bool spans, bool bars, BarSubgroupTypeSet side);

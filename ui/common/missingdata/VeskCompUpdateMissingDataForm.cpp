@@ -86,6 +86,13 @@ const VeskCompUpdateMaterialDescriptor* FrameDescriptorOf(const QString& sheet) 
   };
   for (const auto& [name, descriptor] : frames)
     if (sheet == QLatin1String(name)) return &descriptor();
+  // The twenty reinforcement leaves: member or span, group or bar, by side.
+  static const char* const families[] = {"tsMemberRG", "tsMemberRB", "tsSpanRG", "tsSpanRB"};
+  static const char* const sides[] = {"Bottom", "Left", "Top", "Right", "User"};
+  for (int f = 0; f < 4; ++f)
+    for (int side = 0; side < 5; ++side)
+      if (sheet == QLatin1String(families[f]) + QLatin1String(sides[side]))
+        return &ReinforcementUpdateDescriptor(f >= 2, f % 2 == 1, BarSubgroupTypeSet(side));
   return nullptr;
 }
 
