@@ -73,4 +73,28 @@ inline bool SteelOfType(const VeskObjectClass* m, std::initializer_list<SteelTyp
   return s && std::find(types.begin(), types.end(), s->typeOfSteel()) != types.end();
 }
 
+// The linked library object of a timber or steel choice at a level.
+template <class Timber>
+VeskObjectClass* LinkedTimber(const Timber* t, int level) {
+  if (!t) return nullptr;
+  switch (level) {
+    case kMaterial: return t->material();
+    case kCode: return t->materialCode();
+    case kGrade: return t->materialGrade();
+    case kDepth: return t->materialDepth();
+    case kWidth: return t->materialWidth();
+    default: return nullptr;
+  }
+}
+template <class Steel>
+VeskObjectClass* LinkedSteel(const Steel* s, int level) {
+  if (!s) return nullptr;
+  switch (level) {
+    case kMaterial: return s->material();
+    case kCode: return s->materialSize();
+    case kGrade: return s->materialGrade();
+    default: return nullptr;
+  }
+}
+
 }  // namespace update_descriptor

@@ -65,28 +65,8 @@ void BindMaterialData(VeskCompUpdateMaterialDescriptor& d, Get get) {
   };
   d.linked = [get](const Item& i, SpanMaterialTypeSet kind, int level) -> VeskObjectClass* {
     const VeskCompMaterialDataClass* m = get(i);
-    if (kind == smt_Timber) {
-      const auto* t = m->timberData();
-      if (!t) return nullptr;
-      switch (level) {
-        case kMaterial: return t->material();
-        case kCode: return t->materialCode();
-        case kGrade: return t->materialGrade();
-        case kDepth: return t->materialDepth();
-        case kWidth: return t->materialWidth();
-        default: return nullptr;
-      }
-    }
-    auto pick = [level](auto* c) -> VeskObjectClass* {
-      if (!c) return nullptr;
-      switch (level) {
-        case kMaterial: return c->material();
-        case kCode: return c->materialSize();
-        case kGrade: return c->materialGrade();
-        default: return nullptr;
-      }
-    };
-    return kind == smt_Steel ? pick(m->steelData()) : pick(m->concreteData());
+    if (kind == smt_Timber) return LinkedTimber(m->timberData(), level);
+    return kind == smt_Steel ? LinkedSteel(m->steelData(), level) : LinkedSteel(m->concreteData(), level);
   };
 }
 
@@ -167,23 +147,8 @@ void BindPieceCalls(VeskCompUpdateMaterialDescriptor& d) {
   };
   d.linked = [](const Item& i, SpanMaterialTypeSet kind, int level) -> VeskObjectClass* {
     if (kind != PieceKind(i)) return nullptr;
-    if (const TimberDataClass* t = TimberPiece(i)) {
-      switch (level) {
-        case kMaterial: return t->material();
-        case kCode: return t->materialCode();
-        case kGrade: return t->materialGrade();
-        case kDepth: return t->materialDepth();
-        case kWidth: return t->materialWidth();
-        default: return nullptr;
-      }
-    }
-    const SteelDataClass* s = SteelPiece(i);
-    switch (level) {
-      case kMaterial: return s->material();
-      case kCode: return s->materialSize();
-      case kGrade: return s->materialGrade();
-      default: return nullptr;
-    }
+    if (const TimberDataClass* t = TimberPiece(i)) return LinkedTimber(t, level);
+    return LinkedSteel(SteelPiece(i), level);
   };
   d.hasMissing = [](const Item& i) {
     const MaterialDataSetClass* m = PieceMissing(i);

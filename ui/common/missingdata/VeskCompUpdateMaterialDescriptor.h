@@ -107,3 +107,7 @@ const VeskCompUpdateMaterialDescriptor& MemberFaciaUpdateDescriptor();
 // false) or of concrete spans: the data of one side of each bar group
 // (bars false) or each bar of that side.
 const VeskCompUpdateMaterialDescriptor& ReinforcementUpdateDescriptor(bool spans, bool bars, BarSubgroupTypeSet side);
+// The applied reinforcement of the members' holes, timber or steel.
+const VeskCompUpdateMaterialDescriptor& HoleReinforcementUpdateDescriptor();
+// The base plates of the members that can carry one: SST timber or MSF steel.
+const VeskCompUpdateMaterialDescriptor& BasePlateUpdateDescriptor();

@@ -75,6 +75,8 @@ const VeskCompUpdateMaterialDescriptor* FrameDescriptorOf(const QString& sheet) 
       {"tsMemberMaterialData", &MemberMaterialUpdateDescriptor},
       {"tsMemberMaterialBuildUpData", &MemberBuildUpUpdateDescriptor},
       {"tsMemberFaciaData", &MemberFaciaUpdateDescriptor},
+      {"tsMemberHoleReinforcement", &HoleReinforcementUpdateDescriptor},
+      {"tsAxialSupportBasePlate", &BasePlateUpdateDescriptor},
       {"tsMemberSpanMaterialData", &SpanMaterialUpdateDescriptor},
       {"tsMemberSpanMaterialBuildUpData", &SpanBuildUpUpdateDescriptor},
       {"tsMemberSpanCrossingData", &SpanCrossingUpdateDescriptor},

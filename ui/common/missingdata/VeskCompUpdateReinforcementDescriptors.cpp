@@ -89,14 +89,7 @@ VeskCompUpdateMaterialDescriptor MakeReinforcementDescriptor(bool spans, bool ba
     return kind == smt_Steel ? Bars(i)->missingData() : nullptr;
   };
   d.linked = [](const Item& i, SpanMaterialTypeSet kind, int level) -> VeskObjectClass* {
-    const VeskReinforcementMaterialClass* r = Bars(i);
-    if (kind != smt_Steel) return nullptr;
-    switch (level) {
-      case kMaterial: return r->material();
-      case kCode: return r->materialSize();
-      case kGrade: return r->materialGrade();
-      default: return nullptr;
-    }
+    return kind == smt_Steel ? LinkedSteel(Bars(i), level) : nullptr;
   };
   d.hasMissing = [](const Item& i) { return Bars(i) && Bars(i)->hasMissingData(); };
   // Reinforcement is round bar.
