@@ -368,6 +368,13 @@ void TFrameVeskCompUpdateMaterialDataEditor::MirrorLists() {
     if (QLabel* label = LabelOf(box); label && (box == cbTimberDepth || box == cbTimberWidth))
       label->setText(state.label);
   }
+  // A support grade is chosen alone: no material or size lists.
+  const bool gradeOnly = p.currentItem() && p.gradeOnly();
+  for (QWidget* w : {static_cast<QWidget*>(cbMaterialList), static_cast<QWidget*>(ebMaterialType),
+                     static_cast<QWidget*>(cbSteelSizes), static_cast<QWidget*>(cbConcreteSizes)}) {
+    w->setVisible(!gradeOnly);
+    if (QLabel* label = LabelOf(w)) label->setVisible(!gradeOnly);
+  }
   // Frames whose items have no library depth and width never show their lists.
   for (QComboBox* box : {cbTimberDepth, cbTimberWidth}) {
     box->setVisible(p.descriptor().dimensions);

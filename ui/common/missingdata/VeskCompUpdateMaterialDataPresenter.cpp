@@ -1,11 +1,14 @@
 #include "VeskCompUpdateMaterialDataPresenter.h"
 
+#include <memory>
+
 #include "ConcreteMaterial.h"
 #include "ConcreteMaterialGrade.h"
 #include "ConcreteMaterialSize.h"
 #include "Dimension.h"
 #include "ManufacturedCode.h"
 #include "MatchMissingConcreteMaterial.h"
+#include "MatchMissingSupportMaterial.h"
 #include "MatchMissingTimberMaterial.h"
 #include "MemberSpanConcreteData.h"
 #include "MemberSpanSteelData.h"
@@ -13,6 +16,7 @@
 #include "SteelMaterial.h"
 #include "SteelMaterialGrade.h"
 #include "SteelMaterialSize.h"
+#include "SteelSupportGrade.h"
 #include "TimberGrade.h"
 #include "TimberMaterial.h"
 #include "TimberTypes.h"
@@ -186,10 +190,12 @@ void VeskCompUpdateMaterialDataPresenter::ShowCurrentItem() {
   const MaterialDataSetClass* missing = MissingSet(p_ShownKind);
   // Which edits the kind shows: timber by its linked material's group.
   std::array<bool, kLevels> shown{true, true, true, false, false};
-  if (p_ShownKind == smt_Timber) {
+  if (d.gradeOnly && d.gradeOnly(p_ShownKind)) {
+    shown = {false, false, true, false, false};
+  } else if (p_ShownKind == smt_Timber) {
     const TimberMaterialClass* m = AsTimber(Linked(smt_Timber, lvMaterial));
     const bool dims = d.dimensions && (!m || !m->manufactured());
-    shown = {true, !m || m->manufactured(), !m || !m->manufactured(), dims, dims};
+    shown = {true, d.timberCodes && (!m || m->manufactured()), !m || !m->manufactured(), dims, dims};
   }
   for (int l = 0; l < kLevels; ++l) {
     Edit& e = p_Edits[l];
@@ -302,6 +308,22 @@ void VeskCompUpdateMaterialDataPresenter::Update() {
 void VeskCompUpdateMaterialDataPresenter::FillLibraryList() {
   List& l = p_Lists[lvMaterial];
   Clear(l);
+  if (gradeOnly()) {
+    // The library's support grades, whatever material: no material list.
+    for (int lv = lvCode; lv < kLevels; ++lv) Clear(p_Lists[lv]);
+    p_MaterialTypeText.clear();
+    List& grades = p_Lists[lvGrade];
+    if (p_Libraries && p_ChosenKind == smt_Steel) {
+      if (auto* c = p_Libraries->steelCollection())
+        for (int i = 1; i <= c->numberOfSupportGrades(); ++i) Add(grades, c->GetSupportGrade(i), c->GetSupportGrade(i)->name());
+    } else if (p_Libraries) {
+      if (auto* c = p_Libraries->concreteCollection())
+        for (int i = 1; i <= c->numberOfSupportGrades(); ++i) Add(grades, c->GetSupportGrade(i), c->GetSupportGrade(i)->name());
+    }
+    Preselect(lvGrade);
+    UpdateControlStates();
+    return;
+  }
   auto addAll = [&](auto* c) {
     if (!c) return;
     for (int i = 1; i <= c->numberOfMaterials(); ++i)
@@ -389,6 +411,13 @@ void VeskCompUpdateMaterialDataPresenter::Preselect(Level level) {
       }
   // The edits show the item's own kind: another kind has no shown names.
   if (p_ChosenKind != p_ShownKind) return;
+  if (gradeOnly()) {
+    if (MatchMissingClass* entry = FindSupportMatch(p_ChosenKind, p_Edits[lvGrade].text, false);
+        entry && IsNotBlank(entry->replName()) && (l.selected = IndexOfName(l.names, entry->replName())) >= 0)
+      return;
+    l.selected = l.names.indexOf(FindListItemByPrefix(p_Edits[level].text, l.names));
+    return;
+  }
   const QString shownMaterial = p_Edits[lvMaterial].text;
   if (MatchMissingSteelMaterialClass* entry = FindMatchMaterial(p_ChosenKind, shownMaterial, false);
       entry && IsNotBlank(entry->replName())) {
@@ -407,6 +436,13 @@ void VeskCompUpdateMaterialDataPresenter::Preselect(Level level) {
 // nobody chose for a later job that misses a name of that spelling.
 void VeskCompUpdateMaterialDataPresenter::RecordMatch(Level level) {
   if (p_ReplaceMode || p_ChosenKind != p_ShownKind || !p_Lists[level].object()) return;
+  // A support grade has no material: the choice is kept under the missing
+  // grade's own name in the library's table of missing support grades.
+  if (gradeOnly()) {
+    if (MatchMissingClass* entry = FindSupportMatch(p_ChosenKind, p_Edits[lvGrade].text, true))
+      entry->setReplName(p_Lists[lvGrade].text());
+    return;
+  }
   MatchMissingSteelMaterialClass* entry = FindMatchMaterial(p_ChosenKind, p_Edits[lvMaterial].text, true);
   if (!entry) return;
   entry->setReplName(p_Lists[lvMaterial].text());
@@ -416,6 +452,7 @@ void VeskCompUpdateMaterialDataPresenter::RecordMatch(Level level) {
 }
 
 bool VeskCompUpdateMaterialDataPresenter::LevelInUse(Level level) const {
+  if (gradeOnly()) return level == lvGrade;
   switch (p_Page) {
     case pgTimber: return level != lvCode && (d.dimensions || level <= lvGrade);
     case pgTimberManufactured: return level == lvMaterial || level == lvCode;
@@ -448,14 +485,16 @@ bool VeskCompUpdateMaterialDataPresenter::LevelEnabled(Level level) const {
 
 void VeskCompUpdateMaterialDataPresenter::UpdateControlStates() {
   VeskObjectClass* chosen = p_Lists[lvMaterial].object();
-  if (!chosen) p_Page = pgNone;
+  if (gradeOnly()) p_Page = p_ChosenKind == smt_Steel ? pgSteel : pgConcrete;
+  else if (!chosen) p_Page = pgNone;
   else if (const TimberMaterialClass* t = AsTimber(chosen)) p_Page = t->manufactured() ? pgTimberManufactured : pgTimber;
   else p_Page = p_ChosenKind == smt_Steel ? pgSteel : pgConcrete;
   const MaterialDataSetClass* missing = MissingSet(p_ShownKind);
   p_ApplyToAllEnabled = p_ReplaceMode || (missing && missing->isSet());
   p_Lists[lvMaterial].enabled = currentItem() && LevelEnabled(lvMaterial);
   for (Level lv : {lvCode, lvGrade, lvDepth, lvWidth})
-    p_Lists[lv].enabled = chosen && LevelInUse(lv) && LevelEnabled(lv);
+    p_Lists[lv].enabled = (chosen || gradeOnly()) && LevelInUse(lv) && LevelEnabled(lv);
+  if (gradeOnly()) p_Lists[lvMaterial].enabled = false;
 }
 
 void VeskCompUpdateMaterialDataPresenter::UpdateReplaceCheckBoxes() {
@@ -543,6 +582,34 @@ MatchMissingSteelMaterialClass* VeskCompUpdateMaterialDataPresenter::FindMatchMa
       return c ? c->FindMatchMissingMaterial(name, create) : nullptr;
     }
   }
+}
+
+namespace {
+// The table of missing support grades of a library; a new entry goes in
+// as the library takes one from its file.
+template <class Library>
+MatchMissingClass* SupportMatchOf(Library* library, const QString& name, bool create) {
+  if (!library || !IsNotBlank(name)) return nullptr;
+  auto find = [&]() -> MatchMissingClass* {
+    for (int i = 1; i <= library->numberOfMatchMissingSupportMaterials(); ++i)
+      if (MatchMissingClass* e = library->GetMatchMissingSupportMaterial(i); e && SameName(e->origName(), name))
+        return e;
+    return nullptr;
+  };
+  if (MatchMissingClass* e = find(); e || !create) return e;
+  auto entry = std::make_unique<MatchMissingSupportMaterialClass>(nullptr);
+  entry->setOrigName(name.trimmed());
+  library->RestoreObject(std::move(entry));
+  return find();
+}
+}  // namespace
+
+MatchMissingClass* VeskCompUpdateMaterialDataPresenter::FindSupportMatch(SpanMaterialTypeSet kind,
+                                                                        const QString& name, bool create) const {
+  if (!p_Libraries) return nullptr;
+  if (kind == smt_Steel) return SupportMatchOf(p_Libraries->steelCollection(), name, create);
+  if (kind == smt_Concrete) return SupportMatchOf(p_Libraries->concreteCollection(), name, create);
+  return SupportMatchOf(p_Libraries->timberCollection(), name, create);
 }
 
 MatchMissingClass* VeskCompUpdateMaterialDataPresenter::FindMatchLevel(MatchMissingSteelMaterialClass* entry,

@@ -87,6 +87,8 @@ class VeskCompUpdateMaterialDataPresenter {
   SpanMaterialTypeSet chosenKind() const { return p_ChosenKind; }
   bool kindsEnabled() const { return p_ReplaceMode && currentItem() && d.kindsSwitchable; }
   bool kindsVisible() const;
+  // The chosen kind takes a support grade alone: no material or size lists.
+  bool gradeOnly() const { return d.gradeOnly && d.gradeOnly(p_ChosenKind); }
   const VeskCompUpdateMaterialDescriptor& descriptor() const { return d; }
   const Edit& edit(Level level) const { return p_Edits[level]; }
   const List& list(Level level) const { return p_Lists[level]; }
@@ -122,6 +124,8 @@ class VeskCompUpdateMaterialDataPresenter {
   MaterialDataSetClass* MissingSet(SpanMaterialTypeSet kind) const;
   VeskObjectClass* Linked(SpanMaterialTypeSet kind, Level level) const;
   MatchMissingSteelMaterialClass* FindMatchMaterial(SpanMaterialTypeSet kind, const QString& name, bool create) const;
+  // The entry of a library's table of missing support grades for a name.
+  MatchMissingClass* FindSupportMatch(SpanMaterialTypeSet kind, const QString& name, bool create) const;
   static MatchMissingClass* FindMatchLevel(MatchMissingSteelMaterialClass* entry, Level level, const QString& name,
                                            bool create);
   void BuildNewSet(MaterialDataSetClass& set) const;

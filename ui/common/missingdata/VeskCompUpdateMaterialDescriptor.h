@@ -82,6 +82,11 @@ struct VeskCompUpdateMaterialDescriptor {
   // Replace mode may switch the kind; the radio buttons show where this holds.
   bool kindsSwitchable = true;
   std::function<bool(const VeskCompUpdateMaterialItem&)> kindsVisible;
+  // Timber manufactured codes are repaired too (else graded timber only).
+  bool timberCodes = true;
+  // The kinds chosen by a grade of the library's own support grades alone,
+  // with no material; none when unset.
+  std::function<bool(SpanMaterialTypeSet)> gradeOnly;
   // With nothing listed the last item stays shown.
   bool keepLastItem = false;
   // The editor frame's own refresh (control styles) runs first.
@@ -111,3 +116,6 @@ const VeskCompUpdateMaterialDescriptor& ReinforcementUpdateDescriptor(bool spans
 const VeskCompUpdateMaterialDescriptor& HoleReinforcementUpdateDescriptor();
 // The base plates of the members that can carry one: SST timber or MSF steel.
 const VeskCompUpdateMaterialDescriptor& BasePlateUpdateDescriptor();
+// The bearing material of every X then Y support of every member: graded
+// timber, or a steel or concrete support grade.
+const VeskCompUpdateMaterialDescriptor& SupportMaterialUpdateDescriptor();

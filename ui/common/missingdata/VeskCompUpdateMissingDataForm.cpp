@@ -77,6 +77,7 @@ const VeskCompUpdateMaterialDescriptor* FrameDescriptorOf(const QString& sheet) 
       {"tsMemberFaciaData", &MemberFaciaUpdateDescriptor},
       {"tsMemberHoleReinforcement", &HoleReinforcementUpdateDescriptor},
       {"tsAxialSupportBasePlate", &BasePlateUpdateDescriptor},
+      {"tsMemberSupportMaterialData", &SupportMaterialUpdateDescriptor},
       {"tsMemberSpanMaterialData", &SpanMaterialUpdateDescriptor},
       {"tsMemberSpanMaterialBuildUpData", &SpanBuildUpUpdateDescriptor},
       {"tsMemberSpanCrossingData", &SpanCrossingUpdateDescriptor},

@@ -1,6 +1,10 @@
 // The descriptors of the hole reinforcement and base plate repair frames:
 // both are a timber or a steel choice of their own, switched by a type.
+#include "SteelSupportGrade.h"
+#include "ConcreteMaterialGrade.h"
+#include "TimberGrade.h"
 #include "VeskCompAxialSupportMaterialData.h"
+#include "VeskCompSupportMaterial.h"
 #include "VeskCompHoleReinforcement.h"
 #include "VeskCompMemberHole.h"
 #include "VeskCompSupport.h"
@@ -138,7 +142,98 @@ VeskCompUpdateMaterialDescriptor MakeBasePlateDescriptor() {
   return d;
 }
 
+// ---- support materials ----
+
+VeskCompSupportMaterialClass* SupportOf(const Item& i) { return dynamic_cast<VeskCompSupportMaterialClass*>(i.part); }
+
+// The support's place in its axis list and the axis: "B1 - (support 2 X)".
+QString SupportCaption(const Item& i) {
+  return i.member->markName() + QStringLiteral(" - (support ") + QString::number(i.position) +
+         (i.partIndex == 1 ? QStringLiteral(" X)") : QStringLiteral(" Y)"));
+}
+
+VeskCompUpdateMaterialDescriptor MakeSupportMaterialDescriptor() {
+  VeskCompUpdateMaterialDescriptor d;
+  d.countSingular = QStringLiteral(" mark support in current job");
+  d.countPlural = QStringLiteral(" mark supports in current job");
+  d.sameSingular = QStringLiteral(" mark support to be updated");
+  d.samePlural = QStringLiteral(" mark supports to be updated");
+  d.applyToAllReplace = QStringLiteral("Apply to all supports with same data");
+  d.applyToAllUpdate = QStringLiteral("Apply to all supports with same missing data");
+  d.noItem = QStringLiteral("No mark supports");
+  // X supports, then Y supports; partIndex 1 marks an X support.
+  d.items = [](const VeskCompModelClass& model) {
+    std::vector<Item> items;
+    for (VeskCompMemberClass* m : MembersOf(model))
+      for (bool x : {true, false})
+        for (int i = 1; i <= m->GetNumberOfMemberXYSupports(x); ++i)
+          if (VeskCompMemberSupportClass* s = m->GetMemberXYSupport(x, i); s && s->materialData())
+            items.push_back({m, nullptr, i, s->materialData(), x ? 1 : 0});
+    return items;
+  };
+  d.listCaption = SupportCaption;
+  d.topCaption = SupportCaption;
+  d.present = [](const Item& i) { return SupportOf(i) != nullptr; };
+  d.kind = [](const Item& i) { return SupportOf(i)->materialType(); };
+  d.currentSet = [](const Item& i, MaterialDataSetClass& set) { SupportOf(i)->UpdateCurrentDataSet(set); };
+  d.missingSet = [](const Item& i, SpanMaterialTypeSet kind) {
+    const VeskCompSupportMaterialClass* s = SupportOf(i);
+    return kind == smt_Timber ? s->missingTimberData() : kind == smt_Steel ? s->missingSteelData()
+                                                                            : s->missingConcreteData();
+  };
+  d.linked = [](const Item& i, SpanMaterialTypeSet kind, int level) -> VeskObjectClass* {
+    const VeskCompSupportMaterialClass* s = SupportOf(i);
+    if (kind == smt_Timber) return level == kMaterial ? static_cast<VeskObjectClass*>(s->timberMaterial())
+                                   : level == kGrade  ? static_cast<VeskObjectClass*>(s->timberGrade())
+                                                      : nullptr;
+    if (level != kGrade) return nullptr;
+    return kind == smt_Steel ? static_cast<VeskObjectClass*>(s->steelGrade())
+                             : static_cast<VeskObjectClass*>(s->concreteGrade());
+  };
+  d.hasMissing = [](const Item& i) { return SupportOf(i) && SupportOf(i)->hasMissingData(); };
+  // Bearing timber is graded: manufactured materials are not offered.
+  d.offered = [](SpanMaterialTypeSet, const VeskObjectClass* m) {
+    const auto* t = dynamic_cast<const TimberMaterialClass*>(m);
+    return t && !t->manufactured();
+  };
+  d.gradeOnly = [](SpanMaterialTypeSet kind) { return kind != smt_Timber; };
+  d.timberCodes = false;
+  d.dimensions = false;
+  d.sameMissing = [](const Item& other, const Item& current) {
+    const VeskCompSupportMaterialClass* o = SupportOf(other);
+    const VeskCompSupportMaterialClass* c = SupportOf(current);
+    switch (c->materialType()) {
+      case smt_Timber: return o->HasSameMissingTimberData(*c);
+      case smt_Steel: return o->HasSameMissingSteelData(*c);
+      default: return o->HasSameMissingConcreteData(*c);
+    }
+  };
+  d.sameForReplacement = [](const Item& i, const MaterialDataSetClass& set, const ReplaceMaterialDataRecord& r) {
+    return SupportOf(i)->HasSameMaterialDataForReplacement(set, r);
+  };
+  d.updateOne = [](const Item& i, const MaterialDataSetClass& c, const MaterialDataSetClass& m,
+                   const MaterialDataSetClass& n) {
+    SupportOf(i)->UpdateMissingMaterialData(c, m, n);
+    i.member->SetToCalculate();
+  };
+  d.replaceOne = [](const Item& i, const MaterialDataSetClass& c, const MaterialDataSetClass& n,
+                    const ReplaceMaterialDataRecord& r) {
+    SupportOf(i)->ReplaceMaterialData(c, n, r);
+    i.member->SetToCalculate();
+  };
+  d.updateAll = [](VeskCompModelClass& model, const MaterialDataSetClass& c, const MaterialDataSetClass& m,
+                   const MaterialDataSetClass& n) { model.UpdateMissingSupportMaterialData(c, m, n); };
+  d.replaceAll = [](VeskCompModelClass& model, const MaterialDataSetClass& c, const MaterialDataSetClass& n,
+                    const ReplaceMaterialDataRecord& r) { model.ReplaceSupportMaterialData(c, n, r); };
+  return d;
+}
+
 }  // namespace
+
+const VeskCompUpdateMaterialDescriptor& SupportMaterialUpdateDescriptor() {
+  static const VeskCompUpdateMaterialDescriptor d = MakeSupportMaterialDescriptor();
+  return d;
+}
 
 const VeskCompUpdateMaterialDescriptor& HoleReinforcementUpdateDescriptor() {
   static const VeskCompUpdateMaterialDescriptor d = MakeHoleReinforcementDescriptor();
