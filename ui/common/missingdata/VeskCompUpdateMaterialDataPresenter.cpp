@@ -327,7 +327,9 @@ void VeskCompUpdateMaterialDataPresenter::FillLibraryList() {
   auto addAll = [&](auto* c) {
     if (!c) return;
     for (int i = 1; i <= c->numberOfMaterials(); ++i)
-      if (auto* m = c->GetMaterial(i); !d.offered || d.offered(p_ChosenKind, m)) Add(l, m, m->name());
+      if (auto* m = c->GetMaterial(i);
+          !d.offered || d.offered(p_ChosenKind, m) || (d.offerLinked && m == Linked(p_ChosenKind, lvMaterial)))
+        Add(l, m, m->name());
   };
   if (p_Libraries) {
     if (p_ChosenKind == smt_Timber)

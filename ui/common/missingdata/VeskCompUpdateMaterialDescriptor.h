@@ -51,6 +51,8 @@ struct VeskCompUpdateMaterialDescriptor {
   std::function<VeskObjectClass*(const VeskCompUpdateMaterialItem&, SpanMaterialTypeSet, int level)> linked;
   // The library materials a kind offers; every one when unset.
   std::function<bool(SpanMaterialTypeSet, const VeskObjectClass* material)> offered;
+  // The item's own linked material is offered too, whatever the filter.
+  bool offerLinked = false;
   // The candidates of the same-data list; the items when unset.
   std::function<std::vector<VeskCompUpdateMaterialItem>(const VeskCompModelClass&)> candidates;
   std::function<bool(const VeskCompUpdateMaterialItem&)> hasMissing;

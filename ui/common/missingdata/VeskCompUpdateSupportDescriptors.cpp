@@ -135,6 +135,8 @@ VeskCompUpdateMaterialDescriptor MakeBasePlateDescriptor() {
   d.offered = [](SpanMaterialTypeSet kind, const VeskObjectClass* m) {
     return kind == smt_Timber ? TimberOfType(m, {SST}) : SteelOfType(m, {MSF});
   };
+  // A plate of another timber (round timber) keeps its own material on offer.
+  d.offerLinked = true;
   d.updateAll = [](VeskCompModelClass& model, const MaterialDataSetClass& c, const MaterialDataSetClass& m,
                    const MaterialDataSetClass& n) { model.UpdateMissingMemberAxialSupportBasePlateData(c, m, n); };
   d.replaceAll = [](VeskCompModelClass& model, const MaterialDataSetClass& c, const MaterialDataSetClass& n,

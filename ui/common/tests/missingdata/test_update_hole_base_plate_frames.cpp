@@ -179,8 +179,20 @@ TEST_F(HoleBasePlateFramesTest, ARoundTimberBasePlateLabelsTheDiameters) {
   auto p = Presenter(BasePlateUpdateDescriptor(), false);
   ASSERT_EQ(p->itemCaptions(), QStringList{QStringLiteral("C1")});
   EXPECT_EQ(p->edit(P::lvGrade).caption, QStringLiteral("Missing grade"));
-  // Poles is no sawn softwood: the plate's own link is not offered.
-  EXPECT_EQ(p->list(P::lvMaterial).selected, -1);
+  EXPECT_FALSE(p->edit(P::lvMaterial).missing);
+  // Sawn softwood, and the plate's own round timber.
+  EXPECT_EQ(p->list(P::lvMaterial).names, (QStringList{"Seasoned Softwood", "MGP Pine", "Poles"}));
+  EXPECT_EQ(p->list(P::lvMaterial).text(), QStringLiteral("Poles"));
+  EXPECT_FALSE(p->list(P::lvMaterial).enabled) << "its material is in the library";
+  EXPECT_EQ(p->list(P::lvDepth).label, QStringLiteral("Minimum diameter"));
+  EXPECT_EQ(p->list(P::lvWidth).label, QStringLiteral("Maximum diameter"));
+  EXPECT_EQ(p->list(P::lvDepth).text(), QStringLiteral("150"));
+  Choose(*p, P::lvGrade, "S5");
+  ASSERT_TRUE(p->canUpdate());
+  p->Update();
+  EXPECT_EQ(p->countText(), QStringLiteral("0 faulty marks base plate in current job"));
+  ASSERT_TRUE(plate->timber()->materialGrade());
+  EXPECT_EQ(plate->timber()->materialGrade()->name(), QStringLiteral("S5"));
 }
 
 }  // namespace
