@@ -210,13 +210,7 @@ void BindPieceCalls(VeskCompUpdateMaterialDescriptor& d) {
 
 VeskCompUpdateMaterialDescriptor MakeSpanDescriptor() {
   VeskCompUpdateMaterialDescriptor d;
-  d.countSingular = QStringLiteral(" mark span in current job");
-  d.countPlural = QStringLiteral(" mark spans in current job");
-  d.sameSingular = QStringLiteral(" mark span to be updated");
-  d.samePlural = QStringLiteral(" mark spans to be updated");
-  d.applyToAllReplace = QStringLiteral("Apply to all spans with same data");
-  d.applyToAllUpdate = QStringLiteral("Apply to all spans with same missing data");
-  d.noItem = QStringLiteral("No mark spans");
+  SpanTexts(d);
   d.items = [](const VeskCompModelClass& model) {
     std::vector<Item> items;
     for (VeskCompMemberClass* m : MembersOf(model))
@@ -229,10 +223,6 @@ VeskCompUpdateMaterialDescriptor MakeSpanDescriptor() {
   d.hasMissing = [](const Item& i) {
     return i.span && i.span->materialData() && i.span->materialData()->hasMissingData();
   };
-  d.listCaption = [](const Item& i) {
-    return i.member->markName() + QStringLiteral(" - (span ") + QString::number(i.position) + QStringLiteral(")");
-  };
-  d.topCaption = d.listCaption;
   BindItemCalls(d, [](const Item& i) { return i.span; });
   d.updateAll = [](VeskCompModelClass& model, const MaterialDataSetClass& c, const MaterialDataSetClass& m,
                    const MaterialDataSetClass& n) { model.UpdateMissingSpanMaterialData(c, m, n); };
@@ -243,13 +233,7 @@ VeskCompUpdateMaterialDescriptor MakeSpanDescriptor() {
 
 VeskCompUpdateMaterialDescriptor MakeMemberDescriptor() {
   VeskCompUpdateMaterialDescriptor d;
-  d.countSingular = QStringLiteral(" mark in current job");
-  d.countPlural = QStringLiteral(" marks in current job");
-  d.sameSingular = QStringLiteral(" mark to be updated");
-  d.samePlural = QStringLiteral(" marks to be updated");
-  d.applyToAllReplace = QStringLiteral("Apply to all members with same data");
-  d.applyToAllUpdate = QStringLiteral("Apply to all members with same missing data");
-  d.noItem = QStringLiteral("No mark");
+  MemberTexts(d);
   // An anchor member carries no material of its own: never listed, in
   // either mode.
   d.items = [](const VeskCompModelClass& model) {
@@ -260,8 +244,6 @@ VeskCompUpdateMaterialDescriptor MakeMemberDescriptor() {
   };
   BindMaterialData(d, [](const Item& i) { return i.member->materialData(); });
   d.hasMissing = [](const Item& i) { return i.member->hasMissingMaterialData(); };
-  d.listCaption = [](const Item& i) { return i.member->markName(); };
-  d.topCaption = d.listCaption;
   BindItemCalls(d, [](const Item& i) { return i.member; });
   d.updateAll = [](VeskCompModelClass& model, const MaterialDataSetClass& c, const MaterialDataSetClass& m,
                    const MaterialDataSetClass& n) { model.UpdateMissingMemberMaterialData(c, m, n); };
