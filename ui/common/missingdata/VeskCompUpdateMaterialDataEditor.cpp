@@ -31,12 +31,16 @@ W* Named(W* w, const char* name) {
   return w;
 }
 
+// The caption an edit's label shows while no item is.
+const char* const kPlainCaption = "veskPlainCaption";
+
 QLineEdit* AddEdit(QFormLayout* form, const char* name, const char* caption) {
   auto* e = Named(new QLineEdit, name);
   e->setEnabled(false);
   e->setMinimumWidth(140);
   auto* l = new QLabel(QString::fromLatin1(caption));
   l->setBuddy(e);
+  l->setProperty(kPlainCaption, l->text());
   form->addRow(l, e);
   return e;
 }
@@ -337,7 +341,10 @@ void TFrameVeskCompUpdateMaterialDataEditor::MirrorEdits() {
       e->setStyleSheet(missing ? QStringLiteral("background-color: yellow") : QString());
       if (label) {
         label->setStyleSheet(missing ? QStringLiteral("color: red") : QString());
-        if (shown) label->setText(state.caption);
+        if (shown)
+          label->setText(state.caption);
+        else if (!p.currentItem())
+          label->setText(label->property(kPlainCaption).toString());
       }
       const bool dimension = lv == P::lvDepth || lv == P::lvWidth;
       const bool visible = (!shown || state.visible) && (!dimension || p.descriptor().dimensions);

@@ -157,6 +157,10 @@ TEST_F(PartFramesEditorTest, AJobMissingOnlyCopeDataOpensOnItsEndAndTheIconsClea
     EXPECT_EQ(form->imageIndexOf(form->leafSheet(i)), 1) << CompMissingDataLeaves()[size_t(i)].sheet;
   for (int g = 0; g < int(CompMissingDataGroups().size()); ++g)
     EXPECT_EQ(form->imageIndexOf(form->groupSheet(g)), 1) << CompMissingDataGroups()[size_t(g)].sheet;
+  // Nothing left to show: no name reads as missing.
+  EXPECT_EQ(f->labelCurrentMark->text(), QStringLiteral("No mark spans"));
+  EXPECT_EQ(f->LabelOf(f->ebSteelMaterialName)->text(), QStringLiteral("Steel material name"));
+  EXPECT_TRUE(f->LabelOf(f->ebSteelMaterialName)->styleSheet().isEmpty());
   SaveReviewShot(form.get(), "missingdata_form_cope_right_done");
 }
 
