@@ -12,6 +12,8 @@
 #include "SteelSupportGrade.h"
 #include "VeskCompSupportMaterial.h"
 #include "VeskCompUpdateMaterialDataEditor.h"
+#include "VeskCompUpdateMissingDataForm.h"
+#include "VeskInputEditorCore.h"
 #include "WidgetTestApp.h"
 #include "PartFramesTestSupport.h"
 
@@ -120,6 +122,28 @@ TEST_F(SupportMaterialFrameTest, ASteelSupportGradeChoiceIsKeptUnderTheMissingGr
   VeskCompMemberClass* s2 = Member(2);
   ASSERT_TRUE(s2->GetMemberXYSupport(true, 2)->materialData()->steelGrade());
   EXPECT_EQ(s2->GetMemberXYSupport(true, 2)->materialData()->steelGrade()->name(), QStringLiteral("G300"));
+}
+
+TEST_F(SupportMaterialFrameTest, CancellingTheFormTakesBackARememberedSupportGrade) {
+  WidgetTestApp();
+  VeskModuleUndoController().Clear();
+  Supported("S1", smt_Steel, "", "G250");
+  auto form = std::make_unique<TFormVeskCompUpdateMissingData>();
+  form->InitialiseData(nullptr, job.get(), &settings);
+  form->show();
+  QApplication::processEvents();
+  const int leaf = TFormVeskCompUpdateMissingData::leafIndex("tsMemberSupportMaterialData");
+  EXPECT_EQ(form->activeLeaf(), leaf);
+  TFrameVeskCompUpdateMaterialDataEditor* f = form->leafFrame(leaf);
+  ASSERT_TRUE(f);
+  const int g300 = f->cbSteelGrade->findText(QStringLiteral("G300"));
+  f->cbSteelGrade->setCurrentIndex(g300);
+  emit f->cbSteelGrade->activated(g300);
+  EXPECT_EQ(SteelSupportTable(), QStringList{QStringLiteral("G250 -> G300")});
+  form->btnCancel->click();
+  EXPECT_TRUE(SteelSupportTable().isEmpty());
+  form.reset();
+  VeskModuleUndoController().Clear();
 }
 
 TEST_F(SupportMaterialFrameTest, AConcreteSupportShowsItsPageAndGradesWithoutARadioButton) {
