@@ -12,6 +12,7 @@
 #include <QStackedWidget>
 #include <QTabWidget>
 
+#include "FrameHostTestSupport.h"
 #include "PartFramesTestSupport.h"
 #include "VeskCompUpdateMaterialDataEditor.h"
 #include "VeskCompUpdateMissingDataForm.h"
@@ -23,35 +24,20 @@ namespace {
 
 using namespace update_material_test;
 
-class PartFramesEditorTest : public PartFramesTest {
+class PartFramesEditorTest : public FrameHostTest<PartFramesTest> {
  protected:
   void SetUp() override {
-    PartFramesTest::SetUp();
+    FrameHostTest<PartFramesTest>::SetUp();
     WidgetTestApp();
     VeskHeadlessMessages().clear();
     VeskModuleUndoController().Clear();
   }
   void TearDown() override {
-    frame.reset();
     form.reset();
     VeskHeadlessMessages().clear();
     VeskModuleUndoController().Clear();
+    FrameHostTest<PartFramesTest>::TearDown();
   }
-  TFrameVeskCompUpdateMaterialDataEditor& Frame(const VeskCompUpdateMaterialDescriptor& d, bool replace) {
-    frame = std::make_unique<TFrameVeskCompUpdateMaterialDataEditor>(d, replace);
-    frame->InitialiseData(nullptr, job.get(), &settings);
-    frame->resize(900, 420);
-    frame->show();
-    QApplication::processEvents();
-    return *frame;
-  }
-  static void Pick(QComboBox* box, const char* text) {
-    const int i = box->findText(QString::fromLatin1(text));
-    ASSERT_GE(i, 0) << text;
-    box->setCurrentIndex(i);
-    emit box->activated(i);
-  }
-  std::unique_ptr<TFrameVeskCompUpdateMaterialDataEditor> frame;
   std::unique_ptr<TFormVeskCompUpdateMissingData> form;
 };
 
