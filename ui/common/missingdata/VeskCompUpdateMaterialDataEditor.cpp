@@ -31,12 +31,16 @@ W* Named(W* w, const char* name) {
   return w;
 }
 
+// The caption an edit's label shows while no item is.
+const char* const kPlainCaption = "veskPlainCaption";
+
 QLineEdit* AddEdit(QFormLayout* form, const char* name, const char* caption) {
   auto* e = Named(new QLineEdit, name);
   e->setEnabled(false);
   e->setMinimumWidth(140);
   auto* l = new QLabel(QString::fromLatin1(caption));
   l->setBuddy(e);
+  l->setProperty(kPlainCaption, l->text());
   form->addRow(l, e);
   return e;
 }
@@ -227,7 +231,7 @@ TFrameVeskCompUpdateMaterialDataEditor::TFrameVeskCompUpdateMaterialDataEditor(
 TFrameVeskCompUpdateMaterialDataEditor::~TFrameVeskCompUpdateMaterialDataEditor() = default;
 
 void TFrameVeskCompUpdateMaterialDataEditor::RefreshControls() {
-  TFrameVeskBaseEmptyEditor::RefreshControls();
+  if (p_Presenter.descriptor().refreshBaseFirst) TFrameVeskBaseEmptyEditor::RefreshControls();
   auto* job = dynamic_cast<VeskModelClass*>(veskModel());
   p_Presenter.SetModel(job ? dynamic_cast<VeskCompModelClass*>(job->compModel()) : nullptr,
                        job ? job->materialLibraries() : nullptr);
@@ -303,6 +307,7 @@ void TFrameVeskCompUpdateMaterialDataEditor::Mirror() {
   for (auto [button, kind] : radios) {
     button->setChecked(p.currentItem() && p.chosenKind() == kind);
     EnableEditControl(button, p.kindsEnabled());
+    if (button != rbConcrete) button->setVisible(p.kindsVisible());
   }
   const auto ticks = Ticks();
   for (int lv = 0; lv < P::kLevels; ++lv) {
@@ -336,9 +341,13 @@ void TFrameVeskCompUpdateMaterialDataEditor::MirrorEdits() {
       e->setStyleSheet(missing ? QStringLiteral("background-color: yellow") : QString());
       if (label) {
         label->setStyleSheet(missing ? QStringLiteral("color: red") : QString());
-        if (shown) label->setText(state.caption);
+        if (shown)
+          label->setText(state.caption);
+        else if (!p.currentItem())
+          label->setText(label->property(kPlainCaption).toString());
       }
-      const bool visible = !shown || state.visible;
+      const bool dimension = lv == P::lvDepth || lv == P::lvWidth;
+      const bool visible = (!shown || state.visible) && (!dimension || p.descriptor().dimensions);
       e->setVisible(visible);
       if (label) label->setVisible(visible);
     }
@@ -365,6 +374,18 @@ void TFrameVeskCompUpdateMaterialDataEditor::MirrorLists() {
     EnableEditControl(box, state.enabled);
     if (QLabel* label = LabelOf(box); label && (box == cbTimberDepth || box == cbTimberWidth))
       label->setText(state.label);
+  }
+  // A support grade is chosen alone: no material or size lists.
+  const bool gradeOnly = p.currentItem() && p.gradeOnly();
+  for (QWidget* w : {static_cast<QWidget*>(cbMaterialList), static_cast<QWidget*>(ebMaterialType),
+                     static_cast<QWidget*>(cbSteelSizes), static_cast<QWidget*>(cbConcreteSizes)}) {
+    w->setVisible(!gradeOnly);
+    if (QLabel* label = LabelOf(w)) label->setVisible(!gradeOnly);
+  }
+  // Frames whose items have no library depth and width never show their lists.
+  for (QComboBox* box : {cbTimberDepth, cbTimberWidth}) {
+    box->setVisible(p.descriptor().dimensions);
+    if (QLabel* label = LabelOf(box)) label->setVisible(p.descriptor().dimensions);
   }
   ebMaterialType->setText(p.materialTypeText());
   pcMaterial->setVisible(p.page() != P::pgNone);

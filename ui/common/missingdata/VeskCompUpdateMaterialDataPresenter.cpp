@@ -1,11 +1,14 @@
 #include "VeskCompUpdateMaterialDataPresenter.h"
 
+#include <memory>
+
 #include "ConcreteMaterial.h"
 #include "ConcreteMaterialGrade.h"
 #include "ConcreteMaterialSize.h"
 #include "Dimension.h"
 #include "ManufacturedCode.h"
 #include "MatchMissingConcreteMaterial.h"
+#include "MatchMissingSupportMaterial.h"
 #include "MatchMissingTimberMaterial.h"
 #include "MemberSpanConcreteData.h"
 #include "MemberSpanSteelData.h"
@@ -13,6 +16,7 @@
 #include "SteelMaterial.h"
 #include "SteelMaterialGrade.h"
 #include "SteelMaterialSize.h"
+#include "SteelSupportGrade.h"
 #include "TimberGrade.h"
 #include "TimberMaterial.h"
 #include "TimberTypes.h"
@@ -100,16 +104,22 @@ void VeskCompUpdateMaterialDataPresenter::SetModel(VeskCompModelClass* model, Ve
 }
 
 const VeskCompUpdateMaterialItem* VeskCompUpdateMaterialDataPresenter::currentItem() const {
-  return p_Current >= 0 && p_Current < int(p_Items.size()) ? &p_Items[p_Current] : nullptr;
+  if (p_Current >= 0 && p_Current < int(p_Items.size())) return &p_Items[p_Current];
+  return p_Kept ? &*p_Kept : nullptr;
 }
 
 QString VeskCompUpdateMaterialDataPresenter::applyToAllCaption() const {
   return p_ReplaceMode ? d.applyToAllReplace : d.applyToAllUpdate;
 }
 
-VeskCompMaterialDataClass* VeskCompUpdateMaterialDataPresenter::CurrentData() const {
+bool VeskCompUpdateMaterialDataPresenter::HasData() const {
   const VeskCompUpdateMaterialItem* item = currentItem();
-  return item ? d.data(*item) : nullptr;
+  return item && d.present(*item);
+}
+
+bool VeskCompUpdateMaterialDataPresenter::kindsVisible() const {
+  const VeskCompUpdateMaterialItem* item = currentItem();
+  return !d.kindsVisible || (item && d.kindsVisible(*item));
 }
 
 // ---- the user's actions ----
@@ -121,6 +131,11 @@ void VeskCompUpdateMaterialDataPresenter::Refresh() {
 }
 
 void VeskCompUpdateMaterialDataPresenter::RefreshAvailableList() {
+  // A frame that keeps its last item shows it again when nothing is listed.
+  if (const VeskCompUpdateMaterialItem* shown = currentItem(); shown && d.keepLastItem)
+    p_Kept = *shown;
+  else
+    p_Kept.reset();
   p_Items.clear();
   p_ItemCaptions.clear();
   p_ItemMissing.clear();
@@ -133,7 +148,10 @@ void VeskCompUpdateMaterialDataPresenter::RefreshAvailableList() {
       p_ItemCaptions << d.listCaption(item);
       p_ItemMissing.push_back(missing);
     }
-  if (!p_Items.empty()) p_Current = 0;
+  if (!p_Items.empty()) {
+    p_Current = 0;
+    p_Kept.reset();
+  }
   const int n = int(p_Items.size());
   p_CountText = QString::number(n) + (p_ReplaceMode ? QString() : QStringLiteral(" faulty")) +
                 (n == 1 ? d.countSingular : d.countPlural);
@@ -148,11 +166,10 @@ void VeskCompUpdateMaterialDataPresenter::SelectItem(int index) {
 void VeskCompUpdateMaterialDataPresenter::ShowCurrentItem() {
   p_SameMaterialType = true;
   const VeskCompUpdateMaterialItem* item = currentItem();
-  VeskCompMaterialDataClass* data = CurrentData();
   p_CurrentCaption = item ? d.topCaption(*item) : d.noItem;
   for (Edit& e : p_Edits) e = Edit{};
   for (Tick& t : p_Ticks) t = Tick{};
-  if (!item || !data) {
+  if (!item || !d.present(*item)) {
     for (List& l : p_Lists) {
       Clear(l);
       l.enabled = false;
@@ -164,19 +181,21 @@ void VeskCompUpdateMaterialDataPresenter::ShowCurrentItem() {
     p_CanUpdate = false;
     return;
   }
-  p_ShownKind = p_ChosenKind = data->spanMaterialType();
+  p_ShownKind = p_ChosenKind = d.kind(*item);
   p_SameRMD.SpanMaterialType = p_DifferentRMD.SpanMaterialType = p_ShownKind;
   p_DifferentRMD.ReplaceMaterial = p_DifferentRMD.ReplaceCode = p_DifferentRMD.ReplaceGrade =
       p_DifferentRMD.ReplaceDepth = p_DifferentRMD.ReplaceWidth = true;
   MaterialDataSetClass current(nullptr);
-  data->UpdateCurrentDataSet(current);
+  d.currentSet(*item, current);
   const MaterialDataSetClass* missing = MissingSet(p_ShownKind);
   // Which edits the kind shows: timber by its linked material's group.
   std::array<bool, kLevels> shown{true, true, true, false, false};
-  if (p_ShownKind == smt_Timber) {
+  if (d.gradeOnly && d.gradeOnly(p_ShownKind)) {
+    shown = {false, false, true, false, false};
+  } else if (p_ShownKind == smt_Timber) {
     const TimberMaterialClass* m = AsTimber(Linked(smt_Timber, lvMaterial));
-    shown = {true, !m || m->manufactured(), !m || !m->manufactured(), !m || !m->manufactured(),
-             !m || !m->manufactured()};
+    const bool dims = d.dimensions && (!m || !m->manufactured());
+    shown = {true, d.timberCodes && (!m || m->manufactured()), !m || !m->manufactured(), dims, dims};
   }
   for (int l = 0; l < kLevels; ++l) {
     Edit& e = p_Edits[l];
@@ -190,7 +209,7 @@ void VeskCompUpdateMaterialDataPresenter::ShowCurrentItem() {
     e.caption = QString::fromLatin1(e.missing ? kLevelRows[l].missing : kLevelRows[l].plain);
     if (l == lvCode && p_ShownKind == smt_Timber)
       e.caption = e.missing ? QStringLiteral("Missing manufactured code") : QStringLiteral("Manufactured code");
-    p_Ticks[l].visible = p_ReplaceMode;
+    p_Ticks[l].visible = p_ReplaceMode && (l != lvGrade || p_ShownKind != smt_Steel || d.steelGradeTick);
   }
   UpdateReplaceCheckBoxes();
   FillLibraryList();
@@ -262,11 +281,10 @@ void VeskCompUpdateMaterialDataPresenter::SetApplyToAll(bool checked) {
 
 void VeskCompUpdateMaterialDataPresenter::Update() {
   const VeskCompUpdateMaterialItem* item = currentItem();
-  VeskCompMaterialDataClass* data = CurrentData();
-  if (item && data && p_Model && p_CanUpdate) {
+  if (item && d.present(*item) && p_Model && p_CanUpdate) {
     const VeskCompUpdateMaterialItem target = *item;
     MaterialDataSetClass current(nullptr), missing(nullptr), newSet(nullptr);
-    data->UpdateCurrentDataSet(current);
+    d.currentSet(target, current);
     if (MaterialDataSetClass* m = MissingSet(p_ShownKind)) m->PastePropertiesTo(&missing, true);
     BuildNewSet(newSet);
     if (p_ReplaceMode) {
@@ -290,16 +308,36 @@ void VeskCompUpdateMaterialDataPresenter::Update() {
 void VeskCompUpdateMaterialDataPresenter::FillLibraryList() {
   List& l = p_Lists[lvMaterial];
   Clear(l);
-  if (p_Libraries) {
-    if (p_ChosenKind == smt_Timber) {
-      if (auto* c = p_Libraries->timberCollection())
-        for (int i = 1; i <= c->numberOfMaterials(); ++i) Add(l, c->GetMaterial(i), c->GetMaterial(i)->name());
-    } else if (p_ChosenKind == smt_Steel) {
+  if (gradeOnly()) {
+    // The library's support grades, whatever material: no material list.
+    for (int lv = lvCode; lv < kLevels; ++lv) Clear(p_Lists[lv]);
+    p_MaterialTypeText.clear();
+    List& grades = p_Lists[lvGrade];
+    if (p_Libraries && p_ChosenKind == smt_Steel) {
       if (auto* c = p_Libraries->steelCollection())
-        for (int i = 1; i <= c->numberOfMaterials(); ++i) Add(l, c->GetMaterial(i), c->GetMaterial(i)->name());
-    } else if (auto* c = p_Libraries->concreteCollection()) {
-      for (int i = 1; i <= c->numberOfMaterials(); ++i) Add(l, c->GetMaterial(i), c->GetMaterial(i)->name());
+        for (int i = 1; i <= c->numberOfSupportGrades(); ++i) Add(grades, c->GetSupportGrade(i), c->GetSupportGrade(i)->name());
+    } else if (p_Libraries) {
+      if (auto* c = p_Libraries->concreteCollection())
+        for (int i = 1; i <= c->numberOfSupportGrades(); ++i) Add(grades, c->GetSupportGrade(i), c->GetSupportGrade(i)->name());
     }
+    Preselect(lvGrade);
+    UpdateControlStates();
+    return;
+  }
+  auto addAll = [&](auto* c) {
+    if (!c) return;
+    for (int i = 1; i <= c->numberOfMaterials(); ++i)
+      if (auto* m = c->GetMaterial(i);
+          !d.offered || d.offered(p_ChosenKind, m) || (d.offerLinked && m == Linked(p_ChosenKind, lvMaterial)))
+        Add(l, m, m->name());
+  };
+  if (p_Libraries) {
+    if (p_ChosenKind == smt_Timber)
+      addAll(p_Libraries->timberCollection());
+    else if (p_ChosenKind == smt_Steel)
+      addAll(p_Libraries->steelCollection());
+    else
+      addAll(p_Libraries->concreteCollection());
   }
   Preselect(lvMaterial);
   FillMaterialDetailLists();
@@ -324,7 +362,7 @@ void VeskCompUpdateMaterialDataPresenter::FillMaterialDetailLists() {
       p_Lists[lvDepth].label = QStringLiteral("Minimum diameter");
       p_Lists[lvWidth].label = QStringLiteral("Maximum diameter");
     }
-    if (VeskDimensionsCollectionClass* dims = t->dimensionsCollection()) {
+    if (VeskDimensionsCollectionClass* dims = d.dimensions ? t->dimensionsCollection() : nullptr) {
       for (int i = 1; i <= dims->numberOfDepths(); ++i)
         Add(p_Lists[lvDepth], dims->GetDepth(i), QString::number(dims->GetDepth(i)->size()));
       for (int i = 1; i <= dims->numberOfWidths(); ++i)
@@ -375,6 +413,13 @@ void VeskCompUpdateMaterialDataPresenter::Preselect(Level level) {
       }
   // The edits show the item's own kind: another kind has no shown names.
   if (p_ChosenKind != p_ShownKind) return;
+  if (gradeOnly()) {
+    if (MatchMissingClass* entry = FindSupportMatch(p_ChosenKind, p_Edits[lvGrade].text, false);
+        entry && IsNotBlank(entry->replName()) && (l.selected = IndexOfName(l.names, entry->replName())) >= 0)
+      return;
+    l.selected = l.names.indexOf(FindListItemByPrefix(p_Edits[level].text, l.names));
+    return;
+  }
   const QString shownMaterial = p_Edits[lvMaterial].text;
   if (MatchMissingSteelMaterialClass* entry = FindMatchMaterial(p_ChosenKind, shownMaterial, false);
       entry && IsNotBlank(entry->replName())) {
@@ -393,6 +438,13 @@ void VeskCompUpdateMaterialDataPresenter::Preselect(Level level) {
 // nobody chose for a later job that misses a name of that spelling.
 void VeskCompUpdateMaterialDataPresenter::RecordMatch(Level level) {
   if (p_ReplaceMode || p_ChosenKind != p_ShownKind || !p_Lists[level].object()) return;
+  // A support grade has no material: the choice is kept under the missing
+  // grade's own name in the library's table of missing support grades.
+  if (gradeOnly()) {
+    if (MatchMissingClass* entry = FindSupportMatch(p_ChosenKind, p_Edits[lvGrade].text, true))
+      entry->setReplName(p_Lists[lvGrade].text());
+    return;
+  }
   MatchMissingSteelMaterialClass* entry = FindMatchMaterial(p_ChosenKind, p_Edits[lvMaterial].text, true);
   if (!entry) return;
   entry->setReplName(p_Lists[lvMaterial].text());
@@ -402,8 +454,9 @@ void VeskCompUpdateMaterialDataPresenter::RecordMatch(Level level) {
 }
 
 bool VeskCompUpdateMaterialDataPresenter::LevelInUse(Level level) const {
+  if (gradeOnly()) return level == lvGrade;
   switch (p_Page) {
-    case pgTimber: return level != lvCode;
+    case pgTimber: return level != lvCode && (d.dimensions || level <= lvGrade);
     case pgTimberManufactured: return level == lvMaterial || level == lvCode;
     case pgSteel:
     case pgConcrete: return level <= lvGrade;
@@ -411,10 +464,18 @@ bool VeskCompUpdateMaterialDataPresenter::LevelInUse(Level level) const {
   }
 }
 
-std::vector<P::Level> VeskCompUpdateMaterialDataPresenter::NeededLevels() const {
+std::vector<P::Level> VeskCompUpdateMaterialDataPresenter::LevelsInUse() const {
   std::vector<Level> levels;
   for (Level lv : {lvMaterial, lvCode, lvGrade, lvDepth, lvWidth})
     if (LevelInUse(lv)) levels.push_back(lv);
+  return levels;
+}
+
+// A frame may take a steel choice without its grade in update mode: the
+// item keeps the grade name it has.
+std::vector<P::Level> VeskCompUpdateMaterialDataPresenter::NeededLevels() const {
+  std::vector<Level> levels = LevelsInUse();
+  if (!p_ReplaceMode && !d.steelGradeNeeded && p_Page == pgSteel) std::erase(levels, lvGrade);
   return levels;
 }
 
@@ -426,14 +487,16 @@ bool VeskCompUpdateMaterialDataPresenter::LevelEnabled(Level level) const {
 
 void VeskCompUpdateMaterialDataPresenter::UpdateControlStates() {
   VeskObjectClass* chosen = p_Lists[lvMaterial].object();
-  if (!chosen) p_Page = pgNone;
+  if (gradeOnly()) p_Page = p_ChosenKind == smt_Steel ? pgSteel : pgConcrete;
+  else if (!chosen) p_Page = pgNone;
   else if (const TimberMaterialClass* t = AsTimber(chosen)) p_Page = t->manufactured() ? pgTimberManufactured : pgTimber;
   else p_Page = p_ChosenKind == smt_Steel ? pgSteel : pgConcrete;
   const MaterialDataSetClass* missing = MissingSet(p_ShownKind);
   p_ApplyToAllEnabled = p_ReplaceMode || (missing && missing->isSet());
   p_Lists[lvMaterial].enabled = currentItem() && LevelEnabled(lvMaterial);
   for (Level lv : {lvCode, lvGrade, lvDepth, lvWidth})
-    p_Lists[lv].enabled = chosen && LevelInUse(lv) && LevelEnabled(lv);
+    p_Lists[lv].enabled = (chosen || gradeOnly()) && LevelInUse(lv) && LevelEnabled(lv);
+  if (gradeOnly()) p_Lists[lvMaterial].enabled = false;
 }
 
 void VeskCompUpdateMaterialDataPresenter::UpdateReplaceCheckBoxes() {
@@ -449,14 +512,13 @@ void VeskCompUpdateMaterialDataPresenter::UpdateReplaceCheckBoxes() {
 void VeskCompUpdateMaterialDataPresenter::RefreshSameDataList() {
   p_SameCaptions.clear();
   const VeskCompUpdateMaterialItem* item = currentItem();
-  VeskCompMaterialDataClass* data = CurrentData();
-  if (item && data && p_Model) {
+  if (item && d.present(*item) && p_Model) {
     MaterialDataSetClass current(nullptr);
-    data->UpdateCurrentDataSet(current);
+    d.currentSet(*item, current);
     const ReplaceMaterialDataRecord& record = activeRecord();
-    for (const VeskCompUpdateMaterialItem& other : d.items(*p_Model)) {
+    for (const VeskCompUpdateMaterialItem& other : d.candidates ? d.candidates(*p_Model) : d.items(*p_Model)) {
       const bool same = other == *item ||
-                        (p_ApplyToAll && d.data(other) &&
+                        (p_ApplyToAll && d.present(other) &&
                          (p_ReplaceMode ? d.sameForReplacement(other, current, record) : d.sameMissing(other, *item)));
       if (same) p_SameCaptions << d.listCaption(other);
     }
@@ -466,7 +528,7 @@ void VeskCompUpdateMaterialDataPresenter::RefreshSameDataList() {
 }
 
 bool VeskCompUpdateMaterialDataPresenter::CheckHasMissingData() const {
-  if (!currentItem() || !CurrentData()) return false;
+  if (!HasData()) return false;
   const std::vector<Level> needed = NeededLevels();
   auto allFilled = [&] {
     for (Level lv : needed)
@@ -497,40 +559,11 @@ bool VeskCompUpdateMaterialDataPresenter::CheckHasMissingData() const {
 // ---- the item's data and the libraries' match entries ----
 
 MaterialDataSetClass* VeskCompUpdateMaterialDataPresenter::MissingSet(SpanMaterialTypeSet kind) const {
-  VeskCompMaterialDataClass* data = CurrentData();
-  if (!data) return nullptr;
-  switch (kind) {
-    case smt_Timber: return data->timberData() ? data->timberData()->missingData() : nullptr;
-    case smt_Steel: return data->steelData() ? data->steelData()->missingData() : nullptr;
-    default: return data->concreteData() ? data->concreteData()->missingData() : nullptr;
-  }
+  return HasData() ? d.missingSet(*currentItem(), kind) : nullptr;
 }
 
 VeskObjectClass* VeskCompUpdateMaterialDataPresenter::Linked(SpanMaterialTypeSet kind, Level level) const {
-  VeskCompMaterialDataClass* data = CurrentData();
-  if (!data) return nullptr;
-  if (kind == smt_Timber) {
-    const auto* t = data->timberData();
-    if (!t) return nullptr;
-    switch (level) {
-      case lvMaterial: return t->material();
-      case lvCode: return t->materialCode();
-      case lvGrade: return t->materialGrade();
-      case lvDepth: return t->materialDepth();
-      case lvWidth: return t->materialWidth();
-    }
-    return nullptr;
-  }
-  auto pick = [level](auto* c) -> VeskObjectClass* {
-    if (!c) return nullptr;
-    switch (level) {
-      case lvMaterial: return c->material();
-      case lvCode: return c->materialSize();
-      case lvGrade: return c->materialGrade();
-      default: return nullptr;
-    }
-  };
-  return kind == smt_Steel ? pick(data->steelData()) : pick(data->concreteData());
+  return HasData() ? d.linked(*currentItem(), kind, level) : nullptr;
 }
 
 MatchMissingSteelMaterialClass* VeskCompUpdateMaterialDataPresenter::FindMatchMaterial(SpanMaterialTypeSet kind,
@@ -553,6 +586,34 @@ MatchMissingSteelMaterialClass* VeskCompUpdateMaterialDataPresenter::FindMatchMa
   }
 }
 
+namespace {
+// The table of missing support grades of a library; a new entry goes in
+// as the library takes one from its file.
+template <class Library>
+MatchMissingClass* SupportMatchOf(Library* library, const QString& name, bool create) {
+  if (!library || !IsNotBlank(name)) return nullptr;
+  auto find = [&]() -> MatchMissingClass* {
+    for (int i = 1; i <= library->numberOfMatchMissingSupportMaterials(); ++i)
+      if (MatchMissingClass* e = library->GetMatchMissingSupportMaterial(i); e && SameName(e->origName(), name))
+        return e;
+    return nullptr;
+  };
+  if (MatchMissingClass* e = find(); e || !create) return e;
+  auto entry = std::make_unique<MatchMissingSupportMaterialClass>(nullptr);
+  entry->setOrigName(name.trimmed());
+  library->RestoreObject(std::move(entry));
+  return find();
+}
+}  // namespace
+
+MatchMissingClass* VeskCompUpdateMaterialDataPresenter::FindSupportMatch(SpanMaterialTypeSet kind,
+                                                                        const QString& name, bool create) const {
+  if (!p_Libraries) return nullptr;
+  if (kind == smt_Steel) return SupportMatchOf(p_Libraries->steelCollection(), name, create);
+  if (kind == smt_Concrete) return SupportMatchOf(p_Libraries->concreteCollection(), name, create);
+  return SupportMatchOf(p_Libraries->timberCollection(), name, create);
+}
+
 MatchMissingClass* VeskCompUpdateMaterialDataPresenter::FindMatchLevel(MatchMissingSteelMaterialClass* entry,
                                                                       Level level, const QString& name, bool create) {
   if (!entry || !IsNotBlank(name)) return nullptr;
@@ -568,5 +629,5 @@ MatchMissingClass* VeskCompUpdateMaterialDataPresenter::FindMatchLevel(MatchMiss
 
 void VeskCompUpdateMaterialDataPresenter::BuildNewSet(MaterialDataSetClass& set) const {
   set.setMaterialType(p_ChosenKind);
-  for (Level lv : NeededLevels()) (set.*kLevelRows[lv].set)(p_Lists[lv].text());
+  for (Level lv : LevelsInUse()) (set.*kLevelRows[lv].set)(p_Lists[lv].text());
 }

@@ -5,6 +5,7 @@
 // list and Update. A frame mirrors this state into its controls and hands
 // the user's actions back; tests drive it directly.
 #include <array>
+#include <optional>
 #include <vector>
 
 #include <QString>
@@ -84,7 +85,11 @@ class VeskCompUpdateMaterialDataPresenter {
   // The item's own kind (left panel) and the kind chosen on the right.
   SpanMaterialTypeSet shownKind() const { return p_ShownKind; }
   SpanMaterialTypeSet chosenKind() const { return p_ChosenKind; }
-  bool kindsEnabled() const { return p_ReplaceMode && currentItem(); }
+  bool kindsEnabled() const { return p_ReplaceMode && currentItem() && d.kindsSwitchable; }
+  bool kindsVisible() const;
+  // The chosen kind takes a support grade alone: no material or size lists.
+  bool gradeOnly() const { return d.gradeOnly && d.gradeOnly(p_ChosenKind); }
+  const VeskCompUpdateMaterialDescriptor& descriptor() const { return d; }
   const Edit& edit(Level level) const { return p_Edits[level]; }
   const List& list(Level level) const { return p_Lists[level]; }
   const Tick& tick(Level level) const { return p_Ticks[level]; }
@@ -106,18 +111,21 @@ class VeskCompUpdateMaterialDataPresenter {
   void UpdateReplaceCheckBoxes();
   void RefreshSameDataList();
   bool CheckHasMissingData() const;
-  // The levels the chosen material needs filled.
+  // The levels of the chosen material's page, and those Update needs filled.
+  std::vector<Level> LevelsInUse() const;
   std::vector<Level> NeededLevels() const;
   void Preselect(Level level);
   void RecordMatch(Level level);
   bool LevelEnabled(Level level) const;
   bool LevelInUse(Level level) const;
 
-  VeskCompMaterialDataClass* CurrentData() const;
+  bool HasData() const;
   // The missing names of a kind's choice of the current item, or none.
   MaterialDataSetClass* MissingSet(SpanMaterialTypeSet kind) const;
   VeskObjectClass* Linked(SpanMaterialTypeSet kind, Level level) const;
   MatchMissingSteelMaterialClass* FindMatchMaterial(SpanMaterialTypeSet kind, const QString& name, bool create) const;
+  // The entry of a library's table of missing support grades for a name.
+  MatchMissingClass* FindSupportMatch(SpanMaterialTypeSet kind, const QString& name, bool create) const;
   static MatchMissingClass* FindMatchLevel(MatchMissingSteelMaterialClass* entry, Level level, const QString& name,
                                            bool create);
   void BuildNewSet(MaterialDataSetClass& set) const;
@@ -131,6 +139,7 @@ class VeskCompUpdateMaterialDataPresenter {
   QStringList p_ItemCaptions;
   std::vector<bool> p_ItemMissing;
   int p_Current = -1;
+  std::optional<VeskCompUpdateMaterialItem> p_Kept;
   QString p_CountText, p_CurrentCaption, p_SameCountText, p_MaterialTypeText;
   QStringList p_SameCaptions;
   bool p_ApplyToAll = true;

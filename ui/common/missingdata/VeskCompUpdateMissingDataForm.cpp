@@ -69,6 +69,36 @@ std::vector<QByteArray> MatchTablesOf(VeskCompModelClass& model) {
   return tables;
 }
 
+// The leaves that hold a repair frame, and the frame's descriptor.
+const VeskCompUpdateMaterialDescriptor* FrameDescriptorOf(const QString& sheet) {
+  static const std::pair<const char*, const VeskCompUpdateMaterialDescriptor& (*)()> frames[] = {
+      {"tsMemberMaterialData", &MemberMaterialUpdateDescriptor},
+      {"tsMemberMaterialBuildUpData", &MemberBuildUpUpdateDescriptor},
+      {"tsMemberFaciaData", &MemberFaciaUpdateDescriptor},
+      {"tsMemberHoleReinforcement", &HoleReinforcementUpdateDescriptor},
+      {"tsAxialSupportBasePlate", &BasePlateUpdateDescriptor},
+      {"tsMemberSupportMaterialData", &SupportMaterialUpdateDescriptor},
+      {"tsMemberSpanMaterialData", &SpanMaterialUpdateDescriptor},
+      {"tsMemberSpanMaterialBuildUpData", &SpanBuildUpUpdateDescriptor},
+      {"tsMemberSpanCrossingData", &SpanCrossingUpdateDescriptor},
+      {"tsMemberSpanFaciaData", &SpanFaciaUpdateDescriptor},
+      {"tsMemberSpanHaunchOne", []() -> const VeskCompUpdateMaterialDescriptor& { return HaunchUpdateDescriptor(true); }},
+      {"tsMemberSpanHaunchTwo", []() -> const VeskCompUpdateMaterialDescriptor& { return HaunchUpdateDescriptor(false); }},
+      {"tsMemberSpanCopeOne", []() -> const VeskCompUpdateMaterialDescriptor& { return CopeUpdateDescriptor(true); }},
+      {"tsMemberSpanCopeTwo", []() -> const VeskCompUpdateMaterialDescriptor& { return CopeUpdateDescriptor(false); }},
+  };
+  for (const auto& [name, descriptor] : frames)
+    if (sheet == QLatin1String(name)) return &descriptor();
+  // The twenty reinforcement leaves: member or span, group or bar, by side.
+  static const char* const families[] = {"tsMemberRG", "tsMemberRB", "tsSpanRG", "tsSpanRB"};
+  static const char* const sides[] = {"Bottom", "Left", "Top", "Right", "User"};
+  for (int f = 0; f < 4; ++f)
+    for (int side = 0; side < 5; ++side)
+      if (sheet == QLatin1String(families[f]) + QLatin1String(sides[side]))
+        return &ReinforcementUpdateDescriptor(f >= 2, f % 2 == 1, BarSubgroupTypeSet(side));
+  return nullptr;
+}
+
 }  // namespace
 
 const std::vector<VeskCompMissingDataGroup>& CompMissingDataGroups() {
@@ -156,6 +186,17 @@ TFormVeskCompUpdateMissingData::TFormVeskCompUpdateMissingData(QWidget* parent) 
 
 TFormVeskCompUpdateMissingData::~TFormVeskCompUpdateMissingData() = default;
 
+TFrameVeskCompUpdateMaterialDataEditor* TFormVeskCompUpdateMissingData::leafFrame(int leaf) const {
+  return leaf >= 0 && leaf < int(p_Frames.size()) ? p_Frames[size_t(leaf)] : nullptr;
+}
+
+int TFormVeskCompUpdateMissingData::leafIndex(const char* sheet) {
+  const auto& leaves = CompMissingDataLeaves();
+  for (size_t i = 0; i < leaves.size(); ++i)
+    if (QLatin1String(leaves[i].sheet) == QLatin1String(sheet)) return int(i);
+  return -1;
+}
+
 void TFormVeskCompUpdateMissingData::BuildTabs() {
   auto* layout = new QVBoxLayout(PanelMain);
   layout->setContentsMargins(0, 0, 0, 0);
@@ -192,9 +233,9 @@ void TFormVeskCompUpdateMissingData::BuildTabs() {
     auto* l = new QVBoxLayout(sheet);
     l->setContentsMargins(0, 0, 0, 0);
     const QString name = QLatin1String(leaf.sheet);
-    // The two material frames read the replace mode when made: they come
-    // once the mode is known (InitialiseControls).
-    if (name != QLatin1String("tsMemberMaterialData") && name != QLatin1String("tsMemberSpanMaterialData")) {
+    // The repair frames read the replace mode when made: they come once the
+    // mode is known (InitialiseControls).
+    if (!FrameDescriptorOf(name)) {
       auto* label = new QLabel(QStringLiteral("The %1 cannot be updated on this tab yet.").arg(QLatin1String(leaf.kind)),
                                sheet);
       label->setAlignment(Qt::AlignCenter);
@@ -283,23 +324,20 @@ VeskCompModelClass* TFormVeskCompUpdateMissingData::compModel() const {
 
 void TFormVeskCompUpdateMissingData::InitialiseControls() {
   TFormVeskBaseEditor::InitialiseControls();
-  // The two material frames, made for the mode now known.
-  const struct {
-    const char* sheet;
-    const VeskCompUpdateMaterialDescriptor& descriptor;
-    TFrameVeskCompUpdateMaterialDataEditor** frame;
-  } frames[] = {{"tsMemberMaterialData", MemberMaterialUpdateDescriptor(), &p_MemberMaterial},
-                {"tsMemberSpanMaterialData", SpanMaterialUpdateDescriptor(), &p_SpanMaterial}};
+  // The repair frames, made for the mode now known.
   const auto& leaves = CompMissingDataLeaves();
-  for (const auto& f : frames)
-    for (size_t i = 0; i < leaves.size(); ++i) {
-      if (QLatin1String(leaves[i].sheet) != QLatin1String(f.sheet)) continue;
-      delete *f.frame;
-      *f.frame = new TFrameVeskCompUpdateMaterialDataEditor(f.descriptor, p_ReplaceMode, p_LeafSheets[i]);
-      p_LeafSheets[i]->layout()->addWidget(*f.frame);
-      (*f.frame)->onRefreshTabIcon = [this](TFrameVeskCompUpdateMaterialDataEditor*) { RefreshTabIcons(); };
-      (*f.frame)->InitialiseData(veskJob(), veskModel(), veskSystemData());
-    }
+  p_Frames.assign(leaves.size(), nullptr);
+  for (size_t i = 0; i < leaves.size(); ++i) {
+    const VeskCompUpdateMaterialDescriptor* descriptor = FrameDescriptorOf(QLatin1String(leaves[i].sheet));
+    if (!descriptor) continue;
+    for (auto* old : p_LeafSheets[i]->findChildren<TFrameVeskCompUpdateMaterialDataEditor*>()) delete old;
+    auto* frame = new TFrameVeskCompUpdateMaterialDataEditor(*descriptor, p_ReplaceMode, p_LeafSheets[i]);
+    frame->setObjectName(QStringLiteral("Frame") + QLatin1String(leaves[i].sheet));
+    p_LeafSheets[i]->layout()->addWidget(frame);
+    frame->onRefreshTabIcon = [this](TFrameVeskCompUpdateMaterialDataEditor*) { RefreshTabIcons(); };
+    frame->InitialiseData(veskJob(), veskModel(), veskSystemData());
+    p_Frames[i] = frame;
+  }
   TakeOpeningState();
   UpdateStatusBar();
   p_Navigating = true;
@@ -472,7 +510,7 @@ void TFormVeskCompUpdateMissingData::RefreshTabIcons() {
 }
 
 void TFormVeskCompUpdateMissingData::RefreshAllFrames() {
-  for (TFrameVeskCompUpdateMaterialDataEditor* f : {p_MemberMaterial, p_SpanMaterial})
+  for (TFrameVeskCompUpdateMaterialDataEditor* f : p_Frames)
     if (f) f->RefreshData();
   RefreshTabIcons();
 }

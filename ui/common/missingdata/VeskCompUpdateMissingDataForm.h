@@ -68,8 +68,13 @@ class TFormVeskCompUpdateMissingData : public TFormVeskBaseEditor {
   int activeLeaf() const;
   // The image of a tab sheet (group or leaf): 3 missing, 1 not, -1 none.
   int imageIndexOf(QWidget* sheet) const;
-  TFrameVeskCompUpdateMaterialDataEditor* memberMaterialFrame() const { return p_MemberMaterial; }
-  TFrameVeskCompUpdateMaterialDataEditor* spanMaterialFrame() const { return p_SpanMaterial; }
+  TFrameVeskCompUpdateMaterialDataEditor* memberMaterialFrame() const { return leafFrame(leafIndex("tsMemberMaterialData")); }
+  TFrameVeskCompUpdateMaterialDataEditor* spanMaterialFrame() const {
+    return leafFrame(leafIndex("tsMemberSpanMaterialData"));
+  }
+  // The repair frame on a leaf; none where the leaf has no frame yet.
+  TFrameVeskCompUpdateMaterialDataEditor* leafFrame(int leaf) const;
+  static int leafIndex(const char* sheet);
 
   QPushButton* btnTimber = nullptr;
   QPushButton* btnSteel = nullptr;
@@ -119,8 +124,7 @@ class TFormVeskCompUpdateMissingData : public TFormVeskBaseEditor {
   std::vector<QTabWidget*> p_GroupPages;
   std::vector<QWidget*> p_GroupSheets;
   std::vector<QWidget*> p_LeafSheets;
-  TFrameVeskCompUpdateMaterialDataEditor* p_MemberMaterial = nullptr;
-  TFrameVeskCompUpdateMaterialDataEditor* p_SpanMaterial = nullptr;
+  std::vector<TFrameVeskCompUpdateMaterialDataEditor*> p_Frames;  // by leaf
   VeskCompModelClass* p_OpenedModel = nullptr;
   std::vector<std::pair<QString, QByteArray>> p_Members;  // mark, snapshot
   std::vector<QByteArray> p_MatchTables;  // timber, steel, concrete

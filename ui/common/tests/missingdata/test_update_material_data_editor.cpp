@@ -12,33 +12,13 @@
 #include "WidgetTestApp.h"
 #include "UpdateMaterialDataTestSupport.h"
 #include "VeskCompUpdateMaterialDataEditor.h"
+#include "FrameHostTestSupport.h"
 
 namespace {
 
 using namespace update_material_test;
 
-class UpdateMaterialDataEditorTest : public UpdateMaterialDataTest {
- protected:
-  TFrameVeskCompUpdateMaterialDataEditor& Frame(const VeskCompUpdateMaterialDescriptor& d, bool replace) {
-    WidgetTestApp();
-    frame = std::make_unique<TFrameVeskCompUpdateMaterialDataEditor>(d, replace);
-    frame->onRefreshTabIcon = [this](TFrameVeskCompUpdateMaterialDataEditor*) { ++tabIcons; };
-    frame->InitialiseData(nullptr, job.get(), &settings);
-    frame->resize(900, 420);
-    frame->show();
-    QApplication::processEvents();
-    return *frame;
-  }
-  static void Pick(QComboBox* box, const char* text) {
-    const int i = box->findText(QString::fromLatin1(text));
-    ASSERT_GE(i, 0) << text;
-    box->setCurrentIndex(i);
-    emit box->activated(i);
-  }
-  void TearDown() override { frame.reset(); }
-  std::unique_ptr<TFrameVeskCompUpdateMaterialDataEditor> frame;
-  int tabIcons = 0;
-};
+using UpdateMaterialDataEditorTest = FrameHostTest<UpdateMaterialDataTest>;
 
 TEST_F(UpdateMaterialDataEditorTest, SpanFrameMarksTheMissingNameAndRepairsBothSpans) {
   TwoRadiataMembers();
