@@ -58,7 +58,8 @@ TEST_F(DetailsViewersTest, TheViewerOfTheRunningModuleComesFromTheTable) {
   std::unique_ptr<TFormVeskMemberDetailsViewer> own(CreateMemberDetailsViewer(QStringLiteral("testMODULE"), nullptr));
   EXPECT_TRUE(dynamic_cast<TestModuleDetailsViewer*>(own.get())) << "ignoring case";
   std::unique_ptr<TFormVeskMemberDetailsViewer> other(CreateMemberDetailsViewer(QStringLiteral("VIVIdavi"), nullptr));
-  EXPECT_EQ(typeid(*other), typeid(TFormVeskMemberDetailsViewer)) << "a module without a row: the generic viewer";
+  const TFormVeskMemberDetailsViewer& generic = *other;
+  EXPECT_EQ(typeid(generic), typeid(TFormVeskMemberDetailsViewer)) << "a module without a row: the generic viewer";
   EXPECT_EQ(other->windowTitle(), QStringLiteral("Mark details"));
 }
 

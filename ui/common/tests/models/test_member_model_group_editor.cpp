@@ -6,6 +6,8 @@
 #include <QFileInfo>
 
 #include "ModelFormsTestSupport.h"
+#include "VeskLibraryLaunchers.h"
+#include "VeskLibraryServices.h"
 #include "VeskMemberModelGroupEditor.h"
 
 namespace {
@@ -126,6 +128,25 @@ TEST_F(MemberModelGroupEditorTest, OkWritesTheCollectionFileOfTheJobsCountry) {
   EXPECT_EQ(form->result(), QDialog::Accepted);
   EXPECT_EQ(FilesIn(Folder()), QStringList({"VeskCompCommonModelDataNZ.3dta"}));
   EXPECT_FALSE(QFileInfo::exists(CompDefaultModelsFolder(dataBase.path() + u'/', mct_Australia)));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MemberModelGroupEditorTest, EveryModuleWindowOpensTheGroupEditorFromTheMenu) {
+  VeskLibraryDialogs::InstallLibraryServices();
+  for (const char* application : {"VESKcomp", "VIVIdavi", "ZUDOvevezo"})
+    EXPECT_TRUE(HasDefaultModelForm(VeskDefaultModelFormSet::ModelGroups, QLatin1String(application))) << application;
+  EXPECT_FALSE(HasDefaultModelForm(VeskDefaultModelFormSet::EditModels, QStringLiteral("VESKcomp")))
+      << "the models editor comes with each module's own form";
+  AddGroup(QStringLiteral("Beams"));
+  std::unique_ptr<QWidget> window = CreateDefaultModelForm(VeskDefaultModelFormSet::ModelGroups, QStringLiteral("VESKcomp"),
+                                                           nullptr, nullptr, jobModel.get(), settings.get());
+  auto* dialog = dynamic_cast<TFormVeskMemberModelGroupEditor*>(window.get());
+  ASSERT_TRUE(dialog);
+  EXPECT_EQ(dialog->collection(), collection);
+  EXPECT_EQ(dialog->StringGrid->topLevelItem(0)->text(1), QStringLiteral("Beams")) << "already given the job";
 }
 
 }  // namespace
