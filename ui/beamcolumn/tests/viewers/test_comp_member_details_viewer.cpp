@@ -12,8 +12,6 @@
 
 namespace {
 
-TPoint3D At(double x) { return TPoint3D{float(x), 0, 0}; }
-
 TEST(CompMemberDetailsViewer, TheSpanChosenBecomesTheMarksCurrentSpan) {
   WidgetTestApp();
   RegisterBeamColumnClasses();
@@ -21,9 +19,11 @@ TEST(CompMemberDetailsViewer, TheSpanChosenBecomesTheMarksCurrentSpan) {
   VeskCompModelClass model(nullptr);
   VeskCompMemberClass* mark = model.CreateAndAddCompMember(false);
   mark->setMarkName(QStringLiteral("B1"));
+  // The span text makes the mark's two spans.
   mark->setBM_lengthXAxis(QStringLiteral("3000 2000"));
-  VeskCompMemberSpanClass* first = mark->CreateAndAddMemberSpan(true, At(0), At(3000));
-  VeskCompMemberSpanClass* second = mark->CreateAndAddMemberSpan(true, At(3000), At(5000));
+  ASSERT_EQ(mark->numberOfMemberSpans(), 2);
+  VeskCompMemberSpanClass* first = mark->GetMemberSpan(1);
+  VeskCompMemberSpanClass* second = mark->GetMemberSpan(2);
   mark->setCurrentMemberSpan(first);
 
   std::unique_ptr<TFormVeskMemberDetailsViewer> made(CreateMemberDetailsViewer(QStringLiteral("veskcomp"), nullptr));
