@@ -59,6 +59,21 @@ void ShowPathInStatusBar(QLabel* panel, const QString& path) {
   panel->setToolTip(path);
 }
 
+QStatusBar* AddPathStatusBar(QWidget* owner, QBoxLayout* layout, QLabel*& panel) {
+  auto* bar = new QStatusBar(owner);
+  bar->setSizeGripEnabled(false);
+  panel = new QLabel(bar);
+  bar->addWidget(panel, 1);
+  layout->addWidget(bar);
+  return bar;
+}
+
+void SetDetailsViewerSizeLimits(QWidget* viewer) {
+  viewer->setMinimumSize(550, 340);
+  viewer->setMaximumSize(825, 510);
+  viewer->resize(550, 340);
+}
+
 VeskLastScreenPositionClass* DetailsViewerPosition(VeskSystemDataClass* settings, VeskDetailsKind kind, bool source) {
   if (!settings) return nullptr;
   bool known = false;

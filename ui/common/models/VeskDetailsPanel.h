@@ -3,6 +3,7 @@
 // description, notes and a picture, with the picture's path in a status
 // bar (elided in the middle when it does not fit), and where each viewer
 // keeps its place per module.
+#include <QBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QStatusBar>
@@ -33,6 +34,11 @@ class TVeskDetailsPanel : public QWidget {
 // path when it fits in the width less 5 pixels, else elided in the middle.
 QString FittedPath(const QString& path, const QFontMetrics& metrics, int width);
 void ShowPathInStatusBar(QLabel* panel, const QString& path);
+// The viewers' status bar of one panel as wide as the bar, added at the
+// foot of the layout; panel receives the bar's label.
+QStatusBar* AddPathStatusBar(QWidget* owner, QBoxLayout* layout, QLabel*& panel);
+// 550 x 340 to 825 x 510 pixels, opening at the smallest.
+void SetDetailsViewerSizeLimits(QWidget* viewer);
 
 // The stored place of a details viewer of the running module (source or
 // destination list), none for an application without one.

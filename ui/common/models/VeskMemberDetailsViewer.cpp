@@ -28,14 +28,8 @@ TFormVeskMemberDetailsViewer::TFormVeskMemberDetailsViewer(QWidget* parent) : TF
                                 QStringLiteral("Member notes"), PageControl);
   tsGeneral = panel;
   PageControl->addTab(panel, QStringLiteral("General"));
-  sbFileName = new QStatusBar(this);
-  sbFileName->setSizeGripEnabled(false);
-  sbFileNamePanel = new QLabel(sbFileName);
-  sbFileName->addWidget(sbFileNamePanel, 1);
-  layout->addWidget(sbFileName);
-  setMinimumSize(550, 340);
-  setMaximumSize(825, 510);
-  resize(550, 340);
+  sbFileName = AddPathStatusBar(this, layout, sbFileNamePanel);
+  SetDetailsViewerSizeLimits(this);
 }
 
 QWidget* TFormVeskMemberDetailsViewer::AddModuleTab(const QString& caption) {

@@ -18,14 +18,8 @@ TFormVeskMemberModelDetailsViewer::TFormVeskMemberModelDetailsViewer(QWidget* pa
   panel = new TVeskDetailsPanel(QStringLiteral("Member model name"), QStringLiteral("Member model description"),
                                 QStringLiteral("Member model notes"), this);
   layout->addWidget(panel, 1);
-  sbFileName = new QStatusBar(this);
-  sbFileName->setSizeGripEnabled(false);
-  sbFileNamePanel = new QLabel(sbFileName);
-  sbFileName->addWidget(sbFileNamePanel, 1);
-  layout->addWidget(sbFileName);
-  setMinimumSize(550, 340);
-  setMaximumSize(825, 510);
-  resize(550, 340);
+  sbFileName = AddPathStatusBar(this, layout, sbFileNamePanel);
+  SetDetailsViewerSizeLimits(this);
 }
 
 void TFormVeskMemberModelDetailsViewer::RefreshData() {

@@ -19,9 +19,7 @@ class TestCompMemberModelEditor : public TFormVeskMemberModelEditor {
 
  protected:
   QString GetDefaultModelFolder() override {
-    auto* job = dynamic_cast<VeskModelClass*>(veskModel());
-    return CompDefaultModelsFolder(veskSystemData()->dataBaseSystemPath(),
-                                   job ? job->materialCodeType() : mct_Australia);
+    return CompFolderOf(veskModel(), veskSystemData());
   }
   bool SaveMemberAsModelFile(const QString& name, QString& problem) override {
     const QString path = files().ModelFile(name);

@@ -13,6 +13,12 @@
 
 namespace model_forms_test {
 
+// The beam/column folder of the form's job, as the module's forms find it.
+inline QString CompFolderOf(IVeskJobModel* model, VeskSystemDataClass* settings) {
+  auto* job = dynamic_cast<VeskModelClass*>(model);
+  return CompDefaultModelsFolder(settings->dataBaseSystemPath(), job ? job->materialCodeType() : mct_Australia);
+}
+
 class ModelFormsFixture : public common_form_test::CommonFormFixture {
  protected:
   void SetUp() override {

@@ -4,10 +4,13 @@
 // group keeps its own data, and a file step that fails changes no entry.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QFile>
 #include <QImage>
+#include <QTimer>
 
 #include "CompModelEditorTestForm.h"
+#include "VeskMemberModelGroupEditor.h"
 
 namespace {
 
@@ -210,6 +213,35 @@ TEST_F(MemberModelEditorTest, UntickedPictureLeavesTheFolderAndTheOldPictureGoes
   form->Ok();
   EXPECT_EQ(model->memberBitmap(), picked);
   EXPECT_EQ(FilesIn(Folder()), QStringList({"L1.3NBM", "VeskCompCommonModelData.3dta"}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MemberModelEditorTest, AfterTheGroupEditorsCancelTheEditedModelIsFoundAgainByName) {
+  VeskMemberModelClass* model = AddModel(lintels, QStringLiteral("L1"), QStringLiteral("Lintel"));
+  Open(fem_Edit, model);
+  bool told = false;
+  form->onModelGroupsCancel = [&] { told = true; };
+  // The group editor adds a group and is cancelled: the collection is read
+  // back from its snapshot, as new objects.
+  QTimer::singleShot(0, [] {
+    auto* groups = qobject_cast<TFormVeskMemberModelGroupEditor*>(QApplication::activeModalWidget());
+    ASSERT_TRUE(groups);
+    groups->AddOnSameLevel();
+    groups->reject();
+  });
+  form->btnModelGroupClick();
+  EXPECT_TRUE(told);
+  ASSERT_EQ(collection->numberOfModelGroups(), 2);
+  VeskMemberModelClass* found = collection->GetMemberModelByName(QStringLiteral("L1"));
+  ASSERT_TRUE(found);
+  EXPECT_EQ(form->veskMemberModel(), found);
+  EXPECT_EQ(form->selectedGroup(), collection->GetModelGroup(1)) << "the model's group again";
+  form->ebModelDescription->setText(QStringLiteral("Door head"));
+  form->Ok();
+  EXPECT_EQ(found->description(), QStringLiteral("Door head"));
 }
 
 }  // namespace

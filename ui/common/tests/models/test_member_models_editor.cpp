@@ -27,9 +27,7 @@ class TestCompMemberModelsEditor : public TFormVeskMemberModelsEditor {
 
  protected:
   QString GetDefaultModelFolder() override {
-    auto* job = dynamic_cast<VeskModelClass*>(veskModel());
-    return CompDefaultModelsFolder(veskSystemData()->dataBaseSystemPath(),
-                                   job ? job->materialCodeType() : mct_Australia);
+    return model_forms_test::CompFolderOf(veskModel(), veskSystemData());
   }
   void DeleteRemovedModelFiles() override {
     const VeskDefaultModelFiles files(GetDefaultModelFolder(), QStringLiteral(".3NBM"));
