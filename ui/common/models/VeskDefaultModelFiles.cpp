@@ -113,9 +113,16 @@ bool VeskDefaultModelFiles::CopyModelBitmap(VeskMemberModelClass& model, const Q
   return true;
 }
 
+QString VeskDefaultModelFiles::PictureInFolder(const QString& picture) const {
+  // A picture elsewhere is the user's own file, and a file of its name in
+  // the folder belongs to another model: neither is touched.
+  const QString path = PathOf(QFileInfo(picture).fileName(), QString());
+  return !path.isEmpty() && SameFile(picture, path) ? path : QString();
+}
+
 bool VeskDefaultModelFiles::RenameModelBitmap(VeskMemberModelClass& model, const QString& oldPicture,
                                               const QString& newName, QString& problem) const {
-  const QString from = PathOf(QFileInfo(oldPicture).fileName(), QString());
+  const QString from = PictureInFolder(oldPicture);
   if (from.isEmpty() || !QFileInfo(from).isFile()) return true;
   const QString suffix = QFileInfo(from).suffix();
   const QString to = PathOf(newName, suffix.isEmpty() ? QString() : u'.' + suffix);
@@ -125,7 +132,7 @@ bool VeskDefaultModelFiles::RenameModelBitmap(VeskMemberModelClass& model, const
 }
 
 bool VeskDefaultModelFiles::DeletePictureFile(const QString& oldPicture, QString& problem) const {
-  return RemoveFile(PathOf(QFileInfo(oldPicture).fileName(), QString()), problem);
+  return RemoveFile(PictureInFolder(oldPicture), problem);
 }
 
 bool VeskDefaultModelFiles::DeleteModelFile(const QString& name, QString& problem) const {

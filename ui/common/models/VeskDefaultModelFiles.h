@@ -41,16 +41,17 @@ class VeskDefaultModelFiles {
   // the model at it; nothing is copied onto itself.
   bool CopyModelBitmap(VeskMemberModelClass& model, const QString& source, const QString& name,
                        QString& problem) const;
-  // The picture oldPicture's file in the folder becomes newName + its
-  // extension; the model points at it.
+  // The picture oldPicture, when it lies in the folder, becomes newName +
+  // its extension; the model points at it.
   bool RenameModelBitmap(VeskMemberModelClass& model, const QString& oldPicture, const QString& newName,
                          QString& problem) const;
-  // Deletes oldPicture's file from the folder.
+  // Deletes oldPicture when it lies in the folder.
   bool DeletePictureFile(const QString& oldPicture, QString& problem) const;
   // Deletes the model file of the name.
   bool DeleteModelFile(const QString& name, QString& problem) const;
 
  private:
+  QString PictureInFolder(const QString& picture) const;
   bool MoveFile(const QString& from, const QString& to, QString& problem) const;
   bool RemoveFile(const QString& path, QString& problem) const;
   QString p_Folder;

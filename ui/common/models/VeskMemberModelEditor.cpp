@@ -103,8 +103,7 @@ TFormVeskMemberModelEditor::TFormVeskMemberModelEditor(QWidget* parent) : TFormV
                                                       QStringLiteral("Pictures (*.bmp *.png *.jpg *.jpeg *.gif)"));
     if (!file.isEmpty()) PickPicture(file);
   });
-  connect(btnSpellCheck, &QPushButton::clicked, this,
-          [this] { SpellCheckEdits(this, {ebModelName, ebModelDescription}, true); });
+  connect(btnSpellCheck, &QPushButton::clicked, this, [this] { SpellCheckFields(true); });
   resize(620, 460);
 }
 
@@ -219,6 +218,15 @@ bool TFormVeskMemberModelEditor::ValidateModelName(const QString& typed) {
   return true;
 }
 
+void TFormVeskMemberModelEditor::SpellCheckFields(bool explicitCheck) {
+  const QStringList checked = SpellCheckTexts(
+      this, {ebModelName->text(), ebModelDescription->text(), rebNotes->toPlainText()}, explicitCheck);
+  if (checked.size() != 3) return;
+  ebModelName->setText(checked[0]);
+  ebModelDescription->setText(checked[1]);
+  if (checked[2] != rebNotes->toPlainText()) rebNotes->setPlainText(checked[2]);
+}
+
 void TFormVeskMemberModelEditor::Report(const QString& problem) {
   if (problem.isEmpty()) return;
   const VeskDimmerSettings dimmer = DimmerSettingsOf(veskSystemData());
@@ -286,8 +294,7 @@ bool TFormVeskMemberModelEditor::SaveNewModel() {
 
 void TFormVeskMemberModelEditor::ActionOKExecute() {
   if (!selectedGroup()) return;
-  if (veskSystemData() && veskSystemData()->systemData.DoSpellCheck)
-    SpellCheckEdits(this, {ebModelName, ebModelDescription}, false);
+  if (veskSystemData() && veskSystemData()->systemData.DoSpellCheck) SpellCheckFields(false);
   if (!ValidateModelName(ebModelName->text())) return;
   const bool done = p_EditMode == fem_Edit && p_MemberModel ? EditModel() : SaveNewModel();
   if (!done) return;

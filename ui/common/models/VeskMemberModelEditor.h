@@ -93,6 +93,8 @@ class TFormVeskMemberModelEditor : public TFormVeskBaseEditor {
   bool EditModel();
   bool SaveNewModel();
   void Report(const QString& problem);
+  // Name, description and notes in one sequence.
+  void SpellCheckFields(bool explicitCheck);
   VeskCommonModelCollectionClass* p_Collection = nullptr;
   VeskMemberClass* p_Mark = nullptr;
   VeskMemberModelClass* p_MemberModel = nullptr;

@@ -5,6 +5,7 @@
 #include <QMenu>
 #include <QVBoxLayout>
 
+#include "VeskAddictSpellEdit.h"
 #include "VeskCommonBaseModel.h"
 #include "VeskCommonModelCollection.h"
 #include "VeskEditorsCommand.h"
@@ -48,7 +49,10 @@ TFormVeskMemberModelGroupEditor::TFormVeskMemberModelGroupEditor(QWidget* parent
   btnFullCollapse->setToolTip(QStringLiteral("Full collapse"));
   btnFullExpand = new QPushButton(QStringLiteral("+"), PanelMain);
   btnFullExpand->setToolTip(QStringLiteral("Full expand"));
-  for (QPushButton* b : {btnAdd, btnCopy, btnDelete, btnSortAsc, btnSortDes, btnFullCollapse, btnFullExpand})
+  btnSpellCheck = new QPushButton(QStringLiteral("Spelling"), PanelMain);
+  btnSpellCheck->setToolTip(QStringLiteral("Do spell check"));
+  for (QPushButton* b :
+       {btnAdd, btnCopy, btnDelete, btnSortAsc, btnSortDes, btnFullCollapse, btnFullExpand, btnSpellCheck})
     buttons->addWidget(b);
   buttons->addStretch(1);
   layout->addLayout(buttons);
@@ -62,6 +66,7 @@ TFormVeskMemberModelGroupEditor::TFormVeskMemberModelGroupEditor(QWidget* parent
   connect(btnCopy, &QPushButton::clicked, this, [this] { CopyGroup(); });
   connect(btnDelete, &QPushButton::clicked, this, [this] { DeleteGroup(); });
   connect(btnSortAsc, &QPushButton::clicked, this, [this] { SortGroups(0); });
+  connect(btnSpellCheck, &QPushButton::clicked, this, [this] { SpellCheckNames(true); });
   connect(btnSortDes, &QPushButton::clicked, this, [this] { SortGroups(1); });
   connect(btnFullCollapse, &QPushButton::clicked, this, [this] {
     StringGrid->collapseAll();
@@ -167,6 +172,7 @@ void TFormVeskMemberModelGroupEditor::UpdateActions() {
   btnDelete->setEnabled(selected);
   const bool sortable = p_Collection && p_Collection->numberOfModelGroups() > 1;
   btnSortAsc->setEnabled(sortable);
+  btnSpellCheck->setEnabled(p_Collection && p_Collection->numberOfModelGroups() > 0);
   btnSortDes->setEnabled(sortable);
 }
 
@@ -268,7 +274,30 @@ bool TFormVeskMemberModelGroupEditor::RenameGroup(VeskMemberModelGroupClass* gro
   return false;
 }
 
+QList<VeskMemberModelGroupClass*> TFormVeskMemberModelGroupEditor::GroupsInOrder() const {
+  QList<VeskMemberModelGroupClass*> groups;
+  for (QTreeWidgetItemIterator it(StringGrid); *it; ++it)
+    groups << static_cast<VeskMemberModelGroupClass*>((*it)->data(0, kGroupRole).value<void*>());
+  return groups;
+}
+
+void TFormVeskMemberModelGroupEditor::SpellCheckNames(bool explicitCheck) {
+  const QList<VeskMemberModelGroupClass*> groups = GroupsInOrder();
+  QStringList names;
+  for (VeskMemberModelGroupClass* g : groups) names << g->name();
+  const QStringList checked = SpellCheckTexts(this, names, explicitCheck, [this, &groups](int i) {
+    if (i >= 0 && i < groups.size()) SelectGroup(groups[i]);
+  });
+  for (int i = 0; i < groups.size() && i < checked.size(); ++i)
+    if (checked[i] != groups[i]->name()) {
+      groups[i]->setName(checked[i]);
+      p_Collection->SetModified();
+    }
+  RefillGroupGrid(selectedGroup());
+}
+
 void TFormVeskMemberModelGroupEditor::ActionOKExecute() {
+  if (veskSystemData() && veskSystemData()->systemData.DoSpellCheck) SpellCheckNames(false);
   if (p_Collection && !SaveMemberModelsWithProgress(this, p_Collection, veskSystemData())) return;
   TFormVeskBaseEditor::ActionOKExecute();
 }

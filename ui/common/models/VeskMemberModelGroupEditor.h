@@ -30,6 +30,7 @@ class TFormVeskMemberModelGroupEditor : public TFormVeskBaseEditor {
   QPushButton* btnSortDes = nullptr;
   QPushButton* btnFullCollapse = nullptr;
   QPushButton* btnFullExpand = nullptr;
+  QPushButton* btnSpellCheck = nullptr;
   QAction* ActionAddOnSameLevel = nullptr;
   QAction* ActionAddOnLevelBelow = nullptr;
 
@@ -46,6 +47,9 @@ class TFormVeskMemberModelGroupEditor : public TFormVeskBaseEditor {
   // name stays.
   bool RenameGroup(VeskMemberModelGroupClass* group, const QString& text);
   void RefillGroupGrid(VeskMemberModelGroupClass* select);
+  // Every group's name through the spelling dialog; a corrected name is
+  // taken as corrected, without the name checks.
+  void SpellCheckNames(bool explicitCheck);
   void UpdateActions();
 
  protected:
@@ -56,6 +60,7 @@ class TFormVeskMemberModelGroupEditor : public TFormVeskBaseEditor {
   void ActionOKExecute() override;
 
  private:
+  QList<VeskMemberModelGroupClass*> GroupsInOrder() const;
   void AddGroupRow(QTreeWidgetItem* parent, VeskMemberModelGroupClass* group, int& number);
   QTreeWidgetItem* ItemOf(const VeskMemberModelGroupClass* group) const;
   VeskCommonModelCollectionClass* p_Collection = nullptr;

@@ -213,6 +213,21 @@ TEST_F(MemberModelEditorTest, UntickedPictureLeavesTheFolderAndTheOldPictureGoes
   form->Ok();
   EXPECT_EQ(model->memberBitmap(), picked);
   EXPECT_EQ(FilesIn(Folder()), QStringList({"L1.3NBM", "VeskCompCommonModelData.3dta"}));
+
+  // The model's picture now lies elsewhere: a picture of its name in the
+  // folder is another model's and stays, whatever the model does next.
+  WritePicture(Folder() + QStringLiteral("door.bmp"));
+  const QString other = elsewhere.filePath(QStringLiteral("window.bmp"));
+  WritePicture(other);
+  Open(fem_Edit, model);
+  form->chbSaveBitmapToDatabaseDir->setChecked(false);
+  form->PickPicture(other);
+  form->Ok();
+  Open(fem_Edit, model);
+  form->ebModelName->setText(QStringLiteral("L3"));
+  form->Ok();
+  EXPECT_EQ(FilesIn(Folder()), QStringList({"L3.3NBM", "VeskCompCommonModelData.3dta", "door.bmp"}));
+  EXPECT_TRUE(QFileInfo::exists(picked)) << "the user's own files are never moved or deleted";
 }
 
 }  // namespace

@@ -27,7 +27,9 @@ TEST_F(MemberModelGroupEditorTest, NewGroupsTakeTheFirstFreeNumber) {
   Open();
   EXPECT_TRUE(form->ActionAddOnSameLevel->isEnabled()) << "an empty collection takes its first group";
   EXPECT_FALSE(form->btnCopy->isEnabled());
+  EXPECT_FALSE(form->btnSpellCheck->isEnabled()) << "no names to check";
   for (int i = 0; i < 3; ++i) form->AddOnSameLevel();
+  EXPECT_TRUE(form->btnSpellCheck->isEnabled());
   EXPECT_EQ(GroupTree(), QStringList({"Model group1", "Model group2", "Model group3"}));
   EXPECT_EQ(form->selectedGroup()->name(), QStringLiteral("Model group3")) << "the new group is selected";
   form->SelectGroup(collection->GetModelGroup(2));
