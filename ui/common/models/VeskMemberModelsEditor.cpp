@@ -128,13 +128,7 @@ void TFormVeskMemberModelsEditor::setVeskModel(IVeskJobModel* model) {
 
 void TFormVeskMemberModelsEditor::InitialiseControls() {
   TFormVeskBaseEditor::InitialiseControls();
-  // The default-model library is what this dialog changes, so that is what
-  // Cancel puts back.
-  if (auto* model = dynamic_cast<VeskObjectClass*>(veskModel()); model && p_CommonModelCollection) {
-    auto* command = undoController().DoCommand(
-        std::make_unique<VeskEditorsCommand>(model, urest_CommonModelCollection), undoLimit());
-    command->SetUndoValue(model);
-  }
+  TakeSnapshot();
   p_VeskMemberModel = nullptr;
   p_DeleteList.clear();
   if (p_CommonModelCollection) p_CommonModelCollection->SetSelectedState(false);
@@ -144,6 +138,17 @@ void TFormVeskMemberModelsEditor::InitialiseControls() {
   chbSaveBitmapToJobDir->setVisible(select);
   for (QPushButton* b : {btnSelectAll, btnUnselectAll, btnEdit, btnDelete}) b->setVisible(!select);
   RefreshModelTree();
+}
+
+void TFormVeskMemberModelsEditor::TakeSnapshot() {
+  // The default-model library is what this dialog changes, so that is what
+  // Cancel puts back.
+  undoController().Clear();
+  if (auto* model = dynamic_cast<VeskObjectClass*>(veskModel()); model && p_CommonModelCollection) {
+    auto* command = undoController().DoCommand(
+        std::make_unique<VeskEditorsCommand>(model, urest_CommonModelCollection), undoLimit());
+    command->SetUndoValue(model);
+  }
 }
 
 VeskSystemCommonDataClass* TFormVeskMemberModelsEditor::GetModuleSettings() {
@@ -340,7 +345,15 @@ void TFormVeskMemberModelsEditor::ActionEditExecute() {
     editor->InitialiseData(veskJob(), veskModel(), veskSystemData());
     // The highlighted model is found again by name when it was renamed.
     const int result = editor->exec();
-    if (result == QDialog::Accepted && editor->veskMemberModel()) p_SelectItemName = editor->veskMemberModel()->name();
+    if (result == QDialog::Accepted) {
+      if (editor->veskMemberModel()) p_SelectItemName = editor->veskMemberModel()->name();
+      // The editor's OK wrote the library with everything done so far: the
+      // models deleted before it are gone from the file, so their files go
+      // too, and Cancel now puts back only what comes after.
+      DeleteRemovedModelFiles();
+      p_DeleteList.clear();
+      TakeSnapshot();
+    }
   }
   editor.reset();
   ReleaseDimmer();

@@ -91,6 +91,7 @@ class TFormVeskMemberModelsEditor : public TFormVeskBaseEditor {
   void done(int result) override;
 
  private:
+  void TakeSnapshot();
   void AddModelGroupNode(QTreeWidgetItem* parent, VeskMemberModelGroupClass* group);
   void RefreshStateIcons();
   void StoreTreeState();

@@ -4,9 +4,11 @@
 // other close brings the deleted models back.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QFile>
+#include <QTimer>
 
-#include "ModelFormsTestSupport.h"
+#include "CompModelEditorTestForm.h"
 #include "VeskCompSystemData.h"
 #include "VeskDefaultModelFiles.h"
 #include "VeskDetailsPanel.h"
@@ -33,6 +35,9 @@ class TestCompMemberModelsEditor : public TFormVeskMemberModelsEditor {
     const VeskDefaultModelFiles files(GetDefaultModelFolder(), QStringLiteral(".3NBM"));
     QString problem;
     for (const QString& name : deleteList()) files.DeleteModelFile(name, problem);
+  }
+  std::unique_ptr<TFormVeskMemberModelEditor> CreateMemberModelEditor() override {
+    return std::make_unique<model_forms_test::TestCompMemberModelEditor>(this);
   }
   std::unique_ptr<VeskCommonBaseModelClass> LoadModelFile(VeskMemberModelClass* model) override {
     auto file = NewBeamModel(nullptr);
@@ -181,6 +186,30 @@ TEST_F(MemberModelsEditorTest, DetailsViewerShowsTheHighlightedModelsMarkAndTell
   EXPECT_FALSE(form->viewMemDetails());
   form->reject();
   EXPECT_FALSE(VeskMemberDetailsViewer()) << "released with the dialog";
+}
+
+TEST_F(MemberModelsEditorTest, EditRenamesTheModelAndKeepsItHighlighted) {
+  Open(fem_Edit);
+  Toggle(p1);
+  form->ActionDeleteExecute();
+  form->Highlight(s1);
+  QTimer::singleShot(0, [] {
+    auto* editor = qobject_cast<TFormVeskMemberModelEditor*>(QApplication::activeModalWidget());
+    ASSERT_TRUE(editor);
+    EXPECT_EQ(editor->windowTitle(), QStringLiteral("Edit default model"));
+    editor->ebModelName->setText(QStringLiteral("S2"));
+    editor->btnOK->click();
+  });
+  form->ActionEditExecute();
+  EXPECT_EQ(s1->name(), QStringLiteral("S2"));
+  EXPECT_EQ(form->NodeOf(s1)->text(0), QStringLiteral("S2"));
+  EXPECT_EQ(form->highlightedObject(), s1);
+  EXPECT_TRUE(QFileInfo::exists(Folder() + QStringLiteral("S2.3NBM")));
+  // The editor's OK wrote the library: Cancel now keeps what the disk has.
+  form->reject();
+  EXPECT_EQ(ModelNames(), QStringList({"B1", "S2"}));
+  EXPECT_EQ(FilesIn(Folder()), QStringList({"B1.3NBM", "S2.3NBM", "VeskCompCommonModelData.3dta"}))
+      << "P1 left the file with that write, and its model file with it";
 }
 
 }  // namespace
