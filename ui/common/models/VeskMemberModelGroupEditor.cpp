@@ -83,7 +83,14 @@ TFormVeskMemberModelGroupEditor::TFormVeskMemberModelGroupEditor(QWidget* parent
     if (!group) return;
     const QString text = item->text(1);
     // Refill after the edit has ended: the item belongs to the view until then.
-    QMetaObject::invokeMethod(this, [this, group, text] { RenameGroup(group, text); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this,
+        [this, group, text] {
+          // Only a group still listed: the tree may have been refilled, or
+          // the collection put back, meanwhile.
+          if (ItemOf(group)) RenameGroup(group, text);
+        },
+        Qt::QueuedConnection);
   });
   resize(420, 460);
 }

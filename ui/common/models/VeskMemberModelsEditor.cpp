@@ -107,7 +107,13 @@ TFormVeskMemberModelsEditor::TFormVeskMemberModelsEditor(QWidget* parent) : TFor
     const bool shown = node->checkState(0) == Qt::Checked;
     VeskObjectClass* object = ObjectOf(node);
     if (!object || object->selected() == shown) return;
-    QMetaObject::invokeMethod(this, [this, node] { ToggleNodeState(node); }, Qt::QueuedConnection);
+    // By its object: the tree may be rebuilt before the call comes.
+    QMetaObject::invokeMethod(
+        this,
+        [this, object] {
+          if (QTreeWidgetItem* now = NodeOf(object)) ToggleNodeState(now);
+        },
+        Qt::QueuedConnection);
   });
   connect(tvMain, &QTreeWidget::currentItemChanged, this, [this] {
     if (p_Filling) return;

@@ -105,6 +105,14 @@ TEST_F(MemberModelGroupEditorTest, NamesAreUniqueAmongSiblingsOnly) {
     EXPECT_EQ(VeskHeadlessMessages().dialogs(), c.message ? QStringList{QLatin1String(c.message)} : QStringList())
         << c.typed;
   }
+  // Typed into the tree's name cell, as the user does.
+  VeskHeadlessMessages().clear();
+  form->SelectGroup(roof);
+  form->StringGrid->currentItem()->setText(1, QStringLiteral("walls"));
+  QCoreApplication::processEvents();
+  EXPECT_EQ(roof->name(), QStringLiteral("Roof"));
+  EXPECT_EQ(form->StringGrid->currentItem()->text(1), QStringLiteral("Roof")) << "the old name is shown again";
+  EXPECT_EQ(VeskHeadlessMessages().dialogs(), QStringList{"The name 'walls' already exists."});
 }
 
 TEST_F(MemberModelGroupEditorTest, CancelPutsTheCollectionBackAndWritesNothing) {

@@ -111,7 +111,9 @@ TEST_F(MemberModelsEditorTest, CheckingAGroupChecksEverythingBelowIt) {
   Open(fem_Edit);
   EXPECT_EQ(form->windowTitle(), QStringLiteral("Edit/Delete default models"));
   EXPECT_FALSE(form->btnDelete->isEnabled());
-  Toggle(beams);
+  // A click on the group's check mark, as the view makes it.
+  form->NodeOf(beams)->setCheckState(0, Qt::Checked);
+  QCoreApplication::processEvents();
   for (const VeskObjectClass* o : {static_cast<VeskObjectClass*>(b1), static_cast<VeskObjectClass*>(steel),
                                    static_cast<VeskObjectClass*>(s1)}) {
     EXPECT_TRUE(o->selected()) << o->name().toStdString();
