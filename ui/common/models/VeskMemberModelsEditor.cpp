@@ -451,4 +451,6 @@ void TFormVeskMemberModelsEditor::done(int result) {
   if (result != QDialog::Accepted) p_VeskMemberModel = nullptr;
   TFormVeskBaseEditor::done(result);
   if (result == QDialog::Accepted) DeleteRemovedModelFiles();
+  // Check marks live in the models: none outlives the dialog.
+  if (p_CommonModelCollection) p_CommonModelCollection->SetSelectedState(false);
 }

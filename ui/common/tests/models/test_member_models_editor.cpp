@@ -105,6 +105,7 @@ TEST_F(MemberModelsEditorTest, SelectModeChoosesOneModelAndOkOnlyWithIt) {
   EXPECT_EQ(form->result(), QDialog::Accepted);
   EXPECT_EQ(form->veskMemberModel(), p1);
   EXPECT_TRUE(p1->saveBitmap());
+  EXPECT_FALSE(p1->selected()) << "no check mark outlives the dialog";
 }
 
 TEST_F(MemberModelsEditorTest, CheckingAGroupChecksEverythingBelowIt) {
