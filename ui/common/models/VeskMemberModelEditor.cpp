@@ -302,7 +302,7 @@ void TFormVeskMemberModelEditor::ActionOKExecute() {
     p_Collection->SetModified();
     // A collection file that cannot be written is shown; the model and its
     // file stay, and the next save of the collection keeps them.
-    SaveMemberModelsWithProgress(this, p_Collection, veskSystemData());
+    if (SaveMemberModelsWithProgress(this, p_Collection, veskSystemData())) p_CollectionWritten = true;
   }
   TFormVeskBaseEditor::ActionOKExecute();
 }
@@ -319,6 +319,7 @@ void TFormVeskMemberModelEditor::btnModelGroupClick() {
   editor.reset();
   ReleaseDimmer();
   if (result == QDialog::Accepted) {
+    p_CollectionWritten = true;
     FillModelGroupTree();
     return;
   }

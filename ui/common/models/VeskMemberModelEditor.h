@@ -64,6 +64,9 @@ class TFormVeskMemberModelEditor : public TFormVeskBaseEditor {
   bool ValidateModelName(const QString& name);
   void UpdateActions();
   void btnModelGroupClick();
+  // The group editor opened from here closed with OK, which wrote the
+  // collection whatever this dialog does next.
+  bool collectionWritten() const { return p_CollectionWritten; }
 
  protected:
   // The module's file work (the base does nothing and succeeds). problem
@@ -103,4 +106,5 @@ class TFormVeskMemberModelEditor : public TFormVeskBaseEditor {
   QList<VeskMemberModelGroupClass*> p_Groups;
   QString p_PickedPicture;
   bool p_PictureChanged = false;
+  bool p_CollectionWritten = false;
 };

@@ -351,11 +351,12 @@ void TFormVeskMemberModelsEditor::ActionEditExecute() {
     editor->InitialiseData(veskJob(), veskModel(), veskSystemData());
     // The highlighted model is found again by name when it was renamed.
     const int result = editor->exec();
-    if (result == QDialog::Accepted) {
-      if (editor->veskMemberModel()) p_SelectItemName = editor->veskMemberModel()->name();
-      // The editor's OK wrote the library with everything done so far: the
-      // models deleted before it are gone from the file, so their files go
-      // too, and Cancel now puts back only what comes after.
+    if (result == QDialog::Accepted && editor->veskMemberModel())
+      p_SelectItemName = editor->veskMemberModel()->name();
+    if (editor->collectionWritten()) {
+      // The editor (or its group editor) wrote the library with everything
+      // done so far: the models deleted before it are gone from the file,
+      // so their files go too, and Cancel now puts back only what follows.
       DeleteRemovedModelFiles();
       p_DeleteList.clear();
       TakeSnapshot();

@@ -13,6 +13,7 @@
 #include "VeskDefaultModelFiles.h"
 #include "VeskDetailsPanel.h"
 #include "VeskMemberDetailsViewer.h"
+#include "VeskMemberModelGroupEditor.h"
 #include "VeskMemberModelsEditor.h"
 #include "VeskSystemCommonData.h"
 
@@ -213,6 +214,30 @@ TEST_F(MemberModelsEditorTest, EditRenamesTheModelAndKeepsItHighlighted) {
   EXPECT_EQ(ModelNames(), QStringList({"B1", "S2"}));
   EXPECT_EQ(FilesIn(Folder()), QStringList({"B1.3NBM", "S2.3NBM", "VeskCompCommonModelData.3dta"}))
       << "P1 left the file with that write, and its model file with it";
+}
+
+TEST_F(MemberModelsEditorTest, AGroupEditorOkInsideEditAlsoKeepsWhatItWrote) {
+  Open(fem_Edit);
+  Toggle(p1);
+  form->ActionDeleteExecute();
+  form->Highlight(s1);
+  QTimer::singleShot(0, [] {
+    auto* editor = qobject_cast<TFormVeskMemberModelEditor*>(QApplication::activeModalWidget());
+    ASSERT_TRUE(editor);
+    QTimer::singleShot(0, [] {
+      auto* groups = qobject_cast<TFormVeskMemberModelGroupEditor*>(QApplication::activeModalWidget());
+      ASSERT_TRUE(groups);
+      groups->AddOnSameLevel();
+      groups->btnOK->click();
+    });
+    editor->btnModelGroupClick();
+    editor->reject();
+  });
+  form->ActionEditExecute();
+  form->reject();
+  EXPECT_EQ(ModelNames(), QStringList({"B1", "S1"})) << "as the group editor's OK wrote it";
+  EXPECT_EQ(collection->numberOfModelGroups(), 3);
+  EXPECT_EQ(FilesIn(Folder()), QStringList({"B1.3NBM", "S1.3NBM", "VeskCompCommonModelData.3dta"}));
 }
 
 }  // namespace
