@@ -138,3 +138,12 @@ bool VeskDefaultModelFiles::DeletePictureFile(const QString& oldPicture, QString
 bool VeskDefaultModelFiles::DeleteModelFile(const QString& name, QString& problem) const {
   return RemoveFile(ModelFile(name), problem);
 }
+
+bool VeskDefaultModelFiles::DeleteReplacedModelFile(const QString& replacedName, const QString& newName,
+                                                    QString& problem) const {
+  const QString replaced = ModelFile(replacedName);
+  const QString written = ModelFile(newName);
+  if (replaced.isEmpty() || !QFileInfo(replaced).isFile()) return true;
+  if (QFileInfo(replaced).canonicalFilePath() == QFileInfo(written).canonicalFilePath()) return true;
+  return RemoveFile(replaced, problem);
+}

@@ -49,6 +49,9 @@ class VeskDefaultModelFiles {
   bool DeletePictureFile(const QString& oldPicture, QString& problem) const;
   // Deletes the model file of the name.
   bool DeleteModelFile(const QString& name, QString& problem) const;
+  // Deletes the replaced model's file unless it is the new model's file
+  // (a folder that ignores case holds one file for both spellings).
+  bool DeleteReplacedModelFile(const QString& replacedName, const QString& newName, QString& problem) const;
 
  private:
   QString PictureInFolder(const QString& picture) const;

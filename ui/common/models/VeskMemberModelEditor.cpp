@@ -274,7 +274,7 @@ bool TFormVeskMemberModelEditor::SaveNewModel() {
   }
   if (p_Replaced) {
     const QString replacedName = p_Replaced->name();
-    if (replacedName != name && !DeleteReplacedModelFile(replacedName, problem)) Report(problem);
+    if (replacedName != name && !DeleteReplacedModelFile(replacedName, name, problem)) Report(problem);
     if (auto* owner = dynamic_cast<VeskMemberModelGroupClass*>(p_Replaced->parent())) owner->RemoveMemberModel(p_Replaced);
     p_Replaced = nullptr;
     // The group tree still holds the same groups; the chosen one is kept.
@@ -338,7 +338,7 @@ bool TFormVeskMemberModelEditor::RenameModelBitmap(VeskMemberModelClass&, const 
   return true;
 }
 bool TFormVeskMemberModelEditor::DeleteModelFile(const QString&, QString&) { return true; }
-bool TFormVeskMemberModelEditor::DeleteReplacedModelFile(const QString&, QString&) { return true; }
+bool TFormVeskMemberModelEditor::DeleteReplacedModelFile(const QString&, const QString&, QString&) { return true; }
 
 QString TFormVeskMemberModelEditor::GetDefaultModelFolder() {
   return veskSystemData() ? veskSystemData()->dataBaseSystemPath() : QString();

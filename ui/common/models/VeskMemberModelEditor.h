@@ -79,9 +79,9 @@ class TFormVeskMemberModelEditor : public TFormVeskBaseEditor {
                                  QString& problem);
   // Deletes the model's former picture from the folder.
   virtual bool DeleteModelFile(const QString& oldPicture, QString& problem);
-  // Deletes the model file of a model that was replaced under another
-  // spelling of its name, so no file is left that no model refers to.
-  virtual bool DeleteReplacedModelFile(const QString& name, QString& problem);
+  // Deletes the model file of a model replaced under another spelling of
+  // its name, so no file is left that no model refers to.
+  virtual bool DeleteReplacedModelFile(const QString& replacedName, const QString& newName, QString& problem);
   virtual QString GetDefaultModelFolder();
   virtual VeskMemberModelClass* CreateMemberModel();
   virtual void UpdateModelFromMember(VeskMemberModelClass& model);

@@ -52,8 +52,8 @@ class TestCompMemberModelEditor : public TFormVeskMemberModelEditor {
   bool DeleteModelFile(const QString& oldPicture, QString& problem) override {
     return files().DeletePictureFile(oldPicture, problem);
   }
-  bool DeleteReplacedModelFile(const QString& name, QString& problem) override {
-    return files().DeleteModelFile(name, problem);
+  bool DeleteReplacedModelFile(const QString& replacedName, const QString& newName, QString& problem) override {
+    return files().DeleteReplacedModelFile(replacedName, newName, problem);
   }
   void UpdateModelFromMember(VeskMemberModelClass& model) override {
     if (auto* comp = dynamic_cast<VeskCompMemberModelClass*>(&model)) comp->setNumberOfSpans(1);
