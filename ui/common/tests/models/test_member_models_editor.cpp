@@ -79,6 +79,19 @@ class MemberModelsEditorTest : public ModelFormsFixture {
     for (int i = 1; i <= collection->numberOfModelGroups(); ++i) walk(collection->GetModelGroup(i));
     return names;
   }
+  // Deletes P1, then runs Edit on S1 with the model editor handed to Drive.
+  void EditS1AfterDeletingP1(std::function<void(TFormVeskMemberModelEditor*)> drive) {
+    Open(fem_Edit);
+    Toggle(p1);
+    form->ActionDeleteExecute();
+    form->Highlight(s1);
+    QTimer::singleShot(0, [drive] {
+      auto* editor = qobject_cast<TFormVeskMemberModelEditor*>(QApplication::activeModalWidget());
+      ASSERT_TRUE(editor);
+      drive(editor);
+    });
+    form->ActionEditExecute();
+  }
   VeskMemberModelGroupClass *beams = nullptr, *steel = nullptr, *posts = nullptr;
   VeskMemberModelClass *b1 = nullptr, *s1 = nullptr, *p1 = nullptr;
   std::unique_ptr<TestCompMemberModelsEditor> form;
@@ -193,18 +206,11 @@ TEST_F(MemberModelsEditorTest, DetailsViewerShowsTheHighlightedModelsMarkAndTell
 }
 
 TEST_F(MemberModelsEditorTest, EditRenamesTheModelAndKeepsItHighlighted) {
-  Open(fem_Edit);
-  Toggle(p1);
-  form->ActionDeleteExecute();
-  form->Highlight(s1);
-  QTimer::singleShot(0, [] {
-    auto* editor = qobject_cast<TFormVeskMemberModelEditor*>(QApplication::activeModalWidget());
-    ASSERT_TRUE(editor);
+  EditS1AfterDeletingP1([](TFormVeskMemberModelEditor* editor) {
     EXPECT_EQ(editor->windowTitle(), QStringLiteral("Edit default model"));
     editor->ebModelName->setText(QStringLiteral("S2"));
     editor->btnOK->click();
   });
-  form->ActionEditExecute();
   EXPECT_EQ(s1->name(), QStringLiteral("S2"));
   EXPECT_EQ(form->NodeOf(s1)->text(0), QStringLiteral("S2"));
   EXPECT_EQ(form->highlightedObject(), s1);
@@ -217,13 +223,7 @@ TEST_F(MemberModelsEditorTest, EditRenamesTheModelAndKeepsItHighlighted) {
 }
 
 TEST_F(MemberModelsEditorTest, AGroupEditorOkInsideEditAlsoKeepsWhatItWrote) {
-  Open(fem_Edit);
-  Toggle(p1);
-  form->ActionDeleteExecute();
-  form->Highlight(s1);
-  QTimer::singleShot(0, [] {
-    auto* editor = qobject_cast<TFormVeskMemberModelEditor*>(QApplication::activeModalWidget());
-    ASSERT_TRUE(editor);
+  EditS1AfterDeletingP1([](TFormVeskMemberModelEditor* editor) {
     QTimer::singleShot(0, [] {
       auto* groups = qobject_cast<TFormVeskMemberModelGroupEditor*>(QApplication::activeModalWidget());
       ASSERT_TRUE(groups);
@@ -233,7 +233,6 @@ TEST_F(MemberModelsEditorTest, AGroupEditorOkInsideEditAlsoKeepsWhatItWrote) {
     editor->btnModelGroupClick();
     editor->reject();
   });
-  form->ActionEditExecute();
   form->reject();
   EXPECT_EQ(ModelNames(), QStringList({"B1", "S1"})) << "as the group editor's OK wrote it";
   EXPECT_EQ(collection->numberOfModelGroups(), 3);
