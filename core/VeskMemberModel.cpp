@@ -209,6 +209,18 @@ void VeskMemberModelGroupClass::RemoveMemberModel(VeskMemberModelClass* model) {
   if (p_MemberModelList.Remove(model)) SetModified();
 }
 
+bool VeskMemberModelGroupClass::MoveMemberModelTo(VeskMemberModelClass* model, VeskMemberModelGroupClass* target) {
+  const int i = p_MemberModelList.IndexOf(model);
+  if (i == 0 || !target || target == this) return false;
+  std::unique_ptr<VeskMemberModelClass> moved = p_MemberModelList.Extract(i);
+  moved->setParent(target);
+  target->p_MemberModelList.Add(std::move(moved));
+  model->setNumber(target->p_MemberModelList.count());
+  SetModified();
+  target->SetModified();
+  return true;
+}
+
 void VeskMemberModelGroupClass::RemoveMemberModelGroup(VeskMemberModelGroupClass* group) {
   if (p_MemberModelGroupList.Remove(group)) SetModified();
 }

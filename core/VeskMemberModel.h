@@ -91,6 +91,9 @@ class VeskMemberModelGroupClass : public VeskObjectClass {
   QString GetNextMemberModelGroupName(const QString& base) const;
 
   void RemoveMemberModel(VeskMemberModelClass* model);
+  // Moves the model itself into another group, so a module's model keeps
+  // all its own data; none when the model is not in this group.
+  bool MoveMemberModelTo(VeskMemberModelClass* model, VeskMemberModelGroupClass* target);
   void RemoveMemberModelGroup(VeskMemberModelGroupClass* group);
   void RemoveSelectedMemberModels();
   // Appends the names of the selected member models at every depth.

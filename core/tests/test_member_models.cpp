@@ -187,6 +187,23 @@ TEST_F(MemberModelTest, SelectedModelsAreListedAndRemovedAtEveryDepth) {
   EXPECT_TRUE(top.modified());
 }
 
+TEST_F(MemberModelTest, AModelMovesToAnotherGroupAsItself) {
+  VeskMemberModelClass* r2 = roof->GetMemberModel(1);
+  r2->setDescription(QStringLiteral("Rafter"));
+  r2->setMemberBitmapOrg(QStringLiteral("rafter"));
+  top.ReSetModified();
+  ASSERT_TRUE(roof->MoveMemberModelTo(r2, wall));
+  EXPECT_EQ(ModelNames(*roof), QStringList({"r1"}));
+  EXPECT_EQ(ModelNames(*wall), QStringList({"R2"}));
+  EXPECT_EQ(wall->GetMemberModel(1), r2) << "the same object, all its data with it";
+  EXPECT_EQ(r2->parent(), wall);
+  EXPECT_EQ(r2->memberBitmapOrg(), QStringLiteral("rafter"));
+  EXPECT_TRUE(wall->modified());
+  EXPECT_FALSE(roof->MoveMemberModelTo(r2, hip)) << "no longer in that group";
+  EXPECT_FALSE(wall->MoveMemberModelTo(r2, wall));
+  EXPECT_EQ(ModelNames(*wall), QStringList({"R2"}));
+}
+
 TEST_F(MemberModelTest, SortingByNameAtEveryDepth) {
   top.SortMemberModels(7);  // any other index keeps every order
   top.SortModelGroups(-1);

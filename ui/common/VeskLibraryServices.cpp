@@ -8,6 +8,7 @@
 #include "VeskMaterialCostEditor.h"
 #include "VeskMainApplicationProxy.h"
 #include "VeskMemberBitmapViewer.h"
+#include "VeskMemberModelGroupEditor.h"
 #include "VeskMemberRevisionEditor.h"
 #include "VeskMemberStatusLegendViewer.h"
 #include "VeskModel.h"
@@ -107,6 +108,14 @@ void RegisterMarkWindows() {
                      [](QWidget* owner, VeskObjectClass*, IVeskJobModel*, VeskSystemDataClass*) {
                        return std::unique_ptr<QWidget>(std::make_unique<TFormVeskMemberStatusLegendViewer>(owner));
                      });
+  // One group editor serves every module: its file is the module's
+  // collection, written by the collection itself.
+  RegisterDefaultModelForm(VeskDefaultModelFormSet::ModelGroups, QString(),
+                           [](QWidget* owner, VeskObjectClass* job, IVeskJobModel* model, VeskSystemDataClass* settings) {
+                             auto dialog = std::make_unique<TFormVeskMemberModelGroupEditor>(owner);
+                             dialog->InitialiseData(job, model, settings);
+                             return std::unique_ptr<QWidget>(std::move(dialog));
+                           });
   RegisterMarkWindow(VeskMarkWindowSet::MemberBitmap,
                      [](QWidget* owner, VeskObjectClass* job, IVeskJobModel* model, VeskSystemDataClass* settings) {
                        auto window = std::make_unique<TFormVeskMemberBitmapViewer>(owner);

@@ -1,5 +1,6 @@
 #include "VeskCompMain.h"
 #include "VeskCompScheduleViewer.h"
+#include "VeskCompMemberDetailsViewer.h"
 
 #include <QFileInfo>
 #include <QMenuBar>
@@ -442,5 +443,6 @@ void RegisterVeskCompWindow() {
   RegisterCompSpanMaterialDialog();
   RegisterCompSectionDataDialogs();
   RegisterCompScheduleDialogs();
+  RegisterCompMemberDetailsViewer();
   RegisterModuleWindow(QStringLiteral("VESKcomp"), [] { return std::make_unique<TFormVeskCompMain>(); });
 }

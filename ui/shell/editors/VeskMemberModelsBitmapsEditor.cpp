@@ -1,5 +1,6 @@
 #include "VeskMemberModelsBitmapsEditor.h"
 
+#include <QDir>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -11,13 +12,16 @@
 #include "VeskEditorsCommand.h"
 #include "VeskJobModelServices.h"
 #include "VeskMemberModelPictures.h"
+#include "VeskMessageDialogs.h"
 #include "VeskSavingInProgress.h"
 #include "VeskSystemData.h"
 
 namespace {
 enum PictureColumn { pc_Number, pc_Tick, pc_Name, pc_Picture, pc_Count };
 
-void SaveMemberModelsWithProgress(QWidget* owner, VeskCommonModelCollectionClass* collection,
+}  // namespace
+
+bool SaveMemberModelsWithProgress(QWidget* owner, VeskCommonModelCollectionClass* collection,
                                   VeskSystemDataClass* settings) {
   RegisterVeskSaveHandler(
       svk_MemberModels,
@@ -26,11 +30,21 @@ void SaveMemberModelsWithProgress(QWidget* owner, VeskCommonModelCollectionClass
          auto* c = dynamic_cast<VeskCommonModelCollectionClass*>(o);
          if (!c || !s) return;
          const IVeskJobModelServices* job = FindJobModel(c);
-         c->SaveCollection(s->dataBaseSystemPath(), job ? job->materialCodeType() : mct_Australia, progress);
+         const MaterialCodeTypeSet code = job ? job->materialCodeType() : mct_Australia;
+         // The country's folder may not be there yet.
+         QDir().mkpath(DefaultModelsFolder(s->applicationName(), s->dataBaseSystemPath(), code));
+         c->SaveCollection(s->dataBaseSystemPath(), code, progress);
        }});
-  SaveWithProgress(owner, collection, settings, false, svk_MemberModels);
+  try {
+    SaveWithProgress(owner, collection, settings, false, svk_MemberModels);
+  } catch (const std::exception& e) {
+    const VeskDimmerSettings dimmer = DimmerSettingsOf(settings);
+    ShowMessageDialog(owner, &dimmer,
+                      QStringLiteral("The default models could not be saved: %1").arg(QString::fromUtf8(e.what())));
+    return false;
+  }
+  return true;
 }
-}  // namespace
 
 TFormVeskMemberModelsBitmapsEditor::TFormVeskMemberModelsBitmapsEditor(QWidget* parent) : TFormVeskBaseEditor(parent) {
   setObjectName(QStringLiteral("FormVeskMemberModelsBitmapsEditor"));
@@ -171,6 +185,6 @@ void TFormVeskMemberModelsBitmapsEditor::ActionSaveExecute() {
 }
 
 void TFormVeskMemberModelsBitmapsEditor::ActionOKExecute() {
-  if (p_Collection) SaveMemberModelsWithProgress(this, p_Collection, veskSystemData());
+  if (p_Collection && !SaveMemberModelsWithProgress(this, p_Collection, veskSystemData())) return;
   TFormVeskBaseEditor::ActionOKExecute();
 }

@@ -11,6 +11,14 @@
 class VeskCommonModelCollectionClass;
 class VeskMemberModelClass;
 class VeskMemberModelGroupClass;
+class VeskSystemDataClass;
+
+// Writes the module's default-model collection file of the job's material
+// code when the collection is modified (saving kind 2), making the folder
+// when it is missing. A failure is shown naming the file and the reason;
+// false then.
+bool SaveMemberModelsWithProgress(QWidget* owner, VeskCommonModelCollectionClass* collection,
+                                  VeskSystemDataClass* settings);
 
 class TFormVeskMemberModelsBitmapsEditor : public TFormVeskBaseEditor {
   Q_OBJECT

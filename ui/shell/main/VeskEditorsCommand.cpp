@@ -4,6 +4,7 @@
 #include "VeskClientCollection.h"
 #include "VeskCommonBaseModel.h"
 #include "VeskCommonDataCollection.h"
+#include "VeskCommonModelCollection.h"
 #include "VeskCommonModelSystemData.h"
 #include "VeskConcreteMaterialCollection.h"
 #include "VeskJob.h"
@@ -231,6 +232,10 @@ bool VeskEditorsCommand::SaveModelSnapshot(VeskObjectClass* object) {
       if (!module->modelSystemData()) return false;
       module->modelSystemData()->SaveIt(p_UndoStream);
       return true;
+    case urest_CommonModelCollection:
+      if (!module->commonModelCollection()) return false;
+      module->commonModelCollection()->SaveIt(p_UndoStream);
+      return true;
     default:
       return false;
   }
@@ -317,6 +322,9 @@ void VeskEditorsCommand::RestoreModelSnapshot() {
       break;
     case urest_CommonModelSystemData:
       if (module->modelSystemData()) module->modelSystemData()->RestoreItUndoRedo(p_UndoStream);
+      break;
+    case urest_CommonModelCollection:
+      if (module->commonModelCollection()) module->commonModelCollection()->RestoreItUndoRedo(p_UndoStream);
       break;
     default:
       break;

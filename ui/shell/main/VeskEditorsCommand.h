@@ -63,6 +63,9 @@ enum VeskUndoRedoEditorsTypeSet : int {
   urest_ModelSystemData = 86,
   urest_CommonModelSystemData = 87,
   urest_VeskRevision = 88,
+  // The module's default member models (groups and models), not saved in
+  // the job: the dialogs that edit them put them back on Cancel.
+  urest_CommonModelCollection = 89,
 };
 
 class VeskEditorsCommand : public VeskCommand {

@@ -211,5 +211,38 @@ std::unique_ptr<QWidget> CreateMarkWindow(VeskMarkWindowSet window, QWidget* own
   return factory ? factory(owner, job, model, settings) : nullptr;
 }
 
+namespace {
+QHash<QString, VeskMarkWindowFactory>& DefaultModelForms() {
+  static QHash<QString, VeskMarkWindowFactory> forms;
+  return forms;
+}
+QString DefaultModelFormKey(VeskDefaultModelFormSet form, const QString& applicationName) {
+  return QString::number(int(form)) + u'/' + applicationName.toLower();
+}
+VeskMarkWindowFactory FindDefaultModelForm(VeskDefaultModelFormSet form, const QString& applicationName) {
+  const VeskMarkWindowFactory own = DefaultModelForms().value(DefaultModelFormKey(form, applicationName));
+  return own ? own : DefaultModelForms().value(DefaultModelFormKey(form, QString()));
+}
+}  // namespace
+
+void RegisterDefaultModelForm(VeskDefaultModelFormSet form, const QString& applicationName,
+                              VeskMarkWindowFactory factory) {
+  if (factory)
+    DefaultModelForms().insert(DefaultModelFormKey(form, applicationName), std::move(factory));
+  else
+    DefaultModelForms().remove(DefaultModelFormKey(form, applicationName));
+}
+
+bool HasDefaultModelForm(VeskDefaultModelFormSet form, const QString& applicationName) {
+  return bool(FindDefaultModelForm(form, applicationName));
+}
+
+std::unique_ptr<QWidget> CreateDefaultModelForm(VeskDefaultModelFormSet form, const QString& applicationName,
+                                                QWidget* owner, VeskObjectClass* job, IVeskJobModel* model,
+                                                VeskSystemDataClass* settings) {
+  const VeskMarkWindowFactory factory = FindDefaultModelForm(form, applicationName);
+  return factory ? factory(owner, job, model, settings) : nullptr;
+}
+
 void SetVeskShownMarkPicture(QWidget* window) { ShownMarkPicture() = window; }
 QWidget* VeskShownMarkPicture() { return ShownMarkPicture().data(); }

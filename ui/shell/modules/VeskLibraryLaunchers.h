@@ -77,6 +77,18 @@ void RegisterMarkWindow(VeskMarkWindowSet window, VeskMarkWindowFactory factory)
 bool HasMarkWindow(VeskMarkWindowSet window);
 std::unique_ptr<QWidget> CreateMarkWindow(VeskMarkWindowSet window, QWidget* owner, VeskObjectClass* job,
                                           IVeskJobModel* model, VeskSystemDataClass* settings);
+// The default-model dialogs of the running module: its group editor ("Set
+// model groups...") and its models editor in edit mode ("Edit/Delete a
+// default models..."), registered by the library that has them for an
+// application name (ignoring case); an empty name serves every module
+// without one of its own. Without a dialog the menu entry stays disabled.
+enum class VeskDefaultModelFormSet { ModelGroups, EditModels };
+void RegisterDefaultModelForm(VeskDefaultModelFormSet form, const QString& applicationName,
+                              VeskMarkWindowFactory factory);
+bool HasDefaultModelForm(VeskDefaultModelFormSet form, const QString& applicationName);
+std::unique_ptr<QWidget> CreateDefaultModelForm(VeskDefaultModelFormSet form, const QString& applicationName,
+                                                QWidget* owner, VeskObjectClass* job, IVeskJobModel* model,
+                                                VeskSystemDataClass* settings);
 // The mark picture window shown, none when closed: the input editor has it
 // follow the current mark (its RefreshData slot).
 void SetVeskShownMarkPicture(QWidget* window);

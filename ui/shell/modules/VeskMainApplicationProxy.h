@@ -14,6 +14,8 @@
 #include "VeskReportTypes.h"
 #include "VeskUndoRedo.h"
 
+enum class VeskDefaultModelFormSet;
+
 class QEventLoop;
 class QKeyEvent;
 class TFormVeskFloatingMarkViewer;
@@ -119,6 +121,8 @@ class TFormVeskMainApplicationProxy : public TFormVeskMainProxy {
   // link their revisions again by name.
   int EditMembersRevisions();
   int EditDefaultModelsBitmaps();
+  // The running module's group editor or default models editor.
+  int EditDefaultModelForm(VeskDefaultModelFormSet form);
   int EditPrintOptions();
   int EditModelOptions();
   int ImportMembers();

@@ -41,8 +41,7 @@ namespace {
 // that every module window offers the same menus, but disabled until then.
 const char* const kFormsToCome[] = {
     "ActionImportDescriptions",   "ActionImportModels",      "ActionImportModelsFromJob",
-    "ActionImportNoteses",        "ActionAddExtraSTDForm",
-    "ActionEditModelGroups",      "ActionDeleteDefaultModel", "ActionLoadDefaultModel",
+    "ActionImportNoteses",        "ActionAddExtraSTDForm",      "ActionLoadDefaultModel",
 };
 
 // The file the module model is saved as in a folder.
@@ -117,11 +116,12 @@ void TFormVeskMainApplicationProxy::BuildModuleMenus() {
   menuMarks->setObjectName(QStringLiteral("menuMarks"));
   menuModels = new QMenu(QStringLiteral("Models"), this);
   menuModels->setObjectName(QStringLiteral("menuModels"));
-  AddMenuAction(menuModels, QStringLiteral("ActionEditModelGroups"), QStringLiteral("Set model groups..."), {});
+  AddMenuAction(menuModels, QStringLiteral("ActionEditModelGroups"), QStringLiteral("Set model groups..."),
+                [this] { EditDefaultModelForm(VeskDefaultModelFormSet::ModelGroups); });
   AddMenuAction(menuModels, QStringLiteral("ActionEditDefaultModelsBitmaps"),
                 QStringLiteral("Edit a default models bitmaps..."), [this] { EditDefaultModelsBitmaps(); });
   AddMenuAction(menuModels, QStringLiteral("ActionDeleteDefaultModel"), QStringLiteral("Edit/Delete a default models..."),
-                {});
+                [this] { EditDefaultModelForm(VeskDefaultModelFormSet::EditModels); });
   AddMenuAction(menuModels, QStringLiteral("ActionLoadDefaultModel"),
                 QStringLiteral("Load a default model to current mark..."), {});
 
@@ -202,6 +202,10 @@ void TFormVeskMainApplicationProxy::UpdateMenuItems() {
   enable("ActionEditJobRevisions", model && s);
   enable("ActionEditMembersRevisions", module && model && s && HasMarkWindow(VeskMarkWindowSet::MembersRevisions));
   enable("ActionEditDefaultModelsBitmaps", module && p_ModuleModel->commonModelCollection() && s);
+  const bool models = module && p_ModuleModel->commonModelCollection() && s && !viewOnly;
+  enable("ActionEditModelGroups", models && HasDefaultModelForm(VeskDefaultModelFormSet::ModelGroups, ApplicationName));
+  enable("ActionDeleteDefaultModel",
+         models && HasDefaultModelForm(VeskDefaultModelFormSet::EditModels, ApplicationName));
   enable("ActionEditPrintOptions", s != nullptr);
   enable("ActionShowMemberBitmap", module && s && (p_BitmapViewer || hasMemberBitmapViewer()));
   enable("ActionShowFloatingMarkList", module && s);
@@ -459,6 +463,17 @@ int TFormVeskMainApplicationProxy::EditDefaultModelsBitmaps() {
   TFormVeskMemberModelsBitmapsEditor dialog(this);
   dialog.InitialiseData(veskJob, veskModel(), s);
   const int result = RunDialog(dialog);
+  DoActivateMeasureDesignTime();
+  return result;
+}
+
+int TFormVeskMainApplicationProxy::EditDefaultModelForm(VeskDefaultModelFormSet form) {
+  VeskSystemDataClass* s = GetCurrentSystemData();
+  if (!s || !p_ModuleModel || !p_ModuleModel->commonModelCollection()) return QDialog::Rejected;
+  std::unique_ptr<QWidget> window = CreateDefaultModelForm(form, ApplicationName, this, veskJob, veskModel(), s);
+  auto* dialog = qobject_cast<QDialog*>(window.get());
+  if (!dialog) return QDialog::Rejected;
+  const int result = RunDialog(*dialog);
   DoActivateMeasureDesignTime();
   return result;
 }

@@ -238,7 +238,8 @@ TEST_F(EditorsCommandModuleKinds, SchedulesRevisionsAndModelSettings) {
 TEST_F(EditorsCommandModuleKinds, NoModuleInUseTakesNothing) {
   model.setCurrentModel(nullptr);
   for (int kind : {urest_VeskMember, urest_VeskMembers, urest_VeskModel, urest_VeskModelSchedules,
-                   urest_CommonModelSystemData, urest_CommonDataCollection, urest_STDFormCollection}) {
+                   urest_CommonModelSystemData, urest_CommonDataCollection, urest_STDFormCollection,
+                   urest_CommonModelCollection}) {
     Snapshot(kind);
     EXPECT_FALSE(command->hasSnapshot()) << kind;
   }

@@ -1,0 +1,50 @@
+// The beam/column mark details viewer: chosen for "VESKcomp" from the
+// viewers' table, its tabs only with a mark, and its span choice the only
+// change it makes: that span becomes the mark's current one.
+#include <gtest/gtest.h>
+
+#include "VeskBeamColumnRegistration.h"
+#include "VeskCompMember.h"
+#include "VeskCompMemberDetailsViewer.h"
+#include "VeskCompMemberSpan.h"
+#include "VeskCompModel.h"
+#include "WidgetTestApp.h"
+
+namespace {
+
+TEST(CompMemberDetailsViewer, TheSpanChosenBecomesTheMarksCurrentSpan) {
+  WidgetTestApp();
+  RegisterBeamColumnClasses();
+  RegisterCompMemberDetailsViewer();
+  VeskCompModelClass model(nullptr);
+  VeskCompMemberClass* mark = model.CreateAndAddCompMember(false);
+  mark->setMarkName(QStringLiteral("B1"));
+  // The span text makes the mark's two spans.
+  mark->setBM_lengthXAxis(QStringLiteral("3000 2000"));
+  ASSERT_EQ(mark->numberOfMemberSpans(), 2);
+  VeskCompMemberSpanClass* first = mark->GetMemberSpan(1);
+  VeskCompMemberSpanClass* second = mark->GetMemberSpan(2);
+  mark->setCurrentMemberSpan(first);
+
+  std::unique_ptr<TFormVeskMemberDetailsViewer> made(CreateMemberDetailsViewer(QStringLiteral("veskcomp"), nullptr));
+  auto* viewer = dynamic_cast<TFormVeskCompMemberDetailsViewer*>(made.get());
+  ASSERT_TRUE(viewer) << "the beam/column row of the table";
+  EXPECT_EQ(viewer->windowTitle(), QStringLiteral("Vesk comp Mark details"));
+  viewer->RefreshData();
+  EXPECT_FALSE(viewer->isTabShown(viewer->tsGeometry)) << "no mark: every module tab hidden";
+  EXPECT_FALSE(viewer->isTabShown(viewer->tsMaterial));
+
+  viewer->setVeskMember(mark);
+  viewer->RefreshData();
+  EXPECT_TRUE(viewer->isTabShown(viewer->tsGeometry));
+  EXPECT_EQ(viewer->ebXAxis->text(), QStringLiteral("3000 2000"));
+  EXPECT_EQ(viewer->ebBeamOrColumn->text(), QStringLiteral("Beam"));
+  ASSERT_EQ(viewer->cbMemberSpan->count(), 2);
+  EXPECT_EQ(viewer->cbMemberSpan->currentIndex(), 0);
+  viewer->cbMemberSpan->setCurrentIndex(1);
+  EXPECT_EQ(mark->currentMemberSpan(), second);
+  viewer->RefreshData();
+  EXPECT_EQ(viewer->cbMemberSpan->currentIndex(), 1) << "the current span is the one shown";
+}
+
+}  // namespace
