@@ -22,6 +22,7 @@
 #include "VeskCompMemberSpanConcreteDataEditor.h"
 #include "VeskCompModel.h"
 #include "FormVeskCompCopeEditor.h"
+#include "VeskCompMemberNotchEditor.h"
 #include "FormVeskCompHaunchEditor.h"
 #include "VeskCompSpanCuttingPlaneLauncher.h"
 #include "VeskCompSpanSectionDialogs.h"
@@ -296,4 +297,5 @@ void RegisterCompSectionDataDialogs() {
   RegisterCompDialog(VeskCompDialogSet::MemberSpanCuttingPlane, &RunCompSpanCuttingPlaneEditor);
   RegisterCompDialog(VeskCompDialogSet::Haunch, &RunCompHaunchEditor);
   RegisterCompDialog(VeskCompDialogSet::CopeTaper, &RunCompCopeEditor);
+  RegisterCompDialog(VeskCompDialogSet::MemberNotches, &RunCompMemberNotchEditor);
 }
