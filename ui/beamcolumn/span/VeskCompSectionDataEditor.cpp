@@ -19,6 +19,7 @@
 #include "VeskCompMember.h"
 #include "VeskCompMemberSpan.h"
 #include "VeskCompMaterialDataTreatmentEditor.h"
+#include "VeskCompMemberHoleEditor.h"
 #include "VeskCompMemberSpanConcreteDataEditor.h"
 #include "VeskCompModel.h"
 #include "FormVeskCompCopeEditor.h"
@@ -69,7 +70,7 @@ void TFormVeskCompSectionDataEditor::setVeskModel(IVeskJobModel* model) {
   p_Target = VeskCompSectionTarget::Of(model);
 }
 
-void TFormVeskCompSectionDataEditor::TakeSnapshot(int editorsKind) {
+void TFormVeskCompSectionDataEditor::TakeSnapshot(int editorsKind, bool stepOnOK) {
   auto* job = dynamic_cast<VeskModelClass*>(veskModel());
   if (!job) return;
   if (editorsKind >= 0) {
@@ -79,7 +80,7 @@ void TFormVeskCompSectionDataEditor::TakeSnapshot(int editorsKind) {
   // The member as it opened: OK's command on the window's stack. A
   // frame-geometry alternative edits its source member's data, which the
   // command takes by its mark.
-  if (editorsKind >= 0 && p_Target.member) {
+  if (editorsKind >= 0 && p_Target.member && stepOnOK) {
     p_MarkEdited = p_Target.member->dateEdited();
     VeskCompMemberClass* owner = p_Target.frameMember;
     if (owner && owner != p_Target.member) {
@@ -296,4 +297,5 @@ void RegisterCompSectionDataDialogs() {
   RegisterCompDialog(VeskCompDialogSet::MemberSpanCuttingPlane, &RunCompSpanCuttingPlaneEditor);
   RegisterCompDialog(VeskCompDialogSet::Haunch, &RunCompHaunchEditor);
   RegisterCompDialog(VeskCompDialogSet::CopeTaper, &RunCompCopeEditor);
+  RegisterCompDialog(VeskCompDialogSet::MemberHoles, &RunCompMemberHoleEditor);
 }

@@ -78,8 +78,9 @@ class TFormVeskCompSectionDataEditor : public TFormVeskBaseEditor {
  protected:
   // The base clears the controller; then the dialog's snapshot of the kind
   // (none for a dialog that changes no data) and the member's state for
-  // the command OK pushes.
-  void TakeSnapshot(int editorsKind);
+  // the command OK pushes. A dialog opened from another one pushes nothing
+  // on OK: the outer dialog's step covers its edits.
+  void TakeSnapshot(int editorsKind, bool stepOnOK = true);
   NumberField& AddNumber(QLineEdit* edit, TVeskNumberRule rule, std::function<double()> get,
                          std::function<void(double)> set, int decimals = 2);
   // A box made by MakeUnitBox whose range follows the data; after is run
