@@ -4,10 +4,10 @@
 // its properties. The member is snapshot as the dialog opens: Cancel puts
 // every hole back, OK checks the holes together (the user may close
 // anyway) and leaves one member step on the window's stack.
+#include "VeskCellGrid.h"
 #include "VeskCompSectionDataEditor.h"
 
 class QPushButton;
-class TVeskCellGrid;
 class VeskCompMemberHoleClass;
 
 class TFormVeskCompMemberHoleEditor : public TFormVeskCompSectionDataEditor {

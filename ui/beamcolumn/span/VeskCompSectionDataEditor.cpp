@@ -20,6 +20,7 @@
 #include "VeskCompMemberSpan.h"
 #include "VeskCompMaterialDataTreatmentEditor.h"
 #include "VeskCompMemberHoleEditor.h"
+#include "VeskCompSteelSectionBuildUpEditor.h"
 #include "VeskCompMemberSpanConcreteDataEditor.h"
 #include "VeskCompModel.h"
 #include "FormVeskCompCopeEditor.h"
@@ -298,4 +299,5 @@ void RegisterCompSectionDataDialogs() {
   RegisterCompDialog(VeskCompDialogSet::Haunch, &RunCompHaunchEditor);
   RegisterCompDialog(VeskCompDialogSet::CopeTaper, &RunCompCopeEditor);
   RegisterCompDialog(VeskCompDialogSet::MemberHoles, &RunCompMemberHoleEditor);
+  RegisterCompDialog(VeskCompDialogSet::SteelSectionBuildUp, &RunCompSteelSectionBuildUpEditor);
 }

@@ -19,6 +19,34 @@ namespace hole_editor_test {
 
 using namespace span_ends_test;
 
+// Cells typed, picked and clicked as a user does; F2 opens a cell's editor.
+inline QWidget* OpenCell(TVeskCellGrid* grid, int row, int column) {
+  grid->SelectCell(row, column);
+  grid->setFocus();
+  QTest::keyClick(grid, Qt::Key_F2);
+  return grid->indexWidget(grid->model()->index(row, column));
+}
+inline void TypeCell(TVeskCellGrid* grid, int row, int column, const QString& text) {
+  auto* edit = qobject_cast<QLineEdit*>(OpenCell(grid, row, column));
+  ASSERT_NE(edit, nullptr);
+  edit->selectAll();
+  QTest::keyClicks(edit, text);
+  QTest::keyClick(edit, Qt::Key_Return);
+  QCoreApplication::processEvents();
+}
+// Picks the drop-down item of that index.
+inline void PickCell(TVeskCellGrid* grid, int row, int column, int index) {
+  auto* combo = qobject_cast<QComboBox*>(OpenCell(grid, row, column));
+  ASSERT_NE(combo, nullptr);
+  combo->setCurrentIndex(index);
+  QTest::keyClick(combo, Qt::Key_Return);
+  QCoreApplication::processEvents();
+}
+inline void ClickCell(TVeskCellGrid* grid, int row, int column) {
+  QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(grid->model()->index(row, column)).center());
+  QCoreApplication::processEvents();
+}
+
 class HoleFixture : public SpanEndsFixture {
  protected:
   void SetUp() override {
@@ -40,34 +68,6 @@ class HoleFixture : public SpanEndsFixture {
     ASSERT_EQ(t->materialWidth()->size(), 130);
     Settled();
   }
-  // F2 on a cell: its editor.
-  static QWidget* OpenCell(TVeskCellGrid* grid, int row, int column) {
-    grid->SelectCell(row, column);
-    grid->setFocus();
-    QTest::keyClick(grid, Qt::Key_F2);
-    return grid->indexWidget(grid->model()->index(row, column));
-  }
-  static void TypeCell(TVeskCellGrid* grid, int row, int column, const QString& text) {
-    auto* edit = qobject_cast<QLineEdit*>(OpenCell(grid, row, column));
-    ASSERT_NE(edit, nullptr);
-    edit->selectAll();
-    QTest::keyClicks(edit, text);
-    QTest::keyClick(edit, Qt::Key_Return);
-    QCoreApplication::processEvents();
-  }
-  // Picks the drop-down item of that index.
-  static void PickCell(TVeskCellGrid* grid, int row, int column, int index) {
-    auto* combo = qobject_cast<QComboBox*>(OpenCell(grid, row, column));
-    ASSERT_NE(combo, nullptr);
-    combo->setCurrentIndex(index);
-    QTest::keyClick(combo, Qt::Key_Return);
-    QCoreApplication::processEvents();
-  }
-  static void ClickCell(TVeskCellGrid* grid, int row, int column) {
-    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(grid->model()->index(row, column)).center());
-    QCoreApplication::processEvents();
-  }
-
   TimberMaterialClass* glulam = nullptr;
 };
 
