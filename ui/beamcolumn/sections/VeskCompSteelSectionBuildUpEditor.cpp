@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cmath>
 
 #include "MemberSpanCompositeSteelData.h"
 #include "MemberSpanMSFlatSteelData.h"
@@ -72,7 +73,7 @@ TFormVeskCompSteelSectionBuildUpEditor::TFormVeskCompSteelSectionBuildUpEditor(Q
   }
   StringGridSteelSections->SetHeading(ColMaterial, QStringLiteral("Material"));
   StringGridSteelSections->SetStretchColumn(ColMaterial);
-  StringGridSteelSections->setMinimumSize(700, 130);
+  StringGridSteelSections->setMinimumSize(820, 130);
   main->addWidget(StringGridSteelSections, 1, 0, 1, 2);
   auto* sectionButtons = new QHBoxLayout;
   btnAddSection = new QPushButton(QStringLiteral("&Add"), PanelMain);
@@ -95,7 +96,7 @@ TFormVeskCompSteelSectionBuildUpEditor::TFormVeskCompSteelSectionBuildUpEditor(Q
     if (c != BR::FlatName) StringGridMSFlatSections->SetColumnWidthPx(c, c == 0 ? 20 : 55);
   }
   StringGridMSFlatSections->SetStretchColumn(BR::FlatName);
-  StringGridMSFlatSections->setMinimumSize(440, kDrawingSide - 40);
+  StringGridMSFlatSections->setMinimumSize(560, kDrawingSide - 40);
   main->addWidget(StringGridMSFlatSections, 4, 0);
   auto* flatButtons = new QHBoxLayout;
   btnAddFlat = new QPushButton(QStringLiteral("&Add"), PanelMain);
@@ -404,7 +405,7 @@ void TFormVeskCompSteelSectionBuildUpEditor::Redraw() {
   const bool twoD = PanelDrawing->currentIndex() == 0;
   if (twoD) {
     steelData->RefreshData();
-    pbCrossSection->box().setWorldRect(steelData->boundingRect());
+    FitBuildUpDrawing(pbCrossSection->box(), *steelData);
     pbCrossSection->update();
   } else if (OpenGL3DView) {
     steelData->ResetOpenGL();
@@ -429,6 +430,20 @@ void TFormVeskCompSteelSectionBuildUpEditor::ActionEditNodeExecute() {
 void TFormVeskCompSteelSectionBuildUpEditor::ActionOKExecute() {
   if (!steelData) return;
   AcceptAfterCheck([this] { return steelData->Validate(this, veskSystemData(), QString(), true); });
+}
+
+void FitBuildUpDrawing(TVeskPaintBox& box, const VeskObjectClass& section) {
+  TVeskRectF r = section.boundingRect();
+  const float w = r.Right - r.Left, h = std::abs(r.Top - r.Bottom);
+  if (!(w > 0) || !(h > 0) || !std::isfinite(w) || !std::isfinite(h)) return;
+  const float m = 0.06f * std::max(w, h), up = r.Top >= r.Bottom ? m : -m;
+  r.Left -= m;
+  r.Right += m;
+  r.Top += up;
+  r.Bottom -= up;
+  box.setVAlignement(va_Center);
+  box.setHAlignement(ha_Center);
+  box.setWorldRect(r);
 }
 
 bool RunCompSteelSectionBuildUpEditor(TFrameVeskCompInputEditor& editor, VeskCompMemberClass*) {

@@ -71,4 +71,10 @@ class TFormVeskCompSteelSectionBuildUpEditor : public TFormVeskCompSectionDataEd
   TVeskCellVerdict CheckFlatCell(const TVeskCellEdit& edit);
 };
 
+// The section's extent with a margin, so that its edges and node circles
+// are not cut at the box's border.
+class TVeskPaintBox;
+class VeskObjectClass;
+void FitBuildUpDrawing(TVeskPaintBox& box, const VeskObjectClass& section);
+
 bool RunCompSteelSectionBuildUpEditor(TFrameVeskCompInputEditor& editor, VeskCompMemberClass* mark);

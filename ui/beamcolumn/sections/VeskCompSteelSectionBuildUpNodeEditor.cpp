@@ -11,6 +11,7 @@
 #include "VeskColor.h"
 #include "VeskCompBuildUpRules.h"
 #include "VeskCompPaintBoxView.h"
+#include "VeskCompSteelSectionBuildUpEditor.h"
 #include "VeskDrawingToolbars.h"
 #include "VeskMaterialNode.h"
 #include "VeskOrientationOpenGL.h"
@@ -100,7 +101,7 @@ void TFormVeskCompSteelSectionBuildUpNodeEditor::resizeEvent(QResizeEvent* event
 void TFormVeskCompSteelSectionBuildUpNodeEditor::Refit() {
   if (!steelData || pbMain->box().zoomScale() != 1.0) return;
   steelData->RefreshData();
-  pbMain->box().setWorldRect(steelData->boundingRect());
+  FitBuildUpDrawing(pbMain->box(), *steelData);
   pbMain->update();
 }
 

@@ -195,16 +195,22 @@ TEST_F(SteelBuildUpTest, TheNodeEditorMovesAPieceOntoAnotherAndCancelPutsItBack)
         n->ActionSetBlueNodeExecute();
         n->UpdateActions();
         EXPECT_FALSE(n->ActionTranslateRedToBlue->isEnabled());
-        // Red on the flat, blue on the section.
+        // Red on the flat, blue on the section's top left corner.
+        int top = 1;
+        for (int i = 1; i <= mainNodes; ++i) {
+          const VeskMaterialNodeClass* a = s->GetNode(i);
+          const VeskMaterialNodeClass* t = s->GetNode(top);
+          if (a->Y() > t->Y() + 1e-3 || (std::abs(a->Y() - t->Y()) <= 1e-3 && a->X() < t->X())) top = i;
+        }
         n->pbMainClicked(mainNodes + 1);
         n->ActionSetRedNodeExecute();
-        n->pbMainClicked(2);
+        n->pbMainClicked(top);
         n->ActionSetBlueNodeExecute();
         EXPECT_EQ(n->redNode(), mainNodes + 1);
-        EXPECT_EQ(n->blueNode(), 2);
+        EXPECT_EQ(n->blueNode(), top);
         ASSERT_TRUE(n->ActionTranslateRedToBlue->isEnabled());
-        const double dx = double(s->GetNode(2)->X()) - double(s->GetNode(mainNodes + 1)->X());
-        const double dy = double(s->GetNode(2)->Y()) - double(s->GetNode(mainNodes + 1)->Y());
+        const double dx = double(s->GetNode(top)->X()) - double(s->GetNode(mainNodes + 1)->X());
+        const double dy = double(s->GetNode(top)->Y()) - double(s->GetNode(mainNodes + 1)->Y());
         ASSERT_TRUE(dx != 0 || dy != 0);
         const double x0 = flat->x(), y0 = flat->y();
         SaveReviewShot(n, "node_editor_red_blue");
@@ -216,8 +222,8 @@ TEST_F(SteelBuildUpTest, TheNodeEditorMovesAPieceOntoAnotherAndCancelPutsItBack)
         EXPECT_FALSE(n->ActionTranslateRedToBlue->isEnabled());
         // The moved flat's corner now lies on the section's node.
         s->RefreshData();
-        EXPECT_NEAR(s->GetNode(mainNodes + 1)->X(), s->GetNode(2)->X(), 1e-3);
-        EXPECT_NEAR(s->GetNode(mainNodes + 1)->Y(), s->GetNode(2)->Y(), 1e-3);
+        EXPECT_NEAR(s->GetNode(mainNodes + 1)->X(), s->GetNode(top)->X(), 1e-3);
+        EXPECT_NEAR(s->GetNode(mainNodes + 1)->Y(), s->GetNode(top)->Y(), 1e-3);
         ok ? n->btnOK->click() : n->btnCancel->click();
       });
       d->btnEditNode->click();
