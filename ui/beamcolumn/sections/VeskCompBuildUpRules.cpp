@@ -3,7 +3,13 @@
 #include <cstdint>
 
 #include "MemberSpanCompositeSteelData.h"
+#include "MemberSpanCompositeTimberData.h"
 #include "MemberSpanMSFlatSteelData.h"
+#include "MemberSpanSolidTimberData.h"
+#include "MemberSpanTimberData.h"
+#include "TimberGrade.h"
+#include "TimberMaterial.h"
+#include "VeskDimensionsCollection.h"
 #include "MemberSpanSteelData.h"
 #include "SteelMaterial.h"
 #include "SteelMaterialGrade.h"
@@ -17,36 +23,36 @@ SteelMaterialGradeClass* FirstSetGrade(const SteelMaterialSizeClass* size) {
     if (SteelMaterialGradeClass* g = size->GetGrade(i); g && g->isSet()) return g;
   return nullptr;
 }
-}  // namespace
 
-QString VeskCompBuildUpRules::SetFlatCell(MemberSpanSteelDataClass& data, MemberSpanMSFlatSteelDataClass& flat,
-                                          int column, const QString& text) {
-  if (column == FlatName) {
+// Flats and timber pieces share their fields and limits.
+template <class Piece, class Exists>
+QString SetPieceCell(Piece& flat, int column, const QString& text, const QString& noName, Exists nameExists) {
+  using BR = VeskCompBuildUpRules;
+  if (column == BR::FlatName) {
     const QString name = text.trimmed();
-    if (name.isEmpty()) return QStringLiteral("No name has been entered.");
-    if (data.MSFlatSteelDataNameAlreadyExists(name, &flat))
-      return QStringLiteral("The name '") + name + QStringLiteral("' already exists in the list.");
+    if (name.isEmpty()) return noName;
+    if (nameExists(name)) return QStringLiteral("The name '") + name + QStringLiteral("' already exists in the list.");
     flat.setName(name);
     return {};
   }
   std::int32_t n = 0;
   const bool whole = ReadVeskWholeNumber(text, n);
   switch (column) {
-    case FlatX:
-    case FlatY: {
-      const QString q = column == FlatX ? QStringLiteral("X") : QStringLiteral("Y");
+    case BR::FlatX:
+    case BR::FlatY: {
+      const QString q = column == BR::FlatX ? QStringLiteral("X") : QStringLiteral("Y");
       if (!whole) return VeskRangeMessage(q, INT32_MIN, INT32_MAX);
-      column == FlatX ? flat.setX(n) : flat.setY(n);
+      column == BR::FlatX ? flat.setX(n) : flat.setY(n);
       return {};
     }
-    case FlatB:
-    case FlatD: {
-      const QString q = column == FlatB ? QStringLiteral("B") : QStringLiteral("D");
-      if (!whole || n < FlatSizeMin || n > FlatSizeMax) return VeskRangeMessage(q, FlatSizeMin, FlatSizeMax);
-      column == FlatB ? flat.setB(n) : flat.setD(n);
+    case BR::FlatB:
+    case BR::FlatD: {
+      const QString q = column == BR::FlatB ? QStringLiteral("B") : QStringLiteral("D");
+      if (!whole || n < BR::FlatSizeMin || n > BR::FlatSizeMax) return VeskRangeMessage(q, BR::FlatSizeMin, BR::FlatSizeMax);
+      column == BR::FlatB ? flat.setB(n) : flat.setD(n);
       return {};
     }
-    case FlatE:
+    case BR::FlatE:
       if (!whole || n <= 0) return QStringLiteral("The value for E must be a whole number greater than 0.");
       flat.setE(n);
       return {};
@@ -55,18 +61,58 @@ QString VeskCompBuildUpRules::SetFlatCell(MemberSpanSteelDataClass& data, Member
   }
 }
 
-QString VeskCompBuildUpRules::FlatCellText(const MemberSpanMSFlatSteelDataClass& f, int column) {
+template <class Piece>
+QString PieceCellText(const Piece& f, int column) {
+  using BR = VeskCompBuildUpRules;
   switch (column) {
-    case FlatName: return f.name();
-    case FlatX: return QString::number(qRound64(f.x()));
-    case FlatY: return QString::number(qRound64(f.y()));
-    case FlatB: return QString::number(qRound64(f.b()));
-    case FlatD: return QString::number(qRound64(f.d()));
-    case FlatE: return QString::number(qRound64(f.e()));
-    case FlatCSA: return QString::number(qRound64(f.CSA()));
-    case FlatIxx: return QString::number(f.Ixx(), 'f', 3);
+    case BR::FlatName: return f.name();
+    case BR::FlatX: return QString::number(qRound64(f.x()));
+    case BR::FlatY: return QString::number(qRound64(f.y()));
+    case BR::FlatB: return QString::number(qRound64(f.b()));
+    case BR::FlatD: return QString::number(qRound64(f.d()));
+    case BR::FlatE: return QString::number(qRound64(f.e()));
+    case BR::FlatCSA: return QString::number(qRound64(f.CSA()));
+    case BR::FlatIxx: return QString::number(f.Ixx(), 'f', 3);
     default: return {};
   }
+}
+}  // namespace
+
+QString VeskCompBuildUpRules::SetFlatCell(MemberSpanSteelDataClass& data, MemberSpanMSFlatSteelDataClass& flat,
+                                          int column, const QString& text) {
+  return SetPieceCell(flat, column, text, QStringLiteral("No name has been entered."),
+                      [&](const QString& name) { return data.MSFlatSteelDataNameAlreadyExists(name, &flat); });
+}
+
+QString VeskCompBuildUpRules::SetFlatCell(MemberSpanTimberDataClass& data, MemberSpanSolidTimberDataClass& piece,
+                                          int column, const QString& text) {
+  return SetPieceCell(piece, column, text, QStringLiteral("No name has been entered"),
+                      [&](const QString& name) { return data.SolidTimberDataNameAlreadyExists(name, &piece); });
+}
+
+QString VeskCompBuildUpRules::FlatCellText(const MemberSpanMSFlatSteelDataClass& f, int column) {
+  return PieceCellText(f, column);
+}
+
+QString VeskCompBuildUpRules::FlatCellText(const MemberSpanSolidTimberDataClass& f, int column) {
+  return PieceCellText(f, column);
+}
+
+QStringList VeskCompBuildUpRules::FlatHeadings() {
+  return {QString(),              QStringLiteral("Name"), QStringLiteral("X (mm)"), QStringLiteral("Y (mm)"),
+          QStringLiteral("B (mm)"), QStringLiteral("D (mm)"), QStringLiteral("E"), QStringLiteral("CSA"),
+          QStringLiteral("Ixx 10^6")};
+}
+
+void VeskCompBuildUpRules::ChooseMaterial(MemberSpanCompositeTimberDataClass& piece, TimberMaterialClass* material) {
+  piece.setMaterial(material);
+  VeskDimensionsCollectionClass* dims = material ? material->dimensionsCollection() : nullptr;
+  piece.setMaterialDepth(dims && dims->numberOfDepths() > 0 ? dims->GetDepth(1) : nullptr);
+  piece.setMaterialWidth(dims && dims->numberOfWidths() > 0 ? dims->GetWidth(1) : nullptr);
+  TimberGradeClass* grade = nullptr;
+  for (int i = 1; material && i <= material->numberOfGrades() && !grade; ++i)
+    if (material->GetGrade(i)->useInGrade() == material->useInGrade()) grade = material->GetGrade(i);
+  piece.setMaterialGrade(grade);
 }
 
 void VeskCompBuildUpRules::ChooseMaterial(MemberSpanCompositeSteelDataClass& piece, SteelMaterialClass* material) {

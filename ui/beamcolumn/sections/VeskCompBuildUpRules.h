@@ -8,8 +8,12 @@
 #include <QStringList>
 
 class MemberSpanCompositeSteelDataClass;
+class MemberSpanCompositeTimberDataClass;
 class MemberSpanMSFlatSteelDataClass;
+class MemberSpanSolidTimberDataClass;
 class MemberSpanSteelDataClass;
+class MemberSpanTimberDataClass;
+class TimberMaterialClass;
 class SteelMaterialClass;
 class VeskObjectClass;
 
@@ -25,6 +29,12 @@ struct VeskCompBuildUpRules {
   static QString SetFlatCell(MemberSpanSteelDataClass& data, MemberSpanMSFlatSteelDataClass& flat, int column,
                              const QString& text);
   static QString FlatCellText(const MemberSpanMSFlatSteelDataClass& flat, int column);
+  // The timber twin's rectangular pieces: the same limits; its empty name
+  // reads "No name has been entered" (no full stop).
+  static QString SetFlatCell(MemberSpanTimberDataClass& data, MemberSpanSolidTimberDataClass& piece, int column,
+                             const QString& text);
+  static QString FlatCellText(const MemberSpanSolidTimberDataClass& piece, int column);
+  static QStringList FlatHeadings();
 
   // Section piece grid: the spin ranges of X, Y and the rotation.
   static constexpr int PositionLimit = 1000, RotationLimit = 360;
@@ -32,6 +42,9 @@ struct VeskCompBuildUpRules {
   // size's first set grade (none when there are none).
   static void ChooseMaterial(MemberSpanCompositeSteelDataClass& piece, SteelMaterialClass* material);
   static void ChooseSize(MemberSpanCompositeSteelDataClass& piece, int sizeIndex);
+  // A timber piece: the material's first depth, width and grade of its own
+  // use (none when it has none).
+  static void ChooseMaterial(MemberSpanCompositeTimberDataClass& piece, TimberMaterialClass* material);
 
   // Two decimals, "." as separator.
   static QString IxxLabel(double ixx1e6);

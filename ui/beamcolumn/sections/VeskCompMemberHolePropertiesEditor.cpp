@@ -36,16 +36,16 @@ namespace {
 using R = VeskCompHoleEditRules;
 
 template <class T>
-T* Chosen(const QComboBox* box) {
+T* HoleListChosen(const QComboBox* box) {
   return box->currentIndex() < 0 ? nullptr : static_cast<T*>(box->currentData().value<void*>());
 }
-void AddItem(QComboBox* box, const QString& name, const void* p) {
+void AddHoleListItem(QComboBox* box, const QString& name, const void* p) {
   box->addItem(name, QVariant::fromValue(const_cast<void*>(p)));
 }
-void Select(QComboBox* box, const void* p) {
+void SelectHoleListItem(QComboBox* box, const void* p) {
   box->setCurrentIndex(p ? box->findData(QVariant::fromValue(const_cast<void*>(p))) : -1);
 }
-QComboBox* MakeList(QWidget* parent, QGridLayout* grid, int row, const QString& name, const QString& caption,
+QComboBox* MakeHoleList(QWidget* parent, QGridLayout* grid, int row, const QString& name, const QString& caption,
                     QLabel** label = nullptr, const QString& hint = QString()) {
   auto* l = new QLabel(caption, parent);
   auto* box = new QComboBox(parent);
@@ -56,12 +56,12 @@ QComboBox* MakeList(QWidget* parent, QGridLayout* grid, int row, const QString& 
   if (label) *label = l;
   return box;
 }
-void ShowRow(QLineEdit* e, bool shown) {
+void ShowHoleRow(QLineEdit* e, bool shown) {
   e->setVisible(shown);
   UnitLabelOf(e)->setVisible(shown);
   CaptionLabelOf(e)->setVisible(shown);
 }
-void EnableRow(QLineEdit* e, bool enabled) {
+void EnableHoleRow(QLineEdit* e, bool enabled) {
   e->setEnabled(enabled);
   UnitLabelOf(e)->setEnabled(enabled);
   CaptionLabelOf(e)->setEnabled(enabled);
@@ -120,28 +120,28 @@ TFormVeskCompMemberHolePropertiesEditor::TFormVeskCompMemberHolePropertiesEditor
   gz->addWidget(pcMaterial, 2, 0, 1, 3);
   auto* timberPage = new QWidget(pcMaterial);
   auto* gt = new QGridLayout(timberPage);
-  cbTimberMaterial = MakeList(timberPage, gt, 0, QStringLiteral("cbTimberMaterial"), QStringLiteral("Material"));
-  cbTimberGrade = MakeList(timberPage, gt, 1, QStringLiteral("cbTimberGrade"), QStringLiteral("Grade"), &lbTimberGrade);
-  cbTimberDepth = MakeList(timberPage, gt, 2, QStringLiteral("cbTimberDepth"), QStringLiteral("Depth"), nullptr,
+  cbTimberMaterial = MakeHoleList(timberPage, gt, 0, QStringLiteral("cbTimberMaterial"), QStringLiteral("Material"));
+  cbTimberGrade = MakeHoleList(timberPage, gt, 1, QStringLiteral("cbTimberGrade"), QStringLiteral("Grade"), &lbTimberGrade);
+  cbTimberDepth = MakeHoleList(timberPage, gt, 2, QStringLiteral("cbTimberDepth"), QStringLiteral("Depth"), nullptr,
                            QStringLiteral("Select a depth"));
-  cbTimberWidth = MakeList(timberPage, gt, 3, QStringLiteral("cbTimberWidth"), QStringLiteral(" Width "), nullptr,
+  cbTimberWidth = MakeHoleList(timberPage, gt, 3, QStringLiteral("cbTimberWidth"), QStringLiteral(" Width "), nullptr,
                            QStringLiteral("Select a width"));
   pcMaterial->addWidget(timberPage);
   auto* steelPage = new QWidget(pcMaterial);
   auto* gs = new QGridLayout(steelPage);
-  cbSteelMaterial = MakeList(steelPage, gs, 0, QStringLiteral("cbSteelMaterial"), QStringLiteral("Material"));
-  cbSteelSize = MakeList(steelPage, gs, 1, QStringLiteral("cbSteelSize"), QStringLiteral("Size"), nullptr,
+  cbSteelMaterial = MakeHoleList(steelPage, gs, 0, QStringLiteral("cbSteelMaterial"), QStringLiteral("Material"));
+  cbSteelSize = MakeHoleList(steelPage, gs, 1, QStringLiteral("cbSteelSize"), QStringLiteral("Size"), nullptr,
                          QStringLiteral("Select steel size"));
-  cbSteelGrade = MakeList(steelPage, gs, 2, QStringLiteral("cbSteelGrade"), QStringLiteral("Grade"), nullptr,
+  cbSteelGrade = MakeHoleList(steelPage, gs, 2, QStringLiteral("cbSteelGrade"), QStringLiteral("Grade"), nullptr,
                           QStringLiteral("Select a grade"));
   pcMaterial->addWidget(steelPage);
   chbApplyPenetration = new QCheckBox(QStringLiteral("Apply penetration"), pageZ);
   chbApplyPenetration->setObjectName(QStringLiteral("chbApplyPenetration"));
   gz->addWidget(chbApplyPenetration, 3, 0, 1, 3);
-  cbFaceType = MakeList(pageZ, gz, 4, QStringLiteral("cbFaceType"), QStringLiteral("Face type"));
-  cbExtentType = MakeList(pageZ, gz, 5, QStringLiteral("cbExtentType"), QStringLiteral("Extent type"));
+  cbFaceType = MakeHoleList(pageZ, gz, 4, QStringLiteral("cbFaceType"), QStringLiteral("Face type"));
+  cbExtentType = MakeHoleList(pageZ, gz, 5, QStringLiteral("cbExtentType"), QStringLiteral("Extent type"));
   ebExtension = MakeUnitBox(pageZ, gz, 6, 0, QStringLiteral("ebExtension"), QStringLiteral("Extension"), QStringLiteral("mm"));
-  cbConnectionType = MakeList(pageZ, gz, 7, QStringLiteral("cbConnectionType"), QStringLiteral("Connection type"));
+  cbConnectionType = MakeHoleList(pageZ, gz, 7, QStringLiteral("cbConnectionType"), QStringLiteral("Connection type"));
   pcHoleType->addWidget(pageZ);
   layout()->setSizeConstraint(QLayout::SetFixedSize);
 
@@ -209,36 +209,36 @@ TFormVeskCompMemberHolePropertiesEditor::TFormVeskCompMemberHolePropertiesEditor
   connect(rbSteel, &QRadioButton::clicked, this, [this] { ChooseReinforcementMaterial(false); });
   connect(cbSteelMaterial, &QComboBox::activated, this, [this] {
     if (!memberHole) return;
-    memberHole->reinforcement()->steel()->setMaterial(Chosen<SteelMaterialClass>(cbSteelMaterial));
+    memberHole->reinforcement()->steel()->setMaterial(HoleListChosen<SteelMaterialClass>(cbSteelMaterial));
     FillSteelSizes();
   });
   connect(cbSteelSize, &QComboBox::activated, this, [this] {
     if (!memberHole) return;
-    memberHole->reinforcement()->steel()->setMaterialSize(Chosen<SteelMaterialSizeClass>(cbSteelSize));
+    memberHole->reinforcement()->steel()->setMaterialSize(HoleListChosen<SteelMaterialSizeClass>(cbSteelSize));
     FillSteelSizes();
   });
   connect(cbSteelGrade, &QComboBox::activated, this, [this] {
-    if (memberHole) memberHole->reinforcement()->steel()->setMaterialGrade(Chosen<SteelMaterialGradeClass>(cbSteelGrade));
+    if (memberHole) memberHole->reinforcement()->steel()->setMaterialGrade(HoleListChosen<SteelMaterialGradeClass>(cbSteelGrade));
   });
   connect(cbTimberMaterial, &QComboBox::activated, this, [this] {
     if (!memberHole) return;
-    memberHole->reinforcement()->timber()->setMaterial(Chosen<TimberMaterialClass>(cbTimberMaterial));
+    memberHole->reinforcement()->timber()->setMaterial(HoleListChosen<TimberMaterialClass>(cbTimberMaterial));
     FillTimberChoices();
   });
   connect(cbTimberGrade, &QComboBox::activated, this, [this] {
     if (!memberHole) return;
     VeskHoleReinforcementTimberDataClass* t = memberHole->reinforcement()->timber();
-    const TimberMaterialClass* m = Chosen<TimberMaterialClass>(cbTimberMaterial);
+    const TimberMaterialClass* m = HoleListChosen<TimberMaterialClass>(cbTimberMaterial);
     if (m && m->manufactured())
-      t->setMaterialCode(Chosen<ManufacturedCodeClass>(cbTimberGrade));
+      t->setMaterialCode(HoleListChosen<ManufacturedCodeClass>(cbTimberGrade));
     else
-      t->setMaterialGrade(Chosen<TimberGradeClass>(cbTimberGrade));
+      t->setMaterialGrade(HoleListChosen<TimberGradeClass>(cbTimberGrade));
   });
   connect(cbTimberDepth, &QComboBox::activated, this, [this] {
-    if (memberHole) memberHole->reinforcement()->timber()->setMaterialDepth(Chosen<DepthDimensionClass>(cbTimberDepth));
+    if (memberHole) memberHole->reinforcement()->timber()->setMaterialDepth(HoleListChosen<DepthDimensionClass>(cbTimberDepth));
   });
   connect(cbTimberWidth, &QComboBox::activated, this, [this] {
-    if (memberHole) memberHole->reinforcement()->timber()->setMaterialWidth(Chosen<WidthDimensionClass>(cbTimberWidth));
+    if (memberHole) memberHole->reinforcement()->timber()->setMaterialWidth(HoleListChosen<WidthDimensionClass>(cbTimberWidth));
   });
   connect(cbFaceType, &QComboBox::activated, this, [this](int i) {
     if (memberHole) memberHole->reinforcement()->setFaceType(HoleReinforcementFaceTypeSet(i));
@@ -311,19 +311,19 @@ void TFormVeskCompMemberHolePropertiesEditor::ShowLabels() {
   qobject_cast<QLabel*>(CaptionLabelOf(ebPositionX))->setText(R::PositionXCaption(h));
   qobject_cast<QLabel*>(CaptionLabelOf(ebDepth))->setText(R::DepthCaption(h));
   qobject_cast<QLabel*>(CaptionLabelOf(ebWidth))->setText(R::WidthCaption(h));
-  ShowRow(ebWidth, R::WidthShown(h));
+  ShowHoleRow(ebWidth, R::WidthShown(h));
   chbRoundCorner->setVisible(R::CornerShown(h));
-  ShowRow(ebCornerRadius, R::CornerShown(h));
+  ShowHoleRow(ebCornerRadius, R::CornerShown(h));
   chbApplyTaper->setVisible(R::TaperShown(h));
 }
 
 void TFormVeskCompMemberHolePropertiesEditor::ApplyEnabling() {
   if (!memberHole) return;
   const R::Enabling e = R::EnablingOf(*memberHole);
-  for (QLineEdit* b : {ebPositionX, ebPositionY}) EnableRow(b, e.position);
-  for (QLineEdit* b : {ebDepth, ebWidth}) EnableRow(b, e.size);
+  for (QLineEdit* b : {ebPositionX, ebPositionY}) EnableHoleRow(b, e.position);
+  for (QLineEdit* b : {ebDepth, ebWidth}) EnableHoleRow(b, e.size);
   chbRoundCorner->setEnabled(e.roundCorner);
-  EnableRow(ebCornerRadius, e.cornerRadius);
+  EnableHoleRow(ebCornerRadius, e.cornerRadius);
   chbApplyReinforcement->setEnabled(e.reinforcement);
   rbTimber->setEnabled(e.materials);
   rbSteel->setEnabled(e.materials);
@@ -331,7 +331,7 @@ void TFormVeskCompMemberHolePropertiesEditor::ApplyEnabling() {
   chbApplyPenetration->setEnabled(e.penetration);
   cbFaceType->setEnabled(e.placement);
   cbExtentType->setEnabled(e.placement);
-  EnableRow(ebExtension, e.placement);
+  EnableHoleRow(ebExtension, e.placement);
   // Connection type is a timber reinforcement's.
   const bool timber = memberHole->reinforcement()->materialType() == smt_Timber;
   cbConnectionType->setEnabled(e.placement && timber);
@@ -371,15 +371,15 @@ void TFormVeskCompMemberHolePropertiesEditor::ShowReinforcement() {
   cbSteelMaterial->clear();
   VeskSteelMaterialCollectionClass* steel = libraries ? libraries->steelCollection() : nullptr;
   for (int i = 1; steel && i <= steel->numberOfMaterials(); ++i)
-    if (SteelMaterialClass* m = steel->GetMaterial(i); m && m->typeOfSteel() == MSF) AddItem(cbSteelMaterial, m->name(), m);
-  Select(cbSteelMaterial, r->steel()->material());
+    if (SteelMaterialClass* m = steel->GetMaterial(i); m && m->typeOfSteel() == MSF) AddHoleListItem(cbSteelMaterial, m->name(), m);
+  SelectHoleListItem(cbSteelMaterial, r->steel()->material());
   FillSteelSizes();
   cbTimberMaterial->clear();
   VeskTimberMaterialCollectionClass* timbers = libraries ? libraries->timberCollection() : nullptr;
   for (int i = 1; timbers && i <= timbers->numberOfMaterials(); ++i)
     if (TimberMaterialClass* m = timbers->GetMaterial(i); m && ReinforcementTimber(m->typeOfTimber()))
-      AddItem(cbTimberMaterial, m->name(), m);
-  Select(cbTimberMaterial, r->timber()->material());
+      AddHoleListItem(cbTimberMaterial, m->name(), m);
+  SelectHoleListItem(cbTimberMaterial, r->timber()->material());
   cbConnectionType->setCurrentIndex(int(r->connectionType()));
   FillTimberChoices();
   pcMaterial->setCurrentIndex(timber ? 0 : 1);
@@ -388,12 +388,12 @@ void TFormVeskCompMemberHolePropertiesEditor::ShowReinforcement() {
 void TFormVeskCompMemberHolePropertiesEditor::FillSteelSizes() {
   VeskHoleReinforcementSteelDataClass* data = memberHole->reinforcement()->steel();
   cbSteelSize->clear();
-  const SteelMaterialClass* m = Chosen<SteelMaterialClass>(cbSteelMaterial);
+  const SteelMaterialClass* m = HoleListChosen<SteelMaterialClass>(cbSteelMaterial);
   const bool preferred = veskSystemData() && veskSystemData()->systemData.ShowPreferredDimensions;
   for (int i = 1; m && i <= m->numberOfSizes(); ++i)
     if (SteelMaterialSizeClass* s = m->GetSize(i); !preferred || s->preference() || s == data->materialSize())
-      AddItem(cbSteelSize, s->name(), s);
-  Select(cbSteelSize, data->materialSize());
+      AddHoleListItem(cbSteelSize, s->name(), s);
+  SelectHoleListItem(cbSteelSize, data->materialSize());
   FillSteelGrades();
 }
 
@@ -402,34 +402,34 @@ void TFormVeskCompMemberHolePropertiesEditor::FillSteelGrades() {
   cbSteelGrade->clear();
   SteelMaterialSizeClass* s = data->materialSize();
   for (int i = 1; s && i <= s->numberOfGrades(); ++i)
-    if (SteelMaterialGradeClass* g = s->GetGrade(i); g && g->isSet()) AddItem(cbSteelGrade, g->name(), g);
-  Select(cbSteelGrade, data->materialGrade());
+    if (SteelMaterialGradeClass* g = s->GetGrade(i); g && g->isSet()) AddHoleListItem(cbSteelGrade, g->name(), g);
+  SelectHoleListItem(cbSteelGrade, data->materialGrade());
 }
 
 void TFormVeskCompMemberHolePropertiesEditor::FillTimberChoices() {
   VeskHoleReinforcementTimberDataClass* data = memberHole->reinforcement()->timber();
-  const TimberMaterialClass* m = Chosen<TimberMaterialClass>(cbTimberMaterial);
+  const TimberMaterialClass* m = HoleListChosen<TimberMaterialClass>(cbTimberMaterial);
   const bool manufactured = m && m->manufactured();
   lbTimberGrade->setText(manufactured ? QStringLiteral("Code") : QStringLiteral("Grade"));
   for (QComboBox* b : {cbTimberGrade, cbTimberDepth, cbTimberWidth}) b->clear();
   if (m && manufactured) {
-    for (int i = 1; i <= m->numberOfCodes(); ++i) AddItem(cbTimberGrade, m->GetCode(i)->name(), m->GetCode(i));
-    Select(cbTimberGrade, data->materialCode());
+    for (int i = 1; i <= m->numberOfCodes(); ++i) AddHoleListItem(cbTimberGrade, m->GetCode(i)->name(), m->GetCode(i));
+    SelectHoleListItem(cbTimberGrade, data->materialCode());
   } else if (m) {
     for (int i = 1; i <= m->numberOfGrades(); ++i)
-      if (TimberGradeClass* g = m->GetGrade(i); g->useInGrade() == m->useInGrade()) AddItem(cbTimberGrade, g->name(), g);
-    Select(cbTimberGrade, data->materialGrade());
+      if (TimberGradeClass* g = m->GetGrade(i); g->useInGrade() == m->useInGrade()) AddHoleListItem(cbTimberGrade, g->name(), g);
+    SelectHoleListItem(cbTimberGrade, data->materialGrade());
     const bool preferred = veskSystemData() && veskSystemData()->systemData.ShowPreferredDimensions;
     if (VeskDimensionsCollectionClass* dims = m->dimensionsCollection()) {
       for (int i = 1; i <= dims->numberOfDepths(); ++i)
         if (DepthDimensionClass* d = dims->GetDepth(i); !preferred || d->preference() || d == data->materialDepth())
-          AddItem(cbTimberDepth, VeskLimitText(d->size()), d);
+          AddHoleListItem(cbTimberDepth, VeskLimitText(d->size()), d);
       for (int i = 1; i <= dims->numberOfWidths(); ++i)
         if (WidthDimensionClass* w = dims->GetWidth(i); !preferred || w->preference() || w == data->materialWidth())
-          AddItem(cbTimberWidth, VeskLimitText(w->size()), w);
+          AddHoleListItem(cbTimberWidth, VeskLimitText(w->size()), w);
     }
-    Select(cbTimberDepth, data->materialDepth());
-    Select(cbTimberWidth, data->materialWidth());
+    SelectHoleListItem(cbTimberDepth, data->materialDepth());
+    SelectHoleListItem(cbTimberWidth, data->materialWidth());
   }
   const bool sized = m && !manufactured;
   cbTimberDepth->setVisible(sized);

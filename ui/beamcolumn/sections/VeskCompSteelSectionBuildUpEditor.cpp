@@ -40,39 +40,29 @@
 
 namespace {
 using BR = VeskCompBuildUpRules;
-constexpr int kDrawingSide = 260;
 
-QString NameOr(const VeskObjectClass* o) { return o ? o->name() : QStringLiteral("missing"); }
+QString BuildUpNameOr(const VeskObjectClass* o) { return o ? o->name() : QStringLiteral("missing"); }
 
 // Alphabetical, as the lists show them.
 template <class T>
-QList<T*> SortedByName(QList<T*> items) {
+QList<T*> BuildUpSortedByName(QList<T*> items) {
   std::sort(items.begin(), items.end(), [](T* a, T* b) { return a->name().compare(b->name(), Qt::CaseInsensitive) < 0; });
   return items;
 }
 }  // namespace
 
 TFormVeskCompSteelSectionBuildUpEditor::TFormVeskCompSteelSectionBuildUpEditor(QWidget* parent)
-    : TFormVeskCompSectionDataEditor(parent) {
+    : TFormVeskCompSectionBuildUpEditor(parent) {
   setObjectName(QStringLiteral("FormVeskCompSteelSectionBuildUpEditor"));
   setWindowTitle(QStringLiteral("Steel section build up editor"));
   helpKeyword = QStringLiteral("Built_up_sections");
   auto* main = new QGridLayout(PanelMain);
   main->addWidget(new QLabel(QStringLiteral("Steel Sections"), PanelMain), 0, 0, 1, 2);
-  StringGridSteelSections = new TVeskCellGrid(PanelMain);
-  StringGridSteelSections->setObjectName(QStringLiteral("StringGridSteelSections"));
-  StringGridSteelSections->SetColumns(SectionColumnCount);
-  const struct {
-    int column, width;
-    const char* heading;
-  } sectionColumns[] = {{0, 20, ""},           {ColSize, 100, "Size"}, {ColGrade, 85, "Grade"}, {ColX, 60, "X (mm)"},
-                        {ColY, 60, "Y (mm)"}, {ColFlip, 60, "Flip"},  {ColRotation, 85, "Rotation angle"}};
-  for (const auto& c : sectionColumns) {
-    StringGridSteelSections->SetColumnWidthPx(c.column, c.width);
-    StringGridSteelSections->SetHeading(c.column, QLatin1String(c.heading));
-  }
-  StringGridSteelSections->SetHeading(ColMaterial, QStringLiteral("Material"));
-  StringGridSteelSections->SetStretchColumn(ColMaterial);
+  StringGridSteelSections = MakeGrid(QStringLiteral("StringGridSteelSections"),
+                                     {QString(), QStringLiteral("Material"), QStringLiteral("Size"), QStringLiteral("Grade"),
+                                      QStringLiteral("X (mm)"), QStringLiteral("Y (mm)"), QStringLiteral("Flip"),
+                                      QStringLiteral("Rotation angle")},
+                                     {20, 0, 100, 85, 60, 60, 60, 85}, ColMaterial);
   StringGridSteelSections->setMinimumSize(820, 130);
   main->addWidget(StringGridSteelSections, 1, 0, 1, 2);
   auto* sectionButtons = new QHBoxLayout;
@@ -87,54 +77,23 @@ TFormVeskCompSteelSectionBuildUpEditor::TFormVeskCompSteelSectionBuildUpEditor(Q
   sectionButtons->addStretch();
   main->addLayout(sectionButtons, 2, 0, 1, 2);
   main->addWidget(new QLabel(QStringLiteral("Non-standard Rectangular Sections"), PanelMain), 3, 0);
-  StringGridMSFlatSections = new TVeskCellGrid(PanelMain);
-  StringGridMSFlatSections->setObjectName(QStringLiteral("StringGridMSFlatSections"));
-  StringGridMSFlatSections->SetColumns(BR::FlatColumnCount);
-  const char* flatHeadings[] = {"", "Name", "X (mm)", "Y (mm)", "B (mm)", "D (mm)", "E", "CSA", "Ixx 10^6"};
-  for (int c = 0; c < BR::FlatColumnCount; ++c) {
-    StringGridMSFlatSections->SetHeading(c, QLatin1String(flatHeadings[c]));
-    if (c != BR::FlatName) StringGridMSFlatSections->SetColumnWidthPx(c, c == 0 ? 20 : 55);
-  }
-  StringGridMSFlatSections->SetStretchColumn(BR::FlatName);
-  StringGridMSFlatSections->setMinimumSize(560, kDrawingSide - 40);
+  StringGridMSFlatSections = MakeGrid(QStringLiteral("StringGridMSFlatSections"), BR::FlatHeadings(),
+                                      {20, 0, 55, 55, 55, 55, 55, 55, 55}, BR::FlatName);
+  StringGridMSFlatSections->setMinimumSize(560, 220);
   main->addWidget(StringGridMSFlatSections, 4, 0);
   auto* flatButtons = new QHBoxLayout;
   btnAddFlat = new QPushButton(QStringLiteral("&Add"), PanelMain);
   btnCopyFlat = new QPushButton(QStringLiteral("Co&py"), PanelMain);
   btnDeleteFlat = new QPushButton(QStringLiteral("&Delete"), PanelMain);
-  btnAddFlat->setObjectName(QStringLiteral("btnAddFlat"));
   for (QPushButton* b : {btnAddFlat, btnCopyFlat, btnDeleteFlat}) {
     b->setAutoDefault(false);
     flatButtons->addWidget(b);
   }
   flatButtons->addStretch();
   main->addLayout(flatButtons, 5, 0);
-
-  PanelDrawing = new QStackedWidget(PanelMain);
-  PanelDrawing->setObjectName(QStringLiteral("PanelDrawing"));
-  PanelDrawing->setFixedSize(kDrawingSide, kDrawingSide);
-  pbCrossSection = new TVeskCompPaintBoxView(PanelDrawing);
-  pbCrossSection->setObjectName(QStringLiteral("pbCrossSection"));
-  pbCrossSection->box().setDoubleBuffer(true);
-  pbCrossSection->box().setApplyMargine(true);
-  pbCrossSection->box().OnPaint = [this](TVeskPaintBox* box) {
-    box->Clear(true);
-    if (steelData && veskSystemData()) steelData->DrawTo(*box, VeskDrawSettingsFrom(veskSystemData()), nullptr, nullptr);
-    box->UpdateScreen();
-  };
-  PanelDrawing->addWidget(pbCrossSection);
   main->addWidget(PanelDrawing, 3, 1, 3, 1);
-  ppmDrawing = new QMenu(this);
-  MenuItemDraw2D3D = ppmDrawing->addAction(QStringLiteral("Draw 3D"));
-  MenuItemDraw2D3D->setObjectName(QStringLiteral("MenuItemDraw2D3D"));
-  connect(MenuItemDraw2D3D, &QAction::triggered, this, [this] { MenuItemDraw2D3DClick(); });
-  pbCrossSection->setContextMenuPolicy(Qt::CustomContextMenu);
-  connect(pbCrossSection, &QWidget::customContextMenuRequested, this,
-          [this](const QPoint& p) { ppmDrawing->popup(pbCrossSection->mapToGlobal(p)); });
   auto* ixx = new QHBoxLayout;
   ixx->addWidget(new QLabel(QStringLiteral("Composite Section Ixx : "), PanelMain));
-  LabelIxx = new QLabel(PanelMain);
-  LabelIxx->setObjectName(QStringLiteral("LabelIxx"));
   ixx->addWidget(LabelIxx);
   ixx->addStretch();
   main->addLayout(ixx, 6, 0, 1, 2);
@@ -149,33 +108,25 @@ TFormVeskCompSteelSectionBuildUpEditor::TFormVeskCompSteelSectionBuildUpEditor(Q
   connect(btnDeleteFlat, &QPushButton::clicked, this, [this] { ActionDeleteMSFlatSteelSectionExecute(); });
   StringGridSteelSections->SetCellCheck([this](const TVeskCellEdit& e) { return CheckSectionCell(e); });
   StringGridMSFlatSections->SetCellCheck([this](const TVeskCellEdit& e) { return CheckFlatCell(e); });
-  for (TVeskCellGrid* g : {StringGridSteelSections, StringGridMSFlatSections})
-    connect(g, &QTableWidget::currentCellChanged, this, [this] { UpdateActions(); });
 }
 
 // The data may be a snapshot's restored copy by now: it is not touched.
 TFormVeskCompSteelSectionBuildUpEditor::~TFormVeskCompSteelSectionBuildUpEditor() = default;
 
 void TFormVeskCompSteelSectionBuildUpEditor::InitialiseControls() {
-  TFormVeskCompSectionDataEditor::InitialiseControls();
-  if (!steelData)
+  if (!steelData) {
     if (VeskCompMaterialDataClass* m = target().materialData()) steelData = m->steelData();
-  TakeSnapshot(urest_MaterialData);
+  }
+  TFormVeskCompSectionBuildUpEditor::InitialiseControls();
   for (TVeskCellGrid* g : {StringGridSteelSections, StringGridMSFlatSections}) g->SetMessageSettings(nullptr, helpKeyword);
-  const QColor background = veskSystemData() ? TColorToQColor(veskSystemData()->systemData.BackgroundColour) : Qt::white;
-  QPalette p = PanelDrawing->palette();
-  p.setColor(QPalette::Window, background);
-  PanelDrawing->setPalette(p);
-  PanelDrawing->setAutoFillBackground(true);
   FillGrids();
-  ShowView();
   Redraw();
 }
 
-void TFormVeskCompSteelSectionBuildUpEditor::showEvent(QShowEvent* event) {
-  TFormVeskCompSectionDataEditor::showEvent(event);
-  if (steelData) steelData->SetToRedraw();
-  Redraw();
+VeskCommonMaterialDataClass* TFormVeskCompSteelSectionBuildUpEditor::drawnData() const { return steelData; }
+
+QString TFormVeskCompSteelSectionBuildUpEditor::IxxText() const {
+  return steelData ? BR::IxxLabel(steelData->Ixx()) : QString();
 }
 
 void TFormVeskCompSteelSectionBuildUpEditor::FillGrids() {
@@ -196,13 +147,13 @@ void TFormVeskCompSteelSectionBuildUpEditor::FillSectionRow(int row) {
   VeskSteelMaterialCollectionClass* steel = job && job->materialLibraries() ? job->materialLibraries()->steelCollection() : nullptr;
   QList<SteelMaterialClass*> materials;
   for (int i = 1; steel && i <= steel->numberOfMaterials(); ++i) materials << steel->GetMaterial(i);
-  materials = SortedByName(materials);
+  materials = BuildUpSortedByName(materials);
   QStringList names;
   for (SteelMaterialClass* m : materials) names << m->name();
   auto cell = [g, row](int column, const QStringList& items, const VeskObjectClass* chosen) {
     const int index = chosen ? items.indexOf(chosen->name()) : -1;
     g->SetDropDownCell(row, column, items, index);
-    if (index < 0) g->SetCellText(row, column, NameOr(chosen));
+    if (index < 0) g->SetCellText(row, column, BuildUpNameOr(chosen));
   };
   cell(ColMaterial, names, piece->material());
   QStringList sizes, grades;
@@ -325,13 +276,6 @@ void TFormVeskCompSteelSectionBuildUpEditor::AddFlat(bool copy) {
   Redraw();
 }
 
-bool TFormVeskCompSteelSectionBuildUpEditor::Confirm(const QString& subject) {
-  if (!veskSystemData() || !veskSystemData()->systemData.ConfirmToDelete) return true;
-  const VeskDimmerSettings dimmer = DimmerSettingsOf(veskSystemData());
-  return MessageDialogDimmed(this, &dimmer, ConfirmDeleteQuestion(subject), VeskMsgDlgType::mtConfirmation,
-                             mbYes | mbNo, helpKeyword) == mrYes;
-}
-
 void TFormVeskCompSteelSectionBuildUpEditor::ActionDeleteSectionExecute() {
   const int row = StringGridSteelSections->currentRow();
   MemberSpanCompositeSteelDataClass* piece = steelData ? steelData->GetCompositeSteelData(row + 1) : nullptr;
@@ -358,12 +302,8 @@ void TFormVeskCompSteelSectionBuildUpEditor::ActionDeleteMSFlatSteelSectionExecu
 
 void TFormVeskCompSteelSectionBuildUpEditor::UpdateActions() {
   const bool data = steelData != nullptr;
-  auto holds = [](TVeskCellGrid* g, int count) {
-    const int row = g->currentRow();
-    return row >= 0 && row < count && !g->IsPlaceholderRow(row);
-  };
-  const bool piece = data && holds(StringGridSteelSections, steelData->numberOfCompositeSteelData());
-  const bool flat = data && holds(StringGridMSFlatSections, steelData->numberOfMSFlatSteelData());
+  const bool piece = data && HoldsPiece(StringGridSteelSections, steelData->numberOfCompositeSteelData());
+  const bool flat = data && HoldsPiece(StringGridMSFlatSections, steelData->numberOfMSFlatSteelData());
   btnAddSection->setEnabled(data);
   btnEditNode->setEnabled(data);
   btnAddFlat->setEnabled(data);
@@ -372,46 +312,6 @@ void TFormVeskCompSteelSectionBuildUpEditor::UpdateActions() {
   btnDeleteSection->setEnabled(piece);
   btnCopyFlat->setEnabled(flat);
   btnDeleteFlat->setEnabled(flat);
-}
-
-void TFormVeskCompSteelSectionBuildUpEditor::ShowView() {
-  const bool twoD = !veskSystemData() || veskSystemData()->systemData.Draw2D;
-  if (!twoD && !OpenGL3DView) {
-    OpenGL3DView = new TFrameVeskOpenGLViewer(PanelDrawing);
-    OpenGL3DView->setObjectName(QStringLiteral("OpenGL3DView"));
-    OpenGL3DView->setCameraMoveType(mSpin);
-    OpenGL3DView->setListedOpenGLModes(0);
-    for (QWidget* tools : {OpenGL3DView->PanelSavePicture(), OpenGL3DView->PanelModel(),
-                           static_cast<QWidget*>(OpenGL3DView->FrameOpenGLToolBar())})
-      if (tools) tools->hide();
-    OpenGL3DView->setVeskSystemData(veskSystemData());
-    OpenGL3DView->SetOpenGLPopUpMenu(ppmDrawing);
-    PanelDrawing->addWidget(OpenGL3DView);
-  }
-  PanelDrawing->setCurrentIndex(twoD ? 0 : 1);
-  MenuItemDraw2D3D->setText(twoD ? QStringLiteral("Draw 3D") : QStringLiteral("Draw 2D"));
-}
-
-void TFormVeskCompSteelSectionBuildUpEditor::MenuItemDraw2D3DClick() {
-  if (!veskSystemData()) return;
-  veskSystemData()->systemData.Draw2D = !veskSystemData()->systemData.Draw2D;
-  ShowView();
-  Redraw();
-}
-
-void TFormVeskCompSteelSectionBuildUpEditor::Redraw() {
-  LabelIxx->setText(steelData ? BR::IxxLabel(steelData->Ixx()) : QString());
-  if (!steelData) return;
-  const bool twoD = PanelDrawing->currentIndex() == 0;
-  if (twoD) {
-    steelData->RefreshData();
-    FitBuildUpDrawing(pbCrossSection->box(), *steelData);
-    pbCrossSection->update();
-  } else if (OpenGL3DView) {
-    steelData->ResetOpenGL();
-    OpenGL3DView->setDrawingObject(steelData);
-    OpenGL3DView->Refresh3DView(true);
-  }
 }
 
 void TFormVeskCompSteelSectionBuildUpEditor::ActionEditNodeExecute() {
@@ -430,20 +330,6 @@ void TFormVeskCompSteelSectionBuildUpEditor::ActionEditNodeExecute() {
 void TFormVeskCompSteelSectionBuildUpEditor::ActionOKExecute() {
   if (!steelData) return;
   AcceptAfterCheck([this] { return steelData->Validate(this, veskSystemData(), QString(), true); });
-}
-
-void FitBuildUpDrawing(TVeskPaintBox& box, const VeskObjectClass& section) {
-  TVeskRectF r = section.boundingRect();
-  const float w = r.Right - r.Left, h = std::abs(r.Top - r.Bottom);
-  if (!(w > 0) || !(h > 0) || !std::isfinite(w) || !std::isfinite(h)) return;
-  const float m = 0.06f * std::max(w, h), up = r.Top >= r.Bottom ? m : -m;
-  r.Left -= m;
-  r.Right += m;
-  r.Top += up;
-  r.Bottom -= up;
-  box.setVAlignement(va_Center);
-  box.setHAlignement(ha_Center);
-  box.setWorldRect(r);
 }
 
 bool RunCompSteelSectionBuildUpEditor(TFrameVeskCompInputEditor& editor, VeskCompMemberClass*) {

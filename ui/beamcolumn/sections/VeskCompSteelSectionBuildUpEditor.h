@@ -1,21 +1,13 @@
 #pragma once
 // A steel span's section built up from its library section, further
-// library sections and mild-steel flats, drawn in 2D or 3D with the
-// composite Ixx below. The material data is snapshot as the dialog opens:
-// Cancel (the node editor's moves too) puts it back, OK checks it (the
-// user may close anyway) and leaves one member step on the window's stack.
-#include "VeskCellGrid.h"
-#include "VeskCompSectionDataEditor.h"
+// library sections and mild-steel flats, with the composite Ixx below and
+// the node editor to align pieces.
+#include "VeskCompSectionBuildUpEditor.h"
 
-class QAction;
-class QMenu;
 class QPushButton;
-class QStackedWidget;
 class MemberSpanSteelDataClass;
-class TFrameVeskOpenGLViewer;
-class TVeskCompPaintBoxView;
 
-class TFormVeskCompSteelSectionBuildUpEditor : public TFormVeskCompSectionDataEditor {
+class TFormVeskCompSteelSectionBuildUpEditor : public TFormVeskCompSectionBuildUpEditor {
   Q_OBJECT
  public:
   explicit TFormVeskCompSteelSectionBuildUpEditor(QWidget* parent = nullptr);
@@ -35,9 +27,7 @@ class TFormVeskCompSteelSectionBuildUpEditor : public TFormVeskCompSectionDataEd
   void ActionCopyMSFlatSteelSectionExecute() { AddFlat(true); }
   void ActionDeleteMSFlatSteelSectionExecute();
   void ActionEditNodeExecute();
-  void MenuItemDraw2D3DClick();
-  void UpdateActions();
-  void Redraw();
+  void UpdateActions() override;
   void FillGrids();
 
   TVeskCellGrid* StringGridSteelSections = nullptr;
@@ -49,15 +39,10 @@ class TFormVeskCompSteelSectionBuildUpEditor : public TFormVeskCompSectionDataEd
   QPushButton* btnAddFlat = nullptr;
   QPushButton* btnCopyFlat = nullptr;
   QPushButton* btnDeleteFlat = nullptr;
-  QStackedWidget* PanelDrawing = nullptr;  // 2D, 3D
-  TVeskCompPaintBoxView* pbCrossSection = nullptr;
-  TFrameVeskOpenGLViewer* OpenGL3DView = nullptr;  // made when first shown
-  QMenu* ppmDrawing = nullptr;
-  QAction* MenuItemDraw2D3D = nullptr;
-  QLabel* LabelIxx = nullptr;
 
  protected:
-  void showEvent(QShowEvent* event) override;
+  VeskCommonMaterialDataClass* drawnData() const override;
+  QString IxxText() const override;
   void ActionOKExecute() override;
 
  private:
@@ -65,16 +50,8 @@ class TFormVeskCompSteelSectionBuildUpEditor : public TFormVeskCompSectionDataEd
   void FillFlatRow(int row);
   void AddSection(bool copy);
   void AddFlat(bool copy);
-  void ShowView();
-  bool Confirm(const QString& subject);
   TVeskCellVerdict CheckSectionCell(const TVeskCellEdit& edit);
   TVeskCellVerdict CheckFlatCell(const TVeskCellEdit& edit);
 };
-
-// The section's extent with a margin, so that its edges and node circles
-// are not cut at the box's border.
-class TVeskPaintBox;
-class VeskObjectClass;
-void FitBuildUpDrawing(TVeskPaintBox& box, const VeskObjectClass& section);
 
 bool RunCompSteelSectionBuildUpEditor(TFrameVeskCompInputEditor& editor, VeskCompMemberClass* mark);
