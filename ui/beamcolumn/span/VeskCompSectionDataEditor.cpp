@@ -21,6 +21,7 @@
 #include "VeskCompMaterialDataTreatmentEditor.h"
 #include "VeskCompMemberHoleEditor.h"
 #include "VeskCompSteelSectionBuildUpEditor.h"
+#include "VeskCompTimberSectionBuildUpEditor.h"
 #include "VeskCompMemberSpanConcreteDataEditor.h"
 #include "VeskCompModel.h"
 #include "FormVeskCompCopeEditor.h"
@@ -300,4 +301,5 @@ void RegisterCompSectionDataDialogs() {
   RegisterCompDialog(VeskCompDialogSet::CopeTaper, &RunCompCopeEditor);
   RegisterCompDialog(VeskCompDialogSet::MemberHoles, &RunCompMemberHoleEditor);
   RegisterCompDialog(VeskCompDialogSet::SteelSectionBuildUp, &RunCompSteelSectionBuildUpEditor);
+  RegisterCompDialog(VeskCompDialogSet::TimberSectionBuildUp, &RunCompTimberSectionBuildUpEditor);
 }

@@ -28,7 +28,7 @@ namespace {
 
 using namespace hole_editor_test;
 using BR = VeskCompBuildUpRules;
-using Dialog = TFormVeskCompSteelSectionBuildUpEditor;
+using SteelDialog = TFormVeskCompSteelSectionBuildUpEditor;
 
 class SteelBuildUpTest : public SpanEndsFixture {
  protected:
@@ -61,7 +61,7 @@ class SteelBuildUpTest : public SpanEndsFixture {
 //   I = 86.4e6 + 5210 x 70.31^2 + 200 x 20^3 / 12 + 4000 x 91.58^2
 //     = 86.4e6 + 25.76e6 + 0.13e6 + 33.55e6 = 145.83 x 10^6 mm^4.
 TEST_F(SteelBuildUpTest, FlatsAreAddedNamedSizedAndCountedInTheComposite) {
-  Dialog d;
+  SteelDialog d;
   Open(d);
   EXPECT_EQ(d.windowTitle(), QStringLiteral("Steel section build up editor"));
   ASSERT_EQ(d.steelData, Steel());
@@ -140,7 +140,7 @@ TEST_F(SteelBuildUpTest, ASectionPieceTakesItsMaterialsFirstSizeAndGrade) {
   SteelMaterialClass* empty = Libraries().steelCollection()->CreateAndAddMaterial();
   empty->setName(QStringLiteral("Aaa no sizes"));
   empty->setTypeOfSteel(UB);
-  Dialog d;
+  SteelDialog d;
   Open(d);
   d.btnAddSection->click();
   ASSERT_EQ(Steel()->numberOfCompositeSteelData(), 1);
@@ -148,15 +148,15 @@ TEST_F(SteelBuildUpTest, ASectionPieceTakesItsMaterialsFirstSizeAndGrade) {
   EXPECT_EQ(piece->name(), QStringLiteral("Composite section 1"));
   TVeskCellGrid* g = d.StringGridSteelSections;
   // A material without sizes empties the size and the grade.
-  PickCell(g, 0, Dialog::ColMaterial, 0);
+  PickCell(g, 0, SteelDialog::ColMaterial, 0);
   EXPECT_EQ(piece->material(), empty);
   EXPECT_EQ(piece->materialSize(), nullptr);
   EXPECT_EQ(piece->materialGrade(), nullptr);
-  EXPECT_EQ(g->CellText(0, Dialog::ColSize), QStringLiteral("missing"));
-  EXPECT_EQ(g->CellText(0, Dialog::ColGrade), QStringLiteral("missing"));
+  EXPECT_EQ(g->CellText(0, SteelDialog::ColSize), QStringLiteral("missing"));
+  EXPECT_EQ(g->CellText(0, SteelDialog::ColGrade), QStringLiteral("missing"));
   // Universal Beams: its first size and that size's first set grade.
   SteelMaterialClass* ub = Steel()->material();
-  PickCell(g, 0, Dialog::ColMaterial, [&] {
+  PickCell(g, 0, SteelDialog::ColMaterial, [&] {
     QStringList names;
     for (int i = 1; i <= Libraries().steelCollection()->numberOfMaterials(); ++i)
       names << Libraries().steelCollection()->GetMaterial(i)->name();
@@ -166,7 +166,7 @@ TEST_F(SteelBuildUpTest, ASectionPieceTakesItsMaterialsFirstSizeAndGrade) {
   EXPECT_EQ(piece->material(), ub);
   EXPECT_EQ(piece->materialSize(), ub->GetSize(1));
   EXPECT_TRUE(piece->materialGrade() && piece->materialGrade()->isSet());
-  TypeCell(g, 0, Dialog::ColX, QStringLiteral("1001"));
+  TypeCell(g, 0, SteelDialog::ColX, QStringLiteral("1001"));
   EXPECT_EQ(Told(), QStringList{QStringLiteral("The value for X must be between -1000 and 1000.")});
   g->CancelEditing();
   d.reject();
@@ -176,7 +176,7 @@ TEST_F(SteelBuildUpTest, ASectionPieceTakesItsMaterialsFirstSizeAndGrade) {
 // exactly the blue point minus the red one.
 TEST_F(SteelBuildUpTest, TheNodeEditorMovesAPieceOntoAnotherAndCancelPutsItBack) {
   const std::string before = Xml();
-  WhenDialogAppears<Dialog>([&](Dialog* d) {
+  WhenDialogAppears<SteelDialog>([&](SteelDialog* d) {
     d->btnAddFlat->click();
     MemberSpanMSFlatSteelDataClass* flat = Steel()->GetMSFlatSteelData(1);
     auto drive = [&](bool ok) {
@@ -245,7 +245,7 @@ TEST_F(SteelBuildUpTest, TheNodeEditorMovesAPieceOntoAnotherAndCancelPutsItBack)
 
 TEST_F(SteelBuildUpTest, OkIsOneStepOnTheWindowsStackThroughTheFramesEntry) {
   const std::string before = Xml();
-  WhenDialogAppears<Dialog>([&](Dialog* d) {
+  WhenDialogAppears<SteelDialog>([&](SteelDialog* d) {
     d->btnAddFlat->click();
     TypeCell(d->StringGridMSFlatSections, 0, BR::FlatB, QStringLiteral("200"));
     TypeCell(d->StringGridMSFlatSections, 0, BR::FlatY, QStringLiteral("-20"));
