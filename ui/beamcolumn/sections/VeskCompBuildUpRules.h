@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "VeskNumberEntry.h"
+
 class MemberSpanCompositeSteelDataClass;
 class MemberSpanCompositeTimberDataClass;
 class MemberSpanMSFlatSteelDataClass;
@@ -38,6 +40,26 @@ struct VeskCompBuildUpRules {
 
   // Section piece grid: the spin ranges of X, Y and the rotation.
   static constexpr int PositionLimit = 1000, RotationLimit = 360;
+  enum class Placement { X, Y, Rotation };
+  // Empty when the text places a section piece (steel or timber) and is
+  // written: whole numbers within the spin ranges.
+  template <class Piece>
+  static QString SetPlacement(Piece& piece, Placement what, const QString& text) {
+    const int limit = what == Placement::Rotation ? RotationLimit : PositionLimit;
+    const QString q = what == Placement::X   ? QStringLiteral("X")
+                      : what == Placement::Y ? QStringLiteral("Y")
+                                             : QStringLiteral("Rotation angle");
+    const TVeskNumberRule rule = TVeskNumberRule::Between(q, -limit, limit, true);
+    double v = 0;
+    if (!rule.Read(text, v)) return rule.message;
+    if (what == Placement::X)
+      piece.setX(v);
+    else if (what == Placement::Y)
+      piece.setY(v);
+    else
+      piece.setRotationAngle(v);
+    return {};
+  }
   // The piece's material and with it the material's first size and that
   // size's first set grade (none when there are none).
   static void ChooseMaterial(MemberSpanCompositeSteelDataClass& piece, SteelMaterialClass* material);

@@ -174,6 +174,9 @@ TFormVeskCompMemberHolePropertiesEditor::TFormVeskCompMemberHolePropertiesEditor
       [](VeskCompMemberHoleClass* h) { return h->location(); }, [](VeskCompMemberHoleClass* h, double v) { h->setLocation(v); });
   add(ebLength, ruleOf([](const VeskCompMemberHoleClass& h) { return R::LengthRule(h); }),
       [](VeskCompMemberHoleClass* h) { return h->length(); }, [](VeskCompMemberHoleClass* h, double v) { h->setLength(v); });
+  // Positions and the start of a duct may be fractions of their length.
+  for (QLineEdit* e : {ebPositionX, ebPositionY, ebLocation})
+    if (NumberField* f = Field(e)) f->fractions = true;
   add(ebExtension, ruleOf([](const VeskCompMemberHoleClass&) { return R::ExtensionRule(); }),
       [](VeskCompMemberHoleClass* h) { return h->reinforcement()->extension(); },
       [](VeskCompMemberHoleClass* h, double v) { h->reinforcement()->setExtension(v); }, 2);

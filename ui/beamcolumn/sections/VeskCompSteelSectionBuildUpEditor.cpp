@@ -211,14 +211,10 @@ TVeskCellVerdict TFormVeskCompSteelSectionBuildUpEditor::CheckSectionCell(const 
     case ColX:
     case ColY:
     case ColRotation: {
-      const int limit = e.Column == ColRotation ? BR::RotationLimit : BR::PositionLimit;
-      const QString q = e.Column == ColX ? QStringLiteral("X") : e.Column == ColY ? QStringLiteral("Y") : QStringLiteral("Rotation angle");
-      const TVeskNumberRule rule = TVeskNumberRule::Between(q, -limit, limit, true);
-      double v = 0;
-      if (!rule.Read(e.Text, v)) return TVeskCellVerdict::Refuse(rule.message);
-      if (e.Column == ColX) piece->setX(v);
-      else if (e.Column == ColY) piece->setY(v);
-      else piece->setRotationAngle(v);
+      using P = BR::Placement;
+      const P what = e.Column == ColX ? P::X : e.Column == ColY ? P::Y : P::Rotation;
+      if (const QString refused = BR::SetPlacement(*piece, what, e.Text); !refused.isEmpty())
+        return TVeskCellVerdict::Refuse(refused);
       break;
     }
     case ColFlip:

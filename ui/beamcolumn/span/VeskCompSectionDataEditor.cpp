@@ -235,6 +235,12 @@ QLineEdit* TFormVeskCompSectionDataEditor::NumberEdit(const QString& name) const
   return nullptr;
 }
 
+TFormVeskCompSectionDataEditor::NumberField* TFormVeskCompSectionDataEditor::Field(QLineEdit* edit) {
+  for (NumberField& f : p_Numbers)
+    if (f.edit == edit) return &f;
+  return nullptr;
+}
+
 TVeskEntryTeller TFormVeskCompSectionDataEditor::Teller() const {
   TVeskEntryTeller teller;
   teller.owner = const_cast<TFormVeskCompSectionDataEditor*>(this);
@@ -246,7 +252,7 @@ TVeskEntryTeller TFormVeskCompSectionDataEditor::Teller() const {
 
 void TFormVeskCompSectionDataEditor::ShowNumber(const NumberField& f) {
   const bool blocked = f.edit->blockSignals(true);
-  f.edit->setText(f.get ? QString::number(f.get(), 'f', f.decimals) : QStringLiteral("0"));
+  f.edit->setText(f.get ? f.Text(f.get()) : QStringLiteral("0"));
   f.edit->setModified(false);
   f.edit->blockSignals(blocked);
   ShowEditErrorState(f.edit, false, veskSystemData());
@@ -274,7 +280,7 @@ void TFormVeskCompSectionDataEditor::LeaveNumber(QLineEdit* edit) {
     const double stored = f.get();
     double value = stored;
     const TVeskNumberRule::Exit exit =
-        LeaveNumberEntry(edit, f.Rule(), stored, QString::number(stored, 'f', f.decimals), Teller(), value);
+        LeaveNumberEntry(edit, f.Rule(), stored, f.Text(stored), Teller(), value);
     edit->setModified(false);
     if (exit == TVeskNumberRule::Exit::Accepted) {
       f.set(value);

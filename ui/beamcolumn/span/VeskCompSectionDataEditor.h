@@ -62,9 +62,17 @@ class TFormVeskCompSectionDataEditor : public TFormVeskBaseEditor {
     // asked each time the box is typed in or left.
     std::function<TVeskNumberRule()> ruleNow;
     TVeskNumberRule Rule() const { return ruleNow ? ruleNow() : rule; }
+    // A box whose value may be a fraction (a hole's place) keeps its
+    // digits: below 1 in the shortest form, else with its decimals.
+    bool fractions = false;
+    QString Text(double v) const {
+      return fractions && v > 0 && v < 1 ? VeskLimitText(v) : QString::number(v, 'f', decimals);
+    }
   };
   // A box with the edit's object name; none when there is none.
   QLineEdit* NumberEdit(const QString& name) const;
+  // The field of a box; none for another widget.
+  NumberField* Field(QLineEdit* edit);
   // Leaving a box: the shared range rule; a refusal is told (unless
   // validation is ignored) and the stored value put back.
   void LeaveNumber(QLineEdit* edit);

@@ -220,9 +220,12 @@ TEST_F(MemberHoleEditorTest, PropertyBoxesRefuseWhatIsOutsideTheirRangeAndNothin
   }
   EXPECT_EQ(Told().size(), 4);
   VeskHeadlessMessages().clear();
-  // A fraction passes whatever the limits in mm.
+  // A fraction passes whatever the limits in mm, and shows as typed.
   Type(p, p.ebPositionX, QStringLiteral("0.5"));
   EXPECT_EQ(h->positionX(), 0.5);
+  Type(p, p.ebPositionX, QStringLiteral("0.05"));
+  EXPECT_EQ(h->positionX(), 0.05);
+  EXPECT_EQ(p.ebPositionX->text(), QStringLiteral("0.05")) << "not 0.1, which would read as 10 %";
   // A square hole takes 10 at least.
   h->setShapeType(est_Square);
   Type(p, p.ebDepth, QStringLiteral("8"));
