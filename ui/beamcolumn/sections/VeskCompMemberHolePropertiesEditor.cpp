@@ -122,9 +122,9 @@ TFormVeskCompMemberHolePropertiesEditor::TFormVeskCompMemberHolePropertiesEditor
   auto* gt = new QGridLayout(timberPage);
   cbTimberMaterial = MakeHoleList(timberPage, gt, 0, QStringLiteral("cbTimberMaterial"), QStringLiteral("Material"));
   cbTimberGrade = MakeHoleList(timberPage, gt, 1, QStringLiteral("cbTimberGrade"), QStringLiteral("Grade"), &lbTimberGrade);
-  cbTimberDepth = MakeHoleList(timberPage, gt, 2, QStringLiteral("cbTimberDepth"), QStringLiteral("Depth"), nullptr,
+  cbTimberDepth = MakeHoleList(timberPage, gt, 2, QStringLiteral("cbTimberDepth"), QStringLiteral("Depth"), &lbTimberDepth,
                            QStringLiteral("Select a depth"));
-  cbTimberWidth = MakeHoleList(timberPage, gt, 3, QStringLiteral("cbTimberWidth"), QStringLiteral(" Width "), nullptr,
+  cbTimberWidth = MakeHoleList(timberPage, gt, 3, QStringLiteral("cbTimberWidth"), QStringLiteral(" Width "), &lbTimberWidth,
                            QStringLiteral("Select a width"));
   pcMaterial->addWidget(timberPage);
   auto* steelPage = new QWidget(pcMaterial);
@@ -435,8 +435,8 @@ void TFormVeskCompMemberHolePropertiesEditor::FillTimberChoices() {
     SelectHoleListItem(cbTimberWidth, data->materialWidth());
   }
   const bool sized = m && !manufactured;
-  cbTimberDepth->setVisible(sized);
-  cbTimberWidth->setVisible(sized);
+  for (QWidget* w : std::initializer_list<QWidget*>{cbTimberDepth, cbTimberWidth, lbTimberDepth, lbTimberWidth})
+    w->setVisible(sized);
 }
 
 bool RunCompMemberHolePropertiesEditor(QWidget* owner, VeskObjectClass* job, IVeskJobModel* model,

@@ -46,6 +46,8 @@ class TFormVeskCompMemberHolePropertiesEditor : public TFormVeskCompSectionDataE
   QLabel* lbTimberGrade = nullptr;
   QComboBox* cbTimberDepth = nullptr;
   QComboBox* cbTimberWidth = nullptr;
+  QLabel* lbTimberDepth = nullptr;
+  QLabel* lbTimberWidth = nullptr;
   QComboBox* cbSteelMaterial = nullptr;
   QComboBox* cbSteelSize = nullptr;
   QComboBox* cbSteelGrade = nullptr;

@@ -253,6 +253,29 @@ TEST_F(MemberHoleEditorTest, PropertyBoxesRefuseWhatIsOutsideTheirRangeAndNothin
   p.reject();
 }
 
+TEST_F(MemberHoleEditorTest, AFastenerHoleKeepsItsPlaceAndCancelRestoresTheHole) {
+  VeskCompMemberHoleClass* h = b1->CreateAndAddMemberHole(TPoint3D{});
+  h->setName(QStringLiteral("Bolt 1"));
+  h->setSourceType(hst_Fastener);
+  h->setShapeType(est_Square);
+  const std::string before = Xml();
+  TFormVeskCompMemberHolePropertiesEditor p;
+  p.memberHole = h;
+  Open(p);
+  for (QWidget* w : std::initializer_list<QWidget*>{p.ebPositionX, p.ebPositionY, p.ebDepth, p.chbRoundCorner,
+                                                    p.chbApplyReinforcement, p.chbApplyPenetration})
+    EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
+  EXPECT_FALSE(p.ebCornerRadius->isEnabled());
+  h->setRoundCorner(true);
+  p.ApplyEnabling();
+  EXPECT_TRUE(p.ebCornerRadius->isEnabled()) << "the radius follows the round corner";
+  Type(p, p.ebCornerRadius, QStringLiteral("2"));
+  EXPECT_EQ(h->cornerRadius(), 2);
+  p.reject();
+  EXPECT_EQ(Xml(), before);
+  EXPECT_EQ(VeskModuleUndoController().undoCount(), 0) << "the nested dialog pushes nothing";
+}
+
 TEST_F(MemberHoleEditorTest, TheReinforcementListsOfferOnlyFlatPlatesAndPlateTimbers) {
   // A flat-plate family beside the default open sections.
   SteelMaterialClass* flats = Libraries().steelCollection()->CreateAndAddMaterial();
