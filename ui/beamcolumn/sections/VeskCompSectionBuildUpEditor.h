@@ -5,6 +5,7 @@
 // the settings' Draw2D (the 3D view made when first shown), its pop-up
 // menu, the Ixx label and the delete question.
 #include "VeskCellGrid.h"
+#include "VeskCompBuildUpRules.h"
 #include "VeskCompSectionDataEditor.h"
 
 class QAction;
@@ -46,6 +47,40 @@ class TFormVeskCompSectionBuildUpEditor : public TFormVeskCompSectionDataEditor 
   TVeskCellGrid* MakeGrid(const QString& name, const QStringList& headings, const QList<int>& widths, int stretch);
   // The row's piece may be copied or deleted.
   static bool HoldsPiece(TVeskCellGrid* grid, int count);
+
+  // A flat (or timber rectangle) row: its typed cells and what follows.
+  template <class Piece>
+  static void ShowFlatRow(TVeskCellGrid* g, int row, const Piece& piece) {
+    using BR = VeskCompBuildUpRules;
+    for (int c = BR::FlatName; c <= BR::FlatE; ++c) g->SetTextCell(row, c, BR::FlatCellText(piece, c));
+    for (int c : {int(BR::FlatCSA), int(BR::FlatIxx)}) g->SetReadOnlyCell(row, c, BR::FlatCellText(piece, c));
+  }
+  template <class Data, class Piece>
+  TVeskCellVerdict TypeFlat(Data* data, Piece* piece, TVeskCellGrid* g, const TVeskCellEdit& e) {
+    if (!data || !piece) return TVeskCellVerdict::Refuse();
+    const QString refused = VeskCompBuildUpRules::SetFlatCell(*data, *piece, e.Column, e.Text);
+    if (!refused.isEmpty()) return TVeskCellVerdict::Refuse(refused.trimmed());
+    ShowFlatRow(g, e.Row, *piece);
+    Redraw();
+    return TVeskCellVerdict::Accept();
+  }
+  // A section piece's place (X, Y and the rotation) or flip; false for the
+  // piece's library columns.
+  template <class Piece>
+  static bool PlacePiece(Piece& piece, const TVeskCellEdit& e, int xColumn, int flipColumn, int rotationColumn,
+                         TVeskCellVerdict& verdict) {
+    using P = VeskCompBuildUpRules::Placement;
+    verdict = TVeskCellVerdict::Accept();
+    if (e.Column == flipColumn) {
+      piece.setFlip(e.Checked);
+      return true;
+    }
+    if (e.Column != xColumn && e.Column != xColumn + 1 && e.Column != rotationColumn) return false;
+    const P what = e.Column == xColumn ? P::X : e.Column == xColumn + 1 ? P::Y : P::Rotation;
+    if (const QString refused = VeskCompBuildUpRules::SetPlacement(piece, what, e.Text); !refused.isEmpty())
+      verdict = TVeskCellVerdict::Refuse(refused);
+    return true;
+  }
 
  private:
   void ShowView();

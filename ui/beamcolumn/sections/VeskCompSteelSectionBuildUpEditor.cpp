@@ -169,11 +169,8 @@ void TFormVeskCompSteelSectionBuildUpEditor::FillSectionRow(int row) {
 }
 
 void TFormVeskCompSteelSectionBuildUpEditor::FillFlatRow(int row) {
-  MemberSpanMSFlatSteelDataClass* flat = steelData ? steelData->GetMSFlatSteelData(row + 1) : nullptr;
-  if (!flat) return;
-  TVeskCellGrid* g = StringGridMSFlatSections;
-  for (int c = BR::FlatName; c <= BR::FlatE; ++c) g->SetTextCell(row, c, BR::FlatCellText(*flat, c));
-  for (int c : {int(BR::FlatCSA), int(BR::FlatIxx)}) g->SetReadOnlyCell(row, c, BR::FlatCellText(*flat, c));
+  if (MemberSpanMSFlatSteelDataClass* flat = steelData ? steelData->GetMSFlatSteelData(row + 1) : nullptr)
+    ShowFlatRow(StringGridMSFlatSections, row, *flat);
 }
 
 TVeskCellVerdict TFormVeskCompSteelSectionBuildUpEditor::CheckSectionCell(const TVeskCellEdit& e) {
@@ -208,20 +205,11 @@ TVeskCellVerdict TFormVeskCompSteelSectionBuildUpEditor::CheckSectionCell(const 
       piece->setMaterialGrade(chosen);
       break;
     }
-    case ColX:
-    case ColY:
-    case ColRotation: {
-      using P = BR::Placement;
-      const P what = e.Column == ColX ? P::X : e.Column == ColY ? P::Y : P::Rotation;
-      if (const QString refused = BR::SetPlacement(*piece, what, e.Text); !refused.isEmpty())
-        return TVeskCellVerdict::Refuse(refused);
-      break;
+    default: {
+      TVeskCellVerdict placed;
+      if (!PlacePiece(*piece, e, ColX, ColFlip, ColRotation, placed)) return TVeskCellVerdict::Refuse();
+      if (!placed.Accepted) return placed;
     }
-    case ColFlip:
-      piece->setFlip(e.Checked);
-      break;
-    default:
-      return TVeskCellVerdict::Refuse();
   }
   FillSectionRow(e.Row);
   Redraw();
@@ -229,13 +217,7 @@ TVeskCellVerdict TFormVeskCompSteelSectionBuildUpEditor::CheckSectionCell(const 
 }
 
 TVeskCellVerdict TFormVeskCompSteelSectionBuildUpEditor::CheckFlatCell(const TVeskCellEdit& e) {
-  MemberSpanMSFlatSteelDataClass* flat = steelData ? steelData->GetMSFlatSteelData(e.Row + 1) : nullptr;
-  if (!flat) return TVeskCellVerdict::Refuse();
-  const QString refused = BR::SetFlatCell(*steelData, *flat, e.Column, e.Text);
-  if (!refused.isEmpty()) return TVeskCellVerdict::Refuse(refused.trimmed());
-  FillFlatRow(e.Row);
-  Redraw();
-  return TVeskCellVerdict::Accept();
+  return TypeFlat(steelData, steelData ? steelData->GetMSFlatSteelData(e.Row + 1) : nullptr, StringGridMSFlatSections, e);
 }
 
 void TFormVeskCompSteelSectionBuildUpEditor::AddSection(bool copy) {

@@ -158,11 +158,8 @@ void TFormVeskCompTimberSectionBuildUpEditor::FillSectionRow(int row) {
 }
 
 void TFormVeskCompTimberSectionBuildUpEditor::FillSolidRow(int row) {
-  MemberSpanSolidTimberDataClass* solid = timberData ? timberData->GetSolidTimberData(row + 1) : nullptr;
-  if (!solid) return;
-  TVeskCellGrid* g = StringGridSolidTimberSections;
-  for (int c = BR::FlatName; c <= BR::FlatE; ++c) g->SetTextCell(row, c, BR::FlatCellText(*solid, c));
-  for (int c : {int(BR::FlatCSA), int(BR::FlatIxx)}) g->SetReadOnlyCell(row, c, BR::FlatCellText(*solid, c));
+  if (MemberSpanSolidTimberDataClass* solid = timberData ? timberData->GetSolidTimberData(row + 1) : nullptr)
+    ShowFlatRow(StringGridSolidTimberSections, row, *solid);
 }
 
 TVeskCellVerdict TFormVeskCompTimberSectionBuildUpEditor::CheckSectionCell(const TVeskCellEdit& e) {
@@ -195,20 +192,11 @@ TVeskCellVerdict TFormVeskCompTimberSectionBuildUpEditor::CheckSectionCell(const
       piece->setMaterialGrade(chosen);
       break;
     }
-    case ColX:
-    case ColY:
-    case ColRotation: {
-      using P = BR::Placement;
-      const P what = e.Column == ColX ? P::X : e.Column == ColY ? P::Y : P::Rotation;
-      if (const QString refused = BR::SetPlacement(*piece, what, e.Text); !refused.isEmpty())
-        return TVeskCellVerdict::Refuse(refused);
-      break;
+    default: {
+      TVeskCellVerdict placed;
+      if (!PlacePiece(*piece, e, ColX, ColFlip, ColRotation, placed)) return TVeskCellVerdict::Refuse();
+      if (!placed.Accepted) return placed;
     }
-    case ColFlip:
-      piece->setFlip(e.Checked);
-      break;
-    default:
-      return TVeskCellVerdict::Refuse();
   }
   FillSectionRow(e.Row);
   Redraw();
@@ -216,13 +204,8 @@ TVeskCellVerdict TFormVeskCompTimberSectionBuildUpEditor::CheckSectionCell(const
 }
 
 TVeskCellVerdict TFormVeskCompTimberSectionBuildUpEditor::CheckSolidCell(const TVeskCellEdit& e) {
-  MemberSpanSolidTimberDataClass* solid = timberData ? timberData->GetSolidTimberData(e.Row + 1) : nullptr;
-  if (!solid) return TVeskCellVerdict::Refuse();
-  const QString refused = BR::SetFlatCell(*timberData, *solid, e.Column, e.Text);
-  if (!refused.isEmpty()) return TVeskCellVerdict::Refuse(refused.trimmed());
-  FillSolidRow(e.Row);
-  Redraw();
-  return TVeskCellVerdict::Accept();
+  return TypeFlat(timberData, timberData ? timberData->GetSolidTimberData(e.Row + 1) : nullptr,
+                  StringGridSolidTimberSections, e);
 }
 
 void TFormVeskCompTimberSectionBuildUpEditor::AddSection(bool copy) {
