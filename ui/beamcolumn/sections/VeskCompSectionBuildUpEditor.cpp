@@ -1,6 +1,10 @@
 #include "VeskCompSectionBuildUpEditor.h"
 
 #include <QAction>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
 #include <QMenu>
 #include <QShowEvent>
 #include <QStackedWidget>
@@ -81,6 +85,40 @@ TVeskCellGrid* TFormVeskCompSectionBuildUpEditor::MakeGrid(const QString& name, 
   g->SetStretchColumn(stretch);
   connect(g, &QTableWidget::currentCellChanged, this, [this] { UpdateActions(); });
   return g;
+}
+
+QPushButton* TFormVeskCompSectionBuildUpEditor::Button(const QString& caption) {
+  auto* b = new QPushButton(caption, PanelMain);
+  b->setAutoDefault(false);
+  return b;
+}
+
+QGridLayout* TFormVeskCompSectionBuildUpEditor::LayOut(const QString& upperCaption, TVeskCellGrid* upper,
+                                                       const QList<QPushButton*>& upperButtons, TVeskCellGrid* lower,
+                                                       const QList<QPushButton*>& lowerButtons) {
+  auto* main = new QGridLayout(PanelMain);
+  auto buttonRow = [](const QList<QPushButton*>& buttons) {
+    auto* row = new QHBoxLayout;
+    for (QPushButton* b : buttons) row->addWidget(b);
+    row->addStretch();
+    return row;
+  };
+  main->addWidget(new QLabel(upperCaption, PanelMain), 0, 0, 1, 2);
+  upper->setMinimumSize(820, 130);
+  main->addWidget(upper, 1, 0, 1, 2);
+  main->addLayout(buttonRow(upperButtons), 2, 0, 1, 2);
+  main->addWidget(new QLabel(QStringLiteral("Non-standard Rectangular Sections"), PanelMain), 3, 0);
+  lower->setMinimumSize(560, 220);
+  main->addWidget(lower, 4, 0);
+  main->addLayout(buttonRow(lowerButtons), 5, 0);
+  main->addWidget(PanelDrawing, 3, 1, 3, 1);
+  auto* ixx = new QHBoxLayout;
+  ixx->addWidget(new QLabel(QStringLiteral("Composite Section Ixx : "), PanelMain));
+  ixx->addWidget(LabelIxx);
+  ixx->addStretch();
+  main->addLayout(ixx, 6, 0, 1, 2);
+  layout()->setSizeConstraint(QLayout::SetFixedSize);
+  return main;
 }
 
 bool TFormVeskCompSectionBuildUpEditor::HoldsPiece(TVeskCellGrid* g, int count) {

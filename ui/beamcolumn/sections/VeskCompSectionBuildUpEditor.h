@@ -9,6 +9,8 @@
 #include "VeskCompSectionDataEditor.h"
 
 class QAction;
+class QGridLayout;
+class QPushButton;
 class QMenu;
 class QStackedWidget;
 class TFrameVeskOpenGLViewer;
@@ -45,6 +47,13 @@ class TFormVeskCompSectionBuildUpEditor : public TFormVeskCompSectionDataEditor 
   bool Confirm(const QString& subject);
   // A grid of fixed columns, the stretch column and centred headings.
   TVeskCellGrid* MakeGrid(const QString& name, const QStringList& headings, const QList<int>& widths, int stretch);
+  // A push button that is never the default one.
+  QPushButton* Button(const QString& caption);
+  // Top to bottom: the upper caption, grid and buttons; "Non-standard
+  // Rectangular Sections", the lower grid and buttons with the drawing
+  // beside them; the Ixx label. Returns the layout for what a dialog adds.
+  QGridLayout* LayOut(const QString& upperCaption, TVeskCellGrid* upper, const QList<QPushButton*>& upperButtons,
+                      TVeskCellGrid* lower, const QList<QPushButton*>& lowerButtons);
   // The row's piece may be copied or deleted.
   static bool HoldsPiece(TVeskCellGrid* grid, int count);
 

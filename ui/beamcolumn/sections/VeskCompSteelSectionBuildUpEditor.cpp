@@ -56,48 +56,23 @@ TFormVeskCompSteelSectionBuildUpEditor::TFormVeskCompSteelSectionBuildUpEditor(Q
   setObjectName(QStringLiteral("FormVeskCompSteelSectionBuildUpEditor"));
   setWindowTitle(QStringLiteral("Steel section build up editor"));
   helpKeyword = QStringLiteral("Built_up_sections");
-  auto* main = new QGridLayout(PanelMain);
-  main->addWidget(new QLabel(QStringLiteral("Steel Sections"), PanelMain), 0, 0, 1, 2);
   StringGridSteelSections = MakeGrid(QStringLiteral("StringGridSteelSections"),
                                      {QString(), QStringLiteral("Material"), QStringLiteral("Size"), QStringLiteral("Grade"),
                                       QStringLiteral("X (mm)"), QStringLiteral("Y (mm)"), QStringLiteral("Flip"),
                                       QStringLiteral("Rotation angle")},
                                      {20, 0, 100, 85, 60, 60, 60, 85}, ColMaterial);
-  StringGridSteelSections->setMinimumSize(820, 130);
-  main->addWidget(StringGridSteelSections, 1, 0, 1, 2);
-  auto* sectionButtons = new QHBoxLayout;
-  btnAddSection = new QPushButton(QStringLiteral("&Add"), PanelMain);
-  btnCopySection = new QPushButton(QStringLiteral("Co&py"), PanelMain);
-  btnDeleteSection = new QPushButton(QStringLiteral("&Delete"), PanelMain);
-  btnEditNode = new QPushButton(QStringLiteral("Edit node"), PanelMain);
-  for (QPushButton* b : {btnAddSection, btnCopySection, btnDeleteSection, btnEditNode}) {
-    b->setAutoDefault(false);
-    sectionButtons->addWidget(b);
-  }
-  sectionButtons->addStretch();
-  main->addLayout(sectionButtons, 2, 0, 1, 2);
-  main->addWidget(new QLabel(QStringLiteral("Non-standard Rectangular Sections"), PanelMain), 3, 0);
   StringGridMSFlatSections = MakeGrid(QStringLiteral("StringGridMSFlatSections"), BR::FlatHeadings(),
                                       {20, 0, 55, 55, 55, 55, 55, 55, 55}, BR::FlatName);
-  StringGridMSFlatSections->setMinimumSize(560, 220);
-  main->addWidget(StringGridMSFlatSections, 4, 0);
-  auto* flatButtons = new QHBoxLayout;
-  btnAddFlat = new QPushButton(QStringLiteral("&Add"), PanelMain);
-  btnCopyFlat = new QPushButton(QStringLiteral("Co&py"), PanelMain);
-  btnDeleteFlat = new QPushButton(QStringLiteral("&Delete"), PanelMain);
-  for (QPushButton* b : {btnAddFlat, btnCopyFlat, btnDeleteFlat}) {
-    b->setAutoDefault(false);
-    flatButtons->addWidget(b);
-  }
-  flatButtons->addStretch();
-  main->addLayout(flatButtons, 5, 0);
-  main->addWidget(PanelDrawing, 3, 1, 3, 1);
-  auto* ixx = new QHBoxLayout;
-  ixx->addWidget(new QLabel(QStringLiteral("Composite Section Ixx : "), PanelMain));
-  ixx->addWidget(LabelIxx);
-  ixx->addStretch();
-  main->addLayout(ixx, 6, 0, 1, 2);
-  layout()->setSizeConstraint(QLayout::SetFixedSize);
+  btnAddSection = Button(QStringLiteral("&Add"));
+  btnCopySection = Button(QStringLiteral("Co&py"));
+  btnDeleteSection = Button(QStringLiteral("&Delete"));
+  btnEditNode = Button(QStringLiteral("Edit node"));
+  btnAddFlat = Button(QStringLiteral("&Add"));
+  btnCopyFlat = Button(QStringLiteral("Co&py"));
+  btnDeleteFlat = Button(QStringLiteral("&Delete"));
+  LayOut(QStringLiteral("Steel Sections"), StringGridSteelSections,
+         {btnAddSection, btnCopySection, btnDeleteSection, btnEditNode}, StringGridMSFlatSections,
+         {btnAddFlat, btnCopyFlat, btnDeleteFlat});
 
   connect(btnAddSection, &QPushButton::clicked, this, [this] { ActionAddSectionExecute(); });
   connect(btnCopySection, &QPushButton::clicked, this, [this] { ActionCopySectionExecute(); });

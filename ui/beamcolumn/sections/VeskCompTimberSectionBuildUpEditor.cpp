@@ -45,50 +45,26 @@ TFormVeskCompTimberSectionBuildUpEditor::TFormVeskCompTimberSectionBuildUpEditor
   setObjectName(QStringLiteral("FormVeskCompTimberSectionBuildUpEditor"));
   setWindowTitle(QStringLiteral("Timber section build up editor"));
   helpKeyword = QStringLiteral("Timber_sections");
-  auto* main = new QGridLayout(PanelMain);
-  main->addWidget(new QLabel(QStringLiteral("Timber Sections"), PanelMain), 0, 0, 1, 2);
   StringGridTimberSections = MakeGrid(
       QStringLiteral("StringGridTimberSections"),
       {QString(), QStringLiteral("Material"), QStringLiteral("Depth"), QStringLiteral("Width"), QStringLiteral("Grade"),
        QStringLiteral("X (mm)"), QStringLiteral("Y (mm)"), QStringLiteral("Flip"), QStringLiteral("Rotation angle")},
       {20, 0, 85, 85, 85, 60, 60, 60, 85}, ColMaterial);
-  StringGridTimberSections->setMinimumSize(820, 130);
-  main->addWidget(StringGridTimberSections, 1, 0, 1, 2);
-  auto* sectionButtons = new QHBoxLayout;
-  btnAddSection = new QPushButton(QStringLiteral("&Add"), PanelMain);
-  btnCopySection = new QPushButton(QStringLiteral("Co&py"), PanelMain);
-  btnDeleteSection = new QPushButton(QStringLiteral("&Delete"), PanelMain);
-  for (QPushButton* b : {btnAddSection, btnCopySection, btnDeleteSection}) {
-    b->setAutoDefault(false);
-    sectionButtons->addWidget(b);
-  }
-  sectionButtons->addStretch();
-  main->addLayout(sectionButtons, 2, 0, 1, 2);
-  main->addWidget(new QLabel(QStringLiteral("Non-standard Rectangular Sections"), PanelMain), 3, 0);
   StringGridSolidTimberSections = MakeGrid(QStringLiteral("StringGridSolidTimberSections"), BR::FlatHeadings(),
                                            {20, 0, 55, 55, 55, 55, 55, 55, 55}, BR::FlatName);
-  StringGridSolidTimberSections->setMinimumSize(560, 220);
-  main->addWidget(StringGridSolidTimberSections, 4, 0);
-  auto* solidButtons = new QHBoxLayout;
-  btnAddSolid = new QPushButton(QStringLiteral("&Add"), PanelMain);
-  btnCopySolid = new QPushButton(QStringLiteral("Co&py"), PanelMain);
-  btnDeleteSolid = new QPushButton(QStringLiteral("&Delete"), PanelMain);
-  for (QPushButton* b : {btnAddSolid, btnCopySolid, btnDeleteSolid}) {
-    b->setAutoDefault(false);
-    solidButtons->addWidget(b);
-  }
-  solidButtons->addStretch();
-  main->addLayout(solidButtons, 5, 0);
-  main->addWidget(PanelDrawing, 3, 1, 3, 1);
-  auto* ixx = new QHBoxLayout;
-  ixx->addWidget(new QLabel(QStringLiteral("Composite Section Ixx : "), PanelMain));
-  ixx->addWidget(LabelIxx);
-  ixx->addStretch();
-  main->addLayout(ixx, 6, 0, 1, 2);
+  btnAddSection = Button(QStringLiteral("&Add"));
+  btnCopySection = Button(QStringLiteral("Co&py"));
+  btnDeleteSection = Button(QStringLiteral("&Delete"));
+  btnAddSolid = Button(QStringLiteral("&Add"));
+  btnCopySolid = Button(QStringLiteral("Co&py"));
+  btnDeleteSolid = Button(QStringLiteral("&Delete"));
+  QGridLayout* main = LayOut(QStringLiteral("Timber Sections"), StringGridTimberSections,
+                             {btnAddSection, btnCopySection, btnDeleteSection}, StringGridSolidTimberSections,
+                             {btnAddSolid, btnCopySolid, btnDeleteSolid});
+  // Below the section's own Ixx, the composite label.
   LabelIxxc = new QLabel(PanelMain);
   LabelIxxc->setObjectName(QStringLiteral("LabelIxxc"));
   main->addWidget(LabelIxxc, 7, 0, 1, 2);
-  layout()->setSizeConstraint(QLayout::SetFixedSize);
 
   connect(btnAddSection, &QPushButton::clicked, this, [this] { ActionAddSectionExecute(); });
   connect(btnCopySection, &QPushButton::clicked, this, [this] { ActionCopySectionExecute(); });
