@@ -281,16 +281,17 @@ void TFormVeskCompMemberHolePropertiesEditor::InitialiseControls() {
     case ht_AlongZ: {
       VeskCompHoleReinforcementClass* r = memberHole->reinforcement();
       chbApplyReinforcement->setChecked(r->toApply());
-      auto fill = [](QComboBox* box, std::span<const char* const> names, int code) {
+      // In code order: an item's index is its code.
+      auto fill = [](QComboBox* box, const QStringList& names, int code) {
         box->clear();
-        for (const char* n : names) box->addItem(QString::fromLatin1(n));
+        box->addItems(names);
         box->setCurrentIndex(code);
       };
-      fill(cbFaceType, VeskEnumNames(HoleReinforcementFaceTypeSet{}), int(r->faceType()));
-      fill(cbExtentType, VeskEnumNames(HoleReinforcementExtentTypeSet{}), int(r->extentType()));
-      cbConnectionType->clear();
-      for (const char* n : {"Nailed", "Glued", "Both Nail & Glue", "Bolted"}) cbConnectionType->addItem(QLatin1String(n));
-      cbConnectionType->setCurrentIndex(int(r->connectionType()));
+      fill(cbFaceType, {QStringLiteral("Front"), QStringLiteral("Back"), QStringLiteral("Both")}, int(r->faceType()));
+      fill(cbExtentType, {QStringLiteral("Side"), QStringLiteral("End"), QStringLiteral("Both")}, int(r->extentType()));
+      fill(cbConnectionType,
+           {QStringLiteral("Nailed"), QStringLiteral("Glued"), QStringLiteral("Both Nail & Glue"), QStringLiteral("Bolted")},
+           int(r->connectionType()));
       ShowReinforcement();
       pcHoleType->setCurrentIndex(2);
       break;

@@ -241,6 +241,12 @@ TEST_F(MemberHoleEditorTest, PropertyBoxesRefuseWhatIsOutsideTheirRangeAndNothin
   EXPECT_TRUE(p.rbSteel->isEnabled());
   EXPECT_TRUE(p.chbApplyPenetration->isEnabled());
   EXPECT_TRUE(p.ebExtension->isEnabled());
+  // A new reinforcement: both faces, both extents, nailed.
+  EXPECT_EQ(p.cbFaceType->currentText(), QStringLiteral("Both"));
+  EXPECT_EQ(p.cbExtentType->currentText(), QStringLiteral("Both"));
+  EXPECT_EQ(p.cbConnectionType->currentText(), QStringLiteral("Nailed"));
+  Choose(p.cbFaceType, QStringLiteral("Front"));
+  EXPECT_EQ(h->reinforcement()->faceType(), hrft_Front);
   Type(p, p.ebExtension, QStringLiteral("500"));
   EXPECT_EQ(h->reinforcement()->extension(), 500);
   Type(p, p.ebExtension, QStringLiteral("500.5"));
@@ -250,6 +256,7 @@ TEST_F(MemberHoleEditorTest, PropertyBoxesRefuseWhatIsOutsideTheirRangeAndNothin
   EXPECT_TRUE(h->reinforcement()->penetration());
   for (QWidget* w : std::initializer_list<QWidget*>{p.cbFaceType, p.cbExtentType, p.ebExtension, p.cbConnectionType})
     EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
+  SaveReviewShot(&p, "hole_properties_along_z");
   p.reject();
 }
 
