@@ -19,6 +19,9 @@
 #include "VeskCompMember.h"
 #include "VeskCompMemberSpan.h"
 #include "VeskCompMaterialDataTreatmentEditor.h"
+#include "VeskCompMemberHoleEditor.h"
+#include "VeskCompSteelSectionBuildUpEditor.h"
+#include "VeskCompTimberSectionBuildUpEditor.h"
 #include "VeskCompMemberSpanConcreteDataEditor.h"
 #include "VeskCompModel.h"
 #include "FormVeskCompCopeEditor.h"
@@ -70,7 +73,7 @@ void TFormVeskCompSectionDataEditor::setVeskModel(IVeskJobModel* model) {
   p_Target = VeskCompSectionTarget::Of(model);
 }
 
-void TFormVeskCompSectionDataEditor::TakeSnapshot(int editorsKind) {
+void TFormVeskCompSectionDataEditor::TakeSnapshot(int editorsKind, bool stepOnOK) {
   auto* job = dynamic_cast<VeskModelClass*>(veskModel());
   if (!job) return;
   if (editorsKind >= 0) {
@@ -80,7 +83,7 @@ void TFormVeskCompSectionDataEditor::TakeSnapshot(int editorsKind) {
   // The member as it opened: OK's command on the window's stack. A
   // frame-geometry alternative edits its source member's data, which the
   // command takes by its mark.
-  if (editorsKind >= 0 && p_Target.member) {
+  if (editorsKind >= 0 && p_Target.member && stepOnOK) {
     p_MarkEdited = p_Target.member->dateEdited();
     VeskCompMemberClass* owner = p_Target.frameMember;
     if (owner && owner != p_Target.member) {
@@ -233,6 +236,12 @@ QLineEdit* TFormVeskCompSectionDataEditor::NumberEdit(const QString& name) const
   return nullptr;
 }
 
+TFormVeskCompSectionDataEditor::NumberField* TFormVeskCompSectionDataEditor::Field(QLineEdit* edit) {
+  for (NumberField& f : p_Numbers)
+    if (f.edit == edit) return &f;
+  return nullptr;
+}
+
 TVeskEntryTeller TFormVeskCompSectionDataEditor::Teller() const {
   TVeskEntryTeller teller;
   teller.owner = const_cast<TFormVeskCompSectionDataEditor*>(this);
@@ -244,7 +253,7 @@ TVeskEntryTeller TFormVeskCompSectionDataEditor::Teller() const {
 
 void TFormVeskCompSectionDataEditor::ShowNumber(const NumberField& f) {
   const bool blocked = f.edit->blockSignals(true);
-  f.edit->setText(f.get ? QString::number(f.get(), 'f', f.decimals) : QStringLiteral("0"));
+  f.edit->setText(f.get ? f.Text(f.get()) : QStringLiteral("0"));
   f.edit->setModified(false);
   f.edit->blockSignals(blocked);
   ShowEditErrorState(f.edit, false, veskSystemData());
@@ -272,7 +281,7 @@ void TFormVeskCompSectionDataEditor::LeaveNumber(QLineEdit* edit) {
     const double stored = f.get();
     double value = stored;
     const TVeskNumberRule::Exit exit =
-        LeaveNumberEntry(edit, f.Rule(), stored, QString::number(stored, 'f', f.decimals), Teller(), value);
+        LeaveNumberEntry(edit, f.Rule(), stored, f.Text(stored), Teller(), value);
     edit->setModified(false);
     if (exit == TVeskNumberRule::Exit::Accepted) {
       f.set(value);
@@ -298,4 +307,7 @@ void RegisterCompSectionDataDialogs() {
   RegisterCompDialog(VeskCompDialogSet::Haunch, &RunCompHaunchEditor);
   RegisterCompDialog(VeskCompDialogSet::CopeTaper, &RunCompCopeEditor);
   RegisterCompDialog(VeskCompDialogSet::MemberNotches, &RunCompMemberNotchEditor);
+  RegisterCompDialog(VeskCompDialogSet::MemberHoles, &RunCompMemberHoleEditor);
+  RegisterCompDialog(VeskCompDialogSet::SteelSectionBuildUp, &RunCompSteelSectionBuildUpEditor);
+  RegisterCompDialog(VeskCompDialogSet::TimberSectionBuildUp, &RunCompTimberSectionBuildUpEditor);
 }

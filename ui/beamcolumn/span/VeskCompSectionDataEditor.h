@@ -62,9 +62,17 @@ class TFormVeskCompSectionDataEditor : public TFormVeskBaseEditor {
     // asked each time the box is typed in or left.
     std::function<TVeskNumberRule()> ruleNow;
     TVeskNumberRule Rule() const { return ruleNow ? ruleNow() : rule; }
+    // A box whose value may be a fraction (a hole's place) keeps its
+    // digits: below 1 in the shortest form, else with its decimals.
+    bool fractions = false;
+    QString Text(double v) const {
+      return fractions && v > 0 && v < 1 ? VeskLimitText(v) : QString::number(v, 'f', decimals);
+    }
   };
   // A box with the edit's object name; none when there is none.
   QLineEdit* NumberEdit(const QString& name) const;
+  // The field of a box; none for another widget.
+  NumberField* Field(QLineEdit* edit);
   // Leaving a box: the shared range rule; a refusal is told (unless
   // validation is ignored) and the stored value put back.
   void LeaveNumber(QLineEdit* edit);
@@ -78,8 +86,9 @@ class TFormVeskCompSectionDataEditor : public TFormVeskBaseEditor {
  protected:
   // The base clears the controller; then the dialog's snapshot of the kind
   // (none for a dialog that changes no data) and the member's state for
-  // the command OK pushes.
-  void TakeSnapshot(int editorsKind);
+  // the command OK pushes. A dialog opened from another one pushes nothing
+  // on OK: the outer dialog's step covers its edits.
+  void TakeSnapshot(int editorsKind, bool stepOnOK = true);
   NumberField& AddNumber(QLineEdit* edit, TVeskNumberRule rule, std::function<double()> get,
                          std::function<void(double)> set, int decimals = 2);
   // A box made by MakeUnitBox whose range follows the data; after is run
