@@ -38,6 +38,9 @@ TJobScheduleResult PrintRevisionSchedule(const TJobScheduleCall& call, TVeskRect
 
 void RegisterRevisionScheduleDrawer(TReportDispatchTable& table) {
   table.SetDrawer(rt_RevisionsSchedule, [](TReportRun& run, VeskReportSelectItemClass&) {
-    PrintJobScheduleReport(run, rt_RevisionsSchedule, QStringLiteral("Job revisions"), PrintRevisionSchedule);
+    const int rows = run.model ? run.model->numberOfRevisions() : 0;
+    PrintJobScheduleReport(
+        run, {rt_RevisionsSchedule, QStringLiteral("Revision Schedule"), QStringLiteral("Job revisions"), rows},
+        PrintRevisionSchedule);
   });
 }

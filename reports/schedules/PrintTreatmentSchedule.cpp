@@ -50,17 +50,19 @@ void RegisterTreatmentScheduleDrawers(TReportDispatchTable& table) {
   struct Row {
     ReportTypeSet type;
     int material;
+    const char* status;
     const char* title;
   };
-  for (const Row& r : {Row{rt_TimberTreatmentSchedule, 0, "Timber treatments"},
-                       Row{rt_SteelTreatmentSchedule, 1, "Steel treatments"}}) {
+  for (const Row& r : {Row{rt_TimberTreatmentSchedule, 0, "Timber Treatments Schedule", "Timber treatment/s"},
+                       Row{rt_SteelTreatmentSchedule, 1, "Steel Treatments Schedule", "Steel treatment/s"}}) {
     const ReportTypeSet type = r.type;
     const int material = r.material;
-    const QString title = QString::fromLatin1(r.title);
-    table.SetDrawer(type, [type, material, title](TReportRun& run, VeskReportSelectItemClass&) {
-      PrintJobScheduleReport(run, type, title, [material](const TJobScheduleCall& call, TVeskRect& cursor) {
-        return PrintTreatmentSchedule(call, cursor, material);
-      });
+    const QString status = QString::fromLatin1(r.status), title = QString::fromLatin1(r.title);
+    table.SetDrawer(type, [type, material, status, title](TReportRun& run, VeskReportSelectItemClass&) {
+      PrintJobScheduleReport(run, {type, status, title, NumberOfTreatments(run.model, material)},
+                             [material](const TJobScheduleCall& call, TVeskRect& cursor) {
+                               return PrintTreatmentSchedule(call, cursor, material);
+                             });
     });
   }
 }

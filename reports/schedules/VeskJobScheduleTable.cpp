@@ -178,9 +178,15 @@ QHash<int, bool>& JobTooWideAnswers() {
 }
 }  // namespace
 
-void PrintJobScheduleReport(TReportRun& run, ReportTypeSet type, const QString& contentsTitle,
+void PrintJobScheduleReport(TReportRun& run, const TJobScheduleReport& report,
                             const std::function<TJobScheduleResult(const TJobScheduleCall&, TVeskRect&)>& print) {
   if (!run.canvas || !run.measureCanvas || !run.settings || !run.model) return;
+  const ReportTypeSet type = report.type;
+  const QString contentsTitle = report.contentsTitle;
+  if (run.progress) {
+    run.progress->setMaxValue(report.rows);
+    run.progress->WriteStatusLabel(report.status, 2);
+  }
   TJobScheduleCall call = JobScheduleCallOf(run);
   const bool counting = run.counting();
   call.askTooWide = [counting, type](const QString& question) {

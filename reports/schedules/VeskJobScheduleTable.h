@@ -77,8 +77,14 @@ TJobScheduleResult PrintJobScheduleTable(const TJobScheduleCall& call, const Ves
 // The call that prints on the run's printer.
 TJobScheduleCall JobScheduleCallOf(TReportRun& run);
 
-// Prints one of the job schedules as a report item: its pages under one
-// contents entry; the too-wide answer of the counting pass is kept for the
-// printing pass.
-void PrintJobScheduleReport(TReportRun& run, ReportTypeSet type, const QString& contentsTitle,
+// Prints one of the job schedules as a report item: the status and the
+// progress over its rows, its pages under one contents entry; the too-wide
+// answer of the counting pass is kept for the printing pass.
+struct TJobScheduleReport {
+  ReportTypeSet type = rt_None;
+  QString status;         // "Revision Schedule"
+  QString contentsTitle;  // "Job revisions"
+  int rows = 0;
+};
+void PrintJobScheduleReport(TReportRun& run, const TJobScheduleReport& report,
                             const std::function<TJobScheduleResult(const TJobScheduleCall&, TVeskRect&)>& print);

@@ -339,11 +339,12 @@ TEST_F(JobSchedulePdfTest, TreatmentRowsPrintTheirOwnLibrary) {
   steel->setName(QStringLiteral("HDG"));
   EXPECT_EQ(NumberOfTreatments(model.get(), 0), 0);
   EXPECT_EQ(NumberOfTreatments(model.get(), 1), 1);
-  ASSERT_TRUE(PrintItems({{rt_SteelTreatmentSchedule, QStringLiteral("Steel treatment schedule")}}, false));
+  ASSERT_TRUE(PrintItems({{rt_SteelTreatmentSchedule, QStringLiteral("Steel treatment schedule")}}));
   const PdfPages pages = ReadPdf(PdfPath());
-  ASSERT_EQ(pages.texts.size(), 1);
-  EXPECT_TRUE(pages.texts[0].contains(QStringLiteral("STEEL TREATMENT")));
-  EXPECT_TRUE(pages.texts[0].contains(QStringLiteral("HDG")));
+  ASSERT_EQ(pages.texts.size(), 2);
+  EXPECT_TRUE(pages.texts[0].contains(QStringLiteral("Steel treatment/s"))) << pages.texts[0].toStdString();
+  EXPECT_TRUE(pages.texts[1].contains(QStringLiteral("STEEL TREATMENT")));
+  EXPECT_TRUE(pages.texts[1].contains(QStringLiteral("HDG")));
 }
 
 }  // namespace

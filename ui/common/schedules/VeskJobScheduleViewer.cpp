@@ -346,3 +346,18 @@ void TFormVeskJobScheduleViewer::SaveCurrentAs(CADExportTypeSet format) {
     ShowInformationMessage(QStringLiteral("All ") + scheduleWord() + QStringLiteral(" have been saved."));
   }
 }
+
+void RunJobScheduleViewer(TFormVeskJobScheduleViewer& viewer, VeskObjectClass* job, IVeskJobModel* model,
+                          VeskSystemDataClass* settings, bool fromReport, const QString& nothingToPrint) {
+  if (!settings) return;
+  if (fromReport && !nothingToPrint.isEmpty()) {
+    ShowInformationMessage(nothingToPrint);
+    return;
+  }
+  auto& sd = settings->systemData;
+  const bool summary = sd.PrintingJobSummary;
+  if (fromReport) sd.PrintingJobSummary = true;
+  viewer.InitialiseData(job, model, settings);
+  viewer.exec();
+  sd.PrintingJobSummary = summary;
+}

@@ -16,6 +16,7 @@
 
 class VeskScheduleSystemDataClass;
 class VeskViewDataClass;
+class VeskObjectClass;
 
 class TFormVeskJobScheduleViewer : public TFormVeskSchedulePageViewer {
   Q_OBJECT
@@ -83,3 +84,9 @@ class TFormVeskJobScheduleViewer : public TFormVeskSchedulePageViewer {
   void SetHeaderWidths();
   int p_RefreshDepth = 0;
 };
+
+// Runs the viewer modally on the job. From the report's "Configure
+// schedule ..." (fromReport) it says notice instead when there is nothing
+// to print, and the job summary counts as being printed meanwhile.
+void RunJobScheduleViewer(TFormVeskJobScheduleViewer& viewer, VeskObjectClass* job, IVeskJobModel* model,
+                          VeskSystemDataClass* settings, bool fromReport, const QString& nothingToPrint);

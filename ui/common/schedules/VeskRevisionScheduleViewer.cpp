@@ -1,6 +1,7 @@
 #include "VeskRevisionScheduleViewer.h"
 
 #include "PrintRevisionSchedule.h"
+#include "VeskModel.h"
 #include "VeskSystemCommonData.h"
 #include "VeskSystemData.h"
 #include "VeskViewData.h"
@@ -48,4 +49,13 @@ void TFormVeskRevisionScheduleViewer::ResetFractions() {
   v->setSecondColWidth(0.6);
   v->setThirdColWidth(0.1);
   v->setTotalWidth(0.9);
+}
+
+void RunRevisionScheduleViewer(QWidget* owner, VeskObjectClass* job, IVeskJobModel* model,
+                               VeskSystemDataClass* settings, bool fromReport) {
+  const auto* jobModel = dynamic_cast<const VeskModelClass*>(model);
+  const bool none = !jobModel || jobModel->numberOfRevisions() == 0;
+  TFormVeskRevisionScheduleViewer viewer(owner);
+  RunJobScheduleViewer(viewer, job, model, settings, fromReport,
+                       none ? QStringLiteral("There are no revisions to print.") : QString());
 }

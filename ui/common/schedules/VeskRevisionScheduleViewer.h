@@ -20,3 +20,8 @@ class TFormVeskRevisionScheduleViewer : public TFormVeskJobScheduleViewer {
   ReportTypeSet reportType() const override { return rt_RevisionsSchedule; }
   int pageMargin() const override { return 100; }
 };
+
+// The viewer on the job; from the report not without revisions ("There are
+// no revisions to print.").
+void RunRevisionScheduleViewer(QWidget* owner, VeskObjectClass* job, IVeskJobModel* model,
+                               VeskSystemDataClass* settings, bool fromReport);

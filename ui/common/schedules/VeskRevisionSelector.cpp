@@ -5,8 +5,6 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include "VeskCommonBaseModel.h"
-#include "VeskMember.h"
 #include "VeskModel.h"
 #include "VeskRevision.h"
 
@@ -111,14 +109,8 @@ void TFormVeskRevisionSelector::done(int result) {
   TFormVeskBaseEditor::done(result);
 }
 
-int SelectMarksOfSelectedRevisions(VeskCommonBaseModelClass& module) {
-  int selected = 0;
-  for (int i = 1; i <= module.numberOfMembers(); ++i) {
-    VeskMemberClass* m = module.GetMember(i);
-    if (!m) continue;
-    const bool on = m->revision() && m->revision()->selected();
-    m->setCurrPrintToComps(on);
-    selected += on ? 1 : 0;
-  }
-  return selected;
+bool RunRevisionSelector(QWidget* owner, VeskObjectClass* job, IVeskJobModel* model, VeskSystemDataClass* settings) {
+  TFormVeskRevisionSelector selector(owner);
+  selector.InitialiseData(job, model, settings);
+  return selector.exec() == QDialog::Accepted;
 }

@@ -10,7 +10,7 @@
 #include "VeskBaseEditor.h"
 
 class VeskModelClass;
-class VeskCommonBaseModelClass;
+class VeskObjectClass;
 
 class TFormVeskRevisionSelector : public TFormVeskBaseEditor {
   Q_OBJECT
@@ -38,6 +38,5 @@ class TFormVeskRevisionSelector : public TFormVeskBaseEditor {
   bool p_Filling = false;
 };
 
-// The marks of the module model to print: exactly those whose revision is
-// selected (CurrPrintToComps). The number of marks selected.
-int SelectMarksOfSelectedRevisions(VeskCommonBaseModelClass& module);
+// The selector modally on the job: true after OK.
+bool RunRevisionSelector(QWidget* owner, VeskObjectClass* job, IVeskJobModel* model, VeskSystemDataClass* settings);

@@ -1,6 +1,7 @@
 #include "VeskTreatmentScheduleViewer.h"
 
 #include "PrintTreatmentSchedule.h"
+#include "VeskModel.h"
 #include "VeskSystemCommonData.h"
 #include "VeskSystemData.h"
 #include "VeskViewData.h"
@@ -63,4 +64,15 @@ QString TFormVeskTreatmentScheduleViewer::CADLayerName() const {
 ReportTypeSet TFormVeskTreatmentScheduleViewer::reportType() const {
   // Concrete has no report row of its own: its pages are laid out as steel's.
   return materialType == 0 ? rt_TimberTreatmentSchedule : rt_SteelTreatmentSchedule;
+}
+
+void RunTreatmentScheduleViewer(QWidget* owner, VeskObjectClass* job, IVeskJobModel* model,
+                                VeskSystemDataClass* settings, int materialType, bool fromReport) {
+  const bool none = NumberOfTreatments(dynamic_cast<const VeskModelClass*>(model), materialType) == 0;
+  TFormVeskTreatmentScheduleViewer viewer(owner);
+  viewer.materialType = materialType;
+  RunJobScheduleViewer(viewer, job, model, settings, fromReport,
+                       none ? QStringLiteral("There are no %1 treatments to print.")
+                                  .arg(QString::fromLatin1(TreatmentMaterialWord(materialType)))
+                            : QString());
 }

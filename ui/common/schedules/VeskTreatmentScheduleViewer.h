@@ -24,3 +24,8 @@ class TFormVeskTreatmentScheduleViewer : public TFormVeskJobScheduleViewer {
   QString scheduleWord() const override { return QStringLiteral("Treatments"); }
   ReportTypeSet reportType() const override;
 };
+
+// The viewer of the material type's treatments; from the report not
+// without treatments ("There are no timber treatments to print.").
+void RunTreatmentScheduleViewer(QWidget* owner, VeskObjectClass* job, IVeskJobModel* model,
+                                VeskSystemDataClass* settings, int materialType, bool fromReport);

@@ -248,7 +248,7 @@ TEST_F(RevisionSelectorTest, AJobWithoutRevisionsShowsOneEmptyRow) {
   EXPECT_TRUE(s->StringGrid->item(0, TFormVeskRevisionSelector::colName)->text().isEmpty());
   EXPECT_FALSE(Apply(*s, 0)->flags() & Qt::ItemIsUserCheckable);
   s->btnOK->click();
-  EXPECT_EQ(SelectMarksOfSelectedRevisions(*job.comp), 0);
+  EXPECT_EQ(s->result(), QDialog::Accepted);
 }
 
 TEST_F(RevisionSelectorTest, CancelPutsEveryFlagBack) {
@@ -271,25 +271,17 @@ TEST_F(RevisionSelectorTest, CancelPutsEveryFlagBack) {
   EXPECT_FALSE(job.model->GetRevision(1)->selected());
 }
 
-// OK with R_2 ticked: exactly the marks of R_2 print, a mark of R_1 and a
-// mark without revision not.
-TEST_F(RevisionSelectorTest, OkWithR2SelectsExactlyTheMarksOfR2) {
-  VeskCompMemberClass* b1 = job.Beam(1);
-  VeskCompMemberClass* b2 = job.AddBeam(QStringLiteral("B2"), QStringLiteral("4000"), 10);
-  VeskCompMemberClass* b3 = job.AddBeam(QStringLiteral("B3"), QStringLiteral("4000"), 10);
-  b1->setRevision(job.model->GetRevision(1));
-  b2->setRevision(job.model->GetRevision(2));
-  b3->setRevision(nullptr);
-  for (auto* m : {b1, b2, b3}) m->setCurrPrintToComps(true);
+// OK with R_2 ticked keeps exactly R_2 selected for the report item (whose
+// marks of R_2 then print: the report item editor's tests).
+TEST_F(RevisionSelectorTest, OkKeepsTheTicks) {
+  job.model->GetRevision(1)->setSelected(true);
   auto s = OpenSelector();
   s->btnUnselectAllReports->click();
   Apply(*s, 1)->setCheckState(Qt::Checked);
   s->btnOK->click();
+  EXPECT_FALSE(job.model->GetRevision(1)->selected());
   EXPECT_TRUE(job.model->GetRevision(2)->selected());
-  EXPECT_EQ(SelectMarksOfSelectedRevisions(*job.comp), 1);
-  EXPECT_FALSE(b1->currPrintToComps());
-  EXPECT_TRUE(b2->currPrintToComps());
-  EXPECT_FALSE(b3->currPrintToComps());
+  EXPECT_FALSE(job.model->GetRevision(3)->selected());
 }
 
 }  // namespace
