@@ -170,14 +170,6 @@ TJobScheduleCall JobScheduleCallOf(TReportRun& run) {
   return call;
 }
 
-namespace {
-// The counting pass's answer, kept for the printing pass.
-QHash<int, bool>& JobTooWideAnswers() {
-  static QHash<int, bool> answers;
-  return answers;
-}
-}  // namespace
-
 void PrintJobScheduleReport(TReportRun& run, const TJobScheduleReport& report,
                             const std::function<TJobScheduleResult(const TJobScheduleCall&, TVeskRect&)>& print) {
   if (!run.canvas || !run.measureCanvas || !run.settings || !run.model) return;
@@ -188,14 +180,8 @@ void PrintJobScheduleReport(TReportRun& run, const TJobScheduleReport& report,
     run.progress->WriteStatusLabel(report.status, 2);
   }
   TJobScheduleCall call = JobScheduleCallOf(run);
-  const bool counting = run.counting();
-  call.askTooWide = [counting, type](const QString& question) {
-    auto& answers = JobTooWideAnswers();
-    if (!counting && answers.contains(int(type))) return answers.take(int(type));
-    const bool reduce = AskYesNo(question, true);
-    if (counting) answers.insert(int(type), reduce);
-    return reduce;
-  };
+  // Report types are small numbers, schedules' keys addresses: never alike.
+  call.askTooWide = ReportTooWideQuestion(run.counting(), quintptr(type));
   VeskReportSummaryItemClass* entry = nullptr;
   call.startPrinterPage = [&run, &entry, type, contentsTitle](bool landscape) {
     StartReportPageInLayout(run, type, landscape);

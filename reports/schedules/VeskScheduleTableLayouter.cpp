@@ -1,5 +1,6 @@
 #include "VeskScheduleTableLayouter.h"
 
+#include <QHash>
 #include <QPainter>
 
 #include <algorithm>
@@ -22,6 +23,16 @@ int RoundEven(double v) { return RoundToInt32(std::clamp(v, -1e9, 1e9)); }
 constexpr int kNoLimit = 1 << 29;
 
 }  // namespace
+
+std::function<bool(const QString&)> ReportTooWideQuestion(bool counting, quintptr key) {
+  static QHash<quintptr, bool> answers;
+  return [counting, key](const QString& question) {
+    if (!counting && answers.contains(key)) return answers.take(key);
+    const bool reduce = AskYesNo(question, true);
+    if (counting) answers.insert(key, reduce);
+    return reduce;
+  };
+}
 
 TVeskPen VeskScheduleTableLayouter::PenOf(const VeskPenClass* pen) {
   TVeskPen p;

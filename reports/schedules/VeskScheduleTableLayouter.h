@@ -70,6 +70,11 @@ struct TScheduleTarget {
   std::function<bool(const QString& question)> askTooWide;
 };
 
+// The too-wide question of a report run: the counting pass asks and keeps
+// the answer under the key for the printing pass that follows, so the user
+// is asked once per report and both passes lay the table out alike.
+std::function<bool(const QString& question)> ReportTooWideQuestion(bool counting, quintptr key);
+
 class VeskScheduleTableLayouter {
  public:
   explicit VeskScheduleTableLayouter(const TScheduleTarget& target);

@@ -141,22 +141,9 @@ void TFormVeskJobScheduleViewer::RefreshView() {
   SetHeaderWidths();
   const QSize wanted(std::max(sbMain->viewport()->width(), c),
                      std::max(r.pageBottom, sbMain->viewport()->height()) + pageMargin());
-  if (wanted != PageBitmap.size()) {
-    QImage grown(wanted, QImage::Format_RGB32);
-    grown.fill(Qt::white);
-    QPainter p(&grown);
-    p.drawImage(0, 0, PageBitmap);
-    p.end();
-    PageBitmap = grown;
-  }
+  FitPageBitmap(wanted);
   QApplication::restoreOverrideCursor();
-  // A size change moves the scroll bars: once more on the new width.
-  if (PageBitmap.size() != before && p_RefreshDepth == 0) {
-    ++p_RefreshDepth;
-    RefreshView();
-    --p_RefreshDepth;
-  }
-  RepaintPage();
+  FinishRefresh(before);
 }
 
 void TFormVeskJobScheduleViewer::SetHeaderWidths() {
@@ -228,19 +215,6 @@ void TFormVeskJobScheduleViewer::btnScheduleHeadersClick() {
   const int result = editor.exec();
   ReleaseDimmer();
   if (result == QDialog::Accepted) RefreshView();
-}
-
-void TFormVeskJobScheduleViewer::MenuItemPrintOptionsClick() {
-  VeskSystemDataClass* s = veskSystemData();
-  if (!s) return;
-  TFormVeskSystemPrintDataEditor editor(this);
-  editor.InitialiseData(veskJob(), veskModel(), s);
-  ShowDimmer();
-  const int result = editor.exec();
-  ReleaseDimmer();
-  if (result != QDialog::Accepted) return;
-  CheckSelectedPrinters(*s, Printer());
-  RefreshView();
 }
 
 void TFormVeskJobScheduleViewer::PrintTable(bool toPrinter) {

@@ -53,7 +53,6 @@ class TFormVeskJobScheduleViewer : public TFormVeskSchedulePageViewer {
   void btnOptionsClick();
   void btnScheduleHeadersClick();
   void chbClick();
-  void MenuItemPrintOptionsClick();
   // Prints the table on the hard-copy (toPrinter) or the PDF printer.
   void PrintTable(bool toPrinter);
   void SaveCurrentAs(CADExportTypeSet format);
@@ -82,7 +81,6 @@ class TFormVeskJobScheduleViewer : public TFormVeskSchedulePageViewer {
 
  private:
   void SetHeaderWidths();
-  int p_RefreshDepth = 0;
 };
 
 // Runs the viewer modally on the job. From the report's "Configure

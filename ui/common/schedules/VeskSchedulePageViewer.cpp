@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QPainter>
 #include <QScreen>
 #include <QScrollBar>
 #include <QStandardItemModel>
@@ -13,10 +14,12 @@
 #include <cmath>
 
 #include "VeskJob.h"
+#include "VeskModulePrinting.h"
 #include "VeskMessages.h"
 #include "VeskPageBorder.h"
 #include "VeskPrinters.h"
 #include "VeskSystemData.h"
+#include "VeskSystemPrintDataEditor.h"
 #include "VeskWindowState.h"
 
 namespace {
@@ -192,6 +195,38 @@ void TFormVeskSchedulePageViewer::SetSectionSilently(int section, int width) {
   p_SizingHeader = true;
   hdMain->resizeSection(section, std::max(0, width));
   p_SizingHeader = false;
+}
+
+void TFormVeskSchedulePageViewer::FitPageBitmap(const QSize& wanted) {
+  if (PageBitmap.size() == wanted) return;
+  QImage grown(wanted, QImage::Format_RGB32);
+  grown.fill(Qt::white);
+  QPainter p(&grown);
+  p.drawImage(0, 0, PageBitmap);
+  p.end();
+  PageBitmap = grown;
+}
+
+void TFormVeskSchedulePageViewer::FinishRefresh(const QSize& before) {
+  if (PageBitmap.size() != before && p_RefreshDepth == 0) {
+    ++p_RefreshDepth;
+    RefreshView();
+    --p_RefreshDepth;
+  }
+  RepaintPage();
+}
+
+void TFormVeskSchedulePageViewer::MenuItemPrintOptionsClick() {
+  VeskSystemDataClass* s = veskSystemData();
+  if (!s) return;
+  TFormVeskSystemPrintDataEditor editor(this);
+  editor.InitialiseData(veskJob(), veskModel(), s);
+  ShowDimmer();
+  const int result = editor.exec();
+  ReleaseDimmer();
+  if (result != QDialog::Accepted) return;
+  CheckSelectedPrinters(*s, Printer());
+  RefreshView();
 }
 
 void TFormVeskSchedulePageViewer::RepaintPage() {

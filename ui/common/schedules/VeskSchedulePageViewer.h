@@ -32,6 +32,9 @@ class TFormVeskSchedulePageViewer : public TFormVeskBaseEmptyEditor {
   // the widths itself).
   virtual void hdMainSized(int /*section*/, int /*newWidth*/) {}
   virtual VeskApplicationSettingsClass* GetScheduleWindowSettings() { return nullptr; }
+  // "Print options...": on OK the selected printers are checked again and
+  // the view refreshed.
+  void MenuItemPrintOptionsClick();
 
   // The save dialog of a "No" to the overwrite question: the chosen path,
   // empty when cancelled. Tests answer it.
@@ -81,6 +84,11 @@ class TFormVeskSchedulePageViewer : public TFormVeskBaseEmptyEditor {
   // hard-copy printer, else 152 dpi.
   int PagePixelsPerInch() const;
   void SetSectionSilently(int section, int width);
+  // The page picture at the size wanted, what is drawn kept.
+  void FitPageBitmap(const QSize& wanted);
+  // After a refresh: a size change moves the scroll bars, so the view is
+  // refreshed once more on the new width; then the page is shown.
+  void FinishRefresh(const QSize& before);
   // The settings' border for schedules, the user's own border setting
   // remembered once and given back on close.
   void TakeShowBorder();
@@ -93,4 +101,5 @@ class TFormVeskSchedulePageViewer : public TFormVeskBaseEmptyEditor {
   bool p_SavedShowBorder = true;
   bool p_ShowBorderTaken = false;
   bool p_SizingHeader = false;
+  int p_RefreshDepth = 0;
 };

@@ -229,23 +229,10 @@ void TFormVeskScheduleViewer::RefreshScheduleView() {
   SetHeaderWidths();
   const int height = std::max(sbMain->viewport()->height(), TotalHeight);
   const int width = std::max(viewWidth, W);
-  if (PageBitmap.size() != QSize(width, height)) {
-    QImage grown(width, height, QImage::Format_RGB32);
-    grown.fill(Qt::white);
-    QPainter p(&grown);
-    p.drawImage(0, 0, PageBitmap);
-    p.end();
-    PageBitmap = grown;
-  }
+  FitPageBitmap(QSize(width, height));
   UpdateActions();
   QApplication::restoreOverrideCursor();
-  // A size change moves the scroll bars: once more on the new width.
-  if (PageBitmap.size() != before && p_RefreshDepth == 0) {
-    ++p_RefreshDepth;
-    RefreshView();
-    --p_RefreshDepth;
-  }
-  RepaintPage();
+  FinishRefresh(before);
 }
 
 void TFormVeskScheduleViewer::UpdateActions() {
@@ -394,19 +381,6 @@ void TFormVeskScheduleViewer::btnEditScheduleListClick() {
   CountSchedules();
   currentSchedule = p_Module ? p_Module->GetFirstUsedSchedule(veskSystemData()) : nullptr;
   ShowScheduleName();
-  RefreshView();
-}
-
-void TFormVeskScheduleViewer::MenuItemPrintOptionsClick() {
-  VeskSystemDataClass* s = veskSystemData();
-  if (!s) return;
-  TFormVeskSystemPrintDataEditor editor(this);
-  editor.InitialiseData(veskJob(), veskModel(), s);
-  ShowDimmer();
-  const int result = editor.exec();
-  ReleaseDimmer();
-  if (result != QDialog::Accepted) return;
-  CheckSelectedPrinters(*s, Printer());
   RefreshView();
 }
 

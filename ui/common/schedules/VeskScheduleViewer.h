@@ -56,7 +56,6 @@ class TFormVeskScheduleViewer : public TFormVeskSchedulePageViewer {
   void btnViewClick();
   void ActionOptionsExecute();
   void btnEditScheduleListClick();
-  void MenuItemPrintOptionsClick();
   // Saves the marked schedules (all) or the current one in the format.
   void SaveSchedulesAsCAD(CADExportTypeSet format, bool allSchedules);
 
@@ -109,7 +108,6 @@ class TFormVeskScheduleViewer : public TFormVeskSchedulePageViewer {
   VeskCommonBaseModelClass* p_Module = nullptr;
   int p_ScheduleCount = 0;
   int p_PageCount = 0;
-  int p_RefreshDepth = 0;
 };
 
 // Whether a schedule's CAD file name may become part of a path in the

@@ -324,5 +324,7 @@ void TFrameVeskInputEditor::RestoreMarkTree(QTreeWidget* tree) {
 }
 
 void TFrameVeskInputEditor::ViewTreatmentSchedule(int materialType) {
-  RunVeskJobScheduleViewer(this, veskJob(), veskModel(), veskSystemData(), materialType);
+  // The job as the frame was given it, else as the editor works on it.
+  RunVeskJobScheduleViewer(this, veskJob(), veskModel() ? veskModel() : jobModel(),
+                           veskSystemData() ? veskSystemData() : settings(), materialType);
 }
