@@ -14,7 +14,9 @@
 #include "VeskCADData.h"
 #include "VeskCompMember.h"
 #include "VeskMaterialCollection.h"
+#include "PdfFileDialogReplacement.h"
 #include "VeskMessages.h"
+#include "VeskPrinters.h"
 #include "VeskRevision.h"
 #include "VeskRevisionScheduleViewer.h"
 #include "VeskRevisionSelector.h"
@@ -177,6 +179,21 @@ TEST_F(JobScheduleViewerTest, SavesAsCADUnderTheJobsNameAndLayer) {
     EXPECT_EQ(messages.informations().last(), QStringLiteral("No %1 have been saved.").arg(QString::fromLatin1(k.word)));
     EXPECT_EQ(Read(path), written);
   }
+}
+
+// "To PDF" on the suite's own PDF file: the table printed into the chosen
+// file, the settings back at the screen's scale afterwards.
+TEST_F(JobScheduleViewerTest, PrintsTheRevisionListToThePdfFile) {
+  settings().setSelectedPDFPrinterName(QString::fromLatin1(PDFFileDeviceName));
+  auto v = Open<TFormVeskRevisionScheduleViewer>();
+  const QString file = folder.filePath(QStringLiteral("revisions.pdf"));
+  const PdfFileDialogReplacement dialog(file);
+  v->ActionPrintAllToPDF->trigger();
+  EXPECT_EQ(dialog.asked, 1);
+  EXPECT_TRUE(messages.errors().isEmpty()) << messages.errors().join(u'|').toStdString();
+  EXPECT_TRUE(Read(file).startsWith("%PDF"));
+  EXPECT_FALSE(settings().systemData.PrintToPrinter);
+  EXPECT_DOUBLE_EQ(settings().systemData.PixelsPerInch, 1.0);
 }
 
 // ---- the schedule header editor ----
