@@ -126,6 +126,7 @@ TJobScheduleResult PrintJobScheduleTable(const TJobScheduleCall& call, const Ves
   layout.SetHeadingSizes(4, 2);
   layout.SetBottomMargin(3);
   layout.SetPens(*schedule.scheduleViewData());
+  if (sd.PrintToPrinter && !sd.PrintColor) layout.SetPensBlack();
   layout.SetBaseFontSize(base.pointSize());
   if (!table.tooWideQuestion.isEmpty()) layout.SetTooWideQuestion(table.tooWideQuestion);
   layout.Prepare();

@@ -102,6 +102,8 @@ class VeskScheduleTableLayouter {
   // The too-wide question in the schedule's own words.
   void SetTooWideQuestion(const QString& question) { p_TooWide = question; }
   void SetPens(const VeskViewDataClass& viewData);
+  // Every grid pen black: the printer without colour printing.
+  void SetPensBlack() { p_HeaderPen.Color = p_HorizontalPen.Color = p_VerticalPen.Color = p_OutsidePen.Color = 0; }
   // Base font size for the title (+6 unless set) and captions (+4).
   void SetBaseFontSize(int size) { p_BaseSize = size; }
   // Measures the page's drawing area and settles the width or the

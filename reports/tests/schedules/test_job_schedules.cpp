@@ -286,6 +286,26 @@ TEST_F(JobScheduleTest, SteelTreatmentScheduleListsTheSteelLibraryOnly) {
   EXPECT_EQ(Outlines(), 1);
 }
 
+// A red vertical pen prints black on the printer unless colour printing is
+// set; on screen it keeps its colour.
+TEST_F(JobScheduleTest, PensPrintBlackWithoutColourPrinting) {
+  settings.revisionSystemData()->scheduleViewData()->verticalLinePen()->setColor(0x0000FF);
+  struct Case {
+    bool printer, colour, red;
+  };
+  for (const Case& k : {Case{false, false, true}, Case{true, false, false}, Case{true, true, true}}) {
+    SCOPED_TRACE(k.printer);
+    SCOPED_TRACE(k.colour);
+    settings.systemData.PrintToPrinter = k.printer;
+    settings.systemData.PrintColor = k.colour;
+    Draw();
+    const bool red = std::any_of(device->engine.lines.begin(), device->engine.lines.end(),
+                                 [](const auto& l) { return l.colour == QColor(Qt::red); });
+    EXPECT_EQ(red, k.red);
+  }
+  settings.systemData.PrintToPrinter = false;
+}
+
 class JobSchedulePdfTest : public JobScheduleTest {
  protected:
   void SetUp() override {
