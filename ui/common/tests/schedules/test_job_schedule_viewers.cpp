@@ -22,6 +22,7 @@
 #include "VeskRevisionSelector.h"
 #include "VeskScheduleHeaderEditor.h"
 #include "VeskSteelMaterialCollection.h"
+#include "VeskTimberMaterialCollection.h"
 #include "VeskSystemCommonData.h"
 #include "VeskSystemData.h"
 #include "VeskTreatment.h"
@@ -194,6 +195,19 @@ TEST_F(JobScheduleViewerTest, PrintsTheRevisionListToThePdfFile) {
   EXPECT_TRUE(Read(file).startsWith("%PDF"));
   EXPECT_FALSE(settings().systemData.PrintToPrinter);
   EXPECT_DOUBLE_EQ(settings().systemData.PixelsPerInch, 1.0);
+}
+
+// "Configure schedule ..." with nothing of its kind says so and opens no
+// viewer.
+TEST_F(JobScheduleViewerTest, ConfigureScheduleWithNothingToPrintSaysSo) {
+  while (job.model->numberOfRevisions() > 0) job.model->RemoveRevision(job.model->GetRevision(1));
+  RunRevisionScheduleViewer(nullptr, nullptr, job.model.get(), &settings(), true);
+  ASSERT_FALSE(messages.informations().isEmpty());
+  EXPECT_EQ(messages.informations().last(), QStringLiteral("There are no revisions to print."));
+  ASSERT_EQ(job.model->materialLibraries()->timberCollection()->numberOfTreatments(), 0);
+  RunTreatmentScheduleViewer(nullptr, nullptr, job.model.get(), &settings(), 0, true);
+  EXPECT_EQ(messages.informations().last(), QStringLiteral("There are no timber treatments to print."));
+  EXPECT_FALSE(settings().systemData.PrintingJobSummary);
 }
 
 // ---- the schedule header editor ----
