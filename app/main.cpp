@@ -26,9 +26,12 @@
 #include "VeskPrinters.h"
 #include "VeskReportItemEditor.h"
 #include "VeskReportsRegistration.h"
+#include "VeskRevisionScheduleViewer.h"
+#include "VeskRevisionSelector.h"
 #include "VeskSettingsRegistration.h"
 #include "VeskShellServices.h"
 #include "VeskSingleInstance.h"
+#include "VeskTreatmentScheduleViewer.h"
 #include "ViviDaviRegistration.h"
 #include "ZudoVevezoRegistration.h"
 #include "ZuriRuvozMain.h"
@@ -63,6 +66,18 @@ void InstallLibraryServices() {
                                                  VeskSystemDataClass* settings) {
     RunCompScheduleViewer(owner, job, model, settings, true);
   });
+  SetReportScheduleConfigure(rt_RevisionsSchedule, [](QWidget* owner, VeskObjectClass* job, IVeskJobModel* model,
+                                                      VeskSystemDataClass* settings) {
+    RunRevisionScheduleViewer(owner, job, model, settings, true);
+  });
+  for (const auto& row : {std::pair{rt_TimberTreatmentSchedule, 0}, std::pair{rt_SteelTreatmentSchedule, 1}}) {
+    const int material = row.second;
+    SetReportScheduleConfigure(row.first, [material](QWidget* owner, VeskObjectClass* job, IVeskJobModel* model,
+                                                     VeskSystemDataClass* settings) {
+      RunTreatmentScheduleViewer(owner, job, model, settings, material, true);
+    });
+  }
+  SetReportRevisionSelector(RunRevisionSelector);
   VeskLibraryDialogs::InstallLibraryServices();
 }
 }  // namespace

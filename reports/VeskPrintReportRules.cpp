@@ -1,5 +1,7 @@
 #include "VeskPrintReportRules.h"
 
+#include "PrintTreatmentSchedule.h"
+
 #include "VeskCompModel.h"
 #include "VeskModel.h"
 #include "VeskReportSelection.h"
@@ -50,6 +52,8 @@ bool ReportTypeActiveForJob(ReportTypeSet type, const VeskModelClass* model, con
   if (type == rt_DidudiCalculation) return MembersOf(model->didudiModel()) > 0;
   if (type == rt_ConnectCalculation) return MembersOf(model->connectModel()) > 0;
   if (type == rt_RevisionsSchedule) return model->numberOfRevisions() > 0;
+  if (type == rt_TimberTreatmentSchedule) return NumberOfTreatments(model, 0) > 0;
+  if (type == rt_SteelTreatmentSchedule) return NumberOfTreatments(model, 1) > 0;
   return false;
 }
 

@@ -17,6 +17,8 @@
 #include "ViviDaviReportPages.h"
 #include "PrintCompFrameSummary.h"
 #include "PrintCompSchedule.h"
+#include "PrintRevisionSchedule.h"
+#include "PrintTreatmentSchedule.h"
 #include "ZudoVevezoRegistration.h"
 
 void RegisterReportsClasses() {
@@ -45,4 +47,6 @@ void RegisterReportsClasses() {
   RegisterWindReportDrawers();
   RegisterConnectionClasses();
   RegisterConnectReportDrawers(ReportDispatchTable(), ConnectReportModelViews);
+  RegisterRevisionScheduleDrawer(ReportDispatchTable());
+  RegisterTreatmentScheduleDrawers(ReportDispatchTable());
 }

@@ -680,14 +680,6 @@ TCompScheduleResult PrintCompSchedule(const TCompScheduleCall& call, TVeskRect& 
 
 namespace {
 
-// The answer to the too-wide question of the counting pass, kept for the
-// printing pass that follows, so the user is asked once per report and both
-// passes lay the schedule out alike.
-QHash<const VeskMemberScheduleClass*, bool>& TooWideAnswers() {
-  static QHash<const VeskMemberScheduleClass*, bool> answers;
-  return answers;
-}
-
 VeskCompModelClass* CompModelOfRun(const TReportRun& run) {
   return run.model ? dynamic_cast<VeskCompModelClass*>(run.model->compModel()) : nullptr;
 }
@@ -731,13 +723,7 @@ bool PrintCompSchedules(TReportRun& run) {
     VeskReportSummaryItemClass* entry = nullptr;
     TCompScheduleCall call = CompScheduleCallOf(run, schedule);
     const bool counting = run.counting();
-    call.askTooWide = [counting, schedule](const QString& question) {
-      auto& answers = TooWideAnswers();
-      if (!counting && answers.contains(schedule)) return answers.take(schedule);
-      const bool reduce = AskYesNo(question, true);
-      if (counting) answers.insert(schedule, reduce);
-      return reduce;
-    };
+    call.askTooWide = ReportTooWideQuestion(counting, quintptr(schedule));
     call.startPrinterPage = [&run, &entry, schedule](bool landscape) {
       StartReportPageInLayout(run, rt_CompSchedule, landscape);
       if (!entry && run.summary) entry = run.summary->CreateAndAddSummaryItem(run.settings, schedule->name(), QString());

@@ -1,5 +1,6 @@
 #include "VeskScheduleTableLayouter.h"
 
+#include <QHash>
 #include <QPainter>
 
 #include <algorithm>
@@ -22,6 +23,16 @@ int RoundEven(double v) { return RoundToInt32(std::clamp(v, -1e9, 1e9)); }
 constexpr int kNoLimit = 1 << 29;
 
 }  // namespace
+
+std::function<bool(const QString&)> ReportTooWideQuestion(bool counting, quintptr key) {
+  static QHash<quintptr, bool> answers;
+  return [counting, key](const QString& question) {
+    if (!counting && answers.contains(key)) return answers.take(key);
+    const bool reduce = AskYesNo(question, true);
+    if (counting) answers.insert(key, reduce);
+    return reduce;
+  };
+}
 
 TVeskPen VeskScheduleTableLayouter::PenOf(const VeskPenClass* pen) {
   TVeskPen p;
@@ -108,9 +119,11 @@ void VeskScheduleTableLayouter::Prepare() {
   // Settled before the first page: a print job is never restarted for it.
   const int pageWidth = page.Right - page.Left;
   if (p_Output == TScheduleOutput::Printer && pageWidth > 0 && p_TableWidth >= pageWidth) {
-    const QString question = QStringLiteral(
-        "Schedule too wide to fit on the page.\r\nAutomatically reduce width of schedule "
-        "to fit (Yes)\r\nor print in LandScape Mode (No)");
+    const QString question = !p_TooWide.isEmpty() ? p_TooWide
+                                                  : QStringLiteral(
+                                                        "Schedule too wide to fit on the page.\r\nAutomatically "
+                                                        "reduce width of schedule to fit (Yes)\r\nor print in "
+                                                        "LandScape Mode (No)");
     if (p_Target.askTooWide ? p_Target.askTooWide(question) : AskYesNo(question, true)) {
       p_TableWidth = std::max(0, pageWidth - 20);
       p_FixedWidth = true;
@@ -167,7 +180,7 @@ int VeskScheduleTableLayouter::DrawHeading(TVeskCanvas& c, VeskCADDataClass* CAD
   TVeskTextColumns cols;
   VeskDrawTextClass item(nullptr);
   QFont f = saved;
-  f.setPointSize(std::max(1, p_BaseSize + 6));
+  f.setPointSize(std::max(1, p_BaseSize + p_TitleAdd));
   f.setBold(true);
   c.setFont(f);
   const int hw = HWidth(c);
@@ -180,7 +193,7 @@ int VeskScheduleTableLayouter::DrawHeading(TVeskCanvas& c, VeskCADDataClass* CAD
   y = r.Top + Gap(c);
   p_LinesTop = y;
   if (drawing) Line(c, CADData, p_HeaderPen, p_TableLeft, y, right, y);
-  f.setPointSize(std::max(1, p_BaseSize + 4));
+  f.setPointSize(std::max(1, p_BaseSize + p_CaptionAdd));
   c.setFont(f);
   y += Gap(c);
   ResetColumns(y);
@@ -190,7 +203,7 @@ int VeskScheduleTableLayouter::DrawHeading(TVeskCanvas& c, VeskCADDataClass* CAD
     // A hidden column's caption is not drawn.
     if (!col.shown) continue;
     TVeskRect t = col.text;
-    item.SetData(p_Captions[i], p_Alignment);
+    item.SetData(p_Captions[i], size_t(i) < p_CaptionAlignments.size() ? p_CaptionAlignments[size_t(i)] : p_Alignment);
     DrawTextInCell(c, cols, t, item, CADData);
     lowest = std::max(lowest, t.Top);
   }
@@ -258,7 +271,7 @@ bool VeskScheduleTableLayouter::PlaceBlock(const QString& name, int entryCount, 
     int fitLast = last;
     bool cut = false;
     if (!cad) {
-      const int limit = p_PageBottom - HHeight(canvas());
+      const int limit = p_PageBottom - p_BottomMargin * HHeight(canvas());
       ResetColumns(top + Gap(canvas()));
       const TScheduleBlockResult measured = routine(m, nullptr, p_Columns, first, last, false);
       fitLast = first - 1;
@@ -313,6 +326,17 @@ bool VeskScheduleTableLayouter::PlaceBlock(const QString& name, int entryCount, 
 
 void VeskScheduleTableLayouter::Finish() {
   if (p_Stopped || !p_PageStarted) return;
+  FinishPage(false);
+}
+
+void VeskScheduleTableLayouter::FinishClosed() {
+  if (p_Stopped) return;
+  if (!p_PageStarted) StartPage();
+  if (!p_HeadingDrawn && PageIsDrawn()) {
+    DrawHeading(canvas(), p_Target.CADData, p_HeadingTop, true);
+    p_HeadingDrawn = true;
+  }
+  p_PageHasRows = true;
   FinishPage(false);
 }
 

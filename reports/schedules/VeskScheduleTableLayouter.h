@@ -7,6 +7,7 @@
 // continuous CAD drawing (no page breaks).
 #include <QString>
 #include <QStringList>
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -69,6 +70,11 @@ struct TScheduleTarget {
   std::function<bool(const QString& question)> askTooWide;
 };
 
+// The too-wide question of a report run: the counting pass asks and keeps
+// the answer under the key for the printing pass that follows, so the user
+// is asked once per report and both passes lay the table out alike.
+std::function<bool(const QString& question)> ReportTooWideQuestion(bool counting, quintptr key);
+
 class VeskScheduleTableLayouter {
  public:
   explicit VeskScheduleTableLayouter(const TScheduleTarget& target);
@@ -84,8 +90,21 @@ class VeskScheduleTableLayouter {
   // column); the last column takes what is left of the table.
   void SetColumns(const std::vector<double>& fractions, double totalWidth);
   void SetHeading(const QString& title, const QStringList& captions, TAlignment alignment);
+  // Each caption its own alignment (the title stays as SetHeading put it).
+  void SetCaptionAlignments(const std::vector<TAlignment>& alignments) { p_CaptionAlignments = alignments; }
+  // Points added to the base size for the title and the captions.
+  void SetHeadingSizes(int title, int captions) {
+    p_TitleAdd = title;
+    p_CaptionAdd = captions;
+  }
+  // A block must end this many heights of "H" above the page bottom.
+  void SetBottomMargin(int heightsOfH) { p_BottomMargin = std::max(1, heightsOfH); }
+  // The too-wide question in the schedule's own words.
+  void SetTooWideQuestion(const QString& question) { p_TooWide = question; }
   void SetPens(const VeskViewDataClass& viewData);
-  // Base font size for the title (+6) and captions (+4).
+  // Every grid pen black: the printer without colour printing.
+  void SetPensBlack() { p_HeaderPen.Color = p_HorizontalPen.Color = p_VerticalPen.Color = p_OutsidePen.Color = 0; }
+  // Base font size for the title (+6 unless set) and captions (+4).
   void SetBaseFontSize(int size) { p_BaseSize = size; }
   // Measures the page's drawing area and settles the width or the
   // orientation before the first page starts. The question is asked only on
@@ -103,6 +122,9 @@ class VeskScheduleTableLayouter {
   void PlaceNote(const std::function<int(TVeskCanvas&, VeskCADDataClass*, TVeskRect&, bool drawing)>& routine);
   // Closes the last page that has rows.
   void Finish();
+  // Closes the table; without any row its page still shows the title and
+  // captions in a closed outline.
+  void FinishClosed();
 
   int Gap(const TVeskCanvas& canvas) const;
   int HWidth(const TVeskCanvas& canvas) const;
@@ -140,6 +162,9 @@ class VeskScheduleTableLayouter {
   QString p_Title;
   QStringList p_Captions;
   TAlignment p_Alignment = taCenter;
+  std::vector<TAlignment> p_CaptionAlignments;
+  int p_TitleAdd = 6, p_CaptionAdd = 4, p_BottomMargin = 1;
+  QString p_TooWide;
   int p_BaseSize = 8;
   TVeskPen p_HeaderPen, p_HorizontalPen, p_VerticalPen, p_OutsidePen;
 

@@ -1,5 +1,9 @@
 #include "VeskLibraryServices.h"
 
+#include "VeskModulePrinting.h"
+#include "VeskRevisionScheduleViewer.h"
+#include "VeskTreatmentScheduleViewer.h"
+
 #include "VeskUpdateMissingDataForm.h"
 
 #include "VeskBoltCollection.h"
@@ -131,6 +135,12 @@ void InstallLibraryServices() {
   if (installed) return;
   installed = true;
   InstallMissingDataRepair();
+  // The job's revision list and treatment schedules for the module windows.
+  SetVeskJobScheduleViewer([](QWidget* owner, VeskObjectClass* job, IVeskJobModel* model,
+                              VeskSystemDataClass* settings, int kind) {
+    if (kind < 0) RunRevisionScheduleViewer(owner, job, model, settings, false);
+    else RunTreatmentScheduleViewer(owner, job, model, settings, kind, false);
+  });
   RegisterVeskSaveHandler(svk_Timber, MaterialLibrarySaveHandler<VeskTimberMaterialCollectionClass>(
                                           &VeskTimberMaterialCollectionClass::FileName));
   RegisterVeskSaveHandler(svk_Steel, MaterialLibrarySaveHandler<VeskSteelMaterialCollectionClass>(

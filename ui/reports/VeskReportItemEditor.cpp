@@ -17,6 +17,7 @@
 #include "VeskMember.h"
 #include "VeskModel.h"
 #include "VeskReportSelection.h"
+#include "VeskRevision.h"
 #include "VeskSelectSTDFormsForReportsEditor.h"
 #include "VeskSystemData.h"
 
@@ -52,6 +53,15 @@ void SetReportScheduleConfigure(ReportTypeSet kind, VeskScheduleConfigureRunner 
   ScheduleConfigureRunners()[kind] = std::move(runner);
 }
 
+namespace {
+VeskRevisionSelectRunner& RevisionSelector() {
+  static VeskRevisionSelectRunner runner;
+  return runner;
+}
+}  // namespace
+
+void SetReportRevisionSelector(VeskRevisionSelectRunner runner) { RevisionSelector() = std::move(runner); }
+
 TFrameVeskReportItemEditor::TFrameVeskReportItemEditor(QWidget* parent) : TFrameVeskBaseEmptyEditor(parent) {
   setObjectName(QStringLiteral("FrameReportItemEditor"));
   auto* layout = new QVBoxLayout(this);
@@ -72,6 +82,9 @@ TFrameVeskReportItemEditor::TFrameVeskReportItemEditor(QWidget* parent) : TFrame
   btnConfigureSchedule = new QPushButton(QStringLiteral("Configure schedule ..."), select);
   btnConfigureSchedule->hide();
   buttons->addWidget(btnConfigureSchedule);
+  btnSelectByRevision = new QPushButton(QStringLiteral("Select by revision ..."), select);
+  btnSelectByRevision->hide();
+  buttons->addWidget(btnSelectByRevision);
   selectLayout->addLayout(buttons);
   layout->addWidget(select, 1);
   auto* options = new QGroupBox(QStringLiteral(" Print options "), this);
@@ -117,6 +130,7 @@ TFrameVeskReportItemEditor::TFrameVeskReportItemEditor(QWidget* parent) : TFrame
     runner->second(this, veskJob(), veskModel(), veskSystemData());
     BuildItemTree();
   });
+  connect(btnSelectByRevision, &QPushButton::clicked, this, &TFrameVeskReportItemEditor::ActionSelectByRevisionExecute);
   connect(chbPrintBlankPages, &QCheckBox::toggled, this, [this](bool on) {
     if (!p_Filling && veskSystemData()) veskSystemData()->systemData.PrintBlankPages = on;
   });
@@ -142,6 +156,7 @@ void TFrameVeskReportItemEditor::setReportSelectItem(VeskReportSelectItemClass* 
   p_Kind = item ? ReportItemEditorKind(item->reportType()) : rt_None;
   const auto runner = ScheduleConfigureRunners().find(p_Kind);
   btnConfigureSchedule->setVisible(runner != ScheduleConfigureRunners().end() && runner->second);
+  btnSelectByRevision->setVisible(RevisionSelector() && CalculationKind());
 }
 
 bool TFrameVeskReportItemEditor::CalculationKind() const {
@@ -274,23 +289,40 @@ void TFrameVeskReportItemEditor::ApplyNodeState(QTreeWidgetItem* node) {
   VeskObjectClass* o = ObjectOf(node);
   const bool on = node->checkState(0) == Qt::Checked;
   if (auto* m = dynamic_cast<VeskMemberClass*>(o)) {
-    m->setCurrPrintToComps(on);
-    if (m->STDSelection()) m->STDSelection()->SelectReportSTDSelections(p_Kind, on);
-    // Its alternatives print with it.
-    if (VeskCommonBaseModelClass* model = ModuleModel())
-      for (int k = 1; k <= model->numberOfMembers(); ++k) {
-        VeskMemberClass* alt = model->GetMember(k);
-        if (alt && alt != m && alt->sourceMember() == m && FollowingAlternative(alt->memberType())) {
-          alt->setCurrPrintToComps(on);
-          if (alt->STDSelection()) alt->STDSelection()->SelectReportSTDSelections(p_Kind, on);
-        }
-      }
+    SetMarkToPrint(m, on);
   } else if (auto* r = dynamic_cast<VeskReportSelectItemClass*>(o)) {
     r->setPrintToReport(on);
     if (r->STDSelection()) r->STDSelection()->SelectReportSTDSelections(r->reportType(), on);
   } else if (auto* s = dynamic_cast<VeskReportSTDSelectionClass*>(o)) {
     s->setPrintToReport(on);
   }
+  RefreshCheckStates();
+}
+
+void TFrameVeskReportItemEditor::SetMarkToPrint(VeskMemberClass* m, bool on) {
+  m->setCurrPrintToComps(on);
+  if (m->STDSelection()) m->STDSelection()->SelectReportSTDSelections(p_Kind, on);
+  // Its alternatives print with it.
+  if (VeskCommonBaseModelClass* model = ModuleModel())
+    for (int k = 1; k <= model->numberOfMembers(); ++k) {
+      VeskMemberClass* alt = model->GetMember(k);
+      if (alt && alt != m && alt->sourceMember() == m && FollowingAlternative(alt->memberType())) {
+        alt->setCurrPrintToComps(on);
+        if (alt->STDSelection()) alt->STDSelection()->SelectReportSTDSelections(p_Kind, on);
+      }
+    }
+}
+
+void TFrameVeskReportItemEditor::ActionSelectByRevisionExecute() {
+  if (!RevisionSelector() || !CalculationKind()) return;
+  if (!RevisionSelector()(this, veskJob(), veskModel(), veskSystemData())) return;
+  SetAllToPrint(false);
+  if (VeskCommonBaseModelClass* model = ModuleModel())
+    for (int i = 1; i <= model->numberOfMembers(); ++i) {
+      VeskMemberClass* m = model->GetMember(i);
+      if (m && ListedMemberType(m->memberType()) && m->printToComps() && m->revision() && m->revision()->selected())
+        SetMarkToPrint(m, true);
+    }
   RefreshCheckStates();
 }
 

@@ -18,6 +18,7 @@ class QTreeWidget;
 class QTreeWidgetItem;
 class IVeskFormPageSource;
 class VeskCommonBaseModelClass;
+class VeskMemberClass;
 class VeskObjectClass;
 class VeskReportSelectItemClass;
 
@@ -30,6 +31,13 @@ ReportTypeSet ReportItemEditorKind(ReportTypeSet type);
 using VeskScheduleConfigureRunner =
     std::function<void(QWidget* owner, VeskObjectClass* job, IVeskJobModel* model, VeskSystemDataClass* settings)>;
 void SetReportScheduleConfigure(ReportTypeSet kind, VeskScheduleConfigureRunner runner);
+
+// "Select by revision": the revision selector, which the window library
+// supplies; true when it closed with OK. An empty runner takes the button
+// out.
+using VeskRevisionSelectRunner =
+    std::function<bool(QWidget* owner, VeskObjectClass* job, IVeskJobModel* model, VeskSystemDataClass* settings)>;
+void SetReportRevisionSelector(VeskRevisionSelectRunner runner);
 
 class TFrameVeskReportItemEditor : public TFrameVeskBaseEmptyEditor {
   Q_OBJECT
@@ -45,6 +53,9 @@ class TFrameVeskReportItemEditor : public TFrameVeskBaseEmptyEditor {
   void ApplyNodeState(QTreeWidgetItem* node);
   void RefreshCheckStates();
   void SetAllToPrint(bool state);
+  // After the selector's OK the marks to print are exactly those whose
+  // revision is ticked.
+  void ActionSelectByRevisionExecute();
   VeskObjectClass* ObjectOf(const QTreeWidgetItem* node) const;
   QTreeWidgetItem* NodeOf(const VeskObjectClass* object) const;
 
@@ -54,6 +65,7 @@ class TFrameVeskReportItemEditor : public TFrameVeskBaseEmptyEditor {
   QPushButton* btnUnselectAll = nullptr;
   QPushButton* btnSelectForms = nullptr;
   QPushButton* btnConfigureSchedule = nullptr;
+  QPushButton* btnSelectByRevision = nullptr;
   // Where the forms dialog finds its pages; none: no pages to offer.
   IVeskFormPageSource* formSource = nullptr;
   QCheckBox* chbPrintBlankPages = nullptr;
@@ -71,6 +83,8 @@ class TFrameVeskReportItemEditor : public TFrameVeskBaseEmptyEditor {
   VeskCommonBaseModelClass* ModuleModel() const;
   bool CalculationKind() const;
   void AddFormNodes(QTreeWidgetItem* parent, VeskObjectClass* owner, bool before);
+  // The mark, its standard forms and the alternatives that follow it.
+  void SetMarkToPrint(VeskMemberClass* mark, bool on);
   void RefreshPageNumberFields();
   VeskReportSelectItemClass* p_Item = nullptr;
   ReportTypeSet p_Kind = rt_None;

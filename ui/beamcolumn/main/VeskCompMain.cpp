@@ -201,8 +201,6 @@ QStringList TFormVeskCompMain::CommandsToCome() {
           QStringLiteral("ActionEditMemberSupports"),      QStringLiteral("ActionSetNaturalFrequencyFactors"),
           QStringLiteral("ActionShowExcelMarkList"),
           QStringLiteral("ActionImportLoadHeadings"),
-          QStringLiteral("ActionViewTimberTreatmentSchedule"), QStringLiteral("ActionViewSteelTreatmentSchedule"),
-          QStringLiteral("ActionViewConcreteTreatmentSchedule"),
           QStringLiteral("ActionSaveCurrentMemberAsDefaultModel"),
           QStringLiteral("ActionExcelEditor")};
 }
@@ -230,30 +228,31 @@ void TFormVeskCompMain::BuildCompMenus() {
   // Materials.
   menuMaterials = new QMenu(QStringLiteral("Materials"), this);
   menuMaterials->setObjectName(QStringLiteral("menuMaterials"));
-  // The treatment lists and schedules have no editor or viewer in this
-  // build: present and disabled. The concrete items are hidden.
+  // The concrete items are hidden. A schedule item names its material
+  // type (0 timber, 1 steel, 2 concrete).
   const struct {
     const char* name;
     const char* caption;
     std::optional<VeskLibraryEditorSet> editor;
     bool concrete;
+    int schedule = -1;
   } libraries[] = {
       {"ActionTimberMaterialCost", "Timber material costs...", VeskLibraryEditorSet::TimberMaterialCost, false},
       {"ActionTimberMaterialProperties", "Timber material properties...",
        VeskLibraryEditorSet::TimberMaterialProperties, false},
       {"ActionEditTimberTreatments", "Timber treatment list...", VeskLibraryEditorSet::TimberTreatments, false},
-      {"ActionViewTimberTreatmentSchedule", "Timber treatment schedule...", {}, false},
+      {"ActionViewTimberTreatmentSchedule", "Timber treatment schedule...", {}, false, 0},
       {"ActionSteelMaterialCost", "Steel material costs...", VeskLibraryEditorSet::SteelMaterialCost, false},
       {"ActionSteelMaterialProperties", "Steel material properties...", VeskLibraryEditorSet::SteelMaterialProperties,
        false},
       {"ActionEditSteelTreatments", "Steel treatment list...", VeskLibraryEditorSet::SteelTreatments, false},
-      {"ActionViewSteelTreatmentSchedule", "Steel treatment schedule...", {}, false},
+      {"ActionViewSteelTreatmentSchedule", "Steel treatment schedule...", {}, false, 1},
       {"ActionSteelSupportGrades", "Steel support grades...", VeskLibraryEditorSet::SteelSupportGrades, false},
       {"ActionConcreteMaterialCost", "Concrete material costs...", VeskLibraryEditorSet::ConcreteMaterialCost, true},
       {"ActionConcreteMaterialProperties", "Concrete material properties...",
        VeskLibraryEditorSet::ConcreteMaterialProperties, true},
       {"ActionEditConcreteTreatments", "Concrete treatment list...", VeskLibraryEditorSet::ConcreteTreatments, true},
-      {"ActionViewConcreteTreatmentSchedule", "Concrete treatment schedule...", {}, true},
+      {"ActionViewConcreteTreatmentSchedule", "Concrete treatment schedule...", {}, true, 2},
       {"ActionConcreteSupportGrades", "Concrete support grades...", VeskLibraryEditorSet::ConcreteSupportGrades, true},
   };
   for (const auto& l : libraries) {
@@ -266,6 +265,7 @@ void TFormVeskCompMain::BuildCompMenus() {
           which == VeskLibraryEditorSet::ConcreteMaterialProperties)
         p_Editor->DoOnMaterialsUpdate();
     };
+    if (l.schedule >= 0) run = [this, type = l.schedule] { p_Editor->ViewTreatmentSchedule(type); };
     QAction* a = AddCompAction(menuMaterials, QLatin1String(l.name), QLatin1String(l.caption), run);
     if (l.editor) a->setProperty("libraryEditor", int(*l.editor));
     a->setVisible(!l.concrete);

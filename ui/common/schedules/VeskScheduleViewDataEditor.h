@@ -13,7 +13,7 @@ class TFrameVeskFontEditor;
 class TFrameVeskPenEditor;
 class VeskFontClass;
 class VeskPenClass;
-class VeskScheduleViewDataClass;
+class VeskViewDataClass;
 class VeskSystemCommonDataClass;
 
 class TFormVeskScheduleViewDataEditor : public TFormVeskBaseEditor {
@@ -23,7 +23,8 @@ class TFormVeskScheduleViewDataEditor : public TFormVeskBaseEditor {
   ~TFormVeskScheduleViewDataEditor() override;
 
   VeskSystemCommonDataClass* veskSystemCommonData = nullptr;
-  VeskScheduleViewDataClass* scheduleViewData = nullptr;
+  // Any schedule's view: only its pens are edited.
+  VeskViewDataClass* scheduleViewData = nullptr;
 
   void InitialiseControls() override;
   void btnSelectFontClick();

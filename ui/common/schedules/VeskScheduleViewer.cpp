@@ -43,35 +43,6 @@ QPointer<TFormVeskScheduleViewOptionsEditor>& ViewOptions() {
   return editor;
 }
 
-struct TCADFormat {
-  const char* caption;
-  const char* filter;
-};
-// In the order of CADExportTypeSet from DXF.
-constexpr TCADFormat kFormats[7] = {
-    {"AutoCAD\u00AE DXF", "AutoCAD\u00AE DXF (*.dxf)|*.dxf"},
-    {"AutoCAD\u00AE DWG", "AutoCAD\u00AE DWG (*.dwg)|*.dwg"},
-    {"HPGL/2", "HPGL/2 (*.plt)|*.plt"},
-    {"Adobe\u00AE Portable Document Format", "Adobe\u00AE Portable Document Format (*.pdf)|*.pdf"},
-    {"Computer Graphics Metafile", "Computer Graphics Metafile (*.cgm)|*.cgm"},
-    {"Scalable Vector Graphics", "Scalable Vector Graphics (*.svg)|*.svg"},
-    {"SWF Flash", "SWF Flash (*.swf)|*.swf"},
-};
-
-QString FormatFilter() {
-  QStringList parts;
-  for (const TCADFormat& f : kFormats) parts << QString::fromUtf8(f.filter);
-  return parts.join(u'|');
-}
-
-// "|"-separated pairs as a Qt file dialog filter.
-QString QtFilter(const QString& filter) {
-  const QStringList parts = filter.split(u'|');
-  QStringList out;
-  for (int i = 0; i + 1 < parts.size(); i += 2) out << parts[i];
-  return out.join(QStringLiteral(";;"));
-}
-
 QString Underscored(QString text) { return text.replace(u' ', u'_'); }
 
 }  // namespace
@@ -88,22 +59,15 @@ bool CheckScheduleCADFileName(const QString& name, const QString& what, QString&
   return true;
 }
 
-TFormVeskScheduleViewer::TFormVeskScheduleViewer(QWidget* parent) : TFormVeskBaseEmptyEditor(parent) {
+TFormVeskScheduleViewer::TFormVeskScheduleViewer(QWidget* parent)
+    : TFormVeskSchedulePageViewer(parent, {QString(), QStringLiteral("Code"), QStringLiteral("Section"),
+                                          QStringLiteral("Revision"), QStringLiteral("Size"),
+                                          QStringLiteral("Description"), QStringLiteral("Width")}) {
   setObjectName(QStringLiteral("FormVeskScheduleViewer"));
   setWindowTitle(QStringLiteral("Member schedule"));
   helpKeyword = QStringLiteral("ScheduleDisplay");
   setMinimumSize(1200, 740);
-  PageBitmap = QImage(500, 800, QImage::Format_RGB32);
-  PageBitmap.fill(Qt::white);
-  DummyImage = MeasuringImage(96, 96);
-  DummyCanvas.SetDevice(&DummyImage);
-  CADCanvas.SetDevice(&DummyImage);
-
-  auto* layout = new QVBoxLayout(this);
-  layout->setContentsMargins(2, 2, 2, 2);
-  PanelTop = new QWidget(this);
-  auto* top = new QVBoxLayout(PanelTop);
-  top->setContentsMargins(0, 0, 0, 0);
+  auto* top = PanelTopLayout;
   auto* row1 = new QHBoxLayout;
   auto* row2 = new QHBoxLayout;
   top->addLayout(row1);
@@ -145,35 +109,9 @@ TFormVeskScheduleViewer::TFormVeskScheduleViewer(QWidget* parent) : TFormVeskBas
   lblLegend->setWordWrap(true);
   lblLegend->setStyleSheet(QStringLiteral("color: red"));
   row2->addWidget(lblLegend, 1);
-  layout->addWidget(PanelTop);
 
-  hdMain = new QHeaderView(Qt::Horizontal, this);
-  auto* captions = new QStandardItemModel(0, 7, hdMain);
-  captions->setHorizontalHeaderLabels({QString(), QStringLiteral("Code"), QStringLiteral("Section"),
-                                       QStringLiteral("Revision"), QStringLiteral("Size"),
-                                       QStringLiteral("Description"), QStringLiteral("Width")});
-  hdMain->setModel(captions);
-  hdMain->setSectionResizeMode(QHeaderView::Interactive);
-  hdMain->setMinimumSectionSize(0);
-  hdMain->setStretchLastSection(false);
   const int design[7] = {8, 33, 44, 49, 29, 62, 35};
   for (int i = 0; i < 7; ++i) SetSectionSilently(i, design[i]);
-  connect(hdMain, &QHeaderView::sectionResized, this, [this](int section, int, int newWidth) {
-    if (!p_SizingHeader) hdMainSized(section, newWidth);
-  });
-  hdMain->setFixedHeight(fontMetrics().height() + 10);
-  layout->addWidget(hdMain);
-
-  sbMain = new QScrollArea(this);
-  sbMain->setFocusPolicy(Qt::StrongFocus);
-  pbScheduleViewer = new QLabel;
-  pbScheduleViewer->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  pbScheduleViewer->setAutoFillBackground(true);
-  pbScheduleViewer->setMouseTracking(true);
-  pbScheduleViewer->installEventFilter(this);
-  sbMain->setWidget(pbScheduleViewer);
-  sbMain->installEventFilter(this);
-  layout->addWidget(sbMain, 1);
 
   PrintMenu = new QMenu(this);
   QMenu* printAll = PrintMenu->addMenu(QStringLiteral("All schedules"));
@@ -198,18 +136,8 @@ TFormVeskScheduleViewer::TFormVeskScheduleViewer(QWidget* parent) : TFormVeskBas
   SaveAsCADMenu = new QMenu(this);
   for (int group = 0; group < 2; ++group) {
     QMenu* sub = SaveAsCADMenu->addMenu(group == 0 ? QStringLiteral("All schedules") : QStringLiteral("Current schedule"));
-    for (int i = 0; i < 7; ++i) {
-      const int tag = group * 10 + i + 1;
-      QAction* a = sub->addAction(QString::fromUtf8(kFormats[i].caption));
-      a->setData(tag);
-      const auto format = CADExportTypeSet(tag % 10 - 1);
-      if (!CADExportAvailable(format)) {
-        a->setEnabled(false);
-        a->setToolTip(QStringLiteral("This installation cannot write %1 files.").arg(GetExportFileExtension(format)));
-      }
-      connect(a, &QAction::triggered, this, [this, tag] { SaveSchedulesAsCAD(CADExportTypeSet(tag % 10 - 1), tag <= 7); });
-    }
-    sub->setToolTipsVisible(true);
+    const bool all = group == 0;
+    AddCADFormatActions(sub, [this, all](CADExportTypeSet format) { SaveSchedulesAsCAD(format, all); });
   }
 
   connect(btnClose, &QPushButton::clicked, this, &QDialog::accept);
@@ -225,27 +153,15 @@ TFormVeskScheduleViewer::TFormVeskScheduleViewer(QWidget* parent) : TFormVeskBas
   connect(btnPreviousSchedule, &QPushButton::clicked, this, &TFormVeskScheduleViewer::btnPreviousScheduleClick);
   connect(btnNextSchedule, &QPushButton::clicked, this, &TFormVeskScheduleViewer::btnNextScheduleClick);
 
-  saveFileDialog = [this](const QString& filter, const QString& extension, const QString& folder,
-                          const QString& proposed) {
-    QFileDialog dialog(this, QStringLiteral("Save schedule as"), folder, QtFilter(filter));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setDefaultSuffix(extension.mid(1));
-    dialog.selectFile(proposed);
-    return dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty() ? dialog.selectedFiles().first()
-                                                                                   : QString();
-  };
   resize(1200, 740);
 }
 
-TFormVeskScheduleViewer::~TFormVeskScheduleViewer() {
-  DummyCanvas.Detach();
-  CADCanvas.Detach();
-}
+TFormVeskScheduleViewer::~TFormVeskScheduleViewer() = default;
 
 TFormVeskScheduleViewOptionsEditor* TFormVeskScheduleViewer::viewOptionsEditor() { return ViewOptions().data(); }
 
 void TFormVeskScheduleViewer::setVeskModel(IVeskJobModel* model) {
-  TFormVeskBaseEmptyEditor::setVeskModel(model);
+  TFormVeskSchedulePageViewer::setVeskModel(model);
   p_Module = CurrentModuleModel(model);
 }
 
@@ -262,15 +178,10 @@ void TFormVeskScheduleViewer::PrintSchedules(bool, bool) {}
 void TFormVeskScheduleViewer::DrawSchedulePage(bool, bool, VeskCADDataClass*, VeskMemberScheduleClass*, TVeskRect&) {}
 
 void TFormVeskScheduleViewer::InitialiseControls() {
-  TFormVeskBaseEmptyEditor::InitialiseControls();
+  TFormVeskSchedulePageViewer::InitialiseControls();
   p_RefreshLock = true;
   VeskSystemDataClass* s = veskSystemData();
   if (s) {
-    if (!p_ShowBorderTaken) {
-      p_SavedShowBorder = s->systemData.ShowBorder;
-      p_ShowBorderTaken = true;
-    }
-    s->systemData.ShowBorder = s->systemData.PrintBorderAroundSched;
     s->systemData.PrinterPageHeight = 297;
     s->systemData.PrinterPageWidth = 210;
     s->systemData.WarningCount = 0;
@@ -293,17 +204,6 @@ void TFormVeskScheduleViewer::CountSchedules() { p_ScheduleCount = p_Module ? p_
 void TFormVeskScheduleViewer::ShowScheduleName() {
   edScheduleName->setText(currentSchedule ? currentSchedule->name() : QString());
   btnOptions->setEnabled(currentSchedule != nullptr);
-}
-
-int TFormVeskScheduleViewer::ScrollBarWidth() const { return style()->pixelMetric(QStyle::PM_ScrollBarExtent); }
-
-int TFormVeskScheduleViewer::PagePixelsPerInch() const {
-  const VeskSystemDataClass* s = veskSystemData();
-  if (!s || !s->systemData.SelectedPrinterValid || Printer().Printers().isEmpty()) return 152;
-  const int pageHeight = Printer().PageHeight();
-  if (pageHeight <= 0) return 152;
-  const long dpi = std::lround(double(PageBitmap.height()) / pageHeight * Printer().PixelsPerInchY());
-  return dpi > 0 ? int(dpi) : 152;
 }
 
 void TFormVeskScheduleViewer::RefreshView() { RefreshScheduleView(); }
@@ -329,23 +229,10 @@ void TFormVeskScheduleViewer::RefreshScheduleView() {
   SetHeaderWidths();
   const int height = std::max(sbMain->viewport()->height(), TotalHeight);
   const int width = std::max(viewWidth, W);
-  if (PageBitmap.size() != QSize(width, height)) {
-    QImage grown(width, height, QImage::Format_RGB32);
-    grown.fill(Qt::white);
-    QPainter p(&grown);
-    p.drawImage(0, 0, PageBitmap);
-    p.end();
-    PageBitmap = grown;
-  }
+  FitPageBitmap(QSize(width, height));
   UpdateActions();
   QApplication::restoreOverrideCursor();
-  // A size change moves the scroll bars: once more on the new width.
-  if (PageBitmap.size() != before && p_RefreshDepth == 0) {
-    ++p_RefreshDepth;
-    RefreshView();
-    --p_RefreshDepth;
-  }
-  RepaintPage();
+  FinishRefresh(before);
 }
 
 void TFormVeskScheduleViewer::UpdateActions() {
@@ -360,12 +247,6 @@ void TFormVeskScheduleViewer::UpdateActions() {
   btnPreviousSchedule->setEnabled(p_Module && currentSchedule && p_Module->GetPreviousUsedSchedule(currentSchedule, s));
   btnNextSchedule->setEnabled(p_Module && currentSchedule && p_Module->GetNextUsedSchedule(currentSchedule, s));
   btnOptions->setEnabled(currentSchedule != nullptr);
-}
-
-void TFormVeskScheduleViewer::SetSectionSilently(int section, int width) {
-  p_SizingHeader = true;
-  hdMain->resizeSection(section, std::max(0, width));
-  p_SizingHeader = false;
 }
 
 void TFormVeskScheduleViewer::SetHeaderWidths() {
@@ -503,19 +384,6 @@ void TFormVeskScheduleViewer::btnEditScheduleListClick() {
   RefreshView();
 }
 
-void TFormVeskScheduleViewer::MenuItemPrintOptionsClick() {
-  VeskSystemDataClass* s = veskSystemData();
-  if (!s) return;
-  TFormVeskSystemPrintDataEditor editor(this);
-  editor.InitialiseData(veskJob(), veskModel(), s);
-  ShowDimmer();
-  const int result = editor.exec();
-  ReleaseDimmer();
-  if (result != QDialog::Accepted) return;
-  CheckSelectedPrinters(*s, Printer());
-  RefreshView();
-}
-
 bool TFormVeskScheduleViewer::SaveOneSchedule(VeskMemberScheduleClass* schedule, CADExportTypeSet format,
                                               const QString& path) {
   VeskSystemDataClass* s = veskSystemData();
@@ -567,13 +435,8 @@ void TFormVeskScheduleViewer::SaveSchedulesAsCAD(CADExportTypeSet format, bool a
                                         : QStringLiteral("Current schedule is not marked to be saved as CAD."));
     return;
   }
-  QString folder = edSaveCADTo->text().trimmed();
-  // Without a folder the files would land wherever the program runs.
-  if (folder.isEmpty() || !QFileInfo(folder).isDir()) {
-    ShowErrorMessage(QStringLiteral("The folder \"%1\" to save CAD to does not exist.").arg(folder));
-    return;
-  }
-  if (!folder.endsWith(u'/')) folder += u'/';
+  const QString folder = CADFolderOf(edSaveCADTo->text());
+  if (folder.isEmpty()) return;
   const QString extension = GetExportFileExtension(format);
   const QString moduleWord = (s ? s->applicationName() : QString()).mid(4).toUpper();
   const QString canonicalFolder = QDir::cleanPath(QDir(folder).absolutePath());
@@ -602,34 +465,8 @@ void TFormVeskScheduleViewer::SaveSchedulesAsCAD(CADExportTypeSet format, bool a
       leftUnsaved = true;
       continue;
     }
-    bool skip = false, stop = false;
-    while (QFileInfo::exists(path) && !yesToAll) {
-      VeskMessageRequest q;
-      q.DialogType = VeskMsgDlgType::mtConfirmation;
-      q.Text = QStringLiteral("The file \"") + path + QStringLiteral("\" already exists. Do you wish to overwrite this file?");
-      q.Buttons = mbYes | mbNo | mbCancel | mbIgnore | mbYesToAll;
-      q.DefaultButton = mbYes;
-      q.Owner = this;
-      const int answer = VeskMessages().showDialog(q);
-      if (answer == mrYes) break;
-      if (answer == mrYesToAll) {
-        yesToAll = true;
-        break;
-      }
-      if (answer == mrIgnore) {
-        skip = true;
-        break;
-      }
-      if (answer != mrNo) {
-        skip = stop = true;
-        break;
-      }
-      const QString chosen = saveFileDialog ? saveFileDialog(FormatFilter(), extension, folder, fileName) : QString();
-      if (!chosen.isEmpty() && !QFileInfo::exists(chosen)) {
-        path = chosen;
-        break;
-      }
-    }
+    const TCADTarget target = AskCADTarget(path, folder, fileName, extension, true, yesToAll);
+    const bool skip = target != TCADTarget::Save, stop = target == TCADTarget::Stop;
     if (skip) {
       leftUnsaved = true;
       if (stop) break;
@@ -650,79 +487,7 @@ void TFormVeskScheduleViewer::SaveSchedulesAsCAD(CADExportTypeSet format, bool a
   }
 }
 
-void TFormVeskScheduleViewer::RepaintPage() {
-  const int width = std::max(1, PageBitmap.width() - ScrollBarWidth() - 2);
-  pbScheduleViewer->setPixmap(QPixmap::fromImage(PageBitmap.copy(0, 0, width, PageBitmap.height())));
-  pbScheduleViewer->resize(width, PageBitmap.height());
-}
-
-void TFormVeskScheduleViewer::RestoreWindowPlace() {
-  VeskApplicationSettingsClass* app = GetScheduleWindowSettings();
-  VeskLastScreenPositionClass* place = app ? app->lastSchedulePosition() : nullptr;
-  if (!place) return;
-  if (place->formHeight() > 0 && place->formWidth() > 0) resize(place->formWidth(), place->formHeight());
-  move(place->formLeft(), place->formTop());
-  const QScreen* screen = QGuiApplication::primaryScreen();
-  const QSize area = screen ? screen->availableSize() : QSize(INT_MAX, INT_MAX);
-  if (place->formMaximized() || width() >= area.width() || height() >= area.height()) setWindowState(Qt::WindowMaximized);
-}
-
-void TFormVeskScheduleViewer::StoreWindowPlace() {
-  VeskApplicationSettingsClass* app = GetScheduleWindowSettings();
-  VeskLastScreenPositionClass* place = app ? app->lastSchedulePosition() : nullptr;
-  if (!place) return;
-  const bool maximised = isMaximized();
-  place->setFormMaximized(maximised);
-  place->setFormLeft(x());
-  if (!maximised) {
-    place->setFormHeight(height());
-    place->setFormWidth(width());
-    place->setFormTop(y());
-  }
-}
-
-void TFormVeskScheduleViewer::showEvent(QShowEvent* event) {
-  TFormVeskBaseEmptyEditor::showEvent(event);
-  RestoreWindowPlace();
-  if (!p_RefreshLock) RefreshView();
-}
-
-void TFormVeskScheduleViewer::resizeEvent(QResizeEvent* event) {
-  TFormVeskBaseEmptyEditor::resizeEvent(event);
-  if (!p_RefreshLock && isVisible()) RefreshView();
-}
-
 void TFormVeskScheduleViewer::done(int result) {
-  StoreWindowPlace();
-  if (VeskSystemDataClass* s = veskSystemData(); s && p_ShowBorderTaken) s->systemData.ShowBorder = p_SavedShowBorder;
-  p_ShowBorderTaken = false;
   if (auto* editor = ViewOptions().data()) editor->close();
-  TFormVeskBaseEmptyEditor::done(result);
-}
-
-bool TFormVeskScheduleViewer::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == pbScheduleViewer && event->type() == QEvent::MouseButtonPress) {
-    sbMain->setFocus();
-    auto* mouse = static_cast<QMouseEvent*>(event);
-    if (mouse->button() == Qt::RightButton) PageRightClicked(mouse->position().toPoint());
-    return false;
-  }
-  if (watched == pbScheduleViewer && event->type() == QEvent::MouseMove) {
-    const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
-    pbScheduleViewer->setCursor(PageItemAt(at) ? Qt::PointingHandCursor : Qt::ArrowCursor);
-    return false;
-  }
-  if (watched == sbMain && event->type() == QEvent::KeyPress) {
-    auto* key = static_cast<QKeyEvent*>(event);
-    QScrollBar* bar = sbMain->verticalScrollBar();
-    if (key->key() == Qt::Key_PageDown) {
-      bar->setValue(bar->value() + bar->pageStep());
-      return true;
-    }
-    if (key->key() == Qt::Key_PageUp) {
-      bar->setValue(bar->value() - bar->pageStep());
-      return true;
-    }
-  }
-  return TFormVeskBaseEmptyEditor::eventFilter(watched, event);
+  TFormVeskSchedulePageViewer::done(result);
 }

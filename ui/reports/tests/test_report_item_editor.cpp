@@ -9,6 +9,7 @@
 #include "VeskReportItemEditor.h"
 #include "VeskReportSelection.h"
 #include "VeskReportsRegistration.h"
+#include "VeskRevision.h"
 #include "WidgetTestApp.h"
 
 namespace {
@@ -118,6 +119,41 @@ TEST_F(ReportItemEditorTest, ConfigureScheduleOpensTheModulesViewerForItsSchedul
   SetReportScheduleConfigure(rt_CompSchedule, {});
   Show(rt_CompSchedule);
   EXPECT_FALSE(frame->btnConfigureSchedule->isVisible());
+}
+
+// The selector's OK with R_2 ticked: the item prints exactly the marks of
+// R_2 (B2), not B1 of R_1 nor B3 without a revision; after a Cancel the
+// ticks stay as they were.
+TEST_F(ReportItemEditorTest, SelectByRevisionPrintsExactlyTheMarksOfTheTickedRevisions) {
+  VeskRevisionClass* r1 = job.model->CreateAndAddRevision();
+  r1->setName(QStringLiteral("R_1"));
+  VeskRevisionClass* r2 = job.model->CreateAndAddRevision();
+  r2->setName(QStringLiteral("R_2"));
+  job.Beam(1)->setRevision(r1);
+  job.Beam(2)->setRevision(r2);
+  bool ok = false;
+  SetReportRevisionSelector([&](QWidget*, VeskObjectClass*, IVeskJobModel* model, VeskSystemDataClass*) {
+    EXPECT_EQ(model, job.model.get());
+    r1->setSelected(false);
+    r2->setSelected(ok);
+    return ok;
+  });
+  frame->show();
+  Show(rt_CompCalculation);
+  EXPECT_TRUE(frame->btnSelectByRevision->isVisible());
+  frame->btnSelectByRevision->click();
+  for (int i = 1; i <= 3; ++i) EXPECT_TRUE(job.Beam(i)->currPrintToComps()) << i;
+  ok = true;
+  frame->btnSelectByRevision->click();
+  EXPECT_FALSE(job.Beam(1)->currPrintToComps());
+  EXPECT_TRUE(job.Beam(2)->currPrintToComps());
+  EXPECT_FALSE(job.Beam(3)->currPrintToComps());
+  EXPECT_EQ(Node(QStringLiteral("B2"))->checkState(0), Qt::Checked);
+  EXPECT_EQ(Node(QStringLiteral("B1"))->checkState(0), Qt::Unchecked);
+  // Schedules choose no marks here.
+  Show(rt_CompSchedule);
+  EXPECT_FALSE(frame->btnSelectByRevision->isVisible());
+  SetReportRevisionSelector({});
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "VeskInputEditor.h"
 
+#include "VeskModulePrinting.h"
+
 #include <QApplication>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -319,4 +321,10 @@ void TFrameVeskInputEditor::RestoreMarkTree(QTreeWidget* tree) {
   if (selected) tree->setCurrentItem(selected);
   tree->setAutoScroll(autoScroll);
   if (top) tree->scrollToItem(top, QAbstractItemView::PositionAtTop);
+}
+
+void TFrameVeskInputEditor::ViewTreatmentSchedule(int materialType) {
+  // The job as the frame was given it, else as the editor works on it.
+  RunVeskJobScheduleViewer(this, veskJob(), veskModel() ? veskModel() : jobModel(),
+                           veskSystemData() ? veskSystemData() : settings(), materialType);
 }

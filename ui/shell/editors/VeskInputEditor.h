@@ -21,6 +21,9 @@ class TFrameVeskInputEditor : public TFrameVeskBaseEmptyEditor, public VeskInput
   Q_OBJECT
  public:
   explicit TFrameVeskInputEditor(QWidget* parent = nullptr);
+  // The treatment schedule of the material type (0 timber, 1 steel, 2
+  // concrete) of the current job, modally.
+  void ViewTreatmentSchedule(int materialType);
   ~TFrameVeskInputEditor() override;
 
   void setVeskModel(IVeskJobModel* model) override;

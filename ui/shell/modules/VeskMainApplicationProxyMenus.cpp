@@ -133,6 +133,8 @@ void TFormVeskMainApplicationProxy::BuildModuleMenus() {
                 [this] { EditMembersDescriptions(); });
   AddMenuAction(menuSet, QStringLiteral("ActionEditJobRevisions"), QStringLiteral("Edit job revisions..."),
                 [this] { EditJobRevisions(); });
+  AddMenuAction(menuSet, QStringLiteral("ActionViewJobRevisionSchedule"), QStringLiteral("Job revision schedule..."),
+                [this] { RunVeskJobScheduleViewer(this, veskJob, veskModel(), GetCurrentSystemData(), -1); });
   AddMenuAction(menuSet, QStringLiteral("ActionEditMembersRevisions"), QStringLiteral("Marks revisions..."),
                 [this] { EditMembersRevisions(); });
   AddMenuAction(menuSet, QStringLiteral("ActionEditMembersSchedules"), QStringLiteral("Marks schedules..."), [this] {
@@ -200,6 +202,7 @@ void TFormVeskMainApplicationProxy::UpdateMenuItems() {
   enable("ActionEditMembersSchedules", editor && GetInputEditor()->ActionEnabled(VeskMarkAction::MembersSchedules));
   enable("ActionEditMembersDescriptions", module && p_ModuleModel->commonDataCollection() && s);
   enable("ActionEditJobRevisions", model && s);
+  enable("ActionViewJobRevisionSchedule", model && s && model->numberOfRevisions() > 0 && HasVeskJobScheduleViewer());
   enable("ActionEditMembersRevisions", module && model && s && HasMarkWindow(VeskMarkWindowSet::MembersRevisions));
   enable("ActionEditDefaultModelsBitmaps", module && p_ModuleModel->commonModelCollection() && s);
   const bool models = module && p_ModuleModel->commonModelCollection() && s && !viewOnly;

@@ -131,6 +131,24 @@ void SetVeskPrintReportsDialog(VeskPrintReportsDialogRunner runner) { PrintRepor
 bool HasVeskPrintReportsDialog() { return bool(PrintReportsDialog()); }
 
 namespace {
+VeskJobScheduleViewerRunner& JobScheduleViewer() {
+  static VeskJobScheduleViewerRunner runner;
+  return runner;
+}
+}  // namespace
+
+void SetVeskJobScheduleViewer(VeskJobScheduleViewerRunner runner) { JobScheduleViewer() = std::move(runner); }
+
+bool HasVeskJobScheduleViewer() { return bool(JobScheduleViewer()); }
+
+bool RunVeskJobScheduleViewer(QWidget* owner, VeskObjectClass* job, IVeskJobModel* model,
+                              VeskSystemDataClass* settings, int kind) {
+  if (!JobScheduleViewer()) return false;
+  JobScheduleViewer()(owner, job, model, settings, kind);
+  return true;
+}
+
+namespace {
 VeskMissingDataRepair& MissingDataRepair() {
   static VeskMissingDataRepair repair;
   return repair;

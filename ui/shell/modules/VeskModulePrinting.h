@@ -58,6 +58,17 @@ using VeskPrintReportsDialogRunner =
 void SetVeskPrintReportsDialog(VeskPrintReportsDialogRunner runner);
 bool HasVeskPrintReportsDialog();
 
+// The viewers of the job's own schedules, which the window library
+// supplies; kind -1 the revisions, 0, 1 and 2 the timber, steel and
+// concrete treatments. Shown modally; false when none is registered.
+class IVeskJobModel;
+using VeskJobScheduleViewerRunner = std::function<void(QWidget* owner, VeskObjectClass* job, IVeskJobModel* model,
+                                                       VeskSystemDataClass* settings, int kind)>;
+void SetVeskJobScheduleViewer(VeskJobScheduleViewerRunner runner);
+bool HasVeskJobScheduleViewer();
+bool RunVeskJobScheduleViewer(QWidget* owner, VeskObjectClass* job, IVeskJobModel* model,
+                              VeskSystemDataClass* settings, int kind);
+
 // The repair of missing library data offered before the whole job prints:
 // whether a module (VeskJobModuleSet) has its repair form, and the run of
 // the repair sequence (false when the user cancelled it). The missing-data

@@ -197,8 +197,9 @@ TEST_F(CompWindowCommandsTest, HelpAndTheMaterialsMenu) {
   QStringList shown;
   for (QAction* a : Window().menuMaterials->actions())
     if (!a->isSeparator() && a->isVisible()) shown << a->text() + (a->isEnabled() ? QString() : QStringLiteral(" -"));
-  for (const char* item : {"Timber treatment list... -", "Timber treatment schedule... -", "Steel treatment list... -",
-                           "Steel treatment schedule... -"})
+  // The treatment schedules open their viewer.
+  for (const char* item : {"Timber treatment list... -", "Timber treatment schedule...", "Steel treatment list... -",
+                           "Steel treatment schedule..."})
     EXPECT_TRUE(shown.contains(QLatin1String(item))) << item << "\n" << shown.join(u'|').toStdString();
   for (const QString& item : shown) EXPECT_FALSE(item.startsWith(QStringLiteral("Concrete"))) << item.toStdString();
   // Each family's lists after its properties.

@@ -19,6 +19,7 @@
 #include "VeskJobRoad.h"
 #include "VeskMessages.h"
 #include "VeskModel.h"
+#include "VeskModulePrinting.h"
 #include "VeskSystemCommonData.h"
 #include "VeskSystemPrintDataEditor.h"
 #include "VeskWindowState.h"
@@ -239,6 +240,36 @@ TEST_F(ModuleMenusTest, TheFloatingMarkListFollowsItsMenuItemAndComesBackWithThe
   EXPECT_TRUE(window->MenuAction(QStringLiteral("ActionShowFloatingMarkList"))->isChecked());
   // The picture window waits for the module's own.
   EXPECT_FALSE(window->MenuAction(QStringLiteral("ActionShowMemberBitmap"))->isEnabled());
+}
+
+// "Job revision schedule..." asks for a registered viewer and a revision;
+// it and the input editor's treatment schedule run the viewer of their kind.
+TEST_F(ModuleMenusTest, TheJobsScheduleViewersRunThroughTheRegisteredViewer) {
+  QList<int> kinds;
+  IVeskJobModel* given = nullptr;
+  window->UpdateMenuItems();
+  QAction* revisions = window->MenuAction(QStringLiteral("ActionViewJobRevisionSchedule"));
+  ASSERT_TRUE(revisions);
+  EXPECT_EQ(revisions->text(), QStringLiteral("Job revision schedule..."));
+  SetVeskJobScheduleViewer([&](QWidget*, VeskObjectClass*, IVeskJobModel* model, VeskSystemDataClass*, int kind) {
+    kinds << kind;
+    given = model;
+  });
+  window->UpdateMenuItems();
+  EXPECT_FALSE(revisions->isEnabled());  // no revision yet
+  road->model()->CreateAndAddRevision()->setName(QStringLiteral("R_1"));
+  window->UpdateMenuItems();
+  EXPECT_TRUE(revisions->isEnabled());
+  revisions->trigger();
+  EXPECT_EQ(given, road->model());
+  // The editor as a module window hands it the job.
+  window->editor->SetEditorData(road->model(), window->GetCurrentSystemData());
+  window->editor->ViewTreatmentSchedule(1);
+  EXPECT_EQ(kinds, (QList<int>{-1, 1}));
+  EXPECT_EQ(given, road->model());
+  SetVeskJobScheduleViewer({});
+  window->UpdateMenuItems();
+  EXPECT_FALSE(revisions->isEnabled());
 }
 
 TEST_F(ModuleMenusTest, MenusOfferTheFormsThatExistAndOpenThem) {
