@@ -4,6 +4,7 @@
 
 #include "SteelMaterial.h"
 #include "SteelMaterialSize.h"
+#include "VeskSectionFields.h"
 #include "VeskSteelMaterialCollection.h"
 
 QString VeskSteelSizeEditing::GradeNameRefusal(const SteelMaterialSizeClass& size, int slot, const QString& text) {
@@ -25,10 +26,7 @@ QString VeskSteelSizeEditing::RenameGrade(SteelMaterialSizeClass& size, int slot
 
 QString VeskSteelSizeEditing::CopiedMaterialNameRefusal(const VeskSteelMaterialCollectionClass& library,
                                                         const QString& name) {
-  for (int i = 1; i <= library.numberOfMaterials(); ++i)
-    if (library.GetMaterial(i)->name().compare(name, Qt::CaseInsensitive) == 0)
-      return QStringLiteral("The material name '") + name + QStringLiteral("' already exists.");
-  return {};
+  return ::CopiedMaterialNameRefusal(library, name);
 }
 
 QString VeskSteelSizeEditing::Calculate(SteelMaterialSizeClass& size) {
