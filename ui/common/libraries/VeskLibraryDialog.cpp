@@ -9,6 +9,7 @@
 #include "VeskExceptions.h"
 #include "VeskMaterialCollection.h"
 #include "VeskMessageDialogs.h"
+#include "VeskModel.h"
 #include "VeskSavingInProgress.h"
 #include "VeskSystemData.h"
 
@@ -74,6 +75,25 @@ bool TFormVeskLibraryDialog::SaveLibraryAtOK() {
 void TFormVeskLibraryDialog::ActionOKExecute() {
   if (!btnOK->hasFocus() && btnOK->isVisible()) btnOK->setFocus(Qt::OtherFocusReason);
   if (validEntry && SaveLibraryAtOK()) accept();
+}
+
+void TFormVeskLibraryDialog::AcceptMaterialEdits(const std::function<bool(const VeskDimmerSettings&)>& validate) {
+  if (!btnOK->hasFocus() && btnOK->isVisible()) btnOK->setFocus(Qt::OtherFocusReason);
+  if (!validEntry) return;
+  const VeskDimmerSettings dimmer = DimmerSettingsOf(veskSystemData());
+  if (!libraryReadOnly() && !validate(dimmer) &&
+      MessageDialogDimmed(this, &dimmer, QStringLiteral("Do you want to close this editor anyway?"),
+                          VeskMsgDlgType::mtConfirmation, mbYes | mbNo) != mrYes) {
+    ignoreValidate = false;
+    return;
+  }
+  const VeskLibraryOfFamily library = libraryOfFamily();
+  // Only the outermost editor given a job model tells it and writes.
+  if (savesAtOK() && library.exists() && library.modified()) {
+    if (auto* model = dynamic_cast<VeskModelClass*>(veskModel())) model->UpdateOnMaterialDataChanged(nullptr);
+    if (!SaveLibraryAtOK()) return;
+  }
+  accept();
 }
 
 TVeskEntryTeller TFormVeskLibraryDialog::EntryTeller() const {

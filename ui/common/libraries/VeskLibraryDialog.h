@@ -7,12 +7,15 @@
 // opens for viewing only.
 #include <QStatusBar>
 
+#include <functional>
+
 #include "VeskBaseEditor.h"
 #include "VeskCommonTypes.h"
 #include "VeskLibraryOfFamily.h"
 #include "VeskNumberEntry.h"
 
 class VeskMaterialCollectionClass;
+struct VeskDimmerSettings;
 
 class TFormVeskLibraryDialog : public TFormVeskBaseEditor {
   Q_OBJECT
@@ -57,6 +60,11 @@ class TFormVeskLibraryDialog : public TFormVeskBaseEditor {
   // OK: the field being left is taken, then the library written when this
   // dialog saves; a failed save keeps the dialog open.
   void ActionOKExecute() override;
+  // OK of a material editor: a current material that fails its check
+  // (validate shows why) asks whether to close anyway; then, as at any OK,
+  // the outermost editor given a job model tells it the material data
+  // changed and writes a modified library; a failed save keeps it open.
+  void AcceptMaterialEdits(const std::function<bool(const VeskDimmerSettings&)>& validate);
   // With ConfirmToDelete set, asks whether "what" (as "the selected
   // material?") goes; true on Yes or without the setting.
   bool ConfirmDeletion(const QString& what);

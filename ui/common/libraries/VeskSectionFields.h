@@ -4,6 +4,7 @@
 // decimals before any kind changes them), the 32 keys of the 64 size orders,
 // and the name checks of their material and size commands.
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -66,5 +67,19 @@ QString CopiedMaterialNameRefusal(const Library& library, const QString& name) {
   for (int i = 1; i <= library.numberOfMaterials(); ++i)
     if (library.GetMaterial(i)->name().compare(name, Qt::CaseInsensitive) == 0)
       return QStringLiteral("The material name '") + name + QStringLiteral("' already exists.");
+  return {};
+}
+
+// Calculate of a size: the inputs that are missing, each on its own line,
+// when it cannot run (nothing is changed); empty when it ran.
+template <class Size>
+QString RecalculateSection(Size& size) {
+  QStringList messages;
+  if (!size.ValidateInput(&messages)) {
+    QString text;
+    for (const QString& m : messages) text += m + QLatin1Char('\n');
+    return text;
+  }
+  size.RecalculateProperties();
   return {};
 }

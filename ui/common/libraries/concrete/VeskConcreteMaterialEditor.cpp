@@ -12,39 +12,31 @@
 #include "ConcreteMaterialSize.h"
 #include "ConcreteMaterialUserDefinedOutlineSize.h"
 #include "SpanScheduleDataRecord.h"
+#include "VeskColor.h"
 #include "VeskConcreteGradeEditor.h"
 #include "VeskConcreteMaterialCollection.h"
 #include "VeskConcreteSizeEditing.h"
 #include "VeskCreateNewConcreteMaterialSize.h"
 #include "VeskCreateNewMaterial.h"
-#include "VeskCreateNewSteelMaterialSize.h"
 #include "VeskInputCheck.h"
 #include "VeskLabel.h"
 #include "VeskMaterialCollection.h"
-#include "VeskMaterialDynamicFactorsEditor.h"
 #include "VeskMaterialKinds.h"
 #include "VeskMaterialListOrderEditor.h"
 #include "VeskMaterialOutlineEditor.h"
-#include "VeskMaterialSizeFormatEditor.h"
-#include "VeskMaterialTreatmentEditor.h"
 #include "VeskMessageDialogs.h"
-#include "VeskModel.h"
 #include "VeskOpenGLViewer.h"
 #include "VeskOutlineView.h"
 #include "VeskRename.h"
+#include "VeskSectionEditorParts.h"
 #include "VeskSystemData.h"
 #include "VeskTextUtils.h"
+#include "VeskTimberManufacturedCodeEditor.h"
 
 namespace {
 
 using CF = VeskConcreteField;
 
-int ConcreteDecimalsOf(CF f, const VeskSystemDataClass* settings) {
-  const VeskSectionDecimals d = VeskConcreteSizeFields::DecimalsOf(f);
-  if (!d.Rule) return 0;
-  const VeskRoundingClass* rounding = settings ? settings->rounding(*d.Rule) : nullptr;
-  return (rounding ? rounding->roundingData.SignficantDigits1 : 2) + d.Extra;
-}
 
 // Names of sizes count letter case: two sizes may differ only in it.
 ConcreteMaterialSizeClass* SizeNamed(const ConcreteMaterialClass* m, const QString& name) {
@@ -126,58 +118,16 @@ TFormVeskConcreteMaterialEditor::TFormVeskConcreteMaterialEditor(QWidget* parent
 
   // The property fields: two columns of plain fields, then the axis grid.
   auto* body = new QGridLayout;
-  const CF left[] = {CF::Depth, CF::Width, CF::D, CF::Sp1, CF::Density, CF::Mass, CF::FlangeThk, CF::WebThk,
-                     CF::Ymod, CF::Csa};
-  const CF right[] = {CF::Jxy, CF::Iw, CF::Zmax, CF::Zmin, CF::Rw, CF::Ro, CF::D1, CF::Xs, CF::Aesa, CF::GJf, CF::Ae};
-  auto makeField = [&](CF f, QGridLayout* grid, int row, int column, int width) {
-    const int i = static_cast<int>(f);
-    fields[i] = new QLineEdit(PanelMain);
-    fields[i]->setObjectName(VeskConcreteSizeFields::ObjectName(f));
-    fields[i]->setFixedWidth(width);
-    grid->addWidget(fields[i], row, column);
-    connect(fields[i], &QLineEdit::editingFinished, this, [this, f] { LeaveField(f); });
-  };
-  auto makeRow = [&](CF f, int row, int column) {
-    const int i = static_cast<int>(f);
-    captions[i] = new TVeskLabel(PanelMain);
-    captions[i]->setMixedSymbols(true);
-    units[i] = new TVeskLabel(PanelMain);
-    units[i]->setMixedSymbols(true);
-    body->addWidget(captions[i], row, column);
-    makeField(f, body, row, column + 1, 80);
-    body->addWidget(units[i], row, column + 2);
-  };
-  for (int r = 0; r < int(std::size(left)); ++r) makeRow(left[r], r, 0);
-  for (int r = 0; r < int(std::size(right)); ++r) makeRow(right[r], r, 3);
-  // Axis grid: one column of fields per axis, rows I, Z, S, R, C.
-  const CF axes[][5] = {{CF::Ixx, CF::Zxx, CF::Sxx, CF::Rxx, CF::Cx},
-                        {CF::Iefx, CF::Zefx, CF::Count, CF::Count, CF::Count},
-                        {CF::Iyy, CF::Zyy, CF::Syy, CF::Ryy, CF::Cy},
-                        {CF::Inn, CF::Znn, CF::Snn, CF::Rnn, CF::Cn},
-                        {CF::Ipp, CF::Zpp, CF::Spp, CF::Rpp, CF::Cp},
-                        {CF::IeyL, CF::ZeyL, CF::Count, CF::Count, CF::Count},
-                        {CF::IeyR, CF::ZeyR, CF::Count, CF::Count, CF::Count}};
   auto* axisGrid = new QGridLayout;
-  const char* const rowCaptions[] = {"I (10/p6/n mm/p4/n)", "Z (10/p3/n mm/p3/n)", "S (10/p3/n mm/p3/n)", "R (mm)",
-                                     "C (mm)"};
-  for (int r = 0; r < 5; ++r) {
-    auto* l = new TVeskLabel(QString::fromLatin1(rowCaptions[r]), PanelMain);
-    l->setMixedSymbols(true);
-    axisGrid->addWidget(l, r + 1, 0);
-  }
+  BuildSectionFields(PanelMain, body, axisGrid, fields, captions, units, [this](CF f) { LeaveField(f); });
   // The headings of the X, Y, N and P columns.
   const int headingColumn[] = {0, 2, 3, 4};
   for (int a = 0; a < 4; ++a) {
     axisHeadings[a] = new TVeskLabel(VeskConcreteSizeFields::AxisHeading(a, ct_NotDef), PanelMain);
     axisGrid->addWidget(axisHeadings[a], 0, headingColumn[a] + 1);
   }
-  for (int c = 0; c < 7; ++c)
-    for (int r = 0; r < 5; ++r) {
-      const CF f = axes[c][r];
-      if (f == CF::Count) continue;
-      makeField(f, axisGrid, r + 1, c + 1, 70);
-      fields[static_cast<int>(f)]->setToolTip(VeskConcreteSizeFields::Hint(f, ct_NotDef));
-    }
+  for (QLineEdit* f : fields)
+    if (f) f->installEventFilter(this);
   main->addLayout(body);
   main->addLayout(axisGrid);
   chbPreference = new QCheckBox(QStringLiteral("Preferred material size"), PanelMain);
@@ -241,22 +191,7 @@ TFormVeskConcreteMaterialEditor::TFormVeskConcreteMaterialEditor(QWidget* parent
   connect(pbCrossSection, &QWidget::customContextMenuRequested, this,
           [this](const QPoint& p) { ppmDraw2D3D->popup(pbCrossSection->mapToGlobal(p)); });
 
-  ppmSizes = new QMenu(this);
-  for (int k = 0; k < kSectionSortKeyCount; ++k) {
-    QMenu* item = ppmSizes->addMenu(VeskConcreteSizeSortMenu::Caption(k, ct_NotDef));
-    item->setObjectName(QStringLiteral("MenuItemSortSizeBy") + VeskConcreteSizeSortMenu::KeyWord(k));
-    sortItems[k] = item->menuAction();
-    sortItems[k]->setCheckable(true);
-    for (int d = 0; d < 2; ++d) {
-      QAction* a = item->addAction(d ? QStringLiteral("Descending") : QStringLiteral("Ascending"));
-      a->setObjectName(QStringLiteral("ActionSortSizeBy") + VeskConcreteSizeSortMenu::KeyWord(k) +
-                       (d ? QStringLiteral("Descending") : QStringLiteral("Ascending")));
-      a->setCheckable(true);
-      const int order = VeskConcreteSizeSortMenu::OrderNumber(k, d == 1);
-      connect(a, &QAction::triggered, this, [this, order] { SortSizesBy(order); });
-      sortActions[k][d] = a;
-    }
-  }
+  ppmSizes = BuildSectionSortMenu(this, sortItems, sortActions, [this](int order) { SortSizesBy(order); });
   for (QComboBox* list : {cbMaterialSize, cbDefaultMaterialSize})
     connect(list, &QWidget::customContextMenuRequested, this,
             [this, list](const QPoint& p) { ppmSizes->popup(list->mapToGlobal(p)); });
@@ -285,7 +220,9 @@ TFormVeskConcreteMaterialEditor::TFormVeskConcreteMaterialEditor(QWidget* parent
       materialSize->setDefaultGrade(ItemOf<ConcreteMaterialGradeClass>(cbDefaultGrade, i));
   });
   connect(chbPreference, &QCheckBox::clicked, this, [this](bool on) {
-    if (materialSize && !libraryReadOnly()) materialSize->setPreference(on);
+    if (!materialSize || libraryReadOnly()) return;
+    materialSize->setPreference(on);
+    FillSizeLists(materialSize);
   });
   connect(btnAddMaterial, &QPushButton::clicked, this, [this] { AddMaterial(); });
   connect(btnEditMaterial, &QPushButton::clicked, this, [this] { EditMaterial(); });
@@ -329,7 +266,7 @@ void TFormVeskConcreteMaterialEditor::InitialiseControls() {
   p_SaveInitialData = TSaveInitialData{};
   if (VeskSystemDataClass* settings = veskSystemData()) p_SaveInitialData.FilePath = settings->dataBaseSystemPath();
   for (int i = 0; i < kConcreteFieldCount; ++i)
-    if (fields[i]) fields[i]->setProperty("decimals", ConcreteDecimalsOf(static_cast<CF>(i), s));
+    if (fields[i]) fields[i]->setProperty("decimals", SectionFieldDecimals(VeskConcreteSizeFields::DecimalsOf(static_cast<CF>(i)), s));
   if (s) pbCrossSection->box().setColor(s->systemData.BackgroundColour);
   UpdateDrawMode();
   SelectMaterial(material);
@@ -383,11 +320,15 @@ void TFormVeskConcreteMaterialEditor::FillSizeLists(ConcreteMaterialSizeClass* s
   cbMaterialSize->clear();
   cbDefaultMaterialSize->clear();
   int chosen = -1, fallback = -1;
+  const VeskSystemDataClass* settings = veskSystemData();
+  const QColor nonPreferred = settings ? TColorToQColor(settings->systemData.NonPreferredSizeColor) : QColor(Qt::gray);
   for (int i = 1; material && i <= material->numberOfSizes(); ++i) {
     ConcreteMaterialSizeClass* each = material->GetSize(i);
     const QVariant data = QVariant::fromValue(static_cast<void*>(each));
-    cbMaterialSize->addItem(each->name(), data);
-    cbDefaultMaterialSize->addItem(each->name(), data);
+    for (QComboBox* list : {cbMaterialSize, cbDefaultMaterialSize}) {
+      list->addItem(each->name(), data);
+      if (!each->preference()) list->setItemData(list->count() - 1, nonPreferred, Qt::BackgroundRole);
+    }
     if (each == s) chosen = i - 1;
     if (material->defaultSize() == each) fallback = i - 1;
   }
@@ -435,21 +376,11 @@ void TFormVeskConcreteMaterialEditor::ChooseGrade(int index) {
 
 void TFormVeskConcreteMaterialEditor::ArrangeFieldsForSectionType() {
   const ConcreteType k = currentConcreteType();
-  for (int i = 0; i < kConcreteFieldCount; ++i) {
-    const auto f = static_cast<CF>(i);
-    if (!fields[i]) continue;
-    const bool shown = VeskConcreteSizeFields::Visible(f, k);
-    fields[i]->setVisible(shown);
-    fields[i]->setToolTip(VeskConcreteSizeFields::Hint(f, k));
-    if (captions[i]) {
-      captions[i]->setText(VeskConcreteSizeFields::Caption(f, k));
-      captions[i]->setVisible(shown);
-    }
-    if (units[i]) {
-      units[i]->setText(VeskConcreteSizeFields::Unit(f, k));
-      units[i]->setVisible(shown);
-    }
-  }
+  ArrangeSectionFields(fields, captions, units,
+                       {[k](CF f) { return VeskConcreteSizeFields::Visible(f, k); },
+                        [k](CF f) { return VeskConcreteSizeFields::Caption(f, k); },
+                        [k](CF f) { return VeskConcreteSizeFields::Hint(f, k); },
+                        [k](CF f) { return VeskConcreteSizeFields::Unit(f, k); }});
   const CF columnOf[] = {CF::Ixx, CF::Iyy, CF::Inn, CF::Ipp};
   for (int a = 0; a < 4; ++a) {
     axisHeadings[a]->setText(VeskConcreteSizeFields::AxisHeading(a, k));
@@ -459,32 +390,24 @@ void TFormVeskConcreteMaterialEditor::ArrangeFieldsForSectionType() {
 }
 
 void TFormVeskConcreteMaterialEditor::MarkField(CF f) {
-  QLineEdit* edit = field(f);
-  if (!edit) return;
   const ConcreteType k = currentConcreteType();
-  const bool wrong =
+  MarkSectionField(
+      field(f),
       materialSize &&
-      !VeskConcreteSizeFields::Refusal(f, k, VeskConcreteSizeFields::Value(f, *materialSize), materialSize).isEmpty();
-  edit->setProperty("isError", wrong);
-  const QColor error = VeskConcreteSizeFields::IsCalculateInput(f, k) ? QColor(Qt::cyan) : QColor(255, 160, 160);
-  edit->setStyleSheet(wrong ? QStringLiteral("background-color: %1").arg(error.name()) : QString());
+          !VeskConcreteSizeFields::Refusal(f, k, VeskConcreteSizeFields::Value(f, *materialSize), materialSize).isEmpty(),
+      VeskConcreteSizeFields::IsCalculateInput(f, k));
 }
 
-bool TFormVeskConcreteMaterialEditor::FieldMarkedWrong(CF f) const {
-  const QLineEdit* edit = field(f);
-  return edit && edit->property("isError").toBool();
-}
+bool TFormVeskConcreteMaterialEditor::FieldMarkedWrong(CF f) const { return SectionFieldMarkedWrong(field(f)); }
 
 void TFormVeskConcreteMaterialEditor::ShowSizeProperties() {
   const bool editable = materialSize && !libraryReadOnly();
   for (int i = 0; i < kConcreteFieldCount; ++i) {
     if (!fields[i]) continue;
     const auto f = static_cast<CF>(i);
-    const int decimals = fields[i]->property("decimals").toInt();
     // The mass shown is the mass stored: costs, export and self weight use it.
-    fields[i]->setText(materialSize
-                           ? FormatFloatDecimals(decimals, decimals, VeskConcreteSizeFields::Value(f, *materialSize), 0)
-                           : QStringLiteral("0"));
+    fields[i]->setText(materialSize ? SectionFieldShown(fields[i], VeskConcreteSizeFields::Value(f, *materialSize))
+                                    : QStringLiteral("0"));
     fields[i]->setModified(false);
     fields[i]->setEnabled(editable);
     MarkField(f);
@@ -501,30 +424,24 @@ bool TFormVeskConcreteMaterialEditor::LeaveField(CF f) {
   if (!edit || !materialSize || p_Leaving || libraryReadOnly()) return false;
   p_Leaving = true;
   const ConcreteType k = currentConcreteType();
-  double value = 0;
-  const int decimals = edit->property("decimals").toInt();
-  const QString shown =
-      FormatFloatDecimals(decimals, decimals, VeskConcreteSizeFields::Value(f, *materialSize), 0);
-  bool stored = false;
-  if (edit->text() != shown) {
-    const QString refusal = VeskConcreteSizeFields::RefusalOfText(f, k, edit->text(), materialSize, value);
-    if (!refusal.isEmpty()) {
-      if (!ignoreValidate) {
+  const bool stored = LeaveSectionField(
+      edit, VeskConcreteSizeFields::Value(f, *materialSize),
+      [&](const QString& text, double& value) {
+        return VeskConcreteSizeFields::RefusalOfText(f, k, text, materialSize, value);
+      },
+      [&](double value) { VeskConcreteSizeFields::Store(f, *materialSize, value); },
+      [this](const QString& refusal) {
+        // While a button is being pressed the field goes back silently.
+        if (ignoreValidate) return;
         const VeskDimmerSettings dimmer = DimmerSettingsOf(veskSystemData());
         ShowMessageDialog(this, &dimmer, refusal, helpKeyword);
-      }
-      edit->setText(shown);
-    } else {
-      // The size marks itself modified only for a change above 1e-6.
-      VeskConcreteSizeFields::Store(f, *materialSize, value);
-      stored = true;
-      if (VeskConcreteSizeFields::MovesRadiusLimits(f, k))
-        for (CF r : {CF::Ro, CF::Rw, CF::Width}) MarkField(r);
-      // The density leaves the drawing as it is.
-      if (f != CF::Density) UpdateSectionDrawing();
-    }
+      });
+  if (stored) {
+    if (VeskConcreteSizeFields::MovesRadiusLimits(f, k))
+      for (CF r : {CF::Ro, CF::Rw, CF::Width}) MarkField(r);
+    // The density leaves the drawing as it is.
+    if (f != CF::Density) UpdateSectionDrawing();
   }
-  edit->setModified(false);
   MarkField(f);
   p_Leaving = false;
   return stored;
@@ -545,15 +462,9 @@ void TFormVeskConcreteMaterialEditor::UpdateSizeSortMenu() {
   const int order = material ? material->displaySizeInOrder() : -1;
   const bool enabled =
       material && VeskConcreteSizeSortMenu::Enabled(material->numberOfSizes()) && !libraryReadOnly();
-  for (int key = 0; key < kSectionSortKeyCount; ++key) {
-    sortItems[key]->setText(VeskConcreteSizeSortMenu::Caption(key, k));
-    sortItems[key]->setVisible(VeskConcreteSizeSortMenu::Visible(key, k));
-    sortItems[key]->setChecked(VeskConcreteSizeSortMenu::ItemTicked(key, order));
-    for (int d = 0; d < 2; ++d) {
-      sortActions[key][d]->setEnabled(enabled);
-      sortActions[key][d]->setChecked(VeskConcreteSizeSortMenu::SubItemTicked(key, d == 1, order));
-    }
-  }
+  ArrangeSectionSortMenu(
+      sortItems, sortActions, order, enabled, [k](int key) { return VeskConcreteSizeSortMenu::Visible(key, k); },
+      [k](int key) { return VeskConcreteSizeSortMenu::Caption(key, k); });
   btnSortSizes->setEnabled(enabled);
   for (QComboBox* list : {cbMaterialSize, cbDefaultMaterialSize})
     list->setContextMenuPolicy(enabled ? Qt::CustomContextMenu : Qt::NoContextMenu);
@@ -846,29 +757,20 @@ void TFormVeskConcreteMaterialEditor::DeleteGrade() {
 void TFormVeskConcreteMaterialEditor::EditSizeFormat() {
   if (!material) return;
   StoreCurrentSelection();
-  TFormVeskMaterialSizeFormatEditor dialog(this);
-  dialog.spanMaterialType = smt_Concrete;
-  dialog.veskMaterial = material;
-  if (RunChildDialog(dialog) == QDialog::Accepted) UpdateSectionDrawing();
+  if (RunMaterialSizeFormat(*this, smt_Concrete, material) == QDialog::Accepted) UpdateSectionDrawing();
 }
 
 void TFormVeskConcreteMaterialEditor::EditTreatments() {
   if (!material || material->numberOfTreatments() == 0) return;
   StoreCurrentSelection();
-  TFormVeskMaterialTreatmentEditor dialog(this);
-  dialog.spanMaterialType = smt_Concrete;
-  dialog.material = material;
-  RunChildDialog(dialog);
+  RunMaterialTreatments(*this, smt_Concrete, material);
 }
 
 void TFormVeskConcreteMaterialEditor::EditDynamics() {
   Timer1->stop();
   if (!material) return;
   StoreCurrentSelection();
-  TFormVeskMaterialDynamicFactorsEditor dialog(this);
-  dialog.spanMaterialType = smt_Concrete;
-  dialog.material = material;
-  RunChildDialog(dialog);
+  RunMaterialDynamics(*this, smt_Concrete, material);
 }
 
 void TFormVeskConcreteMaterialEditor::EditOutline() {
@@ -884,23 +786,9 @@ void TFormVeskConcreteMaterialEditor::EditOutline() {
 }
 
 void TFormVeskConcreteMaterialEditor::ActionOKExecute() {
-  if (!btnOK->hasFocus() && btnOK->isVisible()) btnOK->setFocus(Qt::OtherFocusReason);
-  if (!validEntry) return;
-  const VeskSystemDataClass* s = veskSystemData();
-  const VeskDimmerSettings dimmer = DimmerSettingsOf(s);
-  if (material && !libraryReadOnly() && !material->ValidateAllData(this, &dimmer, true) &&
-      MessageDialogDimmed(this, &dimmer, QStringLiteral("Do you want to close this editor anyway?"),
-                          VeskMsgDlgType::mtConfirmation, mbYes | mbNo) != mrYes) {
-    ignoreValidate = false;
-    return;
-  }
-  VeskConcreteMaterialCollectionClass* library = concreteLibrary();
-  // Only the outermost editor given a job model tells it and writes.
-  if (savesAtOK() && library && library->modified()) {
-    if (auto* model = dynamic_cast<VeskModelClass*>(veskModel())) model->UpdateOnMaterialDataChanged(nullptr);
-    if (!SaveLibraryAtOK()) return;
-  }
-  accept();
+  // Only the current material is checked.
+  AcceptMaterialEdits(
+      [this](const VeskDimmerSettings& dimmer) { return !material || material->ValidateAllData(this, &dimmer, true); });
 }
 
 // ---- the section picture ----
@@ -911,28 +799,20 @@ void TFormVeskConcreteMaterialEditor::ReleasePreview() {
 }
 
 void TFormVeskConcreteMaterialEditor::UpdateDrawMode() {
-  const VeskSystemDataClass* s = veskSystemData();
-  const bool draw2D = !s || s->systemData.Draw2D;
-  pbCrossSection->setVisible(draw2D);
-  if (!draw2D) EnsureOpenGLView();
-  if (OpenGL3DView) OpenGL3DView->setVisible(!draw2D);
-  MenuItemDraw2D3D->setText(draw2D ? QStringLiteral("Draw 3D") : QStringLiteral("Draw 2D"));
+  ArrangeSectionPreview(Panel23DView, pbCrossSection, OpenGL3DView, ppmDraw2D3D, MenuItemDraw2D3D, veskSystemData(),
+                        isVisible());
 }
 
-void TFormVeskConcreteMaterialEditor::EnsureOpenGLView() {
-  // The 3D view needs a shown window (and a GL context).
-  if (OpenGL3DView || !isVisible()) return;
-  OpenGL3DView = new TFrameVeskOpenGLViewer(Panel23DView);
-  OpenGL3DView->setObjectName(QStringLiteral("OpenGL3DView"));
-  OpenGL3DView->setCameraMoveType(mSpin);
-  OpenGL3DView->setListedOpenGLModes(0);
-  for (QWidget* tools : {OpenGL3DView->PanelSavePicture(), OpenGL3DView->PanelModel(),
-                         static_cast<QWidget*>(OpenGL3DView->FrameOpenGLToolBar())})
-    if (tools) tools->hide();
-  OpenGL3DView->setVeskSystemData(veskSystemData());
-  OpenGL3DView->SetOpenGLPopUpMenu(ppmDraw2D3D);
-  Panel23DView->layout()->addWidget(OpenGL3DView);
-  OpenGL3DView->show();
+
+bool TFormVeskConcreteMaterialEditor::eventFilter(QObject* watched, QEvent* event) {
+  const bool in = event->type() == QEvent::FocusIn, out = event->type() == QEvent::FocusOut;
+  if (in || out)
+    for (int i = 0; i < kConcreteFieldCount; ++i)
+      if (fields[i] == watched)
+        // The labels of the focused field: its unit, and its caption.
+        for (TVeskLabel* label : {units[i], captions[i]})
+          if (label) HighlightUnitLabel(veskSystemData(), fields[i], label, in);
+  return TFormVeskLibraryDialog::eventFilter(watched, event);
 }
 
 void TFormVeskConcreteMaterialEditor::showEvent(QShowEvent* event) {

@@ -120,6 +120,7 @@ class TFormVeskConcreteMaterialEditor : public TFormVeskLibraryDialog {
   void DisableEdits() override;
   void RetakeItems() override;
   void showEvent(QShowEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void FillMaterialList(ConcreteMaterialClass* m);
@@ -130,7 +131,6 @@ class TFormVeskConcreteMaterialEditor : public TFormVeskLibraryDialog {
   void MarkField(VeskConcreteField f);
   void StoreCurrentSelection();
   void UpdateDrawMode();
-  void EnsureOpenGLView();
   void UpdateSectionDrawing();
   void PaintCrossSection();
   // The preview lets go of the library's objects before any is freed.

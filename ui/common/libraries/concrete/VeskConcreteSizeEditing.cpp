@@ -1,10 +1,9 @@
 #include "VeskConcreteSizeEditing.h"
 
-#include <QStringList>
-
 #include <cmath>
 
 #include "ConcreteMaterialSize.h"
+#include "VeskSectionFields.h"
 
 QString VeskConcreteSizeEditing::NewGradeNameRefusal(const ConcreteMaterialSizeClass& size, const QString& name) {
   if (name.isEmpty()) return QStringLiteral("No grade name has been entered");
@@ -20,13 +19,8 @@ ConcreteMaterialGradeClass* VeskConcreteSizeEditing::CreatedGrade(const Concrete
 }
 
 QString VeskConcreteSizeEditing::Calculate(ConcreteMaterialSizeClass& size) {
-  QStringList messages;
-  if (!size.ValidateInput(&messages)) {
-    QString text;
-    for (const QString& m : messages) text += m + QLatin1Char('\n');
-    return text;
-  }
-  size.RecalculateProperties();
+  const QString missing = RecalculateSection(size);
+  if (!missing.isEmpty()) return missing;
   // Every kind stores the mass its area gives: the outline kind would keep
   // 0 and the member carry no self weight.
   const double mass = size.MassOfNetArea(size.csa());

@@ -1,7 +1,5 @@
 #include "VeskSteelSizeEditing.h"
 
-#include <QStringList>
-
 #include "SteelMaterial.h"
 #include "SteelMaterialSize.h"
 #include "VeskSectionFields.h"
@@ -29,13 +27,4 @@ QString VeskSteelSizeEditing::CopiedMaterialNameRefusal(const VeskSteelMaterialC
   return ::CopiedMaterialNameRefusal(library, name);
 }
 
-QString VeskSteelSizeEditing::Calculate(SteelMaterialSizeClass& size) {
-  QStringList messages;
-  if (!size.ValidateInput(&messages)) {
-    QString text;
-    for (const QString& m : messages) text += m + QLatin1Char('\n');
-    return text;
-  }
-  size.RecalculateProperties();
-  return {};
-}
+QString VeskSteelSizeEditing::Calculate(SteelMaterialSizeClass& size) { return RecalculateSection(size); }

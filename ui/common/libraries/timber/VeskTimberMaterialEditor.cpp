@@ -30,6 +30,7 @@
 #include "VeskOrientationOpenGL.h"
 #include "VeskOutlineView.h"
 #include "VeskRename.h"
+#include "VeskSectionEditorParts.h"
 #include "VeskSystemData.h"
 #include "VeskTextUtils.h"
 #include "VeskTimberCrossLamCodeEditor.h"
@@ -605,28 +606,10 @@ void TFormVeskTimberMaterialEditor::RefreshDimensionsFrame() {
 }
 
 void TFormVeskTimberMaterialEditor::UpdateDrawMode() {
-  const VeskSystemDataClass* s = veskSystemData();
-  const bool draw2D = !s || s->systemData.Draw2D;
-  pbCrossSection->setVisible(draw2D);
-  if (!draw2D) EnsureOpenGLView();
-  if (OpenGL3DView) OpenGL3DView->setVisible(!draw2D);
-  MenuItemDraw2D3D->setText(draw2D ? QStringLiteral("Draw 3D") : QStringLiteral("Draw 2D"));
+  ArrangeSectionPreview(Panel23DView, pbCrossSection, OpenGL3DView, ppmDraw2D3D, MenuItemDraw2D3D, veskSystemData(),
+                        isVisible());
 }
 
-void TFormVeskTimberMaterialEditor::EnsureOpenGLView() {
-  if (OpenGL3DView || !isVisible()) return;
-  OpenGL3DView = new TFrameVeskOpenGLViewer(Panel23DView);
-  OpenGL3DView->setObjectName(QStringLiteral("OpenGL3DView"));
-  OpenGL3DView->setCameraMoveType(mSpin);
-  OpenGL3DView->setListedOpenGLModes(0);
-  for (QWidget* tools : {OpenGL3DView->PanelSavePicture(), OpenGL3DView->PanelModel(),
-                         static_cast<QWidget*>(OpenGL3DView->FrameOpenGLToolBar())})
-    if (tools) tools->hide();
-  OpenGL3DView->setVeskSystemData(veskSystemData());
-  OpenGL3DView->SetOpenGLPopUpMenu(ppmDraw2D3D);
-  Panel23DView->layout()->addWidget(OpenGL3DView);
-  OpenGL3DView->show();
-}
 
 bool TFormVeskTimberMaterialEditor::eventFilter(QObject* watched, QEvent* event) {
   const bool in = event->type() == QEvent::FocusIn, out = event->type() == QEvent::FocusOut;

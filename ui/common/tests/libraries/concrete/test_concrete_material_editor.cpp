@@ -3,126 +3,15 @@
 // outline section with a hole; new grades beside others of another letter
 // case; every cancelled step of Add; copies; the child protocol; the orders
 // and the files.
-#include <QApplication>
-#include <QTimer>
-
-#include "ConcreteMaterial.h"
-#include "ConcreteMaterialSize.h"
-#include "ConcreteMaterialUserDefinedOutlineSize.h"
-#include "LibraryDialogTestSupport.h"
-#include "ModalCloser.h"
-#include "VeskConcreteGradeEditor.h"
-#include "VeskConcreteMaterialEditor.h"
-#include "VeskCreateNewConcreteMaterialSize.h"
-#include "VeskCreateNewMaterial.h"
-#include "VeskCreateNewSteelMaterialSize.h"
-#include "VeskInputCheck.h"
+#include "ConcreteEditorTestSupport.h"
+#include "VeskColor.h"
 #include "VeskMaterialDynamicFactorsEditor.h"
-#include "VeskMaterialOutlineEditor.h"
 #include "VeskMaterialSizeFormatEditor.h"
-#include "VeskRename.h"
 #include "VeskTextUtils.h"
 
 namespace {
 
 using CF = VeskConcreteField;
-
-// Where a step of Add is cancelled.
-enum class CancelAt { Nothing, Size, GradePrompt, GradeEditor };
-
-class ConcreteMaterialEditorTest : public LibraryDialogTest {
- protected:
-  // Code 28 left by another test would open the dynamic factors at once.
-  void SetUp() override {
-    LibraryDialogTest::SetUp();
-    InputValidationCodes.Exclude(icc_ConcreteDynamicFactors);
-  }
-  QString ConcreteFile() const { return folder + VeskConcreteMaterialCollectionClass::FileNameOf(mct_Australia); }
-  std::unique_ptr<TFormVeskConcreteMaterialEditor> Open(VeskMaterialCollectionClass* holder, bool withModel) {
-    auto d = std::make_unique<TFormVeskConcreteMaterialEditor>();
-    d->materialCollection = holder;
-    d->InitialiseData(nullptr, withModel ? &model : nullptr, &settings);
-    return d;
-  }
-  static void Type(TFormVeskConcreteMaterialEditor& d, CF f, const QString& text) {
-    d.field(f)->setText(text);
-    d.field(f)->setModified(true);
-    d.LeaveField(f);
-  }
-  // The grade name prompt and the grade editor of a new grade.
-  static void AnswerGrade(const QString& grade, double strength, CancelAt at = CancelAt::Nothing) {
-    WhenDialogAppears<TFormVeskRename>([=](TFormVeskRename* r) {
-      if (at == CancelAt::GradePrompt) {
-        r->btnCancel->click();
-        return;
-      }
-      r->ebName->setText(grade);
-      WhenDialogAppears<TFormVeskConcreteGradeEditor>([=](TFormVeskConcreteGradeEditor* g) {
-        if (at == CancelAt::GradeEditor) {
-          g->btnCancel->click();
-          return;
-        }
-        g->ebStrength->setText(QString::number(strength));
-        g->ebStrength->setModified(true);
-        g->btnOK->click();
-      });
-      r->btnOK->click();
-    });
-  }
-  static void AnswerSize(const QString& size, const QString& grade, double strength, CancelAt at) {
-    WhenDialogAppears<TFormVeskCreateNewConcreteMaterialSize>([=](TFormVeskCreateNewConcreteMaterialSize* s) {
-      if (at == CancelAt::Size) {
-        s->btnCancel->click();
-        return;
-      }
-      s->ebNewName->setText(size);
-      AnswerGrade(grade, strength, at);
-      s->btnOK->click();
-    });
-  }
-  // Adds a material of the kind with its first size and grade through the
-  // dialogs, cancelling where asked.
-  static void AddMaterial(TFormVeskConcreteMaterialEditor& d, const QString& name, ConcreteType kind,
-                          const QString& size, const QString& grade = QStringLiteral("N40"), double strength = 40,
-                          CancelAt at = CancelAt::Nothing) {
-    WhenDialogAppears<TFormVeskCreateNewMaterial>([=](TFormVeskCreateNewMaterial* m) {
-      m->ebMaterialName->setText(name);
-      m->cbMaterialType->setCurrentIndex(m->cbMaterialType->findData(int(kind)));
-      AnswerSize(size, grade, strength, at);
-      m->btnOK->click();
-    });
-    d.AddMaterial();
-  }
-  // The selected rectangular size given its sides and calculated.
-  static void Rectangle(TFormVeskConcreteMaterialEditor& d, int depth, int width) {
-    Type(d, CF::Depth, QString::number(depth));
-    Type(d, CF::Width, QString::number(width));
-    d.btnCalculate->click();
-  }
-  static QStringList GradeNames(const ConcreteMaterialSizeClass* s) {
-    QStringList names;
-    for (int i = 1; s && i <= s->numberOfGrades(); ++i) names << s->GetGrade(i)->name();
-    return names;
-  }
-  static QStringList SizeNames(const ConcreteMaterialClass* m) {
-    QStringList names;
-    for (int i = 1; m && i <= m->numberOfSizes(); ++i) names << m->GetSize(i)->name();
-    return names;
-  }
-  // A library of two materials, saved: "Precast" (600x300, N40) and "Beams".
-  VeskMaterialCollectionClass* TwoMaterials() {
-    VeskMaterialCollectionClass* holder = JobLibraries();
-    auto d = Open(holder, true);
-    d->show();
-    AddMaterial(*d, QStringLiteral("Precast"), ct_MSF, QStringLiteral("600x300"));
-    Rectangle(*d, 600, 300);
-    AddMaterial(*d, QStringLiteral("Beams"), ct_MSF, QStringLiteral("400x200"));
-    Rectangle(*d, 400, 200);
-    d->btnOK->click();
-    EXPECT_EQ(d->result(), QDialog::Accepted);
-    return holder;
-  }
-};
 
 TEST_F(ConcreteMaterialEditorTest, APrecastSectionIsMadeCalculatedAndSavedOnceAtOk) {
   VeskMaterialCollectionClass* holder = JobLibraries();
@@ -173,7 +62,9 @@ TEST_F(ConcreteMaterialEditorTest, APrecastSectionIsMadeCalculatedAndSavedOnceAt
   EXPECT_DOUBLE_EQ(size->GetGradeByName(QStringLiteral("N40"))->strength(), 40);
 }
 
-TEST_F(ConcreteMaterialEditorTest, AnOutlineSectionWithAHoleIsDrawnThroughOutlineAndCalculated) {
+// The outline editor's own window needs X: drawing through "Outline" is in
+// gl/; here the outline is given in code.
+TEST_F(ConcreteMaterialEditorTest, AnOutlineSectionWithAHoleIsCalculatedFromItsOutline) {
   VeskMaterialCollectionClass* holder = JobLibraries();
   auto d = Open(holder, true);
   d->show();
@@ -181,26 +72,15 @@ TEST_F(ConcreteMaterialEditorTest, AnOutlineSectionWithAHoleIsDrawnThroughOutlin
   ASSERT_TRUE(d->materialSize);
   EXPECT_TRUE(d->btnOutline->isEnabled());
   EXPECT_FALSE(d->field(CF::Depth)->isVisible()) << "the outline gives the depth";
+  // Without an outline there is nothing to calculate from.
+  VeskHeadlessMessages().clear();
+  d->btnCalculate->click();
+  EXPECT_EQ(Shown(), QStringList{QStringLiteral("Material outline is not valid.\n")});
+  EXPECT_EQ(d->materialSize->csa(), 0);
   Type(*d, CF::Density, QStringLiteral("2400"));
-  WhenDialogAppears<TFormVeskMaterialOutlineEditor>([](TFormVeskMaterialOutlineEditor* e) {
-    // The user's shape: 300 x 600 with a 100 x 100 hole in its middle.
-    MaterialOutlineClass* o = e->materialOutline();
-    o->setOutlineType(olt_Rectangle);
-    o->setWidth(300);
-    o->setDepth(600);
-    o->setOutlineType(olt_User);
-    MaterialHoleOutlineClass* hole = o->CreateAndAddHole();
-    hole->setName(QStringLiteral("Hole 1"));
-    hole->setOutlineType(olt_Rectangle);
-    hole->setWidth(100);
-    hole->setDepth(100);
-    hole->setOutlineType(olt_User);
-    hole->setOriginPointX(100);
-    hole->setOriginPointY(250);
-    e->btnOK->click();
-  });
-  d->btnOutline->click();
-  ASSERT_TRUE(d->materialSize);
+  auto* size = dynamic_cast<ConcreteMaterialUserDefinedOutlineSizeClass*>(d->materialSize);
+  ASSERT_TRUE(size);
+  HollowOutline(*size->outline());
   d->btnCalculate->click();
   // A = 180,000 - 10,000 = 170,000 mm2; mass = 2400 x 170,000 / 10^6 = 408 kg/m;
   // Ixx = 300 x 600^3 / 12 - 100 x 100^3 / 12 = 5,391.67 x 10^6 mm4.
@@ -438,6 +318,13 @@ TEST_F(ConcreteMaterialEditorTest, SizeOrdersAreLibraryDataAndTheMaterialOrderAS
   ASSERT_TRUE(d->OpenCreateSizeDialog(VeskNewSizeMode::fem_Create));
   const int order = d->material->displaySizeInOrder();
   EXPECT_TRUE(d->btnSortSizes->isEnabled());
+  // A size that is not preferred shows on the settings' colour.
+  d->chbPreference->click();
+  EXPECT_FALSE(d->materialSize->preference());
+  const int shown = d->cbMaterialSize->currentIndex();
+  EXPECT_EQ(d->cbMaterialSize->itemData(shown, Qt::BackgroundRole).value<QColor>(),
+            TColorToQColor(settings.systemData.NonPreferredSizeColor));
+  EXPECT_FALSE(d->cbMaterialSize->itemData(1 - shown, Qt::BackgroundRole).isValid());
   d->sortActions[sk_Rw][1]->trigger();
   EXPECT_EQ(d->material->displaySizeInOrder(), 51);
   EXPECT_TRUE(d->sortItems[sk_Rw]->isChecked());

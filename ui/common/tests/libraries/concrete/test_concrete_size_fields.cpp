@@ -11,8 +11,7 @@
 
 #include "ConcreteMaterial.h"
 #include "ConcreteMaterialSize.h"
-#include "ConcreteMaterialUserDefinedOutlineSize.h"
-#include "MaterialOutline.h"
+#include "ConcreteEditorTestSupport.h"
 #include "VeskConcreteSizeEditing.h"
 #include "VeskConcreteSizeFields.h"
 #include "VeskConcreteSizeSortMenu.h"
@@ -277,19 +276,7 @@ TEST(ConcreteSizeEditing, CalculateOfAnOutlineWithAHoleStoresItsMass) {
   ASSERT_TRUE(size);
   size->setYmod(30000);
   size->setDensity(2400);
-  MaterialOutlineClass* o = size->outline();
-  o->setOutlineType(olt_Rectangle);
-  o->setWidth(300);
-  o->setDepth(600);
-  o->setOutlineType(olt_User);
-  MaterialHoleOutlineClass* hole = o->CreateAndAddHole();
-  hole->setName(QStringLiteral("Hole 1"));
-  hole->setOutlineType(olt_Rectangle);
-  hole->setWidth(100);
-  hole->setDepth(100);
-  hole->setOutlineType(olt_User);
-  hole->setOriginPointX(100);  // spans 100..200 across, 250..350 up: centred
-  hole->setOriginPointY(250);
+  HollowOutline(*size->outline());
   ASSERT_TRUE(VeskConcreteSizeEditing::Calculate(*size).isEmpty());
   // A = 180,000 - 100 x 100 = 170,000 mm2; mass = 2400 x 170,000 / 10^6 = 408 kg/m;
   // Ixx = 5.4e9 - 100 x 100^3 / 12 = 5,391,666,667 mm4 = 5,391.67 x 10^6.
