@@ -372,4 +372,62 @@ TEST_F(ConcreteMaterialEditorTest, WithoutAJobModelOrOnAReadOnlyLibraryOkWritesN
   EXPECT_EQ(FileBytes(ConcreteFile()), damaged);
 }
 
+TEST_F(ConcreteMaterialEditorTest, DeletesSelectTheFirstThatRemainsAndTheLastMaterialDisablesOk) {
+  VeskMaterialCollectionClass* holder = TwoMaterials();
+  settings.systemData.ConfirmToDelete = false;
+  ConcreteMaterialClass* precast = holder->concreteCollection()->GetMaterialByName(QStringLiteral("Precast"));
+  auto d = std::make_unique<TFormVeskConcreteMaterialEditor>();
+  d->materialCollection = holder;
+  d->material = precast;
+  d->materialSize = precast->GetSize(1);
+  d->InitialiseData(nullptr, &model, &settings);
+  d->show();
+  // Opened on a material and size, it shows them.
+  EXPECT_EQ(d->material, precast);
+  EXPECT_EQ(d->cbMaterialName->currentText(), QStringLiteral("Precast"));
+  EXPECT_EQ(d->cbMaterialSize->currentText(), QStringLiteral("600x300"));
+  EXPECT_FALSE(d->btnDeleteSize->isEnabled()) << "a material keeps one size";
+  AnswerSize(QStringLiteral("900x300"), QStringLiteral("N50"), 50, CancelAt::Nothing);
+  ASSERT_TRUE(d->OpenCreateSizeDialog(VeskNewSizeMode::fem_Create));
+  ASSERT_TRUE(d->btnDeleteSize->isEnabled());
+  d->btnDeleteSize->click();
+  EXPECT_EQ(SizeNames(d->material), QStringList{QStringLiteral("600x300")});
+  ASSERT_TRUE(d->materialSize);
+  EXPECT_EQ(d->materialSize->name(), QStringLiteral("600x300"));
+  // The last grade of a size goes too, and leaves both lists empty.
+  d->btnDeleteGrade->click();
+  EXPECT_EQ(d->materialSize->numberOfGrades(), 0);
+  EXPECT_EQ(d->cbGrades->count(), 0);
+  EXPECT_EQ(d->cbDefaultGrade->count(), 0);
+  EXPECT_EQ(d->materialGrade(), nullptr);
+  EXPECT_FALSE(d->btnEditGrade->isEnabled());
+  EXPECT_TRUE(d->btnAddGrade->isEnabled());
+  d->btnDeleteMaterial->click();
+  ASSERT_TRUE(d->material);
+  EXPECT_EQ(d->material->name(), QStringLiteral("Beams"));
+  EXPECT_FALSE(d->MenuItemSortAscending->isEnabled()) << "one material has no order";
+  d->btnDeleteMaterial->click();
+  EXPECT_EQ(d->material, nullptr);
+  EXPECT_FALSE(d->btnOK->isEnabled());
+  EXPECT_TRUE(d->btnAddMaterial->isEnabled());
+  EXPECT_EQ(d->field(CF::Depth)->text(), QStringLiteral("0"));
+  EXPECT_FALSE(d->field(CF::Depth)->isEnabled());
+  EXPECT_TRUE(d->field(CF::D)->isVisible()) << "no material shows every field";
+  d->btnCancel->click();
+  EXPECT_EQ(holder->concreteCollection()->numberOfMaterials(), 2);
+}
+
+TEST_F(ConcreteMaterialEditorTest, OkAfterAChangeOfTheMaterialOrderAloneWritesNothing) {
+  VeskMaterialCollectionClass* holder = TwoMaterials();
+  const QByteArray file = FileBytes(ConcreteFile());
+  auto d = Open(holder, true);
+  d->show();
+  d->SortMaterialList(1);
+  EXPECT_EQ(d->cbMaterialName->itemText(0), QStringLiteral("Precast"));
+  EXPECT_TRUE(d->MenuItemSortDescending->isChecked());
+  d->btnOK->click();
+  EXPECT_EQ(d->result(), QDialog::Accepted);
+  EXPECT_EQ(FileBytes(ConcreteFile()), file);
+}
+
 }  // namespace
