@@ -14,6 +14,7 @@
 #include "ConcreteEditorTestSupport.h"
 #include "VeskConcreteSizeEditing.h"
 #include "VeskConcreteSizeFields.h"
+#include "VeskCreateNewConcreteMaterialSize.h"
 #include "VeskConcreteSizeSortMenu.h"
 #include "VeskMaterialsRegistration.h"
 #include "VeskTextUtils.h"
@@ -246,6 +247,13 @@ TEST(ConcreteSizeEditing, GradeNamesNeedTextAndDifferFromTheSizesGradesInLetterC
   // The grade a cancelled command takes out is its own, never "N32".
   EXPECT_EQ(VeskConcreteSizeEditing::CreatedGrade(*msf.size, QStringLiteral("n32")), lower);
   EXPECT_EQ(VeskConcreteSizeEditing::CreatedGrade(*msf.size, QStringLiteral("N40")), nullptr);
+  // Size names: trimmed, needed, and unique with letter case counting.
+  msf.size->setName(QStringLiteral("600x300"));
+  EXPECT_EQ(TFormVeskCreateNewConcreteMaterialSize::CheckNewSizeName(*msf.material, QStringLiteral("  ")),
+            QStringLiteral("No size name has been entered"));
+  EXPECT_EQ(TFormVeskCreateNewConcreteMaterialSize::CheckNewSizeName(*msf.material, QStringLiteral(" 600x300 ")),
+            QStringLiteral("The concrete material size '600x300' already exists."));
+  EXPECT_TRUE(TFormVeskCreateNewConcreteMaterialSize::CheckNewSizeName(*msf.material, QStringLiteral("600X300")).isEmpty());
 }
 
 TEST(ConcreteSizeEditing, CalculateOfARectangleGivesTheHandValuesAndItsMass) {
