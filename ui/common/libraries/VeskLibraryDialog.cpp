@@ -1,7 +1,10 @@
 #include "VeskLibraryDialog.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QFontMetrics>
+#include <QMenu>
+#include <QPushButton>
 #include <QResizeEvent>
 #include <QVBoxLayout>
 
@@ -103,6 +106,33 @@ TVeskEntryTeller TFormVeskLibraryDialog::EntryTeller() const {
   teller.helpKeyword = helpKeyword;
   teller.silent = ignoreValidate;
   return teller;
+}
+
+void TFormVeskLibraryDialog::WatchButtonPresses() {
+  for (QPushButton* b : findChildren<QPushButton*>()) {
+    b->setAutoDefault(false);
+    connect(b, &QPushButton::pressed, this, [this] { btnMouseActivate(); });
+    connect(b, &QPushButton::released, this, [this] { btnMouseUp(); });
+  }
+}
+
+QMenu* TFormVeskLibraryDialog::BuildMaterialOrderMenu(QComboBox* list, QAction*& ascending, QAction*& descending,
+                                                      QAction*& user, QAction*& editOrder,
+                                                      const std::function<void(int)>& sortBy,
+                                                      const std::function<void()>& editListOrder) {
+  auto* menu = new QMenu(this);
+  menu->setObjectName(QStringLiteral("ppmMaterialList"));
+  ascending = menu->addAction(QStringLiteral("Sort ascending"), this, [sortBy] { sortBy(0); });
+  descending = menu->addAction(QStringLiteral("Sort descending"), this, [sortBy] { sortBy(1); });
+  user = menu->addAction(QStringLiteral("Sort in user order"), this, [sortBy] { sortBy(2); });
+  for (QAction* a : {ascending, descending, user}) a->setCheckable(true);
+  menu->addSeparator();
+  editOrder = menu->addAction(QStringLiteral("Edit material list order..."), this, editListOrder);
+  list->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(list, &QWidget::customContextMenuRequested, this, [this, menu, list](const QPoint& p) {
+    if (libraryOfFamily().numberOfMaterials() > 1) menu->popup(list->mapToGlobal(p));
+  });
+  return menu;
 }
 
 bool TFormVeskLibraryDialog::ConfirmDeletion(const QString& what) {

@@ -14,6 +14,9 @@
 #include "VeskLibraryOfFamily.h"
 #include "VeskNumberEntry.h"
 
+class QAction;
+class QComboBox;
+class QMenu;
 class VeskMaterialCollectionClass;
 struct VeskDimmerSettings;
 
@@ -65,6 +68,15 @@ class TFormVeskLibraryDialog : public TFormVeskBaseEditor {
   // the outermost editor given a job model tells it the material data
   // changed and writes a modified library; a failed save keeps it open.
   void AcceptMaterialEdits(const std::function<bool(const VeskDimmerSettings&)>& validate);
+  // No button of the dialog is a default one, and a wrong value left while
+  // one is being pressed goes back without its message.
+  void WatchButtonPresses();
+  // The right-click menu of the material list: the three orders (0 name
+  // ascending, 1 descending, 2 user order) and the list order editor; it
+  // pops up over two materials or more.
+  QMenu* BuildMaterialOrderMenu(QComboBox* list, QAction*& ascending, QAction*& descending, QAction*& user,
+                                QAction*& editOrder, const std::function<void(int)>& sortBy,
+                                const std::function<void()>& editListOrder);
   // With ConfirmToDelete set, asks whether "what" (as "the selected
   // material?") goes; true on Yes or without the setting.
   bool ConfirmDeletion(const QString& what);

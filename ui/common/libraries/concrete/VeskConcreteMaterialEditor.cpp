@@ -63,7 +63,6 @@ TFormVeskConcreteMaterialEditor::TFormVeskConcreteMaterialEditor(QWidget* parent
   cbMaterialName = new QComboBox(PanelMain);
   cbMaterialName->setObjectName(QStringLiteral("cbMaterialName"));
   cbMaterialName->setToolTip(QStringLiteral("Select of the list of available section types to edit or revise."));
-  cbMaterialName->setContextMenuPolicy(Qt::CustomContextMenu);
   names->addWidget(cbMaterialName);
   ebSectionType = new QLineEdit(PanelMain);
   ebSectionType->setObjectName(QStringLiteral("ebSectionType"));
@@ -165,26 +164,11 @@ TFormVeskConcreteMaterialEditor::TFormVeskConcreteMaterialEditor(QWidget* parent
     commands->addWidget(b);
   commands->addStretch(1);
   main->addLayout(commands);
-  for (QPushButton* b : findChildren<QPushButton*>()) {
-    b->setAutoDefault(false);
-    // A wrong value left while a button is pressed goes back silently.
-    connect(b, &QPushButton::pressed, this, [this] { btnMouseActivate(); });
-    connect(b, &QPushButton::released, this, [this] { btnMouseUp(); });
-  }
-
-  ppmMaterialList = new QMenu(this);
-  ppmMaterialList->setObjectName(QStringLiteral("ppmMaterialList"));
-  MenuItemSortAscending = ppmMaterialList->addAction(QStringLiteral("Sort ascending"), this, [this] { SortMaterialList(0); });
-  MenuItemSortDescending = ppmMaterialList->addAction(QStringLiteral("Sort descending"), this, [this] { SortMaterialList(1); });
-  MenuItemSortUser = ppmMaterialList->addAction(QStringLiteral("Sort in user order"), this, [this] { SortMaterialList(2); });
-  for (QAction* a : {MenuItemSortAscending, MenuItemSortDescending, MenuItemSortUser}) a->setCheckable(true);
-  ppmMaterialList->addSeparator();
-  MenuItemEditListOrder = ppmMaterialList->addAction(QStringLiteral("Edit material list order..."), this,
-                                                     [this] { EditMaterialListOrder(); });
-  connect(cbMaterialName, &QWidget::customContextMenuRequested, this, [this](const QPoint& p) {
-    if (concreteLibrary() && concreteLibrary()->numberOfMaterials() > 1)
-      ppmMaterialList->popup(cbMaterialName->mapToGlobal(p));
-  });
+  WatchButtonPresses();
+  ppmMaterialList =
+      BuildMaterialOrderMenu(cbMaterialName, MenuItemSortAscending, MenuItemSortDescending, MenuItemSortUser,
+                             MenuItemEditListOrder, [this](int order) { SortMaterialList(order); },
+                             [this] { EditMaterialListOrder(); });
   ppmDraw2D3D = new QMenu(this);
   ppmDraw2D3D->setObjectName(QStringLiteral("ppmDraw2D3D"));
   MenuItemDraw2D3D = ppmDraw2D3D->addAction(QStringLiteral("Draw 3D"), this, [this] { ToggleDraw2D(); });
