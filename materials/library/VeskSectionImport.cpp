@@ -7,6 +7,7 @@
 
 #include <QFileInfo>
 
+#include "ConcreteMaterial.h"
 #include "SteelMaterial.h"
 #include "VeskSectionProperties.h"
 
@@ -37,9 +38,11 @@ bool IsWholeRange(int property) { return sp::KindOf(property) == sp::ValueKind::
 
 }  // namespace
 
-VeskSectionImport::VeskSectionImport(SteelType kind) : p_Kind(kind) {
-  for (int p = 1; p <= sp::kSteelCount; ++p)
-    if (sp::SteelOffered(kind, p)) p_Linkage.append(VeskLinkageRow{p, 0, {}, {}, {}, {}});
+VeskSectionImport::VeskSectionImport(SteelType kind) : VeskSectionImport(sp::SteelKind(kind)) {}
+
+VeskSectionImport::VeskSectionImport(sp::SectionKind kind) : p_Kind(kind) {
+  for (int p = 1; p <= sp::Count(kind); ++p)
+    if (sp::Offered(kind, p)) p_Linkage.append(VeskLinkageRow{p, 0, {}, {}, {}, {}});
   ClearLinkage();
 }
 
@@ -49,7 +52,7 @@ VeskLinkageRow* VeskSectionImport::row(int property) {
   return nullptr;
 }
 
-QString VeskSectionImport::Label(int property) const { return sp::SteelLabel(p_Kind, property); }
+QString VeskSectionImport::Label(int property) const { return sp::Label(p_Kind, property); }
 
 void VeskSectionImport::Fail(const QString& problem) const {
   throw ESectionFileError(QStringLiteral("Can Not open file '%1'. %2").arg(p_FileName, problem));
@@ -169,7 +172,7 @@ QStringList VeskSectionImport::LoadLinkage(const QByteArray& bytes, const QStrin
     VeskLinkageRow* r = nullptr;
     if (l.size() >= 9) {
       int property = 0;
-      if (!ReadWhole(field(l, 9), 1, sp::kSteelCount, property))
+      if (!ReadWhole(field(l, 9), 1, sp::Count(work.p_Kind), property))
         refuse(l, QStringLiteral("'%1' is not a property number.").arg(field(l, 9)));
       r = work.row(property);
       if (!r) continue;  // a property this kind does not use
@@ -382,6 +385,24 @@ void VeskSectionImport::Apply(SteelMaterialClass& material, const QList<VeskPrev
         sp::SetSteelText(*size, r.property, gradeSlot, row.text(r.property).trimmed());
       else
         sp::SetSteelNumber(*size, r.property, gradeSlot, row.number(r.property));
+    }
+  }
+}
+
+void VeskSectionImport::Apply(ConcreteMaterialClass& material, const QList<VeskPreviewRow>& rows) const {
+  const QStringList problems = CheckPreview(rows);
+  if (!problems.isEmpty()) Fail(QStringLiteral("\n") + problems.join(u'\n'));
+  for (const VeskPreviewRow& row : rows) {
+    if (!row.process) continue;
+    const QString name = row.text(1).trimmed();
+    ConcreteMaterialSizeClass* size = material.GetSizeByName(name);
+    if (!size) size = material.CreateAndAddSize();
+    for (const VeskLinkageRow& r : p_Linkage) {
+      if (row.isEmpty(r.property)) continue;
+      if (sp::KindOf(r.property) == sp::ValueKind::Text)
+        sp::SetConcreteText(*size, r.property, row.text(r.property).trimmed());
+      else
+        sp::SetConcreteNumber(*size, r.property, row.number(r.property));
     }
   }
 }

@@ -8,7 +8,7 @@
 #include <QPushButton>
 
 #include "VeskLibraryDialog.h"
-#include "VeskSteelMaterialImportEditor.h"
+#include "VeskSectionImportEditor.h"
 
 enum class VeskNewSizeMode { fem_Create, fem_Copy, fem_CreateFirst };
 

@@ -14,6 +14,8 @@
 #include "SpanScheduleDataRecord.h"
 #include "VeskColor.h"
 #include "VeskConcreteGradeEditor.h"
+#include "VeskConcreteMaterialExportEditor.h"
+#include "VeskConcreteMaterialImportEditor.h"
 #include "VeskConcreteMaterialCollection.h"
 #include "VeskConcreteSizeEditing.h"
 #include "VeskCreateNewConcreteMaterialSize.h"
@@ -225,6 +227,8 @@ TFormVeskConcreteMaterialEditor::TFormVeskConcreteMaterialEditor(QWidget* parent
   connect(btnSizeFormat, &QPushButton::clicked, this, [this] { EditSizeFormat(); });
   connect(btnTreatment, &QPushButton::clicked, this, [this] { EditTreatments(); });
   connect(btnDynamics, &QPushButton::clicked, this, [this] { EditDynamics(); });
+  connect(btnImport, &QPushButton::clicked, this, [this] { ImportData(); });
+  connect(btnExport, &QPushButton::clicked, this, [this] { ExportData(); });
 }
 
 TFormVeskConcreteMaterialEditor::~TFormVeskConcreteMaterialEditor() { ReleasePreview(); }
@@ -501,9 +505,8 @@ void TFormVeskConcreteMaterialEditor::UpdateActions() {
   for (QPushButton* b : {btnCopyGrade, btnDeleteGrade, btnEditGrade}) b->setEnabled(editable && hasGrade);
   btnCalculate->setEnabled(editable && hasSize);
   btnTreatment->setEnabled(editable && hasMaterial && material->numberOfTreatments() > 0);
-  // The concrete spreadsheet import and export are not available yet.
-  btnImport->setEnabled(false);
-  btnExport->setEnabled(false);
+  btnImport->setEnabled(editable && hasMaterial);
+  btnExport->setEnabled(materialCollection && library && library->numberOfMaterials() > 0);
   const bool orders = library && library->numberOfMaterials() > 1;
   for (QAction* a : {MenuItemSortAscending, MenuItemSortDescending, MenuItemSortUser, MenuItemEditListOrder})
     a->setEnabled(orders);
@@ -755,6 +758,25 @@ void TFormVeskConcreteMaterialEditor::EditDynamics() {
   if (!material) return;
   StoreCurrentSelection();
   RunMaterialDynamics(*this, smt_Concrete, material);
+}
+
+void TFormVeskConcreteMaterialEditor::ImportData() {
+  if (!material || libraryReadOnly()) return;
+  StoreCurrentSelection();
+  TFormVeskConcreteMaterialImportEditor dialog(this);
+  dialog.concreteMaterial = material;
+  dialog.p_SaveInitialData = p_SaveInitialData;
+  if (RunChildDialog(dialog) != QDialog::Accepted) return;
+  p_SaveInitialData = dialog.p_SaveInitialData;
+  SelectSize(material->currentSize() ? material->currentSize() : material->GetSize(1));
+}
+
+void TFormVeskConcreteMaterialEditor::ExportData() {
+  if (!concreteLibrary() || concreteLibrary()->numberOfMaterials() == 0) return;
+  // The export changes nothing: the selection need not be stored.
+  TFormVeskConcreteMaterialExportEditor dialog(this);
+  dialog.p_Material = material;
+  RunChildDialog(dialog);
 }
 
 void TFormVeskConcreteMaterialEditor::EditOutline() {

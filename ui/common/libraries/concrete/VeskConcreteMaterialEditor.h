@@ -20,7 +20,7 @@
 #include "VeskConcreteSizeFields.h"
 #include "VeskConcreteSizeSortMenu.h"
 #include "VeskLibraryDialog.h"
-#include "VeskSteelMaterialImportEditor.h"
+#include "VeskSectionImportEditor.h"
 
 class ConcreteDataClass;
 class ConcreteMaterialClass;
@@ -110,6 +110,10 @@ class TFormVeskConcreteMaterialEditor : public TFormVeskLibraryDialog {
   void EditTreatments();
   void EditDynamics();
   void EditOutline();
+  // The spreadsheet import into the current material (it remembers its file
+  // and line counts for the next) and the export of a material.
+  void ImportData();
+  void ExportData();
   void ToggleDraw2D();
   void UpdateActions();
 

@@ -1,10 +1,23 @@
 #include "VeskCreateNewConcreteMaterialSize.h"
 
 #include "ConcreteMaterial.h"
+#include "VeskConcreteMaterialImportEditor.h"
 
 TFormVeskCreateNewConcreteMaterialSize::TFormVeskCreateNewConcreteMaterialSize(QWidget* parent)
     : TFormVeskCreateNewMaterialSize(parent, smt_Concrete, QStringLiteral("concrete")) {
-  btnImport->setEnabled(false);
+  connect(btnImport, &QPushButton::clicked, this, [this] { ImportData(); });
+}
+
+void TFormVeskCreateNewConcreteMaterialSize::ImportData() {
+  if (!material) return;
+  TFormVeskConcreteMaterialImportEditor dialog(this);
+  dialog.concreteMaterial = material;
+  dialog.p_SaveInitialData = p_SaveInitialData;
+  // The sizes the import added are in the material: there is no one size
+  // of this dialog's own.
+  if (RunChildDialog(dialog) != QDialog::Accepted || material->numberOfSizes() == 0) return;
+  p_Size = nullptr;
+  accept();
 }
 
 QString TFormVeskCreateNewConcreteMaterialSize::CheckNewSizeName(const ConcreteMaterialClass& material,

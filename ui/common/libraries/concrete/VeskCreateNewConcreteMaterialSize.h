@@ -1,6 +1,7 @@
 #pragma once
-// The new-size dialog of a concrete material. Its spreadsheet import is not
-// available yet: "&Import data" stays disabled.
+// The new-size dialog of a concrete material. The first sizes of a new
+// material may come from a spreadsheet instead: an import closed with OK
+// closes this dialog with OK too, with no size of its own.
 #include "VeskCreateNewMaterialSize.h"
 
 class ConcreteMaterialClass;
@@ -14,6 +15,8 @@ class TFormVeskCreateNewConcreteMaterialSize : public TFormVeskCreateNewMaterial
   ConcreteMaterialClass* material = nullptr;
   // After OK the new size.
   ConcreteMaterialSizeClass* materialSize() const { return p_Size; }
+
+  void ImportData();
 
   // The refusal of the trimmed name, empty when it is taken: a name is
   // needed, and no size of the material may have exactly it.

@@ -1,6 +1,7 @@
 #include "VeskCreateNewSteelMaterialSize.h"
 
 #include "SteelMaterial.h"
+#include "VeskSteelMaterialImportEditor.h"
 
 TFormVeskCreateNewSteelMaterialSize::TFormVeskCreateNewSteelMaterialSize(QWidget* parent)
     : TFormVeskCreateNewMaterialSize(parent, smt_Steel, QStringLiteral("steel")) {

@@ -594,7 +594,7 @@ void TFormVeskSteelMaterialEditor::ExportData() {
   if (!steelLibrary() || steelLibrary()->numberOfMaterials() == 0) return;
   StoreCurrentSelection();
   TFormVeskSteelMaterialExportEditor dialog(this);
-  dialog.p_SteelMaterial = material;
+  dialog.p_Material = material;
   RunChildDialog(dialog);
 }
 
