@@ -31,7 +31,7 @@ class ConcreteImportTest : public ConcreteMaterialEditorTest {
   }
   // The file, "Auto", "&Import" and OK, the linkage not saved.
   void AnswerImport(int expectedRows) {
-    WhenDialogAppears<TFormVeskConcreteMaterialImportEditor>([=](TFormVeskConcreteMaterialImportEditor* i) {
+    WhenDialogAppears<TFormVeskConcreteMaterialImportEditor>([=, this](TFormVeskConcreteMaterialImportEditor* i) {
       EXPECT_EQ(i->windowTitle().left(23), QStringLiteral("Import Concrete Data - "));
       EXPECT_FALSE(i->rbGrade[0]->isVisibleTo(i)) << "concrete sizes have no grade slots";
       EXPECT_TRUE(i->OpenSourceFile(csv));
