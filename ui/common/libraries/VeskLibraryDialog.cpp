@@ -135,6 +135,17 @@ QMenu* TFormVeskLibraryDialog::BuildMaterialOrderMenu(QComboBox* list, QAction*&
   return menu;
 }
 
+bool TFormVeskLibraryDialog::ApplyMaterialOrder(int order, QAction* ascending, QAction* descending, QAction* user) {
+  VeskLibraryOfFamily library = libraryOfFamily();
+  if (!library.exists() || library.numberOfMaterials() < 2) return false;
+  if (VeskSystemDataClass* s = veskSystemData()) s->systemData.DisplayMaterialInOrder = order;
+  ascending->setChecked(order == 0);
+  descending->setChecked(order == 1);
+  user->setChecked(order == 2);
+  library.SortMaterials(order);
+  return true;
+}
+
 bool TFormVeskLibraryDialog::ConfirmDeletion(const QString& what) {
   const VeskSystemDataClass* s = veskSystemData();
   if (!s || !s->systemData.ConfirmToDelete) return true;

@@ -77,6 +77,10 @@ class TFormVeskLibraryDialog : public TFormVeskBaseEditor {
   QMenu* BuildMaterialOrderMenu(QComboBox* list, QAction*& ascending, QAction*& descending, QAction*& user,
                                 QAction*& editOrder, const std::function<void(int)>& sortBy,
                                 const std::function<void()>& editListOrder);
+  // A material order chosen in that menu: the setting written at once
+  // (Cancel keeps it), its item ticked, the library sorted; false with
+  // fewer than two materials.
+  bool ApplyMaterialOrder(int order, QAction* ascending, QAction* descending, QAction* user);
   // With ConfirmToDelete set, asks whether "what" (as "the selected
   // material?") goes; true on Yes or without the setting.
   bool ConfirmDeletion(const QString& what);

@@ -89,6 +89,19 @@ void ArrangeSectionFields(const VeskSectionFieldEdits& fields, const VeskSection
   }
 }
 
+void ShowSectionFieldValues(const VeskSectionFieldEdits& fields,
+                            const std::function<double(VeskSectionField)>& value, bool editable,
+                            const std::function<void(VeskSectionField)>& mark) {
+  for (int i = 0; i < kSectionFieldCount; ++i) {
+    if (!fields[i]) continue;
+    const auto f = static_cast<SF>(i);
+    fields[i]->setText(value ? SectionFieldShown(fields[i], value(f)) : QStringLiteral("0"));
+    fields[i]->setModified(false);
+    fields[i]->setEnabled(editable);
+    mark(f);
+  }
+}
+
 void MarkSectionField(QLineEdit* edit, bool wrong, bool calculateInput) {
   if (!edit) return;
   edit->setProperty("isError", wrong);

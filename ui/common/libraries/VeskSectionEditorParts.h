@@ -41,6 +41,11 @@ struct VeskSectionFieldLook {
 };
 void ArrangeSectionFields(const VeskSectionFieldEdits& fields, const VeskSectionFieldLabels& captions,
                           const VeskSectionFieldLabels& units, const VeskSectionFieldLook& look);
+// Every field shows its size's value (value is empty without a size: the
+// fields then read "0"), is enabled when editable, and is marked.
+void ShowSectionFieldValues(const VeskSectionFieldEdits& fields,
+                            const std::function<double(VeskSectionField)>& value, bool editable,
+                            const std::function<void(VeskSectionField)>& mark);
 // A field whose stored value breaks its rule shows the error colour, aqua
 // for the inputs Calculate needs.
 void MarkSectionField(QLineEdit* edit, bool wrong, bool calculateInput);

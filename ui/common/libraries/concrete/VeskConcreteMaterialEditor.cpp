@@ -390,16 +390,10 @@ bool TFormVeskConcreteMaterialEditor::FieldMarkedWrong(CF f) const { return Sect
 
 void TFormVeskConcreteMaterialEditor::ShowSizeProperties() {
   const bool editable = materialSize && !libraryReadOnly();
-  for (int i = 0; i < kConcreteFieldCount; ++i) {
-    if (!fields[i]) continue;
-    const auto f = static_cast<CF>(i);
-    // The mass shown is the mass stored: costs, export and self weight use it.
-    fields[i]->setText(materialSize ? SectionFieldShown(fields[i], VeskConcreteSizeFields::Value(f, *materialSize))
-                                    : QStringLiteral("0"));
-    fields[i]->setModified(false);
-    fields[i]->setEnabled(editable);
-    MarkField(f);
-  }
+  // The mass shown is the mass stored: costs, export and self weight use it.
+  std::function<double(CF)> value;
+  if (materialSize) value = [this](CF f) { return VeskConcreteSizeFields::Value(f, *materialSize); };
+  ShowSectionFieldValues(fields, value, editable, [this](CF f) { MarkField(f); });
   chbPreference->setEnabled(editable);
   chbPreference->setChecked(materialSize && materialSize->preference());
   FillGradeLists();
@@ -467,16 +461,8 @@ void TFormVeskConcreteMaterialEditor::SortSizesBy(int order) {
 }
 
 void TFormVeskConcreteMaterialEditor::SortMaterialList(int order) {
-  VeskSystemDataClass* s = veskSystemData();
-  VeskConcreteMaterialCollectionClass* library = concreteLibrary();
-  if (!library || library->numberOfMaterials() < 2) return;
-  // A setting, written at once: Cancel does not take it back.
-  if (s) s->systemData.DisplayMaterialInOrder = order;
-  MenuItemSortAscending->setChecked(order == 0);
-  MenuItemSortDescending->setChecked(order == 1);
-  MenuItemSortUser->setChecked(order == 2);
-  library->SortMaterials(order);
-  FillMaterialList(material);
+  if (ApplyMaterialOrder(order, MenuItemSortAscending, MenuItemSortDescending, MenuItemSortUser))
+    FillMaterialList(material);
 }
 
 void TFormVeskConcreteMaterialEditor::EditMaterialListOrder() {

@@ -322,14 +322,9 @@ bool TFormVeskSteelMaterialEditor::FieldMarkedWrong(F f) const { return SectionF
 
 void TFormVeskSteelMaterialEditor::ShowSizeProperties() {
   const bool editable = materialSize && !libraryReadOnly();
-  for (int i = 0; i < kSteelFieldCount; ++i) {
-    if (!fields[i]) continue;
-    const auto f = static_cast<F>(i);
-    fields[i]->setText(materialSize ? SectionFieldShown(fields[i], VeskSteelSizeFields::Value(f, *materialSize))
-                                    : QStringLiteral("0"));
-    fields[i]->setEnabled(editable);
-    MarkField(f);
-  }
+  std::function<double(F)> value;
+  if (materialSize) value = [this](F f) { return VeskSteelSizeFields::Value(f, *materialSize); };
+  ShowSectionFieldValues(fields, value, editable, [this](F f) { MarkField(f); });
   chbPreference->setEnabled(editable);
   chbPreference->setChecked(materialSize && materialSize->preference());
   FillGradeGrid();

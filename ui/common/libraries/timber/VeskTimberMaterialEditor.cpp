@@ -1020,15 +1020,8 @@ void TFormVeskTimberMaterialEditor::EditDynamics() {
 }
 
 void TFormVeskTimberMaterialEditor::SortMaterialList(int order) {
-  VeskSystemDataClass* s = veskSystemData();
-  VeskTimberMaterialCollectionClass* library = timberLibrary();
-  if (!library || library->numberOfMaterials() < 2) return;
-  if (s) s->systemData.DisplayMaterialInOrder = order;
-  MenuItemSortAscending->setChecked(order == 0);
-  MenuItemSortDescending->setChecked(order == 1);
-  MenuItemSortUser->setChecked(order == 2);
-  library->SortMaterials(order);
-  FillMaterialList(material);
+  if (ApplyMaterialOrder(order, MenuItemSortAscending, MenuItemSortDescending, MenuItemSortUser))
+    FillMaterialList(material);
 }
 
 void TFormVeskTimberMaterialEditor::EditMaterialListOrder() {
