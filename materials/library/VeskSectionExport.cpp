@@ -1,5 +1,6 @@
 #include "VeskSectionExport.h"
 
+#include "ConcreteMaterial.h"
 #include "SteelMaterial.h"
 #include "VeskSectionCsv.h"
 #include "VeskSectionProperties.h"
@@ -8,13 +9,26 @@ namespace sp = section_properties;
 
 namespace section_export {
 
-QStringList Headings(const SteelMaterialClass& material) {
+namespace {
+
+QStringList HeadingsOf(sp::SectionKind kind) {
   QStringList out;
-  for (int p = 1; p <= sp::kSteelCount; ++p)
-    if (sp::SteelOffered(material.typeOfSteel(), p))
-      out << section_csv::TextField(sp::SteelLabel(material.typeOfSteel(), p));
+  for (int p = 1; p <= sp::Count(kind); ++p)
+    if (sp::Offered(kind, p)) out << section_csv::TextField(sp::Label(kind, p));
   return out;
 }
+
+template <class Material, class Fields>
+QByteArray LinesOf(const Material& material, const QList<bool>& ticked, QStringList headings, Fields fields) {
+  QList<QStringList> lines{std::move(headings)};
+  for (int i = 1; i <= material.numberOfSizes(); ++i)
+    if (i > ticked.size() || ticked[i - 1]) lines.append(fields(*material.GetSize(i)));
+  return section_csv::FileBytes(lines);
+}
+
+}  // namespace
+
+QStringList Headings(const SteelMaterialClass& material) { return HeadingsOf(sp::SteelKind(material.typeOfSteel())); }
 
 QString NumberText(const SteelMaterialSizeClass& size, int property) {
   // A size without a first grade slot has no grade values: an empty field,
@@ -37,10 +51,25 @@ QStringList SizeFields(const SteelMaterialClass& material, const SteelMaterialSi
 }
 
 QByteArray FileBytes(const SteelMaterialClass& material, const QList<bool>& ticked) {
-  QList<QStringList> lines{Headings(material)};
-  for (int i = 1; i <= material.numberOfSizes(); ++i)
-    if (i > ticked.size() || ticked[i - 1]) lines.append(SizeFields(material, *material.GetSize(i)));
-  return section_csv::FileBytes(lines);
+  return LinesOf(material, ticked, Headings(material),
+                 [&](const SteelMaterialSizeClass& size) { return SizeFields(material, size); });
+}
+
+QStringList Headings(const ConcreteMaterialClass& material) {
+  return HeadingsOf(sp::ConcreteKind(material.typeOfConcrete()));
+}
+
+QByteArray FileBytes(const ConcreteMaterialClass& material, const QList<bool>& ticked) {
+  const sp::SectionKind kind = sp::ConcreteKind(material.typeOfConcrete());
+  return LinesOf(material, ticked, Headings(material), [&](const ConcreteMaterialSizeClass& size) {
+    QStringList out;
+    for (int p = 1; p <= sp::kConcreteCount; ++p) {
+      if (!sp::Offered(kind, p)) continue;
+      out << (sp::KindOf(p) == sp::ValueKind::Text ? section_csv::TextField(sp::ConcreteText(size, p))
+                                                   : section_csv::NumberField(sp::ConcreteNumber(size, p)));
+    }
+    return out;
+  });
 }
 
 }  // namespace section_export

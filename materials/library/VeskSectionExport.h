@@ -1,5 +1,5 @@
 #pragma once
-// Writing the sizes of one steel material as a spreadsheet file that the
+// Writing the sizes of one steel or concrete material as a spreadsheet file that the
 // import reads back with no change of settings: one heading line of the
 // labels of the properties the kind uses, then one line per size with the
 // grade values of slot 1.
@@ -7,6 +7,7 @@
 #include <QList>
 #include <QStringList>
 
+class ConcreteMaterialClass;
 class SteelMaterialClass;
 class SteelMaterialSizeClass;
 
@@ -21,5 +22,8 @@ QStringList SizeFields(const SteelMaterialClass& material, const SteelMaterialSi
 // The file: the heading and the sizes whose tick is set (all without ticks;
 // a missing tick counts as set).
 QByteArray FileBytes(const SteelMaterialClass& material, const QList<bool>& ticked = {});
+// The concrete twins: the first 47 properties, no grade values.
+QStringList Headings(const ConcreteMaterialClass& material);
+QByteArray FileBytes(const ConcreteMaterialClass& material, const QList<bool>& ticked = {});
 
 }  // namespace section_export

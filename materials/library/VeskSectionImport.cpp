@@ -7,6 +7,7 @@
 
 #include <QFileInfo>
 
+#include "ConcreteMaterial.h"
 #include "SteelMaterial.h"
 #include "VeskSectionProperties.h"
 
@@ -37,9 +38,11 @@ bool IsWholeRange(int property) { return sp::KindOf(property) == sp::ValueKind::
 
 }  // namespace
 
-VeskSectionImport::VeskSectionImport(SteelType kind) : p_Kind(kind) {
-  for (int p = 1; p <= sp::kSteelCount; ++p)
-    if (sp::SteelOffered(kind, p)) p_Linkage.append(VeskLinkageRow{p, 0, {}, {}, {}, {}});
+VeskSectionImport::VeskSectionImport(SteelType kind) : VeskSectionImport(sp::SteelKind(kind)) {}
+
+VeskSectionImport::VeskSectionImport(sp::SectionKind kind) : p_Kind(kind) {
+  for (int p = 1; p <= sp::Count(kind); ++p)
+    if (sp::Offered(kind, p)) p_Linkage.append(VeskLinkageRow{p, 0, {}, {}, {}, {}});
   ClearLinkage();
 }
 
@@ -49,7 +52,7 @@ VeskLinkageRow* VeskSectionImport::row(int property) {
   return nullptr;
 }
 
-QString VeskSectionImport::Label(int property) const { return sp::SteelLabel(p_Kind, property); }
+QString VeskSectionImport::Label(int property) const { return sp::Label(p_Kind, property); }
 
 void VeskSectionImport::Fail(const QString& problem) const {
   throw ESectionFileError(QStringLiteral("Can Not open file '%1'. %2").arg(p_FileName, problem));
@@ -169,7 +172,7 @@ QStringList VeskSectionImport::LoadLinkage(const QByteArray& bytes, const QStrin
     VeskLinkageRow* r = nullptr;
     if (l.size() >= 9) {
       int property = 0;
-      if (!ReadWhole(field(l, 9), 1, sp::kSteelCount, property))
+      if (!ReadWhole(field(l, 9), 1, sp::Count(work.p_Kind), property))
         refuse(l, QStringLiteral("'%1' is not a property number.").arg(field(l, 9)));
       r = work.row(property);
       if (!r) continue;  // a property this kind does not use
@@ -366,24 +369,53 @@ QStringList VeskSectionImport::CheckPreview(const QList<VeskPreviewRow>& rows) c
   return problems;
 }
 
+namespace {
+
+// Every ticked row into the size of its name (ignoring case), made when
+// missing: write sets one linked, non-empty property of a size.
+template <class Material, class Size, class Prepare, class Write>
+void ApplyRows(Material& material, const QList<VeskPreviewRow>& rows, const QList<VeskLinkageRow>& linkage,
+               Prepare prepare, Write write) {
+  for (const VeskPreviewRow& row : rows) {
+    if (!row.process) continue;
+    Size* size = material.GetSizeByName(row.text(1).trimmed());
+    if (!size) size = material.CreateAndAddSize();
+    prepare(*size);
+    for (const VeskLinkageRow& r : linkage)
+      if (!row.isEmpty(r.property)) write(*size, r.property, row);
+  }
+}
+
+}  // namespace
+
 void VeskSectionImport::Apply(SteelMaterialClass& material, const QList<VeskPreviewRow>& rows, int gradeSlot) const {
   if (gradeSlot < 1 || gradeSlot > 3) Fail(QStringLiteral("The grade must be 1, 2 or 3."));
   const QStringList problems = CheckPreview(rows);
   if (!problems.isEmpty()) Fail(QStringLiteral("\n") + problems.join(u'\n'));
-  for (const VeskPreviewRow& row : rows) {
-    if (!row.process) continue;
-    const QString name = row.text(1).trimmed();
-    SteelMaterialSizeClass* size = material.GetSizeByName(name);
-    if (!size) size = material.CreateAndAddSize();
-    while (size->numberOfGrades() < gradeSlot) size->CreateAndAddGrade();
-    for (const VeskLinkageRow& r : p_Linkage) {
-      if (row.isEmpty(r.property)) continue;
-      if (sp::KindOf(r.property) == sp::ValueKind::Text)
-        sp::SetSteelText(*size, r.property, gradeSlot, row.text(r.property).trimmed());
-      else
-        sp::SetSteelNumber(*size, r.property, gradeSlot, row.number(r.property));
-    }
-  }
+  ApplyRows<SteelMaterialClass, SteelMaterialSizeClass>(
+      material, rows, p_Linkage,
+      [gradeSlot](SteelMaterialSizeClass& size) {
+        while (size.numberOfGrades() < gradeSlot) size.CreateAndAddGrade();
+      },
+      [gradeSlot](SteelMaterialSizeClass& size, int property, const VeskPreviewRow& row) {
+        if (sp::KindOf(property) == sp::ValueKind::Text)
+          sp::SetSteelText(size, property, gradeSlot, row.text(property).trimmed());
+        else
+          sp::SetSteelNumber(size, property, gradeSlot, row.number(property));
+      });
+}
+
+void VeskSectionImport::Apply(ConcreteMaterialClass& material, const QList<VeskPreviewRow>& rows) const {
+  const QStringList problems = CheckPreview(rows);
+  if (!problems.isEmpty()) Fail(QStringLiteral("\n") + problems.join(u'\n'));
+  ApplyRows<ConcreteMaterialClass, ConcreteMaterialSizeClass>(
+      material, rows, p_Linkage, [](ConcreteMaterialSizeClass&) {},
+      [](ConcreteMaterialSizeClass& size, int property, const VeskPreviewRow& row) {
+        if (sp::KindOf(property) == sp::ValueKind::Text)
+          sp::SetConcreteText(size, property, row.text(property).trimmed());
+        else
+          sp::SetConcreteNumber(size, property, row.number(property));
+      });
 }
 
 namespace {

@@ -13,7 +13,9 @@
 
 #include "VeskCommonTypes.h"
 #include "VeskSectionCsv.h"
+#include "VeskSectionProperties.h"
 
+class ConcreteMaterialClass;
 class SteelMaterialClass;
 
 struct VeskLinkageRow {
@@ -54,8 +56,11 @@ struct VeskPreviewRow {
 class VeskSectionImport {
  public:
   explicit VeskSectionImport(SteelType kind);
+  // The sizes of a steel or concrete material.
+  explicit VeskSectionImport(section_properties::SectionKind kind);
 
-  SteelType kind() const { return p_Kind; }
+  SteelType kind() const { return p_Kind.concrete ? NotDef : SteelType(p_Kind.kind); }
+  section_properties::SectionKind sectionKind() const { return p_Kind; }
   // The offered properties in order: the linkage rows.
   const QList<VeskLinkageRow>& linkage() const { return p_Linkage; }
   VeskLinkageRow* row(int property);
@@ -111,12 +116,14 @@ class VeskSectionImport {
   // case, else created), the grade properties into grade slot 1 to 3.
   // Raises ESectionFileError with every problem, having changed nothing.
   void Apply(SteelMaterialClass& material, const QList<VeskPreviewRow>& rows, int gradeSlot) const;
+  // A concrete material has no grade slots to write.
+  void Apply(ConcreteMaterialClass& material, const QList<VeskPreviewRow>& rows) const;
 
  private:
   QString Label(int property) const;
   [[noreturn]] void Fail(const QString& problem) const;
 
-  SteelType p_Kind;
+  section_properties::SectionKind p_Kind;
   int p_RowsIgnore = 0, p_RowsHeading = 1;
   QString p_FileName;
   QList<section_csv::Line> p_Lines;

@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 
+#include "ConcreteMaterialSize.h"
 #include "SteelMaterialGrade.h"
 #include "SteelMaterialSize.h"
 
@@ -188,6 +189,121 @@ void SetSteelText(SteelMaterialSizeClass& size, int property, int gradeSlot, con
     case 54: grade->setCompactY(value); break;
     default: break;
   }
+}
+
+namespace {
+
+using CSize = ConcreteMaterialSizeClass;
+struct ConcreteAccess {
+  int property;
+  double (CSize::*get)() const;
+  void (CSize::*set)(double);
+};
+// Properties 2 to 47 and the concrete size's accessors, in the steel order.
+const std::array<ConcreteAccess, 46> kConcreteNumbers{{
+    {2, &CSize::depth, &CSize::setDepth},     {3, &CSize::width, &CSize::setWidth},
+    {4, &CSize::d, &CSize::setD},             {5, &CSize::sp1, &CSize::setSp1},
+    {6, &CSize::mass, &CSize::setMass},       {7, &CSize::flange_thk, &CSize::setFlange_thk},
+    {8, &CSize::web_thk, &CSize::setWeb_thk}, {9, &CSize::ymod, &CSize::setYmod},
+    {10, &CSize::csa, &CSize::setCsa},        {11, &CSize::Ixx, &CSize::setIxx},
+    {12, &CSize::Iefx, &CSize::setIefx},      {13, &CSize::Iyy, &CSize::setIyy},
+    {14, &CSize::IeyL, &CSize::setIeyL},      {15, &CSize::IeyR, &CSize::setIeyR},
+    {16, &CSize::Inn, &CSize::setInn},        {17, &CSize::Ipp, &CSize::setIpp},
+    {18, &CSize::Zxx, &CSize::setZxx},        {19, &CSize::Zefx, &CSize::setZefx},
+    {20, &CSize::Zyy, &CSize::setZyy},        {21, &CSize::ZeyL, &CSize::setZeyL},
+    {22, &CSize::ZeyR, &CSize::setZeyR},      {23, &CSize::Znn, &CSize::setZnn},
+    {24, &CSize::Zpp, &CSize::setZpp},        {25, &CSize::Sxx, &CSize::setSxx},
+    {26, &CSize::Syy, &CSize::setSyy},        {27, &CSize::Snn, &CSize::setSnn},
+    {28, &CSize::Spp, &CSize::setSpp},        {29, &CSize::Rxx, &CSize::setRxx},
+    {30, &CSize::Ryy, &CSize::setRyy},        {31, &CSize::Rnn, &CSize::setRnn},
+    {32, &CSize::Rpp, &CSize::setRpp},        {33, &CSize::Cx, &CSize::setCx},
+    {34, &CSize::Cy, &CSize::setCy},          {35, &CSize::Cn, &CSize::setCn},
+    {36, &CSize::Cp, &CSize::setCp},          {37, &CSize::Jxy, &CSize::setJxy},
+    {38, &CSize::Iw, &CSize::setIw},          {39, &CSize::Zmax, &CSize::setZmax},
+    {40, &CSize::Zmin, &CSize::setZmin},      {41, &CSize::Rw, &CSize::setRw},
+    {42, &CSize::Ro, &CSize::setRo},          {43, &CSize::d1, &CSize::setD1},
+    {44, &CSize::Xs, &CSize::setXs},          {45, &CSize::Aesa, &CSize::setAesa},
+    {46, &CSize::GJf, &CSize::setGJf},        {47, &CSize::Ae, &CSize::setAe},
+}};
+
+bool InC(ConcreteType kind, std::initializer_list<ConcreteType> kinds) { return OneOf(kind, kinds); }
+
+}  // namespace
+
+QString ConcreteLabel(ConcreteType kind, int property) {
+  if (property < 1 || property > kConcreteCount) return {};
+  switch (property) {
+    case 2:
+      if (kind == ct_CHS) return QStringLiteral("Diameter (mm)");
+      if (kind == ct_IT) return QStringLiteral("Stem Depth (mm)");
+      break;
+    case 3:
+      if (kind == ct_CHS) return QStringLiteral("Minimum diameter (mm)");
+      break;
+    case 7:
+      if (InC(kind, {ct_EA, ct_RHS, ct_SHS, ct_UA})) return QStringLiteral("Thickness (mm)");
+      if (kind == ct_SP) return QStringLiteral("Flange Depth (mm)");
+      break;
+    case 8:
+      if (InC(kind, {ct_CHS, ct_SP})) return QStringLiteral("Thickness (mm)");
+      break;
+    case 38:
+      if (InC(kind, {ct_RHS, ct_SHS})) return QStringLiteral("Ixy (10^3mm^3)");
+      break;
+    default: break;
+  }
+  return QString::fromLatin1(kLabels[property]);
+}
+
+bool ConcreteOffered(ConcreteType kind, int p) {
+  if (p < 1 || p > kConcreteCount) return false;
+  switch (p) {
+    case 3: return kind != ct_EA;
+    case 4: case 5: case 39: case 40: return InC(kind, {ct_UDO, ct_NotDef});
+    case 7: return !InC(kind, {ct_CHS, ct_MSF});
+    case 8: return !InC(kind, {ct_EA, ct_RHS, ct_SHS, ct_UA, ct_MSF});
+    case 12: case 14: case 15: case 19: case 21: case 22:
+    case 41: case 42: case 43: case 44: case 45: case 46: case 47: return kind == ct_SP;
+    case 13: case 20: case 26: case 30: return !InC(kind, {ct_CHS, ct_SHS});
+    case 16: case 23: case 27: case 31: return InC(kind, {ct_EA, ct_UA});
+    case 17: case 24: case 28: case 32: return kind == ct_UA;
+    case 33: return !InC(kind, {ct_EA, ct_CHS, ct_UA});
+    case 34: return !InC(kind, {ct_EA, ct_CHS, ct_SHS, ct_UA});
+    case 35: case 36: return false;
+    case 37: return kind != ct_IT;
+    case 38: return !InC(kind, {ct_CHS, ct_IT, ct_MSF});
+    default: return true;
+  }
+}
+
+double ConcreteNumber(const ConcreteMaterialSizeClass& size, int property) {
+  for (const ConcreteAccess& a : kConcreteNumbers)
+    if (a.property == property) return (size.*a.get)();
+  return 0;
+}
+
+QString ConcreteText(const ConcreteMaterialSizeClass& size, int property) {
+  return property == 1 ? size.name() : QString();
+}
+
+void SetConcreteNumber(ConcreteMaterialSizeClass& size, int property, double value) {
+  for (const ConcreteAccess& a : kConcreteNumbers)
+    if (a.property == property) return (size.*a.set)(value);
+}
+
+void SetConcreteText(ConcreteMaterialSizeClass& size, int property, const QString& value) {
+  if (property == 1) size.setName(value);
+}
+
+int Count(SectionKind kind) { return kind.concrete ? kConcreteCount : kSteelCount; }
+
+QString Label(SectionKind kind, int property) {
+  return kind.concrete ? ConcreteLabel(ConcreteType(kind.kind), property) : SteelLabel(SteelType(kind.kind), property);
+}
+
+bool Offered(SectionKind kind, int property) {
+  return kind.concrete ? ConcreteOffered(ConcreteType(kind.kind), property)
+                       : SteelOffered(SteelType(kind.kind), property);
 }
 
 }  // namespace section_properties

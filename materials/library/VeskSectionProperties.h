@@ -6,13 +6,19 @@
 // 48 to 55 the values of one grade slot.
 #include <QString>
 
+#include <cstdint>
+
 #include "VeskCommonTypes.h"
 
+class ConcreteMaterialSizeClass;
 class SteelMaterialSizeClass;
+enum ConcreteType : std::uint8_t;
 
 namespace section_properties {
 
 constexpr int kSteelCount = 55;
+// Concrete sizes have no grade slots: properties 1 to 47.
+constexpr int kConcreteCount = 47;
 
 enum class ValueKind { Text, Whole, Decimal };
 
@@ -36,5 +42,25 @@ QString SteelText(const SteelMaterialSizeClass& size, int property, int gradeSlo
 // Writes a checked value; the caller has made sure the slot exists.
 void SetSteelNumber(SteelMaterialSizeClass& size, int property, int gradeSlot, double value);
 void SetSteelText(SteelMaterialSizeClass& size, int property, int gradeSlot, const QString& value);
+
+// The concrete twins: the same numbers, labels and rules by concrete kind.
+QString ConcreteLabel(ConcreteType kind, int property);
+bool ConcreteOffered(ConcreteType kind, int property);
+double ConcreteNumber(const ConcreteMaterialSizeClass& size, int property);
+QString ConcreteText(const ConcreteMaterialSizeClass& size, int property);
+void SetConcreteNumber(ConcreteMaterialSizeClass& size, int property, double value);
+void SetConcreteText(ConcreteMaterialSizeClass& size, int property, const QString& value);
+
+// A kind of section of either family, as the import and export read and
+// write it.
+struct SectionKind {
+  bool concrete = false;
+  int kind = 0;  // a SteelType or a ConcreteType
+};
+inline SectionKind SteelKind(SteelType kind) { return {false, int(kind)}; }
+inline SectionKind ConcreteKind(ConcreteType kind) { return {true, int(kind)}; }
+int Count(SectionKind kind);
+QString Label(SectionKind kind, int property);
+bool Offered(SectionKind kind, int property);
 
 }  // namespace section_properties

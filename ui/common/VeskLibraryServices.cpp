@@ -8,6 +8,7 @@
 
 #include "VeskBoltCollection.h"
 #include "VeskConcreteMaterialCollection.h"
+#include "VeskConcreteMaterialEditor.h"
 #include "VeskLibraryLaunchers.h"
 #include "VeskMaterialCostEditor.h"
 #include "VeskMainApplicationProxy.h"
@@ -92,6 +93,9 @@ void RegisterSteelMaterialEditor() {
   });
   RegisterLibraryEditor(VeskLibraryEditorSet::TimberMaterialProperties, [](QWidget* owner) {
     return LibraryDialogOf<TFormVeskTimberMaterialEditor>(owner, smt_Timber);
+  });
+  RegisterLibraryEditor(VeskLibraryEditorSet::ConcreteMaterialProperties, [](QWidget* owner) {
+    return LibraryDialogOf<TFormVeskConcreteMaterialEditor>(owner, smt_Concrete);
   });
   RegisterLibraryEditor(VeskLibraryEditorSet::SteelMaterialCost, [](QWidget* owner) {
     return LibraryDialogOf<TFormVeskSteelMaterialCostEditor>(owner, smt_Steel);

@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <tuple>
 
+#include "ConcreteMaterial.h"
+#include "ConcreteMaterialSize.h"
 #include "DefaultMaterialData.h"
 #include "MaterialsTestSupport.h"
 #include "SteelMaterial.h"
@@ -412,6 +415,52 @@ TEST_F(SectionCsv, GradeValuesGoToTheChosenSlot) {
   EXPECT_EQ(g->compactX(), QStringLiteral("C"));
   EXPECT_EQ(m->GetSize(1)->GetGrade(1)->name(), QString());
   EXPECT_THROW(Import(*m, "Member Size,Compact X-X axis\r\nA,CN\r\n"), ESectionFileError);  // one letter
+}
+
+}  // namespace
+
+namespace {
+
+namespace sp = section_properties;
+
+// Concrete sizes go out and come back through the same files: the first 47
+// properties, labelled and offered by the concrete kind.
+TEST(ConcreteSectionCsv, APrecastMaterialComesBackThroughItsExport) {
+  RegisterMaterialsClasses();
+  auto source = ConcreteMaterialClass::CreateMaterial(nullptr);
+  source->setTypeOfConcrete(ct_MSF);
+  for (const auto& [name, depth, width] : {std::tuple{"600x300", 600, 300}, std::tuple{"450x200", 450, 200}}) {
+    ConcreteMaterialSizeClass* s = source->CreateAndAddSize();
+    s->setName(QString::fromLatin1(name));
+    s->setDepth(depth);
+    s->setWidth(width);
+    s->setDensity(2400);
+    ASSERT_TRUE(s->RecalculateProperties());
+    s->setMass(s->MassOfNetArea(s->csa()));
+  }
+  const QByteArray bytes = section_export::FileBytes(*source);
+  const QStringList headings = section_export::Headings(*source);
+  EXPECT_EQ(headings.first(), QStringLiteral("Member Size"));
+  EXPECT_FALSE(headings.contains(QStringLiteral("Grade Label"))) << "concrete sizes have no grade slots";
+  EXPECT_FALSE(headings.contains(QStringLiteral("Flange thickness (mm)"))) << "a rectangle has no flange";
+  EXPECT_EQ(sp::ConcreteLabel(ct_CHS, 3), QStringLiteral("Minimum diameter (mm)"));
+  EXPECT_FALSE(sp::ConcreteOffered(ct_MSF, 48));
+
+  auto back = ConcreteMaterialClass::CreateMaterial(nullptr);
+  back->setTypeOfConcrete(ct_MSF);
+  VeskSectionImport import(sp::ConcreteKind(ct_MSF));
+  import.SetSource(bytes, QStringLiteral("precast.csv"));
+  import.AutoLink();
+  import.Apply(*back, import.BuildPreview());
+  ASSERT_EQ(back->numberOfSizes(), 2);
+  const ConcreteMaterialSizeClass* size = back->GetSizeByName(QStringLiteral("600x300"));
+  ASSERT_TRUE(size);
+  // 300 x 600: A = 180,000 mm2, Ixx = 5,400 x 10^6 mm4, mass = 432 kg/m.
+  EXPECT_NEAR(size->csa(), 180000, 1e-6);
+  EXPECT_NEAR(size->Ixx(), 5400, 0.005);
+  EXPECT_NEAR(size->mass(), 432, 0.005);
+  EXPECT_DOUBLE_EQ(size->depth(), 600);
+  EXPECT_DOUBLE_EQ(size->width(), 300);
 }
 
 }  // namespace

@@ -1,7 +1,10 @@
 #include "VeskLibraryDialog.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QFontMetrics>
+#include <QMenu>
+#include <QPushButton>
 #include <QResizeEvent>
 #include <QVBoxLayout>
 
@@ -9,6 +12,7 @@
 #include "VeskExceptions.h"
 #include "VeskMaterialCollection.h"
 #include "VeskMessageDialogs.h"
+#include "VeskModel.h"
 #include "VeskSavingInProgress.h"
 #include "VeskSystemData.h"
 
@@ -76,6 +80,25 @@ void TFormVeskLibraryDialog::ActionOKExecute() {
   if (validEntry && SaveLibraryAtOK()) accept();
 }
 
+void TFormVeskLibraryDialog::AcceptMaterialEdits(const std::function<bool(const VeskDimmerSettings&)>& validate) {
+  if (!btnOK->hasFocus() && btnOK->isVisible()) btnOK->setFocus(Qt::OtherFocusReason);
+  if (!validEntry) return;
+  const VeskDimmerSettings dimmer = DimmerSettingsOf(veskSystemData());
+  if (!libraryReadOnly() && !validate(dimmer) &&
+      MessageDialogDimmed(this, &dimmer, QStringLiteral("Do you want to close this editor anyway?"),
+                          VeskMsgDlgType::mtConfirmation, mbYes | mbNo) != mrYes) {
+    ignoreValidate = false;
+    return;
+  }
+  const VeskLibraryOfFamily library = libraryOfFamily();
+  // Only the outermost editor given a job model tells it and writes.
+  if (savesAtOK() && library.exists() && library.modified()) {
+    if (auto* model = dynamic_cast<VeskModelClass*>(veskModel())) model->UpdateOnMaterialDataChanged(nullptr);
+    if (!SaveLibraryAtOK()) return;
+  }
+  accept();
+}
+
 TVeskEntryTeller TFormVeskLibraryDialog::EntryTeller() const {
   TVeskEntryTeller teller;
   teller.owner = const_cast<TFormVeskLibraryDialog*>(this);
@@ -83,6 +106,44 @@ TVeskEntryTeller TFormVeskLibraryDialog::EntryTeller() const {
   teller.helpKeyword = helpKeyword;
   teller.silent = ignoreValidate;
   return teller;
+}
+
+void TFormVeskLibraryDialog::WatchButtonPresses() {
+  for (QPushButton* b : findChildren<QPushButton*>()) {
+    b->setAutoDefault(false);
+    connect(b, &QPushButton::pressed, this, [this] { btnMouseActivate(); });
+    connect(b, &QPushButton::released, this, [this] { btnMouseUp(); });
+  }
+}
+
+QMenu* TFormVeskLibraryDialog::BuildMaterialOrderMenu(QComboBox* list, QAction*& ascending, QAction*& descending,
+                                                      QAction*& user, QAction*& editOrder,
+                                                      const std::function<void(int)>& sortBy,
+                                                      const std::function<void()>& editListOrder) {
+  auto* menu = new QMenu(this);
+  menu->setObjectName(QStringLiteral("ppmMaterialList"));
+  ascending = menu->addAction(QStringLiteral("Sort ascending"), this, [sortBy] { sortBy(0); });
+  descending = menu->addAction(QStringLiteral("Sort descending"), this, [sortBy] { sortBy(1); });
+  user = menu->addAction(QStringLiteral("Sort in user order"), this, [sortBy] { sortBy(2); });
+  for (QAction* a : {ascending, descending, user}) a->setCheckable(true);
+  menu->addSeparator();
+  editOrder = menu->addAction(QStringLiteral("Edit material list order..."), this, editListOrder);
+  list->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(list, &QWidget::customContextMenuRequested, this, [this, menu, list](const QPoint& p) {
+    if (libraryOfFamily().numberOfMaterials() > 1) menu->popup(list->mapToGlobal(p));
+  });
+  return menu;
+}
+
+bool TFormVeskLibraryDialog::ApplyMaterialOrder(int order, QAction* ascending, QAction* descending, QAction* user) {
+  VeskLibraryOfFamily library = libraryOfFamily();
+  if (!library.exists() || library.numberOfMaterials() < 2) return false;
+  if (VeskSystemDataClass* s = veskSystemData()) s->systemData.DisplayMaterialInOrder = order;
+  ascending->setChecked(order == 0);
+  descending->setChecked(order == 1);
+  user->setChecked(order == 2);
+  library.SortMaterials(order);
+  return true;
 }
 
 bool TFormVeskLibraryDialog::ConfirmDeletion(const QString& what) {

@@ -7,12 +7,18 @@
 // opens for viewing only.
 #include <QStatusBar>
 
+#include <functional>
+
 #include "VeskBaseEditor.h"
 #include "VeskCommonTypes.h"
 #include "VeskLibraryOfFamily.h"
 #include "VeskNumberEntry.h"
 
+class QAction;
+class QComboBox;
+class QMenu;
 class VeskMaterialCollectionClass;
+struct VeskDimmerSettings;
 
 class TFormVeskLibraryDialog : public TFormVeskBaseEditor {
   Q_OBJECT
@@ -57,6 +63,24 @@ class TFormVeskLibraryDialog : public TFormVeskBaseEditor {
   // OK: the field being left is taken, then the library written when this
   // dialog saves; a failed save keeps the dialog open.
   void ActionOKExecute() override;
+  // OK of a material editor: a current material that fails its check
+  // (validate shows why) asks whether to close anyway; then, as at any OK,
+  // the outermost editor given a job model tells it the material data
+  // changed and writes a modified library; a failed save keeps it open.
+  void AcceptMaterialEdits(const std::function<bool(const VeskDimmerSettings&)>& validate);
+  // No button of the dialog is a default one, and a wrong value left while
+  // one is being pressed goes back without its message.
+  void WatchButtonPresses();
+  // The right-click menu of the material list: the three orders (0 name
+  // ascending, 1 descending, 2 user order) and the list order editor; it
+  // pops up over two materials or more.
+  QMenu* BuildMaterialOrderMenu(QComboBox* list, QAction*& ascending, QAction*& descending, QAction*& user,
+                                QAction*& editOrder, const std::function<void(int)>& sortBy,
+                                const std::function<void()>& editListOrder);
+  // A material order chosen in that menu: the setting written at once
+  // (Cancel keeps it), its item ticked, the library sorted; false with
+  // fewer than two materials.
+  bool ApplyMaterialOrder(int order, QAction* ascending, QAction* descending, QAction* user);
   // With ConfirmToDelete set, asks whether "what" (as "the selected
   // material?") goes; true on Yes or without the setting.
   bool ConfirmDeletion(const QString& what);

@@ -51,7 +51,7 @@ TEST_F(LibraryServicesTest, TheMarkWindowsAndTreatmentEditorsArePluggedIn) {
   for (VeskLibraryEditorSet e :
        {VeskLibraryEditorSet::TimberTreatments, VeskLibraryEditorSet::SteelTreatments, VeskLibraryEditorSet::ConcreteTreatments,
         VeskLibraryEditorSet::SteelMaterialProperties, VeskLibraryEditorSet::TimberMaterialProperties,
-        VeskLibraryEditorSet::SteelMaterialCost,
+        VeskLibraryEditorSet::ConcreteMaterialProperties, VeskLibraryEditorSet::SteelMaterialCost,
         VeskLibraryEditorSet::ConcreteMaterialCost})
     EXPECT_TRUE(HasLibraryEditor(e));
   // The timber cost editor is not built yet: its launcher stays disabled.

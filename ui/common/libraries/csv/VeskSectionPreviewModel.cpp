@@ -6,7 +6,7 @@
 
 namespace sp = section_properties;
 
-VeskSectionPreviewModel::VeskSectionPreviewModel(SteelType kind, QObject* parent)
+VeskSectionPreviewModel::VeskSectionPreviewModel(sp::SectionKind kind, QObject* parent)
     : QAbstractTableModel(parent), p_Kind(kind) {}
 
 void VeskSectionPreviewModel::setRows(QList<VeskPreviewRow> rows) {
@@ -25,7 +25,7 @@ int VeskSectionPreviewModel::rowCount(const QModelIndex& parent) const {
 }
 
 int VeskSectionPreviewModel::columnCount(const QModelIndex& parent) const {
-  return parent.isValid() ? 0 : sp::kSteelCount + 2;
+  return parent.isValid() ? 0 : sp::Count(p_Kind) + 2;
 }
 
 QVariant VeskSectionPreviewModel::data(const QModelIndex& index, int role) const {
@@ -41,7 +41,7 @@ QVariant VeskSectionPreviewModel::headerData(int section, Qt::Orientation orient
   if (role != Qt::DisplayRole || orientation != Qt::Horizontal) return {};
   if (section == 0) return QString();
   if (section == 1) return QStringLiteral("Process");
-  return sp::SteelLabel(p_Kind, section - 1);
+  return sp::Label(p_Kind, section - 1);
 }
 
 Qt::ItemFlags VeskSectionPreviewModel::flags(const QModelIndex& index) const {

@@ -13,7 +13,7 @@
 class VeskSectionPreviewModel : public QAbstractTableModel {
   Q_OBJECT
  public:
-  VeskSectionPreviewModel(SteelType kind, QObject* parent);
+  VeskSectionPreviewModel(section_properties::SectionKind kind, QObject* parent);
 
   void setRows(QList<VeskPreviewRow> rows);
   const QList<VeskPreviewRow>& rows() const { return p_Rows; }
@@ -27,7 +27,7 @@ class VeskSectionPreviewModel : public QAbstractTableModel {
   bool setData(const QModelIndex& index, const QVariant& value, int role) override;
 
  private:
-  SteelType p_Kind;
+  section_properties::SectionKind p_Kind;
   QList<VeskPreviewRow> p_Rows;
 };
 

@@ -1,44 +1,19 @@
 #pragma once
-// Writes the sizes of one steel material of the library to a spreadsheet
-// file that the import reads back as it stands. Only the "Process" ticks
-// may be changed; the library is never changed.
-#include <QComboBox>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QTableView>
+// Writes the sizes of one steel material to a spreadsheet file, with the
+// grade values of slot 1.
+#include "VeskSectionExportEditor.h"
 
-#include "VeskLibraryDialog.h"
-
-class SteelMaterialClass;
-class VeskSectionPreviewModel;
-
-class TFormVeskSteelMaterialExportEditor : public TFormVeskLibraryDialog {
+class TFormVeskSteelMaterialExportEditor : public TFormVeskSectionExportEditor {
   Q_OBJECT
  public:
   explicit TFormVeskSteelMaterialExportEditor(QWidget* parent = nullptr);
 
-  SteelMaterialClass* p_SteelMaterial = nullptr;
-
-  QComboBox* cbMaterialName = nullptr;
-  QLineEdit* ebSectionCode = nullptr;
-  QTableView* StringGrid = nullptr;
-  QPushButton *btnSelectAll = nullptr, *btnUnSelectAll = nullptr, *btnSave = nullptr;
-
-  void InitialiseControls() override;
-  void SelectMaterial(SteelMaterialClass* m);
-  void setAllTicks(bool ticked);
-  QList<bool> ticks() const;
-  // Writes the file (all or nothing); false with the message shown.
-  bool SaveToFile(const QString& path);
-  // Nothing is changed: there is nothing to put back.
-  void UndoUnconfirmedChanges() override {}
-
  protected:
-  void ActionOKExecute() override { accept(); }
-
- private:
-  void FillGrid();
-  VeskSectionPreviewModel* p_Model = nullptr;
+  section_properties::SectionKind KindOf(const VeskMaterialClass* m) const override;
+  QString SectionCodeOf(const VeskMaterialClass* m) const override;
+  int NumberOfSizes(const VeskMaterialClass* m) const override;
+  void FillRow(const VeskMaterialClass* m, int size, VeskPreviewRow& row) const override;
+  QByteArray FileBytesOf(const VeskMaterialClass* m, const QList<bool>& ticked) const override;
 };
 
 // The section code of a steel kind as the export shows it ("PFC" for CH).

@@ -1,33 +1,11 @@
 #include "VeskCreateNewSteelMaterialSize.h"
 
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QVBoxLayout>
-
 #include "SteelMaterial.h"
-#include "VeskMessageDialogs.h"
-#include "VeskSystemData.h"
+#include "VeskSteelMaterialImportEditor.h"
 
 TFormVeskCreateNewSteelMaterialSize::TFormVeskCreateNewSteelMaterialSize(QWidget* parent)
-    : TFormVeskLibraryDialog(parent) {
-  asksOnCancel = false;
-  spanMaterialType = smt_Steel;
+    : TFormVeskCreateNewMaterialSize(parent, smt_Steel, QStringLiteral("steel")) {
   helpKeyword = QStringLiteral("VC_AddingSections");
-  setFixedWidth(321);
-  auto* layout = new QVBoxLayout(PanelMain);
-  layout->addWidget(new QLabel(QStringLiteral("New steel material size"), PanelMain));
-  ebNewName = new QLineEdit(PanelMain);
-  ebNewName->setObjectName(QStringLiteral("ebNewName"));
-  ebNewName->setFixedWidth(296);
-  layout->addWidget(ebNewName);
-  auto* row = new QHBoxLayout;
-  btnImport = new QPushButton(QStringLiteral("&Import data"), PanelMain);
-  btnImport->setObjectName(QStringLiteral("btnImport"));
-  btnImport->setAutoDefault(false);
-  row->addWidget(btnImport);
-  row->addStretch(1);
-  layout->addLayout(row);
-  sbStatus->hide();
   connect(btnImport, &QPushButton::clicked, this, [this] { ImportData(); });
 }
 
@@ -43,30 +21,14 @@ void TFormVeskCreateNewSteelMaterialSize::ImportData() {
 
 QString TFormVeskCreateNewSteelMaterialSize::CheckNewSizeName(const SteelMaterialClass& material, const QString& text) {
   const QString name = text.trimmed();
-  if (material.SizeNameAlreadyExists(name, nullptr))
-    return QStringLiteral("The steel material size '") + name + QStringLiteral("' already exists.");
-  return {};
+  return NewSizeNameRefusal(QStringLiteral("steel"), name, material.SizeNameAlreadyExists(name, nullptr));
 }
 
-void TFormVeskCreateNewSteelMaterialSize::InitialiseControls() {
-  TFormVeskLibraryDialog::InitialiseControls();
-  setWindowTitle(editModeType == VeskNewSizeMode::fem_Copy ? QStringLiteral("Copy current steel material size")
-                                                          : QStringLiteral("Create new steel material size"));
-  btnImport->setVisible(editModeType == VeskNewSizeMode::fem_CreateFirst);
-  ebNewName->clear();
-  ebNewName->setFocus();
+QString TFormVeskCreateNewSteelMaterialSize::CheckName(const QString& text) const {
+  return material ? CheckNewSizeName(*material, text) : QStringLiteral("No material is selected.");
 }
 
-void TFormVeskCreateNewSteelMaterialSize::ActionOKExecute() {
-  if (!material) return;
-  const QString refusal = CheckNewSizeName(*material, ebNewName->text());
-  if (!refusal.isEmpty()) {
-    const VeskDimmerSettings dimmer = DimmerSettingsOf(veskSystemData());
-    ShowMessageDialog(this, &dimmer, refusal, helpKeyword);
-    ebNewName->setFocus();
-    return;
-  }
+void TFormVeskCreateNewSteelMaterialSize::AppendSize(const QString& name) {
   p_Size = material->CreateAndAddSize();
-  p_Size->setName(ebNewName->text().trimmed());
-  accept();
+  p_Size->setName(name);
 }

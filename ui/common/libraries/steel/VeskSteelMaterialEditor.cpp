@@ -13,14 +13,12 @@
 #include "VeskInputCheck.h"
 #include "VeskLabel.h"
 #include "VeskMaterialCollection.h"
-#include "VeskMaterialDynamicFactorsEditor.h"
 #include "VeskMaterialKinds.h"
-#include "VeskMaterialSizeFormatEditor.h"
-#include "VeskMaterialTreatmentEditor.h"
 #include "VeskMessageDialogs.h"
 #include "VeskModel.h"
 #include "VeskNumberEntry.h"
 #include "VeskRename.h"
+#include "VeskSectionEditorParts.h"
 #include "VeskSteelMaterialCollection.h"
 #include "VeskSteelMaterialExportEditor.h"
 #include "VeskSteelSizeEditing.h"
@@ -39,10 +37,7 @@ constexpr int kGradeRows = 8;
 constexpr int kFirstSlotColumn = 2;
 
 int DecimalsOfField(F f, const VeskSystemDataClass* settings) {
-  const VeskSteelSizeFields::Decimals d = VeskSteelSizeFields::DecimalsOf(f);
-  if (!d.Rule) return 0;
-  const VeskRoundingClass* rounding = settings ? settings->rounding(*d.Rule) : nullptr;
-  return (rounding ? rounding->roundingData.SignficantDigits1 : 2) + d.Extra;
+  return SectionFieldDecimals(VeskSteelSizeFields::DecimalsOf(f), settings);
 }
 
 // Rows a kind shows in the grade grid.
@@ -95,49 +90,8 @@ TFormVeskSteelMaterialEditor::TFormVeskSteelMaterialEditor(QWidget* parent) : TF
 
   // The property fields: two columns of plain fields, then the axis grid.
   auto* body = new QGridLayout;
-  const F left[] = {F::Depth, F::Width, F::D, F::Sp1, F::Density, F::Mass, F::FlangeThk, F::WebThk, F::Ymod, F::Csa};
-  const F right[] = {F::Jxy, F::Iw, F::Zmax, F::Zmin, F::Rw, F::Ro, F::D1, F::Xs, F::Aesa, F::GJf, F::Ae};
-  auto make = [&](F f, int row, int column) {
-    const int i = static_cast<int>(f);
-    captions[i] = new TVeskLabel(PanelMain);
-    captions[i]->setMixedSymbols(true);
-    units[i] = new TVeskLabel(PanelMain);
-    units[i]->setMixedSymbols(true);
-    fields[i] = new QLineEdit(PanelMain);
-    fields[i]->setObjectName(VeskSteelSizeFields::ObjectName(f));
-    fields[i]->setFixedWidth(80);
-    body->addWidget(captions[i], row, column);
-    body->addWidget(fields[i], row, column + 1);
-    body->addWidget(units[i], row, column + 2);
-    connect(fields[i], &QLineEdit::editingFinished, this, [this, f] { LeaveField(f); });
-  };
-  for (int r = 0; r < int(std::size(left)); ++r) make(left[r], r, 0);
-  for (int r = 0; r < int(std::size(right)); ++r) make(right[r], r, 3);
-  // Axis grid: one column of fields per axis, rows I, Z, S, R, C.
-  const F axes[][5] = {{F::Ixx, F::Zxx, F::Sxx, F::Rxx, F::Cx},      {F::Iefx, F::Zefx, F::Count, F::Count, F::Count},
-                       {F::Iyy, F::Zyy, F::Syy, F::Ryy, F::Cy},      {F::Inn, F::Znn, F::Snn, F::Rnn, F::Cn},
-                       {F::Ipp, F::Zpp, F::Spp, F::Rpp, F::Cp},      {F::IeyL, F::ZeyL, F::Count, F::Count, F::Count},
-                       {F::IeyR, F::ZeyR, F::Count, F::Count, F::Count}};
   auto* axisGrid = new QGridLayout;
-  const char* const rowCaptions[] = {"I (10/p6/n mm/p4/n)", "Z (10/p3/n mm/p3/n)", "S (10/p3/n mm/p3/n)", "R (mm)",
-                                     "C (mm)"};
-  for (int r = 0; r < 5; ++r) {
-    auto* l = new TVeskLabel(QString::fromLatin1(rowCaptions[r]), PanelMain);
-    l->setMixedSymbols(true);
-    axisGrid->addWidget(l, r + 1, 0);
-  }
-  for (int c = 0; c < 7; ++c)
-    for (int r = 0; r < 5; ++r) {
-      const F f = axes[c][r];
-      if (f == F::Count) continue;
-      const int i = static_cast<int>(f);
-      fields[i] = new QLineEdit(PanelMain);
-      fields[i]->setObjectName(VeskSteelSizeFields::ObjectName(f));
-      fields[i]->setFixedWidth(70);
-      fields[i]->setToolTip(VeskSteelSizeFields::Hint(f, NotDef));
-      axisGrid->addWidget(fields[i], r + 1, c + 1);
-      connect(fields[i], &QLineEdit::editingFinished, this, [this, f] { LeaveField(f); });
-    }
+  BuildSectionFields(PanelMain, body, axisGrid, fields, captions, units, [this](F f) { LeaveField(f); });
   auto* lower = new QHBoxLayout;
   lower->addLayout(body);
   main->addLayout(lower);
@@ -188,22 +142,7 @@ TFormVeskSteelMaterialEditor::TFormVeskSteelMaterialEditor(QWidget* parent) : TF
   main->addLayout(commands);
   for (QPushButton* b : findChildren<QPushButton*>()) b->setAutoDefault(false);
 
-  ppmSizes = new QMenu(this);
-  for (int k = 0; k < kSteelSortKeyCount; ++k) {
-    QMenu* item = ppmSizes->addMenu(VeskSteelSizeSortMenu::Caption(k, NotDef));
-    item->setObjectName(QStringLiteral("MenuItemSortSizeBy") + VeskSteelSizeSortMenu::KeyWord(k));
-    sortItems[k] = item->menuAction();
-    sortItems[k]->setCheckable(true);
-    for (int d = 0; d < 2; ++d) {
-      QAction* a = item->addAction(d ? QStringLiteral("Descending") : QStringLiteral("Ascending"));
-      a->setObjectName(QStringLiteral("ActionSortSizeBy") + VeskSteelSizeSortMenu::KeyWord(k) +
-                       (d ? QStringLiteral("Descending") : QStringLiteral("Ascending")));
-      a->setCheckable(true);
-      const int order = VeskSteelSizeSortMenu::OrderNumber(k, d == 1);
-      connect(a, &QAction::triggered, this, [this, order] { SortSizesBy(order); });
-      sortActions[k][d] = a;
-    }
-  }
+  ppmSizes = BuildSectionSortMenu(this, sortItems, sortActions, [this](int order) { SortSizesBy(order); });
   Timer1 = new QTimer(this);
   Timer1->setSingleShot(true);
   Timer1->setInterval(100);
@@ -362,52 +301,30 @@ void TFormVeskSteelMaterialEditor::SelectSize(SteelMaterialSizeClass* s) {
 
 void TFormVeskSteelMaterialEditor::ArrangeFieldsForSectionType() {
   const SteelType k = currentSteelType();
-  for (int i = 0; i < kSteelFieldCount; ++i) {
-    const auto f = static_cast<F>(i);
-    if (!fields[i]) continue;
-    const bool shown = VeskSteelSizeFields::Visible(f, k);
-    fields[i]->setVisible(shown);
-    fields[i]->setToolTip(VeskSteelSizeFields::Hint(f, k));
-    if (captions[i]) {
-      captions[i]->setText(VeskSteelSizeFields::Caption(f, k));
-      captions[i]->setVisible(shown);
-    }
-    if (units[i]) {
-      units[i]->setText(VeskSteelSizeFields::Unit(f, k));
-      units[i]->setVisible(shown);
-    }
-  }
+  ArrangeSectionFields(fields, captions, units,
+                       {[k](F f) { return VeskSteelSizeFields::Visible(f, k); },
+                        [k](F f) { return VeskSteelSizeFields::Caption(f, k); },
+                        [k](F f) { return VeskSteelSizeFields::Hint(f, k); },
+                        [k](F f) { return VeskSteelSizeFields::Unit(f, k); }});
   btnCalculate->setVisible(VeskSteelSizeFields::CalculateShown(k));
 }
 
 void TFormVeskSteelMaterialEditor::MarkField(F f) {
-  QLineEdit* edit = field(f);
-  if (!edit) return;
   const SteelType k = currentSteelType();
-  const bool wrong = materialSize && !VeskSteelSizeFields::Refusal(f, k, VeskSteelSizeFields::Value(f, *materialSize),
-                                                                    materialSize)
-                                         .isEmpty();
-  edit->setProperty("isError", wrong);
-  const QColor error = VeskSteelSizeFields::IsCalculateInput(f, k) ? QColor(Qt::cyan) : QColor(255, 160, 160);
-  edit->setStyleSheet(wrong ? QStringLiteral("background-color: %1").arg(error.name()) : QString());
+  MarkSectionField(field(f),
+                   materialSize && !VeskSteelSizeFields::Refusal(f, k, VeskSteelSizeFields::Value(f, *materialSize),
+                                                                 materialSize)
+                                        .isEmpty(),
+                   VeskSteelSizeFields::IsCalculateInput(f, k));
 }
 
-bool TFormVeskSteelMaterialEditor::FieldMarkedWrong(F f) const {
-  const QLineEdit* edit = field(f);
-  return edit && edit->property("isError").toBool();
-}
+bool TFormVeskSteelMaterialEditor::FieldMarkedWrong(F f) const { return SectionFieldMarkedWrong(field(f)); }
 
 void TFormVeskSteelMaterialEditor::ShowSizeProperties() {
   const bool editable = materialSize && !libraryReadOnly();
-  for (int i = 0; i < kSteelFieldCount; ++i) {
-    if (!fields[i]) continue;
-    const auto f = static_cast<F>(i);
-    const int decimals = fields[i]->property("decimals").toInt();
-    fields[i]->setText(materialSize ? FormatFloatDecimals(decimals, decimals, VeskSteelSizeFields::Value(f, *materialSize), 0)
-                                    : QStringLiteral("0"));
-    fields[i]->setEnabled(editable);
-    MarkField(f);
-  }
+  std::function<double(F)> value;
+  if (materialSize) value = [this](F f) { return VeskSteelSizeFields::Value(f, *materialSize); };
+  ShowSectionFieldValues(fields, value, editable, [this](F f) { MarkField(f); });
   chbPreference->setEnabled(editable);
   chbPreference->setChecked(materialSize && materialSize->preference());
   FillGradeGrid();
@@ -449,23 +366,20 @@ bool TFormVeskSteelMaterialEditor::LeaveField(F f) {
   if (!edit || !materialSize || p_Leaving || libraryReadOnly()) return false;
   p_Leaving = true;
   const SteelType k = currentSteelType();
-  double value = 0;
-  const int decimals = edit->property("decimals").toInt();
-  const QString shown = FormatFloatDecimals(decimals, decimals, VeskSteelSizeFields::Value(f, *materialSize), 0);
-  bool stored = false;
-  if (edit->text() != shown) {
-    const QString refusal = VeskSteelSizeFields::RefusalOfText(f, k, edit->text(), materialSize, value);
-    if (!refusal.isEmpty()) {
-      const VeskDimmerSettings dimmer = DimmerSettingsOf(veskSystemData());
-      ShowMessageDialog(this, &dimmer, refusal, helpKeyword);
-      edit->setText(shown);
-    } else {
-      VeskSteelSizeFields::Store(f, *materialSize, value);
-      stored = true;
-      if (VeskSteelSizeFields::MovesRadiusLimits(f, k))
-        for (F r : {F::Ro, F::Rw, F::Width}) MarkField(r);
-      UpdateSizeFormatText();
-    }
+  const bool stored = LeaveSectionField(
+      edit, VeskSteelSizeFields::Value(f, *materialSize),
+      [&](const QString& text, double& value) {
+        return VeskSteelSizeFields::RefusalOfText(f, k, text, materialSize, value);
+      },
+      [&](double value) { VeskSteelSizeFields::Store(f, *materialSize, value); },
+      [this](const QString& refusal) {
+        const VeskDimmerSettings dimmer = DimmerSettingsOf(veskSystemData());
+        ShowMessageDialog(this, &dimmer, refusal, helpKeyword);
+      });
+  if (stored) {
+    if (VeskSteelSizeFields::MovesRadiusLimits(f, k))
+      for (F r : {F::Ro, F::Rw, F::Width}) MarkField(r);
+    UpdateSizeFormatText();
   }
   MarkField(f);
   p_Leaving = false;
@@ -486,15 +400,9 @@ void TFormVeskSteelMaterialEditor::UpdateSizeSortMenu() {
   const SteelType k = currentSteelType();
   const int order = material ? material->displaySizeInOrder() : -1;
   const bool enabled = material && VeskSteelSizeSortMenu::Enabled(material->numberOfSizes()) && !libraryReadOnly();
-  for (int key = 0; key < kSteelSortKeyCount; ++key) {
-    sortItems[key]->setText(VeskSteelSizeSortMenu::Caption(key, k));
-    sortItems[key]->setVisible(VeskSteelSizeSortMenu::Visible(key, k));
-    sortItems[key]->setChecked(VeskSteelSizeSortMenu::ItemTicked(key, order));
-    for (int d = 0; d < 2; ++d) {
-      sortActions[key][d]->setEnabled(enabled);
-      sortActions[key][d]->setChecked(VeskSteelSizeSortMenu::SubItemTicked(key, d == 1, order));
-    }
-  }
+  ArrangeSectionSortMenu(
+      sortItems, sortActions, order, enabled, [k](int key) { return VeskSteelSizeSortMenu::Visible(key, k); },
+      [k](int key) { return VeskSteelSizeSortMenu::Caption(key, k); });
   btnSortSizes->setEnabled(enabled);
   for (QComboBox* list : {cbMaterialSize, cbDefaultMaterialSize})
     list->setContextMenuPolicy(enabled ? Qt::CustomContextMenu : Qt::NoContextMenu);
@@ -657,10 +565,7 @@ void TFormVeskSteelMaterialEditor::DeleteSize() {
 void TFormVeskSteelMaterialEditor::EditSizeFormat() {
   if (!material) return;
   StoreCurrentSelection();
-  TFormVeskMaterialSizeFormatEditor dialog(this);
-  dialog.spanMaterialType = smt_Steel;
-  dialog.veskMaterial = material;
-  if (RunChildDialog(dialog) == QDialog::Accepted) UpdateSizeFormatText();
+  if (RunMaterialSizeFormat(*this, smt_Steel, material) == QDialog::Accepted) UpdateSizeFormatText();
 }
 
 void TFormVeskSteelMaterialEditor::ImportData() {
@@ -684,43 +589,24 @@ void TFormVeskSteelMaterialEditor::ExportData() {
   if (!steelLibrary() || steelLibrary()->numberOfMaterials() == 0) return;
   StoreCurrentSelection();
   TFormVeskSteelMaterialExportEditor dialog(this);
-  dialog.p_SteelMaterial = material;
+  dialog.p_Material = material;
   RunChildDialog(dialog);
 }
 
 void TFormVeskSteelMaterialEditor::EditTreatments() {
   if (!material || material->numberOfTreatments() == 0) return;
   StoreCurrentSelection();
-  TFormVeskMaterialTreatmentEditor dialog(this);
-  dialog.spanMaterialType = smt_Steel;
-  dialog.material = material;
-  RunChildDialog(dialog);
+  RunMaterialTreatments(*this, smt_Steel, material);
 }
 
 void TFormVeskSteelMaterialEditor::EditDynamics() {
   Timer1->stop();
   if (!material) return;
   StoreCurrentSelection();
-  TFormVeskMaterialDynamicFactorsEditor dialog(this);
-  dialog.spanMaterialType = smt_Steel;
-  dialog.material = material;
-  RunChildDialog(dialog);
+  RunMaterialDynamics(*this, smt_Steel, material);
 }
 
 void TFormVeskSteelMaterialEditor::ActionOKExecute() {
-  if (!btnOK->hasFocus() && btnOK->isVisible()) btnOK->setFocus(Qt::OtherFocusReason);
-  if (!validEntry) return;
-  const VeskSystemDataClass* s = veskSystemData();
-  const VeskDimmerSettings dimmer = DimmerSettingsOf(s);
-  if (material && !libraryReadOnly() && !material->ValidateAllData(this, &dimmer, true) &&
-      MessageDialogDimmed(this, &dimmer, QStringLiteral("Do you want to close this editor anyway?"),
-                          VeskMsgDlgType::mtConfirmation, mbYes | mbNo) != mrYes)
-    return;
-  VeskSteelMaterialCollectionClass* library = steelLibrary();
-  // Only the outermost editor given a job model tells it and writes.
-  if (savesAtOK() && library && library->modified()) {
-    if (auto* model = dynamic_cast<VeskModelClass*>(veskModel())) model->UpdateOnMaterialDataChanged(nullptr);
-    if (!SaveLibraryAtOK()) return;
-  }
-  accept();
+  AcceptMaterialEdits(
+      [this](const VeskDimmerSettings& dimmer) { return !material || material->ValidateAllData(this, &dimmer, true); });
 }

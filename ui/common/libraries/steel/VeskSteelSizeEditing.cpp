@@ -1,9 +1,8 @@
 #include "VeskSteelSizeEditing.h"
 
-#include <QStringList>
-
 #include "SteelMaterial.h"
 #include "SteelMaterialSize.h"
+#include "VeskSectionFields.h"
 #include "VeskSteelMaterialCollection.h"
 
 QString VeskSteelSizeEditing::GradeNameRefusal(const SteelMaterialSizeClass& size, int slot, const QString& text) {
@@ -25,19 +24,7 @@ QString VeskSteelSizeEditing::RenameGrade(SteelMaterialSizeClass& size, int slot
 
 QString VeskSteelSizeEditing::CopiedMaterialNameRefusal(const VeskSteelMaterialCollectionClass& library,
                                                         const QString& name) {
-  for (int i = 1; i <= library.numberOfMaterials(); ++i)
-    if (library.GetMaterial(i)->name().compare(name, Qt::CaseInsensitive) == 0)
-      return QStringLiteral("The material name '") + name + QStringLiteral("' already exists.");
-  return {};
+  return ::CopiedMaterialNameRefusal(library, name);
 }
 
-QString VeskSteelSizeEditing::Calculate(SteelMaterialSizeClass& size) {
-  QStringList messages;
-  if (!size.ValidateInput(&messages)) {
-    QString text;
-    for (const QString& m : messages) text += m + QLatin1Char('\n');
-    return text;
-  }
-  size.RecalculateProperties();
-  return {};
-}
+QString VeskSteelSizeEditing::Calculate(SteelMaterialSizeClass& size) { return RecalculateSection(size); }

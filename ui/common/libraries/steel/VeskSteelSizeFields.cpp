@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <iterator>
 
 #include "SteelMaterialSize.h"
 #include "VeskNumberEntry.h"
@@ -14,85 +15,72 @@ using F = VeskSteelField;
 using R = VeskRoundingRule;
 
 struct FieldRow {
-  const char* object;
-  const char* name;  // as the messages name it
-  const char* caption;
-  const char* unit;
-  const char* hint;
-  std::optional<R> rule;
-  int extra;
   double (SteelMaterialSizeClass::*get)() const;
   void (SteelMaterialSizeClass::*set)(double);
 };
 
 using S = SteelMaterialSizeClass;
-constexpr const char* kI = "Ixx for Full Section CSA";
 
-// In the order of VeskSteelField. Units are label markup: "//" writes a slash.
+// The reads and writes, in the order of VeskSectionField; the texts are
+// shared with the concrete fields.
 const FieldRow kRows[] = {
-    {"ebDepth", "depth", "Depth", "mm", "Depth or height of the section", R::Distance, 0, &S::depth, &S::setDepth},
-    {"ebWidth", "width", " Width", "mm", "Width or breadth of the section", R::Distance, 0, &S::width, &S::setWidth},
-    {"ebD", "D", "D", "mm", "Diameter", R::Distance, 0, &S::d, &S::setD},
-    {"ebSp1", "sp1", "Sp1", "mm", "", R::Distance, 0, &S::sp1, &S::setSp1},
-    {"ebDensity", "Density", "Density", "kg//m/p3/n/", "Density", R::Force, 0, &S::density, &S::setDensity},
-    {"ebMass", "Mass", "Mass", "kg//m", "Mass", R::Force, 0, &S::mass, &S::setMass},
-    {"ebFlange_thk", "Flange Thickness", "Flange thickness", "mm", "Overall flange thickness", R::Distance, 0,
-     &S::flange_thk, &S::setFlange_thk},
-    {"ebWeb_thk", "Web Thickness", " Web thickness", "mm", " Web Thickness", R::Distance, 0, &S::web_thk,
-     &S::setWeb_thk},
-    {"ebYmod", "Youngs modulus", "Youngs modulus", "MPa", "Youngs Modulus (E)", std::nullopt, 0, &S::ymod, &S::setYmod},
-    {"ebCsa", "CSA", "CSA", "mm/p2/n", "Full cross section area of current profile", R::Area, 0, &S::csa, &S::setCsa},
-    {"ebJxy", "Jxy", "J/bxy/n", "10/p3/n mm/p4/n", "Torsion constant", R::Inertia, 0, &S::Jxy, &S::setJxy},
-    {"ebIw", "Iw", "I/bw/n", "10/p9/n mm/p6/n", " Warping constant", R::Inertia, 0, &S::Iw, &S::setIw},
-    {"ebZmax", "Zmax", "Z/bmax/n", "10/p3/n mm/p3/n", "Max section modulas", R::Inertia, 3, &S::Zmax, &S::setZmax},
-    {"ebZmin", "Zmin", "Z/bmin/n", "10/p3/n mm/p3/n", "Minimum section modulas", R::Inertia, 3, &S::Zmin, &S::setZmin},
-    {"ebRw", "Rw", "R/bw/n", "mm", "Inside Web Radius", R::Distance, 0, &S::Rw, &S::setRw},
-    {"ebRo", "Ro", "R/bo/n", "mm", "Outside Flange Radius", R::Distance, 0, &S::Ro, &S::setRo},
-    {"ebD1", "D1", "D/b1/n", "mm", "Web Flat Depth", R::Distance, 0, &S::d1, &S::setD1},
-    {"ebXs", "Xs", "X/bs/n", "mm", "X dist to shear centre", R::Distance, 0, &S::Xs, &S::setXs},
-    {"ebAesa", "Aesa", "A/besa/n", "mm/p2/n //m", "External Surface area  sq.m /m", R::Area, 0, &S::Aesa, &S::setAesa},
-    {"ebGJf", "GJf", "GJ/bf/n", "10/p6/n Nmm/p2/n", "Torsional Rigidity of Flange", R::Inertia, 3, &S::GJf, &S::setGJf},
-    {"ebAe", "Ae", "A/be/n", "mm/p2/n", "Effective Cross Section Area", R::Area, 0, &S::Ae, &S::setAe},
-    {"ebIxx", "Ixx", "I", "10/p6/n mm/p4/n", kI, R::Inertia, 3, &S::Ixx, &S::setIxx},
-    {"ebZxx", "Zxx", "Z", "10/p3/n mm/p3/n", "Zxx of Full Section", R::Inertia, 3, &S::Zxx, &S::setZxx},
-    {"ebSxx", "Sxx", "S", "10/p3/n mm/p3/n", "Sxx plastic section modulus", R::Inertia, 3, &S::Sxx, &S::setSxx},
-    {"ebRxx", "Rxx", "R", "mm", "Rxx radius of gyration", R::Distance, 1, &S::Rxx, &S::setRxx},
-    {"ebCx", "Cx", "C", "mm", "Cxx centroid", R::Distance, 1, &S::Cx, &S::setCx},
-    {"ebIefx", "Iefx", "I", "10/p6/n mm/p4/n", "Ixx for Effective CSA", R::Inertia, 3, &S::Iefx, &S::setIefx},
-    {"ebZefx", "Zefx", "Z", "10/p3/n mm/p3/n", "Zxx of effective Section", R::Inertia, 3, &S::Zefx, &S::setZefx},
-    {"ebIyy", "Iyy", "I", "10/p6/n mm/p4/n", "Iyy for Full Section CSA", R::Inertia, 3, &S::Iyy, &S::setIyy},
-    {"ebZyy", "Zyy", "Z", "10/p3/n mm/p3/n", "Zyy of Full Section", R::Inertia, 3, &S::Zyy, &S::setZyy},
-    {"ebSyy", "Syy", "S", "10/p3/n mm/p3/n", "Syy plastic section modulus", R::Inertia, 3, &S::Syy, &S::setSyy},
-    {"ebRyy", "Ryy", "R", "mm", "Ryy radius of gyration", R::Distance, 1, &S::Ryy, &S::setRyy},
-    {"ebCy", "Cy", "C", "mm", "Cyy centroid", R::Distance, 1, &S::Cy, &S::setCy},
-    {"ebInn", "Inn", "I", "10/p6/n mm/p4/n", "Iyy for Full Section CSA", R::Inertia, 3, &S::Inn, &S::setInn},
-    {"ebZnn", "Znn", "Z", "10/p3/n mm/p3/n", "Zyy of Full Section", R::Inertia, 3, &S::Znn, &S::setZnn},
-    {"ebSnn", "Snn", "S", "10/p3/n mm/p3/n", "Syy plastic section modulus", R::Inertia, 3, &S::Snn, &S::setSnn},
-    {"ebRnn", "Rnn", "R", "mm", "Ryy radius of gyration", R::Distance, 1, &S::Rnn, &S::setRnn},
-    {"ebCn", "Cn", "C", "mm", "Cyy centroid", R::Distance, 1, &S::Cnn, &S::setCnn},
-    {"ebIpp", "Ipp", "I", "10/p6/n mm/p4/n", "Iyy for Full Section CSA", R::Inertia, 3, &S::Ipp, &S::setIpp},
-    {"ebZpp", "Zpp", "Z", "10/p3/n mm/p3/n", "Zyy of Full Section", R::Inertia, 3, &S::Zpp, &S::setZpp},
-    {"ebSpp", "Spp", "S", "10/p3/n mm/p3/n", "Syy plastic section modulus", R::Inertia, 3, &S::Spp, &S::setSpp},
-    {"ebRpp", "Rpp", "R", "mm", "Ryy radius of gyration", R::Distance, 1, &S::Rpp, &S::setRpp},
-    {"ebCp", "Cp", "C", "mm", "Cyy centroid", R::Distance, 1, &S::Cpp, &S::setCpp},
-    {"ebIeyL", "Ieyl", "I", "10/p6/n mm/p4/n", "Iyy for effective area - about NAyy on web side", R::Inertia, 3,
-     &S::IeyL, &S::setIeyL},
-    {"ebZeyL", "Zeyl", "Z", "10/p3/n mm/p3/n", "Zyy about NAyy on web side", R::Inertia, 3, &S::ZeyL, &S::setZeyL},
-    {"ebIeyR", "Ieyr", "I", "10/p6/n mm/p4/n", "Iyy for effective area - about NAyy on Flange side", R::Inertia, 3,
-     &S::IeyR, &S::setIeyR},
-    {"ebZeyR", "Zeyr", "Z", "10/p3/n mm/p3/n", "Zyy about NAyy on Flange side", R::Inertia, 3, &S::ZeyR,
-     &S::setZeyR},
+    {&S::depth, &S::setDepth},  // ebDepth
+    {&S::width, &S::setWidth},  // ebWidth
+    {&S::d, &S::setD},  // ebD
+    {&S::sp1, &S::setSp1},  // ebSp1
+    {&S::density, &S::setDensity},  // ebDensity
+    {&S::mass, &S::setMass},  // ebMass
+    {&S::flange_thk, &S::setFlange_thk},  // ebFlange_thk
+    {&S::web_thk, &S::setWeb_thk},  // ebWeb_thk
+    {&S::ymod, &S::setYmod},  // ebYmod
+    {&S::csa, &S::setCsa},  // ebCsa
+    {&S::Jxy, &S::setJxy},  // ebJxy
+    {&S::Iw, &S::setIw},  // ebIw
+    {&S::Zmax, &S::setZmax},  // ebZmax
+    {&S::Zmin, &S::setZmin},  // ebZmin
+    {&S::Rw, &S::setRw},  // ebRw
+    {&S::Ro, &S::setRo},  // ebRo
+    {&S::d1, &S::setD1},  // ebD1
+    {&S::Xs, &S::setXs},  // ebXs
+    {&S::Aesa, &S::setAesa},  // ebAesa
+    {&S::GJf, &S::setGJf},  // ebGJf
+    {&S::Ae, &S::setAe},  // ebAe
+    {&S::Ixx, &S::setIxx},  // ebIxx
+    {&S::Zxx, &S::setZxx},  // ebZxx
+    {&S::Sxx, &S::setSxx},  // ebSxx
+    {&S::Rxx, &S::setRxx},  // ebRxx
+    {&S::Cx, &S::setCx},  // ebCx
+    {&S::Iefx, &S::setIefx},  // ebIefx
+    {&S::Zefx, &S::setZefx},  // ebZefx
+    {&S::Iyy, &S::setIyy},  // ebIyy
+    {&S::Zyy, &S::setZyy},  // ebZyy
+    {&S::Syy, &S::setSyy},  // ebSyy
+    {&S::Ryy, &S::setRyy},  // ebRyy
+    {&S::Cy, &S::setCy},  // ebCy
+    {&S::Inn, &S::setInn},  // ebInn
+    {&S::Znn, &S::setZnn},  // ebZnn
+    {&S::Snn, &S::setSnn},  // ebSnn
+    {&S::Rnn, &S::setRnn},  // ebRnn
+    {&S::Cnn, &S::setCnn},  // ebCn
+    {&S::Ipp, &S::setIpp},  // ebIpp
+    {&S::Zpp, &S::setZpp},  // ebZpp
+    {&S::Spp, &S::setSpp},  // ebSpp
+    {&S::Rpp, &S::setRpp},  // ebRpp
+    {&S::Cpp, &S::setCpp},  // ebCp
+    {&S::IeyL, &S::setIeyL},  // ebIeyL
+    {&S::ZeyL, &S::setZeyL},  // ebZeyL
+    {&S::IeyR, &S::setIeyR},  // ebIeyR
+    {&S::ZeyR, &S::setZeyR},  // ebZeyR
 };
 static_assert(std::size(kRows) == kSteelFieldCount);
 
 const FieldRow& Row(F field) { return kRows[std::clamp(static_cast<int>(field), 0, kSteelFieldCount - 1)]; }
 
 QString Latin(const char* text) { return QString::fromLatin1(text); }
-QString TwoDecimals(double v) { return FormatFloatDecimals(2, 2, v, 0); }
-// The general number format: the shortest text that reads back.
-QString GeneralNumber(double v) { return QString::number(v, 'g', 15); }
-
-QString GreaterThan0(const QString& name) { return QStringLiteral("The value for ") + name + QStringLiteral(" must be greater than 0."); }
+QString TwoDecimals(double v) { return SectionTwoDecimals(v); }
+QString GeneralNumber(double v) { return SectionGeneralNumber(v); }
+QString GreaterThan0(const QString& name) { return SectionGreaterThan0(name); }
+QString NameOf(F field) { return Latin(SectionFieldText(field).name); }
 QString AtLeast0(const QString& name) {
   return QStringLiteral("The value for ") + name + QStringLiteral(" must be greater or equal 0.");
 }
@@ -102,7 +90,7 @@ QString AtLeast0(const QString& name) {
 bool IsColdFormedGroup(SteelType kind) { return SteelKindIn(kind, {ZPR, CPR, SP, LSB, TH}); }
 bool IsColdFormedFour(SteelType kind) { return SteelKindIn(kind, {ZPR, CPR, SP, LSB}); }
 
-QString VeskSteelSizeFields::ObjectName(F field) { return Latin(Row(field).object); }
+QString VeskSteelSizeFields::ObjectName(F field) { return Latin(SectionFieldText(field).object); }
 
 bool VeskSteelSizeFields::Visible(F field, SteelType k) {
   switch (field) {
@@ -170,7 +158,7 @@ QString VeskSteelSizeFields::Caption(F field, SteelType k) {
     case F::Iw: return SteelKindIn(k, {RHS, SHS}) ? QStringLiteral("I/bxy/n") : QStringLiteral("I/bw/n");
     default: break;
   }
-  return Latin(Row(field).caption);
+  return Latin(SectionFieldText(field).caption);
 }
 
 QString VeskSteelSizeFields::Hint(F field, SteelType k) {
@@ -178,15 +166,15 @@ QString VeskSteelSizeFields::Hint(F field, SteelType k) {
   if (field == F::D && k == TH) return QStringLiteral("Top flange width");
   if (field == F::Sp1 && k == TH) return QStringLiteral("Bottom Lip width");
   if (field == F::Iw && SteelKindIn(k, {RHS, SHS})) return QStringLiteral("Torsion modulas");
-  return Latin(Row(field).hint);
+  return Latin(SectionFieldText(field).hint);
 }
 
 QString VeskSteelSizeFields::Unit(F field, SteelType k) {
   if (field == F::Iw && SteelKindIn(k, {RHS, SHS})) return QStringLiteral("10/p3/n mm/p3/n");
-  return Latin(Row(field).unit);
+  return Latin(SectionFieldText(field).unit);
 }
 
-VeskSteelSizeFields::Decimals VeskSteelSizeFields::DecimalsOf(F field) { return {Row(field).rule, Row(field).extra}; }
+VeskSteelSizeFields::Decimals VeskSteelSizeFields::DecimalsOf(F field) { return {SectionFieldText(field).rule, SectionFieldText(field).extra}; }
 
 bool VeskSteelSizeFields::AcceptsNegative(F field) {
   return field == F::Cx || field == F::Cy || field == F::Cn || field == F::Cp ||
@@ -249,7 +237,7 @@ QString VeskSteelSizeFields::Refusal(F field, SteelType k, double v, const Steel
     case F::Cn:
     case F::Cp:
       return v >= -1000 && v <= 1000 ? QString()
-                                     : QStringLiteral("The value for ") + Latin(Row(field).name) +
+                                     : QStringLiteral("The value for ") + NameOf(field) +
                                            QStringLiteral(" must be between -1000 and 1000.");
     case F::Iw: return v >= 0 ? QString() : QStringLiteral("The value for Iw must be greater or equal to 0.");
     case F::Rw:
@@ -266,9 +254,9 @@ QString VeskSteelSizeFields::Refusal(F field, SteelType k, double v, const Steel
       return v > 0 ? QString() : GreaterThan0(QStringLiteral("Xs"));
     case F::Aesa:
     case F::GJf:
-      if (SteelKindIn(k, {ZPR, CPR})) return v >= 0 ? QString() : AtLeast0(Latin(Row(field).name));
-      return v > 0 ? QString() : GreaterThan0(Latin(Row(field).name));
-    default: return v > 0 ? QString() : GreaterThan0(Latin(Row(field).name));
+      if (SteelKindIn(k, {ZPR, CPR})) return v >= 0 ? QString() : AtLeast0(NameOf(field));
+      return v > 0 ? QString() : GreaterThan0(NameOf(field));
+    default: return v > 0 ? QString() : GreaterThan0(NameOf(field));
   }
 }
 

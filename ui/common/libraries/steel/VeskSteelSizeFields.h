@@ -11,20 +11,12 @@
 
 #include "VeskCommonTypes.h"
 #include "VeskRounding.h"
+#include "VeskSectionFields.h"
 
 class SteelMaterialSizeClass;
 
-enum class VeskSteelField {
-  Depth, Width, D, Sp1, Density, Mass, FlangeThk, WebThk, Ymod, Csa,
-  Jxy, Iw, Zmax, Zmin, Rw, Ro, D1, Xs, Aesa, GJf, Ae,
-  Ixx, Zxx, Sxx, Rxx, Cx, Iefx, Zefx,
-  Iyy, Zyy, Syy, Ryy, Cy,
-  Inn, Znn, Snn, Rnn, Cn,
-  Ipp, Zpp, Spp, Rpp, Cp,
-  IeyL, ZeyL, IeyR, ZeyR,
-  Count
-};
-inline constexpr int kSteelFieldCount = static_cast<int>(VeskSteelField::Count);
+using VeskSteelField = VeskSectionField;
+inline constexpr int kSteelFieldCount = kSectionFieldCount;
 
 inline bool SteelKindIn(SteelType kind, std::initializer_list<SteelType> kinds) {
   return std::find(kinds.begin(), kinds.end(), kind) != kinds.end();
@@ -43,10 +35,7 @@ class VeskSteelSizeFields {
   static QString Unit(VeskSteelField field, SteelType kind);
   // The rounding rule whose first digit count gives the decimals, and what
   // is added to it; none for whole numbers.
-  struct Decimals {
-    std::optional<VeskRoundingRule> Rule;
-    int Extra = 0;
-  };
+  using Decimals = VeskSectionDecimals;
   static Decimals DecimalsOf(VeskSteelField field);
   static bool AcceptsNegative(VeskSteelField field);
   // Calculate needs the field: it is marked in aqua, not the error colour.

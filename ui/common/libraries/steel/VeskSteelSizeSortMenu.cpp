@@ -7,57 +7,17 @@
 
 namespace {
 
-struct KeyRow {
-  const char* word;
-  const char* caption;
-};
-// In order of the key: order numbers 2k and 2k + 1.
-const KeyRow kKeys[kSteelSortKeyCount] = {
-    {"Name", "Sort by name"},
-    {"Depth", "Sort by depth"},
-    {"Width", "Sort by width"},
-    {"D", "Sort by D"},
-    {"Sp1", "Sort by sp1"},
-    {"Mass", "Sort by mass"},
-    {"FlangeThicknes", "Sort by flange thicknes"},
-    {"WebThicknes", "Sort by web thicknes"},
-    {"YMod", "Sort by youngs modulus"},
-    {"CSA", "Sort by CSA"},
-    {"Cost", "Sort by cost"},
-    {"Ixx", "Sort by Ixx"},
-    {"Zxx", "Sort by Zxx"},
-    {"Sxx", "Sort by Sxx"},
-    {"Rxx", "Sort by Rxx"},
-    {"Cx", "Sort by Cx"},
-    {"Iyy", "Sort by Iyy"},
-    {"Zyy", "Sort by Zyy"},
-    {"Syy", "Sort by Syy"},
-    {"Ryy", "Sort by Ryy"},
-    {"Cy", "Sort by Cy"},
-    {"Jxy", "Sort by Jxy"},
-    {"Iw", "Sort by Iw"},
-    {"Zmax", "Sort by Zmax"},
-    {"Zmin", "Sort by Zmin"},
-    {"Rw", "Sort by Rw"},
-    {"Ro", "Sort by Ro"},
-    {"D1", "Sort by D1"},
-    {"Xs", "Sort by Xs"},
-    {"Aesa", "Sort by Aesa"},
-    {"GJf", "Sort by GJf"},
-    {"Ae", "Sort by Ae"},
-};
-
 enum Key {
-  kName, kDepth, kWidth, kD, kSp1, kMass, kFlange, kWeb, kYMod, kCSA, kCost,
+  kName = sk_Name, kDepth, kWidth, kD, kSp1, kMass, kFlange, kWeb, kYMod, kCSA, kCost,
   kIxx, kZxx, kSxx, kRxx, kCx, kIyy, kZyy, kSyy, kRyy, kCy,
   kJxy, kIw, kZmax, kZmin, kRw, kRo, kD1, kXs, kAesa, kGJf, kAe,
 };
 
-bool Valid(int key) { return key >= 0 && key < kSteelSortKeyCount; }
+bool Valid(int key) { return SectionSortKeyValid(key); }
 
 }  // namespace
 
-QString VeskSteelSizeSortMenu::KeyWord(int key) { return Valid(key) ? QString::fromLatin1(kKeys[key].word) : QString(); }
+QString VeskSteelSizeSortMenu::KeyWord(int key) { return SectionSortKeyWord(key); }
 
 bool VeskSteelSizeSortMenu::Visible(int key, SteelType k) {
   switch (key) {
@@ -110,21 +70,9 @@ QString VeskSteelSizeSortMenu::Caption(int key, SteelType k) {
     case kIw: return SteelKindIn(k, {RHS, SHS}) ? QStringLiteral("Sort by Ixy") : QStringLiteral("Sort by Iw");
     default: break;
   }
-  if (key >= kIxx && key <= kCy) {
-    const bool xItem = key <= kCx;
-    const QChar letter = QLatin1Char("IZSRC"[(key - kIxx) % 5]);
-    QString axis;
-    if (IsColdFormedGroup(k))
-      axis = xItem ? QStringLiteral("X axis - Full") : QStringLiteral("Y axis - Full");
-    else if (k == EA)
-      axis = QStringLiteral("N-P axis");
-    else if (k == UA)
-      axis = QStringLiteral("N axis");
-    else if (SteelKindIn(k, {CHS, RB, SHS}))
-      axis = QStringLiteral("X-Y axis");
-    else
-      axis = xItem ? QStringLiteral("X axis") : QStringLiteral("Y axis");
-    return QStringLiteral("Sort by ") + letter + QStringLiteral(" (") + axis + QStringLiteral(")");
-  }
-  return QString::fromLatin1(kKeys[key].caption);
+  if (IsColdFormedGroup(k)) return SectionAxisSortCaption(key, QStringLiteral("X axis - Full"), QStringLiteral("Y axis - Full"));
+  if (k == EA) return SectionAxisSortCaption(key, QStringLiteral("N-P axis"), QStringLiteral("N-P axis"));
+  if (k == UA) return SectionAxisSortCaption(key, QStringLiteral("N axis"), QStringLiteral("N axis"));
+  if (SteelKindIn(k, {CHS, RB, SHS})) return SectionAxisSortCaption(key, QStringLiteral("X-Y axis"), QStringLiteral("X-Y axis"));
+  return SectionAxisSortCaption(key, QStringLiteral("X axis"), QStringLiteral("Y axis"));
 }

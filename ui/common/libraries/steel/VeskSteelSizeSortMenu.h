@@ -5,8 +5,9 @@
 #include <QString>
 
 #include "VeskCommonTypes.h"
+#include "VeskSectionFields.h"
 
-inline constexpr int kSteelSortKeyCount = 32;
+inline constexpr int kSteelSortKeyCount = kSectionSortKeyCount;
 
 class VeskSteelSizeSortMenu {
  public:

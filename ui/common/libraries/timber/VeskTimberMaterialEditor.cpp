@@ -30,6 +30,7 @@
 #include "VeskOrientationOpenGL.h"
 #include "VeskOutlineView.h"
 #include "VeskRename.h"
+#include "VeskSectionEditorParts.h"
 #include "VeskSystemData.h"
 #include "VeskTextUtils.h"
 #include "VeskTimberCrossLamCodeEditor.h"
@@ -285,25 +286,11 @@ TFormVeskTimberMaterialEditor::TFormVeskTimberMaterialEditor(QWidget* parent) : 
                          btnMaterialDynamicFactors})
     commands->addWidget(b);
   right->addLayout(commands);
-  for (QPushButton* b : findChildren<QPushButton*>()) {
-    b->setAutoDefault(false);
-    connect(b, &QPushButton::pressed, this, [this] { btnMouseActivate(); });
-    connect(b, &QPushButton::released, this, [this] { btnMouseUp(); });
-  }
-
-  ppmMaterialList = new QMenu(this);
-  ppmMaterialList->setObjectName(QStringLiteral("ppmMaterialList"));
-  MenuItemSortAscending = ppmMaterialList->addAction(QStringLiteral("Sort ascending"), this, [this] { SortMaterialList(0); });
-  MenuItemSortDescending = ppmMaterialList->addAction(QStringLiteral("Sort descending"), this, [this] { SortMaterialList(1); });
-  MenuItemSortUser = ppmMaterialList->addAction(QStringLiteral("Sort in user order"), this, [this] { SortMaterialList(2); });
-  for (QAction* a : {MenuItemSortAscending, MenuItemSortDescending, MenuItemSortUser}) a->setCheckable(true);
-  ppmMaterialList->addSeparator();
-  MenuItemEditListOrder = ppmMaterialList->addAction(QStringLiteral("Edit material list order..."), this,
-                                                     [this] { EditMaterialListOrder(); });
-  connect(cbMaterialName, &QWidget::customContextMenuRequested, this, [this](const QPoint& p) {
-    VeskTimberMaterialCollectionClass* library = timberLibrary();
-    if (library && library->numberOfMaterials() > 1) ppmMaterialList->popup(cbMaterialName->mapToGlobal(p));
-  });
+  WatchButtonPresses();
+  ppmMaterialList =
+      BuildMaterialOrderMenu(cbMaterialName, MenuItemSortAscending, MenuItemSortDescending, MenuItemSortUser,
+                             MenuItemEditListOrder, [this](int order) { SortMaterialList(order); },
+                             [this] { EditMaterialListOrder(); });
   ppmDraw2D3D = new QMenu(this);
   ppmDraw2D3D->setObjectName(QStringLiteral("ppmDraw2D3D"));
   MenuItemDraw2D3D = ppmDraw2D3D->addAction(QStringLiteral("Draw 3D"), this, [this] { ToggleDraw2D(); });
@@ -605,28 +592,10 @@ void TFormVeskTimberMaterialEditor::RefreshDimensionsFrame() {
 }
 
 void TFormVeskTimberMaterialEditor::UpdateDrawMode() {
-  const VeskSystemDataClass* s = veskSystemData();
-  const bool draw2D = !s || s->systemData.Draw2D;
-  pbCrossSection->setVisible(draw2D);
-  if (!draw2D) EnsureOpenGLView();
-  if (OpenGL3DView) OpenGL3DView->setVisible(!draw2D);
-  MenuItemDraw2D3D->setText(draw2D ? QStringLiteral("Draw 3D") : QStringLiteral("Draw 2D"));
+  ArrangeSectionPreview(Panel23DView, pbCrossSection, OpenGL3DView, ppmDraw2D3D, MenuItemDraw2D3D, veskSystemData(),
+                        isVisible());
 }
 
-void TFormVeskTimberMaterialEditor::EnsureOpenGLView() {
-  if (OpenGL3DView || !isVisible()) return;
-  OpenGL3DView = new TFrameVeskOpenGLViewer(Panel23DView);
-  OpenGL3DView->setObjectName(QStringLiteral("OpenGL3DView"));
-  OpenGL3DView->setCameraMoveType(mSpin);
-  OpenGL3DView->setListedOpenGLModes(0);
-  for (QWidget* tools : {OpenGL3DView->PanelSavePicture(), OpenGL3DView->PanelModel(),
-                         static_cast<QWidget*>(OpenGL3DView->FrameOpenGLToolBar())})
-    if (tools) tools->hide();
-  OpenGL3DView->setVeskSystemData(veskSystemData());
-  OpenGL3DView->SetOpenGLPopUpMenu(ppmDraw2D3D);
-  Panel23DView->layout()->addWidget(OpenGL3DView);
-  OpenGL3DView->show();
-}
 
 bool TFormVeskTimberMaterialEditor::eventFilter(QObject* watched, QEvent* event) {
   const bool in = event->type() == QEvent::FocusIn, out = event->type() == QEvent::FocusOut;
@@ -1051,15 +1020,8 @@ void TFormVeskTimberMaterialEditor::EditDynamics() {
 }
 
 void TFormVeskTimberMaterialEditor::SortMaterialList(int order) {
-  VeskSystemDataClass* s = veskSystemData();
-  VeskTimberMaterialCollectionClass* library = timberLibrary();
-  if (!library || library->numberOfMaterials() < 2) return;
-  if (s) s->systemData.DisplayMaterialInOrder = order;
-  MenuItemSortAscending->setChecked(order == 0);
-  MenuItemSortDescending->setChecked(order == 1);
-  MenuItemSortUser->setChecked(order == 2);
-  library->SortMaterials(order);
-  FillMaterialList(material);
+  if (ApplyMaterialOrder(order, MenuItemSortAscending, MenuItemSortDescending, MenuItemSortUser))
+    FillMaterialList(material);
 }
 
 void TFormVeskTimberMaterialEditor::EditMaterialListOrder() {

@@ -140,7 +140,6 @@ class TFormVeskTimberMaterialEditor : public TFormVeskLibraryDialog {
   MaterialCodeTypeSet JobMaterialCode() const;
   void SetCurrentGradeOrCode(int index);
   void RefreshDimensionsFrame();
-  void EnsureOpenGLView();
   void PaintCrossSection();
   // Runs a code dialog of the material's kind on the current code.
   int RunCodeDialog();

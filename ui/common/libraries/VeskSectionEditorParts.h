@@ -1,0 +1,87 @@
+#pragma once
+// The parts the steel and concrete material editors build alike from their
+// family's rules: the property fields (two captioned columns and the axis
+// grid), the menu of the 64 size orders, the decimals of a field, the
+// children every material editor opens, and OK.
+#include <QString>
+
+#include <array>
+#include <functional>
+
+#include "VeskCommonTypes.h"
+#include "VeskSectionFields.h"
+
+class QAction;
+class QGridLayout;
+class QLineEdit;
+class QMenu;
+class QWidget;
+class TFormVeskLibraryDialog;
+class TFrameVeskOpenGLViewer;
+class TVeskLabel;
+class VeskMaterialClass;
+class VeskSystemDataClass;
+
+using VeskSectionFieldEdits = std::array<QLineEdit*, kSectionFieldCount>;
+using VeskSectionFieldLabels = std::array<TVeskLabel*, kSectionFieldCount>;
+
+// Lays the fields out: the dimensions and the plain properties in two
+// captioned columns of body, the I, Z, S, R and C rows under their axes in
+// axisGrid (from its row 1; row 0 is left for the axis headings). Each field
+// is named by its object name and calls leave when it is left.
+void BuildSectionFields(QWidget* panel, QGridLayout* body, QGridLayout* axisGrid, VeskSectionFieldEdits& fields,
+                        VeskSectionFieldLabels& captions, VeskSectionFieldLabels& units,
+                        const std::function<void(VeskSectionField)>& leave);
+
+// Shows, captions and hints the fields for a kind (units and captions go
+// with their field).
+struct VeskSectionFieldLook {
+  std::function<bool(VeskSectionField)> visible;
+  std::function<QString(VeskSectionField)> caption, hint, unit;
+};
+void ArrangeSectionFields(const VeskSectionFieldEdits& fields, const VeskSectionFieldLabels& captions,
+                          const VeskSectionFieldLabels& units, const VeskSectionFieldLook& look);
+// Every field shows its size's value (value is empty without a size: the
+// fields then read "0"), is enabled when editable, and is marked.
+void ShowSectionFieldValues(const VeskSectionFieldEdits& fields,
+                            const std::function<double(VeskSectionField)>& value, bool editable,
+                            const std::function<void(VeskSectionField)>& mark);
+// A field whose stored value breaks its rule shows the error colour, aqua
+// for the inputs Calculate needs.
+void MarkSectionField(QLineEdit* edit, bool wrong, bool calculateInput);
+bool SectionFieldMarkedWrong(const QLineEdit* edit);
+// The stored value as the field shows it, with its decimals.
+QString SectionFieldShown(const QLineEdit* edit, double stored);
+// Leaving a field: a text other than the stored value's is read by
+// refusalOf; a refusal is told and the stored value shown again, else the
+// value is stored. True when stored.
+bool LeaveSectionField(QLineEdit* edit, double stored,
+                       const std::function<QString(const QString&, double&)>& refusalOf,
+                       const std::function<void(double)>& store, const std::function<void(const QString&)>& tell);
+
+using VeskSectionSortItems = std::array<QAction*, kSectionSortKeyCount>;
+using VeskSectionSortActions = std::array<std::array<QAction*, 2>, kSectionSortKeyCount>;
+// The menu of the 64 orders: an item a key, "Ascending" and "Descending"
+// under it, each calling sortBy with its order number (2k, 2k + 1).
+QMenu* BuildSectionSortMenu(QWidget* owner, VeskSectionSortItems& items, VeskSectionSortActions& actions,
+                            const std::function<void(int)>& sortBy);
+// The items the kind offers, under its captions; the ticks of the order.
+void ArrangeSectionSortMenu(const VeskSectionSortItems& items, const VeskSectionSortActions& actions, int order,
+                            bool enabled, const std::function<bool(int)>& visible,
+                            const std::function<QString(int)>& caption);
+
+// The settings' first digit count of the field's rule plus its extra.
+int SectionFieldDecimals(const VeskSectionDecimals& decimals, const VeskSystemDataClass* settings);
+
+// The section preview of a material editor: the 2D surface while the
+// settings' Draw2D is on, else the 3D view in panel (made once the window
+// shows, its tools hidden, its menu the preview's); item reads "Draw 3D" or
+// "Draw 2D".
+void ArrangeSectionPreview(QWidget* panel, QWidget* surface2D, TFrameVeskOpenGLViewer*& view3D, QMenu* menu,
+                           QAction* item, VeskSystemDataClass* settings, bool windowShown);
+
+// The children of a material: its treatments, its dynamic factors, its size
+// format; each under the opener's child protocol. The dialog's result.
+int RunMaterialTreatments(TFormVeskLibraryDialog& owner, SpanMaterialTypeSet family, VeskMaterialClass* material);
+int RunMaterialDynamics(TFormVeskLibraryDialog& owner, SpanMaterialTypeSet family, VeskMaterialClass* material);
+int RunMaterialSizeFormat(TFormVeskLibraryDialog& owner, SpanMaterialTypeSet family, VeskMaterialClass* material);
