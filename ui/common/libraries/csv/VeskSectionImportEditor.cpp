@@ -1,5 +1,9 @@
 #include "VeskSectionImportEditor.h"
 
+#include <QApplication>
+#include <QClipboard>
+#include <QDrag>
+#include <QDropEvent>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDatabase>
@@ -8,6 +12,10 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QImageReader>
+#include <QKeyEvent>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QSet>
 #include <QVBoxLayout>
 
 #include "VeskCellGrid.h"
@@ -170,11 +178,15 @@ TFormVeskSectionImportEditor::TFormVeskSectionImportEditor(QWidget* parent, Span
     p_Import->setRowsHeading(v);
     ReadHeadings();
   });
-  connect(btnClear, &QPushButton::clicked, this, [this] {
-    const int r = StringGridDest->currentRow();
-    if (r >= 0 && r < p_Import->linkage().size()) p_Import->ClearRow(p_Import->linkage()[r].property);
-    FillLinkageGrid();
-  });
+  connect(btnClear, &QPushButton::clicked, this, [this] { ClearSelectedRows(); });
+  // Drag a source entry onto a linkage row's source cell; Delete clears.
+  StringGridDest->installEventFilter(this);
+  StringGridDest->viewport()->installEventFilter(this);
+  StringGridDest->viewport()->setAcceptDrops(true);
+  StringGridSource->viewport()->installEventFilter(this);
+  StringGridData->installEventFilter(this);
+  PageControl->setTabToolTip(0, QStringLiteral("The rows read from the file; the ticked rows are written at OK"));
+  PageControl->setTabToolTip(1, QStringLiteral("The lines of the file as they stand"));
   connect(btnClearAll, &QPushButton::clicked, this, [this] {
     p_Import->ClearLinkage();
     FillLinkageGrid();
@@ -231,6 +243,122 @@ TFormVeskSectionImportEditor::TFormVeskSectionImportEditor(QWidget* parent, Span
 }
 
 TFormVeskSectionImportEditor::~TFormVeskSectionImportEditor() = default;
+
+void TFormVeskSectionImportEditor::ClearSelectedRows() {
+  QSet<int> rows;
+  for (const QModelIndex& i : StringGridDest->selectionModel()->selectedIndexes())
+    if (i.column() >= 1 && i.column() <= 3) rows.insert(i.row());
+  const QModelIndex current = StringGridDest->currentIndex();
+  if (rows.isEmpty() && current.isValid()) rows.insert(current.row());
+  for (const int r : rows)
+    if (r >= 0 && r < p_Import->linkage().size()) p_Import->ClearRow(p_Import->linkage()[r].property);
+  FillLinkageGrid();
+}
+
+void TFormVeskSectionImportEditor::LinkDropped(int linkageRow, int sourceEntry) {
+  if (linkageRow < 0 || linkageRow >= p_Import->linkage().size()) return;
+  if (sourceEntry < 0 || sourceEntry >= StringGridSource->DataRowCount()) return;
+  p_Import->Link(p_Import->linkage()[linkageRow].property, sourceEntry + 1);
+  FillLinkageGrid();
+}
+
+QString TFormVeskSectionImportEditor::CopyPreviewSelection() const {
+  const QModelIndexList cells = StringGridData->selectionModel()->selectedIndexes();
+  if (cells.isEmpty()) return {};
+  int top = cells.first().row(), bottom = top, left = cells.first().column(), right = left;
+  for (const QModelIndex& i : cells) {
+    top = std::min(top, i.row());
+    bottom = std::max(bottom, i.row());
+    left = std::min(left, i.column());
+    right = std::max(right, i.column());
+  }
+  QStringList lines;
+  for (int r = top; r <= bottom; ++r) {
+    QStringList fields;
+    for (int c = left; c <= right; ++c) {
+      const QModelIndex i = p_PreviewModel->index(r, c);
+      fields << (StringGridData->selectionModel()->isSelected(i) ? p_PreviewModel->data(i, Qt::DisplayRole).toString()
+                                                                 : QString());
+    }
+    lines << fields.join(u'\t');
+  }
+  return lines.join(u'\n');
+}
+
+void TFormVeskSectionImportEditor::PastePreview(const QString& text) {
+  // From the current cell; else from the selection's first cell.
+  QModelIndex start = StringGridData->currentIndex();
+  if (!start.isValid())
+    for (const QModelIndex& i : StringGridData->selectionModel()->selectedIndexes())
+      if (!start.isValid() || i.row() < start.row() || (i.row() == start.row() && i.column() < start.column())) start = i;
+  if (!start.isValid()) return;
+  QString body = text;
+  body.remove(u'\r');
+  if (body.endsWith(u'\n')) body.chop(1);
+  const QStringList lines = body.split(u'\n');
+  // The grid keeps its rows and columns: what falls outside is left out,
+  // and cells the grid does not let the user edit stay as they are.
+  for (int r = 0; r < lines.size() && start.row() + r < p_PreviewModel->rowCount(); ++r) {
+    const QStringList fields = lines[r].split(u'\t');
+    for (int c = 0; c < fields.size() && start.column() + c < p_PreviewModel->columnCount(); ++c) {
+      const QModelIndex i = p_PreviewModel->index(start.row() + r, start.column() + c);
+      if (p_PreviewModel->flags(i) & Qt::ItemIsEditable) p_PreviewModel->setData(i, fields[c], Qt::EditRole);
+    }
+  }
+}
+
+bool TFormVeskSectionImportEditor::eventFilter(QObject* watched, QEvent* event) {
+  const QEvent::Type t = event->type();
+  if (watched == StringGridDest && t == QEvent::KeyPress &&
+      static_cast<QKeyEvent*>(event)->key() == Qt::Key_Delete && !StringGridDest->isPersistentEditorOpen(StringGridDest->currentIndex()) &&
+      !StringGridDest->findChild<QLineEdit*>(QString(), Qt::FindDirectChildrenOnly)) {
+    ClearSelectedRows();
+    return true;
+  }
+  if (watched == StringGridData && t == QEvent::KeyPress) {
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (key->matches(QKeySequence::Copy)) {
+      QGuiApplication::clipboard()->setText(CopyPreviewSelection());
+      return true;
+    }
+    if (key->matches(QKeySequence::Paste)) {
+      PastePreview(QGuiApplication::clipboard()->text());
+      return true;
+    }
+  }
+  if (watched == StringGridSource->viewport() && (t == QEvent::MouseButtonPress || t == QEvent::MouseMove)) {
+    auto* mouse = static_cast<QMouseEvent*>(event);
+    if (t == QEvent::MouseButtonPress && mouse->button() == Qt::LeftButton) p_DragStart = mouse->position().toPoint();
+    if (t == QEvent::MouseMove && (mouse->buttons() & Qt::LeftButton) &&
+        (mouse->position().toPoint() - p_DragStart).manhattanLength() >= QApplication::startDragDistance()) {
+      const QModelIndex from = StringGridSource->indexAt(p_DragStart);
+      if (from.isValid() && from.column() == 1 && from.row() < StringGridSource->DataRowCount()) {
+        auto* drag = new QDrag(StringGridSource);
+        auto* data = new QMimeData;
+        data->setData(QLatin1String(kSourceEntryMime), QByteArray::number(from.row()));
+        data->setText(StringGridSource->CellText(from.row(), 1));
+        drag->setMimeData(data);
+        drag->exec(Qt::LinkAction | Qt::CopyAction);
+        return true;
+      }
+    }
+  }
+  if (watched == StringGridDest->viewport() && (t == QEvent::DragEnter || t == QEvent::DragMove || t == QEvent::Drop)) {
+    auto* drop = static_cast<QDropEvent*>(event);
+    const QModelIndex on = StringGridDest->indexAt(drop->position().toPoint());
+    const bool fits = drop->mimeData()->hasFormat(QLatin1String(kSourceEntryMime)) &&
+                      (t == QEvent::DragEnter || (on.isValid() && on.column() == 2));
+    if (!fits) {
+      drop->ignore();
+      return true;
+    }
+    drop->setDropAction(Qt::LinkAction);
+    drop->accept();
+    if (t == QEvent::Drop) LinkDropped(on.row(), drop->mimeData()->data(QLatin1String(kSourceEntryMime)).toInt());
+    return true;
+  }
+  return TFormVeskLibraryDialog::eventFilter(watched, event);
+}
 
 QString TFormVeskSectionImportEditor::SourcePath() const { return ebSourceFileName->text(); }
 

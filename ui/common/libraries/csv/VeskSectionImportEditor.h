@@ -70,6 +70,17 @@ class TFormVeskSectionImportEditor : public TFormVeskLibraryDialog {
   // The font family of the four grids, when it is installed.
   void SetGridFont(const QString& family);
   int gradeSlot() const;
+  // "Clear" and the Delete key: every linkage row with a selected cell in
+  // its destination, source or multiplier column.
+  void ClearSelectedRows();
+  // A source entry (0-based) dropped on a linkage row's source cell.
+  void LinkDropped(int linkageRow, int sourceEntry);
+  // The preview's selected cells as tab-separated lines, and lines pasted
+  // from the selection's first cell on, within the grid's rows and columns.
+  QString CopyPreviewSelection() const;
+  void PastePreview(const QString& text);
+  // What a dragged source entry carries.
+  static constexpr char kSourceEntryMime[] = "application/x-zuri-source-field";
   VeskSectionImport& import() { return *p_Import; }
   const QList<VeskPreviewRow>& preview() const;
   void setAllTicks(bool ticked);
@@ -77,6 +88,7 @@ class TFormVeskSectionImportEditor : public TFormVeskLibraryDialog {
  protected:
   void ActionOKExecute() override;
   void RetakeItems() override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
   // The family's material: read, set again after a Cancel, and the kind of
   // its sections; the checked rows written into it (raises
   // ESectionFileError with every problem, having changed nothing).
@@ -96,4 +108,5 @@ class TFormVeskSectionImportEditor : public TFormVeskLibraryDialog {
   QByteArray p_SourceBytes;
   VeskSectionPreviewModel* p_PreviewModel = nullptr;
   VeskCsvLinesModel* p_RawModel = nullptr;
+  QPoint p_DragStart;
 };

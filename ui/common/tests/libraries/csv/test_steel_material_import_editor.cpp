@@ -2,7 +2,12 @@
 // editor over the default steel library: an exported beam file comes back
 // with OK, the editor's Cancel puts the library back, and the file and its
 // folder are only read.
+#include <QClipboard>
 #include <QDateTime>
+#include <QDropEvent>
+#include <QGuiApplication>
+#include <QMimeData>
+#include <QTest>
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -10,6 +15,7 @@
 #include "LibraryDialogTestSupport.h"
 #include "ModalCloser.h"
 #include "SteelMaterial.h"
+#include "VeskCellGrid.h"
 #include "SteelMaterialSize.h"
 #include "VeskInputCheck.h"
 #include "VeskSectionProperties.h"
@@ -156,6 +162,73 @@ TEST_F(SteelMaterialImportTest, ABadFileIsRefusedAndChangesNothing) {
   d->btnImport->click();
   EXPECT_EQ(XmlOf(holder->steelCollection()), xml);
   EXPECT_EQ(QDir(csvFolder.path()).entryList(QDir::Files), QStringList{QStringLiteral("bad.csv")});
+  d->btnCancel->click();
+}
+
+// The linkage by dragging a source field onto a row's source cell, the
+// Delete key clearing the rows of the selected cells, and the preview's
+// copy and paste keeping its rows and columns.
+TEST_F(SteelMaterialImportTest, DragDeleteCopyAndPasteWorkAsTheButtonsDo) {
+  VeskMaterialCollectionClass* holder = JobLibraries();
+  const QString csv = QDir(csvFolder.path()).filePath(QStringLiteral("two.csv"));
+  {
+    QFile f(csv);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("Member Size,Mass (kg/m)\r\n310UB40.4,41\r\n360UB44.7,45\r\n");
+  }
+  auto d = OpenOnBeams(holder);
+  WhenDialogAppears<TFormVeskSteelMaterialImportEditor>([=](TFormVeskSteelMaterialImportEditor* i) {
+    ASSERT_TRUE(i->OpenSourceFile(csv));
+    EXPECT_FALSE(i->PageControl->tabToolTip(0).isEmpty());
+    TVeskCellGrid* dest = i->StringGridDest;
+    int massRow = -1;
+    for (int r = 0; r < dest->rowCount(); ++r)
+      if (dest->CellText(r, 1).startsWith(QStringLiteral("Mass"))) massRow = r;
+    ASSERT_GE(massRow, 0);
+    auto dropOn = [&](int row, int column, int entry) {
+      auto* data = new QMimeData;
+      data->setData(QLatin1String(TFormVeskSectionImportEditor::kSourceEntryMime), QByteArray::number(entry));
+      const QPoint at = dest->visualRect(dest->model()->index(row, column)).center();
+      QDragEnterEvent enter(at, Qt::LinkAction, data, Qt::LeftButton, Qt::NoModifier);
+      QApplication::sendEvent(dest->viewport(), &enter);
+      QDropEvent drop(at, Qt::LinkAction, data, Qt::LeftButton, Qt::NoModifier);
+      QApplication::sendEvent(dest->viewport(), &drop);
+      delete data;
+    };
+    dest->scrollTo(dest->model()->index(massRow, 2));
+    dropOn(massRow, 1, 1);
+    EXPECT_TRUE(dest->CellText(massRow, 2).isEmpty()) << "a drop off the source column links nothing";
+    dropOn(massRow, 2, 1);
+    EXPECT_EQ(dest->CellText(massRow, 2).trimmed(), i->StringGridSource->CellText(1, 1).trimmed());
+    EXPECT_FALSE(dest->CellText(massRow, 2).isEmpty());
+    dest->setFocus();
+    dest->SelectCell(massRow, 1);
+    QTest::keyClick(dest, Qt::Key_Delete);
+    EXPECT_TRUE(dest->CellText(massRow, 2).isEmpty()) << "Delete clears the selected row's link";
+
+    i->AutoLink();
+    i->ImportData();
+    ASSERT_EQ(i->preview().size(), 2);
+    QAbstractItemModel* preview = i->StringGridData->model();
+    int massColumn = -1;
+    for (int c = 0; c < preview->columnCount(); ++c)
+      if (preview->headerData(c, Qt::Horizontal).toString().startsWith(QStringLiteral("Mass"))) massColumn = c;
+    ASSERT_GE(massColumn, 0);
+    i->StringGridData->setFocus();
+    i->StringGridData->selectionModel()->setCurrentIndex(preview->index(0, massColumn), QItemSelectionModel::ClearAndSelect);
+    QTest::keyClick(i->StringGridData, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text().toDouble(), 41);
+    i->StringGridData->selectionModel()->setCurrentIndex(preview->index(1, massColumn), QItemSelectionModel::ClearAndSelect);
+    QTest::keyClick(i->StringGridData, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(preview->data(preview->index(1, massColumn)).toString().toDouble(), 41);
+    // A block larger than the grid is cut to it.
+    QGuiApplication::clipboard()->setText(QStringLiteral("50\t1\t2\n60\t3\t4\n70\t5\t6\n"));
+    QTest::keyClick(i->StringGridData, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(preview->rowCount(), 2);
+    EXPECT_EQ(preview->data(preview->index(1, massColumn)).toString().toDouble(), 50);
+    i->btnCancel->click();
+  });
+  d->btnImport->click();
   d->btnCancel->click();
 }
 
