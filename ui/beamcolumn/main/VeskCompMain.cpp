@@ -21,6 +21,7 @@
 #include "VeskCompReactionSummary.h"
 #include "VeskCompMemberRestraintEditorForm.h"
 #include "VeskCompMemberSupportEditor.h"
+#include "VeskCompSupportDialogs.h"
 #include "VeskCompMemberLoadEditor.h"
 #include "VeskCompMember.h"
 #include "VeskCompModel.h"
@@ -437,6 +438,7 @@ void RegisterVeskCompWindow() {
   RegisterCompMemberRestraintEditor();
   RegisterCompSpanGeometryDialog();
   RegisterCompMemberSupportEditor();
+  RegisterCompSupportDialogs();
   RegisterCompCombinationDialogs();
   RegisterCompLoadDialogs();
   RegisterCompSpanMaterialDialog();

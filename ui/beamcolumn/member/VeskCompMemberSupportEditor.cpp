@@ -1,4 +1,5 @@
 #include "VeskCompMemberSupportEditor.h"
+#include "VeskCompSupportDialogs.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -248,6 +249,7 @@ void TFrameVeskCompMemberSupportEditor::ButtonPressed(int row, int column) {
   if (column == sc_Material) {
     if (!inputEditor || !HasCompDialog(VeskCompDialogSet::SupportMaterial)) return;
     CompCurrentParts().setCurrentMemberSupport(*p_Member, s);
+    const VeskCompInnerSupportDialog inner;
     if (RunCompDialog(VeskCompDialogSet::SupportMaterial, *inputEditor, p_Member))
       p_Member->compData.ValidateMaterials = true;
     return;
@@ -336,6 +338,7 @@ void TFrameVeskCompMemberSupportEditor::ApplySameValueToAll(bool ownAxis) {
 
 void TFrameVeskCompMemberSupportEditor::ActionAxialSupportBasePlateExecute() {
   if (!p_Member || !inputEditor) return;
+  const VeskCompInnerSupportDialog inner;
   if (RunCompDialog(VeskCompDialogSet::AxialSupportBasePlate, *inputEditor, p_Member))
     p_Member->compData.ValidateMaterials = true;
 }

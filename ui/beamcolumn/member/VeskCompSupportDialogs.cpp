@@ -1,0 +1,18 @@
+#include "VeskCompSupportDialogs.h"
+
+#include "VeskCompAxialSupportMaterialDataEditor.h"
+#include "VeskCompDialogLaunchers.h"
+#include "VeskCompSupportMaterialEditor.h"
+
+namespace {
+int InnerDepth = 0;
+}
+
+VeskCompInnerSupportDialog::VeskCompInnerSupportDialog() { ++InnerDepth; }
+VeskCompInnerSupportDialog::~VeskCompInnerSupportDialog() { --InnerDepth; }
+bool VeskCompInnerSupportDialog::active() { return InnerDepth > 0; }
+
+void RegisterCompSupportDialogs() {
+  RegisterCompDialog(VeskCompDialogSet::SupportMaterial, &RunCompSupportMaterialEditor);
+  RegisterCompDialog(VeskCompDialogSet::AxialSupportBasePlate, &RunCompAxialSupportMaterialDataEditor);
+}

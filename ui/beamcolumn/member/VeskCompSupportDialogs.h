@@ -1,0 +1,14 @@
+#pragma once
+// The support dialogs of a mark (support material, axial base plate) in the
+// launcher table, and the scope in which the supports editor opens them:
+// there its own whole-mark step covers their edits, so they record none.
+class VeskCompInnerSupportDialog {
+ public:
+  VeskCompInnerSupportDialog();
+  ~VeskCompInnerSupportDialog();
+  VeskCompInnerSupportDialog(const VeskCompInnerSupportDialog&) = delete;
+  VeskCompInnerSupportDialog& operator=(const VeskCompInnerSupportDialog&) = delete;
+  static bool active();
+};
+
+void RegisterCompSupportDialogs();
