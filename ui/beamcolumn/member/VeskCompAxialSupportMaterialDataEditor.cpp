@@ -33,35 +33,35 @@
 #include "VeskTimberMaterialCollection.h"
 
 namespace {
-constexpr int LookRole = Qt::UserRole + 2;
+constexpr int PlateLookRole = Qt::UserRole + 2;
 
-void* Item(const void* p) { return const_cast<void*>(p); }
+void* PlateItem(const void* p) { return const_cast<void*>(p); }
 template <class T>
-T* Chosen(const QComboBox* box) {
+T* ChosenPlateItem(const QComboBox* box) {
   return box->currentIndex() < 0 ? nullptr : static_cast<T*>(box->currentData().value<void*>());
 }
-void Select(QComboBox* box, const void* p) {
+void SelectPlateItem(QComboBox* box, const void* p) {
   const bool blocked = box->blockSignals(true);
-  box->setCurrentIndex(p ? box->findData(QVariant::fromValue(Item(p))) : -1);
+  box->setCurrentIndex(p ? box->findData(QVariant::fromValue(PlateItem(p))) : -1);
   box->blockSignals(blocked);
 }
 template <class T>
-void Fill(QComboBox* box, const QList<T*>& items, const std::function<QString(const T*)>& text,
+void FillPlateList(QComboBox* box, const QList<T*>& items, const std::function<QString(const T*)>& text,
           const std::function<CompBasePlateItemLook(const T*)>& look, const void* inUse) {
   const bool blocked = box->blockSignals(true);
   box->clear();
   for (T* item : items) {
-    box->addItem(text(item), QVariant::fromValue(Item(item)));
-    box->setItemData(box->count() - 1, int(look(item)), LookRole);
+    box->addItem(text(item), QVariant::fromValue(PlateItem(item)));
+    box->setItemData(box->count() - 1, int(look(item)), PlateLookRole);
   }
   box->blockSignals(blocked);
-  Select(box, inUse);
+  SelectPlateItem(box, inUse);
 }
 template <class T>
-CompBasePlateItemLook ByPreference(const T* item) {
+CompBasePlateItemLook PlateLook(const T* item) {
   return item->preference() ? CompBasePlateItemLook::Normal : CompBasePlateItemLook::NotPreferred;
 }
-QString SizeText(const DimensionClass* d) { return VeskLimitText(d->size()); }
+QString PlateSizeText(const DimensionClass* d) { return VeskLimitText(d->size()); }
 
 // Selected: highlight; disabled list: grey text; else the settings' colour
 // of the item's look behind its text.
@@ -78,7 +78,7 @@ class BasePlateItemDelegate : public QStyledItemDelegate {
     } else if (!p_Combo->isEnabled()) {
       fore = palette.color(QPalette::Disabled, QPalette::Text);
     } else if (p_Settings) {
-      const auto look = CompBasePlateItemLook(index.data(LookRole).toInt());
+      const auto look = CompBasePlateItemLook(index.data(PlateLookRole).toInt());
       if (look == CompBasePlateItemLook::NotPreferred)
         back = TColorToQColor(p_Settings->systemData.NonPreferredSizeColor);
       else if (look == CompBasePlateItemLook::PreferredForDepth)
@@ -94,7 +94,7 @@ class BasePlateItemDelegate : public QStyledItemDelegate {
   const VeskSystemDataClass* p_Settings;
 };
 
-QComboBox* List(QWidget* parent, const char* name, const QString& hint) {
+QComboBox* PlateList(QWidget* parent, const char* name, const QString& hint) {
   auto* box = new QComboBox(parent);
   box->setObjectName(QLatin1String(name));
   box->setToolTip(hint);
@@ -117,16 +117,16 @@ TFormVeskCompAxialSupportMaterialDataEditor::TFormVeskCompAxialSupportMaterialDa
   radios->addWidget(rbSteel);
   radios->addStretch();
   layout->addLayout(radios);
-  cbMaterialList = List(PanelMain, "cbMaterialList", QString());
+  cbMaterialList = PlateList(PanelMain, "cbMaterialList", QString());
   layout->addWidget(cbMaterialList);
 
   pcMain = new QStackedWidget(PanelMain);
   pcMain->setObjectName(QStringLiteral("pcMain"));
   tsTimber = new QWidget(pcMain);
   auto* timber = new QGridLayout(tsTimber);
-  cbDepth = List(tsTimber, "cbDepth", QStringLiteral("Select a depth"));
-  cbWidth = List(tsTimber, "cbWidth", QStringLiteral("Select a width"));
-  cbTimberGrade = List(tsTimber, "cbTimberGrade", QStringLiteral("Select a grade"));
+  cbDepth = PlateList(tsTimber, "cbDepth", QStringLiteral("SelectPlateItem a depth"));
+  cbWidth = PlateList(tsTimber, "cbWidth", QStringLiteral("SelectPlateItem a width"));
+  cbTimberGrade = PlateList(tsTimber, "cbTimberGrade", QStringLiteral("SelectPlateItem a grade"));
   const QString timberCaptions[] = {QStringLiteral("Depth"), QStringLiteral(" Width "), QStringLiteral("Grade")};
   QComboBox* timberLists[] = {cbDepth, cbWidth, cbTimberGrade};
   for (int i = 0; i < 3; ++i) {
@@ -135,8 +135,8 @@ TFormVeskCompAxialSupportMaterialDataEditor::TFormVeskCompAxialSupportMaterialDa
   }
   tsSteel = new QWidget(pcMain);
   auto* steel = new QGridLayout(tsSteel);
-  cbSize = List(tsSteel, "cbSize", QStringLiteral("Select steel size"));
-  cbSteelGrade = List(tsSteel, "cbSteelGrade", QStringLiteral("Select a grade"));
+  cbSize = PlateList(tsSteel, "cbSize", QStringLiteral("SelectPlateItem steel size"));
+  cbSteelGrade = PlateList(tsSteel, "cbSteelGrade", QStringLiteral("SelectPlateItem a grade"));
   steel->addWidget(new QLabel(QStringLiteral("Size"), tsSteel), 0, 0);
   steel->addWidget(cbSize, 0, 1);
   steel->addWidget(new QLabel(QStringLiteral("Grade"), tsSteel), 1, 0);
@@ -293,15 +293,15 @@ void TFormVeskCompAxialSupportMaterialDataEditor::FillMaterialList() {
   p_ShownSteel = nullptr;
   VeskCompAxialSupportMaterialDataClass* data = axialSupportMaterialData;
   if (rbSteel->isChecked()) {
-    for (SteelMaterialClass* m : SteelMaterials(libraries)) cbMaterialList->addItem(m->name(), QVariant::fromValue(Item(m)));
+    for (SteelMaterialClass* m : SteelMaterials(libraries)) cbMaterialList->addItem(m->name(), QVariant::fromValue(PlateItem(m)));
     cbMaterialList->blockSignals(blocked);
-    if (data) Select(cbMaterialList, data->steel()->material());
-    p_ShownSteel = Chosen<SteelMaterialClass>(cbMaterialList);
+    if (data) SelectPlateItem(cbMaterialList, data->steel()->material());
+    p_ShownSteel = ChosenPlateItem<SteelMaterialClass>(cbMaterialList);
   } else {
-    for (TimberMaterialClass* m : TimberMaterials(libraries)) cbMaterialList->addItem(m->name(), QVariant::fromValue(Item(m)));
+    for (TimberMaterialClass* m : TimberMaterials(libraries)) cbMaterialList->addItem(m->name(), QVariant::fromValue(PlateItem(m)));
     cbMaterialList->blockSignals(blocked);
-    if (data) Select(cbMaterialList, data->timber()->material());
-    p_ShownTimber = Chosen<TimberMaterialClass>(cbMaterialList);
+    if (data) SelectPlateItem(cbMaterialList, data->timber()->material());
+    p_ShownTimber = ChosenPlateItem<TimberMaterialClass>(cbMaterialList);
   }
   FillPageLists();
   ShowPage();
@@ -313,21 +313,21 @@ void TFormVeskCompAxialSupportMaterialDataEditor::FillPageLists() {
   const bool preferred = PreferredOnly();
   VeskBasePlateTimberDataClass* t = data ? data->timber() : nullptr;
   VeskBasePlateSteelDataClass* s = data ? data->steel() : nullptr;
-  const std::function<QString(const DepthDimensionClass*)> depthText = SizeText;
-  const std::function<CompBasePlateItemLook(const DepthDimensionClass*)> depthLook = ByPreference<DepthDimensionClass>;
-  Fill(cbDepth, p_ShownTimber && t ? Depths(p_ShownTimber, preferred, t->materialDepth()) : QList<DepthDimensionClass*>{},
+  const std::function<QString(const DepthDimensionClass*)> depthText = PlateSizeText;
+  const std::function<CompBasePlateItemLook(const DepthDimensionClass*)> depthLook = PlateLook<DepthDimensionClass>;
+  FillPlateList(cbDepth, p_ShownTimber && t ? Depths(p_ShownTimber, preferred, t->materialDepth()) : QList<DepthDimensionClass*>{},
        depthText, depthLook, t ? t->materialDepth() : nullptr);
   FillWidths(false);
   const std::function<QString(const TimberGradeClass*)> gradeText = [](const TimberGradeClass* g) { return g->name(); };
-  const std::function<CompBasePlateItemLook(const TimberGradeClass*)> gradeLook = ByPreference<TimberGradeClass>;
-  Fill(cbTimberGrade, p_ShownTimber && t ? Grades(p_ShownTimber, preferred, t->materialGrade()) : QList<TimberGradeClass*>{},
+  const std::function<CompBasePlateItemLook(const TimberGradeClass*)> gradeLook = PlateLook<TimberGradeClass>;
+  FillPlateList(cbTimberGrade, p_ShownTimber && t ? Grades(p_ShownTimber, preferred, t->materialGrade()) : QList<TimberGradeClass*>{},
        gradeText, gradeLook, t ? t->materialGrade() : nullptr);
   const std::function<QString(const SteelMaterialSizeClass*)> sizeText = [](const SteelMaterialSizeClass* z) {
     return z->name();
   };
   const std::function<CompBasePlateItemLook(const SteelMaterialSizeClass*)> sizeLook =
-      ByPreference<SteelMaterialSizeClass>;
-  Fill(cbSize, p_ShownSteel && s ? Sizes(p_ShownSteel, preferred, s->materialSize()) : QList<SteelMaterialSizeClass*>{},
+      PlateLook<SteelMaterialSizeClass>;
+  FillPlateList(cbSize, p_ShownSteel && s ? Sizes(p_ShownSteel, preferred, s->materialSize()) : QList<SteelMaterialSizeClass*>{},
        sizeText, sizeLook, s ? s->materialSize() : nullptr);
   const std::function<QString(const SteelMaterialGradeClass*)> steelGradeText = [](const SteelMaterialGradeClass* g) {
     return g->name();
@@ -335,7 +335,7 @@ void TFormVeskCompAxialSupportMaterialDataEditor::FillPageLists() {
   const std::function<CompBasePlateItemLook(const SteelMaterialGradeClass*)> plain = [](const SteelMaterialGradeClass*) {
     return CompBasePlateItemLook::Normal;
   };
-  Fill(cbSteelGrade, p_ShownSteel && s ? SteelGrades(s->materialSize()) : QList<SteelMaterialGradeClass*>{},
+  FillPlateList(cbSteelGrade, p_ShownSteel && s ? SteelGrades(s->materialSize()) : QList<SteelMaterialGradeClass*>{},
        steelGradeText, plain, s ? s->materialGrade() : nullptr);
   QApplication::restoreOverrideCursor();
 }
@@ -343,11 +343,11 @@ void TFormVeskCompAxialSupportMaterialDataEditor::FillPageLists() {
 void TFormVeskCompAxialSupportMaterialDataEditor::FillWidths(bool pruned) {
   VeskBasePlateTimberDataClass* t = axialSupportMaterialData ? axialSupportMaterialData->timber() : nullptr;
   DepthDimensionClass* depth = t ? t->materialDepth() : nullptr;
-  const std::function<QString(const WidthDimensionClass*)> text = SizeText;
+  const std::function<QString(const WidthDimensionClass*)> text = PlateSizeText;
   const std::function<CompBasePlateItemLook(const WidthDimensionClass*)> look = [depth](const WidthDimensionClass* w) {
     return WidthLook(w, depth);
   };
-  Fill(cbWidth,
+  FillPlateList(cbWidth,
        p_ShownTimber && t ? Widths(p_ShownTimber, depth, PreferredOnly(), t->materialWidth(), pruned)
                           : QList<WidthDimensionClass*>{},
        text, look, t ? t->materialWidth() : nullptr);
@@ -370,10 +370,10 @@ void TFormVeskCompAxialSupportMaterialDataEditor::cbMaterialListChange() {
   VeskCompAxialSupportMaterialDataClass* data = axialSupportMaterialData;
   if (!data || cbMaterialList->currentIndex() < 0) return;
   if (rbSteel->isChecked()) {
-    p_ShownSteel = Chosen<SteelMaterialClass>(cbMaterialList);
+    p_ShownSteel = ChosenPlateItem<SteelMaterialClass>(cbMaterialList);
     data->steel()->setMaterial(p_ShownSteel);
   } else {
-    p_ShownTimber = Chosen<TimberMaterialClass>(cbMaterialList);
+    p_ShownTimber = ChosenPlateItem<TimberMaterialClass>(cbMaterialList);
     data->timber()->setMaterial(p_ShownTimber);
   }
   FillPageLists();
@@ -383,41 +383,41 @@ void TFormVeskCompAxialSupportMaterialDataEditor::cbMaterialListChange() {
 // A choice prunes its list, while only preferred items show, to the chosen
 // one and the preferred ones: refilling with the choice in use does that.
 void TFormVeskCompAxialSupportMaterialDataEditor::cbDepthChange() {
-  auto* d = Chosen<DepthDimensionClass>(cbDepth);
+  auto* d = ChosenPlateItem<DepthDimensionClass>(cbDepth);
   if (!d || !axialSupportMaterialData) return;
   VeskBasePlateTimberDataClass* t = axialSupportMaterialData->timber();
   t->setMaterialDepth(d);
-  const std::function<QString(const DepthDimensionClass*)> text = SizeText;
-  const std::function<CompBasePlateItemLook(const DepthDimensionClass*)> look = ByPreference<DepthDimensionClass>;
-  Fill(cbDepth, Depths(p_ShownTimber, PreferredOnly(), d), text, look, d);
+  const std::function<QString(const DepthDimensionClass*)> text = PlateSizeText;
+  const std::function<CompBasePlateItemLook(const DepthDimensionClass*)> look = PlateLook<DepthDimensionClass>;
+  FillPlateList(cbDepth, Depths(p_ShownTimber, PreferredOnly(), d), text, look, d);
   FillWidths(false);
 }
 
 void TFormVeskCompAxialSupportMaterialDataEditor::cbWidthChange() {
-  auto* w = Chosen<WidthDimensionClass>(cbWidth);
+  auto* w = ChosenPlateItem<WidthDimensionClass>(cbWidth);
   if (!w || !axialSupportMaterialData) return;
   axialSupportMaterialData->timber()->setMaterialWidth(w);
   FillWidths(true);
 }
 
 void TFormVeskCompAxialSupportMaterialDataEditor::cbTimberGradeChange() {
-  auto* g = Chosen<TimberGradeClass>(cbTimberGrade);
+  auto* g = ChosenPlateItem<TimberGradeClass>(cbTimberGrade);
   if (!g || !axialSupportMaterialData) return;
   axialSupportMaterialData->timber()->setMaterialGrade(g);
   const std::function<QString(const TimberGradeClass*)> text = [](const TimberGradeClass* x) { return x->name(); };
-  const std::function<CompBasePlateItemLook(const TimberGradeClass*)> look = ByPreference<TimberGradeClass>;
-  Fill(cbTimberGrade, Grades(p_ShownTimber, PreferredOnly(), g), text, look, g);
+  const std::function<CompBasePlateItemLook(const TimberGradeClass*)> look = PlateLook<TimberGradeClass>;
+  FillPlateList(cbTimberGrade, Grades(p_ShownTimber, PreferredOnly(), g), text, look, g);
 }
 
 void TFormVeskCompAxialSupportMaterialDataEditor::cbSizeChange() {
-  auto* z = Chosen<SteelMaterialSizeClass>(cbSize);
+  auto* z = ChosenPlateItem<SteelMaterialSizeClass>(cbSize);
   if (!z || !axialSupportMaterialData) return;
   axialSupportMaterialData->steel()->setMaterialSize(z);
   FillPageLists();
 }
 
 void TFormVeskCompAxialSupportMaterialDataEditor::cbSteelGradeChange() {
-  auto* g = Chosen<SteelMaterialGradeClass>(cbSteelGrade);
+  auto* g = ChosenPlateItem<SteelMaterialGradeClass>(cbSteelGrade);
   if (g && axialSupportMaterialData) axialSupportMaterialData->steel()->setMaterialGrade(g);
 }
 

@@ -29,24 +29,24 @@
 #include "VeskTimberMaterialCollection.h"
 
 namespace {
-void* Item(const void* p) { return const_cast<void*>(p); }
+void* SupportItem(const void* p) { return const_cast<void*>(p); }
 template <class T>
-T* Chosen(const QComboBox* box) {
+T* ChosenSupportItem(const QComboBox* box) {
   return box->currentIndex() < 0 ? nullptr : static_cast<T*>(box->currentData().value<void*>());
 }
-void Select(QComboBox* box, const void* p) {
+void SelectSupportItem(QComboBox* box, const void* p) {
   const bool blocked = box->blockSignals(true);
-  box->setCurrentIndex(p ? box->findData(QVariant::fromValue(Item(p))) : -1);
+  box->setCurrentIndex(p ? box->findData(QVariant::fromValue(SupportItem(p))) : -1);
   box->blockSignals(blocked);
 }
-QComboBox* List(QWidget* parent, const char* name, const QString& hint) {
+QComboBox* SupportList(QWidget* parent, const char* name, const QString& hint) {
   auto* box = new QComboBox(parent);
   box->setObjectName(QLatin1String(name));
   box->setToolTip(hint);
   box->setMinimumWidth(160);
   return box;
 }
-const QString GradeHint = QStringLiteral("Grade of the supporting member.");
+const QString SupportGradeHint = QStringLiteral("Grade of the supporting member.");
 }  // namespace
 
 TFormVeskCompSupportMaterialEditor::TFormVeskCompSupportMaterialEditor(QWidget* parent)
@@ -70,9 +70,9 @@ TFormVeskCompSupportMaterialEditor::TFormVeskCompSupportMaterialEditor(QWidget* 
   pcMaterial->setObjectName(QStringLiteral("pcMaterial"));
   tsTimber = new QWidget(pcMaterial);
   auto* timber = new QGridLayout(tsTimber);
-  cbMaterial = List(tsTimber, "cbMaterial", QStringLiteral("Material of the supporting member."));
-  cbTimberGrade = List(tsTimber, "cbTimberGrade", GradeHint);
-  cbOrientation = List(tsTimber, "cbOrientation",
+  cbMaterial = SupportList(tsTimber, "cbMaterial", QStringLiteral("Material of the supporting member."));
+  cbTimberGrade = SupportList(tsTimber, "cbTimberGrade", SupportGradeHint);
+  cbOrientation = SupportList(tsTimber, "cbOrientation",
                        QStringLiteral("Orientation of the supporting member. (Load applied 'Parallel' or "
                                       "'Perpendicular' grain direction of support material)"));
   seStructuralApplication = new QSpinBox(tsTimber);
@@ -90,13 +90,13 @@ TFormVeskCompSupportMaterialEditor::TFormVeskCompSupportMaterialEditor(QWidget* 
   }
   tsSteel = new QWidget(pcMaterial);
   auto* steel = new QGridLayout(tsSteel);
-  cbSteelGrade = List(tsSteel, "cbSteelGrade", GradeHint);
+  cbSteelGrade = SupportList(tsSteel, "cbSteelGrade", SupportGradeHint);
   steel->addWidget(new QLabel(QStringLiteral("Grade"), tsSteel), 0, 0);
   steel->addWidget(cbSteelGrade, 0, 1);
   steel->setRowStretch(1, 1);
   tsConcrete = new QWidget(pcMaterial);
   auto* concrete = new QGridLayout(tsConcrete);
-  cbConcreteGrade = List(tsConcrete, "cbConcreteGrade", GradeHint);
+  cbConcreteGrade = SupportList(tsConcrete, "cbConcreteGrade", SupportGradeHint);
   concrete->addWidget(new QLabel(QStringLiteral("Grade"), tsConcrete), 0, 0);
   concrete->addWidget(cbConcreteGrade, 0, 1);
   concrete->setRowStretch(1, 1);
@@ -229,9 +229,9 @@ void TFormVeskCompSupportMaterialEditor::FillTimberMaterials() {
   VeskCompSupportMaterialClass* m = material();
   if (m && rbTimber->isChecked()) {
     const bool blocked = cbMaterial->blockSignals(true);
-    for (TimberMaterialClass* t : TimberMaterials(Libraries())) cbMaterial->addItem(t->name(), QVariant::fromValue(Item(t)));
+    for (TimberMaterialClass* t : TimberMaterials(Libraries())) cbMaterial->addItem(t->name(), QVariant::fromValue(SupportItem(t)));
     cbMaterial->blockSignals(blocked);
-    Select(cbMaterial, m->timberMaterial());
+    SelectSupportItem(cbMaterial, m->timberMaterial());
   }
   FillTimberGrades();
 }
@@ -239,12 +239,12 @@ void TFormVeskCompSupportMaterialEditor::FillTimberMaterials() {
 void TFormVeskCompSupportMaterialEditor::FillTimberGrades() {
   cbTimberGrade->clear();
   VeskCompSupportMaterialClass* m = material();
-  TimberMaterialClass* t = Chosen<TimberMaterialClass>(cbMaterial);
+  TimberMaterialClass* t = ChosenSupportItem<TimberMaterialClass>(cbMaterial);
   if (!m || !t) return;
   const bool blocked = cbTimberGrade->blockSignals(true);
-  for (TimberGradeClass* g : TimberGrades(t)) cbTimberGrade->addItem(g->name(), QVariant::fromValue(Item(g)));
+  for (TimberGradeClass* g : TimberGrades(t)) cbTimberGrade->addItem(g->name(), QVariant::fromValue(SupportItem(g)));
   cbTimberGrade->blockSignals(blocked);
-  Select(cbTimberGrade, m->timberGrade());
+  SelectSupportItem(cbTimberGrade, m->timberGrade());
 }
 
 void TFormVeskCompSupportMaterialEditor::FillSteelGrades() {
@@ -255,9 +255,9 @@ void TFormVeskCompSupportMaterialEditor::FillSteelGrades() {
   if (!m || !steel) return;
   const bool blocked = cbSteelGrade->blockSignals(true);
   for (int i = 1; i <= steel->numberOfSupportGrades(); ++i)
-    if (SteelSupportGradeClass* g = steel->GetSupportGrade(i)) cbSteelGrade->addItem(g->name(), QVariant::fromValue(Item(g)));
+    if (SteelSupportGradeClass* g = steel->GetSupportGrade(i)) cbSteelGrade->addItem(g->name(), QVariant::fromValue(SupportItem(g)));
   cbSteelGrade->blockSignals(blocked);
-  Select(cbSteelGrade, m->steelGrade());
+  SelectSupportItem(cbSteelGrade, m->steelGrade());
 }
 
 void TFormVeskCompSupportMaterialEditor::FillConcreteGrades() {
@@ -269,9 +269,9 @@ void TFormVeskCompSupportMaterialEditor::FillConcreteGrades() {
   const bool blocked = cbConcreteGrade->blockSignals(true);
   for (int i = 1; i <= concrete->numberOfSupportGrades(); ++i)
     if (ConcreteMaterialGradeClass* g = concrete->GetSupportGrade(i))
-      cbConcreteGrade->addItem(g->name(), QVariant::fromValue(Item(g)));
+      cbConcreteGrade->addItem(g->name(), QVariant::fromValue(SupportItem(g)));
   cbConcreteGrade->blockSignals(blocked);
-  Select(cbConcreteGrade, m->concreteGrade());
+  SelectSupportItem(cbConcreteGrade, m->concreteGrade());
 }
 
 void TFormVeskCompSupportMaterialEditor::rbTimberClick() {
@@ -294,23 +294,23 @@ void TFormVeskCompSupportMaterialEditor::rbConcreteClick() {
 
 void TFormVeskCompSupportMaterialEditor::cbMaterialChange() {
   VeskCompSupportMaterialClass* m = material();
-  if (TimberMaterialClass* t = Chosen<TimberMaterialClass>(cbMaterial); m && t) m->setTimberMaterial(t);
+  if (TimberMaterialClass* t = ChosenSupportItem<TimberMaterialClass>(cbMaterial); m && t) m->setTimberMaterial(t);
   FillTimberGrades();
 }
 
 void TFormVeskCompSupportMaterialEditor::cbTimberGradeChange() {
   VeskCompSupportMaterialClass* m = material();
-  if (TimberGradeClass* g = Chosen<TimberGradeClass>(cbTimberGrade); m && g) m->setTimberGrade(g);
+  if (TimberGradeClass* g = ChosenSupportItem<TimberGradeClass>(cbTimberGrade); m && g) m->setTimberGrade(g);
 }
 
 void TFormVeskCompSupportMaterialEditor::cbSteelGradeChange() {
   VeskCompSupportMaterialClass* m = material();
-  if (SteelSupportGradeClass* g = Chosen<SteelSupportGradeClass>(cbSteelGrade); m && g) m->setSteelGrade(g);
+  if (SteelSupportGradeClass* g = ChosenSupportItem<SteelSupportGradeClass>(cbSteelGrade); m && g) m->setSteelGrade(g);
 }
 
 void TFormVeskCompSupportMaterialEditor::cbConcreteGradeChange() {
   VeskCompSupportMaterialClass* m = material();
-  if (ConcreteMaterialGradeClass* g = Chosen<ConcreteMaterialGradeClass>(cbConcreteGrade); m && g) m->setConcreteGrade(g);
+  if (ConcreteMaterialGradeClass* g = ChosenSupportItem<ConcreteMaterialGradeClass>(cbConcreteGrade); m && g) m->setConcreteGrade(g);
 }
 
 void TFormVeskCompSupportMaterialEditor::cbOrientationChange() {
