@@ -2,7 +2,9 @@
 
 #include "VeskCompAxialSupportMaterialDataEditor.h"
 #include "VeskCompDialogLaunchers.h"
+#include "VeskCompMemberRigidDataEditor.h"
 #include "VeskCompSupportMaterialEditor.h"
+#include "VeskCompWebStiffnerDimensionsEditor.h"
 
 namespace {
 int InnerDepth = 0;
@@ -15,4 +17,6 @@ bool VeskCompInnerSupportDialog::active() { return InnerDepth > 0; }
 void RegisterCompSupportDialogs() {
   RegisterCompDialog(VeskCompDialogSet::SupportMaterial, &RunCompSupportMaterialEditor);
   RegisterCompDialog(VeskCompDialogSet::AxialSupportBasePlate, &RunCompAxialSupportMaterialDataEditor);
+  RegisterCompDialog(VeskCompDialogSet::MemberRigidData, &RunCompMemberRigidDataEditor);
+  RegisterCompDialog(VeskCompDialogSet::WebStiffnerDimensions, &RunCompWebStiffnerDimensionsEditor);
 }

@@ -1,7 +1,8 @@
 #pragma once
-// The support dialogs of a mark (support material, axial base plate) in the
-// launcher table, and the scope in which the supports editor opens them:
-// there its own whole-mark step covers their edits, so they record none.
+// The support and bearing dialogs of a mark (support material, axial base
+// plate, bearings, web stiffener sizes) in the launcher table, and the
+// scope in which the supports editor opens them: there its own whole-mark
+// step covers their edits, so they record none.
 class VeskCompInnerSupportDialog {
  public:
   VeskCompInnerSupportDialog();
