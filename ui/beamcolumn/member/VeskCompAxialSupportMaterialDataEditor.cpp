@@ -19,6 +19,7 @@
 #include "VeskColor.h"
 #include "VeskCompAxialSupportMaterialData.h"
 #include "VeskCompCurrentParts.h"
+#include "VeskCompListItems.h"
 #include "VeskCompInputEditor.h"
 #include "VeskCompMember.h"
 #include "VeskCompSupport.h"
@@ -35,27 +36,17 @@
 namespace {
 constexpr int PlateLookRole = Qt::UserRole + 2;
 
-void* PlateItem(const void* p) { return const_cast<void*>(p); }
-template <class T>
-T* ChosenPlateItem(const QComboBox* box) {
-  return box->currentIndex() < 0 ? nullptr : static_cast<T*>(box->currentData().value<void*>());
-}
-void SelectPlateItem(QComboBox* box, const void* p) {
-  const bool blocked = box->blockSignals(true);
-  box->setCurrentIndex(p ? box->findData(QVariant::fromValue(PlateItem(p))) : -1);
-  box->blockSignals(blocked);
-}
 template <class T>
 void FillPlateList(QComboBox* box, const QList<T*>& items, const std::function<QString(const T*)>& text,
           const std::function<CompBasePlateItemLook(const T*)>& look, const void* inUse) {
   const bool blocked = box->blockSignals(true);
   box->clear();
   for (T* item : items) {
-    box->addItem(text(item), QVariant::fromValue(PlateItem(item)));
+    box->addItem(text(item), comp_list_items::Item(item));
     box->setItemData(box->count() - 1, int(look(item)), PlateLookRole);
   }
   box->blockSignals(blocked);
-  SelectPlateItem(box, inUse);
+  comp_list_items::Select(box, inUse);
 }
 template <class T>
 CompBasePlateItemLook PlateLook(const T* item) {
@@ -94,13 +85,6 @@ class BasePlateItemDelegate : public QStyledItemDelegate {
   const VeskSystemDataClass* p_Settings;
 };
 
-QComboBox* PlateList(QWidget* parent, const char* name, const QString& hint) {
-  auto* box = new QComboBox(parent);
-  box->setObjectName(QLatin1String(name));
-  box->setToolTip(hint);
-  box->setMinimumWidth(120);
-  return box;
-}
 }  // namespace
 
 TFormVeskCompAxialSupportMaterialDataEditor::TFormVeskCompAxialSupportMaterialDataEditor(QWidget* parent)
@@ -117,16 +101,16 @@ TFormVeskCompAxialSupportMaterialDataEditor::TFormVeskCompAxialSupportMaterialDa
   radios->addWidget(rbSteel);
   radios->addStretch();
   layout->addLayout(radios);
-  cbMaterialList = PlateList(PanelMain, "cbMaterialList", QString());
+  cbMaterialList = comp_list_items::MakeList(PanelMain, "cbMaterialList", QString(), 120);
   layout->addWidget(cbMaterialList);
 
   pcMain = new QStackedWidget(PanelMain);
   pcMain->setObjectName(QStringLiteral("pcMain"));
   tsTimber = new QWidget(pcMain);
   auto* timber = new QGridLayout(tsTimber);
-  cbDepth = PlateList(tsTimber, "cbDepth", QStringLiteral("SelectPlateItem a depth"));
-  cbWidth = PlateList(tsTimber, "cbWidth", QStringLiteral("SelectPlateItem a width"));
-  cbTimberGrade = PlateList(tsTimber, "cbTimberGrade", QStringLiteral("SelectPlateItem a grade"));
+  cbDepth = comp_list_items::MakeList(tsTimber, "cbDepth", QStringLiteral("Select a depth"), 120);
+  cbWidth = comp_list_items::MakeList(tsTimber, "cbWidth", QStringLiteral("Select a width"), 120);
+  cbTimberGrade = comp_list_items::MakeList(tsTimber, "cbTimberGrade", QStringLiteral("Select a grade"), 120);
   const QString timberCaptions[] = {QStringLiteral("Depth"), QStringLiteral(" Width "), QStringLiteral("Grade")};
   QComboBox* timberLists[] = {cbDepth, cbWidth, cbTimberGrade};
   for (int i = 0; i < 3; ++i) {
@@ -135,8 +119,8 @@ TFormVeskCompAxialSupportMaterialDataEditor::TFormVeskCompAxialSupportMaterialDa
   }
   tsSteel = new QWidget(pcMain);
   auto* steel = new QGridLayout(tsSteel);
-  cbSize = PlateList(tsSteel, "cbSize", QStringLiteral("SelectPlateItem steel size"));
-  cbSteelGrade = PlateList(tsSteel, "cbSteelGrade", QStringLiteral("SelectPlateItem a grade"));
+  cbSize = comp_list_items::MakeList(tsSteel, "cbSize", QStringLiteral("Select steel size"), 120);
+  cbSteelGrade = comp_list_items::MakeList(tsSteel, "cbSteelGrade", QStringLiteral("Select a grade"), 120);
   steel->addWidget(new QLabel(QStringLiteral("Size"), tsSteel), 0, 0);
   steel->addWidget(cbSize, 0, 1);
   steel->addWidget(new QLabel(QStringLiteral("Grade"), tsSteel), 1, 0);
@@ -293,15 +277,15 @@ void TFormVeskCompAxialSupportMaterialDataEditor::FillMaterialList() {
   p_ShownSteel = nullptr;
   VeskCompAxialSupportMaterialDataClass* data = axialSupportMaterialData;
   if (rbSteel->isChecked()) {
-    for (SteelMaterialClass* m : SteelMaterials(libraries)) cbMaterialList->addItem(m->name(), QVariant::fromValue(PlateItem(m)));
+    for (SteelMaterialClass* m : SteelMaterials(libraries)) cbMaterialList->addItem(m->name(), comp_list_items::Item(m));
     cbMaterialList->blockSignals(blocked);
-    if (data) SelectPlateItem(cbMaterialList, data->steel()->material());
-    p_ShownSteel = ChosenPlateItem<SteelMaterialClass>(cbMaterialList);
+    if (data) comp_list_items::Select(cbMaterialList, data->steel()->material());
+    p_ShownSteel = comp_list_items::Chosen<SteelMaterialClass>(cbMaterialList);
   } else {
-    for (TimberMaterialClass* m : TimberMaterials(libraries)) cbMaterialList->addItem(m->name(), QVariant::fromValue(PlateItem(m)));
+    for (TimberMaterialClass* m : TimberMaterials(libraries)) cbMaterialList->addItem(m->name(), comp_list_items::Item(m));
     cbMaterialList->blockSignals(blocked);
-    if (data) SelectPlateItem(cbMaterialList, data->timber()->material());
-    p_ShownTimber = ChosenPlateItem<TimberMaterialClass>(cbMaterialList);
+    if (data) comp_list_items::Select(cbMaterialList, data->timber()->material());
+    p_ShownTimber = comp_list_items::Chosen<TimberMaterialClass>(cbMaterialList);
   }
   FillPageLists();
   ShowPage();
@@ -370,10 +354,10 @@ void TFormVeskCompAxialSupportMaterialDataEditor::cbMaterialListChange() {
   VeskCompAxialSupportMaterialDataClass* data = axialSupportMaterialData;
   if (!data || cbMaterialList->currentIndex() < 0) return;
   if (rbSteel->isChecked()) {
-    p_ShownSteel = ChosenPlateItem<SteelMaterialClass>(cbMaterialList);
+    p_ShownSteel = comp_list_items::Chosen<SteelMaterialClass>(cbMaterialList);
     data->steel()->setMaterial(p_ShownSteel);
   } else {
-    p_ShownTimber = ChosenPlateItem<TimberMaterialClass>(cbMaterialList);
+    p_ShownTimber = comp_list_items::Chosen<TimberMaterialClass>(cbMaterialList);
     data->timber()->setMaterial(p_ShownTimber);
   }
   FillPageLists();
@@ -383,7 +367,7 @@ void TFormVeskCompAxialSupportMaterialDataEditor::cbMaterialListChange() {
 // A choice prunes its list, while only preferred items show, to the chosen
 // one and the preferred ones: refilling with the choice in use does that.
 void TFormVeskCompAxialSupportMaterialDataEditor::cbDepthChange() {
-  auto* d = ChosenPlateItem<DepthDimensionClass>(cbDepth);
+  auto* d = comp_list_items::Chosen<DepthDimensionClass>(cbDepth);
   if (!d || !axialSupportMaterialData) return;
   VeskBasePlateTimberDataClass* t = axialSupportMaterialData->timber();
   t->setMaterialDepth(d);
@@ -394,14 +378,14 @@ void TFormVeskCompAxialSupportMaterialDataEditor::cbDepthChange() {
 }
 
 void TFormVeskCompAxialSupportMaterialDataEditor::cbWidthChange() {
-  auto* w = ChosenPlateItem<WidthDimensionClass>(cbWidth);
+  auto* w = comp_list_items::Chosen<WidthDimensionClass>(cbWidth);
   if (!w || !axialSupportMaterialData) return;
   axialSupportMaterialData->timber()->setMaterialWidth(w);
   FillWidths(true);
 }
 
 void TFormVeskCompAxialSupportMaterialDataEditor::cbTimberGradeChange() {
-  auto* g = ChosenPlateItem<TimberGradeClass>(cbTimberGrade);
+  auto* g = comp_list_items::Chosen<TimberGradeClass>(cbTimberGrade);
   if (!g || !axialSupportMaterialData) return;
   axialSupportMaterialData->timber()->setMaterialGrade(g);
   const std::function<QString(const TimberGradeClass*)> text = [](const TimberGradeClass* x) { return x->name(); };
@@ -410,14 +394,14 @@ void TFormVeskCompAxialSupportMaterialDataEditor::cbTimberGradeChange() {
 }
 
 void TFormVeskCompAxialSupportMaterialDataEditor::cbSizeChange() {
-  auto* z = ChosenPlateItem<SteelMaterialSizeClass>(cbSize);
+  auto* z = comp_list_items::Chosen<SteelMaterialSizeClass>(cbSize);
   if (!z || !axialSupportMaterialData) return;
   axialSupportMaterialData->steel()->setMaterialSize(z);
   FillPageLists();
 }
 
 void TFormVeskCompAxialSupportMaterialDataEditor::cbSteelGradeChange() {
-  auto* g = ChosenPlateItem<SteelMaterialGradeClass>(cbSteelGrade);
+  auto* g = comp_list_items::Chosen<SteelMaterialGradeClass>(cbSteelGrade);
   if (g && axialSupportMaterialData) axialSupportMaterialData->steel()->setMaterialGrade(g);
 }
 

@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "VeskCompFastener.h"
+#include "VeskCompListItems.h"
 #include "VeskEditControls.h"
 #include "VeskEditorsCommand.h"
 #include "VeskNumberEntry.h"
@@ -41,14 +42,6 @@ const FastenerSpinField kFastenerSpins[] = {
      [](const VeskCompFastenerClass& f) { return f.washerThickness(); },
      [](VeskCompFastenerClass& f, std::int32_t v) { f.setWasherThickness(v); }},
 };
-
-QComboBox* FastenerList(QWidget* parent, const char* name, const QString& hint = QString()) {
-  auto* box = new QComboBox(parent);
-  box->setObjectName(QLatin1String(name));
-  if (!hint.isEmpty()) box->setToolTip(hint);
-  box->setMinimumWidth(120);
-  return box;
-}
 
 void SelectFastenerItem(QComboBox* box, int index) {
   const bool blocked = box->blockSignals(true);
@@ -85,15 +78,15 @@ TFormVeskCompBearingFastenerEditor::TFormVeskCompBearingFastenerEditor(QWidget* 
   layout->addLayout(grid);
   auto mm = [this] { return new QLabel(QStringLiteral("mm"), PanelMain); };
   int row = 0;
-  cbFastenerType = FastenerList(PanelMain, "cbFastenerType", QStringLiteral("Select the fastener type "));
+  cbFastenerType = comp_list_items::MakeList(PanelMain, "cbFastenerType", QStringLiteral("Select the fastener type "), 120);
   grid->addWidget(new QLabel(QStringLiteral("Fastener type"), PanelMain), row, 0);
   grid->addWidget(cbFastenerType, row++, 1);
-  cbDiameter = FastenerList(PanelMain, "cbDiameter");
+  cbDiameter = comp_list_items::MakeList(PanelMain, "cbDiameter", QString(), 120);
   lbDiameter = new QLabel(QStringLiteral("Diameter"), PanelMain);
   grid->addWidget(lbDiameter, row, 0);
   grid->addWidget(cbDiameter, row, 1);
   grid->addWidget(mm(), row++, 2);
-  cbScrewPitch = FastenerList(PanelMain, "cbScrewPitch");
+  cbScrewPitch = comp_list_items::MakeList(PanelMain, "cbScrewPitch", QString(), 120);
   lbScrewPitchUnit = mm();
   grid->addWidget(new QLabel(QStringLiteral("Screw pitch"), PanelMain), row, 0);
   grid->addWidget(cbScrewPitch, row, 1);
@@ -153,7 +146,7 @@ TFormVeskCompBearingFastenerEditor::TFormVeskCompBearingFastenerEditor(QWidget* 
   for (QCheckBox* c : {chbEndGrain, chbPlatesBothSides, chbLoadInTension, chbApplyWasher, chbCheckWithdrawal})
     grid->addWidget(c, row++, 0, 1, 3);
 
-  cbSupportType = FastenerList(PanelMain, "cbSupportType", QStringLiteral("Select the sideplate material. (Same = beam material)"));
+  cbSupportType = comp_list_items::MakeList(PanelMain, "cbSupportType", QStringLiteral("Select the sideplate material. (Same = beam material)"), 120);
   grid->addWidget(new QLabel(QStringLiteral("Support type"), PanelMain), row, 0);
   grid->addWidget(cbSupportType, row++, 1);
   ebSupportThickness = MakeUnitBox(PanelMain, grid, row++, 0, QStringLiteral("ebSupportThickness"),

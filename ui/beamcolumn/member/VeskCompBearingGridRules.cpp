@@ -17,7 +17,8 @@
 
 namespace {
 QString Whole(double v) { return QString::asprintf("%.0f", std::isfinite(v) ? v : 0.0); }
-QString OneDecimal(double v) { return QString::asprintf("%.1f", std::isfinite(v) ? v : 0.0); }
+// A stiffener size not set yet (the model keeps -1) shows blank.
+QString OneDecimal(double v) { return std::isfinite(v) && v > 0 ? QString::asprintf("%.1f", v) : QString(); }
 }  // namespace
 
 QString RigidDataTypeName(int code) {

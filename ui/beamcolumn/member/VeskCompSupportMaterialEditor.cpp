@@ -12,6 +12,7 @@
 #include "TimberGrade.h"
 #include "TimberMaterial.h"
 #include "VeskCompCurrentParts.h"
+#include "VeskCompListItems.h"
 #include "VeskCompEditorsCommand.h"
 #include "VeskCompInputEditor.h"
 #include "VeskCompMember.h"
@@ -29,23 +30,6 @@
 #include "VeskTimberMaterialCollection.h"
 
 namespace {
-void* SupportItem(const void* p) { return const_cast<void*>(p); }
-template <class T>
-T* ChosenSupportItem(const QComboBox* box) {
-  return box->currentIndex() < 0 ? nullptr : static_cast<T*>(box->currentData().value<void*>());
-}
-void SelectSupportItem(QComboBox* box, const void* p) {
-  const bool blocked = box->blockSignals(true);
-  box->setCurrentIndex(p ? box->findData(QVariant::fromValue(SupportItem(p))) : -1);
-  box->blockSignals(blocked);
-}
-QComboBox* SupportList(QWidget* parent, const char* name, const QString& hint) {
-  auto* box = new QComboBox(parent);
-  box->setObjectName(QLatin1String(name));
-  box->setToolTip(hint);
-  box->setMinimumWidth(160);
-  return box;
-}
 const QString SupportGradeHint = QStringLiteral("Grade of the supporting member.");
 }  // namespace
 
@@ -70,11 +54,11 @@ TFormVeskCompSupportMaterialEditor::TFormVeskCompSupportMaterialEditor(QWidget* 
   pcMaterial->setObjectName(QStringLiteral("pcMaterial"));
   tsTimber = new QWidget(pcMaterial);
   auto* timber = new QGridLayout(tsTimber);
-  cbMaterial = SupportList(tsTimber, "cbMaterial", QStringLiteral("Material of the supporting member."));
-  cbTimberGrade = SupportList(tsTimber, "cbTimberGrade", SupportGradeHint);
-  cbOrientation = SupportList(tsTimber, "cbOrientation",
+  cbMaterial = comp_list_items::MakeList(tsTimber, "cbMaterial", QStringLiteral("Material of the supporting member."), 160);
+  cbTimberGrade = comp_list_items::MakeList(tsTimber, "cbTimberGrade", SupportGradeHint, 160);
+  cbOrientation = comp_list_items::MakeList(tsTimber, "cbOrientation",
                        QStringLiteral("Orientation of the supporting member. (Load applied 'Parallel' or "
-                                      "'Perpendicular' grain direction of support material)"));
+                                      "'Perpendicular' grain direction of support material)"), 160);
   seStructuralApplication = new QSpinBox(tsTimber);
   seStructuralApplication->setObjectName(QStringLiteral("seStructuralApplication"));
   seStructuralApplication->setRange(1, 3);
@@ -90,13 +74,13 @@ TFormVeskCompSupportMaterialEditor::TFormVeskCompSupportMaterialEditor(QWidget* 
   }
   tsSteel = new QWidget(pcMaterial);
   auto* steel = new QGridLayout(tsSteel);
-  cbSteelGrade = SupportList(tsSteel, "cbSteelGrade", SupportGradeHint);
+  cbSteelGrade = comp_list_items::MakeList(tsSteel, "cbSteelGrade", SupportGradeHint, 160);
   steel->addWidget(new QLabel(QStringLiteral("Grade"), tsSteel), 0, 0);
   steel->addWidget(cbSteelGrade, 0, 1);
   steel->setRowStretch(1, 1);
   tsConcrete = new QWidget(pcMaterial);
   auto* concrete = new QGridLayout(tsConcrete);
-  cbConcreteGrade = SupportList(tsConcrete, "cbConcreteGrade", SupportGradeHint);
+  cbConcreteGrade = comp_list_items::MakeList(tsConcrete, "cbConcreteGrade", SupportGradeHint, 160);
   concrete->addWidget(new QLabel(QStringLiteral("Grade"), tsConcrete), 0, 0);
   concrete->addWidget(cbConcreteGrade, 0, 1);
   concrete->setRowStretch(1, 1);
@@ -229,9 +213,9 @@ void TFormVeskCompSupportMaterialEditor::FillTimberMaterials() {
   VeskCompSupportMaterialClass* m = material();
   if (m && rbTimber->isChecked()) {
     const bool blocked = cbMaterial->blockSignals(true);
-    for (TimberMaterialClass* t : TimberMaterials(Libraries())) cbMaterial->addItem(t->name(), QVariant::fromValue(SupportItem(t)));
+    for (TimberMaterialClass* t : TimberMaterials(Libraries())) cbMaterial->addItem(t->name(), comp_list_items::Item(t));
     cbMaterial->blockSignals(blocked);
-    SelectSupportItem(cbMaterial, m->timberMaterial());
+    comp_list_items::Select(cbMaterial, m->timberMaterial());
   }
   FillTimberGrades();
 }
@@ -239,12 +223,12 @@ void TFormVeskCompSupportMaterialEditor::FillTimberMaterials() {
 void TFormVeskCompSupportMaterialEditor::FillTimberGrades() {
   cbTimberGrade->clear();
   VeskCompSupportMaterialClass* m = material();
-  TimberMaterialClass* t = ChosenSupportItem<TimberMaterialClass>(cbMaterial);
+  TimberMaterialClass* t = comp_list_items::Chosen<TimberMaterialClass>(cbMaterial);
   if (!m || !t) return;
   const bool blocked = cbTimberGrade->blockSignals(true);
-  for (TimberGradeClass* g : TimberGrades(t)) cbTimberGrade->addItem(g->name(), QVariant::fromValue(SupportItem(g)));
+  for (TimberGradeClass* g : TimberGrades(t)) cbTimberGrade->addItem(g->name(), comp_list_items::Item(g));
   cbTimberGrade->blockSignals(blocked);
-  SelectSupportItem(cbTimberGrade, m->timberGrade());
+  comp_list_items::Select(cbTimberGrade, m->timberGrade());
 }
 
 void TFormVeskCompSupportMaterialEditor::FillSteelGrades() {
@@ -255,9 +239,9 @@ void TFormVeskCompSupportMaterialEditor::FillSteelGrades() {
   if (!m || !steel) return;
   const bool blocked = cbSteelGrade->blockSignals(true);
   for (int i = 1; i <= steel->numberOfSupportGrades(); ++i)
-    if (SteelSupportGradeClass* g = steel->GetSupportGrade(i)) cbSteelGrade->addItem(g->name(), QVariant::fromValue(SupportItem(g)));
+    if (SteelSupportGradeClass* g = steel->GetSupportGrade(i)) cbSteelGrade->addItem(g->name(), comp_list_items::Item(g));
   cbSteelGrade->blockSignals(blocked);
-  SelectSupportItem(cbSteelGrade, m->steelGrade());
+  comp_list_items::Select(cbSteelGrade, m->steelGrade());
 }
 
 void TFormVeskCompSupportMaterialEditor::FillConcreteGrades() {
@@ -269,9 +253,9 @@ void TFormVeskCompSupportMaterialEditor::FillConcreteGrades() {
   const bool blocked = cbConcreteGrade->blockSignals(true);
   for (int i = 1; i <= concrete->numberOfSupportGrades(); ++i)
     if (ConcreteMaterialGradeClass* g = concrete->GetSupportGrade(i))
-      cbConcreteGrade->addItem(g->name(), QVariant::fromValue(SupportItem(g)));
+      cbConcreteGrade->addItem(g->name(), comp_list_items::Item(g));
   cbConcreteGrade->blockSignals(blocked);
-  SelectSupportItem(cbConcreteGrade, m->concreteGrade());
+  comp_list_items::Select(cbConcreteGrade, m->concreteGrade());
 }
 
 void TFormVeskCompSupportMaterialEditor::rbTimberClick() {
@@ -294,23 +278,23 @@ void TFormVeskCompSupportMaterialEditor::rbConcreteClick() {
 
 void TFormVeskCompSupportMaterialEditor::cbMaterialChange() {
   VeskCompSupportMaterialClass* m = material();
-  if (TimberMaterialClass* t = ChosenSupportItem<TimberMaterialClass>(cbMaterial); m && t) m->setTimberMaterial(t);
+  if (TimberMaterialClass* t = comp_list_items::Chosen<TimberMaterialClass>(cbMaterial); m && t) m->setTimberMaterial(t);
   FillTimberGrades();
 }
 
 void TFormVeskCompSupportMaterialEditor::cbTimberGradeChange() {
   VeskCompSupportMaterialClass* m = material();
-  if (TimberGradeClass* g = ChosenSupportItem<TimberGradeClass>(cbTimberGrade); m && g) m->setTimberGrade(g);
+  if (TimberGradeClass* g = comp_list_items::Chosen<TimberGradeClass>(cbTimberGrade); m && g) m->setTimberGrade(g);
 }
 
 void TFormVeskCompSupportMaterialEditor::cbSteelGradeChange() {
   VeskCompSupportMaterialClass* m = material();
-  if (SteelSupportGradeClass* g = ChosenSupportItem<SteelSupportGradeClass>(cbSteelGrade); m && g) m->setSteelGrade(g);
+  if (SteelSupportGradeClass* g = comp_list_items::Chosen<SteelSupportGradeClass>(cbSteelGrade); m && g) m->setSteelGrade(g);
 }
 
 void TFormVeskCompSupportMaterialEditor::cbConcreteGradeChange() {
   VeskCompSupportMaterialClass* m = material();
-  if (ConcreteMaterialGradeClass* g = ChosenSupportItem<ConcreteMaterialGradeClass>(cbConcreteGrade); m && g) m->setConcreteGrade(g);
+  if (ConcreteMaterialGradeClass* g = comp_list_items::Chosen<ConcreteMaterialGradeClass>(cbConcreteGrade); m && g) m->setConcreteGrade(g);
 }
 
 void TFormVeskCompSupportMaterialEditor::cbOrientationChange() {

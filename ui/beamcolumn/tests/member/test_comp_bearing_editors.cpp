@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "CompMarkFormsTestSupport.h"
+#include "CompSupportDialogsTestSupport.h"
 #include "VeskCompBearingGridRules.h"
 #include "VeskCompCommonDataCollection.h"
 #include "VeskCompFastener.h"
@@ -28,6 +29,7 @@
 namespace {
 
 using namespace comp_mark_forms_test;
+using namespace comp_support_dialogs_test;
 
 class BearingEditorsTest : public CompMarkFormsFixture {
  protected:
@@ -49,11 +51,6 @@ class BearingEditorsTest : public CompMarkFormsFixture {
     VeskXMLWriter w;
     model->SaveToXML(w);
     return w.text();
-  }
-  static QStringList Messages() {
-    QStringList texts;
-    for (const VeskMessageRecord& r : VeskHeadlessMessages().records()) texts << r.Text;
-    return texts;
   }
   std::unique_ptr<TFormVeskCompMemberRigidDataEditor> Open() {
     auto d = std::make_unique<TFormVeskCompMemberRigidDataEditor>();
@@ -96,6 +93,11 @@ TEST_F(BearingEditorsTest, ASupportPointsDistanceIsFixedAndAUserPointTakes0ToThe
   EXPECT_EQ(r.CellText(1, bc_Distance), "4200");
   EXPECT_FALSE(r.CellEditable(0, bc_Distance));
   EXPECT_FALSE(r.CellEditable(0, bc_Type));
+  // A stiffener whose size is not set shows no size, never -1.0.
+  r.point(0)->webStiffner()->setWidth(-1);
+  EXPECT_EQ(r.CellText(0, bc_StiffWidth), "");
+  r.point(0)->webStiffner()->setWidth(60);
+  EXPECT_EQ(r.CellText(0, bc_StiffWidth), "60.0");
   QString message;
   EXPECT_FALSE(r.SetDistance(r.point(0), QStringLiteral("100"), message)) << "a support point stays where it is";
 

@@ -7,6 +7,7 @@
 #include <QSpinBox>
 
 #include "CompMarkFormsTestSupport.h"
+#include "CompSupportDialogsTestSupport.h"
 #include "VeskCompBearingFastenerEditor.h"
 #include "VeskCompCurrentParts.h"
 #include "VeskCompFastener.h"
@@ -18,6 +19,7 @@
 namespace {
 
 using namespace comp_mark_forms_test;
+using namespace comp_support_dialogs_test;
 
 class BearingFastenerEditorTest : public CompMarkFormsFixture {
  protected:
@@ -44,32 +46,9 @@ class BearingFastenerEditorTest : public CompMarkFormsFixture {
     QCoreApplication::processEvents();
     return d;
   }
-  static void Pick(QComboBox* box, const QString& text) {
-    const int i = box->findText(text);
-    ASSERT_GE(i, 0) << text.toStdString();
-    box->setCurrentIndex(i);
-    emit box->activated(i);
-  }
-  static void TypeAndLeave(QLineEdit* edit, const QString& text) {
-    edit->setFocus();
-    edit->selectAll();
-    QTest::keyClicks(edit, text);
-    emit edit->editingFinished();
-    QCoreApplication::processEvents();
-  }
   static void SetSpin(QSpinBox* spin, int value) {
     spin->setValue(value);
     emit spin->editingFinished();
-  }
-  static QStringList Items(const QComboBox* box) {
-    QStringList items;
-    for (int i = 0; i < box->count(); ++i) items << box->itemText(i);
-    return items;
-  }
-  static QStringList Messages() {
-    QStringList texts;
-    for (const VeskMessageRecord& r : VeskHeadlessMessages().records()) texts << r.Text;
-    return texts;
   }
   QByteArray FastenerBytes() const {
     VeskMemoryStream stream;

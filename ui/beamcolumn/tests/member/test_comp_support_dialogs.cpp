@@ -8,6 +8,7 @@
 #include <QStackedWidget>
 
 #include "CompMarkFormsTestSupport.h"
+#include "CompSupportDialogsTestSupport.h"
 #include "SteelMaterial.h"
 #include "SteelMaterialSize.h"
 #include "SteelSupportGrade.h"
@@ -32,6 +33,7 @@
 namespace {
 
 using namespace comp_mark_forms_test;
+using namespace comp_support_dialogs_test;
 
 class SupportDialogsTest : public CompMarkFormsFixture {
  protected:
@@ -63,16 +65,6 @@ class SupportDialogsTest : public CompMarkFormsFixture {
     model->SaveToXML(w);
     return w.text();
   }
-  static QStringList Messages() {
-    QStringList texts;
-    for (const VeskMessageRecord& r : VeskHeadlessMessages().records()) texts << r.Text;
-    return texts;
-  }
-  static QStringList Items(const QComboBox* box) {
-    QStringList items;
-    for (int i = 0; i < box->count(); ++i) items << box->itemText(i);
-    return items;
-  }
   // The material dialog on a support of B4, shown, not run.
   std::unique_ptr<TFormVeskCompSupportMaterialEditor> OpenMaterial(VeskCompSupportClass* s) {
     CompCurrentParts().setCurrentMemberSupport(*b4, s);
@@ -90,20 +82,6 @@ class SupportDialogsTest : public CompMarkFormsFixture {
     d->show();
     QCoreApplication::processEvents();
     return d;
-  }
-  static void Pick(QComboBox* box, const QString& text) {
-    const int i = box->findText(text);
-    ASSERT_GE(i, 0) << text.toStdString();
-    box->setCurrentIndex(i);
-    emit box->activated(i);
-  }
-  // Types into a box and leaves it as a user would.
-  static void TypeAndLeave(QLineEdit* edit, const QString& text) {
-    edit->setFocus();
-    edit->selectAll();
-    QTest::keyClicks(edit, text);
-    emit edit->editingFinished();
-    QCoreApplication::processEvents();
   }
   // A timber material the support list offers with a grade of name that
   // another offered material also has (in the same in-grade line).
@@ -273,6 +251,8 @@ TEST_F(SupportDialogsTest, TheBasePlateListsOfferSawnTimberAndFlatPlatesAndKeepE
   auto d = OpenBasePlate();
   EXPECT_EQ(d->windowTitle(), "Axial support base plate material data details editor");
   EXPECT_EQ(d->pcMain->currentWidget(), d->tsTimber);
+  EXPECT_EQ(d->cbDepth->toolTip(), "Select a depth");
+  EXPECT_EQ(d->cbSize->toolTip(), "Select steel size");
   const QList<TimberMaterialClass*> sawn = TFormVeskCompAxialSupportMaterialDataEditor::TimberMaterials(Libraries());
   if (sawn.size() < 1) GTEST_SKIP() << "no sawn timber";
   Pick(d->cbMaterialList, sawn.last()->name());
