@@ -4,12 +4,14 @@
 // the fastener holes it lays out and Cancel leaving the mark as it opened;
 // and the web stiffener sizes of the common library.
 #include <QComboBox>
+#include <QLineEdit>
 #include <QTabWidget>
 
 #include <algorithm>
 
 #include "CompMarkFormsTestSupport.h"
 #include "CompSupportDialogsTestSupport.h"
+#include "VeskCompBearingFastenerEditor.h"
 #include "VeskCompBearingGridRules.h"
 #include "VeskCompCommonDataCollection.h"
 #include "VeskCompFastener.h"
@@ -277,6 +279,59 @@ TEST_F(BearingEditorsTest, SeparateAxesShowBothTabsAndCancelLeavesB4ByteForByte)
   d->btnCancel->click();
   EXPECT_EQ(FileText(), before);
   EXPECT_EQ(VeskModuleUndoController().undoCount(), 0);
+}
+
+// The X down grid as a user drives it: Add, a distance typed into the new
+// row (4201 refused with its message, 2100 taken), then the row's shape
+// chosen as Fastener and its "..." opening the fastener dialog on it.
+TEST_F(BearingEditorsTest, TheGridTakesTypedDistancesAndItsButtonOpensTheFastener) {
+  auto d = Open();
+  TFrameVeskCompMemberRigidSingleDataEditor* frame = d->FrameX->FrameDown;
+  TVeskCellGrid* grid = frame->StringGrid;
+  frame->btnAdd->click();
+  QCoreApplication::processEvents();
+  ASSERT_EQ(grid->DataRowCount(), 3);
+  auto type = [grid](int row, const QString& text) {
+    grid->SelectCell(row, bc_Distance);
+    grid->setFocus();
+    QTest::keyClick(grid, Qt::Key_F2);
+    auto* edit = qobject_cast<QLineEdit*>(grid->indexWidget(grid->model()->index(row, bc_Distance)));
+    ASSERT_NE(edit, nullptr);
+    edit->selectAll();
+    QTest::keyClicks(edit, text);
+    QTest::keyClick(edit, Qt::Key_Return);
+    QCoreApplication::processEvents();
+  };
+  // The new point stands at 0, first in the list.
+  VeskCompMemberRigidDataClass* added = frame->CurrentPoint();
+  ASSERT_NE(added, nullptr);
+  ASSERT_EQ(added->rigidDataType(), mrd_UserDefined);
+  const int row = frame->rules().RowOf(added);
+  VeskHeadlessMessages().clear();
+  type(row, QStringLiteral("4201"));
+  EXPECT_TRUE(Messages().contains(QStringLiteral("The Distance must be less than 4200 mm.")))
+      << Messages().join("|").toStdString();
+  EXPECT_EQ(added->baseDistance(), 0);
+  if (QWidget* open = grid->indexWidget(grid->model()->index(row, bc_Distance))) QTest::keyClick(open, Qt::Key_Escape);
+  type(row, QStringLiteral("2100"));
+  EXPECT_NEAR(added->baseDistance(), 2100, 1e-6);
+  const int moved = frame->rules().RowOf(added);
+  EXPECT_EQ(grid->CellText(moved, bc_Distance), "2100");
+  EXPECT_EQ(grid->CellText(moved, bc_Type), "User defined");
+
+  frame->rules().SetShape(added, bst_Fastener, Settings());
+  frame->RebuildRows();
+  ASSERT_EQ(grid->CellKind(moved, bc_Prop), VeskCellKind::ck_Button);
+  VeskCompFastenerClass* opened = nullptr;
+  WhenDialogAppears<TFormVeskCompBearingFastenerEditor>([&opened](TFormVeskCompBearingFastenerEditor* f) {
+    opened = f->fastener;
+    f->btnCancel->click();
+  });
+  QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
+                    grid->visualRect(grid->model()->index(moved, bc_Prop)).center());
+  QCoreApplication::processEvents();
+  EXPECT_EQ(opened, added->bearingDown()->fastener());
+  d->btnCancel->click();
 }
 
 // ---- web stiffener sizes
