@@ -9,6 +9,7 @@
 #include "VeskCompBearingFastenerEditor.h"
 #include "VeskCompCommonDataCollection.h"
 #include "VeskCompCurrentParts.h"
+#include "VeskCompGridListButtons.h"
 #include "CompEditCommandTarget.h"
 #include "Dimension.h"
 #include "VeskColor.h"
@@ -64,14 +65,7 @@ TFrameVeskCompMemberRigidSingleDataEditor::TFrameVeskCompMemberRigidSingleDataEd
   PopupMenu->addAction(ActionApplySameValueToAllSupports);
 
   auto* row = new QHBoxLayout;
-  auto button = [&](QAction* a, const char* name) {
-    auto* b = new QPushButton(a->text(), this);
-    b->setObjectName(QLatin1String(name));
-    connect(b, &QPushButton::clicked, a, &QAction::trigger);
-    connect(a, &QAction::changed, b, [a, b] { b->setEnabled(a->isEnabled()); });
-    row->addWidget(b);
-    return b;
-  };
+  auto button = [&](QAction* a, const char* name) { return CompActionButton(this, row, a, name); };
   btnAdd = button(ActionAddNew, "btnAdd");
   btnCopy = button(ActionCopyCurrent, "btnCopy");
   btnDelete = button(ActionDeleteCurrent, "btnDelete");

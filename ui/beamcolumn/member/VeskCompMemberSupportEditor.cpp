@@ -11,6 +11,7 @@
 #include "CompEditCommandTarget.h"
 #include "VeskCADFileSelector.h"
 #include "VeskCompCurrentParts.h"
+#include "VeskCompGridListButtons.h"
 #include "VeskCompInputEditor.h"
 #include "VeskCompMember.h"
 #include "VeskEditorsCommand.h"
@@ -71,14 +72,7 @@ TFrameVeskCompMemberSupportEditor::TFrameVeskCompMemberSupportEditor(QWidget* pa
   PopupMenu->addAction(ActionApplySameValueToAll2);
 
   auto* row = new QHBoxLayout;
-  auto button = [&](QAction* a, const char* name) {
-    auto* b = new QPushButton(a->text(), this);
-    b->setObjectName(QLatin1String(name));
-    connect(b, &QPushButton::clicked, a, &QAction::trigger);
-    connect(a, &QAction::changed, b, [a, b] { b->setEnabled(a->isEnabled()); });
-    row->addWidget(b);
-    return b;
-  };
+  auto button = [&](QAction* a, const char* name) { return CompActionButton(this, row, a, name); };
   btnAdd = button(ActionAddNew, "btnAdd");
   btnCopy = button(ActionCopyCurrent, "btnCopy");
   btnDelete = button(ActionDeleteCurrent, "btnDelete");
