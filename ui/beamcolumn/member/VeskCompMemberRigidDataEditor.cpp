@@ -9,8 +9,14 @@
 #include "VeskCompMember.h"
 #include "VeskCompWebStiffnerDimensionsEditor.h"
 #include "VeskEditorsCommand.h"
+#include "VeskInputCheck.h"
 #include "VeskModel.h"
 #include "VeskSystemData.h"
+
+namespace {
+// The input-check code the mark's bearing validation records.
+constexpr int kBearingCheckCode = 15;
+}  // namespace
 
 // ---------------------------------------------------------------- axis frame
 
@@ -190,5 +196,9 @@ bool RunCompMemberRigidDataEditor(TFrameVeskCompInputEditor& editor, VeskCompMem
   if (settings) settings->systemData.AutoPopUpEditor = true;
   editor.ReleaseDimmer();
   if (ok) mark->compData.ValidateMaterials = true;
+  // After Cancel the mark is calculated again unless its bearing check
+  // (code 15) failed, which would only pop the dialog up again.
+  else if (!InputValidationCodes.Contains(kBearingCheckCode))
+    editor.DoOnCalculate();
   return ok;
 }

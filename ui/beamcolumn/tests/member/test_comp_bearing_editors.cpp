@@ -25,6 +25,7 @@
 #include "VeskCompTimberWebStiffnerDimensionsCollection.h"
 #include "VeskCompWebStiffnerDimensionsEditor.h"
 #include "VeskDimensionsCollectionEditor.h"
+#include "VeskInputCheck.h"
 #include "VeskStream.h"
 #include "VeskXMLWriter.h"
 
@@ -332,6 +333,29 @@ TEST_F(BearingEditorsTest, TheGridTakesTypedDistancesAndItsButtonOpensTheFastene
   QCoreApplication::processEvents();
   EXPECT_EQ(opened, added->bearingDown()->fastener());
   d->btnCancel->click();
+}
+
+// From the table: Cancel has the mark calculated again unless its bearing
+// check failed; AutoPopUpEditor is off while the dialog is open.
+TEST_F(BearingEditorsTest, TheTableRowCalculatesAfterCancelOnlyWithoutABearingFailure) {
+  VeskCompDialogRegistration row(VeskCompDialogSet::MemberRigidData, &RunCompMemberRigidDataEditor);
+  Editor();
+  bool popUpWhileOpen = true;
+  for (bool failed : {false, true}) {
+    InputValidationCodes.Clear();
+    if (failed) InputValidationCodes.Include(15);
+    engine.calculations.clear();
+    b4->SetToCalculate();
+    WhenDialogAppears<TFormVeskCompMemberRigidDataEditor>([&](TFormVeskCompMemberRigidDataEditor* d) {
+      popUpWhileOpen = Settings()->systemData.AutoPopUpEditor;
+      d->btnCancel->click();
+    });
+    EXPECT_FALSE(RunCompDialog(VeskCompDialogSet::MemberRigidData, Editor(), b4));
+    EXPECT_FALSE(popUpWhileOpen);
+    EXPECT_TRUE(Settings()->systemData.AutoPopUpEditor);
+    EXPECT_EQ(engine.calculations.value(QStringLiteral("B4")) > 0, !failed) << failed;
+  }
+  InputValidationCodes.Clear();
 }
 
 // ---- web stiffener sizes
