@@ -12,7 +12,8 @@ namespace comp_fastener {
 
 QString General(double value) { return QString::number(value, 'g', 15); }
 
-bool Outside(double value, double low, double high) { return value < low || value > high; }
+// A value that is not a finite number is outside every range.
+bool Outside(double value, double low, double high) { return !std::isfinite(value) || value < low || value > high; }
 
 QString RangeError(const char* what, double low, double high) {
   return QStringLiteral("The value for ") + QString::fromLatin1(what) + QStringLiteral(" must be between ") +
@@ -52,11 +53,14 @@ void VeskCompFastenerClass::setFastenerType(CompFastenerTypeSet value) {
   SetToCalculate();
 }
 
+// Each type's range covers the sizes the fastener dialog offers it; screws
+// by gauge are 4 to 18 gauge (threads per inch in the hundredths).
 double VeskCompFastenerClass::diameterMin() const {
   switch (fastenerData.FastenerType) {
     case cft_Bolt: return 4;
     case cft_Nail: return 2.5;
     case cft_CoachScrew: return 6;
+    case cft_ScrewG: return 4;
     default: return 2.74;
   }
 }
@@ -66,8 +70,13 @@ double VeskCompFastenerClass::diameterMax() const {
     case cft_Bolt: return 25;
     case cft_Nail: return 5.6;
     case cft_CoachScrew: return 20;
+    case cft_ScrewG: return 18;
     default: return 14.2;
   }
+}
+
+bool VeskCompFastenerClass::checksShankDiameter() const {
+  return fastenerData.FastenerType != cft_None && fastenerData.FastenerType != cft_NailPlate;
 }
 
 double VeskCompFastenerClass::modFactor() const {
@@ -94,7 +103,11 @@ QString VeskCompFastenerClass::GetFastenerInputError() const {
   using comp_fastener::Outside;
   using comp_fastener::RangeError;
   const VeskCompFastenerSaveDataType& f = fastenerData;
-  if (Outside(f.ShankDiameter, diameterMin(), diameterMax()))
+  // The claw plate is sized by its gauge and None has no shank.
+  const double shank = f.FastenerType == cft_ScrewG && std::isfinite(f.ShankDiameter)
+                           ? std::floor(f.ShankDiameter + 1e-9)
+                           : f.ShankDiameter;
+  if (checksShankDiameter() && Outside(shank, diameterMin(), diameterMax()))
     return RangeError("Shank Diameter", diameterMin(), diameterMax());
   if (Outside(f.ShankLength, lengthMin(), lengthMax())) return RangeError("Shank Length", lengthMin(), lengthMax());
   if (Outside(f.NumberOfRow, 1, 50)) return RangeError("Number Of Rows", 1, 50);

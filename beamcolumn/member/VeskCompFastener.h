@@ -125,6 +125,8 @@ class VeskCompFastenerClass : public VeskSelectableObjectClass {
   std::int32_t numberOf() const { return fastenerData.NumberOfRow * fastenerData.NumberOfColumn; }
   double diameterMin() const;
   double diameterMax() const;
+  // Not for the claw plate (its gauge counts) nor None.
+  bool checksShankDiameter() const;
   double lengthMin() const { return 5; }
   double lengthMax() const { return 200; }
   // 0.75 without washers, 1 with, 1.33 with washers and plates both sides.

@@ -1,6 +1,8 @@
 // Supports, bearings, web stiffeners, fasteners and rigid data: what they
 // write, their labels and size texts, the width text, defaults and
 // validation messages.
+#include <cmath>
+
 #include "../../../graphics/tests/SilentOpenGL.h"
 #include "CalcMemberRigidData.h"
 #include "MemberPartsTestSupport.h"
@@ -472,6 +474,51 @@ TEST(CompFastener, TypeTakesItsDiameterAndEntriesAreChecked) {
     g.setFastenerType(cft_Bolt);
     c.change(g);
     EXPECT_EQ(g.GetFastenerInputError(), QString::fromLatin1(c.message));
+  }
+}
+
+// Every size a type offers passes; screws by gauge run to 18 (14.10 is
+// gauge 14 at 10 threads per inch); the claw plate and None have no shank
+// to check; a value that is not a finite number never passes.
+TEST(CompFastener, EachTypesRangeCoversItsOfferedSizesAndNothingElse) {
+  RegisterAll();
+  struct Case {
+    CompFastenerTypeSet type;
+    double diameter;
+    const char* message;  // empty: passes
+  };
+  for (const Case& c : {Case{cft_ScrewG, 18, ""}, Case{cft_ScrewG, 4, ""}, Case{cft_ScrewG, 14.10, ""},
+                        Case{cft_ScrewG, 18.08, ""},
+                        Case{cft_ScrewG, 3, "The value for Shank Diameter must be between 4 and 18."},
+                        Case{cft_ScrewG, 19, "The value for Shank Diameter must be between 4 and 18."},
+                        Case{cft_Screw, 7.27, ""}, Case{cft_Screw, 2.74, ""},
+                        Case{cft_Screw, 2.7, "The value for Shank Diameter must be between 2.74 and 14.2."},
+                        Case{cft_Nail, 5.6, ""}, Case{cft_Nail, 2.5, ""},
+                        Case{cft_CoachScrew, 20, ""}, Case{cft_CoachScrew, 6, ""},
+                        Case{cft_NailPlate, 20, ""}, Case{cft_NailPlate, 0, ""}, Case{cft_None, 0, ""},
+                        Case{cft_Nail, std::nan(""), "The value for Shank Diameter must be between 2.5 and 5.6."},
+                        Case{cft_ScrewG, HUGE_VAL, "The value for Shank Diameter must be between 4 and 18."},
+                        Case{cft_Bolt, -HUGE_VAL, "The value for Shank Diameter must be between 4 and 25."}}) {
+    VeskCompFastenerClass f(nullptr);
+    f.setFastenerType(c.type);
+    f.setShankDiameter(c.diameter);
+    EXPECT_EQ(f.GetFastenerInputError(), QString::fromLatin1(c.message)) << int(c.type) << " " << c.diameter;
+  }
+  // The kept shank of a bolt switched to the claw plate is not its size.
+  VeskCompFastenerClass plate(nullptr);
+  plate.setFastenerType(cft_Bolt);
+  plate.setShankDiameter(20);
+  plate.setEdgeOffset(15);
+  EXPECT_EQ(plate.GetFastenerInputError(), QStringLiteral("The value for Edge Offset must be greater than 20."));
+  plate.setFastenerType(cft_NailPlate);
+  EXPECT_EQ(plate.GetFastenerInputError(), QString());
+  for (double bad : {std::nan(""), HUGE_VAL}) {
+    VeskCompFastenerClass g(nullptr);
+    g.setShankLength(bad);
+    EXPECT_EQ(g.GetFastenerInputError(), QStringLiteral("The value for Shank Length must be between 5 and 200."));
+    VeskCompFastenerClass h(nullptr);
+    h.setPlateGrade(bad);
+    EXPECT_EQ(h.GetFastenerInputError(), QStringLiteral("The value for Plate grade must be between 1 and 1000."));
   }
 }
 

@@ -22,6 +22,7 @@
 #include "VeskCompReactionSummary.h"
 #include "VeskCompMemberRestraintEditorForm.h"
 #include "VeskCompMemberSupportEditor.h"
+#include "VeskCompSupportDialogs.h"
 #include "VeskCompMemberLoadEditor.h"
 #include "VeskCompMember.h"
 #include "VeskCompModel.h"
@@ -275,8 +276,12 @@ void TFormVeskCompMain::BuildCompMenus() {
                 QStringLiteral("Replace material properties..."), [this] { p_Editor->UpdateMissingProperties(true); });
   AddCompAction(menuMaterials, QStringLiteral("ActionUpdateMissingProperties"),
                 QStringLiteral("Update missing properties..."), [this] { p_Editor->UpdateMissingProperties(false); });
+  // The bearing grids offer the sizes it edits: the screen is shown again.
   AddCompAction(menuMaterials, QStringLiteral("ActionEditWebStiffnerDimensions"),
-                QStringLiteral("Web stiffner dimensions..."), {});
+                QStringLiteral("Web stiffner dimensions..."), [this] {
+                  RunCompDialog(VeskCompDialogSet::WebStiffnerDimensions, *p_Editor, p_Editor->currentCompMember());
+                  p_Editor->RefreshData();
+                });
   menuBar()->insertMenu(menuView->menuAction(), menuMaterials);
 
   // Set: the member dialogs.
@@ -402,6 +407,8 @@ void TFormVeskCompMain::UpdateCompMenuItems() {
     enable(QLatin1String(c.name),
            mark && HasCompDialog(c.dialog) &&
                !(c.dialog == VeskCompDialogSet::FrameModels && (kind < 0 || simplifiedScreen())));
+  enable(QStringLiteral("ActionEditWebStiffnerDimensions"),
+         model && model->commonDataCollection() && HasCompDialog(VeskCompDialogSet::WebStiffnerDimensions));
   enable(QStringLiteral("ActionViewSimplifiedScreen"),
          kind == mt_Comp || kind == mt_CompAltSize || kind == mt_CompAltGeo || kind == mt_CompAnc);
   enable(QStringLiteral("ActionConvertCurrentMark"), edit && mark->canConvert());
@@ -438,6 +445,7 @@ void RegisterVeskCompWindow() {
   RegisterCompMemberRestraintEditor();
   RegisterCompSpanGeometryDialog();
   RegisterCompMemberSupportEditor();
+  RegisterCompSupportDialogs();
   RegisterCompCombinationDialogs();
   RegisterCompLoadDialogs();
   RegisterCompSpanMaterialDialog();

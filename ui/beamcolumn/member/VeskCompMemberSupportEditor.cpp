@@ -1,4 +1,5 @@
 #include "VeskCompMemberSupportEditor.h"
+#include "VeskCompSupportDialogs.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -10,6 +11,7 @@
 #include "CompEditCommandTarget.h"
 #include "VeskCADFileSelector.h"
 #include "VeskCompCurrentParts.h"
+#include "VeskCompGridListButtons.h"
 #include "VeskCompInputEditor.h"
 #include "VeskCompMember.h"
 #include "VeskEditorsCommand.h"
@@ -70,14 +72,7 @@ TFrameVeskCompMemberSupportEditor::TFrameVeskCompMemberSupportEditor(QWidget* pa
   PopupMenu->addAction(ActionApplySameValueToAll2);
 
   auto* row = new QHBoxLayout;
-  auto button = [&](QAction* a, const char* name) {
-    auto* b = new QPushButton(a->text(), this);
-    b->setObjectName(QLatin1String(name));
-    connect(b, &QPushButton::clicked, a, &QAction::trigger);
-    connect(a, &QAction::changed, b, [a, b] { b->setEnabled(a->isEnabled()); });
-    row->addWidget(b);
-    return b;
-  };
+  auto button = [&](QAction* a, const char* name) { return CompActionButton(this, row, a, name); };
   btnAdd = button(ActionAddNew, "btnAdd");
   btnCopy = button(ActionCopyCurrent, "btnCopy");
   btnDelete = button(ActionDeleteCurrent, "btnDelete");
@@ -248,6 +243,7 @@ void TFrameVeskCompMemberSupportEditor::ButtonPressed(int row, int column) {
   if (column == sc_Material) {
     if (!inputEditor || !HasCompDialog(VeskCompDialogSet::SupportMaterial)) return;
     CompCurrentParts().setCurrentMemberSupport(*p_Member, s);
+    const VeskCompInnerSupportDialog inner;
     if (RunCompDialog(VeskCompDialogSet::SupportMaterial, *inputEditor, p_Member))
       p_Member->compData.ValidateMaterials = true;
     return;
@@ -336,6 +332,7 @@ void TFrameVeskCompMemberSupportEditor::ApplySameValueToAll(bool ownAxis) {
 
 void TFrameVeskCompMemberSupportEditor::ActionAxialSupportBasePlateExecute() {
   if (!p_Member || !inputEditor) return;
+  const VeskCompInnerSupportDialog inner;
   if (RunCompDialog(VeskCompDialogSet::AxialSupportBasePlate, *inputEditor, p_Member))
     p_Member->compData.ValidateMaterials = true;
 }

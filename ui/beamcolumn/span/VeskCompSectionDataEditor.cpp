@@ -83,8 +83,9 @@ void TFormVeskCompSectionDataEditor::TakeSnapshot(int editorsKind, bool stepOnOK
   // The member as it opened: OK's command on the window's stack. A
   // frame-geometry alternative edits its source member's data, which the
   // command takes by its mark.
-  if (editorsKind >= 0 && p_Target.member && stepOnOK) {
-    p_MarkEdited = p_Target.member->dateEdited();
+  p_RestoreMarkEdited = editorsKind >= 0 && p_Target.member;
+  if (p_RestoreMarkEdited) p_MarkEdited = p_Target.member->dateEdited();
+  if (editorsKind >= 0 && p_Target.member && stepOnOK && recordOnModuleStack) {
     VeskCompMemberClass* owner = p_Target.frameMember;
     if (owner && owner != p_Target.member) {
       p_MemberCommand = std::make_unique<VeskCommonEditObjectCommand>(veskModel(), uret_VeskMembers);
@@ -102,10 +103,11 @@ void TFormVeskCompSectionDataEditor::done(int result) {
         VeskModuleUndoController().DoCommand(std::move(p_MemberCommand), UndoRedoCopiesOf(veskSystemData()));
     command->SetRedoValue(veskModel());
   }
-  const bool restore = result != QDialog::Accepted && p_MemberCommand && p_Target.member;
+  const bool restore = result != QDialog::Accepted && p_RestoreMarkEdited && p_Target.member;
   p_MemberCommand.reset();
   TFormVeskBaseEditor::done(result);
-  if (restore) p_Target.member->setDateEdited(p_MarkEdited);
+  // Exactly: the setter takes dates within 1e-6 of a day (86 ms) as the same.
+  if (restore) p_Target.member->memberData.DateEdited = p_MarkEdited;
 }
 
 void TFormVeskCompSectionDataEditor::AcceptAfterCheck(const std::function<bool()>& check) {

@@ -46,6 +46,9 @@ class TFormVeskCompSectionDataEditor : public TFormVeskBaseEditor {
 
   void setVeskModel(IVeskJobModel* model) override;
   const VeskCompSectionTarget& target() const { return p_Target; }
+  // Off for a dialog opened from another that records the whole mark on
+  // its own OK: a step of the inner one would outlive the outer's Cancel.
+  bool recordOnModuleStack = true;
 
   // One number box: its rule, how to read and write the field, the
   // decimals it shows, and what follows an accepted value.
@@ -121,6 +124,7 @@ class TFormVeskCompSectionDataEditor : public TFormVeskBaseEditor {
   std::unique_ptr<VeskCommonEditObjectCommand> p_MemberCommand;
   // The mark's edit date, which the edits move and Cancel puts back.
   double p_MarkEdited = 0;
+  bool p_RestoreMarkEdited = false;
 };
 
 // A number box with its caption before it and its unit after it on one
