@@ -9,6 +9,7 @@
 
 #include <optional>
 
+#include "FormVeskCompAutoSelectEditor.h"
 #include "FormVeskCompMemberSpanGeometryEditor.h"
 #include "CompCombinationDialogs.h"
 #include "FormVeskCompMemberSpanMaterialEditor.h"
@@ -441,6 +442,7 @@ void RegisterVeskCompWindow() {
   RegisterCompLoadDialogs();
   RegisterCompSpanMaterialDialog();
   RegisterCompSectionDataDialogs();
+  RegisterCompAutoSelectDialogs();
   RegisterCompScheduleDialogs();
   RegisterModuleWindow(QStringLiteral("VESKcomp"), [] { return std::make_unique<TFormVeskCompMain>(); });
 }

@@ -1,6 +1,7 @@
 #include "VeskCompMemberRestraintEditorForm.h"
 
 #include <QResizeEvent>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include "MemberRestraintData.h"
