@@ -18,6 +18,7 @@
 
 #include "VeskBaseEditor.h"
 #include "VeskCellGrid.h"
+#include "VeskCompAutoSelectEditor.h"
 #include "VeskCompAutoSizeSearch.h"
 #include "VeskPendingEditCommand.h"
 
@@ -44,6 +45,8 @@ class TFormVeskCompAutoSelectEditor : public TFormVeskBaseEditor {
   // Combinations the last search visited.
   int combinationsVisited() const { return p_Visited; }
 
+  TFrameVeskCompAutoSelectEditor* Frame = nullptr;
+  // The frame's controls.
   QTabWidget* pcMain = nullptr;
   TVeskCellGrid* StringGrid = nullptr;
   QPushButton* btnMoveUp = nullptr;
@@ -64,9 +67,6 @@ class TFormVeskCompAutoSelectEditor : public TFormVeskBaseEditor {
   QCheckBox* cbAllNumberOf = nullptr;
   QProgressBar* ProgressBar = nullptr;
 
-  // Grid columns.
-  enum { gc_Number = 0, gc_Property = 1, gc_Select = 2 };
-
  public slots:
   void reject() override;
 
@@ -76,12 +76,7 @@ class TFormVeskCompAutoSelectEditor : public TFormVeskBaseEditor {
   void showEvent(QShowEvent* event) override;
 
  private:
-  void FillGrid();
-  void LoadLimits();
   void EnableControls();
-  void Move(int by);
-  void ApplyAll(bool apply);
-  int currentItemRow() const;
 
   VeskCompModelClass* p_CompModel = nullptr;
   VeskCompCommonDataCollectionClass* p_Library = nullptr;
@@ -91,7 +86,6 @@ class TFormVeskCompAutoSelectEditor : public TFormVeskBaseEditor {
   VeskCompAutoSizeSearch* p_Search = nullptr;
   VeskCompAutoSizeSearch::Outcome p_Outcome = VeskCompAutoSizeSearch::aso_NotSearched;
   int p_Visited = 0;
-  bool p_Filling = false;
   bool p_KeepsSize = false;
   VeskPendingEditCommand p_MemberEdit;
 };
