@@ -1,5 +1,8 @@
 #include "FormVeskCompAutoSelectEditor.h"
 
+#include "FormVeskCompAddMultiAlternativeSizeEditor.h"
+#include "FormVeskCompAutoMultiSelectEditor.h"
+
 #include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -160,4 +163,8 @@ bool RunCompAutoSelectEditor(TFrameVeskCompInputEditor& editor, VeskCompMemberCl
   return dialog.exec() == QDialog::Accepted;
 }
 
-void RegisterCompAutoSelectDialogs() { RegisterCompDialog(VeskCompDialogSet::AutoSelect, &RunCompAutoSelectEditor); }
+void RegisterCompAutoSelectDialogs() {
+  RegisterCompDialog(VeskCompDialogSet::AutoSelect, &RunCompAutoSelectEditor);
+  RegisterCompDialog(VeskCompDialogSet::AutoMultiSelect, &RunCompAutoMultiSelectEditor);
+  RegisterCompDialog(VeskCompDialogSet::MultiAlternativeSize, &RunCompAddMultiAlternativeSizeEditor);
+}
