@@ -12,7 +12,10 @@
 #include "VeskSteelMaterialCollection.h"
 #include "VeskUndoRedo.h"
 
+#include <QMenu>
+
 using namespace auto_size_test;
+using comp_window_test::TestCompEditor;
 
 namespace {
 
@@ -189,4 +192,24 @@ TEST_F(AddAlternativesTest, FromAnAlternativeTheyComeFromItsPrimary) {
   ASSERT_TRUE(made);
   EXPECT_EQ(made->sourceMember(), b1);
   EXPECT_FALSE(Mark("B1~S2~S1"));
+}
+
+TEST_F(AutoMultiSelectTest, TheMarkMenusSizeEntryOpensTheAddDialogForMarksWithoutGeometryAlternatives) {
+  comp_window_test::TestDialog dialog(VeskCompDialogSet::MultiAlternativeSize, true);
+  TestCompEditor& editor = Editor();
+  editor.SelectMarkInList(b1);
+  auto* multi = editor.findChild<QAction*>(QStringLiteral("ActionAddMultipleAlternativeSizes"));
+  auto* sizes = editor.findChild<QMenu*>(QStringLiteral("mnuAlternativeSizes"));
+  ASSERT_TRUE(multi && sizes);
+  emit sizes->aboutToShow();
+  EXPECT_TRUE(multi->isEnabled()) << "a primary mark";
+  multi->trigger();
+  EXPECT_EQ(dialog.opened, 1);
+  // A family with an alternative of geometry takes no sizes this way.
+  Add(QStringLiteral("B1~G1"), mt_CompAltGeo, b1);
+  editor.SelectMarkInList(b1);
+  emit sizes->aboutToShow();
+  EXPECT_FALSE(multi->isEnabled());
+  multi->trigger();
+  EXPECT_EQ(dialog.opened, 1);
 }
