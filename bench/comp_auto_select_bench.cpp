@@ -1,7 +1,7 @@
 // The automatic size search on a two-span timber member (F17 seasoned
 // hardwood, 3600 + 3600, a dead load no size carries) over 10 depths x 6
-// widths = 60 combinations with the real engine, against as many bare
-// calculations of the same member: at most 1.2 times. Rounds alternate the
+// widths = 60 combinations with the real engine, against the same 60 sizes
+// put in by hand and calculated: at most 1.2 times. Rounds alternate the
 // search and the bare calculations in one run; the figure is the median of
 // five rounds' ratios.
 #include <benchmark/benchmark.h>
@@ -31,6 +31,7 @@
 #include "VeskMaterialLibraries.h"
 #include "VeskMemory.h"
 #include "VeskSystemData.h"
+#include "VeskTimberLamination.h"
 
 namespace {
 
@@ -44,6 +45,9 @@ class TimberJobClass : public VeskBaseModelClass, public IVeskJobModelServices, 
     for (double d : {70, 90, 120, 140, 170, 190, 240, 250, 280, 290})
       hardwood->dimensionsCollection()->CreateAndAddDepth()->setSize(d);
     for (double b : {35, 45, 70, 90, 120, 140}) hardwood->dimensionsCollection()->CreateAndAddWidth()->setSize(b);
+    single = std::make_unique<VeskTimberLaminationClass>(this);
+    single->setLaminationType(lt_Nailed);
+    single->setLaminationFactor(1);
   }
   VeskRevisionClass* GetRevisionByName(const QString&) const override { return nullptr; }
   QString currentUserName() const override { return QString(); }
@@ -55,12 +59,14 @@ class TimberJobClass : public VeskBaseModelClass, public IVeskJobModelServices, 
   IVeskTimberMaterialLibrary* GetTimberMaterialLibrary() const override { return &p_Timber; }
 
   std::unique_ptr<TimberMaterialClass> hardwood;
+  std::unique_ptr<VeskTimberLaminationClass> single;
 
  private:
   struct Timber : IVeskTimberMaterialLibrary {
     explicit Timber(const TimberJobClass& job) : job(job) {}
     int numberOfMaterials() const override { return 1; }
     TimberMaterialClass* GetMaterial(int) const override { return job.hardwood.get(); }
+    VeskTimberLaminationClass* GetLaminationByType(LaminationTypeSet) const override { return job.single.get(); }
     const TimberJobClass& job;
   };
   mutable Timber p_Timber{*this};
@@ -96,6 +102,7 @@ struct SearchSet {
     t->setMaterialGrade(job.hardwood->GetGradeByName(QStringLiteral("F17")));
     t->setMaterialDepth(job.hardwood->dimensionsCollection()->GetDepth(1));
     t->setMaterialWidth(job.hardwood->dimensionsCollection()->GetWidth(1));
+    member->materialData()->timberData()->setLamination(job.single.get());
     for (int i = 1; i <= member->GetNumberOfMemberXYSupports(true); ++i) {
       VeskCompSupportMaterialClass* s = member->GetMemberXYSupport(true, i)->materialData();
       s->setMaterialType(smt_Timber);
@@ -112,11 +119,20 @@ struct SearchSet {
     calculations = search.calculations();
     return outcome;
   }
-  std::unique_ptr<int> Bare(int count) {
-    for (int i = 0; i < count; ++i) {
-      ClearInputErrors();
-      model.CalculateMember(nullptr, member, true, false, &settings, nullptr);
-    }
+  // The same combinations put in by hand, each calculated once.
+  std::unique_ptr<int> Bare() {
+    TimberDataClass* t = member->materialData()->timberData();
+    VeskDimensionsCollectionClass* sizes = job.hardwood->dimensionsCollection();
+    int count = 0;
+    for (int w = 1; w <= sizes->numberOfWidths(); ++w)
+      for (int d = 1; d <= sizes->numberOfDepths(); ++d) {
+        t->setMaterialDepth(sizes->GetDepth(d));
+        t->setMaterialWidth(sizes->GetWidth(w));
+        member->SetToCalculate();
+        ClearInputErrors();
+        model.CalculateMember(nullptr, member, true, true, &settings, nullptr);
+        ++count;
+      }
     return std::make_unique<int>(count);
   }
 };
@@ -126,7 +142,7 @@ void BM_SearchAgainstBareCalculations(benchmark::State& state) {
   for (auto _ : state) {
     set.Search();  // first calculations take fresh memory
     const int n = set.calculations;
-    const double ratio = PairedMedian(5, [&] { return set.Search(); }, [&] { return set.Bare(n); });
+    const double ratio = PairedMedian(5, [&] { return set.Search(); }, [&] { return set.Bare(); });
     std::printf("search over %d combinations / %d bare calculations, paired: %.2f (at most 1.2: %s)\n", n, n, ratio,
                 n == 60 && ratio <= 1.2 ? "met" : "NOT met");
   }
