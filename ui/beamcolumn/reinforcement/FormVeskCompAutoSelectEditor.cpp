@@ -54,24 +54,6 @@ TFormVeskCompAutoSelectEditor::TFormVeskCompAutoSelectEditor(QWidget* parent) : 
   Frame = new TFrameVeskCompAutoSelectEditor(PanelMain);
   Frame->setObjectName(QStringLiteral("FrameAutoSelect"));
   main->insertWidget(0, Frame, 1);
-  pcMain = Frame->pcSettings;
-  StringGrid = Frame->StringGrid;
-  btnMoveUp = Frame->btnMoveUp;
-  btnMoveDown = Frame->btnMoveDown;
-  btnSelectAll = Frame->btnSelectAll;
-  btnUnselectAll = Frame->btnUnselectAll;
-  gbDepth = Frame->gbDepth;
-  gbWidth = Frame->gbWidth;
-  gbNumberOf = Frame->gbNumberOf;
-  seMinDepth = Frame->seMinDepth;
-  seMaxDepth = Frame->seMaxDepth;
-  seMinWidth = Frame->seMinWidth;
-  seMaxWidth = Frame->seMaxWidth;
-  seMinNumberOf = Frame->seMinNumberOf;
-  seMaxNumberOf = Frame->seMaxNumberOf;
-  cbAllDepth = Frame->cbAllDepth;
-  cbAllWidth = Frame->cbAllWidth;
-  cbAllNumberOf = Frame->cbAllNumberOf;
   resize(520, 330);
 }
 
@@ -79,19 +61,15 @@ TFormVeskCompAutoSelectEditor::~TFormVeskCompAutoSelectEditor() = default;
 
 void TFormVeskCompAutoSelectEditor::setVeskModel(IVeskJobModel* model) {
   TFormVeskBaseEditor::setVeskModel(model);
-  auto* job = dynamic_cast<VeskModelClass*>(model);
-  p_CompModel = job ? dynamic_cast<VeskCompModelClass*>(job->moduleModel(jm_Comp)) : nullptr;
-  p_Library = p_CompModel ? p_CompModel->compCommonDataCollection() : nullptr;
-  p_Member = p_CompModel ? dynamic_cast<VeskCompMemberClass*>(p_CompModel->currentMember()) : nullptr;
+  const VeskCompAutoSelectTarget target = VeskCompAutoSelectTarget::Of(model);
+  p_CompModel = target.model;
+  p_Library = target.library;
+  p_Member = target.member;
 }
 
 void TFormVeskCompAutoSelectEditor::InitialiseControls() {
   TFormVeskBaseEditor::InitialiseControls();
-  if (auto* job = dynamic_cast<VeskModelClass*>(veskModel()); job && p_Library) {
-    auto* command =
-        undoController().DoCommand(std::make_unique<VeskCompEditorsCommand>(job, urest_CompCommonDataCollection), undoLimit());
-    command->SetUndoValue(job);
-  }
+  PushCompLibrarySnapshot(*this);
   if (p_Member) p_MemberEdit.Begin(veskModel());
   p_Kind = p_Member ? p_Member->autoSelectType() : ast_None;
   p_Setup = p_Library ? p_Library->GetAutoSelectByType(p_Kind) : nullptr;
@@ -101,7 +79,7 @@ void TFormVeskCompAutoSelectEditor::InitialiseControls() {
 
 void TFormVeskCompAutoSelectEditor::showEvent(QShowEvent* event) {
   TFormVeskBaseEditor::showEvent(event);
-  StringGrid->resizeRowsToContents();
+  Frame->StringGrid->resizeRowsToContents();
 }
 
 void TFormVeskCompAutoSelectEditor::EnableControls() {

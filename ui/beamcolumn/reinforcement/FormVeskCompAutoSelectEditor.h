@@ -8,16 +8,10 @@
 // library is saved on OK when modified. The mark keeps a passing size (one
 // step on the module window's stack); when none passes, or the search is
 // cancelled, it is put back as it was.
-#include <QCheckBox>
-#include <QGroupBox>
-#include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QSpinBox>
-#include <QTabWidget>
 
 #include "VeskBaseEditor.h"
-#include "VeskCellGrid.h"
 #include "VeskCompAutoSelectEditor.h"
 #include "VeskCompAutoSizeSearch.h"
 #include "VeskPendingEditCommand.h"
@@ -46,25 +40,6 @@ class TFormVeskCompAutoSelectEditor : public TFormVeskBaseEditor {
   int combinationsVisited() const { return p_Visited; }
 
   TFrameVeskCompAutoSelectEditor* Frame = nullptr;
-  // The frame's controls.
-  QTabWidget* pcMain = nullptr;
-  TVeskCellGrid* StringGrid = nullptr;
-  QPushButton* btnMoveUp = nullptr;
-  QPushButton* btnMoveDown = nullptr;
-  QPushButton* btnSelectAll = nullptr;
-  QPushButton* btnUnselectAll = nullptr;
-  QGroupBox* gbDepth = nullptr;
-  QGroupBox* gbWidth = nullptr;
-  QGroupBox* gbNumberOf = nullptr;
-  QSpinBox* seMinDepth = nullptr;
-  QSpinBox* seMaxDepth = nullptr;
-  QSpinBox* seMinWidth = nullptr;
-  QSpinBox* seMaxWidth = nullptr;
-  QSpinBox* seMinNumberOf = nullptr;
-  QSpinBox* seMaxNumberOf = nullptr;
-  QCheckBox* cbAllDepth = nullptr;
-  QCheckBox* cbAllWidth = nullptr;
-  QCheckBox* cbAllNumberOf = nullptr;
   QProgressBar* ProgressBar = nullptr;
 
  public slots:

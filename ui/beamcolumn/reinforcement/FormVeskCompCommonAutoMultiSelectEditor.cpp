@@ -137,19 +137,15 @@ TFormVeskCompCommonAutoMultiSelectEditor::~TFormVeskCompCommonAutoMultiSelectEdi
 
 void TFormVeskCompCommonAutoMultiSelectEditor::setVeskModel(IVeskJobModel* model) {
   TFormVeskBaseEditor::setVeskModel(model);
-  auto* job = dynamic_cast<VeskModelClass*>(model);
-  p_CompModel = job ? dynamic_cast<VeskCompModelClass*>(job->moduleModel(jm_Comp)) : nullptr;
-  p_Library = p_CompModel ? p_CompModel->compCommonDataCollection() : nullptr;
-  p_Member = p_CompModel ? dynamic_cast<VeskCompMemberClass*>(p_CompModel->currentMember()) : nullptr;
+  const VeskCompAutoSelectTarget target = VeskCompAutoSelectTarget::Of(model);
+  p_CompModel = target.model;
+  p_Library = target.library;
+  p_Member = target.member;
 }
 
 void TFormVeskCompCommonAutoMultiSelectEditor::InitialiseControls() {
   TFormVeskBaseEditor::InitialiseControls();
-  if (auto* job = dynamic_cast<VeskModelClass*>(veskModel()); job && p_Library) {
-    auto* command = undoController().DoCommand(
-        std::make_unique<VeskCompEditorsCommand>(job, urest_CompCommonDataCollection), undoLimit());
-    command->SetUndoValue(job);
-  }
+  PushCompLibrarySnapshot(*this);
   // The first span's material: the mark's own when it has one material on
   // all spans.
   const VeskCompMemberSpanClass* first = p_Member ? p_Member->GetMemberSpan(1) : nullptr;

@@ -6,7 +6,13 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "VeskBaseEmptyEditor.h"
 #include "VeskCompAutoSelect.h"
+#include "VeskCompCommonDataCollection.h"
+#include "VeskCompEditorsCommand.h"
+#include "VeskCompMember.h"
+#include "VeskCompModel.h"
+#include "VeskModel.h"
 
 namespace {
 
@@ -221,3 +227,20 @@ void TFrameVeskCompAutoSelectEditor::ApplyAll(bool apply) {
   FillGrid();
 }
 
+
+VeskCompAutoSelectTarget VeskCompAutoSelectTarget::Of(IVeskJobModel* jobModel) {
+  VeskCompAutoSelectTarget t;
+  auto* job = dynamic_cast<VeskModelClass*>(jobModel);
+  t.model = job ? dynamic_cast<VeskCompModelClass*>(job->moduleModel(jm_Comp)) : nullptr;
+  t.library = t.model ? t.model->compCommonDataCollection() : nullptr;
+  t.member = t.model ? dynamic_cast<VeskCompMemberClass*>(t.model->currentMember()) : nullptr;
+  return t;
+}
+
+void PushCompLibrarySnapshot(TFormVeskBaseEmptyEditor& dialog) {
+  auto* job = dynamic_cast<VeskModelClass*>(dialog.veskModel());
+  if (!job || !VeskCompAutoSelectTarget::Of(job).library) return;
+  auto* command = dialog.undoController().DoCommand(
+      std::make_unique<VeskCompEditorsCommand>(job, urest_CompCommonDataCollection), dialog.undoLimit());
+  command->SetUndoValue(job);
+}

@@ -13,7 +13,23 @@
 #include "VeskCellGrid.h"
 #include "VeskCompAutoSelectItem.h"
 
+class IVeskJobModel;
+class TFormVeskBaseEmptyEditor;
 class VeskCompAutoSelectClass;
+class VeskCompCommonDataCollectionClass;
+class VeskCompMemberClass;
+class VeskCompModelClass;
+
+// What the size search dialogs work on: the beam/column model of the job
+// model, its common library and its current mark (each none without it).
+struct VeskCompAutoSelectTarget {
+  VeskCompModelClass* model = nullptr;
+  VeskCompCommonDataCollectionClass* library = nullptr;
+  VeskCompMemberClass* member = nullptr;
+  static VeskCompAutoSelectTarget Of(IVeskJobModel* jobModel);
+};
+// The dialog's one snapshot: the common library, on its own controller.
+void PushCompLibrarySnapshot(TFormVeskBaseEmptyEditor& dialog);
 
 class TFrameVeskCompAutoSelectEditor : public TFrameVeskBaseEmptyEditor {
   Q_OBJECT

@@ -99,6 +99,20 @@ class AutoSizeFixture : public comp_window_test::CompWindowFixture {
     return setup;
   }
 
+  // Three depths (limits 70 to 120), three widths, one to three pieces:
+  // 3 x 3 x 3 = 27 combinations, the mark on 140 x 70 of its own material.
+  VeskCompAutoSelectClass* ThreeStepsOfThree() {
+    TimberMaterialClass* sawn = AddTimber(QStringLiteral("Sawn three"), {70, 90, 120, 140}, {35, 45, 70});
+    Choose(*b1, sawn, 140, 70);
+    VeskCompAutoSelectClass* setup = Apply(ast_Timber, {asit_TimberDepth, asit_TimberWidth, asit_TimberNumberOf});
+    setup->setAllDepth(false);
+    setup->setMinDepth(70);
+    setup->setMaxDepth(120);
+    setup->setAllNumberOf(false);
+    setup->setMinNumberOf(1);
+    setup->setMaxNumberOf(3);
+    return setup;
+  }
   // The mark's bytes as a snapshot stores them: the model's own order and
   // numbering first.
   QByteArray MarkBytes() {

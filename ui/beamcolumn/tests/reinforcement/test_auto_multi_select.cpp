@@ -88,6 +88,7 @@ TEST_F(AutoMultiSelectTest, OneCandidatePerMaterialSortedByDepthOrPriceAndCalcul
   EXPECT_TRUE(form->candidateText(3).endsWith(" $240.00")) << form->candidateText(3).toStdString();
   EXPECT_EQ(form->CandidateGrid->CellText(0, 1), form->candidateText(1)) << "by depth: 300, 310, 360";
   form->rbSort[4]->click();
+  SaveReviewShot(form.get(), "comp_auto_multi_select_editor");
   EXPECT_TRUE(form->candidateText(1).endsWith(" $180.00"));
   EXPECT_TRUE(form->candidateText(2).endsWith(" $240.00"));
   EXPECT_TRUE(form->candidateText(3).endsWith(" $300.00"));
@@ -160,6 +161,7 @@ TEST_F(AddAlternativesTest, MakesAlternativesUpToNineThenTellsTheLimitAndUndoesT
   const int undos = VeskModuleUndoController().undoCount();
   auto form = AddFive();
   EXPECT_EQ(form->windowTitle(), "Add multi alternative size editor");
+  SaveReviewShot(form.get(), "comp_add_multi_alternative_size_editor");
   form->btnOK->click();
   EXPECT_EQ(form->result(), QDialog::Accepted);
   EXPECT_EQ(Shown(), QStringList({"Only 9 alternative marks can be created."}));

@@ -46,25 +46,26 @@ TEST_F(AutoSelectEditorTest, ShowsTheSettingsOfTheKindAndEditsThemInPlace) {
   auto form = Open();
   EXPECT_EQ(form->windowTitle(), "Auto select editor");
   EXPECT_EQ(form->kind(), ast_Timber);
-  ASSERT_EQ(form->StringGrid->DataRowCount(), 4);
-  EXPECT_EQ(form->StringGrid->CellText(0, 1), "Depth");
-  EXPECT_EQ(form->StringGrid->CellText(3, 1), "Number of");
+  ASSERT_EQ(form->Frame->StringGrid->DataRowCount(), 4);
+  EXPECT_EQ(form->Frame->StringGrid->CellText(0, 1), "Depth");
+  EXPECT_EQ(form->Frame->StringGrid->CellText(3, 1), "Number of");
   EXPECT_TRUE(form->btnOK->isEnabled());
-  EXPECT_FALSE(form->gbNumberOf->isHidden());
-  EXPECT_EQ(form->seMaxNumberOf->maximum(), 6) << "sawn timber of up to 6 pieces";
-  EXPECT_FALSE(form->seMinDepth->isEnabled()) << "\"Apply all\" is set by default";
-  form->cbAllDepth->click();
+  EXPECT_FALSE(form->Frame->gbNumberOf->isHidden());
+  EXPECT_EQ(form->Frame->seMaxNumberOf->maximum(), 6) << "sawn timber of up to 6 pieces";
+  EXPECT_FALSE(form->Frame->seMinDepth->isEnabled()) << "\"Apply all\" is set by default";
+  form->Frame->cbAllDepth->click();
   EXPECT_FALSE(form->autoSelect()->allDepth());
-  EXPECT_TRUE(form->seMinDepth->isEnabled());
-  form->seMinDepth->setValue(90);
+  EXPECT_TRUE(form->Frame->seMinDepth->isEnabled());
+  form->Frame->seMinDepth->setValue(90);
   EXPECT_EQ(form->autoSelect()->minDepth(), 90);
   // "Width" moves above "Depth".
-  form->StringGrid->SelectCell(1, 2);
-  form->btnMoveUp->click();
-  EXPECT_EQ(form->StringGrid->CellText(0, 1), "Width");
+  form->Frame->StringGrid->SelectCell(1, 2);
+  form->Frame->btnMoveUp->click();
+  EXPECT_EQ(form->Frame->StringGrid->CellText(0, 1), "Width");
   EXPECT_EQ(form->autoSelect()->GetAutoSelectItem(1)->selectType(), asit_TimberWidth);
-  form->btnSelectAll->click();
-  EXPECT_TRUE(form->StringGrid->CellChecked(2, 2));
+  form->Frame->btnSelectAll->click();
+  EXPECT_TRUE(form->Frame->StringGrid->CellChecked(2, 2));
+  SaveReviewShot(form.get(), "comp_auto_select_editor");
   // Cancel puts the settings back.
   form->btnCancel->click();
   const VeskCompAutoSelectClass* setup = compLibrary->GetAutoSelectByType(ast_Timber);
@@ -96,15 +97,8 @@ TEST_F(AutoSelectEditorTest, OKKeepsThePassingSizeAsOneStepOnTheWindowsStack) {
 }
 
 TEST_F(AutoSelectEditorTest, NothingPassingTellsTheUserAndPutsTheSpanMaterialsBack) {
-  TimberMaterialClass* sawn = AddTimber(QStringLiteral("Sawn three"), {70, 90, 120, 140}, {35, 45, 70});
-  Choose(*b1, sawn, 140, 70);
+  ThreeStepsOfThree();
   passes = [](const VeskCompMemberClass&) { return false; };
-  VeskCompAutoSelectClass* setup = Apply(ast_Timber, {asit_TimberDepth, asit_TimberWidth, asit_TimberNumberOf});
-  setup->setAllDepth(false);
-  setup->setMinDepth(70);
-  setup->setMaxDepth(120);
-  setup->setAllNumberOf(false);
-  setup->setMaxNumberOf(3);
   const QByteArray before = SpanMaterials();
   const int undos = VeskModuleUndoController().undoCount();
   auto form = Open();
@@ -127,9 +121,9 @@ TEST_F(AutoSelectEditorTest, CancelInTheMiddleOfASearchPutsSettingsAndMarkBackAn
   const QByteArray saved = LibraryBytes();
   auto form = Open();
   // The user's own settings for this search: depth alone.
-  form->btnUnselectAll->click();
-  form->StringGrid->SelectCell(0, 2);
-  QTest::keyClick(form->StringGrid, Qt::Key_Space);
+  form->Frame->btnUnselectAll->click();
+  form->Frame->StringGrid->SelectCell(0, 2);
+  QTest::keyClick(form->Frame->StringGrid, Qt::Key_Space);
   ASSERT_TRUE(form->autoSelect()->GetAutoSelectItem(1)->apply());
   engine.onCalculate = [&](VeskCompMemberClass& m) {
     tried << SizeOf(m);

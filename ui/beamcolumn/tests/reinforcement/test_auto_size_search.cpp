@@ -51,20 +51,12 @@ TEST_F(AutoSizeSearchTest, TheFirstAppliedStepChangesFastest) {
 }
 
 TEST_F(AutoSizeSearchTest, ThreeStepsRunAFullOdometerOverEveryCombination) {
-  // Three depths (limits 70 to 120), three widths, one to three pieces:
-  // 3 x 3 x 3 = 27 combinations, each once, the depth fastest. The
+  // Three depths, three widths, one to three pieces: 3 x 3 x 3 = 27
+  // combinations, each once, the depth fastest. The
   // original rule skipped, for each later count, the combinations with the
   // first width and a depth past the first.
-  TimberMaterialClass* sawn = AddTimber(QStringLiteral("Sawn three"), {70, 90, 120, 140}, {35, 45, 70});
-  Choose(*b1, sawn, 140, 70);
   passes = [](const VeskCompMemberClass&) { return false; };
-  VeskCompAutoSelectClass* setup = Apply(ast_Timber, {asit_TimberDepth, asit_TimberWidth, asit_TimberNumberOf});
-  setup->setAllDepth(false);
-  setup->setMinDepth(70);
-  setup->setMaxDepth(120);
-  setup->setAllNumberOf(false);
-  setup->setMinNumberOf(1);
-  setup->setMaxNumberOf(3);
+  VeskCompAutoSelectClass* setup = ThreeStepsOfThree();
   EXPECT_EQ(Search(setup), VeskCompAutoSizeSearch::aso_NonePassed);
   QStringList expected;
   for (const char* n : {"", "/2", "/3"})
