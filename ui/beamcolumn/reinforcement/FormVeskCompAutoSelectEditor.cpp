@@ -2,6 +2,7 @@
 
 #include "FormVeskCompAddMultiAlternativeSizeEditor.h"
 #include "FormVeskCompAutoMultiSelectEditor.h"
+#include "FormVeskCompReinforcementEditor.h"
 
 #include <QCoreApplication>
 #include <QGridLayout>
@@ -145,4 +146,5 @@ void RegisterCompAutoSelectDialogs() {
   RegisterCompDialog(VeskCompDialogSet::AutoSelect, &RunCompAutoSelectEditor);
   RegisterCompDialog(VeskCompDialogSet::AutoMultiSelect, &RunCompAutoMultiSelectEditor);
   RegisterCompDialog(VeskCompDialogSet::MultiAlternativeSize, &RunCompAddMultiAlternativeSizeEditor);
+  RegisterCompDialog(VeskCompDialogSet::ConcreteReinforcement, &RunCompReinforcementEditor);
 }

@@ -1,0 +1,147 @@
+// The concrete reinforcement editor on a 6000 span of 300 x 600: adding,
+// copying and deleting bar groups, a bar picked in the section drawing,
+// and Cancel leaving the mark and the display flags as they were.
+#include "CompWindowTestSupport.h"
+#include "FormVeskCompReinforcementEditor.h"
+#include "LongitudinalBarGroup.h"
+#include "MemberSpanConcreteData.h"
+#include "VeskCompReinforcement.h"
+#include "VeskCompReinforcementBar.h"
+#include "VeskCompReinforcementData.h"
+#include "VeskMaterialCollection.h"
+#include "VeskUndoRedo.h"
+#include "engine/driver/ConcreteBeamBuild.h"
+#include "support/CompTestJob.h"
+
+namespace {
+
+class ReinforcementEditorTest : public comp_window_test::CompWindowFixture {
+ protected:
+  void SetUp() override {
+    CompWindowFixture::SetUp();
+    comp_test_job::AddPrecastLibraryData(*dynamic_cast<VeskMaterialCollectionClass*>(road->model()->materialCollection()));
+    beam = Add(QStringLiteral("B3"));
+    beam->compData.BM_lengthXAxis = QStringLiteral("6000");
+    beam->RecalculateSpans(lat_XAxis);
+    beam->compData.ApplyMaterialToAllSpans = true;
+    concrete_beam_build::ChoosePrecastSection(*beam);
+    beam->materialData()->concreteData()->setMinimumSpacing(25);
+    model->DoBeforeUndoRedo();
+  }
+  std::unique_ptr<TFormVeskCompReinforcementEditor> Open() {
+    auto form = std::make_unique<TFormVeskCompReinforcementEditor>();
+    form->InitialiseData(road->job(), road->model(), Settings());
+    form->show();
+    QApplication::processEvents();
+    return form;
+  }
+  // The bottom line of the group: cover points (50, 50) and (50, 50), four
+  // N20 at 60 between centres, as the group editor leaves it.
+  static void BottomLine(LongitudinalBarGroupClass& g) {
+    g.setShapeType(bgt_Line);
+    g.setGroupPositionType(gpt_CoverPoints);
+    g.setCoverPointBL({50, 50});
+    g.setCoverPointTR({50, 50});
+    VeskCompReinforcementDataClass* line = g.bottomReinforcementData();
+    line->reinforcementMaterialData.MaterialName.Assign(QStringLiteral("Bars"));
+    line->reinforcementMaterialData.MaterialSizeName.Assign(QStringLiteral("N20"));
+    line->reinforcementMaterialData.MaterialGradeName.Assign(QStringLiteral("500"));
+    line->FixUp();
+    line->setBarsPositionType(bpt_EqualCenters);
+    line->setBarCount(4);
+    line->setBarDistance(60);
+    line->setFitFullWidth(true);
+    g.RecalculateBars();
+  }
+  QByteArray MarkBytes() {
+    model->DoBeforeUndoRedo();
+    VeskMemoryStream stream;
+    beam->SaveIt(stream);
+    return stream.data();
+  }
+  VeskCompMemberClass* beam = nullptr;
+};
+
+}  // namespace
+
+TEST_F(ReinforcementEditorTest, AddCopyAndDeleteGroupsAndPickABarInTheDrawing) {
+  auto form = Open();
+  EXPECT_EQ(form->windowTitle(), "Concrete reinforcement editor");
+  VeskCompReinforcementClass* r = form->reinforcement();
+  ASSERT_TRUE(r);
+  ASSERT_EQ(r->numberOfBarGroups(), 0);
+  EXPECT_EQ(form->StringGrid->DataRowCount(), 0) << "one empty row";
+  EXPECT_TRUE(form->gbBars->title().isEmpty());
+  form->btnAddGroup->click();
+  ASSERT_EQ(r->numberOfBarGroups(), 1);
+  LongitudinalBarGroupClass* first = r->GetBarGroup(1);
+  EXPECT_EQ(first->name(), "Bar group _1");
+  EXPECT_EQ(form->StringGrid->CellText(0, 1), "Bar group _1");
+  EXPECT_EQ(form->gbBars->title(), " Bar details for group \"Bar group _1\" ");
+  EXPECT_EQ(first->bottomReinforcementData()->numberOfBars(), 0) << "no bars before its group editor";
+  EXPECT_EQ(form->barFrames[0]->StringGrid->DataRowCount(), 0);
+
+  BottomLine(*first);
+  r->UpdateBarList();
+  ASSERT_EQ(first->bottomReinforcementData()->numberOfBars(), 4);
+  // A click on the third bar of the bottom line: list 13, group 1 x 10000 + 3.
+  form->pcBars->setCurrentIndex(4);
+  EXPECT_FALSE(form->ClickBar(13, 10009)) << "no ninth bar";
+  ASSERT_TRUE(form->ClickBar(13, 10003));
+  EXPECT_EQ(form->pcBars->currentIndex(), 0) << "the bottom bars' tab";
+  EXPECT_EQ(form->StringGrid->currentRow(), 0);
+  EXPECT_EQ(form->barFrames[0]->StringGrid->currentRow(), 2);
+  EXPECT_TRUE(first->bottomReinforcementData()->GetBar(3)->selected());
+  SaveReviewShot(form.get(), "comp_reinforcement_editor");
+
+  form->btnCopyGroup->click();
+  ASSERT_EQ(r->numberOfBarGroups(), 2);
+  LongitudinalBarGroupClass* copy = r->GetBarGroup(2);
+  EXPECT_EQ(copy->name(), "Bar group _1_1");
+  EXPECT_EQ(copy->bottomReinforcementData()->numberOfBars(), 4) << "a copy has its bars";
+  EXPECT_EQ(form->StringGrid->currentRow(), 1);
+
+  Settings()->systemData.ConfirmToDelete = false;
+  form->btnDeleteGroup->click();
+  form->btnDeleteGroup->click();
+  EXPECT_EQ(r->numberOfBarGroups(), 0);
+  EXPECT_EQ(form->StringGrid->DataRowCount(), 0);
+  EXPECT_TRUE(form->StringGrid->IsPlaceholderRow(0)) << "one row left, without its button";
+  EXPECT_FALSE(form->StringGrid->IsCellEditable(0, 2));
+  EXPECT_TRUE(form->gbBars->title().isEmpty());
+  EXPECT_FALSE(form->btnCopyGroup->isEnabled());
+}
+
+TEST_F(ReinforcementEditorTest, CancelLeavesTheMarkAndTheDisplayFlagsAsTheyWere) {
+  VeskCompSystemDataSaveDataType& flags = Settings()->compSystemData()->compData;
+  flags.ShowMemberNumbers = true;
+  flags.ShowRigidData = true;
+  flags.ShowSupportsY = false;
+  const QByteArray before = MarkBytes();
+  const int undos = VeskModuleUndoController().undoCount();
+  auto form = Open();
+  EXPECT_FALSE(flags.ShowMemberNumbers) << "off while the dialog is open";
+  EXPECT_FALSE(flags.ShowRigidData);
+  form->btnAddGroup->click();
+  BottomLine(*form->reinforcement()->GetBarGroup(1));
+  form->btnCopyGroup->click();
+  Settings()->systemData.ConfirmToDelete = false;
+  form->btnDeleteGroup->click();
+  form->btnCancel->click();
+  EXPECT_EQ(MarkBytes(), before) << "byte for byte";
+  EXPECT_TRUE(flags.ShowMemberNumbers);
+  EXPECT_TRUE(flags.ShowRigidData);
+  EXPECT_FALSE(flags.ShowSupportsY);
+  EXPECT_EQ(VeskModuleUndoController().undoCount(), undos);
+
+  // OK keeps the groups and is one step on the window's stack.
+  auto again = Open();
+  again->btnAddGroup->click();
+  BottomLine(*again->reinforcement()->GetBarGroup(1));
+  again->btnOK->click();
+  EXPECT_EQ(again->result(), QDialog::Accepted);
+  EXPECT_EQ(beam->materialData()->concreteData()->reinforcement()->numberOfBarGroups(), 1);
+  ASSERT_EQ(VeskModuleUndoController().undoCount(), undos + 1);
+  VeskModuleUndoController().Undo(road->model());
+  EXPECT_EQ(MarkBytes(), before);
+}
