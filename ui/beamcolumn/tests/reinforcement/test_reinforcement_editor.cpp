@@ -94,6 +94,22 @@ TEST_F(ReinforcementEditorTest, AddCopyAndDeleteGroupsAndPickABarInTheDrawing) {
   EXPECT_TRUE(first->bottomReinforcementData()->GetBar(3)->selected());
   SaveReviewShot(form.get(), "comp_reinforcement_editor");
 
+  // Hand-placed bars: named from "User Bar ", a copy after its source.
+  TFrameVeskCompUserReinforcementBarEditor& user = *form->userBarFrame;
+  form->pcBars->setCurrentIndex(4);
+  EXPECT_FALSE(user.btnCopy->isEnabled()) << "no bar to copy yet";
+  user.btnAdd->click();
+  user.btnCopy->click();
+  VeskCompReinforcementDataClass* hand = first->userReinforcementData();
+  ASSERT_EQ(hand->numberOfBars(), 2);
+  EXPECT_EQ(hand->GetBar(1)->name(), "User Bar _1");
+  EXPECT_EQ(hand->GetBar(2)->name(), "User Bar _1_1");
+  EXPECT_TRUE(user.StringGrid->IsCellEditable(1, 3)) << "their X is typed";
+  EXPECT_FALSE(form->barFrames[0]->StringGrid->IsCellEditable(0, 3)) << "laid-out bars are placed by the group";
+  Settings()->systemData.ConfirmToDelete = false;
+  user.btnClear->click();
+  EXPECT_EQ(hand->numberOfBars(), 0);
+
   form->btnCopyGroup->click();
   ASSERT_EQ(r->numberOfBarGroups(), 2);
   LongitudinalBarGroupClass* copy = r->GetBarGroup(2);
@@ -101,7 +117,6 @@ TEST_F(ReinforcementEditorTest, AddCopyAndDeleteGroupsAndPickABarInTheDrawing) {
   EXPECT_EQ(copy->bottomReinforcementData()->numberOfBars(), 4) << "a copy has its bars";
   EXPECT_EQ(form->StringGrid->currentRow(), 1);
 
-  Settings()->systemData.ConfirmToDelete = false;
   form->btnDeleteGroup->click();
   form->btnDeleteGroup->click();
   EXPECT_EQ(r->numberOfBarGroups(), 0);
