@@ -1,33 +1,18 @@
 // The concrete reinforcement editor on a 6000 span of 300 x 600: adding,
 // copying and deleting bar groups, a bar picked in the section drawing,
 // and Cancel leaving the mark and the display flags as they were.
-#include "CompWindowTestSupport.h"
+#include "ConcreteSpanTestSupport.h"
 #include "FormVeskCompReinforcementEditor.h"
 #include "LongitudinalBarGroup.h"
-#include "MemberSpanConcreteData.h"
 #include "VeskCompReinforcement.h"
 #include "VeskCompReinforcementBar.h"
 #include "VeskCompReinforcementData.h"
-#include "VeskMaterialCollection.h"
 #include "VeskUndoRedo.h"
-#include "engine/driver/ConcreteBeamBuild.h"
-#include "support/CompTestJob.h"
 
 namespace {
 
-class ReinforcementEditorTest : public comp_window_test::CompWindowFixture {
+class ReinforcementEditorTest : public concrete_span_test::ConcreteSpanFixture {
  protected:
-  void SetUp() override {
-    CompWindowFixture::SetUp();
-    comp_test_job::AddPrecastLibraryData(*dynamic_cast<VeskMaterialCollectionClass*>(road->model()->materialCollection()));
-    beam = Add(QStringLiteral("B3"));
-    beam->compData.BM_lengthXAxis = QStringLiteral("6000");
-    beam->RecalculateSpans(lat_XAxis);
-    beam->compData.ApplyMaterialToAllSpans = true;
-    concrete_beam_build::ChoosePrecastSection(*beam);
-    beam->materialData()->concreteData()->setMinimumSpacing(25);
-    model->DoBeforeUndoRedo();
-  }
   std::unique_ptr<TFormVeskCompReinforcementEditor> Open() {
     auto form = std::make_unique<TFormVeskCompReinforcementEditor>();
     form->InitialiseData(road->job(), road->model(), Settings());
@@ -59,7 +44,6 @@ class ReinforcementEditorTest : public comp_window_test::CompWindowFixture {
     beam->SaveIt(stream);
     return stream.data();
   }
-  VeskCompMemberClass* beam = nullptr;
 };
 
 }  // namespace

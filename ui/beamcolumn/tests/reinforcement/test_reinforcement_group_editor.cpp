@@ -6,33 +6,21 @@
 
 #include <cmath>
 
-#include "CompWindowTestSupport.h"
+#include "ConcreteSpanTestSupport.h"
 #include "FormVeskCompReinforcementGroupEditor.h"
 #include "LongitudinalBarGroup.h"
-#include "MemberSpanConcreteData.h"
 #include "VeskCompReinforcement.h"
 #include "VeskCompReinforcementBar.h"
 #include "VeskCompReinforcementData.h"
-#include "VeskMaterialCollection.h"
-#include "support/CompTestJob.h"
-#include "engine/driver/ConcreteBeamBuild.h"
 #include "../span/SpanMaterialFrameTestSupport.h"
 
 namespace {
 
-class GroupEditorTest : public comp_window_test::CompWindowFixture {
+class GroupEditorTest : public concrete_span_test::ConcreteSpanFixture {
  protected:
   void SetUp() override {
-    CompWindowFixture::SetUp();
-    comp_test_job::AddPrecastLibraryData(*dynamic_cast<VeskMaterialCollectionClass*>(road->model()->materialCollection()));
-    beam = Add(QStringLiteral("B3"));
-    beam->compData.BM_lengthXAxis = QStringLiteral("6000");
-    beam->RecalculateSpans(lat_XAxis);
-    beam->compData.ApplyMaterialToAllSpans = true;
-    concrete_beam_build::ChoosePrecastSection(*beam);
-    MemberSpanConcreteDataClass* c = beam->materialData()->concreteData();
-    c->setMinimumSpacing(25);
-    reinforcement = c->reinforcement();
+    ConcreteSpanFixture::SetUp();
+    reinforcement = concrete()->reinforcement();
     group = reinforcement->CreateAndAddBarGroup();
     group->setName(reinforcement->GetNextBarGroupName(QStringLiteral("Bar group ")));
     group->UpdateDefaultMaterialData(Settings());
@@ -54,7 +42,6 @@ class GroupEditorTest : public comp_window_test::CompWindowFixture {
     emit edit->editingFinished();
     return VeskHeadlessMessages().texts(VeskMessageKind::mk_Dialog);
   }
-  VeskCompMemberClass* beam = nullptr;
   VeskCompReinforcementClass* reinforcement = nullptr;
   LongitudinalBarGroupClass* group = nullptr;
 };
