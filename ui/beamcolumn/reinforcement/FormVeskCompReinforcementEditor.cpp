@@ -20,6 +20,7 @@
 #include "VeskCompReinforcementData.h"
 #include "VeskCompSectionDataEditor.h"
 #include "VeskCompSystemData.h"
+#include "VeskOpenGLViewer.h"
 #include "VeskPaintBoxView.h"
 #include "VeskSelectableObject.h"
 #include "VeskSystemData.h"
@@ -101,6 +102,12 @@ TFormVeskCompReinforcementEditor::TFormVeskCompReinforcementEditor(QWidget* pare
   pbMain = new TVeskPaintBoxView(pcDrawing);
   pbMain->setObjectName(QStringLiteral("pbMain"));
   pcDrawing->addTab(pbMain, QStringLiteral("2DView"));
+  Panel3D = new QWidget(pcDrawing);
+  Panel3D->setObjectName(QStringLiteral("Panel3D"));
+  auto* panel3DLayout = new QVBoxLayout(Panel3D);
+  panel3DLayout->setContentsMargins(0, 0, 0, 0);
+  pcDrawing->addTab(Panel3D, QStringLiteral("3DView"));
+  connect(pcDrawing, &QTabWidget::currentChanged, this, [this] { Redraw(); });
   main->addWidget(pcDrawing, 1);
 
   TVeskPaintBox& box = pbMain->box();
@@ -148,6 +155,9 @@ void TFormVeskCompReinforcementEditor::setVeskModel(IVeskJobModel* model) {
                                     : p_Member && p_Member->compData.ApplyMaterialToAllSpans ? p_Member->materialData()
                                                                                               : target.materialData();
   p_Concrete = data ? data->concreteData() : nullptr;
+  p_3DObject = target.frameMember ? static_cast<VeskObjectClass*>(p_Concrete)
+               : p_Member && p_Member->compData.ApplyMaterialToAllSpans ? static_cast<VeskObjectClass*>(p_Member)
+                                                                         : static_cast<VeskObjectClass*>(target.span);
 }
 
 VeskCompReinforcementClass* TFormVeskCompReinforcementEditor::reinforcement() const {
@@ -229,8 +239,24 @@ void TFormVeskCompReinforcementEditor::RefreshBarTabs() {
 
 void TFormVeskCompReinforcementEditor::Redraw() {
   if (p_Member) p_Member->SetToRedraw();
-  if (p_Concrete) pbMain->box().setWorldRect(p_Concrete->boundingRect());
-  pbMain->update();
+  if (pcDrawing->currentIndex() == 0) {
+    if (p_Concrete) pbMain->box().setWorldRect(p_Concrete->boundingRect());
+    pbMain->update();
+    return;
+  }
+  // The 3D view is made when it is first shown: a dialog that never shows
+  // it needs no OpenGL.
+  const bool first = OpenGL3DView == nullptr;
+  if (first) {
+    OpenGL3DView = new TFrameVeskOpenGLViewer(Panel3D);
+    OpenGL3DView->setObjectName(QStringLiteral("OpenGL3DView"));
+    OpenGL3DView->setCameraMoveType(mSpin);
+    OpenGL3DView->setVeskSystemData(veskSystemData());
+    Panel3D->layout()->addWidget(OpenGL3DView);
+    OpenGL3DView->show();
+  }
+  OpenGL3DView->setDrawingObject(p_3DObject);
+  OpenGL3DView->Refresh3DView(first);
 }
 
 void TFormVeskCompReinforcementEditor::AddGroup() {

@@ -21,7 +21,9 @@
 class LongitudinalBarGroupClass;
 class MemberSpanConcreteDataClass;
 class TFrameVeskCompInputEditor;
+class TFrameVeskOpenGLViewer;
 class TVeskPaintBoxView;
+class VeskObjectClass;
 class VeskCompMemberKeep;
 class VeskCompMemberClass;
 class VeskCompReinforcementClass;
@@ -59,6 +61,8 @@ class TFormVeskCompReinforcementEditor : public TFormVeskBaseEditor {
   TFrameVeskCompUserReinforcementBarEditor* userBarFrame = nullptr;
   QTabWidget* pcDrawing = nullptr;
   TVeskPaintBoxView* pbMain = nullptr;
+  QWidget* Panel3D = nullptr;
+  TFrameVeskOpenGLViewer* OpenGL3DView = nullptr;  // made when "3DView" is first shown
 
   enum { gc_Number = 0, gc_Name = 1, gc_Properties = 2 };
 
@@ -76,6 +80,7 @@ class TFormVeskCompReinforcementEditor : public TFormVeskBaseEditor {
 
   VeskCompMemberClass* p_Member = nullptr;
   MemberSpanConcreteDataClass* p_Concrete = nullptr;
+  VeskObjectClass* p_3DObject = nullptr;
   std::unique_ptr<VeskCompMemberKeep> p_Keep;
   VeskPendingEditCommand p_MemberEdit;
   std::array<bool, 12> p_Flags{};
