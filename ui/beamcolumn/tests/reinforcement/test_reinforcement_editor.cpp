@@ -1,12 +1,19 @@
 // The concrete reinforcement editor on a 6000 span of 300 x 600: adding,
 // copying and deleting bar groups, a bar picked in the section drawing,
 // and Cancel leaving the mark and the display flags as they were.
+#include <QTest>
+
 #include "ConcreteSpanTestSupport.h"
 #include "FormVeskCompReinforcementEditor.h"
 #include "LongitudinalBarGroup.h"
 #include "VeskCompReinforcement.h"
 #include "VeskCompReinforcementBar.h"
+#include "SteelMaterial.h"
+#include "SteelMaterialGrade.h"
+#include "SteelMaterialSize.h"
 #include "VeskCompReinforcementData.h"
+#include "VeskMaterialCollection.h"
+#include "VeskSteelMaterialCollection.h"
 #include "VeskUndoRedo.h"
 
 namespace {
@@ -143,4 +150,53 @@ TEST_F(ReinforcementEditorTest, CancelLeavesTheMarkAndTheDisplayFlagsAsTheyWere)
   ASSERT_EQ(VeskModuleUndoController().undoCount(), undos + 1);
   VeskModuleUndoController().Undo(road->model());
   EXPECT_EQ(MarkBytes(), before);
+}
+
+TEST_F(ReinforcementEditorTest, BarNamesAreUniqueOnASideAndOneSteelCanGoOnAllItsBars) {
+  // A second bar size to choose: N16.
+  auto* libraries = dynamic_cast<VeskMaterialCollectionClass*>(road->model()->materialCollection());
+  SteelMaterialSizeClass* n16 = libraries->steelCollection()->GetMaterialByName(QStringLiteral("Bars"))->CreateAndAddSize();
+  n16->setName(QStringLiteral("N16"));
+  n16->setDepth(16);
+  n16->GetGrade(1)->setName(QStringLiteral("500"));
+  auto form = Open();
+  form->btnAddGroup->click();
+  LongitudinalBarGroupClass* g = form->reinforcement()->GetBarGroup(1);
+  BottomLine(*g);
+  g->userReinforcementData()->CreateAndAddLongitudinalBar()->setName(QStringLiteral("Line Bar _2"));
+  form->StringGrid->SelectCell(0, 1);
+  TFrameVeskCompReinforcementBarEditor& bottom = *form->barFrames[0];
+  bottom.RefreshControls();
+  TVeskCellGrid& grid = *bottom.StringGrid;
+  // Types over the name and presses Return, as a user does.
+  const auto rename = [&](int row, const QString& text) -> QStringList {
+    VeskHeadlessMessages().clear();
+    grid.SelectCell(row, 1);
+    grid.setFocus();
+    QTest::keyClick(&grid, Qt::Key_F2);
+    auto* edit = qobject_cast<QLineEdit*>(grid.indexWidget(grid.model()->index(row, 1)));
+    if (!edit) return {QStringLiteral("no editor")};
+    edit->selectAll();
+    QTest::keyClicks(edit, text);
+    QTest::keyClick(edit, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    if (auto* again = qobject_cast<QLineEdit*>(grid.indexWidget(grid.model()->index(row, 1))))
+      QTest::keyClick(again, Qt::Key_Escape);
+    QCoreApplication::processEvents();
+    return VeskHeadlessMessages().dialogs();
+  };
+  EXPECT_EQ(rename(0, QStringLiteral("Line Bar _2")), QStringList({"The name 'Line Bar _2' already exists in the list."}));
+  EXPECT_EQ(g->bottomReinforcementData()->GetBar(1)->name(), "Line Bar _1");
+  EXPECT_EQ(rename(0, QStringLiteral("  ")), QStringList({"No name has been entered"}));
+  EXPECT_TRUE(rename(0, QStringLiteral(" Corner ")).isEmpty()) << "a name of another side's bar is free here";
+  EXPECT_EQ(g->bottomReinforcementData()->GetBar(1)->name(), "Corner");
+
+  // The first bar on N16, then its steel on every bar of the side: the
+  // group lays them out again with it.
+  VeskCompReinforcementDataClass* line = g->bottomReinforcementData();
+  line->GetBar(1)->setMaterialSize(n16);
+  grid.SelectCell(0, 1);
+  bottom.ApplySameMaterialToAll();
+  ASSERT_EQ(line->numberOfBars(), 4);
+  for (int i = 1; i <= 4; ++i) EXPECT_EQ(line->GetBar(i)->materialSize(), n16) << i;
 }
