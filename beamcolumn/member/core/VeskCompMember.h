@@ -856,6 +856,8 @@ class VeskCompMemberClass : public VeskMemberClass,
   void SetAutoMaterialProperty();
   bool SetNextMaterialProperty(const VeskCompAutoSelectClass& selection, AutoSelectItemTypeSet item);
   bool ResetMaterialProperty(const VeskCompAutoSelectClass& selection, AutoSelectItemTypeSet item);
+  // The step's candidate becomes the current choice (a step not applied).
+  void AutoResetMaterialProperty(AutoSelectItemTypeSet item);
 
   // The depth a section is drawn at: its own with actual sections shown,
   // else spanDepthCoefficient text lines for the deepest part.
@@ -1095,6 +1097,9 @@ class VeskCompMemberClass : public VeskMemberClass,
   void UpdateCalculationQueryStatus() override;
   void UpdateFrameModelLoadCombinationFactors(const VeskCompMemberClass* member);
   virtual bool ValidateAutoMaterialProperty() const;
+  // The selection setup kind of the member's own material: manufactured
+  // timber by its codes, round timber, other timber, steel or concrete.
+  AutoSelectTypeSet autoSelectType() const;
   bool MemberIntersectWithMember(const VeskCompMemberClass* member) const;
   VeskObjectClass* GetCriticalStressFactor(int i) const { return p_CriticalStressFactorsList.GetItem(i); }
   void AddCriticalStressFactor(std::unique_ptr<VeskObjectClass> factor) { p_CriticalStressFactorsList.Add(std::move(factor)); }

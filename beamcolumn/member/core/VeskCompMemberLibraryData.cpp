@@ -168,6 +168,17 @@ bool VeskCompMemberClass::ResetMaterialProperty(const VeskCompAutoSelectClass& s
   return result;
 }
 
+void VeskCompMemberClass::AutoResetMaterialProperty(AutoSelectItemTypeSet item) {
+  auto keep = [&](auto& d) {
+    d.AutoResetMaterialProperty(item);
+    return true;
+  };
+  if (compData.ApplyMaterialToAllSpans)
+    StepMaterial(materialData(), keep);
+  else
+    for (int i = 1; i <= numberOfMemberSpans(); ++i) StepMaterial(GetMemberSpan(i)->materialData(), keep);
+}
+
 // ---- undo of the UD-load list ----
 
 void VeskCompMemberClass::SaveItUndoRedoUDLoads(VeskMemoryStream& stream) {

@@ -18,7 +18,9 @@ AutoSelectTypeSet SelectionKindOf(const VeskCompMaterialDataClass& data) {
   switch (data.spanMaterialType()) {
     case smt_Timber: {
       const TimberMaterialClass* m = data.timberData() ? data.timberData()->material() : nullptr;
-      if (m && m->timberIBeam()) return ast_ITimber;
+      // Every manufactured product is chosen by its codes, as the dialogs
+      // offer it: webbed beams and panels as well as I-beams.
+      if (m && m->manufactured()) return ast_ITimber;
       if (m && m->typeOfTimber() == RT) return ast_RoundTimber;
       return ast_Timber;
     }
@@ -95,6 +97,10 @@ bool VeskCompMemberClass::ValidateAutoMaterialProperty() const {
     if (!result) break;
   }
   return result;
+}
+
+AutoSelectTypeSet VeskCompMemberClass::autoSelectType() const {
+  return p_MaterialData ? member_selection_checks::SelectionKindOf(*p_MaterialData) : ast_None;
 }
 
 bool VeskCompMemberClass::MemberIntersectWithMember(const VeskCompMemberClass* member) const {

@@ -136,7 +136,8 @@ void TimberDataClass::AutoResetMaterialProperty(AutoSelectItemTypeSet item) {
 
 void TimberDataClass::SetAutoMaterialProperty() {
   if (p_AutoNumberOf > 0) setNumberOf(p_AutoNumberOf);
-  if (p_Material && p_Material->timberIBeam()) {
+  // Manufactured products of every kind are chosen by code.
+  if (p_Material && p_Material->manufactured()) {
     setMaterialCode(p_AutoCode);
     return;
   }

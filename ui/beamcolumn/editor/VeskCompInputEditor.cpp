@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QHBoxLayout>
+#include <QMenu>
 #include <QSplitter>
 #include <QVBoxLayout>
 
@@ -79,10 +80,48 @@ TFrameVeskCompInputEditor::TFrameVeskCompInputEditor(QWidget* parent) : TFrameVe
       a->setText(QLatin1String(o.caption));
       a->setVisible(true);
     }
+  // "Size" of the alternatives opens "single" (one alternative of the same
+  // section) and "multi..." (the multi-material search).
+  if (QAction* size = Action(QStringLiteral("ActionAddNewAlternativeSize"))) {
+    auto* sizes = new QMenu(this);
+    sizes->setObjectName(QStringLiteral("mnuAlternativeSizes"));
+    QAction* single = sizes->addAction(QStringLiteral("single"));
+    single->setObjectName(QStringLiteral("ActionAddNewAlternativeSizeSingle"));
+    connect(single, &QAction::triggered, size, &QAction::trigger);
+    QAction* multi = sizes->addAction(QStringLiteral("multi..."));
+    multi->setObjectName(QStringLiteral("ActionAddMultipleAlternativeSizes"));
+    connect(multi, &QAction::triggered, this, [this] { AddMultipleAlternativeSizes(); });
+    connect(sizes, &QMenu::aboutToShow, this, [this, multi] { multi->setEnabled(CanAddMultipleAlternativeSizes()); });
+    size->setMenu(sizes);
+  }
   RefreshOnSystemOptionsChanged();
 }
 
 TFrameVeskCompInputEditor::~TFrameVeskCompInputEditor() = default;
+
+bool TFrameVeskCompInputEditor::CanAddMultipleAlternativeSizes() const {
+  const VeskCompMemberClass* m = currentCompMember();
+  if (!m || !CanEditMember() || !HasCompDialog(VeskCompDialogSet::MultiAlternativeSize)) return false;
+  const MemberTypeSet kind = m->memberType();
+  if (kind != mt_Comp && kind != mt_CompAltSize && kind != mt_CompDraft && kind != mt_CompDraftAltSize) return false;
+  // Not a family that has alternatives of geometry.
+  const VeskMemberClass* primary = kind == mt_CompAltSize || kind == mt_CompDraftAltSize ? m->sourceMember() : m;
+  if (!primary || !compModel()) return true;
+  for (const auto& other : compModel()->memberList())
+    if (other->sourceMember() == primary &&
+        (other->memberType() == mt_CompAltGeo || other->memberType() == mt_CompDraftAltGeo))
+      return false;
+  return true;
+}
+
+void TFrameVeskCompInputEditor::AddMultipleAlternativeSizes() {
+  if (!CanAddMultipleAlternativeSizes()) return;
+  if (!RunCompDialog(VeskCompDialogSet::MultiAlternativeSize, *this, currentCompMember())) return;
+  SortMembers();
+  SelectMarkInList(currentMember());
+  ShowCurrentMember(0);
+  RefreshFloatingMarkViewerData();
+}
 
 VeskCompModelClass* TFrameVeskCompInputEditor::compModel() const {
   return dynamic_cast<VeskCompModelClass*>(moduleModel());

@@ -35,6 +35,9 @@ class TFrameVeskCompInputEditor : public TFrameVeskInputEditor {
   // The beam/column settings become the module settings.
   void setVeskSystemData(VeskSystemDataClass* settings) override;
   VeskCompSystemDataClass* compSettings() const;
+  // The multi-material search of alternative sizes of the current mark.
+  bool CanAddMultipleAlternativeSizes() const;
+  void AddMultipleAlternativeSizes();
   VeskCompMemberClass* currentCompMember() const;
 
   // ---- the calculation road ----

@@ -10,6 +10,7 @@
 
 #include <optional>
 
+#include "FormVeskCompAutoSelectEditor.h"
 #include "FormVeskCompMemberSpanGeometryEditor.h"
 #include "CompCombinationDialogs.h"
 #include "FormVeskCompMemberSpanMaterialEditor.h"
@@ -450,6 +451,7 @@ void RegisterVeskCompWindow() {
   RegisterCompLoadDialogs();
   RegisterCompSpanMaterialDialog();
   RegisterCompSectionDataDialogs();
+  RegisterCompAutoSelectDialogs();
   RegisterCompScheduleDialogs();
   RegisterCompMemberDetailsViewer();
   RegisterModuleWindow(QStringLiteral("VESKcomp"), [] { return std::make_unique<TFormVeskCompMain>(); });

@@ -5,6 +5,8 @@
 #include "Dimension.h"
 #include "MemberChecksTestSupport.h"
 #include "SteelMaterialSize.h"
+#include "TimberMaterial.h"
+#include "TimberWebbedBeamCode.h"
 #include "VeskCompCommonDataCollection.h"
 #include "VeskNode.h"
 
@@ -128,4 +130,42 @@ TEST_F(MemberSelectionChecksTest, ADraftMemberBearsWhereASupportNodeLiesOnTheLin
   // A support node missing from the plan gives no line.
   girder->GetMemberXYSupport(true, 2)->setGridNode(QStringLiteral("Z9"));
   EXPECT_FALSE(girder->MemberIntersectWithMember(joist));
+}
+
+TEST_F(MemberSelectionChecksTest, EveryManufacturedProductIsSelectedByItsCodes) {
+  struct Case {
+    TimberType type;
+    AutoSelectTypeSet kind;
+  };
+  // Webbed beams and panels are manufactured products as I-beams are: the
+  // dialogs offer them the code setup, so the member's own check must read
+  // it too (it read the sawn setup, and no webbed beam ever passed).
+  const Case cases[] = {{SST, ast_Timber}, {RT, ast_RoundTimber}, {MIB, ast_ITimber},
+                        {MTB, ast_ITimber}, {PWB, ast_ITimber},    {MCL, ast_ITimber}};
+  for (const Case& c : cases) {
+    VeskCompMemberClass* m = model->Add(ValidB1(model.get()));
+    TimberMaterialClass* product = job.AddTimber(QStringLiteral("Product %1").arg(int(c.type)), c.type);
+    m->materialData()->timberData()->setMaterial(product);
+    EXPECT_EQ(m->autoSelectType(), c.kind) << int(c.type);
+  }
+
+  // A webbed beam: the code step's candidate is checked and put in place.
+  TimberMaterialClass* webbed = job.AddTimber(QStringLiteral("Webbed"), PWB);
+  TimberWebbedBeamCodeClass* first = webbed->CreateAndAddWebbedBeamCode();
+  first->setName(QStringLiteral("W300"));
+  TimberWebbedBeamCodeClass* second = webbed->CreateAndAddWebbedBeamCode();
+  second->setName(QStringLiteral("W400"));
+  VeskCompMemberClass* m = model->Add(ValidB1(model.get()));
+  MemberSpanTimberDataClass* t = m->materialData()->timberData();
+  t->setMaterial(webbed);
+  t->setMaterialCode(first);
+  Apply(ast_ITimber, {asit_TimberICode});
+  m->AutoResetMaterialProperty(asit_TimberICode);
+  ASSERT_EQ(t->autoMaterialCode(), first);
+  EXPECT_TRUE(m->ValidateAutoMaterialProperty()) << "a preferred code";
+  first->setPreference(false);
+  EXPECT_FALSE(m->ValidateAutoMaterialProperty());
+  t->setMaterialCode(second);
+  m->SetAutoMaterialProperty();
+  EXPECT_EQ(t->materialCode(), first) << "the candidate code, not sawn sizes, goes into the member";
 }

@@ -474,6 +474,7 @@ TEST_F(SpanMaterialPagesFixture, TheSizeSortMenuFollowsTheKindAndSortsByTheChose
 }  // namespace span_material_test
 
 namespace span_material_test {
+using comp_window_test::TestCompEditor;
 
 // The detailed screen holds the frame beside the mark list: an edit there is
 // validated and the mark recalculated once after the burst.
