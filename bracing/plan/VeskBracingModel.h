@@ -166,6 +166,13 @@ class VeskBracingModelClass : public VeskCommonModelClass, public IVeskBracingMo
   bool CanConvertDraftSpansToWall(const VeskSystemDataClass* settings) const;
   bool canTranslate3D() const override;
 
+  // ---- nodes at one place ----
+  // node1's items move to node2 (a wall node takes node2's place first when
+  // a wall moves) and node1 goes.
+  void UpdateDuplicatedNodes(VeskDraftNodeClass* node1, VeskDraftNodeClass* node2);
+  // Merges every group of nodes within 1e-6 mm into one; numbers 1 to n.
+  void ClearDuplicatedNodes();
+
   // ---- selection and process flags ----
   void SetSelectedState(bool state) override;
   void ClearSelected() override;
@@ -342,6 +349,8 @@ class VeskBracingModelClass : public VeskCommonModelClass, public IVeskBracingMo
   // Removes the item from its end nodes and the nodes it alone used.
   void ReleaseEndNodes(VeskObjectClass* item, VeskNodeClass* n1, VeskNodeClass* n2);
   void RepointReferences(VeskNodeClass* from, VeskNodeClass* to);
+  // The node that carries the items afterwards.
+  VeskDraftNodeClass* MergeNodeInto(VeskDraftNodeClass* node1, VeskDraftNodeClass* node2);
   std::vector<VeskDraftSpanClass*> p_SelectedSpans;
   VeskDraftNodeListClass p_Nodes;
   VeskDraftSpanListClass p_DraftSpans;

@@ -110,6 +110,33 @@ VeskBracingNodeClass* VeskBracingModelClass::ReplaceWithWallNode(VeskDraftNodeCl
   return wallNode;
 }
 
+VeskDraftNodeClass* VeskBracingModelClass::MergeNodeInto(VeskDraftNodeClass* node1, VeskDraftNodeClass* node2) {
+  if (!node1 || !node2 || node1 == node2) return node2;
+  bool wall = false;
+  for (int r = 1; r <= node1->numberOfReferences(); ++r)
+    wall = wall || dynamic_cast<VeskBracingWallDataClass*>(node1->GetReference(r));
+  if (wall && !dynamic_cast<VeskBracingNodeClass*>(node2)) node2 = ReplaceWithWallNode(node2);
+  // Pipes, blockings and dimensions follow too: none keeps a freed node.
+  RepointReferences(node1, node2);
+  RemoveNode(node1);
+  return node2;
+}
+
+void VeskBracingModelClass::UpdateDuplicatedNodes(VeskDraftNodeClass* node1, VeskDraftNodeClass* node2) {
+  MergeNodeInto(node1, node2);
+}
+
+void VeskBracingModelClass::ClearDuplicatedNodes() {
+  for (int i = 1; i < p_Nodes.count();) {
+    VeskDraftNodeClass* node = p_Nodes.GetItem(i);
+    while (VeskDraftNodeClass* other = FindNodeOnSameLocation(node, SameItemTolerance))
+      node = MergeNodeInto(other, node);
+    // A node replaced by a wall node went to the end: the one now here is new.
+    if (p_Nodes.GetItem(i) == node) ++i;
+  }
+  RenumberComponents();
+}
+
 template <class NodeT>
 void VeskBracingModelClass::UpdateItemNodes(VeskObjectClass* item, const TPoint3D& start, const TPoint3D& end) {
   auto* wall = dynamic_cast<VeskBracingWallDataClass*>(item);

@@ -211,3 +211,27 @@ TEST(PlanSelection, SelectingByKindsTouchesOnlyThoseKinds) {
   EXPECT_EQ(m.selectedWallData(), nullptr);
   EXPECT_TRUE(m.SelectedNodeUsedBy());
 }
+
+TEST(PlanNodes, NodesAtOnePlaceMergeIntoOneThatCarriesEveryItem) {
+  PlanFixture plan;
+  VeskBracingModelClass& m = plan.model;
+  // Nodes 1-2 a span, 3-4 a wall, 5-6 a pipe, 7-8 a construction line; then
+  // nodes 3, 5 and 7 are moved onto node 1.
+  auto* span = m.CreateAndAddDraftSpan(DrawnLine(PlanPoint(0, 0), PlanPoint(0, 3000)));
+  auto* wall = m.CreateAndAddWallData(DrawnLine(PlanPoint(10, 0), PlanPoint(3000, 0)), nullptr);
+  auto* pipe = m.CreateAndAddPipe(DrawnLine(PlanPoint(20, 0), PlanPoint(20, -2000)));
+  auto* line = m.CreateAndAddConstructionSpan(DrawnLine(PlanPoint(30, 0), PlanPoint(-3000, 0)));
+  ASSERT_EQ(m.numberOfNodes(), 8);
+  for (VeskNodeClass* n : {wall->INode(), pipe->INode(), line->INode()}) n->setPoint(PlanPoint(0, 0));
+  m.ClearDuplicatedNodes();
+  ASSERT_EQ(m.numberOfNodes(), 5);
+  VeskNodeClass* node = wall->INode();
+  // A wall moved onto a framing node: a wall node takes its place.
+  EXPECT_TRUE(dynamic_cast<VeskBracingNodeClass*>(node));
+  EXPECT_EQ(span->INode(), node);
+  EXPECT_EQ(pipe->INode(), node);
+  EXPECT_EQ(line->INode(), node);
+  EXPECT_EQ(node->numberOfReferences(), 4);
+  for (int i = 1; i <= m.numberOfNodes(); ++i) EXPECT_EQ(m.GetNode(i)->number(), i);
+  EXPECT_FLOAT_EQ(pipe->INode()->X(), 0);
+}
