@@ -233,8 +233,8 @@ bool VeskBracingModelClass::CheckValidToDraw() {
 bool VeskBracingModelClass::CalculateAllMembers(bool, bool, bool, VeskSystemDataClass* settings,
                                                 VeskProgressWindow* form) {
   if (!CheckValidToDraw()) return false;
-  // The wall outlines at the nodes are not trimmed yet: walls keep their
-  // full length.
+  // The racking sees the walls as trimmed where they meet.
+  if (!calculated()) UpdateWallOutlines();
   if (form) {
     form->setMaxValue(numberOfFloorData());
     form->Show();

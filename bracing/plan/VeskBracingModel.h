@@ -166,6 +166,13 @@ class VeskBracingModelClass : public VeskCommonModelClass, public IVeskBracingMo
   bool CanConvertDraftSpansToWall(const VeskSystemDataClass* settings) const;
   bool canTranslate3D() const override;
 
+  // ---- wall outlines ----
+  // Leaf lines of walls meeting at the nodes cut against each other for the
+  // plan (draft rectangles) and by each intersection's locks (wall
+  // rectangles). Nothing changes while a wall lacks its definition.
+  void UpdateWallOutlines();
+  void UpdateDraftRectangles();
+
   // ---- nodes at one place ----
   // node1's items move to node2 (a wall node takes node2's place first when
   // a wall moves) and node1 goes.
