@@ -16,6 +16,7 @@
 #include "VeskBracingSpanGroup.h"
 #include "VeskDraftBlocking.h"
 #include "VeskDraftDimension.h"
+#include "VeskDraftNotes.h"
 #include "VeskPipe.h"
 #include "VeskDraftLine.h"
 #include "VeskDraftSpan.h"
@@ -254,6 +255,12 @@ class VeskBracingModelClass : public VeskCommonModelClass, public IVeskBracingMo
   VeskPipeClass* GetPipe(int i) const { return ItemAt(p_Pipes, i); }
   int numberOfDimensions() const { return p_Dimensions.count(); }
   VeskDraftDimensionClass* GetDimension(int i) const { return ItemAt(p_Dimensions, i); }
+  int numberOfDraftNotes() const { return p_DraftNotes.count(); }
+  VeskDraftNotesClass* GetDraftNotes(int i) const { return ItemAt(p_DraftNotes, i); }
+  // A note whose box runs from corner1 (top left) across to corner2, in the
+  // plane's whole millimetres.
+  VeskDraftNotesClass* CreateAndAddDraftNotes(const TPoint3D& origin, const TPoint& corner1, const TPoint& corner2);
+  void RemoveDraftNotes(VeskDraftNotesClass* note);
   int numberOfFloorings() const { return p_Floorings.count(); }
   VeskBracingFlooringClass* GetFlooring(int i) const { return ItemAt(p_Floorings, i); }
   int numberOfSpanGroups() const { return p_SpanGroups.count(); }
@@ -366,6 +373,7 @@ class VeskBracingModelClass : public VeskCommonModelClass, public IVeskBracingMo
   VeskBracingFlooringListClass p_Floorings;
   VeskPipeListClass p_Pipes;
   VeskDraftDimensionListClass p_Dimensions;
+  VeskDraftNotesListClass p_DraftNotes;
   VeskBracingSpanGroupListClass p_SpanGroups;
   VeskDraftLineListClass p_SpanGroupLines;
   VeskDraftLineListClass p_DraftLines;
@@ -406,6 +414,11 @@ inline VeskOwningList<VeskPipeClass>& VeskBracingModelClass::ListOf<VeskPipeClas
 template <>
 inline VeskOwningList<VeskDraftDimensionClass>& VeskBracingModelClass::ListOf<VeskDraftDimensionClass>() {
   return p_Dimensions;
+}
+
+template <>
+inline VeskOwningList<VeskDraftNotesClass>& VeskBracingModelClass::ListOf<VeskDraftNotesClass>() {
+  return p_DraftNotes;
 }
 
 template <class T>

@@ -504,6 +504,22 @@ void VeskBracingModelClass::CreateAndAddDimensionForMultipleSelection(VeskCoordi
   SetSelectedState(false);
 }
 
+VeskDraftNotesClass* VeskBracingModelClass::CreateAndAddDraftNotes(const TPoint3D& origin, const TPoint& corner1,
+                                                                 const TPoint& corner2) {
+  auto* note = AddPlanItem(std::make_unique<VeskDraftNotesClass>(this));
+  note->notesData.OriginX = origin.X;
+  note->notesData.OriginY = origin.Y;
+  note->notesData.OriginZ = origin.Z;
+  note->notesData.Top = corner1.Y;
+  note->notesData.Left = corner1.X;
+  note->notesData.Height = std::abs(corner1.Y - corner2.Y);
+  note->notesData.Width = std::abs(corner2.X - corner1.X);
+  // A new note is a change the editor's undo records and a save must keep.
+  note->SetModified();
+  SetModified();
+  return note;
+}
+
 // ---- finding ----
 
 VeskBracingWallDataClass* VeskBracingModelClass::FindWallData(const TPoint3D& start, const TPoint3D& end,

@@ -39,6 +39,7 @@ void VeskBracingModelClass::SetSelectedState(bool state) {
   SetFlag(p_Blockings, &VeskObjectClass::setSelected, state);
   SetFlag(p_Pipes, &VeskObjectClass::setSelected, state);
   SetFlag(p_Nodes, &VeskObjectClass::setSelected, state);
+  for (const auto& note : p_DraftNotes) note->SetSelectedState(state);
   for (const auto& dimension : p_Dimensions) dimension->SetSelectedState(state);
   for (const auto& wall : p_Walls) wall->SetSelectedState(state);
 }
@@ -201,6 +202,12 @@ void VeskBracingModelClass::RemoveDimension(VeskDraftDimensionClass* dimension) 
   for (int end = 1; end <= 2; ++end)
     if (VeskNodeClass* n = dimension->GetByIndex(end)) n->RemoveReference(dimension);
   TakeOut(p_Dimensions, dimension);
+  RenumberComponents();
+  SetModified();
+}
+
+void VeskBracingModelClass::RemoveDraftNotes(VeskDraftNotesClass* note) {
+  TakeOut(p_DraftNotes, note);
   RenumberComponents();
   SetModified();
 }
