@@ -270,31 +270,19 @@ void VeskBracingModelClass::RemoveDraftWallSpans(const VeskBracingWallDataClass*
   }
 }
 
-void VeskBracingModelClass::DeleteConstructionSpan(int index) {
-  if (auto* item = GetConstructionSpan(index)) RemoveConstructionSpan(item);
-  SetModified();
-  SetToCalculate();
-}
-void VeskBracingModelClass::DeleteDraftSpan(int index) {
-  if (auto* item = GetDraftSpan(index)) RemoveDraftSpan(item);
-  SetModified();
-  SetToCalculate();
-}
-void VeskBracingModelClass::DeletePipe(int index) {
-  if (auto* item = GetPipe(index)) RemovePipe(item);
-  SetModified();
-  SetToCalculate();
-}
-void VeskBracingModelClass::DeleteWallData(int index) {
-  if (auto* item = GetWallData(index)) RemoveWallData(item);
-  SetModified();
-  SetToCalculate();
-}
-void VeskBracingModelClass::DeleteDimension(int index) {
-  if (auto* item = GetDimension(index)) RemoveDimension(item);
-  SetModified();
-  SetToCalculate();
-}
+// Deleting by list place is a change to calculate again.
+#define VESK_DELETE_BY_INDEX(Name, Get, Remove)        \
+  void VeskBracingModelClass::Name(int index) {        \
+    if (auto* item = Get(index)) Remove(item);         \
+    SetModified();                                     \
+    SetToCalculate();                                  \
+  }
+VESK_DELETE_BY_INDEX(DeleteConstructionSpan, GetConstructionSpan, RemoveConstructionSpan)
+VESK_DELETE_BY_INDEX(DeleteDraftSpan, GetDraftSpan, RemoveDraftSpan)
+VESK_DELETE_BY_INDEX(DeletePipe, GetPipe, RemovePipe)
+VESK_DELETE_BY_INDEX(DeleteWallData, GetWallData, RemoveWallData)
+VESK_DELETE_BY_INDEX(DeleteDimension, GetDimension, RemoveDimension)
+#undef VESK_DELETE_BY_INDEX
 
 void VeskBracingModelClass::ClearZeroLengthItems(const VeskSystemDataClass* settings) {
   if (!settings || !settings->bracingSystemData()) return;

@@ -1,6 +1,7 @@
 // Wall outlines at the nodes: the plan's draft rectangles cut where leaf
 // lines of walls sharing a node cross, and the wall rectangles cut by each
 // intersection's locks at corners and T junctions, squared at each end.
+#include <array>
 #include <cmath>
 
 #include "VeskBracingModel.h"
@@ -228,32 +229,19 @@ void VeskBracingModelClass::UpdateWallOutlines() {
       VeskBracingIntersectionClass* r = node->GetIntersection(i);
       VeskBracingWallDataClass *w1 = r->firstWall(), *w2 = r->secondWall();
       if (!r->toApply() || !HasLines(w1) || !HasLines(w2) || LinesParallel(w1, w2)) continue;
-      const Trim firstOut{w1, w2, r->firstOutLocked(), r->secondOutLocked(), node, r};
-      const Trim secondOut{w2, w1, r->secondOutLocked(), r->firstOutLocked(), node, r};
-      if (!r->firstOutLocked() || r->secondOutLocked()) {
-        TrimOut(secondOut);
-        RebuildOut(w2);
-        TrimOut(firstOut);
-        RebuildOut(w1);
-      } else {
-        TrimOut(firstOut);
-        RebuildOut(w1);
-        TrimOut(secondOut);
-        RebuildOut(w2);
-      }
-      const Trim firstIn{w1, w2, r->firstInLocked(), r->secondInLocked(), node, r};
-      const Trim secondIn{w2, w1, r->secondInLocked(), r->firstInLocked(), node, r};
-      if (!r->firstInLocked() || r->secondInLocked()) {
-        TrimIn(secondIn);
-        RebuildIn(w2);
-        TrimIn(firstIn);
-        RebuildIn(w1);
-      } else {
-        TrimIn(firstIn);
-        RebuildIn(w1);
-        TrimIn(secondIn);
-        RebuildIn(w2);
-      }
+      // The leaf locked alone is trimmed first; otherwise the second goes first.
+      auto leaf = [&](bool firstLocked, bool secondLocked, void (*trim)(const Trim&),
+                      void (*rebuild)(VeskBracingWallDataClass*)) {
+        const Trim first{w1, w2, firstLocked, secondLocked, node, r};
+        const Trim second{w2, w1, secondLocked, firstLocked, node, r};
+        const bool secondFirst = !firstLocked || secondLocked;
+        for (const Trim* t : secondFirst ? std::array{&second, &first} : std::array{&first, &second}) {
+          trim(*t);
+          rebuild(t->a);
+        }
+      };
+      leaf(r->firstOutLocked(), r->secondOutLocked(), TrimOut, RebuildOut);
+      leaf(r->firstInLocked(), r->secondInLocked(), TrimIn, RebuildIn);
     }
   }
   for (const auto& wall : p_Walls) {
