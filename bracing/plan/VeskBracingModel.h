@@ -166,6 +166,31 @@ class VeskBracingModelClass : public VeskCommonModelClass, public IVeskBracingMo
   bool CanConvertConstructionSpanToWall(const VeskSystemDataClass* settings) const;
   bool CanConvertDraftSpansToWall(const VeskSystemDataClass* settings) const;
   bool canTranslate3D() const override;
+  // The first two selected items of the kind cross within 1 mm: the point.
+  bool CanAddNewPointAtIntersection(DraftElementTypeSet kind, TPoint3D& point) const;
+  // Some item of the kind is selected and each selected one lies on a floor
+  // plane (2 mm).
+  bool canConvertConstSpanToWall() const;
+  bool canConvertDraftSpanToWall() const;
+  // An end of one of the first two selected spans lies on the other (1 mm).
+  bool canEditSpansEndCuts() const;
+  bool selectedIsGroupSpan() const;
+  bool selectedIsWallSpan() const;
+  // With a current span in a group, every selected span is in one.
+  bool selectedAreGroupSpans() const;
+  VeskDraftSpanClass* currentDraftSpan() const { return p_CurrentSpan.get(); }
+  void setCurrentDraftSpan(VeskDraftSpanClass* span) { p_CurrentSpan = span; }
+  // The current span draws over the others.
+  void SendToBackDraftSpan();
+  VeskDraftSpanClass* FindDraftWallSpan(const VeskBracingWallDataClass* wall, const VeskObjectClass* opening,
+                                        WallPlaneTypeSet planeType, WallStudTypeSet studType,
+                                        bool selectedState) const;
+  // Appended; the group also takes the next "SpanGroup_" name as its unique
+  // name and its name.
+  VeskBracingFlooringClass* CreateAndAddFlooring();
+  VeskBracingSpanGroupClass* CreateAndAddSpanGroup();
+  // A floor plane for every floor that has none at its level.
+  void UpdateDrawingPlaneList();
 
   // ---- wall outlines ----
   // Leaf lines of walls meeting at the nodes cut against each other for the
@@ -388,6 +413,7 @@ class VeskBracingModelClass : public VeskCommonModelClass, public IVeskBracingMo
   VeskObjectLink<VeskDrawingPlaneClass> p_CurrentPlane;
   VeskObjectLink<VeskBracingWallDataClass> p_CurrentWall;
   VeskObjectLink<VeskDraftNodeClass> p_CurrentNode;
+  VeskObjectLink<VeskDraftSpanClass> p_CurrentSpan;
 };
 
 template <>

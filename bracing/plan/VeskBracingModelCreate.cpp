@@ -656,3 +656,145 @@ bool VeskBracingModelClass::canTranslate3D() const {
   };
   return any(p_Walls) || any(p_Nodes) || any(p_DraftSpans) || any(p_ConstructionSpans);
 }
+
+namespace {
+template <class T>
+std::vector<const T*> FirstTwoSelected(const VeskOwningList<T>& list) {
+  std::vector<const T*> out;
+  for (const auto& item : list)
+    if (item->selected() && out.size() < 2) out.push_back(item.get());
+  return out;
+}
+
+template <class T>
+bool SegmentOf(const T* item, TPoint3D& a, TPoint3D& b) {
+  if (!item->INode() || !item->JNode()) return false;
+  a = item->INode()->point();
+  b = item->JNode()->point();
+  return true;
+}
+
+bool SegmentOf(const VeskDraftLineClass* line, TPoint3D& a, TPoint3D& b) {
+  a = line->pc1;
+  b = line->pc2;
+  return true;
+}
+
+template <class T>
+bool FirstTwoCross(const VeskOwningList<T>& list, TPoint3D& point) {
+  const auto two = FirstTwoSelected(list);
+  TPoint3D a1, b1, a2, b2;
+  if (two.size() < 2 || !SegmentOf(two[0], a1, b1) || !SegmentOf(two[1], a2, b2)) return false;
+  const VeskLineClass first(nullptr, a1, b1), second(nullptr, a2, b2);
+  return first.valid() && second.valid() &&
+         first.LineSegmentIntersectionWithLineSegment(second, point, VeskBracingModelClass::CrossingTolerance);
+}
+}  // namespace
+
+bool VeskBracingModelClass::CanAddNewPointAtIntersection(DraftElementTypeSet kind, TPoint3D& point) const {
+  switch (kind) {
+    case det_Wall:
+      return FirstTwoCross(p_Walls, point);
+    case det_ConstructionSpan:
+      return FirstTwoCross(p_ConstructionSpans, point);
+    case det_DraftSpan:
+      return FirstTwoCross(p_DraftSpans, point);
+    case det_Line:
+      return FirstTwoCross(p_DraftLines, point);
+    default:
+      return false;
+  }
+}
+
+namespace {
+template <class T>
+bool SelectedAllOnFloorPlanes(const VeskOwningList<T>& list, const VeskDrawingPlaneListClass& planes) {
+  bool any = false;
+  for (const auto& item : list) {
+    if (!item->selected()) continue;
+    any = true;
+    const bool onOne = std::any_of(planes.begin(), planes.end(), [&](const auto& plane) {
+      return plane->planType() == dpt_FloorPlane && item->IsSpanOnPlane(plane.get(), 2.0);
+    });
+    if (!onOne) return false;
+  }
+  return any;
+}
+}  // namespace
+
+bool VeskBracingModelClass::canConvertConstSpanToWall() const {
+  return SelectedAllOnFloorPlanes(p_ConstructionSpans, p_DrawingPlanes);
+}
+
+bool VeskBracingModelClass::canConvertDraftSpanToWall() const {
+  return SelectedAllOnFloorPlanes(p_DraftSpans, p_DrawingPlanes);
+}
+
+bool VeskBracingModelClass::canEditSpansEndCuts() const {
+  const auto two = FirstTwoSelected(p_DraftSpans);
+  if (two.size() < 2) return false;
+  auto endOn = [](const VeskDraftSpanClass* ends, const VeskDraftSpanClass* on) {
+    for (const VeskNodeClass* n : {ends->INode(), ends->JNode()})
+      if (n && on->IsPointOnSpan(n->point(), CrossingTolerance)) return true;
+    return false;
+  };
+  return endOn(two[1], two[0]) || endOn(two[0], two[1]);
+}
+
+bool VeskBracingModelClass::selectedIsGroupSpan() const {
+  return std::any_of(p_DraftSpans.begin(), p_DraftSpans.end(),
+                     [](const auto& s) { return s->selected() && s->isGroupSpan(); });
+}
+
+bool VeskBracingModelClass::selectedIsWallSpan() const {
+  return std::any_of(p_DraftSpans.begin(), p_DraftSpans.end(),
+                     [](const auto& s) { return s->selected() && s->isWallSpan(); });
+}
+
+bool VeskBracingModelClass::selectedAreGroupSpans() const {
+  const VeskDraftSpanClass* current = currentDraftSpan();
+  if (!current || !current->isGroupSpan()) return false;
+  return std::all_of(p_DraftSpans.begin(), p_DraftSpans.end(),
+                     [](const auto& s) { return !s->selected() || s->isGroupSpan(); });
+}
+
+void VeskBracingModelClass::SendToBackDraftSpan() {
+  if (VeskDraftSpanClass* span = currentDraftSpan()) span->setDrawingNumber(++bracingModelData.DraftSpanDrawingCounter);
+}
+
+VeskDraftSpanClass* VeskBracingModelClass::FindDraftWallSpan(const VeskBracingWallDataClass* wall,
+                                                             const VeskObjectClass* opening,
+                                                             WallPlaneTypeSet planeType, WallStudTypeSet studType,
+                                                             bool selectedState) const {
+  for (const auto& s : p_DraftSpans) {
+    auto* span = dynamic_cast<VeskDraftWallSpanClass*>(s.get());
+    if (span && span->HasAsReference(wall) && (!opening || span->HasAsReference(opening)) &&
+        span->wallPlaneType() == planeType && span->wallStudType() == studType && span->selected() == selectedState)
+      return span;
+  }
+  return nullptr;
+}
+
+VeskBracingFlooringClass* VeskBracingModelClass::CreateAndAddFlooring() {
+  return AddPlanItem(std::make_unique<VeskBracingFlooringClass>(this));
+}
+
+VeskBracingSpanGroupClass* VeskBracingModelClass::CreateAndAddSpanGroup() {
+  auto* group = AddPlanItem(std::make_unique<VeskBracingSpanGroupClass>(this));
+  const QString name = QStringLiteral("SpanGroup_") + QString::number(++bracingModelData.SpanGroupCounter);
+  group->setUniqueName(name);
+  group->setName(name);
+  return group;
+}
+
+void VeskBracingModelClass::UpdateDrawingPlaneList() {
+  for (const auto& floor : p_Floors) {
+    if (FindDrawingPlaneOnHeight(dpt_FloorPlane, floor->floorLevel())) continue;
+    VeskDrawingPlaneClass* plane = CreateAndAddDrawingPlane(dpt_FloorPlane);
+    TPoint3D origin = plane->origin();
+    origin.Y = float(floor->floorLevel());
+    plane->setOrigin(origin);
+    SetModified();
+    SetToCalculate();
+  }
+}

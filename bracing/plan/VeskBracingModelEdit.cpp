@@ -159,6 +159,7 @@ void VeskBracingModelClass::RemoveConstructionSpan(VeskConstructionSpanClass* li
 }
 
 void VeskBracingModelClass::RemoveDraftSpan(VeskDraftSpanClass* span) {
+  if (currentDraftSpan() == span) setCurrentDraftSpan(nullptr);
   for (int i = 1; i <= numberOfSelectedSpans(); ++i)
     if (GetSelectedSpan(i) == span) ClearSelectedItems();
   ReleaseEndNodes(span, span->INode(), span->JNode());

@@ -201,3 +201,41 @@ TEST(PlanFinding, NodesByNameAndItemsByEndsOrPoint) {
   EXPECT_NEAR(VeskBracingModelClass::CalculatePitch(up, span->INode()), 315.0, 1e-9);
   EXPECT_EQ(VeskBracingModelClass::CalculatePitch(nullptr, up), 0.0);
 }
+
+TEST(PlanQueries, CommandsAskTheSelectionWhatTheyCanDo) {
+  PlanFixture plan;
+  VeskBracingModelClass& m = plan.model;
+  auto* a = m.CreateAndAddConstructionSpan(DrawnLine(PlanPoint(0, 0), PlanPoint(2000, 0)));
+  auto* b = m.CreateAndAddConstructionSpan(DrawnLine(PlanPoint(1000, -500), PlanPoint(1000, 500)));
+  TPoint3D x;
+  a->setSelected(true);
+  EXPECT_FALSE(m.CanAddNewPointAtIntersection(det_ConstructionSpan, x));
+  b->setSelected(true);
+  ASSERT_TRUE(m.CanAddNewPointAtIntersection(det_ConstructionSpan, x));
+  EXPECT_NEAR(x.X, 1000, 1e-3);
+  EXPECT_NEAR(x.Z, 0, 1e-3);
+  EXPECT_FALSE(m.CanAddNewPointAtIntersection(det_Pipe, x));
+  // On no floor plane yet; then on the one made for the floor at level 0.
+  EXPECT_FALSE(m.canConvertConstSpanToWall());
+  m.CreateAndAddFloorData()->setFloorLevel(0);
+  m.UpdateDrawingPlaneList();
+  m.UpdateDrawingPlaneList();
+  ASSERT_EQ(m.numberOfDrawingPlanes(), 1);
+  EXPECT_TRUE(m.canConvertConstSpanToWall());
+
+  // A span ending on the middle of another may have its end cuts edited.
+  auto* s1 = m.CreateAndAddDraftSpan(DrawnLine(PlanPoint(0, 3000), PlanPoint(2000, 3000)));
+  auto* s2 = m.CreateAndAddDraftSpan(DrawnLine(PlanPoint(1000, 3000), PlanPoint(1000, 5000)));
+  s1->setSelected(true);
+  s2->setSelected(true);
+  EXPECT_TRUE(m.canEditSpansEndCuts());
+  EXPECT_FALSE(m.selectedAreGroupSpans());  // no current span
+  m.setCurrentDraftSpan(s2);
+  m.SendToBackDraftSpan();
+  m.SendToBackDraftSpan();
+  EXPECT_EQ(s2->drawingNumber(), 2);
+
+  VeskBracingSpanGroupClass* group = m.CreateAndAddSpanGroup();
+  EXPECT_EQ(group->uniqueName(), QStringLiteral("SpanGroup_1"));
+  EXPECT_EQ(m.FindSpanGroupByUniqueName(QStringLiteral("spangroup_1")), group);
+}
