@@ -2,7 +2,14 @@
 
 #include <cmath>
 
+#include "PlanItemDrawing.h"
+#include "VeskCoordinateSystem.h"
+#include "VeskDrawRoutines.h"
+#include "VeskDrawText.h"
+#include "VeskDrawingPlaneSystemData.h"
+#include "VeskFace.h"
 #include "VeskOwnedChildren.h"
+#include "VeskPaintBox.h"
 #include "VeskStoreValue.h"
 #include "VeskTextUtils.h"
 #include "VeskXMLWriter.h"
@@ -415,4 +422,166 @@ void VeskDraftNotesClass::PastePropertiesTo(VeskObjectClass* target, bool copyNa
   p_Font->PastePropertiesTo(to->p_Font.get(), true);
   p_CADFont->PastePropertiesTo(to->p_CADFont.get(), true);
   p_LinePen->PastePropertiesTo(to->p_LinePen.get(), true);
+}
+
+// ---- drawing ----
+
+namespace {
+
+TPointF Turned(double x, double y, const TPointF& about, double degrees) {
+  const double a = degrees * M_PI / 180.0, c = std::cos(a), s = std::sin(a);
+  const double dx = x - about.X, dy = y - about.Y;
+  return {float(about.X + c * dx - s * dy), float(about.Y + s * dx + c * dy)};
+}
+
+bool NotesShown(VeskCoordinateSystemClass& plane) {
+  const VeskDrawingPlaneSystemDataClass* view = plan_drawing::PlaneView(plane);
+  return !view || view->showDraftNotes();
+}
+
+// The first crossing of the segment a-b with the polyline, nearest to a.
+bool FirstCrossing(const TPointF& a, const TPointF& b, const QList<TPointF>& shape, TPointF& at) {
+  bool found = false;
+  double best = 0;
+  const VeskLineClass line(nullptr, TPoint3D{a.X, a.Y, 0}, TPoint3D{b.X, b.Y, 0});
+  for (int k = 0; k + 1 < shape.size(); ++k) {
+    const VeskLineClass edge(nullptr, TPoint3D{shape[k].X, shape[k].Y, 0}, TPoint3D{shape[k + 1].X, shape[k + 1].Y, 0});
+    TPoint3D x;
+    if (!edge.valid() || !line.LineSegmentIntersectionWithLineSegment(edge, x, 1e-6)) continue;
+    const double d = std::hypot(double(x.X) - a.X, double(x.Y) - a.Y);
+    if (!found || d < best) {
+      found = true;
+      best = d;
+      at = {x.X, x.Y};
+    }
+  }
+  return found;
+}
+
+}  // namespace
+
+QList<TPointF> LeaderEndShape(LeaderLineEndTypeSet type, const TPointF& start, const TPointF& end,
+                              std::int32_t arrowSize, std::int32_t diameter, std::int32_t width,
+                              std::int32_t height) {
+  QList<TPointF> points;
+  if (type == llet_Circle) {
+    const double r = diameter / 2;
+    for (int deg = 0; deg <= 360; deg += 10)
+      points << TPointF{float(end.X + r * std::cos(deg * M_PI / 180)), float(end.Y + r * std::sin(deg * M_PI / 180))};
+    return points;
+  }
+  if (type == llet_Rectangle) {
+    const double w = width / 2, h = height / 2;
+    for (const auto& [x, y] : {std::pair{-w, -h}, {w, -h}, {w, h}, {-w, h}, {-w, -h}})
+      points << TPointF{float(end.X + x), float(end.Y + y)};
+    return points;
+  }
+  // Tip at the origin along +Y, turned to the direction start to end.
+  const double s = arrowSize;
+  double a = std::atan2(double(end.Y) - start.Y, double(end.X) - start.X) * 180.0 / M_PI;
+  if (a < 0) a += 360;
+  const TPointF origin{0, 0};
+  for (const auto& [x, y] : {std::pair{-s / 4, -s / 2}, {0.0, 0.0}, {0.0, -double(arrowSize / 2)}, {0.0, 0.0},
+                             {s / 4, -s / 2}, {0.0, 0.0}, {-s / 4, -s / 2}}) {
+    const TPointF p = Turned(x, y, origin, a - 90);
+    points << TPointF{end.X + p.X, end.Y + p.Y};
+  }
+  return points;
+}
+
+void VeskDraftLeaderLineClass::DrawOnPlane(TVeskPaintBox& pb, const VeskSystemDataClass* systemData,
+                                           VeskCADDataClass* cadData, VeskCoordinateSystemClass&) {
+  const VeskDraftNotesClass* owner = note();
+  if (!owner) return;
+  TPointF start{0, 0};
+  for (int i = 1; i <= owner->numberOfHandles(); ++i)
+    if (owner->GetHandle(i)->handleType() == startHandle()) {
+      start = owner->GetHandle(i)->worldPos();
+      break;
+    }
+  const TPointF end = endPoint();
+  const TVeskDrawSettings settings = VeskDrawSettingsFrom(systemData);
+  TVeskCanvas& canvas = pb.canvas();
+  const TVeskPen oldPen = canvas.pen();
+  const bool marked = selected() || owner->selected();
+  canvas.setPen(TVeskPen{marked ? settings.SelectedColor : p_LinePen->color(), std::int32_t(p_LinePen->width()),
+                         p_LinePen->style(), pmCopy});
+  const QList<TPointF> shape = LeaderEndShape(endType(), start, end, arrowSize(), leaderData.Diameter,
+                                              leaderData.Width, leaderData.Height);
+  pb.DPolyline(shape);
+  for (int k = 0; cadData && k + 1 < shape.size(); ++k)
+    DrawWorldLine(pb, cadData, shape[k].X, shape[k].Y, shape[k + 1].X, shape[k + 1].Y);
+  TPointF to = end;
+  if (!selected()) FirstCrossing(start, end, shape, to);
+  if (cadData)
+    DrawWorldLine(pb, cadData, start.X, start.Y, to.X, to.Y);
+  else
+    DrawClickableLine(pb, start, to, ClickIdentifier(), GetClickListIndex(), nullptr);
+  if (selected()) {
+    p_EndHandle->setWorldPos({float(std::lround(end.X)), float(std::lround(end.Y))});
+    const double w = std::lround(std::fabs(pb.CanvasToWorldDistanceX(p_EndHandle->handleData.Width))) / 2.0;
+    const TPointF c = p_EndHandle->worldPos();
+    pb.DPolyline({{float(c.X - w), float(c.Y - w)}, {float(c.X + w), float(c.Y - w)}, {float(c.X + w), float(c.Y + w)},
+                  {float(c.X - w), float(c.Y + w)}, {float(c.X - w), float(c.Y - w)}});
+  }
+  canvas.setPen(oldPen);
+}
+
+void VeskDraftNotesClass::DrawOnPlane(TVeskPaintBox& pb, const VeskSystemDataClass* systemData,
+                                      VeskCADDataClass* cadData, VeskCoordinateSystemClass& plane) {
+  if (!NotesShown(plane)) return;
+  const TVeskDrawSettings settings = VeskDrawSettingsFrom(systemData);
+  TVeskCanvas& canvas = pb.canvas();
+  const TVeskPen oldPen = canvas.pen();
+  const QFont oldFont = canvas.font();
+  QFont font = canvas.font();
+  (cadData ? p_CADFont : p_Font)->PasteDataTo(font);
+  canvas.setFont(font);
+  const TPointF o = plane.GlobalToLocal(origin());
+  const double l = left(), t = top(), w = width(), h = height(), a = rotationAngle();
+  auto box = [&](double m) {
+    QList<TPointF> points;
+    for (const auto& [x, y] : {std::pair{l - m, t + m}, {l - m, t - h - m}, {l + w + m, t - h - m}, {l + w + m, t + m},
+                               {l - m, t + m}})
+      points << Turned(x, y, o, a);
+    return points;
+  };
+  if (drawBorder()) {
+    canvas.setPen(TVeskPen{selected() ? settings.SelectedColor : p_LinePen->color(), std::int32_t(p_LinePen->width()),
+                           p_LinePen->style(), pmCopy});
+    pb.DPolyline(box(0));
+    canvas.setPen(oldPen);
+  }
+  TVeskPen textPen = canvas.pen();
+  textPen.Color = selected() ? settings.SelectedColor : TColor(0);
+  canvas.setPen(textPen);
+  UpdateHandlePositions(o);
+  if (!cadData) {
+    const double m = std::fabs(pb.CanvasToWorldDistanceY(double(std::lround(2 * settings.PixelsPerInch))));
+    VeskFaceClass face(nullptr);
+    for (const TPointF& p : box(m)) face.CreateAndAddFacePoint({p.X, p.Y, 0});
+    RegisterFaceClick(pb, face, number(), GetClickListIndex());
+    if (selected())
+      for (const auto& handle : p_Handles) {
+        const TPointF c = handle->worldPos();
+        const double hw = std::lround(std::fabs(pb.CanvasToWorldDistanceX(handle->handleData.Width))) / 2.0;
+        const double hh = std::lround(std::fabs(pb.CanvasToWorldDistanceY(handle->handleData.Height))) / 2.0;
+        pb.DPolyline({{float(c.X - hw), float(c.Y - hh)}, {float(c.X + hw), float(c.Y - hh)},
+                      {float(c.X + hw), float(c.Y + hh)}, {float(c.X - hw), float(c.Y + hh)},
+                      {float(c.X - hw), float(c.Y - hh)}});
+      }
+  }
+  VeskDrawTextClass item(nullptr);
+  item.setTextAlign(hAlignement() == ha_Center ? taCenter : hAlignement() == ha_Right ? taRightJustify : taLeftJustify);
+  item.setTextAngle(std::int32_t(std::lround(a)));
+  const TPointF corner = Turned(l, t, o, a);
+  item.setTextOrigin(pb.WorldToCanvas(corner.X, corner.Y));
+  item.setMaxLength(cadData ? width() : pb.WorldToCanvasX(l + w) - pb.WorldToCanvasX(l));
+  for (const auto& line : p_TextLines) {
+    item.setText(line->description());
+    DrawNoteText(canvas, item, cadData);
+  }
+  for (const auto& leader : p_Leaders) leader->DrawOnPlane(pb, systemData, cadData, plane);
+  canvas.setPen(oldPen);
+  canvas.setFont(oldFont);
 }

@@ -97,6 +97,17 @@ class VeskDraftNotesTextLineClass : public VeskObjectClass {
 VESK_RECORD(VeskDraftLeaderLineSaveDataType, VESK_FIELDS_VeskDraftLeaderLine)
 
 class VeskDraftNotesClass;
+class TVeskPaintBox;
+class VeskCADDataClass;
+class VeskCoordinateSystemClass;
+class VeskSystemDataClass;
+
+// The end shape of a leader in the plane's local millimetres, drawn as one
+// polyline: an open arrow of length arrowSize with its tip on the end point
+// pointing from start to end, a circle of the diameter, or a rectangle.
+QList<TPointF> LeaderEndShape(LeaderLineEndTypeSet type, const TPointF& start, const TPointF& end,
+                              std::int32_t arrowSize, std::int32_t diameter, std::int32_t width,
+                              std::int32_t height);
 
 class VeskDraftLeaderLineClass : public VeskSelectableObjectClass {
   VESK_CLASS(VeskDraftLeaderLineClass)
@@ -119,6 +130,10 @@ class VeskDraftLeaderLineClass : public VeskSelectableObjectClass {
   // Leader number + note number x 1000.
   int ClickIdentifier() const;
   int GetClickListIndex() const override { return 61; }
+  // From the note's handle of the start kind ((0, 0) without one) to the
+  // end shape; clickable, or into the CAD data when given.
+  void DrawOnPlane(TVeskPaintBox& pb, const VeskSystemDataClass* systemData, VeskCADDataClass* cadData,
+                   VeskCoordinateSystemClass& plane);
 
   // The pointer in the plane's local millimetres.
   NoteCursorKind MouseDown(const TPointF& point, double mmPerPixel);
@@ -207,6 +222,10 @@ class VeskDraftNotesClass : public VeskSelectableObjectClass {
   NoteCursorKind MouseUp();
 
   int GetClickListIndex() const override { return 60; }
+  // Nothing when the plane hides notes: the border, the click area (with
+  // the handles while selected), the text lines and the leader lines.
+  void DrawOnPlane(TVeskPaintBox& pb, const VeskSystemDataClass* systemData, VeskCADDataClass* cadData,
+                   VeskCoordinateSystemClass& plane);
   void SetSelectedState(bool state) override;
   void RenumberComponents() override;
   void CreateLists() override;

@@ -2,10 +2,16 @@
 // snapshots, dragging its box and a leader's end, leader click numbers.
 #include <gtest/gtest.h>
 
+#include "BracingPaintRecorder.h"
 #include "BracingPlanFixture.h"
 #include "BracingTestSupport.h"
 #include "VeskBracingModel.h"
 #include "VeskDraftNotes.h"
+#include "VeskDrawingPlane.h"
+#include "VeskDrawingPlaneSystemData.h"
+#include "VeskSystemData.h"
+
+#include <cmath>
 
 using namespace bracing_test;
 
@@ -111,4 +117,50 @@ TEST(PlanNotes, LeadersClickByNoteAndNumberAndTheirEndDragIsAChange) {
   EXPECT_EQ(third->MouseDown({0, 0}, 2.0), NoteCursorKind::Default);
   third->MouseMove({400, 400});
   EXPECT_FLOAT_EQ(third->endPoint().X, 1550);
+}
+
+TEST(PlanNotes, AnArrowEndHasItsBarbsAQuarterOfItsLengthToEachSide) {
+  // ArrowSize 200 pointing east at (1000, 0): barbs 200/4 = 50 to each side
+  // and 200/2 = 100 back from the tip, the stem 100 long.
+  const QList<TPointF> arrow = LeaderEndShape(llet_Arrow, {0, 0}, {1000, 0}, 200, 0, 0, 0);
+  ASSERT_EQ(arrow.size(), 7);
+  const double expected[7][2] = {{900, 50}, {1000, 0}, {900, 0}, {1000, 0}, {900, -50}, {1000, 0}, {900, 50}};
+  for (int k = 0; k < 7; ++k) {
+    EXPECT_NEAR(arrow[k].X, expected[k][0], 1e-3) << k;
+    EXPECT_NEAR(arrow[k].Y, expected[k][1], 1e-3) << k;
+  }
+  // A circle of diameter 1000 is 37 points 500 from the end; a rectangle
+  // 1000 by 400 closes on its first corner.
+  const QList<TPointF> circle = LeaderEndShape(llet_Circle, {0, 0}, {10, 20}, 200, 1000, 0, 0);
+  ASSERT_EQ(circle.size(), 37);
+  EXPECT_NEAR(std::hypot(circle[9].X - 10, circle[9].Y - 20), 500, 1e-3);
+  const QList<TPointF> box = LeaderEndShape(llet_Rectangle, {0, 0}, {0, 0}, 200, 0, 1000, 400);
+  ASSERT_EQ(box.size(), 5);
+  EXPECT_FLOAT_EQ(box[0].X, -500);
+  EXPECT_FLOAT_EQ(box[2].Y, 200);
+  EXPECT_TRUE(box[0].X == box[4].X && box[0].Y == box[4].Y);
+}
+
+TEST(PlanNotes, ANoteDrawsItsBorderAndClickAreasUnlessThePlaneHidesNotes) {
+  for (bool shown : {true, false}) {
+    NotePlan plan;
+    plan.note->CreateAndAddTextLine(QStringLiteral("Lintel over"));
+    VeskDraftLeaderLineClass* leader = plan.note->CreateAndAddLeaderLine({400, -400});
+    leader->setStartHandle(ht_ResizeBR);
+    auto plane = VeskDrawingPlaneClass::CreatePlane(nullptr);
+    plane->planeSystemData()->setShowDraftNotes(shown);
+    VeskSystemDataClass settings(nullptr);
+    Recorded d;
+    Record(d, [&](TVeskPaintBox& box) { plan.note->DrawOnPlane(box, &settings, nullptr, *plane); });
+    ClickListClass* notes = d.box.GetClickList(60);
+    ClickListClass* leaders = d.box.GetClickList(61);
+    EXPECT_EQ(!d.device.engine.polygons.empty(), shown);
+    const QPointF inside = d.Pixel(100, -100);
+    const int note = notes ? notes->clicked(inside.x(), inside.y()) : 0;
+    EXPECT_EQ(note > 0 && notes->clickedID(note) == 1, shown);
+    // The leader runs from the bottom-right corner (200, -200) to (400, -400).
+    const QPointF mid = d.Pixel(300, -300);
+    const int hit = leaders ? leaders->clicked(mid.x(), mid.y()) : 0;
+    EXPECT_EQ(hit > 0 && leaders->clickedID(hit) == 1001, shown);
+  }
 }
