@@ -32,7 +32,11 @@ struct NotePlan : PlanFixture {
 
 TEST(PlanNotes, ANewNoteWritesItsBoxBorderAndAnEmptyOriginAndKeepsEightHandles) {
   NotePlan plan;
+  // Creating a note is a change of the model.
+  plan.model.ReSetModified();
+  plan.model.CreateAndAddDraftNotes({}, TPoint{0, 0}, TPoint{50, -50});
   EXPECT_TRUE(plan.model.modified());
+  plan.model.RemoveDraftNotes(plan.model.GetDraftNotes(2));
   EXPECT_EQ(plan.note->width(), 200);
   EXPECT_EQ(plan.note->height(), 200);
   EXPECT_EQ(plan.note->numberOfHandles(), 8);
