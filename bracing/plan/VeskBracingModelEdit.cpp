@@ -149,6 +149,15 @@ void TakeOut(VeskOwningList<T>& list, const T* item) {
       return;
     }
 }
+// Walks the list from the start, staying in place past an item removed.
+template <class T, class Test, class Remove>
+void RemoveEach(VeskOwningList<T>& list, Test test, Remove remove) {
+  for (int i = 1; i <= list.count();)
+    if (test(list.GetItem(i)))
+      remove(list.GetItem(i));
+    else
+      ++i;
+}
 }  // namespace
 
 void VeskBracingModelClass::RemoveConstructionSpan(VeskConstructionSpanClass* line) {
@@ -184,13 +193,10 @@ void VeskBracingModelClass::RemovePipe(VeskPipeClass* pipe) {
 
 void VeskBracingModelClass::RemoveWallData(VeskBracingWallDataClass* wall) {
   if (currentWallData() == wall) setCurrentWallData(nullptr);
-  for (int i = 1; i <= p_DraftSpans.count();) {
-    VeskDraftSpanClass* span = p_DraftSpans.GetItem(i);
-    if (dynamic_cast<VeskDraftWallSpanClass*>(span) && span->HasAsReference(wall))
-      RemoveDraftSpan(span);
-    else
-      ++i;
-  }
+  RemoveEach(
+      p_DraftSpans,
+      [&](const VeskDraftSpanClass* s) { return dynamic_cast<const VeskDraftWallSpanClass*>(s) && s->HasAsReference(wall); },
+      [&](VeskDraftSpanClass* s) { RemoveDraftSpan(s); });
   ReleaseEndNodes(wall, wall->INode(), wall->JNode());
   TakeOut(p_Walls, wall);
   RenumberComponents();
@@ -231,13 +237,12 @@ void VeskBracingModelClass::RemoveDrawingPlane(VeskDrawingPlaneClass* plane) {
 void VeskBracingModelClass::RemoveFloorData(VeskBracingFloorDataClass* floor) {
   if (currentFloorData() == floor) setCurrentFloorData(nullptr);
   const double level = floor->floorLevel();
-  for (int i = 1; i <= p_DrawingPlanes.count();) {
-    VeskDrawingPlaneClass* plane = p_DrawingPlanes.GetItem(i);
-    if (plane->planType() == dpt_FloorPlane && std::fabs(plane->origin().Y - level) < SameItemTolerance)
-      RemoveDrawingPlane(plane);
-    else
-      ++i;
-  }
+  RemoveEach(
+      p_DrawingPlanes,
+      [&](VeskDrawingPlaneClass* p) {
+        return p->planType() == dpt_FloorPlane && std::fabs(p->origin().Y - level) < SameItemTolerance;
+      },
+      [&](VeskDrawingPlaneClass* p) { RemoveDrawingPlane(p); });
   TakeOut(p_Floors, floor);
   if (p_DrawingPlanes.count() == 0) p_CurrentPlane = nullptr;
   RenumberComponents();
@@ -261,14 +266,8 @@ void VeskBracingModelClass::RemoveSpanGroup(VeskBracingSpanGroupClass* group) {
 void VeskBracingModelClass::RemoveDraftWallSpans(const VeskBracingWallDataClass* wall, const VeskObjectClass* opening,
                                                  WallPlaneTypeSet planeType, WallStudTypeSet studType,
                                                  bool selectedState) {
-  for (int i = 1; i <= p_DraftSpans.count();) {
-    auto* span = dynamic_cast<VeskDraftWallSpanClass*>(p_DraftSpans.GetItem(i));
-    if (span && span->HasAsReference(wall) && (!opening || span->HasAsReference(opening)) &&
-        span->wallPlaneType() == planeType && span->wallStudType() == studType && span->selected() == selectedState)
-      RemoveDraftSpan(span);
-    else
-      ++i;
-  }
+  while (VeskDraftSpanClass* span = FindDraftWallSpan(wall, opening, planeType, studType, selectedState))
+    RemoveDraftSpan(span);
 }
 
 // Deleting by list place is a change to calculate again.
@@ -288,21 +287,13 @@ VESK_DELETE_BY_INDEX(DeleteDimension, GetDimension, RemoveDimension)
 void VeskBracingModelClass::ClearZeroLengthItems(const VeskSystemDataClass* settings) {
   if (!settings || !settings->bracingSystemData()) return;
   const std::int32_t minimum = settings->bracingSystemData()->bracingData.MinimumItemLength;
-  for (int i = 1; i <= p_DraftSpans.count();)
-    if (p_DraftSpans.GetItem(i)->spanLength() < minimum)
-      RemoveDraftSpan(p_DraftSpans.GetItem(i));
-    else
-      ++i;
-  for (int i = 1; i <= p_ConstructionSpans.count();)
-    if (p_ConstructionSpans.GetItem(i)->spanLength() < minimum)
-      RemoveConstructionSpan(p_ConstructionSpans.GetItem(i));
-    else
-      ++i;
-  for (int i = 1; i <= p_Walls.count();)
-    if (p_Walls.GetItem(i)->wallLength() < minimum)
-      RemoveWallData(p_Walls.GetItem(i));
-    else
-      ++i;
+  RemoveEach(
+      p_DraftSpans, [&](const auto* s) { return s->spanLength() < minimum; }, [&](auto* s) { RemoveDraftSpan(s); });
+  RemoveEach(
+      p_ConstructionSpans, [&](const auto* l) { return l->spanLength() < minimum; },
+      [&](auto* l) { RemoveConstructionSpan(l); });
+  RemoveEach(
+      p_Walls, [&](const auto* w) { return w->wallLength() < minimum; }, [&](auto* w) { RemoveWallData(w); });
 }
 
 // ---- converting ----

@@ -235,3 +235,22 @@ TEST(PlanNodes, NodesAtOnePlaceMergeIntoOneThatCarriesEveryItem) {
   for (int i = 1; i <= m.numberOfNodes(); ++i) EXPECT_EQ(m.GetNode(i)->number(), i);
   EXPECT_FLOAT_EQ(pipe->INode()->X(), 0);
 }
+
+TEST(PlanRemoval, WallSpansOfOneFaceAndKindGoTogether) {
+  PlanFixture plan;
+  VeskBracingModelClass& m = plan.model;
+  auto* wall = m.CreateAndAddWallData(DrawnLine(PlanPoint(0, 0), PlanPoint(3000, 0)), nullptr);
+  for (float x : {600.0f, 1200.0f, 1800.0f}) {
+    CreateNewItemDataType stud = DrawnLine({x, 0, 0}, {x, 2400, 0});
+    stud.WallStudType = wst_Common;
+    auto* span = static_cast<VeskDraftWallSpanClass*>(m.CreateAndAddDraftWallSpan(stud));
+    span->AddReference(wall);
+    span->setWallStudType(wst_Common);
+    span->setSelected(false);
+    if (x == 1200.0f) span->setWallPlaneType(wpt_BackIn);
+  }
+  EXPECT_TRUE(m.FindDraftWallSpan(wall, nullptr, wpt_BackIn, wst_Common, false));
+  m.RemoveDraftWallSpans(wall, nullptr, wpt_FrontOut, wst_Common, false);
+  ASSERT_EQ(m.numberOfDraftSpans(), 1);
+  EXPECT_EQ(static_cast<VeskDraftWallSpanClass*>(m.GetDraftSpan(1))->wallPlaneType(), wpt_BackIn);
+}
