@@ -111,6 +111,12 @@ VeskDraftLineClass* VeskBracingModelClass::CreateAndAddDraftLine() {
   return line;
 }
 
+VeskDraftLineClass* VeskBracingModelClass::CreateAndAddDraftSpanLine() {
+  VeskDraftLineClass* line = p_SpanGroupLines.Add(std::make_unique<VeskDraftLineClass>(this));
+  line->setNumber(p_SpanGroupLines.count());
+  return line;
+}
+
 VeskDrawingPlaneClass* VeskBracingModelClass::CreateAndAddDrawingPlane(DrawingPlaneTypeSet planeType) {
   std::unique_ptr<VeskDrawingPlaneClass> plane = VeskDrawingPlaneClass::CreatePlane(this);
   plane->setPlanType(planeType);

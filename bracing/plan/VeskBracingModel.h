@@ -88,6 +88,8 @@ class VeskBracingModelClass : public VeskCommonModelClass, public IVeskBracingMo
   VeskDraftNodeClass* AddNode(std::unique_ptr<VeskDraftNodeClass> node);
   VeskBracingWallDataClass* AddWall(std::unique_ptr<VeskBracingWallDataClass> wall);
   VeskDraftLineClass* CreateAndAddDraftLine();
+  // Into the span lines, numbered by their place.
+  VeskDraftLineClass* CreateAndAddDraftSpanLine();
   VeskDrawingPlaneClass* CreateAndAddDrawingPlane(DrawingPlaneTypeSet planeType);
   // Appended and numbered by their place; the plan's creation names them.
   template <class T>

@@ -235,6 +235,9 @@ TEST(PlanQueries, CommandsAskTheSelectionWhatTheyCanDo) {
   m.SendToBackDraftSpan();
   EXPECT_EQ(s2->drawingNumber(), 2);
 
+  EXPECT_EQ(m.CreateAndAddDraftSpanLine()->number(), 1);
+  EXPECT_EQ(m.CreateAndAddDraftSpanLine()->number(), 2);
+  EXPECT_EQ(m.numberOfDraftSpanLines(), 2);
   VeskBracingSpanGroupClass* group = m.CreateAndAddSpanGroup();
   EXPECT_EQ(group->uniqueName(), QStringLiteral("SpanGroup_1"));
   EXPECT_EQ(m.FindSpanGroupByUniqueName(QStringLiteral("spangroup_1")), group);
