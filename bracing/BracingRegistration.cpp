@@ -20,6 +20,7 @@
 #include "VeskDraftSpan.h"
 #include "VeskDraftSupport.h"
 #include "VeskDraftDimension.h"
+#include "VeskDraftNotes.h"
 #include "VeskPipe.h"
 #include "VeskBracingModel.h"
 #include "VeskBracingStudDefaultData.h"
@@ -119,4 +120,8 @@ void RegisterBracingClasses() {
   Register(VeskDraftDimensionVerticalDataClass::StaticClassInfo());
   Register(VeskDraftDimensionAlignedDataClass::StaticClassInfo());
   Register(VeskDraftDimensionClass::StaticClassInfo());
+  Register(VeskDraftNotesHandleClass::StaticClassInfo());
+  Register(VeskDraftNotesTextLineClass::StaticClassInfo());
+  Register(VeskDraftLeaderLineClass::StaticClassInfo());
+  Register(VeskDraftNotesClass::StaticClassInfo());
 }

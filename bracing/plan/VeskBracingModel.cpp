@@ -111,6 +111,12 @@ VeskDraftLineClass* VeskBracingModelClass::CreateAndAddDraftLine() {
   return line;
 }
 
+VeskDraftLineClass* VeskBracingModelClass::CreateAndAddDraftSpanLine() {
+  VeskDraftLineClass* line = p_SpanGroupLines.Add(std::make_unique<VeskDraftLineClass>(this));
+  line->setNumber(p_SpanGroupLines.count());
+  return line;
+}
+
 VeskDrawingPlaneClass* VeskBracingModelClass::CreateAndAddDrawingPlane(DrawingPlaneTypeSet planeType) {
   std::unique_ptr<VeskDrawingPlaneClass> plane = VeskDrawingPlaneClass::CreatePlane(this);
   plane->setPlanType(planeType);
@@ -233,8 +239,8 @@ bool VeskBracingModelClass::CheckValidToDraw() {
 bool VeskBracingModelClass::CalculateAllMembers(bool, bool, bool, VeskSystemDataClass* settings,
                                                 VeskProgressWindow* form) {
   if (!CheckValidToDraw()) return false;
-  // The wall outlines at the nodes are not trimmed yet: walls keep their
-  // full length.
+  // The racking sees the walls as trimmed where they meet.
+  if (!calculated()) UpdateWallOutlines();
   if (form) {
     form->setMaxValue(numberOfFloorData());
     form->Show();
@@ -368,6 +374,7 @@ void VeskBracingModelClass::StoreSaveData() {
   for (const auto& line : p_ConstructionSpans) line->StoreSaveData();
   for (const auto& pipe : p_Pipes) pipe->StoreSaveData();
   for (const auto& dimension : p_Dimensions) dimension->StoreSaveData();
+  for (const auto& note : p_DraftNotes) note->StoreSaveData();
 }
 
 VeskBracingSpanGroupClass* VeskBracingModelClass::FindSpanGroupByUniqueName(const QString& name) const {
@@ -400,6 +407,11 @@ void VeskBracingModelClass::RenumberComponents() {
   number(p_SpanGroups);
   number(p_Pipes);
   number(p_Dimensions);
+  n = 0;
+  for (const auto& note : p_DraftNotes) {
+    note->setNumber(++n);
+    note->RenumberComponents();
+  }
 }
 
 void VeskBracingModelClass::FixUp() {
@@ -449,6 +461,7 @@ void VeskBracingModelClass::CreateLists() {
   p_SpanGroups.Clear();
   p_Pipes.Clear();
   p_Dimensions.Clear();
+  p_DraftNotes.Clear();
   p_BracingLabels = std::make_unique<VeskBracingLabelCollectionClass>(this);
   p_OpeningLabels = std::make_unique<VeskOpeningLabelCollectionClass>(this);
   p_LabelSelection = std::make_unique<VeskBracingVoidLabelSelectionDataCollectionClass>(this);
@@ -477,6 +490,7 @@ void VeskBracingModelClass::SaveItObjects(VeskMemoryStream& stream) {
   VeskSaveItems(p_ConstructionSpans, stream);
   VeskSaveItems(p_Pipes, stream);
   VeskSaveItems(p_Dimensions, stream);
+  VeskSaveItems(p_DraftNotes, stream);
   p_BracingLabels->SaveIt(stream);
   p_OpeningLabels->SaveIt(stream);
   p_LabelSelection->SaveIt(stream);
@@ -489,7 +503,7 @@ void VeskBracingModelClass::RestoreObject(std::unique_ptr<VeskObjectClass> child
       VeskTakeChild(p_SpanGroups, child, this) || VeskTakeChild(p_Floorings, child, this) ||
       VeskTakeChild(p_DraftSpans, child, this) || VeskTakeChild(p_Blockings, child, this) ||
       VeskTakeChild(p_ConstructionSpans, child, this) || VeskTakeChild(p_Pipes, child, this) ||
-      VeskTakeChild(p_Dimensions, child, this))
+      VeskTakeChild(p_Dimensions, child, this) || VeskTakeChild(p_DraftNotes, child, this))
     return;
   // The three label lists are told apart by their class.
   if (child && &child->ClassInfo() == &VeskBracingLabelCollectionClass::StaticClassInfo()) {

@@ -4,6 +4,7 @@
 // their kinds), its settings and the bracing library it loaded.
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "VeskBracingFloorData.h"
 #include "VeskBracingModelInterface.h"
@@ -15,6 +16,7 @@
 #include "VeskBracingSpanGroup.h"
 #include "VeskDraftBlocking.h"
 #include "VeskDraftDimension.h"
+#include "VeskDraftNotes.h"
 #include "VeskPipe.h"
 #include "VeskDraftLine.h"
 #include "VeskDraftSpan.h"
@@ -86,10 +88,188 @@ class VeskBracingModelClass : public VeskCommonModelClass, public IVeskBracingMo
   VeskDraftNodeClass* AddNode(std::unique_ptr<VeskDraftNodeClass> node);
   VeskBracingWallDataClass* AddWall(std::unique_ptr<VeskBracingWallDataClass> wall);
   VeskDraftLineClass* CreateAndAddDraftLine();
+  // Into the span lines, numbered by their place.
+  VeskDraftLineClass* CreateAndAddDraftSpanLine();
   VeskDrawingPlaneClass* CreateAndAddDrawingPlane(DrawingPlaneTypeSet planeType);
   // Appended and numbered by their place; the plan's creation names them.
   template <class T>
   T* AddPlanItem(std::unique_ptr<T> item);
+
+  // ---- creating plan items ----
+  // Items drawn between two points share the nodes within NodeShareTolerance
+  // of their ends and are broken where they cross items of their kind
+  // (unless continuous). Each returns the last item created, none when the
+  // line made nothing. With settings a wall shorter than their minimum item
+  // length is refused; the settings also give defaults and colours.
+  VeskBracingWallDataClass* CreateAndAddWallData(const CreateNewItemDataType& request,
+                                                 const VeskSystemDataClass* settings);
+  VeskDraftSpanClass* CreateAndAddDraftSpan(const CreateNewItemDataType& request,
+                                            const VeskSystemDataClass* settings = nullptr);
+  VeskConstructionSpanClass* CreateAndAddConstructionSpan(const CreateNewItemDataType& request);
+  VeskDraftBlockingClass* CreateAndAddBlocking(const CreateNewItemDataType& request,
+                                               const VeskSystemDataClass* settings = nullptr);
+  VeskPipeClass* CreateAndAddPipe(const CreateNewItemDataType& request);
+  // The wall span at these ends (existing or new); none when a framing span
+  // that is not a wall span holds them.
+  VeskDraftSpanClass* CreateAndAddDraftWallSpan(const CreateNewItemDataType& request);
+  // Between the first two selected nodes, continuous.
+  VeskConstructionSpanClass* CreateAndAddConstructionSpanForSelection();
+  VeskDraftSpanClass* CreateAndAddDraftSpanForSelection();
+  VeskDraftDimensionClass* CreateAndAddDimensionForSelection(VeskCoordinateSystemClass& plane);
+  // One dimension between each pair of neighbours along a straight row of
+  // selected nodes; the selection is cleared after.
+  void CreateAndAddDimensionForMultipleSelection(VeskCoordinateSystemClass& plane);
+
+  VeskDraftNodeClass* CreateAndAddNode(const TPoint3D& point);
+  VeskDraftNodeClass* CreateAndAddDraftSpanNode(const TPoint3D& point);
+  VeskDraftNodeClass* CreateAndAddConstructionSpanNode(const TPoint3D& point);
+  VeskDraftNodeClass* CreateAndAddPipeNode(const TPoint3D& point);
+  VeskBracingNodeClass* CreateAndAddWallNode(const TPoint3D& point);
+  // A wall node takes the node's place: every item ending on it follows.
+  VeskBracingNodeClass* ReplaceWithWallNode(VeskDraftNodeClass* node);
+  void UpdateWallDataNodes(VeskBracingWallDataClass* wall, const TPoint3D& start, const TPoint3D& end);
+  void UpdateDraftSpanNodes(VeskCommonSpanClass* span, const TPoint3D& start, const TPoint3D& end);
+  void UpdateConstructionSpanNodes(VeskCommonSpanClass* line, const TPoint3D& start, const TPoint3D& end);
+  void UpdatePipeNodes(VeskCommonSpanClass* pipe, const TPoint3D& start, const TPoint3D& end);
+  void UpdateBlockingNodes(VeskCommonSpanClass* blocking, const TPoint3D& start, const TPoint3D& end) {
+    UpdateDraftSpanNodes(blocking, start, end);
+  }
+
+  // ---- finding ----
+  static constexpr double NodeShareTolerance = 0.01;  // mm, every coordinate
+  static constexpr double SameItemTolerance = 1e-6;   // mm
+  static constexpr double CrossingTolerance = 1.0;    // mm
+  VeskBracingWallDataClass* FindWallData(const TPoint3D& start, const TPoint3D& end, double tolerance) const;
+  VeskBracingWallDataClass* FindWallDataOnSamePosition(const TPoint3D& start, const TPoint3D& end) const {
+    return FindWallData(start, end, SameItemTolerance);
+  }
+  VeskDraftSpanClass* FindDraftSpan(const TPoint3D& start, const TPoint3D& end, double tolerance) const;
+  VeskConstructionSpanClass* FindConstructionSpan(const TPoint3D& start, const TPoint3D& end,
+                                                  double tolerance) const;
+  VeskDraftBlockingClass* FindBlocking(const TPoint3D& start, const TPoint3D& end, double tolerance) const;
+  VeskPipeClass* FindPipe(const TPoint3D& start, const TPoint3D& end, double tolerance) const;
+  // Nodes marked to ignore are passed over.
+  VeskDraftNodeClass* FindNodeAtPoint(const TPoint3D& point, double tolerance) const;
+  VeskDraftNodeClass* FindNodeOnSameLocation(const VeskNodeClass* node, double tolerance) const;
+  // Letters compared without regard to case.
+  VeskDraftNodeClass* FindNodeByName(const QString& name) const;
+  VeskBracingWallDataClass* FindWallDataAtPoint(VeskCoordinateSystemClass& plane, const TPoint3D& point) const;
+  VeskDraftSpanClass* FindDraftSpanAtPoint(const TPoint3D& point, double tolerance) const;
+  VeskConstructionSpanClass* FindConstructionSpanAtPoint(const TPoint3D& point, double tolerance) const;
+  // The nearest within the tolerance; the first on equal distances.
+  VeskDraftLineClass* FindDraftLineAtPoint(const TPoint3D& point, double tolerance) const;
+  VeskDrawingPlaneClass* FindDrawingPlaneOnHeight(DrawingPlaneTypeSet planeType, double height) const;
+  int CountDrawingPlaneOnHeight(DrawingPlaneTypeSet planeType, double height) const;
+  // Draft lines, then framing spans, then construction lines marked to
+  // process decide the kind; walls otherwise.
+  DraftElementTypeSet GetProcessElementType() const;
+  // Degrees (0 to 360) of the elevation from node1 to node2; 0 without both.
+  static double CalculatePitch(const VeskNodeClass* node1, const VeskNodeClass* node2);
+  bool CanConvertConstructionSpanToWall(const VeskSystemDataClass* settings) const;
+  bool CanConvertDraftSpansToWall(const VeskSystemDataClass* settings) const;
+  bool canTranslate3D() const override;
+  // The first two selected items of the kind cross within 1 mm: the point.
+  bool CanAddNewPointAtIntersection(DraftElementTypeSet kind, TPoint3D& point) const;
+  // Some item of the kind is selected and each selected one lies on a floor
+  // plane (2 mm).
+  bool canConvertConstSpanToWall() const;
+  bool canConvertDraftSpanToWall() const;
+  // An end of one of the first two selected spans lies on the other (1 mm).
+  bool canEditSpansEndCuts() const;
+  bool selectedIsGroupSpan() const;
+  bool selectedIsWallSpan() const;
+  // With a current span in a group, every selected span is in one.
+  bool selectedAreGroupSpans() const;
+  VeskDraftSpanClass* currentDraftSpan() const { return p_CurrentSpan.get(); }
+  void setCurrentDraftSpan(VeskDraftSpanClass* span) { p_CurrentSpan = span; }
+  // The current span draws over the others.
+  void SendToBackDraftSpan();
+  VeskDraftSpanClass* FindDraftWallSpan(const VeskBracingWallDataClass* wall, const VeskObjectClass* opening,
+                                        WallPlaneTypeSet planeType, WallStudTypeSet studType,
+                                        bool selectedState) const;
+  // Appended; the group also takes the next "SpanGroup_" name as its unique
+  // name and its name.
+  VeskBracingFlooringClass* CreateAndAddFlooring();
+  VeskBracingSpanGroupClass* CreateAndAddSpanGroup();
+  // A floor plane for every floor that has none at its level.
+  void UpdateDrawingPlaneList();
+
+  // ---- wall outlines ----
+  // Leaf lines of walls meeting at the nodes cut against each other for the
+  // plan (draft rectangles) and by each intersection's locks (wall
+  // rectangles). Nothing changes while a wall lacks its definition.
+  void UpdateWallOutlines();
+  void UpdateDraftRectangles();
+
+  // ---- nodes at one place ----
+  // node1's items move to node2 (a wall node takes node2's place first when
+  // a wall moves) and node1 goes.
+  void UpdateDuplicatedNodes(VeskDraftNodeClass* node1, VeskDraftNodeClass* node2);
+  // Merges every group of nodes within 1e-6 mm into one; numbers 1 to n.
+  void ClearDuplicatedNodes();
+
+  // ---- selection and process flags ----
+  void SetSelectedState(bool state) override;
+  void ClearSelected() override;
+  void SetSelectedProcess(DraftElementTypeSet kind = det_None);
+  void ReSetSelectedProcess(DraftElementTypeSet kind = det_None);
+  void SetProcessSelected();
+  void SetSelectedOfKinds(bool state, DraftElementTypeSet kind1, DraftElementTypeSet kind2);
+  // The selected framing spans and their end nodes, the nodes in order from
+  // one end of the selection to the other.
+  void UpdateSelectedItems();
+  void ClearSelectedItems();
+  int numberOfSelectedSpans() const { return int(p_SelectedSpans.size()); }
+  VeskDraftSpanClass* GetSelectedSpan(int i) const {
+    return i >= 1 && i <= numberOfSelectedSpans() ? p_SelectedSpans[std::size_t(i - 1)] : nullptr;
+  }
+  VeskBracingWallDataClass* selectedWallData() const;
+  VeskDraftSpanClass* selectedDraftSpan() const;
+  VeskConstructionSpanClass* selectedConstructionSpan() const;
+  VeskDraftBlockingClass* selectedBlocking() const;
+  VeskPipeClass* selectedPipe() const;
+  VeskDraftNodeClass* selectedDraftNode() const;
+  bool SelectedNodeUsedBy() const;
+
+  // ---- removing and converting ----
+  // An item between two nodes leaves with the nodes only it used; a wall
+  // also takes its wall spans.
+  void RemoveConstructionSpan(VeskConstructionSpanClass* line);
+  void RemoveDraftSpan(VeskDraftSpanClass* span);
+  void RemoveBlocking(VeskDraftBlockingClass* blocking);
+  void RemovePipe(VeskPipeClass* pipe);
+  void RemoveWallData(VeskBracingWallDataClass* wall);
+  // The nodes stay.
+  void RemoveDimension(VeskDraftDimensionClass* dimension);
+  // Callers re-point or remove the node's users first.
+  void RemoveNode(VeskNodeClass* node);
+  void RemoveDrawingPlane(VeskDrawingPlaneClass* plane);
+  // With its floor planes; its walls stay.
+  void RemoveFloorData(VeskBracingFloorDataClass* floor);
+  void RemoveFlooring(VeskBracingFlooringClass* flooring);
+  void RemoveSpanGroup(VeskBracingSpanGroupClass* group);
+  void RemoveDraftWallSpans(const VeskBracingWallDataClass* wall, const VeskObjectClass* opening,
+                            WallPlaneTypeSet planeType, WallStudTypeSet studType, bool selectedState);
+  // 1-based.
+  void DeleteConstructionSpan(int index);
+  void DeleteDraftSpan(int index);
+  void DeletePipe(int index);
+  void DeleteWallData(int index);
+  void DeleteDimension(int index);
+  // Framing spans, construction lines and walls shorter (rounded to whole
+  // millimetres) than the settings' minimum item length.
+  void ClearZeroLengthItems(const VeskSystemDataClass* settings);
+  // Each gives the item of the new kind (an existing one at the same ends),
+  // or none. A wall the creation would refuse leaves the old item in place.
+  VeskDraftSpanClass* ConvertConstructionSpanToDraftSpan(VeskConstructionSpanClass* line);
+  VeskBracingWallDataClass* ConvertConstructionSpanToWall(VeskConstructionSpanClass* line,
+                                                          const VeskSystemDataClass* settings);
+  VeskConstructionSpanClass* ConvertDraftSpanToConstructionSpan(VeskDraftSpanClass* span);
+  VeskBracingWallDataClass* ConvertDraftSpanToWall(VeskDraftSpanClass* span, const VeskSystemDataClass* settings);
+  VeskConstructionSpanClass* ConvertWallToConstructionSpan(VeskBracingWallDataClass* wall);
+  VeskDraftSpanClass* ConvertWallToDraftSpan(VeskBracingWallDataClass* wall);
+  VeskConstructionSpanClass* ConvertDraftLineToConstructionSpan(const VeskDraftLineClass* line);
+  VeskDraftSpanClass* ConvertDraftLineToDraftSpan(const VeskDraftLineClass* line);
 
   // ---- framing items, 1-based ----
   int numberOfDraftSpans() const { return p_DraftSpans.count(); }
@@ -102,6 +282,12 @@ class VeskBracingModelClass : public VeskCommonModelClass, public IVeskBracingMo
   VeskPipeClass* GetPipe(int i) const { return ItemAt(p_Pipes, i); }
   int numberOfDimensions() const { return p_Dimensions.count(); }
   VeskDraftDimensionClass* GetDimension(int i) const { return ItemAt(p_Dimensions, i); }
+  int numberOfDraftNotes() const { return p_DraftNotes.count(); }
+  VeskDraftNotesClass* GetDraftNotes(int i) const { return ItemAt(p_DraftNotes, i); }
+  // A note whose box runs from corner1 (top left) across to corner2, in the
+  // plane's whole millimetres.
+  VeskDraftNotesClass* CreateAndAddDraftNotes(const TPoint3D& origin, const TPoint& corner1, const TPoint& corner2);
+  void RemoveDraftNotes(VeskDraftNotesClass* note);
   int numberOfFloorings() const { return p_Floorings.count(); }
   VeskBracingFlooringClass* GetFlooring(int i) const { return ItemAt(p_Floorings, i); }
   int numberOfSpanGroups() const { return p_SpanGroups.count(); }
@@ -155,6 +341,10 @@ class VeskBracingModelClass : public VeskCommonModelClass, public IVeskBracingMo
   VeskDrawingPlaneClass* currentDrawingPlane() const;
   void setCurrentDrawingPlane(VeskDrawingPlaneClass* plane) { p_CurrentPlane = plane; }
   VeskBracingWallDataClass* currentWallData() const { return p_CurrentWall.get(); }
+  VeskDraftNodeClass* currentDraftNode() const { return p_CurrentNode.get(); }
+  void setCurrentDraftNode(VeskDraftNodeClass* node) { p_CurrentNode = node; }
+  // The prefix and the lowest free number, as for planes.
+  QString GetNextDimensionName(const QString& prefix) const;
   void setCurrentWallData(VeskBracingWallDataClass* wall) { p_CurrentWall = wall; }
 
   // ---- names and sorting ----
@@ -187,6 +377,22 @@ class VeskBracingModelClass : public VeskCommonModelClass, public IVeskBracingMo
   static T* ItemAt(const VeskOwningList<T>& list, int i) {
     return i >= 1 && i <= list.count() ? list.GetItem(i) : nullptr;
   }
+  template <class NodeT>
+  NodeT* CreateAndAddNodeOf(const TPoint3D& point);
+  template <class NodeT>
+  void UpdateItemNodes(VeskObjectClass* item, const TPoint3D& start, const TPoint3D& end);
+  // Walks the drawn line and calls make for each piece.
+  template <class Make>
+  void CreateAlongLine(const CreateNewItemDataType& request, DraftElementTypeSet processKind,
+                       DraftElementTypeSet crossKind, Make make);
+  bool FindNearestCrossing(DraftElementTypeSet kind, const TPoint3D& from, const CreateNewItemDataType& request,
+                           bool anyCrossing, TPoint3D& crossing, VeskObjectClass*& item) const;
+  // Removes the item from its end nodes and the nodes it alone used.
+  void ReleaseEndNodes(VeskObjectClass* item, VeskNodeClass* n1, VeskNodeClass* n2);
+  void RepointReferences(VeskNodeClass* from, VeskNodeClass* to);
+  // The node that carries the items afterwards.
+  VeskDraftNodeClass* MergeNodeInto(VeskDraftNodeClass* node1, VeskDraftNodeClass* node2);
+  std::vector<VeskDraftSpanClass*> p_SelectedSpans;
   VeskDraftNodeListClass p_Nodes;
   VeskDraftSpanListClass p_DraftSpans;
   VeskDraftBlockingListClass p_Blockings;
@@ -194,6 +400,7 @@ class VeskBracingModelClass : public VeskCommonModelClass, public IVeskBracingMo
   VeskBracingFlooringListClass p_Floorings;
   VeskPipeListClass p_Pipes;
   VeskDraftDimensionListClass p_Dimensions;
+  VeskDraftNotesListClass p_DraftNotes;
   VeskBracingSpanGroupListClass p_SpanGroups;
   VeskDraftLineListClass p_SpanGroupLines;
   VeskDraftLineListClass p_DraftLines;
@@ -207,6 +414,8 @@ class VeskBracingModelClass : public VeskCommonModelClass, public IVeskBracingMo
   VeskObjectLink<VeskBracingFloorDataClass> p_CurrentFloor;
   VeskObjectLink<VeskDrawingPlaneClass> p_CurrentPlane;
   VeskObjectLink<VeskBracingWallDataClass> p_CurrentWall;
+  VeskObjectLink<VeskDraftNodeClass> p_CurrentNode;
+  VeskObjectLink<VeskDraftSpanClass> p_CurrentSpan;
 };
 
 template <>
@@ -233,6 +442,11 @@ inline VeskOwningList<VeskPipeClass>& VeskBracingModelClass::ListOf<VeskPipeClas
 template <>
 inline VeskOwningList<VeskDraftDimensionClass>& VeskBracingModelClass::ListOf<VeskDraftDimensionClass>() {
   return p_Dimensions;
+}
+
+template <>
+inline VeskOwningList<VeskDraftNotesClass>& VeskBracingModelClass::ListOf<VeskDraftNotesClass>() {
+  return p_DraftNotes;
 }
 
 template <class T>

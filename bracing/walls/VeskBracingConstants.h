@@ -8,6 +8,7 @@
 #include <initializer_list>
 
 #include "VeskFieldTable.h"
+#include "VeskGeometryTypes.h"
 
 // The kind of a bracing panel or opening; below bvt_Door a bracing kind.
 enum BracingVoidTypeSet : std::uint8_t {
@@ -122,3 +123,31 @@ struct Traits<VeskWordBool> {
   static constexpr auto read = &ReadWordBool;
 };
 }  // namespace VeskFieldDetail
+
+// The kind of plan item an editing operation creates or acts on.
+enum DraftElementTypeSet : std::uint8_t {
+  det_Blocking,
+  det_ConstructionSpan,
+  det_DraftSpan,
+  det_DraftNotes,
+  det_Line,
+  det_LeaderLine,
+  det_Pipe,
+  det_Point,
+  det_Wall,
+  det_WallLine,
+  det_None,
+};
+
+// A request for items drawn between two points (world millimetres).
+struct CreateNewItemDataType {
+  TPoint3D StartPoint;
+  TPoint3D EndPoint;
+  // One item end to end, not broken where the line crosses others.
+  bool Continuous = false;
+  // Items only between successive crossings with the items marked to process.
+  bool IntersectOnly = false;
+  WallStudTypeSet WallStudType = wst_User;
+  bool UserDescription = false;
+  QString Description;
+};

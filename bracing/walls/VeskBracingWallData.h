@@ -17,6 +17,7 @@
 #include "VeskBracingWallHeight.h"
 #include "VeskBracingWallOpening.h"
 #include "VeskBracingWallStudRules.h"
+#include "VeskDraftLine.h"
 #include "VeskCommonTypes.h"
 #include "VeskFixedText.h"
 #include "VeskObjectLink.h"
@@ -118,6 +119,20 @@ class VeskBracingWallDataClass : public VeskSelectableObjectClass, public IVeskB
   const WallRectangle& baseRectangleIn() const { return p_BaseIn; }
   const WallRectangle& wallRectangleOut() const { return p_WallOut; }
   const WallRectangle& wallRectangleIn() const { return p_WallIn; }
+  void setWallRectangleOut(const WallRectangle& value) { p_WallOut = value; }
+  void setWallRectangleIn(const WallRectangle& value) { p_WallIn = value; }
+  // The plan's outlines, the leaf lines cut where walls share a node.
+  const WallRectangle& draftRectangleOut() const { return p_DraftOut; }
+  const WallRectangle& draftRectangleIn() const { return p_DraftIn; }
+  void setDraftRectangleOut(const WallRectangle& value) { p_DraftOut = value; }
+  void setDraftRectangleIn(const WallRectangle& value) { p_DraftIn = value; }
+  // The leaf lines 1 to 4, I to J: the outer and inner faces of the outer
+  // leaf, then of the inner leaf; base ends p1, p2 and cut ends pc1, pc2
+  // (reset to the base ends by SetBaseRectangle). None before the wall has
+  // both nodes.
+  VeskDraftLineClass* leafLine(int k) const {
+    return k >= 1 && k <= 4 ? p_LeafLines[std::size_t(k - 1)].get() : nullptr;
+  }
   // The midpoint of I and J.
   TPoint3D CalcMidCoordinate() const;
   // The point at ratio of the way from I to J (from J when fromIPoint is
@@ -380,7 +395,8 @@ class VeskBracingWallDataClass : public VeskSelectableObjectClass, public IVeskB
   std::unique_ptr<VeskBracingInWallHeightClass> p_InHeight;
   std::unique_ptr<WallDataSetClass> p_MissingData;
   std::unique_ptr<VeskDrawingPlaneClass> p_DrawingPlane;
-  WallRectangle p_BaseOut{}, p_BaseIn{}, p_WallOut{}, p_WallIn{};
+  WallRectangle p_BaseOut{}, p_BaseIn{}, p_WallOut{}, p_WallIn{}, p_DraftOut{}, p_DraftIn{};
+  std::array<std::unique_ptr<VeskDraftLineClass>, 4> p_LeafLines;
 };
 
 using VeskBracingWallDataListClass = VeskOwningList<VeskBracingWallDataClass>;

@@ -39,6 +39,15 @@ void VeskBracingWallDataClass::SetBaseRectangle() {
   p_BaseIn = {l3[0], l3[1], l4[1], l4[0]};
   p_WallOut = p_BaseOut;
   p_WallIn = p_BaseIn;
+  const std::array<std::array<TPoint3D, 2>, 4> lines{l1, l2, l3, l4};
+  for (std::size_t k = 0; k < 4; ++k) {
+    if (!p_LeafLines[k]) p_LeafLines[k] = std::make_unique<VeskDraftLineClass>(this);
+    VeskDraftLineClass& leaf = *p_LeafLines[k];
+    leaf.setP1(lines[k][0]);
+    leaf.setP2(lines[k][1]);
+    leaf.pc1 = lines[k][0];
+    leaf.pc2 = lines[k][1];
+  }
 }
 
 TPoint3D VeskBracingWallDataClass::CalcMidCoordinate() const { return GetPoint3DOnWall(true, 0.5); }
