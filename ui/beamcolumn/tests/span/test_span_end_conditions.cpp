@@ -1,6 +1,7 @@
 // "Span end conditions" on a beam/column mark's span: opened from the
 // window's row, Cancel putting the mark back byte for byte and OK leaving
 // one step on the window's stack that Undo takes back whole.
+#include <QToolButton>
 #include <QApplication>
 #include <QLineEdit>
 #include <QTest>
