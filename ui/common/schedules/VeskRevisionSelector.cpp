@@ -1,5 +1,7 @@
 #include "VeskRevisionSelector.h"
 
+#include "VeskEditControls.h"
+
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -17,6 +19,7 @@ TFormVeskRevisionSelector::TFormVeskRevisionSelector(QWidget* parent) : TFormVes
   StringGrid = new QTableWidget(1, 3, PanelMain);
   StringGrid->setHorizontalHeaderLabels({QString(), QStringLiteral("Name"), QStringLiteral("Apply")});
   StringGrid->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
+  StringGrid->setItemDelegateForColumn(colApply, new TVeskCentredCheckDelegate(StringGrid));
   StringGrid->verticalHeader()->hide();
   StringGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
   StringGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);

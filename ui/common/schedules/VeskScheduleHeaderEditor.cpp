@@ -80,6 +80,7 @@ void TFormVeskScheduleHeaderEditor::InitialiseControls() {
     }
   btnSpellCheck->setEnabled(count > 0);
   SetColumnWidths();
+  MarkMisspeltCells(StringGrid, colCaption);
 }
 
 void TFormVeskScheduleHeaderEditor::SetColumnWidths() {
@@ -118,6 +119,7 @@ void TFormVeskScheduleHeaderEditor::SpellCheckHeaders(bool explicitCheck) {
     }
   const QStringList checked = SpellCheckTexts(this, texts, explicitCheck);
   for (int i = 0; i < rows.size() && i < checked.size(); ++i) StringGrid->item(rows[i], colCaption)->setText(checked[i]);
+  MarkMisspeltCells(StringGrid, colCaption);
   ApplyHeaders();
 }
 

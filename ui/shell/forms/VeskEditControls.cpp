@@ -13,7 +13,9 @@
 #include <QListWidget>
 #include <QLocale>
 #include <QMetaProperty>
+#include <QMouseEvent>
 #include <QPainter>
+#include <QStyleOptionButton>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -497,4 +499,47 @@ QScrollArea* ScrollingPage(QWidget* content, QWidget* parent) {
   area->setWidgetResizable(true);
   area->setWidget(content);
   return area;
+}
+
+QRect TVeskCentredCheckDelegate::BoxRect(const QStyleOptionViewItem& option) {
+  QStyleOptionButton box;
+  box.rect = option.rect;
+  const QStyle* style = option.widget ? option.widget->style() : QApplication::style();
+  const QRect indicator = style->subElementRect(QStyle::SE_CheckBoxIndicator, &box, option.widget);
+  QRect r(QPoint(0, 0), indicator.size());
+  r.moveCenter(option.rect.center());
+  return r;
+}
+
+void TVeskCentredCheckDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                                      const QModelIndex& index) const {
+  const QVariant state = index.data(Qt::CheckStateRole);
+  if (!state.isValid()) return QStyledItemDelegate::paint(painter, option, index);
+  QStyleOptionViewItem cell = option;
+  initStyleOption(&cell, index);
+  cell.features &= ~QStyleOptionViewItem::HasCheckIndicator;
+  cell.text.clear();
+  const QStyle* style = option.widget ? option.widget->style() : QApplication::style();
+  style->drawControl(QStyle::CE_ItemViewItem, &cell, painter, option.widget);
+  QStyleOptionButton box;
+  box.rect = BoxRect(option);
+  box.state = QStyle::State_Enabled;
+  if (!(index.flags() & Qt::ItemIsEnabled)) box.state &= ~QStyle::State_Enabled;
+  box.state |= state.toInt() == Qt::Checked ? QStyle::State_On : QStyle::State_Off;
+  style->drawPrimitive(QStyle::PE_IndicatorCheckBox, &box, painter, option.widget);
+}
+
+bool TVeskCentredCheckDelegate::editorEvent(QEvent* event, QAbstractItemModel* model,
+                                           const QStyleOptionViewItem& option, const QModelIndex& index) {
+  const QVariant state = index.data(Qt::CheckStateRole);
+  if (!state.isValid() || !(index.flags() & Qt::ItemIsUserCheckable) || !(index.flags() & Qt::ItemIsEnabled))
+    return QStyledItemDelegate::editorEvent(event, model, option, index);
+  const bool click = event->type() == QEvent::MouseButtonRelease &&
+                     static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton;
+  const bool key = event->type() == QEvent::KeyPress && (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Space ||
+                                                         static_cast<QKeyEvent*>(event)->key() == Qt::Key_Select);
+  if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick) return true;
+  if (!click && !key) return false;
+  const Qt::CheckState next = state.toInt() == Qt::Checked ? Qt::Unchecked : Qt::Checked;
+  return model->setData(index, next, Qt::CheckStateRole);
 }

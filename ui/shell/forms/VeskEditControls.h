@@ -158,6 +158,18 @@ inline constexpr int VeskPreferredItemRole = Qt::UserRole + 1;
 void DrawComboItem(QPainter* painter, QComboBox* combo, int index, const QRect& rect,
                    const QColor& nonPreferredColor, QStyle::State state);
 
+// A tick box cell with the box in the middle of the cell; a click anywhere
+// in the cell (or Space) turns it.
+class TVeskCentredCheckDelegate : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+  void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+  bool editorEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option,
+                   const QModelIndex& index) override;
+  // Where the box is drawn in a cell.
+  static QRect BoxRect(const QStyleOptionViewItem& option);
+};
+
 // Item delegate of library combo boxes that paints through DrawComboItem.
 class TVeskComboItemDelegate : public QStyledItemDelegate {
  public:

@@ -7,11 +7,15 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <cmath>
 
 #include "../../../../beamcolumn/tests/support/CompTestJob.h"
+#include "VeskAddictSpellEdit.h"
 #include "VeskCADData.h"
+#include "VeskEditControls.h"
+#include "VeskCommonDataModule.h"
 #include "VeskCompMember.h"
 #include "VeskMaterialCollection.h"
 #include "PdfFileDialogReplacement.h"
@@ -257,6 +261,23 @@ TEST_F(ScheduleHeaderEditorTest, OkStoresCaptionsCutTo60AndTheAlignment) {
   EXPECT_EQ(Header(3)->captionText(), QStringLiteral("Date"));
 }
 
+// A misspelt caption is marked in the grid as it opens (underlined, red);
+// a correct one is not.
+TEST_F(ScheduleHeaderEditorTest, AMisspeltCaptionIsMarkedWhenTheEditorOpens) {
+  std::unique_ptr<TVeskCommonDataModuleUnit> module;
+  if (!VeskCommonDataModule()) module = std::make_unique<TVeskCommonDataModuleUnit>();
+  if (!VeskLiveSpellChecker() || !VeskLiveSpellChecker()->loaded()) GTEST_SKIP() << "no en_AU dictionary installed";
+  Header(2)->setCaptionText(QStringLiteral("Revison notes"));
+  auto e = OpenEditor();
+  auto marked = [&](int row) {
+    const QTableWidgetItem* item = e->StringGrid->item(row, TFormVeskScheduleHeaderEditor::colCaption);
+    return item->font().underline() && item->foreground().color() == QColor(Qt::red);
+  };
+  EXPECT_TRUE(marked(1));
+  EXPECT_FALSE(marked(0));
+  e->btnCancel->click();
+}
+
 // ---- the revision selector ----
 
 class RevisionSelectorTest : public JobScheduleViewerTest {
@@ -300,6 +321,24 @@ TEST_F(RevisionSelectorTest, CancelPutsEveryFlagBack) {
   EXPECT_TRUE(job.model->GetRevision(1)->selected());
   again->reject();
   EXPECT_FALSE(job.model->GetRevision(1)->selected());
+}
+
+// The tick box stands in the middle of its cell, and a click there turns
+// the revision as the user sees it.
+TEST_F(RevisionSelectorTest, TheApplyBoxIsCentredAndAClickOnItTurnsTheRevision) {
+  job.model->GetRevision(1)->setSelected(false);
+  auto s = OpenSelector();
+  const QRect cell = s->StringGrid->visualRect(s->StringGrid->model()->index(0, TFormVeskRevisionSelector::colApply));
+  QStyleOptionViewItem option;
+  option.rect = cell;
+  option.widget = s->StringGrid;
+  EXPECT_EQ(TVeskCentredCheckDelegate::BoxRect(option).center(), cell.center());
+  QTest::mouseClick(s->StringGrid->viewport(), Qt::LeftButton, {}, cell.center());
+  EXPECT_TRUE(job.model->GetRevision(1)->selected());
+  EXPECT_EQ(Apply(*s, 0)->checkState(), Qt::Checked);
+  QTest::mouseClick(s->StringGrid->viewport(), Qt::LeftButton, {}, cell.center());
+  EXPECT_FALSE(job.model->GetRevision(1)->selected());
+  s->btnCancel->click();
 }
 
 // OK with R_2 ticked keeps exactly R_2 selected for the report item (whose
