@@ -4,6 +4,8 @@
 
 #include "VeskBoltCollection.h"
 #include "VeskConcreteMaterialCollection.h"
+#include "VeskImportBoltData.h"
+#include "VeskImportWeldData.h"
 #include "VeskLibraryLaunchers.h"
 #include "VeskMaterialCostEditor.h"
 #include "VeskMainApplicationProxy.h"
@@ -96,6 +98,29 @@ void RegisterSteelMaterialEditor() {
   });
 }
 
+// The imports of bolt groups and welds into the job's libraries.
+template <class Dialog, class Library>
+std::unique_ptr<QDialog> ImportDialogOf(QWidget* owner, VeskObjectClass* (VeskModelClass::*library)() const,
+                                        Library* Dialog::*destination) {
+  auto* window = qobject_cast<TFormVeskMainApplicationProxy*>(owner);
+  VeskModelClass* job = window ? window->jobModel() : nullptr;
+  auto* held = job ? dynamic_cast<Library*>((job->*library)()) : nullptr;
+  if (!held) return nullptr;
+  auto dialog = std::make_unique<Dialog>(owner);
+  (*dialog).*destination = held;
+  dialog->InitialiseData(window->veskJob, job, window->GetCurrentSystemData());
+  return dialog;
+}
+
+void RegisterImportDialogs() {
+  RegisterLibraryEditor(VeskLibraryEditorSet::ImportBolts, [](QWidget* owner) {
+    return ImportDialogOf(owner, &VeskModelClass::boltCollection, &TFormVeskImportBoltData::boltCollection);
+  });
+  RegisterLibraryEditor(VeskLibraryEditorSet::ImportWelds, [](QWidget* owner) {
+    return ImportDialogOf(owner, &VeskModelClass::weldCollection, &TFormVeskImportWeldData::weldCollection);
+  });
+}
+
 void RegisterMarkWindows() {
   RegisterMarkWindow(VeskMarkWindowSet::MembersRevisions,
                      [](QWidget* owner, VeskObjectClass* job, IVeskJobModel* model, VeskSystemDataClass* settings) {
@@ -141,5 +166,6 @@ void InstallLibraryServices() {
   RegisterTreatmentEditors();
   RegisterSteelMaterialEditor();
   RegisterMarkWindows();
+  RegisterImportDialogs();
 }
 }  // namespace VeskLibraryDialogs
