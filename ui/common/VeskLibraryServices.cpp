@@ -5,6 +5,7 @@
 #include "VeskBoltCollection.h"
 #include "VeskConcreteMaterialCollection.h"
 #include "VeskImportBoltData.h"
+#include "VeskImportMaterialData.h"
 #include "VeskImportWeldData.h"
 #include "VeskLibraryLaunchers.h"
 #include "VeskMaterialCostEditor.h"
@@ -118,6 +119,15 @@ void RegisterImportDialogs() {
   });
   RegisterLibraryEditor(VeskLibraryEditorSet::ImportWelds, [](QWidget* owner) {
     return ImportDialogOf(owner, &VeskModelClass::weldCollection, &TFormVeskImportWeldData::weldCollection);
+  });
+  RegisterLibraryEditor(VeskLibraryEditorSet::ImportMaterials, [](QWidget* owner) -> std::unique_ptr<QDialog> {
+    auto* window = qobject_cast<TFormVeskMainApplicationProxy*>(owner);
+    VeskModelClass* job = window ? window->jobModel() : nullptr;
+    if (!job || !job->materialLibraries()) return nullptr;
+    auto dialog = std::make_unique<TFormVeskImportMaterialData>(owner);
+    dialog->materialCollection = job->materialLibraries();
+    dialog->InitialiseData(window->veskJob, job, window->GetCurrentSystemData());
+    return dialog;
   });
 }
 

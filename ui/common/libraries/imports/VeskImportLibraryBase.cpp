@@ -13,14 +13,12 @@
 
 namespace {
 
-constexpr int kTickColumn = 2;
-
 VeskObjectClass* ItemOf(const QTableWidget* grid, int row) {
   const QTableWidgetItem* cell = row >= 0 ? grid->item(row, 1) : nullptr;
   return cell ? static_cast<VeskObjectClass*>(cell->data(Qt::UserRole).value<void*>()) : nullptr;
 }
 
-void PrepareGrid(QTableWidget* grid, const QStringList& headings) {
+void PrepareGrid(QTableWidget* grid, const QStringList& headings, int tickColumn) {
   grid->setColumnCount(headings.size());
   grid->setHorizontalHeaderLabels(headings);
   grid->verticalHeader()->hide();
@@ -29,11 +27,13 @@ void PrepareGrid(QTableWidget* grid, const QStringList& headings) {
   grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
   grid->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
   grid->setColumnWidth(0, 20);
-  if (headings.size() > kTickColumn) {
-    grid->horizontalHeader()->setSectionResizeMode(kTickColumn, QHeaderView::Fixed);
-    // The tick column fits its heading.
-    grid->setColumnWidth(kTickColumn, std::max(40, grid->fontMetrics().horizontalAdvance(headings.at(2)) + 16));
+  for (int c = 2; c < headings.size(); ++c) {
+    grid->horizontalHeader()->setSectionResizeMode(c, QHeaderView::Fixed);
+    grid->setColumnWidth(c, 120);
   }
+  if (tickColumn < headings.size())
+    // The tick column fits its heading.
+    grid->setColumnWidth(tickColumn, std::max(40, grid->fontMetrics().horizontalAdvance(headings.at(tickColumn)) + 16));
 }
 
 QStatusBar* MakeFolderBar(QWidget* parent, const QString& title, QLabel*& folder) {
@@ -51,8 +51,9 @@ QStatusBar* MakeFolderBar(QWidget* parent, const QString& title, QLabel*& folder
 
 }  // namespace
 
-TFormVeskImportLibraryBase::TFormVeskImportLibraryBase(const QString& nameHeading, QWidget* parent)
-    : TFormVeskBaseEditor(parent) {
+TFormVeskImportLibraryBase::TFormVeskImportLibraryBase(const QString& nameHeading, QWidget* parent,
+                                                       const QStringList& extraHeadings)
+    : TFormVeskBaseEditor(parent), p_TickColumn(2 + int(extraHeadings.size())) {
   // The destination is put back on Cancel also without a job model.
   p_UndoWithoutModel = true;
   auto* grid = new QGridLayout(PanelMain);
@@ -61,7 +62,7 @@ TFormVeskImportLibraryBase::TFormVeskImportLibraryBase(const QString& nameHeadin
   lbDestination = new QLabel(PanelMain);
   StringGridDestination = new QTableWidget(PanelMain);
   StringGridDestination->setObjectName(QStringLiteral("StringGridDestination"));
-  PrepareGrid(StringGridDestination, {QString(), nameHeading});
+  PrepareGrid(StringGridDestination, QStringList{QString(), nameHeading} + extraHeadings, p_TickColumn);
   DestinationButtons = new QHBoxLayout;
   btnSortAscDestination = new QPushButton(QStringLiteral("Sort"), PanelMain);
   btnSortAscDestination->setToolTip(QStringLiteral("Sort ascending"));
@@ -80,7 +81,8 @@ TFormVeskImportLibraryBase::TFormVeskImportLibraryBase(const QString& nameHeadin
   lbSource = new QLabel(PanelMain);
   StringGridSource = new QTableWidget(PanelMain);
   StringGridSource->setObjectName(QStringLiteral("StringGridSource"));
-  PrepareGrid(StringGridSource, {QString(), nameHeading, QStringLiteral("Import")});
+  PrepareGrid(StringGridSource, QStringList{QString(), nameHeading} + extraHeadings + QStringList{QStringLiteral("Import")},
+              p_TickColumn);
   SourceButtons = new QHBoxLayout;
   btnOpenSource = new QPushButton(QStringLiteral("Open..."), PanelMain);
   btnOpenSource->setToolTip(QStringLiteral("Open existing source file"));
@@ -116,7 +118,7 @@ TFormVeskImportLibraryBase::TFormVeskImportLibraryBase(const QString& nameHeadin
   connect(StringGridDestination, &QTableWidget::currentCellChanged, this, [this] { UpdateActions(); });
   connect(StringGridSource, &QTableWidget::currentCellChanged, this, [this] { UpdateActions(); });
   connect(StringGridSource, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
-    if (p_Filling || item->column() != kTickColumn) return;
+    if (p_Filling || item->column() != p_TickColumn) return;
     SetImport(item->row(), item->checkState() == Qt::Checked);
   });
   ShowSortButtons(false);
@@ -153,45 +155,38 @@ void TFormVeskImportLibraryBase::ShowFolders() {
   lbDestinationFolder->setText(destinationFolder);
 }
 
-namespace {
-// One row per item: its number and its name (carrying the item) and, in the
-// source list, its tick; the current row is kept.
-template <class ItemAt, class Ticked>
-void FillItemGrid(QTableWidget* grid, int n, ItemAt itemAt, bool withTicks, Ticked ticked) {
+// One row per item: its number, its name (carrying the item), its extra
+// columns and, in the source list, its tick; the current row is kept.
+void TFormVeskImportLibraryBase::FillItemGrid(QTableWidget* grid, int n, bool source) {
   const int row = grid->currentRow();
   grid->setRowCount(0);
   grid->setRowCount(n);
   for (int i = 1; i <= n; ++i) {
-    VeskObjectClass* item = itemAt(i);
+    VeskObjectClass* item = source ? SourceItemAt(i) : DestinationItemAt(i);
     auto* number = new QTableWidgetItem(QString::number(i));
     auto* name = new QTableWidgetItem(item->name());
     name->setData(Qt::UserRole, QVariant::fromValue(static_cast<void*>(item)));
-    number->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-    name->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
     grid->setItem(i - 1, 0, number);
     grid->setItem(i - 1, 1, name);
-    if (!withTicks) continue;
+    for (int c = 2; c < p_TickColumn; ++c) grid->setItem(i - 1, c, new QTableWidgetItem(ExtraText(item, c - 2)));
+    for (int c = 0; c < p_TickColumn; ++c) grid->item(i - 1, c)->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+    if (!source) continue;
     auto* tick = new QTableWidgetItem;
     tick->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
-    tick->setCheckState(ticked(item) ? Qt::Checked : Qt::Unchecked);
+    tick->setCheckState(IsTicked(item) ? Qt::Checked : Qt::Unchecked);
     tick->setTextAlignment(Qt::AlignCenter);
-    grid->setItem(i - 1, kTickColumn, tick);
+    grid->setItem(i - 1, p_TickColumn, tick);
   }
   if (n > 0) grid->setCurrentCell(std::clamp(row, 0, n - 1), 1);
 }
-}  // namespace
 
 void TFormVeskImportLibraryBase::FillDestinationGrid() {
-  FillItemGrid(
-      StringGridDestination, DestinationLibrary() ? DestinationCount() : 0,
-      [this](int i) { return DestinationItemAt(i); }, false, [](VeskObjectClass*) { return false; });
+  FillItemGrid(StringGridDestination, DestinationLibrary() ? DestinationCount() : 0, false);
 }
 
 void TFormVeskImportLibraryBase::FillSourceGrid() {
   p_Filling = true;
-  FillItemGrid(
-      StringGridSource, HasSource() ? SourceCount() : 0, [this](int i) { return SourceItemAt(i); }, true,
-      [this](VeskObjectClass* item) { return IsTicked(item); });
+  FillItemGrid(StringGridSource, HasSource() ? SourceCount() : 0, true);
   p_Filling = false;
   ColourSourceRows();
 }
@@ -275,7 +270,7 @@ void TFormVeskImportLibraryBase::SetAllImport(bool state) {
   p_Filling = true;
   for (int row = 0; row < StringGridSource->rowCount(); ++row) {
     if (VeskObjectClass* item = GetSourceItemAt(row)) SetTicked(item, state);
-    if (QTableWidgetItem* tick = StringGridSource->item(row, kTickColumn))
+    if (QTableWidgetItem* tick = StringGridSource->item(row, p_TickColumn))
       tick->setCheckState(state ? Qt::Checked : Qt::Unchecked);
   }
   p_Filling = false;

@@ -22,8 +22,10 @@ class VeskObjectClass;
 class TFormVeskImportLibraryBase : public TFormVeskBaseEditor {
   Q_OBJECT
  public:
-  // Headings of the name column in both grids.
-  TFormVeskImportLibraryBase(const QString& nameHeading, QWidget* parent = nullptr);
+  // The heading of the name column in both grids, and of the columns
+  // (120 pixels each) that follow it.
+  TFormVeskImportLibraryBase(const QString& nameHeading, QWidget* parent = nullptr,
+                             const QStringList& extraHeadings = {});
   ~TFormVeskImportLibraryBase() override;
 
   QString destinationFolder, sourceFolder;
@@ -72,6 +74,9 @@ class TFormVeskImportLibraryBase : public TFormVeskBaseEditor {
   // separator) without writing anything; false when it could not be read.
   virtual bool LoadSource(const QString& folder) = 0;
   virtual void TickAllSource() = 0;
+  // The text of an extra column (0 the first after the name).
+  virtual QString ExtraText(const VeskObjectClass* /*item*/, int /*column*/) const { return {}; }
+  int TickColumn() const { return p_TickColumn; }
   // Sorting; a dialog without sort buttons keeps these.
   virtual void SortDestination(bool /*ascending*/) {}
   virtual void SortSource(bool /*ascending*/) {}
@@ -90,4 +95,8 @@ class TFormVeskImportLibraryBase : public TFormVeskBaseEditor {
   QVBoxLayout *MiddleLayout = nullptr, *LeftLayout = nullptr;
   QHBoxLayout *DestinationButtons = nullptr, *SourceButtons = nullptr;
   bool p_Filling = false;
+
+ private:
+  void FillItemGrid(QTableWidget* grid, int n, bool source);
+  int p_TickColumn = 2;
 };

@@ -3,19 +3,17 @@
 // ever read.
 #include <gtest/gtest.h>
 
-#include <QDateTime>
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
-#include <QFileInfo>
-#include <QMap>
 #include <QTemporaryDir>
 
 #include <memory>
 
+#include "ImportTestSupport.h"
 #include "ModalCloser.h"
 #include "VeskBoltCollection.h"
 #include "VeskConnectionRegistration.h"
+#include "VeskFileUtils.h"
 #include "VeskImportBoltData.h"
 #include "VeskImportWeldData.h"
 #include "VeskLibraryLaunchers.h"
@@ -28,29 +26,8 @@
 
 namespace {
 
-// Every file of a folder with its bytes and modification time.
-struct FolderState {
-  QMap<QString, QPair<QByteArray, QDateTime>> files;
-  static FolderState Of(const QString& folder) {
-    FolderState state;
-    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-      const QString path = it.next();
-      QFile f(path);
-      f.open(QIODevice::ReadOnly);
-      state.files[path] = {f.readAll(), QFileInfo(path).lastModified()};
-    }
-    return state;
-  }
-  bool operator==(const FolderState& other) const { return files == other.files; }
-};
-
-QStringList Names(QTableWidget* grid) {
-  QStringList names;
-  for (int r = 0; r < grid->rowCount(); ++r)
-    if (QTableWidgetItem* item = grid->item(r, 1)) names << item->text();
-  return names;
-}
+using import_tests::FilesOf;
+using import_tests::Names;
 
 QStringList Shown() {
   QStringList texts;
@@ -279,7 +256,7 @@ TEST_F(ImportConnectionTest, TheOtherFolderIsNeverWritten) {
     SCOPED_TRACE(c.label);
     if (c.readOnly)
       QFile::setPermissions(c.folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-    const FolderState before = FolderState::Of(c.folder);
+    const auto before = FilesOf(c.folder);
     for (int pass = 0; pass < 2; ++pass) {
       // Empty destinations: no name clashes, so no question.
       VeskBoltCollectionClass bolts(nullptr);
@@ -303,7 +280,7 @@ TEST_F(ImportConnectionTest, TheOtherFolderIsNeverWritten) {
       dialog->btnOK->click();
       EXPECT_EQ(dialog->result(), QDialog::Accepted);
     }
-    EXPECT_TRUE(FolderState::Of(c.folder) == before);
+    EXPECT_EQ(FilesOf(c.folder), before);
     if (c.readOnly) QFile::setPermissions(c.folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
   }
 }
@@ -315,6 +292,9 @@ TEST_F(ImportConnectionTest, AnUnreadableSourceFileLeavesNoSourceList) {
   file.write("not a library");
   file.close();
   auto dialog = BoltDialog();
+  // The failure of a file is told once a run.
+  ResetFileMessagesShownForTests();
+  VeskHeadlessMessages().clear();
   EXPECT_FALSE(dialog->OpenSource(broken.path()));
   EXPECT_EQ(dialog->sourceCollection(), nullptr);
   EXPECT_EQ(dialog->StringGridSource->rowCount(), 0);
@@ -344,6 +324,7 @@ TEST_F(ImportConnectionTest, WeldsCopyEveryValueAndAskForTakenNames) {
 TEST_F(ImportConnectionTest, TheModuleWindowsImportLaunchersAreRegistered) {
   EXPECT_TRUE(HasLibraryEditor(VeskLibraryEditorSet::ImportBolts));
   EXPECT_TRUE(HasLibraryEditor(VeskLibraryEditorSet::ImportWelds));
+  EXPECT_TRUE(HasLibraryEditor(VeskLibraryEditorSet::ImportMaterials));
   // Without a module window there is nothing to import into.
   EXPECT_EQ(LibraryEditorFactoryOf(VeskLibraryEditorSet::ImportBolts)(nullptr), nullptr);
 }
