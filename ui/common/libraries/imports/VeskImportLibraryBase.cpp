@@ -77,7 +77,8 @@ TFormVeskImportLibraryBase::TFormVeskImportLibraryBase(const QString& nameHeadin
 
   MiddleLayout = new QVBoxLayout;
 
-  auto* right = new QVBoxLayout;
+  RightLayout = new QVBoxLayout;
+  QVBoxLayout* right = RightLayout;
   lbSource = new QLabel(PanelMain);
   StringGridSource = new QTableWidget(PanelMain);
   StringGridSource->setObjectName(QStringLiteral("StringGridSource"));
@@ -101,6 +102,9 @@ TFormVeskImportLibraryBase::TFormVeskImportLibraryBase(const QString& nameHeadin
   grid->addLayout(LeftLayout, 0, 0);
   grid->addLayout(MiddleLayout, 0, 1);
   grid->addLayout(right, 0, 2);
+  // The two lists share the width evenly, whatever their columns.
+  for (QTableWidget* list : {StringGridDestination, StringGridSource})
+    list->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Expanding);
   grid->setColumnStretch(0, 1);
   grid->setColumnStretch(2, 1);
   sbSource = MakeFolderBar(PanelMain, QStringLiteral("Source database"), lbSourceFolder);

@@ -92,7 +92,7 @@ class TFormVeskImportLibraryBase : public TFormVeskBaseEditor {
   void showEvent(QShowEvent* event) override;
 
   // Places for a derived dialog's own controls.
-  QVBoxLayout *MiddleLayout = nullptr, *LeftLayout = nullptr;
+  QVBoxLayout *MiddleLayout = nullptr, *LeftLayout = nullptr, *RightLayout = nullptr;
   QHBoxLayout *DestinationButtons = nullptr, *SourceButtons = nullptr;
   bool p_Filling = false;
 

@@ -49,7 +49,7 @@ TFormVeskImportMaterialData::TFormVeskImportMaterialData(QWidget* parent)
   DestinationButtons->insertWidget(0, btnEditDestination);
   btnEditSource = new QPushButton(QStringLiteral("Edit"), PanelMain);
   SourceButtons->insertWidget(1, btnEditSource);
-  SourceButtons->insertWidget(0, cbMaterialCode);
+  RightLayout->insertWidget(1, cbMaterialCode);
 
   auto* families = new QGroupBox(PanelMain);
   auto* familiesLayout = new QVBoxLayout(families);
