@@ -100,25 +100,24 @@ void RegisterSteelMaterialEditor() {
 }
 
 // The imports of bolt groups and welds into the job's libraries.
-template <class Dialog, class Library>
-std::unique_ptr<QDialog> ImportDialogOf(QWidget* owner, VeskObjectClass* (VeskModelClass::*library)() const,
-                                        Library* Dialog::*destination) {
+template <class Dialog>
+std::unique_ptr<QDialog> ImportDialogOf(QWidget* owner, VeskObjectClass* (VeskModelClass::*library)() const) {
   auto* window = qobject_cast<TFormVeskMainApplicationProxy*>(owner);
   VeskModelClass* job = window ? window->jobModel() : nullptr;
-  auto* held = job ? dynamic_cast<Library*>((job->*library)()) : nullptr;
+  auto* held = job ? dynamic_cast<typename Dialog::Library*>((job->*library)()) : nullptr;
   if (!held) return nullptr;
   auto dialog = std::make_unique<Dialog>(owner);
-  (*dialog).*destination = held;
+  dialog->destinationCollection = held;
   dialog->InitialiseData(window->veskJob, job, window->GetCurrentSystemData());
   return dialog;
 }
 
 void RegisterImportDialogs() {
   RegisterLibraryEditor(VeskLibraryEditorSet::ImportBolts, [](QWidget* owner) {
-    return ImportDialogOf(owner, &VeskModelClass::boltCollection, &TFormVeskImportBoltData::boltCollection);
+    return ImportDialogOf<TFormVeskImportBoltData>(owner, &VeskModelClass::boltCollection);
   });
   RegisterLibraryEditor(VeskLibraryEditorSet::ImportWelds, [](QWidget* owner) {
-    return ImportDialogOf(owner, &VeskModelClass::weldCollection, &TFormVeskImportWeldData::weldCollection);
+    return ImportDialogOf<TFormVeskImportWeldData>(owner, &VeskModelClass::weldCollection);
   });
   RegisterLibraryEditor(VeskLibraryEditorSet::ImportMaterials, [](QWidget* owner) -> std::unique_ptr<QDialog> {
     auto* window = qobject_cast<TFormVeskMainApplicationProxy*>(owner);

@@ -103,7 +103,7 @@ class ImportConnectionTest : public ::testing::Test {
 
   std::unique_ptr<TFormVeskImportBoltData> BoltDialog() {
     auto dialog = std::make_unique<TFormVeskImportBoltData>();
-    dialog->boltCollection = &destination;
+    dialog->destinationCollection = &destination;
     dialog->InitialiseData(nullptr, nullptr, &settings);
     return dialog;
   }
@@ -264,11 +264,11 @@ TEST_F(ImportConnectionTest, TheOtherFolderIsNeverWritten) {
       std::unique_ptr<TFormVeskImportConnectionData> dialog;
       if (pass == 0) {
         auto d = std::make_unique<TFormVeskImportBoltData>();
-        d->boltCollection = &bolts;
+        d->destinationCollection = &bolts;
         dialog = std::move(d);
       } else {
         auto d = std::make_unique<TFormVeskImportWeldData>();
-        d->weldCollection = &welds;
+        d->destinationCollection = &welds;
         dialog = std::move(d);
       }
       dialog->InitialiseData(nullptr, nullptr, &settings);
@@ -306,7 +306,7 @@ TEST_F(ImportConnectionTest, WeldsCopyEveryValueAndAskForTakenNames) {
   VeskWeldCollectionClass welds(nullptr);
   welds.CreateAndAddWeld()->setName(QStringLiteral("fillet 6"));
   TFormVeskImportWeldData dialog;
-  dialog.weldCollection = &welds;
+  dialog.destinationCollection = &welds;
   dialog.InitialiseData(nullptr, nullptr, &settings);
   EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Import weld"));
   EXPECT_EQ(dialog.lbDestination->text(), QStringLiteral("Destination weld list"));
