@@ -7,6 +7,7 @@
 #include "VeskImportBoltData.h"
 #include "VeskImportMaterialData.h"
 #include "VeskImportWeldData.h"
+#include "VeskWeldEditor.h"
 #include "VeskLibraryLaunchers.h"
 #include "VeskMaterialCostEditor.h"
 #include "VeskMainApplicationProxy.h"
@@ -118,6 +119,16 @@ void RegisterImportDialogs() {
   });
   RegisterLibraryEditor(VeskLibraryEditorSet::ImportWelds, [](QWidget* owner) {
     return ImportDialogOf<TFormVeskImportWeldData>(owner, &VeskModelClass::weldCollection);
+  });
+  RegisterLibraryEditor(VeskLibraryEditorSet::WeldList, [](QWidget* owner) -> std::unique_ptr<QDialog> {
+    auto* window = qobject_cast<TFormVeskMainApplicationProxy*>(owner);
+    VeskModelClass* job = window ? window->jobModel() : nullptr;
+    auto* welds = job ? dynamic_cast<VeskWeldCollectionClass*>(job->weldCollection()) : nullptr;
+    if (!welds) return nullptr;
+    auto dialog = std::make_unique<TFormVeskWeldEditor>(owner);
+    dialog->weldCollection = welds;
+    dialog->InitialiseData(window->veskJob, job, window->GetCurrentSystemData());
+    return dialog;
   });
   RegisterLibraryEditor(VeskLibraryEditorSet::ImportMaterials, [](QWidget* owner) -> std::unique_ptr<QDialog> {
     auto* window = qobject_cast<TFormVeskMainApplicationProxy*>(owner);
