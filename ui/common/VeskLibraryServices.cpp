@@ -9,6 +9,10 @@
 #include "VeskBoltCollection.h"
 #include "VeskConcreteMaterialCollection.h"
 #include "VeskConcreteMaterialEditor.h"
+#include "VeskImportBoltData.h"
+#include "VeskImportMaterialData.h"
+#include "VeskImportWeldData.h"
+#include "VeskWeldEditor.h"
 #include "VeskLibraryLaunchers.h"
 #include "VeskMaterialCostEditor.h"
 #include "VeskMainApplicationProxy.h"
@@ -105,6 +109,47 @@ void RegisterSteelMaterialEditor() {
   });
 }
 
+// The imports of bolt groups and welds into the job's libraries.
+template <class Dialog>
+std::unique_ptr<QDialog> ImportDialogOf(QWidget* owner, VeskObjectClass* (VeskModelClass::*library)() const) {
+  auto* window = qobject_cast<TFormVeskMainApplicationProxy*>(owner);
+  VeskModelClass* job = window ? window->jobModel() : nullptr;
+  auto* held = job ? dynamic_cast<typename Dialog::Library*>((job->*library)()) : nullptr;
+  if (!held) return nullptr;
+  auto dialog = std::make_unique<Dialog>(owner);
+  dialog->destinationCollection = held;
+  dialog->InitialiseData(window->veskJob, job, window->GetCurrentSystemData());
+  return dialog;
+}
+
+void RegisterImportDialogs() {
+  RegisterLibraryEditor(VeskLibraryEditorSet::ImportBolts, [](QWidget* owner) {
+    return ImportDialogOf<TFormVeskImportBoltData>(owner, &VeskModelClass::boltCollection);
+  });
+  RegisterLibraryEditor(VeskLibraryEditorSet::ImportWelds, [](QWidget* owner) {
+    return ImportDialogOf<TFormVeskImportWeldData>(owner, &VeskModelClass::weldCollection);
+  });
+  RegisterLibraryEditor(VeskLibraryEditorSet::WeldList, [](QWidget* owner) -> std::unique_ptr<QDialog> {
+    auto* window = qobject_cast<TFormVeskMainApplicationProxy*>(owner);
+    VeskModelClass* job = window ? window->jobModel() : nullptr;
+    auto* welds = job ? dynamic_cast<VeskWeldCollectionClass*>(job->weldCollection()) : nullptr;
+    if (!welds) return nullptr;
+    auto dialog = std::make_unique<TFormVeskWeldEditor>(owner);
+    dialog->weldCollection = welds;
+    dialog->InitialiseData(window->veskJob, job, window->GetCurrentSystemData());
+    return dialog;
+  });
+  RegisterLibraryEditor(VeskLibraryEditorSet::ImportMaterials, [](QWidget* owner) -> std::unique_ptr<QDialog> {
+    auto* window = qobject_cast<TFormVeskMainApplicationProxy*>(owner);
+    VeskModelClass* job = window ? window->jobModel() : nullptr;
+    if (!job || !job->materialLibraries()) return nullptr;
+    auto dialog = std::make_unique<TFormVeskImportMaterialData>(owner);
+    dialog->materialCollection = job->materialLibraries();
+    dialog->InitialiseData(window->veskJob, job, window->GetCurrentSystemData());
+    return dialog;
+  });
+}
+
 void RegisterMarkWindows() {
   RegisterMarkWindow(VeskMarkWindowSet::MembersRevisions,
                      [](QWidget* owner, VeskObjectClass* job, IVeskJobModel* model, VeskSystemDataClass* settings) {
@@ -164,5 +209,6 @@ void InstallLibraryServices() {
   RegisterTreatmentEditors();
   RegisterSteelMaterialEditor();
   RegisterMarkWindows();
+  RegisterImportDialogs();
 }
 }  // namespace VeskLibraryDialogs
