@@ -11,6 +11,8 @@
 #include "VeskMessageDialogs.h"
 #include "VeskModel.h"
 #include "VeskRename.h"
+#include "SteelMaterial.h"
+#include "TimberMaterial.h"
 #include "VeskSavingInProgress.h"
 #include "VeskSteelMaterialEditor.h"
 #include "VeskSystemData.h"
