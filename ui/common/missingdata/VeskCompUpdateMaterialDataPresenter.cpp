@@ -1,5 +1,8 @@
 #include "VeskCompUpdateMaterialDataPresenter.h"
 
+#include <algorithm>
+#include <numeric>
+
 #include <memory>
 
 #include "ConcreteMaterial.h"
@@ -305,6 +308,26 @@ void VeskCompUpdateMaterialDataPresenter::Update() {
 
 // ---- lists ----
 
+namespace {
+// The material list shows the names in order (letter case aside, the
+// library's order between equal names), whatever the library's order.
+void SortByName(VeskCompUpdateMaterialDataPresenter::List& l) {
+  std::vector<size_t> order(l.objects.size());
+  std::iota(order.begin(), order.end(), size_t(0));
+  std::stable_sort(order.begin(), order.end(), [&l](size_t a, size_t b) {
+    return l.names[qsizetype(a)].compare(l.names[qsizetype(b)], Qt::CaseInsensitive) < 0;
+  });
+  QStringList names;
+  std::vector<VeskObjectClass*> objects;
+  for (const size_t i : order) {
+    names << l.names[qsizetype(i)];
+    objects.push_back(l.objects[i]);
+  }
+  l.names = names;
+  l.objects = objects;
+}
+}  // namespace
+
 void VeskCompUpdateMaterialDataPresenter::FillLibraryList() {
   List& l = p_Lists[lvMaterial];
   Clear(l);
@@ -339,6 +362,7 @@ void VeskCompUpdateMaterialDataPresenter::FillLibraryList() {
     else
       addAll(p_Libraries->concreteCollection());
   }
+  SortByName(l);
   Preselect(lvMaterial);
   FillMaterialDetailLists();
   UpdateControlStates();

@@ -85,7 +85,7 @@ TEST_F(HoleBasePlateFramesTest, HoleReinforcementNotAppliedIsNeverListed) {
     EXPECT_TRUE(p->edit(lv).visible) << lv;
   EXPECT_EQ(p->edit(P::lvDepth).caption, QStringLiteral("Missing depth"));
   // Every timber material is offered; round timber labels the diameters.
-  EXPECT_EQ(p->list(P::lvMaterial).names, (QStringList{"Seasoned Softwood", "MGP Pine", "Poles", "I-Joists"}));
+  EXPECT_EQ(p->list(P::lvMaterial).names, (QStringList{"I-Joists", "MGP Pine", "Poles", "Seasoned Softwood"}));
   Choose(*p, P::lvMaterial, "Poles");
   EXPECT_EQ(p->list(P::lvDepth).label, QStringLiteral("Minimum diameter"));
   EXPECT_EQ(p->list(P::lvWidth).label, QStringLiteral("Maximum diameter"));
@@ -149,7 +149,7 @@ TEST_F(HoleBasePlateFramesTest, BasePlatesOfferSawnSoftwoodOrFlatsAndASizeBrings
   auto p = Presenter(BasePlateUpdateDescriptor(), false);
   EXPECT_EQ(p->itemCaptions(), (QStringList{"C1", "C2"}));
   EXPECT_EQ(p->countText(), QStringLiteral("2 faulty marks base plate in current job"));
-  EXPECT_EQ(p->list(P::lvMaterial).names, (QStringList{"Seasoned Softwood", "MGP Pine"}));
+  EXPECT_EQ(p->list(P::lvMaterial).names, (QStringList{"MGP Pine", "Seasoned Softwood"}));
   p->SelectItem(1);
   EXPECT_EQ(p->currentCaption(), QStringLiteral("C2"));
   EXPECT_EQ(p->list(P::lvMaterial).names, QStringList{QStringLiteral("Flats")});
@@ -181,7 +181,7 @@ TEST_F(HoleBasePlateFramesTest, ARoundTimberBasePlateLabelsTheDiameters) {
   EXPECT_EQ(p->edit(P::lvGrade).caption, QStringLiteral("Missing grade"));
   EXPECT_FALSE(p->edit(P::lvMaterial).missing);
   // Sawn softwood, and the plate's own round timber.
-  EXPECT_EQ(p->list(P::lvMaterial).names, (QStringList{"Seasoned Softwood", "MGP Pine", "Poles"}));
+  EXPECT_EQ(p->list(P::lvMaterial).names, (QStringList{"MGP Pine", "Poles", "Seasoned Softwood"}));
   EXPECT_EQ(p->list(P::lvMaterial).text(), QStringLiteral("Poles"));
   EXPECT_FALSE(p->list(P::lvMaterial).enabled) << "its material is in the library";
   EXPECT_EQ(p->list(P::lvDepth).label, QStringLiteral("Minimum diameter"));

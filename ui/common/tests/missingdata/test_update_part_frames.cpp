@@ -100,7 +100,7 @@ TEST_F(BuildUpFramesTest, OneUpdateRepairsBothPiecesAndTheLastStaysShown) {
   p->SetApplyToAll(true);
   // Built-up timber is sawn softwood only: the round and manufactured
   // materials are not offered.
-  EXPECT_EQ(p->list(P::lvMaterial).names, (QStringList{"Seasoned Softwood", "MGP Pine"}));
+  EXPECT_EQ(p->list(P::lvMaterial).names, (QStringList{"MGP Pine", "Seasoned Softwood"}));
   Choose(*p, P::lvMaterial, "MGP Pine");
   EXPECT_EQ(p->list(P::lvGrade).text(), QStringLiteral("MGP10"));
   EXPECT_EQ(p->list(P::lvDepth).text(), QStringLiteral("90"));
@@ -229,7 +229,7 @@ TEST_F(CopeHaunchFramesTest, ATimberSpansSteelCopeShowsTheKindsWithSteelChosen) 
   ASSERT_EQ(r->itemCaptions().size(), 1);
   EXPECT_TRUE(r->kindsEnabled());
   r->ChooseKind(smt_Timber);
-  EXPECT_EQ(r->list(P::lvMaterial).names, (QStringList{"Seasoned Softwood", "MGP Pine", "I-Joists"}));
+  EXPECT_EQ(r->list(P::lvMaterial).names, (QStringList{"I-Joists", "MGP Pine", "Seasoned Softwood"}));
 }
 
 // ---- facias and crossing members ----

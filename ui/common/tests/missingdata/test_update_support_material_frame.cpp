@@ -74,7 +74,7 @@ TEST_F(SupportMaterialFrameTest, ATimberSupportsChoiceIsPreselectedForTheNextOne
   EXPECT_FALSE(p->edit(P::lvCode).visible);
   EXPECT_FALSE(p->edit(P::lvDepth).visible);
   // Bearing timber is graded: the manufactured I-joists are not offered.
-  EXPECT_EQ(p->list(P::lvMaterial).names, (QStringList{"Seasoned Softwood", "MGP Pine", "Poles"}));
+  EXPECT_EQ(p->list(P::lvMaterial).names, (QStringList{"MGP Pine", "Poles", "Seasoned Softwood"}));
   Choose(*p, P::lvMaterial, "Seasoned Softwood");
   Choose(*p, P::lvGrade, "F17");
   ASSERT_TRUE(p->canUpdate());
