@@ -7,6 +7,8 @@
 #include "CompEditCommandTarget.h"
 #include "VeskCommonEditObjectCommand.h"
 #include "VeskCompEditObjectCommand.h"
+#include "VeskCompCombinationMultipliers.h"
+#include "VeskClassRegistry.h"
 #include "VeskCompCommonLCFactorsCollection.h"
 #include "VeskCompMember.h"
 #include "VeskCompMemberChecks.h"
@@ -622,6 +624,44 @@ VeskCompMemberLoadClass* CompLoadGridRules::NewLoad(VeskCompEditObjectCommand*& 
 void CompLoadGridRules::FinishNew(VeskCompEditObjectCommand* command, VeskCompMemberLoadClass* load) {
   RebuildSingles(member(), load, isX());
   FinishAxis(command);
+}
+
+namespace {
+bool SameReference(const VeskCompMemberLoadClass* load, const CompLoadGridRules::NewReference& r) {
+  return VeskSameText(load->loadCase(), r.loadCase) && VeskSameText(load->loadType(), r.loadType) &&
+         VeskSameText(load->location().trimmed(), r.location.trimmed()) &&
+         VeskSameText(load->magnitude().trimmed(), r.magnitude.trimmed());
+}
+}  // namespace
+
+int CompLoadGridRules::AddReferenceLoads(const QList<NewReference>& loads) {
+  VeskCompMemberLoadCollectionClass* list = this->loads();
+  if (!member() || !list) return 0;
+  VeskCompEditObjectCommand* command = nullptr;
+  int added = 0;
+  for (const NewReference& r : loads) {
+    bool held = false;
+    for (int i = 1; i <= list->numberOfMemberLoads() && !held; ++i) held = SameReference(list->GetMemberLoad(i), r);
+    if (held) continue;
+    if (!CanAddTo(list)) break;
+    if (!command) command = PushAxis();
+    VeskCompMemberLoadClass* load = list->CreateAndAddMemberLoad();
+    load->setLoadCase(r.loadCase);
+    load->setLoadType(r.loadType);
+    load->setMagnitude(r.magnitude);
+    if (!r.location.isEmpty()) load->setLocation(r.location);
+    if (r.setLoadAxis) load->setLoadAxis(r.loadAxis);
+    const QString type = r.loadType.trimmed().toUpper();
+    if (type == u"A" || type == u"P") load->SetDefaultEndOffset(type == u"A");
+    for (int c = 1; c <= r.multipliers.size() && c <= 15; ++c)
+      if (VeskCompCombinationMultipliersClass* m = load->GetCombinationMultipliers(c))
+        m->SetMultiplier(p_Axis, r.multipliers[c - 1]);
+    load->FixUp();
+    RebuildSingles(member(), load, isX());
+    ++added;
+  }
+  if (command) FinishAxis(command);
+  return added;
 }
 
 VeskCompMemberLoadClass* CompLoadGridRules::AddSelfWeight() {

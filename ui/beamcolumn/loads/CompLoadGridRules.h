@@ -179,6 +179,26 @@ class CompLoadGridRules {
   // "Only 50 loads can be entered."
   static QString LimitMessage();
 
+  // One load another mark's result makes: its reference magnitude, case,
+  // type, location ("" for none), the axis its reference is read on
+  // (reaction and moment references) and its fifteen multipliers on the
+  // grid's axis.
+  struct NewReference {
+    QString magnitude;
+    QString loadCase;
+    QString loadType;
+    QString location;
+    bool setLoadAxis = false;
+    LoadAxisTypeSet loadAxis = lat_XAxis;
+    QList<double> multipliers;
+  };
+  // Adds the loads in order as one command of the axis, so one Undo takes
+  // them all back. The limit is checked before each: at the limit it is
+  // told once and the rest is left out (those added stay). A load equal to
+  // one the axis holds (case, type, location and magnitude) is not added
+  // again. The number added; no command without one.
+  int AddReferenceLoads(const QList<NewReference>& loads);
+
  private:
   VeskCompEditObjectCommand* PushAxis();
   // The redo side, then the loads repeated on the alternatives.
