@@ -22,6 +22,9 @@
 #include "VeskJobModelServices.h"
 #include "VeskNode.h"
 #include "VeskStream.h"
+#include "VeskCompReactionEditor.h"
+
+#include <QPushButton>
 
 using namespace comp_window_test;
 
@@ -89,6 +92,11 @@ class CompReactionRulesTest : public CompWindowFixture {
     m->RecalculateSpans(lat_XAxis);
     // Plan nodes first: placing a support asks for a new calculation.
     for (int i = 0; i < nodes.size(); ++i) m->GetMemberSupport(i + 1)->setGridNode(nodes[i]);
+    Fill(m, reactions);
+    return m;
+  }
+  // Results after the mark's last edit (an edit asks for a new calculation).
+  static void Fill(VeskCompMemberClass* m, const QList<QList<double>>& reactions) {
     Headings(m);
     VeskCompCalculationDataClass& x = *m->calculationDataX();
     x.LCCollection()->AdjustNumberOfLoadCombinations();
@@ -100,7 +108,6 @@ class CompReactionRulesTest : public CompWindowFixture {
         g.ElasticReaction = g.ActualReaction = reactions[c][i];
       }
     m->setCalculationStatus(cst_CalculationPass);
-    return m;
   }
   static QList<int> Numbers(const CompReactionRow& row) {
     QList<int> n;
@@ -281,6 +288,81 @@ TEST_F(CompReactionRulesTest, ReferencesAreBuiltFromTheItemsAndTheEccentricity) 
   EXPECT_EQ(CompReactionRules::References(rat_Reaction, QStringLiteral("1B2 "), QString()), QStringLiteral("R>1B2"));
   EXPECT_EQ(CompReactionRules::References(rat_Moment, QStringLiteral("2B1 3B1 "), QString()),
             QStringLiteral("M>2B1+M>3B1"));
+}
+
+// The dialog on the rules: B2's reaction 1 stands in column 2; B1, which
+// takes a reaction from the current mark, is refused; a multiplier and the
+// eccentricity take finite numbers; OK returns "1B2 " and "@150"; Cancel
+// puts the load's axis and multipliers back.
+TEST_F(CompReactionRulesTest, TheReactionEditorDialog) {
+  Calculated(QStringLiteral("B2"), QStringLiteral("-1000 3000 3000"), {{0, 4, 9, 3}, {0, 6, 12, 4}});
+  VeskCompMemberClass* b1 = Calculated(QStringLiteral("B1"), QStringLiteral("4000"), {{5, 5}, {6, 6}});
+  b1->memberLoadsX()->CreateAndAddMemberLoad()->setMagnitude(QStringLiteral("R>1B3"));
+  Fill(b1, {{5, 5}, {6, 6}});
+  VeskCompMemberLoadClass* load = current->memberLoadsX()->CreateAndAddMemberLoad();
+  load->setLoadType(QStringLiteral("P"));
+  const QByteArray before = Loads();
+  const auto open = [&](TFormVeskCompReactionEditor& d) {
+    d.actionType = rat_Reaction;
+    d.currentLoad = load;
+    d.InitialiseData(road->job(), road->model(), Settings());
+    d.show();
+    QCoreApplication::processEvents();
+  };
+  {
+    TFormVeskCompReactionEditor d;
+    open(d);
+    EXPECT_EQ(d.StringGrid->horizontalHeaderItem(2)->text(), QStringLiteral("1"));
+    EXPECT_EQ(d.StringGrid->columnCount(), 2 + 9);
+    ASSERT_TRUE(d.Box(QStringLiteral("B2"), 1));
+    EXPECT_EQ(d.Box(QStringLiteral("B2"), 1)->column(), 2);
+    ASSERT_TRUE(d.Box(QStringLiteral("B1"), 1));
+    d.Box(QStringLiteral("B1"), 1)->setCheckState(Qt::Checked);
+    EXPECT_EQ(Told(CompReactionRules::CircularMessage()), 1);
+    EXPECT_EQ(d.Box(QStringLiteral("B1"), 1)->checkState(), Qt::Unchecked);
+    d.Box(QStringLiteral("B2"), 1)->setCheckState(Qt::Checked);
+    ASSERT_TRUE(d.ebReactMult[1]->isVisible());
+    // Reaction 1 of B2 is support 2: 4 kN, then 6 kN.
+    //   combination 1: 4 x 1.35 = 5.40; combination 2: (6 - 4) x 1.5 = 3.00
+    EXPECT_EQ(d.lblMult[0]->text(), QStringLiteral(" DL = 5.40 kN x "));
+    EXPECT_EQ(d.lblMult[1]->text(), QStringLiteral(" BC2 = 3.00 kN x "));
+    d.ebReactMult[1]->setText(QStringLiteral("abc"));
+    emit d.ebReactMult[1]->editingFinished();
+    EXPECT_EQ(Told(QStringLiteral("Value entered is not valid.")), 1);
+    EXPECT_DOUBLE_EQ(load->GetCombinationMultipliers(2)->GetMultiplier(lat_XAxis), 1.0);
+    d.ebReactMult[1]->setText(QStringLiteral("0.5"));
+    emit d.ebReactMult[1]->editingFinished();
+    d.ebEccentricity->setText(QStringLiteral("abc"));
+    d.btnOK->click();
+    EXPECT_EQ(Told(QStringLiteral("Value entered is not valid.")), 2);
+    EXPECT_TRUE(d.isVisible());
+    d.ebEccentricity->setText(QStringLiteral("150"));
+    d.grab().save(QStringLiteral("/tmp/marks-loads-reaction-editor.png"));
+    d.btnOK->click();
+    EXPECT_EQ(d.result(), QDialog::Accepted);
+    EXPECT_EQ(d.selectedMarks, QStringLiteral("1B2 "));
+    EXPECT_EQ(d.eccentricity, QStringLiteral("@150"));
+    EXPECT_DOUBLE_EQ(load->GetCombinationMultipliers(2)->GetMultiplier(lat_XAxis), 0.5);
+  }
+  {
+    const QByteArray opened = Loads();
+    // Reopened on the stored text, the box stands ticked; Cancel puts back.
+    TFormVeskCompReactionEditor d;
+    d.selectedMarks = QStringLiteral("R>1B2@150");
+    open(d);
+    EXPECT_EQ(d.Box(QStringLiteral("B2"), 1)->checkState(), Qt::Checked);
+    EXPECT_EQ(d.ebEccentricity->text(), QStringLiteral("150"));
+    d.rbLateral->click();
+    EXPECT_EQ(load->loadAxis(), lat_YAxis);
+    d.rbGravity->click();
+    d.Box(QStringLiteral("B2"), 2)->setCheckState(Qt::Checked);
+    d.ebReactMult[0]->setText(QStringLiteral("2"));
+    emit d.ebReactMult[0]->editingFinished();
+    EXPECT_DOUBLE_EQ(load->GetCombinationMultipliers(1)->GetMultiplier(lat_XAxis), 2);
+    d.btnCancel->click();
+    EXPECT_EQ(Loads(), opened);
+    EXPECT_NE(Loads(), before) << "the first OK's multiplier stays";
+  }
 }
 
 // ---- the magnitude and load area pads ----
