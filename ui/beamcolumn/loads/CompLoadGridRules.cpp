@@ -321,8 +321,10 @@ bool CompLoadGridRules::ActionEnabled(CompLoadAction action, int row) const {
     case CompLoadAction::Delete: return mark && load;
     case CompLoadAction::Up: return load && row > 1;
     case CompLoadAction::Down: return load && row < numberOfLoads();
-    // Their reaction, draft, multiple-load and factors dialogs are not
-    // plugged in: the entries stay present and disabled.
+    case CompLoadAction::FromReaction:
+    case CompLoadAction::MomentFromMoment: return mark;
+    // Their draft, multiple-load and factors dialogs are not plugged in:
+    // the entries stay present and disabled.
     default: return false;
   }
 }
@@ -662,6 +664,38 @@ int CompLoadGridRules::AddReferenceLoads(const QList<NewReference>& loads) {
   }
   if (command) FinishAxis(command);
   return added;
+}
+
+std::unique_ptr<VeskCompEditObjectCommand> CompLoadGridRules::BeginReferencePick() const {
+  auto command = std::make_unique<VeskCompEditObjectCommand>(p_Model, isX() ? uret_MemberLoadsX : uret_MemberLoadsY);
+  command->SetUndoValue(p_Model);
+  return command;
+}
+
+VeskCompMemberLoadClass* CompLoadGridRules::NewReferenceLoad(const QString& loadType, int caseTag) {
+  VeskCompMemberLoadCollectionClass* list = loads();
+  if (!member() || !ReferenceCaseTags().contains(caseTag) || !CanAddTo(list)) return nullptr;
+  VeskCompMemberLoadClass* load = list->CreateAndAddMemberLoad();
+  load->setLoadCase(CaseOfTag(caseTag));
+  load->setLoadType(loadType);
+  load->setLoadAxis(p_Axis);
+  load->FixUp();
+  RebuildSingles(member(), load, isX());
+  return load;
+}
+
+void CompLoadGridRules::FinishReferencePick(std::unique_ptr<VeskCompEditObjectCommand> command,
+                                            VeskCompMemberLoadClass* load, const QString& magnitude) {
+  if (!command || !load) return;
+  ApplyDefaultEndOffset(load, magnitude);
+  load->setMagnitude(magnitude);
+  load->FixUp();
+  RebuildSingles(member(), load, isX());
+  FinishAxis(VeskModuleUndoController().DoCommand(std::move(command), undoLimit()));
+}
+
+void CompLoadGridRules::CancelReferencePick(std::unique_ptr<VeskCompEditObjectCommand> command) {
+  if (command) command->Reverse(p_Model);
 }
 
 VeskCompMemberLoadClass* CompLoadGridRules::AddSelfWeight() {

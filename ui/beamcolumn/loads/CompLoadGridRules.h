@@ -10,6 +10,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
 #include "VeskCompMemberLoad.h"
 #include "VeskCompResultTypes.h"
 
@@ -198,6 +200,20 @@ class CompLoadGridRules {
   // one the axis holds (case, type, location and magnitude) is not added
   // again. The number added; no command without one.
   int AddReferenceLoads(const QList<NewReference>& loads);
+
+  // A reference picked in the reaction editor from the grid is one command:
+  // its undo side is the axis as the pick began (before the editor opens),
+  // so one Undo takes the magnitude, load axis and multipliers back
+  // together. Begin takes that side; Finish stores the magnitude and
+  // records the command; Cancel puts the axis back as it began (a load the
+  // pick added goes again) and records nothing.
+  std::unique_ptr<VeskCompEditObjectCommand> BeginReferencePick() const;
+  // A new reference load of the case and type on the grid's axis, for the
+  // reaction editor to fill; none at the limit (told) or without a mark.
+  VeskCompMemberLoadClass* NewReferenceLoad(const QString& loadType, int caseTag);
+  void FinishReferencePick(std::unique_ptr<VeskCompEditObjectCommand> command, VeskCompMemberLoadClass* load,
+                           const QString& magnitude);
+  void CancelReferencePick(std::unique_ptr<VeskCompEditObjectCommand> command);
 
  private:
   VeskCompEditObjectCommand* PushAxis();

@@ -46,6 +46,9 @@ class TFrameVeskCompLoadGridEditor : public TFrameVeskBaseEmptyEditor {
   void AddSelfWeight();
   void AddUDLoad(int tag);
   void AddUnitLoad(const QString& loadType, int caseTag);
+  // A load of the case and type whose magnitude the reaction editor picks:
+  // one command on OK, nothing on Cancel.
+  void AddLoadFromReaction(const QString& loadType, int caseTag);
   void CopyLoad(CompLoadCopy copy);
   void DeleteLoad();
   void MoveLoad(bool up);
@@ -66,6 +69,8 @@ class TFrameVeskCompLoadGridEditor : public TFrameVeskBaseEmptyEditor {
   QAction *ActionCopyToCurrent = nullptr, *ActionCopyToOther = nullptr, *ActionMoveToOther = nullptr;
   // The entries whose dialogs are not plugged in yet, present and disabled.
   QList<QAction*> referenceActions;
+  // The "... From Reaction" and "... From Moment" submenus.
+  QList<QAction*> pickActions;
   QMenu* pmGrid = nullptr;
   QAction* ActionUDLoadSelector = nullptr;
 

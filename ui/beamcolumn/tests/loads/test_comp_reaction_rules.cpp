@@ -8,6 +8,7 @@
 #include "CalculationCombinationData.h"
 #include "CombinationReactionData.h"
 #include "CompLoadCalculatorRules.h"
+#include "CompLoadsTestSupport.h"
 #include "CompReactionRules.h"
 #include "CompWindowTestSupport.h"
 #include "VeskCompCalculationData.h"
@@ -363,6 +364,48 @@ TEST_F(CompReactionRulesTest, TheReactionEditorDialog) {
     EXPECT_EQ(Loads(), opened);
     EXPECT_NE(Loads(), before) << "the first OK's multiplier stays";
   }
+}
+
+// From the grid's "Add Point Load From Reaction": C1 and C2 picked as
+// axial loads with eccentricity 100 store "A>C1+A>C2@100" as one command;
+// one Undo takes the load away; Cancel leaves the mark byte for byte and
+// the stack as it was.
+TEST_F(CompReactionRulesTest, APickFromTheGridIsOneCommand) {
+  for (const char* name : {"C1", "C2"}) {
+    VeskCompMemberClass* c = Calculated(QString::fromLatin1(name), QStringLiteral("3000"), {{0, 0}});
+    c->appliedLCFactorsCollection()->GetLoadCombinationFactors(1)->setElasticAxialLoad(20);
+    c->appliedLCFactorsCollection()->GetLoadCombinationFactors(1)->setActualAxialLoad(27);
+  }
+  TFrameVeskCompLoadGridEditor& x = *Editor().loadEditor->FrameXGrid;
+  x.RefreshData();
+  VeskModuleUndoController().Clear();
+  const QByteArray before = Loads();
+  ASSERT_TRUE(comp_loads_test::RunInDialog<TFormVeskCompReactionEditor>(
+      [&] { x.AddLoadFromReaction(QStringLiteral("P"), 1); },
+      [&](TFormVeskCompReactionEditor* d) {
+        d->rbAxial->click();
+        ASSERT_TRUE(d->Box(QStringLiteral("C1"), 0));
+        d->Box(QStringLiteral("C1"), 0)->setCheckState(Qt::Checked);
+        d->Box(QStringLiteral("C2"), 0)->setCheckState(Qt::Checked);
+        d->ebEccentricity->setText(QStringLiteral("100"));
+        d->btnOK->click();
+      }));
+  ASSERT_EQ(current->memberLoadsX()->numberOfMemberLoads(), 1);
+  EXPECT_EQ(Magnitudes(), QStringList{QStringLiteral("A>C1+A>C2@100")});
+  EXPECT_EQ(current->memberLoadsX()->GetMemberLoad(1)->loadType(), QStringLiteral("P"));
+  EXPECT_EQ(VeskModuleUndoController().undoCount(), 1);
+  Undo();
+  EXPECT_EQ(Loads(), before);
+  ASSERT_TRUE(comp_loads_test::RunInDialog<TFormVeskCompReactionEditor>(
+      [&] { x.AddLoadFromReaction(QStringLiteral("P"), 1); },
+      [&](TFormVeskCompReactionEditor* d) {
+        d->rbAxial->click();
+        d->Box(QStringLiteral("C1"), 0)->setCheckState(Qt::Checked);
+        d->btnCancel->click();
+      }));
+  EXPECT_EQ(Loads(), before);
+  EXPECT_EQ(VeskModuleUndoController().undoCount(), 0);
+  EXPECT_EQ(VeskModuleUndoController().redoCount(), 1) << "the stack as it was";
 }
 
 // ---- the magnitude and load area pads ----
