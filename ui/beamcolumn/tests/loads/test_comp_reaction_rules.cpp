@@ -24,6 +24,8 @@
 #include "VeskNode.h"
 #include "VeskStream.h"
 #include "VeskCompReactionEditor.h"
+#include "VeskCompLoadAreaCalculator.h"
+#include "VeskCompLoadCalculator.h"
 
 #include <QPushButton>
 
@@ -479,6 +481,64 @@ TEST_F(CompReactionRulesTest, LoadAreaIsCheckedAndStoredAsOneCommand) {
   Undo();
   EXPECT_EQ(current->loadAreaEquation(), QStringLiteral("1.2"));
   EXPECT_FALSE(CompLoadCalculatorRules::StoreLoadArea(road->model(), Settings(), current, QStringLiteral("1.2")));
+}
+
+// The pads as a user drives them: OK keeps a refused text open with the
+// message; "AXIAL" with B1 and B2 and 100 turns "" into "A>B1+A>B2@100";
+// the load area pad refuses "XYZ" and passes "".
+TEST_F(CompReactionRulesTest, ThePadsDialogs) {
+  for (const char* name : {"B1", "B2"}) {
+    VeskCompMemberClass* c = Calculated(QString::fromLatin1(name), QStringLiteral("3000"), {{0, 0}});
+    c->appliedLCFactorsCollection()->GetLoadCombinationFactors(1)->setElasticAxialLoad(20);
+    c->appliedLCFactorsCollection()->GetLoadCombinationFactors(1)->setActualAxialLoad(27);
+  }
+  VeskCompMemberLoadClass* load = current->memberLoadsX()->CreateAndAddMemberLoad();
+  load->setLoadType(QStringLiteral("P"));
+  {
+    TFormVeskCompLoadCalculator pad;
+    pad.loadType = QStringLiteral("P");
+    pad.currentLoad = load;
+    pad.equation = QStringLiteral("1/0");
+    pad.InitialiseData(road->job(), road->model(), Settings());
+    pad.show();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(pad.Button(QStringLiteral("REACT"))->isEnabled());
+    EXPECT_FALSE(pad.Button(QStringLiteral("MOMENT"))->isEnabled());
+    pad.btnOK->click();
+    EXPECT_EQ(Told(CompLoadCalculatorRules::MagnitudeMessage()), 1);
+    EXPECT_TRUE(pad.isVisible());
+    pad.Button(QStringLiteral("Clear"))->click();
+    EXPECT_TRUE(comp_loads_test::RunInDialog<TFormVeskCompReactionEditor>(
+        [&] { pad.Button(QStringLiteral("AXIAL"))->click(); },
+        [&](TFormVeskCompReactionEditor* d) {
+          d->Box(QStringLiteral("B1"), 0)->setCheckState(Qt::Checked);
+          d->Box(QStringLiteral("B2"), 0)->setCheckState(Qt::Checked);
+          d->ebEccentricity->setText(QStringLiteral("100"));
+          d->grab().save(QStringLiteral("/tmp/marks-loads-reaction-axial.png"));
+          d->btnOK->click();
+        }));
+    EXPECT_EQ(pad.ebEquation->text(), QStringLiteral("A>B1+A>B2@100"));
+    pad.grab().save(QStringLiteral("/tmp/marks-loads-magnitude-editor.png"));
+    pad.btnOK->click();
+    EXPECT_EQ(pad.result(), QDialog::Accepted);
+    EXPECT_EQ(pad.equation, QStringLiteral("A>B1+A>B2@100"));
+  }
+  {
+    TFormVeskCompLoadAreaCalculator pad;
+    pad.equation = QStringLiteral("xyz");
+    pad.InitialiseData(road->job(), road->model(), Settings());
+    pad.show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(pad.ebEquation->text(), QStringLiteral("XYZ"));
+    pad.btnOK->click();
+    EXPECT_EQ(Told(CompLoadCalculatorRules::LoadAreaMessage()), 1);
+    pad.Button(QStringLiteral("SPN"))->click();
+    pad.grab().save(QStringLiteral("/tmp/marks-loads-load-area-editor.png"));
+    pad.Button(QStringLiteral("Clear"))->click();
+    pad.btnOK->click();
+    EXPECT_EQ(pad.result(), QDialog::Accepted);
+    EXPECT_EQ(pad.equation, QString());
+  }
 }
 
 // ---- the multiple load editor ----
