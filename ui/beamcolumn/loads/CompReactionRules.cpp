@@ -104,6 +104,14 @@ QList<CompReactionRow> CompReactionRules::Candidates(bool draftOnly) const {
   return rows;
 }
 
+bool CompReactionRules::HasSupportResult(const VeskCompMemberClass& k) const {
+  // Actual results under limit state, elastic ones otherwise (the current
+  // mark's design method).
+  const bool ls = p_Current && p_Current->useLS();
+  if (p_Kind == rat_Moment) return ls ? k.GetHasActualMoment(p_Axis) : k.GetHasElasticMoment(p_Axis);
+  return ls ? k.GetHasActualReaction(p_Axis) : k.GetHasElasticReaction(p_Axis);
+}
+
 CompReactionRow CompReactionRules::RowOf(VeskCompMemberClass* k) const {
   CompReactionRow row;
   row.member = k;
@@ -118,10 +126,7 @@ CompReactionRow CompReactionRules::RowOf(VeskCompMemberClass* k) const {
       }
     return row;
   }
-  const bool moment = p_Kind == rat_Moment;
-  const bool has = moment ? (ls ? k->GetHasActualMoment(p_Axis) : k->GetHasElasticMoment(p_Axis))
-                          : (ls ? k->GetHasActualReaction(p_Axis) : k->GetHasElasticReaction(p_Axis));
-  if (!has) return row;
+  if (!HasSupportResult(*k)) return row;
   AxisScope scope(*k, p_Axis);
   for (int n = 1; n <= MaxReactionNumber; ++n) {
     const int index = k->GetReactionIndex(p_Kind, n);
@@ -321,7 +326,6 @@ QList<CompDraftRow> CompReactionRules::DraftRows() const {
     b = last->point();
   }
   const VeskLineClass line(nullptr, a, b);
-  const bool ls = p_Current->useLS();
   const std::vector<VeskCompMemberClass*> all = AllMarks(p_Model);
   const VeskMemberClass* source = p_Current->sourceMember();
   for (VeskCompMemberClass* m : all) {
@@ -357,10 +361,7 @@ QList<CompDraftRow> CompReactionRules::DraftRows() const {
       if (axial()) {
         if (!r.locations.isEmpty() && !RowOf(k).boxes.isEmpty()) r.row.boxes.append({0, true});
       } else {
-        const bool moment = p_Kind == rat_Moment;
-        const bool has = moment ? (ls ? k->GetHasActualMoment(p_Axis) : k->GetHasElasticMoment(p_Axis))
-                                : (ls ? k->GetHasActualReaction(p_Axis) : k->GetHasElasticReaction(p_Axis));
-        if (!has) r.row.boxes.clear();
+        if (!HasSupportResult(*k)) r.row.boxes.clear();
       }
       if (!r.row.boxes.isEmpty()) rows.append(r);
     }

@@ -135,6 +135,8 @@ class CompReactionRules {
 
  private:
   const IVeskJobModelServices* plan() const;
+  // A reaction (moment) of the mark about the rules' axis.
+  bool HasSupportResult(const VeskCompMemberClass& k) const;
 
   VeskCompModelClass* p_Model;
   VeskCompMemberClass* p_Current;
