@@ -322,8 +322,9 @@ bool CompLoadGridRules::ActionEnabled(CompLoadAction action, int row) const {
     case CompLoadAction::Up: return load && row > 1;
     case CompLoadAction::Down: return load && row < numberOfLoads();
     case CompLoadAction::FromReaction:
-    case CompLoadAction::MomentFromMoment: return mark;
-    // Their draft, multiple-load and factors dialogs are not plugged in:
+    case CompLoadAction::MomentFromMoment:
+    case CompLoadAction::MultipleMomentFromMoment: return mark;
+    // Their draft and factors dialogs are not plugged in:
     // the entries stay present and disabled.
     default: return false;
   }

@@ -10,6 +10,8 @@
 #include "VeskCompDialogLaunchers.h"
 #include "VeskCompEditObjectCommand.h"
 #include "VeskCompReactionEditor.h"
+#include "VeskCompMultipleLoadEditor.h"
+#include <QApplication>
 #include "VeskCompMember.h"
 #include "VeskCompMemberLoadCollection.h"
 #include "VeskCompMemberUDLoad.h"
@@ -147,7 +149,9 @@ void TFrameVeskCompLoadGridEditor::FillLoadMenu(QMenu* menu, const QString& load
   for (int e = 0; e < entries.size(); ++e) {
     if (e > 0) menu->addSeparator();
     if (e == 3) {
-      referenceActions << menu->addAction(entries[e]);
+      QAction* a = menu->addAction(entries[e]);
+      multipleActions << a;
+      connect(a, &QAction::triggered, this, [this, loadType] { AddMultipleLoads(loadType); });
       continue;
     }
     QMenu* sub = menu->addMenu(entries[e]);
@@ -434,6 +438,23 @@ void TFrameVeskCompLoadGridEditor::AddLoadFromReaction(const QString& loadType, 
   if (onRefreshMember) onRefreshMember();
 }
 
+void TFrameVeskCompLoadGridEditor::AddMultipleLoads(const QString& loadType) {
+  TFormVeskCompMultipleLoadEditor editor(this);
+  const QString t = loadType.toUpper();
+  editor.actionType = t == u"M" ? rat_Moment : t == u"A" ? rat_Axial : rat_Reaction;
+  editor.loadType = t;
+  editor.loadAxis = rules.loadAxis();
+  editor.InitialiseData(veskJob(), veskModel(), veskSystemData());
+  if (editor.exec() == QDialog::Accepted && editor.added > 0) {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    AfterAdd();
+    QApplication::restoreOverrideCursor();
+    return;
+  }
+  FillGrid();
+  if (onRefreshMember) onRefreshMember();
+}
+
 void TFrameVeskCompLoadGridEditor::CopyLoad(CompLoadCopy copy) {
   if (!rules.CopyLoad(currentRow(), copy)) return;
   if (copy == CompLoadCopy::ToCurrent) {
@@ -477,6 +498,9 @@ void TFrameVeskCompLoadGridEditor::UpdateActions() {
   btnCombinations->setEnabled(rules.member() && inputEditor &&
                               HasCompDialog(VeskCompDialogSet::LoadCombinationFactors));
   for (QAction* a : std::as_const(referenceActions)) a->setEnabled(false);
+  for (int i = 0; i < multipleActions.size(); ++i)
+    multipleActions[i]->setEnabled(
+        rules.ActionEnabled(i == 2 ? CompLoadAction::MultipleMomentFromMoment : CompLoadAction::FromReaction, row));
   for (int i = 0; i < pickActions.size(); ++i)
     pickActions[i]->setEnabled(
         rules.ActionEnabled(i == 2 ? CompLoadAction::MomentFromMoment : CompLoadAction::FromReaction, row));

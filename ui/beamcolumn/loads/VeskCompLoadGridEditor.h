@@ -49,6 +49,8 @@ class TFrameVeskCompLoadGridEditor : public TFrameVeskBaseEmptyEditor {
   // A load of the case and type whose magnitude the reaction editor picks:
   // one command on OK, nothing on Cancel.
   void AddLoadFromReaction(const QString& loadType, int caseTag);
+  // The multiple load editor on the grid's axis: the loads its OK added.
+  void AddMultipleLoads(const QString& loadType);
   void CopyLoad(CompLoadCopy copy);
   void DeleteLoad();
   void MoveLoad(bool up);
@@ -71,6 +73,8 @@ class TFrameVeskCompLoadGridEditor : public TFrameVeskBaseEmptyEditor {
   QList<QAction*> referenceActions;
   // The "... From Reaction" and "... From Moment" submenus.
   QList<QAction*> pickActions;
+  // The "Add Multiple ..." entries.
+  QList<QAction*> multipleActions;
   QMenu* pmGrid = nullptr;
   QAction* ActionUDLoadSelector = nullptr;
 

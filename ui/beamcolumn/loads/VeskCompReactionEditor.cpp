@@ -105,6 +105,7 @@ TFormVeskCompReactionEditor::TFormVeskCompReactionEditor(QWidget* parent) : TFor
 }
 
 LoadAxisTypeSet TFormVeskCompReactionEditor::axis() const {
+  if (p_Multiple) return p_ChosenAxis;
   return currentLoad ? currentLoad->loadAxis() : lat_XAxis;
 }
 
@@ -217,7 +218,10 @@ void TFormVeskCompReactionEditor::BoxChanged(QTableWidgetItem* item) {
     QList<CompReactionPick> others = Ticked();
     VeskCompMemberClass* m = p_RowMembers[item->row()];
     others.removeAll(CompReactionPick{m->markName(), actionType == rat_Axial ? 0 : item->column() - 1});
-    if (const QString refused = Rules().RefusePick(m, others); !refused.isEmpty()) {
+    const CompReactionRules rules = Rules();
+    const QString refused = p_Multiple ? (rules.ClosesLoop(m) ? CompReactionRules::CircularMessage() : QString())
+                                       : rules.RefusePick(m, others);
+    if (!refused.isEmpty()) {
       p_Filling = true;
       item->setCheckState(Qt::Unchecked);
       p_Filling = false;
@@ -236,7 +240,7 @@ void TFormVeskCompReactionEditor::UpdateMultipliers() {
   const QString unit = actionType == rat_Moment ? QStringLiteral(" kNm x ") : QStringLiteral(" kN x ");
   for (int i = 0; i < CompReactionRules::Combinations; ++i) {
     const int c = i + 1;
-    const bool shown = selected && !ticked.isEmpty() && CompReactionRules::Factor(*selected, c) != 0;
+    const bool shown = !p_Multiple && selected && !ticked.isEmpty() && CompReactionRules::Factor(*selected, c) != 0;
     ebReactMult[i]->setVisible(shown);
     lblMult[i]->setVisible(shown);
     if (!shown) continue;
@@ -273,6 +277,7 @@ void TFormVeskCompReactionEditor::RadioClicked() {
   } else if (b == rbMomentGravity || b == rbMomentLateral) {
     newAxis = b == rbMomentGravity ? lat_XAxis : lat_YAxis;
   }
+  p_ChosenAxis = newAxis;
   if (currentLoad) currentLoad->setLoadAxis(newAxis);
   Rebuild({});
 }

@@ -50,9 +50,13 @@ class TFormVeskCompReactionEditor : public TFormVeskBaseEditor {
 
  protected:
   void ActionOKExecute() override;
+  // The multiple load editor adds one load per box: no multipliers, no
+  // eccentricity and no heading match between its picks.
+  bool p_Multiple = false;
+  CompReactionRules Rules() const;
+  LoadAxisTypeSet p_ChosenAxis = lat_XAxis;
 
  private:
-  CompReactionRules Rules() const;
   LoadAxisTypeSet axis() const;
   void Rebuild(const QList<CompReactionPick>& ticks);
   void BoxChanged(QTableWidgetItem* item);

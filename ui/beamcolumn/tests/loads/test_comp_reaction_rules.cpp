@@ -26,6 +26,7 @@
 #include "VeskCompReactionEditor.h"
 #include "VeskCompLoadAreaCalculator.h"
 #include "VeskCompLoadCalculator.h"
+#include "VeskCompMultipleLoadEditor.h"
 
 #include <QPushButton>
 
@@ -576,6 +577,37 @@ TEST_F(CompReactionRulesTest, MultipleLoadsStopAtTheLimit) {
   EXPECT_EQ(VeskModuleUndoController().undoCount(), 1);
   Undo();
   EXPECT_EQ(current->memberLoadsX()->numberOfMemberLoads(), 49);
+}
+
+// From the grid's "Add Multiple Point Load From Reaction": reactions 1
+// and 3 of B2 add "R>1B2" and "R>3B2" of case "M" as one command; Cancel
+// adds nothing.
+TEST_F(CompReactionRulesTest, TheMultipleLoadEditorFromTheGrid) {
+  Calculated(QStringLiteral("B2"), QStringLiteral("3000 3000"), {{4, 10, 4}});
+  TFrameVeskCompLoadGridEditor& x = *Editor().loadEditor->FrameXGrid;
+  x.RefreshData();
+  VeskModuleUndoController().Clear();
+  const QByteArray before = Loads();
+  ASSERT_TRUE(comp_loads_test::RunInDialog<TFormVeskCompMultipleLoadEditor>(
+      [&] { x.AddMultipleLoads(QStringLiteral("P")); },
+      [&](TFormVeskCompMultipleLoadEditor* d) { d->btnCancel->click(); }));
+  EXPECT_EQ(Loads(), before);
+  EXPECT_EQ(VeskModuleUndoController().undoCount(), 0);
+  ASSERT_TRUE(comp_loads_test::RunInDialog<TFormVeskCompMultipleLoadEditor>(
+      [&] { x.AddMultipleLoads(QStringLiteral("P")); },
+      [&](TFormVeskCompMultipleLoadEditor* d) {
+        ASSERT_TRUE(d->Box(QStringLiteral("B2"), 3));
+        d->Box(QStringLiteral("B2"), 1)->setCheckState(Qt::Checked);
+        d->Box(QStringLiteral("B2"), 3)->setCheckState(Qt::Checked);
+        EXPECT_FALSE(d->ebReactMult[0]->isVisible());
+        d->grab().save(QStringLiteral("/tmp/marks-loads-multiple-editor.png"));
+        d->btnOK->click();
+      }));
+  EXPECT_EQ(Magnitudes(), (QStringList{QStringLiteral("R>1B2"), QStringLiteral("R>3B2")}));
+  EXPECT_EQ(x.StringGrid->rowCount(), 2);
+  EXPECT_EQ(VeskModuleUndoController().undoCount(), 1);
+  Undo();
+  EXPECT_EQ(Loads(), before);
 }
 
 // ---- the framing-plan editor ----
