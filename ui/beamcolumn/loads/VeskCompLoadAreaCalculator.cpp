@@ -1,7 +1,6 @@
 #include "VeskCompLoadAreaCalculator.h"
 
 #include "CompLoadCalculatorRules.h"
-#include "VeskMessageDialogs.h"
 
 TFormVeskCompLoadAreaCalculator::TFormVeskCompLoadAreaCalculator(QWidget* parent)
     : TFormVeskCompCalculatorPad(false, parent) {
@@ -12,12 +11,5 @@ TFormVeskCompLoadAreaCalculator::TFormVeskCompLoadAreaCalculator(QWidget* parent
 }
 
 void TFormVeskCompLoadAreaCalculator::ActionOKExecute() {
-  equation = ebEquation->text();
-  if (const QString refused = CompLoadCalculatorRules::CheckLoadArea(member(), equation); !refused.isEmpty()) {
-    ShowMessageDialog(this, nullptr, refused, helpKeyword);
-    ebEquation->setFocus();
-    ebEquation->setCursorPosition(int(equation.size()));
-    return;
-  }
-  TFormVeskCompCalculatorPad::ActionOKExecute();
+  ConfirmText(CompLoadCalculatorRules::CheckLoadArea(member(), ebEquation->text()));
 }

@@ -123,6 +123,17 @@ void TFormVeskCompCalculatorPad::InitialiseControls() {
   }
 }
 
+void TFormVeskCompCalculatorPad::ConfirmText(const QString& refusal) {
+  equation = ebEquation->text();
+  if (!refusal.isEmpty()) {
+    ShowMessageDialog(this, nullptr, refusal, helpKeyword);
+    ebEquation->setFocus();
+    ebEquation->setCursorPosition(int(equation.size()));
+    return;
+  }
+  TFormVeskBaseEditor::ActionOKExecute();
+}
+
 void TFormVeskCompCalculatorPad::showEvent(QShowEvent* event) {
   TFormVeskBaseEditor::showEvent(event);
   ebEquation->setFocus();
@@ -266,12 +277,5 @@ bool TFormVeskCompLoadCalculator::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TFormVeskCompLoadCalculator::ActionOKExecute() {
-  equation = ebEquation->text();
-  if (const QString refused = CompLoadCalculatorRules::CheckMagnitude(equation); !refused.isEmpty()) {
-    ShowMessageDialog(this, nullptr, refused, helpKeyword);
-    ebEquation->setFocus();
-    ebEquation->setCursorPosition(int(equation.size()));
-    return;
-  }
-  TFormVeskCompCalculatorPad::ActionOKExecute();
+  ConfirmText(CompLoadCalculatorRules::CheckMagnitude(ebEquation->text()));
 }

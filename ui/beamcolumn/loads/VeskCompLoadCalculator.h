@@ -34,6 +34,9 @@ class TFormVeskCompCalculatorPad : public TFormVeskBaseEditor {
 
  protected:
   VeskCompMemberClass* member() const;
+  // OK: equation takes the text; a refusal is told and keeps the pad open
+  // with the caret at the end; otherwise the pad closes with OK.
+  void ConfirmText(const QString& refusal);
   QPushButton* AddButton(QGridLayout* grid, int row, int column, const QString& caption, const QString& inserted,
                          const QString& hint = QString());
   void showEvent(QShowEvent* event) override;
