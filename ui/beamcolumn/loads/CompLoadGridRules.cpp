@@ -7,6 +7,8 @@
 #include "CompEditCommandTarget.h"
 #include "VeskCommonEditObjectCommand.h"
 #include "VeskCompEditObjectCommand.h"
+#include "VeskCompCombinationMultipliers.h"
+#include "VeskClassRegistry.h"
 #include "VeskCompCommonLCFactorsCollection.h"
 #include "VeskCompMember.h"
 #include "VeskCompMemberChecks.h"
@@ -319,8 +321,11 @@ bool CompLoadGridRules::ActionEnabled(CompLoadAction action, int row) const {
     case CompLoadAction::Delete: return mark && load;
     case CompLoadAction::Up: return load && row > 1;
     case CompLoadAction::Down: return load && row < numberOfLoads();
-    // Their reaction, draft, multiple-load and factors dialogs are not
-    // plugged in: the entries stay present and disabled.
+    case CompLoadAction::FromReaction:
+    case CompLoadAction::MomentFromMoment:
+    case CompLoadAction::MultipleMomentFromMoment: return mark;
+    // Their draft and factors dialogs are not plugged in:
+    // the entries stay present and disabled.
     default: return false;
   }
 }
@@ -622,6 +627,76 @@ VeskCompMemberLoadClass* CompLoadGridRules::NewLoad(VeskCompEditObjectCommand*& 
 void CompLoadGridRules::FinishNew(VeskCompEditObjectCommand* command, VeskCompMemberLoadClass* load) {
   RebuildSingles(member(), load, isX());
   FinishAxis(command);
+}
+
+namespace {
+bool SameReference(const VeskCompMemberLoadClass* load, const CompLoadGridRules::NewReference& r) {
+  return VeskSameText(load->loadCase(), r.loadCase) && VeskSameText(load->loadType(), r.loadType) &&
+         VeskSameText(load->location().trimmed(), r.location.trimmed()) &&
+         VeskSameText(load->magnitude().trimmed(), r.magnitude.trimmed());
+}
+}  // namespace
+
+int CompLoadGridRules::AddReferenceLoads(const QList<NewReference>& loads) {
+  VeskCompMemberLoadCollectionClass* list = this->loads();
+  if (!member() || !list) return 0;
+  VeskCompEditObjectCommand* command = nullptr;
+  int added = 0;
+  for (const NewReference& r : loads) {
+    bool held = false;
+    for (int i = 1; i <= list->numberOfMemberLoads() && !held; ++i) held = SameReference(list->GetMemberLoad(i), r);
+    if (held) continue;
+    if (!CanAddTo(list)) break;
+    if (!command) command = PushAxis();
+    VeskCompMemberLoadClass* load = list->CreateAndAddMemberLoad();
+    load->setLoadCase(r.loadCase);
+    load->setLoadType(r.loadType);
+    load->setMagnitude(r.magnitude);
+    if (!r.location.isEmpty()) load->setLocation(r.location);
+    if (r.setLoadAxis) load->setLoadAxis(r.loadAxis);
+    const QString type = r.loadType.trimmed().toUpper();
+    if (type == u"A" || type == u"P") load->SetDefaultEndOffset(type == u"A");
+    for (int c = 1; c <= r.multipliers.size() && c <= 15; ++c)
+      if (VeskCompCombinationMultipliersClass* m = load->GetCombinationMultipliers(c))
+        m->SetMultiplier(p_Axis, r.multipliers[c - 1]);
+    load->FixUp();
+    RebuildSingles(member(), load, isX());
+    ++added;
+  }
+  if (command) FinishAxis(command);
+  return added;
+}
+
+std::unique_ptr<VeskCompEditObjectCommand> CompLoadGridRules::BeginReferencePick() const {
+  auto command = std::make_unique<VeskCompEditObjectCommand>(p_Model, isX() ? uret_MemberLoadsX : uret_MemberLoadsY);
+  command->SetUndoValue(p_Model);
+  return command;
+}
+
+VeskCompMemberLoadClass* CompLoadGridRules::NewReferenceLoad(const QString& loadType, int caseTag) {
+  VeskCompMemberLoadCollectionClass* list = loads();
+  if (!member() || !ReferenceCaseTags().contains(caseTag) || !CanAddTo(list)) return nullptr;
+  VeskCompMemberLoadClass* load = list->CreateAndAddMemberLoad();
+  load->setLoadCase(CaseOfTag(caseTag));
+  load->setLoadType(loadType);
+  load->setLoadAxis(p_Axis);
+  load->FixUp();
+  RebuildSingles(member(), load, isX());
+  return load;
+}
+
+void CompLoadGridRules::FinishReferencePick(std::unique_ptr<VeskCompEditObjectCommand> command,
+                                            VeskCompMemberLoadClass* load, const QString& magnitude) {
+  if (!command || !load) return;
+  ApplyDefaultEndOffset(load, magnitude);
+  load->setMagnitude(magnitude);
+  load->FixUp();
+  RebuildSingles(member(), load, isX());
+  FinishAxis(VeskModuleUndoController().DoCommand(std::move(command), undoLimit()));
+}
+
+void CompLoadGridRules::CancelReferencePick(std::unique_ptr<VeskCompEditObjectCommand> command) {
+  if (command) command->Reverse(p_Model);
 }
 
 VeskCompMemberLoadClass* CompLoadGridRules::AddSelfWeight() {

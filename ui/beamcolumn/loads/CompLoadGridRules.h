@@ -10,6 +10,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
 #include "VeskCompMemberLoad.h"
 #include "VeskCompResultTypes.h"
 
@@ -178,6 +180,40 @@ class CompLoadGridRules {
 
   // "Only 50 loads can be entered."
   static QString LimitMessage();
+
+  // One load another mark's result makes: its reference magnitude, case,
+  // type, location ("" for none), the axis its reference is read on
+  // (reaction and moment references) and its fifteen multipliers on the
+  // grid's axis.
+  struct NewReference {
+    QString magnitude;
+    QString loadCase;
+    QString loadType;
+    QString location;
+    bool setLoadAxis = false;
+    LoadAxisTypeSet loadAxis = lat_XAxis;
+    QList<double> multipliers;
+  };
+  // Adds the loads in order as one command of the axis, so one Undo takes
+  // them all back. The limit is checked before each: at the limit it is
+  // told once and the rest is left out (those added stay). A load equal to
+  // one the axis holds (case, type, location and magnitude) is not added
+  // again. The number added; no command without one.
+  int AddReferenceLoads(const QList<NewReference>& loads);
+
+  // A reference picked in the reaction editor from the grid is one command:
+  // its undo side is the axis as the pick began (before the editor opens),
+  // so one Undo takes the magnitude, load axis and multipliers back
+  // together. Begin takes that side; Finish stores the magnitude and
+  // records the command; Cancel puts the axis back as it began (a load the
+  // pick added goes again) and records nothing.
+  std::unique_ptr<VeskCompEditObjectCommand> BeginReferencePick() const;
+  // A new reference load of the case and type on the grid's axis, for the
+  // reaction editor to fill; none at the limit (told) or without a mark.
+  VeskCompMemberLoadClass* NewReferenceLoad(const QString& loadType, int caseTag);
+  void FinishReferencePick(std::unique_ptr<VeskCompEditObjectCommand> command, VeskCompMemberLoadClass* load,
+                           const QString& magnitude);
+  void CancelReferencePick(std::unique_ptr<VeskCompEditObjectCommand> command);
 
  private:
   VeskCompEditObjectCommand* PushAxis();

@@ -6,7 +6,12 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
+#include "CompReactionRules.h"
 #include "VeskCompDialogLaunchers.h"
+#include "VeskCompEditObjectCommand.h"
+#include "VeskCompReactionEditor.h"
+#include "VeskCompMultipleLoadEditor.h"
+#include <QApplication>
 #include "VeskCompMember.h"
 #include "VeskCompMemberLoadCollection.h"
 #include "VeskCompMemberUDLoad.h"
@@ -144,17 +149,22 @@ void TFrameVeskCompLoadGridEditor::FillLoadMenu(QMenu* menu, const QString& load
   for (int e = 0; e < entries.size(); ++e) {
     if (e > 0) menu->addSeparator();
     if (e == 3) {
-      referenceActions << menu->addAction(entries[e]);
+      QAction* a = menu->addAction(entries[e]);
+      multipleActions << a;
+      connect(a, &QAction::triggered, this, [this, loadType] { AddMultipleLoads(loadType); });
       continue;
     }
     QMenu* sub = menu->addMenu(entries[e]);
     const bool unit = e == 0;
-    if (!unit) referenceActions << sub->menuAction();
-    connect(sub, &QMenu::aboutToShow, this, [this, sub, unit, loadType] {
+    const bool pick = e == 1;
+    if (pick) pickActions << sub->menuAction();
+    else if (!unit) referenceActions << sub->menuAction();
+    connect(sub, &QMenu::aboutToShow, this, [this, sub, unit, pick, loadType] {
       sub->clear();
       for (int tag : unit ? rules.UnitCaseTags() : rules.ReferenceCaseTags()) {
         QAction* a = sub->addAction(rules.CaseTagCaption(tag));
         if (unit) connect(a, &QAction::triggered, this, [this, loadType, tag] { AddUnitLoad(loadType, tag); });
+        if (pick) connect(a, &QAction::triggered, this, [this, loadType, tag] { AddLoadFromReaction(loadType, tag); });
       }
     });
   }
@@ -409,6 +419,42 @@ void TFrameVeskCompLoadGridEditor::AddUnitLoad(const QString& loadType, int case
   if (rules.AddUnitLoad(loadType, caseTag)) AfterAdd();
 }
 
+void TFrameVeskCompLoadGridEditor::AddLoadFromReaction(const QString& loadType, int caseTag) {
+  std::unique_ptr<VeskCompEditObjectCommand> command = rules.BeginReferencePick();
+  VeskCompMemberLoadClass* load = rules.NewReferenceLoad(loadType, caseTag);
+  if (!load) return;
+  TFormVeskCompReactionEditor editor(this);
+  editor.actionType = loadType.toUpper() == u"M" ? rat_Moment : rat_Reaction;
+  editor.currentLoad = load;
+  editor.InitialiseData(veskJob(), veskModel(), veskSystemData());
+  if (editor.exec() == QDialog::Accepted) {
+    rules.FinishReferencePick(std::move(command), load,
+                              CompReactionRules::References(editor.actionType, editor.selectedMarks, editor.eccentricity));
+    AfterAdd();
+    return;
+  }
+  rules.CancelReferencePick(std::move(command));
+  FillGrid();
+  if (onRefreshMember) onRefreshMember();
+}
+
+void TFrameVeskCompLoadGridEditor::AddMultipleLoads(const QString& loadType) {
+  TFormVeskCompMultipleLoadEditor editor(this);
+  const QString t = loadType.toUpper();
+  editor.actionType = t == u"M" ? rat_Moment : t == u"A" ? rat_Axial : rat_Reaction;
+  editor.loadType = t;
+  editor.loadAxis = rules.loadAxis();
+  editor.InitialiseData(veskJob(), veskModel(), veskSystemData());
+  if (editor.exec() == QDialog::Accepted && editor.added > 0) {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    AfterAdd();
+    QApplication::restoreOverrideCursor();
+    return;
+  }
+  FillGrid();
+  if (onRefreshMember) onRefreshMember();
+}
+
 void TFrameVeskCompLoadGridEditor::CopyLoad(CompLoadCopy copy) {
   if (!rules.CopyLoad(currentRow(), copy)) return;
   if (copy == CompLoadCopy::ToCurrent) {
@@ -452,6 +498,12 @@ void TFrameVeskCompLoadGridEditor::UpdateActions() {
   btnCombinations->setEnabled(rules.member() && inputEditor &&
                               HasCompDialog(VeskCompDialogSet::LoadCombinationFactors));
   for (QAction* a : std::as_const(referenceActions)) a->setEnabled(false);
+  for (int i = 0; i < multipleActions.size(); ++i)
+    multipleActions[i]->setEnabled(
+        rules.ActionEnabled(i == 2 ? CompLoadAction::MultipleMomentFromMoment : CompLoadAction::FromReaction, row));
+  for (int i = 0; i < pickActions.size(); ++i)
+    pickActions[i]->setEnabled(
+        rules.ActionEnabled(i == 2 ? CompLoadAction::MomentFromMoment : CompLoadAction::FromReaction, row));
   ActionCopyToCurrent->setText(rules.CopyCaption(CompLoadCopy::ToCurrent));
   ActionCopyToOther->setText(rules.CopyCaption(CompLoadCopy::ToOther));
   ActionMoveToOther->setText(rules.CopyCaption(CompLoadCopy::MoveToOther));

@@ -46,6 +46,11 @@ class TFrameVeskCompLoadGridEditor : public TFrameVeskBaseEmptyEditor {
   void AddSelfWeight();
   void AddUDLoad(int tag);
   void AddUnitLoad(const QString& loadType, int caseTag);
+  // A load of the case and type whose magnitude the reaction editor picks:
+  // one command on OK, nothing on Cancel.
+  void AddLoadFromReaction(const QString& loadType, int caseTag);
+  // The multiple load editor on the grid's axis: the loads its OK added.
+  void AddMultipleLoads(const QString& loadType);
   void CopyLoad(CompLoadCopy copy);
   void DeleteLoad();
   void MoveLoad(bool up);
@@ -66,6 +71,10 @@ class TFrameVeskCompLoadGridEditor : public TFrameVeskBaseEmptyEditor {
   QAction *ActionCopyToCurrent = nullptr, *ActionCopyToOther = nullptr, *ActionMoveToOther = nullptr;
   // The entries whose dialogs are not plugged in yet, present and disabled.
   QList<QAction*> referenceActions;
+  // The "... From Reaction" and "... From Moment" submenus.
+  QList<QAction*> pickActions;
+  // The "Add Multiple ..." entries.
+  QList<QAction*> multipleActions;
   QMenu* pmGrid = nullptr;
   QAction* ActionUDLoadSelector = nullptr;
 

@@ -1,5 +1,6 @@
 #include "VeskCompMemberRestraintEditorForm.h"
 
+#include <QScrollArea>
 #include <QResizeEvent>
 #include <QScrollArea>
 #include <QVBoxLayout>

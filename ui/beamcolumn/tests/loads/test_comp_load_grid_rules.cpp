@@ -154,7 +154,7 @@ TEST_F(CompLoadGridRulesTest, CaseListsMenusAndEnablingPerAxis) {
       {CompLoadAction::Copy, 1, true},       {CompLoadAction::Delete, 2, true},
       {CompLoadAction::Up, 1, false},        {CompLoadAction::Up, 2, true},
       {CompLoadAction::Down, 1, true},       {CompLoadAction::Down, 2, false},
-      {CompLoadAction::AddMenus, 0, true},   {CompLoadAction::FromReaction, 1, false},
+      {CompLoadAction::AddMenus, 0, true},   {CompLoadAction::FromReaction, 1, true},
       {CompLoadAction::FromDraft, 1, false}, {CompLoadAction::Multiple, 1, false},
   };
   for (const auto& r : rows) EXPECT_EQ(x.ActionEnabled(r.action, r.row), r.enabled) << int(r.action) << " " << r.row;

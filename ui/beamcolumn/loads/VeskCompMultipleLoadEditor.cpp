@@ -1,0 +1,27 @@
+#include "VeskCompMultipleLoadEditor.h"
+
+#include "CompLoadGridRules.h"
+
+TFormVeskCompMultipleLoadEditor::TFormVeskCompMultipleLoadEditor(QWidget* parent) : TFormVeskCompReactionEditor(parent) {
+  setWindowTitle(QStringLiteral("Multiple load editor"));
+  helpKeyword = QStringLiteral("CC_Multiple-Loads");
+  p_Multiple = true;
+  ebEccentricity->hide();
+  for (QWidget* w : PanelMain->findChildren<QLabel*>())
+    if (static_cast<QLabel*>(w)->text() == u"Eccentricity") w->hide();
+  chbDraftIntersect->hide();
+  lblCurrent->setText(QStringLiteral("Reactions at Current Selection"));
+}
+
+void TFormVeskCompMultipleLoadEditor::InitialiseControls() {
+  p_ChosenAxis = loadAxis;
+  TFormVeskCompReactionEditor::InitialiseControls();
+}
+
+void TFormVeskCompMultipleLoadEditor::ActionOKExecute() {
+  CompLoadGridRules grid(loadAxis);
+  grid.setJobModel(veskModel());
+  grid.setSettings(veskSystemData());
+  added = grid.AddReferenceLoads(Rules().MultipleLoads(Ticked(), loadType));
+  accept();
+}

@@ -1,0 +1,309 @@
+#include "VeskCompReactionEditor.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QVBoxLayout>
+
+#include "CompEditCommandTarget.h"
+#include "VeskCompCombinationMultipliers.h"
+#include "VeskCompMember.h"
+#include "VeskCompMemberLoad.h"
+#include "VeskCompModel.h"
+#include "VeskCompEditorsCommand.h"
+#include "VeskModel.h"
+#include "VeskSystemData.h"
+#include "VeskMessageDialogs.h"
+
+namespace {
+QString InvalidValueMessage() { return QStringLiteral("Value entered is not valid."); }
+constexpr int kMarkColumn = 0, kDescriptionColumn = 1;
+}  // namespace
+
+TFormVeskCompReactionEditor::TFormVeskCompReactionEditor(QWidget* parent) : TFormVeskBaseEditor(parent) {
+  setWindowTitle(QStringLiteral("Reaction editor"));
+  helpKeyword = QStringLiteral("ApplyingReactions");
+  auto* layout = new QHBoxLayout(PanelMain);
+  auto* left = new QVBoxLayout;
+  ReactionLabel = new QLabel(PanelMain);
+  StringGrid = new QTableWidget(PanelMain);
+  StringGrid->setObjectName(QStringLiteral("StringGrid"));
+  StringGrid->verticalHeader()->hide();
+  StringGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
+  StringGrid->setSelectionMode(QAbstractItemView::SingleSelection);
+  StringGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  StringGrid->setMinimumSize(520, 260);
+  left->addWidget(ReactionLabel);
+  left->addWidget(StringGrid, 1);
+
+  auto* options = new QHBoxLayout;
+  gbReaction = new QGroupBox(QStringLiteral(" &Reaction for "), PanelMain);
+  gbReaction->setToolTip(QStringLiteral("Show marks with axial loads or reactions"));
+  auto* rl = new QHBoxLayout(gbReaction);
+  rbGravity = new QRadioButton(QStringLiteral("Gravity"), gbReaction);
+  rbLateral = new QRadioButton(QStringLiteral("Lateral"), gbReaction);
+  rbAxial = new QRadioButton(QStringLiteral("Axial"), gbReaction);
+  for (QRadioButton* b : {rbGravity, rbLateral, rbAxial}) rl->addWidget(b);
+  gbMoment = new QGroupBox(QStringLiteral(" &Reaction for "), PanelMain);
+  auto* ml = new QHBoxLayout(gbMoment);
+  rbMomentGravity = new QRadioButton(QStringLiteral("Gravity"), gbMoment);
+  rbMomentGravity->setToolTip(QStringLiteral("Show marks with reactions in the vertical or gravity direction"));
+  rbMomentLateral = new QRadioButton(QStringLiteral("Lateral"), gbMoment);
+  rbMomentLateral->setToolTip(QStringLiteral("Show reactions for marks with lateral or horizontal loads"));
+  ml->addWidget(rbMomentGravity);
+  ml->addWidget(rbMomentLateral);
+  auto* gbSearch = new QGroupBox(QStringLiteral(" Search "), PanelMain);
+  auto* sl = new QHBoxLayout(gbSearch);
+  ebSearch = new QLineEdit(gbSearch);
+  ebSearch->setObjectName(QStringLiteral("ebSearch"));
+  ebSearch->setToolTip(QStringLiteral("Enter a mark label to select the mark required"));
+  sl->addWidget(ebSearch);
+  options->addWidget(gbReaction);
+  options->addWidget(gbMoment);
+  options->addWidget(gbSearch);
+  left->addLayout(options);
+
+  auto* bottom = new QHBoxLayout;
+  bottom->addWidget(new QLabel(QStringLiteral("Eccentricity"), PanelMain));
+  ebEccentricity = new QLineEdit(PanelMain);
+  ebEccentricity->setObjectName(QStringLiteral("ebEccentricity"));
+  ebEccentricity->setToolTip(
+      QStringLiteral("Enter the eccentricity distance here. (This is from the centroid of the of the member)"));
+  bottom->addWidget(ebEccentricity);
+  chbDraftIntersect = new QCheckBox(QStringLiteral("Draft intersect only"), PanelMain);
+  bottom->addWidget(chbDraftIntersect);
+  bottom->addStretch();
+  left->addLayout(bottom);
+  layout->addLayout(left, 1);
+
+  auto* right = new QGridLayout;
+  lblCurrent = new QLabel(QStringLiteral("Reaction multipliers"), PanelMain);
+  right->addWidget(lblCurrent, 0, 0, 1, 2);
+  for (int i = 0; i < CompReactionRules::Combinations; ++i) {
+    lblMult[i] = new QLabel(PanelMain);
+    lblMult[i]->setMinimumWidth(170);
+    ebReactMult[i] = new QLineEdit(PanelMain);
+    ebReactMult[i]->setObjectName(QStringLiteral("ebReactMultLC%1").arg(i + 1));
+    ebReactMult[i]->setMaximumWidth(60);
+    right->addWidget(lblMult[i], i + 1, 0, Qt::AlignRight);
+    right->addWidget(ebReactMult[i], i + 1, 1);
+    connect(ebReactMult[i], &QLineEdit::editingFinished, this, [this, i] { MultiplierLeft(i); });
+  }
+  right->setRowStretch(CompReactionRules::Combinations + 1, 1);
+  layout->addLayout(right);
+
+  connect(StringGrid, &QTableWidget::itemChanged, this, &TFormVeskCompReactionEditor::BoxChanged);
+  connect(StringGrid, &QTableWidget::itemSelectionChanged, this, [this] {
+    btnOK->setEnabled(StringGrid->currentRow() >= 0 && StringGrid->currentRow() < p_RowMembers.size());
+    UpdateMultipliers();
+  });
+  for (QRadioButton* b : {rbGravity, rbLateral, rbAxial, rbMomentGravity, rbMomentLateral})
+    connect(b, &QRadioButton::clicked, this, &TFormVeskCompReactionEditor::RadioClicked);
+  connect(ebSearch, &QLineEdit::textEdited, this, &TFormVeskCompReactionEditor::Search);
+  connect(chbDraftIntersect, &QCheckBox::toggled, this, [this] { Rebuild(Ticked()); });
+  resize(900, 520);
+}
+
+LoadAxisTypeSet TFormVeskCompReactionEditor::axis() const {
+  if (p_Multiple) return p_ChosenAxis;
+  return currentLoad ? currentLoad->loadAxis() : lat_XAxis;
+}
+
+CompReactionRules TFormVeskCompReactionEditor::Rules() const {
+  VeskCompModelClass* model = comp_edit_command::CompModelOf(veskModel());
+  auto* current = model ? dynamic_cast<VeskCompMemberClass*>(model->currentMember()) : nullptr;
+  return CompReactionRules(model, current, actionType, actionType == rat_Axial ? lat_XAxis : axis());
+}
+
+void TFormVeskCompReactionEditor::InitialiseControls() {
+  TFormVeskBaseEditor::InitialiseControls();
+  // The member as it opened, which Cancel puts back (the load's axis and
+  // multipliers with it).
+  undoController().Clear();
+  if (auto* job = dynamic_cast<VeskModelClass*>(veskModel())) {
+    auto* command = undoController().DoCommand(std::make_unique<VeskCompEditorsCommand>(job, urest_VeskMember),
+                                               UndoRedoCopiesOf(veskSystemData()));
+    command->SetUndoValue(job);
+  }
+  const bool moment = actionType == rat_Moment;
+  gbReaction->setVisible(!moment);
+  gbMoment->setVisible(moment);
+  gbMoment->setTitle(QStringLiteral(" Moment for "));
+  if (actionType == rat_Reaction) gbReaction->setTitle(QStringLiteral(" Reaction for "));
+  p_Filling = true;
+  const bool y = axis() == lat_YAxis;
+  rbAxial->setChecked(actionType == rat_Axial);
+  rbGravity->setChecked(actionType == rat_Reaction && !y);
+  rbLateral->setChecked(actionType == rat_Reaction && y);
+  rbMomentGravity->setChecked(!y);
+  rbMomentLateral->setChecked(y);
+  p_Filling = false;
+  if (const int at = selectedMarks.indexOf(QLatin1Char('@')); at >= 0) ebEccentricity->setText(selectedMarks.mid(at + 1));
+  else ebEccentricity->setText(eccentricity.startsWith(QLatin1Char('@')) ? eccentricity.mid(1) : eccentricity);
+  const CompReactionRules rules = Rules();
+  const MemberTypeSet t = rules.current() ? rules.current()->memberType() : mt_Comp;
+  chbDraftIntersect->setEnabled(t == mt_CompDraft || t == mt_CompDraftAltSize);
+  Rebuild(rules.ReadPicks(selectedMarks));
+}
+
+void TFormVeskCompReactionEditor::Rebuild(const QList<CompReactionPick>& ticks) {
+  const CompReactionRules rules = Rules();
+  ReactionLabel->setText(actionType == rat_Axial    ? QStringLiteral("Select mark")
+                         : actionType == rat_Moment ? QStringLiteral("Select moment number")
+                                                    : QStringLiteral("Select reaction number"));
+  p_Filling = true;
+  StringGrid->clear();
+  const int boxes = actionType == rat_Axial ? 1 : CompReactionRules::MaxReactionNumber;
+  StringGrid->setColumnCount(2 + boxes);
+  QStringList headings{QStringLiteral("Reaction mark"), QStringLiteral("Mark description")};
+  for (int n = 1; n <= boxes; ++n) headings.append(actionType == rat_Axial ? QString() : QString::number(n));
+  StringGrid->setHorizontalHeaderLabels(headings);
+  StringGrid->setColumnWidth(kMarkColumn, 120);
+  for (int c = 2; c < 2 + boxes; ++c) StringGrid->setColumnWidth(c, actionType == rat_Axial ? 200 : 25);
+  const QList<CompReactionRow> rows = rules.Candidates(chbDraftIntersect->isChecked());
+  StringGrid->setRowCount(int(rows.size()));
+  p_RowMembers.clear();
+  int first = -1;
+  for (int r = 0; r < rows.size(); ++r) {
+    VeskCompMemberClass* m = rows[r].member;
+    p_RowMembers.append(m);
+    StringGrid->setItem(r, kMarkColumn, new QTableWidgetItem(m->markName()));
+    StringGrid->setItem(r, kDescriptionColumn, new QTableWidgetItem(m->description()));
+    for (int c = 2; c < 2 + boxes; ++c) {
+      auto* cell = new QTableWidgetItem;
+      cell->setFlags(Qt::ItemIsEnabled);
+      cell->setBackground(QColor(128, 128, 128));
+      StringGrid->setItem(r, c, cell);
+    }
+    for (const CompReactionBox& b : rows[r].boxes) {
+      QTableWidgetItem* cell = StringGrid->item(r, ColumnOf(b.number));
+      cell->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable | Qt::ItemIsSelectable);
+      const bool ticked = ticks.contains(CompReactionPick{m->markName().toUpper(), b.number}) ||
+                          ticks.contains(CompReactionPick{m->markName(), b.number});
+      cell->setCheckState(ticked ? Qt::Checked : Qt::Unchecked);
+      cell->setBackground(b.live ? palette().base() : QBrush(QColor(128, 128, 128)));
+      if (ticked && first < 0) first = r;
+    }
+  }
+  StringGrid->horizontalHeader()->setStretchLastSection(false);
+  StringGrid->horizontalHeader()->setSectionResizeMode(kDescriptionColumn, QHeaderView::Stretch);
+  p_Filling = false;
+  if (first >= 0) StringGrid->selectRow(first);
+  btnOK->setEnabled(StringGrid->currentRow() >= 0 && StringGrid->currentRow() < p_RowMembers.size());
+  UpdateMultipliers();
+}
+
+QList<CompReactionPick> TFormVeskCompReactionEditor::Ticked() const {
+  QList<CompReactionPick> picks;
+  for (int r = 0; r < p_RowMembers.size(); ++r)
+    for (int c = 2; c < StringGrid->columnCount(); ++c)
+      if (const QTableWidgetItem* cell = StringGrid->item(r, c);
+          cell && (cell->flags() & Qt::ItemIsUserCheckable) && cell->checkState() == Qt::Checked)
+        picks.append({p_RowMembers[r]->markName(), actionType == rat_Axial ? 0 : c - 1});
+  return picks;
+}
+
+QTableWidgetItem* TFormVeskCompReactionEditor::Box(const QString& mark, int number) const {
+  for (int r = 0; r < p_RowMembers.size(); ++r)
+    if (p_RowMembers[r]->markName() == mark) {
+      QTableWidgetItem* cell = StringGrid->item(r, ColumnOf(number));
+      return cell && (cell->flags() & Qt::ItemIsUserCheckable) ? cell : nullptr;
+    }
+  return nullptr;
+}
+
+void TFormVeskCompReactionEditor::BoxChanged(QTableWidgetItem* item) {
+  if (p_Filling || !item || item->column() < 2 || item->row() >= p_RowMembers.size()) return;
+  if (item->checkState() == Qt::Checked) {
+    QList<CompReactionPick> others = Ticked();
+    VeskCompMemberClass* m = p_RowMembers[item->row()];
+    others.removeAll(CompReactionPick{m->markName(), actionType == rat_Axial ? 0 : item->column() - 1});
+    const CompReactionRules rules = Rules();
+    const QString refused = p_Multiple ? (rules.ClosesLoop(m) ? CompReactionRules::CircularMessage() : QString())
+                                       : rules.RefusePick(m, others);
+    if (!refused.isEmpty()) {
+      p_Filling = true;
+      item->setCheckState(Qt::Unchecked);
+      p_Filling = false;
+      ShowMessageDialog(this, nullptr, refused, helpKeyword);
+    }
+  }
+  StringGrid->selectRow(item->row());
+  UpdateMultipliers();
+}
+
+void TFormVeskCompReactionEditor::UpdateMultipliers() {
+  const CompReactionRules rules = Rules();
+  const QList<CompReactionPick> ticked = Ticked();
+  const int row = StringGrid->currentRow();
+  VeskCompMemberClass* selected = row >= 0 && row < p_RowMembers.size() ? p_RowMembers[row] : nullptr;
+  const QString unit = actionType == rat_Moment ? QStringLiteral(" kNm x ") : QStringLiteral(" kN x ");
+  for (int i = 0; i < CompReactionRules::Combinations; ++i) {
+    const int c = i + 1;
+    const bool shown = !p_Multiple && selected && !ticked.isEmpty() && CompReactionRules::Factor(*selected, c) != 0;
+    ebReactMult[i]->setVisible(shown);
+    lblMult[i]->setVisible(shown);
+    if (!shown) continue;
+    const VeskCompCombinationMultipliersClass* m = currentLoad ? currentLoad->GetCombinationMultipliers(c) : nullptr;
+    ebReactMult[i]->setText(QString::number(m ? m->GetMultiplier(axis()) : 1.0, 'f', 2));
+    lblMult[i]->setText(QStringLiteral(" ") + selected->LCFactorsCollection()->GetLoadHeading(c) + QStringLiteral(" = ") +
+                        QString::number(rules.Total(ticked, c), 'f', 2) + unit);
+  }
+}
+
+void TFormVeskCompReactionEditor::MultiplierLeft(int i) {
+  if (!currentLoad || !ebReactMult[i]->isVisible()) return;
+  VeskCompCombinationMultipliersClass* m = currentLoad->GetCombinationMultipliers(i + 1);
+  if (!m) return;
+  double value = 0;
+  if (!CompReactionRules::ReadMultiplier(ebReactMult[i]->text(), value)) {
+    ebReactMult[i]->setText(QString::number(m->GetMultiplier(axis()), 'f', 2));
+    ShowMessageDialog(this, nullptr, InvalidValueMessage(), helpKeyword);
+    return;
+  }
+  m->SetMultiplier(axis(), value);
+}
+
+void TFormVeskCompReactionEditor::RadioClicked() {
+  if (p_Filling) return;
+  auto* b = qobject_cast<QRadioButton*>(sender());
+  LoadAxisTypeSet newAxis = axis();
+  if (b == rbGravity || b == rbLateral) {
+    actionType = rat_Reaction;
+    newAxis = b == rbGravity ? lat_XAxis : lat_YAxis;
+  } else if (b == rbAxial) {
+    actionType = rat_Axial;
+    newAxis = lat_XAxis;
+  } else if (b == rbMomentGravity || b == rbMomentLateral) {
+    newAxis = b == rbMomentGravity ? lat_XAxis : lat_YAxis;
+  }
+  p_ChosenAxis = newAxis;
+  if (currentLoad) currentLoad->setLoadAxis(newAxis);
+  Rebuild({});
+}
+
+void TFormVeskCompReactionEditor::Search(const QString& text) {
+  const QString t = text.trimmed().toUpper();
+  if (t.isEmpty()) return;
+  for (int r = 0; r < p_RowMembers.size(); ++r)
+    if (p_RowMembers[r]->markName().toUpper().startsWith(t)) {
+      StringGrid->selectRow(r);
+      return;
+    }
+}
+
+void TFormVeskCompReactionEditor::ActionOKExecute() {
+  QString returned;
+  if (!CompReactionRules::ReadEccentricity(ebEccentricity->text(), returned)) {
+    ShowMessageDialog(this, nullptr, InvalidValueMessage(), helpKeyword);
+    ebEccentricity->setFocus();
+    return;
+  }
+  // A multiplier still being typed counts.
+  for (int i = 0; i < CompReactionRules::Combinations; ++i)
+    if (ebReactMult[i]->hasFocus()) MultiplierLeft(i);
+  eccentricity = returned;
+  selectedMarks = CompReactionRules::ItemsText(Ticked(), actionType);
+  TFormVeskBaseEditor::ActionOKExecute();
+}
+

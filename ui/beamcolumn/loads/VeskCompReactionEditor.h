@@ -1,0 +1,70 @@
+#pragma once
+// The reaction editor: picks, for one load of the current mark, the
+// reactions, moments or axial loads of other marks it takes as its
+// magnitude, and the multiplier of each combination. What it offers and
+// refuses is CompReactionRules; the dialog edits only the load's axis and
+// multipliers; Cancel puts the mark back as it opened.
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QList>
+#include <QRadioButton>
+#include <QTableWidget>
+
+#include "CompReactionRules.h"
+#include "VeskBaseEditor.h"
+
+class VeskCompMemberLoadClass;
+
+class TFormVeskCompReactionEditor : public TFormVeskBaseEditor {
+  Q_OBJECT
+ public:
+  explicit TFormVeskCompReactionEditor(QWidget* parent = nullptr);
+
+  // Set before InitialiseData; read after OK.
+  ReactionActionType actionType = rat_Reaction;
+  VeskCompMemberLoadClass* currentLoad = nullptr;
+  QString selectedMarks;
+  QString eccentricity;
+
+  void InitialiseControls() override;
+
+  // The ticked boxes in row order.
+  QList<CompReactionPick> Ticked() const;
+  // The grid column of a reaction number (column 2 for an axial box).
+  static int ColumnOf(int number) { return number < 1 ? 2 : number + 1; }
+  QTableWidgetItem* Box(const QString& mark, int number) const;
+
+  QLabel* ReactionLabel = nullptr;
+  QTableWidget* StringGrid = nullptr;
+  QGroupBox *gbReaction = nullptr, *gbMoment = nullptr;
+  QRadioButton *rbGravity = nullptr, *rbLateral = nullptr, *rbAxial = nullptr;
+  QRadioButton *rbMomentGravity = nullptr, *rbMomentLateral = nullptr;
+  QLineEdit* ebSearch = nullptr;
+  QLineEdit* ebEccentricity = nullptr;
+  QCheckBox* chbDraftIntersect = nullptr;
+  QLineEdit* ebReactMult[CompReactionRules::Combinations] = {};
+  QLabel* lblMult[CompReactionRules::Combinations] = {};
+  QLabel* lblCurrent = nullptr;
+
+ protected:
+  void ActionOKExecute() override;
+  // The multiple load editor adds one load per box: no multipliers, no
+  // eccentricity and no heading match between its picks.
+  bool p_Multiple = false;
+  CompReactionRules Rules() const;
+  LoadAxisTypeSet p_ChosenAxis = lat_XAxis;
+
+ private:
+  LoadAxisTypeSet axis() const;
+  void Rebuild(const QList<CompReactionPick>& ticks);
+  void BoxChanged(QTableWidgetItem* item);
+  void UpdateMultipliers();
+  void MultiplierLeft(int i);
+  void RadioClicked();
+  void Search(const QString& text);
+
+  QList<VeskCompMemberClass*> p_RowMembers;
+  bool p_Filling = false;
+};

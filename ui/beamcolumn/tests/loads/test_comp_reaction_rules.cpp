@@ -1,0 +1,714 @@
+// Loads taken from other marks, without a window: the marks offered and
+// their reaction boxes, the reference texts, refused picks, the totals
+// beside the multipliers, the loads the multiple and framing-plan editors
+// add, and the magnitude and load area pads' checks. Results are filled by
+// hand.
+#include <cmath>
+
+#include "CalculationCombinationData.h"
+#include "CombinationReactionData.h"
+#include "CompLoadCalculatorRules.h"
+#include "CompLoadsTestSupport.h"
+#include "CompReactionRules.h"
+#include "CompWindowTestSupport.h"
+#include "VeskCompCalculationData.h"
+#include "VeskCompCommonLCFactorsCollection.h"
+#include "VeskCompLoadCaseCollection.h"
+#include "VeskCompLoadCombinationFactors.h"
+#include "VeskCompMemberLoad.h"
+#include "VeskCompMemberLoadCollection.h"
+#include "VeskCompCombinationMultipliers.h"
+#include "VeskCompSupport.h"
+#include "VeskInputEditorCore.h"
+#include "VeskJobModelServices.h"
+#include "VeskNode.h"
+#include "VeskStream.h"
+#include "VeskCompReactionEditor.h"
+#include "VeskCompLoadAreaCalculator.h"
+#include "VeskCompLoadCalculator.h"
+#include "VeskCompMultipleLoadEditor.h"
+
+#include <QPushButton>
+
+using namespace comp_window_test;
+
+namespace {
+
+// The nodes of a framing plan the tests draw; nothing else of a job.
+class TestPlan : public IVeskJobModelServices {
+ public:
+  VeskRevisionClass* GetRevisionByName(const QString&) const override { return nullptr; }
+  QString currentUserName() const override { return QString(); }
+  MaterialCodeTypeSet materialCodeType() const override { return MaterialCodeTypeSet{}; }
+  double allowableStress() const override { return 0; }
+  VeskObjectClass* materialCollection() const override { return nullptr; }
+  VeskObjectClass* boltCollection() const override { return nullptr; }
+  VeskNodeClass* FindPlanNodeByName(const QString& name) const override {
+    auto it = nodes.find(name);
+    return it == nodes.end() ? nullptr : it->second.get();
+  }
+  void Node(const QString& name, float x, float y) {
+    auto node = std::make_unique<VeskNodeClass>(nullptr);
+    node->nodeData.Point = TPoint3D{x, y, 0};
+    nodes[name] = std::move(node);
+  }
+  std::map<QString, std::unique_ptr<VeskNodeClass>> nodes;
+};
+
+class CompReactionRulesTest : public CompWindowFixture {
+ protected:
+  void SetUp() override {
+    CompWindowFixture::SetUp();
+    current = Add(QStringLiteral("B3"));
+    current->memberLoadsX()->ClearLoads();
+    current->memberLoadsY()->ClearLoads();
+    VeskModuleUndoController().Clear();
+    VeskHeadlessMessages().clear();
+  }
+  int Told(const QString& text) const {
+    int n = 0;
+    for (const VeskMessageRecord& r : VeskHeadlessMessages().records()) n += r.Text == text;
+    return n;
+  }
+  // Headings "DL" and "BC2" applied with limit state dead 1.35 and live 1.5.
+  static void Headings(VeskCompMemberClass* m) {
+    for (VeskCompCommonLCFactorsCollectionClass* c :
+         {static_cast<VeskCompCommonLCFactorsCollectionClass*>(m->LCFactorsCollection()),
+          static_cast<VeskCompCommonLCFactorsCollectionClass*>(m->appliedLCFactorsCollection())}) {
+      while (c->numberOfLoadCombinationFactors() < 2) c->CreateAndAddLoadCombinationFactors();
+      c->GetLoadCombinationFactors(1)->setName(QStringLiteral("DL"));
+      c->GetLoadCombinationFactors(2)->setName(QStringLiteral("BC2"));
+      for (int i = 3; i <= c->numberOfLoadCombinationFactors(); ++i)
+        c->GetLoadCombinationFactors(i)->setName(QStringLiteral("X") + QString::number(i));
+    }
+    VeskCompAppliedLCFactorsCollectionClass* a = m->appliedLCFactorsCollection();
+    while (a->numberOfLoadCombinationFactors() > 2) a->RemoveHeading(a->GetLoadCombinationFactors(3));
+    a->GetLoadCombinationFactors(1)->lSStrength()->setDeadLoad(1.35);
+    a->GetLoadCombinationFactors(2)->lSStrength()->setLiveLoad(1.5);
+  }
+  // A calculated mark of the spans given whose gravity reactions are set
+  // by hand: reactions[c][i] at support place i + 1 under combination c + 1.
+  VeskCompMemberClass* Calculated(const QString& name, const QString& spans, const QList<QList<double>>& reactions,
+                                  MemberTypeSet type = mt_Comp, VeskMemberClass* source = nullptr,
+                                  const QStringList& nodes = {}) {
+    VeskCompMemberClass* m = Add(name, type, source);
+    m->compData.BM_lengthXAxis = spans;
+    m->RecalculateSpans(lat_XAxis);
+    // Plan nodes first: placing a support asks for a new calculation.
+    for (int i = 0; i < nodes.size(); ++i) m->GetMemberSupport(i + 1)->setGridNode(nodes[i]);
+    Fill(m, reactions);
+    return m;
+  }
+  // Results after the mark's last edit (an edit asks for a new calculation).
+  static void Fill(VeskCompMemberClass* m, const QList<QList<double>>& reactions) {
+    Headings(m);
+    VeskCompCalculationDataClass& x = *m->calculationDataX();
+    x.LCCollection()->AdjustNumberOfLoadCombinations();
+    x.UpdateCombinationDataList(int(reactions.size()));
+    for (int c = 0; c < reactions.size(); ++c)
+      for (int i = 0; i < reactions[c].size(); ++i) {
+        CombinationBasicReactionDataSaveDataType& g =
+            x.GetCombinationData(c + 1)->GetReactionData(i + 1)->globalData()->reactionData;
+        g.ElasticReaction = g.ActualReaction = reactions[c][i];
+      }
+    m->setCalculationStatus(cst_CalculationPass);
+  }
+  static QList<int> Numbers(const CompReactionRow& row) {
+    QList<int> n;
+    for (const CompReactionBox& b : row.boxes) n.append(b.number);
+    return n;
+  }
+  static QStringList Marks(const QList<CompReactionRow>& rows) {
+    QStringList marks;
+    for (const CompReactionRow& r : rows) marks.append(r.member->markName());
+    return marks;
+  }
+  CompReactionRules Rules(ReactionActionType kind = rat_Reaction, LoadAxisTypeSet axis = lat_XAxis) const {
+    return CompReactionRules(model, current, kind, axis);
+  }
+  QByteArray Loads() const {
+    VeskMemoryStream stream;
+    current->memberLoadsX()->SaveIt(stream);
+    current->memberLoadsY()->SaveIt(stream);
+    return stream.data();
+  }
+  void Undo() { VeskModuleUndoController().Undo(road->model()); }
+  QStringList Magnitudes() const {
+    QStringList m;
+    for (int i = 1; i <= current->memberLoadsX()->numberOfMemberLoads(); ++i)
+      m.append(current->memberLoadsX()->GetMemberLoad(i)->magnitude());
+    return m;
+  }
+  CompLoadGridRules Grid() {
+    CompLoadGridRules grid(lat_XAxis);
+    grid.setJobModel(road->model());
+    grid.setSettings(Settings());
+    return grid;
+  }
+  void FillTo(int count) {
+    CompLoadGridRules grid = Grid();
+    while (current->memberLoadsX()->numberOfMemberLoads() < count) grid.AddUnitLoad(QStringLiteral("P"), 1);
+    VeskModuleUndoController().Clear();
+  }
+
+  VeskCompMemberClass* current = nullptr;
+};
+
+// B2 "-1000 3000 3000": the cantilever's tip is a free first support, so
+// reaction 1 is support 2, and its box stands in grid column 2 (heading
+// "1"); a tick there returns "1B2", which every reader takes as support 2.
+TEST_F(CompReactionRulesTest, AFreeFirstSupportIsSkippedByTheReactionNumber) {
+  VeskCompMemberClass* b2 = Calculated(QStringLiteral("B2"), QStringLiteral("-1000 3000 3000"), {{0, 4, 9, 3}});
+  ASSERT_TRUE(b2->GetMemberSupport(1)->isFree());
+  CompReactionRules rules = Rules();
+  const QList<CompReactionRow> rows = rules.Candidates();
+  ASSERT_EQ(Marks(rows), QStringList{QStringLiteral("B2")});
+  EXPECT_EQ(Numbers(rows[0]), (QList<int>{1, 2, 3}));
+  EXPECT_EQ(CompReactionRules::ItemsText({{QStringLiteral("B2"), 1}}, rat_Reaction), QStringLiteral("1B2 "));
+  EXPECT_DOUBLE_EQ(rules.Value(*b2, 1, 1), 4) << "reaction 1 is support 2";
+  EXPECT_DOUBLE_EQ(rules.Value(*b2, 3, 1), 3);
+  // Read back from a magnitude: the box of reaction 1 of B2 is ticked.
+  EXPECT_EQ(rules.ReadPicks(QStringLiteral("r>1b2+R>3B2@150")),
+            (QList<CompReactionPick>{{QStringLiteral("B2"), 1}, {QStringLiteral("B2"), 3}}));
+  // A support without a result in any combination is offered grey.
+  b2->calculationDataX()->GetCombinationData(1)->GetReactionData(3)->globalData()->reactionData.ElasticReaction = 0;
+  const CompReactionRow row = rules.RowOf(b2);
+  ASSERT_EQ(row.boxes.size(), 3);
+  EXPECT_TRUE(row.boxes[0].live);
+  EXPECT_FALSE(row.boxes[1].live);
+}
+
+// A reference reads one digit: "R>12B1" is reaction 1 of "2B1". B7
+// "9@1000" has ten reactions; only nine can be named, so no box stands for
+// the tenth.
+TEST_F(CompReactionRulesTest, OnlyReactionsOneDigitCanNameAreOffered) {
+  QList<double> ten(10, 5.0);
+  Calculated(QStringLiteral("B7"), QStringLiteral("9@1000"), {ten});
+  const QList<CompReactionRow> rows = Rules().Candidates();
+  ASSERT_EQ(rows.size(), 1);
+  EXPECT_EQ(Numbers(rows[0]), (QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 9}));
+  EXPECT_FALSE(rows[0].hasBox(10));
+  EXPECT_EQ(Rules().ReadPicks(QStringLiteral("R>12B1")), (QList<CompReactionPick>{{QStringLiteral("2B1"), 1}}));
+}
+
+TEST_F(CompReactionRulesTest, HeldUncalculatedCurrentSourceAndSizeAlternativesAreNotListed) {
+  VeskCompMemberClass* b1 = Calculated(QStringLiteral("B1"), QStringLiteral("4000"), {{5, 5}});
+  Calculated(QStringLiteral("B1A"), QStringLiteral("4000"), {{5, 5}}, mt_CompAltGeo, b1);
+  Calculated(QStringLiteral("B1S"), QStringLiteral("4000"), {{5, 5}}, mt_CompAltSize, b1);
+  Calculated(QStringLiteral("B4"), QStringLiteral("4000"), {{5, 5}})->setCalculationStatus(cst_CalculationHeld);
+  Add(QStringLiteral("B6"));  // no results
+  VeskCompMemberClass* alt = Calculated(QStringLiteral("B3A"), QStringLiteral("4000"), {{5, 5}}, mt_CompAltGeo, current);
+  EXPECT_EQ(Marks(Rules().Candidates()), (QStringList{QStringLiteral("B1"), QStringLiteral("B1A")}))
+      << "the current mark's own alternative belongs to it";
+  // From the alternative: neither it nor its source (the mark it belongs to).
+  CompReactionRules fromAlt(model, alt, rat_Reaction, lat_XAxis);
+  EXPECT_EQ(Marks(fromAlt.Candidates()), (QStringList{QStringLiteral("B1"), QStringLiteral("B1A")}));
+  // Lateral: no mark has a lateral reaction.
+  EXPECT_TRUE(Rules(rat_Reaction, lat_YAxis).Candidates().isEmpty());
+}
+
+// B1 takes "R>1B2" and B2 "R>1B3": ticking B1 in B3's editor would close
+// a loop two marks deep; the multiple and framing-plan editors refuse it
+// the same way.
+TEST_F(CompReactionRulesTest, APickClosingALoopAtAnyDepthIsRefused) {
+  VeskCompMemberClass* b1 = Calculated(QStringLiteral("B1"), QStringLiteral("4000"), {{5, 5}});
+  VeskCompMemberClass* b2 = Calculated(QStringLiteral("B2"), QStringLiteral("4000"), {{5, 5}});
+  VeskCompMemberClass* c1 = Calculated(QStringLiteral("C1"), QStringLiteral("4000"), {{5, 5}});
+  b1->memberLoadsX()->CreateAndAddMemberLoad()->setMagnitude(QStringLiteral("R>1B2"));
+  b2->memberLoadsX()->CreateAndAddMemberLoad()->setMagnitude(QStringLiteral("R>1B3"));
+  const CompReactionRules rules = Rules();
+  EXPECT_EQ(rules.RefusePick(b1, {}), CompReactionRules::CircularMessage());
+  EXPECT_EQ(rules.RefusePick(b2, {}), CompReactionRules::CircularMessage());
+  EXPECT_TRUE(rules.RefusePick(c1, {}).isEmpty());
+  EXPECT_EQ(CompReactionRules::CircularMessage(),
+            QStringLiteral("This selection will cause a circular loading condition (i.e. The reaction applied is a "
+                           "result, of reaction from the current mark)."));
+}
+
+TEST_F(CompReactionRulesTest, MismatchingHeadingsAreRefused) {
+  Calculated(QStringLiteral("B1"), QStringLiteral("4000"), {{5, 5}});
+  VeskCompMemberClass* b2 = Calculated(QStringLiteral("B2"), QStringLiteral("4000"), {{5, 5}});
+  const QList<CompReactionPick> ticked{{QStringLiteral("B1"), 1}};
+  EXPECT_TRUE(Rules().RefusePick(b2, ticked).isEmpty()) << "same headings";
+  b2->appliedLCFactorsCollection()->GetLoadCombinationFactors(2)->setName(QStringLiteral("ROOF"));
+  b2->LCFactorsCollection()->GetLoadCombinationFactors(2)->setName(QStringLiteral("ROOF"));
+  EXPECT_EQ(Rules().RefusePick(b2, ticked), CompReactionRules::HeadingsMessage());
+  EXPECT_TRUE(CompReactionRules::HeadingsMessage().startsWith(QStringLiteral("When selecting multiple reactions, ")));
+  EXPECT_TRUE(Rules().RefusePick(b2, {{QStringLiteral("B2"), 2}}).isEmpty()) << "two boxes of one mark";
+}
+
+TEST_F(CompReactionRulesTest, EccentricityAndMultipliersTakeFiniteNumbersOnly) {
+  struct Case {
+    const char* typed;
+    bool ok;
+    const char* returned;
+  } cases[] = {{"150", true, "@150"}, {"@150", true, "@150"}, {"", true, ""},   {"-75.5", true, "@-75.5"},
+               {"abc", false, ""},    {"nan", false, ""},     {"inf", false, ""}, {"@inf", false, ""}};
+  for (const Case& c : cases) {
+    QString returned = QStringLiteral("unchanged");
+    EXPECT_EQ(CompReactionRules::ReadEccentricity(QString::fromLatin1(c.typed), returned), c.ok) << c.typed;
+    EXPECT_EQ(returned, c.ok ? QString::fromLatin1(c.returned) : QStringLiteral("unchanged")) << c.typed;
+  }
+  for (const char* bad : {"abc", "nan", "inf", "-inf", ""}) {
+    double v = 7;
+    EXPECT_FALSE(CompReactionRules::ReadMultiplier(QString::fromLatin1(bad), v)) << bad;
+    EXPECT_EQ(v, 7) << bad;
+  }
+  double v = 0;
+  EXPECT_TRUE(CompReactionRules::ReadMultiplier(QStringLiteral("0.5"), v));
+  EXPECT_DOUBLE_EQ(v, 0.5);
+}
+
+// Support 2 of B5 (reaction 2: its first support is not free) carries
+// elastic 10 kN under combination 1 and 25 kN under 2; limit state, "DL"
+// dead 1.35 and "BC2" live 1.5:
+//   combination 1: 10 x 1.35 = 13.5 kN
+//   combination 2: (25 - 10) x 1.5 = 22.5 kN (the increase over 1)
+// K1 of 0.57 on both headings changes nothing (it would give 5.7 and 8.55).
+TEST_F(CompReactionRulesTest, TotalsTakeTheDeadAndLiveFactorsOfTheHeadings) {
+  VeskCompMemberClass* b5 = Calculated(QStringLiteral("B5"), QStringLiteral("3000 3000"), {{4, 10, 4}, {6, 25, 6}});
+  for (int i = 1; i <= 2; ++i) {
+    b5->appliedLCFactorsCollection()->GetLoadCombinationFactors(i)->lSStrength()->setK1Beam(0.57);
+    b5->appliedLCFactorsCollection()->GetLoadCombinationFactors(i)->lSStrength()->setK1Joint(0.57);
+  }
+  const QList<CompReactionPick> ticked{{QStringLiteral("B5"), 2}};
+  for (ReactionActionType kind : {rat_Reaction}) {
+    const CompReactionRules rules = Rules(kind);
+    EXPECT_NEAR(rules.Total(ticked, 1), 13.5, 1e-9);
+    EXPECT_NEAR(rules.Total(ticked, 2), 22.5, 1e-9);
+    EXPECT_EQ(rules.Total(ticked, 3), 0) << "no such combination";
+    EXPECT_TRUE(std::isfinite(rules.Total(ticked, 2)));
+  }
+  // The framing-plan editor's rows total the same way (one function).
+  // Working stress takes the working-stress factors (1.0 by default).
+  b5->setMarkDesignMethod(dmt_PermissibleStress);
+  EXPECT_NEAR(Rules().Total(ticked, 2), 15 * b5->appliedLCFactorsCollection()->GetLoadCombinationFactors(2)->workingStress()->liveLoad(),
+              1e-9);
+}
+
+TEST_F(CompReactionRulesTest, ReferencesAreBuiltFromTheItemsAndTheEccentricity) {
+  EXPECT_EQ(CompReactionRules::References(rat_Axial, QStringLiteral("C1 C2 "), QStringLiteral("@100")),
+            QStringLiteral("A>C1+A>C2@100"));
+  EXPECT_EQ(CompReactionRules::References(rat_Reaction, QStringLiteral("1B2 "), QString()), QStringLiteral("R>1B2"));
+  EXPECT_EQ(CompReactionRules::References(rat_Moment, QStringLiteral("2B1 3B1 "), QString()),
+            QStringLiteral("M>2B1+M>3B1"));
+}
+
+// The dialog on the rules: B2's reaction 1 stands in column 2; B1, which
+// takes a reaction from the current mark, is refused; a multiplier and the
+// eccentricity take finite numbers; OK returns "1B2 " and "@150"; Cancel
+// puts the load's axis and multipliers back.
+TEST_F(CompReactionRulesTest, TheReactionEditorDialog) {
+  Calculated(QStringLiteral("B2"), QStringLiteral("-1000 3000 3000"), {{0, 4, 9, 3}, {0, 6, 12, 4}});
+  VeskCompMemberClass* b1 = Calculated(QStringLiteral("B1"), QStringLiteral("4000"), {{5, 5}, {6, 6}});
+  b1->memberLoadsX()->CreateAndAddMemberLoad()->setMagnitude(QStringLiteral("R>1B3"));
+  Fill(b1, {{5, 5}, {6, 6}});
+  VeskCompMemberLoadClass* load = current->memberLoadsX()->CreateAndAddMemberLoad();
+  load->setLoadType(QStringLiteral("P"));
+  const QByteArray before = Loads();
+  const auto open = [&](TFormVeskCompReactionEditor& d) {
+    d.actionType = rat_Reaction;
+    d.currentLoad = load;
+    d.InitialiseData(road->job(), road->model(), Settings());
+    d.show();
+    QCoreApplication::processEvents();
+  };
+  {
+    TFormVeskCompReactionEditor d;
+    open(d);
+    EXPECT_EQ(d.StringGrid->horizontalHeaderItem(2)->text(), QStringLiteral("1"));
+    EXPECT_EQ(d.StringGrid->columnCount(), 2 + 9);
+    ASSERT_TRUE(d.Box(QStringLiteral("B2"), 1));
+    EXPECT_EQ(d.Box(QStringLiteral("B2"), 1)->column(), 2);
+    ASSERT_TRUE(d.Box(QStringLiteral("B1"), 1));
+    d.Box(QStringLiteral("B1"), 1)->setCheckState(Qt::Checked);
+    EXPECT_EQ(Told(CompReactionRules::CircularMessage()), 1);
+    EXPECT_EQ(d.Box(QStringLiteral("B1"), 1)->checkState(), Qt::Unchecked);
+    d.Box(QStringLiteral("B2"), 1)->setCheckState(Qt::Checked);
+    ASSERT_TRUE(d.ebReactMult[1]->isVisible());
+    // Reaction 1 of B2 is support 2: 4 kN, then 6 kN.
+    //   combination 1: 4 x 1.35 = 5.40; combination 2: (6 - 4) x 1.5 = 3.00
+    EXPECT_EQ(d.lblMult[0]->text(), QStringLiteral(" DL = 5.40 kN x "));
+    EXPECT_EQ(d.lblMult[1]->text(), QStringLiteral(" BC2 = 3.00 kN x "));
+    d.ebReactMult[1]->setText(QStringLiteral("abc"));
+    emit d.ebReactMult[1]->editingFinished();
+    EXPECT_EQ(Told(QStringLiteral("Value entered is not valid.")), 1);
+    EXPECT_DOUBLE_EQ(load->GetCombinationMultipliers(2)->GetMultiplier(lat_XAxis), 1.0);
+    d.ebReactMult[1]->setText(QStringLiteral("0.5"));
+    emit d.ebReactMult[1]->editingFinished();
+    d.ebEccentricity->setText(QStringLiteral("abc"));
+    d.btnOK->click();
+    EXPECT_EQ(Told(QStringLiteral("Value entered is not valid.")), 2);
+    EXPECT_TRUE(d.isVisible());
+    d.ebEccentricity->setText(QStringLiteral("150"));
+    d.grab().save(QStringLiteral("/tmp/marks-loads-reaction-editor.png"));
+    d.btnOK->click();
+    EXPECT_EQ(d.result(), QDialog::Accepted);
+    EXPECT_EQ(d.selectedMarks, QStringLiteral("1B2 "));
+    EXPECT_EQ(d.eccentricity, QStringLiteral("@150"));
+    EXPECT_DOUBLE_EQ(load->GetCombinationMultipliers(2)->GetMultiplier(lat_XAxis), 0.5);
+  }
+  {
+    const QByteArray opened = Loads();
+    // Reopened on the stored text, the box stands ticked; Cancel puts back.
+    TFormVeskCompReactionEditor d;
+    d.selectedMarks = QStringLiteral("R>1B2@150");
+    open(d);
+    EXPECT_EQ(d.Box(QStringLiteral("B2"), 1)->checkState(), Qt::Checked);
+    EXPECT_EQ(d.ebEccentricity->text(), QStringLiteral("150"));
+    d.rbLateral->click();
+    EXPECT_EQ(load->loadAxis(), lat_YAxis);
+    d.rbGravity->click();
+    d.Box(QStringLiteral("B2"), 2)->setCheckState(Qt::Checked);
+    d.ebReactMult[0]->setText(QStringLiteral("2"));
+    emit d.ebReactMult[0]->editingFinished();
+    EXPECT_DOUBLE_EQ(load->GetCombinationMultipliers(1)->GetMultiplier(lat_XAxis), 2);
+    d.btnCancel->click();
+    EXPECT_EQ(Loads(), opened);
+    EXPECT_NE(Loads(), before) << "the first OK's multiplier stays";
+  }
+}
+
+// From the grid's "Add Point Load From Reaction": C1 and C2 picked as
+// axial loads with eccentricity 100 store "A>C1+A>C2@100" as one command;
+// one Undo takes the load away; Cancel leaves the mark byte for byte and
+// the stack as it was.
+TEST_F(CompReactionRulesTest, APickFromTheGridIsOneCommand) {
+  for (const char* name : {"C1", "C2"}) {
+    VeskCompMemberClass* c = Calculated(QString::fromLatin1(name), QStringLiteral("3000"), {{0, 0}});
+    c->appliedLCFactorsCollection()->GetLoadCombinationFactors(1)->setElasticAxialLoad(20);
+    c->appliedLCFactorsCollection()->GetLoadCombinationFactors(1)->setActualAxialLoad(27);
+  }
+  TFrameVeskCompLoadGridEditor& x = *Editor().loadEditor->FrameXGrid;
+  x.RefreshData();
+  VeskModuleUndoController().Clear();
+  const QByteArray before = Loads();
+  ASSERT_TRUE(comp_loads_test::RunInDialog<TFormVeskCompReactionEditor>(
+      [&] { x.AddLoadFromReaction(QStringLiteral("P"), 1); },
+      [&](TFormVeskCompReactionEditor* d) {
+        d->rbAxial->click();
+        ASSERT_TRUE(d->Box(QStringLiteral("C1"), 0));
+        d->Box(QStringLiteral("C1"), 0)->setCheckState(Qt::Checked);
+        d->Box(QStringLiteral("C2"), 0)->setCheckState(Qt::Checked);
+        d->ebEccentricity->setText(QStringLiteral("100"));
+        d->btnOK->click();
+      }));
+  ASSERT_EQ(current->memberLoadsX()->numberOfMemberLoads(), 1);
+  EXPECT_EQ(Magnitudes(), QStringList{QStringLiteral("A>C1+A>C2@100")});
+  EXPECT_EQ(current->memberLoadsX()->GetMemberLoad(1)->loadType(), QStringLiteral("P"));
+  EXPECT_EQ(VeskModuleUndoController().undoCount(), 1);
+  Undo();
+  EXPECT_EQ(Loads(), before);
+  ASSERT_TRUE(comp_loads_test::RunInDialog<TFormVeskCompReactionEditor>(
+      [&] { x.AddLoadFromReaction(QStringLiteral("P"), 1); },
+      [&](TFormVeskCompReactionEditor* d) {
+        d->rbAxial->click();
+        d->Box(QStringLiteral("C1"), 0)->setCheckState(Qt::Checked);
+        d->btnCancel->click();
+      }));
+  EXPECT_EQ(Loads(), before);
+  EXPECT_EQ(VeskModuleUndoController().undoCount(), 0);
+  EXPECT_EQ(VeskModuleUndoController().redoCount(), 1) << "the stack as it was";
+}
+
+// ---- the magnitude and load area pads ----
+
+TEST_F(CompReactionRulesTest, MagnitudeCheck) {
+  struct Case {
+    const char* text;
+    bool passes;
+  } cases[] = {{"0", false},         {"2-2", false},        {"1/0", false},   {"1E999", false},
+               {"SPN*0.5", true},    {"2.5 'ROOF", true},   {"", true},       {"R>1B1+R>2B1@150", true},
+               {"AU 1.2 1.5", true}, {"AU X9 1.5", false},  {"AU 0 1.5", true}, {"'only a note", true}};
+  for (const Case& c : cases)
+    EXPECT_EQ(CompLoadCalculatorRules::CheckMagnitude(QString::fromLatin1(c.text)).isEmpty(), c.passes) << c.text;
+  EXPECT_EQ(CompLoadCalculatorRules::CheckMagnitude(QStringLiteral("AU X9 1.5")),
+            QStringLiteral("The equation entered is invalid or returns a zero result."));
+}
+
+TEST_F(CompReactionRulesTest, APickIsInsertedAtTheCaretAndTheEccentricityAppended) {
+  int caret = 0;
+  EXPECT_EQ(CompLoadCalculatorRules::InsertReferences(QString(), caret, rat_Axial, QStringLiteral("B1 B2 "),
+                                                      QStringLiteral("@100")),
+            QStringLiteral("A>B1+A>B2@100"));
+  EXPECT_EQ(caret, 9);
+  // The old eccentricity goes; a caret behind it goes to the end of what is left.
+  caret = 12;
+  EXPECT_EQ(CompLoadCalculatorRules::InsertReferences(QStringLiteral("2+R>1B1@150"), caret, rat_Reaction,
+                                                      QStringLiteral("2B1 "), QStringLiteral("@50")),
+            QStringLiteral("2+R>1B1R>2B1@50"));
+  EXPECT_EQ(caret, 12);
+  EXPECT_EQ(CompLoadCalculatorRules::KindOfText(QStringLiteral("r>1b1")), rat_Reaction);
+  EXPECT_EQ(CompLoadCalculatorRules::KindOfText(QStringLiteral("12.5")), rat_None);
+}
+
+TEST_F(CompReactionRulesTest, TypingAGreaterSign) {
+  using T = CompLoadCalculatorRules;
+  // A first ">" goes at once.
+  T::Typed t = T::TypeGreater(QStringLiteral(">"), 1, QStringLiteral("P"));
+  EXPECT_EQ(t.text, QString());
+  EXPECT_EQ(t.open, rat_None);
+  // On a UD load "R>" tells the reaction message and leaves the text as it was before the R.
+  t = T::TypeGreater(QStringLiteral("2+R>"), 4, QStringLiteral("U"));
+  EXPECT_EQ(t.text, QStringLiteral("2+"));
+  EXPECT_EQ(t.message, QStringLiteral("When applying a reaction load from another member, the \"TYPE\" of load must "
+                                      "be a point load (\"P\"), axial load (\"A\")"));
+  t = T::TypeGreater(QStringLiteral("M>"), 2, QStringLiteral("U"));
+  EXPECT_EQ(t.message, QStringLiteral("When applying a moment load, the \"TYPE\" of load must be a Moment (\"M\")."));
+  EXPECT_EQ(t.text, QString());
+  // On a point load "A>" opens the axial picker; OK replaces the "A>".
+  t = T::TypeGreater(QStringLiteral("A>"), 2, QStringLiteral("P"));
+  EXPECT_EQ(t.open, rat_Axial);
+  EXPECT_TRUE(t.message.isEmpty());
+  int caret = 2;
+  EXPECT_EQ(T::AfterTypedPick(t.text, caret, rat_Axial, true, QStringLiteral("C1 "), QString()), QStringLiteral("A>C1"));
+  caret = 2;
+  EXPECT_EQ(T::AfterTypedPick(t.text, caret, rat_Axial, false, QString(), QString()), QString());
+  // After another letter the ">" alone goes.
+  EXPECT_EQ(T::TypeGreater(QStringLiteral("5>"), 2, QStringLiteral("P")).text, QStringLiteral("5"));
+}
+
+TEST_F(CompReactionRulesTest, LoadAreaIsCheckedAndStoredAsOneCommand) {
+  EXPECT_TRUE(CompLoadCalculatorRules::CheckLoadArea(current, QString()).isEmpty());
+  EXPECT_TRUE(CompLoadCalculatorRules::CheckLoadArea(current, QStringLiteral("  ")).isEmpty());
+  EXPECT_EQ(CompLoadCalculatorRules::CheckLoadArea(current, QStringLiteral("XYZ")),
+            QStringLiteral("The equation entered is invalid."));
+  EXPECT_TRUE(CompLoadCalculatorRules::CheckLoadArea(current, QStringLiteral("SPN*2")).isEmpty());
+  current->setLoadAreaEquation(QStringLiteral("1.2"));
+  VeskModuleUndoController().Clear();
+  ASSERT_TRUE(CompLoadCalculatorRules::StoreLoadArea(road->model(), Settings(), current, QStringLiteral("SPN*2")));
+  EXPECT_EQ(current->loadAreaEquation(), QStringLiteral("SPN*2"));
+  EXPECT_EQ(VeskModuleUndoController().undoCount(), 1);
+  Undo();
+  EXPECT_EQ(current->loadAreaEquation(), QStringLiteral("1.2"));
+  EXPECT_FALSE(CompLoadCalculatorRules::StoreLoadArea(road->model(), Settings(), current, QStringLiteral("1.2")));
+}
+
+// The pads as a user drives them: OK keeps a refused text open with the
+// message; "AXIAL" with B1 and B2 and 100 turns "" into "A>B1+A>B2@100";
+// the load area pad refuses "XYZ" and passes "".
+TEST_F(CompReactionRulesTest, ThePadsDialogs) {
+  for (const char* name : {"B1", "B2"}) {
+    VeskCompMemberClass* c = Calculated(QString::fromLatin1(name), QStringLiteral("3000"), {{0, 0}});
+    c->appliedLCFactorsCollection()->GetLoadCombinationFactors(1)->setElasticAxialLoad(20);
+    c->appliedLCFactorsCollection()->GetLoadCombinationFactors(1)->setActualAxialLoad(27);
+  }
+  VeskCompMemberLoadClass* load = current->memberLoadsX()->CreateAndAddMemberLoad();
+  load->setLoadType(QStringLiteral("P"));
+  {
+    TFormVeskCompLoadCalculator pad;
+    pad.loadType = QStringLiteral("P");
+    pad.currentLoad = load;
+    pad.equation = QStringLiteral("1/0");
+    pad.InitialiseData(road->job(), road->model(), Settings());
+    pad.show();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(pad.Button(QStringLiteral("REACT"))->isEnabled());
+    EXPECT_FALSE(pad.Button(QStringLiteral("MOMENT"))->isEnabled());
+    pad.btnOK->click();
+    EXPECT_EQ(Told(CompLoadCalculatorRules::MagnitudeMessage()), 1);
+    EXPECT_TRUE(pad.isVisible());
+    pad.Button(QStringLiteral("Clear"))->click();
+    EXPECT_TRUE(comp_loads_test::RunInDialog<TFormVeskCompReactionEditor>(
+        [&] { pad.Button(QStringLiteral("AXIAL"))->click(); },
+        [&](TFormVeskCompReactionEditor* d) {
+          d->Box(QStringLiteral("B1"), 0)->setCheckState(Qt::Checked);
+          d->Box(QStringLiteral("B2"), 0)->setCheckState(Qt::Checked);
+          d->ebEccentricity->setText(QStringLiteral("100"));
+          d->grab().save(QStringLiteral("/tmp/marks-loads-reaction-axial.png"));
+          d->btnOK->click();
+        }));
+    EXPECT_EQ(pad.ebEquation->text(), QStringLiteral("A>B1+A>B2@100"));
+    pad.grab().save(QStringLiteral("/tmp/marks-loads-magnitude-editor.png"));
+    pad.btnOK->click();
+    EXPECT_EQ(pad.result(), QDialog::Accepted);
+    EXPECT_EQ(pad.equation, QStringLiteral("A>B1+A>B2@100"));
+  }
+  {
+    TFormVeskCompLoadAreaCalculator pad;
+    pad.equation = QStringLiteral("xyz");
+    pad.InitialiseData(road->job(), road->model(), Settings());
+    pad.show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(pad.ebEquation->text(), QStringLiteral("XYZ"));
+    pad.btnOK->click();
+    EXPECT_EQ(Told(CompLoadCalculatorRules::LoadAreaMessage()), 1);
+    pad.Button(QStringLiteral("SPN"))->click();
+    pad.grab().save(QStringLiteral("/tmp/marks-loads-load-area-editor.png"));
+    pad.Button(QStringLiteral("Clear"))->click();
+    pad.btnOK->click();
+    EXPECT_EQ(pad.result(), QDialog::Accepted);
+    EXPECT_EQ(pad.equation, QString());
+  }
+}
+
+// ---- the multiple load editor ----
+
+TEST_F(CompReactionRulesTest, MultipleLoadsAddOneCommandOfReferences) {
+  Calculated(QStringLiteral("B2"), QStringLiteral("3000 3000"), {{4, 10, 4}});
+  const QByteArray before = Loads();
+  CompLoadGridRules grid = Grid();
+  const CompReactionRules rules = Rules();
+  EXPECT_EQ(grid.AddReferenceLoads(rules.MultipleLoads({}, QStringLiteral("P"))), 0) << "Cancel or no tick";
+  EXPECT_EQ(VeskModuleUndoController().undoCount(), 0);
+  EXPECT_EQ(grid.AddReferenceLoads(
+                rules.MultipleLoads({{QStringLiteral("B2"), 1}, {QStringLiteral("B2"), 3}}, QStringLiteral("P"))),
+            2);
+  EXPECT_EQ(Magnitudes(), (QStringList{QStringLiteral("R>1B2"), QStringLiteral("R>3B2")}));
+  for (int i = 1; i <= 2; ++i) {
+    EXPECT_EQ(current->memberLoadsX()->GetMemberLoad(i)->loadCase(), QStringLiteral("M"));
+    EXPECT_EQ(current->memberLoadsX()->GetMemberLoad(i)->loadType(), QStringLiteral("P"));
+  }
+  EXPECT_EQ(VeskModuleUndoController().undoCount(), 1);
+  Undo();
+  EXPECT_EQ(Loads(), before);
+}
+
+// 49 loads and three axial ticks: the 50th is added, then the limit is
+// told once and the rest left out.
+TEST_F(CompReactionRulesTest, MultipleLoadsStopAtTheLimit) {
+  FillTo(49);
+  CompLoadGridRules grid = Grid();
+  const QList<CompReactionPick> ticks{{QStringLiteral("C1"), 0}, {QStringLiteral("C2"), 0}, {QStringLiteral("C3"), 0}};
+  EXPECT_EQ(grid.AddReferenceLoads(Rules(rat_Axial).MultipleLoads(ticks, QStringLiteral("A"))), 1);
+  EXPECT_EQ(current->memberLoadsX()->numberOfMemberLoads(), 50);
+  EXPECT_EQ(Magnitudes().last(), QStringLiteral("A>C1"));
+  EXPECT_EQ(Told(CompLoadGridRules::LimitMessage()), 1);
+  EXPECT_EQ(VeskModuleUndoController().undoCount(), 1);
+  Undo();
+  EXPECT_EQ(current->memberLoadsX()->numberOfMemberLoads(), 49);
+}
+
+// From the grid's "Add Multiple Point Load From Reaction": reactions 1
+// and 3 of B2 add "R>1B2" and "R>3B2" of case "M" as one command; Cancel
+// adds nothing.
+TEST_F(CompReactionRulesTest, TheMultipleLoadEditorFromTheGrid) {
+  Calculated(QStringLiteral("B2"), QStringLiteral("3000 3000"), {{4, 10, 4}});
+  TFrameVeskCompLoadGridEditor& x = *Editor().loadEditor->FrameXGrid;
+  x.RefreshData();
+  VeskModuleUndoController().Clear();
+  const QByteArray before = Loads();
+  ASSERT_TRUE(comp_loads_test::RunInDialog<TFormVeskCompMultipleLoadEditor>(
+      [&] { x.AddMultipleLoads(QStringLiteral("P")); },
+      [&](TFormVeskCompMultipleLoadEditor* d) { d->btnCancel->click(); }));
+  EXPECT_EQ(Loads(), before);
+  EXPECT_EQ(VeskModuleUndoController().undoCount(), 0);
+  ASSERT_TRUE(comp_loads_test::RunInDialog<TFormVeskCompMultipleLoadEditor>(
+      [&] { x.AddMultipleLoads(QStringLiteral("P")); },
+      [&](TFormVeskCompMultipleLoadEditor* d) {
+        ASSERT_TRUE(d->Box(QStringLiteral("B2"), 3));
+        d->Box(QStringLiteral("B2"), 1)->setCheckState(Qt::Checked);
+        d->Box(QStringLiteral("B2"), 3)->setCheckState(Qt::Checked);
+        EXPECT_FALSE(d->ebReactMult[0]->isVisible());
+        d->grab().save(QStringLiteral("/tmp/marks-loads-multiple-editor.png"));
+        d->btnOK->click();
+      }));
+  EXPECT_EQ(Magnitudes(), (QStringList{QStringLiteral("R>1B2"), QStringLiteral("R>3B2")}));
+  EXPECT_EQ(x.StringGrid->rowCount(), 2);
+  EXPECT_EQ(VeskModuleUndoController().undoCount(), 1);
+  Undo();
+  EXPECT_EQ(Loads(), before);
+}
+
+// ---- the framing-plan editor ----
+
+class CompDraftReactionTest : public CompReactionRulesTest {
+ protected:
+  void SetUp() override {
+    CompReactionRulesTest::SetUp();
+    // The current mark: a plan beam of 6000 from node N1 to N2.
+    current->setMemberType(mt_CompDraft);
+    current->compData.BM_lengthXAxis = QStringLiteral("6000");
+    current->RecalculateSpans(lat_XAxis);
+    current->GetMemberSupport(1)->setGridNode(QStringLiteral("N1"));
+    current->GetMemberSupport(2)->setGridNode(QStringLiteral("N2"));
+    plan.Node(QStringLiteral("N1"), 0, 0);
+    plan.Node(QStringLiteral("N2"), 6000, 0);
+    plan.Node(QStringLiteral("N3"), 1500, 0);  // on the beam
+    plan.Node(QStringLiteral("N4"), 3000, 0);  // on the beam
+    plan.Node(QStringLiteral("N5"), 4500, 0);  // on the beam
+    plan.Node(QStringLiteral("F1"), 3000, 4000);
+    plan.Node(QStringLiteral("F2"), 3000, -4000);
+  }
+  CompReactionRules Draft(ReactionActionType kind = rat_Reaction) {
+    CompReactionRules r = Rules(kind);
+    r.setPlan(&plan);
+    return r;
+  }
+  // Column C1 stands on the beam at N3 with an elastic axial load.
+  VeskCompMemberClass* Column() {
+    VeskCompMemberClass* c1 = Calculated(QStringLiteral("C1"), QStringLiteral("3000"), {{0, 0}}, mt_CompDraft, nullptr,
+                                         {QStringLiteral("N3"), QStringLiteral("N3")});
+    c1->appliedLCFactorsCollection()->GetLoadCombinationFactors(1)->setElasticAxialLoad(12);
+    c1->appliedLCFactorsCollection()->GetLoadCombinationFactors(1)->setActualAxialLoad(16);
+    return c1;
+  }
+  TestPlan plan;
+};
+
+TEST_F(CompDraftReactionTest, AColumnStandingOnTheBeamAddsItsAxialLoadWhereItStands) {
+  Column();
+  CompReactionRules rules = Draft(rat_Axial);
+  const QList<CompDraftRow> rows = rules.DraftRows();
+  ASSERT_EQ(rows.size(), 1);
+  EXPECT_EQ(rows[0].row.member->markName(), QStringLiteral("C1"));
+  const auto loads = rules.DraftLoads(rows, {{QStringLiteral("C1"), 0}}, QStringLiteral("2"), QStringLiteral("P"));
+  CompLoadGridRules grid = Grid();
+  EXPECT_EQ(grid.AddReferenceLoads(loads), 1) << "both its supports stand on one node";
+  const VeskCompMemberLoadClass* load = current->memberLoadsX()->GetMemberLoad(1);
+  EXPECT_EQ(load->magnitude(), QStringLiteral("A>C1"));
+  EXPECT_EQ(load->location(), QStringLiteral("1500"));
+  EXPECT_EQ(load->loadCase(), QStringLiteral("2"));
+  EXPECT_EQ(load->loadType(), QStringLiteral("P"));
+  EXPECT_EQ(grid.AddReferenceLoads(loads), 0) << "a second OK adds nothing";
+  EXPECT_EQ(VeskModuleUndoController().undoCount(), 1);
+}
+
+// B5's first support is free (off the beam at F1 on a cantilever), its
+// second stands on the beam at N4: that is reaction 1, "R>1B5", at 3000.
+// B9 has its supports at N3 and N5 on the beam: one tick adds one load.
+TEST_F(CompDraftReactionTest, TickedSupportsAddLoadsByReactionNumber) {
+  VeskCompMemberClass* b5 = Calculated(QStringLiteral("B5"), QStringLiteral("-1000 4000"), {{0, 7, 7}, {0, 9, 9}},
+                                       mt_CompDraft, nullptr,
+                                       {QStringLiteral("F1"), QStringLiteral("N4"), QStringLiteral("F2")});
+  ASSERT_TRUE(b5->GetMemberSupport(1)->isFree());
+  Calculated(QStringLiteral("B9"), QStringLiteral("3000"), {{5, 5}}, mt_CompDraft, nullptr,
+             {QStringLiteral("N3"), QStringLiteral("N5")});
+  CompReactionRules rules = Draft();
+  QList<CompDraftRow> rows = rules.DraftRows();
+  ASSERT_EQ(rows.size(), 2);
+  EXPECT_EQ(Numbers(rows[0].row), QList<int>{1});
+  EXPECT_EQ(rows[0].locations, QList<int>{3000});
+  EXPECT_EQ(Numbers(rows[1].row), (QList<int>{1, 2}));
+  rows[1].multipliers[1] = 0.5;
+  const auto loads =
+      rules.DraftLoads(rows, {{QStringLiteral("B5"), 1}, {QStringLiteral("B9"), 2}}, QStringLiteral("M"), QStringLiteral("P"));
+  CompLoadGridRules grid = Grid();
+  ASSERT_EQ(grid.AddReferenceLoads(loads), 2);
+  EXPECT_EQ(Magnitudes(), (QStringList{QStringLiteral("R>1B5"), QStringLiteral("R>2B9")}));
+  EXPECT_EQ(current->memberLoadsX()->GetMemberLoad(1)->location(), QStringLiteral("3000"));
+  EXPECT_EQ(current->memberLoadsX()->GetMemberLoad(2)->location(), QStringLiteral("4500"));
+  const VeskCompMemberLoadClass* b9load = current->memberLoadsX()->GetMemberLoad(2);
+  for (int c = 1; c <= 15; ++c)
+    EXPECT_DOUBLE_EQ(b9load->GetCombinationMultipliers(c)->GetMultiplier(lat_XAxis), c == 2 ? 0.5 : 1.0) << c;
+  EXPECT_EQ(grid.AddReferenceLoads(loads), 0) << "a second OK adds nothing";
+}
+
+TEST_F(CompDraftReactionTest, NothingWithoutThePlanNodesAndTwoTicksAtFortyNineAddOne) {
+  Calculated(QStringLiteral("B9"), QStringLiteral("3000"), {{5, 5}}, mt_CompDraft, nullptr,
+             {QStringLiteral("N3"), QStringLiteral("N5")});
+  CompReactionRules none = Rules();
+  none.setPlan(nullptr);
+  EXPECT_TRUE(none.DraftRows().isEmpty()) << "the job has no framing plan";
+  FillTo(49);
+  CompReactionRules rules = Draft();
+  const auto loads = rules.DraftLoads(rules.DraftRows(), {{QStringLiteral("B9"), 1}, {QStringLiteral("B9"), 2}},
+                                      QStringLiteral("M"), QStringLiteral("P"));
+  ASSERT_EQ(loads.size(), 2);
+  EXPECT_EQ(Grid().AddReferenceLoads(loads), 1);
+  EXPECT_EQ(Told(CompLoadGridRules::LimitMessage()), 1);
+  current->GetMemberSupport(1)->setGridNode(QStringLiteral("NX"));
+  EXPECT_TRUE(rules.DraftRows().isEmpty()) << "its first support has no plan node";
+}
+
+}  // namespace
