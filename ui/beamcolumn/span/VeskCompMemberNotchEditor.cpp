@@ -498,24 +498,20 @@ void TFormVeskCompMemberNotchEditor::UpdateActions() {
   btnOK->setEnabled(member() != nullptr);
 }
 
-void TFormVeskCompMemberNotchEditor::ActionAddExecute() {
+void TFormVeskCompMemberNotchEditor::AddNotch(VeskCompMemberNotchClass* copyOf) {
   VeskCompMemberClass* m = member();
   if (!m) return;
   VeskCompMemberNotchClass* n = m->CreateAndAddMemberNotch();
+  if (copyOf) copyOf->PastePropertiesTo(n, false);
   n->setName(m->GetNextMemberNotchName(QStringLiteral("Notch")));
   FillGrid();
   SelectRow(m->numberOfMemberNotches());
 }
 
+void TFormVeskCompMemberNotchEditor::ActionAddExecute() { AddNotch(nullptr); }
+
 void TFormVeskCompMemberNotchEditor::ActionCopyExecute() {
-  VeskCompMemberClass* m = member();
-  VeskCompMemberNotchClass* source = selectedNotch();
-  if (!m || !source) return;
-  VeskCompMemberNotchClass* n = m->CreateAndAddMemberNotch();
-  source->PastePropertiesTo(n, false);
-  n->setName(m->GetNextMemberNotchName(QStringLiteral("Notch")));
-  FillGrid();
-  SelectRow(m->numberOfMemberNotches());
+  if (VeskCompMemberNotchClass* source = selectedNotch()) AddNotch(source);
 }
 
 void TFormVeskCompMemberNotchEditor::ActionDeleteExecute() {

@@ -72,6 +72,8 @@ class TFormVeskCompMemberNotchEditor : public TFormVeskCompSectionDataEditor {
  private:
   void FillGrid();
   void FillRow(int row);
+  // A new notch named after the others, a copy of copyOf when given.
+  void AddNotch(VeskCompMemberNotchClass* copyOf);
   void ShowSelectedNotch();
   void RefitPicture();
   void PaintNotch();
