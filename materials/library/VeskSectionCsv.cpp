@@ -130,10 +130,11 @@ bool ReadNumber(QStringView text, double& value) {
   const QStringView t = text.trimmed();
   if (t.isEmpty() || t.size() > 64) return false;
   {
-    // The common "-123.45" of at most 15 digits: the whole digits over an
-    // exact power of ten is one correctly rounded division.
-    static constexpr double kPowers[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8,
-                                         1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    // The common "-123.45" or "1.25e+11": digits up to 2^53 times or over an
+    // exact power of ten up to 1e22 is one correctly rounded operation;
+    // anything else goes to the full reader below.
+    static constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                         1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
     qsizetype i = t[0] == u'-' ? 1 : 0;
     std::int64_t mantissa = 0;
     int digits = 0, decimals = -1;
@@ -141,19 +142,43 @@ bool ReadNumber(QStringView text, double& value) {
     for (; i < t.size() && plain; ++i) {
       const char16_t c = t[i].unicode();
       if (c >= u'0' && c <= u'9') {
+        // 18 digits stay within 64 bits; the value is tested below.
+        if (digits == 18) {
+          plain = false;
+          break;
+        }
         mantissa = mantissa * 10 + (c - u'0');
         if (decimals >= 0) ++decimals;
-        plain = ++digits <= 15;
+        ++digits;
       } else if (c == u'.' && decimals < 0) {
         decimals = 0;
       } else {
-        plain = false;
+        break;
       }
     }
-    if (plain && digits > 0) {
-      const double v = double(mantissa) / kPowers[decimals < 0 ? 0 : decimals];
-      value = t[0] == u'-' ? -v : v;
-      return true;
+    int exponent = 0;
+    if (plain && i < t.size() && (t[i] == u'e' || t[i] == u'E')) {
+      qsizetype j = i + 1;
+      const bool negative = j < t.size() && t[j] == u'-';
+      if (j < t.size() && (t[j] == u'-' || t[j] == u'+')) ++j;
+      int e = 0, eDigits = 0;
+      for (; j < t.size() && t[j] >= u'0' && t[j] <= u'9' && eDigits < 4; ++j, ++eDigits) e = e * 10 + (t[j].unicode() - u'0');
+      if (eDigits == 0 || j != t.size()) plain = false;
+      exponent = negative ? -e : e;
+      i = j;
+    }
+    // Digits beyond 2^53 are not all exact in a double: the full reader.
+    if (mantissa > (std::int64_t(1) << 53)) plain = false;
+    if (plain && i == t.size() && digits > 0) {
+      const int scale = exponent - (decimals < 0 ? 0 : decimals);
+      if (scale >= -22 && scale <= 22) {
+        const double m = double(mantissa);
+        const double v = scale >= 0 ? m * kPowers[scale] : m / kPowers[-scale];
+        if (std::isfinite(v)) {
+          value = t[0] == u'-' ? -v : v;
+          return true;
+        }
+      }
     }
   }
   char buffer[72];

@@ -3,6 +3,11 @@
 // against bad files.
 #include <gtest/gtest.h>
 
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <string>
+
 #include <cmath>
 #include <tuple>
 
@@ -209,13 +214,32 @@ TEST_F(SectionCsv, ReadingHandlesLineEndsQuotesAndEncodings) {
     double value;
   } good[] = {{"-12.5", -12.5}, {"0.012751", 0.012751}, {"123456789012345", 123456789012345.0},
               {"0.3333333333333333", 0.3333333333333333}, {"1e-3", 1e-3}, {"+7", 7}, {"5.", 5},
-              {"6840.875", 6840.875}, {"0.1", 0.1}, {"-.25", -0.25}};
+              {"6840.875", 6840.875}, {"0.1", 0.1}, {"-.25", -0.25}, {"1.25e+11", 1.25e11},
+              {"4.5E-3", 4.5e-3}, {"-2e22", -2e22}, {"1e23", 1e23}, {"7.5e-30", 7.5e-30}, {"12.5e1", 125}};
   for (const auto& g : good) {
     ASSERT_TRUE(section_csv::ReadNumber(QString::fromLatin1(g.text), v)) << g.text;
     EXPECT_EQ(v, g.value) << g.text;
   }
-  for (const char* bad : {"1,5", "nan", "inf", "1e400", "abc", "", "0x10", "1.2.3", "--1"})
+  for (const char* bad : {"1,5", "nan", "inf", "1e400", "abc", "", "0x10", "1.2.3", "--1", "1e", "1e+", "2e3x"})
     EXPECT_FALSE(section_csv::ReadNumber(QString::fromLatin1(bad), v)) << bad;
+  // Every number as the export writes it (the shortest exact text, plain or
+  // with an exponent) reads back to the same double as the full reader.
+  std::uint64_t state = 0x9E3779B97F4A7C15ull;
+  auto next = [&state] {
+    state ^= state << 13, state ^= state >> 7, state ^= state << 17;
+    return state;
+  };
+  for (int i = 0; i < 20000; ++i) {
+    const double x = std::ldexp(double(next() >> 11), int(next() % 120) - 100) * (next() % 2 ? 1 : -1);
+    for (const auto format : {std::chars_format::general, std::chars_format::scientific, std::chars_format::fixed}) {
+      char text[400];
+      const auto end = std::to_chars(text, text + sizeof text, x, format).ptr;
+      double want = 0, got = 0;
+      std::from_chars(text, end, want);
+      ASSERT_TRUE(section_csv::ReadNumber(QString::fromLatin1(text, end - text), got)) << text;
+      ASSERT_EQ(got, want) << std::string(text, end);
+    }
+  }
 }
 
 TEST_F(SectionCsv, BadFilesGiveTheirMessageAndChangeNothing) {
