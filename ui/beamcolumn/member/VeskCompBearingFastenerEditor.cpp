@@ -7,6 +7,7 @@
 #include <cmath>
 #include <functional>
 
+#include "VeskSystemData.h"
 #include "VeskCompFastener.h"
 #include "VeskCompListItems.h"
 #include "VeskEditControls.h"
@@ -93,6 +94,11 @@ TFormVeskCompBearingFastenerEditor::TFormVeskCompBearingFastenerEditor(QWidget* 
   grid->addWidget(lbScrewPitchUnit, row++, 2);
   ebLength = MakeUnitBox(PanelMain, grid, row++, 0, QStringLiteral("ebLength"), QStringLiteral("Length"),
                          QStringLiteral("mm"));
+  // The spin boxes' units follow their focus as the number boxes' do.
+  auto* spinFocus = new TVeskFocusLabels(this, [this] {
+    const VeskSystemDataClass* settings = veskSystemData();
+    return settings && settings->systemData.ShowFocusColor;
+  });
   for (const FastenerSpinField& s : kFastenerSpins) {
     auto* spin = new QSpinBox(PanelMain);
     spin->setObjectName(QLatin1String(s.name));
@@ -106,6 +112,7 @@ TFormVeskCompBearingFastenerEditor::TFormVeskCompBearingFastenerEditor(QWidget* 
     grid->addWidget(caption, row, 0);
     grid->addWidget(spin, row, 1);
     if (unit) grid->addWidget(unit, row, 2);
+    if (unit) spinFocus->Add(spin, unit);
     ++row;
     p_Spins << spin;
     if (QLatin1String(s.name) == QLatin1String("seWasherDiameter")) {

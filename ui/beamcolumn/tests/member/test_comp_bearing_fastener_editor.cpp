@@ -2,10 +2,13 @@
 // point (one 4,200 mm span pinned at both ends): the size lists of each
 // type, the boxes' ranges, the check at OK with its close-anyway question
 // and Cancel leaving the fastener as it opened.
+#include <QLabel>
+#include <QGridLayout>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QSpinBox>
 
+#include "VeskEditControls.h"
 #include "CompMarkFormsTestSupport.h"
 #include "CompSupportDialogsTestSupport.h"
 #include "VeskCompBearingFastenerEditor.h"
@@ -187,6 +190,36 @@ TEST_F(BearingFastenerEditorTest, TheNumberBoxesTakeFiniteNumbersWithinTheirRang
   EXPECT_EQ(d->ebSupportThickness->text(), "0.4");
   EXPECT_DOUBLE_EQ(f->plateGrade(), 1000);
   d->reject();
+}
+
+// The spin boxes with a unit mark it while they have the focus, as the
+// number boxes do; the counts have none.
+TEST_F(BearingFastenerEditorTest, TheSpinBoxesUnitsAreBoldWhileFocused) {
+  Settings()->systemData.ShowFocusColor = true;
+  auto d = Open();
+  d->activateWindow();
+  if (!QTest::qWaitForWindowActive(d.get())) GTEST_SKIP() << "no active window";
+  auto* spacing = d->findChild<QSpinBox*>(QStringLiteral("seRowSpacing"));
+  auto* edge = d->findChild<QSpinBox*>(QStringLiteral("seEdgeOffset"));
+  ASSERT_TRUE(spacing && edge);
+  auto unitOf = [&](QWidget* box) -> QLabel* {
+    for (QObject* o : d->findChildren<QObject*>(QString(), Qt::FindDirectChildrenOnly))
+      if (auto* focus = dynamic_cast<TVeskFocusLabels*>(o))
+        if (QLabel* label = focus->labelOf(box)) return label;
+    return nullptr;
+  };
+  QLabel* spacingUnit = unitOf(spacing);
+  QLabel* edgeUnit = unitOf(edge);
+  ASSERT_TRUE(spacingUnit && edgeUnit);
+  spacing->setFocus();
+  QApplication::processEvents();
+  EXPECT_TRUE(spacingUnit->font().bold());
+  EXPECT_FALSE(edgeUnit->font().bold());
+  edge->setFocus();
+  QApplication::processEvents();
+  EXPECT_FALSE(spacingUnit->font().bold());
+  EXPECT_TRUE(edgeUnit->font().bold());
+  d->btnCancel->click();
 }
 
 TEST_F(BearingFastenerEditorTest, CancelLeavesTheFastenerByteForByte) {
