@@ -124,7 +124,8 @@ QString GaugeIs(const BoltCheck& b, const char* rel, const QString& what) {
 // The widest gauge a flange takes with the side edge distance on both sides.
 double FlangeRoom(const BoltCheck& b) { return b.c->col.width - 2 * Dks(b); }
 double BoxFlangeNeed(const BoltCheck& b) { return b.c->col.width + Dks(b); }
-double WebRoomOf(const BoltCheck& b) { return b.c->col.depth - 2 * b.c->col.flangeThickness - Dks(b); }
+// The widest gauge between the flanges; the same side distance as edge().
+double WebRoomOf(const BoltCheck& b) { return b.c->col.depth - 2 * b.c->col.flangeThickness - 2 * Dks(b); }
 double BoxWebNeed(const BoltCheck& b) { return b.c->col.depth + Dks(b); }
 
 const BoltRow kRafterPlateRows[] = {
