@@ -9,6 +9,7 @@
 #include "VeskBracingSystemData.h"
 #include "VeskCoordinateSystem.h"
 #include "VeskLine.h"
+#include "VeskMaths.h"
 #include "VeskMessageDialogs.h"
 #include "VeskSystemData.h"
 #include "VeskTextUtils.h"
@@ -25,13 +26,8 @@ bool SamePoint(const TPoint3D& a, const TPoint3D& b, double tolerance) {
   return Within(a.X, b.X, tolerance) && Within(a.Y, b.Y, tolerance) && Within(a.Z, b.Z, tolerance);
 }
 
-double Distance(const TPoint3D& a, const TPoint3D& b) {
-  const double dx = double(a.X) - b.X, dy = double(a.Y) - b.Y, dz = double(a.Z) - b.Z;
-  return std::sqrt(dx * dx + dy * dy + dz * dz);
-}
-
 // Rounded to whole millimetres, halves to even, as lengths of items are.
-double RoundedLength(const TPoint3D& a, const TPoint3D& b) { return std::nearbyint(Distance(a, b)); }
+double RoundedLength(const TPoint3D& a, const TPoint3D& b) { return std::nearbyint(Distance3D(a, b)); }
 
 // Either way round, the ends match within the tolerance.
 template <class T, class Match>
@@ -185,7 +181,7 @@ bool VeskBracingModelClass::FindNearestCrossing(DraftElementTypeSet kind, const 
                                                 const CreateNewItemDataType& request, bool anyCrossing,
                                                 TPoint3D& crossing, VeskObjectClass*& item) const {
   const VeskLineClass drawn(nullptr, from, request.EndPoint);
-  const double reach = Distance(request.StartPoint, request.EndPoint) + CrossingTolerance;
+  const double reach = Distance3D(request.StartPoint, request.EndPoint) + CrossingTolerance;
   double best = 0;
   item = nullptr;
   auto test = [&](VeskObjectClass* candidate, const TPoint3D& a, const TPoint3D& b) {
@@ -194,13 +190,13 @@ bool VeskBracingModelClass::FindNearestCrossing(DraftElementTypeSet kind, const 
     if (!line.valid()) return;
     TPoint3D x;
     if (!drawn.LineSegmentIntersectionWithLineSegment(line, x, CrossingTolerance)) return;
-    if (Distance(request.StartPoint, x) > reach) return;
+    if (Distance3D(request.StartPoint, x) > reach) return;
     // A line that runs through the piece's start or the drawn end does not
     // break it.
     if (!anyCrossing && (line.PointDistanceFromLine(from) <= CrossingTolerance ||
                          line.PointDistanceFromLine(request.EndPoint) <= CrossingTolerance))
       return;
-    const double d = Distance(from, x);
+    const double d = Distance3D(from, x);
     if (!item || d < best) {
       item = candidate;
       best = d;
@@ -265,7 +261,7 @@ VeskBracingWallDataClass* VeskBracingModelClass::CreateAndAddWallData(const Crea
   SetSelectedOfKinds(false, processKind, det_DraftSpan);
   VeskBracingWallDataClass* last = nullptr;
   CreateAlongLine(request, processKind, det_Wall, [&](const TPoint3D& a, const TPoint3D& b) {
-    if (Distance(a, b) < SameItemTolerance && request.IntersectOnly) return;
+    if (Distance3D(a, b) < SameItemTolerance && request.IntersectOnly) return;
     if (FindWallDataOnSamePosition(a, b)) return;
     if (settings && RoundedLength(a, b) < MinimumItemLength(settings)) return;
     // Both ends on one node that is not a wall node: replacing it for the
@@ -311,7 +307,7 @@ VeskDraftSpanClass* VeskBracingModelClass::CreateAndAddDraftSpan(const CreateNew
   VeskDraftSpanClass* last = nullptr;
   // Framing spans may lie twice over the same ends.
   CreateAlongLine(request, processKind, det_DraftSpan, [&](const TPoint3D& a, const TPoint3D& b) {
-    if (Distance(a, b) < SameItemTolerance && request.IntersectOnly) return;
+    if (Distance3D(a, b) < SameItemTolerance && request.IntersectOnly) return;
     const int n = ++bracingModelData.DraftSpanCounter;
     auto* span = AddPlanItem(std::make_unique<VeskDraftSpanClass>(this));
     span->setName(QStringLiteral("span_") + QString::number(n));
@@ -333,7 +329,7 @@ VeskConstructionSpanClass* VeskBracingModelClass::CreateAndAddConstructionSpan(c
   SetSelectedOfKinds(false, processKind, det_ConstructionSpan);
   VeskConstructionSpanClass* last = nullptr;
   CreateAlongLine(request, processKind, det_ConstructionSpan, [&](const TPoint3D& a, const TPoint3D& b) {
-    if (Distance(a, b) < SameItemTolerance && request.IntersectOnly) return;
+    if (Distance3D(a, b) < SameItemTolerance && request.IntersectOnly) return;
     if (FindConstructionSpan(a, b, SameItemTolerance)) return;
     const int n = ++bracingModelData.ConstructionSpanCounter;
     auto* line = AddPlanItem(std::make_unique<VeskConstructionSpanClass>(this));
@@ -355,7 +351,7 @@ VeskDraftBlockingClass* VeskBracingModelClass::CreateAndAddBlocking(const Create
   SetSelectedOfKinds(false, processKind, det_DraftSpan);
   VeskDraftBlockingClass* last = nullptr;
   CreateAlongLine(request, processKind, det_DraftSpan, [&](const TPoint3D& a, const TPoint3D& b) {
-    if (Distance(a, b) < SameItemTolerance && request.IntersectOnly) return;
+    if (Distance3D(a, b) < SameItemTolerance && request.IntersectOnly) return;
     if (FindBlocking(a, b, SameItemTolerance)) return;
     const int n = ++bracingModelData.BlockingCounter;
     auto* blocking = AddPlanItem(std::make_unique<VeskDraftBlockingClass>(this));
@@ -467,7 +463,7 @@ void SortAlongFarthestPair(std::vector<VeskDraftNodeClass*>& nodes, VeskNodeClas
   double best = -1;
   for (std::size_t i = 0; i < nodes.size(); ++i)
     for (std::size_t j = i + 1; j < nodes.size(); ++j) {
-      const double d = Distance(nodes[i]->point(), nodes[j]->point());
+      const double d = Distance3D(nodes[i]->point(), nodes[j]->point());
       if (d > best) {
         best = d;
         first = nodes[i];
@@ -476,7 +472,7 @@ void SortAlongFarthestPair(std::vector<VeskDraftNodeClass*>& nodes, VeskNodeClas
     }
   const TPoint3D origin = first->point();
   std::stable_sort(nodes.begin(), nodes.end(), [&](const VeskNodeClass* a, const VeskNodeClass* b) {
-    return Distance(origin, a->point()) < Distance(origin, b->point());
+    return Distance3D(origin, a->point()) < Distance3D(origin, b->point());
   });
 }
 }  // namespace
@@ -525,7 +521,7 @@ VeskDraftNotesClass* VeskBracingModelClass::CreateAndAddDraftNotes(const TPoint3
 VeskBracingWallDataClass* VeskBracingModelClass::FindWallData(const TPoint3D& start, const TPoint3D& end,
                                                               double tolerance) const {
   return FindByEnds(p_Walls, start, end,
-                    [&](const TPoint3D& a, const TPoint3D& b) { return Distance(a, b) < tolerance; });
+                    [&](const TPoint3D& a, const TPoint3D& b) { return Distance3D(a, b) < tolerance; });
 }
 
 namespace {

@@ -5,6 +5,7 @@
 
 #include "VeskBracingModel.h"
 #include "VeskBracingSystemData.h"
+#include "VeskMaths.h"
 #include "VeskSystemData.h"
 
 namespace {
@@ -22,8 +23,7 @@ T* FirstSelected(const VeskOwningList<T>& list) {
 }
 
 double NodeDistance(const VeskNodeClass* a, const VeskNodeClass* b) {
-  const TPoint3D p = a->point(), q = b->point();
-  return std::sqrt(std::pow(double(p.X) - q.X, 2) + std::pow(double(p.Y) - q.Y, 2) + std::pow(double(p.Z) - q.Z, 2));
+  return Distance3D(a->point(), b->point());
 }
 
 }  // namespace
