@@ -6,6 +6,7 @@
 
 #include "VeskBracingModel.h"
 #include "BracingNamedLists.h"
+#include "PlanNodeOrder.h"
 #include "VeskBracingSystemData.h"
 #include "VeskCoordinateSystem.h"
 #include "VeskLine.h"
@@ -458,23 +459,6 @@ VeskDraftDimensionClass* MakeDimension(VeskBracingModelClass& model, VeskNodeCla
   return dimension;
 }
 
-// The nodes sorted along the farthest pair, from its first node.
-void SortAlongFarthestPair(std::vector<VeskDraftNodeClass*>& nodes, VeskNodeClass*& first, VeskNodeClass*& second) {
-  double best = -1;
-  for (std::size_t i = 0; i < nodes.size(); ++i)
-    for (std::size_t j = i + 1; j < nodes.size(); ++j) {
-      const double d = Distance3D(nodes[i]->point(), nodes[j]->point());
-      if (d > best) {
-        best = d;
-        first = nodes[i];
-        second = nodes[j];
-      }
-    }
-  const TPoint3D origin = first->point();
-  std::stable_sort(nodes.begin(), nodes.end(), [&](const VeskNodeClass* a, const VeskNodeClass* b) {
-    return Distance3D(origin, a->point()) < Distance3D(origin, b->point());
-  });
-}
 }  // namespace
 
 VeskDraftDimensionClass* VeskBracingModelClass::CreateAndAddDimensionForSelection(VeskCoordinateSystemClass& plane) {
@@ -486,8 +470,7 @@ VeskDraftDimensionClass* VeskBracingModelClass::CreateAndAddDimensionForSelectio
 void VeskBracingModelClass::CreateAndAddDimensionForMultipleSelection(VeskCoordinateSystemClass& plane) {
   std::vector<VeskDraftNodeClass*> nodes = SelectedOf(p_Nodes);
   if (nodes.size() >= 2) {
-    VeskNodeClass *first = nullptr, *second = nullptr;
-    SortAlongFarthestPair(nodes, first, second);
+    const auto [first, second] = SortAlongFarthestPair(nodes);
     const VeskLineClass row(nullptr, first->point(), second->point());
     const bool straight = std::all_of(nodes.begin(), nodes.end(), [&](const VeskNodeClass* n) {
       return row.PointDistanceFromLine(n->point()) < 3.0;  // mm
