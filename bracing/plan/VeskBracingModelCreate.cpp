@@ -6,9 +6,11 @@
 
 #include "VeskBracingModel.h"
 #include "BracingNamedLists.h"
+#include "PlanNodeOrder.h"
 #include "VeskBracingSystemData.h"
 #include "VeskCoordinateSystem.h"
 #include "VeskLine.h"
+#include "VeskMaths.h"
 #include "VeskMessageDialogs.h"
 #include "VeskSystemData.h"
 #include "VeskTextUtils.h"
@@ -25,13 +27,8 @@ bool SamePoint(const TPoint3D& a, const TPoint3D& b, double tolerance) {
   return Within(a.X, b.X, tolerance) && Within(a.Y, b.Y, tolerance) && Within(a.Z, b.Z, tolerance);
 }
 
-double Distance(const TPoint3D& a, const TPoint3D& b) {
-  const double dx = double(a.X) - b.X, dy = double(a.Y) - b.Y, dz = double(a.Z) - b.Z;
-  return std::sqrt(dx * dx + dy * dy + dz * dz);
-}
-
 // Rounded to whole millimetres, halves to even, as lengths of items are.
-double RoundedLength(const TPoint3D& a, const TPoint3D& b) { return std::nearbyint(Distance(a, b)); }
+double RoundedLength(const TPoint3D& a, const TPoint3D& b) { return std::nearbyint(Distance3D(a, b)); }
 
 // Either way round, the ends match within the tolerance.
 template <class T, class Match>
@@ -185,7 +182,7 @@ bool VeskBracingModelClass::FindNearestCrossing(DraftElementTypeSet kind, const 
                                                 const CreateNewItemDataType& request, bool anyCrossing,
                                                 TPoint3D& crossing, VeskObjectClass*& item) const {
   const VeskLineClass drawn(nullptr, from, request.EndPoint);
-  const double reach = Distance(request.StartPoint, request.EndPoint) + CrossingTolerance;
+  const double reach = Distance3D(request.StartPoint, request.EndPoint) + CrossingTolerance;
   double best = 0;
   item = nullptr;
   auto test = [&](VeskObjectClass* candidate, const TPoint3D& a, const TPoint3D& b) {
@@ -194,13 +191,13 @@ bool VeskBracingModelClass::FindNearestCrossing(DraftElementTypeSet kind, const 
     if (!line.valid()) return;
     TPoint3D x;
     if (!drawn.LineSegmentIntersectionWithLineSegment(line, x, CrossingTolerance)) return;
-    if (Distance(request.StartPoint, x) > reach) return;
+    if (Distance3D(request.StartPoint, x) > reach) return;
     // A line that runs through the piece's start or the drawn end does not
     // break it.
     if (!anyCrossing && (line.PointDistanceFromLine(from) <= CrossingTolerance ||
                          line.PointDistanceFromLine(request.EndPoint) <= CrossingTolerance))
       return;
-    const double d = Distance(from, x);
+    const double d = Distance3D(from, x);
     if (!item || d < best) {
       item = candidate;
       best = d;
@@ -265,7 +262,7 @@ VeskBracingWallDataClass* VeskBracingModelClass::CreateAndAddWallData(const Crea
   SetSelectedOfKinds(false, processKind, det_DraftSpan);
   VeskBracingWallDataClass* last = nullptr;
   CreateAlongLine(request, processKind, det_Wall, [&](const TPoint3D& a, const TPoint3D& b) {
-    if (Distance(a, b) < SameItemTolerance && request.IntersectOnly) return;
+    if (Distance3D(a, b) < SameItemTolerance && request.IntersectOnly) return;
     if (FindWallDataOnSamePosition(a, b)) return;
     if (settings && RoundedLength(a, b) < MinimumItemLength(settings)) return;
     // Both ends on one node that is not a wall node: replacing it for the
@@ -311,7 +308,7 @@ VeskDraftSpanClass* VeskBracingModelClass::CreateAndAddDraftSpan(const CreateNew
   VeskDraftSpanClass* last = nullptr;
   // Framing spans may lie twice over the same ends.
   CreateAlongLine(request, processKind, det_DraftSpan, [&](const TPoint3D& a, const TPoint3D& b) {
-    if (Distance(a, b) < SameItemTolerance && request.IntersectOnly) return;
+    if (Distance3D(a, b) < SameItemTolerance && request.IntersectOnly) return;
     const int n = ++bracingModelData.DraftSpanCounter;
     auto* span = AddPlanItem(std::make_unique<VeskDraftSpanClass>(this));
     span->setName(QStringLiteral("span_") + QString::number(n));
@@ -333,7 +330,7 @@ VeskConstructionSpanClass* VeskBracingModelClass::CreateAndAddConstructionSpan(c
   SetSelectedOfKinds(false, processKind, det_ConstructionSpan);
   VeskConstructionSpanClass* last = nullptr;
   CreateAlongLine(request, processKind, det_ConstructionSpan, [&](const TPoint3D& a, const TPoint3D& b) {
-    if (Distance(a, b) < SameItemTolerance && request.IntersectOnly) return;
+    if (Distance3D(a, b) < SameItemTolerance && request.IntersectOnly) return;
     if (FindConstructionSpan(a, b, SameItemTolerance)) return;
     const int n = ++bracingModelData.ConstructionSpanCounter;
     auto* line = AddPlanItem(std::make_unique<VeskConstructionSpanClass>(this));
@@ -355,7 +352,7 @@ VeskDraftBlockingClass* VeskBracingModelClass::CreateAndAddBlocking(const Create
   SetSelectedOfKinds(false, processKind, det_DraftSpan);
   VeskDraftBlockingClass* last = nullptr;
   CreateAlongLine(request, processKind, det_DraftSpan, [&](const TPoint3D& a, const TPoint3D& b) {
-    if (Distance(a, b) < SameItemTolerance && request.IntersectOnly) return;
+    if (Distance3D(a, b) < SameItemTolerance && request.IntersectOnly) return;
     if (FindBlocking(a, b, SameItemTolerance)) return;
     const int n = ++bracingModelData.BlockingCounter;
     auto* blocking = AddPlanItem(std::make_unique<VeskDraftBlockingClass>(this));
@@ -462,23 +459,6 @@ VeskDraftDimensionClass* MakeDimension(VeskBracingModelClass& model, VeskNodeCla
   return dimension;
 }
 
-// The nodes sorted along the farthest pair, from its first node.
-void SortAlongFarthestPair(std::vector<VeskDraftNodeClass*>& nodes, VeskNodeClass*& first, VeskNodeClass*& second) {
-  double best = -1;
-  for (std::size_t i = 0; i < nodes.size(); ++i)
-    for (std::size_t j = i + 1; j < nodes.size(); ++j) {
-      const double d = Distance(nodes[i]->point(), nodes[j]->point());
-      if (d > best) {
-        best = d;
-        first = nodes[i];
-        second = nodes[j];
-      }
-    }
-  const TPoint3D origin = first->point();
-  std::stable_sort(nodes.begin(), nodes.end(), [&](const VeskNodeClass* a, const VeskNodeClass* b) {
-    return Distance(origin, a->point()) < Distance(origin, b->point());
-  });
-}
 }  // namespace
 
 VeskDraftDimensionClass* VeskBracingModelClass::CreateAndAddDimensionForSelection(VeskCoordinateSystemClass& plane) {
@@ -490,8 +470,7 @@ VeskDraftDimensionClass* VeskBracingModelClass::CreateAndAddDimensionForSelectio
 void VeskBracingModelClass::CreateAndAddDimensionForMultipleSelection(VeskCoordinateSystemClass& plane) {
   std::vector<VeskDraftNodeClass*> nodes = SelectedOf(p_Nodes);
   if (nodes.size() >= 2) {
-    VeskNodeClass *first = nullptr, *second = nullptr;
-    SortAlongFarthestPair(nodes, first, second);
+    const auto [first, second] = SortAlongFarthestPair(nodes);
     const VeskLineClass row(nullptr, first->point(), second->point());
     const bool straight = std::all_of(nodes.begin(), nodes.end(), [&](const VeskNodeClass* n) {
       return row.PointDistanceFromLine(n->point()) < 3.0;  // mm
@@ -525,7 +504,7 @@ VeskDraftNotesClass* VeskBracingModelClass::CreateAndAddDraftNotes(const TPoint3
 VeskBracingWallDataClass* VeskBracingModelClass::FindWallData(const TPoint3D& start, const TPoint3D& end,
                                                               double tolerance) const {
   return FindByEnds(p_Walls, start, end,
-                    [&](const TPoint3D& a, const TPoint3D& b) { return Distance(a, b) < tolerance; });
+                    [&](const TPoint3D& a, const TPoint3D& b) { return Distance3D(a, b) < tolerance; });
 }
 
 namespace {

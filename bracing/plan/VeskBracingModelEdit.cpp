@@ -4,7 +4,9 @@
 #include <cmath>
 
 #include "VeskBracingModel.h"
+#include "PlanNodeOrder.h"
 #include "VeskBracingSystemData.h"
+#include "VeskMaths.h"
 #include "VeskSystemData.h"
 
 namespace {
@@ -19,11 +21,6 @@ T* FirstSelected(const VeskOwningList<T>& list) {
   for (const auto& item : list)
     if (item->selected()) return item.get();
   return nullptr;
-}
-
-double NodeDistance(const VeskNodeClass* a, const VeskNodeClass* b) {
-  const TPoint3D p = a->point(), q = b->point();
-  return std::sqrt(std::pow(double(p.X) - q.X, 2) + std::pow(double(p.Y) - q.Y, 2) + std::pow(double(p.Z) - q.Z, 2));
 }
 
 }  // namespace
@@ -100,19 +97,7 @@ void VeskBracingModelClass::UpdateSelectedItems() {
     for (VeskNodeClass* n : {span->INode(), span->JNode()})
       if (n && std::find(nodes.begin(), nodes.end(), n) == nodes.end()) nodes.push_back(n);
   }
-  if (nodes.size() >= 2) {
-    const VeskNodeClass* origin = nullptr;
-    double best = -1;
-    for (std::size_t i = 0; i < nodes.size(); ++i)
-      for (std::size_t j = i + 1; j < nodes.size(); ++j)
-        if (NodeDistance(nodes[i], nodes[j]) > best) {
-          best = NodeDistance(nodes[i], nodes[j]);
-          origin = nodes[i];
-        }
-    std::stable_sort(nodes.begin(), nodes.end(), [&](const VeskNodeClass* a, const VeskNodeClass* b) {
-      return NodeDistance(origin, a) < NodeDistance(origin, b);
-    });
-  }
+  SortAlongFarthestPair(nodes);
   for (VeskNodeClass* n : nodes) p_SelectedNodes.Add(n);
 }
 

@@ -5,14 +5,11 @@
 #include <cmath>
 
 #include "VeskBracingModel.h"
+#include "VeskMaths.h"
 
 namespace {
 
 using Rect = VeskBracingWallDataClass::WallRectangle;
-
-double Dist(const TPoint3D& a, const TPoint3D& b) {
-  return std::sqrt(std::pow(double(a.X) - b.X, 2) + std::pow(double(a.Y) - b.Y, 2) + std::pow(double(a.Z) - b.Z, 2));
-}
 
 bool Same(const TPoint3D& a, const TPoint3D& b) {
   return std::fabs(double(a.X) - b.X) < 1e-6 && std::fabs(double(a.Y) - b.Y) < 1e-6 &&
@@ -36,8 +33,8 @@ int SharedEnd(const VeskBracingWallDataClass* wall, const VeskBracingWallDataCla
 
 // The first cut always applies; later ones only shorten the line.
 void Cut(VeskDraftLineClass* line, int end, const TPoint3D& x) {
-  if (end == 1 && (Same(line->pc1, line->p1()) || Dist(x, line->p2()) < Dist(line->pc1, line->p2()))) line->pc1 = x;
-  if (end == 2 && (Same(line->pc2, line->p2()) || Dist(x, line->p1()) < Dist(line->pc2, line->p1()))) line->pc2 = x;
+  if (end == 1 && (Same(line->pc1, line->p1()) || Distance3D(x, line->p2()) < Distance3D(line->pc1, line->p2()))) line->pc1 = x;
+  if (end == 2 && (Same(line->pc2, line->p2()) || Distance3D(x, line->p1()) < Distance3D(line->pc2, line->p1()))) line->pc2 = x;
 }
 
 // Written without the shortening test.
@@ -66,7 +63,7 @@ struct Trim {
   // B's line4 crosses A within A's length.
   bool NearSide(const TPoint3D& x0) const {
     VeskNodeClass* far = a->INode() == node ? a->JNode() : a->INode();
-    return a->wallLength() > Dist(far->point(), x0);
+    return a->wallLength() > Distance3D(far->point(), x0);
   }
   double Angle() const { return A(1)->AngleXY(*B(1)); }
   // B's rectangle corner on its far face at N.
@@ -135,14 +132,14 @@ void TrimIn(const Trim& t) {
 
 // Each end squared where the shorter face of the leaf ends.
 Rect Squared(Rect rect, const VeskDraftLineClass* outer, const VeskDraftLineClass* inner) {
-  if (Dist(inner->p1(), inner->pc2) > Dist(outer->p1(), outer->pc2)) {
+  if (Distance3D(inner->p1(), inner->pc2) > Distance3D(outer->p1(), outer->pc2)) {
     rect[1] = outer->pc2;
     rect[2] = inner->PointProjectionOnLine(rect[1]);
   } else {
     rect[2] = inner->pc2;
     rect[1] = outer->PointProjectionOnLine(rect[2]);
   }
-  if (Dist(inner->p2(), inner->pc1) > Dist(outer->p2(), outer->pc1)) {
+  if (Distance3D(inner->p2(), inner->pc1) > Distance3D(outer->p2(), outer->pc1)) {
     rect[0] = outer->pc1;
     rect[3] = inner->PointProjectionOnLine(rect[0]);
   } else {
