@@ -220,7 +220,7 @@ TEST_F(SectionCsv, ReadingHandlesLineEndsQuotesAndEncodings) {
     ASSERT_TRUE(section_csv::ReadNumber(QString::fromLatin1(g.text), v)) << g.text;
     EXPECT_EQ(v, g.value) << g.text;
   }
-  for (const char* bad : {"1,5", "nan", "inf", "1e400", "abc", "", "0x10", "1.2.3", "--1", "1e", "1e+", "2e3x"})
+  for (const char* bad : {"1,5", "nan", "inf", "1e400", "abc", "", "0x10", "1.2.3", "--1", "+-1", "-+1", "+", "1e", "1e+", "2e3x"})
     EXPECT_FALSE(section_csv::ReadNumber(QString::fromLatin1(bad), v)) << bad;
   // Every number as the export writes it (the shortest exact text, plain or
   // with an exponent) reads back to the same double as the full reader.
