@@ -184,8 +184,11 @@ bool ReadNumber(QStringView text, double& value) {
   char buffer[72];
   int n = 0;
   qsizetype i = 0;
-  if (t[0] == u'+') ++i;
-  if (i < t.size() && t[i] == u'-') buffer[n++] = '-', ++i;
+  if (t[0] == u'+' || t[0] == u'-') {
+    if (t[0] == u'-') buffer[n++] = '-';
+    // One sign only: "+-1" is not a number.
+    if (++i < t.size() && (t[i] == u'+' || t[i] == u'-')) return false;
+  }
   if (i < t.size() && t[i] == u'.') buffer[n++] = '0';
   for (; i < t.size(); ++i) {
     const char16_t c = t[i].unicode();

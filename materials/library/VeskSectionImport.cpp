@@ -32,9 +32,12 @@ bool InIntRange(double v) {
   return v >= std::numeric_limits<std::int32_t>::min() && v <= std::numeric_limits<std::int32_t>::max();
 }
 
-// Whole-number properties: the depth and width, and the yield stresses the
-// grade slots keep in whole MPa.
-bool IsWholeRange(int property) { return sp::KindOf(property) == sp::ValueKind::Whole || property == 49 || property == 50; }
+// Properties held within 32-bit integers: the depth and width (decimals
+// kept), and the yield stresses the grade slots keep in whole MPa.
+bool IsWholeRange(int property) {
+  return property == 2 || property == 3 || sp::KindOf(property) == sp::ValueKind::Whole || property == 49 ||
+         property == 50;
+}
 
 }  // namespace
 

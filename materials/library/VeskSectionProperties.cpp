@@ -68,7 +68,8 @@ bool In(SteelType kind, std::initializer_list<SteelType> kinds) { return OneOf(k
 ValueKind KindOf(int property) {
   switch (property) {
     case 1: case 48: case 52: case 54: return ValueKind::Text;
-    case 2: case 3: return ValueKind::Whole;
+    // Depth and width keep their decimals: hollow sections come as 26.9,
+    // 48.3 or 60.3 mm, and rounding would change d/t.
     default: return ValueKind::Decimal;
   }
 }

@@ -220,7 +220,7 @@ TEST_F(SectionCsv, ReadingHandlesLineEndsQuotesAndEncodings) {
     ASSERT_TRUE(section_csv::ReadNumber(QString::fromLatin1(g.text), v)) << g.text;
     EXPECT_EQ(v, g.value) << g.text;
   }
-  for (const char* bad : {"1,5", "nan", "inf", "1e400", "abc", "", "0x10", "1.2.3", "--1", "1e", "1e+", "2e3x"})
+  for (const char* bad : {"1,5", "nan", "inf", "1e400", "abc", "", "0x10", "1.2.3", "--1", "+-1", "-+1", "+", "1e", "1e+", "2e3x"})
     EXPECT_FALSE(section_csv::ReadNumber(QString::fromLatin1(bad), v)) << bad;
   // Every number as the export writes it (the shortest exact text, plain or
   // with an exponent) reads back to the same double as the full reader.
@@ -338,16 +338,17 @@ TEST_F(SectionCsv, PreviewConvertsByMultAddAndDp) {
   QList<VeskPreviewRow> rows = import.BuildPreview();
   ASSERT_EQ(rows.size(), 1);
   EXPECT_EQ(rows[0].text(6), QStringLiteral("125.0"));
-  EXPECT_EQ(rows[0].text(2), QStringLiteral("125"));
+  EXPECT_EQ(rows[0].text(2), QStringLiteral("125.00"));
   EXPECT_EQ(rows[0].text(10), QStringLiteral("12.50"));
   EXPECT_EQ(rows[0].text(9), QStringLiteral("200000.00"));
   EXPECT_EQ(rows[0].text(11), QString());
   EXPECT_EQ(rows[0].text(13), QStringLiteral("0.00"));  // not linked: Add "0"
+  // A depth keeps its decimals: a 48.3 CHS is not a 48 one (its d/t would
+  // change).
   import.row(2)->mult = QStringLiteral("1");
-  EXPECT_EQ(import.BuildPreview()[0].text(2), QStringLiteral("12"));
-  // 13.5 goes up to 14.
-  import.SetSource("Member Size,v\r\nA,13.5\r\n", QStringLiteral("p.csv"));
-  EXPECT_EQ(import.BuildPreview()[0].text(2), QStringLiteral("14"));
+  EXPECT_EQ(import.BuildPreview()[0].text(2), QStringLiteral("12.50"));
+  import.SetSource("Member Size,v\r\nA,48.3\r\n", QStringLiteral("p.csv"));
+  EXPECT_DOUBLE_EQ(import.BuildPreview()[0].number(2), 48.3);
 }
 
 TEST_F(SectionCsv, HeadingLinesJoinAndAutoLinks) {

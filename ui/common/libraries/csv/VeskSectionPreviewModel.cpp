@@ -62,9 +62,10 @@ bool VeskSectionPreviewModel::setData(const QModelIndex& index, const QVariant& 
   if (index.column() < 3 || role != Qt::EditRole) return false;
   const int property = index.column() - 1;
   const QString text = value.toString().trimmed();
-  if (!text.isEmpty() && sp::KindOf(property) == sp::ValueKind::Whole) {
+  // Depth and width: a positive size within 32 bits, decimals kept.
+  if (!text.isEmpty() && (property == 2 || property == 3)) {
     double v = 0;
-    if (!section_csv::ReadNumber(text, v) || v <= 0 || v != std::floor(v) || v > 2147483647.0) return false;
+    if (!section_csv::ReadNumber(text, v) || v <= 0 || v > 2147483647.0) return false;
   }
   if (!r.setText(property, text)) return false;
   emit dataChanged(index, index, {Qt::DisplayRole});
