@@ -150,10 +150,10 @@ class VeskInputEditorCoreClass {
   // The copy made current by the form, none on Cancel.
   virtual VeskMemberClass* RunCopyMemberForm(VeskMemberClass* /*source*/, bool& /*copyAlternative*/) { return nullptr; }
   virtual bool RunDeletedMarksEditor(bool /*deleteMode*/) { return false; }
-  // The printing and schedule options of many marks; true on OK.
-  // The printing and schedule options of the current mark.
+  // The printing and schedule options of the current mark; true on OK.
   virtual bool hasMemberViewOptionsEditor() const { return false; }
   virtual bool RunMemberViewOptionsEditor() { return false; }
+  // The printing and schedule options of many marks; true on OK.
   virtual bool hasMembersViewOptionsEditor() const { return false; }
   virtual bool RunMembersViewOptionsEditor() { return false; }
   // The schedules of every mark in one grid; its result.

@@ -275,8 +275,8 @@ TVeskFocusLabels::TVeskFocusLabels(QObject* parent, std::function<bool()> shown)
 
 void TVeskFocusLabels::Add(QWidget* box, QLabel* label) {
   if (!box || !label) return;
-  p_Labels[box] = label;
-  box->installEventFilter(this);
+  if (p_Labels.find(box) == p_Labels.end()) box->installEventFilter(this);
+  p_Labels.emplace(box, label);
 }
 
 QLabel* TVeskFocusLabels::labelOf(const QWidget* box) const {
@@ -286,12 +286,14 @@ QLabel* TVeskFocusLabels::labelOf(const QWidget* box) const {
 
 bool TVeskFocusLabels::eventFilter(QObject* watched, QEvent* event) {
   const bool in = event->type() == QEvent::FocusIn, out = event->type() == QEvent::FocusOut;
-  if (in || out)
-    if (const auto it = p_Labels.find(watched); it != p_Labels.end()) {
+  if (in || out) {
+    const auto [first, last] = p_Labels.equal_range(watched);
+    if (first != last) {
       TFocusLook look;
       look.ShowFocusColor = !out && p_Shown && p_Shown();
-      HighlightControlLabel(static_cast<QWidget*>(watched), it->second, in, look);
+      for (auto it = first; it != last; ++it) HighlightControlLabel(static_cast<QWidget*>(watched), it->second, in, look);
     }
+  }
   return QObject::eventFilter(watched, event);
 }
 

@@ -80,8 +80,9 @@ void ApplyFocusAttributes(QWidget* container, const TFocusLook& attributes);
 // left-aligned TVeskLabel with AdjustPosition keeps its right edge in place.
 // Nothing for a read-only edit.
 void HighlightControlLabel(QWidget* control, QLabel* label, bool focused, const TFocusLook& attributes);
-// Labels that turn bold with the focus of their boxes; shown() is asked as a
-// box is entered, so a change of the setting counts at once.
+// Labels that turn bold with the focus of their boxes (a box may have more
+// than one); shown() is asked as a box is entered, so a change of the
+// setting counts at once.
 class TVeskFocusLabels : public QObject {
  public:
   TVeskFocusLabels(QObject* parent, std::function<bool()> shown);
@@ -93,7 +94,7 @@ class TVeskFocusLabels : public QObject {
 
  private:
   std::function<bool()> p_Shown;
-  std::map<const QObject*, QLabel*> p_Labels;
+  std::multimap<const QObject*, QLabel*> p_Labels;
 };
 // Gives the control the focus when it can take it.
 void FocusIfPossible(QWidget* control);

@@ -1,7 +1,6 @@
 #include "VeskCuttingPlaneNormalEditor.h"
 
 #include <QComboBox>
-#include <QEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -30,6 +29,8 @@ TFrameVeskCuttingPlaneNormalEditor::TFrameVeskCuttingPlaneNormalEditor(QWidget* 
   ebOffset->setText(QStringLiteral("0.0"));
   ebOffset->setToolTip(QStringLiteral("-ve to reduce length, +ve to increase"));
   lblOffsetUnit = new QLabel(QStringLiteral("mm"), gbOffset);
+  p_FocusLabels->Add(ebOffset, lblOffset);
+  p_FocusLabels->Add(ebOffset, lblOffsetUnit);
   for (QWidget* w : std::initializer_list<QWidget*>{rbLength, rbRatio, lblOffset, ebOffset, lblOffsetUnit})
     offset->addWidget(w);
   p_Layout->insertWidget(0, gbOffset);
@@ -138,17 +139,4 @@ void TFrameVeskCuttingPlaneNormalEditor::ebExit(QLineEdit* edit) {
     p_Cut->setLength(value);
   ShowOffset();
   DataChanged();
-}
-
-bool TFrameVeskCuttingPlaneNormalEditor::eventFilter(QObject* watched, QEvent* event) {
-  const bool in = event->type() == QEvent::FocusIn, out = event->type() == QEvent::FocusOut;
-  const VeskSystemDataClass* s = veskSystemData();
-  if ((in || out) && s && s->systemData.ShowFocusColor && watched == ebOffset) {
-    TFocusLook look;
-    look.ShowFocusColor = true;
-    look.ShowFocusLabel = true;
-    HighlightControlLabel(ebOffset, lblOffset, in, look);
-    HighlightControlLabel(ebOffset, lblOffsetUnit, in, look);
-  }
-  return TFrameVeskPlaneNormalEditor::eventFilter(watched, event);
 }

@@ -40,7 +40,6 @@ class TFrameVeskCuttingPlaneNormalEditor : public TFrameVeskPlaneNormalEditor {
 
  protected:
   TVeskNumberRule RuleOf(QLineEdit* edit) const override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void ShowOffset();

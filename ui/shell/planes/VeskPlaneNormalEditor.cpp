@@ -1,7 +1,6 @@
 #include "VeskPlaneNormalEditor.h"
 
 #include <QButtonGroup>
-#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -73,6 +72,12 @@ TFrameVeskPlaneNormalEditor::TFrameVeskPlaneNormalEditor(QWidget* parent) : TFra
     angles->addWidget(*label);
   }
   p_Layout->addWidget(PanelAngles);
+  p_FocusLabels = new TVeskFocusLabels(this, [this] {
+    const VeskSystemDataClass* s = veskSystemData();
+    return s && s->systemData.ShowFocusColor;
+  });
+  p_FocusLabels->Add(ebA, lblADeg);
+  p_FocusLabels->Add(ebB, lblBDeg);
 }
 
 TFrameVeskPlaneNormalEditor::~TFrameVeskPlaneNormalEditor() = default;
@@ -86,7 +91,6 @@ QLineEdit* TFrameVeskPlaneNormalEditor::MakeBox(const QString& name, QWidget* pa
   connect(e, &QLineEdit::editingFinished, this, [this, e] {
     if (e->isModified()) ebExit(e);
   });
-  e->installEventFilter(this);
   return e;
 }
 
@@ -191,17 +195,4 @@ void TFrameVeskPlaneNormalEditor::ebExit(QLineEdit* edit) {
     FillBoxes();
   }
   DataChanged();
-}
-
-bool TFrameVeskPlaneNormalEditor::eventFilter(QObject* watched, QEvent* event) {
-  const bool in = event->type() == QEvent::FocusIn, out = event->type() == QEvent::FocusOut;
-  const VeskSystemDataClass* s = veskSystemData();
-  if ((in || out) && s && s->systemData.ShowFocusColor) {
-    TFocusLook look;
-    look.ShowFocusColor = true;
-    look.ShowFocusLabel = true;
-    if (watched == ebA) HighlightControlLabel(ebA, lblADeg, in, look);
-    if (watched == ebB) HighlightControlLabel(ebB, lblBDeg, in, look);
-  }
-  return TFrameVeskBaseEmptyEditor::eventFilter(watched, event);
 }

@@ -15,6 +15,7 @@ class QFrame;
 class QLabel;
 class QLineEdit;
 class QToolButton;
+class TVeskFocusLabels;
 class QVBoxLayout;
 
 class TFrameVeskPlaneNormalEditor : public TFrameVeskBaseEmptyEditor {
@@ -57,8 +58,9 @@ class TFrameVeskPlaneNormalEditor : public TFrameVeskBaseEmptyEditor {
   void DataChanged();
   void SetBox(QLineEdit* edit, double value, int decimals);
   void ShowVisibility();
-  bool eventFilter(QObject* watched, QEvent* event) override;
   QVBoxLayout* p_Layout = nullptr;
+  // Bold labels beside the boxes while they have the focus.
+  TVeskFocusLabels* p_FocusLabels = nullptr;
 
  private:
   void FillBoxes();
