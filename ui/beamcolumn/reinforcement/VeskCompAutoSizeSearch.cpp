@@ -20,8 +20,7 @@ bool VeskCompAutoSizeSearch::Try() {
   if (p_Member->ValidateAutoMaterialProperty()) {
     p_Member->SetAutoMaterialProperty();
     ++p_Calculations;
-    if (p_Model)
-      p_Model->CalculateMember(p_Owner, p_Member, true, true, p_Settings, nullptr);
+    p_Model->CalculateMember(p_Owner, p_Member, true, true, p_Settings, nullptr);
     passed = p_Member->calculationStatus() == cst_CalculationPass;
   }
   if (onStep) onStep();
@@ -31,7 +30,9 @@ bool VeskCompAutoSizeSearch::Try() {
 VeskCompAutoSizeSearch::Outcome VeskCompAutoSizeSearch::Run() {
   p_Cancel = false;
   p_Visited = p_Calculations = 0;
-  if (!p_Member || !p_Setup || !p_Member->ValidateMaterial(false)) return aso_NotSearched;
+  // Without a model nothing is calculated: the member's old status must
+  // never count as a pass for a size it was not checked with.
+  if (!p_Model || !p_Member || !p_Setup || !p_Member->ValidateMaterial(false)) return aso_NotSearched;
   // The applied steps in list order; steps not applied keep the member's
   // current value as their candidate.
   std::array<AutoSelectItemTypeSet, kMaxLevels> applied{};

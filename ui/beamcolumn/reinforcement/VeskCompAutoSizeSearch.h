@@ -27,7 +27,7 @@ class VeskSystemDataClass;
 class VeskCompAutoSizeSearch {
  public:
   enum Outcome {
-    aso_NotSearched,  // invalid material, no applied step, or a step without a first value
+    aso_NotSearched,  // no model, invalid material, no applied step, or a step without a first value
     aso_Passed,       // the member holds the first passing combination
     aso_NonePassed,   // every combination tried, none passed
     aso_Cancelled     // stopped by the cancel flag

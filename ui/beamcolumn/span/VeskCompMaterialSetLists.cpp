@@ -9,8 +9,8 @@
 #include "SteelMaterialSize.h"
 #include "TimberGrade.h"
 #include "TimberMaterial.h"
-#include "VeskColor.h"
 #include "VeskCommonMaterialSet.h"
+#include "VeskCompMaterialLists.h"
 #include "VeskEditControls.h"
 #include "VeskMaterialCollection.h"
 #include "VeskSteelMaterialCollection.h"
@@ -20,13 +20,7 @@
 namespace {
 template <class T>
 T* ChosenSetItem(const QComboBox* box) {
-  return !box || box->currentIndex() < 0 ? nullptr : static_cast<T*>(box->currentData().value<void*>());
-}
-void AddSetItem(QComboBox* box, const QString& name, const void* p) {
-  box->addItem(name, QVariant::fromValue(const_cast<void*>(p)));
-}
-void SelectSetItem(QComboBox* box, const void* p) {
-  box->setCurrentIndex(p ? box->findData(QVariant::fromValue(const_cast<void*>(p))) : -1);
+  return box ? SelectedItem<T>(box) : nullptr;
 }
 }  // namespace
 
@@ -34,7 +28,7 @@ void VeskCompMaterialSetLists::Prepare() {
   if (libraries && settings) libraries->SortMaterials(settings->systemData.DisplayMaterialInOrder);
   if (settings)
     for (QComboBox* box : {steelSizes, steelGrades, timberGrades})
-      if (box) box->setItemDelegate(new TVeskComboItemDelegate(box, TColorToQColor(settings->systemData.NonPreferredSizeColor)));
+      if (box) DrawAsLibraryList(box, settings);
 }
 
 void VeskCompMaterialSetLists::FillMaterials() {
@@ -43,8 +37,8 @@ void VeskCompMaterialSetLists::FillMaterials() {
     VeskTimberMaterialCollectionClass* timber = libraries ? libraries->timberCollection() : nullptr;
     for (int i = 1; timber && i <= timber->numberOfMaterials(); ++i)
       if (TimberMaterialClass* m = timber->GetMaterial(i); m && (!timberListed || timberListed(m->typeOfTimber())))
-        AddSetItem(timberMaterials, m->name(), m);
-    SelectSetItem(timberMaterials, data ? data->timberMaterial() : nullptr);
+        AddListItem(timberMaterials, m->name(), m);
+    SelectListItem(timberMaterials, data ? data->timberMaterial() : nullptr);
     FillTimberGrades();
   }
   if (steelMaterials) {
@@ -52,8 +46,8 @@ void VeskCompMaterialSetLists::FillMaterials() {
     VeskSteelMaterialCollectionClass* steel = libraries ? libraries->steelCollection() : nullptr;
     for (int i = 1; steel && i <= steel->numberOfMaterials(); ++i)
       if (SteelMaterialClass* m = steel->GetMaterial(i); m && (!steelListed || steelListed(m->typeOfSteel())))
-        AddSetItem(steelMaterials, m->name(), m);
-    SelectSetItem(steelMaterials, data ? data->steelMaterial() : nullptr);
+        AddListItem(steelMaterials, m->name(), m);
+    SelectListItem(steelMaterials, data ? data->steelMaterial() : nullptr);
     FillSteelSizes();
   }
 }
@@ -71,12 +65,12 @@ void VeskCompMaterialSetLists::FillTimberGrades() {
     timberGradeCaption->setText(m && m->manufactured() ? QStringLiteral("Code") : QStringLiteral("Grade"));
   if (!m || !data) return;
   if (m->manufactured()) {
-    for (int i = 1; i <= m->numberOfCodes(); ++i) AddSetItem(timberGrades, m->GetCode(i)->name(), m->GetCode(i));
-    SelectSetItem(timberGrades, data->manufacturedCode());
+    for (int i = 1; i <= m->numberOfCodes(); ++i) AddListItem(timberGrades, m->GetCode(i)->name(), m->GetCode(i));
+    SelectListItem(timberGrades, data->manufacturedCode());
   } else {
     for (int i = 1; i <= m->numberOfGrades(); ++i)
-      if (TimberGradeClass* g = m->GetGrade(i); g->useInGrade() == m->useInGrade()) AddSetItem(timberGrades, g->name(), g);
-    SelectSetItem(timberGrades, data->timberGrade());
+      if (TimberGradeClass* g = m->GetGrade(i); g->useInGrade() == m->useInGrade()) AddListItem(timberGrades, g->name(), g);
+    SelectListItem(timberGrades, data->timberGrade());
   }
 }
 
@@ -88,11 +82,11 @@ void VeskCompMaterialSetLists::FillSteelSizes() {
   for (int i = 1; m && data && i <= m->numberOfSizes(); ++i) {
     SteelMaterialSizeClass* s = m->GetSize(i);
     if (!preferred || s->preference() || s == data->steelMaterialSize()) {
-      AddSetItem(steelSizes, s->name(), s);
+      AddListItem(steelSizes, s->name(), s);
       steelSizes->setItemData(steelSizes->count() - 1, s->preference(), VeskPreferredItemRole);
     }
   }
-  SelectSetItem(steelSizes, data ? data->steelMaterialSize() : nullptr);
+  SelectListItem(steelSizes, data ? data->steelMaterialSize() : nullptr);
   FillSteelGrades();
 }
 
@@ -101,8 +95,8 @@ void VeskCompMaterialSetLists::FillSteelGrades() {
   steelGrades->clear();
   SteelMaterialSizeClass* s = data ? data->steelMaterialSize() : nullptr;
   for (int i = 1; s && i <= s->numberOfGrades(); ++i)
-    if (SteelMaterialGradeClass* g = s->GetGrade(i); g && g->isSet()) AddSetItem(steelGrades, g->name(), g);
-  SelectSetItem(steelGrades, data ? data->steelMaterialGrade() : nullptr);
+    if (SteelMaterialGradeClass* g = s->GetGrade(i); g && g->isSet()) AddListItem(steelGrades, g->name(), g);
+  SelectListItem(steelGrades, data ? data->steelMaterialGrade() : nullptr);
 }
 
 void VeskCompMaterialSetLists::SteelMaterialChosen() {

@@ -88,6 +88,16 @@ TEST_F(AutoSizeSearchTest, NothingIsSearchedWithoutAnAppliedStepOrWithoutAFirstV
   EXPECT_EQ(SizeOf(*b1), "290x45");
 }
 
+TEST_F(AutoSizeSearchTest, WithoutAModelAnOldPassIsNeverTakenForASize) {
+  // The member passed before; with no model nothing is calculated, so no
+  // candidate may inherit that pass.
+  b1->setCalculationStatus(cst_CalculationPass);
+  VeskCompAutoSizeSearch search(nullptr, b1, Apply(ast_Timber, {asit_TimberDepth}), Settings());
+  EXPECT_EQ(search.Run(), VeskCompAutoSizeSearch::aso_NotSearched);
+  EXPECT_EQ(search.calculations(), 0);
+  EXPECT_EQ(SizeOf(*b1), "290x45") << "the section as entered";
+}
+
 TEST_F(AutoSizeSearchTest, TheCancelFlagStopsAfterTheCurrentCombination) {
   passes = [](const VeskCompMemberClass&) { return false; };
   VeskCompAutoSizeSearch search(model, b1, Apply(ast_Timber, {asit_TimberDepth}), Settings());
