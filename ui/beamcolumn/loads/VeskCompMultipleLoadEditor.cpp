@@ -7,8 +7,8 @@ TFormVeskCompMultipleLoadEditor::TFormVeskCompMultipleLoadEditor(QWidget* parent
   helpKeyword = QStringLiteral("CC_Multiple-Loads");
   p_Multiple = true;
   ebEccentricity->hide();
-  for (QWidget* w : PanelMain->findChildren<QLabel*>())
-    if (static_cast<QLabel*>(w)->text() == u"Eccentricity") w->hide();
+  for (QLabel* l : PanelMain->findChildren<QLabel*>())
+    if (l->text() == u"Eccentricity") l->hide();
   chbDraftIntersect->hide();
   lblCurrent->setText(QStringLiteral("Reactions at Current Selection"));
 }

@@ -1,8 +1,6 @@
 #include "VeskCompMemberRestraintEditorForm.h"
 
-#include <QScrollArea>
 #include <QResizeEvent>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include "MemberRestraintData.h"
