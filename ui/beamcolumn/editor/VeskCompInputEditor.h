@@ -141,8 +141,8 @@ class TFrameVeskCompInputEditor : public TFrameVeskInputEditor {
   bool ApplyMemberModelPicture(VeskMemberModelClass* memberModel, VeskCompMemberClass& mark);
   // Set by the copy form's OK: whether the alternatives are copied too.
   bool copyAlternativeChosen = false;
-  // Reads a beam/column model file; none until the model file reader is
-  // plugged in (the properties step is then skipped).
+  // Reads a default model's file in place of the module's own reader (the
+  // module's reader when unset).
   std::function<std::unique_ptr<VeskCompModelClass>(const QString& fileName)> loadCompModelFile;
 
   // ---- printing the current mark ----

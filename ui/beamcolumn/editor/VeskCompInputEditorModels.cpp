@@ -6,6 +6,7 @@
 #include "VeskCompInputEditor.h"
 #include "VeskCompMember.h"
 #include "VeskCompModel.h"
+#include "VeskCompModelLoad.h"
 #include "VeskMemberModel.h"
 #include "VeskMemberModelPictures.h"
 #include "VeskMessageDialogs.h"
@@ -36,9 +37,16 @@ bool TFrameVeskCompInputEditor::ReadMemberModelFile(VeskMemberModelClass* member
                       helpKeyword);
     return false;
   }
-  if (!loadCompModelFile || !QFileInfo::exists(modelFile)) return true;
+  if (!QFileInfo::exists(modelFile)) return true;
   try {
-    loaded = loadCompModelFile(modelFile);
+    if (loadCompModelFile) {
+      loaded = loadCompModelFile(modelFile);
+    } else {
+      // The module's own reader, as a job's model file is read.
+      const QFileInfo info(modelFile);
+      loaded = LoadCompModelFile(nullptr, settings()->dataBaseSystemPath(), info.absolutePath() + u'/',
+                                 info.completeBaseName(), nullptr, settings());
+    }
   } catch (const std::exception& e) {
     loaded.reset();
     ShowMessageDialog(this, nullptr,

@@ -266,6 +266,36 @@ TEST_F(CompMarkFormsTest, ADefaultModelFileThatCannotBeReadIsToldAndChangesNothi
   form->btnCancel->click();
 }
 
+// Without a reader plugged in, the module's own reader reads the default
+// model's file: a damaged one is named and the mark is not made.
+TEST_F(CompMarkFormsTest, TheModulesOwnReaderReadsADefaultModelsFile) {
+  const QString folder = DefaultModelsFolder(QStringLiteral("VESKcomp"), Settings()->dataBaseSystemPath(), mct_Australia);
+  ASSERT_TRUE(QDir().mkpath(folder));
+  const QString file = QDir(folder).absoluteFilePath(QStringLiteral("Lintel.3NBM"));
+  {
+    QFile damaged(file);
+    ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+    damaged.write("<?xml version=\"1.0\"?><VeskCompModel");
+  }
+  ASSERT_FALSE(Editor().loadCompModelFile);
+  VeskMemberModelClass lintel(nullptr);
+  lintel.setName(QStringLiteral("Lintel"));
+  lintel.setDescription(QStringLiteral("Lintel from the library"));
+  auto form = CreateForm(mt_Comp, Mark(QStringLiteral("B1")));
+  const QByteArray before = ModelBytes();
+  form->setDefaultMemberModel(&lintel);
+  form->ebMemberName->setText(QStringLiteral("B4"));
+  VeskHeadlessMessages().clear();
+  form->btnOK->click();
+  EXPECT_TRUE(form->isVisible()) << "the damaged file stops the new mark";
+  const QStringList told = VeskHeadlessMessages().dialogs() + VeskHeadlessMessages().errors();
+  ASSERT_FALSE(told.isEmpty());
+  EXPECT_TRUE(told.join(u'|').contains(QDir::toNativeSeparators(file)) || told.join(u'|').contains(QStringLiteral("Lintel")))
+      << told.join(u'|').toStdString();
+  EXPECT_EQ(ModelBytes(), before);
+  form->btnCancel->click();
+}
+
 TEST_F(CompMarkFormsTest, ADescriptionAddedToTheListStaysWhenTheFormIsCancelled) {
   model->setCommonDataCollection(std::make_unique<VeskCompCommonDataCollectionClass>(model));
   VeskCommonDataCollectionClass* library = model->commonDataCollection();
