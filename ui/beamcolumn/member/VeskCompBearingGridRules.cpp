@@ -55,8 +55,7 @@ VeskCompMemberBearingClass* VeskCompBearingGridRules::bearing(const VeskCompMemb
   return p ? (p_UpData ? p->bearingUp() : p->bearingDown()) : nullptr;
 }
 
-QString VeskCompBearingGridRules::CellText(int row, int column) const {
-  VeskCompMemberRigidDataClass* p = point(row);
+QString VeskCompBearingGridRules::CellText(const VeskCompMemberRigidDataClass* p, int row, int column) const {
   if (!p) return QString();
   VeskCompMemberBearingClass* b = bearing(p);
   VeskCompMemberWebStiffnerClass* s = p->webStiffner();
@@ -88,8 +87,7 @@ QString VeskCompBearingGridRules::CellText(int row, int column) const {
   }
 }
 
-bool VeskCompBearingGridRules::CellEditable(int row, int column) const {
-  VeskCompMemberRigidDataClass* p = point(row);
+bool VeskCompBearingGridRules::CellEditable(const VeskCompMemberRigidDataClass* p, int column) const {
   if (!p) return false;
   const BearingShapeTypeSet shape = bearing(p)->bearingType();
   switch (column) {
@@ -108,13 +106,11 @@ bool VeskCompBearingGridRules::CellEditable(int row, int column) const {
   }
 }
 
-QString VeskCompBearingGridRules::LengthHeading(int row) const {
-  VeskCompMemberRigidDataClass* p = point(row);
+QString VeskCompBearingGridRules::LengthHeading(const VeskCompMemberRigidDataClass* p) const {
   return p && bearing(p)->bearingType() == bst_Rectangle ? QStringLiteral("Length") : QString();
 }
 
-QString VeskCompBearingGridRules::WidthHeading(int row) const {
-  VeskCompMemberRigidDataClass* p = point(row);
+QString VeskCompBearingGridRules::WidthHeading(const VeskCompMemberRigidDataClass* p) const {
   return p && bearing(p)->bearingType() == bst_Circle ? QStringLiteral("Diameter") : QStringLiteral("Width");
 }
 

@@ -50,11 +50,17 @@ class VeskCompBearingGridRules {
   // The bearing of the grid's set.
   VeskCompMemberBearingClass* bearing(const VeskCompMemberRigidDataClass* point) const;
 
-  QString CellText(int row, int column) const;
-  bool CellEditable(int row, int column) const;
+  QString CellText(int row, int column) const { return CellText(point(row), row, column); }
+  bool CellEditable(int row, int column) const { return CellEditable(point(row), column); }
   // "Length" only for a Rectangle; "Diameter" for a Round bearing.
-  QString LengthHeading(int row) const;
-  QString WidthHeading(int row) const;
+  QString LengthHeading(int row) const { return LengthHeading(point(row)); }
+  QString WidthHeading(int row) const { return WidthHeading(point(row)); }
+  // The same of a point shown in the given row, which a grid still showing
+  // the list before its last sort may hold elsewhere.
+  QString CellText(const VeskCompMemberRigidDataClass* point, int row, int column) const;
+  bool CellEditable(const VeskCompMemberRigidDataClass* point, int column) const;
+  QString LengthHeading(const VeskCompMemberRigidDataClass* point) const;
+  QString WidthHeading(const VeskCompMemberRigidDataClass* point) const;
 
   // A user-defined point's distance: a finite number from 0 to the member's
   // base, no other point of its type standing there. The point is placed,

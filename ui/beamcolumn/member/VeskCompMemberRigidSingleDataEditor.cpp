@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -78,6 +79,11 @@ TFrameVeskCompMemberRigidSingleDataEditor::TFrameVeskCompMemberRigidSingleDataEd
   row->addWidget(btnCopyTo);
   layout->addLayout(row);
 
+  Timer1 = new QTimer(this);
+  Timer1->setSingleShot(true);
+  Timer1->setInterval(100);
+  connect(Timer1, &QTimer::timeout, this, [this] { RebuildRows(); });
+
   StringGrid->SetCellCheck([this](const TVeskCellEdit& e) { return CellCommitted(e); });
   StringGrid->SetButtonHandler([this](int r, int c) { ButtonPressed(r, c); });
   StringGrid->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -133,7 +139,9 @@ void TFrameVeskCompMemberRigidSingleDataEditor::ShowFrame() {
 }
 
 VeskCompMemberRigidDataClass* TFrameVeskCompMemberRigidSingleDataEditor::PointOfRow(int row) const {
-  return StringGrid->IsPlaceholderRow(row) ? nullptr : p_Rules->point(row);
+  if (StringGrid->IsPlaceholderRow(row) || row < 0 || row >= p_Rows.size()) return nullptr;
+  // A point removed from the member since the rows were built is no row's.
+  return p_Rules->RowOf(p_Rows[row]) >= 0 ? p_Rows[row] : nullptr;
 }
 
 VeskCompMemberRigidDataClass* TFrameVeskCompMemberRigidSingleDataEditor::CurrentPoint() const {
@@ -154,19 +162,20 @@ void TFrameVeskCompMemberRigidSingleDataEditor::FillRow(int row, VeskCompMemberR
     return;
   }
   const VeskCompBearingGridRules& r = *p_Rules;
+  auto text = [&](int column) { return r.CellText(p, row, column); };
   VeskCompMemberBearingClass* b = r.bearing(p);
-  if (r.CellEditable(row, bc_Distance))
-    g.SetTextCell(row, bc_Distance, r.CellText(row, bc_Distance));
+  if (r.CellEditable(p, bc_Distance))
+    g.SetTextCell(row, bc_Distance, text(bc_Distance));
   else
-    g.SetReadOnlyCell(row, bc_Distance, r.CellText(row, bc_Distance));
-  g.SetReadOnlyCell(row, bc_Type, r.CellText(row, bc_Type));
-  g.SetReadOnlyCell(row, bc_Support, r.CellText(row, bc_Support));
+    g.SetReadOnlyCell(row, bc_Distance, text(bc_Distance));
+  g.SetReadOnlyCell(row, bc_Type, text(bc_Type));
+  g.SetReadOnlyCell(row, bc_Support, text(bc_Support));
   g.SetDropDownCell(row, bc_Shape, BearingNames(&BearingShapeName, 5), b->bearingType());
   for (int c : {int(bc_Length), int(bc_Width)}) {
-    if (r.CellEditable(row, c))
-      g.SetTextCell(row, c, r.CellText(row, c));
+    if (r.CellEditable(p, c))
+      g.SetTextCell(row, c, text(c));
     else
-      g.SetReadOnlyCell(row, c, r.CellText(row, c));
+      g.SetReadOnlyCell(row, c, text(c));
   }
   g.SetDropDownCell(row, bc_Align, BearingNames(&BearingAlignmentName, 3), b->HAlignement());
   g.SetCheckCell(row, bc_Apply, b->toApply());
@@ -178,14 +187,14 @@ void TFrameVeskCompMemberRigidSingleDataEditor::FillRow(int row, VeskCompMemberR
   const bool active = p->webStiffner()->isActive();
   g.SetDropDownCell(row, bc_StiffMaterial, {QStringLiteral("Timber"), QStringLiteral("Steel")},
                     p->spanMaterialType() == smt_Steel ? 1 : p->spanMaterialType() == smt_Timber ? 0 : -1);
-  g.SetCellText(row, bc_StiffMaterial, r.CellText(row, bc_StiffMaterial));
+  g.SetCellText(row, bc_StiffMaterial, text(bc_StiffMaterial));
   for (int c : {int(bc_StiffWidth), int(bc_StiffThickness)}) {
     g.SetDropDownCell(row, c, StiffenerItems(p, c), -1);
-    g.SetCellText(row, c, r.CellText(row, c));
+    g.SetCellText(row, c, text(c));
   }
   g.SetCheckCell(row, bc_StiffApply, p->webStiffner()->toApply());
   g.SetCellAlignment(row, bc_StiffApply, Qt::AlignCenter);
-  for (int c = bc_Distance; c < bc_Count; ++c) g.SetCellEditable(row, c, r.CellEditable(row, c));
+  for (int c = bc_Distance; c < bc_Count; ++c) g.SetCellEditable(row, c, r.CellEditable(p, c));
   // An active stiffener's sizes that are not preferred in the settings' colours.
   const VeskSystemDataClass* settings = veskSystemData();
   VeskDimensionsCollectionClass* sizes = r.StiffenerCollection(p);
@@ -200,13 +209,16 @@ void TFrameVeskCompMemberRigidSingleDataEditor::FillRow(int row, VeskCompMemberR
 }
 
 void TFrameVeskCompMemberRigidSingleDataEditor::RebuildRows() {
+  Timer1->stop();
   StringGrid->setUpdatesEnabled(false);
   const int n = p_Rules->count();
   const int column = std::max(StringGrid->currentColumn(), int(bc_Distance));
   StringGrid->SetDataRowCount(n);
+  p_Rows.clear();
+  for (int row = 0; row < n; ++row) p_Rows << p_Rules->point(row);
   int current = 0;
   for (int row = 0; row < n; ++row) {
-    VeskCompMemberRigidDataClass* p = p_Rules->point(row);
+    VeskCompMemberRigidDataClass* p = p_Rows[row];
     FillRow(row, p);
     if (p->selected()) current = row;
   }
@@ -217,9 +229,9 @@ void TFrameVeskCompMemberRigidSingleDataEditor::RebuildRows() {
 }
 
 void TFrameVeskCompMemberRigidSingleDataEditor::UpdateHeadings() {
-  const int row = StringGrid->currentRow();
-  StringGrid->SetHeading(bc_Length, p_Rules->LengthHeading(row));
-  StringGrid->SetHeading(bc_Width, p_Rules->WidthHeading(row));
+  VeskCompMemberRigidDataClass* p = CurrentPoint();
+  StringGrid->SetHeading(bc_Length, p_Rules->LengthHeading(p));
+  StringGrid->SetHeading(bc_Width, p_Rules->WidthHeading(p));
 }
 
 void TFrameVeskCompMemberRigidSingleDataEditor::UpdateActions() {
@@ -244,15 +256,16 @@ TVeskCellVerdict TFrameVeskCompMemberRigidSingleDataEditor::CellCommitted(const 
         p_Rules->setValidEntry(true);
         return TVeskCellVerdict::Refuse(message);
       }
-      // The point's row is current again in its new place.
-      RebuildRows();
+      // The rows are rebuilt once the grid has finished with this edit; the
+      // point's row is then current in its new place.
+      Timer1->start();
       break;
     case bc_Length:
       if (!p_Rules->SetLength(p, e.Text, message)) return TVeskCellVerdict::Refuse(message);
       break;
     case bc_Width:
       if (!p_Rules->SetWidth(p, e.Text, message)) return TVeskCellVerdict::Refuse(message);
-      StringGrid->SetCellText(e.Row, bc_Width, p_Rules->CellText(e.Row, bc_Width));
+      StringGrid->SetCellText(e.Row, bc_Width, p_Rules->CellText(p, e.Row, bc_Width));
       break;
     case bc_Shape:
       p_Rules->SetShape(p, e.Index, veskSystemData());
@@ -313,6 +326,10 @@ void TFrameVeskCompMemberRigidSingleDataEditor::ActionAddNewExecute() {
   if (!p) return;
   RebuildRows();
   FocusDistance(p_Rules->RowOf(p), p);
+  // The digit 0 typed into the Distance cell opens it for typing.
+  if (StringGrid->isVisible() && StringGrid->isEnabled())
+    for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
+      QCoreApplication::postEvent(StringGrid, new QKeyEvent(type, Qt::Key_0, Qt::NoModifier, QStringLiteral("0")));
 }
 
 void TFrameVeskCompMemberRigidSingleDataEditor::ActionCopyCurrentExecute() {

@@ -6,6 +6,8 @@
 #include <QAction>
 #include <QMenu>
 #include <QPushButton>
+#include <QTimer>
+#include <QVector>
 
 #include <memory>
 
@@ -44,6 +46,9 @@ class TFrameVeskCompMemberRigidSingleDataEditor : public TFrameVeskBaseEmptyEdit
           *ActionInsertNew = nullptr, *ActionClearAll = nullptr, *ActionApplySameValueToAll = nullptr,
           *ActionApplySameValueToAllSupports = nullptr;
   QMenu* PopupMenu = nullptr;
+  // A distance written back re-sorts the points at once; the rows follow
+  // 100 ms later, each keeping its own point meanwhile.
+  QTimer* Timer1 = nullptr;
 
  private:
   void FillRow(int row, VeskCompMemberRigidDataClass* point);
@@ -61,5 +66,6 @@ class TFrameVeskCompMemberRigidSingleDataEditor : public TFrameVeskBaseEmptyEdit
   QStringList StiffenerItems(VeskCompMemberRigidDataClass* point, int column) const;
 
   VeskCompMemberClass* p_Member = nullptr;
+  QVector<VeskCompMemberRigidDataClass*> p_Rows;  // the point of each row as last built
   std::unique_ptr<VeskCompBearingGridRules> p_Rules;
 };

@@ -1,9 +1,12 @@
 #include "FormVeskCompReinforcementEditor.h"
 
+#include <QFormLayout>
 #include <QHBoxLayout>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QVBoxLayout>
+
+#include <limits>
 
 #include "FormVeskCompReinforcementGroupEditor.h"
 #include "VeskCompAutoSizeSearch.h"
@@ -109,6 +112,7 @@ TFormVeskCompReinforcementEditor::TFormVeskCompReinforcementEditor(QWidget* pare
   pcDrawing->addTab(Panel3D, QStringLiteral("3DView"));
   connect(pcDrawing, &QTabWidget::currentChanged, this, [this] { Redraw(); });
   main->addWidget(pcDrawing, 1);
+  main->addWidget(MakeDiagnosticsPage());
 
   TVeskPaintBox& box = pbMain->box();
   box.OnPaint = [this](TVeskPaintBox* pb) {
@@ -140,7 +144,102 @@ TFormVeskCompReinforcementEditor::TFormVeskCompReinforcementEditor(QWidget* pare
   connect(btnDeleteGroup, &QPushButton::clicked, this, [this] { DeleteGroup(); });
   for (TFrameVeskCompReinforcementBarEditor* f : barFrames) f->onRefresh = [this] { Redraw(); };
   userBarFrame->onRefresh = [this] { Redraw(); };
-  resize(900, 560);
+  resize(1180, 600);
+}
+
+QWidget* TFormVeskCompReinforcementEditor::MakeDiagnosticsPage() {
+  pcDiagnostics = new QTabWidget(PanelMain);
+  pcDiagnostics->setObjectName(QStringLiteral("pcDiagnostics"));
+  pcDiagnostics->setFixedWidth(270);
+  p_DiagnosticBoxes.teller = [this] { return TVeskEntryTeller{this, veskSystemData(), helpKeyword, ignoreValidate}; };
+  // Coordinates within 32 bits; the position on the member.
+  const double big = std::numeric_limits<std::int32_t>::max();
+  auto box = [this](QWidget* parent, const char* name, const QString& quantity, std::function<double()> low,
+                    std::function<double()> high, double* value) {
+    return p_DiagnosticBoxes.Add(
+        parent, QLatin1String(name),
+        [quantity, low, high] { return TVeskNumberRule::Between(quantity, low(), high()); }, [value] { return *value; },
+        [value](double v) { *value = v; }, 2);
+  };
+  auto fixed = [](double v) { return [v] { return v; }; };
+  ReinforcementDiagnostics& d = p_Diagnostics;
+
+  auto* axis = new QWidget(pcDiagnostics);
+  auto* axisLayout = new QVBoxLayout(axis);
+  auto* form = new QFormLayout;
+  edOriginX = box(axis, "edOriginX", QStringLiteral("Origin X"), fixed(-big), fixed(big), &d.originX);
+  edOriginY = box(axis, "edOriginY", QStringLiteral("Origin Y"), fixed(-big), fixed(big), &d.originY);
+  edAngle = box(axis, "edAngle", QStringLiteral("Angle"), fixed(-360), fixed(360), &d.angle);
+  edDistance = box(axis, "edDistance", QStringLiteral("Distance"), fixed(0),
+                   [this] { return p_Member ? std::max(p_Member->memberLength(), 0.0) : 0.0; }, &d.distance);
+  form->addRow(QStringLiteral("Origin X"), edOriginX);
+  form->addRow(QStringLiteral("Origin Y"), edOriginY);
+  form->addRow(QStringLiteral("Angle"), edAngle);
+  form->addRow(QStringLiteral("Distance"), edDistance);
+  cbOnLeft = new QCheckBox(QStringLiteral("On Left"), axis);
+  cbOnLeft->setObjectName(QStringLiteral("cbOnLeft"));
+  connect(cbOnLeft, &QCheckBox::toggled, this, [this](bool on) { p_Diagnostics.onLeft = on; });
+  form->addRow(QString(), cbOnLeft);
+  axisLayout->addLayout(form);
+  auto* runs = new QHBoxLayout;
+  Button1 = new QPushButton(QStringLiteral("Button1"), axis);
+  Button1->setObjectName(QStringLiteral("Button1"));
+  btnPositiveMoment = new QPushButton(QStringLiteral("+ve Mom"), axis);
+  btnPositiveMoment->setObjectName(QStringLiteral("btnPositiveMoment"));
+  btnNegativeMoment = new QPushButton(QStringLiteral("-ve Mom"), axis);
+  btnNegativeMoment->setObjectName(QStringLiteral("btnNegativeMoment"));
+  for (QPushButton* b : {Button1, btnPositiveMoment, btnNegativeMoment}) {
+    b->setAutoDefault(false);
+    runs->addWidget(b);
+  }
+  axisLayout->addLayout(runs);
+  for (int i = 0; i < 22; ++i) {
+    auto* label = new QLabel(axis);
+    label->setObjectName(QStringLiteral("lblResult%1").arg(i + 1));
+    lblResults << label;
+    axisLayout->addWidget(label);
+  }
+  axisLayout->addStretch(1);
+  pcDiagnostics->addTab(axis, QStringLiteral("AdvTabSheet1"));
+
+  auto* moments = new QWidget(pcDiagnostics);
+  auto* momentsLayout = new QVBoxLayout(moments);
+  auto* momentsForm = new QFormLayout;
+  edMomentX = box(moments, "edMomentX", QStringLiteral("Moment X"), fixed(-1e15), fixed(1e15), &d.momentX);
+  edMomentY = box(moments, "edMomentY", QStringLiteral("Moment Y"), fixed(-1e15), fixed(1e15), &d.momentY);
+  momentsForm->addRow(QStringLiteral("Moment X"), edMomentX);
+  momentsForm->addRow(QStringLiteral("Moment Y"), edMomentY);
+  momentsLayout->addLayout(momentsForm);
+  Button5 = new QPushButton(QStringLiteral("Button5"), moments);
+  Button5->setObjectName(QStringLiteral("Button5"));
+  Button5->setAutoDefault(false);
+  momentsLayout->addWidget(Button5);
+  momentsLayout->addStretch(1);
+  pcDiagnostics->addTab(moments, QStringLiteral("AdvTabSheet2"));
+
+  connect(Button1, &QPushButton::clicked, this, [this] {
+    if (p_Concrete) ShowDiagnostics(p_Diagnostics.NeutralAxis(*p_Concrete));
+  });
+  connect(btnPositiveMoment, &QPushButton::clicked, this, [this] {
+    if (p_Concrete) ShowDiagnostics(p_Diagnostics.Moment(*p_Concrete, true));
+  });
+  connect(btnNegativeMoment, &QPushButton::clicked, this, [this] {
+    if (p_Concrete) ShowDiagnostics(p_Diagnostics.Moment(*p_Concrete, false));
+  });
+  connect(Button5, &QPushButton::clicked, this, [this] {
+    if (!p_Concrete) return;
+    p_Diagnostics.StartingAxis(*p_Concrete);
+    p_DiagnosticBoxes.Show(true);
+  });
+  return pcDiagnostics;
+}
+
+// The page's values back in its boxes, the results in its labels, and the
+// section redrawn with the split the routine left.
+void TFormVeskCompReinforcementEditor::ShowDiagnostics(const QStringList& results) {
+  p_DiagnosticBoxes.Show(true);
+  for (int i = 0; i < lblResults.size(); ++i) lblResults[i]->setText(results.value(i));
+  Redraw();
 }
 
 TFormVeskCompReinforcementEditor::~TFormVeskCompReinforcementEditor() = default;
@@ -183,8 +282,19 @@ void TFormVeskCompReinforcementEditor::InitialiseControls() {
   // the concrete data and the mark's own change marks all come back.
   p_Keep = p_Member ? std::make_unique<VeskCompMemberKeep>(veskModel()) : nullptr;
   if (p_Member) p_MemberEdit.Begin(veskModel());
+  // No span drawn as picked behind the section (under the snapshot, so
+  // Cancel brings the picks back).
+  if (p_Member) p_Member->SetSpansSelected(p_Member->usesXLists(), false);
   for (TFrameVeskCompReinforcementBarEditor* f : barFrames) f->InitialiseDataOnly(veskJob(), veskModel(), veskSystemData());
   userBarFrame->InitialiseDataOnly(veskJob(), veskModel(), veskSystemData());
+  if (p_Concrete) p_Diagnostics.Take(*p_Concrete);
+  p_DiagnosticBoxes.Show(p_Concrete != nullptr);
+  {
+    const QSignalBlocker block(cbOnLeft);
+    cbOnLeft->setChecked(p_Diagnostics.onLeft);
+  }
+  for (QWidget* w : std::initializer_list<QWidget*>{Button1, btnPositiveMoment, btnNegativeMoment, Button5})
+    w->setEnabled(p_Concrete != nullptr);
   FillGroups();
   SelectRow(0);
   pcBars->setCurrentIndex(0);
@@ -250,6 +360,8 @@ void TFormVeskCompReinforcementEditor::Redraw() {
   if (first) {
     OpenGL3DView = new TFrameVeskOpenGLViewer(Panel3D);
     OpenGL3DView->setObjectName(QStringLiteral("OpenGL3DView"));
+    OpenGL3DView->setListedOpenGLModes(OpenGLModeBit(mt_Select) | OpenGLModeBit(mt_Spin) | OpenGLModeBit(mt_InOut) |
+                                       OpenGLModeBit(mt_Reset) | OpenGLModeBit(mt_SelectWindow));
     OpenGL3DView->setCameraMoveType(mSpin);
     OpenGL3DView->setVeskSystemData(veskSystemData());
     Panel3D->layout()->addWidget(OpenGL3DView);

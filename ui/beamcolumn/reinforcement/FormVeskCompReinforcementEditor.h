@@ -6,7 +6,10 @@
 // opening (the reinforcement and whatever its checks wrote into the
 // concrete data), and OK leaves one member step on the module window's
 // stack. The display flags of the member pictures are off while it is open.
+#include <QCheckBox>
 #include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
 
@@ -17,6 +20,8 @@
 #include "VeskCompReinforcementBarEditor.h"
 #include "VeskCompUserReinforcementBarEditor.h"
 #include "VeskPendingEditCommand.h"
+#include "ReinforcementDiagnostics.h"
+#include "ReinforcementNumberBoxes.h"
 
 class LongitudinalBarGroupClass;
 class MemberSpanConcreteDataClass;
@@ -64,6 +69,17 @@ class TFormVeskCompReinforcementEditor : public TFormVeskBaseEditor {
   QWidget* Panel3D = nullptr;
   TFrameVeskOpenGLViewer* OpenGL3DView = nullptr;  // made when "3DView" is first shown
 
+  // The diagnostics page: the neutral-axis routines of the concrete data
+  // run on typed values, their results shown line by line.
+  QTabWidget* pcDiagnostics = nullptr;
+  QLineEdit *edOriginX = nullptr, *edOriginY = nullptr, *edAngle = nullptr, *edDistance = nullptr;
+  QCheckBox* cbOnLeft = nullptr;
+  QPushButton *Button1 = nullptr, *btnPositiveMoment = nullptr, *btnNegativeMoment = nullptr;
+  QList<QLabel*> lblResults;
+  QLineEdit *edMomentX = nullptr, *edMomentY = nullptr;
+  QPushButton* Button5 = nullptr;
+  ReinforcementDiagnostics& diagnostics() { return p_Diagnostics; }
+
   enum { gc_Number = 0, gc_Name = 1, gc_Properties = 2 };
 
  protected:
@@ -77,6 +93,8 @@ class TFormVeskCompReinforcementEditor : public TFormVeskBaseEditor {
   void SelectRow(int row);
   void Redraw();
   TFrameVeskCompReinforcementBarEditor* frameAt(int tab) const;
+  QWidget* MakeDiagnosticsPage();
+  void ShowDiagnostics(const QStringList& results);
 
   VeskCompMemberClass* p_Member = nullptr;
   MemberSpanConcreteDataClass* p_Concrete = nullptr;
@@ -86,6 +104,8 @@ class TFormVeskCompReinforcementEditor : public TFormVeskBaseEditor {
   std::array<bool, 12> p_Flags{};
   bool p_FlagsSaved = false;
   bool p_Filling = false;
+  ReinforcementDiagnostics p_Diagnostics;
+  ReinforcementNumberBoxes p_DiagnosticBoxes;
 };
 
 bool RunCompReinforcementEditor(TFrameVeskCompInputEditor& editor, VeskCompMemberClass* mark);

@@ -290,9 +290,11 @@ TEST_F(BearingEditorsTest, TheGridTakesTypedDistancesAndItsButtonOpensTheFastene
   TFrameVeskCompMemberRigidSingleDataEditor* frame = d->FrameX->FrameDown;
   TVeskCellGrid* grid = frame->StringGrid;
   frame->btnAdd->click();
-  QCoreApplication::processEvents();
+  QCoreApplication::processEvents();  // the typed 0 opens the Distance cell
   ASSERT_EQ(grid->DataRowCount(), 3);
-  auto type = [grid](int row, const QString& text) {
+  if (QWidget* open = grid->indexWidget(grid->model()->index(grid->currentRow(), bc_Distance)))
+    QTest::keyClick(open, Qt::Key_Escape);
+  auto type = [grid, frame](int row, const QString& text) {
     grid->SelectCell(row, bc_Distance);
     grid->setFocus();
     QTest::keyClick(grid, Qt::Key_F2);
@@ -302,6 +304,8 @@ TEST_F(BearingEditorsTest, TheGridTakesTypedDistancesAndItsButtonOpensTheFastene
     QTest::keyClicks(edit, text);
     QTest::keyClick(edit, Qt::Key_Return);
     QCoreApplication::processEvents();
+    // The rows follow a moved point 100 ms later.
+    EXPECT_TRUE(QTest::qWaitFor([frame] { return !frame->Timer1->isActive(); }, 2000));
   };
   // The new point stands at 0, first in the list.
   VeskCompMemberRigidDataClass* added = frame->CurrentPoint();
@@ -333,6 +337,68 @@ TEST_F(BearingEditorsTest, TheGridTakesTypedDistancesAndItsButtonOpensTheFastene
   QCoreApplication::processEvents();
   EXPECT_EQ(opened, added->bearingDown()->fastener());
   d->btnCancel->click();
+}
+
+// Add as the user meets it: the new row's Distance cell opens with the 0
+// already typed, so typing 2100 over it and Return moves the point. On a
+// member pitched 20° the grid shows the horizontal distance as typed (the
+// point stands 2100 / cos 20° = 2234.8 along the member, which must not
+// show); the rows follow 100 ms later and each row keeps its own point
+// until then.
+TEST_F(BearingEditorsTest, AddOpensTheDistanceWithA0AndAPitchedMemberShowsTheTypedDistance) {
+  for (double pitch : {0.0, 20.0}) {
+    SCOPED_TRACE(pitch);
+    b4->setPitch(pitch);
+    b4->RecalculateSpans(lat_XAxis);
+    auto d = Open();
+    TFrameVeskCompMemberRigidSingleDataEditor* frame = d->FrameX->FrameDown;
+    TVeskCellGrid* grid = frame->StringGrid;
+    frame->btnAdd->click();
+    QCoreApplication::processEvents();
+    VeskCompMemberRigidDataClass* added = frame->CurrentPoint();
+    ASSERT_NE(added, nullptr);
+    ASSERT_EQ(added->rigidDataType(), mrd_UserDefined);
+    const int row = grid->currentRow();
+    EXPECT_EQ(added->baseDistance(), 0) << "the new point stands at 0";
+    auto* edit = qobject_cast<QLineEdit*>(grid->indexWidget(grid->model()->index(row, bc_Distance)));
+    ASSERT_NE(edit, nullptr) << "the Distance cell is open for typing";
+    EXPECT_EQ(edit->text(), "0");
+    QTest::keyClicks(edit, QStringLiteral("2100"));  // "02100"
+    QTest::keyClick(edit, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_NEAR(added->baseDistance(), 2100, 1e-3);  // node positions are single precision
+    // Before the rows follow, the row still holds the moved point.
+    if (frame->Timer1->isActive()) EXPECT_EQ(frame->PointOfRow(row), added);
+    ASSERT_TRUE(QTest::qWaitFor([frame] { return !frame->Timer1->isActive(); }, 2000));
+    const int moved = frame->rules().RowOf(added);
+    EXPECT_EQ(moved, 1) << "between the supports at 0 and 4200";
+    EXPECT_EQ(frame->PointOfRow(moved), added);
+    EXPECT_EQ(grid->currentRow(), moved);
+    EXPECT_EQ(grid->CellText(moved, bc_Distance), "2100");
+    EXPECT_EQ(grid->CellText(moved, bc_Type), "User defined");
+    EXPECT_EQ(grid->CellText(2, bc_Distance), "4200");
+    d->btnCancel->click();
+  }
+}
+
+// From the drawing's menus ("Bearing Lengths..." of the picture and of a
+// support) Cancel has the mark calculated again as the table row does.
+TEST_F(BearingEditorsTest, TheDrawingMenusCalculateAfterCancel) {
+  VeskCompDialogRegistration row(VeskCompDialogSet::MemberRigidData, &RunCompMemberRigidDataEditor);
+  Editor();
+  InputValidationCodes.Clear();
+  for (QAction* action : {Editor().ActionBearingLengths, Editor().ActionSupportBearingLengths}) {
+    ASSERT_NE(action, nullptr);
+    engine.calculations.clear();
+    b4->SetToCalculate();
+    WhenDialogAppears<TFormVeskCompMemberRigidDataEditor>([](TFormVeskCompMemberRigidDataEditor* d) {
+      d->btnCancel->click();
+    });
+    action->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_GT(engine.calculations.value(QStringLiteral("B4")), 0) << action->objectName().toStdString();
+    EXPECT_TRUE(Settings()->systemData.AutoPopUpEditor);
+  }
 }
 
 // From the table: Cancel has the mark calculated again unless its bearing

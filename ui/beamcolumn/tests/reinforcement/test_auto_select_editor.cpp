@@ -8,6 +8,7 @@
 
 #include "AutoSizeSearchTestSupport.h"
 #include "FormVeskCompAutoSelectEditor.h"
+#include "TimberWebbedBeamCode.h"
 #include "VeskUndoRedo.h"
 
 using namespace auto_size_test;
@@ -149,4 +150,40 @@ TEST_F(AutoSelectEditorTest, WithoutSettingsOfTheKindOKStaysDisabled) {
   auto form = Open();
   EXPECT_FALSE(form->autoSelect());
   EXPECT_FALSE(form->btnOK->isEnabled());
+}
+
+// A webbed beam searched by "Code" alone: the codes are tried in the
+// library's order and the search stops at the third, the first the fake
+// passes; the mark keeps that code.
+TEST_F(AutoSelectEditorTest, AWebbedBeamSearchedByCodeStopsAtTheFirstPassingCode) {
+  auto* libraries = dynamic_cast<VeskMaterialCollectionClass*>(road->model()->materialCollection());
+  TimberMaterialClass* webbed = libraries->timberCollection()->CreateAndAddMaterial();
+  webbed->setName(QStringLiteral("Webbed beams"));
+  webbed->setTypeOfTimber(PWB);
+  TimberWebbedBeamCodeClass* last = nullptr;
+  for (const char* name : {"W200", "W300", "W400", "W500"}) {
+    last = webbed->CreateAndAddWebbedBeamCode();
+    last->setName(QLatin1String(name));
+  }
+  MemberSpanTimberDataClass* t = b1->materialData()->timberData();
+  t->setMaterial(webbed);
+  t->setMaterialCode(last);
+  ASSERT_EQ(b1->autoSelectType(), ast_ITimber);
+  Apply(ast_ITimber, {asit_TimberICode});
+  QStringList codes;
+  engine.onCalculate = [&codes](VeskCompMemberClass& m) {
+    const ManufacturedCodeClass* code = m.materialData()->timberData()->materialCode();
+    codes << (code ? code->name() : QStringLiteral("<none>"));
+    if (codes.last() != QLatin1String("W400") && codes.last() != QLatin1String("W500"))
+      m.setCalculationStatus(cst_CalculationFailed);
+  };
+  auto form = Open();
+  EXPECT_EQ(form->kind(), ast_ITimber);
+  form->btnOK->click();
+  EXPECT_EQ(form->result(), QDialog::Accepted);
+  EXPECT_EQ(form->outcome(), VeskCompAutoSizeSearch::aso_Passed);
+  EXPECT_EQ(codes, QStringList({"W200", "W300", "W400"}));
+  const ManufacturedCodeClass* kept = Mark(QStringLiteral("B1"))->materialData()->timberData()->materialCode();
+  ASSERT_NE(kept, nullptr);
+  EXPECT_EQ(kept->name(), "W400");
 }

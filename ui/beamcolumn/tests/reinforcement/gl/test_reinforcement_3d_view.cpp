@@ -57,6 +57,11 @@ TEST_F(Reinforcement3DViewTest, TheViewIsMadeWhenFirstShownAndDrawsTheMark) {
   QApplication::processEvents();
   ASSERT_NE(form.OpenGL3DView, nullptr);
   EXPECT_EQ(form.OpenGL3DView->drawingObject(), beam) << "the mark's one material on all spans";
+  // Its tool bar offers select, spin, in/out, reset and select window only.
+  for (int m = 0; m < NumberOfOpenGLModeTypes; ++m)
+    EXPECT_EQ(form.OpenGL3DView->FrameOpenGLToolBar()->button(OpenGLModeType(m))->isHidden(),
+              m == mt_InOutFast || m == mt_Translate)
+        << m;
   if (!form.OpenGL3DView->oglMain()->HasUsableContext()) GTEST_SKIP() << "no OpenGL 2.1 context";
   form.OpenGL3DView->Refresh3DView(true);
   const QImage solid = form.OpenGL3DView->oglMain()->grabFramebuffer();
