@@ -52,6 +52,15 @@ int TabOfClickList(int list) {
   return -1;
 }
 
+// A button of a row that Return in a box never presses.
+QPushButton* RowButton(QWidget* parent, QBoxLayout* row, const char* caption, const char* name) {
+  auto* b = new QPushButton(QString::fromUtf8(caption), parent);
+  b->setObjectName(QLatin1String(name));
+  b->setAutoDefault(false);
+  row->addWidget(b);
+  return b;
+}
+
 }  // namespace
 
 TFormVeskCompReinforcementEditor::TFormVeskCompReinforcementEditor(QWidget* parent) : TFormVeskBaseEditor(parent) {
@@ -72,16 +81,9 @@ TFormVeskCompReinforcementEditor::TFormVeskCompReinforcementEditor(QWidget* pare
   StringGrid->setMaximumHeight(140);
   left->addWidget(StringGrid);
   auto* buttons = new QHBoxLayout;
-  btnAddGroup = new QPushButton(QStringLiteral("Add"), PanelMain);
-  btnAddGroup->setObjectName(QStringLiteral("btnAddGroup"));
-  btnCopyGroup = new QPushButton(QStringLiteral("Copy"), PanelMain);
-  btnCopyGroup->setObjectName(QStringLiteral("btnCopyGroup"));
-  btnDeleteGroup = new QPushButton(QStringLiteral("Delete"), PanelMain);
-  btnDeleteGroup->setObjectName(QStringLiteral("btnDeleteGroup"));
-  for (QPushButton* b : {btnAddGroup, btnCopyGroup, btnDeleteGroup}) {
-    b->setAutoDefault(false);
-    buttons->addWidget(b);
-  }
+  btnAddGroup = RowButton(PanelMain, buttons, "Add", "btnAddGroup");
+  btnCopyGroup = RowButton(PanelMain, buttons, "Copy", "btnCopyGroup");
+  btnDeleteGroup = RowButton(PanelMain, buttons, "Delete", "btnDeleteGroup");
   left->addLayout(buttons);
   gbBars = new QGroupBox(PanelMain);
   gbBars->setObjectName(QStringLiteral("gbBars"));
@@ -182,16 +184,9 @@ QWidget* TFormVeskCompReinforcementEditor::MakeDiagnosticsPage() {
   form->addRow(QString(), cbOnLeft);
   axisLayout->addLayout(form);
   auto* runs = new QHBoxLayout;
-  Button1 = new QPushButton(QStringLiteral("Button1"), axis);
-  Button1->setObjectName(QStringLiteral("Button1"));
-  btnPositiveMoment = new QPushButton(QStringLiteral("+ve Mom"), axis);
-  btnPositiveMoment->setObjectName(QStringLiteral("btnPositiveMoment"));
-  btnNegativeMoment = new QPushButton(QStringLiteral("-ve Mom"), axis);
-  btnNegativeMoment->setObjectName(QStringLiteral("btnNegativeMoment"));
-  for (QPushButton* b : {Button1, btnPositiveMoment, btnNegativeMoment}) {
-    b->setAutoDefault(false);
-    runs->addWidget(b);
-  }
+  Button1 = RowButton(axis, runs, "Button1", "Button1");
+  btnPositiveMoment = RowButton(axis, runs, "+ve Mom", "btnPositiveMoment");
+  btnNegativeMoment = RowButton(axis, runs, "-ve Mom", "btnNegativeMoment");
   axisLayout->addLayout(runs);
   for (int i = 0; i < 22; ++i) {
     auto* label = new QLabel(axis);
@@ -210,10 +205,7 @@ QWidget* TFormVeskCompReinforcementEditor::MakeDiagnosticsPage() {
   momentsForm->addRow(QStringLiteral("Moment X"), edMomentX);
   momentsForm->addRow(QStringLiteral("Moment Y"), edMomentY);
   momentsLayout->addLayout(momentsForm);
-  Button5 = new QPushButton(QStringLiteral("Button5"), moments);
-  Button5->setObjectName(QStringLiteral("Button5"));
-  Button5->setAutoDefault(false);
-  momentsLayout->addWidget(Button5);
+  Button5 = RowButton(moments, momentsLayout, "Button5", "Button5");
   momentsLayout->addStretch(1);
   pcDiagnostics->addTab(moments, QStringLiteral("AdvTabSheet2"));
 

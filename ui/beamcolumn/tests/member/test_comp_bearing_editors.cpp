@@ -363,6 +363,7 @@ TEST_F(BearingEditorsTest, AddOpensTheDistanceWithA0AndAPitchedMemberShowsTheTyp
     auto* edit = qobject_cast<QLineEdit*>(grid->indexWidget(grid->model()->index(row, bc_Distance)));
     ASSERT_NE(edit, nullptr) << "the Distance cell is open for typing";
     EXPECT_EQ(edit->text(), "0");
+    if (pitch > 0) SaveReviewShot(d.get(), "comp_bearing_grid_add");
     QTest::keyClicks(edit, QStringLiteral("2100"));  // "02100"
     QTest::keyClick(edit, Qt::Key_Return);
     QCoreApplication::processEvents();

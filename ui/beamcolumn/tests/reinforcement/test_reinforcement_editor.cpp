@@ -264,6 +264,7 @@ TEST_F(ReinforcementEditorTest, DiagnosticsSplitTheSectionAlongTheTypedLine) {
   EXPECT_EQ(shown[17], "Centroid Right (X, Y): 150.00, 150.00");
   EXPECT_TRUE(shown[12].startsWith(QStringLiteral("No: ")));
   for (const QString& line : shown) EXPECT_FALSE(line.contains(QStringLiteral("nan"))) << line.toStdString();
+  SaveReviewShot(form.get(), "comp_reinforcement_diagnostics");
   // Written into the concrete data.
   EXPECT_DOUBLE_EQ(concrete()->origin().Y, 300);
   EXPECT_TRUE(concrete()->spanConcreteData.OnLeft);

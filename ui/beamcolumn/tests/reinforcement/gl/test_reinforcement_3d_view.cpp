@@ -1,6 +1,7 @@
 // The reinforcement editor's "3DView" on X (Xvfb): made when first shown,
 // it draws the mark with its bars.
 #include <QTest>
+#include <QToolButton>
 
 #include "../ConcreteSpanTestSupport.h"
 #include "FormVeskCompReinforcementEditor.h"
