@@ -257,7 +257,10 @@ void ConcreteSectionAnalysis::RecalculateProperties1(bool positiveMoment) {
   double p = 0, r = 0;
   forces(p, r);
   double tolerance = 0.001 * std::max(p, r);
-  double step = std::min(p_maxX - p_minX, p_maxY - p_minY) / 2;
+  // The halving moves reach as far as the first step: the larger side covers
+  // every balance inside the section (half the smaller side left a deep beam's
+  // axis short of its balance, with the forces still unequal).
+  double step = std::max(p_maxX - p_minX, p_maxY - p_minY);
   const ConcreteAxisLine a0{origin, angle};
   for (int moves = 0; moves < 20 && std::abs(p - r) > tolerance; ++moves) {
     origin = a0.Moved(origin, p > r ? step / 2 : -step / 2);

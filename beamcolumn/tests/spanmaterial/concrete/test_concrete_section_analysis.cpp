@@ -95,14 +95,28 @@ TEST(ConcreteSectionAnalysisTest, SinglyReinforcedRectangleBalancesAtTheHandDept
   EXPECT_NEAR(r.ACOriginLeft.y, 400 - 119.58, 0.2);
 }
 
-TEST(ConcreteSectionAnalysisTest, UnbalancedSectionStopsWithinHalfTheSmallerSide) {
+TEST(ConcreteSectionAnalysisTest, DeepRectangleBalancesBeyondHalfItsWidth) {
+  // 200 wide, 800 deep, the same four N20 at 50 from the bottom:
+  // T = 628318.5 N = 4466.24 ku d  ->  ku d = 140.68 below the top, y = 659.32,
+  // 259.32 above the centroid: more than half the width (100) away.
+  const std::vector<ConcreteSectionPolygon> deep{{{{0, 0}, {200, 0}, {200, 800}, {0, 800}}, false}};
+  ConcreteSectionAnalysis a(deep, SectionAnalysisBottomBars(), 32, ConcreteGamma(32));
+  a.RecalculateStartingNeutralAxis(10e6, 0);
+  a.RecalculateProperties1(true);
+  EXPECT_NEAR(800 - a.origin.y, 140.68, 0.3);
+  EXPECT_NEAR(a.results.CcLeft / a.results.FbRight, 1.0, 0.002);
+  EXPECT_TRUE(std::isfinite(a.results.CcLeft));
+}
+
+TEST(ConcreteSectionAnalysisTest, SectionWithoutTensionBarsBalancesWithNoCompression) {
+  // No bar takes tension, so equilibrium leaves no concrete in compression:
+  // the axis reaches the compression face (y = 400) and stops there.
   ConcreteSectionAnalysis a(SectionAnalysisRectangle(), {}, 32, 0.821);
   a.RecalculateStartingNeutralAxis(10e6, 0);
   a.RecalculateProperties1(true);
-  // 20 moves of 50, 25, ... mm towards the compression face: just under 100.
-  EXPECT_GT(a.origin.y, 299.9);
-  EXPECT_LT(a.origin.y, 300);
-  EXPECT_GT(a.results.CcLeft, 0);
+  EXPECT_NEAR(a.origin.y, 400, 1e-6);
+  EXPECT_EQ(a.results.CcLeft, 0);
+  EXPECT_EQ(a.results.FbRight, 0);
 }
 
 TEST(ConcreteSectionAnalysisTest, StrainCompatibleBarForcesStopAtYield) {

@@ -284,9 +284,8 @@ TEST_F(ReinforcementEditorTest, DiagnosticsSplitTheSectionAlongTheTypedLine) {
 // 110): the starting axis through the centroid (150, 300), horizontal;
 // balanced, the stress block carries the bars' 8 x π x 10² x 500 =
 // 1 256 637 N: a x 300 x 0.85 x 32 = 1 256 637 gives a = 154.0 mm, block
-// area 46 200 mm² (the balance stops within 0.1 %). (The balance moves the
-// axis at most half the smaller side, 150, from the centroid, which one line
-// of four would need 207 for.) Cancel then leaves the mark byte for byte.
+// area 46 200 mm² (the balance stops within 0.1 %). Cancel then leaves the
+// mark byte for byte.
 // "Button5" keeps the moments and starts the axis: My alone turns it
 // vertical.
 TEST_F(ReinforcementEditorTest, DiagnosticsBalanceThePositiveMomentAndCancelPutsTheDataBack) {
