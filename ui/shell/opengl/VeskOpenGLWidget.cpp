@@ -57,6 +57,14 @@ Qt::CursorShape TVeskOpenGLWidget::CursorShapeFor(int cursor) {
   }
 }
 
+bool VeskOpenGLContextsAvailable() {
+  static const bool available = [] {
+    QOpenGLContext context;
+    return context.create();
+  }();
+  return available;
+}
+
 bool TVeskOpenGLWidget::HasUsableContext() {
   if (!context() || !context()->isValid()) return false;
   makeCurrent();

@@ -10,6 +10,10 @@
 
 #include "VeskOpenGL.h"
 
+// True when the platform can make an OpenGL context at all (asked once):
+// a view embedded where it cannot would fail at its first paint.
+bool VeskOpenGLContextsAvailable();
+
 class TVeskOpenGLWidget : public QOpenGLWidget {
   Q_OBJECT
  public:
