@@ -48,6 +48,11 @@ QRect Extent(const QImage& image, bool (*is)(QRgb)) {
   return r;
 }
 
+void SaveReviewImage(const QImage& image, const char* name) {
+  const QString dir = qEnvironmentVariable("ZURI_SCREENSHOT_DIR");
+  if (!dir.isEmpty()) image.save(dir + u'/' + QLatin1String(name) + QStringLiteral(".png"));
+}
+
 QImage PlanePictureShot(TVeskOpenGLWidget* w) {
   w->RenderNow();
   QCoreApplication::processEvents();
@@ -73,12 +78,12 @@ TEST(PlaneNormalPicture3D, ThePlateTurnsWithTheNormal) {
   // eye at (45, 10, 45): a large green face.
   frame.btnTypeClick(_vtX);
   const QImage alongX = PlanePictureShot(frame.oglMain);
-  alongX.save(QStringLiteral("/tmp/plane_normal_x.png"));
+  SaveReviewImage(alongX, "plane_normal_x");
   // Along Y it lies in the XZ plane, seen from atan(10 / 63.6) = 8.9
   // degrees above: nearly edge on.
   frame.btnTypeClick(_vtY);
   const QImage alongY = PlanePictureShot(frame.oglMain);
-  alongY.save(QStringLiteral("/tmp/plane_normal_y.png"));
+  SaveReviewImage(alongY, "plane_normal_y");
   // Face on, the plate stands taller than wide; along Y it lies flat.
   const QRect x = Extent(alongX, IsPlate), y = Extent(alongY, IsPlate);
   EXPECT_GT(PlatePixels(alongX), 3000);
@@ -123,7 +128,7 @@ TEST(PlaneNormalPicture3D, TheDialogDrawsTheWallOrThePlanModelIn3D) {
     dialog.frameJ->btnType[_vtSpherical]->click();
     dialog.frameJ->setFocus();
     QTest::qWait(100);
-    if (type == 2) dialog.grab().save(QStringLiteral("/tmp/span_end_conditions_3d.png"));
+    if (type == 2) SaveReviewShot(&dialog, "span_end_conditions_3d");
     dialog.reject();
   }
   EXPECT_EQ(plan.discarded, 2) << "one type change in each";

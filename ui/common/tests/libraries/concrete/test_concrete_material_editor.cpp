@@ -446,6 +446,7 @@ TEST_F(ConcreteMaterialEditorTest, CalculateShowsTheShapeOfItsKindAndAnOutlineKe
   EXPECT_EQ(shown(), picture(ct_CHS));
   AddMaterial(*d, QStringLiteral("Precast"), ct_MSF, QStringLiteral("600x300"));
   EXPECT_EQ(shown(), picture(ct_MSF));
+  SaveReviewShot(d.get(), "concrete_editor_calculate_picture");
   AddMaterial(*d, QStringLiteral("Hollow"), ct_UDO, QStringLiteral("PC1"));
   EXPECT_EQ(shown(), picture(ct_MSF));
   d->btnCancel->click();
