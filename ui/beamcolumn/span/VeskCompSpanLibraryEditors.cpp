@@ -29,6 +29,22 @@ bool RunLibraryEditor(TFrameVeskCompInputEditor& editor, SpanMaterialTypeSet fam
   return ok;
 }
 
+// The steel and concrete editors: a material and one of its sizes.
+template <class Dialog, class Material, class Size>
+bool RunSizeLibraryEditor(TFrameVeskCompInputEditor& editor, SpanMaterialTypeSet family,
+                          Material* VeskCompSectionHandOver::*material, Size* VeskCompSectionHandOver::*size) {
+  return RunLibraryEditor<Dialog>(
+      editor, family,
+      [=](Dialog& d, const VeskCompSectionHandOver& h) {
+        d.material = h.*material;
+        d.materialSize = h.*size;
+      },
+      [=](const Dialog& d, VeskCompSectionHandOver& h) {
+        h.*material = d.material;
+        h.*size = d.materialSize;
+      });
+}
+
 }  // namespace
 
 bool RunCompTimberMaterialEditor(TFrameVeskCompInputEditor& editor, VeskCompMemberClass*) {
@@ -48,29 +64,13 @@ bool RunCompTimberMaterialEditor(TFrameVeskCompInputEditor& editor, VeskCompMemb
 }
 
 bool RunCompSteelMaterialEditor(TFrameVeskCompInputEditor& editor, VeskCompMemberClass*) {
-  return RunLibraryEditor<TFormVeskSteelMaterialEditor>(
-      editor, smt_Steel,
-      [](TFormVeskSteelMaterialEditor& d, const VeskCompSectionHandOver& h) {
-        d.material = h.steelMaterial;
-        d.materialSize = h.steelSize;
-      },
-      [](const TFormVeskSteelMaterialEditor& d, VeskCompSectionHandOver& h) {
-        h.steelMaterial = d.material;
-        h.steelSize = d.materialSize;
-      });
+  return RunSizeLibraryEditor<TFormVeskSteelMaterialEditor>(editor, smt_Steel, &VeskCompSectionHandOver::steelMaterial,
+                                                            &VeskCompSectionHandOver::steelSize);
 }
 
 bool RunCompConcreteMaterialEditor(TFrameVeskCompInputEditor& editor, VeskCompMemberClass*) {
-  return RunLibraryEditor<TFormVeskConcreteMaterialEditor>(
-      editor, smt_Concrete,
-      [](TFormVeskConcreteMaterialEditor& d, const VeskCompSectionHandOver& h) {
-        d.material = h.concreteMaterial;
-        d.materialSize = h.concreteSize;
-      },
-      [](const TFormVeskConcreteMaterialEditor& d, VeskCompSectionHandOver& h) {
-        h.concreteMaterial = d.material;
-        h.concreteSize = d.materialSize;
-      });
+  return RunSizeLibraryEditor<TFormVeskConcreteMaterialEditor>(
+      editor, smt_Concrete, &VeskCompSectionHandOver::concreteMaterial, &VeskCompSectionHandOver::concreteSize);
 }
 
 void RegisterCompSpanLibraryEditors() {

@@ -112,13 +112,8 @@ void TFrameVeskPlaneNormalEditor::MakeView() {
   camera.Projection = pPerspective;
   camera.setViewAngle(30.0);
   camera.TimerInterval = 10;
-  GLOneLightClass& light = gl.Lights().EyeLight();
-  light.IsOn = true;
-  light.IsPointLight = true;
-  light.Position.point = {45.0f, 10.0f, 45.0f, 1.0f};
-  light.Ambient.Set(0.4f, 0.4f, 0.4f, 1.0f);
-  light.Diffuse.Set(0.9f, 0.9f, 0.9f, 1.0f);
-  light.Specular.Set(0.3f, 0.3f, 0.3f, 1.0f);
+  // Brighter than the axis cross: the plate is seen from both faces.
+  UseSmallViewLight(gl, 0.4f, 0.3f);
   gl.OnMakeModel = [this](int mode, int& listStart, int& numberOfLists) {
     oglMainMakeModel(mode, listStart, numberOfLists);
   };
