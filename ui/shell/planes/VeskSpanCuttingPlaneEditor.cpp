@@ -162,7 +162,8 @@ void TFormVeskSpanCuttingPlaneEditor::InitialiseControls() {
     picture->setAutoFillBackground(true);
     picture->setPalette(p);
     picture->box().setColor(s->systemData.BackgroundColour);
-    if (VeskBracingSystemDataClass* b = s->bracingSystemData()) {
+    // Once: a second initialisation would find the nodes shown by the first.
+    if (VeskBracingSystemDataClass* b = s->bracingSystemData(); b && !p_NodesWereHidden) {
       p_NodesWereHidden = !b->bracingData.ShowNode3D;
       p_NodeNumbersShown = b->bracingData.ShowNodeNumber3D;
       if (p_NodesWereHidden) {

@@ -300,6 +300,8 @@ TEST_F(SpanEndConditions3DTest, HiddenNodesShowWithoutNumbersWhileTheDialogIsOpe
   EXPECT_TRUE(b.ShowNode3D);
   EXPECT_FALSE(b.ShowNodeNumber3D);
   EXPECT_EQ(Item(4)->text(), QStringLiteral("Hide Nodes"));
+  // Initialised again (as a caller may), it still knows they were hidden.
+  dialog->InitialiseData(nullptr, nullptr, &settings);
   dialog->reject();
   EXPECT_FALSE(b.ShowNode3D);
   EXPECT_TRUE(b.ShowNodeNumber3D);
