@@ -1,5 +1,7 @@
 #include "VeskCompSectionDataEditor.h"
 
+#include "VeskCompSpanLibraryEditors.h"
+
 #include <QEvent>
 #include <QGridLayout>
 #include <QTabWidget>
@@ -312,4 +314,5 @@ void RegisterCompSectionDataDialogs() {
   RegisterCompDialog(VeskCompDialogSet::MemberHoles, &RunCompMemberHoleEditor);
   RegisterCompDialog(VeskCompDialogSet::SteelSectionBuildUp, &RunCompSteelSectionBuildUpEditor);
   RegisterCompDialog(VeskCompDialogSet::TimberSectionBuildUp, &RunCompTimberSectionBuildUpEditor);
+  RegisterCompSpanLibraryEditors();
 }

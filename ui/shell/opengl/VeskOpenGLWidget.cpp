@@ -57,6 +57,24 @@ Qt::CursorShape TVeskOpenGLWidget::CursorShapeFor(int cursor) {
   }
 }
 
+bool VeskOpenGLContextsAvailable() {
+  static const bool available = [] {
+    QOpenGLContext context;
+    return context.create();
+  }();
+  return available;
+}
+
+void UseSmallViewLight(TVeskOpenGL& view, float ambient, float specular) {
+  GLOneLightClass& light = view.Lights().EyeLight();
+  light.IsOn = true;
+  light.IsPointLight = true;
+  light.Position.point = {45.0f, 10.0f, 45.0f, 1.0f};
+  light.Ambient.Set(ambient, ambient, ambient, 1.0f);
+  light.Diffuse.Set(0.9f, 0.9f, 0.9f, 1.0f);
+  light.Specular.Set(specular, specular, specular, 1.0f);
+}
+
 bool TVeskOpenGLWidget::HasUsableContext() {
   if (!context() || !context()->isValid()) return false;
   makeCurrent();

@@ -10,6 +10,14 @@
 
 #include "VeskOpenGL.h"
 
+// True when the platform can make an OpenGL context at all (asked once):
+// a view embedded where it cannot would fail at its first paint.
+bool VeskOpenGLContextsAvailable();
+
+// The one white point light of a small view, at (45, 10, 45) like the
+// default eye; the ambient and specular grey levels differ by view.
+void UseSmallViewLight(TVeskOpenGL& view, float ambient, float specular);
+
 class TVeskOpenGLWidget : public QOpenGLWidget {
   Q_OBJECT
  public:

@@ -46,13 +46,7 @@ TFrameVeskOrientationOpenGL::TFrameVeskOrientationOpenGL(QWidget* owner) : QFram
   camera.TimerInterval = 10;
   camera.FlyingSpeed = 0.1;
   // The one point light of the cross.
-  GLOneLightClass& light = gl.Lights().EyeLight();
-  light.IsOn = true;
-  light.IsPointLight = true;
-  light.Position.point = {45.0f, 10.0f, 45.0f, 1.0f};
-  light.Ambient.Set(0.1f, 0.1f, 0.1f, 1.0f);
-  light.Diffuse.Set(0.9f, 0.9f, 0.9f, 1.0f);
-  light.Specular.Set(0.9f, 0.9f, 0.9f, 1.0f);
+  UseSmallViewLight(gl, 0.1f, 0.9f);
   gl.OnMakeModel = [this](int mode, int& listStart, int& numberOfLists) {
     GL3DOrientationMakeModel(mode, listStart, numberOfLists);
   };

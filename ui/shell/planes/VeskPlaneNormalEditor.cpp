@@ -11,7 +11,13 @@
 #include <cmath>
 #include <limits>
 
+#include "VeskColor.h"
+#include "VeskCoordinateSystem.h"
 #include "VeskEditControls.h"
+#include "VeskMaths.h"
+#include "VeskOpenGL.h"
+#include "VeskOpenGLWidget.h"
+#include "VeskPaintBox.h"
 #include "VeskSystemData.h"
 
 namespace {
@@ -72,6 +78,15 @@ TFrameVeskPlaneNormalEditor::TFrameVeskPlaneNormalEditor(QWidget* parent) : TFra
     angles->addWidget(*label);
   }
   p_Layout->addWidget(PanelAngles);
+
+  MakeView();
+  p_Axes = std::make_unique<VeskCoordinateSystemClass>(nullptr);
+  p_Axes->setCentreLines(true);
+  p_Arrow = std::make_unique<VeskSolidLineClass>(nullptr);
+  p_Arrow->setLineType(slt_RightArrow);
+  // Orange, apart from the red, blue and teal axes.
+  p_Arrow->setColor(0x0080FF);
+
   p_FocusLabels = new TVeskFocusLabels(this, [this] {
     const VeskSystemDataClass* s = veskSystemData();
     return s && s->systemData.ShowFocusColor;
@@ -81,6 +96,97 @@ TFrameVeskPlaneNormalEditor::TFrameVeskPlaneNormalEditor(QWidget* parent) : TFra
 }
 
 TFrameVeskPlaneNormalEditor::~TFrameVeskPlaneNormalEditor() = default;
+
+void TFrameVeskPlaneNormalEditor::MakeView() {
+  // Only where the platform has OpenGL.
+  if (oglMain || !VeskOpenGLContextsAvailable()) return;
+  oglMain = new TVeskOpenGLWidget(this);
+  oglMain->setObjectName(QStringLiteral("oglMain"));
+  oglMain->setMinimumSize(160, 120);
+  TVeskOpenGL& gl = oglMain->view();
+  gl.setDrawSolid(true);
+  gl.setHiddenSurfaceRemoval(true);
+  // The three pieces draw themselves in the model event.
+  gl.setNumberOfLists(0);
+  GLCameraClass& camera = gl.Camera();
+  camera.Projection = pPerspective;
+  camera.setViewAngle(30.0);
+  camera.TimerInterval = 10;
+  // Brighter than the axis cross: the plate is seen from both faces.
+  UseSmallViewLight(gl, 0.4f, 0.3f);
+  gl.OnMakeModel = [this](int mode, int& listStart, int& numberOfLists) {
+    oglMainMakeModel(mode, listStart, numberOfLists);
+  };
+  p_Layout->addWidget(oglMain, 1);
+}
+
+void TFrameVeskPlaneNormalEditor::DoOnShow() {
+  TFrameVeskBaseEmptyEditor::DoOnShow();
+  if (!oglMain) return;
+  TVeskVolumeF box;
+  box.Create(-2, 2, 2, 2, -2, -2);
+  oglMain->view().SetViewingPositionForVolume(box);
+  oglMain->view().Camera().setMoveMode(mSpin);
+  oglMain->update();
+}
+
+std::array<TPoint3Dd, 8> TFrameVeskPlaneNormalEditor::PlateCorners(const SphericalType& rotation) {
+  const double ca = CosDeg(rotation.A), sa = SinDeg(rotation.A);
+  const double cb = CosDeg(rotation.B), sb = SinDeg(rotation.B);
+  std::array<TPoint3Dd, 8> corners{};
+  int k = 0;
+  for (double x : {-0.005, 0.005})
+    for (double y : {-1.5, 1.5})
+      for (double z : {-1.5, 1.5}) {
+        // About Z by a, then about Y by b: (1, 0, 0) goes to the normal.
+        const double x1 = x * ca - y * sa, y1 = x * sa + y * ca;
+        corners[size_t(k++)] = TPoint3Dd{x1 * cb + z * sb, y1, -x1 * sb + z * cb};
+      }
+  return corners;
+}
+
+void TFrameVeskPlaneNormalEditor::UpdateView() {
+  if (!oglMain) return;
+  if (const VeskSystemDataClass* s = veskSystemData()) oglMain->view().setBackgroundColour(s->systemData.BackgroundColour);
+  oglMain->update();
+}
+
+void TFrameVeskPlaneNormalEditor::oglMainMakeModel(int, int&, int&) {
+  TVeskOpenGL& gl = oglMain->view();
+  const VeskSystemDataClass* s = veskSystemData();
+  gl.setBackgroundColour(s ? s->systemData.BackgroundColour : TColor(0xFFFFFF));
+  const TVeskDrawSettings settings = VeskDrawSettingsFrom(s);
+  const double dot = gl.GetDotSize();
+  p_Axes->setDiameter(std::int32_t(std::lround(dot * 1000)));
+  for (int axis = 0; axis < 3; ++axis) {
+    const auto length = std::int32_t(4000 + p_Axes->diameter());
+    axis == 0 ? p_Axes->setLengthX(length) : axis == 1 ? p_Axes->setLengthY(length) : p_Axes->setLengthZ(length);
+  }
+  p_Axes->BuildOpenGL(gl, settings);
+  if (!p_Normal) return;
+  const SphericalType r = p_Normal->rotation();
+  p_Arrow->setDiameter(std::int32_t(std::lround(dot * 3000)));
+  p_Arrow->setLength(2000);
+  p_Arrow->setAngles(MakePoint3D(0, float(r.B), float(r.A)));
+  p_Arrow->BuildOpenGL(gl, settings);
+  // The plate, lit from both faces.
+  const std::array<TPoint3Dd, 8> c = PlateCorners(r);
+  const QColor colour = TColorToQColor(PlateColour);
+  gl.Enable(VeskGLCapability::ColorMaterial);
+  gl.ColorMaterialFrontAmbientAndDiffuse();
+  gl.PolygonModeFillFrontAndBack();
+  gl.Disable(VeskGLCapability::CullFace);
+  gl.Color(colour.redF(), colour.greenF(), colour.blueF());
+  // Corner k: x from bit 2, y from bit 1, z from bit 0.
+  static const int faces[6][4] = {{0, 1, 3, 2}, {4, 6, 7, 5}, {0, 4, 5, 1}, {2, 3, 7, 6}, {0, 2, 6, 4}, {1, 5, 7, 3}};
+  const TPoint3Dd n = {c[4].X - c[0].X, c[4].Y - c[0].Y, c[4].Z - c[0].Z};
+  gl.Begin(VeskGLPrimitive::Triangles);
+  for (const auto& f : faces) {
+    gl.Normal(n.X, n.Y, n.Z);
+    for (int v : {f[0], f[1], f[2], f[0], f[2], f[3]}) gl.Vertex(c[size_t(v)].X, c[size_t(v)].Y, c[size_t(v)].Z);
+  }
+  gl.End();
+}
 
 QLineEdit* TFrameVeskPlaneNormalEditor::MakeBox(const QString& name, QWidget* parent) {
   auto* e = new QLineEdit(parent);
@@ -148,6 +254,7 @@ void TFrameVeskPlaneNormalEditor::RefreshControls() {
   p_Types->setExclusive(true);
   FillBoxes();
   ShowVisibility();
+  UpdateView();
   MuteChangeEvents = false;
 }
 
@@ -160,6 +267,7 @@ void TFrameVeskPlaneNormalEditor::btnTypeClick(VectorType type) {
   p_Normal->setNormalType(type);
   FillBoxes();
   ShowVisibility();
+  UpdateView();
   DataChanged();
 }
 
@@ -194,5 +302,6 @@ void TFrameVeskPlaneNormalEditor::ebExit(QLineEdit* edit) {
     p_Normal->setNormalSpherical(n);
     FillBoxes();
   }
+  UpdateView();
   DataChanged();
 }

@@ -4,7 +4,9 @@
 // Every edit is made on the normal as the user leaves its box.
 #include <QString>
 
+#include <array>
 #include <functional>
+#include <memory>
 
 #include "VeskBaseEmptyEditor.h"
 #include "VeskNumberEntry.h"
@@ -17,6 +19,9 @@ class QLineEdit;
 class QToolButton;
 class TVeskFocusLabels;
 class QVBoxLayout;
+class TVeskOpenGLWidget;
+class VeskCoordinateSystemClass;
+class VeskSolidLineClass;
 
 class TFrameVeskPlaneNormalEditor : public TFrameVeskBaseEmptyEditor {
   Q_OBJECT
@@ -37,6 +42,17 @@ class TFrameVeskPlaneNormalEditor : public TFrameVeskBaseEmptyEditor {
   // their limits; a refusal puts the stored value back.
   virtual void ebExit(QLineEdit* edit);
 
+  // The 3D picture: the axes, a plate square to the normal and an arrow
+  // along it.
+  void DoOnShow() override;
+  void oglMainMakeModel(int mode, int& listStart, int& numberOfLists);
+  // The plate's eight corners (view units: 3 by 3 across, 0.01 thick),
+  // turned by the normal's rotation: b about Y, then a about Z.
+  static std::array<TPoint3Dd, 8> PlateCorners(const SphericalType& rotation);
+  static constexpr TColor PlateColour = 0x00B000;  // green
+  VeskCoordinateSystemClass& axes() const { return *p_Axes; }
+  VeskSolidLineClass& arrow() const { return *p_Arrow; }
+
   static constexpr double AngleALow = -90, AngleAHigh = 90, AngleBLow = -180, AngleBHigh = 180;
 
   QToolButton* btnType[5] = {};
@@ -49,6 +65,8 @@ class TFrameVeskPlaneNormalEditor : public TFrameVeskBaseEmptyEditor {
   QLabel* lblBDeg = nullptr;
   QFrame* PanelXYZ = nullptr;
   QFrame* PanelAngles = nullptr;
+  // None where the platform has no OpenGL.
+  TVeskOpenGLWidget* oglMain = nullptr;
 
  protected:
   QLineEdit* MakeBox(const QString& name, QWidget* parent);
@@ -58,6 +76,8 @@ class TFrameVeskPlaneNormalEditor : public TFrameVeskBaseEmptyEditor {
   void DataChanged();
   void SetBox(QLineEdit* edit, double value, int decimals);
   void ShowVisibility();
+  void MakeView();
+  void UpdateView();
   QVBoxLayout* p_Layout = nullptr;
   // Bold labels beside the boxes while they have the focus.
   TVeskFocusLabels* p_FocusLabels = nullptr;
@@ -66,4 +86,6 @@ class TFrameVeskPlaneNormalEditor : public TFrameVeskBaseEmptyEditor {
   void FillBoxes();
   VeskPlaneNormalClass* p_Normal = nullptr;
   QButtonGroup* p_Types = nullptr;
+  std::unique_ptr<VeskCoordinateSystemClass> p_Axes;
+  std::unique_ptr<VeskSolidLineClass> p_Arrow;
 };

@@ -4,12 +4,16 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPainter>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
 #include <cmath>
 
+#include "CompFramingPlan.h"
+#include "VeskBracingSystemData.h"
 #include "VeskColor.h"
 #include "VeskCompEditorsCommand.h"
 #include "VeskCompMemberSpan.h"
@@ -20,6 +24,8 @@
 #include "VeskMember.h"
 #include "VeskModel.h"
 #include "VeskNode.h"
+#include "VeskOpenGLViewer.h"
+#include "VeskOpenGLWidget.h"
 #include "VeskPaintBox.h"
 #include "VeskPendingEditCommand.h"
 #include "VeskSystemData.h"
@@ -49,6 +55,11 @@ class TVeskSpanPictureView : public QWidget, public TVeskPaintBoxHost {
 };
 
 namespace {
+// The 3D view's switches, in menu order: the first six are bracing settings.
+const char* const ShowItemCaptions[] = {"Show Solid Wall",    "Show Outside Wall", "Show Inside Wall",
+                                        "Show Drawing Plane", "Show Nodes",        "Show Node Numbers",
+                                        "Show Global Coordinate System", "Show Background"};
+
 QLineEdit* SpanReadingBox(const QString& name, QWidget* parent) {
   auto* e = new QLineEdit(parent);
   e->setObjectName(name);
@@ -106,6 +117,15 @@ TFormVeskSpanCuttingPlaneEditor::TFormVeskSpanCuttingPlaneEditor(QWidget* parent
     if (commonSpan && drawingPlane) commonSpan->DrawOnPlanePT(*b, TVeskDrawSettings{}, *drawingPlane);
   };
   main->addWidget(picture, 1);
+  popup3D = new QMenu(this);
+  popup3D->setObjectName(QStringLiteral("PopupMenu3D"));
+  for (const char* caption : ShowItemCaptions) {
+    QAction* item = popup3D->addAction(QLatin1String(caption));
+    connect(item, &QAction::triggered, this, [this, item] { MenuItemShowClick(item); });
+  }
+  Timer1 = new QTimer(this);
+  Timer1->setInterval(10);
+  connect(Timer1, &QTimer::timeout, this, &TFormVeskSpanCuttingPlaneEditor::Timer1Timer);
 }
 
 TFormVeskSpanCuttingPlaneEditor::~TFormVeskSpanCuttingPlaneEditor() = default;
@@ -133,12 +153,24 @@ void TFormVeskSpanCuttingPlaneEditor::FrameHandOver() {
 
 void TFormVeskSpanCuttingPlaneEditor::InitialiseControls() {
   TFormVeskBaseEditor::InitialiseControls();
+  // Again now that the settings are known: the frames' focus labels and
+  // pictures follow them.
+  FrameHandOver();
   if (const VeskSystemDataClass* s = veskSystemData()) {
     QPalette p = picture->palette();
     p.setColor(QPalette::Window, TColorToQColor(s->systemData.BackgroundColour));
     picture->setAutoFillBackground(true);
     picture->setPalette(p);
     picture->box().setColor(s->systemData.BackgroundColour);
+    // Once: a second initialisation would find the nodes shown by the first.
+    if (VeskBracingSystemDataClass* b = s->bracingSystemData(); b && !p_NodesWereHidden) {
+      p_NodesWereHidden = !b->bracingData.ShowNode3D;
+      p_NodeNumbersShown = b->bracingData.ShowNodeNumber3D;
+      if (p_NodesWereHidden) {
+        b->bracingData.ShowNode3D = true;
+        b->bracingData.ShowNodeNumber3D = false;
+      }
+    }
   }
   VeskCuttingPlaneClass* cuts[] = {commonSpan ? commonSpan->ICuttingPlane() : nullptr,
                                    commonSpan ? commonSpan->JCuttingPlane() : nullptr};
@@ -177,6 +209,25 @@ void TFormVeskSpanCuttingPlaneEditor::InitialiseControls() {
     slope = commonSpan->spanSlope();
     picture->hide();
   }
+  if (editType == 1 || editType == 2) {
+    for (QAction* item : popup3D->actions()) CaptionItem(item);
+    // The 3D view needs OpenGL: without it the dialog edits without a picture.
+    if (!viewer3D && VeskOpenGLContextsAvailable()) {
+      viewer3D = new TFrameVeskOpenGLViewer(PanelMain);
+      viewer3D->setObjectName(QStringLiteral("FrameOpenGLViewer"));
+      viewer3D->setMinimumSize(300, 300);
+      static_cast<QBoxLayout*>(PanelMain->layout())->addWidget(viewer3D, 1);
+    }
+  }
+  if (viewer3D) {
+    viewer3D->setVeskSystemData(veskSystemData());
+    viewer3D->setDrawingObject(editType == 1 ? currentWall : framingPlan ? framingPlan->drawingObject() : nullptr);
+    viewer3D->SetOpenGLPopUpMenu(popup3D);
+    viewer3D->show();
+    viewer3D->DoOnShow();
+    viewer3D->setCameraMoveType(mSpin);
+    viewer3D->Refresh3DView(true);
+  }
   ebSlope->setText(QString::number(std::isfinite(slope) ? slope : 0, 'f', 2));
 }
 
@@ -194,6 +245,47 @@ void TFormVeskSpanCuttingPlaneEditor::SetWorld() {
 
 void TFormVeskSpanCuttingPlaneEditor::PlaneNormalDataChanged() {
   picture->update();
+  if (drawingPlane) return;
+  if (framingPlan) framingPlan->DiscardDrawing();
+  if (viewer3D) viewer3D->oglMain()->update();
+}
+
+bool* TFormVeskSpanCuttingPlaneEditor::SettingOf(QAction* item) const {
+  VeskSystemDataClass* s = veskSystemData();
+  const int index = int(popup3D->actions().indexOf(item));
+  if (!s || index < 0) return nullptr;
+  if (index == 6) return &s->systemData.ShowCoordinateSystem;
+  if (index == 7) return &s->systemData.ShowBackground;
+  VeskBracingSystemDataClass* b = s->bracingSystemData();
+  if (!b) return nullptr;
+  bool* bracing[] = {&b->bracingData.ShowSolidWall3D,    &b->bracingData.ShowOutsideWall3D,
+                     &b->bracingData.ShowInsideWall3D,   &b->bracingData.ShowDrawingPlane3D,
+                     &b->bracingData.ShowNode3D,         &b->bracingData.ShowNodeNumber3D};
+  return bracing[index];
+}
+
+void TFormVeskSpanCuttingPlaneEditor::CaptionItem(QAction* item) {
+  const int index = int(popup3D->actions().indexOf(item));
+  if (index < 0) return;
+  const bool* on = SettingOf(item);
+  QString caption = QLatin1String(ShowItemCaptions[index]);
+  if (on && *on) caption.replace(0, 4, QStringLiteral("Hide"));
+  item->setText(caption);
+}
+
+void TFormVeskSpanCuttingPlaneEditor::MenuItemShowClick(QAction* item) {
+  bool* on = SettingOf(item);
+  if (!on) return;
+  *on = !*on;
+  CaptionItem(item);
+  Timer1->start();
+}
+
+void TFormVeskSpanCuttingPlaneEditor::Timer1Timer() {
+  Timer1->stop();
+  if (!viewer3D) return;
+  viewer3D->RefreshBackgroundColour();
+  viewer3D->oglMain()->update();
 }
 
 void TFormVeskSpanCuttingPlaneEditor::showEvent(QShowEvent* event) {
@@ -226,6 +318,13 @@ void TFormVeskSpanCuttingPlaneEditor::done(int result) {
     if (VeskNodeClass* n = commonSpan->INode()) n->setNodeState(nst_None);
     if (VeskNodeClass* n = commonSpan->JNode()) n->setNodeState(nst_None);
   }
+  if (VeskSystemDataClass* s = veskSystemData(); s && p_NodesWereHidden)
+    if (VeskBracingSystemDataClass* b = s->bracingSystemData()) {
+      b->bracingData.ShowNode3D = false;
+      b->bracingData.ShowNodeNumber3D = p_NodeNumbersShown;
+    }
+  p_NodesWereHidden = false;
+  Timer1->stop();
   TFormVeskBaseEditor::done(result);
   if (!kept && p_Mark) p_Mark->setDateEdited(p_MarkEdited);
 }

@@ -12,8 +12,13 @@
 #include "VeskPlane.h"
 #include "VeskSpan.h"
 
+class IVeskCompFramingPlan;
+class QAction;
 class QLineEdit;
 class QGroupBox;
+class QMenu;
+class QTimer;
+class TFrameVeskOpenGLViewer;
 class TFrameVeskCuttingPlaneNormalEditor;
 class TVeskSpanPictureView;
 class VeskDrawingPlaneClass;
@@ -28,19 +33,32 @@ class TFormVeskSpanCuttingPlaneEditor : public TFormVeskBaseEditor {
   // Set before InitialiseData.
   VeskCommonSpanClass* commonSpan = nullptr;
   VeskDrawingPlaneClass* drawingPlane = nullptr;
-  // 0: the span on the drawing plane (2D); 1 and 2: 3D pictures of a wall
-  // or of the plan model, drawn by their callers' viewer.
+  // 0: the span on the drawing plane (2D); 1: the current wall in 3D;
+  // 2: the whole plan model in 3D.
   int editType = 0;
+  // The plan of a 3D picture: it draws its model (2) and its 3D data go
+  // stale with each edit.
+  IVeskCompFramingPlan* framingPlan = nullptr;
+  // The wall a picture of edit type 1 draws.
+  VeskObjectClass* currentWall = nullptr;
 
   void setVeskModel(IVeskJobModel* model) override;
   void InitialiseControls() override;
   void PlaneNormalDataChanged();
+  // A 3D view switch of the popup menu: flips its setting and shows the
+  // view again after the timer.
+  void MenuItemShowClick(QAction* item);
+  void Timer1Timer();
 
   TFrameVeskCuttingPlaneNormalEditor* frameI = nullptr;
   TFrameVeskCuttingPlaneNormalEditor* frameJ = nullptr;
   QLineEdit* ebLength = nullptr;
   QLineEdit* ebSlope = nullptr;
   TVeskSpanPictureView* picture = nullptr;
+  // The 3D picture of edit types 1 and 2; none where there is no OpenGL.
+  TFrameVeskOpenGLViewer* viewer3D = nullptr;
+  QMenu* popup3D = nullptr;
+  QTimer* Timer1 = nullptr;
 
  protected:
   void done(int result) override;
@@ -53,6 +71,9 @@ class TFormVeskSpanCuttingPlaneEditor : public TFormVeskBaseEditor {
     VeskPlaneNormalSaveDataType normal;
   };
   void SetWorld();
+  // The setting a popup item switches; none without settings.
+  bool* SettingOf(QAction* item) const;
+  void CaptionItem(QAction* item);
   void FrameHandOver();
   std::array<CutRecord, 2> p_Cuts{};
   bool p_HasCuts = false;
@@ -61,4 +82,7 @@ class TFormVeskSpanCuttingPlaneEditor : public TFormVeskBaseEditor {
   class VeskMemberClass* p_Mark = nullptr;
   double p_MarkEdited = 0;
   std::unique_ptr<VeskPendingEditCommand> p_MarkCommand;
+  // Nodes hidden in 3D are shown, without numbers, while the dialog is open.
+  bool p_NodesWereHidden = false;
+  bool p_NodeNumbersShown = false;
 };

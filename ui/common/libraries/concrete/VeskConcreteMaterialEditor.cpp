@@ -4,6 +4,8 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
 #include <QShowEvent>
 #include <QVBoxLayout>
 
@@ -121,12 +123,25 @@ TFormVeskConcreteMaterialEditor::TFormVeskConcreteMaterialEditor(QWidget* parent
   auto* body = new QGridLayout;
   auto* axisGrid = new QGridLayout;
   BuildSectionFields(PanelMain, body, axisGrid, fields, captions, units, [this](CF f) { LeaveField(f); });
-  // The headings of the X, Y, N and P columns.
+  p_AxisGrid = axisGrid;
+  // Over each column: the axis heading (X, Y, N, P) above the column's own.
   const int headingColumn[] = {0, 2, 3, 4};
+  const char* const columnCaptions[] = {"Full", "Effective", "Full", "", "", "Effective left", "Effective right"};
+  std::array<QVBoxLayout*, 7> heads{};
+  for (int c = 0; c < 7; ++c) {
+    heads[size_t(c)] = new QVBoxLayout;
+    heads[size_t(c)]->setSpacing(0);
+    axisGrid->addLayout(heads[size_t(c)], 0, c + 1, Qt::AlignBottom);
+  }
   for (int a = 0; a < 4; ++a) {
     axisHeadings[a] = new TVeskLabel(VeskConcreteSizeFields::AxisHeading(a, ct_NotDef), PanelMain);
-    axisGrid->addWidget(axisHeadings[a], 0, headingColumn[a] + 1);
+    heads[size_t(headingColumn[a])]->addWidget(axisHeadings[a]);
   }
+  for (int c = 0; c < 7; ++c)
+    if (*columnCaptions[c]) {
+      columnHeadings[size_t(c)] = new TVeskLabel(QLatin1String(columnCaptions[c]), PanelMain);
+      heads[size_t(c)]->addWidget(columnHeadings[size_t(c)]);
+    }
   for (QLineEdit* f : fields)
     if (f) f->installEventFilter(this);
   main->addLayout(body);
@@ -374,7 +389,42 @@ void TFormVeskConcreteMaterialEditor::ArrangeFieldsForSectionType() {
     axisHeadings[a]->setText(VeskConcreteSizeFields::AxisHeading(a, k));
     axisHeadings[a]->setVisible(VeskConcreteSizeFields::Visible(columnOf[a], k));
   }
+  // Each column heading goes with its column's I field.
+  const CF firstOf[] = {CF::Ixx, CF::Iefx, CF::Iyy, CF::Inn, CF::Ipp, CF::IeyL, CF::IeyR};
+  for (int c = 0; c < 7; ++c)
+    if (columnHeadings[size_t(c)]) columnHeadings[size_t(c)]->setVisible(VeskConcreteSizeFields::Visible(firstOf[c], k));
   btnCalculate->setVisible(VeskConcreteSizeFields::CalculateShown(k));
+  // An outline keeps the picture the button has.
+  if (const QIcon picture = CalculatePicture(k); !picture.isNull()) {
+    btnCalculate->setIcon(picture);
+    btnCalculate->setIconSize(QSize(24, 24));
+  }
+}
+
+QIcon TFormVeskConcreteMaterialEditor::CalculatePicture(ConcreteType k) {
+  if (k != ct_IT && k != ct_MSF && k != ct_CHS) return {};
+  QPixmap pixmap(24, 24);
+  pixmap.fill(Qt::transparent);
+  QPainter p(&pixmap);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setPen(QPen(Qt::black, 1));
+  p.setBrush(QColor(0xA0, 0xA0, 0xA0));
+  QPainterPath shape;
+  if (k == ct_IT) {
+    // A tee: the flange across the top, the web down the middle.
+    shape.addRect(2, 3, 20, 5);
+    shape.addRect(9.5, 8, 5, 13);
+    shape = shape.simplified();
+  } else if (k == ct_MSF) {
+    shape.addRect(6, 2, 12, 20);
+  } else {
+    // A ring: the hollow drawn by the odd fill rule.
+    shape.addEllipse(QPointF(12, 12), 10, 10);
+    shape.addEllipse(QPointF(12, 12), 6, 6);
+  }
+  p.drawPath(shape);
+  p.end();
+  return QIcon(pixmap);
 }
 
 void TFormVeskConcreteMaterialEditor::MarkField(CF f) {
@@ -801,10 +851,26 @@ bool TFormVeskConcreteMaterialEditor::eventFilter(QObject* watched, QEvent* even
   if (in || out)
     for (int i = 0; i < kConcreteFieldCount; ++i)
       if (fields[i] == watched)
-        // The labels of the focused field: its unit, and its caption.
-        for (TVeskLabel* label : {units[i], captions[i]})
-          if (label) HighlightUnitLabel(veskSystemData(), fields[i], label, in);
+        for (QLabel* label : FocusLabelsOf(i)) HighlightUnitLabel(veskSystemData(), fields[i], label, in);
   return TFormVeskLibraryDialog::eventFilter(watched, event);
+}
+
+QList<QLabel*> TFormVeskConcreteMaterialEditor::FocusLabelsOf(int i) const {
+  QList<QLabel*> labels;
+  for (TVeskLabel* label : {units[i], captions[i]})
+    if (label) labels << label;
+  const int at = p_AxisGrid->indexOf(fields[i]);
+  if (at < 0) return labels;
+  int row = 0, column = 0, rows = 0, columns = 0;
+  p_AxisGrid->getItemPosition(at, &row, &column, &rows, &columns);
+  if (QLayoutItem* item = p_AxisGrid->itemAtPosition(row, 0))
+    if (auto* caption = qobject_cast<QLabel*>(item->widget())) labels << caption;
+  if (column < 1 || column > 7) return labels;
+  if (TVeskLabel* heading = columnHeadings[size_t(column - 1)]) labels << heading;
+  // Columns X full, X effective, Y full, N, P, Y effective left and right.
+  const int axisOf[] = {0, 0, 1, 2, 3, 1, 1};
+  labels << axisHeadings[size_t(axisOf[column - 1])];
+  return labels;
 }
 
 void TFormVeskConcreteMaterialEditor::showEvent(QShowEvent* event) {

@@ -55,6 +55,9 @@ class TFormVeskConcreteMaterialEditor : public TFormVeskLibraryDialog {
   std::array<TVeskLabel*, kConcreteFieldCount> captions{};
   std::array<TVeskLabel*, kConcreteFieldCount> units{};
   std::array<TVeskLabel*, 4> axisHeadings{};
+  // Over the seven columns of the axis grid: "Full", "Effective", "Full",
+  // none over N and P, "Effective left", "Effective right".
+  std::array<TVeskLabel*, 7> columnHeadings{};
   QWidget* Panel23DView = nullptr;
   TVeskOutlineView* pbCrossSection = nullptr;
   TFrameVeskOpenGLViewer* OpenGL3DView = nullptr;
@@ -78,6 +81,9 @@ class TFormVeskConcreteMaterialEditor : public TFormVeskLibraryDialog {
   QLineEdit* field(VeskConcreteField f) const { return fields[static_cast<int>(f)]; }
   VeskConcreteMaterialCollectionClass* concreteLibrary() const;
   ConcreteType currentConcreteType() const;
+  // The Calculate button's shape picture of a kind that has one (IT, MSF,
+  // CHS); a null icon for any other.
+  static QIcon CalculatePicture(ConcreteType k);
 
   void InitialiseControls() override;
   void SelectMaterial(ConcreteMaterialClass* m);
@@ -132,6 +138,10 @@ class TFormVeskConcreteMaterialEditor : public TFormVeskLibraryDialog {
   void FillGradeLists();
   void ArrangeFieldsForSectionType();
   void UpdateSizeSortMenu();
+  // The labels bold while the field has the focus: a plain field's caption
+  // and unit, an axis field's row caption, column heading and axis heading.
+  QList<QLabel*> FocusLabelsOf(int field) const;
+  class QGridLayout* p_AxisGrid = nullptr;
   void MarkField(VeskConcreteField f);
   void StoreCurrentSelection();
   void UpdateDrawMode();

@@ -8,9 +8,18 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <QMenu>
+#include <QTimer>
+
 #include <cmath>
 
+#include "PlanPictureTestSupport.h"
+#include "VeskBracingSystemData.h"
 #include "VeskCuttingPlaneNormalEditor.h"
+#include "VeskMaths.h"
+#include "VeskOpenGLViewer.h"
+#include "VeskSelectableObject.h"
+#include "VeskSystemData.h"
 #include "VeskDrawingPlane.h"
 #include "VeskMessages.h"
 #include "VeskNode.h"
@@ -202,6 +211,136 @@ TEST_F(SpanEndConditionsTest, WithoutASpanEveryControlIsDisabled) {
   for (QWidget* w : {static_cast<QWidget*>(dialog->frameI->ebOffset), static_cast<QWidget*>(dialog->frameJ->btnType[0]),
                      static_cast<QWidget*>(dialog->frameJ->cbHAlign)})
     EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
+}
+
+
+class SpanEndConditions3DTest : public SpanEndConditionsTest {
+ protected:
+  void Open3D(int type) {
+    dialog = std::make_unique<TFormVeskSpanCuttingPlaneEditor>();
+    dialog->commonSpan = &span;
+    dialog->editType = type;
+    dialog->framingPlan = &plan;
+    dialog->currentWall = &wall;
+    dialog->InitialiseData(nullptr, nullptr, &settings);
+    dialog->show();
+    dialog->activateWindow();
+    (void)QTest::qWaitForWindowActive(dialog.get(), 5000);
+  }
+  QAction* Item(int i) const { return dialog->popup3D->actions().at(i); }
+  VeskSelectableObjectClass model{nullptr};
+  TestDrawingPlan plan{&model};
+  VeskSelectableObjectClass wall{nullptr};
+  VeskSystemDataClass settings{nullptr};
+};
+
+// Offscreen there is no OpenGL: the 3D views are left out and the dialog
+// edits as well without them (the views are tested on X).
+TEST_F(SpanEndConditions3DTest, ThePlanModelGoesStaleWithEachEdit) {
+  // A span rising 3000 over 4000: slope atan(3000 / 4000) = 36.87 deg.
+  j.setX(4000);
+  j.setY(3000);
+  Open3D(2);
+  EXPECT_FALSE(dialog->findChild<QWidget*>(QStringLiteral("pbMain"))->isVisible());
+  // The frames have the dialog's settings (their focus labels use them).
+  EXPECT_EQ(dialog->frameI->veskSystemData(), &settings);
+  EXPECT_EQ(dialog->frameJ->veskSystemData(), &settings);
+  EXPECT_EQ(dialog->ebLength->text(), QStringLiteral("5000.0"));
+  EXPECT_EQ(dialog->ebSlope->text(), QString::number(span.spanSlope(), 'f', 2));
+  EXPECT_NEAR(std::fabs(span.spanSlope()), 36.87, 0.01);
+  Type(dialog->frameI->ebOffset, QStringLiteral("-100"));
+  EXPECT_EQ(plan.discarded, 1);
+  Click(dialog->frameJ->btnType[_vtSpherical]);
+  EXPECT_EQ(plan.discarded, 2);
+  dialog->reject();
+  // The 2D picture draws on its plane and discards nothing.
+  plan.discarded = 0;
+  dialog = std::make_unique<TFormVeskSpanCuttingPlaneEditor>();
+  dialog->commonSpan = &span;
+  dialog->drawingPlane = plane.get();
+  dialog->framingPlan = &plan;
+  dialog->InitialiseData(nullptr, nullptr, &settings);
+  dialog->show();
+  EXPECT_FALSE(dialog->viewer3D);
+  Type(dialog->frameI->ebOffset, QStringLiteral("-200"));
+  EXPECT_EQ(plan.discarded, 0);
+}
+
+TEST_F(SpanEndConditions3DTest, PopupItemsSwitchTheirSettingsAndSayWhichWayTheyGo) {
+  auto& b = settings.bracingSystemData()->bracingData;
+  b.ShowSolidWall3D = true;
+  b.ShowInsideWall3D = false;
+  settings.systemData.ShowBackground = true;
+  Open3D(2);
+  EXPECT_EQ(Item(0)->text(), QStringLiteral("Hide Solid Wall"));
+  EXPECT_EQ(Item(2)->text(), QStringLiteral("Show Inside Wall"));
+  EXPECT_EQ(Item(7)->text(), QStringLiteral("Hide Background"));
+  Item(0)->trigger();
+  EXPECT_FALSE(b.ShowSolidWall3D);
+  EXPECT_EQ(Item(0)->text(), QStringLiteral("Show Solid Wall"));
+  Item(2)->trigger();
+  EXPECT_TRUE(b.ShowInsideWall3D);
+  Item(7)->trigger();
+  EXPECT_FALSE(settings.systemData.ShowBackground);
+  EXPECT_EQ(Item(7)->text(), QStringLiteral("Show Background"));
+  // The 10 ms timer shows the view again once, then stops.
+  EXPECT_TRUE(dialog->Timer1->isActive());
+  QTest::qWait(50);
+  EXPECT_FALSE(dialog->Timer1->isActive());
+  dialog->accept();
+  // The switches are the user's settings: they stay after the dialog.
+  EXPECT_FALSE(b.ShowSolidWall3D);
+}
+
+TEST_F(SpanEndConditions3DTest, HiddenNodesShowWithoutNumbersWhileTheDialogIsOpen) {
+  auto& b = settings.bracingSystemData()->bracingData;
+  b.ShowNode3D = false;
+  b.ShowNodeNumber3D = true;
+  Open3D(2);
+  EXPECT_TRUE(b.ShowNode3D);
+  EXPECT_FALSE(b.ShowNodeNumber3D);
+  EXPECT_EQ(Item(4)->text(), QStringLiteral("Hide Nodes"));
+  // Initialised again (as a caller may), it still knows they were hidden.
+  dialog->InitialiseData(nullptr, nullptr, &settings);
+  dialog->reject();
+  EXPECT_FALSE(b.ShowNode3D);
+  EXPECT_TRUE(b.ShowNodeNumber3D);
+  // Shown nodes are left as they are.
+  b.ShowNode3D = true;
+  b.ShowNodeNumber3D = true;
+  Open3D(2);
+  EXPECT_TRUE(b.ShowNodeNumber3D);
+  dialog->accept();
+  EXPECT_TRUE(b.ShowNode3D);
+  EXPECT_TRUE(b.ShowNodeNumber3D);
+}
+
+// The plate of the frame's 3D picture lies square to the normal: its
+// thickness (corner 4 less corner 0) is 0.01 along the normal's unit
+// vector, whatever the angles.
+TEST(PlaneNormalPicture, ThePlateLiesSquareToTheNormal) {
+  struct Case {
+    TPoint3D normal;
+  };
+  for (const Case& k : {Case{{1, 0, 0}}, Case{{0, 1, 0}}, Case{{0, 0, 1}}, Case{{0, 0, -1}}, Case{{1, 1, 0}},
+                        Case{{1, 2, -2}}, Case{{-1, 0.5f, 3}}}) {
+    VeskPlaneNormalClass n(nullptr);
+    n.setNormalType(_vtUserXYZ);
+    n.setNormalPoint(k.normal);
+    const auto c = TFrameVeskPlaneNormalEditor::PlateCorners(n.rotation());
+    const double len = std::hypot(k.normal.X, k.normal.Y, k.normal.Z);
+    const TPoint3Dd t{c[4].X - c[0].X, c[4].Y - c[0].Y, c[4].Z - c[0].Z};
+    const std::string at = std::to_string(k.normal.X) + "," + std::to_string(k.normal.Y) + "," + std::to_string(k.normal.Z);
+    // The plate may face either way along the normal.
+    const double dot = (t.X * k.normal.X + t.Y * k.normal.Y + t.Z * k.normal.Z) / len;
+    EXPECT_NEAR(std::fabs(dot), 0.01, 1e-9) << at;
+    // Across: 3 units along each of two directions square to the normal.
+    for (int edge : {1, 2}) {
+      const TPoint3Dd e{c[size_t(edge)].X - c[0].X, c[size_t(edge)].Y - c[0].Y, c[size_t(edge)].Z - c[0].Z};
+      EXPECT_NEAR(std::hypot(e.X, e.Y, e.Z), 3, 1e-9) << at;
+      EXPECT_NEAR((e.X * k.normal.X + e.Y * k.normal.Y + e.Z * k.normal.Z) / len, 0, 1e-9) << at;
+    }
+  }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 // and the files.
 #include "ConcreteEditorTestSupport.h"
 #include "VeskColor.h"
+#include "VeskLabel.h"
 #include "VeskMaterialDynamicFactorsEditor.h"
 #include "VeskMaterialSizeFormatEditor.h"
 #include "VeskTextUtils.h"
@@ -428,6 +429,79 @@ TEST_F(ConcreteMaterialEditorTest, OkAfterAChangeOfTheMaterialOrderAloneWritesNo
   d->btnOK->click();
   EXPECT_EQ(d->result(), QDialog::Accepted);
   EXPECT_EQ(FileBytes(ConcreteFile()), file);
+}
+
+TEST_F(ConcreteMaterialEditorTest, CalculateShowsTheShapeOfItsKindAndAnOutlineKeepsTheLast) {
+  auto d = Open(JobLibraries(), true);
+  d->show();
+  auto shown = [&] { return d->btnCalculate->icon().pixmap(24, 24).toImage(); };
+  auto picture = [](ConcreteType k) { return TFormVeskConcreteMaterialEditor::CalculatePicture(k).pixmap(24, 24).toImage(); };
+  for (ConcreteType k : {ct_UDO, ct_RHS, ct_SHS, ct_EA, ct_NotDef}) EXPECT_TRUE(TFormVeskConcreteMaterialEditor::CalculatePicture(k).isNull()) << int(k);
+  EXPECT_NE(picture(ct_IT), picture(ct_MSF));
+  EXPECT_NE(picture(ct_MSF), picture(ct_CHS));
+  EXPECT_NE(picture(ct_IT), picture(ct_CHS));
+  AddMaterial(*d, QStringLiteral("Tee"), ct_IT, QStringLiteral("T1"));
+  EXPECT_EQ(shown(), picture(ct_IT));
+  AddMaterial(*d, QStringLiteral("Pipe"), ct_CHS, QStringLiteral("C1"));
+  EXPECT_EQ(shown(), picture(ct_CHS));
+  AddMaterial(*d, QStringLiteral("Precast"), ct_MSF, QStringLiteral("600x300"));
+  EXPECT_EQ(shown(), picture(ct_MSF));
+  SaveReviewShot(d.get(), "concrete_editor_calculate_picture");
+  AddMaterial(*d, QStringLiteral("Hollow"), ct_UDO, QStringLiteral("PC1"));
+  EXPECT_EQ(shown(), picture(ct_MSF));
+  d->btnCancel->click();
+}
+
+TEST_F(ConcreteMaterialEditorTest, AFocusedFieldBoldsItsLabelsAndAnAxisFieldItsRowColumnAndAxis) {
+  settings.systemData.ShowFocusColor = true;
+  auto d = Open(JobLibraries(), true);
+  d->show();
+  AddMaterial(*d, QStringLiteral("Precast"), ct_MSF, QStringLiteral("600x300"));
+  auto bold = [](const QLabel* l) { return l && l->font().bold(); };
+  // The focus moving from the last field entered to the next.
+  QLineEdit* focused = nullptr;
+  auto enter = [&](CF f) {
+    if (focused) {
+      QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+      QApplication::sendEvent(focused, &out);
+    }
+    focused = d->field(f);
+    QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
+    QApplication::sendEvent(focused, &in);
+  };
+  auto rowCaption = [&](int row) {
+    for (QLabel* l : d->findChildren<QLabel*>())
+      if (l->text() == QLatin1String(row == 1 ? "I (10/p6/n mm/p4/n)" : "Z (10/p3/n mm/p3/n)")) return l;
+    return static_cast<QLabel*>(nullptr);
+  };
+  ASSERT_TRUE(rowCaption(1) && rowCaption(2));
+  EXPECT_EQ(d->columnHeadings[0]->text(), QStringLiteral("Full"));
+  EXPECT_EQ(d->columnHeadings[1]->text(), QStringLiteral("Effective"));
+  EXPECT_EQ(d->columnHeadings[5]->text(), QStringLiteral("Effective left"));
+  EXPECT_EQ(d->columnHeadings[6]->text(), QStringLiteral("Effective right"));
+  EXPECT_FALSE(d->columnHeadings[3]) << "none over N";
+  // Zyy: the Z row, the Y column's "Full" and the Y axis.
+  enter(CF::Zyy);
+  EXPECT_TRUE(bold(rowCaption(2)));
+  EXPECT_FALSE(bold(rowCaption(1)));
+  EXPECT_TRUE(bold(d->columnHeadings[2]));
+  EXPECT_FALSE(bold(d->columnHeadings[0]));
+  EXPECT_TRUE(bold(d->axisHeadings[1]));
+  EXPECT_FALSE(bold(d->axisHeadings[0]));
+  // Ixx: the I row, the X column's "Full", the X axis; Zyy's go plain.
+  enter(CF::Ixx);
+  EXPECT_TRUE(bold(rowCaption(1)));
+  EXPECT_FALSE(bold(rowCaption(2)));
+  EXPECT_TRUE(bold(d->columnHeadings[0]));
+  EXPECT_FALSE(bold(d->columnHeadings[2]));
+  EXPECT_TRUE(bold(d->axisHeadings[0]));
+  EXPECT_FALSE(bold(d->axisHeadings[1]));
+  // A plain field: its caption and unit only.
+  enter(CF::Density);
+  EXPECT_TRUE(bold(d->units[int(CF::Density)]));
+  EXPECT_FALSE(bold(rowCaption(1)));
+  EXPECT_FALSE(bold(d->axisHeadings[0]));
+  d->btnCancel->click();
 }
 
 }  // namespace
