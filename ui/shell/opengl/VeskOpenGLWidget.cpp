@@ -59,6 +59,10 @@ Qt::CursorShape TVeskOpenGLWidget::CursorShapeFor(int cursor) {
 
 bool VeskOpenGLContextsAvailable() {
   static const bool available = [] {
+    // The offscreen and minimal platforms make GL contexts (through GLX when
+    // a display is there) but cannot show a GL widget: its first flush crashes.
+    const QString platform = QGuiApplication::platformName();
+    if (platform == QLatin1String("offscreen") || platform == QLatin1String("minimal")) return false;
     QOpenGLContext context;
     return context.create();
   }();

@@ -1,6 +1,7 @@
 // The steel material editor over the default steel library: a user section
 // made, calculated and saved; the commands, orders and the protocol.
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QTimer>
 
 #include <functional>
@@ -209,16 +210,20 @@ TEST_F(SteelMaterialEditorTest, WithCode25TheDynamicFactorsOpenSoonAfterTheEdito
   VeskMaterialCollectionClass* holder = JobLibraries();
   InputValidationCodes.Include(icc_SteelDynamicFactors);
   bool opened = false;
+  qint64 openedAfter = -1;
+  QElapsedTimer shown;
   WhenDialogAppears<TFormVeskMaterialDynamicFactorsEditor>([&](TFormVeskMaterialDynamicFactorsEditor* f) {
     opened = true;
+    openedAfter = shown.elapsed();
     f->btnCancel->click();
   });
+  shown.start();
   auto d = Open(holder, true);
   d->show();
-  QTest::qWait(60);
-  EXPECT_FALSE(opened) << "not before 100 ms";
-  for (int i = 0; i < 100 && !opened; ++i) QTest::qWait(10);
+  // A loaded machine may wait longer, never less: the delay is a lower bound.
+  for (int i = 0; i < 300 && !opened; ++i) QTest::qWait(10);
   EXPECT_TRUE(opened);
+  EXPECT_GE(openedAfter, 100) << "not before 100 ms";
   InputValidationCodes.Exclude(icc_SteelDynamicFactors);
   d->btnCancel->click();
 }
