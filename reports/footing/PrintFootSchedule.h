@@ -1,0 +1,85 @@
+#pragma once
+// The footing schedules: one table per schedule of the footing model, a row
+// per footing mark (its name, the section picture, revision and size of the
+// mark and of each printed size option, the description with each one's
+// note), then the standard notes with the concrete to order. One routine
+// serves the printer, one page of a page image and CAD output.
+#include <QString>
+#include <functional>
+
+#include "VeskGeometryTypes.h"
+
+class DodeDizuMemberClass;
+class DodeDizuModelClass;
+class IVeskFormPageSource;
+class TPrinter;
+class TReportDispatchTable;
+class TVeskCanvas;
+class VeskCADDataClass;
+class VeskJobClass;
+class VeskMemberScheduleClass;
+class VeskModelClass;
+class VeskProgressWindow;
+class VeskSystemDataClass;
+struct TReportRun;
+
+struct TFootScheduleCall {
+  TPrinter* printer = nullptr;
+  TVeskCanvas* canvas = nullptr;
+  TVeskCanvas* measureCanvas = nullptr;
+  VeskModelClass* model = nullptr;
+  VeskMemberScheduleClass* schedule = nullptr;
+  const VeskJobClass* job = nullptr;
+  VeskSystemDataClass* settings = nullptr;
+  IVeskFormPageSource* forms = nullptr;
+  // 1-based page of a page image; 0 prints every page.
+  int page = 0;
+  // Records pictRect and descRect of the printed footings (pageIndex always).
+  bool recordClickAreas = false;
+  VeskProgressWindow* progress = nullptr;
+  VeskCADDataClass* CADData = nullptr;
+  // The page (0, 0, width, height); none: the canvas's device.
+  std::function<TVeskRect()> pageRect;
+  // Printer output: turns to a new page (the schedule's first too).
+  std::function<void(bool landscape)> startPrinterPage;
+  // The too-wide question; none: the user is asked.
+  std::function<bool(const QString& question)> askTooWide;
+};
+
+struct TFootScheduleResult {
+  TVeskRect drawingArea;
+  int right = 0;  // the table's right edge
+  int pageBottom = 0;
+  int tableLeft = 0;
+  int pages = 0;  // pages laid out
+};
+
+// What the notes block says of the footings printed on one schedule.
+struct TFootScheduleTotals {
+  // m^3: numberOf x volume over the printed marks (size options are
+  // alternatives, not built, and never counted).
+  double volume = 0;
+  // A printed mark without a result leaves the total unknown.
+  bool complete = true;
+  bool showVolume = false;  // a printed mark shows its volume
+  bool showNGL = false;     // a printed mark shows its founding depth
+};
+TFootScheduleTotals FootScheduleTotals(const DodeDizuModelClass& model, const VeskMemberScheduleClass& schedule,
+                                       VeskSystemDataClass* settings);
+
+// The mark's or size option's size text as the schedule prints it (before
+// its markup is decoded): an option ends in " ^(Option", a no-break space,
+// its index and ")^".
+QString FootScheduleSizeText(const DodeDizuMemberClass& footing, const VeskMemberScheduleClass* schedule);
+
+// Lays out and draws one schedule from its first page. The cursor comes in
+// with the area to start in and goes out with left and top as given, right
+// the table width and bottom where the schedule ends.
+TFootScheduleResult PrintFootSchedule(const TFootScheduleCall& call, TVeskRect& cursor);
+
+// Every schedule from the second on that has a footing to print, on the
+// run's printer; "ALL SCHEDULES" is never printed by itself. True.
+bool PrintAllFootSchedules(TReportRun& run);
+
+// The dispatcher's footing-schedule row.
+void RegisterFootScheduleDrawer(TReportDispatchTable& table);
