@@ -1,0 +1,284 @@
+#include "DodeDizuScheduleViewer.h"
+
+#include <QFileInfo>
+#include <QPainter>
+
+#include "DodeDizuMember.h"
+#include "DodeDizuMemberViewOptionsEditor.h"
+#include "DodeDizuModel.h"
+#include "DodeDizuScheduleViewOptionsEditor.h"
+#include "DodeDizuSystemData.h"
+#include "VeskCADFileSelector.h"
+#include "VeskCommonEditObjectCommand.h"
+#include "VeskFont.h"
+#include "VeskJob.h"
+#include "VeskMemberSchedule.h"
+#include "VeskMessageDialogs.h"
+#include "VeskMessages.h"
+#include "VeskModel.h"
+#include "VeskModulePrinting.h"
+#include "VeskPrinters.h"
+#include "PrintFootSchedule.h"
+#include "VeskReportDispatcher.h"
+#include "VeskReportPage.h"
+#include "VeskScheduleNotesEditor.h"
+#include "VeskSystemData.h"
+
+namespace {
+// Search kinds of the footing model's MemberAtDrawingLocation.
+constexpr int kPicture = 0;
+constexpr int kDescription = 1;
+
+// The schedule font of the footing settings on both canvases.
+void UseFootScheduleFont(const VeskSystemDataClass& s, TVeskCanvas& canvas, TVeskCanvas& measure) {
+  const DodeDizuSystemDataClass* foot = s.footSystemData();
+  const VeskScheduleFontClass* f = foot ? foot->scheduleFont() : nullptr;
+  if (!f) return;
+  QFont font = canvas.font();
+  f->PasteDataTo(font);
+  canvas.setFont(font);
+  measure.setFont(font);
+}
+}  // namespace
+
+TFormDodeDizuScheduleViewer::TFormDodeDizuScheduleViewer(QWidget* parent) : TFormVeskScheduleViewer(parent) {
+  setObjectName(QStringLiteral("FormDodeDizuScheduleViewer"));
+  helpKeyword.clear();
+  lblLegend->setText(QStringLiteral(
+      "To modify the notes, place the mouse over the item you wish to modify and press the right mouse button. To "
+      "modify the column widths move the column seperators below."));
+  ppmEdit = new QMenu(this);
+  MenuItemEditMemberNotes = ppmEdit->addAction(QStringLiteral("Edit member notes..."));
+  MenuItemEditMemberScheduleOptions = ppmEdit->addAction(QStringLiteral("Edit member schedule options..."));
+  connect(MenuItemEditMemberNotes, &QAction::triggered, this,
+          &TFormDodeDizuScheduleViewer::MenuItemEditMemberNotesClick);
+  connect(MenuItemEditMemberScheduleOptions, &QAction::triggered, this,
+          &TFormDodeDizuScheduleViewer::MenuItemEditMemberScheduleOptionsClick);
+  chooseCADFile = [this](const QString& current, const QString& markName, QString& chosen) {
+    TFormVeskCADFileSelector selector(this);
+    selector.CADFileName = current;
+    selector.captionItem = markName;
+    selector.InitialiseData(veskJob(), veskModel(), veskSystemData());
+    ShowDimmer();
+    const bool ok = selector.exec() == QDialog::Accepted;
+    ReleaseDimmer();
+    if (ok) chosen = selector.CADFileName;
+    return ok;
+  };
+}
+
+void TFormDodeDizuScheduleViewer::setVeskModel(IVeskJobModel* model) {
+  TFormVeskScheduleViewer::setVeskModel(model);
+  p_Foot = dynamic_cast<DodeDizuModelClass*>(moduleModel());
+}
+
+void TFormDodeDizuScheduleViewer::InitialiseControls() {
+  TFormVeskScheduleViewer::InitialiseControls();
+  setWindowTitle(QStringLiteral("Schedule viewer"));
+}
+
+TFormVeskScheduleViewOptionsEditor* TFormDodeDizuScheduleViewer::CreateViewOptionsEditor() {
+  return new TFormDodeDizuScheduleViewOptionsEditor(this);
+}
+
+VeskSystemCommonDataClass* TFormDodeDizuScheduleViewer::GetModuleSettings() {
+  return veskSystemData() ? veskSystemData()->footSystemData() : nullptr;
+}
+
+VeskApplicationSettingsClass* TFormDodeDizuScheduleViewer::GetScheduleWindowSettings() {
+  VeskSystemCommonDataClass* module = GetModuleSettings();
+  return module ? module->applicationSettings() : nullptr;
+}
+
+void TFormDodeDizuScheduleViewer::DrawSchedulePage(bool toPrinter, bool toCAD, VeskCADDataClass* CADData,
+                                                   VeskMemberScheduleClass* schedule, TVeskRect& rect) {
+  VeskSystemDataClass* s = veskSystemData();
+  if (!s || !p_Foot) return;
+  s->ResetPrintingCounters();
+  s->UpdatePrintingCounters();
+  s->systemData.PrintToPrinter = toPrinter;
+  TFootScheduleCall call;
+  call.measureCanvas = &DummyCanvas;
+  call.model = dynamic_cast<VeskModelClass*>(veskModel());
+  call.job = dynamic_cast<const VeskJobClass*>(veskJob());
+  call.settings = s;
+  call.recordClickAreas = true;
+  // The page is redrawn on every change: a too-wide table is drawn reduced
+  // without asking each time.
+  call.askTooWide = [](const QString&) { return true; };
+  const TVeskRect start = rect;
+  call.pageRect = [start] { return start; };
+  TFootScheduleResult r;
+  if (toCAD) {
+    if (!schedule) return;
+    CopySystemFont(*s, CADCanvas);
+    UseFootScheduleFont(*s, CADCanvas, DummyCanvas);
+    call.canvas = &CADCanvas;
+    call.CADData = CADData;
+    call.schedule = schedule;
+    call.page = 0;
+    r = PrintFootSchedule(call, rect);
+  } else {
+    if (!currentSchedule) return;
+    QPainter painter(&PageBitmap);
+    TVeskCanvas canvas;
+    canvas.Attach(&painter);
+    CopySystemFont(*s, canvas);
+    canvas.setPixelsPerInch(PagePixelsPerInch());
+    DummyCanvas.setPixelsPerInch(PagePixelsPerInch());
+    UseFootScheduleFont(*s, canvas, DummyCanvas);
+    call.canvas = &canvas;
+    call.schedule = currentSchedule;
+    call.page = CurrentPage;
+    r = PrintFootSchedule(call, rect);
+    canvas.Detach();
+    PageRect = r.drawingArea;
+    s->systemData.TotalPageCount = r.pages;
+  }
+  TableLeft = r.tableLeft;
+  TotalHeight = r.pageBottom;
+  TotalWidth = r.right;
+  s->systemData.PrintToPrinter = false;
+}
+
+void TFormDodeDizuScheduleViewer::PrintSchedules(bool toPrinter, bool allSchedules) {
+  VeskSystemDataClass* s = veskSystemData();
+  if (!s || !p_Foot || (!allSchedules && !currentSchedule)) return;
+  VeskModulePrintRun print;
+  print.owner = this;
+  print.settings = s;
+  print.jobName = allSchedules ? QStringLiteral("Schedules") : currentSchedule->name();
+  PrintModuleReport(print, toPrinter, [&](TVeskCanvas& measure) {
+    TPrinter& printer = Printer();
+    TDevMode* devMode = nullptr;
+    if (!printer.GetDevMode(devMode)) {
+      ShowMessageDialog(this, nullptr,
+                        QStringLiteral("Cannot set printer \"%1\"").arg(GetCurrentPrinterName(printer)), helpKeyword);
+      return;
+    }
+    SetDevModeA4Portrait(devMode, s->systemData.PrintDuplex, printer);
+    measure.setPixelsPerInch(printer.PixelsPerInchY());
+    CopySystemFont(*s, measure);
+    TReportRun run;
+    run.printer = &printer;
+    run.measureCanvas = &measure;
+    run.devMode = devMode;
+    run.settings = s;
+    run.job = dynamic_cast<const VeskJobClass*>(veskJob());
+    run.model = dynamic_cast<VeskModelClass*>(veskModel());
+    s->systemData.CurrentReportType = rt_FootSchedule;
+    printer.BeginDocDC(devMode);
+    run.canvas = &printer.Canvas();
+    s->ResetPrintingCounters();
+    s->systemData.PrintToPrinter = true;
+    if (allSchedules) {
+      p_Foot->UpdateCurrentPrintingProperties();
+      PrintAllFootSchedules(run);
+    } else {
+      TFootScheduleCall call;
+      call.printer = run.printer;
+      call.canvas = run.canvas;
+      call.measureCanvas = run.measureCanvas;
+      call.model = run.model;
+      call.schedule = currentSchedule;
+      call.job = run.job;
+      call.settings = s;
+      call.recordClickAreas = true;
+      call.pageRect = [&run] { return run.PageRect(); };
+      call.startPrinterPage = [&run](bool landscape) { StartReportPageInLayout(run, rt_FootSchedule, landscape); };
+      UseFootScheduleFont(*s, *run.canvas, *run.measureCanvas);
+      TVeskRect cursor = run.PageRect();
+      PrintFootSchedule(call, cursor);
+    }
+    printer.EndDoc();
+  });
+  s->systemData.PrintToPrinter = false;
+  RefreshView();
+}
+
+bool TFormDodeDizuScheduleViewer::PageItemAt(const QPoint& point) const {
+  if (!p_Foot || !currentSchedule) return false;
+  return p_Foot->MemberAtDrawingLocation(point.x(), point.y(), currentSchedule, kPicture, CurrentPage) ||
+         p_Foot->MemberAtDrawingLocation(point.x(), point.y(), currentSchedule, kDescription, CurrentPage);
+}
+
+void TFormDodeDizuScheduleViewer::PageRightClicked(const QPoint& point) { pbScheduleViewerMouseDown(point); }
+
+void TFormDodeDizuScheduleViewer::pbScheduleViewerMouseDown(const QPoint& point) {
+  currentMark = nullptr;
+  if (!p_Foot || !currentSchedule) return;
+  if (DodeDizuMemberClass* pictured =
+          p_Foot->MemberAtDrawingLocation(point.x(), point.y(), currentSchedule, kPicture, CurrentPage)) {
+    currentMark = pictured;
+    QString chosen;
+    if (!chooseCADFile || !chooseCADFile(pictured->crossSectionFile(), pictured->markName(), chosen)) return;
+    const QFileInfo file(chosen);
+    // A file that is not there leaves the footing's own section, not the
+    // old picture.
+    if (!chosen.isEmpty() && file.isFile()) {
+      pictured->setCrossSectionPath(file.absolutePath() + u'/');
+      pictured->setCrossSectionName(file.fileName());
+    } else {
+      pictured->setCrossSectionPath(QString());
+      pictured->setCrossSectionName(QString());
+    }
+    RefreshView();
+    return;
+  }
+  currentMark = p_Foot->MemberAtDrawingLocation(point.x(), point.y(), currentSchedule, kDescription, CurrentPage);
+  if (currentMark) ppmEdit->popup(pbScheduleViewer->mapToGlobal(point));
+}
+
+void TFormDodeDizuScheduleViewer::MenuItemEditMemberNotesClick() {
+  if (!currentMark || !p_Foot) return;
+  p_Foot->setCurrentMember(currentMark);
+  TFormVeskScheduleNotesEditor editor(this);
+  editor.veskMember = currentMark;
+  editor.editNote = true;
+  editor.InitialiseData(veskJob(), veskModel(), veskSystemData());
+  ShowDimmer();
+  const int result = editor.exec();
+  ReleaseDimmer();
+  if (result == QDialog::Accepted) RefreshView();
+}
+
+void TFormDodeDizuScheduleViewer::MenuItemEditMemberScheduleOptionsClick() {
+  if (!currentMark || !p_Foot) return;
+  p_Foot->setCurrentMember(currentMark);
+  TFormDodeDizuMemberViewOptionsEditor editor(this);
+  editor.InitialiseData(veskJob(), veskModel(), veskSystemData());
+  ShowDimmer();
+  const int result = editor.exec();
+  ReleaseDimmer();
+  if (result == QDialog::Accepted) RefreshView();
+}
+
+int RunFootScheduleViewer(QWidget* owner, VeskObjectClass* job, IVeskJobModel* model, VeskSystemDataClass* settings,
+                          bool forJobSummary) {
+  auto* jobModel = dynamic_cast<VeskModelClass*>(model);
+  auto* foot = jobModel ? dynamic_cast<DodeDizuModelClass*>(jobModel->footModel()) : nullptr;
+  if (!foot || !settings) return QDialog::Rejected;
+  if (forJobSummary) {
+    bool any = false;
+    for (int i = 1; i <= foot->numberOfMembers() && !any; ++i) any = foot->GetMember(i)->currPrintToSched();
+    if (!any) {
+      ShowInformationMessage(
+          QStringLiteral("No marks have been selected to print\r\nPlease select marks to print first"));
+      return QDialog::Rejected;
+    }
+  }
+  // The viewer shows the current module model: the footing model while open.
+  VeskCommonBaseModelClass* previous = jobModel->currentModel();
+  jobModel->setCurrentModel(foot);
+  const bool before = settings->systemData.PrintingJobSummary;
+  if (forJobSummary) settings->systemData.PrintingJobSummary = true;
+  int result = QDialog::Rejected;
+  {
+    TFormDodeDizuScheduleViewer viewer(owner);
+    viewer.InitialiseData(job, model, settings);
+    result = viewer.exec();
+  }
+  settings->systemData.PrintingJobSummary = forJobSummary ? false : before;
+  jobModel->setCurrentModel(previous);
+  return result;
+}
