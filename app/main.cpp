@@ -8,6 +8,7 @@
 
 #include "BracingRegistration.h"
 #include "DodeDizuRegistration.h"
+#include "DodeDizuMemberDetailsViewer.h"
 #include "DodeDizuScheduleViewer.h"
 #include "VeskAddictSpellEdit.h"
 #include "VeskBeamColumnRegistration.h"
@@ -67,6 +68,7 @@ void InstallLibraryServices() {
                                                  VeskSystemDataClass* settings) {
     RunCompScheduleViewer(owner, job, model, settings, true);
   });
+  RegisterFootMemberDetailsViewer();
   SetReportScheduleConfigure(rt_FootSchedule, [](QWidget* owner, VeskObjectClass* job, IVeskJobModel* model,
                                                  VeskSystemDataClass* settings) {
     RunFootScheduleViewer(owner, job, model, settings, true);
