@@ -86,6 +86,7 @@ TEST_F(FootMemberDetailsViewerTest, TheGeometryFollowsTheFootingType) {
   // Shown, never changed by a click.
   viewer->chbCheckForUplift->click();
   EXPECT_TRUE(footing->checkForUpLift());
+  viewer->PageControl->setCurrentWidget(viewer->tsGeometry);
   SaveReviewShot(viewer.get(), "foot_member_details");
 }
 
