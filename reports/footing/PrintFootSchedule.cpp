@@ -156,51 +156,12 @@ class FootScheduleDrawer {
   }
   int HHeight() const { return GetOutputTextHeight(*p_Canvas, QStringLiteral("H"), p_CAD); }
 
-  void Line(TVeskRect& box, const QString& text) {
-    if (text.trimmed().isEmpty()) return;
-    VeskDrawTextClass item(nullptr);
-    item.SetData(text, taLeftJustify);
-    TVeskRect r = box;
-    r.Bottom = r.Top;
-    DrawTextLine(*p_Canvas, p_Columns, r, item, p_CAD);
-    box.Top = r.Top;
+  void Line(TVeskRect& box, const QString& text) { ScheduleLine(*p_Canvas, p_Columns, box, text, p_CAD); }
+  void Wrapped(TVeskRect& box, const VeskMemberClass& owner, const QString& text) {
+    ScheduleWrapped(*p_Canvas, p_Columns, box, owner, text, p_CAD);
   }
-  void Wrapped(TVeskRect& box, const VeskMemberClass& owner, const QString& text, int indent = 0) {
-    const QString decoded = owner.GetDecodedNotes(text);
-    if (decoded.trimmed().isEmpty()) return;
-    VeskDrawTextClass item(nullptr);
-    item.SetData(decoded, taLeftJustify);
-    TVeskRect r = box;
-    r.Left += indent;
-    r.Bottom = r.Top;
-    item.setMaxLength(std::max(1, box.Right - r.Left));
-    DrawWrappedText(*p_Canvas, p_Columns, r, item, p_CAD);
-    box.Top = r.Top;
-  }
-  // A note with superscript runs: the text after each "^)" stands level
-  // with it, indented by half its width.
   void Note(TVeskRect& box, const VeskMemberClass& owner, const QString& text) {
-    QString rest = text;
-    if (rest.trimmed().isEmpty()) return;
-    while (!rest.isEmpty()) {
-      const qsizetype close = rest.indexOf(QStringLiteral("^)"));
-      if (close < 0) {
-        Wrapped(box, owner, rest);
-        break;
-      }
-      const QString head = rest.left(close + 2);
-      const QString after = rest.mid(close + 2).trimmed();
-      const qsizetype open = after.indexOf(QStringLiteral("^("));
-      const int top = box.Top;
-      Wrapped(box, owner, head);
-      const int headBottom = box.Top;
-      const int width = GetOutputTextWidth(*p_Canvas, head);
-      box.Top = top;
-      Wrapped(box, owner, open < 0 ? after : after.left(open), width > 0 ? width / 2 : 30);
-      box.Top = std::max(box.Top, headBottom);
-      if (open < 0) break;
-      rest = after.mid(open);
-    }
+    ScheduleNote(*p_Canvas, p_Columns, box, owner, text, p_CAD);
   }
 
   // A square box at the column's top: the footing's picture or drawing
@@ -237,12 +198,6 @@ class FootScheduleDrawer {
   bool p_Drawing = false;
   TVeskTextColumns p_Columns;
 };
-
-TVeskRect DevicePage(const TVeskCanvas& canvas) {
-  TVeskRect r;
-  if (const QPaintDevice* d = canvas.device()) r.Create(0, 0, d->width(), d->height());
-  return r;
-}
 
 DodeDizuModelClass* FootModelOf(VeskModelClass* model) {
   return model ? dynamic_cast<DodeDizuModelClass*>(model->footModel()) : nullptr;
@@ -359,20 +314,7 @@ TFootScheduleResult PrintFootSchedule(const TFootScheduleCall& call, TVeskRect& 
     call.CADData->CreateDefaultLineTypes();
   }
 
-  TScheduleTarget target;
-  target.printer = call.printer;
-  target.canvas = &canvas;
-  target.measureCanvas = call.measureCanvas;
-  target.settings = &settings;
-  target.job = call.job;
-  target.forms = call.forms;
-  target.CADData = call.CADData;
-  target.requestedPage = call.page;
-  target.pageRect = call.pageRect;
-  if (!target.pageRect) target.pageRect = [&canvas] { return fs::DevicePage(canvas); };
-  target.startPrinterPage = call.startPrinterPage;
-  target.askTooWide = call.askTooWide;
-  VeskScheduleTableLayouter table(target);
+  VeskScheduleTableLayouter table(ScheduleTargetOf(call));
   const bool sections = view->showCrossSections(), revisions = view->showRevisions();
   table.SetColumns({view->firstColWidth(), sections ? view->secondColWidth() : 0.0,
                     revisions ? view->thirdColWidth() : 0.0, view->fourtColWidth()},

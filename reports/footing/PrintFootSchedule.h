@@ -5,46 +5,19 @@
 // note), then the standard notes with the concrete to order. One routine
 // serves the printer, one page of a page image and CAD output.
 #include <QString>
-#include <functional>
 
 #include "VeskGeometryTypes.h"
+#include "VeskScheduleTableLayouter.h"
 
 class DodeDizuMemberClass;
 class DodeDizuModelClass;
-class IVeskFormPageSource;
-class TPrinter;
 class TReportDispatchTable;
-class TVeskCanvas;
-class VeskCADDataClass;
-class VeskJobClass;
-class VeskMemberScheduleClass;
-class VeskModelClass;
-class VeskProgressWindow;
 class VeskSystemDataClass;
 struct TReportRun;
 
-struct TFootScheduleCall {
-  TPrinter* printer = nullptr;
-  TVeskCanvas* canvas = nullptr;
-  TVeskCanvas* measureCanvas = nullptr;
-  VeskModelClass* model = nullptr;
-  VeskMemberScheduleClass* schedule = nullptr;
-  const VeskJobClass* job = nullptr;
-  VeskSystemDataClass* settings = nullptr;
-  IVeskFormPageSource* forms = nullptr;
-  // 1-based page of a page image; 0 prints every page.
-  int page = 0;
-  // Records pictRect and descRect of the printed footings (pageIndex always).
-  bool recordClickAreas = false;
-  VeskProgressWindow* progress = nullptr;
-  VeskCADDataClass* CADData = nullptr;
-  // The page (0, 0, width, height); none: the canvas's device.
-  std::function<TVeskRect()> pageRect;
-  // Printer output: turns to a new page (the schedule's first too).
-  std::function<void(bool landscape)> startPrinterPage;
-  // The too-wide question; none: the user is asked.
-  std::function<bool(const QString& question)> askTooWide;
-};
+// recordClickAreas records pictRect and descRect of the printed footings;
+// pageIndex is kept always.
+using TFootScheduleCall = TMemberScheduleCall;
 
 struct TFootScheduleResult {
   TVeskRect drawingArea;

@@ -153,57 +153,12 @@ class CompScheduleDrawer {
     return sd.PrintToPrinter && !sd.PrintColor ? kBlack : p_FontColour;
   }
 
-  void Line(TVeskRect& box, const QString& text) {
-    if (text.trimmed().isEmpty()) return;
-    VeskDrawTextClass item(nullptr);
-    item.SetData(text, taLeftJustify);
-    TVeskRect r = box;
-    r.Bottom = r.Top;
-    DrawTextLine(*p_Canvas, p_Columns, r, item, p_CAD);
-    box.Top = r.Top;
-  }
-  // Expanded like a mark note; nothing when empty.
+  void Line(TVeskRect& box, const QString& text) { ScheduleLine(*p_Canvas, p_Columns, box, text, p_CAD); }
   void Wrapped(TVeskRect& box, const VeskCompMemberClass& owner, const QString& text, int indent = 0) {
-    const QString decoded = owner.GetDecodedNotes(text);
-    if (decoded.trimmed().isEmpty()) return;
-    VeskDrawTextClass item(nullptr);
-    item.SetData(decoded, taLeftJustify);
-    TVeskRect r = box;
-    r.Left += indent;
-    r.Bottom = r.Top;
-    item.setMaxLength(std::max(1, box.Right - r.Left));
-    DrawWrappedText(*p_Canvas, p_Columns, r, item, p_CAD);
-    box.Top = r.Top;
+    ScheduleWrapped(*p_Canvas, p_Columns, box, owner, text, p_CAD, indent);
   }
-  // A note with superscript runs: each piece after a "^)" is indented by
-  // half the width of the piece before it, level with it.
   void Note(TVeskRect& box, const VeskCompMemberClass& owner, const QString& text) {
-    QString rest = owner.GetDecodedNotes(text);
-    if (rest.trimmed().isEmpty()) return;
-    if (!rest.contains(QStringLiteral("^)"))) {
-      Wrapped(box, owner, rest);
-      return;
-    }
-    while (!rest.isEmpty()) {
-      const qsizetype close = rest.indexOf(QStringLiteral("^)"));
-      if (close < 0) {
-        Wrapped(box, owner, rest);
-        break;
-      }
-      const QString head = rest.left(close + 2);
-      const qsizetype open = rest.indexOf(QStringLiteral("^("), close + 2);
-      const QString body = (open < 0 ? rest.mid(close + 2) : rest.mid(close + 2, open - close - 2)).trimmed();
-      const int top = box.Top;
-      Wrapped(box, owner, head);
-      const int headWidth = GetOutputTextWidth(*p_Canvas, head);
-      const int indent = headWidth > 0 ? headWidth / 2 : 30;
-      const int headBottom = box.Top;
-      box.Top = top;
-      Wrapped(box, owner, body, indent);
-      box.Top = std::max(box.Top, headBottom);
-      if (open < 0) break;
-      rest = rest.mid(open);
-    }
+    ScheduleNote(*p_Canvas, p_Columns, box, owner, text, p_CAD);
   }
 
   void SpanLines(TVeskRect& box, const VeskCompMemberClass& m, int add) {
@@ -530,11 +485,6 @@ std::vector<TMarkEntry> EntriesOf(VeskCompModelClass& model, VeskCompMemberClass
   return entries;
 }
 
-TVeskRect DevicePage(const TVeskCanvas& canvas) {
-  TVeskRect r;
-  if (const QPaintDevice* d = canvas.device()) r.Create(0, 0, d->width(), d->height());
-  return r;
-}
 
 }  // namespace
 
@@ -570,18 +520,7 @@ TCompScheduleResult PrintCompSchedule(const TCompScheduleCall& call, TVeskRect& 
     call.CADData->CreateDefaultLineTypes();
   }
 
-  TScheduleTarget target;
-  target.printer = call.printer;
-  target.canvas = &canvas;
-  target.measureCanvas = call.measureCanvas;
-  target.settings = &settings;
-  target.job = call.job;
-  target.forms = call.forms;
-  target.CADData = call.CADData;
-  target.requestedPage = call.page;
-  target.pageRect = call.pageRect ? call.pageRect : [&canvas] { return DevicePage(canvas); };
-  target.startPrinterPage = call.startPrinterPage;
-  target.askTooWide = call.askTooWide;
+  TScheduleTarget target = ScheduleTargetOf(call);
   VeskScheduleTableLayouter table(target);
   const bool sections = view->showCrossSections(), revisions = view->showRevisions();
   table.SetColumns({view->firstColWidth(), sections ? view->secondColWidth() : 0.0,
