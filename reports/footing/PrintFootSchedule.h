@@ -19,13 +19,7 @@ struct TReportRun;
 // pageIndex is kept always.
 using TFootScheduleCall = TMemberScheduleCall;
 
-struct TFootScheduleResult {
-  TVeskRect drawingArea;
-  int right = 0;  // the table's right edge
-  int pageBottom = 0;
-  int tableLeft = 0;
-  int pages = 0;  // pages laid out
-};
+using TFootScheduleResult = TMemberScheduleResult;
 
 // What the notes block says of the footings printed on one schedule.
 struct TFootScheduleTotals {

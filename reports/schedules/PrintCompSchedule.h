@@ -25,12 +25,7 @@ struct TReportRun;
 
 using TCompScheduleCall = TMemberScheduleCall;
 
-struct TCompScheduleResult {
-  TVeskRect drawingArea;
-  int right = 0;       // the table's right edge
-  int pageBottom = 0;
-  int tableLeft = 0;
-  int pages = 0;       // pages laid out
+struct TCompScheduleResult : TMemberScheduleResult {
   // Marks taller than an empty page, drawn cut.
   QStringList cutMarks;
 };

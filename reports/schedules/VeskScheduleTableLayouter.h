@@ -99,6 +99,15 @@ struct TMemberScheduleCall {
   std::function<bool(const QString& question)> askTooWide;
 };
 
+// What a member schedule's print procedure reports.
+struct TMemberScheduleResult {
+  TVeskRect drawingArea;
+  int right = 0;  // the table's right edge
+  int pageBottom = 0;
+  int tableLeft = 0;
+  int pages = 0;  // pages laid out
+};
+
 // The layouter's target of a schedule call, drawn on the call's canvas.
 TScheduleTarget ScheduleTargetOf(const TMemberScheduleCall& call);
 

@@ -246,51 +246,11 @@ void TFormVeskCompScheduleViewer::DrawSchedulePage(bool toPrinter, bool toCAD, V
                                                    VeskMemberScheduleClass* schedule, TVeskRect& rect) {
   VeskSystemDataClass* s = veskSystemData();
   if (!s || !p_Comp) return;
-  s->ResetPrintingCounters();
-  s->UpdatePrintingCounters();
-  s->systemData.PrintToPrinter = toPrinter;
-  TCompScheduleCall call;
-  call.measureCanvas = &DummyCanvas;
-  call.model = dynamic_cast<VeskModelClass*>(veskModel());
-  call.job = dynamic_cast<const VeskJobClass*>(veskJob());
-  call.settings = s;
-  call.recordClickAreas = true;
-  // The page is redrawn on every change: a too-wide table is drawn reduced
-  // without asking each time.
-  call.askTooWide = [](const QString&) { return true; };
-  const TVeskRect start = rect;
-  call.pageRect = [start] { return start; };
-  TCompScheduleResult r;
-  if (toCAD) {
-    if (!schedule) return;
-    CopySystemFont(*s, CADCanvas);
-    UseCompScheduleFont(*s, CADCanvas, DummyCanvas);
-    call.canvas = &CADCanvas;
-    call.CADData = CADData;
-    call.schedule = schedule;
-    call.page = 0;
-    r = PrintCompSchedule(call, rect);
-  } else {
-    if (!currentSchedule) return;
-    QPainter painter(&PageBitmap);
-    TVeskCanvas canvas;
-    canvas.Attach(&painter);
-    CopySystemFont(*s, canvas);
-    canvas.setPixelsPerInch(PagePixelsPerInch());
-    DummyCanvas.setPixelsPerInch(PagePixelsPerInch());
-    UseCompScheduleFont(*s, canvas, DummyCanvas);
-    call.canvas = &canvas;
-    call.schedule = currentSchedule;
-    call.page = CurrentPage;
-    r = PrintCompSchedule(call, rect);
-    canvas.Detach();
-    PageRect = r.drawingArea;
-    s->systemData.TotalPageCount = r.pages;
-  }
-  TableLeft = r.tableLeft;
-  TotalHeight = r.pageBottom;
-  TotalWidth = r.right;
-  s->systemData.PrintToPrinter = false;
+  DrawMemberSchedulePage(toPrinter, toCAD, CADData, schedule, rect,
+                         s->compSystemData() ? s->compSystemData()->scheduleFont() : nullptr,
+                         [](const TCompScheduleCall& call, TVeskRect& cursor) -> TMemberScheduleResult {
+                           return PrintCompSchedule(call, cursor);
+                         });
 }
 
 void TFormVeskCompScheduleViewer::PrintSchedules(bool toPrinter, bool allSchedules) {

@@ -21,10 +21,12 @@
 #include "VeskCommonEditObjectCommand.h"
 #include "VeskCompSystemData.h"
 #include "VeskFileUtils.h"
+#include "VeskFont.h"
 #include "VeskJob.h"
 #include "VeskMemberSchedule.h"
 #include "VeskMessages.h"
 #include "VeskPageBorder.h"
+#include "VeskReportDispatcher.h"
 #include "VeskPrinters.h"
 #include "VeskModulePrinting.h"
 #include "VeskScheduleEditor.h"
@@ -176,6 +178,65 @@ VeskSystemCommonDataClass* TFormVeskScheduleViewer::GetModuleSettings() {
 void TFormVeskScheduleViewer::PrintSchedules(bool, bool) {}
 
 void TFormVeskScheduleViewer::DrawSchedulePage(bool, bool, VeskCADDataClass*, VeskMemberScheduleClass*, TVeskRect&) {}
+
+void TFormVeskScheduleViewer::DrawMemberSchedulePage(bool toPrinter, bool toCAD, VeskCADDataClass* CADData,
+                                                     VeskMemberScheduleClass* schedule, TVeskRect& rect,
+                                                     const VeskScheduleFontClass* font, const TSchedulePrint& print) {
+  VeskSystemDataClass* s = veskSystemData();
+  if (!s || !p_Module || !print) return;
+  auto useFont = [font](TVeskCanvas& canvas, TVeskCanvas& measure) {
+    if (!font) return;
+    QFont f = canvas.font();
+    font->PasteDataTo(f);
+    canvas.setFont(f);
+    measure.setFont(f);
+  };
+  s->ResetPrintingCounters();
+  s->UpdatePrintingCounters();
+  s->systemData.PrintToPrinter = toPrinter;
+  TMemberScheduleCall call;
+  call.measureCanvas = &DummyCanvas;
+  call.model = dynamic_cast<VeskModelClass*>(veskModel());
+  call.job = dynamic_cast<const VeskJobClass*>(veskJob());
+  call.settings = s;
+  call.recordClickAreas = true;
+  // The page is redrawn on every change: a too-wide table is drawn reduced
+  // without asking each time.
+  call.askTooWide = [](const QString&) { return true; };
+  const TVeskRect start = rect;
+  call.pageRect = [start] { return start; };
+  TMemberScheduleResult r;
+  if (toCAD) {
+    if (!schedule) return;
+    CopySystemFont(*s, CADCanvas);
+    useFont(CADCanvas, DummyCanvas);
+    call.canvas = &CADCanvas;
+    call.CADData = CADData;
+    call.schedule = schedule;
+    call.page = 0;
+    r = print(call, rect);
+  } else {
+    if (!currentSchedule) return;
+    QPainter painter(&PageBitmap);
+    TVeskCanvas canvas;
+    canvas.Attach(&painter);
+    CopySystemFont(*s, canvas);
+    canvas.setPixelsPerInch(PagePixelsPerInch());
+    DummyCanvas.setPixelsPerInch(PagePixelsPerInch());
+    useFont(canvas, DummyCanvas);
+    call.canvas = &canvas;
+    call.schedule = currentSchedule;
+    call.page = CurrentPage;
+    r = print(call, rect);
+    canvas.Detach();
+    PageRect = r.drawingArea;
+    s->systemData.TotalPageCount = r.pages;
+  }
+  TableLeft = r.tableLeft;
+  TotalHeight = r.pageBottom;
+  TotalWidth = r.right;
+  s->systemData.PrintToPrinter = false;
+}
 
 void TFormVeskScheduleViewer::InitialiseControls() {
   TFormVeskSchedulePageViewer::InitialiseControls();

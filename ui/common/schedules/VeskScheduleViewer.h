@@ -17,11 +17,13 @@
 
 #include "VeskGeometryTypes.h"
 #include "VeskSchedulePageViewer.h"
+#include "VeskScheduleTableLayouter.h"
 
 class TFormVeskScheduleViewOptionsEditor;
 class VeskApplicationSettingsClass;
 class VeskCommonBaseModelClass;
 class VeskMemberScheduleClass;
+class VeskScheduleFontClass;
 class VeskSystemCommonDataClass;
 
 class TFormVeskScheduleViewer : public TFormVeskSchedulePageViewer {
@@ -95,6 +97,12 @@ class TFormVeskScheduleViewer : public TFormVeskSchedulePageViewer {
   void done(int result) override;
   // The base page build: navigation and header after DrawSchedulePage.
   void RefreshScheduleView();
+  // DrawSchedulePage through a module's schedule procedure, in its
+  // schedule font (none: the settings' font).
+  using TSchedulePrint = std::function<TMemberScheduleResult(const TMemberScheduleCall& call, TVeskRect& cursor)>;
+  void DrawMemberSchedulePage(bool toPrinter, bool toCAD, VeskCADDataClass* CADData,
+                              VeskMemberScheduleClass* schedule, TVeskRect& rect, const VeskScheduleFontClass* font,
+                              const TSchedulePrint& print);
 
  private:
   void CountSchedules();

@@ -94,51 +94,9 @@ void TFormDodeDizuScheduleViewer::DrawSchedulePage(bool toPrinter, bool toCAD, V
                                                    VeskMemberScheduleClass* schedule, TVeskRect& rect) {
   VeskSystemDataClass* s = veskSystemData();
   if (!s || !p_Foot) return;
-  s->ResetPrintingCounters();
-  s->UpdatePrintingCounters();
-  s->systemData.PrintToPrinter = toPrinter;
-  TFootScheduleCall call;
-  call.measureCanvas = &DummyCanvas;
-  call.model = dynamic_cast<VeskModelClass*>(veskModel());
-  call.job = dynamic_cast<const VeskJobClass*>(veskJob());
-  call.settings = s;
-  call.recordClickAreas = true;
-  // The page is redrawn on every change: a too-wide table is drawn reduced
-  // without asking each time.
-  call.askTooWide = [](const QString&) { return true; };
-  const TVeskRect start = rect;
-  call.pageRect = [start] { return start; };
-  TFootScheduleResult r;
-  if (toCAD) {
-    if (!schedule) return;
-    CopySystemFont(*s, CADCanvas);
-    UseFootScheduleFont(*s, CADCanvas, DummyCanvas);
-    call.canvas = &CADCanvas;
-    call.CADData = CADData;
-    call.schedule = schedule;
-    call.page = 0;
-    r = PrintFootSchedule(call, rect);
-  } else {
-    if (!currentSchedule) return;
-    QPainter painter(&PageBitmap);
-    TVeskCanvas canvas;
-    canvas.Attach(&painter);
-    CopySystemFont(*s, canvas);
-    canvas.setPixelsPerInch(PagePixelsPerInch());
-    DummyCanvas.setPixelsPerInch(PagePixelsPerInch());
-    UseFootScheduleFont(*s, canvas, DummyCanvas);
-    call.canvas = &canvas;
-    call.schedule = currentSchedule;
-    call.page = CurrentPage;
-    r = PrintFootSchedule(call, rect);
-    canvas.Detach();
-    PageRect = r.drawingArea;
-    s->systemData.TotalPageCount = r.pages;
-  }
-  TableLeft = r.tableLeft;
-  TotalHeight = r.pageBottom;
-  TotalWidth = r.right;
-  s->systemData.PrintToPrinter = false;
+  const DodeDizuSystemDataClass* foot = s->footSystemData();
+  DrawMemberSchedulePage(toPrinter, toCAD, CADData, schedule, rect, foot ? foot->scheduleFont() : nullptr,
+                         PrintFootSchedule);
 }
 
 void TFormDodeDizuScheduleViewer::PrintSchedules(bool toPrinter, bool allSchedules) {
