@@ -333,53 +333,23 @@ void TFormVeskCompScheduleViewer::pbScheduleViewerMouseDown(const QPoint& point)
 }
 
 void TFormVeskCompScheduleViewer::MenuItemEditMemberNotesClick() {
-  if (!currentMark || !p_Comp) return;
-  p_Comp->setCurrentMember(currentMark);
-  TFormVeskScheduleNotesEditor editor(this);
-  editor.veskMember = currentMark;
-  editor.editNote = true;
-  editor.InitialiseData(veskJob(), veskModel(), veskSystemData());
-  ShowDimmer();
-  const int result = editor.exec();
-  ReleaseDimmer();
-  if (result == QDialog::Accepted) RefreshView();
+  if (p_Comp) EditMarkNotes(currentMark);
 }
 
 void TFormVeskCompScheduleViewer::MenuItemEditMemberScheduleOptionsClick() {
   if (!currentMark || !p_Comp) return;
-  p_Comp->setCurrentMember(currentMark);
   TFormVeskCompMemberViewOptionsEditor editor(this);
-  editor.InitialiseData(veskJob(), veskModel(), veskSystemData());
-  ShowDimmer();
-  const int result = editor.exec();
-  ReleaseDimmer();
-  if (result == QDialog::Accepted) RefreshView();
+  EditMarkScheduleOptions(currentMark, editor);
 }
 
 int RunCompScheduleViewer(QWidget* owner, VeskObjectClass* job, IVeskJobModel* model, VeskSystemDataClass* settings,
                           bool forJobSummary, bool frameSummary) {
-  VeskCommonBaseModelClass* module = CurrentModuleModel(model);
-  if (!module || !settings) return QDialog::Rejected;
-  if (forJobSummary) {
-    bool any = false;
-    for (int i = 1; i <= module->numberOfMembers() && !any; ++i) any = module->GetMember(i)->currPrintToSched();
-    if (!any) {
-      ShowInformationMessage(
-          QStringLiteral("No marks have been selected to print\r\nPlease select marks to print first"));
-      return QDialog::Rejected;
-    }
-  }
-  const bool before = settings->systemData.PrintingJobSummary;
-  if (forJobSummary) settings->systemData.PrintingJobSummary = true;
-  int result = QDialog::Rejected;
-  {
+  return RunScheduleViewerForMarks(CurrentModuleModel(model), settings, forJobSummary, [&] {
     TFormVeskCompScheduleViewer viewer(owner);
     viewer.showFrameSummary = frameSummary;
     viewer.InitialiseData(job, model, settings);
-    result = viewer.exec();
-  }
-  settings->systemData.PrintingJobSummary = forJobSummary ? false : before;
-  return result;
+    return viewer.exec();
+  });
 }
 
 void RegisterCompScheduleDialogs() {

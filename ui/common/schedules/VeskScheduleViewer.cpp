@@ -29,7 +29,9 @@
 #include "VeskReportDispatcher.h"
 #include "VeskPrinters.h"
 #include "VeskModulePrinting.h"
+#include "VeskMemberViewOptionsEditor.h"
 #include "VeskScheduleEditor.h"
+#include "VeskScheduleNotesEditor.h"
 #include "VeskScheduleViewDataEditor.h"
 #include "VeskScheduleViewOptionsEditor.h"
 #include "VeskSystemData.h"
@@ -178,6 +180,48 @@ VeskSystemCommonDataClass* TFormVeskScheduleViewer::GetModuleSettings() {
 void TFormVeskScheduleViewer::PrintSchedules(bool, bool) {}
 
 void TFormVeskScheduleViewer::DrawSchedulePage(bool, bool, VeskCADDataClass*, VeskMemberScheduleClass*, TVeskRect&) {}
+
+void TFormVeskScheduleViewer::EditMarkNotes(VeskMemberClass* mark) {
+  if (!mark || !p_Module) return;
+  p_Module->setCurrentMember(mark);
+  TFormVeskScheduleNotesEditor editor(this);
+  editor.veskMember = mark;
+  editor.editNote = true;
+  editor.InitialiseData(veskJob(), veskModel(), veskSystemData());
+  ShowDimmer();
+  const int result = editor.exec();
+  ReleaseDimmer();
+  if (result == QDialog::Accepted) RefreshView();
+}
+
+void TFormVeskScheduleViewer::EditMarkScheduleOptions(VeskMemberClass* mark, TFormVeskMemberViewOptionsEditor& editor) {
+  if (!mark || !p_Module) return;
+  p_Module->setCurrentMember(mark);
+  editor.InitialiseData(veskJob(), veskModel(), veskSystemData());
+  ShowDimmer();
+  const int result = editor.exec();
+  ReleaseDimmer();
+  if (result == QDialog::Accepted) RefreshView();
+}
+
+int RunScheduleViewerForMarks(const VeskCommonBaseModelClass* module, VeskSystemDataClass* settings,
+                              bool forJobSummary, const std::function<int()>& run) {
+  if (!module || !settings || !run) return QDialog::Rejected;
+  if (forJobSummary) {
+    bool any = false;
+    for (int i = 1; i <= module->numberOfMembers() && !any; ++i) any = module->GetMember(i)->currPrintToSched();
+    if (!any) {
+      ShowInformationMessage(
+          QStringLiteral("No marks have been selected to print\r\nPlease select marks to print first"));
+      return QDialog::Rejected;
+    }
+  }
+  const bool before = settings->systemData.PrintingJobSummary;
+  if (forJobSummary) settings->systemData.PrintingJobSummary = true;
+  const int result = run();
+  settings->systemData.PrintingJobSummary = forJobSummary ? false : before;
+  return result;
+}
 
 void TFormVeskScheduleViewer::DrawMemberSchedulePage(bool toPrinter, bool toCAD, VeskCADDataClass* CADData,
                                                      VeskMemberScheduleClass* schedule, TVeskRect& rect,

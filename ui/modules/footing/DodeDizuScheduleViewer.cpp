@@ -188,55 +188,28 @@ void TFormDodeDizuScheduleViewer::pbScheduleViewerMouseDown(const QPoint& point)
 }
 
 void TFormDodeDizuScheduleViewer::MenuItemEditMemberNotesClick() {
-  if (!currentMark || !p_Foot) return;
-  p_Foot->setCurrentMember(currentMark);
-  TFormVeskScheduleNotesEditor editor(this);
-  editor.veskMember = currentMark;
-  editor.editNote = true;
-  editor.InitialiseData(veskJob(), veskModel(), veskSystemData());
-  ShowDimmer();
-  const int result = editor.exec();
-  ReleaseDimmer();
-  if (result == QDialog::Accepted) RefreshView();
+  if (p_Foot) EditMarkNotes(currentMark);
 }
 
 void TFormDodeDizuScheduleViewer::MenuItemEditMemberScheduleOptionsClick() {
   if (!currentMark || !p_Foot) return;
-  p_Foot->setCurrentMember(currentMark);
   TFormDodeDizuMemberViewOptionsEditor editor(this);
-  editor.InitialiseData(veskJob(), veskModel(), veskSystemData());
-  ShowDimmer();
-  const int result = editor.exec();
-  ReleaseDimmer();
-  if (result == QDialog::Accepted) RefreshView();
+  EditMarkScheduleOptions(currentMark, editor);
 }
 
 int RunFootScheduleViewer(QWidget* owner, VeskObjectClass* job, IVeskJobModel* model, VeskSystemDataClass* settings,
                           bool forJobSummary) {
   auto* jobModel = dynamic_cast<VeskModelClass*>(model);
   auto* foot = jobModel ? dynamic_cast<DodeDizuModelClass*>(jobModel->footModel()) : nullptr;
-  if (!foot || !settings) return QDialog::Rejected;
-  if (forJobSummary) {
-    bool any = false;
-    for (int i = 1; i <= foot->numberOfMembers() && !any; ++i) any = foot->GetMember(i)->currPrintToSched();
-    if (!any) {
-      ShowInformationMessage(
-          QStringLiteral("No marks have been selected to print\r\nPlease select marks to print first"));
-      return QDialog::Rejected;
-    }
-  }
+  if (!foot) return QDialog::Rejected;
   // The viewer shows the current module model: the footing model while open.
   VeskCommonBaseModelClass* previous = jobModel->currentModel();
   jobModel->setCurrentModel(foot);
-  const bool before = settings->systemData.PrintingJobSummary;
-  if (forJobSummary) settings->systemData.PrintingJobSummary = true;
-  int result = QDialog::Rejected;
-  {
+  const int result = RunScheduleViewerForMarks(foot, settings, forJobSummary, [&] {
     TFormDodeDizuScheduleViewer viewer(owner);
     viewer.InitialiseData(job, model, settings);
-    result = viewer.exec();
-  }
-  settings->systemData.PrintingJobSummary = forJobSummary ? false : before;
+    return viewer.exec();
+  });
   jobModel->setCurrentModel(previous);
   return result;
 }
