@@ -1,4 +1,5 @@
 #include "PrintFootSchedule.h"
+#include "PrintMemberSchedules.h"
 
 #include <QFileInfo>
 
@@ -365,13 +366,7 @@ TFootScheduleResult PrintFootSchedule(const TFootScheduleCall& call, TVeskRect& 
     });
   }
 
-  result.drawingArea = table.drawingArea();
-  result.right = table.tableRight();
-  result.pageBottom = table.pageBottom();
-  result.tableLeft = table.tableLeft();
-  result.pages = table.pageCounter();
-  cursor.Right = table.tableWidth();
-  cursor.Bottom = table.tableBottom();
+  result = table.Result(cursor);
   canvas.setFont(savedFont);
   canvas.setPen(savedPen);
   canvas.setBrush(savedBrush);
@@ -381,43 +376,13 @@ TFootScheduleResult PrintFootSchedule(const TFootScheduleCall& call, TVeskRect& 
 
 bool PrintAllFootSchedules(TReportRun& run) {
   DodeDizuModelClass* model = fs::FootModelOf(run.model);
-  if (!model || !run.canvas || !run.measureCanvas || !run.settings) return true;
-  VeskSystemDataClass& settings = *run.settings;
-  QFont font = run.canvas->font();
-  TColor colour = run.canvas->fontColor();
-  fs::ApplyScheduleFont(settings, font, colour);
-  run.canvas->setFont(font);
-  run.measureCanvas->setFont(font);
-  if (run.progress) run.progress->setMaxValue(model->NumberOfMembersPrintToSched());
-  for (int i = 2; i <= model->numberOfMemberSchedules(); ++i) {
-    VeskMemberScheduleClass* schedule = model->GetMemberSchedule(i);
-    if (!schedule || !model->IsThereMemberInScheduleToPrint(schedule)) continue;
-    if (run.progress) run.progress->WriteStatusLabel(QStringLiteral("Schedule : ") + schedule->name(), 2);
-    TFootScheduleCall call;
-    call.printer = run.printer;
-    call.canvas = run.canvas;
-    call.measureCanvas = run.measureCanvas;
-    call.model = run.model;
-    call.schedule = schedule;
-    call.job = run.job;
-    call.settings = run.settings;
-    call.forms = run.forms;
-    call.recordClickAreas = true;
-    call.progress = run.progress;
-    call.pageRect = [&run] { return run.PageRect(); };
-    call.askTooWide = ReportTooWideQuestion(run.counting(), quintptr(schedule));
-    // The contents entry starts on the schedule's first page.
-    VeskReportSummaryItemClass* entry = nullptr;
-    call.startPrinterPage = [&run, &entry, schedule](bool landscape) {
-      StartReportPageInLayout(run, rt_FootSchedule, landscape);
-      if (!entry && run.summary) entry = run.summary->CreateAndAddSummaryItem(run.settings, schedule->name(), QString());
-    };
-    PrintStandardForms(run, rt_FootSchedule, true, schedule->STDSelection());
-    TVeskRect cursor = run.PageRect();
-    PrintFootSchedule(call, cursor);
-    if (entry) entry->UpdatePageCount(run.settings);
-    PrintStandardForms(run, rt_FootSchedule, false, schedule->STDSelection());
-  }
+  if (!model || !run.settings) return true;
+  const DodeDizuSystemDataClass* foot = run.settings->footSystemData();
+  PrintMemberSchedules(run, *model, rt_FootSchedule, foot ? foot->scheduleFont() : nullptr,
+                       [&run](const TMemberScheduleCall& call, VeskMemberScheduleClass&) {
+                         TVeskRect cursor = run.PageRect();
+                         PrintFootSchedule(call, cursor);
+                       });
   return true;
 }
 

@@ -1,4 +1,5 @@
 #include "PrintCompSchedule.h"
+#include "PrintMemberSchedules.h"
 
 #include <QFileInfo>
 #include <QHash>
@@ -602,14 +603,8 @@ TCompScheduleResult PrintCompSchedule(const TCompScheduleCall& call, TVeskRect& 
     });
   }
 
-  result.drawingArea = table.drawingArea();
-  result.right = table.tableRight();
-  result.pageBottom = table.pageBottom();
-  result.tableLeft = table.tableLeft();
-  result.pages = table.pageCounter();
+  static_cast<TMemberScheduleResult&>(result) = table.Result(cursor);
   result.cutMarks = table.cutBlocks();
-  cursor.Right = table.tableWidth();
-  cursor.Bottom = table.tableBottom();
   canvas.setFont(savedFont);
   canvas.setPen(savedPen);
   canvas.setBrush(savedBrush);
@@ -626,54 +621,20 @@ VeskCompModelClass* CompModelOfRun(const TReportRun& run) {
 }  // namespace
 
 TCompScheduleCall CompScheduleCallOf(TReportRun& run, VeskMemberScheduleClass* schedule) {
-  TCompScheduleCall call;
-  call.printer = run.printer;
-  call.canvas = run.canvas;
-  call.measureCanvas = run.measureCanvas;
-  call.model = run.model;
-  call.schedule = schedule;
-  call.job = run.job;
-  call.settings = run.settings;
-  call.forms = run.forms;
-  call.page = 0;
-  call.recordClickAreas = true;
-  call.progress = run.progress;
-  call.pageRect = [&run] { return run.PageRect(); };
-  return call;
+  return MemberScheduleCallOf(run, schedule);
 }
 
 bool PrintCompSchedules(TReportRun& run) {
   VeskCompModelClass* model = CompModelOfRun(run);
-  if (!model || !run.canvas || !run.measureCanvas || !run.settings) return true;
-  VeskSystemDataClass& settings = *run.settings;
-  if (const VeskScheduleFontClass* f = settings.compSystemData() ? settings.compSystemData()->scheduleFont() : nullptr) {
-    QFont font = run.canvas->font();
-    f->PasteDataTo(font);
-    run.canvas->setFont(font);
-    run.measureCanvas->setFont(font);
-  }
-  if (run.progress) run.progress->setMaxValue(model->NumberOfMembersPrintToSched());
+  if (!model || !run.settings) return true;
+  const VeskCompSystemDataClass* comp = run.settings->compSystemData();
   QStringList cut;
-  for (int i = 2; i <= model->numberOfMemberSchedules(); ++i) {
-    VeskMemberScheduleClass* schedule = model->GetMemberSchedule(i);
-    if (!schedule || !model->IsThereMemberInScheduleToPrint(schedule)) continue;
-    if (run.progress) run.progress->WriteStatusLabel(QStringLiteral("Schedule : ") + schedule->name(), 2);
-    // The contents entry starts on the schedule's first page.
-    VeskReportSummaryItemClass* entry = nullptr;
-    TCompScheduleCall call = CompScheduleCallOf(run, schedule);
-    const bool counting = run.counting();
-    call.askTooWide = ReportTooWideQuestion(counting, quintptr(schedule));
-    call.startPrinterPage = [&run, &entry, schedule](bool landscape) {
-      StartReportPageInLayout(run, rt_CompSchedule, landscape);
-      if (!entry && run.summary) entry = run.summary->CreateAndAddSummaryItem(run.settings, schedule->name(), QString());
-    };
-    PrintStandardForms(run, rt_CompSchedule, true, schedule->STDSelection());
-    TVeskRect cursor = run.PageRect();
-    const TCompScheduleResult r = PrintCompSchedule(call, cursor);
-    for (const QString& m : r.cutMarks) cut << schedule->name() + QStringLiteral(": ") + m;
-    if (entry) entry->UpdatePageCount(run.settings);
-    PrintStandardForms(run, rt_CompSchedule, false, schedule->STDSelection());
-  }
+  PrintMemberSchedules(run, *model, rt_CompSchedule, comp ? comp->scheduleFont() : nullptr,
+                       [&](const TMemberScheduleCall& call, VeskMemberScheduleClass& schedule) {
+                         TVeskRect cursor = run.PageRect();
+                         const TCompScheduleResult r = PrintCompSchedule(call, cursor);
+                         for (const QString& m : r.cutMarks) cut << schedule.name() + QStringLiteral(": ") + m;
+                       });
   // Named once, after the run, outside the counting pass.
   if (!cut.isEmpty() && !run.counting())
     ShowInformationMessage(QStringLiteral("These marks are taller than a page and are printed cut off:\r\n") +

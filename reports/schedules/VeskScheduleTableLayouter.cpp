@@ -216,6 +216,18 @@ void VeskScheduleTableLayouter::Prepare() {
   p_PageStarted = false;
 }
 
+TMemberScheduleResult VeskScheduleTableLayouter::Result(TVeskRect& cursor) const {
+  TMemberScheduleResult r;
+  r.drawingArea = p_Area;
+  r.right = tableRight();
+  r.pageBottom = p_PageBottom;
+  r.tableLeft = p_TableLeft;
+  r.pages = p_Page;
+  cursor.Right = p_TableWidth;
+  cursor.Bottom = p_RowTop;
+  return r;
+}
+
 void VeskScheduleTableLayouter::ResetColumns(int top) {
   TVeskCanvas& c = canvas();
   const int h = HWidth(c);

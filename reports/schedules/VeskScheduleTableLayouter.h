@@ -195,6 +195,9 @@ class VeskScheduleTableLayouter {
   // Where the table ends on its last page.
   int tableBottom() const { return p_RowTop; }
   const std::vector<int>& columnWidths() const { return p_Widths; }
+  // What the print procedure reports; the cursor's right becomes the table
+  // width and its bottom where the table ends.
+  TMemberScheduleResult Result(TVeskRect& cursor) const;
   const QStringList& cutBlocks() const { return p_Cut; }
 
  private:
