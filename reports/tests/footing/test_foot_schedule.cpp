@@ -50,6 +50,7 @@ struct FootScheduleJob {
     // pi/4 x 0.9^2 x 0.5 = 0.3181 m3
     f2->currentCombinationData()->resultData.VolumeOfConcrete = std::numbers::pi / 4 * 0.9 * 0.9 * 0.5;
     f3 = Mark("F3", ff, est_Square, 400, 400, 1.0);
+    f3->currentCombinationData()->resultData.Bredth = 1000;
     s1 = Option(f1, 1, 5.0);
   }
   VeskMemberScheduleClass* Schedule(const char* name) {
@@ -282,9 +283,14 @@ TEST_F(FootScheduleTest, TheVolumeLineFollowsAnyPrintedMarkAndNeverCountsAnUnche
   EXPECT_FALSE(Text().contains(QStringLiteral("NGL =")));
   f1->setShowVolumeOfConcrete(true);
   f2->ClearCalculationResults();  // an empty result: never sized
+  f2->setShowVolumeOfConcrete(true);
   EXPECT_FALSE(FootScheduleTotals(*foot, *gf, &settings).complete);
   Draw(gf, 1);
   EXPECT_TRUE(Text().contains(QStringLiteral("Total Volume of Concrete = not checked"))) << Text().toStdString();
+  // Its size and volume are not 0 either.
+  EXPECT_FALSE(Text().contains(QStringLiteral("0 Dia")));
+  EXPECT_TRUE(Text().contains(QStringLiteral("|not checked|")));
+  EXPECT_TRUE(Text().contains(QStringLiteral("Approx. Volume of Concrete = not checked")));
 }
 
 TEST_F(FootScheduleTest, WithoutTheScheduleNoteNothingFollowsTheTable) {
