@@ -316,16 +316,11 @@ void TFormVeskCompScheduleViewer::pbScheduleViewerMouseDown(const QPoint& point)
     QString chosen;
     if (!chooseCADFile || !chooseCADFile(currentMaterial->crossSectionFile(), mark ? mark->markName() : QString(), chosen))
       return;
-    const QFileInfo file(chosen);
-    // A file that is not there leaves no picture rather than the old one.
-    if (!chosen.isEmpty() && file.isFile()) {
-      currentMaterial->setCrossSectionPath(file.absolutePath() + u'/');
-      currentMaterial->setCrossSectionName(file.fileName());
-    } else {
-      currentMaterial->setCrossSectionPath(QString());
-      currentMaterial->setCrossSectionName(QString());
-    }
-    RefreshView();
+    VeskCompMaterialDataClass* material = currentMaterial;
+    SetChosenSectionFile(chosen, [material](const QString& path, const QString& name) {
+      material->setCrossSectionPath(path);
+      material->setCrossSectionName(name);
+    });
     return;
   }
   currentMark = p_Comp->MemberAtDrawingLocation(point.x(), point.y(), CurrentPage, dst_Description, currentSchedule);

@@ -194,6 +194,16 @@ void TFormVeskScheduleViewer::EditMarkNotes(VeskMemberClass* mark) {
   if (result == QDialog::Accepted) RefreshView();
 }
 
+void TFormVeskScheduleViewer::SetChosenSectionFile(
+    const QString& chosen, const std::function<void(const QString& path, const QString& name)>& set) {
+  const QFileInfo file(chosen);
+  if (!chosen.isEmpty() && file.isFile())
+    set(file.absolutePath() + u'/', file.fileName());
+  else
+    set(QString(), QString());
+  RefreshView();
+}
+
 void TFormVeskScheduleViewer::EditMarkScheduleOptions(VeskMemberClass* mark, TFormVeskMemberViewOptionsEditor& editor) {
   if (!mark || !p_Module) return;
   p_Module->setCurrentMember(mark);

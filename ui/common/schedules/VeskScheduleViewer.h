@@ -103,6 +103,11 @@ class TFormVeskScheduleViewer : public TFormVeskSchedulePageViewer {
   // clicked mark: it becomes the module model's current mark, the editor is
   // shown and OK rebuilds the page.
   void EditMarkNotes(VeskMemberClass* mark);
+  // A section picture's file chosen for it: one that exists becomes its
+  // folder (with a trailing separator) and name, anything else clears
+  // both, so no old picture stays; the page is rebuilt.
+  void SetChosenSectionFile(const QString& chosen,
+                            const std::function<void(const QString& path, const QString& name)>& set);
   void EditMarkScheduleOptions(VeskMemberClass* mark, TFormVeskMemberViewOptionsEditor& editor);
   // DrawSchedulePage through a module's schedule procedure, in its
   // schedule font (none: the settings' font).

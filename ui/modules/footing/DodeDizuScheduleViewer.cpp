@@ -170,17 +170,11 @@ void TFormDodeDizuScheduleViewer::pbScheduleViewerMouseDown(const QPoint& point)
     currentMark = pictured;
     QString chosen;
     if (!chooseCADFile || !chooseCADFile(pictured->crossSectionFile(), pictured->markName(), chosen)) return;
-    const QFileInfo file(chosen);
-    // A file that is not there leaves the footing's own section, not the
-    // old picture.
-    if (!chosen.isEmpty() && file.isFile()) {
-      pictured->setCrossSectionPath(file.absolutePath() + u'/');
-      pictured->setCrossSectionName(file.fileName());
-    } else {
-      pictured->setCrossSectionPath(QString());
-      pictured->setCrossSectionName(QString());
-    }
-    RefreshView();
+    // A file that is not there leaves the footing's own section drawn.
+    SetChosenSectionFile(chosen, [pictured](const QString& path, const QString& name) {
+      pictured->setCrossSectionPath(path);
+      pictured->setCrossSectionName(name);
+    });
     return;
   }
   currentMark = p_Foot->MemberAtDrawingLocation(point.x(), point.y(), currentSchedule, kDescription, CurrentPage);
