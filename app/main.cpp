@@ -8,6 +8,8 @@
 
 #include "BracingRegistration.h"
 #include "DodeDizuRegistration.h"
+#include "DodeDizuMemberDetailsViewer.h"
+#include "DodeDizuScheduleViewer.h"
 #include "VeskAddictSpellEdit.h"
 #include "VeskBeamColumnRegistration.h"
 #include "VeskCommonDataModule.h"
@@ -65,6 +67,11 @@ void InstallLibraryServices() {
   SetReportScheduleConfigure(rt_CompSchedule, [](QWidget* owner, VeskObjectClass* job, IVeskJobModel* model,
                                                  VeskSystemDataClass* settings) {
     RunCompScheduleViewer(owner, job, model, settings, true);
+  });
+  RegisterFootMemberDetailsViewer();
+  SetReportScheduleConfigure(rt_FootSchedule, [](QWidget* owner, VeskObjectClass* job, IVeskJobModel* model,
+                                                 VeskSystemDataClass* settings) {
+    RunFootScheduleViewer(owner, job, model, settings, true);
   });
   SetReportScheduleConfigure(rt_RevisionsSchedule, [](QWidget* owner, VeskObjectClass* job, IVeskJobModel* model,
                                                       VeskSystemDataClass* settings) {

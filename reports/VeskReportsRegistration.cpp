@@ -17,6 +17,7 @@
 #include "ViviDaviReportPages.h"
 #include "PrintCompFrameSummary.h"
 #include "PrintCompSchedule.h"
+#include "PrintFootSchedule.h"
 #include "PrintRevisionSchedule.h"
 #include "PrintTreatmentSchedule.h"
 #include "ZudoVevezoRegistration.h"
@@ -41,6 +42,7 @@ void RegisterReportsClasses() {
   RegisterDidudiReportDrawers();
   RegisterFootingClasses();
   RegisterFootReportDrawers();
+  RegisterFootScheduleDrawer(ReportDispatchTable());
   RegisterLoadClasses();
   RegisterLoadReportDrawers();
   RegisterWindClasses();

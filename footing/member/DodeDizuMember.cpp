@@ -38,6 +38,23 @@ QString PlanFigure(ElementShapeTypeSet type, const DodeDizuCombinationDataSaveDa
   }
 }
 
+// Whether the result holds the plan size its type prints: an empty result
+// (cleared, never calculated) has none.
+bool PlanSized(ElementShapeTypeSet type, const DodeDizuCombinationDataSaveDataType& r) {
+  switch (type) {
+    case est_Circle:
+      return std::fmax(r.UpDiameter, r.Diameter) > 0;
+    case est_Square:
+      return std::fmax(r.Bredth, r.UpBredth) > 0;
+    case est_Rectangle:
+      return std::fmax(r.UpRectangleWidth, r.RectangleWidth) > 0 && std::fmax(r.Bredth, r.UpBredth) > 0;
+    case est_Strip:
+      return std::fmax(r.UpRectangleWidth, r.RectangleWidth) > 0;
+    default:
+      return false;
+  }
+}
+
 void AppendLine(QString& text) {
   if (!text.trimmed().isEmpty()) text += QStringLiteral("\r\n");
 }
@@ -169,10 +186,15 @@ QString DodeDizuMemberClass::GetSizeString(const QString&) const {
   return text + QStringLiteral(" (found ") + footing_member::WholeMillimetres(founding) + QStringLiteral(" below NGL)");
 }
 
+bool DodeDizuMemberClass::hasScheduleSizes() const {
+  const DodeDizuCombinationDataClass* result = currentCombinationData();
+  return result && footing_member::PlanSized(footData.FootingType, result->resultData);
+}
+
 QString DodeDizuMemberClass::GetScheduleSizeString(const VeskMemberScheduleClass*) const {
   const DodeDizuCombinationDataClass* result = currentCombinationData();
   // Sizes that were never found are not 0 mm.
-  if (!result) return QStringLiteral("not checked");
+  if (!hasScheduleSizes()) return QStringLiteral("not checked");
   const DodeDizuCombinationDataSaveDataType& r = result->resultData;
   const double depth = std::fmax(footData.FootingDepth, r.UpFootingDepth);
   const double founding = std::fmax(footData.FoundingDepth, depth);
@@ -191,7 +213,8 @@ QString DodeDizuMemberClass::GetScheduleNote(const VeskMemberScheduleClass*, Ves
     const double volume = volumeOfConcrete();
     const VeskRoundingClass* rule = settings ? settings->inertiaRound() : nullptr;
     text += QStringLiteral("Approx. Volume of Concrete = ");
-    if (!currentCombinationData())
+    const DodeDizuCombinationDataClass* result = currentCombinationData();
+    if (!result || !(result->resultData.VolumeOfConcrete > 0))
       text += QStringLiteral("not checked");  // no volume was worked out
     else
       text += (rule ? rule->GetString(volume) : FormatFloatDecimals(2, 2, volume, 0)) + QStringLiteral(" m^3^");

@@ -106,6 +106,9 @@ class DodeDizuMemberClass : public VeskMemberClass {
   // ---- texts ----
   // "900 Dia x 300 D (found 600 below NGL)"; empty without a result.
   QString GetSizeString(const QString& separator) const override;
+  // Whether the current result holds the footing's plan size (a cleared or
+  // never calculated one does not).
+  bool hasScheduleSizes() const;
   QString GetScheduleSizeString(const VeskMemberScheduleClass* schedule) const;
   QString GetScheduleNote(const VeskMemberScheduleClass* schedule, VeskSystemDataClass* settings) const;
 

@@ -1,4 +1,5 @@
 #include "PrintCompSchedule.h"
+#include "PrintMemberSchedules.h"
 
 #include <QFileInfo>
 #include <QHash>
@@ -153,57 +154,12 @@ class CompScheduleDrawer {
     return sd.PrintToPrinter && !sd.PrintColor ? kBlack : p_FontColour;
   }
 
-  void Line(TVeskRect& box, const QString& text) {
-    if (text.trimmed().isEmpty()) return;
-    VeskDrawTextClass item(nullptr);
-    item.SetData(text, taLeftJustify);
-    TVeskRect r = box;
-    r.Bottom = r.Top;
-    DrawTextLine(*p_Canvas, p_Columns, r, item, p_CAD);
-    box.Top = r.Top;
-  }
-  // Expanded like a mark note; nothing when empty.
+  void Line(TVeskRect& box, const QString& text) { ScheduleLine(*p_Canvas, p_Columns, box, text, p_CAD); }
   void Wrapped(TVeskRect& box, const VeskCompMemberClass& owner, const QString& text, int indent = 0) {
-    const QString decoded = owner.GetDecodedNotes(text);
-    if (decoded.trimmed().isEmpty()) return;
-    VeskDrawTextClass item(nullptr);
-    item.SetData(decoded, taLeftJustify);
-    TVeskRect r = box;
-    r.Left += indent;
-    r.Bottom = r.Top;
-    item.setMaxLength(std::max(1, box.Right - r.Left));
-    DrawWrappedText(*p_Canvas, p_Columns, r, item, p_CAD);
-    box.Top = r.Top;
+    ScheduleWrapped(*p_Canvas, p_Columns, box, owner, text, p_CAD, indent);
   }
-  // A note with superscript runs: each piece after a "^)" is indented by
-  // half the width of the piece before it, level with it.
   void Note(TVeskRect& box, const VeskCompMemberClass& owner, const QString& text) {
-    QString rest = owner.GetDecodedNotes(text);
-    if (rest.trimmed().isEmpty()) return;
-    if (!rest.contains(QStringLiteral("^)"))) {
-      Wrapped(box, owner, rest);
-      return;
-    }
-    while (!rest.isEmpty()) {
-      const qsizetype close = rest.indexOf(QStringLiteral("^)"));
-      if (close < 0) {
-        Wrapped(box, owner, rest);
-        break;
-      }
-      const QString head = rest.left(close + 2);
-      const qsizetype open = rest.indexOf(QStringLiteral("^("), close + 2);
-      const QString body = (open < 0 ? rest.mid(close + 2) : rest.mid(close + 2, open - close - 2)).trimmed();
-      const int top = box.Top;
-      Wrapped(box, owner, head);
-      const int headWidth = GetOutputTextWidth(*p_Canvas, head);
-      const int indent = headWidth > 0 ? headWidth / 2 : 30;
-      const int headBottom = box.Top;
-      box.Top = top;
-      Wrapped(box, owner, body, indent);
-      box.Top = std::max(box.Top, headBottom);
-      if (open < 0) break;
-      rest = rest.mid(open);
-    }
+    ScheduleNote(*p_Canvas, p_Columns, box, owner, text, p_CAD);
   }
 
   void SpanLines(TVeskRect& box, const VeskCompMemberClass& m, int add) {
@@ -530,11 +486,6 @@ std::vector<TMarkEntry> EntriesOf(VeskCompModelClass& model, VeskCompMemberClass
   return entries;
 }
 
-TVeskRect DevicePage(const TVeskCanvas& canvas) {
-  TVeskRect r;
-  if (const QPaintDevice* d = canvas.device()) r.Create(0, 0, d->width(), d->height());
-  return r;
-}
 
 }  // namespace
 
@@ -570,18 +521,7 @@ TCompScheduleResult PrintCompSchedule(const TCompScheduleCall& call, TVeskRect& 
     call.CADData->CreateDefaultLineTypes();
   }
 
-  TScheduleTarget target;
-  target.printer = call.printer;
-  target.canvas = &canvas;
-  target.measureCanvas = call.measureCanvas;
-  target.settings = &settings;
-  target.job = call.job;
-  target.forms = call.forms;
-  target.CADData = call.CADData;
-  target.requestedPage = call.page;
-  target.pageRect = call.pageRect ? call.pageRect : [&canvas] { return DevicePage(canvas); };
-  target.startPrinterPage = call.startPrinterPage;
-  target.askTooWide = call.askTooWide;
+  TScheduleTarget target = ScheduleTargetOf(call);
   VeskScheduleTableLayouter table(target);
   const bool sections = view->showCrossSections(), revisions = view->showRevisions();
   table.SetColumns({view->firstColWidth(), sections ? view->secondColWidth() : 0.0,
@@ -663,14 +603,8 @@ TCompScheduleResult PrintCompSchedule(const TCompScheduleCall& call, TVeskRect& 
     });
   }
 
-  result.drawingArea = table.drawingArea();
-  result.right = table.tableRight();
-  result.pageBottom = table.pageBottom();
-  result.tableLeft = table.tableLeft();
-  result.pages = table.pageCounter();
+  static_cast<TMemberScheduleResult&>(result) = table.Result(cursor);
   result.cutMarks = table.cutBlocks();
-  cursor.Right = table.tableWidth();
-  cursor.Bottom = table.tableBottom();
   canvas.setFont(savedFont);
   canvas.setPen(savedPen);
   canvas.setBrush(savedBrush);
@@ -687,54 +621,20 @@ VeskCompModelClass* CompModelOfRun(const TReportRun& run) {
 }  // namespace
 
 TCompScheduleCall CompScheduleCallOf(TReportRun& run, VeskMemberScheduleClass* schedule) {
-  TCompScheduleCall call;
-  call.printer = run.printer;
-  call.canvas = run.canvas;
-  call.measureCanvas = run.measureCanvas;
-  call.model = run.model;
-  call.schedule = schedule;
-  call.job = run.job;
-  call.settings = run.settings;
-  call.forms = run.forms;
-  call.page = 0;
-  call.recordClickAreas = true;
-  call.progress = run.progress;
-  call.pageRect = [&run] { return run.PageRect(); };
-  return call;
+  return MemberScheduleCallOf(run, schedule);
 }
 
 bool PrintCompSchedules(TReportRun& run) {
   VeskCompModelClass* model = CompModelOfRun(run);
-  if (!model || !run.canvas || !run.measureCanvas || !run.settings) return true;
-  VeskSystemDataClass& settings = *run.settings;
-  if (const VeskScheduleFontClass* f = settings.compSystemData() ? settings.compSystemData()->scheduleFont() : nullptr) {
-    QFont font = run.canvas->font();
-    f->PasteDataTo(font);
-    run.canvas->setFont(font);
-    run.measureCanvas->setFont(font);
-  }
-  if (run.progress) run.progress->setMaxValue(model->NumberOfMembersPrintToSched());
+  if (!model || !run.settings) return true;
+  const VeskCompSystemDataClass* comp = run.settings->compSystemData();
   QStringList cut;
-  for (int i = 2; i <= model->numberOfMemberSchedules(); ++i) {
-    VeskMemberScheduleClass* schedule = model->GetMemberSchedule(i);
-    if (!schedule || !model->IsThereMemberInScheduleToPrint(schedule)) continue;
-    if (run.progress) run.progress->WriteStatusLabel(QStringLiteral("Schedule : ") + schedule->name(), 2);
-    // The contents entry starts on the schedule's first page.
-    VeskReportSummaryItemClass* entry = nullptr;
-    TCompScheduleCall call = CompScheduleCallOf(run, schedule);
-    const bool counting = run.counting();
-    call.askTooWide = ReportTooWideQuestion(counting, quintptr(schedule));
-    call.startPrinterPage = [&run, &entry, schedule](bool landscape) {
-      StartReportPageInLayout(run, rt_CompSchedule, landscape);
-      if (!entry && run.summary) entry = run.summary->CreateAndAddSummaryItem(run.settings, schedule->name(), QString());
-    };
-    PrintStandardForms(run, rt_CompSchedule, true, schedule->STDSelection());
-    TVeskRect cursor = run.PageRect();
-    const TCompScheduleResult r = PrintCompSchedule(call, cursor);
-    for (const QString& m : r.cutMarks) cut << schedule->name() + QStringLiteral(": ") + m;
-    if (entry) entry->UpdatePageCount(run.settings);
-    PrintStandardForms(run, rt_CompSchedule, false, schedule->STDSelection());
-  }
+  PrintMemberSchedules(run, *model, rt_CompSchedule, comp ? comp->scheduleFont() : nullptr,
+                       [&](const TMemberScheduleCall& call, VeskMemberScheduleClass& schedule) {
+                         TVeskRect cursor = run.PageRect();
+                         const TCompScheduleResult r = PrintCompSchedule(call, cursor);
+                         for (const QString& m : r.cutMarks) cut << schedule.name() + QStringLiteral(": ") + m;
+                       });
   // Named once, after the run, outside the counting pass.
   if (!cut.isEmpty() && !run.counting())
     ShowInformationMessage(QStringLiteral("These marks are taller than a page and are printed cut off:\r\n") +

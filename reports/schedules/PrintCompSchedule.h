@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "VeskGeometryTypes.h"
+#include "VeskScheduleTableLayouter.h"
 
 class IVeskFormPageSource;
 class TPrinter;
@@ -22,35 +23,9 @@ class VeskSystemDataClass;
 class TReportDispatchTable;
 struct TReportRun;
 
-struct TCompScheduleCall {
-  TPrinter* printer = nullptr;
-  TVeskCanvas* canvas = nullptr;
-  TVeskCanvas* measureCanvas = nullptr;
-  VeskModelClass* model = nullptr;
-  VeskMemberScheduleClass* schedule = nullptr;
-  const VeskJobClass* job = nullptr;
-  VeskSystemDataClass* settings = nullptr;
-  IVeskFormPageSource* forms = nullptr;
-  // 1-based page of a page image; 0 prints every page.
-  int page = 0;
-  // Records pageIndex, pictRect and descRect of the printed marks and spans.
-  bool recordClickAreas = false;
-  VeskProgressWindow* progress = nullptr;
-  VeskCADDataClass* CADData = nullptr;
-  // The page (0, 0, width, height); none: the canvas's device.
-  std::function<TVeskRect()> pageRect;
-  // Printer output: turns to a new page (the schedule's first too).
-  std::function<void(bool landscape)> startPrinterPage;
-  // The too-wide question; none: the user is asked.
-  std::function<bool(const QString& question)> askTooWide;
-};
+using TCompScheduleCall = TMemberScheduleCall;
 
-struct TCompScheduleResult {
-  TVeskRect drawingArea;
-  int right = 0;       // the table's right edge
-  int pageBottom = 0;
-  int tableLeft = 0;
-  int pages = 0;       // pages laid out
+struct TCompScheduleResult : TMemberScheduleResult {
   // Marks taller than an empty page, drawn cut.
   QStringList cutMarks;
 };

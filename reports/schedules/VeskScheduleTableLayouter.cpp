@@ -9,6 +9,7 @@
 #include "VeskCADData.h"
 #include "VeskDrawText.h"
 #include "VeskMaths.h"
+#include "VeskMember.h"
 #include "VeskMessages.h"
 #include "VeskPageBorder.h"
 #include "VeskPen.h"
@@ -23,6 +24,85 @@ int RoundEven(double v) { return RoundToInt32(std::clamp(v, -1e9, 1e9)); }
 constexpr int kNoLimit = 1 << 29;
 
 }  // namespace
+
+TScheduleTarget ScheduleTargetOf(const TMemberScheduleCall& call) {
+  TScheduleTarget target;
+  target.printer = call.printer;
+  target.canvas = call.canvas;
+  target.measureCanvas = call.measureCanvas;
+  target.settings = call.settings;
+  target.job = call.job;
+  target.forms = call.forms;
+  target.CADData = call.CADData;
+  target.requestedPage = call.page;
+  target.pageRect = call.pageRect;
+  if (!target.pageRect) {
+    TVeskCanvas* canvas = call.canvas;
+    target.pageRect = [canvas] {
+      TVeskRect r;
+      if (const QPaintDevice* d = canvas ? canvas->device() : nullptr) r.Create(0, 0, d->width(), d->height());
+      return r;
+    };
+  }
+  target.startPrinterPage = call.startPrinterPage;
+  target.askTooWide = call.askTooWide;
+  return target;
+}
+
+void ScheduleLine(TVeskCanvas& canvas, TVeskTextColumns& columns, TVeskRect& box, const QString& text,
+                  VeskCADDataClass* CADData) {
+  if (text.trimmed().isEmpty()) return;
+  VeskDrawTextClass item(nullptr);
+  item.SetData(text, taLeftJustify);
+  TVeskRect r = box;
+  r.Bottom = r.Top;
+  DrawTextLine(canvas, columns, r, item, CADData);
+  box.Top = r.Top;
+}
+
+void ScheduleWrapped(TVeskCanvas& canvas, TVeskTextColumns& columns, TVeskRect& box, const VeskMemberClass& owner,
+                     const QString& text, VeskCADDataClass* CADData, int indent) {
+  const QString decoded = owner.GetDecodedNotes(text);
+  if (decoded.trimmed().isEmpty()) return;
+  VeskDrawTextClass item(nullptr);
+  item.SetData(decoded, taLeftJustify);
+  TVeskRect r = box;
+  r.Left += indent;
+  r.Bottom = r.Top;
+  item.setMaxLength(std::max(1, box.Right - r.Left));
+  DrawWrappedText(canvas, columns, r, item, CADData);
+  box.Top = r.Top;
+}
+
+void ScheduleNote(TVeskCanvas& canvas, TVeskTextColumns& columns, TVeskRect& box, const VeskMemberClass& owner,
+                  const QString& text, VeskCADDataClass* CADData) {
+  QString rest = owner.GetDecodedNotes(text);
+  if (rest.trimmed().isEmpty()) return;
+  if (!rest.contains(QStringLiteral("^)"))) {
+    ScheduleWrapped(canvas, columns, box, owner, rest, CADData);
+    return;
+  }
+  while (!rest.isEmpty()) {
+    const qsizetype close = rest.indexOf(QStringLiteral("^)"));
+    if (close < 0) {
+      ScheduleWrapped(canvas, columns, box, owner, rest, CADData);
+      break;
+    }
+    const QString head = rest.left(close + 2);
+    const qsizetype open = rest.indexOf(QStringLiteral("^("), close + 2);
+    const QString body = (open < 0 ? rest.mid(close + 2) : rest.mid(close + 2, open - close - 2)).trimmed();
+    const int top = box.Top;
+    ScheduleWrapped(canvas, columns, box, owner, head, CADData);
+    const int headWidth = GetOutputTextWidth(canvas, head);
+    const int indent = headWidth > 0 ? headWidth / 2 : 30;
+    const int headBottom = box.Top;
+    box.Top = top;
+    ScheduleWrapped(canvas, columns, box, owner, body, CADData, indent);
+    box.Top = std::max(box.Top, headBottom);
+    if (open < 0) break;
+    rest = rest.mid(open);
+  }
+}
 
 std::function<bool(const QString&)> ReportTooWideQuestion(bool counting, quintptr key) {
   static QHash<quintptr, bool> answers;
@@ -134,6 +214,18 @@ void VeskScheduleTableLayouter::Prepare() {
   }
   p_Page = 1;
   p_PageStarted = false;
+}
+
+TMemberScheduleResult VeskScheduleTableLayouter::Result(TVeskRect& cursor) const {
+  TMemberScheduleResult r;
+  r.drawingArea = p_Area;
+  r.right = tableRight();
+  r.pageBottom = p_PageBottom;
+  r.tableLeft = p_TableLeft;
+  r.pages = p_Page;
+  cursor.Right = p_TableWidth;
+  cursor.Bottom = p_RowTop;
+  return r;
 }
 
 void VeskScheduleTableLayouter::ResetColumns(int top) {

@@ -18,8 +18,13 @@
 class IVeskFormPageSource;
 class TPrinter;
 class TVeskCanvas;
+class TVeskTextColumns;
 class VeskCADDataClass;
 class VeskJobClass;
+class VeskMemberClass;
+class VeskMemberScheduleClass;
+class VeskModelClass;
+class VeskProgressWindow;
 class VeskSystemDataClass;
 class VeskPenClass;
 class VeskViewDataClass;
@@ -69,6 +74,54 @@ struct TScheduleTarget {
   // none: asks the user.
   std::function<bool(const QString& question)> askTooWide;
 };
+
+// What the print procedure of a module's member schedules is given.
+struct TMemberScheduleCall {
+  TPrinter* printer = nullptr;
+  TVeskCanvas* canvas = nullptr;
+  TVeskCanvas* measureCanvas = nullptr;
+  VeskModelClass* model = nullptr;
+  VeskMemberScheduleClass* schedule = nullptr;
+  const VeskJobClass* job = nullptr;
+  VeskSystemDataClass* settings = nullptr;
+  IVeskFormPageSource* forms = nullptr;
+  // 1-based page of a page image; 0 prints every page.
+  int page = 0;
+  // Records pageIndex, pictRect and descRect of the printed marks.
+  bool recordClickAreas = false;
+  VeskProgressWindow* progress = nullptr;
+  VeskCADDataClass* CADData = nullptr;
+  // The page (0, 0, width, height); none: the canvas's device.
+  std::function<TVeskRect()> pageRect;
+  // Printer output: turns to a new page (the schedule's first too).
+  std::function<void(bool landscape)> startPrinterPage;
+  // The too-wide question; none: the user is asked.
+  std::function<bool(const QString& question)> askTooWide;
+};
+
+// What a member schedule's print procedure reports.
+struct TMemberScheduleResult {
+  TVeskRect drawingArea;
+  int right = 0;  // the table's right edge
+  int pageBottom = 0;
+  int tableLeft = 0;
+  int pages = 0;  // pages laid out
+};
+
+// The layouter's target of a schedule call, drawn on the call's canvas.
+TScheduleTarget ScheduleTargetOf(const TMemberScheduleCall& call);
+
+// The texts of a schedule's cells, each from the box's top, which moves
+// below what was drawn; blank text draws nothing. Wrapped text is decoded
+// like the owner's notes and kept within the box from indent on. A note's
+// text after each superscript "^)" stands level with it, indented by half
+// its width.
+void ScheduleLine(TVeskCanvas& canvas, TVeskTextColumns& columns, TVeskRect& box, const QString& text,
+                  VeskCADDataClass* CADData);
+void ScheduleWrapped(TVeskCanvas& canvas, TVeskTextColumns& columns, TVeskRect& box, const VeskMemberClass& owner,
+                     const QString& text, VeskCADDataClass* CADData, int indent = 0);
+void ScheduleNote(TVeskCanvas& canvas, TVeskTextColumns& columns, TVeskRect& box, const VeskMemberClass& owner,
+                  const QString& text, VeskCADDataClass* CADData);
 
 // The too-wide question of a report run: the counting pass asks and keeps
 // the answer under the key for the printing pass that follows, so the user
@@ -142,6 +195,9 @@ class VeskScheduleTableLayouter {
   // Where the table ends on its last page.
   int tableBottom() const { return p_RowTop; }
   const std::vector<int>& columnWidths() const { return p_Widths; }
+  // What the print procedure reports; the cursor's right becomes the table
+  // width and its bottom where the table ends.
+  TMemberScheduleResult Result(TVeskRect& cursor) const;
   const QStringList& cutBlocks() const { return p_Cut; }
 
  private:

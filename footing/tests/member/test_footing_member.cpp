@@ -55,6 +55,10 @@ TEST_F(FootingMemberTest, TheSizeTextsGiveWholeMillimetres) {
   f.setFootingType(est_Strip);
   f.setShowFootingDepth(false);
   EXPECT_EQ(f.GetScheduleSizeString(nullptr), QStringLiteral("1200 W strip\r\n(found 600 below NGL)"));
+  // Cleared for a new calculation: an empty result has no size to print.
+  f.ClearCalculationResults();
+  EXPECT_EQ(f.GetScheduleSizeString(nullptr), QStringLiteral("not checked"));
+  EXPECT_TRUE(f.GetScheduleNote(nullptr, nullptr).startsWith(QStringLiteral("Approx. Volume of Concrete = not checked")));
 }
 
 TEST_F(FootingMemberTest, TheScheduleNoteGivesVolumeSoilAndBearingCapacity) {

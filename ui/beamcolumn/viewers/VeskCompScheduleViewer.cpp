@@ -246,51 +246,11 @@ void TFormVeskCompScheduleViewer::DrawSchedulePage(bool toPrinter, bool toCAD, V
                                                    VeskMemberScheduleClass* schedule, TVeskRect& rect) {
   VeskSystemDataClass* s = veskSystemData();
   if (!s || !p_Comp) return;
-  s->ResetPrintingCounters();
-  s->UpdatePrintingCounters();
-  s->systemData.PrintToPrinter = toPrinter;
-  TCompScheduleCall call;
-  call.measureCanvas = &DummyCanvas;
-  call.model = dynamic_cast<VeskModelClass*>(veskModel());
-  call.job = dynamic_cast<const VeskJobClass*>(veskJob());
-  call.settings = s;
-  call.recordClickAreas = true;
-  // The page is redrawn on every change: a too-wide table is drawn reduced
-  // without asking each time.
-  call.askTooWide = [](const QString&) { return true; };
-  const TVeskRect start = rect;
-  call.pageRect = [start] { return start; };
-  TCompScheduleResult r;
-  if (toCAD) {
-    if (!schedule) return;
-    CopySystemFont(*s, CADCanvas);
-    UseCompScheduleFont(*s, CADCanvas, DummyCanvas);
-    call.canvas = &CADCanvas;
-    call.CADData = CADData;
-    call.schedule = schedule;
-    call.page = 0;
-    r = PrintCompSchedule(call, rect);
-  } else {
-    if (!currentSchedule) return;
-    QPainter painter(&PageBitmap);
-    TVeskCanvas canvas;
-    canvas.Attach(&painter);
-    CopySystemFont(*s, canvas);
-    canvas.setPixelsPerInch(PagePixelsPerInch());
-    DummyCanvas.setPixelsPerInch(PagePixelsPerInch());
-    UseCompScheduleFont(*s, canvas, DummyCanvas);
-    call.canvas = &canvas;
-    call.schedule = currentSchedule;
-    call.page = CurrentPage;
-    r = PrintCompSchedule(call, rect);
-    canvas.Detach();
-    PageRect = r.drawingArea;
-    s->systemData.TotalPageCount = r.pages;
-  }
-  TableLeft = r.tableLeft;
-  TotalHeight = r.pageBottom;
-  TotalWidth = r.right;
-  s->systemData.PrintToPrinter = false;
+  DrawMemberSchedulePage(toPrinter, toCAD, CADData, schedule, rect,
+                         s->compSystemData() ? s->compSystemData()->scheduleFont() : nullptr,
+                         [](const TCompScheduleCall& call, TVeskRect& cursor) -> TMemberScheduleResult {
+                           return PrintCompSchedule(call, cursor);
+                         });
 }
 
 void TFormVeskCompScheduleViewer::PrintSchedules(bool toPrinter, bool allSchedules) {
@@ -356,16 +316,11 @@ void TFormVeskCompScheduleViewer::pbScheduleViewerMouseDown(const QPoint& point)
     QString chosen;
     if (!chooseCADFile || !chooseCADFile(currentMaterial->crossSectionFile(), mark ? mark->markName() : QString(), chosen))
       return;
-    const QFileInfo file(chosen);
-    // A file that is not there leaves no picture rather than the old one.
-    if (!chosen.isEmpty() && file.isFile()) {
-      currentMaterial->setCrossSectionPath(file.absolutePath() + u'/');
-      currentMaterial->setCrossSectionName(file.fileName());
-    } else {
-      currentMaterial->setCrossSectionPath(QString());
-      currentMaterial->setCrossSectionName(QString());
-    }
-    RefreshView();
+    VeskCompMaterialDataClass* material = currentMaterial;
+    SetChosenSectionFile(chosen, [material](const QString& path, const QString& name) {
+      material->setCrossSectionPath(path);
+      material->setCrossSectionName(name);
+    });
     return;
   }
   currentMark = p_Comp->MemberAtDrawingLocation(point.x(), point.y(), CurrentPage, dst_Description, currentSchedule);
@@ -373,53 +328,23 @@ void TFormVeskCompScheduleViewer::pbScheduleViewerMouseDown(const QPoint& point)
 }
 
 void TFormVeskCompScheduleViewer::MenuItemEditMemberNotesClick() {
-  if (!currentMark || !p_Comp) return;
-  p_Comp->setCurrentMember(currentMark);
-  TFormVeskScheduleNotesEditor editor(this);
-  editor.veskMember = currentMark;
-  editor.editNote = true;
-  editor.InitialiseData(veskJob(), veskModel(), veskSystemData());
-  ShowDimmer();
-  const int result = editor.exec();
-  ReleaseDimmer();
-  if (result == QDialog::Accepted) RefreshView();
+  if (p_Comp) EditMarkNotes(currentMark);
 }
 
 void TFormVeskCompScheduleViewer::MenuItemEditMemberScheduleOptionsClick() {
   if (!currentMark || !p_Comp) return;
-  p_Comp->setCurrentMember(currentMark);
   TFormVeskCompMemberViewOptionsEditor editor(this);
-  editor.InitialiseData(veskJob(), veskModel(), veskSystemData());
-  ShowDimmer();
-  const int result = editor.exec();
-  ReleaseDimmer();
-  if (result == QDialog::Accepted) RefreshView();
+  EditMarkScheduleOptions(currentMark, editor);
 }
 
 int RunCompScheduleViewer(QWidget* owner, VeskObjectClass* job, IVeskJobModel* model, VeskSystemDataClass* settings,
                           bool forJobSummary, bool frameSummary) {
-  VeskCommonBaseModelClass* module = CurrentModuleModel(model);
-  if (!module || !settings) return QDialog::Rejected;
-  if (forJobSummary) {
-    bool any = false;
-    for (int i = 1; i <= module->numberOfMembers() && !any; ++i) any = module->GetMember(i)->currPrintToSched();
-    if (!any) {
-      ShowInformationMessage(
-          QStringLiteral("No marks have been selected to print\r\nPlease select marks to print first"));
-      return QDialog::Rejected;
-    }
-  }
-  const bool before = settings->systemData.PrintingJobSummary;
-  if (forJobSummary) settings->systemData.PrintingJobSummary = true;
-  int result = QDialog::Rejected;
-  {
+  return RunScheduleViewerForMarks(CurrentModuleModel(model), settings, forJobSummary, [&] {
     TFormVeskCompScheduleViewer viewer(owner);
     viewer.showFrameSummary = frameSummary;
     viewer.InitialiseData(job, model, settings);
-    result = viewer.exec();
-  }
-  settings->systemData.PrintingJobSummary = forJobSummary ? false : before;
-  return result;
+    return viewer.exec();
+  });
 }
 
 void RegisterCompScheduleDialogs() {

@@ -21,13 +21,17 @@
 #include "VeskCommonEditObjectCommand.h"
 #include "VeskCompSystemData.h"
 #include "VeskFileUtils.h"
+#include "VeskFont.h"
 #include "VeskJob.h"
 #include "VeskMemberSchedule.h"
 #include "VeskMessages.h"
 #include "VeskPageBorder.h"
+#include "VeskReportDispatcher.h"
 #include "VeskPrinters.h"
 #include "VeskModulePrinting.h"
+#include "VeskMemberViewOptionsEditor.h"
 #include "VeskScheduleEditor.h"
+#include "VeskScheduleNotesEditor.h"
 #include "VeskScheduleViewDataEditor.h"
 #include "VeskScheduleViewOptionsEditor.h"
 #include "VeskSystemData.h"
@@ -176,6 +180,117 @@ VeskSystemCommonDataClass* TFormVeskScheduleViewer::GetModuleSettings() {
 void TFormVeskScheduleViewer::PrintSchedules(bool, bool) {}
 
 void TFormVeskScheduleViewer::DrawSchedulePage(bool, bool, VeskCADDataClass*, VeskMemberScheduleClass*, TVeskRect&) {}
+
+void TFormVeskScheduleViewer::EditMarkNotes(VeskMemberClass* mark) {
+  if (!mark || !p_Module) return;
+  p_Module->setCurrentMember(mark);
+  TFormVeskScheduleNotesEditor editor(this);
+  editor.veskMember = mark;
+  editor.editNote = true;
+  editor.InitialiseData(veskJob(), veskModel(), veskSystemData());
+  ShowDimmer();
+  const int result = editor.exec();
+  ReleaseDimmer();
+  if (result == QDialog::Accepted) RefreshView();
+}
+
+void TFormVeskScheduleViewer::SetChosenSectionFile(
+    const QString& chosen, const std::function<void(const QString& path, const QString& name)>& set) {
+  const QFileInfo file(chosen);
+  if (!chosen.isEmpty() && file.isFile())
+    set(file.absolutePath() + u'/', file.fileName());
+  else
+    set(QString(), QString());
+  RefreshView();
+}
+
+void TFormVeskScheduleViewer::EditMarkScheduleOptions(VeskMemberClass* mark, TFormVeskMemberViewOptionsEditor& editor) {
+  if (!mark || !p_Module) return;
+  p_Module->setCurrentMember(mark);
+  editor.InitialiseData(veskJob(), veskModel(), veskSystemData());
+  ShowDimmer();
+  const int result = editor.exec();
+  ReleaseDimmer();
+  if (result == QDialog::Accepted) RefreshView();
+}
+
+int RunScheduleViewerForMarks(const VeskCommonBaseModelClass* module, VeskSystemDataClass* settings,
+                              bool forJobSummary, const std::function<int()>& run) {
+  if (!module || !settings || !run) return QDialog::Rejected;
+  if (forJobSummary) {
+    bool any = false;
+    for (int i = 1; i <= module->numberOfMembers() && !any; ++i) any = module->GetMember(i)->currPrintToSched();
+    if (!any) {
+      ShowInformationMessage(
+          QStringLiteral("No marks have been selected to print\r\nPlease select marks to print first"));
+      return QDialog::Rejected;
+    }
+  }
+  const bool before = settings->systemData.PrintingJobSummary;
+  if (forJobSummary) settings->systemData.PrintingJobSummary = true;
+  const int result = run();
+  settings->systemData.PrintingJobSummary = forJobSummary ? false : before;
+  return result;
+}
+
+void TFormVeskScheduleViewer::DrawMemberSchedulePage(bool toPrinter, bool toCAD, VeskCADDataClass* CADData,
+                                                     VeskMemberScheduleClass* schedule, TVeskRect& rect,
+                                                     const VeskScheduleFontClass* font, const TSchedulePrint& print) {
+  VeskSystemDataClass* s = veskSystemData();
+  if (!s || !p_Module || !print) return;
+  auto useFont = [font](TVeskCanvas& canvas, TVeskCanvas& measure) {
+    if (!font) return;
+    QFont f = canvas.font();
+    font->PasteDataTo(f);
+    canvas.setFont(f);
+    measure.setFont(f);
+  };
+  s->ResetPrintingCounters();
+  s->UpdatePrintingCounters();
+  s->systemData.PrintToPrinter = toPrinter;
+  TMemberScheduleCall call;
+  call.measureCanvas = &DummyCanvas;
+  call.model = dynamic_cast<VeskModelClass*>(veskModel());
+  call.job = dynamic_cast<const VeskJobClass*>(veskJob());
+  call.settings = s;
+  call.recordClickAreas = true;
+  // The page is redrawn on every change: a too-wide table is drawn reduced
+  // without asking each time.
+  call.askTooWide = [](const QString&) { return true; };
+  const TVeskRect start = rect;
+  call.pageRect = [start] { return start; };
+  TMemberScheduleResult r;
+  if (toCAD) {
+    if (!schedule) return;
+    CopySystemFont(*s, CADCanvas);
+    useFont(CADCanvas, DummyCanvas);
+    call.canvas = &CADCanvas;
+    call.CADData = CADData;
+    call.schedule = schedule;
+    call.page = 0;
+    r = print(call, rect);
+  } else {
+    if (!currentSchedule) return;
+    QPainter painter(&PageBitmap);
+    TVeskCanvas canvas;
+    canvas.Attach(&painter);
+    CopySystemFont(*s, canvas);
+    canvas.setPixelsPerInch(PagePixelsPerInch());
+    DummyCanvas.setPixelsPerInch(PagePixelsPerInch());
+    useFont(canvas, DummyCanvas);
+    call.canvas = &canvas;
+    call.schedule = currentSchedule;
+    call.page = CurrentPage;
+    r = print(call, rect);
+    canvas.Detach();
+    PageRect = r.drawingArea;
+    s->systemData.TotalPageCount = r.pages;
+  }
+  TableLeft = r.tableLeft;
+  TotalHeight = r.pageBottom;
+  TotalWidth = r.right;
+  s->systemData.PrintToPrinter = false;
+}
 
 void TFormVeskScheduleViewer::InitialiseControls() {
   TFormVeskSchedulePageViewer::InitialiseControls();

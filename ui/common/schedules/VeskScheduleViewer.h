@@ -17,11 +17,15 @@
 
 #include "VeskGeometryTypes.h"
 #include "VeskSchedulePageViewer.h"
+#include "VeskScheduleTableLayouter.h"
 
+class TFormVeskMemberViewOptionsEditor;
 class TFormVeskScheduleViewOptionsEditor;
 class VeskApplicationSettingsClass;
 class VeskCommonBaseModelClass;
+class VeskMemberClass;
 class VeskMemberScheduleClass;
+class VeskScheduleFontClass;
 class VeskSystemCommonDataClass;
 
 class TFormVeskScheduleViewer : public TFormVeskSchedulePageViewer {
@@ -95,6 +99,22 @@ class TFormVeskScheduleViewer : public TFormVeskSchedulePageViewer {
   void done(int result) override;
   // The base page build: navigation and header after DrawSchedulePage.
   void RefreshScheduleView();
+  // "Edit member notes..." and "Edit member schedule options..." of a
+  // clicked mark: it becomes the module model's current mark, the editor is
+  // shown and OK rebuilds the page.
+  void EditMarkNotes(VeskMemberClass* mark);
+  // A section picture's file chosen for it: one that exists becomes its
+  // folder (with a trailing separator) and name, anything else clears
+  // both, so no old picture stays; the page is rebuilt.
+  void SetChosenSectionFile(const QString& chosen,
+                            const std::function<void(const QString& path, const QString& name)>& set);
+  void EditMarkScheduleOptions(VeskMemberClass* mark, TFormVeskMemberViewOptionsEditor& editor);
+  // DrawSchedulePage through a module's schedule procedure, in its
+  // schedule font (none: the settings' font).
+  using TSchedulePrint = std::function<TMemberScheduleResult(const TMemberScheduleCall& call, TVeskRect& cursor)>;
+  void DrawMemberSchedulePage(bool toPrinter, bool toCAD, VeskCADDataClass* CADData,
+                              VeskMemberScheduleClass* schedule, TVeskRect& rect, const VeskScheduleFontClass* font,
+                              const TSchedulePrint& print);
 
  private:
   void CountSchedules();
@@ -109,6 +129,12 @@ class TFormVeskScheduleViewer : public TFormVeskSchedulePageViewer {
   int p_ScheduleCount = 0;
   int p_PageCount = 0;
 };
+
+// A module's viewer opened modally by run: with forJobSummary the marks
+// ticked for the job's report are shown (PrintingJobSummary set while it is
+// open), and without any it says so and opens nothing. run's result.
+int RunScheduleViewerForMarks(const VeskCommonBaseModelClass* module, VeskSystemDataClass* settings,
+                              bool forJobSummary, const std::function<int()>& run);
 
 // Whether a schedule's CAD file name may become part of a path in the
 // chosen folder: a valid file name, no "/" and none of "." and "..". The
