@@ -23,6 +23,7 @@
 #include "VeskDraftNotes.h"
 #include "VeskPipe.h"
 #include "VeskBracingModel.h"
+#include "VeskBracingModelLoad.h"
 #include "VeskBracingStudDefaultData.h"
 #include "VeskDraftSpanMaterialData.h"
 #include "VeskObject.h"
@@ -124,4 +125,6 @@ void RegisterBracingClasses() {
   Register(VeskDraftNotesTextLineClass::StaticClassInfo());
   Register(VeskDraftLeaderLineClass::StaticClassInfo());
   Register(VeskDraftNotesClass::StaticClassInfo());
+  // The job loads and creates its bracing model through the module's row.
+  RegisterBracingJobModule();
 }

@@ -24,6 +24,7 @@
 #include "VeskDrawingPlane.h"
 
 class VeskBracingCommonDataCollectionClass;
+class VeskBracingSystemDataClass;
 
 #pragma pack(push, 4)
 struct VeskBracingModelSaveDataType {
@@ -362,6 +363,23 @@ class VeskBracingModelClass : public VeskCommonModelClass, public IVeskBracingMo
   void RenumberComponents() override;
   void FixUp() override;
 
+  // ---- the model file ----
+  void SaveXMLAttributes(VeskXMLAttributes& attributes) override;
+  void SaveXMLObjects(VeskXMLWriter& writer, VeskProgressClass* progress) override;
+  void RestoreAttribute(const QString& name, const QString& value) override;
+  // Relinks and upgrades a model read from its file; leaves it unmodified.
+  void FixUpAfterLoading(const QString& databaseFolder, VeskProgressClass* progress, bool autoSave,
+                         VeskSystemDataClass* settings) override;
+  // The first item of a model as read whose node, wall or opening number
+  // names nothing in the file, described for the user; empty when every
+  // one resolves.
+  QString FindUnresolvedLink() const;
+  // Panels take the settings' bracing colour, openings the window or the
+  // door colour.
+  void ResetVoidColours(const VeskBracingSystemDataClass& settings);
+  // A floor at the level of every wall's start node that has none.
+  void CreateMissingFloorLevels();
+
   void CreateLists() override;
   void SaveIt(VeskMemoryStream& stream) override;
   void RestoreIt(VeskObjectClass* parent, VeskMemoryStream& stream) override;
@@ -393,6 +411,8 @@ class VeskBracingModelClass : public VeskCommonModelClass, public IVeskBracingMo
   // The node that carries the items afterwards.
   VeskDraftNodeClass* MergeNodeInto(VeskDraftNodeClass* node1, VeskDraftNodeClass* node2);
   std::vector<VeskDraftSpanClass*> p_SelectedSpans;
+  // Files older than the kept blocking counter are numbered from their names.
+  bool p_BlockingCounterRead = false;
   VeskDraftNodeListClass p_Nodes;
   VeskDraftSpanListClass p_DraftSpans;
   VeskDraftBlockingListClass p_Blockings;
