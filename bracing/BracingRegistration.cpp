@@ -5,6 +5,7 @@
 #include "VeskBracingCommonVoid.h"
 #include "VeskBracingFastener.h"
 #include "VeskBracingFloorData.h"
+#include "VeskBracingFloorDataOld.h"
 #include "VeskBracingVoidLabelCollection.h"
 #include "VeskBracingJunction.h"
 #include "VeskBracingNoggingRules.h"
@@ -97,6 +98,7 @@ void RegisterBracingClasses() {
   Register(VeskDraftLineClass::StaticClassInfo());
   // The document and its settings.
   Register(VeskBracingModelSystemDataClass::StaticClassInfo());
+  Register(VeskBracingFloorDataOldClass::StaticClassInfo());
   Register(VeskBracingModelClass::StaticClassInfo());
   // The framing plan: the library, stud default data, materials.
   Register(VeskBracingCommonDataCollectionClass::StaticClassInfo());

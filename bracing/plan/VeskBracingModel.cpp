@@ -49,6 +49,7 @@ VeskBracingModelClass::VeskBracingModelClass(VeskObjectClass* parent)
 
 VeskBracingModelClass::~VeskBracingModelClass() {
   // Walls before the nodes they end on; nothing reads a freed node.
+  p_OldFloors.Clear();
   p_Floors.Clear();
   p_Walls.Clear();
   p_Nodes.Clear();
@@ -441,6 +442,12 @@ void VeskBracingModelClass::FixUp() {
   // The stored floor, else the first, else none.
   const std::int32_t f = bracingModelData.CurrentFloorDataIndex;
   p_CurrentFloor = GetFloorData(f) ? GetFloorData(f) : GetFloorData(1);
+  if (p_OldFloors.count() > 0) {
+    const int before = numberOfWallData();
+    UpdateFromOldFloorData();
+    for (int i = before + 1; i <= numberOfWallData(); ++i) GetWallData(i)->FixUp();
+    if (!p_CurrentFloor) p_CurrentFloor = GetFloorData(1);
+  }
 }
 
 // ---- snapshots ----
@@ -454,6 +461,7 @@ void VeskBracingModelClass::CreateLists() {
   p_SelectedNodes.Clear();
   p_DrawingPlanes.Clear();
   p_Floors.Clear();
+  p_OldFloors.Clear();
   p_DraftSpans.Clear();
   p_Blockings.Clear();
   p_ConstructionSpans.Clear();
@@ -499,7 +507,8 @@ void VeskBracingModelClass::SaveItObjects(VeskMemoryStream& stream) {
 
 void VeskBracingModelClass::RestoreObject(std::unique_ptr<VeskObjectClass> child) {
   if (VeskTakeChild(p_Nodes, child, this) || VeskTakeChild(p_DrawingPlanes, child, this) ||
-      VeskTakeChild(p_Floors, child, this) || VeskTakeChild(p_Walls, child, this) ||
+      VeskTakeChild(p_OldFloors, child, this) || VeskTakeChild(p_Floors, child, this) ||
+      VeskTakeChild(p_Walls, child, this) ||
       VeskTakeChild(p_SpanGroups, child, this) || VeskTakeChild(p_Floorings, child, this) ||
       VeskTakeChild(p_DraftSpans, child, this) || VeskTakeChild(p_Blockings, child, this) ||
       VeskTakeChild(p_ConstructionSpans, child, this) || VeskTakeChild(p_Pipes, child, this) ||

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "VeskBracingFloorData.h"
+#include "VeskBracingFloorDataOld.h"
 #include "VeskBracingModelInterface.h"
 #include "VeskBracingModelSystemData.h"
 #include "VeskBracingVoidLabelCollection.h"
@@ -379,6 +380,15 @@ class VeskBracingModelClass : public VeskCommonModelClass, public IVeskBracingMo
   void ResetVoidColours(const VeskBracingSystemDataClass& settings);
   // A floor at the level of every wall's start node that has none.
   void CreateMissingFloorLevels();
+  // Every old floor record becomes a floor standing on the walls of the one
+  // below, with its walls at that level; the records go once converted, so
+  // a later fix-up (undo, redo) adds nothing again.
+  void UpdateFromOldFloorData();
+  int numberOfOldFloorData() const { return p_OldFloors.count(); }
+  // The floors of an old ".TDN" file (the path without its extension) as
+  // old floor records, and its label selection; nothing without the file.
+  void LoadFromTDNFile(const QString& path);
+  void LoadFromIniFile(const TLegacyIniFile& iniFile, const QString& prefix) override;
 
   void CreateLists() override;
   void SaveIt(VeskMemoryStream& stream) override;
@@ -428,6 +438,7 @@ class VeskBracingModelClass : public VeskCommonModelClass, public IVeskBracingMo
   VeskDrawingPlaneListClass p_DrawingPlanes;
   VeskBracingWallDataListClass p_Walls;
   VeskBracingFloorDataListClass p_Floors;
+  VeskBracingFloorDataOldListClass p_OldFloors;
   std::unique_ptr<VeskBracingLabelCollectionClass> p_BracingLabels;
   std::unique_ptr<VeskOpeningLabelCollectionClass> p_OpeningLabels;
   std::unique_ptr<VeskBracingVoidLabelSelectionDataCollectionClass> p_LabelSelection;

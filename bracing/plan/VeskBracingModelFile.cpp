@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include <QFileInfo>
+
 #include "VeskBracingModel.h"
 #include "VeskBracingSystemData.h"
 #include "VeskExceptions.h"
+#include "VeskLegacyIniFile.h"
 #include "VeskProgress.h"
 #include "VeskSystemData.h"
 #include "VeskTextUtils.h"
@@ -196,4 +199,70 @@ void VeskBracingModelClass::CreateMissingFloorLevels() {
     floor->setFloorLevel(std::int32_t(std::lround(start->Y())));
   }
   UpdateDrawingPlaneList();
+}
+
+void VeskBracingModelClass::UpdateFromOldFloorData() {
+  CreateNewItemDataType request;
+  request.Continuous = true;
+  double base = 0;  // mm: the next floor stands on the walls below
+  for (const auto& old : p_OldFloors) {
+    old->FixUpOld();
+    VeskBracingFloorDataClass* floor = CreateAndAddFloorData();
+    floor->setName(GetNextFloorDataName(QStringLiteral("Floor")));
+    floor->setPrintToLayout(old->oldFloorData.PrintToLayout);
+    floor->setPrintToDetails(old->oldFloorData.PrintToDetails);
+    floor->setPrintLandscape(old->oldFloorData.PrintLandscape);
+    const double level = base + old->floorDepth();
+    floor->setFloorLevel(std::int32_t(std::lround(level)));
+    floor->setWallHeight(old->wallHeight());
+    floor->setFloorDepth(old->floorDepth());
+    floor->setBracingRequiredNS(old->oldFloorData.BracingRequiredNS);
+    floor->setBracingRequiredEW(old->oldFloorData.BracingRequiredEW);
+    for (int i = 1; i <= old->numberOfWallData(); ++i) {
+      VeskBracingWallDataClass* oldWall = old->GetWallData(i);
+      const VeskNodeClass* start = oldWall->INode();
+      const VeskNodeClass* end = oldWall->JNode();
+      if (!start || !end) continue;  // a wall whose points the record lacks
+      request.StartPoint = {start->X(), float(level), start->Z()};
+      request.EndPoint = {end->X(), float(level), end->Z()};
+      if (VeskBracingWallDataClass* wall = CreateAndAddWallData(request, nullptr))
+        oldWall->PastePropertiesTo(wall, true);
+    }
+    base = level + old->wallHeight();
+  }
+  p_OldFloors.Clear();
+  UpdateDrawingPlaneList();
+}
+
+void VeskBracingModelClass::LoadFromTDNFile(const QString& path) {
+  const QString file = path + QStringLiteral(".TDN");
+  if (!QFileInfo(file).isFile()) return;
+  LoadFromIniFile(TLegacyIniFile(file), QStringLiteral("FLD"));
+}
+
+void VeskBracingModelClass::LoadFromIniFile(const TLegacyIniFile& iniFile, const QString& prefix) {
+  VeskCommonModelClass::LoadFromIniFile(iniFile, prefix);
+  const QString p = prefix + QString::number(number());
+  const QString modelSection = p + QStringLiteral("TieDownModelClass");
+  const QString section = iniFile.ReadInteger(modelSection, QStringLiteral("VersionNumber"), 0) >= 100
+                              ? modelSection
+                              : p + QStringLiteral("FloorLevelDataClass");
+  // Counts beyond what a file could hold are no counts.
+  constexpr int MaxCount = 10000;
+  const int floors = std::clamp(iniFile.ReadInteger(section, QStringLiteral("NumberOfFloorData"), 0), 0, MaxCount);
+  const int labels =
+      std::clamp(iniFile.ReadInteger(section, QStringLiteral("NumberOfWallBracingDefaultLabels"), 0), 0, MaxCount);
+  p_OldFloors.Clear();
+  for (int i = 1; i <= floors; ++i) {
+    auto floor = std::make_unique<VeskBracingFloorDataOldClass>(this);
+    floor->setNumber(i);
+    floor->setName(QStringLiteral("Floor ") + QString::number(i - 1));
+    floor->LoadFromIniFile(iniFile, p + QStringLiteral("_FD"));
+    p_OldFloors.Add(std::move(floor));
+  }
+  for (int j = 1; j <= labels; ++j) {
+    VeskBracingVoidLabelClass* label = p_LabelSelection->CreateAndAddBracingVoidLabel();
+    label->setNumber(j);
+    label->LoadFromIniFile(iniFile, p + QStringLiteral("_BDL"));
+  }
 }

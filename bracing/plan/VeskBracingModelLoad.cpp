@@ -51,6 +51,8 @@ std::unique_ptr<VeskBracingModelClass> LoadBracingModel(VeskObjectClass* parent,
   if (QFileInfo(file).isFile()) {
     StartProgress(progress, QStringLiteral("Loading Bracing model data"), 0, 100);
     model = bracing_model_load::ReadModelFile(file, parent, progress);
+  } else {
+    model->LoadFromTDNFile(jobFolder + jobName);
   }
   model->SetDataPaths(databaseFolder, jobFolder, jobName);
   model->LoadCommonCollections(model.get(), databaseFolder, true, settings, progress);

@@ -5,6 +5,8 @@
 #include "VeskBracingConstants.h"
 #include "VeskBracingFastener.h"
 #include "VeskBracingFloorData.h"
+#include "VeskBracingFloorDataOld.h"
+#include "VeskBracingModel.h"
 #include "VeskBracingJunction.h"
 #include "VeskBracingNode.h"
 #include "VeskBracingStudDefaultData.h"
@@ -74,6 +76,10 @@ std::unique_ptr<VeskObjectClass> VeskBracingReadModelClass::CreateElementObject(
                                                                                VeskObjectClass* parent) {
   const std::int32_t version = ModelObject() ? FileVersion() : 0;
   const bool inLibrary = VeskObjectClass::IsA(parent, &VeskBracingCommonDataCollectionClass::StaticClassInfo());
+  // Floors of older files held their own wall points and walls.
+  if (version > 0 && version < OwnWallsFloorVersion && VeskSameText(elementName, u"VeskBracingFloorDataClass") &&
+      VeskObjectClass::IsA(parent, &VeskBracingModelClass::StaticClassInfo()))
+    return VeskObjectClass::CreateInstance(VeskBracingFloorDataOldClass::StaticClassInfo(), parent);
   for (const bracing_read_model::Rename& rule : bracing_read_model::kRenames)
     if (version > 0 && version < rule.before && (inLibrary || !rule.inLibraryOnly) &&
         VeskSameText(elementName, rule.element))

@@ -10,6 +10,8 @@
 
 class VeskBracingReadModelClass : public VeskReadBaseModelClass {
  public:
+  // Floors stopped holding their own walls in this version.
+  static constexpr std::int32_t OwnWallsFloorVersion = 3023;
   // Panel and opening types took their library names in this version.
   static constexpr std::int32_t CommonVoidNamesVersion = 3044;
   // Wall points became wall nodes in this version.

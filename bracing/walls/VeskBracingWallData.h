@@ -269,6 +269,9 @@ class VeskBracingWallDataClass : public VeskSelectableObjectClass, public IVeskB
   // Links the definition, group and fastener of the stored names.
   void FixUpWallDefinition();
   void FixUpFastener();
+  // A wall of an older floor record: its ends are that floor's wall points
+  // (none when its numbers name no point).
+  void FixUpOld(VeskNodeClass* iNode, VeskNodeClass* jNode);
   void UpdateCurrentDataSet(WallDataSetClass& set) const;
   bool HasSameMissingData(const VeskBracingWallDataClass& other, WDSTypeSet kind) const;
   // Maps this wall's missing names, when they are those of missingSet, onto

@@ -29,10 +29,10 @@ QString ModelText(int version, const QString& attributes, const QString& inner) 
 // Four wall nodes of a 6000 x 4000 plan at level 0.
 QString FourNodes() {
   return QStringLiteral(
-      "  <VeskBracingNodeClass Name=\"N:1\" Point=\"0 0 0\"/>\r\n"
-      "  <VeskBracingNodeClass Name=\"N:2\" Point=\"6000 0 0\"/>\r\n"
-      "  <VeskBracingNodeClass Name=\"N:3\" Point=\"6000 0 -4000\"/>\r\n"
-      "  <VeskBracingNodeClass Name=\"N:4\" Point=\"0 0 -4000\"/>\r\n");
+      "  <VeskBracingNodeClass Name=\"N:1\"><PointData/></VeskBracingNodeClass>\r\n"
+      "  <VeskBracingNodeClass Name=\"N:2\"><PointData X=\"6000\"/></VeskBracingNodeClass>\r\n"
+      "  <VeskBracingNodeClass Name=\"N:3\"><PointData X=\"6000\" Z=\"-4000\"/></VeskBracingNodeClass>\r\n"
+      "  <VeskBracingNodeClass Name=\"N:4\"><PointData Z=\"-4000\"/></VeskBracingNodeClass>\r\n");
 }
 
 }  // namespace bracing_model_file_test
@@ -270,4 +270,91 @@ TEST_F(BracingModelFile, AJobWithAPlanOpensThroughTheJobRoadAndIsSavedOnlyWhenMo
   auto* again = dynamic_cast<VeskBracingModelClass*>(third->bracingModel());
   ASSERT_NE(again, nullptr);
   EXPECT_EQ(again->numberOfWallData(), 1);
+}
+
+namespace {
+
+// An old floor record of a 6000 x 4000 plan: two walls on its own points.
+QString OldFloor(const char* element, int depth) {
+  return QStringLiteral(
+             "  <%1 Name=\"Old\" WallHeight=\"2400\" FloorDepth=\"%2\" BracingRequiredNS=\"7.2\">\r\n"
+             "    <VeskBracingWallPointClass><PointData/></VeskBracingWallPointClass>\r\n"
+             "    <VeskBracingWallPointClass><PointData X=\"6000\"/></VeskBracingWallPointClass>\r\n"
+             "    <VeskBracingWallPointClass><PointData X=\"6000\" Z=\"-4000\"/></VeskBracingWallPointClass>\r\n"
+             "    <VeskBracingWallDataClass IWallPointNumber=\"1\" JWallPointNumber=\"2\"/>\r\n"
+             "    <VeskBracingWallDataClass IWallPointNumber=\"2\" JWallPointNumber=\"3\"/>\r\n"
+             "  </%1>\r\n")
+      .arg(QLatin1String(element))
+      .arg(depth);
+}
+
+// The walls standing at that level.
+int WallsAtLevel(const VeskBracingModelClass& model, double level) {
+  int n = 0;
+  for (int i = 1; i <= model.numberOfWallData(); ++i) {
+    const VeskBracingWallDataClass* wall = model.GetWallData(i);
+    if (wall->INode() && wall->JNode() && wall->INode()->Y() == level && wall->JNode()->Y() == level) ++n;
+  }
+  return n;
+}
+
+}  // namespace
+
+TEST_F(BracingModelFile, OldFloorsConvertOnceIntoFloorsStandingOnTheWallsBelow) {
+  // Floor 1 at 0 + 200 = 200; Floor 2 on its 2400 walls: 200 + 2400 + 200 = 2800.
+  WriteModel(ModelText(3022, QString(),
+                       OldFloor("VeskBracingFloorDataClass", 200) + OldFloor("VeskBracingFloorDataClass", 200)));
+  auto model = Load();
+  EXPECT_EQ(model->numberOfOldFloorData(), 0);
+  ASSERT_EQ(model->numberOfFloorData(), 2);
+  EXPECT_EQ(model->GetFloorData(1)->name(), QStringLiteral("Floor 1"));
+  EXPECT_EQ(model->GetFloorData(1)->floorLevel(), 200);
+  EXPECT_EQ(model->GetFloorData(2)->name(), QStringLiteral("Floor 2"));
+  EXPECT_EQ(model->GetFloorData(2)->floorLevel(), 2800);
+  EXPECT_EQ(model->GetFloorData(1)->wallHeight(), 2400);
+  EXPECT_DOUBLE_EQ(model->GetFloorData(1)->bracingRequiredNS(), 7.2);
+  ASSERT_EQ(model->numberOfWallData(), 4);
+  EXPECT_EQ(WallsAtLevel(*model, 200), 2);
+  EXPECT_EQ(WallsAtLevel(*model, 2800), 2);
+  EXPECT_EQ(model->GetWallData(1)->name(), QStringLiteral("Wall 1"));
+  EXPECT_FALSE(model->modified());
+  // Undo and redo fix the model up again: nothing is added twice.
+  for (int again = 0; again < 2; ++again) {
+    model->RenumberComponents();
+    model->FixUp();
+  }
+  EXPECT_EQ(model->numberOfFloorData(), 2);
+  EXPECT_EQ(model->numberOfWallData(), 4);
+  // From 3023 a floor holds no walls of its own.
+  WriteModel(ModelText(3023, QString(), QStringLiteral("  <VeskBracingFloorDataClass Name=\"G\" FloorLevel=\"0\"/>\r\n")));
+  auto current = Load();
+  ASSERT_EQ(current->numberOfFloorData(), 1);
+  EXPECT_EQ(current->GetFloorData(1)->name(), QStringLiteral("G"));
+}
+
+TEST_F(BracingModelFile, AnIniJobOfOneFloorAndTwoWallsConvertsWithItsWalls) {
+  const QByteArray tdn =
+      "[FLD0TieDownModelClass]\r\nVersionNumber=100\r\nNumberOfFloorData=1\r\n"
+      "NumberOfWallBracingDefaultLabels=0\r\n"
+      "[FLD0_FD1CSObjectClass]\r\nName=Ground\r\n"
+      "[FLD0_FD1FloorDataClass]\r\nWallHeight=2700\r\nFloorDepth=300\r\nnumberOfWallData=2\r\n"
+      "numberOfWallPoints=3\r\nBracingRequiredNS=4.5\r\nBracingRequiredEW=not a number\r\n"
+      "[FDFLD0_FD11WallPointClass]\r\nX=0\r\nZ=0\r\n"
+      "[FDFLD0_FD12WallPointClass]\r\nX=5000\r\nZ=0\r\n"
+      "[FDFLD0_FD13WallPointClass]\r\nX=5000\r\nZ=-3000\r\n"
+      "[FDFLD0_FD11WallDataClass]\r\nIWallPointNumber=1\r\nJWallPointNumber=2\r\n"
+      "[FDFLD0_FD12WallDataClass]\r\nIWallPointNumber=2\r\nJWallPointNumber=3\r\n";
+  WriteFileBytes(File(QStringLiteral(".TDN")), tdn);
+  auto model = Load();
+  ASSERT_EQ(model->numberOfFloorData(), 1);
+  EXPECT_EQ(model->GetFloorData(1)->floorLevel(), 300);
+  EXPECT_EQ(model->GetFloorData(1)->wallHeight(), 2700);
+  EXPECT_DOUBLE_EQ(model->GetFloorData(1)->bracingRequiredNS(), 4.5);
+  EXPECT_DOUBLE_EQ(model->GetFloorData(1)->bracingRequiredEW(), 0);
+  ASSERT_EQ(model->numberOfWallData(), 2);
+  EXPECT_EQ(WallsAtLevel(*model, 300), 2);
+  EXPECT_EQ(model->GetWallData(1)->wallLength(), 5000);
+  EXPECT_EQ(model->GetWallData(2)->wallLength(), 3000);
+  // Nothing was written: the ini file stays the job's until it is saved.
+  EXPECT_FALSE(QFileInfo::exists(File(QStringLiteral(".3BRC"))));
 }
