@@ -448,6 +448,13 @@ void VeskBracingModelClass::FixUp() {
     for (int i = before + 1; i <= numberOfWallData(); ++i) GetWallData(i)->FixUp();
     if (!p_CurrentFloor) p_CurrentFloor = GetFloorData(1);
   }
+  // The framing of every wall comes again from its rules: the walls
+  // trimmed where they meet first.
+  if (!calculated()) UpdateWallOutlines();
+  for (const auto& wall : p_Walls) {
+    wall->RecalculateAllStuds();
+    wall->RecalculateAllJunctions();
+  }
 }
 
 // ---- snapshots ----

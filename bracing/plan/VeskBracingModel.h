@@ -207,6 +207,11 @@ class VeskBracingModelClass : public VeskCommonModelClass, public IVeskBracingMo
   // node1's items move to node2 (a wall node takes node2's place first when
   // a wall moves) and node1 goes.
   void UpdateDuplicatedNodes(VeskDraftNodeClass* node1, VeskDraftNodeClass* node2);
+  // One end of an item goes by the offset (moves of 1 mm or less do
+  // nothing). Moving takes the node with every item on it (merged into a
+  // node already there); otherwise the item alone ends on the node at the
+  // new place, found or made, and the old node stays.
+  void TranslateSingleDraftNode(VeskObjectClass* item, VeskDraftNodeClass* node, bool move, const TPoint3D& offset);
   // Merges every group of nodes within 1e-6 mm into one; numbers 1 to n.
   void ClearDuplicatedNodes();
 

@@ -377,3 +377,40 @@ VeskDraftSpanClass* VeskBracingModelClass::ConvertDraftLineToDraftSpan(const Ves
   if (auto* existing = FindDraftSpan(line->pc1, line->pc2, SameItemTolerance)) return existing;
   return CreateAndAddDraftSpan(ContinuousRequest(line->pc1, line->pc2));
 }
+
+void VeskBracingModelClass::TranslateSingleDraftNode(VeskObjectClass* item, VeskDraftNodeClass* node, bool move,
+                                                     const TPoint3D& offset) {
+  if (!node) return;
+  constexpr double IgnoredMove = 1.0;  // mm
+  if (std::sqrt(double(offset.X) * offset.X + double(offset.Y) * offset.Y + double(offset.Z) * offset.Z) <= IgnoredMove)
+    return;
+  const TPoint3D at = node->point();
+  const TPoint3D target{at.X + offset.X, at.Y + offset.Y, at.Z + offset.Z};
+  VeskDraftNodeClass* found = FindNodeAtPoint(target, NodeShareTolerance);
+  if (found == node) found = nullptr;
+  if (move) {
+    if (found)
+      UpdateDuplicatedNodes(node, found);
+    else
+      node->setPoint(target);
+    return;
+  }
+  auto* wall = dynamic_cast<VeskBracingWallDataClass*>(item);
+  VeskDraftNodeClass* used = found;
+  if (used && wall && !dynamic_cast<VeskBracingNodeClass*>(used)) used = ReplaceWithWallNode(used);
+  if (!used) used = wall ? static_cast<VeskDraftNodeClass*>(CreateAndAddWallNode(target)) : CreateAndAddDraftSpanNode(target);
+  used->setPoint(target);
+  if (!item || !node->HasAsReference(item)) return;
+  if (auto* span = dynamic_cast<VeskCommonSpanClass*>(item)) {
+    node->RemoveReference(item);
+    used->AddReference(item);
+    if (span->INode() == node)
+      span->setINode(used);
+    else if (span->JNode() == node)
+      span->setJNode(used);
+  } else if (wall) {
+    node->RemoveReference(item);
+    used->AddReference(item);
+    wall->SetNode(wall->INode() == node ? 1 : 2, used);
+  }
+}

@@ -504,8 +504,7 @@ int VeskBracingWallDataClass::RemoveWallFastener(VeskBracingWallFastenerClass* w
 
 void VeskBracingWallDataClass::ClearStudRule(WallPlaneTypeSet face) {
   if (VeskBracingWallStudRulesClass* rules = FindStudRules(face)) rules->setApply(false);
-  for (const auto& opening : p_Openings)
-    if (VeskBracingWallOpeningStudRulesClass* rules = opening->FindStudRules(face)) rules->setApply(false);
+  for (const auto& opening : p_Openings) opening->ClearStudRule(face);
 }
 
 VeskBracingWallStudRulesClass* VeskBracingWallDataClass::FindStudRules(WallPlaneTypeSet face) const {

@@ -26,6 +26,8 @@
 
 class VeskBracingFastenerClass;
 class VeskBracingFastenerGroupClass;
+class VeskDraftSpanClass;
+class VeskDraftWallSpanClass;
 class VeskBracingWallDefinitionClass;
 class QObject;
 class VeskNodeClass;
@@ -348,6 +350,45 @@ class VeskBracingWallDataClass : public VeskSelectableObjectClass, public IVeskB
                                                  const VeskBracingFastenerClass* fastener) const;
   // Its former place, 0 when it was not the wall's.
   int RemoveWallFastener(VeskBracingWallFastenerClass* wallFastener);
+  // ---- framing of the faces ----
+  // Framing members are wall spans of the model; positions along a face run
+  // from its J-end corner, heights from the floor (mm).
+  // A member's position: its node I's plan distance from the face's J-end
+  // corner, rounded; negative when that node lies beyond the corner.
+  std::int32_t GetDraftSpanDistance(const VeskDraftSpanClass& span, WallPlaneTypeSet face) const;
+  // Among this wall's members on the face that carry the keep mark (their
+  // selected flag) and are of a kind in the set: the nearest strictly after
+  // (before) the position; the later (earlier) in the model on equal
+  // distances.
+  VeskDraftWallSpanClass* FindDraftWallSpanAfter(double d, WallPlaneTypeSet face, WallStudKinds kinds) const;
+  VeskDraftWallSpanClass* FindDraftWallSpanBefore(double d, WallPlaneTypeSet face, WallStudKinds kinds) const;
+  // One member between two points of the face (the drawing plane must be
+  // set to it): a span already there, else an unmarked one of this kind
+  // moved there, else a new one with the kind's stud defaults. It carries
+  // the keep mark; none outside a model.
+  VeskDraftWallSpanClass* AddSpan(WallPlaneTypeSet face, WallStudTypeSet kind, VeskBracingWallOpeningClass* opening,
+                                  const TPointF& start, const TPointF& end);
+  // mm cut off the face's leaf at its J end (start) and at its I end.
+  std::int32_t FaceStartOffset(WallPlaneTypeSet face) const;
+  std::int32_t FaceEndOffset(WallPlaneTypeSet face) const;
+  void RecalculateStuds() { RecalculateWallStudsForPlane(wallData.WallPlaneType); }
+  // Junction studs, common studs, plates and noggings of one face by its
+  // rules; user and opening members stay, members the rules no longer make
+  // go, the others keep their identity.
+  void RecalculateWallStudsForPlane(WallPlaneTypeSet face);
+  // All four faces with the members around the openings.
+  void RecalculateAllStuds();
+  // The walls meeting the face, one junction per wall with a row per face
+  // of it; the user's Apply on a row stays.
+  void RecalculateJunctions(WallPlaneTypeSet face);
+  void RecalculateAllJunctions();
+  void CopyStudRule(WallPlaneTypeSet from, WallPlaneTypeSet to);
+  bool hasStudRulesApplied() const;
+  bool hasOpeningStudRulesApplied() const;
+  bool canRefreshStudSpans() const;
+  // Some framing span of the model refers to the wall.
+  bool hasStud() const;
+
   int numberOfStudRules() const { return p_StudRules.count(); }
   VeskBracingWallStudRulesClass* GetStudRules(int i) const { return p_StudRules.GetItem(i); }
   VeskBracingWallStudRulesClass* FindStudRules(WallPlaneTypeSet face) const;
@@ -392,6 +433,10 @@ class VeskBracingWallDataClass : public VeskSelectableObjectClass, public IVeskB
   VeskBracingWallOpeningListClass p_Openings;
   VeskBracingWallFastenerListClass p_Fasteners;
   VeskOwningList<VeskBracingWallStudRulesClass> p_StudRules;
+  // The steps of a face pass; the drawing plane is set to the face.
+  void MakeCommonStuds(const VeskBracingWallStudRulesClass& rules, WallPlaneTypeSet face);
+  void MakePlates(const VeskBracingWallStudRulesClass& rules, WallPlaneTypeSet face);
+  void MakeWallNoggings(const VeskBracingWallStudRulesClass& rules, WallPlaneTypeSet face);
   std::unique_ptr<VeskBracingOutWallDataClass> p_OutWall;
   std::unique_ptr<VeskBracingInWallDataClass> p_InWall;
   std::unique_ptr<VeskBracingOutWallHeightClass> p_OutHeight;

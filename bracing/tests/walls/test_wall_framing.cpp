@@ -1,0 +1,240 @@
+// The framing generated on a wall face from its rules: studs on the grid,
+// junction studs, plates and noggings, the members around openings, and
+// the junctions of the walls that meet the face.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "BracingWallFixture.h"
+#include "VeskBracingModel.h"
+#include "VeskBracingWallHeight.h"
+#include "VeskBracingWallOpening.h"
+#include "VeskDraftSpan.h"
+
+using namespace bracing_test;
+
+namespace wall_framing_test {
+
+struct Member {
+  WallStudTypeSet kind;
+  int x1, y1, x2, y2;  // face mm: along from the J-end corner, up from the floor
+  const VeskDraftWallSpanClass* span;
+};
+
+// A 2400 wall from I at (length, 0, 0) to J at the origin: its front-out
+// face runs from J (x 0) to I (x = length).
+class WallFraming : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    RegisterBracingTestClasses();
+    model.LoadCommonCollections(&model, QString(), false, nullptr, nullptr);
+  }
+  VeskBracingWallDataClass* Wall(float length, std::int32_t height = 2400) {
+    VeskBracingWallDataClass* w = AddModelWall(model, length, 0, 0, 0);
+    for (VeskBracingWallHeightClass* h : {static_cast<VeskBracingWallHeightClass*>(w->outWallHeight()),
+                                          static_cast<VeskBracingWallHeightClass*>(w->inWallHeight())}) {
+      h->topEdge()->setStartHeight(height);
+      h->topEdge()->setEndHeight(height);
+    }
+    model.RenumberComponents();
+    model.FixUp();
+    return w;
+  }
+  // Rules of the front-out face with the given defaults, the other faces off.
+  VeskBracingWallStudRulesClass* FrontRules(VeskBracingWallDataClass* w) {
+    VeskBracingWallStudRulesClass* rules = w->FindStudRules(wpt_FrontOut);
+    rules->setApply(true);
+    rules->setApplyGeneral(true);
+    return rules;
+  }
+  VeskBracingWallOpeningClass* Opening(VeskBracingWallDataClass* w, int left, int length, int bottom, int height) {
+    VeskBracingWallOpeningClass* o = w->CreateAndAddWallOpening();
+    o->setPositionX(left);
+    o->setLength(length);
+    o->setPositionY(bottom);
+    o->setHeight(height);
+    o->FixUp();
+    return o;
+  }
+  std::vector<Member> Members(VeskBracingWallDataClass* w, WallPlaneTypeSet face = wpt_FrontOut) {
+    w->UpdateDrawingPlane(face);
+    std::vector<Member> out;
+    for (int i = 1; i <= model.numberOfDraftSpans(); ++i) {
+      auto* span = dynamic_cast<VeskDraftWallSpanClass*>(model.GetDraftSpan(i));
+      if (!span || !span->HasAsReference(w) || span->wallPlaneType() != face) continue;
+      const TPointF a = w->drawingPlane()->GlobalToLocal(span->INode()->point());
+      const TPointF b = w->drawingPlane()->GlobalToLocal(span->JNode()->point());
+      out.push_back({span->wallStudType(), int(std::lround(a.X)), int(std::lround(a.Y)), int(std::lround(b.X)),
+                     int(std::lround(b.Y)), span});
+    }
+    std::sort(out.begin(), out.end(), [](const Member& p, const Member& q) {
+      return p.x1 != q.x1 ? p.x1 < q.x1 : p.y1 < q.y1;
+    });
+    return out;
+  }
+  // The face positions of the members of those kinds.
+  std::vector<int> Positions(VeskBracingWallDataClass* w, WallStudKinds kinds) {
+    std::vector<int> xs;
+    for (const Member& m : Members(w))
+      if (HasStudKind(kinds, m.kind)) xs.push_back(m.x1);
+    return xs;
+  }
+  VeskBracingModelClass model{nullptr};
+};
+
+constexpr WallStudKinds kCommonStuds = StudKinds({wst_Common, wst_CommonStart, wst_CommonEnd});
+
+}  // namespace wall_framing_test
+
+using namespace wall_framing_test;
+
+TEST_F(WallFraming, TheGridRunsFromTheStartStudAtSpacingToTheEndStud) {
+  // Spacing 450 from 0: 0 (start), 450, 900 ... 2700, then the end stud at
+  // the face's end, 3000; 3150 lies beyond it.
+  VeskBracingWallDataClass* w = Wall(3000);
+  FrontRules(w);
+  w->RecalculateAllStuds();
+  const std::vector<Member> members = Members(w);
+  std::vector<int> studs;
+  for (const Member& m : members)
+    if (HasStudKind(kCommonStuds, m.kind)) {
+      studs.push_back(m.x1);
+      EXPECT_EQ(m.y1, 0);
+      EXPECT_EQ(m.y2, 2400);
+    }
+  EXPECT_EQ(studs, (std::vector<int>{0, 450, 900, 1350, 1800, 2250, 2700, 3000}));
+  EXPECT_EQ(members.front().kind, wst_CommonStart);
+  auto end = std::find_if(members.begin(), members.end(), [](const Member& m) { return m.x1 == 3000 && m.x2 == 3000; });
+  ASSERT_NE(end, members.end());
+  EXPECT_EQ(end->kind, wst_CommonEnd);
+  // One top and one bottom plate from 0 to 3000.
+  int plates = 0;
+  for (const Member& m : members)
+    if (m.kind == wst_TopPlate || m.kind == wst_BottomPlate) {
+      ++plates;
+      EXPECT_EQ(std::min(m.x1, m.x2), 0);
+      EXPECT_EQ(std::max(m.x1, m.x2), 3000);
+      EXPECT_EQ(m.y1, m.kind == wst_TopPlate ? 2400 : 0);
+    }
+  EXPECT_EQ(plates, 2);
+  // The other faces apply no rules: nothing on them.
+  EXPECT_TRUE(Members(w, wpt_FrontIn).empty());
+}
+
+TEST_F(WallFraming, OnAFaceOfWholeSpacingsTheLastGridStudIsTheEndStud) {
+  VeskBracingWallDataClass* w = Wall(2700);
+  FrontRules(w);
+  w->RecalculateAllStuds();
+  EXPECT_EQ(Positions(w, kCommonStuds), (std::vector<int>{0, 450, 900, 1350, 1800, 2250, 2700}));
+  const std::vector<Member> members = Members(w);
+  auto last = std::find_if(members.begin(), members.end(), [](const Member& m) { return m.x1 == 2700 && m.x2 == 2700; });
+  ASSERT_NE(last, members.end());
+  EXPECT_EQ(last->kind, wst_Common);
+}
+
+TEST_F(WallFraming, AJunctionStudMovesTheGridAndAnOpeningRestartsIt) {
+  // Junction at 1000: 1350 - 450 = 900 < 1000, so 1350 is left out and the
+  // grid goes on from 1000: 1450, 1900, 2350, 2800, end 3000.
+  {
+    VeskBracingWallDataClass* w = Wall(3000);
+    VeskBracingWallStudRulesClass* rules = FrontRules(w);
+    VeskBracingJunctionRowClass* row = rules->CreateAndAddJunction()->CreateAndAddJunctionRow();
+    row->setDistance(1000);
+    row->setApply(true);
+    w->RecalculateAllStuds();
+    EXPECT_EQ(Positions(w, StudKinds({wst_Junction})), std::vector<int>{1000});
+    EXPECT_EQ(Positions(w, kCommonStuds), (std::vector<int>{0, 450, 900, 1450, 1900, 2350, 2800, 3000}));
+  }
+  // An opening over 1000..1900 (its own rules off): without equal studs the
+  // grid starts again at 1900 + 450 = 2350; with them it runs on to 2250.
+  for (bool equal : {false, true}) {
+    VeskBracingModelClass& m = model;
+    while (m.numberOfWallData() > 0) m.RemoveWallData(m.GetWallData(1));
+    VeskBracingWallDataClass* w = Wall(3000);
+    Opening(w, 1000, 900, 900, 1200);
+    FrontRules(w)->setEqualCommonStuds(equal);
+    w->RecalculateAllStuds();
+    EXPECT_EQ(Positions(w, kCommonStuds), equal ? (std::vector<int>{0, 450, 900, 2250, 2700, 3000})
+                                                : (std::vector<int>{0, 450, 900, 2350, 2800, 3000}))
+        << equal;
+  }
+}
+
+TEST_F(WallFraming, RulesReadWithNoSpacingMakeNoStudsAndNoRowsWithoutRows) {
+  VeskBracingWallDataClass* w = Wall(3000);
+  VeskBracingWallStudRulesClass* rules = FrontRules(w);
+  rules->setSpacing(0);
+  rules->noggingRules()->setApply(true);
+  rules->noggingRules()->setNumberOfRows(-1);
+  w->RecalculateAllStuds();  // must end
+  EXPECT_TRUE(Positions(w, kCommonStuds).empty());
+  EXPECT_TRUE(Positions(w, StudKinds({wst_WallNogging})).empty());
+  EXPECT_EQ(Positions(w, StudKinds({wst_TopPlate, wst_BottomPlate})).size(), 2u);
+}
+
+TEST_F(WallFraming, NoggingsRunBetweenStudsAtEqualRows) {
+  // One row on a 0..2400 face: step 2400 div 2 = 1200; between each pair of
+  // the 8 studs: 7 noggings at 1200.
+  VeskBracingWallDataClass* w = Wall(3000);
+  VeskBracingWallStudRulesClass* rules = FrontRules(w);
+  rules->noggingRules()->setApply(true);
+  w->RecalculateAllStuds();
+  std::vector<Member> noggings;
+  for (const Member& m : Members(w))
+    if (m.kind == wst_WallNogging) noggings.push_back(m);
+  ASSERT_EQ(noggings.size(), 7u);
+  for (const Member& n : noggings) EXPECT_EQ(n.y1, 1200);
+  EXPECT_EQ(noggings[3].x1, 1350);
+  EXPECT_EQ(noggings[3].x2, 1800);
+}
+
+TEST_F(WallFraming, RecalculatingKeepsTheMembersAndOffRulesKeepOnlyUserAndOpeningMembers) {
+  VeskBracingWallDataClass* w = Wall(3000);
+  VeskBracingWallStudRulesClass* rules = FrontRules(w);
+  VeskBracingWallOpeningClass* window = Opening(w, 1000, 900, 900, 1200);
+  window->FindStudRules(wpt_FrontOut)->setApply(true);
+  w->RecalculateAllStuds();
+  std::vector<const VeskDraftWallSpanClass*> first;
+  for (const Member& m : Members(w)) first.push_back(m.span);
+  const int nodes = model.numberOfNodes();
+  w->RecalculateAllStuds();
+  std::vector<const VeskDraftWallSpanClass*> second;
+  for (const Member& m : Members(w)) second.push_back(m.span);
+  EXPECT_EQ(second, first);
+  EXPECT_EQ(model.numberOfNodes(), nodes);
+
+  // A user stud at 600.
+  w->UpdateDrawingPlane(wpt_FrontOut);
+  w->AddSpan(wpt_FrontOut, wst_User, nullptr, TPointF{600, 0}, TPointF{600, 2400});
+  model.ClearSelected();
+  rules->setApply(false);
+  w->RecalculateAllStuds();
+  for (const Member& m : Members(w))
+    EXPECT_TRUE(m.kind == wst_User || m.kind >= wst_JambLeft) << WallStudTypeText(m.kind).toStdString();
+  EXPECT_EQ(Positions(w, StudKinds({wst_User})), std::vector<int>{600});
+  EXPECT_EQ(Positions(w, StudKinds({wst_JambLeft, wst_JambRight})), (std::vector<int>{1000, 1900}));
+}
+
+TEST_F(WallFraming, OnlyAWallMeetingAtMoreThanTwentyDegreesMakesAJunction) {
+  // The wall runs from I (3000, 0) to J (0, 0); its leaves lie towards -Z
+  // (10 + 10 + 10 without a definition). A wall leaving the node at 1500
+  // square across both leaves crosses the face line at its four faces,
+  // 1500, 1510, 1520 and 1530 from the J-end corner.
+  VeskBracingWallDataClass* w = Wall(3000);
+  VeskBracingWallDataClass* square = AddModelWall(model, 1500, 0, 1500, -2000);
+  VeskBracingWallDataClass* shallow =
+      AddModelWall(model, 2000, 0, float(2000 - 2000 * std::cos(15 * M_PI / 180)), float(-2000 * std::sin(15 * M_PI / 180)));
+  model.RenumberComponents();
+  model.FixUp();
+  VeskBracingWallStudRulesClass* rules = w->FindStudRules(wpt_FrontOut);
+  ASSERT_EQ(rules->numberOfJunctions(), 1);
+  const VeskBracingJunctionClass* junction = rules->GetJunction(1);
+  EXPECT_EQ(junction->wallName(), square->name());
+  EXPECT_EQ(rules->FindJunctionForWall(shallow->name()), nullptr);
+  ASSERT_EQ(junction->numberOfJunctionRows(), 4);
+  std::vector<int> distances;
+  for (int i = 1; i <= 4; ++i) distances.push_back(junction->GetJunctionRow(i)->distance());
+  EXPECT_EQ(distances, (std::vector<int>{1500, 1510, 1520, 1530}));
+}
