@@ -238,3 +238,129 @@ TEST_F(WallFraming, OnlyAWallMeetingAtMoreThanTwentyDegreesMakesAJunction) {
   for (int i = 1; i <= 4; ++i) distances.push_back(junction->GetJunctionRow(i)->distance());
   EXPECT_EQ(distances, (std::vector<int>{1500, 1510, 1520, 1530}));
 }
+
+namespace {
+
+struct JackCase {
+  int width;
+  bool equal;
+  std::vector<int> jacks;  // face positions
+};
+
+}  // namespace
+
+TEST_F(WallFraming, JacksShareTheOpeningInEqualBaysOrStandAtTheSpacing) {
+  // Opening from 1000, spacing 450. Equal bays: 1000 wide, 1000 div 450 = 2
+  // with a remainder, so 3 bays of round(1000 / 3) = 333: jacks at +333,
+  // +666, +999 (1 mm short of the right jamb); 900 wide, 2 bays of 450: one
+  // in the middle. Not equal: +450 and +900.
+  const JackCase cases[] = {
+      {1000, true, {1333, 1666, 1999}},
+      {900, true, {1450}},
+      {1000, false, {1450, 1900}},
+  };
+  for (const JackCase& c : cases) {
+    while (model.numberOfWallData() > 0) model.RemoveWallData(model.GetWallData(1));
+    VeskBracingWallDataClass* w = Wall(3000);
+    VeskBracingWallOpeningClass* window = Opening(w, 1000, c.width, 900, 1200);  // 900 .. 2100
+    VeskBracingWallOpeningStudRulesClass* rules = window->FindStudRules(wpt_FrontOut);
+    rules->setApply(true);
+    rules->setEqualSpacing(c.equal);
+    EXPECT_EQ(window->JackSpacing(*rules), c.equal ? (c.width == 1000 ? 333 : 450) : 450);
+    w->RecalculateAllStuds();
+    EXPECT_EQ(Positions(w, StudKinds({wst_TopJack})), c.jacks) << c.width << " " << c.equal;
+    EXPECT_EQ(Positions(w, StudKinds({wst_BottomJack})), c.jacks) << c.width << " " << c.equal;
+    for (const Member& m : Members(w)) {
+      if (m.kind == wst_TopJack) EXPECT_EQ(std::minmax(m.y1, m.y2), std::minmax(2100, 2400));
+      if (m.kind == wst_BottomJack) EXPECT_EQ(std::minmax(m.y1, m.y2), std::minmax(0, 900));
+      if (m.kind == wst_JambLeft) EXPECT_EQ(m.x1, 1000);
+      if (m.kind == wst_Head) EXPECT_EQ(m.y1, 2100);
+      if (m.kind == wst_Sill) EXPECT_EQ(m.y1, 900);
+    }
+  }
+}
+
+TEST_F(WallFraming, ADoorGetsNoBottomJacksAndRulesWithoutSpacingNoJacks) {
+  VeskBracingWallDataClass* w = Wall(3000);
+  VeskBracingWallOpeningClass* door = Opening(w, 1000, 900, 0, 2100);
+  VeskBracingWallOpeningStudRulesClass* rules = door->FindStudRules(wpt_FrontOut);
+  rules->setApply(true);
+  rules->bottomNoggingRules()->setApply(true);
+  w->RecalculateAllStuds();
+  EXPECT_TRUE(Positions(w, StudKinds({wst_BottomJack})).empty());
+  EXPECT_EQ(Positions(w, StudKinds({wst_TopJack})), std::vector<int>{1450});
+  // Nothing below a door on the floor to fill.
+  EXPECT_TRUE(Positions(w, StudKinds({wst_OpeningNogging})).empty());
+  for (const Member& m : Members(w))
+    if (m.kind == wst_JambLeft || m.kind == wst_JambRight) EXPECT_EQ(std::minmax(m.y1, m.y2), std::minmax(0, 2400));
+
+  // Rules read with no spacing, and an opening of no width, make no jacks
+  // and end.
+  rules->setSpacing(0);
+  w->RecalculateAllStuds();
+  EXPECT_TRUE(Positions(w, StudKinds({wst_TopJack})).empty());
+  rules->setSpacing(450);
+  door->setLength(0);
+  EXPECT_EQ(door->JackSpacing(*rules), 0);
+}
+
+struct LintelCase {
+  bool relativeToHead;
+  int wallTop;
+  int lintel;  // 0: none
+};
+
+TEST_F(WallFraming, TheLintelLiesAboveTheHeadOrUnderTheTopPlate) {
+  // Relative to the head: top 2100 + 45 = 2145, made under a 2400 top edge,
+  // not under 2120 (2120 > 2145 fails). Relative to a level 2400 plate: the
+  // plate's pitch is 0, cos 0 = 1: 2400 - 45 = 2355 (made: 45 < 2400 - 2100).
+  const LintelCase cases[] = {{true, 2400, 2145}, {true, 2120, 0}, {false, 2400, 2355}, {false, 2130, 0}};
+  for (const LintelCase& c : cases) {
+    while (model.numberOfWallData() > 0) model.RemoveWallData(model.GetWallData(1));
+    VeskBracingWallDataClass* w = Wall(3000, c.wallTop);
+    VeskBracingWallOpeningClass* window = Opening(w, 1000, 900, 900, 1200);
+    VeskBracingWallOpeningStudRulesClass* rules = window->FindStudRules(wpt_FrontOut);
+    rules->setApply(true);
+    rules->setRelativeToHead(c.relativeToHead);
+    w->RecalculateAllStuds();
+    std::vector<Member> lintels;
+    for (const Member& m : Members(w))
+      if (m.kind == wst_Lintel) lintels.push_back(m);
+    if (c.lintel == 0) {
+      EXPECT_TRUE(lintels.empty()) << c.relativeToHead << " " << c.wallTop;
+      continue;
+    }
+    ASSERT_EQ(lintels.size(), 1u) << c.relativeToHead << " " << c.wallTop;
+    EXPECT_EQ(lintels[0].y1, c.lintel);
+    EXPECT_EQ(lintels[0].y2, c.lintel);
+    EXPECT_EQ(std::minmax(lintels[0].x1, lintels[0].x2), std::minmax(1000, 1900));
+  }
+}
+
+TEST_F(WallFraming, UnderASlopingPlateTheLintelDropsByThePitchNotByTheBearing) {
+  // Top edge 2400 at I (x 3000) to 2700 at J (x 0): pitch atan(300 / 3000)
+  // = 5.71 degrees, cos = 0.99504; drop = 0.99504 x 45 = 44.78. At x 1000
+  // the top is 2700 - 300 x 1000 / 3000 = 2600, at 1900 it is 2510: the
+  // lintel runs 2555.2 to 2465.2. A compass bearing (90 degrees for this
+  // wall) would give cos 0 and a lintel on the plate.
+  VeskBracingWallDataClass* w = Wall(3000);
+  for (VeskBracingWallHeightClass* h : {static_cast<VeskBracingWallHeightClass*>(w->outWallHeight()),
+                                        static_cast<VeskBracingWallHeightClass*>(w->inWallHeight())})
+    h->topEdge()->setEndHeight(2700);
+  VeskBracingWallOpeningClass* window = Opening(w, 1000, 900, 900, 1200);
+  window->FindStudRules(wpt_FrontOut)->setApply(true);
+  ASSERT_EQ(w->TopHeightOnDistance(1000), 2600);
+  ASSERT_EQ(w->TopHeightOnDistance(1900), 2510);
+  w->RecalculateAllStuds();
+  for (const Member& m : Members(w)) {
+    if (m.kind != wst_Lintel) continue;
+    w->UpdateDrawingPlane(wpt_FrontOut);
+    const TPointF a = w->drawingPlane()->GlobalToLocal(m.span->INode()->point());
+    const TPointF b = w->drawingPlane()->GlobalToLocal(m.span->JNode()->point());
+    const double yl = a.X < b.X ? a.Y : b.Y, yr = a.X < b.X ? b.Y : a.Y;
+    EXPECT_NEAR(yl, 2600 - 0.995037 * 45, 0.01);
+    EXPECT_NEAR(yr, 2510 - 0.995037 * 45, 0.01);
+    return;
+  }
+  ADD_FAILURE() << "no lintel";
+}
