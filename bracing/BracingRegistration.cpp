@@ -6,6 +6,7 @@
 #include "VeskBracingFastener.h"
 #include "VeskBracingFloorData.h"
 #include "VeskBracingFloorDataOld.h"
+#include "VeskBracingImportData.h"
 #include "VeskBracingVoidLabelCollection.h"
 #include "VeskBracingJunction.h"
 #include "VeskBracingNoggingRules.h"
@@ -99,6 +100,9 @@ void RegisterBracingClasses() {
   // The document and its settings.
   Register(VeskBracingModelSystemDataClass::StaticClassInfo());
   Register(VeskBracingFloorDataOldClass::StaticClassInfo());
+  Register(VeskBracingImportNodeClass::StaticClassInfo());
+  Register(VeskBracingImportSpanClass::StaticClassInfo());
+  Register(VeskBracingImportDataClass::StaticClassInfo());
   Register(VeskBracingModelClass::StaticClassInfo());
   // The framing plan: the library, stud default data, materials.
   Register(VeskBracingCommonDataCollectionClass::StaticClassInfo());

@@ -40,6 +40,7 @@ std::int32_t NodeNumber(const VeskNodeClass* node) { return node ? node->number(
 
 VeskBracingModelClass::VeskBracingModelClass(VeskObjectClass* parent)
     : VeskCommonModelClass(parent),
+      p_ImportData(std::make_unique<VeskBracingImportDataClass>(this)),
       p_BracingLabels(std::make_unique<VeskBracingLabelCollectionClass>(this)),
       p_OpeningLabels(std::make_unique<VeskOpeningLabelCollectionClass>(this)),
       p_LabelSelection(std::make_unique<VeskBracingVoidLabelSelectionDataCollectionClass>(this)) {
@@ -448,6 +449,7 @@ void VeskBracingModelClass::FixUp() {
     for (int i = before + 1; i <= numberOfWallData(); ++i) GetWallData(i)->FixUp();
     if (!p_CurrentFloor) p_CurrentFloor = GetFloorData(1);
   }
+  p_ImportData->FixUp();
   // The framing of every wall comes again from its rules: the walls
   // trimmed where they meet first.
   if (!calculated()) UpdateWallOutlines();
@@ -477,6 +479,7 @@ void VeskBracingModelClass::CreateLists() {
   p_Pipes.Clear();
   p_Dimensions.Clear();
   p_DraftNotes.Clear();
+  p_ImportData = std::make_unique<VeskBracingImportDataClass>(this);
   p_BracingLabels = std::make_unique<VeskBracingLabelCollectionClass>(this);
   p_OpeningLabels = std::make_unique<VeskOpeningLabelCollectionClass>(this);
   p_LabelSelection = std::make_unique<VeskBracingVoidLabelSelectionDataCollectionClass>(this);
@@ -509,6 +512,7 @@ void VeskBracingModelClass::SaveItObjects(VeskMemoryStream& stream) {
   p_BracingLabels->SaveIt(stream);
   p_OpeningLabels->SaveIt(stream);
   p_LabelSelection->SaveIt(stream);
+  p_ImportData->SaveIt(stream);
   VeskCommonModelClass::SaveItObjects(stream);
 }
 
@@ -535,6 +539,11 @@ void VeskBracingModelClass::RestoreObject(std::unique_ptr<VeskObjectClass> child
   if (child && &child->ClassInfo() == &VeskBracingVoidLabelSelectionDataCollectionClass::StaticClassInfo()) {
     child->setParent(this);
     p_LabelSelection = TakeAs<VeskBracingVoidLabelSelectionDataCollectionClass>(child);
+    return;
+  }
+  if (child && child->IsA(VeskBracingImportDataClass::StaticClassInfo())) {
+    child->setParent(this);
+    p_ImportData = TakeAs<VeskBracingImportDataClass>(child);
     return;
   }
   VeskCommonModelClass::RestoreObject(std::move(child));

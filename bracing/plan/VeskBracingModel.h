@@ -8,6 +8,7 @@
 
 #include "VeskBracingFloorData.h"
 #include "VeskBracingFloorDataOld.h"
+#include "VeskBracingImportData.h"
 #include "VeskBracingModelInterface.h"
 #include "VeskBracingModelSystemData.h"
 #include "VeskBracingVoidLabelCollection.h"
@@ -369,6 +370,44 @@ class VeskBracingModelClass : public VeskCommonModelClass, public IVeskBracingMo
   void RenumberComponents() override;
   void FixUp() override;
 
+  // ---- labels of every panel and opening ----
+  void UpdateWallBracingLabels();
+  void UpdateWallOpeningLabels();
+
+  // ---- undo snapshots (in memory only) ----
+  // Numbers and stores the links of every item before a snapshot.
+  void DoBeforeUndoRedo();
+  void DoAfterRestoreItUndoRedo();
+  void SaveItUndoRedoConstructionSpans(VeskMemoryStream& stream);
+  void SaveItUndoRedoDrawingPlanes(VeskMemoryStream& stream);
+  void SaveItUndoRedoFloorings(VeskMemoryStream& stream);
+  void SaveItUndoRedoFloors(VeskMemoryStream& stream);
+  void SaveItUndoRedoNodes(VeskMemoryStream& stream);
+  void SaveItUndoRedoSpanGroups(VeskMemoryStream& stream);
+  void SaveItUndoRedoSpans(VeskMemoryStream& stream);
+  // The nodes and framing spans, then the current wall. The stream starts
+  // with where the wall begins in it, so any snapshot restores its own.
+  void SaveItUndoRedoWall(VeskMemoryStream& stream);
+  void RestoreItUndoRedoConstructionSpans(VeskMemoryStream& stream);
+  void RestoreItUndoRedoDrawingPlanes(VeskMemoryStream& stream);
+  void RestoreItUndoRedoFloorings(VeskMemoryStream& stream);
+  void RestoreItUndoRedoFloors(VeskMemoryStream& stream);
+  void RestoreItUndoRedoNodes(VeskMemoryStream& stream);
+  void RestoreItUndoRedoSpanGroups(VeskMemoryStream& stream);
+  void RestoreItUndoRedoSpans(VeskMemoryStream& stream);
+  void RestoreItUndoRedoWall(VeskMemoryStream& stream);
+
+  // ---- checks and the CAD import ----
+  // The walls in order until one fails: its messages only, after "Input
+  // Data NOT valid: " as the first line when addHeader is set.
+  bool Validate(QStringList* errorList, bool addHeader, const VeskSystemDataClass* systemData);
+  VeskBracingImportDataClass* importData() const { return p_ImportData.get(); }
+  // The buffer holds the lines' spans only; a bad line changes nothing.
+  void UpdateImportData(const QStringList& lines);
+  // The buffer's spans become items of its kind on the plane.
+  void UpdateFloorFromImportData(VeskCoordinateSystemClass& plane, const VeskSystemDataClass* systemData,
+                                 VeskProgressClass* progress);
+
   // ---- the model file ----
   void SaveXMLAttributes(VeskXMLAttributes& attributes) override;
   void SaveXMLObjects(VeskXMLWriter& writer, VeskProgressClass* progress) override;
@@ -444,6 +483,7 @@ class VeskBracingModelClass : public VeskCommonModelClass, public IVeskBracingMo
   VeskBracingWallDataListClass p_Walls;
   VeskBracingFloorDataListClass p_Floors;
   VeskBracingFloorDataOldListClass p_OldFloors;
+  std::unique_ptr<VeskBracingImportDataClass> p_ImportData;
   std::unique_ptr<VeskBracingLabelCollectionClass> p_BracingLabels;
   std::unique_ptr<VeskOpeningLabelCollectionClass> p_OpeningLabels;
   std::unique_ptr<VeskBracingVoidLabelSelectionDataCollectionClass> p_LabelSelection;
