@@ -238,6 +238,9 @@ void VeskBracingModelClass::LoadFromTDNFile(const QString& path) {
   const QString file = path + QStringLiteral(".TDN");
   if (!QFileInfo(file).isFile()) return;
   LoadFromIniFile(TLegacyIniFile(file), QStringLiteral("FLD"));
+  // As read: nothing the user changed. The old file stays the job's until
+  // the plan is edited and saved under its own name.
+  ReSetModified();
 }
 
 void VeskBracingModelClass::LoadFromIniFile(const TLegacyIniFile& iniFile, const QString& prefix) {
