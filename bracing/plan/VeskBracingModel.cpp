@@ -453,10 +453,12 @@ void VeskBracingModelClass::FixUp() {
   // The framing of every wall comes again from its rules: the walls
   // trimmed where they meet first.
   if (!calculated()) UpdateWallOutlines();
+  BeginFraming();
   for (const auto& wall : p_Walls) {
     wall->RecalculateAllStuds();
     wall->RecalculateAllJunctions();
   }
+  EndFraming();
 }
 
 // ---- snapshots ----

@@ -4,6 +4,7 @@
 // their kinds), its settings and the bracing library it loaded.
 #include <cstdint>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "VeskBracingFloorData.h"
@@ -370,6 +371,17 @@ class VeskBracingModelClass : public VeskCommonModelClass, public IVeskBracingMo
   void RenumberComponents() override;
   void FixUp() override;
 
+  // ---- regenerating the framing of walls ----
+  // While framing runs, each wall's wall spans are held by wall (in list
+  // order), so that a member is found among its wall's few and not in the
+  // whole plan; the keep marks of every framing span are cleared once at
+  // the start unless keepMarks. Nested runs share the outer one's.
+  void BeginFraming(bool keepMarks = false);
+  void EndFraming();
+  bool framing() const { return p_FramingDepth > 0; }
+  // The wall's wall spans during a run; empty outside one.
+  std::vector<VeskDraftWallSpanClass*>& FramingMembersOf(const VeskBracingWallDataClass* wall);
+
   // ---- labels of every panel and opening ----
   void UpdateWallBracingLabels();
   void UpdateWallOpeningLabels();
@@ -465,6 +477,8 @@ class VeskBracingModelClass : public VeskCommonModelClass, public IVeskBracingMo
   // The node that carries the items afterwards.
   VeskDraftNodeClass* MergeNodeInto(VeskDraftNodeClass* node1, VeskDraftNodeClass* node2);
   std::vector<VeskDraftSpanClass*> p_SelectedSpans;
+  int p_FramingDepth = 0;
+  std::unordered_map<const VeskBracingWallDataClass*, std::vector<VeskDraftWallSpanClass*>> p_FramingMembers;
   // Files older than the kept blocking counter are numbered from their names.
   bool p_BlockingCounterRead = false;
   VeskDraftNodeListClass p_Nodes;

@@ -154,6 +154,13 @@ void VeskBracingModelClass::RemoveConstructionSpan(VeskConstructionSpanClass* li
 
 void VeskBracingModelClass::RemoveDraftSpan(VeskDraftSpanClass* span) {
   if (currentDraftSpan() == span) setCurrentDraftSpan(nullptr);
+  // No wall's members keep a span that goes.
+  if (framing())
+    for (int r = 1; r <= span->numberOfReferences(); ++r)
+      if (auto* wall = dynamic_cast<const VeskBracingWallDataClass*>(span->GetReference(r))) {
+        auto& members = FramingMembersOf(wall);
+        members.erase(std::remove(members.begin(), members.end(), span), members.end());
+      }
   for (int i = 1; i <= numberOfSelectedSpans(); ++i)
     if (GetSelectedSpan(i) == span) ClearSelectedItems();
   ReleaseEndNodes(span, span->INode(), span->JNode());
@@ -413,4 +420,25 @@ void VeskBracingModelClass::TranslateSingleDraftNode(VeskObjectClass* item, Vesk
     used->AddReference(item);
     wall->SetNode(wall->INode() == node ? 1 : 2, used);
   }
+}
+
+void VeskBracingModelClass::BeginFraming(bool keepMarks) {
+  if (p_FramingDepth++ > 0) return;
+  p_FramingMembers.clear();
+  for (const auto& s : p_DraftSpans) {
+    if (!keepMarks) s->setSelected(false);
+    auto* span = dynamic_cast<VeskDraftWallSpanClass*>(s.get());
+    if (!span) continue;
+    for (int r = 1; r <= span->numberOfReferences(); ++r)
+      if (auto* wall = dynamic_cast<const VeskBracingWallDataClass*>(span->GetReference(r)))
+        p_FramingMembers[wall].push_back(span);
+  }
+}
+
+void VeskBracingModelClass::EndFraming() {
+  if (p_FramingDepth > 0 && --p_FramingDepth == 0) p_FramingMembers.clear();
+}
+
+std::vector<VeskDraftWallSpanClass*>& VeskBracingModelClass::FramingMembersOf(const VeskBracingWallDataClass* wall) {
+  return p_FramingMembers[wall];
 }

@@ -21,3 +21,16 @@ constexpr WallStudKinds kBottomBoundaries = StudKinds({wst_JambLeft, wst_JambRig
 inline std::int32_t Rounded(double x) { return std::int32_t(std::clamp(std::nearbyint(x), -2e9, 2e9)); }
 
 }  // namespace bracing_studs
+
+class VeskBracingModelClass;
+// Framing runs while one lives (see VeskBracingModelClass::BeginFraming).
+class FramingRun {
+ public:
+  explicit FramingRun(VeskBracingModelClass& model, bool keepMarks = false);
+  ~FramingRun();
+  FramingRun(const FramingRun&) = delete;
+  FramingRun& operator=(const FramingRun&) = delete;
+
+ private:
+  VeskBracingModelClass& p_Model;
+};

@@ -368,6 +368,9 @@ class VeskBracingWallDataClass : public VeskSelectableObjectClass, public IVeskB
   // the keep mark; none outside a model.
   VeskDraftWallSpanClass* AddSpan(WallPlaneTypeSet face, WallStudTypeSet kind, VeskBracingWallOpeningClass* opening,
                                   const TPointF& start, const TPointF& end);
+  // A framing span joining the two points (either way round): the wall's
+  // own members first, then the whole plan.
+  VeskDraftSpanClass* FindFramingAt(const TPoint3D& a, const TPoint3D& b) const;
   // mm cut off the face's leaf at its J end (start) and at its I end.
   std::int32_t FaceStartOffset(WallPlaneTypeSet face) const;
   std::int32_t FaceEndOffset(WallPlaneTypeSet face) const;

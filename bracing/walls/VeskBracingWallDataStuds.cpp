@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <optional>
 
 #include "BracingStudKinds.h"
 #include "VeskBracingModel.h"
@@ -36,16 +37,16 @@ std::array<TPoint3D, 2> FaceEnds(const VeskBracingWallDataClass& wall, WallPlane
   return {out[1], out[0]};
 }
 
-bool IsMemberOf(const VeskDraftSpanClass* span, const VeskBracingWallDataClass* wall, WallPlaneTypeSet face,
-                VeskDraftWallSpanClass*& member) {
-  member = dynamic_cast<VeskDraftWallSpanClass*>(const_cast<VeskDraftSpanClass*>(span));
-  return member && member->wallPlaneType() == face && member->HasAsReference(wall);
-}
 
 }  // namespace wall_studs
 
 using namespace bracing_studs;
 using namespace wall_studs;
+
+FramingRun::FramingRun(VeskBracingModelClass& model, bool keepMarks) : p_Model(model) {
+  p_Model.BeginFraming(keepMarks);
+}
+FramingRun::~FramingRun() { p_Model.EndFraming(); }
 
 std::int32_t VeskBracingWallDataClass::GetDraftSpanDistance(const VeskDraftSpanClass& span,
                                                             WallPlaneTypeSet face) const {
@@ -56,44 +57,39 @@ std::int32_t VeskBracingWallDataClass::GetDraftSpanDistance(const VeskDraftSpanC
   return PlanDistance(node->point(), ends[1]) > wallLength() ? -d : d;
 }
 
-VeskDraftWallSpanClass* VeskBracingWallDataClass::FindDraftWallSpanAfter(double d, WallPlaneTypeSet face,
-                                                                         WallStudKinds kinds) const {
-  const VeskBracingModelClass* model = BracingModelAbove(this);
+namespace wall_studs {
+
+// The marked member of the kinds on the face nearest after (before) d: on
+// equal distances the later (earlier) in the model's list.
+VeskDraftWallSpanClass* NearestMember(const VeskBracingWallDataClass& wall, double d, WallPlaneTypeSet face,
+                                      WallStudKinds kinds, bool after) {
+  VeskBracingModelClass* model = BracingModelAbove(&wall);
   if (!model) return nullptr;
   VeskDraftWallSpanClass* found = nullptr;
-  double best = wallLength();
-  for (int i = 1; i <= model->numberOfDraftSpans(); ++i) {
-    VeskDraftWallSpanClass* member = nullptr;
-    if (!IsMemberOf(model->GetDraftSpan(i), this, face, member) || !member->selected() ||
-        !HasStudKind(kinds, member->wallStudType()))
+  double best = wall.wallLength();
+  for (VeskDraftWallSpanClass* member : model->FramingMembersOf(&wall)) {
+    if (member->wallPlaneType() != face || !member->selected() || !HasStudKind(kinds, member->wallStudType()))
       continue;
-    const double c = GetDraftSpanDistance(*member, face);
-    if (c > d && c - std::fabs(d) <= best) {
-      best = c - std::fabs(d);
+    const double c = wall.GetDraftSpanDistance(*member, face);
+    const double gap = after ? c - std::fabs(d) : d - c;
+    if (after ? c > d && gap <= best : c < d && gap < best) {
+      best = gap;
       found = member;
     }
   }
   return found;
 }
 
+}  // namespace wall_studs
+
+VeskDraftWallSpanClass* VeskBracingWallDataClass::FindDraftWallSpanAfter(double d, WallPlaneTypeSet face,
+                                                                         WallStudKinds kinds) const {
+  return NearestMember(*this, d, face, kinds, true);
+}
+
 VeskDraftWallSpanClass* VeskBracingWallDataClass::FindDraftWallSpanBefore(double d, WallPlaneTypeSet face,
                                                                           WallStudKinds kinds) const {
-  const VeskBracingModelClass* model = BracingModelAbove(this);
-  if (!model) return nullptr;
-  VeskDraftWallSpanClass* found = nullptr;
-  double best = wallLength();
-  for (int i = 1; i <= model->numberOfDraftSpans(); ++i) {
-    VeskDraftWallSpanClass* member = nullptr;
-    if (!IsMemberOf(model->GetDraftSpan(i), this, face, member) || !member->selected() ||
-        !HasStudKind(kinds, member->wallStudType()))
-      continue;
-    const double c = GetDraftSpanDistance(*member, face);
-    if (c < d && d - c < best) {
-      best = d - c;
-      found = member;
-    }
-  }
-  return found;
+  return NearestMember(*this, d, face, kinds, false);
 }
 
 VeskDraftWallSpanClass* VeskBracingWallDataClass::AddSpan(WallPlaneTypeSet face, WallStudTypeSet kind,
@@ -103,14 +99,26 @@ VeskDraftWallSpanClass* VeskBracingWallDataClass::AddSpan(WallPlaneTypeSet face,
   if (!model || !p_DrawingPlane) return nullptr;
   const TPoint3D a = p_DrawingPlane->LocalToGlobal(start);
   const TPoint3D b = p_DrawingPlane->LocalToGlobal(end);
-  if (auto* there = dynamic_cast<VeskDraftWallSpanClass*>(
-          model->FindDraftSpan(a, b, VeskBracingModelClass::SameItemTolerance))) {
+  // Alone, it leaves every mark as it stands.
+  const FramingRun run(*model, true);
+  std::vector<VeskDraftWallSpanClass*>& members = model->FramingMembersOf(this);
+  VeskDraftSpanClass* found = FindFramingAt(a, b);
+  if (found) {
+    auto* there = dynamic_cast<VeskDraftWallSpanClass*>(found);
+    if (!there) return nullptr;  // another kind of span holds these ends
     there->AddReference(this);
+    if (std::find(members.begin(), members.end(), there) == members.end()) members.push_back(there);
     there->setSelected(true);
     return there;
   }
-  if (model->FindDraftSpan(a, b, VeskBracingModelClass::SameItemTolerance)) return nullptr;  // another kind of span
-  if (auto* reused = dynamic_cast<VeskDraftWallSpanClass*>(model->FindDraftWallSpan(this, opening, face, kind, false))) {
+  VeskDraftWallSpanClass* reused = nullptr;
+  for (VeskDraftWallSpanClass* member : members)
+    if (member->wallPlaneType() == face && member->wallStudType() == kind && !member->selected() &&
+        (!opening || member->HasAsReference(opening))) {
+      reused = member;
+      break;
+    }
+  if (reused) {
     for (int e = 1; e <= 2; ++e) {
       auto* node = dynamic_cast<VeskDraftNodeClass*>(e == 1 ? reused->INode() : reused->JNode());
       if (!node) continue;
@@ -138,8 +146,26 @@ VeskDraftWallSpanClass* VeskBracingWallDataClass::AddSpan(WallPlaneTypeSet face,
   made->setWallStudType(kind);
   made->AddReference(this);
   if (opening) made->AddReference(opening);
+  if (std::find(members.begin(), members.end(), made) == members.end()) members.push_back(made);
   made->setSelected(true);
   return made;
+}
+
+VeskDraftSpanClass* VeskBracingWallDataClass::FindFramingAt(const TPoint3D& a, const TPoint3D& b) const {
+  VeskBracingModelClass* model = BracingModelAbove(this);
+  if (!model) return nullptr;
+  auto same = [](const TPoint3D& p, const TPoint3D& q) {
+    constexpr double Tolerance = VeskBracingModelClass::SameItemTolerance;
+    return std::fabs(double(p.X) - q.X) < Tolerance && std::fabs(double(p.Y) - q.Y) < Tolerance &&
+           std::fabs(double(p.Z) - q.Z) < Tolerance;
+  };
+  // The wall's own members first: where framing is made again they are there.
+  for (VeskDraftWallSpanClass* member : model->FramingMembersOf(this)) {
+    if (!member->INode() || !member->JNode()) continue;
+    const TPoint3D i = member->INode()->point(), j = member->JNode()->point();
+    if ((same(i, a) && same(j, b)) || (same(i, b) && same(j, a))) return member;
+  }
+  return model->FindDraftSpan(a, b, VeskBracingModelClass::SameItemTolerance);
 }
 
 std::int32_t VeskBracingWallDataClass::FaceStartOffset(WallPlaneTypeSet face) const {
@@ -161,14 +187,12 @@ void VeskBracingWallDataClass::RecalculateWallStudsForPlane(WallPlaneTypeSet fac
   VeskBracingWallStudRulesClass* rules = FindStudRules(face);
   if (model && rules) {
     UpdateDrawingPlane(face);
-    // Keep marks: user and opening members stay through this pass.
-    for (int i = 1; i <= model->numberOfDraftSpans(); ++i) {
-      VeskDraftSpanClass* span = model->GetDraftSpan(i);
-      VeskDraftWallSpanClass* member = nullptr;
-      const bool keep = IsMemberOf(span, this, face, member) &&
-                        (member->wallStudType() == wst_User || member->wallStudType() >= wst_JambLeft);
-      span->setSelected(keep);
-    }
+    const FramingRun run(*model);
+    // Keep marks: user and opening members stay through this pass; no other
+    // framing span carries one while framing runs.
+    for (VeskDraftWallSpanClass* member : model->FramingMembersOf(this))
+      member->setSelected(member->wallPlaneType() == face &&
+                          (member->wallStudType() == wst_User || member->wallStudType() >= wst_JambLeft));
     if (rules->apply()) {
       for (int j = 1; j <= rules->numberOfJunctions(); ++j) {
         const VeskBracingJunctionClass* junction = rules->GetJunction(j);
@@ -185,9 +209,12 @@ void VeskBracingWallDataClass::RecalculateWallStudsForPlane(WallPlaneTypeSet fac
         if (rules->noggingRules()->apply()) MakeWallNoggings(*rules, face);
       }
     }
-    for (int kind = wst_User; kind <= wst_OpeningNogging; ++kind)
-      model->RemoveDraftWallSpans(this, nullptr, rules->wallPlaneType(), WallStudTypeSet(kind), false);
-    for (int i = 1; i <= model->numberOfDraftSpans(); ++i) model->GetDraftSpan(i)->setSelected(false);
+    // Every kind the rules make, and no mark: not made again.
+    std::vector<VeskDraftWallSpanClass*> stale;
+    for (VeskDraftWallSpanClass* member : model->FramingMembersOf(this))
+      if (member->wallPlaneType() == rules->wallPlaneType() && !member->selected()) stale.push_back(member);
+    for (VeskDraftWallSpanClass* member : stale) model->RemoveDraftSpan(member);
+    for (VeskDraftWallSpanClass* member : model->FramingMembersOf(this)) member->setSelected(false);
   }
   for (const auto& opening : p_Openings) opening->RecalculateStudsForPlaneAfter(face);
 }
@@ -301,6 +328,9 @@ void VeskBracingWallDataClass::MakeWallNoggings(const VeskBracingWallStudRulesCl
 }
 
 void VeskBracingWallDataClass::RecalculateAllStuds() {
+  VeskBracingModelClass* model = BracingModelAbove(this);
+  std::optional<FramingRun> run;
+  if (model) run.emplace(*model);
   const WallPlaneTypeSet current = wallData.WallPlaneType;
   for (WallPlaneTypeSet face : {wpt_FrontOut, wpt_FrontIn, wpt_BackIn, wpt_BackOut}) {
     wallData.WallPlaneType = face;
@@ -325,9 +355,13 @@ void VeskBracingWallDataClass::RecalculateJunctions(WallPlaneTypeSet face) {
   const TPoint3D p1 = p_BaseOut[1], p2 = p_BaseIn[2];
   constexpr double OnLineTolerance = 1.0;  // mm
   const double length = wallLength();
-  for (int n = 1; n <= model->numberOfNodes(); ++n) {
-    auto* node = dynamic_cast<VeskBracingNodeClass*>(model->GetNode(n));
-    if (!node || !l1.OnLine(node->point(), OnLineTolerance)) continue;
+  // The wall nodes: the ends of the walls (a node of no wall meets none).
+  std::vector<VeskNodeClass*> wallNodes;
+  for (int w = 1; w <= model->numberOfWallData(); ++w)
+    for (VeskNodeClass* end : {model->GetWallData(w)->INode(), model->GetWallData(w)->JNode()})
+      if (end && std::find(wallNodes.begin(), wallNodes.end(), end) == wallNodes.end()) wallNodes.push_back(end);
+  for (VeskNodeClass* node : wallNodes) {
+    if (!dynamic_cast<VeskBracingNodeClass*>(node) || !l1.OnLine(node->point(), OnLineTolerance)) continue;
     if (PlanDistance(node->point(), INode()->point()) > length || PlanDistance(node->point(), JNode()->point()) > length)
       continue;
     for (int r = 1; r <= node->numberOfReferences(); ++r) {

@@ -12,9 +12,9 @@
 namespace opening_studs {
 
 // A member of this opening on the face: a wall span referring to both.
-VeskDraftWallSpanClass* OwnMember(VeskDraftSpanClass* span, const VeskBracingWallDataClass* wall,
+VeskDraftWallSpanClass* OwnMember(VeskDraftWallSpanClass* span, const VeskBracingWallDataClass* wall,
                                   const VeskBracingWallOpeningClass* opening, WallPlaneTypeSet face) {
-  auto* member = dynamic_cast<VeskDraftWallSpanClass*>(span);
+  VeskDraftWallSpanClass* member = span;
   return member && member->wallPlaneType() == face && member->HasAsReference(wall) && member->HasAsReference(opening)
              ? member
              : nullptr;
@@ -49,29 +49,31 @@ std::int32_t VeskBracingWallOpeningClass::JackSpacing(const VeskBracingWallOpeni
 void VeskBracingWallOpeningClass::MarkOwnMembers(WallPlaneTypeSet face, WallStudTypeSet first, WallStudTypeSet last) {
   VeskBracingModelClass* model = BracingModelAbove(this);
   const VeskBracingWallDataClass* w = wall();
-  for (int i = 1; i <= model->numberOfDraftSpans(); ++i) {
-    VeskDraftSpanClass* span = model->GetDraftSpan(i);
-    const VeskDraftWallSpanClass* member = OwnMember(span, w, this, face);
-    span->setSelected(member && member->wallStudType() >= first && member->wallStudType() <= last);
-  }
+  // While framing runs no span of another wall carries a mark.
+  for (VeskDraftWallSpanClass* member : model->FramingMembersOf(w))
+    member->setSelected(OwnMember(member, w, this, face) && member->wallStudType() >= first &&
+                        member->wallStudType() <= last);
 }
 
 void VeskBracingWallOpeningClass::SweepOwnMembers(WallPlaneTypeSet face, WallStudTypeSet first, WallStudTypeSet last) {
   VeskBracingModelClass* model = BracingModelAbove(this);
-  for (int kind = first; kind <= last; ++kind)
-    model->RemoveDraftWallSpans(wall(), this, face, WallStudTypeSet(kind), false);
-  for (int i = 1; i <= model->numberOfDraftSpans(); ++i) model->GetDraftSpan(i)->setSelected(false);
+  const VeskBracingWallDataClass* w = wall();
+  std::vector<VeskDraftWallSpanClass*> stale;
+  for (VeskDraftWallSpanClass* member : model->FramingMembersOf(w))
+    if (OwnMember(member, w, this, face) && !member->selected() && member->wallStudType() >= first &&
+        member->wallStudType() <= last)
+      stale.push_back(member);
+  for (VeskDraftWallSpanClass* member : stale) model->RemoveDraftSpan(member);
+  for (VeskDraftWallSpanClass* member : model->FramingMembersOf(w)) member->setSelected(false);
 }
 
 void VeskBracingWallOpeningClass::AddOpeningSpan(WallPlaneTypeSet face, WallStudTypeSet kind, double x1, double y1,
                                                  double x2, double y2) {
   VeskBracingWallDataClass* w = wall();
-  VeskBracingModelClass* model = BracingModelAbove(this);
   const TPointF a{float(x1), float(y1)}, b{float(x2), float(y2)};
   // A span already there only keeps its place: it stays another item's.
-  if (VeskDraftSpanClass* there = model->FindDraftSpan(w->drawingPlane()->LocalToGlobal(a),
-                                                       w->drawingPlane()->LocalToGlobal(b),
-                                                       VeskBracingModelClass::SameItemTolerance)) {
+  if (VeskDraftSpanClass* there =
+          w->FindFramingAt(w->drawingPlane()->LocalToGlobal(a), w->drawingPlane()->LocalToGlobal(b))) {
     there->setSelected(true);
     return;
   }
@@ -81,6 +83,7 @@ void VeskBracingWallOpeningClass::AddOpeningSpan(WallPlaneTypeSet face, WallStud
 void VeskBracingWallOpeningClass::RecalculateStudsForPlaneBefore(WallPlaneTypeSet face) {
   VeskBracingWallDataClass* w = wall();
   if (!w || !BracingModelAbove(this)) return;
+  const FramingRun run(*BracingModelAbove(this));
   MarkOwnMembers(face, wst_Lintel, wst_OpeningNogging);
   const VeskBracingWallOpeningStudRulesClass* rules = FindStudRules(face);
   if (rules && rules->apply()) MakeFrame(*rules, face);
@@ -90,6 +93,7 @@ void VeskBracingWallOpeningClass::RecalculateStudsForPlaneBefore(WallPlaneTypeSe
 void VeskBracingWallOpeningClass::RecalculateStudsForPlaneAfter(WallPlaneTypeSet face) {
   VeskBracingWallDataClass* w = wall();
   if (!w || !BracingModelAbove(this)) return;
+  const FramingRun run(*BracingModelAbove(this));
   MarkOwnMembers(face, wst_JambLeft, wst_Sill);
   const VeskBracingWallOpeningStudRulesClass* rules = FindStudRules(face);
   if (rules && rules->apply()) {
