@@ -368,6 +368,9 @@ class VeskBracingWallDataClass : public VeskSelectableObjectClass, public IVeskB
   // the keep mark; none outside a model.
   VeskDraftWallSpanClass* AddSpan(WallPlaneTypeSet face, WallStudTypeSet kind, VeskBracingWallOpeningClass* opening,
                                   const TPointF& start, const TPointF& end);
+  // The properties of this wall's members, kind by kind, onto the target
+  // wall's members of the same kind.
+  void PasteStudPropertiesTo(VeskBracingWallDataClass* to) const;
   // A framing span joining the two points (either way round): the wall's
   // own members first, then the whole plan.
   VeskDraftSpanClass* FindFramingAt(const TPoint3D& a, const TPoint3D& b) const;

@@ -364,3 +364,26 @@ TEST_F(WallFraming, UnderASlopingPlateTheLintelDropsByThePitchNotByTheBearing) {
   }
   ADD_FAILURE() << "no lintel";
 }
+
+TEST_F(WallFraming, PastingStudRulesReframesTheTargetAndStudPropertiesGoKindByKind) {
+  model.CreateAndAddFloorData()->setName(QStringLiteral("Ground"));
+  VeskBracingWallDataClass* source = Wall(3000);
+  VeskBracingWallDataClass* target = AddModelWall(model, 3000, -5000, 0, -5000);
+  model.RenumberComponents();
+  model.FixUp();
+  FrontRules(source)->setSpacing(600);
+  source->RecalculateAllStuds();
+  EXPECT_TRUE(Positions(target, kCommonStuds).empty());
+  source->PasteWallPropertiesTo(target, PasteWallDataSet{pwdt_WallStudRules});
+  // 0, 600 ... 3000 with the start and end studs.
+  EXPECT_EQ(Positions(target, kCommonStuds), (std::vector<int>{0, 600, 1200, 1800, 2400, 3000}));
+  EXPECT_TRUE(model.GetFloorData(1)->hasWallWithStud());
+
+  for (const Member& m : Members(source))
+    if (m.kind == wst_Common) const_cast<VeskDraftWallSpanClass*>(m.span)->setDescription(QStringLiteral("90x45 MGP10"));
+  source->PasteWallPropertiesTo(target, PasteWallDataSet{pwdt_StudProperties});
+  for (const Member& m : Members(target)) {
+    if (m.kind == wst_Common) EXPECT_EQ(m.span->description(), QStringLiteral("90x45 MGP10"));
+    if (m.kind == wst_TopPlate) EXPECT_NE(m.span->description(), QStringLiteral("90x45 MGP10"));
+  }
+}
