@@ -27,6 +27,7 @@
 class VeskBracingFastenerClass;
 class VeskBracingFastenerGroupClass;
 class VeskDraftSpanClass;
+enum DirectionTypeSet : std::uint8_t;
 class VeskDraftWallSpanClass;
 class VeskBracingWallDefinitionClass;
 class QObject;
@@ -368,6 +369,11 @@ class VeskBracingWallDataClass : public VeskSelectableObjectClass, public IVeskB
   // the keep mark; none outside a model.
   VeskDraftWallSpanClass* AddSpan(WallPlaneTypeSet face, WallStudTypeSet kind, VeskBracingWallOpeningClass* opening,
                                   const TPointF& start, const TPointF& end);
+  // One user member from the model's current framing node on the current
+  // face: up or down to the wall's edge, or across to the node-I end
+  // (left-right) or the J end (right-left), stopping at the top edge; none
+  // shorter than 1 mm or without a current node.
+  void CreateStudAtPoint(DirectionTypeSet direction);
   // The properties of this wall's members, kind by kind, onto the target
   // wall's members of the same kind.
   void PasteStudPropertiesTo(VeskBracingWallDataClass* to) const;

@@ -9,6 +9,7 @@
 #include "BracingStudKinds.h"
 #include "VeskBracingModel.h"
 #include "VeskBracingNode.h"
+#include "VeskBracingSpanGroup.h"
 #include "VeskBracingWallData.h"
 #include "VeskBracingWallOpening.h"
 #include "VeskDraftSpan.h"
@@ -416,6 +417,46 @@ void VeskBracingWallDataClass::RecalculateAllJunctions() {
     RecalculateJunctions(face);
   }
   UpdateDrawingPlane(wallData.WallPlaneType);
+}
+
+void VeskBracingWallDataClass::CreateStudAtPoint(DirectionTypeSet direction) {
+  VeskBracingModelClass* model = BracingModelAbove(this);
+  const VeskDraftNodeClass* node = model ? model->currentDraftNode() : nullptr;
+  if (!node || !p_DrawingPlane) return;
+  const WallPlaneTypeSet face = wallData.WallPlaneType;
+  const FramingRun run(*model, true);
+  // Every span marked: a user member only joins a span already there.
+  for (int i = 1; i <= model->numberOfDraftSpans(); ++i) model->GetDraftSpan(i)->setSelected(true);
+  const double x = GetDraftNodeDistance(*node, face);
+  const TPointF at = p_DrawingPlane->GlobalToLocal(node->point());
+  constexpr double Shortest = 1.0;  // mm
+  switch (direction) {
+    case dt_BottomTop:
+    case dt_TopBottom: {
+      const double to = direction == dt_BottomTop ? TopHeightOnDistance(Rounded(x)) : BottomHeightOnDistance(Rounded(x));
+      if (std::fabs(to - at.Y) > Shortest) AddSpan(face, wst_User, nullptr, FacePoint(x, at.Y), FacePoint(x, to));
+      break;
+    }
+    case dt_LeftRight:
+    case dt_RightLeft: {
+      const bool nearSide = face == wpt_FrontOut || face == wpt_BackIn;
+      const WallRectangle& rect = face == wpt_FrontOut || face == wpt_FrontIn ? p_WallOut : p_WallIn;
+      const double iEnd = p_DrawingPlane->GlobalToLocal(nearSide ? rect[0] : rect[3]).X;
+      const double jEnd = p_DrawingPlane->GlobalToLocal(nearSide ? rect[1] : rect[2]).X;
+      double end = direction == dt_LeftRight ? iEnd : jEnd;
+      // The top edge as a straight line between the two ends.
+      const double ti = TopHeightOnDistance(Rounded(iEnd)), tj = TopHeightOnDistance(Rounded(jEnd));
+      if (std::fabs(ti - tj) > 1e-9 && std::fabs(iEnd - jEnd) > 1e-9) {
+        const double crossing = jEnd + (at.Y - tj) * (iEnd - jEnd) / (ti - tj);
+        if ((crossing - at.X) * (end - crossing) > 0) end = crossing;
+      }
+      if (std::fabs(end - at.X) > Shortest) AddSpan(face, wst_User, nullptr, FacePoint(at.X, at.Y), FacePoint(end, at.Y));
+      break;
+    }
+    default:
+      break;  // both ways: nothing
+  }
+  for (int i = 1; i <= model->numberOfDraftSpans(); ++i) model->GetDraftSpan(i)->setSelected(false);
 }
 
 void VeskBracingWallDataClass::CopyStudRule(WallPlaneTypeSet from, WallPlaneTypeSet to) {

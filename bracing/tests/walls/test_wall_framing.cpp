@@ -387,3 +387,27 @@ TEST_F(WallFraming, PastingStudRulesReframesTheTargetAndStudPropertiesGoKindByKi
     if (m.kind == wst_TopPlate) EXPECT_NE(m.span->description(), QStringLiteral("90x45 MGP10"));
   }
 }
+
+TEST_F(WallFraming, AUserStudRunsFromThePickedNodeToTheEdge) {
+  // A node on the face at 1000 along, 600 up: up to the 2400 top edge; to
+  // the node-I end (3000) at 600.
+  VeskBracingWallDataClass* w = Wall(3000);
+  w->setWallPlaneType(wpt_FrontOut);  // the face the user works on
+  w->UpdateDrawingPlane(wpt_FrontOut);
+  VeskDraftNodeClass* picked = model.CreateAndAddNode(w->drawingPlane()->LocalToGlobal(TPointF{1000, 600}));
+  model.setCurrentDraftNode(picked);
+  w->CreateStudAtPoint(dt_BottomTop);
+  w->CreateStudAtPoint(dt_LeftRight);
+  w->CreateStudAtPoint(dt_TopAndBottom);  // nothing
+  std::vector<Member> users;
+  for (const Member& m : Members(w))
+    if (m.kind == wst_User) users.push_back(m);
+  ASSERT_EQ(users.size(), 2u);
+  EXPECT_EQ(std::make_tuple(users[0].x1, users[0].y1, users[0].x2, users[0].y2), std::make_tuple(1000, 600, 1000, 2400));
+  EXPECT_EQ(std::make_tuple(users[1].x1, users[1].y1, users[1].x2, users[1].y2), std::make_tuple(1000, 600, 3000, 600));
+  for (int i = 1; i <= model.numberOfDraftSpans(); ++i) EXPECT_FALSE(model.GetDraftSpan(i)->selected());
+  // From the top edge itself upwards there is nothing to make.
+  model.setCurrentDraftNode(model.CreateAndAddNode(w->drawingPlane()->LocalToGlobal(TPointF{2000, 2400})));
+  w->CreateStudAtPoint(dt_BottomTop);
+  EXPECT_EQ(Positions(w, StudKinds({wst_User})).size(), 2u);
+}
