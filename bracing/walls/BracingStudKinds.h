@@ -16,6 +16,8 @@ constexpr WallStudKinds kCommon = StudKinds({wst_Common, wst_CommonStart, wst_Co
 constexpr WallStudKinds kJambs = StudKinds({wst_JambLeft, wst_JambRight});
 constexpr WallStudKinds kTopBoundaries = StudKinds({wst_JambLeft, wst_JambRight, wst_TopJack});
 constexpr WallStudKinds kBottomBoundaries = StudKinds({wst_JambLeft, wst_JambRight, wst_BottomJack});
+constexpr WallStudKinds kLintelEnds =
+    StudKinds({wst_User, wst_Common, wst_CommonStart, wst_CommonEnd, wst_Junction, wst_JambLeft, wst_JambRight});
 
 // Nearest, halves to even, held within the 32-bit range.
 inline std::int32_t Rounded(double x) { return std::int32_t(std::clamp(std::nearbyint(x), -2e9, 2e9)); }

@@ -19,6 +19,12 @@ class VeskBracingWallOpeningClass : public VeskBracingVoidClass {
   // before the wall's own members the jambs, jacks, head and sill, after
   // them the lintel and the noggings. Members the rules no longer make go.
   void RecalculateStudsForPlaneBefore(WallPlaneTypeSet face);
+  // The opening worked on alone: its members on one face (the wall's
+  // drawing plane set to it), the current face, or all four. The wall's
+  // own members stay; the lintel may run on to the nearest member.
+  void RecalculateStudsForPlane(WallPlaneTypeSet face);
+  void RecalculateStuds();
+  void RecalculateAllStuds();
   void RecalculateStudsForPlaneAfter(WallPlaneTypeSet face);
   // mm between jacks; 0 for none (no spacing, or no width to share).
   std::int32_t JackSpacing(const VeskBracingWallOpeningStudRulesClass& rules) const;
@@ -48,8 +54,9 @@ class VeskBracingWallOpeningClass : public VeskBracingVoidClass {
   void SweepOwnMembers(WallPlaneTypeSet face, WallStudTypeSet first, WallStudTypeSet last);
   void AddOpeningSpan(WallPlaneTypeSet face, WallStudTypeSet kind, double x1, double y1, double x2, double y2);
   void MakeFrame(const VeskBracingWallOpeningStudRulesClass& rules, WallPlaneTypeSet face);
-  void MakeLintel(const VeskBracingWallOpeningStudRulesClass& rules, WallPlaneTypeSet face);
-  void MakeNoggings(const VeskBracingWallOpeningStudRulesClass& rules, WallPlaneTypeSet face, bool top);
+  // single: the opening worked on alone (its own recalculation).
+  void MakeLintel(const VeskBracingWallOpeningStudRulesClass& rules, WallPlaneTypeSet face, bool single);
+  void MakeNoggings(const VeskBracingWallOpeningStudRulesClass& rules, WallPlaneTypeSet face, bool top, bool single);
 };
 
 using VeskBracingWallOpeningListClass = VeskOwningList<VeskBracingWallOpeningClass>;

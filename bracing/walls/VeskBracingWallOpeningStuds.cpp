@@ -97,11 +97,49 @@ void VeskBracingWallOpeningClass::RecalculateStudsForPlaneAfter(WallPlaneTypeSet
   MarkOwnMembers(face, wst_JambLeft, wst_Sill);
   const VeskBracingWallOpeningStudRulesClass* rules = FindStudRules(face);
   if (rules && rules->apply()) {
-    if (rules->applyLintel()) MakeLintel(*rules, face);
-    MakeNoggings(*rules, face, true);
-    MakeNoggings(*rules, face, false);
+    if (rules->applyLintel()) MakeLintel(*rules, face, false);
+    MakeNoggings(*rules, face, true, false);
+    MakeNoggings(*rules, face, false, false);
   }
   SweepOwnMembers(face, wst_Lintel, wst_OpeningNogging);
+}
+
+void VeskBracingWallOpeningClass::RecalculateStudsForPlane(WallPlaneTypeSet face) {
+  VeskBracingWallDataClass* w = wall();
+  VeskBracingModelClass* model = BracingModelAbove(this);
+  if (!w || !model) return;
+  const FramingRun run(*model);
+  // Kept: the wall's and the user's members, and the jambs of the other
+  // openings; this opening's members are made again.
+  for (VeskDraftWallSpanClass* member : model->FramingMembersOf(w))
+    member->setSelected(member->wallPlaneType() == face &&
+                        (member->wallStudType() < wst_JambLeft ||
+                         (HasStudKind(kJambs, member->wallStudType()) && !member->HasAsReference(this))));
+  const VeskBracingWallOpeningStudRulesClass* rules = FindStudRules(face);
+  if (rules && rules->apply()) {
+    MakeFrame(*rules, face);
+    if (rules->applyLintel()) MakeLintel(*rules, face, true);
+    MakeNoggings(*rules, face, true, true);
+    MakeNoggings(*rules, face, false, true);
+  }
+  SweepOwnMembers(face, wst_User, wst_OpeningNogging);
+}
+
+void VeskBracingWallOpeningClass::RecalculateStuds() {
+  if (VeskBracingWallDataClass* w = wall()) RecalculateStudsForPlane(w->wallPlaneType());
+}
+
+void VeskBracingWallOpeningClass::RecalculateAllStuds() {
+  VeskBracingWallDataClass* w = wall();
+  if (!w) return;
+  const WallPlaneTypeSet current = w->wallPlaneType();
+  for (WallPlaneTypeSet face : {wpt_FrontOut, wpt_FrontIn, wpt_BackIn, wpt_BackOut}) {
+    w->setWallPlaneType(face);
+    w->UpdateDrawingPlane(face);
+    RecalculateStudsForPlane(face);
+  }
+  w->setWallPlaneType(current);
+  w->UpdateDrawingPlane(current);
 }
 
 void VeskBracingWallOpeningClass::MakeFrame(const VeskBracingWallOpeningStudRulesClass& rules, WallPlaneTypeSet face) {
@@ -130,12 +168,22 @@ void VeskBracingWallOpeningClass::MakeFrame(const VeskBracingWallOpeningStudRule
   if (rules.applySill()) AddOpeningSpan(face, wst_Sill, l, b, r, b);
 }
 
-void VeskBracingWallOpeningClass::MakeLintel(const VeskBracingWallOpeningStudRulesClass& rules, WallPlaneTypeSet face) {
+void VeskBracingWallOpeningClass::MakeLintel(const VeskBracingWallOpeningStudRulesClass& rules, WallPlaneTypeSet face,
+                                             bool single) {
   const VeskBracingWallDataClass* w = wall();
   const std::int32_t l = left(), r = right(), t = top(), d = rules.lintelDistance();
+  // Worked on alone, the lintel may run on to the nearest member each side.
+  double xl = l, xr = r;
+  if (single && rules.extendLintelLeft())
+    if (const VeskDraftWallSpanClass* m = w->FindDraftWallSpanBefore(l, face, kLintelEnds))
+      xl = w->GetDraftSpanDistance(*m, face);
+  if (single && rules.extendLintelRight())
+    if (const VeskDraftWallSpanClass* m = w->FindDraftWallSpanAfter(r, face, kLintelEnds))
+      xr = w->GetDraftSpanDistance(*m, face);
   if (rules.relativeToHead()) {
     const double y = double(t) + d;
-    if (w->TopHeightOnDistance(l) > y && w->TopHeightOnDistance(r) > y) AddOpeningSpan(face, wst_Lintel, l, y, r, y);
+    if (w->TopHeightOnDistance(Rounded(xl)) > y && w->TopHeightOnDistance(Rounded(xr)) > y)
+      AddOpeningSpan(face, wst_Lintel, xl, y, xr, y);
     return;
   }
   // Under the top plate, by its pitch along the wall: a level wall's
@@ -146,16 +194,19 @@ void VeskBracingWallOpeningClass::MakeLintel(const VeskBracingWallOpeningStudRul
   const double c = run > 0 ? std::cos(std::atan(rise / run)) : 1.0;
   const double drop = c * d;
   if (!(Rounded(drop) < w->TopHeightOnDistance(l) - t && Rounded(drop) < w->TopHeightOnDistance(r) - t)) return;
-  AddOpeningSpan(face, wst_Lintel, l, w->TopHeightOnDistance(l) - drop, r, w->TopHeightOnDistance(r) - drop);
+  AddOpeningSpan(face, wst_Lintel, xl, w->TopHeightOnDistance(Rounded(xl)) - drop, xr,
+                 w->TopHeightOnDistance(Rounded(xr)) - drop);
 }
 
 void VeskBracingWallOpeningClass::MakeNoggings(const VeskBracingWallOpeningStudRulesClass& rules, WallPlaneTypeSet face,
-                                               bool topSide) {
+                                               bool topSide, bool single) {
   const VeskBracingWallDataClass* w = wall();
   const VeskBracingNoggingRulesClass* own =
       topSide ? static_cast<const VeskBracingNoggingRulesClass*>(rules.topNoggingRules())
               : static_cast<const VeskBracingNoggingRulesClass*>(rules.bottomNoggingRules());
   if (!own || !own->apply()) return;
+  // Worked on alone, the rows need jacks on their side.
+  if (single && !(topSide ? rules.applyTopJack() : rules.applyBottomJack())) return;
   const VeskBracingWallStudRulesClass* wallRules = w->FindStudRules(face);
   const VeskBracingNoggingRulesClass* wallRows = wallRules ? wallRules->noggingRules() : nullptr;
   const std::int32_t l = left(), r = right(), b = bottom(), t = top();
@@ -165,8 +216,26 @@ void VeskBracingWallOpeningClass::MakeNoggings(const VeskBracingWallOpeningStudR
   const std::int32_t m = std::max(bottomEdge->startHeight(), bottomEdge->endHeight());
   // Nothing to fill: no wall above the head, or no wall below the sill (a
   // door on the floor).
-  const std::int32_t limit = std::min(w->TopHeightOnDistance(l), w->TopHeightOnDistance(r));
-  if (topSide ? t >= limit : b <= m) return;
+  std::int32_t limit = std::min(w->TopHeightOnDistance(l), w->TopHeightOnDistance(r));
+  // Worked on alone, the openings above and below bound the rows; the base
+  // of the bottom rows is then the opening below, else the wall's bottom at
+  // the first jamb, and custom rows stand as given.
+  std::int32_t base = m, baseStep = b - m;
+  if (single && topSide)
+    if (const VeskBracingWallOpeningClass* above = w->FindClosestWallOpeningAboveOnRegionX(this, l, r))
+      limit = above->bottom();
+  if (single && !topSide) {
+    if (const VeskBracingWallOpeningClass* below = w->FindClosestWallOpeningBelowOnRegionX(this, l, r)) {
+      base = below->top();
+      baseStep = b - base;
+    } else {
+      const VeskDraftWallSpanClass* first = w->FindDraftWallSpanAfter(double(l) - 1000, face, kJambs);
+      base = w->BottomHeightOnDistance(first ? Rounded(w->GetDraftSpanDistance(*first, face)) : l);
+      baseStep = b - std::min(w->BottomHeightOnDistance(l), w->BottomHeightOnDistance(r));
+    }
+  }
+  if (topSide ? t >= limit : b <= base) return;
+  const std::int32_t customBase = single ? 0 : m;
 
   // Rows as heights; those checked against the top at the pair's ends are
   // flagged.
@@ -191,12 +260,12 @@ void VeskBracingWallOpeningClass::MakeNoggings(const VeskBracingWallOpeningStudR
         }
       } else {
         if (align) {
-          const std::int32_t g = (lowerTop - m) / (n + 1);
+          const std::int32_t g = (single ? lowerTop : lowerTop - m) / (n + 1);
           for (int j = 1; j <= n; ++j)
-            if (j * g < b) rows.push_back({m + j * g, false});
+            if (j * g < b) rows.push_back({base + j * g, false});
         } else {
-          const std::int32_t u = (b - m) / (n + 1);
-          for (int j = 1; j <= n; ++j) rows.push_back({m + j * u, false});
+          const std::int32_t u = baseStep / (n + 1);
+          for (int j = 1; j <= n; ++j) rows.push_back({base + j * u, false});
         }
       }
     }
@@ -206,7 +275,7 @@ void VeskBracingWallOpeningClass::MakeNoggings(const VeskBracingWallOpeningStudR
       if (topSide) {
         if (!align || t < d) rows.push_back({d, true});
       } else if (!align || d < b) {
-        rows.push_back({d + m, false});
+        rows.push_back({d + customBase, false});
       }
     }
   }

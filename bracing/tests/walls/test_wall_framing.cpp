@@ -411,3 +411,38 @@ TEST_F(WallFraming, AUserStudRunsFromThePickedNodeToTheEdge) {
   w->CreateStudAtPoint(dt_BottomTop);
   EXPECT_EQ(Positions(w, StudKinds({wst_User})).size(), 2u);
 }
+
+TEST_F(WallFraming, AnOpeningWorkedOnAloneLeavesTheWallsStudsAndMayExtendItsLintel) {
+  // Studs 0, 450, 900, then 2350 after the opening 1000..1900. Alone, the
+  // lintel extended left runs from the stud at 900; in the wall's own
+  // recalculation it spans the opening only.
+  VeskBracingWallDataClass* w = Wall(3000);
+  w->setWallPlaneType(wpt_FrontOut);
+  FrontRules(w)->setEqualCommonStuds(false);
+  VeskBracingWallOpeningClass* window = Opening(w, 1000, 900, 900, 1200);
+  VeskBracingWallOpeningStudRulesClass* rules = window->FindStudRules(wpt_FrontOut);
+  rules->setApply(true);
+  rules->setExtendLintelLeft(true);
+  w->RecalculateAllStuds();
+  std::vector<const VeskDraftWallSpanClass*> studs;
+  for (const Member& m : Members(w))
+    if (HasStudKind(kCommonStuds, m.kind)) studs.push_back(m.span);
+  auto lintel = [&] {
+    for (const Member& m : Members(w))
+      if (m.kind == wst_Lintel) return std::make_pair(std::min(m.x1, m.x2), std::max(m.x1, m.x2));
+    return std::make_pair(-1, -1);
+  };
+  EXPECT_EQ(lintel(), std::make_pair(1000, 1900));
+
+  w->UpdateDrawingPlane(wpt_FrontOut);
+  window->RecalculateStuds();
+  EXPECT_EQ(lintel(), std::make_pair(900, 1900));
+  std::vector<const VeskDraftWallSpanClass*> after;
+  for (const Member& m : Members(w))
+    if (HasStudKind(kCommonStuds, m.kind)) after.push_back(m.span);
+  EXPECT_EQ(after, studs);
+  EXPECT_EQ(Positions(w, StudKinds({wst_JambLeft, wst_JambRight})), (std::vector<int>{1000, 1900}));
+
+  w->RecalculateAllStuds();
+  EXPECT_EQ(lintel(), std::make_pair(1000, 1900));
+}
