@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "BracingIniItems.h"
 #include "VeskLegacyIniFile.h"
 #include "VeskOwnedChildren.h"
 #include "VeskReportSelection.h"
@@ -71,6 +72,7 @@ void VeskBracingFloorDataOldClass::LoadFromIniFile(const TLegacyIniFile& iniFile
   oldFloorData.BracingRequiredEW = real(u"BracingRequiredEW", oldFloorData.BracingRequiredEW);
   const QString itemPrefix = QStringLiteral("FD") + q;
   for (int i = 1; i <= std::min(points, MaxCount); ++i) {
+    if (!bracing_ini::ItemExists(iniFile, itemPrefix, i, QStringLiteral("WallPointClass"))) break;
     auto point = std::make_unique<VeskBracingNodeClass>(this);
     point->setNumber(i);
     point->VeskObjectClass::LoadFromIniFile(iniFile, itemPrefix);
@@ -82,6 +84,7 @@ void VeskBracingFloorDataOldClass::LoadFromIniFile(const TLegacyIniFile& iniFile
     p_WallPoints.Add(std::move(point));
   }
   for (int i = 1; i <= std::min(walls, MaxCount); ++i) {
+    if (!bracing_ini::ItemExists(iniFile, itemPrefix, i, QStringLiteral("WallDataClass"))) break;
     auto wall = std::make_unique<VeskBracingWallDataClass>(this);
     wall->setNumber(i);
     wall->LoadFromIniFile(iniFile, itemPrefix);

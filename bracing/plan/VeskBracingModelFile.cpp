@@ -5,6 +5,7 @@
 
 #include <QFileInfo>
 
+#include "BracingIniItems.h"
 #include "VeskBracingModel.h"
 #include "VeskBracingSystemData.h"
 #include "VeskExceptions.h"
@@ -257,6 +258,7 @@ void VeskBracingModelClass::LoadFromIniFile(const TLegacyIniFile& iniFile, const
       std::clamp(iniFile.ReadInteger(section, QStringLiteral("NumberOfWallBracingDefaultLabels"), 0), 0, MaxCount);
   p_OldFloors.Clear();
   for (int i = 1; i <= floors; ++i) {
+    if (!bracing_ini::ItemExists(iniFile, p + QStringLiteral("_FD"), i, QStringLiteral("FloorDataClass"))) break;
     auto floor = std::make_unique<VeskBracingFloorDataOldClass>(this);
     floor->setNumber(i);
     floor->setName(QStringLiteral("Floor ") + QString::number(i - 1));
@@ -264,6 +266,7 @@ void VeskBracingModelClass::LoadFromIniFile(const TLegacyIniFile& iniFile, const
     p_OldFloors.Add(std::move(floor));
   }
   for (int j = 1; j <= labels; ++j) {
+    if (!bracing_ini::ItemExists(iniFile, p + QStringLiteral("_BDL"), j, QStringLiteral("WallVoidLabelClass"))) break;
     VeskBracingVoidLabelClass* label = p_LabelSelection->CreateAndAddBracingVoidLabel();
     label->setNumber(j);
     label->LoadFromIniFile(iniFile, p + QStringLiteral("_BDL"));

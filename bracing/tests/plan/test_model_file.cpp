@@ -337,13 +337,13 @@ TEST_F(BracingModelFile, AnIniJobOfOneFloorAndTwoWallsConvertsWithItsWalls) {
       "[FLD0TieDownModelClass]\r\nVersionNumber=100\r\nNumberOfFloorData=1\r\n"
       "NumberOfWallBracingDefaultLabels=0\r\n"
       "[FLD0_FD1CSObjectClass]\r\nName=Ground\r\n"
-      "[FLD0_FD1FloorDataClass]\r\nWallHeight=2700\r\nFloorDepth=300\r\nnumberOfWallData=2\r\n"
+      "[FLD0_FD1FloorDataClass]\r\nWallHeight=2700\r\nFloorDepth=300\r\nnumberOfWallData=2000000000\r\n"
       "numberOfWallPoints=3\r\nBracingRequiredNS=4.5\r\nBracingRequiredEW=not a number\r\n"
       "[FDFLD0_FD11WallPointClass]\r\nX=0\r\nZ=0\r\n"
       "[FDFLD0_FD12WallPointClass]\r\nX=5000\r\nZ=0\r\n"
       "[FDFLD0_FD13WallPointClass]\r\nX=5000\r\nZ=-3000\r\n"
       "[FDFLD0_FD11WallDataClass]\r\nIWallPointNumber=1\r\nJWallPointNumber=2\r\n"
-      "[FDFLD0_FD12WallDataClass]\r\nIWallPointNumber=2\r\nJWallPointNumber=3\r\n";
+      "[FDFLD0_FD12WallDataClass]\r\nIWallPointNumber=2\r\nJWallPointNumber=3\r\nNumberOfWallVoids=2000000000\r\n";
   WriteFileBytes(File(QStringLiteral(".TDN")), tdn);
   auto model = Load();
   ASSERT_EQ(model->numberOfFloorData(), 1);
@@ -351,7 +351,9 @@ TEST_F(BracingModelFile, AnIniJobOfOneFloorAndTwoWallsConvertsWithItsWalls) {
   EXPECT_EQ(model->GetFloorData(1)->wallHeight(), 2700);
   EXPECT_DOUBLE_EQ(model->GetFloorData(1)->bracingRequiredNS(), 4.5);
   EXPECT_DOUBLE_EQ(model->GetFloorData(1)->bracingRequiredEW(), 0);
+  // Counts beyond the sections the file holds read only what it holds.
   ASSERT_EQ(model->numberOfWallData(), 2);
+  EXPECT_EQ(model->GetWallData(2)->numberOfWallOpenings() + model->GetWallData(2)->numberOfWallBracings(), 0);
   EXPECT_EQ(WallsAtLevel(*model, 300), 2);
   EXPECT_EQ(model->GetWallData(1)->wallLength(), 5000);
   EXPECT_EQ(model->GetWallData(2)->wallLength(), 3000);
