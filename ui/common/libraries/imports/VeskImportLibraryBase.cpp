@@ -137,10 +137,10 @@ void TFormVeskImportLibraryBase::ShowSortButtons(bool shown) {
 
 void TFormVeskImportLibraryBase::InitialiseControls() {
   TFormVeskBaseEditor::InitialiseControls();
-  if (VeskObjectClass* destination = DestinationLibrary()) {
-    auto* command =
-        undoController().DoCommand(std::make_unique<VeskEditorsCommand>(destination, UndoKind()), undoLimit());
-    command->SetUndoValue(destination);
+  if (DestinationLibrary()) {
+    VeskObjectClass* undone = UndoObject();
+    auto* command = undoController().DoCommand(std::make_unique<VeskEditorsCommand>(undone, UndoKind()), undoLimit());
+    command->SetUndoValue(undone);
   }
   if (VeskSystemDataClass* s = veskSystemData()) destinationFolder = s->dataBaseSystemPath();
   FillDestinationGrid();
@@ -148,6 +148,8 @@ void TFormVeskImportLibraryBase::InitialiseControls() {
   ShowFolders();
   UpdateActions();
 }
+
+QString TFormVeskImportLibraryBase::ItemText(const VeskObjectClass* item) const { return item->name(); }
 
 void TFormVeskImportLibraryBase::showEvent(QShowEvent* event) {
   TFormVeskBaseEditor::showEvent(event);
@@ -168,7 +170,7 @@ void TFormVeskImportLibraryBase::FillItemGrid(QTableWidget* grid, int n, bool so
   for (int i = 1; i <= n; ++i) {
     VeskObjectClass* item = source ? SourceItemAt(i) : DestinationItemAt(i);
     auto* number = new QTableWidgetItem(QString::number(i));
-    auto* name = new QTableWidgetItem(item->name());
+    auto* name = new QTableWidgetItem(ItemText(item));
     name->setData(Qt::UserRole, QVariant::fromValue(static_cast<void*>(item)));
     grid->setItem(i - 1, 0, number);
     grid->setItem(i - 1, 1, name);
@@ -201,7 +203,7 @@ void TFormVeskImportLibraryBase::ColourSourceRows() {
     const VeskObjectClass* item = GetSourceItemAt(row);
     if (!item) continue;
     QColor colour(0x80, 0x80, 0x80);
-    if (IsTicked(item)) colour = DestinationHasName(item->name()) ? window : QColor(Qt::yellow);
+    if (IsTicked(item)) colour = DestinationHasName(ItemText(item)) ? window : QColor(Qt::yellow);
     for (int c = 0; c < StringGridSource->columnCount(); ++c)
       if (QTableWidgetItem* cell = StringGridSource->item(row, c)) cell->setBackground(colour);
   }
