@@ -51,6 +51,7 @@ void VeskStagedModelFiles::Restore() {
     QFile file(it.key());
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) continue;
     file.write(it->bytes);
+    file.flush();  // written before the time is set, or the write sets it again
     file.setFileTime(it->modified, QFileDevice::FileModificationTime);
   }
   p_Earlier.clear();

@@ -10,45 +10,20 @@
 #include <memory>
 
 #include "ImportTestSupport.h"
-#include "ModalCloser.h"
 #include "ModelFormsTestSupport.h"
 #include "VeskCompCommonDataCollection.h"
 #include "VeskImportDescriptionData.h"
 #include "VeskImportNotesData.h"
-#include "VeskMessages.h"
+#include "ModelImportTestSupport.h"
 #include "VeskModuleImportRows.h"
-#include "VeskRename.h"
 
 namespace import_common_data_tests {
 
 using import_tests::FilesOf;
 using import_tests::Names;
 
-QStringList Shown() {
-  QStringList texts;
-  for (const VeskMessageRecord& r : VeskHeadlessMessages().records()) texts << r.Request.Text;
-  return texts;
-}
-
-// Answers the next name dialog with each answer in turn (a refused answer
-// brings the dialog back); an empty answer cancels it.
-void AnswerNames(const QString& caption, QStringList answers) {
-  if (answers.isEmpty()) return;
-  WhenModal([=](QWidget* w) {
-    auto* d = qobject_cast<TFormVeskRename*>(w);
-    ASSERT_TRUE(d);
-    EXPECT_EQ(d->windowTitle(), caption);
-    QStringList rest = answers;
-    const QString answer = rest.takeFirst();
-    AnswerNames(caption, rest);
-    if (answer.isEmpty()) {
-      d->reject();
-      return;
-    }
-    d->ebName->setText(answer);
-    d->btnOK->click();
-  });
-}
+using model_import_tests::AnswerNames;
+using model_import_tests::Shown;
 
 // The beam/column module as the current model, with its library file name.
 class LibraryBeamModel : public TestBeamModelClass {
