@@ -8,18 +8,13 @@
 #include "VeskMemberModelsBitmapsEditor.h"
 #include "VeskMessageDialogs.h"
 #include "VeskModel.h"
+#include "VeskModelGroupSelector.h"
+#include "VeskModelImportNames.h"
 #include "VeskModuleImportRows.h"
 #include "VeskModuleLibraryFiles.h"
-#include "VeskRename.h"
 #include "VeskSystemData.h"
 
 namespace {
-void AddGroupRows(QComboBox* selector, VeskMemberModelGroupClass* group, int depth) {
-  selector->addItem(QString(depth * 2, u' ') + group->name(), QVariant::fromValue(static_cast<void*>(group)));
-  for (int i = 1; i <= group->numberOfMemberModelGroups(); ++i)
-    AddGroupRows(selector, group->GetMemberModelGroup(i), depth + 1);
-}
-
 QString Question(const QString& name) {
   return QStringLiteral("The model name '") + name + QStringLiteral("' already exists in the list.\r\n") +
          QStringLiteral("Do you wish to overwrite model '") + name + QStringLiteral("'?");
@@ -93,17 +88,11 @@ void TFormVeskImportMemberModels::InitialiseControls() {
 }
 
 void TFormVeskImportMemberModels::FillGroups(QComboBox* selector, VeskCommonModelCollectionClass* collection) {
-  p_Filling = true;
-  selector->clear();
-  if (collection)
-    for (int i = 1; i <= collection->numberOfModelGroups(); ++i) AddGroupRows(selector, collection->GetModelGroup(i), 0);
-  if (selector->count() > 0) selector->setCurrentIndex(0);
-  p_Filling = false;
+  FillModelGroupSelector(selector, collection);
 }
 
 VeskMemberModelGroupClass* TFormVeskImportMemberModels::ChosenGroup(const QComboBox* selector) const {
-  if (selector->currentIndex() < 0) return nullptr;
-  return static_cast<VeskMemberModelGroupClass*>(selector->currentData().value<void*>());
+  return ChosenModelGroup(selector);
 }
 
 void TFormVeskImportMemberModels::ChooseDestinationGroup(int index) { tcbModelGroupDes->setCurrentIndex(index); }
@@ -195,29 +184,7 @@ QList<VeskMemberModelClass*> TFormVeskImportMemberModels::TickedSourceModels() c
 }
 
 QString TFormVeskImportMemberModels::NameProblem(const QString& name) const {
-  const QString trimmed = name.trimmed();
-  if (trimmed.isEmpty()) return QStringLiteral("No model name has been entered");
-  const QString character = ModelNameCharacterMessage(trimmed);
-  if (!character.isEmpty()) return character;
-  // A file of that name in the folder is taken too, entry or not: a copy
-  // would replace someone's model.
-  const QString file = p_DestinationFiles.ModelFile(trimmed);
-  if ((p_Destination && p_Destination->MemberModelNameAlreadyExists(trimmed, nullptr)) || file.isEmpty() ||
-      QFileInfo::exists(file))
-    return QStringLiteral("The model name '") + trimmed + QStringLiteral("' already exists in the list.");
-  return {};
-}
-
-QString TFormVeskImportMemberModels::AskModelName(const QString& proposed) {
-  return AskForName(this, QStringLiteral("Copy current model"), QStringLiteral("New model name"), proposed,
-                    veskSystemData(),
-                    [this](const QString& n) {
-                      const QString problem = NameProblem(n);
-                      if (problem.isEmpty()) return true;
-                      MessageDialog(problem, VeskMsgDlgType::mtError, mbOK);
-                      return false;
-                    })
-      .trimmed();
+  return DefaultModelNameProblem(p_Destination, p_DestinationFiles, name);
 }
 
 bool TFormVeskImportMemberModels::CopyModel(VeskMemberModelClass* source, CopyMode mode) {
@@ -226,11 +193,8 @@ bool TFormVeskImportMemberModels::CopyModel(VeskMemberModelClass* source, CopyMo
   const QString name = source->name().trimmed();
   // A name that cannot be a file of the folder is asked for again whatever
   // the mode.
-  const bool plain = ModelNameCharacterMessage(name).isEmpty() && !p_DestinationFiles.ModelFile(name).isEmpty();
-  if (!plain) MessageDialog(ModelNameCharacterMessage(name).isEmpty()
-                                ? QStringLiteral("'") + name + QStringLiteral("' is not valid model name.")
-                                : ModelNameCharacterMessage(name),
-                            VeskMsgDlgType::mtError, mbOK);
+  const bool plain = IsDefaultModelFileName(p_DestinationFiles, name);
+  if (!plain) MessageDialog(DefaultModelFileNameMessage(name), VeskMsgDlgType::mtError, mbOK);
   if (mode == CopyMode::KeepName && plain) {
     if (VeskMemberModelClass* existing = p_Destination->GetMemberModelByName(name)) {
       if (MessageDialog(Question(name), VeskMsgDlgType::mtConfirmation, mbYes | mbNo) != mrYes) return false;
@@ -245,7 +209,8 @@ bool TFormVeskImportMemberModels::CopyModel(VeskMemberModelClass* source, CopyMo
   QString newName = name;
   const bool ask = mode == CopyMode::NewName || !plain || !NameProblem(name).isEmpty();
   if (ask) {
-    newName = AskModelName(name);
+    newName = AskDefaultModelName(this, QStringLiteral("Copy current model"), name, veskSystemData(), p_Destination,
+                                  p_DestinationFiles);
     if (newName.isEmpty()) return false;  // skipped
   }
   VeskMemberModelClass* target = group->CreateAndAddMemberModel();

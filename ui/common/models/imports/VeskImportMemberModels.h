@@ -76,8 +76,6 @@ class TFormVeskImportMemberModels : public TFormVeskImportLibraryBase {
   enum class CopyMode { KeepName, NewName, NewNameWhenTaken };
   // One source model copied by the mode; false when skipped.
   bool CopyModel(VeskMemberModelClass* source, CopyMode mode);
-  // Asks until a name passes or the user cancels (empty).
-  QString AskModelName(const QString& proposed);
   // The model's file and picture copied from the source folder under
   // name; a failure is told and the entry stays.
   void CopyModelFiles(VeskMemberModelClass* source, VeskMemberModelClass* target, const QString& name);

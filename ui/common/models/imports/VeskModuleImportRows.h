@@ -6,12 +6,20 @@
 // imports nothing.
 #include <QString>
 
+#include <functional>
+#include <memory>
+
+class VeskCommonBaseModelClass;
+
 struct VeskModuleLibraryNames;
 
 struct VeskModuleImportRow {
   const VeskModuleLibraryNames* names = nullptr;
   QString modelExtension;  // ".3NBM"
   bool notes = true;       // the note import is offered
+  // An empty model of the module without parent, that one mark is written
+  // as a model file from; none: no mark becomes a model.
+  std::function<std::unique_ptr<VeskCommonBaseModelClass>()> newModel;
 };
 
 void RegisterModuleImportRow(const QString& applicationName, const VeskModuleImportRow& row);
