@@ -12,6 +12,8 @@
 #include "VeskModel.h"
 #include "VeskRename.h"
 #include "SteelMaterial.h"
+#include "ConcreteMaterial.h"
+#include "VeskConcreteMaterialEditor.h"
 #include "TimberMaterial.h"
 #include "VeskSavingInProgress.h"
 #include "VeskSteelMaterialEditor.h"
@@ -200,10 +202,8 @@ void TFormVeskImportMaterialData::UpdateActions() {
   btnCopyToNew->setEnabled(writable && source && source->import());
   btnCopyToExisting->setEnabled(writable && source && DestinationHasName(source->name()));
   btnCopyAll->setEnabled(writable && AnySourceTicked());
-  // The concrete material editor plugs in later.
-  const bool editable = materialType() != smt_Concrete;
-  btnEditDestination->setEnabled(editable && GetSelectedDestinationItem() != nullptr);
-  btnEditSource->setEnabled(editable && HasSource() && source);
+  btnEditDestination->setEnabled(GetSelectedDestinationItem() != nullptr);
+  btnEditSource->setEnabled(HasSource() && source);
 }
 
 void TFormVeskImportMaterialData::Paste(VeskMaterialClass* source, VeskMaterialClass* target, bool withName) {
@@ -273,7 +273,9 @@ void TFormVeskImportMaterialData::EditMaterial(bool source) {
     steel->material = dynamic_cast<SteelMaterialClass*>(material);
     editor = std::move(steel);
   } else {
-    return;
+    auto concrete = std::make_unique<TFormVeskConcreteMaterialEditor>(this);
+    concrete->material = dynamic_cast<ConcreteMaterialClass*>(material);
+    editor = std::move(concrete);
   }
   editor->materialCollection = holder;
   editor->spanMaterialType = materialType();

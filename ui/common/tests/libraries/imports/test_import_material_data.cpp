@@ -3,12 +3,14 @@
 #include "ImportTestSupport.h"
 #include "LibraryDialogTestSupport.h"
 #include "ModalCloser.h"
+#include "ConcreteMaterial.h"
 #include "SteelMaterial.h"
 #include "SteelMaterialSize.h"
 #include "VeskImportMaterialData.h"
 #include "VeskInputCheck.h"
 #include "VeskLibraryOfFamily.h"
 #include "VeskRename.h"
+#include "VeskConcreteMaterialEditor.h"
 #include "VeskSteelMaterialEditor.h"
 
 namespace {
@@ -216,6 +218,43 @@ TEST_F(ImportMaterialTest, TheOtherFolderIsNeverWritten) {
     if (c.readOnly)
       QFile::setPermissions(c.folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
   }
+}
+
+// The concrete editor opens on either list too; on the source it saves
+// nothing, and the destination library is written only at OK.
+TEST_F(ImportMaterialTest, ConcreteMaterialsAreEditedOnEitherList) {
+  {
+    auto source = LoadMaterialCollection(nullptr, otherFolder, LoadMaterialCollectionRecord{}, nullptr);
+    VeskLibraryOfFamily(source.get(), smt_Concrete).CreateAndAddMaterial()->setName(QStringLiteral("Slab C"));
+    source->SaveCollection(otherFolder, mct_Australia, nullptr);
+  }
+  if (VeskLibraryOfFamily(destination, smt_Concrete).numberOfMaterials() == 0)
+    VeskLibraryOfFamily(destination, smt_Concrete).CreateAndAddMaterial()->setName(QStringLiteral("Beam C"));
+  const auto before = FilesOf(other.path());
+  auto d = Open();
+  d->SetMaterialType(smt_Concrete);
+  ASSERT_TRUE(d->OpenSource(otherFolder));
+  ASSERT_GT(d->StringGridSource->rowCount(), 0);
+  d->StringGridSource->setCurrentCell(0, 1);
+  EXPECT_TRUE(d->btnEditSource->isEnabled());
+  WhenDialogAppears<TFormVeskConcreteMaterialEditor>([](TFormVeskConcreteMaterialEditor* editor) {
+    ASSERT_TRUE(editor->material);
+    editor->material->setCostPerTonne(555);
+    editor->btnOK->click();
+  });
+  d->btnEditSource->click();
+  EXPECT_DOUBLE_EQ(dynamic_cast<VeskMaterialClass*>(d->GetSourceItemAt(0))->costPerTonne(), 555);
+  EXPECT_EQ(FilesOf(other.path()), before);
+  d->StringGridDestination->setCurrentCell(0, 1);
+  EXPECT_TRUE(d->btnEditDestination->isEnabled());
+  bool opened = false;
+  WhenDialogAppears<TFormVeskConcreteMaterialEditor>([&opened](TFormVeskConcreteMaterialEditor* editor) {
+    opened = editor->material != nullptr;
+    editor->btnCancel->click();
+  });
+  d->btnEditDestination->click();
+  EXPECT_TRUE(opened);
+  d->btnCancel->click();
 }
 
 }  // namespace
