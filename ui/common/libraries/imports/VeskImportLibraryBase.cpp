@@ -36,7 +36,9 @@ void PrepareGrid(QTableWidget* grid, const QStringList& headings, int tickColumn
     grid->setColumnWidth(tickColumn, std::max(40, grid->fontMetrics().horizontalAdvance(headings.at(tickColumn)) + 16));
 }
 
-QStatusBar* MakeFolderBar(QWidget* parent, const QString& title, QLabel*& folder) {
+}  // namespace
+
+QStatusBar* MakeImportFolderBar(QWidget* parent, const QString& title, QLabel*& folder) {
   auto* bar = new QStatusBar(parent);
   bar->setSizeGripEnabled(false);
   auto* caption = new QLabel(title, bar);
@@ -48,8 +50,6 @@ QStatusBar* MakeFolderBar(QWidget* parent, const QString& title, QLabel*& folder
   bar->addWidget(folder, 1);
   return bar;
 }
-
-}  // namespace
 
 TFormVeskImportLibraryBase::TFormVeskImportLibraryBase(const QString& nameHeading, QWidget* parent,
                                                        const QStringList& extraHeadings)
@@ -107,8 +107,8 @@ TFormVeskImportLibraryBase::TFormVeskImportLibraryBase(const QString& nameHeadin
     list->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Expanding);
   grid->setColumnStretch(0, 1);
   grid->setColumnStretch(2, 1);
-  sbSource = MakeFolderBar(PanelMain, QStringLiteral("Source database"), lbSourceFolder);
-  sbDestination = MakeFolderBar(PanelMain, QStringLiteral("Destination database"), lbDestinationFolder);
+  sbSource = MakeImportFolderBar(PanelMain, QStringLiteral("Source database"), lbSourceFolder);
+  sbDestination = MakeImportFolderBar(PanelMain, QStringLiteral("Destination database"), lbDestinationFolder);
   grid->addWidget(sbSource, 1, 0, 1, 3);
   grid->addWidget(sbDestination, 2, 0, 1, 3);
 

@@ -19,6 +19,10 @@
 
 class VeskObjectClass;
 
+// A folder bar of the imports: the title in a panel of 120 pixels (or the
+// title's width) and the folder in the rest.
+QStatusBar* MakeImportFolderBar(QWidget* parent, const QString& title, QLabel*& folder);
+
 class TFormVeskImportLibraryBase : public TFormVeskBaseEditor {
   Q_OBJECT
  public:

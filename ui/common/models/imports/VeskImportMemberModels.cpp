@@ -5,7 +5,6 @@
 #include "VeskCommonBaseModel.h"
 #include "VeskCommonEditObjectCommand.h"
 #include "VeskEditorsCommand.h"
-#include "VeskMemberModelsBitmapsEditor.h"
 #include "VeskMessageDialogs.h"
 #include "VeskModel.h"
 #include "VeskModelGroupSelector.h"
@@ -265,10 +264,8 @@ void TFormVeskImportMemberModels::CopyAllToNew() {
 }
 
 void TFormVeskImportMemberModels::ActionOKExecute() {
-  if (p_Destination && veskSystemData() && !SaveMemberModelsWithProgress(this, p_Destination, veskSystemData()))
-    return;  // told; the dialog stays open with the copies
-  p_Staged.Keep();
-  TFormVeskImportLibraryBase::ActionOKExecute();
+  if (SaveImportedModels(this, p_Destination, veskSystemData(), p_Staged))
+    TFormVeskImportLibraryBase::ActionOKExecute();
 }
 
 void TFormVeskImportMemberModels::done(int result) {

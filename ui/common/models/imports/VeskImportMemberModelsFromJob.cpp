@@ -9,9 +9,9 @@
 #include "VeskCommonEditObjectCommand.h"
 #include "VeskCommonModelCollection.h"
 #include "VeskEditorsCommand.h"
+#include "VeskImportLibraryBase.h"
 #include "VeskJob.h"
 #include "VeskMember.h"
-#include "VeskMemberModelsBitmapsEditor.h"
 #include "VeskMessageDialogs.h"
 #include "VeskModel.h"
 #include "VeskModelGroupSelector.h"
@@ -22,17 +22,6 @@
 
 namespace {
 constexpr int kMarkRole = Qt::UserRole + 1;
-
-QStatusBar* JobFolderBar(QWidget* parent, const QString& title, QLabel*& text) {
-  auto* bar = new QStatusBar(parent);
-  bar->setSizeGripEnabled(false);
-  auto* caption = new QLabel(title, bar);
-  caption->setFixedWidth(std::max(120, caption->fontMetrics().horizontalAdvance(title) + 8));
-  bar->addWidget(caption);
-  text = new QLabel(bar);
-  bar->addWidget(text, 1);
-  return bar;
-}
 }  // namespace
 
 TFormVeskImportMemberModelsFromJob::TFormVeskImportMemberModelsFromJob(QWidget* parent) : TFormVeskBaseEditor(parent) {
@@ -75,8 +64,8 @@ TFormVeskImportMemberModelsFromJob::TFormVeskImportMemberModelsFromJob(QWidget* 
   grid->addLayout(right, 0, 2);
   grid->setColumnStretch(0, 1);
   grid->setColumnStretch(2, 1);
-  sbSource = JobFolderBar(PanelMain, QStringLiteral("Source job"), lbSourceFile);
-  sbDestination = JobFolderBar(PanelMain, QStringLiteral("Destination database"), lbDestinationFolder);
+  sbSource = MakeImportFolderBar(PanelMain, QStringLiteral("Source job"), lbSourceFile);
+  sbDestination = MakeImportFolderBar(PanelMain, QStringLiteral("Destination database"), lbDestinationFolder);
   grid->addWidget(sbSource, 1, 0, 1, 3);
   grid->addWidget(sbDestination, 2, 0, 1, 3);
   connect(btnOpenSource, &QPushButton::clicked, this, [this] { btnOpenSourceClick(); });
@@ -284,10 +273,7 @@ void TFormVeskImportMemberModelsFromJob::CopyAll() {
 }
 
 void TFormVeskImportMemberModelsFromJob::ActionOKExecute() {
-  if (p_Destination && veskSystemData() && !SaveMemberModelsWithProgress(this, p_Destination, veskSystemData()))
-    return;  // told; the dialog stays open with the copies
-  p_Staged.Keep();
-  TFormVeskBaseEditor::ActionOKExecute();
+  if (SaveImportedModels(this, p_Destination, veskSystemData(), p_Staged)) TFormVeskBaseEditor::ActionOKExecute();
 }
 
 void TFormVeskImportMemberModelsFromJob::done(int result) {

@@ -5,7 +5,9 @@
 #include "VeskCommonModelCollection.h"
 #include "VeskDefaultModelFiles.h"
 #include "VeskMessageDialogs.h"
+#include "VeskMemberModelsBitmapsEditor.h"
 #include "VeskRename.h"
+#include "VeskStagedModelFiles.h"
 
 bool IsDefaultModelFileName(const VeskDefaultModelFiles& folder, const QString& name) {
   return ModelNameCharacterMessage(name).isEmpty() && !folder.ModelFile(name).isEmpty();
@@ -37,4 +39,11 @@ QString AskDefaultModelName(QWidget* parent, const QString& caption, const QStri
                       return false;
                     })
       .trimmed();
+}
+
+bool SaveImportedModels(QWidget* owner, VeskCommonModelCollectionClass* library, VeskSystemDataClass* settings,
+                        VeskStagedModelFiles& staged) {
+  if (library && settings && !SaveMemberModelsWithProgress(owner, library, settings)) return false;
+  staged.Keep();
+  return true;
 }

@@ -1,13 +1,15 @@
 #pragma once
-// The one rule for the name of a default model an import adds: not blank, a
-// plain file name of the default-model folder, and free both in the library
-// (letter case not counting) and in the folder, so that no copy replaces a
-// model file that has no entry.
+// What the default-model imports share: the one rule for the name of a
+// model they add (not blank, a plain file name of the default-model folder,
+// and free both in the library, letter case not counting, and in the
+// folder, so that no copy replaces a model file that has no entry), and
+// their OK.
 #include <QString>
 
 class QWidget;
 class VeskCommonModelCollectionClass;
 class VeskDefaultModelFiles;
+class VeskStagedModelFiles;
 class VeskSystemDataClass;
 
 // The refusal of the name, empty when it may be taken.
@@ -22,3 +24,7 @@ QString DefaultModelFileNameMessage(const QString& name);
 QString AskDefaultModelName(QWidget* parent, const QString& caption, const QString& proposed,
                             VeskSystemDataClass* settings, const VeskCommonModelCollectionClass* library,
                             const VeskDefaultModelFiles& folder);
+// OK: the library written when it changed, then the files written stay.
+// False (told) when it could not be written: the dialog stays open.
+bool SaveImportedModels(QWidget* owner, VeskCommonModelCollectionClass* library, VeskSystemDataClass* settings,
+                        VeskStagedModelFiles& staged);

@@ -12,6 +12,7 @@
 #include "ImportTestSupport.h"
 #include "ModelFormsTestSupport.h"
 #include "VeskCompCommonDataCollection.h"
+#include "VeskFileUtils.h"
 #include "VeskImportDescriptionData.h"
 #include "VeskImportNotesData.h"
 #include "ModelImportTestSupport.h"
@@ -193,6 +194,7 @@ TEST_F(ImportCommonDataTest, AnUnreadableOrUnofferedSourceListsNothing) {
   f.write("not a library");
   f.close();
   const QStringList before = LibraryContent();
+  ResetFileMessagesShownForTests();  // each kind is told once a run
   auto dialog = Open<TFormVeskImportDescriptionData>();
   EXPECT_FALSE(dialog->OpenSource(bad.path()));
   EXPECT_FALSE(Shown().isEmpty());
