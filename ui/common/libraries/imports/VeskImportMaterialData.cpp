@@ -16,6 +16,7 @@
 #include "VeskConcreteMaterialEditor.h"
 #include "TimberMaterial.h"
 #include "VeskSavingInProgress.h"
+#include "VeskSelectMaterialDataToImport.h"
 #include "VeskSteelMaterialEditor.h"
 #include "VeskSystemData.h"
 #include "VeskTimberMaterialEditor.h"
@@ -227,17 +228,32 @@ void TFormVeskImportMaterialData::CopyToNew() {
                  })
           .trimmed();
   if (name.isEmpty()) return;
+  // Chosen before the new material is made, so that Cancel leaves nothing.
+  if (!SelectItemsToImport(nullptr, name, source)) return;
   VeskMaterialClass* target = Destination().CreateAndAddMaterial();
   Paste(source, target, false);
   target->setName(name);
   RefreshAfterCopy();
 }
 
+bool TFormVeskImportMaterialData::SelectItemsToImport(VeskMaterialClass* destination, const QString& destinationName,
+                                                     VeskMaterialClass* source) {
+  TFormVeskSelectMaterialDataToImport dialog(this);
+  dialog.destMaterial = destination;
+  dialog.destName = destinationName;
+  dialog.sourMaterial = source;
+  dialog.InitialiseData(veskJob(), nullptr, veskSystemData());
+  ShowDimmer();
+  const bool ok = dialog.exec() == QDialog::Accepted;
+  ReleaseDimmer();
+  return ok;
+}
+
 void TFormVeskImportMaterialData::CopyToExisting() {
   VeskMaterialClass* source = MaterialOf(GetSelectedSourceItem());
   if (!source || !DestinationWritable()) return;
   VeskMaterialClass* target = Destination().GetMaterialByName(source->name());
-  if (!target) return;
+  if (!target || !SelectItemsToImport(target, target->name(), source)) return;
   Paste(source, target, false);
   RefreshAfterCopy();
 }

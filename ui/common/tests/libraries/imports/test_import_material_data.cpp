@@ -10,6 +10,7 @@
 #include "VeskInputCheck.h"
 #include "VeskLibraryOfFamily.h"
 #include "VeskRename.h"
+#include "VeskSelectMaterialDataToImport.h"
 #include "VeskConcreteMaterialEditor.h"
 #include "VeskSteelMaterialEditor.h"
 
@@ -53,6 +54,11 @@ class ImportMaterialTest : public LibraryDialogTest {
     d->InitialiseData(nullptr, &model, &settings);
     d->SetMaterialType(smt_Steel);
     return d;
+  }
+  // The next selection of items to import is left with OK as it stands.
+  static void AcceptSelection() {
+    WhenDialogAppears<TFormVeskSelectMaterialDataToImport>(
+        [](TFormVeskSelectMaterialDataToImport* s) { s->btnOK->click(); });
   }
   int SourceRow(TFormVeskImportMaterialData& d, const QString& name) { return Names(d.StringGridSource).indexOf(name); }
   VeskMaterialClass* DestinationNamed(const QString& name) {
@@ -117,6 +123,7 @@ TEST_F(ImportMaterialTest, WithEveryItemUntickedOnlyTheMaterialValuesCome) {
   ub->ResetImportFlag(rift_Size, false);
   d->StringGridSource->setCurrentCell(SourceRow(*d, "UB 1"), 1);
   ASSERT_TRUE(d->btnCopyToExisting->isEnabled());
+  AcceptSelection();
   d->btnCopyToExisting->click();
   VeskMaterialClass* target = DestinationNamed(QStringLiteral("ub 1"));
   EXPECT_EQ(target->name(), QStringLiteral("ub 1"));
@@ -137,6 +144,7 @@ TEST_F(ImportMaterialTest, CopyToNewRefusesATakenNameWithoutCase) {
       auto* r2 = qobject_cast<TFormVeskRename*>(again);
       ASSERT_TRUE(r2);
       r2->ebName->setText(QStringLiteral("UB 1 imported"));
+      AcceptSelection();
       r2->btnOK->click();
     });
     r->btnOK->click();
@@ -148,6 +156,34 @@ TEST_F(ImportMaterialTest, CopyToNewRefusesATakenNameWithoutCase) {
   EXPECT_EQ(dynamic_cast<SteelMaterialClass*>(copy)->numberOfSizes(), sourceSizes);
 }
 
+// Cancel of the selection copies nothing: no new material, the existing
+// one as it was.
+TEST_F(ImportMaterialTest, CancelOfTheSelectionCopiesNothing) {
+  auto d = Open();
+  ASSERT_TRUE(d->OpenSource(otherFolder));
+  const int before = VeskLibraryOfFamily(destination, smt_Steel).numberOfMaterials();
+  d->StringGridSource->setCurrentCell(SourceRow(*d, "UB 1"), 1);
+  bool asked = false;
+  WhenDialogAppears<TFormVeskSelectMaterialDataToImport>([&asked](TFormVeskSelectMaterialDataToImport* s) {
+    asked = s->windowTitle() == QStringLiteral("Select material data to import - from (UB 1) to (ub 1)");
+    s->btnCancel->click();
+  });
+  d->btnCopyToExisting->click();
+  EXPECT_TRUE(asked);
+  EXPECT_DOUBLE_EQ(DestinationNamed(QStringLiteral("ub 1"))->costPerTonne(), 1000);
+  WhenModal([](QWidget* w) {
+    auto* r = qobject_cast<TFormVeskRename*>(w);
+    ASSERT_TRUE(r);
+    r->ebName->setText(QStringLiteral("UB 1 copy"));
+    WhenDialogAppears<TFormVeskSelectMaterialDataToImport>(
+        [](TFormVeskSelectMaterialDataToImport* s) { s->btnCancel->click(); });
+    r->btnOK->click();
+  });
+  d->btnCopyToNew->click();
+  EXPECT_FALSE(DestinationNamed(QStringLiteral("UB 1 copy")));
+  EXPECT_EQ(VeskLibraryOfFamily(destination, smt_Steel).numberOfMaterials(), before);
+}
+
 TEST_F(ImportMaterialTest, CancelAfterSeveralCopiesLeavesFilesAndMemory) {
   const QByteArray file = FileBytes(SteelFile());
   const QByteArray memory = XmlOf(destination->steelCollection());
@@ -156,6 +192,7 @@ TEST_F(ImportMaterialTest, CancelAfterSeveralCopiesLeavesFilesAndMemory) {
     ASSERT_TRUE(d->OpenSource(otherFolder));
     d->btnCopyAll->click();
     d->StringGridSource->setCurrentCell(SourceRow(*d, "UB 1"), 1);
+    AcceptSelection();
     d->btnCopyToExisting->click();
     d->reject();
   }
