@@ -10,7 +10,11 @@
 #include "VeskConcreteMaterialCollection.h"
 #include "VeskConcreteMaterialEditor.h"
 #include "VeskImportBoltData.h"
+#include "VeskImportDescriptionData.h"
 #include "VeskImportMaterialData.h"
+#include "VeskImportMemberModels.h"
+#include "VeskImportMemberModelsFromJob.h"
+#include "VeskImportNotesData.h"
 #include "VeskImportWeldData.h"
 #include "VeskWeldEditor.h"
 #include "VeskLibraryLaunchers.h"
@@ -150,6 +154,16 @@ void RegisterImportDialogs() {
   });
 }
 
+template <class Form>
+void RegisterImportForm(VeskDefaultModelFormSet form) {
+  RegisterDefaultModelForm(form, QString(),
+                           [](QWidget* owner, VeskObjectClass* job, IVeskJobModel* model, VeskSystemDataClass* settings) {
+                             auto dialog = std::make_unique<Form>(owner);
+                             dialog->InitialiseData(job, model, settings);
+                             return std::unique_ptr<QWidget>(std::move(dialog));
+                           });
+}
+
 void RegisterMarkWindows() {
   RegisterMarkWindow(VeskMarkWindowSet::MembersRevisions,
                      [](QWidget* owner, VeskObjectClass* job, IVeskJobModel* model, VeskSystemDataClass* settings) {
@@ -169,6 +183,12 @@ void RegisterMarkWindows() {
                              dialog->InitialiseData(job, model, settings);
                              return std::unique_ptr<QWidget>(std::move(dialog));
                            });
+  // The imports serve every module; a module without its import row lists
+  // nothing in them.
+  RegisterImportForm<TFormVeskImportMemberModels>(VeskDefaultModelFormSet::ImportModels);
+  RegisterImportForm<TFormVeskImportMemberModelsFromJob>(VeskDefaultModelFormSet::ImportModelsFromJob);
+  RegisterImportForm<TFormVeskImportDescriptionData>(VeskDefaultModelFormSet::ImportDescriptions);
+  RegisterImportForm<TFormVeskImportNotesData>(VeskDefaultModelFormSet::ImportNotes);
   RegisterMarkWindow(VeskMarkWindowSet::MemberBitmap,
                      [](QWidget* owner, VeskObjectClass* job, IVeskJobModel* model, VeskSystemDataClass* settings) {
                        auto window = std::make_unique<TFormVeskMemberBitmapViewer>(owner);

@@ -4,6 +4,9 @@
 #include "VeskCompCreateNewMember.h"
 #include "VeskCompInputEditor.h"
 #include "VeskCompMember.h"
+#include "VeskCompCommonModelCollection.h"
+#include "VeskCompModel.h"
+#include "VeskModuleImportRows.h"
 
 VeskCompMemberClass* RunCompCreateNewMemberForm(TFrameVeskCompInputEditor& editor, VeskCompMemberClass* lastMark,
                                                 MemberTypeSet kind) {
@@ -46,4 +49,8 @@ VeskCompDialogLauncher CompCopyMemberLauncher() {
 void RegisterCompMarkForms() {
   RegisterCompDialog(VeskCompDialogSet::NewMember, CompNewMemberLauncher());
   RegisterCompDialog(VeskCompDialogSet::CopyMember, CompCopyMemberLauncher());
+  // The imports of default models, descriptions and notes.
+  VeskModuleImportRow row{&CompModuleLibraryNames(), QStringLiteral(".3NBM"), true, {}};
+  row.newModel = [] { return std::unique_ptr<VeskCommonBaseModelClass>(std::make_unique<VeskCompModelClass>(nullptr)); };
+  RegisterModuleImportRow(QStringLiteral("VESKcomp"), row);
 }

@@ -1,5 +1,6 @@
 #include "VeskImportMembers.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QGridLayout>

@@ -82,7 +82,10 @@ std::unique_ptr<QWidget> CreateMarkWindow(VeskMarkWindowSet window, QWidget* own
 // default models..."), registered by the library that has them for an
 // application name (ignoring case); an empty name serves every module
 // without one of its own. Without a dialog the menu entry stays disabled.
-enum class VeskDefaultModelFormSet { ModelGroups, EditModels };
+// The imports of the Import menu ("Models...", "Models from job...",
+// "Descriptions...", "Noteses...") are registered the same way.
+enum class VeskDefaultModelFormSet { ModelGroups, EditModels, ImportModels, ImportModelsFromJob, ImportDescriptions,
+                                     ImportNotes };
 void RegisterDefaultModelForm(VeskDefaultModelFormSet form, const QString& applicationName,
                               VeskMarkWindowFactory factory);
 bool HasDefaultModelForm(VeskDefaultModelFormSet form, const QString& applicationName);

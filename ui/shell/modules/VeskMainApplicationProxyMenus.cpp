@@ -40,8 +40,8 @@ namespace {
 // Menu items whose form belongs to a later part of the suite: present, so
 // that every module window offers the same menus, but disabled until then.
 const char* const kFormsToCome[] = {
-    "ActionImportDescriptions",   "ActionImportModels",      "ActionImportModelsFromJob",
-    "ActionImportNoteses",        "ActionAddExtraSTDForm",      "ActionLoadDefaultModel",
+    "ActionAddExtraSTDForm",
+    "ActionLoadDefaultModel",
 };
 
 // The file the module model is saved as in a folder.
@@ -81,14 +81,17 @@ void TFormVeskMainApplicationProxy::BuildModuleMenus() {
   } imports[] = {
       {"ActionImportBolts", "Bolts...", [this] { RunLibraryEditorOfWindow(VeskLibraryEditorSet::ImportBolts); }, true},
       {"ActionImportClients", "Clients...", [this] { ImportClients(); }, false},
-      {"ActionImportDescriptions", "Descriptions...", {}, false},
+      {"ActionImportDescriptions", "Descriptions...",
+       [this] { EditDefaultModelForm(VeskDefaultModelFormSet::ImportDescriptions); }, false},
       {"ActionImportExtraForms", "Extra forms...", [this] { ImportExtraForms(); }, false},
       {"ActionImportMembers", "Marks...", [this] { ImportMembers(); }, false},
       {"ActionImportMaterials", "Materials...",
        [this] { RunLibraryEditorOfWindow(VeskLibraryEditorSet::ImportMaterials); }, true},
-      {"ActionImportModels", "Models...", {}, true},
-      {"ActionImportModelsFromJob", "Models from job...", {}, true},
-      {"ActionImportNoteses", "Noteses...", {}, false},
+      {"ActionImportModels", "Models...", [this] { EditDefaultModelForm(VeskDefaultModelFormSet::ImportModels); }, true},
+      {"ActionImportModelsFromJob", "Models from job...",
+       [this] { EditDefaultModelForm(VeskDefaultModelFormSet::ImportModelsFromJob); }, true},
+      {"ActionImportNoteses", "Noteses...", [this] { EditDefaultModelForm(VeskDefaultModelFormSet::ImportNotes); },
+       false},
       {"ActionImportWelds", "Welds...", [this] { RunLibraryEditorOfWindow(VeskLibraryEditorSet::ImportWelds); }, true},
   };
   for (const auto& item : imports)
@@ -209,6 +212,13 @@ void TFormVeskMainApplicationProxy::UpdateMenuItems() {
   enable("ActionEditModelGroups", models && HasDefaultModelForm(VeskDefaultModelFormSet::ModelGroups, ApplicationName));
   enable("ActionDeleteDefaultModel",
          models && HasDefaultModelForm(VeskDefaultModelFormSet::EditModels, ApplicationName));
+  enable("ActionImportModels", models && HasDefaultModelForm(VeskDefaultModelFormSet::ImportModels, ApplicationName));
+  enable("ActionImportModelsFromJob",
+         models && HasDefaultModelForm(VeskDefaultModelFormSet::ImportModelsFromJob, ApplicationName));
+  const bool library = module && p_ModuleModel->commonDataCollection() && s && !viewOnly;
+  enable("ActionImportDescriptions",
+         library && HasDefaultModelForm(VeskDefaultModelFormSet::ImportDescriptions, ApplicationName));
+  enable("ActionImportNoteses", library && HasDefaultModelForm(VeskDefaultModelFormSet::ImportNotes, ApplicationName));
   enable("ActionEditPrintOptions", s != nullptr);
   enable("ActionShowMemberBitmap", module && s && (p_BitmapViewer || hasMemberBitmapViewer()));
   enable("ActionShowFloatingMarkList", module && s);
@@ -472,11 +482,17 @@ int TFormVeskMainApplicationProxy::EditDefaultModelsBitmaps() {
 
 int TFormVeskMainApplicationProxy::EditDefaultModelForm(VeskDefaultModelFormSet form) {
   VeskSystemDataClass* s = GetCurrentSystemData();
-  if (!s || !p_ModuleModel || !p_ModuleModel->commonModelCollection()) return QDialog::Rejected;
+  const bool onLibrary = form == VeskDefaultModelFormSet::ImportDescriptions || form == VeskDefaultModelFormSet::ImportNotes;
+  if (!s || !p_ModuleModel) return QDialog::Rejected;
+  if (onLibrary ? !p_ModuleModel->commonDataCollection() : !p_ModuleModel->commonModelCollection())
+    return QDialog::Rejected;
   std::unique_ptr<QWidget> window = CreateDefaultModelForm(form, ApplicationName, this, veskJob, veskModel(), s);
   auto* dialog = qobject_cast<QDialog*>(window.get());
   if (!dialog) return QDialog::Rejected;
   const int result = RunDialog(*dialog);
+  // The marks' description lists take the imported texts.
+  if (result == QDialog::Accepted && form == VeskDefaultModelFormSet::ImportDescriptions)
+    if (TFrameVeskInputEditor* editor = GetInputEditor()) editor->UpdateDescriptionList();
   DoActivateMeasureDesignTime();
   return result;
 }

@@ -1,23 +1,19 @@
 #pragma once
 // Copies name-and-address records from the client library of another
-// database folder into the library of the current one: to a new record, onto
-// the record of the same name, or all ticked records at once. Cancel puts
-// the current library back as it was when the dialog opened.
-#include <QLabel>
-#include <QPushButton>
+// database folder into the library of the current one, on the shared import
+// frame: to a new record, onto the record of the same name, or all ticked
+// records at once, for the kind of record chosen. Cancel puts the current
+// library back as it was when the dialog opened.
 #include <QRadioButton>
-#include <QStatusBar>
-#include <QTableWidget>
 
-#include <functional>
 #include <memory>
 
-#include "VeskBaseEditor.h"
+#include "VeskImportLibraryBase.h"
 
 class VeskClientCollectionClass;
 class VeskClientDataClass;
 
-class TFormVeskImportClientData : public TFormVeskBaseEditor {
+class TFormVeskImportClientData : public TFormVeskImportLibraryBase {
   Q_OBJECT
  public:
   explicit TFormVeskImportClientData(QWidget* parent = nullptr);
@@ -27,48 +23,41 @@ class TFormVeskImportClientData : public TFormVeskBaseEditor {
   VeskClientCollectionClass* p_ClientCollection = nullptr;
   // The source, loaded from the chosen folder and owned here.
   VeskClientCollectionClass* sourceCollection() const { return p_SourceDataCollection.get(); }
-  QString destinationFolder, sourceFolder;
-  // The folder dialog; the tests answer it.
-  std::function<QString(const QString& startFolder)> chooseFolder;
 
   void InitialiseControls() override;
-  void btnOpenSourceClick();
-  // Loads the client library of the folder as the source list.
-  bool OpenSource(const QString& folder);
   int GetKind() const;
   QString GetKindWord() const;
   void SetKind(int kind);
   VeskClientDataClass* GetSelectedDestinationClient() const;
   VeskClientDataClass* GetSelectedSourceClient() const;
   VeskClientDataClass* GetSourceClientAt(int row) const;
-  void SetImport(int row, bool state);
-  void SetAllImport(bool state);
   void CopySourceClient();
   void CopyToExisting();
   void ActionCopyAllExecute();
   void EditClient(bool source);
-  void UpdateActions();
+  void UpdateActions() override;
 
-  QTableWidget* StringGridDestination = nullptr;
-  QTableWidget* StringGridSource = nullptr;
-  QLabel *lbDestination = nullptr, *lbSource = nullptr;
   QRadioButton* rbKinds[5] = {};
-  QPushButton *btnOpenSource = nullptr, *btnEditDestination = nullptr, *btnEditSource = nullptr,
-              *btnTickAll = nullptr, *btnUntickAll = nullptr, *btnCopyToNew = nullptr, *btnCopyToExisting = nullptr,
-              *btnCopyAll = nullptr;
-  QStatusBar *sbSource = nullptr, *sbDestination = nullptr;
-  QLabel *lbSourceFolder = nullptr, *lbDestinationFolder = nullptr;
+  QPushButton *btnEditDestination = nullptr, *btnEditSource = nullptr, *btnCopyToNew = nullptr,
+              *btnCopyToExisting = nullptr, *btnCopyAll = nullptr;
 
  protected:
+  VeskObjectClass* DestinationLibrary() const override;
+  int UndoKind() const override;
+  int DestinationCount() const override;
+  VeskObjectClass* DestinationItemAt(int i) const override;
+  bool HasSource() const override { return p_SourceDataCollection != nullptr; }
+  int SourceCount() const override;
+  VeskObjectClass* SourceItemAt(int i) const override;
+  bool IsTicked(const VeskObjectClass* item) const override;
+  void SetTicked(VeskObjectClass* item, bool state) override;
+  bool DestinationHasName(const QString& name) const override;
+  bool LoadSource(const QString& folder) override;
+  void TickAllSource() override;
   void ActionOKExecute() override;
 
  private:
   void SetKindCaptions();
-  void ShowFolders();
-  void FillDestinationGrid();
-  void FillSourceGrid();
-  void ColourSourceRows();
   void RefreshGrids();
   std::unique_ptr<VeskClientCollectionClass> p_SourceDataCollection;
-  bool p_Filling = false;
 };

@@ -1,9 +1,9 @@
 #pragma once
-// What the bolt and weld imports share on the import frame: the copies
-// ("Copy to new" under a name asked for, "Copy all" asking only where the
-// name is taken, letter case not counting), the sort buttons and the save
-// of the destination at OK. Only the items and their words differ.
-#include "VeskImportLibraryBase.h"
+// What the bolt and weld imports share on the import frame: names compared
+// without letter case, the copy taking the whole item but its name, and the
+// destination library saved by its kind at OK. Only the items and their
+// words differ.
+#include "VeskImportCopyBase.h"
 
 struct VeskImportConnectionWords {
   QString caption;       // "Import bolt"
@@ -14,30 +14,21 @@ struct VeskImportConnectionWords {
   int saveKind = 0;
 };
 
-class TFormVeskImportConnectionData : public TFormVeskImportLibraryBase {
+class TFormVeskImportConnectionData : public TFormVeskImportCopyBase {
   Q_OBJECT
  public:
   TFormVeskImportConnectionData(const VeskImportConnectionWords& words, QWidget* parent);
 
-  void CopyToNew();
-  void ActionCopyAllExecute();
-  void UpdateActions() override;
-  // The refusal of a copy's name; empty when the name may be taken.
-  QString NameProblem(const QString& name) const;
-
-  QPushButton *btnCopyToNew = nullptr, *btnCopyAll = nullptr;
+  QString NameProblem(const QString& name) const override;
 
  protected:
-  int UndoKind() const override { return p_Words.undoKind; }
-  void ActionOKExecute() override;
   // A new item at the end of the destination.
   virtual VeskObjectClass* CreateDestinationItem() = 0;
   // The item copied into the destination item (the name not).
   virtual void PasteInto(VeskObjectClass* source, VeskObjectClass* target);
+  void CopyUnder(VeskObjectClass* source, const QString& name) override;
+  void SaveDestination() override;
 
  private:
-  // Asks until a name passes or the user cancels (empty).
-  QString AskCopyName(const QString& proposed);
-  void CopyUnder(VeskObjectClass* source, const QString& name);
   VeskImportConnectionWords p_Words;
 };

@@ -12,8 +12,11 @@
 #include "VeskModel.h"
 #include "VeskRename.h"
 #include "SteelMaterial.h"
+#include "ConcreteMaterial.h"
+#include "VeskConcreteMaterialEditor.h"
 #include "TimberMaterial.h"
 #include "VeskSavingInProgress.h"
+#include "VeskSelectMaterialDataToImport.h"
 #include "VeskSteelMaterialEditor.h"
 #include "VeskSystemData.h"
 #include "VeskTimberMaterialEditor.h"
@@ -200,10 +203,8 @@ void TFormVeskImportMaterialData::UpdateActions() {
   btnCopyToNew->setEnabled(writable && source && source->import());
   btnCopyToExisting->setEnabled(writable && source && DestinationHasName(source->name()));
   btnCopyAll->setEnabled(writable && AnySourceTicked());
-  // The concrete material editor plugs in later.
-  const bool editable = materialType() != smt_Concrete;
-  btnEditDestination->setEnabled(editable && GetSelectedDestinationItem() != nullptr);
-  btnEditSource->setEnabled(editable && HasSource() && source);
+  btnEditDestination->setEnabled(GetSelectedDestinationItem() != nullptr);
+  btnEditSource->setEnabled(HasSource() && source);
 }
 
 void TFormVeskImportMaterialData::Paste(VeskMaterialClass* source, VeskMaterialClass* target, bool withName) {
@@ -227,17 +228,32 @@ void TFormVeskImportMaterialData::CopyToNew() {
                  })
           .trimmed();
   if (name.isEmpty()) return;
+  // Chosen before the new material is made, so that Cancel leaves nothing.
+  if (!SelectItemsToImport(nullptr, name, source)) return;
   VeskMaterialClass* target = Destination().CreateAndAddMaterial();
   Paste(source, target, false);
   target->setName(name);
   RefreshAfterCopy();
 }
 
+bool TFormVeskImportMaterialData::SelectItemsToImport(VeskMaterialClass* destination, const QString& destinationName,
+                                                     VeskMaterialClass* source) {
+  TFormVeskSelectMaterialDataToImport dialog(this);
+  dialog.destMaterial = destination;
+  dialog.destName = destinationName;
+  dialog.sourMaterial = source;
+  dialog.InitialiseData(veskJob(), nullptr, veskSystemData());
+  ShowDimmer();
+  const bool ok = dialog.exec() == QDialog::Accepted;
+  ReleaseDimmer();
+  return ok;
+}
+
 void TFormVeskImportMaterialData::CopyToExisting() {
   VeskMaterialClass* source = MaterialOf(GetSelectedSourceItem());
   if (!source || !DestinationWritable()) return;
   VeskMaterialClass* target = Destination().GetMaterialByName(source->name());
-  if (!target) return;
+  if (!target || !SelectItemsToImport(target, target->name(), source)) return;
   Paste(source, target, false);
   RefreshAfterCopy();
 }
@@ -273,7 +289,9 @@ void TFormVeskImportMaterialData::EditMaterial(bool source) {
     steel->material = dynamic_cast<SteelMaterialClass*>(material);
     editor = std::move(steel);
   } else {
-    return;
+    auto concrete = std::make_unique<TFormVeskConcreteMaterialEditor>(this);
+    concrete->material = dynamic_cast<ConcreteMaterialClass*>(material);
+    editor = std::move(concrete);
   }
   editor->materialCollection = holder;
   editor->spanMaterialType = materialType();

@@ -69,6 +69,8 @@ class TFormVeskImportMaterialData : public TFormVeskImportLibraryBase {
   // Copying into a library that could not be read is refused.
   bool DestinationWritable() const;
   void Paste(VeskMaterialClass* source, VeskMaterialClass* target, bool withName);
+  // The selection of the source's items to take along; false on Cancel.
+  bool SelectItemsToImport(VeskMaterialClass* destination, const QString& destinationName, VeskMaterialClass* source);
   void FamilyChanged();
   std::unique_ptr<VeskMaterialCollectionClass> p_Source;
 };

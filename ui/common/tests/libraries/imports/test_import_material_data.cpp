@@ -3,12 +3,15 @@
 #include "ImportTestSupport.h"
 #include "LibraryDialogTestSupport.h"
 #include "ModalCloser.h"
+#include "ConcreteMaterial.h"
 #include "SteelMaterial.h"
 #include "SteelMaterialSize.h"
 #include "VeskImportMaterialData.h"
 #include "VeskInputCheck.h"
 #include "VeskLibraryOfFamily.h"
 #include "VeskRename.h"
+#include "VeskSelectMaterialDataToImport.h"
+#include "VeskConcreteMaterialEditor.h"
 #include "VeskSteelMaterialEditor.h"
 
 namespace {
@@ -51,6 +54,11 @@ class ImportMaterialTest : public LibraryDialogTest {
     d->InitialiseData(nullptr, &model, &settings);
     d->SetMaterialType(smt_Steel);
     return d;
+  }
+  // The next selection of items to import is left with OK as it stands.
+  static void AcceptSelection() {
+    WhenDialogAppears<TFormVeskSelectMaterialDataToImport>(
+        [](TFormVeskSelectMaterialDataToImport* s) { s->btnOK->click(); });
   }
   int SourceRow(TFormVeskImportMaterialData& d, const QString& name) { return Names(d.StringGridSource).indexOf(name); }
   VeskMaterialClass* DestinationNamed(const QString& name) {
@@ -115,6 +123,7 @@ TEST_F(ImportMaterialTest, WithEveryItemUntickedOnlyTheMaterialValuesCome) {
   ub->ResetImportFlag(rift_Size, false);
   d->StringGridSource->setCurrentCell(SourceRow(*d, "UB 1"), 1);
   ASSERT_TRUE(d->btnCopyToExisting->isEnabled());
+  AcceptSelection();
   d->btnCopyToExisting->click();
   VeskMaterialClass* target = DestinationNamed(QStringLiteral("ub 1"));
   EXPECT_EQ(target->name(), QStringLiteral("ub 1"));
@@ -135,6 +144,7 @@ TEST_F(ImportMaterialTest, CopyToNewRefusesATakenNameWithoutCase) {
       auto* r2 = qobject_cast<TFormVeskRename*>(again);
       ASSERT_TRUE(r2);
       r2->ebName->setText(QStringLiteral("UB 1 imported"));
+      AcceptSelection();
       r2->btnOK->click();
     });
     r->btnOK->click();
@@ -146,6 +156,34 @@ TEST_F(ImportMaterialTest, CopyToNewRefusesATakenNameWithoutCase) {
   EXPECT_EQ(dynamic_cast<SteelMaterialClass*>(copy)->numberOfSizes(), sourceSizes);
 }
 
+// Cancel of the selection copies nothing: no new material, the existing
+// one as it was.
+TEST_F(ImportMaterialTest, CancelOfTheSelectionCopiesNothing) {
+  auto d = Open();
+  ASSERT_TRUE(d->OpenSource(otherFolder));
+  const int before = VeskLibraryOfFamily(destination, smt_Steel).numberOfMaterials();
+  d->StringGridSource->setCurrentCell(SourceRow(*d, "UB 1"), 1);
+  bool asked = false;
+  WhenDialogAppears<TFormVeskSelectMaterialDataToImport>([&asked](TFormVeskSelectMaterialDataToImport* s) {
+    asked = s->windowTitle() == QStringLiteral("Select material data to import - from (UB 1) to (ub 1)");
+    s->btnCancel->click();
+  });
+  d->btnCopyToExisting->click();
+  EXPECT_TRUE(asked);
+  EXPECT_DOUBLE_EQ(DestinationNamed(QStringLiteral("ub 1"))->costPerTonne(), 1000);
+  WhenModal([](QWidget* w) {
+    auto* r = qobject_cast<TFormVeskRename*>(w);
+    ASSERT_TRUE(r);
+    r->ebName->setText(QStringLiteral("UB 1 copy"));
+    WhenDialogAppears<TFormVeskSelectMaterialDataToImport>(
+        [](TFormVeskSelectMaterialDataToImport* s) { s->btnCancel->click(); });
+    r->btnOK->click();
+  });
+  d->btnCopyToNew->click();
+  EXPECT_FALSE(DestinationNamed(QStringLiteral("UB 1 copy")));
+  EXPECT_EQ(VeskLibraryOfFamily(destination, smt_Steel).numberOfMaterials(), before);
+}
+
 TEST_F(ImportMaterialTest, CancelAfterSeveralCopiesLeavesFilesAndMemory) {
   const QByteArray file = FileBytes(SteelFile());
   const QByteArray memory = XmlOf(destination->steelCollection());
@@ -154,6 +192,7 @@ TEST_F(ImportMaterialTest, CancelAfterSeveralCopiesLeavesFilesAndMemory) {
     ASSERT_TRUE(d->OpenSource(otherFolder));
     d->btnCopyAll->click();
     d->StringGridSource->setCurrentCell(SourceRow(*d, "UB 1"), 1);
+    AcceptSelection();
     d->btnCopyToExisting->click();
     d->reject();
   }
@@ -216,6 +255,43 @@ TEST_F(ImportMaterialTest, TheOtherFolderIsNeverWritten) {
     if (c.readOnly)
       QFile::setPermissions(c.folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
   }
+}
+
+// The concrete editor opens on either list too; on the source it saves
+// nothing, and the destination library is written only at OK.
+TEST_F(ImportMaterialTest, ConcreteMaterialsAreEditedOnEitherList) {
+  {
+    auto source = LoadMaterialCollection(nullptr, otherFolder, LoadMaterialCollectionRecord{}, nullptr);
+    VeskLibraryOfFamily(source.get(), smt_Concrete).CreateAndAddMaterial()->setName(QStringLiteral("Slab C"));
+    source->SaveCollection(otherFolder, mct_Australia, nullptr);
+  }
+  if (VeskLibraryOfFamily(destination, smt_Concrete).numberOfMaterials() == 0)
+    VeskLibraryOfFamily(destination, smt_Concrete).CreateAndAddMaterial()->setName(QStringLiteral("Beam C"));
+  const auto before = FilesOf(other.path());
+  auto d = Open();
+  d->SetMaterialType(smt_Concrete);
+  ASSERT_TRUE(d->OpenSource(otherFolder));
+  ASSERT_GT(d->StringGridSource->rowCount(), 0);
+  d->StringGridSource->setCurrentCell(0, 1);
+  EXPECT_TRUE(d->btnEditSource->isEnabled());
+  WhenDialogAppears<TFormVeskConcreteMaterialEditor>([](TFormVeskConcreteMaterialEditor* editor) {
+    ASSERT_TRUE(editor->material);
+    editor->material->setCostPerTonne(555);
+    editor->btnOK->click();
+  });
+  d->btnEditSource->click();
+  EXPECT_DOUBLE_EQ(dynamic_cast<VeskMaterialClass*>(d->GetSourceItemAt(0))->costPerTonne(), 555);
+  EXPECT_EQ(FilesOf(other.path()), before);
+  d->StringGridDestination->setCurrentCell(0, 1);
+  EXPECT_TRUE(d->btnEditDestination->isEnabled());
+  bool opened = false;
+  WhenDialogAppears<TFormVeskConcreteMaterialEditor>([&opened](TFormVeskConcreteMaterialEditor* editor) {
+    opened = editor->material != nullptr;
+    editor->btnCancel->click();
+  });
+  d->btnEditDestination->click();
+  EXPECT_TRUE(opened);
+  d->btnCancel->click();
 }
 
 }  // namespace

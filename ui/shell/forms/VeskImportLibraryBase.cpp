@@ -36,7 +36,9 @@ void PrepareGrid(QTableWidget* grid, const QStringList& headings, int tickColumn
     grid->setColumnWidth(tickColumn, std::max(40, grid->fontMetrics().horizontalAdvance(headings.at(tickColumn)) + 16));
 }
 
-QStatusBar* MakeFolderBar(QWidget* parent, const QString& title, QLabel*& folder) {
+}  // namespace
+
+QStatusBar* MakeImportFolderBar(QWidget* parent, const QString& title, QLabel*& folder) {
   auto* bar = new QStatusBar(parent);
   bar->setSizeGripEnabled(false);
   auto* caption = new QLabel(title, bar);
@@ -48,8 +50,6 @@ QStatusBar* MakeFolderBar(QWidget* parent, const QString& title, QLabel*& folder
   bar->addWidget(folder, 1);
   return bar;
 }
-
-}  // namespace
 
 TFormVeskImportLibraryBase::TFormVeskImportLibraryBase(const QString& nameHeading, QWidget* parent,
                                                        const QStringList& extraHeadings)
@@ -107,8 +107,8 @@ TFormVeskImportLibraryBase::TFormVeskImportLibraryBase(const QString& nameHeadin
     list->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Expanding);
   grid->setColumnStretch(0, 1);
   grid->setColumnStretch(2, 1);
-  sbSource = MakeFolderBar(PanelMain, QStringLiteral("Source database"), lbSourceFolder);
-  sbDestination = MakeFolderBar(PanelMain, QStringLiteral("Destination database"), lbDestinationFolder);
+  sbSource = MakeImportFolderBar(PanelMain, QStringLiteral("Source database"), lbSourceFolder);
+  sbDestination = MakeImportFolderBar(PanelMain, QStringLiteral("Destination database"), lbDestinationFolder);
   grid->addWidget(sbSource, 1, 0, 1, 3);
   grid->addWidget(sbDestination, 2, 0, 1, 3);
 
@@ -137,10 +137,10 @@ void TFormVeskImportLibraryBase::ShowSortButtons(bool shown) {
 
 void TFormVeskImportLibraryBase::InitialiseControls() {
   TFormVeskBaseEditor::InitialiseControls();
-  if (VeskObjectClass* destination = DestinationLibrary()) {
-    auto* command =
-        undoController().DoCommand(std::make_unique<VeskEditorsCommand>(destination, UndoKind()), undoLimit());
-    command->SetUndoValue(destination);
+  if (DestinationLibrary()) {
+    VeskObjectClass* undone = UndoObject();
+    auto* command = undoController().DoCommand(std::make_unique<VeskEditorsCommand>(undone, UndoKind()), undoLimit());
+    command->SetUndoValue(undone);
   }
   if (VeskSystemDataClass* s = veskSystemData()) destinationFolder = s->dataBaseSystemPath();
   FillDestinationGrid();
@@ -148,6 +148,8 @@ void TFormVeskImportLibraryBase::InitialiseControls() {
   ShowFolders();
   UpdateActions();
 }
+
+QString TFormVeskImportLibraryBase::ItemText(const VeskObjectClass* item) const { return item->name(); }
 
 void TFormVeskImportLibraryBase::showEvent(QShowEvent* event) {
   TFormVeskBaseEditor::showEvent(event);
@@ -168,7 +170,7 @@ void TFormVeskImportLibraryBase::FillItemGrid(QTableWidget* grid, int n, bool so
   for (int i = 1; i <= n; ++i) {
     VeskObjectClass* item = source ? SourceItemAt(i) : DestinationItemAt(i);
     auto* number = new QTableWidgetItem(QString::number(i));
-    auto* name = new QTableWidgetItem(item->name());
+    auto* name = new QTableWidgetItem(ItemText(item));
     name->setData(Qt::UserRole, QVariant::fromValue(static_cast<void*>(item)));
     grid->setItem(i - 1, 0, number);
     grid->setItem(i - 1, 1, name);
@@ -201,7 +203,7 @@ void TFormVeskImportLibraryBase::ColourSourceRows() {
     const VeskObjectClass* item = GetSourceItemAt(row);
     if (!item) continue;
     QColor colour(0x80, 0x80, 0x80);
-    if (IsTicked(item)) colour = DestinationHasName(item->name()) ? window : QColor(Qt::yellow);
+    if (IsTicked(item)) colour = DestinationHasName(ItemText(item)) ? window : QColor(Qt::yellow);
     for (int c = 0; c < StringGridSource->columnCount(); ++c)
       if (QTableWidgetItem* cell = StringGridSource->item(row, c)) cell->setBackground(colour);
   }

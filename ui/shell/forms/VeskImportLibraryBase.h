@@ -19,6 +19,10 @@
 
 class VeskObjectClass;
 
+// A folder bar of the imports: the title in a panel of 120 pixels (or the
+// title's width) and the folder in the rest.
+QStatusBar* MakeImportFolderBar(QWidget* parent, const QString& title, QLabel*& folder);
+
 class TFormVeskImportLibraryBase : public TFormVeskBaseEditor {
   Q_OBJECT
  public:
@@ -60,6 +64,9 @@ class TFormVeskImportLibraryBase : public TFormVeskBaseEditor {
   // The destination library, snapshotted on opening under the undo kind.
   virtual VeskObjectClass* DestinationLibrary() const = 0;
   virtual int UndoKind() const = 0;
+  // What the undo kind snapshots: the library itself, or the job model for
+  // a kind that finds its library there.
+  virtual VeskObjectClass* UndoObject() const { return DestinationLibrary(); }
   virtual int DestinationCount() const = 0;
   virtual VeskObjectClass* DestinationItemAt(int i) const = 0;  // 1-based
   virtual bool HasSource() const = 0;
@@ -74,6 +81,9 @@ class TFormVeskImportLibraryBase : public TFormVeskBaseEditor {
   // separator) without writing anything; false when it could not be read.
   virtual bool LoadSource(const QString& folder) = 0;
   virtual void TickAllSource() = 0;
+  // The text an item is listed and matched by: its name, or the text that
+  // stands for it.
+  virtual QString ItemText(const VeskObjectClass* item) const;
   // The text of an extra column (0 the first after the name).
   virtual QString ExtraText(const VeskObjectClass* /*item*/, int /*column*/) const { return {}; }
   int TickColumn() const { return p_TickColumn; }
