@@ -103,6 +103,7 @@ TFormVeskBoltGroupEditor::TFormVeskBoltGroupEditor(QWidget* parent) : TFormVeskC
   for (int i = 0; i < ne_Count; ++i) {
     numberEdits[i] = new QLineEdit(PanelMain);
     numberEdits[i]->setObjectName(QLatin1String(kRules[i].subject));
+    numberEdits[i]->setMinimumWidth(70);
     unitLabels[i] = new QLabel(QString::fromUtf8(kRules[i].unit), PanelMain);
   }
   for (int i = ne_HeadDiameter; i <= ne_ThreadLength; ++i) {
@@ -316,6 +317,20 @@ void TFormVeskBoltGroupEditor::InitialiseControls() {
   UpdateDrawMode();
   SelectBoltGroup(boltGroup, bolt);
   if (InputValidationCodes.Contains(kBoltGradeCheckCode)) Timer2.start();
+}
+
+void TFormVeskBoltGroupEditor::UndoUnconfirmedChanges() {
+  if (result() != QDialog::Accepted) {
+    Timer1.stop();
+    if (OpenGL3DView) OpenGL3DView->setDrawingObject(nullptr);
+    p_Picture.reset();
+  }
+  TFormVeskConnectionLibraryDialog::UndoUnconfirmedChanges();
+  if (result() != QDialog::Accepted) {
+    boltGroup = nullptr;
+    bolt = nullptr;
+    p_LastEditedLength = nullptr;
+  }
 }
 
 void TFormVeskBoltGroupEditor::SetSortTicks() {

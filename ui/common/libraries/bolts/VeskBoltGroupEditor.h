@@ -43,6 +43,9 @@ class TFormVeskBoltGroupEditor : public TFormVeskConnectionLibraryDialog {
   };
 
   void InitialiseControls() override;
+  // Any close but OK: the library's items are new objects, so the picture
+  // lets go of the bolt and the group and bolt read none.
+  void UndoUnconfirmedChanges() override;
   void SelectBoltGroup(VeskBoltGroupClass* group, VeskBoltClass* selected);
   void SelectBolt(VeskBoltClass* selected);
   void AddOrCopyBoltGroup(bool copy);

@@ -296,7 +296,14 @@ TEST_F(BoltGroupEditorTest, CancelAfterASortRestoresTheOrderAndKeepsTheSetting) 
   EXPECT_EQ(bolts.GetBoltGroup(1)->name(), QStringLiteral("A"));
   EXPECT_TRUE(d->groupSortActions[0]->isChecked());
   EXPECT_EQ(d->cbBoltGroupName->itemText(0), QStringLiteral("A"));
+  // A size accepted just before Cancel: its refill must not reach the
+  // bolt that Cancel replaced.
+  d->SelectBoltGroup(bolts.GetBoltGroupByName(QStringLiteral("M20 8.8/S")), nullptr);
+  ASSERT_TRUE(d->CheckLengthCell(TVeskCellEdit{0, 1, VeskCellKind::ck_Text, QStringLiteral("12"), -1, false}).Accepted);
   d->btnCancel->click();
+  QTest::qWait(150);
+  EXPECT_EQ(d->boltGroup, nullptr) << "no group of the restored library is held";
+  EXPECT_EQ(d->bolt, nullptr);
   EXPECT_EQ(bolts.SaveToBytes(nullptr), memory);
   EXPECT_EQ(FileBytes(), file);
   EXPECT_EQ(settings.systemData.DisplayBoltGroupInOrder, 0) << "the setting stays";
