@@ -24,6 +24,7 @@
 #include "VeskPaintBoxView.h"
 #include "VeskRename.h"
 #include "VeskSavingInProgress.h"
+#include "VeskSectionEditorParts.h"
 #include "VeskSelectableObject.h"
 #include "VeskSystemData.h"
 
@@ -796,25 +797,8 @@ void TFormVeskBoltGroupEditor::showEvent(QShowEvent* event) {
 }
 
 void TFormVeskBoltGroupEditor::UpdateDrawMode() {
-  VeskSystemDataClass* s = veskSystemData();
-  const bool draw2D = !s || s->systemData.Draw2D;
-  pbCrossSection->setVisible(draw2D);
-  // The 3D view needs a shown window (and a GL context).
-  if (!draw2D && !OpenGL3DView && isVisible()) {
-    OpenGL3DView = new TFrameVeskOpenGLViewer(PanelView);
-    OpenGL3DView->setObjectName(QStringLiteral("OpenGL3DView"));
-    OpenGL3DView->setCameraMoveType(mSpin);
-    OpenGL3DView->setListedOpenGLModes(0);
-    for (QWidget* tools : {OpenGL3DView->PanelSavePicture(), OpenGL3DView->PanelModel(),
-                           static_cast<QWidget*>(OpenGL3DView->FrameOpenGLToolBar())})
-      if (tools) tools->hide();
-    OpenGL3DView->setVeskSystemData(s);
-    OpenGL3DView->SetOpenGLPopUpMenu(ppmView);
-    PanelView->layout()->addWidget(OpenGL3DView);
-    OpenGL3DView->show();
-  }
-  if (OpenGL3DView) OpenGL3DView->setVisible(!draw2D);
-  MenuItemDraw2D3D->setText(draw2D ? QStringLiteral("Draw 3D") : QStringLiteral("Draw 2D"));
+  ArrangeSectionPreview(PanelView, pbCrossSection, OpenGL3DView, ppmView, MenuItemDraw2D3D, veskSystemData(),
+                        isVisible());
 }
 
 void TFormVeskBoltGroupEditor::ToggleDraw2D() {

@@ -5,6 +5,7 @@
 #include "VeskBoltCollection.h"
 #include "VeskEditorsCommand.h"
 #include "VeskExceptions.h"
+#include "VeskLibraryDialog.h"
 #include "VeskMessageDialogs.h"
 #include "VeskModel.h"
 #include "VeskSavingInProgress.h"
@@ -59,13 +60,7 @@ bool TFormVeskConnectionLibraryDialog::SaveLibraryAtOK(int saveKind) {
 }
 
 bool TFormVeskConnectionLibraryDialog::ConfirmDeletion(const QString& what) {
-  const VeskSystemDataClass* s = veskSystemData();
-  if (!s || !s->systemData.ConfirmToDelete) return true;
-  const VeskDimmerSettings dimmer = DimmerSettingsOf(s);
-  const QString question =
-      QStringLiteral("Are you sure you wish to delete %1\n\n(See Set>System>Preferences>General to remove this prompt)")
-          .arg(what);
-  return MessageDialogDimmed(this, &dimmer, question, VeskMsgDlgType::mtConfirmation, mbYes | mbNo) == mrYes;
+  return ConfirmLibraryDeletion(this, veskSystemData(), what);
 }
 
 void TFormVeskConnectionLibraryDialog::ShowError(const QString& message) {

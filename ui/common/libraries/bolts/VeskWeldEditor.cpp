@@ -204,13 +204,7 @@ void TFormVeskWeldEditor::AddWeld(bool copy) {
 }
 
 void TFormVeskWeldEditor::DeleteWeld() {
-  if (!weld) return;
-  const VeskSystemDataClass* s = veskSystemData();
-  if (s && s->systemData.ConfirmToDelete) {
-    const QString question = QStringLiteral(
-        "Are you sure you wish to delete the selected weld?\n\n(See Set>System>Preferences>General to remove this prompt)");
-    if (MessageDialog(question, VeskMsgDlgType::mtConfirmation, mbYes | mbNo) != mrYes) return;
-  }
+  if (!weld || !ConfirmDeletion(QStringLiteral("the selected weld?"))) return;
   weldCollection->RemoveWeld(weld);
   weldCollection->SetModified();
   weld = nullptr;
