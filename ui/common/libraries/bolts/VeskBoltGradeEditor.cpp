@@ -113,6 +113,14 @@ void TFormVeskBoltGradeEditor::FillRow(int row) {
   const VeskBoltGradeClass* g = GradeOfRow(row);
   if (!g) return;
   StringGrid->SetTextCell(row, gc_Name, g->name());
+  // Misspelt words are marked without a dialog.
+  if (QTableWidgetItem* item = StringGrid->item(row, gc_Name)) {
+    const bool wrong = spelling.Misspelt && spelling.Misspelt(g->name());
+    if (wrong) StringGrid->SetCellColors(row, gc_Name, QColor(), QColor(Qt::red));
+    QFont f = item->font();
+    f.setUnderline(wrong);
+    item->setFont(f);
+  }
   StringGrid->SetDropDownCell(row, gc_Bolting, BoltingTexts(), int(g->boltingType()));
   const VeskSystemDataClass* s = veskSystemData();
   const int columns[] = {gc_Tensile, gc_Yield};

@@ -27,6 +27,7 @@
 #include "VeskSectionEditorParts.h"
 #include "VeskSelectableObject.h"
 #include "VeskSystemData.h"
+#include "VeskTimberManufacturedCodeEditor.h"
 
 // The current bolt as the 3D view's drawing object: the view draws
 // selectable objects, the bolt builds its own pieces.
@@ -105,6 +106,7 @@ TFormVeskBoltGroupEditor::TFormVeskBoltGroupEditor(QWidget* parent) : TFormVeskC
     numberEdits[i] = new QLineEdit(PanelMain);
     numberEdits[i]->setObjectName(QLatin1String(kRules[i].subject));
     numberEdits[i]->setMinimumWidth(70);
+    numberEdits[i]->installEventFilter(this);
     unitLabels[i] = new QLabel(QString::fromUtf8(kRules[i].unit), PanelMain);
   }
   for (int i = ne_HeadDiameter; i <= ne_ThreadLength; ++i) {
@@ -785,6 +787,15 @@ void TFormVeskBoltGroupEditor::EditBoltGradeProperties() {
     FillGradeList();
   }
   SelectBolt(nullptr);
+}
+
+bool TFormVeskBoltGroupEditor::eventFilter(QObject* watched, QEvent* event) {
+  const bool in = event->type() == QEvent::FocusIn, out = event->type() == QEvent::FocusOut;
+  if (in || out)
+    for (int i = 0; i < ne_Count; ++i)
+      // The focused edit's unit shows bold.
+      if (numberEdits[i] == watched) HighlightUnitLabel(veskSystemData(), numberEdits[i], unitLabels[i], in);
+  return TFormVeskConnectionLibraryDialog::eventFilter(watched, event);
 }
 
 // ---- picture ----

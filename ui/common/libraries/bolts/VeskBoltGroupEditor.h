@@ -101,6 +101,7 @@ class TFormVeskBoltGroupEditor : public TFormVeskConnectionLibraryDialog {
   void ActionOKExecute() override;
   void RetakeItems() override;
   void showEvent(QShowEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void FillGroupList();

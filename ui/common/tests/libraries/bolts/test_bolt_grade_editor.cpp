@@ -2,6 +2,7 @@
 // and of OK, and that only the outermost editor saves.
 #include "BoltEditorTestSupport.h"
 #include "VeskBoltGradeEditor.h"
+#include "VeskBoltGradeListOrderEditor.h"
 #include "VeskBoltGroupEditor.h"
 #include "VeskColor.h"
 
@@ -149,6 +150,44 @@ TEST_F(BoltGradeEditorTest, TheSpellCheckWritesCorrectedNamesBackButNoClash) {
   d->btnSpellCheck->click();
   EXPECT_EQ(bolts.GetBoltGrade(1)->name(), QStringLiteral("High strength"));
   EXPECT_EQ(bolts.GetBoltGrade(2)->name(), QStringLiteral("Hihg strength"));
+}
+
+// The list order's Cancel rebuilds every grade: the grid is filled from the
+// restored library with the same grade current; its OK shows the user order.
+TEST_F(BoltGradeEditorTest, TheListOrderKeepsTheCurrentGradeByNameAndItsOkShowsTheUserOrder) {
+  bolts.CreateAndAddBoltGrade()->setName(QStringLiteral("4.6/S"));
+  settings.systemData.DisplayBoltGradeInOrder = 0;
+  auto d = Open(bolts.GetBoltGrade(2));
+  WhenModal([](QWidget* w) {
+    auto* o = qobject_cast<TFormVeskBoltGradeListOrderEditor*>(w);
+    ASSERT_TRUE(o);
+    o->btnSortAsc->click();
+    o->btnCancel->click();
+  });
+  d->ActionEditBoltGradeListOrder->trigger();
+  ASSERT_TRUE(d->boltGrade());
+  EXPECT_EQ(d->boltGrade(), bolts.GetBoltGradeByName(QStringLiteral("4.6/S")));
+  EXPECT_EQ(bolts.GetBoltGrade(1)->name(), QStringLiteral("8.8/S")) << "the order is back";
+  WhenModal([](QWidget* w) {
+    auto* o = qobject_cast<TFormVeskBoltGradeListOrderEditor*>(w);
+    ASSERT_TRUE(o);
+    o->btnSortAsc->click();
+    o->btnOK->click();
+  });
+  d->ActionEditBoltGradeListOrder->trigger();
+  EXPECT_EQ(settings.systemData.DisplayBoltGradeInOrder, 2);
+  EXPECT_EQ(d->StringGrid->CellText(0, 1), QStringLiteral("4.6/S"));
+  EXPECT_EQ(bolts.GetBoltGrade(1)->sortNumber(), 1);
+}
+
+TEST_F(BoltGradeEditorTest, MisspeltNamesAreMarkedWithoutADialog) {
+  bolts.CreateAndAddBoltGrade()->setName(QStringLiteral("Hihg"));
+  auto d = std::make_unique<TFormVeskBoltGradeEditor>();
+  d->boltCollection = &bolts;
+  d->spelling.Misspelt = [](const QString& text) { return text == QStringLiteral("Hihg"); };
+  d->InitialiseData(nullptr, nullptr, &settings);
+  EXPECT_TRUE(d->StringGrid->item(1, 1)->font().underline());
+  EXPECT_FALSE(d->StringGrid->item(0, 1)->font().underline());
 }
 
 // Opened from the group editor, the grade editor's OK writes nothing: the
