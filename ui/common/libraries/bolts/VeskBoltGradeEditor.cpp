@@ -4,7 +4,6 @@
 #include <QCursor>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
-
 #include <cmath>
 
 #include "ConnectionLibraryTypes.h"
@@ -142,6 +141,7 @@ void TFormVeskBoltGradeEditor::FillGrid(const VeskBoltGradeClass* current) {
     FillRow(r);
     if (GradeOfRow(r) == current) currentRow = r;
   }
+  StringGrid->clearSelection();
   if (n > 0) StringGrid->SelectCell(currentRow, gc_Name);
   UpdateActions();
 }
@@ -180,9 +180,12 @@ TVeskCellVerdict TFormVeskBoltGradeEditor::CheckCell(const TVeskCellEdit& edit) 
     case gc_Yield: {
       double value = 0;
       if (!ReadVeskNumber(edit.Text, value) || !(value > 0) || value > kHighestStrength)
-        return TVeskCellVerdict::Refuse(QStringLiteral("The value entered must be greater than 0 and less or equal 10000."));
-      if (edit.Column == gc_Tensile) g->setTensileStrength(value);
-      else g->setYieldStrength(value);
+        return TVeskCellVerdict::Refuse(
+            QStringLiteral("The value entered must be greater than 0 and less or equal 10000."));
+      if (edit.Column == gc_Tensile)
+        g->setTensileStrength(value);
+      else
+        g->setYieldStrength(value);
       break;
     }
     default:

@@ -24,8 +24,7 @@ class TFormVeskBoltGradeEditor : public TFormVeskConnectionLibraryDialog {
   void setBoltGrade(VeskBoltGradeClass* grade) { p_Preset = grade; }
 
   TVeskCellGrid* StringGrid = nullptr;
-  QPushButton *btnAdd = nullptr, *btnCopy = nullptr, *btnDelete = nullptr, *btnSort = nullptr,
-              *btnSpellCheck = nullptr;
+  QPushButton *btnAdd = nullptr, *btnCopy = nullptr, *btnDelete = nullptr, *btnSort = nullptr, *btnSpellCheck = nullptr;
   QMenu* ppmSort = nullptr;
   QAction* sortActions[3] = {};
   QAction* ActionEditBoltGradeListOrder = nullptr;

@@ -6,7 +6,6 @@
 #include <QHBoxLayout>
 #include <QShowEvent>
 #include <QVBoxLayout>
-
 #include <cmath>
 
 #include "ConnectionLibraryTypes.h"
@@ -208,7 +207,7 @@ TFormVeskBoltGroupEditor::TFormVeskBoltGroupEditor(QWidget* parent) : TFormVeskC
   }
 
   // Menus.
-  const auto sortMenu = [this](QAction* (&actions)[3], const char* const texts[3], const QString& editText,
+  const auto sortMenu = [this](QAction*(&actions)[3], const char* const texts[3], const QString& editText,
                                QAction*& edit, const std::function<void(int)>& sort,
                                const std::function<void()>& editOrder) {
     auto* menu = new QMenu(this);
@@ -222,14 +221,15 @@ TFormVeskBoltGroupEditor::TFormVeskBoltGroupEditor(QWidget* parent) : TFormVeskC
   };
   static const char* const kSortTexts[3] = {"Sort ascending", "Sort descending", "Sort in user order"};
   static const char* const kBoltSortTexts[3] = {"Sort Ascending", "Sort Descending", "Sort User"};
-  ppmBoltGroupSort = sortMenu(groupSortActions, kSortTexts, QStringLiteral("Edit bolt group list order..."),
-                              ActionEditBoltGroupListOrder, [this](int i) { SortBoltGroups(i); },
-                              [this] { EditBoltGroupListOrder(); });
-  ppmBoltSort = sortMenu(boltSortActions, kBoltSortTexts, QStringLiteral("Edit bolt list order..."),
-                         ActionEditBoltListOrder, [this](int i) { SortBolts(i); }, [this] { EditBoltListOrder(); });
-  ppmBoltGradeSort = sortMenu(gradeSortActions, kSortTexts, QStringLiteral("Edit bolt grade list order..."),
-                              ActionEditBoltGradeListOrder, [this](int i) { SortBoltGrades(i); },
-                              [this] { EditBoltGradeListOrder(); });
+  ppmBoltGroupSort = sortMenu(
+      groupSortActions, kSortTexts, QStringLiteral("Edit bolt group list order..."), ActionEditBoltGroupListOrder,
+      [this](int i) { SortBoltGroups(i); }, [this] { EditBoltGroupListOrder(); });
+  ppmBoltSort = sortMenu(
+      boltSortActions, kBoltSortTexts, QStringLiteral("Edit bolt list order..."), ActionEditBoltListOrder,
+      [this](int i) { SortBolts(i); }, [this] { EditBoltListOrder(); });
+  ppmBoltGradeSort = sortMenu(
+      gradeSortActions, kSortTexts, QStringLiteral("Edit bolt grade list order..."), ActionEditBoltGradeListOrder,
+      [this](int i) { SortBoltGrades(i); }, [this] { EditBoltGradeListOrder(); });
   ppmView = new QMenu(this);
   MenuItemDraw2D3D = ppmView->addAction(QStringLiteral("Draw 3D"), this, [this] { ToggleDraw2D(); });
   const auto popUp = [this](QWidget* at, QMenu* menu) {
@@ -369,7 +369,8 @@ void TFormVeskBoltGroupEditor::FillGradeList() {
     cbBoltGradeName->addItem(g->name(), QVariant::fromValue(static_cast<void*>(g)));
   }
   VeskBoltGradeClass* grade = boltGroup ? boltGroup->boltGrade() : nullptr;
-  cbBoltGradeName->setCurrentIndex(grade ? cbBoltGradeName->findData(QVariant::fromValue(static_cast<void*>(grade))) : -1);
+  cbBoltGradeName->setCurrentIndex(grade ? cbBoltGradeName->findData(QVariant::fromValue(static_cast<void*>(grade)))
+                                         : -1);
   p_Filling = false;
 }
 
@@ -405,15 +406,24 @@ void TFormVeskBoltGroupEditor::SelectBolt(VeskBoltClass* selected) {
 
 double TFormVeskBoltGroupEditor::StoredValue(int which) const {
   switch (which) {
-    case ne_HeadDiameter: return boltGroup ? boltGroup->headDiameterRatio() : 0;
-    case ne_HeadThickness: return boltGroup ? boltGroup->headThicknessRatio() : 0;
-    case ne_NutDiameter: return boltGroup ? boltGroup->nutDiameterRatio() : 0;
-    case ne_NutThickness: return boltGroup ? boltGroup->nutThicknessRatio() : 0;
-    case ne_ThreadLength: return boltGroup ? boltGroup->threadLengthRatio() : 0;
-    case ne_ThreadPitch: return bolt ? bolt->threadPitch() : 0;
-    case ne_ThreadAngle: return bolt ? bolt->threadAngle() : 0;
-    case ne_HoleOversize: return bolt ? bolt->holeOversize() : 0;
-    default: return 0;
+    case ne_HeadDiameter:
+      return boltGroup ? boltGroup->headDiameterRatio() : 0;
+    case ne_HeadThickness:
+      return boltGroup ? boltGroup->headThicknessRatio() : 0;
+    case ne_NutDiameter:
+      return boltGroup ? boltGroup->nutDiameterRatio() : 0;
+    case ne_NutThickness:
+      return boltGroup ? boltGroup->nutThicknessRatio() : 0;
+    case ne_ThreadLength:
+      return boltGroup ? boltGroup->threadLengthRatio() : 0;
+    case ne_ThreadPitch:
+      return bolt ? bolt->threadPitch() : 0;
+    case ne_ThreadAngle:
+      return bolt ? bolt->threadAngle() : 0;
+    case ne_HoleOversize:
+      return bolt ? bolt->holeOversize() : 0;
+    default:
+      return 0;
   }
 }
 
@@ -517,15 +527,32 @@ bool TFormVeskBoltGroupEditor::LeaveNumberEdit(int which) {
   const bool read = ReadVeskNumber(numberEdits[which]->text(), value);
   if (read && value >= rule.minimum && value <= rule.maximum) {
     switch (which) {
-      case ne_HeadDiameter: boltGroup->setHeadDiameterRatio(value); break;
-      case ne_HeadThickness: boltGroup->setHeadThicknessRatio(value); break;
-      case ne_NutDiameter: boltGroup->setNutDiameterRatio(value); break;
-      case ne_NutThickness: boltGroup->setNutThicknessRatio(value); break;
-      case ne_ThreadLength: boltGroup->setThreadLengthRatio(value); break;
-      case ne_ThreadPitch: bolt->setThreadPitch(value); break;
-      case ne_ThreadAngle: bolt->setThreadAngle(value); break;
-      case ne_HoleOversize: bolt->setHoleOversize(value); break;
-      default: break;
+      case ne_HeadDiameter:
+        boltGroup->setHeadDiameterRatio(value);
+        break;
+      case ne_HeadThickness:
+        boltGroup->setHeadThicknessRatio(value);
+        break;
+      case ne_NutDiameter:
+        boltGroup->setNutDiameterRatio(value);
+        break;
+      case ne_NutThickness:
+        boltGroup->setNutThicknessRatio(value);
+        break;
+      case ne_ThreadLength:
+        boltGroup->setThreadLengthRatio(value);
+        break;
+      case ne_ThreadPitch:
+        bolt->setThreadPitch(value);
+        break;
+      case ne_ThreadAngle:
+        bolt->setThreadAngle(value);
+        break;
+      case ne_HoleOversize:
+        bolt->setHoleOversize(value);
+        break;
+      default:
+        break;
     }
     RedrawBolt();
     ignoreValidate = false;
@@ -599,7 +626,8 @@ void TFormVeskBoltGroupEditor::AddOrCopyBoltGroup(bool copy) {
     bolt = added->CreateAndAddBolt();
     bolt->setName(boltName);
   }
-  if (const VeskSystemDataClass* s = veskSystemData()) boltCollection->SortBoltGroups(s->systemData.DisplayBoltGroupInOrder);
+  if (const VeskSystemDataClass* s = veskSystemData())
+    boltCollection->SortBoltGroups(s->systemData.DisplayBoltGroupInOrder);
   SelectBoltGroup(added, bolt);
 }
 
@@ -621,7 +649,8 @@ void TFormVeskBoltGroupEditor::RenameBoltGroup() {
     group->setName(name);
     boltCollection->SetModified();
   }
-  if (const VeskSystemDataClass* s = veskSystemData()) boltCollection->SortBoltGroups(s->systemData.DisplayBoltGroupInOrder);
+  if (const VeskSystemDataClass* s = veskSystemData())
+    boltCollection->SortBoltGroups(s->systemData.DisplayBoltGroupInOrder);
   SelectBoltGroup(group, bolt);
 }
 
@@ -682,8 +711,9 @@ TVeskCellVerdict TFormVeskBoltGroupEditor::CheckLengthCell(const TVeskCellEdit& 
   if (edit.Column == lc_Preference) {
     length->setPreference(edit.Checked);
     const VeskSystemDataClass* s = veskSystemData();
-    const QColor colour = edit.Checked ? palette().color(QPalette::Base)
-                                       : (s ? TColorToQColor(s->systemData.NonPreferredSizeColor) : QColor(Qt::lightGray));
+    const QColor colour = edit.Checked
+                              ? palette().color(QPalette::Base)
+                              : (s ? TColorToQColor(s->systemData.NonPreferredSizeColor) : QColor(Qt::lightGray));
     for (int c : {lc_Size, lc_Preference}) StringGrid->SetCellColors(edit.Row, c, colour);
     return TVeskCellVerdict::Accept();
   }
@@ -782,7 +812,8 @@ void TFormVeskBoltGroupEditor::EditBoltGradeProperties() {
   dialog.setBoltGrade(boltGroup ? boltGroup->boltGrade() : nullptr);
   if (RunChildDialog(dialog) == QDialog::Accepted) {
     if (boltGroup) boltGroup->setBoltGrade(dialog.boltGrade());
-    if (const VeskSystemDataClass* s = veskSystemData()) boltCollection->SortBoltGrades(s->systemData.DisplayBoltGradeInOrder);
+    if (const VeskSystemDataClass* s = veskSystemData())
+      boltCollection->SortBoltGrades(s->systemData.DisplayBoltGradeInOrder);
     SetSortTicks();
     FillGradeList();
   }
@@ -869,10 +900,10 @@ void TFormVeskBoltGroupEditor::PaintSideView() {
     part(head + shaft - thread, head + shaft, d / 2, 0x909090);
     const double pitch = bolt->threadPitch();
     if (pitch > 0 && thread / pitch < 2000)
-      for (double x = head + shaft - thread + pitch; x < head + shaft; x += pitch)
-        box.DDrawLine(x, d / 2, x, -d / 2);
+      for (double x = head + shaft - thread + pitch; x < head + shaft; x += pitch) box.DDrawLine(x, d / 2, x, -d / 2);
     const double nut = bolt->nutThickness();
-    if (shaft >= nut) part(head + bolt->nutDistance(), head + bolt->nutDistance() + nut, bolt->nutDiameter() / 2, 0x707070);
+    if (shaft >= nut)
+      part(head + bolt->nutDistance(), head + bolt->nutDistance() + nut, bolt->nutDiameter() / 2, 0x707070);
   }
   box.UpdateScreen();
 }

@@ -12,7 +12,6 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTimer>
-
 #include <memory>
 
 #include "VeskCellGrid.h"
@@ -38,8 +37,15 @@ class TFormVeskBoltGroupEditor : public TFormVeskConnectionLibraryDialog {
 
   // The eight number edits, in the order of their rules.
   enum NumberEdit {
-    ne_HeadDiameter, ne_HeadThickness, ne_NutDiameter, ne_NutThickness, ne_ThreadLength,
-    ne_ThreadPitch, ne_ThreadAngle, ne_HoleOversize, ne_Count
+    ne_HeadDiameter,
+    ne_HeadThickness,
+    ne_NutDiameter,
+    ne_NutThickness,
+    ne_ThreadLength,
+    ne_ThreadPitch,
+    ne_ThreadAngle,
+    ne_HoleOversize,
+    ne_Count
   };
 
   void InitialiseControls() override;
@@ -81,9 +87,8 @@ class TFormVeskBoltGroupEditor : public TFormVeskConnectionLibraryDialog {
   QGroupBox *gbBolts = nullptr, *gbLengths = nullptr;
   TVeskCellGrid* StringGrid = nullptr;
   QPushButton *btnAdd = nullptr, *btnCopy = nullptr, *btnDelete = nullptr, *btnRename = nullptr,
-              *btnGradeProperties = nullptr, *btnAddBolt = nullptr, *btnCopyBolt = nullptr,
-              *btnDeleteBolt = nullptr, *btnSortBolts = nullptr, *btnAddLength = nullptr,
-              *btnDeleteLength = nullptr;
+              *btnGradeProperties = nullptr, *btnAddBolt = nullptr, *btnCopyBolt = nullptr, *btnDeleteBolt = nullptr,
+              *btnSortBolts = nullptr, *btnAddLength = nullptr, *btnDeleteLength = nullptr;
   QMenu *ppmBoltGroupSort = nullptr, *ppmBoltSort = nullptr, *ppmBoltGradeSort = nullptr, *ppmView = nullptr;
   QAction *groupSortActions[3] = {}, *boltSortActions[3] = {}, *gradeSortActions[3] = {};
   QAction *ActionEditBoltGroupListOrder = nullptr, *ActionEditBoltListOrder = nullptr,

@@ -29,7 +29,9 @@ void TFormVeskConnectionLibraryDialog::TakeSnapshot(int undoKind) {
   if (undoKind == urest_BoltCollection) library = boltCollection;
   if (undoKind == urest_WeldCollection) library = weldCollection;
   if (!library) return;
-  undoController().DoCommand(std::make_unique<VeskEditorsCommand>(library, undoKind), undoLimit())->SetUndoValue(library);
+  undoController()
+      .DoCommand(std::make_unique<VeskEditorsCommand>(library, undoKind), undoLimit())
+      ->SetUndoValue(library);
 }
 
 int TFormVeskConnectionLibraryDialog::RunChildDialog(TFormVeskConnectionLibraryDialog& child) {

@@ -2,7 +2,6 @@
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>
-
 #include <algorithm>
 
 #include "VeskCellGrid.h"

@@ -43,6 +43,8 @@ TEST_F(BoltGradeEditorTest, NewGradesTakeTheFirstFreeNumberAndCopiesNumberTheirS
   EXPECT_EQ(bolts.GetBoltGrade(6)->name(), QStringLiteral("8.8/S 2"));
   EXPECT_DOUBLE_EQ(bolts.GetBoltGrade(6)->tensileStrength(), 830);
   EXPECT_DOUBLE_EQ(bolts.GetBoltGrade(6)->yieldStrength(), 660);
+  d->resize(560, 360);
+  SaveReviewShot(d.get(), "bolt_grade_editor");
 }
 
 // Strengths: greater than 0 and at most 10000 MPa.

@@ -70,6 +70,7 @@ TEST_F(ConnectionListOrderTest, SortingByNameAndOkMakesTheNameOrderTheUserOrder)
   d->btnSortAsc->click();
   // Names compare piece by piece, numbers by value: 9 < 10 < 30.
   EXPECT_EQ(Shown(*d), (QStringList{"M9", "M10", "M30"}));
+  SaveReviewShot(d.get(), "bolt_group_list_order_editor");
   d->btnSortDes->click();
   EXPECT_EQ(Shown(*d), (QStringList{"M30", "M10", "M9"}));
   d->btnSortAsc->click();
