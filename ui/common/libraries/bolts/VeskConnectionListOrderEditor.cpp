@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "VeskCellGrid.h"
+#include "VeskMaterialListOrderEditor.h"
 #include "VeskObject.h"
 
 TFormVeskConnectionListOrderEditor::TFormVeskConnectionListOrderEditor(QWidget* parent, const Texts& texts)
@@ -21,24 +22,12 @@ TFormVeskConnectionListOrderEditor::TFormVeskConnectionListOrderEditor(QWidget* 
   StringGrid->setSelectionMode(QAbstractItemView::ContiguousSelection);
   StringGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
   layout->addWidget(StringGrid, 1);
-  auto* buttons = new QHBoxLayout;
-  btnUp = new QPushButton(QStringLiteral("&Up"), PanelMain);
-  btnDown = new QPushButton(QStringLiteral("Do&wn"), PanelMain);
-  btnSortAsc = new QPushButton(QStringLiteral("Sort"), PanelMain);
-  btnSortDes = new QPushButton(QStringLiteral("Sort"), PanelMain);
-  btnSortUser = new QPushButton(QStringLiteral("Sort User"), PanelMain);
-  int i = 0;
-  for (QPushButton* b : {btnUp, btnDown, btnSortAsc, btnSortDes, btnSortUser}) {
-    b->setAutoDefault(false);
-    b->setToolTip(texts.hints[i++]);
-    buttons->addWidget(b);
-  }
-  layout->addLayout(buttons);
-  connect(btnUp, &QPushButton::clicked, this, [this] { MoveUp(); });
-  connect(btnDown, &QPushButton::clicked, this, [this] { MoveDown(); });
-  connect(btnSortAsc, &QPushButton::clicked, this, [this] { SortItems(0); });
-  connect(btnSortDes, &QPushButton::clicked, this, [this] { SortItems(1); });
-  connect(btnSortUser, &QPushButton::clicked, this, [this] { SortItems(2); });
+  AddListOrderButtons(PanelMain, layout, QStringList(std::begin(texts.hints), std::end(texts.hints)), btnUp, btnDown,
+                      btnSortAsc, btnSortDes, btnSortUser, [this](int place) {
+                        if (place == 0) MoveUp();
+                        else if (place == 1) MoveDown();
+                        else SortItems(place - 2);
+                      });
   connect(StringGrid->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] { UpdateActions(); });
 }
 
