@@ -7,6 +7,8 @@
 #include "VeskUpdateMissingDataForm.h"
 
 #include "VeskBoltCollection.h"
+#include "VeskBoltGradeEditor.h"
+#include "VeskBoltGroupEditor.h"
 #include "VeskConcreteMaterialCollection.h"
 #include "VeskConcreteMaterialEditor.h"
 #include "VeskImportBoltData.h"
@@ -126,12 +128,31 @@ std::unique_ptr<QDialog> ImportDialogOf(QWidget* owner, VeskObjectClass* (VeskMo
   return dialog;
 }
 
+// The bolt library editors on the job's bolt library.
+template <class Dialog>
+std::unique_ptr<QDialog> BoltDialogOf(QWidget* owner) {
+  auto* window = qobject_cast<TFormVeskMainApplicationProxy*>(owner);
+  VeskModelClass* job = window ? window->jobModel() : nullptr;
+  auto* bolts = job ? dynamic_cast<VeskBoltCollectionClass*>(job->boltCollection()) : nullptr;
+  if (!bolts) return nullptr;
+  auto dialog = std::make_unique<Dialog>(owner);
+  dialog->boltCollection = bolts;
+  dialog->InitialiseData(window->veskJob, job, window->GetCurrentSystemData());
+  return dialog;
+}
+
 void RegisterImportDialogs() {
   RegisterLibraryEditor(VeskLibraryEditorSet::ImportBolts, [](QWidget* owner) {
     return ImportDialogOf<TFormVeskImportBoltData>(owner, &VeskModelClass::boltCollection);
   });
   RegisterLibraryEditor(VeskLibraryEditorSet::ImportWelds, [](QWidget* owner) {
     return ImportDialogOf<TFormVeskImportWeldData>(owner, &VeskModelClass::weldCollection);
+  });
+  RegisterLibraryEditor(VeskLibraryEditorSet::BoltGroups, [](QWidget* owner) {
+    return BoltDialogOf<TFormVeskBoltGroupEditor>(owner);
+  });
+  RegisterLibraryEditor(VeskLibraryEditorSet::BoltGrades, [](QWidget* owner) {
+    return BoltDialogOf<TFormVeskBoltGradeEditor>(owner);
   });
   RegisterLibraryEditor(VeskLibraryEditorSet::WeldList, [](QWidget* owner) -> std::unique_ptr<QDialog> {
     auto* window = qobject_cast<TFormVeskMainApplicationProxy*>(owner);

@@ -147,13 +147,16 @@ bool TFormVeskLibraryDialog::ApplyMaterialOrder(int order, QAction* ascending, Q
 }
 
 bool TFormVeskLibraryDialog::ConfirmDeletion(const QString& what) {
-  const VeskSystemDataClass* s = veskSystemData();
-  if (!s || !s->systemData.ConfirmToDelete) return true;
-  const VeskDimmerSettings dimmer = DimmerSettingsOf(s);
+  return ConfirmLibraryDeletion(this, veskSystemData(), what);
+}
+
+bool ConfirmLibraryDeletion(QObject* owner, const VeskSystemDataClass* settings, const QString& what) {
+  if (!settings || !settings->systemData.ConfirmToDelete) return true;
+  const VeskDimmerSettings dimmer = DimmerSettingsOf(settings);
   const QString question =
       QStringLiteral("Are you sure you wish to delete %1\n\n(See Set>System>Preferences>General to remove this prompt)")
           .arg(what);
-  return MessageDialogDimmed(this, &dimmer, question, VeskMsgDlgType::mtConfirmation, mbYes | mbNo) == mrYes;
+  return MessageDialogDimmed(owner, &dimmer, question, VeskMsgDlgType::mtConfirmation, mbYes | mbNo) == mrYes;
 }
 
 int TFormVeskLibraryDialog::RunChildDialog(TFormVeskLibraryDialog& child) {

@@ -97,5 +97,9 @@ class TFormVeskLibraryDialog : public TFormVeskBaseEditor {
   bool p_StatusElided = false;
 };
 
+// With the settings' ConfirmToDelete, asks whether "what" (as "the selected
+// material?") goes; true on Yes or without the setting.
+bool ConfirmLibraryDeletion(QObject* owner, const VeskSystemDataClass* settings, const QString& what);
+
 // The text of the folder elided in the middle to the width in the font.
 QString ElideFolderText(const QString& folder, const QFontMetrics& metrics, int width);

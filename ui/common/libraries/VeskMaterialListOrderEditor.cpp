@@ -39,6 +39,26 @@ void VeskMaterialListOrder::WriteOrder() {
 
 // ---- dialog ----
 
+void AddListOrderButtons(QWidget* panel, QBoxLayout* layout, const QStringList& hints, QPushButton*& up,
+                         QPushButton*& down, QPushButton*& ascending, QPushButton*& descending, QPushButton*& user,
+                         const std::function<void(int)>& act) {
+  auto* buttons = new QHBoxLayout;
+  up = new QPushButton(QStringLiteral("&Up"), panel);
+  down = new QPushButton(QStringLiteral("Do&wn"), panel);
+  ascending = new QPushButton(QStringLiteral("Sort"), panel);
+  descending = new QPushButton(QStringLiteral("Sort"), panel);
+  user = new QPushButton(QStringLiteral("Sort User"), panel);
+  int place = 0;
+  for (QPushButton* b : {up, down, ascending, descending, user}) {
+    b->setAutoDefault(false);
+    b->setToolTip(hints.value(place));
+    QObject::connect(b, &QPushButton::clicked, panel, [act, place] { act(place); });
+    buttons->addWidget(b);
+    ++place;
+  }
+  layout->addLayout(buttons);
+}
+
 TFormVeskMaterialListOrderEditor::TFormVeskMaterialListOrderEditor(QWidget* parent) : TFormVeskLibraryDialog(parent) {
   setWindowTitle(QStringLiteral("Material list order editor"));
   resize(420, 420);
@@ -54,24 +74,13 @@ TFormVeskMaterialListOrderEditor::TFormVeskMaterialListOrderEditor(QWidget* pare
   StringGrid->setSelectionMode(QAbstractItemView::ContiguousSelection);
   StringGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
   layout->addWidget(StringGrid, 1);
-  auto* buttons = new QHBoxLayout;
-  btnUp = new QPushButton(QStringLiteral("&Up"), PanelMain);
-  btnDown = new QPushButton(QStringLiteral("Do&wn"), PanelMain);
-  btnSortAsc = new QPushButton(QStringLiteral("Sort"), PanelMain);
-  btnSortAsc->setToolTip(QStringLiteral("Sort ascending"));
-  btnSortDes = new QPushButton(QStringLiteral("Sort"), PanelMain);
-  btnSortDes->setToolTip(QStringLiteral("Sort descending"));
-  btnSortUser = new QPushButton(QStringLiteral("Sort User"), PanelMain);
-  for (QPushButton* b : {btnUp, btnDown, btnSortAsc, btnSortDes, btnSortUser}) {
-    b->setAutoDefault(false);
-    buttons->addWidget(b);
-  }
-  layout->addLayout(buttons);
-  connect(btnUp, &QPushButton::clicked, this, [this] { MoveUp(); });
-  connect(btnDown, &QPushButton::clicked, this, [this] { MoveDown(); });
-  connect(btnSortAsc, &QPushButton::clicked, this, [this] { SortMaterials(0); });
-  connect(btnSortDes, &QPushButton::clicked, this, [this] { SortMaterials(1); });
-  connect(btnSortUser, &QPushButton::clicked, this, [this] { SortMaterials(2); });
+  AddListOrderButtons(PanelMain, layout, {QString(), QString(), QStringLiteral("Sort ascending"),
+                                           QStringLiteral("Sort descending"), QString()},
+                      btnUp, btnDown, btnSortAsc, btnSortDes, btnSortUser, [this](int place) {
+                        if (place == 0) MoveUp();
+                        else if (place == 1) MoveDown();
+                        else SortMaterials(place - 2);
+                      });
   connect(StringGrid->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] { UpdateActions(); });
 }
 

@@ -5,10 +5,20 @@
 #include <QPushButton>
 #include <QVector>
 
+#include <functional>
+
 #include "VeskLibraryDialog.h"
 
+class QBoxLayout;
 class TVeskCellGrid;
 class VeskMaterialClass;
+
+// The row of buttons under a list-order grid: Up, Down, the two name sorts
+// and the user order (hints in that order; empty: none), none a default
+// button; each runs act with its place (0 up, 1 down, 2 + the sort index).
+void AddListOrderButtons(QWidget* panel, QBoxLayout* layout, const QStringList& hints, QPushButton*& up,
+                         QPushButton*& down, QPushButton*& ascending, QPushButton*& descending, QPushButton*& user,
+                         const std::function<void(int)>& act);
 
 class VeskMaterialListOrder {
  public:

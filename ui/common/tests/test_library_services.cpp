@@ -52,7 +52,8 @@ TEST_F(LibraryServicesTest, TheMarkWindowsAndTreatmentEditorsArePluggedIn) {
        {VeskLibraryEditorSet::TimberTreatments, VeskLibraryEditorSet::SteelTreatments, VeskLibraryEditorSet::ConcreteTreatments,
         VeskLibraryEditorSet::SteelMaterialProperties, VeskLibraryEditorSet::TimberMaterialProperties,
         VeskLibraryEditorSet::ConcreteMaterialProperties, VeskLibraryEditorSet::SteelMaterialCost,
-        VeskLibraryEditorSet::ConcreteMaterialCost})
+        VeskLibraryEditorSet::ConcreteMaterialCost, VeskLibraryEditorSet::BoltGroups, VeskLibraryEditorSet::BoltGrades,
+        VeskLibraryEditorSet::WeldList})
     EXPECT_TRUE(HasLibraryEditor(e));
   // The timber cost editor is not built yet: its launcher stays disabled.
   EXPECT_FALSE(HasLibraryEditor(VeskLibraryEditorSet::TimberMaterialCost));

@@ -1,5 +1,6 @@
 #include "VeskWeldEditor.h"
 
+#include <QApplication>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QLabel>
@@ -14,14 +15,14 @@
 #include "VeskSavingInProgress.h"
 #include "VeskSystemData.h"
 #include "VeskWeldCollection.h"
+#include "VeskWeldListOrderEditor.h"
 
 namespace {
 constexpr int kLowestStress = 10, kHighestStress = 1000;  // MPa
 }
 
-TFormVeskWeldEditor::TFormVeskWeldEditor(QWidget* parent) : TFormVeskBaseEditor(parent) {
+TFormVeskWeldEditor::TFormVeskWeldEditor(QWidget* parent) : TFormVeskConnectionLibraryDialog(parent) {
   setWindowTitle(QStringLiteral("Vesk weld editor"));
-  p_UndoWithoutModel = true;
   auto* grid = new QGridLayout(PanelMain);
   auto* form = new QFormLayout;
   cbWeldName = new QComboBox(PanelMain);
@@ -64,6 +65,9 @@ TFormVeskWeldEditor::TFormVeskWeldEditor(QWidget* parent) : TFormVeskBaseEditor(
     sortActions[i]->setCheckable(true);
     connect(sortActions[i], &QAction::triggered, this, [this, i] { SortWelds(i); });
   }
+  ppmSort->addSeparator();
+  ActionEditWeldListOrder = ppmSort->addAction(QStringLiteral("Edit weld list order..."), this,
+                                               [this] { EditWeldListOrder(); });
   connect(cbWeldName, &QWidget::customContextMenuRequested, this,
           [this](const QPoint& at) { ppmSort->popup(cbWeldName->mapToGlobal(at)); });
   connect(cbWeldName, &QComboBox::currentIndexChanged, this, [this] {
@@ -97,16 +101,9 @@ int TFormVeskWeldEditor::DisplayOrder() const {
 }
 
 void TFormVeskWeldEditor::InitialiseControls() {
-  TFormVeskBaseEditor::InitialiseControls();
-  if (!weldCollection)
-    if (auto* model = dynamic_cast<VeskModelClass*>(veskModel()))
-      weldCollection = dynamic_cast<VeskWeldCollectionClass*>(model->weldCollection());
-  if (weldCollection) {
-    weldCollection->SortWelds(DisplayOrder());
-    auto* command = undoController().DoCommand(
-        std::make_unique<VeskEditorsCommand>(weldCollection, urest_WeldCollection), undoLimit());
-    command->SetUndoValue(weldCollection);
-  }
+  TFormVeskConnectionLibraryDialog::InitialiseControls();
+  if (weldCollection) weldCollection->SortWelds(DisplayOrder());
+  TakeSnapshot(urest_WeldCollection);
   for (int i = 0; i < 3; ++i) sortActions[i]->setChecked(i == DisplayOrder());
   if (VeskSystemDataClass* s = veskSystemData())
     sbFileName->addWidget(new QLabel(s->dataBaseSystemPath() + VeskWeldCollectionClass::FileName(), sbFileName), 1);
@@ -157,6 +154,7 @@ void TFormVeskWeldEditor::UpdateActions() {
   for (QPushButton* b : {btnCopy, btnDelete, btnRename, btnOK}) b->setEnabled(has);
   const bool several = weldCollection && weldCollection->numberOfWelds() > 1;
   for (QAction* a : sortActions) a->setEnabled(several);
+  ActionEditWeldListOrder->setEnabled(several);
 }
 
 void TFormVeskWeldEditor::LeaveDescription() {
@@ -206,13 +204,7 @@ void TFormVeskWeldEditor::AddWeld(bool copy) {
 }
 
 void TFormVeskWeldEditor::DeleteWeld() {
-  if (!weld) return;
-  const VeskSystemDataClass* s = veskSystemData();
-  if (s && s->systemData.ConfirmToDelete) {
-    const QString question = QStringLiteral(
-        "Are you sure you wish to delete the selected weld?\n\n(See Set>System>Preferences>General to remove this prompt)");
-    if (MessageDialog(question, VeskMsgDlgType::mtConfirmation, mbYes | mbNo) != mrYes) return;
-  }
+  if (!weld || !ConfirmDeletion(QStringLiteral("the selected weld?"))) return;
   weldCollection->RemoveWeld(weld);
   weldCollection->SetModified();
   weld = nullptr;
@@ -236,6 +228,21 @@ void TFormVeskWeldEditor::SortWelds(int order) {
   SelectWeld(weld);
 }
 
+void TFormVeskWeldEditor::EditWeldListOrder() {
+  if (!weldCollection || weldCollection->numberOfWelds() < 2) return;
+  p_HeldName = weld ? weld->name() : QString();
+  TFormVeskWeldListOrderEditor dialog(this);
+  if (RunChildDialog(dialog) != QDialog::Accepted) return;
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  SortWelds(lsi_UserOrder);
+  QApplication::restoreOverrideCursor();
+}
+
+void TFormVeskWeldEditor::RetakeItems() {
+  weld = weldCollection ? weldCollection->GetWeldByName(p_HeldName) : nullptr;
+  SelectWeld(weld);
+}
+
 void TFormVeskWeldEditor::ActionOKExecute() {
   // A value typed but not yet left counts.
   LeaveDescription();
@@ -252,14 +259,6 @@ void TFormVeskWeldEditor::ActionOKExecute() {
       }
     }
   }
-  if (weldCollection && veskSystemData()) {
-    try {
-      SaveWithProgress(this, weldCollection, veskSystemData(), false, svk_Welds);
-    } catch (const EVeskException& e) {
-      const VeskDimmerSettings dimmer = DimmerSettingsOf(veskSystemData());
-      ShowMessageDialog(this, &dimmer, e.message());
-      return;
-    }
-  }
+  if (!SaveLibraryAtOK(svk_Welds)) return;
   TFormVeskBaseEditor::ActionOKExecute();
 }

@@ -10,18 +10,16 @@
 #include <QSpinBox>
 #include <QStatusBar>
 
-#include "VeskBaseEditor.h"
+#include "VeskConnectionLibraryDialog.h"
 
 class VeskWeldClass;
 class VeskWeldCollectionClass;
 
-class TFormVeskWeldEditor : public TFormVeskBaseEditor {
+class TFormVeskWeldEditor : public TFormVeskConnectionLibraryDialog {
   Q_OBJECT
  public:
   explicit TFormVeskWeldEditor(QWidget* parent = nullptr);
 
-  // The library edited; taken from the model when not set.
-  VeskWeldCollectionClass* weldCollection = nullptr;
   // Written before InitialiseData: the weld shown on opening; read after
   // closing: the current weld.
   VeskWeldClass* weld = nullptr;
@@ -33,6 +31,8 @@ class TFormVeskWeldEditor : public TFormVeskBaseEditor {
   void RenameWeld();
   // 0 by name ascending, 1 descending, 2 in the user's order.
   void SortWelds(int order);
+  // "Edit weld list order...": on OK the welds show in the new user order.
+  void EditWeldListOrder();
   void LeaveTensileStress();
   void LeaveDescription();
   void UpdateActions();
@@ -43,10 +43,14 @@ class TFormVeskWeldEditor : public TFormVeskBaseEditor {
   QPushButton *btnAdd = nullptr, *btnCopy = nullptr, *btnDelete = nullptr, *btnRename = nullptr;
   QMenu* ppmSort = nullptr;
   QAction* sortActions[3] = {};
+  QAction* ActionEditWeldListOrder = nullptr;
   QStatusBar* sbFileName = nullptr;
 
  protected:
   void ActionOKExecute() override;
+  // After a child's Cancel the library's welds are new objects: the same
+  // weld is taken again by name.
+  void RetakeItems() override;
 
  private:
   void FillNames();
@@ -55,4 +59,5 @@ class TFormVeskWeldEditor : public TFormVeskBaseEditor {
   QString AskName(const QString& caption, const QString& proposed, const VeskWeldClass* except);
   int DisplayOrder() const;
   bool p_Filling = false;
+  QString p_HeldName;
 };
