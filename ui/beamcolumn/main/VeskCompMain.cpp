@@ -34,6 +34,7 @@
 #include "VeskCompSimplifiedInputEditor.h"
 #include "VeskBaseEmptyEditor.h"
 #include "VeskCompFloatingMarkViewerForm.h"
+#include "VeskCompFrameModelEditor.h"
 #include "VeskLibraryLaunchers.h"
 #include "VeskMessageDialogs.h"
 #include "VeskModuleLauncher.h"
@@ -200,7 +201,7 @@ QAction* TFormVeskCompMain::CompAction(const QString& name) const { return p_Com
 
 QStringList TFormVeskCompMain::CommandsToCome() {
   return {QStringLiteral("ActionConvertToCompMark"),       QStringLiteral("ActionConvertToCompFrameMark"),
-          QStringLiteral("ActionEditWebStiffnerDimensions"), QStringLiteral("ActionEditFrameModels"),
+          QStringLiteral("ActionEditWebStiffnerDimensions"),
           QStringLiteral("ActionEditMemberRigidData"),     QStringLiteral("ActionEditMemberSpanCuttingPlane"),
           QStringLiteral("ActionEditMemberSupports"),      QStringLiteral("ActionSetNaturalFrequencyFactors"),
           QStringLiteral("ActionShowExcelMarkList"),
@@ -478,6 +479,7 @@ int TFormVeskCompMain::EditCompModelOptions() {
 
 void RegisterVeskCompWindow() {
   RegisterCompDefaultModelForms();
+  RegisterCompFrameModelEditor();
   RegisterCompMarkForms();
   RegisterCompCriticalResultsViewer();
   RegisterCompMemberDrawingEditor();
