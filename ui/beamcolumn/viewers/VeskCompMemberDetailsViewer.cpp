@@ -3,6 +3,11 @@
 #include <QFormLayout>
 
 #include "VeskCompMember.h"
+#include "ConcreteMaterialSize.h"
+#include "MemberSpanConcreteData.h"
+#include "MemberSpanSteelData.h"
+#include "MemberSpanTimberData.h"
+#include "VeskCompMaterialData.h"
 #include "VeskCompMemberSpan.h"
 
 namespace {
@@ -11,6 +16,9 @@ QLineEdit* ReadOnlyEdit(QWidget* parent) {
   edit->setReadOnly(true);
   return edit;
 }
+// The linked library item's name, else the name the mark stores (a mark
+// whose library lacks the item still shows what it asks for).
+QString Named(const QString& linked, const QString& stored) { return linked.isEmpty() ? stored : linked; }
 QString MaterialWord(SpanMaterialTypeSet type) {
   switch (type) {
     case smt_Timber:
@@ -55,6 +63,44 @@ TFormVeskCompMemberDetailsViewer::TFormVeskCompMemberDetailsViewer(QWidget* pare
   chbApplyToAllSpans = new QCheckBox(QStringLiteral("Apply properties to all spans"), tsMaterial);
   chbApplyToAllSpans->setEnabled(false);
   material->addRow(chbApplyToAllSpans);
+  chbLaminateHorizontally = new QCheckBox(QStringLiteral("Laminate horizontally"), tsMaterial);
+  chbLaminateHorizontally->setEnabled(false);
+  material->addRow(chbLaminateHorizontally);
+  pcMaterial = new QStackedWidget(tsMaterial);
+  material->addRow(pcMaterial);
+  auto page = [this](QWidget*& tab, const QString& name) {
+    tab = new QWidget(pcMaterial);
+    tab->setObjectName(name);
+    pcMaterial->addWidget(tab);
+    return new QFormLayout(tab);
+  };
+  p_TimberForm = page(tsTimber, QStringLiteral("tsTimber"));
+  const struct {
+    QLineEdit** edit;
+    const char* caption;
+  } timber[] = {{&ebManufacturedCode, "Manufactured code"}, {&ebTimberDepth, "Depth"},
+                {&ebTimberWidth, "Width"},                  {&ebTimberGrade, "Grade"},
+                {&ebTimberNumberOf, "Number of"},          {&ebTimberSpacing, "Spacing"},
+                {&ebStructuralApplication, "Structural application"}};
+  for (const auto& row : timber) {
+    *row.edit = ReadOnlyEdit(tsTimber);
+    p_TimberForm->addRow(QLatin1String(row.caption), *row.edit);
+  }
+  chbTimberRemainGreen = new QCheckBox(QStringLiteral("Timber will remain green"), tsTimber);
+  chbTimberRemainGreen->setEnabled(false);
+  ebEMC = ReadOnlyEdit(tsTimber);
+  p_TimberForm->addRow(chbTimberRemainGreen, ebEMC);
+  QFormLayout* steel = page(tsSteel, QStringLiteral("tsSteel"));
+  QFormLayout* concrete = page(tsConcrete, QStringLiteral("tsConcrete"));
+  for (auto [form, tab, size, grade, count, spacing] :
+       {std::tuple{steel, tsSteel, &ebSteelSize, &ebSteelGrade, &ebSteelNumberOf, &ebSteelSpacing},
+        std::tuple{concrete, tsConcrete, &ebConcreteSize, &ebConcreteGrade, &ebConcreteNumberOf, &ebConcreteSpacing}}) {
+    for (auto [edit, caption] : {std::pair{size, "Size"}, std::pair{grade, "Grade"}, std::pair{count, "Number of"},
+                                 std::pair{spacing, "Spacing"}}) {
+      *edit = ReadOnlyEdit(tab);
+      form->addRow(QLatin1String(caption), *edit);
+    }
+  }
   connect(cbMemberSpan, &QComboBox::currentIndexChanged, this, [this](int index) {
     if (!p_Filling) ChooseSpan(index);
   });
@@ -107,9 +153,69 @@ void TFormVeskCompMemberDetailsViewer::ChooseSpan(int index) {
 
 void TFormVeskCompMemberDetailsViewer::FillMaterialPage() {
   VeskCompMemberClass* m = p_Comp;
+  const bool frame = m && (m->memberType() == mt_CompFrame || m->memberType() == mt_CompFrameAltGeo);
   const VeskCompMemberSpanClass* span = m ? m->currentMemberSpan() : nullptr;
+  // A frame mark's section is its own, every other mark's that of the span.
+  const VeskCompMaterialDataClass* data = frame ? m->materialData() : span ? span->materialData() : nullptr;
   ebMaterial->setText(span ? MaterialWord(span->sectionMaterialType()) : QString());
   ebSize->setText(span ? span->GetSizeString() : QString());
+  pcMaterial->setVisible(data != nullptr);
+  if (!data) return;
+  chbLaminateHorizontally->setChecked(data->laminateHorizontally());
+  const QString count = QString::number(data->numberOf());
+  const QString spacing = QString::number(data->spacing());
+  switch (data->spanMaterialType()) {
+    case smt_Timber:
+      pcMaterial->setCurrentWidget(tsTimber);
+      FillTimberPage(*data);
+      break;
+    case smt_Steel: {
+      pcMaterial->setCurrentWidget(tsSteel);
+      const MemberSpanSteelDataClass* steel = data->steelData();
+      ebSteelSize->setText(steel ? steel->materialSizeName() : QString());
+      ebSteelGrade->setText(steel ? steel->materialGradeName() : QString());
+      ebSteelNumberOf->setText(count);
+      ebSteelSpacing->setText(spacing);
+      break;
+    }
+    default: {
+      pcMaterial->setCurrentWidget(tsConcrete);
+      const MemberSpanConcreteDataClass* concrete = data->concreteData();
+      ebConcreteSize->setText(
+          concrete ? Named(concrete->materialSize() ? concrete->materialSize()->name() : QString(),
+                           concrete->concreteData.ConcreteMaterialSizeName.ToString())
+                   : QString());
+      ebConcreteGrade->setText(
+          concrete ? Named(concrete->materialGradeName(), concrete->concreteData.ConcreteMaterialGradeName.ToString())
+                   : QString());
+      ebConcreteNumberOf->setText(count);
+      ebConcreteSpacing->setText(spacing);
+      break;
+    }
+  }
+}
+
+void TFormVeskCompMemberDetailsViewer::FillTimberPage(const VeskCompMaterialDataClass& data) {
+  const MemberSpanTimberDataClass* timber = data.timberData();
+  const bool manufactured = timber && timber->manufactured();
+  // A manufactured section is named by its code, sawn timber by its sizes.
+  p_TimberForm->setRowVisible(ebManufacturedCode, manufactured);
+  for (QLineEdit* sized : {ebTimberDepth, ebTimberWidth, ebTimberGrade}) p_TimberForm->setRowVisible(sized, !manufactured);
+  if (timber) {
+    const auto& stored = timber->timberData;
+    ebManufacturedCode->setText(timber->materialCodeName());
+    ebTimberDepth->setText(Named(timber->materialDepthName(), stored.DepthDimensionName.ToString()));
+    ebTimberWidth->setText(Named(timber->materialWidthName(), stored.WidthDimensionName.ToString()));
+    ebTimberGrade->setText(Named(timber->materialGradeName(), stored.TimberGradeName.ToString()));
+  } else {
+    for (QLineEdit* e : {ebManufacturedCode, ebTimberDepth, ebTimberWidth, ebTimberGrade}) e->clear();
+  }
+  ebTimberNumberOf->setText(QString::number(data.numberOf()));
+  ebTimberSpacing->setText(QString::number(data.spacing()));
+  ebStructuralApplication->setText(timber ? QString::number(timber->structuralApplication()) : QString());
+  chbTimberRemainGreen->setChecked(timber && timber->timberRemainGreen());
+  ebEMC->setText(timber && timber->timberRemainGreen() ? QString::number(timber->EMC()) : QString());
+  ebEMC->setEnabled(timber && timber->timberRemainGreen());
 }
 
 void RegisterCompMemberDetailsViewer() {

@@ -3,6 +3,8 @@
 // change it makes: that span becomes the mark's current one.
 #include <gtest/gtest.h>
 
+#include "CompExampleBeams.h"
+#include "CompWindowTestSupport.h"
 #include "VeskBeamColumnRegistration.h"
 #include "VeskCompMember.h"
 #include "VeskCompMemberDetailsViewer.h"
@@ -45,6 +47,52 @@ TEST(CompMemberDetailsViewer, TheSpanChosenBecomesTheMarksCurrentSpan) {
   EXPECT_EQ(mark->currentMemberSpan(), second);
   viewer->RefreshData();
   EXPECT_EQ(viewer->cbMemberSpan->currentIndex(), 1) << "the current span is the one shown";
+}
+
+}  // namespace
+
+namespace {
+
+class CompMemberDetailsMaterialTest : public comp_window_test::CompWindowFixture {};
+
+// The example job's timber, steel and concrete beams, each on the page of
+// its material with the section's values (the names the marks store: the
+// fixture links no libraries).
+TEST_F(CompMemberDetailsMaterialTest, EachMaterialHasItsPageWithTheSectionsValues) {
+  comp_example::AddExampleBeams(*model);
+  RegisterCompMemberDetailsViewer();
+  std::unique_ptr<TFormVeskMemberDetailsViewer> made(CreateMemberDetailsViewer(QStringLiteral("VESKcomp"), nullptr));
+  auto* viewer = dynamic_cast<TFormVeskCompMemberDetailsViewer*>(made.get());
+  ASSERT_TRUE(viewer);
+  const struct {
+    const char* mark;
+    QWidget* TFormVeskCompMemberDetailsViewer::*page;
+    std::vector<std::pair<QLineEdit* TFormVeskCompMemberDetailsViewer::*, const char*>> shown;
+  } cases[] = {
+      {"B1",
+       &TFormVeskCompMemberDetailsViewer::tsTimber,
+       {{&TFormVeskCompMemberDetailsViewer::ebTimberDepth, "290"},
+        {&TFormVeskCompMemberDetailsViewer::ebTimberWidth, "45"},
+        {&TFormVeskCompMemberDetailsViewer::ebTimberGrade, "F27"},
+        {&TFormVeskCompMemberDetailsViewer::ebTimberNumberOf, "1"}}},
+      {"B2",
+       &TFormVeskCompMemberDetailsViewer::tsSteel,
+       {{&TFormVeskCompMemberDetailsViewer::ebSteelSize, "410UB59.7"},
+        {&TFormVeskCompMemberDetailsViewer::ebSteelNumberOf, "1"}}},
+      {"B3",
+       &TFormVeskCompMemberDetailsViewer::tsConcrete,
+       {{&TFormVeskCompMemberDetailsViewer::ebConcreteSize, "600x300"},
+        {&TFormVeskCompMemberDetailsViewer::ebConcreteGrade, "N32"}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.mark);
+    VeskCompMemberClass* mark = Mark(QLatin1String(c.mark));
+    ASSERT_NE(mark, nullptr);
+    viewer->setVeskMember(mark);
+    viewer->RefreshData();
+    EXPECT_EQ(viewer->pcMaterial->currentWidget(), (*viewer).*c.page);
+    for (const auto& [edit, text] : c.shown) EXPECT_EQ(((*viewer).*edit)->text(), QString::fromUtf8(text));
+  }
 }
 
 }  // namespace
