@@ -103,6 +103,8 @@ TFormVeskCompFrameModelEditor::TFormVeskCompFrameModelEditor(QWidget* parent) : 
   sbFile = new QLabel(StatusBar);
   sbFile->setObjectName(QStringLiteral("sbFile"));
   sbFile->setMinimumWidth(40);
+  sbFile->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+  sbFile->installEventFilter(this);
   StatusBar->addWidget(sbCaption);
   StatusBar->addWidget(sbFile, 1);
   layout->addWidget(StatusBar);
@@ -173,11 +175,16 @@ void TFormVeskCompFrameModelEditor::FillRow(int row, VeskCompFrameModelClass* fm
   file->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
   file->setToolTip(fm ? fm->sourceFile() : QString());
   StringGrid->setItem(row, kFile, file);
-  StringGrid->removeCellWidget(row, kFile);
-  StringGrid->removeCellWidget(row, kProperties);
-  if (fm) {
+  if (!fm) {
+    // An empty row has no buttons.
+    for (int column : {int(kFile), int(kProperties)})
+      if (QWidget* old = StringGrid->cellWidget(row, column)) {
+        old->hide();
+        StringGrid->removeCellWidget(row, column);
+      }
+  } else if (!StringGrid->cellWidget(row, kFile)) {
     // The "..." at the right of the file cell and the centred one of the
-    // properties.
+    // properties; each acts on the row it stands in.
     auto* cell = new QWidget(StringGrid);
     auto* line = new QHBoxLayout(cell);
     line->setContentsMargins(0, 0, 0, 0);
@@ -187,19 +194,20 @@ void TFormVeskCompFrameModelEditor::FillRow(int row, VeskCompFrameModelClass* fm
     pick->setFixedWidth(24);
     line->addWidget(pick);
     StringGrid->setCellWidget(row, kFile, cell);
-    connect(pick, &QPushButton::clicked, this, [this, fm] {
-      for (int r = 0; r < StringGrid->rowCount(); ++r)
-        if (ModelOfRow(r) == fm) ChooseFile(r);
-    });
+    connect(pick, &QPushButton::clicked, this, [this, cell] { ChooseFile(RowOfCellWidget(cell, kFile)); });
     auto* properties = new QPushButton(QStringLiteral("..."), StringGrid);
     properties->setObjectName(QStringLiteral("btnProperties"));
     StringGrid->setCellWidget(row, kProperties, properties);
-    connect(properties, &QPushButton::clicked, this, [this, fm] {
-      for (int r = 0; r < StringGrid->rowCount(); ++r)
-        if (ModelOfRow(r) == fm) ShowProperties(r);
-    });
+    connect(properties, &QPushButton::clicked, this,
+            [this, properties] { ShowProperties(RowOfCellWidget(properties, kProperties)); });
   }
   p_Filling = filling;
+}
+
+int TFormVeskCompFrameModelEditor::RowOfCellWidget(const QWidget* widget, int column) const {
+  for (int r = 0; r < StringGrid->rowCount(); ++r)
+    if (StringGrid->cellWidget(r, column) == widget) return r;
+  return -1;
 }
 
 void TFormVeskCompFrameModelEditor::SelectRow(int row) {
@@ -233,9 +241,10 @@ void TFormVeskCompFrameModelEditor::ShowStatus() {
   sbFile->setText(sbFile->fontMetrics().elidedText(path, Qt::ElideMiddle, std::max(40, sbFile->width())));
 }
 
-void TFormVeskCompFrameModelEditor::resizeEvent(QResizeEvent* event) {
-  TFormVeskBaseEditor::resizeEvent(event);
-  ShowStatus();
+bool TFormVeskCompFrameModelEditor::eventFilter(QObject* watched, QEvent* event) {
+  // The path is shortened to the panel's width once the panel has it.
+  if (watched == sbFile && event->type() == QEvent::Resize) ShowStatus();
+  return TFormVeskBaseEditor::eventFilter(watched, event);
 }
 
 void TFormVeskCompFrameModelEditor::UpdateActions() {

@@ -64,11 +64,12 @@ class TFormVeskCompFrameModelEditor : public TFormVeskBaseEditor {
 
  protected:
   void done(int result) override;
-  void resizeEvent(QResizeEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void FillRows();
   void FillRow(int row, VeskCompFrameModelClass* fm);
+  int RowOfCellWidget(const QWidget* widget, int column) const;
   void ShowStatus();
   void ShowFileType();
   void Tell(const QString& message);

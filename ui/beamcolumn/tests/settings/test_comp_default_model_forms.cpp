@@ -204,6 +204,8 @@ TEST_F(CompDefaultModelFormsTest, SelectModeListsOnlyTheModelsOfTheSpansAndCanti
   EXPECT_EQ(form->windowTitle(), "Select default models");
   EXPECT_FALSE(form->PanelSelect->isHidden());
   form->sebSpans->setValue(2);
+  form->tvMain->expandAll();
+  KeepScreenshot(*form, QStringLiteral("select_default_models"));
   for (const VeskObjectClass* listed : std::initializer_list<const VeskObjectClass*>{lintels, two, beams, steel, deep})
     EXPECT_NE(form->NodeOf(listed), nullptr);
   for (const VeskObjectClass* hidden : std::initializer_list<const VeskObjectClass*>{twoLeft, rafters, one})

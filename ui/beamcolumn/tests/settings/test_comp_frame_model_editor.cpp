@@ -116,6 +116,13 @@ TEST_F(CompFrameModelEditorTest, RowsAndNamesOfNewModels) {
   }
   EXPECT_TRUE(form->RenameModel(1, QStringLiteral("  Portal  ")));
   EXPECT_EQ(model->GetFrameModel(2)->name(), "Portal");
+
+  // Deleting every model leaves the one empty row without its buttons.
+  while (model->numberOfFrameModels() > 0) form->btnDelete->click();
+  EXPECT_EQ(form->StringGrid->rowCount(), 1);
+  EXPECT_EQ(form->StringGrid->cellWidget(0, 2), nullptr);
+  EXPECT_EQ(form->StringGrid->cellWidget(0, 3), nullptr);
+  EXPECT_FALSE(form->btnOK->isEnabled());
   form->reject();
 }
 
@@ -130,6 +137,7 @@ TEST_F(CompFrameModelEditorTest, AFileIsTheModelsSourceOnlyWhenItsReaderAcceptsI
   ASSERT_GT(fm->numberOfMemberSpans(), 0) << "the fixture loads";
   EXPECT_EQ(form->StringGrid->item(0, 2)->text(), "frame_multi.txt");
   EXPECT_EQ(form->sbFile->toolTip(), QDir::toNativeSeparators(chosen));
+  KeepScreenshot(*form, QStringLiteral("frame_models"));
   const int spans = fm->numberOfMemberSpans();
   VeskMemoryStream before;
   fm->SaveIt(before);

@@ -1,8 +1,6 @@
 // The beam/column model options as a user drives them: the span limits
 // with good and bad values, the check boxes, Cancel putting both settings
 // back byte for byte, and OK recalculating every mark with one undo step.
-#include <QPixmap>
-
 #include "CompSettingsTestSupport.h"
 #include "VeskCompMain.h"
 #include "VeskCompModelSettingsCommand.h"
@@ -66,14 +64,9 @@ TEST_F(CompModelSystemDataEditorTest, ShowsThePreferencesOfTheBeamColumnModel) {
   EXPECT_EQ(form->ebDeflectionSpanLimitS->toolTip(),
             "The span entered is the limit above which the allowable deflection is increased");
 
-  // The dialog as the user sees it, on its Preferences tab.
-  form->resize(520, 300);
   form->show();
   form->pcMain->setCurrentWidget(form->tsPreferences);
-  QCoreApplication::processEvents();
-  const QString shot = root.path() + QStringLiteral("/model_options.png");
-  ASSERT_TRUE(form->grab().save(shot));
-  if (const char* keep = std::getenv("ZURI_KEEP_SCREENSHOTS")) QFile::copy(shot, QString::fromLocal8Bit(keep) + "/model_options.png");
+  KeepScreenshot(*form, QStringLiteral("model_options"));
 }
 
 TEST_F(CompModelSystemDataEditorTest, SpanLimitsAreWholeMillimetresFromNoneTo200Metres) {
