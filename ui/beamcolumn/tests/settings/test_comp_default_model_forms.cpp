@@ -5,6 +5,7 @@
 // deletions on OK only, and a chosen model becoming the current mark.
 #include <QApplication>
 #include <QDirIterator>
+#include <QMenu>
 #include <QTemporaryDir>
 
 #include "CompSettingsTestSupport.h"
@@ -17,6 +18,7 @@
 #include "VeskCompMemberModelsEditor.h"
 #include "VeskCompModelLoad.h"
 #include "VeskInputEditorCore.h"
+#include "VeskLibraryLaunchers.h"
 #include "VeskModelSystemData.h"
 #include "VeskSystemData.h"
 
@@ -297,6 +299,44 @@ TEST_F(CompDefaultModelFormsTest, LoadingAModelToTheCurrentMarkIsOneUndoStep) {
   ASSERT_EQ(VeskModuleUndoController().undoCount(), 1);
   VeskModuleUndoController().Undo(road->model());
   EXPECT_EQ(Mark(QStringLiteral("B2"))->compData.BM_lengthXAxis.ToString(), "4000");
+}
+
+}  // namespace
+
+namespace {
+
+// The window's Models menu on a mark of a model with its library: every
+// entry offered, "Save current mark as default model" writing the model
+// file, "Edit/Delete a default models..." opening the beam/column editor.
+TEST_F(CompDefaultModelFormsTest, TheWindowsModelsMenuOffersTheBeamColumnForms) {
+  RegisterCompDefaultModelForms();
+  QMenu* models = Window().findChild<QMenu*>(QStringLiteral("menuModels"));
+  ASSERT_NE(models, nullptr);
+  emit models->aboutToShow();
+  for (const char* name : {"ActionSaveCurrentMemberAsDefaultModel", "ActionDeleteDefaultModel",
+                           "ActionEditModelGroups", "ActionLoadDefaultModel"}) {
+    QAction* action = Window().findChild<QAction*>(QLatin1String(name));
+    ASSERT_NE(action, nullptr) << name;
+    EXPECT_TRUE(action->isEnabled()) << name;
+  }
+  WhenDialogAppears<TFormVeskCompMemberModelEditor>([this](TFormVeskCompMemberModelEditor* form) {
+    form->SelectGroup(collection->GetModelGroup(1));
+    form->ebModelName->setText(QStringLiteral("Lintel 5"));
+    form->Ok();
+  });
+  Window().findChild<QAction*>(QStringLiteral("ActionSaveCurrentMemberAsDefaultModel"))->trigger();
+  EXPECT_TRUE(QFileInfo(Folder() + QStringLiteral("Lintel 5.3NBM")).isFile());
+  EXPECT_NE(collection->GetMemberModelByName(QStringLiteral("Lintel 5")), nullptr);
+
+  QString title;
+  WhenDialogAppears<TFormVeskCompMemberModelsEditor>([&title](TFormVeskCompMemberModelsEditor* form) {
+    title = form->windowTitle();
+    form->reject();
+  });
+  Window().findChild<QAction*>(QStringLiteral("ActionDeleteDefaultModel"))->trigger();
+  EXPECT_EQ(title, "Edit/Delete default models");
+  RegisterDefaultModelForm(VeskDefaultModelFormSet::EditModels, QStringLiteral("VESKcomp"), {});
+  RegisterDefaultModelForm(VeskDefaultModelFormSet::ModelGroups, QStringLiteral("VESKcomp"), {});
 }
 
 }  // namespace
