@@ -1,9 +1,11 @@
 #include "VeskCompMemberDetailsViewer.h"
 
 #include <QFormLayout>
+#include <QLabel>
 
 #include "VeskCompMember.h"
 #include "ConcreteMaterialSize.h"
+#include "TimberMaterial.h"
 #include "MemberSpanConcreteData.h"
 #include "MemberSpanSteelData.h"
 #include "MemberSpanTimberData.h"
@@ -86,6 +88,9 @@ TFormVeskCompMemberDetailsViewer::TFormVeskCompMemberDetailsViewer(QWidget* pare
     *row.edit = ReadOnlyEdit(tsTimber);
     p_TimberForm->addRow(QLatin1String(row.caption), *row.edit);
   }
+  chbPoleShaved = new QCheckBox(QStringLiteral("Pole shaved"), tsTimber);
+  chbPoleShaved->setEnabled(false);
+  p_TimberForm->addRow(chbPoleShaved);
   chbTimberRemainGreen = new QCheckBox(QStringLiteral("Timber will remain green"), tsTimber);
   chbTimberRemainGreen->setEnabled(false);
   ebEMC = ReadOnlyEdit(tsTimber);
@@ -197,10 +202,22 @@ void TFormVeskCompMemberDetailsViewer::FillMaterialPage() {
 
 void TFormVeskCompMemberDetailsViewer::FillTimberPage(const VeskCompMaterialDataClass& data) {
   const MemberSpanTimberDataClass* timber = data.timberData();
-  const bool manufactured = timber && timber->manufactured();
-  // A manufactured section is named by its code, sawn timber by its sizes.
-  p_TimberForm->setRowVisible(ebManufacturedCode, manufactured);
-  for (QLineEdit* sized : {ebTimberDepth, ebTimberWidth, ebTimberGrade}) p_TimberForm->setRowVisible(sized, !manufactured);
+  const bool round = timber && timber->material() && timber->material()->roundTimber();
+  const bool panel = timber && timber->timberMCL();
+  const bool manufactured = timber && timber->manufactured() && !panel;
+  // Sawn timber by its sizes and grade, a manufactured section by its code,
+  // a cross-laminated panel by its code and sizes, a pole by its two end
+  // diameters and grade.
+  p_TimberForm->setRowVisible(ebManufacturedCode, manufactured || panel);
+  p_TimberForm->setRowVisible(ebTimberDepth, !manufactured);
+  p_TimberForm->setRowVisible(ebTimberWidth, !manufactured);
+  p_TimberForm->setRowVisible(ebTimberGrade, !manufactured && !panel);
+  p_TimberForm->setRowVisible(chbPoleShaved, round);
+  if (auto* label = qobject_cast<QLabel*>(p_TimberForm->labelForField(ebTimberDepth)))
+    label->setText(round ? QStringLiteral("Left end diameter") : QStringLiteral("Depth"));
+  if (auto* label = qobject_cast<QLabel*>(p_TimberForm->labelForField(ebTimberWidth)))
+    label->setText(round ? QStringLiteral("Right end diameter") : QStringLiteral("Width"));
+  chbPoleShaved->setChecked(round && timber->poleShaved());
   if (timber) {
     const auto& stored = timber->timberData;
     ebManufacturedCode->setText(timber->materialCodeName());

@@ -48,6 +48,7 @@ class TFormVeskCompMemberDetailsViewer : public TFormVeskMemberDetailsViewer {
   QLineEdit* ebTimberNumberOf = nullptr;
   QLineEdit* ebTimberSpacing = nullptr;
   QLineEdit* ebStructuralApplication = nullptr;
+  QCheckBox* chbPoleShaved = nullptr;
   QCheckBox* chbTimberRemainGreen = nullptr;
   QLineEdit* ebEMC = nullptr;
   QLineEdit* ebSteelSize = nullptr;

@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "CompExampleBeams.h"
+#include "CompSettingsTestSupport.h"
 #include "CompWindowTestSupport.h"
+#include "MemberSpanTimberData.h"
+#include "VeskCompMaterialData.h"
 #include "VeskBeamColumnRegistration.h"
 #include "VeskCompMember.h"
 #include "VeskCompMemberDetailsViewer.h"
@@ -92,6 +95,47 @@ TEST_F(CompMemberDetailsMaterialTest, EachMaterialHasItsPageWithTheSectionsValue
     viewer->RefreshData();
     EXPECT_EQ(viewer->pcMaterial->currentWidget(), (*viewer).*c.page);
     for (const auto& [edit, text] : c.shown) EXPECT_EQ(((*viewer).*edit)->text(), QString::fromUtf8(text));
+  }
+}
+
+}  // namespace
+
+namespace {
+
+class CompMemberDetailsTimberTest : public comp_settings_test::CompSettingsFixture {};
+
+// A pole shows its two end diameters and whether it is shaved; sawn timber
+// its depth, width and grade, green with its moisture content.
+TEST_F(CompMemberDetailsTimberTest, APoleShowsItsEndDiametersAndSawnTimberItsSizes) {
+  AddTimber(QStringLiteral("Poles"), RT);
+  AddTimber(QStringLiteral("Sawn"), SST);
+  RegisterCompMemberDetailsViewer();
+  TFormVeskCompMemberDetailsViewer viewer;
+  for (bool pole : {true, false}) {
+    SCOPED_TRACE(pole ? "pole" : "sawn");
+    VeskCompMemberClass* mark = Add(pole ? QStringLiteral("P1") : QStringLiteral("S1"));
+    MemberSpanTimberDataClass* t = mark->currentMemberSpan()->materialData()->timberData();
+    ASSERT_NE(t, nullptr);
+    t->timberData.TimberMaterialName.Assign(pole ? QStringLiteral("Poles") : QStringLiteral("Sawn"));
+    t->timberData.TimberGradeName.Assign(QStringLiteral("F17"));
+    t->timberData.DepthDimensionName.Assign(QStringLiteral("140"));
+    t->timberData.WidthDimensionName.Assign(QStringLiteral("45"));
+    t->setPoleShaved(pole);
+    t->setTimberRemainGreen(!pole);
+    t->FixUp();
+    ASSERT_NE(t->material(), nullptr) << "linked to the job's library";
+    viewer.setVeskMember(mark);
+    viewer.RefreshData();
+    ASSERT_EQ(viewer.pcMaterial->currentWidget(), viewer.tsTimber);
+    auto* depth = qobject_cast<QLabel*>(static_cast<QFormLayout*>(viewer.tsTimber->layout())->labelForField(viewer.ebTimberDepth));
+    ASSERT_NE(depth, nullptr);
+    EXPECT_EQ(depth->text(), pole ? "Left end diameter" : "Depth");
+    EXPECT_EQ(viewer.ebTimberDepth->text(), "140");
+    EXPECT_EQ(viewer.ebTimberWidth->text(), "45");
+    EXPECT_EQ(viewer.ebTimberGrade->text(), "F17");
+    EXPECT_EQ(viewer.chbPoleShaved->isChecked(), pole);
+    EXPECT_EQ(viewer.chbTimberRemainGreen->isChecked(), !pole);
+    EXPECT_EQ(viewer.ebEMC->text().isEmpty(), pole);
   }
 }
 
