@@ -86,20 +86,18 @@ VeskSystemCommonDataClass* TFormVeskCompMemberModelsEditor::GetModuleSettings() 
   return veskSystemData() ? veskSystemData()->compSystemData() : nullptr;
 }
 
+VeskCompMemberModelSaveDataType TFormVeskCompMemberModelsEditor::Wanted() const {
+  return {0, sebSpans->value(), chbCantileverLeft->isChecked(), chbCantileverRight->isChecked()};
+}
+
 bool TFormVeskCompMemberModelsEditor::IncludeModelGroup(VeskMemberModelGroupClass* group) {
   auto* comp = dynamic_cast<VeskCompMemberModelGroupClass*>(group);
-  if (chbShowAllModels->isChecked() || !comp) return true;
-  const VeskCompMemberModelSaveDataType wanted{0, sebSpans->value(), chbCantileverLeft->isChecked(),
-                                               chbCantileverRight->isChecked()};
-  return comp->CheckSelection(wanted);
+  return chbShowAllModels->isChecked() || !comp || comp->CheckSelection(Wanted());
 }
 
 bool TFormVeskCompMemberModelsEditor::IncludeMemberModel(VeskMemberModelClass* model) {
   auto* comp = dynamic_cast<VeskCompMemberModelClass*>(model);
-  if (chbShowAllModels->isChecked() || !comp) return true;
-  const VeskCompMemberModelSaveDataType wanted{0, sebSpans->value(), chbCantileverLeft->isChecked(),
-                                               chbCantileverRight->isChecked()};
-  return comp->CheckSelection(wanted);
+  return chbShowAllModels->isChecked() || !comp || comp->CheckSelection(Wanted());
 }
 
 std::unique_ptr<VeskCommonBaseModelClass> TFormVeskCompMemberModelsEditor::LoadModelFile(VeskMemberModelClass* model) {

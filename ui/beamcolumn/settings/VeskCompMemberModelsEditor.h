@@ -8,6 +8,7 @@
 #include <QGroupBox>
 #include <QSpinBox>
 
+#include "VeskCompMemberModel.h"
 #include "VeskMemberModelsEditor.h"
 
 class TFormVeskCompMemberModelsEditor : public TFormVeskMemberModelsEditor {
@@ -35,6 +36,8 @@ class TFormVeskCompMemberModelsEditor : public TFormVeskMemberModelsEditor {
  private:
   void EnableFilters();
   void FilterChanged();
+  // The spans and cantilevers the panel asks for.
+  VeskCompMemberModelSaveDataType Wanted() const;
 };
 
 // The models editor in select mode on the job's beam/column default models:
