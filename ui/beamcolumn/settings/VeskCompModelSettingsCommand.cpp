@@ -21,7 +21,14 @@ void VeskCompModelSettingsCommand::Take(IVeskJobModel* model, VeskMemoryStream& 
 void VeskCompModelSettingsCommand::Put(IVeskJobModel* model, VeskMemoryStream& job, VeskMemoryStream& module,
                                        bool marks) {
   auto* jobModel = dynamic_cast<VeskModelClass*>(model);
-  if (jobModel && jobModel->modelSystemData() && job.size() > 0) jobModel->modelSystemData()->RestoreItUndoRedo(job);
+  if (jobModel && jobModel->modelSystemData() && job.size() > 0) {
+    const MaterialCodeTypeSet code = jobModel->materialCodeType();
+    jobModel->modelSystemData()->RestoreItUndoRedo(job);
+    // The material code stays with the libraries loaded for it: an undo
+    // cannot load the other code's libraries, and marks must never be
+    // checked against one code with the other's materials.
+    if (marks && jobModel->materialCodeType() != code) jobModel->modelSystemData()->setMaterialCodeType(code);
+  }
   VeskCommonBaseModelClass* m = CurrentModuleModel(model);
   if (!m) return;
   if (m->modelSystemData() && module.size() > 0) m->modelSystemData()->RestoreItUndoRedo(module);

@@ -3,6 +3,8 @@
 // material code, the stress ratio) and the beam/column model's own
 // (deflection reporting, span limits, load sharing) taken and put back
 // together, so that a later undo of an earlier mark edit never touches them.
+// Undo and redo keep the material code in force (its libraries are the
+// ones loaded); a cancelled dialog puts it back too, as nothing was loaded.
 #include "VeskUndoRedo.h"
 
 // The kind of the step, after the last kind the shared list names.

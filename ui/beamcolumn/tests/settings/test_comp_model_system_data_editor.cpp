@@ -160,4 +160,21 @@ TEST_F(CompModelSystemDataEditorTest, OkRecalculatesEveryMarkAndOneUndoRestoresT
   EXPECT_EQ(Bytes(), after);
 }
 
+TEST_F(CompModelSystemDataEditorTest, UndoOfTheStepKeepsTheMaterialCodeWhoseLibrariesAreLoaded) {
+  VeskCompModelSettingsCommand step(road->model());
+  step.SetUndoValue(road->model());
+  road->model()->modelSystemData()->setMaterialCodeType(mct_NewZealand);
+  Preferences()->setDeflectionSpanLimitS(7000);
+  step.SetRedoValue(road->model());
+  ASSERT_TRUE(step.changed());
+  step.Reverse(road->model());
+  EXPECT_EQ(Preferences()->deflectionSpanLimitS(), 5000);
+  EXPECT_EQ(road->model()->materialCodeType(), mct_NewZealand) << "the New Zealand libraries are the ones loaded";
+  step.Execute(road->model());
+  EXPECT_EQ(Preferences()->deflectionSpanLimitS(), 7000);
+  // Cancel of a dialog, before anything was loaded, puts the code back.
+  step.PutBack(road->model());
+  EXPECT_EQ(road->model()->materialCodeType(), mct_Australia);
+}
+
 }  // namespace
