@@ -62,6 +62,8 @@ TFormVeskCompMemberDetailsViewer::TFormVeskCompMemberDetailsViewer(QWidget* pare
   material->addRow(QString(), ebMaterial);
   ebSize = ReadOnlyEdit(tsMaterial);
   material->addRow(QStringLiteral("Size"), ebSize);
+  ebRotate = ReadOnlyEdit(tsMaterial);
+  material->addRow(QStringLiteral("Rotate"), ebRotate);
   chbApplyToAllSpans = new QCheckBox(QStringLiteral("Apply properties to all spans"), tsMaterial);
   chbApplyToAllSpans->setEnabled(false);
   material->addRow(chbApplyToAllSpans);
@@ -164,6 +166,7 @@ void TFormVeskCompMemberDetailsViewer::FillMaterialPage() {
   const VeskCompMaterialDataClass* data = frame ? m->materialData() : span ? span->materialData() : nullptr;
   ebMaterial->setText(span ? MaterialWord(span->sectionMaterialType()) : QString());
   ebSize->setText(span ? span->GetSizeString() : QString());
+  ebRotate->setText(m ? QString::number(m->memberRotation(), 'f', 1) : QString());
   pcMaterial->setVisible(data != nullptr);
   if (!data) return;
   chbLaminateHorizontally->setChecked(data->laminateHorizontally());

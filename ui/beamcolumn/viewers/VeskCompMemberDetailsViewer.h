@@ -34,6 +34,7 @@ class TFormVeskCompMemberDetailsViewer : public TFormVeskMemberDetailsViewer {
   QComboBox* cbMemberSpan = nullptr;
   QLineEdit* ebMaterial = nullptr;
   QLineEdit* ebSize = nullptr;
+  QLineEdit* ebRotate = nullptr;
   QCheckBox* chbApplyToAllSpans = nullptr;
   QCheckBox* chbLaminateHorizontally = nullptr;
   // One page by material family, the values of the shown section.

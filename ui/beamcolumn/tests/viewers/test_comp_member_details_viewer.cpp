@@ -63,6 +63,7 @@ class CompMemberDetailsMaterialTest : public comp_window_test::CompWindowFixture
 // fixture links no libraries).
 TEST_F(CompMemberDetailsMaterialTest, EachMaterialHasItsPageWithTheSectionsValues) {
   comp_example::AddExampleBeams(*model);
+  Mark(QStringLiteral("B2"))->compData.MemberRotation = 15;
   RegisterCompMemberDetailsViewer();
   std::unique_ptr<TFormVeskMemberDetailsViewer> made(CreateMemberDetailsViewer(QStringLiteral("VESKcomp"), nullptr));
   auto* viewer = dynamic_cast<TFormVeskCompMemberDetailsViewer*>(made.get());
@@ -94,6 +95,7 @@ TEST_F(CompMemberDetailsMaterialTest, EachMaterialHasItsPageWithTheSectionsValue
     viewer->setVeskMember(mark);
     viewer->RefreshData();
     EXPECT_EQ(viewer->pcMaterial->currentWidget(), (*viewer).*c.page);
+    EXPECT_EQ(viewer->ebRotate->text(), QLatin1String(c.mark) == "B2" ? "15.0" : "0.0");
     for (const auto& [edit, text] : c.shown) EXPECT_EQ(((*viewer).*edit)->text(), QString::fromUtf8(text));
   }
 }
