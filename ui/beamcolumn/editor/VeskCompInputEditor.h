@@ -129,6 +129,13 @@ class TFrameVeskCompInputEditor : public TFrameVeskInputEditor {
   // properties and its picture. False, after telling the user, when a name
   // does not make a file inside its folder.
   bool ApplyMemberModel(VeskMemberModelClass* memberModel);
+  // Saving the current mark as a default model.
+  bool hasMemberModelEditor() const override;
+  bool RunMemberModelEditor() override;
+  // A default model chosen in the models editor replaces the current
+  // mark's data, as one step of the module's undo; a model file that
+  // cannot be read changes nothing.
+  bool LoadDefaultModelToCurrentMark();
   // The steps of it, for a mark being made: reads the model's file (none
   // read without a reader or a file); false, after telling the user the
   // file and the reason, when the name is no file name or the file cannot

@@ -407,6 +407,8 @@ void TFrameVeskCompInputEditor::ConvertCurrentMemberTo(MemberTypeSet target) {
     mark->setBM_lengthXAxis(QString());
     mark->setApplyMaterialToAllSpans(true);
     mark->FixUp();
+    // The model chosen in the editor.
+    mark->setFrameModel(model->currentFrameModel());
     EnableControls();
     ShowCurrentMember(0);
     DoAfterAddMember();

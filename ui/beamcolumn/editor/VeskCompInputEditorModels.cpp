@@ -3,10 +3,14 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "VeskCommonEditObjectCommand.h"
 #include "VeskCompInputEditor.h"
 #include "VeskCompMember.h"
 #include "VeskCompModel.h"
+#include "VeskCompMemberModelEditor.h"
+#include "VeskCompMemberModelsEditor.h"
 #include "VeskCompModelLoad.h"
+#include "VeskCommonModelCollection.h"
 #include "VeskMemberModel.h"
 #include "VeskMemberModelPictures.h"
 #include "VeskMessageDialogs.h"
@@ -20,6 +24,41 @@ bool TFrameVeskCompInputEditor::ApplyMemberModel(VeskMemberModelClass* memberMod
   if (!ReadMemberModelFile(memberModel, loaded)) return false;
   PasteMemberModel(loaded.get(), *mark);
   return ApplyMemberModelPicture(memberModel, *mark);
+}
+
+bool TFrameVeskCompInputEditor::hasMemberModelEditor() const {
+  return compModel() && compModel()->commonModelCollection() && settings();
+}
+
+bool TFrameVeskCompInputEditor::RunMemberModelEditor() {
+  if (!hasMemberModelEditor() || !currentCompMember()) return false;
+  TFormVeskCompMemberModelEditor dialog(this);
+  dialog.setEditModeType(fem_Create);
+  dialog.InitialiseData(veskJob(), jobModel(), settings());
+  ShowDimmer();
+  const bool ok = dialog.exec() == QDialog::Accepted;
+  ReleaseDimmer();
+  return ok;
+}
+
+bool TFrameVeskCompInputEditor::LoadDefaultModelToCurrentMark() {
+  VeskCompMemberClass* mark = currentCompMember();
+  if (!mark || !hasMemberModelEditor()) return false;
+  ShowDimmer();
+  VeskMemberModelClass* chosen = SelectCompDefaultModel(this, veskJob(), jobModel(), settings());
+  ReleaseDimmer();
+  std::unique_ptr<VeskCompModelClass> loaded;
+  if (!chosen || !ReadMemberModelFile(chosen, loaded)) return false;
+  auto* command = static_cast<VeskCommonEditObjectCommand*>(VeskModuleUndoController().DoCommand(
+      std::make_unique<VeskCommonEditObjectCommand>(jobModel(), uret_VeskMember), undoLimit()));
+  command->SetUndoValue(jobModel());
+  PasteMemberModel(loaded.get(), *mark);
+  const bool pictured = ApplyMemberModelPicture(chosen, *mark);
+  mark->SetToCalculate();
+  command->SetRedoValue(jobModel());
+  ShowCurrentMember(0);
+  CalculateMember();
+  return pictured;
 }
 
 bool TFrameVeskCompInputEditor::ReadMemberModelFile(VeskMemberModelClass* memberModel,

@@ -26,12 +26,15 @@
 #include "VeskCompSupportDialogs.h"
 #include "VeskCompMemberLoadEditor.h"
 #include "VeskCompMember.h"
+#include "VeskCompMemberModelsEditor.h"
 #include "VeskCompModel.h"
+#include "VeskCompModelSystemDataEditor.h"
 #include "VeskCompSettingsCommands.h"
 #include "VeskCompSystemData.h"
 #include "VeskCompSimplifiedInputEditor.h"
 #include "VeskBaseEmptyEditor.h"
 #include "VeskCompFloatingMarkViewerForm.h"
+#include "VeskCompFrameModelEditor.h"
 #include "VeskLibraryLaunchers.h"
 #include "VeskMessageDialogs.h"
 #include "VeskModuleLauncher.h"
@@ -198,17 +201,36 @@ QAction* TFormVeskCompMain::CompAction(const QString& name) const { return p_Com
 
 QStringList TFormVeskCompMain::CommandsToCome() {
   return {QStringLiteral("ActionConvertToCompMark"),       QStringLiteral("ActionConvertToCompFrameMark"),
-          QStringLiteral("ActionEditWebStiffnerDimensions"), QStringLiteral("ActionEditFrameModels"),
+          QStringLiteral("ActionEditWebStiffnerDimensions"),
           QStringLiteral("ActionEditMemberRigidData"),     QStringLiteral("ActionEditMemberSpanCuttingPlane"),
           QStringLiteral("ActionEditMemberSupports"),      QStringLiteral("ActionSetNaturalFrequencyFactors"),
           QStringLiteral("ActionShowExcelMarkList"),
           QStringLiteral("ActionImportLoadHeadings"),
-          QStringLiteral("ActionSaveCurrentMemberAsDefaultModel"),
           QStringLiteral("ActionExcelEditor")};
 }
 
 void TFormVeskCompMain::BuildCompMenus() {
   auto editor = [this] { return p_Editor; };
+  // The model options and the default model of the current mark are the
+  // beam/column forms here.
+  if (QAction* options = MenuAction(QStringLiteral("ActionEditModelSystemData"))) {
+    disconnect(options, &QAction::triggered, this, nullptr);
+    connect(options, &QAction::triggered, this, [this] {
+      SaveFocus();
+      EditCompModelOptions();
+      RestoreFocus();
+      UpdateMenuItems();
+    });
+  }
+  if (QAction* load = MenuAction(QStringLiteral("ActionLoadDefaultModel"))) {
+    disconnect(load, &QAction::triggered, this, nullptr);
+    connect(load, &QAction::triggered, this, [this] {
+      SaveFocus();
+      if (p_Editor) p_Editor->LoadDefaultModelToCurrentMark();
+      RestoreFocus();
+      UpdateMenuItems();
+    });
+  }
   // Marks: the conversions (the mark menu itself comes from the editor).
   auto* convert = new QMenu(QStringLiteral("Convert current mark"), this);
   convert->setObjectName(QStringLiteral("menuConvertCurrentMark"));
@@ -366,7 +388,7 @@ void TFormVeskCompMain::BuildCompMenus() {
   auto* keys = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::ALT | Qt::Key_F), this);
   connect(keys, &QShortcut::activated, features, &QAction::trigger);
   if (QAction* frequency = CompAction(QStringLiteral("ActionSetNaturalFrequencyFactors"))) frequency->setVisible(false);
-  for (QMenu* menu : {menuMaterials, menuSet, menuView, menuPrint, menuPrintCurrent, menuImport, menuHelp})
+  for (QMenu* menu : {menuMaterials, menuSet, menuView, menuPrint, menuPrintCurrent, menuImport, menuHelp, menuModels})
     connect(menu, &QMenu::aboutToShow, this, [this] { UpdateCompMenuItems(); });
   UpdateCompMenuItems();
 }
@@ -401,6 +423,8 @@ void TFormVeskCompMain::UpdateCompMenuItems() {
   const bool edit = p_Editor->CanEditMember();
   const bool calculated = mark && mark->calculated();
   for (const QString& name : CommandsToCome()) enable(name, false);
+  if (QAction* load = MenuAction(QStringLiteral("ActionLoadDefaultModel")))
+    load->setEnabled(edit && mark && p_Editor->hasMemberModelEditor() && !(s && s->openInViewMode()));
   const VeskCompModelClass* model = p_Editor->compModel();
   enable(QStringLiteral("ActionUpdateMissingProperties"), model && model->hasMissingData());
   enable(QStringLiteral("ActionReplaceMaterialProperties"), model && model->numberOfMembers() > 0);
@@ -439,7 +463,23 @@ void TFormVeskCompMain::UpdateCompMenuItems() {
   enable(QStringLiteral("ActionPrintAllCombinationsToPDF"), critical && pdf);
 }
 
+int TFormVeskCompMain::EditCompModelOptions() {
+  VeskSystemDataClass* s = GetCurrentSystemData();
+  if (!p_Editor || !s) return QDialog::Rejected;
+  const bool dimmed = ShowDimmer();
+  const bool ok = EditModelSystemData(*p_Editor, this, [this, s](QWidget* owner) {
+    auto dialog = std::make_unique<TFormVeskCompModelSystemDataEditor>(owner);
+    dialog->InitialiseData(veskJob, veskModel(), s);
+    return std::unique_ptr<QDialog>(std::move(dialog));
+  });
+  if (dimmed) ReleaseDimmer();
+  if (ok) p_Editor->RefreshData();
+  return ok ? QDialog::Accepted : QDialog::Rejected;
+}
+
 void RegisterVeskCompWindow() {
+  RegisterCompDefaultModelForms();
+  RegisterCompFrameModelEditor();
   RegisterCompMarkForms();
   RegisterCompCriticalResultsViewer();
   RegisterCompMemberDrawingEditor();

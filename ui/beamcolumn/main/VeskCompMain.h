@@ -38,6 +38,8 @@ class TFormVeskCompMain : public TFormVeskMainApplicationProxy {
   // Enables the beam/column commands by the current mark and the dialogs
   // that are plugged in.
   void UpdateCompMenuItems();
+  // The beam/column model options (the job's and this model's settings).
+  int EditCompModelOptions();
   // A beam/column command by its object name ("ActionPrintCalcSummaryToPDF").
   QAction* CompAction(const QString& name) const;
   // The names of the commands that wait for later parts of the module: they

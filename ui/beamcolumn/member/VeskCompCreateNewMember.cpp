@@ -11,6 +11,7 @@
 #include "VeskCompFrameModel.h"
 #include "VeskCompInputEditor.h"
 #include "VeskCompMember.h"
+#include "VeskCompMemberModelsEditor.h"
 #include "VeskCompModel.h"
 #include "VeskCompSystemData.h"
 #include "VeskInputEditorCore.h"
@@ -142,6 +143,15 @@ void TFormVeskCompCreateNewMember::UpdateActions() {
   TFormVeskCreateNewMember::UpdateActions();
   if (ActionLoadDefaultModel && rbComp) ActionLoadDefaultModel->setEnabled(ActionLoadDefaultModel->isEnabled() && rbComp->isChecked());
   if (btnModels) btnModels->setEnabled(editor && HasCompDialog(VeskCompDialogSet::FrameModelEditor));
+}
+
+bool TFormVeskCompCreateNewMember::hasMemberModelsEditor() const {
+  return p_CompModel && p_CompModel->commonModelCollection() && veskSystemData();
+}
+
+VeskMemberModelClass* TFormVeskCompCreateNewMember::ChooseDefaultModel() {
+  if (!hasMemberModelsEditor()) return nullptr;
+  return SelectCompDefaultModel(this, veskJob(), veskModel(), veskSystemData());
 }
 
 void TFormVeskCompCreateNewMember::KindClick() {

@@ -48,6 +48,10 @@ class TFormVeskCompCreateNewMember : public TFormVeskCreateNewMember {
  protected:
   bool CreateMark() override;
   void UpdateActions() override;
+  // The beam/column default models, chosen in the models editor's select
+  // mode.
+  bool hasMemberModelsEditor() const override;
+  VeskMemberModelClass* ChooseDefaultModel() override;
 
  private:
   void KindClick();

@@ -1,8 +1,15 @@
 #include "VeskCompMemberDetailsViewer.h"
 
 #include <QFormLayout>
+#include <QLabel>
 
 #include "VeskCompMember.h"
+#include "ConcreteMaterialSize.h"
+#include "TimberMaterial.h"
+#include "MemberSpanConcreteData.h"
+#include "MemberSpanSteelData.h"
+#include "MemberSpanTimberData.h"
+#include "VeskCompMaterialData.h"
 #include "VeskCompMemberSpan.h"
 
 namespace {
@@ -11,6 +18,9 @@ QLineEdit* ReadOnlyEdit(QWidget* parent) {
   edit->setReadOnly(true);
   return edit;
 }
+// The linked library item's name, else the name the mark stores (a mark
+// whose library lacks the item still shows what it asks for).
+QString Named(const QString& linked, const QString& stored) { return linked.isEmpty() ? stored : linked; }
 QString MaterialWord(SpanMaterialTypeSet type) {
   switch (type) {
     case smt_Timber:
@@ -52,9 +62,52 @@ TFormVeskCompMemberDetailsViewer::TFormVeskCompMemberDetailsViewer(QWidget* pare
   material->addRow(QString(), ebMaterial);
   ebSize = ReadOnlyEdit(tsMaterial);
   material->addRow(QStringLiteral("Size"), ebSize);
+  ebRotate = ReadOnlyEdit(tsMaterial);
+  material->addRow(QStringLiteral("Rotate"), ebRotate);
   chbApplyToAllSpans = new QCheckBox(QStringLiteral("Apply properties to all spans"), tsMaterial);
   chbApplyToAllSpans->setEnabled(false);
   material->addRow(chbApplyToAllSpans);
+  chbLaminateHorizontally = new QCheckBox(QStringLiteral("Laminate horizontally"), tsMaterial);
+  chbLaminateHorizontally->setEnabled(false);
+  material->addRow(chbLaminateHorizontally);
+  pcMaterial = new QStackedWidget(tsMaterial);
+  material->addRow(pcMaterial);
+  auto page = [this](QWidget*& tab, const QString& name) {
+    tab = new QWidget(pcMaterial);
+    tab->setObjectName(name);
+    pcMaterial->addWidget(tab);
+    return new QFormLayout(tab);
+  };
+  p_TimberForm = page(tsTimber, QStringLiteral("tsTimber"));
+  const struct {
+    QLineEdit** edit;
+    const char* caption;
+  } timber[] = {{&ebManufacturedCode, "Manufactured code"}, {&ebTimberDepth, "Depth"},
+                {&ebTimberWidth, "Width"},                  {&ebTimberGrade, "Grade"},
+                {&ebTimberNumberOf, "Number of"},          {&ebTimberSpacing, "Spacing"},
+                {&ebStructuralApplication, "Structural application"}};
+  for (const auto& row : timber) {
+    *row.edit = ReadOnlyEdit(tsTimber);
+    p_TimberForm->addRow(QLatin1String(row.caption), *row.edit);
+  }
+  chbPoleShaved = new QCheckBox(QStringLiteral("Pole shaved"), tsTimber);
+  chbPoleShaved->setEnabled(false);
+  p_TimberForm->addRow(chbPoleShaved);
+  chbTimberRemainGreen = new QCheckBox(QStringLiteral("Timber will remain green"), tsTimber);
+  chbTimberRemainGreen->setEnabled(false);
+  ebEMC = ReadOnlyEdit(tsTimber);
+  p_TimberForm->addRow(chbTimberRemainGreen, ebEMC);
+  QFormLayout* steel = page(tsSteel, QStringLiteral("tsSteel"));
+  QFormLayout* concrete = page(tsConcrete, QStringLiteral("tsConcrete"));
+  for (auto [form, tab, size, grade, count, spacing] :
+       {std::tuple{steel, tsSteel, &ebSteelSize, &ebSteelGrade, &ebSteelNumberOf, &ebSteelSpacing},
+        std::tuple{concrete, tsConcrete, &ebConcreteSize, &ebConcreteGrade, &ebConcreteNumberOf, &ebConcreteSpacing}}) {
+    for (auto [edit, caption] : {std::pair{size, "Size"}, std::pair{grade, "Grade"}, std::pair{count, "Number of"},
+                                 std::pair{spacing, "Spacing"}}) {
+      *edit = ReadOnlyEdit(tab);
+      form->addRow(QLatin1String(caption), *edit);
+    }
+  }
   connect(cbMemberSpan, &QComboBox::currentIndexChanged, this, [this](int index) {
     if (!p_Filling) ChooseSpan(index);
   });
@@ -107,9 +160,82 @@ void TFormVeskCompMemberDetailsViewer::ChooseSpan(int index) {
 
 void TFormVeskCompMemberDetailsViewer::FillMaterialPage() {
   VeskCompMemberClass* m = p_Comp;
+  const bool frame = m && (m->memberType() == mt_CompFrame || m->memberType() == mt_CompFrameAltGeo);
   const VeskCompMemberSpanClass* span = m ? m->currentMemberSpan() : nullptr;
+  // A frame mark's section is its own, every other mark's that of the span.
+  const VeskCompMaterialDataClass* data = frame ? m->materialData() : span ? span->materialData() : nullptr;
   ebMaterial->setText(span ? MaterialWord(span->sectionMaterialType()) : QString());
   ebSize->setText(span ? span->GetSizeString() : QString());
+  ebRotate->setText(m ? QString::number(m->memberRotation(), 'f', 1) : QString());
+  pcMaterial->setVisible(data != nullptr);
+  if (!data) return;
+  chbLaminateHorizontally->setChecked(data->laminateHorizontally());
+  const QString count = QString::number(data->numberOf());
+  const QString spacing = QString::number(data->spacing());
+  switch (data->spanMaterialType()) {
+    case smt_Timber:
+      pcMaterial->setCurrentWidget(tsTimber);
+      FillTimberPage(*data);
+      break;
+    case smt_Steel: {
+      pcMaterial->setCurrentWidget(tsSteel);
+      const MemberSpanSteelDataClass* steel = data->steelData();
+      ebSteelSize->setText(steel ? steel->materialSizeName() : QString());
+      ebSteelGrade->setText(steel ? steel->materialGradeName() : QString());
+      ebSteelNumberOf->setText(count);
+      ebSteelSpacing->setText(spacing);
+      break;
+    }
+    default: {
+      pcMaterial->setCurrentWidget(tsConcrete);
+      const MemberSpanConcreteDataClass* concrete = data->concreteData();
+      ebConcreteSize->setText(
+          concrete ? Named(concrete->materialSize() ? concrete->materialSize()->name() : QString(),
+                           concrete->concreteData.ConcreteMaterialSizeName.ToString())
+                   : QString());
+      ebConcreteGrade->setText(
+          concrete ? Named(concrete->materialGradeName(), concrete->concreteData.ConcreteMaterialGradeName.ToString())
+                   : QString());
+      ebConcreteNumberOf->setText(count);
+      ebConcreteSpacing->setText(spacing);
+      break;
+    }
+  }
+}
+
+void TFormVeskCompMemberDetailsViewer::FillTimberPage(const VeskCompMaterialDataClass& data) {
+  const MemberSpanTimberDataClass* timber = data.timberData();
+  const bool round = timber && timber->material() && timber->material()->roundTimber();
+  const bool panel = timber && timber->timberMCL();
+  const bool manufactured = timber && timber->manufactured() && !panel;
+  // Sawn timber by its sizes and grade, a manufactured section by its code,
+  // a cross-laminated panel by its code and sizes, a pole by its two end
+  // diameters and grade.
+  p_TimberForm->setRowVisible(ebManufacturedCode, manufactured || panel);
+  p_TimberForm->setRowVisible(ebTimberDepth, !manufactured);
+  p_TimberForm->setRowVisible(ebTimberWidth, !manufactured);
+  p_TimberForm->setRowVisible(ebTimberGrade, !manufactured && !panel);
+  p_TimberForm->setRowVisible(chbPoleShaved, round);
+  if (auto* label = qobject_cast<QLabel*>(p_TimberForm->labelForField(ebTimberDepth)))
+    label->setText(round ? QStringLiteral("Left end diameter") : QStringLiteral("Depth"));
+  if (auto* label = qobject_cast<QLabel*>(p_TimberForm->labelForField(ebTimberWidth)))
+    label->setText(round ? QStringLiteral("Right end diameter") : QStringLiteral("Width"));
+  chbPoleShaved->setChecked(round && timber->poleShaved());
+  if (timber) {
+    const auto& stored = timber->timberData;
+    ebManufacturedCode->setText(timber->materialCodeName());
+    ebTimberDepth->setText(Named(timber->materialDepthName(), stored.DepthDimensionName.ToString()));
+    ebTimberWidth->setText(Named(timber->materialWidthName(), stored.WidthDimensionName.ToString()));
+    ebTimberGrade->setText(Named(timber->materialGradeName(), stored.TimberGradeName.ToString()));
+  } else {
+    for (QLineEdit* e : {ebManufacturedCode, ebTimberDepth, ebTimberWidth, ebTimberGrade}) e->clear();
+  }
+  ebTimberNumberOf->setText(QString::number(data.numberOf()));
+  ebTimberSpacing->setText(QString::number(data.spacing()));
+  ebStructuralApplication->setText(timber ? QString::number(timber->structuralApplication()) : QString());
+  chbTimberRemainGreen->setChecked(timber && timber->timberRemainGreen());
+  ebEMC->setText(timber && timber->timberRemainGreen() ? QString::number(timber->EMC()) : QString());
+  ebEMC->setEnabled(timber && timber->timberRemainGreen());
 }
 
 void RegisterCompMemberDetailsViewer() {

@@ -6,7 +6,9 @@
 // current span: the only change the viewer makes.
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFormLayout>
 #include <QLineEdit>
+#include <QStackedWidget>
 
 #include "VeskMemberDetailsViewer.h"
 
@@ -32,13 +34,40 @@ class TFormVeskCompMemberDetailsViewer : public TFormVeskMemberDetailsViewer {
   QComboBox* cbMemberSpan = nullptr;
   QLineEdit* ebMaterial = nullptr;
   QLineEdit* ebSize = nullptr;
+  QLineEdit* ebRotate = nullptr;
   QCheckBox* chbApplyToAllSpans = nullptr;
+  QCheckBox* chbLaminateHorizontally = nullptr;
+  // One page by material family, the values of the shown section.
+  QStackedWidget* pcMaterial = nullptr;
+  QWidget* tsTimber = nullptr;
+  QWidget* tsSteel = nullptr;
+  QWidget* tsConcrete = nullptr;
+  QLineEdit* ebManufacturedCode = nullptr;
+  QLineEdit* ebTimberDepth = nullptr;
+  QLineEdit* ebTimberWidth = nullptr;
+  QLineEdit* ebTimberGrade = nullptr;
+  QLineEdit* ebTimberNumberOf = nullptr;
+  QLineEdit* ebTimberSpacing = nullptr;
+  QLineEdit* ebStructuralApplication = nullptr;
+  QCheckBox* chbPoleShaved = nullptr;
+  QCheckBox* chbTimberRemainGreen = nullptr;
+  QLineEdit* ebEMC = nullptr;
+  QLineEdit* ebSteelSize = nullptr;
+  QLineEdit* ebSteelGrade = nullptr;
+  QLineEdit* ebSteelNumberOf = nullptr;
+  QLineEdit* ebSteelSpacing = nullptr;
+  QLineEdit* ebConcreteSize = nullptr;
+  QLineEdit* ebConcreteGrade = nullptr;
+  QLineEdit* ebConcreteNumberOf = nullptr;
+  QLineEdit* ebConcreteSpacing = nullptr;
 
   // As chosen in "Member span" (0-based).
   void ChooseSpan(int index);
 
  private:
   void FillMaterialPage();
+  void FillTimberPage(const class VeskCompMaterialDataClass& data);
+  QFormLayout* p_TimberForm = nullptr;
   VeskCompMemberClass* p_Comp = nullptr;
   bool p_Filling = false;
 };

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <initializer_list>
 
+#include "VeskCompCommonLCFactorsCollection.h"
 #include "VeskCompLoadCaseCollection.h"
 #include "VeskCompLoadCombinationData.h"
 #include "VeskCompLoadCombinationFactors.h"

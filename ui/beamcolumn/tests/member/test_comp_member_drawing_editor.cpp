@@ -15,6 +15,7 @@
 #include "VeskCompLoadCombinationFactors.h"
 #include "VeskCompMemberDrawingEditor.h"
 #include "VeskCompPaintBoxView.h"
+#include "VeskCompStressDiagramsViewer.h"
 
 using namespace comp_window_test;
 

@@ -18,6 +18,16 @@
 
 namespace comp_settings_test {
 
+// A look at a shown window for the person checking it: saved as name.png
+// in the folder ZURI_KEEP_SCREENSHOTS names, nothing without it.
+inline void KeepScreenshot(QWidget& window, const QString& name) {
+  const QByteArray folder = qgetenv("ZURI_KEEP_SCREENSHOTS");
+  if (folder.isEmpty()) return;
+  window.show();
+  QCoreApplication::processEvents();
+  window.grab().save(QString::fromLocal8Bit(folder) + u'/' + name + QStringLiteral(".png"));
+}
+
 // The settings file that OK saves goes to the test's own folder.
 class CompSettingsFixture : public comp_window_test::CompWindowFixture {
  protected:
