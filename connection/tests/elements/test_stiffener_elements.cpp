@@ -116,3 +116,85 @@ TEST_F(StiffenerElementTest, TheDiagonalIsSearchedOnlyWithinThePanel) {
   EXPECT_EQ(without.pieces(), 0);
   EXPECT_EQ(without.notFinite, 0);
 }
+
+TEST_F(StiffenerElementTest, TheDiagonalsLowerCornerMovesOffTheDoublerPlateTheBottomStiffenerMeets) {
+  // Both doubler plates 100 long beside two outside bolts each, 40 from the
+  // plate's ends with the bolts' offset 40; rafter end plate 16 thick and
+  // 470 deep, its top at E = 0.
+  // Bottom stiffener's upper line k = -(40 + 40) - 304/cos 10 - tan 10 (18.7 + 16)
+  //   = -80 - 308.689 - 6.119 = -394.807, below the bottom plate's upper end
+  //   -470 + 40 + 50 = -380: it clashes and stops short by that plate.
+  // Near flange face: -tf - tE = -18.7 - 16 = -34.7; far corner
+  // x1 = -(315 - 18.7) - 16 = -312.3.
+  struct Case {
+    const char* name;
+    bool bottomPlate;
+    int bottomThickness;
+    double x2;
+  };
+  for (const Case& c : {Case{"bottom plate 12 thick", true, 12, -34.7 - 12},
+                        // The plate it meets, not the top plate's 12.
+                        Case{"bottom plate 20 thick", true, 20, -34.7 - 20},
+                        Case{"no bottom plate", false, 20, -34.7}}) {
+    SCOPED_TRACE(c.name);
+    ZoziRuvururJointClass* j = Joint();
+    j->doublerPlateTopData()->setThickness(12);
+    j->doublerPlateBottomData()->setToApply(c.bottomPlate);
+    j->doublerPlateBottomData()->setThickness(c.bottomThickness);
+    ASSERT_TRUE(j->needDoublerPlate());
+    ASSERT_EQ(j->boltBottomData()->boltCountType(), bct_TwoOutside);
+    StiffenerDataClass* s = j->stiffenerData();
+    s->setApplyDiagonalWeb(true);
+    JointBottomStiffenerElementClass* bottom = s->bottomElement();
+    bottom->UpdateElementData();
+    // Clear length (315 - 18.7) - 18.7 less the plate met, along 10 degrees.
+    EXPECT_NEAR(bottom->length(), (277.6 - (-34.7 - c.x2)) / CosDeg(10), 1e-6);
+    const JointDiagonalStiffenerElementClass::Corners k = s->diagonalElement()->PanelCorners();
+    ASSERT_TRUE(k.ok);
+    EXPECT_NEAR(k.x1, -312.3, 1e-4);  // placed in single precision
+    EXPECT_NEAR(k.x2, c.x2, 1e-4);
+    // Upper corner under the top stiffener: tan 10 (-312.3) - 12/cos 10 + lift
+    //   tan 10 x 16 = -55.068 - 12.185 + 2.821 = -64.431, less 12/cos 10
+    //   for its lower face: -76.617... as drawn by the top stiffener.
+    JointTopStiffenerElementClass* top = s->topElement();
+    top->UpdateElementData();
+    EXPECT_NEAR(k.y1, top->transPoint().Y - 12 / CosDeg(10), 1e-4);
+    // Lower corner on the bottom stiffener's upper face:
+    //   y = 12/cos 10 - 304/cos 10 + tan 10 (-312.3) + 2.821 + tan 10 (x2 + 312.3).
+    const double y2 = 12 / CosDeg(10) - 304 / CosDeg(10) + TanDeg(10) * -312.3 + TanDeg(10) * 16 +
+                      TanDeg(10) * (c.x2 + 312.3);
+    EXPECT_NEAR(k.y2, y2, 1e-4);
+    EXPECT_TRUE(s->diagonalElement()->UpdateDrawingPoints());
+    EXPECT_TRUE(s->diagonalElement()->found());
+    member.RemoveConnectJoint(j);
+  }
+}
+
+TEST_F(StiffenerElementTest, ADiagonalWithNoRoomRunsItsSearchOutAndIsNotDrawn) {
+  ZoziRuvururJointClass* j = Joint();
+  StiffenerDataClass* s = j->stiffenerData();
+  s->setApplyDiagonalWeb(true);
+  // A plate 128 thick brings both corners level (each moves 1.0154 mm per
+  // mm of plate: y1 = -67.25 - 1.0154 (t - 12), y2 = -301.92 + 1.0154 (t - 12),
+  // equal at t = 127.5): the diagonal lies flat, a line along it never opens
+  // 128 mm between the stiffener and the flange face within the panel's
+  // diagonal, and the search ends without a fit.
+  s->setPlateThickness(128);
+  JointDiagonalStiffenerElementClass* d = s->diagonalElement();
+  const JointDiagonalStiffenerElementClass::Corners k = d->PanelCorners();
+  ASSERT_TRUE(k.ok);
+  EXPECT_LT(std::fabs(k.y2 - k.y1), 2.0);
+  d->UpdateElementData();
+  EXPECT_FALSE(d->found());
+  EXPECT_DOUBLE_EQ(d->length(), 0);
+  member.SetToRedraw();
+  RecordingGL gl;
+  s->BuildOpenGL(gl, &settings);
+  // The top and bottom stiffeners either side of the web; no diagonal.
+  EXPECT_EQ(gl.pieces(), 4);
+  EXPECT_EQ(gl.notFinite, 0);
+  // A plate of 12 in the same panel fits.
+  s->setPlateThickness(12);
+  d->UpdateElementData();
+  EXPECT_TRUE(d->found());
+}
