@@ -153,12 +153,9 @@ TEST_F(StiffenerElementTest, TheDiagonalsLowerCornerMovesOffTheDoublerPlateTheBo
     ASSERT_TRUE(k.ok);
     EXPECT_NEAR(k.x1, -312.3, 1e-4);  // placed in single precision
     EXPECT_NEAR(k.x2, c.x2, 1e-4);
-    // Upper corner under the top stiffener: tan 10 (-312.3) - 12/cos 10 + lift
-    //   tan 10 x 16 = -55.068 - 12.185 + 2.821 = -64.431, less 12/cos 10
-    //   for its lower face: -76.617... as drawn by the top stiffener.
-    JointTopStiffenerElementClass* top = s->topElement();
-    top->UpdateElementData();
-    EXPECT_NEAR(k.y1, top->transPoint().Y - 12 / CosDeg(10), 1e-4);
+    // Upper corner on the top stiffener's lower face at the far flange:
+    //   tan 10 (-312.3) - 12/cos 10 = -55.068 - 12.185 = -67.252.
+    EXPECT_NEAR(k.y1, TanDeg(10) * -312.3 - 12 / CosDeg(10), 1e-4);
     // Lower corner on the bottom stiffener's upper face:
     //   y = 12/cos 10 - 304/cos 10 + tan 10 (-312.3) + 2.821 + tan 10 (x2 + 312.3).
     const double y2 = 12 / CosDeg(10) - 304 / CosDeg(10) + TanDeg(10) * -312.3 + TanDeg(10) * 16 +
@@ -197,4 +194,30 @@ TEST_F(StiffenerElementTest, ADiagonalWithNoRoomRunsItsSearchOutAndIsNotDrawn) {
   s->setPlateThickness(12);
   d->UpdateElementData();
   EXPECT_TRUE(d->found());
+}
+
+TEST_F(StiffenerElementTest, ATopStiffenerOverNoTopBoltsStopsShortByTheBottomPlateItMeets) {
+  ZoziRuvururJointClass* j = Joint();
+  j->boltTopData()->setBoltCountType(bct_None);
+  j->boltBottomData()->setBoltCountType(bct_Four);
+  // The top plate is not drawn beside no bolts; the bottom one, 400 long,
+  // reaches up past the top stiffener.
+  j->doublerPlateTopData()->setThickness(12);
+  j->doublerPlateBottomData()->setThickness(20);
+  j->doublerPlateBottomData()->setPlateLength(400);
+  j->CalculateGeometry(&settings);
+  ASSERT_EQ(j->rafterEndPlateData()->plateData.TopExtension, 0);
+  ASSERT_EQ(j->rafterEndPlateData()->plateData.Depth, 390);
+  // Bottom plate upper end: (0 - 390) + (40 + 135)/2 + 400 = 97.5; the top
+  // stiffener's lower face -tan 10 x 16 - 12/cos 10 = -15.006 lies below it:
+  // a clash, so the stiffener stops 20 (the bottom plate) short of the
+  // flange, not 12: (277.6 - 20) / cos 10 = 261.574.
+  JointTopStiffenerElementClass* top = j->stiffenerData()->topElement();
+  top->UpdateElementData();
+  EXPECT_DOUBLE_EQ(top->rotationAngle(), 10);
+  EXPECT_NEAR(top->length(), 257.6 / CosDeg(10), 1e-6);
+  // Shorter than the bottom plate: no clash, the full 277.6.
+  j->doublerPlateBottomData()->setPlateLength(100);
+  top->UpdateElementData();
+  EXPECT_NEAR(top->length(), 277.6 / CosDeg(10), 1e-6);
 }
