@@ -134,6 +134,26 @@ TEST_F(PlateElementTest, EndPlatesSitOnTheColumnFaceWithTheirHoles) {
     for (const auto& q : f->points()) ASSERT_TRUE(std::isfinite(q->X()) && std::isfinite(q->Y()) && std::isfinite(q->Z()));
 }
 
+TEST_F(PlateElementTest, AWeldedEndPlateIsCentredOnItsRafter) {
+  // A 310UB40.4 rafter (d 304) welded to the flange of a 150x150x6SHS
+  // column (D 150) through a plate 320 deep, without bolts.
+  SetColumn("Square Hollow Sections, 150x150x6SHS, 300");
+  ZoziRuvururJointClass* j = AddJoint(jt_Flange, ct_EndPlate, pt_Top);
+  j->rafterSteelData()->setMaterialMSGName(QStringLiteral("Universal Beams, 310UB40.4, 300"));
+  RafterEndPlateDataClass* p = j->rafterEndPlateData();
+  p->setWeldToColumn(true);
+  p->plateData.Depth = 320;
+  ASSERT_FALSE(j->needBolts());
+  JointElementClass* e = p->plateElement();
+  e->UpdateElementData();
+  // (320 - 304)/2 = 8 above the rafter's top, down to 8 - 320 = -312: 8 past
+  // each flange. Centred on the column's 150 the plate would reach from
+  // (320 - 150)/2 = 85 to -235, short of the rafter's bottom flange at -304.
+  EXPECT_DOUBLE_EQ(e->transPoint().Y, 8);
+  EXPECT_GE(e->transPoint().Y, 0);
+  EXPECT_LE(e->transPoint().Y - p->depth(), -304);
+}
+
 TEST_F(PlateElementTest, ACircularBasePlatesOutlineIsTheHolesRoutinesAlone) {
   SetColumn("Circular Hollow Sections, 168.3x7.1CHS, 300");
   ZoziRuvururJointClass* j = AddJoint(jt_Simple, ct_EndPlate, pt_Bottom);
