@@ -290,9 +290,19 @@ JointDiagonalStiffenerElementClass::Corners JointDiagonalStiffenerElementClass::
   top.UpdateElementData();
   bottom.UpdateElementData();
   const double pt = j->stiffenerData()->plateThickness();
-  const double m = top.rotationAngle(), o = bottom.rotationAngle();
-  c.x1 = top.transPoint().X;
-  c.y1 = top.transPoint().Y - pt / JointSafeCos(m);
+  c.o = bottom.rotationAngle();
+  // The far flange's inner face, where both stiffeners start.
+  c.x1 = bottom.transPoint().X;
+  if (j->needCapPlateOnTop()) {
+    // Under a cap plate the top stiffener is turned a quarter: it lies at
+    // its slope with its lower face through its own place.
+    c.m = top.rotationAngle() - 90;
+    c.y1 = top.transPoint().Y + TanDeg(c.m) * (c.x1 - top.transPoint().X);
+  } else {
+    c.m = top.rotationAngle();
+    c.y1 = top.transPoint().Y - pt / JointSafeCos(c.m);
+  }
+  const double o = c.o;
   // The bottom stiffener ends at the near flange, or short of it by the
   // doubler plate it clashes with: the lower corner moves in with it.
   c.x2 = bottom.transPoint().X + bottom.length() * CosDeg(o);
@@ -314,13 +324,9 @@ void JointDiagonalStiffenerElementClass::UpdateElementData() {
   elementData.INodeCutting = elementData.JNodeCutting = false;
   elementData.INodeOffset = elementData.JNodeOffset = 0;
   elementData.Length = 0;
-  JointTopStiffenerElementClass top(j->stiffenerData());
-  JointBottomStiffenerElementClass bottom(j->stiffenerData());
-  top.UpdateElementData();
-  bottom.UpdateElementData();
-  const double m = top.rotationAngle(), o = bottom.rotationAngle();
   const Corners corners = PanelCorners();
   if (!corners.ok) return;
+  const double m = corners.m, o = corners.o;
   const double x1 = corners.x1, y1 = corners.y1, x2 = corners.x2, y2 = corners.y2;
   const double dx = x2 - x1, dy = y2 - y1;
   const double diagonal = std::hypot(dx, dy);

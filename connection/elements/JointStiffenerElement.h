@@ -69,6 +69,8 @@ class JointDiagonalStiffenerElementClass : public JointStiffenerElementClass {
   struct Corners {
     bool ok = false;
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    // Slopes of the top stiffener's lower face and the bottom one's upper face.
+    double m = 0, o = 0;
   };
   Corners PanelCorners() const;
 

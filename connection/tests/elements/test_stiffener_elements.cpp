@@ -221,3 +221,30 @@ TEST_F(StiffenerElementTest, ATopStiffenerOverNoTopBoltsStopsShortByTheBottomPla
   top->UpdateElementData();
   EXPECT_NEAR(top->length(), 277.6 / CosDeg(10), 1e-6);
 }
+
+TEST_F(StiffenerElementTest, UnderACapPlateTheDiagonalMeetsTheTopStiffenersLowerFace) {
+  ZoziRuvururJointClass* j = Joint();
+  j->rafterCapPlateData()->setToApply(true);
+  j->rafterSteelData()->setRafterDistance(0);
+  ASSERT_TRUE(j->needCapPlateOnTop());
+  StiffenerDataClass* s = j->stiffenerData();
+  s->setApplyDiagonalWeb(true);
+  JointDiagonalStiffenerElementClass* d = s->diagonalElement();
+  const JointDiagonalStiffenerElementClass::Corners k = d->PanelCorners();
+  ASSERT_TRUE(k.ok);
+  // The top stiffener lies at the rafter's 10 degrees (turned 100), its
+  // lower face through its place (tan 10 x 12 + 18.7 - 315 - 16 = -310.184,
+  // tan 10 x -310.184 - 12/cos 10 + tan 10 x 16 = -64.058); at the far
+  // flange x1 = -312.3: y1 = -64.058 + tan 10 (-2.116) = -64.431.
+  EXPECT_DOUBLE_EQ(k.m, 10);
+  EXPECT_NEAR(k.x1, -312.3, 1e-4);
+  EXPECT_NEAR(k.y1, TanDeg(10) * -312.3 - 12 / CosDeg(10) + TanDeg(10) * 16, 1e-4);
+  d->UpdateElementData();
+  ASSERT_TRUE(d->found());
+  EXPECT_TRUE(std::isfinite(d->length()) && std::isfinite(d->transPoint().Y));
+  // Sloping down from the far flange to the near one, across the 277.6
+  // between the flanges and within a plate thickness of the corners' distance.
+  EXPECT_LT(d->rotationAngle(), 0);
+  EXPECT_GT(d->length(), 277.6);
+  EXPECT_LT(d->length(), std::hypot(k.x2 - k.x1, k.y2 - k.y1) + 12);
+}
