@@ -90,7 +90,9 @@ void JointColumnElementClass::AddJointHoles(VeskFaceClass& face, JointTypeSet ty
     if (next < 0) return;
     visited[next] = true;
     ZoziRuvururJointClass* j = kind[next];
-    if (j->connectionType() == ct_Welded) continue;
+    // A welded joint, or an end plate welded to the column, has no bolts
+    // through the column.
+    if (j->connectionType() == ct_Welded || !j->needBolts()) continue;
     const BoltCountTypeSet count = j->boltTopData()->boltCountType();
     double offset = j->rafterSteelData()->rafterDistance();
     if (!j->needCleat() && count != bct_None && count != bct_TwoInside)

@@ -48,9 +48,11 @@ void JointRafterEndPlateElementClass::UpdateElementData() {
   elementData.Width = p.width();
   elementData.Length = p.thickness();
   elementData.TopExtension = p.topExtension();
-  // Without bolts the plate is centred on the column's depth.
+  // Without bolts the plate is centred on the rafter it is welded to: the
+  // column's depth lies across the plate, and centring on it left a deep
+  // rafter's flange off a plate on a shallow column.
   const double y = j->needBolts() ? JointEndPlateTop(*j, p)
-                                  : (p.depth() - JointSectionOf(m->columnSteelDataToApply()).D) / 2;
+                                  : (p.depth() - JointSectionOf(j->rafterSteelDataToApply()).D) / 2;
   elementData.TransPoint = MakePoint3D(-p.thickness(), y + JointRafterHaunchLift(*j), 0);
 }
 

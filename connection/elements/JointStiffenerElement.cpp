@@ -185,19 +185,21 @@ void JointTopStiffenerElementClass::UpdateElementData() {
         d = -u;
       }
     }
-    bool clash = false;
+    // Shortened by the plate it clashes with (both are one plate when single).
+    double cut = 0;
     if (j->needDoublerPlate()) {
       const double under = d - pt / JointSafeCos(theta);
       const Span topPlate = DoublerSpan(*j, true), bottomPlate = DoublerSpan(*j, false);
       const BoltCountTypeSet bottom = j->boltBottomData()->boltCountType();
-      if (!j->useSingleDoublerPlate() && top == bct_TwoOutside)
-        clash = topPlate.defined && a < topPlate.lower;
-      else if (!j->useSingleDoublerPlate() && top == bct_None && (bottom == bct_TwoInside || bottom == bct_Four))
-        clash = bottomPlate.defined && under < bottomPlate.upper;
-      else
-        clash = topPlate.defined && under < topPlate.upper;
+      if (!j->useSingleDoublerPlate() && top == bct_TwoOutside) {
+        if (topPlate.defined && a < topPlate.lower) cut = V;
+      } else if (!j->useSingleDoublerPlate() && top == bct_None && (bottom == bct_TwoInside || bottom == bct_Four)) {
+        if (bottomPlate.defined && under < bottomPlate.upper) cut = DoublerThickness(*j, false);
+      } else if (topPlate.defined && under < topPlate.upper) {
+        cut = V;
+      }
     }
-    l = J - w - (clash ? V : 0);
+    l = J - w - cut;
   } else {
     l = c.D - 2 * c.tf;
     theta = !keep ? alpha : (-TanDeg(gamma) * (c.D - c.tf) >= 0 ? 0 : (gamma > 0 ? gamma : 0));
@@ -247,19 +249,21 @@ void JointBottomStiffenerElementClass::UpdateElementData() {
     const double e0 = top != bct_None && top != bct_TwoInside ? e.TopEndEdgeDistance + j->boltTopData()->offSet() : E;
     const double k = E - e0 - Dr / JointSafeCos(alpha) - H - TanDeg(theta) * (hf + tE);
     const double Vb = DoublerThickness(*j, false);
-    bool clash = false;
+    // Shortened by the plate it clashes with (both are one plate when single).
+    double cut = 0;
     if (j->needDoublerPlate()) {
       const Span topPlate = DoublerSpan(*j, true), bottomPlate = DoublerSpan(*j, false);
       const double lowerLine = k - TanDeg(theta) * Vb;
-      if (!j->useSingleDoublerPlate() && bottom == bct_TwoOutside)
-        clash = bottomPlate.defined && k < bottomPlate.upper;
-      else if (!j->useSingleDoublerPlate() && bottom == bct_None &&
-               (top == bct_TwoInside || top == bct_Four || top == bct_Five))
-        clash = topPlate.defined && lowerLine + P > topPlate.lower;
-      else
-        clash = bottomPlate.defined && lowerLine > bottomPlate.lower;
+      if (!j->useSingleDoublerPlate() && bottom == bct_TwoOutside) {
+        if (bottomPlate.defined && k < bottomPlate.upper) cut = Vb;
+      } else if (!j->useSingleDoublerPlate() && bottom == bct_None &&
+                 (top == bct_TwoInside || top == bct_Four || top == bct_Five)) {
+        if (topPlate.defined && lowerLine + P > topPlate.lower) cut = DoublerThickness(*j, true);
+      } else if (bottomPlate.defined && lowerLine > bottomPlate.lower) {
+        cut = Vb;
+      }
     }
-    clear = l - hf - (clash ? DoublerThickness(*j, true) : 0);
+    clear = l - hf - cut;
   } else {
     clear = c.D - 2 * c.tf;
   }
@@ -277,6 +281,38 @@ bool JointDiagonalStiffenerElementClass::UpdateDrawingPoints() {
   return true;
 }
 
+JointDiagonalStiffenerElementClass::Corners JointDiagonalStiffenerElementClass::PanelCorners() const {
+  Corners c;
+  ZoziRuvururJointClass* j = joint();
+  if (!j || !member()) return c;
+  JointTopStiffenerElementClass top(j->stiffenerData());
+  JointBottomStiffenerElementClass bottom(j->stiffenerData());
+  top.UpdateElementData();
+  bottom.UpdateElementData();
+  const double pt = j->stiffenerData()->plateThickness();
+  c.o = bottom.rotationAngle();
+  // The far flange's inner face, where both stiffeners start.
+  c.x1 = bottom.transPoint().X;
+  if (j->needCapPlateOnTop()) {
+    // Under a cap plate the top stiffener is turned a quarter: it lies at
+    // its slope with its lower face through its own place.
+    c.m = top.rotationAngle() - 90;
+    c.y1 = top.transPoint().Y + TanDeg(c.m) * (c.x1 - top.transPoint().X);
+  } else {
+    c.m = top.rotationAngle();
+    c.y1 = top.transPoint().Y - pt / JointSafeCos(c.m);
+  }
+  const double o = c.o;
+  // The bottom stiffener ends at the near flange, or short of it by the
+  // doubler plate it clashes with: the lower corner moves in with it.
+  c.x2 = bottom.transPoint().X + bottom.length() * CosDeg(o);
+  c.y2 = bottom.transPoint().Y + TanDeg(o) * (c.x2 - bottom.transPoint().X);
+  // No panel without room between the flanges (no column section, or a
+  // doubler plate as deep as the web).
+  c.ok = std::isfinite(c.x1) && std::isfinite(c.y1) && std::isfinite(c.x2) && std::isfinite(c.y2) && c.x2 - c.x1 >= 1;
+  return c;
+}
+
 void JointDiagonalStiffenerElementClass::UpdateElementData() {
   p_Found = false;
   ZoziRuvururJointClass* j = joint();
@@ -288,16 +324,10 @@ void JointDiagonalStiffenerElementClass::UpdateElementData() {
   elementData.INodeCutting = elementData.JNodeCutting = false;
   elementData.INodeOffset = elementData.JNodeOffset = 0;
   elementData.Length = 0;
-  // The panel's corners: under the top stiffener at the far flange, over
-  // the bottom stiffener at the near one.
-  JointTopStiffenerElementClass top(j->stiffenerData());
-  JointBottomStiffenerElementClass bottom(j->stiffenerData());
-  top.UpdateElementData();
-  bottom.UpdateElementData();
-  const double m = top.rotationAngle(), o = bottom.rotationAngle();
-  const double x1 = top.transPoint().X, y1 = top.transPoint().Y - pt / JointSafeCos(m);
-  const double x2 = x1 + top.length() * CosDeg(m);
-  const double y2 = bottom.transPoint().Y + TanDeg(o) * (x2 - bottom.transPoint().X);
+  const Corners corners = PanelCorners();
+  if (!corners.ok) return;
+  const double m = corners.m, o = corners.o;
+  const double x1 = corners.x1, y1 = corners.y1, x2 = corners.x2, y2 = corners.y2;
   const double dx = x2 - x1, dy = y2 - y1;
   const double diagonal = std::hypot(dx, dy);
   if (!std::isfinite(diagonal) || diagonal < 1 || std::fabs(dx) < 1e-6) return;

@@ -63,6 +63,16 @@ class JointDiagonalStiffenerElementClass : public JointStiffenerElementClass {
   bool UpdateDrawingPoints() override;
   // False when the diagonal does not fit: it is not drawn.
   bool found() const { return p_Found; }
+  // The corners it fits into: under the top stiffener at the far flange
+  // (x1, y1) and over the bottom stiffener at the near flange (x2, y2), off
+  // that flange by the doubler plate the bottom stiffener clashes with.
+  struct Corners {
+    bool ok = false;
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    // Slopes of the top stiffener's lower face and the bottom one's upper face.
+    double m = 0, o = 0;
+  };
+  Corners PanelCorners() const;
 
  private:
   bool p_Found = false;

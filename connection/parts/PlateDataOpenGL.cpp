@@ -106,10 +106,17 @@ void EndPlateDataClass::BuildWeldsToColumn(IVeskOpenGL& gl, const ZoziRuvururSys
       if (!p_SideWeld) p_SideWeld = std::make_unique<JointEndPlateWeldElementClass>(this, true);
       double z = wider ? -C / 2 : -W / 2;
       if (equal) z += (1 - WeldDataClass::flatRatio()) * weldData()->size();
-      std::vector<JointGLStep> first{JT(0, 0, z), JRz(-90)};
-      if (wider || equal) first.push_back(JRx(-90));
+      // Each weld fills the corner outside both pieces: along the plate's
+      // edge on the column face, or along the flange tip on a wider plate.
+      // Turned down the plate, the section's legs run towards the rafter
+      // and across; the turn about X sends them off the plate and the
+      // column on either side.
+      const double firstTurn = wider ? 180 : -90;
+      const std::vector<JointGLStep> first{JT(0, 0, z), JRz(-90), JRx(firstTurn)};
+      std::vector<JointGLStep> second{JT(0, 0, -z), JRz(-90)};
+      if (wider || equal) second.push_back(JRx(90));
       PlaceJointElement(gl, p_SideWeld.get(), systemData, first);
-      PlaceJointElement(gl, p_SideWeld.get(), systemData, {JT(0, 0, -z), JRz(-90), JRx(wider ? -180 : 90)});
+      PlaceJointElement(gl, p_SideWeld.get(), systemData, second);
     }
   } else {
     p_SideWeld.reset();
@@ -119,8 +126,10 @@ void EndPlateDataClass::BuildWeldsToColumn(IVeskOpenGL& gl, const ZoziRuvururSys
     if (!p_EndWeld) p_EndWeld = std::make_unique<JointEndPlateWeldElementClass>(this, false);
     double z = wider ? -C / 2 : -W / 2;
     if (equal) z += (1 - WeldDataClass::flatRatio()) * weldData()->size();
-    PlaceJointElement(gl, p_EndWeld.get(), systemData, {JT(0, 0, z), JRy(-90)});
-    PlaceJointElement(gl, p_EndWeld.get(), systemData, {JT(0, -depth(), -z), JRy(90), JRx(180)});
+    // Across the plate's ends, up and down the column face and along the
+    // plate's top and foot.
+    PlaceJointElement(gl, p_EndWeld.get(), systemData, {JT(0, 0, z), JRy(-90), JRx(-90)});
+    PlaceJointElement(gl, p_EndWeld.get(), systemData, {JT(0, -depth(), -z), JRy(90), JRx(90)});
   } else {
     p_EndWeld.reset();
   }

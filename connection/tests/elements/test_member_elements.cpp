@@ -99,6 +99,9 @@ TEST_F(ConnectionModelTest, AWebJointCutsItsHolesIntoTheColumnWeb) {
   EXPECT_DOUBLE_EQ(web->width(), 277.6);
   EXPECT_DOUBLE_EQ(web->length(), 18.7);
   EXPECT_EQ(PlateHoles(f, 10).size(), 2u);
+  // An end plate welded to the column has no bolts: the web stays whole.
+  j->rafterEndPlateData()->setWeldToColumn(true);
+  EXPECT_EQ(PlateHoles(RebuiltOutline(web), 10).size(), 0u);
 }
 
 TEST_F(ConnectionModelTest, TheRafterCropPiecesFollowTheSlopeAndVanishOnALevelRafter) {

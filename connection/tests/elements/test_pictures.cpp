@@ -9,6 +9,8 @@
 #include "../design/DesignTestSupport.h"
 #include "CleatSteelData.h"
 #include "ElementTestSupport.h"
+#include "JointStiffenerElement.h"
+#include "StiffenerData.h"
 #include "VeskOpenGL.h"
 #include "VeskSystemData.h"
 
@@ -118,3 +120,32 @@ TEST_F(JointPicturesTest, BoltsPlatesAndCleatsAreRenderedForReview) {
   EXPECT_GT(Render("circular_base_plate", TVeskVolumeF{}.Create(-0.4f, -2.7f, 0.3f, 0.4f, -3.2f, -0.3f)), 0.02);
 }
 
+
+TEST_F(JointPicturesTest, AWeldedEndPlateAndADiagonalStiffenerAreRenderedForReview) {
+  member.columnSteelData()->setColumnLength(3000);
+  system.setApplicationName(QStringLiteral("ZOZIruvurur"));
+  // J1's end plate welded to the column flange along its sides and ends.
+  ZoziRuvururJointClass* j1 = J1();
+  j1->rafterEndPlateData()->setWeldToColumn(true);
+  j1->rafterEndPlateData()->setWeldEndToColumn(true);
+  // A weld as large as the plate is thick shows its orientation: its legs
+  // lie on the column face and along the plate's edge up to the plate's
+  // rafter face.
+  Weld(j1->rafterEndPlateData()->weldData(), 20);
+  const TVeskVolumeF near = TVeskVolumeF{}.Create(-0.4f, 0.3f, 0.3f, 0.3f, -0.4f, -0.3f);
+  EXPECT_GT(Render("J1_welded_end_plate", near), 0.02);
+  system.connectSystemData()->connectData.ShowColumn = false;
+  EXPECT_GT(Render("J1_welded_end_plate_no_column", near), 0.02);
+  system.connectSystemData()->connectData.ShowColumn = true;
+  j1->rafterEndPlateData()->setWeldToColumn(false);
+  // The web panel with top, bottom and diagonal stiffeners.
+  StiffenerDataClass* s = j1->stiffenerData();
+  s->setPlateThickness(12);
+  s->setPlateDepth(100);
+  s->setApplyTopWeb(true);
+  s->setApplyBottomWeb(true);
+  s->setApplyDiagonalWeb(true);
+  ASSERT_TRUE(s->diagonalElement() != nullptr);
+  EXPECT_GT(Render("J1_diagonal_stiffener", near), 0.02);
+  EXPECT_TRUE(s->diagonalElement()->found());
+}

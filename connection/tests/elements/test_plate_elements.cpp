@@ -1,4 +1,7 @@
 // The end plates and doubler plates: their sizes, places and bolt holes.
+#include <QMatrix4x4>
+#include <QVector3D>
+
 #include <algorithm>
 #include <cmath>
 
@@ -134,6 +137,26 @@ TEST_F(PlateElementTest, EndPlatesSitOnTheColumnFaceWithTheirHoles) {
     for (const auto& q : f->points()) ASSERT_TRUE(std::isfinite(q->X()) && std::isfinite(q->Y()) && std::isfinite(q->Z()));
 }
 
+TEST_F(PlateElementTest, AWeldedEndPlateIsCentredOnItsRafter) {
+  // A 310UB40.4 rafter (d 304) welded to the flange of a 150x150x6SHS
+  // column (D 150) through a plate 320 deep, without bolts.
+  SetColumn("Square Hollow Sections, 150x150x6SHS, 300");
+  ZoziRuvururJointClass* j = AddJoint(jt_Flange, ct_EndPlate, pt_Top);
+  j->rafterSteelData()->setMaterialMSGName(QStringLiteral("Universal Beams, 310UB40.4, 300"));
+  RafterEndPlateDataClass* p = j->rafterEndPlateData();
+  p->setWeldToColumn(true);
+  p->plateData.Depth = 320;
+  ASSERT_FALSE(j->needBolts());
+  JointElementClass* e = p->plateElement();
+  e->UpdateElementData();
+  // (320 - 304)/2 = 8 above the rafter's top, down to 8 - 320 = -312: 8 past
+  // each flange. Centred on the column's 150 the plate would reach from
+  // (320 - 150)/2 = 85 to -235, short of the rafter's bottom flange at -304.
+  EXPECT_DOUBLE_EQ(e->transPoint().Y, 8);
+  EXPECT_GE(e->transPoint().Y, 0);
+  EXPECT_LE(e->transPoint().Y - p->depth(), -304);
+}
+
 TEST_F(PlateElementTest, ACircularBasePlatesOutlineIsTheHolesRoutinesAlone) {
   SetColumn("Circular Hollow Sections, 168.3x7.1CHS, 300");
   ZoziRuvururJointClass* j = AddJoint(jt_Simple, ct_EndPlate, pt_Bottom);
@@ -214,6 +237,87 @@ TEST_F(PlateElementTest, AnEndPlateWeldedToTheColumnDrawsItsWelds) {
   base->columnEndPlateData()->setPlateShape(pst_Circle);
   base->columnEndPlateData()->setWeldToColumn(true);
   EXPECT_EQ(pieces(base->columnEndPlateData()), 2);
+}
+
+namespace {
+
+// Keeps the matrix in force each time a piece is drawn, so that a point of
+// a piece can be followed into the joint's frame.
+class PlacingGL : public RecordingGL {
+ public:
+  void PushMatrix() override { stack.push_back(now); }
+  void PopMatrix() override {
+    now = stack.back();
+    stack.pop_back();
+  }
+  void Translate(double x, double y, double z) override { now.translate(float(x), float(y), float(z)); }
+  void Rotate(double a, double x, double y, double z) override { now.rotate(float(a), float(x), float(y), float(z)); }
+  void CallList(std::uint32_t) override { placed.push_back(now); }
+  // A point of the i-th piece drawn, given and returned in millimetres.
+  QVector3D At(size_t i, double x, double y, double z) const {
+    return placed.at(i).map(QVector3D(float(x), float(y), float(z)) * 0.001f) * 1000.0f;
+  }
+  QMatrix4x4 now;
+  std::vector<QMatrix4x4> stack, placed;
+};
+
+}  // namespace
+
+TEST_F(PlateElementTest, EndPlateWeldsLieInTheCornerOfThePlateAndTheColumnFace) {
+  // A flange joint on a 310UC118 (flange 307 wide), the rafter end plate 16
+  // thick, 400 deep and welded all round with 10 fillets. The plate lies
+  // between the column face at x = -16 and x = 0, from y0 down to y0 - 400;
+  // the column lies beyond x = -16 across |z| <= 153.5.
+  SetColumn("Universal Columns, 310UC118, 300");
+  ZoziRuvururJointClass* j = AddJoint(jt_Flange, ct_EndPlate, pt_Top);
+  ChooseM20(j->boltTopData());
+  ChooseM20(j->boltBottomData());
+  RafterEndPlateDataClass* p = j->rafterEndPlateData();
+  p->plateData.Depth = 400;
+  p->setThickness(16);
+  p->setWeldToColumn(true);
+  p->weldData()->setWeldName(QStringLiteral("E48XX SP"));
+  p->weldData()->setSize(10);
+  const double T = 16, s = 10, C = 307;
+  struct Case {
+    const char* name;
+    int width;
+  };
+  // Narrower than the flange, as wide (butt welded flush at the sides) and
+  // wider (the side welds run along the flange tips on the plate).
+  for (const Case& c : {Case{"narrow", 200}, Case{"equal", 307}, Case{"wider", 340}}) {
+    SCOPED_TRACE(c.name);
+    p->setWidth(c.width);
+    const double W = c.width;
+    JointElementClass* plate = p->plateElement();
+    plate->UpdateElementData();
+    const double y0 = plate->transPoint().Y;
+    member.SetToRedraw();
+    PlacingGL gl;
+    p->BuildOpenGL(gl, &settings);
+    // Two side welds, two end welds, then the plate.
+    ASSERT_EQ(gl.placed.size(), 5u);
+    const bool flush = c.width == 307;
+    for (size_t i = 0; i < 4; ++i) {
+      SCOPED_TRACE(i);
+      const bool side = i < 2;
+      const double L = side ? 400 : std::min(W, C);
+      // Inside the weld's section: a quarter disc of radius s on its legs,
+      // or the flush weld's cap, 0.6 s high above (1 - 0.6) s.
+      const QVector3D q = side && flush ? gl.At(i, L / 2, 0.4 * s + 0.3 * s, 0) : gl.At(i, L / 2, 0.4 * s, 0.4 * s);
+      const double x = q.x(), y = q.y(), z = q.z();
+      const bool inPlate = x > -T && x < 0 && std::fabs(z) < W / 2 && y < y0 && y > y0 - 400;
+      const bool inColumn = x < -T && std::fabs(z) < C / 2;
+      EXPECT_FALSE(inPlate) << x << " " << y << " " << z;
+      EXPECT_FALSE(inColumn) << x << " " << y << " " << z;
+      // On the column face, beside the plate's edge or the flange's tip.
+      EXPECT_LT(std::fabs(x + T), s) << x;
+      if (side)
+        EXPECT_LT(std::fabs(std::fabs(z) - std::min(W, C) / 2), s) << z;
+      else
+        EXPECT_TRUE(std::fabs(y - y0) < s || std::fabs(y - (y0 - 400)) < s) << y;
+    }
+  }
 }
 
 TEST_F(PlateElementTest, DoublerPlatesBesideAnIWebHaveTheHolesOfTheSideBolts) {
