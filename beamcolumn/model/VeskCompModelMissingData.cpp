@@ -316,10 +316,8 @@ bool VeskCompModelClass::hasMissingLoadData() const { return hasMissingLoadUDLDa
 bool VeskCompModelClass::HasCommonHeading(const QString& name) const {
   const VeskCompCommonDataCollectionClass* library = compCommonDataCollection();
   const VeskCompLCFactorsCollectionClass* headings = library ? library->LCFactorsCollection() : nullptr;
-  if (!headings) return true;
-  for (int i = 1; i <= headings->numberOfLoadCombinationFactors(); ++i)
-    if (headings->GetLoadCombinationFactors(i)->name() == name) return true;
-  return false;
+  // Case ignored, as every lookup of a heading by name.
+  return !headings || headings->GetLoadCombinationFactorsByName(name);
 }
 
 void VeskCompModelClass::UpdateMissingMemberFaciaData(const MaterialDataSetClass& currMds,

@@ -22,6 +22,7 @@ class QTabWidget;
 class VeskCommonEditObjectCommand;
 class VeskCompModelClass;
 class TFrameVeskCompUpdateMaterialDataEditor;
+class TFrameVeskCompUpdateMissingLoadDataEditor;
 
 // One tab of the tree that groups other tabs (top tabs and the side
 // families of reinforcement), and one leaf.
@@ -75,6 +76,8 @@ class TFormVeskCompUpdateMissingData : public TFormVeskBaseEditor {
   // The repair frame on a leaf; none where the leaf has no frame yet.
   TFrameVeskCompUpdateMaterialDataEditor* leafFrame(int leaf) const;
   static int leafIndex(const char* sheet);
+  // The grid frame of a load leaf ("tsLoadUDL", "tsLoadLCHeadings").
+  TFrameVeskCompUpdateMissingLoadDataEditor* loadFrame(const char* sheet) const;
 
   QPushButton* btnTimber = nullptr;
   QPushButton* btnSteel = nullptr;
@@ -102,6 +105,7 @@ class TFormVeskCompUpdateMissingData : public TFormVeskBaseEditor {
  private:
   void BuildTabs();
   void BuildButtons();
+  void CreateLoadFrames();
   VeskCompModelClass* compModel() const;
   bool LeafMissing(int leaf) const;
   bool GroupMissing(int group) const;
@@ -125,6 +129,7 @@ class TFormVeskCompUpdateMissingData : public TFormVeskBaseEditor {
   std::vector<QWidget*> p_GroupSheets;
   std::vector<QWidget*> p_LeafSheets;
   std::vector<TFrameVeskCompUpdateMaterialDataEditor*> p_Frames;  // by leaf
+  std::vector<TFrameVeskCompUpdateMissingLoadDataEditor*> p_LoadFrames;
   VeskCompModelClass* p_OpenedModel = nullptr;
   std::vector<std::pair<QString, QByteArray>> p_Members;  // mark, snapshot
   std::vector<QByteArray> p_MatchTables;  // timber, steel, concrete
