@@ -545,6 +545,11 @@ void VeskCompModelClass::FixUpMaterialData(VeskProgressClass* progress) {
         ForEachSpanOf(*m, [](const VeskCompMemberSpanClass& s) {
           if (s.materialData()) s.materialData()->FixUp();
         });
+        // Supports name their grades too: a grade an editor deleted
+        // becomes their missing name.
+        ForEachSupportOf(*m, [](const VeskCompMemberSupportClass& s) {
+          if (s.materialData()) s.materialData()->FixUp();
+        });
       }
     }
   }

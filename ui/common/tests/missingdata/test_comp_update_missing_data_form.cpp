@@ -305,7 +305,7 @@ TEST_F(CompUpdateMissingDataFormTest, ALibraryEditorCancelledFromTheFormRelinksT
   TFormVeskCompUpdateMissingData& f = Form(false);
   EXPECT_TRUE(f.btnSteel->isEnabled());
   EXPECT_TRUE(f.MenuItemSteelProperties->isEnabled());
-  EXPECT_FALSE(f.MenuItemSteelSupportGrade->isEnabled()) << "not registered";
+  EXPECT_EQ(f.MenuItemSteelSupportGrade->isEnabled(), HasLibraryEditor(VeskLibraryEditorSet::SteelSupportGrades));
   EXPECT_EQ(f.btnTimber->isEnabled(), HasLibraryEditor(VeskLibraryEditorSet::TimberMaterialProperties));
   EXPECT_EQ(f.memberMaterialFrame()->labelNumMarks->text(), QStringLiteral("1 faulty mark in current job"));
   f.MenuItemSteelProperties->trigger();
