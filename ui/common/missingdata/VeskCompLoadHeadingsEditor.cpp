@@ -184,8 +184,8 @@ void TFormVeskCompLoadHeadingsEditor::ShowHeadingRow(int row, VeskCompLoadCombin
                                             {hc_Live, f->liveLoad()},
                                             {hc_K1Beam, f->k1Beam()},
                                             {hc_K1Joint, f->k1Joint()},
-                                            {hc_DeflLimit, h->headingData.DeflLimit},
-                                            {hc_DeflRatio, h->headingData.DeflRatio},
+                                            {hc_DeflLimit, double(h->headingData.DeflLimit)},
+                                            {hc_DeflRatio, double(h->headingData.DeflRatio)},
                                             {hc_DeflLimitCan, h->deflLimitCan()}};
   for (const auto& [column, value] : numbers) {
     StringGrid->SetTextCell(row, column,
