@@ -14,6 +14,7 @@
 
 #include "VeskCommonDataModule.h"
 #include "VeskCommonEditObjectCommand.h"
+#include "VeskCompLoadHeadingsEditor.h"
 #include "VeskCompModel.h"
 #include "VeskCompUpdateMaterialDataEditor.h"
 #include "VeskCompUpdateMissingLoadLCHeadingsDataEditor.h"
@@ -312,8 +313,8 @@ void TFormVeskCompUpdateMissingData::BuildButtons() {
   btnImportMaterials->setEnabled(HasLibraryEditor(VeskLibraryEditorSet::ImportMaterials));
   connect(btnImportMaterials, &QPushButton::clicked, this,
           [this] { RunLibraryEditor(int(VeskLibraryEditorSet::ImportMaterials)); });
-  // The load headings editor and import come with their own forms.
-  btnLoadHeadings->setEnabled(false);
+  connect(btnLoadHeadings, &QPushButton::clicked, this, [this] { RunHeadingsDialog(); });
+  // The headings import comes with its own form.
   btnImportLoadHeadings->setEnabled(false);
 
   StatusBar = new QStatusBar(this);
@@ -600,6 +601,26 @@ void TFormVeskCompUpdateMissingData::RunLibraryEditor(int which) {
   // The store and fix-up of the marks' names are the launcher's bracket.
   RunLibraryEditorOnModel(VeskLibraryEditorSet(which), model, this);
   RefreshAllFrames();
+}
+
+void TFormVeskCompUpdateMissingData::RunHeadingsDialog() {
+  VeskCompModelClass* model = compModel();
+  if (!model) return;
+  ShowDimmer();
+  struct Release {
+    TFormVeskCompUpdateMissingData* form;
+    ~Release() { form->ReleaseDimmer(); }
+  } release{this};
+  model->StoreSaveMaterialData();
+  TFormVeskCompLoadHeadingsEditor editor(this);
+  editor.InitialiseData(veskJob(), veskModel(), veskSystemData());
+  if (editor.exec() != QDialog::Accepted) {
+    model->FixUpMaterialData(nullptr);
+    return;
+  }
+  // The library's headings changed: the tab lists what it still lacks.
+  if (TFrameVeskCompUpdateMissingLoadDataEditor* f = loadFrame("tsLoadLCHeadings")) f->RefreshData();
+  RefreshTabIcons();
 }
 
 void TFormVeskCompUpdateMissingData::ActionOKExecute() {

@@ -118,6 +118,8 @@ class TFormVeskCompUpdateMissingData : public TFormVeskBaseEditor {
   void MainPageChanged();
   void GroupPageChanged(int group);
   void RunLibraryEditor(int which);
+  // The load headings editor between the store and fix-up of the names.
+  void RunHeadingsDialog();
   void SetIcon(QWidget* sheet, bool missing);
   // The members and the match tables as they were on opening.
   void TakeOpeningState();

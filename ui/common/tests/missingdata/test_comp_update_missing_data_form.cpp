@@ -123,7 +123,7 @@ TEST_F(CompUpdateMissingDataFormTest, TheTreeHoldsEveryKindOfDataFromTheStart) {
                  {f.btnSteel, HasLibraryEditor(VeskLibraryEditorSet::SteelMaterialProperties)},
                  {f.btnConcrete, HasLibraryEditor(VeskLibraryEditorSet::ConcreteMaterialProperties)},
                  {f.btnImportMaterials, HasLibraryEditor(VeskLibraryEditorSet::ImportMaterials)},
-                 {f.btnLoadHeadings, false},
+                 {f.btnLoadHeadings, true},
                  {f.btnImportLoadHeadings, false}};
   for (const auto& b : buttons) {
     EXPECT_TRUE(b.button->isVisibleTo(&f)) << b.button->text().toStdString();

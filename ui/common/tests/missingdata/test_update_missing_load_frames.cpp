@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QPushButton>
 #include <QTableWidget>
 
@@ -15,6 +16,8 @@
 #include "VeskCompCommonLCFactorsCollection.h"
 #include "VeskCompMemberLoad.h"
 #include "VeskCompMemberLoadCollection.h"
+#include "VeskCellGrid.h"
+#include "VeskCompLoadHeadingsEditor.h"
 #include "VeskCompMissingLoadData.h"
 #include "VeskCompUpdateMissingDataForm.h"
 #include "VeskCompUpdateMissingLoadLCHeadingsDataEditor.h"
@@ -257,6 +260,43 @@ TEST_F(MissingLoadFramesTest, ReplaceModeRenamesHeadingsOfMembersThatMissNothing
   Pick(f, 0, "Roof live");
   f.btnUpdateLoadData->click();
   EXPECT_EQ(m->LCFactorsCollection()->GetLoadCombinationFactors(2)->name(), QStringLiteral("Roof live"));
+}
+
+TEST_F(MissingLoadFramesTest, AHeadingAddedInTheHeadingsEditorLeavesTheTabAndCancelAddsNothing) {
+  QTemporaryDir database;
+  ASSERT_TRUE(database.isValid());
+  settings.setDataBaseSystemPath(database.path() + QLatin1Char('/'));
+  Heading(Member("B1"), 2, "Snow");
+  auto& f = Frame(false, "tsLoadLCHeadings");
+  ASSERT_EQ(f.names(), QStringList{QStringLiteral("Snow")});
+  // The editor adds a heading, names it as the member does, and closes.
+  auto run = [&](bool ok) {
+    bool opened = false;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+      for (QWidget* w : QApplication::topLevelWidgets()) {
+        auto* d = qobject_cast<TFormVeskCompLoadHeadingsEditor*>(w);
+        if (!d || !d->isVisible() || opened) continue;
+        opened = true;
+        poll.stop();
+        d->AddHeading(false);
+        const int row = d->p_LCFactorsCollection->numberOfLoadCombinationFactors() - 1;
+        d->StringGrid->CommitFromEditor(d->StringGrid->model()->index(row, 1), QStringLiteral("snow"), -1);
+        (ok ? d->btnOK : d->btnCancel)->click();
+      }
+    });
+    poll.start(10);
+    ASSERT_TRUE(form->btnLoadHeadings->isEnabled());
+    form->btnLoadHeadings->click();
+    EXPECT_TRUE(opened);
+  };
+  run(false);
+  EXPECT_EQ(library->numberOfLoadCombinationFactors(), 2);
+  EXPECT_EQ(f.names(), QStringList{QStringLiteral("Snow")});
+  run(true);
+  EXPECT_EQ(library->numberOfLoadCombinationFactors(), 3);
+  EXPECT_TRUE(f.names().isEmpty());
+  EXPECT_EQ(Icon("tsLoadLCHeadings"), 1);
 }
 
 }  // namespace
