@@ -14,6 +14,7 @@
 
 #include "VeskCommonDataModule.h"
 #include "VeskCommonEditObjectCommand.h"
+#include "VeskCompImportLoadHeadingsData.h"
 #include "VeskCompLoadHeadingsEditor.h"
 #include "VeskCompModel.h"
 #include "VeskCompUpdateMaterialDataEditor.h"
@@ -313,9 +314,10 @@ void TFormVeskCompUpdateMissingData::BuildButtons() {
   btnImportMaterials->setEnabled(HasLibraryEditor(VeskLibraryEditorSet::ImportMaterials));
   connect(btnImportMaterials, &QPushButton::clicked, this,
           [this] { RunLibraryEditor(int(VeskLibraryEditorSet::ImportMaterials)); });
-  connect(btnLoadHeadings, &QPushButton::clicked, this, [this] { RunHeadingsDialog(); });
-  // The headings import comes with its own form.
-  btnImportLoadHeadings->setEnabled(false);
+  connect(btnLoadHeadings, &QPushButton::clicked, this,
+          [this] { RunHeadingsDialog(std::make_unique<TFormVeskCompLoadHeadingsEditor>(this)); });
+  connect(btnImportLoadHeadings, &QPushButton::clicked, this,
+          [this] { RunHeadingsDialog(std::make_unique<TFormVeskCompImportLoadHeadingsData>(this)); });
 
   StatusBar = new QStatusBar(this);
   StatusBar->setSizeGripEnabled(false);
@@ -603,7 +605,7 @@ void TFormVeskCompUpdateMissingData::RunLibraryEditor(int which) {
   RefreshAllFrames();
 }
 
-void TFormVeskCompUpdateMissingData::RunHeadingsDialog() {
+void TFormVeskCompUpdateMissingData::RunHeadingsDialog(std::unique_ptr<TFormVeskBaseEditor> editor) {
   VeskCompModelClass* model = compModel();
   if (!model) return;
   ShowDimmer();
@@ -612,9 +614,8 @@ void TFormVeskCompUpdateMissingData::RunHeadingsDialog() {
     ~Release() { form->ReleaseDimmer(); }
   } release{this};
   model->StoreSaveMaterialData();
-  TFormVeskCompLoadHeadingsEditor editor(this);
-  editor.InitialiseData(veskJob(), veskModel(), veskSystemData());
-  if (editor.exec() != QDialog::Accepted) {
+  editor->InitialiseData(veskJob(), veskModel(), veskSystemData());
+  if (editor->exec() != QDialog::Accepted) {
     model->FixUpMaterialData(nullptr);
     return;
   }

@@ -118,8 +118,9 @@ class TFormVeskCompUpdateMissingData : public TFormVeskBaseEditor {
   void MainPageChanged();
   void GroupPageChanged(int group);
   void RunLibraryEditor(int which);
-  // The load headings editor between the store and fix-up of the names.
-  void RunHeadingsDialog();
+  // The load headings editor or import between the store and fix-up of
+  // the names.
+  void RunHeadingsDialog(std::unique_ptr<TFormVeskBaseEditor> editor);
   void SetIcon(QWidget* sheet, bool missing);
   // The members and the match tables as they were on opening.
   void TakeOpeningState();

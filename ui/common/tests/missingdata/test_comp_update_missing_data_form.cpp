@@ -124,7 +124,7 @@ TEST_F(CompUpdateMissingDataFormTest, TheTreeHoldsEveryKindOfDataFromTheStart) {
                  {f.btnConcrete, HasLibraryEditor(VeskLibraryEditorSet::ConcreteMaterialProperties)},
                  {f.btnImportMaterials, HasLibraryEditor(VeskLibraryEditorSet::ImportMaterials)},
                  {f.btnLoadHeadings, true},
-                 {f.btnImportLoadHeadings, false}};
+                 {f.btnImportLoadHeadings, true}};
   for (const auto& b : buttons) {
     EXPECT_TRUE(b.button->isVisibleTo(&f)) << b.button->text().toStdString();
     EXPECT_EQ(b.button->isEnabled(), b.enabled) << b.button->text().toStdString();
