@@ -7,28 +7,21 @@
 #include <QVBoxLayout>
 
 #include "VeskModel.h"
+#include "VeskCompLoadCombinationFactors.h"
 #include "VeskMessageDialogs.h"
 #include "VeskNumberEntry.h"
 
 std::vector<VeskCompK1Choice> CompK1Choices(MaterialCodeTypeSet code, bool workingStress) {
-  // AS 1720.1:2010 Table 2.3 (limit states, beams and joints) and NZS 3603
-  // (permanent, medium, brief); the working stress column is the older
-  // code's duration factor for beams.
-  if (code == mct_NewZealand) {
-    const double ws[] = {1.0, 1.4, 1.75};
-    const double ls[] = {0.6, 0.8, 1.0};
-    const char* const captions[] = {"Permanent", "Medium", "Brief"};
-    std::vector<VeskCompK1Choice> v;
-    for (int i = 0; i < 3; ++i) v.push_back({QLatin1String(captions[i]), workingStress ? ws[i] : ls[i], ls[i]});
-    return v;
-  }
-  const double ws[] = {1.0, 1.4, 1.65, 1.7, 1.75, 1.75};
-  const double ls[] = {0.57, 0.8, 0.94, 0.97, 1.0, 1.0};
-  const double joint[] = {0.57, 0.69, 0.77, 0.86, 1.0, 1.14};
-  const char* const captions[] = {"Permanent, 50+ years", "Long Term, 5 months",      "Medium Term, 5 days",
-                                  "Short Term, 5 hours",  "Standard Test, 5 minutes", "Instantaneous, 5 seconds"};
+  // The values are the headings' own table (AS 1720.1:2010 Table 2.3 for
+  // the limit states, NZS 3603 for New Zealand).
+  static const char* const nz[] = {"Permanent", "Medium", "Brief"};
+  static const char* const au[] = {"Permanent, 50+ years", "Long Term, 5 months",      "Medium Term, 5 days",
+                                   "Short Term, 5 hours",  "Standard Test, 5 minutes", "Instantaneous, 5 seconds"};
+  const std::span<const double> beam = K1ChoiceTable(code, workingStress, false);
+  const std::span<const double> joint = K1ChoiceTable(code, workingStress, true);
   std::vector<VeskCompK1Choice> v;
-  for (int i = 0; i < 6; ++i) v.push_back({QLatin1String(captions[i]), workingStress ? ws[i] : ls[i], joint[i]});
+  for (size_t i = 0; i < beam.size() && i < joint.size(); ++i)
+    v.push_back({QLatin1String(code == mct_NewZealand ? nz[i] : au[i]), beam[i], joint[i]});
   return v;
 }
 

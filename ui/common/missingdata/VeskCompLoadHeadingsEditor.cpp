@@ -16,6 +16,7 @@
 #include "VeskCompHeadingsSnapshot.h"
 #include "VeskCompK1Selector.h"
 #include "VeskCompMember.h"
+#include "VeskCompMissingLoadData.h"
 #include "VeskCompModel.h"
 #include "VeskCompSystemData.h"
 #include "VeskDescriptionEditor.h"
@@ -279,6 +280,9 @@ void TFormVeskCompLoadHeadingsEditor::AddHeading(bool copy) {
   if (source) {
     source->PastePropertiesTo(h, true);
     h->setNumber(number);
+  } else {
+    auto* job = dynamic_cast<VeskModelClass*>(veskModel());
+    comp_missing_load::SetNewHeadingK1(*h, job ? job->materialCodeType() : mct_Australia);
   }
   h->setName(p_LCFactorsCollection->GetNextLoadCombinationFactorsName(source ? source->name() : QStringLiteral("Heading ")));
   FillHeadingsGrid();

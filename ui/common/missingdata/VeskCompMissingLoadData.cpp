@@ -3,6 +3,7 @@
 #include "VeskCompCommonDataCollection.h"
 #include "VeskCompCommonLCFactorsCollection.h"
 #include "VeskCompLoadCombinationData.h"
+#include "VeskCompLoadCombinationFactors.h"
 #include "VeskCompMember.h"
 #include "VeskCompMemberLoad.h"
 #include "VeskCompMemberLoadCollection.h"
@@ -129,8 +130,17 @@ QString SameNewHeadingsMessage(const VeskCompModelClass& model, const std::vecto
   return QString();
 }
 
+void SetNewHeadingK1(VeskCompLoadCombinationFactorsClass& heading, MaterialCodeTypeSet code) {
+  for (VeskCompFactorsClass* f : std::initializer_list<VeskCompFactorsClass*>{
+           heading.workingStress(), heading.lSStrength(), heading.lSServiceability()}) {
+    const bool ws = f == heading.workingStress();
+    if (f->k1Beam() <= 0) f->setK1Beam(K1ChoiceTable(code, ws, false).front());
+    if (f->k1Joint() <= 0) f->setK1Joint(K1ChoiceTable(code, ws, true).front());
+  }
+}
+
 bool UpdateLoadHeadings(VeskCompModelClass& model, const std::vector<VeskCompLoadNameRow>& rows, bool replaceMode,
-                        bool addAll) {
+                        bool addAll, MaterialCodeTypeSet code) {
   VeskCompLCFactorsCollectionClass* library = LibraryHeadings(model);
   // The members are chosen once: a rename that completes a member must not
   // drop it from the rows after. Replace mode renames in every member, also
@@ -146,7 +156,9 @@ bool UpdateLoadHeadings(VeskCompModelClass& model, const std::vector<VeskCompLoa
       if (!m->HasLoadLCHeading(row.oldName)) continue;
       if (addAll && !replaceMode) {
         if (library && !library->GetLoadCombinationFactorsByName(row.oldName)) {
-          library->CreateAndAddLoadCombinationFactors()->setName(row.oldName);
+          VeskCompLoadCombinationFactorsClass* h = library->CreateAndAddLoadCombinationFactors();
+          h->setName(row.oldName);
+          SetNewHeadingK1(*h, code);
           // The headings are not the library's children: it is marked itself,
           // or its file is never written.
           library->SetModified();

@@ -7,6 +7,9 @@
 #include <QStringList>
 #include <vector>
 
+#include "VeskCommonTypes.h"
+
+class VeskCompLoadCombinationFactorsClass;
 class VeskCompModelClass;
 
 // One grid row: the name shown and the name chosen for it. In replace mode
@@ -46,6 +49,9 @@ QString SameNewHeadingsMessage(const VeskCompModelClass& model, const std::vecto
 // with missing headings; replace mode: every member). With addAll each row's
 // old name joins the library when it lacks it; true when any did.
 bool UpdateLoadHeadings(VeskCompModelClass& model, const std::vector<VeskCompLoadNameRow>& rows, bool replaceMode,
-                        bool addAll);
+                        bool addAll, MaterialCodeTypeSet code);
+// A heading made in the library has no job to take its K1 from: each
+// method's K1 left at 0 takes the least of the code's durations.
+void SetNewHeadingK1(VeskCompLoadCombinationFactorsClass& heading, MaterialCodeTypeSet code);
 
 }  // namespace comp_missing_load

@@ -592,7 +592,7 @@ void TFormVeskCompUpdateMissingData::resizeEvent(QResizeEvent* event) {
   if (StatusPath) UpdateStatusBar();
 }
 
-void TFormVeskCompUpdateMissingData::RunLibraryEditor(int which) {
+void TFormVeskCompUpdateMissingData::RunDimmed(const std::function<void(VeskCompModelClass&)>& run) {
   VeskCompModelClass* model = compModel();
   if (!model) return;
   ShowDimmer();
@@ -600,23 +600,26 @@ void TFormVeskCompUpdateMissingData::RunLibraryEditor(int which) {
     TFormVeskCompUpdateMissingData* form;
     ~Release() { form->ReleaseDimmer(); }
   } release{this};
-  // The store and fix-up of the marks' names are the launcher's bracket.
-  RunLibraryEditorOnModel(VeskLibraryEditorSet(which), model, this);
-  RefreshAllFrames();
+  run(*model);
+}
+
+void TFormVeskCompUpdateMissingData::RunLibraryEditor(int which) {
+  RunDimmed([this, which](VeskCompModelClass& model) {
+    // The store and fix-up of the marks' names are the launcher's bracket.
+    RunLibraryEditorOnModel(VeskLibraryEditorSet(which), &model, this);
+    RefreshAllFrames();
+  });
 }
 
 void TFormVeskCompUpdateMissingData::RunHeadingsDialog(std::unique_ptr<TFormVeskBaseEditor> editor) {
-  VeskCompModelClass* model = compModel();
-  if (!model) return;
-  ShowDimmer();
-  struct Release {
-    TFormVeskCompUpdateMissingData* form;
-    ~Release() { form->ReleaseDimmer(); }
-  } release{this};
-  model->StoreSaveMaterialData();
-  editor->InitialiseData(veskJob(), veskModel(), veskSystemData());
-  if (editor->exec() != QDialog::Accepted) {
-    model->FixUpMaterialData(nullptr);
+  RunDimmed([this, &editor](VeskCompModelClass& model) { RunHeadingsDialogOn(model, *editor); });
+}
+
+void TFormVeskCompUpdateMissingData::RunHeadingsDialogOn(VeskCompModelClass& model, TFormVeskBaseEditor& dialog) {
+  model.StoreSaveMaterialData();
+  dialog.InitialiseData(veskJob(), veskModel(), veskSystemData());
+  if (dialog.exec() != QDialog::Accepted) {
+    model.FixUpMaterialData(nullptr);
     return;
   }
   // The library's headings changed: the tab lists what it still lacks.

@@ -6,6 +6,7 @@
 // asks before OK leaves anything missing; in replace mode it swaps names
 // that are present. Cancel puts back the members and the libraries' tables
 // of chosen replacements as they were when the form opened.
+#include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -121,6 +122,9 @@ class TFormVeskCompUpdateMissingData : public TFormVeskBaseEditor {
   // The load headings editor or import between the store and fix-up of
   // the names.
   void RunHeadingsDialog(std::unique_ptr<TFormVeskBaseEditor> editor);
+  void RunHeadingsDialogOn(VeskCompModelClass& model, TFormVeskBaseEditor& dialog);
+  // Runs behind the dimmer on the module model, when there is one.
+  void RunDimmed(const std::function<void(VeskCompModelClass&)>& run);
   void SetIcon(QWidget* sheet, bool missing);
   // The members and the match tables as they were on opening.
   void TakeOpeningState();

@@ -37,6 +37,8 @@ TFrameVeskCompUpdateMissingLoadDataEditor::TFrameVeskCompUpdateMissingLoadDataEd
   StringGrid->verticalHeader()->hide();
   StringGrid->setSelectionMode(QAbstractItemView::SingleSelection);
   StringGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  // The last column takes what the others leave, at any width.
+  StringGrid->horizontalHeader()->setStretchLastSection(true);
   layout->addWidget(StringGrid);
   auto* buttons = new QHBoxLayout;
   auto make = [&](const char* name, const QString& caption) {
@@ -77,6 +79,7 @@ void TFrameVeskCompUpdateMissingLoadDataEditor::RefreshControls() {
 }
 
 void TFrameVeskCompUpdateMissingLoadDataEditor::ShowFrame() { SizeGrid(); }
+
 
 void TFrameVeskCompUpdateMissingLoadDataEditor::SetupGridHeader() {
   QStringList headers{QString()};

@@ -7,6 +7,7 @@
 #include "VeskCompModel.h"
 #include "VeskDescriptionEditor.h"
 #include "VeskMessageDialogs.h"
+#include "VeskModel.h"
 #include "VeskSystemData.h"
 
 TFrameVeskCompUpdateMissingLoadLCHeadingsDataEditor::TFrameVeskCompUpdateMissingLoadLCHeadingsDataEditor(
@@ -58,7 +59,9 @@ void TFrameVeskCompUpdateMissingLoadLCHeadingsDataEditor::ActionUpdateLoadDataEx
 void TFrameVeskCompUpdateMissingLoadLCHeadingsDataEditor::UpdateLoadHeadings(bool addAll) {
   VeskCompModelClass* model = compModel();
   if (!model) return;
-  const bool added = comp_missing_load::UpdateLoadHeadings(*model, Rows(), replaceMode(), addAll);
+  auto* job = dynamic_cast<VeskModelClass*>(veskModel());
+  const bool added = comp_missing_load::UpdateLoadHeadings(*model, Rows(), replaceMode(), addAll,
+                                                           job ? job->materialCodeType() : mct_Australia);
   RefreshAfterUpdate();
   if (!replaceMode() && added) SaveCommonDataWithProgress(window(), model, veskSystemData(), false);
 }

@@ -86,6 +86,13 @@ TEST_F(LoadHeadingsEditorTest, AddNamesHeadingWithTwoBlanksAndCopyNumbersTheCopi
   d->AddHeading(false);
   d->AddHeading(false);
   EXPECT_EQ(Names().mid(2), (QStringList{"Heading  1", "Heading  2"}));
+  // A new heading's K1 is the least of the code's durations (AS 1720.1:2010
+  // Table 2.3: 0.57 for permanent loads; working stress 1.0), never 0.
+  VeskCompLoadCombinationFactorsClass* added = headings->GetLoadCombinationFactors(3);
+  ASSERT_EQ(job->materialCodeType(), mct_Australia);
+  EXPECT_DOUBLE_EQ(added->lSStrength()->k1Beam(), 0.57);
+  EXPECT_DOUBLE_EQ(added->lSStrength()->k1Joint(), 0.57);
+  EXPECT_DOUBLE_EQ(added->workingStress()->k1Beam(), 1.0);
   d->StringGrid->SelectCell(0, 1);  // "DL", sorted first
   d->AddHeading(true);
   d->StringGrid->SelectCell(0, 1);

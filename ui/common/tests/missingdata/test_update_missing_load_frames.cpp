@@ -216,6 +216,7 @@ TEST_F(MissingLoadFramesTest, AddAllAddsAMissingHeadingOfTwoMembersOnceAndSavesT
   for (int i = 1; i <= library->numberOfLoadCombinationFactors(); ++i)
     snow += library->GetLoadCombinationFactors(i)->name().compare(QStringLiteral("snow"), Qt::CaseInsensitive) == 0;
   EXPECT_EQ(snow, 1);
+  EXPECT_DOUBLE_EQ(library->GetLoadCombinationFactorsByName(QStringLiteral("Snow"))->lSStrength()->k1Beam(), 0.57);
   EXPECT_EQ(library->numberOfLoadCombinationFactors(), 3);
   EXPECT_FALSE(comp->hasMissingLoadLCHeadingsData());
   EXPECT_TRUE(f.names().isEmpty());
