@@ -14,7 +14,8 @@ bool IsDefaultHeadingName(const QString& name) {
   const QString t = name.trimmed();
   if (t.isEmpty()) return false;
   if (VeskSameText(t, u"DL")) return true;
-  static const QRegularExpression pattern(QStringLiteral("^(BC|LC)([0-9]+)$"),
+  // Written without leading zeros: "LC01" is a heading of the user's own.
+  static const QRegularExpression pattern(QStringLiteral("^(BC|LC)([1-9][0-9]*)$"),
                                           QRegularExpression::CaseInsensitiveOption);
   const QRegularExpressionMatch m = pattern.match(t);
   if (!m.hasMatch()) return false;

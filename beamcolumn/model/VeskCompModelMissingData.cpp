@@ -316,10 +316,8 @@ bool VeskCompModelClass::hasMissingLoadData() const { return hasMissingLoadUDLDa
 bool VeskCompModelClass::HasCommonHeading(const QString& name) const {
   const VeskCompCommonDataCollectionClass* library = compCommonDataCollection();
   const VeskCompLCFactorsCollectionClass* headings = library ? library->LCFactorsCollection() : nullptr;
-  if (!headings) return true;
-  for (int i = 1; i <= headings->numberOfLoadCombinationFactors(); ++i)
-    if (headings->GetLoadCombinationFactors(i)->name() == name) return true;
-  return false;
+  // Case ignored, as every lookup of a heading by name.
+  return !headings || headings->GetLoadCombinationFactorsByName(name);
 }
 
 void VeskCompModelClass::UpdateMissingMemberFaciaData(const MaterialDataSetClass& currMds,
@@ -545,6 +543,11 @@ void VeskCompModelClass::FixUpMaterialData(VeskProgressClass* progress) {
       if (auto* m = dynamic_cast<VeskCompMemberClass*>(member.get())) {
         if (m->materialData()) m->materialData()->FixUp();
         ForEachSpanOf(*m, [](const VeskCompMemberSpanClass& s) {
+          if (s.materialData()) s.materialData()->FixUp();
+        });
+        // Supports name their grades too: a grade an editor deleted
+        // becomes their missing name.
+        ForEachSupportOf(*m, [](const VeskCompMemberSupportClass& s) {
           if (s.materialData()) s.materialData()->FixUp();
         });
       }

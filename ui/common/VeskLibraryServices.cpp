@@ -11,6 +11,7 @@
 #include "VeskBoltGroupEditor.h"
 #include "VeskConcreteMaterialCollection.h"
 #include "VeskConcreteMaterialEditor.h"
+#include "VeskConcreteSupportGradeEditor.h"
 #include "VeskImportBoltData.h"
 #include "VeskImportDescriptionData.h"
 #include "VeskImportMaterialData.h"
@@ -30,6 +31,7 @@
 #include "VeskSavingInProgress.h"
 #include "VeskSteelMaterialCollection.h"
 #include "VeskSteelMaterialEditor.h"
+#include "VeskSteelSupportGradeEditor.h"
 #include "VeskSystemData.h"
 #include "VeskTimberMaterialCollection.h"
 #include "VeskTimberMaterialEditor.h"
@@ -84,6 +86,29 @@ std::unique_ptr<QDialog> LibraryDialogOf(QWidget* owner, SpanMaterialTypeSet fam
   dialog->spanMaterialType = family;
   dialog->InitialiseData(window->veskJob, job, window->GetCurrentSystemData());
   return dialog;
+}
+
+// The support grade editors, from a module window or from the repair form
+// (a dialog over the job model) alike.
+template <class Dialog>
+std::unique_ptr<QDialog> SupportGradeDialogOf(QWidget* owner, SpanMaterialTypeSet family) {
+  if (qobject_cast<TFormVeskMainApplicationProxy*>(owner)) return LibraryDialogOf<Dialog>(owner, family);
+  auto* form = qobject_cast<TFormVeskBaseEditor*>(owner ? owner->window() : nullptr);
+  auto* job = form ? dynamic_cast<VeskModelClass*>(form->veskModel()) : nullptr;
+  if (!job || !job->materialLibraries()) return nullptr;
+  auto dialog = std::make_unique<Dialog>(owner);
+  dialog->materialCollection = job->materialLibraries();
+  dialog->InitialiseData(form->veskJob(), job, form->veskSystemData());
+  return dialog;
+}
+
+void RegisterSupportGradeEditors() {
+  RegisterLibraryEditor(VeskLibraryEditorSet::SteelSupportGrades, [](QWidget* owner) {
+    return SupportGradeDialogOf<TFormVeskSteelSupportGradeEditor>(owner, smt_Steel);
+  });
+  RegisterLibraryEditor(VeskLibraryEditorSet::ConcreteSupportGrades, [](QWidget* owner) {
+    return SupportGradeDialogOf<TFormVeskConcreteSupportGradeEditor>(owner, smt_Concrete);
+  });
 }
 
 void RegisterTreatmentEditors() {
@@ -249,6 +274,7 @@ void InstallLibraryServices() {
                                         }));
   RegisterTreatmentEditors();
   RegisterSteelMaterialEditor();
+  RegisterSupportGradeEditors();
   RegisterMarkWindows();
   RegisterImportDialogs();
 }

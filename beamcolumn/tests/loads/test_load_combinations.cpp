@@ -101,7 +101,7 @@ TEST_F(LoadCombinationTest, DesignTextsChooseTheCombinationCase) {
 
 TEST_F(LoadCombinationTest, DefaultHeadingNames) {
   for (const char* name : {"lc7", "BC15", "DL"}) EXPECT_TRUE(IsDefaultHeadingName(QString::fromLatin1(name))) << name;
-  for (const char* name : {"LC16", "BC0", "", "Wind"}) EXPECT_FALSE(IsDefaultHeadingName(QString::fromLatin1(name))) << name;
+  for (const char* name : {"LC16", "BC0", "LC01", "bc07", "", "Wind"}) EXPECT_FALSE(IsDefaultHeadingName(QString::fromLatin1(name))) << name;
 }
 
 // Factors of 0 are not written; the others carry their positions.

@@ -376,7 +376,11 @@ TEST_F(CompModelTest, AHeadingTheCommonLibraryLacksIsMissingLoadData) {
   ASSERT_TRUE(headings);
   headings->CreateAndAddLoadCombinationFactors()->setName(QStringLiteral("snow"));
   model->setCommonDataCollection(std::move(library));
-  // The names must match exactly; the defaults are never missing.
+  // Names match ignoring case, as every lookup of a heading; the defaults
+  // are never missing.
+  EXPECT_FALSE(m->hasMissingLoadLCHeadingsData());
+  EXPECT_FALSE(model->hasMissingLoadData());
+  own->setName(QStringLiteral("Snow load"));
   EXPECT_TRUE(m->hasMissingLoadLCHeadingsData());
   EXPECT_TRUE(model->hasMissingLoadLCHeadingsData());
   EXPECT_TRUE(model->hasMissingLoadData());

@@ -173,6 +173,8 @@ void VeskCompUpdateMaterialDataPresenter::ShowCurrentItem() {
   for (Edit& e : p_Edits) e = Edit{};
   for (Tick& t : p_Ticks) t = Tick{};
   if (!item || !d.present(*item)) {
+    // Nothing left to show: the missing names' pages start on timber again.
+    if (!item) p_ShownKind = p_ChosenKind = smt_Timber;
     for (List& l : p_Lists) {
       Clear(l);
       l.enabled = false;

@@ -10,10 +10,16 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <functional>
+
 #include "VeskCommonDataModule.h"
 #include "VeskCommonEditObjectCommand.h"
+#include "VeskCompImportLoadHeadingsData.h"
+#include "VeskCompLoadHeadingsEditor.h"
 #include "VeskCompModel.h"
 #include "VeskCompUpdateMaterialDataEditor.h"
+#include "VeskCompUpdateMissingLoadLCHeadingsDataEditor.h"
+#include "VeskCompUpdateMissingLoadUDLDataEditor.h"
 #include "VeskConcreteMaterialCollection.h"
 #include "VeskInputEditorCore.h"
 #include "VeskJob.h"
@@ -67,6 +73,11 @@ std::vector<QByteArray> MatchTablesOf(VeskCompModelClass& model) {
     tables.push_back(stream.data());
   });
   return tables;
+}
+
+// The load leaves hold grids of names, not the material frame.
+bool IsLoadLeaf(const QString& sheet) {
+  return sheet == QLatin1String("tsLoadUDL") || sheet == QLatin1String("tsLoadLCHeadings");
 }
 
 // The leaves that hold a repair frame, and the frame's descriptor.
@@ -235,7 +246,7 @@ void TFormVeskCompUpdateMissingData::BuildTabs() {
     const QString name = QLatin1String(leaf.sheet);
     // The repair frames read the replace mode when made: they come once the
     // mode is known (InitialiseControls).
-    if (!FrameDescriptorOf(name)) {
+    if (!FrameDescriptorOf(name) && !IsLoadLeaf(name)) {
       auto* label = new QLabel(QStringLiteral("The %1 cannot be updated on this tab yet.").arg(QLatin1String(leaf.kind)),
                                sheet);
       label->setAlignment(Qt::AlignCenter);
@@ -303,9 +314,10 @@ void TFormVeskCompUpdateMissingData::BuildButtons() {
   btnImportMaterials->setEnabled(HasLibraryEditor(VeskLibraryEditorSet::ImportMaterials));
   connect(btnImportMaterials, &QPushButton::clicked, this,
           [this] { RunLibraryEditor(int(VeskLibraryEditorSet::ImportMaterials)); });
-  // The load headings editor and import come with their own forms.
-  btnLoadHeadings->setEnabled(false);
-  btnImportLoadHeadings->setEnabled(false);
+  connect(btnLoadHeadings, &QPushButton::clicked, this,
+          [this] { RunHeadingsDialog(std::make_unique<TFormVeskCompLoadHeadingsEditor>(this)); });
+  connect(btnImportLoadHeadings, &QPushButton::clicked, this,
+          [this] { RunHeadingsDialog(std::make_unique<TFormVeskCompImportLoadHeadingsData>(this)); });
 
   StatusBar = new QStatusBar(this);
   StatusBar->setSizeGripEnabled(false);
@@ -338,6 +350,7 @@ void TFormVeskCompUpdateMissingData::InitialiseControls() {
     frame->InitialiseData(veskJob(), veskModel(), veskSystemData());
     p_Frames[i] = frame;
   }
+  CreateLoadFrames();
   TakeOpeningState();
   UpdateStatusBar();
   p_Navigating = true;
@@ -352,6 +365,38 @@ void TFormVeskCompUpdateMissingData::InitialiseControls() {
   RefreshTabIcons();
   const int first = FirstMissingLeaf(-1);
   if (first >= 0) ShowLeaf(first);
+}
+
+void TFormVeskCompUpdateMissingData::CreateLoadFrames() {
+  p_LoadFrames.clear();
+  const struct {
+    const char* sheet;
+    std::function<TFrameVeskCompUpdateMissingLoadDataEditor*(QWidget*)> make;
+  } loads[] = {{"tsLoadUDL",
+                [this](QWidget* p) { return new TFrameVeskCompUpdateMissingLoadUDLDataEditor(p_ReplaceMode, p); }},
+               {"tsLoadLCHeadings", [this](QWidget* p) {
+                  return new TFrameVeskCompUpdateMissingLoadLCHeadingsDataEditor(p_ReplaceMode, p);
+                }}};
+  for (const auto& l : loads) {
+    const int leaf = leafIndex(l.sheet);
+    if (leaf < 0) continue;
+    QWidget* sheet = p_LeafSheets[size_t(leaf)];
+    for (auto* old : sheet->findChildren<TFrameVeskCompUpdateMissingLoadDataEditor*>()) delete old;
+    TFrameVeskCompUpdateMissingLoadDataEditor* frame = l.make(sheet);
+    sheet->layout()->addWidget(frame);
+    frame->helpKeyword = helpKeyword;
+    frame->onRefreshTabIcon = [this](TFrameVeskCompUpdateMissingLoadDataEditor*) { RefreshTabIcons(); };
+    frame->InitialiseData(veskJob(), veskModel(), veskSystemData());
+    p_LoadFrames.push_back(frame);
+  }
+}
+
+TFrameVeskCompUpdateMissingLoadDataEditor* TFormVeskCompUpdateMissingData::loadFrame(const char* sheet) const {
+  const int leaf = leafIndex(sheet);
+  if (leaf < 0) return nullptr;
+  for (TFrameVeskCompUpdateMissingLoadDataEditor* f : p_LoadFrames)
+    if (f->parentWidget() == p_LeafSheets[size_t(leaf)]) return f;
+  return nullptr;
 }
 
 void TFormVeskCompUpdateMissingData::TakeOpeningState() {
@@ -512,6 +557,8 @@ void TFormVeskCompUpdateMissingData::RefreshTabIcons() {
 void TFormVeskCompUpdateMissingData::RefreshAllFrames() {
   for (TFrameVeskCompUpdateMaterialDataEditor* f : p_Frames)
     if (f) f->RefreshData();
+  for (TFrameVeskCompUpdateMissingLoadDataEditor* f : p_LoadFrames)
+    if (f) f->RefreshData();
   RefreshTabIcons();
 }
 
@@ -545,7 +592,7 @@ void TFormVeskCompUpdateMissingData::resizeEvent(QResizeEvent* event) {
   if (StatusPath) UpdateStatusBar();
 }
 
-void TFormVeskCompUpdateMissingData::RunLibraryEditor(int which) {
+void TFormVeskCompUpdateMissingData::RunDimmed(const std::function<void(VeskCompModelClass&)>& run) {
   VeskCompModelClass* model = compModel();
   if (!model) return;
   ShowDimmer();
@@ -553,9 +600,31 @@ void TFormVeskCompUpdateMissingData::RunLibraryEditor(int which) {
     TFormVeskCompUpdateMissingData* form;
     ~Release() { form->ReleaseDimmer(); }
   } release{this};
-  // The store and fix-up of the marks' names are the launcher's bracket.
-  RunLibraryEditorOnModel(VeskLibraryEditorSet(which), model, this);
-  RefreshAllFrames();
+  run(*model);
+}
+
+void TFormVeskCompUpdateMissingData::RunLibraryEditor(int which) {
+  RunDimmed([this, which](VeskCompModelClass& model) {
+    // The store and fix-up of the marks' names are the launcher's bracket.
+    RunLibraryEditorOnModel(VeskLibraryEditorSet(which), &model, this);
+    RefreshAllFrames();
+  });
+}
+
+void TFormVeskCompUpdateMissingData::RunHeadingsDialog(std::unique_ptr<TFormVeskBaseEditor> editor) {
+  RunDimmed([this, &editor](VeskCompModelClass& model) { RunHeadingsDialogOn(model, *editor); });
+}
+
+void TFormVeskCompUpdateMissingData::RunHeadingsDialogOn(VeskCompModelClass& model, TFormVeskBaseEditor& dialog) {
+  model.StoreSaveMaterialData();
+  dialog.InitialiseData(veskJob(), veskModel(), veskSystemData());
+  if (dialog.exec() != QDialog::Accepted) {
+    model.FixUpMaterialData(nullptr);
+    return;
+  }
+  // The library's headings changed: the tab lists what it still lacks.
+  if (TFrameVeskCompUpdateMissingLoadDataEditor* f = loadFrame("tsLoadLCHeadings")) f->RefreshData();
+  RefreshTabIcons();
 }
 
 void TFormVeskCompUpdateMissingData::ActionOKExecute() {

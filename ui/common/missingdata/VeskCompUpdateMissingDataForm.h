@@ -6,6 +6,7 @@
 // asks before OK leaves anything missing; in replace mode it swaps names
 // that are present. Cancel puts back the members and the libraries' tables
 // of chosen replacements as they were when the form opened.
+#include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -22,6 +23,7 @@ class QTabWidget;
 class VeskCommonEditObjectCommand;
 class VeskCompModelClass;
 class TFrameVeskCompUpdateMaterialDataEditor;
+class TFrameVeskCompUpdateMissingLoadDataEditor;
 
 // One tab of the tree that groups other tabs (top tabs and the side
 // families of reinforcement), and one leaf.
@@ -75,6 +77,8 @@ class TFormVeskCompUpdateMissingData : public TFormVeskBaseEditor {
   // The repair frame on a leaf; none where the leaf has no frame yet.
   TFrameVeskCompUpdateMaterialDataEditor* leafFrame(int leaf) const;
   static int leafIndex(const char* sheet);
+  // The grid frame of a load leaf ("tsLoadUDL", "tsLoadLCHeadings").
+  TFrameVeskCompUpdateMissingLoadDataEditor* loadFrame(const char* sheet) const;
 
   QPushButton* btnTimber = nullptr;
   QPushButton* btnSteel = nullptr;
@@ -102,6 +106,7 @@ class TFormVeskCompUpdateMissingData : public TFormVeskBaseEditor {
  private:
   void BuildTabs();
   void BuildButtons();
+  void CreateLoadFrames();
   VeskCompModelClass* compModel() const;
   bool LeafMissing(int leaf) const;
   bool GroupMissing(int group) const;
@@ -114,6 +119,12 @@ class TFormVeskCompUpdateMissingData : public TFormVeskBaseEditor {
   void MainPageChanged();
   void GroupPageChanged(int group);
   void RunLibraryEditor(int which);
+  // The load headings editor or import between the store and fix-up of
+  // the names.
+  void RunHeadingsDialog(std::unique_ptr<TFormVeskBaseEditor> editor);
+  void RunHeadingsDialogOn(VeskCompModelClass& model, TFormVeskBaseEditor& dialog);
+  // Runs behind the dimmer on the module model, when there is one.
+  void RunDimmed(const std::function<void(VeskCompModelClass&)>& run);
   void SetIcon(QWidget* sheet, bool missing);
   // The members and the match tables as they were on opening.
   void TakeOpeningState();
@@ -125,6 +136,7 @@ class TFormVeskCompUpdateMissingData : public TFormVeskBaseEditor {
   std::vector<QWidget*> p_GroupSheets;
   std::vector<QWidget*> p_LeafSheets;
   std::vector<TFrameVeskCompUpdateMaterialDataEditor*> p_Frames;  // by leaf
+  std::vector<TFrameVeskCompUpdateMissingLoadDataEditor*> p_LoadFrames;
   VeskCompModelClass* p_OpenedModel = nullptr;
   std::vector<std::pair<QString, QByteArray>> p_Members;  // mark, snapshot
   std::vector<QByteArray> p_MatchTables;  // timber, steel, concrete

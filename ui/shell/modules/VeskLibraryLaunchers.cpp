@@ -35,8 +35,10 @@ constexpr LibraryBracket kLibraryBrackets[] = {
     {VeskLibraryEditorSet::TimberMaterialCost, LibraryStore::Materials, LibraryFixUp::UnlessOk, true, false, true},
     {VeskLibraryEditorSet::SteelMaterialCost, LibraryStore::Materials, LibraryFixUp::UnlessOk, true, false, true},
     {VeskLibraryEditorSet::ConcreteMaterialCost, LibraryStore::Materials, LibraryFixUp::UnlessOk, true, false, true},
-    {VeskLibraryEditorSet::SteelSupportGrades, LibraryStore::Materials, LibraryFixUp::UnlessOk, true, false, true},
-    {VeskLibraryEditorSet::ConcreteSupportGrades, LibraryStore::Materials, LibraryFixUp::UnlessOk, true, false, true},
+    // A grade deleted at OK leaves its supports to be linked again by name:
+    // the name then becomes missing instead of pointing at a freed grade.
+    {VeskLibraryEditorSet::SteelSupportGrades, LibraryStore::Materials, LibraryFixUp::Always, true, false, true},
+    {VeskLibraryEditorSet::ConcreteSupportGrades, LibraryStore::Materials, LibraryFixUp::Always, true, false, true},
     {VeskLibraryEditorSet::BoltGrades, LibraryStore::Bolts, LibraryFixUp::UnlessOk, false, false, true},
     {VeskLibraryEditorSet::BoltGroups, LibraryStore::Bolts, LibraryFixUp::UnlessOk, true, false, true},
     {VeskLibraryEditorSet::WeldList, LibraryStore::Welds, LibraryFixUp::UnlessOk, false, false, false},

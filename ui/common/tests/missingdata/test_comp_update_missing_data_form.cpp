@@ -123,8 +123,8 @@ TEST_F(CompUpdateMissingDataFormTest, TheTreeHoldsEveryKindOfDataFromTheStart) {
                  {f.btnSteel, HasLibraryEditor(VeskLibraryEditorSet::SteelMaterialProperties)},
                  {f.btnConcrete, HasLibraryEditor(VeskLibraryEditorSet::ConcreteMaterialProperties)},
                  {f.btnImportMaterials, HasLibraryEditor(VeskLibraryEditorSet::ImportMaterials)},
-                 {f.btnLoadHeadings, false},
-                 {f.btnImportLoadHeadings, false}};
+                 {f.btnLoadHeadings, true},
+                 {f.btnImportLoadHeadings, true}};
   for (const auto& b : buttons) {
     EXPECT_TRUE(b.button->isVisibleTo(&f)) << b.button->text().toStdString();
     EXPECT_EQ(b.button->isEnabled(), b.enabled) << b.button->text().toStdString();
@@ -305,7 +305,7 @@ TEST_F(CompUpdateMissingDataFormTest, ALibraryEditorCancelledFromTheFormRelinksT
   TFormVeskCompUpdateMissingData& f = Form(false);
   EXPECT_TRUE(f.btnSteel->isEnabled());
   EXPECT_TRUE(f.MenuItemSteelProperties->isEnabled());
-  EXPECT_FALSE(f.MenuItemSteelSupportGrade->isEnabled()) << "not registered";
+  EXPECT_EQ(f.MenuItemSteelSupportGrade->isEnabled(), HasLibraryEditor(VeskLibraryEditorSet::SteelSupportGrades));
   EXPECT_EQ(f.btnTimber->isEnabled(), HasLibraryEditor(VeskLibraryEditorSet::TimberMaterialProperties));
   EXPECT_EQ(f.memberMaterialFrame()->labelNumMarks->text(), QStringLiteral("1 faulty mark in current job"));
   f.MenuItemSteelProperties->trigger();

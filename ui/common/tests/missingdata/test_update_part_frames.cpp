@@ -236,6 +236,21 @@ TEST_F(CopeHaunchFramesTest, ATimberSpansSteelCopeShowsTheKindsWithSteelChosen) 
 
 class FaciaCrossingFramesTest : public PartFramesTest {};
 
+TEST_F(FaciaCrossingFramesTest, WithNothingLeftTheSpanFaciaFrameShowsTheTimberPageAgain) {
+  VeskCompMemberClass* p1 = AddMember(QStringLiteral("P1"), 1, true);
+  CompleteTimber(p1->GetMemberSpan(1)->materialData());
+  Cantilever(p1);
+  NameSet(Facia(p1->GetMemberSpan(1)->materialData()), smt_Steel, "Gone beams", "310UB32.0", "300");
+  auto s = Presenter(SpanFaciaUpdateDescriptor(), false);
+  ASSERT_EQ(s->itemCaptions(), QStringList{QStringLiteral("P1 - (span 1)")});
+  EXPECT_EQ(s->shownKind(), smt_Steel);
+  // The facia repaired elsewhere: the frame has no item left.
+  NameSet(Facia(p1->GetMemberSpan(1)->materialData()), smt_Steel, "Universal Beams", "310UB32.0", "300");
+  s->Refresh();
+  ASSERT_TRUE(s->itemCaptions().isEmpty());
+  EXPECT_EQ(s->shownKind(), smt_Timber);
+}
+
 TEST_F(FaciaCrossingFramesTest, FaciasOfCantileversGoToTheFrameOfTheirMaterial) {
   // P1: a material per span; W1: one material. Both timber with a facia
   // missing its material.

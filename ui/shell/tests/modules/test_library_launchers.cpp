@@ -112,8 +112,10 @@ TEST_F(LibraryLauncherTest, CancelRelinksEveryMarkByNameOkRelinksNone) {
       {VeskLibraryEditorSet::TimberMaterialCost, QDialog::Rejected, true, true},
       {VeskLibraryEditorSet::SteelMaterialCost, QDialog::Accepted, false, false},
       {VeskLibraryEditorSet::ConcreteSupportGrades, QDialog::Rejected, true, true},
-      // The material editors relink whatever the result.
+      // The material editors relink whatever the result; so do the support
+      // grade editors, whose OK may have deleted a grade supports use.
       {VeskLibraryEditorSet::SteelMaterialProperties, QDialog::Accepted, true, true},
+      {VeskLibraryEditorSet::SteelSupportGrades, QDialog::Accepted, true, true},
       {VeskLibraryEditorSet::TimberMaterialProperties, QDialog::Rejected, true, true},
   };
   for (const auto& c : cases) {

@@ -1,0 +1,6 @@
+#include "VeskSteelSupportGradeEditor.h"
+
+TFormVeskSteelSupportGradeEditor::TFormVeskSteelSupportGradeEditor(QWidget* parent)
+    : TFormVeskSupportGradeEditor(smt_Steel, QStringLiteral("Steel support grade editor"), parent) {
+  setObjectName(QStringLiteral("FormVeskSteelSupportGradeEditor"));
+}
