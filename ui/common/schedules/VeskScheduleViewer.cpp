@@ -25,6 +25,7 @@
 #include "VeskJob.h"
 #include "VeskMemberSchedule.h"
 #include "VeskMessages.h"
+#include "VeskModel.h"
 #include "VeskPageBorder.h"
 #include "VeskReportDispatcher.h"
 #include "VeskPrinters.h"
