@@ -25,6 +25,7 @@
 #include "VeskStream.h"
 #include "VeskCompReactionEditor.h"
 #include "VeskCompLoadAreaCalculator.h"
+#include "VeskCompLoadAreaEquationField.h"
 #include "VeskCompLoadCalculator.h"
 #include "VeskCompMultipleLoadEditor.h"
 #include "VeskCompReactionFromDraftEditor.h"
@@ -700,6 +701,43 @@ TEST_F(CompReactionRulesTest, ThePadsDialogs) {
     EXPECT_EQ(pad.result(), QDialog::Accepted);
     EXPECT_EQ(pad.equation, QString());
   }
+}
+
+// The detailed screen's load area equation: leaving the edit stores the
+// trimmed text as one command (the same text in other letters is no
+// change); its button opens the pad, which refuses "XYZ" and stores what
+// its OK returns as one command; Undo puts the last back.
+TEST_F(CompReactionRulesTest, TheLoadAreaEquationOfTheDetailedScreen) {
+  TFrameVeskCompLoadAreaEquationField& field = *Editor().loadAreaEquation;
+  Editor().ShowCurrentMember(0);
+  EXPECT_TRUE(field.ebLoadAreaEquation->isEnabled());
+  VeskModuleUndoController().Clear();
+  field.ebLoadAreaEquation->setText(QStringLiteral(" spn*2 "));
+  field.EquationLeft();
+  EXPECT_EQ(current->loadAreaEquation(), QStringLiteral("spn*2"));
+  EXPECT_EQ(VeskModuleUndoController().undoCount(), 1);
+  field.ebLoadAreaEquation->setText(QStringLiteral("SPN*2"));
+  field.EquationLeft();
+  EXPECT_EQ(VeskModuleUndoController().undoCount(), 1) << "the same equation";
+  {
+    WhenDialogOpens<TFormVeskCompLoadAreaCalculator> pad([&](TFormVeskCompLoadAreaCalculator* d) {
+      EXPECT_EQ(d->ebEquation->text(), QStringLiteral("SPN*2"));
+      d->Button(QStringLiteral("Clear"))->click();
+      d->ebEquation->setText(QStringLiteral("XYZ"));
+      d->btnOK->click();
+      EXPECT_EQ(Told(CompLoadCalculatorRules::LoadAreaMessage()), 1);
+      EXPECT_TRUE(d->isVisible());
+      d->ebEquation->setText(QStringLiteral("SPN*3"));
+      d->btnOK->click();
+    });
+    QTimer::singleShot(0, [&] { field.btnLoadAreaEquation->click(); });
+    ASSERT_TRUE(pad.Wait());
+  }
+  EXPECT_EQ(current->loadAreaEquation(), QStringLiteral("SPN*3"));
+  EXPECT_EQ(field.ebLoadAreaEquation->text(), QStringLiteral("SPN*3"));
+  EXPECT_EQ(VeskModuleUndoController().undoCount(), 2);
+  Undo();
+  EXPECT_EQ(current->loadAreaEquation(), QStringLiteral("spn*2"));
 }
 
 // ---- the multiple load editor ----
