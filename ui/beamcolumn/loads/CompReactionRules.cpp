@@ -255,6 +255,33 @@ double CompReactionRules::Value(const VeskCompMemberClass& member, int number, i
   return std::isfinite(v) ? v : 0.0;
 }
 
+QList<CompReactionRules::HeadingQuestion> CompReactionRules::HeadingQuestions(
+    const QList<CompReactionPick>& ticked) const {
+  QList<HeadingQuestion> questions;
+  const QString what = p_Kind == rat_Moment ? QStringLiteral("moments") : QStringLiteral("reactions");
+  for (int a = 0; a < ticked.size(); ++a)
+    for (int b = a + 1; b < ticked.size(); ++b) {
+      const VeskCompMemberClass* ma = MemberNamed(ticked[a].mark);
+      const VeskCompMemberClass* mb = MemberNamed(ticked[b].mark);
+      if (!ma || !mb || ma == mb) continue;
+      for (int i = 1; i <= Combinations; ++i) {
+        if (std::fabs(Value(*ma, ticked[a].number, i)) <= Tiny || std::fabs(Value(*mb, ticked[b].number, i)) <= Tiny)
+          continue;
+        const auto* ha = AppliedHeading(*ma, i);
+        const auto* hb = AppliedHeading(*mb, i);
+        if (!ha || !hb || ha->name().compare(hb->name(), Qt::CaseInsensitive) == 0) continue;
+        const LoadAxisTypeSet axis = axial() ? lat_XAxis : p_Axis;
+        questions.append({a, b,
+                          QStringLiteral("For load combination ") + QString::number(i) + QStringLiteral(", mark ") +
+                              ma->markName() + QStringLiteral(" is set for ") + ma->GetCombinedHeading(i, axis) +
+                              QStringLiteral(", while mark ") + mb->markName() + QStringLiteral(" is set for ") +
+                              mb->GetCombinedHeading(i, axis) + QStringLiteral(". Do you wish to combine these two ") +
+                              what + QStringLiteral("?")});
+      }
+    }
+  return questions;
+}
+
 double CompReactionRules::Factor(const VeskCompMemberClass& member, int combination) {
   const auto* h = AppliedHeading(member, combination);
   if (!h) return 0;

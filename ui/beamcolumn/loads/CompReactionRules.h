@@ -110,6 +110,17 @@ class CompReactionRules {
   // the increase over combination 1 (combination 1 itself) times its factor.
   double Total(const QList<CompReactionPick>& ticked, int combination) const;
 
+  // What OK asks before it combines the picks of two marks: for every
+  // combination in which both picks carry a result and the two marks name
+  // their headings differently, the question, with the picks' places in
+  // the list (first before second).
+  struct HeadingQuestion {
+    int first = 0;
+    int second = 0;
+    QString message;
+  };
+  QList<HeadingQuestion> HeadingQuestions(const QList<CompReactionPick>& ticked) const;
+
   // The loads the multiple load editor adds for the ticked boxes, in order:
   // case "M", the load type given, reaction and moment references read on
   // the rules' axis.

@@ -302,6 +302,19 @@ void TFormVeskCompReactionEditor::ActionOKExecute() {
   // A multiplier still being typed counts.
   for (int i = 0; i < CompReactionRules::Combinations; ++i)
     if (ebReactMult[i]->hasFocus()) MultiplierLeft(i);
+  // Picks of marks whose headings differ in a combination are combined
+  // only when the user says so; Ignore stops asking about that pair.
+  if (!p_Multiple) {
+    QList<std::pair<int, int>> ignored;
+    const VeskDimmerSettings dimmer = DimmerSettingsOf(veskSystemData());
+    for (const CompReactionRules::HeadingQuestion& q : Rules().HeadingQuestions(Ticked())) {
+      if (ignored.contains(std::pair{q.first, q.second})) continue;
+      const int answer = MessageDialogDimmed(this, &dimmer, q.message, VeskMsgDlgType::mtWarning,
+                                             mbYes | mbCancel | mbIgnore, helpKeyword);
+      if (answer == mrIgnore) ignored.append({q.first, q.second});
+      else if (answer != mrYes) return;
+    }
+  }
   eccentricity = returned;
   selectedMarks = CompReactionRules::ItemsText(Ticked(), actionType);
   TFormVeskBaseEditor::ActionOKExecute();

@@ -371,6 +371,59 @@ TEST_F(CompReactionRulesTest, TheReactionEditorDialog) {
   }
 }
 
+// B1 names its combinations DL, BC2 and B2 the same headings the other
+// way round: the picks may be combined (each heading is in both), but OK
+// asks for each combination in which both carry a reaction. Cancel keeps
+// the editor open, Ignore stops asking about the pair, Yes goes on.
+TEST_F(CompReactionRulesTest, OkAsksBeforeCombiningMarksWhoseHeadingsDiffer) {
+  Calculated(QStringLiteral("B1"), QStringLiteral("3000"), {{5, 5}, {6, 6}});
+  VeskCompMemberClass* b2 = Calculated(QStringLiteral("B2"), QStringLiteral("3000"), {{5, 5}, {6, 6}});
+  b2->LCFactorsCollection()->GetLoadCombinationFactors(1)->setName(QStringLiteral("BC2"));
+  b2->LCFactorsCollection()->GetLoadCombinationFactors(2)->setName(QStringLiteral("DL"));
+  b2->setCalculationStatus(cst_CalculationPass);
+  VeskCompMemberLoadClass* load = current->memberLoadsX()->CreateAndAddMemberLoad();
+  load->setLoadType(QStringLiteral("P"));
+  const auto asked = [&](int combination) {
+    int n = 0;
+    const QString start = QStringLiteral("For load combination %1, mark B1 is set for ").arg(combination);
+    for (const VeskMessageRecord& r : VeskHeadlessMessages().records())
+      n += r.Text.startsWith(start) && r.Text.endsWith(QStringLiteral("Do you wish to combine these two reactions?"));
+    return n;
+  };
+  const auto open = [&](TFormVeskCompReactionEditor& d) {
+    d.currentLoad = load;
+    d.InitialiseData(road->job(), road->model(), Settings());
+    d.show();
+    QCoreApplication::processEvents();
+    d.Box(QStringLiteral("B1"), 1)->setCheckState(Qt::Checked);
+    d.Box(QStringLiteral("B2"), 1)->setCheckState(Qt::Checked);
+    EXPECT_EQ(Told(CompReactionRules::HeadingsMessage()), 0) << "the same headings";
+  };
+  {
+    TFormVeskCompReactionEditor d;
+    open(d);
+    VeskHeadlessMessages().queueResult(mrCancel);
+    d.btnOK->click();
+    EXPECT_TRUE(d.isVisible());
+    EXPECT_EQ(asked(1), 1);
+    EXPECT_EQ(asked(2), 0);
+    VeskHeadlessMessages().queueResult(mrIgnore);
+    d.btnOK->click();
+    EXPECT_EQ(d.result(), QDialog::Accepted);
+    EXPECT_EQ(asked(2), 0) << "Ignore stops asking about the pair";
+    EXPECT_EQ(d.selectedMarks, QStringLiteral("1B1 1B2 "));
+  }
+  {
+    TFormVeskCompReactionEditor d;
+    open(d);
+    VeskHeadlessMessages().queueResult(mrYes);
+    VeskHeadlessMessages().queueResult(mrYes);
+    d.btnOK->click();
+    EXPECT_EQ(d.result(), QDialog::Accepted);
+    EXPECT_EQ(asked(2), 1);
+  }
+}
+
 // From the grid's "Add Point Load From Reaction": C1 and C2 picked as
 // axial loads with eccentricity 100 store "A>C1+A>C2@100" as one command;
 // one Undo takes the load away; Cancel leaves the mark byte for byte and
