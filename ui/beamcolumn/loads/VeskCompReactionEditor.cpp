@@ -12,6 +12,7 @@
 #include "VeskCompModel.h"
 #include "VeskCompEditorsCommand.h"
 #include "VeskModel.h"
+#include "VeskRounding.h"
 #include "VeskSystemData.h"
 #include "VeskMessageDialogs.h"
 
@@ -91,6 +92,19 @@ TFormVeskCompReactionEditor::TFormVeskCompReactionEditor(QWidget* parent) : TFor
   }
   right->setRowStretch(CompReactionRules::Combinations + 1, 1);
   layout->addLayout(right);
+  auto* hover = new QVBoxLayout;
+  lblSelection = new QLabel(QStringLiteral("Current reaction : "), PanelMain);
+  hover->addWidget(lblSelection);
+  for (QLabel*& l : lblValue) {
+    l = new QLabel(PanelMain);
+    l->setMinimumWidth(150);
+    hover->addWidget(l);
+  }
+  hover->addStretch();
+  layout->addLayout(hover);
+  StringGrid->setMouseTracking(true);
+  StringGrid->viewport()->installEventFilter(this);
+  connect(StringGrid, &QTableWidget::cellEntered, this, &TFormVeskCompReactionEditor::HoverCell);
 
   connect(StringGrid, &QTableWidget::itemChanged, this, &TFormVeskCompReactionEditor::BoxChanged);
   connect(StringGrid, &QTableWidget::itemSelectionChanged, this, [this] {
@@ -126,6 +140,10 @@ void TFormVeskCompReactionEditor::InitialiseControls() {
     command->SetUndoValue(job);
   }
   const bool moment = actionType == rat_Moment;
+  lblSelection->setText(actionType == rat_Axial ? QStringLiteral("Current Axial Load : ")
+                        : moment                ? QStringLiteral("Current moment : ")
+                                                : QStringLiteral("Current reaction : "));
+  ClearHover();
   gbReaction->setVisible(!moment);
   gbMoment->setVisible(moment);
   gbMoment->setTitle(QStringLiteral(" Moment for "));
@@ -290,6 +308,33 @@ void TFormVeskCompReactionEditor::Search(const QString& text) {
       StringGrid->selectRow(r);
       return;
     }
+}
+
+void TFormVeskCompReactionEditor::ClearHover() {
+  for (QLabel* l : lblValue) l->clear();
+}
+
+void TFormVeskCompReactionEditor::HoverCell(int row, int column) {
+  ClearHover();
+  if (row < 0 || row >= p_RowMembers.size() || column < 2) return;
+  const QTableWidgetItem* cell = StringGrid->item(row, column);
+  const bool axialRow = actionType == rat_Axial;
+  if (!axialRow && !(cell && (cell->flags() & Qt::ItemIsUserCheckable))) return;
+  const CompReactionRules rules = Rules();
+  const VeskCompMemberClass& m = *p_RowMembers[row];
+  const VeskSystemDataClass* settings = veskSystemData();
+  const VeskRoundingClass* rounding =
+      !settings ? nullptr : actionType == rat_Moment ? settings->momentRound() : settings->forceRound();
+  for (int i = 0; i < CompReactionRules::Combinations; ++i) {
+    const CompReactionRules::HoverLine line = rules.Hover(m, axialRow ? 0 : column - 1, i + 1, rounding);
+    lblValue[i]->setText(line.text);
+    lblValue[i]->setStyleSheet(line.grey ? QStringLiteral("color: grey") : QString());
+  }
+}
+
+bool TFormVeskCompReactionEditor::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == StringGrid->viewport() && event->type() == QEvent::Leave) ClearHover();
+  return TFormVeskBaseEditor::eventFilter(watched, event);
 }
 
 void TFormVeskCompReactionEditor::ActionOKExecute() {

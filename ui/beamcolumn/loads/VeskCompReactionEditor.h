@@ -47,9 +47,16 @@ class TFormVeskCompReactionEditor : public TFormVeskBaseEditor {
   QLineEdit* ebReactMult[CompReactionRules::Combinations] = {};
   QLabel* lblMult[CompReactionRules::Combinations] = {};
   QLabel* lblCurrent = nullptr;
+  // The results under the mouse: the hovered box's mark per combination.
+  QLabel* lblSelection = nullptr;
+  QLabel* lblValue[CompReactionRules::Combinations] = {};
+  // What hovering over a cell shows; row and column of the grid.
+  void HoverCell(int row, int column);
+  void ClearHover();
 
  protected:
   void ActionOKExecute() override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
   // The multiple load editor adds one load per box: no multipliers, no
   // eccentricity and no heading match between its picks.
   bool p_Multiple = false;

@@ -328,6 +328,22 @@ TEST_F(CompReactionRulesTest, TheReactionEditorDialog) {
     EXPECT_EQ(d.Box(QStringLiteral("B1"), 1)->checkState(), Qt::Unchecked);
     d.Box(QStringLiteral("B2"), 1)->setCheckState(Qt::Checked);
     ASSERT_TRUE(d.ebReactMult[1]->isVisible());
+    // Hovering over B2's box shows the actual reactions of support 2 (the
+    // mark is designed by limit state): 4 kN and 6 kN; leaving clears.
+    {
+      const int row = d.Box(QStringLiteral("B2"), 1)->row();
+      d.HoverCell(row, 2);
+      EXPECT_TRUE(d.lblValue[0]->text().startsWith(QStringLiteral(" DL = 4"))) << d.lblValue[0]->text().toStdString();
+      EXPECT_TRUE(d.lblValue[0]->text().endsWith(QStringLiteral(" kN")));
+      EXPECT_TRUE(d.lblValue[1]->text().contains(QStringLiteral(" = 6"))) << d.lblValue[1]->text().toStdString();
+      EXPECT_TRUE(d.lblValue[2]->text().isEmpty()) << "no third applied heading";
+      d.HoverCell(row, 5);
+      EXPECT_TRUE(d.lblValue[0]->text().isEmpty()) << "no box there";
+      d.HoverCell(row, 2);
+      QEvent leave(QEvent::Leave);
+      QCoreApplication::sendEvent(d.StringGrid->viewport(), &leave);
+      EXPECT_TRUE(d.lblValue[0]->text().isEmpty());
+    }
     // Reaction 1 of B2 is support 2: 4 kN, then 6 kN.
     //   combination 1: 4 x 1.35 = 5.40; combination 2: (6 - 4) x 1.5 = 3.00
     EXPECT_EQ(d.lblMult[0]->text(), QStringLiteral(" DL = 5.40 kN x "));
