@@ -21,19 +21,58 @@ QString InvalidValueMessage() { return QStringLiteral("Value entered is not vali
 constexpr int kMarkColumn = 0, kDescriptionColumn = 1;
 }  // namespace
 
+QGridLayout* CompReactionMultiplierRows(QWidget* parent, QLabel*& title,
+                                        QLabel* (&labels)[CompReactionRules::Combinations],
+                                        QLineEdit* (&edits)[CompReactionRules::Combinations],
+                                        const std::function<void(int)>& left) {
+  auto* rows = new QGridLayout;
+  title = new QLabel(QStringLiteral("Reaction multipliers"), parent);
+  rows->addWidget(title, 0, 0, 1, 2);
+  for (int i = 0; i < CompReactionRules::Combinations; ++i) {
+    labels[i] = new QLabel(parent);
+    labels[i]->setMinimumWidth(170);
+    edits[i] = new QLineEdit(parent);
+    edits[i]->setObjectName(QStringLiteral("ebReactMultLC%1").arg(i + 1));
+    edits[i]->setMaximumWidth(60);
+    rows->addWidget(labels[i], i + 1, 0, Qt::AlignRight);
+    rows->addWidget(edits[i], i + 1, 1);
+    QObject::connect(edits[i], &QLineEdit::editingFinished, parent, [left, i] { left(i); });
+  }
+  rows->setRowStretch(CompReactionRules::Combinations + 1, 1);
+  return rows;
+}
+
+QTableWidget* NewCompReactionGrid(QWidget* parent) {
+  auto* grid = new QTableWidget(parent);
+  grid->setObjectName(QStringLiteral("StringGrid"));
+  grid->verticalHeader()->hide();
+  grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+  grid->setSelectionMode(QAbstractItemView::SingleSelection);
+  grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  grid->setMinimumSize(520, 260);
+  grid->setMouseTracking(true);
+  return grid;
+}
+
+void SetCompReactionGridColumns(QTableWidget* grid, ReactionActionType kind) {
+  const bool axial = kind == rat_Axial;
+  grid->clear();
+  const int boxes = axial ? 1 : CompReactionRules::MaxReactionNumber;
+  grid->setColumnCount(2 + boxes);
+  QStringList headings{QStringLiteral("Reaction mark"), QStringLiteral("Mark description")};
+  for (int n = 1; n <= boxes; ++n) headings.append(axial ? QString() : QString::number(n));
+  grid->setHorizontalHeaderLabels(headings);
+  grid->setColumnWidth(0, 120);
+  for (int c = 2; c < 2 + boxes; ++c) grid->setColumnWidth(c, axial ? 200 : 25);
+}
+
 TFormVeskCompReactionEditor::TFormVeskCompReactionEditor(QWidget* parent) : TFormVeskBaseEditor(parent) {
   setWindowTitle(QStringLiteral("Reaction editor"));
   helpKeyword = QStringLiteral("ApplyingReactions");
   auto* layout = new QHBoxLayout(PanelMain);
   auto* left = new QVBoxLayout;
   ReactionLabel = new QLabel(PanelMain);
-  StringGrid = new QTableWidget(PanelMain);
-  StringGrid->setObjectName(QStringLiteral("StringGrid"));
-  StringGrid->verticalHeader()->hide();
-  StringGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
-  StringGrid->setSelectionMode(QAbstractItemView::SingleSelection);
-  StringGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  StringGrid->setMinimumSize(520, 260);
+  StringGrid = NewCompReactionGrid(PanelMain);
   left->addWidget(ReactionLabel);
   left->addWidget(StringGrid, 1);
 
@@ -77,20 +116,8 @@ TFormVeskCompReactionEditor::TFormVeskCompReactionEditor(QWidget* parent) : TFor
   left->addLayout(bottom);
   layout->addLayout(left, 1);
 
-  auto* right = new QGridLayout;
-  lblCurrent = new QLabel(QStringLiteral("Reaction multipliers"), PanelMain);
-  right->addWidget(lblCurrent, 0, 0, 1, 2);
-  for (int i = 0; i < CompReactionRules::Combinations; ++i) {
-    lblMult[i] = new QLabel(PanelMain);
-    lblMult[i]->setMinimumWidth(170);
-    ebReactMult[i] = new QLineEdit(PanelMain);
-    ebReactMult[i]->setObjectName(QStringLiteral("ebReactMultLC%1").arg(i + 1));
-    ebReactMult[i]->setMaximumWidth(60);
-    right->addWidget(lblMult[i], i + 1, 0, Qt::AlignRight);
-    right->addWidget(ebReactMult[i], i + 1, 1);
-    connect(ebReactMult[i], &QLineEdit::editingFinished, this, [this, i] { MultiplierLeft(i); });
-  }
-  right->setRowStretch(CompReactionRules::Combinations + 1, 1);
+  QGridLayout* right =
+      CompReactionMultiplierRows(PanelMain, lblCurrent, lblMult, ebReactMult, [this](int i) { MultiplierLeft(i); });
   layout->addLayout(right);
   auto* hover = new QVBoxLayout;
   lblSelection = new QLabel(QStringLiteral("Current reaction : "), PanelMain);
@@ -170,14 +197,8 @@ void TFormVeskCompReactionEditor::Rebuild(const QList<CompReactionPick>& ticks) 
                          : actionType == rat_Moment ? QStringLiteral("Select moment number")
                                                     : QStringLiteral("Select reaction number"));
   p_Filling = true;
-  StringGrid->clear();
-  const int boxes = actionType == rat_Axial ? 1 : CompReactionRules::MaxReactionNumber;
-  StringGrid->setColumnCount(2 + boxes);
-  QStringList headings{QStringLiteral("Reaction mark"), QStringLiteral("Mark description")};
-  for (int n = 1; n <= boxes; ++n) headings.append(actionType == rat_Axial ? QString() : QString::number(n));
-  StringGrid->setHorizontalHeaderLabels(headings);
-  StringGrid->setColumnWidth(kMarkColumn, 120);
-  for (int c = 2; c < 2 + boxes; ++c) StringGrid->setColumnWidth(c, actionType == rat_Axial ? 200 : 25);
+  SetCompReactionGridColumns(StringGrid, actionType);
+  const int boxes = StringGrid->columnCount() - 2;
   const QList<CompReactionRow> rows = rules.Candidates(chbDraftIntersect->isChecked());
   StringGrid->setRowCount(int(rows.size()));
   p_RowMembers.clear();

@@ -12,10 +12,25 @@
 #include <QRadioButton>
 #include <QTableWidget>
 
+#include <functional>
+
 #include "CompReactionRules.h"
 #include "VeskBaseEditor.h"
 
+class QGridLayout;
 class VeskCompMemberLoadClass;
+
+// The fifteen multiplier rows beside a reaction grid, under their title:
+// a label and an edit per combination, left(i) when edit i is left.
+QGridLayout* CompReactionMultiplierRows(QWidget* parent, QLabel*& title,
+                                        QLabel* (&labels)[CompReactionRules::Combinations],
+                                        QLineEdit* (&edits)[CompReactionRules::Combinations],
+                                        const std::function<void(int)>& left);
+// A reaction grid: whole rows selected, nothing edited in place.
+QTableWidget* NewCompReactionGrid(QWidget* parent);
+// A reaction grid cleared to its columns: mark, description and a box
+// column per reaction number (one unheaded column for axial loads).
+void SetCompReactionGridColumns(QTableWidget* grid, ReactionActionType kind);
 
 class TFormVeskCompReactionEditor : public TFormVeskBaseEditor {
   Q_OBJECT

@@ -8,6 +8,7 @@
 #include "CompEditCommandTarget.h"
 #include "VeskCompMember.h"
 #include "VeskCompModel.h"
+#include "VeskCompReactionEditor.h"
 #include "VeskMessageDialogs.h"
 
 namespace {
@@ -19,13 +20,7 @@ TFrameVeskCompReactionFromDraftEditor::TFrameVeskCompReactionFromDraftEditor(QWi
   auto* layout = new QHBoxLayout(this);
   auto* left = new QVBoxLayout;
   ReactionLabel = new QLabel(this);
-  StringGrid = new QTableWidget(this);
-  StringGrid->setObjectName(QStringLiteral("StringGrid"));
-  StringGrid->verticalHeader()->hide();
-  StringGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
-  StringGrid->setSelectionMode(QAbstractItemView::SingleSelection);
-  StringGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  StringGrid->setMinimumSize(500, 260);
+  StringGrid = NewCompReactionGrid(this);
   left->addWidget(ReactionLabel);
   left->addWidget(StringGrid, 1);
   auto* search = new QHBoxLayout;
@@ -38,20 +33,8 @@ TFrameVeskCompReactionFromDraftEditor::TFrameVeskCompReactionFromDraftEditor(QWi
   left->addLayout(search);
   layout->addLayout(left, 1);
 
-  auto* right = new QGridLayout;
-  lblCurrent = new QLabel(QStringLiteral("Reaction multipliers"), this);
-  right->addWidget(lblCurrent, 0, 0, 1, 2);
-  for (int i = 0; i < CompReactionRules::Combinations; ++i) {
-    lblMult[i] = new QLabel(this);
-    lblMult[i]->setMinimumWidth(170);
-    ebReactMult[i] = new QLineEdit(this);
-    ebReactMult[i]->setObjectName(QStringLiteral("ebReactMultLC%1").arg(i + 1));
-    ebReactMult[i]->setMaximumWidth(60);
-    right->addWidget(lblMult[i], i + 1, 0, Qt::AlignRight);
-    right->addWidget(ebReactMult[i], i + 1, 1);
-    connect(ebReactMult[i], &QLineEdit::editingFinished, this, [this, i] { MultiplierLeft(i); });
-  }
-  right->setRowStretch(CompReactionRules::Combinations + 1, 1);
+  QGridLayout* right =
+      CompReactionMultiplierRows(this, lblCurrent, lblMult, ebReactMult, [this](int i) { MultiplierLeft(i); });
   layout->addLayout(right);
 
   connect(StringGrid, &QTableWidget::itemChanged, this, &TFrameVeskCompReactionFromDraftEditor::BoxChanged);
@@ -93,14 +76,8 @@ void TFrameVeskCompReactionFromDraftEditor::RefreshData(VeskCompModelClass* mode
                       : actionType == rat_Moment ? QStringLiteral("Current moment : ")
                                                  : QStringLiteral("Current reaction : "));
   p_Filling = true;
-  StringGrid->clear();
-  const int boxes = axial ? 1 : CompReactionRules::MaxReactionNumber;
-  StringGrid->setColumnCount(2 + boxes);
-  QStringList headings{QStringLiteral("Reaction mark"), QStringLiteral("Mark description")};
-  for (int n = 1; n <= boxes; ++n) headings.append(axial ? QString() : QString::number(n));
-  StringGrid->setHorizontalHeaderLabels(headings);
-  StringGrid->setColumnWidth(kDraftMarkColumn, 120);
-  for (int c = 2; c < 2 + boxes; ++c) StringGrid->setColumnWidth(c, axial ? 60 : 25);
+  SetCompReactionGridColumns(StringGrid, actionType);
+  const int boxes = StringGrid->columnCount() - 2;
   p_Rows = Rules().DraftRows();
   StringGrid->setRowCount(int(p_Rows.size()));
   for (int r = 0; r < p_Rows.size(); ++r) {
