@@ -33,6 +33,7 @@ QGridLayout* CompReactionMultiplierRows(QWidget* parent, QLabel*& title,
     labels[i]->setMinimumWidth(170);
     edits[i] = new QLineEdit(parent);
     edits[i]->setObjectName(QStringLiteral("ebReactMultLC%1").arg(i + 1));
+    edits[i]->setMinimumWidth(56);
     edits[i]->setMaximumWidth(60);
     rows->addWidget(labels[i], i + 1, 0, Qt::AlignRight);
     rows->addWidget(edits[i], i + 1, 1);
@@ -142,7 +143,7 @@ TFormVeskCompReactionEditor::TFormVeskCompReactionEditor(QWidget* parent) : TFor
     connect(b, &QRadioButton::clicked, this, &TFormVeskCompReactionEditor::RadioClicked);
   connect(ebSearch, &QLineEdit::textEdited, this, &TFormVeskCompReactionEditor::Search);
   connect(chbDraftIntersect, &QCheckBox::toggled, this, [this] { Rebuild(Ticked()); });
-  resize(900, 520);
+  resize(1040, 520);
 }
 
 LoadAxisTypeSet TFormVeskCompReactionEditor::axis() const {
