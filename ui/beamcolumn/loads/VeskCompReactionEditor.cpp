@@ -11,6 +11,8 @@
 #include "VeskCompMemberLoad.h"
 #include "VeskCompModel.h"
 #include "VeskCompEditorsCommand.h"
+#include "VeskCompFrameMemberViewer.h"
+#include "VeskCompSupport.h"
 #include "VeskModel.h"
 #include "VeskRounding.h"
 #include "VeskSystemData.h"
@@ -113,6 +115,11 @@ TFormVeskCompReactionEditor::TFormVeskCompReactionEditor(QWidget* parent) : TFor
   bottom->addWidget(ebEccentricity);
   chbDraftIntersect = new QCheckBox(QStringLiteral("Draft intersect only"), PanelMain);
   bottom->addWidget(chbDraftIntersect);
+  btnMember = new QPushButton(QStringLiteral("Member"), PanelMain);
+  btnMember->setToolTip(QStringLiteral("view the selected mark graphically to select reactions"));
+  btnMember->setAutoDefault(false);
+  bottom->addWidget(btnMember);
+  connect(btnMember, &QPushButton::clicked, this, &TFormVeskCompReactionEditor::ShowMember);
   bottom->addStretch();
   left->addLayout(bottom);
   layout->addLayout(left, 1);
@@ -137,6 +144,7 @@ TFormVeskCompReactionEditor::TFormVeskCompReactionEditor(QWidget* parent) : TFor
   connect(StringGrid, &QTableWidget::itemChanged, this, &TFormVeskCompReactionEditor::BoxChanged);
   connect(StringGrid, &QTableWidget::itemSelectionChanged, this, [this] {
     btnOK->setEnabled(StringGrid->currentRow() >= 0 && StringGrid->currentRow() < p_RowMembers.size());
+    btnMember->setEnabled(btnOK->isEnabled());
     UpdateMultipliers();
   });
   for (QRadioButton* b : {rbGravity, rbLateral, rbAxial, rbMomentGravity, rbMomentLateral})
@@ -230,6 +238,7 @@ void TFormVeskCompReactionEditor::Rebuild(const QList<CompReactionPick>& ticks) 
   p_Filling = false;
   if (first >= 0) StringGrid->selectRow(first);
   btnOK->setEnabled(StringGrid->currentRow() >= 0 && StringGrid->currentRow() < p_RowMembers.size());
+  btnMember->setEnabled(btnOK->isEnabled());
   UpdateMultipliers();
 }
 
@@ -330,6 +339,55 @@ void TFormVeskCompReactionEditor::Search(const QString& text) {
       StringGrid->selectRow(r);
       return;
     }
+}
+
+void TFormVeskCompReactionEditor::ShowMember() {
+  const int row = StringGrid->currentRow();
+  if (row < 0 || row >= p_RowMembers.size()) return;
+  VeskCompMemberClass* m = p_RowMembers[row];
+  const bool axial = actionType == rat_Axial;
+  const LoadAxisTypeSet before = m->currentAxis();
+  m->setCurrentAxis(axis());
+  const QList<CompReactionPick> ticked = Ticked();
+  const auto supportOf = [&](int number) { return m->GetReactionIndex(actionType, number); };
+  if (axial) {
+    if (m->axialMemberSupport()) m->axialMemberSupport()->setSelected(ticked.contains({m->markName(), 0}));
+  } else {
+    for (int n = 1; n <= CompReactionRules::MaxReactionNumber; ++n)
+      if (const int i = supportOf(n); i >= 1 && i <= m->numberOfMemberSupports())
+        m->GetMemberSupport(i)->setSelected(ticked.contains({m->markName(), n}));
+  }
+  {
+    TFormVeskCompMemberViewer viewer(this);
+    viewer.setVeskCompMember(m);
+    viewer.InitialiseData(veskJob(), veskModel(), veskSystemData());
+    viewer.exec();
+  }
+  // What the viewer left selected, read before the mark is put back.
+  int chosen = 0;
+  bool axialChosen = false;
+  if (axial) {
+    axialChosen = m->axialMemberSupport() && m->axialMemberSupport()->selected();
+  } else {
+    for (int n = 1; n <= CompReactionRules::MaxReactionNumber && !chosen; ++n)
+      if (const int i = supportOf(n); i >= 1 && i <= m->numberOfMemberSupports() && m->GetMemberSupport(i)->selected())
+        chosen = n;
+  }
+  for (int i = 1; i <= m->numberOfMemberSupports(); ++i) m->GetMemberSupport(i)->setSelected(false);
+  if (m->axialMemberSupport()) m->axialMemberSupport()->setSelected(false);
+  m->setCurrentAxis(before);
+  p_Filling = true;
+  if (axial) {
+    if (QTableWidgetItem* box = Box(m->markName(), 0)) box->setCheckState(axialChosen ? Qt::Checked : Qt::Unchecked);
+  } else {
+    for (int c = 2; c < StringGrid->columnCount(); ++c)
+      if (QTableWidgetItem* cell = StringGrid->item(row, c); cell && (cell->flags() & Qt::ItemIsUserCheckable))
+        cell->setCheckState(Qt::Unchecked);
+  }
+  p_Filling = false;
+  if (!axial && chosen)
+    if (QTableWidgetItem* box = Box(m->markName(), chosen)) box->setCheckState(Qt::Checked);  // checked as a click
+  UpdateMultipliers();
 }
 
 void TFormVeskCompReactionEditor::ClearHover() {

@@ -59,6 +59,11 @@ class TFormVeskCompReactionEditor : public TFormVeskBaseEditor {
   QLineEdit* ebSearch = nullptr;
   QLineEdit* ebEccentricity = nullptr;
   QCheckBox* chbDraftIntersect = nullptr;
+  QPushButton* btnMember = nullptr;
+  // "Member": the selected row's mark in the member viewer, its ticked
+  // supports selected; the support chosen there is ticked (after the loop
+  // and heading checks) and the mark is left as it was.
+  void ShowMember();
   QLineEdit* ebReactMult[CompReactionRules::Combinations] = {};
   QLabel* lblMult[CompReactionRules::Combinations] = {};
   QLabel* lblCurrent = nullptr;

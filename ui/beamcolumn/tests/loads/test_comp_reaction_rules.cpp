@@ -29,6 +29,7 @@
 #include "VeskCompLoadCalculator.h"
 #include "VeskCompMultipleLoadEditor.h"
 #include "VeskCompReactionFromDraftEditor.h"
+#include "VeskCompFrameMemberViewer.h"
 
 #include <QPushButton>
 
@@ -639,6 +640,54 @@ TEST_F(CompReactionRulesTest, TheMagnitudePadFromTheGridsRightClick) {
   EXPECT_EQ(VeskModuleUndoController().undoCount(), 1);
   Undo();
   EXPECT_EQ(Loads(), before);
+}
+
+// "Member" shows the row's mark with its ticked supports selected; the
+// support chosen there is ticked by its reaction number (B2's third
+// support is reaction 2, its tip being free), its supports are deselected
+// and its axis put back, and a mark taking a load from this one stays unticked.
+TEST_F(CompReactionRulesTest, TheMemberButtonTicksTheSupportChosenInTheViewer) {
+  VeskCompMemberClass* b2 = Calculated(QStringLiteral("B2"), QStringLiteral("-1000 3000 3000"), {{0, 4, 9, 3}, {0, 6, 12, 4}});
+  VeskCompMemberClass* b1 = Calculated(QStringLiteral("B1"), QStringLiteral("4000"), {{5, 5}, {6, 6}});
+  b1->memberLoadsX()->CreateAndAddMemberLoad()->setMagnitude(QStringLiteral("R>1B3"));
+  Fill(b1, {{5, 5}, {6, 6}});
+  VeskCompMemberLoadClass* load = current->memberLoadsX()->CreateAndAddMemberLoad();
+  load->setLoadType(QStringLiteral("P"));
+  const LoadAxisTypeSet axisBefore = b2->currentAxis();
+  TFormVeskCompReactionEditor d;
+  d.selectedMarks = QStringLiteral("R>1B2");
+  d.currentLoad = load;
+  d.InitialiseData(road->job(), road->model(), Settings());
+  d.show();
+  QCoreApplication::processEvents();
+  ASSERT_TRUE(d.btnMember->isEnabled());
+  bool shownSelected = false;
+  {
+    WhenDialogOpens<TFormVeskCompMemberViewer> viewer([&](TFormVeskCompMemberViewer* v) {
+      shownSelected = b2->GetMemberSupport(2)->selected();
+      b2->GetMemberSupport(2)->setSelected(false);
+      b2->GetMemberSupport(3)->setSelected(true);
+      v->btnOK->click();
+    });
+    QTimer::singleShot(0, [&] { d.btnMember->click(); });
+    ASSERT_TRUE(viewer.Wait());
+  }
+  EXPECT_TRUE(shownSelected) << "the ticked reaction 1 is support 2";
+  EXPECT_EQ(d.Box(QStringLiteral("B2"), 1)->checkState(), Qt::Unchecked);
+  EXPECT_EQ(d.Box(QStringLiteral("B2"), 2)->checkState(), Qt::Checked);
+  for (int i = 1; i <= b2->numberOfMemberSupports(); ++i) EXPECT_FALSE(b2->GetMemberSupport(i)->selected()) << i;
+  EXPECT_EQ(b2->currentAxis(), axisBefore);
+  d.StringGrid->selectRow(d.Box(QStringLiteral("B1"), 1)->row());
+  {
+    WhenDialogOpens<TFormVeskCompMemberViewer> viewer([&](TFormVeskCompMemberViewer* v) {
+      b1->GetMemberSupport(1)->setSelected(true);
+      v->btnOK->click();
+    });
+    QTimer::singleShot(0, [&] { d.btnMember->click(); });
+    ASSERT_TRUE(viewer.Wait());
+  }
+  EXPECT_EQ(Told(CompReactionRules::CircularMessage()), 1);
+  EXPECT_EQ(d.Box(QStringLiteral("B1"), 1)->checkState(), Qt::Unchecked);
 }
 
 // ---- the magnitude and load area pads ----
