@@ -17,6 +17,7 @@
 #include "VeskCompMemberSpanGeometryEditor.h"
 #include "VeskCompMemberSpanMaterialEditor.h"
 #include "VeskCompModel.h"
+#include "VeskCompLoadAreaEquationField.h"
 #include "VeskCompVariablesEditor.h"
 #include "VeskInputCheck.h"
 #include "VeskSystemData.h"
@@ -134,6 +135,8 @@ TFrameVeskCompComplexInputEditor::TFrameVeskCompComplexInputEditor(QWidget* pare
     page->layout()->setContentsMargins(0, 0, 0, 0);
     (isLoad ? loadVariablesEditor : dimensionVariablesEditor) = frame;
   }
+  loadAreaEquation = new TFrameVeskCompLoadAreaEquationField(pcMain->widget(0));
+  pcMain->widget(0)->layout()->addWidget(loadAreaEquation);
   loadEditor = new TFrameVeskCompLoadEditor(pcMain);
   loadEditor->inputEditor = this;
   pcMain->addTab(loadEditor, QStringLiteral("&Loads "));
@@ -201,6 +204,8 @@ void TFrameVeskCompComplexInputEditor::InitialiseData(VeskObjectClass* job, IVes
   loadEditor->onMagnitudeChange = [this] { RefreshDrawings(); };
   loadEditor->onRefreshMember = [this] { ShowCurrentMember(0); };
   loadEditor->InitialiseData(job, model, settings);
+  loadAreaEquation->onCalculate = [this] { CalculateMember(); };
+  loadAreaEquation->InitialiseData(job, model, settings);
   for (TFrameVeskCompVariablesEditor* v : {dimensionVariablesEditor, loadVariablesEditor}) {
     v->onCalculate = [this] {
       CalculateMember();
@@ -309,6 +314,7 @@ void TFrameVeskCompComplexInputEditor::ShowCurrentMember(int flag) {
   spanGeometryEditor->RefreshControls();
   loadEditor->RefreshData();
   for (TFrameVeskCompVariablesEditor* v : {dimensionVariablesEditor, loadVariablesEditor}) v->RefreshControls();
+  loadAreaEquation->RefreshControls();
   materialEditor->RefreshData();
   RefreshFramePages();
   copyPaste->Update();

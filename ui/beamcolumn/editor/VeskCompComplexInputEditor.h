@@ -17,6 +17,7 @@ class TVeskAddictSpellRichEdit;
 class VeskCompCopyPasteActions;
 class TFrameVeskCompFrameMemberEditor;
 class TFrameVeskCompLoadEditor;
+class TFrameVeskCompLoadAreaEquationField;
 class TFrameVeskCompVariablesEditor;
 class TFrameVeskCompMemberResultsViewer;
 class TFrameVeskCompMemberSpanGeometryEditor;
@@ -67,6 +68,8 @@ class TFrameVeskCompComplexInputEditor : public TFrameVeskCompInputEditor {
   // The "Dimension &Variables " and "Load Variables" pages.
   TFrameVeskCompVariablesEditor* dimensionVariablesEditor = nullptr;
   TFrameVeskCompVariablesEditor* loadVariablesEditor = nullptr;
+  // Under the dimension variables: the load area equation and its pad.
+  TFrameVeskCompLoadAreaEquationField* loadAreaEquation = nullptr;
   // Below the pages: the member picture with its load tabs, cross-section
   // and 3D view.
   TFrameVeskCompMemberDrawingEditor* drawingFrame = nullptr;

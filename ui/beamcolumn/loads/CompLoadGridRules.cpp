@@ -324,8 +324,11 @@ bool CompLoadGridRules::ActionEnabled(CompLoadAction action, int row) const {
     case CompLoadAction::FromReaction:
     case CompLoadAction::MomentFromMoment:
     case CompLoadAction::MultipleMomentFromMoment: return mark;
-    // Their draft and factors dialogs are not plugged in:
-    // the entries stay present and disabled.
+    // Only a mark drawn from framing-plan spans has a plan line.
+    case CompLoadAction::FromDraft:
+      return mark && (member()->memberType() == mt_CompDraft || member()->memberType() == mt_CompDraftAltSize);
+    // The factors dialog is not plugged in: the entry stays present and
+    // disabled.
     default: return false;
   }
 }
@@ -672,6 +675,8 @@ std::unique_ptr<VeskCompEditObjectCommand> CompLoadGridRules::BeginReferencePick
   command->SetUndoValue(p_Model);
   return command;
 }
+
+bool CompLoadGridRules::MayAddLoad() const { return member() && CanAddTo(loads()); }
 
 VeskCompMemberLoadClass* CompLoadGridRules::NewReferenceLoad(const QString& loadType, int caseTag) {
   VeskCompMemberLoadCollectionClass* list = loads();

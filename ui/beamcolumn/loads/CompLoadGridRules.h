@@ -214,6 +214,8 @@ class CompLoadGridRules {
   void FinishReferencePick(std::unique_ptr<VeskCompEditObjectCommand> command, VeskCompMemberLoadClass* load,
                            const QString& magnitude);
   void CancelReferencePick(std::unique_ptr<VeskCompEditObjectCommand> command);
+  // The axis can take another load; at the limit it is told.
+  bool MayAddLoad() const;
 
  private:
   VeskCompEditObjectCommand* PushAxis();

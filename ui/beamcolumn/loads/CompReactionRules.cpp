@@ -8,6 +8,7 @@
 #include "VeskCompCalculationData.h"
 #include "VeskCompCommonLCFactorsCollection.h"
 #include "VeskCompLoadCombinationFactors.h"
+#include "VeskRounding.h"
 #include "VeskCompMember.h"
 #include "VeskCompModel.h"
 #include "VeskCompSupport.h"
@@ -237,10 +238,15 @@ QString CompReactionRules::RefusePick(const VeskCompMemberClass* member,
 }
 
 double CompReactionRules::Value(const VeskCompMemberClass& member, int number, int combination) const {
+  return Result(member, number, combination, false);
+}
+
+double CompReactionRules::Result(const VeskCompMemberClass& member, int number, int combination, bool actual) const {
   if (combination < 1 || combination > Combinations) return 0;
   if (axial()) {
     const auto* h = AppliedHeading(member, combination);
-    return h ? h->elasticAxialLoad() : 0.0;
+    const double v = !h ? 0.0 : actual ? h->actualAxialLoad() : h->elasticAxialLoad();
+    return std::isfinite(v) ? v : 0.0;
   }
   const VeskCompCalculationDataClass* data = p_Axis == lat_YAxis ? member.calculationDataY() : member.calculationDataX();
   if (!data || combination > data->numberOfCombinationData()) return 0;
@@ -251,8 +257,56 @@ double CompReactionRules::Value(const VeskCompMemberClass& member, int number, i
   if (index < 1 || index > comb->numberOfReactionData()) return 0;
   const CombinationGlobalReactionDataClass* g = comb->GetReactionData(index)->globalData();
   if (!g) return 0;
-  const double v = p_Kind == rat_Moment ? g->reactionData.ElasticMoment : g->reactionData.ElasticReaction;
+  const CombinationBasicReactionDataSaveDataType& r = g->reactionData;
+  const double v = p_Kind == rat_Moment ? (actual ? r.ActualMoment : r.ElasticMoment)
+                                        : (actual ? r.ActualReaction : r.ElasticReaction);
   return std::isfinite(v) ? v : 0.0;
+}
+
+QList<CompReactionRules::HeadingQuestion> CompReactionRules::HeadingQuestions(
+    const QList<CompReactionPick>& ticked) const {
+  QList<HeadingQuestion> questions;
+  const QString what = p_Kind == rat_Moment ? QStringLiteral("moments") : QStringLiteral("reactions");
+  for (int a = 0; a < ticked.size(); ++a)
+    for (int b = a + 1; b < ticked.size(); ++b) {
+      const VeskCompMemberClass* ma = MemberNamed(ticked[a].mark);
+      const VeskCompMemberClass* mb = MemberNamed(ticked[b].mark);
+      if (!ma || !mb || ma == mb) continue;
+      for (int i = 1; i <= Combinations; ++i) {
+        if (std::fabs(Value(*ma, ticked[a].number, i)) <= Tiny || std::fabs(Value(*mb, ticked[b].number, i)) <= Tiny)
+          continue;
+        const auto* ha = AppliedHeading(*ma, i);
+        const auto* hb = AppliedHeading(*mb, i);
+        if (!ha || !hb || ha->name().compare(hb->name(), Qt::CaseInsensitive) == 0) continue;
+        const QString first = ma->LCFactorsCollection()->GetCombinedHeading(i);
+        const QString second = mb->LCFactorsCollection()->GetCombinedHeading(i);
+        questions.append({a, b,
+                          QStringLiteral("For load combination ") + QString::number(i) + QStringLiteral(", mark ") +
+                              ma->markName() + QStringLiteral(" is set for ") + first +
+                              QStringLiteral(", while mark ") + mb->markName() + QStringLiteral(" is set for ") +
+                              second + QStringLiteral(". Do you wish to combine these two ") + what +
+                              QStringLiteral("?")});
+      }
+    }
+  return questions;
+}
+
+double CompReactionRules::Shown(const VeskCompMemberClass& member, int number, int combination) const {
+  return Result(member, number, combination, p_Current && p_Current->useLS());
+}
+
+CompReactionRules::HoverLine CompReactionRules::Hover(const VeskCompMemberClass& member, int number, int combination,
+                                                      const VeskRoundingClass* rounding) const {
+  HoverLine line;
+  const auto* h = AppliedHeading(member, combination);
+  if (!h) return line;
+  const QString unit = p_Kind == rat_Moment ? QStringLiteral(" kNm") : QStringLiteral(" kN");
+  line.text = QStringLiteral(" ") + member.LCFactorsCollection()->GetCombinedHeading(combination) +
+              QStringLiteral(" = ") + (rounding ? rounding->GetString(Shown(member, number, combination))
+                        : QString::number(Shown(member, number, combination), 'f', 2)) +
+              unit;
+  line.grey = !h->applyToOther();
+  return line;
 }
 
 double CompReactionRules::Factor(const VeskCompMemberClass& member, int combination) {

@@ -18,6 +18,7 @@
 class IVeskJobModelServices;
 class VeskCompMemberClass;
 class VeskCompModelClass;
+class VeskRoundingClass;
 
 // One box of a row: the reaction number (0 for an axial load) and whether
 // the mark has a result there in some combination (a box without one is
@@ -101,6 +102,20 @@ class CompReactionRules {
   // The unfactored elastic result of a pick under a combination (0 outside
   // the mark's combinations); kN or kNm.
   double Value(const VeskCompMemberClass& member, int number, int combination) const;
+  // What hovering over a box shows for a combination: the actual result
+  // when the current mark is designed by limit state, else the elastic one
+  // (kN or kNm; 0 outside the mark's combinations).
+  double Shown(const VeskCompMemberClass& member, int number, int combination) const;
+  // The hover line of a combination: " heading = value kN"; empty without
+  // an applied heading; grey when that heading is not passed to others.
+  struct HoverLine {
+    QString text;
+    bool grey = false;
+  };
+  // The value by the settings' force (moment) rounding; two decimals
+  // without one.
+  HoverLine Hover(const VeskCompMemberClass& member, int number, int combination,
+                  const VeskRoundingClass* rounding) const;
   // The factor the total takes for a combination: the dead load factor of
   // combination 1 and the live load factor otherwise, of the mark's applied
   // heading of that name (limit state strength or working stress by the
@@ -109,6 +124,17 @@ class CompReactionRules {
   // The total beside multiplier box combination: the sum over the picks of
   // the increase over combination 1 (combination 1 itself) times its factor.
   double Total(const QList<CompReactionPick>& ticked, int combination) const;
+
+  // What OK asks before it combines the picks of two marks: for every
+  // combination in which both picks carry a result and the two marks name
+  // their headings differently, the question, with the picks' places in
+  // the list (first before second).
+  struct HeadingQuestion {
+    int first = 0;
+    int second = 0;
+    QString message;
+  };
+  QList<HeadingQuestion> HeadingQuestions(const QList<CompReactionPick>& ticked) const;
 
   // The loads the multiple load editor adds for the ticked boxes, in order:
   // case "M", the load type given, reaction and moment references read on
@@ -137,6 +163,7 @@ class CompReactionRules {
   const IVeskJobModelServices* plan() const;
   // A reaction (moment) of the mark about the rules' axis.
   bool HasSupportResult(const VeskCompMemberClass& k) const;
+  double Result(const VeskCompMemberClass& member, int number, int combination, bool actual) const;
 
   VeskCompModelClass* p_Model;
   VeskCompMemberClass* p_Current;

@@ -4,12 +4,16 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QTimer>
 #include <QVBoxLayout>
 
+#include "CompLoadCalculatorRules.h"
 #include "CompReactionRules.h"
 #include "VeskCompDialogLaunchers.h"
 #include "VeskCompEditObjectCommand.h"
+#include "VeskCompLoadCalculator.h"
 #include "VeskCompReactionEditor.h"
+#include "VeskCompReactionFromDraftEditor.h"
 #include "VeskCompMultipleLoadEditor.h"
 #include <QApplication>
 #include "VeskCompMember.h"
@@ -30,6 +34,18 @@ class LoadCellGrid : public TVeskCellGrid {
 
  protected:
   bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override {
+    // A double click on references re-edits them in the reaction editor,
+    // after the click has been handled.
+    if (trigger == DoubleClicked && index.column() == lgc_Magnitude &&
+        CompLoadCalculatorRules::KindOfText(p_Frame->rules.CellText(index.row() + 1, lgc_Magnitude)) != rat_None) {
+      // The first click of the pair armed a delayed edit of the selected
+      // cell; a current-change trigger, which this grid does not edit on,
+      // stops it.
+      QTableWidget::edit(index, CurrentChanged, nullptr);
+      QMetaObject::invokeMethod(p_Frame, [frame = p_Frame, row = index.row() + 1] { frame->ReEditReferences(row); },
+                                Qt::QueuedConnection);
+      return false;
+    }
     const bool editing = TVeskCellGrid::edit(index, trigger, event);
     if (editing && index.column() == lgc_Magnitude)
       for (QLineEdit* e : viewport()->findChildren<QLineEdit*>()) {
@@ -121,6 +137,14 @@ TFrameVeskCompLoadGridEditor::TFrameVeskCompLoadGridEditor(QWidget* parent) : TF
       OpenUDLoadSelector();
       return;
     }
+    // The pad opens once the click is over and only if the magnitude is
+    // still the current cell.
+    if (index.isValid() && index.column() == lgc_Magnitude && currentRow()) {
+      QTimer::singleShot(200, this, [this] {
+        if (StringGrid->currentColumn() == lgc_Magnitude && currentRow()) OpenMagnitudeEditor(currentRow());
+      });
+      return;
+    }
     ActionUDLoadSelector->setEnabled(currentRow() != 0);
     pmGrid->popup(StringGrid->viewport()->mapToGlobal(at));
   });
@@ -165,6 +189,7 @@ void TFrameVeskCompLoadGridEditor::FillLoadMenu(QMenu* menu, const QString& load
         QAction* a = sub->addAction(rules.CaseTagCaption(tag));
         if (unit) connect(a, &QAction::triggered, this, [this, loadType, tag] { AddUnitLoad(loadType, tag); });
         if (pick) connect(a, &QAction::triggered, this, [this, loadType, tag] { AddLoadFromReaction(loadType, tag); });
+        if (!unit && !pick) connect(a, &QAction::triggered, this, [this, loadType, tag] { AddDraftLoads(loadType, tag); });
       }
     });
   }
@@ -353,7 +378,83 @@ void TFrameVeskCompLoadGridEditor::MagnitudeTextEdited(QLineEdit* edit, const QS
     edit->setText(check.text);
     edit->setCursorPosition(std::min(at, int(check.text.size())));
   }
-  if (check.refused()) ShowMessageDialog(this, nullptr, check.message, helpKeyword);
+  if (check.refused()) {
+    ShowMessageDialog(this, nullptr, check.message, helpKeyword);
+    return;
+  }
+  if (check.kind != rat_None)
+    QMetaObject::invokeMethod(
+        this,
+        [this, row, typed = check.text, kind = check.kind] {
+          StringGrid->CancelEditing();
+          PickTypedReferences(row, typed, kind);
+        },
+        Qt::QueuedConnection);
+}
+
+bool TFrameVeskCompLoadGridEditor::RunReferencePick(
+    int row, ReactionActionType kind, const QString& selected,
+    const std::function<QString(ReactionActionType, const QString&, const QString&)>& magnitude) {
+  VeskCompMemberLoadClass* load = rules.LoadOfRow(row);
+  if (!load) return false;
+  // The undo side before the editor changes the load's axis or multipliers.
+  std::unique_ptr<VeskCompEditObjectCommand> command = rules.BeginReferencePick();
+  TFormVeskCompReactionEditor editor(this);
+  editor.actionType = kind;
+  editor.currentLoad = load;
+  editor.selectedMarks = selected;
+  editor.eccentricity = CompLoadCalculatorRules::EccentricityPart(selected);
+  editor.InitialiseData(veskJob(), veskModel(), veskSystemData());
+  const bool ok = editor.exec() == QDialog::Accepted && !editor.selectedMarks.trimmed().isEmpty();
+  if (ok) {
+    rules.FinishReferencePick(std::move(command), load,
+                              magnitude(editor.actionType, editor.selectedMarks, editor.eccentricity));
+    AfterChange(row, true);
+  } else {
+    // Nothing picked leaves the load as it was.
+    rules.CancelReferencePick(std::move(command));
+    FillGrid();
+    SelectCell(row, lgc_Magnitude);
+    if (onRefreshMember) onRefreshMember();
+  }
+  return ok;
+}
+
+void TFrameVeskCompLoadGridEditor::PickTypedReferences(int row, const QString& typed, ReactionActionType kind) {
+  RunReferencePick(row, kind, QString(),
+                   [typed, kind](ReactionActionType returned, const QString& items, const QString& eccentricity) {
+                     // The typed text keeps what stood before its prefix
+                     // unless the user switched the kind.
+                     const QString before = returned == kind ? typed.chopped(2) : QString();
+                     return before + CompReactionRules::References(returned, items, eccentricity);
+                   });
+}
+
+bool TFrameVeskCompLoadGridEditor::ReEditReferences(int row) {
+  const QString text = rules.CellText(row, lgc_Magnitude).toUpper();
+  const ReactionActionType kind = CompLoadCalculatorRules::KindOfText(text);
+  if (kind == rat_None || !rules.LoadOfRow(row)) return false;
+  RunReferencePick(row, kind, text, [](ReactionActionType returned, const QString& items, const QString& eccentricity) {
+    return CompReactionRules::References(returned, items, eccentricity);
+  });
+  return true;
+}
+
+void TFrameVeskCompLoadGridEditor::OpenMagnitudeEditor(int row) {
+  VeskCompMemberLoadClass* load = rules.LoadOfRow(row);
+  if (!load) return;
+  TFormVeskCompLoadCalculator pad(this);
+  pad.currentLoad = load;
+  pad.equation = rules.CellText(row, lgc_Magnitude);
+  pad.loadType = load->loadType();
+  pad.showWind = true;
+  pad.InitialiseData(veskJob(), veskModel(), veskSystemData());
+  if (pad.exec() != QDialog::Accepted) {
+    FillRow(row);
+    return;
+  }
+  if (rules.SetText(row, lgc_Magnitude, pad.equation)) AfterChange(row, true);
+  else FillRow(row);
 }
 
 TVeskCellVerdict TFrameVeskCompLoadGridEditor::CellChanged(const TVeskCellEdit& edit) {
@@ -455,6 +556,24 @@ void TFrameVeskCompLoadGridEditor::AddMultipleLoads(const QString& loadType) {
   if (onRefreshMember) onRefreshMember();
 }
 
+void TFrameVeskCompLoadGridEditor::AddDraftLoads(const QString& loadType, int caseTag) {
+  if (!rules.ActionEnabled(CompLoadAction::FromDraft, currentRow()) || !rules.MayAddLoad()) return;
+  TFormVeskCompReactionFromDraftEditor editor(this);
+  const QString t = loadType.toUpper();
+  editor.actionType = t == u"M" ? rat_Moment : t == u"A" ? rat_Axial : rat_Reaction;
+  editor.loadType = t;
+  editor.loadCase = CompLoadGridRules::CaseOfTag(caseTag);
+  editor.loadAxis = rules.loadAxis();
+  editor.setPlan(draftPlan);
+  editor.InitialiseData(veskJob(), veskModel(), veskSystemData());
+  if (editor.exec() == QDialog::Accepted && editor.added > 0) {
+    AfterAdd();
+    return;
+  }
+  FillGrid();
+  if (onRefreshMember) onRefreshMember();
+}
+
 void TFrameVeskCompLoadGridEditor::CopyLoad(CompLoadCopy copy) {
   if (!rules.CopyLoad(currentRow(), copy)) return;
   if (copy == CompLoadCopy::ToCurrent) {
@@ -497,7 +616,7 @@ void TFrameVeskCompLoadGridEditor::UpdateActions() {
   // The factors editor comes through the launcher table, over a screen.
   btnCombinations->setEnabled(rules.member() && inputEditor &&
                               HasCompDialog(VeskCompDialogSet::LoadCombinationFactors));
-  for (QAction* a : std::as_const(referenceActions)) a->setEnabled(false);
+  for (QAction* a : std::as_const(referenceActions)) a->setEnabled(rules.ActionEnabled(CompLoadAction::FromDraft, row));
   for (int i = 0; i < multipleActions.size(); ++i)
     multipleActions[i]->setEnabled(
         rules.ActionEnabled(i == 2 ? CompLoadAction::MultipleMomentFromMoment : CompLoadAction::FromReaction, row));

@@ -14,6 +14,7 @@
 #include "VeskBaseEmptyEditor.h"
 #include "VeskCellGrid.h"
 
+class IVeskJobModelServices;
 class TFrameVeskCompInputEditor;
 
 class TFrameVeskCompLoadGridEditor : public TFrameVeskBaseEmptyEditor {
@@ -51,16 +52,36 @@ class TFrameVeskCompLoadGridEditor : public TFrameVeskBaseEmptyEditor {
   void AddLoadFromReaction(const QString& loadType, int caseTag);
   // The multiple load editor on the grid's axis: the loads its OK added.
   void AddMultipleLoads(const QString& loadType);
+  // The reaction from draft editor: the loads of the marks standing on
+  // this framing-plan mark's line, of the case and type, as one command.
+  void AddDraftLoads(const QString& loadType, int caseTag);
   void CopyLoad(CompLoadCopy copy);
   void DeleteLoad();
   void MoveLoad(bool up);
   void UpdateActions();
   // The Load Selector on the current row's load; true after OK.
   bool OpenUDLoadSelector();
-  // A typed magnitude text as the user types it (references checked).
+  // A typed magnitude text as the user types it (references checked). A
+  // reference prefix typed at the end opens the reaction editor once the
+  // cell edit has ended (queued), never while the editor holds the keys.
   void MagnitudeTextEdited(QLineEdit* edit, const QString& text);
+  // The reaction editor on a typed prefix (typed: the cell text ending in
+  // "R>", "A>" or "M>"): OK stores the typed text and the picks as one
+  // command whose undo side is the axis before the editor opened; Cancel
+  // leaves the load as it was and records nothing.
+  void PickTypedReferences(int row, const QString& typed, ReactionActionType kind);
+  // A double click on a magnitude holding references: the reaction editor
+  // on them, the picks rebuilding the magnitude. False when the cell holds
+  // none (the cell then edits as any other).
+  bool ReEditReferences(int row);
+  // The load magnitude pad on a row's magnitude: OK stores its text as one
+  // command.
+  void OpenMagnitudeEditor(int row);
   // The screen the factors editor opens over; none leaves it disabled.
   TFrameVeskCompInputEditor* inputEditor = nullptr;
+  // The plan whose nodes place the supports of framing-plan marks; none
+  // takes the job's own.
+  const IVeskJobModelServices* draftPlan = nullptr;
 
   CompLoadGridRules rules;
   TVeskCellGrid* StringGrid = nullptr;
@@ -69,7 +90,7 @@ class TFrameVeskCompLoadGridEditor : public TFrameVeskBaseEmptyEditor {
               *btnDown = nullptr;
   QMenu *pmUDL = nullptr, *pmPoint = nullptr, *pmAxial = nullptr, *pmMoment = nullptr, *pmCopy = nullptr;
   QAction *ActionCopyToCurrent = nullptr, *ActionCopyToOther = nullptr, *ActionMoveToOther = nullptr;
-  // The entries whose dialogs are not plugged in yet, present and disabled.
+  // The "... From Draft Reaction" submenus.
   QList<QAction*> referenceActions;
   // The "... From Reaction" and "... From Moment" submenus.
   QList<QAction*> pickActions;
@@ -92,6 +113,10 @@ class TFrameVeskCompLoadGridEditor : public TFrameVeskBaseEmptyEditor {
   void AfterChange(int row, bool magnitude);
   void AfterAdd();
   void SetMagnitudeHeading();
+  // The reaction editor on a row's load; the new magnitude from its answer
+  // (kind, items, eccentricity); false on Cancel or without a pick.
+  bool RunReferencePick(int row, ReactionActionType kind, const QString& selected,
+                        const std::function<QString(ReactionActionType, const QString&, const QString&)>& magnitude);
   bool p_Filling = false;
   QString p_MagnitudeHeading;
 };

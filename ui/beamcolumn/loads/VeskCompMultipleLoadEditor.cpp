@@ -10,7 +10,8 @@ TFormVeskCompMultipleLoadEditor::TFormVeskCompMultipleLoadEditor(QWidget* parent
   for (QLabel* l : PanelMain->findChildren<QLabel*>())
     if (l->text() == u"Eccentricity") l->hide();
   chbDraftIntersect->hide();
-  lblCurrent->setText(QStringLiteral("Reactions at Current Selection"));
+  // No multipliers here: the hover results stand alone.
+  lblCurrent->hide();
 }
 
 void TFormVeskCompMultipleLoadEditor::InitialiseControls() {

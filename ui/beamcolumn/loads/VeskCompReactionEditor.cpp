@@ -11,7 +11,10 @@
 #include "VeskCompMemberLoad.h"
 #include "VeskCompModel.h"
 #include "VeskCompEditorsCommand.h"
+#include "VeskCompFrameMemberViewer.h"
+#include "VeskCompSupport.h"
 #include "VeskModel.h"
+#include "VeskRounding.h"
 #include "VeskSystemData.h"
 #include "VeskMessageDialogs.h"
 
@@ -20,19 +23,59 @@ QString InvalidValueMessage() { return QStringLiteral("Value entered is not vali
 constexpr int kMarkColumn = 0, kDescriptionColumn = 1;
 }  // namespace
 
+QGridLayout* CompReactionMultiplierRows(QWidget* parent, QLabel*& title,
+                                        QLabel* (&labels)[CompReactionRules::Combinations],
+                                        QLineEdit* (&edits)[CompReactionRules::Combinations],
+                                        const std::function<void(int)>& left) {
+  auto* rows = new QGridLayout;
+  title = new QLabel(QStringLiteral("Reaction multipliers"), parent);
+  rows->addWidget(title, 0, 0, 1, 2);
+  for (int i = 0; i < CompReactionRules::Combinations; ++i) {
+    labels[i] = new QLabel(parent);
+    labels[i]->setMinimumWidth(170);
+    edits[i] = new QLineEdit(parent);
+    edits[i]->setObjectName(QStringLiteral("ebReactMultLC%1").arg(i + 1));
+    edits[i]->setMinimumWidth(56);
+    edits[i]->setMaximumWidth(60);
+    rows->addWidget(labels[i], i + 1, 0, Qt::AlignRight);
+    rows->addWidget(edits[i], i + 1, 1);
+    QObject::connect(edits[i], &QLineEdit::editingFinished, parent, [left, i] { left(i); });
+  }
+  rows->setRowStretch(CompReactionRules::Combinations + 1, 1);
+  return rows;
+}
+
+QTableWidget* NewCompReactionGrid(QWidget* parent) {
+  auto* grid = new QTableWidget(parent);
+  grid->setObjectName(QStringLiteral("StringGrid"));
+  grid->verticalHeader()->hide();
+  grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+  grid->setSelectionMode(QAbstractItemView::SingleSelection);
+  grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  grid->setMinimumSize(520, 260);
+  grid->setMouseTracking(true);
+  return grid;
+}
+
+void SetCompReactionGridColumns(QTableWidget* grid, ReactionActionType kind) {
+  const bool axial = kind == rat_Axial;
+  grid->clear();
+  const int boxes = axial ? 1 : CompReactionRules::MaxReactionNumber;
+  grid->setColumnCount(2 + boxes);
+  QStringList headings{QStringLiteral("Reaction mark"), QStringLiteral("Mark description")};
+  for (int n = 1; n <= boxes; ++n) headings.append(axial ? QString() : QString::number(n));
+  grid->setHorizontalHeaderLabels(headings);
+  grid->setColumnWidth(0, 120);
+  for (int c = 2; c < 2 + boxes; ++c) grid->setColumnWidth(c, axial ? 200 : 25);
+}
+
 TFormVeskCompReactionEditor::TFormVeskCompReactionEditor(QWidget* parent) : TFormVeskBaseEditor(parent) {
   setWindowTitle(QStringLiteral("Reaction editor"));
   helpKeyword = QStringLiteral("ApplyingReactions");
   auto* layout = new QHBoxLayout(PanelMain);
   auto* left = new QVBoxLayout;
   ReactionLabel = new QLabel(PanelMain);
-  StringGrid = new QTableWidget(PanelMain);
-  StringGrid->setObjectName(QStringLiteral("StringGrid"));
-  StringGrid->verticalHeader()->hide();
-  StringGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
-  StringGrid->setSelectionMode(QAbstractItemView::SingleSelection);
-  StringGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  StringGrid->setMinimumSize(520, 260);
+  StringGrid = NewCompReactionGrid(PanelMain);
   left->addWidget(ReactionLabel);
   left->addWidget(StringGrid, 1);
 
@@ -72,36 +115,43 @@ TFormVeskCompReactionEditor::TFormVeskCompReactionEditor(QWidget* parent) : TFor
   bottom->addWidget(ebEccentricity);
   chbDraftIntersect = new QCheckBox(QStringLiteral("Draft intersect only"), PanelMain);
   bottom->addWidget(chbDraftIntersect);
+  btnMember = new QPushButton(QStringLiteral("Member"), PanelMain);
+  btnMember->setToolTip(QStringLiteral("view the selected mark graphically to select reactions"));
+  btnMember->setAutoDefault(false);
+  bottom->addWidget(btnMember);
+  connect(btnMember, &QPushButton::clicked, this, &TFormVeskCompReactionEditor::ShowMember);
   bottom->addStretch();
   left->addLayout(bottom);
   layout->addLayout(left, 1);
 
-  auto* right = new QGridLayout;
-  lblCurrent = new QLabel(QStringLiteral("Reaction multipliers"), PanelMain);
-  right->addWidget(lblCurrent, 0, 0, 1, 2);
-  for (int i = 0; i < CompReactionRules::Combinations; ++i) {
-    lblMult[i] = new QLabel(PanelMain);
-    lblMult[i]->setMinimumWidth(170);
-    ebReactMult[i] = new QLineEdit(PanelMain);
-    ebReactMult[i]->setObjectName(QStringLiteral("ebReactMultLC%1").arg(i + 1));
-    ebReactMult[i]->setMaximumWidth(60);
-    right->addWidget(lblMult[i], i + 1, 0, Qt::AlignRight);
-    right->addWidget(ebReactMult[i], i + 1, 1);
-    connect(ebReactMult[i], &QLineEdit::editingFinished, this, [this, i] { MultiplierLeft(i); });
-  }
-  right->setRowStretch(CompReactionRules::Combinations + 1, 1);
+  QGridLayout* right =
+      CompReactionMultiplierRows(PanelMain, lblCurrent, lblMult, ebReactMult, [this](int i) { MultiplierLeft(i); });
   layout->addLayout(right);
+  auto* hover = new QVBoxLayout;
+  lblSelection = new QLabel(QStringLiteral("Current reaction : "), PanelMain);
+  hover->addWidget(lblSelection);
+  for (QLabel*& l : lblValue) {
+    l = new QLabel(PanelMain);
+    l->setMinimumWidth(150);
+    hover->addWidget(l);
+  }
+  hover->addStretch();
+  layout->addLayout(hover);
+  StringGrid->setMouseTracking(true);
+  StringGrid->viewport()->installEventFilter(this);
+  connect(StringGrid, &QTableWidget::cellEntered, this, &TFormVeskCompReactionEditor::HoverCell);
 
   connect(StringGrid, &QTableWidget::itemChanged, this, &TFormVeskCompReactionEditor::BoxChanged);
   connect(StringGrid, &QTableWidget::itemSelectionChanged, this, [this] {
     btnOK->setEnabled(StringGrid->currentRow() >= 0 && StringGrid->currentRow() < p_RowMembers.size());
+    btnMember->setEnabled(btnOK->isEnabled());
     UpdateMultipliers();
   });
   for (QRadioButton* b : {rbGravity, rbLateral, rbAxial, rbMomentGravity, rbMomentLateral})
     connect(b, &QRadioButton::clicked, this, &TFormVeskCompReactionEditor::RadioClicked);
   connect(ebSearch, &QLineEdit::textEdited, this, &TFormVeskCompReactionEditor::Search);
   connect(chbDraftIntersect, &QCheckBox::toggled, this, [this] { Rebuild(Ticked()); });
-  resize(900, 520);
+  resize(1040, 520);
 }
 
 LoadAxisTypeSet TFormVeskCompReactionEditor::axis() const {
@@ -126,6 +176,10 @@ void TFormVeskCompReactionEditor::InitialiseControls() {
     command->SetUndoValue(job);
   }
   const bool moment = actionType == rat_Moment;
+  lblSelection->setText(actionType == rat_Axial ? QStringLiteral("Current Axial Load : ")
+                        : moment                ? QStringLiteral("Current moment : ")
+                                                : QStringLiteral("Current reaction : "));
+  ClearHover();
   gbReaction->setVisible(!moment);
   gbMoment->setVisible(moment);
   gbMoment->setTitle(QStringLiteral(" Moment for "));
@@ -152,14 +206,8 @@ void TFormVeskCompReactionEditor::Rebuild(const QList<CompReactionPick>& ticks) 
                          : actionType == rat_Moment ? QStringLiteral("Select moment number")
                                                     : QStringLiteral("Select reaction number"));
   p_Filling = true;
-  StringGrid->clear();
-  const int boxes = actionType == rat_Axial ? 1 : CompReactionRules::MaxReactionNumber;
-  StringGrid->setColumnCount(2 + boxes);
-  QStringList headings{QStringLiteral("Reaction mark"), QStringLiteral("Mark description")};
-  for (int n = 1; n <= boxes; ++n) headings.append(actionType == rat_Axial ? QString() : QString::number(n));
-  StringGrid->setHorizontalHeaderLabels(headings);
-  StringGrid->setColumnWidth(kMarkColumn, 120);
-  for (int c = 2; c < 2 + boxes; ++c) StringGrid->setColumnWidth(c, actionType == rat_Axial ? 200 : 25);
+  SetCompReactionGridColumns(StringGrid, actionType);
+  const int boxes = StringGrid->columnCount() - 2;
   const QList<CompReactionRow> rows = rules.Candidates(chbDraftIntersect->isChecked());
   StringGrid->setRowCount(int(rows.size()));
   p_RowMembers.clear();
@@ -190,6 +238,7 @@ void TFormVeskCompReactionEditor::Rebuild(const QList<CompReactionPick>& ticks) 
   p_Filling = false;
   if (first >= 0) StringGrid->selectRow(first);
   btnOK->setEnabled(StringGrid->currentRow() >= 0 && StringGrid->currentRow() < p_RowMembers.size());
+  btnMember->setEnabled(btnOK->isEnabled());
   UpdateMultipliers();
 }
 
@@ -292,6 +341,82 @@ void TFormVeskCompReactionEditor::Search(const QString& text) {
     }
 }
 
+void TFormVeskCompReactionEditor::ShowMember() {
+  const int row = StringGrid->currentRow();
+  if (row < 0 || row >= p_RowMembers.size()) return;
+  VeskCompMemberClass* m = p_RowMembers[row];
+  const bool axial = actionType == rat_Axial;
+  const LoadAxisTypeSet before = m->currentAxis();
+  m->setCurrentAxis(axis());
+  const QList<CompReactionPick> ticked = Ticked();
+  const auto supportOf = [&](int number) { return m->GetReactionIndex(actionType, number); };
+  if (axial) {
+    if (m->axialMemberSupport()) m->axialMemberSupport()->setSelected(ticked.contains({m->markName(), 0}));
+  } else {
+    for (int n = 1; n <= CompReactionRules::MaxReactionNumber; ++n)
+      if (const int i = supportOf(n); i >= 1 && i <= m->numberOfMemberSupports())
+        m->GetMemberSupport(i)->setSelected(ticked.contains({m->markName(), n}));
+  }
+  {
+    TFormVeskCompMemberViewer viewer(this);
+    viewer.setVeskCompMember(m);
+    viewer.InitialiseData(veskJob(), veskModel(), veskSystemData());
+    viewer.exec();
+  }
+  // What the viewer left selected, read before the mark is put back.
+  int chosen = 0;
+  bool axialChosen = false;
+  if (axial) {
+    axialChosen = m->axialMemberSupport() && m->axialMemberSupport()->selected();
+  } else {
+    for (int n = 1; n <= CompReactionRules::MaxReactionNumber && !chosen; ++n)
+      if (const int i = supportOf(n); i >= 1 && i <= m->numberOfMemberSupports() && m->GetMemberSupport(i)->selected())
+        chosen = n;
+  }
+  for (int i = 1; i <= m->numberOfMemberSupports(); ++i) m->GetMemberSupport(i)->setSelected(false);
+  if (m->axialMemberSupport()) m->axialMemberSupport()->setSelected(false);
+  m->setCurrentAxis(before);
+  p_Filling = true;
+  if (axial) {
+    if (QTableWidgetItem* box = Box(m->markName(), 0)) box->setCheckState(axialChosen ? Qt::Checked : Qt::Unchecked);
+  } else {
+    for (int c = 2; c < StringGrid->columnCount(); ++c)
+      if (QTableWidgetItem* cell = StringGrid->item(row, c); cell && (cell->flags() & Qt::ItemIsUserCheckable))
+        cell->setCheckState(Qt::Unchecked);
+  }
+  p_Filling = false;
+  if (!axial && chosen)
+    if (QTableWidgetItem* box = Box(m->markName(), chosen)) box->setCheckState(Qt::Checked);  // checked as a click
+  UpdateMultipliers();
+}
+
+void TFormVeskCompReactionEditor::ClearHover() {
+  for (QLabel* l : lblValue) l->clear();
+}
+
+void TFormVeskCompReactionEditor::HoverCell(int row, int column) {
+  ClearHover();
+  if (row < 0 || row >= p_RowMembers.size() || column < 2) return;
+  const QTableWidgetItem* cell = StringGrid->item(row, column);
+  const bool axialRow = actionType == rat_Axial;
+  if (!axialRow && !(cell && (cell->flags() & Qt::ItemIsUserCheckable))) return;
+  const CompReactionRules rules = Rules();
+  const VeskCompMemberClass& m = *p_RowMembers[row];
+  const VeskSystemDataClass* settings = veskSystemData();
+  const VeskRoundingClass* rounding =
+      !settings ? nullptr : actionType == rat_Moment ? settings->momentRound() : settings->forceRound();
+  for (int i = 0; i < CompReactionRules::Combinations; ++i) {
+    const CompReactionRules::HoverLine line = rules.Hover(m, axialRow ? 0 : column - 1, i + 1, rounding);
+    lblValue[i]->setText(line.text);
+    lblValue[i]->setStyleSheet(line.grey ? QStringLiteral("color: grey") : QString());
+  }
+}
+
+bool TFormVeskCompReactionEditor::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == StringGrid->viewport() && event->type() == QEvent::Leave) ClearHover();
+  return TFormVeskBaseEditor::eventFilter(watched, event);
+}
+
 void TFormVeskCompReactionEditor::ActionOKExecute() {
   QString returned;
   if (!CompReactionRules::ReadEccentricity(ebEccentricity->text(), returned)) {
@@ -302,6 +427,19 @@ void TFormVeskCompReactionEditor::ActionOKExecute() {
   // A multiplier still being typed counts.
   for (int i = 0; i < CompReactionRules::Combinations; ++i)
     if (ebReactMult[i]->hasFocus()) MultiplierLeft(i);
+  // Picks of marks whose headings differ in a combination are combined
+  // only when the user says so; Ignore stops asking about that pair.
+  if (!p_Multiple) {
+    QList<std::pair<int, int>> ignored;
+    const VeskDimmerSettings dimmer = DimmerSettingsOf(veskSystemData());
+    for (const CompReactionRules::HeadingQuestion& q : Rules().HeadingQuestions(Ticked())) {
+      if (ignored.contains(std::pair{q.first, q.second})) continue;
+      const int answer = MessageDialogDimmed(this, &dimmer, q.message, VeskMsgDlgType::mtWarning,
+                                             mbYes | mbCancel | mbIgnore, helpKeyword);
+      if (answer == mrIgnore) ignored.append({q.first, q.second});
+      else if (answer != mrYes) return;
+    }
+  }
   eccentricity = returned;
   selectedMarks = CompReactionRules::ItemsText(Ticked(), actionType);
   TFormVeskBaseEditor::ActionOKExecute();

@@ -12,10 +12,25 @@
 #include <QRadioButton>
 #include <QTableWidget>
 
+#include <functional>
+
 #include "CompReactionRules.h"
 #include "VeskBaseEditor.h"
 
+class QGridLayout;
 class VeskCompMemberLoadClass;
+
+// The fifteen multiplier rows beside a reaction grid, under their title:
+// a label and an edit per combination, left(i) when edit i is left.
+QGridLayout* CompReactionMultiplierRows(QWidget* parent, QLabel*& title,
+                                        QLabel* (&labels)[CompReactionRules::Combinations],
+                                        QLineEdit* (&edits)[CompReactionRules::Combinations],
+                                        const std::function<void(int)>& left);
+// A reaction grid: whole rows selected, nothing edited in place.
+QTableWidget* NewCompReactionGrid(QWidget* parent);
+// A reaction grid cleared to its columns: mark, description and a box
+// column per reaction number (one unheaded column for axial loads).
+void SetCompReactionGridColumns(QTableWidget* grid, ReactionActionType kind);
 
 class TFormVeskCompReactionEditor : public TFormVeskBaseEditor {
   Q_OBJECT
@@ -44,12 +59,24 @@ class TFormVeskCompReactionEditor : public TFormVeskBaseEditor {
   QLineEdit* ebSearch = nullptr;
   QLineEdit* ebEccentricity = nullptr;
   QCheckBox* chbDraftIntersect = nullptr;
+  QPushButton* btnMember = nullptr;
+  // "Member": the selected row's mark in the member viewer, its ticked
+  // supports selected; the support chosen there is ticked (after the loop
+  // and heading checks) and the mark is left as it was.
+  void ShowMember();
   QLineEdit* ebReactMult[CompReactionRules::Combinations] = {};
   QLabel* lblMult[CompReactionRules::Combinations] = {};
   QLabel* lblCurrent = nullptr;
+  // The results under the mouse: the hovered box's mark per combination.
+  QLabel* lblSelection = nullptr;
+  QLabel* lblValue[CompReactionRules::Combinations] = {};
+  // What hovering over a cell shows; row and column of the grid.
+  void HoverCell(int row, int column);
+  void ClearHover();
 
  protected:
   void ActionOKExecute() override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
   // The multiple load editor adds one load per box: no multipliers, no
   // eccentricity and no heading match between its picks.
   bool p_Multiple = false;

@@ -222,7 +222,10 @@ TEST_F(CompLoadsTabTest, FifteenColumnsWithTheLocationSettingAndAltKeysMoveTheLo
   EXPECT_EQ(x.StringGrid->columnCount(), 15);
   x.AddUnitLoad(QStringLiteral("P"), 1);
   x.AddUnitLoad(QStringLiteral("M"), 2);
-  TypeInto(x, 1, lgc_Magnitude, QStringLiteral("A>C1"));
+  // Typed, "A>" would open the reaction editor: the reference is committed
+  // as a pasted text is.
+  x.StringGrid->SelectCell(0, lgc_Magnitude);
+  x.StringGrid->CommitFromEditor(x.StringGrid->model()->index(0, lgc_Magnitude), QStringLiteral("A>C1"), -1);
   EXPECT_EQ(x.StringGrid->CellText(0, lgc_EndOffset), QStringLiteral("0 1 0"));
   EXPECT_TRUE(x.StringGrid->CellText(1, lgc_EndOffset).isEmpty());
   x.StringGrid->SelectCell(0, lgc_Location);

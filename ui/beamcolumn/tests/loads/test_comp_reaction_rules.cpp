@@ -25,8 +25,11 @@
 #include "VeskStream.h"
 #include "VeskCompReactionEditor.h"
 #include "VeskCompLoadAreaCalculator.h"
+#include "VeskCompLoadAreaEquationField.h"
 #include "VeskCompLoadCalculator.h"
 #include "VeskCompMultipleLoadEditor.h"
+#include "VeskCompReactionFromDraftEditor.h"
+#include "VeskCompFrameMemberViewer.h"
 
 #include <QPushButton>
 
@@ -326,6 +329,22 @@ TEST_F(CompReactionRulesTest, TheReactionEditorDialog) {
     EXPECT_EQ(d.Box(QStringLiteral("B1"), 1)->checkState(), Qt::Unchecked);
     d.Box(QStringLiteral("B2"), 1)->setCheckState(Qt::Checked);
     ASSERT_TRUE(d.ebReactMult[1]->isVisible());
+    // Hovering over B2's box shows the actual reactions of support 2 (the
+    // mark is designed by limit state): 4 kN and 6 kN; leaving clears.
+    {
+      const int row = d.Box(QStringLiteral("B2"), 1)->row();
+      d.HoverCell(row, 2);
+      EXPECT_TRUE(d.lblValue[0]->text().startsWith(QStringLiteral(" DL = 4"))) << d.lblValue[0]->text().toStdString();
+      EXPECT_TRUE(d.lblValue[0]->text().endsWith(QStringLiteral(" kN")));
+      EXPECT_TRUE(d.lblValue[1]->text().contains(QStringLiteral(" = 6"))) << d.lblValue[1]->text().toStdString();
+      EXPECT_TRUE(d.lblValue[2]->text().isEmpty()) << "no third applied heading";
+      d.HoverCell(row, 5);
+      EXPECT_TRUE(d.lblValue[0]->text().isEmpty()) << "no box there";
+      d.HoverCell(row, 2);
+      QEvent leave(QEvent::Leave);
+      QCoreApplication::sendEvent(d.StringGrid->viewport(), &leave);
+      EXPECT_TRUE(d.lblValue[0]->text().isEmpty());
+    }
     // Reaction 1 of B2 is support 2: 4 kN, then 6 kN.
     //   combination 1: 4 x 1.35 = 5.40; combination 2: (6 - 4) x 1.5 = 3.00
     EXPECT_EQ(d.lblMult[0]->text(), QStringLiteral(" DL = 5.40 kN x "));
@@ -369,6 +388,59 @@ TEST_F(CompReactionRulesTest, TheReactionEditorDialog) {
   }
 }
 
+// B1 names its combinations DL, BC2 and B2 the same headings the other
+// way round: the picks may be combined (each heading is in both), but OK
+// asks for each combination in which both carry a reaction. Cancel keeps
+// the editor open, Ignore stops asking about the pair, Yes goes on.
+TEST_F(CompReactionRulesTest, OkAsksBeforeCombiningMarksWhoseHeadingsDiffer) {
+  Calculated(QStringLiteral("B1"), QStringLiteral("3000"), {{5, 5}, {6, 6}});
+  VeskCompMemberClass* b2 = Calculated(QStringLiteral("B2"), QStringLiteral("3000"), {{5, 5}, {6, 6}});
+  b2->LCFactorsCollection()->GetLoadCombinationFactors(1)->setName(QStringLiteral("BC2"));
+  b2->LCFactorsCollection()->GetLoadCombinationFactors(2)->setName(QStringLiteral("DL"));
+  b2->setCalculationStatus(cst_CalculationPass);
+  VeskCompMemberLoadClass* load = current->memberLoadsX()->CreateAndAddMemberLoad();
+  load->setLoadType(QStringLiteral("P"));
+  const auto asked = [&](int combination) {
+    int n = 0;
+    const QString start = QStringLiteral("For load combination %1, mark B1 is set for ").arg(combination);
+    for (const VeskMessageRecord& r : VeskHeadlessMessages().records())
+      n += r.Text.startsWith(start) && r.Text.endsWith(QStringLiteral("Do you wish to combine these two reactions?"));
+    return n;
+  };
+  const auto open = [&](TFormVeskCompReactionEditor& d) {
+    d.currentLoad = load;
+    d.InitialiseData(road->job(), road->model(), Settings());
+    d.show();
+    QCoreApplication::processEvents();
+    d.Box(QStringLiteral("B1"), 1)->setCheckState(Qt::Checked);
+    d.Box(QStringLiteral("B2"), 1)->setCheckState(Qt::Checked);
+    EXPECT_EQ(Told(CompReactionRules::HeadingsMessage()), 0) << "the same headings";
+  };
+  {
+    TFormVeskCompReactionEditor d;
+    open(d);
+    VeskHeadlessMessages().queueResult(mrCancel);
+    d.btnOK->click();
+    EXPECT_TRUE(d.isVisible());
+    EXPECT_EQ(asked(1), 1);
+    EXPECT_EQ(asked(2), 0);
+    VeskHeadlessMessages().queueResult(mrIgnore);
+    d.btnOK->click();
+    EXPECT_EQ(d.result(), QDialog::Accepted);
+    EXPECT_EQ(asked(2), 0) << "Ignore stops asking about the pair";
+    EXPECT_EQ(d.selectedMarks, QStringLiteral("1B1 1B2 "));
+  }
+  {
+    TFormVeskCompReactionEditor d;
+    open(d);
+    VeskHeadlessMessages().queueResult(mrYes);
+    VeskHeadlessMessages().queueResult(mrYes);
+    d.btnOK->click();
+    EXPECT_EQ(d.result(), QDialog::Accepted);
+    EXPECT_EQ(asked(2), 1);
+  }
+}
+
 // From the grid's "Add Point Load From Reaction": C1 and C2 picked as
 // axial loads with eccentricity 100 store "A>C1+A>C2@100" as one command;
 // one Undo takes the load away; Cancel leaves the mark byte for byte and
@@ -409,6 +481,213 @@ TEST_F(CompReactionRulesTest, APickFromTheGridIsOneCommand) {
   EXPECT_EQ(Loads(), before);
   EXPECT_EQ(VeskModuleUndoController().undoCount(), 0);
   EXPECT_EQ(VeskModuleUndoController().redoCount(), 1) << "the stack as it was";
+}
+
+// Runs steps in the first modal dialog of class D that opens while the
+// helper lives; the timer is the test's own, so no dialog is left waiting.
+template <class D>
+class WhenDialogOpens {
+ public:
+  explicit WhenDialogOpens(std::function<void(D*)> steps) : p_Steps(std::move(steps)) {
+    QObject::connect(&p_Timer, &QTimer::timeout, [this] {
+      auto* d = qobject_cast<D*>(QApplication::activeModalWidget());
+      if (!d || opened) return;
+      opened = true;
+      p_Timer.stop();
+      p_Steps(d);
+      if (d->isVisible()) d->btnCancel->click();
+    });
+    p_Timer.start(10);
+  }
+  // Waits (events running) until the dialog opened and closed.
+  bool Wait() {
+    for (int i = 0; i < 300 && !opened; ++i) QTest::qWait(10);
+    QCoreApplication::processEvents();
+    return opened;
+  }
+  bool opened = false;
+
+ private:
+  std::function<void(D*)> p_Steps;
+  QTimer p_Timer;
+};
+
+// The magnitude cell's editor, "text" typed into it without ending the edit.
+QLineEdit* TypeWithoutEnding(TVeskCellGrid* grid, int row, const QString& text) {
+  grid->setFocus();
+  grid->SelectCell(row - 1, lgc_Magnitude);
+  grid->editItem(grid->item(row - 1, lgc_Magnitude));
+  QLineEdit* edit = nullptr;
+  for (QLineEdit* e : grid->findChildren<QLineEdit*>())
+    if (e->isVisible()) edit = e;
+  if (!edit) return nullptr;
+  edit->selectAll();
+  QTest::keyClicks(edit, text);
+  return edit;
+}
+
+bool CellEditorShown(TVeskCellGrid* grid) {
+  for (QLineEdit* e : grid->viewport()->findChildren<QLineEdit*>())
+    if (e->isVisible()) return true;
+  return false;
+}
+
+// "A>" typed on a point load: the reaction editor opens once the cell edit
+// has ended; C1 and C2 with eccentricity 100 store "A>C1+A>C2@100". A
+// double click re-edits the picks: multiplier 0.5 on combination 2, and one
+// Undo puts the magnitude and the multipliers back together. Cancel of a
+// typed "R>" leaves the mark byte for byte and both stacks as they were.
+TEST_F(CompReactionRulesTest, ReferencesTypedOrDoubleClickedInTheGrid) {
+  for (const char* name : {"C1", "C2"}) {
+    VeskCompMemberClass* c = Calculated(QString::fromLatin1(name), QStringLiteral("3000"), {{0, 0}, {0, 0}});
+    c->appliedLCFactorsCollection()->GetLoadCombinationFactors(1)->setElasticAxialLoad(20);
+    c->appliedLCFactorsCollection()->GetLoadCombinationFactors(1)->setActualAxialLoad(27);
+  }
+  VeskCompMemberLoadClass* load = current->memberLoadsX()->CreateAndAddMemberLoad();
+  load->setLoadType(QStringLiteral("P"));
+  load->setMagnitude(QStringLiteral("5"));
+  TFrameVeskCompLoadGridEditor& x = *Editor().loadEditor->FrameXGrid;
+  x.RefreshData();
+  VeskModuleUndoController().Clear();
+  const QByteArray before = Loads();
+  {
+    bool editing = true;
+    WhenDialogOpens<TFormVeskCompReactionEditor> pick([&](TFormVeskCompReactionEditor* d) {
+      editing = CellEditorShown(x.StringGrid);
+      EXPECT_EQ(d->actionType, rat_Axial);
+      ASSERT_TRUE(d->Box(QStringLiteral("C1"), 0));
+      d->Box(QStringLiteral("C1"), 0)->setCheckState(Qt::Checked);
+      d->Box(QStringLiteral("C2"), 0)->setCheckState(Qt::Checked);
+      d->ebEccentricity->setText(QStringLiteral("100"));
+      d->btnOK->click();
+    });
+    ASSERT_TRUE(TypeWithoutEnding(x.StringGrid, 1, QStringLiteral("a>")));
+    ASSERT_TRUE(pick.Wait());
+    EXPECT_FALSE(editing) << "no modal window while the cell editor has the keys";
+  }
+  EXPECT_EQ(Magnitudes(), QStringList{QStringLiteral("A>C1+A>C2@100")});
+  EXPECT_EQ(x.StringGrid->CellText(0, lgc_Magnitude), QStringLiteral("A>C1+A>C2@100"));
+  EXPECT_EQ(VeskModuleUndoController().undoCount(), 1);
+  const QByteArray picked = Loads();
+  {
+    WhenDialogOpens<TFormVeskCompReactionEditor> reedit([&](TFormVeskCompReactionEditor* d) {
+      EXPECT_EQ(d->Box(QStringLiteral("C1"), 0)->checkState(), Qt::Checked);
+      EXPECT_EQ(d->Box(QStringLiteral("C2"), 0)->checkState(), Qt::Checked);
+      EXPECT_EQ(d->ebEccentricity->text(), QStringLiteral("100"));
+      ASSERT_TRUE(d->ebReactMult[1]->isVisible());
+      d->ebReactMult[1]->setText(QStringLiteral("0.5"));
+      emit d->ebReactMult[1]->editingFinished();
+      d->btnOK->click();
+    });
+    const QRect cell = x.StringGrid->visualRect(x.StringGrid->model()->index(0, lgc_Magnitude));
+    QTest::mouseClick(x.StringGrid->viewport(), Qt::LeftButton, {}, cell.center());
+    QTest::mouseDClick(x.StringGrid->viewport(), Qt::LeftButton, {}, cell.center());
+    ASSERT_TRUE(reedit.Wait());
+  }
+  EXPECT_FALSE(CellEditorShown(x.StringGrid)) << "the double click re-edits the picks, not the text";
+  EXPECT_DOUBLE_EQ(current->memberLoadsX()->GetMemberLoad(1)->GetCombinationMultipliers(2)->GetMultiplier(lat_XAxis),
+                   0.5);
+  EXPECT_EQ(VeskModuleUndoController().undoCount(), 2);
+  Undo();
+  EXPECT_EQ(Loads(), picked) << "magnitude and multipliers back in one Undo";
+  EXPECT_DOUBLE_EQ(current->memberLoadsX()->GetMemberLoad(1)->GetCombinationMultipliers(2)->GetMultiplier(lat_XAxis),
+                   1.0);
+  Undo();
+  EXPECT_EQ(Loads(), before);
+  x.RefreshData();
+  const int undo = VeskModuleUndoController().undoCount(), redo = VeskModuleUndoController().redoCount();
+  {
+    WhenDialogOpens<TFormVeskCompReactionEditor> cancel(
+        [&](TFormVeskCompReactionEditor* d) { d->btnCancel->click(); });
+    ASSERT_TRUE(TypeWithoutEnding(x.StringGrid, 1, QStringLiteral("R>")));
+    ASSERT_TRUE(cancel.Wait());
+  }
+  EXPECT_EQ(Loads(), before);
+  EXPECT_EQ(x.StringGrid->CellText(0, lgc_Magnitude), QStringLiteral("5"));
+  EXPECT_EQ(VeskModuleUndoController().undoCount(), undo);
+  EXPECT_EQ(VeskModuleUndoController().redoCount(), redo);
+}
+
+// A right click on a magnitude opens the magnitude pad; its OK stores the
+// text as one command, Cancel changes nothing.
+TEST_F(CompReactionRulesTest, TheMagnitudePadFromTheGridsRightClick) {
+  VeskCompMemberLoadClass* load = current->memberLoadsX()->CreateAndAddMemberLoad();
+  load->setMagnitude(QStringLiteral("2"));
+  TFrameVeskCompLoadGridEditor& x = *Editor().loadEditor->FrameXGrid;
+  x.RefreshData();
+  VeskModuleUndoController().Clear();
+  const QByteArray before = Loads();
+  const QPoint at = x.StringGrid->visualRect(x.StringGrid->model()->index(0, lgc_Magnitude)).center();
+  {
+    WhenDialogOpens<TFormVeskCompLoadCalculator> pad([&](TFormVeskCompLoadCalculator* d) {
+      EXPECT_EQ(d->ebEquation->text(), QStringLiteral("2"));
+      d->btnCancel->click();
+    });
+    emit x.StringGrid->customContextMenuRequested(at);
+    ASSERT_TRUE(pad.Wait());
+  }
+  EXPECT_EQ(Loads(), before);
+  EXPECT_EQ(VeskModuleUndoController().undoCount(), 0);
+  {
+    WhenDialogOpens<TFormVeskCompLoadCalculator> pad([&](TFormVeskCompLoadCalculator* d) {
+      d->ebEquation->setText(QStringLiteral("SPN*0.5"));
+      d->btnOK->click();
+    });
+    emit x.StringGrid->customContextMenuRequested(at);
+    ASSERT_TRUE(pad.Wait());
+  }
+  EXPECT_EQ(Magnitudes(), QStringList{QStringLiteral("SPN*0.5")});
+  EXPECT_EQ(VeskModuleUndoController().undoCount(), 1);
+  Undo();
+  EXPECT_EQ(Loads(), before);
+}
+
+// "Member" shows the row's mark with its ticked supports selected; the
+// support chosen there is ticked by its reaction number (B2's third
+// support is reaction 2, its tip being free), its supports are deselected
+// and its axis put back, and a mark taking a load from this one stays unticked.
+TEST_F(CompReactionRulesTest, TheMemberButtonTicksTheSupportChosenInTheViewer) {
+  VeskCompMemberClass* b2 = Calculated(QStringLiteral("B2"), QStringLiteral("-1000 3000 3000"), {{0, 4, 9, 3}, {0, 6, 12, 4}});
+  VeskCompMemberClass* b1 = Calculated(QStringLiteral("B1"), QStringLiteral("4000"), {{5, 5}, {6, 6}});
+  b1->memberLoadsX()->CreateAndAddMemberLoad()->setMagnitude(QStringLiteral("R>1B3"));
+  Fill(b1, {{5, 5}, {6, 6}});
+  VeskCompMemberLoadClass* load = current->memberLoadsX()->CreateAndAddMemberLoad();
+  load->setLoadType(QStringLiteral("P"));
+  const LoadAxisTypeSet axisBefore = b2->currentAxis();
+  TFormVeskCompReactionEditor d;
+  d.selectedMarks = QStringLiteral("R>1B2");
+  d.currentLoad = load;
+  d.InitialiseData(road->job(), road->model(), Settings());
+  d.show();
+  QCoreApplication::processEvents();
+  ASSERT_TRUE(d.btnMember->isEnabled());
+  bool shownSelected = false;
+  {
+    WhenDialogOpens<TFormVeskCompMemberViewer> viewer([&](TFormVeskCompMemberViewer* v) {
+      shownSelected = b2->GetMemberSupport(2)->selected();
+      b2->GetMemberSupport(2)->setSelected(false);
+      b2->GetMemberSupport(3)->setSelected(true);
+      v->btnOK->click();
+    });
+    QTimer::singleShot(0, [&] { d.btnMember->click(); });
+    ASSERT_TRUE(viewer.Wait());
+  }
+  EXPECT_TRUE(shownSelected) << "the ticked reaction 1 is support 2";
+  EXPECT_EQ(d.Box(QStringLiteral("B2"), 1)->checkState(), Qt::Unchecked);
+  EXPECT_EQ(d.Box(QStringLiteral("B2"), 2)->checkState(), Qt::Checked);
+  for (int i = 1; i <= b2->numberOfMemberSupports(); ++i) EXPECT_FALSE(b2->GetMemberSupport(i)->selected()) << i;
+  EXPECT_EQ(b2->currentAxis(), axisBefore);
+  d.StringGrid->selectRow(d.Box(QStringLiteral("B1"), 1)->row());
+  {
+    WhenDialogOpens<TFormVeskCompMemberViewer> viewer([&](TFormVeskCompMemberViewer* v) {
+      b1->GetMemberSupport(1)->setSelected(true);
+      v->btnOK->click();
+    });
+    QTimer::singleShot(0, [&] { d.btnMember->click(); });
+    ASSERT_TRUE(viewer.Wait());
+  }
+  EXPECT_EQ(Told(CompReactionRules::CircularMessage()), 1);
+  EXPECT_EQ(d.Box(QStringLiteral("B1"), 1)->checkState(), Qt::Unchecked);
 }
 
 // ---- the magnitude and load area pads ----
@@ -540,6 +819,43 @@ TEST_F(CompReactionRulesTest, ThePadsDialogs) {
     EXPECT_EQ(pad.result(), QDialog::Accepted);
     EXPECT_EQ(pad.equation, QString());
   }
+}
+
+// The detailed screen's load area equation: leaving the edit stores the
+// trimmed text as one command (the same text in other letters is no
+// change); its button opens the pad, which refuses "XYZ" and stores what
+// its OK returns as one command; Undo puts the last back.
+TEST_F(CompReactionRulesTest, TheLoadAreaEquationOfTheDetailedScreen) {
+  TFrameVeskCompLoadAreaEquationField& field = *Editor().loadAreaEquation;
+  Editor().ShowCurrentMember(0);
+  EXPECT_TRUE(field.ebLoadAreaEquation->isEnabled());
+  VeskModuleUndoController().Clear();
+  field.ebLoadAreaEquation->setText(QStringLiteral(" spn*2 "));
+  field.EquationLeft();
+  EXPECT_EQ(current->loadAreaEquation(), QStringLiteral("spn*2"));
+  EXPECT_EQ(VeskModuleUndoController().undoCount(), 1);
+  field.ebLoadAreaEquation->setText(QStringLiteral("SPN*2"));
+  field.EquationLeft();
+  EXPECT_EQ(VeskModuleUndoController().undoCount(), 1) << "the same equation";
+  {
+    WhenDialogOpens<TFormVeskCompLoadAreaCalculator> pad([&](TFormVeskCompLoadAreaCalculator* d) {
+      EXPECT_EQ(d->ebEquation->text(), QStringLiteral("SPN*2"));
+      d->Button(QStringLiteral("Clear"))->click();
+      d->ebEquation->setText(QStringLiteral("XYZ"));
+      d->btnOK->click();
+      EXPECT_EQ(Told(CompLoadCalculatorRules::LoadAreaMessage()), 1);
+      EXPECT_TRUE(d->isVisible());
+      d->ebEquation->setText(QStringLiteral("SPN*3"));
+      d->btnOK->click();
+    });
+    QTimer::singleShot(0, [&] { field.btnLoadAreaEquation->click(); });
+    ASSERT_TRUE(pad.Wait());
+  }
+  EXPECT_EQ(current->loadAreaEquation(), QStringLiteral("SPN*3"));
+  EXPECT_EQ(field.ebLoadAreaEquation->text(), QStringLiteral("SPN*3"));
+  EXPECT_EQ(VeskModuleUndoController().undoCount(), 2);
+  Undo();
+  EXPECT_EQ(current->loadAreaEquation(), QStringLiteral("spn*2"));
 }
 
 // ---- the multiple load editor ----
@@ -709,6 +1025,139 @@ TEST_F(CompDraftReactionTest, NothingWithoutThePlanNodesAndTwoTicksAtFortyNineAd
   EXPECT_EQ(Told(CompLoadGridRules::LimitMessage()), 1);
   current->GetMemberSupport(1)->setGridNode(QStringLiteral("NX"));
   EXPECT_TRUE(rules.DraftRows().isEmpty()) << "its first support has no plan node";
+}
+
+// The dialog from the grid's "Add Point Load From Draft Reaction", case
+// "A", on the tests' plan. B5 "-1000 4000" stands with its free first
+// support off the beam and its second (reaction 1) on it at 3000, elastic
+// 10 kN in combination 1 and 25 kN in combination 2:
+//   combination 1: 10 x 1.35 = 13.50 kN; combination 2: (25 - 10) x 1.5 = 22.50 kN
+// (the duration factors 0.57 would have shown 5.70 and 8.55).
+// B9 has both supports on the beam: one tick adds one load. C1 stands at
+// 1500. A second OK adds nothing; one Undo removes what OK added.
+TEST_F(CompDraftReactionTest, TheDraftEditorFromTheGrid) {
+  Column();
+  Calculated(QStringLiteral("B5"), QStringLiteral("-1000 4000"), {{0, 10, 4}, {0, 25, 6}}, mt_CompDraft, nullptr,
+             {QStringLiteral("F1"), QStringLiteral("N4"), QStringLiteral("F2")});
+  Calculated(QStringLiteral("B9"), QStringLiteral("3000"), {{5, 5}, {6, 6}}, mt_CompDraft, nullptr,
+             {QStringLiteral("N3"), QStringLiteral("N5")});
+  TFrameVeskCompLoadGridEditor& x = *Editor().loadEditor->FrameXGrid;
+  x.draftPlan = &plan;
+  x.RefreshData();
+  ASSERT_FALSE(x.referenceActions.isEmpty());
+  EXPECT_TRUE(x.referenceActions[0]->isEnabled()) << "a framing-plan mark";
+  VeskModuleUndoController().Clear();
+  const QByteArray before = Loads();
+  const auto tick = [&](bool first) {
+    return [&, first](TFormVeskCompReactionFromDraftEditor* d) {
+      EXPECT_TRUE(d->pcMain->isTabVisible(2));
+      TFrameVeskCompReactionFromDraftEditor* g = d->FrameGravity;
+      ASSERT_TRUE(g->Box(QStringLiteral("B5"), 1));
+      EXPECT_FALSE(g->Box(QStringLiteral("B5"), 2)) << "its third support is off the beam";
+      g->Box(QStringLiteral("B5"), 1)->setCheckState(Qt::Checked);
+      EXPECT_EQ(g->lblMult[0]->text(), QStringLiteral(" DL = 13.50 kN x "));
+      EXPECT_EQ(g->lblMult[1]->text(), QStringLiteral(" BC2 = 22.50 kN x "));
+      ASSERT_TRUE(g->ebReactMult[1]->isVisibleTo(d));
+      if (first) {
+        g->ebReactMult[1]->setText(QStringLiteral("nan"));
+        emit g->ebReactMult[1]->editingFinished();
+        EXPECT_EQ(Told(QStringLiteral("Value entered is not valid.")), 1);
+        EXPECT_EQ(g->ebReactMult[1]->text(), QStringLiteral("1.00"));
+      }
+      g->ebReactMult[1]->setText(QStringLiteral("0.5"));
+      emit g->ebReactMult[1]->editingFinished();
+      ASSERT_TRUE(g->Box(QStringLiteral("B9"), 1));
+      g->Box(QStringLiteral("B9"), 1)->setCheckState(Qt::Checked);
+      d->pcMain->setCurrentIndex(2);
+      ASSERT_TRUE(d->FrameAxial->Box(QStringLiteral("C1"), 0));
+      d->FrameAxial->Box(QStringLiteral("C1"), 0)->setCheckState(Qt::Checked);
+      if (first) {
+        d->pcMain->setCurrentIndex(0);
+        d->grab().save(QStringLiteral("/tmp/marks-loads-draft-editor.png"));
+      }
+      d->btnOK->click();
+    };
+  };
+  {
+    WhenDialogOpens<TFormVeskCompReactionFromDraftEditor> run(tick(true));
+    QTimer::singleShot(0, [&] { x.AddDraftLoads(QStringLiteral("P"), 1); });
+    ASSERT_TRUE(run.Wait());
+  }
+  EXPECT_EQ(Magnitudes(), (QStringList{QStringLiteral("R>1B5"), QStringLiteral("R>1B9"), QStringLiteral("A>C1")}));
+  const VeskCompMemberLoadCollectionClass* loads = current->memberLoadsX();
+  ASSERT_EQ(loads->numberOfMemberLoads(), 3);
+  EXPECT_EQ(loads->GetMemberLoad(1)->location(), QStringLiteral("3000"));
+  EXPECT_EQ(loads->GetMemberLoad(2)->location(), QStringLiteral("1500"));
+  EXPECT_EQ(loads->GetMemberLoad(3)->location(), QStringLiteral("1500"));
+  for (int i = 1; i <= 3; ++i) {
+    EXPECT_EQ(loads->GetMemberLoad(i)->loadCase(), QStringLiteral("A"));
+    EXPECT_EQ(loads->GetMemberLoad(i)->loadType(), QStringLiteral("P"));
+  }
+  for (int c = 1; c <= 15; ++c)
+    EXPECT_DOUBLE_EQ(loads->GetMemberLoad(1)->GetCombinationMultipliers(c)->GetMultiplier(lat_XAxis),
+                     c == 2 ? 0.5 : 1.0)
+        << c;
+  EXPECT_EQ(x.StringGrid->CellText(2, lgc_Magnitude), QStringLiteral("A>C1"));
+  EXPECT_EQ(VeskModuleUndoController().undoCount(), 1);
+  const QByteArray added = Loads();
+  {
+    WhenDialogOpens<TFormVeskCompReactionFromDraftEditor> again(tick(false));
+    QTimer::singleShot(0, [&] { x.AddDraftLoads(QStringLiteral("P"), 1); });
+    ASSERT_TRUE(again.Wait());
+  }
+  EXPECT_EQ(Loads(), added) << "a second OK adds nothing";
+  EXPECT_EQ(VeskModuleUndoController().undoCount(), 1);
+  {
+    WhenDialogOpens<TFormVeskCompReactionFromDraftEditor> cancel([](TFormVeskCompReactionFromDraftEditor* d) {
+      d->FrameGravity->Box(QStringLiteral("B9"), 2)->setCheckState(Qt::Checked);
+      d->btnCancel->click();
+    });
+    QTimer::singleShot(0, [&] { x.AddDraftLoads(QStringLiteral("P"), 1); });
+    ASSERT_TRUE(cancel.Wait());
+  }
+  EXPECT_EQ(Loads(), added) << "Cancel adds nothing";
+  Undo();
+  EXPECT_EQ(Loads(), before);
+}
+
+// At 49 loads two ticks add one and tell the limit once; a mark taking a
+// load from this one at any depth is refused; moments hide the axial tab.
+TEST_F(CompDraftReactionTest, TheDraftEditorAtTheLimitAndOnALoop) {
+  Calculated(QStringLiteral("B9"), QStringLiteral("3000"), {{5, 5}}, mt_CompDraft, nullptr,
+             {QStringLiteral("N3"), QStringLiteral("N5")});
+  // B8 takes reaction 1 of B7, which takes reaction 1 of B3 (this mark).
+  VeskCompMemberClass* b7 = Calculated(QStringLiteral("B7"), QStringLiteral("3000"), {{5, 5}});
+  b7->memberLoadsX()->CreateAndAddMemberLoad()->setMagnitude(QStringLiteral("R>1B3"));
+  Fill(b7, {{5, 5}});
+  VeskCompMemberClass* b8 = Calculated(QStringLiteral("B8"), QStringLiteral("3000"), {{5, 5}}, mt_CompDraft, nullptr,
+                                       {QStringLiteral("N4"), QStringLiteral("F1")});
+  b8->memberLoadsX()->CreateAndAddMemberLoad()->setMagnitude(QStringLiteral("R>1B7"));
+  Fill(b8, {{5, 5}});
+  FillTo(49);
+  TFormVeskCompReactionFromDraftEditor d;
+  d.setPlan(&plan);
+  d.InitialiseData(road->job(), road->model(), Settings());
+  d.show();
+  QCoreApplication::processEvents();
+  TFrameVeskCompReactionFromDraftEditor* g = d.FrameGravity;
+  ASSERT_TRUE(g->Box(QStringLiteral("B8"), 1));
+  g->Box(QStringLiteral("B8"), 1)->setCheckState(Qt::Checked);
+  EXPECT_EQ(Told(CompReactionRules::CircularMessage()), 1);
+  EXPECT_EQ(g->Box(QStringLiteral("B8"), 1)->checkState(), Qt::Unchecked);
+  g->Box(QStringLiteral("B9"), 1)->setCheckState(Qt::Checked);
+  g->Box(QStringLiteral("B9"), 2)->setCheckState(Qt::Checked);
+  d.btnOK->click();
+  EXPECT_EQ(d.added, 1);
+  EXPECT_EQ(current->memberLoadsX()->numberOfMemberLoads(), 50);
+  EXPECT_EQ(Told(CompLoadGridRules::LimitMessage()), 1);
+  EXPECT_EQ(VeskModuleUndoController().undoCount(), 1);
+
+  TFormVeskCompReactionFromDraftEditor m;
+  m.actionType = rat_Moment;
+  m.setPlan(&plan);
+  m.InitialiseData(road->job(), road->model(), Settings());
+  EXPECT_FALSE(m.pcMain->isTabVisible(2));
+  EXPECT_EQ(m.FrameGravity->ReactionLabel->text(), QStringLiteral("Select moment number"));
 }
 
 }  // namespace
