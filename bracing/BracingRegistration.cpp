@@ -5,6 +5,8 @@
 #include "VeskBracingCommonVoid.h"
 #include "VeskBracingFastener.h"
 #include "VeskBracingFloorData.h"
+#include "VeskBracingFloorDataOld.h"
+#include "VeskBracingImportData.h"
 #include "VeskBracingVoidLabelCollection.h"
 #include "VeskBracingJunction.h"
 #include "VeskBracingNoggingRules.h"
@@ -23,6 +25,7 @@
 #include "VeskDraftNotes.h"
 #include "VeskPipe.h"
 #include "VeskBracingModel.h"
+#include "VeskBracingModelLoad.h"
 #include "VeskBracingStudDefaultData.h"
 #include "VeskDraftSpanMaterialData.h"
 #include "VeskObject.h"
@@ -96,6 +99,10 @@ void RegisterBracingClasses() {
   Register(VeskDraftLineClass::StaticClassInfo());
   // The document and its settings.
   Register(VeskBracingModelSystemDataClass::StaticClassInfo());
+  Register(VeskBracingFloorDataOldClass::StaticClassInfo());
+  Register(VeskBracingImportNodeClass::StaticClassInfo());
+  Register(VeskBracingImportSpanClass::StaticClassInfo());
+  Register(VeskBracingImportDataClass::StaticClassInfo());
   Register(VeskBracingModelClass::StaticClassInfo());
   // The framing plan: the library, stud default data, materials.
   Register(VeskBracingCommonDataCollectionClass::StaticClassInfo());
@@ -124,4 +131,6 @@ void RegisterBracingClasses() {
   Register(VeskDraftNotesTextLineClass::StaticClassInfo());
   Register(VeskDraftLeaderLineClass::StaticClassInfo());
   Register(VeskDraftNotesClass::StaticClassInfo());
+  // The job loads and creates its bracing model through the module's row.
+  RegisterBracingJobModule();
 }

@@ -40,6 +40,7 @@ std::int32_t NodeNumber(const VeskNodeClass* node) { return node ? node->number(
 
 VeskBracingModelClass::VeskBracingModelClass(VeskObjectClass* parent)
     : VeskCommonModelClass(parent),
+      p_ImportData(std::make_unique<VeskBracingImportDataClass>(this)),
       p_BracingLabels(std::make_unique<VeskBracingLabelCollectionClass>(this)),
       p_OpeningLabels(std::make_unique<VeskOpeningLabelCollectionClass>(this)),
       p_LabelSelection(std::make_unique<VeskBracingVoidLabelSelectionDataCollectionClass>(this)) {
@@ -49,6 +50,7 @@ VeskBracingModelClass::VeskBracingModelClass(VeskObjectClass* parent)
 
 VeskBracingModelClass::~VeskBracingModelClass() {
   // Walls before the nodes they end on; nothing reads a freed node.
+  p_OldFloors.Clear();
   p_Floors.Clear();
   p_Walls.Clear();
   p_Nodes.Clear();
@@ -441,6 +443,22 @@ void VeskBracingModelClass::FixUp() {
   // The stored floor, else the first, else none.
   const std::int32_t f = bracingModelData.CurrentFloorDataIndex;
   p_CurrentFloor = GetFloorData(f) ? GetFloorData(f) : GetFloorData(1);
+  if (p_OldFloors.count() > 0) {
+    const int before = numberOfWallData();
+    UpdateFromOldFloorData();
+    for (int i = before + 1; i <= numberOfWallData(); ++i) GetWallData(i)->FixUp();
+    if (!p_CurrentFloor) p_CurrentFloor = GetFloorData(1);
+  }
+  p_ImportData->FixUp();
+  // The framing of every wall comes again from its rules: the walls
+  // trimmed where they meet first.
+  if (!calculated()) UpdateWallOutlines();
+  BeginFraming();
+  for (const auto& wall : p_Walls) {
+    wall->RecalculateAllStuds();
+    wall->RecalculateAllJunctions();
+  }
+  EndFraming();
 }
 
 // ---- snapshots ----
@@ -454,6 +472,7 @@ void VeskBracingModelClass::CreateLists() {
   p_SelectedNodes.Clear();
   p_DrawingPlanes.Clear();
   p_Floors.Clear();
+  p_OldFloors.Clear();
   p_DraftSpans.Clear();
   p_Blockings.Clear();
   p_ConstructionSpans.Clear();
@@ -462,6 +481,7 @@ void VeskBracingModelClass::CreateLists() {
   p_Pipes.Clear();
   p_Dimensions.Clear();
   p_DraftNotes.Clear();
+  p_ImportData = std::make_unique<VeskBracingImportDataClass>(this);
   p_BracingLabels = std::make_unique<VeskBracingLabelCollectionClass>(this);
   p_OpeningLabels = std::make_unique<VeskOpeningLabelCollectionClass>(this);
   p_LabelSelection = std::make_unique<VeskBracingVoidLabelSelectionDataCollectionClass>(this);
@@ -494,12 +514,14 @@ void VeskBracingModelClass::SaveItObjects(VeskMemoryStream& stream) {
   p_BracingLabels->SaveIt(stream);
   p_OpeningLabels->SaveIt(stream);
   p_LabelSelection->SaveIt(stream);
+  p_ImportData->SaveIt(stream);
   VeskCommonModelClass::SaveItObjects(stream);
 }
 
 void VeskBracingModelClass::RestoreObject(std::unique_ptr<VeskObjectClass> child) {
   if (VeskTakeChild(p_Nodes, child, this) || VeskTakeChild(p_DrawingPlanes, child, this) ||
-      VeskTakeChild(p_Floors, child, this) || VeskTakeChild(p_Walls, child, this) ||
+      VeskTakeChild(p_OldFloors, child, this) || VeskTakeChild(p_Floors, child, this) ||
+      VeskTakeChild(p_Walls, child, this) ||
       VeskTakeChild(p_SpanGroups, child, this) || VeskTakeChild(p_Floorings, child, this) ||
       VeskTakeChild(p_DraftSpans, child, this) || VeskTakeChild(p_Blockings, child, this) ||
       VeskTakeChild(p_ConstructionSpans, child, this) || VeskTakeChild(p_Pipes, child, this) ||
@@ -519,6 +541,11 @@ void VeskBracingModelClass::RestoreObject(std::unique_ptr<VeskObjectClass> child
   if (child && &child->ClassInfo() == &VeskBracingVoidLabelSelectionDataCollectionClass::StaticClassInfo()) {
     child->setParent(this);
     p_LabelSelection = TakeAs<VeskBracingVoidLabelSelectionDataCollectionClass>(child);
+    return;
+  }
+  if (child && child->IsA(VeskBracingImportDataClass::StaticClassInfo())) {
+    child->setParent(this);
+    p_ImportData = TakeAs<VeskBracingImportDataClass>(child);
     return;
   }
   VeskCommonModelClass::RestoreObject(std::move(child));

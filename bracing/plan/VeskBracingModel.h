@@ -4,9 +4,12 @@
 // their kinds), its settings and the bracing library it loaded.
 #include <cstdint>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "VeskBracingFloorData.h"
+#include "VeskBracingFloorDataOld.h"
+#include "VeskBracingImportData.h"
 #include "VeskBracingModelInterface.h"
 #include "VeskBracingModelSystemData.h"
 #include "VeskBracingVoidLabelCollection.h"
@@ -24,6 +27,7 @@
 #include "VeskDrawingPlane.h"
 
 class VeskBracingCommonDataCollectionClass;
+class VeskBracingSystemDataClass;
 
 #pragma pack(push, 4)
 struct VeskBracingModelSaveDataType {
@@ -205,6 +209,11 @@ class VeskBracingModelClass : public VeskCommonModelClass, public IVeskBracingMo
   // node1's items move to node2 (a wall node takes node2's place first when
   // a wall moves) and node1 goes.
   void UpdateDuplicatedNodes(VeskDraftNodeClass* node1, VeskDraftNodeClass* node2);
+  // One end of an item goes by the offset (moves of 1 mm or less do
+  // nothing). Moving takes the node with every item on it (merged into a
+  // node already there); otherwise the item alone ends on the node at the
+  // new place, found or made, and the old node stays.
+  void TranslateSingleDraftNode(VeskObjectClass* item, VeskDraftNodeClass* node, bool move, const TPoint3D& offset);
   // Merges every group of nodes within 1e-6 mm into one; numbers 1 to n.
   void ClearDuplicatedNodes();
 
@@ -362,6 +371,81 @@ class VeskBracingModelClass : public VeskCommonModelClass, public IVeskBracingMo
   void RenumberComponents() override;
   void FixUp() override;
 
+  // ---- regenerating the framing of walls ----
+  // While framing runs, each wall's wall spans are held by wall (in list
+  // order), so that a member is found among its wall's few and not in the
+  // whole plan; the keep marks of every framing span are cleared once at
+  // the start unless keepMarks. Nested runs share the outer one's.
+  void BeginFraming(bool keepMarks = false);
+  void EndFraming();
+  bool framing() const { return p_FramingDepth > 0; }
+  // The wall's wall spans during a run; empty outside one.
+  std::vector<VeskDraftWallSpanClass*>& FramingMembersOf(const VeskBracingWallDataClass* wall);
+
+  // ---- labels of every panel and opening ----
+  void UpdateWallBracingLabels();
+  void UpdateWallOpeningLabels();
+
+  // ---- undo snapshots (in memory only) ----
+  // Numbers and stores the links of every item before a snapshot.
+  void DoBeforeUndoRedo();
+  void DoAfterRestoreItUndoRedo();
+  void SaveItUndoRedoConstructionSpans(VeskMemoryStream& stream);
+  void SaveItUndoRedoDrawingPlanes(VeskMemoryStream& stream);
+  void SaveItUndoRedoFloorings(VeskMemoryStream& stream);
+  void SaveItUndoRedoFloors(VeskMemoryStream& stream);
+  void SaveItUndoRedoNodes(VeskMemoryStream& stream);
+  void SaveItUndoRedoSpanGroups(VeskMemoryStream& stream);
+  void SaveItUndoRedoSpans(VeskMemoryStream& stream);
+  // The nodes and framing spans, then the current wall. The stream starts
+  // with where the wall begins in it, so any snapshot restores its own.
+  void SaveItUndoRedoWall(VeskMemoryStream& stream);
+  void RestoreItUndoRedoConstructionSpans(VeskMemoryStream& stream);
+  void RestoreItUndoRedoDrawingPlanes(VeskMemoryStream& stream);
+  void RestoreItUndoRedoFloorings(VeskMemoryStream& stream);
+  void RestoreItUndoRedoFloors(VeskMemoryStream& stream);
+  void RestoreItUndoRedoNodes(VeskMemoryStream& stream);
+  void RestoreItUndoRedoSpanGroups(VeskMemoryStream& stream);
+  void RestoreItUndoRedoSpans(VeskMemoryStream& stream);
+  void RestoreItUndoRedoWall(VeskMemoryStream& stream);
+
+  // ---- checks and the CAD import ----
+  // The walls in order until one fails: its messages only, after "Input
+  // Data NOT valid: " as the first line when addHeader is set.
+  bool Validate(QStringList* errorList, bool addHeader, const VeskSystemDataClass* systemData);
+  VeskBracingImportDataClass* importData() const { return p_ImportData.get(); }
+  // The buffer holds the lines' spans only; a bad line changes nothing.
+  void UpdateImportData(const QStringList& lines);
+  // The buffer's spans become items of its kind on the plane.
+  void UpdateFloorFromImportData(VeskCoordinateSystemClass& plane, const VeskSystemDataClass* systemData,
+                                 VeskProgressClass* progress);
+
+  // ---- the model file ----
+  void SaveXMLAttributes(VeskXMLAttributes& attributes) override;
+  void SaveXMLObjects(VeskXMLWriter& writer, VeskProgressClass* progress) override;
+  void RestoreAttribute(const QString& name, const QString& value) override;
+  // Relinks and upgrades a model read from its file; leaves it unmodified.
+  void FixUpAfterLoading(const QString& databaseFolder, VeskProgressClass* progress, bool autoSave,
+                         VeskSystemDataClass* settings) override;
+  // The first item of a model as read whose node, wall or opening number
+  // names nothing in the file, described for the user; empty when every
+  // one resolves.
+  QString FindUnresolvedLink() const;
+  // Panels take the settings' bracing colour, openings the window or the
+  // door colour.
+  void ResetVoidColours(const VeskBracingSystemDataClass& settings);
+  // A floor at the level of every wall's start node that has none.
+  void CreateMissingFloorLevels();
+  // Every old floor record becomes a floor standing on the walls of the one
+  // below, with its walls at that level; the records go once converted, so
+  // a later fix-up (undo, redo) adds nothing again.
+  void UpdateFromOldFloorData();
+  int numberOfOldFloorData() const { return p_OldFloors.count(); }
+  // The floors of an old ".TDN" file (the path without its extension) as
+  // old floor records, and its label selection; nothing without the file.
+  void LoadFromTDNFile(const QString& path);
+  void LoadFromIniFile(const TLegacyIniFile& iniFile, const QString& prefix) override;
+
   void CreateLists() override;
   void SaveIt(VeskMemoryStream& stream) override;
   void RestoreIt(VeskObjectClass* parent, VeskMemoryStream& stream) override;
@@ -393,6 +477,10 @@ class VeskBracingModelClass : public VeskCommonModelClass, public IVeskBracingMo
   // The node that carries the items afterwards.
   VeskDraftNodeClass* MergeNodeInto(VeskDraftNodeClass* node1, VeskDraftNodeClass* node2);
   std::vector<VeskDraftSpanClass*> p_SelectedSpans;
+  int p_FramingDepth = 0;
+  std::unordered_map<const VeskBracingWallDataClass*, std::vector<VeskDraftWallSpanClass*>> p_FramingMembers;
+  // Files older than the kept blocking counter are numbered from their names.
+  bool p_BlockingCounterRead = false;
   VeskDraftNodeListClass p_Nodes;
   VeskDraftSpanListClass p_DraftSpans;
   VeskDraftBlockingListClass p_Blockings;
@@ -408,6 +496,8 @@ class VeskBracingModelClass : public VeskCommonModelClass, public IVeskBracingMo
   VeskDrawingPlaneListClass p_DrawingPlanes;
   VeskBracingWallDataListClass p_Walls;
   VeskBracingFloorDataListClass p_Floors;
+  VeskBracingFloorDataOldListClass p_OldFloors;
+  std::unique_ptr<VeskBracingImportDataClass> p_ImportData;
   std::unique_ptr<VeskBracingLabelCollectionClass> p_BracingLabels;
   std::unique_ptr<VeskOpeningLabelCollectionClass> p_OpeningLabels;
   std::unique_ptr<VeskBracingVoidLabelSelectionDataCollectionClass> p_LabelSelection;

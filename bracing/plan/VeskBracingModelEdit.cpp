@@ -154,6 +154,13 @@ void VeskBracingModelClass::RemoveConstructionSpan(VeskConstructionSpanClass* li
 
 void VeskBracingModelClass::RemoveDraftSpan(VeskDraftSpanClass* span) {
   if (currentDraftSpan() == span) setCurrentDraftSpan(nullptr);
+  // No wall's members keep a span that goes.
+  if (framing())
+    for (int r = 1; r <= span->numberOfReferences(); ++r)
+      if (auto* wall = dynamic_cast<const VeskBracingWallDataClass*>(span->GetReference(r))) {
+        auto& members = FramingMembersOf(wall);
+        members.erase(std::remove(members.begin(), members.end(), span), members.end());
+      }
   for (int i = 1; i <= numberOfSelectedSpans(); ++i)
     if (GetSelectedSpan(i) == span) ClearSelectedItems();
   ReleaseEndNodes(span, span->INode(), span->JNode());
@@ -376,4 +383,62 @@ VeskDraftSpanClass* VeskBracingModelClass::ConvertDraftLineToDraftSpan(const Ves
   if (!line) return nullptr;
   if (auto* existing = FindDraftSpan(line->pc1, line->pc2, SameItemTolerance)) return existing;
   return CreateAndAddDraftSpan(ContinuousRequest(line->pc1, line->pc2));
+}
+
+void VeskBracingModelClass::TranslateSingleDraftNode(VeskObjectClass* item, VeskDraftNodeClass* node, bool move,
+                                                     const TPoint3D& offset) {
+  if (!node) return;
+  constexpr double IgnoredMove = 1.0;  // mm
+  if (std::sqrt(double(offset.X) * offset.X + double(offset.Y) * offset.Y + double(offset.Z) * offset.Z) <= IgnoredMove)
+    return;
+  const TPoint3D at = node->point();
+  const TPoint3D target{at.X + offset.X, at.Y + offset.Y, at.Z + offset.Z};
+  VeskDraftNodeClass* found = FindNodeAtPoint(target, NodeShareTolerance);
+  if (found == node) found = nullptr;
+  if (move) {
+    if (found)
+      UpdateDuplicatedNodes(node, found);
+    else
+      node->setPoint(target);
+    return;
+  }
+  auto* wall = dynamic_cast<VeskBracingWallDataClass*>(item);
+  VeskDraftNodeClass* used = found;
+  if (used && wall && !dynamic_cast<VeskBracingNodeClass*>(used)) used = ReplaceWithWallNode(used);
+  if (!used) used = wall ? static_cast<VeskDraftNodeClass*>(CreateAndAddWallNode(target)) : CreateAndAddDraftSpanNode(target);
+  used->setPoint(target);
+  if (!item || !node->HasAsReference(item)) return;
+  if (auto* span = dynamic_cast<VeskCommonSpanClass*>(item)) {
+    node->RemoveReference(item);
+    used->AddReference(item);
+    if (span->INode() == node)
+      span->setINode(used);
+    else if (span->JNode() == node)
+      span->setJNode(used);
+  } else if (wall) {
+    node->RemoveReference(item);
+    used->AddReference(item);
+    wall->SetNode(wall->INode() == node ? 1 : 2, used);
+  }
+}
+
+void VeskBracingModelClass::BeginFraming(bool keepMarks) {
+  if (p_FramingDepth++ > 0) return;
+  p_FramingMembers.clear();
+  for (const auto& s : p_DraftSpans) {
+    if (!keepMarks) s->setSelected(false);
+    auto* span = dynamic_cast<VeskDraftWallSpanClass*>(s.get());
+    if (!span) continue;
+    for (int r = 1; r <= span->numberOfReferences(); ++r)
+      if (auto* wall = dynamic_cast<const VeskBracingWallDataClass*>(span->GetReference(r)))
+        p_FramingMembers[wall].push_back(span);
+  }
+}
+
+void VeskBracingModelClass::EndFraming() {
+  if (p_FramingDepth > 0 && --p_FramingDepth == 0) p_FramingMembers.clear();
+}
+
+std::vector<VeskDraftWallSpanClass*>& VeskBracingModelClass::FramingMembersOf(const VeskBracingWallDataClass* wall) {
+  return p_FramingMembers[wall];
 }

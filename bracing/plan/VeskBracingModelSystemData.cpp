@@ -28,6 +28,11 @@ void VeskBracingModelSystemDataClass::SaveItObjects(VeskMemoryStream& stream) {
   VeskCommonModelSystemDataClass::SaveItObjects(stream);
 }
 
+void VeskBracingModelSystemDataClass::SaveXMLObjects(VeskXMLWriter& writer, VeskProgressClass* progress) {
+  p_StudDefaults->SaveToXML(writer);
+  VeskCommonModelSystemDataClass::SaveXMLObjects(writer, progress);
+}
+
 void VeskBracingModelSystemDataClass::RestoreObject(std::unique_ptr<VeskObjectClass> child) {
   if (child && child->IsA(VeskBracingStudDefaultDataCollectionClass::StaticClassInfo())) {
     child->setParent(this);

@@ -30,6 +30,8 @@ class VeskBracingModelSystemDataClass : public VeskCommonModelSystemDataClass {
   void SaveIt(VeskMemoryStream& stream) override;
   void RestoreIt(VeskObjectClass* parent, VeskMemoryStream& stream) override;
   void SaveItObjects(VeskMemoryStream& stream) override;
+  // The stud default set; the default rules stay in snapshots only.
+  void SaveXMLObjects(VeskXMLWriter& writer, VeskProgressClass* progress) override;
   void RestoreObject(std::unique_ptr<VeskObjectClass> child) override;
 
   VeskBracingModelDataSaveDataType modelData;

@@ -52,6 +52,14 @@ enum WallStudTypeSet : std::uint8_t {
 };
 std::span<const char* const> VeskEnumNames(WallStudTypeSet);
 constexpr int WallStudTypeCount = 16;
+// A set of stud kinds, one bit per kind.
+using WallStudKinds = std::uint32_t;
+constexpr WallStudKinds StudKinds(std::initializer_list<WallStudTypeSet> kinds) {
+  WallStudKinds set = 0;
+  for (WallStudTypeSet k : kinds) set |= WallStudKinds(1) << k;
+  return set;
+}
+constexpr bool HasStudKind(WallStudKinds set, WallStudTypeSet kind) { return (set >> kind) & 1u; }
 // The display text of a stud kind ("Jack" for both jacks).
 QString WallStudTypeText(WallStudTypeSet type);
 

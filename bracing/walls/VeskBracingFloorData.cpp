@@ -247,6 +247,12 @@ bool VeskBracingFloorDataClass::hasWallWithBracing() const {
   return found;
 }
 
+bool VeskBracingFloorDataClass::hasWallWithStud() const {
+  bool found = false;
+  ForEachWall([&](VeskBracingWallDataClass& wall) { return !(found = wall.hasStud()); });
+  return found;
+}
+
 TVeskRectF VeskBracingFloorDataClass::boundingRect() const {
   TVeskRectF r = VeskSelectableObjectClass::boundingRect();
   ForEachWallNode([&](VeskBracingNodeClass& node) {

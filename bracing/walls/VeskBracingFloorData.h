@@ -124,6 +124,8 @@ class VeskBracingFloorDataClass : public VeskSelectableObjectClass {
   int numberOfWallData() const;
   bool hasWallData() const { return numberOfWallData() > 0; }
   bool hasWallWithBracing() const;
+  // Some wall of the floor has framing members.
+  bool hasWallWithStud() const;
   // The plan extent (X, -Z) of the floor's wall nodes, from the empty
   // rectangle.
   TVeskRectF boundingRect() const override;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "BracingIniItems.h"
 #include "BracingLibraryLink.h"
 #include "BracingNamedLists.h"
 #include "BracingRuleFields.h"
@@ -504,8 +505,7 @@ int VeskBracingWallDataClass::RemoveWallFastener(VeskBracingWallFastenerClass* w
 
 void VeskBracingWallDataClass::ClearStudRule(WallPlaneTypeSet face) {
   if (VeskBracingWallStudRulesClass* rules = FindStudRules(face)) rules->setApply(false);
-  for (const auto& opening : p_Openings)
-    if (VeskBracingWallOpeningStudRulesClass* rules = opening->FindStudRules(face)) rules->setApply(false);
+  for (const auto& opening : p_Openings) opening->ClearStudRule(face);
 }
 
 VeskBracingWallStudRulesClass* VeskBracingWallDataClass::FindStudRules(WallPlaneTypeSet face) const {
@@ -741,6 +741,7 @@ void VeskBracingWallDataClass::LoadFromIniFile(const TLegacyIniFile& iniFile, co
   const int voids = iniFile.ReadInteger(s, QStringLiteral("NumberOfWallVoids"), 0);
   const QString voidPrefix = QStringLiteral("WD") + p;
   for (int k = 1; k <= voids; ++k) {
+    if (!bracing_ini::ItemExists(iniFile, voidPrefix, k, QStringLiteral("WallVoidClass"))) break;
     const int type =
         iniFile.ReadInteger(voidPrefix + QString::number(k) + QStringLiteral("WallVoidClass"), QStringLiteral("WallVoidType"), 0);
     std::unique_ptr<VeskBracingVoidClass> v;

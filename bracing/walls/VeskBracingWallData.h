@@ -26,6 +26,9 @@
 
 class VeskBracingFastenerClass;
 class VeskBracingFastenerGroupClass;
+class VeskDraftSpanClass;
+enum DirectionTypeSet : std::uint8_t;
+class VeskDraftWallSpanClass;
 class VeskBracingWallDefinitionClass;
 class QObject;
 class VeskNodeClass;
@@ -269,6 +272,9 @@ class VeskBracingWallDataClass : public VeskSelectableObjectClass, public IVeskB
   // Links the definition, group and fastener of the stored names.
   void FixUpWallDefinition();
   void FixUpFastener();
+  // A wall of an older floor record: its ends are that floor's wall points
+  // (none when its numbers name no point).
+  void FixUpOld(VeskNodeClass* iNode, VeskNodeClass* jNode);
   void UpdateCurrentDataSet(WallDataSetClass& set) const;
   bool HasSameMissingData(const VeskBracingWallDataClass& other, WDSTypeSet kind) const;
   // Maps this wall's missing names, when they are those of missingSet, onto
@@ -345,6 +351,56 @@ class VeskBracingWallDataClass : public VeskSelectableObjectClass, public IVeskB
                                                  const VeskBracingFastenerClass* fastener) const;
   // Its former place, 0 when it was not the wall's.
   int RemoveWallFastener(VeskBracingWallFastenerClass* wallFastener);
+  // ---- framing of the faces ----
+  // Framing members are wall spans of the model; positions along a face run
+  // from its J-end corner, heights from the floor (mm).
+  // A member's position: its node I's plan distance from the face's J-end
+  // corner, rounded; negative when that node lies beyond the corner.
+  std::int32_t GetDraftSpanDistance(const VeskDraftSpanClass& span, WallPlaneTypeSet face) const;
+  // Among this wall's members on the face that carry the keep mark (their
+  // selected flag) and are of a kind in the set: the nearest strictly after
+  // (before) the position; the later (earlier) in the model on equal
+  // distances.
+  VeskDraftWallSpanClass* FindDraftWallSpanAfter(double d, WallPlaneTypeSet face, WallStudKinds kinds) const;
+  VeskDraftWallSpanClass* FindDraftWallSpanBefore(double d, WallPlaneTypeSet face, WallStudKinds kinds) const;
+  // One member between two points of the face (the drawing plane must be
+  // set to it): a span already there, else an unmarked one of this kind
+  // moved there, else a new one with the kind's stud defaults. It carries
+  // the keep mark; none outside a model.
+  VeskDraftWallSpanClass* AddSpan(WallPlaneTypeSet face, WallStudTypeSet kind, VeskBracingWallOpeningClass* opening,
+                                  const TPointF& start, const TPointF& end);
+  // One user member from the model's current framing node on the current
+  // face: up or down to the wall's edge, or across to the node-I end
+  // (left-right) or the J end (right-left), stopping at the top edge; none
+  // shorter than 1 mm or without a current node.
+  void CreateStudAtPoint(DirectionTypeSet direction);
+  // The properties of this wall's members, kind by kind, onto the target
+  // wall's members of the same kind.
+  void PasteStudPropertiesTo(VeskBracingWallDataClass* to) const;
+  // A framing span joining the two points (either way round): the wall's
+  // own members first, then the whole plan.
+  VeskDraftSpanClass* FindFramingAt(const TPoint3D& a, const TPoint3D& b) const;
+  // mm cut off the face's leaf at its J end (start) and at its I end.
+  std::int32_t FaceStartOffset(WallPlaneTypeSet face) const;
+  std::int32_t FaceEndOffset(WallPlaneTypeSet face) const;
+  void RecalculateStuds() { RecalculateWallStudsForPlane(wallData.WallPlaneType); }
+  // Junction studs, common studs, plates and noggings of one face by its
+  // rules; user and opening members stay, members the rules no longer make
+  // go, the others keep their identity.
+  void RecalculateWallStudsForPlane(WallPlaneTypeSet face);
+  // All four faces with the members around the openings.
+  void RecalculateAllStuds();
+  // The walls meeting the face, one junction per wall with a row per face
+  // of it; the user's Apply on a row stays.
+  void RecalculateJunctions(WallPlaneTypeSet face);
+  void RecalculateAllJunctions();
+  void CopyStudRule(WallPlaneTypeSet from, WallPlaneTypeSet to);
+  bool hasStudRulesApplied() const;
+  bool hasOpeningStudRulesApplied() const;
+  bool canRefreshStudSpans() const;
+  // Some framing span of the model refers to the wall.
+  bool hasStud() const;
+
   int numberOfStudRules() const { return p_StudRules.count(); }
   VeskBracingWallStudRulesClass* GetStudRules(int i) const { return p_StudRules.GetItem(i); }
   VeskBracingWallStudRulesClass* FindStudRules(WallPlaneTypeSet face) const;
@@ -389,6 +445,10 @@ class VeskBracingWallDataClass : public VeskSelectableObjectClass, public IVeskB
   VeskBracingWallOpeningListClass p_Openings;
   VeskBracingWallFastenerListClass p_Fasteners;
   VeskOwningList<VeskBracingWallStudRulesClass> p_StudRules;
+  // The steps of a face pass; the drawing plane is set to the face.
+  void MakeCommonStuds(const VeskBracingWallStudRulesClass& rules, WallPlaneTypeSet face);
+  void MakePlates(const VeskBracingWallStudRulesClass& rules, WallPlaneTypeSet face);
+  void MakeWallNoggings(const VeskBracingWallStudRulesClass& rules, WallPlaneTypeSet face);
   std::unique_ptr<VeskBracingOutWallDataClass> p_OutWall;
   std::unique_ptr<VeskBracingInWallDataClass> p_InWall;
   std::unique_ptr<VeskBracingOutWallHeightClass> p_OutHeight;

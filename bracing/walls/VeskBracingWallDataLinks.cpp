@@ -189,3 +189,18 @@ bool VeskBracingWallDataClass::ValidateAllData(QObject* owner, const VeskSystemD
   }
   return false;
 }
+
+void VeskBracingWallDataClass::FixUpOld(VeskNodeClass* iNode, VeskNodeClass* jNode) {
+  for (const auto& panel : p_Bracings) panel->FixUp();
+  for (const auto& opening : p_Openings) opening->FixUp();
+  VeskNodeClass* ends[2] = {iNode, jNode};
+  for (int end = 1; end <= 2; ++end) {
+    SetNode(end, ends[end - 1]);
+    if (ends[end - 1]) ends[end - 1]->AddReference(this);
+  }
+  SetBaseRectangle();
+  const bool modifySelfWas = modifySelf();
+  setModifySelf(false);
+  FixUpFastener();
+  setModifySelf(modifySelfWas);
+}

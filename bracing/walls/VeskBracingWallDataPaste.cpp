@@ -1,8 +1,10 @@
 // A wall's properties pasted onto another wall, and the plain setters the
 // paste goes through.
+#include <algorithm>
 #include <cmath>
 
 #include "VeskBracingModel.h"
+#include "VeskDraftSpan.h"
 #include "VeskBracingNode.h"
 #include "VeskBracingWallData.h"
 #include "VeskStoreValue.h"
@@ -108,7 +110,34 @@ void VeskBracingWallDataClass::PasteWallPropertiesTo(VeskBracingWallDataClass* t
   if (kinds.has(pwdt_Bracing) || kinds.has(pwdt_Opening))
     PasteVoidsTo(to, kinds.has(pwdt_Bracing), kinds.has(pwdt_Opening));
   if (kinds.has(pwdt_WallStudRules)) PasteStudRulesPropertiesTo(to);
-  // The studs regenerate from their rules once the framing is built.
+  if (kinds.has(pwdt_Opening) || kinds.has(pwdt_WallStudRules) || kinds.has(pwdt_OpeningStudRules))
+    to->RecalculateAllStuds();
+  if (kinds.has(pwdt_StudProperties)) PasteStudPropertiesTo(to);
+}
+
+void VeskBracingWallDataClass::PasteStudPropertiesTo(VeskBracingWallDataClass* to) const {
+  const VeskBracingModelClass* model = BracingModelAbove(this);
+  if (!model) return;
+  std::vector<VeskDraftWallSpanClass*> source, target;
+  for (int i = 1; i <= model->numberOfDraftSpans(); ++i) {
+    auto* span = dynamic_cast<VeskDraftWallSpanClass*>(model->GetDraftSpan(i));
+    if (!span) continue;
+    if (span->HasAsReference(this))
+      source.push_back(span);
+    else if (span->HasAsReference(to))
+      target.push_back(span);
+  }
+  // Kind by kind, the source's first member of the kind gives its
+  // properties to every target member of it.
+  for (int kind = wst_User; kind <= wst_OpeningNogging; ++kind) {
+    auto from = std::find_if(source.begin(), source.end(), [&](const auto* s) { return s->wallStudType() == kind; });
+    if (from == source.end()) continue;
+    for (VeskDraftWallSpanClass* span : target)
+      if (span->wallStudType() == kind) {
+        (*from)->PastePropertiesTo(span, false);
+        span->FixUp();
+      }
+  }
 }
 
 void VeskBracingWallDataClass::PastePropertiesToUndoRedo(VeskBracingWallDataClass* to) {

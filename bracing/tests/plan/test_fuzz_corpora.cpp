@@ -18,6 +18,9 @@ TEST(BracingFuzzCorpora, EveryInputLoadsOrLeavesItsFileAlone) {
       {"corpus_bracing_fasteners", bracing_fuzz::Input::Fasteners},
       {"corpus_bracing_voids", bracing_fuzz::Input::Voids},
       {"corpus_bracing_labels", bracing_fuzz::Input::LabelSelection},
+      {"corpus_bracing_model", bracing_fuzz::Input::Model},
+      {"corpus_bracing_old_job", bracing_fuzz::Input::OldJob},
+      {"corpus_bracing_lines", bracing_fuzz::Input::ImportLines},
   };
   // Resolved as text: the tests have no data folder for ".." to pass through.
   const QDir fuzz(QDir::cleanPath(QStringLiteral(ZURI_TEST_DATA_DIR "/../../../fuzz")));

@@ -1,0 +1,101 @@
+#pragma once
+// The CAD import buffer of the plan: line segments read from a CAD
+// drawing's text, in the coordinates of the drawing plane the items will
+// be made on (x, y; z 0), shared nodes where ends meet, and the kind of
+// item the import makes. Kept in the model's snapshots, never in its file.
+// Its span and node classes are its own, apart from the general CAD
+// import's.
+#include <QStringList>
+#include <memory>
+
+#include "VeskBracingConstants.h"
+#include "VeskNode.h"
+#include "VeskObjectList.h"
+#include "VeskSpan.h"
+
+class VeskBracingWallDefinitionClass;
+
+class VeskBracingImportSpanClass : public VeskSpanClass {
+  VESK_CLASS(VeskBracingImportSpanClass)
+ public:
+  using VeskSpanClass::VeskSpanClass;
+  // Not kept: chosen in the import dialog.
+  VeskBracingWallDefinitionClass* wallDefinition() const { return p_WallDefinition; }
+  void setWallDefinition(VeskBracingWallDefinitionClass* value) { p_WallDefinition = value; }
+  int GetClickListIndex() const override { return 2; }
+
+ private:
+  VeskBracingWallDefinitionClass* p_WallDefinition = nullptr;
+};
+
+class VeskBracingImportNodeClass : public VeskNodeClass {
+  VESK_CLASS(VeskBracingImportNodeClass)
+ public:
+  using VeskNodeClass::VeskNodeClass;
+  int GetClickListIndex() const override { return 29; }
+};
+
+#pragma pack(push, 4)
+struct VeskBracingImportDataSaveDataType {
+  std::int32_t recordSize = 0;
+  DraftElementTypeSet ElementType = det_Wall;
+};
+#pragma pack(pop)
+
+class VeskBracingImportDataClass : public VeskObjectClass {
+  VESK_CLASS(VeskBracingImportDataClass)
+ public:
+  explicit VeskBracingImportDataClass(VeskObjectClass* parent);
+  ~VeskBracingImportDataClass() override;
+
+  DraftElementTypeSet elementType() const { return importData.ElementType; }
+  void setElementType(DraftElementTypeSet value) { importData.ElementType = value; }
+
+  void ClearData();
+  // Lines of exactly four whole numbers "x1 y1 x2 y2" become spans; other
+  // lines are skipped. Every line is read first: a line of four items that
+  // are not all whole numbers raises EConvertError naming its line, and
+  // the buffer stays as it was.
+  void UpdateData(const QStringList& lines);
+  // The buffer holds only the lines' spans (nothing changes on an error).
+  void ReplaceData(const QStringList& lines);
+  VeskBracingImportNodeClass* CreateAndAddNode(const TPoint3D& point);
+  VeskBracingImportSpanClass* CreateAndAddSpan(const TPoint3D& start, const TPoint3D& end);
+  void UpdateSpanNodes(VeskBracingImportSpanClass* span, const TPoint3D& start, const TPoint3D& end);
+  // The first node whose distance, rounded to whole units, is below the
+  // tolerance: with 1e-6, ends less than half a unit apart share a node.
+  VeskBracingImportNodeClass* FindNode(const TPoint3D& point, double tolerance) const;
+
+  int numberOfNodes() const { return p_Nodes.count(); }
+  int numberOfSpans() const { return p_Spans.count(); }
+  VeskBracingImportNodeClass* GetNode(int i) const { return i >= 1 && i <= p_Nodes.count() ? p_Nodes.GetItem(i) : nullptr; }
+  VeskBracingImportSpanClass* GetSpan(int i) const { return i >= 1 && i <= p_Spans.count() ? p_Spans.GetItem(i) : nullptr; }
+  int numberOfSelectedSpans() const;
+  VeskBracingImportSpanClass* FindFirstSelectedSpan() const;
+  void SelectAllNodes(bool state);
+  void SelectAllSpans(bool state);
+  void SetWallDefinitions(VeskBracingWallDefinitionClass* wallDefinition);
+  // The node the buffer is moved and turned about (not owned).
+  VeskBracingImportNodeClass* currentNode() const { return p_CurrentNode; }
+  void setCurrentNode(VeskBracingImportNodeClass* node) { p_CurrentNode = node; }
+  // Every node by the point less the current node's point.
+  void TranslateToPoint(const TPoint3D& point);
+  // Every node turned by whole degrees about the current node.
+  void RotateAroundNode(int angle);
+
+  void FixUp() override;
+  void RenumberComponents() override;
+  void CreateLists() override;
+  void SaveIt(VeskMemoryStream& stream) override;
+  void RestoreIt(VeskObjectClass* parent, VeskMemoryStream& stream) override;
+  void SaveItObjects(VeskMemoryStream& stream) override;
+  void RestoreObject(std::unique_ptr<VeskObjectClass> child) override;
+
+  VeskBracingImportDataSaveDataType importData;
+
+ private:
+  // Spans before the nodes they end on.
+  VeskOwningList<VeskBracingImportNodeClass> p_Nodes;
+  VeskOwningList<VeskBracingImportSpanClass> p_Spans;
+  VeskBracingImportNodeClass* p_CurrentNode = nullptr;
+};
