@@ -5,6 +5,7 @@
 #include "VeskBracingNode.h"
 #include "VeskBracingSystemData.h"
 #include "VeskCoordinateSystem.h"
+#include "VeskDraftSpan.h"
 #include "VeskDrawingPlane.h"
 #include "VeskDrawingPlaneSystemData.h"
 #include "VeskFont.h"
@@ -32,6 +33,12 @@ void VeskDraftNodeClass::setSupportType(MemberSupportTypeSet value) {
 
 void VeskDraftNodeClass::PasteSupportPropertiesTo(VeskDraftNodeClass* target) const {
   if (target) target->setSupportType(supportType());
+}
+
+bool VeskDraftNodeClass::canMove() const {
+  for (int i = 1; i <= numberOfReferences(); ++i)
+    if (dynamic_cast<const VeskDraftWallSpanClass*>(GetReference(i))) return false;
+  return true;
 }
 
 void VeskDraftNodeClass::PastePropertiesTo(VeskObjectClass* target, bool copyName) {

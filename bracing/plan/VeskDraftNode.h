@@ -30,6 +30,8 @@ class VeskDraftNodeClass : public VeskNodeClass {
   // A new value marks the node modified, to redraw and to calculate.
   void setSupportType(MemberSupportTypeSet value);
   void PasteSupportPropertiesTo(VeskDraftNodeClass* target) const;
+  // A wall span's node follows its wall and is not moved by hand.
+  bool canMove() const;
 
   int GetClickListIndex() const override { return 29; }
   // Shown when selected or when the plane shows nodes (only wall nodes when
