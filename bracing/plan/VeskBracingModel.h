@@ -362,7 +362,12 @@ class VeskBracingModelClass : public VeskCommonModelClass, public IVeskBracingMo
 
   // The stored plane, else the first, else none.
   VeskDrawingPlaneClass* currentDrawingPlane() const;
-  void setCurrentDrawingPlane(VeskDrawingPlaneClass* plane) { p_CurrentPlane = plane; }
+  // A different plane rebuilds the draft lines of the walls for it.
+  void setCurrentDrawingPlane(VeskDrawingPlaneClass* plane);
+  // The model's draft lines anew from the walls on the current plane, red,
+  // each referring to its wall; the current wall's own lines are rebuilt
+  // for its elevation plane after. Settings choose how walls show.
+  void UpdateDraftLines(const VeskBracingSystemDataClass* settings = nullptr);
   VeskBracingWallDataClass* currentWallData() const { return p_CurrentWall.get(); }
   VeskDraftNodeClass* currentDraftNode() const { return p_CurrentNode.get(); }
   void setCurrentDraftNode(VeskDraftNodeClass* node) { p_CurrentNode = node; }

@@ -814,6 +814,28 @@ VeskBracingSpanGroupClass* VeskBracingModelClass::CreateAndAddSpanGroup() {
   return group;
 }
 
+void VeskBracingModelClass::setCurrentDrawingPlane(VeskDrawingPlaneClass* plane) {
+  if (p_CurrentPlane.get() == plane) return;
+  p_CurrentPlane = plane;
+  UpdateDraftLines();
+}
+
+void VeskBracingModelClass::UpdateDraftLines(const VeskBracingSystemDataClass* settings) {
+  p_DraftLines.Clear();
+  const VeskDrawingPlaneClass* plane = currentDrawingPlane();
+  if (!plane) return;
+  for (const auto& wall : p_Walls) {
+    wall->SetDraftLines(plane, settings);
+    for (int i = 1; i <= wall->numberOfDraftLines(); ++i) {
+      VeskDraftLineClass* line = CreateAndAddDraftLine();
+      wall->GetDraftLine(i)->PastePropertiesTo(line, true);
+      line->AddReference(wall.get());
+      line->setColor(255);
+    }
+    if (wall.get() == currentWallData()) wall->SetDraftLines(wall->drawingPlane(), settings);
+  }
+}
+
 void VeskBracingModelClass::UpdateDrawingPlaneList() {
   for (const auto& floor : p_Floors) {
     if (FindDrawingPlaneOnHeight(dpt_FloorPlane, floor->floorLevel())) continue;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "VeskBracingModel.h"
+#include "VeskBracingSystemData.h"
 #include "VeskBracingWallData.h"
 #include "VeskDrawingPlane.h"
 #include "VeskFace.h"
@@ -47,6 +48,38 @@ void VeskBracingWallDataClass::SetBaseRectangle() {
     leaf.setP2(lines[k][1]);
     leaf.pc1 = lines[k][0];
     leaf.pc2 = lines[k][1];
+  }
+}
+
+VeskDraftLineClass* VeskBracingWallDataClass::CreateAndAddDraftLine() {
+  VeskDraftLineClass* line = p_DraftLines.Add(std::make_unique<VeskDraftLineClass>(this));
+  line->setNumber(p_DraftLines.count());
+  return line;
+}
+
+void VeskBracingWallDataClass::SetDraftLines(const VeskDrawingPlaneClass* plane,
+                                             const VeskBracingSystemDataClass* settings) {
+  p_DraftLines.Clear();
+  if (!plane || plane->planType() != dpt_FloorPlane || !IsWallOnPlane(plane, 2)) return;
+  if (settings && settings->bracingData.ShowWallAsType != swat_WallDetails &&
+      settings->bracingData.ShowWallAsType != swat_WallLines)
+    return;
+  auto add = [this](const TPoint3D& a, const TPoint3D& b) {
+    VeskDraftLineClass* line = CreateAndAddDraftLine();
+    line->setP1(a);
+    line->setP2(b);
+    line->pc1 = a;
+    line->pc2 = b;
+  };
+  const std::array<std::pair<double, const WallRectangle*>, 2> leaves{
+      {{double(outThickness()), &p_DraftOut}, {double(inThickness()), &p_DraftIn}}};
+  for (const auto& [thickness, r] : leaves) {
+    if (thickness <= 1e-6) continue;
+    const WallRectangle& p = *r;
+    add(p[0], p[1]);
+    add(p[1], p[2]);
+    add(p[3], p[2]);
+    add(p[0], p[3]);
   }
 }
 

@@ -1,7 +1,9 @@
 // Draft lines: length, points along them and whether they lie on a plane.
 #include <gtest/gtest.h>
 
+#include "BracingPlanEditFixture.h"
 #include "BracingTestSupport.h"
+#include "VeskBracingModel.h"
 #include "VeskDraftLine.h"
 #include "VeskDrawingPlane.h"
 
@@ -26,4 +28,68 @@ TEST(DraftLines, LengthRoundsHalfToEvenAndPointsRunFromEitherEnd) {
   VeskDraftLineClass copy(nullptr);
   line.PastePropertiesTo(&copy, true);
   EXPECT_FLOAT_EQ(copy.pc2.Y, 50);
+}
+
+// The plan shows each wall on the current floor plane by its leaves' draft
+// rectangles. A wall without definition is 10/10/10: from (0, 0) to
+// (3000, 0) its outer leaf runs 0 to 10 mm and its inner leaf 20 to 30 mm to
+// the side turned -90 degrees from I to J (plan y 0 to -10, -20 to -30).
+TEST(ModelDraftLines, TheCurrentFloorPlaneShowsEachWallByItsLeaves) {
+  PlanFixture plan;
+  VeskBracingModelClass& m = plan.model;
+  auto* wall = m.CreateAndAddWallData(DrawnLine(PlanPoint(0, 0), PlanPoint(3000, 0)), nullptr);
+  ASSERT_TRUE(wall);
+  m.CreateAndAddFloorData()->setFloorLevel(0);
+  m.UpdateDrawingPlaneList();
+  m.CreateAndAddFloorData()->setFloorLevel(2700);
+  m.UpdateDrawingPlaneList();
+  ASSERT_EQ(m.numberOfDrawingPlanes(), 2);
+  m.UpdateWallOutlines();
+  VeskDrawingPlaneClass* ground = m.FindDrawingPlaneOnHeight(dpt_FloorPlane, 0);
+  VeskDrawingPlaneClass* upper = m.FindDrawingPlaneOnHeight(dpt_FloorPlane, 2700);
+  ASSERT_TRUE(ground && upper);
+
+  m.setCurrentDrawingPlane(ground);
+  ASSERT_EQ(m.numberOfDraftLines(), 8);
+  // P1-P2, P2-P3, P4-P3, P1-P4 of the outer leaf, then of the inner.
+  struct Side {
+    double x1, y1, x2, y2;
+  };
+  const Side sides[] = {{0, 0, 3000, 0},     {3000, 0, 3000, -10},   {0, -10, 3000, -10},   {0, 0, 0, -10},
+                        {0, -20, 3000, -20}, {3000, -20, 3000, -30}, {0, -30, 3000, -30}, {0, -20, 0, -30}};
+  for (int i = 1; i <= 8; ++i) {
+    const VeskDraftLineClass* line = m.GetDraftLine(i);
+    const Side& s = sides[i - 1];
+    EXPECT_NEAR(line->pc1.X, s.x1, 1e-3) << i;
+    EXPECT_NEAR(-line->pc1.Z, s.y1, 1e-3) << i;  // plan y is -Z
+    EXPECT_NEAR(line->pc2.X, s.x2, 1e-3) << i;
+    EXPECT_NEAR(-line->pc2.Z, s.y2, 1e-3) << i;
+    EXPECT_EQ(line->color(), TColor(255)) << i;
+    EXPECT_TRUE(line->HasAsReference(wall)) << i;
+    EXPECT_EQ(line->number(), i);
+  }
+  // The same plane again leaves the lines as they are.
+  const VeskDraftLineClass* first = m.GetDraftLine(1);
+  m.setCurrentDrawingPlane(ground);
+  EXPECT_EQ(m.GetDraftLine(1), first);
+  // The wall does not stand on the upper floor.
+  m.setCurrentDrawingPlane(upper);
+  EXPECT_EQ(m.numberOfDraftLines(), 0);
+  m.setCurrentDrawingPlane(ground);
+  EXPECT_EQ(m.numberOfDraftLines(), 8);
+
+  // Shown in layout form, walls have no outline lines; as lines they do.
+  VeskSystemDataClass settings(nullptr);
+  settings.bracingSystemData()->bracingData.ShowWallAsType = swat_WallLayout;
+  m.UpdateDraftLines(settings.bracingSystemData());
+  EXPECT_EQ(m.numberOfDraftLines(), 0);
+  settings.bracingSystemData()->bracingData.ShowWallAsType = swat_WallLines;
+  m.UpdateDraftLines(settings.bracingSystemData());
+  EXPECT_EQ(m.numberOfDraftLines(), 8);
+
+  // A removed wall takes its lines along: none keeps a freed wall.
+  m.RemoveWallData(wall);
+  EXPECT_EQ(m.numberOfDraftLines(), 0);
+  m.UpdateDraftLines();
+  EXPECT_EQ(m.numberOfDraftLines(), 0);
 }
