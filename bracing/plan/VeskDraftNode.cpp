@@ -86,6 +86,16 @@ void VeskDraftNodeClass::MarkerSizes(TVeskPaintBox& pb, const TVeskDrawSettings&
   d = std::fabs(pb.CanvasToWorldDistanceY(double(std::lround(settings.PixelsPerInch))));
 }
 
+TColor VeskDraftNodeClass::MarkerPenColor(const TVeskDrawSettings& settings, const VeskBracingSystemDataClass* bracing,
+                                          bool selected) {
+  const VeskBracingSystemDataSaveDataType defaults{};
+  const VeskBracingSystemDataSaveDataType& b = bracing ? bracing->bracingData : defaults;
+  return b.ShowFloorBelow ? b.FloorBelowColor
+         : b.ShowFloorAbove ? b.FloorAboveColor
+         : selected         ? settings.SelectedColor
+                            : TColor(0);
+}
+
 void VeskDraftNodeClass::DrawNodeOnPlane(TVeskPaintBox& pb, const TVeskDrawSettings& settings,
                                          const VeskBracingSystemDataClass* bracing, VeskCADDataClass* cadData,
                                          VeskCoordinateSystemClass& plane) {
@@ -99,10 +109,7 @@ void VeskDraftNodeClass::DrawNodeOnPlane(TVeskPaintBox& pb, const TVeskDrawSetti
   const VeskBracingSystemDataSaveDataType& b = bracing ? bracing->bracingData : defaults;
   const bool otherFloor = b.ShowFloorBelow || b.ShowFloorAbove;
   TVeskPen pen;
-  pen.Color = b.ShowFloorBelow  ? b.FloorBelowColor
-              : b.ShowFloorAbove ? b.FloorAboveColor
-              : selected()       ? settings.SelectedColor
-                                 : TColor(0);
+  pen.Color = MarkerPenColor(settings, bracing, selected());
   pen.Width = 1;
 
   TVeskCanvas& canvas = pb.canvas();

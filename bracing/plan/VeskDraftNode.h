@@ -45,6 +45,12 @@ class VeskDraftNodeClass : public VeskNodeClass {
                    VeskCoordinateSystemClass& plane);
 
   static constexpr int kLabelClickList = 50;
+  // r and d of the marker: screen pixels, or sizes of the CAD font.
+  static void MarkerSizes(TVeskPaintBox& pb, const TVeskDrawSettings& settings, bool toCAD, double& r, double& d);
+  // A floor shown below or above in its colour, else the selection colour
+  // when selected, else black; none for the settings' defaults.
+  static TColor MarkerPenColor(const TVeskDrawSettings& settings, const VeskBracingSystemDataClass* bracing,
+                               bool selected);
   void SaveIt(VeskMemoryStream& stream) override;
   void RestoreIt(VeskObjectClass* parent, VeskMemoryStream& stream) override;
   void SaveXMLAttributes(VeskXMLAttributes& attributes) override;
@@ -60,8 +66,6 @@ class VeskDraftNodeClass : public VeskNodeClass {
                                VeskCoordinateSystemClass& plane);
   // The plane's switch when it has one, else the settings'.
   static bool ShowsNodes(const TVeskDrawSettings& settings, VeskCoordinateSystemClass& plane);
-  // r and d of the marker: screen pixels, or sizes of the CAD font.
-  static void MarkerSizes(TVeskPaintBox& pb, const TVeskDrawSettings& settings, bool toCAD, double& r, double& d);
 };
 
 // The kind of item that made the node.
