@@ -35,6 +35,16 @@ void VeskDraftNodeClass::PasteSupportPropertiesTo(VeskDraftNodeClass* target) co
   if (target) target->setSupportType(supportType());
 }
 
+TColor VeskDraftNodeClass::NodeColor(const TVeskDrawSettings& settings, const VeskBracingSystemDataClass* bracing) const {
+  switch (nodeState()) {
+    case nst_INode: return 0x0000FF;
+    case nst_JNode: return 0xFF0000;
+    default: break;
+  }
+  if (selected()) return settings.SelectedColor;
+  return bracing ? bracing->bracingData.NodeColor : VeskBracingSystemDataSaveDataType{}.NodeColor;
+}
+
 bool VeskDraftNodeClass::canMove() const {
   for (int i = 1; i <= numberOfReferences(); ++i)
     if (dynamic_cast<const VeskDraftWallSpanClass*>(GetReference(i))) return false;

@@ -34,6 +34,14 @@ class VeskDraftNodeClass : public VeskNodeClass {
   bool canMove() const;
 
   int GetClickListIndex() const override { return 29; }
+  // An outline's first node red, its last blue; otherwise the selection
+  // colour when selected, else the node colour of the bracing settings
+  // (their default without them).
+  TColor NodeColor(const TVeskDrawSettings& settings, const VeskBracingSystemDataClass* bracing) const;
+  TColor GetFaceColor(const TVeskDrawSettings& settings, const VeskFaceClass*) const override {
+    return NodeColor(settings, nullptr);
+  }
+  TColor GetNodeColor(const TVeskDrawSettings& settings) const override { return NodeColor(settings, nullptr); }
   // Shown when selected or when the plane shows nodes (only wall nodes when
   // it shows those only): an open circle for a supported node, a dot for a
   // free one, a bar under a fixed one, and the number as a clickable label.

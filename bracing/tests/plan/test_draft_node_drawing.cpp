@@ -211,3 +211,26 @@ TEST(DraftNodeDrawing, TheNumberIsAClickableLabelAndTheNodeGoesIntoCAD) {
   EXPECT_EQ(texts, 1);
   EXPECT_GE(shapes, 2);  // the circle and the bar
 }
+
+TEST(DraftNodeColours, AnOutlinesEndsAreRedAndBlueOtherNodesSelectedOrTheSettingsColour) {
+  RegisterBracingTestClasses();
+  VeskSystemDataClass settings(nullptr);
+  VeskBracingSystemDataClass* bracing = settings.bracingSystemData();
+  bracing->bracingData.NodeColor = 0x00FF00;
+  const TVeskDrawSettings draw = VeskDrawSettingsFrom(&settings);
+  VeskDraftNodeClass node(nullptr);
+  struct Case {
+    NodeStateTypeSet state;
+    bool selected;
+    TColor withSettings, withoutSettings;
+  };
+  const TColor chosen = draw.SelectedColor, fallback = VeskBracingSystemDataSaveDataType{}.NodeColor;
+  for (const Case c : {Case{nst_INode, true, 0x0000FF, 0x0000FF}, Case{nst_JNode, false, 0xFF0000, 0xFF0000},
+                       Case{nst_None, true, chosen, chosen}, Case{nst_None, false, 0x00FF00, fallback}}) {
+    node.setNodeState(c.state);
+    node.setSelected(c.selected);
+    EXPECT_EQ(node.NodeColor(draw, bracing), c.withSettings) << int(c.state) << c.selected;
+    EXPECT_EQ(node.GetNodeColor(draw), c.withoutSettings) << int(c.state) << c.selected;
+    EXPECT_EQ(node.GetFaceColor(draw, nullptr), c.withoutSettings) << int(c.state) << c.selected;
+  }
+}
