@@ -44,7 +44,10 @@ TEST(ModelDraftLines, TheCurrentFloorPlaneShowsEachWallByItsLeaves) {
   m.CreateAndAddFloorData()->setFloorLevel(2700);
   m.UpdateDrawingPlaneList();
   ASSERT_EQ(m.numberOfDrawingPlanes(), 2);
+  // The outlines rebuild the lines, here on the first plane.
+  EXPECT_EQ(m.numberOfDraftLines(), 0);
   m.UpdateWallOutlines();
+  EXPECT_EQ(m.numberOfDraftLines(), 8);
   VeskDrawingPlaneClass* ground = m.FindDrawingPlaneOnHeight(dpt_FloorPlane, 0);
   VeskDrawingPlaneClass* upper = m.FindDrawingPlaneOnHeight(dpt_FloorPlane, 2700);
   ASSERT_TRUE(ground && upper);
