@@ -822,7 +822,7 @@ void VeskBracingModelClass::setCurrentDrawingPlane(VeskDrawingPlaneClass* plane)
 
 void VeskBracingModelClass::UpdateDraftLines(const VeskBracingSystemDataClass* settings) {
   p_DraftLines.Clear();
-  const VeskDrawingPlaneClass* plane = currentDrawingPlane();
+  VeskDrawingPlaneClass* plane = currentDrawingPlane();
   if (!plane) return;
   for (const auto& wall : p_Walls) {
     wall->SetDraftLines(plane, settings);

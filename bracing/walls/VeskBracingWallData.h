@@ -154,9 +154,9 @@ class VeskBracingWallDataClass : public VeskSelectableObjectClass, public IVeskB
   VeskDraftLineClass* CreateAndAddDraftLine();
   // On a floor plane the wall lies on: the four sides of each leaf's draft
   // rectangle (outer leaf first), unless the settings show walls in layout
-  // or crossing form; no settings draw the outline. The cut of the wall's
-  // body by any other plane is not drawn: such planes get no lines.
-  void SetDraftLines(const VeskDrawingPlaneClass* plane, const VeskBracingSystemDataClass* settings = nullptr);
+  // or crossing form (no settings: the outline). Any other plane: the
+  // outline where it cuts each leaf's body between its bottom and top edges.
+  void SetDraftLines(VeskDrawingPlaneClass* plane, const VeskBracingSystemDataClass* settings = nullptr);
   // Degrees (0 to 360) of the direction I to J in the plane's coordinates.
   double GetWallAngleOnPlane(VeskCoordinateSystemClass& plane) const;
   // mm on plan from the face's J-end corner, rounded.

@@ -1,10 +1,13 @@
 // Draft lines: length, points along them and whether they lie on a plane.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "BracingPlanEditFixture.h"
 #include "BracingTestSupport.h"
 #include "VeskBracingModel.h"
 #include "VeskDraftLine.h"
+#include "VeskMaths.h"
 #include "VeskDrawingPlane.h"
 
 using namespace bracing_test;
@@ -81,18 +84,63 @@ TEST(ModelDraftLines, TheCurrentFloorPlaneShowsEachWallByItsLeaves) {
   m.setCurrentDrawingPlane(ground);
   EXPECT_EQ(m.numberOfDraftLines(), 8);
 
-  // Shown in layout form, walls have no outline lines; as lines they do.
+  // Shown in layout form, the floor plane cuts the walls instead: at a
+  // floor 1200 above the base every line lies at that height.
+  m.CreateAndAddFloorData()->setFloorLevel(1200);
+  m.UpdateDrawingPlaneList();
+  m.setCurrentDrawingPlane(m.FindDrawingPlaneOnHeight(dpt_FloorPlane, 1200));
   VeskSystemDataClass settings(nullptr);
   settings.bracingSystemData()->bracingData.ShowWallAsType = swat_WallLayout;
   m.UpdateDraftLines(settings.bracingSystemData());
-  EXPECT_EQ(m.numberOfDraftLines(), 0);
+  ASSERT_EQ(m.numberOfDraftLines(), 8);
+  for (int i = 1; i <= 8; ++i) EXPECT_NEAR(m.GetDraftLine(i)->pc1.Y, 1200, 1e-2) << i;
+  m.setCurrentDrawingPlane(ground);
+  m.UpdateDraftLines(settings.bracingSystemData());
+  EXPECT_NEAR(m.GetDraftLine(2)->pc1.X, 0, 1e-2) << "a cut, not the outline's second side";
   settings.bracingSystemData()->bracingData.ShowWallAsType = swat_WallLines;
   m.UpdateDraftLines(settings.bracingSystemData());
-  EXPECT_EQ(m.numberOfDraftLines(), 8);
+  ASSERT_EQ(m.numberOfDraftLines(), 8);
+  EXPECT_NEAR(m.GetDraftLine(2)->pc1.X, 3000, 1e-3);
 
   // A removed wall takes its lines along: none keeps a freed wall.
   m.RemoveWallData(wall);
   EXPECT_EQ(m.numberOfDraftLines(), 0);
   m.UpdateDraftLines();
   EXPECT_EQ(m.numberOfDraftLines(), 0);
+}
+
+// Any other plane cuts the body of each leaf. The wall (0, 0)-(3000, 0) has
+// its outer leaf 0 to 10 mm and its inner leaf 20 to 30 mm along Z; the
+// elevation plane of a wall across it at x = 1500 cuts each leaf in a
+// rectangle from its bottom to its top edge: 4 lines a leaf.
+TEST(WallDraftLines, ASectionPlaneCutsEachLeafBetweenItsEdges) {
+  PlanFixture plan;
+  VeskBracingModelClass& m = plan.model;
+  auto* wall = m.CreateAndAddWallData(DrawnLine(PlanPoint(0, 0), PlanPoint(3000, 0)), nullptr);
+  auto* across = m.CreateAndAddWallData(DrawnLine(PlanPoint(1500, -1000), PlanPoint(1500, -500)), nullptr);
+  ASSERT_TRUE(wall && across);
+  across->UpdateDrawingPlane(wpt_FrontOut);
+  VeskDrawingPlaneClass* section = across->drawingPlane();
+  ASSERT_TRUE(section);
+  wall->SetDraftLines(section);
+  const double bottom = wall->BottomHeightOnDistance(1500), top = wall->TopHeightOnDistance(1500);
+  ASSERT_GT(top, bottom + 100);
+  ASSERT_EQ(wall->numberOfDraftLines(), 8);
+  for (int i = 1; i <= 8; ++i) {
+    const VeskDraftLineClass* line = wall->GetDraftLine(i);
+    const double z0 = i <= 4 ? 0 : 20;
+    for (const TPoint3D& p : {line->pc1, line->pc2}) {
+      EXPECT_NEAR(p.X, 1500, 1e-2) << i;
+      EXPECT_TRUE(std::fabs(p.Z - z0) < 1e-2 || std::fabs(p.Z - (z0 + 10)) < 1e-2) << i << " " << p.Z;
+      EXPECT_TRUE(std::fabs(p.Y - bottom) < 1e-2 || std::fabs(p.Y - top) < 1e-2) << i << " " << p.Y;
+    }
+    EXPECT_GT(Distance3D(line->pc1, line->pc2), 9) << i;
+  }
+  // A plane the wall does not reach cuts nothing.
+  auto far = VeskDrawingPlaneClass::CreatePlane(nullptr);
+  far->setPlanType(dpt_UserDefined);
+  far->setOrigin({5000, 5000, 5000});
+  far->FixUp();
+  wall->SetDraftLines(far.get());
+  EXPECT_EQ(wall->numberOfDraftLines(), 0);
 }
