@@ -63,11 +63,7 @@ void VeskDraftNodeClass::DrawOnPlane(TVeskPaintBox& pb, const TVeskDrawSettings&
 
 void VeskDraftNodeClass::DrawOnPlane(TVeskPaintBox& pb, const VeskSystemDataClass* systemData,
                                      VeskCADDataClass* cadData, VeskCoordinateSystemClass& plane) {
-  if (cadData && systemData && systemData->systemCADFont()) {
-    QFont font = pb.canvas().font();
-    systemData->systemCADFont()->PasteDataTo(font);
-    pb.canvas().setFont(font);
-  }
+  UseCADFont(pb, systemData, cadData);
   DrawNodeOnPlane(pb, VeskDrawSettingsFrom(systemData), systemData ? systemData->bracingSystemData() : nullptr,
                   cadData, plane);
 }
@@ -94,6 +90,15 @@ void VeskDraftNodeClass::MarkerSizes(TVeskPaintBox& pb, const TVeskDrawSettings&
   }
   r = pb.CanvasToWorldDistanceX(double(std::lround(settings.NodeSize * settings.PixelsPerInch)));
   d = std::fabs(pb.CanvasToWorldDistanceY(double(std::lround(settings.PixelsPerInch))));
+}
+
+void VeskDraftNodeClass::UseCADFont(TVeskPaintBox& pb, const VeskSystemDataClass* systemData,
+                                    const VeskCADDataClass* cadData) {
+  if (cadData && systemData && systemData->systemCADFont()) {
+    QFont font = pb.canvas().font();
+    systemData->systemCADFont()->PasteDataTo(font);
+    pb.canvas().setFont(font);
+  }
 }
 
 TColor VeskDraftNodeClass::MarkerPenColor(const TVeskDrawSettings& settings, const VeskBracingSystemDataClass* bracing,

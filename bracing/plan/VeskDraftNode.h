@@ -55,6 +55,8 @@ class VeskDraftNodeClass : public VeskNodeClass {
   static constexpr int kLabelClickList = 50;
   // r and d of the marker: screen pixels, or sizes of the CAD font.
   static void MarkerSizes(TVeskPaintBox& pb, const TVeskDrawSettings& settings, bool toCAD, double& r, double& d);
+  // Drawing into CAD data writes in the settings' CAD font.
+  static void UseCADFont(TVeskPaintBox& pb, const VeskSystemDataClass* systemData, const VeskCADDataClass* cadData);
   // A floor shown below or above in its colour, else the selection colour
   // when selected, else black; none for the settings' defaults.
   static TColor MarkerPenColor(const TVeskDrawSettings& settings, const VeskBracingSystemDataClass* bracing,

@@ -34,11 +34,7 @@ void VeskDraftSupportClass::PastePropertiesTo(VeskObjectClass* target, bool copy
 
 void VeskDraftSupportClass::DrawOnPlane(TVeskPaintBox& pb, const VeskSystemDataClass* systemData,
                                         VeskCADDataClass* cadData, VeskCoordinateSystemClass& plane) {
-  if (cadData && systemData && systemData->systemCADFont()) {
-    QFont font = pb.canvas().font();
-    systemData->systemCADFont()->PasteDataTo(font);
-    pb.canvas().setFont(font);
-  }
+  VeskDraftNodeClass::UseCADFont(pb, systemData, cadData);
   const TVeskDrawSettings settings = VeskDrawSettingsFrom(systemData);
   double r = 0, d = 0;
   VeskDraftNodeClass::MarkerSizes(pb, settings, cadData != nullptr, r, d);

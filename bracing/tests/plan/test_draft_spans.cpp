@@ -36,6 +36,20 @@ struct SpanPlan : PlanFixture {
   }
 };
 
+// A job with a beam/column model holding one 3000 member.
+struct JobWithBeam {
+  JobWithBeam() {
+    RegisterBracingTestClasses();
+    job.setModuleModel(jm_Comp, std::make_unique<VeskCompModelClass>(&job));
+    beams = static_cast<VeskCompModelClass*>(job.compModel());
+    member = dynamic_cast<VeskCompMemberClass*>(beams->CreateAndAddMember(false));
+    if (member) member->setBM_lengthXAxis(QStringLiteral("3000"));
+  }
+  VeskModelClass job{nullptr};
+  VeskCompModelClass* beams = nullptr;
+  VeskCompMemberClass* member = nullptr;
+};
+
 }  // namespace draft_span_test
 
 using namespace draft_span_test;
@@ -196,14 +210,12 @@ TEST(DraftWallSpans, TheWallsASpanBelongsToAreStoredByNumberAndFoundAgain) {
 }
 
 TEST(DraftSpanLinks, AMarkLinksTheJobsBeamColumnMemberAndItsSpanByName) {
-  RegisterBracingTestClasses();
-  VeskModelClass job(nullptr);
-  job.setModuleModel(jm_Comp, std::make_unique<VeskCompModelClass>(&job));
-  auto* beams = static_cast<VeskCompModelClass*>(job.compModel());
-  auto* member = dynamic_cast<VeskCompMemberClass*>(beams->CreateAndAddMember(false));
+  JobWithBeam j;
+  VeskModelClass& job = j.job;
+  VeskCompModelClass* beams = j.beams;
+  VeskCompMemberClass* member = j.member;
   ASSERT_TRUE(member);
   member->setMarkName(QStringLiteral("B1"));
-  member->setBM_lengthXAxis(QStringLiteral("3000"));
   ASSERT_TRUE(member->GetMemberSpan(1));
   const QString memberSpanName = member->GetMemberSpan(1)->name();
 
@@ -240,14 +252,10 @@ TEST(DraftSpanLinks, AMarkLinksTheJobsBeamColumnMemberAndItsSpanByName) {
 }
 
 TEST(DraftSpanLinks, TheJobFindsPlanNodesByNameForBeamColumnSupports) {
-  RegisterBracingTestClasses();
-  VeskModelClass job(nullptr);
-  job.setModuleModel(jm_Comp, std::make_unique<VeskCompModelClass>(&job));
-  auto* beams = static_cast<VeskCompModelClass*>(job.compModel());
-  auto* member = dynamic_cast<VeskCompMemberClass*>(beams->CreateAndAddMember(false));
-  ASSERT_TRUE(member);
-  member->setBM_lengthXAxis(QStringLiteral("3000"));
-  VeskCompMemberSupportClass* support = member->GetMemberSupport(1);
+  JobWithBeam j;
+  VeskModelClass& job = j.job;
+  ASSERT_TRUE(j.member);
+  VeskCompMemberSupportClass* support = j.member->GetMemberSupport(1);
   ASSERT_TRUE(support);
   support->setGridNode(QStringLiteral(" n:2 "));
   // No framing plan yet (the job's slot holds a stand-in): no node, no label.
