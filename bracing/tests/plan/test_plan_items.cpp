@@ -390,6 +390,22 @@ TEST(PlanItems3D, BlockingWithoutMaterialAndConstructionLinesAreThinLines) {
   EXPECT_EQ(blocking->solidLine()->diameter(), 2);
   EXPECT_EQ(line->solidLine()->length(), 3000);
   EXPECT_EQ(line->solidLine()->diameter(), 2);
+
+  // With settings their line diameter holds: 2.5 x 1000 x 0.002 = 5; one
+  // that is no positive number counts as 1.
+  VeskSystemDataClass system(nullptr);
+  struct Case {
+    double diameter;
+    std::int32_t expected;
+  };
+  for (const Case c : {Case{2.5, 5}, Case{0, 2}, Case{std::nan(""), 2}}) {
+    system.systemData.LineDiameter = c.diameter;
+    blocking->BuildOpenGL(view, &system);
+    line->BuildOpenGL(view, &system);
+    EXPECT_EQ(blocking->solidLine()->diameter(), c.expected) << c.diameter;
+    EXPECT_EQ(line->solidLine()->diameter(), c.expected) << c.diameter;
+  }
+  EXPECT_EQ(view.depth, 0);
 }
 
 // A support is a square of the node marker's radius (6 pixels by default)
