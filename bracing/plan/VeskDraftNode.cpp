@@ -45,6 +45,21 @@ TColor VeskDraftNodeClass::NodeColor(const TVeskDrawSettings& settings, const Ve
   return bracing ? bracing->bracingData.NodeColor : VeskBracingSystemDataSaveDataType{}.NodeColor;
 }
 
+bool VeskDraftNodeClass::GetShowNode(const TVeskDrawSettings&) const {
+  return !p_BuildSettings || p_BuildSettings->bracingData.ShowNode3D;
+}
+
+bool VeskDraftNodeClass::GetShowLabel(const TVeskDrawSettings&) const {
+  return !p_BuildSettings || p_BuildSettings->bracingData.ShowNodeNumber3D;
+}
+
+void VeskDraftNodeClass::BuildOpenGL(IVeskOpenGL& gl, const VeskSystemDataClass* systemData) {
+  const VeskBracingSystemDataClass* kept = p_BuildSettings;
+  p_BuildSettings = systemData ? systemData->bracingSystemData() : nullptr;
+  VeskNodeClass::BuildOpenGL(gl, VeskDrawSettingsFrom(systemData));
+  p_BuildSettings = kept;
+}
+
 bool VeskDraftNodeClass::canMove() const {
   for (int i = 1; i <= numberOfReferences(); ++i)
     if (dynamic_cast<const VeskDraftWallSpanClass*>(GetReference(i))) return false;

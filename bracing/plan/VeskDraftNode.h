@@ -39,9 +39,17 @@ class VeskDraftNodeClass : public VeskNodeClass {
   // (their default without them).
   TColor NodeColor(const TVeskDrawSettings& settings, const VeskBracingSystemDataClass* bracing) const;
   TColor GetFaceColor(const TVeskDrawSettings& settings, const VeskFaceClass*) const override {
-    return NodeColor(settings, nullptr);
+    return NodeColor(settings, p_BuildSettings);
   }
-  TColor GetNodeColor(const TVeskDrawSettings& settings) const override { return NodeColor(settings, nullptr); }
+  TColor GetNodeColor(const TVeskDrawSettings& settings) const override {
+    return NodeColor(settings, p_BuildSettings);
+  }
+  // In 3D by the bracing settings' switches for nodes and their numbers,
+  // and their node colour; without them shown, in the default colour.
+  bool GetShowNode(const TVeskDrawSettings&) const override;
+  bool GetShowLabel(const TVeskDrawSettings&) const override;
+  void BuildOpenGL(IVeskOpenGL& gl, const VeskSystemDataClass* systemData);
+  using VeskNodeClass::BuildOpenGL;
   // Shown when selected or when the plane shows nodes (only wall nodes when
   // it shows those only): an open circle for a supported node, a dot for a
   // free one, a bar under a fixed one, and the number as a clickable label.
@@ -68,6 +76,10 @@ class VeskDraftNodeClass : public VeskNodeClass {
   void PastePropertiesTo(VeskObjectClass* target, bool copyName) override;
 
   VeskDraftNodeSaveDataType draftNodeData;
+
+ private:
+  // The bracing settings while a 3D build with them runs.
+  const VeskBracingSystemDataClass* p_BuildSettings = nullptr;
 
  protected:
   // The drawing with the bracing settings, none for their defaults.
