@@ -16,6 +16,7 @@ class VeskCommonModelCollectionClass;
 class VeskCommonModelSystemDataClass;
 class VeskProgressWindow;
 class IVeskOpenGL;
+class VeskNodeClass;
 
 #pragma pack(push, 4)
 struct VeskCommonBaseModelSaveDataType {
@@ -44,6 +45,8 @@ class VeskCommonBaseModelClass : public VeskBaseModelClass, public IVeskModuleMo
   virtual QString GetCommonDataFileName() const { return QString(); }
   virtual bool hasMemberToCalculate() const;
   virtual bool canTranslate3D() const { return false; }
+  // The framing plan's node of that name; only the plan's model has nodes.
+  virtual VeskNodeClass* FindPlanNodeByName(const QString& /*name*/) const { return nullptr; }
   virtual void CreateDefaultSchedules(VeskSystemDataClass* /*settings*/) {}
   virtual void LoadCommonCollections(VeskObjectClass* /*parent*/, const QString& /*databaseFolder*/,
                                      bool /*autoSave*/, VeskSystemDataClass* /*settings*/,

@@ -72,6 +72,10 @@ class VeskModelClass : public VeskBaseModelClass, public IVeskJobModel, public I
   void RemoveRevision(VeskRevisionClass* revision);
   VeskRevisionClass* GetRevision(int i) const { return p_Revisions.GetItem(i); }
   int numberOfRevisions() const { return p_Revisions.count(); }
+  VeskNodeClass* FindPlanNodeByName(const QString& name) const override {
+    const VeskCommonBaseModelClass* plan = bracingModel();
+    return plan ? plan->FindPlanNodeByName(name) : nullptr;
+  }
   VeskRevisionClass* GetRevisionByName(const QString& name) const override { return p_Revisions.GetRevisionByName(name); }
   bool RevisionNameAlreadyExists(const QString& name, const VeskRevisionClass* revision) const {
     return p_Revisions.RevisionNameAlreadyExists(name, revision);

@@ -157,6 +157,8 @@ class VeskBracingModelClass : public VeskCommonModelClass, public IVeskBracingMo
   VeskDraftNodeClass* FindNodeOnSameLocation(const VeskNodeClass* node, double tolerance) const;
   // Letters compared without regard to case.
   VeskDraftNodeClass* FindNodeByName(const QString& name) const;
+  // The job's look-up of plan nodes (beam/column supports on grid nodes).
+  VeskNodeClass* FindPlanNodeByName(const QString& name) const override { return FindNodeByName(name); }
   VeskBracingWallDataClass* FindWallDataAtPoint(VeskCoordinateSystemClass& plane, const TPoint3D& point) const;
   VeskDraftSpanClass* FindDraftSpanAtPoint(const TPoint3D& point, double tolerance) const;
   VeskConstructionSpanClass* FindConstructionSpanAtPoint(const TPoint3D& point, double tolerance) const;
@@ -180,6 +182,8 @@ class VeskBracingModelClass : public VeskCommonModelClass, public IVeskBracingMo
   bool canConvertDraftSpanToWall() const;
   // An end of one of the first two selected spans lies on the other (1 mm).
   bool canEditSpansEndCuts() const;
+  // No selected node is held by a wall span.
+  bool canMoveNode() const;
   bool selectedIsGroupSpan() const;
   bool selectedIsWallSpan() const;
   // With a current span in a group, every selected span is in one.
@@ -195,6 +199,16 @@ class VeskBracingModelClass : public VeskCommonModelClass, public IVeskBracingMo
   // name and its name.
   VeskBracingFlooringClass* CreateAndAddFlooring();
   VeskBracingSpanGroupClass* CreateAndAddSpanGroup();
+  // The group whose outline the spans being laid are clipped to; none
+  // outside the span group's dialog.
+  VeskBracingSpanGroupClass* currentSpanGroup() const { return p_CurrentSpanGroup.get(); }
+  void setCurrentSpanGroup(VeskBracingSpanGroupClass* group) { p_CurrentSpanGroup = group; }
+  // The nearest crossing of the piece from `from` to the drawn end with an
+  // unselected outline line of the current span group (1 mm); the line is
+  // selected and the count goes up. In the any-crossing mode a crossing at
+  // the piece's own ends counts too.
+  bool FindNearestSpanGroupLineCrossing(const TPoint3D& from, const CreateNewItemDataType& request,
+                                        bool anyCrossing, TPoint3D& crossing, int& crossings);
   // A floor plane for every floor that has none at its level.
   void UpdateDrawingPlaneList();
 
@@ -348,7 +362,12 @@ class VeskBracingModelClass : public VeskCommonModelClass, public IVeskBracingMo
 
   // The stored plane, else the first, else none.
   VeskDrawingPlaneClass* currentDrawingPlane() const;
-  void setCurrentDrawingPlane(VeskDrawingPlaneClass* plane) { p_CurrentPlane = plane; }
+  // A different plane rebuilds the draft lines of the walls for it.
+  void setCurrentDrawingPlane(VeskDrawingPlaneClass* plane);
+  // The model's draft lines anew from the walls on the current plane, red,
+  // each referring to its wall; the current wall's own lines are rebuilt
+  // for its elevation plane after. Settings choose how walls show.
+  void UpdateDraftLines(const VeskBracingSystemDataClass* settings = nullptr);
   VeskBracingWallDataClass* currentWallData() const { return p_CurrentWall.get(); }
   VeskDraftNodeClass* currentDraftNode() const { return p_CurrentNode.get(); }
   void setCurrentDraftNode(VeskDraftNodeClass* node) { p_CurrentNode = node; }
@@ -506,6 +525,7 @@ class VeskBracingModelClass : public VeskCommonModelClass, public IVeskBracingMo
   VeskObjectLink<VeskBracingWallDataClass> p_CurrentWall;
   VeskObjectLink<VeskDraftNodeClass> p_CurrentNode;
   VeskObjectLink<VeskDraftSpanClass> p_CurrentSpan;
+  VeskObjectLink<VeskBracingSpanGroupClass> p_CurrentSpanGroup;
 };
 
 template <>

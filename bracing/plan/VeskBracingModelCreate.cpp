@@ -178,31 +178,54 @@ DraftElementTypeSet VeskBracingModelClass::GetProcessElementType() const {
   return det_Wall;
 }
 
-bool VeskBracingModelClass::FindNearestCrossing(DraftElementTypeSet kind, const TPoint3D& from,
-                                                const CreateNewItemDataType& request, bool anyCrossing,
-                                                TPoint3D& crossing, VeskObjectClass*& item) const {
-  const VeskLineClass drawn(nullptr, from, request.EndPoint);
-  const double reach = Distance3D(request.StartPoint, request.EndPoint) + CrossingTolerance;
-  double best = 0;
-  item = nullptr;
-  auto test = [&](VeskObjectClass* candidate, const TPoint3D& a, const TPoint3D& b) {
-    if (candidate->selected() || (anyCrossing && !candidate->process())) return;
+namespace {
+// The crossing of the piece from its start to the drawn end nearest to that
+// start, over the candidates offered in list order (the first wins a tie).
+class NearestCrossing {
+ public:
+  NearestCrossing(const TPoint3D& from, const CreateNewItemDataType& request, bool anyCrossing)
+      : p_Drawn(nullptr, from, request.EndPoint), p_From(from), p_Start(request.StartPoint),
+        p_End(request.EndPoint), p_Reach(Distance3D(request.StartPoint, request.EndPoint) +
+                                         VeskBracingModelClass::CrossingTolerance),
+        p_AnyCrossing(anyCrossing) {}
+  void Test(VeskObjectClass* candidate, const TPoint3D& a, const TPoint3D& b) {
+    constexpr double tolerance = VeskBracingModelClass::CrossingTolerance;
     const VeskLineClass line(nullptr, a, b);
     if (!line.valid()) return;
     TPoint3D x;
-    if (!drawn.LineSegmentIntersectionWithLineSegment(line, x, CrossingTolerance)) return;
-    if (Distance3D(request.StartPoint, x) > reach) return;
+    if (!p_Drawn.LineSegmentIntersectionWithLineSegment(line, x, tolerance)) return;
+    if (Distance3D(p_Start, x) > p_Reach) return;
     // A line that runs through the piece's start or the drawn end does not
     // break it.
-    if (!anyCrossing && (line.PointDistanceFromLine(from) <= CrossingTolerance ||
-                         line.PointDistanceFromLine(request.EndPoint) <= CrossingTolerance))
+    if (!p_AnyCrossing &&
+        (line.PointDistanceFromLine(p_From) <= tolerance || line.PointDistanceFromLine(p_End) <= tolerance))
       return;
-    const double d = Distance3D(from, x);
-    if (!item || d < best) {
+    const double d = Distance3D(p_From, x);
+    if (!item || d < p_Best) {
       item = candidate;
-      best = d;
+      p_Best = d;
       crossing = x;
     }
+  }
+  VeskObjectClass* item = nullptr;
+  TPoint3D crossing{};
+
+ private:
+  const VeskLineClass p_Drawn;
+  const TPoint3D p_From, p_Start, p_End;
+  const double p_Reach;
+  const bool p_AnyCrossing;
+  double p_Best = 0;
+};
+}  // namespace
+
+bool VeskBracingModelClass::FindNearestCrossing(DraftElementTypeSet kind, const TPoint3D& from,
+                                                const CreateNewItemDataType& request, bool anyCrossing,
+                                                TPoint3D& crossing, VeskObjectClass*& item) const {
+  NearestCrossing nearest(from, request, anyCrossing);
+  auto test = [&](VeskObjectClass* candidate, const TPoint3D& a, const TPoint3D& b) {
+    if (candidate->selected() || (anyCrossing && !candidate->process())) return;
+    nearest.Test(candidate, a, b);
   };
   auto overSpans = [&](const auto& list) {
     for (const auto& s : list)
@@ -224,7 +247,28 @@ bool VeskBracingModelClass::FindNearestCrossing(DraftElementTypeSet kind, const 
     default:
       break;
   }
+  item = nearest.item;
+  crossing = nearest.crossing;
   return item != nullptr;
+}
+
+bool VeskBracingModelClass::FindNearestSpanGroupLineCrossing(const TPoint3D& from,
+                                                             const CreateNewItemDataType& request,
+                                                             bool anyCrossing, TPoint3D& crossing,
+                                                             int& crossings) {
+  const VeskBracingSpanGroupClass* group = currentSpanGroup();
+  if (!group) return false;
+  NearestCrossing nearest(from, request, anyCrossing);
+  for (int i = 1; i <= group->numberOfLines(); ++i) {
+    VeskDraftLineClass* line = group->GetLine(i);
+    if (!line->selected()) nearest.Test(line, line->pc1, line->pc2);
+  }
+  if (!nearest.item) return false;
+  // Marked as used, so the walk along the drawn line moves on past it.
+  nearest.item->setSelected(true);
+  ++crossings;
+  crossing = nearest.crossing;
+  return true;
 }
 
 template <class Make>
@@ -720,6 +764,10 @@ bool VeskBracingModelClass::canEditSpansEndCuts() const {
   return endOn(two[1], two[0]) || endOn(two[0], two[1]);
 }
 
+bool VeskBracingModelClass::canMoveNode() const {
+  return std::none_of(p_Nodes.begin(), p_Nodes.end(), [](const auto& n) { return n->selected() && !n->canMove(); });
+}
+
 bool VeskBracingModelClass::selectedIsGroupSpan() const {
   return std::any_of(p_DraftSpans.begin(), p_DraftSpans.end(),
                      [](const auto& s) { return s->selected() && s->isGroupSpan(); });
@@ -764,6 +812,28 @@ VeskBracingSpanGroupClass* VeskBracingModelClass::CreateAndAddSpanGroup() {
   group->setUniqueName(name);
   group->setName(name);
   return group;
+}
+
+void VeskBracingModelClass::setCurrentDrawingPlane(VeskDrawingPlaneClass* plane) {
+  if (p_CurrentPlane.get() == plane) return;
+  p_CurrentPlane = plane;
+  UpdateDraftLines();
+}
+
+void VeskBracingModelClass::UpdateDraftLines(const VeskBracingSystemDataClass* settings) {
+  p_DraftLines.Clear();
+  VeskDrawingPlaneClass* plane = currentDrawingPlane();
+  if (!plane) return;
+  for (const auto& wall : p_Walls) {
+    wall->SetDraftLines(plane, settings);
+    for (int i = 1; i <= wall->numberOfDraftLines(); ++i) {
+      VeskDraftLineClass* line = CreateAndAddDraftLine();
+      wall->GetDraftLine(i)->PastePropertiesTo(line, true);
+      line->AddReference(wall.get());
+      line->setColor(255);
+    }
+    if (wall.get() == currentWallData()) wall->SetDraftLines(wall->drawingPlane(), settings);
+  }
 }
 
 void VeskBracingModelClass::UpdateDrawingPlaneList() {

@@ -189,6 +189,10 @@ void VeskBracingModelClass::RemoveWallData(VeskBracingWallDataClass* wall) {
       p_DraftSpans,
       [&](const VeskDraftSpanClass* s) { return dynamic_cast<const VeskDraftWallSpanClass*>(s) && s->HasAsReference(wall); },
       [&](VeskDraftSpanClass* s) { RemoveDraftSpan(s); });
+  // The lines that showed the wall go with it.
+  RemoveEach(
+      p_DraftLines, [&](const VeskDraftLineClass* l) { return l->HasAsReference(wall); },
+      [&](VeskDraftLineClass* l) { TakeOut(p_DraftLines, l); });
   ReleaseEndNodes(wall, wall->INode(), wall->JNode());
   TakeOut(p_Walls, wall);
   RenumberComponents();

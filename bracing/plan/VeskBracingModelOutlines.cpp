@@ -246,5 +246,6 @@ void VeskBracingModelClass::UpdateWallOutlines() {
     RebuildIn(wall.get());
     wall->SetToRedraw();
   }
+  UpdateDraftLines();
   setCalculated(true);
 }

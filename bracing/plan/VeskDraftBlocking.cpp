@@ -67,6 +67,14 @@ void VeskDraftBlockingClass::DrawOnPlane(TVeskPaintBox& pb, const VeskSystemData
 }
 
 void VeskDraftBlockingClass::BuildOpenGL(IVeskOpenGL& gl, const TVeskDrawSettings& settings) {
+  BuildBody(gl, settings, 1.0);
+}
+
+void VeskDraftBlockingClass::BuildOpenGL(IVeskOpenGL& gl, const VeskSystemDataClass* systemData) {
+  BuildBody(gl, VeskDrawSettingsFrom(systemData), LineDiameterOf(systemData));
+}
+
+void VeskDraftBlockingClass::BuildBody(IVeskOpenGL& gl, const TVeskDrawSettings& settings, double lineDiameter) {
   gl.LoadName(std::uint32_t(number()));
   VeskNodeClass* i = INode();
   VeskNodeClass* j = JNode();
@@ -74,7 +82,7 @@ void VeskDraftBlockingClass::BuildOpenGL(IVeskOpenGL& gl, const TVeskDrawSetting
   RecalculateDrawingData();
   if (!materialData()) {
     VeskDraftCommonSpanClass::BuildOpenGL(gl, settings);
-    BuildThinLine(gl, settings, *solidLine(), GetFaceColor(settings, nullptr), selected());
+    BuildThinLine(gl, settings, *solidLine(), GetFaceColor(settings, nullptr), selected(), lineDiameter);
     return;
   }
   gl.PushMatrix();
@@ -165,9 +173,17 @@ bool VeskConstructionSpanClass::UpdateDrawingPoints() {
 }
 
 void VeskConstructionSpanClass::BuildOpenGL(IVeskOpenGL& gl, const TVeskDrawSettings& settings) {
+  BuildLine(gl, settings, 1.0);
+}
+
+void VeskConstructionSpanClass::BuildOpenGL(IVeskOpenGL& gl, const VeskSystemDataClass* systemData) {
+  BuildLine(gl, VeskDrawSettingsFrom(systemData), LineDiameterOf(systemData));
+}
+
+void VeskConstructionSpanClass::BuildLine(IVeskOpenGL& gl, const TVeskDrawSettings& settings, double lineDiameter) {
   gl.LoadName(std::uint32_t(number()));
   RecalculateDrawingData();
-  BuildThinLine(gl, settings, *p_SolidLine, GetFaceColor(settings, nullptr), selected());
+  BuildThinLine(gl, settings, *p_SolidLine, GetFaceColor(settings, nullptr), selected(), lineDiameter);
 }
 
 void VeskConstructionSpanClass::FixUpNodeReferences() { FixUpSpanEnds(*this); }

@@ -15,8 +15,14 @@ class VeskDraftBlockingClass : public VeskDraftCommonSpanClass {
   // floor's colour, and not clickable, while that floor is drawn.
   void DrawOnPlane(TVeskPaintBox& pb, const VeskSystemDataClass* systemData, VeskCADDataClass* cadData,
                    VeskCoordinateSystemClass& plane);
-  // The body of its material, or a thin line without one.
+  // The body of its material, or a thin line without one (of the default
+  // diameter; with settings of their line diameter).
   void BuildOpenGL(IVeskOpenGL& gl, const TVeskDrawSettings& settings) override;
+  void BuildOpenGL(IVeskOpenGL& gl, const VeskSystemDataClass* systemData);
+  using VeskDraftCommonSpanClass::BuildOpenGL;
+
+ private:
+  void BuildBody(IVeskOpenGL& gl, const TVeskDrawSettings& settings, double lineDiameter);
 };
 
 class VeskConstructionSpanClass : public VeskCommonSpanClass {
@@ -33,7 +39,11 @@ class VeskConstructionSpanClass : public VeskCommonSpanClass {
 
   void DrawOnPlane(TVeskPaintBox& pb, const VeskSystemDataClass* systemData, VeskCADDataClass* cadData,
                    VeskCoordinateSystemClass& plane);
+  // A thin line of the default diameter; with settings of their line
+  // diameter.
   void BuildOpenGL(IVeskOpenGL& gl, const TVeskDrawSettings& settings) override;
+  void BuildOpenGL(IVeskOpenGL& gl, const VeskSystemDataClass* systemData);
+  using VeskCommonSpanClass::BuildOpenGL;
   // The 3D line from node I along the span.
   bool UpdateDrawingPoints() override;
   int GetClickListIndex() const override { return 28; }
@@ -47,6 +57,7 @@ class VeskConstructionSpanClass : public VeskCommonSpanClass {
   void RestoreObject(std::unique_ptr<VeskObjectClass> child) override;
 
  private:
+  void BuildLine(IVeskOpenGL& gl, const TVeskDrawSettings& settings, double lineDiameter);
   std::unique_ptr<VeskSolidLineClass> p_SolidLine;
 };
 

@@ -1,5 +1,7 @@
 #include "VeskDraftCommonSpan.h"
+#include "VeskSystemData.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "PlanItemDrawing.h"
@@ -271,12 +273,18 @@ void PlaceSolidLine(VeskSolidLineClass& line, const VeskCommonSpanClass& span) {
   line.setAngles(RotationAngles3D(i->point(), j->point()));
 }
 
+double LineDiameterOf(const VeskSystemDataClass* systemData) {
+  return systemData ? systemData->systemData.LineDiameter : 1.0;
+}
+
 void BuildThinLine(IVeskOpenGL& gl, const TVeskDrawSettings& settings, VeskSolidLineClass& line, TColor colour,
-                   bool selected) {
+                   bool selected, double lineDiameter) {
   line.setColor(selected ? settings.SelectedColor : colour);
   line.setSelected(selected);
-  // The settings' line diameter (1) in the view's units.
-  line.setDiameter(std::int32_t(std::lround(1.0 * 1000 * gl.GetDotSize())));
+  if (!std::isfinite(lineDiameter) || lineDiameter <= 0) lineDiameter = 1.0;
+  // In the view's units.
+  const double size = lineDiameter * 1000 * gl.GetDotSize();
+  line.setDiameter(std::isfinite(size) ? std::int32_t(std::clamp(std::lround(size), 0L, long(INT32_MAX))) : 0);
   gl.PushMatrix();
   line.BuildOpenGL(gl, settings);
   gl.PopMatrix();

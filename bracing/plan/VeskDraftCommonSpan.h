@@ -162,6 +162,10 @@ VeskModelClass* JobModelAbove(const VeskObjectClass* object);
 void FixUpSpanEnds(VeskCommonSpanClass& span);
 // The 3D line from the span's node I along it; unchanged without both ends.
 void PlaceSolidLine(VeskSolidLineClass& line, const VeskCommonSpanClass& span);
-// The line drawn thin, in the selection colour when selected.
+// The line drawn thin, in the selection colour when selected; the diameter
+// is the settings' line diameter (a value that is not a positive number
+// counts as 1).
+// The settings' line diameter, 1 without settings.
+double LineDiameterOf(const VeskSystemDataClass* systemData);
 void BuildThinLine(IVeskOpenGL& gl, const TVeskDrawSettings& settings, VeskSolidLineClass& line, TColor colour,
-                   bool selected);
+                   bool selected, double lineDiameter = 1.0);

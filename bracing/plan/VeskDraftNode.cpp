@@ -5,6 +5,7 @@
 #include "VeskBracingNode.h"
 #include "VeskBracingSystemData.h"
 #include "VeskCoordinateSystem.h"
+#include "VeskDraftSpan.h"
 #include "VeskDrawingPlane.h"
 #include "VeskDrawingPlaneSystemData.h"
 #include "VeskFont.h"
@@ -34,6 +35,37 @@ void VeskDraftNodeClass::PasteSupportPropertiesTo(VeskDraftNodeClass* target) co
   if (target) target->setSupportType(supportType());
 }
 
+TColor VeskDraftNodeClass::NodeColor(const TVeskDrawSettings& settings, const VeskBracingSystemDataClass* bracing) const {
+  switch (nodeState()) {
+    case nst_INode: return 0x0000FF;
+    case nst_JNode: return 0xFF0000;
+    default: break;
+  }
+  if (selected()) return settings.SelectedColor;
+  return bracing ? bracing->bracingData.NodeColor : VeskBracingSystemDataSaveDataType{}.NodeColor;
+}
+
+bool VeskDraftNodeClass::GetShowNode(const TVeskDrawSettings&) const {
+  return !p_BuildSettings || p_BuildSettings->bracingData.ShowNode3D;
+}
+
+bool VeskDraftNodeClass::GetShowLabel(const TVeskDrawSettings&) const {
+  return !p_BuildSettings || p_BuildSettings->bracingData.ShowNodeNumber3D;
+}
+
+void VeskDraftNodeClass::BuildOpenGL(IVeskOpenGL& gl, const VeskSystemDataClass* systemData) {
+  const VeskBracingSystemDataClass* kept = p_BuildSettings;
+  p_BuildSettings = systemData ? systemData->bracingSystemData() : nullptr;
+  VeskNodeClass::BuildOpenGL(gl, VeskDrawSettingsFrom(systemData));
+  p_BuildSettings = kept;
+}
+
+bool VeskDraftNodeClass::canMove() const {
+  for (int i = 1; i <= numberOfReferences(); ++i)
+    if (dynamic_cast<const VeskDraftWallSpanClass*>(GetReference(i))) return false;
+  return true;
+}
+
 void VeskDraftNodeClass::PastePropertiesTo(VeskObjectClass* target, bool copyName) {
   VeskNodeClass::PastePropertiesTo(target, copyName);
   if (auto* to = dynamic_cast<VeskDraftNodeClass*>(target)) to->setSupportType(supportType());
@@ -46,11 +78,7 @@ void VeskDraftNodeClass::DrawOnPlane(TVeskPaintBox& pb, const TVeskDrawSettings&
 
 void VeskDraftNodeClass::DrawOnPlane(TVeskPaintBox& pb, const VeskSystemDataClass* systemData,
                                      VeskCADDataClass* cadData, VeskCoordinateSystemClass& plane) {
-  if (cadData && systemData && systemData->systemCADFont()) {
-    QFont font = pb.canvas().font();
-    systemData->systemCADFont()->PasteDataTo(font);
-    pb.canvas().setFont(font);
-  }
+  UseCADFont(pb, systemData, cadData);
   DrawNodeOnPlane(pb, VeskDrawSettingsFrom(systemData), systemData ? systemData->bracingSystemData() : nullptr,
                   cadData, plane);
 }
@@ -79,6 +107,25 @@ void VeskDraftNodeClass::MarkerSizes(TVeskPaintBox& pb, const TVeskDrawSettings&
   d = std::fabs(pb.CanvasToWorldDistanceY(double(std::lround(settings.PixelsPerInch))));
 }
 
+void VeskDraftNodeClass::UseCADFont(TVeskPaintBox& pb, const VeskSystemDataClass* systemData,
+                                    const VeskCADDataClass* cadData) {
+  if (cadData && systemData && systemData->systemCADFont()) {
+    QFont font = pb.canvas().font();
+    systemData->systemCADFont()->PasteDataTo(font);
+    pb.canvas().setFont(font);
+  }
+}
+
+TColor VeskDraftNodeClass::MarkerPenColor(const TVeskDrawSettings& settings, const VeskBracingSystemDataClass* bracing,
+                                          bool selected) {
+  const VeskBracingSystemDataSaveDataType defaults{};
+  const VeskBracingSystemDataSaveDataType& b = bracing ? bracing->bracingData : defaults;
+  return b.ShowFloorBelow ? b.FloorBelowColor
+         : b.ShowFloorAbove ? b.FloorAboveColor
+         : selected         ? settings.SelectedColor
+                            : TColor(0);
+}
+
 void VeskDraftNodeClass::DrawNodeOnPlane(TVeskPaintBox& pb, const TVeskDrawSettings& settings,
                                          const VeskBracingSystemDataClass* bracing, VeskCADDataClass* cadData,
                                          VeskCoordinateSystemClass& plane) {
@@ -92,10 +139,7 @@ void VeskDraftNodeClass::DrawNodeOnPlane(TVeskPaintBox& pb, const TVeskDrawSetti
   const VeskBracingSystemDataSaveDataType& b = bracing ? bracing->bracingData : defaults;
   const bool otherFloor = b.ShowFloorBelow || b.ShowFloorAbove;
   TVeskPen pen;
-  pen.Color = b.ShowFloorBelow  ? b.FloorBelowColor
-              : b.ShowFloorAbove ? b.FloorAboveColor
-              : selected()       ? settings.SelectedColor
-                                 : TColor(0);
+  pen.Color = MarkerPenColor(settings, bracing, selected());
   pen.Width = 1;
 
   TVeskCanvas& canvas = pb.canvas();

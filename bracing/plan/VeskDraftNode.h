@@ -30,8 +30,26 @@ class VeskDraftNodeClass : public VeskNodeClass {
   // A new value marks the node modified, to redraw and to calculate.
   void setSupportType(MemberSupportTypeSet value);
   void PasteSupportPropertiesTo(VeskDraftNodeClass* target) const;
+  // A wall span's node follows its wall and is not moved by hand.
+  bool canMove() const;
 
   int GetClickListIndex() const override { return 29; }
+  // An outline's first node red, its last blue; otherwise the selection
+  // colour when selected, else the node colour of the bracing settings
+  // (their default without them).
+  TColor NodeColor(const TVeskDrawSettings& settings, const VeskBracingSystemDataClass* bracing) const;
+  TColor GetFaceColor(const TVeskDrawSettings& settings, const VeskFaceClass*) const override {
+    return NodeColor(settings, p_BuildSettings);
+  }
+  TColor GetNodeColor(const TVeskDrawSettings& settings) const override {
+    return NodeColor(settings, p_BuildSettings);
+  }
+  // In 3D by the bracing settings' switches for nodes and their numbers,
+  // and their node colour; without them shown, in the default colour.
+  bool GetShowNode(const TVeskDrawSettings&) const override;
+  bool GetShowLabel(const TVeskDrawSettings&) const override;
+  void BuildOpenGL(IVeskOpenGL& gl, const VeskSystemDataClass* systemData);
+  using VeskNodeClass::BuildOpenGL;
   // Shown when selected or when the plane shows nodes (only wall nodes when
   // it shows those only): an open circle for a supported node, a dot for a
   // free one, a bar under a fixed one, and the number as a clickable label.
@@ -43,6 +61,14 @@ class VeskDraftNodeClass : public VeskNodeClass {
                    VeskCoordinateSystemClass& plane);
 
   static constexpr int kLabelClickList = 50;
+  // r and d of the marker: screen pixels, or sizes of the CAD font.
+  static void MarkerSizes(TVeskPaintBox& pb, const TVeskDrawSettings& settings, bool toCAD, double& r, double& d);
+  // Drawing into CAD data writes in the settings' CAD font.
+  static void UseCADFont(TVeskPaintBox& pb, const VeskSystemDataClass* systemData, const VeskCADDataClass* cadData);
+  // A floor shown below or above in its colour, else the selection colour
+  // when selected, else black; none for the settings' defaults.
+  static TColor MarkerPenColor(const TVeskDrawSettings& settings, const VeskBracingSystemDataClass* bracing,
+                               bool selected);
   void SaveIt(VeskMemoryStream& stream) override;
   void RestoreIt(VeskObjectClass* parent, VeskMemoryStream& stream) override;
   void SaveXMLAttributes(VeskXMLAttributes& attributes) override;
@@ -51,6 +77,10 @@ class VeskDraftNodeClass : public VeskNodeClass {
 
   VeskDraftNodeSaveDataType draftNodeData;
 
+ private:
+  // The bracing settings while a 3D build with them runs.
+  const VeskBracingSystemDataClass* p_BuildSettings = nullptr;
+
  protected:
   // The drawing with the bracing settings, none for their defaults.
   virtual void DrawNodeOnPlane(TVeskPaintBox& pb, const TVeskDrawSettings& settings,
@@ -58,8 +88,6 @@ class VeskDraftNodeClass : public VeskNodeClass {
                                VeskCoordinateSystemClass& plane);
   // The plane's switch when it has one, else the settings'.
   static bool ShowsNodes(const TVeskDrawSettings& settings, VeskCoordinateSystemClass& plane);
-  // r and d of the marker: screen pixels, or sizes of the CAD font.
-  static void MarkerSizes(TVeskPaintBox& pb, const TVeskDrawSettings& settings, bool toCAD, double& r, double& d);
 };
 
 // The kind of item that made the node.

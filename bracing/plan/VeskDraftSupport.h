@@ -6,6 +6,8 @@
 #include "VeskNode.h"
 #include "VeskObjectList.h"
 
+class VeskSystemDataClass;
+
 #define VESK_FIELDS_VeskDraftSupport(X)                               \
   X(std::int32_t, RefCount, 0, "", Never)                             \
   X(bool, IsDesigned, false, "", Never)                               \
@@ -26,6 +28,10 @@ class VeskDraftSupportClass : public VeskNodeClass {
   std::int32_t distance() const { return supportData.Distance; }
   void setDistance(std::int32_t value) { supportData.Distance = value; }
   bool canMove() const { return true; }
+  // A square of the node marker's radius turned with the owning span, in the
+  // node's pen, outline only, not clickable; drawn by its span alone.
+  void DrawOnPlane(TVeskPaintBox& pb, const VeskSystemDataClass* systemData, VeskCADDataClass* cadData,
+                   VeskCoordinateSystemClass& plane);
 
   void SaveIt(VeskMemoryStream& stream) override;
   void RestoreIt(VeskObjectClass* parent, VeskMemoryStream& stream) override;

@@ -26,6 +26,7 @@
 
 class VeskBracingFastenerClass;
 class VeskBracingFastenerGroupClass;
+class VeskBracingSystemDataClass;
 class VeskDraftSpanClass;
 enum DirectionTypeSet : std::uint8_t;
 class VeskDraftWallSpanClass;
@@ -145,6 +146,17 @@ class VeskBracingWallDataClass : public VeskSelectableObjectClass, public IVeskB
   bool IsPointOnWall(const TPoint3D& point, double tolerance) const;
   // A wall of some length with both ends on the plane.
   bool IsWallOnPlane(const VeskPlaneClass* plane, double tolerance) const;
+  // The lines that show the wall on a drawing plane; rebuilt, never stored.
+  int numberOfDraftLines() const { return p_DraftLines.count(); }
+  VeskDraftLineClass* GetDraftLine(int i) const {
+    return i >= 1 && i <= p_DraftLines.count() ? p_DraftLines.GetItem(i) : nullptr;
+  }
+  VeskDraftLineClass* CreateAndAddDraftLine();
+  // On a floor plane the wall lies on: the four sides of each leaf's draft
+  // rectangle (outer leaf first), unless the settings show walls in layout
+  // or crossing form (no settings: the outline). Any other plane: the
+  // outline where it cuts each leaf's body between its bottom and top edges.
+  void SetDraftLines(VeskDrawingPlaneClass* plane, const VeskBracingSystemDataClass* settings = nullptr);
   // Degrees (0 to 360) of the direction I to J in the plane's coordinates.
   double GetWallAngleOnPlane(VeskCoordinateSystemClass& plane) const;
   // mm on plan from the face's J-end corner, rounded.
@@ -457,6 +469,7 @@ class VeskBracingWallDataClass : public VeskSelectableObjectClass, public IVeskB
   std::unique_ptr<VeskDrawingPlaneClass> p_DrawingPlane;
   WallRectangle p_BaseOut{}, p_BaseIn{}, p_WallOut{}, p_WallIn{}, p_DraftOut{}, p_DraftIn{};
   std::array<std::unique_ptr<VeskDraftLineClass>, 4> p_LeafLines;
+  VeskDraftLineListClass p_DraftLines;
 };
 
 using VeskBracingWallDataListClass = VeskOwningList<VeskBracingWallDataClass>;

@@ -4,7 +4,10 @@
 #include <vector>
 
 #include "VeskBracingModel.h"
+#include "VeskBracingSystemData.h"
 #include "VeskBracingWallData.h"
+#include "VeskBracingWallEdge.h"
+#include "VeskWallPoint.h"
 #include "VeskDrawingPlane.h"
 #include "VeskFace.h"
 #include "VeskLine.h"
@@ -48,6 +51,105 @@ void VeskBracingWallDataClass::SetBaseRectangle() {
     leaf.pc1 = lines[k][0];
     leaf.pc2 = lines[k][1];
   }
+}
+
+VeskDraftLineClass* VeskBracingWallDataClass::CreateAndAddDraftLine() {
+  VeskDraftLineClass* line = p_DraftLines.Add(std::make_unique<VeskDraftLineClass>(this));
+  line->setNumber(p_DraftLines.count());
+  return line;
+}
+
+namespace {
+TPoint3D Raised(const TPoint3D& p, double h) { return {p.X, float(p.Y + h), p.Z}; }
+}  // namespace
+
+void VeskBracingWallDataClass::SetDraftLines(VeskDrawingPlaneClass* plane,
+                                             const VeskBracingSystemDataClass* settings) {
+  p_DraftLines.Clear();
+  if (!plane || !hasBothNodes()) return;
+  auto add = [this](const TPoint3D& a, const TPoint3D& b) {
+    VeskDraftLineClass* line = CreateAndAddDraftLine();
+    line->setP1(a);
+    line->setP2(b);
+    line->pc1 = a;
+    line->pc2 = b;
+  };
+  const bool outline = !settings || settings->bracingData.ShowWallAsType == swat_WallDetails ||
+                       settings->bracingData.ShowWallAsType == swat_WallLines;
+  if (plane->planType() == dpt_FloorPlane && IsWallOnPlane(plane, 2) && outline) {
+    const std::array<std::pair<double, const WallRectangle*>, 2> leaves{
+        {{double(outThickness()), &p_DraftOut}, {double(inThickness()), &p_DraftIn}}};
+    for (const auto& [thickness, r] : leaves) {
+      if (thickness <= 1e-6) continue;
+      const WallRectangle& p = *r;
+      add(p[0], p[1]);
+      add(p[1], p[2]);
+      add(p[3], p[2]);
+      add(p[0], p[3]);
+    }
+    return;
+  }
+  // The section: each leaf's body between its edges, cut by the plane.
+  const WallPlaneTypeSet kept = wallData.WallPlaneType;
+  const double length = wallLength();
+  const auto whole = [](double v) { return std::int32_t(std::clamp(std::nearbyint(v), -2e9, 2e9)); };
+  struct Leaf {
+    double thickness;
+    const WallRectangle& wall;
+    const WallRectangle& base;
+    WallPlaneTypeSet face;
+  };
+  for (const Leaf& leaf : {Leaf{double(outThickness()), p_WallOut, p_BaseOut, wpt_FrontOut},
+                           Leaf{double(inThickness()), p_WallIn, p_BaseIn, wpt_BackOut}}) {
+    if (leaf.thickness <= 1e-6) continue;
+    wallData.WallPlaneType = leaf.face;
+    const WallRectangle& w = leaf.wall;
+    const WallRectangle& b = leaf.base;
+    // Where the cut ends stand along the wall.
+    const std::int32_t a = whole(length - Distance3D(b[1], w[0]));
+    const std::int32_t e = whole(length - Distance3D(b[0], w[1]));
+    const double h1 = BottomHeightOnDistance(whole(length - a)), h2 = BottomHeightOnDistance(e);
+    const double t1 = TopHeightOnDistance(whole(length - a)), t2 = TopHeightOnDistance(e);
+    const VeskBracingWallEdgeClass* top = topWallEdge();
+    const VeskBracingWallEdgeClass* bottom = bottomWallEdge();
+    const auto face = [&](const TPoint3D& c1, const TPoint3D& c2, const TPoint3D& from, const TPoint3D& to) {
+      const double run = Distance3D(from, to);
+      const auto breakPoint = [&](const VeskWallPointClass* p, std::vector<TPoint3D>& points) {
+        if (run <= 1e-9) return;
+        const double f = p->X() / run;
+        const TPoint3D along{float(from.X + (double(to.X) - from.X) * f), float(from.Y + (double(to.Y) - from.Y) * f),
+                             float(from.Z + (double(to.Z) - from.Z) * f)};
+        points.push_back(Raised(along, p->Y()));
+      };
+      std::vector<TPoint3D> points{Raised(c1, h1), Raised(c1, t1)};
+      for (int k = 1; k <= top->numberOfPoints(); ++k) breakPoint(top->GetPoint(k), points);
+      points.push_back(Raised(c2, t2));
+      points.push_back(Raised(c2, h2));
+      for (int k = bottom->numberOfPoints(); k >= 1; --k) breakPoint(bottom->GetPoint(k), points);
+      points.push_back(Raised(c1, h1));
+      return points;
+    };
+    const std::vector<TPoint3D> front = face(w[0], w[1], b[1], b[0]);
+    const std::vector<TPoint3D> back = face(w[3], w[2], b[2], b[3]);
+    VeskFaceClass cut(nullptr);
+    const auto meet = [&](const TPoint3D& p, const TPoint3D& q) {
+      TPoint3D x;
+      if (!plane->IntersectWithLineSegment(VeskLineClass(nullptr, p, q), x)) return;
+      const TPointF local = plane->GlobalToLocal(x);
+      cut.CreateAndAddFacePoint(TPoint3D{local.X, local.Y, 0});
+    };
+    for (std::size_t k = 0; k + 1 < front.size(); ++k) meet(front[k], front[k + 1]);
+    for (std::size_t k = 0; k + 1 < back.size(); ++k) meet(back[k], back[k + 1]);
+    for (std::size_t k = 0; k + 1 < front.size() && k < back.size(); ++k) meet(front[k], back[k]);
+    cut.SortPointsXY1();
+    const int n = cut.numberOfFacePoints();
+    if (n > 3)
+      for (int k = 1; k <= n; ++k) {
+        const TPoint3D p = cut.GetFacePoint(k)->point(), q = cut.GetFacePoint(k % n + 1)->point();
+        add(plane->LocalToGlobal(TPointF{p.X, p.Y}), plane->LocalToGlobal(TPointF{q.X, q.Y}));
+      }
+  }
+  wallData.WallPlaneType = kept;
 }
 
 TPoint3D VeskBracingWallDataClass::CalcMidCoordinate() const { return GetPoint3DOnWall(true, 0.5); }

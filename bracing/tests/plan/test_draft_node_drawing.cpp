@@ -5,6 +5,8 @@
 #include <QImage>
 #include <QPainter>
 
+#include "../../../graphics/tests/SilentOpenGL.h"
+
 #include "BracingTestSupport.h"
 #include "VeskBracingNode.h"
 #include "VeskBracingSystemData.h"
@@ -210,4 +212,61 @@ TEST(DraftNodeDrawing, TheNumberIsAClickableLabelAndTheNodeGoesIntoCAD) {
   }
   EXPECT_EQ(texts, 1);
   EXPECT_GE(shapes, 2);  // the circle and the bar
+}
+
+TEST(DraftNodeColours, AnOutlinesEndsAreRedAndBlueOtherNodesSelectedOrTheSettingsColour) {
+  RegisterBracingTestClasses();
+  VeskSystemDataClass settings(nullptr);
+  VeskBracingSystemDataClass* bracing = settings.bracingSystemData();
+  bracing->bracingData.NodeColor = 0x00FF00;
+  const TVeskDrawSettings draw = VeskDrawSettingsFrom(&settings);
+  VeskDraftNodeClass node(nullptr);
+  struct Case {
+    NodeStateTypeSet state;
+    bool selected;
+    TColor withSettings, withoutSettings;
+  };
+  const TColor chosen = draw.SelectedColor, fallback = VeskBracingSystemDataSaveDataType{}.NodeColor;
+  for (const Case c : {Case{nst_INode, true, 0x0000FF, 0x0000FF}, Case{nst_JNode, false, 0xFF0000, 0xFF0000},
+                       Case{nst_None, true, chosen, chosen}, Case{nst_None, false, 0x00FF00, fallback}}) {
+    node.setNodeState(c.state);
+    node.setSelected(c.selected);
+    EXPECT_EQ(node.NodeColor(draw, bracing), c.withSettings) << int(c.state) << c.selected;
+    EXPECT_EQ(node.GetNodeColor(draw), c.withoutSettings) << int(c.state) << c.selected;
+    EXPECT_EQ(node.GetFaceColor(draw, nullptr), c.withoutSettings) << int(c.state) << c.selected;
+  }
+}
+
+namespace draft_node_drawing_test {
+class NodeView : public SilentOpenGL {
+ public:
+  void LoadName(std::uint32_t) override { ++names; }
+  void DrawFacingText(const QString& text, const QFont&, double) override { texts << text; }
+  int names = 0;
+  QStringList texts;
+};
+}  // namespace draft_node_drawing_test
+
+TEST(DraftNodeColours, In3DTheBracingSettingsShowNodesAndTheirNumbers) {
+  RegisterBracingTestClasses();
+  VeskSystemDataClass settings(nullptr);
+  auto& b = settings.bracingSystemData()->bracingData;
+  b.NodeColor = 0x00FF00;
+  VeskDraftNodeClass node(nullptr);
+  node.setNumber(4);
+  struct Case {
+    bool showNode, showNumber;
+    bool drawn, numbered;
+  };
+  for (const Case c : {Case{true, true, true, true}, Case{true, false, true, false}, Case{false, true, false, false}}) {
+    b.ShowNode3D = c.showNode;
+    b.ShowNodeNumber3D = c.showNumber;
+    NodeView view;
+    node.BuildOpenGL(view, &settings);
+    EXPECT_EQ(view.names > 0, c.drawn) << c.showNode << c.showNumber;
+    EXPECT_EQ(view.texts.contains(QStringLiteral("  4")), c.numbered) << c.showNode << c.showNumber;
+  }
+  // After the build the node answers as without settings again.
+  EXPECT_TRUE(node.GetShowNode(TVeskDrawSettings{}));
+  EXPECT_EQ(node.GetNodeColor(TVeskDrawSettings{}), VeskBracingSystemDataSaveDataType{}.NodeColor);
 }

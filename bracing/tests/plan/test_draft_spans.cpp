@@ -12,6 +12,7 @@
 #include "VeskCompMember.h"
 #include "VeskCompMemberSpan.h"
 #include "VeskCompModel.h"
+#include "VeskCompSupport.h"
 #include "VeskDraftSpan.h"
 #include "VeskDraftSpanMaterialData.h"
 #include "VeskDrawingPlane.h"
@@ -33,6 +34,20 @@ struct SpanPlan : PlanFixture {
     span->setName(QStringLiteral("span_") + QString::number(span->number()));
     return span;
   }
+};
+
+// A job with a beam/column model holding one 3000 member.
+struct JobWithBeam {
+  JobWithBeam() {
+    RegisterBracingTestClasses();
+    job.setModuleModel(jm_Comp, std::make_unique<VeskCompModelClass>(&job));
+    beams = static_cast<VeskCompModelClass*>(job.compModel());
+    member = dynamic_cast<VeskCompMemberClass*>(beams->CreateAndAddMember(false));
+    if (member) member->setBM_lengthXAxis(QStringLiteral("3000"));
+  }
+  VeskModelClass job{nullptr};
+  VeskCompModelClass* beams = nullptr;
+  VeskCompMemberClass* member = nullptr;
 };
 
 }  // namespace draft_span_test
@@ -195,14 +210,12 @@ TEST(DraftWallSpans, TheWallsASpanBelongsToAreStoredByNumberAndFoundAgain) {
 }
 
 TEST(DraftSpanLinks, AMarkLinksTheJobsBeamColumnMemberAndItsSpanByName) {
-  RegisterBracingTestClasses();
-  VeskModelClass job(nullptr);
-  job.setModuleModel(jm_Comp, std::make_unique<VeskCompModelClass>(&job));
-  auto* beams = static_cast<VeskCompModelClass*>(job.compModel());
-  auto* member = dynamic_cast<VeskCompMemberClass*>(beams->CreateAndAddMember(false));
+  JobWithBeam j;
+  VeskModelClass& job = j.job;
+  VeskCompModelClass* beams = j.beams;
+  VeskCompMemberClass* member = j.member;
   ASSERT_TRUE(member);
   member->setMarkName(QStringLiteral("B1"));
-  member->setBM_lengthXAxis(QStringLiteral("3000"));
   ASSERT_TRUE(member->GetMemberSpan(1));
   const QString memberSpanName = member->GetMemberSpan(1)->name();
 
@@ -236,6 +249,33 @@ TEST(DraftSpanLinks, AMarkLinksTheJobsBeamColumnMemberAndItsSpanByName) {
   EXPECT_EQ(designed->compMember(), nullptr);
   span->StoreSaveData();
   EXPECT_EQ(span->compMemberMarkName(), QStringLiteral("b1"));
+}
+
+TEST(DraftSpanLinks, TheJobFindsPlanNodesByNameForBeamColumnSupports) {
+  JobWithBeam j;
+  VeskModelClass& job = j.job;
+  ASSERT_TRUE(j.member);
+  VeskCompMemberSupportClass* support = j.member->GetMemberSupport(1);
+  ASSERT_TRUE(support);
+  support->setGridNode(QStringLiteral(" n:2 "));
+  // No framing plan yet (the job's slot holds a stand-in): no node, no label.
+  EXPECT_EQ(job.FindPlanNodeByName(QStringLiteral("N:2")), nullptr);
+  EXPECT_EQ(support->showString(), QString());
+
+  job.setModuleModel(jm_Bracing, std::make_unique<VeskBracingModelClass>(&job));
+  auto* model = static_cast<VeskBracingModelClass*>(job.bracingModel());
+  for (const float x : {0.f, 3000.f, 6000.f}) model->CreateAndAddNode({x, 0, 0});
+  VeskDraftNodeClass* second = model->GetNode(2);
+  ASSERT_EQ(second->name(), QStringLiteral("N:2"));
+  EXPECT_EQ(job.FindPlanNodeByName(QStringLiteral("n:2")), second);
+  EXPECT_EQ(job.FindPlanNodeByName(QStringLiteral("N:9")), nullptr);
+  // The support is labelled by the node's number, which is its place in
+  // the plan's list: 2, then 1 once the first node has gone.
+  EXPECT_EQ(support->showString(), QStringLiteral("N:2"));
+  model->RemoveNode(model->GetNode(1));
+  EXPECT_EQ(support->showString(), QStringLiteral("N:1"));
+  support->setGridNode(QStringLiteral("N:7"));
+  EXPECT_EQ(support->showString(), QString()) << "an unknown node gives no label";
 }
 
 namespace draft_span_test {

@@ -242,3 +242,74 @@ TEST(PlanQueries, CommandsAskTheSelectionWhatTheyCanDo) {
   EXPECT_EQ(group->uniqueName(), QStringLiteral("SpanGroup_1"));
   EXPECT_EQ(m.FindSpanGroupByUniqueName(QStringLiteral("spangroup_1")), group);
 }
+
+TEST(PlanQueries, ANodeOfAWallSpanIsNotMovedByHand) {
+  PlanFixture plan;
+  VeskBracingModelClass& m = plan.model;
+  auto* span = m.CreateAndAddDraftSpan(DrawnLine(PlanPoint(0, 0), PlanPoint(3000, 0)));
+  auto* lone = m.CreateAndAddNode(PlanPoint(0, 5000));
+  EXPECT_TRUE(lone->canMove()) << "nothing refers to it";
+  auto* node = static_cast<VeskDraftNodeClass*>(span->INode());
+  EXPECT_TRUE(node->canMove());
+  // A wall span from the same node: a framing span and a wall span on it.
+  CreateNewItemDataType stud = DrawnLine(PlanPoint(0, 0), PlanPoint(0, 2400));
+  stud.WallStudType = wst_Common;
+  ASSERT_TRUE(m.CreateAndAddDraftWallSpan(stud));
+  EXPECT_FALSE(node->canMove());
+  m.SetSelectedState(false);
+  lone->setSelected(true);
+  EXPECT_TRUE(m.canMoveNode());
+  node->setSelected(true);
+  EXPECT_FALSE(m.canMoveNode());
+  m.SetSelectedState(false);
+  EXPECT_TRUE(m.canMoveNode()) << "no node selected";
+}
+
+TEST(PlanCrossings, ASpanGroupOutlineIsCrossedLineByLine) {
+  PlanFixture plan;
+  VeskBracingModelClass& m = plan.model;
+  auto* group = m.CreateAndAddSpanGroup();
+  for (const TPoint3D& p : {PlanPoint(0, 0), PlanPoint(2000, 0), PlanPoint(2000, 2000), PlanPoint(0, 2000)})
+    group->CreateAndAddNode(p);
+  group->UpdateLineList();
+  ASSERT_EQ(group->numberOfLines(), 4);
+  TPoint3D x;
+  int crossings = 0;
+  EXPECT_FALSE(m.FindNearestSpanGroupLineCrossing(PlanPoint(-500, 1000), DrawnLine(PlanPoint(-500, 1000),
+                                                                                    PlanPoint(2500, 1000)),
+                                                  false, x, crossings))
+      << "no current span group";
+  m.setCurrentSpanGroup(group);
+
+  struct Case {
+    TPoint3D start, end;
+    bool anyCrossing;
+    int crossings;
+  };
+  // Across the square from outside: the near side, then the far side. A
+  // line from side to side crosses at its own ends only in the any-crossing
+  // mode.
+  for (const Case c : {Case{PlanPoint(-500, 1000), PlanPoint(2500, 1000), false, 2},
+                       Case{PlanPoint(0, 1000), PlanPoint(2000, 1000), true, 2},
+                       Case{PlanPoint(0, 1000), PlanPoint(2000, 1000), false, 0},
+                       Case{PlanPoint(500, 500), PlanPoint(1500, 500), true, 0}}) {
+    for (int i = 1; i <= group->numberOfLines(); ++i) group->GetLine(i)->setSelected(false);
+    const CreateNewItemDataType request = DrawnLine(c.start, c.end);
+    std::vector<float> xs;
+    crossings = 0;
+    TPoint3D from = c.start;
+    while (m.FindNearestSpanGroupLineCrossing(from, request, c.anyCrossing, x, crossings)) {
+      xs.push_back(x.X);
+      from = x;
+    }
+    ASSERT_EQ(crossings, c.crossings) << c.start.X << " " << c.anyCrossing;
+    if (c.crossings == 2) {
+      EXPECT_NEAR(xs[0], 0, 1e-3);
+      EXPECT_NEAR(xs[1], 2000, 1e-3);
+      EXPECT_NEAR(x.Z, 1000, 1e-3);
+    }
+  }
+  // A removed group is no longer current.
+  m.RemoveSpanGroup(group);
+  EXPECT_EQ(m.currentSpanGroup(), nullptr);
+}

@@ -390,4 +390,61 @@ TEST(PlanItems3D, BlockingWithoutMaterialAndConstructionLinesAreThinLines) {
   EXPECT_EQ(blocking->solidLine()->diameter(), 2);
   EXPECT_EQ(line->solidLine()->length(), 3000);
   EXPECT_EQ(line->solidLine()->diameter(), 2);
+
+  // With settings their line diameter holds: 2.5 x 1000 x 0.002 = 5; one
+  // that is no positive number counts as 1.
+  VeskSystemDataClass system(nullptr);
+  struct Case {
+    double diameter;
+    std::int32_t expected;
+  };
+  for (const Case c : {Case{2.5, 5}, Case{0, 2}, Case{std::nan(""), 2}}) {
+    system.systemData.LineDiameter = c.diameter;
+    blocking->BuildOpenGL(view, &system);
+    line->BuildOpenGL(view, &system);
+    EXPECT_EQ(blocking->solidLine()->diameter(), c.expected) << c.diameter;
+    EXPECT_EQ(line->solidLine()->diameter(), c.expected) << c.diameter;
+  }
+  EXPECT_EQ(view.depth, 0);
+}
+
+// A support is a square of the node marker's radius (6 pixels by default)
+// turned with its span: on a level span its corners are (+-6, +-6) pixels
+// from the point; on a span at 45 degrees on plan they lie 6 sqrt 2 = 8.49
+// pixels straight above, below and beside it.
+TEST(SupportDrawing, ASquareTurnedWithItsSpanInTheNodesPen) {
+  RegisterBracingTestClasses();
+  VeskBracingModelClass model(nullptr);
+  model.LoadCommonCollections(&model, QString(), false, nullptr, nullptr);
+  VeskSystemDataClass settings(nullptr);
+  auto plane = VeskDrawingPlaneClass::CreatePlane(nullptr);
+  struct Case {
+    TPoint3D j;
+    std::vector<QPointF> offsets;  // pixels from the support, in drawing order
+  };
+  const double v = 6 * std::sqrt(2.0);
+  for (const Case& c : {Case{{400, 0, 0}, {{-6, 6}, {6, 6}, {6, -6}, {-6, -6}}},
+                        Case{{400, 0, -400}, {{0, v}, {v, 0}, {0, -v}, {-v, 0}}}}) {
+    auto* span = model.AddPlanItem(std::make_unique<VeskDraftSpanClass>(&model));
+    span->setINode(model.CreateAndAddDraftSpanNode({0, 0, 0}));
+    span->setJNode(model.CreateAndAddDraftSpanNode(c.j));
+    const TPoint3D at{c.j.X / 4, 0, c.j.Z / 4};
+    VeskDraftSupportClass* support = span->CreateAndAddSupport(at);
+    for (const bool selected : {false, true}) {
+      support->setSelected(selected);
+      Recorded d;
+      Record(d, [&](TVeskPaintBox& pb) { support->DrawOnPlane(pb, &settings, nullptr, *plane); });
+      ASSERT_EQ(d.device.engine.polygons.size(), 1u);
+      const Polygon& square = d.device.engine.polygons[0];
+      ASSERT_EQ(square.points.size(), c.offsets.size());
+      const QPointF centre = d.Pixel(at.X, -at.Z);
+      for (std::size_t k = 0; k < c.offsets.size(); ++k) {
+        EXPECT_NEAR(square.points[k].x() - centre.x(), c.offsets[k].x(), 1.0) << k;
+        EXPECT_NEAR(square.points[k].y() - centre.y(), c.offsets[k].y(), 1.0) << k;
+      }
+      EXPECT_EQ(square.brushStyle, Qt::NoBrush);
+      EXPECT_EQ(square.pen, selected ? TColorToQColor(settings.systemData.SelectedColor) : QColor(Qt::black));
+      EXPECT_EQ(d.box.GetClickList(29), nullptr) << "not clickable";
+    }
+  }
 }
