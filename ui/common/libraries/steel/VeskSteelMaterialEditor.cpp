@@ -14,6 +14,7 @@
 #include "VeskLabel.h"
 #include "VeskMaterialCollection.h"
 #include "VeskMaterialKinds.h"
+#include "VeskMaterialListOrderEditor.h"
 #include "VeskMessageDialogs.h"
 #include "VeskModel.h"
 #include "VeskNumberEntry.h"
@@ -24,6 +25,7 @@
 #include "VeskSteelSizeEditing.h"
 #include "VeskSystemData.h"
 #include "VeskTextUtils.h"
+#include "VeskTimberManufacturedCodeEditor.h"
 
 namespace {
 
@@ -92,6 +94,10 @@ TFormVeskSteelMaterialEditor::TFormVeskSteelMaterialEditor(QWidget* parent) : TF
   auto* body = new QGridLayout;
   auto* axisGrid = new QGridLayout;
   BuildSectionFields(PanelMain, body, axisGrid, fields, captions, units, [this](F f) { LeaveField(f); });
+  BuildSectionAxisHeadings(PanelMain, axisGrid, axisHeadings, columnHeadings);
+  p_AxisGrid = axisGrid;
+  for (QLineEdit* f : fields)
+    if (f) f->installEventFilter(this);
   auto* lower = new QHBoxLayout;
   lower->addLayout(body);
   main->addLayout(lower);
@@ -142,7 +148,14 @@ TFormVeskSteelMaterialEditor::TFormVeskSteelMaterialEditor(QWidget* parent) : TF
   main->addLayout(commands);
   for (QPushButton* b : findChildren<QPushButton*>()) b->setAutoDefault(false);
 
+  ppmMaterialList =
+      BuildMaterialOrderMenu(cbMaterialName, MenuItemSortAscending, MenuItemSortDescending, MenuItemSortUser,
+                             MenuItemEditListOrder, [this](int order) { SortMaterialList(order); },
+                             [this] { EditMaterialListOrder(); });
   ppmSizes = BuildSectionSortMenu(this, sortItems, sortActions, [this](int order) { SortSizesBy(order); });
+  for (QComboBox* list : {cbMaterialSize, cbDefaultMaterialSize})
+    connect(list, &QWidget::customContextMenuRequested, this,
+            [this, list](const QPoint& p) { ppmSizes->popup(list->mapToGlobal(p)); });
   Timer1 = new QTimer(this);
   Timer1->setSingleShot(true);
   Timer1->setInterval(100);
@@ -170,7 +183,9 @@ TFormVeskSteelMaterialEditor::TFormVeskSteelMaterialEditor(QWidget* parent) : TF
     if (material) material->setDefaultSize(static_cast<SteelMaterialSizeClass*>(cbDefaultMaterialSize->itemData(i).value<void*>()));
   });
   connect(chbPreference, &QCheckBox::clicked, this, [this](bool on) {
-    if (materialSize) materialSize->setPreference(on);
+    if (!materialSize || libraryReadOnly()) return;
+    materialSize->setPreference(on);
+    FillSizeLists(materialSize);
   });
   connect(btnAddMaterial, &QPushButton::clicked, this, [this] { AddMaterial(); });
   connect(btnEditMaterial, &QPushButton::clicked, this, [this] { EditMaterial(); });
@@ -235,7 +250,11 @@ void TFormVeskSteelMaterialEditor::InitialiseControls() {
   TFormVeskLibraryDialog::InitialiseControls();
   VeskSteelMaterialCollectionClass* library = steelLibrary();
   const VeskSystemDataClass* s = veskSystemData();
-  if (library && s) library->SortMaterials(s->systemData.DisplayMaterialInOrder);
+  const int order = s ? s->systemData.DisplayMaterialInOrder : 0;
+  if (library) library->SortMaterials(order);
+  MenuItemSortAscending->setChecked(order == 0);
+  MenuItemSortDescending->setChecked(order == 1);
+  MenuItemSortUser->setChecked(order == 2);
   TakeSnapshot(libraryOfFamily().materialsUndoKind());
   for (int i = 0; i < kSteelFieldCount; ++i)
     if (fields[i]) fields[i]->setProperty("decimals", DecimalsOfField(static_cast<F>(i), s));
@@ -279,8 +298,10 @@ void TFormVeskSteelMaterialEditor::FillSizeLists(SteelMaterialSizeClass* s) {
   for (int i = 1; material && i <= material->numberOfSizes(); ++i) {
     SteelMaterialSizeClass* each = material->GetSize(i);
     const QVariant data = QVariant::fromValue(static_cast<void*>(each));
-    cbMaterialSize->addItem(each->name(), data);
-    cbDefaultMaterialSize->addItem(each->name(), data);
+    for (QComboBox* list : {cbMaterialSize, cbDefaultMaterialSize}) {
+      list->addItem(each->name(), data);
+      MarkNonPreferredSize(list, list->count() - 1, each->preference(), veskSystemData());
+    }
     if (s && each->name() == s->name() && chosen < 0) chosen = i - 1;
     if (material->defaultSize() == each) fallback = i - 1;
   }
@@ -306,7 +327,12 @@ void TFormVeskSteelMaterialEditor::ArrangeFieldsForSectionType() {
                         [k](F f) { return VeskSteelSizeFields::Caption(f, k); },
                         [k](F f) { return VeskSteelSizeFields::Hint(f, k); },
                         [k](F f) { return VeskSteelSizeFields::Unit(f, k); }});
+  ArrangeSectionAxisHeadings(
+      axisHeadings, columnHeadings, [k](int a) { return VeskSteelSizeFields::AxisHeading(a, k); },
+      [k](F f) { return VeskSteelSizeFields::Visible(f, k); }, VeskSteelSizeFields::SubHeadingsShown(k));
   btnCalculate->setVisible(VeskSteelSizeFields::CalculateShown(k));
+  btnCalculate->setIcon(SectionShapePicture(VeskSteelSizeFields::CalculatePicture(k)));
+  btnCalculate->setIconSize(QSize(24, 24));
 }
 
 void TFormVeskSteelMaterialEditor::MarkField(F f) {
@@ -416,6 +442,30 @@ void TFormVeskSteelMaterialEditor::SortSizesBy(int order) {
   FillSizeLists(materialSize);
 }
 
+void TFormVeskSteelMaterialEditor::SortMaterialList(int order) {
+  if (ApplyMaterialOrder(order, MenuItemSortAscending, MenuItemSortDescending, MenuItemSortUser))
+    FillMaterialList(material);
+}
+
+void TFormVeskSteelMaterialEditor::EditMaterialListOrder() {
+  if (!steelLibrary() || steelLibrary()->numberOfMaterials() < 2) return;
+  StoreCurrentSelection();
+  TFormVeskMaterialListOrderEditor dialog(this);
+  dialog.spanMaterialType = smt_Steel;
+  if (RunChildDialog(dialog) == QDialog::Accepted) FillMaterialList(material);
+}
+
+bool TFormVeskSteelMaterialEditor::eventFilter(QObject* watched, QEvent* event) {
+  const bool in = event->type() == QEvent::FocusIn, out = event->type() == QEvent::FocusOut;
+  if (in || out)
+    for (int i = 0; i < kSteelFieldCount; ++i)
+      if (fields[i] == watched)
+        for (QLabel* label : SectionFocusLabels(p_AxisGrid, fields, captions, units, axisHeadings, columnHeadings, i,
+                                                false))
+          HighlightUnitLabel(veskSystemData(), fields[i], label, in);
+  return TFormVeskLibraryDialog::eventFilter(watched, event);
+}
+
 void TFormVeskSteelMaterialEditor::UpdateSizeFormatText() {
   ebSizeFormat->setText(materialSize ? materialSize->name() : QString());
 }
@@ -436,6 +486,9 @@ void TFormVeskSteelMaterialEditor::UpdateActions() {
   btnTreatment->setEnabled(editable && hasMaterial && material->numberOfTreatments() > 0);
   btnImport->setEnabled(editable && hasMaterial);
   btnExport->setEnabled(library && library->numberOfMaterials() > 0);
+  const bool orders = library && library->numberOfMaterials() > 1;
+  for (QAction* a : {MenuItemSortAscending, MenuItemSortDescending, MenuItemSortUser, MenuItemEditListOrder})
+    a->setEnabled(orders);
 }
 
 void TFormVeskSteelMaterialEditor::DisableEdits() {

@@ -15,6 +15,7 @@
 #include <array>
 
 #include "VeskLibraryDialog.h"
+#include "VeskSectionEditorParts.h"
 #include "VeskSteelSizeFields.h"
 #include "VeskSteelSizeSortMenu.h"
 #include "VeskSteelMaterialImportEditor.h"
@@ -44,12 +45,17 @@ class TFormVeskSteelMaterialEditor : public TFormVeskLibraryDialog {
   std::array<QLineEdit*, kSteelFieldCount> fields{};
   std::array<TVeskLabel*, kSteelFieldCount> captions{};
   std::array<TVeskLabel*, kSteelFieldCount> units{};
+  VeskAxisHeadings axisHeadings{};
+  VeskColumnHeadings columnHeadings{};
   TVeskCellGrid* StringGridGrade = nullptr;
   QPushButton *btnAddMaterial = nullptr, *btnCopyMaterial = nullptr, *btnDeleteMaterial = nullptr,
               *btnEditMaterial = nullptr;
   QPushButton *btnAddSize = nullptr, *btnCopySize = nullptr, *btnDeleteSize = nullptr, *btnSortSizes = nullptr;
   QPushButton *btnSizeFormat = nullptr, *btnImport = nullptr, *btnExport = nullptr, *btnCalculate = nullptr,
               *btnTreatment = nullptr, *btnDynamics = nullptr;
+  QMenu* ppmMaterialList = nullptr;
+  QAction *MenuItemSortAscending = nullptr, *MenuItemSortDescending = nullptr, *MenuItemSortUser = nullptr,
+          *MenuItemEditListOrder = nullptr;
   QMenu* ppmSizes = nullptr;
   // The 64 order actions: [key][0 ascending, 1 descending].
   std::array<std::array<QAction*, 2>, kSteelSortKeyCount> sortActions{};
@@ -77,6 +83,8 @@ class TFormVeskSteelMaterialEditor : public TFormVeskLibraryDialog {
   bool OpenCreateSizeDialog(VeskNewSizeMode mode);
   void DeleteSize();
   void SortSizesBy(int order);
+  void SortMaterialList(int order);
+  void EditMaterialListOrder();
   void EditSizeFormat();
   void EditTreatments();
   void EditDynamics();
@@ -92,6 +100,7 @@ class TFormVeskSteelMaterialEditor : public TFormVeskLibraryDialog {
   void ActionOKExecute() override;
   void DisableEdits() override;
   void RetakeItems() override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void FillMaterialList(SteelMaterialClass* m);
@@ -102,6 +111,7 @@ class TFormVeskSteelMaterialEditor : public TFormVeskLibraryDialog {
   void MarkField(VeskSteelField f);
   void StoreCurrentSelection();
   void UpdateSizeFormatText();
+  class QGridLayout* p_AxisGrid = nullptr;
   QString p_HeldMaterialName, p_HeldSizeName;
   bool p_Filling = false;
   bool p_Leaving = false;
