@@ -18,7 +18,10 @@
 #include "VeskMaterialDynamicFactorsEditor.h"
 #include "VeskMaterialSizeFormatEditor.h"
 #include "VeskMaterialTreatmentEditor.h"
+#include "VeskCommonMaterialData.h"
 #include "VeskOpenGLViewer.h"
+#include "VeskOutlineView.h"
+#include "VeskSelectableObject.h"
 #include "VeskSystemData.h"
 #include "VeskTextUtils.h"
 
@@ -338,6 +341,48 @@ void ArrangeSectionPreview(QWidget* panel, QWidget* surface2D, TFrameVeskOpenGLV
   }
   if (view3D) view3D->setVisible(!draw2D);
   item->setText(draw2D ? QStringLiteral("Draw 3D") : QStringLiteral("Draw 2D"));
+}
+
+VeskSectionPreviewParts BuildSectionPreview(QWidget* owner, QWidget* parent, const std::function<void()>& paint,
+                                            const std::function<void()>& toggle) {
+  VeskSectionPreviewParts parts;
+  parts.panel = new QWidget(parent);
+  parts.panel->setObjectName(QStringLiteral("Panel23DView"));
+  parts.panel->setFixedSize(230, 230);
+  auto* layout = new QVBoxLayout(parts.panel);
+  layout->setContentsMargins(0, 0, 0, 0);
+  parts.surface = new TVeskOutlineView(parts.panel);
+  parts.surface->setObjectName(QStringLiteral("pbCrossSection"));
+  parts.surface->box().setApplyMargine(true);
+  parts.surface->box().OnPaint = [paint](TVeskPaintBox*) { paint(); };
+  parts.surface->setContextMenuPolicy(Qt::CustomContextMenu);
+  layout->addWidget(parts.surface);
+  parts.menu = new QMenu(owner);
+  parts.menu->setObjectName(QStringLiteral("ppmDraw2D3D"));
+  parts.item = parts.menu->addAction(QStringLiteral("Draw 3D"), owner, [toggle] { toggle(); });
+  QObject::connect(parts.surface, &QWidget::customContextMenuRequested, owner,
+                   [parts](const QPoint& p) { parts.menu->popup(parts.surface->mapToGlobal(p)); });
+  return parts;
+}
+
+void ShowSectionPreview(VeskCommonMaterialDataClass* data, TVeskOutlineView* surface, TFrameVeskOpenGLViewer* view3D,
+                        const VeskSystemDataClass* settings) {
+  const bool draw2D = !settings || settings->systemData.Draw2D;
+  if (draw2D) {
+    if (data) surface->box().setWorldRect(data->boundingRectR());
+    surface->update();
+  } else if (view3D) {
+    view3D->setDrawingObject(data);
+    view3D->Refresh3DView(true);
+  }
+}
+
+void PaintSectionPreview(TVeskOutlineView* surface, VeskCommonMaterialDataClass* data,
+                         const VeskSystemDataClass* settings) {
+  TVeskPaintBox& box = surface->box();
+  box.Clear(true);
+  if (data && settings) data->DrawTo(box, VeskDrawSettingsFrom(settings), nullptr, nullptr);
+  box.UpdateScreen();
 }
 
 int RunMaterialTreatments(TFormVeskLibraryDialog& owner, SpanMaterialTypeSet family, VeskMaterialClass* material) {

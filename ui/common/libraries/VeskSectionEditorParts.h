@@ -23,6 +23,8 @@ class QWidget;
 class TFormVeskLibraryDialog;
 class TFrameVeskOpenGLViewer;
 class TVeskLabel;
+class TVeskOutlineView;
+class VeskCommonMaterialDataClass;
 class VeskMaterialClass;
 class VeskSystemDataClass;
 
@@ -114,6 +116,23 @@ int SectionFieldDecimals(const VeskSectionDecimals& decimals, const VeskSystemDa
 // "Draw 2D".
 void ArrangeSectionPreview(QWidget* panel, QWidget* surface2D, TFrameVeskOpenGLViewer*& view3D, QMenu* menu,
                            QAction* item, VeskSystemDataClass* settings, bool windowShown);
+
+// The 230 x 230 preview panel and its 2D surface, which paint draws; the
+// surface's right-click menu has the one item that calls toggle.
+struct VeskSectionPreviewParts {
+  QWidget* panel = nullptr;
+  TVeskOutlineView* surface = nullptr;
+  QMenu* menu = nullptr;
+  QAction* item = nullptr;
+};
+VeskSectionPreviewParts BuildSectionPreview(QWidget* owner, QWidget* parent, const std::function<void()>& paint,
+                                            const std::function<void()>& toggle);
+// The section (none: an empty picture) in the view in use: the 2D surface
+// framed on its bounding rectangle, or the 3D view.
+void ShowSectionPreview(VeskCommonMaterialDataClass* data, TVeskOutlineView* surface, TFrameVeskOpenGLViewer* view3D,
+                        const VeskSystemDataClass* settings);
+void PaintSectionPreview(TVeskOutlineView* surface, VeskCommonMaterialDataClass* data,
+                         const VeskSystemDataClass* settings);
 
 // The children of a material: its treatments, its dynamic factors, its size
 // format; each under the opener's child protocol. The dialog's result.

@@ -76,17 +76,12 @@ TFormVeskConcreteMaterialEditor::TFormVeskConcreteMaterialEditor(QWidget* parent
   names->addStretch(1);
   top->addLayout(names, 1);
 
-  Panel23DView = new QWidget(PanelMain);
-  Panel23DView->setObjectName(QStringLiteral("Panel23DView"));
-  Panel23DView->setFixedSize(230, 230);
-  auto* preview = new QVBoxLayout(Panel23DView);
-  preview->setContentsMargins(0, 0, 0, 0);
-  pbCrossSection = new TVeskOutlineView(Panel23DView);
-  pbCrossSection->setObjectName(QStringLiteral("pbCrossSection"));
-  pbCrossSection->box().setApplyMargine(true);
-  pbCrossSection->box().OnPaint = [this](TVeskPaintBox*) { PaintCrossSection(); };
-  pbCrossSection->setContextMenuPolicy(Qt::CustomContextMenu);
-  preview->addWidget(pbCrossSection);
+  const VeskSectionPreviewParts preview =
+      BuildSectionPreview(this, PanelMain, [this] { PaintCrossSection(); }, [this] { ToggleDraw2D(); });
+  Panel23DView = preview.panel;
+  pbCrossSection = preview.surface;
+  ppmDraw2D3D = preview.menu;
+  MenuItemDraw2D3D = preview.item;
   top->addWidget(Panel23DView);
 
   auto* lists = new QVBoxLayout;
@@ -169,11 +164,6 @@ TFormVeskConcreteMaterialEditor::TFormVeskConcreteMaterialEditor(QWidget* parent
       BuildMaterialOrderMenu(cbMaterialName, MenuItemSortAscending, MenuItemSortDescending, MenuItemSortUser,
                              MenuItemEditListOrder, [this](int order) { SortMaterialList(order); },
                              [this] { EditMaterialListOrder(); });
-  ppmDraw2D3D = new QMenu(this);
-  ppmDraw2D3D->setObjectName(QStringLiteral("ppmDraw2D3D"));
-  MenuItemDraw2D3D = ppmDraw2D3D->addAction(QStringLiteral("Draw 3D"), this, [this] { ToggleDraw2D(); });
-  connect(pbCrossSection, &QWidget::customContextMenuRequested, this,
-          [this](const QPoint& p) { ppmDraw2D3D->popup(pbCrossSection->mapToGlobal(p)); });
 
   ppmSizes = BuildSectionSortMenu(this, sortItems, sortActions, [this](int order) { SortSizesBy(order); });
   for (QComboBox* list : {cbMaterialSize, cbDefaultMaterialSize})
@@ -844,21 +834,9 @@ void TFormVeskConcreteMaterialEditor::UpdateSectionDrawing() {
     sizeText = p_ConcreteData->GetSizeString(SpanScheduleDataRecord{});
   }
   ebSizeFormat->setText(sizeText);
-  const VeskSystemDataClass* s = veskSystemData();
-  const bool draw2D = !s || s->systemData.Draw2D;
-  if (draw2D) {
-    if (p_ConcreteData) pbCrossSection->box().setWorldRect(p_ConcreteData->boundingRectR());
-    pbCrossSection->update();
-  } else if (OpenGL3DView) {
-    OpenGL3DView->setDrawingObject(p_ConcreteData.get());
-    OpenGL3DView->Refresh3DView(true);
-  }
+  ShowSectionPreview(p_ConcreteData.get(), pbCrossSection, OpenGL3DView, veskSystemData());
 }
 
 void TFormVeskConcreteMaterialEditor::PaintCrossSection() {
-  TVeskPaintBox& box = pbCrossSection->box();
-  box.Clear(true);
-  if (p_ConcreteData && veskSystemData())
-    p_ConcreteData->DrawTo(box, VeskDrawSettingsFrom(veskSystemData()), nullptr, nullptr);
-  box.UpdateScreen();
+  PaintSectionPreview(pbCrossSection, p_ConcreteData.get(), veskSystemData());
 }

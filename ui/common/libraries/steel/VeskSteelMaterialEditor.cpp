@@ -3,10 +3,14 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QShowEvent>
 #include <QVBoxLayout>
 
+#include "SpanScheduleDataRecord.h"
+#include "SteelData.h"
 #include "SteelMaterial.h"
 #include "SteelMaterialSize.h"
+#include "VeskFace.h"
 #include "VeskCellGrid.h"
 #include "VeskCreateNewMaterial.h"
 #include "VeskCreateNewSteelMaterialSize.h"
@@ -18,9 +22,12 @@
 #include "VeskMessageDialogs.h"
 #include "VeskModel.h"
 #include "VeskNumberEntry.h"
+#include "VeskOpenGLViewer.h"
+#include "VeskOutlineView.h"
 #include "VeskRename.h"
 #include "VeskSectionEditorParts.h"
 #include "VeskSteelMaterialCollection.h"
+#include "SteelScheduleText.h"
 #include "VeskSteelMaterialExportEditor.h"
 #include "VeskSteelSizeEditing.h"
 #include "VeskSystemData.h"
@@ -49,6 +56,21 @@ int GradeRowsShown(SteelType k) {
   return kGradeRows;
 }
 
+// The preview draws a size whose grades are still being entered: only the
+// material and the size need to pass their checks.
+class SteelPreviewData : public SteelDataClass {
+ public:
+  using SteelDataClass::SteelDataClass;
+  bool UpdateDrawingPoints() override {
+    const bool result = VeskMaterialDataClass::UpdateDrawingPoints();
+    if (!material() || !materialSize() || !material()->Validate(false) || !materialSize()->Validate(false)) return false;
+    VeskFaceListClass faces;
+    materialSize()->UpdateFaceList(faces);
+    for (const auto& f : faces) f->PastePropertiesTo(CreateAndAddFace(), true);
+    return result;
+  }
+};
+
 }  // namespace
 
 TFormVeskSteelMaterialEditor::TFormVeskSteelMaterialEditor(QWidget* parent) : TFormVeskLibraryDialog(parent) {
@@ -69,7 +91,16 @@ TFormVeskSteelMaterialEditor::TFormVeskSteelMaterialEditor(QWidget* parent) : TF
   ebSectionType->setReadOnly(true);
   ebSectionType->setFocusPolicy(Qt::NoFocus);
   names->addWidget(ebSectionType);
+  names->addStretch(1);
   top->addLayout(names, 1);
+  const VeskSectionPreviewParts preview =
+      BuildSectionPreview(this, PanelMain, [this] { PaintSectionPreview(pbCrossSection, p_SteelData.get(), veskSystemData()); },
+                          [this] { ToggleDraw2D(); });
+  Panel23DView = preview.panel;
+  pbCrossSection = preview.surface;
+  ppmDraw2D3D = preview.menu;
+  MenuItemDraw2D3D = preview.item;
+  top->addWidget(Panel23DView);
   auto* sizes = new QGroupBox(QStringLiteral(" Material sizes "), PanelMain);
   auto* sizeGrid = new QGridLayout(sizes);
   sizeGrid->addWidget(new QLabel(QStringLiteral("Available"), sizes), 0, 0);
@@ -235,10 +266,15 @@ TFormVeskSteelMaterialEditor::TFormVeskSteelMaterialEditor(QWidget* parent) : TF
         grade->setZey(v);
     }
     if (!refusal.isEmpty()) return TVeskCellVerdict::Refuse(refusal);
-    QTimer::singleShot(0, this, [this] { FillGradeGrid(); });
+    QTimer::singleShot(0, this, [this] {
+      FillGradeGrid();
+      UpdateSectionDrawing();
+    });
     return TVeskCellVerdict::Accept();
   });
 }
+
+TFormVeskSteelMaterialEditor::~TFormVeskSteelMaterialEditor() { ReleasePreview(); }
 
 VeskSteelMaterialCollectionClass* TFormVeskSteelMaterialEditor::steelLibrary() const {
   return materialCollection ? materialCollection->steelCollection() : nullptr;
@@ -258,6 +294,8 @@ void TFormVeskSteelMaterialEditor::InitialiseControls() {
   TakeSnapshot(libraryOfFamily().materialsUndoKind());
   for (int i = 0; i < kSteelFieldCount; ++i)
     if (fields[i]) fields[i]->setProperty("decimals", DecimalsOfField(static_cast<F>(i), s));
+  if (s) pbCrossSection->box().setColor(s->systemData.BackgroundColour);
+  UpdateDrawMode();
   SelectMaterial(material);
   ShowLibraryState();
   UpdateActions();
@@ -354,7 +392,7 @@ void TFormVeskSteelMaterialEditor::ShowSizeProperties() {
   chbPreference->setEnabled(editable);
   chbPreference->setChecked(materialSize && materialSize->preference());
   FillGradeGrid();
-  UpdateSizeFormatText();
+  UpdateSectionDrawing();
   UpdateActions();
 }
 
@@ -405,7 +443,7 @@ bool TFormVeskSteelMaterialEditor::LeaveField(F f) {
   if (stored) {
     if (VeskSteelSizeFields::MovesRadiusLimits(f, k))
       for (F r : {F::Ro, F::Rw, F::Width}) MarkField(r);
-    UpdateSizeFormatText();
+    UpdateSectionDrawing();
   }
   MarkField(f);
   p_Leaving = false;
@@ -467,7 +505,53 @@ bool TFormVeskSteelMaterialEditor::eventFilter(QObject* watched, QEvent* event) 
 }
 
 void TFormVeskSteelMaterialEditor::UpdateSizeFormatText() {
-  ebSizeFormat->setText(materialSize ? materialSize->name() : QString());
+  ebSizeFormat->setText(p_SteelData ? SteelSizeString(*p_SteelData, SpanScheduleDataRecord{}) : QString());
+}
+
+void TFormVeskSteelMaterialEditor::ReleasePreview() {
+  if (OpenGL3DView) OpenGL3DView->setDrawingObject(nullptr);
+  p_SteelData.reset();
+}
+
+void TFormVeskSteelMaterialEditor::UpdateDrawMode() {
+  ArrangeSectionPreview(Panel23DView, pbCrossSection, OpenGL3DView, ppmDraw2D3D, MenuItemDraw2D3D, veskSystemData(),
+                        isVisible());
+}
+
+void TFormVeskSteelMaterialEditor::showEvent(QShowEvent* event) {
+  TFormVeskLibraryDialog::showEvent(event);
+  if (event->spontaneous()) return;
+  UpdateDrawMode();
+  UpdateSectionDrawing();
+}
+
+void TFormVeskSteelMaterialEditor::ToggleDraw2D() {
+  VeskSystemDataClass* s = veskSystemData();
+  if (!s) return;
+  // A user setting, not library data.
+  s->systemData.Draw2D = !s->systemData.Draw2D;
+  UpdateDrawMode();
+  UpdateSectionDrawing();
+}
+
+void TFormVeskSteelMaterialEditor::UpdateSectionDrawing() {
+  if (p_Filling) return;
+  // A fresh preview each time: the objects of the last one may be gone
+  // after a child dialog's Cancel.
+  ReleasePreview();
+  if (material && materialSize) {
+    p_SteelData = std::make_unique<SteelPreviewData>(nullptr);
+    p_SteelData->setMaterial(material);
+    p_SteelData->setMaterialSize(materialSize);
+    SteelMaterialGradeClass* grade = nullptr;
+    for (int slot = 1; slot <= 3 && !grade; ++slot)
+      if (SteelMaterialGradeClass* g = materialSize->GetGrade(slot); g && !g->name().trimmed().isEmpty()) grade = g;
+    p_SteelData->setMaterialGrade(grade);
+    p_SteelData->setDrawSingle(true);
+    p_SteelData->SetToRedraw();
+  }
+  UpdateSizeFormatText();
+  ShowSectionPreview(p_SteelData.get(), pbCrossSection, OpenGL3DView, veskSystemData());
 }
 
 void TFormVeskSteelMaterialEditor::UpdateActions() {
@@ -507,6 +591,7 @@ void TFormVeskSteelMaterialEditor::StoreCurrentSelection() {
 }
 
 void TFormVeskSteelMaterialEditor::RetakeItems() {
+  ReleasePreview();
   // What we held may be freed: take the library's own entries, by name.
   VeskSteelMaterialCollectionClass* library = steelLibrary();
   material = library ? library->GetMaterialByName(p_HeldMaterialName) : nullptr;
@@ -531,6 +616,7 @@ void TFormVeskSteelMaterialEditor::AddMaterial() {
   SelectMaterial(created);
   if (!OpenCreateSizeDialog(VeskNewSizeMode::fem_CreateFirst)) {
     // A material never stands without a size: the new one goes again.
+    ReleasePreview();
     steelLibrary()->RemoveMaterial(created);
     material = steelLibrary()->GetMaterialByName(beforeName);
     materialSize = material ? material->GetSizeByName(beforeSize) : nullptr;
@@ -548,6 +634,7 @@ void TFormVeskSteelMaterialEditor::EditMaterial() {
   dialog.spanMaterialType = smt_Steel;
   dialog.editMode = true;
   dialog.veskMaterial = material;
+  ReleasePreview();
   if (RunChildDialog(dialog) != QDialog::Accepted) return;
   material = dynamic_cast<SteelMaterialClass*>(dialog.veskMaterial);
   // A new kind re-created the sizes: the one shown is found by name.
@@ -584,6 +671,7 @@ void TFormVeskSteelMaterialEditor::CopyMaterial() {
 void TFormVeskSteelMaterialEditor::DeleteMaterial() {
   if (!material || libraryReadOnly()) return;
   if (!ConfirmDeletion(QStringLiteral("the selected material?"))) return;
+  ReleasePreview();
   steelLibrary()->RemoveMaterial(material);
   material = nullptr;
   materialSize = nullptr;
@@ -610,6 +698,7 @@ bool TFormVeskSteelMaterialEditor::OpenCreateSizeDialog(VeskNewSizeMode mode) {
 void TFormVeskSteelMaterialEditor::DeleteSize() {
   if (!material || !materialSize || material->numberOfSizes() < 2 || libraryReadOnly()) return;
   if (!ConfirmDeletion(QStringLiteral("the selected material size?"))) return;
+  ReleasePreview();
   material->RemoveSize(materialSize);
   materialSize = nullptr;
   SelectSize(nullptr);
@@ -618,7 +707,7 @@ void TFormVeskSteelMaterialEditor::DeleteSize() {
 void TFormVeskSteelMaterialEditor::EditSizeFormat() {
   if (!material) return;
   StoreCurrentSelection();
-  if (RunMaterialSizeFormat(*this, smt_Steel, material) == QDialog::Accepted) UpdateSizeFormatText();
+  if (RunMaterialSizeFormat(*this, smt_Steel, material) == QDialog::Accepted) UpdateSectionDrawing();
 }
 
 void TFormVeskSteelMaterialEditor::ImportData() {

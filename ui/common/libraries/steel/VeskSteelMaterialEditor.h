@@ -13,6 +13,7 @@
 #include <QTimer>
 
 #include <array>
+#include <memory>
 
 #include "VeskLibraryDialog.h"
 #include "VeskSectionEditorParts.h"
@@ -20,10 +21,13 @@
 #include "VeskSteelSizeSortMenu.h"
 #include "VeskSteelMaterialImportEditor.h"
 
+class SteelDataClass;
 class SteelMaterialClass;
 class SteelMaterialSizeClass;
 class TVeskCellGrid;
+class TFrameVeskOpenGLViewer;
 class TVeskLabel;
+class TVeskOutlineView;
 class VeskSteelMaterialCollectionClass;
 enum class VeskNewSizeMode;
 
@@ -31,6 +35,7 @@ class TFormVeskSteelMaterialEditor : public TFormVeskLibraryDialog {
   Q_OBJECT
  public:
   explicit TFormVeskSteelMaterialEditor(QWidget* parent = nullptr);
+  ~TFormVeskSteelMaterialEditor() override;
 
   // In: shown first (none: the first); out: selected at the close.
   SteelMaterialClass* material = nullptr;
@@ -42,6 +47,11 @@ class TFormVeskSteelMaterialEditor : public TFormVeskLibraryDialog {
   QComboBox* cbDefaultMaterialSize = nullptr;
   QCheckBox* chbPreference = nullptr;
   QLineEdit* ebSizeFormat = nullptr;
+  QWidget* Panel23DView = nullptr;
+  TVeskOutlineView* pbCrossSection = nullptr;
+  TFrameVeskOpenGLViewer* OpenGL3DView = nullptr;
+  QMenu* ppmDraw2D3D = nullptr;
+  QAction* MenuItemDraw2D3D = nullptr;
   std::array<QLineEdit*, kSteelFieldCount> fields{};
   std::array<TVeskLabel*, kSteelFieldCount> captions{};
   std::array<TVeskLabel*, kSteelFieldCount> units{};
@@ -92,7 +102,10 @@ class TFormVeskSteelMaterialEditor : public TFormVeskLibraryDialog {
   // material; the import remembers its file and line counts for the next.
   void ImportData();
   void ExportData();
+  void ToggleDraw2D();
   void UpdateActions();
+  // The steel the preview draws: the size with its first named grade.
+  const SteelDataClass* previewData() const { return p_SteelData.get(); }
 
   TSaveInitialData p_SaveInitialData;
 
@@ -101,6 +114,7 @@ class TFormVeskSteelMaterialEditor : public TFormVeskLibraryDialog {
   void DisableEdits() override;
   void RetakeItems() override;
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
  private:
   void FillMaterialList(SteelMaterialClass* m);
@@ -111,6 +125,11 @@ class TFormVeskSteelMaterialEditor : public TFormVeskLibraryDialog {
   void MarkField(VeskSteelField f);
   void StoreCurrentSelection();
   void UpdateSizeFormatText();
+  void UpdateDrawMode();
+  void UpdateSectionDrawing();
+  // The preview lets go of the library's objects before any is freed.
+  void ReleasePreview();
+  std::unique_ptr<SteelDataClass> p_SteelData;
   class QGridLayout* p_AxisGrid = nullptr;
   QString p_HeldMaterialName, p_HeldSizeName;
   bool p_Filling = false;

@@ -7,8 +7,10 @@
 #include <algorithm>
 #include <functional>
 
+#include "SteelEditorTestSupport.h"
 #include "LibraryDialogTestSupport.h"
 #include "ModalCloser.h"
+#include "SteelData.h"
 #include "SteelMaterial.h"
 #include "SteelMaterialSize.h"
 #include "VeskColor.h"
@@ -18,51 +20,13 @@
 #include "VeskLabel.h"
 #include "VeskMaterialDynamicFactorsEditor.h"
 #include "VeskMaterialSizeFormatEditor.h"
+#include "VeskOutlineView.h"
 #include "VeskSectionEditorParts.h"
 #include "VeskSteelMaterialEditor.h"
 
 namespace {
 
 using F = VeskSteelField;
-
-class SteelMaterialEditorTest : public LibraryDialogTest {
- protected:
-  // Code 25 left by another test would open the dynamic factors at once.
-  void SetUp() override {
-    LibraryDialogTest::SetUp();
-    InputValidationCodes.Exclude(icc_SteelDynamicFactors);
-  }
-  std::unique_ptr<TFormVeskSteelMaterialEditor> Open(VeskMaterialCollectionClass* holder, bool withModel) {
-    auto d = std::make_unique<TFormVeskSteelMaterialEditor>();
-    d->materialCollection = holder;
-    d->InitialiseData(nullptr, withModel ? &model : nullptr, &settings);
-    return d;
-  }
-  static void Type(TFormVeskSteelMaterialEditor& d, F f, const QString& text) {
-    d.field(f)->setText(text);
-    d.LeaveField(f);
-  }
-  static void CommitGrade(TFormVeskSteelMaterialEditor& d, int row, int slot, const QString& text) {
-    d.StringGridGrade->CommitFromEditor(d.StringGridGrade->model()->index(row, slot + 1), text, -1);
-  }
-  // Adds a material of the kind with its first size through the dialogs.
-  static void AddMaterial(TFormVeskSteelMaterialEditor& d, const QString& name, SteelType kind, const QString& size) {
-    WhenDialogAppears<TFormVeskCreateNewMaterial>([=](TFormVeskCreateNewMaterial* m) {
-      m->ebMaterialName->setText(name);
-      m->cbMaterialType->setCurrentIndex(m->cbMaterialType->findData(int(kind)));
-      WhenDialogAppears<TFormVeskCreateNewSteelMaterialSize>([=](TFormVeskCreateNewSteelMaterialSize* s) {
-        if (size.isNull()) {
-          s->btnCancel->click();
-          return;
-        }
-        s->ebNewName->setText(size);
-        s->btnOK->click();
-      });
-      m->btnOK->click();
-    });
-    d.AddMaterial();
-  }
-};
 
 TEST_F(SteelMaterialEditorTest, AUserTubeIsMadeCalculatedAndSavedOnceAtOk) {
   VeskMaterialCollectionClass* holder = JobLibraries();
@@ -383,4 +347,38 @@ TEST_F(SteelMaterialEditorTest, TheMaterialOrderIsASettingAndNonPreferredSizesSh
   EXPECT_EQ(d->cbDefaultMaterialSize->itemData(shown, Qt::BackgroundRole).value<QColor>(), colour);
   d->btnCancel->click();
   EXPECT_EQ(settings.systemData.DisplayMaterialInOrder, 1) << "a setting survives Cancel";
+}
+
+TEST_F(SteelMaterialEditorTest, ThePreviewDrawsTheSizeWithItsFirstNamedGradeAndItsSizeText) {
+  settings.systemData.Draw2D = true;
+  auto d = Open(JobLibraries(), true);
+  d->show();
+  QCoreApplication::processEvents();
+  ASSERT_TRUE(d->materialSize);
+  ASSERT_TRUE(d->previewData());
+  EXPECT_EQ(d->previewData()->materialSize(), d->materialSize);
+  EXPECT_TRUE(d->pbCrossSection->isVisible());
+  EXPECT_EQ(d->MenuItemDraw2D3D->text(), QStringLiteral("Draw 3D"));
+  EXPECT_FALSE(d->ebSizeFormat->text().isEmpty());
+  // The drawn section inks the surface.
+  const QImage empty = [&] {
+    QImage blank(d->pbCrossSection->size(), QImage::Format_RGB32);
+    blank.fill(d->pbCrossSection->grab().toImage().pixel(0, 0));
+    return blank;
+  }();
+  EXPECT_NE(d->pbCrossSection->grab().toImage().convertToFormat(QImage::Format_RGB32), empty);
+  // A new size without a named grade draws nothing yet; naming slot 2 draws it.
+  AddMaterial(*d, QStringLiteral("User SHS"), SHS, QStringLiteral("100x100x5"));
+  Type(*d, F::Depth, QStringLiteral("100"));
+  Type(*d, F::FlangeThk, QStringLiteral("5"));
+  Type(*d, F::Density, QStringLiteral("7850"));
+  ASSERT_TRUE(d->previewData());
+  EXPECT_EQ(d->previewData()->materialGrade(), nullptr);
+  CommitGrade(*d, 0, 2, QStringLiteral("C350"));
+  QCoreApplication::processEvents();
+  ASSERT_TRUE(d->previewData());
+  EXPECT_EQ(d->previewData()->materialGrade(), d->materialSize->GetGrade(2));
+  SaveReviewShot(d.get(), "steel_material_editor_2d");
+  d->btnCancel->click();
+  EXPECT_TRUE(settings.systemData.Draw2D);
 }
