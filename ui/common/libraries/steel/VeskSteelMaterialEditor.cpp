@@ -12,6 +12,7 @@
 #include "SteelMaterialSize.h"
 #include "VeskFace.h"
 #include "VeskCellGrid.h"
+#include "VeskColor.h"
 #include "VeskCreateNewMaterial.h"
 #include "VeskCreateNewSteelMaterialSize.h"
 #include "VeskInputCheck.h"
@@ -127,8 +128,12 @@ TFormVeskSteelMaterialEditor::TFormVeskSteelMaterialEditor(QWidget* parent) : TF
   BuildSectionFields(PanelMain, body, axisGrid, fields, captions, units, [this](F f) { LeaveField(f); });
   BuildSectionAxisHeadings(PanelMain, axisGrid, axisHeadings, columnHeadings);
   p_AxisGrid = axisGrid;
-  for (QLineEdit* f : fields)
-    if (f) f->installEventFilter(this);
+  for (int i = 0; i < kSteelFieldCount; ++i) {
+    if (!fields[i]) continue;
+    fields[i]->installEventFilter(this);
+    connect(fields[i], &QLineEdit::textEdited, this,
+            [this, i](const QString& text) { CheckTyping(static_cast<F>(i), text); });
+  }
   auto* lower = new QHBoxLayout;
   lower->addLayout(body);
   main->addLayout(lower);
@@ -382,6 +387,14 @@ void TFormVeskSteelMaterialEditor::MarkField(F f) {
                    VeskSteelSizeFields::IsCalculateInput(f, k));
 }
 
+void TFormVeskSteelMaterialEditor::CheckTyping(F f, const QString& text) {
+  if (!materialSize || libraryReadOnly() || !field(f)) return;
+  const SteelType k = currentSteelType();
+  double value = 0;
+  MarkSectionField(field(f), !VeskSteelSizeFields::RefusalOfText(f, k, text, materialSize, value).isEmpty(),
+                   VeskSteelSizeFields::IsCalculateInput(f, k));
+}
+
 bool TFormVeskSteelMaterialEditor::FieldMarkedWrong(F f) const { return SectionFieldMarkedWrong(field(f)); }
 
 void TFormVeskSteelMaterialEditor::ShowSizeProperties() {
@@ -416,13 +429,30 @@ void TFormVeskSteelMaterialEditor::FillGradeGrid() {
     const bool fewRows = SteelKindIn(k, {ZPR, CPR, IT, TH});
     StringGridGrade->SetTextCell(1, c, QString::number(g->gradeValues()));
     if (!SteelKindIn(k, {CHS, RB, MSF})) StringGridGrade->SetTextCell(2, c, QString::number(g->gradeValuesWeb()));
+    MarkGradeCell(1, c, g->gradeValues() > 0, slot == 1 && SteelKindIn(k, {CHS, RB, IT}));
+    if (!SteelKindIn(k, {CHS, RB, MSF})) MarkGradeCell(2, c, g->gradeValuesWeb() > 0, false);
     if (fewRows || SteelKindIn(k, {CHS, RB, MSF})) continue;
     StringGridGrade->SetTextCell(3, c, FormatFloatDecimals(2, 2, g->Kf(), 0));
     StringGridGrade->SetTextCell(4, c, g->compactX());
     StringGridGrade->SetTextCell(5, c, FormatFloatDecimals(2, 2, g->Zex(), 0));
     StringGridGrade->SetTextCell(6, c, g->compactY());
     StringGridGrade->SetTextCell(7, c, FormatFloatDecimals(2, 2, g->Zey(), 0));
+    MarkGradeCell(3, c, g->Kf() > 0, false);
+    MarkGradeCell(5, c, g->Zex() > 0, false);
+    MarkGradeCell(7, c, g->Zey() > 0, false);
   }
+}
+
+void TFormVeskSteelMaterialEditor::MarkGradeCell(int row, int column, bool valid, bool calculateInput) {
+  if (valid) {
+    StringGridGrade->SetCellColors(row, column, QColor(), QColor());
+    return;
+  }
+  const VeskSystemDataClass* s = veskSystemData();
+  const QColor background =
+      calculateInput ? QColor(Qt::cyan) : (s ? TColorToQColor(s->systemData.ErrorColor) : QColor(Qt::yellow));
+  const QColor font = s ? TColorToQColor(s->systemData.ErrorFontColor) : QColor(Qt::red);
+  StringGridGrade->SetCellColors(row, column, background, font);
 }
 
 bool TFormVeskSteelMaterialEditor::LeaveField(F f) {

@@ -84,6 +84,9 @@ class TFormVeskSteelMaterialEditor : public TFormVeskLibraryDialog {
   // field shows the stored value again; true when stored.
   bool LeaveField(VeskSteelField f);
   bool FieldMarkedWrong(VeskSteelField f) const;
+  // While typing: the field shows the error colour as long as its text
+  // breaks the rule; nothing is stored.
+  void CheckTyping(VeskSteelField f, const QString& text);
   void Calculate();
   void AddMaterial();
   void EditMaterial();
@@ -122,6 +125,9 @@ class TFormVeskSteelMaterialEditor : public TFormVeskLibraryDialog {
   void ArrangeFieldsForSectionType();
   void UpdateSizeSortMenu();
   void FillGradeGrid();
+  // A grade value not above 0 shows the settings' error colours (aqua for
+  // the yield stress Calculate needs), a valid one the grid's own.
+  void MarkGradeCell(int row, int column, bool valid, bool calculateInput);
   void MarkField(VeskSteelField f);
   void StoreCurrentSelection();
   void UpdateSizeFormatText();

@@ -382,3 +382,47 @@ TEST_F(SteelMaterialEditorTest, ThePreviewDrawsTheSizeWithItsFirstNamedGradeAndI
   d->btnCancel->click();
   EXPECT_TRUE(settings.systemData.Draw2D);
 }
+
+TEST_F(SteelMaterialEditorTest, TypingMarksABrokenRuleAndAGradeValueNotAbove0ShowsTheErrorColours) {
+  auto d = Open(JobLibraries(), true);
+  d->show();
+  AddMaterial(*d, QStringLiteral("Pipe"), CHS, QStringLiteral("100x5"));
+  Type(*d, F::Depth, QStringLiteral("100"));
+  Type(*d, F::WebThk, QStringLiteral("5"));
+  // The thread root of a 100 x 5 tube lies from 95 to 100; each keystroke is checked.
+  auto typed = [&](F f, const char* text) {
+    d->field(f)->setText(QString::fromLatin1(text));
+    emit d->field(f)->textEdited(d->field(f)->text());
+    return d->FieldMarkedWrong(f);
+  };
+  EXPECT_TRUE(typed(F::Width, "94.9"));
+  EXPECT_FALSE(typed(F::Width, "95"));
+  EXPECT_TRUE(typed(F::Density, "1999.99"));
+  EXPECT_TRUE(typed(F::Density, "nan"));
+  EXPECT_FALSE(typed(F::Density, "2000"));
+  EXPECT_NE(d->materialSize->density(), 2000) << "typing stores nothing";
+  // Slot 1 named with no yield stress: aqua, as Calculate of a tube needs it.
+  CommitGrade(*d, 0, 1, QStringLiteral("C350"));
+  QCoreApplication::processEvents();
+  const int column = 2;  // slot 1
+  EXPECT_EQ(d->StringGridGrade->CellBackground(1, column), QColor(Qt::cyan));
+  CommitGrade(*d, 1, 1, QStringLiteral("350"));
+  QCoreApplication::processEvents();
+  EXPECT_NE(d->StringGridGrade->CellBackground(1, column), QColor(Qt::cyan));
+  EXPECT_NE(d->StringGridGrade->CellBackground(1, column), TColorToQColor(settings.systemData.ErrorColor));
+  d->btnCancel->click();
+}
+
+TEST_F(SteelMaterialEditorTest, AWebYieldStressNotAbove0ShowsTheSettingsErrorColour) {
+  auto d = Open(JobLibraries(), true);
+  d->show();
+  AddMaterial(*d, QStringLiteral("User SHS"), SHS, QStringLiteral("100x100x5"));
+  CommitGrade(*d, 0, 1, QStringLiteral("C450"));
+  CommitGrade(*d, 1, 1, QStringLiteral("450"));
+  QCoreApplication::processEvents();
+  EXPECT_EQ(d->StringGridGrade->CellBackground(2, 2), TColorToQColor(settings.systemData.ErrorColor));
+  CommitGrade(*d, 2, 1, QStringLiteral("450"));
+  QCoreApplication::processEvents();
+  EXPECT_NE(d->StringGridGrade->CellBackground(2, 2), TColorToQColor(settings.systemData.ErrorColor));
+  d->btnCancel->click();
+}
