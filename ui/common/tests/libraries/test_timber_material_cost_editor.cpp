@@ -79,6 +79,8 @@ TEST_F(TimberCostEditorTest, AGradesSizeCostsItsSectionTimesTheGradesRateAndUser
   d->StringGrid->CancelEditing();
   d->ebEmbodiedEnergy->setText(QStringLiteral("-1"));
   EXPECT_FALSE(d->LeaveRate(1)) << "a rate is 0 or more";
+  d->show();
+  SaveReviewShot(d.get(), "timber_cost_editor");
   d->btnCancel->click();
   EXPECT_EQ(XmlOf(library), xml) << "Cancel restores every rate and user value";
 }
