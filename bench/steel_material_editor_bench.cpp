@@ -4,6 +4,7 @@
 // library file. Ratio from paired rounds in this thread's CPU time (median
 // of five); the editor must take at most half the save and load.
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <cstdio>
 #include <memory>
@@ -55,6 +56,25 @@ int main(int argc, char** argv) {
         return LoadSteelMaterialCollection(nullptr, path, LoadMaterialCollectionRecord{}, nullptr);
       });
   std::printf("steel material editor: %d materials, %d sizes\n", steel->numberOfMaterials(), sizes);
+  {
+    // Where the open time goes, one round: building the window, the
+    // snapshot and lists, showing, and Cancel's restore.
+    QElapsedTimer t;
+    t.start();
+    auto editor = std::make_unique<TFormVeskSteelMaterialEditor>();
+    const qint64 built = t.nsecsElapsed();
+    editor->materialCollection = job.materialLibraries();
+    editor->InitialiseData(nullptr, &job, &settings);
+    const qint64 filled = t.nsecsElapsed();
+    editor->show();
+    QApplication::processEvents();
+    const qint64 shown = t.nsecsElapsed();
+    editor->btnCancel->click();
+    editor.reset();
+    const qint64 closed = t.nsecsElapsed();
+    std::printf("build %.1f ms, snapshot and lists %.1f ms, show %.1f ms, cancel %.1f ms\n", built / 1e6,
+                (filled - built) / 1e6, (shown - filled) / 1e6, (closed - shown) / 1e6);
+  }
   std::printf("open and cancel / one save and one load of the steel library, paired: %.2f (at most 0.50: %s)\n",
               ratio, ratio <= 0.5 ? "met" : "NOT met");
   return 0;

@@ -22,6 +22,7 @@
 #include "VeskWeldEditor.h"
 #include "VeskLibraryLaunchers.h"
 #include "VeskMaterialCostEditor.h"
+#include "VeskTimberMaterialCostEditor.h"
 #include "VeskMainApplicationProxy.h"
 #include "VeskMemberBitmapViewer.h"
 #include "VeskMemberModelGroupEditor.h"
@@ -134,6 +135,9 @@ void RegisterSteelMaterialEditor() {
   });
   RegisterLibraryEditor(VeskLibraryEditorSet::SteelMaterialCost, [](QWidget* owner) {
     return LibraryDialogOf<TFormVeskSteelMaterialCostEditor>(owner, smt_Steel);
+  });
+  RegisterLibraryEditor(VeskLibraryEditorSet::TimberMaterialCost, [](QWidget* owner) {
+    return LibraryDialogOf<TFormVeskTimberMaterialCostEditor>(owner, smt_Timber);
   });
   RegisterLibraryEditor(VeskLibraryEditorSet::ConcreteMaterialCost, [](QWidget* owner) {
     return LibraryDialogOf<TFormVeskConcreteMaterialCostEditor>(owner, smt_Concrete);

@@ -23,13 +23,15 @@ TFormVeskMaterialCostEditor::TFormVeskMaterialCostEditor(QWidget* parent, VeskCo
   resize(444, 401);
   auto* layout = new QVBoxLayout(PanelMain);
   auto* form = new QFormLayout;
+  p_Form = form;
   cbMaterialName = new QComboBox(PanelMain);
   cbMaterialName->setObjectName(QStringLiteral("cbMaterialName"));
   form->addRow(QStringLiteral("Material name"), cbMaterialName);
   ebCostPerTonne = new QLineEdit(PanelMain);
   ebCostPerTonne->setObjectName(QStringLiteral("ebCostPerTonne"));
   ebCostPerTonne->setToolTip(QStringLiteral("Material cost or price"));
-  form->addRow(QStringLiteral("Material cost ($/tonne)"), ebCostPerTonne);
+  clbCostPerTonne = new QLabel(QStringLiteral("Material cost ($/tonne)"), PanelMain);
+  form->addRow(clbCostPerTonne, ebCostPerTonne);
   ebEmbodiedEnergy = new QLineEdit(PanelMain);
   ebEmbodiedEnergy->setObjectName(QStringLiteral("ebEmbodiedEnergy"));
   ebEmbodiedEnergy->setToolTip(QStringLiteral("Material cost or price"));
@@ -85,9 +87,23 @@ void TFormVeskMaterialCostEditor::ShowMaterial(VeskMaterialClass* material) {
   p_Material = material;
   const int index = cbMaterialName->findData(QVariant::fromValue(static_cast<void*>(material)));
   cbMaterialName->setCurrentIndex(index);
-  ebCostPerTonne->setText(material ? VeskMaterialCostEditing::Text(material->costPerTonne()) : QString());
-  ebEmbodiedEnergy->setText(material ? VeskMaterialCostEditing::Text(material->embodiedEnergy()) : QString());
+  MaterialShown();
+  ebCostPerTonne->setText(material ? VeskMaterialCostEditing::Text(rate(0)) : QString());
+  ebEmbodiedEnergy->setText(material ? VeskMaterialCostEditing::Text(rate(1)) : QString());
   FillGrid();
+}
+
+double TFormVeskMaterialCostEditor::rate(int which) const {
+  if (!p_Material) return 0;
+  return which == 0 ? p_Material->costPerTonne() : p_Material->embodiedEnergy();
+}
+
+void TFormVeskMaterialCostEditor::setRate(int which, double value) {
+  if (!p_Material) return;
+  if (which == 0)
+    p_Material->setCostPerTonne(value);
+  else
+    p_Material->setEmbodiedEnergy(value);
 }
 
 void TFormVeskMaterialCostEditor::FillRow(int row) {
@@ -120,7 +136,7 @@ void TFormVeskMaterialCostEditor::FillGrid() {
 bool TFormVeskMaterialCostEditor::LeaveRate(int which) {
   if (!p_Material || libraryReadOnly()) return false;
   QLineEdit* edit = which == 0 ? ebCostPerTonne : ebEmbodiedEnergy;
-  const double stored = which == 0 ? p_Material->costPerTonne() : p_Material->embodiedEnergy();
+  const double stored = rate(which);
   if (edit->text() == VeskMaterialCostEditing::Text(stored)) return false;
   double value = 0;
   const QString refusal = VeskMaterialCostEditing::RateRefusal(edit->text(), value);
@@ -130,10 +146,7 @@ bool TFormVeskMaterialCostEditor::LeaveRate(int which) {
     edit->setText(VeskMaterialCostEditing::Text(stored));
     return false;
   }
-  if (which == 0)
-    p_Material->setCostPerTonne(value);
-  else
-    p_Material->setEmbodiedEnergy(value);
+  setRate(which, value);
   ShowMaterial(p_Material);
   return true;
 }

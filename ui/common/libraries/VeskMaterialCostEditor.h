@@ -4,8 +4,9 @@
 // Edits go to the library at once under one snapshot that any close but OK
 // puts back; OK writes the library when it changed. The steel and concrete
 // editors differ only in their library and their rules; the timber editor
-// (grades, manufactured codes) is not built yet.
+// (VeskTimberMaterialCostEditor.h) adds its grade choice and size order.
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -25,6 +26,7 @@ class TFormVeskMaterialCostEditor : public TFormVeskLibraryDialog {
   QComboBox* cbMaterialName = nullptr;
   QLineEdit* ebCostPerTonne = nullptr;
   QLineEdit* ebEmbodiedEnergy = nullptr;
+  QLabel* clbCostPerTonne = nullptr;
   TVeskCellGrid* StringGrid = nullptr;
   QPushButton* btnSelectAll = nullptr;
   QPushButton* btnUnselectAll = nullptr;
@@ -45,11 +47,19 @@ class TFormVeskMaterialCostEditor : public TFormVeskLibraryDialog {
   virtual double rowCost(int row) const = 0;
   virtual double rowEnergy(int row) const = 0;
   virtual QString setRowValue(int row, int column, const QString& text) = 0;
+  // The two rates edited (0 material cost, 1 embodied energy): the shown
+  // material's unless a family keeps them elsewhere.
+  virtual double rate(int which) const;
+  virtual void setRate(int which, double value);
+  // Run as a material is shown, before its rates and rows.
+  virtual void MaterialShown() {}
+  class QFormLayout* p_Form = nullptr;
   void DisableEdits() override;
   void RetakeItems() override;
 
- private:
   void FillGrid();
+
+ private:
   void FillRow(int row);
   VeskCostFamily p_Family;
   VeskMaterialClass* p_Material = nullptr;

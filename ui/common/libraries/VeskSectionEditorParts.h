@@ -3,6 +3,8 @@
 // family's rules: the property fields (two captioned columns and the axis
 // grid), the menu of the 64 size orders, the decimals of a field, the
 // children every material editor opens, and OK.
+#include <QIcon>
+#include <QList>
 #include <QString>
 
 #include <array>
@@ -12,13 +14,17 @@
 #include "VeskSectionFields.h"
 
 class QAction;
+class QComboBox;
 class QGridLayout;
+class QLabel;
 class QLineEdit;
 class QMenu;
 class QWidget;
 class TFormVeskLibraryDialog;
 class TFrameVeskOpenGLViewer;
 class TVeskLabel;
+class TVeskOutlineView;
+class VeskCommonMaterialDataClass;
 class VeskMaterialClass;
 class VeskSystemDataClass;
 
@@ -59,6 +65,37 @@ bool LeaveSectionField(QLineEdit* edit, double stored,
                        const std::function<QString(const QString&, double&)>& refusalOf,
                        const std::function<void(double)>& store, const std::function<void(const QString&)>& tell);
 
+// Over the axis grid's seven columns (X full, X effective, Y full, N, P, Y
+// effective left and right): the four axis headings (X, Y, N, P) one line
+// above the column sub-headings "Full", "Effective", "Full", "Effective
+// left", "Effective right" (none over N and P).
+using VeskAxisHeadings = std::array<TVeskLabel*, 4>;
+using VeskColumnHeadings = std::array<TVeskLabel*, 7>;
+void BuildSectionAxisHeadings(QWidget* panel, QGridLayout* axisGrid, VeskAxisHeadings& axes,
+                              VeskColumnHeadings& columns);
+// Each heading shows with its column's I field; heading(a) is the text of
+// axis a; the sub-headings show only where the kind has them.
+void ArrangeSectionAxisHeadings(const VeskAxisHeadings& axes, const VeskColumnHeadings& columns,
+                                const std::function<QString(int)>& heading,
+                                const std::function<bool(VeskSectionField)>& visible, bool subHeadings);
+// The labels shown bold while field i has the focus: a left-column field's
+// unit (and its caption when leftCaptions), a right-column field's caption
+// and unit, an axis field's row caption, column sub-heading (N and P take
+// the Y column's "Full") and axis heading.
+QList<QLabel*> SectionFocusLabels(const QGridLayout* axisGrid, const VeskSectionFieldEdits& fields,
+                                  const VeskSectionFieldLabels& captions, const VeskSectionFieldLabels& units,
+                                  const VeskAxisHeadings& axes, const VeskColumnHeadings& columns, int i,
+                                  bool leftCaptions);
+
+// The Calculate button's picture of a section shape: 0 tee, 1 flat, 2 round
+// (tube or bar), 3 angle, 4 I section, 5 rectangular hollow, 6 channel,
+// 7 lipped channel, 8 lipped Z; a null icon for any other number.
+QIcon SectionShapePicture(int shape);
+
+// Both size lists show a size whose preference is off on the settings'
+// non-preferred colour (grey without settings).
+void MarkNonPreferredSize(QComboBox* list, int index, bool preferred, const VeskSystemDataClass* settings);
+
 using VeskSectionSortItems = std::array<QAction*, kSectionSortKeyCount>;
 using VeskSectionSortActions = std::array<std::array<QAction*, 2>, kSectionSortKeyCount>;
 // The menu of the 64 orders: an item a key, "Ascending" and "Descending"
@@ -79,6 +116,23 @@ int SectionFieldDecimals(const VeskSectionDecimals& decimals, const VeskSystemDa
 // "Draw 2D".
 void ArrangeSectionPreview(QWidget* panel, QWidget* surface2D, TFrameVeskOpenGLViewer*& view3D, QMenu* menu,
                            QAction* item, VeskSystemDataClass* settings, bool windowShown);
+
+// The 230 x 230 preview panel and its 2D surface, which paint draws; the
+// surface's right-click menu has the one item that calls toggle.
+struct VeskSectionPreviewParts {
+  QWidget* panel = nullptr;
+  TVeskOutlineView* surface = nullptr;
+  QMenu* menu = nullptr;
+  QAction* item = nullptr;
+};
+VeskSectionPreviewParts BuildSectionPreview(QWidget* owner, QWidget* parent, const std::function<void()>& paint,
+                                            const std::function<void()>& toggle);
+// The section (none: an empty picture) in the view in use: the 2D surface
+// framed on its bounding rectangle, or the 3D view.
+void ShowSectionPreview(VeskCommonMaterialDataClass* data, TVeskOutlineView* surface, TFrameVeskOpenGLViewer* view3D,
+                        const VeskSystemDataClass* settings);
+void PaintSectionPreview(TVeskOutlineView* surface, VeskCommonMaterialDataClass* data,
+                         const VeskSystemDataClass* settings);
 
 // The children of a material: its treatments, its dynamic factors, its size
 // format; each under the opener's child protocol. The dialog's result.

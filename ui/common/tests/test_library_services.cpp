@@ -52,11 +52,9 @@ TEST_F(LibraryServicesTest, TheMarkWindowsAndTreatmentEditorsArePluggedIn) {
        {VeskLibraryEditorSet::TimberTreatments, VeskLibraryEditorSet::SteelTreatments, VeskLibraryEditorSet::ConcreteTreatments,
         VeskLibraryEditorSet::SteelMaterialProperties, VeskLibraryEditorSet::TimberMaterialProperties,
         VeskLibraryEditorSet::ConcreteMaterialProperties, VeskLibraryEditorSet::SteelMaterialCost,
-        VeskLibraryEditorSet::ConcreteMaterialCost, VeskLibraryEditorSet::BoltGroups, VeskLibraryEditorSet::BoltGrades,
-        VeskLibraryEditorSet::WeldList})
+        VeskLibraryEditorSet::ConcreteMaterialCost, VeskLibraryEditorSet::TimberMaterialCost, VeskLibraryEditorSet::BoltGroups,
+        VeskLibraryEditorSet::BoltGrades, VeskLibraryEditorSet::WeldList})
     EXPECT_TRUE(HasLibraryEditor(e));
-  // The timber cost editor is not built yet: its launcher stays disabled.
-  EXPECT_FALSE(HasLibraryEditor(VeskLibraryEditorSet::TimberMaterialCost));
   EXPECT_TRUE(qobject_cast<TFormVeskMemberRevisionEditor*>(
       CreateMarkWindow(VeskMarkWindowSet::MembersRevisions, nullptr, nullptr, &model, &settings).get()));
   EXPECT_TRUE(qobject_cast<TFormVeskMemberStatusLegendViewer*>(

@@ -76,17 +76,12 @@ TFormVeskConcreteMaterialEditor::TFormVeskConcreteMaterialEditor(QWidget* parent
   names->addStretch(1);
   top->addLayout(names, 1);
 
-  Panel23DView = new QWidget(PanelMain);
-  Panel23DView->setObjectName(QStringLiteral("Panel23DView"));
-  Panel23DView->setFixedSize(230, 230);
-  auto* preview = new QVBoxLayout(Panel23DView);
-  preview->setContentsMargins(0, 0, 0, 0);
-  pbCrossSection = new TVeskOutlineView(Panel23DView);
-  pbCrossSection->setObjectName(QStringLiteral("pbCrossSection"));
-  pbCrossSection->box().setApplyMargine(true);
-  pbCrossSection->box().OnPaint = [this](TVeskPaintBox*) { PaintCrossSection(); };
-  pbCrossSection->setContextMenuPolicy(Qt::CustomContextMenu);
-  preview->addWidget(pbCrossSection);
+  const VeskSectionPreviewParts preview =
+      BuildSectionPreview(this, PanelMain, [this] { PaintCrossSection(); }, [this] { ToggleDraw2D(); });
+  Panel23DView = preview.panel;
+  pbCrossSection = preview.surface;
+  ppmDraw2D3D = preview.menu;
+  MenuItemDraw2D3D = preview.item;
   top->addWidget(Panel23DView);
 
   auto* lists = new QVBoxLayout;
@@ -124,24 +119,7 @@ TFormVeskConcreteMaterialEditor::TFormVeskConcreteMaterialEditor(QWidget* parent
   auto* axisGrid = new QGridLayout;
   BuildSectionFields(PanelMain, body, axisGrid, fields, captions, units, [this](CF f) { LeaveField(f); });
   p_AxisGrid = axisGrid;
-  // Over each column: the axis heading (X, Y, N, P) above the column's own.
-  const int headingColumn[] = {0, 2, 3, 4};
-  const char* const columnCaptions[] = {"Full", "Effective", "Full", "", "", "Effective left", "Effective right"};
-  std::array<QVBoxLayout*, 7> heads{};
-  for (int c = 0; c < 7; ++c) {
-    heads[size_t(c)] = new QVBoxLayout;
-    heads[size_t(c)]->setSpacing(0);
-    axisGrid->addLayout(heads[size_t(c)], 0, c + 1, Qt::AlignBottom);
-  }
-  for (int a = 0; a < 4; ++a) {
-    axisHeadings[a] = new TVeskLabel(VeskConcreteSizeFields::AxisHeading(a, ct_NotDef), PanelMain);
-    heads[size_t(headingColumn[a])]->addWidget(axisHeadings[a]);
-  }
-  for (int c = 0; c < 7; ++c)
-    if (*columnCaptions[c]) {
-      columnHeadings[size_t(c)] = new TVeskLabel(QLatin1String(columnCaptions[c]), PanelMain);
-      heads[size_t(c)]->addWidget(columnHeadings[size_t(c)]);
-    }
+  BuildSectionAxisHeadings(PanelMain, axisGrid, axisHeadings, columnHeadings);
   for (QLineEdit* f : fields)
     if (f) f->installEventFilter(this);
   main->addLayout(body);
@@ -186,11 +164,6 @@ TFormVeskConcreteMaterialEditor::TFormVeskConcreteMaterialEditor(QWidget* parent
       BuildMaterialOrderMenu(cbMaterialName, MenuItemSortAscending, MenuItemSortDescending, MenuItemSortUser,
                              MenuItemEditListOrder, [this](int order) { SortMaterialList(order); },
                              [this] { EditMaterialListOrder(); });
-  ppmDraw2D3D = new QMenu(this);
-  ppmDraw2D3D->setObjectName(QStringLiteral("ppmDraw2D3D"));
-  MenuItemDraw2D3D = ppmDraw2D3D->addAction(QStringLiteral("Draw 3D"), this, [this] { ToggleDraw2D(); });
-  connect(pbCrossSection, &QWidget::customContextMenuRequested, this,
-          [this](const QPoint& p) { ppmDraw2D3D->popup(pbCrossSection->mapToGlobal(p)); });
 
   ppmSizes = BuildSectionSortMenu(this, sortItems, sortActions, [this](int order) { SortSizesBy(order); });
   for (QComboBox* list : {cbMaterialSize, cbDefaultMaterialSize})
@@ -323,14 +296,12 @@ void TFormVeskConcreteMaterialEditor::FillSizeLists(ConcreteMaterialSizeClass* s
   cbMaterialSize->clear();
   cbDefaultMaterialSize->clear();
   int chosen = -1, fallback = -1;
-  const VeskSystemDataClass* settings = veskSystemData();
-  const QColor nonPreferred = settings ? TColorToQColor(settings->systemData.NonPreferredSizeColor) : QColor(Qt::gray);
   for (int i = 1; material && i <= material->numberOfSizes(); ++i) {
     ConcreteMaterialSizeClass* each = material->GetSize(i);
     const QVariant data = QVariant::fromValue(static_cast<void*>(each));
     for (QComboBox* list : {cbMaterialSize, cbDefaultMaterialSize}) {
       list->addItem(each->name(), data);
-      if (!each->preference()) list->setItemData(list->count() - 1, nonPreferred, Qt::BackgroundRole);
+      MarkNonPreferredSize(list, list->count() - 1, each->preference(), veskSystemData());
     }
     if (each == s) chosen = i - 1;
     if (material->defaultSize() == each) fallback = i - 1;
@@ -384,15 +355,9 @@ void TFormVeskConcreteMaterialEditor::ArrangeFieldsForSectionType() {
                         [k](CF f) { return VeskConcreteSizeFields::Caption(f, k); },
                         [k](CF f) { return VeskConcreteSizeFields::Hint(f, k); },
                         [k](CF f) { return VeskConcreteSizeFields::Unit(f, k); }});
-  const CF columnOf[] = {CF::Ixx, CF::Iyy, CF::Inn, CF::Ipp};
-  for (int a = 0; a < 4; ++a) {
-    axisHeadings[a]->setText(VeskConcreteSizeFields::AxisHeading(a, k));
-    axisHeadings[a]->setVisible(VeskConcreteSizeFields::Visible(columnOf[a], k));
-  }
-  // Each column heading goes with its column's I field.
-  const CF firstOf[] = {CF::Ixx, CF::Iefx, CF::Iyy, CF::Inn, CF::Ipp, CF::IeyL, CF::IeyR};
-  for (int c = 0; c < 7; ++c)
-    if (columnHeadings[size_t(c)]) columnHeadings[size_t(c)]->setVisible(VeskConcreteSizeFields::Visible(firstOf[c], k));
+  ArrangeSectionAxisHeadings(
+      axisHeadings, columnHeadings, [k](int a) { return VeskConcreteSizeFields::AxisHeading(a, k); },
+      [k](CF f) { return VeskConcreteSizeFields::Visible(f, k); }, true);
   btnCalculate->setVisible(VeskConcreteSizeFields::CalculateShown(k));
   // An outline keeps the picture the button has.
   if (const QIcon picture = CalculatePicture(k); !picture.isNull()) {
@@ -402,29 +367,7 @@ void TFormVeskConcreteMaterialEditor::ArrangeFieldsForSectionType() {
 }
 
 QIcon TFormVeskConcreteMaterialEditor::CalculatePicture(ConcreteType k) {
-  if (k != ct_IT && k != ct_MSF && k != ct_CHS) return {};
-  QPixmap pixmap(24, 24);
-  pixmap.fill(Qt::transparent);
-  QPainter p(&pixmap);
-  p.setRenderHint(QPainter::Antialiasing);
-  p.setPen(QPen(Qt::black, 1));
-  p.setBrush(QColor(0xA0, 0xA0, 0xA0));
-  QPainterPath shape;
-  if (k == ct_IT) {
-    // A tee: the flange across the top, the web down the middle.
-    shape.addRect(2, 3, 20, 5);
-    shape.addRect(9.5, 8, 5, 13);
-    shape = shape.simplified();
-  } else if (k == ct_MSF) {
-    shape.addRect(6, 2, 12, 20);
-  } else {
-    // A ring: the hollow drawn by the odd fill rule.
-    shape.addEllipse(QPointF(12, 12), 10, 10);
-    shape.addEllipse(QPointF(12, 12), 6, 6);
-  }
-  p.drawPath(shape);
-  p.end();
-  return QIcon(pixmap);
+  return SectionShapePicture(VeskConcreteSizeFields::CalculatePicture(k));
 }
 
 void TFormVeskConcreteMaterialEditor::MarkField(CF f) {
@@ -856,21 +799,7 @@ bool TFormVeskConcreteMaterialEditor::eventFilter(QObject* watched, QEvent* even
 }
 
 QList<QLabel*> TFormVeskConcreteMaterialEditor::FocusLabelsOf(int i) const {
-  QList<QLabel*> labels;
-  for (TVeskLabel* label : {units[i], captions[i]})
-    if (label) labels << label;
-  const int at = p_AxisGrid->indexOf(fields[i]);
-  if (at < 0) return labels;
-  int row = 0, column = 0, rows = 0, columns = 0;
-  p_AxisGrid->getItemPosition(at, &row, &column, &rows, &columns);
-  if (QLayoutItem* item = p_AxisGrid->itemAtPosition(row, 0))
-    if (auto* caption = qobject_cast<QLabel*>(item->widget())) labels << caption;
-  if (column < 1 || column > 7) return labels;
-  if (TVeskLabel* heading = columnHeadings[size_t(column - 1)]) labels << heading;
-  // Columns X full, X effective, Y full, N, P, Y effective left and right.
-  const int axisOf[] = {0, 0, 1, 2, 3, 1, 1};
-  labels << axisHeadings[size_t(axisOf[column - 1])];
-  return labels;
+  return SectionFocusLabels(p_AxisGrid, fields, captions, units, axisHeadings, columnHeadings, i, true);
 }
 
 void TFormVeskConcreteMaterialEditor::showEvent(QShowEvent* event) {
@@ -905,21 +834,9 @@ void TFormVeskConcreteMaterialEditor::UpdateSectionDrawing() {
     sizeText = p_ConcreteData->GetSizeString(SpanScheduleDataRecord{});
   }
   ebSizeFormat->setText(sizeText);
-  const VeskSystemDataClass* s = veskSystemData();
-  const bool draw2D = !s || s->systemData.Draw2D;
-  if (draw2D) {
-    if (p_ConcreteData) pbCrossSection->box().setWorldRect(p_ConcreteData->boundingRectR());
-    pbCrossSection->update();
-  } else if (OpenGL3DView) {
-    OpenGL3DView->setDrawingObject(p_ConcreteData.get());
-    OpenGL3DView->Refresh3DView(true);
-  }
+  ShowSectionPreview(p_ConcreteData.get(), pbCrossSection, OpenGL3DView, veskSystemData());
 }
 
 void TFormVeskConcreteMaterialEditor::PaintCrossSection() {
-  TVeskPaintBox& box = pbCrossSection->box();
-  box.Clear(true);
-  if (p_ConcreteData && veskSystemData())
-    p_ConcreteData->DrawTo(box, VeskDrawSettingsFrom(veskSystemData()), nullptr, nullptr);
-  box.UpdateScreen();
+  PaintSectionPreview(pbCrossSection, p_ConcreteData.get(), veskSystemData());
 }

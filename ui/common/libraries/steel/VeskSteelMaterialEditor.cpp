@@ -3,27 +3,37 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QShowEvent>
 #include <QVBoxLayout>
 
+#include "SpanScheduleDataRecord.h"
+#include "SteelData.h"
 #include "SteelMaterial.h"
 #include "SteelMaterialSize.h"
+#include "VeskFace.h"
 #include "VeskCellGrid.h"
+#include "VeskColor.h"
 #include "VeskCreateNewMaterial.h"
 #include "VeskCreateNewSteelMaterialSize.h"
 #include "VeskInputCheck.h"
 #include "VeskLabel.h"
 #include "VeskMaterialCollection.h"
 #include "VeskMaterialKinds.h"
+#include "VeskMaterialListOrderEditor.h"
 #include "VeskMessageDialogs.h"
 #include "VeskModel.h"
 #include "VeskNumberEntry.h"
+#include "VeskOpenGLViewer.h"
+#include "VeskOutlineView.h"
 #include "VeskRename.h"
 #include "VeskSectionEditorParts.h"
 #include "VeskSteelMaterialCollection.h"
+#include "SteelScheduleText.h"
 #include "VeskSteelMaterialExportEditor.h"
 #include "VeskSteelSizeEditing.h"
 #include "VeskSystemData.h"
 #include "VeskTextUtils.h"
+#include "VeskTimberManufacturedCodeEditor.h"
 
 namespace {
 
@@ -47,6 +57,21 @@ int GradeRowsShown(SteelType k) {
   return kGradeRows;
 }
 
+// The preview draws a size whose grades are still being entered: only the
+// material and the size need to pass their checks.
+class SteelPreviewData : public SteelDataClass {
+ public:
+  using SteelDataClass::SteelDataClass;
+  bool UpdateDrawingPoints() override {
+    const bool result = VeskMaterialDataClass::UpdateDrawingPoints();
+    if (!material() || !materialSize() || !material()->Validate(false) || !materialSize()->Validate(false)) return false;
+    VeskFaceListClass faces;
+    materialSize()->UpdateFaceList(faces);
+    for (const auto& f : faces) f->PastePropertiesTo(CreateAndAddFace(), true);
+    return result;
+  }
+};
+
 }  // namespace
 
 TFormVeskSteelMaterialEditor::TFormVeskSteelMaterialEditor(QWidget* parent) : TFormVeskLibraryDialog(parent) {
@@ -67,7 +92,16 @@ TFormVeskSteelMaterialEditor::TFormVeskSteelMaterialEditor(QWidget* parent) : TF
   ebSectionType->setReadOnly(true);
   ebSectionType->setFocusPolicy(Qt::NoFocus);
   names->addWidget(ebSectionType);
+  names->addStretch(1);
   top->addLayout(names, 1);
+  const VeskSectionPreviewParts preview =
+      BuildSectionPreview(this, PanelMain, [this] { PaintSectionPreview(pbCrossSection, p_SteelData.get(), veskSystemData()); },
+                          [this] { ToggleDraw2D(); });
+  Panel23DView = preview.panel;
+  pbCrossSection = preview.surface;
+  ppmDraw2D3D = preview.menu;
+  MenuItemDraw2D3D = preview.item;
+  top->addWidget(Panel23DView);
   auto* sizes = new QGroupBox(QStringLiteral(" Material sizes "), PanelMain);
   auto* sizeGrid = new QGridLayout(sizes);
   sizeGrid->addWidget(new QLabel(QStringLiteral("Available"), sizes), 0, 0);
@@ -92,6 +126,14 @@ TFormVeskSteelMaterialEditor::TFormVeskSteelMaterialEditor(QWidget* parent) : TF
   auto* body = new QGridLayout;
   auto* axisGrid = new QGridLayout;
   BuildSectionFields(PanelMain, body, axisGrid, fields, captions, units, [this](F f) { LeaveField(f); });
+  BuildSectionAxisHeadings(PanelMain, axisGrid, axisHeadings, columnHeadings);
+  p_AxisGrid = axisGrid;
+  for (int i = 0; i < kSteelFieldCount; ++i) {
+    if (!fields[i]) continue;
+    fields[i]->installEventFilter(this);
+    connect(fields[i], &QLineEdit::textEdited, this,
+            [this, i](const QString& text) { CheckTyping(static_cast<F>(i), text); });
+  }
   auto* lower = new QHBoxLayout;
   lower->addLayout(body);
   main->addLayout(lower);
@@ -142,7 +184,14 @@ TFormVeskSteelMaterialEditor::TFormVeskSteelMaterialEditor(QWidget* parent) : TF
   main->addLayout(commands);
   for (QPushButton* b : findChildren<QPushButton*>()) b->setAutoDefault(false);
 
+  ppmMaterialList =
+      BuildMaterialOrderMenu(cbMaterialName, MenuItemSortAscending, MenuItemSortDescending, MenuItemSortUser,
+                             MenuItemEditListOrder, [this](int order) { SortMaterialList(order); },
+                             [this] { EditMaterialListOrder(); });
   ppmSizes = BuildSectionSortMenu(this, sortItems, sortActions, [this](int order) { SortSizesBy(order); });
+  for (QComboBox* list : {cbMaterialSize, cbDefaultMaterialSize})
+    connect(list, &QWidget::customContextMenuRequested, this,
+            [this, list](const QPoint& p) { ppmSizes->popup(list->mapToGlobal(p)); });
   Timer1 = new QTimer(this);
   Timer1->setSingleShot(true);
   Timer1->setInterval(100);
@@ -170,7 +219,9 @@ TFormVeskSteelMaterialEditor::TFormVeskSteelMaterialEditor(QWidget* parent) : TF
     if (material) material->setDefaultSize(static_cast<SteelMaterialSizeClass*>(cbDefaultMaterialSize->itemData(i).value<void*>()));
   });
   connect(chbPreference, &QCheckBox::clicked, this, [this](bool on) {
-    if (materialSize) materialSize->setPreference(on);
+    if (!materialSize || libraryReadOnly()) return;
+    materialSize->setPreference(on);
+    FillSizeLists(materialSize);
   });
   connect(btnAddMaterial, &QPushButton::clicked, this, [this] { AddMaterial(); });
   connect(btnEditMaterial, &QPushButton::clicked, this, [this] { EditMaterial(); });
@@ -220,10 +271,15 @@ TFormVeskSteelMaterialEditor::TFormVeskSteelMaterialEditor(QWidget* parent) : TF
         grade->setZey(v);
     }
     if (!refusal.isEmpty()) return TVeskCellVerdict::Refuse(refusal);
-    QTimer::singleShot(0, this, [this] { FillGradeGrid(); });
+    QTimer::singleShot(0, this, [this] {
+      FillGradeGrid();
+      UpdateSectionDrawing();
+    });
     return TVeskCellVerdict::Accept();
   });
 }
+
+TFormVeskSteelMaterialEditor::~TFormVeskSteelMaterialEditor() { ReleasePreview(); }
 
 VeskSteelMaterialCollectionClass* TFormVeskSteelMaterialEditor::steelLibrary() const {
   return materialCollection ? materialCollection->steelCollection() : nullptr;
@@ -235,10 +291,16 @@ void TFormVeskSteelMaterialEditor::InitialiseControls() {
   TFormVeskLibraryDialog::InitialiseControls();
   VeskSteelMaterialCollectionClass* library = steelLibrary();
   const VeskSystemDataClass* s = veskSystemData();
-  if (library && s) library->SortMaterials(s->systemData.DisplayMaterialInOrder);
+  const int order = s ? s->systemData.DisplayMaterialInOrder : 0;
+  if (library) library->SortMaterials(order);
+  MenuItemSortAscending->setChecked(order == 0);
+  MenuItemSortDescending->setChecked(order == 1);
+  MenuItemSortUser->setChecked(order == 2);
   TakeSnapshot(libraryOfFamily().materialsUndoKind());
   for (int i = 0; i < kSteelFieldCount; ++i)
     if (fields[i]) fields[i]->setProperty("decimals", DecimalsOfField(static_cast<F>(i), s));
+  if (s) pbCrossSection->box().setColor(s->systemData.BackgroundColour);
+  UpdateDrawMode();
   SelectMaterial(material);
   ShowLibraryState();
   UpdateActions();
@@ -279,8 +341,10 @@ void TFormVeskSteelMaterialEditor::FillSizeLists(SteelMaterialSizeClass* s) {
   for (int i = 1; material && i <= material->numberOfSizes(); ++i) {
     SteelMaterialSizeClass* each = material->GetSize(i);
     const QVariant data = QVariant::fromValue(static_cast<void*>(each));
-    cbMaterialSize->addItem(each->name(), data);
-    cbDefaultMaterialSize->addItem(each->name(), data);
+    for (QComboBox* list : {cbMaterialSize, cbDefaultMaterialSize}) {
+      list->addItem(each->name(), data);
+      MarkNonPreferredSize(list, list->count() - 1, each->preference(), veskSystemData());
+    }
     if (s && each->name() == s->name() && chosen < 0) chosen = i - 1;
     if (material->defaultSize() == each) fallback = i - 1;
   }
@@ -306,7 +370,12 @@ void TFormVeskSteelMaterialEditor::ArrangeFieldsForSectionType() {
                         [k](F f) { return VeskSteelSizeFields::Caption(f, k); },
                         [k](F f) { return VeskSteelSizeFields::Hint(f, k); },
                         [k](F f) { return VeskSteelSizeFields::Unit(f, k); }});
+  ArrangeSectionAxisHeadings(
+      axisHeadings, columnHeadings, [k](int a) { return VeskSteelSizeFields::AxisHeading(a, k); },
+      [k](F f) { return VeskSteelSizeFields::Visible(f, k); }, VeskSteelSizeFields::SubHeadingsShown(k));
   btnCalculate->setVisible(VeskSteelSizeFields::CalculateShown(k));
+  btnCalculate->setIcon(SectionShapePicture(VeskSteelSizeFields::CalculatePicture(k)));
+  btnCalculate->setIconSize(QSize(24, 24));
 }
 
 void TFormVeskSteelMaterialEditor::MarkField(F f) {
@@ -315,6 +384,14 @@ void TFormVeskSteelMaterialEditor::MarkField(F f) {
                    materialSize && !VeskSteelSizeFields::Refusal(f, k, VeskSteelSizeFields::Value(f, *materialSize),
                                                                  materialSize)
                                         .isEmpty(),
+                   VeskSteelSizeFields::IsCalculateInput(f, k));
+}
+
+void TFormVeskSteelMaterialEditor::CheckTyping(F f, const QString& text) {
+  if (!materialSize || libraryReadOnly() || !field(f)) return;
+  const SteelType k = currentSteelType();
+  double value = 0;
+  MarkSectionField(field(f), !VeskSteelSizeFields::RefusalOfText(f, k, text, materialSize, value).isEmpty(),
                    VeskSteelSizeFields::IsCalculateInput(f, k));
 }
 
@@ -328,7 +405,7 @@ void TFormVeskSteelMaterialEditor::ShowSizeProperties() {
   chbPreference->setEnabled(editable);
   chbPreference->setChecked(materialSize && materialSize->preference());
   FillGradeGrid();
-  UpdateSizeFormatText();
+  UpdateSectionDrawing();
   UpdateActions();
 }
 
@@ -352,13 +429,30 @@ void TFormVeskSteelMaterialEditor::FillGradeGrid() {
     const bool fewRows = SteelKindIn(k, {ZPR, CPR, IT, TH});
     StringGridGrade->SetTextCell(1, c, QString::number(g->gradeValues()));
     if (!SteelKindIn(k, {CHS, RB, MSF})) StringGridGrade->SetTextCell(2, c, QString::number(g->gradeValuesWeb()));
+    MarkGradeCell(1, c, g->gradeValues() > 0, slot == 1 && SteelKindIn(k, {CHS, RB, IT}));
+    if (!SteelKindIn(k, {CHS, RB, MSF})) MarkGradeCell(2, c, g->gradeValuesWeb() > 0, false);
     if (fewRows || SteelKindIn(k, {CHS, RB, MSF})) continue;
     StringGridGrade->SetTextCell(3, c, FormatFloatDecimals(2, 2, g->Kf(), 0));
     StringGridGrade->SetTextCell(4, c, g->compactX());
     StringGridGrade->SetTextCell(5, c, FormatFloatDecimals(2, 2, g->Zex(), 0));
     StringGridGrade->SetTextCell(6, c, g->compactY());
     StringGridGrade->SetTextCell(7, c, FormatFloatDecimals(2, 2, g->Zey(), 0));
+    MarkGradeCell(3, c, g->Kf() > 0, false);
+    MarkGradeCell(5, c, g->Zex() > 0, false);
+    MarkGradeCell(7, c, g->Zey() > 0, false);
   }
+}
+
+void TFormVeskSteelMaterialEditor::MarkGradeCell(int row, int column, bool valid, bool calculateInput) {
+  if (valid) {
+    StringGridGrade->SetCellColors(row, column, QColor(), QColor());
+    return;
+  }
+  const VeskSystemDataClass* s = veskSystemData();
+  const QColor background =
+      calculateInput ? QColor(Qt::cyan) : (s ? TColorToQColor(s->systemData.ErrorColor) : QColor(Qt::yellow));
+  const QColor font = s ? TColorToQColor(s->systemData.ErrorFontColor) : QColor(Qt::red);
+  StringGridGrade->SetCellColors(row, column, background, font);
 }
 
 bool TFormVeskSteelMaterialEditor::LeaveField(F f) {
@@ -379,7 +473,7 @@ bool TFormVeskSteelMaterialEditor::LeaveField(F f) {
   if (stored) {
     if (VeskSteelSizeFields::MovesRadiusLimits(f, k))
       for (F r : {F::Ro, F::Rw, F::Width}) MarkField(r);
-    UpdateSizeFormatText();
+    UpdateSectionDrawing();
   }
   MarkField(f);
   p_Leaving = false;
@@ -416,8 +510,78 @@ void TFormVeskSteelMaterialEditor::SortSizesBy(int order) {
   FillSizeLists(materialSize);
 }
 
+void TFormVeskSteelMaterialEditor::SortMaterialList(int order) {
+  if (ApplyMaterialOrder(order, MenuItemSortAscending, MenuItemSortDescending, MenuItemSortUser))
+    FillMaterialList(material);
+}
+
+void TFormVeskSteelMaterialEditor::EditMaterialListOrder() {
+  if (!steelLibrary() || steelLibrary()->numberOfMaterials() < 2) return;
+  StoreCurrentSelection();
+  TFormVeskMaterialListOrderEditor dialog(this);
+  dialog.spanMaterialType = smt_Steel;
+  if (RunChildDialog(dialog) == QDialog::Accepted) FillMaterialList(material);
+}
+
+bool TFormVeskSteelMaterialEditor::eventFilter(QObject* watched, QEvent* event) {
+  const bool in = event->type() == QEvent::FocusIn, out = event->type() == QEvent::FocusOut;
+  if (in || out)
+    for (int i = 0; i < kSteelFieldCount; ++i)
+      if (fields[i] == watched)
+        for (QLabel* label : SectionFocusLabels(p_AxisGrid, fields, captions, units, axisHeadings, columnHeadings, i,
+                                                false))
+          HighlightUnitLabel(veskSystemData(), fields[i], label, in);
+  return TFormVeskLibraryDialog::eventFilter(watched, event);
+}
+
 void TFormVeskSteelMaterialEditor::UpdateSizeFormatText() {
-  ebSizeFormat->setText(materialSize ? materialSize->name() : QString());
+  ebSizeFormat->setText(p_SteelData ? SteelSizeString(*p_SteelData, SpanScheduleDataRecord{}) : QString());
+}
+
+void TFormVeskSteelMaterialEditor::ReleasePreview() {
+  if (OpenGL3DView) OpenGL3DView->setDrawingObject(nullptr);
+  p_SteelData.reset();
+}
+
+void TFormVeskSteelMaterialEditor::UpdateDrawMode() {
+  ArrangeSectionPreview(Panel23DView, pbCrossSection, OpenGL3DView, ppmDraw2D3D, MenuItemDraw2D3D, veskSystemData(),
+                        isVisible());
+}
+
+void TFormVeskSteelMaterialEditor::showEvent(QShowEvent* event) {
+  TFormVeskLibraryDialog::showEvent(event);
+  if (event->spontaneous()) return;
+  UpdateDrawMode();
+  UpdateSectionDrawing();
+}
+
+void TFormVeskSteelMaterialEditor::ToggleDraw2D() {
+  VeskSystemDataClass* s = veskSystemData();
+  if (!s) return;
+  // A user setting, not library data.
+  s->systemData.Draw2D = !s->systemData.Draw2D;
+  UpdateDrawMode();
+  UpdateSectionDrawing();
+}
+
+void TFormVeskSteelMaterialEditor::UpdateSectionDrawing() {
+  if (p_Filling) return;
+  // A fresh preview each time: the objects of the last one may be gone
+  // after a child dialog's Cancel.
+  ReleasePreview();
+  if (material && materialSize) {
+    p_SteelData = std::make_unique<SteelPreviewData>(nullptr);
+    p_SteelData->setMaterial(material);
+    p_SteelData->setMaterialSize(materialSize);
+    SteelMaterialGradeClass* grade = nullptr;
+    for (int slot = 1; slot <= 3 && !grade; ++slot)
+      if (SteelMaterialGradeClass* g = materialSize->GetGrade(slot); g && !g->name().trimmed().isEmpty()) grade = g;
+    p_SteelData->setMaterialGrade(grade);
+    p_SteelData->setDrawSingle(true);
+    p_SteelData->SetToRedraw();
+  }
+  UpdateSizeFormatText();
+  ShowSectionPreview(p_SteelData.get(), pbCrossSection, OpenGL3DView, veskSystemData());
 }
 
 void TFormVeskSteelMaterialEditor::UpdateActions() {
@@ -436,6 +600,9 @@ void TFormVeskSteelMaterialEditor::UpdateActions() {
   btnTreatment->setEnabled(editable && hasMaterial && material->numberOfTreatments() > 0);
   btnImport->setEnabled(editable && hasMaterial);
   btnExport->setEnabled(library && library->numberOfMaterials() > 0);
+  const bool orders = library && library->numberOfMaterials() > 1;
+  for (QAction* a : {MenuItemSortAscending, MenuItemSortDescending, MenuItemSortUser, MenuItemEditListOrder})
+    a->setEnabled(orders);
 }
 
 void TFormVeskSteelMaterialEditor::DisableEdits() {
@@ -454,6 +621,7 @@ void TFormVeskSteelMaterialEditor::StoreCurrentSelection() {
 }
 
 void TFormVeskSteelMaterialEditor::RetakeItems() {
+  ReleasePreview();
   // What we held may be freed: take the library's own entries, by name.
   VeskSteelMaterialCollectionClass* library = steelLibrary();
   material = library ? library->GetMaterialByName(p_HeldMaterialName) : nullptr;
@@ -478,6 +646,7 @@ void TFormVeskSteelMaterialEditor::AddMaterial() {
   SelectMaterial(created);
   if (!OpenCreateSizeDialog(VeskNewSizeMode::fem_CreateFirst)) {
     // A material never stands without a size: the new one goes again.
+    ReleasePreview();
     steelLibrary()->RemoveMaterial(created);
     material = steelLibrary()->GetMaterialByName(beforeName);
     materialSize = material ? material->GetSizeByName(beforeSize) : nullptr;
@@ -495,6 +664,7 @@ void TFormVeskSteelMaterialEditor::EditMaterial() {
   dialog.spanMaterialType = smt_Steel;
   dialog.editMode = true;
   dialog.veskMaterial = material;
+  ReleasePreview();
   if (RunChildDialog(dialog) != QDialog::Accepted) return;
   material = dynamic_cast<SteelMaterialClass*>(dialog.veskMaterial);
   // A new kind re-created the sizes: the one shown is found by name.
@@ -531,6 +701,7 @@ void TFormVeskSteelMaterialEditor::CopyMaterial() {
 void TFormVeskSteelMaterialEditor::DeleteMaterial() {
   if (!material || libraryReadOnly()) return;
   if (!ConfirmDeletion(QStringLiteral("the selected material?"))) return;
+  ReleasePreview();
   steelLibrary()->RemoveMaterial(material);
   material = nullptr;
   materialSize = nullptr;
@@ -557,6 +728,7 @@ bool TFormVeskSteelMaterialEditor::OpenCreateSizeDialog(VeskNewSizeMode mode) {
 void TFormVeskSteelMaterialEditor::DeleteSize() {
   if (!material || !materialSize || material->numberOfSizes() < 2 || libraryReadOnly()) return;
   if (!ConfirmDeletion(QStringLiteral("the selected material size?"))) return;
+  ReleasePreview();
   material->RemoveSize(materialSize);
   materialSize = nullptr;
   SelectSize(nullptr);
@@ -565,7 +737,7 @@ void TFormVeskSteelMaterialEditor::DeleteSize() {
 void TFormVeskSteelMaterialEditor::EditSizeFormat() {
   if (!material) return;
   StoreCurrentSelection();
-  if (RunMaterialSizeFormat(*this, smt_Steel, material) == QDialog::Accepted) UpdateSizeFormatText();
+  if (RunMaterialSizeFormat(*this, smt_Steel, material) == QDialog::Accepted) UpdateSectionDrawing();
 }
 
 void TFormVeskSteelMaterialEditor::ImportData() {

@@ -13,16 +13,21 @@
 #include <QTimer>
 
 #include <array>
+#include <memory>
 
 #include "VeskLibraryDialog.h"
+#include "VeskSectionEditorParts.h"
 #include "VeskSteelSizeFields.h"
 #include "VeskSteelSizeSortMenu.h"
 #include "VeskSteelMaterialImportEditor.h"
 
+class SteelDataClass;
 class SteelMaterialClass;
 class SteelMaterialSizeClass;
 class TVeskCellGrid;
+class TFrameVeskOpenGLViewer;
 class TVeskLabel;
+class TVeskOutlineView;
 class VeskSteelMaterialCollectionClass;
 enum class VeskNewSizeMode;
 
@@ -30,6 +35,7 @@ class TFormVeskSteelMaterialEditor : public TFormVeskLibraryDialog {
   Q_OBJECT
  public:
   explicit TFormVeskSteelMaterialEditor(QWidget* parent = nullptr);
+  ~TFormVeskSteelMaterialEditor() override;
 
   // In: shown first (none: the first); out: selected at the close.
   SteelMaterialClass* material = nullptr;
@@ -41,15 +47,25 @@ class TFormVeskSteelMaterialEditor : public TFormVeskLibraryDialog {
   QComboBox* cbDefaultMaterialSize = nullptr;
   QCheckBox* chbPreference = nullptr;
   QLineEdit* ebSizeFormat = nullptr;
+  QWidget* Panel23DView = nullptr;
+  TVeskOutlineView* pbCrossSection = nullptr;
+  TFrameVeskOpenGLViewer* OpenGL3DView = nullptr;
+  QMenu* ppmDraw2D3D = nullptr;
+  QAction* MenuItemDraw2D3D = nullptr;
   std::array<QLineEdit*, kSteelFieldCount> fields{};
   std::array<TVeskLabel*, kSteelFieldCount> captions{};
   std::array<TVeskLabel*, kSteelFieldCount> units{};
+  VeskAxisHeadings axisHeadings{};
+  VeskColumnHeadings columnHeadings{};
   TVeskCellGrid* StringGridGrade = nullptr;
   QPushButton *btnAddMaterial = nullptr, *btnCopyMaterial = nullptr, *btnDeleteMaterial = nullptr,
               *btnEditMaterial = nullptr;
   QPushButton *btnAddSize = nullptr, *btnCopySize = nullptr, *btnDeleteSize = nullptr, *btnSortSizes = nullptr;
   QPushButton *btnSizeFormat = nullptr, *btnImport = nullptr, *btnExport = nullptr, *btnCalculate = nullptr,
               *btnTreatment = nullptr, *btnDynamics = nullptr;
+  QMenu* ppmMaterialList = nullptr;
+  QAction *MenuItemSortAscending = nullptr, *MenuItemSortDescending = nullptr, *MenuItemSortUser = nullptr,
+          *MenuItemEditListOrder = nullptr;
   QMenu* ppmSizes = nullptr;
   // The 64 order actions: [key][0 ascending, 1 descending].
   std::array<std::array<QAction*, 2>, kSteelSortKeyCount> sortActions{};
@@ -68,6 +84,9 @@ class TFormVeskSteelMaterialEditor : public TFormVeskLibraryDialog {
   // field shows the stored value again; true when stored.
   bool LeaveField(VeskSteelField f);
   bool FieldMarkedWrong(VeskSteelField f) const;
+  // While typing: the field shows the error colour as long as its text
+  // breaks the rule; nothing is stored.
+  void CheckTyping(VeskSteelField f, const QString& text);
   void Calculate();
   void AddMaterial();
   void EditMaterial();
@@ -77,6 +96,8 @@ class TFormVeskSteelMaterialEditor : public TFormVeskLibraryDialog {
   bool OpenCreateSizeDialog(VeskNewSizeMode mode);
   void DeleteSize();
   void SortSizesBy(int order);
+  void SortMaterialList(int order);
+  void EditMaterialListOrder();
   void EditSizeFormat();
   void EditTreatments();
   void EditDynamics();
@@ -84,7 +105,10 @@ class TFormVeskSteelMaterialEditor : public TFormVeskLibraryDialog {
   // material; the import remembers its file and line counts for the next.
   void ImportData();
   void ExportData();
+  void ToggleDraw2D();
   void UpdateActions();
+  // The steel the preview draws: the size with its first named grade.
+  const SteelDataClass* previewData() const { return p_SteelData.get(); }
 
   TSaveInitialData p_SaveInitialData;
 
@@ -92,6 +116,8 @@ class TFormVeskSteelMaterialEditor : public TFormVeskLibraryDialog {
   void ActionOKExecute() override;
   void DisableEdits() override;
   void RetakeItems() override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
  private:
   void FillMaterialList(SteelMaterialClass* m);
@@ -99,9 +125,18 @@ class TFormVeskSteelMaterialEditor : public TFormVeskLibraryDialog {
   void ArrangeFieldsForSectionType();
   void UpdateSizeSortMenu();
   void FillGradeGrid();
+  // A grade value not above 0 shows the settings' error colours (aqua for
+  // the yield stress Calculate needs), a valid one the grid's own.
+  void MarkGradeCell(int row, int column, bool valid, bool calculateInput);
   void MarkField(VeskSteelField f);
   void StoreCurrentSelection();
   void UpdateSizeFormatText();
+  void UpdateDrawMode();
+  void UpdateSectionDrawing();
+  // The preview lets go of the library's objects before any is freed.
+  void ReleasePreview();
+  std::unique_ptr<SteelDataClass> p_SteelData;
+  class QGridLayout* p_AxisGrid = nullptr;
   QString p_HeldMaterialName, p_HeldSizeName;
   bool p_Filling = false;
   bool p_Leaving = false;

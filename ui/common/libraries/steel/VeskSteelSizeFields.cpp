@@ -272,6 +272,19 @@ QString VeskSteelSizeFields::RefusalOfText(F field, SteelType kind, const QStrin
 
 bool VeskSteelSizeFields::CalculateShown(SteelType k) { return !SteelKindIn(k, {SP, TH, NotDef}); }
 
+QString VeskSteelSizeFields::AxisHeading(int axis, SteelType k) {
+  const bool round = SteelKindIn(k, {CHS, RB, SHS});
+  switch (axis) {
+    case 0: return round ? QStringLiteral(" X-Y axis") : QStringLiteral(" X axis");
+    case 1: return round ? QString() : QStringLiteral(" Y axis");
+    case 2: return k == EA ? QStringLiteral(" N-P axis") : (k == UA ? QStringLiteral(" N axis") : QString());
+    case 3: return k == UA ? QStringLiteral(" P axis") : QString();
+    default: return {};
+  }
+}
+
+bool VeskSteelSizeFields::SubHeadingsShown(SteelType k) { return IsColdFormedGroup(k); }
+
 int VeskSteelSizeFields::CalculatePicture(SteelType k) {
   switch (k) {
     case IT: return 0;

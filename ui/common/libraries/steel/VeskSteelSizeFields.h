@@ -54,6 +54,12 @@ class VeskSteelSizeFields {
   static QString RefusalOfText(VeskSteelField field, SteelType kind, const QString& text,
                                const SteelMaterialSizeClass* size, double& value);
 
+  // The heading of axis 0 X, 1 Y, 2 N, 3 P over the axis grid (empty where
+  // the kind has no such axis); the "Full" and "Effective" sub-headings
+  // show for the cold-formed kinds only.
+  static QString AxisHeading(int axis, SteelType kind);
+  static bool SubHeadingsShown(SteelType kind);
+
   // Calculate: hidden for SP and TH; the picture index of the others (-1
   // for LSB, which has none).
   static bool CalculateShown(SteelType kind);

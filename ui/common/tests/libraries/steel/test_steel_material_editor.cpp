@@ -4,61 +4,29 @@
 #include <QElapsedTimer>
 #include <QTimer>
 
+#include <algorithm>
 #include <functional>
 
+#include "SteelEditorTestSupport.h"
 #include "LibraryDialogTestSupport.h"
 #include "ModalCloser.h"
+#include "SteelData.h"
 #include "SteelMaterial.h"
 #include "SteelMaterialSize.h"
+#include "VeskColor.h"
 #include "VeskCreateNewMaterial.h"
 #include "VeskCreateNewSteelMaterialSize.h"
 #include "VeskInputCheck.h"
+#include "VeskLabel.h"
 #include "VeskMaterialDynamicFactorsEditor.h"
 #include "VeskMaterialSizeFormatEditor.h"
+#include "VeskOutlineView.h"
+#include "VeskSectionEditorParts.h"
 #include "VeskSteelMaterialEditor.h"
 
 namespace {
 
 using F = VeskSteelField;
-
-class SteelMaterialEditorTest : public LibraryDialogTest {
- protected:
-  // Code 25 left by another test would open the dynamic factors at once.
-  void SetUp() override {
-    LibraryDialogTest::SetUp();
-    InputValidationCodes.Exclude(icc_SteelDynamicFactors);
-  }
-  std::unique_ptr<TFormVeskSteelMaterialEditor> Open(VeskMaterialCollectionClass* holder, bool withModel) {
-    auto d = std::make_unique<TFormVeskSteelMaterialEditor>();
-    d->materialCollection = holder;
-    d->InitialiseData(nullptr, withModel ? &model : nullptr, &settings);
-    return d;
-  }
-  static void Type(TFormVeskSteelMaterialEditor& d, F f, const QString& text) {
-    d.field(f)->setText(text);
-    d.LeaveField(f);
-  }
-  static void CommitGrade(TFormVeskSteelMaterialEditor& d, int row, int slot, const QString& text) {
-    d.StringGridGrade->CommitFromEditor(d.StringGridGrade->model()->index(row, slot + 1), text, -1);
-  }
-  // Adds a material of the kind with its first size through the dialogs.
-  static void AddMaterial(TFormVeskSteelMaterialEditor& d, const QString& name, SteelType kind, const QString& size) {
-    WhenDialogAppears<TFormVeskCreateNewMaterial>([=](TFormVeskCreateNewMaterial* m) {
-      m->ebMaterialName->setText(name);
-      m->cbMaterialType->setCurrentIndex(m->cbMaterialType->findData(int(kind)));
-      WhenDialogAppears<TFormVeskCreateNewSteelMaterialSize>([=](TFormVeskCreateNewSteelMaterialSize* s) {
-        if (size.isNull()) {
-          s->btnCancel->click();
-          return;
-        }
-        s->ebNewName->setText(size);
-        s->btnOK->click();
-      });
-      m->btnOK->click();
-    });
-    d.AddMaterial();
-  }
-};
 
 TEST_F(SteelMaterialEditorTest, AUserTubeIsMadeCalculatedAndSavedOnceAtOk) {
   VeskMaterialCollectionClass* holder = JobLibraries();
@@ -252,3 +220,209 @@ TEST_F(SteelMaterialEditorTest, WithoutAJobModelOrOnAReadOnlyLibraryOkWritesNoth
 }
 
 }  // namespace
+
+namespace {
+
+QStringList ListTexts(const QComboBox* list) {
+  QStringList texts;
+  for (int i = 0; i < list->count(); ++i) texts << list->itemText(i);
+  return texts;
+}
+
+}  // namespace
+
+TEST_F(SteelMaterialEditorTest, TheAxisHeadingsAndTheCalculatePictureFollowTheKind) {
+  auto d = Open(JobLibraries(), true);
+  d->show();
+  struct Case {
+    SteelType kind;
+    QString x, y, n, p;
+    bool subHeadings;
+  };
+  const Case cases[] = {
+      {UB, " X axis", " Y axis", "", "", false},       {SHS, " X-Y axis", "", "", "", false},
+      {CHS, " X-Y axis", "", "", "", false},           {EA, " X axis", " Y axis", " N-P axis", "", false},
+      {UA, " X axis", " Y axis", " N axis", " P axis", false}, {ZPR, " X axis", " Y axis", "", "", true},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    AddMaterial(*d, QStringLiteral("Kind %1").arg(++n), c.kind, QStringLiteral("S1"));
+    ASSERT_TRUE(d->material);
+    ASSERT_EQ(d->material->typeOfSteel(), c.kind);
+    const QString texts[] = {c.x, c.y, c.n, c.p};
+    for (int a = 0; a < 4; ++a) {
+      EXPECT_EQ(d->axisHeadings[a]->isVisible(), !texts[a].isEmpty()) << int(c.kind) << " axis " << a;
+      if (!texts[a].isEmpty()) EXPECT_EQ(d->axisHeadings[a]->text(), texts[a]) << int(c.kind);
+    }
+    EXPECT_EQ(d->columnHeadings[1]->isVisible(), c.subHeadings) << int(c.kind);
+    EXPECT_EQ(d->columnHeadings[0]->isVisible(), c.subHeadings) << int(c.kind);
+    // The button carries the shape of its kind.
+    const QImage shown = d->btnCalculate->icon().pixmap(24, 24).toImage();
+    EXPECT_EQ(shown, SectionShapePicture(VeskSteelSizeFields::CalculatePicture(c.kind)).pixmap(24, 24).toImage());
+  }
+  // Nine shapes, each its own drawing; no picture outside them.
+  for (int a = 0; a < 9; ++a)
+    for (int b = a + 1; b < 9; ++b)
+      EXPECT_NE(SectionShapePicture(a).pixmap(24, 24).toImage(), SectionShapePicture(b).pixmap(24, 24).toImage())
+          << a << " " << b;
+  EXPECT_TRUE(SectionShapePicture(-1).isNull());
+  EXPECT_TRUE(SectionShapePicture(9).isNull());
+  d->btnCancel->click();
+}
+
+TEST_F(SteelMaterialEditorTest, AFocusedFieldBoldsItsLabelsAndAnAxisFieldItsRowColumnAndAxis) {
+  settings.systemData.ShowFocusColor = true;
+  auto d = Open(JobLibraries(), true);
+  d->show();
+  AddMaterial(*d, QStringLiteral("Purlin"), ZPR, QStringLiteral("Z1"));
+  auto bold = [](const QLabel* l) { return l && l->font().bold(); };
+  QLineEdit* focused = nullptr;
+  auto enter = [&](F f) {
+    if (focused) {
+      QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+      QApplication::sendEvent(focused, &out);
+    }
+    focused = d->field(f);
+    QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
+    QApplication::sendEvent(focused, &in);
+  };
+  auto rowCaption = [&](const char* text) {
+    for (QLabel* l : d->findChildren<QLabel*>())
+      if (l->text() == QLatin1String(text)) return l;
+    return static_cast<QLabel*>(nullptr);
+  };
+  QLabel* iRow = rowCaption("I (10/p6/n mm/p4/n)");
+  QLabel* zRow = rowCaption("Z (10/p3/n mm/p3/n)");
+  ASSERT_TRUE(iRow && zRow);
+  // The Y effective flange-side modulus: the Z row, "Effective right", the Y axis.
+  enter(F::ZeyR);
+  EXPECT_TRUE(bold(zRow));
+  EXPECT_FALSE(bold(iRow));
+  EXPECT_TRUE(bold(d->columnHeadings[6]));
+  EXPECT_TRUE(bold(d->axisHeadings[1]));
+  EXPECT_FALSE(bold(d->axisHeadings[0]));
+  enter(F::Iefx);
+  EXPECT_TRUE(bold(iRow));
+  EXPECT_FALSE(bold(zRow));
+  EXPECT_TRUE(bold(d->columnHeadings[1]));
+  EXPECT_FALSE(bold(d->columnHeadings[6]));
+  EXPECT_TRUE(bold(d->axisHeadings[0]));
+  EXPECT_FALSE(bold(d->axisHeadings[1]));
+  // A left-column field: its unit only; a right-column one: caption and unit.
+  enter(F::Density);
+  EXPECT_TRUE(bold(d->units[int(F::Density)]));
+  EXPECT_FALSE(bold(d->captions[int(F::Density)]));
+  EXPECT_FALSE(bold(iRow));
+  enter(F::Jxy);
+  EXPECT_TRUE(bold(d->units[int(F::Jxy)]));
+  EXPECT_TRUE(bold(d->captions[int(F::Jxy)]));
+  EXPECT_FALSE(bold(d->units[int(F::Density)]));
+  d->btnCancel->click();
+}
+
+TEST_F(SteelMaterialEditorTest, TheMaterialOrderIsASettingAndNonPreferredSizesShowOnTheirColour) {
+  VeskMaterialCollectionClass* holder = JobLibraries();
+  auto d = Open(holder, true);
+  d->show();
+  ASSERT_GT(d->cbMaterialName->count(), 1);
+  ASSERT_TRUE(d->MenuItemSortAscending->isEnabled());
+  d->MenuItemSortAscending->trigger();
+  const QStringList ascending = ListTexts(d->cbMaterialName);
+  d->MenuItemSortDescending->trigger();
+  QStringList reversed = ascending;
+  std::reverse(reversed.begin(), reversed.end());
+  EXPECT_EQ(ListTexts(d->cbMaterialName), reversed);
+  EXPECT_TRUE(d->MenuItemSortDescending->isChecked());
+  EXPECT_FALSE(d->MenuItemSortAscending->isChecked());
+  // A size made non-preferred shows on the settings' colour in both lists.
+  ASSERT_TRUE(d->materialSize);
+  if (!d->materialSize->preference()) d->chbPreference->click();
+  ASSERT_TRUE(d->materialSize->preference());
+  const int shown = d->cbMaterialSize->currentIndex();
+  EXPECT_FALSE(d->cbMaterialSize->itemData(shown, Qt::BackgroundRole).isValid());
+  d->chbPreference->click();
+  EXPECT_FALSE(d->materialSize->preference());
+  const QColor colour = TColorToQColor(settings.systemData.NonPreferredSizeColor);
+  EXPECT_EQ(d->cbMaterialSize->itemData(shown, Qt::BackgroundRole).value<QColor>(), colour);
+  EXPECT_EQ(d->cbDefaultMaterialSize->itemData(shown, Qt::BackgroundRole).value<QColor>(), colour);
+  d->btnCancel->click();
+  EXPECT_EQ(settings.systemData.DisplayMaterialInOrder, 1) << "a setting survives Cancel";
+}
+
+TEST_F(SteelMaterialEditorTest, ThePreviewDrawsTheSizeWithItsFirstNamedGradeAndItsSizeText) {
+  settings.systemData.Draw2D = true;
+  auto d = Open(JobLibraries(), true);
+  d->show();
+  QCoreApplication::processEvents();
+  ASSERT_TRUE(d->materialSize);
+  ASSERT_TRUE(d->previewData());
+  EXPECT_EQ(d->previewData()->materialSize(), d->materialSize);
+  EXPECT_TRUE(d->pbCrossSection->isVisible());
+  EXPECT_EQ(d->MenuItemDraw2D3D->text(), QStringLiteral("Draw 3D"));
+  EXPECT_FALSE(d->ebSizeFormat->text().isEmpty());
+  // The drawn section inks the surface.
+  const QImage empty = [&] {
+    QImage blank(d->pbCrossSection->size(), QImage::Format_RGB32);
+    blank.fill(d->pbCrossSection->grab().toImage().pixel(0, 0));
+    return blank;
+  }();
+  EXPECT_NE(d->pbCrossSection->grab().toImage().convertToFormat(QImage::Format_RGB32), empty);
+  // A new size without a named grade draws nothing yet; naming slot 2 draws it.
+  AddMaterial(*d, QStringLiteral("User SHS"), SHS, QStringLiteral("100x100x5"));
+  Type(*d, F::Depth, QStringLiteral("100"));
+  Type(*d, F::FlangeThk, QStringLiteral("5"));
+  Type(*d, F::Density, QStringLiteral("7850"));
+  ASSERT_TRUE(d->previewData());
+  EXPECT_EQ(d->previewData()->materialGrade(), nullptr);
+  CommitGrade(*d, 0, 2, QStringLiteral("C350"));
+  QCoreApplication::processEvents();
+  ASSERT_TRUE(d->previewData());
+  EXPECT_EQ(d->previewData()->materialGrade(), d->materialSize->GetGrade(2));
+  SaveReviewShot(d.get(), "steel_material_editor_2d");
+  d->btnCancel->click();
+  EXPECT_TRUE(settings.systemData.Draw2D);
+}
+
+TEST_F(SteelMaterialEditorTest, TypingMarksABrokenRuleAndAGradeValueNotAbove0ShowsTheErrorColours) {
+  auto d = Open(JobLibraries(), true);
+  d->show();
+  AddMaterial(*d, QStringLiteral("Pipe"), CHS, QStringLiteral("100x5"));
+  Type(*d, F::Depth, QStringLiteral("100"));
+  Type(*d, F::WebThk, QStringLiteral("5"));
+  // The thread root of a 100 x 5 tube lies from 95 to 100; each keystroke is checked.
+  auto typed = [&](F f, const char* text) {
+    d->field(f)->setText(QString::fromLatin1(text));
+    emit d->field(f)->textEdited(d->field(f)->text());
+    return d->FieldMarkedWrong(f);
+  };
+  EXPECT_TRUE(typed(F::Width, "94.9"));
+  EXPECT_FALSE(typed(F::Width, "95"));
+  EXPECT_TRUE(typed(F::Density, "1999.99"));
+  EXPECT_TRUE(typed(F::Density, "nan"));
+  EXPECT_FALSE(typed(F::Density, "2000"));
+  EXPECT_NE(d->materialSize->density(), 2000) << "typing stores nothing";
+  // Slot 1 named with no yield stress: aqua, as Calculate of a tube needs it.
+  CommitGrade(*d, 0, 1, QStringLiteral("C350"));
+  QCoreApplication::processEvents();
+  const int column = 2;  // slot 1
+  EXPECT_EQ(d->StringGridGrade->CellBackground(1, column), QColor(Qt::cyan));
+  CommitGrade(*d, 1, 1, QStringLiteral("350"));
+  QCoreApplication::processEvents();
+  EXPECT_NE(d->StringGridGrade->CellBackground(1, column), QColor(Qt::cyan));
+  EXPECT_NE(d->StringGridGrade->CellBackground(1, column), TColorToQColor(settings.systemData.ErrorColor));
+  d->btnCancel->click();
+}
+
+TEST_F(SteelMaterialEditorTest, AWebYieldStressNotAbove0ShowsTheSettingsErrorColour) {
+  auto d = Open(JobLibraries(), true);
+  d->show();
+  AddMaterial(*d, QStringLiteral("User SHS"), SHS, QStringLiteral("100x100x5"));
+  CommitGrade(*d, 0, 1, QStringLiteral("C450"));
+  CommitGrade(*d, 1, 1, QStringLiteral("450"));
+  QCoreApplication::processEvents();
+  EXPECT_EQ(d->StringGridGrade->CellBackground(2, 2), TColorToQColor(settings.systemData.ErrorColor));
+  CommitGrade(*d, 2, 1, QStringLiteral("450"));
+  QCoreApplication::processEvents();
+  EXPECT_NE(d->StringGridGrade->CellBackground(2, 2), TColorToQColor(settings.systemData.ErrorColor));
+  d->btnCancel->click();
+}
