@@ -62,7 +62,10 @@ void SetPanelBackground(QWidget* widget, const QColor& colour) {
 TFrameVeskOpenGLViewer::TFrameVeskOpenGLViewer(QWidget* owner) : QFrame(owner) {
   resize(486, 449);
 
-  p_OglMain = new TVeskOpenGLWidget(this);
+  // Where a GL widget cannot be shown (the offscreen test platform) any GL
+  // child turns the whole window's painting to a GL flush that crashes: the
+  // view is kept, working but out of the window.
+  p_OglMain = new TVeskOpenGLWidget(VeskOpenGLContextsAvailable() ? this : nullptr);
   p_OglMain->setObjectName(QStringLiteral("oglMain"));
   TVeskOpenGL& gl = p_OglMain->view();
   gl.setBackgroundColour(0);  // black until the settings apply
@@ -148,6 +151,7 @@ TFrameVeskOpenGLViewer::~TFrameVeskOpenGLViewer() {
   gl.Buddy = nullptr;
   p_OglMain->OnDblClick = nullptr;
   p_FrameToolBar->setOpenGLControl(nullptr);
+  if (!p_OglMain->parent()) delete p_OglMain;
 }
 
 // ---- properties ----
