@@ -5,9 +5,11 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QSplitter>
 #include <QVBoxLayout>
 
 #include "CompFrameModelRules.h"
+#include "FrameModelScene.h"
 #include "VeskCommonEditObjectCommand.h"
 #include "VeskCompDialogLaunchers.h"
 #include "VeskCompFrameModelPropertiesEditor.h"
@@ -16,7 +18,10 @@
 #include "VeskCompMember.h"
 #include "VeskCompModel.h"
 #include "VeskInputEditorCore.h"
+#include "VeskCompSystemData.h"
 #include "VeskMessageDialogs.h"
+#include "VeskOpenGLViewer.h"
+#include "VeskOpenGLWidget.h"
 #include "VeskSystemData.h"
 
 namespace {
@@ -89,7 +94,34 @@ TFormVeskCompFrameModelEditor::TFormVeskCompFrameModelEditor(QWidget* parent) : 
   StringGrid->setColumnWidth(kNumber, 30);
   StringGrid->setColumnWidth(kName, 180);
   StringGrid->setColumnWidth(kProperties, 80);
-  layout->addWidget(StringGrid, 1);
+  // The grid above, the selected model's 3D view below it.
+  auto* split = new QSplitter(Qt::Vertical, PanelMain);
+  split->setChildrenCollapsible(false);
+  split->addWidget(StringGrid);
+  layout->addWidget(split, 1);
+  pmView = new QMenu(this);
+  ActionShowBackground = pmView->addAction(QStringLiteral("Show Background"), this, [this] { ShowBackgroundClick(); });
+  tmBackground = new QTimer(this);
+  tmBackground->setSingleShot(true);
+  tmBackground->setInterval(200);
+  connect(tmBackground, &QTimer::timeout, this, [this] {
+    if (!FrameOpenGLViewer) return;
+    FrameOpenGLViewer->RefreshBackgroundColour();
+    FrameOpenGLViewer->Refresh3DView(false);
+  });
+  if (VeskOpenGLContextsAvailable()) {
+    FrameOpenGLViewer = new TFrameVeskOpenGLViewer(split);
+    FrameOpenGLViewer->setObjectName(QStringLiteral("FrameOpenGLViewer"));
+    FrameOpenGLViewer->setMinimumHeight(220);
+    // Spin, in/out, reset and the picture's select window.
+    FrameOpenGLViewer->setListedOpenGLModes(OpenGLModeBit(mt_Spin) | OpenGLModeBit(mt_InOut) |
+                                            OpenGLModeBit(mt_Reset) | OpenGLModeBit(mt_SelectWindow));
+    FrameOpenGLViewer->setCameraMoveType(mSpin);
+    FrameOpenGLViewer->SetOpenGLPopUpMenu(pmView);
+    FrameOpenGLViewer->hide();
+    split->addWidget(FrameOpenGLViewer);
+    split->setStretchFactor(1, 1);
+  }
   auto* types = new QGroupBox(QStringLiteral(" Frame model File type "), PanelMain);
   auto* typeRow = new QHBoxLayout(types);
   rbMultiFrame = new QRadioButton(QStringLiteral("Multi Frame text file (*.TXT)"), types);
@@ -129,10 +161,13 @@ TFormVeskCompFrameModelEditor::TFormVeskCompFrameModelEditor(QWidget* parent) : 
   chooseSaveFile = [this](const QString& filter, const QString& start) {
     return QFileDialog::getSaveFileName(this, QString(), start, filter);
   };
-  resize(720, 420);
+  resize(760, FrameOpenGLViewer ? 720 : 420);
 }
 
-TFormVeskCompFrameModelEditor::~TFormVeskCompFrameModelEditor() = default;
+TFormVeskCompFrameModelEditor::~TFormVeskCompFrameModelEditor() {
+  DropScene();
+  RestoreDrawingSettings();
+}
 
 void TFormVeskCompFrameModelEditor::setVeskModel(IVeskJobModel* model) {
   TFormVeskBaseEditor::setVeskModel(model);
@@ -141,10 +176,76 @@ void TFormVeskCompFrameModelEditor::setVeskModel(IVeskJobModel* model) {
 
 void TFormVeskCompFrameModelEditor::InitialiseControls() {
   TFormVeskBaseEditor::InitialiseControls();
+  if (VeskSystemDataClass* s = veskSystemData(); s && !p_TookDrawings) {
+    // The windows behind do not redraw while the dialog is open, and the
+    // frames show as lines while their models are edited.
+    p_TookDrawings = true;
+    s->systemData.LockDrawings = true;
+    p_KeptFrameSolid = s->compSystemData()->compData.ShowFrameSolid;
+    s->compSystemData()->compData.ShowFrameSolid = false;
+  }
+  if (p_CompModel) {
+    p_CompModel->ResetOpenGL();
+    p_CompModel->SetSelectedState(false);
+  }
   p_Step = std::make_unique<VeskCompFrameModelsCommand>(veskModel());
   p_Step->SetUndoValue(veskModel());
+  if (FrameOpenGLViewer) {
+    FrameOpenGLViewer->setVeskSystemData(veskSystemData());
+    FrameOpenGLViewer->DoOnShow();
+  }
   FillRows();
   SelectRow(0);
+  CaptionShowBackground();
+}
+
+void TFormVeskCompFrameModelEditor::RestoreDrawingSettings() {
+  if (!p_TookDrawings) return;
+  p_TookDrawings = false;
+  if (VeskSystemDataClass* s = veskSystemData()) {
+    s->compSystemData()->compData.ShowFrameSolid = p_KeptFrameSolid;
+    s->systemData.LockDrawings = false;
+  }
+}
+
+void TFormVeskCompFrameModelEditor::DropScene() {
+  if (FrameOpenGLViewer) FrameOpenGLViewer->setDrawingObject(nullptr);
+  p_Scene.reset();
+}
+
+void TFormVeskCompFrameModelEditor::ShowModelIn3D() {
+  if (p_Scene && p_Scene->frameModel() == p_FrameModel) return;
+  DropScene();
+  if (p_FrameModel) {
+    p_FrameModel->ResetOpenGL();
+    p_Scene = std::make_unique<FrameModelScene>(p_FrameModel);
+  }
+  if (!FrameOpenGLViewer) return;
+  FrameOpenGLViewer->setVisible(p_Scene != nullptr);
+  if (!p_Scene) return;
+  FrameOpenGLViewer->setDrawingObject(p_Scene.get());
+  FrameOpenGLViewer->Refresh3DView(true);
+}
+
+void TFormVeskCompFrameModelEditor::Refresh3DView() {
+  // The model's data may have changed under the same scene.
+  if (p_FrameModel) p_FrameModel->ResetOpenGL();
+  if (FrameOpenGLViewer && p_Scene) FrameOpenGLViewer->Refresh3DView(true);
+}
+
+void TFormVeskCompFrameModelEditor::CaptionShowBackground() {
+  const VeskSystemDataClass* s = veskSystemData();
+  // The caption tells what a click does.
+  ActionShowBackground->setText(s && s->systemData.ShowBackground ? QStringLiteral("Hide Background")
+                                                                   : QStringLiteral("Show Background"));
+}
+
+void TFormVeskCompFrameModelEditor::ShowBackgroundClick() {
+  VeskSystemDataClass* s = veskSystemData();
+  if (!s) return;
+  s->systemData.ShowBackground = !s->systemData.ShowBackground;
+  CaptionShowBackground();
+  tmBackground->start();
 }
 
 VeskCompFrameModelClass* TFormVeskCompFrameModelEditor::ModelOfRow(int row) const {
@@ -219,6 +320,7 @@ void TFormVeskCompFrameModelEditor::SelectRow(int row) {
     StringGrid->setCurrentCell(row, kName);
     p_Filling = filling;
   }
+  ShowModelIn3D();
   ShowFileType();
   ShowStatus();
   UpdateActions();
@@ -295,6 +397,7 @@ void TFormVeskCompFrameModelEditor::DeleteModel() {
                .arg(QStringLiteral("the selected frame model?"))))
     return;
   const int row = StringGrid->currentRow();
+  DropScene();
   p_CompModel->RemoveFrameModel(p_FrameModel);
   p_FrameModel = nullptr;
   FillRows();
@@ -328,6 +431,7 @@ void TFormVeskCompFrameModelEditor::ChooseFile(int row) {
   if (LoadFrameModelFile(*fm, chosen, veskSystemData())) p_CompModel->SetUpdateFrameLoads(fm);
   FillRow(row, fm);
   SelectRow(row);
+  Refresh3DView();
 }
 
 void TFormVeskCompFrameModelEditor::ShowProperties(int row) {
@@ -337,6 +441,7 @@ void TFormVeskCompFrameModelEditor::ShowProperties(int row) {
   dialog.frameModel = fm;
   dialog.InitialiseData(veskJob(), veskModel(), veskSystemData());
   dialog.exec();
+  Refresh3DView();
 }
 
 void TFormVeskCompFrameModelEditor::SaveAt() {
@@ -374,6 +479,8 @@ void TFormVeskCompFrameModelEditor::SaveAt() {
 }
 
 void TFormVeskCompFrameModelEditor::done(int result) {
+  tmBackground->stop();
+  DropScene();
   if (p_Step) {
     if (result == QDialog::Accepted) {
       p_Step->SetRedoValue(veskModel());
@@ -385,6 +492,7 @@ void TFormVeskCompFrameModelEditor::done(int result) {
     }
     p_Step.reset();
   }
+  RestoreDrawingSettings();
   TFormVeskBaseEditor::done(result);
 }
 

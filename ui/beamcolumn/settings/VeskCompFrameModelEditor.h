@@ -5,8 +5,11 @@
 // each one's file (kept only when its reader accepts it), copies a file
 // into the project folder and answers the selected model. Cancel puts the
 // frame models back as they were; OK leaves one step of them on the
-// module's undo stack.
+// module's undo stack. The selected model shows in a 3D view where OpenGL
+// can be shown; the rest works without it.
 #include <QLabel>
+#include <QMenu>
+#include <QTimer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStatusBar>
@@ -18,6 +21,8 @@
 #include "VeskBaseEditor.h"
 #include "VeskCompFrameModel.h"
 
+class FrameModelScene;
+class TFrameVeskOpenGLViewer;
 class VeskCompModelClass;
 class VeskCompFrameModelsCommand;
 
@@ -49,6 +54,14 @@ class TFormVeskCompFrameModelEditor : public TFormVeskBaseEditor {
   QStatusBar* StatusBar = nullptr;
   QLabel* sbCaption = nullptr;
   QLabel* sbFile = nullptr;
+  // None where no OpenGL widget can be shown (offscreen, minimal).
+  TFrameVeskOpenGLViewer* FrameOpenGLViewer = nullptr;
+  QMenu* pmView = nullptr;
+  QAction* ActionShowBackground = nullptr;
+  // The view takes the new background a moment after the menu closed.
+  QTimer* tmBackground = nullptr;
+  // What the view draws: the selected model, none for an empty row.
+  FrameModelScene* scene() const { return p_Scene.get(); }
 
   void AddModel(bool copy);
   void DeleteModel();
@@ -61,6 +74,8 @@ class TFormVeskCompFrameModelEditor : public TFormVeskBaseEditor {
   void SelectRow(int row);
   VeskCompFrameModelClass* ModelOfRow(int row) const;
   void UpdateActions();
+  void ShowBackgroundClick();
+  void Refresh3DView();
 
  protected:
   void done(int result) override;
@@ -74,12 +89,21 @@ class TFormVeskCompFrameModelEditor : public TFormVeskBaseEditor {
   void ShowFileType();
   void Tell(const QString& message);
   bool Ask(const QString& question);
+  // The view lets go of the scene before the model under it changes.
+  void DropScene();
+  void ShowModelIn3D();
+  void CaptionShowBackground();
+  // Gives back the drawing settings the dialog took; once.
+  void RestoreDrawingSettings();
 
   VeskCompModelClass* p_CompModel = nullptr;
   VeskCompFrameModelClass* p_FrameModel = nullptr;
   FrameModelTypeSet p_ModelType = fmt_MultiFrame;
   bool p_Filling = false;
   std::unique_ptr<VeskCompFrameModelsCommand> p_Step;
+  std::unique_ptr<FrameModelScene> p_Scene;
+  bool p_TookDrawings = false;
+  bool p_KeptFrameSolid = true;
 };
 
 // The launcher rows of the editor: converting a mark to a frame mark

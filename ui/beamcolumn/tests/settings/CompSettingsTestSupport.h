@@ -28,6 +28,11 @@ inline void KeepScreenshot(QWidget& window, const QString& name) {
   window.grab().save(QString::fromLocal8Bit(folder) + u'/' + name + QStringLiteral(".png"));
 }
 
+// One of the frame-analysis readers' own fixtures.
+inline QString FrameFixture(const char* name) {
+  return QDir(QStringLiteral(ZURI_EXAMPLES_DIR "/../beamcolumn/tests/data/frame")).absoluteFilePath(QLatin1String(name));
+}
+
 // The settings file that OK saves goes to the test's own folder.
 class CompSettingsFixture : public comp_window_test::CompWindowFixture {
  protected:

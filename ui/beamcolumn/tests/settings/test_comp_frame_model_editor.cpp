@@ -6,6 +6,7 @@
 
 #include "CompFrameModelRules.h"
 #include "CompSettingsTestSupport.h"
+#include "FrameModelScene.h"
 #include "ModalCloser.h"
 #include "VeskCompFrameModelEditor.h"
 #include "VeskCompInputEditor.h"
@@ -15,10 +16,6 @@
 namespace {
 
 using namespace comp_settings_test;
-
-QString Fixture(const char* name) {
-  return QDir(QStringLiteral(ZURI_EXAMPLES_DIR "/../beamcolumn/tests/data/frame")).absoluteFilePath(QLatin1String(name));
-}
 
 class CompFrameModelEditorTest : public CompSettingsFixture {
  protected:
@@ -126,11 +123,64 @@ TEST_F(CompFrameModelEditorTest, RowsAndNamesOfNewModels) {
   form->reject();
 }
 
+TEST_F(CompFrameModelEditorTest, TheDialogHoldsTheDrawingsAndShowsTheSelectedModel) {
+  Settings()->compSystemData()->compData.ShowFrameSolid = true;
+  Settings()->systemData.LockDrawings = false;
+  Settings()->systemData.ShowBackground = true;
+  model->CreateAndAddFrameModel(fmt_MultiFrame);
+  model->CreateAndAddFrameModel(fmt_SpaceGass);
+  for (int result : {int(QDialog::Rejected), int(QDialog::Accepted)}) {
+    SCOPED_TRACE(result);
+    // Cancel rebuilds the models: each round takes them afresh.
+    VeskCompFrameModelClass* first = model->GetFrameModel(1);
+    first->SetSelectedState(true);
+    auto form = Open();
+    // No OpenGL widget where none can be shown; the rest works.
+    EXPECT_EQ(form->FrameOpenGLViewer, nullptr) << "offscreen";
+    EXPECT_TRUE(Settings()->systemData.LockDrawings);
+    EXPECT_FALSE(Settings()->compSystemData()->compData.ShowFrameSolid) << "frames as lines while open";
+    EXPECT_FALSE(first->selected()) << "selections cleared";
+    ASSERT_NE(form->scene(), nullptr);
+    EXPECT_EQ(form->scene()->frameModel(), first);
+    form->SelectRow(1);
+    EXPECT_EQ(form->scene()->frameModel(), model->GetFrameModel(2));
+
+    // "Show Background" tells what a click does and flips the setting.
+    EXPECT_EQ(form->ActionShowBackground->text(), "Hide Background");
+    form->ActionShowBackground->trigger();
+    EXPECT_FALSE(Settings()->systemData.ShowBackground);
+    EXPECT_EQ(form->ActionShowBackground->text(), "Show Background");
+    EXPECT_TRUE(form->tmBackground->isActive());
+    EXPECT_EQ(form->tmBackground->interval(), 200);
+    form->ActionShowBackground->trigger();
+    EXPECT_TRUE(Settings()->systemData.ShowBackground);
+
+    // Deleting the shown model leaves the scene on none, then the next one.
+    form->btnDelete->click();
+    ASSERT_NE(form->scene(), nullptr);
+    EXPECT_EQ(form->scene()->frameModel(), model->GetFrameModel(1));
+    if (result == QDialog::Accepted)
+      form->btnOK->click();
+    else
+      form->btnCancel->click();
+    EXPECT_EQ(form->scene(), nullptr);
+    EXPECT_FALSE(Settings()->systemData.LockDrawings) << "given back on close";
+    EXPECT_TRUE(Settings()->compSystemData()->compData.ShowFrameSolid);
+  }
+  // An empty row shows nothing.
+  while (model->numberOfFrameModels() > 0) model->RemoveFrameModel(model->GetFrameModel(1));
+  auto form = Open();
+  EXPECT_EQ(form->scene(), nullptr);
+  form.reset();
+  EXPECT_FALSE(Settings()->systemData.LockDrawings) << "a dialog destroyed unclosed gives them back too";
+  EXPECT_TRUE(Settings()->compSystemData()->compData.ShowFrameSolid);
+}
+
 TEST_F(CompFrameModelEditorTest, AFileIsTheModelsSourceOnlyWhenItsReaderAcceptsIt) {
   auto form = Open();
   form->btnAdd->click();
   VeskCompFrameModelClass* fm = model->GetFrameModel(1);
-  chosen = Fixture("frame_multi.txt");
+  chosen = FrameFixture("frame_multi.txt");
   form->ChooseFile(0);
   EXPECT_EQ(filters.value(0), "Multi Frame text file (*.TXT *.txt)");
   EXPECT_EQ(fm->sourceFile(), chosen);
@@ -143,16 +193,16 @@ TEST_F(CompFrameModelEditorTest, AFileIsTheModelsSourceOnlyWhenItsReaderAcceptsI
   fm->SaveIt(before);
 
   // The same file cut short: refused, the model keeps its file and data.
-  chosen = Copy(Fixture("frame_multi.txt"), root.path() + QStringLiteral("/cut/frame_multi.txt"), 200);
+  chosen = Copy(FrameFixture("frame_multi.txt"), root.path() + QStringLiteral("/cut/frame_multi.txt"), 200);
   form->ChooseFile(0);
   EXPECT_FALSE(VeskHeadlessMessages().records().isEmpty()) << "the reader tells why";
-  EXPECT_EQ(fm->sourceFile(), Fixture("frame_multi.txt"));
+  EXPECT_EQ(fm->sourceFile(), FrameFixture("frame_multi.txt"));
   EXPECT_EQ(fm->numberOfMemberSpans(), spans);
   VeskMemoryStream after;
   fm->SaveIt(after);
   EXPECT_EQ(after.data(), before.data());
   EXPECT_EQ(form->StringGrid->item(0, 2)->text(), "frame_multi.txt");
-  EXPECT_EQ(form->sbFile->toolTip(), QDir::toNativeSeparators(Fixture("frame_multi.txt")));
+  EXPECT_EQ(form->sbFile->toolTip(), QDir::toNativeSeparators(FrameFixture("frame_multi.txt")));
   form->reject();
 }
 
@@ -193,7 +243,7 @@ TEST_F(CompFrameModelEditorTest, AModelInUseStaysAndCancelPutsTheModelsBack) {
 }
 
 TEST_F(CompFrameModelEditorTest, SaveAtCopiesIntoTheProjectFolderAndAsksBeforeReplacing) {
-  const QString source = Copy(Fixture("frame_multi.txt"), root.path() + QStringLiteral("/elsewhere/frame_multi.txt"));
+  const QString source = Copy(FrameFixture("frame_multi.txt"), root.path() + QStringLiteral("/elsewhere/frame_multi.txt"));
   auto form = Open();
   form->btnAdd->click();
   VeskCompFrameModelClass* fm = model->GetFrameModel(1);
@@ -227,7 +277,7 @@ TEST_F(CompFrameModelEditorTest, SaveAtCopiesIntoTheProjectFolderAndAsksBeforeRe
 
   // Another size: asked, then saved under the name the user gives.
   fm->setSourceFile(source);
-  Copy(Fixture("frame_multi.txt"), QDir(project).filePath(QStringLiteral("frame_multi.txt")), 100);
+  Copy(FrameFixture("frame_multi.txt"), QDir(project).filePath(QStringLiteral("frame_multi.txt")), 100);
   ASSERT_EQ(SaveAtChoiceOf(source, project), CompSaveAtChoice::AskOtherName);
   saveAs = QDir(project).filePath(QStringLiteral("frame_multi_2.txt"));
   VeskHeadlessMessages().clear();
@@ -244,7 +294,7 @@ TEST_F(CompFrameModelEditorTest, SaveAtCopiesIntoTheProjectFolderAndAsksBeforeRe
 TEST_F(CompFrameModelEditorTest, SaveAtTellsFoldersApartByLetterCase) {
   const QString upper = root.path() + QStringLiteral("/Project/");
   QDir().mkpath(upper);
-  const QString file = Copy(Fixture("frame_multi.txt"), upper + QStringLiteral("frame_multi.txt"));
+  const QString file = Copy(FrameFixture("frame_multi.txt"), upper + QStringLiteral("frame_multi.txt"));
   EXPECT_EQ(SaveAtChoiceOf(file, upper), CompSaveAtChoice::Disabled);
   EXPECT_EQ(SaveAtChoiceOf(file, project), CompSaveAtChoice::Copy) << "\"project\" is another folder here";
   QString problem;
