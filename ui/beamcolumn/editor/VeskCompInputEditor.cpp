@@ -1,5 +1,7 @@
 #include "VeskCompInputEditor.h"
 
+#include "CompCombinationDialogs.h"
+
 #include "VeskCompUpdateMissingDataForm.h"
 #include "VeskModel.h"
 #include "VeskUpdateMissingDataForm.h"
@@ -414,6 +416,13 @@ void TFrameVeskCompInputEditor::EditLoadCombinationFactors() {
   if (!ok) return;
   mark->UpdateAlternativeLoadCombinationData(false);
   CalculateMember();
+}
+
+void TFrameVeskCompInputEditor::ImportLoadHeadings() {
+  ShowDimmer();
+  RunCompImportLoadHeadings(this, veskJob(), jobModel(), settings());
+  ReleaseDimmer();
+  DoOnActivateMDTime();
 }
 
 int TFrameVeskCompInputEditor::CalculateAllMarks() {

@@ -47,6 +47,8 @@ class TFrameVeskCompInputEditor : public TFrameVeskInputEditor {
   void DoOnCalculateAll();
   bool SetLoadHeadings() override;
   void EditLoadCombinationFactors();
+  // Copies headings from another database folder's library into this one's.
+  void ImportLoadHeadings();
   bool EditMemberRestraints(VeskCompMemberClass* mark);
   // What OK of the restraint editor confirms, for every caller: the
   // definitions repeated on the alternatives, the restraints defined, the
