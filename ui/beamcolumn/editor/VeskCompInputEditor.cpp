@@ -391,6 +391,7 @@ bool TFrameVeskCompInputEditor::SetLoadHeadings() {
       } else {
         mark->UpdateAlternativeLoadCombinationData(false);
       }
+      DoAfterLoadCombinationsEdited();
       cancelledBefore = false;
     } else {
       cancelledBefore = true;
@@ -415,6 +416,7 @@ void TFrameVeskCompInputEditor::EditLoadCombinationFactors() {
   ReleaseDimmer();
   if (!ok) return;
   mark->UpdateAlternativeLoadCombinationData(false);
+  DoAfterLoadCombinationsEdited();
   CalculateMember();
 }
 

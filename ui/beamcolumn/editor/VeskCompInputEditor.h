@@ -78,6 +78,8 @@ class TFrameVeskCompInputEditor : public TFrameVeskInputEditor {
   virtual int GetDrawingTabIndex() const { return 1; }
   virtual void SetDrawingTabIndex(int /*index*/) {}
   virtual void RefreshLoadsSummary() {}
+  // After OK of the factors editor: what shows the mark's headings follows.
+  virtual void DoAfterLoadCombinationsEdited() {}
   virtual void RefreshGeometryData() {}
   virtual void RefreshDrawings() {}
   virtual void RefreshMaterialsData();

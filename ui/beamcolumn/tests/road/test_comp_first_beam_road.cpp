@@ -289,6 +289,7 @@ TEST_F(CompFirstBeamRoadTest, WithTheHeadingGateLiveBC2IsNamedThroughSetHeadings
       TypeCell(*h->StringGrid, row, kName, QStringLiteral("Floor live"));
       TypeCell(*h->StringGrid, row, kDead, QStringLiteral("1.20"));
       TypeCell(*h->StringGrid, row, kLive, QStringLiteral("1.50"));
+      SaveReviewShot(h, "comp_set_headings_library");
       h->btnOK->click();
       if (h->isVisible()) h->btnCancel->click();
     });
@@ -306,6 +307,7 @@ TEST_F(CompFirstBeamRoadTest, WithTheHeadingGateLiveBC2IsNamedThroughSetHeadings
     emit combo->activated(k);
     QCoreApplication::processEvents();
     EXPECT_EQ(grid.CellText(1, F::fc_Heading), "Floor live");
+    SaveReviewShot(d, "comp_set_headings_factors");
     d->btnOK->click();
   };
   WhenDialogAppears<TFormVeskCompLoadCombinationFactorsEditor>([&](TFormVeskCompLoadCombinationFactorsEditor* d) {
@@ -330,6 +332,8 @@ TEST_F(CompFirstBeamRoadTest, WithTheHeadingGateLiveBC2IsNamedThroughSetHeadings
   EXPECT_EQ(heading->name(), QStringLiteral("Floor live"));
   EXPECT_DOUBLE_EQ(heading->lSStrength()->liveLoad(), 1.5);
   EXPECT_FALSE(B4()->LCCollectionX()->GetLoadCombination(2)->hasDefaultHeading());
+  // The UD load list grid of the loads page is headed by it too.
+  EXPECT_EQ(editor->loadEditor->UDLGrid->horizontalHeaderItem(2)->text(), QStringLiteral("Floor live"));
 
   // B4 calculated with it and printed.
   ASSERT_TRUE(B4()->calculated());
