@@ -1,8 +1,12 @@
 #include "CompCombinationDialogs.h"
 
+#include <QApplication>
+
+#include "VeskCompImportLoadHeadingsData.h"
 #include "VeskCompInputEditor.h"
 #include "VeskCompLoadCombinationEditor.h"
 #include "VeskCompLoadCombinationFactorsEditor.h"
+#include "VeskCompLoadHeadingsEditor.h"
 #include "VeskCompMember.h"
 #include "VeskCompModel.h"
 #include "VeskModel.h"
@@ -37,6 +41,27 @@ VeskCompDialogLauncher CompLoadCombinationFactorsLauncher() {
   };
 }
 
+VeskCompDialogLauncher CompLoadHeadingsLauncher() {
+  return [](TFrameVeskCompInputEditor& editor, VeskCompMemberClass*) {
+    // Over the factors editor that asks for it, when there is one.
+    TFormVeskCompLoadHeadingsEditor dialog(QApplication::activeModalWidget() ? QApplication::activeModalWidget()
+                                                                             : &editor);
+    dialog.InitialiseData(editor.veskJob(), editor.jobModel(), editor.settings());
+    return dialog.exec() == QDialog::Accepted;
+  };
+}
+
+bool RunCompImportLoadHeadings(QWidget* owner, VeskObjectClass* job, IVeskJobModel* model,
+                               VeskSystemDataClass* settings) {
+  TFormVeskCompImportLoadHeadingsData dialog(owner);
+  dialog.InitialiseData(job, model, settings);
+  return dialog.exec() == QDialog::Accepted;
+}
+
 void RegisterCompCombinationDialogs() {
   RegisterCompDialog(VeskCompDialogSet::LoadCombinationFactors, CompLoadCombinationFactorsLauncher());
+  // With the library registered the heading gate of the calculation road is
+  // live: a mark whose applied combination keeps its default heading is
+  // neither saved nor printed until the user names it.
+  RegisterCompDialog(VeskCompDialogSet::LoadHeadings, CompLoadHeadingsLauncher());
 }

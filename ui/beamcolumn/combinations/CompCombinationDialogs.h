@@ -1,7 +1,7 @@
 #pragma once
 // Opening the load combination editor and the load combination factors
-// editor on the current beam/column mark, and the factors editor's row of
-// the member-dialog launcher table.
+// editor on the current beam/column mark, the headings library and its
+// import, and their rows of the member-dialog launcher table.
 #include "SteelData.h"  // LoadAxisTypeSet
 #include "VeskCompDialogLaunchers.h"
 
@@ -24,4 +24,10 @@ bool RunCompLoadCombinationFactorsEditor(QWidget* owner, VeskObjectClass* job, I
 // The LoadCombinationFactors row: the factors editor on the mark (made
 // current first) over the editor.
 VeskCompDialogLauncher CompLoadCombinationFactorsLauncher();
+// The LoadHeadings row ("Set headings"): the headings library editor of the
+// job's beam/column common library; the mark is not used.
+VeskCompDialogLauncher CompLoadHeadingsLauncher();
+// "Import load headings" into the job's headings library; true on OK.
+bool RunCompImportLoadHeadings(QWidget* owner, VeskObjectClass* job, IVeskJobModel* model,
+                               VeskSystemDataClass* settings);
 void RegisterCompCombinationDialogs();

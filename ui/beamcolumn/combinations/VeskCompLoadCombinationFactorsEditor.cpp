@@ -237,9 +237,7 @@ void TFormVeskCompLoadCombinationFactorsEditor::FillRow(int row, VeskCompLoadCom
     if (C::IsCheckColumn(c)) {
       StringGrid->SetCheckCell(row, c, C::CheckOn(h, c));
     } else if (c == C::fc_Heading) {
-      QStringList items = p_Rules->HeadingChoices(h);
-      if (!items.contains(h->name())) items.prepend(h->name());
-      StringGrid->SetDropDownCell(row, c, items, int(items.indexOf(h->name())));
+      FillHeadingChoices(row, h);
     } else if (C::CellEditable(h, c)) {
       StringGrid->SetTextCell(row, c, p_Rules->CellText(h, c));
       StringGrid->SetCellAlignment(row, c, Qt::AlignRight | Qt::AlignVCenter);
@@ -255,6 +253,12 @@ void TFormVeskCompLoadCombinationFactorsEditor::FillRow(int row, VeskCompLoadCom
       p_Rules->FactorValid(h, c) ? StringGrid->SetCellColors(row, c, p_FactorColour)
                                  : StringGrid->SetCellColors(row, c, errorBack, errorFont);
   }
+}
+
+void TFormVeskCompLoadCombinationFactorsEditor::FillHeadingChoices(int row, VeskCompLoadCombinationFactorsClass* h) {
+  QStringList items = p_Rules->HeadingChoices(h);
+  if (!items.contains(h->name())) items.prepend(h->name());
+  StringGrid->SetDropDownCell(row, C::fc_Heading, items, int(items.indexOf(h->name())));
 }
 
 void TFormVeskCompLoadCombinationFactorsEditor::FillGrid() {
@@ -297,6 +301,11 @@ void TFormVeskCompLoadCombinationFactorsEditor::SetHeadings() {
   ShowDimmer();
   RunCompDialog(VeskCompDialogSet::LoadHeadings, *editor, p_Member);
   ReleaseDimmer();
+  // The member's headings are as they were; only the names the library
+  // offers changed, so each heading's drop-down takes them.
+  const auto rows = p_Rules->rows();
+  for (std::size_t i = 0; i < rows.size(); ++i)
+    if (C::CellShown(rows[i], C::fc_Heading)) FillHeadingChoices(int(i), rows[i]);
 }
 
 bool TFormVeskCompLoadCombinationFactorsEditor::OpenTemplates(bool save) {

@@ -66,6 +66,8 @@ class TFormVeskCompLoadCombinationFactorsEditor : public TFormVeskBaseEditor {
   void BuildGrid();
   void FillGrid();
   void FillRow(int row, VeskCompLoadCombinationFactorsClass* heading);
+  // The heading cell's drop-down: the library names no other heading has.
+  void FillHeadingChoices(int row, VeskCompLoadCombinationFactorsClass* heading);
   QColor CaseColour(CompDesignCase c) const;
   void PaintRadioButtons();
   void SetHeadings();

@@ -330,6 +330,11 @@ void TFrameVeskCompComplexInputEditor::CalculateMember() {
   if (InputErrorCodes.ContainsAny({icc_NoSpansFirstAxis, icc_NoSpansSecondAxis, 4})) spanGeometryEditor->SetFocusTo();
 }
 
+void TFrameVeskCompComplexInputEditor::DoAfterLoadCombinationsEdited() {
+  // The UD load list grid is headed by the mark's headings.
+  if (loadEditor) loadEditor->SetUDLoadsGridHeaders();
+}
+
 void TFrameVeskCompComplexInputEditor::RefreshLoadsSummary() {
   VeskCompMemberClass* mark = currentCompMember();
   drawingFrame->setLoadAxis(mark ? mark->currentAxis() : lat_XAxis);

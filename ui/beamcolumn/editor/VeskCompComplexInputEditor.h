@@ -33,6 +33,7 @@ class TFrameVeskCompComplexInputEditor : public TFrameVeskCompInputEditor {
   void InitialiseData(VeskObjectClass* job, IVeskJobModel* model, VeskSystemDataClass* settings) override;
   void ShowCurrentMember(int flag) override;
   void RefreshLoadsSummary() override;
+  void DoAfterLoadCombinationsEdited() override;
   void RefreshDrawings() override;
   void ShowFrame() override;
   void CloseFrame() override;

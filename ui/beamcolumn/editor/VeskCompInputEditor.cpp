@@ -1,5 +1,7 @@
 #include "VeskCompInputEditor.h"
 
+#include "CompCombinationDialogs.h"
+
 #include "VeskCompUpdateMissingDataForm.h"
 #include "VeskModel.h"
 #include "VeskUpdateMissingDataForm.h"
@@ -389,6 +391,7 @@ bool TFrameVeskCompInputEditor::SetLoadHeadings() {
       } else {
         mark->UpdateAlternativeLoadCombinationData(false);
       }
+      DoAfterLoadCombinationsEdited();
       cancelledBefore = false;
     } else {
       cancelledBefore = true;
@@ -413,7 +416,15 @@ void TFrameVeskCompInputEditor::EditLoadCombinationFactors() {
   ReleaseDimmer();
   if (!ok) return;
   mark->UpdateAlternativeLoadCombinationData(false);
+  DoAfterLoadCombinationsEdited();
   CalculateMember();
+}
+
+void TFrameVeskCompInputEditor::ImportLoadHeadings() {
+  ShowDimmer();
+  RunCompImportLoadHeadings(this, veskJob(), jobModel(), settings());
+  ReleaseDimmer();
+  DoOnActivateMDTime();
 }
 
 int TFrameVeskCompInputEditor::CalculateAllMarks() {

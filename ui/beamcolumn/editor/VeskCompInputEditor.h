@@ -47,6 +47,8 @@ class TFrameVeskCompInputEditor : public TFrameVeskInputEditor {
   void DoOnCalculateAll();
   bool SetLoadHeadings() override;
   void EditLoadCombinationFactors();
+  // Copies headings from another database folder's library into this one's.
+  void ImportLoadHeadings();
   bool EditMemberRestraints(VeskCompMemberClass* mark);
   // What OK of the restraint editor confirms, for every caller: the
   // definitions repeated on the alternatives, the restraints defined, the
@@ -76,6 +78,8 @@ class TFrameVeskCompInputEditor : public TFrameVeskInputEditor {
   virtual int GetDrawingTabIndex() const { return 1; }
   virtual void SetDrawingTabIndex(int /*index*/) {}
   virtual void RefreshLoadsSummary() {}
+  // After OK of the factors editor: what shows the mark's headings follows.
+  virtual void DoAfterLoadCombinationsEdited() {}
   virtual void RefreshGeometryData() {}
   virtual void RefreshDrawings() {}
   virtual void RefreshMaterialsData();

@@ -205,7 +205,6 @@ QStringList TFormVeskCompMain::CommandsToCome() {
           QStringLiteral("ActionEditMemberRigidData"),     QStringLiteral("ActionEditMemberSpanCuttingPlane"),
           QStringLiteral("ActionEditMemberSupports"),      QStringLiteral("ActionSetNaturalFrequencyFactors"),
           QStringLiteral("ActionShowExcelMarkList"),
-          QStringLiteral("ActionImportLoadHeadings"),
           QStringLiteral("ActionExcelEditor")};
 }
 
@@ -367,7 +366,8 @@ void TFormVeskCompMain::BuildCompMenus() {
     AddCompAction(sub, QStringLiteral("ActionPrint%1ToPDF").arg(QLatin1String(r.key)), QStringLiteral("To PDF"),
                   [this, report] { p_Editor->PrintCurrentMark(report, false); });
   }
-  AddCompAction(menuImport, QStringLiteral("ActionImportLoadHeadings"), QStringLiteral("Load headings..."), {});
+  AddCompAction(menuImport, QStringLiteral("ActionImportLoadHeadings"), QStringLiteral("Load headings..."),
+                [this] { p_Editor->ImportLoadHeadings(); });
 
   // Help: the module's topic.
   AddCompAction(menuHelp, QStringLiteral("ActionCompHelp"), QStringLiteral("VESKcomp help..."),

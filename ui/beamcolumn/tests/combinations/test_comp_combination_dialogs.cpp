@@ -7,6 +7,7 @@
 
 #include "CompCombinationDialogs.h"
 #include "CompWindowTestSupport.h"
+#include "ModalCloser.h"
 #include "VeskCellGrid.h"
 #include "VeskCompLoadCaseCollection.h"
 #include "VeskCompLoadCombinationData.h"
@@ -14,6 +15,7 @@
 #include "VeskCompLoadCombinationFactors.h"
 #include "VeskCompLoadCombinationFactorsEditor.h"
 #include "VeskCompLoadEditor.h"
+#include "VeskCompLoadHeadingsEditor.h"
 #include "VeskCompLoadGridEditor.h"
 #include "VeskCompMemberLoadCollection.h"
 #include "VeskCompCommonDataCollection.h"
@@ -382,6 +384,46 @@ TEST_F(CompCombinationDialogsTest, TheHeadingListOffersTheLibraryNamesNoOtherHea
   for (int i = 0; i < combo->count(); ++i) offered << combo->itemText(i);
   EXPECT_EQ(offered, (QStringList{"BC4", "Roof live"})) << "its own name, then what no other heading has";
   QTest::keyClick(combo, Qt::Key_Escape);
+}
+
+TEST_F(CompCombinationDialogsTest, SetHeadingsOpensTheJobsHeadingsLibraryWhoseCancelPutsItBack) {
+  model->setCommonDataCollection(std::make_unique<VeskCompCommonDataCollectionClass>(model));
+  VeskCompLCFactorsCollectionClass* library = model->compCommonDataCollection()->LCFactorsCollection();
+  library->CreateAndAddLoadCombinationFactors()->setName(QStringLiteral("DL"));
+  const VeskCompDialogRegistration factors(VeskCompDialogSet::LoadCombinationFactors,
+                                           CompLoadCombinationFactorsLauncher());
+  {
+    // The module's own rows: the headings library with the factors editor,
+    // which makes the heading gate live.
+    RegisterCompCombinationDialogs();
+    EXPECT_TRUE(HasCompDialog(VeskCompDialogSet::LoadHeadings));
+    RegisterCompDialog(VeskCompDialogSet::LoadHeadings, {});
+  }
+  const VeskCompDialogRegistration headings(VeskCompDialogSet::LoadHeadings, CompLoadHeadingsLauncher());
+  auto form = Open<TFormVeskCompLoadCombinationFactorsEditor>(
+      [this](TFormVeskCompLoadCombinationFactorsEditor& f) { f.editor = &Editor(); });
+  ASSERT_TRUE(form->btnSetHeadings->isEnabled());
+  int shown = 0;
+  for (bool ok : {false, true}) {
+    WhenDialogAppears<TFormVeskCompLoadHeadingsEditor>([&](TFormVeskCompLoadHeadingsEditor* d) {
+      ++shown;
+      EXPECT_EQ(d->p_LCFactorsCollection, library) << "the job's library";
+      d->AddHeading(false);
+      (ok ? d->btnOK : d->btnCancel)->click();
+    });
+    form->btnSetHeadings->click();
+    EXPECT_EQ(shown, ok ? 2 : 1);
+    QStringList names;
+    for (int i = 1; i <= library->numberOfLoadCombinationFactors(); ++i)
+      names << library->GetLoadCombinationFactors(i)->name();
+    EXPECT_EQ(names, ok ? (QStringList{"DL", "Heading  1"}) : QStringList{"DL"}) << ok;
+  }
+  // The factors editor stays open over its mark, and its heading drop-down
+  // offers the library's new name.
+  EXPECT_TRUE(form->isVisible());
+  Pick(*form->StringGrid, 1, F::fc_Heading, QStringLiteral("Heading  1"));
+  EXPECT_EQ(Heading(2)->name(), "Heading  1");
+  form->btnCancel->click();
 }
 
 // B4 over 4200 mm, pinned at both ends, on the job's precast 600 x 300 N32

@@ -11,6 +11,9 @@
 
 #include "PdfFileDialogReplacement.h"
 #include "CompWindowTestSupport.h"
+#include "ModalCloser.h"
+#include "VeskCompCommonDataCollection.h"
+#include "VeskCompImportLoadHeadingsData.h"
 #include "VeskCompMain.h"
 #include "VeskPrinters.h"
 #include "VeskReportDispatcher.h"
@@ -72,6 +75,25 @@ TEST_F(CompMainWindowTest, CommandsOfLaterPartsArePresentAndDisabled) {
   }
   Window().UpdateCompMenuItems();
   EXPECT_FALSE(Window().CompAction(QStringLiteral("ActionEditMemberSupports"))->isEnabled());
+}
+
+TEST_F(CompMainWindowTest, ImportLoadHeadingsOpensTheImportOnTheJobsHeadingsLibrary) {
+  Add(QStringLiteral("B1"));
+  model->setCommonDataCollection(std::make_unique<VeskCompCommonDataCollectionClass>(model));
+  Window().UpdateCompMenuItems();
+  QAction* import = Window().CompAction(QStringLiteral("ActionImportLoadHeadings"));
+  ASSERT_TRUE(import);
+  EXPECT_EQ(import->text(), QStringLiteral("Load headings..."));
+  ASSERT_TRUE(import->isEnabled());
+  int shown = 0;
+  WhenDialogAppears<TFormVeskCompImportLoadHeadingsData>([&](TFormVeskCompImportLoadHeadingsData* d) {
+    ++shown;
+    EXPECT_EQ(d->p_CommonDataCollection, model->compCommonDataCollection());
+    d->btnCancel->click();
+  });
+  import->trigger();
+  EXPECT_EQ(shown, 1);
+  EXPECT_TRUE(import->isEnabled()) << "always offered";
 }
 
 TEST_F(CompMainWindowTest, TheDetailedScreenOpensOnTheLoadsWithTheFramePagesWaiting) {

@@ -5,6 +5,7 @@
 // to PDF, and the job saved, reopened and B4 calculated again.
 #include <poppler-qt6.h>
 
+#include <QComboBox>
 #include <QDir>
 #include <QTest>
 
@@ -21,10 +22,15 @@
 #include "SpanGeometryTestSupport.h"
 #include "SpanMaterialFrameTestSupport.h"
 #include "VeskCellGrid.h"
+#include "VeskCompCommonDataCollection.h"
+#include "VeskCompCommonLCFactorsCollection.h"
+#include "VeskCompLoadCaseCollection.h"
+#include "VeskCompLoadCombinationData.h"
 #include "VeskCompLoadCombinationFactors.h"
 #include "VeskCompLoadCombinationFactorsEditor.h"
 #include "VeskCompLoadEditor.h"
 #include "VeskCompLoadGridEditor.h"
+#include "VeskCompLoadHeadingsEditor.h"
 #include "VeskCompMemberLoadEditor.h"
 #include "VeskCompMemberSpanGeometryEditor.h"
 #include "VeskPrinters.h"
@@ -64,6 +70,87 @@ class CompFirstBeamRoadTest : public CompMarkFormsFixture {
     return GetMaxAbsInternalAction(lat_XAxis, at_Moment, *B4(), 0, combination);
   }
 
+  // B4 made, over 4200 of two 90 x 45 MGP10 with its top flange restrained,
+  // and its dead and live loads typed, as a user does.
+  TFrameVeskCompComplexInputEditor* MakeB4Loaded() {
+    TFrameVeskCompComplexInputEditor* editor = OpenWindow();
+    EXPECT_TRUE(editor);
+    if (!editor || !MakeB4(editor)) {
+      ADD_FAILURE() << "no B4";
+      return nullptr;
+    }
+    window->activateWindow();
+    (void)QTest::qWaitForWindowActive(window.get());
+    LoadB4(editor);
+    return ::testing::Test::HasFatalFailure() ? nullptr : editor;
+  }
+  void LoadB4(TFrameVeskCompComplexInputEditor* editor) {
+    // The restraint editor, whenever the calculation's gate opens it: the top
+    // flange at constant centres of 1200.
+    restraintsShown = 0;
+    WhenDialogAppears<TFormVeskCompMemberRestraintEditor>([this](TFormVeskCompMemberRestraintEditor* d) {
+      ++restraintsShown;
+      restraint_editor_test::TypeSpacing(restraint_editor_test::TopFrame(d, 0), QStringLiteral("1200"));
+      d->btnOK->click();
+    });
+
+    // Span 4200.
+    TFrameVeskCompMemberSpanGeometryEditor* span = editor->spanGeometryEditor;
+    span_geometry_test::TypeInto(span->ebXAxis, QStringLiteral("4200"));
+    // Leaving the box calculates; the gate's dialog takes the focus on its way.
+    span->ebPitch->setFocus(Qt::TabFocusReason);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(span_geometry_test::Spans(*B4()), std::vector<double>{4200});
+
+    // Two 90 x 45 MGP10 side by side.
+    TFrameVeskCompMemberSpanMaterialEditor* material = editor->materialEditor;
+    ASSERT_TRUE(material && material->isVisible());
+    span_material_test::Choose(material->cbMaterialList, QStringLiteral("MGP Pine"));
+    span_material_test::Choose(material->cbTimberDepth, QStringLiteral("90"));
+    span_material_test::Choose(material->cbTimberWidth, QStringLiteral("45"));
+    span_material_test::Choose(material->cbTimberGrade, QStringLiteral("MGP10"));
+    span_material_test::Enter(material->sebTimberNumberOf);
+    material->sebTimberNumberOf->stepUp();
+    span_material_test::LeaveFor(*material, material->sebTimberNumberOf);
+    for (int i = 0; i < 20 && material->Timer1->isActive(); ++i) QTest::qWait(20);
+    QCoreApplication::processEvents();
+    const MemberSpanTimberDataClass* timber = B4()->GetMemberSpan(1)->materialData()->timberData();
+    EXPECT_EQ(timber->materialGrade()->name(), QStringLiteral("MGP10"));
+    EXPECT_EQ(timber->numberOf(), 2);
+    EXPECT_DOUBLE_EQ(B4()->GetMemberSpan(1)->materialData()->actualWidth(), 90);
+    EXPECT_DOUBLE_EQ(B4()->GetMemberSpan(1)->materialData()->actualDepth(), 90);
+
+    // Restraints: the gate has opened the editor by now, else the command.
+    if (!restraintsShown) editor->CalculateMember();
+    for (int i = 0; i < 20 && !restraintsShown; ++i) QTest::qWait(50);
+    ASSERT_EQ(restraintsShown, 1);
+    EXPECT_TRUE(B4()->restraintData()->isDefined());
+
+    // Loads: the self weight deleted, G 1.0 kN/m in every combination ("A")
+    // and Q 1.5 kN/m as case 2.
+    comp_loads_test::TypeDeadAndLiveUDLoads(*editor);
+    EXPECT_EQ(XLoads(*B4()), (QStringList{"1", "1.5"}));
+  }
+  // The calculation summary of the current mark through "To PDF": its first
+  // page's text, empty when nothing was printed.
+  QString PrintSummaryToPdf() {
+    const PluggedCompReports reports;
+    Settings()->setSelectedPDFPrinterName(QString::fromLatin1(PDFFileDeviceName));
+    const QString pdf = root.path() + QStringLiteral("/B4.pdf");
+    const PdfFileDialogReplacement dialog(pdf);
+    window->UpdateCompMenuItems();
+    QAction* toPdf = window->CompAction(QStringLiteral("ActionPrintCalcSummaryToPDF"));
+    EXPECT_TRUE(toPdf && toPdf->isEnabled());
+    if (!toPdf || !toPdf->isEnabled()) return {};
+    toPdf->trigger();
+    EXPECT_EQ(dialog.asked, 1);
+    std::unique_ptr<Poppler::Document> document = Poppler::Document::load(pdf);
+    EXPECT_TRUE(document && document->numPages() >= 1);
+    return document && document->numPages() >= 1 ? document->page(0)->text(QRectF()) : QString();
+  }
+  // The restraint editor opened by the calculation's gate.
+  int restraintsShown = 0;
+
   VeskCompDialogRegistration spanDialog{VeskCompDialogSet::SpanGeometry, CompSpanGeometryLauncher()};
   VeskCompDialogRegistration restraintDialog{VeskCompDialogSet::MemberRestraints, RunCompMemberRestraintEditor};
   VeskCompDialogRegistration loadsDialog{VeskCompDialogSet::MemberLoads, RunCompMemberLoadEditor};
@@ -72,57 +159,8 @@ class CompFirstBeamRoadTest : public CompMarkFormsFixture {
 };
 
 TEST_F(CompFirstBeamRoadTest, B4IsDesignedPrintedSavedAndReopenedThroughTheWindow) {
-  TFrameVeskCompComplexInputEditor* editor = OpenWindow();
+  TFrameVeskCompComplexInputEditor* editor = MakeB4Loaded();
   ASSERT_TRUE(editor);
-  ASSERT_TRUE(MakeB4(editor));
-  window->activateWindow();
-  (void)QTest::qWaitForWindowActive(window.get());
-
-  // The restraint editor, whenever the calculation's gate opens it: the top
-  // flange at constant centres of 1200.
-  int restraintsShown = 0;
-  WhenDialogAppears<TFormVeskCompMemberRestraintEditor>([&](TFormVeskCompMemberRestraintEditor* d) {
-    ++restraintsShown;
-    restraint_editor_test::TypeSpacing(restraint_editor_test::TopFrame(d, 0), QStringLiteral("1200"));
-    d->btnOK->click();
-  });
-
-  // Span 4200.
-  TFrameVeskCompMemberSpanGeometryEditor* span = editor->spanGeometryEditor;
-  span_geometry_test::TypeInto(span->ebXAxis, QStringLiteral("4200"));
-  // Leaving the box calculates; the gate's dialog takes the focus on its way.
-  span->ebPitch->setFocus(Qt::TabFocusReason);
-  QCoreApplication::processEvents();
-  ASSERT_EQ(span_geometry_test::Spans(*B4()), std::vector<double>{4200});
-
-  // Two 90 x 45 MGP10 side by side.
-  TFrameVeskCompMemberSpanMaterialEditor* material = editor->materialEditor;
-  ASSERT_TRUE(material && material->isVisible());
-  span_material_test::Choose(material->cbMaterialList, QStringLiteral("MGP Pine"));
-  span_material_test::Choose(material->cbTimberDepth, QStringLiteral("90"));
-  span_material_test::Choose(material->cbTimberWidth, QStringLiteral("45"));
-  span_material_test::Choose(material->cbTimberGrade, QStringLiteral("MGP10"));
-  span_material_test::Enter(material->sebTimberNumberOf);
-  material->sebTimberNumberOf->stepUp();
-  span_material_test::LeaveFor(*material, material->sebTimberNumberOf);
-  for (int i = 0; i < 20 && material->Timer1->isActive(); ++i) QTest::qWait(20);
-  QCoreApplication::processEvents();
-  const MemberSpanTimberDataClass* timber = B4()->GetMemberSpan(1)->materialData()->timberData();
-  EXPECT_EQ(timber->materialGrade()->name(), QStringLiteral("MGP10"));
-  EXPECT_EQ(timber->numberOf(), 2);
-  EXPECT_DOUBLE_EQ(B4()->GetMemberSpan(1)->materialData()->actualWidth(), 90);
-  EXPECT_DOUBLE_EQ(B4()->GetMemberSpan(1)->materialData()->actualDepth(), 90);
-
-  // Restraints: the gate has opened the editor by now, else the command.
-  if (!restraintsShown) editor->CalculateMember();
-  for (int i = 0; i < 20 && !restraintsShown; ++i) QTest::qWait(50);
-  ASSERT_EQ(restraintsShown, 1);
-  EXPECT_TRUE(B4()->restraintData()->isDefined());
-
-  // Loads: the self weight deleted, G 1.0 kN/m in every combination ("A")
-  // and Q 1.5 kN/m as case 2.
-  comp_loads_test::TypeDeadAndLiveUDLoads(*editor);
-  EXPECT_EQ(XLoads(*B4()), (QStringList{"1", "1.5"}));
 
   // Combinations: heading 2 "DL + " "BC2" under limit state strength takes
   // 1.20 G and 1.50 Q (AS/NZS 1170.0 4.2.2 (b)).
@@ -162,19 +200,8 @@ TEST_F(CompFirstBeamRoadTest, B4IsDesignedPrintedSavedAndReopenedThroughTheWindo
   EXPECT_EQ(B4()->calculationStatus(), cst_CalculationFailed);
 
   // The calculation summary "To PDF".
-  const PluggedCompReports reports;
-  Settings()->setSelectedPDFPrinterName(QString::fromLatin1(PDFFileDeviceName));
-  const QString pdf = root.path() + QStringLiteral("/B4.pdf");
-  const PdfFileDialogReplacement dialog(pdf);
-  window->UpdateCompMenuItems();
-  QAction* toPdf = window->CompAction(QStringLiteral("ActionPrintCalcSummaryToPDF"));
-  ASSERT_TRUE(toPdf && toPdf->isEnabled());
-  toPdf->trigger();
-  EXPECT_EQ(dialog.asked, 1);
-  std::unique_ptr<Poppler::Document> document = Poppler::Document::load(pdf);
-  ASSERT_TRUE(document);
-  ASSERT_GE(document->numPages(), 1);
-  const QString text = document->page(0)->text(QRectF());
+  const QString text = PrintSummaryToPdf();
+  ASSERT_FALSE(text.isEmpty());
   // B4 fails its bending: it prints NOT ADEQUATE with the check, never ADOPT.
   for (const char* expected : {"B4", "NOT ADEQUATE : ", "Fails Moment f/F = ", "Page : 1"})
     EXPECT_TRUE(text.contains(QLatin1String(expected))) << expected << "\n" << text.toStdString();
@@ -221,6 +248,106 @@ TEST_F(CompFirstBeamRoadTest, B4IsDesignedPrintedSavedAndReopenedThroughTheWindo
   EXPECT_DOUBLE_EQ(B4()->LCFactorsCollection()->GetLoadCombinationFactors(2)->lSStrength()->liveLoad(), 1.5);
   EXPECT_TRUE(B4()->restraintData()->isDefined());
   SaveReviewShot(window.get(), "comp_first_beam_road_reopened");
+}
+
+// The heading gate live, as in the program: B4's combination 2 keeps its
+// default heading "BC2", so printing opens the factors editor first. There
+// "Set headings" adds "Floor live" to the library at 1.20 G + 1.50 Q
+// (AS/NZS 1170.0 4.2.2 (b)), combination 2 takes it from the drop-down, and
+// B4 calculates with it, prints and saves:
+//   w* = 1.2 x 1.0 + 1.5 x 1.5 = 3.45 kN/m, M* = 3.45 x 4.2^2 / 8 = 7.607 kNm.
+TEST_F(CompFirstBeamRoadTest, WithTheHeadingGateLiveBC2IsNamedThroughSetHeadingsBeforeB4PrintsAndSaves) {
+  TFrameVeskCompComplexInputEditor* editor = MakeB4Loaded();
+  ASSERT_TRUE(editor);
+  // The job's headings library from the database folder, as opening the job
+  // reads it.
+  model->LoadCommonCollections(model, QDir(Settings()->dataBaseSystemPath()).path() + QLatin1Char('/'), false,
+                               Settings(), nullptr);
+  ASSERT_TRUE(model->compCommonDataCollection());
+  // Live from here on: the example marks keep "BC2" too.
+  const VeskCompDialogRegistration headingsDialog(VeskCompDialogSet::LoadHeadings, CompLoadHeadingsLauncher());
+  editor->CalculateMember();
+  ASSERT_TRUE(B4()->calculated());
+  ASSERT_TRUE(B4()->LCCollectionX()->GetLoadCombination(2)->hasDefaultHeading());
+
+  // The library editor's columns: the name, the dead and live factors.
+  constexpr int kName = 1, kDead = 7, kLive = 8;
+  int factorsShown = 0, libraryShown = 0;
+  // A failed step cancels the dialogs and answers the gate's question No,
+  // so the test cannot block.
+  VeskHeadlessMessages().clear();
+  VeskHeadlessMessages().queueAnswer(false);
+  auto nameHeading = [&](TFormVeskCompLoadCombinationFactorsEditor* d) {
+    TVeskCellGrid& grid = *d->StringGrid;
+    EXPECT_EQ(grid.CellText(1, F::fc_Heading), "BC2");
+    ASSERT_TRUE(d->btnSetHeadings->isEnabled());
+    WhenDialogAppears<TFormVeskCompLoadHeadingsEditor>([&](TFormVeskCompLoadHeadingsEditor* h) {
+      ++libraryShown;
+      EXPECT_TRUE(h->rbLimitStateStrength->isChecked());
+      h->btnAdd->click();
+      const int row = h->StringGrid->currentRow();
+      TypeCell(*h->StringGrid, row, kName, QStringLiteral("Floor live"));
+      TypeCell(*h->StringGrid, row, kDead, QStringLiteral("1.20"));
+      TypeCell(*h->StringGrid, row, kLive, QStringLiteral("1.50"));
+      SaveReviewShot(h, "comp_set_headings_library");
+      h->btnOK->click();
+      if (h->isVisible()) h->btnCancel->click();
+    });
+    d->btnSetHeadings->click();
+    EXPECT_EQ(libraryShown, 1);
+    // The drop-down of combination 2's heading now offers the new name.
+    grid.SelectCell(1, F::fc_Heading);
+    grid.setFocus();
+    QTest::keyClick(&grid, Qt::Key_F2);
+    auto* combo = qobject_cast<QComboBox*>(grid.indexWidget(grid.model()->index(1, F::fc_Heading)));
+    ASSERT_TRUE(combo);
+    const int k = combo->findText(QStringLiteral("Floor live"));
+    ASSERT_GE(k, 0);
+    combo->setCurrentIndex(k);
+    emit combo->activated(k);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(grid.CellText(1, F::fc_Heading), "Floor live");
+    SaveReviewShot(d, "comp_set_headings_factors");
+    d->btnOK->click();
+  };
+  WhenDialogAppears<TFormVeskCompLoadCombinationFactorsEditor>([&](TFormVeskCompLoadCombinationFactorsEditor* d) {
+    ++factorsShown;
+    nameHeading(d);
+    if (d->isVisible()) d->btnCancel->click();
+  });
+
+  const QString text = PrintSummaryToPdf();
+  VeskHeadlessMessages().clear();
+  ASSERT_EQ(factorsShown, 1) << "the gate opens the factors editor once";
+
+  // The library keeps the new heading, and combination 2 carries it.
+  const VeskCompCommonDataCollectionClass* library = model->compCommonDataCollection();
+  ASSERT_TRUE(library && library->LCFactorsCollection());
+  const VeskCompLoadCombinationFactorsClass* floor =
+      library->LCFactorsCollection()->GetLoadCombinationFactorsByName(QStringLiteral("Floor live"));
+  ASSERT_TRUE(floor);
+  EXPECT_DOUBLE_EQ(floor->lSStrength()->deadLoad(), 1.2);
+  EXPECT_DOUBLE_EQ(floor->lSStrength()->liveLoad(), 1.5);
+  const VeskCompLoadCombinationFactorsClass* heading = B4()->LCFactorsCollection()->GetLoadCombinationFactors(2);
+  EXPECT_EQ(heading->name(), QStringLiteral("Floor live"));
+  EXPECT_DOUBLE_EQ(heading->lSStrength()->liveLoad(), 1.5);
+  EXPECT_FALSE(B4()->LCCollectionX()->GetLoadCombination(2)->hasDefaultHeading());
+  // The UD load list grid of the loads page is headed by it too.
+  EXPECT_EQ(editor->loadEditor->UDLGrid->horizontalHeaderItem(2)->text(), QStringLiteral("Floor live"));
+
+  // B4 calculated with it and printed.
+  ASSERT_TRUE(B4()->calculated());
+  EXPECT_NEAR(MaxMoment(2), 3.45 * 4.2 * 4.2 / 8, 0.005);
+  for (const char* expected : {"B4", "Floor live"})
+    EXPECT_TRUE(text.contains(QLatin1String(expected))) << expected << "\n" << text.toStdString();
+
+  // The gate lets the save through now.
+  ASSERT_TRUE(window->ActionSave->isEnabled());
+  window->ActionSave->trigger();
+  EXPECT_TRUE(QFileInfo::exists(Job(".3NBM")));
+  EXPECT_FALSE(road->IsModelModified());
+  EXPECT_EQ(factorsShown, 1);
+  SaveReviewShot(window.get(), "comp_first_beam_road_heading_gate");
 }
 
 }  // namespace
