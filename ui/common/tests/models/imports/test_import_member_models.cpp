@@ -246,6 +246,8 @@ TEST_F(ImportMemberModelsTest, EachSideViewsTheFirstMarkOfItsHighlightedModelFil
     EXPECT_EQ(source->veskMember()->markName(), QStringLiteral("N1"));
     ASSERT_TRUE(destination->veskMember());
     EXPECT_EQ(destination->veskMember()->markName(), QStringLiteral("B1"));
+    dialog->show();
+    SaveReviewShot(dialog.get(), "import_models");
     // "P1"'s file is no model: no mark is shown.
     dialog->StringGridSource->setCurrentCell(int(Names(dialog->StringGridSource).indexOf("P1")), 1);
     EXPECT_FALSE(source->veskMember());

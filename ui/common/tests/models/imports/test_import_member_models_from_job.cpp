@@ -220,6 +220,8 @@ TEST_F(ImportModelsFromJobTest, TheTreeTheDestinationOrderAndTheViewersFollowThe
   EXPECT_EQ(dialog->modelViewer()->veskMemberModel(), collection->GetMemberModelByName(QStringLiteral("A1")));
   dialog->StringGridDestination->setCurrentCell(0, 1);
   EXPECT_EQ(dialog->modelViewer()->veskMemberModel(), collection->GetMemberModelByName(QStringLiteral("B2")));
+  dialog->show();
+  SaveReviewShot(dialog.get(), "import_models_from_job");
   // Another job: the viewer lets go of the old source's marks.
   WritePackedJob(QStringLiteral("Two"), {QStringLiteral("L1")});
   ASSERT_TRUE(dialog->OpenSource(folder + QStringLiteral("Two") + VeskJobClass::Extension()));
