@@ -24,36 +24,8 @@ QString FootDefaultModelsFolderOf(IVeskJobModel* model, VeskSystemDataClass* set
                                    job ? job->materialCodeType() : mct_Australia);
 }
 
-VeskDefaultModelFiles TFormDodeDizuMemberModelEditor::files() {
-  return VeskDefaultModelFiles(GetDefaultModelFolder(), kFootModelExtension);
-}
-
 QString TFormDodeDizuMemberModelEditor::GetDefaultModelFolder() {
   return FootDefaultModelsFolderOf(veskModel(), veskSystemData());
-}
-
-bool TFormDodeDizuMemberModelEditor::CopyModelBitmap(VeskMemberModelClass& model, const QString& source,
-                                                     const QString& name, QString& problem) {
-  return files().CopyModelBitmap(model, source, name, problem);
-}
-
-bool TFormDodeDizuMemberModelEditor::RenameModelFile(const QString& oldName, const QString& newName,
-                                                     QString& problem) {
-  return files().RenameModelFile(oldName, newName, problem);
-}
-
-bool TFormDodeDizuMemberModelEditor::RenameModelBitmap(VeskMemberModelClass& model, const QString& oldPicture,
-                                                       const QString& newName, QString& problem) {
-  return files().RenameModelBitmap(model, oldPicture, newName, problem);
-}
-
-bool TFormDodeDizuMemberModelEditor::DeleteModelFile(const QString& oldPicture, QString& problem) {
-  return files().DeletePictureFile(oldPicture, problem);
-}
-
-bool TFormDodeDizuMemberModelEditor::DeleteReplacedModelFile(const QString& replacedName, const QString& newName,
-                                                             QString& problem) {
-  return files().DeleteReplacedModelFile(replacedName, newName, problem);
 }
 
 std::unique_ptr<TFormVeskMemberModelEditor> TFormDodeDizuMemberModelsEditor::CreateMemberModelEditor() {
@@ -65,13 +37,8 @@ QString TFormDodeDizuMemberModelsEditor::GetDefaultModelFolder() {
 }
 
 void TFormDodeDizuMemberModelsEditor::DeleteRemovedModelFiles() {
-  const VeskDefaultModelFiles files(GetDefaultModelFolder(), kFootModelExtension);
-  QStringList problems;
-  for (const QString& name : deleteList()) {
-    QString problem;
-    if (!files.DeleteModelFile(name, problem)) problems << problem;
-  }
-  if (!problems.isEmpty()) ShowMessageDialog(this, nullptr, problems.join(u'\n'), helpKeyword);
+  const QString problems = VeskDefaultModelFiles(GetDefaultModelFolder(), kFootModelExtension).DeleteModelFiles(deleteList());
+  if (!problems.isEmpty()) ShowMessageDialog(this, nullptr, problems, helpKeyword);
 }
 
 VeskSystemCommonDataClass* TFormDodeDizuMemberModelsEditor::GetModuleSettings() {

@@ -3,24 +3,16 @@
 // default models" on the footing folder of the job's country (one ".3FOT"
 // model file of one footing a model, its picture beside it), and the
 // imports of default models, descriptions and notes.
-#include "VeskDefaultModelFiles.h"
-#include "VeskMemberModelEditor.h"
 #include "VeskMemberModelsEditor.h"
+#include "VeskModuleMemberModelEditor.h"
 
-class TFormDodeDizuMemberModelEditor : public TFormVeskMemberModelEditor {
+class TFormDodeDizuMemberModelEditor : public TFormVeskModuleMemberModelEditor {
   Q_OBJECT
  public:
-  using TFormVeskMemberModelEditor::TFormVeskMemberModelEditor;
-  VeskDefaultModelFiles files();
+  using TFormVeskModuleMemberModelEditor::TFormVeskModuleMemberModelEditor;
 
  protected:
-  bool CopyModelBitmap(VeskMemberModelClass& model, const QString& source, const QString& name,
-                       QString& problem) override;
-  bool RenameModelFile(const QString& oldName, const QString& newName, QString& problem) override;
-  bool RenameModelBitmap(VeskMemberModelClass& model, const QString& oldPicture, const QString& newName,
-                         QString& problem) override;
-  bool DeleteModelFile(const QString& oldPicture, QString& problem) override;
-  bool DeleteReplacedModelFile(const QString& replacedName, const QString& newName, QString& problem) override;
+  QString ModelExtension() const override { return QStringLiteral(".3FOT"); }
   QString GetDefaultModelFolder() override;
 };
 

@@ -147,6 +147,26 @@ TEST_F(FootDefaultModelFormsTest, AFootingMarkBecomesAModelTheFootingReaderOpens
   EXPECT_EQ(shown->GetMember(1)->markName(), QStringLiteral("F1"));
 }
 
+// A model deleted in the footing models editor loses its file at OK only.
+TEST_F(FootDefaultModelFormsTest, TheModelsEditorDeletesTheFootingFileAtOk) {
+  VeskMemberModelClass* model = foot->commonModelCollection()->GetModelGroup(1)->CreateAndAddMemberModel();
+  model->setName(QStringLiteral("F9"));
+  const QString file = ModelsFolder() + QStringLiteral("F9.3FOT");
+  QDir().mkpath(ModelsFolder());
+  QFile touch(file);
+  ASSERT_TRUE(touch.open(QIODevice::WriteOnly));
+  touch.close();
+  ModelsEditor editor;
+  editor.setEditModeType(fem_Edit);
+  editor.InitialiseData(nullptr, jobModel.get(), settings.get());
+  editor.ToggleNodeState(editor.NodeOf(model));
+  editor.ActionDeleteExecute();
+  EXPECT_TRUE(QFileInfo::exists(file));
+  editor.btnOK->click();
+  EXPECT_FALSE(QFileInfo::exists(file)) << Shown().join(u'|').toStdString();
+  EXPECT_FALSE(foot->commonModelCollection()->GetMemberModelByName(QStringLiteral("F9")));
+}
+
 TEST_F(FootDefaultModelFormsTest, CancelLeavesTheFootingFolderAsItWas) {
   const QString jobFile = WriteSourceJob();
   QDir().mkpath(ModelsFolder());
