@@ -15,10 +15,9 @@ class TFormVeskModuleMemberModelEditor : public TFormVeskMemberModelEditor {
 
  protected:
   virtual QString ModelExtension() const = 0;
+  // The copied picture keeps the name it came under.
   bool CopyModelBitmap(VeskMemberModelClass& model, const QString& source, const QString& name,
-                       QString& problem) override {
-    return files().CopyModelBitmap(model, source, name, problem);
-  }
+                       QString& problem) override;
   bool RenameModelFile(const QString& oldName, const QString& newName, QString& problem) override {
     return files().RenameModelFile(oldName, newName, problem);
   }
