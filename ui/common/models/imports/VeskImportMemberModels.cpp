@@ -161,6 +161,12 @@ bool TFormVeskImportMemberModels::LoadSource(const QString& folder) {
   FillGroups(tcbModelGroupSou, nullptr);
   VeskSystemDataClass* settings = veskSystemData();
   if (!p_Row || !settings) return false;
+  // The dimmer stays over the reading as over the choice.
+  ShowDimmer();
+  struct Release {
+    TFormVeskImportMemberModels* form;
+    ~Release() { form->ReleaseDimmer(); }
+  } release{this};
   try {
     VeskImportLoadProgress shown(sbSource, lbSourceFolder);
     // No parent: nothing reaches the job, and nothing is written there.
