@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "BracingRegistration.h"
+#include "DodeDizuDefaultModelForms.h"
 #include "DodeDizuRegistration.h"
 #include "DodeDizuMemberDetailsViewer.h"
 #include "DodeDizuScheduleViewer.h"
@@ -69,6 +70,7 @@ void InstallLibraryServices() {
     RunCompScheduleViewer(owner, job, model, settings, true);
   });
   RegisterFootMemberDetailsViewer();
+  RegisterFootDefaultModelForms();
   SetReportScheduleConfigure(rt_FootSchedule, [](QWidget* owner, VeskObjectClass* job, IVeskJobModel* model,
                                                  VeskSystemDataClass* settings) {
     RunFootScheduleViewer(owner, job, model, settings, true);

@@ -147,3 +147,12 @@ bool VeskDefaultModelFiles::DeleteReplacedModelFile(const QString& replacedName,
   if (QFileInfo(replaced).canonicalFilePath() == QFileInfo(written).canonicalFilePath()) return true;
   return RemoveFile(replaced, problem);
 }
+
+QString VeskDefaultModelFiles::DeleteModelFiles(const QStringList& names) const {
+  QStringList problems;
+  for (const QString& name : names) {
+    QString problem;
+    if (!DeleteModelFile(name, problem)) problems << problem;
+  }
+  return problems.join(u'\n');
+}

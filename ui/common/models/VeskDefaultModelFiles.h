@@ -4,6 +4,7 @@
 // become a file there, and every file step answers whether it worked and,
 // when not, why.
 #include <QString>
+#include <QStringList>
 
 class VeskMemberModelClass;
 
@@ -49,6 +50,9 @@ class VeskDefaultModelFiles {
   bool DeletePictureFile(const QString& oldPicture, QString& problem) const;
   // Deletes the model file of the name.
   bool DeleteModelFile(const QString& name, QString& problem) const;
+  // Deletes the model files of the names; the problems of those that could
+  // not be deleted, one a line (empty when all went).
+  QString DeleteModelFiles(const QStringList& names) const;
   // Deletes the replaced model's file unless it is the new model's file
   // (a folder that ignores case holds one file for both spellings).
   bool DeleteReplacedModelFile(const QString& replacedName, const QString& newName, QString& problem) const;

@@ -5,6 +5,7 @@
 #include <QLabel>
 
 #include "VeskLibraryDialog.h"
+#include "VeskMessages.h"  // VeskDimmerSettings
 
 class NormalisationClass;
 class TVeskCellGrid;

@@ -5,6 +5,8 @@
 #include "VeskCommonBaseModel.h"
 #include "VeskCommonEditObjectCommand.h"
 #include "VeskEditorsCommand.h"
+#include "VeskImportLoadProgress.h"
+#include "VeskMemberModel.h"
 #include "VeskMessageDialogs.h"
 #include "VeskModel.h"
 #include "VeskModelGroupSelector.h"
@@ -44,6 +46,30 @@ TFormVeskImportMemberModels::TFormVeskImportMemberModels(QWidget* parent)
   for (QPushButton* b : {btnCopyTo, btnCopyAll, btnCopyToNew, btnCopyAllToNew}) MiddleLayout->addWidget(b);
   MiddleLayout->addStretch();
   ShowSortButtons(true);
+  btnViewDesDetails = new QPushButton(QStringLiteral("Details"), PanelMain);
+  btnViewDesDetails->setToolTip(QStringLiteral("View destination model details"));
+  DestinationButtons->addWidget(btnViewDesDetails);
+  btnViewSouDetails = new QPushButton(QStringLiteral("Details"), PanelMain);
+  btnViewSouDetails->setToolTip(QStringLiteral("View source model details"));
+  SourceButtons->addWidget(btnViewSouDetails);
+  // The source viewer is the process's one source viewer.
+  p_DesViewer = std::make_unique<VeskImportMarkViewer>(this, btnViewDesDetails, false, false);
+  p_SouViewer = std::make_unique<VeskImportMarkViewer>(this, btnViewSouDetails, true, true);
+  p_DesViewer->refresh = p_SouViewer->refresh = [this] { RefreshViewers(); };
+  connect(btnViewDesDetails, &QPushButton::clicked, this, [this] {
+    p_DesViewer->Toggle(veskJob(), veskSystemData());
+    UpdateActions();
+  });
+  connect(btnViewSouDetails, &QPushButton::clicked, this, [this] {
+    p_SouViewer->Toggle(veskJob(), veskSystemData());
+    UpdateActions();
+  });
+  for (QTableWidget* grid : {StringGridDestination, StringGridSource})
+    connect(grid, &QTableWidget::currentCellChanged, this, [this] {
+      if (p_Filling) return;
+      RefreshViewers();
+      UpdateActions();
+    });
   connect(btnCopyTo, &QPushButton::clicked, this, [this] { CopyTo(); });
   connect(btnCopyAll, &QPushButton::clicked, this, [this] { CopyAll(); });
   connect(btnCopyToNew, &QPushButton::clicked, this, [this] { CopyToNew(); });
@@ -52,11 +78,13 @@ TFormVeskImportMemberModels::TFormVeskImportMemberModels(QWidget* parent)
     if (p_Filling) return;
     FillDestinationGrid();
     ColourSourceRows();
+    RefreshViewers();
     UpdateActions();
   });
   connect(tcbModelGroupSou, &QComboBox::currentIndexChanged, this, [this] {
     if (p_Filling) return;
     FillSourceGrid();
+    RefreshViewers();
     UpdateActions();
   });
   resize(760, 480);
@@ -133,9 +161,16 @@ bool TFormVeskImportMemberModels::LoadSource(const QString& folder) {
   FillGroups(tcbModelGroupSou, nullptr);
   VeskSystemDataClass* settings = veskSystemData();
   if (!p_Row || !settings) return false;
+  // The dimmer stays over the reading as over the choice.
+  ShowDimmer();
+  struct Release {
+    TFormVeskImportMemberModels* form;
+    ~Release() { form->ReleaseDimmer(); }
+  } release{this};
   try {
+    VeskImportLoadProgress shown(sbSource, lbSourceFolder);
     // No parent: nothing reaches the job, and nothing is written there.
-    p_Source = LoadModuleCommonModelData(*p_Row->names, nullptr, folder, p_Code, nullptr);
+    p_Source = LoadModuleCommonModelData(*p_Row->names, nullptr, folder, p_Code, shown.progress());
   } catch (const std::exception&) {
     p_Source.reset();  // the reader has told the user
     return false;
@@ -173,6 +208,16 @@ void TFormVeskImportMemberModels::UpdateActions() {
   btnSortDesDestination->setEnabled(DestinationCount() > 1);
   btnSortAscSource->setEnabled(SourceCount() > 1);
   btnSortDesSource->setEnabled(SourceCount() > 1);
+  btnViewDesDetails->setEnabled(GetSelectedDestinationItem() || p_DesViewer->isOpen());
+  btnViewSouDetails->setEnabled(GetSelectedSourceItem() || p_SouViewer->isOpen());
+}
+
+// Each side's viewer shows the first mark of its highlighted model's file.
+void TFormVeskImportMemberModels::RefreshViewers() {
+  const auto* des = dynamic_cast<const VeskMemberModelClass*>(GetSelectedDestinationItem());
+  p_DesViewer->ShowModelFile(p_Row, des ? p_DestinationFiles.ModelFile(des->name()) : QString());
+  const auto* sou = dynamic_cast<const VeskMemberModelClass*>(GetSelectedSourceItem());
+  p_SouViewer->ShowModelFile(p_Row, sou ? p_SourceFiles.ModelFile(sou->name()) : QString());
 }
 
 QList<VeskMemberModelClass*> TFormVeskImportMemberModels::TickedSourceModels() const {
@@ -269,6 +314,8 @@ void TFormVeskImportMemberModels::ActionOKExecute() {
 }
 
 void TFormVeskImportMemberModels::done(int result) {
+  p_DesViewer->Close();
+  p_SouViewer->Close();
   if (result != QDialog::Accepted) p_Staged.Restore();
   TFormVeskImportLibraryBase::done(result);
   if (p_Destination) p_Destination->SetSelectedState(false);

@@ -19,6 +19,7 @@
 #include "VeskCommonModelCollection.h"
 #include "VeskDefaultModelFiles.h"
 #include "VeskImportLibraryBase.h"
+#include "VeskImportMarkViewer.h"
 #include "VeskStagedModelFiles.h"
 
 class VeskCommonBaseModelClass;
@@ -52,6 +53,10 @@ class TFormVeskImportMemberModels : public TFormVeskImportLibraryBase {
 
   QComboBox *tcbModelGroupDes = nullptr, *tcbModelGroupSou = nullptr;
   QPushButton *btnCopyTo = nullptr, *btnCopyAll = nullptr, *btnCopyToNew = nullptr, *btnCopyAllToNew = nullptr;
+  // The mark-details viewers of the highlighted model's file on each side.
+  QPushButton *btnViewDesDetails = nullptr, *btnViewSouDetails = nullptr;
+  VeskImportMarkViewer* destinationViewer() const { return p_DesViewer.get(); }
+  VeskImportMarkViewer* sourceViewer() const { return p_SouViewer.get(); }
 
  protected:
   VeskObjectClass* DestinationLibrary() const override { return p_Destination; }
@@ -83,6 +88,7 @@ class TFormVeskImportMemberModels : public TFormVeskImportLibraryBase {
   VeskMemberModelGroupClass* ChosenGroup(const QComboBox* selector) const;
   void FillGroups(QComboBox* selector, VeskCommonModelCollectionClass* collection);
   bool RowHasTickedModel() const;
+  void RefreshViewers();
 
   VeskCommonBaseModelClass* p_Module = nullptr;
   VeskCommonModelCollectionClass* p_Destination = nullptr;
@@ -91,4 +97,5 @@ class TFormVeskImportMemberModels : public TFormVeskImportLibraryBase {
   MaterialCodeTypeSet p_Code = mct_Australia;
   VeskDefaultModelFiles p_DestinationFiles, p_SourceFiles;
   VeskStagedModelFiles p_Staged;
+  std::unique_ptr<VeskImportMarkViewer> p_DesViewer, p_SouViewer;
 };

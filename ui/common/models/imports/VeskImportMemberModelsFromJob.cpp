@@ -10,8 +10,11 @@
 #include "VeskCommonModelCollection.h"
 #include "VeskEditorsCommand.h"
 #include "VeskImportLibraryBase.h"
+#include "VeskImportLoadProgress.h"
 #include "VeskJob.h"
 #include "VeskMember.h"
+#include "VeskMemberModel.h"
+#include "VeskMemberModelDetailsViewer.h"
 #include "VeskMessageDialogs.h"
 #include "VeskModel.h"
 #include "VeskModelGroupSelector.h"
@@ -41,6 +44,18 @@ TFormVeskImportMemberModelsFromJob::TFormVeskImportMemberModelsFromJob(QWidget* 
   StringGridDestination->setColumnWidth(0, 20);
   StringGridDestination->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
   left->addWidget(StringGridDestination);
+  auto* destinationButtons = new QHBoxLayout;
+  btnSortAscDestination = new QPushButton(QStringLiteral("Sort"), PanelMain);
+  btnSortAscDestination->setToolTip(QStringLiteral("Sort ascending"));
+  btnSortDesDestination = new QPushButton(QStringLiteral("Sort"), PanelMain);
+  btnSortDesDestination->setToolTip(QStringLiteral("Sort descending"));
+  btnViewModDetails = new QPushButton(QStringLiteral("Details"), PanelMain);
+  btnViewModDetails->setToolTip(QStringLiteral("View model details"));
+  btnViewModDetails->setCheckable(true);
+  for (QPushButton* b : {btnSortAscDestination, btnSortDesDestination, btnViewModDetails})
+    destinationButtons->addWidget(b);
+  destinationButtons->addStretch();
+  left->addLayout(destinationButtons);
   auto* middle = new QVBoxLayout;
   btnCopyAll = new QPushButton(QStringLiteral("Copy all"), PanelMain);
   middle->addStretch();
@@ -57,7 +72,17 @@ TFormVeskImportMemberModelsFromJob::TFormVeskImportMemberModelsFromJob(QWidget* 
   btnOpenSource->setToolTip(QStringLiteral("Open existing job file"));
   btnSelectAll = new QPushButton(QStringLiteral("Select all"), PanelMain);
   btnUnselectAll = new QPushButton(QStringLiteral("Unselect all"), PanelMain);
-  for (QPushButton* b : {btnOpenSource, btnSelectAll, btnUnselectAll}) buttons->addWidget(b);
+  btnFullCollapse = new QPushButton(QStringLiteral("Collapse"), PanelMain);
+  btnFullCollapse->setToolTip(QStringLiteral("Full collapse"));
+  btnFullExpand = new QPushButton(QStringLiteral("Expand"), PanelMain);
+  btnFullExpand->setToolTip(QStringLiteral("Full expand"));
+  btnViewMemDetails = new QPushButton(QStringLiteral("Details"), PanelMain);
+  btnViewMemDetails->setToolTip(QStringLiteral("View mark details"));
+  for (QPushButton* b : {btnOpenSource, btnSelectAll, btnUnselectAll, btnFullCollapse, btnFullExpand, btnViewMemDetails})
+    buttons->addWidget(b);
+  // The process's one source viewer.
+  p_MarkViewer = std::make_unique<VeskImportMarkViewer>(this, btnViewMemDetails, true, true);
+  p_MarkViewer->refresh = [this] { RefreshMarkViewer(); };
   right->addLayout(buttons);
   grid->addLayout(left, 0, 0);
   grid->addLayout(middle, 0, 1);
@@ -75,13 +100,31 @@ TFormVeskImportMemberModelsFromJob::TFormVeskImportMemberModelsFromJob(QWidget* 
   connect(tcbModelGroupDes, &QComboBox::currentIndexChanged, this, [this] {
     if (!p_Filling) FillDestinationGrid();
   });
+  connect(btnFullCollapse, &QPushButton::clicked, this, [this] { FullCollapse(true); });
+  connect(btnFullExpand, &QPushButton::clicked, this, [this] { FullCollapse(false); });
+  connect(btnSortAscDestination, &QPushButton::clicked, this, [this] { SortDestination(true); });
+  connect(btnSortDesDestination, &QPushButton::clicked, this, [this] { SortDestination(false); });
+  connect(btnViewMemDetails, &QPushButton::clicked, this, [this] { ToggleMarkDetails(); });
+  connect(btnViewModDetails, &QPushButton::clicked, this, [this] { ToggleModelDetails(); });
+  connect(tvAvaliableMarksSour, &QTreeWidget::currentItemChanged, this, [this] {
+    RefreshMarkViewer();
+    UpdateActions();
+  });
+  connect(StringGridDestination, &QTableWidget::currentCellChanged, this, [this] {
+    RefreshModelViewer();
+    UpdateActions();
+  });
   connect(tvAvaliableMarksSour, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* node, int) {
     if (!p_Filling) ToggleMark(node->data(0, kMarkRole).toString());
   });
   resize(720, 480);
 }
 
-TFormVeskImportMemberModelsFromJob::~TFormVeskImportMemberModelsFromJob() = default;
+TFormVeskImportMemberModelsFromJob::~TFormVeskImportMemberModelsFromJob() {
+  // The viewers show objects of this dialog's source and library.
+  p_MarkViewer->Close();
+  CloseModelViewer();
+}
 
 void TFormVeskImportMemberModelsFromJob::setVeskModel(IVeskJobModel* model) {
   TFormVeskBaseEditor::setVeskModel(model);
@@ -127,6 +170,7 @@ void TFormVeskImportMemberModelsFromJob::FillDestinationGrid() {
     StringGridDestination->setItem(i - 1, 0, new QTableWidgetItem(QString::number(i)));
     StringGridDestination->setItem(i - 1, 1, new QTableWidgetItem(group->GetMemberModel(i)->name()));
   }
+  RefreshModelViewer();
   UpdateActions();
 }
 
@@ -162,31 +206,106 @@ void TFormVeskImportMemberModelsFromJob::RefreshTicks() {
     (*it)->setCheckState(0, member->selected() ? Qt::Checked : Qt::Unchecked);
   }
   p_Filling = false;
+  RefreshMarkViewer();
   UpdateActions();
 }
 
 void TFormVeskImportMemberModelsFromJob::UpdateActions() {
   const bool marks = sourceModel() && sourceModel()->numberOfMembers() > 0;
-  btnSelectAll->setEnabled(marks);
-  btnUnselectAll->setEnabled(marks);
+  for (QPushButton* b : {btnSelectAll, btnUnselectAll, btnFullCollapse, btnFullExpand}) b->setEnabled(marks);
   btnCopyAll->setEnabled(marks && p_Destination && ChosenGroup() && p_Row && p_Row->newModel);
+  VeskMemberModelGroupClass* group = ChosenGroup();
+  const bool sortable = group && group->numberOfMemberModels() > 1;
+  btnSortAscDestination->setEnabled(sortable);
+  btnSortDesDestination->setEnabled(sortable);
+  btnViewMemDetails->setEnabled(tvAvaliableMarksSour->currentItem() || p_MarkViewer->isOpen());
+  btnViewModDetails->setEnabled(HighlightedModel() || p_ModelViewer);
+}
+
+void TFormVeskImportMemberModelsFromJob::FullCollapse(bool collapse) {
+  if (collapse) tvAvaliableMarksSour->collapseAll();
+  else tvAvaliableMarksSour->expandAll();
+  if (QTreeWidgetItem* top = tvAvaliableMarksSour->topLevelItem(0)) tvAvaliableMarksSour->setCurrentItem(top);
+}
+
+void TFormVeskImportMemberModelsFromJob::SortDestination(bool ascending) {
+  if (VeskSystemDataClass* s = veskSystemData()) s->systemData.DisplayMemberModelInOrder = ascending ? 0 : 1;
+  if (VeskMemberModelGroupClass* group = ChosenGroup()) group->SortMemberModels(ascending ? 0 : 1);
+  FillDestinationGrid();
+}
+
+VeskMemberClass* TFormVeskImportMemberModelsFromJob::HighlightedMark() const {
+  QTreeWidgetItem* node = tvAvaliableMarksSour->currentItem();
+  VeskCommonBaseModelClass* source = sourceModel();
+  return node && source ? source->GetMemberByMarkName(node->data(0, kMarkRole).toString()) : nullptr;
+}
+
+VeskMemberModelClass* TFormVeskImportMemberModelsFromJob::HighlightedModel() const {
+  VeskMemberModelGroupClass* group = ChosenGroup();
+  const int row = StringGridDestination->currentRow();
+  return group && row >= 0 && row < group->numberOfMemberModels() ? group->GetMemberModel(row + 1) : nullptr;
+}
+
+void TFormVeskImportMemberModelsFromJob::ToggleMarkDetails() {
+  p_MarkViewer->Toggle(veskJob(), veskSystemData());
+  UpdateActions();
+}
+
+void TFormVeskImportMemberModelsFromJob::RefreshMarkViewer() { p_MarkViewer->Show(HighlightedMark()); }
+
+TFormVeskMemberModelDetailsViewer* TFormVeskImportMemberModelsFromJob::modelViewer() const { return p_ModelViewer; }
+
+void TFormVeskImportMemberModelsFromJob::ToggleModelDetails() {
+  if (p_ModelViewer) {
+    CloseModelViewer();
+  } else {
+    QPointer<TFormVeskMemberModelDetailsViewer>& shared = VeskMemberModelDetailsViewer();
+    // One model viewer in the process: another opener's goes.
+    if (shared) shared->close();
+    auto* viewer = new TFormVeskMemberModelDetailsViewer(this);
+    viewer->sourceData = false;
+    viewer->onFormClose = [this] {
+      if (btnViewModDetails) btnViewModDetails->setChecked(false);
+    };
+    viewer->InitialiseData(veskJob(), nullptr, veskSystemData());
+    shared = p_ModelViewer = viewer;
+    btnViewModDetails->setChecked(true);
+    viewer->show();
+    RefreshModelViewer();
+  }
+  UpdateActions();
+}
+
+void TFormVeskImportMemberModelsFromJob::RefreshModelViewer() {
+  if (!p_ModelViewer || !p_ModelViewer->isVisible()) return;
+  p_ModelViewer->setVeskMemberModel(HighlightedModel());
+  p_ModelViewer->RefreshData();
+}
+
+void TFormVeskImportMemberModelsFromJob::CloseModelViewer() {
+  if (p_ModelViewer) {
+    TFormVeskMemberModelDetailsViewer* viewer = p_ModelViewer;
+    viewer->onFormClose = nullptr;
+    if (viewer->isVisible()) viewer->SaveFormProperties();
+    viewer->setVeskMemberModel(nullptr);
+    delete viewer;
+  }
+  if (btnViewModDetails) btnViewModDetails->setChecked(false);
 }
 
 void TFormVeskImportMemberModelsFromJob::btnOpenSourceClick() {
   VeskSystemDataClass* settings = veskSystemData();
   QString start = settings ? settings->lastDataPath() : QString();
   if (start.isEmpty()) start = QCoreApplication::applicationDirPath();
-  QString file;
-  if (chooseJobFile) {
-    file = chooseJobFile(start);
-  } else {
-    ShowDimmer();
-    file = QFileDialog::getOpenFileName(this, QString(), start,
-                                        QStringLiteral("Vesk Job files (*.VJB *") + VeskJobClass::Extension() +
-                                            QStringLiteral(" *.zip)"));
-    ReleaseDimmer();
-  }
+  // The dimmer stays over the choice and the reading of the job.
+  ShowDimmer();
+  const QString file = chooseJobFile ? chooseJobFile(start)
+                                     : QFileDialog::getOpenFileName(this, QString(), start,
+                                                                    QStringLiteral("Vesk Job files (*.VJB *") +
+                                                                        VeskJobClass::Extension() +
+                                                                        QStringLiteral(" *.zip)"));
   if (!file.isEmpty()) OpenSource(file);
+  ReleaseDimmer();
 }
 
 bool TFormVeskImportMemberModelsFromJob::OpenSource(const QString& jobFile) {
@@ -195,9 +314,15 @@ bool TFormVeskImportMemberModelsFromJob::OpenSource(const QString& jobFile) {
   const QString dataBase = settings ? settings->dataBaseSystemPath() : QString();
   const QString currentJob = settings ? settings->lastDataPath() + settings->lastFileName() : QString();
   QString error;
+  // The old source's marks go with it: the viewer lets go of them first.
+  p_MarkViewer->Show(nullptr);
   QApplication::setOverrideCursor(Qt::WaitCursor);
-  const bool ok = p_Import->OpenSource(jobFile, dataBase, currentJob, dynamic_cast<VeskObjectClass*>(veskModel()),
-                                       nullptr, &error);
+  bool ok = false;
+  {
+    VeskImportLoadProgress shown(sbSource, lbSourceFile);
+    ok = p_Import->OpenSource(jobFile, dataBase, currentJob, dynamic_cast<VeskObjectClass*>(veskModel()),
+                              shown.progress(), &error);
+  }
   QApplication::restoreOverrideCursor();
   lbSourceFile->setText(QDir::toNativeSeparators(jobFile));
   if (ok && sourceModel()) sourceModel()->SetSelectedState(false);
@@ -277,6 +402,8 @@ void TFormVeskImportMemberModelsFromJob::ActionOKExecute() {
 }
 
 void TFormVeskImportMemberModelsFromJob::done(int result) {
+  p_MarkViewer->Close();
+  CloseModelViewer();
   if (result != QDialog::Accepted) p_Staged.Restore();
   if (VeskCommonBaseModelClass* source = sourceModel()) source->SetSelectedState(false);
   TFormVeskBaseEditor::done(result);

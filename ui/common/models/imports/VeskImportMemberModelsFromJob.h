@@ -21,12 +21,14 @@
 
 #include "VeskBaseEditor.h"
 #include "VeskDefaultModelFiles.h"
+#include "VeskImportMarkViewer.h"
 #include "VeskMemberImport.h"
 #include "VeskStagedModelFiles.h"
 
 class VeskCommonBaseModelClass;
 class VeskCommonModelCollectionClass;
 class VeskMemberModelGroupClass;
+class TFormVeskMemberModelDetailsViewer;
 struct VeskModuleImportRow;
 
 class TFormVeskImportMemberModelsFromJob : public TFormVeskBaseEditor {
@@ -58,12 +60,26 @@ class TFormVeskImportMemberModelsFromJob : public TFormVeskBaseEditor {
   void CopyAll();
   void ChooseDestinationGroup(int index) { tcbModelGroupDes->setCurrentIndex(index); }
   void UpdateActions();
+  // The whole tree folded or unfolded, its top node highlighted.
+  void FullCollapse(bool collapse);
+  // DisplayMemberModelInOrder and the chosen group's order, ascending or
+  // descending.
+  void SortDestination(bool ascending);
+  // The mark-details viewer of the highlighted source mark, and the model
+  // details viewer of the highlighted destination model.
+  void ToggleMarkDetails();
+  void ToggleModelDetails();
+  VeskImportMarkViewer* markViewer() const { return p_MarkViewer.get(); }
+  TFormVeskMemberModelDetailsViewer* modelViewer() const;
 
   QComboBox* tcbModelGroupDes = nullptr;
   QTableWidget* StringGridDestination = nullptr;
   QTreeWidget* tvAvaliableMarksSour = nullptr;
   QLabel *LabelNumMarksSour = nullptr, *lbSourceFile = nullptr, *lbDestinationFolder = nullptr;
   QPushButton *btnOpenSource = nullptr, *btnCopyAll = nullptr, *btnSelectAll = nullptr, *btnUnselectAll = nullptr;
+  QPushButton *btnFullCollapse = nullptr, *btnFullExpand = nullptr;
+  QPushButton *btnSortAscDestination = nullptr, *btnSortDesDestination = nullptr;
+  QPushButton *btnViewMemDetails = nullptr, *btnViewModDetails = nullptr;
   QStatusBar *sbSource = nullptr, *sbDestination = nullptr;
 
  protected:
@@ -76,6 +92,11 @@ class TFormVeskImportMemberModelsFromJob : public TFormVeskBaseEditor {
   void FillSourceTree();
   void RefreshTicks();
   VeskMemberModelGroupClass* ChosenGroup() const;
+  VeskMemberClass* HighlightedMark() const;
+  VeskMemberModelClass* HighlightedModel() const;
+  void RefreshMarkViewer();
+  void RefreshModelViewer();
+  void CloseModelViewer();
   // The mark written as the model file of name; false (told) when it
   // could not be.
   bool WriteModelFile(VeskMemberClass* mark, const QString& name);
@@ -89,4 +110,6 @@ class TFormVeskImportMemberModelsFromJob : public TFormVeskBaseEditor {
   VeskDefaultModelFiles p_Files;
   VeskStagedModelFiles p_Staged;
   bool p_Filling = false;
+  std::unique_ptr<VeskImportMarkViewer> p_MarkViewer;
+  QPointer<TFormVeskMemberModelDetailsViewer> p_ModelViewer;
 };

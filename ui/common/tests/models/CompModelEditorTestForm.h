@@ -7,17 +7,17 @@
 #include "ModelFormsTestSupport.h"
 #include "VeskDefaultModelFiles.h"
 #include "VeskExceptions.h"
-#include "VeskMemberModelEditor.h"
+#include "VeskModuleMemberModelEditor.h"
 
 namespace model_forms_test {
 
-class TestCompMemberModelEditor : public TFormVeskMemberModelEditor {
+class TestCompMemberModelEditor : public TFormVeskModuleMemberModelEditor {
  public:
-  using TFormVeskMemberModelEditor::TFormVeskMemberModelEditor;
-  VeskDefaultModelFiles files() { return VeskDefaultModelFiles(GetDefaultModelFolder(), QStringLiteral(".3NBM")); }
+  using TFormVeskModuleMemberModelEditor::TFormVeskModuleMemberModelEditor;
   void Ok() { ActionOKExecute(); }
 
  protected:
+  QString ModelExtension() const override { return QStringLiteral(".3NBM"); }
   QString GetDefaultModelFolder() override {
     return CompFolderOf(veskModel(), veskSystemData());
   }
@@ -35,25 +35,6 @@ class TestCompMemberModelEditor : public TFormVeskMemberModelEditor {
       return false;
     }
     return true;
-  }
-  bool CopyModelBitmap(VeskMemberModelClass& model, const QString& source, const QString& name,
-                       QString& problem) override {
-    if (!files().CopyModelBitmap(model, source, name, problem)) return false;
-    if (QFileInfo(source).isFile()) model.setMemberBitmapOrg(QFileInfo(source).completeBaseName());
-    return true;
-  }
-  bool RenameModelFile(const QString& oldName, const QString& newName, QString& problem) override {
-    return files().RenameModelFile(oldName, newName, problem);
-  }
-  bool RenameModelBitmap(VeskMemberModelClass& model, const QString& oldPicture, const QString& newName,
-                         QString& problem) override {
-    return files().RenameModelBitmap(model, oldPicture, newName, problem);
-  }
-  bool DeleteModelFile(const QString& oldPicture, QString& problem) override {
-    return files().DeletePictureFile(oldPicture, problem);
-  }
-  bool DeleteReplacedModelFile(const QString& replacedName, const QString& newName, QString& problem) override {
-    return files().DeleteReplacedModelFile(replacedName, newName, problem);
   }
   void UpdateModelFromMember(VeskMemberModelClass& model) override {
     if (auto* comp = dynamic_cast<VeskCompMemberModelClass*>(&model)) comp->setNumberOfSpans(1);

@@ -14,7 +14,10 @@
 #include "ModelFormsTestSupport.h"
 #include "ModelImportTestSupport.h"
 #include "VeskCompCommonModelCollection.h"
+#include "VeskCompMember.h"
+#include "VeskCompModel.h"
 #include "VeskImportMemberModels.h"
+#include "VeskMemberDetailsViewer.h"
 #include "VeskModuleImportRows.h"
 
 namespace import_member_models_tests {
@@ -206,6 +209,71 @@ TEST_F(ImportMemberModelsTest, OkWritesTheDefaultModelLibraryOfTheJobsCountry) {
   auto saved = LoadCompCommonModelData(nullptr, dataBase.path() + u'/', mct_NewZealand, nullptr);
   ASSERT_TRUE(saved->GetMemberModelByName(QStringLiteral("N1")));
   EXPECT_EQ(saved->GetModelGroup(1)->GetMemberModel(2)->name(), QStringLiteral("N1"));
+}
+
+}  // namespace import_member_models_tests
+
+namespace import_member_models_tests {
+
+// A beam/column model file of one mark, as the module writes a default model.
+void WriteCompModelFile(const QString& folder, const QString& mark) {
+  VeskCompModelClass model(nullptr);
+  model.CreateAndAddCompMember(false)->setMarkName(mark);
+  QDir().mkpath(folder);
+  model.SaveToFile(folder + mark, nullptr);
+  ASSERT_TRUE(QFileInfo::exists(folder + mark + QStringLiteral(".3NBM")));
+}
+
+TEST_F(ImportMemberModelsTest, EachSideViewsTheFirstMarkOfItsHighlightedModelFile) {
+  WriteCompModelFile(CompDefaultModelsFolder(otherFolder, mct_Australia), QStringLiteral("N1"));
+  WriteCompModelFile(Folder(), QStringLiteral("B1"));
+  const auto outside = Outside();
+  {
+    auto dialog = Open();
+    dialog->StringGridSource->setCurrentCell(int(Names(dialog->StringGridSource).indexOf("N1")), 1);
+    dialog->StringGridDestination->setCurrentCell(0, 1);
+    ASSERT_TRUE(dialog->btnViewSouDetails->isEnabled());
+    dialog->btnViewSouDetails->click();
+    dialog->btnViewDesDetails->click();
+    TFormVeskMemberDetailsViewer* source = dialog->sourceViewer()->viewer();
+    TFormVeskMemberDetailsViewer* destination = dialog->destinationViewer()->viewer();
+    ASSERT_TRUE(source && destination);
+    // The source viewer is the process's one; the destination's its own.
+    EXPECT_EQ(VeskMemberDetailsViewer().data(), source);
+    EXPECT_TRUE(source->sourceData);
+    EXPECT_FALSE(destination->sourceData);
+    ASSERT_TRUE(source->veskMember());
+    EXPECT_EQ(source->veskMember()->markName(), QStringLiteral("N1"));
+    ASSERT_TRUE(destination->veskMember());
+    EXPECT_EQ(destination->veskMember()->markName(), QStringLiteral("B1"));
+    dialog->show();
+    SaveReviewShot(dialog.get(), "import_models");
+    // "P1"'s file is no model: no mark is shown.
+    dialog->StringGridSource->setCurrentCell(int(Names(dialog->StringGridSource).indexOf("P1")), 1);
+    EXPECT_FALSE(source->veskMember());
+    // "Posts" holds P1, whose file is no model either.
+    dialog->ChooseDestinationGroup(1);
+    EXPECT_FALSE(destination->veskMember());
+    dialog->btnViewDesDetails->click();
+    EXPECT_FALSE(dialog->destinationViewer()->isOpen());
+    dialog->btnCancel->click();
+    EXPECT_FALSE(VeskMemberDetailsViewer());
+  }
+  // Viewing reads only.
+  EXPECT_EQ(Outside(), outside);
+}
+
+// While the source loads its bar shows the progress; then it is as before.
+TEST_F(ImportMemberModelsTest, TheSourceBarIsItselfAgainAfterLoading) {
+  TFormVeskImportMemberModels dialog;
+  dialog.InitialiseData(nullptr, jobModel.get(), settings.get());
+  const auto labels = dialog.sbSource->findChildren<QLabel*>(Qt::FindDirectChildrenOnly);
+  ASSERT_FALSE(labels.isEmpty());
+  const int width = labels.first()->width();
+  ASSERT_TRUE(dialog.OpenSource(otherFolder));
+  EXPECT_EQ(labels.first()->text(), QStringLiteral("Source database"));
+  EXPECT_EQ(labels.first()->width(), width);
+  EXPECT_EQ(dialog.lbSourceFolder->text(), otherFolder);
 }
 
 }  // namespace import_member_models_tests

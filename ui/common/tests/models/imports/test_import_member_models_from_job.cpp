@@ -15,6 +15,8 @@
 #include "VeskCompCommonModelCollection.h"
 #include "VeskImportMemberModelsFromJob.h"
 #include "VeskJob.h"
+#include "VeskMemberDetailsViewer.h"
+#include "VeskMemberModelDetailsViewer.h"
 #include "VeskModuleImportRows.h"
 #include "VeskZip.h"
 
@@ -167,6 +169,69 @@ TEST_F(ImportModelsFromJobTest, AOneMarkJobCountsOneAndCancelRemovesEntriesAndFi
   }
   EXPECT_EQ(GroupModels(), QStringList({"B2"}));
   EXPECT_EQ(FilesOf(Folder()), folderBefore);
+}
+
+}  // namespace import_models_from_job_tests
+
+namespace import_models_from_job_tests {
+
+// The tree folds and unfolds whole, the destination sorts under the
+// settings' order, each viewer shows what its side highlights, and the
+// source bar is itself again after loading.
+TEST_F(ImportModelsFromJobTest, TheTreeTheDestinationOrderAndTheViewersFollowTheUser) {
+  WritePackedJob(QStringLiteral("Src"), {QStringLiteral("B1"), QStringLiteral("B2")});
+  AddModel(group, QStringLiteral("A1"));
+  auto dialog = Open(QStringLiteral("Src"));
+  ASSERT_TRUE(dialog->sourceModel());
+  QTreeWidget* tree = dialog->tvAvaliableMarksSour;
+  QTreeWidgetItem* b1 = tree->topLevelItem(0);
+  ASSERT_TRUE(b1 && b1->childCount() == 1);
+  dialog->btnFullCollapse->click();
+  EXPECT_FALSE(b1->isExpanded());
+  EXPECT_EQ(tree->currentItem(), b1);
+  dialog->btnFullExpand->click();
+  EXPECT_TRUE(b1->isExpanded());
+  EXPECT_EQ(dialog->sbSource->findChildren<QLabel*>(Qt::FindDirectChildrenOnly).first()->text(),
+            QStringLiteral("Source job"));
+
+  // Destination "B2", "A1": descending keeps it, ascending turns it.
+  ASSERT_TRUE(dialog->btnSortAscDestination->isEnabled());
+  dialog->btnSortAscDestination->click();
+  EXPECT_EQ(GroupModels(), QStringList({"A1", "B2"}));
+  EXPECT_EQ(settings->systemData.DisplayMemberModelInOrder, 0);
+  dialog->btnSortDesDestination->click();
+  EXPECT_EQ(GroupModels(), QStringList({"B2", "A1"}));
+  EXPECT_EQ(settings->systemData.DisplayMemberModelInOrder, 1);
+
+  // The mark viewer shows the highlighted source mark, the alternative too.
+  dialog->btnViewMemDetails->click();
+  TFormVeskMemberDetailsViewer* marks = dialog->markViewer()->viewer();
+  ASSERT_TRUE(marks);
+  EXPECT_EQ(VeskMemberDetailsViewer().data(), marks);
+  EXPECT_TRUE(marks->sourceData);
+  EXPECT_EQ(marks->veskMember(), dialog->sourceModel()->GetMemberByMarkName(QStringLiteral("B1")));
+  tree->setCurrentItem(b1->child(0));
+  EXPECT_EQ(marks->veskMember(), dialog->sourceModel()->GetMemberByMarkName(QStringLiteral("B1~S1")));
+  // The model viewer shows the highlighted destination model.
+  dialog->StringGridDestination->setCurrentCell(1, 1);
+  dialog->btnViewModDetails->click();
+  ASSERT_TRUE(dialog->modelViewer());
+  EXPECT_FALSE(dialog->modelViewer()->sourceData);
+  EXPECT_EQ(dialog->modelViewer()->veskMemberModel(), collection->GetMemberModelByName(QStringLiteral("A1")));
+  dialog->StringGridDestination->setCurrentCell(0, 1);
+  EXPECT_EQ(dialog->modelViewer()->veskMemberModel(), collection->GetMemberModelByName(QStringLiteral("B2")));
+  dialog->show();
+  SaveReviewShot(dialog.get(), "import_models_from_job");
+  // Another job: the viewer lets go of the old source's marks.
+  WritePackedJob(QStringLiteral("Two"), {QStringLiteral("L1")});
+  ASSERT_TRUE(dialog->OpenSource(folder + QStringLiteral("Two") + VeskJobClass::Extension()));
+  EXPECT_FALSE(marks->veskMember());
+  tree->setCurrentItem(tree->topLevelItem(0));
+  ASSERT_TRUE(marks->veskMember());
+  EXPECT_EQ(marks->veskMember()->markName(), QStringLiteral("L1"));
+  dialog->btnCancel->click();
+  EXPECT_FALSE(VeskMemberDetailsViewer());
+  EXPECT_FALSE(dialog->modelViewer());
 }
 
 }  // namespace import_models_from_job_tests
