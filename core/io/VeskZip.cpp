@@ -300,7 +300,12 @@ bool ExtractZipArchive(const QString& zipFile, const QString& baseFolder, const 
   zip_uint64_t bytesToWrite = 0;
   for (zip_uint64_t i = 0; i < static_cast<zip_uint64_t>(count); ++i) {
     PlannedEntry entry;
-    if (!PlanEntry(za.get(), i, canonicalBase, entry, why)) return fail(why);
+    if (!PlanEntry(za.get(), i, canonicalBase, entry, why)) {
+      // An entry the mask does not pick is never written, so it cannot
+      // reach outside the folder: only the entries asked for must be safe.
+      if (!entry.entryName.isEmpty() && !ZipMaskMatches(mask, entry.entryName)) continue;
+      return fail(why);
+    }
     entry.extract = ZipMaskMatches(mask, entry.entryName);
     if (entry.extract) {
       if (entry.isFolder) {

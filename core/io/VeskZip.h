@@ -45,7 +45,9 @@ bool ExtractFromZip(const QString& folder, const QString& name, const QString& s
 
 // The worker of both, without messages: extracts the entries of ZipFile whose
 // names match Mask into BaseFolder (which must exist). False with Reason set
-// on any failure. Extracted receives the paths of the files written.
+// on any failure, an unsafe entry among those matching included; entries the
+// mask does not pick are not looked at further. Extracted receives the paths
+// of the files written.
 bool ExtractZipArchive(const QString& zipFile, const QString& baseFolder, const QString& mask,
                        QString* reason = nullptr, QStringList* extracted = nullptr);
 

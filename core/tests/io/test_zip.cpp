@@ -193,6 +193,26 @@ TEST_F(ZipTest, UnsafeEntriesRefuseTheWholeArchive) {
   EXPECT_FALSE(QFileInfo::exists(root.path() + QStringLiteral("/evil.txt")));
 }
 
+// Only the entries asked for must be safe: a named entry is taken from an
+// archive that also holds entries leaving the folder, which stay unwritten;
+// asking for those refuses the archive.
+TEST_F(ZipTest, AnUnsafeEntryNotAskedForLeavesTheNamedEntryExtracted) {
+  const QString zip = job + QStringLiteral("Packed.zip");
+  ASSERT_TRUE(WriteZip(zip, {Item("Job.3NBM", "marks"), Item("../evil.3NBM", "x"), Item("/tmp/evil.txt", "x"),
+                             ZipItem{"link", "/etc/passwd", ZipItem::Symlink}}));
+  QString reason;
+  QStringList extracted;
+  ASSERT_TRUE(ExtractZipArchive(zip, job, QStringLiteral("Job.3NBM"), &reason, &extracted)) << reason.toStdString();
+  EXPECT_EQ(extracted.size(), 1);
+  EXPECT_EQ(ReadZipTestFile(job + QStringLiteral("Job.3NBM")), QByteArray("marks"));
+  EXPECT_FALSE(QFileInfo::exists(root.path() + QStringLiteral("/evil.3NBM")));
+  EXPECT_FALSE(QFileInfo::exists(job + QStringLiteral("link")));
+  const QStringList before = Tree(root.path());
+  EXPECT_FALSE(ExtractZipArchive(zip, job, QStringLiteral("*.3NBM"), &reason));
+  EXPECT_TRUE(reason.contains(QStringLiteral("../evil.3NBM"))) << reason.toStdString();
+  EXPECT_EQ(Tree(root.path()), before);
+}
+
 TEST_F(ZipTest, TargetsThroughLinksOutsideTheFolderAreRefused) {
   ASSERT_TRUE(QFile::link(outside, job + QStringLiteral("out")));
   ExpectRefused({Item("ok.txt", "x"), Item("out/evil.txt", "x")}, "folder link");

@@ -143,16 +143,16 @@ TEST_F(ImportModelsFromJobTest, APackedJobIsOnlyReadAndItsTickedPrimariesBecomeM
   EXPECT_TRUE(saved->GetMemberModelByName(QStringLiteral("B3")));
 }
 
-TEST_F(ImportModelsFromJobTest, AnArchiveWithAnEntryLeavingItsFolderIsRefusedWhole) {
+// The job's own entry is read; an entry leaving the folder is never written.
+TEST_F(ImportModelsFromJobTest, AnEntryLeavingItsFolderIsNeverWrittenAndTheMarksStillImport) {
   WritePackedJob(QStringLiteral("Evil"), {QStringLiteral("B1")}, true);
   const auto before = FilesOf(jobs.path());
   auto dialog = Open(QStringLiteral("Evil"));
-  EXPECT_FALSE(dialog->sourceModel());
-  EXPECT_TRUE(Shown().join(u'|').contains(QStringLiteral("Unsafe entry \"../evil.3TST\"")));
-  EXPECT_EQ(dialog->LabelNumMarksSour->text(), QStringLiteral("Marks In Source Job"));
-  EXPECT_FALSE(dialog->btnCopyAll->isEnabled());
+  EXPECT_TRUE(dialog->sourceModel());
+  EXPECT_EQ(dialog->LabelNumMarksSour->text(), QStringLiteral("1 Mark In Source Job"));
   EXPECT_EQ(FilesOf(jobs.path()), before);
   EXPECT_FALSE(QFileInfo::exists(jobs.path() + QStringLiteral("/evil.3TST")));
+  EXPECT_FALSE(QFileInfo::exists(QDir::tempPath() + QStringLiteral("/evil.3TST")));
 }
 
 TEST_F(ImportModelsFromJobTest, AOneMarkJobCountsOneAndCancelRemovesEntriesAndFiles) {
