@@ -61,41 +61,8 @@ bool TFrameVeskCompInputEditor::PrintCurrentMark(ReportTypeSet report, bool toPr
 bool PrintCompMarkPages(QWidget* owner, VeskSystemDataClass& settings, const QString& name, bool toPrinter,
                         ReportTypeSet report, const QString& helpKeyword,
                         const std::function<void(TReportRun& run)>& draw) {
-  VeskSystemDataClass* s = &settings;
-  VeskModulePrintRun print;
-  print.owner = owner;
-  print.settings = s;
-  print.jobName = name;
-  bool printed = false;
-  const bool selected = PrintModuleReport(print, toPrinter, [&](TVeskCanvas& measure) {
-    TPrinter& printer = Printer();
-    TDevMode* devMode = nullptr;
-    if (!printer.GetDevMode(devMode)) {
-      ShowMessageDialog(owner, nullptr,
-                        QStringLiteral("Cannot set printer \"%1\"").arg(GetCurrentPrinterName(printer)), helpKeyword);
-      return;
-    }
-    SetDevModeA4Portrait(devMode, s->systemData.PrintDuplex, printer);
-    // The drawers measure at the page's resolution, as under the dispatcher:
-    // measured at the screen's, the diagrams' texts came out a sixth of
-    // their size on a 600 dpi page.
-    measure.setPixelsPerInch(printer.PixelsPerInchY());
-    CopySystemFont(*s, measure);
-    TReportRun run;
-    run.printer = &printer;
-    run.measureCanvas = &measure;
-    run.devMode = devMode;
-    run.settings = s;
-    s->systemData.CurrentReportType = report;
-    s->systemData.ShowCritical = report == rt_CompCriticalCalculation;
-    printer.BeginDocDC(devMode);
-    run.canvas = &printer.Canvas();
-    // The drawers count their first page themselves, as under the dispatcher.
-    s->ResetPrintingCounters();
-    draw(run);
-    printer.EndDoc();
-    printed = true;
-  });
-  s->systemData.ShowCritical = false;
-  return selected && printed;
+  settings.systemData.ShowCritical = report == rt_CompCriticalCalculation;
+  const bool printed = PrintModulePages(owner, settings, name, toPrinter, report, helpKeyword, draw);
+  settings.systemData.ShowCritical = false;
+  return printed;
 }

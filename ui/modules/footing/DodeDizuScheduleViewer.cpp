@@ -102,32 +102,10 @@ void TFormDodeDizuScheduleViewer::DrawSchedulePage(bool toPrinter, bool toCAD, V
 void TFormDodeDizuScheduleViewer::PrintSchedules(bool toPrinter, bool allSchedules) {
   VeskSystemDataClass* s = veskSystemData();
   if (!s || !p_Foot || (!allSchedules && !currentSchedule)) return;
-  VeskModulePrintRun print;
-  print.owner = this;
-  print.settings = s;
-  print.jobName = allSchedules ? QStringLiteral("Schedules") : currentSchedule->name();
-  PrintModuleReport(print, toPrinter, [&](TVeskCanvas& measure) {
-    TPrinter& printer = Printer();
-    TDevMode* devMode = nullptr;
-    if (!printer.GetDevMode(devMode)) {
-      ShowMessageDialog(this, nullptr,
-                        QStringLiteral("Cannot set printer \"%1\"").arg(GetCurrentPrinterName(printer)), helpKeyword);
-      return;
-    }
-    SetDevModeA4Portrait(devMode, s->systemData.PrintDuplex, printer);
-    measure.setPixelsPerInch(printer.PixelsPerInchY());
-    CopySystemFont(*s, measure);
-    TReportRun run;
-    run.printer = &printer;
-    run.measureCanvas = &measure;
-    run.devMode = devMode;
-    run.settings = s;
+  const QString name = allSchedules ? QStringLiteral("Schedules") : currentSchedule->name();
+  PrintModulePages(this, *s, name, toPrinter, rt_FootSchedule, helpKeyword, [&](TReportRun& run) {
     run.job = dynamic_cast<const VeskJobClass*>(veskJob());
     run.model = dynamic_cast<VeskModelClass*>(veskModel());
-    s->systemData.CurrentReportType = rt_FootSchedule;
-    printer.BeginDocDC(devMode);
-    run.canvas = &printer.Canvas();
-    s->ResetPrintingCounters();
     s->systemData.PrintToPrinter = true;
     if (allSchedules) {
       p_Foot->UpdateCurrentPrintingProperties();
@@ -148,7 +126,6 @@ void TFormDodeDizuScheduleViewer::PrintSchedules(bool toPrinter, bool allSchedul
       TVeskRect cursor = run.PageRect();
       PrintFootSchedule(call, cursor);
     }
-    printer.EndDoc();
   });
   s->systemData.PrintToPrinter = false;
   RefreshView();

@@ -9,6 +9,8 @@
 #include "VeskCompModel.h"
 #include "VeskJobRoad.h"
 #include "VeskMessages.h"
+#include "VeskReportDispatcher.h"
+#include "VeskMessageDialogs.h"
 #include "VeskModel.h"
 #include "VeskProgressWindow.h"
 #include "VeskPaintBox.h"
@@ -225,4 +227,43 @@ bool PrintWholeJob(QWidget* owner, VeskJobRoadClass& road) {
   // commits into the job folder.
   if (ok && !road.viewOnly() && road.IsModelModified()) return road.SaveJob();
   return true;
+}
+
+bool PrintModulePages(QWidget* owner, VeskSystemDataClass& settings, const QString& name, bool toPrinter,
+                      ReportTypeSet report, const QString& helpKeyword, const std::function<void(TReportRun& run)>& draw) {
+  VeskSystemDataClass* s = &settings;
+  VeskModulePrintRun print;
+  print.owner = owner;
+  print.settings = s;
+  print.jobName = name;
+  bool printed = false;
+  const bool selected = PrintModuleReport(print, toPrinter, [&](TVeskCanvas& measure) {
+    TPrinter& printer = Printer();
+    TDevMode* devMode = nullptr;
+    if (!printer.GetDevMode(devMode)) {
+      ShowMessageDialog(owner, nullptr,
+                        QStringLiteral("Cannot set printer \"%1\"").arg(GetCurrentPrinterName(printer)), helpKeyword);
+      return;
+    }
+    SetDevModeA4Portrait(devMode, s->systemData.PrintDuplex, printer);
+    // The drawers measure at the page's resolution, as under the dispatcher:
+    // measured at the screen's, the diagrams' texts came out a sixth of
+    // their size on a 600 dpi page.
+    measure.setPixelsPerInch(printer.PixelsPerInchY());
+    CopySystemFont(*s, measure);
+    TReportRun run;
+    run.printer = &printer;
+    run.measureCanvas = &measure;
+    run.devMode = devMode;
+    run.settings = s;
+    s->systemData.CurrentReportType = report;
+    printer.BeginDocDC(devMode);
+    run.canvas = &printer.Canvas();
+    // The drawers count their first page themselves, as under the dispatcher.
+    s->ResetPrintingCounters();
+    draw(run);
+    printer.EndDoc();
+    printed = true;
+  });
+  return selected && printed;
 }

@@ -7,11 +7,14 @@
 
 #include <functional>
 
+#include "VeskReportTypes.h"
+
 class QObject;
 class QWidget;
 class TPrinter;
 class TVeskCanvas;
 class VeskSystemDataClass;
+struct TReportRun;
 
 struct VeskModulePrintRun {
   QObject* owner = nullptr;
@@ -40,6 +43,14 @@ QString ProposedReportPdfPath(const VeskSystemDataClass& settings, const QString
 // selected or reached (nothing printed, no setting changed).
 bool PrintModuleReport(const VeskModulePrintRun& run, bool toPrinter,
                        const std::function<void(TVeskCanvas& measure)>& procedure);
+
+// A module window's own pages printed as one report run: A4 portrait on the
+// chosen printer (a printer that cannot be set is told to the user under
+// HelpKeyword), the measuring canvas at the page's resolution with the
+// system font, Report as the current report type and the page counters
+// reset; Draw prints on Run. False when nothing was printed.
+bool PrintModulePages(QWidget* owner, VeskSystemDataClass& settings, const QString& name, bool toPrinter,
+                      ReportTypeSet report, const QString& helpKeyword, const std::function<void(TReportRun& run)>& draw);
 
 // After the print options closed with OK: whether the selected hard-copy
 // printer answers with A4 and the selected PDF printer is there (the
