@@ -329,7 +329,12 @@ void TFormVeskMemberModelEditor::btnModelGroupClick() {
   if (onModelGroupsCancel) onModelGroupsCancel();
 }
 
-bool TFormVeskMemberModelEditor::SaveMemberAsModelFile(const QString&, QString&) { return true; }
+// Only a module's own editor can write its mark as a model file: without one a
+// new entry would name a file nobody wrote, so saving is refused.
+bool TFormVeskMemberModelEditor::SaveMemberAsModelFile(const QString& name, QString& problem) {
+  problem = QStringLiteral("The model \"%1\" was not saved: this module cannot write a model file.").arg(name);
+  return false;
+}
 bool TFormVeskMemberModelEditor::CopyModelBitmap(VeskMemberModelClass&, const QString&, const QString&, QString&) {
   return true;
 }

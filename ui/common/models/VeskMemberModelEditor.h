@@ -69,8 +69,9 @@ class TFormVeskMemberModelEditor : public TFormVeskBaseEditor {
   bool collectionWritten() const { return p_CollectionWritten; }
 
  protected:
-  // The module's file work (the base does nothing and succeeds). problem
-  // names the file and the reason of a failure.
+  // The module's file work (the base writes no model file, so it refuses a
+  // new model; the other steps do nothing and succeed). problem names the
+  // file and the reason of a failure.
   virtual bool SaveMemberAsModelFile(const QString& name, QString& problem);
   virtual bool CopyModelBitmap(VeskMemberModelClass& model, const QString& source, const QString& name,
                                QString& problem);

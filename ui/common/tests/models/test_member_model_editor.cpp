@@ -129,6 +129,29 @@ TEST_F(MemberModelEditorTest, AModelFileThatCannotBeWrittenAddsNoEntry) {
   EXPECT_TRUE(VeskHeadlessMessages().dialogs().first().contains(QStringLiteral("Australia")));
 }
 
+// A module editor that writes no model file of its own (the shared base's
+// step): saving a new model is refused and no entry names a missing file.
+class NoFileModelEditor : public TestCompMemberModelEditor {
+ protected:
+  bool SaveMemberAsModelFile(const QString& name, QString& problem) override {
+    return TFormVeskMemberModelEditor::SaveMemberAsModelFile(name, problem);
+  }
+};
+
+TEST_F(MemberModelEditorTest, WithoutAModuleFileWriterANewModelIsRefusedNotReportedSaved) {
+  auto noFile = std::make_unique<NoFileModelEditor>();
+  noFile->setEditModeType(fem_Create);
+  noFile->InitialiseData(nullptr, jobModel.get(), settings.get());
+  noFile->SelectGroup(lintels);
+  noFile->ebModelName->setText(QStringLiteral("Beam 1"));
+  VeskHeadlessMessages().clear();
+  noFile->Ok();
+  EXPECT_NE(noFile->result(), QDialog::Accepted);
+  EXPECT_EQ(ModelNames(), QStringList());
+  ASSERT_EQ(VeskHeadlessMessages().dialogs().size(), 1);
+  EXPECT_TRUE(VeskHeadlessMessages().dialogs().first().contains(QStringLiteral("was not saved")));
+}
+
 TEST_F(MemberModelEditorTest, RenamingMovesTheModelFileAndPictureOnAnyChangeOfTheName) {
   SaveAs(QStringLiteral("L1"), lintels);
   VeskMemberModelClass* model = lintels->GetMemberModel(1);
