@@ -185,6 +185,9 @@ void VeskBracingModelClass::RemovePipe(VeskPipeClass* pipe) {
 
 void VeskBracingModelClass::RemoveWallData(VeskBracingWallDataClass* wall) {
   if (currentWallData() == wall) setCurrentWallData(nullptr);
+  // No wall keeps a copy's link to a wall that goes.
+  for (const auto& other : p_Walls)
+    if (other->source() == wall) other->setSource(nullptr);
   RemoveEach(
       p_DraftSpans,
       [&](const VeskDraftSpanClass* s) { return dynamic_cast<const VeskDraftWallSpanClass*>(s) && s->HasAsReference(wall); },
@@ -396,34 +399,7 @@ void VeskBracingModelClass::TranslateSingleDraftNode(VeskObjectClass* item, Vesk
   if (std::sqrt(double(offset.X) * offset.X + double(offset.Y) * offset.Y + double(offset.Z) * offset.Z) <= IgnoredMove)
     return;
   const TPoint3D at = node->point();
-  const TPoint3D target{at.X + offset.X, at.Y + offset.Y, at.Z + offset.Z};
-  VeskDraftNodeClass* found = FindNodeAtPoint(target, NodeShareTolerance);
-  if (found == node) found = nullptr;
-  if (move) {
-    if (found)
-      UpdateDuplicatedNodes(node, found);
-    else
-      node->setPoint(target);
-    return;
-  }
-  auto* wall = dynamic_cast<VeskBracingWallDataClass*>(item);
-  VeskDraftNodeClass* used = found;
-  if (used && wall && !dynamic_cast<VeskBracingNodeClass*>(used)) used = ReplaceWithWallNode(used);
-  if (!used) used = wall ? static_cast<VeskDraftNodeClass*>(CreateAndAddWallNode(target)) : CreateAndAddDraftSpanNode(target);
-  used->setPoint(target);
-  if (!item || !node->HasAsReference(item)) return;
-  if (auto* span = dynamic_cast<VeskCommonSpanClass*>(item)) {
-    node->RemoveReference(item);
-    used->AddReference(item);
-    if (span->INode() == node)
-      span->setINode(used);
-    else if (span->JNode() == node)
-      span->setJNode(used);
-  } else if (wall) {
-    node->RemoveReference(item);
-    used->AddReference(item);
-    wall->SetNode(wall->INode() == node ? 1 : 2, used);
-  }
+  ShiftItemEnd(item, node, {at.X + offset.X, at.Y + offset.Y, at.Z + offset.Z}, move);
 }
 
 void VeskBracingModelClass::BeginFraming(bool keepMarks) {

@@ -386,6 +386,15 @@ class VeskBracingWallDataClass : public VeskSelectableObjectClass, public IVeskB
   // (left-right) or the J end (right-left), stopping at the top edge; none
   // shorter than 1 mm or without a current node.
   void CreateStudAtPoint(DirectionTypeSet direction);
+  // The user studs of the wall keep their place on its faces while the wall
+  // moves: their ends stored on each face plane, then put back (a node moves
+  // itself only when nothing else uses it). In bracing/editing/.
+  void SaveDraftWallUserSpanLocations();
+  void RestoreDraftWallUserSpanLocations();
+  // The wall spans of the wall; by description (ignoring case) or kind.
+  void SelecteAllSpans(bool state);
+  void SelecteAllSpans(const QString& description, bool state);
+  void SelecteAllSpans(WallStudTypeSet studType, bool state);
   // The properties of this wall's members, kind by kind, onto the target
   // wall's members of the same kind.
   void PasteStudPropertiesTo(VeskBracingWallDataClass* to) const;
