@@ -339,6 +339,10 @@ class VeskBracingWallDataClass : public VeskSelectableObjectClass, public IVeskB
   void PastePropertiesToUndoRedo(VeskBracingWallDataClass* target);
   // The values the wall editor marked changed (DataChanged 1 to 12).
   void PasteSelectedWallPropertiesTo(VeskBracingWallDataClass* target) const;
+  // The opening chosen in the paste dialog whose opening stud rules a paste
+  // of opening stud rules (without the openings) copies; not saved.
+  VeskBracingWallOpeningClass* copyWallOpening() const { return p_CopyWallOpening.get(); }
+  void setCopyWallOpening(VeskBracingWallOpeningClass* opening) { p_CopyWallOpening = opening; }
 
   // ---- selection, with the wall's parts ----
   void ClearSelected() override;
@@ -453,6 +457,8 @@ class VeskBracingWallDataClass : public VeskSelectableObjectClass, public IVeskB
 
  private:
   void PasteVoidsTo(VeskBracingWallDataClass* target, bool panels, bool openings) const;
+  // The user studs of this wall placed at the same face points on the target.
+  void PasteUserStudsTo(VeskBracingWallDataClass* target);
   template <class Move>
   void ForSelectedUnlocked(WallDataElementTypeSet kind, Move move);
   template <class Candidate>
@@ -462,6 +468,7 @@ class VeskBracingWallDataClass : public VeskSelectableObjectClass, public IVeskB
   VeskObjectLink<VeskBracingWallDefinitionClass> p_WallDefinition;
   VeskObjectLink<VeskBracingFastenerGroupClass> p_FastenerGroup;
   VeskObjectLink<VeskBracingFastenerClass> p_Fastener;
+  VeskObjectLink<VeskBracingWallOpeningClass> p_CopyWallOpening;
   VeskBracingWallBracingListClass p_Bracings;
   VeskBracingWallOpeningListClass p_Openings;
   VeskBracingWallFastenerListClass p_Fasteners;
