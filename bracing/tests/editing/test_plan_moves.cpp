@@ -178,3 +178,96 @@ TEST(PlanMoves, FloorCopyTwiceDuplicatesNothingAndLeavesNoSource) {
   plan.model.RemoveWallData(wall);
   EXPECT_EQ(plan.model.GetWallData(1)->source(), nullptr);
 }
+
+// Nodes at (0, 0), (1000, 2.5), (2000, -40) and (3000, 0): the farthest pair
+// is the first and the last; the others go to their feet on z = 0, the
+// 2.5 mm one too (beyond the 1 mm that is ignored).
+TEST(PlanMoves, ProcessNodesGoOntoTheLineOfTheFarthestPair) {
+  PlanFixture plan;
+  const float z[4] = {0, 2.5f, -40, 0};
+  std::vector<VeskDraftNodeClass*> nodes;
+  for (int i = 0; i < 4; ++i) nodes.push_back(plan.model.CreateAndAddNode(PlanPoint(1000.f * float(i), z[i])));
+  VeskDraftNodeClass* stray = plan.model.CreateAndAddNode(PlanPoint(500, 700));
+  for (VeskDraftNodeClass* n : nodes) n->setProcess(true);
+  plan.model.TranslateNodesToStraightLine();
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_FLOAT_EQ(nodes[std::size_t(i)]->point().X, 1000.f * float(i)) << i;
+    EXPECT_NEAR(nodes[std::size_t(i)]->point().Z, 0.f, 1e-3) << i;
+  }
+  EXPECT_FLOAT_EQ(stray->point().Z, 700.f);
+}
+
+// A span on the floor plane from (0, 0) to (0, 3000); pasted with offsets
+// 2700 and 5400 along the plane's normal (its local z, world Y up), step
+// 2700 from 2700: copies at Y 2700 and 5400 straight above.
+TEST(PlanMoves, PastePerpendicularTakesOnlyTheOffsetAlongTheNormal) {
+  PlanFixture plan;
+  auto* span = plan.model.CreateAndAddDraftSpan(DrawnLine(PlanPoint(0, 0), PlanPoint(0, 3000), true));
+  VeskDrawingPlaneClass* floor = plan.model.CreateAndAddDrawingPlane(dpt_FloorPlane);
+  floor->FixUp();
+  ASSERT_NEAR(floor->normal().Y, 1.0, 1e-6);
+  plan.model.ReSetSelectedProcess();
+  span->setProcess(true);
+  plan.model.PasteDraftItemPerpendicular(span, {500, 0, 2700}, nullptr, *floor, 2, {0, 0, 2700});
+  ASSERT_EQ(plan.model.numberOfDraftSpans(), 3);
+  for (int i = 2; i <= 3; ++i) {
+    const VeskDraftSpanClass* copy = plan.model.GetDraftSpan(i);
+    EXPECT_NEAR(copy->INode()->point().Y, 2700.f * float(i - 1), 1e-2) << i;
+    EXPECT_NEAR(copy->INode()->point().X, 0.f, 1e-2) << i;  // x of the offset is not taken
+    EXPECT_NEAR(copy->JNode()->point().Z, 3000.f, 1e-2) << i;
+  }
+}
+
+TEST(PlanMoves, ExtendByOffsetsAndPasteProperties) {
+  PlanFixture plan;
+  auto* a = plan.model.CreateAndAddDraftSpan(DrawnLine(PlanPoint(0, 0), PlanPoint(2000, 0), true));
+  auto* b = plan.model.CreateAndAddDraftSpan(DrawnLine(PlanPoint(0, 1000), PlanPoint(2000, 1000), true));
+  plan.model.ReSetSelectedProcess();
+  a->setProcess(true);
+  b->setProcess(true);
+  plan.model.ExtendDraftItems(a, nullptr, true, true, {300, 0, 0}, {-200, 0, 0});
+  for (auto* s : {a, b}) {
+    EXPECT_FLOAT_EQ(s->INode()->point().X, -200.f);
+    EXPECT_FLOAT_EQ(s->JNode()->point().X, 2300.f);
+  }
+  // The copy span's spacing onto the selected spans but itself; the copy
+  // node's support onto the selected nodes.
+  a->setSpacing(450);
+  plan.model.setCopyDraftSpan(a);
+  plan.model.SetSelectedState(true);
+  plan.model.PasteSpanPropertiesTo(PasteSpanBit(psdt_Spacing));
+  EXPECT_EQ(b->spacing(), 450);
+  auto* node = static_cast<VeskDraftNodeClass*>(a->INode());
+  node->setSupportType(mst_Fixed);
+  plan.model.setCopyDraftNode(node);
+  plan.model.PasteNodePropertiesTo();
+  EXPECT_EQ(static_cast<VeskDraftNodeClass*>(b->JNode())->supportType(), mst_Fixed);
+}
+
+// The editor wraps each operation in a snapshot of the whole model: the
+// snapshot before a split restores the wall whole with its elements, the
+// one after restores both pieces.
+TEST(PlanMoves, ASplitUndoesAndRedoesThroughWholeModelSnapshots) {
+  PlanFixture plan;
+  auto* wall = plan.model.CreateAndAddWallData(DrawnLine(PlanPoint(0, 0), PlanPoint(5000, 0), true), nullptr);
+  VeskBracingWallOpeningClass* opening = wall->CreateAndAddWallOpening();
+  opening->setPositionX(500);
+  opening->setLength(900);
+  VeskMemoryStream before;
+  plan.model.SaveIt(before);
+  SelectPointDataType request;
+  request.StartPoint = PlanPoint(3000, 0);
+  request.FromINode = true;
+  ASSERT_TRUE(plan.model.SplitWallData(request, 1, nullptr));
+  VeskMemoryStream after;
+  plan.model.SaveIt(after);
+  plan.model.RestoreItUndoRedo(before);
+  ASSERT_EQ(plan.model.numberOfWallData(), 1);
+  EXPECT_EQ(plan.model.GetWallData(1)->wallLength(), 5000);
+  ASSERT_EQ(plan.model.GetWallData(1)->numberOfWallOpenings(), 1);
+  EXPECT_EQ(plan.model.GetWallData(1)->GetWallOpening(1)->positionX(), 500);
+  plan.model.RestoreItUndoRedo(after);
+  ASSERT_EQ(plan.model.numberOfWallData(), 2);
+  EXPECT_EQ(plan.model.GetWallData(2)->numberOfWallOpenings(), 1);
+  EXPECT_EQ(plan.model.numberOfNodes(), 3);
+}
