@@ -18,14 +18,6 @@ namespace {
 
 constexpr double StraightTolerance = 3.0;  // mm off the line between the end nodes
 
-CreateNewItemDataType PieceRequest(const TPoint3D& a, const TPoint3D& b) {
-  CreateNewItemDataType request;
-  request.StartPoint = a;
-  request.EndPoint = b;
-  request.Continuous = true;
-  return request;
-}
-
 template <class Item>
 void AddEndNodes(const Item* item, std::vector<VeskDraftNodeClass*>& nodes) {
   for (int end = 1; end <= 2; ++end) {
@@ -75,7 +67,7 @@ bool VeskBracingModelClass::MergeSpansOf(VeskOwningList<Span>& list, bool doTest
     ShowMergeMessage(QStringLiteral("The selected items are not merged: one already runs between their end points."));
     return false;
   }
-  VeskObjectClass* merged = create(PieceRequest(a, b));
+  VeskObjectClass* merged = create(ContinuousItemRequest(a, b));
   if (!merged) return false;
   for (Span* item : items) remove(item);
   merged->setSelected(true);
@@ -140,7 +132,7 @@ bool VeskBracingModelClass::MergeWallData(const VeskSystemDataClass* settings, b
     ShowMessageNoDimmer(QStringLiteral("The selected walls are not merged: a wall already runs between their end points."));
     return false;
   }
-  VeskBracingWallDataClass* merged = CreateAndAddWallData(PieceRequest(a, b), settings);
+  VeskBracingWallDataClass* merged = CreateAndAddWallData(ContinuousItemRequest(a, b), settings);
   if (!merged) return false;
   const std::int32_t mergedLength = merged->wallLength();
   std::int32_t sum = 0;
@@ -240,54 +232,45 @@ void LeaveEnds(VeskObjectClass* item) {
 }
 }  // namespace
 
+// A span or line split: pieces made with the kind's creation take the
+// item's properties but its name.
+template <class Span, class Attach, class Create>
+void VeskBracingModelClass::SplitSpanOf(Span* span, const SelectPointDataType& request, Attach attach,
+                                        Create create) {
+  if (!span || !span->INode() || !span->JNode()) return;
+  const std::vector<TPoint3D> breaks = SplitPoints(request, span->INode(), span->JNode());
+  if (breaks.empty()) return;
+  SplitItem(
+      span, Chain(span->INode()->point(), breaks, span->JNode()->point()), request.FromINode,
+      [&](const TPoint3D& a, const TPoint3D& b) {
+        LeaveEnds(span);
+        attach(span, a, b);
+      },
+      [&](const TPoint3D& a, const TPoint3D& b) -> Span* {
+        Span* piece = create(ContinuousItemRequest(a, b));
+        if (!piece) return nullptr;
+        span->PastePropertiesTo(piece, false);
+        piece->FixUp();
+        return piece;
+      });
+  SetModified();
+  SetToCalculate();
+}
+
 bool VeskBracingModelClass::SplitConstructionSpan(const SelectPointDataType& request, int index) {
-  VeskConstructionSpanClass* line = GetConstructionSpan(index);
-  if (line && line->INode() && line->JNode()) {
-    const std::vector<TPoint3D> breaks = SplitPoints(request, line->INode(), line->JNode());
-    if (!breaks.empty()) {
-      SplitItem(
-          line, Chain(line->INode()->point(), breaks, line->JNode()->point()), request.FromINode,
-          [&](const TPoint3D& a, const TPoint3D& b) {
-            LeaveEnds(line);
-            UpdateConstructionSpanNodes(line, a, b);
-          },
-          [&](const TPoint3D& a, const TPoint3D& b) -> VeskConstructionSpanClass* {
-            VeskConstructionSpanClass* piece = CreateAndAddConstructionSpan(PieceRequest(a, b));
-            if (!piece) return nullptr;
-            line->PastePropertiesTo(piece, false);
-            piece->FixUp();
-            return piece;
-          });
-      SetModified();
-      SetToCalculate();
-    }
-  }
+  SplitSpanOf(
+      GetConstructionSpan(index), request,
+      [&](VeskConstructionSpanClass* s, const TPoint3D& a, const TPoint3D& b) { UpdateConstructionSpanNodes(s, a, b); },
+      [&](const CreateNewItemDataType& r) { return CreateAndAddConstructionSpan(r); });
   SetSelectedState(false);
   return true;
 }
 
 bool VeskBracingModelClass::SplitDraftSpan(const SelectPointDataType& request, int index) {
-  VeskDraftSpanClass* span = GetDraftSpan(index);
-  if (span && span->INode() && span->JNode()) {
-    const std::vector<TPoint3D> breaks = SplitPoints(request, span->INode(), span->JNode());
-    if (!breaks.empty()) {
-      SplitItem(
-          span, Chain(span->INode()->point(), breaks, span->JNode()->point()), request.FromINode,
-          [&](const TPoint3D& a, const TPoint3D& b) {
-            LeaveEnds(span);
-            UpdateDraftSpanNodes(span, a, b);
-          },
-          [&](const TPoint3D& a, const TPoint3D& b) -> VeskDraftSpanClass* {
-            VeskDraftSpanClass* piece = CreateAndAddDraftSpan(PieceRequest(a, b));
-            if (!piece) return nullptr;
-            span->PastePropertiesTo(piece, false);
-            piece->FixUp();
-            return piece;
-          });
-      SetModified();
-      SetToCalculate();
-    }
-  }
+  SplitSpanOf(
+      GetDraftSpan(index), request,
+      [&](VeskDraftSpanClass* s, const TPoint3D& a, const TPoint3D& b) { UpdateDraftSpanNodes(s, a, b); },
+      [&](const CreateNewItemDataType& r) { return CreateAndAddDraftSpan(r); });
   SetSelectedState(false);
   return true;
 }
@@ -338,7 +321,7 @@ bool VeskBracingModelClass::SplitWallData(const SelectPointDataType& request, in
         LeaveEnds(wall);
         UpdateWallDataNodes(wall, a, b);
       },
-      [&](const TPoint3D& a, const TPoint3D& b) { return CreateAndAddWallData(PieceRequest(a, b), settings); });
+      [&](const TPoint3D& a, const TPoint3D& b) { return CreateAndAddWallData(ContinuousItemRequest(a, b), settings); });
   pieces.insert(pieces.end(), made.begin(), made.end());
   auto rangeOf = [&](const VeskBracingWallDataClass* piece) {
     const double xi = fromJ.PointDistanceAlongLine(piece->INode()->point());

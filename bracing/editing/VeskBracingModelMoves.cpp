@@ -7,20 +7,13 @@
 
 #include "VeskBracingModel.h"
 #include "PlanItemEnds.h"
+#include "PlanNodeOrder.h"
 #include "VeskLine.h"
 #include "VeskMaths.h"
 
 namespace {
 
 constexpr double IgnoredMove = 1.0;  // mm: moves this short or shorter do nothing
-
-CreateNewItemDataType ContinuousLine(const TPoint3D& a, const TPoint3D& b) {
-  CreateNewItemDataType request;
-  request.StartPoint = a;
-  request.EndPoint = b;
-  request.Continuous = true;
-  return request;
-}
 
 TPoint3D Scaled(const TPoint3D& p, int k) { return {p.X * float(k), p.Y * float(k), p.Z * float(k)}; }
 
@@ -90,17 +83,7 @@ void VeskBracingModelClass::TranslateNodesToStraightLine() {
   std::vector<VeskDraftNodeClass*> nodes;
   for (const auto& node : p_Nodes)
     if (node->process()) nodes.push_back(node.get());
-  VeskDraftNodeClass *first = nullptr, *second = nullptr;
-  double best = -1;
-  for (std::size_t i = 0; i < nodes.size(); ++i)
-    for (std::size_t j = i + 1; j < nodes.size(); ++j) {
-      const double d = Distance3D(nodes[i]->point(), nodes[j]->point());
-      if (d > best) {
-        best = d;
-        first = nodes[i];
-        second = nodes[j];
-      }
-    }
+  const auto [first, second] = FarthestPair(nodes);
   if (!first) return;
   const VeskLineClass line(nullptr, first->point(), second->point());
   NodeLinks others;
@@ -229,11 +212,11 @@ static VeskObjectClass* CreateItemLike(VeskBracingModelClass& model, const VeskO
   constexpr double same = VeskBracingModelClass::SameItemTolerance;
   switch (KindOf(item)) {
     case ItemKind::Span:
-      return model.FindDraftSpan(a, b, same) ? nullptr : model.CreateAndAddDraftSpan(ContinuousLine(a, b), settings);
+      return model.FindDraftSpan(a, b, same) ? nullptr : model.CreateAndAddDraftSpan(ContinuousItemRequest(a, b), settings);
     case ItemKind::Line:
-      return model.FindConstructionSpan(a, b, same) ? nullptr : model.CreateAndAddConstructionSpan(ContinuousLine(a, b));
+      return model.FindConstructionSpan(a, b, same) ? nullptr : model.CreateAndAddConstructionSpan(ContinuousItemRequest(a, b));
     case ItemKind::Wall:
-      return model.FindWallDataOnSamePosition(a, b) ? nullptr : model.CreateAndAddWallData(ContinuousLine(a, b), settings);
+      return model.FindWallDataOnSamePosition(a, b) ? nullptr : model.CreateAndAddWallData(ContinuousItemRequest(a, b), settings);
     case ItemKind::None:
       break;
   }
@@ -373,7 +356,7 @@ void VeskBracingModelClass::PasteFloorWallPropertiesTo(const VeskSystemDataClass
     if (!from->IsWallDataOnFloor(*wall) || !ItemEndPoints(wall, false, a, b)) continue;
     a.Y = b.Y = level;
     VeskBracingWallDataClass* target = FindWallDataOnSamePosition(a, b);
-    if (!target) target = CreateAndAddWallData(ContinuousLine(a, b), settings);
+    if (!target) target = CreateAndAddWallData(ContinuousItemRequest(a, b), settings);
     if (!target || target == wall) continue;
     target->setSource(wall);
     wall->PastePropertiesTo(target, false);

@@ -627,6 +627,8 @@ class VeskBracingModelClass : public VeskCommonModelClass, public IVeskBracingMo
   // the request gives none on it.
   std::vector<TPoint3D> SplitPoints(const SelectPointDataType& request, VeskNodeClass* iNode,
                                     VeskNodeClass* jNode) const;
+  template <class Span, class Attach, class Create>
+  void SplitSpanOf(Span* span, const SelectPointDataType& request, Attach attach, Create create);
   template <class Item, class Reattach, class AddPiece>
   std::vector<Item*> SplitItem(Item* item, const std::vector<TPoint3D>& breaks, bool fromINode, Reattach reattach,
                                AddPiece addPiece);

@@ -298,14 +298,6 @@ void VeskBracingModelClass::ClearZeroLengthItems(const VeskSystemDataClass* sett
 // ---- converting ----
 
 namespace {
-CreateNewItemDataType ContinuousRequest(const TPoint3D& a, const TPoint3D& b) {
-  CreateNewItemDataType request;
-  request.StartPoint = a;
-  request.EndPoint = b;
-  request.Continuous = true;
-  return request;
-}
-
 template <class Item>
 bool EndPoints(const Item* item, TPoint3D& a, TPoint3D& b) {
   if (!item->INode() || !item->JNode()) return false;
@@ -329,7 +321,7 @@ static auto Convert(Old* item, Remove remove, Find find, Create create) -> declt
   if (!item || !EndPoints(item, a, b)) return nullptr;
   remove(item);
   if (auto* existing = find(a, b)) return existing;
-  return create(ContinuousRequest(a, b));
+  return create(ContinuousItemRequest(a, b));
 }
 
 VeskDraftSpanClass* VeskBracingModelClass::ConvertConstructionSpanToDraftSpan(VeskConstructionSpanClass* line) {
@@ -383,13 +375,13 @@ VeskDraftSpanClass* VeskBracingModelClass::ConvertWallToDraftSpan(VeskBracingWal
 VeskConstructionSpanClass* VeskBracingModelClass::ConvertDraftLineToConstructionSpan(const VeskDraftLineClass* line) {
   if (!line) return nullptr;
   if (auto* existing = FindConstructionSpan(line->pc1, line->pc2, SameItemTolerance)) return existing;
-  return CreateAndAddConstructionSpan(ContinuousRequest(line->pc1, line->pc2));
+  return CreateAndAddConstructionSpan(ContinuousItemRequest(line->pc1, line->pc2));
 }
 
 VeskDraftSpanClass* VeskBracingModelClass::ConvertDraftLineToDraftSpan(const VeskDraftLineClass* line) {
   if (!line) return nullptr;
   if (auto* existing = FindDraftSpan(line->pc1, line->pc2, SameItemTolerance)) return existing;
-  return CreateAndAddDraftSpan(ContinuousRequest(line->pc1, line->pc2));
+  return CreateAndAddDraftSpan(ContinuousItemRequest(line->pc1, line->pc2));
 }
 
 void VeskBracingModelClass::TranslateSingleDraftNode(VeskObjectClass* item, VeskDraftNodeClass* node, bool move,

@@ -186,3 +186,12 @@ struct CreateNewItemDataType {
   bool UserDescription = false;
   QString Description;
 };
+
+// One item from a to b, not broken where it crosses others.
+inline CreateNewItemDataType ContinuousItemRequest(const TPoint3D& a, const TPoint3D& b) {
+  CreateNewItemDataType request;
+  request.StartPoint = a;
+  request.EndPoint = b;
+  request.Continuous = true;
+  return request;
+}
