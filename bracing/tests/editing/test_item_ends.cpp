@@ -31,6 +31,16 @@ TEST(PrintSelection, JobSummaryReadsTheCurrentFlags) {
   EXPECT_EQ(plan.model.NumberOfFloorDataCurrentPrintToLayout(), 0);
   plan.model.SetFloorDataCurrentPrintToDetails(rt_Bracing, true);
   EXPECT_EQ(plan.model.NumberOfFloorDataCurrentPrintToDetails(), 2);
+  // Planes keep their stored current flag through the update.
+  VeskDrawingPlaneClass* plane = plan.model.CreateAndAddDrawingPlane(dpt_FloorPlane);
+  plan.model.SetDrawingPlaneCurrentPrintToLayout(rt_Bracing, true);
+  plan.model.UpdateCurrentPrintingProperties();
+  EXPECT_EQ(plan.model.NumberOfDrawingPlanesCurrentPrintToLayout(), 1);
+  EXPECT_EQ(plan.model.FindFirstPlanePrintToLayout(&s.settings), plane);
+  plan.model.SetDrawingPlaneCurrentPrintToLayout(rt_Bracing, false);
+  EXPECT_EQ(plan.model.FindFirstPlanePrintToLayout(&s.settings), nullptr);
+  s.settings.systemData.PrintingJobSummary = false;
+  EXPECT_EQ(plan.model.FindFirstPlanePrintToLayout(&s.settings), plane);  // its stored flag
 }
 
 TEST(ItemsOnPlane, CountsAndAnyDraftLine) {
