@@ -117,8 +117,7 @@ bool VeskBracingModelClass::MergeWallData(const VeskSystemDataClass* settings, b
       AddEndNodes(wall.get(), nodes);
     }
   if (nodes.size() < 3) return true;
-  const auto [first, second] = SortAlongFarthestPair(nodes);
-  (void)second;
+  SortAlongFarthestPair(nodes);
   const bool straight = InStraightLine(nodes, nodes.front(), nodes.back());
   if (doTest) {
     if (!straight) ShowMessageNoDimmer(QStringLiteral("Selected walls are not making straight line."));
@@ -195,9 +194,8 @@ std::vector<TPoint3D> VeskBracingModelClass::SplitPoints(const SelectPointDataTy
 // last link; new pieces run from the item's I side to its J side, except the
 // single piece of a one-point split kept at J, which runs from the break to I.
 template <class Item, class Reattach, class AddPiece>
-std::vector<Item*> VeskBracingModelClass::SplitItem(Item* item, const std::vector<TPoint3D>& chain, bool fromINode,
+std::vector<Item*> VeskBracingModelClass::SplitItem(Item*, const std::vector<TPoint3D>& chain, bool fromINode,
                                                     Reattach reattach, AddPiece addPiece) {
-  (void)item;
   std::vector<Item*> pieces;
   const std::size_t last = chain.size() - 1;
   auto add = [&](const TPoint3D& a, const TPoint3D& b) {
