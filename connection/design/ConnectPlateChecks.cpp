@@ -96,18 +96,18 @@ void CheckConnectEndPlateFlexure(const ZoziRuvururJointClass* joint, ZoziRuvurur
   if (!G->bolt()) return;
   const double w = P->width(), tp = P->thickness(), fyp = P->yieldStress(), d = G->bolt()->diameter();
   double e = G->offSet() - d / 2;
+  // Each bolt row beside the flange gives the plate two yield lines,
+  // 2 x 0.9 fyp w tp^2 / 4 over e; rows on both sides of the flange (four or
+  // five bolts) carry the force twice over. Bolts set beside the flange
+  // (e <= 0) lever across to the plate's side edge on the same yield lines.
+  const BoltCountTypeSet t = G->boltCountType();
+  const bool bothSides = t == bct_Four || t == bct_Five;
+  const double factor = bothSides ? 0.9 : 0.45;  // printed with the capacity
   double C = 0;
-  double factor = 0.9;  // printed with the capacity: the factor the capacity used
   if (e <= 0) {
     e = (w - G->gauge()) / 2;
     C = ConnectDivide(tp * tp * factor * fyp * (w - d), e, "end plate lever");
   } else {
-    // Each bolt row beside the flange gives the plate two yield lines,
-    // 2 x 0.9 fyp w tp^2 / 4 over e; rows on both sides of the flange
-    // (four or five bolts) carry the force twice over.
-    const BoltCountTypeSet t = G->boltCountType();
-    const bool bothSides = t == bct_Four || t == bct_Five;
-    factor = bothSides ? 0.9 : 0.45;
     C = ConnectDivide(factor * fyp * w * tp * tp, e, "end plate lever");
   }
   r.EndPlateFlexure = std::fabs(ConnectDivide(r.ColumnFlangeTensLoad_NTF, C, "end plate flexure capacity"));
