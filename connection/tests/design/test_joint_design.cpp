@@ -471,24 +471,14 @@ TEST_F(JointDesignTest, AWebWeldSwitchedOffLeavesTheWholeFlangeForceToTheFlangeW
 }
 
 // AS 4100 Cl 9.3.2.2 takes the prying force into the bolt tension. A plate
-// whose flexure was never checked cannot be shown stiff, so it pries.
+// whose flexure was never checked cannot be shown stiff, so it pries (J3).
 // The added 120 kN m is raised to the Cl 9.1.4 minimum of the 310UC96.8,
 // 0.45 x 1280e3 x 300 = 172.8 kN m: NTF = 172.8e6 / (308 - 15.4) = 590.57 kN.
 // M20 8.8/S: phiNtf = 0.8 x 245 x 830 = 162.68 kN, four bolts 650.72 kN;
 // multiplier (1.3 - 1) x 0.5 + 1 = 1.15: 590.57 x 1.15 / 650.72 = 1.044
 // fails, where a stiff plate (590.57 / 650.72 = 0.908) would pass.
 TEST_F(JointDesignTest, ABoltedJointWithoutAPlateFlexureCheckPries) {
-  ZoziRuvururJointClass* j = AddJoint(jt_Simple, ct_Welded, pt_Top);
-  j->setAddGravityMoment(120);
-  j->setAddGravityForce(150);
-  j->setToApplyColFlangeWeld(true);
-  j->setToApplyColWebWeld(true);
-  Weld(member.columnSteelData()->flangeWeldData(), 8);
-  Weld(member.columnSteelData()->webWeldData(), 6);
-  ChooseM20(j->boltTopData());
-  j->boltTopData()->setBoltCountType(bct_Four);
-  ChooseM20(j->boltBottomData());
-  j->boltBottomData()->setBoltCountType(bct_TwoOutside);
+  ZoziRuvururJointClass* j = J3();
   const R& r = Design(j, crt_BoltTension);
   EXPECT_TRUE(r.IsMinMoment);
   EXPECT_NEAR(r.ColumnFlangeTensLoad_NTF / 1000, 590.57, 0.01);
@@ -530,9 +520,21 @@ TEST_F(JointDesignTest, BoltsBesideTheFlangeTakeTheFactorOfTheirRows) {
     const R& r = Design(j, crt_EndPlateFlexure);
     EXPECT_NEAR(r.EndPlateFlexure, 408.44 / c.capacity, 0.002) << c.factor;
     const QString lines = Lines(j, crt_EndPlateFlexure).join(QStringLiteral("|"));
-    EXPECT_TRUE(lines.contains(QStringLiteral("Allowable capacity = ") + QLatin1String(c.factor) + QStringLiteral(" * ")))
+    // The line gives the width the capacity was worked with, so that it
+    // checks by hand.
+    EXPECT_TRUE(lines.contains(QStringLiteral("Allowable capacity = ") + QLatin1String(c.factor) +
+                               QStringLiteral(" * 180.0 * 20.0^2 * 250 / (30.0*1000) = ") +
+                               QString::number(c.capacity) + QStringLiteral(" kN")))
         << lines.toStdString();
     EXPECT_EQ(j->calculationData()->maximumStressRatio() > 1.0, c.capacity < 408.44) << c.factor;
     member.RemoveConnectJoint(j);
   }
+  // A gauge wider than the plate leaves a lever below 0: the joint is held.
+  ZoziRuvururJointClass* j = J1();
+  j->boltTopData()->setOffSet(8);
+  j->boltTopData()->setGauge(220);
+  DesignConnectJoint(&member, j, nullptr, false, crt_None);
+  EXPECT_TRUE(InputErrorCodes.Contains(icc_CalculationHalted));
+  EXPECT_EQ(member.calculationStatus(), cst_CalculationHeld);
+  VeskHeadlessMessages().clear();
 }

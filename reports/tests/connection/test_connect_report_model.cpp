@@ -79,17 +79,7 @@ TEST_F(ConnectReportOfTheModel, TheBoltedEndPlateJointGivesItsActionsAndRatios) 
 // of the connection tests fails the member) and the bearing row reads "not
 // checked" instead of being left out.
 TEST_F(ConnectReportOfTheModel, AWeldedColumnEndPrintsItsBoltsAndTheBearingNotChecked) {
-  ZoziRuvururJointClass* w = AddJoint(jt_Simple, ct_Welded, pt_Top);
-  w->setAddGravityMoment(120);
-  w->setAddGravityForce(150);
-  w->setToApplyColFlangeWeld(true);
-  w->setToApplyColWebWeld(true);
-  Weld(member.columnSteelData()->flangeWeldData(), 8);
-  Weld(member.columnSteelData()->webWeldData(), 6);
-  ChooseM20(w->boltTopData());
-  w->boltTopData()->setBoltCountType(bct_Four);
-  ChooseM20(w->boltBottomData());
-  w->boltBottomData()->setBoltCountType(bct_TwoOutside);
+  J3();
   member.SetToCalculate();
   member.Calculate(true, false, false, nullptr, nullptr);
   ASSERT_TRUE(InputErrorCodes.IsEmpty()) << connection_test::MessageTexts().join(u'|').toStdString();
