@@ -118,6 +118,11 @@ ConnectBoltInput ConnectBoltInputOf(const ZoziRuvururMemberClass* member, const 
   in.plateDepth = plate->depth();
   in.topEndEdge = plate->plateData.TopEndEdgeDistance;
   in.bottomEndEdge = plate->plateData.BottomEndEdgeDistance;
+  // The flexure check runs on end plates (not the round base plate) and
+  // needs a bolt in the group on the moment's tension side.
+  const BoltDataClass* flexureGroup = record->recordData.DesignMoment > 0 ? in.top : in.bottom;
+  in.plateFlexureChecked =
+      joint->connectionType() == ct_EndPlate && !in.simpleCircular && flexureGroup && flexureGroup->bolt();
   // The plies the bolts in shear bear on.
   if (joint->connectionType() == ct_EndPlate && !in.simpleCircular) {
     const BoltDataClass* g = ShearGroup(in);
@@ -203,13 +208,23 @@ void CheckConnectBoltBearing(const ConnectBoltInput& in, ZoziRuvururCalculationR
   if (in.simpleCircular) return;
   auto& r = record->recordData;
   r.BoltBearing = 0;
+  r.BoltBearingNotChecked = false;
   const BoltDataClass* G = ShearGroup(in);
   const int n = G ? G->numberOfBolts() : 0;
   const double df = Diameter(G);
-  if (n <= 0 || df <= 0 || in.plies.empty()) return;
-  const double perBolt = std::fabs(in.V) / n * 1000;  // N
+  if (n <= 0 || df <= 0) return;
   const bool lines = resultType == crt_BoltBearing;
   auto line = [&](const QString& x) { record->CreateAndAddResultInfo(crt_BoltBearing, x); };
+  if (in.plies.empty()) {
+    // No plate or cleat the bolts go through: say so rather than pass.
+    r.BoltBearingNotChecked = true;
+    if (lines) {
+      line(QStringLiteral("Ply Bearing Check\r\n"));
+      line(QStringLiteral("Not checked: the joint has no plate or cleat for the bolts to bear on."));
+    }
+    return;
+  }
+  const double perBolt = std::fabs(in.V) / n * 1000;  // N
   if (lines) {
     line(QStringLiteral("Ply Bearing Check\r\n"));
     line(QStringLiteral("Bolt Diameter = ") + Fmt(2, 1, df, 10) + QStringLiteral(" mm, Shear Load per bolt = ") +
@@ -237,7 +252,8 @@ void CheckConnectBoltTension(const ConnectBoltInput& in, ZoziRuvururCalculationR
   const BoltDataClass* G = in.M < 0 ? in.bottom : in.top;
   r.BottomBoltInTension = in.M < 0;
   r.TopBoltInTension = !r.BottomBoltInTension;
-  r.IsStiffBasePlate = r.EndPlateFlexure < 0.2;
+  // A plate whose flexure was never checked may be flexible: it pries.
+  r.IsStiffBasePlate = in.plateFlexureChecked && r.EndPlateFlexure < 0.2;
   const double ntf = BoltTensionCapacity(G);
   const int n = G ? G->numberOfBolts() : 0;
   r.BoltCombined = 0;

@@ -28,6 +28,9 @@ struct ConnectBoltInput {
   double leverDepth = 0;  // d'
   double plateDepth = 0, topEndEdge = 0, bottomEndEdge = 0;
   double pryFactor = 1.3;
+  // The end plate's flexure ratio was worked out before the bolts: only then
+  // can a low ratio show a plate stiff enough to leave out prying.
+  bool plateFlexureChecked = false;
   std::vector<ConnectBearingPly> plies;
 };
 

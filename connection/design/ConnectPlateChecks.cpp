@@ -96,20 +96,22 @@ void CheckConnectEndPlateFlexure(const ZoziRuvururJointClass* joint, ZoziRuvurur
   if (!G->bolt()) return;
   const double w = P->width(), tp = P->thickness(), fyp = P->yieldStress(), d = G->bolt()->diameter();
   double e = G->offSet() - d / 2;
-  double C = 0;
-  double factor = 0.9;  // printed with the capacity: the factor the capacity used
+  // Each bolt row beside the flange gives the plate two yield lines,
+  // 2 x 0.9 fyp w tp^2 / 4 over e; rows on both sides of the flange (four or
+  // five bolts) carry the force twice over. Bolts set beside the flange
+  // (e <= 0) lever across to the plate's side edge on the same yield lines.
+  const BoltCountTypeSet t = G->boltCountType();
+  const bool bothSides = t == bct_Four || t == bct_Five;
+  const double factor = bothSides ? 0.9 : 0.45;  // printed with the capacity
+  // The width the yield lines run: less one hole where they cross the bolts.
+  double width = w;
   if (e <= 0) {
     e = (w - G->gauge()) / 2;
-    C = ConnectDivide(tp * tp * factor * fyp * (w - d), e, "end plate lever");
-  } else {
-    // Each bolt row beside the flange gives the plate two yield lines,
-    // 2 x 0.9 fyp w tp^2 / 4 over e; rows on both sides of the flange
-    // (four or five bolts) carry the force twice over.
-    const BoltCountTypeSet t = G->boltCountType();
-    const bool bothSides = t == bct_Four || t == bct_Five;
-    factor = bothSides ? 0.9 : 0.45;
-    C = ConnectDivide(factor * fyp * w * tp * tp, e, "end plate lever");
+    width = w - d;
   }
+  // A gauge as wide as the plate leaves no lever: that holds the joint, never
+  // a capacity of the wrong sign.
+  const double C = ConnectDivide(factor * fyp * width * tp * tp, e > 0 ? e : 0, "end plate lever");
   r.EndPlateFlexure = std::fabs(ConnectDivide(r.ColumnFlangeTensLoad_NTF, C, "end plate flexure capacity"));
   if (resultType != crt_EndPlateFlexure) return;
   auto line = [&](const QString& x) { record->CreateAndAddResultInfo(crt_EndPlateFlexure, x); };
@@ -117,7 +119,7 @@ void CheckConnectEndPlateFlexure(const ZoziRuvururJointClass* joint, ZoziRuvurur
   line(PlateLine(P));
   line(QStringLiteral("Yield Stress  =  ") + QString::number(P->yieldStress()) + QStringLiteral(" Mpa"));
   line(QStringLiteral("Applied Load N =  ") + Fmt(0, std::fabs(r.ColumnFlangeTensLoad_NTF) / 1000) + QStringLiteral(" kN"));
-  QString a = QStringLiteral("Allowable capacity = ") + QString::number(factor) + QStringLiteral(" * ") + Fmt(2, 1, w, 10) +
+  QString a = QStringLiteral("Allowable capacity = ") + QString::number(factor) + QStringLiteral(" * ") + Fmt(2, 1, width, 10) +
               QStringLiteral(" * ") + Fmt(2, 1, tp, 10) + QStringLiteral("^2 * ");
   if (e > 0)
     a += Fmt(0, fyp) + QStringLiteral(" / (") + Fmt(2, 1, e, 10) + QStringLiteral("*1000) = ") + Fmt(0, C / 1000) +

@@ -58,6 +58,9 @@ struct ZoziRuvururCalculationRecordSaveDataType {
   double CapPlateBearing = 0;  // ply bearing of the cap plate's bolts
   // The panel's diagonal stiffener is applied: it takes the panel shear.
   bool DiagonalStiffenerApplied = false;
+  // The bolts in shear bear on no ply the joint knows: the bearing check was
+  // not made, and BoltBearing is no ratio.
+  bool BoltBearingNotChecked = false;
 };
 
 class ZoziRuvururCalculationRecordClass : public VeskObjectClass {

@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "BoltBottomData.h"
 #include "BoltTopData.h"
@@ -123,17 +124,23 @@ class RowBuilder {
     rows.append(row);
   }
   // A check ratio of the record, marked when a minimum action was used.
-  void Ratio(const QString& label, ConnectResultTypeSet kind, double Record::*ratio, bool Record::*minimum = nullptr) {
+  void Ratio(const QString& label, ConnectResultTypeSet kind, double Record::*ratio, bool Record::*minimum = nullptr,
+             bool Record::*notChecked = nullptr) {
     Row(label, kind, [&](const Record& r, ConnectReportCell& c) {
-      c.value = r.*ratio;
+      // A value that is no number prints "not checked".
+      c.value = notChecked && r.*notChecked ? std::numeric_limits<double>::quiet_NaN() : r.*ratio;
       c.minimum = minimum && r.*minimum;
     });
   }
   // A check the record holds beside the table's own, printed where any case
-  // made it, so that no ratio the design judged is left out.
-  void Extra(const QString& label, ConnectResultTypeSet kind, double Record::*ratio) {
-    if (std::any_of(records.begin(), records.end(), [&](const Record* r) { return std::fabs(r->*ratio) > 1e-6; }))
-      Ratio(label, kind, ratio);
+  // made it or could not make it, so that no ratio the design judged and no
+  // check it left out is missing.
+  void Extra(const QString& label, ConnectResultTypeSet kind, double Record::*ratio,
+             bool Record::*notChecked = nullptr) {
+    if (std::any_of(records.begin(), records.end(), [&](const Record* r) {
+          return std::fabs(r->*ratio) > 1e-6 || (notChecked && r->*notChecked);
+        }))
+      Ratio(label, kind, ratio, nullptr, notChecked);
   }
   void Bolts(const QString& label, const QString& tensionLabel, bool Record::*inTension) {
     Row(label, crt_BoltShear, [&](const Record& r, ConnectReportCell& c) {
@@ -175,8 +182,14 @@ void CheckRows(const ZoziRuvururMemberClass& m, const ZoziRuvururJointClass& j, 
             &Record::FlangeWeld, &Record::IsMinMoment);
   if (j.needWeldedRafter() && j.needWeldedRafWeb())
     b.Ratio(QStringLiteral("Web ") + WeldText(j.rafterSteelData()->webWeldData()), crt_WebWeld, &Record::WebWeld);
+  // Bolt ratios the design worked out count in the joint's maximum: their
+  // rows print even where the joint's own parts show no bolts.
+  const bool boltsDesigned =
+      j.connectionType() != ct_Cleat && std::any_of(b.records.begin(), b.records.end(), [](const Record* r) {
+        return std::fabs(r->BoltShear) > 1e-6 || std::fabs(r->BoltTension) > 1e-6;
+      });
   const BoltTopDataClass* top = j.boltTopData();
-  if (j.needBolts() && j.needTopBolts() && top && top->numberOfBolts() > 0) {
+  if (((j.needBolts() && j.needTopBolts()) || boltsDesigned) && top && top->numberOfBolts() > 0) {
     const QString bolts = QString::number(top->numberOfBolts()) + QStringLiteral(" off ") +
                           QString::number(BoltDiameter(top)) + QStringLiteral(" Dia)");
     if (round)
@@ -187,12 +200,12 @@ void CheckRows(const ZoziRuvururMemberClass& m, const ZoziRuvururJointClass& j, 
               QStringLiteral(" Tension ="), &Record::TopBoltInTension);
   }
   const BoltBottomDataClass* bottom = j.boltBottomData();
-  if (j.needBottomBolts() && bottom && bottom->numberOfBolts() > 0)
+  if ((j.needBottomBolts() || boltsDesigned) && bottom && bottom->numberOfBolts() > 0)
     b.Bolts(rafter + QStringLiteral(" Bottom Bolts(") + QString::number(bottom->numberOfBolts()) +
                 QStringLiteral(" off ") + QString::number(BoltDiameter(bottom)) + QStringLiteral(" Dia) in Shear ="),
             rafter + QStringLiteral("Tension ="), &Record::BottomBoltInTension);
   // The bolt checks the design makes besides shear and tension.
-  b.Extra(QStringLiteral("Bolt ply bearing ="), crt_BoltBearing, &Record::BoltBearing);
+  b.Extra(QStringLiteral("Bolt ply bearing ="), crt_BoltBearing, &Record::BoltBearing, &Record::BoltBearingNotChecked);
   b.Extra(QStringLiteral("Bolts in shear and tension ="), crt_BoltShear, &Record::BoltCombined);
   const bool capFirst =
       j.needCapPlate() && top && top->boltCountType() != bct_None && top->boltCountType() != bct_TwoInside;

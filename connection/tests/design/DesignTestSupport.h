@@ -1,7 +1,8 @@
 #pragma once
-// The two joints the design is checked on by hand: a 310UB40.4 rafter into
-// the flange of a 310UC96.8 column, bolted through an end plate (J1) or
-// welded (J2), under an added 120 kN m and 150 kN.
+// The joints the design is checked on by hand: a 310UB40.4 rafter into the
+// flange of a 310UC96.8 column, bolted through an end plate (J1) or welded
+// (J2), and the column end welded all round (J3), under an added 120 kN m
+// and 150 kN.
 #include "../model/ConnectionModelTestSupport.h"
 #include "ConnectJointDesign.h"
 #include "DoublerPlateBottomData.h"
@@ -90,6 +91,23 @@ class JointDesignTest : public ConnectionModelTest {
     s->setApplyBottomWeb(false);
     s->setApplyDiagonalWeb(false);
     j->CalculateGeometry(&settings);
+    return j;
+  }
+  // J3: the 310UC96.8 column end welded all round (8 mm flange, 6 mm web
+  // fillets) with four and two M20 bolts, under 120 kN m and 150 kN: no
+  // plate whose flexure or bearing is checked.
+  ZoziRuvururJointClass* J3() {
+    ZoziRuvururJointClass* j = AddJoint(jt_Simple, ct_Welded, pt_Top);
+    j->setAddGravityMoment(120);
+    j->setAddGravityForce(150);
+    j->setToApplyColFlangeWeld(true);
+    j->setToApplyColWebWeld(true);
+    Weld(member.columnSteelData()->flangeWeldData(), 8);
+    Weld(member.columnSteelData()->webWeldData(), 6);
+    ChooseM20(j->boltTopData());
+    j->boltTopData()->setBoltCountType(bct_Four);
+    ChooseM20(j->boltBottomData());
+    j->boltBottomData()->setBoltCountType(bct_TwoOutside);
     return j;
   }
   const ZoziRuvururCalculationRecordSaveDataType& Design(ZoziRuvururJointClass* j,

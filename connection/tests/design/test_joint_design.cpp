@@ -469,3 +469,72 @@ TEST_F(JointDesignTest, AWebWeldSwitchedOffLeavesTheWholeFlangeForceToTheFlangeW
   DesignConnectJoint(&member, j, nullptr, false, crt_None);
   EXPECT_TRUE(InputErrorCodes.Contains(icc_CalculationHalted));
 }
+
+// AS 4100 Cl 9.3.2.2 takes the prying force into the bolt tension. A plate
+// whose flexure was never checked cannot be shown stiff, so it pries (J3).
+// The added 120 kN m is raised to the Cl 9.1.4 minimum of the 310UC96.8,
+// 0.45 x 1280e3 x 300 = 172.8 kN m: NTF = 172.8e6 / (308 - 15.4) = 590.57 kN.
+// M20 8.8/S: phiNtf = 0.8 x 245 x 830 = 162.68 kN, four bolts 650.72 kN;
+// multiplier (1.3 - 1) x 0.5 + 1 = 1.15: 590.57 x 1.15 / 650.72 = 1.044
+// fails, where a stiff plate (590.57 / 650.72 = 0.908) would pass.
+TEST_F(JointDesignTest, ABoltedJointWithoutAPlateFlexureCheckPries) {
+  ZoziRuvururJointClass* j = J3();
+  const R& r = Design(j, crt_BoltTension);
+  EXPECT_TRUE(r.IsMinMoment);
+  EXPECT_NEAR(r.ColumnFlangeTensLoad_NTF / 1000, 590.57, 0.01);
+  EXPECT_FALSE(r.IsStiffBasePlate);
+  EXPECT_NEAR(r.BoltTension, 590.57 * 1.15 / 650.72, 0.001);
+  EXPECT_GT(j->calculationData()->maximumStressRatio(), 1.0);
+  const QStringList lines = Lines(j, crt_BoltTension);
+  ASSERT_FALSE(lines.isEmpty());
+  EXPECT_TRUE(lines.first().contains(QStringLiteral("Group Multiplier = 1.15"))) << lines.first().toStdString();
+  // Nor does a plate the bolts bear on exist: the bearing check reads "not
+  // checked" and says why, rather than a ratio of 0.
+  EXPECT_TRUE(r.BoltBearingNotChecked);
+  EXPECT_EQ(r.BoltBearing, 0);
+  DesignConnectJoint(&member, j, nullptr, false, crt_BoltBearing);
+  EXPECT_TRUE(Lines(j, crt_BoltBearing).join(QString()).contains(QStringLiteral("Not checked")));
+  member.RemoveConnectJoint(j);
+  // An end plate joint keeps its bearing check.
+  EXPECT_FALSE(Design(J1()).BoltBearingNotChecked);
+}
+
+// Bolts set beside the flange (offset 8 < d/2 = 10) lever across to the side
+// edge: e = (w - g)/2 and C = factor x fyp x (w - d) x tp^2 / e, the factor
+// 0.45 for one row of bolts beside a flange, 0.9 for rows on both sides.
+// w 200, tp 20, fyp 250, M20, gauge 140: e = 30 mm;
+// one-sided 0.45 x 250 x 180 x 400 / 30 = 270 kN: 408.44 / 270 = 1.513 fails;
+// both sides 0.9 x 250 x 180 x 400 / 30 = 540 kN: 408.44 / 540 = 0.756.
+TEST_F(JointDesignTest, BoltsBesideTheFlangeTakeTheFactorOfTheirRows) {
+  const struct {
+    BoltCountTypeSet count;
+    double capacity;
+    const char* factor;
+  } cases[] = {{bct_TwoOutside, 270, "0.45"}, {bct_Four, 540, "0.9"}};
+  for (const auto& c : cases) {
+    ZoziRuvururJointClass* j = J1();
+    j->boltTopData()->setBoltCountType(c.count);
+    j->CalculateGeometry(nullptr);
+    j->boltTopData()->setOffSet(8);
+    j->boltTopData()->setGauge(140);
+    const R& r = Design(j, crt_EndPlateFlexure);
+    EXPECT_NEAR(r.EndPlateFlexure, 408.44 / c.capacity, 0.002) << c.factor;
+    const QString lines = Lines(j, crt_EndPlateFlexure).join(QStringLiteral("|"));
+    // The line gives the width the capacity was worked with, so that it
+    // checks by hand.
+    EXPECT_TRUE(lines.contains(QStringLiteral("Allowable capacity = ") + QLatin1String(c.factor) +
+                               QStringLiteral(" * 180.0 * 20.0^2 * 250 / (30.0*1000) = ") +
+                               QString::number(c.capacity) + QStringLiteral(" kN")))
+        << lines.toStdString();
+    EXPECT_EQ(j->calculationData()->maximumStressRatio() > 1.0, c.capacity < 408.44) << c.factor;
+    member.RemoveConnectJoint(j);
+  }
+  // A gauge wider than the plate leaves a lever below 0: the joint is held.
+  ZoziRuvururJointClass* j = J1();
+  j->boltTopData()->setOffSet(8);
+  j->boltTopData()->setGauge(220);
+  DesignConnectJoint(&member, j, nullptr, false, crt_None);
+  EXPECT_TRUE(InputErrorCodes.Contains(icc_CalculationHalted));
+  EXPECT_EQ(member.calculationStatus(), cst_CalculationHeld);
+  VeskHeadlessMessages().clear();
+}

@@ -74,6 +74,27 @@ TEST_F(ConnectReportOfTheModel, TheBoltedEndPlateJointGivesItsActionsAndRatios) 
     for (const ConnectReportCell& c : r.cells) EXPECT_TRUE(std::isfinite(c.value)) << r.label.toStdString();
 }
 
+// A column end welded all round has its bolts checked but no plate for them
+// to bear on: the bolt rows print (the tension 590.57 x 1.15 / 650.72 = 1.04
+// of the connection tests fails the member) and the bearing row reads "not
+// checked" instead of being left out.
+TEST_F(ConnectReportOfTheModel, AWeldedColumnEndPrintsItsBoltsAndTheBearingNotChecked) {
+  J3();
+  member.SetToCalculate();
+  member.Calculate(true, false, false, nullptr, nullptr);
+  ASSERT_TRUE(InputErrorCodes.IsEmpty()) << connection_test::MessageTexts().join(u'|').toStdString();
+  EXPECT_EQ(member.calculationStatus(), cst_CalculationFailed);
+  const ConnectReportMember v = ConnectReportMemberView(member);
+  ASSERT_EQ(v.joints.size(), 1);
+  const ConnectReportJoint& j = v.joints[0];
+  const ConnectReportRow* tension = RowOf(j, crt_BoltTension, "Tension");
+  ASSERT_TRUE(tension);
+  EXPECT_EQ(ConnectCheckValueText(tension->cells[0].value, false), QStringLiteral("1.04"));
+  const ConnectReportRow* bearing = RowOf(j, crt_BoltBearing, "bearing");
+  ASSERT_TRUE(bearing);
+  EXPECT_EQ(ConnectCheckValueText(bearing->cells[0].value, false), QStringLiteral("not checked"));
+}
+
 TEST_F(ConnectReportOfTheModel, AFailingJointPrintsItsRatioRedOnItsPage) {
   // 250 kN m: NTF = 250e6 / (304 - 10.2) = 850.9 kN; 850.9 x 1.15 /
   // (4 x 162.68) = 1.50 > 1.
