@@ -1,0 +1,128 @@
+#pragma once
+// A paint box over a device that records what a drawing puts on it, turned
+// back into world millimetres: each line and polyline with its pen, and each
+// text with the world point of its baseline start and its turn.
+#include <QPaintDevice>
+#include <QPaintEngine>
+#include <QPainter>
+#include <QTransform>
+#include <cmath>
+#include <vector>
+
+#include "BracingTestSupport.h"
+#include "VeskPaintBox.h"
+
+namespace bracing_test {
+
+struct DrawnPath {
+  std::vector<QPointF> points;  // device pixels
+  QColor pen;
+  qreal penWidth = 0;
+  Qt::PenStyle penStyle = Qt::SolidLine;
+};
+
+struct DrawnText {
+  QString text;
+  QPointF at;  // device pixels, after the painter's transform
+  double angle = 0;  // degrees, anticlockwise on the page
+  QColor pen;
+};
+
+class ElevationEngine : public QPaintEngine {
+ public:
+  ElevationEngine() : QPaintEngine(QPaintEngine::AllFeatures) {}
+  bool begin(QPaintDevice*) override { return true; }
+  bool end() override { return true; }
+  void updateState(const QPaintEngineState&) override {}
+  void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+  Type type() const override { return QPaintEngine::User; }
+  void drawPolygon(const QPointF* p, int n, PolygonDrawMode) override {
+    Record(std::vector<QPointF>(p, p + n));
+  }
+  void drawPolygon(const QPoint* p, int n, PolygonDrawMode) override {
+    std::vector<QPointF> points;
+    for (int i = 0; i < n; ++i) points.emplace_back(p[i]);
+    Record(std::move(points));
+  }
+  void drawLines(const QLineF* lines, int n) override {
+    for (int i = 0; i < n; ++i) Record({lines[i].p1(), lines[i].p2()});
+  }
+  void drawLines(const QLine* lines, int n) override {
+    for (int i = 0; i < n; ++i) Record({QPointF(lines[i].p1()), QPointF(lines[i].p2())});
+  }
+  void drawTextItem(const QPointF& p, const QTextItem& item) override {
+    const QTransform t = painter()->worldTransform();
+    const QPointF along = t.map(QPointF(1, 0)) - t.map(QPointF(0, 0));
+    texts.push_back(DrawnText{item.text(), t.map(p), -std::atan2(along.y(), along.x()) * 180 / M_PI,
+                              painter()->pen().color()});
+  }
+  std::vector<DrawnPath> paths;
+  std::vector<DrawnText> texts;
+
+ private:
+  void Record(std::vector<QPointF> points) {
+    const QPen& pen = painter()->pen();
+    paths.push_back(DrawnPath{std::move(points), pen.color(), pen.widthF(), pen.style()});
+  }
+};
+
+class ElevationDevice : public QPaintDevice {
+ public:
+  QPaintEngine* paintEngine() const override { return &engine; }
+  mutable ElevationEngine engine;
+
+ protected:
+  int metric(PaintDeviceMetric m) const override {
+    switch (m) {
+      case PdmWidth:
+      case PdmHeight: return 2000;
+      case PdmDpiX:
+      case PdmDpiY:
+      case PdmPhysicalDpiX:
+      case PdmPhysicalDpiY: return 96;
+      case PdmDevicePixelRatio: return 1;
+      case PdmDevicePixelRatioScaled: return int(QPaintDevice::devicePixelRatioFScale());
+      case PdmDepth: return 32;
+      default: return 2000;
+    }
+  }
+};
+
+// A box of 2000 x 2000 pixels showing the world rectangle; the drawing runs
+// on it and what it drew is kept.
+struct ElevationRecord {
+  ElevationDevice device;
+  TVeskPaintBox box;
+  template <class Paint>
+  void Run(const TVeskRectF& world, Paint paint) {
+    EnsureGui();
+    box.SetBounds(0, 0, 2000, 2000);
+    box.setWorldRect(world);
+    QPainter painter(&device);
+    box.baseCanvas().Attach(&painter);
+    paint(box);
+    box.baseCanvas().Detach();
+    painter.end();
+  }
+  QPointF World(const QPointF& pixel) const { return box.CanvasToWorld(pixel.x(), pixel.y()); }
+  // Texts equal to the given one.
+  std::vector<DrawnText> Texts(const QString& text) const {
+    std::vector<DrawnText> found;
+    for (const DrawnText& t : device.engine.texts)
+      if (t.text == text) found.push_back(t);
+    return found;
+  }
+  // Two-point lines whose world ends are vertical at x (within tol mm).
+  std::vector<DrawnPath> VerticalLinesAt(double x, double tol) const {
+    std::vector<DrawnPath> found;
+    for (const DrawnPath& p : device.engine.paths) {
+      if (p.points.size() != 2) continue;
+      const QPointF a = World(p.points[0]), b = World(p.points[1]);
+      if (std::fabs(a.x() - x) < tol && std::fabs(b.x() - x) < tol && std::fabs(a.y() - b.y()) > tol)
+        found.push_back(p);
+    }
+    return found;
+  }
+};
+
+}  // namespace bracing_test
