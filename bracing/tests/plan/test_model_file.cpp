@@ -114,6 +114,11 @@ TEST_F(BracingModelFile, AModelOfTwoFloorsSavesReloadsAndSavesTheSameText) {
   EXPECT_LT(first.indexOf(QStringLiteral("<VeskBracingFloorDataClass")),
             first.indexOf(QStringLiteral("<VeskBracingWallDataClass")));
   EXPECT_TRUE(first.contains(QStringLiteral("BlockingCounter=\"1\"")));
+  // The coordinate system follows the label selection.
+  const qsizetype axes = first.indexOf(QStringLiteral("<VeskCoordinateSystemClass"));
+  ASSERT_GE(axes, 0);
+  EXPECT_LT(first.indexOf(QStringLiteral("<VeskBracingVoidLabelSelectionDataCollectionClass")), axes);
+  EXPECT_EQ(first.count(QStringLiteral("<VeskCoordinateSystemClass")), 1);
   WriteFileBytes(File(QStringLiteral(".3BRC")), DocumentBytes(first));
   std::unique_ptr<VeskBracingModelClass> back = Load();
   EXPECT_FALSE(back->modified());
@@ -122,6 +127,9 @@ TEST_F(BracingModelFile, AModelOfTwoFloorsSavesReloadsAndSavesTheSameText) {
   EXPECT_EQ(back->GetWallData(1)->numberOfWallBracings(), 1);
   EXPECT_EQ(back->GetWallData(1)->numberOfWallOpenings(), 1);
   EXPECT_EQ(back->GetWallData(1)->INode(), back->GetNode(back->GetWallData(1)->INode()->number()));
+  // Read back and fixed up: its axes lie on the plan again.
+  EXPECT_EQ(back->coordinateSystem()->yAxisAlignment(), (TPoint3D{0, 1, 0}));
+  EXPECT_EQ(back->coordinateSystem()->parent(), nullptr);
   const QString second = DocumentText(back->SaveToBytes());
   EXPECT_EQ(second.toStdString(), first.toStdString());
 }
