@@ -4,6 +4,9 @@
 #include <cmath>
 
 #include "VeskBracingModel.h"
+
+#include "BracingItemViews.h"
+#include "MemberQuietModify.h"
 #include "VeskBracingSystemData.h"
 #include "VeskCoordinateSystem.h"
 #include "VeskFace.h"
@@ -11,47 +14,12 @@
 #include "VeskOpenGLInterface.h"
 #include "VeskPaintBox.h"
 #include "VeskSystemData.h"
-#include "BracingItemViews.h"
-
-namespace {
-
-const VeskBracingSystemDataSaveDataType& Model3DBracingFlags(const VeskSystemDataClass* systemData) {
-  static const VeskBracingSystemDataSaveDataType defaults{};
-  const VeskBracingSystemDataClass* bracing = systemData ? systemData->bracingSystemData() : nullptr;
-  return bracing ? bracing->bracingData : defaults;
-}
-
-void Model3DJoin(TVeskVolumeF& v, const TVeskVolumeF& w) {
-  v.Left = std::min(v.Left, w.Left);
-  v.Right = std::max(v.Right, w.Right);
-  v.Top = std::max(v.Top, w.Top);
-  v.Bottom = std::min(v.Bottom, w.Bottom);
-  v.Front = std::max(v.Front, w.Front);
-  v.Back = std::min(v.Back, w.Back);
-}
-
-// ModifySelf off for the time being: nothing done here marks the model.
-class Model3DQuietModel {
- public:
-  explicit Model3DQuietModel(VeskObjectClass& model) : p_Model(model), p_Kept(model.modifySelf()) {
-    model.setModifySelf(false);
-  }
-  ~Model3DQuietModel() { p_Model.setModifySelf(p_Kept); }
-  Model3DQuietModel(const Model3DQuietModel&) = delete;
-  Model3DQuietModel& operator=(const Model3DQuietModel&) = delete;
-
- private:
-  VeskObjectClass& p_Model;
-  bool p_Kept;
-};
-
-}  // namespace
 
 void VeskBracingModelClass::BuildOpenGL(IVeskOpenGL& gl, VeskSystemDataClass* settings) {
-  const Model3DQuietModel quiet(*this);
+  const member_core::QuietModify quiet(this);
   if (!calculated()) UpdateWallOutlines();
   if (!bracingModelData.ValidToDraw) return;
-  const VeskBracingSystemDataSaveDataType& flags = Model3DBracingFlags(settings);
+  const VeskBracingSystemDataSaveDataType& flags = BracingSettingsOf(settings);
   const TVeskDrawSettings drawSettings = VeskDrawSettingsFrom(settings);
   gl.PushMatrix();
   for (const auto& node : p_Nodes) node->BuildOpenGL(gl, settings);
@@ -100,9 +68,9 @@ TVeskVolumeF VeskBracingModelClass::boundingVolume() const {
   v.Right = 1;
   v.Top = 1;
   v.Front = 1;
-  for (const auto& wall : p_Walls) Model3DJoin(v, wall->boundingVolume());
-  for (const auto& span : p_DraftSpans) Model3DJoin(v, span->boundingVolume());
-  for (const auto& line : p_ConstructionSpans) Model3DJoin(v, line->boundingVolume());
+  for (const auto& wall : p_Walls) v.Union(wall->boundingVolume());
+  for (const auto& span : p_DraftSpans) v.Union(span->boundingVolume());
+  for (const auto& line : p_ConstructionSpans) v.Union(line->boundingVolume());
   return v;
 }
 
@@ -112,20 +80,19 @@ TVeskVolumeF VeskBracingModelClass::GetBoundingVolumeForSelected(IVeskOpenGL&, V
     bool any = false;
     for (const auto& item : list)
       if (item->selected()) {
-        Model3DJoin(v, item->boundingVolume());
+        v.Union(item->boundingVolume());
         any = true;
       }
     return any;
   };
   if (joinSelected(p_Walls)) return v;
-  bool anyNode = false;
+  QList<TPoint3D> points;
   for (const auto& node : p_Nodes) {
-    if (!node->selected()) continue;
     const TPoint3D p = node->point();
-    Model3DJoin(v, TVeskVolumeF{p.X / 1000, p.Y / 1000, p.Z / 1000, p.X / 1000, p.Y / 1000, p.Z / 1000});
-    anyNode = true;
+    if (node->selected()) points.append(TPoint3D{p.X / 1000, p.Y / 1000, p.Z / 1000});
   }
-  if (anyNode) return v;
+  // A single node is a volume of no size.
+  if (!points.isEmpty()) return TVeskVolumeF::Union(points);
   if (joinSelected(p_DraftSpans)) return v;
   joinSelected(p_ConstructionSpans);
   return v;
@@ -154,7 +121,7 @@ TVeskRectF VeskBracingModelClass::boundingRect() const {
 void VeskBracingModelClass::RefreshCoordinateSystemData() {
   const TVeskVolumeF v = boundingVolume();
   const double m = std::max({v.Right, v.Top, v.Front});
-  const Model3DQuietModel quiet(*this);
+  const member_core::QuietModify quiet(this);
   const std::int32_t d = p_CoordinateSystem->diameter();
   auto axis = [&](double extent) {
     const double mm = std::nearbyint(std::max(extent, 0.1 * m) * 1000);

@@ -3,9 +3,17 @@
 #include <QFileInfo>
 #include <QImageReader>
 
+#include "VeskBracingSystemData.h"
 #include "VeskBracingVoid.h"
 #include "VeskDraftSpan.h"
 #include "VeskSelectableObject.h"
+#include "VeskSystemData.h"
+
+const VeskBracingSystemDataSaveDataType& BracingSettingsOf(const VeskSystemDataClass* systemData) {
+  static const VeskBracingSystemDataSaveDataType defaults{};
+  const VeskBracingSystemDataClass* bracing = systemData ? systemData->bracingSystemData() : nullptr;
+  return bracing ? bracing->bracingData : defaults;
+}
 
 void DrawFramingSpanOnPlane(VeskDraftSpanClass& span, TVeskPaintBox& pb, const VeskSystemDataClass* systemData,
                             VeskCADDataClass*, VeskCoordinateSystemClass& plane) {

@@ -9,6 +9,10 @@ class VeskCADDataClass;
 class VeskCoordinateSystemClass;
 class VeskDraftSpanClass;
 class VeskSystemDataClass;
+struct VeskBracingSystemDataSaveDataType;
+
+// The bracing settings of the system data; their defaults without them.
+const VeskBracingSystemDataSaveDataType& BracingSettingsOf(const VeskSystemDataClass* systemData);
 
 void DrawFramingSpanOnPlane(VeskDraftSpanClass& span, TVeskPaintBox& pb, const VeskSystemDataClass* systemData,
                             VeskCADDataClass* cadData, VeskCoordinateSystemClass& plane);

@@ -16,16 +16,6 @@
 #include "VeskWallDefinition.h"
 #include "VeskWallPoint.h"
 
-namespace {
-
-const VeskBracingSystemDataSaveDataType& Wall3DBracingFlags(const VeskSystemDataClass* systemData) {
-  static const VeskBracingSystemDataSaveDataType defaults{};
-  const VeskBracingSystemDataClass* bracing = systemData ? systemData->bracingSystemData() : nullptr;
-  return bracing ? bracing->bracingData : defaults;
-}
-
-}  // namespace
-
 // ---- a wire-frame line ----
 
 void VeskBracingWallSolidLineClass::BuildOpenGL(IVeskOpenGL& gl, const TVeskDrawSettings& settings) {
@@ -36,7 +26,7 @@ void VeskBracingWallSolidLineClass::BuildOpenGL(IVeskOpenGL& gl, const TVeskDraw
 // ---- a leaf ----
 
 void VeskBracingCommonWallDataClass::BuildOpenGL(IVeskOpenGL& gl, const VeskSystemDataClass* systemData) {
-  const VeskBracingSystemDataSaveDataType& flags = Wall3DBracingFlags(systemData);
+  const VeskBracingSystemDataSaveDataType& flags = BracingSettingsOf(systemData);
   const TVeskDrawSettings settings = VeskDrawSettingsFrom(systemData);
   const VeskBracingSystemDataClass* kept = p_BuildSettings;
   p_BuildSettings = systemData ? systemData->bracingSystemData() : nullptr;
@@ -101,7 +91,7 @@ void VeskBracingCommonWallDataClass::ResetOpenGL() {
 
 void VeskBracingWallDataClass::BuildOpenGL(IVeskOpenGL& gl, const VeskSystemDataClass* systemData) {
   if (wallLength() <= 0) return;
-  const VeskBracingSystemDataSaveDataType& flags = Wall3DBracingFlags(systemData);
+  const VeskBracingSystemDataSaveDataType& flags = BracingSettingsOf(systemData);
   gl.LoadName(displayListName());
   gl.PushMatrix();
   const TPoint3D j = JNode()->point();

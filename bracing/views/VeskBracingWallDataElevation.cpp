@@ -126,12 +126,6 @@ QString ElevationMillimetres(double value) { return QString::number(RoundToInt32
 
 TPointF ElevationP(double x, double y) { return TPointF{float(x), float(y)}; }
 
-const VeskBracingSystemDataSaveDataType& ElevationBracingColours(const VeskSystemDataClass* systemData) {
-  static const VeskBracingSystemDataSaveDataType defaults{};
-  const VeskBracingSystemDataClass* bracing = systemData ? systemData->bracingSystemData() : nullptr;
-  return bracing ? bracing->bracingData : defaults;
-}
-
 // A height from the top point down to the base point, its line o beside x.
 void DrawVerticalDimension(TVeskPaintBox& pb, const ElevationMeasures& m, double x, double y1, double y0, bool left, double o,
                            const QString& text) {
@@ -290,7 +284,7 @@ void VeskBracingWallDataClass::DrawOnEditPlane(TVeskPaintBox& pb, const VeskSyst
   ElevationUseFont(pb, systemData, cadData);
   const TVeskDrawSettings settings = VeskDrawSettingsFrom(systemData);
   const ElevationMeasures m = ElevationTextMeasures(pb, settings, cadData, true);
-  const VeskBracingSystemDataSaveDataType& colours = ElevationBracingColours(systemData);
+  const VeskBracingSystemDataSaveDataType& colours = BracingSettingsOf(systemData);
   const double L = wallLength();
   const VeskBracingWallEdgeClass* top = topWallEdge();
   const VeskBracingWallEdgeClass* bottom = bottomWallEdge();
@@ -359,7 +353,7 @@ void VeskBracingWallDataClass::DrawTo(TVeskPaintBox& pb, const VeskSystemDataCla
   VeskSelectableObjectClass::DrawTo(pb, settings, selectedObject, cadData);
   RecalculateDrawingData();
   const ElevationMeasures m = ElevationTextMeasures(pb, settings, cadData, false);
-  const VeskBracingSystemDataSaveDataType& colours = ElevationBracingColours(systemData);
+  const VeskBracingSystemDataSaveDataType& colours = BracingSettingsOf(systemData);
   const double L = wallLength(), H = m.H, G = m.G, t = m.t;
   const VeskBracingWallEdgeClass* top = topWallEdge();
   const double E = top->endHeight(), S = top->startHeight();

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "BracingFaceSolids.h"
+#include "BracingItemViews.h"
 #include "VeskBracingCommonWallData.h"
 #include "VeskBracingSystemData.h"
 #include "VeskBracingVoid.h"
@@ -122,8 +123,7 @@ bool VeskBracingWallDataClass::UpdateFacePoints() {
 }
 
 TColor VeskBracingWallDataClass::GetFaceColor(const TVeskDrawSettings&, const VeskFaceClass*) const {
-  static const VeskBracingSystemDataSaveDataType defaults{};
-  return defaults.WallFillColor;
+  return BracingSettingsOf(nullptr).WallFillColor;
 }
 
 // ---- the leaves ----
@@ -204,8 +204,7 @@ TColor VeskBracingCommonWallDataClass::LeafColor(const TVeskDrawSettings& settin
   const bool outer = leafFace() == wpt_FrontOut;
   if (w && w->selected()) return settings.SelectedColor;
   if (w && w->wallDefinition()) return outer ? w->wallDefinition()->outColor() : w->wallDefinition()->inColor();
-  static const VeskBracingSystemDataSaveDataType defaults{};
-  const VeskBracingSystemDataSaveDataType& b = bracing ? bracing->bracingData : defaults;
+  const VeskBracingSystemDataSaveDataType& b = bracing ? bracing->bracingData : BracingSettingsOf(nullptr);
   return outer ? b.WallFillColor : b.InsideWallFillColor;
 }
 

@@ -9,17 +9,13 @@
 #include <cmath>
 #include <vector>
 
+#include "BracingPaintRecorder.h"
 #include "BracingTestSupport.h"
 #include "VeskPaintBox.h"
 
 namespace bracing_test {
 
-struct DrawnPath {
-  std::vector<QPointF> points;  // device pixels
-  QColor pen;
-  qreal penWidth = 0;
-  Qt::PenStyle penStyle = Qt::SolidLine;
-};
+using DrawnPath = Polygon;
 
 struct DrawnText {
   QString text;
@@ -28,42 +24,16 @@ struct DrawnText {
   QColor pen;
 };
 
-class ElevationEngine : public QPaintEngine {
+// The plan recorder's lines and polygons, and the texts.
+class ElevationEngine : public PolygonEngine {
  public:
-  ElevationEngine() : QPaintEngine(QPaintEngine::AllFeatures) {}
-  bool begin(QPaintDevice*) override { return true; }
-  bool end() override { return true; }
-  void updateState(const QPaintEngineState&) override {}
-  void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
-  Type type() const override { return QPaintEngine::User; }
-  void drawPolygon(const QPointF* p, int n, PolygonDrawMode) override {
-    Record(std::vector<QPointF>(p, p + n));
-  }
-  void drawPolygon(const QPoint* p, int n, PolygonDrawMode) override {
-    std::vector<QPointF> points;
-    for (int i = 0; i < n; ++i) points.emplace_back(p[i]);
-    Record(std::move(points));
-  }
-  void drawLines(const QLineF* lines, int n) override {
-    for (int i = 0; i < n; ++i) Record({lines[i].p1(), lines[i].p2()});
-  }
-  void drawLines(const QLine* lines, int n) override {
-    for (int i = 0; i < n; ++i) Record({QPointF(lines[i].p1()), QPointF(lines[i].p2())});
-  }
   void drawTextItem(const QPointF& p, const QTextItem& item) override {
     const QTransform t = painter()->worldTransform();
     const QPointF along = t.map(QPointF(1, 0)) - t.map(QPointF(0, 0));
     texts.push_back(DrawnText{item.text(), t.map(p), -std::atan2(along.y(), along.x()) * 180 / M_PI,
                               painter()->pen().color()});
   }
-  std::vector<DrawnPath> paths;
   std::vector<DrawnText> texts;
-
- private:
-  void Record(std::vector<QPointF> points) {
-    const QPen& pen = painter()->pen();
-    paths.push_back(DrawnPath{std::move(points), pen.color(), pen.widthF(), pen.style()});
-  }
 };
 
 class ElevationDevice : public QPaintDevice {
@@ -115,7 +85,7 @@ struct ElevationRecord {
   // Two-point lines whose world ends are vertical at x (within tol mm).
   std::vector<DrawnPath> VerticalLinesAt(double x, double tol) const {
     std::vector<DrawnPath> found;
-    for (const DrawnPath& p : device.engine.paths) {
+    for (const DrawnPath& p : device.engine.polygons) {
       if (p.points.size() != 2) continue;
       const QPointF a = World(p.points[0]), b = World(p.points[1]);
       if (std::fabs(a.x() - x) < tol && std::fabs(b.x() - x) < tol && std::fabs(a.y() - b.y()) > tol)

@@ -1,4 +1,4 @@
-// A framed plan rendered with Mesa (needs an X display: the test command
+// The example plan rendered with Mesa (needs an X display: the test command
 // runs CTest under xvfb-run): the model's 3D build draws without an OpenGL
 // error and puts its walls in the picture. Set ZURI_PICTURE_DIR to keep the
 // picture as a PNG file.
@@ -8,7 +8,7 @@
 #include <QOpenGLFunctions_2_1>
 
 #include "../../graphics/tests/OffscreenGLTarget.h"
-#include "BracingPlanEditFixture.h"
+#include "BracingExamplePlan.h"
 #include "BracingPlanFixture.h"
 #include "VeskBracingModel.h"
 #include "VeskBracingSystemData.h"
@@ -22,24 +22,10 @@ using namespace bracing_test;
 
 namespace model_render_test {
 
-// A 6000 x 4000 single-storey plan with a panel, a window and a joist,
-// framed from its rules.
+// The example plan of two floors with an item of every kind, its walls
+// framed from their rules.
 void BuildFramedPlan(VeskBracingModelClass& model) {
-  model.CreateAndAddFloorData()->setName(QStringLiteral("Ground"));
-  VeskBracingWallDataClass* south = model.CreateAndAddWallData(DrawnLine({0, 0, 0}, {6000, 0, 0}), nullptr);
-  model.CreateAndAddWallData(DrawnLine({6000, 0, 0}, {6000, 0, -4000}), nullptr);
-  model.CreateAndAddWallData(DrawnLine({6000, 0, -4000}, {0, 0, -4000}), nullptr);
-  model.CreateAndAddWallData(DrawnLine({0, 0, -4000}, {0, 0, 0}), nullptr);
-  VeskBracingWallBracingClass* panel = south->CreateAndAddWallBracing();
-  panel->setLength(1200);
-  panel->setPositionX(300);
-  VeskBracingWallOpeningClass* window = south->CreateAndAddWallOpening();
-  window->setLength(900);
-  window->setPositionX(3000);
-  window->setPositionY(900);
-  window->setHeight(1200);
-  model.CreateAndAddDraftSpan(DrawnLine({0, 2400, -2000}, {6000, 2400, -2000}));
-  model.UpdateDrawingPlaneList();
+  BuildTwoFloorPlan(model);
   model.RenumberComponents();
   model.FixUp();
   for (int i = 1; i <= model.numberOfWallData(); ++i)
@@ -55,11 +41,13 @@ void BuildFramedPlan(VeskBracingModelClass& model) {
 
 using namespace model_render_test;
 
-TEST(ModelRender, AFramedPlanRendersWithoutAnOpenGLError) {
+TEST(ModelRender, TheExamplePlanRendersWithoutAnOpenGLError) {
   EnsureGui();
   PlanFixture p;
   BuildFramedPlan(p.model);
-  ASSERT_EQ(p.model.numberOfWallData(), 4);
+  ASSERT_EQ(p.model.numberOfWallData(), 3);
+  ASSERT_GT(p.model.numberOfFloorings(), 0);
+  ASSERT_GT(p.model.numberOfPipes(), 0);
   ASSERT_GT(p.model.numberOfDraftSpans(), 1);  // the joist and the walls' studs
   offscreen_gl::OffscreenGLTarget target;
   constexpr int kSize = 400;
