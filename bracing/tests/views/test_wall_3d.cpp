@@ -16,6 +16,11 @@
 #include "VeskBracingWallOpening.h"
 #include "VeskSystemData.h"
 #include "VeskWallDefinition.h"
+#include "BracingItemViews.h"
+
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
 
 using namespace bracing_test;
 
@@ -139,4 +144,57 @@ TEST(Wall3D, AWallShownAloneBuildsItsNodesAndLeavesTheirVisibleFlags) {
   EXPECT_TRUE(gl.Called(wall->JNode()));
   EXPECT_FALSE(gl.Called(p.model.GetNode(3)));
   for (int i = 1; i <= p.model.numberOfNodes(); ++i) EXPECT_EQ(p.model.GetNode(i)->visible(), i == 3) << i;
+}
+
+namespace wall_3d_test {
+
+struct TextureRecorder : SilentOpenGL {
+  bool BindTexture2D(const QImage& image) override {
+    bound.push_back(image.size());
+    return true;
+  }
+  void SetTexturing(bool on) override { switches.push_back(on); }
+  std::vector<QSize> bound;
+  std::vector<bool> switches;
+};
+
+}  // namespace wall_3d_test
+
+TEST(Wall3D, OnlyThePlainPictureFileOfTheDefinitionTexturesTheOuterLeaf) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString picture = dir.filePath(QStringLiteral("brick.png"));
+  QImage image(8, 4, QImage::Format_RGB32);
+  image.fill(Qt::red);
+  ASSERT_TRUE(image.save(picture));
+  const QString link = dir.filePath(QStringLiteral("link.png"));
+  ASSERT_TRUE(QFile::link(picture, link));
+  const QString large = dir.filePath(QStringLiteral("large.png"));
+  {
+    QFile f(large);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(f.resize(kBracingTextureSizeLimit + 1));
+  }
+  struct Case {
+    QString file;
+    bool textured;
+  };
+  for (const Case& c : {Case{picture, true}, Case{link, false}, Case{large, false},
+                        Case{dir.filePath(QStringLiteral("none.png")), false}, Case{dir.path(), false}}) {
+    WallFixture f;
+    VeskBracingWallDataClass* wall = WallWithOpening(f);
+    VeskBracingWallDefinitionClass* definition = f.model.library.CreateAndAddWallDefinition();
+    definition->setTextureImage(c.file);
+    wall->setWallDefinition(definition);
+    Wall3DSettings s;
+    s.flags().ShowTexture3D = true;
+    TextureRecorder gl;
+    wall->BuildOpenGL(gl, &s.system);
+    EXPECT_EQ(gl.bound.size(), c.textured ? 1u : 0u) << c.file.toStdString();
+    if (c.textured) {
+      EXPECT_EQ(gl.bound[0], QSize(8, 4));
+      EXPECT_EQ(gl.switches, (std::vector<bool>{true, false}));
+    }
+    EXPECT_FALSE(wall->outWall()->drawTexture());
+  }
 }
