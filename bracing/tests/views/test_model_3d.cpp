@@ -174,3 +174,27 @@ TEST(Model3D, AZoomWindowSelectsTheNodesInsideIt) {
   p.model.ZoomSelectOnPlane(box, *p.model.GetDrawingPlane(1), zst_None);
   EXPECT_FALSE(p.model.GetNode(2)->selected());
 }
+
+TEST(Model3D, AZoomWindowSelectsFramingSpansAndConstructionLinesOfItsKindOnly) {
+  // A joist and a construction line, both from (0, 0) to (4000, 0) on the
+  // floor plane; a window round the I end.
+  struct Case {
+    ZoomSelectTypeSet kind;
+    bool span, line;
+  };
+  for (const Case& c : {Case{zst_SpansIn, false, false}, Case{zst_SpansInCross, true, false},
+                        Case{zst_SpansCross, true, false}, Case{zst_ConstSpansIn, false, false},
+                        Case{zst_ConstSpansInCross, false, true}, Case{zst_ConstSpansCross, false, true},
+                        Case{zst_WallsInCross, false, false}}) {
+    PlanFixture p;
+    p.model.CreateAndAddFloorData();
+    p.model.UpdateDrawingPlaneList();
+    VeskDraftSpanClass* span = p.Between<VeskDraftSpanClass>({0, 0, 0}, {4000, 0, 0});
+    VeskConstructionSpanClass* line = p.Between<VeskConstructionSpanClass>({0, 0, 0}, {4000, 0, 0});
+    TVeskPaintBox box;
+    DragWindow(box, -100, 100, 100, -100);
+    p.model.ZoomSelectOnPlane(box, *p.model.GetDrawingPlane(1), c.kind);
+    EXPECT_EQ(span->selected(), c.span) << int(c.kind);
+    EXPECT_EQ(line->selected(), c.line) << int(c.kind);
+  }
+}
