@@ -106,13 +106,7 @@ TVeskRectF VeskBracingModelClass::boundingRect() const {
     r.Right = 1000;
     r.Bottom = 0;
   }
-  for (const auto& wall : p_Walls) {
-    const TVeskRectF w = wall->boundingRect();
-    r.Left = std::min(r.Left, w.Left);
-    r.Right = std::max(r.Right, w.Right);
-    r.Top = std::max(r.Top, w.Top);
-    r.Bottom = std::min(r.Bottom, w.Bottom);
-  }
+  for (const auto& wall : p_Walls) r.Union(wall->boundingRect());
   r.Top = std::max(r.Top, 1000.0f);
   r.Bottom = std::min(r.Bottom, 0.0f);
   return r;

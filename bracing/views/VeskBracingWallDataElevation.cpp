@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "BracingItemViews.h"
+#include "FeatureDrawing.h"
+#include "MemberDrawingHelpers.h"
 #include "VeskBracingJunction.h"
 #include "VeskBracingModel.h"
 #include "VeskBracingNode.h"
@@ -60,25 +62,6 @@ ElevationMeasures ElevationTextMeasures(TVeskPaintBox& pb, const TVeskDrawSettin
   return m;
 }
 
-// Pen, brush and font as they were before the drawing.
-class ElevationKeptCanvas {
- public:
-  explicit ElevationKeptCanvas(TVeskCanvas& canvas)
-      : p_Canvas(canvas), p_Pen(canvas.pen()), p_Brush(canvas.brush()), p_Font(canvas.font()) {}
-  ~ElevationKeptCanvas() {
-    p_Canvas.setPen(p_Pen);
-    p_Canvas.setBrush(p_Brush);
-    p_Canvas.setFont(p_Font);
-  }
-  ElevationKeptCanvas(const ElevationKeptCanvas&) = delete;
-  ElevationKeptCanvas& operator=(const ElevationKeptCanvas&) = delete;
-
- private:
-  TVeskCanvas& p_Canvas;
-  TVeskPen p_Pen;
-  TVeskBrush p_Brush;
-  QFont p_Font;
-};
 
 void ElevationUseFont(TVeskPaintBox& pb, const VeskSystemDataClass* systemData, const VeskCADDataClass* cad) {
   if (!systemData) return;
@@ -89,13 +72,6 @@ void ElevationUseFont(TVeskPaintBox& pb, const VeskSystemDataClass* systemData, 
   pb.canvas().setFont(f);
 }
 
-void ElevationSetPen(TVeskPaintBox& pb, TColor colour, std::int32_t width, TPenStyle style) {
-  TVeskPen pen = pb.canvas().pen();
-  pen.Color = colour;
-  pen.Width = width;
-  pen.Style = style;
-  pb.canvas().setPen(pen);
-}
 
 void ElevationSetPenStyle(TVeskPaintBox& pb, TPenStyle style) {
   TVeskPen pen = pb.canvas().pen();
@@ -227,20 +203,20 @@ void ElevationDrawModelParts(VeskBracingWallDataClass& wall, VeskBracingModelCla
                     const VeskSystemDataClass* systemData, VeskCADDataClass* cad, const ElevationMeasures& m) {
   const WallPlaneTypeSet face = wall.wallPlaneType();
   // Junction rows: the first row of a junction green with its distance.
-  ElevationSetPen(pb, clBlack, 1, psDash);
+  feature_drawing::SetLinePen(pb, clBlack, 1, psDash);
   if (const VeskBracingWallStudRulesClass* rules = wall.FindStudRules(face)) {
     for (int j = 1; j <= rules->numberOfJunctions(); ++j) {
       const VeskBracingJunctionClass* junction = rules->GetJunction(j);
       for (int r = 1; r <= junction->numberOfJunctionRows(); ++r) {
         const double d = junction->GetJunctionRow(r)->distance();
-        ElevationSetPen(pb, r == 1 ? kJunctionRowGreen : clBlack, 1, psDash);
+        feature_drawing::SetLinePen(pb, r == 1 ? kJunctionRowGreen : clBlack, 1, psDash);
         ElevationLine(pb, cad, d, 0, d, wall.TopHeightOnDistance(RoundToInt32(d)));
         ElevationLine(pb, cad, d, 0, d, -m.H / 2);
         if (r == 1) ElevationText(pb, cad, d + m.G, -m.H, ElevationMillimetres(d), 1);
       }
     }
   }
-  ElevationSetPen(pb, clBlack, 1, psSolid);
+  feature_drawing::SetLinePen(pb, clBlack, 1, psSolid);
   VeskDrawingPlaneClass* plane = wall.drawingPlane();
   if (!plane) return;
   // Each node once, marked for this drawing only.
@@ -280,7 +256,7 @@ void ElevationDrawModelParts(VeskBracingWallDataClass& wall, VeskBracingModelCla
 
 void VeskBracingWallDataClass::DrawOnEditPlane(TVeskPaintBox& pb, const VeskSystemDataClass* systemData,
                                                VeskCADDataClass* cadData) {
-  ElevationKeptCanvas kept(pb.canvas());
+  const member_display::CanvasToolsKeeper kept(pb);
   ElevationUseFont(pb, systemData, cadData);
   const TVeskDrawSettings settings = VeskDrawSettingsFrom(systemData);
   const ElevationMeasures m = ElevationTextMeasures(pb, settings, cadData, true);
@@ -290,7 +266,7 @@ void VeskBracingWallDataClass::DrawOnEditPlane(TVeskPaintBox& pb, const VeskSyst
   const VeskBracingWallEdgeClass* bottom = bottomWallEdge();
 
   // 1. The outline of the shown leaf.
-  ElevationSetPen(pb, colours.WallColor, 1, psDot);
+  feature_drawing::SetLinePen(pb, colours.WallColor, 1, psDot);
   QList<TPointF> outline{ElevationP(L, 0), ElevationP(L, bottom->startHeight())};
   for (int i = bottom->numberOfPoints(); i >= 1; --i)
     outline.append(ElevationP(bottom->GetPoint(i)->X(), bottom->GetPoint(i)->Y()));
@@ -300,7 +276,7 @@ void VeskBracingWallDataClass::DrawOnEditPlane(TVeskPaintBox& pb, const VeskSyst
   ElevationOutline(pb, nullptr, outline);
 
   // 2. Node numbers, unless the plane marks the nodes itself.
-  ElevationSetPen(pb, clBlack, 1, psDot);
+  feature_drawing::SetLinePen(pb, clBlack, 1, psDot);
   const VeskDrawingPlaneSystemDataClass* view = drawingPlane() ? drawingPlane()->planeSystemData() : nullptr;
   const bool planeShowsNodes = view && view->showNode();
   if (!(wallPlaneType() == wpt_FrontOut && planeShowsNodes)) {
@@ -329,7 +305,7 @@ void VeskBracingWallDataClass::DrawOnEditPlane(TVeskPaintBox& pb, const VeskSyst
                  [this](double d) { return double(BottomHeightOnDistance(RoundToInt32(d))); }, true);
 
   // 6. The wall's lines on its plane.
-  ElevationSetPen(pb, colours.WallColor, 1, psSolid);
+  feature_drawing::SetLinePen(pb, colours.WallColor, 1, psSolid);
   if (drawingPlane())
     for (int i = 1; i <= numberOfDraftLines(); ++i) GetDraftLine(i)->DrawOnPlane(pb, settings, nullptr, *drawingPlane());
 
@@ -347,7 +323,7 @@ void VeskBracingWallDataClass::DrawOnEditPlane(TVeskPaintBox& pb, const VeskSyst
 
 void VeskBracingWallDataClass::DrawTo(TVeskPaintBox& pb, const VeskSystemDataClass* systemData,
                                       VeskCADDataClass* cadData, VeskObjectClass* selectedObject) {
-  ElevationKeptCanvas kept(pb.canvas());
+  const member_display::CanvasToolsKeeper kept(pb);
   ElevationUseFont(pb, systemData, cadData);
   const TVeskDrawSettings settings = VeskDrawSettingsFrom(systemData);
   VeskSelectableObjectClass::DrawTo(pb, settings, selectedObject, cadData);
@@ -361,10 +337,10 @@ void VeskBracingWallDataClass::DrawTo(TVeskPaintBox& pb, const VeskSystemDataCla
   QList<TPointF> outline{ElevationP(L, 0), ElevationP(0, 0), ElevationP(0, E)};
   for (int i = 1; i <= top->numberOfPoints(); ++i) outline.append(ElevationP(top->GetPoint(i)->X(), top->GetPoint(i)->Y()));
   outline.append({ElevationP(L, S), ElevationP(L, 0)});
-  ElevationSetPen(pb, colours.WallColor, 1, psDot);
+  feature_drawing::SetLinePen(pb, colours.WallColor, 1, psDot);
   ElevationOutline(pb, cadData, outline);
 
-  ElevationSetPen(pb, clBlack, 1, psSolid);
+  feature_drawing::SetLinePen(pb, clBlack, 1, psSolid);
   if (INode()) ElevationText(pb, cadData, L, -H - G, QString::number(INode()->number()), 1);
   if (JNode()) ElevationText(pb, cadData, 0, -H - G, QString::number(JNode()->number()), 0);
 
@@ -382,12 +358,12 @@ void VeskBracingWallDataClass::DrawTo(TVeskPaintBox& pb, const VeskSystemDataCla
     ElevationText(pb, cadData, L + G + 2 * H, S / 2, ElevationMillimetres(S), 2, -90);
   }
 
-  ElevationSetPen(pb, colours.WallColor, 2, psSolid);
+  feature_drawing::SetLinePen(pb, colours.WallColor, 2, psSolid);
   ElevationOutline(pb, cadData, outline);
 
   // The wall nodes along the wall where other walls meet it.
   if (VeskBracingModelClass* model = BracingModelAbove(this); model && hasBothNodes()) {
-    ElevationSetPen(pb, clBlack, 1, psDash);
+    feature_drawing::SetLinePen(pb, clBlack, 1, psDash);
     const TPoint3D i = INode()->point(), j = JNode()->point();
     for (int n = 1; n <= model->numberOfNodes(); ++n) {
       auto* node = dynamic_cast<VeskBracingNodeClass*>(model->GetNode(n));
@@ -415,7 +391,7 @@ void VeskBracingWallDataClass::DrawTo(TVeskPaintBox& pb, const VeskSystemDataCla
         ElevationLine(pb, cadData, xc, 0, xc, TopHeightOnDistance(std::int32_t(xc)));
       }
     }
-    ElevationSetPen(pb, clBlack, 1, psSolid);
+    feature_drawing::SetLinePen(pb, clBlack, 1, psSolid);
   }
 
   for (bool front : {false, true})
@@ -431,7 +407,7 @@ void VeskBracingWallDataClass::DrawOnEditPlane1(TVeskPaintBox& pb, const VeskSys
   DrawTo(pb, systemData, cadData, nullptr);
   VeskBracingModelClass* model = BracingModelAbove(this);
   if (!model) return;
-  ElevationKeptCanvas kept(pb.canvas());
+  const member_display::CanvasToolsKeeper kept(pb);
   ElevationUseFont(pb, systemData, cadData);
   const ElevationMeasures m = ElevationTextMeasures(pb, VeskDrawSettingsFrom(systemData), cadData, false);
   ElevationDrawModelParts(*this, *model, pb, systemData, cadData, m);

@@ -198,3 +198,19 @@ TEST(Model3D, AZoomWindowSelectsFramingSpansAndConstructionLinesOfItsKindOnly) {
     EXPECT_EQ(line->selected(), c.line) << int(c.kind);
   }
 }
+
+TEST(Model3D, WallOutlinesSizeTheAxesAndFitEveryPlaneToTheModel) {
+  // A 6000 wall along X, 2400 high: the x axis 6000 mm, every floor plane's
+  // volume the model's (Right 6 m, Top 2.4 m).
+  PlanFixture p;
+  p.model.CreateAndAddFloorData();
+  AddModelWall(p.model, 6000, 0, 0, 0);
+  p.model.UpdateDrawingPlaneList();
+  p.model.setCalculated(false);
+  p.model.UpdateWallOutlines();
+  EXPECT_TRUE(p.model.calculated());
+  EXPECT_EQ(p.model.coordinateSystem()->lengthX(), 6000);
+  ASSERT_GE(p.model.numberOfDrawingPlanes(), 1);
+  EXPECT_EQ(p.model.GetDrawingPlane(1)->volume(), p.model.boundingVolume());
+  EXPECT_FLOAT_EQ(p.model.GetDrawingPlane(1)->volume().Top, 2.4f);
+}
