@@ -36,25 +36,16 @@ class ElevationEngine : public PolygonEngine {
   std::vector<DrawnText> texts;
 };
 
-class ElevationDevice : public QPaintDevice {
+// The plan recorder's device, 2000 pixels square, drawing into the engine
+// that keeps the texts too.
+class ElevationDevice : public PolygonDevice {
  public:
   QPaintEngine* paintEngine() const override { return &engine; }
   mutable ElevationEngine engine;
 
  protected:
   int metric(PaintDeviceMetric m) const override {
-    switch (m) {
-      case PdmWidth:
-      case PdmHeight: return 2000;
-      case PdmDpiX:
-      case PdmDpiY:
-      case PdmPhysicalDpiX:
-      case PdmPhysicalDpiY: return 96;
-      case PdmDevicePixelRatio: return 1;
-      case PdmDevicePixelRatioScaled: return int(QPaintDevice::devicePixelRatioFScale());
-      case PdmDepth: return 32;
-      default: return 2000;
-    }
+    return m == PdmWidth || m == PdmHeight ? 2000 : PolygonDevice::metric(m);
   }
 };
 
