@@ -89,13 +89,13 @@ void ElevationText(TVeskPaintBox& pb, VeskCADDataClass* cad, double x, double y,
   DrawTextAtPoint(pb, TPointF{float(x), float(y)}, text, angle, type, 0, -1, cad);
 }
 
-// A closed outline, never clickable.
+// A closed outline, never clickable; in CAD data its edges as lines (a CAD
+// polygon is a filled hatch, which would cover the framing).
 void ElevationOutline(TVeskPaintBox& pb, VeskCADDataClass* cad, const QList<TPointF>& points) {
   pb.DPolyline(points);
   if (!cad) return;
-  QList<QPointF> copy;
-  for (const TPointF& p : points) copy.append(QPointF(p.X, p.Y));
-  cad->AddPolygon(pb.canvas(), copy);
+  for (qsizetype k = 0; k + 1 < points.size(); ++k)
+    cad->AddLine(pb.canvas(), QPointF(points[k].X, points[k].Y), QPointF(points[k + 1].X, points[k + 1].Y));
 }
 
 QString ElevationMillimetres(double value) { return QString::number(RoundToInt32(value)) + QStringLiteral(" mm"); }

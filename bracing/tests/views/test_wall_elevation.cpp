@@ -16,6 +16,7 @@
 #include "VeskBracingWallEdge.h"
 #include "VeskBracingWallStudRules.h"
 #include "VeskBracingJunction.h"
+#include "VeskCADData.h"
 #include "VeskDraftNode.h"
 
 using namespace bracing_test;
@@ -203,4 +204,47 @@ TEST(WallElevation, TheFittedViewFollowsTheLeafShown) {
       EXPECT_NEAR(box.worldRect().Bottom, -GetLineSpacingWorld(box), 0.1 * GetLineSpacingWorld(box)) << int(face);
     });
   }
+}
+
+TEST(WallElevation, TheWallDetailPageGoesIntoCADDataAndTheEditorsDrawingDoesNot) {
+  // A 4000 wall 2400 high in a model with one junction row at 1500: the
+  // page copies the top outline (L,0) (0,0) (0,2400) (L,2400) (L,0) as lines, the
+  // length, the left height and the row's distance; the editor's drawing
+  // only takes the CAD measures.
+  PlanFixture p;
+  VeskBracingWallDataClass* wall = AddModelWall(p.model, 4000, 0, 0, 0);
+  wall->FixUp();
+  wall->SetBaseRectangle();
+  wall->FindStudRules(wall->wallPlaneType())->CreateAndAddJunction()->CreateAndAddJunctionRow()->setDistance(1500);
+  auto texts = [](const VeskCADDataClass& cad) {
+    QStringList found;
+    for (const auto& layout : cad.CADImage().layouts)
+      for (const auto& e : layout->Entities)
+        if (e->Kind == cek_Text) found << e->Text;
+    return found;
+  };
+  VeskCADDataClass page(nullptr);
+  ElevationRecord r;
+  r.Run(View(4000), [&](TVeskPaintBox& box) { wall->DrawOnEditPlane1(box, nullptr, &page); });
+  const QStringList written = texts(page);
+  for (const char* text : {"4000 mm", "2400 mm", "1500 mm", "1", "2"})
+    EXPECT_TRUE(written.contains(QLatin1String(text))) << text;
+  // The outline's edges are lines, not a filled region.
+  int edges = 0;
+  for (const auto& layout : page.CADImage().layouts)
+    for (const auto& e : layout->Entities) {
+      EXPECT_NE(e->Kind, cek_Hatch);
+      if (e->Kind == cek_Polyline && e->Points.size() == 2 &&
+          ((e->Points[0] == QPointF(0, 2400) && e->Points[1] == QPointF(4000, 2400)) ||
+           (e->Points[0] == QPointF(0, 0) && e->Points[1] == QPointF(0, 2400))))
+        ++edges;
+    }
+  EXPECT_EQ(edges, 4);  // the top and the left end, thin then thick
+  VeskCADDataClass editor(nullptr);
+  ElevationRecord e;
+  e.Run(View(4000), [&](TVeskPaintBox& box) { wall->DrawOnEditPlane(box, nullptr, &editor); });
+  std::size_t entities = 0;
+  for (const auto& layout : editor.CADImage().layouts) entities += layout->Entities.size();
+  EXPECT_EQ(entities, 0u);
+  EXPECT_FALSE(e.device.engine.texts.empty());
 }
