@@ -214,3 +214,19 @@ TEST(Model3D, WallOutlinesSizeTheAxesAndFitEveryPlaneToTheModel) {
   EXPECT_EQ(p.model.GetDrawingPlane(1)->volume(), p.model.boundingVolume());
   EXPECT_FLOAT_EQ(p.model.GetDrawingPlane(1)->volume().Top, 2.4f);
 }
+
+TEST(Model3D, AWallNamingADefinitionTheLibraryLacksStopsTheBuild) {
+  PlanFixture p;
+  VeskBracingWallDataClass* wall = AddModelWall(p.model, 4000, 0, 0, 0);
+  wall->wallData.WallDefinitionName = str80(QStringLiteral("No such wall"));
+  p.model.SetToCalculate();
+  ModelListRecorder gl;
+  p.model.BuildOpenGL(gl, nullptr);
+  EXPECT_TRUE(gl.calls.empty());
+  EXPECT_TRUE(gl.names.empty());
+  // Once it is named no more, the next build draws the wall.
+  wall->wallData.WallDefinitionName = str80(QString());
+  p.model.SetToCalculate();
+  p.model.BuildOpenGL(gl, nullptr);
+  EXPECT_TRUE(gl.Built(wall));
+}
