@@ -42,10 +42,6 @@ void DragWindow(TVeskPaintBox& box, float left, float top, float right, float bo
   box.MouseUp(mbLeft, TShiftState{}, b.X, b.Y);
 }
 
-}  // namespace model_3d_test
-
-using namespace model_3d_test;
-
 TEST(Model3D, AnEmptyModelFillsTheUnitCubeWithAxesOfAMetrePlusTheDiameter) {
   // Volume -1 .. 1 m; each axis max(1, 0.1 x 1) x 1000 + 20 = 1020 mm.
   PlanFixture p;
@@ -230,3 +226,5 @@ TEST(Model3D, AWallNamingADefinitionTheLibraryLacksStopsTheBuild) {
   p.model.BuildOpenGL(gl, nullptr);
   EXPECT_TRUE(gl.Built(wall));
 }
+
+}  // namespace model_3d_test

@@ -37,10 +37,6 @@ void BuildFramedPlan(VeskBracingModelClass& model) {
   model.FixUp();
 }
 
-}  // namespace model_render_test
-
-using namespace model_render_test;
-
 TEST(ModelRender, TheExamplePlanRendersWithoutAnOpenGLError) {
   EnsureGui();
   PlanFixture p;
@@ -79,3 +75,5 @@ TEST(ModelRender, TheExamplePlanRendersWithoutAnOpenGLError) {
     for (int x = 0; x < picture.width(); ++x) drawn += (picture.pixel(x, y) & 0xFFFFFF) != 0xFFFFFF;
   EXPECT_GT(drawn, picture.width() * picture.height() / 50) << "the walls fill part of the picture";
 }
+
+}  // namespace model_render_test

@@ -55,10 +55,6 @@ VeskBracingWallDataClass* WallWithOpening(WallFixture& f) {
   return wall;
 }
 
-}  // namespace wall_3d_test
-
-using namespace wall_3d_test;
-
 TEST(Wall3D, AWallWithoutAnInnerLeafBuildsItsOuterLeafAndItsOpenings) {
   WallFixture f;
   VeskBracingWallDataClass* wall = WallWithOpening(f);
@@ -146,8 +142,6 @@ TEST(Wall3D, AWallShownAloneBuildsItsNodesAndLeavesTheirVisibleFlags) {
   for (int i = 1; i <= p.model.numberOfNodes(); ++i) EXPECT_EQ(p.model.GetNode(i)->visible(), i == 3) << i;
 }
 
-namespace wall_3d_test {
-
 struct TextureRecorder : SilentOpenGL {
   bool BindTexture2D(const QImage& image) override {
     bound.push_back(image.size());
@@ -157,8 +151,6 @@ struct TextureRecorder : SilentOpenGL {
   std::vector<QSize> bound;
   std::vector<bool> switches;
 };
-
-}  // namespace wall_3d_test
 
 TEST(Wall3D, OnlyThePlainPictureFileOfTheDefinitionTexturesTheOuterLeaf) {
   QTemporaryDir dir;
@@ -198,3 +190,5 @@ TEST(Wall3D, OnlyThePlainPictureFileOfTheDefinitionTexturesTheOuterLeaf) {
     EXPECT_FALSE(wall->outWall()->drawTexture());
   }
 }
+
+}  // namespace wall_3d_test

@@ -54,10 +54,6 @@ std::vector<std::pair<double, double>> Spans(const ElevationRecord& r, double x)
   return spans;
 }
 
-}  // namespace wall_elevation_test
-
-using namespace wall_elevation_test;
-
 TEST(WallElevation, TheLengthStandsCentredUnderTheWall) {
   // "3600 mm" centred at x = 3600 / 2 = 1800, below the base line.
   WallFixture f;
@@ -248,3 +244,5 @@ TEST(WallElevation, TheWallDetailPageGoesIntoCADDataAndTheEditorsDrawingDoesNot)
   EXPECT_EQ(entities, 0u);
   EXPECT_FALSE(e.device.engine.texts.empty());
 }
+
+}  // namespace wall_elevation_test

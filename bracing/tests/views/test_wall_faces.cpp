@@ -54,10 +54,6 @@ struct TranslateRecorder : SilentOpenGL {
   std::vector<TPoint3D> moves;
 };
 
-}  // namespace wall_faces_test
-
-using namespace wall_faces_test;
-
 TEST(WallFaces, AnUntrimmedFlatWallHasItsRectangleAsElevationFace) {
   // L = 4000, no trims (v = s = 0), tops at 2400 on the shown face:
   // (s, 0), (s, 2400), (L - v, 2400), (L - v, 0), (s, 0).
@@ -201,3 +197,5 @@ TEST(WallFaces, TheInnerLeafIsPlacedBehindTheOuterLeafAndTheGap) {
   alone.ApplyOpenGLTranslation(gl);
   EXPECT_EQ(gl.moves.back().Z, 0.0f);
 }
+
+}  // namespace wall_faces_test
