@@ -43,7 +43,8 @@ VeskBracingModelClass::VeskBracingModelClass(VeskObjectClass* parent)
       p_ImportData(std::make_unique<VeskBracingImportDataClass>(this)),
       p_BracingLabels(std::make_unique<VeskBracingLabelCollectionClass>(this)),
       p_OpeningLabels(std::make_unique<VeskOpeningLabelCollectionClass>(this)),
-      p_LabelSelection(std::make_unique<VeskBracingVoidLabelSelectionDataCollectionClass>(this)) {
+      p_LabelSelection(std::make_unique<VeskBracingVoidLabelSelectionDataCollectionClass>(this)),
+      p_CoordinateSystem(std::make_unique<VeskCoordinateSystemClass>(nullptr)) {
   SetModelName(QStringLiteral("Bracing"));
   setModelSystemData(std::make_unique<VeskBracingModelSystemDataClass>(this));
 }
@@ -450,6 +451,8 @@ void VeskBracingModelClass::FixUp() {
     if (!p_CurrentFloor) p_CurrentFloor = GetFloorData(1);
   }
   p_ImportData->FixUp();
+  p_CoordinateSystem->setNormal(TPoint3D{1, 0, 0});
+  p_CoordinateSystem->setYAxisAlignment(TPoint3D{0, 1, 0});
   // The framing of every wall comes again from its rules: the walls
   // trimmed where they meet first.
   if (!calculated()) UpdateWallOutlines();
@@ -485,6 +488,7 @@ void VeskBracingModelClass::CreateLists() {
   p_BracingLabels = std::make_unique<VeskBracingLabelCollectionClass>(this);
   p_OpeningLabels = std::make_unique<VeskOpeningLabelCollectionClass>(this);
   p_LabelSelection = std::make_unique<VeskBracingVoidLabelSelectionDataCollectionClass>(this);
+  p_CoordinateSystem = std::make_unique<VeskCoordinateSystemClass>(nullptr);
 }
 
 void VeskBracingModelClass::SaveIt(VeskMemoryStream& stream) {
@@ -514,6 +518,7 @@ void VeskBracingModelClass::SaveItObjects(VeskMemoryStream& stream) {
   p_BracingLabels->SaveIt(stream);
   p_OpeningLabels->SaveIt(stream);
   p_LabelSelection->SaveIt(stream);
+  p_CoordinateSystem->SaveIt(stream);
   p_ImportData->SaveIt(stream);
   VeskCommonModelClass::SaveItObjects(stream);
 }
@@ -541,6 +546,12 @@ void VeskBracingModelClass::RestoreObject(std::unique_ptr<VeskObjectClass> child
   if (child && &child->ClassInfo() == &VeskBracingVoidLabelSelectionDataCollectionClass::StaticClassInfo()) {
     child->setParent(this);
     p_LabelSelection = TakeAs<VeskBracingVoidLabelSelectionDataCollectionClass>(child);
+    return;
+  }
+  // A plain coordinate system only: drawing planes were taken above.
+  if (child && &child->ClassInfo() == &VeskCoordinateSystemClass::StaticClassInfo()) {
+    child->setParent(nullptr);
+    p_CoordinateSystem = TakeAs<VeskCoordinateSystemClass>(child);
     return;
   }
   if (child && child->IsA(VeskBracingImportDataClass::StaticClassInfo())) {

@@ -504,6 +504,27 @@ class VeskBracingModelClass : public VeskCommonModelClass, public IVeskBracingMo
   // Sorts one list by the index's key, marks modified and renumbers.
   bool SortModelItems(int index);
 
+  // ---- 3D view, extents and zoom selection (VeskBracingModel3D.cpp) ----
+  // Nodes, then by the settings framing spans (wall spans by their own
+  // switch), construction lines, blocking and pipes, visible floorings; each
+  // wall; the coordinate system and the current drawing plane. Marks nothing
+  // modified; nothing while a wall lacks its definition.
+  void BuildOpenGL(IVeskOpenGL& gl, VeskSystemDataClass* settings) override;
+  void ResetOpenGL() override;
+  // Metres; always holds the cube -1 to 1.
+  TVeskVolumeF boundingVolume() const override;
+  // The selected walls, else nodes, else framing spans, else construction
+  // lines; the empty volume with nothing selected.
+  TVeskVolumeF GetBoundingVolumeForSelected(IVeskOpenGL& gl, VeskSystemDataClass* settings) override;
+  // The union of the walls' elevation rectangles, at least 0 to 1000 high.
+  TVeskRectF boundingRect() const override;
+  // The axes sized from the model's volume.
+  void RefreshCoordinateSystemData();
+  VeskCoordinateSystemClass* coordinateSystem() const { return p_CoordinateSystem.get(); }
+  // Selects by the paint box's selected window on the plane; never
+  // deselects.
+  void ZoomSelectOnPlane(TVeskPaintBox& pb, VeskCoordinateSystemClass& plane, ZoomSelectTypeSet kind);
+
   // ---- change and numbering ----
   void SetModified() override;
   void SetToCalculate() override;
@@ -662,6 +683,8 @@ class VeskBracingModelClass : public VeskCommonModelClass, public IVeskBracingMo
   std::unique_ptr<VeskBracingLabelCollectionClass> p_BracingLabels;
   std::unique_ptr<VeskOpeningLabelCollectionClass> p_OpeningLabels;
   std::unique_ptr<VeskBracingVoidLabelSelectionDataCollectionClass> p_LabelSelection;
+  // Owned without a parent: sizing its axes marks nothing modified.
+  std::unique_ptr<VeskCoordinateSystemClass> p_CoordinateSystem;
   VeskObjectLink<VeskBracingFloorDataClass> p_CurrentFloor;
   VeskObjectLink<VeskDrawingPlaneClass> p_CurrentPlane;
   VeskObjectLink<VeskBracingWallDataClass> p_CurrentWall;

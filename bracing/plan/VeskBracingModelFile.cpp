@@ -88,6 +88,7 @@ void VeskBracingModelClass::SaveXMLObjects(VeskXMLWriter& writer, VeskProgressCl
   p_BracingLabels->SaveToXML(writer);
   p_OpeningLabels->SaveToXML(writer);
   p_LabelSelection->SaveToXML(writer);
+  p_CoordinateSystem->SaveToXML(writer);
   VeskCommonModelClass::SaveXMLObjects(writer, progress);
 }
 

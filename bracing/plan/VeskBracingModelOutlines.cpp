@@ -247,5 +247,13 @@ void VeskBracingModelClass::UpdateWallOutlines() {
     wall->SetToRedraw();
   }
   UpdateDraftLines();
+  RefreshCoordinateSystemData();
+  // Views of every plane fit the whole model.
+  const TVeskVolumeF volume = boundingVolume();
+  for (const auto& plane : p_DrawingPlanes) plane->setVolume(volume);
+  for (const auto& flooring : p_Floorings)
+    if (flooring->drawingPlane()) flooring->drawingPlane()->setVolume(volume);
+  for (const auto& group : p_SpanGroups)
+    if (group->drawingPlane()) group->drawingPlane()->setVolume(volume);
   setCalculated(true);
 }

@@ -1,8 +1,9 @@
 #include "VeskBracingSpanGroup.h"
 
+#include "BracingItemViews.h"
+
 #include <QFileInfo>
 #include <QImage>
-#include <QImageReader>
 #include <algorithm>
 #include <cmath>
 
@@ -271,15 +272,8 @@ double VeskBracingFlooringClass::thickness() const {
 
 QImage VeskBracingFlooringClass::TextureImage() const {
   const VeskDraftFlooringMaterialDataClass* material = materialData();
-  if (!material || material->textureImage().trimmed().isEmpty()) return QImage();
   // The name comes from a library file: only a plain file of sensible size.
-  const QFileInfo info(material->textureImage());
-  if (!info.exists() || !info.isFile() || info.isSymLink() || info.size() <= 0 || info.size() > kTextureSizeLimit)
-    return QImage();
-  QImageReader reader(info.absoluteFilePath());
-  reader.setAllocationLimit(int(kTextureSizeLimit / (1024 * 1024)) * 4);
-  const QImage image = reader.read();
-  return image;
+  return material ? LoadTexturePicture(material->textureImage()) : QImage();
 }
 
 bool VeskBracingFlooringClass::UpdateFacePoints() {

@@ -95,7 +95,6 @@ class VeskBracingFlooringClass : public VeskBracingCommonGroupClass {
   // The texture picture of the material when it is safe to read: a regular
   // file below the size limit that decodes as an image; null otherwise.
   QImage TextureImage() const;
-  static constexpr qint64 kTextureSizeLimit = 16 * 1024 * 1024;
 
   bool UpdateFacePoints() override;
   TColor GetFaceColor(const TVeskDrawSettings& settings, const VeskFaceClass* face) const override;

@@ -2,6 +2,7 @@
 // One leaf of a wall, outer or inner: drawn as a solid face with holes for
 // its openings or as a wire frame of lines. Its faces are built from the
 // wall's geometry; only the solid flag and the lines are kept here.
+#include "VeskBracingConstants.h"
 #include "VeskCoordinateSystem.h"
 #include "VeskObjectList.h"
 #include "VeskSelectableObject.h"
@@ -10,6 +11,8 @@ class VeskBracingWallSolidLineClass : public VeskSolidLineClass {
   VESK_CLASS(VeskBracingWallSolidLineClass)
  public:
   using VeskSolidLineClass::VeskSolidLineClass;
+  // Named for picking, then built as a solid line.
+  void BuildOpenGL(IVeskOpenGL& gl, const TVeskDrawSettings& settings) override;
 };
 class VeskBracingOutWallSolidLineClass : public VeskBracingWallSolidLineClass {
   VESK_CLASS(VeskBracingOutWallSolidLineClass)
@@ -21,6 +24,10 @@ class VeskBracingInWallSolidLineClass : public VeskBracingWallSolidLineClass {
  public:
   using VeskBracingWallSolidLineClass::VeskBracingWallSolidLineClass;
 };
+
+class VeskBracingSystemDataClass;
+class VeskBracingWallDataClass;
+class VeskSystemDataClass;
 
 #pragma pack(push, 4)
 struct VeskBracingCommonWallDataSaveDataType {
@@ -35,12 +42,34 @@ class VeskBracingCommonWallDataClass : public VeskSelectableObjectClass {
   using VeskSelectableObjectClass::VeskSelectableObjectClass;
 
   bool showSolidWall() const { return leafData.ShowSolidWall; }
-  void setShowSolidWall(bool value) { leafData.ShowSolidWall = value; }
+  // A new value redraws the leaf.
+  void setShowSolidWall(bool value);
   int numberOfSolidLines() const { return p_Lines.count(); }
   VeskBracingWallSolidLineClass* GetSolidLine(int i) const { return p_Lines.GetItem(i); }
   // A line of the leaf's kind.
   VeskBracingWallSolidLineClass* CreateAndAddSolidLine();
   void ClearSolidLines() { p_Lines.Clear(); }
+
+  // ---- faces (views/) ----
+  // The wall it belongs to; none outside one.
+  VeskBracingWallDataClass* wall() const;
+  // The face whose heights the leaf takes: the outer leaf's front, the
+  // inner leaf's back.
+  virtual WallPlaneTypeSet leafFace() const { return wpt_FrontOut; }
+  // Solid: the outline with a hole for each opening; else the wire frame.
+  bool UpdateDrawingPoints() override;
+  // Solid leaves only: the outline extruded through the leaf (metres).
+  bool UpdateFacePoints() override;
+  // The selection colour while the wall is selected, else the definition's
+  // leaf colour, else the settings' fill colour of the leaf.
+  TColor LeafColor(const TVeskDrawSettings& settings, const VeskBracingSystemDataClass* bracing) const;
+  TColor GetFaceColor(const TVeskDrawSettings& settings, const VeskFaceClass* face) const override;
+  // Solid or wire frame by the settings, then the wall's panels.
+  void BuildOpenGL(IVeskOpenGL& gl, const VeskSystemDataClass* systemData);
+  using VeskSelectableObjectClass::BuildOpenGL;
+  void ClearSelected() override;
+  void SetSelectedState(bool state) override;
+  void ResetOpenGL() override;
 
   void CreateLists() override;
   void SaveIt(VeskMemoryStream& stream) override;
@@ -52,9 +81,14 @@ class VeskBracingCommonWallDataClass : public VeskSelectableObjectClass {
 
  protected:
   virtual std::unique_ptr<VeskBracingWallSolidLineClass> MakeSolidLine();
+  // mm through the leaf.
+  double LeafThickness() const;
 
  private:
+  void BuildWireFrame(const QList<TPoint3D>& front, double thickness);
   VeskOwningList<VeskBracingWallSolidLineClass> p_Lines;
+  // The bracing settings while a 3D build with them runs.
+  const VeskBracingSystemDataClass* p_BuildSettings = nullptr;
 };
 
 class VeskBracingOutWallDataClass : public VeskBracingCommonWallDataClass {
@@ -70,6 +104,9 @@ class VeskBracingInWallDataClass : public VeskBracingCommonWallDataClass {
   VESK_CLASS(VeskBracingInWallDataClass)
  public:
   using VeskBracingCommonWallDataClass::VeskBracingCommonWallDataClass;
+  WallPlaneTypeSet leafFace() const override { return wpt_BackOut; }
+  // Behind the outer leaf and the gap.
+  void ApplyOpenGLTranslation(IVeskOpenGL& gl) override;
 
  protected:
   std::unique_ptr<VeskBracingWallSolidLineClass> MakeSolidLine() override;

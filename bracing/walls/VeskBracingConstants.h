@@ -26,6 +26,23 @@ inline bool IsBracingVoidType(BracingVoidTypeSet type) { return type < bvt_Door;
 // The text the editors show for a kind.
 QString BracingVoidTypeText(BracingVoidTypeSet type);
 
+// What a window dragged on a plan selects: nodes, or walls, framing spans or
+// construction lines with both ends inside, either end inside, or crossing
+// the window's edge.
+enum ZoomSelectTypeSet : std::uint8_t {
+  zst_Nodes,
+  zst_WallsIn,
+  zst_WallsInCross,
+  zst_WallsCross,
+  zst_SpansIn,
+  zst_SpansInCross,
+  zst_SpansCross,
+  zst_ConstSpansIn,
+  zst_ConstSpansInCross,
+  zst_ConstSpansCross,
+  zst_None,
+};
+
 // The four faces of a wall that carry framing; above wpt_FrontIn the inner leaf.
 enum WallPlaneTypeSet : std::uint8_t { wpt_FrontOut, wpt_FrontIn, wpt_BackIn, wpt_BackOut };
 std::span<const char* const> VeskEnumNames(WallPlaneTypeSet);

@@ -122,6 +122,9 @@ class VeskBracingVoidClass : public VeskSelectableObjectClass {
   std::int32_t endBottomHeight() const { return BottomHeightOnDistance(right()); }
   std::int32_t startTopHeight() const { return TopHeightOnDistance(left()); }
   std::int32_t endTopHeight() const { return TopHeightOnDistance(right()); }
+  // Appends the void's hole outline to a leaf's face: a door with a cavity
+  // only its clear part (views/).
+  void UpdateFacePoints1(VeskFaceClass& face) const;
   // Runs from the wall's bottom line to its top line (panels that say so).
   virtual bool spansWallHeight() const { return false; }
 

@@ -37,6 +37,9 @@ class VeskDrawingPlaneClass;
 class VeskPlaneClass;
 class VeskCoordinateSystemClass;
 class VeskSystemDataClass;
+class TVeskPaintBox;
+class VeskCADDataClass;
+class IVeskOpenGL;
 
 // What a replacement of library items replaces.
 struct ReplaceWallDataRecord {
@@ -432,6 +435,44 @@ class VeskBracingWallDataClass : public VeskSelectableObjectClass, public IVeskB
   // The face's rules, and every opening's for it, stop applying.
   void ClearStudRule(WallPlaneTypeSet face);
   bool FastenerIsUsed(const VeskBracingFastenerClass* fastener) const;
+
+  // ---- drawing (views/) ----
+  // The elevation face of the current face (mm, x from the J end, y up):
+  // the wall's extent between its trims at the ends, under its top edge.
+  bool UpdateDrawingPoints() override;
+  // That face extruded GetSolidDepth into the wall (metres).
+  bool UpdateFacePoints() override;
+  // The bracing settings' wall fill colour.
+  TColor GetFaceColor(const TVeskDrawSettings& settings, const VeskFaceClass* face) const override;
+  // mm: 0.4 of the wall's thickness.
+  double GetSolidDepth() const { return wallThickness() * 0.4; }
+  // The elevation rectangle: 0 to wallLength across, from the lowest to the
+  // highest height of the shown leaf's edges (0 always inside). The inner
+  // leaf shows for the back faces.
+  TVeskRectF boundingRect() const override;
+  TVeskRectF GetboundingRect() const { return boundingRect(); }
+  // Fits an unzoomed paint box to the elevation with a text line below.
+  void SetPaintBox(TVeskPaintBox& pb);
+  // The wall detail of the wall editor and the framing plot: outline of the
+  // shown leaf, node numbers, length and end heights, draft lines, panels
+  // and openings, and inside a model its junction rows, wall spans and
+  // nodes. CAD data only chooses the CAD font and measures.
+  void DrawOnEditPlane(TVeskPaintBox& pb, const VeskSystemDataClass* systemData, VeskCADDataClass* cadData);
+  // The plain elevation, copied to CAD data when given.
+  void DrawTo(TVeskPaintBox& pb, const VeskSystemDataClass* systemData, VeskCADDataClass* cadData,
+              VeskObjectClass* selectedObject);
+  using VeskSelectableObjectClass::DrawTo;
+  // DrawTo, then the junction rows, wall spans and nodes, into CAD data too.
+  void DrawOnEditPlane1(TVeskPaintBox& pb, const VeskSystemDataClass* systemData, VeskCADDataClass* cadData);
+  // Both leaves by the settings, the openings, and for a wall shown alone
+  // its wall spans, nodes and the current drawing plane.
+  void BuildOpenGL(IVeskOpenGL& gl, const VeskSystemDataClass* systemData);
+  using VeskSelectableObjectClass::BuildOpenGL;
+  void ResetOpenGL() override;
+  // Metres: the plan extent of the two nodes and the heights of both leaves.
+  TVeskVolumeF boundingVolume() const override;
+  bool drawSingle() const { return wallData.DrawSingle; }
+  void setDrawSingle(bool value) { wallData.DrawSingle = value; }
 
   // ---- life cycle and persistence ----
   // Also marks both end nodes.

@@ -5,6 +5,7 @@
 
 #include <QFileInfo>
 
+#include "BracingExamplePlan.h"
 #include "BracingPlanEditFixture.h"
 #include "VeskBracingFloorData.h"
 #include "VeskBracingModelLoad.h"
@@ -52,46 +53,6 @@ class BracingModelFile : public BracingFolderTest {
   }
 };
 
-namespace {
-
-// Two floors of plan items of every kind the file keeps.
-void BuildTwoFloorPlan(VeskBracingModelClass& model) {
-  VeskBracingFloorDataClass* ground = model.CreateAndAddFloorData();
-  ground->setName(QStringLiteral("Ground"));
-  VeskBracingFloorDataClass* upper = model.CreateAndAddFloorData();
-  upper->setName(QStringLiteral("Upper"));
-  upper->setFloorLevel(2700);
-  VeskBracingWallDataClass* south = model.CreateAndAddWallData(DrawnLine({0, 0, 0}, {6000, 0, 0}), nullptr);
-  model.CreateAndAddWallData(DrawnLine({6000, 0, 0}, {6000, 0, -4000}), nullptr);
-  model.CreateAndAddWallData(DrawnLine({0, 2700, 0}, {6000, 2700, 0}), nullptr);
-  ASSERT_EQ(model.numberOfWallData(), 3);
-  VeskBracingWallBracingClass* panel = south->CreateAndAddWallBracing();
-  panel->setLength(1200);
-  panel->setPositionX(300);
-  VeskBracingWallOpeningClass* window = south->CreateAndAddWallOpening();
-  window->setLength(900);
-  window->setPositionX(3000);
-  window->setPositionY(900);
-  window->setHeight(1200);
-  south->CreateAndAddWallFastener()->setDistance(1500);
-  VeskDraftSpanClass* joist = model.CreateAndAddDraftSpan(DrawnLine({0, 2700, -1000}, {6000, 2700, -1000}));
-  ASSERT_NE(joist, nullptr);
-  joist->CreateAndAddSupport({3000, 2700, -1000});
-  model.CreateAndAddConstructionSpan(DrawnLine({0, 0, -2000}, {6000, 0, -2000}));
-  model.CreateAndAddBlocking(DrawnLine({0, 2700, -2000}, {600, 2700, -2000}));
-  model.CreateAndAddPipe(DrawnLine({0, 0, -3000}, {2000, 0, -3000}));
-  model.CreateAndAddSpanGroup()->CreateAndAddNode({0, 0, 0});
-  model.CreateAndAddFlooring();
-  model.CreateAndAddDraftNotes({0, 0, 0}, {100, 500}, {900, 100})->CreateAndAddTextLine(QStringLiteral("Roof over"));
-  model.UpdateDrawingPlaneList();
-  model.ClearSelected();
-  model.GetNode(1)->setSelected(true);
-  model.GetNode(2)->setSelected(true);
-  model.CreateAndAddDimensionForSelection(*model.GetDrawingPlane(1));
-  model.ClearSelected();
-}
-
-}  // namespace
 
 TEST_F(BracingModelFile, AModelOfTwoFloorsSavesReloadsAndSavesTheSameText) {
   PlanFixture f;
@@ -114,6 +75,11 @@ TEST_F(BracingModelFile, AModelOfTwoFloorsSavesReloadsAndSavesTheSameText) {
   EXPECT_LT(first.indexOf(QStringLiteral("<VeskBracingFloorDataClass")),
             first.indexOf(QStringLiteral("<VeskBracingWallDataClass")));
   EXPECT_TRUE(first.contains(QStringLiteral("BlockingCounter=\"1\"")));
+  // The coordinate system follows the label selection.
+  const qsizetype axes = first.indexOf(QStringLiteral("<VeskCoordinateSystemClass"));
+  ASSERT_GE(axes, 0);
+  EXPECT_LT(first.indexOf(QStringLiteral("<VeskBracingVoidLabelSelectionDataCollectionClass")), axes);
+  EXPECT_EQ(first.count(QStringLiteral("<VeskCoordinateSystemClass")), 1);
   WriteFileBytes(File(QStringLiteral(".3BRC")), DocumentBytes(first));
   std::unique_ptr<VeskBracingModelClass> back = Load();
   EXPECT_FALSE(back->modified());
@@ -122,6 +88,9 @@ TEST_F(BracingModelFile, AModelOfTwoFloorsSavesReloadsAndSavesTheSameText) {
   EXPECT_EQ(back->GetWallData(1)->numberOfWallBracings(), 1);
   EXPECT_EQ(back->GetWallData(1)->numberOfWallOpenings(), 1);
   EXPECT_EQ(back->GetWallData(1)->INode(), back->GetNode(back->GetWallData(1)->INode()->number()));
+  // Read back and fixed up: its axes lie on the plan again.
+  EXPECT_EQ(back->coordinateSystem()->yAxisAlignment(), (TPoint3D{0, 1, 0}));
+  EXPECT_EQ(back->coordinateSystem()->parent(), nullptr);
   const QString second = DocumentText(back->SaveToBytes());
   EXPECT_EQ(second.toStdString(), first.toStdString());
 }
