@@ -5,4 +5,8 @@
 // tests (QFontDatabase through the offscreen platform) make LeakSanitizer
 // report it.
 
-extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:libfontconfig.so\n"
+         // Mesa's software rasteriser keeps per-context state of the off-screen render.
+         "leak:swrast_dri.so\n";
+}
