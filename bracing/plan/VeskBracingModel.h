@@ -346,6 +346,19 @@ class VeskBracingModelClass : public VeskCommonModelClass, public IVeskBracingMo
   // A plain named object appended for each description not yet listed.
   void UpdateUniqueDraftSpanList(VeskObjectListClass& list, VeskCoordinateSystemClass* plane) const;
 
+  // ---- spans laid over span groups (framing/) ----
+  // The group's parallel spans over its outline, reusing its old spans
+  // (their names kept) and removing those left over; in preview only the
+  // span preview lines, nothing else changes.
+  void CreateDrawMultipleDraftSpansForGroup(VeskCoordinateSystemClass* plane, bool preview,
+                                            const VeskSystemDataClass* settings, VeskBracingSpanGroupClass* group);
+  // One span (or preview line) per piece of the drawn line inside the
+  // current group's outline; the last span laid, none when none.
+  VeskDraftSpanClass* CreateAndAddDraftSpanForGroup(const CreateNewItemDataType& request,
+                                                    VeskBracingSpanGroupClass* group, bool preview,
+                                                    const VeskSystemDataClass* settings);
+  VeskDraftLineClass* GetDraftSpanLine(int i) const { return ItemAt(p_SpanGroupLines, i); }
+
   // ---- the beam/column module's view of the plan ----
   QString DraftSpanName(int i) const override;
   int DraftSpanNumber(int i) const override;
