@@ -6,6 +6,10 @@
 #include "CompFramingPlan.h"
 #include "FramingMemberFixture.h"
 #include "FramingRun.h"
+#include "TimberData.h"
+#include "VeskCompMaterialData.h"
+#include "VeskCompMemberSpan.h"
+#include "VeskDraftSpanMaterialData.h"
 #include "VeskJobModules.h"
 
 using namespace framing_test;
@@ -303,4 +307,36 @@ TEST(PlanMemberBuild, OneMemberPerSpanOrPerStraightRunConsumesTheSelection) {
   EXPECT_EQ(single->BM_lengthXAxis(), QStringLiteral("2000"));
   EXPECT_EQ(p.plan->numberOfSelectedSpans(), 0);
   EXPECT_FALSE(apart->selected());
+}
+
+TEST(PlanMemberBuild, EachSpansMaterialGoesToTheMemberSpansItMakes) {
+  MemberPlan p;
+  // Two members side by side against one: not the same material.
+  auto single = VeskDraftSpanMaterialDataClass::CreateSpanMaterialData(nullptr);
+  auto twin = VeskDraftSpanMaterialDataClass::CreateSpanMaterialData(nullptr);
+  twin->timberData()->setNumberOf(2);
+  ASSERT_FALSE(single->HasSameMaterial(twin.get()));
+  VeskDraftSpanClass* a = p.Span(0, 4000);
+  a->CreateAndAddSupport({2000, 0, 0});
+  VeskDraftSpanClass* b = p.Span(4000, 7000);
+  a->setMaterialData(single.get());
+  b->setMaterialData(twin.get());
+  a->setDescription(QStringLiteral("Bearer"));
+  b->setDescription(QStringLiteral("Bearer"));
+  // Selected in the other order: the pairing follows the names, not places.
+  p.plan->SetSelectedState(false);
+  b->setSelected(true);
+  a->setSelected(true);
+  p.plan->UpdateSelectedItems();
+  VeskCompMemberClass* m = p.Member();
+  p.plan->UpdateCompMember(*m, true);
+  // a makes member spans 1 and 2 (2000 + 2000), b span 3 (3000).
+  EXPECT_EQ(m->BM_lengthXAxis(), QStringLiteral("2000 2000 3000"));
+  ASSERT_EQ(m->GetNumberOfMemberXYSpans(true), 3);
+  EXPECT_FALSE(m->applyMaterialToAllSpans());
+  const int expected[] = {1, 1, 2};
+  for (int i = 1; i <= 3; ++i)
+    EXPECT_EQ(m->GetMemberXYSpan(true, i)->materialData()->timberData()->numberOf(), expected[i - 1]) << i;
+  EXPECT_TRUE(m->hasMaterialDataSet());
+  EXPECT_EQ(m->description(), QStringLiteral("Bearer"));
 }
