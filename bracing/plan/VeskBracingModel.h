@@ -28,6 +28,8 @@
 #include "VeskDrawingPlane.h"
 
 class VeskBracingCommonDataCollectionClass;
+struct ParallelLayoutType;
+class TVeskPaintBox;
 class VeskBracingSystemDataClass;
 
 #pragma pack(push, 4)
@@ -358,6 +360,16 @@ class VeskBracingModelClass : public VeskCommonModelClass, public IVeskBracingMo
                                                     VeskBracingSpanGroupClass* group, bool preview,
                                                     const VeskSystemDataClass* settings);
   VeskDraftLineClass* GetDraftSpanLine(int i) const { return ItemAt(p_SpanGroupLines, i); }
+  // Walls (kind det_Wall), framing spans (det_DraftSpan) or construction
+  // lines (any other kind) laid in parallel over the extent of the items
+  // marked to process, each with the request's other fields; a preview
+  // only draws the lines on the paint box.
+  void CreateDrawMultipleItems(TVeskPaintBox* pb, VeskCoordinateSystemClass* plane, bool preview,
+                               const CreateNewItemDataType& request, const ParallelLayoutType& layout,
+                               DraftElementTypeSet kind, const VeskSystemDataClass* settings);
+  // The extent on the plane of the processed items of one kind: draft
+  // lines, else framing spans, else construction lines, else walls.
+  TVeskRectF FindBoundingRectOnPlaneProcess(VeskCoordinateSystemClass& plane) const;
 
   // ---- the beam/column module's view of the plan ----
   QString DraftSpanName(int i) const override;

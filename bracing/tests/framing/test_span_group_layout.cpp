@@ -172,3 +172,31 @@ TEST(SpanGroupLayout, AnLShapedOutlineLaysNothingOutsideIt) {
     EXPECT_FALSE(x > 1001 && y > 1001) << s->name().toStdString() << " at " << x << ", " << y;
   }
 }
+
+TEST(SpanGroupLayout, SeveralItemsAtOnceOverTheMarkedItems) {
+  GroupPlan g;
+  // Construction lines round 4000 x 3000, marked to process.
+  const TPointF corners[] = {{0, 0}, {4000, 0}, {4000, 3000}, {0, 3000}};
+  for (int i = 0; i < 4; ++i) {
+    const TPointF a = corners[i], b = corners[(i + 1) % 4];
+    g.plan->CreateAndAddConstructionSpan(DrawnLine({a.X, 0, -a.Y}, {b.X, 0, -b.Y}))->setProcess(true);
+  }
+  const TVeskRectF r = g.plan->FindBoundingRectOnPlaneProcess(*g.plane);
+  EXPECT_FLOAT_EQ(r.Left, 0);
+  EXPECT_FLOAT_EQ(r.Right, 4000);
+  EXPECT_FLOAT_EQ(r.Bottom, 0);
+  EXPECT_FLOAT_EQ(r.Top, 3000);
+  ParallelLayoutType l;
+  l.Spacing = 1000;
+  CreateNewItemDataType request;
+  // A preview changes nothing.
+  g.plan->CreateDrawMultipleItems(nullptr, g.plane, true, request, l, det_DraftSpan, nullptr);
+  EXPECT_EQ(g.plan->numberOfDraftSpans(), 0);
+  // Framing spans at 0, 1000 and 2000 (3000 lies on the top edge).
+  g.plan->CreateDrawMultipleItems(nullptr, g.plane, false, request, l, det_DraftSpan, nullptr);
+  ASSERT_EQ(g.plan->numberOfDraftSpans(), 3);
+  for (int i = 1; i <= 3; ++i) {
+    EXPECT_NEAR(g.plan->GetDraftSpan(i)->spanLength(), 4000, 1e-3);
+    EXPECT_NEAR(-g.plan->GetDraftSpan(i)->INode()->point().Z, 1000.0 * (i - 1), 1e-3);
+  }
+}
