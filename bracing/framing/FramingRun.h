@@ -41,14 +41,12 @@ struct RunOptions {
   // The length text is written only when it differs (the supports keep
   // their types meanwhile); otherwise always.
   bool lengthOnlyWhenChanged = false;
-  // A free end fixes the other of any two-node run (else only of runs the
-  // builder marks so; every builder's runs of two nodes are cantilevers).
-  bool cantileverAlways = false;
 };
 // Writes the run of nodes (in order) joined by spans of the pool into the
 // member. The end types are those of the run's first and last node,
-// whatever way each span was drawn. False, with nothing changed, when no
-// span joins two consecutive nodes.
+// whatever way each span was drawn; a free end of a two-node run fixes the
+// other (a cantilever). False, with nothing changed, when no span joins
+// two consecutive nodes.
 bool BuildRun(VeskCompMemberClass& member, const std::vector<VeskDraftNodeClass*>& nodes,
               const std::vector<VeskDraftSpanClass*>& pool, const RunOptions& options);
 // The member turned end for end: spans, pieces and supports (intermediate

@@ -106,9 +106,7 @@ void VeskBracingModelClass::UpdateSingleSpanCompMember(VeskCompMemberClass& memb
   // A span of no length still leaves the selection, so that a caller making
   // one member per span comes to an end.
   if (i && j && std::llround(span->spanLength()) != 0) {
-    RunOptions options;
-    options.cantileverAlways = true;
-    BuildRun(member, {i, j}, {span}, options);
+    BuildRun(member, {i, j}, {span}, RunOptions{});
     if (VeskDraftSpanMaterialDataClass* m = span->materialData(); m && member.materialData()) {
       m->PastePropertiesTo(member.materialData(), false);
       m->PasteMaterialPropertiesTo(member.materialData());
@@ -150,12 +148,18 @@ void VeskBracingModelClass::UpdateContinuousCompMember(VeskCompMemberClass& memb
 }
 
 void VeskBracingModelClass::RefreshCompMembers() {
+  // The refresh selects each member's spans in turn; the user's selection
+  // comes back after.
+  std::vector<VeskDraftSpanClass*> selected;
+  for (const auto& s : p_DraftSpans)
+    if (s->selected()) selected.push_back(s.get());
   ForEachCompMember(this, [&](VeskCompMemberClass& m) {
     if (m.memberType() != mt_CompDraft) return;
     SelectCurrentMemberSpans(m.spanList());
     UpdateSelectedItems();
     UpdateCompMember(m, false);
   });
+  for (const auto& s : p_DraftSpans) s->setSelected(std::find(selected.begin(), selected.end(), s.get()) != selected.end());
 }
 
 // ---- reversal ----
@@ -227,6 +231,10 @@ void VeskBracingModelClass::UpdateDraftSpanSupports() {
     const VeskLineClass other(nullptr, a, b);
     TPoint3D at;
     if (!mine.LineSegmentIntersectionWithLineSegment(other, at, CrossingTolerance)) return;
+    // Where it rests at its own end the member's end support holds it: a
+    // support there would make a span of no length.
+    if (Distance3D(at, x.INode()->point()) <= CrossingTolerance || Distance3D(at, x.JNode()->point()) <= CrossingTolerance)
+      return;
     VeskDraftSupportClass* s = x.FindSupportAtPoint(at, NodeShareTolerance);
     if (!s && (s = x.FindSupportForState(false))) s->setPoint(at);
     if (!s) s = x.CreateAndAddSupport(at);

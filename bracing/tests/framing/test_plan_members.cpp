@@ -7,6 +7,7 @@
 #include "FramingMemberFixture.h"
 #include "FramingRun.h"
 #include "TimberData.h"
+#include "VeskBracingWallData.h"
 #include "VeskCompMaterialData.h"
 #include "VeskCompMemberSpan.h"
 #include "VeskDraftSpanMaterialData.h"
@@ -163,8 +164,11 @@ TEST(PlanMemberRefresh, DraftMembersFollowTheirSpansAlternativeGeometriesDoNot) 
   p.plan->UpdateCompMember(*alt, true);
   // The far end moves 1000 on: 7000 -> 8000.
   b->JNode()->setPoint({8000, 0, 0});
+  p.Select({a});
   p.plan->RefreshCompMembers();
   EXPECT_EQ(m->BM_lengthXAxis(), QStringLiteral("3000 5000"));
+  EXPECT_TRUE(a->selected()) << "the user's selection comes back";
+  EXPECT_FALSE(b->selected());
   EXPECT_EQ(alt->BM_lengthXAxis(), QStringLiteral("3000 4000"));
 }
 
@@ -289,6 +293,24 @@ TEST(PlanMemberSupports, LowerSpansCrossingAnUpperSpanSupportItOnce) {
   ASSERT_EQ(joist->numberOfSupports(), 2) << "a second run adds none";
   EXPECT_EQ(joist->GetSupport(1), first);
   EXPECT_EQ(joist->ISpanStringForPitch(0), QStringLiteral("2000 2000 2000"));
+}
+
+TEST(PlanMemberSupports, SupportWallsUnderTheMiddleOnlyAddSupports) {
+  MemberPlan p;
+  // A joist 0 to 4000 on support walls under both ends and the middle.
+  for (const float x : {0.f, 2000.f, 4000.f}) {
+    VeskBracingWallDataClass* wall = p.plan->CreateAndAddWallData(DrawnLine({x, 0, 1000}, {x, 0, -1000}), nullptr);
+    ASSERT_TRUE(wall);
+    wall->setIsSupportWall(true);
+  }
+  VeskDraftSpanClass* joist = p.Span(0, 4000);
+  p.plan->UpdateDraftSpanSupports();
+  // The end walls are the member's end supports: no piece of no length.
+  ASSERT_EQ(joist->numberOfSupports(), 1);
+  EXPECT_EQ(joist->ISpanStringForPitch(0), QStringLiteral("2000 2000"));
+  VeskCompMemberClass* m = p.Build({joist});
+  EXPECT_EQ(m->BM_lengthXAxis(), QStringLiteral("2000 2000"));
+  EXPECT_EQ(m->GetNumberOfMemberXYSupports(true), 3);
 }
 
 TEST(PlanMemberBuild, OneMemberPerSpanOrPerStraightRunConsumesTheSelection) {
