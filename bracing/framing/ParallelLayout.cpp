@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "VeskMaths.h"
+
 namespace {
 
 // The line clipped to two parallel edges: its two ends, moved by steps
@@ -73,34 +75,23 @@ ParallelLayoutType ParallelLayoutOf(const VeskBracingSpanGroupClass& group) {
 void LayParallelLines(const TVeskRectF& r, const ParallelLayoutType& layout,
                       const std::function<void(const TPointF&, const TPointF&)>& lay) {
   if (!(layout.Spacing >= 1) || !std::isfinite(layout.Spacing) || !std::isfinite(layout.Angle)) return;
-  const double radians = layout.Angle * M_PI / 180.0;
-  const double c = std::cos(radians), s = std::sin(radians);
+  // Exact at multiples of 90 degrees: columns at 90 stand upright.
+  const double c = CosDeg(layout.Angle), s = SinDeg(layout.Angle);
   constexpr double parallel = 1e-9;
-  switch (layout.Direction) {
-    case dt_BottomTop:
-    case dt_TopBottom:
-    case dt_TopAndBottom: {
-      // Lines across from the left edge to the right one, stepping in Y.
-      if (std::fabs(c) < parallel) return;
-      LayFamily(r.Left, r.Right, r.Bottom, r.Top, layout.Origin.X, layout.Origin.Y, s / c,
-                layout.Direction == dt_TopAndBottom, layout.Direction != dt_BottomTop, layout,
-                [&](double x1, double y1, double x2, double y2) {
-                  lay(TPointF{float(x1), float(y1)}, TPointF{float(x2), float(y2)});
-                });
-      break;
-    }
-    case dt_LeftRight:
-    case dt_RightLeft:
-    case dt_RightAndLeft: {
-      // Lines from the top edge down to the bottom one, stepping in X; the
-      // family above with the axes exchanged (stepping "down" is leftwards).
-      if (std::fabs(s) < parallel) return;
-      LayFamily(r.Top, r.Bottom, r.Left, r.Right, layout.Origin.Y, layout.Origin.X, c / s,
-                layout.Direction == dt_RightAndLeft, layout.Direction != dt_LeftRight, layout,
-                [&](double y1, double x1, double y2, double x2) {
-                  lay(TPointF{float(x1), float(y1)}, TPointF{float(x2), float(y2)});
-                });
-      break;
-    }
-  }
+  // Rows run from the left edge to the right one and step in Y; columns
+  // run from the top edge down to the bottom one and step in X: the rows
+  // with the axes exchanged (stepping "down" is then leftwards).
+  const bool rows = layout.Direction == dt_BottomTop || layout.Direction == dt_TopBottom ||
+                    layout.Direction == dt_TopAndBottom;
+  if (std::fabs(rows ? c : s) < parallel) return;
+  LayFamily(rows ? r.Left : r.Top, rows ? r.Right : r.Bottom, rows ? r.Bottom : r.Left, rows ? r.Top : r.Right,
+            rows ? layout.Origin.X : layout.Origin.Y, rows ? layout.Origin.Y : layout.Origin.X, rows ? s / c : c / s,
+            layout.Direction == (rows ? dt_TopAndBottom : dt_RightAndLeft),
+            layout.Direction != (rows ? dt_BottomTop : dt_LeftRight), layout,
+            [&](double a1, double b1, double a2, double b2) {
+              if (rows)
+                lay(TPointF{float(a1), float(b1)}, TPointF{float(a2), float(b2)});
+              else
+                lay(TPointF{float(b1), float(a1)}, TPointF{float(b2), float(a2)});
+            });
 }

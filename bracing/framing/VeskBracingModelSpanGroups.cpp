@@ -52,21 +52,14 @@ bool InsideOutline(const QList<TPointF>& outline, const TPointF& p, double toler
 
 }  // namespace
 
-void VeskBracingModelClass::CreateDrawMultipleDraftSpansForGroup(VeskCoordinateSystemClass* plane, bool preview,
+void VeskBracingModelClass::CreateDrawMultipleDraftSpansForGroup(VeskDrawingPlaneClass* plane, bool preview,
                                                                   const VeskSystemDataClass* settings,
                                                                   VeskBracingSpanGroupClass* group) {
   if (!plane || !group) return;
   // The outline the pieces are clipped to is the current group's.
   VeskBracingSpanGroupClass* const previous = currentSpanGroup();
   setCurrentSpanGroup(group);
-  TVeskRectF region = InitBoundingRect();
-  for (int i = 1; i <= group->numberOfNodes(); ++i) {
-    const TPointF p = plane->GlobalToLocal(group->GetNode(i)->point());
-    region.Left = std::min(region.Left, p.X);
-    region.Right = std::max(region.Right, p.X);
-    region.Top = std::max(region.Top, p.Y);
-    region.Bottom = std::min(region.Bottom, p.Y);
-  }
+  const TVeskRectF region = group->GetBoundingRectOnPlane(plane);
   p_SpanGroupLines.Clear();
   group->UpdateLineList();
   for (const auto& n : p_Nodes) n->setToIgnore(false);

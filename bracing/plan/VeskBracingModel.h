@@ -352,7 +352,7 @@ class VeskBracingModelClass : public VeskCommonModelClass, public IVeskBracingMo
   // The group's parallel spans over its outline, reusing its old spans
   // (their names kept) and removing those left over; in preview only the
   // span preview lines, nothing else changes.
-  void CreateDrawMultipleDraftSpansForGroup(VeskCoordinateSystemClass* plane, bool preview,
+  void CreateDrawMultipleDraftSpansForGroup(VeskDrawingPlaneClass* plane, bool preview,
                                             const VeskSystemDataClass* settings, VeskBracingSpanGroupClass* group);
   // One span (or preview line) per piece of the drawn line inside the
   // current group's outline; the last span laid, none when none.

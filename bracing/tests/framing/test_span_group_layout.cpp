@@ -85,6 +85,19 @@ TEST(SpanGroupLayout, TopAndBottomLaysDownFromTheOriginThenUpFromOneSpacingAbove
   LayParallelLines(r, l, [&](const TPointF& a, const TPointF&) { ys.push_back(a.Y); });
   // Down: 1500, 500 (-500 lies below 0); up: 2500 (3500 lies above 3000).
   EXPECT_EQ(ys, (std::vector<float>{1500, 500, 2500}));
+  // Columns at 90 degrees stepping right from the left edge: x = 0, 1000,
+  // 2000, 3000 (4000 lies on the right edge), each from the top edge down.
+  l.Origin = {0, 0};
+  l.Angle = 90;
+  l.Direction = dt_LeftRight;
+  std::vector<float> xs;
+  LayParallelLines(r, l, [&](const TPointF& a, const TPointF& b) {
+    xs.push_back(a.X);
+    EXPECT_FLOAT_EQ(a.Y, 3000);
+    EXPECT_FLOAT_EQ(b.Y, 0);
+    EXPECT_NEAR(b.X, a.X, 1e-3);
+  });
+  EXPECT_EQ(xs, (std::vector<float>{0, 1000, 2000, 3000}));
   // A spacing that would never step ends at once.
   l.Spacing = 0;
   ys.clear();

@@ -6,6 +6,7 @@
 #include "BracingRegistration.h"
 #include "CompFramingPlan.h"
 #include "CompWindowTestSupport.h"
+#include "DraftPlanTestSupport.h"
 #include "VeskBracingModel.h"
 #include "VeskCompDraftMemberEditor.h"
 #include "VeskCompSupport.h"
@@ -14,43 +15,30 @@ namespace {
 
 using namespace comp_window_test;
 
-class DraftEditorOnPlanTest : public CompWindowFixture {
+// The test plan's editor fixture, with the job's real plan found instead.
+class DraftEditorOnPlanTest : public draft_plan_test::DraftEditorFixture {
  protected:
   void SetUp() override {
-    CompWindowFixture::SetUp();
+    DraftEditorFixture::SetUp();
     RegisterBracingClasses();
     auto bracing = std::make_unique<VeskBracingModelClass>(road->model());
-    plan = bracing.get();
-    plan->LoadCommonCollections(plan, QString(), false, nullptr, nullptr);
+    real = bracing.get();
+    real->LoadCommonCollections(real, QString(), false, nullptr, nullptr);
     road->model()->setModuleModel(jm_Bracing, std::move(bracing));
     InstallBracingFramingPlanFinder();
-  }
-  void TearDown() override {
-    draft.reset();
-    SetCompFramingPlanFinder(nullptr);
-    CompWindowFixture::TearDown();
   }
   VeskDraftSpanClass* Span(float x1, float x2, float z1 = 0, float z2 = 0) {
     CreateNewItemDataType r;
     r.StartPoint = {x1, 0, z1};
     r.EndPoint = {x2, 0, z2};
-    VeskDraftSpanClass* s = plan->CreateAndAddDraftSpan(r);
+    VeskDraftSpanClass* s = real->CreateAndAddDraftSpan(r);
     s->setDescription(QStringLiteral("Joist"));
     return s;
-  }
-  TFrameVeskCompDraftMemberEditor& Draft() {
-    if (!draft) {
-      draft = std::make_unique<TFrameVeskCompDraftMemberEditor>();
-      draft->inputEditor = &Editor();
-      draft->InitialiseData(road->job(), road->model(), Settings());
-      draft->onCalculateAll = [this] { ++calculateAll; };
-      draft->RefreshControls();
-    }
-    return *draft;
   }
   // The spans picked in the 3D view, the first alone, the rest with Shift.
   void Pick(std::initializer_list<VeskDraftSpanClass*> spans) {
     Qt::KeyboardModifiers shift = Qt::NoModifier;
+    Draft().RefreshControls();
     for (VeskDraftSpanClass* s : spans) {
       Draft().PickObject(shift, s->number());
       shift = Qt::ShiftModifier;
@@ -69,19 +57,17 @@ class DraftEditorOnPlanTest : public CompWindowFixture {
     return create;
   }
 
-  VeskBracingModelClass* plan = nullptr;
-  std::unique_ptr<TFrameVeskCompDraftMemberEditor> draft;
-  int calculateAll = 0;
+  VeskBracingModelClass* real = nullptr;
 };
 
 TEST_F(DraftEditorOnPlanTest, TheJobFindsItsPlanAndPickedSpansBecomeAPrimary) {
-  EXPECT_EQ(CompFramingPlanOf(road->model()), static_cast<IVeskCompFramingPlan*>(plan));
+  EXPECT_EQ(CompFramingPlanOf(road->model()), static_cast<IVeskCompFramingPlan*>(real));
   VeskDraftSpanClass* a = Span(0, 3000);
   VeskDraftSpanClass* b = Span(3000, 7000);
   Span(0, 2000, 4000, 4000);
   const auto create = CreateDialog(QStringLiteral("J1"));
   Pick({a, b});
-  EXPECT_EQ(NumberOfSelectedDraftSpans(*plan), 2);
+  EXPECT_EQ(NumberOfSelectedDraftSpans(*real), 2);
   ASSERT_TRUE(Draft().ActionPrimary->isEnabled());
   Draft().ActionPrimary->trigger();
   VeskCompMemberClass* j1 = Mark(QStringLiteral("J1"));
@@ -94,12 +80,12 @@ TEST_F(DraftEditorOnPlanTest, TheJobFindsItsPlanAndPickedSpansBecomeAPrimary) {
   EXPECT_EQ(j1->GetMemberXYSupport(true, 3)->gridNode(), b->JNode()->name());
   EXPECT_TRUE(a->isDesigned());
   EXPECT_TRUE(b->isDesigned());
-  EXPECT_FALSE(plan->GetDraftSpan(3)->isDesigned());
+  EXPECT_FALSE(real->GetDraftSpan(3)->isDesigned());
   // The new member is current and its spans show as the selection.
   EXPECT_EQ(model->currentMember(), j1);
   EXPECT_TRUE(a->selected());
   EXPECT_TRUE(b->selected());
-  EXPECT_FALSE(plan->GetDraftSpan(3)->selected());
+  EXPECT_FALSE(real->GetDraftSpan(3)->selected());
 }
 
 TEST_F(DraftEditorOnPlanTest, ABrokenSelectionIsRefusedWithThePlansMessage) {
