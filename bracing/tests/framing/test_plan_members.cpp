@@ -362,3 +362,45 @@ TEST(PlanMemberBuild, EachSpansMaterialGoesToTheMemberSpansItMakes) {
   EXPECT_TRUE(m->hasMaterialDataSet());
   EXPECT_EQ(m->description(), QStringLiteral("Bearer"));
 }
+
+TEST(PlanMemberSelection, ByNameByDescriptionAndByGroup) {
+  MemberPlan p;
+  VeskDraftSpanClass* a = p.Span(0, 3000);
+  VeskDraftSpanClass* b = p.Span(3000, 6000);
+  VeskDraftSpanClass* c = p.Span({0, 0, 2000}, {3000, 0, 2000});
+  a->setDescription(QStringLiteral("Joist"));
+  b->setDescription(QStringLiteral("JOIST"));
+  c->setDescription(QStringLiteral("Bearer"));
+  // A member's span list, letters in any case.
+  p.plan->SelectCurrentMemberSpans(a->name().toUpper() + QLatin1Char(' ') + c->name());
+  EXPECT_TRUE(a->selected());
+  EXPECT_FALSE(b->selected());
+  EXPECT_TRUE(c->selected());
+
+  // One description per kind, in plan order, whatever the case.
+  VeskObjectListClass descriptions;
+  p.plan->UpdateUniqueDraftSpanList(descriptions, nullptr);
+  ASSERT_EQ(descriptions.count(), 2);
+  EXPECT_EQ(descriptions.GetItem(1)->name(), QStringLiteral("Joist"));
+  EXPECT_EQ(descriptions.GetItem(2)->name(), QStringLiteral("Bearer"));
+  // Ticked "Joist": both joists, but not a designed one.
+  descriptions.GetItem(1)->setSelected(true);
+  b->setIsDesigned(true);
+  p.plan->SelectDraftSpansFromList(descriptions, nullptr);
+  EXPECT_TRUE(a->selected());
+  EXPECT_FALSE(b->selected());
+  EXPECT_FALSE(c->selected());
+  EXPECT_EQ(p.plan->numberOfSelectedSpans(), 1);
+
+  // The first selected group's spans, designed or not.
+  VeskBracingSpanGroupClass* group = p.plan->CreateAndAddSpanGroup();
+  b->setSpanGroup(group);
+  c->setSpanGroup(group);
+  p.plan->SelectDraftSpansFromSelectedSpanGroup();
+  EXPECT_TRUE(a->selected()) << "no group selected: nothing changes";
+  group->setSelected(true);
+  p.plan->SelectDraftSpansFromSelectedSpanGroup();
+  EXPECT_FALSE(a->selected());
+  EXPECT_TRUE(b->selected());
+  EXPECT_TRUE(c->selected());
+}
