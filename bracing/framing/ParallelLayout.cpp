@@ -23,9 +23,12 @@ void LayFamily(double lo, double hi, double low, double high, double originAcros
                double slope, bool twoPasses, bool firstDown, const ParallelLayoutType& layout,
                const std::function<void(double, double, double, double)>& lay) {
   const double d = layout.Spacing;
-  // Enough steps to cross any region twice; a guard, never reached.
-  const long limit = long(std::min(1.0e6, 4.0 + 2.0 * (std::fabs(high - low) + std::fabs(originAlong) +
-                                                        std::fabs(high) + std::fabs(low)) / d));
+  const double rise = std::fabs((hi - lo) * slope);
+  // Twice the steps from the origin across the region and the line's own
+  // rise: a guard against a line that never leaves, not a limit on a layout.
+  const double steps =
+      4.0 + 2.0 * (std::fabs(high - low) + rise + std::fabs(originAlong - low) + std::fabs(originAlong - high)) / d;
+  const long limit = long(std::min(1.0e5, steps));
   for (int pass = 0; pass < (twoPasses ? 2 : 1); ++pass) {
     const bool down = pass == 0 ? firstDown : false;
     int c = pass == 0 ? 0 : 1;

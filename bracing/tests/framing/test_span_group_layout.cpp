@@ -98,6 +98,16 @@ TEST(SpanGroupLayout, TopAndBottomLaysDownFromTheOriginThenUpFromOneSpacingAbove
     EXPECT_NEAR(b.X, a.X, 1e-3);
   });
   EXPECT_EQ(xs, (std::vector<float>{0, 1000, 2000, 3000}));
+  // Steep rows stepping down from the top: the right end starts 4000 x
+  // tan 80 = 22685 above the top and every row down to the one whose right
+  // end passes the bottom is laid: (3000 + 22685) / 450 = 57.1, so 58 rows.
+  l.Origin = {0, 3000};
+  l.Angle = 80;
+  l.Spacing = 450;
+  l.Direction = dt_TopBottom;
+  int rows = 0;
+  LayParallelLines(r, l, [&](const TPointF&, const TPointF&) { ++rows; });
+  EXPECT_EQ(rows, 58);
   // A spacing that would never step ends at once.
   l.Spacing = 0;
   ys.clear();
