@@ -404,3 +404,42 @@ TEST(PlanMemberSelection, ByNameByDescriptionAndByGroup) {
   EXPECT_TRUE(b->selected());
   EXPECT_TRUE(c->selected());
 }
+
+TEST(PlanMemberReverse, ASpanDrawnBackwardsReadsItsPiecesFromTheMembersStart) {
+  MemberPlan p;
+  // Drawn from 4000 back to 0 (pitch 180): the member runs from x = 0.
+  VeskDraftSpanClass* s = p.Span(4000, 0);
+  s->CreateAndAddSupport({1000, 0, 0});
+  s->CreateAndAddSupport({2500, 0, 0});
+  VeskCompMemberClass* single = p.Member();
+  p.Select({s});
+  p.plan->UpdateSingleSpanCompMember(*single);
+  // From x = 0: 1000, 2500 - 1000, 4000 - 2500; the first support is the
+  // node at x = 0 (J).
+  EXPECT_EQ(single->BM_lengthXAxis(), QStringLiteral("1000 1500 1500"));
+  EXPECT_EQ(MemberPlan::Support(*single, 1)->gridNode(), s->JNode()->name());
+  EXPECT_EQ(MemberPlan::Support(*single, 4)->gridNode(), s->INode()->name());
+
+  // A member the user turned round stays turned when its spans refresh it.
+  VeskCompMemberClass* m = p.Build({s});
+  p.plan->ReverseSpanOrder(*m);
+  EXPECT_EQ(m->BM_lengthXAxis(), QStringLiteral("1500 1500 1000"));
+  p.plan->RefreshCompMembers();
+  EXPECT_EQ(m->BM_lengthXAxis().trimmed(), QStringLiteral("1500 1500 1000"));
+}
+
+TEST(PlanMemberBuild, ASpanOfNoLengthLeavesTheSelectionWithoutAMember) {
+  MemberPlan p;
+  // 0.4 mm rounds to 0: no member, but the span is used up, so a run of
+  // one member per span ends.
+  VeskDraftSpanClass* tiny = p.Span(0, 0.4f);
+  ASSERT_TRUE(tiny);
+  VeskCompMemberClass* m = p.Member();
+  const QString before = m->BM_lengthXAxis();
+  p.Select({tiny});
+  p.plan->UpdateSingleSpanCompMember(*m);
+  EXPECT_EQ(m->BM_lengthXAxis(), before);
+  EXPECT_EQ(m->spanList(), QString());
+  EXPECT_FALSE(tiny->selected());
+  EXPECT_EQ(p.plan->numberOfSelectedSpans(), 0);
+}
