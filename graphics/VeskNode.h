@@ -68,6 +68,9 @@ class VeskNodeClass : public VeskSelectableObjectClass {
   virtual QFont GetLabelFont(const TVeskDrawSettings& settings) const;
   virtual bool GetShowNode(const TVeskDrawSettings& settings) const;
   virtual bool GetShowLabel(const TVeskDrawSettings& settings) const;
+  // Whether something holds the node up (framing nodes answer by their
+  // support type).
+  virtual bool IsSupported() const { return true; }
   // 0 thick circle, 1 thin circle, 2 thin circle with a bar below.
   virtual int GetNodeDrawStyle() const;
   virtual void DrawOnPlane(TVeskPaintBox& pb, const TVeskDrawSettings& settings, VeskCADDataClass* cadData,

@@ -7,10 +7,10 @@
 
 #include "VeskMaths.h"
 
-// Returns the farthest pair (first, second), both null with fewer than two
-// nodes; nodes is left sorted from first.
+// The pair farthest apart, each node against every later one; a pair
+// replaces the best only when strictly farther. Both null with fewer than two.
 template <class Node>
-std::pair<Node*, Node*> SortAlongFarthestPair(std::vector<Node*>& nodes) {
+std::pair<Node*, Node*> FarthestPair(const std::vector<Node*>& nodes) {
   Node *first = nullptr, *second = nullptr;
   double best = -1;
   for (std::size_t i = 0; i < nodes.size(); ++i)
@@ -22,6 +22,14 @@ std::pair<Node*, Node*> SortAlongFarthestPair(std::vector<Node*>& nodes) {
         second = nodes[j];
       }
     }
+  return {first, second};
+}
+
+// Returns the farthest pair (first, second), both null with fewer than two
+// nodes; nodes is left sorted from first.
+template <class Node>
+std::pair<Node*, Node*> SortAlongFarthestPair(std::vector<Node*>& nodes) {
+  const auto [first, second] = FarthestPair(nodes);
   if (!first) return {nullptr, nullptr};
   const auto origin = first->point();
   std::stable_sort(nodes.begin(), nodes.end(), [&](const Node* a, const Node* b) {

@@ -31,6 +31,8 @@ class VeskBracingCommonDataCollectionClass;
 struct ParallelLayoutType;
 class TVeskPaintBox;
 class VeskBracingSystemDataClass;
+class VeskLineClass;
+class VoidDataSetClass;
 
 #pragma pack(push, 4)
 struct VeskBracingModelSaveDataType {
@@ -233,6 +235,125 @@ class VeskBracingModelClass : public VeskCommonModelClass, public IVeskBracingMo
   void TranslateSingleDraftNode(VeskObjectClass* item, VeskDraftNodeClass* node, bool move, const TPoint3D& offset);
   // Merges every group of nodes within 1e-6 mm into one; numbers 1 to n.
   void ClearDuplicatedNodes();
+
+  // ---- print selection (bracing/editing/) ----
+  // Every floor's (plane's) current flag and its report selections of the
+  // report type take the state.
+  void SetFloorDataCurrentPrintToLayout(ReportTypeSet reportType, bool state);
+  void SetFloorDataCurrentPrintToDetails(ReportTypeSet reportType, bool state);
+  void SetDrawingPlaneCurrentPrintToLayout(ReportTypeSet reportType, bool state);
+  int NumberOfFloorDataCurrentPrintToLayout() const;
+  int NumberOfFloorDataCurrentPrintToDetails() const;
+  int NumberOfDrawingPlanesCurrentPrintToLayout() const;
+  // The first floor (plane) to print: by its current flag while the job
+  // summary prints, else by its stored one.
+  VeskBracingFloorDataClass* FindFirstFloorPrintToLayout(const VeskSystemDataClass* systemData) const;
+  VeskDrawingPlaneClass* FindFirstPlanePrintToLayout(const VeskSystemDataClass* systemData) const;
+  // Floors' current flags from their stored ones; planes keep theirs.
+  void UpdateCurrentPrintingProperties() override;
+
+  // ---- items on a plane (0 without a plane) ----
+  int NumberOfNodesOnPlane(const VeskPlaneClass* plane, double tolerance) const;
+  int NumberOfWallDataOnPlane(const VeskPlaneClass* plane, double tolerance) const;
+  int NumberOfDraftSpansOnPlane(const VeskPlaneClass* plane, double tolerance) const;
+  int NumberOfConstructionSpansOnPlane(const VeskPlaneClass* plane, double tolerance) const;
+  int NumberOfBlockingsOnPlane(const VeskPlaneClass* plane, double tolerance) const;
+  int NumberOfPipesOnPlane(const VeskPlaneClass* plane, double tolerance) const;
+  // A node within 2 mm of the plane, else any draft line at all.
+  bool HasItemOnPlane(const VeskPlaneClass* plane) const;
+
+  // ---- a plane through an item ----
+  // A named plane of the type; for a wall, framing span or construction
+  // line it stands vertical through the item (origin at node I when iNode,
+  // else node J) and becomes current.
+  bool AddPlaneForObject(VeskObjectClass* item, DrawingPlaneTypeSet planeType, bool iNode);
+  // An unnamed item plane through the item whose normal is nPoint x the
+  // item's direction; it does not become current.
+  VeskDrawingPlaneClass* AddPlaneForObject1(VeskObjectClass* item, const TPoint3D& nPoint, bool iNode, bool invert);
+
+  // ---- the ends of walls and spans ----
+  // End 1 by offsetI, end 2 by offsetJ (none for an offset of 1e-6 or
+  // less); moving takes the node with everything on it, otherwise the item
+  // alone goes to the node at the new place.
+  void MoveItemEnds(VeskObjectClass* item, const TPoint3D& offsetI, const TPoint3D& offsetJ, bool moveI, bool moveJ);
+  // The end nearer the item's click point goes to the other object by the
+  // kind; eot_Intersect only adds a node at the crossing.
+  void ExtendItemEndToObject(VeskObjectClass* item, VeskObjectClass* other, ExtendObjectTypeSet kind);
+  // The probe meets the candidate nearer its start than best (and within
+  // tolerance + extra of referencePoint): best, the request's start and the
+  // points are set.
+  static bool TestNearestIntersection(const VeskLineClass& probe, const VeskLineClass& candidate, double tolerance,
+                                      bool allowEnds, double& distance, double& best, TPoint3D& point,
+                                      TPoint3D& point2, CreateNewItemDataType& newItemData,
+                                      const TPoint3D& referencePoint, double extra);
+
+  // ---- moving, mirroring, extending and pasting (bracing/editing/) ----
+  // Every wall's user studs stored on, and put back onto, its faces.
+  void SaveDraftWallUserSpanLocations();
+  void RestoreDraftWallUserSpanLocations();
+  void TranslateDraftNode(VeskDraftNodeClass* node, const VeskSystemDataClass* settings, bool move,
+                          const TPoint3D& offset);
+  void TranslateNode(VeskObjectClass* item, VeskObjectClass* target, TranslateNodeTypeSet kind);
+  // The process nodes onto the line through the two farthest apart.
+  void TranslateNodesToStraightLine();
+  // The process items of the sample's kind (their nodes for a node sample)
+  // by the offset; a node shared by several moves once.
+  void TranslateMultipleDraftItems(VeskObjectClass* sample, const VeskSystemDataClass* settings, bool moveJ,
+                                   bool moveI, const TPoint3D& offset);
+  // The wall, framing span or construction line whose ends give the line
+  // that mirroring reflects in.
+  VeskObjectClass* mirrorItem() const { return p_MirrorItem.get(); }
+  void setMirrorItem(VeskObjectClass* item) { p_MirrorItem = item; }
+  void ClearMirrorItem() { p_MirrorItem = nullptr; }
+  // Copies take new names from the counters: names link members and
+  // junctions, so no two items share one.
+  void MirrorSelectedItems(DraftElementTypeSet kind, bool createNew, const VeskSystemDataClass* settings);
+  void ExtendDraftItems(VeskObjectClass* sample, const VeskSystemDataClass* settings, bool moveJ, bool moveI,
+                        const TPoint3D& offsetJ, const TPoint3D& offsetI);
+  void ExtendDraftItems(VeskObjectClass* sample, VeskObjectClass* target, ExtendObjectTypeSet extendKind,
+                        const VeskSystemDataClass* settings);
+  // count copies at firstOffset + k step; none where an item of the kind
+  // already has those ends.
+  void PasteDraftItem(VeskObjectClass* item, const TPoint3D& firstOffset, const VeskSystemDataClass* settings,
+                      int count, const TPoint3D& step);
+  void PasteDraftItemPerpendicular(VeskObjectClass* sample, const TPoint3D& firstOffset,
+                                   const VeskSystemDataClass* settings, VeskCoordinateSystemClass& plane, int count,
+                                   const TPoint3D& step);
+  // The walls of copyFloorData onto the current floor; walls already there
+  // take the properties again. No source link outlives the copy.
+  void PasteFloorWallPropertiesTo(const VeskSystemDataClass* settings);
+  void PasteWallPropertiesTo(PasteWallDataSet pasteSet);
+  void PasteSpanPropertiesTo(PasteSpanDataSet pasteSet);
+  void PasteNodePropertiesTo();
+  void ReplaceWallData(const WallDataSetClass& oldSet, const WallDataSetClass& newSet, WDSTypeSet kind,
+                       const ReplaceWallDataRecord& record);
+  void ReplaceVoidData(const VoidDataSetClass& oldSet, const VoidDataSetClass& newSet, bool isBracing,
+                       VDSTypeSet kind, const ReplaceVoidDataRecord& record);
+  // The sources of the property pastes.
+  VeskBracingWallDataClass* copyWallData() const { return p_CopyWall.get(); }
+  void setCopyWallData(VeskBracingWallDataClass* wall) { p_CopyWall = wall; }
+  VeskDraftSpanClass* copyDraftSpan() const { return p_CopySpan.get(); }
+  void setCopyDraftSpan(VeskDraftSpanClass* span) { p_CopySpan = span; }
+  VeskDraftNodeClass* copyDraftNode() const { return p_CopyNode.get(); }
+  void setCopyDraftNode(VeskDraftNodeClass* node) { p_CopyNode = node; }
+  VeskBracingFloorDataClass* copyFloorData() const { return p_CopyFloor.get(); }
+  void setCopyFloorData(VeskBracingFloorDataClass* floor) { p_CopyFloor = floor; }
+
+  // ---- merging and splitting (bracing/editing/) ----
+  // True when the selection lies in a straight line (3 mm); with doTest
+  // only the check and its message. A merge whose result already exists is
+  // refused with a message and changes nothing.
+  bool MergeConstructionSpans(bool doTest);
+  bool MergeDraftSpans(bool doTest);
+  bool MergeWallData(const VeskSystemDataClass* settings, bool doTest);
+  // index is the item's 1-based place in its list. Selected nodes that are
+  // the item's ends or off it are passed over; the selection is cleared.
+  bool SplitConstructionSpan(const SelectPointDataType& request, int index);
+  bool SplitDraftSpan(const SelectPointDataType& request, int index);
+  // False when a piece would be shorter than the minimum item length or the
+  // break runs through a panel or opening (named in a message); nothing
+  // changes then. Each element goes to the piece that holds it.
+  bool SplitWallData(const SelectPointDataType& request, int index, const VeskSystemDataClass* settings);
 
   // ---- selection and process flags ----
   void SetSelectedState(bool state) override;
@@ -567,6 +688,27 @@ class VeskBracingModelClass : public VeskCommonModelClass, public IVeskBracingMo
   void RepointReferences(VeskNodeClass* from, VeskNodeClass* to);
   // The node that carries the items afterwards.
   VeskDraftNodeClass* MergeNodeInto(VeskDraftNodeClass* node1, VeskDraftNodeClass* node2);
+  // One end of the item to the target: the node itself (move) or the item
+  // alone onto the node there, found or made. The node the end is on after.
+  VeskDraftNodeClass* ShiftItemEnd(VeskObjectClass* item, VeskDraftNodeClass* node, const TPoint3D& target,
+                                   bool move);
+  template <class Span, class Remove, class Create>
+  bool MergeSpansOf(VeskOwningList<Span>& list, bool doTest, const QString& notStraight, Remove remove,
+                    Create create);
+  // The break points along the item (I to J, its ends excluded); empty when
+  // the request gives none on it.
+  std::vector<TPoint3D> SplitPoints(const SelectPointDataType& request, VeskNodeClass* iNode,
+                                    VeskNodeClass* jNode) const;
+  template <class Span, class Attach, class Create>
+  void SplitSpanOf(Span* span, const SelectPointDataType& request, Attach attach, Create create);
+  template <class Item, class Reattach, class AddPiece>
+  std::vector<Item*> SplitItem(Item* item, const std::vector<TPoint3D>& breaks, bool fromINode, Reattach reattach,
+                               AddPiece addPiece);
+  VeskObjectLink<VeskObjectClass> p_MirrorItem;
+  VeskObjectLink<VeskBracingWallDataClass> p_CopyWall;
+  VeskObjectLink<VeskDraftSpanClass> p_CopySpan;
+  VeskObjectLink<VeskDraftNodeClass> p_CopyNode;
+  VeskObjectLink<VeskBracingFloorDataClass> p_CopyFloor;
   std::vector<VeskDraftSpanClass*> p_SelectedSpans;
   int p_FramingDepth = 0;
   std::unordered_map<const VeskBracingWallDataClass*, std::vector<VeskDraftWallSpanClass*>> p_FramingMembers;

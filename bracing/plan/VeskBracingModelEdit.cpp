@@ -185,6 +185,9 @@ void VeskBracingModelClass::RemovePipe(VeskPipeClass* pipe) {
 
 void VeskBracingModelClass::RemoveWallData(VeskBracingWallDataClass* wall) {
   if (currentWallData() == wall) setCurrentWallData(nullptr);
+  // No wall keeps a copy's link to a wall that goes.
+  for (const auto& other : p_Walls)
+    if (other->source() == wall) other->setSource(nullptr);
   RemoveEach(
       p_DraftSpans,
       [&](const VeskDraftSpanClass* s) { return dynamic_cast<const VeskDraftWallSpanClass*>(s) && s->HasAsReference(wall); },
@@ -295,14 +298,6 @@ void VeskBracingModelClass::ClearZeroLengthItems(const VeskSystemDataClass* sett
 // ---- converting ----
 
 namespace {
-CreateNewItemDataType ContinuousRequest(const TPoint3D& a, const TPoint3D& b) {
-  CreateNewItemDataType request;
-  request.StartPoint = a;
-  request.EndPoint = b;
-  request.Continuous = true;
-  return request;
-}
-
 template <class Item>
 bool EndPoints(const Item* item, TPoint3D& a, TPoint3D& b) {
   if (!item->INode() || !item->JNode()) return false;
@@ -326,7 +321,7 @@ static auto Convert(Old* item, Remove remove, Find find, Create create) -> declt
   if (!item || !EndPoints(item, a, b)) return nullptr;
   remove(item);
   if (auto* existing = find(a, b)) return existing;
-  return create(ContinuousRequest(a, b));
+  return create(ContinuousItemRequest(a, b));
 }
 
 VeskDraftSpanClass* VeskBracingModelClass::ConvertConstructionSpanToDraftSpan(VeskConstructionSpanClass* line) {
@@ -380,13 +375,13 @@ VeskDraftSpanClass* VeskBracingModelClass::ConvertWallToDraftSpan(VeskBracingWal
 VeskConstructionSpanClass* VeskBracingModelClass::ConvertDraftLineToConstructionSpan(const VeskDraftLineClass* line) {
   if (!line) return nullptr;
   if (auto* existing = FindConstructionSpan(line->pc1, line->pc2, SameItemTolerance)) return existing;
-  return CreateAndAddConstructionSpan(ContinuousRequest(line->pc1, line->pc2));
+  return CreateAndAddConstructionSpan(ContinuousItemRequest(line->pc1, line->pc2));
 }
 
 VeskDraftSpanClass* VeskBracingModelClass::ConvertDraftLineToDraftSpan(const VeskDraftLineClass* line) {
   if (!line) return nullptr;
   if (auto* existing = FindDraftSpan(line->pc1, line->pc2, SameItemTolerance)) return existing;
-  return CreateAndAddDraftSpan(ContinuousRequest(line->pc1, line->pc2));
+  return CreateAndAddDraftSpan(ContinuousItemRequest(line->pc1, line->pc2));
 }
 
 void VeskBracingModelClass::TranslateSingleDraftNode(VeskObjectClass* item, VeskDraftNodeClass* node, bool move,
@@ -396,34 +391,7 @@ void VeskBracingModelClass::TranslateSingleDraftNode(VeskObjectClass* item, Vesk
   if (std::sqrt(double(offset.X) * offset.X + double(offset.Y) * offset.Y + double(offset.Z) * offset.Z) <= IgnoredMove)
     return;
   const TPoint3D at = node->point();
-  const TPoint3D target{at.X + offset.X, at.Y + offset.Y, at.Z + offset.Z};
-  VeskDraftNodeClass* found = FindNodeAtPoint(target, NodeShareTolerance);
-  if (found == node) found = nullptr;
-  if (move) {
-    if (found)
-      UpdateDuplicatedNodes(node, found);
-    else
-      node->setPoint(target);
-    return;
-  }
-  auto* wall = dynamic_cast<VeskBracingWallDataClass*>(item);
-  VeskDraftNodeClass* used = found;
-  if (used && wall && !dynamic_cast<VeskBracingNodeClass*>(used)) used = ReplaceWithWallNode(used);
-  if (!used) used = wall ? static_cast<VeskDraftNodeClass*>(CreateAndAddWallNode(target)) : CreateAndAddDraftSpanNode(target);
-  used->setPoint(target);
-  if (!item || !node->HasAsReference(item)) return;
-  if (auto* span = dynamic_cast<VeskCommonSpanClass*>(item)) {
-    node->RemoveReference(item);
-    used->AddReference(item);
-    if (span->INode() == node)
-      span->setINode(used);
-    else if (span->JNode() == node)
-      span->setJNode(used);
-  } else if (wall) {
-    node->RemoveReference(item);
-    used->AddReference(item);
-    wall->SetNode(wall->INode() == node ? 1 : 2, used);
-  }
+  ShiftItemEnd(item, node, {at.X + offset.X, at.Y + offset.Y, at.Z + offset.Z}, move);
 }
 
 void VeskBracingModelClass::BeginFraming(bool keepMarks) {

@@ -29,6 +29,8 @@ class VeskDraftNodeClass : public VeskNodeClass {
   MemberSupportTypeSet supportType() const { return draftNodeData.SupportType; }
   // A new value marks the node modified, to redraw and to calculate.
   void setSupportType(MemberSupportTypeSet value);
+  // Supported unless free.
+  bool IsSupported() const override { return supportType() != mst_Free; }
   void PasteSupportPropertiesTo(VeskDraftNodeClass* target) const;
   // A wall span's node follows its wall and is not moved by hand.
   bool canMove() const;

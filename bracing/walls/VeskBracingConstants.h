@@ -147,6 +147,33 @@ enum DraftElementTypeSet : std::uint8_t {
   det_None,
 };
 
+// How an item's end is taken to another object.
+enum ExtendObjectTypeSet : std::uint8_t {
+  eot_ByLength,
+  eot_Straight,
+  eot_Perpendicular,
+  eot_ToPoint,
+  eot_Intersect,
+  eot_None,
+};
+// How a node is taken to another; the model acts on tnt_ToPoint only.
+enum TranslateNodeTypeSet : std::uint8_t { tnt_ByLength, tnt_Straight, tnt_Perpendicular, tnt_ToPoint, tnt_None };
+// The plan editor's paste modes; each ends in the model's paste at offsets.
+enum PasteObjectEditorTypeSet : std::uint8_t {
+  poet_ToSelectedPoint,
+  poet_ToUserPoint,
+  poet_WithOffset,
+  poet_ToCurrentFloor,
+};
+
+// Where an item is split: at StartPoint, or at the selected nodes; the
+// split item keeps its I-end piece when FromINode is set, else its J-end one.
+struct SelectPointDataType {
+  TPoint3D StartPoint;
+  bool SelectPoints = false;
+  bool FromINode = false;
+};
+
 // A request for items drawn between two points (world millimetres).
 struct CreateNewItemDataType {
   TPoint3D StartPoint;
@@ -159,3 +186,12 @@ struct CreateNewItemDataType {
   bool UserDescription = false;
   QString Description;
 };
+
+// One item from a to b, not broken where it crosses others.
+inline CreateNewItemDataType ContinuousItemRequest(const TPoint3D& a, const TPoint3D& b) {
+  CreateNewItemDataType request;
+  request.StartPoint = a;
+  request.EndPoint = b;
+  request.Continuous = true;
+  return request;
+}

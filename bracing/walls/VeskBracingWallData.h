@@ -339,6 +339,10 @@ class VeskBracingWallDataClass : public VeskSelectableObjectClass, public IVeskB
   void PastePropertiesToUndoRedo(VeskBracingWallDataClass* target);
   // The values the wall editor marked changed (DataChanged 1 to 12).
   void PasteSelectedWallPropertiesTo(VeskBracingWallDataClass* target) const;
+  // The opening chosen in the paste dialog whose opening stud rules a paste
+  // of opening stud rules (without the openings) copies; not saved.
+  VeskBracingWallOpeningClass* copyWallOpening() const { return p_CopyWallOpening.get(); }
+  void setCopyWallOpening(VeskBracingWallOpeningClass* opening) { p_CopyWallOpening = opening; }
 
   // ---- selection, with the wall's parts ----
   void ClearSelected() override;
@@ -386,6 +390,15 @@ class VeskBracingWallDataClass : public VeskSelectableObjectClass, public IVeskB
   // (left-right) or the J end (right-left), stopping at the top edge; none
   // shorter than 1 mm or without a current node.
   void CreateStudAtPoint(DirectionTypeSet direction);
+  // The user studs of the wall keep their place on its faces while the wall
+  // moves: their ends stored on each face plane, then put back (a node moves
+  // itself only when nothing else uses it). In bracing/editing/.
+  void SaveDraftWallUserSpanLocations();
+  void RestoreDraftWallUserSpanLocations();
+  // The wall spans of the wall; by description (ignoring case) or kind.
+  void SelecteAllSpans(bool state);
+  void SelecteAllSpans(const QString& description, bool state);
+  void SelecteAllSpans(WallStudTypeSet studType, bool state);
   // The properties of this wall's members, kind by kind, onto the target
   // wall's members of the same kind.
   void PasteStudPropertiesTo(VeskBracingWallDataClass* to) const;
@@ -444,6 +457,8 @@ class VeskBracingWallDataClass : public VeskSelectableObjectClass, public IVeskB
 
  private:
   void PasteVoidsTo(VeskBracingWallDataClass* target, bool panels, bool openings) const;
+  // The user studs of this wall placed at the same face points on the target.
+  void PasteUserStudsTo(VeskBracingWallDataClass* target);
   template <class Move>
   void ForSelectedUnlocked(WallDataElementTypeSet kind, Move move);
   template <class Candidate>
@@ -453,6 +468,7 @@ class VeskBracingWallDataClass : public VeskSelectableObjectClass, public IVeskB
   VeskObjectLink<VeskBracingWallDefinitionClass> p_WallDefinition;
   VeskObjectLink<VeskBracingFastenerGroupClass> p_FastenerGroup;
   VeskObjectLink<VeskBracingFastenerClass> p_Fastener;
+  VeskObjectLink<VeskBracingWallOpeningClass> p_CopyWallOpening;
   VeskBracingWallBracingListClass p_Bracings;
   VeskBracingWallOpeningListClass p_Openings;
   VeskBracingWallFastenerListClass p_Fasteners;

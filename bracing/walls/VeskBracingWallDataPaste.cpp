@@ -78,6 +78,26 @@ void VeskBracingWallDataClass::PastePropertiesTo(VeskObjectClass* target, bool c
   to->setWallDefinition(wallDefinition());
   to->setIsSupportWall(isSupportWall());
   to->setTransparent(transparent());
+  PasteUserStudsTo(to);
+}
+
+void VeskBracingWallDataClass::PasteUserStudsTo(VeskBracingWallDataClass* to) {
+  VeskBracingModelClass* model = BracingModelAbove(this);
+  if (!model || !to || to == this) return;
+  SaveDraftWallUserSpanLocations();
+  std::vector<VeskDraftWallUserSpanClass*> studs;
+  for (int i = 1; i <= model->numberOfDraftSpans(); ++i)
+    if (auto* stud = dynamic_cast<VeskDraftWallUserSpanClass*>(model->GetDraftSpan(i)))
+      if (stud->HasAsReference(this)) studs.push_back(stud);
+  for (int face = wpt_FrontOut; face <= wpt_BackOut; ++face) {
+    to->UpdateDrawingPlane(WallPlaneTypeSet(face));
+    for (VeskDraftWallUserSpanClass* stud : studs)
+      if (stud->wallPlaneType() == face)
+        if (VeskDraftWallSpanClass* placed =
+                to->AddSpan(WallPlaneTypeSet(face), wst_User, nullptr, stud->IPoint(), stud->JPoint()))
+          stud->PastePropertiesTo(placed, false);
+  }
+  to->UpdateDrawingPlane(to->wallData.WallPlaneType);
 }
 
 void VeskBracingWallDataClass::PasteGeometryPropertiesTo(VeskBracingWallDataClass* to) const {
@@ -110,6 +130,9 @@ void VeskBracingWallDataClass::PasteWallPropertiesTo(VeskBracingWallDataClass* t
   if (kinds.has(pwdt_Bracing) || kinds.has(pwdt_Opening))
     PasteVoidsTo(to, kinds.has(pwdt_Bracing), kinds.has(pwdt_Opening));
   if (kinds.has(pwdt_WallStudRules)) PasteStudRulesPropertiesTo(to);
+  if (kinds.has(pwdt_OpeningStudRules) && !kinds.has(pwdt_Opening))
+    if (const VeskBracingWallOpeningClass* from = copyWallOpening())
+      for (int i = 1; i <= to->numberOfWallOpenings(); ++i) from->PasteStudRulesPropertiesTo(to->GetWallOpening(i));
   if (kinds.has(pwdt_Opening) || kinds.has(pwdt_WallStudRules) || kinds.has(pwdt_OpeningStudRules))
     to->RecalculateAllStuds();
   if (kinds.has(pwdt_StudProperties)) PasteStudPropertiesTo(to);

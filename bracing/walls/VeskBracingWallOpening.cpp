@@ -52,6 +52,10 @@ void VeskBracingWallOpeningClass::RestoreObject(std::unique_ptr<VeskObjectClass>
 void VeskBracingWallOpeningClass::PastePropertiesTo(VeskObjectClass* target, bool copyName) {
   VeskBracingVoidClass::PastePropertiesTo(target, copyName);
   auto* to = dynamic_cast<VeskBracingWallOpeningClass*>(target);
+  PasteStudRulesPropertiesTo(to);
+}
+
+void VeskBracingWallOpeningClass::PasteStudRulesPropertiesTo(VeskBracingWallOpeningClass* to) const {
   if (!to || to == this) return;
   for (const auto& rules : p_StudRules)
     if (auto* other = to->FindStudRules(rules->wallPlaneType())) rules->PastePropertiesTo(other, true);

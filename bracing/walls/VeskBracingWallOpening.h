@@ -40,6 +40,8 @@ class VeskBracingWallOpeningClass : public VeskBracingVoidClass {
   void SaveXMLObjects(VeskXMLWriter& writer, VeskProgressClass* progress) override;
   void RestoreObject(std::unique_ptr<VeskObjectClass> child) override;
   void PastePropertiesTo(VeskObjectClass* target, bool copyName) override;
+  // Each set of stud rules onto the target's set of the same face.
+  void PasteStudRulesPropertiesTo(VeskBracingWallOpeningClass* target) const;
 
  protected:
   VeskBracingCommonVoidClass* FindLibraryType(const VeskBracingCommonDataCollectionClass& library,

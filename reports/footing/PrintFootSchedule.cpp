@@ -28,6 +28,7 @@
 #include "VeskSystemData.h"
 #include "VeskTextUtils.h"
 #include "VeskViewData.h"
+#include "VeskWindowState.h"
 
 namespace foot_schedule {
 
@@ -386,6 +387,16 @@ bool PrintAllFootSchedules(TReportRun& run) {
   return true;
 }
 
+void SortFootingsForSchedules(DodeDizuModelClass& model, const VeskSystemDataClass& settings) {
+  const DodeDizuSystemDataClass* foot = settings.footSystemData();
+  const VeskApplicationSettingsClass* app = foot ? foot->applicationSettings() : nullptr;
+  if (app && model.lastSortingIndex() != app->scheduleInOrder()) model.SortMemberList(app->scheduleInOrder());
+}
+
 void RegisterFootScheduleDrawer(TReportDispatchTable& table) {
-  table.SetDrawer(rt_FootSchedule, [](TReportRun& run, VeskReportSelectItemClass&) { PrintAllFootSchedules(run); });
+  table.SetDrawer(rt_FootSchedule, [](TReportRun& run, VeskReportSelectItemClass&) {
+    if (DodeDizuModelClass* model = fs::FootModelOf(run.model); model && run.settings)
+      SortFootingsForSchedules(*model, *run.settings);
+    PrintAllFootSchedules(run);
+  });
 }

@@ -48,5 +48,10 @@ TFootScheduleResult PrintFootSchedule(const TFootScheduleCall& call, TVeskRect& 
 // run's printer; "ALL SCHEDULES" is never printed by itself. True.
 bool PrintAllFootSchedules(TReportRun& run);
 
-// The dispatcher's footing-schedule row.
+// The footings in the footing settings' schedule order (re-sorted only when
+// the model was last sorted otherwise).
+void SortFootingsForSchedules(DodeDizuModelClass& model, const VeskSystemDataClass& settings);
+
+// The dispatcher's footing-schedule row: the footings sorted for the
+// schedules, then every schedule printed.
 void RegisterFootScheduleDrawer(TReportDispatchTable& table);

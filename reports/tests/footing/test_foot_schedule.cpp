@@ -6,11 +6,14 @@
 #include <cmath>
 #include <numbers>
 
+#include <QRegularExpression>
+
 #include "../../../graphics/tests/RecordingPaintDevice.h"
 #include "DodeDizuMember.h"
 #include "DodeDizuModel.h"
 #include "DodeDizuRegistration.h"
 #include "DodeDizuSoilStrataData.h"
+#include "DodeDizuSystemData.h"
 #include "PrintFootSchedule.h"
 #include "ReportsTestSupport.h"
 #include "VeskCADData.h"
@@ -393,11 +396,13 @@ class FootSchedulePdfTest : public ::testing::Test, public ReportRunFixture, pub
     for (DodeDizuMemberClass* m : {f1, f2, f3, s1}) m->setCurrPrintToSched(true);
   }
   bool PrintSchedules() {
-    AddItem(rt_Foot, rt_FootSchedule, QStringLiteral("Footing schedule"));
+    if (!p_Added) AddItem(rt_Foot, rt_FootSchedule, QStringLiteral("Footing schedule"));
+    p_Added = true;
     TReportRun run = NewRun();
     run.model = &job;
     return PrintReportPasses(screen, run, false, table);
   }
+  bool p_Added = false;
 };
 
 TEST_F(FootSchedulePdfTest, JobReportPrintsEveryScheduleWithFootings) {
@@ -427,6 +432,51 @@ TEST_F(FootSchedulePdfTest, ATooWideScheduleTurnsLandscapeWithoutAbortingTheJob)
   EXPECT_EQ(pages.sizesMM[0], QSizeF(297, 210));
   EXPECT_EQ(pages.sizesMM[1], QSizeF(210, 297));
   EXPECT_TRUE(pages.texts[0].contains(QStringLiteral("F2")));
+}
+
+// FF holds F3, F10 and F4: its rows follow the footing settings' schedule
+// order, set in the settings' schedule-order group (51 schedule index and
+// alphabetically, 50 and as entered, 53 and by date edited, latest first),
+// whatever order the model's list stood in before.
+TEST_F(FootSchedulePdfTest, TheSchedulesRowsFollowTheFootingScheduleOrder) {
+  DodeDizuMemberClass* f10 = Mark(QStringLiteral("F10"), ff, est_Square, 400, 400, 0);
+  DodeDizuMemberClass* f4 = Mark(QStringLiteral("F4"), ff, est_Square, 400, 400, 0);
+  struct Dates {
+    DodeDizuMemberClass* mark;
+    double created, edited;
+  };
+  for (const Dates& d : {Dates{f3, 100, 100}, Dates{f10, 200, 300}, Dates{f4, 300, 200}}) {
+    d.mark->setDateCreated(d.created);
+    d.mark->setDateEdited(d.edited);
+    d.mark->currentCombinationData()->resultData.Bredth = 1000;
+    d.mark->setCurrPrintToSched(true);
+  }
+  struct Case {
+    int order, before;
+    QStringList rows;
+  };
+  const Case cases[] = {
+      {51, 0, {QStringLiteral("F3"), QStringLiteral("F4"), QStringLiteral("F10")}},
+      {50, 1, {QStringLiteral("F3"), QStringLiteral("F10"), QStringLiteral("F4")}},
+      {53, 0, {QStringLiteral("F10"), QStringLiteral("F4"), QStringLiteral("F3")}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.order);
+    settings.footSystemData()->applicationSettings()->setScheduleInOrder(c.order);
+    foot->SortMemberList(c.before);
+    ASSERT_TRUE(PrintSchedules());
+    const PdfPages pages = ReadPdf(PdfPath());
+    ASSERT_EQ(pages.texts.size(), 2);
+    const QString page = pages.texts[1];
+    QList<qsizetype> at;
+    for (const QString& mark : c.rows) {
+      at << page.indexOf(QRegularExpression(QStringLiteral("\\b") + mark + QStringLiteral("\\b")));
+      EXPECT_GE(at.back(), 0) << mark.toStdString() << "\n" << page.toStdString();
+    }
+    EXPECT_LT(at[0], at[1]) << page.toStdString();
+    EXPECT_LT(at[1], at[2]) << page.toStdString();
+    EXPECT_EQ(foot->lastSortingIndex(), c.order);
+  }
 }
 
 }  // namespace foot_schedule_test

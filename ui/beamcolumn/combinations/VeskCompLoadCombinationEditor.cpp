@@ -17,7 +17,9 @@
 #include "VeskCompLoadCombinationData.h"
 #include "VeskCompMember.h"
 #include "VeskCompMemberChecks.h"
+#include "VeskCompLoadCalculator.h"
 #include "VeskCompModel.h"
+#include "VeskCompSystemData.h"
 #include "VeskEditorsCommand.h"
 #include "VeskMarkNames.h"
 #include "VeskMessageDialogs.h"
@@ -217,6 +219,13 @@ TFormVeskCompLoadCombinationEditor::TFormVeskCompLoadCombinationEditor(QWidget* 
     if (!f || !p_Rules->SetDeflectionExpression(f, e.Text, message)) return TVeskCellVerdict::Refuse(message);
     return TVeskCellVerdict::Accept();
   });
+  StringGridBaseCase->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(StringGridBaseCase, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+    const QModelIndex index = StringGridBaseCase->indexAt(at);
+    if (!index.isValid() || index.column() != B::bc_Magnitude) return;
+    StringGridBaseCase->SelectCell(index.row(), index.column());
+    OpenMagnitudeEditor(index.row());
+  });
   connect(btnAddCase, &QPushButton::clicked, this, [this] { AddBaseCase(false); });
   connect(btnCopyCase, &QPushButton::clicked, this, [this] { AddBaseCase(true); });
   connect(btnDeleteCase, &QPushButton::clicked, this, &TFormVeskCompLoadCombinationEditor::DeleteBaseCase);
@@ -321,6 +330,34 @@ void TFormVeskCompLoadCombinationEditor::FillBaseRow(int row, VeskCompLoadCaseCl
     g->SetCellEditable(row, column, p_Rules->BaseCellEditable(column, c));
   }
   if (loadAxis == lat_YAxis) g->SetCellColors(row, B::bc_Angle, palette().color(QPalette::Button));
+  if (magnitudePadShown())
+    g->SetCellHint(row, B::bc_Magnitude, QStringLiteral("Right click to open expanded Load magnitude editor"));
+}
+
+bool TFormVeskCompLoadCombinationEditor::magnitudePadShown() const {
+  const VeskCompSystemDataClass* comp = veskSystemData() ? veskSystemData()->compSystemData() : nullptr;
+  return comp && comp->compData.UseLoadMagnitudeEditor;
+}
+
+void TFormVeskCompLoadCombinationEditor::OpenMagnitudeEditor(int row) {
+  VeskCompLoadCaseClass* c = p_Rules->collection() ? p_Rules->collection()->GetLoadCase(row + 1) : nullptr;
+  // View mode and the empty row edit nothing.
+  if (!magnitudePadShown() || !c || StringGridBaseCase->IsPlaceholderRow(row) ||
+      !p_Rules->BaseCellEditable(B::bc_Magnitude, c))
+    return;
+  TFormVeskCompLoadCalculator pad(this);
+  pad.currentLoad = nullptr;
+  pad.equation = StringGridBaseCase->CellText(row, B::bc_Magnitude);
+  pad.loadType = c->loadType();
+  pad.showWind = false;
+  pad.InitialiseData(veskJob(), veskModel(), veskSystemData());
+  ShowDimmer();
+  const bool ok = pad.exec() == QDialog::Accepted;
+  ReleaseDimmer();
+  if (!ok) return;
+  // Kept or undone with the dialog's other edits.
+  p_Rules->SetBaseCell(c, B::bc_Magnitude, pad.equation);
+  FillBaseRow(row, c);
 }
 
 void TFormVeskCompLoadCombinationEditor::FillBaseCases() {

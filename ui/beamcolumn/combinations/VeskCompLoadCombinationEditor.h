@@ -53,6 +53,10 @@ class TFormVeskCompLoadCombinationEditor : public TFormVeskBaseEditor {
   void AddDeflectionFactor(bool copy);
   void DeleteDeflectionFactor();
   void UpdateActions();
+  // The load magnitude pad on a base case's magnitude (a right click on it
+  // with the magnitude pad setting on): OK writes the text into the case.
+  void OpenMagnitudeEditor(int row);
+  bool magnitudePadShown() const;
 
   QTabWidget *pcMain = nullptr, *pcCombinations = nullptr;
   TVeskCellGrid *StringGridBaseCase = nullptr, *StringGridWS = nullptr, *StringGridLS = nullptr,

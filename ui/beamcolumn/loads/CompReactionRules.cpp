@@ -238,15 +238,15 @@ QString CompReactionRules::RefusePick(const VeskCompMemberClass* member,
 }
 
 double CompReactionRules::Value(const VeskCompMemberClass& member, int number, int combination) const {
-  return Result(member, number, combination, false);
+  const double v = Result(member, number, combination, false);
+  return std::isfinite(v) ? v : 0.0;
 }
 
 double CompReactionRules::Result(const VeskCompMemberClass& member, int number, int combination, bool actual) const {
   if (combination < 1 || combination > Combinations) return 0;
   if (axial()) {
     const auto* h = AppliedHeading(member, combination);
-    const double v = !h ? 0.0 : actual ? h->actualAxialLoad() : h->elasticAxialLoad();
-    return std::isfinite(v) ? v : 0.0;
+    return !h ? 0.0 : actual ? h->actualAxialLoad() : h->elasticAxialLoad();
   }
   const VeskCompCalculationDataClass* data = p_Axis == lat_YAxis ? member.calculationDataY() : member.calculationDataX();
   if (!data || combination > data->numberOfCombinationData()) return 0;
@@ -258,9 +258,8 @@ double CompReactionRules::Result(const VeskCompMemberClass& member, int number, 
   const CombinationGlobalReactionDataClass* g = comb->GetReactionData(index)->globalData();
   if (!g) return 0;
   const CombinationBasicReactionDataSaveDataType& r = g->reactionData;
-  const double v = p_Kind == rat_Moment ? (actual ? r.ActualMoment : r.ElasticMoment)
-                                        : (actual ? r.ActualReaction : r.ElasticReaction);
-  return std::isfinite(v) ? v : 0.0;
+  return p_Kind == rat_Moment ? (actual ? r.ActualMoment : r.ElasticMoment)
+                              : (actual ? r.ActualReaction : r.ElasticReaction);
 }
 
 QList<CompReactionRules::HeadingQuestion> CompReactionRules::HeadingQuestions(
@@ -291,8 +290,15 @@ QList<CompReactionRules::HeadingQuestion> CompReactionRules::HeadingQuestions(
   return questions;
 }
 
-double CompReactionRules::Shown(const VeskCompMemberClass& member, int number, int combination) const {
-  return Result(member, number, combination, p_Current && p_Current->useLS());
+std::optional<double> CompReactionRules::Shown(const VeskCompMemberClass& member, int number, int combination) const {
+  const double v = Result(member, number, combination, p_Current && p_Current->useLS());
+  if (!std::isfinite(v)) return std::nullopt;
+  return v;
+}
+
+QString CompReactionRules::ValueText(std::optional<double> value, const VeskRoundingClass* rounding) {
+  if (!value) return NotCheckedText();
+  return rounding ? rounding->GetString(*value) : QString::number(*value, 'f', 2);
 }
 
 CompReactionRules::HoverLine CompReactionRules::Hover(const VeskCompMemberClass& member, int number, int combination,
@@ -300,11 +306,10 @@ CompReactionRules::HoverLine CompReactionRules::Hover(const VeskCompMemberClass&
   HoverLine line;
   const auto* h = AppliedHeading(member, combination);
   if (!h) return line;
+  const std::optional<double> value = Shown(member, number, combination);
   const QString unit = p_Kind == rat_Moment ? QStringLiteral(" kNm") : QStringLiteral(" kN");
   line.text = QStringLiteral(" ") + member.LCFactorsCollection()->GetCombinedHeading(combination) +
-              QStringLiteral(" = ") + (rounding ? rounding->GetString(Shown(member, number, combination))
-                        : QString::number(Shown(member, number, combination), 'f', 2)) +
-              unit;
+              QStringLiteral(" = ") + ValueText(value, rounding) + (value ? unit : QString());
   line.grey = !h->applyToOther();
   return line;
 }
@@ -318,17 +323,27 @@ double CompReactionRules::Factor(const VeskCompMemberClass& member, int combinat
   return combination == 1 ? set->deadLoad() : set->liveLoad();
 }
 
-double CompReactionRules::Total(const QList<CompReactionPick>& ticked, int combination) const {
+std::optional<double> CompReactionRules::Total(const QList<CompReactionPick>& ticked, int combination) const {
   double total = 0;
   for (const CompReactionPick& p : ticked) {
     const VeskCompMemberClass* m = MemberNamed(p.mark);
     if (!m) continue;
-    const double v = Value(*m, p.number, combination);
+    const double v = Result(*m, p.number, combination, false);
     if (v == 0) continue;
-    const double s = combination > 1 ? v - Value(*m, p.number, 1) : v;
+    const double s = combination > 1 ? v - Result(*m, p.number, 1, false) : v;
     total += s * Factor(*m, combination);
   }
-  return std::isfinite(total) ? total : 0.0;
+  // A result that is no number cannot be totalled: never a 0.00 for it.
+  if (!std::isfinite(total)) return std::nullopt;
+  return total;
+}
+
+QString CompReactionRules::MultiplierLabel(const VeskCompMemberClass& selected, const QList<CompReactionPick>& ticked,
+                                           int combination) const {
+  const std::optional<double> total = Total(ticked, combination);
+  const QString unit = p_Kind == rat_Moment ? QStringLiteral(" kNm x ") : QStringLiteral(" kN x ");
+  return QStringLiteral(" ") + selected.LCFactorsCollection()->GetLoadHeading(combination) + QStringLiteral(" = ") +
+         ValueText(total, nullptr) + (total ? unit : QStringLiteral(" x "));
 }
 
 QList<CompLoadGridRules::NewReference> CompReactionRules::MultipleLoads(const QList<CompReactionPick>& ticked,

@@ -12,6 +12,8 @@
 #include <QList>
 #include <QString>
 
+#include <optional>
+
 #include "CompLoadGridRules.h"
 #include "VeskCompResultTypes.h"
 
@@ -104,10 +106,12 @@ class CompReactionRules {
   double Value(const VeskCompMemberClass& member, int number, int combination) const;
   // What hovering over a box shows for a combination: the actual result
   // when the current mark is designed by limit state, else the elastic one
-  // (kN or kNm; 0 outside the mark's combinations).
-  double Shown(const VeskCompMemberClass& member, int number, int combination) const;
+  // (kN or kNm; 0 outside the mark's combinations); none when the result is
+  // no finite number.
+  std::optional<double> Shown(const VeskCompMemberClass& member, int number, int combination) const;
   // The hover line of a combination: " heading = value kN"; empty without
-  // an applied heading; grey when that heading is not passed to others.
+  // an applied heading; grey when that heading is not passed to others;
+  // "not checked" for a result that is no finite number.
   struct HoverLine {
     QString text;
     bool grey = false;
@@ -122,8 +126,16 @@ class CompReactionRules {
   // mark's design method); 0 without one.
   static double Factor(const VeskCompMemberClass& member, int combination);
   // The total beside multiplier box combination: the sum over the picks of
-  // the increase over combination 1 (combination 1 itself) times its factor.
-  double Total(const QList<CompReactionPick>& ticked, int combination) const;
+  // the increase over combination 1 (combination 1 itself) times its factor;
+  // none when a result it takes is no finite number.
+  std::optional<double> Total(const QList<CompReactionPick>& ticked, int combination) const;
+  // The label of multiplier box combination, with the selected row's
+  // heading: " DL = 13.50 kN x ", or " DL = not checked x ".
+  QString MultiplierLabel(const VeskCompMemberClass& selected, const QList<CompReactionPick>& ticked,
+                          int combination) const;
+  // A value by the rounding (two decimals without one); "not checked" for none.
+  static QString ValueText(std::optional<double> value, const VeskRoundingClass* rounding);
+  static QString NotCheckedText() { return QStringLiteral("not checked"); }
 
   // What OK asks before it combines the picks of two marks: for every
   // combination in which both picks carry a result and the two marks name

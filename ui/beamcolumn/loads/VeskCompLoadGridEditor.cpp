@@ -18,6 +18,8 @@
 #include <QApplication>
 #include "VeskCompMember.h"
 #include "VeskCompMemberLoadCollection.h"
+#include "VeskCompSystemData.h"
+#include "VeskSystemData.h"
 #include "VeskCompMemberUDLoad.h"
 #include "VeskCompMemberUDLoadSelect.h"
 #include "VeskInputCheck.h"
@@ -34,6 +36,11 @@ class LoadCellGrid : public TVeskCellGrid {
 
  protected:
   bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override {
+    // The pad opens on this selection: its double click edits nothing.
+    if (trigger == DoubleClicked && p_Frame->TakeDoubleClickSwallow()) {
+      QTableWidget::edit(index, CurrentChanged, nullptr);
+      return false;
+    }
     // A double click on references re-edits them in the reaction editor,
     // after the click has been handled.
     if (trigger == DoubleClicked && index.column() == lgc_Magnitude &&
@@ -140,9 +147,7 @@ TFrameVeskCompLoadGridEditor::TFrameVeskCompLoadGridEditor(QWidget* parent) : TF
     // The pad opens once the click is over and only if the magnitude is
     // still the current cell.
     if (index.isValid() && index.column() == lgc_Magnitude && currentRow()) {
-      QTimer::singleShot(200, this, [this] {
-        if (StringGrid->currentColumn() == lgc_Magnitude && currentRow()) OpenMagnitudeEditor(currentRow());
-      });
+      StartMagnitudeTimer();
       return;
     }
     ActionUDLoadSelector->setEnabled(currentRow() != 0);
@@ -150,11 +155,41 @@ TFrameVeskCompLoadGridEditor::TFrameVeskCompLoadGridEditor(QWidget* parent) : TF
   });
   connect(btnUp, &QPushButton::clicked, this, [this] { MoveLoad(true); });
   connect(btnDown, &QPushButton::clicked, this, [this] { MoveLoad(false); });
-  connect(StringGrid, &QTableWidget::currentCellChanged, this, [this] {
+  p_MagnitudeTimer = new QTimer(this);
+  p_MagnitudeTimer->setSingleShot(true);
+  p_MagnitudeTimer->setInterval(200);
+  connect(p_MagnitudeTimer, &QTimer::timeout, this, [this] {
+    // Not over a cell being typed into, nor over another window.
+    const QWidget* focus = QApplication::focusWidget();
+    if ((focus && StringGrid->viewport()->isAncestorOf(focus)) || QApplication::activeModalWidget()) return;
+    if (StringGrid->currentColumn() == lgc_Magnitude && rules.LoadOfRow(currentRow())) OpenMagnitudeEditor(currentRow());
+  });
+  // The shared grid keeps a selection model of its own, whose current-cell
+  // changes the table's own signal does not pass on.
+  connect(StringGrid->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] {
     if (p_Filling) return;
     SetMagnitudeHeading();
     UpdateActions();
+    if (MagnitudePadOnSelection()) {
+      p_SwallowDoubleClick = true;
+      StartMagnitudeTimer();
+    }
   });
+}
+
+bool TFrameVeskCompLoadGridEditor::MagnitudePadOnSelection() const {
+  const VeskCompSystemDataClass* comp = veskSystemData() ? veskSystemData()->compSystemData() : nullptr;
+  return comp && comp->compData.UseLoadMagnitudeEditor;
+}
+
+void TFrameVeskCompLoadGridEditor::StartMagnitudeTimer() { p_MagnitudeTimer->start(); }
+
+bool TFrameVeskCompLoadGridEditor::magnitudeTimerActive() const { return p_MagnitudeTimer->isActive(); }
+
+bool TFrameVeskCompLoadGridEditor::TakeDoubleClickSwallow() {
+  const bool swallow = p_SwallowDoubleClick && MagnitudePadOnSelection();
+  p_SwallowDoubleClick = false;
+  return swallow;
 }
 
 TFrameVeskCompLoadGridEditor::~TFrameVeskCompLoadGridEditor() = default;
@@ -417,6 +452,8 @@ bool TFrameVeskCompLoadGridEditor::RunReferencePick(
     SelectCell(row, lgc_Magnitude);
     if (onRefreshMember) onRefreshMember();
   }
+  // Putting the row back is no move of the user's: no pad follows.
+  p_MagnitudeTimer->stop();
   return ok;
 }
 
@@ -449,12 +486,11 @@ void TFrameVeskCompLoadGridEditor::OpenMagnitudeEditor(int row) {
   pad.loadType = load->loadType();
   pad.showWind = true;
   pad.InitialiseData(veskJob(), veskModel(), veskSystemData());
-  if (pad.exec() != QDialog::Accepted) {
-    FillRow(row);
-    return;
-  }
-  if (rules.SetText(row, lgc_Magnitude, pad.equation)) AfterChange(row, true);
+  const bool ok = pad.exec() == QDialog::Accepted;
+  if (ok && rules.SetText(row, lgc_Magnitude, pad.equation)) AfterChange(row, true);
   else FillRow(row);
+  // The pad just closed: showing the row again does not reopen it.
+  p_MagnitudeTimer->stop();
 }
 
 TVeskCellVerdict TFrameVeskCompLoadGridEditor::CellChanged(const TVeskCellEdit& edit) {

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QTimer>
 
 #include <functional>
 
@@ -77,6 +78,14 @@ class TFrameVeskCompLoadGridEditor : public TFrameVeskBaseEmptyEditor {
   // The load magnitude pad on a row's magnitude: OK stores its text as one
   // command.
   void OpenMagnitudeEditor(int row);
+  // The pad 200 ms after a right click on a magnitude or, with the
+  // magnitude pad setting on, after any change of the current cell; it
+  // opens only if the magnitude of a load is still the current cell.
+  void StartMagnitudeTimer();
+  bool magnitudeTimerActive() const;
+  // With the setting on, a change of the current cell arms the swallow of
+  // the next double click (the pad is on its way); true once when armed.
+  bool TakeDoubleClickSwallow();
   // The screen the factors editor opens over; none leaves it disabled.
   TFrameVeskCompInputEditor* inputEditor = nullptr;
   // The plan whose nodes place the supports of framing-plan marks; none
@@ -117,6 +126,9 @@ class TFrameVeskCompLoadGridEditor : public TFrameVeskBaseEmptyEditor {
   // (kind, items, eccentricity); false on Cancel or without a pick.
   bool RunReferencePick(int row, ReactionActionType kind, const QString& selected,
                         const std::function<QString(ReactionActionType, const QString&, const QString&)>& magnitude);
+  bool MagnitudePadOnSelection() const;
   bool p_Filling = false;
+  bool p_SwallowDoubleClick = false;
+  QTimer* p_MagnitudeTimer = nullptr;
   QString p_MagnitudeHeading;
 };

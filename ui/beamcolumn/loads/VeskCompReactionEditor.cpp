@@ -69,6 +69,78 @@ void SetCompReactionGridColumns(QTableWidget* grid, ReactionActionType kind) {
   for (int c = 2; c < 2 + boxes; ++c) grid->setColumnWidth(c, axial ? 200 : 25);
 }
 
+QVBoxLayout* CompReactionHoverRows(QWidget* parent, QLabel*& title, QLabel* (&labels)[CompReactionRules::Combinations]) {
+  auto* hover = new QVBoxLayout;
+  title = new QLabel(CompReactionHoverTitle(rat_Reaction), parent);
+  hover->addWidget(title);
+  for (QLabel*& l : labels) {
+    l = new QLabel(parent);
+    l->setMinimumWidth(150);
+    hover->addWidget(l);
+  }
+  hover->addStretch();
+  return hover;
+}
+
+QString CompReactionHoverTitle(ReactionActionType kind) {
+  return kind == rat_Axial    ? QStringLiteral("Current Axial Load : ")
+         : kind == rat_Moment ? QStringLiteral("Current moment : ")
+                              : QStringLiteral("Current reaction : ");
+}
+
+void ShowCompReactionHover(const CompReactionRules& rules, const QTableWidget* grid, const VeskCompMemberClass* member,
+                           int row, int column, const VeskSystemDataClass* settings,
+                           QLabel* (&labels)[CompReactionRules::Combinations]) {
+  for (QLabel* l : labels) l->clear();
+  if (!member || column < 2) return;
+  const QTableWidgetItem* cell = grid->item(row, column);
+  const bool axial = rules.kind() == rat_Axial;
+  if (!axial && !(cell && (cell->flags() & Qt::ItemIsUserCheckable))) return;
+  const int number = axial ? 0 : column - 1;
+  const VeskRoundingClass* rounding =
+      !settings ? nullptr : rules.kind() == rat_Moment ? settings->momentRound() : settings->forceRound();
+  for (int i = 0; i < CompReactionRules::Combinations; ++i) {
+    const CompReactionRules::HoverLine line = rules.Hover(*member, number, i + 1, rounding);
+    labels[i]->setText(line.text);
+    labels[i]->setStyleSheet(line.grey ? QStringLiteral("color: grey") : QString());
+  }
+}
+
+CompViewerChoice ShowCompReactionMember(QWidget* owner, VeskObjectClass* job, IVeskJobModel* model,
+                                        VeskSystemDataClass* settings, VeskCompMemberClass& m, LoadAxisTypeSet axis,
+                                        ReactionActionType kind, const QList<int>& ticked) {
+  const bool axial = kind == rat_Axial;
+  const LoadAxisTypeSet before = m.currentAxis();
+  m.setCurrentAxis(axis);
+  const auto supportOf = [&](int number) { return m.GetReactionIndex(kind, number); };
+  if (axial) {
+    if (m.axialMemberSupport()) m.axialMemberSupport()->setSelected(ticked.contains(0));
+  } else {
+    for (int n = 1; n <= CompReactionRules::MaxReactionNumber; ++n)
+      if (const int i = supportOf(n); i >= 1 && i <= m.numberOfMemberSupports())
+        m.GetMemberSupport(i)->setSelected(ticked.contains(n));
+  }
+  {
+    TFormVeskCompMemberViewer viewer(owner);
+    viewer.setVeskCompMember(&m);
+    viewer.InitialiseData(job, model, settings);
+    viewer.exec();
+  }
+  // What the viewer left selected, read before the mark is put back.
+  CompViewerChoice choice;
+  if (axial) {
+    choice.axial = m.axialMemberSupport() && m.axialMemberSupport()->selected();
+  } else {
+    for (int n = 1; n <= CompReactionRules::MaxReactionNumber && !choice.number; ++n)
+      if (const int i = supportOf(n); i >= 1 && i <= m.numberOfMemberSupports() && m.GetMemberSupport(i)->selected())
+        choice.number = n;
+  }
+  for (int i = 1; i <= m.numberOfMemberSupports(); ++i) m.GetMemberSupport(i)->setSelected(false);
+  if (m.axialMemberSupport()) m.axialMemberSupport()->setSelected(false);
+  m.setCurrentAxis(before);
+  return choice;
+}
+
 TFormVeskCompReactionEditor::TFormVeskCompReactionEditor(QWidget* parent) : TFormVeskBaseEditor(parent) {
   setWindowTitle(QStringLiteral("Reaction editor"));
   helpKeyword = QStringLiteral("ApplyingReactions");
@@ -127,16 +199,7 @@ TFormVeskCompReactionEditor::TFormVeskCompReactionEditor(QWidget* parent) : TFor
   QGridLayout* right =
       CompReactionMultiplierRows(PanelMain, lblCurrent, lblMult, ebReactMult, [this](int i) { MultiplierLeft(i); });
   layout->addLayout(right);
-  auto* hover = new QVBoxLayout;
-  lblSelection = new QLabel(QStringLiteral("Current reaction : "), PanelMain);
-  hover->addWidget(lblSelection);
-  for (QLabel*& l : lblValue) {
-    l = new QLabel(PanelMain);
-    l->setMinimumWidth(150);
-    hover->addWidget(l);
-  }
-  hover->addStretch();
-  layout->addLayout(hover);
+  layout->addLayout(CompReactionHoverRows(PanelMain, lblSelection, lblValue));
   StringGrid->setMouseTracking(true);
   StringGrid->viewport()->installEventFilter(this);
   connect(StringGrid, &QTableWidget::cellEntered, this, &TFormVeskCompReactionEditor::HoverCell);
@@ -176,9 +239,7 @@ void TFormVeskCompReactionEditor::InitialiseControls() {
     command->SetUndoValue(job);
   }
   const bool moment = actionType == rat_Moment;
-  lblSelection->setText(actionType == rat_Axial ? QStringLiteral("Current Axial Load : ")
-                        : moment                ? QStringLiteral("Current moment : ")
-                                                : QStringLiteral("Current reaction : "));
+  lblSelection->setText(CompReactionHoverTitle(actionType));
   ClearHover();
   gbReaction->setVisible(!moment);
   gbMoment->setVisible(moment);
@@ -286,7 +347,6 @@ void TFormVeskCompReactionEditor::UpdateMultipliers() {
   const QList<CompReactionPick> ticked = Ticked();
   const int row = StringGrid->currentRow();
   VeskCompMemberClass* selected = row >= 0 && row < p_RowMembers.size() ? p_RowMembers[row] : nullptr;
-  const QString unit = actionType == rat_Moment ? QStringLiteral(" kNm x ") : QStringLiteral(" kN x ");
   for (int i = 0; i < CompReactionRules::Combinations; ++i) {
     const int c = i + 1;
     const bool shown = !p_Multiple && selected && !ticked.isEmpty() && CompReactionRules::Factor(*selected, c) != 0;
@@ -295,8 +355,7 @@ void TFormVeskCompReactionEditor::UpdateMultipliers() {
     if (!shown) continue;
     const VeskCompCombinationMultipliersClass* m = currentLoad ? currentLoad->GetCombinationMultipliers(c) : nullptr;
     ebReactMult[i]->setText(QString::number(m ? m->GetMultiplier(axis()) : 1.0, 'f', 2));
-    lblMult[i]->setText(QStringLiteral(" ") + selected->LCFactorsCollection()->GetLoadHeading(c) + QStringLiteral(" = ") +
-                        QString::number(rules.Total(ticked, c), 'f', 2) + unit);
+    lblMult[i]->setText(rules.MultiplierLabel(*selected, ticked, c));
   }
 }
 
@@ -346,47 +405,22 @@ void TFormVeskCompReactionEditor::ShowMember() {
   if (row < 0 || row >= p_RowMembers.size()) return;
   VeskCompMemberClass* m = p_RowMembers[row];
   const bool axial = actionType == rat_Axial;
-  const LoadAxisTypeSet before = m->currentAxis();
-  m->setCurrentAxis(axis());
-  const QList<CompReactionPick> ticked = Ticked();
-  const auto supportOf = [&](int number) { return m->GetReactionIndex(actionType, number); };
-  if (axial) {
-    if (m->axialMemberSupport()) m->axialMemberSupport()->setSelected(ticked.contains({m->markName(), 0}));
-  } else {
-    for (int n = 1; n <= CompReactionRules::MaxReactionNumber; ++n)
-      if (const int i = supportOf(n); i >= 1 && i <= m->numberOfMemberSupports())
-        m->GetMemberSupport(i)->setSelected(ticked.contains({m->markName(), n}));
-  }
-  {
-    TFormVeskCompMemberViewer viewer(this);
-    viewer.setVeskCompMember(m);
-    viewer.InitialiseData(veskJob(), veskModel(), veskSystemData());
-    viewer.exec();
-  }
-  // What the viewer left selected, read before the mark is put back.
-  int chosen = 0;
-  bool axialChosen = false;
-  if (axial) {
-    axialChosen = m->axialMemberSupport() && m->axialMemberSupport()->selected();
-  } else {
-    for (int n = 1; n <= CompReactionRules::MaxReactionNumber && !chosen; ++n)
-      if (const int i = supportOf(n); i >= 1 && i <= m->numberOfMemberSupports() && m->GetMemberSupport(i)->selected())
-        chosen = n;
-  }
-  for (int i = 1; i <= m->numberOfMemberSupports(); ++i) m->GetMemberSupport(i)->setSelected(false);
-  if (m->axialMemberSupport()) m->axialMemberSupport()->setSelected(false);
-  m->setCurrentAxis(before);
+  QList<int> ticked;
+  for (const CompReactionPick& p : Ticked())
+    if (p.mark == m->markName()) ticked.append(p.number);
+  const CompViewerChoice chosen =
+      ShowCompReactionMember(this, veskJob(), veskModel(), veskSystemData(), *m, axis(), actionType, ticked);
   p_Filling = true;
   if (axial) {
-    if (QTableWidgetItem* box = Box(m->markName(), 0)) box->setCheckState(axialChosen ? Qt::Checked : Qt::Unchecked);
+    if (QTableWidgetItem* box = Box(m->markName(), 0)) box->setCheckState(chosen.axial ? Qt::Checked : Qt::Unchecked);
   } else {
     for (int c = 2; c < StringGrid->columnCount(); ++c)
       if (QTableWidgetItem* cell = StringGrid->item(row, c); cell && (cell->flags() & Qt::ItemIsUserCheckable))
         cell->setCheckState(Qt::Unchecked);
   }
   p_Filling = false;
-  if (!axial && chosen)
-    if (QTableWidgetItem* box = Box(m->markName(), chosen)) box->setCheckState(Qt::Checked);  // checked as a click
+  if (!axial && chosen.number)
+    if (QTableWidgetItem* box = Box(m->markName(), chosen.number)) box->setCheckState(Qt::Checked);  // checked as a click
   UpdateMultipliers();
 }
 
@@ -395,21 +429,8 @@ void TFormVeskCompReactionEditor::ClearHover() {
 }
 
 void TFormVeskCompReactionEditor::HoverCell(int row, int column) {
-  ClearHover();
-  if (row < 0 || row >= p_RowMembers.size() || column < 2) return;
-  const QTableWidgetItem* cell = StringGrid->item(row, column);
-  const bool axialRow = actionType == rat_Axial;
-  if (!axialRow && !(cell && (cell->flags() & Qt::ItemIsUserCheckable))) return;
-  const CompReactionRules rules = Rules();
-  const VeskCompMemberClass& m = *p_RowMembers[row];
-  const VeskSystemDataClass* settings = veskSystemData();
-  const VeskRoundingClass* rounding =
-      !settings ? nullptr : actionType == rat_Moment ? settings->momentRound() : settings->forceRound();
-  for (int i = 0; i < CompReactionRules::Combinations; ++i) {
-    const CompReactionRules::HoverLine line = rules.Hover(m, axialRow ? 0 : column - 1, i + 1, rounding);
-    lblValue[i]->setText(line.text);
-    lblValue[i]->setStyleSheet(line.grey ? QStringLiteral("color: grey") : QString());
-  }
+  ShowCompReactionHover(Rules(), StringGrid, row >= 0 && row < p_RowMembers.size() ? p_RowMembers[row] : nullptr, row,
+                        column, veskSystemData(), lblValue);
 }
 
 bool TFormVeskCompReactionEditor::eventFilter(QObject* watched, QEvent* event) {

@@ -18,7 +18,10 @@
 #include "VeskBaseEditor.h"
 
 class QGridLayout;
+class QVBoxLayout;
+class IVeskJobModel;
 class VeskCompMemberLoadClass;
+class VeskSystemDataClass;
 
 // The fifteen multiplier rows beside a reaction grid, under their title:
 // a label and an edit per combination, left(i) when edit i is left.
@@ -31,6 +34,30 @@ QTableWidget* NewCompReactionGrid(QWidget* parent);
 // A reaction grid cleared to its columns: mark, description and a box
 // column per reaction number (one unheaded column for axial loads).
 void SetCompReactionGridColumns(QTableWidget* grid, ReactionActionType kind);
+// The panel of results under the mouse: its title and a label per
+// combination.
+QVBoxLayout* CompReactionHoverRows(QWidget* parent, QLabel*& title, QLabel* (&labels)[CompReactionRules::Combinations]);
+// The title of that panel by kind.
+QString CompReactionHoverTitle(ReactionActionType kind);
+// What hovering over a cell of a reaction grid shows: the results of the
+// row's mark (none: nothing) at the cell's box (any cell right of the
+// description for axial loads) in the labels, by the settings' rounding;
+// empty labels elsewhere.
+void ShowCompReactionHover(const CompReactionRules& rules, const QTableWidget* grid, const VeskCompMemberClass* member,
+                           int row, int column, const VeskSystemDataClass* settings,
+                           QLabel* (&labels)[CompReactionRules::Combinations]);
+// The member viewer on a mark of a reaction grid: for its time the mark
+// stands on the axis with the ticked reaction numbers' supports (its axial
+// support when axial is ticked) selected; afterwards its supports are
+// deselected and its axis put back. What the viewer left selected: the
+// first reaction number (0 for none) and the axial support.
+struct CompViewerChoice {
+  int number = 0;
+  bool axial = false;
+};
+CompViewerChoice ShowCompReactionMember(QWidget* owner, VeskObjectClass* job, IVeskJobModel* model,
+                                        VeskSystemDataClass* settings, VeskCompMemberClass& member,
+                                        LoadAxisTypeSet axis, ReactionActionType kind, const QList<int>& ticked);
 
 class TFormVeskCompReactionEditor : public TFormVeskBaseEditor {
   Q_OBJECT

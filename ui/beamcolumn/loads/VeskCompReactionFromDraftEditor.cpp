@@ -1,6 +1,7 @@
 #include "VeskCompReactionFromDraftEditor.h"
 
 #include <QGridLayout>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QVBoxLayout>
@@ -29,6 +30,12 @@ TFrameVeskCompReactionFromDraftEditor::TFrameVeskCompReactionFromDraftEditor(QWi
   ebSearch->setObjectName(QStringLiteral("ebSearch"));
   ebSearch->setToolTip(QStringLiteral("Enter a mark label to select the mark required"));
   search->addWidget(ebSearch);
+  btnMember = new QPushButton(QStringLiteral("Member"), this);
+  btnMember->setObjectName(QStringLiteral("btnMember"));
+  btnMember->setToolTip(QStringLiteral("view the selected mark graphically"));
+  btnMember->setAutoDefault(false);
+  btnMember->setEnabled(false);
+  search->addWidget(btnMember);
   search->addStretch();
   left->addLayout(search);
   layout->addLayout(left, 1);
@@ -36,9 +43,16 @@ TFrameVeskCompReactionFromDraftEditor::TFrameVeskCompReactionFromDraftEditor(QWi
   QGridLayout* right =
       CompReactionMultiplierRows(this, lblCurrent, lblMult, ebReactMult, [this](int i) { MultiplierLeft(i); });
   layout->addLayout(right);
+  layout->addLayout(CompReactionHoverRows(this, lblSelection, lblValue));
+  StringGrid->viewport()->installEventFilter(this);
+  connect(StringGrid, &QTableWidget::cellEntered, this, &TFrameVeskCompReactionFromDraftEditor::HoverCell);
+  connect(btnMember, &QPushButton::clicked, this, &TFrameVeskCompReactionFromDraftEditor::ShowMember);
 
   connect(StringGrid, &QTableWidget::itemChanged, this, &TFrameVeskCompReactionFromDraftEditor::BoxChanged);
   connect(StringGrid, &QTableWidget::itemSelectionChanged, this, [this] {
+    if (!p_Filling) UpdateMultipliers();
+  });
+  connect(StringGrid, &QTableWidget::currentCellChanged, this, [this] {
     if (!p_Filling) UpdateMultipliers();
   });
   connect(ebSearch, &QLineEdit::textEdited, this, [this](const QString& text) {
@@ -72,9 +86,8 @@ void TFrameVeskCompReactionFromDraftEditor::RefreshData(VeskCompModelClass* mode
   ReactionLabel->setText(axial                       ? QStringLiteral("Select mark")
                          : actionType == rat_Moment ? QStringLiteral("Select moment number")
                                                     : QStringLiteral("Select reaction number"));
-  lblCurrent->setText(axial                       ? QStringLiteral("Current Axial Load : ")
-                      : actionType == rat_Moment ? QStringLiteral("Current moment : ")
-                                                 : QStringLiteral("Current reaction : "));
+  lblSelection->setText(CompReactionHoverTitle(actionType));
+  ClearHover();
   p_Filling = true;
   SetCompReactionGridColumns(StringGrid, actionType);
   const int boxes = StringGrid->columnCount() - 2;
@@ -149,7 +162,7 @@ void TFrameVeskCompReactionFromDraftEditor::UpdateMultipliers() {
   const QList<CompReactionPick> ticked = Ticked();
   const int row = CurrentRow();
   VeskCompMemberClass* selected = row >= 0 ? p_Rows[row].row.member : nullptr;
-  const QString unit = actionType == rat_Moment ? QStringLiteral(" kNm x ") : QStringLiteral(" kN x ");
+  btnMember->setEnabled(selected != nullptr);
   for (int i = 0; i < CompReactionRules::Combinations; ++i) {
     const int c = i + 1;
     const bool shown = selected && !ticked.isEmpty() && CompReactionRules::Factor(*selected, c) != 0;
@@ -157,8 +170,7 @@ void TFrameVeskCompReactionFromDraftEditor::UpdateMultipliers() {
     lblMult[i]->setVisible(shown);
     if (!shown) continue;
     ebReactMult[i]->setText(QString::number(p_Rows[row].multipliers.value(i, 1.0), 'f', 2));
-    lblMult[i]->setText(QStringLiteral(" ") + selected->LCFactorsCollection()->GetLoadHeading(c) + QStringLiteral(" = ") +
-                        QString::number(rules.Total(ticked, c), 'f', 2) + unit);
+    lblMult[i]->setText(rules.MultiplierLabel(*selected, ticked, c));
   }
 }
 
@@ -172,6 +184,30 @@ void TFrameVeskCompReactionFromDraftEditor::MultiplierLeft(int i) {
     return;
   }
   p_Rows[row].multipliers[i] = value;
+}
+
+void TFrameVeskCompReactionFromDraftEditor::ClearHover() {
+  for (QLabel* l : lblValue) l->clear();
+}
+
+void TFrameVeskCompReactionFromDraftEditor::HoverCell(int row, int column) {
+  ShowCompReactionHover(Rules(), StringGrid, row >= 0 && row < p_Rows.size() ? p_Rows[row].row.member : nullptr, row,
+                        column, settings, lblValue);
+}
+
+bool TFrameVeskCompReactionFromDraftEditor::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == StringGrid->viewport() && event->type() == QEvent::Leave) ClearHover();
+  return QWidget::eventFilter(watched, event);
+}
+
+void TFrameVeskCompReactionFromDraftEditor::ShowMember() {
+  const int row = CurrentRow();
+  if (row < 0) return;
+  VeskCompMemberClass* m = p_Rows[row].row.member;
+  QList<int> ticked;
+  for (const CompReactionPick& p : Ticked())
+    if (p.mark == m->markName()) ticked.append(p.number);
+  ShowCompReactionMember(this, job, jobModel, settings, *m, Rules().axis(), actionType, ticked);
 }
 
 TFormVeskCompReactionFromDraftEditor::TFormVeskCompReactionFromDraftEditor(QWidget* parent)
@@ -201,6 +237,11 @@ void TFormVeskCompReactionFromDraftEditor::InitialiseControls() {
   FrameAxial->loadAxis = lat_XAxis;
   FrameGravity->actionType = FrameLateral->actionType = moment ? rat_Moment : rat_Reaction;
   FrameAxial->actionType = rat_Axial;
+  for (auto* f : {FrameGravity, FrameLateral, FrameAxial}) {
+    f->job = veskJob();
+    f->jobModel = veskModel();
+    f->settings = veskSystemData();
+  }
   FrameGravity->RefreshData(model, current, p_Plan);
   FrameLateral->RefreshData(model, current, p_Plan);
   pcMain->setTabVisible(2, !moment);

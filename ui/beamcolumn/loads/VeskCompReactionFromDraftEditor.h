@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QList>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
 
@@ -27,6 +28,11 @@ class TFrameVeskCompReactionFromDraftEditor : public QWidget {
   LoadAxisTypeSet loadAxis = lat_XAxis;
   ReactionActionType actionType = rat_Reaction;
 
+  // The job, model and settings the member viewer opens with.
+  VeskObjectClass* job = nullptr;
+  IVeskJobModel* jobModel = nullptr;
+  VeskSystemDataClass* settings = nullptr;
+
   void RefreshData(VeskCompModelClass* model, VeskCompMemberClass* current, const IVeskJobModelServices* plan);
   QList<CompReactionPick> Ticked() const;
   // The loads of the ticked boxes, one per ticked support.
@@ -41,7 +47,21 @@ class TFrameVeskCompReactionFromDraftEditor : public QWidget {
   QLabel* lblCurrent = nullptr;
   QLineEdit* ebReactMult[CompReactionRules::Combinations] = {};
   QLabel* lblMult[CompReactionRules::Combinations] = {};
+  // The results under the mouse: the hovered box's mark per combination.
+  QLabel* lblSelection = nullptr;
+  QLabel* lblValue[CompReactionRules::Combinations] = {};
+  QPushButton* btnMember = nullptr;
   QString helpKeyword;
+
+  // What hovering over a cell shows; row and column of the grid.
+  void HoverCell(int row, int column);
+  void ClearHover();
+  // "Member": the current row's mark in the member viewer with its ticked
+  // supports selected; nothing is read back.
+  void ShowMember();
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   CompReactionRules Rules() const;

@@ -12,6 +12,7 @@
 #include "FrameModelScene.h"
 #include "VeskCommonEditObjectCommand.h"
 #include "VeskCompDialogLaunchers.h"
+#include "VeskCompEditorsCommand.h"
 #include "VeskCompFrameModelPropertiesEditor.h"
 #include "VeskCompFrameModelsCommand.h"
 #include "VeskCompInputEditor.h"
@@ -24,41 +25,15 @@
 #include "VeskOpenGLWidget.h"
 #include "VeskSystemData.h"
 
-namespace {
-std::vector<VeskCompMemberClass*> FrameMarksOf(VeskCompModelClass* comp) {
-  std::vector<VeskCompMemberClass*> marks;
-  for (const auto* list : {&comp->memberList(), &comp->deletedMemberList()})
-    for (const auto& member : *list)
-      if (auto* mark = dynamic_cast<VeskCompMemberClass*>(&*member); mark && mark->memberType() == mt_CompFrame)
-        marks.push_back(mark);
-  return marks;
-}
-}  // namespace
-
 void VeskCompFrameModelsCommand::Take(IVeskJobModel* model, VeskMemoryStream& stream, Links& links) {
-  stream = VeskMemoryStream();
-  links.clear();
-  auto* comp = dynamic_cast<VeskCompModelClass*>(CurrentModuleModel(model));
-  if (!comp) return;
-  comp->SaveItUndoRedoFrameModels(stream);
-  for (VeskCompMemberClass* mark : FrameMarksOf(comp)) {
-    int place = 0;
-    for (int i = 1; i <= comp->numberOfFrameModels(); ++i)
-      if (comp->GetFrameModel(i) == mark->frameModel()) place = i;
-    links.insert(mark->markName(), place);
-  }
+  if (auto* comp = dynamic_cast<VeskCompModelClass*>(CurrentModuleModel(model)))
+    TakeCompFrameModels(*comp, stream, links);
+  else
+    stream = VeskMemoryStream(), links.clear();
 }
 
 void VeskCompFrameModelsCommand::Put(IVeskJobModel* model, VeskMemoryStream& stream, const Links& links) {
-  auto* comp = dynamic_cast<VeskCompModelClass*>(CurrentModuleModel(model));
-  if (!comp || stream.size() == 0) return;
-  // The marks let go of the models about to be rebuilt, then take theirs.
-  const std::vector<VeskCompMemberClass*> marks = FrameMarksOf(comp);
-  for (VeskCompMemberClass* mark : marks) mark->setFrameModel(nullptr);
-  stream.Seek(0);
-  comp->RestoreItUndoRedoFrameModels(stream);
-  for (VeskCompMemberClass* mark : marks) mark->setFrameModel(comp->GetFrameModel(links.value(mark->markName())));
-  comp->SetToRedraw();
+  if (auto* comp = dynamic_cast<VeskCompModelClass*>(CurrentModuleModel(model))) PutCompFrameModels(*comp, stream, links);
 }
 
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 // The frame models of the beam/column model as one step of the module's
 // undo: taken before a dialog edits them and after, put back either way.
-// Frame marks find their model again by name.
+// Frame marks find their model again by its place (TakeCompFrameModels).
 #include <QHash>
 #include <QString>
 
@@ -19,8 +19,7 @@ class VeskCompFrameModelsCommand : public VeskEditObjectCommand {
   bool changed() const { return p_UndoStream.data() != p_RedoStream.data() || p_UndoLinks != p_RedoLinks; }
 
  private:
-  // Each frame mark's model by its place in the list taken (1-based, 0
-  // none): a model renamed or moved in between is still found.
+  // Each frame mark's model by its place in the list taken.
   using Links = QHash<QString, int>;
   static void Take(IVeskJobModel* model, VeskMemoryStream& stream, Links& links);
   static void Put(IVeskJobModel* model, VeskMemoryStream& stream, const Links& links);

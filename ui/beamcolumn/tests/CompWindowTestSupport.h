@@ -85,6 +85,9 @@ class CompWindowFixture : public module_test::ModuleFixture {
     Settings()->systemData.ShowMarksInTreeView = false;
     // The window opens on the detailed screen unless a test asks otherwise.
     Settings()->compSystemData()->compData.ShowSimplifiedInput = false;
+    // On, the load grid opens the magnitude pad at every change of its
+    // current cell: the tests of that pad switch it on.
+    Settings()->compSystemData()->compData.UseLoadMagnitudeEditor = false;
     auto comp = std::make_unique<VeskCompModelClass>(road->model());
     model = comp.get();
     road->model()->setModuleModel(jm_Comp, std::move(comp));

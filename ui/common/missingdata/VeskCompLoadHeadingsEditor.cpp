@@ -2,11 +2,14 @@
 
 #include <QColorDialog>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 
 #include "VeskCellGrid.h"
@@ -44,6 +47,34 @@ enum {
 constexpr double kMaxDeflLimit = 300;  // mm
 constexpr double kMaxDeflRatio = 2000;
 QString Two(double v) { return QString::number(v, 'f', 2); }
+
+// Widens each column to its heading and a group's columns to the group's
+// text, so that no heading is clipped. Gives the width of the columns
+// other than the stretching one.
+int FitColumnsToHeadings(TVeskCellGrid& grid, const std::vector<TVeskCellGrid::THeadingGroup>& groups,
+                         int stretch) {
+  QHeaderView& header = *grid.horizontalHeader();
+  const int margin = 2 * grid.style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, &header) + 4;
+  for (int c = 0; c < grid.columnCount(); ++c) {
+    const QTableWidgetItem* item = grid.horizontalHeaderItem(c);
+    const int text = item ? header.fontMetrics().horizontalAdvance(item->text()) + margin : 0;
+    if (c != stretch && grid.columnWidth(c) < text) grid.setColumnWidth(c, text);
+  }
+  for (const TVeskCellGrid::THeadingGroup& g : groups) {
+    const int columns = g.LastColumn - g.FirstColumn + 1;
+    int width = 0;
+    for (int c = g.FirstColumn; c <= g.LastColumn; ++c) width += grid.columnWidth(c);
+    const int missing = header.fontMetrics().horizontalAdvance(g.Text) + margin - width;
+    if (missing <= 0 || columns <= 0) continue;
+    // Spread over the group's columns, the first ones taking the rest.
+    for (int c = g.FirstColumn; c <= g.LastColumn; ++c)
+      grid.setColumnWidth(c, grid.columnWidth(c) + missing / columns + (c - g.FirstColumn < missing % columns));
+  }
+  int total = 0;
+  for (int c = 0; c < grid.columnCount(); ++c)
+    if (c != stretch) total += grid.columnWidth(c);
+  return total;
+}
 }  // namespace
 
 TFormVeskCompLoadHeadingsEditor::TFormVeskCompLoadHeadingsEditor(QWidget* parent) : TFormVeskBaseEditor(parent) {
@@ -62,9 +93,11 @@ TFormVeskCompLoadHeadingsEditor::TFormVeskCompLoadHeadingsEditor(QWidget* parent
     StringGrid->SetHeading(c, QString::fromLatin1(headings[c]));
     StringGrid->SetColumnWidthPx(c, 50);
   }
-  StringGrid->SetHeadingGroups({{hc_Dead, hc_Live, QStringLiteral("Combination factors")},
-                                {hc_K1Beam, hc_K1Joint, QStringLiteral("K1 values")},
-                                {hc_DeflLimit, hc_DeflRatio, QStringLiteral("Deflection")}});
+  const std::vector<TVeskCellGrid::THeadingGroup> groups = {
+      {hc_Dead, hc_Live, QStringLiteral("Combination factors")},
+      {hc_K1Beam, hc_K1Joint, QStringLiteral("K1 values")},
+      {hc_DeflLimit, hc_DeflRatio, QStringLiteral("Deflection")}};
+  StringGrid->SetHeadingGroups(groups);
   StringGrid->SetColumnWidthPx(0, 20);
   StringGrid->SetColumnWidthPx(hc_Color, 35);
   StringGrid->SetColumnWidthPx(hc_Other, 40);
@@ -72,6 +105,10 @@ TFormVeskCompLoadHeadingsEditor::TFormVeskCompLoadHeadingsEditor(QWidget* parent
   StringGrid->SetColumnWidthPx(hc_DeflLimitCan, 55);
   for (int c : {6, 9, 12}) StringGrid->SetColumnWidthPx(c, 20);
   StringGrid->SetStretchColumn(hc_Name);
+  // Room for every column, the heading names keeping at least 150 pixels.
+  const int fixed = FitColumnsToHeadings(*StringGrid, groups, hc_Name);
+  resize(std::max(width(), fixed + std::max(150, StringGrid->horizontalHeader()->sectionSizeHint(hc_Name)) + 60),
+         height());
   StringGrid->setContextMenuPolicy(Qt::CustomContextMenu);
   layout->addWidget(StringGrid, 1);
   auto* row = new QHBoxLayout;

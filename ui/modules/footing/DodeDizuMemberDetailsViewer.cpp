@@ -1,6 +1,7 @@
 #include "DodeDizuMemberDetailsViewer.h"
 
 #include <QFormLayout>
+#include <QHBoxLayout>
 
 #include "DodeDizuMember.h"
 
@@ -12,13 +13,15 @@ QLineEdit* ReadOnlyEdit(QWidget* parent) {
   return edit;
 }
 
-QCheckBox* ShownBox(QWidget* parent, const QString& caption) {
-  auto* box = new QCheckBox(caption, parent);
-  // Shown, never edited: the tick follows the mark.
-  box->setAttribute(Qt::WA_TransparentForMouseEvents);
-  box->setFocusPolicy(Qt::NoFocus);
-  return box;
+// Shown, never edited: the tick follows the mark.
+template <class Button>
+Button* Shown(QWidget* parent, const QString& caption) {
+  auto* button = new Button(caption, parent);
+  button->setAttribute(Qt::WA_TransparentForMouseEvents);
+  button->setFocusPolicy(Qt::NoFocus);
+  return button;
 }
+QCheckBox* ShownBox(QWidget* parent, const QString& caption) { return Shown<QCheckBox>(parent, caption); }
 
 // Lengths in mm and masses as stored.
 QString Stored(double value) { return QString::number(value, 'g', 10); }
@@ -55,8 +58,21 @@ TFormDodeDizuMemberDetailsViewer::TFormDodeDizuMemberDetailsViewer(QWidget* pare
   ebMinBredth = ReadOnlyEdit(tsGeometry);
   geometry->addRow(lblMinBredth, ebMinBredth);
   lblMinWidth = new QLabel(QStringLiteral("Minimum width"), tsGeometry);
-  ebMinWidth = ReadOnlyEdit(tsGeometry);
-  geometry->addRow(lblMinWidth, ebMinWidth);
+  auto* widthRow = new QWidget(tsGeometry);
+  auto* widthLayout = new QHBoxLayout(widthRow);
+  widthLayout->setContentsMargins(0, 0, 0, 0);
+  ebMinWidth = ReadOnlyEdit(widthRow);
+  pnlLock = new QWidget(widthRow);
+  auto* lock = new QHBoxLayout(pnlLock);
+  lock->setContentsMargins(0, 0, 0, 0);
+  lock->addWidget(new QLabel(QStringLiteral("Lock"), pnlLock));
+  rbDepth = Shown<QRadioButton>(pnlLock, QStringLiteral("Depth"));
+  rbWidth = Shown<QRadioButton>(pnlLock, QStringLiteral("Width"));
+  lock->addWidget(rbDepth);
+  lock->addWidget(rbWidth);
+  widthLayout->addWidget(ebMinWidth, 1);
+  widthLayout->addWidget(pnlLock);
+  geometry->addRow(lblMinWidth, widthRow);
   ebDisturbedDepth = row(geometry, tsGeometry, QStringLiteral("Disturbed depth"));
   ebOverBurdenHeight = row(geometry, tsGeometry, QStringLiteral("Over burden height"));
 
@@ -99,6 +115,9 @@ void TFormDodeDizuMemberDetailsViewer::RefreshData() {
   lblMinWidth->setVisible(long_);
   ebMinWidth->setVisible(long_);
   ebMinWidth->setText(Stored(f->minWidth()));
+  pnlLock->setVisible(long_);
+  pnlLock->parentWidget()->setVisible(long_);
+  (f->lockDepth() ? rbDepth : rbWidth)->setChecked(true);
   const bool lateral = roundOrSquare && f->checkAsLateral();
   ebDisturbedDepth->setText(Stored(f->disturbedSoilDepth()));
   ebDisturbedDepth->setEnabled(lateral);

@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRadioButton>
 
 #include "VeskMemberDetailsViewer.h"
 
@@ -28,6 +29,10 @@ class TFormDodeDizuMemberDetailsViewer : public TFormVeskMemberDetailsViewer {
   QLineEdit* ebMinBredth = nullptr;
   QLabel* lblMinWidth = nullptr;
   QLineEdit* ebMinWidth = nullptr;
+  // Beside the minimum width: which side the sizing locks (lockDepth).
+  QWidget* pnlLock = nullptr;
+  QRadioButton* rbDepth = nullptr;
+  QRadioButton* rbWidth = nullptr;
   QLineEdit* ebDisturbedDepth = nullptr;
   QLineEdit* ebOverBurdenHeight = nullptr;
   QLineEdit* ebSoilType = nullptr;

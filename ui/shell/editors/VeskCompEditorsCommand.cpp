@@ -80,8 +80,7 @@ struct CompPartsFound {
 };
 
 // The objects of a kind, in a fixed order; an empty list when one is missing.
-// The frame-model list kind answers the beam/column model, whose list is
-// taken as a whole.
+// The frame-model list kind is taken whole by TakeCompFrameModels.
 QList<VeskObjectClass*> ModelPartsOf(int kind, const CompPartsFound& found) {
   auto* compModel = dynamic_cast<VeskCompModelClass*>(found.compModel);
   switch (kind) {
@@ -89,8 +88,6 @@ QList<VeskObjectClass*> ModelPartsOf(int kind, const CompPartsFound& found) {
       return {found.compModel ? found.compModel->commonDataCollection() : nullptr};
     case urest_FrameModel:
       return {FrameModelNamed(compModel, *found.frameModelName)};
-    case urest_FrameModels:
-      return {compModel};
     default:
       return {nullptr};
   }
@@ -237,41 +234,55 @@ namespace {
 void SavePart(int kind, VeskObjectClass* part, VeskMemoryStream& stream) {
   if (auto* data = IsTreatmentKind(kind) ? dynamic_cast<VeskMaterialDataClass*>(part) : nullptr)
     data->SaveItUndoRedoTreatments(stream);
-  else if (kind == urest_FrameModels)
-    static_cast<VeskCompModelClass*>(part)->SaveItUndoRedoFrameModels(stream);
   else
     part->SaveIt(stream);
 }
 
-// Restoring the frame models frees those the frame marks point at: the
-// marks let go of them first and take the model of the same name after.
-void RestoreFrameModels(VeskCompModelClass& model, VeskMemoryStream& stream) {
-  std::vector<std::pair<VeskCompMemberClass*, QString>> links;
+std::vector<VeskCompMemberClass*> FrameMarksOf(const VeskCompModelClass& model) {
+  std::vector<VeskCompMemberClass*> marks;
   for (const auto* list : {&model.memberList(), &model.deletedMemberList()})
     for (const auto& m : *list)
-      if (auto* frame = dynamic_cast<VeskCompMemberClass*>(m.get()); frame && frame->memberType() == mt_CompFrame) {
-        links.emplace_back(frame, frame->frameModel() ? frame->frameModel()->name() : QString());
-        frame->setFrameModel(nullptr);
-      }
-  model.RestoreItUndoRedoFrameModels(stream);
-  for (const auto& [frame, name] : links) {
-    VeskCompFrameModelClass* fm = FrameModelNamed(&model, name);
-    frame->setFrameModel(fm);
-    frame->compData.FrameModelIndex = fm ? fm->number() : 0;
-  }
+      if (auto* mark = dynamic_cast<VeskCompMemberClass*>(m.get()); mark && mark->memberType() == mt_CompFrame)
+        marks.push_back(mark);
+  return marks;
 }
 
 void RestorePart(int kind, VeskObjectClass* part, VeskMemoryStream& stream) {
   stream.Seek(0);
   if (auto* data = IsTreatmentKind(kind) ? dynamic_cast<VeskMaterialDataClass*>(part) : nullptr)
     data->RestoreItUndoRedoTreatments(stream);
-  else if (kind == urest_FrameModels)
-    RestoreFrameModels(*static_cast<VeskCompModelClass*>(part), stream);
   else
     part->RestoreItUndoRedo(stream);  // read back in place, relinked
 }
 
 }  // namespace
+
+void TakeCompFrameModels(VeskCompModelClass& model, VeskMemoryStream& stream, TCompFrameModelLinks& links) {
+  stream = VeskMemoryStream();
+  links.clear();
+  model.SaveItUndoRedoFrameModels(stream);
+  for (VeskCompMemberClass* mark : FrameMarksOf(model)) {
+    int place = 0;
+    for (int i = 1; i <= model.numberOfFrameModels(); ++i)
+      if (model.GetFrameModel(i) == mark->frameModel()) place = i;
+    links.insert(mark->markName(), place);
+  }
+}
+
+void PutCompFrameModels(VeskCompModelClass& model, VeskMemoryStream& stream, const TCompFrameModelLinks& links) {
+  if (stream.size() == 0) return;
+  // The marks let go of the models about to be rebuilt, then take theirs.
+  const std::vector<VeskCompMemberClass*> marks = FrameMarksOf(model);
+  for (VeskCompMemberClass* mark : marks) mark->setFrameModel(nullptr);
+  stream.Seek(0);
+  model.RestoreItUndoRedoFrameModels(stream);
+  for (VeskCompMemberClass* mark : marks) {
+    VeskCompFrameModelClass* fm = model.GetFrameModel(links.value(mark->markName()));
+    mark->setFrameModel(fm);
+    mark->compData.FrameModelIndex = fm ? fm->number() : 0;
+  }
+  model.SetToRedraw();
+}
 
 void VeskCompEditorsCommand::SetUndoValue(VeskObjectClass* jobModel) {
   if (!IsMemberPartKind(p_EditorsType)) {
@@ -283,6 +294,11 @@ void VeskCompEditorsCommand::SetUndoValue(VeskObjectClass* jobModel) {
                        &p_FrameModelName};
   if (!found.member && !IsModelPartKind(p_EditorsType)) return;
   if (found.member) found.span = found.member->GetMemberSpanByName(p_SpanName);
+  if (p_EditorsType == urest_FrameModels) {
+    if (auto* compModel = dynamic_cast<VeskCompModelClass*>(found.compModel))
+      TakeCompFrameModels(*compModel, p_Parts.emplace_back(), p_FrameLinks);
+    return;
+  }
   for (VeskObjectClass* part : PartsOf(p_EditorsType, found)) SavePart(p_EditorsType, part, p_Parts.emplace_back());
 }
 
@@ -300,7 +316,10 @@ void VeskCompEditorsCommand::Reverse(IVeskJobModel* model) {
   const QList<VeskObjectClass*> parts = PartsOf(p_EditorsType, found);
   // A part gone since the snapshot (a span renamed, a material changed
   // family, a hole removed) has nothing to take the snapshot back.
-  if (!p_Parts.empty() && std::size_t(parts.size()) == p_Parts.size()) {
+  if (p_EditorsType == urest_FrameModels) {
+    if (auto* compModel = dynamic_cast<VeskCompModelClass*>(found.compModel); compModel && !p_Parts.empty())
+      PutCompFrameModels(*compModel, p_Parts.front(), p_FrameLinks);
+  } else if (!p_Parts.empty() && std::size_t(parts.size()) == p_Parts.size()) {
     for (std::size_t i = 0; i < p_Parts.size(); ++i) RestorePart(p_EditorsType, parts[qsizetype(i)], p_Parts[i]);
     if (p_EditorsType == urest_SteelData) parts.front()->SetToRedraw();
   }

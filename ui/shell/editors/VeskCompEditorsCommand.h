@@ -3,6 +3,7 @@
 // dialog takes when it opens and puts back when it is cancelled (there is
 // no redo). The mark, its load axis and its current span are found again by
 // name, so the command survives snapshots that rebuild the members.
+#include <QHash>
 #include <QString>
 
 #include <vector>
@@ -12,6 +13,7 @@
 #include "VeskEditorsCommand.h"
 
 class VeskCompMemberClass;
+class VeskCompModelClass;
 class VeskObjectClass;
 
 class VeskCompEditorsCommand : public VeskEditorsCommand {
@@ -40,7 +42,16 @@ class VeskCompEditorsCommand : public VeskEditorsCommand {
  private:
   // One snapshot a part (a span's two haunches are two parts).
   std::vector<VeskMemoryStream> p_Parts;
+  QHash<QString, int> p_FrameLinks;  // the frame-model list kind's
 };
+
+// The frame models of a beam/column model taken and put back whole. Each
+// frame mark keeps its model by the model's place in the list taken
+// (1-based, 0 none), so a model renamed or moved in between is still found.
+using TCompFrameModelLinks = QHash<QString, int>;
+void TakeCompFrameModels(VeskCompModelClass& model, VeskMemoryStream& stream, TCompFrameModelLinks& links);
+// Nothing happens for an empty stream.
+void PutCompFrameModels(VeskCompModelClass& model, VeskMemoryStream& stream, const TCompFrameModelLinks& links);
 
 // The beam/column mark of the job model whose mark is Mark; none without one.
 VeskCompMemberClass* FindCompMember(VeskObjectClass* jobModel, const QString& mark);

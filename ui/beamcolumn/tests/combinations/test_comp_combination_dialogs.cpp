@@ -11,6 +11,7 @@
 #include "VeskCellGrid.h"
 #include "VeskCompLoadCaseCollection.h"
 #include "VeskCompLoadCombinationData.h"
+#include "VeskCompLoadCalculator.h"
 #include "VeskCompLoadCombinationEditor.h"
 #include "VeskCompLoadCombinationFactors.h"
 #include "VeskCompLoadCombinationFactorsEditor.h"
@@ -263,6 +264,73 @@ TEST_F(CompCombinationDialogsTest, ViewModeOnlyShows) {
   EXPECT_FALSE(form->undoController().CanUndo()) << "no snapshot";
 }
 
+
+// With the magnitude pad setting on, the base case magnitudes hint at the
+// pad and a right click on one opens it on the case (no load: no wind
+// button and no marks, the case's type); its check refuses a zero; OK
+// writes the text into the case, which the dialog's Cancel puts back with
+// its other edits. Off, or in view mode, the right click opens nothing.
+TEST_F(CompCombinationDialogsTest, ARightClickOnABaseMagnitudeOpensTheMagnitudePad) {
+  b4->LCCollectionX()->CreateAndAddLoadCase11();
+  b4->LCCollectionX()->FixUp();
+  b4->LCCollectionX()->GetLoadCase(1)->setLoadType(QStringLiteral("P"));
+  b4->LCCollectionX()->GetLoadCase(1)->setMagnitude(QStringLiteral("2"));
+  const QByteArray before = Bytes(b4);
+  comp().UseLoadMagnitudeEditor = true;
+  constexpr int magnitude = CompLoadCombinationRules::bc_Magnitude;
+  const QString hint = QStringLiteral("Right click to open expanded Load magnitude editor");
+  {
+    auto form = Open<TFormVeskCompLoadCombinationEditor>();
+    TVeskCellGrid& cases = *form->StringGridBaseCase;
+    EXPECT_EQ(cases.CellHint(0, magnitude), hint);
+    const QPoint at = cases.visualRect(cases.model()->index(0, magnitude)).center();
+    bool opened = false;
+    WhenDialogAppears<TFormVeskCompLoadCalculator>([&](TFormVeskCompLoadCalculator* d) {
+      opened = true;
+      EXPECT_EQ(d->ebEquation->text(), QStringLiteral("2"));
+      EXPECT_FALSE(d->Button(QStringLiteral("WIND"))->isVisibleTo(d));
+      EXPECT_TRUE(d->Button(QStringLiteral("WPU"))->isVisibleTo(d));
+      EXPECT_FALSE(d->Button(QStringLiteral("REACT"))->isVisibleTo(d)) << "no marks from the combination editor";
+      d->btnCancel->click();
+    });
+    emit cases.customContextMenuRequested(at);
+    EXPECT_TRUE(opened);
+    EXPECT_EQ(b4->LCCollectionX()->GetLoadCase(1)->magnitude(), QStringLiteral("2")) << "Cancel changes nothing";
+    opened = false;
+    WhenDialogAppears<TFormVeskCompLoadCalculator>([&](TFormVeskCompLoadCalculator* d) {
+      opened = true;
+      VeskHeadlessMessages().clear();
+      d->ebEquation->setText(QStringLiteral("0"));
+      d->btnOK->click();
+      EXPECT_TRUE(d->isVisible()) << "a zero is refused";
+      EXPECT_EQ(VeskHeadlessMessages().dialogs(),
+                QStringList{QStringLiteral("The equation entered is invalid or returns a zero result.")});
+      d->ebEquation->setText(QStringLiteral("SPN*0.5"));
+      d->btnOK->click();
+    });
+    emit cases.customContextMenuRequested(at);
+    EXPECT_TRUE(opened);
+    EXPECT_EQ(b4->LCCollectionX()->GetLoadCase(1)->magnitude(), QStringLiteral("SPN*0.5"));
+    EXPECT_EQ(cases.CellText(0, magnitude), QStringLiteral("SPN*0.5"));
+    form->btnCancel->click();
+    EXPECT_EQ(Bytes(Mark(QStringLiteral("B4"))), before) << "Cancel of the editor puts the pad's text back";
+  }
+  for (bool viewMode : {false, true}) {
+    comp().UseLoadMagnitudeEditor = viewMode;
+    auto form = Open<TFormVeskCompLoadCombinationEditor>(
+        [viewMode](TFormVeskCompLoadCombinationEditor& f) { f.viewMode = viewMode; });
+    TVeskCellGrid& cases = *form->StringGridBaseCase;
+    if (!viewMode) EXPECT_NE(cases.CellHint(0, magnitude), hint);
+    bool opened = false;
+    WhenDialogAppears<TFormVeskCompLoadCalculator>([&](TFormVeskCompLoadCalculator* d) {
+      opened = true;
+      d->btnCancel->click();
+    });
+    emit cases.customContextMenuRequested(cases.visualRect(cases.model()->index(0, magnitude)).center());
+    QTest::qWait(120);
+    EXPECT_FALSE(opened) << viewMode;
+  }
+}
 
 TEST_F(CompCombinationDialogsTest, OkWithAnUnreadableMagnitudeAsksAndNoKeepsTheEditorOpen) {
   b4->compData.UseVeskDLDLoadStructure = true;

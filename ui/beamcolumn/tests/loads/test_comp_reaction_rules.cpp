@@ -4,6 +4,7 @@
 // add, and the magnitude and load area pads' checks. Results are filled by
 // hand.
 #include <cmath>
+#include <limits>
 
 #include "CalculationCombinationData.h"
 #include "CombinationReactionData.h"
@@ -277,16 +278,51 @@ TEST_F(CompReactionRulesTest, TotalsTakeTheDeadAndLiveFactorsOfTheHeadings) {
   const QList<CompReactionPick> ticked{{QStringLiteral("B5"), 2}};
   for (ReactionActionType kind : {rat_Reaction}) {
     const CompReactionRules rules = Rules(kind);
-    EXPECT_NEAR(rules.Total(ticked, 1), 13.5, 1e-9);
-    EXPECT_NEAR(rules.Total(ticked, 2), 22.5, 1e-9);
-    EXPECT_EQ(rules.Total(ticked, 3), 0) << "no such combination";
-    EXPECT_TRUE(std::isfinite(rules.Total(ticked, 2)));
+    ASSERT_TRUE(rules.Total(ticked, 1) && rules.Total(ticked, 2));
+    EXPECT_NEAR(*rules.Total(ticked, 1), 13.5, 1e-9);
+    EXPECT_NEAR(*rules.Total(ticked, 2), 22.5, 1e-9);
+    EXPECT_EQ(rules.Total(ticked, 3), 0.0) << "no such combination";
+    EXPECT_TRUE(std::isfinite(*rules.Total(ticked, 2)));
+    EXPECT_EQ(rules.MultiplierLabel(*b5, ticked, 1), QStringLiteral(" DL = 13.50 kN x "));
+    EXPECT_EQ(rules.MultiplierLabel(*b5, ticked, 2), QStringLiteral(" BC2 = 22.50 kN x "));
   }
   // The framing-plan editor's rows total the same way (one function).
   // Working stress takes the working-stress factors (1.0 by default).
   b5->setMarkDesignMethod(dmt_PermissibleStress);
-  EXPECT_NEAR(Rules().Total(ticked, 2), 15 * b5->appliedLCFactorsCollection()->GetLoadCombinationFactors(2)->workingStress()->liveLoad(),
-              1e-9);
+  EXPECT_NEAR(Rules().Total(ticked, 2).value_or(-1),
+              15 * b5->appliedLCFactorsCollection()->GetLoadCombinationFactors(2)->workingStress()->liveLoad(), 1e-9);
+}
+
+// A result that is no number (a calculation that could not give one) is
+// no total: the label reads "not checked", never "0.00 kN", in the
+// combination itself and in every later one that takes its increase over
+// combination 1. The hover line says the same.
+TEST_F(CompReactionRulesTest, ATotalThatCannotBeGivenReadsNotChecked) {
+  VeskCompMemberClass* b5 = Calculated(QStringLiteral("B5"), QStringLiteral("3000 3000"), {{4, 10, 4}, {6, 25, 6}});
+  const QList<CompReactionPick> ticked{{QStringLiteral("B5"), 2}};
+  const auto reaction = [&](int combination) -> CombinationBasicReactionDataSaveDataType& {
+    return b5->calculationDataX()->GetCombinationData(combination)->GetReactionData(2)->globalData()->reactionData;
+  };
+  struct Case {
+    int combination;  // the one made no number
+    double value;
+    bool first, second;  // whether combinations 1 and 2 still total
+  } cases[] = {{2, std::nan(""), true, false},
+               {2, std::numeric_limits<double>::infinity(), true, false},
+               {1, std::nan(""), false, false}};
+  for (const Case& c : cases) {
+    Fill(b5, {{4, 10, 4}, {6, 25, 6}});
+    reaction(c.combination).ElasticReaction = reaction(c.combination).ActualReaction = c.value;
+    const CompReactionRules rules = Rules();
+    EXPECT_EQ(rules.Total(ticked, 1).has_value(), c.first) << c.combination;
+    EXPECT_EQ(rules.Total(ticked, 2).has_value(), c.second) << c.combination;
+    const QString label = rules.MultiplierLabel(*b5, ticked, 2);
+    EXPECT_EQ(label, QStringLiteral(" BC2 = not checked x ")) << c.combination;
+    EXPECT_FALSE(label.contains(QStringLiteral("0.00")));
+    if (c.first) EXPECT_EQ(rules.MultiplierLabel(*b5, ticked, 1), QStringLiteral(" DL = 13.50 kN x "));
+    const QString hover = rules.Hover(*b5, 2, c.combination, nullptr).text;
+    EXPECT_TRUE(hover.endsWith(QStringLiteral(" = not checked"))) << hover.toStdString();
+  }
 }
 
 TEST_F(CompReactionRulesTest, ReferencesAreBuiltFromTheItemsAndTheEccentricity) {
@@ -640,6 +676,77 @@ TEST_F(CompReactionRulesTest, TheMagnitudePadFromTheGridsRightClick) {
   EXPECT_EQ(VeskModuleUndoController().undoCount(), 1);
   Undo();
   EXPECT_EQ(Loads(), before);
+}
+
+// With the magnitude pad setting on, moving to a load's magnitude opens the
+// pad 200 ms later (its OK one command); moving to another column opens
+// nothing. The double click that moved to a magnitude holding references
+// is swallowed: the pad opens, not the reaction editor; a double click on
+// the same cell afterwards re-edits the references.
+TEST_F(CompReactionRulesTest, TheMagnitudePadAtEveryMoveWithItsSettingOn) {
+  Calculated(QStringLiteral("B2"), QStringLiteral("3000"), {{4, 4}, {6, 6}});
+  for (const char* magnitude : {"R>1B2", "3"}) {
+    VeskCompMemberLoadClass* load = current->memberLoadsX()->CreateAndAddMemberLoad();
+    load->setLoadType(QStringLiteral("P"));
+    load->setMagnitude(QString::fromLatin1(magnitude));
+  }
+  comp().UseLoadMagnitudeEditor = true;
+  TFrameVeskCompLoadGridEditor& x = *Editor().loadEditor->FrameXGrid;
+  x.RefreshData();
+  QCoreApplication::processEvents();
+  VeskModuleUndoController().Clear();
+  const QByteArray before = Loads();
+  const auto at = [&](int row, int column) {
+    return x.StringGrid->visualRect(x.StringGrid->model()->index(row - 1, column)).center();
+  };
+  {
+    WhenDialogOpens<TFormVeskCompLoadCalculator> none([](TFormVeskCompLoadCalculator*) {});
+    QTest::mouseClick(x.StringGrid->viewport(), Qt::LeftButton, {}, at(2, lgc_Location));
+    EXPECT_TRUE(x.magnitudeTimerActive());
+    QTest::qWait(400);
+    EXPECT_FALSE(none.opened) << "not on the magnitude";
+  }
+  {
+    WhenDialogOpens<TFormVeskCompLoadCalculator> pad([&](TFormVeskCompLoadCalculator* d) {
+      EXPECT_EQ(d->ebEquation->text(), QStringLiteral("3"));
+      EXPECT_TRUE(d->Button(QStringLiteral("WIND"))->isVisibleTo(d)) << "from the grid";
+      d->ebEquation->setText(QStringLiteral("SPN*0.5"));
+      d->btnOK->click();
+    });
+    QTest::mouseClick(x.StringGrid->viewport(), Qt::LeftButton, {}, at(2, lgc_Magnitude));
+    ASSERT_TRUE(pad.Wait());
+  }
+  EXPECT_EQ(Magnitudes(), (QStringList{QStringLiteral("R>1B2"), QStringLiteral("SPN*0.5")}));
+  EXPECT_EQ(VeskModuleUndoController().undoCount(), 1);
+  EXPECT_FALSE(x.magnitudeTimerActive()) << "the pad does not reopen on its own row";
+  Undo();
+  EXPECT_EQ(Loads(), before);
+  x.RefreshData();
+  QCoreApplication::processEvents();
+  x.SelectCell(2, lgc_Location);
+  QTest::qWait(300);
+  {
+    WhenDialogOpens<TFormVeskCompReactionEditor> reaction([](TFormVeskCompReactionEditor*) {});
+    WhenDialogOpens<TFormVeskCompLoadCalculator> pad([&](TFormVeskCompLoadCalculator* d) {
+      EXPECT_EQ(d->ebEquation->text(), QStringLiteral("R>1B2"));
+      d->btnCancel->click();
+    });
+    QTest::mouseClick(x.StringGrid->viewport(), Qt::LeftButton, {}, at(1, lgc_Magnitude));
+    QTest::mouseDClick(x.StringGrid->viewport(), Qt::LeftButton, {}, at(1, lgc_Magnitude));
+    ASSERT_TRUE(pad.Wait());
+    QTest::qWait(100);
+    EXPECT_FALSE(reaction.opened) << "the double click of the move is swallowed";
+    EXPECT_FALSE(CellEditorShown(x.StringGrid));
+  }
+  EXPECT_EQ(Loads(), before) << "Cancel of the pad changes nothing";
+  {
+    WhenDialogOpens<TFormVeskCompReactionEditor> reaction([](TFormVeskCompReactionEditor* d) { d->btnCancel->click(); });
+    QTest::mouseDClick(x.StringGrid->viewport(), Qt::LeftButton, {}, at(1, lgc_Magnitude));
+    EXPECT_TRUE(reaction.Wait()) << "a second double click re-edits the references";
+  }
+  EXPECT_FALSE(x.magnitudeTimerActive()) << "putting the row back opens no pad";
+  EXPECT_EQ(Loads(), before);
+  EXPECT_EQ(VeskModuleUndoController().undoCount(), 0);
 }
 
 // "Member" shows the row's mark with its ticked supports selected; the
@@ -1118,6 +1225,70 @@ TEST_F(CompDraftReactionTest, TheDraftEditorFromTheGrid) {
   EXPECT_EQ(Loads(), added) << "Cancel adds nothing";
   Undo();
   EXPECT_EQ(Loads(), before);
+}
+
+// Hovering over a box of the framing-plan editor shows the mark's results
+// there per combination, actual ones as this mark is designed by limit
+// state: B5's reaction 1 (its support 2, the first being free) carries 10
+// and 25 kN, C1's axial load is 16 kN. A cell without a box and leaving the
+// grid empty the labels. "Member" shows the row's mark with its ticked
+// supports selected, reads nothing back and deselects them.
+TEST_F(CompDraftReactionTest, TheDraftEditorsHoverLabelsAndMemberButton) {
+  VeskCompMemberClass* b5 = Calculated(QStringLiteral("B5"), QStringLiteral("-1000 4000"), {{0, 10, 4}, {0, 25, 6}},
+                                       mt_CompDraft, nullptr,
+                                       {QStringLiteral("F1"), QStringLiteral("N4"), QStringLiteral("F2")});
+  Column();
+  TFormVeskCompReactionFromDraftEditor d;
+  d.setPlan(&plan);
+  d.InitialiseData(road->job(), road->model(), Settings());
+  d.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+  TFrameVeskCompReactionFromDraftEditor* g = d.FrameGravity;
+  EXPECT_EQ(g->lblSelection->text(), QStringLiteral("Current reaction : "));
+  EXPECT_EQ(d.FrameAxial->lblSelection->text(), QStringLiteral("Current Axial Load : "));
+  EXPECT_EQ(g->lblCurrent->text(), QStringLiteral("Reaction multipliers"));
+  EXPECT_FALSE(g->btnMember->isEnabled()) << "no row yet";
+  ASSERT_TRUE(g->Box(QStringLiteral("B5"), 1));
+  const int row = g->Box(QStringLiteral("B5"), 1)->row();
+  QTest::mouseMove(g->StringGrid->viewport(),
+                   g->StringGrid->visualRect(g->StringGrid->model()->index(row, 2)).center());
+  QCoreApplication::processEvents();
+  g->HoverCell(row, 2);  // as the mouse entering the cell does
+  EXPECT_TRUE(g->lblValue[0]->text().startsWith(QStringLiteral(" DL = 10"))) << g->lblValue[0]->text().toStdString();
+  EXPECT_TRUE(g->lblValue[0]->text().endsWith(QStringLiteral(" kN")));
+  EXPECT_TRUE(g->lblValue[1]->text().startsWith(QStringLiteral(" DL+BC2 = 25"))) << g->lblValue[1]->text().toStdString();
+  EXPECT_TRUE(g->lblValue[2]->text().isEmpty()) << "no third applied heading";
+  d.grab().save(QStringLiteral("/tmp/marks-loads-draft-hover.png"));
+  g->HoverCell(row, 3);
+  EXPECT_TRUE(g->lblValue[0]->text().isEmpty()) << "B5's third support is off the beam: no box";
+  g->HoverCell(row, 2);
+  QEvent leave(QEvent::Leave);
+  QCoreApplication::sendEvent(g->StringGrid->viewport(), &leave);
+  EXPECT_TRUE(g->lblValue[0]->text().isEmpty()) << "leaving the grid";
+  d.pcMain->setCurrentIndex(2);
+  d.FrameAxial->HoverCell(0, 2);
+  EXPECT_TRUE(d.FrameAxial->lblValue[0]->text().startsWith(QStringLiteral(" DL = 16")))
+      << d.FrameAxial->lblValue[0]->text().toStdString();
+  d.pcMain->setCurrentIndex(0);
+
+  g->Box(QStringLiteral("B5"), 1)->setCheckState(Qt::Checked);
+  ASSERT_TRUE(g->btnMember->isEnabled());
+  const LoadAxisTypeSet axisBefore = b5->currentAxis();
+  QList<bool> shown;
+  {
+    WhenDialogOpens<TFormVeskCompMemberViewer> viewer([&](TFormVeskCompMemberViewer* v) {
+      for (int i = 1; i <= 3; ++i) shown.append(b5->GetMemberSupport(i)->selected());
+      b5->GetMemberSupport(2)->setSelected(false);
+      b5->GetMemberSupport(3)->setSelected(true);
+      v->btnOK->click();
+    });
+    QTimer::singleShot(0, [&] { g->btnMember->click(); });
+    ASSERT_TRUE(viewer.Wait());
+  }
+  EXPECT_EQ(shown, (QList<bool>{false, true, false})) << "reaction 1 is support 2";
+  EXPECT_EQ(g->Ticked(), (QList<CompReactionPick>{{QStringLiteral("B5"), 1}})) << "nothing read back";
+  for (int i = 1; i <= b5->numberOfMemberSupports(); ++i) EXPECT_FALSE(b5->GetMemberSupport(i)->selected()) << i;
+  EXPECT_EQ(b5->currentAxis(), axisBefore);
 }
 
 // At 49 loads two ticks add one and tell the limit once; a mark taking a

@@ -2,6 +2,7 @@
 // K1 selector it opens.
 #include <QApplication>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
@@ -78,6 +79,38 @@ class LoadHeadingsEditorTest : public UpdateMaterialDataTest {
   QTemporaryDir database;
   VeskCompLCFactorsCollectionClass* headings = nullptr;
 };
+
+// Every column heading and every group heading fits its columns: none is
+// clipped, the long ones ("Apply load normal to member", "Deflection limit
+// for cantilever", the group "Combination factors") included, and the
+// window is wide enough to show them all.
+TEST_F(LoadHeadingsEditorTest, EveryHeadingFitsItsColumns) {
+  auto d = Open();
+  d->show();
+  QApplication::processEvents();
+  TVeskCellGrid& grid = *d->StringGrid;
+  const QFontMetrics fm = grid.horizontalHeader()->fontMetrics();
+  int shown = 0;
+  for (int c = 1; c < grid.columnCount(); ++c) {
+    const QString text = grid.horizontalHeaderItem(c)->text();
+    if (text.isEmpty()) continue;
+    ++shown;
+    EXPECT_GE(grid.columnWidth(c), fm.horizontalAdvance(text)) << text.toStdString();
+  }
+  EXPECT_EQ(shown, 12);
+  struct Group {
+    int first, last;
+    const char* text;
+  };
+  for (const Group& g : {Group{7, 8, "Combination factors"}, Group{10, 11, "K1 values"}, Group{13, 14, "Deflection"}})
+    EXPECT_GE(grid.columnWidth(g.first) + grid.columnWidth(g.last), fm.horizontalAdvance(QString::fromLatin1(g.text)))
+        << g.text;
+  // The last column ends inside the grid: nothing to scroll to.
+  const int last = grid.columnCount() - 1;
+  EXPECT_LE(grid.columnViewportPosition(last) + grid.columnWidth(last), grid.viewport()->width());
+  EXPECT_GE(grid.columnWidth(1), fm.horizontalAdvance(QStringLiteral("Heading")));
+  SaveReviewShot(d.get(), "load_headings_editor");
+}
 
 TEST_F(LoadHeadingsEditorTest, AddNamesHeadingWithTwoBlanksAndCopyNumbersTheCopiedName) {
   auto d = Open();

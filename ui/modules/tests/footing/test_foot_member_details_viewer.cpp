@@ -2,6 +2,8 @@
 // options of its check, and are hidden without a mark.
 #include <gtest/gtest.h>
 
+#include <QTest>
+
 #include "DodeDizuMember.h"
 #include "DodeDizuMemberDetailsViewer.h"
 #include "DodeDizuModel.h"
@@ -88,6 +90,32 @@ TEST_F(FootMemberDetailsViewerTest, TheGeometryFollowsTheFootingType) {
   EXPECT_TRUE(footing->checkForUpLift());
   viewer->PageControl->setCurrentWidget(viewer->tsGeometry);
   SaveReviewShot(viewer.get(), "foot_member_details");
+}
+
+// Beside the minimum width of a rectangle or strip: the side its sizing
+// locks, shown and never changed by a click.
+TEST_F(FootMemberDetailsViewerTest, TheMinimumWidthShowsItsLockChoice) {
+  viewer->setVeskMember(footing);
+  footing->setFootingType(est_Rectangle);
+  footing->setMinWidth(600);
+  for (bool depth : {true, false, true}) {
+    SCOPED_TRACE(depth);
+    footing->setLockDepth(depth);
+    viewer->RefreshData();
+    EXPECT_FALSE(viewer->pnlLock->isHidden());
+    EXPECT_EQ(viewer->rbDepth->isChecked(), depth);
+    EXPECT_EQ(viewer->rbWidth->isChecked(), !depth);
+  }
+  EXPECT_EQ(viewer->ebMinWidth->text(), QStringLiteral("600"));
+  viewer->PageControl->setCurrentWidget(viewer->tsGeometry);
+  SaveReviewShot(viewer.get(), "foot_member_details_lock");
+  QTest::mouseClick(viewer->rbWidth, Qt::LeftButton);
+  EXPECT_TRUE(footing->lockDepth());
+  // A square has no width to lock.
+  footing->setFootingType(est_Square);
+  viewer->RefreshData();
+  EXPECT_TRUE(viewer->pnlLock->isHidden());
+  EXPECT_FALSE(viewer->ebMinWidth->isVisible());
 }
 
 }  // namespace foot_details_test

@@ -304,4 +304,29 @@ TEST_F(CompFrameModelCommandTest, CancelPutsBackTheFrameModelListWithAFrameMarkO
   EXPECT_EQ(compModel->currentMember(), frame);
 }
 
+// The dialog renames the frame mark's model and moves it to the top: the
+// cancelled list still gives the mark its model, found by its place when
+// the list was taken and not by a name that no longer stands.
+TEST_F(CompFrameModelCommandTest, CancelAfterARenameGivesTheFrameMarkItsModelBack) {
+  VeskCompFrameModelClass* second = compModel->GetFrameModel(2);
+  const QString name = second->name();
+  VeskCompMemberClass* frame = compModel->CreateAndAddCompMember(false);
+  frame->setMarkName(QStringLiteral("F1"));
+  frame->setMemberType(mt_CompFrame);
+  frame->LinkFrameModel(second);
+  VeskCompEditorsCommand command(&model, urest_FrameModels);
+  command.SetUndoValue(&model);
+  ASSERT_TRUE(command.hasPartSnapshot());
+
+  second->setName(QStringLiteral("Renamed portal"));
+  compModel->RemoveFrameModel(compModel->GetFrameModel(1));
+  ASSERT_EQ(frame->frameModel(), compModel->GetFrameModel(1));
+  command.Reverse(&model);
+  ASSERT_EQ(compModel->numberOfFrameModels(), 2);
+  ASSERT_TRUE(frame->frameModel());
+  EXPECT_EQ(frame->frameModel(), compModel->GetFrameModel(2));
+  EXPECT_EQ(frame->frameModel()->name(), name);
+  EXPECT_EQ(frame->compData.FrameModelIndex, compModel->GetFrameModel(2)->number());
+}
+
 }  // namespace
