@@ -13,6 +13,7 @@
 #include "VeskBracingModelInterface.h"
 #include "VeskBracingModelSystemData.h"
 #include "VeskBracingVoidLabelCollection.h"
+#include "CompFramingPlan.h"
 #include "VeskBracingNode.h"
 #include "VeskBracingWallData.h"
 #include "VeskCommonModel.h"
@@ -27,6 +28,8 @@
 #include "VeskDrawingPlane.h"
 
 class VeskBracingCommonDataCollectionClass;
+struct ParallelLayoutType;
+class TVeskPaintBox;
 class VeskBracingSystemDataClass;
 class VeskLineClass;
 class VoidDataSetClass;
@@ -53,7 +56,7 @@ struct VeskBracingModelSaveDataType {
 };
 #pragma pack(pop)
 
-class VeskBracingModelClass : public VeskCommonModelClass, public IVeskBracingModel {
+class VeskBracingModelClass : public VeskCommonModelClass, public IVeskBracingModel, public IVeskCompFramingPlan {
   VESK_CLASS(VeskBracingModelClass)
  public:
   explicit VeskBracingModelClass(VeskObjectClass* parent);
@@ -361,7 +364,7 @@ class VeskBracingModelClass : public VeskCommonModelClass, public IVeskBracingMo
   void SetSelectedOfKinds(bool state, DraftElementTypeSet kind1, DraftElementTypeSet kind2);
   // The selected framing spans and their end nodes, the nodes in order from
   // one end of the selection to the other.
-  void UpdateSelectedItems();
+  void UpdateSelectedItems() override;
   void ClearSelectedItems();
   int numberOfSelectedSpans() const { return int(p_SelectedSpans.size()); }
   VeskDraftSpanClass* GetSelectedSpan(int i) const {
@@ -416,7 +419,7 @@ class VeskBracingModelClass : public VeskCommonModelClass, public IVeskBracingMo
   VeskDraftSpanClass* ConvertDraftLineToDraftSpan(const VeskDraftLineClass* line);
 
   // ---- framing items, 1-based ----
-  int numberOfDraftSpans() const { return p_DraftSpans.count(); }
+  int numberOfDraftSpans() const override { return p_DraftSpans.count(); }
   VeskDraftSpanClass* GetDraftSpan(int i) const { return ItemAt(p_DraftSpans, i); }
   int numberOfBlockings() const { return p_Blockings.count(); }
   VeskDraftBlockingClass* GetBlocking(int i) const { return ItemAt(p_Blockings, i); }
@@ -434,10 +437,79 @@ class VeskBracingModelClass : public VeskCommonModelClass, public IVeskBracingMo
   void RemoveDraftNotes(VeskDraftNotesClass* note);
   int numberOfFloorings() const { return p_Floorings.count(); }
   VeskBracingFlooringClass* GetFlooring(int i) const { return ItemAt(p_Floorings, i); }
-  int numberOfSpanGroups() const { return p_SpanGroups.count(); }
+  int numberOfSpanGroups() const override { return p_SpanGroups.count(); }
   VeskBracingSpanGroupClass* GetSpanGroup(int i) const { return ItemAt(p_SpanGroups, i); }
   // The first group whose unique name equals the name, ignoring case.
   VeskBracingSpanGroupClass* FindSpanGroupByUniqueName(const QString& name) const;
+
+  // ---- framing spans as beam/column members (framing/) ----
+  // The member is linked by names only: its span list names the framing
+  // spans, its supports the nodes. Each builder reads the selected lists.
+  // The first framing span so named, ignoring case.
+  VeskDraftSpanClass* GetDraftSpanByName(const QString& name) const;
+  void UpdateCompMember(VeskCompMemberClass& member, bool initialise) override;
+  void UpdateSingleSpanCompMember(VeskCompMemberClass& member) override;
+  void UpdateContinuousCompMember(VeskCompMemberClass& member) override;
+  // Every framing-plan member rebuilt from its framing spans (geometry only).
+  void RefreshCompMembers() override;
+  void ReverseSpanOrder(VeskCompMemberClass& member) override;
+  void UpdateSelectedItemsForMember(const VeskCompMemberClass& member);
+  void UpdateMemberDataToReverse(VeskCompMemberClass& member);
+  void UpdateDraftSpansProperties() override;
+  void UpdateDraftSpanSupports();
+  bool ValidateSelectonForComp(bool showMessages) override;
+  bool SelectedDraftSpansOvelap(QString& message) override;
+  bool SelectedDraftSpansUsedByComp() const;
+  // Everything deselected, then the framing spans the text names.
+  void SelectCurrentMemberSpans(const QString& spanList);
+  // The framing spans (on the plane within 2 mm, when given; not designed,
+  // without a plane) described like a selected object of the list.
+  void SelectDraftSpansFromList(const VeskObjectListClass& list, VeskCoordinateSystemClass* plane);
+  void SelectDraftSpansFromSelectedSpanGroup();
+  // A plain named object appended for each description not yet listed.
+  void UpdateUniqueDraftSpanList(VeskObjectListClass& list, VeskCoordinateSystemClass* plane) const;
+
+  // ---- spans laid over span groups (framing/) ----
+  // The group's parallel spans over its outline, reusing its old spans
+  // (their names kept) and removing those left over; in preview only the
+  // span preview lines, nothing else changes.
+  void CreateDrawMultipleDraftSpansForGroup(VeskDrawingPlaneClass* plane, bool preview,
+                                            const VeskSystemDataClass* settings, VeskBracingSpanGroupClass* group);
+  // One span (or preview line) per piece of the drawn line inside the
+  // current group's outline; the last span laid, none when none.
+  VeskDraftSpanClass* CreateAndAddDraftSpanForGroup(const CreateNewItemDataType& request,
+                                                    VeskBracingSpanGroupClass* group, bool preview,
+                                                    const VeskSystemDataClass* settings);
+  VeskDraftLineClass* GetDraftSpanLine(int i) const { return ItemAt(p_SpanGroupLines, i); }
+  // Walls (kind det_Wall), framing spans (det_DraftSpan) or construction
+  // lines (any other kind) laid in parallel over the extent of the items
+  // marked to process, each with the request's other fields; a preview
+  // only draws the lines on the paint box.
+  void CreateDrawMultipleItems(TVeskPaintBox* pb, VeskCoordinateSystemClass* plane, bool preview,
+                               const CreateNewItemDataType& request, const ParallelLayoutType& layout,
+                               DraftElementTypeSet kind, const VeskSystemDataClass* settings);
+  // The extent on the plane of the processed items of one kind: draft
+  // lines, else framing spans, else construction lines, else walls.
+  TVeskRectF FindBoundingRectOnPlaneProcess(VeskCoordinateSystemClass& plane) const;
+
+  // ---- the beam/column module's view of the plan ----
+  QString DraftSpanName(int i) const override;
+  int DraftSpanNumber(int i) const override;
+  QString DraftSpanDescription(int i) const override;
+  bool DraftSpanSelected(int i) const override;
+  void SetDraftSpanSelected(int i, bool state) override;
+  bool DraftSpanDesigned(int i) const override;
+  QString DraftSpanNodeName(int i, int end) const override;
+  TPoint3D DraftSpanNodePoint(int i, int end) const override;
+  double DraftSpanLength(int i) const override;
+  int DraftSpanOfPick(int selectionName) const override;
+  QString SpanGroupName(int i) const override;
+  bool SpanGroupSelected(int i) const override;
+  void SetSpanGroupSelected(int i, bool state) override;
+  bool SpanGroupHasDraftSpan(int group, int span) const override;
+  void SortSpanGroup(int order) override;
+  VeskObjectClass* drawingObject() override { return this; }
+  void DiscardDrawing() override { ResetOpenGL(); }
 
   // ---- floors ----
   int numberOfFloorData() const { return p_Floors.count(); }

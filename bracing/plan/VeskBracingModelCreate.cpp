@@ -650,10 +650,12 @@ QString VeskBracingModelClass::GetNextDimensionName(const QString& prefix) const
 double VeskBracingModelClass::CalculatePitch(const VeskNodeClass* node1, const VeskNodeClass* node2) {
   if (!node1 || !node2) return 0;
   const TPoint3D a = node1->point(), b = node2->point();
-  const double run = std::hypot(double(b.X) - a.X, double(b.Z) - a.Z);
-  double angle = std::atan2(double(b.Y) - a.Y, run) * 180.0 / M_PI;
-  if (angle < 0) angle += 360.0;
-  return angle;
+  // The plan run counts backwards when the line goes towards smaller X: a
+  // span drawn from 7000 back to 0 has a pitch of 180.
+  double run = std::hypot(double(b.X) - a.X, double(b.Z) - a.Z);
+  if (double(b.X) - a.X < 0) run = -run;
+  const double angle = AngleOfVector(double(b.Y) - a.Y, run);
+  return angle >= 360.0 ? 0.0 : angle;
 }
 
 namespace {

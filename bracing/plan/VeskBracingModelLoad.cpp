@@ -2,6 +2,7 @@
 
 #include <QFileInfo>
 
+#include "BracingFramingPlan.h"
 #include "VeskBracingModel.h"
 #include "VeskBracingReadModel.h"
 #include "VeskExceptions.h"
@@ -61,5 +62,6 @@ std::unique_ptr<VeskBracingModelClass> LoadBracingModel(VeskObjectClass* parent,
 
 void RegisterBracingJobModule() {
   RegisterJobModuleModel(jm_Bracing, &bracing_model_load::LoadModule, &CreateModuleModelOf<VeskBracingModelClass>,
-                         nullptr);
+                         &UpdateFramingPlanAfterLoading);
+  InstallBracingFramingPlanFinder();
 }

@@ -195,10 +195,11 @@ TEST(PlanFinding, NodesByNameAndItemsByEndsOrPoint) {
   static_cast<VeskDraftNodeClass*>(span->INode())->setToIgnore(true);
   EXPECT_FALSE(plan.model.FindNodeAtPoint(PlanPoint(0, 0), 0.01));
   EXPECT_EQ(plan.model.FindNodeOnSameLocation(plan.model.CreateAndAddNode(PlanPoint(0, 0)), 0.01), span->INode());
-  // Pitch of a rise of 1000 over 1000: 45 degrees; a fall reads 315.
+  // Pitch of a rise of 1000 over 1000: 45 degrees; back down towards
+  // smaller X the plan run counts negative: atan2(-1000, -1000) = 225.
   VeskDraftNodeClass* up = plan.model.CreateAndAddNode({1000, 1000, 0});
   EXPECT_NEAR(VeskBracingModelClass::CalculatePitch(span->INode(), up), 45.0, 1e-9);
-  EXPECT_NEAR(VeskBracingModelClass::CalculatePitch(up, span->INode()), 315.0, 1e-9);
+  EXPECT_NEAR(VeskBracingModelClass::CalculatePitch(up, span->INode()), 225.0, 1e-9);
   EXPECT_EQ(VeskBracingModelClass::CalculatePitch(nullptr, up), 0.0);
 }
 
