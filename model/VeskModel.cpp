@@ -257,6 +257,7 @@ void VeskModelClass::RestoreModels(bool allModels, const QString& dataBaseFolder
   if (backupFolder.contains(QStringLiteral("(backup"), Qt::CaseInsensitive) &&
       QFileInfo(JobFilePath(backupFolder, jobName) + QStringLiteral(".zip")).isFile())
     unpacked = ExtractJobArchive(backupFolder, jobName);
+  bool restoredComp = false, restoredBracing = false;
   for (VeskJobModuleSet module : JobModuleRestoreOrder) {
     const VeskJobModuleInfo& info = JobModuleInfo(module);
     VeskCommonBaseModelClass* old = moduleModel(module);
@@ -271,7 +272,13 @@ void VeskModelClass::RestoreModels(bool allModels, const QString& dataBaseFolder
       // The load module's loads go into the beam/column members again.
       if (const auto after = JobModuleInfo(jm_Comp).afterLoading) after(this, settings);
     }
+    restoredComp = restoredComp || module == jm_Comp;
+    restoredBracing = restoredBracing || module == jm_Bracing;
   }
+  // The framing plan's designed state follows the beam/column marks: a
+  // restored plan or restored marks would otherwise show the old colours.
+  if (restoredComp || restoredBracing)
+    if (const auto after = JobModuleInfo(jm_Bracing).afterLoading) after(this, settings);
   if (unpacked) PackJobArchive(backupFolder, jobName, false, true);
 }
 

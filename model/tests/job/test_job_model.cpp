@@ -230,10 +230,17 @@ TEST_F(JobModelTest, RestoringFromABackupReplacesTheCurrentModelOnly) {
   ASSERT_TRUE(PackJobArchive(backup, QStringLiteral("Job"), false, true));
   ASSERT_EQ(Names(backup), QStringList{QStringLiteral("Job.zip")});
 
+  // The framing plan refreshes its designed spans from restored marks (the
+  // bracing library is not linked here: a counting step stands in for it).
+  static int planRefreshes = 0;
+  RegisterJobModuleModel(jm_Bracing, nullptr, nullptr, [](VeskModelClass*, VeskSystemDataClass*) { ++planRefreshes; });
+  planRefreshes = 0;
+
   VeskCommonBaseModelClass* oldComp = model->compModel();
   VeskCommonBaseModelClass* oldWind = model->windModel();
   model->setCurrentModel(oldComp);
   model->RestoreModels(false, dataBase, settings.get(), nullptr, QStringLiteral("Job"), backup);
+  EXPECT_EQ(planRefreshes, 1);
   EXPECT_NE(model->compModel(), oldComp);
   EXPECT_EQ(model->currentModel(), model->compModel());
   EXPECT_TRUE(model->compModel()->modified());
@@ -244,6 +251,7 @@ TEST_F(JobModelTest, RestoringFromABackupReplacesTheCurrentModelOnly) {
 
   model->RestoreModels(true, dataBase, settings.get(), nullptr, QStringLiteral("Job"), backup);
   EXPECT_NE(model->windModel(), oldWind);
+  EXPECT_EQ(planRefreshes, 2);
 }
 
 TEST_F(JobModelTest, NewJobModelTakesTheSettingsDefaults) {
