@@ -180,7 +180,10 @@ TVeskRectF VeskCommonSpanClass::GetBoundingRectOnPlane(VeskObjectClass* plane) c
 
 TVeskVolumeF VeskCommonSpanClass::boundingVolume() const {
   TVeskVolumeF v = VeskSelectableObjectClass::boundingVolume();
-  const TVeskRectF r = boundingRect();
+  TVeskRectF r = boundingRect();
+  // Without a section the rectangle is the inverted empty one: the span is
+  // then its axis, not a volume turned inside out that no union keeps.
+  if (r.Left > r.Right || r.Bottom > r.Top) r = TVeskRectF{};
   for (const VeskNodeClass* node : {INode(), JNode()}) {
     if (!node) continue;
     const TPoint3D p = node->point();

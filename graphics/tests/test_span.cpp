@@ -136,6 +136,17 @@ TEST(Span, WithoutBothNodesEverythingIsZeroNotACrash) {
   }
 }
 
+TEST(Span, WithoutASectionItsVolumeIsItsAxis) {
+  SpanOnNodes s(P(0, 0, 0), P(5000, 1000, -2000));
+  const TVeskVolumeF v = s.span.boundingVolume();
+  EXPECT_FLOAT_EQ(v.Left, 0);
+  EXPECT_FLOAT_EQ(v.Right, 5);
+  EXPECT_FLOAT_EQ(v.Bottom, 0);
+  EXPECT_FLOAT_EQ(v.Top, 1);
+  EXPECT_FLOAT_EQ(v.Back, -2);
+  EXPECT_FLOAT_EQ(v.Front, 0);
+}
+
 TEST(Span, LengthWithTheCutOffsets) {
   SpanOnNodes s(P(0, 0, 0), P(5000, 0, 0));
   s.span.ICuttingPlane()->setOffsetDefinitionType(ldt_Ratio);
