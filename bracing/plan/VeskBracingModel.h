@@ -375,6 +375,36 @@ class VeskBracingModelClass : public VeskCommonModelClass, public IVeskBracingMo
   QString GetNextDimensionName(const QString& prefix) const;
   void setCurrentWallData(VeskBracingWallDataClass* wall) { p_CurrentWall = wall; }
 
+  // ---- the plan drawing (bracing/drawing/) ----
+  // The layers on one plane: the floor below in its colour, walls (the
+  // selected last), construction lines, blockings, pipes, framing spans
+  // (bottom, centre, top), nodes, notes, dimensions, then the floor above.
+  // A neighbouring floor never goes to the CAD data nor is clickable.
+  void DrawOnPlane(TVeskPaintBox& pb, const VeskSystemDataClass* systemData, VeskCADDataClass* CADData,
+                   VeskDrawingPlaneClass* plane);
+  // The items being processed and the start mark of a new item.
+  void DrawOnPlaneProcess(TVeskPaintBox& pb, const VeskSystemDataClass* systemData, const TPoint& originPoint,
+                          VeskDrawingPlaneClass* plane);
+  // The current span or construction line, else the current wall, for
+  // picking, with the nodes lying on it.
+  void DrawOnPlanePT(TVeskPaintBox& pb, const VeskSystemDataClass* systemData, VeskDrawingPlaneClass* plane);
+  void DrawOnPlaneWallOnly(TVeskPaintBox& pb, const VeskSystemDataClass* systemData, VeskDrawingPlaneClass* plane);
+  // The selected framing spans on the plane alone.
+  void DrawOnPlaneSpans(TVeskPaintBox& pb, const VeskSystemDataClass* systemData, VeskDrawingPlaneClass* plane);
+  void DrawCoordinateSystemOnPlane(TVeskPaintBox& pb, const VeskSystemDataClass* systemData, VeskCADDataClass* CADData,
+                                   VeskDrawingPlaneClass* plane);
+  // At least -10, 1000, 1000, -10 (Left, Top, Right, Bottom), widened by the
+  // nodes (wall nodes only with wallsOnly) and draft line ends on the plane.
+  TVeskRectF FindBoundingRectOnPlane(VeskDrawingPlaneClass* plane, bool wallsOnly);
+  // The processed draft lines, else spans, else construction lines, else
+  // walls, from the empty rectangle.
+  TVeskRectF FindBoundingRectOnPlaneProcess(VeskDrawingPlaneClass* plane);
+  // Unless zoomed, centred on the model's extent; OnPlane joins the
+  // floors above and below when they show.
+  void SetPaintBox(TVeskPaintBox& pb, VeskDrawingPlaneClass* plane);
+  void SetPaintBoxOnPlane(TVeskPaintBox& pb, VeskDrawingPlaneClass* plane);
+  void SetPaintBoxOnPlaneProcess(TVeskPaintBox& pb, VeskDrawingPlaneClass* plane);
+
   // ---- names and sorting ----
   // The plane kind's prefix (which ends in a blank), a blank and the lowest
   // free number.

@@ -121,6 +121,15 @@ class VeskDraftSpanClass : public VeskDraftCommonSpanClass {
   void PasteDraftSpanPropertiesTo(VeskDraftSpanClass* target) const;
   void PasteDraftSpanPropertiesTo(VeskDraftSpanClass* target, PasteSpanDataSet kinds) const;
 
+  // ---- drawing ----
+  // Red or blue by span state, the selection colour, its own colour while
+  // not designed, else green when its member passed and red when it failed.
+  TColor PlanColor(const TVeskDrawSettings& settings) const;
+  // The line from I to J (with a wall span's cut outline when asked), the
+  // end-cut marks, the label and the supports.
+  void DrawOnPlane(TVeskPaintBox& pb, const VeskSystemDataClass* systemData, VeskCADDataClass* cadData,
+                   VeskCoordinateSystemClass& plane);
+
   void ApplyMaterialDefaults() override;
   void UpdateOutlineLines() override;
   TColor GetFaceColor(const TVeskDrawSettings& settings, const VeskFaceClass* face) const override;

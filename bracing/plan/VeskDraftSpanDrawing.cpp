@@ -1,0 +1,92 @@
+// A framing span on the plan, coloured by its member's design result.
+#include <cmath>
+
+#include "PlanItemDrawing.h"
+#include "VeskBracingSystemData.h"
+#include "VeskCoordinateSystem.h"
+#include "VeskDraftSpan.h"
+#include "VeskDraftSupport.h"
+#include "VeskDrawRoutines.h"
+#include "VeskDrawingPlaneSystemData.h"
+#include "VeskFace.h"
+#include "VeskFont.h"
+#include "VeskLine.h"
+#include "VeskNode.h"
+#include "VeskSystemData.h"
+
+namespace {
+
+constexpr TColor kRed = 0x0000FF, kBlue = 0xFF0000, kGreen = 0x008000, kGrey = 0x808080;
+
+}  // namespace
+
+TColor VeskDraftSpanClass::PlanColor(const TVeskDrawSettings& settings) const {
+  if (spanState() == sst_Red) return kRed;
+  if (spanState() == sst_Blue) return kBlue;
+  if (selected()) return settings.SelectedColor;
+  if (!isDesigned()) return GetDrawColor(settings);
+  return calculatedOk() ? kGreen : kRed;
+}
+
+void VeskDraftSpanClass::DrawOnPlane(TVeskPaintBox& pb, const VeskSystemDataClass* systemData,
+                                     VeskCADDataClass* cadData, VeskCoordinateSystemClass& plane) {
+  const VeskDrawingPlaneSystemDataClass* view = plan_drawing::PlaneView(plane);
+  if (view && !view->showDraftSpan()) return;
+  VeskNodeClass* i = INode();
+  VeskNodeClass* j = JNode();
+  if (!i || !j) return;
+  const TVeskDrawSettings settings = VeskDrawSettingsFrom(systemData);
+  const VeskBracingSystemDataSaveDataType& bracing = plan_drawing::BracingView(systemData);
+  TVeskCanvas& canvas = pb.canvas();
+  const TVeskPen oldPen = canvas.pen();
+  const TVeskBrush oldBrush = canvas.brush();
+  const QFont oldFont = canvas.font();
+  if (cadData && systemData && systemData->systemCADFont()) {
+    QFont font = canvas.font();
+    systemData->systemCADFont()->PasteDataTo(font);
+    canvas.setFont(font);
+  }
+  const TColor colour = PlanColor(settings);
+  const bool ghost = bracing.ShowFloorBelow || bracing.ShowFloorAbove;
+
+  // A wall span's body where the plane cuts it, hatched.
+  if (!ghost && isWallSpan() && bracing.ViewDraftSpanOutline && view && view->showDraftSpanOutline()) {
+    RecalculateDrawingData();
+    VeskFaceClass face(nullptr);
+    for (int k = 1; k <= numberOfEdgeLines(); ++k) {
+      TPoint3D at;
+      if (!plane.IntersectWithLineSegment(*GetEdgeLine(k), at)) continue;
+      const TPointF p = plane.GlobalToLocal(at);
+      face.CreateAndAddFacePoint(TPoint3D{p.X, p.Y, 0});
+    }
+    if (face.numberOfFacePoints() > 2) {
+      face.SortPointsXY1();
+      canvas.setPen(TVeskPen{colour, 1, psSolid, pmCopy});
+      canvas.setBrush(TVeskBrush{kGrey, bsDiagCross});
+      DrawFaceOutlineOnPlane(pb, false, face, number(), GetClickListIndex(), nullptr);
+      canvas.setBrush(oldBrush);
+    }
+  }
+
+  TVeskPen pen{colour, selected() ? 3 : 2, psSolid, pmCopy};
+  plan_drawing::GhostPen(bracing, pen);
+  canvas.setPen(pen);
+  const TPointF pI = plane.GlobalToLocal(i->point()), pJ = plane.GlobalToLocal(j->point());
+  DrawClickableLine(pb, pI, pJ, number(), ghost ? -1 : GetClickListIndex(), ghost ? nullptr : cadData);
+
+  const double angle = GetSpanAngleOnPlane(plane);
+  if (!isWallSpan() || bracing.ShowEndCutWallSpans2D) {
+    const double u = pb.CanvasToWorldDistanceX(double(std::lround(settings.NodeSize * settings.PixelsPerInch)));
+    canvas.setPen(TVeskPen{bracing.EndConditionColor, 2, psSolid, pmCopy});
+    plan_drawing::DrawEndMarks(pb, pI, pJ, angle, u, ICuttingPlane()->offset(), -JCuttingPlane()->offset());
+  }
+  if (showLabel() && (!view || view->showDraftSpanLabel()))
+    plan_drawing::DrawSpanLabel(pb, pI, angle, labelPosition(), description(),
+                                TPointF{float(labelHorizontalOffset()), float(labelVerticalOffset())},
+                                labelSelected() ? settings.SelectedColor : TColor(0), labelNumber(), cadData);
+  canvas.setPen(oldPen);
+  for (int k = 1; k <= numberOfSupports(); ++k) GetSupport(k)->DrawOnPlane(pb, systemData, cadData, plane);
+  canvas.setPen(oldPen);
+  canvas.setBrush(oldBrush);
+  canvas.setFont(oldFont);
+}
