@@ -5,6 +5,9 @@
 #include <algorithm>
 
 #include "BracingTestSupport.h"
+#include "BracingWallFixture.h"
+#include "VeskBracingModel.h"
+#include "VeskBracingSystemData.h"
 #include "DrawingRecorder.h"
 #include "VeskBracingCommonDataCollection.h"
 #include "VeskBracingVoidLabel.h"
