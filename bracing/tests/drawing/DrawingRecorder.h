@@ -25,6 +25,8 @@ class DrawingEngine : public bracing_test::PolygonEngine {
     while (a < -1e-6) a += 360;
     texts.push_back(TextRun{item.text(), painter()->pen().color(), t.map(p), a});
   }
+  // The number boxes' rounded rectangles are not recorded.
+  void drawPath(const QPainterPath&) override {}
   std::vector<TextRun> texts;
 };
 
