@@ -129,6 +129,13 @@ class VeskDraftSpanClass : public VeskDraftCommonSpanClass {
   // end-cut marks, the label and the supports.
   void DrawOnPlane(TVeskPaintBox& pb, const VeskSystemDataClass* systemData, VeskCADDataClass* cadData,
                    VeskCoordinateSystemClass& plane);
+  // The 3D line's colour: the selection, its face colour while not
+  // designed, else green when its member passed and red when it failed.
+  TColor LineColor3D(const TVeskDrawSettings& settings) const;
+  // Named for picking: the body of its section when the settings show
+  // solid spans and it has one, else the thin 3D line.
+  void BuildOpenGL(IVeskOpenGL& gl, const VeskSystemDataClass* systemData);
+  using VeskDraftCommonSpanClass::BuildOpenGL;
 
   void ApplyMaterialDefaults() override;
   void UpdateOutlineLines() override;

@@ -12,6 +12,8 @@
 #include "VeskFont.h"
 #include "VeskLine.h"
 #include "VeskNode.h"
+#include "VeskOpenGLInterface.h"
+#include "VeskMaths.h"
 #include "VeskSystemData.h"
 
 namespace {
@@ -89,4 +91,46 @@ void VeskDraftSpanClass::DrawOnPlane(TVeskPaintBox& pb, const VeskSystemDataClas
   canvas.setPen(oldPen);
   canvas.setBrush(oldBrush);
   canvas.setFont(oldFont);
+}
+
+TColor VeskDraftSpanClass::LineColor3D(const TVeskDrawSettings& settings) const {
+  if (selected()) return settings.SelectedColor;
+  if (!isDesigned()) return GetFaceColor(settings, nullptr);
+  return calculatedOk() ? kGreen : kRed;
+}
+
+void VeskDraftSpanClass::BuildOpenGL(IVeskOpenGL& gl, const VeskSystemDataClass* systemData) {
+  gl.LoadName(std::uint32_t(number()));
+  VeskNodeClass* i = INode();
+  VeskNodeClass* j = JNode();
+  if (!i || !j) return;
+  const TVeskDrawSettings settings = VeskDrawSettingsFrom(systemData);
+  RecalculateDrawingData();
+  if (!plan_drawing::BracingView(systemData).ShowSolidDraftSpan3D || !materialData()) {
+    BuildThinLine(gl, settings, *solidLine(), LineColor3D(settings), selected(), LineDiameterOf(systemData));
+    return;
+  }
+  // The body along the span from node I, turned with it (a vertical stud
+  // with its wall), set by its alignments and offset, turned about its own
+  // axis by its rotation.
+  const TVeskRectF r = sectionRect();
+  const double w = std::fabs(double(r.Right) - r.Left), h = std::fabs(double(r.Top) - r.Bottom);
+  TPoint3D at = i->point();
+  if (globalOffset()) at = AddPoint3D(at, offset());
+  gl.PushMatrix();
+  gl.Translate(at.X * 0.001, at.Y * 0.001, at.Z * 0.001);
+  const TPoint3D a = RotationAngles3D(i->point(), j->point());
+  gl.Rotate(a.Y + StudPlanAngle(), 0, 1, 0);
+  gl.Rotate(a.Z, 0, 0, 1);
+  TPoint3D shift{};
+  if (VAlignementType() == va_Top) shift.Y = float(-h / 2);
+  if (VAlignementType() == va_Bottom) shift.Y = float(h / 2);
+  if (HAlignementType() == ha_Left) shift.Z = float(-w / 2);
+  if (HAlignementType() == ha_Right) shift.Z = float(w / 2);
+  if (!globalOffset()) shift = AddPoint3D(shift, offset());
+  gl.Translate(shift.X * 0.001, shift.Y * 0.001, shift.Z * 0.001);
+  gl.Rotate(-spanRotation(), 1, 0, 0);
+  VeskDraftCommonSpanClass::BuildOpenGL(gl, settings);
+  BuildSectionDrawings(gl, settings);
+  gl.PopMatrix();
 }

@@ -10,6 +10,7 @@
 #include "VeskBracingModel.h"
 #include "VeskBracingSystemData.h"
 #include "DrawingRecorder.h"
+#include "../../../graphics/tests/SilentOpenGL.h"
 #include "VeskCADData.h"
 #include "VeskSystemData.h"
 
@@ -199,4 +200,38 @@ TEST(ModelPlanDrawing, ADesignedSpanIsGreenWhileItsMemberPassesAndRedWhenItFails
                       Near(e.World(p.points[0]), 0, 0) && Near(e.World(p.points[1]), 3000, 0));
   EXPECT_TRUE(green);
   EXPECT_EQ(e.ClickedAt(27, 1500, 0), 5);
+}
+
+namespace model_plan_test {
+class DotView : public SilentOpenGL {
+ public:
+  void LoadName(std::uint32_t name) override { names.push_back(name); }
+  double GetDotSize() const override { return 0.002; }
+  std::vector<std::uint32_t> names;
+};
+}  // namespace model_plan_test
+
+TEST(ModelPlanDrawing, WithoutSolidSpansADesignedSpanIsAGreenOrRedLineIn3D) {
+  PlanFixture f;
+  VeskDraftSpanClass* span = f.Between<VeskDraftSpanClass>({0, 0, 0}, {3000, 0, 0});
+  span->setNumber(4);
+  span->setColor(0x00FFFF);
+  VeskSystemDataClass settings(nullptr);
+  settings.bracingSystemData()->bracingData.ShowSolidDraftSpan3D = false;
+  DotView view;
+  span->BuildOpenGL(view, &settings);
+  EXPECT_EQ(view.names, std::vector<std::uint32_t>{4});
+  EXPECT_EQ(span->solidLine()->color(), TColor(0x00FFFF)) << "not designed";
+  span->setIsDesigned(true);
+  span->setCalculatedOk(true);
+  span->BuildOpenGL(view, &settings);
+  EXPECT_EQ(span->solidLine()->color(), TColor(0x008000));
+  span->setCalculatedOk(false);
+  span->BuildOpenGL(view, &settings);
+  EXPECT_EQ(span->solidLine()->color(), TColor(0x0000FF));
+  EXPECT_EQ(span->solidLine()->length(), 3000);
+  // Without a material there is no body to draw even with solid spans on.
+  settings.bracingSystemData()->bracingData.ShowSolidDraftSpan3D = true;
+  span->BuildOpenGL(view, &settings);
+  EXPECT_EQ(span->solidLine()->color(), TColor(0x0000FF));
 }
