@@ -1,5 +1,7 @@
 #include "VeskDraftSpan.h"
 
+#include "CommonSolidTimber.h"
+
 #include <algorithm>
 #include <cmath>
 

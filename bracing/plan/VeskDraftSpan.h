@@ -11,6 +11,7 @@
 #include "VeskDraftCommonSpan.h"
 #include "VeskDraftSupport.h"
 
+class TimberIBeamWebClass;
 class VeskBracingSpanGroupClass;
 class VeskCompMemberClass;
 class VeskCompMemberSpanClass;
@@ -132,6 +133,10 @@ class VeskDraftSpanClass : public VeskDraftCommonSpanClass {
   // The 3D line's colour: the selection, its face colour while not
   // designed, else green when its member passed and red when it failed.
   TColor LineColor3D(const TVeskDrawSettings& settings) const;
+  // The base's drawing data; for a linked I-beam member span also its web
+  // with the member's holes on this span (none without such holes).
+  bool UpdateDrawingPoints() override;
+  TimberIBeamWebClass* iBeamWeb() const { return p_IBeamWeb.get(); }
   // Named for picking: the body of its section when the settings show
   // solid spans and it has one, else the thin 3D line.
   void BuildOpenGL(IVeskOpenGL& gl, const VeskSystemDataClass* systemData);
@@ -172,6 +177,7 @@ class VeskDraftSpanClass : public VeskDraftCommonSpanClass {
   VeskObjectLink<VeskCompMemberSpanClass> p_CompMemberSpan;
   VeskObjectLink<VeskBracingSpanGroupClass> p_SpanGroup;
   VeskDraftSupportListClass p_Supports;
+  std::unique_ptr<TimberIBeamWebClass> p_IBeamWeb;
 };
 
 #define VESK_FIELDS_VeskDraftWallSpan(X)                                          \

@@ -1,7 +1,15 @@
 // A framing span on the plan, coloured by its member's design result.
 #include <cmath>
 
+#include "CommonSolidTimber.h"
+#include "ManufacturedCode.h"
+#include "MemberSectionPieces.h"
 #include "PlanItemDrawing.h"
+#include "TimberMaterial.h"
+#include "VeskCompMaterialData.h"
+#include "VeskCompMember.h"
+#include "VeskCompMemberHole.h"
+#include "VeskCompMemberSpan.h"
 #include "VeskBracingSystemData.h"
 #include "VeskCoordinateSystem.h"
 #include "VeskDraftSpan.h"
@@ -106,7 +114,7 @@ void VeskDraftSpanClass::BuildOpenGL(IVeskOpenGL& gl, const VeskSystemDataClass*
   if (!i || !j) return;
   const TVeskDrawSettings settings = VeskDrawSettingsFrom(systemData);
   RecalculateDrawingData();
-  if (!plan_drawing::BracingView(systemData).ShowSolidDraftSpan3D || !materialData()) {
+  if (!plan_drawing::BracingView(systemData).ShowSolidDraftSpan3D || (!materialData() && !compMemberSpan())) {
     BuildThinLine(gl, settings, *solidLine(), LineColor3D(settings), selected(), LineDiameterOf(systemData));
     return;
   }
@@ -132,5 +140,60 @@ void VeskDraftSpanClass::BuildOpenGL(IVeskOpenGL& gl, const VeskSystemDataClass*
   gl.Rotate(-spanRotation(), 1, 0, 0);
   VeskDraftCommonSpanClass::BuildOpenGL(gl, settings);
   BuildSectionDrawings(gl, settings);
+  // The holed I-beam web once for each member side by side, centred on
+  // the span's line.
+  const VeskCompMemberSpanClass* memberSpan = compMemberSpan();
+  const VeskCompMaterialDataClass* material = memberSpan ? memberSpan->materialData() : nullptr;
+  if (p_IBeamWeb && material && material->laminateHorizontally()) {
+    const int n = std::max(1, int(material->numberOf()));
+    const MemberSpanTimberDataClass* timber = material->timberData();
+    const double step = material->spacing() + (timber ? timber->GetoffsetPoint().X : 0);
+    for (int k = 1; k <= n; ++k) {
+      gl.PushMatrix();
+      gl.Rotate(-90, 0, 1, 0);
+      gl.Translate(0, 0, (((k - 1) - (n - 1) / 2.0) * step - p_IBeamWeb->length() / 2) * 0.001);
+      p_IBeamWeb->BuildOpenGL(gl, settings);
+      gl.PopMatrix();
+    }
+  }
   gl.PopMatrix();
+}
+
+bool VeskDraftSpanClass::UpdateDrawingPoints() {
+  const bool result = VeskDraftCommonSpanClass::UpdateDrawingPoints();
+  // The linked member span's I-beam: its web, cut by the member's holes
+  // that lie on this span.
+  VeskCompMemberSpanClass* memberSpan = compMemberSpan();
+  VeskCompMemberClass* member = memberSpan ? compMember() : nullptr;
+  const VeskCompMaterialDataClass* material = memberSpan ? memberSpan->materialData() : nullptr;
+  const MemberSpanTimberDataClass* timber =
+      material && material->spanMaterialType() == smt_Timber ? material->timberData() : nullptr;
+  const TimberMaterialClass* kind = timber ? timber->material() : nullptr;
+  auto* code = kind && kind->typeOfTimber() == MIB ? dynamic_cast<CommonManufacturedCodeClass*>(timber->materialCode())
+                                                    : nullptr;
+  std::vector<const VeskCompMemberHoleClass*> holes;
+  if (code && member)
+    for (int k = 1; k <= member->numberOfMemberHoles(); ++k) {
+      const VeskCompMemberHoleClass* h = member->GetMemberHole(k);
+      if (h && h->toApply() && memberSpan->IsDistanceOnSpan(h->actualPositionX())) holes.push_back(h);
+    }
+  if (holes.empty()) {
+    p_IBeamWeb.reset();
+    return result;
+  }
+  if (!p_IBeamWeb) p_IBeamWeb = std::make_unique<TimberIBeamWebClass>(this);
+  TimberIBeamWebClass& web = *p_IBeamWeb;
+  web.materialCode = code;
+  web.setWidth(spanLength());
+  web.setDepth(code->webDepth());
+  web.setLength(code->webThick());
+  web.setICuttingPlane(ICuttingPlane());
+  web.setJCuttingPlane(JCuttingPlane());
+  // Holes stand from the web's foot: their height less the bottom flange
+  // plus the smaller of half the flange and 12 mm.
+  const double bottom = code->flangeDepthBottom();
+  member_pieces::PlaceHoleOutlines(holes, memberSpan->IOnLength(), spanLength(), bottom - std::min(bottom / 2, 12.0),
+                                   web.HoleLeftOffset, web.HoleRightOffset, *web.holeFace());
+  web.SetToRedraw();
+  return result;
 }
