@@ -144,6 +144,8 @@ class VeskDraftSpanClass : public VeskDraftCommonSpanClass {
 
   void ApplyMaterialDefaults() override;
   void UpdateOutlineLines() override;
+  // The linked member span's section faces, else the material's.
+  void UpdateFaceList(VeskFaceListClass& faceList) override;
   TColor GetFaceColor(const TVeskDrawSettings& settings, const VeskFaceClass* face) const override;
   void setSelected(bool value) override;
   void SetSelectedState(bool state) override;

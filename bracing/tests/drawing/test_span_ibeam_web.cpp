@@ -54,3 +54,38 @@ TEST_F(SpanIBeamWeb, OnlyTheHolesOnItsOwnSpanCutItsWeb) {
   second->UpdateDrawingPoints();
   EXPECT_EQ(second->iBeamWeb(), nullptr);
 }
+
+TEST_F(SpanIBeamWeb, ALinkedSpanTakesItsMembersSectionAndRotation) {
+  // No material of its own: the member span's IB300 (300 deep, 90 wide)
+  // gives the body its edges; unlinked, the span has none.
+  CommonManufacturedCodeClass* code = IBeam300();
+  auto m = Beam({0, 3000});
+  m->setApplyMaterialToAllSpans(false);
+  UseIBeam(*m->GetMemberSpan(1), code);
+  std::unique_ptr<VeskDraftSpanClass> span = Linked(*m, 1, 0, 3000);
+  span->UpdateOutlineLines();
+  ASSERT_GT(span->numberOfEdgeLines(), 0);
+  auto extent = [&](int axis) {
+    double lo = 1e9, hi = -1e9;
+    for (int k = 1; k <= span->numberOfEdgeLines(); ++k)
+      for (const TPoint3D& p : {span->GetEdgeLine(k)->p1(), span->GetEdgeLine(k)->p2()}) {
+        const double v = axis == 1 ? p.Y : p.Z;
+        lo = std::min(lo, v);
+        hi = std::max(hi, v);
+      }
+    return hi - lo;
+  };
+  EXPECT_NEAR(extent(1), 300, 1e-3);
+  EXPECT_NEAR(extent(2), 90, 1e-3);
+  // Turned 90 about its axis by the member: 90 high and 300 across.
+  m->setMemberRotation(90);
+  span->UpdateOutlineLines();
+  EXPECT_NEAR(extent(1), 90, 1e-3);
+  EXPECT_NEAR(extent(2), 300, 1e-3);
+
+  VeskDraftSpanClass plain(nullptr);
+  plain.setINode(&nodes[0]);
+  plain.setJNode(&nodes[1]);
+  plain.UpdateOutlineLines();
+  EXPECT_EQ(plain.numberOfEdgeLines(), 0);
+}
