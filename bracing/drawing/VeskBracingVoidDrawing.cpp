@@ -141,14 +141,7 @@ void VeskBracingVoidClass::DrawTo(TVeskPaintBox& pb, const VeskSystemDataClass* 
   const TVeskBrush keepBrush = canvas.brush();
   const QFont keepFont = canvas.font();
   const TColor keepFontColour = canvas.fontColor();
-  if (systemData) {
-    const VeskFontClass* font = cadData ? systemData->systemCADFont() : systemData->systemFont();
-    if (font) {
-      QFont f = canvas.font();
-      font->PasteDataTo(f);
-      canvas.setFont(f);
-    }
-  }
+  plan_drawing::UseSystemFont(pb, systemData, cadData);
   double w = 0, h = 0, g = 0;
   auto measure = [&] {
     w = canvas.TextWidth(QStringLiteral("W"));

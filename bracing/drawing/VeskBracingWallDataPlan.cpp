@@ -30,15 +30,7 @@ bool OnFloorPlane(VeskCoordinateSystemClass& plane) {
   return drawingPlane && drawingPlane->planType() == dpt_FloorPlane;
 }
 
-// The system font, or the CAD font for CAD output.
-void UseSystemFont(TVeskPaintBox& pb, const VeskSystemDataClass* systemData, const VeskCADDataClass* CADData) {
-  if (!systemData) return;
-  const VeskFontClass* font = CADData ? systemData->systemCADFont() : systemData->systemFont();
-  if (!font) return;
-  QFont f = pb.canvas().font();
-  font->PasteDataTo(f);
-  pb.canvas().setFont(f);
-}
+using plan_drawing::UseSystemFont;
 
 void UseFont(TVeskPaintBox& pb, const VeskFontClass* screen, const VeskFontClass* cad, const VeskCADDataClass* CADData) {
   const VeskFontClass* font = CADData ? cad : screen;

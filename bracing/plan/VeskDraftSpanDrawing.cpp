@@ -51,11 +51,7 @@ void VeskDraftSpanClass::DrawOnPlane(TVeskPaintBox& pb, const VeskSystemDataClas
   const TVeskPen oldPen = canvas.pen();
   const TVeskBrush oldBrush = canvas.brush();
   const QFont oldFont = canvas.font();
-  if (cadData && systemData && systemData->systemCADFont()) {
-    QFont font = canvas.font();
-    systemData->systemCADFont()->PasteDataTo(font);
-    canvas.setFont(font);
-  }
+  if (cadData) plan_drawing::UseSystemFont(pb, systemData, cadData);
   const TColor colour = PlanColor(settings);
   const bool ghost = bracing.ShowFloorBelow || bracing.ShowFloorAbove;
 
@@ -78,22 +74,8 @@ void VeskDraftSpanClass::DrawOnPlane(TVeskPaintBox& pb, const VeskSystemDataClas
     }
   }
 
-  TVeskPen pen{colour, selected() ? 3 : 2, psSolid, pmCopy};
-  plan_drawing::GhostPen(bracing, pen);
-  canvas.setPen(pen);
-  const TPointF pI = plane.GlobalToLocal(i->point()), pJ = plane.GlobalToLocal(j->point());
-  DrawClickableLine(pb, pI, pJ, number(), ghost ? -1 : GetClickListIndex(), ghost ? nullptr : cadData);
-
-  const double angle = GetSpanAngleOnPlane(plane);
-  if (!isWallSpan() || bracing.ShowEndCutWallSpans2D) {
-    const double u = pb.CanvasToWorldDistanceX(double(std::lround(settings.NodeSize * settings.PixelsPerInch)));
-    canvas.setPen(TVeskPen{bracing.EndConditionColor, 2, psSolid, pmCopy});
-    plan_drawing::DrawEndMarks(pb, pI, pJ, angle, u, ICuttingPlane()->offset(), -JCuttingPlane()->offset());
-  }
-  if (showLabel() && (!view || view->showDraftSpanLabel()))
-    plan_drawing::DrawSpanLabel(pb, pI, angle, labelPosition(), description(),
-                                TPointF{float(labelHorizontalOffset()), float(labelVerticalOffset())},
-                                labelSelected() ? settings.SelectedColor : TColor(0), labelNumber(), cadData);
+  plan_drawing::DrawMemberOnPlane(pb, *this, systemData, cadData, plane, colour,
+                                  !isWallSpan() || bracing.ShowEndCutWallSpans2D);
   canvas.setPen(oldPen);
   for (int k = 1; k <= numberOfSupports(); ++k) GetSupport(k)->DrawOnPlane(pb, systemData, cadData, plane);
   canvas.setPen(oldPen);

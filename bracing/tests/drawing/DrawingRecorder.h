@@ -73,14 +73,7 @@ struct PlanRecording {
 
 template <class Paint>
 void Draw(PlanRecording& d, Paint paint, float half = 500) {
-  bracing_test::EnsureGui();
-  d.box.SetBounds(0, 0, 1000, 1000);
-  d.box.setWorldRect(TVeskRectF{-half, half, half, -half});
-  QPainter painter(&d.device);
-  d.box.baseCanvas().Attach(&painter);
-  paint(d.box);
-  d.box.baseCanvas().Detach();
-  painter.end();
+  bracing_test::Record(d, paint, half);
 }
 
 }  // namespace drawing_test

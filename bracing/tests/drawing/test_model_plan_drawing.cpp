@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 
 #include "BracingPlanFixture.h"
 #include "BracingTestSupport.h"
@@ -234,4 +235,26 @@ TEST(ModelPlanDrawing, WithoutSolidSpansADesignedSpanIsAGreenOrRedLineIn3D) {
   settings.bracingSystemData()->bracingData.ShowSolidDraftSpan3D = true;
   span->BuildOpenGL(view, &settings);
   EXPECT_EQ(span->solidLine()->color(), TColor(0x0000FF));
+}
+
+TEST(FloorPlanDrawing, TheFloorsAxisArrowsStandBesideItsExtentUnpicked) {
+  // The four-wall hand-case floor, 6000 x 4000 from (0, 0): the first arrow
+  // tips at (0, 1.1 x 4000) = (0, 4400) pointing up, the second at
+  // (6000 + w, 0) pointing east; neither in click list 2.
+  PlanFixture f;
+  VeskBracingFloorDataClass* floor = f.model.CreateAndAddFloorData();
+  for (const auto& [ix, iz, jx, jz] : {std::array<float, 4>{0, 0, 0, -4000}, std::array<float, 4>{0, 0, 6000, 0}})
+    AddModelWall(f.model, ix, iz, jx, jz)->SetBaseRectangle();
+  PlanRecording d;
+  drawing_test::Draw(d, [&](TVeskPaintBox& b) { floor->DrawCoordinateSystem1(b, nullptr); }, 7000);
+  EXPECT_EQ(d.Clicks(2), 0);
+  bool up = false, east = false;
+  for (const bracing_test::Polygon& p : d.Shapes())
+    for (const QPointF& q : p.points) {
+      const QPointF w = d.World(q);
+      up = up || (std::fabs(w.x()) < 20 && std::fabs(w.y() - 4400) < 20);
+      east = east || (w.x() > 6000 && w.x() < 6400 && std::fabs(w.y()) < 20);
+    }
+  EXPECT_TRUE(up);
+  EXPECT_TRUE(east);
 }

@@ -96,9 +96,10 @@ struct Recorded {
   }
 };
 
-// A larger half width shows a larger square about the origin.
-template <class Paint>
-void Record(Recorded& d, Paint paint, float half = 500) {
+// A larger half width shows a larger square about the origin. Any record
+// with a device and a box over it will do.
+template <class Recording, class Paint>
+void Record(Recording& d, Paint paint, float half = 500) {
   EnsureGui();
   d.box.SetBounds(0, 0, 1000, 1000);
   d.box.setWorldRect(TVeskRectF{-half, half, half, -half});
