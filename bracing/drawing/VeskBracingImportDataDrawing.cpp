@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "PlanItemDrawing.h"
 #include "VeskBracingImportData.h"
 #include "VeskDrawRoutines.h"
 #include "VeskFace.h"
@@ -44,10 +45,7 @@ TVeskRectF VeskBracingImportDataClass::boundingRect() const {
   TVeskRectF r = InitBoundingRect();
   for (int k = 1; k <= numberOfNodes(); ++k) {
     const TPoint3D p = GetNode(k)->point();
-    r.Left = std::min(r.Left, p.X);
-    r.Right = std::max(r.Right, p.X);
-    r.Top = std::max(r.Top, p.Y);
-    r.Bottom = std::min(r.Bottom, p.Y);
+    plan_drawing::WidenRect(r, TPointF{p.X, p.Y});
   }
   return r;
 }

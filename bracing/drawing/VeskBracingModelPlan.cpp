@@ -54,12 +54,7 @@ std::unique_ptr<VeskDrawingPlaneClass> PlaneAtLevel(VeskDrawingPlaneClass& plane
   return copy;
 }
 
-void Widen(TVeskRectF& r, const TPointF& p) {
-  r.Left = std::min(r.Left, p.X);
-  r.Right = std::max(r.Right, p.X);
-  r.Top = std::max(r.Top, p.Y);
-  r.Bottom = std::min(r.Bottom, p.Y);
-}
+using plan_drawing::WidenRect;
 
 void Join(TVeskRectF& r, const TVeskRectF& other) {
   r.Left = std::min(r.Left, other.Left);
@@ -274,12 +269,12 @@ TVeskRectF VeskBracingModelClass::FindBoundingRectOnPlane(VeskDrawingPlaneClass*
   for (int i = 1; i <= numberOfNodes(); ++i) {
     VeskDraftNodeClass* node = GetNode(i);
     if (wallsOnly && !dynamic_cast<VeskBracingNodeClass*>(node)) continue;
-    if (plane->OnPlane(node->point(), kOnPlane)) Widen(r, plane->GlobalToLocal(node->point()));
+    if (plane->OnPlane(node->point(), kOnPlane)) WidenRect(r, plane->GlobalToLocal(node->point()));
   }
   for (int i = 1; i <= numberOfDraftLines(); ++i) {
     const VeskDraftLineClass* line = GetDraftLine(i);
     for (const TPoint3D& p : {line->pc1, line->pc2})
-      if (plane->OnPlane(p, kOnPlane)) Widen(r, plane->GlobalToLocal(p));
+      if (plane->OnPlane(p, kOnPlane)) WidenRect(r, plane->GlobalToLocal(p));
   }
   return r;
 }
@@ -289,14 +284,14 @@ TVeskRectF VeskBracingModelClass::FindBoundingRectOnPlaneProcess(VeskDrawingPlan
   if (!plane) return r;
   auto ends = [&](VeskNodeClass* i, VeskNodeClass* j) {
     for (VeskNodeClass* n : {i, j})
-      if (n && plane->OnPlane(n->point(), kOnPlane)) Widen(r, plane->GlobalToLocal(n->point()));
+      if (n && plane->OnPlane(n->point(), kOnPlane)) WidenRect(r, plane->GlobalToLocal(n->point()));
   };
   if (numberOfProcessLines() > 0) {
     for (int i = 1; i <= numberOfDraftLines(); ++i) {
       const VeskDraftLineClass* line = GetDraftLine(i);
       if (!line->process() || !line->IsLineOnPlane(plane, kOnPlane)) continue;
-      Widen(r, plane->GlobalToLocal(line->pc1));
-      Widen(r, plane->GlobalToLocal(line->pc2));
+      WidenRect(r, plane->GlobalToLocal(line->pc1));
+      WidenRect(r, plane->GlobalToLocal(line->pc2));
     }
     return r;
   }

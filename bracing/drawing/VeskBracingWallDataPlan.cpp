@@ -335,11 +335,7 @@ TVeskRectF VeskBracingWallDataClass::GetBoundingRectOnPlane(VeskObjectClass* obj
   auto* plane = dynamic_cast<VeskDrawingPlaneClass*>(object);
   if (!plane || !hasBothNodes()) return rect;
   for (const VeskNodeClass* n : {INode(), JNode()}) {
-    const TPointF p = plane->GlobalToLocal(n->point());
-    rect.Left = std::min(rect.Left, p.X);
-    rect.Right = std::max(rect.Right, p.X);
-    rect.Top = std::max(rect.Top, p.Y);
-    rect.Bottom = std::min(rect.Bottom, p.Y);
+    plan_drawing::WidenRect(rect, plane->GlobalToLocal(n->point()));
   }
   return rect;
 }

@@ -1,5 +1,6 @@
 #include "PlanItemDrawing.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -111,6 +112,13 @@ void DrawEndMarks(TVeskPaintBox& pb, const TPointF& i, const TPointF& j, double 
           }());
     DrawFacePolyline(pb, mark, 0, -1);
   }
+}
+
+void WidenRect(TVeskRectF& rect, const TPointF& p) {
+  rect.Left = std::min(rect.Left, p.X);
+  rect.Right = std::max(rect.Right, p.X);
+  rect.Top = std::max(rect.Top, p.Y);
+  rect.Bottom = std::min(rect.Bottom, p.Y);
 }
 
 void UseSystemFont(TVeskPaintBox& pb, const VeskSystemDataClass* systemData, const VeskCADDataClass* cadData) {

@@ -51,6 +51,8 @@ TPointF LabelAnchor(const TPointF& i, double angle, double along, double h);
 void DrawEndMarks(TVeskPaintBox& pb, const TPointF& i, const TPointF& j, double angle, double u, double offsetI,
                   double offsetJ);
 
+// The rectangle (y up) widened to hold the point.
+void WidenRect(TVeskRectF& rect, const TPointF& p);
 // The settings' system font, or their CAD font for CAD output.
 void UseSystemFont(TVeskPaintBox& pb, const VeskSystemDataClass* systemData, const VeskCADDataClass* cadData);
 // A framing member on the plane: its line from I to J in the colour, 3

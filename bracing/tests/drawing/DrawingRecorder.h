@@ -30,25 +30,7 @@ class DrawingEngine : public bracing_test::PolygonEngine {
   std::vector<TextRun> texts;
 };
 
-class DrawingDevice : public QPaintDevice {
- public:
-  QPaintEngine* paintEngine() const override { return &engine; }
-  mutable DrawingEngine engine;
-
- protected:
-  int metric(PaintDeviceMetric m) const override {
-    switch (m) {
-      case PdmDpiX:
-      case PdmDpiY:
-      case PdmPhysicalDpiX:
-      case PdmPhysicalDpiY: return 96;
-      case PdmDevicePixelRatio: return 1;
-      case PdmDevicePixelRatioScaled: return int(QPaintDevice::devicePixelRatioFScale());
-      case PdmDepth: return 32;
-      default: return 1000;
-    }
-  }
-};
+using DrawingDevice = bracing_test::RecordingDeviceOf<DrawingEngine>;
 
 // 1000 x 1000 pixels over the world square -half..half mm.
 struct PlanRecording {

@@ -50,10 +50,11 @@ class PolygonEngine : public QPaintEngine {
   }
 };
 
-class PolygonDevice : public QPaintDevice {
+template <class Engine>
+class RecordingDeviceOf : public QPaintDevice {
  public:
   QPaintEngine* paintEngine() const override { return &engine; }
-  mutable PolygonEngine engine;
+  mutable Engine engine;
 
  protected:
   int metric(PaintDeviceMetric m) const override {
@@ -71,6 +72,7 @@ class PolygonDevice : public QPaintDevice {
     }
   }
 };
+using PolygonDevice = RecordingDeviceOf<PolygonEngine>;
 
 // 1000 x 1000 pixels on the world square -500..500 mm (the box keeps a
 // margin: 0.94 pixel a mm about the centre). The floor plane shows a global
