@@ -13,6 +13,7 @@
 #include "BracingReportModel.h"
 #include "ReportsTestSupport.h"
 #include "VeskCADData.h"
+#include "VeskInputCheck.h"
 #include "VeskReportDispatcher.h"
 #include "VeskReportsRegistration.h"
 
@@ -24,6 +25,8 @@ using namespace reports_test;
 // 4.0 kN against P = 1.92 kN, on a floor plane at its level.
 struct HandFloor : bracing_test::FloorFixture {
   HandFloor() {
+    // What an earlier calculation found wrong keeps any floor unchecked.
+    ClearInputErrors();
     floor->setBracingRequiredNS(6.3);
     floor->setBracingRequiredEW(4.0);
     model.CreateAndAddDrawingPlane(dpt_FloorPlane);
