@@ -230,3 +230,30 @@ TEST(WallPlanDrawing, TheOutlineAndLeavesAreClickableAndGoToCAD) {
     outline = outline || (s.width == 2 && s.pen == QColor(Qt::blue) && std::fabs(s.a.x() - s.b.x()) > 1900);
   EXPECT_TRUE(outline);
 }
+
+TEST(WallPlanDrawing, ThePickViewMarksTheWallsLeftAndRightSides) {
+  // From I (-1000, 0) towards J (1000, 0) the left side is +y: "Left" stands
+  // above the wall by I, "Right" below it by J; without the setting neither.
+  WallPlan f;
+  f.settings.bracingSystemData()->bracingData.DrawPerpendicular = true;
+  PlanRecording d;
+  drawing_test::Draw(d, [&](TVeskPaintBox& b) { f.wall->DrawOnPlanePT(b, &f.settings, *f.plane); }, 1200);
+  const TextRun *left = nullptr, *right = nullptr;
+  for (const TextRun& t : d.Texts()) {
+    if (t.text == QStringLiteral("Left")) left = &t;
+    if (t.text == QStringLiteral("Right")) right = &t;
+  }
+  ASSERT_NE(left, nullptr);
+  ASSERT_NE(right, nullptr);
+  EXPECT_GT(d.World(left->at).y(), 0);
+  EXPECT_LT(d.World(left->at).x(), 0);
+  EXPECT_LT(d.World(right->at).y(), 0);
+  EXPECT_GT(d.World(right->at).x(), 0);
+  // Nothing of the pick view goes to the CAD data; the wall is picked in 25.
+  EXPECT_EQ(d.ClickedAt(25, 0, -45), 7);
+
+  f.settings.bracingSystemData()->bracingData.DrawPerpendicular = false;
+  PlanRecording e;
+  drawing_test::Draw(e, [&](TVeskPaintBox& b) { f.wall->DrawOnPlanePT(b, &f.settings, *f.plane); }, 1200);
+  for (const TextRun& t : e.Texts()) EXPECT_NE(t.text, QStringLiteral("Left"));
+}
