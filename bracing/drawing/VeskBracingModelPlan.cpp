@@ -71,6 +71,20 @@ void FitPaintBox(TVeskPaintBox& pb, const TVeskRectF& rect) {
 
 bool Zoomed(const TVeskPaintBox& pb) { return std::fabs(pb.zoomScale() - 1) >= 1e-6; }
 
+// The model's draft lines that show a wall, wall by wall.
+void DrawWallDraftLines(VeskBracingModelClass& model, TVeskPaintBox& pb, const TVeskDrawSettings& settings,
+                        VeskDrawingPlaneClass& plane) {
+  for (int i = 1; i <= model.numberOfWallData(); ++i)
+    for (int k = 1; k <= model.numberOfDraftLines(); ++k)
+      if (model.GetDraftLine(k)->HasAsReference(model.GetWallData(i)))
+        model.GetDraftLine(k)->DrawOnPlane(pb, settings, nullptr, plane);
+}
+
+void OriginCross(TVeskPaintBox& pb, const TVeskDrawSettings& settings, const TPoint& origin) {
+  const double size = 2 * pb.CanvasToWorldDistanceX(double(std::lround(settings.NodeSize * settings.PixelsPerInch)));
+  DrawCrossMark(pb, TPointF{float(origin.X), float(origin.Y)}, size, 0, kRed, 2, psSolid, nullptr);
+}
+
 }  // namespace
 
 void VeskBracingModelClass::DrawOnPlane(TVeskPaintBox& pb, const VeskSystemDataClass* systemData,
@@ -207,8 +221,7 @@ void VeskBracingModelClass::DrawOnPlaneProcess(TVeskPaintBox& pb, const VeskSyst
   for (int i = 1; i <= numberOfNodes(); ++i)
     if (GetNode(i)->process() && plane->OnPlane(GetNode(i)->point(), kOnPlane))
       GetNode(i)->DrawOnPlane(pb, systemData, nullptr, *plane);
-  const double size = 2 * pb.CanvasToWorldDistanceX(double(std::lround(settings.NodeSize * settings.PixelsPerInch)));
-  DrawCrossMark(pb, TPointF{float(originPoint.X), float(originPoint.Y)}, size, 0, kRed, 2, psSolid, nullptr);
+  OriginCross(pb, settings, originPoint);
   canvas.setPen(keepPen);
 }
 
@@ -237,6 +250,44 @@ void VeskBracingModelClass::DrawOnPlaneWallOnly(TVeskPaintBox& pb, const VeskSys
   for (int i = 1; i <= numberOfNodes(); ++i)
     if (auto* node = dynamic_cast<VeskBracingNodeClass*>(GetNode(i)); node && plane->OnPlane(node->point(), kOnPlane))
       node->DrawOnPlane(pb, systemData, nullptr, *plane);
+}
+
+
+void VeskBracingModelClass::DrawOnPlaneSpanGroup(TVeskPaintBox& pb, const VeskSystemDataClass* systemData,
+                                                 VeskDrawingPlaneClass* plane) {
+  if (!plane) return;
+  if (!calculated()) UpdateWallOutlines();
+  if (!bracingModelData.ValidToDraw) return;
+  const TVeskDrawSettings settings = VeskDrawSettingsFrom(systemData);
+  TVeskCanvas& canvas = pb.canvas();
+  const TVeskPen keep = canvas.pen();
+  if (settings.ShowCoordinateSystem) DrawCoordinateSystemOnPlane(pb, systemData, nullptr, plane);
+  DrawWallDraftLines(*this, pb, settings, *plane);
+  VeskBracingSpanGroupClass* group = currentSpanGroup();
+  if (group) group->DrawOnPlane(pb, settings, *plane);
+  for (int k = 1; k <= numberOfDraftSpanLines(); ++k) GetDraftSpanLine(k)->DrawOnPlane(pb, settings, nullptr, *plane);
+  if (Show(*plane).ShowConstructionLine)
+    for (int i = 1; i <= numberOfConstructionSpans(); ++i)
+      if (GetConstructionSpan(i)->IsSpanOnPlane(plane, kOnPlane))
+        GetConstructionSpan(i)->DrawOnPlane(pb, systemData, nullptr, *plane);
+  if (group) OriginCross(pb, settings, group->originPoint());
+  canvas.setPen(keep);
+}
+
+void VeskBracingModelClass::DrawOnPlaneFlooring(TVeskPaintBox& pb, const VeskSystemDataClass* systemData,
+                                                VeskDrawingPlaneClass* plane) {
+  DrawOnPlanePolygon(pb, systemData, currentFlooring(), plane);
+}
+
+void VeskBracingModelClass::DrawOnPlanePolygon(TVeskPaintBox& pb, const VeskSystemDataClass* systemData,
+                                               VeskBracingFlooringClass* flooring, VeskDrawingPlaneClass* plane) {
+  if (!plane) return;
+  if (!calculated()) UpdateWallOutlines();
+  if (!bracingModelData.ValidToDraw) return;
+  const TVeskDrawSettings settings = VeskDrawSettingsFrom(systemData);
+  if (settings.ShowCoordinateSystem) DrawCoordinateSystemOnPlane(pb, systemData, nullptr, plane);
+  DrawWallDraftLines(*this, pb, settings, *plane);
+  if (flooring) flooring->DrawOnPlane(pb, settings, *plane);
 }
 
 void VeskBracingModelClass::DrawOnPlaneSpans(TVeskPaintBox& pb, const VeskSystemDataClass* systemData,

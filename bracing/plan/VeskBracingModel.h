@@ -76,6 +76,7 @@ class VeskBracingModelClass : public VeskCommonModelClass, public IVeskBracingMo
   int numberOfSelectedLines() const;
   int numberOfProcessLines() const;
   int numberOfDraftSpanLines() const { return p_SpanGroupLines.count(); }
+  VeskDraftLineClass* GetDraftSpanLine(int i) const { return ItemAt(p_SpanGroupLines, i); }
   int numberOfDrawingPlanes() const { return p_DrawingPlanes.count(); }
   VeskDrawingPlaneClass* GetDrawingPlane(int i) const { return ItemAt(p_DrawingPlanes, i); }
   int numberOfWallData() const override { return p_Walls.count(); }
@@ -203,6 +204,9 @@ class VeskBracingModelClass : public VeskCommonModelClass, public IVeskBracingMo
   // outside the span group's dialog.
   VeskBracingSpanGroupClass* currentSpanGroup() const { return p_CurrentSpanGroup.get(); }
   void setCurrentSpanGroup(VeskBracingSpanGroupClass* group) { p_CurrentSpanGroup = group; }
+  // The flooring the flooring dialog works on (run time only).
+  VeskBracingFlooringClass* currentFlooring() const { return p_CurrentFlooring.get(); }
+  void setCurrentFlooring(VeskBracingFlooringClass* flooring) { p_CurrentFlooring = flooring; }
   // The nearest crossing of the piece from `from` to the drawn end with an
   // unselected outline line of the current span group (1 mm); the line is
   // selected and the count goes up. In the any-crossing mode a crossing at
@@ -389,6 +393,13 @@ class VeskBracingModelClass : public VeskCommonModelClass, public IVeskBracingMo
   // picking, with the nodes lying on it.
   void DrawOnPlanePT(TVeskPaintBox& pb, const VeskSystemDataClass* systemData, VeskDrawingPlaneClass* plane);
   void DrawOnPlaneWallOnly(TVeskPaintBox& pb, const VeskSystemDataClass* systemData, VeskDrawingPlaneClass* plane);
+  // The span group dialog: the walls' draft lines, the current span group,
+  // its preview lines, construction lines and its origin mark; the
+  // flooring dialogs: the walls' draft lines and the one flooring.
+  void DrawOnPlaneSpanGroup(TVeskPaintBox& pb, const VeskSystemDataClass* systemData, VeskDrawingPlaneClass* plane);
+  void DrawOnPlaneFlooring(TVeskPaintBox& pb, const VeskSystemDataClass* systemData, VeskDrawingPlaneClass* plane);
+  void DrawOnPlanePolygon(TVeskPaintBox& pb, const VeskSystemDataClass* systemData, VeskBracingFlooringClass* flooring,
+                          VeskDrawingPlaneClass* plane);
   // The selected framing spans on the plane alone.
   void DrawOnPlaneSpans(TVeskPaintBox& pb, const VeskSystemDataClass* systemData, VeskDrawingPlaneClass* plane);
   void DrawCoordinateSystemOnPlane(TVeskPaintBox& pb, const VeskSystemDataClass* systemData, VeskCADDataClass* CADData,
@@ -556,6 +567,7 @@ class VeskBracingModelClass : public VeskCommonModelClass, public IVeskBracingMo
   VeskObjectLink<VeskDraftNodeClass> p_CurrentNode;
   VeskObjectLink<VeskDraftSpanClass> p_CurrentSpan;
   VeskObjectLink<VeskBracingSpanGroupClass> p_CurrentSpanGroup;
+  VeskObjectLink<VeskBracingFlooringClass> p_CurrentFlooring;
 };
 
 template <>

@@ -53,7 +53,9 @@ struct TwoFloors : PlanFixture {
 };
 
 // Within two pixels of a box 6.4 mm a pixel.
-bool Near(const QPointF& a, double x, double y) { return std::fabs(a.x() - x) < 13 && std::fabs(a.y() - y) < 13; }
+bool Near(const QPointF& a, double x, double y, double within = 13) {
+  return std::fabs(a.x() - x) < within && std::fabs(a.y() - y) < within;
+}
 
 }  // namespace model_plan_test
 
@@ -257,4 +259,41 @@ TEST(FloorPlanDrawing, TheFloorsAxisArrowsStandBesideItsExtentUnpicked) {
     }
   EXPECT_TRUE(up);
   EXPECT_TRUE(east);
+}
+
+TEST(ModelPlanDrawing, TheSpanGroupDialogShowsTheWallsAndTheGroupsOriginMark) {
+  // One wall on the floor plane: its draft lines (dashed, red as the model
+  // makes them) always; the group's origin (100, 200) as a red cross of
+  // two 2 wide strokes only with a current group.
+  PlanFixture f;
+  AddModelWall(f.model, -400, 0, 400, 0)->SetBaseRectangle();
+  VeskDrawingPlaneClass* plane = f.model.CreateAndAddDrawingPlane(dpt_FloorPlane);
+  f.model.setCurrentDrawingPlane(plane);
+  f.model.UpdateWallOutlines();
+  f.model.CheckValidToDraw();
+  ASSERT_GT(f.model.numberOfDraftLines(), 0);
+  VeskSystemDataClass settings(nullptr);
+  settings.systemData.ShowCoordinateSystem = false;
+  auto crosses = [&](const PlanRecording& d) {
+    int n = 0;
+    for (const bracing_test::Polygon& p : d.Shapes())
+      if (p.points.size() == 2 && p.penWidth == 2 && p.pen == QColor(255, 0, 0) && Near(d.World(p.points[0]), 100, 200, 40))
+        ++n;
+    return n;
+  };
+  auto dashed = [&](const PlanRecording& d) {
+    return std::count_if(d.Shapes().begin(), d.Shapes().end(),
+                         [](const bracing_test::Polygon& p) { return p.penStyle == Qt::DashLine; });
+  };
+  PlanRecording without;
+  drawing_test::Draw(without, [&](TVeskPaintBox& b) { f.model.DrawOnPlaneSpanGroup(b, &settings, plane); });
+  EXPECT_EQ(dashed(without), f.model.numberOfDraftLines());
+  EXPECT_EQ(crosses(without), 0);
+
+  VeskBracingSpanGroupClass* group = f.model.CreateAndAddSpanGroup();
+  group->setOriginPoint(TPoint{100, 200});
+  f.model.setCurrentSpanGroup(group);
+  PlanRecording with;
+  drawing_test::Draw(with, [&](TVeskPaintBox& b) { f.model.DrawOnPlaneSpanGroup(b, &settings, plane); });
+  EXPECT_EQ(crosses(with), 2);
 }
