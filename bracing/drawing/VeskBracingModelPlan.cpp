@@ -401,3 +401,18 @@ void VeskBracingModelClass::SetPaintBoxOnPlaneProcess(TVeskPaintBox& pb, VeskDra
   JoinOtherLevels(*this, *plane, r, [&](VeskDrawingPlaneClass* at) { return FindBoundingRectOnPlaneProcess(at); });
   FitPaintBox(pb, r);
 }
+
+void VeskBracingModelClass::SetLabelSelectedState(bool state) {
+  for (int i = 1; i <= numberOfNodes(); ++i) GetNode(i)->SetLabelSelectedState(state);
+  for (int i = 1; i <= numberOfWallData(); ++i) GetWallData(i)->SetLabelSelectedState(state);
+  for (int i = 1; i <= numberOfDraftSpans(); ++i) GetDraftSpan(i)->SetLabelSelectedState(state);
+  for (int i = 1; i <= numberOfConstructionSpans(); ++i) GetConstructionSpan(i)->SetLabelSelectedState(state);
+  for (int i = 1; i <= numberOfPipes(); ++i) GetPipe(i)->SetLabelSelectedState(state);
+  for (int i = 1; i <= numberOfBlockings(); ++i) GetBlocking(i)->SetLabelSelectedState(state);
+}
+
+void VeskBracingModelClass::setRotationAngleIncrement(double value) {
+  if (!std::isfinite(value) || std::fabs(value - bracingModelData.RotationAngleIncrement) <= 1e-6) return;
+  bracingModelData.RotationAngleIncrement = value;
+  SetModified();
+}

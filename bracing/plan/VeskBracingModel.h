@@ -400,6 +400,16 @@ class VeskBracingModelClass : public VeskCommonModelClass, public IVeskBracingMo
   void DrawOnPlaneFlooring(TVeskPaintBox& pb, const VeskSystemDataClass* systemData, VeskDrawingPlaneClass* plane);
   void DrawOnPlanePolygon(TVeskPaintBox& pb, const VeskSystemDataClass* systemData, VeskBracingFlooringClass* flooring,
                           VeskDrawingPlaneClass* plane);
+  // The label-selected state of every node, wall, framing span,
+  // construction line, pipe and blocking.
+  void SetLabelSelectedState(bool state);
+  bool showLevelAbove() const { return bracingModelData.ShowLevelAbove; }
+  bool showLevelBelow() const { return bracingModelData.ShowLevelBelow; }
+  void setShowLevelAbove(bool value) { bracingModelData.ShowLevelAbove = value; }
+  void setShowLevelBelow(bool value) { bracingModelData.ShowLevelBelow = value; }
+  double rotationAngleIncrement() const { return bracingModelData.RotationAngleIncrement; }
+  // A change of more than 1e-6 degrees is stored and marks the model modified.
+  void setRotationAngleIncrement(double value);
   // The selected framing spans on the plane alone.
   void DrawOnPlaneSpans(TVeskPaintBox& pb, const VeskSystemDataClass* systemData, VeskDrawingPlaneClass* plane);
   void DrawCoordinateSystemOnPlane(TVeskPaintBox& pb, const VeskSystemDataClass* systemData, VeskCADDataClass* CADData,

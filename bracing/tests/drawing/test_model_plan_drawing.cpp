@@ -297,3 +297,25 @@ TEST(ModelPlanDrawing, TheSpanGroupDialogShowsTheWallsAndTheGroupsOriginMark) {
   drawing_test::Draw(with, [&](TVeskPaintBox& b) { f.model.DrawOnPlaneSpanGroup(b, &settings, plane); });
   EXPECT_EQ(crosses(with), 2);
 }
+
+TEST(ModelPlanDrawing, LabelSelectionReachesEveryLabelledItemAndTheRotationStepChangesOnlyReally) {
+  PlanFixture f;
+  VeskDraftSpanClass* span = f.Between<VeskDraftSpanClass>({0, 0, 0}, {3000, 0, 0});
+  VeskBracingWallDataClass* wall = AddModelWall(f.model, 0, -1000, 3000, -1000);
+  f.model.SetLabelSelectedState(true);
+  EXPECT_TRUE(span->labelSelected());
+  EXPECT_TRUE(wall->labelSelected());
+  EXPECT_TRUE(f.model.GetNode(1)->labelSelected());
+  f.model.SetLabelSelectedState(false);
+  EXPECT_FALSE(span->labelSelected());
+
+  // Degrees: 10 by default; 1e-7 away is no change, NaN is never stored.
+  f.model.ReSetModified();
+  f.model.setRotationAngleIncrement(10 + 1e-7);
+  EXPECT_FALSE(f.model.modified());
+  f.model.setRotationAngleIncrement(std::nan(""));
+  EXPECT_DOUBLE_EQ(f.model.rotationAngleIncrement(), 10);
+  f.model.setRotationAngleIncrement(15);
+  EXPECT_DOUBLE_EQ(f.model.rotationAngleIncrement(), 15);
+  EXPECT_TRUE(f.model.modified());
+}
