@@ -1,5 +1,8 @@
 #include "VeskReportsRegistration.h"
 
+#include "BracingRegistration.h"
+#include "BracingReportDrawers.h"
+#include "BracingReportModel.h"
 #include "CompReportDrawers.h"
 #include "ConnectReportDrawers.h"
 #include "ConnectReportModel.h"
@@ -49,6 +52,8 @@ void RegisterReportsClasses() {
   RegisterWindReportDrawers();
   RegisterConnectionClasses();
   RegisterConnectReportDrawers(ReportDispatchTable(), ConnectReportModelViews);
+  RegisterBracingClasses();
+  RegisterBracingReportDrawers(ReportDispatchTable(), BracingReportModelViews);
   RegisterRevisionScheduleDrawer(ReportDispatchTable());
   RegisterTreatmentScheduleDrawers(ReportDispatchTable());
 }

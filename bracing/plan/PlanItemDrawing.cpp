@@ -1,9 +1,13 @@
 #include "PlanItemDrawing.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
 #include "VeskCoordinateSystem.h"
+#include "VeskDraftCommonSpan.h"
+#include "VeskDrawingPlaneSystemData.h"
+#include "VeskFont.h"
 #include "VeskDrawRoutines.h"
 #include "VeskDrawingPlane.h"
 #include "VeskFace.h"
@@ -108,6 +112,49 @@ void DrawEndMarks(TVeskPaintBox& pb, const TPointF& i, const TPointF& j, double 
           }());
     DrawFacePolyline(pb, mark, 0, -1);
   }
+}
+
+void WidenRect(TVeskRectF& rect, const TPointF& p) {
+  rect.Left = std::min(rect.Left, p.X);
+  rect.Right = std::max(rect.Right, p.X);
+  rect.Top = std::max(rect.Top, p.Y);
+  rect.Bottom = std::min(rect.Bottom, p.Y);
+}
+
+void UseSystemFont(TVeskPaintBox& pb, const VeskSystemDataClass* systemData, const VeskCADDataClass* cadData) {
+  const VeskFontClass* font = !systemData ? nullptr : cadData ? systemData->systemCADFont() : systemData->systemFont();
+  if (!font) return;
+  QFont f = pb.canvas().font();
+  font->PasteDataTo(f);
+  pb.canvas().setFont(f);
+}
+
+void DrawMemberOnPlane(TVeskPaintBox& pb, VeskDraftCommonSpanClass& member, const VeskSystemDataClass* systemData,
+                       VeskCADDataClass* cadData, VeskCoordinateSystemClass& plane, TColor colour, bool endMarks) {
+  const VeskNodeClass* i = member.INode();
+  const VeskNodeClass* j = member.JNode();
+  if (!i || !j) return;
+  const TVeskDrawSettings settings = VeskDrawSettingsFrom(systemData);
+  const VeskBracingSystemDataSaveDataType& bracing = BracingView(systemData);
+  const VeskDrawingPlaneSystemDataClass* view = PlaneView(plane);
+  TVeskCanvas& canvas = pb.canvas();
+  const TVeskPen oldPen = canvas.pen();
+  TVeskPen pen{colour, member.selected() ? 3 : 2, psSolid, pmCopy};
+  const bool ghost = GhostPen(bracing, pen);
+  canvas.setPen(pen);
+  const TPointF pI = plane.GlobalToLocal(i->point()), pJ = plane.GlobalToLocal(j->point());
+  DrawClickableLine(pb, pI, pJ, member.number(), ghost ? -1 : member.GetClickListIndex(), ghost ? nullptr : cadData);
+  const double angle = member.GetSpanAngleOnPlane(plane);
+  if (endMarks) {
+    const double u = pb.CanvasToWorldDistanceX(double(std::lround(settings.NodeSize * settings.PixelsPerInch)));
+    canvas.setPen(TVeskPen{bracing.EndConditionColor, 2, psSolid, pmCopy});
+    DrawEndMarks(pb, pI, pJ, angle, u, member.ICuttingPlane()->offset(), -member.JCuttingPlane()->offset());
+  }
+  if (member.showLabel() && (!view || view->showDraftSpanLabel()))
+    DrawSpanLabel(pb, pI, angle, member.labelPosition(), member.description(),
+                  TPointF{float(member.labelHorizontalOffset()), float(member.labelVerticalOffset())},
+                  member.labelSelected() ? settings.SelectedColor : TColor(0), member.labelNumber(), cadData);
+  canvas.setPen(oldPen);
 }
 
 }  // namespace plan_drawing

@@ -11,6 +11,7 @@
 
 class VeskCADDataClass;
 class VeskCoordinateSystemClass;
+class VeskDraftCommonSpanClass;
 class VeskDrawingPlaneSystemDataClass;
 class VeskNodeClass;
 class VeskPenClass;
@@ -49,5 +50,16 @@ TPointF LabelAnchor(const TPointF& i, double angle, double along, double h);
 // arms outwards, leave it plain or bend them back.
 void DrawEndMarks(TVeskPaintBox& pb, const TPointF& i, const TPointF& j, double angle, double u, double offsetI,
                   double offsetJ);
+
+// The rectangle (y up) widened to hold the point.
+void WidenRect(TVeskRectF& rect, const TPointF& p);
+// The settings' system font, or their CAD font for CAD output.
+void UseSystemFont(TVeskPaintBox& pb, const VeskSystemDataClass* systemData, const VeskCADDataClass* cadData);
+// A framing member on the plane: its line from I to J in the colour, 3
+// wide when selected, else 2 (a neighbouring floor's ghost pen, then
+// neither clickable nor in the CAD data), with endMarks its end-cut marks,
+// and its label when it and the plane show labels. The pen is given back.
+void DrawMemberOnPlane(TVeskPaintBox& pb, VeskDraftCommonSpanClass& member, const VeskSystemDataClass* systemData,
+                       VeskCADDataClass* cadData, VeskCoordinateSystemClass& plane, TColor colour, bool endMarks);
 
 }  // namespace plan_drawing

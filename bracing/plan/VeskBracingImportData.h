@@ -14,6 +14,7 @@
 #include "VeskSpan.h"
 
 class VeskBracingWallDefinitionClass;
+class VeskSystemDataClass;
 
 class VeskBracingImportSpanClass : public VeskSpanClass {
   VESK_CLASS(VeskBracingImportSpanClass)
@@ -23,6 +24,10 @@ class VeskBracingImportSpanClass : public VeskSpanClass {
   VeskBracingWallDefinitionClass* wallDefinition() const { return p_WallDefinition; }
   void setWallDefinition(VeskBracingWallDefinitionClass* value) { p_WallDefinition = value; }
   int GetClickListIndex() const override { return 2; }
+  // 2 wide with a wall definition, else 1; selected, the definition's
+  // outer colour, else black; clickable in list 2 (bracing/drawing/).
+  void DrawTo(TVeskPaintBox& pb, const TVeskDrawSettings& settings, VeskObjectClass* selectedObject,
+              VeskCADDataClass* cadData) override;
 
  private:
   VeskBracingWallDefinitionClass* p_WallDefinition = nullptr;
@@ -33,6 +38,9 @@ class VeskBracingImportNodeClass : public VeskNodeClass {
  public:
   using VeskNodeClass::VeskNodeClass;
   int GetClickListIndex() const override { return 29; }
+  // A disc of 5 pixels' radius, black or selected, clickable in list 29.
+  void DrawTo(TVeskPaintBox& pb, const TVeskDrawSettings& settings, VeskObjectClass* selectedObject,
+              VeskCADDataClass* cadData) override;
 };
 
 #pragma pack(push, 4)
@@ -82,6 +90,12 @@ class VeskBracingImportDataClass : public VeskObjectClass {
   void TranslateToPoint(const TPoint3D& point);
   // Every node turned by whole degrees about the current node.
   void RotateAroundNode(int angle);
+  // The nodes' extent from the empty rectangle.
+  TVeskRectF boundingRect() const override;
+  // Unless zoomed, centred on the extent.
+  void SetPaintBox(TVeskPaintBox& pb) const;
+  // The spans, then the nodes; never into CAD data.
+  void DrawTo(TVeskPaintBox& pb, const VeskSystemDataClass* systemData, VeskObjectClass* selectedObject);
 
   void FixUp() override;
   void RenumberComponents() override;

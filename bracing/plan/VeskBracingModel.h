@@ -81,6 +81,7 @@ class VeskBracingModelClass : public VeskCommonModelClass, public IVeskBracingMo
   int numberOfSelectedLines() const;
   int numberOfProcessLines() const;
   int numberOfDraftSpanLines() const { return p_SpanGroupLines.count(); }
+  VeskDraftLineClass* GetDraftSpanLine(int i) const { return ItemAt(p_SpanGroupLines, i); }
   int numberOfDrawingPlanes() const { return p_DrawingPlanes.count(); }
   VeskDrawingPlaneClass* GetDrawingPlane(int i) const { return ItemAt(p_DrawingPlanes, i); }
   int numberOfWallData() const override { return p_Walls.count(); }
@@ -208,6 +209,9 @@ class VeskBracingModelClass : public VeskCommonModelClass, public IVeskBracingMo
   // outside the span group's dialog.
   VeskBracingSpanGroupClass* currentSpanGroup() const { return p_CurrentSpanGroup.get(); }
   void setCurrentSpanGroup(VeskBracingSpanGroupClass* group) { p_CurrentSpanGroup = group; }
+  // The flooring the flooring dialog works on (run time only).
+  VeskBracingFlooringClass* currentFlooring() const { return p_CurrentFlooring.get(); }
+  void setCurrentFlooring(VeskBracingFlooringClass* flooring) { p_CurrentFlooring = flooring; }
   // The nearest crossing of the piece from `from` to the drawn end with an
   // unselected outline line of the current span group (1 mm); the line is
   // selected and the count goes up. In the any-crossing mode a crossing at
@@ -568,6 +572,53 @@ class VeskBracingModelClass : public VeskCommonModelClass, public IVeskBracingMo
   QString GetNextDimensionName(const QString& prefix) const;
   void setCurrentWallData(VeskBracingWallDataClass* wall) { p_CurrentWall = wall; }
 
+  // ---- the plan drawing (bracing/drawing/) ----
+  // The layers on one plane: the floor below in its colour, walls (the
+  // selected last), construction lines, blockings, pipes, framing spans
+  // (bottom, centre, top), nodes, notes, dimensions, then the floor above.
+  // A neighbouring floor never goes to the CAD data nor is clickable.
+  void DrawOnPlane(TVeskPaintBox& pb, const VeskSystemDataClass* systemData, VeskCADDataClass* CADData,
+                   VeskDrawingPlaneClass* plane);
+  // The items being processed and the start mark of a new item.
+  void DrawOnPlaneProcess(TVeskPaintBox& pb, const VeskSystemDataClass* systemData, const TPoint& originPoint,
+                          VeskDrawingPlaneClass* plane);
+  // The current span or construction line, else the current wall, for
+  // picking, with the nodes lying on it.
+  void DrawOnPlanePT(TVeskPaintBox& pb, const VeskSystemDataClass* systemData, VeskDrawingPlaneClass* plane);
+  void DrawOnPlaneWallOnly(TVeskPaintBox& pb, const VeskSystemDataClass* systemData, VeskDrawingPlaneClass* plane);
+  // The span group dialog: the walls' draft lines, the current span group,
+  // its preview lines, construction lines and its origin mark; the
+  // flooring dialogs: the walls' draft lines and the one flooring.
+  void DrawOnPlaneSpanGroup(TVeskPaintBox& pb, const VeskSystemDataClass* systemData, VeskDrawingPlaneClass* plane);
+  void DrawOnPlaneFlooring(TVeskPaintBox& pb, const VeskSystemDataClass* systemData, VeskDrawingPlaneClass* plane);
+  void DrawOnPlanePolygon(TVeskPaintBox& pb, const VeskSystemDataClass* systemData, VeskBracingFlooringClass* flooring,
+                          VeskDrawingPlaneClass* plane);
+  // The label-selected state of every node, wall, framing span,
+  // construction line, pipe and blocking.
+  void SetLabelSelectedState(bool state);
+  bool showLevelAbove() const { return bracingModelData.ShowLevelAbove; }
+  bool showLevelBelow() const { return bracingModelData.ShowLevelBelow; }
+  void setShowLevelAbove(bool value) { bracingModelData.ShowLevelAbove = value; }
+  void setShowLevelBelow(bool value) { bracingModelData.ShowLevelBelow = value; }
+  double rotationAngleIncrement() const { return bracingModelData.RotationAngleIncrement; }
+  // A change of more than 1e-6 degrees is stored and marks the model modified.
+  void setRotationAngleIncrement(double value);
+  // The selected framing spans on the plane alone.
+  void DrawOnPlaneSpans(TVeskPaintBox& pb, const VeskSystemDataClass* systemData, VeskDrawingPlaneClass* plane);
+  void DrawCoordinateSystemOnPlane(TVeskPaintBox& pb, const VeskSystemDataClass* systemData, VeskCADDataClass* CADData,
+                                   VeskDrawingPlaneClass* plane);
+  // At least -10, 1000, 1000, -10 (Left, Top, Right, Bottom), widened by the
+  // nodes (wall nodes only with wallsOnly) and draft line ends on the plane.
+  TVeskRectF FindBoundingRectOnPlane(VeskDrawingPlaneClass* plane, bool wallsOnly);
+  // The processed draft lines, else spans, else construction lines, else
+  // walls, from the empty rectangle.
+  TVeskRectF FindBoundingRectOnPlaneProcess(VeskDrawingPlaneClass* plane);
+  // Unless zoomed, centred on the model's extent; OnPlane joins the
+  // floors above and below when they show.
+  void SetPaintBox(TVeskPaintBox& pb, VeskDrawingPlaneClass* plane);
+  void SetPaintBoxOnPlane(TVeskPaintBox& pb, VeskDrawingPlaneClass* plane);
+  void SetPaintBoxOnPlaneProcess(TVeskPaintBox& pb, VeskDrawingPlaneClass* plane);
+
   // ---- names and sorting ----
   // The plane kind's prefix (which ends in a blank), a blank and the lowest
   // free number.
@@ -763,6 +814,7 @@ class VeskBracingModelClass : public VeskCommonModelClass, public IVeskBracingMo
   VeskObjectLink<VeskDraftNodeClass> p_CurrentNode;
   VeskObjectLink<VeskDraftSpanClass> p_CurrentSpan;
   VeskObjectLink<VeskBracingSpanGroupClass> p_CurrentSpanGroup;
+  VeskObjectLink<VeskBracingFlooringClass> p_CurrentFlooring;
 };
 
 template <>

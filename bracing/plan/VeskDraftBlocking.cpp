@@ -39,31 +39,11 @@ void VeskDraftBlockingClass::DrawOnPlane(TVeskPaintBox& pb, const VeskSystemData
   VeskNodeClass* j = JNode();
   if (!i || !j) return;
   const TVeskDrawSettings settings = VeskDrawSettingsFrom(systemData);
-  const VeskBracingSystemDataSaveDataType& bracing = plan_drawing::BracingView(systemData);
-  TVeskCanvas& canvas = pb.canvas();
-  const TVeskPen oldPen = canvas.pen();
   UseCADFont(pb, systemData, cadData);
-  TVeskPen pen;
-  pen.Color = spanState() == sst_Red    ? TColor(0x0000FF)
-              : spanState() == sst_Blue ? TColor(0xFF0000)
-                                        : GetDrawColor(settings);
-  pen.Width = selected() ? 3 : 2;
-  pen.Style = psSolid;
-  const bool ghost = plan_drawing::GhostPen(bracing, pen);
-  canvas.setPen(pen);
-  const TPointF pI = plane.GlobalToLocal(i->point()), pJ = plane.GlobalToLocal(j->point());
-  DrawClickableLine(pb, pI, pJ, number(), ghost ? -1 : GetClickListIndex(), ghost ? nullptr : cadData);
-
-  const double angle = GetSpanAngleOnPlane(plane);
-  const double u = pb.CanvasToWorldDistanceX(double(std::lround(settings.NodeSize * settings.PixelsPerInch)));
-  canvas.setPen(TVeskPen{bracing.EndConditionColor, 2, psSolid, pmCopy});
-  plan_drawing::DrawEndMarks(pb, pI, pJ, angle, u, ICuttingPlane()->offset(), -JCuttingPlane()->offset());
-
-  if (showLabel() && (!view || view->showDraftSpanLabel()))
-    plan_drawing::DrawSpanLabel(pb, pI, angle, labelPosition(), description(),
-                  TPointF{float(labelHorizontalOffset()), float(labelVerticalOffset())},
-                  labelSelected() ? settings.SelectedColor : TColor(0), number() + 6 * 100000, cadData);
-  canvas.setPen(oldPen);
+  const TColor colour = spanState() == sst_Red    ? TColor(0x0000FF)
+                        : spanState() == sst_Blue ? TColor(0xFF0000)
+                                                  : GetDrawColor(settings);
+  plan_drawing::DrawMemberOnPlane(pb, *this, systemData, cadData, plane, colour, true);
 }
 
 void VeskDraftBlockingClass::BuildOpenGL(IVeskOpenGL& gl, const TVeskDrawSettings& settings) {

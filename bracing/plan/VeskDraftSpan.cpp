@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "CommonSolidTimber.h"
+#include "VeskCompMaterialData.h"
 #include "VeskBracingModel.h"
 #include "VeskBracingSpanGroup.h"
 #include "VeskBracingSystemData.h"
@@ -353,12 +355,26 @@ void VeskDraftSpanClass::ApplyMaterialDefaults() {
 }
 
 void VeskDraftSpanClass::UpdateOutlineLines() {
-  if (!materialData()) {
+  // The designed section when a member span is linked, else its own; the
+  // linked member's rotation turns it.
+  const VeskCompMemberSpanClass* memberSpan = compMemberSpan();
+  const bool linked = memberSpan && memberSpan->materialData();
+  if (!linked && !materialData()) {
     ClearEdgeLines();
     return;
   }
   UpdateDrawingPoints();
-  BuildEdgeLines(sectionRect(), spanRotation(), StudPlanAngle());
+  const VeskCompMemberClass* member = linked ? compMember() : nullptr;
+  BuildEdgeLines(sectionRect(), member ? -member->memberRotation() : spanRotation(), StudPlanAngle());
+}
+
+void VeskDraftSpanClass::UpdateFaceList(VeskFaceListClass& faceList) {
+  VeskSpanClass::UpdateFaceList(faceList);
+  const VeskCompMemberSpanClass* memberSpan = compMemberSpan();
+  if (memberSpan && memberSpan->materialData())
+    memberSpan->materialData()->UpdateFaceList(faceList);
+  else if (materialData())
+    materialData()->UpdateFaceList(faceList);
 }
 
 TColor VeskDraftSpanClass::GetFaceColor(const TVeskDrawSettings& settings, const VeskFaceClass* face) const {

@@ -11,6 +11,7 @@
 #include "VeskDraftCommonSpan.h"
 #include "VeskDraftSupport.h"
 
+class TimberIBeamWebClass;
 class VeskBracingSpanGroupClass;
 class VeskCompMemberClass;
 class VeskCompMemberSpanClass;
@@ -121,8 +122,30 @@ class VeskDraftSpanClass : public VeskDraftCommonSpanClass {
   void PasteDraftSpanPropertiesTo(VeskDraftSpanClass* target) const;
   void PasteDraftSpanPropertiesTo(VeskDraftSpanClass* target, PasteSpanDataSet kinds) const;
 
+  // ---- drawing ----
+  // Red or blue by span state, the selection colour, its own colour while
+  // not designed, else green when its member passed and red when it failed.
+  TColor PlanColor(const TVeskDrawSettings& settings) const;
+  // The line from I to J (with a wall span's cut outline when asked), the
+  // end-cut marks, the label and the supports.
+  void DrawOnPlane(TVeskPaintBox& pb, const VeskSystemDataClass* systemData, VeskCADDataClass* cadData,
+                   VeskCoordinateSystemClass& plane);
+  // The 3D line's colour: the selection, its face colour while not
+  // designed, else green when its member passed and red when it failed.
+  TColor LineColor3D(const TVeskDrawSettings& settings) const;
+  // The base's drawing data; for a linked I-beam member span also its web
+  // with the member's holes on this span (none without such holes).
+  bool UpdateDrawingPoints() override;
+  TimberIBeamWebClass* iBeamWeb() const { return p_IBeamWeb.get(); }
+  // Named for picking: the body of its section when the settings show
+  // solid spans and it has one, else the thin 3D line.
+  void BuildOpenGL(IVeskOpenGL& gl, const VeskSystemDataClass* systemData);
+  using VeskDraftCommonSpanClass::BuildOpenGL;
+
   void ApplyMaterialDefaults() override;
   void UpdateOutlineLines() override;
+  // The linked member span's section faces, else the material's.
+  void UpdateFaceList(VeskFaceListClass& faceList) override;
   TColor GetFaceColor(const TVeskDrawSettings& settings, const VeskFaceClass* face) const override;
   void setSelected(bool value) override;
   void SetSelectedState(bool state) override;
@@ -156,6 +179,7 @@ class VeskDraftSpanClass : public VeskDraftCommonSpanClass {
   VeskObjectLink<VeskCompMemberSpanClass> p_CompMemberSpan;
   VeskObjectLink<VeskBracingSpanGroupClass> p_SpanGroup;
   VeskDraftSupportListClass p_Supports;
+  std::unique_ptr<TimberIBeamWebClass> p_IBeamWeb;
 };
 
 #define VESK_FIELDS_VeskDraftWallSpan(X)                                          \

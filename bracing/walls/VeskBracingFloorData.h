@@ -28,6 +28,7 @@ class VeskReportSTDSelectionCollectionClass;
 class VeskSystemDataClass;
 class QObject;
 class TVeskPaintBox;
+class VeskCADDataClass;
 
 // PrinterName and PaperSize are written only when they differ from their
 // defaults ignoring case; FloorLevel is read as a real and rounded.
@@ -145,6 +146,12 @@ class VeskBracingFloorDataClass : public VeskSelectableObjectClass {
                                      const std::function<bool(const QString&)>& isFloorPrinterValid) const;
   // Unless zoomed: centred on the floor's extent.
   void SetPaintBox(TVeskPaintBox& paintBox) const;
+  // On the model's floor plane at the floor's level (bracing/drawing/): its
+  // walls, notes and wall nodes; the walls' outline lines alone; two
+  // unfilled axis arrows beside its extent, neither clickable nor in CAD.
+  void DrawOutline(TVeskPaintBox& paintBox, const VeskSystemDataClass* systemData, VeskCADDataClass* CADData);
+  void DrawOutlineFace(TVeskPaintBox& paintBox, const VeskSystemDataClass* systemData, VeskCADDataClass* CADData);
+  void DrawCoordinateSystem1(TVeskPaintBox& paintBox, const VeskSystemDataClass* systemData);
 
   // ---- the racking check ----
   // Every wall of the floor, until the first one that fails.

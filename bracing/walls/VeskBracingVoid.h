@@ -21,6 +21,9 @@ class VeskBracingCommonVoidClass;
 class VeskBracingFastenerClass;
 class VeskBracingFastenerGroupClass;
 class VeskBracingWallDataClass;
+class VeskSystemDataClass;
+class TVeskPaintBox;
+class VeskCADDataClass;
 class VeskBracingVoidLabelClass;
 
 #define VESK_FIELDS_VeskBracingVoid(X)                           \
@@ -138,6 +141,21 @@ class VeskBracingVoidClass : public VeskSelectableObjectClass {
   double fastenerForce() const;
   bool isValidFastener() const { return fastenerForce() >= voidData.TieDownForce; }
   std::int32_t labelNumber() const override;
+
+  // ---- drawing in the wall's elevation (bracing/drawing/) ----
+  // mm: 20 for a panel, the wall's thickness for an opening (20 without).
+  std::int32_t GetVoidThickness() const;
+  // The elevation faces: a panel's brace strips or sheet, an opening's frame
+  // members (a cavity door's three around the cavity first).
+  bool UpdateDrawingPoints() override;
+  // Each face extruded across the thickness, in metres.
+  bool UpdateFacePoints() override;
+  // Faces (solid in front, hatched behind), tie-down marks at a panel's
+  // tied ends, the door and window symbols, the selection outline, the
+  // click polygon and the number box.
+  void DrawTo(TVeskPaintBox& pb, const VeskSystemDataClass* systemData, VeskCADDataClass* cadData,
+              VeskObjectClass* selectedObject);
+  using VeskSelectableObjectClass::DrawTo;
 
   // ---- missing library names ----
   VoidDataSetClass* missingData() const { return p_MissingData.get(); }

@@ -162,6 +162,22 @@ class VeskBracingWallDataClass : public VeskSelectableObjectClass, public IVeskB
   void SetDraftLines(VeskDrawingPlaneClass* plane, const VeskBracingSystemDataClass* settings = nullptr);
   // Degrees (0 to 360) of the direction I to J in the plane's coordinates.
   double GetWallAngleOnPlane(VeskCoordinateSystemClass& plane) const;
+  // ---- plan drawing (bracing/drawing/) ----
+  // On a floor plane the wall lies on (2 mm): the leaves, the outline line
+  // and, unless wallOnly or a neighbouring floor is drawn, the fasteners,
+  // panels, openings and labels; DrawOutlineFace the outline line alone.
+  void DrawOnPlane(TVeskPaintBox& pb, const VeskSystemDataClass* systemData, VeskCADDataClass* CADData,
+                   VeskCoordinateSystemClass& plane);
+  void DrawOnPlaneWallOnly(TVeskPaintBox& pb, const VeskSystemDataClass* systemData, VeskCoordinateSystemClass& plane);
+  // The pick view: the wall without CAD data, then the "Left" and "Right"
+  // side marks when the settings ask for them, then the end nodes.
+  void DrawOnPlanePT(TVeskPaintBox& pb, const VeskSystemDataClass* systemData, VeskCoordinateSystemClass& plane);
+  void DrawOutlineFace(TVeskPaintBox& pb, const VeskSystemDataClass* systemData, VeskCADDataClass* CADData,
+                       VeskCoordinateSystemClass& plane);
+  void DrawWallOnPlane(TVeskPaintBox& pb, const VeskSystemDataClass* systemData, VeskCADDataClass* CADData,
+                       bool withOutline, bool wallOnly, VeskCoordinateSystemClass& plane);
+  // The empty rectangle widened by both end nodes on a drawing plane.
+  TVeskRectF GetBoundingRectOnPlane(VeskObjectClass* plane) const override;
   // mm on plan from the face's J-end corner, rounded.
   std::int32_t GetDraftNodeDistance(const VeskNodeClass& node, WallPlaneTypeSet face) const;
   // The wall's own plane, set to one face: origin at the face's J-end

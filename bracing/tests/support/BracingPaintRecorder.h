@@ -50,10 +50,11 @@ class PolygonEngine : public QPaintEngine {
   }
 };
 
-class PolygonDevice : public QPaintDevice {
+template <class Engine>
+class RecordingDeviceOf : public QPaintDevice {
  public:
   QPaintEngine* paintEngine() const override { return &engine; }
-  mutable PolygonEngine engine;
+  mutable Engine engine;
 
  protected:
   int metric(PaintDeviceMetric m) const override {
@@ -71,6 +72,7 @@ class PolygonDevice : public QPaintDevice {
     }
   }
 };
+using PolygonDevice = RecordingDeviceOf<PolygonEngine>;
 
 // 1000 x 1000 pixels on the world square -500..500 mm (the box keeps a
 // margin: 0.94 pixel a mm about the centre). The floor plane shows a global
@@ -96,9 +98,10 @@ struct Recorded {
   }
 };
 
-// A larger half width shows a larger square about the origin.
-template <class Paint>
-void Record(Recorded& d, Paint paint, float half = 500) {
+// A larger half width shows a larger square about the origin. Any record
+// with a device and a box over it will do.
+template <class Recording, class Paint>
+void Record(Recording& d, Paint paint, float half = 500) {
   EnsureGui();
   d.box.SetBounds(0, 0, 1000, 1000);
   d.box.setWorldRect(TVeskRectF{-half, half, half, -half});

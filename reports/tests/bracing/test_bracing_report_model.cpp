@@ -1,0 +1,147 @@
+// The bracing report filled from a real bracing model: the hand-checked
+// four-wall floor prints its capacities (the failure in red) and exports
+// its plan to a DXF layer named after it.
+#include <dl_creationadapter.h>
+#include <dl_dxf.h>
+#include <gtest/gtest.h>
+#include <poppler-qt6.h>
+
+#include <QImage>
+
+#include "BracingFloorFixture.h"
+#include "BracingReportDrawers.h"
+#include "BracingReportModel.h"
+#include "ReportsTestSupport.h"
+#include "VeskCADData.h"
+#include "VeskInputCheck.h"
+#include "VeskReportDispatcher.h"
+#include "VeskReportsRegistration.h"
+
+namespace bracing_report_model_test {
+
+using namespace reports_test;
+
+// The floor of the racking hand case: NS 6.3 kN against P = 7.20 kN, EW
+// 4.0 kN against P = 1.92 kN, on a floor plane at its level.
+struct HandFloor : bracing_test::FloorFixture {
+  HandFloor() {
+    // What an earlier calculation found wrong keeps any floor unchecked.
+    ClearInputErrors();
+    floor->setBracingRequiredNS(6.3);
+    floor->setBracingRequiredEW(4.0);
+    model.CreateAndAddDrawingPlane(dpt_FloorPlane);
+    model.UpdateWallOutlines();
+  }
+};
+
+struct LayerReader : DL_CreationAdapter {
+  QStringList layers;
+  int lines = 0;
+  void addLayer(const DL_LayerData& d) override { layers << QString::fromStdString(d.name); }
+  void addLine(const DL_LineData&) override { ++lines; }
+  void addPolyline(const DL_PolylineData&) override { ++lines; }
+};
+
+// Red pixels (red high, green and blue low) inside the text's box on the
+// page rendered at 150 dpi.
+int RedPixels(Poppler::Page& page, const QString& word) {
+  const QImage image = page.renderToImage(150, 150);
+  int red = 0;
+  for (const std::unique_ptr<Poppler::TextBox>& box : page.textList()) {
+    if (box->text() != word) continue;
+    const QRectF r = box->boundingBox();
+    const double s = 150 / 72.0;
+    for (int y = int(r.top() * s); y <= int(r.bottom() * s); ++y)
+      for (int x = int(r.left() * s); x <= int(r.right() * s); ++x) {
+        const QColor c = image.pixelColor(x, y);
+        if (c.red() > 180 && c.green() < 90 && c.blue() < 90) ++red;
+      }
+  }
+  return red;
+}
+
+class BracingReportModel : public ::testing::Test, public ReportRunFixture {
+ protected:
+  HandFloor f;
+  BracingModelView view;
+};
+
+}  // namespace bracing_report_model_test
+
+using namespace bracing_report_model_test;
+
+TEST_F(BracingReportModel, TheHandCaseFloorPrintsItsCapacitiesTheFailureInRed) {
+  settings.systemData.PrintColor = true;
+  view = BracingReportModelView(f.model, settings);
+  ASSERT_EQ(view.floors.size(), 1);
+  // Calculated for the report: R - P = 6.3 - 7.2 = -0.90 NS, 4.0 - 1.92 =
+  // 2.08 EW; capacity printed = R - (R - P) = P: 7.2 -> "7" OK, 1.92 -> "2"
+  // FAILED.
+  EXPECT_NEAR(view.floors[0].forceRequiredNS, -0.90, 1e-9);
+  EXPECT_NEAR(view.floors[0].forceRequiredEW, 2.08, 1e-9);
+  EXPECT_EQ(view.floors[0].name, QStringLiteral("Ground"));
+  // The plan's extent is the floor's: 6000 x 4000.
+  EXPECT_DOUBLE_EQ(view.floors[0].world.width(), 6000);
+  EXPECT_DOUBLE_EQ(view.floors[0].world.height(), 4000);
+  ASSERT_EQ(view.walls.size(), 4);
+  EXPECT_EQ(view.walls[0].floor, 1);
+  ASSERT_EQ(view.walls[0].bracings.size(), 1);
+  EXPECT_NEAR(view.walls[0].bracings[0].loadedForce, 3.15, 1e-9);
+
+  RegisterBracingReportDrawers(table, [this](TReportRun&) { return &view; });
+  AddItem(rt_Bracing, rt_BracingFloorLayout, QStringLiteral("Bracing"));
+  ASSERT_TRUE(Print());
+  const PdfPages pdf = ReadPdf(PdfPath());
+  ASSERT_EQ(pdf.texts.size(), 1);
+  EXPECT_TRUE(pdf.texts[0].contains(QStringLiteral("Ground bracing plan")));
+  EXPECT_TRUE(pdf.texts[0].contains(QStringLiteral("Bracing Capacity N/S = 7 kN OK."))) << pdf.texts[0].toStdString();
+  EXPECT_TRUE(pdf.texts[0].contains(QStringLiteral("Bracing Capacity E/W = 2 kN FAILED"))) << pdf.texts[0].toStdString();
+  std::unique_ptr<Poppler::Document> doc = Poppler::Document::load(PdfPath());
+  ASSERT_TRUE(doc);
+  std::unique_ptr<Poppler::Page> page = doc->page(0);
+  EXPECT_GT(RedPixels(*page, QStringLiteral("FAILED")), 10);
+  EXPECT_EQ(RedPixels(*page, QStringLiteral("OK.")), 0);
+}
+
+TEST_F(BracingReportModel, AFloorThatCannotBeCheckedReadsNotChecked) {
+  // A wall without its wall definition makes the model invalid to draw:
+  // nothing is calculated, and no capacity prints as a pass.
+  f.west->wallData.WallDefinitionName.Assign(QStringLiteral("Missing"));
+  f.floor->setBracingRequiredNS(6.3);
+  view = BracingReportModelView(f.model, settings);
+  ASSERT_EQ(view.floors.size(), 1);
+  EXPECT_FALSE(f.floor->calculated());
+  EXPECT_FALSE(std::isfinite(view.floors[0].forceRequiredNS));
+  const QList<BracingForceLine> lines = BracingForcesLines(view.floors[0]);
+  EXPECT_EQ(lines[2].text, QStringLiteral("Bracing Capacity N/S = not checked"));
+  EXPECT_TRUE(lines[2].red);
+  EXPECT_EQ(lines[4].text, QStringLiteral("Bracing Capacity E/W = not checked"));
+}
+
+TEST_F(BracingReportModel, TheFloorPlanGoesToItsDXFLayerWithTheWalls) {
+  view = BracingReportModelView(f.model, settings);
+  VeskCADDataClass cad(nullptr);
+  TReportRun run = NewRun();
+  run.canvas = &screen;
+  PrintBracingFloorPlan(run, view, 0, false, &cad);
+  cad.setFileName(dir.filePath(QStringLiteral("ground.dxf")));
+  cad.setExportClass(cet_DXF);
+  cad.SaveToFile();
+  LayerReader reader;
+  DL_Dxf dxf;
+  ASSERT_TRUE(dxf.in(QFile::encodeName(cad.fileName()).toStdString(), &reader));
+  EXPECT_TRUE(reader.layers.contains(QStringLiteral("brac_flo_Ground"))) << reader.layers.join(u',').toStdString();
+  // Four walls' leaves and outlines, their panel lines and labels.
+  EXPECT_GE(reader.lines, 4 * 3);
+}
+
+TEST(BracingReportRegistration, TheBracingRowsHaveTheirDrawers) {
+  RegisterReportsClasses();
+  for (ReportTypeSet t : {rt_BracingFloorLayout, rt_BracingDetails, rt_BracingPlaneLayout, rt_BracingStudDetails}) {
+    const TReportDispatchRow* row = ReportDispatchTable().Find(t);
+    ASSERT_NE(row, nullptr) << t;
+    EXPECT_TRUE(bool(row->drawer)) << t;
+  }
+  TReportRun run;
+  EXPECT_EQ(BracingReportModelViews(run), nullptr) << "no job model";
+}
