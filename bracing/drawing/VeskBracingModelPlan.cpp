@@ -330,7 +330,7 @@ TVeskRectF VeskBracingModelClass::FindBoundingRectOnPlane(VeskDrawingPlaneClass*
   return r;
 }
 
-TVeskRectF VeskBracingModelClass::FindBoundingRectOnPlaneProcess(VeskDrawingPlaneClass* plane) {
+TVeskRectF VeskBracingModelClass::FindBoundingRectOnPlaneProcess(VeskCoordinateSystemClass* plane) {
   TVeskRectF r = InitBoundingRect();
   if (!plane) return r;
   auto ends = [&](VeskNodeClass* i, VeskNodeClass* j) {

@@ -174,54 +174,12 @@ VeskDraftSpanClass* VeskBracingModelClass::CreateAndAddDraftSpanForGroup(const C
 
 // ---- several items at once over the marked items ----
 
-TVeskRectF VeskBracingModelClass::FindBoundingRectOnPlaneProcess(VeskCoordinateSystemClass& plane) const {
-  constexpr double onPlane = 2.0;  // mm
-  TVeskRectF r = InitBoundingRect();
-  auto widen = [&](const TPoint3D& p) {
-    const TPointF q = plane.GlobalToLocal(p);
-    r.Left = std::min(r.Left, q.X);
-    r.Right = std::max(r.Right, q.X);
-    r.Top = std::max(r.Top, q.Y);
-    r.Bottom = std::min(r.Bottom, q.Y);
-  };
-  auto spans = [&](const auto& list) {
-    for (const auto& s : list)
-      if (s->process() && s->IsSpanOnPlane(&plane, onPlane)) {
-        widen(s->INode()->point());
-        widen(s->JNode()->point());
-      }
-  };
-  // One kind decides, in this order: draft lines, framing spans,
-  // construction lines, walls.
-  auto anyProcessed = [](const auto& list) {
-    return std::any_of(list.begin(), list.end(), [](const auto& item) { return item->process(); });
-  };
-  if (anyProcessed(p_DraftLines)) {
-    for (const auto& l : p_DraftLines)
-      if (l->process() && plane.OnPlane(l->pc1, onPlane) && plane.OnPlane(l->pc2, onPlane)) {
-        widen(l->pc1);
-        widen(l->pc2);
-      }
-  } else if (anyProcessed(p_DraftSpans)) {
-    spans(p_DraftSpans);
-  } else if (anyProcessed(p_ConstructionSpans)) {
-    spans(p_ConstructionSpans);
-  } else {
-    for (const auto& w : p_Walls)
-      if (w->process() && w->IsWallOnPlane(&plane, onPlane)) {
-        widen(w->INode()->point());
-        widen(w->JNode()->point());
-      }
-  }
-  return r;
-}
-
 void VeskBracingModelClass::CreateDrawMultipleItems(TVeskPaintBox* pb, VeskCoordinateSystemClass* plane, bool preview,
                                                     const CreateNewItemDataType& request,
                                                     const ParallelLayoutType& layout, DraftElementTypeSet kind,
                                                     const VeskSystemDataClass* settings) {
   if (!plane) return;
-  const TVeskRectF region = FindBoundingRectOnPlaneProcess(*plane);
+  const TVeskRectF region = FindBoundingRectOnPlaneProcess(plane);
   // Nothing marked: the rectangle is still the empty one.
   if (region.Left > region.Right || region.Bottom > region.Top) return;
   LayParallelLines(region, layout, [&](const TPointF& a, const TPointF& b) {

@@ -484,7 +484,6 @@ class VeskBracingModelClass : public VeskCommonModelClass, public IVeskBracingMo
   VeskDraftSpanClass* CreateAndAddDraftSpanForGroup(const CreateNewItemDataType& request,
                                                     VeskBracingSpanGroupClass* group, bool preview,
                                                     const VeskSystemDataClass* settings);
-  VeskDraftLineClass* GetDraftSpanLine(int i) const { return ItemAt(p_SpanGroupLines, i); }
   // Walls (kind det_Wall), framing spans (det_DraftSpan) or construction
   // lines (any other kind) laid in parallel over the extent of the items
   // marked to process, each with the request's other fields; a preview
@@ -492,9 +491,6 @@ class VeskBracingModelClass : public VeskCommonModelClass, public IVeskBracingMo
   void CreateDrawMultipleItems(TVeskPaintBox* pb, VeskCoordinateSystemClass* plane, bool preview,
                                const CreateNewItemDataType& request, const ParallelLayoutType& layout,
                                DraftElementTypeSet kind, const VeskSystemDataClass* settings);
-  // The extent on the plane of the processed items of one kind: draft
-  // lines, else framing spans, else construction lines, else walls.
-  TVeskRectF FindBoundingRectOnPlaneProcess(VeskCoordinateSystemClass& plane) const;
 
   // ---- the beam/column module's view of the plan ----
   QString DraftSpanName(int i) const override;
@@ -612,7 +608,7 @@ class VeskBracingModelClass : public VeskCommonModelClass, public IVeskBracingMo
   TVeskRectF FindBoundingRectOnPlane(VeskDrawingPlaneClass* plane, bool wallsOnly);
   // The processed draft lines, else spans, else construction lines, else
   // walls, from the empty rectangle.
-  TVeskRectF FindBoundingRectOnPlaneProcess(VeskDrawingPlaneClass* plane);
+  TVeskRectF FindBoundingRectOnPlaneProcess(VeskCoordinateSystemClass* plane);
   // Unless zoomed, centred on the model's extent; OnPlane joins the
   // floors above and below when they show.
   void SetPaintBox(TVeskPaintBox& pb, VeskDrawingPlaneClass* plane);

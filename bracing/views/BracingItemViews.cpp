@@ -16,17 +16,17 @@ const VeskBracingSystemDataSaveDataType& BracingSettingsOf(const VeskSystemDataC
 }
 
 void DrawFramingSpanOnPlane(VeskDraftSpanClass& span, TVeskPaintBox& pb, const VeskSystemDataClass* systemData,
-                            VeskCADDataClass*, VeskCoordinateSystemClass& plane) {
-  span.DrawOnPlanePT(pb, VeskDrawSettingsFrom(systemData), plane);
+                            VeskCADDataClass* cadData, VeskCoordinateSystemClass& plane) {
+  span.DrawOnPlane(pb, systemData, cadData, plane);
 }
 
 void BuildFramingSpan3D(VeskDraftSpanClass& span, IVeskOpenGL& gl, const VeskSystemDataClass* systemData) {
-  span.BuildOpenGL(gl, VeskDrawSettingsFrom(systemData));
+  span.BuildOpenGL(gl, systemData);
 }
 
 void DrawVoidElevation(VeskBracingVoidClass& item, TVeskPaintBox& pb, const VeskSystemDataClass* systemData,
                        VeskCADDataClass* cadData) {
-  item.DrawTo(pb, VeskDrawSettingsFrom(systemData), nullptr, cadData);
+  item.DrawTo(pb, systemData, cadData, nullptr);
 }
 
 void BuildVoid3D(VeskBracingVoidClass& item, IVeskOpenGL& gl, const VeskSystemDataClass* systemData) {

@@ -1,7 +1,9 @@
 #include "BracingReportModel.h"
 
+#include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <memory>
@@ -85,7 +87,7 @@ int FloorOfWall(const VeskBracingModelClass& model, const VeskBracingWallDataCla
   return 0;
 }
 
-BracingWallView WallView(VeskBracingModelClass& model, VeskBracingWallDataClass& wall) {
+BracingWallView WallView(VeskBracingModelClass& model, VeskBracingWallDataClass& wall, const VeskSystemDataClass* st) {
   BracingWallView v;
   v.description = wall.description();
   v.name = wall.name();
@@ -125,9 +127,38 @@ BracingWallView WallView(VeskBracingModelClass& model, VeskBracingWallDataClass&
   };
   const VeskBracingFloorDataClass* floor = v.floor > 0 ? model.GetFloorData(v.floor) : nullptr;
   v.bounds = QRectF(0, 0, wall.wallLength(), floor ? floor->wallHeight() : 0);
-  // The wall's elevation pictures (picture, elevation and their CAD forms)
-  // come with the wall elevation drawing; until then the blocks print
-  // their text alone.
+  // The wall's own frame, fitted by its elevation rectangle, which follows
+  // the face shown at the time of drawing.
+  // The dimensions stand a few text heights outside the rectangle: room is
+  // kept for them, and nothing is drawn over the next block.
+  auto fitted = [w, st](TVeskCanvas& canvas, const TVeskRect& rect, bool onEditPlane) {
+    QPainter* painter = canvas.painter();
+    const QRectF world = PlanRect(w->GetboundingRect());
+    const double boxW = rect.Right - rect.Left, boxH = rect.Bottom - rect.Top;
+    if (!st || !painter || world.isEmpty() || boxW <= 0 || boxH <= 0) return;
+    const double room = 4.0 * QFontMetricsF(canvas.font(), painter->device()).height();
+    const double scale = std::min((boxW - 2 * room) / world.width(), (boxH - 2 * room) / world.height());
+    if (!(scale > 0) || !std::isfinite(scale)) return;
+    const double m = room / scale;
+    const BracingPlanPlacement place{rect, world.adjusted(-m, -m, m, m), 1};
+    painter->save();
+    painter->setClipRect(QRect(rect.Left, rect.Top, int(boxW), int(boxH)));
+    PaintPlan(canvas, place, true, *st, [&](TVeskPaintBox& pb) {
+      if (onEditPlane)
+        w->DrawOnEditPlane(pb, st, nullptr);
+      else
+        w->DrawTo(pb, st, nullptr, nullptr);
+    });
+    painter->restore();
+  };
+  v.picture = [fitted](TVeskCanvas& canvas, const TVeskRect& rect) { fitted(canvas, rect, false); };
+  v.elevation = [fitted](TVeskCanvas& canvas, const TVeskRect& rect) { fitted(canvas, rect, true); };
+  v.cadPicture = [w, st](VeskCADDataClass& cad, TVeskCanvas& canvas) {
+    PaintCAD(canvas, w->GetboundingRect(), [&](TVeskPaintBox& pb) { w->DrawTo(pb, st, &cad, nullptr); });
+  };
+  v.cadElevation = [w, st](VeskCADDataClass& cad, TVeskCanvas& canvas) {
+    PaintCAD(canvas, w->GetboundingRect(), [&](TVeskPaintBox& pb) { w->DrawOnEditPlane1(pb, st, &cad); });
+  };
   return v;
 }
 
@@ -197,7 +228,7 @@ BracingModelView BracingReportModelView(VeskBracingModelClass& model, VeskSystem
     view.planes.append(d);
   }
 
-  for (int i = 1; i <= model.numberOfWallData(); ++i) view.walls.append(WallView(model, *model.GetWallData(i)));
+  for (int i = 1; i <= model.numberOfWallData(); ++i) view.walls.append(WallView(model, *model.GetWallData(i), st));
 
   if (const VeskBracingCommonDataCollectionClass* library = model.bracingLibrary())
     for (int g = 1; g <= library->numberOfFastenerGroups(); ++g) {

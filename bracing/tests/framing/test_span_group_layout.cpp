@@ -204,7 +204,7 @@ TEST(SpanGroupLayout, SeveralItemsAtOnceOverTheMarkedItems) {
     const TPointF a = corners[i], b = corners[(i + 1) % 4];
     g.plan->CreateAndAddConstructionSpan(DrawnLine({a.X, 0, -a.Y}, {b.X, 0, -b.Y}))->setProcess(true);
   }
-  const TVeskRectF r = g.plan->FindBoundingRectOnPlaneProcess(*g.plane);
+  const TVeskRectF r = g.plan->FindBoundingRectOnPlaneProcess(g.plane);
   EXPECT_FLOAT_EQ(r.Left, 0);
   EXPECT_FLOAT_EQ(r.Right, 4000);
   EXPECT_FLOAT_EQ(r.Bottom, 0);

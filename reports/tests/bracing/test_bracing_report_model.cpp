@@ -7,6 +7,7 @@
 #include <poppler-qt6.h>
 
 #include <QImage>
+#include <QPainter>
 
 #include "BracingFloorFixture.h"
 #include "BracingReportDrawers.h"
@@ -133,6 +134,47 @@ TEST_F(BracingReportModel, TheFloorPlanGoesToItsDXFLayerWithTheWalls) {
   EXPECT_TRUE(reader.layers.contains(QStringLiteral("brac_flo_Ground"))) << reader.layers.join(u',').toStdString();
   // Four walls' leaves and outlines, their panel lines and labels.
   EXPECT_GE(reader.lines, 4 * 3);
+}
+
+TEST_F(BracingReportModel, TheWallBlocksDrawTheWallAndItsElevation) {
+  view = BracingReportModelView(f.model, settings);
+  ASSERT_EQ(view.walls.size(), 4);
+  const BracingWallView& wall = view.walls[0];
+  ASSERT_TRUE(wall.picture && wall.elevation && wall.cadPicture && wall.cadElevation);
+  // Drawn inside the block's rectangle only, and something is drawn.
+  for (const TBracingWallPicture& draw : {wall.picture, wall.elevation}) {
+    QImage image(400, 300, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    TVeskCanvas canvas;
+    canvas.Attach(&painter);
+    TVeskRect rect;
+    rect.Left = 50;
+    rect.Top = 50;
+    rect.Right = 350;
+    rect.Bottom = 250;
+    draw(canvas, rect);
+    canvas.Detach();
+    painter.end();
+    int inside = 0, outside = 0;
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x)
+        if (image.pixel(x, y) != qRgb(255, 255, 255)) ++(x >= 50 && x < 350 && y >= 50 && y < 250 ? inside : outside);
+    EXPECT_GT(inside, 100);
+    EXPECT_EQ(outside, 0);
+  }
+  // The CAD forms write the wall's lines.
+  for (const TBracingCADPicture& draw : {wall.cadPicture, wall.cadElevation}) {
+    VeskCADDataClass cad(nullptr);
+    draw(cad, screen);
+    cad.setFileName(dir.filePath(QStringLiteral("wall.dxf")));
+    cad.setExportClass(cet_DXF);
+    cad.SaveToFile();
+    LayerReader reader;
+    DL_Dxf dxf;
+    ASSERT_TRUE(dxf.in(QFile::encodeName(cad.fileName()).toStdString(), &reader));
+    EXPECT_GE(reader.lines, 4);
+  }
 }
 
 TEST(BracingReportRegistration, TheBracingRowsHaveTheirDrawers) {
