@@ -1,5 +1,6 @@
 // The bracing model as the beam/column module sees the framing plan.
 #include "BracingFramingPlan.h"
+#include "BracingFramingView.h"
 #include "VeskBracingModel.h"
 #include "VeskModel.h"
 
@@ -9,6 +10,11 @@ auto* At(const List& list, int i) {
   return i >= 1 && i <= list.count() ? list.GetItem(i) : nullptr;
 }
 }  // namespace
+
+VeskObjectClass* VeskBracingModelClass::drawingObject() {
+  if (!p_FramingView) p_FramingView = std::make_unique<BracingFramingView>(*this);
+  return p_FramingView.get();
+}
 
 QString VeskBracingModelClass::DraftSpanName(int i) const {
   const VeskDraftSpanClass* s = GetDraftSpan(i);

@@ -508,7 +508,8 @@ class VeskBracingModelClass : public VeskCommonModelClass, public IVeskBracingMo
   void SetSpanGroupSelected(int i, bool state) override;
   bool SpanGroupHasDraftSpan(int group, int span) const override;
   void SortSpanGroup(int order) override;
-  VeskObjectClass* drawingObject() override { return this; }
+  // The model behind a selectable object, as the 3D viewers build those.
+  VeskObjectClass* drawingObject() override;
   void DiscardDrawing() override { ResetOpenGL(); }
 
   // ---- floors ----
@@ -781,6 +782,7 @@ class VeskBracingModelClass : public VeskCommonModelClass, public IVeskBracingMo
   std::vector<Item*> SplitItem(Item* item, const std::vector<TPoint3D>& breaks, bool fromINode, Reattach reattach,
                                AddPiece addPiece);
   VeskObjectLink<VeskObjectClass> p_MirrorItem;
+  std::unique_ptr<VeskSelectableObjectClass> p_FramingView;
   VeskObjectLink<VeskObjectClass> p_CurrentDrawingItem;
   VeskObjectLink<VeskBracingWallDataClass> p_CopyWall;
   VeskObjectLink<VeskDraftSpanClass> p_CopySpan;
