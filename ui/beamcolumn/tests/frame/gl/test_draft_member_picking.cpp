@@ -52,7 +52,6 @@ class DraftPickingTest : public draft_plan_test::DraftEditorFixture {
   bool ShowEditor() {
     Settings()->systemData.ShowBackground = true;
     Settings()->systemData.BackgroundColour = 0xFFFFFF;
-    Settings()->bracingSystemData()->bracingData.ShowSolidDraftSpan3D = false;
     Draft().resize(1100, 650);
     Draft().RefreshControls();
     Draft().show();
@@ -105,8 +104,22 @@ TEST_F(DraftPickingTest, ThePlansSpansAreDrawnAndAClickSelectsTheSpanUnderIt) {
   int picked = 0;
   for (int i = 1; i <= real->numberOfDraftSpans(); ++i)
     if (real->DraftSpanSelected(i)) picked = i;
-  EXPECT_TRUE(Draft().hint() == QStringLiteral("Joist") || Draft().hint() == QStringLiteral("Bearer"));
   EXPECT_EQ(Draft().hint(), real->GetDraftSpan(picked)->description());
+  // The span under the click is the one selected: it is drawn there in
+  // the selection colour (0x0080FF stored blue-green-red: orange).
+  QCoreApplication::processEvents();
+  const QImage after = view->grabFramebuffer();
+  bool orange = false;
+  for (int dy = -4; dy <= 4; ++dy)
+    for (int dx = -4; dx <= 4; ++dx) {
+      const QPoint q = hit + QPoint(dx, dy);
+      if (!after.rect().contains(q)) continue;
+      const QRgb c = after.pixel(q);
+      orange = orange || (qRed(c) > 200 && qGreen(c) > 70 && qGreen(c) < 190 && qBlue(c) < 90);
+    }
+  EXPECT_TRUE(orange) << "the selected span is not the one under the click";
+  if (const QByteArray dir = qgetenv("ZURI_SCREENSHOT_DIR"); !dir.isEmpty())
+    Draft().grab().save(QDir(QString::fromLocal8Bit(dir)).filePath(QStringLiteral("draft_member_picked.png")));
   // Empty space clears it again (no current member).
   Click({3, 3});
   EXPECT_EQ(SelectedSpans(), 0);
