@@ -63,9 +63,10 @@ double VeskBracingModelClass::DraftSpanLength(int i) const {
 }
 
 int VeskBracingModelClass::DraftSpanOfPick(int selectionName) const {
-  // A framing span names its 3D drawing by its number.
+  // A framing span names its 3D drawing by its display name, which no
+  // other drawn item shares (nodes and walls use theirs too).
   for (int i = 1; i <= numberOfDraftSpans(); ++i)
-    if (GetDraftSpan(i)->number() == selectionName) return i;
+    if (selectionName > 0 && GetDraftSpan(i)->displayListName() == std::uint32_t(selectionName)) return i;
   return 0;
 }
 

@@ -91,7 +91,7 @@ TColor VeskDraftSpanClass::LineColor3D(const TVeskDrawSettings& settings) const 
 }
 
 void VeskDraftSpanClass::BuildOpenGL(IVeskOpenGL& gl, const VeskSystemDataClass* systemData) {
-  gl.LoadName(std::uint32_t(number()));
+  gl.LoadName(displayListName());
   VeskNodeClass* i = INode();
   VeskNodeClass* j = JNode();
   if (!i || !j) return;

@@ -223,7 +223,7 @@ TEST(ModelPlanDrawing, WithoutSolidSpansADesignedSpanIsAGreenOrRedLineIn3D) {
   settings.bracingSystemData()->bracingData.ShowSolidDraftSpan3D = false;
   DotView view;
   span->BuildOpenGL(view, &settings);
-  EXPECT_EQ(view.names, std::vector<std::uint32_t>{4});
+  EXPECT_EQ(view.names, std::vector<std::uint32_t>{span->displayListName()});
   EXPECT_EQ(span->solidLine()->color(), TColor(0x00FFFF)) << "not designed";
   span->setIsDesigned(true);
   span->setCalculatedOk(true);

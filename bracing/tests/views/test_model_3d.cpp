@@ -26,10 +26,6 @@ struct ModelListRecorder : SilentOpenGL {
     return std::find(calls.begin(), calls.end(), n) != calls.end() ||
            std::find(names.begin(), names.end(), n) != names.end();
   }
-  // A framing span names its drawing by its number, which a pick gives back.
-  bool Named(const VeskDraftSpanClass* span) const {
-    return std::find(names.begin(), names.end(), std::uint32_t(span->number())) != names.end();
-  }
   std::vector<std::uint32_t> calls, names;
 };
 
@@ -90,9 +86,6 @@ TEST(Model3D, WallSpansAreBuiltOnlyWithTheirOwnSwitch) {
   VeskDraftSpanClass* joist = p.Between<VeskDraftSpanClass>({0, 2400, -1000}, {3000, 2400, -1000});
   VeskDraftSpanClass* stud =
       p.Between<VeskDraftWallSpanClass, VeskDraftSpanClass>({0, 0, 0}, {0, 2400, 0});
-  // Numbers no display list of the build has.
-  joist->setNumber(901);
-  stud->setNumber(902);
   VeskSystemDataClass settings(nullptr);
   VeskBracingSystemDataSaveDataType& flags = settings.bracingSystemData()->bracingData;
   flags.ShowDraftSpan3D = true;
@@ -101,13 +94,13 @@ TEST(Model3D, WallSpansAreBuiltOnlyWithTheirOwnSwitch) {
     flags.ShowWallDraftSpan3D = walls;
     ModelListRecorder gl;
     p.model.BuildOpenGL(gl, &settings);
-    EXPECT_TRUE(gl.Named(joist)) << walls;
-    EXPECT_EQ(gl.Named(stud), walls);
+    EXPECT_TRUE(gl.Built(joist)) << walls;
+    EXPECT_EQ(gl.Built(stud), walls);
   }
   flags.ShowDraftSpan3D = false;
   ModelListRecorder none;
   p.model.BuildOpenGL(none, &settings);
-  EXPECT_FALSE(none.Named(joist));
+  EXPECT_FALSE(none.Built(joist));
   EXPECT_FALSE(p.model.modified());
 }
 

@@ -6,11 +6,7 @@
 #include <QImage>
 #include <QTest>
 
-#include "BracingFramingPlan.h"
-#include "BracingRegistration.h"
-#include "CompFramingPlan.h"
 #include "DraftPlanTestSupport.h"
-#include "VeskBracingModel.h"
 #include "VeskBracingSystemData.h"
 #include "VeskCompDraftMemberEditor.h"
 #include "VeskOpenGLViewer.h"
@@ -19,18 +15,12 @@
 
 namespace {
 
-class DraftPickingTest : public draft_plan_test::DraftEditorFixture {
+class DraftPickingTest : public draft_plan_test::RealPlanFixture {
  protected:
   void SetUp() override {
     if (qgetenv("QT_QPA_PLATFORM") == "xcb" && qEnvironmentVariableIsEmpty("DISPLAY"))
       GTEST_SKIP() << "no X display for the 3D view tests";
-    DraftEditorFixture::SetUp();
-    RegisterBracingClasses();
-    auto bracing = std::make_unique<VeskBracingModelClass>(road->model());
-    real = bracing.get();
-    real->LoadCommonCollections(real, QString(), false, nullptr, nullptr);
-    road->model()->setModuleModel(jm_Bracing, std::move(bracing));
-    InstallBracingFramingPlanFinder();
+    RealPlanFixture::SetUp();
   }
   // Joists 4000 long at 1200 centres on a bearer across their ends, at the
   // first floor's level.
@@ -71,7 +61,6 @@ class DraftPickingTest : public draft_plan_test::DraftEditorFixture {
     QCoreApplication::processEvents();
   }
 
-  VeskBracingModelClass* real = nullptr;
   std::vector<VeskDraftSpanClass*> joists;
 };
 
