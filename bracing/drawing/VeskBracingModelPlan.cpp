@@ -6,12 +6,14 @@
 #include <vector>
 
 #include "PlanItemDrawing.h"
+#include "PlanItemEnds.h"
 #include "VeskBracingModel.h"
 #include "VeskBracingSystemData.h"
 #include "VeskDrawRoutines.h"
 #include "VeskDrawText.h"
 #include "VeskDrawingPlaneSystemData.h"
 #include "VeskFace.h"
+#include "VeskLine.h"
 #include "VeskPaintBox.h"
 #include "VeskSystemData.h"
 
@@ -78,6 +80,35 @@ void DrawWallDraftLines(VeskBracingModelClass& model, TVeskPaintBox& pb, const T
     for (int k = 1; k <= model.numberOfDraftLines(); ++k)
       if (model.GetDraftLine(k)->HasAsReference(model.GetWallData(i)))
         model.GetDraftLine(k)->DrawOnPlane(pb, settings, nullptr, plane);
+}
+
+// The mirror item's line across the whole world rectangle: cut with its
+// outline, between the first two distinct crossings. Never picked nor in
+// the CAD data.
+void DrawMirrorLine(TVeskPaintBox& pb, VeskObjectClass* item, VeskDrawingPlaneClass& plane) {
+  TPoint3D a, b;
+  if (!item || !ItemEndPoints(item, false, a, b)) return;
+  const TPointF la = plane.GlobalToLocal(a), lb = plane.GlobalToLocal(b);
+  const VeskLineClass line(nullptr, TPoint3D{la.X, la.Y, 0}, TPoint3D{lb.X, lb.Y, 0});
+  const TVeskRectF& r = pb.worldRect();
+  const TPoint3D corners[5] = {{r.Left, r.Top, 0}, {r.Right, r.Top, 0}, {r.Right, r.Bottom, 0},
+                               {r.Left, r.Bottom, 0}, {r.Left, r.Top, 0}};
+  std::vector<TPointF> crossings;
+  for (int k = 0; k < 4 && crossings.size() < 2; ++k) {
+    TPoint3D q;
+    if (!line.IntersectionWithLineSegment(VeskLineClass(nullptr, corners[k], corners[k + 1]), q, 1e-3)) continue;
+    const TPointF p{float(q.X), float(q.Y)};
+    // A line through a corner meets both its edges there.
+    if (!crossings.empty() && std::fabs(crossings[0].X - p.X) < 1e-3 && std::fabs(crossings[0].Y - p.Y) < 1e-3)
+      continue;
+    crossings.push_back(p);
+  }
+  if (crossings.size() < 2) return;
+  TVeskCanvas& canvas = pb.canvas();
+  const TVeskPen keep = canvas.pen();
+  canvas.setPen(TVeskPen{kRed, 1, psDot, pmCopy});
+  pb.DPolyline({crossings[0], crossings[1]});
+  canvas.setPen(keep);
 }
 
 void OriginCross(TVeskPaintBox& pb, const TVeskDrawSettings& settings, const TPoint& origin) {
@@ -178,6 +209,7 @@ void VeskBracingModelClass::DrawOnPlane(TVeskPaintBox& pb, const VeskSystemDataC
   if (show.ShowDraftDimension)
     for (int i = 1; i <= numberOfDimensions(); ++i)
       if (GetDimension(i)->IsOnPlane(plane, kOnPlane)) GetDimension(i)->DrawOnPlane(pb, systemData, CADData, *plane);
+  DrawMirrorLine(pb, mirrorItem(), *plane);
   if (floorPlane && bracingModelData.ShowLevelAbove) otherLevel(FindFloorDataAbovePlane(plane), false);
 }
 
@@ -227,15 +259,30 @@ void VeskBracingModelClass::DrawOnPlaneProcess(TVeskPaintBox& pb, const VeskSyst
 
 void VeskBracingModelClass::DrawOnPlanePT(TVeskPaintBox& pb, const VeskSystemDataClass* systemData,
                                           VeskDrawingPlaneClass* plane) {
-  VeskBracingWallDataClass* wall = currentWallData();
-  if (!plane || !wall || !wall->hasBothNodes()) return;
-  wall->DrawOnPlanePT(pb, systemData, *plane);
+  if (!plane) return;
   const TVeskDrawSettings settings = VeskDrawSettingsFrom(systemData);
-  for (int i = 1; i <= numberOfNodes(); ++i) {
-    VeskDraftNodeClass* node = GetNode(i);
-    if (node == wall->INode() || node == wall->JNode() || !wall->IsPointOnWall(node->point(), 1)) continue;
-    node->DrawOnPlanePT(pb, settings, *plane);
+  // The other nodes the picked item passes through, within 1 mm.
+  auto nodesOn = [&](VeskNodeClass* i, VeskNodeClass* j, auto onItem) {
+    for (int k = 1; k <= numberOfNodes(); ++k) {
+      VeskDraftNodeClass* node = GetNode(k);
+      if (node != i && node != j && onItem(node->point())) node->DrawOnPlanePT(pb, settings, *plane);
+    }
+  };
+  VeskObjectClass* item = currentDrawingItem();
+  if (auto* span = dynamic_cast<VeskDraftSpanClass*>(item); span && span->INode() && span->JNode()) {
+    span->DrawOnPlanePT(pb, settings, *plane);
+    nodesOn(span->INode(), span->JNode(), [&](const TPoint3D& p) { return span->IsPointOnSpan(p, 1); });
+    return;
   }
+  if (auto* line = dynamic_cast<VeskConstructionSpanClass*>(item); line && line->INode() && line->JNode()) {
+    line->DrawOnPlanePT(pb, settings, *plane);
+    nodesOn(line->INode(), line->JNode(), [&](const TPoint3D& p) { return line->IsPointOnSpan(p, 1); });
+    return;
+  }
+  VeskBracingWallDataClass* wall = currentWallData();
+  if (!wall || !wall->hasBothNodes()) return;
+  wall->DrawOnPlanePT(pb, systemData, *plane);
+  nodesOn(wall->INode(), wall->JNode(), [&](const TPoint3D& p) { return wall->IsPointOnWall(p, 1); });
 }
 
 void VeskBracingModelClass::DrawOnPlaneWallOnly(TVeskPaintBox& pb, const VeskSystemDataClass* systemData,
@@ -415,4 +462,36 @@ void VeskBracingModelClass::setRotationAngleIncrement(double value) {
   if (!std::isfinite(value) || std::fabs(value - bracingModelData.RotationAngleIncrement) <= 1e-6) return;
   bracingModelData.RotationAngleIncrement = value;
   SetModified();
+}
+
+void VeskBracingModelClass::setShowLevelAbove(bool value) {
+  if (value == bracingModelData.ShowLevelAbove) return;
+  bracingModelData.ShowLevelAbove = value;
+  RefreshCoordinateSystemData();
+}
+
+void VeskBracingModelClass::setShowLevelBelow(bool value) {
+  if (value == bracingModelData.ShowLevelBelow) return;
+  bracingModelData.ShowLevelBelow = value;
+  RefreshCoordinateSystemData();
+}
+
+void VeskBracingModelClass::SetToRedraw() {
+  if (!modifySelf()) return;
+  VeskCommonModelClass::SetToRedraw();
+  setModifySelf(false);
+  auto redraw = [](int count, auto item) {
+    for (int i = 1; i <= count; ++i) item(i)->SetToRedraw();
+  };
+  redraw(numberOfDraftSpans(), [&](int i) { return GetDraftSpan(i); });
+  redraw(numberOfConstructionSpans(), [&](int i) { return GetConstructionSpan(i); });
+  redraw(numberOfBlockings(), [&](int i) { return GetBlocking(i); });
+  redraw(numberOfPipes(), [&](int i) { return GetPipe(i); });
+  redraw(numberOfNodes(), [&](int i) { return GetNode(i); });
+  redraw(numberOfDrawingPlanes(), [&](int i) { return GetDrawingPlane(i); });
+  redraw(numberOfFloorData(), [&](int i) { return GetFloorData(i); });
+  redraw(numberOfFloorings(), [&](int i) { return GetFlooring(i); });
+  redraw(numberOfSpanGroups(), [&](int i) { return GetSpanGroup(i); });
+  redraw(numberOfWallData(), [&](int i) { return GetWallData(i); });
+  setModifySelf(true);
 }

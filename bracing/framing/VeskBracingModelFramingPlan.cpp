@@ -1,5 +1,6 @@
 // The bracing model as the beam/column module sees the framing plan.
 #include "BracingFramingPlan.h"
+#include "BracingFramingView.h"
 #include "VeskBracingModel.h"
 #include "VeskModel.h"
 
@@ -9,6 +10,11 @@ auto* At(const List& list, int i) {
   return i >= 1 && i <= list.count() ? list.GetItem(i) : nullptr;
 }
 }  // namespace
+
+VeskObjectClass* VeskBracingModelClass::drawingObject() {
+  if (!p_FramingView) p_FramingView = std::make_unique<BracingFramingView>(*this);
+  return p_FramingView.get();
+}
 
 QString VeskBracingModelClass::DraftSpanName(int i) const {
   const VeskDraftSpanClass* s = GetDraftSpan(i);
@@ -57,9 +63,10 @@ double VeskBracingModelClass::DraftSpanLength(int i) const {
 }
 
 int VeskBracingModelClass::DraftSpanOfPick(int selectionName) const {
-  // A framing span names its 3D drawing by its number.
+  // A framing span names its 3D drawing by its display name, which no
+  // other drawn item shares (nodes and walls use theirs too).
   for (int i = 1; i <= numberOfDraftSpans(); ++i)
-    if (GetDraftSpan(i)->number() == selectionName) return i;
+    if (selectionName > 0 && GetDraftSpan(i)->displayListName() == std::uint32_t(selectionName)) return i;
   return 0;
 }
 

@@ -508,7 +508,8 @@ class VeskBracingModelClass : public VeskCommonModelClass, public IVeskBracingMo
   void SetSpanGroupSelected(int i, bool state) override;
   bool SpanGroupHasDraftSpan(int group, int span) const override;
   void SortSpanGroup(int order) override;
-  VeskObjectClass* drawingObject() override { return this; }
+  // The model behind a selectable object, as the 3D viewers build those.
+  VeskObjectClass* drawingObject() override;
   void DiscardDrawing() override { ResetOpenGL(); }
 
   // ---- floors ----
@@ -567,6 +568,10 @@ class VeskBracingModelClass : public VeskCommonModelClass, public IVeskBracingMo
   // The prefix and the lowest free number, as for planes.
   QString GetNextDimensionName(const QString& prefix) const;
   void setCurrentWallData(VeskBracingWallDataClass* wall) { p_CurrentWall = wall; }
+  // The framing span or construction line a pick dialog works on; before
+  // the current wall when set.
+  VeskObjectClass* currentDrawingItem() const { return p_CurrentDrawingItem.get(); }
+  void setCurrentDrawingItem(VeskObjectClass* item) { p_CurrentDrawingItem = item; }
 
   // ---- the plan drawing (bracing/drawing/) ----
   // The layers on one plane: the floor below in its colour, walls (the
@@ -594,8 +599,9 @@ class VeskBracingModelClass : public VeskCommonModelClass, public IVeskBracingMo
   void SetLabelSelectedState(bool state);
   bool showLevelAbove() const { return bracingModelData.ShowLevelAbove; }
   bool showLevelBelow() const { return bracingModelData.ShowLevelBelow; }
-  void setShowLevelAbove(bool value) { bracingModelData.ShowLevelAbove = value; }
-  void setShowLevelBelow(bool value) { bracingModelData.ShowLevelBelow = value; }
+  // A change resizes the coordinate system's axes.
+  void setShowLevelAbove(bool value);
+  void setShowLevelBelow(bool value);
   double rotationAngleIncrement() const { return bracingModelData.RotationAngleIncrement; }
   // A change of more than 1e-6 degrees is stored and marks the model modified.
   void setRotationAngleIncrement(double value);
@@ -646,6 +652,9 @@ class VeskBracingModelClass : public VeskCommonModelClass, public IVeskBracingMo
 
   // ---- change and numbering ----
   void SetModified() override;
+  // The members, then every plan item, plane, floor, flooring, span group
+  // and wall, none of them passing it back up.
+  void SetToRedraw() override;
   void SetToCalculate() override;
   void StoreSaveData() override;
   void RenumberComponents() override;
@@ -773,6 +782,8 @@ class VeskBracingModelClass : public VeskCommonModelClass, public IVeskBracingMo
   std::vector<Item*> SplitItem(Item* item, const std::vector<TPoint3D>& breaks, bool fromINode, Reattach reattach,
                                AddPiece addPiece);
   VeskObjectLink<VeskObjectClass> p_MirrorItem;
+  std::unique_ptr<VeskSelectableObjectClass> p_FramingView;
+  VeskObjectLink<VeskObjectClass> p_CurrentDrawingItem;
   VeskObjectLink<VeskBracingWallDataClass> p_CopyWall;
   VeskObjectLink<VeskDraftSpanClass> p_CopySpan;
   VeskObjectLink<VeskDraftNodeClass> p_CopyNode;

@@ -55,7 +55,7 @@ void VeskDraftBlockingClass::BuildOpenGL(IVeskOpenGL& gl, const VeskSystemDataCl
 }
 
 void VeskDraftBlockingClass::BuildBody(IVeskOpenGL& gl, const TVeskDrawSettings& settings, double lineDiameter) {
-  gl.LoadName(std::uint32_t(number()));
+  gl.LoadName(displayListName());
   VeskNodeClass* i = INode();
   VeskNodeClass* j = JNode();
   if (!i || !j) return;
@@ -161,7 +161,7 @@ void VeskConstructionSpanClass::BuildOpenGL(IVeskOpenGL& gl, const VeskSystemDat
 }
 
 void VeskConstructionSpanClass::BuildLine(IVeskOpenGL& gl, const TVeskDrawSettings& settings, double lineDiameter) {
-  gl.LoadName(std::uint32_t(number()));
+  gl.LoadName(displayListName());
   RecalculateDrawingData();
   BuildThinLine(gl, settings, *p_SolidLine, GetFaceColor(settings, nullptr), selected(), lineDiameter);
 }

@@ -8,6 +8,7 @@
 #include "VeskDrawText.h"
 #include "VeskDrawingPlaneSystemData.h"
 #include "VeskFace.h"
+#include "VeskLine.h"
 #include "VeskOwnedChildren.h"
 #include "VeskPaintBox.h"
 #include "VeskStoreValue.h"

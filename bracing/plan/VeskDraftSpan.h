@@ -133,6 +133,9 @@ class VeskDraftSpanClass : public VeskDraftCommonSpanClass {
   // The 3D line's colour: the selection, its face colour while not
   // designed, else green when its member passed and red when it failed.
   TColor LineColor3D(const TVeskDrawSettings& settings) const;
+  // The 3D label: the linked member's mark (with full labels), else its
+  // source member's, else its own; empty without a linked member span.
+  QString Label3DText(const VeskSystemDataClass* systemData) const;
   // The base's drawing data; for a linked I-beam member span also its web
   // with the member's holes on this span (none without such holes).
   bool UpdateDrawingPoints() override;
@@ -169,6 +172,7 @@ class VeskDraftSpanClass : public VeskDraftCommonSpanClass {
   virtual double StudPlanAngle() const { return 0; }
 
  private:
+  void BuildLabel3D(IVeskOpenGL& gl, const VeskSystemDataClass* systemData);
   // This span's line on the plane from its end at the other span to its
   // far end, and the other's from the shared node; false without ends.
   bool MeetingLines(const VeskDraftSpanClass& other, VeskCoordinateSystemClass& plane, TPointF& start,

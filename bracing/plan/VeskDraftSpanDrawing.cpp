@@ -20,6 +20,7 @@
 #include "VeskFont.h"
 #include "VeskLine.h"
 #include "VeskNode.h"
+#include "VeskOpenGLAids.h"
 #include "VeskOpenGLInterface.h"
 #include "VeskMaths.h"
 #include "VeskSystemData.h"
@@ -90,7 +91,7 @@ TColor VeskDraftSpanClass::LineColor3D(const TVeskDrawSettings& settings) const 
 }
 
 void VeskDraftSpanClass::BuildOpenGL(IVeskOpenGL& gl, const VeskSystemDataClass* systemData) {
-  gl.LoadName(std::uint32_t(number()));
+  gl.LoadName(displayListName());
   VeskNodeClass* i = INode();
   VeskNodeClass* j = JNode();
   if (!i || !j) return;
@@ -139,6 +140,35 @@ void VeskDraftSpanClass::BuildOpenGL(IVeskOpenGL& gl, const VeskSystemDataClass*
     }
   }
   gl.PopMatrix();
+  if (plan_drawing::BracingView(systemData).ShowDraftSpanLabel3D) BuildLabel3D(gl, systemData);
+}
+
+QString VeskDraftSpanClass::Label3DText(const VeskSystemDataClass* systemData) const {
+  const VeskCompMemberClass* member = compMemberSpan() ? compMember() : nullptr;
+  if (!member) return {};
+  if (plan_drawing::BracingView(systemData).ShowDraftSpanFullLabel3D) return member->markName();
+  if (const VeskMemberClass* source = member->sourceMember()) return source->markName();
+  return member->markName();
+}
+
+void VeskDraftSpanClass::BuildLabel3D(IVeskOpenGL& gl, const VeskSystemDataClass* systemData) {
+  const QString text = Label3DText(systemData);
+  if (text.isEmpty()) return;
+  const TVeskDrawSettings settings = VeskDrawSettingsFrom(systemData);
+  // The label size is in points at the view's scale, as node labels.
+  const double h = settings.LabelSize * gl.GetDotSize();
+  const TPoint3D mid = midPoint();
+  GLColorFromRGB(gl, labelSelected() ? settings.SelectedColor : clBlack);
+  gl.Enable(VeskGLCapability::PolygonSmooth);
+  gl.ListBase(1000);
+  gl.FrontFaceClockwise(true);
+  gl.PushMatrix();
+  gl.Translate(mid.X * 0.001, mid.Y * 0.001, mid.Z * 0.001);
+  gl.DrawFacingText(text, settings.SystemFont, h);
+  gl.PopMatrix();
+  gl.FrontFaceClockwise(false);
+  gl.ListBase(0);
+  gl.Disable(VeskGLCapability::PolygonSmooth);
 }
 
 bool VeskDraftSpanClass::UpdateDrawingPoints() {

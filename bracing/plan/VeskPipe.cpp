@@ -118,7 +118,7 @@ void VeskPipeClass::DrawOnPlane(TVeskPaintBox& pb, const VeskSystemDataClass* sy
 }
 
 void VeskPipeClass::BuildOpenGL(IVeskOpenGL& gl, const TVeskDrawSettings& settings) {
-  gl.LoadName(std::uint32_t(number()));
+  gl.LoadName(displayListName());
   VeskNodeClass* i = INode();
   VeskNodeClass* j = JNode();
   if (!i || !j) return;

@@ -223,7 +223,7 @@ TEST(ModelPlanDrawing, WithoutSolidSpansADesignedSpanIsAGreenOrRedLineIn3D) {
   settings.bracingSystemData()->bracingData.ShowSolidDraftSpan3D = false;
   DotView view;
   span->BuildOpenGL(view, &settings);
-  EXPECT_EQ(view.names, std::vector<std::uint32_t>{4});
+  EXPECT_EQ(view.names, std::vector<std::uint32_t>{span->displayListName()});
   EXPECT_EQ(span->solidLine()->color(), TColor(0x00FFFF)) << "not designed";
   span->setIsDesigned(true);
   span->setCalculatedOk(true);
@@ -318,4 +318,184 @@ TEST(ModelPlanDrawing, LabelSelectionReachesEveryLabelledItemAndTheRotationStepC
   f.model.setRotationAngleIncrement(15);
   EXPECT_DOUBLE_EQ(f.model.rotationAngleIncrement(), 15);
   EXPECT_TRUE(f.model.modified());
+}
+
+namespace model_plan_test {
+
+// The red (0x0000FF stored blue-green-red) dotted lines of width 1 drawn.
+std::vector<bracing_test::Polygon> MirrorLines(const PlanRecording& d) {
+  std::vector<bracing_test::Polygon> lines;
+  for (const bracing_test::Polygon& p : d.Shapes())
+    if (p.points.size() == 2 && p.pen == QColor(255, 0, 0) && p.penStyle == Qt::DotLine && p.penWidth == 1)
+      lines.push_back(p);
+  return lines;
+}
+
+// A floor plane at 0 shows a global (x, y, z) at plan (x, -z).
+struct MirrorPlan : PlanFixture {
+  MirrorPlan() {
+    plane = model.CreateAndAddDrawingPlane(dpt_FloorPlane);
+    model.CheckValidToDraw();
+  }
+  VeskConstructionSpanClass* Axis(const TPointF& a, const TPointF& b) {
+    return Between<VeskConstructionSpanClass>({a.X, 0, -a.Y}, {b.X, 0, -b.Y});
+  }
+  void Draw(PlanRecording& d, VeskCADDataClass* cad = nullptr) {
+    drawing_test::Draw(d, [&](TVeskPaintBox& b) { model.DrawOnPlane(b, &settings, cad, plane); });
+  }
+  VeskSystemDataClass settings{nullptr};
+  VeskDrawingPlaneClass* plane = nullptr;
+};
+
+}  // namespace model_plan_test
+
+TEST(ModelPlanDrawing, TheMirrorLineCrossesTheWholeWorldRectangleDottedRedNeverPickedNorInCAD) {
+  // The world square is -500..500 both ways. Each axis is given by two
+  // plan points; the line through them is cut with the square's outline
+  // (top, right, bottom, left edges in turn):
+  // - (0, 0)-(100, 0): y = 0 meets the right edge at (500, 0) and the left
+  //   at (-500, 0).
+  // - (-500, 0)-(100, 300): y = 0.5 x + 250 meets the top edge at the
+  //   corner (500, 500), the right edge there again, then the left edge at
+  //   (-500, 0): the corner counts once.
+  // - (800, 0)-(800, 100): x = 800 misses the square: nothing.
+  const struct {
+    TPointF a, b;
+    bool drawn;
+    TPointF from, to;
+  } cases[] = {{{0, 0}, {100, 0}, true, {500, 0}, {-500, 0}},
+               {{-500, 0}, {100, 300}, true, {500, 500}, {-500, 0}},
+               {{800, 0}, {800, 100}, false, {}, {}}};
+  for (const auto& c : cases) {
+    MirrorPlan f;
+    VeskConstructionSpanClass* axis = f.Axis(c.a, c.b);
+    axis->setNumber(7);
+    PlanRecording none;
+    f.Draw(none);
+    EXPECT_TRUE(MirrorLines(none).empty()) << "no mirror item, no line";
+    f.model.setMirrorItem(axis);
+    VeskCADDataClass cad(nullptr), cadWithout(nullptr);
+    PlanRecording d;
+    f.Draw(d, &cad);
+    const std::vector<bracing_test::Polygon> lines = MirrorLines(d);
+    if (!c.drawn) {
+      EXPECT_TRUE(lines.empty()) << c.a.X;
+      continue;
+    }
+    ASSERT_EQ(lines.size(), 1u) << c.a.X << "," << c.a.Y;
+    EXPECT_TRUE(Near(d.World(lines[0].points[0]), c.from.X, c.from.Y, 3)) << d.World(lines[0].points[0]).x();
+    EXPECT_TRUE(Near(d.World(lines[0].points[1]), c.to.X, c.to.Y, 3)) << d.World(lines[0].points[1]).x();
+    // Far along the line from the axis itself: nothing to pick there.
+    EXPECT_EQ(d.ClickedAt(28, c.to.X * 0.95, c.to.Y * 0.95), -1);
+    f.model.ClearMirrorItem();
+    f.Draw(none, &cadWithout);
+    EXPECT_EQ(cad.CADImage().layouts.front()->Entities.size(),
+              cadWithout.CADImage().layouts.front()->Entities.size());
+  }
+}
+
+TEST(ModelPlanDrawing, ThePickDrawingShowsTheCurrentSpanOrLineWithTheNodesOnItBeforeTheCurrentWall) {
+  // A member from (0, 0) to (400, 0) on the plan with a node at (200, 0) on
+  // it and one at (200, 300) off it; the span pick drawing is a dashed line
+  // 2 wide between its ends. The current wall (-400, 200)-(400, 200) draws
+  // only when no span or line is current.
+  for (bool constructionLine : {false, true}) {
+    MirrorPlan f;
+    VeskObjectClass* item =
+        constructionLine ? static_cast<VeskObjectClass*>(f.Axis({0, 0}, {400, 0}))
+                         : static_cast<VeskObjectClass*>(f.Between<VeskDraftSpanClass>({0, 0, 0}, {400, 0, 0}));
+    f.Node({200, 0, 0});
+    f.Node({200, 0, -300});
+    VeskBracingWallDataClass* wall = AddModelWall(f.model, -400, -200, 400, -200);
+    wall->SetBaseRectangle();
+    f.model.setCurrentWallData(wall);
+    auto nodeMarksAt = [](const PlanRecording& d, double x, double y) {
+      int marks = 0;
+      for (const bracing_test::Polygon& p : d.Shapes())
+        marks += std::all_of(p.points.begin(), p.points.end(),
+                             [&](const QPointF& q) { return Near(d.World(q), x, y, 15); });
+      return marks;
+    };
+    auto dashed = [](const PlanRecording& d, double x1, double x2, double y) {
+      for (const bracing_test::Polygon& p : d.Shapes())
+        if (p.points.size() == 2 && p.penStyle == Qt::DashLine && Near(d.World(p.points[0]), x1, y, 3) &&
+            Near(d.World(p.points[1]), x2, y, 3))
+          return true;
+      return false;
+    };
+    f.model.setCurrentDrawingItem(item);
+    PlanRecording d;
+    drawing_test::Draw(d, [&](TVeskPaintBox& b) { f.model.DrawOnPlanePT(b, &f.settings, f.plane); });
+    EXPECT_TRUE(dashed(d, 0, 400, 0)) << constructionLine;
+    EXPECT_GT(nodeMarksAt(d, 200, 0), 0) << "the node on it";
+    EXPECT_EQ(nodeMarksAt(d, 200, 300), 0) << "the node off it";
+    EXPECT_FALSE(dashed(d, -400, 400, 200)) << "the wall waits";
+    // Without a current item the wall's pick drawing shows instead.
+    f.model.setCurrentDrawingItem(nullptr);
+    PlanRecording w;
+    drawing_test::Draw(w, [&](TVeskPaintBox& b) { f.model.DrawOnPlanePT(b, &f.settings, f.plane); });
+    EXPECT_FALSE(dashed(w, 0, 400, 0));
+    EXPECT_FALSE(w.Shapes().empty());
+    // Removing the current item clears the link.
+    f.model.setCurrentDrawingItem(item);
+    f.model.setCurrentWallData(nullptr);
+    if (constructionLine)
+      f.model.RemoveConstructionSpan(static_cast<VeskConstructionSpanClass*>(item));
+    else
+      f.model.RemoveDraftSpan(static_cast<VeskDraftSpanClass*>(item));
+    EXPECT_EQ(f.model.currentDrawingItem(), nullptr);
+    PlanRecording e;
+    drawing_test::Draw(e, [&](TVeskPaintBox& b) { f.model.DrawOnPlanePT(b, &f.settings, f.plane); });
+    EXPECT_TRUE(e.Shapes().empty());
+  }
+}
+
+TEST(ModelPlanDrawing, ARedrawReachesEveryPlanItemAndGoesNoFurther) {
+  MirrorPlan f;
+  VeskDraftSpanClass* span = f.Between<VeskDraftSpanClass>({0, 0, 0}, {400, 0, 0});
+  VeskConstructionSpanClass* line = f.Axis({0, 100}, {400, 100});
+  VeskBracingWallDataClass* wall = AddModelWall(f.model, 0, 300, 400, 300);
+  VeskBracingFloorDataClass* floor = f.model.CreateAndAddFloorData();
+  std::vector<VeskSelectableObjectClass*> items{span, line, wall, f.plane, f.model.GetNode(1)};
+  auto clear = [&] {
+    for (VeskSelectableObjectClass* i : items) i->setUpdateDrawingPoints(false);
+  };
+  clear();
+  f.model.setModifySelf(false);
+  f.model.SetToRedraw();
+  for (VeskSelectableObjectClass* i : items) EXPECT_FALSE(i->updateDrawingPoints()) << "held by the model";
+  f.model.setModifySelf(true);
+  f.model.ReSetModified();
+  f.model.SetToRedraw();
+  for (VeskSelectableObjectClass* i : items) EXPECT_TRUE(i->updateDrawingPoints());
+  EXPECT_TRUE(f.model.modifySelf());
+  EXPECT_FALSE(f.model.modified());
+  (void)floor;
+  // An item's own redraw climbs to the model, which redraws the rest.
+  clear();
+  wall->SetToRedraw();
+  EXPECT_TRUE(span->updateDrawingPoints());
+  EXPECT_TRUE(f.plane->updateDrawingPoints());
+}
+
+TEST(ModelPlanDrawing, ShowingAnotherLevelResizesTheAxesOnlyWhenItChanges) {
+  // The empty model's axes are max(1, 0.1) x 1000 + 20 = 1020 mm each.
+  PlanFixture p;
+  p.model.coordinateSystem()->setDiameter(20);
+  p.model.coordinateSystem()->setLengthX(5);
+  p.model.setShowLevelAbove(false);
+  EXPECT_EQ(p.model.coordinateSystem()->lengthX(), 5) << "no change, no refresh";
+  p.model.setShowLevelAbove(true);
+  EXPECT_TRUE(p.model.showLevelAbove());
+  EXPECT_EQ(p.model.coordinateSystem()->lengthX(), 1020);
+  p.model.coordinateSystem()->setLengthX(5);
+  p.model.setShowLevelBelow(true);
+  EXPECT_TRUE(p.model.showLevelBelow());
+  EXPECT_EQ(p.model.coordinateSystem()->lengthX(), 1020);
+  p.model.coordinateSystem()->setLengthX(5);
+  p.model.setShowLevelBelow(true);
+  EXPECT_EQ(p.model.coordinateSystem()->lengthX(), 5);
+  p.model.setShowLevelBelow(false);
+  EXPECT_FALSE(p.model.showLevelBelow());
+  EXPECT_EQ(p.model.coordinateSystem()->lengthX(), 1020);
 }

@@ -443,3 +443,24 @@ TEST(PlanMemberBuild, ASpanOfNoLengthLeavesTheSelectionWithoutAMember) {
   EXPECT_FALSE(tiny->selected());
   EXPECT_EQ(p.plan->numberOfSelectedSpans(), 0);
 }
+
+TEST(FramingPlanPicks, OnlyASpansOwnDrawingNamePicksItNeverANodesNorItsNumber) {
+  // Items name their 3D drawings by their display names, unique among all
+  // drawn objects: a node's name picks no span, and neither does a span's
+  // number (which another item's display name may equal).
+  framing_test::MemberPlan f;
+  VeskDraftSpanClass* a = f.Span(0, 3000);
+  VeskDraftSpanClass* b = f.Span(3000, 6000);
+  EXPECT_EQ(f.plan->DraftSpanOfPick(int(a->displayListName())), 1);
+  EXPECT_EQ(f.plan->DraftSpanOfPick(int(b->displayListName())), 2);
+  for (int i = 1; i <= f.plan->numberOfNodes(); ++i) {
+    const std::uint32_t nodeName = f.plan->GetNode(i)->displayListName();
+    EXPECT_EQ(f.plan->DraftSpanOfPick(int(nodeName)), 0) << nodeName;
+  }
+  // Numbers 1 and 2 are the spans' numbers, not their drawings' names.
+  ASSERT_EQ(a->number(), 1);
+  EXPECT_NE(a->displayListName(), 1u);
+  EXPECT_EQ(f.plan->DraftSpanOfPick(1), 0);
+  EXPECT_EQ(f.plan->DraftSpanOfPick(0), 0);
+  EXPECT_EQ(f.plan->DraftSpanOfPick(-5), 0);
+}

@@ -383,7 +383,7 @@ TEST(PlanItems3D, BlockingWithoutMaterialAndConstructionLinesAreThinLines) {
   NamesView view;
   blocking->BuildOpenGL(view, settings);
   line->BuildOpenGL(view, settings);
-  EXPECT_EQ(view.names, (std::vector<std::uint32_t>{1, 1}));
+  EXPECT_EQ(view.names, (std::vector<std::uint32_t>{blocking->displayListName(), line->displayListName()}));
   EXPECT_EQ(view.depth, 0);
   // Line diameter 1 x 1000 x the view's dot size 0.002 = 2.
   EXPECT_EQ(blocking->solidLine()->length(), 450);

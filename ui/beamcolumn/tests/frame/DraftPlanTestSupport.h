@@ -6,8 +6,11 @@
 
 #include <vector>
 
+#include "BracingFramingPlan.h"
+#include "BracingRegistration.h"
 #include "CompFramingPlan.h"
 #include "CompWindowTestSupport.h"
+#include "VeskBracingModel.h"
 #include "VeskCompDraftMemberEditor.h"
 
 namespace draft_plan_test {
@@ -130,6 +133,23 @@ class DraftEditorFixture : public comp_window_test::CompWindowFixture {
   std::unique_ptr<TestPlan> plan;
   std::unique_ptr<TFrameVeskCompDraftMemberEditor> draft;
   int calculateAll = 0;
+};
+
+// The test plan's editor fixture with the job's real framing plan found
+// instead.
+class RealPlanFixture : public DraftEditorFixture {
+ protected:
+  void SetUp() override {
+    DraftEditorFixture::SetUp();
+    RegisterBracingClasses();
+    auto bracing = std::make_unique<VeskBracingModelClass>(road->model());
+    real = bracing.get();
+    real->LoadCommonCollections(real, QString(), false, nullptr, nullptr);
+    road->model()->setModuleModel(jm_Bracing, std::move(bracing));
+    InstallBracingFramingPlanFinder();
+  }
+
+  VeskBracingModelClass* real = nullptr;
 };
 
 }  // namespace draft_plan_test

@@ -15,18 +15,8 @@ namespace {
 
 using namespace comp_window_test;
 
-// The test plan's editor fixture, with the job's real plan found instead.
-class DraftEditorOnPlanTest : public draft_plan_test::DraftEditorFixture {
+class DraftEditorOnPlanTest : public draft_plan_test::RealPlanFixture {
  protected:
-  void SetUp() override {
-    DraftEditorFixture::SetUp();
-    RegisterBracingClasses();
-    auto bracing = std::make_unique<VeskBracingModelClass>(road->model());
-    real = bracing.get();
-    real->LoadCommonCollections(real, QString(), false, nullptr, nullptr);
-    road->model()->setModuleModel(jm_Bracing, std::move(bracing));
-    InstallBracingFramingPlanFinder();
-  }
   VeskDraftSpanClass* Span(float x1, float x2, float z1 = 0, float z2 = 0) {
     CreateNewItemDataType r;
     r.StartPoint = {x1, 0, z1};
@@ -40,7 +30,7 @@ class DraftEditorOnPlanTest : public draft_plan_test::DraftEditorFixture {
     Qt::KeyboardModifiers shift = Qt::NoModifier;
     Draft().RefreshControls();
     for (VeskDraftSpanClass* s : spans) {
-      Draft().PickObject(shift, s->number());
+      Draft().PickObject(shift, int(s->displayListName()));
       shift = Qt::ShiftModifier;
     }
     Draft().UpdateActions();
@@ -56,8 +46,6 @@ class DraftEditorOnPlanTest : public draft_plan_test::DraftEditorFixture {
     };
     return create;
   }
-
-  VeskBracingModelClass* real = nullptr;
 };
 
 TEST_F(DraftEditorOnPlanTest, TheJobFindsItsPlanAndPickedSpansBecomeAPrimary) {
