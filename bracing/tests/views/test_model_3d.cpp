@@ -21,10 +21,6 @@ namespace model_3d_test {
 struct ModelListRecorder : SilentOpenGL {
   void CallList(std::uint32_t list) override { calls.push_back(list); }
   void LoadName(std::uint32_t name) override { names.push_back(name); }
-  // A framing span names its drawing by its number, for picking.
-  bool BuiltSpan(const VeskDraftSpanClass* span) const {
-    return std::find(names.begin(), names.end(), std::uint32_t(span->number())) != names.end();
-  }
   bool Built(const VeskSelectableObjectClass* item) const {
     const std::uint32_t n = item->displayListName();
     return std::find(calls.begin(), calls.end(), n) != calls.end() ||
@@ -90,9 +86,6 @@ TEST(Model3D, WallSpansAreBuiltOnlyWithTheirOwnSwitch) {
   VeskDraftSpanClass* joist = p.Between<VeskDraftSpanClass>({0, 2400, -1000}, {3000, 2400, -1000});
   VeskDraftSpanClass* stud =
       p.Between<VeskDraftWallSpanClass, VeskDraftSpanClass>({0, 0, 0}, {0, 2400, 0});
-  // Numbers no other item's drawing name takes.
-  joist->setNumber(2000000001);
-  stud->setNumber(2000000002);
   VeskSystemDataClass settings(nullptr);
   VeskBracingSystemDataSaveDataType& flags = settings.bracingSystemData()->bracingData;
   flags.ShowDraftSpan3D = true;
@@ -101,13 +94,13 @@ TEST(Model3D, WallSpansAreBuiltOnlyWithTheirOwnSwitch) {
     flags.ShowWallDraftSpan3D = walls;
     ModelListRecorder gl;
     p.model.BuildOpenGL(gl, &settings);
-    EXPECT_TRUE(gl.BuiltSpan(joist)) << walls;
-    EXPECT_EQ(gl.BuiltSpan(stud), walls);
+    EXPECT_TRUE(gl.Built(joist)) << walls;
+    EXPECT_EQ(gl.Built(stud), walls);
   }
   flags.ShowDraftSpan3D = false;
   ModelListRecorder none;
   p.model.BuildOpenGL(none, &settings);
-  EXPECT_FALSE(none.BuiltSpan(joist));
+  EXPECT_FALSE(none.Built(joist));
   EXPECT_FALSE(p.model.modified());
 }
 
