@@ -578,7 +578,8 @@ void DrawJointEndView(TVeskPaintBox& pb, ZoziRuvururMemberClass* member, ZoziRuv
     notes = ConnectEndPlateNotes(*member, *joint, EP, columnSide ? colData.flangeWeldData() : rafData.flangeWeldData());
   } else if (joint->jointType() == jt_Flange && joint->connectionType() == ct_Welded) {
     notes = ConnectWeldedFlangeNotes(*joint);
-  } else {
+  } else if (joint->cleatSteelData()->material()) {
+    // A welded joint without a cleat has no section to name.
     notes << QStringLiteral("Cleat: ") + joint->cleatSteelData()->materialMSGName();
   }
   for (int k = 0; k < notes.size(); ++k)

@@ -364,6 +364,10 @@ TEST_F(JointViewsTest, CleatJointWithBothCleatsDimensionsItsBoltsOnTheRightOnly)
   EXPECT_TRUE(vertical.contains(QStringLiteral("70")));
   EXPECT_EQ(vertical.count(QStringLiteral("35")), 1);
   EXPECT_TRUE(r.notes.contains(QStringLiteral("Cleat: Equal Angles, 90x90x8EA, 300")));
+  // Without a cleat section there is nothing to name: no "Cleat: , , " line.
+  j->cleatSteelData()->setMaterialMSGName(QString());
+  for (const QString& note : Draw(j).notes) EXPECT_FALSE(note.startsWith(QStringLiteral("Cleat:"))) << note.toStdString();
+  j->cleatSteelData()->setMaterialMSGName(QStringLiteral("Equal Angles, 90x90x8EA, 300"));
 
   // A left cleat alone has its dimensions on the left.
   j->cleatSteelData()->cleatData.ApplyRightSide = false;
