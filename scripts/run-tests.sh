@@ -131,6 +131,10 @@ run_tests() {
   # The 3D view tests need an X display for their OpenGL context (Mesa);
   # without one they skip.
   local tree="$1" xvfb=() rc line failed crashed
+  # Mesa's software rasteriser keeps its worker threads to the end of the
+  # process; on two cores the leak checker's tracer crashes on them at exit.
+  # One rendering thread draws the same pictures.
+  local -x LP_NUM_THREADS=0
   command -v xvfb-run >/dev/null && xvfb=(xvfb-run -a -s "-screen 0 1280x1024x24")
   rm -f "$tree/ctest-rerun.log" "$tree/ctest-failed"
   "${xvfb[@]}" ctest --test-dir "$tree" -j "$jobs" --output-on-failure --timeout 300 \
