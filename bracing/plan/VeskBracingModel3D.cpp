@@ -9,6 +9,7 @@
 #include "MemberQuietModify.h"
 #include "VeskBracingSystemData.h"
 #include "VeskCoordinateSystem.h"
+#include "VeskDraftSpan.h"
 #include "VeskFace.h"
 #include "VeskLine.h"
 #include "VeskOpenGLInterface.h"
@@ -26,7 +27,7 @@ void VeskBracingModelClass::BuildOpenGL(IVeskOpenGL& gl, VeskSystemDataClass* se
   if (flags.ShowDraftSpan3D)
     for (const auto& span : p_DraftSpans)
       if (flags.ShowWallDraftSpan3D || !dynamic_cast<VeskDraftWallSpanClass*>(span.get()))
-        BuildFramingSpan3D(*span, gl, settings);
+        span->BuildOpenGL(gl, settings);
   if (flags.ShowConstructionLine3D)
     for (const auto& line : p_ConstructionSpans) line->BuildOpenGL(gl, settings);
   if (flags.ShowPipe3D) {

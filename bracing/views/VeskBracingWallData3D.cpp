@@ -11,6 +11,7 @@
 #include "VeskBracingWallData.h"
 #include "VeskBracingWallEdge.h"
 #include "VeskDraftCommonSpan.h"
+#include "VeskDraftSpan.h"
 #include "VeskOpenGLInterface.h"
 #include "VeskSystemData.h"
 #include "VeskWallDefinition.h"
@@ -65,7 +66,7 @@ void VeskBracingCommonWallDataClass::BuildOpenGL(IVeskOpenGL& gl, const VeskSyst
   if (w) {
     for (int i = 1; i <= w->numberOfWallBracings(); ++i) {
       gl.PushMatrix();
-      BuildVoid3D(*w->GetWallBracing(i), gl, systemData);
+      w->GetWallBracing(i)->BuildOpenGL(gl, settings);
       gl.PopMatrix();
     }
   }
@@ -111,7 +112,7 @@ void VeskBracingWallDataClass::BuildOpenGL(IVeskOpenGL& gl, const VeskSystemData
   if (built || drawSingle()) {
     for (int i = 1; i <= numberOfWallOpenings(); ++i) {
       gl.PushMatrix();
-      BuildVoid3D(*GetWallOpening(i), gl, systemData);
+      GetWallOpening(i)->BuildOpenGL(gl, VeskDrawSettingsFrom(systemData));
       gl.PopMatrix();
     }
   }
@@ -124,7 +125,7 @@ void VeskBracingWallDataClass::BuildOpenGL(IVeskOpenGL& gl, const VeskSystemData
     for (int i = 1; i <= model->numberOfDraftSpans(); ++i) {
       auto* span = dynamic_cast<VeskDraftWallSpanClass*>(model->GetDraftSpan(i));
       if (!span || !span->HasAsReference(this)) continue;
-      BuildFramingSpan3D(*span, gl, systemData);
+      span->BuildOpenGL(gl, systemData);
       marked.insert(span->INode());
       marked.insert(span->JNode());
     }

@@ -19,6 +19,7 @@
 #include "VeskBracingWallEdge.h"
 #include "VeskCADData.h"
 #include "VeskDraftCommonSpan.h"
+#include "VeskDraftSpan.h"
 #include "VeskDrawRoutines.h"
 #include "VeskDrawText.h"
 #include "VeskDrawingPlane.h"
@@ -230,7 +231,7 @@ void ElevationDrawModelParts(VeskBracingWallDataClass& wall, VeskBracingModelCla
   for (int i = 1; i <= model.numberOfDraftSpans(); ++i) {
     VeskDraftSpanClass* span = model.GetDraftSpan(i);
     if (!span->HasAsReference(&wall) || !span->IsSpanOnPlane(plane, 2)) continue;
-    DrawFramingSpanOnPlane(*span, pb, systemData, cad, *plane);
+    span->DrawOnPlane(pb, systemData, cad, *plane);
     spans.push_back(span);
   }
   for (VeskDraftSpanClass* span : spans) {
@@ -312,8 +313,8 @@ void VeskBracingWallDataClass::DrawOnEditPlane(TVeskPaintBox& pb, const VeskSyst
   // 7. Panels behind, panels in front, then the openings.
   for (bool front : {false, true})
     for (int i = 1; i <= numberOfWallBracings(); ++i)
-      if (GetWallBracing(i)->frontPosition() == front) DrawVoidElevation(*GetWallBracing(i), pb, systemData, nullptr);
-  for (int i = 1; i <= numberOfWallOpenings(); ++i) DrawVoidElevation(*GetWallOpening(i), pb, systemData, nullptr);
+      if (GetWallBracing(i)->frontPosition() == front) GetWallBracing(i)->DrawTo(pb, systemData, nullptr, nullptr);
+  for (int i = 1; i <= numberOfWallOpenings(); ++i) GetWallOpening(i)->DrawTo(pb, systemData, nullptr, nullptr);
 
   // 8. Inside a model: junction rows, wall spans and nodes.
   if (VeskBracingModelClass* model = BracingModelAbove(this)) ElevationDrawModelParts(*this, *model, pb, systemData, nullptr, m);
@@ -396,8 +397,8 @@ void VeskBracingWallDataClass::DrawTo(TVeskPaintBox& pb, const VeskSystemDataCla
 
   for (bool front : {false, true})
     for (int n = 1; n <= numberOfWallBracings(); ++n)
-      if (GetWallBracing(n)->frontPosition() == front) DrawVoidElevation(*GetWallBracing(n), pb, systemData, cadData);
-  for (int n = 1; n <= numberOfWallOpenings(); ++n) DrawVoidElevation(*GetWallOpening(n), pb, systemData, cadData);
+      if (GetWallBracing(n)->frontPosition() == front) GetWallBracing(n)->DrawTo(pb, systemData, cadData, nullptr);
+  for (int n = 1; n <= numberOfWallOpenings(); ++n) GetWallOpening(n)->DrawTo(pb, systemData, cadData, nullptr);
 }
 
 // ---- the wall-detail page ----
