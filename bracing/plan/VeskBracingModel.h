@@ -643,8 +643,9 @@ class VeskBracingModelClass : public VeskCommonModelClass, public IVeskBracingMo
   TVeskVolumeF GetBoundingVolumeForSelected(IVeskOpenGL& gl, VeskSystemDataClass* settings) override;
   // The union of the walls' elevation rectangles, at least 0 to 1000 high.
   TVeskRectF boundingRect() const override;
-  // The axes sized from the model's volume.
+  // The axes sized from the model's volume (or the volume already taken).
   void RefreshCoordinateSystemData();
+  void RefreshCoordinateSystemData(const TVeskVolumeF& v);
   VeskCoordinateSystemClass* coordinateSystem() const { return p_CoordinateSystem.get(); }
   // Selects by the paint box's selected window on the plane; never
   // deselects.

@@ -113,8 +113,9 @@ TVeskRectF VeskBracingModelClass::boundingRect() const {
   return r;
 }
 
-void VeskBracingModelClass::RefreshCoordinateSystemData() {
-  const TVeskVolumeF v = boundingVolume();
+void VeskBracingModelClass::RefreshCoordinateSystemData() { RefreshCoordinateSystemData(boundingVolume()); }
+
+void VeskBracingModelClass::RefreshCoordinateSystemData(const TVeskVolumeF& v) {
   const double m = std::max({v.Right, v.Top, v.Front});
   const member_core::QuietModify quiet(this);
   const std::int32_t d = p_CoordinateSystem->diameter();

@@ -247,9 +247,9 @@ void VeskBracingModelClass::UpdateWallOutlines() {
     wall->SetToRedraw();
   }
   UpdateDraftLines();
-  RefreshCoordinateSystemData();
-  // Views of every plane fit the whole model.
+  // The axes and the views of every plane fit the whole model.
   const TVeskVolumeF volume = boundingVolume();
+  RefreshCoordinateSystemData(volume);
   for (const auto& plane : p_DrawingPlanes) plane->setVolume(volume);
   for (const auto& flooring : p_Floorings)
     if (flooring->drawingPlane()) flooring->drawingPlane()->setVolume(volume);
