@@ -156,8 +156,19 @@ void DesignConnectJointCase(ZoziRuvururMemberClass* member, ZoziRuvururJointClas
 
 void CheckConnectJointStressRatio(ZoziRuvururMemberClass* member, const ZoziRuvururJointClass* joint) {
   if (member->calculationStatus() == cst_CalculationHeld) return;
-  if (joint->calculationData()->maximumStressRatio() > member->allowableStress())
+  if (joint->calculationData()->maximumStressRatio() > member->allowableStress()) {
     member->setCalculationStatus(cst_CalculationFailed);
+    return;
+  }
+  // A bearing check the joint could not make leaves a pass not fully checked.
+  const ZoziRuvururCalculationDataClass* data = joint->calculationData();
+  bool bearingNotChecked = false;
+  for (int i = 1; i <= data->numberOfData(); ++i) bearingNotChecked |= data->GetData(i)->recordData.BoltBearingNotChecked;
+  if (!bearingNotChecked || member->calculationStatus() == cst_CalculationFailed) return;
+  member->setCalculationStatus(cst_CalculationNotFullyChecked);
+  const QString check = JointText(joint, QStringLiteral("bolt ply bearing"));
+  QStringList checks = member->checksNotMade();
+  if (!checks.contains(check)) member->setChecksNotMade(checks << check);
 }
 
 void DesignConnectJoint(ZoziRuvururMemberClass* member, ZoziRuvururJointClass* joint,

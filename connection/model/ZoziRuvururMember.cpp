@@ -226,6 +226,7 @@ void ZoziRuvururMemberClass::Calculate(bool full, bool validate, bool showErrors
       // Passed once here; a joint may fail or hold it, and no later joint
       // passes it again.
       setCalculationStatus(cst_CalculationPass);
+      setChecksNotMade({});
       {
         for (int i = 1; i <= p_Joints.count(); ++i) {
           ZoziRuvururJointClass* j = p_Joints.GetItem(i);

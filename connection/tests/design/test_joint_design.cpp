@@ -499,6 +499,34 @@ TEST_F(JointDesignTest, ABoltedJointWithoutAPlateFlexureCheckPries) {
   EXPECT_FALSE(Design(J1()).BoltBearingNotChecked);
 }
 
+// A joint whose bolt bearing could not be checked never passes the member:
+// J3's 1.044 (above) is under an allowable ratio of 1.1, so the member reads
+// "not fully checked" and names the bearing check; under 1.0 it still fails,
+// and a J1 end plate joint alone passes.
+TEST_F(JointDesignTest, ABearingCheckNotMadeLeavesThePassNotFullyChecked) {
+  member.memberData.AllowableStress = 1.1;
+  ZoziRuvururJointClass* j = J3();
+  member.setCalculationStatus(cst_CalculationPass);
+  DesignConnectJoint(&member, j, nullptr, false, crt_None);
+  EXPECT_TRUE(InputErrorCodes.IsEmpty());
+  EXPECT_EQ(member.calculationStatus(), cst_CalculationNotFullyChecked);
+  ASSERT_EQ(member.checksNotMade().size(), 1);
+  EXPECT_TRUE(member.checksNotMade().first().contains(QStringLiteral("bolt ply bearing")));
+
+  member.memberData.AllowableStress = 1.0;
+  member.setCalculationStatus(cst_CalculationPass);
+  DesignConnectJoint(&member, j, nullptr, false, crt_None);
+  EXPECT_EQ(member.calculationStatus(), cst_CalculationFailed);
+
+  // A new calculation starts with no checks left out.
+  member.RemoveConnectJoint(j);
+  J1();
+  member.SetToCalculate();
+  member.Calculate(true, false, false, nullptr, nullptr);
+  EXPECT_EQ(member.calculationStatus(), cst_CalculationPass);
+  EXPECT_TRUE(member.checksNotMade().isEmpty());
+}
+
 // Bolts set beside the flange (offset 8 < d/2 = 10) lever across to the side
 // edge: e = (w - g)/2 and C = factor x fyp x (w - d) x tp^2 / e, the factor
 // 0.45 for one row of bolts beside a flange, 0.9 for rows on both sides.
