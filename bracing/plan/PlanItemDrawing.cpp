@@ -121,12 +121,16 @@ void WidenRect(TVeskRectF& rect, const TPointF& p) {
   rect.Bottom = std::min(rect.Bottom, p.Y);
 }
 
-void UseSystemFont(TVeskPaintBox& pb, const VeskSystemDataClass* systemData, const VeskCADDataClass* cadData) {
-  const VeskFontClass* font = !systemData ? nullptr : cadData ? systemData->systemCADFont() : systemData->systemFont();
+void UseFont(TVeskPaintBox& pb, const VeskFontClass* screen, const VeskFontClass* cad, const VeskCADDataClass* cadData) {
+  const VeskFontClass* font = cadData ? cad : screen;
   if (!font) return;
   QFont f = pb.canvas().font();
   font->PasteDataTo(f);
   pb.canvas().setFont(f);
+}
+
+void UseSystemFont(TVeskPaintBox& pb, const VeskSystemDataClass* systemData, const VeskCADDataClass* cadData) {
+  if (systemData) UseFont(pb, systemData->systemFont(), systemData->systemCADFont(), cadData);
 }
 
 void DrawMemberOnPlane(TVeskPaintBox& pb, VeskDraftCommonSpanClass& member, const VeskSystemDataClass* systemData,
