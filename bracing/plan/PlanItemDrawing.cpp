@@ -121,6 +121,14 @@ void WidenRect(TVeskRectF& rect, const TPointF& p) {
   rect.Bottom = std::min(rect.Bottom, p.Y);
 }
 
+bool Zoomed(const TVeskPaintBox& pb) { return std::fabs(pb.zoomScale() - 1) >= 1e-6; }
+
+void FitPaintBox(TVeskPaintBox& pb, const TVeskRectF& rect) {
+  pb.setVAlignement(va_Center);
+  pb.setHAlignement(ha_Center);
+  pb.setWorldRect(rect);
+}
+
 void UseFont(TVeskPaintBox& pb, const VeskFontClass* screen, const VeskFontClass* cad, const VeskCADDataClass* cadData) {
   const VeskFontClass* font = cadData ? cad : screen;
   if (!font) return;

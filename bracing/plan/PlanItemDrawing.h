@@ -54,6 +54,10 @@ void DrawEndMarks(TVeskPaintBox& pb, const TPointF& i, const TPointF& j, double 
 
 // The rectangle (y up) widened to hold the point.
 void WidenRect(TVeskRectF& rect, const TPointF& p);
+// The user has zoomed the box: fitting it leaves it as it is then.
+bool Zoomed(const TVeskPaintBox& pb);
+// The box centred on the rectangle.
+void FitPaintBox(TVeskPaintBox& pb, const TVeskRectF& rect);
 // The screen font, or the CAD font for CAD output; the canvas font as it is
 // without that font.
 void UseFont(TVeskPaintBox& pb, const VeskFontClass* screen, const VeskFontClass* cad, const VeskCADDataClass* cadData);
