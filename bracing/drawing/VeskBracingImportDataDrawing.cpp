@@ -1,8 +1,5 @@
 // The CAD import buffer on the import dialog's paint box: its lines and
 // their end nodes, never into CAD data.
-#include <algorithm>
-#include <cmath>
-
 #include "PlanItemDrawing.h"
 #include "VeskBracingImportData.h"
 #include "VeskDrawRoutines.h"
@@ -51,10 +48,7 @@ TVeskRectF VeskBracingImportDataClass::boundingRect() const {
 }
 
 void VeskBracingImportDataClass::SetPaintBox(TVeskPaintBox& pb) const {
-  if (std::fabs(pb.zoomScale() - 1) > 1e-6) return;
-  pb.setVAlignement(va_Center);
-  pb.setHAlignement(ha_Center);
-  pb.setWorldRect(boundingRect());
+  if (!plan_drawing::Zoomed(pb)) plan_drawing::FitPaintBox(pb, boundingRect());
 }
 
 void VeskBracingImportDataClass::DrawTo(TVeskPaintBox& pb, const VeskSystemDataClass* systemData,

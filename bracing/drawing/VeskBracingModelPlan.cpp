@@ -65,13 +65,8 @@ void Join(TVeskRectF& r, const TVeskRectF& other) {
   r.Bottom = std::min(r.Bottom, other.Bottom);
 }
 
-void FitPaintBox(TVeskPaintBox& pb, const TVeskRectF& rect) {
-  pb.setVAlignement(va_Center);
-  pb.setHAlignement(ha_Center);
-  pb.setWorldRect(rect);
-}
-
-bool Zoomed(const TVeskPaintBox& pb) { return std::fabs(pb.zoomScale() - 1) >= 1e-6; }
+using plan_drawing::FitPaintBox;
+using plan_drawing::Zoomed;
 
 // The model's draft lines that show a wall, wall by wall.
 void DrawWallDraftLines(VeskBracingModelClass& model, TVeskPaintBox& pb, const TVeskDrawSettings& settings,

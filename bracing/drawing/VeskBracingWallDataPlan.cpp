@@ -30,15 +30,8 @@ bool OnFloorPlane(VeskCoordinateSystemClass& plane) {
   return drawingPlane && drawingPlane->planType() == dpt_FloorPlane;
 }
 
+using plan_drawing::UseFont;
 using plan_drawing::UseSystemFont;
-
-void UseFont(TVeskPaintBox& pb, const VeskFontClass* screen, const VeskFontClass* cad, const VeskCADDataClass* CADData) {
-  const VeskFontClass* font = CADData ? cad : screen;
-  if (!font) return;
-  QFont f = pb.canvas().font();
-  font->PasteDataTo(f);
-  pb.canvas().setFont(f);
-}
 
 TVeskPen PenOf(const VeskPenClass& p) { return TVeskPen{p.color(), p.width(), p.style(), pmCopy}; }
 

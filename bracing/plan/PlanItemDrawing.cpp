@@ -121,12 +121,24 @@ void WidenRect(TVeskRectF& rect, const TPointF& p) {
   rect.Bottom = std::min(rect.Bottom, p.Y);
 }
 
-void UseSystemFont(TVeskPaintBox& pb, const VeskSystemDataClass* systemData, const VeskCADDataClass* cadData) {
-  const VeskFontClass* font = !systemData ? nullptr : cadData ? systemData->systemCADFont() : systemData->systemFont();
+bool Zoomed(const TVeskPaintBox& pb) { return std::fabs(pb.zoomScale() - 1) >= 1e-6; }
+
+void FitPaintBox(TVeskPaintBox& pb, const TVeskRectF& rect) {
+  pb.setVAlignement(va_Center);
+  pb.setHAlignement(ha_Center);
+  pb.setWorldRect(rect);
+}
+
+void UseFont(TVeskPaintBox& pb, const VeskFontClass* screen, const VeskFontClass* cad, const VeskCADDataClass* cadData) {
+  const VeskFontClass* font = cadData ? cad : screen;
   if (!font) return;
   QFont f = pb.canvas().font();
   font->PasteDataTo(f);
   pb.canvas().setFont(f);
+}
+
+void UseSystemFont(TVeskPaintBox& pb, const VeskSystemDataClass* systemData, const VeskCADDataClass* cadData) {
+  if (systemData) UseFont(pb, systemData->systemFont(), systemData->systemCADFont(), cadData);
 }
 
 void DrawMemberOnPlane(TVeskPaintBox& pb, VeskDraftCommonSpanClass& member, const VeskSystemDataClass* systemData,

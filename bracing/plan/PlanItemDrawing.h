@@ -13,6 +13,7 @@ class VeskCADDataClass;
 class VeskCoordinateSystemClass;
 class VeskDraftCommonSpanClass;
 class VeskDrawingPlaneSystemDataClass;
+class VeskFontClass;
 class VeskNodeClass;
 class VeskPenClass;
 class VeskPlaneClass;
@@ -53,6 +54,13 @@ void DrawEndMarks(TVeskPaintBox& pb, const TPointF& i, const TPointF& j, double 
 
 // The rectangle (y up) widened to hold the point.
 void WidenRect(TVeskRectF& rect, const TPointF& p);
+// The user has zoomed the box: fitting it leaves it as it is then.
+bool Zoomed(const TVeskPaintBox& pb);
+// The box centred on the rectangle.
+void FitPaintBox(TVeskPaintBox& pb, const TVeskRectF& rect);
+// The screen font, or the CAD font for CAD output; the canvas font as it is
+// without that font.
+void UseFont(TVeskPaintBox& pb, const VeskFontClass* screen, const VeskFontClass* cad, const VeskCADDataClass* cadData);
 // The settings' system font, or their CAD font for CAD output.
 void UseSystemFont(TVeskPaintBox& pb, const VeskSystemDataClass* systemData, const VeskCADDataClass* cadData);
 // A framing member on the plane: its line from I to J in the colour, 3
