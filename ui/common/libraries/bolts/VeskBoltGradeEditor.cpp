@@ -215,6 +215,8 @@ void TFormVeskBoltGradeEditor::DeleteGrade() {
   if (!g || !ConfirmDeletion(QStringLiteral("the selected bolt grade?"))) return;
   StringGrid->CancelEditing();
   const int row = StringGrid->currentRow();
+  // The preset grade is freed with it: nothing may read it afterwards.
+  if (g == p_Preset) p_Preset = nullptr;
   boltCollection->RemoveBoltGrade(g);
   boltCollection->SetModified();
   FillGrid(GradeOfRow(std::min(row, boltCollection->numberOfBoltGrades() - 1)));

@@ -67,13 +67,13 @@ const NumberRule kRules[TFormVeskBoltGroupEditor::ne_Count] = {
     {"Hole oversize", "Bolt hole oversize", "mm", 0, 10, true},
 };
 
-void FillBoltList(QComboBox* list, const VeskBoltGroupClass* group, const QColor& nonPreferred) {
+void FillBoltList(QComboBox* list, const VeskBoltGroupClass* group, const VeskSystemDataClass* settings) {
   list->clear();
   const int n = group ? group->numberOfBolts() : 0;
   for (int i = 1; i <= n; ++i) {
     VeskBoltClass* b = group->GetBolt(i);
     list->addItem(b->name(), QVariant::fromValue(static_cast<void*>(b)));
-    if (!b->preference()) list->setItemData(i - 1, nonPreferred, Qt::BackgroundRole);
+    MarkNonPreferredSize(list, i - 1, b->preference(), settings);
   }
 }
 
@@ -386,11 +386,9 @@ void TFormVeskBoltGroupEditor::SelectBoltGroup(VeskBoltGroupClass* group, VeskBo
 }
 
 void TFormVeskBoltGroupEditor::SelectBolt(VeskBoltClass* selected) {
-  const VeskSystemDataClass* s = veskSystemData();
-  const QColor nonPreferred = s ? TColorToQColor(s->systemData.NonPreferredSizeColor) : QColor(Qt::lightGray);
   p_Filling = true;
-  FillBoltList(cbBolt, boltGroup, nonPreferred);
-  FillBoltList(cbDefaultBolt, boltGroup, nonPreferred);
+  FillBoltList(cbBolt, boltGroup, veskSystemData());
+  FillBoltList(cbDefaultBolt, boltGroup, veskSystemData());
   int index = cbBolt->findData(QVariant::fromValue(static_cast<void*>(selected)));
   if (index < 0 && cbBolt->count() > 0) index = 0;
   cbBolt->setCurrentIndex(index);

@@ -166,7 +166,7 @@ void TFormVeskSelectMaterialDataToImport::AddKinds() {
     return;
   }
   Kind kind{QString(), {QStringLiteral("Size name")}, true, rift_Size};
-  if (auto* timber = dynamic_cast<const TimberMaterialClass*>(sourMaterial)) {
+  if (dynamic_cast<const TimberMaterialClass*>(sourMaterial)) {
     kind.columns = {QStringLiteral("Code name")};
     kind.reset = rift_Code;
     kind.items = [](const VeskMaterialClass* m) {
@@ -175,7 +175,6 @@ void TFormVeskSelectMaterialDataToImport::AddKinds() {
         for (int i = 1; i <= t->numberOfCodes(); ++i) list << t->GetCode(i);
       return list;
     };
-    (void)timber;
   } else {
     kind.items = [](const VeskMaterialClass* m) {
       QList<VeskObjectClass*> list;

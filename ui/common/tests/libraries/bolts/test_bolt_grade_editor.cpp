@@ -127,6 +127,34 @@ TEST_F(BoltGradeEditorTest, CancelAfterDeletingPutsTheGradeBackInItsPlace) {
   EXPECT_EQ(bolts.GetBoltGrade(1)->name(), QStringLiteral("8.8/S"));
 }
 
+// Deleting the preset grade frees it: the list order's Cancel, which looks
+// the preset up again by name, must not read the freed grade.
+TEST_F(BoltGradeEditorTest, DeletingThePresetGradeLeavesNoPresetBehind) {
+  bolts.CreateAndAddBoltGrade()->setName(QStringLiteral("4.6/S"));
+  bolts.CreateAndAddBoltGrade()->setName(QStringLiteral("10.9/TB"));
+  auto d = Open(bolts.GetBoltGrade(2));
+  ASSERT_EQ(d->StringGrid->currentRow(), 1);
+  VeskHeadlessMessages().queueAnswer(true);
+  d->btnDelete->click();
+  ASSERT_EQ(bolts.numberOfBoltGrades(), 2);
+  WhenModal([](QWidget* w) {
+    auto* o = qobject_cast<TFormVeskBoltGradeListOrderEditor*>(w);
+    ASSERT_TRUE(o);
+    o->btnCancel->click();
+  });
+  d->ActionEditBoltGradeListOrder->trigger();
+  ASSERT_EQ(bolts.numberOfBoltGrades(), 2);
+  EXPECT_EQ(bolts.GetBoltGradeByName(QStringLiteral("4.6/S")), nullptr);
+  WhenModal([](QWidget* w) {
+    auto* o = qobject_cast<TFormVeskBoltGradeListOrderEditor*>(w);
+    ASSERT_TRUE(o);
+    o->btnOK->click();
+  });
+  d->ActionEditBoltGradeListOrder->trigger();
+  ASSERT_TRUE(d->boltGrade());
+  EXPECT_EQ(d->boltGrade(), bolts.GetBoltGrade(1)) << "without a preset the first row is current";
+}
+
 TEST_F(BoltGradeEditorTest, AnEmptyLibraryShowsOneBlankRowAndOkClosesAtOnce) {
   VeskBoltCollectionClass empty(nullptr);
   TFormVeskBoltGradeEditor d;
