@@ -161,9 +161,8 @@ QString SameNewHeadingsMessage(const VeskCompModelClass& model, const std::vecto
 void SetNewHeadingK1(VeskCompLoadCombinationFactorsClass& heading, MaterialCodeTypeSet code) {
   for (VeskCompFactorsClass* f : std::initializer_list<VeskCompFactorsClass*>{
            heading.workingStress(), heading.lSStrength(), heading.lSServiceability()}) {
-    const bool ws = f == heading.workingStress();
-    if (f->k1Beam() <= 0) f->setK1Beam(K1ChoiceTable(code, ws, false).front());
-    if (f->k1Joint() <= 0) f->setK1Joint(K1ChoiceTable(code, ws, true).front());
+    if (f->k1Beam() <= 0) f->setK1Beam(K1ChoiceTable(code, f->isWorkingStress(), false).front());
+    if (f->k1Joint() <= 0) f->setK1Joint(K1ChoiceTable(code, f->isWorkingStress(), true).front());
   }
 }
 
