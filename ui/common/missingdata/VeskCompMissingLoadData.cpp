@@ -48,6 +48,26 @@ void ForEachOwnHeading(const VeskCompMemberClass& m, F f) {
   }
 }
 
+// A row renames when it counts and names another heading.
+bool Renames(const VeskCompLoadNameRow& row, bool replaceMode) { return (!replaceMode || row.ticked) && Differs(row); }
+
+// The counting row that renames a heading of this name, or none.
+const VeskCompLoadNameRow* RenameOf(const std::vector<VeskCompLoadNameRow>& rows, const QString& name,
+                                    bool replaceMode) {
+  for (const VeskCompLoadNameRow& row : rows)
+    if (Renames(row, replaceMode) && row.oldName.compare(name, Qt::CaseInsensitive) == 0) return &row;
+  return nullptr;
+}
+
+// The members whose headings the rows rename: replace mode renames in every
+// member, also headings no member lacks.
+std::vector<VeskCompMemberClass*> RenamedMembers(const VeskCompModelClass& model, bool replaceMode) {
+  std::vector<VeskCompMemberClass*> members;
+  for (VeskCompMemberClass* m : Members(model))
+    if (replaceMode || m->hasMissingLoadLCHeadingsData()) members.push_back(m);
+  return members;
+}
+
 }  // namespace
 
 bool IsDefaultHeading(const QString& name) { return IsDefaultHeadingName(name); }
@@ -115,67 +135,70 @@ QStringList HeadingChoices(const VeskCompModelClass& model) {
   return names;
 }
 
-QString SameNewHeadingsMessage(const VeskCompModelClass& model, const std::vector<VeskCompLoadNameRow>& rows) {
-  for (size_t a = 0; a < rows.size(); ++a)
-    for (size_t b = a + 1; b < rows.size(); ++b) {
-      if (rows[a].newName.trimmed().isEmpty() ||
-          rows[a].newName.trimmed().compare(rows[b].newName.trimmed(), Qt::CaseInsensitive) != 0)
-        continue;
-      for (VeskCompMemberClass* m : Members(model))
-        if (m->HasLoadLCHeading(rows[a].oldName) && m->HasLoadLCHeading(rows[b].oldName))
-          return QStringLiteral("You are trying to replace headings '%1' and '%2' with same heading.\r\n"
-                                "These headings are used by member '%3' and can not be replaced with same heading.")
-              .arg(rows[a].oldName, rows[b].oldName, m->markName());
-    }
+QString SameNewHeadingsMessage(const VeskCompModelClass& model, const std::vector<VeskCompLoadNameRow>& rows,
+                               bool replaceMode) {
+  // Two headings of one member must not end with one name: a heading kept
+  // (unticked, or not listed) counts with its own name.
+  auto finalName = [&](const VeskCompLoadCombinationFactorsClass& h) {
+    const VeskCompLoadNameRow* row = RenameOf(rows, h.name(), replaceMode);
+    return row ? row->newName.trimmed() : h.name();
+  };
+  for (VeskCompMemberClass* m : RenamedMembers(model, replaceMode)) {
+    std::vector<const VeskCompLoadCombinationFactorsClass*> own;
+    ForEachOwnHeading(*m, [&](VeskCompLoadCombinationFactorsClass& h) { own.push_back(&h); });
+    for (size_t a = 0; a < own.size(); ++a)
+      for (size_t b = a + 1; b < own.size(); ++b) {
+        const bool renamed = RenameOf(rows, own[a]->name(), replaceMode) || RenameOf(rows, own[b]->name(), replaceMode);
+        if (!renamed || finalName(*own[a]).compare(finalName(*own[b]), Qt::CaseInsensitive) != 0) continue;
+        return QStringLiteral("You are trying to replace headings '%1' and '%2' with same heading.\r\n"
+                              "These headings are used by member '%3' and can not be replaced with same heading.")
+            .arg(own[a]->name(), own[b]->name(), m->markName());
+      }
+  }
   return QString();
 }
 
 void SetNewHeadingK1(VeskCompLoadCombinationFactorsClass& heading, MaterialCodeTypeSet code) {
   for (VeskCompFactorsClass* f : std::initializer_list<VeskCompFactorsClass*>{
            heading.workingStress(), heading.lSStrength(), heading.lSServiceability()}) {
-    const bool ws = f == heading.workingStress();
-    if (f->k1Beam() <= 0) f->setK1Beam(K1ChoiceTable(code, ws, false).front());
-    if (f->k1Joint() <= 0) f->setK1Joint(K1ChoiceTable(code, ws, true).front());
+    if (f->k1Beam() <= 0) f->setK1Beam(K1ChoiceTable(code, f->isWorkingStress(), false).front());
+    if (f->k1Joint() <= 0) f->setK1Joint(K1ChoiceTable(code, f->isWorkingStress(), true).front());
   }
 }
 
 bool UpdateLoadHeadings(VeskCompModelClass& model, const std::vector<VeskCompLoadNameRow>& rows, bool replaceMode,
                         bool addAll, MaterialCodeTypeSet code) {
-  VeskCompLCFactorsCollectionClass* library = LibraryHeadings(model);
   // The members are chosen once: a rename that completes a member must not
-  // drop it from the rows after. Replace mode renames in every member, also
-  // headings no member lacks.
-  std::vector<VeskCompMemberClass*> members;
-  for (VeskCompMemberClass* m : Members(model))
-    if (replaceMode || m->hasMissingLoadLCHeadingsData()) members.push_back(m);
-  bool added = false;
-  for (const VeskCompLoadNameRow& row : rows) {
-    const bool applied = replaceMode ? row.ticked && Differs(row) : (addAll && !replaceMode) || Differs(row);
-    if (!applied) continue;
-    for (VeskCompMemberClass* m : members) {
-      if (!m->HasLoadLCHeading(row.oldName)) continue;
-      if (addAll && !replaceMode) {
-        if (library && !library->GetLoadCombinationFactorsByName(row.oldName)) {
-          VeskCompLoadCombinationFactorsClass* h = library->CreateAndAddLoadCombinationFactors();
-          h->setName(row.oldName);
-          SetNewHeadingK1(*h, code);
-          // The headings are not the library's children: it is marked itself,
-          // or its file is never written.
-          library->SetModified();
-          model.compCommonDataCollection()->SetModified();
-          added = true;
-        }
-        continue;
-      }
+  // drop it from the rows after.
+  const std::vector<VeskCompMemberClass*> members = RenamedMembers(model, replaceMode);
+  if (!addAll || replaceMode) {
+    // Each heading is renamed once, by the name it had: a chain (A to B, B to
+    // C) or a swap never renames a heading twice.
+    for (VeskCompMemberClass* m : members)
       ForEachOwnHeading(*m, [&](VeskCompLoadCombinationFactorsClass& h) {
-        if (h.name().compare(row.oldName, Qt::CaseInsensitive) == 0) {
-          h.setName(row.newName.trimmed());
+        if (const VeskCompLoadNameRow* row = RenameOf(rows, h.name(), replaceMode)) {
+          h.setName(row->newName.trimmed());
           m->SetToCalculate();
         }
       });
-    }
+    model.SetModified();
+    return false;
   }
-  if (!addAll) model.SetModified();
+  VeskCompLCFactorsCollectionClass* library = LibraryHeadings(model);
+  bool added = false;
+  for (const VeskCompLoadNameRow& row : rows)
+    for (VeskCompMemberClass* m : members) {
+      if (!m->HasLoadLCHeading(row.oldName) || !library || library->GetLoadCombinationFactorsByName(row.oldName))
+        continue;
+      VeskCompLoadCombinationFactorsClass* h = library->CreateAndAddLoadCombinationFactors();
+      h->setName(row.oldName);
+      SetNewHeadingK1(*h, code);
+      // The headings are not the library's children: it is marked itself,
+      // or its file is never written.
+      library->SetModified();
+      model.compCommonDataCollection()->SetModified();
+      added = true;
+    }
   return added;
 }
 

@@ -42,11 +42,14 @@ void ApplyUDLRows(VeskCompModelClass& model, const std::vector<VeskCompLoadNameR
 QStringList HeadingNames(const VeskCompModelClass& model, bool replaceMode);
 // The drop-down: the library's headings in library order.
 QStringList HeadingChoices(const VeskCompModelClass& model);
-// Empty when no member has two old names of rows mapped to one new name;
-// else the message naming the first such pair and member.
-QString SameNewHeadingsMessage(const VeskCompModelClass& model, const std::vector<VeskCompLoadNameRow>& rows);
+// Empty when no member that the rows rename in would end with two headings
+// of one name (a heading no counting row renames keeps its own); else the
+// message naming the first such pair and member.
+QString SameNewHeadingsMessage(const VeskCompModelClass& model, const std::vector<VeskCompLoadNameRow>& rows,
+                               bool replaceMode);
 // Renames the members' headings per counting row (update mode: members
-// with missing headings; replace mode: every member). With addAll each row's
+// with missing headings; replace mode: every member), each heading once by
+// the name it had. With addAll each row's
 // old name joins the library when it lacks it; true when any did.
 bool UpdateLoadHeadings(VeskCompModelClass& model, const std::vector<VeskCompLoadNameRow>& rows, bool replaceMode,
                         bool addAll, MaterialCodeTypeSet code);

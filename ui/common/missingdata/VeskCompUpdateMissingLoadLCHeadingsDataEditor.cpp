@@ -47,7 +47,7 @@ QStringList TFrameVeskCompUpdateMissingLoadLCHeadingsDataEditor::Choices() const
 
 void TFrameVeskCompUpdateMissingLoadLCHeadingsDataEditor::ActionUpdateLoadDataExecute() {
   if (!compModel()) return;
-  const QString refused = comp_missing_load::SameNewHeadingsMessage(*compModel(), Rows());
+  const QString refused = comp_missing_load::SameNewHeadingsMessage(*compModel(), Rows(), replaceMode());
   if (!refused.isEmpty()) {
     const VeskDimmerSettings d = DimmerSettingsOf(veskSystemData());
     ShowMessageDialog(this, veskSystemData() ? &d : nullptr, refused, helpKeyword);

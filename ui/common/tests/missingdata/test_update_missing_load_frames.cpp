@@ -251,6 +251,53 @@ TEST_F(MissingLoadFramesTest, TwoHeadingsOfOneMemberMappedToOneNameAreRefusedAnd
   EXPECT_FALSE(comp->hasMissingLoadLCHeadingsData());
 }
 
+// A member must never end with two headings of one name, also when one of
+// them is kept: a heading the library holds (listed in replace mode only),
+// or, in replace mode, an unticked row whose box names something else.
+TEST_F(MissingLoadFramesTest, ARenameOntoAHeadingTheMemberKeepsIsRefused) {
+  for (const bool replace : {false, true}) {
+    SCOPED_TRACE(replace);
+    VeskHeadlessMessages().clear();
+    VeskCompMemberClass* m = Member(replace ? "M2" : "M1");
+    Heading(m, 2, "Floor live");
+    Heading(m, 3, "A");
+    auto& f = Frame(replace, "tsLoadLCHeadings");
+    const int a = int(f.names().indexOf(QStringLiteral("A")));
+    ASSERT_GE(a, 0);
+    if (replace) {
+      const int kept = int(f.names().indexOf(QStringLiteral("Floor live")));
+      Pick(f, kept, "Roof live");  // chosen, but not ticked: the heading keeps its name
+      f.SetTicked(kept, false);
+      for (int r = 0; r < int(f.names().size()); ++r)
+        if (r != a && r != kept) f.SetTicked(r, false);
+    }
+    Pick(f, a, "Floor live");
+    f.btnUpdateLoadData->click();
+    EXPECT_EQ(VeskHeadlessMessages().dialogs(),
+              QStringList{QStringLiteral("You are trying to replace headings 'Floor live' and 'A' with same "
+                                         "heading.\r\nThese headings are used by member 'M1' and can not be "
+                                         "replaced with same heading.")});  // M1 first, also in the second round
+    EXPECT_EQ(m->LCFactorsCollection()->GetLoadCombinationFactors(2)->name(), QStringLiteral("Floor live"));
+    EXPECT_EQ(m->LCFactorsCollection()->GetLoadCombinationFactors(3)->name(), QStringLiteral("A"));
+  }
+}
+
+// Each heading is renamed by the name it had: a swap leaves two distinct
+// headings, never one name twice.
+TEST_F(MissingLoadFramesTest, ReplaceModeSwapsTwoHeadingsOfOneMember) {
+  VeskCompMemberClass* m = Member("B1");
+  Heading(m, 2, "Floor live");
+  Heading(m, 3, "Roof live");
+  auto& f = Frame(true, "tsLoadLCHeadings");
+  ASSERT_EQ(f.names(), (QStringList{"Floor live", "Roof live"}));
+  Pick(f, 0, "Roof live");
+  Pick(f, 1, "Floor live");
+  f.btnUpdateLoadData->click();
+  EXPECT_TRUE(VeskHeadlessMessages().dialogs().isEmpty());
+  EXPECT_EQ(m->LCFactorsCollection()->GetLoadCombinationFactors(2)->name(), QStringLiteral("Roof live"));
+  EXPECT_EQ(m->LCFactorsCollection()->GetLoadCombinationFactors(3)->name(), QStringLiteral("Floor live"));
+}
+
 TEST_F(MissingLoadFramesTest, ReplaceModeRenamesHeadingsOfMembersThatMissNothing) {
   VeskCompMemberClass* m = Member("B1");
   Heading(m, 2, "Floor live");
