@@ -17,9 +17,9 @@
 #include "VeskCompLoadCombinationData.h"
 #include "VeskCompMember.h"
 #include "VeskCompMemberChecks.h"
+#include "CompLoadCalculatorRules.h"
 #include "VeskCompLoadCalculator.h"
 #include "VeskCompModel.h"
-#include "VeskCompSystemData.h"
 #include "VeskEditorsCommand.h"
 #include "VeskMarkNames.h"
 #include "VeskMessageDialogs.h"
@@ -330,19 +330,14 @@ void TFormVeskCompLoadCombinationEditor::FillBaseRow(int row, VeskCompLoadCaseCl
     g->SetCellEditable(row, column, p_Rules->BaseCellEditable(column, c));
   }
   if (loadAxis == lat_YAxis) g->SetCellColors(row, B::bc_Angle, palette().color(QPalette::Button));
-  if (magnitudePadShown())
+  if (CompLoadCalculatorRules::MagnitudePadOn(veskSystemData()))
     g->SetCellHint(row, B::bc_Magnitude, QStringLiteral("Right click to open expanded Load magnitude editor"));
-}
-
-bool TFormVeskCompLoadCombinationEditor::magnitudePadShown() const {
-  const VeskCompSystemDataClass* comp = veskSystemData() ? veskSystemData()->compSystemData() : nullptr;
-  return comp && comp->compData.UseLoadMagnitudeEditor;
 }
 
 void TFormVeskCompLoadCombinationEditor::OpenMagnitudeEditor(int row) {
   VeskCompLoadCaseClass* c = p_Rules->collection() ? p_Rules->collection()->GetLoadCase(row + 1) : nullptr;
   // View mode and the empty row edit nothing.
-  if (!magnitudePadShown() || !c || StringGridBaseCase->IsPlaceholderRow(row) ||
+  if (!CompLoadCalculatorRules::MagnitudePadOn(veskSystemData()) || !c || StringGridBaseCase->IsPlaceholderRow(row) ||
       !p_Rules->BaseCellEditable(B::bc_Magnitude, c))
     return;
   TFormVeskCompLoadCalculator pad(this);

@@ -56,7 +56,6 @@ class TFormVeskCompLoadCombinationEditor : public TFormVeskBaseEditor {
   // The load magnitude pad on a base case's magnitude (a right click on it
   // with the magnitude pad setting on): OK writes the text into the case.
   void OpenMagnitudeEditor(int row);
-  bool magnitudePadShown() const;
 
   QTabWidget *pcMain = nullptr, *pcCombinations = nullptr;
   TVeskCellGrid *StringGridBaseCase = nullptr, *StringGridWS = nullptr, *StringGridLS = nullptr,

@@ -5,6 +5,7 @@
 #include "CompReactionRules.h"
 #include "VeskCompEditStringCommand.h"
 #include "VeskCompMember.h"
+#include "VeskCompSystemData.h"
 #include "VeskEvaluator.h"
 #include "VeskInputEditorCore.h"
 #include "VeskSystemData.h"
@@ -184,4 +185,9 @@ bool CompLoadCalculatorRules::StoreLoadArea(IVeskJobModel* model, VeskSystemData
   member->setLoadAreaEquation(text);
   command->SetRedoValue(member->loadAreaEquation());
   return true;
+}
+
+bool CompLoadCalculatorRules::MagnitudePadOn(const VeskSystemDataClass* settings) {
+  const VeskCompSystemDataClass* comp = settings ? settings->compSystemData() : nullptr;
+  return comp && comp->compData.UseLoadMagnitudeEditor;
 }

@@ -21,6 +21,9 @@ class CompLoadCalculatorRules {
   // mark's design variables of its gravity axis.
   static QString CheckLoadArea(VeskCompMemberClass* member, const QString& text);
   static QString MagnitudeMessage();
+  // The settings' "Show load magnitude calculator": the pad opens from a
+  // load's magnitude.
+  static bool MagnitudePadOn(const VeskSystemDataClass* settings);
   static QString LoadAreaMessage();
 
   // Everything from the first "@" (empty without one).

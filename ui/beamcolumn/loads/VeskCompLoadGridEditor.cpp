@@ -18,7 +18,6 @@
 #include <QApplication>
 #include "VeskCompMember.h"
 #include "VeskCompMemberLoadCollection.h"
-#include "VeskCompSystemData.h"
 #include "VeskSystemData.h"
 #include "VeskCompMemberUDLoad.h"
 #include "VeskCompMemberUDLoadSelect.h"
@@ -170,16 +169,11 @@ TFrameVeskCompLoadGridEditor::TFrameVeskCompLoadGridEditor(QWidget* parent) : TF
     if (p_Filling) return;
     SetMagnitudeHeading();
     UpdateActions();
-    if (MagnitudePadOnSelection()) {
+    if (CompLoadCalculatorRules::MagnitudePadOn(veskSystemData())) {
       p_SwallowDoubleClick = true;
       StartMagnitudeTimer();
     }
   });
-}
-
-bool TFrameVeskCompLoadGridEditor::MagnitudePadOnSelection() const {
-  const VeskCompSystemDataClass* comp = veskSystemData() ? veskSystemData()->compSystemData() : nullptr;
-  return comp && comp->compData.UseLoadMagnitudeEditor;
 }
 
 void TFrameVeskCompLoadGridEditor::StartMagnitudeTimer() { p_MagnitudeTimer->start(); }
@@ -187,7 +181,7 @@ void TFrameVeskCompLoadGridEditor::StartMagnitudeTimer() { p_MagnitudeTimer->sta
 bool TFrameVeskCompLoadGridEditor::magnitudeTimerActive() const { return p_MagnitudeTimer->isActive(); }
 
 bool TFrameVeskCompLoadGridEditor::TakeDoubleClickSwallow() {
-  const bool swallow = p_SwallowDoubleClick && MagnitudePadOnSelection();
+  const bool swallow = p_SwallowDoubleClick && CompLoadCalculatorRules::MagnitudePadOn(veskSystemData());
   p_SwallowDoubleClick = false;
   return swallow;
 }

@@ -126,7 +126,6 @@ class TFrameVeskCompLoadGridEditor : public TFrameVeskBaseEmptyEditor {
   // (kind, items, eccentricity); false on Cancel or without a pick.
   bool RunReferencePick(int row, ReactionActionType kind, const QString& selected,
                         const std::function<QString(ReactionActionType, const QString&, const QString&)>& magnitude);
-  bool MagnitudePadOnSelection() const;
   bool p_Filling = false;
   bool p_SwallowDoubleClick = false;
   QTimer* p_MagnitudeTimer = nullptr;

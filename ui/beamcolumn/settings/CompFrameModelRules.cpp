@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 
 #include "VeskCompMember.h"
 #include "VeskCompModel.h"
@@ -84,8 +85,19 @@ bool CopyFrameModelFile(const QString& file, const QString& target, QString& pro
   const QString to = QFileInfo(target).canonicalFilePath();
   bool copied = false;
   if (!from.isEmpty() && from != to) {
-    if (QFileInfo(target).isFile()) QFile::remove(target);
-    copied = QFile::copy(file, target);
+    // Written aside and put in place whole: a copy that fails leaves the
+    // file already at the target as it was.
+    QFile in(file);
+    QSaveFile out(target);
+    if (in.open(QIODevice::ReadOnly) && out.open(QIODevice::WriteOnly)) {
+      bool written = true;
+      while (written && !in.atEnd()) {
+        const QByteArray chunk = in.read(1 << 16);
+        written = !chunk.isEmpty() && out.write(chunk) == chunk.size();
+      }
+      if (written && in.error() == QFileDevice::NoError) copied = out.commit();
+      else out.cancelWriting();
+    }
   }
   if (!copied) problem = QStringLiteral("Can not copy File: ") + QFileInfo(file).fileName();
   return copied;

@@ -33,6 +33,7 @@ enum class CompSaveAtChoice {
 CompSaveAtChoice SaveAtChoiceOf(const QString& file, const QString& projectFolder);
 // The file of the same name in the project folder.
 QString SaveAtTarget(const QString& file, const QString& projectFolder);
-// Copies the file to target, replacing a file there; never onto itself.
+// Copies the file to target, replacing a file there; never onto itself. A
+// copy that fails leaves the target as it was.
 // problem is "Can not copy File: " and the file's name on failure.
 bool CopyFrameModelFile(const QString& file, const QString& target, QString& problem);

@@ -300,6 +300,17 @@ TEST_F(CompFrameModelEditorTest, SaveAtTellsFoldersApartByLetterCase) {
   QString problem;
   EXPECT_FALSE(CopyFrameModelFile(file, file, problem)) << "never onto itself";
   EXPECT_EQ(problem, "Can not copy File: frame_multi.txt");
+
+  // A copy that fails leaves the file already at the target as it was; one
+  // that succeeds replaces it whole.
+  const QString kept = Copy(FrameFixture("frame_multi.txt"), project + QStringLiteral("frame_multi.txt"), 100);
+  problem.clear();
+  EXPECT_FALSE(CopyFrameModelFile(root.path() + QStringLiteral("/Project"), kept, problem)) << "a folder is no file";
+  EXPECT_EQ(problem, "Can not copy File: Project");
+  EXPECT_EQ(QFileInfo(kept).size(), 100);
+  EXPECT_TRUE(CopyFrameModelFile(file, kept, problem));
+  EXPECT_EQ(QFileInfo(kept).size(), QFileInfo(file).size());
+  EXPECT_EQ(QDir(project).entryList(QDir::Files), QStringList{"frame_multi.txt"}) << "nothing left aside";
 }
 
 TEST_F(CompFrameModelEditorTest, ToCompFrameMarkTakesTheChosenModelAndCancelChangesNothing) {
