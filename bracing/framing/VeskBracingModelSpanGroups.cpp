@@ -16,8 +16,6 @@
 
 namespace {
 
-TPoint3D Minus(const TPoint3D& a, const TPoint3D& b) { return {a.X - b.X, a.Y - b.Y, a.Z - b.Z}; }
-
 // The outline on the group's own plane (plan X and -Z without one).
 QList<TPointF> OutlineOf(VeskBracingSpanGroupClass& group) {
   QList<TPointF> points;
@@ -145,7 +143,7 @@ VeskDraftSpanClass* VeskBracingModelClass::CreateAndAddDraftSpanForGroup(const C
             move = user && user->spanGroup() == group;
           }
         }
-        TranslateSingleDraftNode(span, node, move, Minus(ends[e], node->point()));
+        TranslateSingleDraftNode(span, node, move, SubtractPoint3D(ends[e], node->point()));
         node->setToIgnore(false);
         if (auto* now = dynamic_cast<VeskDraftNodeClass*>(e == 0 ? span->INode() : span->JNode()))
           now->setToIgnore(false);
