@@ -16,20 +16,16 @@
 
 namespace {
 
-// The outline on the group's own plane (plan X and -Z without one).
-QList<TPointF> OutlineOf(VeskBracingSpanGroupClass& group) {
-  QList<TPointF> points;
-  VeskDrawingPlaneClass* plane = group.drawingPlane();
-  for (int i = 1; i <= group.numberOfNodes(); ++i) {
-    const TPoint3D p = group.GetNode(i)->point();
-    points << (plane ? plane->GlobalToLocal(p) : TPointF{p.X, -p.Z});
-  }
-  return points;
-}
-
+// A point on the group's own plane (plan X and -Z without one).
 TPointF OnOutlinePlane(VeskBracingSpanGroupClass& group, const TPoint3D& p) {
   VeskDrawingPlaneClass* plane = group.drawingPlane();
   return plane ? plane->GlobalToLocal(p) : TPointF{p.X, -p.Z};
+}
+
+QList<TPointF> OutlineOf(VeskBracingSpanGroupClass& group) {
+  QList<TPointF> points;
+  for (int i = 1; i <= group.numberOfNodes(); ++i) points << OnOutlinePlane(group, group.GetNode(i)->point());
+  return points;
 }
 
 // Inside the polygon, or on its edge within the tolerance (the first and
