@@ -34,6 +34,3 @@ inline bool ItemEndPoints(const VeskObjectClass* item, bool withLines, TPoint3D&
   p2 = n2->point();
   return true;
 }
-
-inline TPoint3D AddPoints(const TPoint3D& a, const TPoint3D& b) { return {a.X + b.X, a.Y + b.Y, a.Z + b.Z}; }
-inline TPoint3D SubPoints(const TPoint3D& a, const TPoint3D& b) { return {a.X - b.X, a.Y - b.Y, a.Z - b.Z}; }

@@ -45,7 +45,7 @@ void VeskBracingModelClass::MoveItemEnds(VeskObjectClass* item, const TPoint3D& 
     const TPoint3D& offset = offsets[end - 1];
     VeskDraftNodeClass* node = ItemEndNode(item, end);
     if (!node || Point3DLength(offset) <= SameItemTolerance) continue;
-    ShiftItemEnd(item, node, AddPoints(node->point(), offset), moves[end - 1]);
+    ShiftItemEnd(item, node, AddPoint3D(node->point(), offset), moves[end - 1]);
     item->SetToRedraw();
     SetModified();
     SetToCalculate();

@@ -16,8 +16,6 @@
 
 namespace {
 
-constexpr double StraightTolerance = 3.0;  // mm off the line between the end nodes
-
 template <class Item>
 void AddEndNodes(const Item* item, std::vector<VeskDraftNodeClass*>& nodes) {
   for (int end = 1; end <= 2; ++end) {
@@ -29,8 +27,9 @@ void AddEndNodes(const Item* item, std::vector<VeskDraftNodeClass*>& nodes) {
 bool InStraightLine(const std::vector<VeskDraftNodeClass*>& nodes, const VeskNodeClass* first,
                     const VeskNodeClass* second) {
   const VeskLineClass line(nullptr, first->point(), second->point());
-  return std::all_of(nodes.begin(), nodes.end(),
-                     [&](const VeskNodeClass* n) { return line.PointDistanceFromLine(n->point()) < StraightTolerance; });
+  return std::all_of(nodes.begin(), nodes.end(), [&](const VeskNodeClass* n) {
+    return line.PointDistanceFromLine(n->point()) < VeskBracingModelClass::StraightTolerance;
+  });
 }
 
 const QString MergeLineBreak = QString(QChar(12)) + QChar(13);

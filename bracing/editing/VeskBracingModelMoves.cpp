@@ -15,8 +15,6 @@ namespace {
 
 constexpr double IgnoredMove = 1.0;  // mm: moves this short or shorter do nothing
 
-TPoint3D Scaled(const TPoint3D& p, int k) { return {p.X * float(k), p.Y * float(k), p.Z * float(k)}; }
-
 // Nodes held across merges: a node merged away reads as none.
 class NodeLinks {
  public:
@@ -53,7 +51,7 @@ void VeskBracingModelClass::RestoreDraftWallUserSpanLocations() {
 void VeskBracingModelClass::TranslateDraftNode(VeskDraftNodeClass* node, const VeskSystemDataClass* settings,
                                                bool move, const TPoint3D& offset) {
   if (!node || Point3DLength(offset) <= IgnoredMove) return;
-  const TPoint3D target = AddPoints(node->point(), offset);
+  const TPoint3D target = AddPoint3D(node->point(), offset);
   VeskDraftNodeClass* result = nullptr;
   if (move) {
     result = ShiftItemEnd(nullptr, node, target, true);
@@ -76,7 +74,7 @@ void VeskBracingModelClass::TranslateNode(VeskObjectClass* item, VeskObjectClass
   auto* node = dynamic_cast<VeskDraftNodeClass*>(item);
   auto* onto = dynamic_cast<VeskDraftNodeClass*>(target);
   if (kind != tnt_ToPoint || !node || !onto) return;
-  TranslateSingleDraftNode(nullptr, node, true, SubPoints(onto->point(), node->point()));
+  TranslateSingleDraftNode(nullptr, node, true, SubtractPoint3D(onto->point(), node->point()));
 }
 
 void VeskBracingModelClass::TranslateNodesToStraightLine() {
@@ -90,7 +88,7 @@ void VeskBracingModelClass::TranslateNodesToStraightLine() {
   for (VeskDraftNodeClass* n : nodes)
     if (n != first && n != second) others.Add(n);
   others.ForEach([&](VeskDraftNodeClass* n) {
-    TranslateSingleDraftNode(nullptr, n, true, SubPoints(line.PointProjectionOnLine(n->point()), n->point()));
+    TranslateSingleDraftNode(nullptr, n, true, SubtractPoint3D(line.PointProjectionOnLine(n->point()), n->point()));
   });
   SetModified();
   SetToCalculate();
@@ -258,9 +256,9 @@ void VeskBracingModelClass::PasteDraftItem(VeskObjectClass* item, const TPoint3D
   TPoint3D a, b;
   if (KindOf(item) == ItemKind::None || !ItemEndPoints(item, false, a, b)) return;
   for (int k = 0; k < count; ++k) {
-    const TPoint3D offset = AddPoints(firstOffset, Scaled(step, k));
+    const TPoint3D offset = AddPoint3D(firstOffset, ScalePoint3D(step, k));
     if (Point3DLength(offset) <= SameItemTolerance) continue;
-    PasteCopy(*this, item, AddPoints(a, offset), AddPoints(b, offset), settings);
+    PasteCopy(*this, item, AddPoint3D(a, offset), AddPoint3D(b, offset), settings);
     SetModified();
     SetToCalculate();
   }
@@ -275,7 +273,7 @@ void VeskBracingModelClass::PasteDraftItemPerpendicular(VeskObjectClass* sample,
     if (!ItemEndPoints(item, false, a, b)) continue;
     const TPointF la = plane.GlobalToLocal(a), lb = plane.GlobalToLocal(b);
     for (int k = 0; k < count; ++k) {
-      const TPoint3D offset = AddPoints(firstOffset, Scaled(step, k));
+      const TPoint3D offset = AddPoint3D(firstOffset, ScalePoint3D(step, k));
       if (Point3DLength(offset) <= SameItemTolerance) continue;
       // Only the offset along the plane's normal is taken.
       PasteCopy(*this, item, plane.LocalToGlobal(TPoint3D{la.X, la.Y, offset.Z}),
@@ -318,7 +316,7 @@ void VeskBracingModelClass::MirrorSelectedItems(DraftElementTypeSet kind, bool c
     for (int end = 1; end <= 2; ++end)
       if (VeskDraftNodeClass* node = ItemEndNode(item, end))
         TranslateSingleDraftNode(item, node, node->numberOfReferences() == 1,
-                                 SubPoints(mirrored[end - 1], node->point()));
+                                 SubtractPoint3D(mirrored[end - 1], node->point()));
   }
   ReSetSelectedProcess();
   UpdateWallOutlines();

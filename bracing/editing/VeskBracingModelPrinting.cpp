@@ -140,7 +140,7 @@ VeskDrawingPlaneClass* VeskBracingModelClass::AddPlaneForObject1(VeskObjectClass
   TPoint3D p1, p2;
   if (!ItemEndPoints(item, true, p1, p2)) return plane;
   const TPoint3D origin = iNode ? p1 : p2, other = iNode ? p2 : p1;
-  const TPoint3D dir{other.X - origin.X, other.Y - origin.Y, other.Z - origin.Z};
+  const TPoint3D dir = SubtractPoint3D(other, origin);
   plane->setOrigin(origin);
   plane->CreatePlaneNormal();
   plane->planeNormal()->setNormalType(_vtUserXYZ);

@@ -3,6 +3,7 @@
 #include "VeskBracingModel.h"
 #include "VeskBracingWallData.h"
 #include "VeskDraftSpan.h"
+#include "VeskMaths.h"
 
 namespace {
 // Face by face, with the wall's drawing plane set to the face, each user
@@ -48,9 +49,9 @@ void VeskBracingWallDataClass::RestoreDraftWallUserSpanLocations() {
     for (int end = 1; end <= 2; ++end) {
       auto* node = dynamic_cast<VeskDraftNodeClass*>(end == 1 ? stud.INode() : stud.JNode());
       if (!node) continue;
-      const TPoint3D to = plane.LocalToGlobal(end == 1 ? stud.IPoint() : stud.JPoint()), at = node->point();
+      const TPoint3D to = plane.LocalToGlobal(end == 1 ? stud.IPoint() : stud.JPoint());
       model->TranslateSingleDraftNode(&stud, node, node->numberOfReferences() == 1,
-                                      {to.X - at.X, to.Y - at.Y, to.Z - at.Z});
+                                      SubtractPoint3D(to, node->point()));
     }
   });
 }

@@ -15,8 +15,6 @@ class VeskDraftSpanClass;
 
 namespace framing_run {
 
-// Nodes this far (mm) or more from the run's line are not on it.
-inline constexpr double StraightTolerance = 3.0;
 // A beam/column member has at most this many spans.
 inline constexpr int MaxMemberSpans = 9;
 

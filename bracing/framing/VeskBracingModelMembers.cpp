@@ -23,14 +23,9 @@ using namespace framing_run;
 
 namespace {
 
-VeskCommonBaseModelClass* BeamColumnModelOf(const VeskObjectClass* model) {
-  VeskModelClass* job = JobModelAbove(model);
-  return job ? job->compModel() : nullptr;
-}
-
 template <class F>
 void ForEachCompMember(const VeskObjectClass* model, F f) {
-  VeskCommonBaseModelClass* beams = BeamColumnModelOf(model);
+  VeskCommonBaseModelClass* beams = BeamColumnModelAbove(model);
   if (!beams) return;
   for (int i = 1; i <= beams->numberOfMembers(); ++i)
     if (auto* m = dynamic_cast<VeskCompMemberClass*>(beams->GetMember(i))) f(*m);

@@ -16,22 +16,16 @@
 
 namespace {
 
-TPoint3D Minus(const TPoint3D& a, const TPoint3D& b) { return {a.X - b.X, a.Y - b.Y, a.Z - b.Z}; }
-
-// The outline on the group's own plane (plan X and -Z without one).
-QList<TPointF> OutlineOf(VeskBracingSpanGroupClass& group) {
-  QList<TPointF> points;
-  VeskDrawingPlaneClass* plane = group.drawingPlane();
-  for (int i = 1; i <= group.numberOfNodes(); ++i) {
-    const TPoint3D p = group.GetNode(i)->point();
-    points << (plane ? plane->GlobalToLocal(p) : TPointF{p.X, -p.Z});
-  }
-  return points;
-}
-
+// A point on the group's own plane (plan X and -Z without one).
 TPointF OnOutlinePlane(VeskBracingSpanGroupClass& group, const TPoint3D& p) {
   VeskDrawingPlaneClass* plane = group.drawingPlane();
   return plane ? plane->GlobalToLocal(p) : TPointF{p.X, -p.Z};
+}
+
+QList<TPointF> OutlineOf(VeskBracingSpanGroupClass& group) {
+  QList<TPointF> points;
+  for (int i = 1; i <= group.numberOfNodes(); ++i) points << OnOutlinePlane(group, group.GetNode(i)->point());
+  return points;
 }
 
 // Inside the polygon, or on its edge within the tolerance (the first and
@@ -145,7 +139,7 @@ VeskDraftSpanClass* VeskBracingModelClass::CreateAndAddDraftSpanForGroup(const C
             move = user && user->spanGroup() == group;
           }
         }
-        TranslateSingleDraftNode(span, node, move, Minus(ends[e], node->point()));
+        TranslateSingleDraftNode(span, node, move, SubtractPoint3D(ends[e], node->point()));
         node->setToIgnore(false);
         if (auto* now = dynamic_cast<VeskDraftNodeClass*>(e == 0 ? span->INode() : span->JNode()))
           now->setToIgnore(false);

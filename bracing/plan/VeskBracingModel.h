@@ -149,6 +149,7 @@ class VeskBracingModelClass : public VeskCommonModelClass, public IVeskBracingMo
   static constexpr double NodeShareTolerance = 0.01;  // mm, every coordinate
   static constexpr double SameItemTolerance = 1e-6;   // mm
   static constexpr double CrossingTolerance = 1.0;    // mm
+  static constexpr double StraightTolerance = 3.0;    // mm: nodes this far or more off a run's line are not on it
   VeskBracingWallDataClass* FindWallData(const TPoint3D& start, const TPoint3D& end, double tolerance) const;
   VeskBracingWallDataClass* FindWallDataOnSamePosition(const TPoint3D& start, const TPoint3D& end) const {
     return FindWallData(start, end, SameItemTolerance);

@@ -33,6 +33,11 @@ VeskModelClass* JobModelAbove(const VeskObjectClass* object) {
   return object ? object->GetParent<VeskModelClass>() : nullptr;
 }
 
+VeskCommonBaseModelClass* BeamColumnModelAbove(const VeskObjectClass* object) {
+  VeskModelClass* job = JobModelAbove(object);
+  return job ? job->compModel() : nullptr;
+}
+
 VeskDraftCommonSpanClass::VeskDraftCommonSpanClass(VeskObjectClass* parent)
     : VeskSpanClass(parent), p_SolidLine(std::make_unique<VeskSolidLineClass>(this)) {}
 

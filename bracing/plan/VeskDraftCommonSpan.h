@@ -13,6 +13,7 @@
 #include "VeskSpan.h"
 #include "SpanScheduleDataRecord.h"
 
+class VeskCommonBaseModelClass;
 class VeskCompMaterialDataClass;
 
 class TimberCrossLamGlueGapClass;
@@ -154,9 +155,11 @@ class VeskDraftCommonSpanClass : public VeskSpanClass {
   VeskSolidLineListClass p_SolidLines;
 };
 
-// The bracing model and the job model above an object; none when absent.
+// The bracing model, the job model and the job's beam/column model above
+// an object; none when absent.
 VeskBracingModelClass* BracingModelAbove(const VeskObjectClass* object);
 VeskModelClass* JobModelAbove(const VeskObjectClass* object);
+VeskCommonBaseModelClass* BeamColumnModelAbove(const VeskObjectClass* object);
 // The end nodes of a span taken from its stored numbers in the bracing
 // model above it; an end whose number is no node is left without one.
 void FixUpSpanEnds(VeskCommonSpanClass& span);

@@ -24,15 +24,6 @@ VESK_CLASS_IMPL(VeskDraftSpanClass, VeskDraftCommonSpanClass)
 VESK_CLASS_IMPL(VeskDraftWallSpanClass, VeskDraftSpanClass)
 VESK_CLASS_IMPL(VeskDraftWallUserSpanClass, VeskDraftWallSpanClass)
 
-namespace {
-
-VeskCommonBaseModelClass* BeamColumnModelAbove(const VeskObjectClass* object) {
-  VeskModelClass* job = JobModelAbove(object);
-  return job ? job->compModel() : nullptr;
-}
-
-}  // namespace
-
 VeskDraftSpanClass::VeskDraftSpanClass(VeskObjectClass* parent) : VeskDraftCommonSpanClass(parent) {}
 
 VeskDraftSpanClass::~VeskDraftSpanClass() = default;
