@@ -5,12 +5,15 @@
 // lies outside the folder, and the copy of the current footing.
 #include <QFile>
 #include <QImage>
+#include <QTimer>
 
 #include "DodeDizuCopyCurrentMember.h"
 #include "DodeDizuCreateNewMember.h"
 #include "DodeDizuModelLoad.h"
 #include "FootFormsTestSupport.h"
+#include "VeskAddictSpellEdit.h"
 #include "VeskAddictSpellRichEdit.h"
+#include "VeskCommonDataModule.h"
 #include "VeskMemberSchedule.h"
 
 namespace {
@@ -62,6 +65,7 @@ class FootMarkFormsTest : public FootFormsFixture {
       d->Highlight(chosen);
       d->ToggleNodeState(d->NodeOf(chosen));
       d->chbSaveBitmapToJobDir->setChecked(pictureToJob);
+      SaveReviewShot(d, "foot_select_default_model");
       d->btnOK->click();
     });
     ASSERT_TRUE(form.btnLoadDefaultModel->isEnabled());
@@ -375,6 +379,50 @@ TEST_F(FootMarkFormsTest, ACopyKeepsTheFootingsEntriesAndTakesTheFormsTexts) {
   UndoRedo(false);
   ASSERT_TRUE(Mark(QStringLiteral("F1A")));
   ExpectF1Entries(*Mark(QStringLiteral("F1A")), false);
+}
+
+// With automatic spelling on, the copy form checks the texts before the
+// name and the new-mark form after it: a clashing name is told after the
+// spelling dialog in the one and without it in the other.
+TEST_F(FootMarkFormsTest, TheCopyFormChecksSpellingBeforeTheNameTheNewMarkFormNot) {
+  std::unique_ptr<TVeskCommonDataModuleUnit> data;
+  if (!VeskCommonDataModule()) data = std::make_unique<TVeskCommonDataModuleUnit>();
+  if (!VeskLiveSpellChecker() || !VeskLiveSpellChecker()->loaded()) GTEST_SKIP() << "no en_AU dictionary installed";
+  settings->systemData.DoSpellCheck = true;
+  // For each spelling dialog: how many messages had been shown before it.
+  QList<int> spellings;
+  QTimer answer;
+  QObject::connect(&answer, &QTimer::timeout, [&spellings] {
+    if (auto* d = qobject_cast<TVeskSpellDialog*>(QApplication::activeModalWidget())) {
+      spellings << int(VeskHeadlessMessages().dialogs().size());
+      d->answer = VeskSpellAnswer{VeskSpellAnswer::Change, QStringLiteral("Column")};
+      d->accept();
+    }
+  });
+  answer.start(10);
+  const QString clash = QStringLiteral("The mark name 'F2' already exists.");
+  {
+    auto copy = CopyForm(f1);
+    Name(*copy, QStringLiteral("f2"));
+    copy->cbDescription->setEditText(QStringLiteral("Colunm pad"));
+    copy->rebNotes->clear();
+    VeskHeadlessMessages().clear();
+    copy->btnOK->click();
+    EXPECT_EQ(spellings, QList<int>{0});
+    EXPECT_EQ(VeskHeadlessMessages().dialogs(), QStringList{clash});
+    EXPECT_EQ(copy->cbDescription->currentText(), QStringLiteral("Column pad"));
+    EXPECT_TRUE(copy->isVisible());
+  }
+  spellings.clear();
+  auto form = NewForm();
+  Name(*form, QStringLiteral("f2"));
+  form->cbDescription->setEditText(QStringLiteral("Colunm pad"));
+  VeskHeadlessMessages().clear();
+  form->btnOK->click();
+  EXPECT_EQ(spellings, QList<int>());
+  EXPECT_EQ(VeskHeadlessMessages().dialogs(), QStringList{clash});
+  EXPECT_EQ(form->cbDescription->currentText(), QStringLiteral("Colunm pad"));
+  EXPECT_EQ(VeskModuleUndoController().undoCount(), 0);
 }
 
 }  // namespace
