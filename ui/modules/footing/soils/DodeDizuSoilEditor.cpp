@@ -2,6 +2,7 @@
 
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -68,6 +69,14 @@ void TFormDodeDizuSoilEditor::BuildPage(TPage& page, const QString& caption, con
   page.grid->SetCellCheck([this, &page](const TVeskCellEdit& edit) { return CheckCell(page, edit); });
   connect(page.grid, &QTableWidget::currentCellChanged, this, [this] {
     if (!p_Filling) UpdateActions();
+  });
+  // An entry left by Escape after a refusal holds its stored value again.
+  connect(page.grid->itemDelegate(), &QAbstractItemDelegate::closeEditor, this, [this, &page] {
+    QTimer::singleShot(0, this, [this, &page] {
+      if (page.grid->indexWidget(page.grid->currentIndex())) return;  // reopened
+      p_ValidEntry = true;
+      UpdateActions();
+    });
   });
   row->addWidget(page.grid, 1);
   auto* buttons = new QVBoxLayout;

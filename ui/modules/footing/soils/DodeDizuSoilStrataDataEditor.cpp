@@ -2,6 +2,7 @@
 
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -91,6 +92,14 @@ TFormDodeDizuSoilStrataDataEditor::TFormDodeDizuSoilStrataDataEditor(QWidget* pa
   });
   connect(sgSoils, &QTableWidget::currentCellChanged, this, [this] {
     if (!p_Filling) UpdateActions();
+  });
+  // An entry left by Escape after a refusal holds its stored value again.
+  connect(sgSoils->itemDelegate(), &QAbstractItemDelegate::closeEditor, this, [this] {
+    QTimer::singleShot(0, this, [this] {
+      if (sgSoils->indexWidget(sgSoils->currentIndex())) return;  // reopened
+      p_ValidEntry = true;
+      UpdateActions();
+    });
   });
   layout->addWidget(sgSoils, 1);
   auto* buttons = new QHBoxLayout;

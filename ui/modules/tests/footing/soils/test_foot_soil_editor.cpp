@@ -166,6 +166,27 @@ TEST_F(FootSoilEditorTest, TypedEntriesAreCheckedBeforeTheyChangeTheRow) {
     else
       EXPECT_EQ(messages.count(), 0);
   }
+  // While a refused entry is still open, no row can be added or copied;
+  // leaving it with Escape puts the stored value back and frees them.
+  g->SelectCell(0, 1);
+  g->setFocus();
+  QTest::keyClick(g, Qt::Key_F2);
+  auto* open = qobject_cast<QLineEdit*>(g->indexWidget(g->model()->index(0, 1)));
+  ASSERT_NE(open, nullptr);
+  open->selectAll();
+  QTest::keyClicks(open, "-5");
+  QTest::keyClick(open, Qt::Key_Return);
+  QCoreApplication::processEvents();
+  QWidget* reopened = g->indexWidget(g->model()->index(0, 1));
+  ASSERT_NE(reopened, nullptr);
+  EXPECT_FALSE(e.BearingPressure.btnAdd->isEnabled());
+  EXPECT_FALSE(e.BearingPressure.btnCopy->isEnabled());
+  QTest::keyClick(reopened, Qt::Key_Escape);
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(e.BearingPressure.btnAdd->isEnabled());
+  EXPECT_TRUE(e.BearingPressure.btnCopy->isEnabled());
+  EXPECT_EQ(g->CellText(0, 1), QStringLiteral("2000"));
+
   // The skin-friction tab holds its friction in the same column.
   e.PageControl->setCurrentWidget(e.SkinFriction.tab);
   Type(e.SkinFriction.grid, 0, 2, QStringLiteral("45"));
