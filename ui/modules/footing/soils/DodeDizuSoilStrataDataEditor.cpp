@@ -8,7 +8,6 @@
 #include <algorithm>
 
 #include "DodeDizuEditorsCommand.h"
-#include "DodeDizuMember.h"
 #include "DodeDizuModel.h"
 #include "DodeDizuSoil.h"
 #include "DodeDizuSoilEditor.h"
@@ -146,12 +145,9 @@ DodeDizuSoilClass* TFormDodeDizuSoilStrataDataEditor::selectedSoil() const {
 
 void TFormDodeDizuSoilStrataDataEditor::InitialiseControls() {
   TFormVeskBaseEditor::InitialiseControls();
-  p_SoilPlaces.clear();
-  auto* job = dynamic_cast<VeskModelClass*>(veskModel());
-  if (DodeDizuModelClass* model = footModel(); job && model && library()) {
-    for (const auto& m : model->memberList())
-      if (auto* footing = dynamic_cast<DodeDizuMemberClass*>(m.get()))
-        p_SoilPlaces.emplace_back(footing, library()->IndexOfSoil(footing->footSoil()));
+  // The snapshot also notes each footing's soil place, so that Cancel
+  // links every footing to its soil in the library put back.
+  if (auto* job = dynamic_cast<VeskModelClass*>(veskModel()); job && library()) {
     auto* command =
         undoController().DoCommand(std::make_unique<DodeDizuEditorsCommand>(job, urest_FootSoilStrataData), undoLimit());
     command->SetUndoValue(job);
@@ -159,19 +155,6 @@ void TFormDodeDizuSoilStrataDataEditor::InitialiseControls() {
   sgSoils->SetMessageSettings(nullptr, helpKeyword);
   FillGrid();
   SelectRow(1);
-}
-
-void TFormDodeDizuSoilStrataDataEditor::UndoUnconfirmedChanges() {
-  const bool cancelled = result() != QDialog::Accepted && veskModel();
-  TFormVeskBaseEditor::UndoUnconfirmedChanges();
-  if (!cancelled) return;
-  // Link each footing to the soil at its old place, as it was linked
-  // before; a footing that had no soil keeps none.
-  for (auto& [footing, place] : p_SoilPlaces) {
-    if (place < 1) continue;
-    footing->footData.SoilIndex = place;
-    footing->FixUpFootSoil();
-  }
 }
 
 void TFormDodeDizuSoilStrataDataEditor::FillGrid() {

@@ -5,13 +5,9 @@
 // dialog's one snapshot and links every footing to its soil again.
 #include <QPushButton>
 
-#include <utility>
-#include <vector>
-
 #include "VeskBaseEditor.h"
 #include "VeskCellGrid.h"
 
-class DodeDizuMemberClass;
 class DodeDizuModelClass;
 class DodeDizuSoilClass;
 class DodeDizuSoilStrataDataClass;
@@ -40,7 +36,6 @@ class TFormDodeDizuSoilStrataDataEditor : public TFormVeskBaseEditor {
   QPushButton* btnSortDown = nullptr;
 
   void InitialiseControls() override;
-  void UndoUnconfirmedChanges() override;
 
   DodeDizuModelClass* footModel() const;
   DodeDizuSoilStrataDataClass* library() const;
@@ -68,7 +63,4 @@ class TFormDodeDizuSoilStrataDataEditor : public TFormVeskBaseEditor {
 
   bool p_Filling = false;
   bool p_ValidEntry = true;
-  // Each footing's place of its soil in the library when the dialog opened:
-  // the library put back on Cancel holds new soil objects.
-  std::vector<std::pair<DodeDizuMemberClass*, int>> p_SoilPlaces;
 };
