@@ -171,7 +171,8 @@ void TFormDodeDizuSetUserBrushes::StringGridFDblClickCell(int row, int column) {
   const QRect cell = StringGridF->visualRect(StringGridF->model()->index(row, column));
   const QPoint at = StringGridF->viewport()->mapTo(tsFooting, cell.topLeft());
   brushStyleSelectorF->setGeometry(StringGridF->columnWidth(0) + StringGridF->x() + 3, at.y(),
-                                   std::max(60, StringGridF->columnWidth(1) - 6), brushStyleSelectorF->sizeHint().height());
+                                   std::max(60, StringGridF->columnWidth(1) - 6),
+                                   brushStyleSelectorF->sizeHint().height());
   brushStyleSelectorF->setCurrentIndex(brushStyleSelectorF->findData(int(pBrushStyles[std::size_t(row)])));
   brushStyleSelectorF->show();
   brushStyleSelectorF->raise();

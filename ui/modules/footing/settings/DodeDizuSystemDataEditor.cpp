@@ -52,7 +52,8 @@ constexpr OrderChoice kOrderChoices[] = {
 // offers leaves them all clear).
 void ShowOrder(QButtonGroup* group, int code) {
   group->setExclusive(false);
-  for (QAbstractButton* b : group->buttons()) SetRadioButtonSilently(static_cast<QRadioButton*>(b), group->id(b) == code);
+  for (QAbstractButton* b : group->buttons())
+    SetRadioButtonSilently(static_cast<QRadioButton*>(b), group->id(b) == code);
   group->setExclusive(true);
 }
 
@@ -127,7 +128,8 @@ void TFormDodeDizuSystemDataEditor::BuildDesignPage() {
     double FootData::*field;
     double low, high;
   } edits[] = {
-      {&ebDefaultConcreteMass, "Default concrete mass", "ebDefaultConcreteMass", &FootData::DefaultConcreteMass, 10, 30},
+      {&ebDefaultConcreteMass, "Default concrete mass", "ebDefaultConcreteMass", &FootData::DefaultConcreteMass, 10,
+       30},
       {&ebSafetyFactorGravity, "Default factor of safety for gravity", "ebSafetyFactorGravity",
        &FootData::SafetyFactorGravity, 0.5, 5},
       {&ebSafetyFactorUpLift, "Default factor of safety for uplift", "ebSafetyFactorUpLift",

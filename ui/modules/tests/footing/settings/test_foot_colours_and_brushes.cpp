@@ -132,7 +132,8 @@ TEST_F(FootColoursTest, ChangingThePierPatternChangesThePierStyleOnly) {
   EXPECT_EQ(selector->count(), 8);
   EXPECT_EQ(selector->itemData(4, Qt::ToolTipRole).toString(), "FDiagonal");
   EXPECT_EQ(selector->x(), grid->columnWidth(0) + grid->x() + 3);
-  const QPoint cellTop = grid->viewport()->mapTo(form->tsFooting, grid->visualRect(grid->model()->index(2, 1)).topLeft());
+  const QRect cell = grid->visualRect(grid->model()->index(2, 1));
+  const QPoint cellTop = grid->viewport()->mapTo(form->tsFooting, cell.topLeft());
   EXPECT_EQ(selector->y(), cellTop.y());
   // The user picks the last style of the dropped-down list.
   QAbstractItemView* list = selector->view();

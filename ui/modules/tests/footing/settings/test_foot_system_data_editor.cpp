@@ -60,7 +60,8 @@ TEST_F(FootSystemDataEditorTest, OpensOnTheDesignPageWithTheFootingSettings) {
   EXPECT_EQ(form->ebSafetyFactorUpLift->text(), "1.50");
   EXPECT_EQ(form->lbConcreteMassUnit->text(), "(kN//m/p3/n)");
   EXPECT_TRUE(form->lbConcreteMassUnit->mixedSymbols());
-  EXPECT_NEAR(form->lbConcreteMassUnit->geometry().center().y(), form->ebDefaultConcreteMass->geometry().center().y(), 3)
+  EXPECT_NEAR(form->lbConcreteMassUnit->geometry().center().y(),
+              form->ebDefaultConcreteMass->geometry().center().y(), 3)
       << "the unit stands beside its edit";
   EXPECT_TRUE(form->chbShowLateralDerivation->isChecked());
   EXPECT_FALSE(form->chbShowSlidingDerivation->isChecked());
