@@ -262,8 +262,8 @@ bool PrinterIsAvailable();
 
 // ---- routines on a printer object (the global one unless given); none
 // raises ----
-// The list entry naming the PDF file device of the PDF printer lists.
-inline constexpr const char* PDFFileDeviceName = "PDF file";
+// PDFFileDeviceName, the PDF printer lists' entry for the suite's own PDF
+// file, comes with VeskSystemData.h.
 // 1-based place in the current printer's papers of the first that equals the
 // name ignoring case or begins with it; -1 for none.
 int PaperIndexByName(const QString& paperName, TPrinter& printer = Printer());

@@ -202,13 +202,14 @@ QString VeskSystemDataClass::dataBaseSystemPath1() const {
 
 bool VeskSystemDataClass::canPrintToPDFPrinter(const QStringList& installedPrinters) const {
   const QString wanted = systemData.SelectedPDFPrinterName.ToString();
+  if (VeskSameText(wanted, QString::fromLatin1(PDFFileDeviceName))) return true;
   return std::any_of(installedPrinters.begin(), installedPrinters.end(),
                      [&](const QString& name) { return VeskSameText(name, wanted); });
 }
 
 bool VeskSystemDataClass::canPrintToPDFPrinter() const {
   const IVeskInstalledPrinters* printers = VeskInstalledPrinters();
-  return printers && canPrintToPDFPrinter(printers->PrinterNames());
+  return canPrintToPDFPrinter(printers ? printers->PrinterNames() : QStringList());
 }
 
 QString VeskSystemDataClass::currentUserName() const {

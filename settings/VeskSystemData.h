@@ -299,6 +299,8 @@ VESK_RECORD(VeskSystemDataSaveDataType, VESK_FIELDS_VeskSystemData)
 
 // The seven fonts, in the order files and snapshots hold them.
 enum class VeskSystemFont { System, SummaryTitle, AppTitle, ReportTitle, ItemTitle, Hint, SystemCAD };
+// The PDF printer lists' entry for the suite's own PDF file writer.
+inline constexpr const char* PDFFileDeviceName = "PDF file";
 constexpr int NumberOfSystemFonts = 7;
 constexpr int NumberOfRoundingRules = 10;
 
@@ -419,11 +421,13 @@ class VeskSystemDataClass : public VeskObjectClass, public IVeskPrintingCounters
   bool printBothSideOfPage() const { return systemData.PrintDuplex || systemData.PrintAlternateMargins; }
   bool canPrintToPrinter() const { return true; }
   bool canPrintToCADPrinter() const { return true; }
-  // Whether the installed printers (as the printer unit lists them) hold
-  // the chosen PDF printer, ignoring case.
+  // Whether the chosen PDF printer can be printed to: the suite's own PDF
+  // file writer (PDFFileDeviceName) needs no queue; any other name must be
+  // one of the installed printers (as the printer unit lists them),
+  // ignoring case.
   bool canPrintToPDFPrinter(const QStringList& installedPrinters) const;
-  // Over the installed printers of this run (VeskInstalledPrinters); false
-  // without them.
+  // Over the installed printers of this run (VeskInstalledPrinters); without
+  // them only the suite's own PDF file.
   bool canPrintToPDFPrinter() const;
   // The user's name, or "Default user" without one.
   QString currentUserName() const;

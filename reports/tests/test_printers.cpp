@@ -193,6 +193,11 @@ TEST(InstalledPrinters, StartUpConnectsTheSystemPrinters) {
   EXPECT_EQ(collection.numberOfPrinters(), 1);
   collection.currentSystemData()->setSelectedPDFPrinterName(QString());
   EXPECT_FALSE(collection.currentSystemData()->canPrintToPDFPrinter());
+  // The suite's own PDF file (the start-up's choice) needs no print queue,
+  // so "To PDF" stays open on a machine without one.
+  collection.currentSystemData()->setSelectedPDFPrinterName(QStringLiteral("pdf FILE"));
+  EXPECT_TRUE(collection.currentSystemData()->canPrintToPDFPrinter());
+  EXPECT_TRUE(collection.currentSystemData()->canPrintToPDFPrinter(QStringList{}));
 
   InstallVeskPrinterServices();
   ASSERT_TRUE(VeskInstalledPrinters());

@@ -448,9 +448,7 @@ void TFormVeskCompMain::UpdateCompMenuItems() {
       a->setEnabled(HasLibraryEditor(VeskLibraryEditorSet(a->property("libraryEditor").toInt())));
   for (const char* name : {"ActionEditCompSystemData", "ActionSetCompUserColors", "ActionSetCompUserFonts"})
     enable(QLatin1String(name), s != nullptr);
-  // The suite's own "PDF file" writer needs no installed queue.
-  const bool pdf = s && (VeskSameText(s->selectedPDFPrinterName(), QString::fromLatin1(PDFFileDeviceName)) ||
-                         s->canPrintToPDFPrinter());
+  const bool pdf = s && s->canPrintToPDFPrinter();
   enable(QStringLiteral("ActionCompHelp"), QFileInfo::exists(ProgramPath + QStringLiteral("RODEzavid.odu")));
   if (QAction* lay = CompAction(QStringLiteral("ActionUseModifiedLay"))) lay->setChecked(UseModifiedLay());
   const bool critical = calculated && !mark->analyseLoadsOnly();
