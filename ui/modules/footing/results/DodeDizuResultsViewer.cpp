@@ -147,8 +147,9 @@ TFormDodeDizuResultsViewer::TFormDodeDizuResultsViewer(QWidget* parent) : TFormV
     connect(b, &QPushButton::clicked, this, [this, i] { BCButtonClick(i + 1); });
     combinationButtons[size_t(i)] = b;
   }
-  buttons->resize(8 + kButtonWidth * ((kCombinationButtons + 1) / 2), 8 + 2 * kButtonHeight);
+  buttons->resize(8 + kButtonWidth * ((kCombinationButtons + 1) / 2), 4 + 2 * kButtonHeight);
   sbButtons->setWidget(buttons);
+  sbButtons->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   sbButtons->setMinimumWidth(200);
 
   btnSetCritLoc = new QPushButton(QStringLiteral("View critical"), PanelTop);
@@ -353,8 +354,8 @@ QImage TFormDodeDizuResultsViewer::DrawPageImage(int width, int height, QRect& r
     QFont f = canvas.font();
     f.setPointSize(12);
     f.setBold(true);
-    f.setUnderline(true);
     canvas.setFont(f);
+    canvas.setBrush(TVeskBrush{canvas.brush().Color, bsClear});
     VeskDrawTextClass item(nullptr);
     item.setText(QStringLiteral("Member not yet analysed "));
     item.setUnderline(true);

@@ -29,6 +29,7 @@
 #include "DodeDizuResultsViewer.h"
 #include "DodeDizuSoil.h"
 #include "DodeDizuSoilStrataData.h"
+#include "ModalCloser.h"
 #include "PdfFileDialogReplacement.h"
 #include "VeskMessages.h"
 #include "VeskModel.h"
@@ -346,6 +347,24 @@ TEST_F(FootResultsViewerTest, OneAppliedSetHasNoLoadGroupsAndItsGridPicksNothing
   EXPECT_EQ(calculations, 0);
 }
 
+TEST_F(FootResultsViewerTest, ASetWhoseRatioWasNeverFoundIsNotChecked) {
+  // A third set shown alone: the sets' largest ratios were found for the
+  // first two only.
+  AddSet(QStringLiteral("C3"), {120});
+  ShowSet(3);
+  ASSERT_EQ(f->numberOfCriticalStressFactors(), 2);
+  TFormDodeDizuMemberCriticalResultsViewer c;
+  c.p_VeskModel = &job;
+  c.p_VeskSystemData = &settings;
+  c.show();
+  ASSERT_EQ(c.StringGrid->rowCount(), 3);
+  EXPECT_EQ(c.StringGrid->item(2, 1)->text(), QStringLiteral("3, (not checked)"));
+  EXPECT_EQ(c.StringGrid->currentRow(), 2);
+  // Nor has the viewer a critical combination of its own to show for it.
+  TFormDodeDizuResultsViewer& v = Open();
+  EXPECT_EQ(v.CritCaseNumber, 0);
+}
+
 TEST_F(FootResultsViewerTest, AMarkWithoutResultsIsNotYetAnalysed) {
   f->SetToCalculate();
   TFormDodeDizuResultsViewer& v = Open();
@@ -444,6 +463,14 @@ TEST_F(FootResultsViewerTest, SeventeenCombinationsShowFifteenButtonsAndPrintSev
     EXPECT_FALSE(settings.systemData.PrintToPrinter);
     EXPECT_FALSE(settings.systemData.UseMinimumScale);
   }
+  // "Print options" opens the print options modally over this window.
+  QString opened;
+  WhenModal([&](QWidget* w) {
+    opened = w->windowTitle();
+    static_cast<QDialog*>(w)->reject();
+  });
+  v.MenuItemPrintOptions->trigger();
+  EXPECT_EQ(opened, QStringLiteral("Print Options Editor"));
   // A cancelled file name prints nothing.
   const PdfFileDialogReplacement cancelled{QString()};
   EXPECT_FALSE(v.PrintResults(false, true, false));
