@@ -326,6 +326,9 @@ QImage TFormDodeDizuResultsViewer::DrawPageImage(int width, int height, QRect& r
   VeskSystemDataClass* s = veskSystemData();
   DodeDizuMemberClass* m = currentMember();
   QImage image(std::max(1, width), std::max(1, height), QImage::Format_RGB32);
+  // The bitmap at the screen's resolution, as the measuring canvas.
+  image.setDotsPerMeterX(qRound(logicalDpiX() / 0.0254));
+  image.setDotsPerMeterY(qRound(logicalDpiY() / 0.0254));
   image.fill(kSilver);
   QImage measureImage = MeasuringImage(logicalDpiX(), logicalDpiY());
   TVeskCanvas canvas;
@@ -497,9 +500,10 @@ bool TFormDodeDizuResultsViewer::PrintResults(bool toPrinter, bool all, bool cri
       sd.UseMinimumScale = false;
     });
   } catch (const std::exception& e) {
-    // The printing settings are put back by the print run; the user is told.
-    sd.UseMinimumScale = false;
-    ShowErrorMessage(QString::fromLocal8Bit(e.what()));
+    // Back to the screen's scale however far the print came; the user is told.
+    sd.PixelsPerInch = 1.0;
+    sd.PrintToPrinter = false;
+    ShowErrorMessage(QString::fromUtf8(e.what()));
     printed = false;
   }
   sd.UseMinimumScale = false;

@@ -16,6 +16,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <stdexcept>
+
 #include "DodeDizuCalculationData.h"
 #include "DodeDizuCombinationData.h"
 #include "DodeDizuCriticalFactors.h"
@@ -472,8 +474,25 @@ TEST_F(FootResultsViewerTest, SeventeenCombinationsShowFifteenButtonsAndPrintSev
   v.MenuItemPrintOptions->trigger();
   EXPECT_EQ(opened, QStringLiteral("Print Options Editor"));
   // A cancelled file name prints nothing.
-  const PdfFileDialogReplacement cancelled{QString()};
-  EXPECT_FALSE(v.PrintResults(false, true, false));
+  {
+    const PdfFileDialogReplacement cancelled{QString()};
+    EXPECT_FALSE(v.PrintResults(false, true, false));
+  }
+  // A print that raises half way is told; the screen's scale comes back
+  // and the viewer stays.
+  messages.clear();
+  const VeskPdfFileDialog before = SetVeskPdfFileDialog([&](QWidget*, const QString&, const QString&) -> QString {
+    settings.systemData.PixelsPerInch = 6.25;
+    settings.systemData.PrintToPrinter = true;
+    throw std::runtime_error("the page could not be drawn");
+  });
+  EXPECT_FALSE(v.PrintResults(false, false, false));
+  SetVeskPdfFileDialog(before);
+  EXPECT_DOUBLE_EQ(settings.systemData.PixelsPerInch, 1.0);
+  EXPECT_FALSE(settings.systemData.PrintToPrinter);
+  ASSERT_FALSE(messages.records().isEmpty());
+  EXPECT_EQ(messages.records().last().Text, QStringLiteral("the page could not be drawn"));
+  EXPECT_TRUE(v.isVisible());
 }
 
 TEST_F(FootResultsViewerTest, CloseIsOkAndCalculatesAPickStillWaiting) {
