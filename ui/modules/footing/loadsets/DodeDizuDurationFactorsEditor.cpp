@@ -146,8 +146,12 @@ TVeskCellVerdict TFrameDodeDizuDurationFactorsEditor::CheckCell(const TVeskCellE
   DodeDizuDurationFactorsClass* factor = set->GetDurationFactorByName(sgFactors->CellText(edit.Row, kNameColumn));
   if (!factor) return TVeskCellVerdict::Refuse();
   factor->setMultiplier(value);
-  if (DodeDizuMemberClass* f = footing()) f->UpdateReactionData(CompModelOf(veskModel()));
-  FillGrid();
+  // Without a beam/column model there is nothing to recompute from, and the
+  // update would drop every factor the headings no longer name.
+  if (DodeDizuMemberClass* f = footing(); f && CompModelOf(veskModel())) f->UpdateReactionData(CompModelOf(veskModel()));
+  // The rows are built again once the grid has closed the editor of this
+  // commit.
+  QMetaObject::invokeMethod(this, [this] { FillGrid(); }, Qt::QueuedConnection);
   return TVeskCellVerdict::Accept();
 }
 

@@ -35,33 +35,48 @@ void TakeFootingSnapshot(TFormVeskBaseEmptyEditor& dialog, FootingSnapshotKind k
   command->SetUndoValue(job);
 }
 #else
-// Until the footing's own snapshot command is in the tree: the whole
-// footing, put back in place.
+// Until the footing's own snapshot command is in the tree: the current
+// footing, or its current load group, put back in place.
 namespace {
+DodeDizuMemberClass* CurrentFooting(IVeskJobModel* model) {
+  DodeDizuModelClass* foot = FootModelOf(model);
+  return foot ? dynamic_cast<DodeDizuMemberClass*>(foot->currentMember()) : nullptr;
+}
+
 class FootingSnapshotCommand : public VeskCommand {
  public:
-  explicit FootingSnapshotCommand(DodeDizuMemberClass* footing) : p_Mark(footing->markName()) {
-    footing->SaveIt(p_UndoStream);
+  FootingSnapshotCommand(DodeDizuMemberClass* footing, FootingSnapshotKind kind)
+      : p_Mark(footing->markName()), p_Kind(kind) {
+    if (kind == FootingSnapshotKind::CurrentMember)
+      footing->SaveIt(p_UndoStream);
+    else if (DodeDizuLoadCollectionClass* set = footing->currentLoadCollection())
+      set->SaveIt(p_UndoStream);
   }
   void Reverse(IVeskJobModel* model) override {
     DodeDizuModelClass* foot = FootModelOf(model);
-    if (!foot) return;
+    if (!foot || p_UndoStream.size() == 0) return;
+    p_UndoStream.Seek(0);
+    if (p_Kind == FootingSnapshotKind::CurrentLoadSet) {
+      DodeDizuMemberClass* footing = CurrentFooting(model);
+      if (DodeDizuLoadCollectionClass* set = footing ? footing->currentLoadCollection() : nullptr)
+        set->RestoreItUndoRedo(p_UndoStream);
+      return;
+    }
     auto* footing = dynamic_cast<DodeDizuMemberClass*>(foot->GetMemberByMarkName(p_Mark));
     if (!footing) return;
-    p_UndoStream.Seek(0);
     footing->RestoreItUndoRedo(p_UndoStream);
     foot->setCurrentMember(footing);
   }
 
  private:
   QString p_Mark;
+  FootingSnapshotKind p_Kind;
 };
 }  // namespace
 
-void TakeFootingSnapshot(TFormVeskBaseEmptyEditor& dialog, FootingSnapshotKind) {
-  DodeDizuModelClass* foot = FootModelOf(dialog.veskModel());
-  auto* footing = foot ? dynamic_cast<DodeDizuMemberClass*>(foot->currentMember()) : nullptr;
+void TakeFootingSnapshot(TFormVeskBaseEmptyEditor& dialog, FootingSnapshotKind kind) {
+  DodeDizuMemberClass* footing = CurrentFooting(dialog.veskModel());
   if (!footing) return;
-  dialog.undoController().DoCommand(std::make_unique<FootingSnapshotCommand>(footing), dialog.undoLimit());
+  dialog.undoController().DoCommand(std::make_unique<FootingSnapshotCommand>(footing, kind), dialog.undoLimit());
 }
 #endif

@@ -41,7 +41,7 @@ class FootLoadEccentricityEditorTest : public ::testing::Test {
   std::unique_ptr<TFormDodeDizuLoadEccentricityEditor> Open(LoadEditorTypeSet type = let_Member) {
     auto d = std::make_unique<TFormDodeDizuLoadEccentricityEditor>();
     d->editorType = type;
-    d->InitialiseData(nullptr, t.job.get(), &t.settings);
+    d->InitialiseData(nullptr, t.job, &t.settings);
     d->show();
     d->activateWindow();
     (void)QTest::qWaitForWindowActive(d.get());
