@@ -1,6 +1,7 @@
 #include "DodeDizuMemberLoadsFromFrameEditor.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QItemSelectionModel>
 #include <QLabel>
@@ -97,6 +98,7 @@ TFormDodeDizuMemberLoadsFromFrameEditor::TFormDodeDizuMemberLoadsFromFrameEditor
   setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);
   setSizeGripEnabled(true);
   setMinimumSize(1000, 618);
+  SizeWithAspect = true;  // 1.62 : 1, as the least size
   helpKeyword = QString();
   btnHelp->setEnabled(false);
 
@@ -142,6 +144,7 @@ TFormDodeDizuMemberLoadsFromFrameEditor::TFormDodeDizuMemberLoadsFromFrameEditor
   FrameOpenGLViewer->setCameraMoveType(mNone);
   FrameScaleSettings = new TFrameScaleSettings(FrameOpenGLViewer);
   FrameScaleSettings->setObjectName(QStringLiteral("FrameScaleSettings"));
+  FrameOpenGLViewer->installEventFilter(this);
   auto* split = new QSplitter(Qt::Horizontal, PanelMain);
   split->addWidget(leftPanel);
   split->addWidget(FrameOpenGLViewer);
@@ -204,6 +207,7 @@ TFormDodeDizuMemberLoadsFromFrameEditor::TFormDodeDizuMemberLoadsFromFrameEditor
 // The view lets go of the scene before the scene goes, and no signal of a
 // child reaches this part of the dialog while the children go.
 TFormDodeDizuMemberLoadsFromFrameEditor::~TFormDodeDizuMemberLoadsFromFrameEditor() {
+  FrameOpenGLViewer->removeEventFilter(this);
   FrameOpenGLViewer->openGLControl().OnSelect = nullptr;
   FrameOpenGLViewer->setDrawingObject(nullptr);
   for (QObject* o : std::initializer_list<QObject*>{sgOffered->selectionModel(), sgNodeLoads->selectionModel(),
@@ -275,6 +279,12 @@ void TFormDodeDizuMemberLoadsFromFrameEditor::showEvent(QShowEvent* event) {
 void TFormDodeDizuMemberLoadsFromFrameEditor::resizeEvent(QResizeEvent* event) {
   TFormVeskBaseEditor::resizeEvent(event);
   PlaceScaleSettings();
+}
+
+bool TFormDodeDizuMemberLoadsFromFrameEditor::eventFilter(QObject* watched, QEvent* event) {
+  // The view also changes size with the splitter.
+  if (watched == FrameOpenGLViewer && event->type() == QEvent::Resize) PlaceScaleSettings();
+  return TFormVeskBaseEditor::eventFilter(watched, event);
 }
 
 void TFormDodeDizuMemberLoadsFromFrameEditor::PlaceScaleSettings() {

@@ -96,6 +96,7 @@ class TFormDodeDizuMemberLoadsFromFrameEditor : public TFormVeskBaseEditor {
  protected:
   void showEvent(QShowEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   bool* ShowSetting(QAction* action) const;

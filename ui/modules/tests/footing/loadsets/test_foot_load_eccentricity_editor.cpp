@@ -264,8 +264,9 @@ TEST_F(FootLoadEccentricityEditorTest, CancelPutsTheFootingBackOkKeepsTheEdits) 
   EXPECT_EQ(t.FootingText(), before);
   EXPECT_EQ(t.foot->currentMember(), t.footing);
 
+  // The group was read back as a new one: it is still the current one.
   t.set = t.footing->GetLoadCollection(1);
-  t.footing->setCurrentLoadCollection(t.set);
+  EXPECT_EQ(t.footing->currentLoadCollection(), t.set);
   auto d = Open();
   Type(d->seWidthOffset, QStringLiteral("125"));
   d->btnOK->click();
