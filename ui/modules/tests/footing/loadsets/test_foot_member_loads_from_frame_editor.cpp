@@ -186,6 +186,9 @@ TEST_F(FootMemberLoadsFromFrameTest, OffersAreCollectedAddedCopiedTickedAndDelet
   EXPECT_EQ(t.set->GetMemberLoadForNode(2)->reactionNumber(), 2);
   EXPECT_TRUE(t.set->GetMemberLoadForNode(2)->toApply());
   EXPECT_EQ(d->sgNodeLoads->currentRow(), 1);
+  d->resize(1100, 640);
+  QTest::qWait(20);
+  SaveReviewShot(d.get(), "foot_member_loads_from_frame_collected");
 
   // Delete asks first; No keeps the entry.
   VeskHeadlessMessages().clear();
