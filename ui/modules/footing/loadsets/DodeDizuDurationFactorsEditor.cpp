@@ -212,3 +212,8 @@ void TFormDodeDizuDurationFactorsEditor::InitialiseControls() {
   const QSignalBlocker block(pcActions);
   pcActions->setCurrentWidget(FrameGravityForce);
 }
+
+void TFormDodeDizuDurationFactorsEditor::showEvent(QShowEvent* event) {
+  TFormVeskBaseEditor::showEvent(event);
+  if (auto* frame = qobject_cast<TFrameDodeDizuDurationFactorsEditor*>(pcActions->currentWidget())) frame->FillGrid();
+}

@@ -63,4 +63,9 @@ class TFormDodeDizuDurationFactorsEditor : public TFormVeskBaseEditor {
   TFrameDodeDizuDurationFactorsEditor* FrameLateralMoment = nullptr;
   QLabel* lbDeadLoad = nullptr;
   QLabel* lbMaximum = nullptr;
+
+ protected:
+  // The opener re-reads the reactions between InitialiseData and showing
+  // the dialog: the shown table is filled again.
+  void showEvent(QShowEvent* event) override;
 };

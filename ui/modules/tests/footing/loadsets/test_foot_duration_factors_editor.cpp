@@ -179,6 +179,18 @@ class FootDurationFactorsBeamTest : public ::testing::Test {
   const VeskCompLoadCombinationFactorsClass* heading2 = nullptr;
 };
 
+// The load editor re-reads the reactions after InitialiseData, before it
+// shows the dialog.
+TEST_F(FootDurationFactorsBeamTest, ReactionsReadAfterInitialiseDataAreShown) {
+  t->set->GetDurationFactorByName(heading2->name())->setMultiplier(2);
+  TFormDodeDizuDurationFactorsEditor d;
+  d.InitialiseData(nullptr, t->job, &t->settings);
+  t->footing->UpdateReactionData(beams.comp);
+  d.show();
+  // 5 × 1.5 × 2 = 15.
+  EXPECT_EQ(d.FrameGravityForce->sgFactors->CellText(1, 3), QStringLiteral("15.00"));
+}
+
 TEST_F(FootDurationFactorsBeamTest, AMultiplierRecomputesTheValuesAndTheirColours) {
   const auto* heading1 = beams.Beam(1)->appliedLCFactorsCollection()->GetLoadCombinationFactorsByCombinationNumber(1);
   ASSERT_TRUE(heading1);
