@@ -235,6 +235,29 @@ TEST_F(FootLoadEccentricityEditorTest, ClickingALoadOnThePlanPicksIt) {
   EXPECT_EQ(d->selectedLoad(), b2);
 }
 
+// The footing's own extent holds only its governing group's loads: the
+// group being edited stays in view too. 3000 from the left edge is
+// x = 2000, 1000 past the right edge; the window is a tenth wider.
+TEST_F(FootLoadEccentricityEditorTest, TheEditedGroupsLoadsStayInView) {
+  DodeDizuLoadCollectionClass* governing = t.footing->CreateAndAddLoadCollection();
+  t.footing->RemoveLoadCollection(t.set);
+  t.set = t.footing->CreateAndAddLoadCollection();  // the second group, not governing
+  t.footing->setCurrentCriticalCase(1);
+  ASSERT_EQ(t.footing->criticalLoadCollection(), governing);
+  DodeDizuAdditionalLoadClass* far = t.AddAdditionalLoad("Far", 1);
+  far->setHAlignement(ha_Left);
+  far->setHOffset(3000);
+  t.footing->setCurrentLoadCollection(t.set);
+  auto d = Open(let_Additional);
+  d->resize(900, 600);
+  QTest::qWait(20);
+  const TVeskRectF& world = d->pbMain->box().worldRect();
+  EXPECT_FLOAT_EQ(world.Right, 2000 + 3000 / 10.0f);  // -1000 .. 2000 widened by 300
+  EXPECT_FLOAT_EQ(world.Left, -1000 - 300);
+  const TPoint p = d->pbMain->box().WorldToCanvas(2000, 0);
+  EXPECT_LT(p.X, d->pbMain->width());
+}
+
 TEST_F(FootLoadEccentricityEditorTest, WithoutLoadsDrawnThePlanPicksNothing) {
   t.settings.footSystemData()->footData.DrawEccentricities = false;
   auto d = Open();
