@@ -8,11 +8,11 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "DodeDizuEditorsCommand.h"
 #include "DodeDizuLoadEditor.h"
 #include "DodeDizuMember.h"
 #include "DodeDizuModel.h"
 #include "VeskCompModel.h"
-#include "VeskEditorsCommand.h"
 #include "VeskMarkNames.h"
 #include "VeskMessageDialogs.h"
 #include "VeskModel.h"
@@ -124,7 +124,7 @@ void TFormDodeDizuLoadCollectionEditor::InitialiseControls() {
   auto* job = dynamic_cast<VeskModelClass*>(veskModel());
   if (job && footing()) {
     auto* command =
-        undoController().DoCommand(std::make_unique<VeskEditorsCommand>(job, urest_VeskMember), undoLimit());
+        undoController().DoCommand(std::make_unique<DodeDizuEditorsCommand>(job, urest_FootMember), undoLimit());
     command->SetUndoValue(job);
     p_ModuleStep.Begin(veskModel());
   }

@@ -12,13 +12,13 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "DodeDizuEditorsCommand.h"
 #include "DodeDizuLoadReactions.h"
 #include "DodeDizuMember.h"
 #include "DodeDizuModel.h"
 #include "VeskCommonDataModule.h"
 #include "VeskCompMember.h"
 #include "VeskCompModel.h"
-#include "VeskEditorsCommand.h"
 #include "VeskMarkNames.h"
 #include "VeskMessageDialogs.h"
 #include "VeskModel.h"
@@ -204,13 +204,10 @@ DodeDizuAdditionalLoadClass* TFormDodeDizuLoadEditor::AdditionalLoadOfRow(int ro
 void TFormDodeDizuLoadEditor::TakeSnapshot() {
   auto* job = dynamic_cast<VeskModelClass*>(veskModel());
   if (!job || !footing()) return;
-  auto* command = undoController().DoCommand(std::make_unique<VeskEditorsCommand>(job, urest_VeskMember), undoLimit());
+  auto* command =
+      undoController().DoCommand(std::make_unique<DodeDizuEditorsCommand>(job, urest_FootMember), undoLimit());
   command->SetUndoValue(job);
   if (recordOnModuleStack) p_ModuleStep.Begin(veskModel());
-  p_GroupIndex = 0;
-  if (DodeDizuMemberClass* f = footing())
-    for (int i = 1; i <= f->numberOfLoadCollections(); ++i)
-      if (f->GetLoadCollection(i) == f->currentLoadCollection()) p_GroupIndex = i;
 }
 
 void TFormDodeDizuLoadEditor::InitialiseControls() {
@@ -246,10 +243,6 @@ void TFormDodeDizuLoadEditor::showEvent(QShowEvent* event) {
 void TFormDodeDizuLoadEditor::done(int result) {
   p_ModuleStep.Finish(result == QDialog::Accepted, undoLimit());
   TFormVeskBaseEditor::done(result);
-  // The mark put back holds new groups: its opener finds its group again.
-  if (DodeDizuMemberClass* f = footing(); f && !f->currentLoadCollection() && p_GroupIndex >= 1 &&
-                                          p_GroupIndex <= f->numberOfLoadCollections())
-    f->setCurrentLoadCollection(f->GetLoadCollection(p_GroupIndex));
 }
 
 void TFormDodeDizuLoadEditor::UpdateActions() {

@@ -109,7 +109,6 @@ class TFormDodeDizuLoadEditor : public TFormVeskBaseEditor {
   QList<VeskCompMemberClass*> p_Marks;
   QStringList p_MarkNames;
   bool p_Shown = false;
-  int p_GroupIndex = 0;  // of the current group, 1-based
   VeskPendingEditCommand p_ModuleStep;
 };
 
