@@ -235,7 +235,7 @@ void TFormDodeDizuLoadEditor::showEvent(QShowEvent* event) {
   if (!addOnShow || !g) return;
   if (editorType == let_Member) {
     if (g->numberOfMemberLoads() == 0 && !p_Marks.isEmpty() && btnAddMember->isEnabled()) ActionAddMemberExecute();
-  } else if (g->numberOfAdditionalLoads() == 0) {
+  } else if (g->numberOfAdditionalLoads() == 0 && btnAddAdditional->isEnabled()) {
     ActionAddAdditionalExecute();
   }
 }

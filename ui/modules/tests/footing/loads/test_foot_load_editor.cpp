@@ -359,6 +359,35 @@ TEST_F(FootLoadEditorTest, TheMouseOverAnActionShowsItsReactionInEachCombination
   EXPECT_TRUE(e.lblReactions[0]->text().isEmpty());
 }
 
+TEST_F(FootLoadEditorTest, LimitStateShowsTheFactoredReaction) {
+  DodeDizuMemberLoadClass* load = AddMemberLoad("B1", 1);
+  VeskCompMemberClass* b1 = job.Beam(1);
+  const VeskCompLoadCombinationFactorsClass* heading =
+      b1->appliedLCFactorsCollection()->GetLoadCombinationFactorsByCombinationNumber(1);
+  ASSERT_TRUE(heading && heading->lSStrength());
+  // Combination 1 is dead load only: R* = factor x wL/2 = factor x 10 kN.
+  const double expected = heading->lSStrength()->deadLoad() * 10.0;
+  const TFootReactionText t = FootReactionText(*b1, *load, flc_Fx, 1, true, settings().forceRound());
+  EXPECT_TRUE(t.text.endsWith(QStringLiteral(" = ") + settings().forceRound()->GetString(expected) +
+                              QStringLiteral(" kN ")))
+      << t.text.toStdString() << " factor " << heading->lSStrength()->deadLoad();
+}
+
+TEST_F(FootLoadEditorTest, ALockedMarkEditsNothing) {
+  AddMemberLoad("B1", 1);
+  AddAdditional("Tank", 12);
+  F1()->memberData.Locked = true;
+  TFormDodeDizuLoadEditor& e = Open(let_Member, true);
+  EXPECT_EQ(group()->numberOfMemberLoads(), 1);
+  e.sgMemberLoads->SelectCell(0, 1);
+  e.sgAdditionalLoads->SelectCell(0, 1);
+  for (QPushButton* b : {e.btnAddMember, e.btnCopyMember, e.btnDeleteMember, e.btnAddAdditional, e.btnCopyAdditional,
+                         e.btnDeleteAdditional, e.btnDurationFactors})
+    EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
+  EXPECT_FALSE(e.sgMemberLoads->isEnabled());
+  EXPECT_FALSE(e.sgAdditionalLoads->isEnabled());
+}
+
 TEST_F(FootLoadEditorTest, AnAxialForceWithoutItsAppliedHeadingReadsNothingInGrey) {
   DodeDizuMemberLoadClass* load = AddMemberLoad("B1", 1);
   VeskCompMemberClass* b1 = job.Beam(1);
