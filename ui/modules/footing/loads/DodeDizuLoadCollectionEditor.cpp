@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "DodeDizuEditorsCommand.h"
+#include "DodeDizuLoadEccentricityEditor.h"
 #include "DodeDizuLoadEditor.h"
 #include "DodeDizuMember.h"
 #include "DodeDizuModel.h"
@@ -86,6 +87,12 @@ TFormDodeDizuLoadCollectionEditor::TFormDodeDizuLoadCollectionEditor(QWidget* pa
             if (current.row() != previous.row()) FillLoadGrids();
             UpdateActions();
           });
+  runEccentricityEditor = [](TFormDodeDizuLoadCollectionEditor& owner, LoadEditorTypeSet type) {
+    TFormDodeDizuLoadEccentricityEditor dialog(&owner);
+    dialog.editorType = type;
+    dialog.InitialiseData(owner.veskJob(), owner.veskModel(), owner.veskSystemData());
+    return dialog.exec();
+  };
 }
 
 TFormDodeDizuLoadCollectionEditor::~TFormDodeDizuLoadCollectionEditor() = default;

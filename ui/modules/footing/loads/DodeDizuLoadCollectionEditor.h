@@ -56,9 +56,9 @@ class TFormDodeDizuLoadCollectionEditor : public TFormVeskBaseEditor {
   void FillLoadGrids();
   void RefreshAfterChild();
 
-  // The eccentricity editor, run modally over this dialog on the mark's
-  // current group (the selected one) with the tab's load kind; without one
-  // "Eccentricity" stays disabled.
+  // The eccentricity editor (the footing's own unless replaced), run
+  // modally over this dialog on the mark's current group (the selected
+  // one) with the tab's load kind; an empty one disables "Eccentricity".
   std::function<int(TFormDodeDizuLoadCollectionEditor& owner, LoadEditorTypeSet editorType)> runEccentricityEditor;
 
  protected:

@@ -12,9 +12,11 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "DodeDizuDurationFactorsEditor.h"
 #include "DodeDizuEditorsCommand.h"
 #include "DodeDizuLoadReactions.h"
 #include "DodeDizuMember.h"
+#include "DodeDizuMemberLoadsFromFrameEditor.h"
 #include "DodeDizuModel.h"
 #include "VeskCommonDataModule.h"
 #include "VeskCompMember.h"
@@ -162,6 +164,19 @@ TFormDodeDizuLoadEditor::TFormDodeDizuLoadEditor(QWidget* parent) : TFormVeskBas
     if (column == mc_Description && btnMember->isEnabled()) ActionMemberExecute();
   });
   connect(PageControl, &QTabWidget::currentChanged, this, [this] { UpdateActions(); });
+
+  runMemberLoadsFromFrame = [](TFormDodeDizuLoadEditor& owner) {
+    TFormDodeDizuMemberLoadsFromFrameEditor dialog(&owner);
+    dialog.InitialiseData(owner.veskJob(), owner.veskModel(), owner.veskSystemData());
+    return dialog.exec();
+  };
+  runDurationFactors = [](TFormDodeDizuLoadEditor& owner) {
+    // The combinations are read before the dialog fills its rows from them.
+    if (DodeDizuMemberClass* f = owner.footing()) f->UpdateReactionData(owner.compModel());
+    TFormDodeDizuDurationFactorsEditor dialog(&owner);
+    dialog.InitialiseData(owner.veskJob(), owner.veskModel(), owner.veskSystemData());
+    return dialog.exec();
+  };
 }
 
 TFormDodeDizuLoadEditor::~TFormDodeDizuLoadEditor() = default;

@@ -84,9 +84,11 @@ class TFormDodeDizuLoadEditor : public TFormVeskBaseEditor {
   void FillMemberGrid();
   void FillAdditionalGrid();
 
-  // The dialogs opened from here, each run modally over this one; a
-  // missing one leaves its button disabled. The member-loads-from-frame
-  // dialog leaves its picks in the group's loads for nodes.
+  // The dialogs opened from here, each run modally over this one (the
+  // footing's member-loads-from-frame and duration factors editors unless
+  // replaced); an empty one leaves its button disabled. The
+  // member-loads-from-frame dialog leaves its picks in the group's loads
+  // for nodes.
   std::function<int(TFormDodeDizuLoadEditor& owner)> runMemberLoadsFromFrame;
   std::function<int(TFormDodeDizuLoadEditor& owner)> runDurationFactors;
 

@@ -4,6 +4,7 @@
 #include <QTabWidget>
 
 #include "DodeDizuLoadCollectionEditor.h"
+#include "DodeDizuLoadEccentricityEditor.h"
 #include "DodeDizuLoadEditor.h"
 #include "FootLoadsTestSupport.h"
 
@@ -198,6 +199,29 @@ TEST_F(FootLoadCollectionEditorTest, CancelPutsTheMarkBackAlsoWhatTheLoadEditorC
   EXPECT_EQ(F1()->numberOfLoadCollections(), 1);
   EXPECT_EQ(F1()->currentLoadCollection(), Group(1));
   EXPECT_FALSE(VeskModuleUndoController().CanUndo());
+}
+
+TEST_F(FootLoadCollectionEditorTest, TheEccentricityEditorOpensOnTheSelectedGroup) {
+  F1()->CreateAndAddLoadCollection()->setName(QStringLiteral("Wind"));
+  DodeDizuAdditionalLoadClass* tank = Group(2)->CreateAndAddAdditionalLoad();
+  tank->setName(QStringLiteral("Tank"));
+  const QString text = Text();
+  TFormDodeDizuLoadCollectionEditor& e = Open();
+  e.sgLoadGroups->SelectCell(1, TFormDodeDizuLoadCollectionEditor::gc_Name);
+  e.PageControl->setCurrentWidget(e.tsAdditionalLoads);
+  ASSERT_TRUE(e.btnEccentricity->isEnabled());
+  bool opened = false;
+  WhenDialogAppears<TFormDodeDizuLoadEccentricityEditor>([&](TFormDodeDizuLoadEccentricityEditor* d) {
+    opened = true;
+    EXPECT_EQ(d->editorType, let_Additional);
+    EXPECT_EQ(d->loadSet(), Group(2));
+    d->btnCancel->click();
+  });
+  e.btnEccentricity->click();
+  EXPECT_TRUE(opened);
+  EXPECT_EQ(e.sgLoadGroups->currentRow(), 0);
+  e.btnCancel->click();
+  EXPECT_EQ(Text(), text);
 }
 
 TEST_F(FootLoadCollectionEditorTest, EccentricityNeedsALoadAndReturnsToTheFirstRow) {

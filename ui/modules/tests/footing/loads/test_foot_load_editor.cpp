@@ -4,7 +4,9 @@
 #include <QGroupBox>
 #include <QTabWidget>
 
+#include "DodeDizuDurationFactorsEditor.h"
 #include "DodeDizuLoadEditor.h"
+#include "DodeDizuMemberLoadsFromFrameEditor.h"
 #include "DodeDizuLoadReactions.h"
 #include "FootLoadsTestSupport.h"
 #include "VeskCompCalculationData.h"
@@ -493,10 +495,47 @@ TEST_F(FootLoadEditorTest, TheMemberViewerChoosesTheReactionOrTheAxialForce) {
   EXPECT_FALSE(e.btnMember->isEnabled());
 }
 
+TEST_F(FootLoadEditorTest, CancelAfterTheFrameAndDurationFactorsDialogsLeavesTheMarkAsItWas) {
+  AddMemberLoad("B1", 1)->setUseGravityForce(true);
+  job.comp->CreateAndAddFrameModel(fmt_MultiFrame)->setName(QStringLiteral("Frame 1"));
+  foot->UpdateReactionData(job.comp);
+  const QString text = Text();
+  TFormDodeDizuLoadEditor& e = Open();
+  ASSERT_TRUE(e.btnDurationFactors->isEnabled());
+  ASSERT_TRUE(e.btnAddMF->isEnabled());
+  // A node load added and never filled stays ticked: OK makes it a member
+  // load with no mark and reaction 0.
+  WhenDialogAppears<TFormDodeDizuMemberLoadsFromFrameEditor>([](TFormDodeDizuMemberLoadsFromFrameEditor* d) {
+    d->btnAdd->click();
+    d->btnOK->click();
+  });
+  e.btnAddMF->click();
+  ASSERT_EQ(group()->numberOfMemberLoads(), 2);
+  EXPECT_EQ(group()->GetMemberLoad(2)->markName(), QString());
+  EXPECT_EQ(group()->GetMemberLoad(2)->reactionNumber(), 0);
+  // A multiplier changed, then the factors dialog cancelled: the group back.
+  double typed = 0;
+  WhenDialogAppears<TFormDodeDizuDurationFactorsEditor>([&](TFormDodeDizuDurationFactorsEditor* d) {
+    TVeskCellGrid* g = d->FrameGravityForce->sgFactors;
+    Type(g, 0, 2, QStringLiteral("0.5"));
+    typed = group()->GetDurationFactor(1)->multiplier();
+    d->btnCancel->click();
+  });
+  e.btnDurationFactors->click();
+  EXPECT_DOUBLE_EQ(typed, 0.5);
+  EXPECT_DOUBLE_EQ(group()->GetDurationFactor(1)->multiplier(), 1.0);
+  EXPECT_EQ(e.sgMemberLoads->DataRowCount(), 2);
+  EXPECT_EQ(e.sgMemberLoads->CellText(0, TFormDodeDizuLoadEditor::mc_Mark), QStringLiteral("B1"));
+  e.btnCancel->click();
+  EXPECT_EQ(Text(), text);
+}
+
 TEST_F(FootLoadEditorTest, TheDurationFactorsCancelRefillsTheGrid) {
   AddMemberLoad("B1", 1);
   TFormDodeDizuLoadEditor& e = Open();
-  EXPECT_FALSE(e.btnDurationFactors->isEnabled()) << "no editor plugged in";
+  e.runDurationFactors = nullptr;
+  e.UpdateActions();
+  EXPECT_FALSE(e.btnDurationFactors->isEnabled()) << "no editor";
   int runs = 0;
   e.runDurationFactors = [&](TFormDodeDizuLoadEditor&) {
     ++runs;
