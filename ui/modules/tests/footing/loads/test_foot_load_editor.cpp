@@ -107,6 +107,25 @@ TEST_F(FootLoadEditorTest, OpensOnTheTabAskedForAndAddsOneLoadWhenAsked) {
   EXPECT_FALSE(e.btnDurationFactors->isEnabled());
 }
 
+TEST_F(FootLoadEditorTest, WithoutABeamColumnModelOnlyAdditionalLoadsAreAdded) {
+  job.model->setModuleModel(jm_Comp, nullptr);
+  job.comp = nullptr;
+  DodeDizuMemberLoadClass* stale = AddMemberLoad("B1", 1);
+  TFormDodeDizuLoadEditor& e = Open(let_Member, true);
+  EXPECT_TRUE(e.markList().isEmpty());
+  EXPECT_EQ(group()->numberOfMemberLoads(), 1);
+  EXPECT_FALSE(e.btnAddMember->isEnabled());
+  EXPECT_FALSE(e.btnAddMF->isEnabled());
+  e.sgMemberLoads->SelectCell(0, TFormDodeDizuLoadEditor::mc_Description);
+  // The load keeps its mark; its reactions cannot be shown.
+  EXPECT_FALSE(e.btnMember->isEnabled());
+  EXPECT_TRUE(e.btnDeleteMember->isEnabled());
+  e.ShowReactionsAt(0, TFormDodeDizuLoadEditor::mc_Fa);
+  EXPECT_EQ(e.lblReactionHeader->text(), QStringLiteral("Selected COMP mark is not calculated"));
+  EXPECT_EQ(stale->markName(), QStringLiteral("B1"));
+  EXPECT_TRUE(e.btnAddAdditional->isEnabled());
+}
+
 TEST_F(FootLoadEditorTest, HeldMarksAreNotOfferedYetTheFirstMarkDefaultMayBeOne) {
   job.Beam(2)->setCalculationStatus(cst_CalculationHeld);
   TFormDodeDizuLoadEditor& e = Open();
@@ -359,6 +378,13 @@ TEST_F(FootLoadEditorTest, TheMouseOverAnActionShowsItsReactionInEachCombination
   e.ShowReactionsAt(0, TFormDodeDizuLoadEditor::mc_Description);
   EXPECT_FALSE(e.lblReactionHeader->isVisible());
   EXPECT_TRUE(e.lblReactions[0]->text().isEmpty());
+  // Leaving the grid clears the values and keeps the header as it was.
+  e.ShowReactionsAt(0, TFormDodeDizuLoadEditor::mc_Fx);
+  ASSERT_FALSE(e.lblReactions[0]->text().isEmpty());
+  QEvent leave(QEvent::Leave);
+  QCoreApplication::sendEvent(e.sgMemberLoads->viewport(), &leave);
+  EXPECT_TRUE(e.lblReactions[0]->text().isEmpty());
+  EXPECT_TRUE(e.lblReactionHeader->isVisible());
 }
 
 TEST_F(FootLoadEditorTest, LimitStateShowsTheFactoredReaction) {
