@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "DodeDizuEditorsCommand.h"
@@ -87,6 +88,15 @@ TFormDodeDizuLoadCollectionEditor::TFormDodeDizuLoadCollectionEditor(QWidget* pa
             if (current.row() != previous.row()) FillLoadGrids();
             UpdateActions();
           });
+  // A refused name reopens its editor; once no editor is open (Escape put
+  // the stored name back) the entry is valid again.
+  connect(sgLoadGroups->itemDelegate(), &QAbstractItemDelegate::closeEditor, this, [this] {
+    QTimer::singleShot(0, this, [this] {
+      if (sgLoadGroups->indexWidget(sgLoadGroups->currentIndex())) return;
+      validEntry = true;
+      UpdateActions();
+    });
+  });
   runEccentricityEditor = [](TFormDodeDizuLoadCollectionEditor& owner, LoadEditorTypeSet type) {
     TFormDodeDizuLoadEccentricityEditor dialog(&owner);
     dialog.editorType = type;

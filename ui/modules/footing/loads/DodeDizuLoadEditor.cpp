@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QShowEvent>
 #include <QTabWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "DodeDizuDurationFactorsEditor.h"
@@ -158,8 +159,18 @@ TFormDodeDizuLoadEditor::TFormDodeDizuLoadEditor(QWidget* parent) : TFormVeskBas
   sgMemberLoads->SetCellCheck([this](const TVeskCellEdit& e) { return CheckMemberCell(e); });
   sgAdditionalLoads->SetCellCheck([this](const TVeskCellEdit& e) { return CheckAdditionalCell(e); });
   // The grid keeps a selection model of its own: its moves come from there.
-  for (TVeskCellGrid* grid : {sgMemberLoads, sgAdditionalLoads})
+  for (TVeskCellGrid* grid : {sgMemberLoads, sgAdditionalLoads}) {
     connect(grid->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] { UpdateActions(); });
+    // A refused name reopens its editor; once no editor is open (Escape
+    // put the stored name back) the entry is valid again.
+    connect(grid->itemDelegate(), &QAbstractItemDelegate::closeEditor, this, [this, grid] {
+      QTimer::singleShot(0, this, [this, grid] {
+        if (grid->indexWidget(grid->currentIndex())) return;
+        validEntry = true;
+        UpdateActions();
+      });
+    });
+  }
   connect(sgMemberLoads, &QTableWidget::cellDoubleClicked, this, [this](int, int column) {
     if (column == mc_Description && btnMember->isEnabled()) ActionMemberExecute();
   });

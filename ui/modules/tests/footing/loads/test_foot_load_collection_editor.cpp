@@ -135,6 +135,27 @@ TEST_F(FootLoadCollectionEditorTest, GroupNamesAreCheckedWithoutRegardToCase) {
   }
   Click(e.sgLoadGroups, 1, TFormDodeDizuLoadCollectionEditor::gc_Apply);
   EXPECT_FALSE(Group(2)->toApply());
+
+  // While the refused name is being put right, no group is added; Escape
+  // keeps the stored name and frees the buttons again.
+  e.sgLoadGroups->SelectCell(0, TFormDodeDizuLoadCollectionEditor::gc_Name);
+  e.sgLoadGroups->setFocus();
+  QTest::keyClick(e.sgLoadGroups, Qt::Key_F2);
+  auto* edit = qobject_cast<QLineEdit*>(e.sgLoadGroups->indexWidget(At(e.sgLoadGroups, 0, 2)));
+  ASSERT_NE(edit, nullptr);
+  edit->selectAll();
+  QTest::keyClicks(edit, QStringLiteral("WIND"));
+  QTest::keyClick(edit, Qt::Key_Return);
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(e.btnAdd->isEnabled());
+  EXPECT_FALSE(e.btnCopy->isEnabled());
+  edit = qobject_cast<QLineEdit*>(e.sgLoadGroups->indexWidget(At(e.sgLoadGroups, 0, 2)));
+  ASSERT_NE(edit, nullptr) << "the editor reopens on the refused name";
+  QTest::keyClick(edit, Qt::Key_Escape);
+  QTest::qWait(10);
+  EXPECT_EQ(Group(1)->name(), QStringLiteral("Dead and live"));
+  EXPECT_TRUE(e.btnAdd->isEnabled());
+  EXPECT_TRUE(e.btnCopy->isEnabled());
 }
 
 TEST_F(FootLoadCollectionEditorTest, DeleteAsksAndOnlyYesDeletes) {
