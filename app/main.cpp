@@ -8,12 +8,17 @@
 
 #include "BracingRegistration.h"
 #include "DodeDizuDefaultModelForms.h"
+#include "DodeDizuLoadEditor.h"
+#include "DodeDizuMemberLoadsFromFrameEditor.h"
 #include "DodeDizuRegistration.h"
 #include "DodeDizuMemberDetailsViewer.h"
 #include "DodeDizuScheduleViewer.h"
 #include "VeskAddictSpellEdit.h"
 #include "VeskBeamColumnRegistration.h"
 #include "VeskCommonDataModule.h"
+#include "VeskCompFrameMemberSpanViewer.h"
+#include "VeskCompFrameMemberViewer.h"
+#include "VeskCompFrameModel.h"
 #include "VeskCompMain.h"
 #include "VeskCompScheduleViewer.h"
 #include "VeskConnectionRegistration.h"
@@ -70,6 +75,24 @@ void InstallLibraryServices() {
     RunCompScheduleViewer(owner, job, model, settings, true);
   });
   RegisterFootMemberDetailsViewer();
+  // The footing load dialogs show beam/column members through the
+  // beam/column windows, which the footing windows may not link.
+  RegisterFootCompMemberViewer([](QWidget* owner, VeskObjectClass* job, IVeskJobModel* model,
+                                  VeskSystemDataClass* settings, VeskCompMemberClass* member) {
+    TFormVeskCompMemberViewer viewer(owner);
+    viewer.setVeskCompMember(member);
+    viewer.InitialiseData(job, model, settings);
+    return viewer.exec();
+  });
+  SetFootFrameMemberSpanViewerOpener([](QWidget* owner, VeskCompFrameModelClass* frame, VeskObjectClass* job,
+                                        IVeskJobModel* model, VeskSystemDataClass* settings) {
+    if (!frame || frame->numberOfSelectedMemberSpans() != 1) return;
+    TFormVeskCompFrameMemberSpanViewer viewer(owner);
+    viewer.frameModel = frame;
+    viewer.frameMemberSpan = frame->selectedMemberSpan();
+    viewer.InitialiseData(job, model, settings);
+    viewer.exec();
+  });
   RegisterFootDefaultModelForms();
   SetReportScheduleConfigure(rt_FootSchedule, [](QWidget* owner, VeskObjectClass* job, IVeskJobModel* model,
                                                  VeskSystemDataClass* settings) {
