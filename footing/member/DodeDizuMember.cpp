@@ -569,9 +569,8 @@ void DodeDizuMemberClass::FixUp() {
 void DodeDizuMemberClass::StoreSaveData() {
   VeskMemberClass::StoreSaveData();
   // A footing read from a snapshot, or whose soil library was put back, is
-  // not linked yet: its stored number is the soil its fix-up links, so it
-  // stays (a footing is left without a soil only through its setters, which
-  // store 0 themselves).
+  // not linked yet: its stored number names the soil its fix-up links, so
+  // it stays. The setters store 0 for a footing they leave without a soil.
   const DodeDizuModelClass* model = footModel();
   if (p_FootSoil && model) footData.SoilIndex = model->soilStrataData()->IndexOfSoil(p_FootSoil);
 }
