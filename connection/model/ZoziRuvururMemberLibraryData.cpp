@@ -16,7 +16,9 @@ WeldDataClass* ColumnWeldOf(const ColumnSteelDataClass* column, JointElementType
 
 void ZoziRuvururMemberClass::StoreSaveData() {
   VeskMemberClass::StoreSaveData();
-  memberData2.CurrentJointIndex = p_Current ? p_Joints.IndexOf(p_Current) : 0;
+  // A member read from a snapshot links its current joint only at its
+  // fix-up, by this number: while unlinked it stays.
+  if (p_Current) memberData2.CurrentJointIndex = p_Joints.IndexOf(p_Current);
   StoreSaveMaterialData();
 }
 

@@ -325,7 +325,10 @@ QString DodeDizuMemberClass::footSoilName() const { return p_FootSoil ? p_FootSo
 
 void DodeDizuMemberClass::setFootSoilName(const QString& name) {
   const DodeDizuModelClass* model = footModel();
-  p_FootSoil = model ? model->soilStrataData()->GetFootSoilByName(name) : nullptr;
+  DodeDizuSoilClass* soil = model ? model->soilStrataData()->GetFootSoilByName(name) : nullptr;
+  p_FootSoil = soil;
+  // The number goes with the link: a fix-up before the next store relinks by it.
+  footData.SoilIndex = soil ? model->soilStrataData()->IndexOfSoil(soil) : 0;
 }
 
 // ---- calculation control and derived values ----
@@ -565,8 +568,11 @@ void DodeDizuMemberClass::FixUp() {
 
 void DodeDizuMemberClass::StoreSaveData() {
   VeskMemberClass::StoreSaveData();
+  // A footing read from a snapshot, or whose soil library was put back, is
+  // not linked yet: its stored number names the soil its fix-up links, so
+  // it stays. The setters store 0 for a footing they leave without a soil.
   const DodeDizuModelClass* model = footModel();
-  footData.SoilIndex = p_FootSoil && model ? model->soilStrataData()->IndexOfSoil(p_FootSoil) : 0;
+  if (p_FootSoil && model) footData.SoilIndex = model->soilStrataData()->IndexOfSoil(p_FootSoil);
 }
 
 void DodeDizuMemberClass::RenumberComponents() {

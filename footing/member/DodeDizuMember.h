@@ -173,7 +173,8 @@ class DodeDizuMemberClass : public VeskMemberClass {
   DodeDizuSoilClass* footSoil() const { return p_FootSoil.get(); }
   void setFootSoil(DodeDizuSoilClass* soil);
   QString footSoilName() const;
-  // Links the model's soil of that name (ignoring case); marks nothing.
+  // Links the model's soil of that name (ignoring case) and stores its
+  // number, 0 for none; marks nothing.
   void setFootSoilName(const QString& name);
 
   // ---- calculation state ----

@@ -254,5 +254,13 @@ void VeskCompMemberClass::SaveItObjects(VeskMemoryStream& stream) {
 
 void VeskCompMemberClass::StoreSaveData() {
   VeskMemberClass::StoreSaveData();
+  // A mark read from a snapshot links its current spans and deflection
+  // profile only at its fix-up, by these numbers: while unlinked they stay.
+  const std::int32_t xSpan = compData.CurrentMemberXSpanIndex;
+  const std::int32_t ySpan = compData.CurrentMemberYSpanIndex;
+  const std::int32_t profile = compData.CurrentTimberProfileIndex;
   StoreSaveIndexes(compData);
+  if (!p_CurrentXSpan) compData.CurrentMemberXSpanIndex = xSpan;
+  if (!p_CurrentYSpan) compData.CurrentMemberYSpanIndex = ySpan;
+  if (!p_CurrentTimberProfile) compData.CurrentTimberProfileIndex = profile;
 }
