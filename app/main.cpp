@@ -8,6 +8,7 @@
 
 #include "BracingRegistration.h"
 #include "DodeDizuDefaultModelForms.h"
+#include "DodeDizuMain.h"
 #include "DodeDizuRegistration.h"
 #include "DodeDizuMemberDetailsViewer.h"
 #include "DodeDizuScheduleViewer.h"
@@ -65,6 +66,7 @@ void InstallLibraryServices() {
   InstallVeskPrinterServices();
   RegisterPrintReportsDialog();
   RegisterVeskCompWindow();
+  RegisterDodeDizuWindow();
   SetReportScheduleConfigure(rt_CompSchedule, [](QWidget* owner, VeskObjectClass* job, IVeskJobModel* model,
                                                  VeskSystemDataClass* settings) {
     RunCompScheduleViewer(owner, job, model, settings, true);
