@@ -60,6 +60,11 @@ enum VeskUndoRedoEditorsTypeSet : int {
   urest_ConcreteBarGroup = 49,
   urest_ClientCollection = 50,
   urest_VeskJob = 51,
+  // The footing dialogs' snapshots (see DodeDizuEditorsCommand).
+  urest_FootSoilStrataData = 52,
+  urest_FootSoilData = 53,
+  urest_FootMember = 54,
+  urest_FootLoadCollection = 55,
   urest_ModelSystemData = 86,
   urest_CommonModelSystemData = 87,
   urest_VeskRevision = 88,
