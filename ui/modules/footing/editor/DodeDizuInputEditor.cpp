@@ -113,7 +113,7 @@ QSpinBox* TFrameDodeDizuInputEditor::AddSpin(QGridLayout* grid, int row, int col
   spin->setSingleStep(step);
   // A typed value counts when the entry is left; arrows count at once.
   spin->setKeyboardTracking(false);
-  spin->setMaximumWidth(72);
+  spin->setMaximumWidth(62);
   spin->installEventFilter(this);
   grid->addWidget(label, row, column);
   grid->addWidget(spin, row, column + 1);
@@ -159,6 +159,7 @@ void TFrameDodeDizuInputEditor::BuildEntries(QWidget* panel) {
   auto* grid = new QGridLayout(entries);
   grid->setContentsMargins(0, 0, 0, 0);
   grid->setVerticalSpacing(2);
+  grid->setHorizontalSpacing(4);
   sebFoundingDepth = AddSpin(grid, 0, 0, QStringLiteral("sebFoundingDepth"), QStringLiteral("Founding depth "), 0,
                              10000, 50, true);
   sebFootingDepth =
@@ -203,7 +204,7 @@ void TFrameDodeDizuInputEditor::BuildEntries(QWidget* panel) {
   unitLabels.insert(ebAdditionalUpLift, upliftUnit);
   for (QLineEdit* e : {ebMassOfConcrete, ebAdditionalUpLift}) {
     e->installEventFilter(this);
-    e->setMaximumWidth(72);
+    e->setMaximumWidth(62);
   }
   btnAddLoadGroup = new QPushButton(QStringLiteral("Load groups"), entries);
   btnAddLoadGroup->setObjectName(QStringLiteral("btnAddLoadGroup"));
