@@ -372,6 +372,8 @@ void TFrameDodeDizuInputEditor::BuildResultPanel(QWidget* panel) {
   StringGrid->setColumnWidth(0, 20);
   StringGrid->setContextMenuPolicy(Qt::CustomContextMenu);
   multi->addWidget(StringGrid);
+  multi->addStretch(1);
+  StringGrid->horizontalHeader()->setFixedHeight(18);
   PanelMultiResult->hide();
   connect(body, &QSplitter::splitterMoved, this, [this] { FillLoadSetGrid(); });
 
@@ -400,8 +402,7 @@ void TFrameDodeDizuInputEditor::BuildResultPanel(QWidget* panel) {
   connect(btnPrintCurrent, &QPushButton::clicked, ActionPrintCurrent, &QAction::trigger);
   connect(btnViewDetailedCalcs, &QPushButton::clicked, ActionViewDetailedCalcs, &QAction::trigger);
   connect(ActionPrintCurrent, &QAction::triggered, this, [this] {
-    const VeskSystemDataClass* s = settings();
-    ActionPrintCalculationSummaryToPDF->setEnabled(s && s->canPrintToPDFPrinter());
+    ActionPrintCalculationSummaryToPDF->setEnabled(CanPrintToPDF());
     ppmMainResults->popup(QCursor::pos());
   });
   connect(ActionPrintCalculationSummaryToPrinter, &QAction::triggered, this, [this] { PrintCalculationSummary(true); });
@@ -443,6 +444,10 @@ void TFrameDodeDizuInputEditor::setVeskModel(IVeskJobModel* model) {
 void TFrameDodeDizuInputEditor::setVeskSystemData(VeskSystemDataClass* settings) {
   TFrameVeskInputEditor::setVeskSystemData(settings);
   setModuleSettings(settings ? settings->footSystemData() : nullptr);
+}
+
+bool TFrameDodeDizuInputEditor::HasResults(const DodeDizuMemberClass* mark) {
+  return mark && mark->calculated() && mark->calculationStatus() != cst_CalculationHeld;
 }
 
 bool TFrameDodeDizuInputEditor::CanEditEntries() const {
@@ -646,7 +651,7 @@ void TFrameDodeDizuInputEditor::UpdateFootActions() {
   const DodeDizuMemberClass* m = currentFootMember();
   ActionSetLoadGroup->setEnabled(m != nullptr);
   ActionSetSoilStrataData->setEnabled(footModel() && m);
-  const bool calculated = m && m->calculated();
+  const bool calculated = HasResults(m);
   ActionPrintCurrent->setEnabled(calculated);
   ActionViewDetailedCalcs->setEnabled(calculated);
   btnAddLoadGroup->setEnabled(ActionSetLoadGroup->isEnabled());

@@ -65,6 +65,8 @@ class TFrameDodeDizuInputEditor : public TFrameVeskInputEditor {
   void RefreshDepthEntries();
   void SpellCheck() override;
   void InsertNoteLine(const QString& line) override;
+  // A calculated mark with results: a held one was cleared.
+  static bool HasResults(const DodeDizuMemberClass* mark);
   // Whether an edit of the current mark may be made now.
   bool CanEditEntries() const;
 
@@ -117,6 +119,13 @@ class TFrameDodeDizuInputEditor : public TFrameVeskInputEditor {
   // toPrinter: the printer, else the PDF printer. False when nothing printed.
   bool PrintCalculationSummary(bool toPrinter);
   bool PrintCalculationReport(bool toPrinter, bool printAll, bool printCritical);
+  // The window's print of the module report, on the printer the window made
+  // current: the calculation summary of the current mark, or of every
+  // printed footing (all calculated first) when printAll.
+  void CallPrintingProcedure(bool printAll, class TVeskCanvas& measure);
+  // Whether the PDF printer can be printed to: the suite's own PDF file
+  // needs no installed queue.
+  bool CanPrintToPDF() const;
   // Whether the schedule viewer, the load group and soil strata editors,
   // the results viewer and the load editor can be opened from here.
   static bool hasScheduleViewer() { return true; }

@@ -21,7 +21,11 @@
 #include "VeskCompModel.h"
 #include "VeskEditControls.h"
 #include "VeskModel.h"
+#include "VeskJob.h"
+#include "VeskMessageDialogs.h"
 #include "VeskModulePrinting.h"
+#include "VeskPrinters.h"
+#include "VeskTextUtils.h"
 #include "VeskProgressWindow.h"
 #include "VeskReportPage.h"
 #include "VeskSystemCommonData.h"
@@ -36,7 +40,7 @@ VeskCompModelClass* CompModelOf(IVeskJobModel* model) {
 
 // A footing whose result shows one of several applied load sets.
 bool ShowsLoadSets(const DodeDizuMemberClass* mark) {
-  return mark && mark->calculated() && mark->designGroupOfStuds();
+  return TFrameDodeDizuInputEditor::HasResults(mark) && mark->designGroupOfStuds();
 }
 }  // namespace
 
@@ -130,6 +134,10 @@ void TFrameDodeDizuInputEditor::FillLoadSetGrid() {
       StringGrid->setItem(0, c, empty);
     }
   StringGrid->selectRow(shown >= 0 ? shown : 0);
+  // As tall as its rows (with the header), never taller than its panel.
+  const int rowHeight = 18;
+  const int fit = qMax(1, PanelMultiResult->height() / rowHeight) * rowHeight + 5;
+  StringGrid->setFixedHeight(qMin(fit, (StringGrid->rowCount() + 1) * rowHeight + 5));
   const int width = StringGrid->viewport()->width();
   StringGrid->setColumnWidth(0, 20);
   StringGrid->setColumnWidth(1, width <= 200 ? 100 : (width - 20) / 2);
@@ -242,20 +250,24 @@ bool TFrameDodeDizuInputEditor::PrintPages(bool toPrinter, ReportTypeSet report,
   DodeDizuMemberClass* mark = currentFootMember();
   VeskSystemDataClass* s = settings();
   if (!mark || !s) return false;
-  return PrintModulePages(this, *s, mark->markName(), toPrinter, report, helpKeyword, draw);
+  return PrintModulePages(this, *s, mark->markName(), toPrinter, report, helpKeyword, [&](TReportRun& run) {
+    run.job = dynamic_cast<const VeskJobClass*>(veskJob());
+    run.model = dynamic_cast<VeskModelClass*>(jobModel());
+    draw(run);
+  });
 }
 
 bool TFrameDodeDizuInputEditor::PrintCalculationSummary(bool toPrinter) {
   DodeDizuMemberClass* mark = currentFootMember();
   DodeDizuModelClass* model = footModel();
-  if (!mark || !model || !mark->calculated()) return false;
+  if (!model || !HasResults(mark)) return false;
   ShowDimmer();
   // The summary prints the governing load set; the view returns to the one
   // shown afterwards.
   const int shown = mark->currentCriticalCase();
   const bool other = mark->designGroupOfStuds() && shown != mark->criticalCase();
   if (other) CalculateLoadSet(mark->criticalCase());
-  const bool printed = PrintPages(toPrinter, rt_Foot, [&](TReportRun& run) {
+  const bool printed = PrintPages(toPrinter, rt_FootCalculation, [&](TReportRun& run) {
     run.member = mark;
     PrintFootCalculationSummary(run, *model, mark);
   });
@@ -270,11 +282,55 @@ bool TFrameDodeDizuInputEditor::PrintCalculationSummary(bool toPrinter) {
 
 bool TFrameDodeDizuInputEditor::PrintCalculationReport(bool toPrinter, bool /*printAll*/, bool printCritical) {
   DodeDizuMemberClass* mark = currentFootMember();
-  if (!mark || !mark->calculated()) return false;
+  if (!HasResults(mark)) return false;
   // All combinations print every page of the mark's results; critical
   // prints each check under its governing combination.
-  return PrintPages(toPrinter, rt_Foot, [&](TReportRun& run) {
+  return PrintPages(toPrinter, printCritical ? rt_FootCriticalCalculation : rt_FootAllCalculation,
+                    [&](TReportRun& run) {
     run.member = mark;
     PrintFootMemberReport(run, *mark, printCritical);
   });
+}
+
+bool TFrameDodeDizuInputEditor::CanPrintToPDF() const {
+  const VeskSystemDataClass* s = settings();
+  return s && (VeskSameText(s->selectedPDFPrinterName(), QString::fromLatin1(PDFFileDeviceName)) ||
+               s->canPrintToPDFPrinter());
+}
+
+void TFrameDodeDizuInputEditor::CallPrintingProcedure(bool printAll, TVeskCanvas& measure) {
+  DodeDizuModelClass* model = footModel();
+  DodeDizuMemberClass* mark = currentFootMember();
+  VeskSystemDataClass* s = settings();
+  if (!model || !s || (!printAll && !mark)) return;
+  if (printAll && !CalculateAllMarks()) return;
+  TPrinter& printer = Printer();
+  TDevMode* devMode = nullptr;
+  if (!printer.GetDevMode(devMode)) {
+    ShowMessageDialog(this, nullptr, QStringLiteral("Cannot set printer \"%1\"").arg(GetCurrentPrinterName(printer)),
+                      helpKeyword);
+    return;
+  }
+  // The summary shows the governing load set; the view returns after.
+  const int shown = mark ? mark->currentCriticalCase() : 0;
+  const bool other = mark && mark->designGroupOfStuds() && shown != mark->criticalCase();
+  if (other) CalculateLoadSet(mark->criticalCase());
+  SetDevModeA4Portrait(devMode, s->systemData.PrintDuplex, printer);
+  measure.setPixelsPerInch(printer.PixelsPerInchY());
+  TReportRun run;
+  run.printer = &printer;
+  run.measureCanvas = &measure;
+  run.devMode = devMode;
+  run.settings = s;
+  run.job = dynamic_cast<const VeskJobClass*>(veskJob());
+  run.model = dynamic_cast<VeskModelClass*>(jobModel());
+  printer.BeginDocDC(devMode);
+  run.canvas = &printer.Canvas();
+  PrintFootCalculationSummary(run, *model, printAll ? nullptr : mark);
+  printer.EndDoc();
+  if (other) {
+    CalculateLoadSet(shown);
+    DrawResults();
+    RefreshDrawings();
+  }
 }

@@ -65,6 +65,10 @@ bool TFormDodeDizuMain::GetHasMissingData() const {
   return false;
 }
 
+void TFormDodeDizuMain::CallPrintingProcedure(bool printAll, TVeskCanvas& measure) {
+  p_DodeDizuInputEditor->CallPrintingProcedure(printAll, measure);
+}
+
 void TFormDodeDizuMain::showEvent(QShowEvent* event) {
   TFormVeskMainApplicationProxy::showEvent(event);
   if (!event->spontaneous()) UpdateFootMenuItems();
@@ -163,7 +167,7 @@ void TFormDodeDizuMain::UpdateFootMenuItems() {
   enable(QStringLiteral("ActionSetSoilStrataData"), marks);
   enable(QStringLiteral("ActionPrintCurrentFooting"), marks);
   const bool printer = s && s->canPrintToPrinter();
-  const bool pdf = s && s->canPrintToPDFPrinter();
+  const bool pdf = p_DodeDizuInputEditor && p_DodeDizuInputEditor->CanPrintToPDF();
   for (const char* name : {"ActionPrintCaculationSummaryToPrinter", "ActionPrintCriticalCombinationsToPrinter",
                            "ActionPrintAllCombinationsToPrinter"})
     enable(QLatin1String(name), printer);

@@ -27,6 +27,7 @@ class TFormDodeDizuMain : public TFormVeskMainApplicationProxy {
   void DoOnModelChanged() override;
   bool GetHasMissingData() const override;
   ReportTypeSet GetReportType() const override { return rt_Foot; }
+  void CallPrintingProcedure(bool printAll, TVeskCanvas& measure) override;
 
   // A footing command by its object name ("ActionViewSchedule").
   QAction* FootAction(const QString& name) const { return p_FootActions.value(name); }
