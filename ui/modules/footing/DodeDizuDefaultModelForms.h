@@ -1,8 +1,9 @@
 #pragma once
-// The footing module's rows of the default-model tables: "Edit/Delete
-// default models" on the footing folder of the job's country (one ".3FOT"
-// model file of one footing a model, its picture beside it), and the
-// imports of default models, descriptions and notes.
+// The footing module's default-model forms: "Save default model" of the
+// current footing, "Edit/Delete default models" and "Select default models"
+// on the footing folder of the job's country (one ".3FOT" model file of one
+// footing a model, its picture beside it), and the rows of the imports of
+// default models, descriptions and notes.
 #include "VeskMemberModelsEditor.h"
 #include "VeskModuleMemberModelEditor.h"
 
@@ -14,6 +15,9 @@ class TFormDodeDizuMemberModelEditor : public TFormVeskModuleMemberModelEditor {
  protected:
   QString ModelExtension() const override { return QStringLiteral(".3FOT"); }
   QString GetDefaultModelFolder() override;
+  // The current footing written as a footing model of its own holding that
+  // one footing, on the default soils, into the country's folder.
+  bool SaveMemberAsModelFile(const QString& name, QString& problem) override;
 };
 
 class TFormDodeDizuMemberModelsEditor : public TFormVeskMemberModelsEditor {
@@ -30,6 +34,10 @@ class TFormDodeDizuMemberModelsEditor : public TFormVeskMemberModelsEditor {
   std::unique_ptr<VeskCommonBaseModelClass> LoadModelFile(VeskMemberModelClass* model) override;
 };
 
+// "Select default models" on the footing models: the model the user
+// checked and confirmed, none on Cancel.
+VeskMemberModelClass* SelectFootDefaultModel(QWidget* owner, VeskObjectClass* job, IVeskJobModel* model,
+                                             VeskSystemDataClass* settings);
 // The footing folder of default models of a job model's country.
 QString FootDefaultModelsFolderOf(IVeskJobModel* model, VeskSystemDataClass* settings);
 void RegisterFootDefaultModelForms();

@@ -1,0 +1,118 @@
+#include "DodeDizuCreateNewMember.h"
+
+#include <QFileInfo>
+
+#include "DodeDizuCommonModelCollection.h"
+#include "DodeDizuDefaultModelForms.h"
+#include "DodeDizuMember.h"
+#include "DodeDizuModel.h"
+#include "DodeDizuModelLoad.h"
+#include "VeskCommonEditObjectCommand.h"
+#include "VeskCommonModelCollection.h"
+#include "VeskDefaultModelFiles.h"
+#include "VeskFileUtils.h"
+#include "VeskInputEditorCore.h"
+#include "VeskMemberModel.h"
+#include "VeskMemberModelPictures.h"
+#include "VeskModel.h"
+#include "VeskSystemData.h"
+
+TFormDodeDizuCreateNewMember::TFormDodeDizuCreateNewMember(QWidget* parent) : TFormVeskCreateNewMember(parent) {
+  setObjectName(QStringLiteral("FormDodeDizuCreateNewMember"));
+  helpKeyword = QStringLiteral("Add_footing");
+  // The new footing goes into the schedule chosen here.
+  PanelSchedule->show();
+}
+
+void TFormDodeDizuCreateNewMember::setVeskModel(IVeskJobModel* model) {
+  TFormVeskCreateNewMember::setVeskModel(model);
+  auto* job = dynamic_cast<VeskModelClass*>(model);
+  p_FootModel = job ? dynamic_cast<DodeDizuModelClass*>(job->footModel()) : nullptr;
+  setModuleModel(p_FootModel);
+}
+
+DodeDizuMemberClass* TFormDodeDizuCreateNewMember::lastFootMember() const {
+  return dynamic_cast<DodeDizuMemberClass*>(p_LastVeskMember);
+}
+
+bool TFormDodeDizuCreateNewMember::hasMemberModelsEditor() const {
+  return p_FootModel && p_FootModel->commonModelCollection() && veskSystemData();
+}
+
+VeskMemberModelClass* TFormDodeDizuCreateNewMember::ChooseDefaultModel() {
+  if (!hasMemberModelsEditor()) return nullptr;
+  // The chooser's Cancel rebuilds the default-model library from its
+  // snapshot: a model chosen before is taken again by its name.
+  const QString kept = p_DefaultMemberModel ? p_DefaultMemberModel->name() : QString();
+  VeskMemberModelClass* chosen = SelectFootDefaultModel(this, veskJob(), veskModel(), veskSystemData());
+  if (!chosen && !kept.isEmpty()) p_DefaultMemberModel = p_FootModel->commonModelCollection()->GetMemberModelByName(kept);
+  return chosen;
+}
+
+bool TFormDodeDizuCreateNewMember::ReadDefaultModelFile(std::unique_ptr<DodeDizuModelClass>& loaded) {
+  loaded.reset();
+  VeskSystemDataClass* settings = veskSystemData();
+  if (!p_DefaultMemberModel || !settings) return true;
+  const VeskDefaultModelFiles files(FootDefaultModelsFolderOf(veskModel(), settings), QStringLiteral(".3FOT"));
+  // The model's name comes from a file: a name that makes no file of the
+  // folder has no model file there, and the mark starts blank.
+  const QString path = files.ModelFile(p_DefaultMemberModel->name());
+  if (path.isEmpty() || !QFileInfo(path).isFile()) return true;
+  try {
+    const QFileInfo info(path);
+    loaded = LoadFootModelFile(dynamic_cast<VeskModelClass*>(veskModel()), settings->dataBaseSystemPath(),
+                               info.absolutePath() + u'/', settings, nullptr, info.completeBaseName());
+  } catch (const std::exception&) {
+    // The reader has told the user which file and why.
+    loaded.reset();
+    return false;
+  }
+  if (loaded) loaded->FixUp();
+  return true;
+}
+
+void TFormDodeDizuCreateNewMember::ApplyDefaultModelPicture(DodeDizuMemberClass& mark) {
+  const QString picture = p_DefaultMemberModel->memberBitmap();
+  if (picture.isEmpty() || !QFileInfo(picture).isFile()) {
+    mark.setMemberBitmap(QString());
+    return;
+  }
+  if (!p_DefaultMemberModel->saveBitmap()) {
+    mark.setMemberBitmap(picture);
+    return;
+  }
+  // The mark's own copy in the job's folder, named after the mark; when it
+  // cannot be made (the failure is shown) the mark shows the model's.
+  const VeskSystemDataClass* settings = veskSystemData();
+  const QString target = settings ? FileInFolder(settings->lastDataPath(), markNameText(),
+                                                 u'.' + QFileInfo(picture).suffix())
+                                  : QString();
+  mark.setMemberBitmap(!target.isEmpty() && CopyFileWithMessage(picture, target, true) ? target : picture);
+}
+
+bool TFormDodeDizuCreateNewMember::CreateMark() {
+  if (!p_FootModel) return false;
+  VeskSystemDataClass* settings = veskSystemData();
+  std::unique_ptr<DodeDizuModelClass> defaultModel;
+  if (!ReadDefaultModelFile(defaultModel)) return false;
+
+  auto* command = VeskModuleUndoController().DoCommand(
+      std::make_unique<VeskCommonEditObjectCommand>(veskModel(), uret_AddMember), UndoRedoCopiesOf(settings));
+  command->SetUndoValue(veskModel());
+  auto* mark = static_cast<DodeDizuMemberClass*>(p_FootModel->CreateAndAddMember(false));
+  if (p_DefaultMemberModel) {
+    if (defaultModel && defaultModel->numberOfMembers() > 0) defaultModel->GetMember(1)->PastePropertiesTo(mark, false);
+    defaultModel.reset();
+    ApplyDefaultModelPicture(*mark);
+  }
+  mark->setMarkName(markNameText());
+  mark->setDescription(descriptionText());
+  mark->setNote(notesText());
+  mark->setUserNameCreated(currentUserName());
+  mark->UpdateDefaultData(settings);
+  if (VeskMemberScheduleClass* schedule = chosenSchedule()) mark->setMemberSchedule(schedule);
+  mark->FixUp();
+  command->SetRedoValue(veskModel());
+  p_LastVeskMember = mark;
+  return true;
+}
