@@ -469,13 +469,7 @@ void TFrameDodeDizuInputEditor::RefreshControls() {
   }
   UpdateScheduleList();
   UpdateDescriptionList();
-  cbSoilType->clear();
-  if (DodeDizuModelClass* model = footModel())
-    if (DodeDizuSoilStrataDataClass* soils = model->soilStrataData())
-      for (int i = 1; i <= soils->numberOfSoils(); ++i) {
-        DodeDizuSoilClass* soil = soils->GetSoil(i);
-        cbSoilType->addItem(soil->name(), QVariant::fromValue<void*>(soil));
-      }
+  FillSoilList();
   pbResults->hide();
   DoResetHoldCalculation();
   RefreshOnUserColorsChanged();
@@ -488,6 +482,19 @@ void TFrameDodeDizuInputEditor::RefreshControls() {
       ShowMarksAsList();
   }
   FirstShow = false;
+}
+
+void TFrameDodeDizuInputEditor::FillSoilList() {
+  const QSignalBlocker b(cbSoilType);
+  cbSoilType->clear();
+  if (DodeDizuModelClass* model = footModel())
+    if (DodeDizuSoilStrataDataClass* soils = model->soilStrataData())
+      for (int i = 1; i <= soils->numberOfSoils(); ++i) {
+        DodeDizuSoilClass* soil = soils->GetSoil(i);
+        cbSoilType->addItem(soil->name(), QVariant::fromValue<void*>(soil));
+      }
+  const DodeDizuMemberClass* m = currentFootMember();
+  cbSoilType->setCurrentIndex(m ? cbSoilType->findData(QVariant::fromValue<void*>(m->footSoil())) : -1);
 }
 
 // ---- filling the entries ----

@@ -93,6 +93,20 @@ class TFrameDodeDizuInputEditor : public TFrameVeskInputEditor {
   QString markHint() const { return p_MarkHint; }
   QString MarksCountText() const;
 
+  // ---- the mark forms ----
+  bool hasNewMemberForm() const override { return footModel() != nullptr; }
+  bool hasCopyMemberForm() const override { return footModel() != nullptr; }
+  VeskMemberClass* RunNewMemberForm(VeskMemberClass* lastMember) override;
+  VeskMemberClass* RunCopyMemberForm(VeskMemberClass* source, bool& copyAlternative) override;
+  bool hasMemberViewOptionsEditor() const override { return footModel() != nullptr; }
+  bool RunMemberViewOptionsEditor() override;
+  bool hasMembersViewOptionsEditor() const override { return footModel() != nullptr; }
+  bool RunMembersViewOptionsEditor() override;
+  bool hasMemberModelEditor() const override;
+  bool RunMemberModelEditor() override;
+  // The soil list from the footing model's soils, the mark's selected.
+  void FillSoilList();
+
   // ---- calculation ----
   int CalculateAllMarks() override;
   void CalculateSourceMembers() override;
@@ -132,6 +146,9 @@ class TFrameDodeDizuInputEditor : public TFrameVeskInputEditor {
 
   // The schedule viewer's opening; tests answer it (none: the viewer itself).
   std::function<int()> runScheduleViewer;
+  // The soil strata data editor's opening; tests answer it (none: the
+  // editor itself, modally).
+  std::function<int()> runSoilStrataDataEditor;
 
   // ---- controls ----
   QLabel* lblMarkCaption = nullptr;

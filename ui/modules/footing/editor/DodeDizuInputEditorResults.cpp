@@ -15,7 +15,14 @@
 #include "DodeDizuModel.h"
 #include "DodeDizuReportPages.h"
 #include "DodeDizuReportSummary.h"
+#include "DodeDizuCopyCurrentMember.h"
+#include "DodeDizuCreateNewMember.h"
+#include "DodeDizuDefaultModelForms.h"
+#include "DodeDizuMemberViewOptionsEditor.h"
+#include "DodeDizuMembersViewOptionsEditor.h"
 #include "DodeDizuScheduleViewer.h"
+#include "DodeDizuSoilStrataDataEditor.h"
+#include "DodeDizuCommonModelCollection.h"
 #include "VeskPaintBox.h"
 #include "VeskRounding.h"
 #include "VeskCompModel.h"
@@ -232,7 +239,74 @@ void TFrameDodeDizuInputEditor::SetLoadData() {
 }
 
 void TFrameDodeDizuInputEditor::SetSoilStrataData() {
-  // The soil strata data editor is opened here once the module has it.
+  DodeDizuModelClass* model = footModel();
+  if (!model || !currentFootMember()) return;
+  ShowDimmer();
+  int result = QDialog::Rejected;
+  if (runSoilStrataDataEditor) {
+    result = runSoilStrataDataEditor();
+  } else {
+    TFormDodeDizuSoilStrataDataEditor dialog(this);
+    dialog.InitialiseData(veskJob(), jobModel(), settings());
+    result = dialog.exec();
+  }
+  ReleaseDimmer();
+  if (result != QDialog::Accepted) {
+    // Cancel put the soils back: every footing finds its soil again.
+    model->FixUpFootSoil();
+  } else if (currentFootMember()) {
+    model->SetToRecalculate();
+    FillSoilList();
+    Recalculate();
+    CalculateVeskModel(true, true);
+  }
+  DoOnActivateMDTime();
+}
+
+// ---- the mark forms ----
+
+VeskMemberClass* TFrameDodeDizuInputEditor::RunNewMemberForm(VeskMemberClass* lastMember) {
+  TFormDodeDizuCreateNewMember form(this);
+  form.setLastVeskMember(lastMember);
+  form.InitialiseData(veskJob(), jobModel(), settings());
+  if (form.exec() != QDialog::Accepted) return nullptr;
+  return form.lastVeskMember();
+}
+
+VeskMemberClass* TFrameDodeDizuInputEditor::RunCopyMemberForm(VeskMemberClass* source, bool& copyAlternative) {
+  TFormDodeDizuCopyCurrentMember form(this);
+  form.setVeskMember(source);
+  form.InitialiseData(veskJob(), jobModel(), settings());
+  if (form.exec() != QDialog::Accepted) return nullptr;
+  copyAlternative = form.copyAlternative();
+  return form.copiedMember();
+}
+
+bool TFrameDodeDizuInputEditor::RunMemberViewOptionsEditor() {
+  TFormDodeDizuMemberViewOptionsEditor dialog(this);
+  dialog.InitialiseData(veskJob(), jobModel(), settings());
+  return dialog.exec() == QDialog::Accepted;
+}
+
+bool TFrameDodeDizuInputEditor::RunMembersViewOptionsEditor() {
+  TFormDodeDizuMembersViewOptionsEditor dialog(this);
+  dialog.InitialiseData(veskJob(), jobModel(), settings());
+  return dialog.exec() == QDialog::Accepted;
+}
+
+bool TFrameDodeDizuInputEditor::hasMemberModelEditor() const {
+  return footModel() && footModel()->commonModelCollection() && settings();
+}
+
+bool TFrameDodeDizuInputEditor::RunMemberModelEditor() {
+  if (!hasMemberModelEditor() || !currentFootMember()) return false;
+  TFormDodeDizuMemberModelEditor dialog(this);
+  dialog.setEditModeType(fem_Create);
+  dialog.InitialiseData(veskJob(), jobModel(), settings());
+  ShowDimmer();
+  const bool ok = dialog.exec() == QDialog::Accepted;
+  ReleaseDimmer();
+  return ok;
 }
 
 void TFrameDodeDizuInputEditor::ViewDetailedCalcs() {

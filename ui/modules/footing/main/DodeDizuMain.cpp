@@ -88,9 +88,8 @@ QAction* TFormDodeDizuMain::AddFootAction(QMenu* menu, const QString& name, cons
 }
 
 QStringList TFormDodeDizuMain::CommandsToCome() {
-  return {QStringLiteral("ActionSetLoadData"),         QStringLiteral("ActionSetSoilStrataData"),
-          QStringLiteral("ActionEditFootSystemData"), QStringLiteral("ActionSetFootUserColors"),
-          QStringLiteral("ActionSetFootUserBrushes")};
+  return {QStringLiteral("ActionSetLoadData"), QStringLiteral("ActionEditFootSystemData"),
+          QStringLiteral("ActionSetFootUserColors"), QStringLiteral("ActionSetFootUserBrushes")};
 }
 
 void TFormDodeDizuMain::BuildFootMenus() {

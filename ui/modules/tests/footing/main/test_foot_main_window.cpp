@@ -74,7 +74,7 @@ TEST_F(FootMainWindowTest, AnEmptyFootingModelDisablesWhatNeedsAMark) {
   } cases[] = {
       {"ActionPrintCurrentFooting", false, true},
       {"ActionSetLoadData", false, false},  // its dialog is not in the module yet
-      {"ActionSetSoilStrataData", false, false},
+      {"ActionSetSoilStrataData", false, true},
       {"ActionViewSchedule", false, true},
       {"ActionHelp", true, true},
   };
