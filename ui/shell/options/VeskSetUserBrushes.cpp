@@ -22,7 +22,11 @@ void TFormVeskSetUserBrushes::InitialiseControls() {
 
 void TFormVeskSetUserBrushes::SetGridRows() { StringGrid->setRowCount(2); }
 
-void TFormVeskSetUserBrushes::SizeGrid() { SizeColourGrid(StringGrid); }
+// Also reached while the constructor takes the inherited page away, before
+// the grid exists.
+void TFormVeskSetUserBrushes::SizeGrid() {
+  if (StringGrid) SizeColourGrid(StringGrid);
+}
 
 void TFormVeskSetUserBrushes::showEvent(QShowEvent* event) {
   TFormVeskSetUserColors::showEvent(event);
