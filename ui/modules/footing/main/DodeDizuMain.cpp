@@ -8,9 +8,13 @@
 #include "DodeDizuInputEditor.h"
 #include "DodeDizuMember.h"
 #include "DodeDizuModel.h"
+#include "DodeDizuSetUserBrushes.h"
+#include "DodeDizuSetUserColors.h"
+#include "DodeDizuSystemDataEditor.h"
 #include "DodeDizuSystemData.h"
 #include "VeskBaseEmptyEditor.h"
 #include "VeskJobModules.h"
+#include "VeskLibraryLaunchers.h"
 #include "VeskModel.h"
 #include "VeskModuleLauncher.h"
 #include "VeskSystemData.h"
@@ -88,8 +92,7 @@ QAction* TFormDodeDizuMain::AddFootAction(QMenu* menu, const QString& name, cons
 }
 
 QStringList TFormDodeDizuMain::CommandsToCome() {
-  return {QStringLiteral("ActionSetLoadData"), QStringLiteral("ActionEditFootSystemData"),
-          QStringLiteral("ActionSetFootUserColors"), QStringLiteral("ActionSetFootUserBrushes")};
+  return {QStringLiteral("ActionSetLoadData")};
 }
 
 void TFormDodeDizuMain::BuildFootMenus() {
@@ -101,9 +104,12 @@ void TFormDodeDizuMain::BuildFootMenus() {
   AddFootAction(menuSet, QStringLiteral("ActionSetSoilStrataData"), QStringLiteral("Soil strata data..."),
                 [editor] { editor()->SetSoilStrataData(); });
   menuSet->addSeparator();
-  AddFootAction(menuSet, QStringLiteral("ActionEditFootSystemData"), QStringLiteral("System options..."), {});
-  AddFootAction(menuSet, QStringLiteral("ActionSetFootUserColors"), QStringLiteral("Colors..."), {});
-  AddFootAction(menuSet, QStringLiteral("ActionSetFootUserBrushes"), QStringLiteral("Brushes..."), {});
+  AddFootAction(menuSet, QStringLiteral("ActionEditFootSystemData"), QStringLiteral("System options..."),
+                [this] { EditFootSettings(FootSettingsDialog::SystemData); });
+  AddFootAction(menuSet, QStringLiteral("ActionSetFootUserColors"), QStringLiteral("Colors..."),
+                [this] { EditFootSettings(FootSettingsDialog::Colors); });
+  AddFootAction(menuSet, QStringLiteral("ActionSetFootUserBrushes"), QStringLiteral("Brushes..."),
+                [this] { EditFootSettings(FootSettingsDialog::Brushes); });
 
   // View: the schedule.
   tbView = addToolBar(QStringLiteral("View"));
@@ -174,8 +180,41 @@ void TFormDodeDizuMain::UpdateFootMenuItems() {
                            "ActionPrintAllCombinationsToPDF"})
     enable(QLatin1String(name), pdf);
   enable(QStringLiteral("ActionHelp"), true);
+  for (const char* name : {"ActionEditFootSystemData", "ActionSetFootUserColors", "ActionSetFootUserBrushes"})
+    enable(QLatin1String(name), s != nullptr);
   // Their dialogs are not in the module yet.
   for (const QString& name : CommandsToCome()) enable(name, false);
+}
+
+std::unique_ptr<QDialog> TFormDodeDizuMain::CreateFootSettingsDialog(FootSettingsDialog which) {
+  switch (which) {
+    case FootSettingsDialog::SystemData: return std::make_unique<TFormDodeDizuSystemDataEditor>(this);
+    case FootSettingsDialog::Colors: return std::make_unique<TFormDodeDizuSetUserColors>(this);
+    case FootSettingsDialog::Brushes: return std::make_unique<TFormDodeDizuSetUserBrushes>(this);
+  }
+  return nullptr;
+}
+
+int TFormDodeDizuMain::EditFootSettings(FootSettingsDialog which) {
+  VeskSystemDataClass* s = GetCurrentSystemData();
+  if (!s || !p_DodeDizuInputEditor) return QDialog::Rejected;
+  SaveFocus();
+  std::unique_ptr<QDialog> dialog = CreateFootSettingsDialog(which);
+  if (auto* editor = dynamic_cast<TFormVeskBaseEmptyEditor*>(dialog.get()))
+    editor->InitialiseData(veskJob, veskModel(), s);
+  ShowDimmer();
+  const int result = dialog->exec();
+  ReleaseDimmer();
+  if (result == QDialog::Accepted) {
+    if (which == FootSettingsDialog::SystemData) {
+      p_DodeDizuInputEditor->RefreshOnSystemOptionsChanged();
+      RecalculateMarksWhenAsked(*p_DodeDizuInputEditor);
+    } else {
+      p_DodeDizuInputEditor->RefreshOnUserColorsChanged();
+    }
+  }
+  RestoreFocus();
+  return result;
 }
 
 void RegisterDodeDizuWindow() {

@@ -3,7 +3,10 @@
 // module window base, the footing items of the Set, Print and Help menus
 // and the "Schedule" tool button. The module launcher creates it through
 // the registration below.
+#include <QDialog>
 #include <QHash>
+
+#include <memory>
 
 #include "VeskMainApplicationProxy.h"
 
@@ -33,6 +36,11 @@ class TFormDodeDizuMain : public TFormVeskMainApplicationProxy {
   QAction* FootAction(const QString& name) const { return p_FootActions.value(name); }
   // Enables the footing commands by the current mark and the model.
   void UpdateFootMenuItems();
+  // The footing's settings forms of the Set menu, modally; on OK the editor
+  // follows the options (and recalculates when they ask) or the colours.
+  enum class FootSettingsDialog { SystemData, Colors, Brushes };
+  std::unique_ptr<QDialog> CreateFootSettingsDialog(FootSettingsDialog which);
+  int EditFootSettings(FootSettingsDialog which);
   // The commands whose dialogs are not in the module yet: present, disabled.
   static QStringList CommandsToCome();
 

@@ -6,6 +6,9 @@
 #include <QToolBar>
 
 #include "DodeDizuScheduleViewer.h"
+#include "DodeDizuSetUserBrushes.h"
+#include "DodeDizuSetUserColors.h"
+#include "DodeDizuSystemDataEditor.h"
 #include "FootWindowTestSupport.h"
 #include "ModalCloser.h"
 #include "VeskModuleLauncher.h"
@@ -122,6 +125,31 @@ TEST_F(FootMainWindowTest, TheFootingMenusAreInPlace) {
   EXPECT_EQ(w.menuPrintCurrentFooting->title(), QStringLiteral("Current footing"));
   for (const QString& name : TFormDodeDizuMain::CommandsToCome())
     EXPECT_FALSE(w.FootAction(name)->isEnabled()) << name.toStdString();
+}
+
+TEST_F(FootMainWindowTest, TheSetMenuOpensTheFootingSettingsFormsAndCancelKeepsTheSettings) {
+  Add(QStringLiteral("F1"));
+  TFormDodeDizuMain& w = Window();
+  w.UpdateFootMenuItems();
+  auto& foot = Settings()->footSystemData()->footData;
+  const DodeDizuSystemDataSaveDataType before = foot;
+  int shown = 0;
+  auto cancel = [&](QDialog* d) {
+    ++shown;
+    SaveReviewShot(d, "foot_settings_form");
+    d->reject();
+  };
+  WhenDialogAppears<TFormDodeDizuSystemDataEditor>([&](TFormDodeDizuSystemDataEditor* d) { cancel(d); });
+  ASSERT_TRUE(w.FootAction(QStringLiteral("ActionEditFootSystemData"))->isEnabled());
+  w.FootAction(QStringLiteral("ActionEditFootSystemData"))->trigger();
+  WhenDialogAppears<TFormDodeDizuSetUserColors>([&](TFormDodeDizuSetUserColors* d) { cancel(d); });
+  w.FootAction(QStringLiteral("ActionSetFootUserColors"))->trigger();
+  WhenDialogAppears<TFormDodeDizuSetUserBrushes>([&](TFormDodeDizuSetUserBrushes* d) { cancel(d); });
+  w.FootAction(QStringLiteral("ActionSetFootUserBrushes"))->trigger();
+  EXPECT_EQ(shown, 3);
+  EXPECT_EQ(foot.FootingColor, before.FootingColor);
+  EXPECT_EQ(foot.DiameterIncrement, before.DiameterIncrement);
+  EXPECT_EQ(foot.FootingBrushStyle, before.FootingBrushStyle);
 }
 
 }  // namespace
