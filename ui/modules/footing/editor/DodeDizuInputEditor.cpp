@@ -24,6 +24,7 @@
 #include "DodeDizuCommonDataCollection.h"
 #include "DodeDizuFootingCalculation.h"
 #include "DodeDizuMember.h"
+#include "DodeDizuMemberDrawingEditor.h"
 #include "DodeDizuModel.h"
 #include "DodeDizuSoil.h"
 #include "DodeDizuSoilStrataData.h"
@@ -82,8 +83,8 @@ TFrameDodeDizuInputEditor::TFrameDodeDizuInputEditor(QWidget* parent) : TFrameVe
   PanelResults->setObjectName(QStringLiteral("PanelResults"));
   PanelResults->setMinimumHeight(365);
   BuildResultPanel(PanelResults);
-  PanelDrawing = new QWidget(SplitterRight);
-  PanelDrawing->setObjectName(QStringLiteral("PanelDrawing"));
+  FrameDrawing = new TFrameDodeDizuMemberDrawingEditor(SplitterRight);
+  FrameDrawing->setObjectName(QStringLiteral("FrameDrawing"));
   SplitterRight->setStretchFactor(0, 1);
   SplitterRight->setStretchFactor(1, 1);
   layout->addWidget(SplitterRight, 1);
@@ -716,8 +717,18 @@ void TFrameDodeDizuInputEditor::Recalculate() {
   RefreshDrawings();
 }
 
-void TFrameDodeDizuInputEditor::RefreshDrawings() {
-  // The drawing frame refreshes its views here once it is embedded.
+void TFrameDodeDizuInputEditor::RefreshDrawings() { FrameDrawing->RefreshDrawings(); }
+
+void TFrameDodeDizuInputEditor::InitialiseData(VeskObjectClass* job, IVeskJobModel* model,
+                                               VeskSystemDataClass* settings) {
+  FrameDrawing->InitialiseData(job, model, settings);
+  TFrameVeskInputEditor::InitialiseData(job, model, settings);
+}
+
+void TFrameDodeDizuInputEditor::InitialiseDataOnly(VeskObjectClass* job, IVeskJobModel* model,
+                                                   VeskSystemDataClass* settings) {
+  FrameDrawing->InitialiseDataOnly(job, model, settings);
+  TFrameVeskInputEditor::InitialiseDataOnly(job, model, settings);
 }
 
 void TFrameDodeDizuInputEditor::UpdateDescriptionList() {

@@ -37,6 +37,8 @@ class DodeDizuSystemDataClass;
 class VeskMemberScheduleClass;
 struct TVeskNumberRule;
 
+class TFrameDodeDizuMemberDrawingEditor;
+
 class TFrameDodeDizuInputEditor : public TFrameVeskInputEditor {
   Q_OBJECT
  public:
@@ -51,6 +53,9 @@ class TFrameDodeDizuInputEditor : public TFrameVeskInputEditor {
   void setVeskModel(IVeskJobModel* model) override;
   void setVeskSystemData(VeskSystemDataClass* settings) override;
   void RefreshControls() override;
+  // The drawing frame takes the data first.
+  void InitialiseData(VeskObjectClass* job, IVeskJobModel* model, VeskSystemDataClass* settings) override;
+  void InitialiseDataOnly(VeskObjectClass* job, IVeskJobModel* model, VeskSystemDataClass* settings) override;
 
   // ---- entries ----
   void ShowCurrentMember(int flag) override;
@@ -204,8 +209,8 @@ class TFrameDodeDizuInputEditor : public TFrameVeskInputEditor {
   QTableWidget* StringGrid = nullptr;
   QScrollArea* sbMain = nullptr;
   QLabel* pbResults = nullptr;
-  // The drawing frame's place below the results.
-  QWidget* PanelDrawing = nullptr;
+  // The footing's drawings below the results.
+  TFrameDodeDizuMemberDrawingEditor* FrameDrawing = nullptr;
   QSplitter* SplitterRight = nullptr;
   QMenu* ppmMainResults = nullptr;
   QMenu* ppmStringGrid = nullptr;

@@ -6,6 +6,7 @@
 
 #include "DodeDizuInputEditor.h"
 #include "DodeDizuMember.h"
+#include "DodeDizuMemberDrawingEditor.h"
 #include "DodeDizuModel.h"
 #include "VeskColor.h"
 #include "VeskCommonEditObjectCommand.h"
@@ -233,6 +234,7 @@ void TFrameDodeDizuInputEditor::RefreshOnSystemOptionsChanged() {
 void TFrameDodeDizuInputEditor::RefreshOnUserColorsChanged() {
   TFrameVeskInputEditor::RefreshOnUserColorsChanged();
   if (DodeDizuModelClass* model = footModel()) model->ResetOpenGL();
+  FrameDrawing->RefreshBackgroundColour();
   if (settings()) {
     const QString colour = TColorToQColor(settings()->systemData.MarkListBackgroundColour).name();
     for (QWidget* view : {static_cast<QWidget*>(lvAvaliableMarks), static_cast<QWidget*>(tvAvaliableMarks)})
