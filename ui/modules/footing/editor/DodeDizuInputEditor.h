@@ -154,6 +154,9 @@ class TFrameDodeDizuInputEditor : public TFrameVeskInputEditor {
   // The soil strata data editor's opening; tests answer it (none: the
   // editor itself, modally).
   std::function<int()> runSoilStrataDataEditor;
+  // Likewise the load group editor and the load editor.
+  std::function<int()> runLoadCollectionEditor;
+  std::function<int()> runLoadEditor;
 
   // ---- controls ----
   QLabel* lblMarkCaption = nullptr;

@@ -22,6 +22,8 @@
 #include "DodeDizuMembersViewOptionsEditor.h"
 #include "DodeDizuScheduleViewer.h"
 #include "DodeDizuSoilStrataDataEditor.h"
+#include "DodeDizuLoadCollectionEditor.h"
+#include "DodeDizuLoadEditor.h"
 #include "DodeDizuCommonModelCollection.h"
 #include "VeskPaintBox.h"
 #include "VeskRounding.h"
@@ -235,7 +237,26 @@ void TFrameDodeDizuInputEditor::ShowSchedule() {
 }
 
 void TFrameDodeDizuInputEditor::SetLoadData() {
-  // The load group editor is opened here once the module has it.
+  DodeDizuMemberClass* mark = currentFootMember();
+  if (!mark) return;
+  ShowDimmer();
+  int result = QDialog::Rejected;
+  if (runLoadCollectionEditor) {
+    result = runLoadCollectionEditor();
+  } else {
+    TFormDodeDizuLoadCollectionEditor dialog(this);
+    dialog.InitialiseData(veskJob(), jobModel(), settings());
+    result = dialog.exec();
+  }
+  ReleaseDimmer();
+  mark = currentFootMember();
+  if (result == QDialog::Accepted && mark) {
+    mark->SetToCalculate();
+    mark->RenumberComponents();
+    mark->UpdateAlternativeReactionProperties();
+    mark->UpdateAlternativeReactionData(CompModelOf(jobModel()));
+  }
+  Recalculate();
 }
 
 void TFrameDodeDizuInputEditor::SetSoilStrataData() {
@@ -314,7 +335,26 @@ void TFrameDodeDizuInputEditor::ViewDetailedCalcs() {
 }
 
 void TFrameDodeDizuInputEditor::EditLoadGroup() {
-  // The load editor is opened here once the module has it.
+  DodeDizuMemberClass* mark = currentFootMember();
+  const int row = StringGrid->currentRow();
+  const QTableWidgetItem* cell = row >= 0 ? StringGrid->item(row, 0) : nullptr;
+  auto* set = cell ? static_cast<DodeDizuLoadCollectionClass*>(cell->data(Qt::UserRole).value<void*>()) : nullptr;
+  if (!mark || !set) return;
+  mark->setCurrentLoadCollection(set);
+  ShowDimmer();
+  int result = QDialog::Rejected;
+  if (runLoadEditor) {
+    result = runLoadEditor();
+  } else {
+    TFormDodeDizuLoadEditor dialog(this);
+    dialog.editorType = let_Member;
+    dialog.InitialiseData(veskJob(), jobModel(), settings());
+    result = dialog.exec();
+  }
+  ReleaseDimmer();
+  if (result == QDialog::Accepted)
+    if (DodeDizuMemberClass* m = currentFootMember()) m->UpdateReactionData(CompModelOf(jobModel()));
+  Recalculate();
 }
 
 // ---- printing ----

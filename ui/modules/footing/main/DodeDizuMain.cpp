@@ -92,7 +92,7 @@ QAction* TFormDodeDizuMain::AddFootAction(QMenu* menu, const QString& name, cons
 }
 
 QStringList TFormDodeDizuMain::CommandsToCome() {
-  return {QStringLiteral("ActionSetLoadData")};
+  return {};
 }
 
 void TFormDodeDizuMain::BuildFootMenus() {

@@ -7,6 +7,11 @@
 
 #include "DodeDizuCopyCurrentMember.h"
 #include "DodeDizuCreateNewMember.h"
+#include "DodeDizuAdditionalLoad.h"
+#include "DodeDizuLoadCollection.h"
+#include "DodeDizuLoadCollectionEditor.h"
+#include "DodeDizuLoadEditor.h"
+#include <QTableWidget>
 #include "DodeDizuSoilStrataDataEditor.h"
 #include "FootWindowTestSupport.h"
 #include "ModalCloser.h"
@@ -78,6 +83,46 @@ TEST_F(FootEditorDialogsTest, NewMarkAndCopyOpenTheFootingForms) {
   EXPECT_EQ(e.RunCopyMemberForm(e.currentMember(), alternatives), nullptr);
   EXPECT_EQ(opened, 2);
   EXPECT_EQ(foot->numberOfMembers(), 1);
+}
+
+// Two applied load sets of 150 and 100 kN: the grid lists both.
+TEST_F(FootEditorDialogsTest, LoadGroupsCancelledLeavesTheFootingAndRecalculatesIt) {
+  DodeDizuMemberClass* f1 = Add(QStringLiteral("F1"));
+  f1->setAutoSelect(true);
+  for (double force : {150.0, 100.0}) {
+    DodeDizuAdditionalLoadClass* load = f1->CreateAndAddLoadCollection()->CreateAndAddAdditionalLoad();
+    load->setForce(force);
+    load->setUseGravityForce(true);
+  }
+  TFrameDodeDizuInputEditor& e = Editor();
+  ASSERT_TRUE(e.btnAddLoadGroup->isEnabled());
+  const QString before = Xml();
+  int shown = 0;
+  WhenDialogAppears<TFormDodeDizuLoadCollectionEditor>([&](TFormDodeDizuLoadCollectionEditor* d) {
+    ++shown;
+    SaveReviewShot(d, "foot_load_groups_from_editor");
+    d->btnCancel->click();
+  });
+  e.btnAddLoadGroup->click();
+  EXPECT_EQ(shown, 1);
+  EXPECT_EQ(Xml(), before);
+  EXPECT_TRUE(f1->calculated()) << "recalculated however it closed";
+
+  // "Edit load group..." of the grid opens the load editor on the row's set.
+  ASSERT_TRUE(e.PanelMultiResult->isVisible());
+  e.StringGrid->setCurrentCell(1, 1);
+  e.Timer2Timer();
+  bool secondSet = false;
+  LoadEditorTypeSet type = let_Additional;
+  WhenDialogAppears<TFormDodeDizuLoadEditor>([&](TFormDodeDizuLoadEditor* d) {
+    secondSet = f1->currentLoadCollection() && f1->currentLoadCollection() == f1->GetLoadCollection(2);
+    type = d->editorType;
+    d->btnCancel->click();
+  });
+  e.MenuItemEditLoadGroup->trigger();
+  EXPECT_TRUE(secondSet) << "the row's load set is the one edited";
+  EXPECT_EQ(type, let_Member);
+  EXPECT_TRUE(f1->calculated());
 }
 
 }  // namespace

@@ -76,7 +76,7 @@ TEST_F(FootMainWindowTest, AnEmptyFootingModelDisablesWhatNeedsAMark) {
     bool withMarks;
   } cases[] = {
       {"ActionPrintCurrentFooting", false, true},
-      {"ActionSetLoadData", false, false},  // its dialog is not in the module yet
+      {"ActionSetLoadData", false, true},
       {"ActionSetSoilStrataData", false, true},
       {"ActionViewSchedule", false, true},
       {"ActionHelp", true, true},
