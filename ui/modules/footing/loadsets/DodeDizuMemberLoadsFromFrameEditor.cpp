@@ -1,0 +1,524 @@
+#include "DodeDizuMemberLoadsFromFrameEditor.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QSplitter>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+#include "DodeDizuFootingSnapshot.h"
+#include "DodeDizuMember.h"
+#include "DodeDizuModel.h"
+#include "FrameModelScene.h"
+#include "VeskCellGrid.h"
+#include "VeskCommonDataModule.h"
+#include "VeskCompFrameModel.h"
+#include "VeskCompModel.h"
+#include "VeskCompSystemData.h"
+#include "VeskMessageDialogs.h"
+#include "VeskModel.h"
+#include "VeskOpenGL.h"
+#include "VeskOpenGLViewer.h"
+#include "VeskScaleSettingsFrame.h"
+#include "VeskSystemData.h"
+
+namespace {
+
+TFootFrameMemberSpanViewerOpener& SpanViewerOpener() {
+  static TFootFrameMemberSpanViewerOpener opener;
+  return opener;
+}
+
+// Offered grid and node-load grid columns.
+enum { oc_Mark = 1, oc_Description = 2, oc_Reaction = 3, oc_Count = 4 };
+enum { nc_Apply = 1, nc_Mark = 2, nc_Description = 3, nc_Reaction = 4, nc_Count = 5 };
+
+QString ReactionText(int reaction) { return reaction > 0 ? QString::number(reaction) : QString(); }
+
+// The node, label and line sizes the scale panel changes, read and written
+// through the settings' accessors, which keep them in range.
+class FrameViewScales : public IVeskScaleSettings {
+ public:
+  explicit FrameViewScales(VeskSystemDataClass* settings) : p_S(settings) {}
+  double scaleValue(ScaleType scale) const override {
+    switch (scale) {
+      case sct_NodeSize: return p_S->nodeSize();
+      case sct_LabelSize: return p_S->labelSize();
+      case sct_LineDiameter: return p_S->lineDiameter();
+      default: return 0;
+    }
+  }
+  void setScaleValue(ScaleType scale, double value) override {
+    switch (scale) {
+      case sct_NodeSize: p_S->setNodeSize(value); break;
+      case sct_LabelSize: p_S->setLabelSize(value); break;
+      case sct_LineDiameter: p_S->setLineDiameter(value); break;
+      default: break;
+    }
+  }
+  std::int32_t deflectionDiagramScale() const override {
+    return p_S->compSystemData() ? p_S->compSystemData()->compData.DeflectionDiagramScale : 0;
+  }
+  void setDeflectionDiagramScale(std::int32_t value) override {
+    if (p_S->compSystemData()) p_S->compSystemData()->compData.DeflectionDiagramScale = value;
+  }
+  void ResetScale(ScaleType scale) override { p_S->ResetScale(scale); }
+  void ResetAllScales(ListedScaleTypes scales) override { p_S->ResetAllScales(scales); }
+
+ private:
+  VeskSystemDataClass* p_S;
+};
+
+void SetUpGrid(TVeskCellGrid* grid, const QStringList& headings, const QList<int>& widths, int stretch) {
+  grid->SetColumns(int(headings.size()));
+  for (int c = 1; c < headings.size(); ++c) grid->SetHeading(c, headings[c]);
+  for (int c = 0; c < widths.size(); ++c)
+    if (c != stretch) grid->SetColumnWidthPx(c, widths[c]);
+  grid->SetStretchColumn(stretch);
+  grid->setSelectionMode(QAbstractItemView::SingleSelection);
+}
+
+}  // namespace
+
+void SetFootFrameMemberSpanViewerOpener(TFootFrameMemberSpanViewerOpener opener) {
+  SpanViewerOpener() = std::move(opener);
+}
+
+TFormDodeDizuMemberLoadsFromFrameEditor::TFormDodeDizuMemberLoadsFromFrameEditor(QWidget* parent)
+    : TFormVeskBaseEditor(parent) {
+  setObjectName(QStringLiteral("FormDodeDizuMemberLoadsFromFrameEditor"));
+  setWindowTitle(QStringLiteral("Joint steel data from Frame editor"));
+  setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);
+  setSizeGripEnabled(true);
+  setMinimumSize(1000, 618);
+  SizeWithAspect = true;  // 1.62 : 1, as the least size
+  helpKeyword = QString();
+  btnHelp->setEnabled(false);
+
+  auto* main = new QHBoxLayout(PanelMain);
+  auto* left = new QVBoxLayout;
+  left->addWidget(new QLabel(QStringLiteral("Frame model"), PanelMain));
+  cbFrameModel = new QComboBox(PanelMain);
+  cbFrameModel->setObjectName(QStringLiteral("cbFrameModel"));
+  left->addWidget(cbFrameModel);
+  sgOffered = new TVeskCellGrid(PanelMain);
+  sgOffered->setObjectName(QStringLiteral("sgOffered"));
+  SetUpGrid(sgOffered, {QString(), QStringLiteral("Reaction mark"), QStringLiteral("Mark description"),
+                        QStringLiteral("Reaction")},
+            {20, 100, 100, 50}, oc_Description);
+  left->addWidget(sgOffered, 1);
+  auto* buttons = new QHBoxLayout;
+  btnAdd = new QPushButton(QStringLiteral("Add"), PanelMain);
+  btnAdd->setObjectName(QStringLiteral("btnAdd"));
+  btnCopy = new QPushButton(QStringLiteral("Copy"), PanelMain);
+  btnCopy->setObjectName(QStringLiteral("btnCopy"));
+  btnDelete = new QPushButton(QStringLiteral("Delete"), PanelMain);
+  btnDelete->setObjectName(QStringLiteral("btnDelete"));
+  for (QPushButton* b : {btnAdd, btnCopy, btnDelete}) {
+    b->setAutoDefault(false);
+    buttons->addWidget(b);
+  }
+  buttons->addStretch(1);
+  left->addLayout(buttons);
+  sgNodeLoads = new TVeskCellGrid(PanelMain);
+  sgNodeLoads->setObjectName(QStringLiteral("sgNodeLoads"));
+  SetUpGrid(sgNodeLoads, {QString(), QString(), QStringLiteral("Reaction mark"), QStringLiteral("Mark description"),
+                          QStringLiteral("Reaction")},
+            {20, 20, 100, 100, 50}, nc_Description);
+  left->addWidget(sgNodeLoads, 1);
+  auto* leftPanel = new QWidget(PanelMain);
+  leftPanel->setObjectName(QStringLiteral("PanelLeft"));
+  leftPanel->setLayout(left);
+  leftPanel->setMinimumWidth(380);
+  left->setContentsMargins(0, 0, 0, 0);
+
+  FrameOpenGLViewer = new TFrameVeskOpenGLViewer(PanelMain);
+  FrameOpenGLViewer->setObjectName(QStringLiteral("FrameOpenGLViewer"));
+  FrameOpenGLViewer->setCameraMoveType(mNone);
+  FrameScaleSettings = new TFrameScaleSettings(FrameOpenGLViewer);
+  FrameScaleSettings->setObjectName(QStringLiteral("FrameScaleSettings"));
+  FrameOpenGLViewer->installEventFilter(this);
+  auto* split = new QSplitter(Qt::Horizontal, PanelMain);
+  split->addWidget(leftPanel);
+  split->addWidget(FrameOpenGLViewer);
+  split->setStretchFactor(1, 1);
+  main->addWidget(split);
+
+  pmView = new QMenu(this);
+  pmView->setObjectName(QStringLiteral("pmView"));
+  const auto show = [this](const char* caption) {
+    QAction* a = pmView->addAction(QLatin1String(caption));
+    connect(a, &QAction::triggered, this, [this, a] { ToggleShowOption(a); });
+    return a;
+  };
+  ActionShowNodeNumbers = show("Show Node Numbers");
+  ActionShowMemberNumbers = show("Show Member Numbers");
+  ActionShowMemberMarks = show("Show Member Marks");
+  pmView->addSeparator();
+  ActionShowNodes = show("Show Nodes");
+  ActionShowMemberSolid = show("Show Member Solid");
+  pmView->addSeparator();
+  ActionShowBackground = show("Show Background");
+  pmView->addSeparator();
+  ActionSpanProperties =
+      pmView->addAction(QStringLiteral("Member span properties"), this, [this] { ShowSpanProperties(); });
+  pmView->addSeparator();
+  ActionSelectNodesWithComp = pmView->addAction(QStringLiteral("Select nodes with Comp members"), this,
+                                                [this] { SelectNodesWithCompMembers(); });
+  ActionCreateMemberLoads = pmView->addAction(QStringLiteral("Create Member Loads For Node"), this,
+                                              [this] { CreateMemberLoadsForNode(); });
+  connect(pmView, &QMenu::aboutToShow, this, [this] { UpdateActions(); });
+
+  tmRedraw = new QTimer(this);
+  tmRedraw->setSingleShot(true);
+  tmRedraw->setInterval(10);
+  connect(tmRedraw, &QTimer::timeout, this, [this] {
+    FrameOpenGLViewer->RefreshBackgroundColour();
+    Rebuild3D(false);
+  });
+
+  FrameOpenGLViewer->openGLControl().OnSelect = [this](Qt::KeyboardModifiers, int name) { PickObject(name); };
+  connect(cbFrameModel, &QComboBox::activated, this, [this] { ShowFrameModel(); });
+  connect(sgOffered->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] {
+    if (!p_Filling) OfferedRowSelected();
+  });
+  connect(sgOffered, &QTableWidget::cellDoubleClicked, this, [this] { TakeOfferIntoNodeLoad(); });
+  connect(sgNodeLoads->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] { UpdateActions(); });
+  sgNodeLoads->SetCellCheck([this](const TVeskCellEdit& edit) {
+    DodeDizuLoadCollectionClass* set = loadSet();
+    DodeDizuMemberLoadForNodeClass* load =
+        set && edit.Row < set->numberOfMemberLoadsForNode() ? set->GetMemberLoadForNode(edit.Row + 1) : nullptr;
+    if (!load || edit.Column != nc_Apply) return TVeskCellVerdict::Refuse();
+    load->setToApply(edit.Checked);
+    return TVeskCellVerdict::Accept();
+  });
+  connect(btnAdd, &QPushButton::clicked, this, [this] { AddNodeLoad(); });
+  connect(btnCopy, &QPushButton::clicked, this, [this] { CopyNodeLoad(); });
+  connect(btnDelete, &QPushButton::clicked, this, [this] { DeleteNodeLoad(); });
+}
+
+// The view lets go of the scene before the scene goes, and no signal of a
+// child reaches this part of the dialog while the children go.
+TFormDodeDizuMemberLoadsFromFrameEditor::~TFormDodeDizuMemberLoadsFromFrameEditor() {
+  FrameOpenGLViewer->removeEventFilter(this);
+  FrameOpenGLViewer->openGLControl().OnSelect = nullptr;
+  FrameOpenGLViewer->setDrawingObject(nullptr);
+  for (QObject* o : std::initializer_list<QObject*>{sgOffered->selectionModel(), sgNodeLoads->selectionModel(),
+                                                    sgOffered, cbFrameModel})
+    o->disconnect(this);
+  FrameScaleSettings->onChange = nullptr;
+  FrameScaleSettings->setVeskSystemData(nullptr);
+}
+
+void TFormDodeDizuMemberLoadsFromFrameEditor::setVeskSystemData(VeskSystemDataClass* settings) {
+  TFormVeskBaseEditor::setVeskSystemData(settings);
+  FrameOpenGLViewer->setVeskSystemData(settings);
+}
+
+VeskCompModelClass* TFormDodeDizuMemberLoadsFromFrameEditor::compModel() const { return CompModelOf(veskModel()); }
+
+DodeDizuLoadCollectionClass* TFormDodeDizuMemberLoadsFromFrameEditor::loadSet() const {
+  DodeDizuModelClass* foot = FootModelOf(veskModel());
+  auto* footing = foot ? dynamic_cast<DodeDizuMemberClass*>(foot->currentMember()) : nullptr;
+  return footing ? footing->currentLoadCollection() : nullptr;
+}
+
+VeskCompFrameModelClass* TFormDodeDizuMemberLoadsFromFrameEditor::frameModel() const {
+  VeskCompModelClass* comp = compModel();
+  const int i = cbFrameModel->currentIndex();
+  return comp && i >= 0 && i < comp->numberOfFrameModels() ? comp->GetFrameModel(i + 1) : nullptr;
+}
+
+DodeDizuMemberLoadFromCompClass* TFormDodeDizuMemberLoadsFromFrameEditor::selectedOffer() const {
+  DodeDizuLoadCollectionClass* set = loadSet();
+  const int row = sgOffered->currentRow();
+  return set && row >= 0 && row < set->numberOfMemberLoadsFromComp() ? set->GetMemberLoadFromComp(row + 1) : nullptr;
+}
+
+DodeDizuMemberLoadForNodeClass* TFormDodeDizuMemberLoadsFromFrameEditor::selectedNodeLoad() const {
+  DodeDizuLoadCollectionClass* set = loadSet();
+  const int row = sgNodeLoads->currentRow();
+  return set && row >= 0 && row < set->numberOfMemberLoadsForNode() ? set->GetMemberLoadForNode(row + 1) : nullptr;
+}
+
+void TFormDodeDizuMemberLoadsFromFrameEditor::InitialiseControls() {
+  TFormVeskBaseEditor::InitialiseControls();  // no snapshot: the caller reads the lists only after OK
+  FillFrameModels();
+  VeskSystemDataClass* s = veskSystemData();
+  p_ScaleSettings = s ? std::make_unique<FrameViewScales>(s) : nullptr;
+  FrameScaleSettings->setVeskSystemData(p_ScaleSettings.get());
+  FrameScaleSettings->setListedScales(ScaleBit(sct_NodeSize) | ScaleBit(sct_LabelSize) | ScaleBit(sct_LineDiameter));
+  FrameScaleSettings->setControlScale(sct_NodeSize);
+  FrameScaleSettings->onChange = [this](TFrameScaleSettings*) { Rebuild3D(true); };
+  FrameOpenGLViewer->setListedOpenGLModes(OpenGLModeBit(mt_Select) | OpenGLModeBit(mt_Spin) |
+                                          OpenGLModeBit(mt_InOut) | OpenGLModeBit(mt_Reset) |
+                                          OpenGLModeBit(mt_SelectWindow));
+  FrameOpenGLViewer->SetOpenGLPopUpMenu(pmView);
+  ShowFrameModel();
+  CaptionShowOptions();
+  if (DodeDizuLoadCollectionClass* set = loadSet()) set->ClearMemberLoadsForNode();
+  FillOfferedGrid();
+  FillNodeLoadGrid();
+  UpdateActions();
+}
+
+void TFormDodeDizuMemberLoadsFromFrameEditor::showEvent(QShowEvent* event) {
+  TFormVeskBaseEditor::showEvent(event);
+  sgOffered->SetStretchColumn(oc_Description);
+  sgNodeLoads->SetStretchColumn(nc_Description);
+  PlaceScaleSettings();
+}
+
+void TFormDodeDizuMemberLoadsFromFrameEditor::resizeEvent(QResizeEvent* event) {
+  TFormVeskBaseEditor::resizeEvent(event);
+  PlaceScaleSettings();
+}
+
+bool TFormDodeDizuMemberLoadsFromFrameEditor::eventFilter(QObject* watched, QEvent* event) {
+  // The view also changes size with the splitter.
+  if (watched == FrameOpenGLViewer && event->type() == QEvent::Resize) PlaceScaleSettings();
+  return TFormVeskBaseEditor::eventFilter(watched, event);
+}
+
+void TFormDodeDizuMemberLoadsFromFrameEditor::PlaceScaleSettings() {
+  FrameScaleSettings->resize(FrameScaleSettings->sizeHint());
+  const QWidget* picture = FrameOpenGLViewer->PanelSavePicture();
+  const int left = FrameOpenGLViewer->width() - FrameScaleSettings->width() - (picture ? picture->width() : 0) - 8;
+  FrameScaleSettings->move(std::max(0, left), 6);
+  FrameScaleSettings->raise();
+}
+
+void TFormDodeDizuMemberLoadsFromFrameEditor::FillFrameModels() {
+  const QSignalBlocker block(cbFrameModel);
+  cbFrameModel->clear();
+  if (VeskCompModelClass* comp = compModel())
+    for (int i = 1; i <= comp->numberOfFrameModels(); ++i) cbFrameModel->addItem(comp->GetFrameModel(i)->name());
+  cbFrameModel->setCurrentIndex(cbFrameModel->count() > 0 ? 0 : -1);
+}
+
+void TFormDodeDizuMemberLoadsFromFrameEditor::ShowFrameModel() {
+  VeskSystemDataClass* s = veskSystemData();
+  if (s && s->systemData.LockDrawings) return;
+  VeskCompFrameModelClass* fm = frameModel();
+  if (!p_Scene || p_Scene->frameModel() != fm) {
+    FrameOpenGLViewer->setDrawingObject(nullptr);
+    p_Scene = fm ? std::make_unique<FrameModelScene>(fm) : nullptr;
+  }
+  FrameOpenGLViewer->setDrawingObject(p_Scene.get());
+  FrameOpenGLViewer->DoOnShow();
+  if (fm != p_LastFrameModel) {
+    p_LastFrameModel = fm;
+    Rebuild3D(true);
+  } else {
+    Rebuild3D(false);
+  }
+  UpdateActions();
+}
+
+void TFormDodeDizuMemberLoadsFromFrameEditor::Rebuild3D(bool fit) {
+  if (VeskCompFrameModelClass* fm = frameModel()) fm->ResetOpenGL();
+  if (p_Scene) FrameOpenGLViewer->Refresh3DView(fit);
+}
+
+bool* TFormDodeDizuMemberLoadsFromFrameEditor::ShowSetting(QAction* action) const {
+  VeskSystemDataClass* s = veskSystemData();
+  if (!s) return nullptr;
+  if (action == ActionShowBackground) return &s->systemData.ShowBackground;
+  VeskCompSystemDataClass* comp = s->compSystemData();
+  if (!comp) return nullptr;
+  if (action == ActionShowNodeNumbers) return &comp->compData.ShowFrameNodeNumbers;
+  if (action == ActionShowMemberNumbers) return &comp->compData.ShowFrameSpanNumbers;
+  if (action == ActionShowMemberMarks) return &comp->compData.ShowFrameSpanMarks;
+  if (action == ActionShowNodes) return &comp->compData.ShowFrameNodes;
+  if (action == ActionShowMemberSolid) return &comp->compData.ShowFrameSolid;
+  return nullptr;
+}
+
+void TFormDodeDizuMemberLoadsFromFrameEditor::CaptionShowOptions() {
+  for (QAction* a : {ActionShowNodeNumbers, ActionShowMemberNumbers, ActionShowMemberMarks, ActionShowNodes,
+                     ActionShowMemberSolid, ActionShowBackground}) {
+    const bool* on = ShowSetting(a);
+    QString caption = a->text();
+    const QString rest = caption.mid(4);  // after "Show" or "Hide"
+    a->setText((on && *on ? QStringLiteral("Hide") : QStringLiteral("Show")) + rest);
+  }
+}
+
+void TFormDodeDizuMemberLoadsFromFrameEditor::ToggleShowOption(QAction* action) {
+  bool* on = ShowSetting(action);
+  if (!on) return;
+  *on = !*on;
+  CaptionShowOptions();
+  tmRedraw->start();
+}
+
+void TFormDodeDizuMemberLoadsFromFrameEditor::WriteMarkCell(TVeskCellGrid* grid, int row, int column,
+                                                            const QString& mark, int stateIndex) {
+  grid->SetReadOnlyCell(row, column, mark);
+  QTableWidgetItem* item = grid->item(row, column);
+  if (!item) return;
+  TVeskCommonDataModuleUnit* module = VeskCommonDataModule();
+  if (module && stateIndex >= 0 && stateIndex < module->ilMarkCalculationStatus.count())
+    item->setIcon(QIcon(QPixmap::fromImage(module->ilMarkCalculationStatus.image(stateIndex))));
+  else
+    item->setIcon(QIcon());
+}
+
+void TFormDodeDizuMemberLoadsFromFrameEditor::FillOfferedGrid() {
+  DodeDizuLoadCollectionClass* set = loadSet();
+  const int n = set ? set->numberOfMemberLoadsFromComp() : 0;
+  p_Filling = true;
+  sgOffered->SetDataRowCount(n);
+  for (int i = 1; i <= n; ++i) {
+    const DodeDizuMemberLoadFromCompClass* offer = set->GetMemberLoadFromComp(i);
+    WriteMarkCell(sgOffered, i - 1, oc_Mark, offer->markName(), offer->stateIndex());
+    sgOffered->SetReadOnlyCell(i - 1, oc_Description, offer->description());
+    sgOffered->SetReadOnlyCell(i - 1, oc_Reaction, ReactionText(offer->reactionNumber()));
+  }
+  sgOffered->SetStretchColumn(oc_Description);
+  p_Filling = false;
+}
+
+void TFormDodeDizuMemberLoadsFromFrameEditor::WriteNodeLoadRow(int row, DodeDizuMemberLoadForNodeClass* load) {
+  sgNodeLoads->SetCheckCell(row, nc_Apply, load->toApply());
+  WriteMarkCell(sgNodeLoads, row, nc_Mark, load->markName(), load->stateIndex());
+  sgNodeLoads->SetReadOnlyCell(row, nc_Description, load->description());
+  sgNodeLoads->SetReadOnlyCell(row, nc_Reaction, ReactionText(load->reactionNumber()));
+}
+
+void TFormDodeDizuMemberLoadsFromFrameEditor::FillNodeLoadGrid() {
+  DodeDizuLoadCollectionClass* set = loadSet();
+  const int n = set ? set->numberOfMemberLoadsForNode() : 0;
+  sgNodeLoads->SetDataRowCount(n);
+  for (int i = 1; i <= n; ++i) WriteNodeLoadRow(i - 1, set->GetMemberLoadForNode(i));
+  sgNodeLoads->SetStretchColumn(nc_Description);
+}
+
+void TFormDodeDizuMemberLoadsFromFrameEditor::UpdateActions() {
+  VeskCompFrameModelClass* fm = frameModel();
+  const bool node = selectedNodeLoad() != nullptr;
+  btnAdd->setEnabled(loadSet() != nullptr);
+  btnCopy->setEnabled(node);
+  btnDelete->setEnabled(node);
+  ActionCreateMemberLoads->setEnabled(fm && fm->numberOfSelectedNodes() > 0 && loadSet());
+  ActionSelectNodesWithComp->setEnabled(fm != nullptr);
+  ActionSpanProperties->setEnabled(fm && fm->numberOfSelectedMemberSpans() == 1 && SpanViewerOpener());
+}
+
+void TFormDodeDizuMemberLoadsFromFrameEditor::CreateMemberLoadsForNode() {
+  VeskCompFrameModelClass* fm = frameModel();
+  DodeDizuLoadCollectionClass* set = loadSet();
+  if (!fm || !set || fm->numberOfSelectedNodes() == 0) return;
+  set->UpdateMemberLoadFromCompNode(compModel(), fm);
+  FillOfferedGrid();
+  UpdateActions();
+}
+
+void TFormDodeDizuMemberLoadsFromFrameEditor::SelectNodesWithCompMembers() {
+  VeskCompFrameModelClass* fm = frameModel();
+  if (!fm) return;
+  fm->SelectNodesWithCompMembersForConnect();
+  Rebuild3D(false);
+  UpdateActions();
+}
+
+void TFormDodeDizuMemberLoadsFromFrameEditor::PickObject(int selectionName) {
+  VeskCompFrameModelClass* fm = frameModel();
+  if (!fm || FrameOpenGLViewer->openGLControl().Camera().MoveMode() != mNone) return;
+  VeskCompFrameMemberSpanClass* span = p_Scene ? p_Scene->SpanOfPick(selectionName) : nullptr;
+  VeskCompFrameNodeClass* node = nullptr;
+  if (!span && selectionName > 0)
+    for (int i = 1; i <= fm->numberOfNodes() && !node; ++i)
+      if (fm->GetNode(i)->displayListName() == std::uint32_t(selectionName)) node = fm->GetNode(i);
+  if (span) {
+    fm->SetSpansSelected(false);
+    span->setSelected(true);
+  } else if (node) {
+    fm->SetNodesSelected(false);
+    node->setSelected(true);
+  } else {
+    fm->SetSpansSelected(false);
+    fm->SetNodesSelected(false);
+  }
+  Rebuild3D(false);
+  UpdateActions();
+}
+
+void TFormDodeDizuMemberLoadsFromFrameEditor::OfferedRowSelected() {
+  DodeDizuMemberLoadFromCompClass* offer = selectedOffer();
+  VeskCompFrameModelClass* fm = frameModel();
+  if (!offer || !fm) return;
+  fm->SelectMemberSpans(offer->markName());
+  Rebuild3D(false);
+  UpdateActions();
+}
+
+void TFormDodeDizuMemberLoadsFromFrameEditor::TakeOfferIntoNodeLoad() {
+  DodeDizuMemberLoadFromCompClass* offer = selectedOffer();
+  DodeDizuMemberLoadForNodeClass* load = selectedNodeLoad();
+  if (!offer || !load) return;
+  offer->PastePropertiesTo(load, true);
+  WriteNodeLoadRow(sgNodeLoads->currentRow(), load);
+}
+
+void TFormDodeDizuMemberLoadsFromFrameEditor::AddNodeLoad() {
+  DodeDizuLoadCollectionClass* set = loadSet();
+  if (!set) return;
+  DodeDizuMemberLoadForNodeClass* load = set->CreateAndAddMemberLoadForNode();
+  const int row = sgNodeLoads->AppendDataRow();
+  WriteNodeLoadRow(row, load);
+  sgNodeLoads->SelectCell(row, nc_Mark);
+  sgNodeLoads->SetStretchColumn(nc_Description);
+  sgNodeLoads->setFocus();
+  UpdateActions();
+}
+
+void TFormDodeDizuMemberLoadsFromFrameEditor::CopyNodeLoad() {
+  DodeDizuLoadCollectionClass* set = loadSet();
+  DodeDizuMemberLoadForNodeClass* source = selectedNodeLoad();
+  if (!set || !source) return;
+  DodeDizuMemberLoadForNodeClass* load = set->CreateAndAddMemberLoadForNode();
+  source->PastePropertiesTo(load, true);
+  load->setToApply(true);
+  const int row = sgNodeLoads->AppendDataRow();
+  WriteNodeLoadRow(row, load);
+  sgNodeLoads->SelectCell(row, nc_Mark);
+  sgNodeLoads->SetStretchColumn(nc_Description);
+  sgNodeLoads->setFocus();
+  UpdateActions();
+}
+
+void TFormDodeDizuMemberLoadsFromFrameEditor::DeleteNodeLoad() {
+  DodeDizuLoadCollectionClass* set = loadSet();
+  DodeDizuMemberLoadForNodeClass* load = selectedNodeLoad();
+  if (!set || !load) return;
+  VeskSystemDataClass* s = veskSystemData();
+  if (s && s->systemData.ConfirmToDelete) {
+    const VeskDimmerSettings dimmer = DimmerSettingsOf(s);
+    if (MessageDialogDimmed(this, &dimmer,
+                            QStringLiteral("Are you sure you wish to delete the selected load data?\n\n"
+                                           "(See Set>System>Preferences>General to remove this prompt)"),
+                            VeskMsgDlgType::mtConfirmation, mbYes | mbNo, helpKeyword) != mrYes)
+      return;
+  }
+  const int row = sgNodeLoads->currentRow();
+  set->RemoveMemberLoadForNode(load);
+  sgNodeLoads->RemoveDataRow(row);
+  sgNodeLoads->SetStretchColumn(nc_Description);
+  UpdateActions();
+}
+
+void TFormDodeDizuMemberLoadsFromFrameEditor::ShowSpanProperties() {
+  VeskCompFrameModelClass* fm = frameModel();
+  if (!fm || fm->numberOfSelectedMemberSpans() != 1 || !SpanViewerOpener()) return;
+  ShowDimmer();
+  SpanViewerOpener()(this, fm, veskJob(), veskModel(), veskSystemData());
+  ReleaseDimmer();
+}
