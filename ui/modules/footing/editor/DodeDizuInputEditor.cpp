@@ -44,7 +44,7 @@ struct FootWaitCursor {
   ~FootWaitCursor() { QApplication::restoreOverrideCursor(); }
 };
 
-QFont MarkCaptionFont() {
+QFont FootMarkCaptionFont() {
   QFont f(QStringLiteral("Arial"));
   f.setPixelSize(16);
   f.setBold(true);
@@ -67,7 +67,7 @@ TFrameDodeDizuInputEditor::TFrameDodeDizuInputEditor(QWidget* parent) : TFrameVe
   lblMarkName = new QLabel(QStringLiteral("No mark"), left);
   lblMarkName->setObjectName(QStringLiteral("lblMarkName"));
   for (QLabel* l : {lblMarkCaption, lblMarkName}) {
-    l->setFont(MarkCaptionFont());
+    l->setFont(FootMarkCaptionFont());
     l->setStyleSheet(QStringLiteral("color: red"));
     caption->addWidget(l);
   }

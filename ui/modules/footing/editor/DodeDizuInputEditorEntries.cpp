@@ -29,10 +29,10 @@
 #include "VeskUndoRedoEditType.h"
 
 namespace {
-constexpr double kSame = 1e-6;
+constexpr double kFootSame = 1e-6;
 
 // The kinds of the spin edits' commands.
-VeskUndoRedoEditTypeSet SpinKind(const TFrameDodeDizuInputEditor& e, const QSpinBox* spin) {
+VeskUndoRedoEditTypeSet FootSpinKind(const TFrameDodeDizuInputEditor& e, const QSpinBox* spin) {
   if (spin == e.sebFoundingDepth) return uret_FootFoundingDepth;
   if (spin == e.sebFootingDepth) return uret_FootFootingDepth;
   if (spin == e.sebUpStand) return uret_FootUpStand;
@@ -45,18 +45,18 @@ VeskUndoRedoEditTypeSet SpinKind(const TFrameDodeDizuInputEditor& e, const QSpin
 
 // Concrete's unit weight: up to 100 kN/m3 (the heaviest mixes stay far
 // below it); an added uplift load up to 100000 kN.
-const TVeskNumberRule& MassRule() {
+const TVeskNumberRule& FootMassRule() {
   static const TVeskNumberRule rule = TVeskNumberRule::Between(QStringLiteral("Mass of concrete"), 0, 100);
   return rule;
 }
-const TVeskNumberRule& UpliftRule() {
+const TVeskNumberRule& FootUpliftRule() {
   static const TVeskNumberRule rule = TVeskNumberRule::Between(QStringLiteral("Additional uplift load"), 0, 100000);
   return rule;
 }
 }  // namespace
 
 const TVeskNumberRule& TFrameDodeDizuInputEditor::RuleOf(QLineEdit* edit) const {
-  return edit == ebMassOfConcrete ? MassRule() : UpliftRule();
+  return edit == ebMassOfConcrete ? FootMassRule() : FootUpliftRule();
 }
 
 void TFrameDodeDizuInputEditor::ConnectEntries() {
@@ -153,8 +153,8 @@ void TFrameDodeDizuInputEditor::sebExit(QSpinBox* spin) {
   if (!m || p_IgnoreNotifyEvent || m->locked()) return;
   // A stored value the spin edit cannot show exactly is no change of the
   // user's: only what the spin edit shows counts.
-  if (spin->value() == p_EntrySpinValue && std::abs(SpinProperty(spin) - p_previousDouValue) <= kSame) return;
-  const VeskUndoRedoEditTypeSet kind = SpinKind(*this, spin);
+  if (spin->value() == p_EntrySpinValue && std::abs(SpinProperty(spin) - p_previousDouValue) <= kFootSame) return;
+  const VeskUndoRedoEditTypeSet kind = FootSpinKind(*this, spin);
   if (spin == sebNumberOfMembers) {
     auto* command = undoController().DoCommand(std::make_unique<DodeDizuEditIntegerCommand>(jobModel(), kind),
                                                undoLimit());

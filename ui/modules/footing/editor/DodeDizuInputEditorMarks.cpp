@@ -17,13 +17,13 @@
 #include "VeskUndoRedoEditType.h"
 
 namespace {
-constexpr int kMarkRole = Qt::UserRole;
+constexpr int kFootMarkRole = Qt::UserRole;
 
-VeskMemberClass* MarkOf(const QVariant& data) { return static_cast<VeskMemberClass*>(data.value<void*>()); }
+VeskMemberClass* FootMarkOf(const QVariant& data) { return static_cast<VeskMemberClass*>(data.value<void*>()); }
 
 // The status picture of a mark: 1 and 5 passed, 2 and 6 failed, 3 and 7 to
 // calculate, 4 and 8 held; the second four with a ring (an open family).
-QIcon StateIcon(int state) {
+QIcon FootStateIcon(int state) {
   static QHash<int, QIcon> icons;
   auto it = icons.find(state);
   if (it != icons.end()) return *it;
@@ -41,7 +41,7 @@ QIcon StateIcon(int state) {
   return *icons.insert(state, QIcon(pixmap));
 }
 
-QColor ScheduleColour(const VeskMemberClass& mark) {
+QColor FootScheduleColour(const VeskMemberClass& mark) {
   const VeskMemberScheduleClass* schedule = mark.memberSchedule();
   return schedule ? TColorToQColor(schedule->color()) : QColor();
 }
@@ -61,10 +61,10 @@ VeskMemberClass* TFrameDodeDizuInputEditor::selectedMember() const {
   if (tvAvaliableMarks->isVisibleTo(this) || treeShown()) {
     if (!treeShown()) return nullptr;
     const QTreeWidgetItem* item = tvAvaliableMarks->currentItem();
-    return item && item->isSelected() ? MarkOf(item->data(0, kMarkRole)) : nullptr;
+    return item && item->isSelected() ? FootMarkOf(item->data(0, kFootMarkRole)) : nullptr;
   }
   const QListWidgetItem* item = lvAvaliableMarks->currentItem();
-  return item && item->isSelected() ? MarkOf(item->data(kMarkRole)) : nullptr;
+  return item && item->isSelected() ? FootMarkOf(item->data(kFootMarkRole)) : nullptr;
 }
 
 void TFrameDodeDizuInputEditor::FillViews() {
@@ -83,8 +83,8 @@ void TFrameDodeDizuInputEditor::FillViews() {
     VeskMemberClass* mark = model->GetMember(i);
     if (mark->memberType() != mt_Foot) continue;
     auto* node = new QTreeWidgetItem(tvAvaliableMarks, QStringList(mark->markName()));
-    node->setData(0, kMarkRole, QVariant::fromValue<void*>(mark));
-    if (colour && ScheduleColour(*mark).isValid()) node->setForeground(0, ScheduleColour(*mark));
+    node->setData(0, kFootMarkRole, QVariant::fromValue<void*>(mark));
+    if (colour && FootScheduleColour(*mark).isValid()) node->setForeground(0, FootScheduleColour(*mark));
     roots.insert(mark, node);
   }
   // Alternatives under their primary footing, in model order.
@@ -94,15 +94,15 @@ void TFrameDodeDizuInputEditor::FillViews() {
     QTreeWidgetItem* root = roots.value(mark->sourceMember());
     if (!root) continue;
     auto* leaf = new QTreeWidgetItem(root, QStringList(mark->markName()));
-    leaf->setData(0, kMarkRole, QVariant::fromValue<void*>(mark));
-    if (colour && ScheduleColour(*mark).isValid()) leaf->setForeground(0, ScheduleColour(*mark));
+    leaf->setData(0, kFootMarkRole, QVariant::fromValue<void*>(mark));
+    if (colour && FootScheduleColour(*mark).isValid()) leaf->setForeground(0, FootScheduleColour(*mark));
   }
   for (int i = 1; i <= model->numberOfMembers(); ++i) {
     VeskMemberClass* mark = model->GetMember(i);
     auto* item = new QListWidgetItem(mark->markName(), lvAvaliableMarks);
-    item->setData(kMarkRole, QVariant::fromValue<void*>(mark));
+    item->setData(kFootMarkRole, QVariant::fromValue<void*>(mark));
     item->setSizeHint(QSize(lvAvaliableMarks->width() - 5, 16));
-    if (colour && ScheduleColour(*mark).isValid()) item->setForeground(ScheduleColour(*mark));
+    if (colour && FootScheduleColour(*mark).isValid()) item->setForeground(FootScheduleColour(*mark));
   }
 }
 
@@ -136,7 +136,7 @@ void TFrameDodeDizuInputEditor::ShowMarksAsList() {
   lvAvaliableMarks->clearSelection();
   for (int i = 0; i < lvAvaliableMarks->count(); ++i) {
     QListWidgetItem* item = lvAvaliableMarks->item(i);
-    if (MarkOf(item->data(kMarkRole)) != currentMember()) continue;
+    if (FootMarkOf(item->data(kFootMarkRole)) != currentMember()) continue;
     lvAvaliableMarks->setCurrentItem(item);
     item->setSelected(true);
   }
@@ -156,11 +156,11 @@ void TFrameDodeDizuInputEditor::ShowMarksAsTree() {
 void TFrameDodeDizuInputEditor::UpdateMarkListIcons() {
   VeskMemberClass* current = currentMember();
   for (QTreeWidgetItemIterator it(tvAvaliableMarks); *it; ++it)
-    if (VeskMemberClass* mark = MarkOf((*it)->data(0, kMarkRole)))
-      (*it)->setIcon(0, StateIcon(mark->GetStateIndex(current, (*it)->isExpanded())));
+    if (VeskMemberClass* mark = FootMarkOf((*it)->data(0, kFootMarkRole)))
+      (*it)->setIcon(0, FootStateIcon(mark->GetStateIndex(current, (*it)->isExpanded())));
   for (int i = 0; i < lvAvaliableMarks->count(); ++i) {
     QListWidgetItem* item = lvAvaliableMarks->item(i);
-    if (VeskMemberClass* mark = MarkOf(item->data(kMarkRole))) item->setIcon(StateIcon(mark->GetStateIndex(current, false)));
+    if (VeskMemberClass* mark = FootMarkOf(item->data(kFootMarkRole))) item->setIcon(FootStateIcon(mark->GetStateIndex(current, false)));
   }
   tvAvaliableMarks->viewport()->update();
 }

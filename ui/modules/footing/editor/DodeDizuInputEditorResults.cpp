@@ -24,6 +24,7 @@
 #include "DodeDizuSoilStrataDataEditor.h"
 #include "DodeDizuLoadCollectionEditor.h"
 #include "DodeDizuLoadEditor.h"
+#include "DodeDizuResultsViewer.h"
 #include "DodeDizuCommonModelCollection.h"
 #include "VeskPaintBox.h"
 #include "VeskRounding.h"
@@ -42,13 +43,13 @@
 #include "VeskWindowState.h"
 
 namespace {
-VeskCompModelClass* CompModelOf(IVeskJobModel* model) {
+VeskCompModelClass* FootEditorCompModel(IVeskJobModel* model) {
   auto* job = dynamic_cast<VeskModelClass*>(model);
   return job ? dynamic_cast<VeskCompModelClass*>(job->compModel()) : nullptr;
 }
 
 // A footing whose result shows one of several applied load sets.
-bool ShowsLoadSets(const DodeDizuMemberClass* mark) {
+bool FootEditorShowsLoadSets(const DodeDizuMemberClass* mark) {
   return TFrameDodeDizuInputEditor::HasResults(mark) && mark->designGroupOfStuds();
 }
 }  // namespace
@@ -70,7 +71,7 @@ int TFrameDodeDizuInputEditor::CalculateAllMarks() {
 void TFrameDodeDizuInputEditor::CalculateSourceMembers() {
   TFrameVeskInputEditor::CalculateSourceMembers();
   DodeDizuModelClass* model = footModel();
-  VeskCompModelClass* comp = CompModelOf(jobModel());
+  VeskCompModelClass* comp = FootEditorCompModel(jobModel());
   if (comp && comp->hasMemberToCalculate()) {
     std::unique_ptr<VeskProgressWindow> window = CreateProgressWindow(this);
     window->WriteStatusLabel(QStringLiteral("Status"), 1);
@@ -97,7 +98,7 @@ void TFrameDodeDizuInputEditor::CalculateLoadSet(int n) {
 // ---- result panel ----
 
 void TFrameDodeDizuInputEditor::UpdateResultsPanel() {
-  const bool multi = ShowsLoadSets(currentFootMember());
+  const bool multi = FootEditorShowsLoadSets(currentFootMember());
   PanelMultiResult->setVisible(multi);
   if (multi) FillLoadSetGrid();
 }
@@ -254,7 +255,7 @@ void TFrameDodeDizuInputEditor::SetLoadData() {
     mark->SetToCalculate();
     mark->RenumberComponents();
     mark->UpdateAlternativeReactionProperties();
-    mark->UpdateAlternativeReactionData(CompModelOf(jobModel()));
+    mark->UpdateAlternativeReactionData(FootEditorCompModel(jobModel()));
   }
   Recalculate();
 }
@@ -331,7 +332,17 @@ bool TFrameDodeDizuInputEditor::RunMemberModelEditor() {
 }
 
 void TFrameDodeDizuInputEditor::ViewDetailedCalcs() {
-  // The results viewer is opened here once the module has it.
+  if (!HasResults(currentFootMember())) return;
+  ShowDimmer();
+  TFormDodeDizuResultsViewer viewer(this);
+  viewer.InitialiseData(veskJob(), jobModel(), settings());
+  const int result = viewer.exec();
+  ReleaseDimmer();
+  if (result == QDialog::Accepted) {
+    UpdateResultsPanel();
+    DrawResults();
+    RefreshDrawings();
+  }
 }
 
 void TFrameDodeDizuInputEditor::EditLoadGroup() {
@@ -353,7 +364,7 @@ void TFrameDodeDizuInputEditor::EditLoadGroup() {
   }
   ReleaseDimmer();
   if (result == QDialog::Accepted)
-    if (DodeDizuMemberClass* m = currentFootMember()) m->UpdateReactionData(CompModelOf(jobModel()));
+    if (DodeDizuMemberClass* m = currentFootMember()) m->UpdateReactionData(FootEditorCompModel(jobModel()));
   Recalculate();
 }
 

@@ -11,6 +11,7 @@
 #include "DodeDizuLoadCollection.h"
 #include "DodeDizuLoadCollectionEditor.h"
 #include "DodeDizuLoadEditor.h"
+#include "DodeDizuResultsViewer.h"
 #include <QTableWidget>
 #include "DodeDizuSoilStrataDataEditor.h"
 #include "FootWindowTestSupport.h"
@@ -123,6 +124,17 @@ TEST_F(FootEditorDialogsTest, LoadGroupsCancelledLeavesTheFootingAndRecalculates
   EXPECT_TRUE(secondSet) << "the row's load set is the one edited";
   EXPECT_EQ(type, let_Member);
   EXPECT_TRUE(f1->calculated());
+
+  // "View detailed calcs" shows the calculation pages; Close redraws.
+  int viewers = 0;
+  WhenDialogAppears<TFormDodeDizuResultsViewer>([&](TFormDodeDizuResultsViewer* d) {
+    ++viewers;
+    SaveReviewShot(d, "foot_results_viewer_from_editor");
+    d->btnClose->click();
+  });
+  ASSERT_TRUE(e.btnViewDetailedCalcs->isEnabled());
+  e.btnViewDetailedCalcs->click();
+  EXPECT_EQ(viewers, 1);
 }
 
 }  // namespace
