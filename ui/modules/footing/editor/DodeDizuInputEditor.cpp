@@ -102,7 +102,15 @@ TFrameDodeDizuInputEditor::TFrameDodeDizuInputEditor(QWidget* parent) : TFrameVe
   RefreshOnSystemOptionsChanged();
 }
 
-TFrameDodeDizuInputEditor::~TFrameDodeDizuInputEditor() = default;
+TFrameDodeDizuInputEditor::~TFrameDodeDizuInputEditor() {
+  // The entries lose the focus while their parents go: nothing of this
+  // frame may hear of it any more.
+  Timer2.stop();
+  for (QWidget* w : findChildren<QWidget*>()) {
+    w->removeEventFilter(this);
+    QObject::disconnect(w, nullptr, this, nullptr);
+  }
+}
 
 QSpinBox* TFrameDodeDizuInputEditor::AddSpin(QGridLayout* grid, int row, int column, const QString& name,
                                              const QString& caption, int low, int high, int step, bool unit,

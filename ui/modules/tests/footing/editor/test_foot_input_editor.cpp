@@ -103,6 +103,27 @@ TEST_F(FootInputEditorTest, ArrowClicksChangeTheFootingAndLeavingRecordsOneComma
   EXPECT_DOUBLE_EQ(Mark(QStringLiteral("F1"))->minBredth(), 200) << "the value held on entering";
 }
 
+// A depth read from a file need not be whole millimetres: the spin edit
+// shows 613 for 612.5, and passing through it must not store its 613.
+TEST_F(FootInputEditorTest, PassingThroughAnEntryLeavesAValueItCannotShowAlone) {
+  DodeDizuMemberClass* f1 = Add(QStringLiteral("F1"));
+  f1->setFoundingDepth(612.5);
+  TFrameDodeDizuInputEditor& e = Editor();
+  const int before = Undo().undoCount();
+  e.sebFoundingDepth->setFocus();
+  QCoreApplication::processEvents();
+  Elsewhere()->setFocus();
+  QCoreApplication::processEvents();
+  EXPECT_DOUBLE_EQ(f1->foundingDepth(), 612.5);
+  EXPECT_EQ(Undo().undoCount(), before);
+  // A typed value is the user's: it is stored and recorded.
+  TypeAndLeave(e.sebFoundingDepth, QStringLiteral("650"));
+  EXPECT_DOUBLE_EQ(f1->foundingDepth(), 650);
+  ASSERT_EQ(Undo().undoCount(), before + 1);
+  Undo().Undo(road->model());
+  EXPECT_DOUBLE_EQ(Mark(QStringLiteral("F1"))->foundingDepth(), 612.5);
+}
+
 TEST_F(FootInputEditorTest, TheShapeDecidesTheMinimumSizeEntries) {
   DodeDizuMemberClass* f1 = Add(QStringLiteral("F1"));
   TFrameDodeDizuInputEditor& e = Editor();
