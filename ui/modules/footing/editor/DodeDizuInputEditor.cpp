@@ -97,6 +97,14 @@ TFrameDodeDizuInputEditor::TFrameDodeDizuInputEditor(QWidget* parent) : TFrameVe
   // The footing's mark menu: alternatives of size only, its two orders
   // hidden, both options actions shown.
   if (QAction* a = Action(QStringLiteral("ActionAddNewAlternativeGeometry"))) a->setVisible(false);
+  // A footing's alternative of size is a footing alternative.
+  if (QAction* size = Action(QStringLiteral("ActionAddNewAlternativeSize"))) {
+    disconnect(size, &QAction::triggered, this, nullptr);
+    connect(size, &QAction::triggered, this, [this] {
+      AddNewAlternativeMember(mt_FootAltSize);
+      UpdateActions();
+    });
+  }
   for (const char* name : {"ActionMemberViewOptions", "ActionMembersViewOptions"})
     if (QAction* a = Action(QLatin1String(name))) a->setVisible(true);
   RefreshOnSystemOptionsChanged();

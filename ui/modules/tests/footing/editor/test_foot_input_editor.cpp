@@ -250,6 +250,24 @@ TEST_F(FootInputEditorTest, TheMarkListCountsAndTheTreeKeepsAlternativesUnderThe
   EXPECT_FALSE(e.lvAvaliableMarks->isVisible());
 }
 
+TEST_F(FootInputEditorTest, SizeAddsAFootingAlternativeUnderItsFooting) {
+  DodeDizuMemberClass* f1 = Add(QStringLiteral("F1"));
+  Settings()->systemData.ShowMarksInTreeView = true;
+  TFrameDodeDizuInputEditor& e = Editor();
+  QAction* size = e.Action(QStringLiteral("ActionAddNewAlternativeSize"));
+  ASSERT_TRUE(size);
+  e.UpdateActions();
+  ASSERT_TRUE(size->isEnabled());
+  size->trigger();
+  ASSERT_EQ(foot->numberOfMembers(), 2);
+  VeskMemberClass* alternative = foot->GetMember(2);
+  EXPECT_EQ(alternative->memberType(), mt_FootAltSize);
+  EXPECT_EQ(alternative->sourceMember(), f1);
+  ASSERT_EQ(e.tvAvaliableMarks->topLevelItemCount(), 1);
+  EXPECT_EQ(e.tvAvaliableMarks->topLevelItem(0)->childCount(), 1);
+  EXPECT_FALSE(e.Action(QStringLiteral("ActionAddNewAlternativeGeometry"))->isVisible());
+}
+
 TEST_F(FootInputEditorTest, ChoosingAMarkInTheListIsOneStepAndShowsItsEntries) {
   Add(QStringLiteral("F1"));
   DodeDizuMemberClass* f2 = Add(QStringLiteral("F2"));

@@ -19,6 +19,14 @@ using namespace foot_window_test;
 
 class FootMainWindowTest : public FootWindowFixture {};
 
+// A model of another module that uses library data the library lacks.
+class MissingDataModel : public VeskCommonModelClass {
+ public:
+  using VeskCommonModelClass::VeskCommonModelClass;
+  bool hasMissingData() const override { return missing; }
+  bool missing = true;
+};
+
 TEST_F(FootMainWindowTest, TheSuiteRunsDodeDizuAndScheduleOpensTheScheduleViewer) {
   RegisterModuleWindow(QStringLiteral("DODEdizu"), nullptr);
   ASSERT_FALSE(HasModuleWindow(QStringLiteral("DODEdizu")));
@@ -97,6 +105,19 @@ TEST_F(FootMainWindowTest, AnEmptyFootingModelDisablesWhatNeedsAMark) {
   w.UpdateFootMenuItems();
   for (const auto& c : cases) EXPECT_EQ(w.FootAction(QLatin1String(c.action))->isEnabled(), c.withMarks) << c.action;
   EXPECT_EQ(w.footEditor()->NumMarksLabel->text(), QStringLiteral("1 Mark In Current Job"));
+}
+
+TEST_F(FootMainWindowTest, MissingLibraryDataOfTheBeamColumnOrBracingModelCounts) {
+  TFormDodeDizuMain& w = Window();
+  EXPECT_FALSE(w.GetHasMissingData());
+  for (VeskJobModuleSet module : {jm_Comp, jm_Bracing}) {
+    auto owned = std::make_unique<MissingDataModel>(road->model());
+    MissingDataModel* other = owned.get();
+    road->model()->setModuleModel(module, std::move(owned));
+    EXPECT_TRUE(w.GetHasMissingData()) << int(module);
+    other->missing = false;
+    EXPECT_FALSE(w.GetHasMissingData()) << int(module);
+  }
 }
 
 TEST_F(FootMainWindowTest, TheFootingMenusAreInPlace) {
