@@ -109,6 +109,14 @@ class TFrameDodeDizuInputEditor : public TFrameVeskInputEditor {
   bool RunMembersViewOptionsEditor() override;
   bool hasMemberModelEditor() const override;
   bool RunMemberModelEditor() override;
+  // A default footing model onto the current footing (its name kept): the
+  // first footing of the model's file and the model's picture, one undo
+  // step. False (nothing changed) without a footing, for a locked one, or
+  // when the file cannot be read.
+  bool ApplyMemberModel(class VeskMemberModelClass* memberModel);
+  // "Load a default model to current mark...": the model chosen in the
+  // models editor, applied.
+  bool LoadDefaultModelToCurrentMark();
   // The soil list from the footing model's soils, the mark's selected.
   void FillSoilList();
 

@@ -111,6 +111,18 @@ void TFormDodeDizuMain::BuildFootMenus() {
   AddFootAction(menuSet, QStringLiteral("ActionSetFootUserBrushes"), QStringLiteral("Brushes..."),
                 [this] { EditFootSettings(FootSettingsDialog::Brushes); });
 
+  // Models: a default model onto the current footing.
+  if (QAction* load = MenuAction(QStringLiteral("ActionLoadDefaultModel"))) {
+    disconnect(load, &QAction::triggered, this, nullptr);
+    connect(load, &QAction::triggered, this, [this] {
+      SaveFocus();
+      p_DodeDizuInputEditor->LoadDefaultModelToCurrentMark();
+      RestoreFocus();
+      UpdateMenuItems();
+      UpdateFootMenuItems();
+    });
+  }
+
   // View: the schedule.
   tbView = addToolBar(QStringLiteral("View"));
   tbView->setObjectName(QStringLiteral("tbView"));
@@ -154,7 +166,7 @@ void TFormDodeDizuMain::BuildFootMenus() {
   AddFootAction(menuHelp, QStringLiteral("ActionHelp"), QStringLiteral("DODEdizu help..."),
                 [] { OpenEditorHelp(QStringLiteral("DODEdizu")); });
 
-  for (QMenu* menu : {menuSet, menuView, menuPrint, menuPrintCurrentFooting, menuHelp})
+  for (QMenu* menu : {menuSet, menuView, menuPrint, menuPrintCurrentFooting, menuHelp, menuModels})
     connect(menu, &QMenu::aboutToShow, this, [this] { UpdateFootMenuItems(); });
   UpdateFootMenuItems();
 }
@@ -182,6 +194,11 @@ void TFormDodeDizuMain::UpdateFootMenuItems() {
   enable(QStringLiteral("ActionHelp"), true);
   for (const char* name : {"ActionEditFootSystemData", "ActionSetFootUserColors", "ActionSetFootUserBrushes"})
     enable(QLatin1String(name), s != nullptr);
+  if (QAction* load = MenuAction(QStringLiteral("ActionLoadDefaultModel"))) {
+    const DodeDizuMemberClass* mark = p_DodeDizuInputEditor ? p_DodeDizuInputEditor->currentFootMember() : nullptr;
+    load->setEnabled(mark && !mark->locked() && p_DodeDizuInputEditor->hasMemberModelEditor() &&
+                     !(s && s->openInViewMode()));
+  }
   // Their dialogs are not in the module yet.
   for (const QString& name : CommandsToCome()) enable(name, false);
 }
