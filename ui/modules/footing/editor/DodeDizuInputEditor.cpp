@@ -30,6 +30,7 @@
 #include "DodeDizuSoilStrataData.h"
 #include "DodeDizuSystemData.h"
 #include "VeskCommonDataCollection.h"
+#include "VeskAddictSpellEdit.h"
 #include "VeskEditControls.h"
 #include "VeskInputCheck.h"
 #include "VeskMemberSchedule.h"
@@ -782,9 +783,20 @@ void TFrameDodeDizuInputEditor::UpdateScheduleList() {
 }
 
 void TFrameDodeDizuInputEditor::SpellCheck() {
-  // The texts are checked as they are left (see the entries); nothing more
-  // is kept apart from them.
   TFrameVeskInputEditor::SpellCheck();
+  if (!currentMember()) return;
+  // One sequence over the description and the notes; each corrected text
+  // goes into the mark as the entry's own change.
+  const QString description = cbDescription->currentText();
+  const QString notes = GetRichEditText(rebNotes);
+  const QStringList checked = SpellCheckTexts(this, {description, notes}, true);
+  if (checked.value(0, description) != description) cbDescription->setEditText(checked.value(0));
+  if (checked.value(1, notes) != notes) rebNotes->setPlainText(checked.value(1));
+  const bool ignore = p_IgnoreSpellCheck;
+  p_IgnoreSpellCheck = true;
+  cbDescriptionExit();
+  rebNotesExit();
+  p_IgnoreSpellCheck = ignore;
 }
 
 void TFrameDodeDizuInputEditor::InsertNoteLine(const QString& line) {

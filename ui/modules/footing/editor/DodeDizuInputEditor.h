@@ -243,6 +243,8 @@ class TFrameDodeDizuInputEditor : public TFrameVeskInputEditor {
   std::int32_t p_previousIntValue = 0;
   bool p_IgnoreNotifyEvent = false;
   bool p_DimensionChanged = false;
+  // Set while SpellCheck commits the texts it has checked already.
+  bool p_IgnoreSpellCheck = false;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -271,6 +273,8 @@ class TFrameDodeDizuInputEditor : public TFrameVeskInputEditor {
   void cbScheduleNameChange();
   void cbDescriptionExit();
   void rebNotesExit();
+  // The settings' spell check over a text left; whether it corrected it.
+  bool CheckSpelling(QString& text);
   double SpinProperty(QSpinBox* spin) const;
   void SetSpinProperty(QSpinBox* spin, double value);
   const TVeskNumberRule& RuleOf(QLineEdit* edit) const;

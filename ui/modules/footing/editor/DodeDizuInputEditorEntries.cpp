@@ -17,6 +17,7 @@
 #include "DodeDizuEditDoubleCommand.h"
 #include "DodeDizuEditIntegerCommand.h"
 #include "DodeDizuEditStringCommand.h"
+#include "VeskAddictSpellEdit.h"
 #include "VeskCommonEditIntegerCommand.h"
 #include "VeskCommonEditStringCommand.h"
 #include "VeskCompModel.h"
@@ -305,11 +306,20 @@ void TFrameDodeDizuInputEditor::cbScheduleNameChange() {
   SelectMarkInList(m);
 }
 
+bool TFrameDodeDizuInputEditor::CheckSpelling(QString& text) {
+  if (p_IgnoreSpellCheck || !settings() || !settings()->systemData.DoSpellCheck) return false;
+  const QString checked = SpellCheckTexts(this, {text}, false).value(0, text);
+  if (checked == text) return false;
+  text = checked;
+  return true;
+}
+
 void TFrameDodeDizuInputEditor::cbDescriptionExit() {
   VeskMemberClass* m = currentMember();
   if (!m || p_IgnoreNotifyEvent) return;
-  const QString text = cbDescription->currentText();
+  QString text = cbDescription->currentText();
   if (text == m->description()) return;
+  if (CheckSpelling(text)) cbDescription->setEditText(text);
   auto* command = undoController().DoCommand(
       std::make_unique<VeskCommonEditStringCommand>(jobModel(), uret_Description), undoLimit());
   command->SetUndoValue(m->description());
@@ -321,7 +331,13 @@ void TFrameDodeDizuInputEditor::cbDescriptionExit() {
 void TFrameDodeDizuInputEditor::rebNotesExit() {
   VeskMemberClass* m = currentMember();
   if (!m || p_IgnoreNotifyEvent) return;
-  const QString text = EncodeNoteLineBreaks(GetRichEditText(rebNotes));
+  QString plain = GetRichEditText(rebNotes);
+  if (EncodeNoteLineBreaks(plain) == m->note()) return;
+  if (CheckSpelling(plain)) {
+    const QSignalBlocker b(rebNotes);
+    rebNotes->setPlainText(plain);
+  }
+  const QString text = EncodeNoteLineBreaks(plain);
   if (text == m->note()) return;
   auto* command =
       undoController().DoCommand(std::make_unique<VeskCommonEditStringCommand>(jobModel(), uret_Note), undoLimit());

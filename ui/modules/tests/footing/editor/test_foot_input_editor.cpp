@@ -11,7 +11,11 @@
 #include <QTextEdit>
 
 #include "FootWindowTestSupport.h"
+#include "VeskAddictSpellEdit.h"
+#include "VeskCommonDataModule.h"
 #include "VeskInputEditorCore.h"
+#include <QComboBox>
+#include <QTimer>
 
 namespace {
 
@@ -230,6 +234,38 @@ TEST_F(FootInputEditorTest, ALockedFootingShowsItsValuesWithItsEntriesDisabled) 
   e.cbDescription->setFocus();
   QCoreApplication::processEvents();
   EXPECT_EQ(f1->note(), QStringLiteral("Hold down"));
+}
+
+// "Colunm pad" corrected to "Column pad" by the spelling dialog: stored as
+// one description command, the notes untouched.
+TEST_F(FootInputEditorTest, SpellCheckCorrectsTheDescriptionIntoTheFooting) {
+  std::unique_ptr<TVeskCommonDataModuleUnit> data;
+  if (!VeskCommonDataModule()) data = std::make_unique<TVeskCommonDataModuleUnit>();
+  if (!VeskLiveSpellChecker() || !VeskLiveSpellChecker()->loaded()) GTEST_SKIP() << "no en_AU dictionary installed";
+  DodeDizuMemberClass* f1 = Add(QStringLiteral("F1"));
+  f1->setDescription(QStringLiteral("Colunm pad"));
+  f1->setNote(QStringLiteral("Pad"));
+  TFrameDodeDizuInputEditor& e = Editor();
+  QTimer answer;
+  int dialogs = 0;
+  QObject::connect(&answer, &QTimer::timeout, [&dialogs] {
+    if (auto* d = qobject_cast<TVeskSpellDialog*>(QApplication::activeModalWidget())) {
+      ++dialogs;
+      d->answer = VeskSpellAnswer{VeskSpellAnswer::Change, QStringLiteral("Column")};
+      d->accept();
+    }
+  });
+  answer.start(10);
+  const int before = Undo().undoCount();
+  e.SpellCheck();
+  answer.stop();
+  // The explicit check ends with its message.
+  VeskHeadlessMessages().clear();
+  EXPECT_GE(dialogs, 1);
+  EXPECT_EQ(f1->description(), QStringLiteral("Column pad"));
+  EXPECT_EQ(e.cbDescription->currentText(), QStringLiteral("Column pad"));
+  EXPECT_EQ(f1->note(), QStringLiteral("Pad"));
+  EXPECT_EQ(Undo().undoCount(), before + 1);
 }
 
 TEST_F(FootInputEditorTest, TheMarkListCountsAndTheTreeKeepsAlternativesUnderTheirFooting) {
