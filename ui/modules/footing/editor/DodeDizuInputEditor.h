@@ -256,6 +256,8 @@ class TFrameDodeDizuInputEditor : public TFrameVeskInputEditor {
   QSpinBox* AddSpin(class QGridLayout* grid, int row, int column, const QString& name, const QString& caption,
                     int low, int high, int step, bool unit, QLabel** captionLabel = nullptr);
   void FillViews();
+  // The current mark's item in red, the others in their schedule's colour.
+  void ColourMarkItems();
   void SetEntriesSilently();
   void ClearEntries();
   bool treeShown() const;

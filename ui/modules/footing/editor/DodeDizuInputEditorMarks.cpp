@@ -153,7 +153,23 @@ void TFrameDodeDizuInputEditor::ShowMarksAsTree() {
   RefreshMarkHint();
 }
 
+void TFrameDodeDizuInputEditor::ColourMarkItems() {
+  // Nothing is coloured while the editor is shown for the first time.
+  if (FirstShow) return;
+  VeskMemberClass* current = currentMember();
+  auto colourOf = [current](VeskMemberClass* mark) {
+    if (mark == current) return QBrush(Qt::red);
+    const QColor schedule = mark ? FootScheduleColour(*mark) : QColor();
+    return schedule.isValid() ? QBrush(schedule) : QBrush();
+  };
+  for (QTreeWidgetItemIterator it(tvAvaliableMarks); *it; ++it)
+    (*it)->setForeground(0, colourOf(FootMarkOf((*it)->data(0, kFootMarkRole))));
+  for (int i = 0; i < lvAvaliableMarks->count(); ++i)
+    lvAvaliableMarks->item(i)->setForeground(colourOf(FootMarkOf(lvAvaliableMarks->item(i)->data(kFootMarkRole))));
+}
+
 void TFrameDodeDizuInputEditor::UpdateMarkListIcons() {
+  ColourMarkItems();
   VeskMemberClass* current = currentMember();
   for (QTreeWidgetItemIterator it(tvAvaliableMarks); *it; ++it)
     if (VeskMemberClass* mark = FootMarkOf((*it)->data(0, kFootMarkRole)))

@@ -320,6 +320,27 @@ TEST_F(FootInputEditorTest, ChoosingAMarkInTheListIsOneStepAndShowsItsEntries) {
   EXPECT_EQ(e.sebFootingDepth->value(), 450);
   EXPECT_EQ(Undo().undoCount(), before + 1);
   EXPECT_TRUE(e.markHint().startsWith(QStringLiteral("F2, Pad F2, "))) << e.markHint().toStdString();
+  EXPECT_EQ(e.lvAvaliableMarks->item(1)->foreground().color(), QColor(Qt::red)) << "the current mark";
+  EXPECT_NE(e.lvAvaliableMarks->item(0)->foreground().color(), QColor(Qt::red));
+}
+
+TEST_F(FootInputEditorTest, TheFocusedEntrysUnitTurnsBoldWhileTheSettingsAskForIt) {
+  Add(QStringLiteral("F1"));
+  Settings()->systemData.ShowFocusColor = true;
+  TFrameDodeDizuInputEditor& e = Editor();
+  QLabel* mm = e.unitLabels.value(e.sebFootingDepth);
+  ASSERT_TRUE(mm);
+  EXPECT_EQ(mm->text(), QStringLiteral("mm"));
+  e.sebFootingDepth->setFocus();
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(mm->font().bold());
+  Elsewhere()->setFocus();
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(mm->font().bold());
+  Settings()->systemData.ShowFocusColor = false;
+  e.sebFootingDepth->setFocus();
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(mm->font().bold());
 }
 
 }  // namespace
