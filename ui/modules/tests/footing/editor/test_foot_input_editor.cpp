@@ -234,6 +234,15 @@ TEST_F(FootInputEditorTest, ALockedFootingShowsItsValuesWithItsEntriesDisabled) 
   e.cbDescription->setFocus();
   QCoreApplication::processEvents();
   EXPECT_EQ(f1->note(), QStringLiteral("Hold down"));
+  // And its description, typed and left.
+  const int before = Undo().undoCount();
+  e.cbDescription->setFocus();
+  e.cbDescription->lineEdit()->selectAll();
+  QTest::keyClicks(e.cbDescription->lineEdit(), QStringLiteral("Edge pad"));
+  e.rebNotes->setFocus();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(f1->description(), QStringLiteral("Edge pad"));
+  EXPECT_EQ(Undo().undoCount(), before + 1);
 }
 
 // "Colunm pad" corrected to "Column pad" by the spelling dialog: stored as
