@@ -10,6 +10,7 @@
 #include "DodeDizuDefaultModelForms.h"
 #include "DodeDizuLoadEditor.h"
 #include "DodeDizuMemberLoadsFromFrameEditor.h"
+#include "DodeDizuMain.h"
 #include "DodeDizuRegistration.h"
 #include "DodeDizuMemberDetailsViewer.h"
 #include "DodeDizuScheduleViewer.h"
@@ -70,6 +71,7 @@ void InstallLibraryServices() {
   InstallVeskPrinterServices();
   RegisterPrintReportsDialog();
   RegisterVeskCompWindow();
+  RegisterDodeDizuWindow();
   SetReportScheduleConfigure(rt_CompSchedule, [](QWidget* owner, VeskObjectClass* job, IVeskJobModel* model,
                                                  VeskSystemDataClass* settings) {
     RunCompScheduleViewer(owner, job, model, settings, true);

@@ -1,0 +1,74 @@
+// A default footing model applied to the current footing: the first
+// footing of the model's file pasted onto it (its name kept) and the
+// model's picture, as one step of the module's undo.
+#include <QFileInfo>
+
+#include "DodeDizuDefaultModelForms.h"
+#include "DodeDizuInputEditor.h"
+#include "DodeDizuMember.h"
+#include "DodeDizuModel.h"
+#include "DodeDizuModelLoad.h"
+#include "VeskCommonEditObjectCommand.h"
+#include "VeskCompModel.h"
+#include "VeskDefaultModelFiles.h"
+#include "VeskFileUtils.h"
+#include "VeskMemberModel.h"
+#include "VeskMemberModelPictures.h"
+#include "VeskModel.h"
+#include "VeskSystemData.h"
+#include "VeskUndoRedoEditType.h"
+
+bool TFrameDodeDizuInputEditor::ApplyMemberModel(VeskMemberModelClass* memberModel) {
+  DodeDizuMemberClass* mark = currentFootMember();
+  VeskSystemDataClass* s = settings();
+  auto* job = dynamic_cast<VeskModelClass*>(jobModel());
+  if (!mark || !memberModel || !s || mark->locked()) return false;
+  // The model's name comes from a file: a name that makes no file of the
+  // folder reads nothing from outside it.
+  const VeskDefaultModelFiles files(FootDefaultModelsFolderOf(jobModel(), s), QStringLiteral(".3FOT"));
+  const QString path = files.ModelFile(memberModel->name());
+  std::unique_ptr<DodeDizuModelClass> loaded;
+  if (!path.isEmpty() && QFileInfo(path).isFile()) {
+    try {
+      const QFileInfo info(path);
+      loaded = LoadFootModelFile(job, s->dataBaseSystemPath(), info.absolutePath() + u'/', s, nullptr,
+                                 info.completeBaseName());
+    } catch (const std::exception&) {
+      // The reader has told the user which file and why; nothing changed.
+      return false;
+    }
+  }
+  auto* command = undoController().DoCommand(
+      std::make_unique<VeskCommonEditObjectCommand>(jobModel(), uret_VeskMember), undoLimit());
+  command->SetUndoValue(jobModel());
+  if (loaded && loaded->numberOfMembers() > 0) {
+    loaded->FixUp();
+    loaded->GetMember(1)->PastePropertiesTo(mark, false);
+    mark->UpdateReactionData(job ? dynamic_cast<VeskCompModelClass*>(job->compModel()) : nullptr);
+    mark->FixUp();
+  }
+  loaded.reset();
+  const QString picture = memberModel->memberBitmap();
+  if (picture.isEmpty() || !QFileInfo(picture).isFile()) {
+    mark->setMemberBitmap(QString());
+  } else if (!memberModel->saveBitmap()) {
+    mark->setMemberBitmap(picture);
+  } else {
+    // The mark's own copy in the job's folder, named after the mark.
+    const QString target = FileInFolder(s->lastDataPath(), mark->markName(), u'.' + QFileInfo(picture).suffix());
+    mark->setMemberBitmap(!target.isEmpty() && CopyFileWithMessage(picture, target, true) ? target : picture);
+  }
+  mark->SetToCalculate();
+  command->SetRedoValue(jobModel());
+  ShowCurrentMember(0);
+  RefreshFloatingMarkViewerData();
+  return true;
+}
+
+bool TFrameDodeDizuInputEditor::LoadDefaultModelToCurrentMark() {
+  if (!currentFootMember() || !hasMemberModelEditor()) return false;
+  ShowDimmer();
+  VeskMemberModelClass* chosen = SelectFootDefaultModel(this, veskJob(), jobModel(), settings());
+  ReleaseDimmer();
+  return chosen && ApplyMemberModel(chosen);
+}

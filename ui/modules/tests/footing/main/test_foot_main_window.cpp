@@ -1,0 +1,176 @@
+// The footing module window: the suite's "DODEdizu" runs it on the job's
+// footings, "Schedule" opens the footing schedule viewer, and the footing
+// commands follow the marks of the model.
+#include <QMenuBar>
+#include <QSpinBox>
+#include <QToolBar>
+
+#include "DodeDizuScheduleViewer.h"
+#include "DodeDizuSetUserBrushes.h"
+#include "DodeDizuSetUserColors.h"
+#include "DodeDizuSystemDataEditor.h"
+#include "FootWindowTestSupport.h"
+#include "ModalCloser.h"
+#include "VeskModuleLauncher.h"
+
+namespace {
+
+using namespace foot_window_test;
+
+class FootMainWindowTest : public FootWindowFixture {};
+
+// A model of another module that uses library data the library lacks.
+class MissingDataModel : public VeskCommonModelClass {
+ public:
+  using VeskCommonModelClass::VeskCommonModelClass;
+  bool hasMissingData() const override { return missing; }
+  bool missing = true;
+};
+
+TEST_F(FootMainWindowTest, TheSuiteRunsDodeDizuAndScheduleOpensTheScheduleViewer) {
+  RegisterModuleWindow(QStringLiteral("DODEdizu"), nullptr);
+  ASSERT_FALSE(HasModuleWindow(QStringLiteral("DODEdizu")));
+  RegisterDodeDizuWindow();
+  ASSERT_TRUE(HasModuleWindow(QStringLiteral("dodedizu")));
+  Add(QStringLiteral("F1"));
+  Add(QStringLiteral("F2"));
+  struct Seen {
+    QString title, count, mark;
+    bool scheduleEnabled = false;
+    int viewers = 0;
+    QString schedule;
+    bool closed = false;
+  } seen;
+  WhenDialogAppears<TFormDodeDizuScheduleViewer>([&](TFormDodeDizuScheduleViewer* viewer) {
+    ++seen.viewers;
+    seen.schedule = viewer->currentSchedule ? viewer->currentSchedule->name() : QString();
+    SaveReviewShot(viewer, "foot_schedule_viewer_from_window");
+    viewer->btnClose->click();
+  });
+  WhenFootWindowShown([&](TFormDodeDizuMain& w) {
+    seen.title = w.windowTitle();
+    seen.count = w.footEditor()->NumMarksLabel->text();
+    seen.mark = w.footEditor()->lblMarkName->text();
+    QAction* schedule = w.FootAction(QStringLiteral("ActionViewSchedule"));
+    seen.scheduleEnabled = schedule && schedule->isEnabled();
+    SaveReviewShot(&w, "foot_window_two_footings");
+    // The tool button a user presses.
+    if (w.tbView)
+      for (QAction* a : w.tbView->actions())
+        if (a == schedule) a->trigger();
+    VeskHeadlessMessages().queueResult(mrNo);
+    w.close();
+    seen.closed = !w.isVisible();
+  });
+  launcher->show();
+  RunModule(*launcher, QStringLiteral("DODEdizu"));
+  EXPECT_EQ(seen.title, QStringLiteral("DODEdizu"));
+  EXPECT_EQ(seen.count, QStringLiteral("2 Marks In Current Job"));
+  EXPECT_EQ(seen.mark, QStringLiteral("F1"));
+  EXPECT_TRUE(seen.scheduleEnabled);
+  EXPECT_EQ(seen.viewers, 1);
+  EXPECT_EQ(seen.schedule, QStringLiteral("GF")) << "the first schedule with footings";
+  EXPECT_TRUE(seen.closed);
+  EXPECT_EQ(Settings()->systemData.FootRunningCount, 0);
+  RegisterModuleWindow(QStringLiteral("DODEdizu"), nullptr);
+}
+
+TEST_F(FootMainWindowTest, AnEmptyFootingModelDisablesWhatNeedsAMark) {
+  TFormDodeDizuMain& w = Window();
+  w.UpdateFootMenuItems();
+  const struct {
+    const char* action;
+    bool empty;
+    bool withMarks;
+  } cases[] = {
+      {"ActionPrintCurrentFooting", false, true},
+      {"ActionSetLoadData", false, true},
+      {"ActionSetSoilStrataData", false, true},
+      {"ActionViewSchedule", false, true},
+      {"ActionHelp", true, true},
+  };
+  for (const auto& c : cases) {
+    QAction* a = w.FootAction(QLatin1String(c.action));
+    ASSERT_TRUE(a) << c.action;
+    EXPECT_EQ(a->isEnabled(), c.empty) << c.action;
+  }
+  EXPECT_EQ(w.footEditor()->lblMarkName->text(), QStringLiteral("No mark"));
+  EXPECT_EQ(w.footEditor()->NumMarksLabel->text(), QStringLiteral("0 Marks In Current Job"));
+  EXPECT_FALSE(w.footEditor()->sebFoundingDepth->isEnabled());
+  EXPECT_FALSE(w.footEditor()->ActionSetLoadGroup->isEnabled());
+  SaveReviewShot(&w, "foot_window_empty");
+
+  Add(QStringLiteral("F1"));
+  w.footEditor()->RefreshData();
+  w.UpdateFootMenuItems();
+  for (const auto& c : cases) EXPECT_EQ(w.FootAction(QLatin1String(c.action))->isEnabled(), c.withMarks) << c.action;
+  EXPECT_EQ(w.footEditor()->NumMarksLabel->text(), QStringLiteral("1 Mark In Current Job"));
+}
+
+TEST_F(FootMainWindowTest, MissingLibraryDataOfTheBeamColumnOrBracingModelCounts) {
+  TFormDodeDizuMain& w = Window();
+  EXPECT_FALSE(w.GetHasMissingData());
+  for (VeskJobModuleSet module : {jm_Comp, jm_Bracing}) {
+    auto owned = std::make_unique<MissingDataModel>(road->model());
+    MissingDataModel* other = owned.get();
+    road->model()->setModuleModel(module, std::move(owned));
+    EXPECT_TRUE(w.GetHasMissingData()) << int(module);
+    other->missing = false;
+    EXPECT_FALSE(w.GetHasMissingData()) << int(module);
+  }
+}
+
+TEST_F(FootMainWindowTest, TheFootingMenusAreInPlace) {
+  TFormDodeDizuMain& w = Window();
+  EXPECT_EQ(w.GetReportType(), rt_Foot);
+  EXPECT_EQ(w.ApplicationName, QStringLiteral("DODEdizu"));
+  const struct {
+    const char* action;
+    const char* caption;
+  } items[] = {
+      {"ActionSetLoadData", "Load groups..."},
+      {"ActionSetSoilStrataData", "Soil strata data..."},
+      {"ActionPrintCaculationSummaryToPrinter", "To printer"},
+      {"ActionPrintCaculationSummaryToPDF", "To PDF"},
+      {"ActionPrintCriticalCombinationsToPrinter", "To printer"},
+      {"ActionPrintAllCombinationsToPDF", "To PDF"},
+      {"ActionHelp", "DODEdizu help..."},
+      {"ActionViewSchedule", "Schedule"},
+  };
+  for (const auto& i : items) {
+    QAction* a = w.FootAction(QLatin1String(i.action));
+    ASSERT_TRUE(a) << i.action;
+    EXPECT_EQ(a->text(), QLatin1String(i.caption)) << i.action;
+  }
+  EXPECT_EQ(w.FootAction(QStringLiteral("ActionViewSchedule"))->toolTip(), QStringLiteral("View schedule..."));
+  EXPECT_EQ(w.menuPrintCurrentFooting->title(), QStringLiteral("Current footing"));
+  for (const QString& name : TFormDodeDizuMain::CommandsToCome())
+    EXPECT_FALSE(w.FootAction(name)->isEnabled()) << name.toStdString();
+}
+
+TEST_F(FootMainWindowTest, TheSetMenuOpensTheFootingSettingsFormsAndCancelKeepsTheSettings) {
+  Add(QStringLiteral("F1"));
+  TFormDodeDizuMain& w = Window();
+  w.UpdateFootMenuItems();
+  auto& foot = Settings()->footSystemData()->footData;
+  const DodeDizuSystemDataSaveDataType before = foot;
+  int shown = 0;
+  auto cancel = [&](QDialog* d) {
+    ++shown;
+    SaveReviewShot(d, "foot_settings_form");
+    d->reject();
+  };
+  WhenDialogAppears<TFormDodeDizuSystemDataEditor>([&](TFormDodeDizuSystemDataEditor* d) { cancel(d); });
+  ASSERT_TRUE(w.FootAction(QStringLiteral("ActionEditFootSystemData"))->isEnabled());
+  w.FootAction(QStringLiteral("ActionEditFootSystemData"))->trigger();
+  WhenDialogAppears<TFormDodeDizuSetUserColors>([&](TFormDodeDizuSetUserColors* d) { cancel(d); });
+  w.FootAction(QStringLiteral("ActionSetFootUserColors"))->trigger();
+  WhenDialogAppears<TFormDodeDizuSetUserBrushes>([&](TFormDodeDizuSetUserBrushes* d) { cancel(d); });
+  w.FootAction(QStringLiteral("ActionSetFootUserBrushes"))->trigger();
+  EXPECT_EQ(shown, 3);
+  EXPECT_EQ(foot.FootingColor, before.FootingColor);
+  EXPECT_EQ(foot.DiameterIncrement, before.DiameterIncrement);
+  EXPECT_EQ(foot.FootingBrushStyle, before.FootingBrushStyle);
+}
+
+}  // namespace
