@@ -11,6 +11,9 @@
 #include "DodeDizuSystemDataEditor.h"
 #include "FootWindowTestSupport.h"
 #include "ModalCloser.h"
+#include "PdfFileDialogReplacement.h"
+#include "VeskPrinters.h"
+#include <QFileInfo>
 #include "VeskModuleLauncher.h"
 
 namespace {
@@ -118,6 +121,24 @@ TEST_F(FootMainWindowTest, MissingLibraryDataOfTheBeamColumnOrBracingModelCounts
     other->missing = false;
     EXPECT_FALSE(w.GetHasMissingData()) << int(module);
   }
+}
+
+// The window's print of the module report: the summaries of every footing
+// (F2 changed since it was shown) into the suite's own PDF file, the print
+// scale put back.
+TEST_F(FootMainWindowTest, PrintingAllFootingsWritesTheSummariesAndPutsThePrintScaleBack) {
+  Add(QStringLiteral("F1"));
+  DodeDizuMemberClass* f2 = Add(QStringLiteral("F2"));
+  TFormDodeDizuMain& w = Window();
+  f2->setFoundingDepth(900);
+  ASSERT_FALSE(f2->calculated());
+  Settings()->setSelectedPDFPrinterName(QString::fromLatin1(PDFFileDeviceName));
+  const QString pdf = root.path() + QStringLiteral("/Footings.pdf");
+  const PdfFileDialogReplacement dialog(pdf);
+  ASSERT_TRUE(w.PrintReport(false, true));
+  EXPECT_GT(QFileInfo(pdf).size(), 0);
+  EXPECT_FALSE(Settings()->systemData.PrintToPrinter);
+  EXPECT_DOUBLE_EQ(Settings()->systemData.PixelsPerInch, 1.0);
 }
 
 TEST_F(FootMainWindowTest, TheFootingMenusAreInPlace) {
