@@ -44,10 +44,12 @@ VeskUndoRedoEditTypeSet FootSpinKind(const TFrameDodeDizuInputEditor& e, const Q
   return uret_FootNumberOfMembers;
 }
 
-// Concrete's unit weight: up to 100 kN/m3 (the heaviest mixes stay far
-// below it); an added uplift load up to 100000 kN.
+// A mark's concrete unit weight keeps to the range of the footing
+// settings' default (10 to 30 kN/m3): a near-zero weight would drop the
+// footing's own weight from its bearing check. An added uplift load up to
+// 100000 kN.
 const TVeskNumberRule& FootMassRule() {
-  static const TVeskNumberRule rule = TVeskNumberRule::Between(QStringLiteral("Mass of concrete"), 0, 100);
+  static const TVeskNumberRule rule = TVeskNumberRule::Between(QStringLiteral("Mass of concrete"), 10, 30);
   return rule;
 }
 const TVeskNumberRule& FootUpliftRule() {

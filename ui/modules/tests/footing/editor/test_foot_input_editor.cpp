@@ -200,14 +200,15 @@ TEST_F(FootInputEditorTest, ARefusedMassOfConcreteChangesNothing) {
   DodeDizuMemberClass* f1 = Add(QStringLiteral("F1"));
   TFrameDodeDizuInputEditor& e = Editor();
   const int before = Undo().undoCount();
-  for (const char* typed : {"abc", "150", "nan", "-1"}) {
+  // The settings' default concrete mass range, 10 to 30 kN/m3.
+  for (const char* typed : {"abc", "150", "nan", "-1", "0", "9.99", "30.01"}) {
     VeskHeadlessMessages().clear();
     TypeAndLeave(e.ebMassOfConcrete, QLatin1String(typed));
     EXPECT_DOUBLE_EQ(f1->massOfConcrete(), 24) << typed;
     EXPECT_EQ(e.ebMassOfConcrete->text(), QStringLiteral("24.00")) << typed;
     ASSERT_FALSE(VeskHeadlessMessages().records().isEmpty()) << typed;
     EXPECT_EQ(VeskHeadlessMessages().records().last().Text,
-              QStringLiteral("The value for Mass of concrete must be between 0 and 100."));
+              QStringLiteral("The value for Mass of concrete must be between 10 and 30."));
   }
   EXPECT_EQ(Undo().undoCount(), before);
   TypeAndLeave(e.ebMassOfConcrete, QStringLiteral("25,5"));
