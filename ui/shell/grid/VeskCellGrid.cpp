@@ -226,8 +226,20 @@ TVeskCellGrid::TVeskCellGrid(QWidget* parent) : QTableWidget(parent) {
   verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 8);
   setItemDelegate(new TVeskCellGridDelegate(this));
   QItemSelectionModel* old = selectionModel();
-  setSelectionModel(new TVeskCellSelectionModel(model(), this));
+  auto* cells = new TVeskCellSelectionModel(model(), this);
+  setSelectionModel(cells);
   delete old;
+  // QTableWidget wires its current-cell and selection signals to the
+  // selection model it made and never to a replacement: without these its
+  // clients would never hear a move.
+  connect(cells, &QItemSelectionModel::currentChanged, this,
+          [this](const QModelIndex& current, const QModelIndex& previous) {
+            QTableWidgetItem* now = itemFromIndex(current);
+            QTableWidgetItem* before = itemFromIndex(previous);
+            if (now || before) emit currentItemChanged(now, before);
+            emit currentCellChanged(current.row(), current.column(), previous.row(), previous.column());
+          });
+  connect(cells, &QItemSelectionModel::selectionChanged, this, &QTableWidget::itemSelectionChanged);
   setSelectionMode(QAbstractItemView::SingleSelection);
   setSelectionBehavior(QAbstractItemView::SelectItems);
   setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked |

@@ -28,6 +28,11 @@
 // cell to another row; a refusal shows its message and the current cell
 // stays. Moves made by the program (SelectCell, rebuilding rows) are never
 // checked.
+//
+// Signals: QTableWidget's currentCellChanged, currentItemChanged and
+// itemSelectionChanged come once for each move the grid lets happen (by
+// the user or the program), as they come from the selection model; a
+// refused move sends none. Listen to these or to selectionModel(), not both.
 #include <QColor>
 #include <QString>
 #include <QStringList>

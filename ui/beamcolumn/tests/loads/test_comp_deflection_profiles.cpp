@@ -154,6 +154,40 @@ TEST_F(CompDeflectionProfilesTest, OkMakesTheChosenRowTheMarksTimberProfileInOne
   EXPECT_EQ(Mark(QStringLiteral("B4"))->currentTimberProfile()->name(), QStringLiteral("Standard"));
 }
 
+// The data and notes below always belong to the profile the user moved to,
+// so a value typed there goes to the profile it is shown for.
+TEST_F(CompDeflectionProfilesTest, TheDataAndNotesFollowTheProfileTheUserMovesTo) {
+  VeskCompDeflectionClass* first = Library().CreateAndAddDeflection();
+  VeskCompDeflectionClass* second = Library().CreateAndAddDeflection();
+  first->GetDeflectionData(3)->setDeflLimit(15);
+  first->setNote(QStringLiteral("Floor joists"));
+  second->GetDeflectionData(3)->setDeflLimit(20);
+  second->setNote(QStringLiteral("Roof beams"));
+  auto d = Open<TFormVeskCompDeflectionProfilesEditor>();
+  TVeskCellGrid* profiles = d->StringGridProfiles;
+  ASSERT_EQ(d->selectedProfile(), first);
+  EXPECT_EQ(d->StringGridData->CellText(2, 1), QStringLiteral("15.00"));
+
+  QTest::mouseClick(profiles->viewport(), Qt::LeftButton, {},
+                    profiles->visualRect(profiles->model()->index(1, 0)).center());
+  ASSERT_EQ(d->selectedProfile(), second);
+  EXPECT_EQ(d->StringGridData->CellText(2, 1), QStringLiteral("20.00"));
+  EXPECT_EQ(d->reNotes->toPlainText(), QStringLiteral("Roof beams"));
+  comp_loads_test::TypeIntoCell(d->StringGridData, 3, 2, QStringLiteral("250"));
+  EXPECT_DOUBLE_EQ(second->GetDeflectionData(3)->deflRatio(), 250);
+  EXPECT_DOUBLE_EQ(first->GetDeflectionData(3)->deflRatio(), 0);
+  SaveReviewShot(d.get(), "comp_deflection_profiles_second");
+
+  profiles->setFocus();
+  QTest::keyClick(profiles, Qt::Key_Up);
+  ASSERT_EQ(d->selectedProfile(), first);
+  EXPECT_EQ(d->StringGridData->CellText(2, 1), QStringLiteral("15.00"));
+  EXPECT_EQ(d->StringGridData->CellText(2, 2), QStringLiteral("0"));
+  EXPECT_EQ(d->reNotes->toPlainText(), QStringLiteral("Floor joists"));
+  EXPECT_EQ(second->note(), QStringLiteral("Roof beams"));
+  d->btnCancel->click();
+}
+
 TEST_F(CompDeflectionProfilesTest, TheNotesAreSpellCheckedOnTheButtonAndOnOkWhenTheSettingsAsk) {
   std::unique_ptr<TVeskCommonDataModuleUnit> module;
   if (!VeskCommonDataModule()) module = std::make_unique<TVeskCommonDataModuleUnit>();

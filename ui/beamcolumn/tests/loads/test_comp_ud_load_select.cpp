@@ -99,6 +99,37 @@ TEST_F(CompUDLoadSelectTest, MagnitudesTakeNumbersAndTheThreeVariablesOnly) {
             QStringLiteral("RLS"));
 }
 
+// The values shown are the list's the user clicked or keyed to, so a
+// magnitude typed there goes to that list.
+TEST_F(CompUDLoadSelectTest, TheValuesFollowTheListTheUserMovesTo) {
+  VeskCompMemberClass* b4 = B4();
+  ASSERT_TRUE(b4);
+  VeskCompMemberUDLoadClass* udl1 = b4->GetMemberUDLoadByName(QStringLiteral("UDL1"));
+  VeskCompMemberUDLoadClass* udl2 = b4->GetMemberUDLoadByName(QStringLiteral("UDL2"));
+  udl1->GetUDLoadCase(1)->setMagnitude(QStringLiteral("1.5"));
+  udl2->GetUDLoadCase(1)->setMagnitude(QStringLiteral("2.5"));
+  ASSERT_TRUE(Run([&](TFormVeskCompMemberUDLoadSelect* d) {
+    TVeskCellGrid* lists = d->ListGrid;
+    auto click = [lists](int row) {
+      QTest::mouseClick(lists->viewport(), Qt::LeftButton, {},
+                        lists->visualRect(lists->model()->index(row - 1, 0)).center());
+    };
+    click(1);
+    EXPECT_TRUE(d->ValuesGrid->isHidden()) << "NONE has no values";
+    click(RowOf(d, QStringLiteral("UDL2")));
+    ASSERT_EQ(d->selectedList(), udl2);
+    EXPECT_FALSE(d->ValuesGrid->isHidden());
+    EXPECT_EQ(d->ValuesGrid->CellText(0, 1), QStringLiteral("2.5"));
+    lists->setFocus();
+    QTest::keyClick(lists, RowOf(d, QStringLiteral("UDL1")) < RowOf(d, QStringLiteral("UDL2")) ? Qt::Key_Up : Qt::Key_Down);
+    ASSERT_EQ(d->selectedList(), udl1);
+    EXPECT_EQ(d->ValuesGrid->CellText(0, 1), QStringLiteral("1.5"));
+    comp_loads_test::TypeIntoCell(d->ValuesGrid, 1, 1, QStringLiteral("3"));
+    EXPECT_EQ(udl1->GetUDLoadCase(1)->magnitude(), QStringLiteral("3"));
+    EXPECT_EQ(udl2->GetUDLoadCase(1)->magnitude(), QStringLiteral("2.5"));
+  }));
+}
+
 TEST_F(CompUDLoadSelectTest, AnImportedListIsShownOnly) {
   VeskCompMemberClass* b4 = B4();
   ASSERT_TRUE(b4);

@@ -339,6 +339,39 @@ TEST_F(BearingEditorsTest, TheGridTakesTypedDistancesAndItsButtonOpensTheFastene
   d->btnCancel->click();
 }
 
+// The length and width headings name the sizes of the row the user moves
+// to: a rectangle's length and width, a circle's diameter. A move stores
+// nothing and leaves no step.
+TEST_F(BearingEditorsTest, TheSizeHeadingsFollowTheRowTheUserMovesTo) {
+  auto d = Open();
+  TFrameVeskCompMemberRigidSingleDataEditor* frame = d->FrameX->FrameDown;
+  TVeskCellGrid* grid = frame->StringGrid;
+  ASSERT_GE(grid->DataRowCount(), 2);
+  frame->rules().SetShape(frame->PointOfRow(0), bst_Rectangle, Settings());
+  frame->rules().SetShape(frame->PointOfRow(1), bst_Circle, Settings());
+  frame->RebuildRows();
+  const QString before = FileText();
+  const int steps = VeskModuleUndoController().undoCount();
+  auto heading = [grid](int column) { return grid->horizontalHeaderItem(column)->text(); };
+  auto click = [grid](int row) {
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
+                      grid->visualRect(grid->model()->index(row, bc_Type)).center());
+  };
+  click(1);
+  ASSERT_EQ(grid->currentRow(), 1);
+  EXPECT_EQ(heading(bc_Length), QString());
+  EXPECT_EQ(heading(bc_Width), QStringLiteral("Diameter"));
+  click(0);
+  ASSERT_EQ(grid->currentRow(), 0);
+  EXPECT_EQ(heading(bc_Length), QStringLiteral("Length"));
+  EXPECT_EQ(heading(bc_Width), QStringLiteral("Width"));
+  QTest::keyClick(grid, Qt::Key_Down);
+  EXPECT_EQ(heading(bc_Width), QStringLiteral("Diameter"));
+  EXPECT_EQ(FileText(), before);
+  EXPECT_EQ(VeskModuleUndoController().undoCount(), steps);
+  d->btnCancel->click();
+}
+
 // Add as the user meets it: the new row's Distance cell opens with the 0
 // already typed, so typing 2100 over it and Return moves the point. On a
 // member pitched 20° the grid shows the horizontal distance as typed (the

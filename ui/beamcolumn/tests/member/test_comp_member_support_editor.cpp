@@ -246,6 +246,25 @@ TEST_F(SupportEditorTest, AddBesideTheSupportAt0HoldsTheRowUntil2100FreesIt) {
   EXPECT_EQ(Messages().size(), 1);
 }
 
+// Insert puts a support before the current one, so it waits for a support
+// past 0: it follows the row the user clicks or keys to.
+TEST_F(SupportEditorTest, InsertFollowsTheRowTheUserMovesTo) {
+  auto dialog = Open();
+  TFrameVeskCompMemberSupportEditor* frame = dialog->FrameX;
+  TVeskCellGrid* grid = frame->StringGrid;
+  ASSERT_EQ(grid->DataRowCount(), 2);
+  ClickCell(frame, 1, sc_Number);
+  ASSERT_EQ(grid->currentRow(), 1);
+  EXPECT_TRUE(frame->ActionInsertNew->isEnabled()) << "the support at 4200";
+  EXPECT_TRUE(frame->ActionDeleteCurrent->isEnabled());
+  QTest::keyClick(grid, Qt::Key_Up);
+  ASSERT_EQ(grid->currentRow(), 0);
+  EXPECT_FALSE(frame->ActionInsertNew->isEnabled()) << "the support at 0";
+  EXPECT_TRUE(frame->ActionDeleteCurrent->isEnabled());
+  EXPECT_TRUE(Messages().isEmpty()) << Messages().join('|').toStdString();
+  dialog->btnCancel->click();
+}
+
 TEST_F(SupportEditorTest, BadDistancesShowTheDistanceMessageAndMoveNothing) {
   auto dialog = Open();
   model->DoBeforeUndoRedo();

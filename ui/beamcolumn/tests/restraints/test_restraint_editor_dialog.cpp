@@ -182,6 +182,30 @@ TEST_F(RestraintEditorDialogTest, AClickOnAColumnPointOfTheElevationOpensItsTabA
   d->btnCancel->click();
 }
 
+// The other way round: the row the user moves to in a points grid is the
+// point the elevation picks out. Picking is no edit: nothing to undo.
+TEST_F(RestraintEditorDialogTest, TheRowTheUserMovesToIsThePointTheElevationPicksOut) {
+  auto d = Open();
+  d->pcMain->setCurrentIndex(2);
+  QCoreApplication::processEvents();
+  TVeskCellGrid* grid = d->frame(2)->frPoints->StringGrid;
+  ASSERT_GE(grid->DataRowCount(), 2);
+  const QString before = Xml();
+  auto click = [grid](int row) {
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(grid->model()->index(row, 0)).center());
+  };
+  click(1);
+  EXPECT_TRUE(beam->GetRestraint(2, 3)->selected());
+  EXPECT_FALSE(beam->GetRestraint(1, 3)->selected());
+  QTest::keyClick(grid, Qt::Key_Up);
+  ASSERT_EQ(grid->currentRow(), 0);
+  EXPECT_TRUE(beam->GetRestraint(1, 3)->selected());
+  EXPECT_FALSE(beam->GetRestraint(2, 3)->selected());
+  EXPECT_FALSE(d->ActionUndo->isEnabled());
+  EXPECT_EQ(Xml(), before) << "the pick is not stored with the member";
+  d->btnCancel->click();
+}
+
 // The road of a new beam: B4 of the example job, 4200 long, with the
 // example's G 2.0 kN/m and a 5 kN point load at 2100, restrained on top at
 // constant centres of 1200 and at its point load.

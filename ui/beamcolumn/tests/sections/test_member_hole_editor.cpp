@@ -139,6 +139,45 @@ TEST_F(MemberHoleEditorTest, DeletingTheOnlyHoleLeavesTheEmptyRow) {
   d.reject();
 }
 
+// Copy and Delete follow the row the user moves to, by mouse or key: a
+// user hole may go, a fastener's hole (rebuilt from its bearing) may not.
+// A move alone changes no hole and leaves no step on the window's stack.
+TEST_F(MemberHoleEditorTest, CopyAndDeleteFollowTheRowTheUserMovesTo) {
+  Grid d;
+  Open(d);
+  TVeskCellGrid* g = d.StringGrid;
+  d.btnAdd->click();
+  d.btnAdd->click();
+  ASSERT_EQ(b1->numberOfMemberHoles(), 2);
+  Hole(2)->setSourceType(hst_Fastener);
+  const std::string before = Xml();
+  const int steps = VeskModuleUndoController().undoCount();
+  struct Case {
+    const char* how;
+    std::function<void()> move;
+    int row;
+    bool mayDelete;
+  };
+  const Case cases[] = {
+      {"click on the user hole", [&] { ClickCell(g, 0, Grid::ColSource); }, 0, true},
+      {"click on the fastener's hole", [&] { ClickCell(g, 1, Grid::ColSource); }, 1, false},
+      {"up key", [&] { QTest::keyClick(g, Qt::Key_Up); }, 0, true},
+      {"down key", [&] { QTest::keyClick(g, Qt::Key_Down); }, 1, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.how);
+    c.move();
+    ASSERT_EQ(g->currentRow(), c.row);
+    EXPECT_TRUE(d.btnCopy->isEnabled());
+    EXPECT_EQ(d.btnDelete->isEnabled(), c.mayDelete);
+  }
+  SaveReviewShot(&d, "member_hole_editor_on_fastener_hole");
+  EXPECT_EQ(Xml(), before);
+  EXPECT_EQ(VeskModuleUndoController().undoCount(), steps);
+  EXPECT_TRUE(Told().isEmpty()) << Told().join('|').toStdString();
+  d.reject();
+}
+
 // The whole road of a round duct along X through the glulam: placed in its
 // properties, OK in both dialogs, the section the check point at 1200 takes.
 // Hand check (B8a): CSA = 130 x 400 - pi 50^2 = 52,000 - 7,853.98 = 44,146.0

@@ -2,6 +2,7 @@
 // copied and deleted in the grid, each box within the notch's limits with
 // the message of the limit it breaks, and Cancel putting every notch back.
 #include <QLineEdit>
+#include <QTest>
 
 #include <cmath>
 
@@ -203,6 +204,42 @@ TEST_F(MemberNotchEditorTest, TheBoxesStoreWhatTheLimitsAllowAndPutTheRestBack) 
       << Told().first().toStdString();
   EXPECT_EQ(n->locationStr(), QStringLiteral("1500"));
   EXPECT_EQ(d.ebTaperLocation->text(), QStringLiteral("1500"));
+  d.btnCancel->click();
+}
+
+// The pages below show the notch of the row the user moves to, so a box
+// left there stores into that notch and no other. A move alone changes
+// nothing in the mark.
+TEST_F(MemberNotchEditorTest, ThePagesShowTheNotchOfTheRowTheUserMovesTo) {
+  TFormVeskCompMemberNotchEditor d;
+  Open(d);
+  d.btnAdd->click();
+  d.btnAdd->click();
+  VeskCompMemberNotchClass* first = b1->GetMemberNotch(1);
+  VeskCompMemberNotchClass* second = b1->GetMemberNotch(2);
+  second->setNotchType(nt_Taper);
+  second->setUserLength(600);
+  const QString firstLocation = first->locationStr();
+  const std::string before = Xml();
+  TVeskCellGrid* g = d.StringGrid;
+  auto click = [g](int row) {
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(g->model()->index(row, 0)).center());
+  };
+  click(0);
+  ASSERT_EQ(d.selectedNotch(), first);
+  EXPECT_EQ(d.pcNotch->currentWidget(), d.tsBirdsmouth);
+  click(1);
+  ASSERT_EQ(d.selectedNotch(), second);
+  EXPECT_EQ(d.pcNotch->currentWidget(), d.tsTaper);
+  EXPECT_EQ(d.ebTaperLength->text(), QStringLiteral("600"));
+  QTest::keyClick(g, Qt::Key_Up);
+  EXPECT_EQ(d.pcNotch->currentWidget(), d.tsBirdsmouth);
+  QTest::keyClick(g, Qt::Key_Down);
+  EXPECT_EQ(d.pcNotch->currentWidget(), d.tsTaper);
+  EXPECT_EQ(Xml(), before);
+  Leave(d, d.ebTaperLocation, QStringLiteral("1500"));
+  EXPECT_EQ(second->locationStr(), QStringLiteral("1500"));
+  EXPECT_EQ(first->locationStr(), firstLocation);
   d.btnCancel->click();
 }
 
