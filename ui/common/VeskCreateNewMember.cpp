@@ -41,8 +41,13 @@ void TFormVeskCreateNewMember::setDefaultMemberModel(VeskMemberModelClass* model
 
 void TFormVeskCreateNewMember::ActionLoadDefaultModelExecute() {
   if (!ActionLoadDefaultModel->isEnabled()) return;
+  // The chooser's Cancel rebuilds the default-model library from its
+  // snapshot, freeing the model chosen before: it is taken again by its
+  // name, none when the library put back has no model of that name.
+  const QString kept = p_DefaultMemberModel ? p_DefaultMemberModel->name() : QString();
   ShowDimmer();
   VeskMemberModelClass* chosen = ChooseDefaultModel();
   ReleaseDimmer();
   if (chosen) setDefaultMemberModel(chosen);
+  else p_DefaultMemberModel = kept.isEmpty() ? nullptr : FindDefaultModel(kept);
 }

@@ -37,6 +37,8 @@ class TFormVeskCreateNewMember : public TFormVeskMarkFormBase {
   // has models to offer.
   virtual bool hasMemberModelsEditor() const { return false; }
   virtual VeskMemberModelClass* ChooseDefaultModel() { return nullptr; }
+  // The module's default model of that name, none when it has none.
+  virtual VeskMemberModelClass* FindDefaultModel(const QString& /*name*/) const { return nullptr; }
   void UpdateActions() override;
 
   VeskMemberClass* p_LastVeskMember = nullptr;

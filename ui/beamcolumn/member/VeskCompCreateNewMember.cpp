@@ -5,6 +5,7 @@
 #include <QHBoxLayout>
 
 #include "VeskCommonEditObjectCommand.h"
+#include "VeskCommonModelCollection.h"
 #include "VeskCompCommonDataCollection.h"
 #include "VeskCompCommonLCFactorsCollection.h"
 #include "VeskCompDialogLaunchers.h"
@@ -152,6 +153,11 @@ bool TFormVeskCompCreateNewMember::hasMemberModelsEditor() const {
 VeskMemberModelClass* TFormVeskCompCreateNewMember::ChooseDefaultModel() {
   if (!hasMemberModelsEditor()) return nullptr;
   return SelectCompDefaultModel(this, veskJob(), veskModel(), veskSystemData());
+}
+
+VeskMemberModelClass* TFormVeskCompCreateNewMember::FindDefaultModel(const QString& name) const {
+  VeskCommonModelCollectionClass* library = p_CompModel ? p_CompModel->commonModelCollection() : nullptr;
+  return library ? library->GetMemberModelByName(name) : nullptr;
 }
 
 void TFormVeskCompCreateNewMember::KindClick() {

@@ -52,6 +52,7 @@ class TFormVeskCompCreateNewMember : public TFormVeskCreateNewMember {
   // mode.
   bool hasMemberModelsEditor() const override;
   VeskMemberModelClass* ChooseDefaultModel() override;
+  VeskMemberModelClass* FindDefaultModel(const QString& name) const override;
 
  private:
   void KindClick();

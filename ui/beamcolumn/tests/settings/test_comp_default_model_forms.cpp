@@ -2,11 +2,14 @@
 // a mark saved as a model file of its country, its spans kept in the model
 // and read back by the module's reader, names that are no file name in
 // the folder refused, file failures changing nothing, the select filter,
-// deletions on OK only, and a chosen model becoming the current mark.
+// deletions on OK only, a chosen model becoming the new or the current
+// mark, and the new-mark form keeping its model through a cancelled second
+// look at the models.
 #include <QApplication>
 #include <QDirIterator>
 #include <QMenu>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include "CompSettingsTestSupport.h"
 #include "ModalCloser.h"
@@ -278,6 +281,68 @@ TEST_F(CompDefaultModelFormsTest, AModelChosenInTheNewMarkFormBecomesTheNewMark)
   ASSERT_NE(made, nullptr);
   EXPECT_EQ(made->compData.BM_lengthXAxis.ToString(), "-1200 3000");
   EXPECT_EQ(made->numberOfMemberSpans(), 2);
+}
+
+// A second look at the models after one was chosen: Cancel puts the
+// library back as new objects, so the form takes its model again by name
+// (before, OK built the mark from the freed model); OK on another model
+// replaces it.
+TEST_F(CompDefaultModelFormsTest, ASecondLookAtTheModelsKeepsTheChosenOneOnCancelAndTakesANewOneOnOk) {
+  ASSERT_EQ(SaveAs(QStringLiteral("Lintel 2")), QDialog::Accepted);
+  model->setCurrentMember(Add(QStringLiteral("B2")));
+  ASSERT_EQ(SaveAs(QStringLiteral("Plain")), QDialog::Accepted);
+  model->setCurrentMember(mark);
+  // The model checked in the chooser and OK clicked; none for Cancel.
+  auto choose = [this](TFormVeskCompCreateNewMember& form, const QString& name) {
+    WhenDialogAppears<TFormVeskCompMemberModelsEditor>([this, name](TFormVeskCompMemberModelsEditor* select) {
+      if (name.isEmpty()) {
+        select->btnCancel->click();
+        return;
+      }
+      select->chbShowAllModels->click();
+      QTreeWidgetItem* node = select->NodeOf(collection->GetMemberModelByName(name));
+      ASSERT_NE(node, nullptr);
+      select->ToggleNodeState(node);
+      select->btnOK->click();
+    });
+    ASSERT_TRUE(form.btnLoadDefaultModel->isEnabled());
+    QTest::mouseClick(form.btnLoadDefaultModel, Qt::LeftButton);
+  };
+  struct Case {
+    const char* second;  // the model of the second look, "" for Cancel
+    const char* kept;
+    const char* spans;
+    int numberOfSpans;
+    const char* description;
+  };
+  const Case cases[] = {
+      {"", "Lintel 2", "-1200 3000", 2, "Beam B1"},
+      {"Plain", "Plain", "4000", 1, "Beam B2"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(*c.second ? c.second : "Cancel");
+    TFormVeskCompCreateNewMember form;
+    form.editor = &Editor();
+    form.InitialiseData(road->job(), road->model(), Settings());
+    form.show();
+    choose(form, QStringLiteral("Lintel 2"));
+    ASSERT_EQ(form.defaultMemberModel(), collection->GetMemberModelByName(QStringLiteral("Lintel 2")));
+    EXPECT_EQ(form.cbDescription->currentText(), "Beam B1") << "the model's description";
+    choose(form, QLatin1String(c.second));
+    ASSERT_NE(form.defaultMemberModel(), nullptr);
+    EXPECT_EQ(form.defaultMemberModel(), collection->GetMemberModelByName(QLatin1String(c.kept)))
+        << "the model of the library as it is now";
+    EXPECT_EQ(form.cbDescription->currentText(), QLatin1String(c.description));
+    KeepScreenshot(form, QStringLiteral("new_mark_after_second_look"));
+    const QString name = QStringLiteral("B") + QString::number(model->numberOfMembers() + 1);
+    form.ebMemberName->setText(name);
+    form.btnOK->click();
+    ASSERT_EQ(form.result(), QDialog::Accepted);
+    VeskCompMemberClass* made = Mark(name);
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->compData.BM_lengthXAxis.ToString(), c.spans);
+    EXPECT_EQ(made->numberOfMemberSpans(), c.numberOfSpans);
+  }
 }
 
 TEST_F(CompDefaultModelFormsTest, LoadingAModelToTheCurrentMarkIsOneUndoStep) {

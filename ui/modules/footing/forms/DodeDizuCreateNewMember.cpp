@@ -41,12 +41,12 @@ bool TFormDodeDizuCreateNewMember::hasMemberModelsEditor() const {
 
 VeskMemberModelClass* TFormDodeDizuCreateNewMember::ChooseDefaultModel() {
   if (!hasMemberModelsEditor()) return nullptr;
-  // The chooser's Cancel rebuilds the default-model library from its
-  // snapshot: a model chosen before is taken again by its name.
-  const QString kept = p_DefaultMemberModel ? p_DefaultMemberModel->name() : QString();
-  VeskMemberModelClass* chosen = SelectFootDefaultModel(this, veskJob(), veskModel(), veskSystemData());
-  if (!chosen && !kept.isEmpty()) p_DefaultMemberModel = p_FootModel->commonModelCollection()->GetMemberModelByName(kept);
-  return chosen;
+  return SelectFootDefaultModel(this, veskJob(), veskModel(), veskSystemData());
+}
+
+VeskMemberModelClass* TFormDodeDizuCreateNewMember::FindDefaultModel(const QString& name) const {
+  VeskCommonModelCollectionClass* library = p_FootModel ? p_FootModel->commonModelCollection() : nullptr;
+  return library ? library->GetMemberModelByName(name) : nullptr;
 }
 
 bool TFormDodeDizuCreateNewMember::ReadDefaultModelFile(std::unique_ptr<DodeDizuModelClass>& loaded) {
