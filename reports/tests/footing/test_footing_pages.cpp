@@ -358,7 +358,8 @@ class FootingPrintKeepsState : public FootingPages, public ::testing::WithParamI
 TEST_P(FootingPrintKeepsState, TheFootingsStayCalculatedWithTheirResults) {
   const PrintEntry e = GetParam();
   // 1500 square, 600 deep founded at 900 with a 100 upstand: back fill
-  // from 0 to -300, the footing from -300 to -900.
+  // from 0 to -300, the footing from -300 to -900. 200 kN at 150 mm:
+  // 200/2.25 = 88.9 kPa, + 30/(1.5^3/6) = 53.3 gives 142.2 kPa, f/F 0.95.
   DodeDizuMemberClass* marks[] = {Square(QStringLiteral("F1")), Square(QStringLiteral("F2"))};
   for (DodeDizuMemberClass* f : marks) {
     f->setFoundingDepth(900);
@@ -387,8 +388,13 @@ TEST_P(FootingPrintKeepsState, TheFootingsStayCalculatedWithTheirResults) {
   EXPECT_TRUE(Print()) << "a mark printed as not designed leaves the run incomplete";
   const QString text = FootFlat(ReadPdf(PdfPath()).texts.join(QString()));
   EXPECT_FALSE(text.contains(QStringLiteral("NOTdesigned"))) << qPrintable(text);
+  // The first page as a picture, to be looked at.
+  if (std::unique_ptr<Poppler::Document> doc = Poppler::Document::load(PdfPath()); doc && doc->numPages() > 0)
+    doc->page(0)->renderToImage(100, 100).save(
+        QDir::temp().filePath(QStringLiteral("zuri_footing_print_kept_%1.png").arg(QString::fromLatin1(e.what))));
   EXPECT_TRUE(text.contains(FootFlat(QStringLiteral("ADOPT : 1500mm square x 600mm deep founded at 900 mm"))))
       << qPrintable(text);
+  EXPECT_TRUE(text.contains(QStringLiteral("142.2")) && text.contains(QStringLiteral("0.95"))) << qPrintable(text);
   for (int i = 0; i < 2; ++i) {
     DodeDizuMemberClass* f = marks[i];
     EXPECT_TRUE(f->calculated()) << i;
