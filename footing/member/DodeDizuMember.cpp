@@ -457,6 +457,11 @@ bool DodeDizuMemberClass::UpdateDrawingPoints() {
   VeskFaceClass* outline = CreateAndAddFace();
   outline->setFaceType(fct_For2D);
   AddFootingOutline(*outline, footData.FootingType, sectionAcross(), sectionAlong());
+  // The blocks follow the footing's entries: placing them for a drawing (a
+  // print, the schedule) neither edits the footing nor asks for its
+  // calculation again.
+  const bool was = modifySelf();
+  setModifySelf(false);
   const double backFill = footData.FoundingDepth - footData.FootingDepth;
   p_Ground->setLength(50);
   p_Ground->node()->setPoint(MakePoint3D(0, 0, 0));
@@ -471,6 +476,7 @@ bool DodeDizuMemberClass::UpdateDrawingPoints() {
     e->setUpdateDrawingPoints(true);
     e->ResetOpenGL();
   }
+  setModifySelf(was);
   return true;
 }
 

@@ -6,7 +6,11 @@
 #include <QPainter>
 
 #include "../../../graphics/tests/GeometryTestSupport.h"  // GuiApplication
+#include "DodeDizuAdditionalLoad.h"
+#include "DodeDizuLoadCollection.h"
 #include "DodeDizuSystemData.h"
+#include <cstring>
+#include <functional>
 #include "FootingTestSupport.h"
 #include "VeskCADData.h"
 #include "VeskPaintBox.h"
@@ -109,6 +113,54 @@ TEST_F(FootingDrawingTest, SectionDrawsToPictureAndDXF) {
   EXPECT_TRUE(text.contains("LINE"));
   // Both widths, the footing depth, back fill and founding depth.
   for (const char* t : {"1200", "2000", "500", "300", "800"}) EXPECT_TRUE(text.contains(t)) << t;
+}
+
+// The blocks are placed from the entries when a drawing needs them (a
+// print, the schedule, the plan): that neither edits the footing nor asks
+// for its calculation again, though the blocks move to the new depths.
+TEST(FootingBlocksTest, PlacingTheBlocksLeavesACalculatedFootingCalculated) {
+  RegisterFootingClasses();
+  ModelWithFooting m;
+  DodeDizuMemberClass* f = m.footing;
+  VeskSystemDataClass settings(nullptr);
+  f->setFootSoil(TestSoil(*m.model->soilStrataData(), 150, 20, 30));
+  f->setFootingType(est_Square);
+  f->setMinBredth(1500);
+  DodeDizuAdditionalLoadClass* load = f->CreateAndAddLoadCollection()->CreateAndAddAdditionalLoad();
+  load->setForce(200);
+  load->setUseGravityForce(true);
+  // 900 founding, 600 deep, 100 upstand: back fill 0 to -300, footing
+  // -300 to -900, upstand 0 to +100.
+  f->setFoundingDepth(900);
+  f->setFootingDepth(600);
+  f->setUpStand(100);
+  f->Calculate(true, true, false, &settings, nullptr);
+  ASSERT_TRUE(f->calculated());
+  const CalculationStatusTypeSet status = f->calculationStatus();
+  const DodeDizuCombinationDataSaveDataType result = f->currentCombinationData()->resultData;
+  f->ReSetModified();
+  struct Draw {
+    const char* what;
+    std::function<void()> draw;
+  } draws[] = {{"drawing data", [&] { f->RecalculateDrawingData(); }},
+               {"points asked for", [&] {
+                  f->setUpdateDrawingPoints(true);
+                  f->RecalculateDrawingData();
+                }},
+               {"extent", [&] { (void)f->boundingVolume(); }}};
+  for (const Draw& d : draws) {
+    SCOPED_TRACE(d.what);
+    d.draw();
+    EXPECT_TRUE(f->calculated());
+    EXPECT_EQ(f->calculationStatus(), status);
+    EXPECT_FALSE(f->modified());
+    EXPECT_EQ(std::memcmp(&f->currentCombinationData()->resultData, &result, sizeof result), 0);
+  }
+  const TVeskVolumeF v = f->boundingVolume();
+  EXPECT_FLOAT_EQ(v.Bottom, -0.9f);
+  // A real entry still asks for the calculation.
+  f->setFootingDepth(500);
+  EXPECT_FALSE(f->calculated());
 }
 
 }  // namespace

@@ -419,6 +419,32 @@ TEST_F(FootSchedulePdfTest, JobReportPrintsEveryScheduleWithFootings) {
   EXPECT_TRUE(pages.texts[1].contains(QStringLiteral("F3")));
 }
 
+// Printing the schedule draws each footing's section, which places its
+// blocks at its depths (F1's back fill 0 to -500, F3's upstand): the
+// footings stay calculated, their results untouched.
+TEST_F(FootSchedulePdfTest, PrintingTheScheduleLeavesTheFootingsCalculated) {
+  for (VeskMemberScheduleClass* s : {gf, ff}) s->viewData()->setShowCrossSections(true);
+  f1->setFoundingDepth(900);
+  f3->setUpStand(150);
+  QList<QByteArray> results;
+  for (DodeDizuMemberClass* m : {f1, f2, f3}) {
+    m->setCalculated(true);
+    m->setCalculationStatus(cst_CalculationPass);
+    const DodeDizuCombinationDataSaveDataType r = m->currentCombinationData()->resultData;
+    results << QByteArray(reinterpret_cast<const char*>(&r), sizeof r);
+  }
+  ASSERT_TRUE(PrintSchedules());
+  EXPECT_TRUE(ReadPdf(PdfPath()).texts.join(u'\n').contains(QStringLiteral("F3")));
+  int i = 0;
+  for (DodeDizuMemberClass* m : {f1, f2, f3}) {
+    SCOPED_TRACE(m->markName().toStdString());
+    EXPECT_TRUE(m->calculated());
+    EXPECT_EQ(m->calculationStatus(), cst_CalculationPass);
+    const DodeDizuCombinationDataSaveDataType r = m->currentCombinationData()->resultData;
+    EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(&r), sizeof r), results[i++]);
+  }
+}
+
 // Too wide, answered "landscape": the job goes on, the schedule's page
 // turns landscape, nothing is aborted.
 TEST_F(FootSchedulePdfTest, ATooWideScheduleTurnsLandscapeWithoutAbortingTheJob) {

@@ -328,3 +328,87 @@ TEST_F(FootingPages, StandardFormsAroundAMarkForceANewPage) {
 }
 
 }  // namespace
+
+namespace {
+
+// A print never changes what it prints. The blocks of a footing with back
+// fill and an upstand move to its depths the first time it is drawn; that
+// drawing, inside the print, had set the footing to be calculated again:
+// the next pages and summaries then read "NOT designed" and the footing
+// showed as needing calculation.
+struct PrintEntry {
+  const char* what;
+  ReportTypeSet type;
+  bool one;  // the window's print of the current mark alone
+};
+
+class FootingPrintKeepsState : public FootingPages, public ::testing::WithParamInterface<PrintEntry> {
+ protected:
+  // Every combination's result of the mark, byte for byte.
+  static QByteArray Results(const DodeDizuMemberClass& f) {
+    QByteArray r;
+    for (int k = 1; k <= f.calculationData()->numberOfCombinationData(); ++k) {
+      const DodeDizuCombinationDataSaveDataType d = f.calculationData()->GetCombinationData(k)->resultData;
+      r += QByteArray(reinterpret_cast<const char*>(&d), sizeof d);
+    }
+    return r;
+  }
+};
+
+TEST_P(FootingPrintKeepsState, TheFootingsStayCalculatedWithTheirResults) {
+  const PrintEntry e = GetParam();
+  // 1500 square, 600 deep founded at 900 with a 100 upstand: back fill
+  // from 0 to -300, the footing from -300 to -900. 200 kN at 150 mm:
+  // 200/2.25 = 88.9 kPa, + 30/(1.5^3/6) = 53.3 gives 142.2 kPa, f/F 0.95.
+  DodeDizuMemberClass* marks[] = {Square(QStringLiteral("F1")), Square(QStringLiteral("F2"))};
+  for (DodeDizuMemberClass* f : marks) {
+    f->setFoundingDepth(900);
+    f->setUpStand(100);
+    f->GetLoadCollection(1)->CreateAndAddCombinationData()->setName(QStringLiteral("LC1"));
+    f->GetLoadCollection(1)->CreateAndAddCombinationData()->setName(QStringLiteral("LC2"));
+    f->Calculate(true, true, false, &settings, nullptr);
+    ASSERT_TRUE(f->calculated());
+  }
+  QList<QByteArray> results;
+  QList<CalculationStatusTypeSet> states;
+  for (DodeDizuMemberClass* f : marks) {
+    states << f->calculationStatus();
+    results << Results(*f);
+  }
+  table.SetDrawer(e.type, [&](TReportRun& run, VeskReportSelectItemClass&) {
+    DodeDizuMemberClass* only = e.one ? marks[0] : nullptr;
+    if (e.type == rt_FootCalculation)
+      PrintFootCalculationSummary(run, model, only);
+    else if (only)
+      PrintFootMemberReport(run, *only, e.type == rt_FootCriticalCalculation);
+    else
+      PrintFootCalculations(run, model, nullptr, e.type == rt_FootCriticalCalculation);
+  });
+  AddItem(rt_Foot, e.type, QStringLiteral("Footing calculations"));
+  EXPECT_TRUE(Print()) << "a mark printed as not designed leaves the run incomplete";
+  const QString text = FootFlat(ReadPdf(PdfPath()).texts.join(QString()));
+  EXPECT_FALSE(text.contains(QStringLiteral("NOTdesigned"))) << qPrintable(text);
+  // The first page as a picture, to be looked at.
+  if (std::unique_ptr<Poppler::Document> doc = Poppler::Document::load(PdfPath()); doc && doc->numPages() > 0)
+    doc->page(0)->renderToImage(100, 100).save(
+        QDir::temp().filePath(QStringLiteral("zuri_footing_print_kept_%1.png").arg(QString::fromLatin1(e.what))));
+  EXPECT_TRUE(text.contains(FootFlat(QStringLiteral("ADOPT : 1500mm square x 600mm deep founded at 900 mm"))))
+      << qPrintable(text);
+  EXPECT_TRUE(text.contains(QStringLiteral("142.2")) && text.contains(QStringLiteral("0.95"))) << qPrintable(text);
+  for (int i = 0; i < 2; ++i) {
+    DodeDizuMemberClass* f = marks[i];
+    EXPECT_TRUE(f->calculated()) << i;
+    EXPECT_EQ(f->calculationStatus(), states[i]) << i;
+    EXPECT_EQ(f->GetStateIndex(nullptr, false), 1) << i;
+    EXPECT_EQ(Results(*f), results[i]) << i;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryFootingPrint, FootingPrintKeepsState,
+                         ::testing::Values(PrintEntry{"SummaryOfEveryMark", rt_FootCalculation, false},
+                                           PrintEntry{"SummaryOfTheMark", rt_FootCalculation, true},
+                                           PrintEntry{"CriticalPages", rt_FootCriticalCalculation, false},
+                                           PrintEntry{"EveryCombinationsPagesOfTheMark", rt_FootAllCalculation, true}),
+                         [](const auto& info) { return std::string(info.param.what); });
+
+}  // namespace
