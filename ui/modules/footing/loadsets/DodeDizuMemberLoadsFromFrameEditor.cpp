@@ -435,16 +435,21 @@ void TFormDodeDizuMemberLoadsFromFrameEditor::TakeOfferIntoNodeLoad() {
   WriteNodeLoadRow(sgNodeLoads->currentRow(), load);
 }
 
-void TFormDodeDizuMemberLoadsFromFrameEditor::AddNodeLoad() {
-  DodeDizuLoadCollectionClass* set = loadSet();
-  if (!set) return;
-  DodeDizuMemberLoadForNodeClass* load = set->CreateAndAddMemberLoadForNode();
+// A load just added to the set: a row of its own, selected at its mark.
+void TFormDodeDizuMemberLoadsFromFrameEditor::ShowNewNodeLoad(DodeDizuMemberLoadForNodeClass* load) {
   const int row = sgNodeLoads->AppendDataRow();
   WriteNodeLoadRow(row, load);
   sgNodeLoads->SelectCell(row, nc_Mark);
   sgNodeLoads->SetStretchColumn(nc_Description);
   sgNodeLoads->setFocus();
   UpdateActions();
+}
+
+void TFormDodeDizuMemberLoadsFromFrameEditor::AddNodeLoad() {
+  DodeDizuLoadCollectionClass* set = loadSet();
+  if (!set) return;
+  DodeDizuMemberLoadForNodeClass* load = set->CreateAndAddMemberLoadForNode();
+  ShowNewNodeLoad(load);
 }
 
 void TFormDodeDizuMemberLoadsFromFrameEditor::CopyNodeLoad() {
@@ -454,12 +459,7 @@ void TFormDodeDizuMemberLoadsFromFrameEditor::CopyNodeLoad() {
   DodeDizuMemberLoadForNodeClass* load = set->CreateAndAddMemberLoadForNode();
   source->PastePropertiesTo(load, true);
   load->setToApply(true);
-  const int row = sgNodeLoads->AppendDataRow();
-  WriteNodeLoadRow(row, load);
-  sgNodeLoads->SelectCell(row, nc_Mark);
-  sgNodeLoads->SetStretchColumn(nc_Description);
-  sgNodeLoads->setFocus();
-  UpdateActions();
+  ShowNewNodeLoad(load);
 }
 
 void TFormDodeDizuMemberLoadsFromFrameEditor::DeleteNodeLoad() {
