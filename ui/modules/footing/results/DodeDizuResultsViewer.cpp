@@ -503,14 +503,7 @@ void TFormDodeDizuResultsViewer::done(int result) {
 
 bool TFormDodeDizuResultsViewer::eventFilter(QObject* watched, QEvent* event) {
   if (watched == pbResults && event->type() == QEvent::MouseButtonPress) sbMain->setFocus();
-  if (watched == sbMain && event->type() == QEvent::KeyPress) {
-    const int key = static_cast<QKeyEvent*>(event)->key();
-    if (key == Qt::Key_PageUp || key == Qt::Key_PageDown) {
-      QScrollBar* bar = sbMain->verticalScrollBar();
-      bar->setValue(bar->value() + (key == Qt::Key_PageDown ? 1 : -1) * bar->pageStep());
-      return true;
-    }
-  }
+  if (watched == sbMain && PageScrollKey(sbMain, event)) return true;
   // The wheel moves the page one line and is not passed on.
   if ((watched == sbMain->viewport() || watched == pbResults) && event->type() == QEvent::Wheel) {
     const int delta = static_cast<QWheelEvent*>(event)->angleDelta().y();
