@@ -68,21 +68,6 @@ Qt::PenStyle ToQtPenStyle(TPenStyle style) {
   return Qt::SolidLine;
 }
 
-// Hatched brushes draw their lines in the brush colour over what is there.
-Qt::BrushStyle ToQtBrushStyle(TBrushStyle style) {
-  switch (style) {
-    case bsClear: return Qt::NoBrush;
-    case bsHorizontal: return Qt::HorPattern;
-    case bsVertical: return Qt::VerPattern;
-    case bsFDiagonal: return Qt::FDiagPattern;
-    case bsBDiagonal: return Qt::BDiagPattern;
-    case bsCross: return Qt::CrossPattern;
-    case bsDiagCross: return Qt::DiagCrossPattern;
-    case bsSolid: break;
-  }
-  return Qt::SolidPattern;
-}
-
 QRect NormalRect(int x1, int y1, int x2, int y2) {
   // The right and bottom edges lie just inside (x2, y2).
   const int l = std::min(x1, x2), r = std::max(x1, x2);
@@ -98,6 +83,21 @@ QPolygon ToQPolygon(const TPointArray& points) {
 }
 
 }  // namespace
+
+// Hatched brushes draw their lines in the brush colour over what is there.
+Qt::BrushStyle ToQtBrushStyle(TBrushStyle style) {
+  switch (style) {
+    case bsClear: return Qt::NoBrush;
+    case bsHorizontal: return Qt::HorPattern;
+    case bsVertical: return Qt::VerPattern;
+    case bsFDiagonal: return Qt::FDiagPattern;
+    case bsBDiagonal: return Qt::BDiagPattern;
+    case bsCross: return Qt::CrossPattern;
+    case bsDiagCross: return Qt::DiagCrossPattern;
+    case bsSolid: break;
+  }
+  return Qt::SolidPattern;
+}
 
 // ---------------------------------------------------------------------------
 // TVeskCanvas

@@ -31,6 +31,10 @@ class QPaintDevice;
 // ---------------------------------------------------------------------------
 // Pens, brushes and the canvas.
 
+// The Qt pattern of a brush style; hatched brushes draw their lines in the
+// brush colour over what is there.
+Qt::BrushStyle ToQtBrushStyle(TBrushStyle style);
+
 enum TPenMode : std::uint8_t { pmCopy, pmNot };
 enum TBorderStyle : std::uint8_t { bsNone, bsSingle };
 

@@ -178,7 +178,6 @@ class TFrameVeskCompInputEditor : public TFrameVeskInputEditor {
   void onScreenChange(QObject* sender);
 
  protected:
-  bool treeShown() const;
   // A job without marks starts with a new one: asked once per screen, so
   // a cancelled form is not shown again by the next refresh.
   void AskForFirstMark();

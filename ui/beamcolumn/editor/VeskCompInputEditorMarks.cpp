@@ -135,10 +135,6 @@ QString TFrameVeskCompInputEditor::MarksCountText() const {
          (count == 1 ? QStringLiteral(" Mark In Current Job") : QStringLiteral(" Marks In Current Job"));
 }
 
-bool TFrameVeskCompInputEditor::treeShown() const {
-  return settings() ? settings()->systemData.ShowMarksInTreeView : false;
-}
-
 VeskMemberClass* TFrameVeskCompInputEditor::selectedMember() const {
   if (treeShown()) {
     const QTreeWidgetItem* item = tvAvaliableMarks->currentItem();
@@ -296,12 +292,7 @@ void TFrameVeskCompInputEditor::RefreshControls() {
   DoResetHoldCalculation();
   EnableControls();
   DoAfterCalculateAll();
-  if (!InputErrorCodes.IsEmpty()) {
-    if (treeShown())
-      ShowMarksAsTree();
-    else
-      ShowMarksAsList();
-  }
+  ShowMarksOnInputErrors();
   FirstShow = false;
 }
 

@@ -12,6 +12,7 @@
 
 #include "VeskCompMember.h"
 #include "VeskScaleSettingsFrame.h"
+#include "VeskSettingsScales.h"
 #include "VeskUndoRedoEditType.h"
 
 class IVeskJobModel;
@@ -72,22 +73,9 @@ VeskCommonEditObjectCommand* PushMemberCommand(bool updateUndoRedo, IVeskJobMode
 // confirms it (ConfirmMemberRestraints). True on OK.
 bool EditMemberRestraints(TFrameVeskCompInputEditor* editor, VeskCompMemberClass* member);
 
-// The scale panel's view of the user's drawing sizes (the settings'
-// accessors clamp them) and the beam/column deflection diagram scale.
-class SystemDataScales : public IVeskScaleSettings {
- public:
-  explicit SystemDataScales(VeskSystemDataClass* settings = nullptr) : p_Settings(settings) {}
-  void setSettings(VeskSystemDataClass* settings) { p_Settings = settings; }
-  double scaleValue(ScaleType scale) const override;
-  void setScaleValue(ScaleType scale, double value) override;
-  std::int32_t deflectionDiagramScale() const override;
-  void setDeflectionDiagramScale(std::int32_t value) override;
-  void ResetScale(ScaleType scale) override;
-  void ResetAllScales(ListedScaleTypes scales) override;
-
- private:
-  VeskSystemDataClass* p_Settings;
-};
+// The scale panel's view of the user's drawing sizes and the beam/column
+// deflection diagram scale.
+using SystemDataScales = ::VeskSettingsScales;
 
 // The node, label and line sizes of a frame's 3D view, node size first;
 // a change calls back.

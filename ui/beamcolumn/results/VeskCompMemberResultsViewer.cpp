@@ -23,6 +23,7 @@
 #include "VeskInputEditorCore.h"
 #include "VeskModel.h"
 #include "VeskPaintBox.h"
+#include "VeskPaintBoxView.h"
 #include "VeskRounding.h"
 #include "VeskSystemData.h"
 #include "VeskUndoRedoEditType.h"
@@ -313,8 +314,6 @@ void TFrameVeskCompMemberResultsViewer::DrawResultsBitmap() {
     return;
   }
   settings->systemData.PrintToPrinter = false;
-  // Drawn once on a small scratch image to measure, then on a bitmap of the
-  // extent drawn.
   auto draw = [&](QImage& image, TVeskRect& extent) {
     QPainter painter(&image);
     TVeskCanvas canvas;
@@ -327,14 +326,7 @@ void TFrameVeskCompMemberResultsViewer::DrawResultsBitmap() {
     DrawCompDesignSummary(rc, area, int(mark->currentAxis()), *settings, *mark, extent);
     canvas.Detach();
   };
-  QImage scratch(16, 16, QImage::Format_RGB32);
-  TVeskRect extent;
-  draw(scratch, extent);
-  const int width = qBound(10, extent.Right + 8, 4000);
-  const int height = qBound(10, extent.Bottom + 8, 8000);
-  ScreenBitMap = QImage(width, height, QImage::Format_RGB32);
-  ScreenBitMap.fill(background);
-  draw(ScreenBitMap, extent);
+  ScreenBitMap = FittedResultsBitmap(draw, background);
   pbResults->setPixmap(QPixmap::fromImage(ScreenBitMap));
   pbResults->resize(ScreenBitMap.size());
 }

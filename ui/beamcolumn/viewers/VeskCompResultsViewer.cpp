@@ -370,13 +370,6 @@ void TFormVeskCompResultsViewer::done(int result) {
 
 bool TFormVeskCompResultsViewer::eventFilter(QObject* watched, QEvent* event) {
   if (watched == pbResults && event->type() == QEvent::MouseButtonPress) sbMain->setFocus();
-  if (watched == sbMain && event->type() == QEvent::KeyPress) {
-    const int key = static_cast<QKeyEvent*>(event)->key();
-    if (key == Qt::Key_PageUp || key == Qt::Key_PageDown) {
-      QScrollBar* bar = sbMain->verticalScrollBar();
-      bar->setValue(bar->value() + (key == Qt::Key_PageDown ? 1 : -1) * bar->pageStep());
-      return true;
-    }
-  }
+  if (watched == sbMain && PageScrollKey(sbMain, event)) return true;
   return TFormVeskBaseEmptyEditor::eventFilter(watched, event);
 }

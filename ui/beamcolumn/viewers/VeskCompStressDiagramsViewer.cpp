@@ -28,6 +28,7 @@
 #include "VeskModel.h"
 #include "VeskReportPage.h"
 #include "VeskScaleSettingsFrame.h"
+#include "VeskSettingsScales.h"
 #include "VeskSystemData.h"
 #include "VeskSystemPrintDataEditor.h"
 
@@ -108,53 +109,6 @@ CompStressPageLayout LayOutCompStressPage(const QSize& available, int applied, i
 
 namespace {
 
-// The drawing sizes of the user's settings for the scale frame.
-class CompViewerScaleSettings : public IVeskScaleSettings {
- public:
-  explicit CompViewerScaleSettings(VeskSystemDataClass& s) : p_S(s) {}
-  double scaleValue(ScaleType scale) const override {
-    switch (scale) {
-      case sct_SpanDepth: return p_S.spanDepthCoefficient();
-      case sct_LoadDepth: return p_S.loadDepthCoefficient();
-      case sct_ArrowDepth: return p_S.arrowDepthCoefficient();
-      case sct_ArrowWidth: return p_S.arrowWidthCoefficient();
-      case sct_NodeSize: return p_S.nodeSize();
-      case sct_PictureSizeScr: return p_S.pictureSizeScr();
-      case sct_PictureSizeRep: return p_S.pictureSizeRep();
-      case sct_LabelSize: return p_S.labelSize();
-      case sct_FastenerLogoSize: return p_S.fastenerLogoSize();
-      case sct_LineDiameter: return p_S.lineDiameter();
-      default: return 0;
-    }
-  }
-  void setScaleValue(ScaleType scale, double v) override {
-    switch (scale) {
-      case sct_SpanDepth: p_S.setSpanDepthCoefficient(v); break;
-      case sct_LoadDepth: p_S.setLoadDepthCoefficient(v); break;
-      case sct_ArrowDepth: p_S.setArrowDepthCoefficient(v); break;
-      case sct_ArrowWidth: p_S.setArrowWidthCoefficient(v); break;
-      case sct_NodeSize: p_S.setNodeSize(v); break;
-      case sct_PictureSizeScr: p_S.setPictureSizeScr(v); break;
-      case sct_PictureSizeRep: p_S.setPictureSizeRep(v); break;
-      case sct_LabelSize: p_S.setLabelSize(v); break;
-      case sct_FastenerLogoSize: p_S.setFastenerLogoSize(v); break;
-      case sct_LineDiameter: p_S.setLineDiameter(v); break;
-      default: break;
-    }
-  }
-  std::int32_t deflectionDiagramScale() const override {
-    return p_S.compSystemData() ? p_S.compSystemData()->compData.DeflectionDiagramScale : 10;
-  }
-  void setDeflectionDiagramScale(std::int32_t value) override {
-    if (p_S.compSystemData()) p_S.compSystemData()->compData.DeflectionDiagramScale = value;
-  }
-  void ResetScale(ScaleType scale) override { p_S.ResetScale(scale); }
-  void ResetAllScales(ListedScaleTypes scales) override { p_S.ResetAllScales(scales); }
-
- private:
-  VeskSystemDataClass& p_S;
-};
-
 QFont SmallerSystemFont(const VeskSystemDataClass& settings, const QFont& fallback) {
   QFont f = fallback;
   if (const VeskFontClass* font = settings.systemFont()) font->PasteDataTo(f);
@@ -165,7 +119,7 @@ QFont SmallerSystemFont(const VeskSystemDataClass& settings, const QFont& fallba
 }  // namespace
 
 std::unique_ptr<IVeskScaleSettings> CompViewerScaleSettingsOf(VeskSystemDataClass& settings) {
-  return std::make_unique<CompViewerScaleSettings>(settings);
+  return std::make_unique<VeskSettingsScales>(&settings, 10);
 }
 
 QLabel* AddCompViewerPage(QWidget& viewer, QVBoxLayout& layout, QScrollArea*& area) {

@@ -4,6 +4,7 @@
 #include "VeskCommonEditObjectCommand.h"
 #include "VeskCommonEditStringCommand.h"
 #include "VeskHotKey.h"
+#include "VeskInputCheck.h"
 #include "VeskMarkNames.h"
 #include "VeskMessageDialogs.h"
 #include "VeskSystemCommonData.h"
@@ -510,4 +511,16 @@ void VeskInputEditorCoreClass::InsertShortcutNotes() {
   QString name;
   if (!CanEditMember() || !hasNotesEditor() || !ChooseShortcutNote(name) || name.isEmpty()) return;
   InsertNoteLine(u'~' + name + u'~');
+}
+
+bool VeskInputEditorCoreClass::treeShown() const {
+  return settings() ? settings()->systemData.ShowMarksInTreeView : false;
+}
+
+void VeskInputEditorCoreClass::ShowMarksOnInputErrors() {
+  if (InputErrorCodes.IsEmpty()) return;
+  if (treeShown())
+    ShowMarksAsTree();
+  else
+    ShowMarksAsList();
 }

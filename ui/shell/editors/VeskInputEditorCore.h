@@ -98,6 +98,10 @@ class VeskInputEditorCoreClass {
   virtual void DoAfterModelLoaded();
   virtual void ShowMarksAsList() {}
   virtual void ShowMarksAsTree() {}
+  // Whether the user keeps the marks as a tree (the settings' choice).
+  bool treeShown() const;
+  // After input errors were found: the marks shown again as the user keeps them.
+  void ShowMarksOnInputErrors();
   virtual void RefreshAfterLibraryEdit();
   virtual void DoAfterCalculateAll() {}
   virtual void RefreshCurrentMemberAlternatives();

@@ -5,6 +5,8 @@
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QScrollArea>
+#include <QScrollBar>
 
 #include "VeskColor.h"
 #include "VeskEditorFocusLook.h"
@@ -200,4 +202,13 @@ void TFrameVeskBaseEmptyEditor::RepaintDimmer() {
   if (!p_Dimmer) return;
   p_Dimmer->update();
   QCoreApplication::processEvents();
+}
+
+bool TFormVeskBaseEmptyEditor::PageScrollKey(QScrollArea* area, QEvent* event) {
+  if (!area || event->type() != QEvent::KeyPress) return false;
+  const int key = static_cast<QKeyEvent*>(event)->key();
+  if (key != Qt::Key_PageUp && key != Qt::Key_PageDown) return false;
+  QScrollBar* bar = area->verticalScrollBar();
+  bar->setValue(bar->value() + (key == Qt::Key_PageDown ? 1 : -1) * bar->pageStep());
+  return true;
 }

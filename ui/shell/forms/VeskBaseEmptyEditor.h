@@ -14,6 +14,7 @@
 #include "VeskUndoRedo.h"
 
 class IVeskJobModel;
+class QScrollArea;
 class TFormDimmer;
 class TVeskMenuItemHint;
 class VeskPopupMenuHintHook;
@@ -68,6 +69,9 @@ class TFormVeskBaseEmptyEditor : public QDialog {
  protected:
   void done(int result) override;
   void showEvent(QShowEvent* event) override;
+  // Page Up and Page Down pressed on a scrolled page move it a page; true
+  // when the event was one of them.
+  static bool PageScrollKey(QScrollArea* area, QEvent* event);
   // Commands that need no job model (the settings dialogs) are undone also
   // without one.
   bool p_UndoWithoutModel = false;

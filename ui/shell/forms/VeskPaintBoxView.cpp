@@ -73,3 +73,16 @@ void TVeskPaintBoxView::mouseDoubleClickEvent(QMouseEvent* event) {
                   TShiftState(PaintBoxShift(event->modifiers(), event->buttons()) | ssDouble), p.x(), p.y());
   p_Box.DblClick();
 }
+
+QImage FittedResultsBitmap(const std::function<void(QImage& image, TVeskRect& extent)>& draw,
+                           const QColor& background) {
+  QImage scratch(16, 16, QImage::Format_RGB32);
+  TVeskRect extent;
+  draw(scratch, extent);
+  const int width = qBound(10, extent.Right + 8, 4000);
+  const int height = qBound(10, extent.Bottom + 8, 8000);
+  QImage bitmap(width, height, QImage::Format_RGB32);
+  bitmap.fill(background);
+  draw(bitmap, extent);
+  return bitmap;
+}

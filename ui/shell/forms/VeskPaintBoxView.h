@@ -1,7 +1,11 @@
 #pragma once
 // The widget that shows a paint box of its own: it sizes the box with
 // itself, paints it and hands it the mouse.
+#include <QColor>
+#include <QImage>
 #include <QWidget>
+
+#include <functional>
 
 #include "VeskPaintBox.h"
 
@@ -34,3 +38,10 @@ class TVeskPaintBoxView : public QWidget, public TVeskPaintBoxHost {
 // The paint box's mouse button and shift state of a Qt mouse event.
 TMouseButton PaintBoxButton(Qt::MouseButton button);
 TShiftState PaintBoxShift(Qt::KeyboardModifiers modifiers, Qt::MouseButtons buttons);
+
+// A results bitmap just big enough for what draw puts on it: drawn once on a
+// scratch image to learn its extent, then on a bitmap of that size filled
+// with background (10 to 4000 pixels wide, 10 to 8000 high). draw gets the
+// image and the rectangle to leave the drawn extent in.
+QImage FittedResultsBitmap(const std::function<void(QImage& image, TVeskRect& extent)>& draw,
+                           const QColor& background);

@@ -493,12 +493,7 @@ void TFrameDodeDizuInputEditor::RefreshControls() {
   RefreshOnUserColorsChanged();
   p_IgnoreNotifyEvent = false;
   ShowCurrentMember(0);
-  if (!InputErrorCodes.IsEmpty()) {
-    if (treeShown())
-      ShowMarksAsTree();
-    else
-      ShowMarksAsList();
-  }
+  ShowMarksOnInputErrors();
   FirstShow = false;
 }
 

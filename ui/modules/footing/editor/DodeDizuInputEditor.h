@@ -260,7 +260,6 @@ class TFrameDodeDizuInputEditor : public TFrameVeskInputEditor {
   void ColourMarkItems();
   void SetEntriesSilently();
   void ClearEntries();
-  bool treeShown() const;
   QString StateText(int index) const;
 
   // Entries: recording and applying a change (DodeDizuInputEditorEntries.cpp).

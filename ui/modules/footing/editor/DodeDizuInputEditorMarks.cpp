@@ -47,10 +47,6 @@ QColor FootScheduleColour(const VeskMemberClass& mark) {
 }
 }  // namespace
 
-bool TFrameDodeDizuInputEditor::treeShown() const {
-  return settings() ? settings()->systemData.ShowMarksInTreeView : false;
-}
-
 QString TFrameDodeDizuInputEditor::MarksCountText() const {
   const int count = moduleModel() ? moduleModel()->numberOfMembers() : 0;
   return QString::number(count) +

@@ -27,6 +27,7 @@
 #include "DodeDizuResultsViewer.h"
 #include "DodeDizuCommonModelCollection.h"
 #include "VeskPaintBox.h"
+#include "VeskPaintBoxView.h"
 #include "VeskRounding.h"
 #include "VeskCompModel.h"
 #include "VeskEditControls.h"
@@ -186,8 +187,6 @@ bool TFrameDodeDizuInputEditor::DrawResults() {
   }
   if (PanelMultiResult->isVisibleTo(this)) FillLoadSetGrid();
   s->systemData.PrintToPrinter = false;
-  // Drawn once on a scratch image to learn its extent, then on a bitmap of
-  // that size.
   auto draw = [&](QImage& image, TVeskRect& frame) {
     QPainter painter(&image);
     TVeskCanvas canvas;
@@ -197,14 +196,7 @@ bool TFrameDodeDizuInputEditor::DrawResults() {
     DrawFootDesignSummary(canvas, *mark, frame, *s, false);
     canvas.Detach();
   };
-  QImage scratch(16, 16, QImage::Format_RGB32);
-  TVeskRect extent;
-  draw(scratch, extent);
-  const int width = qBound(10, extent.Right + 8, 4000);
-  const int height = qBound(10, extent.Bottom + 8, 8000);
-  ScreenBitMap = QImage(width, height, QImage::Format_RGB32);
-  ScreenBitMap.fill(background);
-  draw(ScreenBitMap, extent);
+  ScreenBitMap = FittedResultsBitmap(draw, background);
   pbResults->setPixmap(QPixmap::fromImage(ScreenBitMap));
   pbResults->resize(ScreenBitMap.size());
   return true;

@@ -27,6 +27,7 @@
 #include "VeskOpenGL.h"
 #include "VeskOpenGLViewer.h"
 #include "VeskScaleSettingsFrame.h"
+#include "VeskSettingsScales.h"
 #include "VeskSystemData.h"
 
 namespace {
@@ -41,40 +42,6 @@ enum { oc_Mark = 1, oc_Description = 2, oc_Reaction = 3, oc_Count = 4 };
 enum { nc_Apply = 1, nc_Mark = 2, nc_Description = 3, nc_Reaction = 4, nc_Count = 5 };
 
 QString ReactionText(int reaction) { return reaction > 0 ? QString::number(reaction) : QString(); }
-
-// The node, label and line sizes the scale panel changes, read and written
-// through the settings' accessors, which keep them in range.
-class FrameViewScales : public IVeskScaleSettings {
- public:
-  explicit FrameViewScales(VeskSystemDataClass* settings) : p_S(settings) {}
-  double scaleValue(ScaleType scale) const override {
-    switch (scale) {
-      case sct_NodeSize: return p_S->nodeSize();
-      case sct_LabelSize: return p_S->labelSize();
-      case sct_LineDiameter: return p_S->lineDiameter();
-      default: return 0;
-    }
-  }
-  void setScaleValue(ScaleType scale, double value) override {
-    switch (scale) {
-      case sct_NodeSize: p_S->setNodeSize(value); break;
-      case sct_LabelSize: p_S->setLabelSize(value); break;
-      case sct_LineDiameter: p_S->setLineDiameter(value); break;
-      default: break;
-    }
-  }
-  std::int32_t deflectionDiagramScale() const override {
-    return p_S->compSystemData() ? p_S->compSystemData()->compData.DeflectionDiagramScale : 0;
-  }
-  void setDeflectionDiagramScale(std::int32_t value) override {
-    if (p_S->compSystemData()) p_S->compSystemData()->compData.DeflectionDiagramScale = value;
-  }
-  void ResetScale(ScaleType scale) override { p_S->ResetScale(scale); }
-  void ResetAllScales(ListedScaleTypes scales) override { p_S->ResetAllScales(scales); }
-
- private:
-  VeskSystemDataClass* p_S;
-};
 
 void SetUpGrid(TVeskCellGrid* grid, const QStringList& headings, const QList<int>& widths, int stretch) {
   grid->SetColumns(int(headings.size()));
@@ -252,7 +219,7 @@ void TFormDodeDizuMemberLoadsFromFrameEditor::InitialiseControls() {
   TFormVeskBaseEditor::InitialiseControls();  // no snapshot: the caller reads the lists only after OK
   FillFrameModels();
   VeskSystemDataClass* s = veskSystemData();
-  p_ScaleSettings = s ? std::make_unique<FrameViewScales>(s) : nullptr;
+  p_ScaleSettings = s ? std::make_unique<VeskSettingsScales>(s) : nullptr;
   FrameScaleSettings->setVeskSystemData(p_ScaleSettings.get());
   FrameScaleSettings->setListedScales(ScaleBit(sct_NodeSize) | ScaleBit(sct_LabelSize) | ScaleBit(sct_LineDiameter));
   FrameScaleSettings->setControlScale(sct_NodeSize);
@@ -468,16 +435,21 @@ void TFormDodeDizuMemberLoadsFromFrameEditor::TakeOfferIntoNodeLoad() {
   WriteNodeLoadRow(sgNodeLoads->currentRow(), load);
 }
 
-void TFormDodeDizuMemberLoadsFromFrameEditor::AddNodeLoad() {
-  DodeDizuLoadCollectionClass* set = loadSet();
-  if (!set) return;
-  DodeDizuMemberLoadForNodeClass* load = set->CreateAndAddMemberLoadForNode();
+// A load just added to the set: a row of its own, selected at its mark.
+void TFormDodeDizuMemberLoadsFromFrameEditor::ShowNewNodeLoad(DodeDizuMemberLoadForNodeClass* load) {
   const int row = sgNodeLoads->AppendDataRow();
   WriteNodeLoadRow(row, load);
   sgNodeLoads->SelectCell(row, nc_Mark);
   sgNodeLoads->SetStretchColumn(nc_Description);
   sgNodeLoads->setFocus();
   UpdateActions();
+}
+
+void TFormDodeDizuMemberLoadsFromFrameEditor::AddNodeLoad() {
+  DodeDizuLoadCollectionClass* set = loadSet();
+  if (!set) return;
+  DodeDizuMemberLoadForNodeClass* load = set->CreateAndAddMemberLoadForNode();
+  ShowNewNodeLoad(load);
 }
 
 void TFormDodeDizuMemberLoadsFromFrameEditor::CopyNodeLoad() {
@@ -487,12 +459,7 @@ void TFormDodeDizuMemberLoadsFromFrameEditor::CopyNodeLoad() {
   DodeDizuMemberLoadForNodeClass* load = set->CreateAndAddMemberLoadForNode();
   source->PastePropertiesTo(load, true);
   load->setToApply(true);
-  const int row = sgNodeLoads->AppendDataRow();
-  WriteNodeLoadRow(row, load);
-  sgNodeLoads->SelectCell(row, nc_Mark);
-  sgNodeLoads->SetStretchColumn(nc_Description);
-  sgNodeLoads->setFocus();
-  UpdateActions();
+  ShowNewNodeLoad(load);
 }
 
 void TFormDodeDizuMemberLoadsFromFrameEditor::DeleteNodeLoad() {

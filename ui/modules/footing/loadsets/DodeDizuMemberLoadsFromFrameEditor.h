@@ -106,6 +106,7 @@ class TFormDodeDizuMemberLoadsFromFrameEditor : public TFormVeskBaseEditor {
   void FillOfferedGrid();
   void FillNodeLoadGrid();
   void WriteNodeLoadRow(int row, DodeDizuMemberLoadForNodeClass* load);
+  void ShowNewNodeLoad(DodeDizuMemberLoadForNodeClass* load);
   void WriteMarkCell(TVeskCellGrid* grid, int row, int column, const QString& mark, int stateIndex);
   void Rebuild3D(bool fit);
   void PlaceScaleSettings();

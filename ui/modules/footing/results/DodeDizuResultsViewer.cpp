@@ -36,6 +36,7 @@
 #include "VeskReportDispatcher.h"
 #include "VeskReportPage.h"
 #include "VeskScaleSettingsFrame.h"
+#include "VeskSettingsScales.h"
 #include "VeskSystemData.h"
 #include "VeskSystemPrintDataEditor.h"
 #include "VeskTextUtils.h"
@@ -47,48 +48,13 @@ constexpr int kButtonHeight = 25;
 // The span, load and arrow scales and the report's picture size.
 constexpr ListedScaleTypes kFootResultScales = 79;
 
-// The drawing sizes the scale frame changes, in the user's settings.
-class FootResultScales : public IVeskScaleSettings {
+// The drawing sizes the scale frame changes, in the user's settings. The
+// footing pages have no deflection diagram.
+class FootResultScales : public VeskSettingsScales {
  public:
-  explicit FootResultScales(VeskSystemDataClass& settings) : p_S(settings) {}
-  double scaleValue(ScaleType scale) const override {
-    switch (scale) {
-      case sct_SpanDepth: return p_S.spanDepthCoefficient();
-      case sct_LoadDepth: return p_S.loadDepthCoefficient();
-      case sct_ArrowDepth: return p_S.arrowDepthCoefficient();
-      case sct_ArrowWidth: return p_S.arrowWidthCoefficient();
-      case sct_NodeSize: return p_S.nodeSize();
-      case sct_PictureSizeScr: return p_S.pictureSizeScr();
-      case sct_PictureSizeRep: return p_S.pictureSizeRep();
-      case sct_LabelSize: return p_S.labelSize();
-      case sct_FastenerLogoSize: return p_S.fastenerLogoSize();
-      case sct_LineDiameter: return p_S.lineDiameter();
-      default: return 0;
-    }
-  }
-  void setScaleValue(ScaleType scale, double v) override {
-    switch (scale) {
-      case sct_SpanDepth: p_S.setSpanDepthCoefficient(v); break;
-      case sct_LoadDepth: p_S.setLoadDepthCoefficient(v); break;
-      case sct_ArrowDepth: p_S.setArrowDepthCoefficient(v); break;
-      case sct_ArrowWidth: p_S.setArrowWidthCoefficient(v); break;
-      case sct_NodeSize: p_S.setNodeSize(v); break;
-      case sct_PictureSizeScr: p_S.setPictureSizeScr(v); break;
-      case sct_PictureSizeRep: p_S.setPictureSizeRep(v); break;
-      case sct_LabelSize: p_S.setLabelSize(v); break;
-      case sct_FastenerLogoSize: p_S.setFastenerLogoSize(v); break;
-      case sct_LineDiameter: p_S.setLineDiameter(v); break;
-      default: break;
-    }
-  }
-  // The footing pages have no deflection diagram.
+  explicit FootResultScales(VeskSystemDataClass& settings) : VeskSettingsScales(&settings) {}
   std::int32_t deflectionDiagramScale() const override { return 10; }
   void setDeflectionDiagramScale(std::int32_t) override {}
-  void ResetScale(ScaleType scale) override { p_S.ResetScale(scale); }
-  void ResetAllScales(ListedScaleTypes scales) override { p_S.ResetAllScales(scales); }
-
- private:
-  VeskSystemDataClass& p_S;
 };
 
 // The printer page's height at that width; A4 when no page is known.
@@ -537,14 +503,7 @@ void TFormDodeDizuResultsViewer::done(int result) {
 
 bool TFormDodeDizuResultsViewer::eventFilter(QObject* watched, QEvent* event) {
   if (watched == pbResults && event->type() == QEvent::MouseButtonPress) sbMain->setFocus();
-  if (watched == sbMain && event->type() == QEvent::KeyPress) {
-    const int key = static_cast<QKeyEvent*>(event)->key();
-    if (key == Qt::Key_PageUp || key == Qt::Key_PageDown) {
-      QScrollBar* bar = sbMain->verticalScrollBar();
-      bar->setValue(bar->value() + (key == Qt::Key_PageDown ? 1 : -1) * bar->pageStep());
-      return true;
-    }
-  }
+  if (watched == sbMain && PageScrollKey(sbMain, event)) return true;
   // The wheel moves the page one line and is not passed on.
   if ((watched == sbMain->viewport() || watched == pbResults) && event->type() == QEvent::Wheel) {
     const int delta = static_cast<QWheelEvent*>(event)->angleDelta().y();

@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "DodeDizuSystemData.h"
+#include "VeskPaintBox.h"
 #include "VeskSystemData.h"
 
 namespace {
@@ -32,20 +33,6 @@ const char* const kBrushStyleHints[] = {"Solid", "Clear", "Horizontal", "Vertica
                                         "FDiagonal", "BDiagonal", "Cross", "DiagCross"};
 static_assert(std::size(kBrushStyleHints) == bsDiagCross + 1);
 
-Qt::BrushStyle QtPattern(TBrushStyle style) {
-  switch (style) {
-    case bsClear: return Qt::NoBrush;
-    case bsHorizontal: return Qt::HorPattern;
-    case bsVertical: return Qt::VerPattern;
-    case bsFDiagonal: return Qt::FDiagPattern;
-    case bsBDiagonal: return Qt::BDiagPattern;
-    case bsCross: return Qt::CrossPattern;
-    case bsDiagCross: return Qt::DiagCrossPattern;
-    case bsSolid: break;
-  }
-  return Qt::SolidPattern;
-}
-
 // A style read from a file beyond the eight shows and stores as solid.
 TBrushStyle KnownStyle(TBrushStyle style) { return style <= bsDiagCross ? style : bsSolid; }
 
@@ -54,7 +41,7 @@ void DrawPattern(QPainter& painter, const QRect& cell, TBrushStyle style) {
   const QRect box = cell.adjusted(3, 3, -3, -3);
   painter.save();
   painter.setPen(Qt::black);
-  painter.setBrush(QBrush(Qt::black, QtPattern(style)));
+  painter.setBrush(QBrush(Qt::black, ToQtBrushStyle(style)));
   painter.drawRect(box.adjusted(0, 0, -1, -1));
   painter.restore();
 }

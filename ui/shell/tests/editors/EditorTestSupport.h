@@ -63,11 +63,14 @@ class TestMarkEditor : public VeskInputEditorCoreClass {
   bool RunMembersViewOptionsEditor() override { return viewOptionsForm(); }
   bool hasMembersScheduleEditor() const override { return bool(scheduleForm); }
   int RunMembersScheduleEditor() override { return scheduleForm(); }
+  void ShowMarksAsList() override { shownAs << QStringLiteral("list"); }
+  void ShowMarksAsTree() override { shownAs << QStringLiteral("tree"); }
 
   // The forms of many marks, as scripts; none until a test sets them.
   std::function<bool()> viewOptionsForm;
   std::function<int()> scheduleForm;
   QStringList listed;
+  QStringList shownAs;
   QStringList answers;
   QStringList asked;
   bool failAll = false;

@@ -1,6 +1,7 @@
 // What the input editor calculates and when: showing it, a requested
 // re-analysis, undo, and the hot keys of the modules.
 #include "EditorTestSupport.h"
+#include "VeskInputCheck.h"
 #include "VeskHotKey.h"
 
 using namespace editor_test;
@@ -97,6 +98,30 @@ TEST_F(InputEditorCalculation, TheCurrentMarkIsCalculatedOnlyOnceTheEditorWasSho
   EXPECT_FALSE(editor.FirstShow);
   editor.ShowCurrentMember(0);
   EXPECT_EQ(editor.calculateMember, 2);
+}
+
+TEST_F(InputEditorCalculation, InputErrorsShowTheMarksAgainAsTheUserKeepsThem) {
+  const struct {
+    bool errors, tree;
+    QStringList shown;
+  } cases[] = {
+      {false, true, {}},
+      {true, true, {"tree"}},
+      {true, false, {"list"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "errors " << c.errors << " tree " << c.tree);
+    editor.shownAs.clear();
+    InputErrorCodes.Clear();
+    if (c.errors) InputErrorCodes.Include(icc_CalculationHalted);
+    settings->systemData.ShowMarksInTreeView = c.tree;
+    EXPECT_EQ(editor.treeShown(), c.tree);
+    editor.ShowMarksOnInputErrors();
+    EXPECT_EQ(editor.shownAs, c.shown);
+  }
+  InputErrorCodes.Clear();
+  editor.SetEditorData(job.get(), nullptr);  // no settings: the list
+  EXPECT_FALSE(editor.treeShown());
 }
 
 TEST_F(InputEditorCalculation, HotKeysActOnlyForKindsTheModuleOffers) {

@@ -12,6 +12,7 @@
 #include "ModuleTestSupport.h"
 #include "VeskCommonDataCollection.h"
 #include "VeskCompModel.h"
+#include "VeskCompSystemData.h"
 #include "VeskDescriptionEditor.h"
 #include "VeskFloatingMarkViewer.h"
 #include "VeskInputEditor.h"
