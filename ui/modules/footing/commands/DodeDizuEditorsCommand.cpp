@@ -75,8 +75,10 @@ void DodeDizuEditorsCommand::SetUndoValue(VeskObjectClass* jobModel) {
       }
       break;
     case urest_FootLoadCollection:
-      if (DodeDizuLoadCollectionClass* set = current ? current->currentLoadCollection() : nullptr)
+      if (DodeDizuLoadCollectionClass* set = current ? current->currentLoadCollection() : nullptr) {
         set->SaveIt(p_UndoStream);
+        p_DateEdited = current->dateEdited();
+      }
       break;
     default:
       break;
@@ -128,9 +130,11 @@ void DodeDizuEditorsCommand::Reverse(IVeskJobModel* model) {
         }
         break;
       case urest_FootLoadCollection: {
-        const DodeDizuMemberClass* current = CurrentFootingOf(*foot);
-        if (DodeDizuLoadCollectionClass* set = current ? current->currentLoadCollection() : nullptr)
+        DodeDizuMemberClass* current = CurrentFootingOf(*foot);
+        if (DodeDizuLoadCollectionClass* set = current ? current->currentLoadCollection() : nullptr) {
           set->RestoreItUndoRedo(p_UndoStream);
+          current->setDateEdited(p_DateEdited);
+        }
         break;
       }
       default:

@@ -35,4 +35,7 @@ class DodeDizuEditorsCommand : public VeskEditorsCommand {
   // The footing's load sets are read back as new ones: the current one is
   // found again by its place (0 none).
   int p_LoadCollectionPlace = 0;
+  // Putting a load set back leaves its footing's edit date of the edits
+  // taken back; the date taken is restored with it.
+  double p_DateEdited = 0;
 };

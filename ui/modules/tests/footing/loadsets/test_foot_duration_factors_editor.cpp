@@ -138,6 +138,9 @@ TEST_F(FootDurationFactorsGridTest, AnyNumberIsAMultiplierTextIsNot) {
 }
 
 TEST_F(FootDurationFactorsGridTest, CancelPutsTheGroupBack) {
+  // An edit date of long ago: the edit stamps the present one, which Cancel
+  // must take back with the rest.
+  t.footing->setDateEdited(40000);
   const QString before = t.FootingText();
   {
     auto d = OpenFactors(t);
