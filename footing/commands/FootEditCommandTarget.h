@@ -27,9 +27,9 @@ void ApplyToFootMark(IVeskJobModel* jobModel, const QString& mark, Set set);
 
 template <class Set>
 void foot_edit_command::ApplyToFootMark(IVeskJobModel* jobModel, const QString& mark, Set set) {
-  DodeDizuModelClass* model = FootModelOf(jobModel);
+  DodeDizuModelClass* model = foot_edit_command::FootModelOf(jobModel);
   if (!model) return;
-  DodeDizuMemberClass* member = FootMemberByMark(*model, mark);
+  DodeDizuMemberClass* member = foot_edit_command::FootMemberByMark(*model, mark);
   if (!member) return;
   set(*model, *member);
   model->setCurrentMember(member);
