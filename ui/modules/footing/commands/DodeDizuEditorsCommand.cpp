@@ -7,13 +7,12 @@
 #include "DodeDizuModel.h"
 #include "DodeDizuSoil.h"
 #include "DodeDizuSoilStrataData.h"
-#include "VeskModel.h"
+#include "FootEditCommandTarget.h"
 
 namespace {
 
 DodeDizuModelClass* FootModelOfJob(VeskObjectClass* jobModel) {
-  auto* job = dynamic_cast<VeskModelClass*>(jobModel);
-  return job ? dynamic_cast<DodeDizuModelClass*>(job->footModel()) : nullptr;
+  return foot_edit_command::FootModelOf(dynamic_cast<IVeskJobModel*>(jobModel));
 }
 
 DodeDizuMemberClass* CurrentFootingOf(const DodeDizuModelClass& model) {
@@ -87,7 +86,7 @@ void DodeDizuEditorsCommand::SetUndoValue(VeskObjectClass* jobModel) {
 
 void DodeDizuEditorsCommand::Reverse(IVeskJobModel* model) {
   VeskEditorsCommand::Reverse(model);
-  DodeDizuModelClass* foot = FootModelOfJob(dynamic_cast<VeskObjectClass*>(model));
+  DodeDizuModelClass* foot = foot_edit_command::FootModelOf(model);
   if (!foot) return;
   auto* member =
       p_MarkName.isEmpty() ? nullptr : dynamic_cast<DodeDizuMemberClass*>(foot->GetMemberByMarkName(p_MarkName));
