@@ -411,8 +411,7 @@ bool TFrameDodeDizuInputEditor::PrintCalculationReport(bool toPrinter, bool /*pr
 
 bool TFrameDodeDizuInputEditor::CanPrintToPDF() const {
   const VeskSystemDataClass* s = settings();
-  return s && (VeskSameText(s->selectedPDFPrinterName(), QString::fromLatin1(PDFFileDeviceName)) ||
-               s->canPrintToPDFPrinter());
+  return s && s->canPrintToPDFPrinter();
 }
 
 void TFrameDodeDizuInputEditor::CallPrintingProcedure(bool printAll, TVeskCanvas& measure) {
