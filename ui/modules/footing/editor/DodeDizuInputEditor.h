@@ -153,9 +153,6 @@ class TFrameDodeDizuInputEditor : public TFrameVeskInputEditor {
   // Whether the PDF printer can be printed to: the suite's own PDF file
   // needs no installed queue.
   bool CanPrintToPDF() const;
-  // Whether the schedule viewer, the load group and soil strata editors,
-  // the results viewer and the load editor can be opened from here.
-  static bool hasScheduleViewer() { return true; }
 
   // The schedule viewer's opening; tests answer it (none: the viewer itself).
   std::function<int()> runScheduleViewer;

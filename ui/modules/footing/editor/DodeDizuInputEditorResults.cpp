@@ -122,12 +122,17 @@ void TFrameDodeDizuInputEditor::FillLoadSetGrid() {
     ++applied;
     const DodeDizuCriticalFactorsClass* factors =
         applied <= mark->numberOfCriticalStressFactors() ? mark->GetCriticalStressFactor(applied) : nullptr;
-    const double ratio = factors ? factors->factorsData.MaximumRatio : 0;
     StringGrid->setRowCount(row + 1);
     auto* star = new QTableWidgetItem(applied == mark->criticalCase() ? QStringLiteral("*") : QString());
     star->setData(Qt::UserRole, QVariant::fromValue<void*>(set));
     StringGrid->setItem(row, 0, star);
-    const QString ratioText = settings() && settings()->stressRatioRound() ? settings()->stressRatioRound()->GetString(ratio) : QString::number(ratio, 'f', 2);
+    // A set without its factors was not designed yet: no ratio to show.
+    QString ratioText = QStringLiteral("not checked");
+    if (factors) {
+      const double ratio = factors->factorsData.MaximumRatio;
+      ratioText = settings() && settings()->stressRatioRound() ? settings()->stressRatioRound()->GetString(ratio)
+                                                               : QString::number(ratio, 'f', 2);
+    }
     StringGrid->setItem(row, 1, new QTableWidgetItem(QString::number(applied) + QStringLiteral(", (") + ratioText +
                                                      QStringLiteral(")")));
     StringGrid->setItem(row, 2, new QTableWidgetItem(set->magnitude()));
@@ -411,8 +416,7 @@ bool TFrameDodeDizuInputEditor::PrintCalculationReport(bool toPrinter, bool /*pr
 
 bool TFrameDodeDizuInputEditor::CanPrintToPDF() const {
   const VeskSystemDataClass* s = settings();
-  return s && (VeskSameText(s->selectedPDFPrinterName(), QString::fromLatin1(PDFFileDeviceName)) ||
-               s->canPrintToPDFPrinter());
+  return s && s->canPrintToPDFPrinter();
 }
 
 void TFrameDodeDizuInputEditor::CallPrintingProcedure(bool printAll, TVeskCanvas& measure) {

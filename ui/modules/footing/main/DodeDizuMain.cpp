@@ -91,10 +91,6 @@ QAction* TFormDodeDizuMain::AddFootAction(QMenu* menu, const QString& name, cons
   return action;
 }
 
-QStringList TFormDodeDizuMain::CommandsToCome() {
-  return {};
-}
-
 void TFormDodeDizuMain::BuildFootMenus() {
   auto editor = [this] { return p_DodeDizuInputEditor; };
   // Set: the footing's dialogs, then its options, colours and brushes.
@@ -199,8 +195,6 @@ void TFormDodeDizuMain::UpdateFootMenuItems() {
     load->setEnabled(mark && !mark->locked() && p_DodeDizuInputEditor->hasMemberModelEditor() &&
                      !(s && s->openInViewMode()));
   }
-  // Their dialogs are not in the module yet.
-  for (const QString& name : CommandsToCome()) enable(name, false);
 }
 
 std::unique_ptr<QDialog> TFormDodeDizuMain::CreateFootSettingsDialog(FootSettingsDialog which) {

@@ -41,8 +41,6 @@ class TFormDodeDizuMain : public TFormVeskMainApplicationProxy {
   enum class FootSettingsDialog { SystemData, Colors, Brushes };
   std::unique_ptr<QDialog> CreateFootSettingsDialog(FootSettingsDialog which);
   int EditFootSettings(FootSettingsDialog which);
-  // The commands whose dialogs are not in the module yet: present, disabled.
-  static QStringList CommandsToCome();
 
   QMenu* menuPrintCurrentFooting = nullptr;
   QToolBar* tbView = nullptr;

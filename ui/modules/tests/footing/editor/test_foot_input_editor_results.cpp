@@ -72,6 +72,19 @@ TEST_F(FootResultPanelTest, TheGridListsTheAppliedSetsAndMarksTheGoverningOne) {
   EXPECT_NEAR(Pressure(f1), 64.0, 0.005);
 }
 
+// A set applied after the design has no factors yet: its ratio is not
+// shown as 0.00.
+TEST_F(FootResultPanelTest, ASetNotDesignedYetReadsNotChecked) {
+  DodeDizuMemberClass* f1 = LoadedFooting(QStringLiteral("F1"));
+  TFrameDodeDizuInputEditor& e = Editor();
+  ASSERT_EQ(f1->numberOfCriticalStressFactors(), 2);
+  f1->GetLoadCollection(3)->setToApply(true);
+  e.FillLoadSetGrid();
+  ASSERT_EQ(e.StringGrid->rowCount(), 3);
+  EXPECT_EQ(e.StringGrid->item(0, 1)->text(), QStringLiteral("1, (0.96)"));
+  EXPECT_EQ(e.StringGrid->item(2, 1)->text(), QStringLiteral("3, (not checked)"));
+}
+
 TEST_F(FootResultPanelTest, OneAppliedSetShowsNoGrid) {
   DodeDizuMemberClass* f1 = LoadedFooting(QStringLiteral("F1"));
   f1->GetLoadCollection(2)->setToApply(false);

@@ -165,8 +165,6 @@ TEST_F(FootMainWindowTest, TheFootingMenusAreInPlace) {
   }
   EXPECT_EQ(w.FootAction(QStringLiteral("ActionViewSchedule"))->toolTip(), QStringLiteral("View schedule..."));
   EXPECT_EQ(w.menuPrintCurrentFooting->title(), QStringLiteral("Current footing"));
-  for (const QString& name : TFormDodeDizuMain::CommandsToCome())
-    EXPECT_FALSE(w.FootAction(name)->isEnabled()) << name.toStdString();
 }
 
 TEST_F(FootMainWindowTest, TheSetMenuOpensTheFootingSettingsFormsAndCancelKeepsTheSettings) {
