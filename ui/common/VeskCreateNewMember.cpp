@@ -1,6 +1,8 @@
 #include "VeskCreateNewMember.h"
 
 #include "VeskAddictSpellRichEdit.h"
+#include "VeskCommonBaseModel.h"
+#include "VeskCommonModelCollection.h"
 #include "VeskEditControls.h"
 #include "VeskMemberModel.h"
 
@@ -37,6 +39,11 @@ void TFormVeskCreateNewMember::setDefaultMemberModel(VeskMemberModelClass* model
   if (!model) return;
   cbDescription->setEditText(model->description());
   SetRichEditEncodedText(model->note(), rebNotes);
+}
+
+VeskMemberModelClass* TFormVeskCreateNewMember::FindDefaultModel(const QString& name) const {
+  VeskCommonModelCollectionClass* library = moduleModel() ? moduleModel()->commonModelCollection() : nullptr;
+  return library ? library->GetMemberModelByName(name) : nullptr;
 }
 
 void TFormVeskCreateNewMember::ActionLoadDefaultModelExecute() {

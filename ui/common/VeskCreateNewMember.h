@@ -38,7 +38,7 @@ class TFormVeskCreateNewMember : public TFormVeskMarkFormBase {
   virtual bool hasMemberModelsEditor() const { return false; }
   virtual VeskMemberModelClass* ChooseDefaultModel() { return nullptr; }
   // The module's default model of that name, none when it has none.
-  virtual VeskMemberModelClass* FindDefaultModel(const QString& /*name*/) const { return nullptr; }
+  virtual VeskMemberModelClass* FindDefaultModel(const QString& name) const;
   void UpdateActions() override;
 
   VeskMemberClass* p_LastVeskMember = nullptr;

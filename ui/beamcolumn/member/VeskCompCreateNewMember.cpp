@@ -5,7 +5,6 @@
 #include <QHBoxLayout>
 
 #include "VeskCommonEditObjectCommand.h"
-#include "VeskCommonModelCollection.h"
 #include "VeskCompCommonDataCollection.h"
 #include "VeskCompCommonLCFactorsCollection.h"
 #include "VeskCompDialogLaunchers.h"
@@ -153,11 +152,6 @@ bool TFormVeskCompCreateNewMember::hasMemberModelsEditor() const {
 VeskMemberModelClass* TFormVeskCompCreateNewMember::ChooseDefaultModel() {
   if (!hasMemberModelsEditor()) return nullptr;
   return SelectCompDefaultModel(this, veskJob(), veskModel(), veskSystemData());
-}
-
-VeskMemberModelClass* TFormVeskCompCreateNewMember::FindDefaultModel(const QString& name) const {
-  VeskCommonModelCollectionClass* library = p_CompModel ? p_CompModel->commonModelCollection() : nullptr;
-  return library ? library->GetMemberModelByName(name) : nullptr;
 }
 
 void TFormVeskCompCreateNewMember::KindClick() {

@@ -52,7 +52,6 @@ class TFormVeskCompCreateNewMember : public TFormVeskCreateNewMember {
   // mode.
   bool hasMemberModelsEditor() const override;
   VeskMemberModelClass* ChooseDefaultModel() override;
-  VeskMemberModelClass* FindDefaultModel(const QString& name) const override;
 
  private:
   void KindClick();

@@ -44,11 +44,6 @@ VeskMemberModelClass* TFormDodeDizuCreateNewMember::ChooseDefaultModel() {
   return SelectFootDefaultModel(this, veskJob(), veskModel(), veskSystemData());
 }
 
-VeskMemberModelClass* TFormDodeDizuCreateNewMember::FindDefaultModel(const QString& name) const {
-  VeskCommonModelCollectionClass* library = p_FootModel ? p_FootModel->commonModelCollection() : nullptr;
-  return library ? library->GetMemberModelByName(name) : nullptr;
-}
-
 bool TFormDodeDizuCreateNewMember::ReadDefaultModelFile(std::unique_ptr<DodeDizuModelClass>& loaded) {
   loaded.reset();
   VeskSystemDataClass* settings = veskSystemData();

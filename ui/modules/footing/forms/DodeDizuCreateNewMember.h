@@ -26,7 +26,6 @@ class TFormDodeDizuCreateNewMember : public TFormVeskCreateNewMember {
   // editor's select mode.
   bool hasMemberModelsEditor() const override;
   VeskMemberModelClass* ChooseDefaultModel() override;
-  VeskMemberModelClass* FindDefaultModel(const QString& name) const override;
 
  private:
   // The chosen model's footing file read into loaded (left empty when the
