@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "DodeDizuEditorsCommand.h"
+#include "DodeDizuFootingSnapshot.h"
 #include "DodeDizuLoadEccentricityEditor.h"
 #include "DodeDizuLoadEditor.h"
 #include "DodeDizuMember.h"
@@ -120,10 +121,7 @@ DodeDizuMemberClass* TFormDodeDizuLoadCollectionEditor::footing() const {
   return foot ? dynamic_cast<DodeDizuMemberClass*>(foot->currentMember()) : nullptr;
 }
 
-VeskCompModelClass* TFormDodeDizuLoadCollectionEditor::compModel() const {
-  auto* job = dynamic_cast<VeskModelClass*>(veskModel());
-  return job ? dynamic_cast<VeskCompModelClass*>(job->compModel()) : nullptr;
-}
+VeskCompModelClass* TFormDodeDizuLoadCollectionEditor::compModel() const { return CompModelOf(veskModel()); }
 
 DodeDizuLoadCollectionClass* TFormDodeDizuLoadCollectionEditor::GroupOfRow(int row) const {
   DodeDizuMemberClass* f = footing();

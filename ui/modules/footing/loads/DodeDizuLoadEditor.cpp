@@ -15,6 +15,7 @@
 
 #include "DodeDizuDurationFactorsEditor.h"
 #include "DodeDizuEditorsCommand.h"
+#include "DodeDizuFootingSnapshot.h"
 #include "DodeDizuLoadReactions.h"
 #include "DodeDizuMember.h"
 #include "DodeDizuMemberLoadsFromFrameEditor.h"
@@ -210,10 +211,7 @@ DodeDizuLoadCollectionClass* TFormDodeDizuLoadEditor::loadGroup() const {
   return f ? f->currentLoadCollection() : nullptr;
 }
 
-VeskCompModelClass* TFormDodeDizuLoadEditor::compModel() const {
-  auto* job = dynamic_cast<VeskModelClass*>(veskModel());
-  return job ? dynamic_cast<VeskCompModelClass*>(job->compModel()) : nullptr;
-}
+VeskCompModelClass* TFormDodeDizuLoadEditor::compModel() const { return CompModelOf(veskModel()); }
 
 DodeDizuMemberLoadClass* TFormDodeDizuLoadEditor::MemberLoadOfRow(int row) const {
   DodeDizuLoadCollectionClass* g = loadGroup();

@@ -196,10 +196,6 @@ TFormDodeDizuDurationFactorsEditor::TFormDodeDizuDurationFactorsEditor(QWidget* 
 
 void TFormDodeDizuDurationFactorsEditor::InitialiseData(VeskObjectClass* job, IVeskJobModel* model,
                                                         VeskSystemDataClass* settings) {
-  FrameGravityForce->loadType = alt_GravityForce;
-  FrameGravityMoment->loadType = alt_GravityMoment;
-  FrameLateralForce->loadType = alt_LateralForce;
-  FrameLateralMoment->loadType = alt_LateralMoment;
   for (TFrameDodeDizuDurationFactorsEditor* f : {FrameGravityForce, FrameGravityMoment, FrameLateralForce,
                                                  FrameLateralMoment})
     f->InitialiseData(job, model, settings);

@@ -43,22 +43,17 @@ QString TDodeDizuOffsetSpinEdit::textFromValue(double v) const {
 void TDodeDizuOffsetSpinEdit::fixup(QString&) const {}
 
 bool TDodeDizuOffsetSpinEdit::CommitTyped() {
-  const QString text = lineEdit()->text().trimmed();
-  double v = 0;
-  if (p_Rule.Read(text, v)) {
-    ShowEditErrorState(lineEdit(), false, p_Settings);
-    interpretText();
-    return true;
-  }
   TVeskEntryTeller teller;
   teller.owner = window();
   teller.settings = p_Settings;
   teller.helpKeyword = p_HelpKeyword;
   teller.silent = p_Silent && p_Silent();
-  teller.Tell(p_Rule.message);
-  lineEdit()->setText(textFromValue(value()));
-  ShowEditErrorState(lineEdit(), false, p_Settings);
-  return false;
+  double v = value();
+  if (LeaveNumberEntry(lineEdit(), p_Rule, value(), textFromValue(value()), teller, v) ==
+      TVeskNumberRule::Exit::Refused)
+    return false;
+  interpretText();
+  return true;
 }
 
 void TDodeDizuOffsetSpinEdit::focusOutEvent(QFocusEvent* event) {
