@@ -259,9 +259,7 @@ void TFormDodeDizuResultsViewer::InitialiseControls() {
 void TFormDodeDizuResultsViewer::UpdateEnabling() {
   VeskSystemDataClass* s = veskSystemData();
   const DodeDizuMemberClass* m = currentMember();
-  // The suite's own PDF file needs no installed queue.
-  const bool pdf = s && (s->canPrintToPDFPrinter() ||
-                         VeskSameText(s->selectedPDFPrinterName(), QString::fromLatin1(PDFFileDeviceName)));
+  const bool pdf = s && s->canPrintToPDFPrinter();
   for (QAction* a : {ActionPrintCurrentCombinationToPDF, ActionPrintCriticalCombinationToPDF,
                      ActionPrintAllCombinationsToPDF})
     a->setEnabled(pdf);
