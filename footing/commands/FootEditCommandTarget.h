@@ -14,6 +14,11 @@ namespace foot_edit_command {
 DodeDizuModelClass* FootModelOf(IVeskJobModel* jobModel);
 // The footing of that mark (ignoring case); none when it is gone.
 DodeDizuMemberClass* FootMemberByMark(const DodeDizuModelClass& model, const QString& mark);
+// A footing's results and its beam/column reactions (factored or not)
+// depend on the model's design method: a change sets every footing to be
+// calculated and reads the reactions again from the job's beam/column
+// model. The same for an entry and its undo.
+void ChangeFootDesignMethod(IVeskJobModel* jobModel, DodeDizuModelClass& model, int method);
 // Finds the footing by mark, lets Set change the model or the footing and
 // makes the footing current. Without the model or the footing nothing
 // changes, also for the kinds that set a property of the model.

@@ -1,6 +1,8 @@
 // A footing's actions come back from the calculated beams it names.
 #include "../../../beamcolumn/tests/support/CompTestJob.h"
+#include "DodeDizuEditIntegerCommand.h"
 #include "DodeDizuFootingCalculation.h"
+#include "VeskModel.h"
 #include "VeskCompCalculationData.h"
 #include "VeskCompCommonDataCollection.h"
 #include "VeskCompCommonLCFactorsCollection.h"
@@ -57,6 +59,41 @@ TEST_F(FootingReactionsTest, LiveCombinationAddsTheIncrementAtItsFactor) {
   ASSERT_EQ(load->combinationTotals.size(), static_cast<std::size_t>(set->numberOfCombinationData()));
   EXPECT_NEAR(load->combinationTotals[1].GravityForce, 19.5, 1e-6);
   EXPECT_TRUE(total.IsMaxGForce);
+}
+
+// The reactions are factored by the design method, so its undo and redo
+// read them again: a limit state design must not keep working loads.
+TEST_F(FootingReactionsTest, TheDesignMethodsUndoAndRedoReadTheReactionsAgain) {
+  auto owned = std::make_unique<DodeDizuModelClass>(job.model.get());
+  DodeDizuModelClass* foot = owned.get();
+  foot->soilStrataData()->CreateDefaultData();
+  job.model->setModuleModel(jm_Foot, std::move(owned));
+  auto* f1 = static_cast<DodeDizuMemberClass*>(foot->CreateAndAddMember(false));
+  f1->setMarkName(QStringLiteral("F1"));
+  DodeDizuLoadCollectionClass* group = f1->CreateAndAddLoadCollection();
+  DodeDizuMemberLoadClass* b1 = group->CreateAndAddMemberLoad();
+  b1->setMarkName(QStringLiteral("b1"));
+  b1->setReactionNumber(1);
+  b1->setUseGravityForce(true);
+  foot->setMarkDesignMethod(dmt_PermissibleStress);
+  foot->UpdateReactionData(job.comp);
+  ASSERT_GE(group->numberOfCombinationData(), 2);
+  const double working = group->GetCombinationData(2)->combinationData.TotalGForce;
+  job.model->setCurrentModel(foot);
+  foot->setCurrentMember(f1);
+
+  DodeDizuEditIntegerCommand method(job.model.get(), uret_FootMarkDesignMethod);
+  method.SetUndoValue(dmt_PermissibleStress);
+  method.SetRedoValue(dmt_LimitState);
+  method.Execute(job.model.get());
+  ASSERT_EQ(foot->markDesignMethod(), dmt_LimitState);
+  // 10 x 1.2 + (15 - 10) x 1.5 = 19.5 kN, as above.
+  EXPECT_NEAR(group->GetCombinationData(2)->combinationData.TotalGForce, 19.5, 1e-6);
+  EXPECT_FALSE(f1->calculated());
+  method.Reverse(job.model.get());
+  EXPECT_EQ(foot->markDesignMethod(), dmt_PermissibleStress);
+  EXPECT_NEAR(group->GetCombinationData(2)->combinationData.TotalGForce, working, 1e-6);
+  EXPECT_GT(std::fabs(working - 19.5), 1e-3) << "the working loads are not factored";
 }
 
 TEST_F(FootingReactionsTest, EccentricTermsTakeTheFullCombinationValue) {

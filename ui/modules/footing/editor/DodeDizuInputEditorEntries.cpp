@@ -16,6 +16,7 @@
 #include "DodeDizuEditBooleanCommand.h"
 #include "DodeDizuEditDoubleCommand.h"
 #include "DodeDizuEditIntegerCommand.h"
+#include "FootEditCommandTarget.h"
 #include "DodeDizuEditStringCommand.h"
 #include "VeskAddictSpellEdit.h"
 #include "VeskCommonEditIntegerCommand.h"
@@ -217,12 +218,9 @@ void TFrameDodeDizuInputEditor::rbClick(QRadioButton* button) {
     auto* command = undoController().DoCommand(
         std::make_unique<DodeDizuEditIntegerCommand>(jobModel(), uret_FootMarkDesignMethod), undoLimit());
     command->SetUndoValue(qint32(model->markDesignMethod()));
-    model->setMarkDesignMethod(rbWorkingStress->isChecked() ? dmt_PermissibleStress : dmt_LimitState);
+    foot_edit_command::ChangeFootDesignMethod(jobModel(), *model,
+                                              rbWorkingStress->isChecked() ? dmt_PermissibleStress : dmt_LimitState);
     command->SetRedoValue(qint32(model->markDesignMethod()));
-    // Every footing of the model is designed by the method.
-    for (int i = 1; i <= model->numberOfMembers(); ++i) model->GetMember(i)->SetToCalculate();
-    auto* job = dynamic_cast<VeskModelClass*>(jobModel());
-    model->UpdateReactionData(job ? dynamic_cast<VeskCompModelClass*>(job->compModel()) : nullptr);
   } else if (m->locked()) {
     return;
   } else if (button == rbCircle || button == rbSquare || button == rbRectangle || button == rbStrip) {
