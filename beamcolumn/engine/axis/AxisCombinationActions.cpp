@@ -307,27 +307,32 @@ std::optional<LoadHeightTypeSet> CombinationLoadHeight(const VeskCompMemberClass
                                                        bool asEntered) {
   using namespace axis_combination_actions;
   const VeskCompLoadCaseCollectionClass& lcs = *data.LCCollection();
-  const InternalActionsLoadCaseDataClass* first = CaseAction(point, at_Moment, 1);
-  std::optional<LoadHeightTypeSet> governing;
-  double best = 0, ratio = 0;
-  ForEachAppliedFactor(member, lcs, at_Moment, lComb, [&](int i, double) {
+  // A case with no moment here does not steer the height.
+  const auto momentOf = [&](int i) {
     const InternalActionsLoadCaseDataClass* r = CaseAction(point, at_Moment, i);
-    if (!r) return;
-    const double a = r->applied(), b = first ? first->applied() : 0;
-    if (b != 0) ratio = a / b;
+    const double a = r ? r->applied() : 0;
+    return std::isfinite(a) && std::fabs(a) > kTol ? a : 0.0;
+  };
+  double combined = 0;
+  if (!asEntered)
+    ForEachAppliedFactor(member, lcs, at_Moment, lComb, [&](int i, double f) { combined += f * momentOf(i); });
+  // Top, then the shear centre, then the bottom: the least stable governs.
+  const auto severity = [](LoadHeightTypeSet h) { return h == lht_Top ? 2 : h == lht_Bottom ? 0 : 1; };
+  std::optional<LoadHeightTypeSet> governing;
+  ForEachAppliedFactor(member, lcs, at_Moment, lComb, [&](int i, double) {
+    const double a = momentOf(i);
+    if (a == 0) return;
     const CheckPointLoadCaseDataClass* height = PointCaseAt(point, i);
     LoadHeightTypeSet h = height ? height->loadCaseData.LoadHeightType : lht_Center;
     if (asEntered) {
       // The cases record a cantilever's top as its bottom: read it back.
       if (point.pointData.IsOnCant) h = TurnedOver(h);
-    } else if ((b > 0 && ratio < 0) || (b < 0 && ratio > 0)) {
-      // A moment of the other sign turns the load's side over.
+    } else if ((std::fabs(combined) > kTol ? combined : a) < 0) {
+      // The combination's hogging moment compresses the bottom edge: the
+      // load's side turns over.
       h = TurnedOver(h);
     }
-    if (std::fabs(ratio) >= best) {
-      best = std::fabs(ratio);
-      governing = h;
-    }
+    if (!governing || severity(h) > severity(*governing)) governing = h;
   });
   return governing;
 }

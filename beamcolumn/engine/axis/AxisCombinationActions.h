@@ -61,12 +61,15 @@ double GetCombinationDeflection(const VeskCompMemberClass& member, const VeskCom
 // mm: shortening of the piece of member ending at the point.
 double GetCombinationAxialShortening(const VeskCompMemberClass& member, const VeskCompCalculationDataClass& data,
                                      const VeskCompBasicCheckPointClass& point, int lComb);
-// The height of the load governing the combination's moment at the point:
-// that of the applied case with the largest moment there (relative to case
-// 1's). As the timber stability reads it, a case whose moment has the other
-// sign than case 1's turns top and bottom over; asEntered gives the height
-// as the load was entered on the member instead (the flange it acts on, as
-// AS 4100 Table 5.6.3(2) reads it). None without a case in the combination.
+// The height of the load governing the combination's stability at the
+// point: the most severe height (top, then the shear centre, then the
+// bottom) of the cases the combination applies with a factor other than 0
+// that have a moment there, so a top-flange case governs however small its
+// share. As the timber stability reads it, top and bottom turn over where
+// the combination's moment hogs (the case's own moment where the
+// combination has none); asEntered gives the height as the load was
+// entered on the member instead (the flange it acts on, as AS 4100 Table
+// 5.6.3(2) reads it). None without such a case.
 std::optional<LoadHeightTypeSet> CombinationLoadHeight(const VeskCompMemberClass& member,
                                                        const VeskCompCalculationDataClass& data,
                                                        const VeskCompBasicCheckPointClass& point, int lComb,

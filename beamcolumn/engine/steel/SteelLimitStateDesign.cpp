@@ -213,9 +213,10 @@ void CalculateSteelLimitStateCapacities(VeskCompMemberClass& member, LoadAxisTyp
     // Table 5.6.3(2): the flange the combination's governing load acts on.
     R->combData.LoadHeightType = CombinationLoadHeight(member, data, point, c, true).value_or(lht_Center);
     seg.loadAtTop = R->combData.LoadHeightType == lht_Top;
+    // Where the load acts, not where the point is: a load between the ends
+    // bends the segment's moments off the straight line between them.
+    seg.loadAtSegmentEnd = !SteelSegmentHasTransverseLoad(seg);
     const double d = point.distance();
-    for (double end : {s.left + 0.001, s.left - 0.001, s.right + 0.001, s.right - 0.001})
-      seg.loadAtSegmentEnd = seg.loadAtSegmentEnd || std::abs(d - end) <= 1e-6;
     seg.supportAtPoint = member.FindMemberSupportOnDistance(d) != nullptr;
     R->combData.Mm = seg.Mm;
     C.Ml = seg.Ml;

@@ -19,7 +19,7 @@ struct SteelRestraintSegment {
   double Ml = 0, M2 = 0, M3 = 0, M4 = 0, Mr = 0;  // end and quarter-point moments, kNm
   double Mm = 0;                           // largest moment, signed
   bool loadAtTop = false;                  // load applied above the shear centre
-  bool loadAtSegmentEnd = false;           // the check point lies at (0.001 mm beside) a segment end
+  bool loadAtSegmentEnd = false;           // the segment's loads act only at its ends (none within it)
   bool supportAtPoint = false;             // a support of the axis lies at the check point
 };
 

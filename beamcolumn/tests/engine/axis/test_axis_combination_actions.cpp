@@ -150,6 +150,37 @@ TEST_F(AxisCombinationActionsTest, TheGoverningLoadHeightAsEachCheckReadsIt) {
   EXPECT_FALSE(CombinationLoadHeight(*f.member, *f.data(), *f.data()->GetCheckPoint(2), 1, true));
 }
 
+// A combination takes the most severe height of the cases it applies: a
+// top-flange case governs however small its share of the moment (G 10 kN/m
+// at the shear centre, Q on the top), unless the combination leaves it out
+// (factor 0) or it has no moment at the point (a Q of 0 kN/m).
+TEST_F(AxisCombinationActionsTest, TheMostSevereHeightOfTheAppliedCasesGoverns) {
+  const struct {
+    const char* name;
+    const char* live;
+    double liveFactor;
+    LoadHeightTypeSet height;
+  } rows[] = {
+      {"1.2G + 1.5Q", "9", 1.5, lht_Top},
+      {"a small Q", "0.5", 1.5, lht_Top},
+      {"1.2G alone", "9", 0, lht_Center},
+      {"Q without moment", "0", 1.5, lht_Center},
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.name);
+    AxisMemberFixture f(&job, {0, 4000}, {mst_Pin, mst_Pin});
+    f.AddCase({"U", "10", "0"})->calcData.LoadHeightType = lht_Center;
+    f.AddCase({"U", r.live, "0"})->calcData.LoadHeightType = lht_Top;
+    f.SetFactor(1, 1, 1.2);
+    f.SetFactor(1, 2, r.liveFactor);
+    f.Analyse();
+    const VeskCompBasicCheckPointClass* p = f.data()->CheckPointOnDistanceInd(false, 2000);
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(CombinationLoadHeight(*f.member, *f.data(), *p, 1, true), r.height);
+    EXPECT_EQ(CombinationLoadHeight(*f.member, *f.data(), *p, 1, false), r.height);
+  }
+}
+
 TEST_F(AxisCombinationActionsTest, AFrameMemberCreepsAsItsFrameModelSays) {
   TwoCaseBeam b(&job, smt_Timber);  // dead 1 kN/m, live 3 kN/m
   b.f.SetFactor(1, 1, 1);

@@ -323,6 +323,91 @@ TEST_F(SteelDesignRouteTest, ALoadOnTheTopFlangeLengthensTheSegment) {
   }
 }
 
+// Table 5.6.3(2) reads where the load is, not where the check point is:
+// the points 0.001 mm beside an inner support, where a continuous beam's
+// hogging peaks, lie in a segment loaded along its length. 310UB40.4 grade
+// 300, two spans, F at the supports, w = 10 kN/m on the top flange: kl 1.4
+// at every point of the segment.
+// Two spans of 4000, alpha_m fixed at 1: le 5600, Mo 105.11, alpha_s
+// 0.3984, Mb = 0.3984 x 202.56 = 80.70 kNm (kl 1.0 beside the support gave
+// le 4000 and 112.96). M* = wL^2/8 = 20 kNm over the support: 20 / (0.9 x
+// 80.70) = 0.275 (0.197 at kl 1.0).
+// Two spans of 8000, the segment's own alpha_m: M 0, 40, 40, 0, -80 kNm at
+// its ends and quarter points, alpha_m = 1.7 x 80 / sqrt(40^2 + 40^2) =
+// 2.404; le 11200: Py = pi^2 x 200000 x 7.65e6 / 11200^2 = 120 380 N, Mo =
+// sqrt(120 380 x (1.256e10 + pi^2 x 200000 x 165e9 / 11200^2)) = sqrt(120
+// 380 x 1.5156e10) = 42.71 kNm, alpha_s = 0.6 (sqrt(4.7426^2 + 3) - 4.7426)
+// = 0.1838, Mb = 2.404 x 0.1838 x 202.56 = 89.5 kNm (130.4 at kl 1.0). M* =
+// 80 kNm beside the support: 80 / (0.9 x 89.5) = 0.993 (0.682 at kl 1.0).
+TEST_F(SteelDesignRouteTest, ATopFlangeLoadBesideAnInnerSupportActsWithinTheSegment) {
+  const struct {
+    double span;
+    bool alphaMOne;
+    double alphaM, le, mb;
+  } rows[] = {{4000, true, 1.0, 5600, 80.70}, {8000, false, 2.404, 11200, 89.5}};
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.span);
+    auto f = MemberOn(dmt_LimitState, nullptr, {0, row.span, 2 * row.span}, {mst_Pin, mst_Pin, mst_Pin},
+                      {"U", "10", "0"}, lht_Top);
+    SpanMaterialDataClass* first = f->data()->GetSpanMaterialData(1);
+    first->spanData.ApplyOverRideAM = row.alphaMOne;
+    SpanMaterialDataClass* second = f->data()->GetSpanMaterialData(2);
+    second->basicData = first->basicData;
+    second->spanData = first->spanData;
+    Design(*f);
+    const double beside[] = {row.span - 0.001, row.span + 0.001, row.span / 2};
+    for (double x : beside) {
+      SCOPED_TRACE(x);
+      const VeskCompCheckPointClass* p = At(*f, x);
+      ASSERT_NE(p, nullptr);
+      const CheckPointCombinationDataClass* R = p->GetCombinationData(1);
+      ASSERT_NE(R->steelData4100(), nullptr);
+      const CombinationSteelProperties4100SaveDataType& C = R->steelData4100()->steelData;
+      EXPECT_EQ(R->steelData4100()->RestraintStr(), QStringLiteral("FF"));
+      EXPECT_DOUBLE_EQ(C.Kl, 1.4);
+      EXPECT_NEAR(C.Le, row.le, 1e-9);
+      EXPECT_NEAR(C.Om, row.alphaM, 1e-3);
+      EXPECT_NEAR(R->combData.Mbx, row.mb, 0.05);
+    }
+    // wL^2/8 over the support: 20 kNm (4000) and 80 kNm (8000).
+    const double hogging = 10 * row.span * row.span / 8e6;
+    EXPECT_NEAR(Ratio(At(*f, row.span - 0.001), at_Moment), hogging / (0.9 * row.mb), 2e-3);
+  }
+}
+
+// One combination, one load height: the most severe of the cases it
+// applies. 310UB40.4 grade 300 over 4000, LL, alpha_m fixed at 1; G 10 kN/m
+// at the shear centre, Q 9 kN/m on the top flange, 1.2G + 1.5Q: M* = (12 +
+// 13.5) x 4^2 / 8 = 51 kNm. Top flange: kl 1.4, phi Mb = 0.9 x 80.70 =
+// 72.63, ratio 0.702 (G's larger moment chose the shear centre: kl 1.0,
+// 0.502). A case the combination leaves out (factor 0) does not count:
+// 1.2G alone stays at the shear centre, kl 1.0.
+TEST_F(SteelDesignRouteTest, AMixedCombinationTakesItsMostSevereLoadHeight) {
+  const struct {
+    double liveFactor;
+    LoadHeightTypeSet height;
+    double kl, ratio;
+  } rows[] = {{1.5, lht_Top, 1.4, 0.7022}, {0, lht_Center, 1.0, 24 / 101.66}};
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.liveFactor);
+    auto f = MemberOn(dmt_LimitState, nullptr, {0, 4000}, {mst_Pin, mst_Pin}, {"U", "10", "0"}, lht_Center);
+    f->AddCase({"U", "9", "0"})->calcData.LoadHeightType = lht_Top;
+    f->SetFactor(1, 1, 1.2);
+    f->SetFactor(1, 2, row.liveFactor);
+    VeskCompMemberClass& m = *f->member;
+    for (int i = 1; i <= 2; ++i) {
+      m.GetRestraint(i, 1)->setTopType(mrt_Lateral);
+      m.GetRestraint(i, 1)->setBottomType(mrt_Lateral);
+    }
+    f->data()->GetSpanMaterialData(1)->spanData.ApplyOverRideAM = true;
+    Design(*f);
+    const CheckPointCombinationDataClass* R = At(*f, 2000)->GetCombinationData(1);
+    EXPECT_EQ(R->combData.LoadHeightType, row.height);
+    EXPECT_DOUBLE_EQ(R->steelData4100()->steelData.Kl, row.kl);
+    EXPECT_NEAR(Ratio(At(*f, 2000), at_Moment), row.ratio, 1e-3);
+  }
+}
+
 TEST_F(SteelDesignRouteTest, CompressionWithBending) {
   auto f = Member(dmt_LimitState);
   Design(*f, -100);
