@@ -13,6 +13,7 @@
 #include "VeskCompCalculationData.h"
 #include "VeskCompMember.h"
 #include "VeskCompMemberRestraint.h"
+#include "VeskCompSupport.h"
 #include "VeskMaths.h"
 #include "VeskMessages.h"
 
@@ -66,6 +67,18 @@ const BridgingRow kBridgingRows[] = {
     {BridgingSpan::Interior, Match::No, Match::Yes, {{{0, 0.5, 1}, {0, 0.37, 0.63, 1}, {}}}},
     {BridgingSpan::Interior, Match::No, Match::No, {{{0, 0.5, 1}, {0, 0.35, 0.65, 1}, {}}}},
 };
+
+// A cantilever's free tip is no support: the restraints a rule lays at the
+// span ends are not laid there, so the segment's end reads unrestrained
+// (U) unless the user places a restraint at the tip. Column lists keep
+// theirs (their segments end at the member's end either way).
+bool FreeMemberEnd(const VeskCompMemberClass& m, int index, bool x, double d) {
+  if (IsColumnIndex(index) || (d > 1e-6 && d < m.memberLength() - 1e-6)) return false;
+  for (int i = 1; i <= m.GetNumberOfMemberXYSupports(x); ++i)
+    if (const VeskCompMemberSupportClass* s = m.GetMemberXYSupport(x, i); s && std::fabs(s->distance() - d) < 1e-6)
+      return s->isFree();
+  return false;
+}
 
 bool Matches(Match m, bool value) { return m == Match::Any || (m == Match::Yes) == value; }
 
@@ -169,8 +182,9 @@ void VeskCompMemberClass::PlaceBridgingRestraints(int spanNumber, int index, Mem
   const TPoint3D start = INode() ? INode()->point() : TPoint3D{};
   const double length = span->spanLength(), from = span->IOnLength();
   for (double f : *fractions)
-    PlaceRestraintAtDistance(start, DefaultRestraintTopType(index), from + f * length, DefaultRestraintBottomType(index),
-                             index, source);
+    if (!FreeMemberEnd(*this, index, x, from + f * length))
+      PlaceRestraintAtDistance(start, DefaultRestraintTopType(index), from + f * length,
+                               DefaultRestraintBottomType(index), index, source);
 }
 
 // ---- reset and clean-up ----
@@ -288,12 +302,13 @@ void VeskCompMemberClass::LayRestraintRule(int index, CommonRestraintDataClass* 
   const double s = p_RestraintData ? p_RestraintData->battenWidth() : 0;
   const MemberRestraintSourceTypeSet source = RuleSource(index);
   const double L = length;
+  const bool x = RulesOnX(index, compData.ApplySameSpan);
   auto place = [&](double p, MemberRestraintTypeSet top, MemberRestraintTypeSet bottom) {
-    PlaceRestraintAtDistance(origin, top, startOnMember + p, bottom, index, source);
+    if (!FreeMemberEnd(*this, index, x, startOnMember + p))
+      PlaceRestraintAtDistance(origin, top, startOnMember + p, bottom, index, source);
   };
   auto placeDefault = [&](double p) { place(p, DefaultRestraintTopType(index), DefaultRestraintBottomType(index)); };
-  VeskCompMemberSpanClass* span = spanNumber > 0 ? GetMemberXYSpan(RulesOnX(index, compData.ApplySameSpan), spanNumber)
-                                                 : nullptr;
+  VeskCompMemberSpanClass* span = spanNumber > 0 ? GetMemberXYSpan(x, spanNumber) : nullptr;
 
   if (!rule->discreteLocations()) {
     const QString text = rule->spacing().trimmed().toUpper();

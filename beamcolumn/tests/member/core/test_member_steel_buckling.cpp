@@ -1,0 +1,150 @@
+// Lateral buckling of steel beams as a user's member gets it: a beam from
+// its span text on the default library's 310UB40.4 grade 300 (Ms = 320 x
+// 632 655 / 1e6 = 202.45 kNm; Iy 7.646e6, J 156 558, Iw 1.650e11), its
+// loads typed on the member and calculated through its own load cases and
+// combinations. Mo = sqrt((pi^2 E Iy / le^2)(G J + pi^2 E Iw / le^2)),
+// alpha_s = 0.6 (sqrt((Ms/Mo)^2 + 3) - Ms/Mo), Mb = alpha_m alpha_s Ms <= Ms
+// (AS 4100 Cl 5.6.1.1), E 200 000, G 80 000.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "DefaultLibraryMemberSupport.h"
+#include "MemberSpanSteelData.h"
+#include "VeskCompMemberLoad.h"
+#include "VeskCompMemberRestraint.h"
+
+namespace {
+
+using namespace default_library_member;
+
+class MemberSteelBucklingTest : public DefaultLibraryMemberTest {
+ protected:
+  // The restraints the span rules lay (one at each span end), retyped.
+  void RestrainSpanEnds(MemberRestraintTypeSet type) {
+    member->RecalculateRestraints();
+    for (int i = 1; i <= member->GetNumberOfRestraints(1); ++i) {
+      member->GetRestraint(i, 1)->setTopType(type);
+      member->GetRestraint(i, 1)->setBottomType(type);
+    }
+  }
+  void FixAlphaM() {
+    member->materialData()->steelData()->setApplyOverRideAm(true);
+    member->materialData()->steelData()->setOverRideAm(1);
+  }
+  const CombinationSteelProperties4100Class* Steel4100(double x, int c = 1) const {
+    const VeskCompCheckPointClass* p = PointAt(x);
+    const CheckPointCombinationDataClass* R = p ? p->GetCombinationData(c) : nullptr;
+    return R ? R->steelData4100() : nullptr;
+  }
+};
+
+// Two spans, F at the supports, 10 kN/m on the top flange: the hogging
+// peak 0.001 mm beside the inner support lies in a segment loaded along its
+// length, kl 1.4 (Table 5.6.3(2)), as at mid-span.
+// 4000 + 4000, alpha_m fixed at 1: le 5600, Mo 105.00, alpha_s 0.3983, Mb =
+// 80.63 kNm; the member's combination 1, 1.35G: M* = 1.35 x wL^2/8 = 27
+// kNm, 27 / (0.9 x 80.63) = 0.372 (kl 1.0 gave 112.88 and 0.266).
+// 8000 + 8000, alpha_m of the segment: moments 0, 40, 40, 0, -80 kNm,
+// alpha_m = 1.7 x 80 / sqrt(40^2 + 40^2) = 2.404; le 11200, Mo 42.65,
+// alpha_s 0.1837, Mb = 2.404 x 0.1837 x 202.45 = 89.41 kNm; M* = 1.35 x 80
+// = 108 kNm fails: 108 / (0.9 x 89.41) = 1.342 (kl 1.0 gave 130.21 and
+// 0.922, a pass).
+TEST_F(MemberSteelBucklingTest, TwoSpansLoadedOnTheTopFlangeBuckleOverTheLongerLengthBesideTheSupport) {
+  const struct {
+    const char* spans;
+    double span;
+    bool alphaMOne;
+    double le, mb, ratio;
+  } rows[] = {{"4000 4000", 4000, true, 5600, 80.626, 0.3721}, {"8000 8000", 8000, false, 11200, 89.408, 1.3422}};
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.spans);
+    Beam(QLatin1String(row.spans));
+    Steel("Universal Beams", "310UB40.4", "300");
+    Load("A", "U", "10");
+    if (row.alphaMOne) FixAlphaM();
+    RestrainSpanEnds(mrt_Full);
+    ASSERT_TRUE(Calculate());
+    for (double x : {row.span - 0.001, row.span + 0.001, row.span / 2}) {
+      SCOPED_TRACE(x);
+      const CombinationSteelProperties4100Class* C = Steel4100(x);
+      ASSERT_NE(C, nullptr);
+      EXPECT_EQ(C->RestraintStr(), QStringLiteral("FF"));
+      EXPECT_DOUBLE_EQ(C->steelData.Kl, 1.4);
+      EXPECT_NEAR(C->steelData.Le, row.le, 1e-9);
+      EXPECT_NEAR(At(x).Mbx, row.mb, 0.01);
+    }
+    EXPECT_NEAR(Ratio(at_Moment, row.span - 0.001), row.ratio, 1e-3);
+    EXPECT_TRUE(std::isfinite(Ratio(at_Moment, row.span + 0.001)));
+  }
+}
+
+// G 10 kN/m at the shear centre and Q 9 kN/m on the top flange over 4000,
+// LL, alpha_m fixed at 1; the member's combination 2, 1.2G + 1.5Q: M* = (12
+// + 13.5) x 4^2 / 8 = 51 kNm. The top flange governs: kl 1.4, le 5600, Mb
+// 80.63, 51 / (0.9 x 80.63) = 0.703 (G's larger moment chose the shear
+// centre: kl 1.0, Mb 112.88, 0.502). Combination 1 applies G alone: kl 1.0.
+TEST_F(MemberSteelBucklingTest, AMixedCombinationBucklesAtTheHeightOfItsTopFlangeLoad) {
+  Beam(QStringLiteral("4000"));
+  Steel("Universal Beams", "310UB40.4", "300");
+  Load("A", "U", "10")->setLoadHeightType(lht_Center);
+  Load("2", "U", "9");
+  FixAlphaM();
+  RestrainSpanEnds(mrt_Lateral);
+  ASSERT_TRUE(Calculate());
+  const CombinationSteelProperties4100Class* C = Steel4100(2000, 2);
+  ASSERT_NE(C, nullptr);
+  EXPECT_EQ(C->RestraintStr(), QStringLiteral("LL"));
+  EXPECT_EQ(At(2000, 2).LoadHeightType, lht_Top);
+  EXPECT_DOUBLE_EQ(C->steelData.Kl, 1.4);
+  EXPECT_NEAR(At(2000, 2).Mbx, 80.626, 0.01);
+  EXPECT_NEAR(Ratio(at_Moment, 2000, 2), 0.7028, 1e-3);
+  ASSERT_NE(Steel4100(2000, 1), nullptr);
+  EXPECT_DOUBLE_EQ(Steel4100(2000, 1)->steelData.Kl, 1.0);
+}
+
+// A cantilever from its span text "r -2700", 10 kN at the tip on the top
+// flange, the member's combination 1 (1.35G): M* = 1.35 x 10 x 2.7 = 36.45
+// kNm at the root. The span rules lay no restraint at the free tip and the
+// user marks the built-in root full: FU (AS 4100 Cl 5.6.3, Table
+// 5.6.3(2): kl 2.0 for a top-flange load at the free end), le = 2 x 2700
+// = 5400, Mo 110.74 kNm, alpha_s 0.4141, alpha_m 1.25 (no moment at the
+// tip): alpha_m alpha_s Ms = 1.25 x 0.4141 x 202.45 = 104.80 kNm. With a
+// free end the member takes the lesser of that and the capacity with
+// alpha_m in the buckling moment: Mob = 1.25 x 110.74 = 138.43, alpha_s =
+// 0.4826, 0.4826 x 202.45 = 97.71 kNm; 36.45 / (0.9 x 97.71) = 0.415. (A
+// restraint the rule laid at the tip read LL: kl 1, le 2700, alpha_m 1.82,
+// Mb = Ms = 202.45, ratio 0.200.)
+TEST_F(MemberSteelBucklingTest, ACantileverTipWithoutARestraintIsFree) {
+  for (const char* spans : {"r -2700", "-2700 r"}) {
+    SCOPED_TRACE(spans);
+    Beam(QLatin1String(spans));
+    Steel("Universal Beams", "310UB40.4", "300");
+    const bool tipAtEnd = QLatin1String(spans).startsWith(u'r');
+    const double tip = tipAtEnd ? 2700 : 0, root = 2700 - tip;
+    Load("A", "P", "10", tipAtEnd ? "2700" : "0");
+    member->RecalculateRestraints();
+    // The rule's restraint at the root only.
+    for (int index : {1, 5}) {
+      EXPECT_EQ(member->GetRestraintOnDistance(index, tip), nullptr);
+      ASSERT_NE(member->GetRestraintOnDistance(index, root), nullptr);
+    }
+    member->GetRestraintOnDistance(1, root)->setTopType(mrt_Full);
+    member->GetRestraintOnDistance(1, root)->setBottomType(mrt_Full);
+    ASSERT_TRUE(Calculate());
+    const double x = (root + tip) / 2;
+    const CombinationSteelProperties4100Class* C = Steel4100(x);
+    ASSERT_NE(C, nullptr);
+    EXPECT_EQ(C->RestraintStr(), tipAtEnd ? QStringLiteral("FU") : QStringLiteral("UF"));
+    EXPECT_DOUBLE_EQ(C->steelData.Kl, 2.0);
+    EXPECT_NEAR(C->steelData.Le, 5400, 1e-9);
+    EXPECT_NEAR(C->steelData.Moa, 110.74, 0.01);
+    EXPECT_NEAR(C->steelData.Os, 0.4141, 1e-4);
+    EXPECT_NEAR(C->steelData.Om, 1.25, 1e-9);
+    EXPECT_NEAR(C->steelData.Om * C->steelData.Os * C->steelData.Ms, 104.80, 0.01);
+    EXPECT_NEAR(At(x).Mbx, 97.71, 0.01);
+    EXPECT_NEAR(Ratio(at_Moment, root), 0.4145, 1e-3);
+  }
+}
+
+}  // namespace
