@@ -5,6 +5,7 @@
 #include <limits>
 #include <vector>
 
+#include "RectangleTorsion.h"
 #include "SpanFeatureSupport.h"
 #include "SteelMaterial.h"
 #include "SteelMaterialSize.h"
@@ -233,8 +234,9 @@ void VeskCompCopeClass::SteelSection(SpanMaterialDataClass& target, double dista
   const double Iye = (tf * B * B * B + hwe * tw * tw * tw) / 12;
   s.spanData.ryy = std::sqrt(Iye / Ae);
   s.spanData.Zyy = Iye / (B / 2);
-  // Thin rectangles: J = Σ b·t³/3.
-  s.spanData.Jxy = (B * tf * tf * tf + hwe * tw * tw * tw) / 3;
+  // Thin rectangles: J = Σ b·t³/3; what is left of a flat is one solid
+  // rectangle, often stocky.
+  s.spanData.Jxy = msf ? RectangleTorsionConstant(hwe, tw) : (B * tf * tf * tf + hwe * tw * tw * tw) / 3;
   s.spanData.Iw = 0;
   // Plastic moduli of the same effective pieces, the stiffeners lumped at
   // their centroid.

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "ConcreteMaterialSize.h"
+#include "RectangleTorsion.h"
 
 namespace {
 
@@ -118,8 +119,7 @@ bool ConcreteMaterialSizeClass::RecalculateProperties() {
         setZyy(Checked(w * w * d / 6 / 1000));
         setRxx(Checked(std::sqrt(Ix / area)));
         setRyy(Checked(std::sqrt(Iy / area)));
-        const double small = std::min(d, w), large = std::max(d, w);
-        const double J = small * small * small * large / 3 / 1000;
+        const double J = RectangleTorsionConstant(d, w) / 1000;
         setJxy(Checked(J));
         setIw(J / 100000);
         setCx(w / 2);

@@ -4,6 +4,7 @@
 
 #include "SteelDesignConstants.h"
 #include "HollowSectionCorners.h"
+#include "RectangleTorsion.h"
 #include "SteelMaterialSize.h"
 #include "SteelSectionGeometry.h"
 #include "VeskSteelInterfaces.h"
@@ -232,8 +233,7 @@ bool SteelMaterialSizeClass::RecalculateSectionProperties() {
       setRyy(double(std::sqrt(Iy / area)));
       setZxx(double(De * De * Be / 6 / 1000));
       setZyy(double(Be * Be * De / 6 / 1000));
-      const long double small = std::min(D, B), large = std::max(D, B);
-      setJxy(double(small * small * small * large / 3000));
+      setJxy(RectangleTorsionConstant(double(D), double(B)) / 1000);
       setIw(Jxy() / 100000);
       setCx(double(D / 2));
       setCy(double(B / 2));

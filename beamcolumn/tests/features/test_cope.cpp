@@ -296,6 +296,21 @@ TEST_F(CopeTest, ACopedSteelBeamIsATeeOfTheSamePieces) {
   EXPECT_NEAR(stiffened.spanData.cy, 200 - (2778.56 * 42.518 + 480 * 182) / 3258.56, 0.01);
 }
 
+// What a cope leaves of a flat bar 150 x 20 is one solid rectangle: 60
+// deep less the 10.4 strip at the cut, 49.6 x 20. Its torsion constant is
+// that of a stocky rectangle, d b^3 [1/3 - 0.21 (b/d)(1 - b^4/(12 d^4))] =
+// 49.6 x 8000 x (0.33333 - 0.21 x 0.4032 x 0.99780) = 98 741 mm^4, not the
+// thin strip's 49.6 x 20^3 / 3 = 132 267.
+TEST_F(CopeTest, ACopedFlatBarTwistsAsASolidRectangle) {
+  SteelSpan(MSF, 150, 2);
+  auto* c = Level<VeskCompSteelCopeLeftClass>(60);
+  SpanMaterialDataClass s(nullptr);
+  FillISection(s, MSF, 150, 20, 2, 20);
+  c->UpdateSpanDataProperties(lat_XAxis, s, 100);
+  EXPECT_EQ(s.basicData.Depth, 60);
+  EXPECT_NEAR(s.spanData.Jxy, 98741, 1);
+}
+
 TEST_F(CopeTest, AFailingSteelRuleLeavesTheRecordAndHaltsTheCalculation) {
   SteelSpan(UB, 304, 10.2);
   auto* c = Level<VeskCompSteelCopeLeftClass>(200);

@@ -119,7 +119,9 @@ TEST(ConcreteProperties, CircularHollowSection) {
   EXPECT_EQ(m.size->Cx(), 0);
 }
 
-// d 10, w 100: Ix = 10^3*100/12, Zx = 10^2*100/6, J = 10^3*100/3.
+// d 10, w 100: Ix = 10^3*100/12, Zx = 10^2*100/6; J of a solid rectangle,
+// 100 x 10^3 x (1/3 - 0.21 x 0.1 x (1 - 0.1^4/12)) = 31.233e3 mm^4 (the
+// thin strip's 10^3 x 100/3 = 33.333e3 overstates it).
 TEST(ConcreteProperties, FlatPlate) {
   Made m = MakeSize(ct_MSF, {10, 100, 0, 0});
   ASSERT_TRUE(m.size->RecalculateProperties());
@@ -131,8 +133,13 @@ TEST(ConcreteProperties, FlatPlate) {
   EXPECT_NEAR(s.Zxx(), 10.0 / 6, 1e-12);
   EXPECT_NEAR(s.Iyy(), 1e7 / 12 / 1e6, 1e-12);
   EXPECT_NEAR(s.Zyy(), 100.0 / 6, 1e-12);
-  EXPECT_NEAR(s.Jxy(), 33.333333, 1e-6);
-  EXPECT_NEAR(s.Iw(), 0.000333333, 1e-9);
+  EXPECT_NEAR(s.Jxy(), 31.233351, 1e-6);
+  EXPECT_NEAR(s.Iw(), 0.000312334, 1e-9);
+  // 600 x 300: 600 x 300^3 x (1/3 - 0.21 x 0.5 x (1 - 0.5^4/12)) = 3.708e9
+  // mm^4 (the thin strip's 5.4e9 is 46 % high).
+  Made deep = MakeSize(ct_MSF, {600, 300, 0, 0});
+  ASSERT_TRUE(deep.size->RecalculateProperties());
+  EXPECT_NEAR(deep.size->Jxy(), 3707859.375, 1e-3);
   EXPECT_DOUBLE_EQ(s.Sxx(), s.Zxx());
   EXPECT_DOUBLE_EQ(s.Syy(), s.Zyy());
   EXPECT_DOUBLE_EQ(s.Cx(), 50);

@@ -271,10 +271,36 @@ TEST(SteelProperties, FlatBar) {
   EXPECT_NEAR(bar->Zxx(), 16.666666666666668, 1e-12);
   EXPECT_NEAR(bar->Zyy(), 1.6666666666666667, 1e-12);
   EXPECT_EQ(bar->Sxx(), bar->Zxx());
-  EXPECT_NEAR(bar->Jxy(), 33.333333333333336, 1e-12);  // 10^3 100 / 3000
   EXPECT_NEAR(bar->Rxx(), 28.867513459481287, 1e-12);
   EXPECT_EQ(bar->Cx(), 50);
   EXPECT_EQ(bar->Cy(), 5);
+}
+
+// The torsion constant of a solid rectangle, b the smaller side: J = d b^3
+// [1/3 - 0.21 (b/d)(1 - b^4/(12 d^4))], 10^3 mm^4. The thin-strip b^3 d/3
+// it replaces is far too high for stocky bars.
+TEST(SteelProperties, FlatBarTorsionConstant) {
+  const struct {
+    double depth, width, J, thinStrip;
+  } rows[] = {
+      // 100 x 10: 100 x 1000 x (0.33333 - 0.021 x 0.99999) = 31.233 (33.333).
+      {100, 10, 31.23335, 33.333},
+      // 50 x 50: 6.25e6 x (0.33333 - 0.21 x 11/12) = 880.21 (2083.3, +137 %).
+      {50, 50, 880.2083, 2083.3},
+      // 100 x 25: 1.5625e6 x (0.33333 - 0.0525 x 0.99967) = 438.83 (520.8, +18.7 %).
+      {100, 25, 438.8288, 520.8},
+      // Lying flat, the same bar.
+      {10, 100, 31.23335, 33.333},
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.depth);
+    TestSteelMaterial material(MSF);
+    S* bar = MakeSize(material, {r.depth, r.width, 0, 0});
+    ASSERT_TRUE(bar->RecalculateProperties());
+    EXPECT_NEAR(bar->Jxy(), r.J, 1e-4);
+    EXPECT_LT(bar->Jxy(), r.thinStrip);
+    EXPECT_NEAR(bar->Iw(), bar->Jxy() / 1e5, 1e-12);
+  }
 }
 
 TEST(SteelProperties, AnglesAreTakenAsTheLibraryGivesThem) {
