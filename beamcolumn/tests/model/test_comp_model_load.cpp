@@ -7,6 +7,7 @@
 
 #include "../legacy/LegacyBytes.h"
 #include "../legacy/LegacyFormListings.h"
+#include "../support/CompTestJob.h"
 #include "BeamColumnTestSupport.h"
 #include "VeskCompCommonDataCollection.h"
 #include "VeskCompCommonModelCollection.h"
@@ -233,6 +234,32 @@ TEST_F(CompModelLoadTest, AJobSavesAndReopensItsBeamColumnModelThroughTheJobTabl
   ASSERT_NE(back, nullptr);
   EXPECT_EQ(Marks(*back), (QStringList{"B1", "B2"}));
   EXPECT_EQ(Schedules(*back), (QStringList{"ALL SCHEDULES", "SCHEDULE"}));
+}
+
+// A concrete beam the calculation leaves not fully checked keeps that status
+// and the checks it left out when its job is saved to its ".3NBM" and
+// opened again. The file keeps no results: a member that passed, as one of
+// a file written without the status, opens not calculated, never passed.
+TEST_F(CompModelLoadTest, ANotFullyCheckedMemberReopensNotFullyChecked) {
+  comp_test_job::CompTestJob t(2);
+  VeskCompMemberClass* b1 = t.Beam(1);
+  ASSERT_EQ(b1->calculationStatus(), cst_CalculationNotFullyChecked);
+  const QStringList notMade = b1->checksNotMade();
+  ASSERT_FALSE(notMade.isEmpty());
+  t.Beam(2)->setCalculationStatus(cst_CalculationPass);
+  t.Beam(2)->setChecksNotMade({});
+  t.model->SaveToFileAll(folder + QStringLiteral("Job"), nullptr);
+  ASSERT_TRUE(QFileInfo::exists(folder + QStringLiteral("Job.3NBM")));
+  std::unique_ptr<VeskModelClass> reopened =
+      LoadJobModel(false, db, QString(), nullptr, nullptr, nullptr, QStringLiteral("Job"), folder);
+  auto* back = dynamic_cast<VeskCompModelClass*>(reopened->compModel());
+  ASSERT_NE(back, nullptr);
+  ASSERT_EQ(Marks(*back), (QStringList{"B1", "B2"}));
+  EXPECT_EQ(back->GetMember(1)->calculationStatus(), cst_CalculationNotFullyChecked);
+  EXPECT_EQ(back->GetMember(1)->checksNotMade(), notMade);
+  EXPECT_EQ(back->GetMember(2)->calculationStatus(), cst_CalculationHeld);
+  EXPECT_FALSE(back->GetMember(2)->calculated());
+  EXPECT_TRUE(back->GetMember(2)->checksNotMade().isEmpty());
 }
 
 TEST_F(CompModelLoadTest, DefaultModelNamesNeverLeaveTheirFolder) {
