@@ -543,6 +543,13 @@ void MarkTimberNotChecked(const VeskCompMemberClass& m, LoadAxisTypeSet axis, Ve
        "Curved timber beam checks not run");
 }
 
+// An action or a capacity that is not a number leaves its check unmade:
+// the member lists it, and the check reads "not checked", never 0.00.
+void MarkRatioNotWorkedOut(VeskCompCalculationDataClass& data) {
+  const QString what = QString::fromLatin1(kTimberRatioNotWorkedOut);
+  if (!data.notFullyChecked.contains(what)) data.notFullyChecked.append(what);
+}
+
 void SetRatio(VeskCompCheckPointClass& p, ActionTypeSet type, int c, double ratio) {
   if (InternalActionsCombinationDataClass* a = CombinationOf(p.SetInternalAction(type), c)) a->setCheckRatio(ratio);
 }
@@ -555,6 +562,13 @@ void CheckTimberStrength(VeskCompMemberClass& m, LoadAxisTypeSet axis, VeskCompC
   const WorkStressSaveDataType& f = SpanStresses(*AxisCalculationData(m, axis), p.spanIndex());
   for (ActionTypeSet t : {at_Axial, at_Moment, at_Shear, at_Combined, at_Notch}) p.SetInternalAction(t);
   const double n = actions[at_Axial], v = actions[at_Shear], mo = actions[at_Moment];
+  VeskCompCalculationDataClass& axisData = *AxisCalculationData(m, axis);
+  const auto SetRatio = [&](VeskCompCheckPointClass& point, ActionTypeSet type, int comb, double ratio) {
+    if (std::isfinite(ratio))
+      timber_check_point::SetRatio(point, type, comb, ratio);
+    else
+      MarkRatioNotWorkedOut(axisData);
+  };
 
   double nStar = 0, axialRatio = 0;
   if (d.CheckAxial) {
@@ -640,7 +654,9 @@ void CheckTimberStrength(VeskCompMemberClass& m, LoadAxisTypeSet axis, VeskCompC
   } else {
     combined.ratio = momentRatio;
   }
-  if (InternalActionsCombinationDataClass* a = CombinationOf(p.GetIntAct(at_Combined), c)) {
+  if (!std::isfinite(combined.ratio)) {
+    SetRatio(p, at_Combined, c, combined.ratio);
+  } else if (InternalActionsCombinationDataClass* a = CombinationOf(p.GetIntAct(at_Combined), c)) {
     a->setCheckRatio(combined.ratio);
     a->combData.SF1 = combined.SF1;
     a->combData.SF2 = combined.SF2;
@@ -838,6 +854,10 @@ void DesignTimberCheckPoint(VeskCompMemberClass& member, LoadAxisTypeSet axis, c
     point.SetInternalAction(t);
     double v = GetCombinationAction(member, t, data, point, c);
     UpdateCombinationLoadRatio(member, t, data, point, c);
+    if (!std::isfinite(v)) {
+      MarkRatioNotWorkedOut(data);
+      v = 0;
+    }
     const double floor = t == at_Axial || t == at_Shear ? 0.02 : 0.01;
     if (std::fabs(v) < floor) v = 0;
     actions[t] = v;

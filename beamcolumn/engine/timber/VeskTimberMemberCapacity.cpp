@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 #include "VeskInputCheck.h"
@@ -161,6 +162,8 @@ TimberRestraintPair TimberHalfRestraintPair(double x, double left, double right)
 }
 
 double TimberCheckRatio(double action, double capacity) {
+  // No number in, no ratio out: never 0, which would read as a pass.
+  if (!std::isfinite(action) || !std::isfinite(capacity)) return std::numeric_limits<double>::quiet_NaN();
   if (std::fabs(capacity) > 1e-12) return std::fabs(action / capacity);
   return std::fabs(action) > 1e-12 ? 999.0 : 0.0;
 }

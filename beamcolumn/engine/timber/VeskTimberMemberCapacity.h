@@ -26,8 +26,12 @@ struct TimberCheckFactors {
 };
 
 // Ratio of an action to a capacity; 999 when there is an action and no
-// capacity.
+// capacity; not a number when the action or the capacity is not one (the
+// check cannot be made).
 double TimberCheckRatio(double action, double capacity);
+// What a member lists when a check's ratio could not be worked out.
+inline constexpr const char* kTimberRatioNotWorkedOut =
+    "Timber checks not made where an action or a capacity is not a number";
 
 // Cl 3.2.3.2: the compression edge counts as continuously restrained when
 // L/d <= 64 (b / (rho_b d))^2; a spacing of 0 is continuous restraint.

@@ -6,6 +6,9 @@
 // b/d) = 6.429e6 mm4; f'b 42, f's 3.6, E 14000, G 930 MPa.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <limits>
+
 #include "../axis/AxisTestSupport.h"
 #include "TimberTestSupport.h"
 #include "CompMemberDesign.h"
@@ -31,6 +34,7 @@
 #include "VeskCompSystemData.h"
 #include "VeskSystemData.h"
 #include "VeskTimberCheckPoint.h"
+#include "VeskTimberMemberCapacity.h"
 
 namespace timber_check_point_test {
 
@@ -143,7 +147,7 @@ class TimberCheckPointTest : public axis_test::AxisTest {
 
   // Check points every 300 mm, so the restraints at 1200 and 2400 are
   // points and the segment moments are exact; span ratio 300, at most 20 mm.
-  void Design(int segments = 12) {
+  void Design(int segments = 12, const std::function<void()>& analysed = {}) {
     settings.compSystemData()->compData.NumberOfSegments = segments;
     BuildCalculationCheckPoints(*member, lat_XAxis, &settings, false, false);
     for (int i = 1; i <= fixture->data()->numberOfCheckPoints(); ++i)
@@ -151,6 +155,7 @@ class TimberCheckPointTest : public axis_test::AxisTest {
     CreateReactionRecords(*member, lat_XAxis);
     AnalyseMemberAxis(*member, lat_XAxis, &settings, false, nullptr);
     ASSERT_TRUE(InputErrorCodes.IsEmpty());
+    if (analysed) analysed();
     fixture->data()->UpdateCombinationDataList(fixture->data()->LCCollection()->numberOfLoadCombinations());
     DesignCompMemberAxis(*member, &settings, lat_XAxis, nullptr, [](int, int) {
       SpanDeflectionLimits l;
@@ -364,6 +369,35 @@ TEST_F(TimberCheckPointTest, ASpanWithoutAGradeHaltsRatherThanPassing) {
   EXPECT_FALSE(DesignCompMemberAxis(*member, nullptr, lat_XAxis, nullptr, {}));
   EXPECT_TRUE(InputErrorCodes.Contains(icc_CalculationHalted));
   EXPECT_LT(Ratio(At(1800), at_Moment), 1e-12);  // nothing formed, no pass claimed
+}
+
+// A ratio needs a number on both sides: an action or a capacity that is not
+// one gives none (the check cannot be made), never 0, a pass.
+TEST(TimberCheckRatioTest, ANumberOnBothSidesOrNoRatio) {
+  const double nan = std::numeric_limits<double>::quiet_NaN(), inf = std::numeric_limits<double>::infinity();
+  const struct {
+    double action, capacity, ratio;
+  } rows[] = {{6.48, 8.1, 0.8}, {-6.48, 8.1, 0.8}, {5, 0, 999}, {0, 0, 0}};
+  for (const auto& r : rows) EXPECT_DOUBLE_EQ(TimberCheckRatio(r.action, r.capacity), r.ratio) << r.action;
+  for (const auto& [action, capacity] : {std::pair{nan, 0.0}, {nan, 8.1}, {inf, 8.1}, {6.48, nan}, {6.48, inf}})
+    EXPECT_TRUE(std::isnan(TimberCheckRatio(action, capacity))) << action << " on " << capacity;
+}
+
+// A moment that is not a number at one point (a fault upstream) is not
+// checked there: the member lists the check as not made and the point's
+// moment check reads "not checked" (no ratio), never 0.00 as a pass; the
+// other points check as ever.
+TEST_F(TimberCheckPointTest, AnActionThatIsNotANumberIsNotChecked) {
+  Restrain({1200, 2400});
+  Design(12, [this] {
+    InternalActionsClass* m = At(1800)->GetIntAct(at_Moment);
+    for (int i = 1; i <= m->numberOfLoadCaseData(); ++i)
+      m->GetLoadCaseData(i)->setApplied(std::numeric_limits<double>::quiet_NaN());
+  });
+  EXPECT_TRUE(fixture->data()->notFullyChecked.contains(QString::fromLatin1(kTimberRatioNotWorkedOut)));
+  EXPECT_EQ(Ratio(At(1800), at_Moment), 0);
+  EXPECT_GT(Ratio(At(1500), at_Moment), 0);
+  EXPECT_TRUE(std::isfinite(Ratio(At(1500), at_Moment)));
 }
 
 TEST_F(TimberCheckPointTest, BearingOnTheEndSupportWithinTheMembersWidth) {
