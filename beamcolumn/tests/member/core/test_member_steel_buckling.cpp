@@ -147,4 +147,40 @@ TEST_F(MemberSteelBucklingTest, ACantileverTipWithoutARestraintIsFree) {
   }
 }
 
+// A box segment with F at both ends is fully restrained by its length
+// (AS 4100 Cl 5.3.2.4(b)): l <= ry (1800 + 1500 beta_m)(bf/dw)(250/fy), beta_m
+// -0.8 under a UDL. 200x100x6RHS C350: 41.33 x 600 x 0.5 x 250/350 = 8856
+// mm, so over 8000 phi Mb = phi Ms = 0.9 x 350 x 210.16e3 / 1e6 = 66.20 kNm;
+// over 9000 it is not (8856 < 9000) and Cl 5.6 decides. 150x9SHS C350:
+// 56.61 x 600 x 1 x 250/350 = 24 260 mm, phi Ms = 0.9 x 350 x 248.20e3 / 1e6
+// = 78.18 kNm.
+TEST_F(MemberSteelBucklingTest, ABoxWithFullRestraintsAtItsEndsIsFullyRestrainedByItsLength) {
+  const struct {
+    const char *material, *size, *spans;
+    bool restrained;
+    double limit, phiMs;
+  } rows[] = {
+      {"Rectangular Hollow Sections", "200x100x6RHS", "8000", true, 8855.6, 66.20},
+      {"Rectangular Hollow Sections", "200x100x6RHS", "9000", false, 8855.6, 66.20},
+      {"Square Hollow Sections", "150x9SHS", "8000", true, 24260, 78.18},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(std::string(row.size) + " over " + row.spans);
+    Beam(QLatin1String(row.spans));
+    Steel(row.material, row.size, "C350");
+    Load("A", "U", "5");
+    RestrainSpanEnds(mrt_Full);
+    ASSERT_TRUE(Calculate());
+    const double mid = QString::fromLatin1(row.spans).toDouble() / 2;
+    const CombinationSteelProperties4100Class* C = Steel4100(mid);
+    ASSERT_NE(C, nullptr);
+    EXPECT_EQ(C->RestraintStr(), QStringLiteral("FF"));
+    EXPECT_EQ(C->steelData.FLR, row.restrained);
+    EXPECT_NEAR(C->steelData.FLRChkCalcValue, row.limit, 1);
+    EXPECT_NEAR(0.9 * C->steelData.Ms_x, row.phiMs, 0.01);
+    if (row.restrained) EXPECT_NEAR(0.9 * At(mid).Mbx, row.phiMs, 0.01);
+    else EXPECT_LT(At(mid).Mbx, C->steelData.Ms_x + 1e-9);
+  }
+}
+
 }  // namespace
