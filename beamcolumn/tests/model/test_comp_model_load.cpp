@@ -260,6 +260,13 @@ TEST_F(CompModelLoadTest, ANotFullyCheckedMemberReopensNotFullyChecked) {
   EXPECT_EQ(back->GetMember(2)->calculationStatus(), cst_CalculationHeld);
   EXPECT_FALSE(back->GetMember(2)->calculated());
   EXPECT_TRUE(back->GetMember(2)->checksNotMade().isEmpty());
+  // The module's own reader of the file gives the same.
+  std::unique_ptr<VeskCompModelClass> file = Load();
+  ASSERT_NE(file, nullptr);
+  ASSERT_EQ(file->numberOfMembers(), 2);
+  EXPECT_EQ(file->GetMember(1)->calculationStatus(), cst_CalculationNotFullyChecked);
+  EXPECT_EQ(file->GetMember(1)->checksNotMade(), notMade);
+  EXPECT_NE(file->GetMember(2)->calculationStatus(), cst_CalculationPass);
 }
 
 TEST_F(CompModelLoadTest, DefaultModelNamesNeverLeaveTheirFolder) {
