@@ -562,6 +562,8 @@ void CheckTimberStrength(VeskCompMemberClass& m, LoadAxisTypeSet axis, VeskCompC
   const WorkStressSaveDataType& f = SpanStresses(*AxisCalculationData(m, axis), p.spanIndex());
   for (ActionTypeSet t : {at_Axial, at_Moment, at_Shear, at_Combined, at_Notch}) p.SetInternalAction(t);
   const double n = actions[at_Axial], v = actions[at_Shear], mo = actions[at_Moment];
+  // Every ratio below is set through this: one that is not a number is a
+  // check not made.
   VeskCompCalculationDataClass& axisData = *AxisCalculationData(m, axis);
   const auto SetRatio = [&](VeskCompCheckPointClass& point, ActionTypeSet type, int comb, double ratio) {
     if (std::isfinite(ratio))
