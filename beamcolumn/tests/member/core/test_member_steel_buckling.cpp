@@ -9,7 +9,9 @@
 
 #include <cmath>
 
+#include "../../report/ReportTestSupport.h"
 #include "DefaultLibraryMemberSupport.h"
+#include "SteelCheckDispatch.h"
 #include "MemberSpanSteelData.h"
 #include "VeskCompMemberLoad.h"
 #include "VeskCompMemberRestraint.h"
@@ -144,6 +146,19 @@ TEST_F(MemberSteelBucklingTest, ACantileverTipWithoutARestraintIsFree) {
     EXPECT_NEAR(C->steelData.Om * C->steelData.Os * C->steelData.Ms, 104.80, 0.01);
     EXPECT_NEAR(At(x).Mbx, 97.71, 0.01);
     EXPECT_NEAR(Ratio(at_Moment, root), 0.4145, 1e-3);
+    if (!tipAtEnd) continue;
+    // The calculation details print the free end and its factors.
+    ASSERT_TRUE(geometry_test::GuiApplication());
+    report_test::MeasuringCanvas page(QFont(QStringLiteral("Liberation Sans")));
+    TReportCursor rc{page.canvas};
+    rc.rect.Create(50, 100, 50, 100);
+    VeskSystemDataClass settings{nullptr};
+    WriteSteelChecks(rc, *member, 1, at_Moment, *PointAt(x), nullptr, 0, lat_XAxis, settings);
+    QString printed;
+    for (const auto& t : page.device.engine.texts) printed += t.text;
+    EXPECT_TRUE(printed.contains(QStringLiteral("modification condition [FU]"))) << printed.toStdString();
+    EXPECT_TRUE(printed.contains(QStringLiteral(" = 2.00 ( Calculated from AS4100,Table 5.6.3(2))")))
+        << printed.toStdString();
   }
 }
 
