@@ -2,8 +2,8 @@
 // A bracing model with one floor "Ground" on a 6000 x 4000 plan: four walls
 // drawn from their west or south ends, a 2400 sheet panel (1.5 kN/m) on the
 // west and east walls, a 1200 diagonal panel (0.8 kN/m) on the south and
-// north walls, all full height in 2400 walls and tied down with a J4
-// fastener of 3.5 kN.
+// north walls, all full height in 2400 walls, 100 mm in from the walls'
+// J ends, and tied down with a J4 fastener of 3.5 kN.
 #include <memory>
 
 #include "BracingWallFixture.h"
@@ -53,7 +53,9 @@ class FloorFixture {
     panel->setCommonVoid(type);
     panel->setLength(length);
     panel->setHeight(2400);
-    panel->setPositionX(0);
+    // Clear of the corners, where the walls are trimmed (30 mm of the
+    // 10/10/10 crossing wall).
+    panel->setPositionX(100);
     panel->setFullHeight(true);
     panel->setFastenerGroup(group);
     panel->setFastener(j4);

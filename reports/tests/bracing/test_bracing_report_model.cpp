@@ -76,8 +76,8 @@ TEST_F(BracingReportModel, TheHandCaseFloorPrintsItsCapacitiesTheFailureInRed) {
   view = BracingReportModelView(f.model, settings);
   ASSERT_EQ(view.floors.size(), 1);
   // Calculated for the report: R - P = 6.3 - 7.2 = -0.90 NS, 4.0 - 1.92 =
-  // 2.08 EW; capacity printed = R - (R - P) = P: 7.2 -> "7" OK, 1.92 -> "2"
-  // FAILED.
+  // 2.08 EW; capacity printed = R - (R - P) = P to two decimals: 7.20 OK,
+  // 1.92 FAILED (a whole number would print 2).
   EXPECT_NEAR(view.floors[0].forceRequiredNS, -0.90, 1e-9);
   EXPECT_NEAR(view.floors[0].forceRequiredEW, 2.08, 1e-9);
   EXPECT_EQ(view.floors[0].name, QStringLiteral("Ground"));
@@ -95,8 +95,8 @@ TEST_F(BracingReportModel, TheHandCaseFloorPrintsItsCapacitiesTheFailureInRed) {
   const PdfPages pdf = ReadPdf(PdfPath());
   ASSERT_EQ(pdf.texts.size(), 1);
   EXPECT_TRUE(pdf.texts[0].contains(QStringLiteral("Ground bracing plan")));
-  EXPECT_TRUE(pdf.texts[0].contains(QStringLiteral("Bracing Capacity N/S = 7 kN OK."))) << pdf.texts[0].toStdString();
-  EXPECT_TRUE(pdf.texts[0].contains(QStringLiteral("Bracing Capacity E/W = 2 kN FAILED"))) << pdf.texts[0].toStdString();
+  EXPECT_TRUE(pdf.texts[0].contains(QStringLiteral("Bracing Capacity N/S = 7.20 kN OK."))) << pdf.texts[0].toStdString();
+  EXPECT_TRUE(pdf.texts[0].contains(QStringLiteral("Bracing Capacity E/W = 1.92 kN FAILED"))) << pdf.texts[0].toStdString();
   std::unique_ptr<Poppler::Document> doc = Poppler::Document::load(PdfPath());
   ASSERT_TRUE(doc);
   std::unique_ptr<Poppler::Page> page = doc->page(0);

@@ -146,14 +146,14 @@ TEST_F(RackingAndLoads, WindLoadsOfOneSurface) {
   for (const Case& c : cases) {
     HandExample e;
     LiveLoadListClass list;
-    ASSERT_TRUE(e.mark->CalculateWindLoads(bat_WallA, wft_LSStrength, c.kind, 0, c.dirs, false, false, nullptr,
+    ASSERT_TRUE(e.mark->CalculateWindLoads(bat_WallA, wft_LSStrength, WindPressureUse::Structure, c.kind, 0, c.dirs, false, false, nullptr,
                                            list, nullptr));
     ASSERT_GE(list.count(), 1);
     EXPECT_EQ(list.GetItem(1)->name(), c.firstName);
   }
   HandExample e;
   LiveLoadListClass list;
-  e.mark->CalculateWindLoads(bat_WallA, wft_LSStrength, spt_Distributed, 0, onlyD, false, false, nullptr, list,
+  e.mark->CalculateWindLoads(bat_WallA, wft_LSStrength, WindPressureUse::Structure, spt_Distributed, 0, onlyD, false, false, nullptr, list,
                              nullptr);
   ASSERT_EQ(list.count(), 1);
   // Side zones -0.65 (0-7.5 m) and -0.5 (7.5-15), -0.3 (15-20) mirrored.
@@ -168,7 +168,7 @@ TEST_F(RackingAndLoads, UniformLoadTextAndFailedCalculation) {
   const bool onlyA[4] = {true, false, false, false};
   LiveLoadListClass list;
   list.Add(std::make_unique<LiveLoadClass>(nullptr))->setName("kept");
-  ASSERT_TRUE(e.mark->CalculateWindLoads(bat_WallA, wft_LSStrength, spt_Uniform, 0, onlyA, false, false, nullptr,
+  ASSERT_TRUE(e.mark->CalculateWindLoads(bat_WallA, wft_LSStrength, WindPressureUse::Structure, spt_Uniform, 0, onlyA, false, false, nullptr,
                                          list, nullptr));
   ASSERT_EQ(list.count(), 2);
   EXPECT_EQ(list.GetItem(1)->name(), "kept");
@@ -178,7 +178,7 @@ TEST_F(RackingAndLoads, UniformLoadTextAndFailedCalculation) {
   // A calculated mark is not recalculated: a pressure of 0.8712 reads "0.87".
   SetPressure(e, 1, blt_WindWall, 0.8712);
   list.Clear();
-  ASSERT_TRUE(e.mark->CalculateWindLoads(bat_WallA, wft_LSStrength, spt_Uniform, 0, onlyA, false, false, nullptr,
+  ASSERT_TRUE(e.mark->CalculateWindLoads(bat_WallA, wft_LSStrength, WindPressureUse::Structure, spt_Uniform, 0, onlyA, false, false, nullptr,
                                          list, nullptr));
   ASSERT_EQ(list.count(), 1);
   EXPECT_EQ(list.GetItem(1)->magnitude(), "0.87");
@@ -187,7 +187,7 @@ TEST_F(RackingAndLoads, UniformLoadTextAndFailedCalculation) {
   bad.mark->buildingData()->GetLevelData(1)->setHeight(-5000);
   bad.mark->buildingData()->GetLevelData(2)->setHeight(0);
   bad.mark->buildingData()->GetLevelData(2)->setFloorDepth(0);
-  EXPECT_FALSE(bad.mark->CalculateWindLoads(bat_WallA, wft_LSStrength, spt_Distributed, 0, onlyA, false, false,
+  EXPECT_FALSE(bad.mark->CalculateWindLoads(bat_WallA, wft_LSStrength, WindPressureUse::Structure, spt_Distributed, 0, onlyA, false, false,
                                             nullptr, list, nullptr));
   ASSERT_EQ(list.count(), 1);
   EXPECT_EQ(list.GetItem(1)->name(), "Windward Wall (Wall A)");
@@ -204,7 +204,7 @@ TEST_F(RackingAndLoads, PoleHandsNoLoadsOver) {
   for (SurfacePressuresTypeSet kind : {spt_Uniform, spt_Distributed}) {
     LiveLoadListClass list;
     list.Add(std::make_unique<LiveLoadClass>(nullptr))->setName("kept");
-    EXPECT_FALSE(pole.mark->CalculateWindLoads(bat_WallA, wft_LSStrength, kind, 0, all, true, true, nullptr, list,
+    EXPECT_FALSE(pole.mark->CalculateWindLoads(bat_WallA, wft_LSStrength, WindPressureUse::Structure, kind, 0, all, true, true, nullptr, list,
                                                nullptr));
     ASSERT_EQ(list.count(), 1);
     EXPECT_EQ(list.GetItem(1)->name(), "kept");
@@ -224,7 +224,7 @@ TEST_F(RackingAndLoads, AlternativesOnlyWhenAsked) {
     HandExample e;
     e.SetPitches(30);
     LiveLoadListClass list;
-    ASSERT_TRUE(e.mark->CalculateWindLoads(bat_RoofA, wft_LSStrength, spt_Uniform, 0, onlyA, c.incAlt, false, nullptr,
+    ASSERT_TRUE(e.mark->CalculateWindLoads(bat_RoofA, wft_LSStrength, WindPressureUse::Structure, spt_Uniform, 0, onlyA, c.incAlt, false, nullptr,
                                            list, nullptr));
     ASSERT_EQ(list.count(), c.loads) << c.incAlt;
     EXPECT_EQ(list.GetItem(1)->name(), c.incAlt ? "Windward Slope (alt) (Wall A)" : "Windward Slope (Wall A)");
@@ -238,7 +238,7 @@ TEST_F(RackingAndLoads, StructuresWithoutInternalPressureGiveNoLoads) {
     HandExample e;
     e.mark->setBuildingType(t);
     LiveLoadListClass list;
-    e.mark->CalculateWindLoads(bat_RoofA, wft_LSStrength, spt_Uniform, 0, all, true, true, nullptr, list, nullptr);
+    e.mark->CalculateWindLoads(bat_RoofA, wft_LSStrength, WindPressureUse::Structure, spt_Uniform, 0, all, true, true, nullptr, list, nullptr);
     EXPECT_EQ(list.count(), 0) << int(t);
   }
 }
