@@ -577,11 +577,11 @@ int WindReport::Calculated(TReportCursor& rc, const ViviDaviCalculationDataClass
   if (m.ARIStrength() > 0) {
     speeds(m.ARIStrength(), data.vrstrength(), data.Vsit_strength());
     // Cl 2.3: the ultimate design speed is not less than 30 m/s.
-    if (data.Vsit_strength() < kMinimumUltimateSpeed)
-      DrawReportLine(rc,
-                     QStringLiteral("VÈdesÈ È") + ari + QStringLiteral("È (m/s) = ") + D(1, kMinimumUltimateSpeed) +
-                         QStringLiteral(" (not less than 30, Cl 2.3)"),
+    if (data.Vsit_strength() < kMinimumUltimateSpeed) {
+      DrawReportLine(rc, QStringLiteral("VÈdesÈ È") + ari + QStringLiteral("È (m/s) = ") + D(1, kMinimumUltimateSpeed),
                      eq);
+      DrawReportLine(rc, QStringLiteral("Cl 2.3: VÈdesÈ not under 30 m/s"));
+    }
   }
   if (m.ARIServiceability() > 0) speeds(m.ARIServiceability(), data.vrServiceability(), data.Vsit_serviceability());
   DrawReportLine(rc, QStringLiteral("MÈzÈ ÈcatÈ @ ") + zHeight + QStringLiteral(" m = ") + D(2, data.GetMzcat_(1)), eq);

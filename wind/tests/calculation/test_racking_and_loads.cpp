@@ -161,6 +161,30 @@ TEST_F(RackingAndLoads, WindLoadsOfOneSurface) {
       << list.GetItem(1)->location().toStdString();
 }
 
+// A load mark gets the pressure of the use it designs (Cl 3.3.2): region
+// B, TC2, eaves 6 m, windward wall 0.7 x 1.6788 = 1.1752 kPa for girts and
+// cladding, 0.7 x 1.5151 = 1.0606 for the frame; the local zone WA1 (1.25 x
+// 0.7 x 1.6788 = 1.4690) serves cladding whatever the use asked.
+TEST_F(RackingAndLoads, WindLoadsCarryThePressureOfTheUseTheyDesign) {
+  const bool onlyA[4] = {true, false, false, false};
+  struct Case {
+    WindPressureUse use;
+    SurfacePressuresTypeSet kind;
+    const char* magnitude;
+  } cases[] = {{WindPressureUse::Cladding, spt_Uniform, "1.18"},
+               {WindPressureUse::Structure, spt_Uniform, "1.06"},
+               {WindPressureUse::Structure, spt_Local, "1.47 1.47 "},
+               {WindPressureUse::Cladding, spt_Local, "1.47 1.47 "}};
+  for (const Case& c : cases) {
+    SixMetreShed e(rgt_B);
+    LiveLoadListClass list;
+    ASSERT_TRUE(e.mark->CalculateWindLoads(bat_WallA, wft_LSStrength, c.use, c.kind, 0, onlyA, false, false, nullptr,
+                                           list, nullptr));
+    ASSERT_GE(list.count(), 1);
+    EXPECT_EQ(list.GetItem(1)->magnitude(), QString::fromLatin1(c.magnitude)) << int(c.kind);
+  }
+}
+
 // 0.8712 kPa reads "0.87"; a load is appended, what was there stays.
 TEST_F(RackingAndLoads, UniformLoadTextAndFailedCalculation) {
   HandExample e;
