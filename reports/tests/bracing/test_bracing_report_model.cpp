@@ -88,6 +88,13 @@ TEST_F(BracingReportModel, TheHandCaseFloorPrintsItsCapacitiesTheFailureInRed) {
   EXPECT_EQ(view.walls[0].floor, 1);
   ASSERT_EQ(view.walls[0].bracings.size(), 1);
   EXPECT_NEAR(view.walls[0].bracings[0].loadedForce, 3.15, 1e-9);
+  // The panel's lines: its rated 1.5 kN/m and the tie-down of its capacity
+  // over its 2.4 m height, 1.5 x 2.4 = 3.60 kN (not the 3.15 it carries).
+  bool noFastener = true;
+  const QStringList panel = BracingPanelLines(view.walls[0].bracings[0], 2, noFastener);
+  ASSERT_EQ(panel.size(), 3);
+  EXPECT_TRUE(panel[1].contains(QStringLiteral("Rated capacity = 1.50 kN/m, Applied = 3.15 kN"))) << panel[1].toStdString();
+  EXPECT_TRUE(panel[2].startsWith(QStringLiteral("Tiedown Required = 3.60 kN both ends of brace"))) << panel[2].toStdString();
 
   RegisterBracingReportDrawers(table, [this](TReportRun&) { return &view; });
   AddItem(rt_Bracing, rt_BracingFloorLayout, QStringLiteral("Bracing"));
