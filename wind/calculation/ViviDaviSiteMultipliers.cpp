@@ -254,7 +254,9 @@ double CladdingSpeedScale(RegionTypeSet region, const ViviDaviCalculationDataCla
 }  // namespace
 
 double UltimateDesignSpeed(double siteSpeed) {
-  return std::isfinite(siteSpeed) ? std::max(kMinimumUltimateSpeed, siteSpeed) : kMinimumUltimateSpeed;
+  // A speed not worked out (a failed height) is not made a design speed.
+  if (!std::isfinite(siteSpeed) || siteSpeed <= 0) return 0;
+  return std::max(kMinimumUltimateSpeed, siteSpeed);
 }
 
 double DesignSpeed(RegionTypeSet region, const ViviDaviCalculationDataClass& set, WindForceTypeSet kind,

@@ -33,7 +33,8 @@ WallOrientationTypeSet RotateDirectionQuarter(WallOrientationTypeSet direction);
 void CalculateSiteMultipliers(const ViviDaviMemberClass& member, ViviDaviCalculationDataClass& set, bool showMessages);
 // Whether cladding has a speed of its own (regions B, C and D, Cl 3.3.2).
 bool CladdingTakesOwnSpeed(RegionTypeSet region);
-// The ultimate design speed is not less than 30 m/s (Cl 2.3).
+// The ultimate design speed is not less than 30 m/s (Cl 2.3); a site
+// speed not worked out (0, not finite) gives 0.
 constexpr double kMinimumUltimateSpeed = 30;
 double UltimateDesignSpeed(double siteSpeed);
 // The speed (m/s) the pressures of a kind and use are worked from: the

@@ -6,6 +6,7 @@
 // J ends, and tied down with a J4 fastener of 3.5 kN.
 #include <memory>
 
+#include "BracingPlanEditFixture.h"
 #include "BracingWallFixture.h"
 #include "VeskBracingFastener.h"
 #include "VeskBracingFloorData.h"
@@ -38,11 +39,16 @@ class FloorFixture {
 
     floor = model.CreateAndAddFloorData();
     floor->setName(QStringLiteral("Ground"));
-    // Plan (x, y) is (X, -Z).
-    west = AddModelWall(model, 0, 0, 0, -4000);
-    east = AddModelWall(model, 6000, 0, 6000, -4000);
-    south = AddModelWall(model, 0, 0, 6000, 0);
-    north = AddModelWall(model, 0, -4000, 6000, -4000);
+    // Plan (x, y) is (X, -Z). Drawn with the plan's own operation, as the
+    // bracing window draws them: the racking sees them trimmed at the
+    // corners where they meet.
+    const auto drawn = [this](float ix, float iz, float jx, float jz) {
+      return model.CreateAndAddWallData(DrawnLine({ix, 0, iz}, {jx, 0, jz}), nullptr);
+    };
+    west = drawn(0, 0, 0, -4000);
+    east = drawn(6000, 0, 6000, -4000);
+    south = drawn(0, 0, 6000, 0);
+    north = drawn(0, -4000, 6000, -4000);
     for (VeskBracingWallDataClass* wall : {west, east}) panels.push_back(Panel(wall, sheet, 2400));
     for (VeskBracingWallDataClass* wall : {south, north}) panels.push_back(Panel(wall, diagonal, 1200));
   }

@@ -203,7 +203,9 @@ TEST_F(SiteMultipliers, TheUltimateDesignSpeedIsAtLeastThirtyMetresASecond) {
   HandExample fast;
   fast.Run();
   EXPECT_NEAR(DesignSpeed(rgt_A2, fast.Set(1), wft_LSStrength, WindPressureUse::Structure), 40.16, 0.005);
-  EXPECT_DOUBLE_EQ(UltimateDesignSpeed(std::nan("")), 30);
+  // A speed that was never worked out does not become 30.
+  EXPECT_EQ(UltimateDesignSpeed(0), 0);
+  EXPECT_EQ(UltimateDesignSpeed(std::nan("")), 0);
 }
 
 // 550 m passes with the 500 m row; 600 m fails with code 66, its message
