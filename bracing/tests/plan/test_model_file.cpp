@@ -55,6 +55,16 @@ class BracingModelFile : public BracingFolderTest {
     model->FixUpAfterLoading(QString(), nullptr, false, nullptr);
     return model;
   }
+  // What a file that cannot be read raises; empty when it reads.
+  QString LoadRefusal() {
+    ResetFileMessagesShownForTests();
+    try {
+      Load();
+    } catch (const EReadError& e) {
+      return e.message();
+    }
+    return QString();
+  }
 };
 
 
@@ -317,18 +327,12 @@ TEST_F(BracingModelFile, AFramingSpanLongerThanThePlanCanHoldIsRefusedByName) {
   const QByteArray repro = ReadFileBytes(QStringLiteral(ZURI_TEST_DATA_DIR "/bracing-framing-span-3e9mm.3BRC"));
   ASSERT_FALSE(repro.isEmpty());
   WriteFileBytes(File(QStringLiteral(".3BRC")), repro);
-  ResetFileMessagesShownForTests();
-  QString raised;
-  try {
-    Load();
-  } catch (const EReadError& e) {
-    raised = e.message();
-  }
+  const QString raised = LoadRefusal();
   EXPECT_TRUE(raised.contains(QStringLiteral("Framing span \"s\" is 3000000000 mm long"))) << raised.toStdString();
   ASSERT_EQ(RecordedMessages().size(), 1);
   EXPECT_TRUE(RecordedMessages().first().contains(QStringLiteral("Job.3BRC")));
   EXPECT_EQ(ReadFileBytes(File(QStringLiteral(".3BRC"))), repro);
-  // 2^31 - 1 mm itself is held.
+  // 2e9 mm, within 2^31 - 1, is held.
   WriteFileBytes(File(QStringLiteral(".3BRC")),
                  QByteArray(repro).replace("X=\"3e9\"", "X=\"2000000000\""));
   auto model = Load();
@@ -345,13 +349,7 @@ TEST_F(BracingModelFile, AnIniWallOnAPointThatIsNoWholeNumberIsNamed) {
       "[FDFLD0_FD12WallPointClass]\r\nX=5000.5\r\nZ=0\r\n"
       "[FDFLD0_FD11WallDataClass]\r\nIWallPointNumber=1\r\nJWallPointNumber=2\r\n";
   WriteFileBytes(File(QStringLiteral(".TDN")), tdn);
-  ResetFileMessagesShownForTests();
-  QString raised;
-  try {
-    Load();
-  } catch (const EReadError& e) {
-    raised = e.message();
-  }
+  QString raised = LoadRefusal();
   EXPECT_TRUE(raised.contains(QStringLiteral("Wall 1 of floor")) &&
               raised.contains(QStringLiteral("ends on wall point 2, whose X \"5000.5\" is not a whole number")))
       << raised.toStdString();
@@ -361,12 +359,7 @@ TEST_F(BracingModelFile, AnIniWallOnAPointThatIsNoWholeNumberIsNamed) {
   // A wall naming a point the floor lacks, likewise.
   WriteFileBytes(File(QStringLiteral(".TDN")), QByteArray(tdn).replace("X=5000.5", "X=5000").replace(
                                                    "JWallPointNumber=2", "JWallPointNumber=5"));
-  raised.clear();
-  try {
-    Load();
-  } catch (const EReadError& e) {
-    raised = e.message();
-  }
+  raised = LoadRefusal();
   EXPECT_TRUE(raised.contains(QStringLiteral("names wall point 5 of 2"))) << raised.toStdString();
   // Whole numbers, written as such or not, read.
   WriteFileBytes(File(QStringLiteral(".TDN")), QByteArray(tdn).replace("X=5000.5", "X=5000.0"));

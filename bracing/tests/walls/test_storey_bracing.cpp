@@ -24,18 +24,17 @@ TPoint3D StoreyXY(double x, double y) { return {float(x), 0, float(-y)}; }
 struct Storey {
   explicit Storey(std::int32_t wallHeight) {
     VeskBracingCommonDataCollectionClass& library = *plan.model.bracingLibrary();
-    sheet = library.CreateAndAddWallBracing();
-    sheet->SetDefaults(bvt_Playwood);
-    sheet->setBracingVoidType(bvt_Playwood);
-    sheet->setName(QStringLiteral("Sheet"));
-    sheet->setBracingCapacity(1.5);
-    sheet->setAxialCapacity(false);
-    diagonal = library.CreateAndAddWallBracing();
-    diagonal->SetDefaults(bvt_DiagonalLeft);
-    diagonal->setBracingVoidType(bvt_DiagonalLeft);
-    diagonal->setName(QStringLiteral("Diagonal"));
-    diagonal->setBracingCapacity(0.8);
-    diagonal->setAxialCapacity(false);
+    const auto type = [&](const QString& name, BracingVoidTypeSet kind, double kNPerMetre) {
+      VeskBracingCommonWallBracingClass* t = library.CreateAndAddWallBracing();
+      t->SetDefaults(kind);
+      t->setBracingVoidType(kind);
+      t->setName(name);
+      t->setBracingCapacity(kNPerMetre);
+      t->setAxialCapacity(false);
+      return t;
+    };
+    sheet = type(QStringLiteral("Sheet"), bvt_Playwood, 1.5);
+    diagonal = type(QStringLiteral("Diagonal"), bvt_DiagonalLeft, 0.8);
     VeskBracingFastenerGroupClass* rods = library.CreateAndAddFastenerGroup();
     rods->setName(QStringLiteral("Rods"));
     rods->CreateAndAddFastener()->setName(QStringLiteral("M12 rod"));
