@@ -526,7 +526,9 @@ QStringList BracingPanelLines(const BracingWallBracingView& b, int secondNode, b
       QStringLiteral("Length = ") + QString::number(b.length) + QStringLiteral(" mm") +
       (b.height > 0 ? QStringLiteral(" and height of ") + QString::number(b.height) + QStringLiteral(" mm")
                     : QStringLiteral(" Full height")) +
-      QStringLiteral(", Rated capacity = ") + Two(std::fabs(b.bracingCapacity)) + QStringLiteral(" kN/m, Applied = ") +
+      QStringLiteral(", Rated capacity = ") + Two(std::fabs(b.bracingCapacity)) + QStringLiteral(" kN/m") +
+      // The types are rated fixed to both plates.
+      (b.fullHeight ? QString() : QStringLiteral(" (not full height: not rated)")) + QStringLiteral(", Applied = ") +
       Two(b.loadedForce) + QStringLiteral(" kN");
   noFastener = !b.hasFastener;
   const QString third = noFastener ? QStringLiteral(" Bracing panel Tie Down fasteners not defined")

@@ -104,6 +104,13 @@ TEST(BracingPanelText, HeightPositionAndFastenerLines) {
   EXPECT_EQ(lines[0], QStringLiteral("1 : Brace Type Sheet A, located at 300 mm and 1200 mm up from 7"));
   EXPECT_TRUE(lines[1].startsWith(QStringLiteral("Length = 900 mm and height of 1500 mm, ")));
   EXPECT_EQ(lines[2], QStringLiteral("Tiedown Required = 7.50 kN both ends of brace    ADOPT : Rod M12"));
+  // A panel that does not run the wall's height is rated nothing, and says
+  // why rather than print a bare 0.00.
+  b.fullHeight = false;
+  b.bracingCapacity = 0;
+  lines = BracingPanelLines(b, 7, noFastener);
+  EXPECT_TRUE(lines[1].endsWith(QStringLiteral("Rated capacity = 0.00 kN/m (not full height: not rated), Applied = 4.13 kN")))
+      << lines[1].toStdString();
 }
 
 BracingWallView Wall(int number, int floor, int panels) {
