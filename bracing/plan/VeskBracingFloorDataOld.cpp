@@ -88,7 +88,8 @@ void VeskBracingFloorDataOldClass::LoadFromIniFile(const TLegacyIniFile& iniFile
       p_BadCoordinates.push_back({i, axis, text});
       return 0.0f;
     };
-    const float x = coordinate(QStringLiteral("X")), y = coordinate(QStringLiteral("Y")), z = coordinate(QStringLiteral("Z"));
+    const float x = coordinate(QStringLiteral("X")), y = coordinate(QStringLiteral("Y")),
+                z = coordinate(QStringLiteral("Z"));
     point->setPoint({x, y, z});
     p_WallPoints.Add(std::move(point));
   }
@@ -107,7 +108,8 @@ QString VeskBracingFloorDataOldClass::FindUnsoundWall() const {
   for (const auto& wall : p_Walls) {
     const QString named = QStringLiteral("Wall %1 of floor \"%2\"").arg(++n).arg(name());
     for (std::int32_t index : {wall->wallData.INodeIndex, wall->wallData.JNodeIndex}) {
-      if (index < 1 || index > points) return named + QStringLiteral(" names wall point %1 of %2").arg(index).arg(points);
+      if (index < 1 || index > points)
+        return named + QStringLiteral(" names wall point %1 of %2").arg(index).arg(points);
       for (const BadCoordinate& bad : p_BadCoordinates)
         if (bad.point == index)
           return named + QStringLiteral(" ends on wall point %1, whose %2 \"%3\" is not a whole number")

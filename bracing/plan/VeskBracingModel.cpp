@@ -312,8 +312,8 @@ void VeskBracingModelClass::UpdateMissingWallData(const WallDataSetClass& curren
 }
 
 void VeskBracingModelClass::UpdateMissingVoidData(const VoidDataSetClass& currentSet,
-                                                  const VoidDataSetClass& missingSet, bool isBracing,
-                                                  VDSTypeSet kind, const VoidDataSetClass& newSet) {
+                                                  const VoidDataSetClass& missingSet, bool isBracing, VDSTypeSet kind,
+                                                  const VoidDataSetClass& newSet) {
   for (const auto& wall : p_Walls) {
     if (isBracing)
       for (int i = 1; i <= wall->numberOfWallBracings(); ++i)

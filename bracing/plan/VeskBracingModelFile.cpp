@@ -131,8 +131,8 @@ QString VeskBracingModelClass::FindUnresolvedLink() const {
       for (std::int32_t index : {span->commonSpanData.INodeIndex, span->commonSpanData.JNodeIndex})
         if (badNode(index)) return nodeText(item, index);
       // Lengths are whole millimetres of 32 bits wherever a span is drawn.
-      const double length =
-          Distance3D(GetNode(span->commonSpanData.INodeIndex)->point(), GetNode(span->commonSpanData.JNodeIndex)->point());
+      const double length = Distance3D(GetNode(span->commonSpanData.INodeIndex)->point(),
+                                       GetNode(span->commonSpanData.JNodeIndex)->point());
       if (!(length <= double(INT32_MAX)))
         return QStringLiteral("%1 is %2 mm long, more than the plan can hold (%3 mm)")
             .arg(item, QString::number(length, 'g', 10))

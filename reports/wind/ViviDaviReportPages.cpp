@@ -479,8 +479,9 @@ int WindReport::PressureTables(TReportCursor& rc, const ViviDaviCalculationDataC
   Styled(rc, QStringLiteral("Structure: frames and major members, MÈdÈ = ") + D(2, data.GetMd(1)), kStyleBold, 0);
   int top = PressureTable(c, rc.rect.Left, rc.rect.Top, data, direction, WindPressureUse::Structure, false);
   rc.rect.Top = rc.rect.Bottom = top;
-  Styled(rc, QStringLiteral("Cladding: cladding, purlins and girts, MÈdÈ = ") +
-                 D(2, CladdingDirectionMultiplier(m.regionType(), wot_Any)),
+  Styled(rc,
+         QStringLiteral("Cladding: cladding, purlins and girts, MÈdÈ = ") +
+             D(2, CladdingDirectionMultiplier(m.regionType(), wot_Any)),
          kStyleBold, 0);
   return PressureTable(c, rc.rect.Left, rc.rect.Top, data, direction, WindPressureUse::Cladding, true);
 }
@@ -722,7 +723,8 @@ int WindReport::CanopyAndFreeWall(int top) {
       const QString cols[3][3] = {
           {QStringLiteral("Vs"), D(0, data->Vsit_serviceability()),
            Rounded(st, VeskRoundingRule::Pressure, r.GetPressure(wft_LSServiceability, 1))},
-          {QStringLiteral("Vp"), D(0, DesignSpeed(m.regionType(), *data, wft_WorkingStress, WindPressureUse::Structure)),
+          {QStringLiteral("Vp"),
+           D(0, DesignSpeed(m.regionType(), *data, wft_WorkingStress, WindPressureUse::Structure)),
            Rounded(st, VeskRoundingRule::Pressure, r.GetPressure(wft_WorkingStress, 1))},
           {QStringLiteral("Vu"), D(0, DesignSpeed(m.regionType(), *data, wft_LSStrength, WindPressureUse::Structure)),
            Rounded(st, VeskRoundingRule::Pressure, r.GetPressure(wft_LSStrength, 1))}};

@@ -54,9 +54,9 @@ QString Kpa(double p) { return FormatFloatDecimals(2, 2, p, 0); }
 }  // namespace
 
 bool ViviDaviMemberClass::CalculateWindLoads(BuildingAreaType area, WindForceTypeSet force, WindPressureUse use,
-                                             SurfacePressuresTypeSet kind, int distance, const bool (&directions)[4], bool incAlt, bool incInt,
-                                             VeskSystemDataClass* settings, LiveLoadListClass& list,
-                                             VeskObjectClass* owner) {
+                                             SurfacePressuresTypeSet kind, int distance, const bool (&directions)[4],
+                                             bool incAlt, bool incInt, VeskSystemDataClass* settings,
+                                             LiveLoadListClass& list, VeskObjectClass* owner) {
   Calculate(true, true, false, settings, nullptr);
   // A failed calculation hands over nothing and leaves the list as it was;
   // so does one whose pressures were not worked out (a pole), rather than

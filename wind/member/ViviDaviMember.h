@@ -183,9 +183,9 @@ class ViviDaviMemberClass : public VeskMemberClass {
   // zones always cladding). A failed calculation changes nothing and
   // returns false.
   bool CalculateWindLoads(BuildingAreaType area, WindForceTypeSet force, WindPressureUse use,
-                          SurfacePressuresTypeSet kind, int distance,
-                          const bool (&directions)[4], bool includeAlternatives, bool includeInternals,
-                          VeskSystemDataClass* settings, LiveLoadListClass& list, VeskObjectClass* owner);
+                          SurfacePressuresTypeSet kind, int distance, const bool (&directions)[4],
+                          bool includeAlternatives, bool includeInternals, VeskSystemDataClass* settings,
+                          LiveLoadListClass& list, VeskObjectClass* owner);
 
   // ---- bay load diagrams ----
   // Copies of the records of the selected direction and surface, net of

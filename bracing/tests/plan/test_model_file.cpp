@@ -333,8 +333,7 @@ TEST_F(BracingModelFile, AFramingSpanLongerThanThePlanCanHoldIsRefusedByName) {
   EXPECT_TRUE(RecordedMessages().first().contains(QStringLiteral("Job.3BRC")));
   EXPECT_EQ(ReadFileBytes(File(QStringLiteral(".3BRC"))), repro);
   // 2e9 mm, within 2^31 - 1, is held.
-  WriteFileBytes(File(QStringLiteral(".3BRC")),
-                 QByteArray(repro).replace("X=\"3e9\"", "X=\"2000000000\""));
+  WriteFileBytes(File(QStringLiteral(".3BRC")), QByteArray(repro).replace("X=\"3e9\"", "X=\"2000000000\""));
   auto model = Load();
   ASSERT_EQ(model->numberOfDraftSpans(), 1);
 }
@@ -354,11 +353,12 @@ TEST_F(BracingModelFile, AnIniWallOnAPointThatIsNoWholeNumberIsNamed) {
               raised.contains(QStringLiteral("ends on wall point 2, whose X \"5000.5\" is not a whole number")))
       << raised.toStdString();
   ASSERT_EQ(RecordedMessages().size(), 1);
-  EXPECT_TRUE(RecordedMessages().first().contains(QStringLiteral("Job.TDN"))) << RecordedMessages().first().toStdString();
+  EXPECT_TRUE(RecordedMessages().first().contains(QStringLiteral("Job.TDN")))
+      << RecordedMessages().first().toStdString();
   EXPECT_EQ(ReadFileBytes(File(QStringLiteral(".TDN"))), tdn);
   // A wall naming a point the floor lacks, likewise.
-  WriteFileBytes(File(QStringLiteral(".TDN")), QByteArray(tdn).replace("X=5000.5", "X=5000").replace(
-                                                   "JWallPointNumber=2", "JWallPointNumber=5"));
+  WriteFileBytes(File(QStringLiteral(".TDN")),
+                 QByteArray(tdn).replace("X=5000.5", "X=5000").replace("JWallPointNumber=2", "JWallPointNumber=5"));
   raised = LoadRefusal();
   EXPECT_TRUE(raised.contains(QStringLiteral("names wall point 5 of 2"))) << raised.toStdString();
   // Whole numbers, written as such or not, read.

@@ -109,7 +109,8 @@ TEST(BracingPanelText, HeightPositionAndFastenerLines) {
   b.fullHeight = false;
   b.bracingCapacity = 0;
   lines = BracingPanelLines(b, 7, noFastener);
-  EXPECT_TRUE(lines[1].endsWith(QStringLiteral("Rated capacity = 0.00 kN/m (not full height: not rated), Applied = 4.13 kN")))
+  EXPECT_TRUE(
+      lines[1].endsWith(QStringLiteral("Rated capacity = 0.00 kN/m (not full height: not rated), Applied = 4.13 kN")))
       << lines[1].toStdString();
 }
 

@@ -93,8 +93,10 @@ TEST_F(BracingReportModel, TheHandCaseFloorPrintsItsCapacitiesTheFailureInRed) {
   bool noFastener = true;
   const QStringList panel = BracingPanelLines(view.walls[0].bracings[0], 2, noFastener);
   ASSERT_EQ(panel.size(), 3);
-  EXPECT_TRUE(panel[1].contains(QStringLiteral("Rated capacity = 1.50 kN/m, Applied = 3.15 kN"))) << panel[1].toStdString();
-  EXPECT_TRUE(panel[2].startsWith(QStringLiteral("Tiedown Required = 3.60 kN both ends of brace"))) << panel[2].toStdString();
+  EXPECT_TRUE(panel[1].contains(QStringLiteral("Rated capacity = 1.50 kN/m, Applied = 3.15 kN")))
+      << panel[1].toStdString();
+  EXPECT_TRUE(panel[2].startsWith(QStringLiteral("Tiedown Required = 3.60 kN both ends of brace")))
+      << panel[2].toStdString();
 
   RegisterBracingReportDrawers(table, [this](TReportRun&) { return &view; });
   AddItem(rt_Bracing, rt_BracingFloorLayout, QStringLiteral("Bracing"));
@@ -102,8 +104,10 @@ TEST_F(BracingReportModel, TheHandCaseFloorPrintsItsCapacitiesTheFailureInRed) {
   const PdfPages pdf = ReadPdf(PdfPath());
   ASSERT_EQ(pdf.texts.size(), 1);
   EXPECT_TRUE(pdf.texts[0].contains(QStringLiteral("Ground bracing plan")));
-  EXPECT_TRUE(pdf.texts[0].contains(QStringLiteral("Bracing Capacity N/S = 7.20 kN OK."))) << pdf.texts[0].toStdString();
-  EXPECT_TRUE(pdf.texts[0].contains(QStringLiteral("Bracing Capacity E/W = 1.92 kN FAILED"))) << pdf.texts[0].toStdString();
+  EXPECT_TRUE(pdf.texts[0].contains(QStringLiteral("Bracing Capacity N/S = 7.20 kN OK.")))
+      << pdf.texts[0].toStdString();
+  EXPECT_TRUE(pdf.texts[0].contains(QStringLiteral("Bracing Capacity E/W = 1.92 kN FAILED")))
+      << pdf.texts[0].toStdString();
   std::unique_ptr<Poppler::Document> doc = Poppler::Document::load(PdfPath());
   ASSERT_TRUE(doc);
   std::unique_ptr<Poppler::Page> page = doc->page(0);

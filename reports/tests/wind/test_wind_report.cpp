@@ -104,7 +104,8 @@ TEST_F(WindReportPages, RegionsBToDPrintTheCladdingPressuresBesideTheStructures)
   const qsizetype s = text.indexOf(structure), c = text.indexOf(cladding);
   ASSERT_LT(s, c);
   const QString frame = text.mid(s, c - s), clad = text.mid(c, text.indexOf(structure, c) - c);
-  EXPECT_TRUE(frame.contains(WindFlat(QStringLiteral("Windward Wall 0.70 All 0.47 0.71 1.06 WW")))) << qPrintable(frame);
+  EXPECT_TRUE(frame.contains(WindFlat(QStringLiteral("Windward Wall 0.70 All 0.47 0.71 1.06 WW"))))
+      << qPrintable(frame);
   EXPECT_TRUE(clad.contains(WindFlat(QStringLiteral("Windward Wall 0.70 All 0.52 0.78 1.18 WW")))) << qPrintable(clad);
   EXPECT_TRUE(frame.contains(WindFlat(QStringLiteral("-0.98 0.00 - 3.00 -0.65 -0.99 -1.48 WR1"))));
   EXPECT_TRUE(clad.contains(WindFlat(QStringLiteral("-0.98 0.00 - 3.00 -0.72 -1.10 -1.65 WR1"))));
@@ -149,7 +150,8 @@ TEST_F(WindReportPages, ALeewardDominantOpeningPrintsTheLeewardPressureInside) {
   const qsizetype a = text.indexOf(WindFlat(QStringLiteral("Wind on wall A")));
   const qsizetype b = text.indexOf(WindFlat(QStringLiteral("Wind on wall B")));
   ASSERT_GE(a, 0);
-  EXPECT_TRUE(text.mid(a, b - a).contains(WindFlat(QStringLiteral("Internal -0.50 All")))) << qPrintable(text.mid(a, b - a));
+  EXPECT_TRUE(text.mid(a, b - a).contains(WindFlat(QStringLiteral("Internal -0.50 All"))))
+      << qPrintable(text.mid(a, b - a));
   EXPECT_TRUE(text.mid(a, b - a).contains(WindFlat(QStringLiteral("-0.52 IP"))));
 }
 

@@ -160,11 +160,11 @@ TEST_F(PressureCoefficients, DominantOpeningInternalPressure) {
     OpeningPositionTypeSet at;
     AreaRatioTypeSet ratio;
     double cpi1, cpi2;
-  } cases[] = {{opt_SideA, art_1_5, 0.49, 0}, {opt_SideA, art_2, 0.49, 0}, {opt_SideA, art_3, 0.595, 0},
-               {opt_SideA, art_6, 0.7, 0},    {opt_SideA, art_0_5, -0.3, 0}, {opt_SideC, art_6, -0.5, 0},
+  } cases[] = {{opt_SideA, art_1_5, 0.49, 0}, {opt_SideA, art_2, 0.49, 0},     {opt_SideA, art_3, 0.595, 0},
+               {opt_SideA, art_6, 0.7, 0},    {opt_SideA, art_0_5, -0.3, 0},   {opt_SideC, art_6, -0.5, 0},
                {opt_Roof, art_6, -1.1, 0},    {opt_Roof, art_1, -0.3, -0.165}, {opt_SideC, art_2, -0.5, 0},
-               {opt_SideC, art_3, -0.5, 0},   {opt_SideC, art_1_5, -0.5, 0}, {opt_SideB, art_2, -0.65, 0},
-               {opt_SideD, art_3, -0.65, 0},  {opt_Roof, art_2, -1.1, 0},    {opt_Roof, art_3, -1.1, 0},
+               {opt_SideC, art_3, -0.5, 0},   {opt_SideC, art_1_5, -0.5, 0},   {opt_SideB, art_2, -0.65, 0},
+               {opt_SideD, art_3, -0.65, 0},  {opt_Roof, art_2, -1.1, 0},      {opt_Roof, art_3, -1.1, 0},
                {opt_SideC, art_1, -0.3, 0}};
   for (const Case& c : cases) {
     HandExample e;
@@ -199,8 +199,8 @@ TEST_F(PressureCoefficients, ALeewardDominantOpeningTakesTheLeewardPressureInsid
     EXPECT_NEAR(net, 1.2556, 0.0001) << int(ratio);
     const bool onlyA[4] = {true, false, false, false};
     LiveLoadListClass list;
-    ASSERT_TRUE(e.mark->CalculateWindLoads(bat_WallA, wft_LSStrength, WindPressureUse::Structure, spt_Uniform, 0,
-                                           onlyA, false, true, nullptr, list, nullptr));
+    ASSERT_TRUE(e.mark->CalculateWindLoads(bat_WallA, wft_LSStrength, WindPressureUse::Structure, spt_Uniform, 0, onlyA,
+                                           false, true, nullptr, list, nullptr));
     ASSERT_GE(list.count(), 1);
     EXPECT_EQ(list.GetItem(1)->name(), QStringLiteral("Windward Wall (Wall A)"));
     EXPECT_EQ(list.GetItem(1)->magnitude(), QStringLiteral("1.26")) << int(ratio);
