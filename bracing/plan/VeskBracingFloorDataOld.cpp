@@ -76,11 +76,21 @@ void VeskBracingFloorDataOldClass::LoadFromIniFile(const TLegacyIniFile& iniFile
     auto point = std::make_unique<VeskBracingNodeClass>(this);
     point->setNumber(i);
     point->VeskObjectClass::LoadFromIniFile(iniFile, itemPrefix);
-    // The point's plan position, in whole millimetres.
+    // The point's plan position, in whole millimetres; any other text is
+    // kept to be reported against the walls that end on the point.
     const QString ps = itemPrefix + QString::number(i) + QStringLiteral("WallPointClass");
-    point->setPoint({float(iniFile.ReadInteger(ps, QStringLiteral("X"), 0)),
-                     float(iniFile.ReadInteger(ps, QStringLiteral("Y"), 0)),
-                     float(iniFile.ReadInteger(ps, QStringLiteral("Z"), 0))});
+    const auto coordinate = [&](const QString& axis) {
+      const QString text = iniFile.ReadString(ps, axis, QString()).trimmed();
+      if (text.isEmpty()) return 0.0f;
+      bool ok = false;
+      const double value = text.toDouble(&ok);
+      if (ok && std::isfinite(value) && value == std::trunc(value) && std::fabs(value) <= 2e9) return float(value);
+      p_BadCoordinates.push_back({i, axis, text});
+      return 0.0f;
+    };
+    const float x = coordinate(QStringLiteral("X")), y = coordinate(QStringLiteral("Y")),
+                z = coordinate(QStringLiteral("Z"));
+    point->setPoint({x, y, z});
     p_WallPoints.Add(std::move(point));
   }
   for (int i = 1; i <= std::min(walls, MaxCount); ++i) {
@@ -90,6 +100,24 @@ void VeskBracingFloorDataOldClass::LoadFromIniFile(const TLegacyIniFile& iniFile
     wall->LoadFromIniFile(iniFile, itemPrefix);
     p_Walls.Add(std::move(wall));
   }
+}
+
+QString VeskBracingFloorDataOldClass::FindUnsoundWall() const {
+  const int points = p_WallPoints.count();
+  int n = 0;
+  for (const auto& wall : p_Walls) {
+    const QString named = QStringLiteral("Wall %1 of floor \"%2\"").arg(++n).arg(name());
+    for (std::int32_t index : {wall->wallData.INodeIndex, wall->wallData.JNodeIndex}) {
+      if (index < 1 || index > points)
+        return named + QStringLiteral(" names wall point %1 of %2").arg(index).arg(points);
+      for (const BadCoordinate& bad : p_BadCoordinates)
+        if (bad.point == index)
+          return named + QStringLiteral(" ends on wall point %1, whose %2 \"%3\" is not a whole number")
+                             .arg(index)
+                             .arg(bad.axis, bad.text);
+    }
+  }
+  return QString();
 }
 
 void VeskBracingFloorDataOldClass::SaveItObjects(VeskMemoryStream& stream) {

@@ -3,6 +3,7 @@
 // held its own wall points and walls. Read only; the model converts every
 // one into a floor of today with its walls at the floor's level, once.
 #include <memory>
+#include <vector>
 
 #include "VeskBracingNode.h"
 #include "VeskBracingWallData.h"
@@ -46,6 +47,11 @@ class VeskBracingFloorDataOldClass : public VeskSelectableObjectClass {
     return i >= 1 && i <= p_Walls.count() ? p_Walls.GetItem(i) : nullptr;
   }
 
+  // The first wall that cannot be converted, named with its floor: its
+  // numbers name no wall point, or a point it ends on was read from a
+  // coordinate that is not a whole number; empty when every wall can.
+  QString FindUnsoundWall() const;
+
   void RenumberComponents() override;
   // Names its walls "Wall n" and links each to its wall points.
   void FixUp() override;
@@ -68,6 +74,12 @@ class VeskBracingFloorDataOldClass : public VeskSelectableObjectClass {
   VeskBracingNodeListClass p_WallPoints;
   VeskBracingWallDataListClass p_Walls;
   std::unique_ptr<VeskObjectClass> p_STDSelection;
+  // Ini points whose coordinate was no whole number: number, axis, text.
+  struct BadCoordinate {
+    int point;
+    QString axis, text;
+  };
+  std::vector<BadCoordinate> p_BadCoordinates;
 };
 
 using VeskBracingFloorDataOldListClass = VeskOwningList<VeskBracingFloorDataOldClass>;

@@ -10,6 +10,8 @@
 #include "VeskProgressWindow.h"
 #include "VeskOwnedChildren.h"
 #include "VeskTextUtils.h"
+#include "VoidDataSet.h"
+#include "WallDataSet.h"
 
 VESK_CLASS_IMPL(VeskBracingModelClass, VeskCommonModelClass)
 
@@ -230,6 +232,98 @@ void VeskBracingModelClass::RestoreVoidLabelLists() {
 
 // ---- calculation ----
 
+// ---- missing library data ----
+
+namespace {
+
+template <class Model, class Test>
+bool AnyWall(const Model& walls, Test test) {
+  return std::any_of(walls.begin(), walls.end(), [&](const auto& wall) { return (wall.get()->*test)(); });
+}
+
+QString Quoted(const QString& s) { return QLatin1Char('"') + s + QLatin1Char('"'); }
+
+QString FastenerText(const QString& group, const QString& fastener) {
+  return QStringLiteral("fastener ") + Quoted(fastener) + QStringLiteral(" of group ") + Quoted(group);
+}
+
+}  // namespace
+
+bool VeskBracingModelClass::hasMissingWallDefinition() const {
+  return AnyWall(p_Walls, &VeskBracingWallDataClass::hasMissingDefinitionData);
+}
+bool VeskBracingModelClass::hasMissingWallBracingData() const {
+  return AnyWall(p_Walls, &VeskBracingWallDataClass::hasMissingBracingData);
+}
+bool VeskBracingModelClass::hasMissingWallOpeningData() const {
+  return AnyWall(p_Walls, &VeskBracingWallDataClass::hasMissingOpeningData);
+}
+bool VeskBracingModelClass::hasMissingWallBracingFastenerData() const {
+  return AnyWall(p_Walls, &VeskBracingWallDataClass::hasMissingBracingFastenerData);
+}
+bool VeskBracingModelClass::hasMissingWallOpeningFastenerData() const {
+  return AnyWall(p_Walls, &VeskBracingWallDataClass::hasMissingOpeningFastenerData);
+}
+bool VeskBracingModelClass::hasMissingWallFastenerData() const {
+  return AnyWall(p_Walls, &VeskBracingWallDataClass::hasMissingFastenerData);
+}
+
+bool VeskBracingModelClass::GethasMissingData() const {
+  return hasMissingWallDefinition() || hasMissingWallBracingData() || hasMissingWallOpeningData() ||
+         hasMissingWallBracingFastenerData() || hasMissingWallOpeningFastenerData() || hasMissingWallFastenerData();
+}
+
+QStringList VeskBracingModelClass::MissingDataDescriptions() const {
+  QStringList lines;
+  const QString lacks = QStringLiteral(" is not in the bracing library");
+  for (const auto& wall : p_Walls) {
+    const QString w = QStringLiteral("Wall ") + Quoted(wall->name()) + QStringLiteral(": ");
+    const WallDataSetClass& missing = *wall->missingData();
+    // The name as the last fix-up found it missing, or as the wall holds it
+    // unlinked (a fix-up yet to come).
+    const QString named = wall->wallData.WallDefinitionName.ToString();
+    if (wall->hasMissingDefinitionData() || (!wall->wallDefinition() && !named.isEmpty()))
+      lines << w + QStringLiteral("wall definition ") +
+                   Quoted(wall->hasMissingDefinitionData() ? missing.wallDefinitionName() : named) + lacks;
+    if (wall->hasMissingFastenerData())
+      lines << w + FastenerText(missing.fastenerGroupName(), missing.fastenerName()) + lacks;
+    const auto voids = [&](const QString& kind, auto count, auto get) {
+      for (int i = 1; i <= (wall.get()->*count)(); ++i) {
+        const VeskBracingVoidClass& v = *(wall.get()->*get)(i);
+        const QString head = w + kind + QLatin1Char(' ') + Quoted(v.name()) + QStringLiteral(": ");
+        if (v.hasMissingVoidData())
+          lines << head + kind.toLower() + QStringLiteral(" type ") + Quoted(v.missingData()->commonVoidName()) + lacks;
+        if (v.hasMissingFastenerData())
+          lines << head + FastenerText(v.missingData()->fastenerGroupName(), v.missingData()->fastenerName()) + lacks;
+      }
+    };
+    voids(QStringLiteral("Bracing"), &VeskBracingWallDataClass::numberOfWallBracings,
+          &VeskBracingWallDataClass::GetWallBracing);
+    voids(QStringLiteral("Opening"), &VeskBracingWallDataClass::numberOfWallOpenings,
+          &VeskBracingWallDataClass::GetWallOpening);
+  }
+  return lines;
+}
+
+void VeskBracingModelClass::UpdateMissingWallData(const WallDataSetClass& currentSet,
+                                                  const WallDataSetClass& missingSet, WDSTypeSet kind,
+                                                  const WallDataSetClass& newSet) {
+  for (const auto& wall : p_Walls) wall->UpdateMissingWallData(currentSet, missingSet, kind, newSet);
+}
+
+void VeskBracingModelClass::UpdateMissingVoidData(const VoidDataSetClass& currentSet,
+                                                  const VoidDataSetClass& missingSet, bool isBracing, VDSTypeSet kind,
+                                                  const VoidDataSetClass& newSet) {
+  for (const auto& wall : p_Walls) {
+    if (isBracing)
+      for (int i = 1; i <= wall->numberOfWallBracings(); ++i)
+        wall->GetWallBracing(i)->UpdateMissingVoidData(currentSet, missingSet, kind, newSet);
+    else
+      for (int i = 1; i <= wall->numberOfWallOpenings(); ++i)
+        wall->GetWallOpening(i)->UpdateMissingVoidData(currentSet, missingSet, kind, newSet);
+  }
+}
+
 bool VeskBracingModelClass::CheckValidToDraw() {
   // A wall naming a definition the library lacks cannot be drawn or checked.
   const bool missing = std::any_of(p_Walls.begin(), p_Walls.end(), [](const auto& wall) {
@@ -241,7 +335,14 @@ bool VeskBracingModelClass::CheckValidToDraw() {
 
 bool VeskBracingModelClass::CalculateAllMembers(bool, bool, bool, VeskSystemDataClass* settings,
                                                 VeskProgressWindow* form) {
-  if (!CheckValidToDraw()) return false;
+  if (!CheckValidToDraw()) {
+    // Nothing is checked: say what the library lacks rather than fail
+    // without a word.
+    const QStringList lines = MissingDataDescriptions();
+    ShowMessageNoDimmer(QStringLiteral("The bracing cannot be calculated: library data is missing.\r\n") +
+                        lines.join(QStringLiteral("\r\n")));
+    return false;
+  }
   // The racking sees the walls as trimmed where they meet.
   if (!calculated()) UpdateWallOutlines();
   if (form) {

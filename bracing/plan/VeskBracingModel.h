@@ -547,6 +547,26 @@ class VeskBracingModelClass : public VeskCommonModelClass, public IVeskBracingMo
   // go, the lists sort by text and each void links to its label.
   void RestoreVoidLabelLists();
 
+  // ---- missing library data ----
+  // Some wall names a definition, panel or opening type, or fastener the
+  // bracing library lacks (as its last fix-up found).
+  bool hasMissingWallDefinition() const;
+  bool hasMissingWallBracingData() const;
+  bool hasMissingWallOpeningData() const;
+  bool hasMissingWallBracingFastenerData() const;
+  bool hasMissingWallOpeningFastenerData() const;
+  bool hasMissingWallFastenerData() const;
+  // Any of the six, in that order.
+  bool GethasMissingData() const;
+  bool hasMissingData() const override { return GethasMissingData(); }
+  // One line per missing name, naming the wall (and panel or opening).
+  QStringList MissingDataDescriptions() const;
+  // The missing-data forms' mapping, passed to every wall, panel or opening.
+  void UpdateMissingWallData(const WallDataSetClass& currentSet, const WallDataSetClass& missingSet, WDSTypeSet kind,
+                             const WallDataSetClass& newSet);
+  void UpdateMissingVoidData(const VoidDataSetClass& currentSet, const VoidDataSetClass& missingSet, bool isBracing,
+                             VDSTypeSet kind, const VoidDataSetClass& newSet);
+
   // ---- calculation ----
   // No wall lacks the wall definition it names; stored in ValidToDraw.
   bool CheckValidToDraw();

@@ -2,6 +2,7 @@
 // a file holds and the fix-up of a model read from a file.
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include <QFileInfo>
 
@@ -9,7 +10,9 @@
 #include "VeskBracingModel.h"
 #include "VeskBracingSystemData.h"
 #include "VeskExceptions.h"
+#include "VeskFileUtils.h"
 #include "VeskLegacyIniFile.h"
+#include "VeskMaths.h"
 #include "VeskProgress.h"
 #include "VeskSystemData.h"
 #include "VeskTextUtils.h"
@@ -119,10 +122,22 @@ QString VeskBracingModelClass::FindUnresolvedLink() const {
     for (std::int32_t index : {wall->wallData.INodeIndex, wall->wallData.JNodeIndex})
       if (badNode(index)) return nodeText(QStringLiteral("Wall \"%1\"").arg(wall->name()), index);
   }
+  // An older floor's walls end on its own points.
+  for (const auto& old : p_OldFloors)
+    if (const QString bad = old->FindUnsoundWall(); !bad.isEmpty()) return bad;
   auto checkSpans = [&](const auto& list, const QString& kind) -> QString {
-    for (const auto& span : list)
+    for (const auto& span : list) {
+      const QString item = QStringLiteral("%1 \"%2\"").arg(kind, span->name());
       for (std::int32_t index : {span->commonSpanData.INodeIndex, span->commonSpanData.JNodeIndex})
-        if (badNode(index)) return nodeText(QStringLiteral("%1 \"%2\"").arg(kind, span->name()), index);
+        if (badNode(index)) return nodeText(item, index);
+      // Lengths are whole millimetres of 32 bits wherever a span is drawn.
+      const double length = Distance3D(GetNode(span->commonSpanData.INodeIndex)->point(),
+                                       GetNode(span->commonSpanData.JNodeIndex)->point());
+      if (!(length <= double(INT32_MAX)))
+        return QStringLiteral("%1 is %2 mm long, more than the plan can hold (%3 mm)")
+            .arg(item, QString::number(length, 'g', 10))
+            .arg(INT32_MAX);
+    }
     return QString();
   };
   for (const QString& bad : {checkSpans(p_DraftSpans, QStringLiteral("Framing span")),
@@ -240,6 +255,13 @@ void VeskBracingModelClass::LoadFromTDNFile(const QString& path) {
   const QString file = path + QStringLiteral(".TDN");
   if (!QFileInfo(file).isFile()) return;
   LoadFromIniFile(TLegacyIniFile(file), QStringLiteral("FLD"));
+  // A wall that cannot be converted is named, never dropped or put at 0.
+  const QString unsound = FindUnresolvedLink();
+  if (!unsound.isEmpty()) {
+    p_OldFloors.Clear();
+    ShowFileErrorMessage(file, fmk_JobFileCannotOpen);
+    throw EReadError(QStringLiteral("The file \"%1\" is damaged: %2").arg(file, unsound));
+  }
   // As read: nothing the user changed. The old file stays the job's until
   // the plan is edited and saved under its own name.
   ReSetModified();

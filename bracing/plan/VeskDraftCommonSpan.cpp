@@ -273,7 +273,10 @@ void PlaceSolidLine(VeskSolidLineClass& line, const VeskCommonSpanClass& span) {
   const VeskNodeClass* i = span.INode();
   const VeskNodeClass* j = span.JNode();
   if (!i || !j) return;
-  line.setLength(std::int32_t(span.spanLength()));
+  // Whole millimetres: a length beyond 32 bits (never read from a file)
+  // is held at the limit, not converted out of range.
+  const double length = span.spanLength();
+  line.setLength(std::isfinite(length) ? std::int32_t(std::clamp(length, 0.0, double(INT32_MAX))) : 0);
   line.setOrigin(i->point());
   line.setAngles(RotationAngles3D(i->point(), j->point()));
 }

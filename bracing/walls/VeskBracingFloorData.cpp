@@ -379,12 +379,13 @@ void VeskBracingFloorDataClass::Calculate(const VeskSystemDataClass* systemData)
     nodes[i]->setForceRequired(std::max(a.ForceRequired, b.ForceRequired));
   }
 
-  // The overturning of each panel, held by its tie-downs: F h / L.
+  // The tie-down at each end of a panel holds the overturning of its rated
+  // capacity, not of the share it carries (AS 1684.2 Section 8): capacity
+  // (kN/m) x the height it spans (m).
   for (VeskBracingWallDataClass* wall : walls)
     for (int i = 1; i <= wall->numberOfWallBracings(); ++i) {
       VeskBracingWallBracingClass* panel = wall->GetWallBracing(i);
-      const double length = panel->length();
-      const double tieDown = length > 0 ? panel->loadedForce() * panel->spannedHeight() / length : 0.0;
+      const double tieDown = panel->bracingCapacity() * std::max(0, panel->spannedHeight()) / 1000.0;
       panel->setTieDownForce(std::isfinite(tieDown) ? tieDown : 0.0);
     }
 

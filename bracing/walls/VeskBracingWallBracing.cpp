@@ -53,11 +53,22 @@ std::int32_t VeskBracingWallBracingClass::spannedHeight() const {
   return std::int32_t(std::clamp<std::int64_t>(std::max(hs, he), INT32_MIN, INT32_MAX));
 }
 
+double BracingHeightMultiplier(double heightMm) {
+  return heightMm > kBracingRatedHeight ? kBracingRatedHeight / heightMm : 1.0;
+}
+
 double VeskBracingWallBracingClass::bracingCapacity() const {
   const auto* type = commonWallBracing();
   if (!type) return 0;
+  // The library's types are rated fixed to the bottom and top plates: a
+  // panel that stops short of either carries no racking.
+  if (!fullHeight()) return 0;
   const double capacity = type->bracingCapacity();
-  if (!type->axialCapacity()) return std::isfinite(capacity) ? capacity : 0;
+  // Rated for a wall 2700 mm high; a taller wall takes 2700 / height of it.
+  if (!type->axialCapacity()) {
+    const double rated = capacity * BracingHeightMultiplier(spannedHeight());
+    return std::isfinite(rated) ? rated : 0;
+  }
   // The diagonal's axial capacity, horizontal part, per metre of panel; a
   // panel of no length resists nothing.
   if (length() <= 0) return 0;

@@ -11,6 +11,11 @@ VESK_RECORD(VeskBracingWallBracingSaveDataType, VESK_FIELDS_VeskBracingWallBraci
 
 class VeskBracingCommonWallBracingClass;
 
+// The wall height (mm) the bracing capacities of AS 1684.2 are given for.
+constexpr double kBracingRatedHeight = 2700;
+// 2700 / height above the rated height, else 1.
+double BracingHeightMultiplier(double heightMm);
+
 class VeskBracingWallBracingClass : public VeskBracingVoidClass {
   VESK_CLASS(VeskBracingWallBracingClass)
  public:
@@ -30,8 +35,11 @@ class VeskBracingWallBracingClass : public VeskBracingVoidClass {
   // The height the panel spans: the larger of its two end heights when it
   // runs the wall's height, else its Height.
   std::int32_t spannedHeight() const;
-  // kN per metre of panel length; 0 without a type. An axial type's
-  // capacity is along the diagonal over the height spanned.
+  // kN per metre of panel length; 0 without a type and for a panel that
+  // does not run the wall's height. A per-metre type's capacity is taken
+  // for a wall 2700 mm high and scaled by 2700 / height above it (AS 1684.2
+  // Section 8); an axial type's is along the diagonal over the height
+  // spanned, which already measures the height.
   double bracingCapacity() const;
   // kN: bracingCapacity x Length / 1000.
   double rating() const;

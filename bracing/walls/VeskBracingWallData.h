@@ -109,9 +109,13 @@ class VeskBracingWallDataClass : public VeskSelectableObjectClass, public IVeskB
   // mm between the two nodes, rounded; 0 while a node is missing.
   std::int32_t wallLength() const;
   double actualWallLength() const;
-  // The geometry along the wall runs 0 to wallLength.
-  std::int32_t startX() const { return 0; }
-  std::int32_t endX() const { return wallLength(); }
+  // The usable length along the wall after the model trims it where walls
+  // meet: startX is the larger shortening of the two leaves at the J end,
+  // endX wallLength less the larger at the I end (mm, rounded). A leaf
+  // reaching beyond its node counts as not shortened: 0 and wallLength
+  // for an untrimmed wall.
+  std::int32_t startX() const;
+  std::int32_t endX() const;
   // ---- footprint, plan ----
   // Corners P1..P4 of a leaf's footprint: P1 at the I end and P2 at the J
   // end of the face nearer the wall line, P3 at the J end and P4 at the I

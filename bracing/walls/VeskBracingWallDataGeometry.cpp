@@ -20,7 +20,36 @@ TPoint3D Offset(const TPoint3D& p, double nx, double nz, double t) {
   return TPoint3D{float(p.X + nx * t), p.Y, float(p.Z + nz * t)};
 }
 
+// How far a cut corner lies in from the base corner `end` along the base
+// edge towards `other`, on plan (mm); 0 when it is not inside the edge. The
+// corners of a trimmed outline are float points: a cut corner within
+// kOnEdge of the edge's line lies on it.
+double ShortenedBy(const TPoint3D& end, const TPoint3D& other, const TPoint3D& cut) {
+  constexpr double kOnEdge = 0.5;
+  const double ex = double(other.X) - end.X, ez = double(other.Z) - end.Z;
+  const double length = std::hypot(ex, ez);
+  if (!(length > 1e-6)) return 0;
+  const double cx = double(cut.X) - end.X, cz = double(cut.Z) - end.Z;
+  const double along = (cx * ex + cz * ez) / length;
+  const double off = std::fabs(cx * ez - cz * ex) / length;
+  if (!std::isfinite(along) || along <= 0 || along > length + kOnEdge || off > kOnEdge) return 0;
+  return std::min(along, length);
+}
+
+std::int32_t WholeMm(double v) { return std::int32_t(std::lround(std::clamp(v, -2e9, 2e9))); }
+
 }  // namespace
+
+std::int32_t VeskBracingWallDataClass::startX() const {
+  // P2 is the J-end corner of a leaf's near face, P1 its I-end corner.
+  return WholeMm(std::max(ShortenedBy(p_BaseOut[1], p_BaseOut[0], p_WallOut[1]),
+                          ShortenedBy(p_BaseIn[1], p_BaseIn[0], p_WallIn[1])));
+}
+
+std::int32_t VeskBracingWallDataClass::endX() const {
+  return WholeMm(double(wallLength()) - std::max(ShortenedBy(p_BaseOut[0], p_BaseOut[1], p_WallOut[0]),
+                                                 ShortenedBy(p_BaseIn[0], p_BaseIn[1], p_WallIn[0])));
+}
 
 void VeskBracingWallDataClass::SetBaseRectangle() {
   if (!hasBothNodes()) return;

@@ -151,8 +151,7 @@ void VeskBracingWallDataClass::SpaceBracingVoidsHorizontally(WallDataElementType
   std::int64_t gap = 0;
   if (inWindow) {
     if (n < 1) return;
-    // The walls are not trimmed where they meet yet: the usable length runs
-    // from startX to endX.
+    // The usable length of the trimmed wall runs from startX to endX.
     const std::int64_t a = startX(), b = wallLength() - endX();
     std::int64_t lengths = 0;
     for (const VeskBracingVoidClass* v : items) lengths += v->length();

@@ -44,7 +44,6 @@ class TPictureClip {
   TVeskCanvas& c;
 };
 
-QString Whole(double v) { return std::isfinite(v) ? WholeNumberText(v) : QStringLiteral("not checked"); }
 QString Two(double v) { return std::isfinite(v) ? DecimalsText(2, v) : QStringLiteral("not checked"); }
 
 void Styled(TReportCursor& rc, const QString& text, int styles, double larger) {
@@ -468,13 +467,14 @@ QList<BracingForceLine> BracingForcesLines(const BracingFloorView& f) {
   auto capacity = [](const QString& label, double required, double force) -> BracingForceLine {
     // Required less capacity: zero or below, the capacity suffices.
     if (!std::isfinite(required) || !std::isfinite(force)) return {label + QStringLiteral("not checked"), true};
-    if (force <= 0) return {label + Whole(required + std::fabs(force)) + QStringLiteral(" kN OK."), false};
-    return {label + Whole(required - force) + QStringLiteral(" kN FAILED"), true};
+    // Two decimals: a whole number would round 1.92 kN up to 2.
+    if (force <= 0) return {label + Two(required + std::fabs(force)) + QStringLiteral(" kN OK."), false};
+    return {label + Two(required - force) + QStringLiteral(" kN FAILED"), true};
   };
   return {{QStringLiteral("APPLIED/RESISTING FORCES"), false},
-          {QStringLiteral("Applied racking force N/S = ") + Whole(f.bracingRequiredNS) + QStringLiteral(" kN"), false},
+          {QStringLiteral("Applied racking force N/S = ") + Two(f.bracingRequiredNS) + QStringLiteral(" kN"), false},
           capacity(QStringLiteral("Bracing Capacity N/S = "), f.bracingRequiredNS, f.forceRequiredNS),
-          {QStringLiteral("Applied racking force E/W = ") + Whole(f.bracingRequiredEW) + QStringLiteral(" kN"), false},
+          {QStringLiteral("Applied racking force E/W = ") + Two(f.bracingRequiredEW) + QStringLiteral(" kN"), false},
           capacity(QStringLiteral("Bracing Capacity E/W = "), f.bracingRequiredEW, f.forceRequiredEW)};
 }
 
@@ -526,7 +526,9 @@ QStringList BracingPanelLines(const BracingWallBracingView& b, int secondNode, b
       QStringLiteral("Length = ") + QString::number(b.length) + QStringLiteral(" mm") +
       (b.height > 0 ? QStringLiteral(" and height of ") + QString::number(b.height) + QStringLiteral(" mm")
                     : QStringLiteral(" Full height")) +
-      QStringLiteral(", Rated capacity = ") + Two(std::fabs(b.bracingCapacity)) + QStringLiteral(" kN/m, Applied = ") +
+      QStringLiteral(", Rated capacity = ") + Two(std::fabs(b.bracingCapacity)) + QStringLiteral(" kN/m") +
+      // The types are rated fixed to both plates.
+      (b.fullHeight ? QString() : QStringLiteral(" (not full height: not rated)")) + QStringLiteral(", Applied = ") +
       Two(b.loadedForce) + QStringLiteral(" kN");
   noFastener = !b.hasFastener;
   const QString third = noFastener ? QStringLiteral(" Bracing panel Tie Down fasteners not defined")

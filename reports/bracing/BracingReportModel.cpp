@@ -108,6 +108,7 @@ BracingWallView WallView(VeskBracingModelClass& model, VeskBracingWallDataClass&
     p.length = b->length();
     p.height = b->height();
     p.bracingCapacity = b->bracingCapacity();
+    p.fullHeight = b->fullHeight();
     p.loadedForce = b->loadedForce();
     p.tieDownForce = b->tieDownForce();
     p.hasFastener = b->fastener() != nullptr;

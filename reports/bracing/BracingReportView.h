@@ -64,6 +64,7 @@ struct BracingWallBracingView {
   QString name;                                              // the brace type
   int positionX = 0, positionY = 0, length = 0, height = 0;  // mm
   double bracingCapacity = 0;                                // kN/m
+  bool fullHeight = true;                                    // else rated nothing
   double loadedForce = 0;                                    // kN
   double tieDownForce = 0;                                   // kN
   bool hasFastener = false;

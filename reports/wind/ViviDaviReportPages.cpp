@@ -25,6 +25,7 @@
 #include "ViviDaviMember.h"
 #include "ViviDaviModel.h"
 #include "ViviDaviRoofData.h"
+#include "ViviDaviSiteMultipliers.h"
 #include "ViviDaviSystemData.h"
 #include "ViviDaviTerrainData.h"
 
@@ -128,8 +129,11 @@ class WindReport {
   void RoofSideLines(TReportCursor& rc);
   int ResultsBlock(TVeskCanvas& c, int direction, int top, bool measuring);
   int Calculated(TReportCursor& rc, const ViviDaviCalculationDataClass& data, int direction);
-  int PressureTable(TVeskCanvas& c, int left, int top, const ViviDaviCalculationDataClass& data, int direction);
-  std::vector<TableRow> TableRows(const ViviDaviCalculationDataClass& data, int direction) const;
+  int PressureTables(TReportCursor& rc, const ViviDaviCalculationDataClass& data, int direction);
+  int PressureTable(TVeskCanvas& c, int left, int top, const ViviDaviCalculationDataClass& data, int direction,
+                    WindPressureUse use, bool locals);
+  std::vector<TableRow> TableRows(const ViviDaviCalculationDataClass& data, int direction, WindPressureUse use,
+                                  bool locals) const;
   int CanopyAndFreeWall(int top);
   void NewPage(int& top);
 };
@@ -361,9 +365,10 @@ void WindReport::RoofSideLines(TReportCursor& rc) {
   if (r.roofDType() == rt_Hip) pitchLine(wt_D, 1);
 }
 
-std::vector<TableRow> WindReport::TableRows(const ViviDaviCalculationDataClass& data, int direction) const {
+std::vector<TableRow> WindReport::TableRows(const ViviDaviCalculationDataClass& data, int direction,
+                                            WindPressureUse use, bool locals) const {
   const ViviDaviSystemDataClass* wind = st.windSystemData();
-  const bool showLocal = !wind || wind->windData.ShowLocalAreaPressure;
+  const bool showLocal = locals && (!wind || wind->windData.ShowLocalAreaPressure);
   const bool service = m.ARIServiceability() > 0, strength = m.ARIStrength() > 0;
   const bool monoslope = FreeRoof() && m.freeRoofData()->roofType() == frt_Monoslope;
   const int n = data.numberOfCalculationRecords();
@@ -420,10 +425,10 @@ std::vector<TableRow> WindReport::TableRows(const ViviDaviCalculationDataClass& 
     row.cells[1] = D(2, r.GetCoefficient(set));
     row.cells[2] = r.extentTo() < 0 ? ViviDaviCalculationDataClass::DS(r.extentTo(), false)
                                     : D(2, r.extentFrom()) + QStringLiteral(" - ") + D(2, r.extentTo());
-    if (service) row.cells[3] = D(2, r.GetPressure(wft_LSServiceability, set));
+    if (service) row.cells[3] = D(2, r.GetPressure(wft_LSServiceability, set, use));
     if (strength) {
-      row.cells[4] = D(2, r.GetPressure(wft_WorkingStress, set));
-      row.cells[5] = D(2, r.GetPressure(wft_LSStrength, set));
+      row.cells[4] = D(2, r.GetPressure(wft_WorkingStress, set, use));
+      row.cells[5] = D(2, r.GetPressure(wft_LSStrength, set, use));
     }
     row.alt = altGroup || marked;
     return row;
@@ -463,9 +468,27 @@ std::vector<TableRow> WindReport::TableRows(const ViviDaviCalculationDataClass& 
   return rows;
 }
 
+// One table where the structure and cladding share their pressures; in
+// regions B, C and D (Cl 3.3.2) the structure's at its Md and the
+// cladding's at Md 1.0, each headed by its use; local zones serve cladding
+// only.
+int WindReport::PressureTables(TReportCursor& rc, const ViviDaviCalculationDataClass& data, int direction) {
+  TVeskCanvas& c = rc.canvas;
+  if (!CladdingTakesOwnSpeed(m.regionType()))
+    return PressureTable(c, rc.rect.Left, rc.rect.Top, data, direction, WindPressureUse::Structure, true);
+  Styled(rc, QStringLiteral("Structure: frames and major members, MÈdÈ = ") + D(2, data.GetMd(1)), kStyleBold, 0);
+  int top = PressureTable(c, rc.rect.Left, rc.rect.Top, data, direction, WindPressureUse::Structure, false);
+  rc.rect.Top = rc.rect.Bottom = top;
+  Styled(rc,
+         QStringLiteral("Cladding: cladding, purlins and girts, MÈdÈ = ") +
+             D(2, CladdingDirectionMultiplier(m.regionType(), wot_Any)),
+         kStyleBold, 0);
+  return PressureTable(c, rc.rect.Left, rc.rect.Top, data, direction, WindPressureUse::Cladding, true);
+}
+
 int WindReport::PressureTable(TVeskCanvas& c, int left, int top, const ViviDaviCalculationDataClass& data,
-                              int direction) {
-  std::vector<TableRow> rows = TableRows(data, direction);
+                              int direction, WindPressureUse use, bool locals) {
+  std::vector<TableRow> rows = TableRows(data, direction, use, locals);
   TableRow heading;
   heading.cells[1] = QStringLiteral(" Cp");
   heading.cells[2] = QStringLiteral("Extent");
@@ -552,7 +575,15 @@ int WindReport::Calculated(TReportCursor& rc, const ViviDaviCalculationDataClass
     DrawReportLine(rc, QStringLiteral("VÈrÈ È") + a + QStringLiteral("È (m/s) = ") + D(0, vr), eq);
     DrawReportLine(rc, QStringLiteral("VÈsiteÈ È") + a + QStringLiteral("È (m/s) = ") + D(1, vs), eq);
   };
-  if (m.ARIStrength() > 0) speeds(m.ARIStrength(), data.vrstrength(), data.Vsit_strength());
+  if (m.ARIStrength() > 0) {
+    speeds(m.ARIStrength(), data.vrstrength(), data.Vsit_strength());
+    // Cl 2.3: the ultimate design speed is not less than 30 m/s.
+    if (data.Vsit_strength() < kMinimumUltimateSpeed) {
+      DrawReportLine(rc, QStringLiteral("VÈdesÈ È") + ari + QStringLiteral("È (m/s) = ") + D(1, kMinimumUltimateSpeed),
+                     eq);
+      DrawReportLine(rc, QStringLiteral("Cl 2.3: VÈdesÈ not under 30 m/s"));
+    }
+  }
   if (m.ARIServiceability() > 0) speeds(m.ARIServiceability(), data.vrServiceability(), data.Vsit_serviceability());
   DrawReportLine(rc, QStringLiteral("MÈzÈ ÈcatÈ @ ") + zHeight + QStringLiteral(" m = ") + D(2, data.GetMzcat_(1)), eq);
   if (m.terraindData()->wallOrientationDefined()) {
@@ -574,7 +605,7 @@ int WindReport::Calculated(TReportCursor& rc, const ViviDaviCalculationDataClass
   }
   if (FreeRoof()) {
     // q = (Mz,cat Md Mt Ms x Vr)^2 x 0.6 / 1000 kPa on both faces of the roof.
-    const double v = data.velocityReductionFactor() * data.vrstrength();
+    const double v = UltimateDesignSpeed(data.velocityReductionFactor() * data.vrstrength());
     const double q = v * v * 0.6 / 1000;
     const double cf = FreeRoofFrictionCoefficient(*m.freeRoofData(), direction);
     const double drag = m.freeRoofData()->RoofSurfaceArea() * cf * q * 2;
@@ -628,7 +659,7 @@ int WindReport::ResultsBlock(TVeskCanvas& c, int direction, int top, bool measur
     DrawReportLine(right, QStringLiteral("No results found"));
     rightBottom = right.rect.Top;
   } else {
-    rightBottom = PressureTable(c, right.rect.Left, right.rect.Top, *data, direction);
+    rightBottom = PressureTables(right, *data, direction);
   }
   return std::max({leftBottom, rightBottom, picture.Bottom}) - (measuring ? top : 0);
 }
@@ -692,9 +723,10 @@ int WindReport::CanopyAndFreeWall(int top) {
       const QString cols[3][3] = {
           {QStringLiteral("Vs"), D(0, data->Vsit_serviceability()),
            Rounded(st, VeskRoundingRule::Pressure, r.GetPressure(wft_LSServiceability, 1))},
-          {QStringLiteral("Vp"), D(0, data->Vsit_strength() / std::sqrt(1.5)),
+          {QStringLiteral("Vp"),
+           D(0, DesignSpeed(m.regionType(), *data, wft_WorkingStress, WindPressureUse::Structure)),
            Rounded(st, VeskRoundingRule::Pressure, r.GetPressure(wft_WorkingStress, 1))},
-          {QStringLiteral("Vu"), D(0, data->Vsit_strength()),
+          {QStringLiteral("Vu"), D(0, DesignSpeed(m.regionType(), *data, wft_LSStrength, WindPressureUse::Structure)),
            Rounded(st, VeskRoundingRule::Pressure, r.GetPressure(wft_LSStrength, 1))}};
       int labelWidth = 0;
       for (const QString& l : labels) labelWidth = std::max(labelWidth, Width(canvas, l));
@@ -716,7 +748,7 @@ int WindReport::CanopyAndFreeWall(int top) {
   } else {
     DrawBlankReportLine(right);
     if (data && data->numberOfCalculationRecords() > 0)
-      bottom = PressureTable(canvas, right.rect.Left, right.rect.Top, *data, 2);
+      bottom = PressureTables(right, *data, 2);
     else {
       DrawReportLine(right, QStringLiteral("No results found"));
       bottom = right.rect.Top;

@@ -342,18 +342,21 @@ void CalculateEnclosedBuilding(ViviDaviMemberClass& member, bool showMessages) {
         else if (openWall == w) P = set.Cpe_ww();
         else if (openWall == dir.lee) P = set.Cpe_lw();
         else P = c1;
+        const bool windward = !onRoof && openWall == w;
         switch (member.areaRatioType()) {
           case art_0_5: ci1 = -0.3; break;
           case art_1:
-            if (!onRoof && openWall == w) ci1 = -0.1, ci2 = 0.2;
+            if (windward) ci1 = -0.1, ci2 = 0.2;
             else if (onRoof) ci1 = -0.3, ci2 = 0.15 * P;
             else ci1 = -0.3;
             break;
-          // A ratio of 1.5 lies between a pair and a single value: it takes
-          // the ratio-2 value, the larger.
+          // Table 5.1(B) reduces Cp,e only for an opening on the windward
+          // wall; on a leeward or side wall or the roof Cp,i = Cp,e. A ratio
+          // of 1.5 lies between a pair and a single value: it takes the
+          // ratio-2 value, the larger.
           case art_1_5:
-          case art_2: ci1 = 0.7 * P; break;
-          case art_3: ci1 = 0.85 * P; break;
+          case art_2: ci1 = windward ? 0.7 * P : P; break;
+          case art_3: ci1 = windward ? 0.85 * P : P; break;
           case art_6: ci1 = P; break;
         }
         break;

@@ -83,10 +83,13 @@ double DirectionMultiplier(RegionTypeSet region, WallOrientationTypeSet directio
   return kMd[RegionRow(region)][Column(direction)];
 }
 
-double CladdingDirectionMultiplier(RegionTypeSet region, WallOrientationTypeSet direction) {
+bool CladdingTakesOwnSpeed(RegionTypeSet region) {
   const WindRegionGroup g = RegionGroupOf(region);
-  if (g == WindRegionGroup::B || g == WindRegionGroup::C || g == WindRegionGroup::D) return 1.0;
-  return DirectionMultiplier(region, direction);
+  return g == WindRegionGroup::B || g == WindRegionGroup::C || g == WindRegionGroup::D;
+}
+
+double CladdingDirectionMultiplier(RegionTypeSet region, WallOrientationTypeSet direction) {
+  return CladdingTakesOwnSpeed(region) ? 1.0 : DirectionMultiplier(region, direction);
 }
 
 double RegionFactor(RegionTypeSet region) {
@@ -240,27 +243,51 @@ double GoverningMd(const ViviDaviCalculationDataClass& set) {
   return best;
 }
 
+// Cladding and its supports take Md = 1.0 in regions B, C and D (Cl 3.3.2)
+// where the structure takes 0.95: their site speed is scaled by 1.0 / Md.
+double CladdingSpeedScale(RegionTypeSet region, const ViviDaviCalculationDataClass& set) {
+  if (!CladdingTakesOwnSpeed(region)) return 1.0;
+  const double md = GoverningMd(set);
+  return md > 0 ? CladdingDirectionMultiplier(region, wot_Any) / md : 1.0;
+}
+
 }  // namespace
 
+double UltimateDesignSpeed(double siteSpeed) {
+  // A speed not worked out (a failed height) is not made a design speed.
+  if (!std::isfinite(siteSpeed) || siteSpeed <= 0) return 0;
+  return std::max(kMinimumUltimateSpeed, siteSpeed);
+}
+
+double DesignSpeed(RegionTypeSet region, const ViviDaviCalculationDataClass& set, WindForceTypeSet kind,
+                   WindPressureUse use) {
+  const double s = use == WindPressureUse::Cladding ? CladdingSpeedScale(region, set) : 1.0;
+  switch (kind) {
+    case wft_LSServiceability: return set.Vsit_serviceability() * s;
+    // Permissible stress: the ultimate speed over sqrt(1.5).
+    case wft_WorkingStress: return UltimateDesignSpeed(set.Vsit_strength() * s) / std::sqrt(1.5);
+    default: return UltimateDesignSpeed(set.Vsit_strength() * s);
+  }
+}
+
 void CalculateDesignPressures(const ViviDaviMemberClass& member, ViviDaviCalculationDataClass& set) {
-  // Cladding and local zones take Md = 1.0 in regions B, C and D (Cl 3.3.2)
-  // where the structure takes 0.95: their speed is scaled by 1.0 / Md.
-  const double md = GoverningMd(set);
-  const double cladMd = CladdingDirectionMultiplier(member.regionType(), wot_Any);
-  const WindRegionGroup g = RegionGroupOf(member.regionType());
-  const bool cladOwn = g == WindRegionGroup::B || g == WindRegionGroup::C || g == WindRegionGroup::D;
-  const double cladScale = cladOwn && md > 0 ? cladMd / md : 1.0;
+  const RegionTypeSet region = member.regionType();
+  double v[3][2] = {};
+  for (WindForceTypeSet f : {wft_LSStrength, wft_WorkingStress, wft_LSServiceability}) {
+    v[f][0] = DesignSpeed(region, set, f, WindPressureUse::Structure);
+    v[f][1] = DesignSpeed(region, set, f, WindPressureUse::Cladding);
+  }
   for (int i = 1; i <= set.numberOfCalculationRecords(); ++i) {
     ViviDaviCalculationRecordClass* r = set.GetCalculationRecord(i);
-    const double s = r->location() == blt_LocalWallPressure ? cladScale : 1.0;
-    const double vu = set.Vsit_strength() * s;
-    const double vs = set.Vsit_serviceability() * s;
+    // A local pressure factor applies to cladding only (Cl 5.4.4).
+    const int structure = r->location() == blt_LocalWallPressure ? 1 : 0;
     for (int k = 1; k <= 2; ++k) {
       const double t = r->GetCoefficient(k) * 0.5 * set.Qair() / 1000;
-      r->SetPressure(wft_LSStrength, k, vu * vu * t);
-      // Permissible stress: the ultimate speed over sqrt(1.5).
-      r->SetPressure(wft_WorkingStress, k, vu * vu / 1.5 * t);
-      r->SetPressure(wft_LSServiceability, k, vs * vs * t);
+      for (WindForceTypeSet f : {wft_LSStrength, wft_WorkingStress, wft_LSServiceability}) {
+        const double vs = v[f][structure], vc = v[f][1];
+        r->SetPressure(f, k, WindPressureUse::Structure, vs * vs * t);
+        r->SetPressure(f, k, WindPressureUse::Cladding, vc * vc * t);
+      }
     }
     r->setNumber(i);
   }

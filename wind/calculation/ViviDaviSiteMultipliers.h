@@ -5,6 +5,7 @@
 // topography Mt taken from the site data, and the design pressures
 // p = 0.5 rho V^2 Cfig Cdyn (Cl 2.4, Cdyn = 1) of every record of a set.
 #include "ViviDaviCalculationData.h"
+#include "ViviDaviCalculationRecord.h"
 #include "ViviDaviConstants.h"
 
 class ViviDaviMemberClass;
@@ -30,5 +31,18 @@ WallOrientationTypeSet RotateDirectionQuarter(WallOrientationTypeSet direction);
 // set. A height failure records code 66 (its message reaches the user only
 // with showMessages) and leaves the speeds at 0.
 void CalculateSiteMultipliers(const ViviDaviMemberClass& member, ViviDaviCalculationDataClass& set, bool showMessages);
-// The pressures of every record of the set (kPa) and their numbers.
+// Whether cladding has a speed of its own (regions B, C and D, Cl 3.3.2).
+bool CladdingTakesOwnSpeed(RegionTypeSet region);
+// The ultimate design speed is not less than 30 m/s (Cl 2.3); a site
+// speed not worked out (0, not finite) gives 0.
+constexpr double kMinimumUltimateSpeed = 30;
+double UltimateDesignSpeed(double siteSpeed);
+// The speed (m/s) the pressures of a kind and use are worked from: the
+// set's site speed, for cladding scaled to Md 1.0 where the region asks,
+// the ultimate at least 30 m/s and the permissible-stress speed the
+// ultimate over sqrt(1.5).
+double DesignSpeed(RegionTypeSet region, const ViviDaviCalculationDataClass& set, WindForceTypeSet kind,
+                   WindPressureUse use);
+// The pressures of every record of the set (kPa), for the structure and
+// for cladding, and their numbers.
 void CalculateDesignPressures(const ViviDaviMemberClass& member, ViviDaviCalculationDataClass& set);

@@ -53,10 +53,10 @@ QString Kpa(double p) { return FormatFloatDecimals(2, 2, p, 0); }
 
 }  // namespace
 
-bool ViviDaviMemberClass::CalculateWindLoads(BuildingAreaType area, WindForceTypeSet force, SurfacePressuresTypeSet kind,
-                                             int distance, const bool (&directions)[4], bool incAlt, bool incInt,
-                                             VeskSystemDataClass* settings, LiveLoadListClass& list,
-                                             VeskObjectClass* owner) {
+bool ViviDaviMemberClass::CalculateWindLoads(BuildingAreaType area, WindForceTypeSet force, WindPressureUse use,
+                                             SurfacePressuresTypeSet kind, int distance, const bool (&directions)[4],
+                                             bool incAlt, bool incInt, VeskSystemDataClass* settings,
+                                             LiveLoadListClass& list, VeskObjectClass* owner) {
   Calculate(true, true, false, settings, nullptr);
   // A failed calculation hands over nothing and leaves the list as it was;
   // so does one whose pressures were not worked out (a pole), rather than
@@ -83,7 +83,9 @@ bool ViviDaviMemberClass::CalculateWindLoads(BuildingAreaType area, WindForceTyp
       x.to = (dir == 1 || dir == 3) == alongWidth ? W : L;
     }
     x.area = dir - 1;
-    for (int f = 0; f < 3; ++f) x.pressure[f] = rec.GetPressure(static_cast<WindForceTypeSet>(f), k);
+    // Local pressure factors serve cladding only.
+    const WindPressureUse u = kind == spt_Local ? WindPressureUse::Cladding : use;
+    for (int f = 0; f < 3; ++f) x.pressure[f] = rec.GetPressure(static_cast<WindForceTypeSet>(f), k, u);
     r0.push_back(x);
   };
   for (int i = 1; i <= 4; ++i) {

@@ -13,6 +13,7 @@
 #include "VeskObjectLink.h"
 #include "ViviDaviBay.h"
 #include "ViviDaviCalculationData.h"
+#include "ViviDaviCalculationRecord.h"
 #include "ViviDaviConstants.h"
 #include "ViviDaviResultRecord.h"
 #include "ViviDaviSelectRec.h"
@@ -178,10 +179,13 @@ class ViviDaviMemberClass : public VeskMemberClass {
   void CalculateSideRackingForce(ViviDaviBayClass* bay, const ViviDaviSelectRec& select);
   // Recalculates and appends the wind pressures on one surface as live
   // loads of owner to list (distributed and local loads replace its
-  // content). A failed calculation changes nothing and returns false.
-  bool CalculateWindLoads(BuildingAreaType area, WindForceTypeSet force, SurfacePressuresTypeSet kind, int distance,
-                          const bool (&directions)[4], bool includeAlternatives, bool includeInternals,
-                          VeskSystemDataClass* settings, LiveLoadListClass& list, VeskObjectClass* owner);
+  // content), the pressures for the use the load member designs (local
+  // zones always cladding). A failed calculation changes nothing and
+  // returns false.
+  bool CalculateWindLoads(BuildingAreaType area, WindForceTypeSet force, WindPressureUse use,
+                          SurfacePressuresTypeSet kind, int distance, const bool (&directions)[4],
+                          bool includeAlternatives, bool includeInternals, VeskSystemDataClass* settings,
+                          LiveLoadListClass& list, VeskObjectClass* owner);
 
   // ---- bay load diagrams ----
   // Copies of the records of the selected direction and surface, net of

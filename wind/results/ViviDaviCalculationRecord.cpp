@@ -27,6 +27,18 @@ void ViviDaviCalculationRecordClass::SetPressure(WindForceTypeSet kind, int i, d
   if (IsKind(kind) && IsCoefficient(i)) recordData.Pressure[kind][i - 1] = value;
 }
 
+double ViviDaviCalculationRecordClass::GetPressure(WindForceTypeSet kind, int i, WindPressureUse use) const {
+  using namespace wind_calculation_record;
+  if (!IsKind(kind) || !IsCoefficient(i)) return 0;
+  return use == WindPressureUse::Cladding ? recordData.CladdingPressure[kind][i - 1] : recordData.Pressure[kind][i - 1];
+}
+
+void ViviDaviCalculationRecordClass::SetPressure(WindForceTypeSet kind, int i, WindPressureUse use, double value) {
+  using namespace wind_calculation_record;
+  if (!IsKind(kind) || !IsCoefficient(i)) return;
+  (use == WindPressureUse::Cladding ? recordData.CladdingPressure : recordData.Pressure)[kind][i - 1] = value;
+}
+
 void ViviDaviCalculationRecordClass::PastePropertiesTo(VeskObjectClass* target, bool copyName) {
   VeskObjectClass::PastePropertiesTo(target, copyName);
   auto* t = dynamic_cast<ViviDaviCalculationRecordClass*>(target);

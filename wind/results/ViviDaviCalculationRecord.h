@@ -4,6 +4,13 @@
 // kind for each coefficient (kPa). Extents in metres from the windward edge;
 // a negative ExtentTo is the whole surface. For a local pressure zone the
 // extents hold its area limit (m^2) and its distance limit (m).
+//
+// Each zone has two sets of pressures (Cl 3.3.2): the structure's, for the
+// frame and major structural elements, and the cladding's, for cladding
+// and its immediately supporting members (purlins, girts). They differ in
+// regions B, C and D, where Md is 0.95 for the structure and 1.0 for
+// cladding. A local pressure zone serves cladding only: both sets hold the
+// cladding pressure.
 #include "VeskFixedText.h"
 #include "VeskObject.h"
 #include "ViviDaviConstants.h"
@@ -17,9 +24,13 @@ struct ViviDaviCalculationRecordSaveDataType {
   double ExtentFrom = 0;
   double ExtentTo = 0;
   double WindAngle = 0;
-  double Pressure[3][2] = {};  // [WindForceTypeSet][coefficient]
+  double Pressure[3][2] = {};  // [WindForceTypeSet][coefficient], the structure's
   VeskFixedText<4> AreaLabel{};
+  double CladdingPressure[3][2] = {};  // the same for cladding and its supports
 };
+
+// What a pressure is used to design.
+enum class WindPressureUse { Structure, Cladding };
 
 class ViviDaviCalculationRecordClass : public VeskObjectClass {
   VESK_CLASS(ViviDaviCalculationRecordClass)
@@ -29,8 +40,11 @@ class ViviDaviCalculationRecordClass : public VeskObjectClass {
   // i is 1 or 2; any other i reads 0 and writes nothing.
   double GetCoefficient(int i) const;
   void SetCoefficient(int i, double value);
+  // The structure's pressure.
   double GetPressure(WindForceTypeSet kind, int i) const;
   void SetPressure(WindForceTypeSet kind, int i, double value);
+  double GetPressure(WindForceTypeSet kind, int i, WindPressureUse use) const;
+  void SetPressure(WindForceTypeSet kind, int i, WindPressureUse use, double value);
 
   BuildingLocationTypeSet location() const { return recordData.Location; }
   void setLocation(BuildingLocationTypeSet value) { recordData.Location = value; }

@@ -40,6 +40,10 @@ QString FourNodes() {
 
 using namespace bracing_model_file_test;
 
+namespace {
+QString OldFloor(const char* element, int depth);
+}  // namespace
+
 class BracingModelFile : public BracingFolderTest {
  protected:
   QString File(const QString& extension) const { return Folder() + QStringLiteral("Job") + extension; }
@@ -50,6 +54,16 @@ class BracingModelFile : public BracingFolderTest {
     auto model = LoadBracingModel(nullptr, QString(), Folder(), nullptr, nullptr, QStringLiteral("Job"));
     model->FixUpAfterLoading(QString(), nullptr, false, nullptr);
     return model;
+  }
+  // What a file that cannot be read raises; empty when it reads.
+  QString LoadRefusal() {
+    ResetFileMessagesShownForTests();
+    try {
+      Load();
+    } catch (const EReadError& e) {
+      return e.message();
+    }
+    return QString();
   }
 };
 
@@ -185,6 +199,11 @@ TEST_F(BracingModelFile, AFileThatCannotBeReadStopsTheJobAndStaysAsItWas) {
       {"wall naming node 99 of 4",
        QString(good).replace(QStringLiteral("JNodeIndex=\"2\""), QStringLiteral("JNodeIndex=\"99\"")),
        "names node 99 of 4"},
+      {"old floor's wall naming point 7 of 3",
+       ModelText(3022, QString(),
+                 OldFloor("VeskBracingFloorDataClass", 200)
+                     .replace(QStringLiteral("JWallPointNumber=\"3\""), QStringLiteral("JWallPointNumber=\"7\""))),
+       "Wall 2 of floor \"Old\" names wall point 7 of 3"},
   };
   for (const Case& c : cases) {
     VeskHeadlessMessages().clear();
@@ -299,6 +318,52 @@ TEST_F(BracingModelFile, OldFloorsConvertOnceIntoFloorsStandingOnTheWallsBelow) 
   auto current = Load();
   ASSERT_EQ(current->numberOfFloorData(), 1);
   EXPECT_EQ(current->GetFloorData(1)->name(), QStringLiteral("G"));
+}
+
+// A framing span between nodes 3e9 mm apart cannot be held in whole
+// millimetres of 32 bits: the file is refused naming the span, before any
+// fix-up converts its length.
+TEST_F(BracingModelFile, AFramingSpanLongerThanThePlanCanHoldIsRefusedByName) {
+  const QByteArray repro = ReadFileBytes(QStringLiteral(ZURI_TEST_DATA_DIR "/bracing-framing-span-3e9mm.3BRC"));
+  ASSERT_FALSE(repro.isEmpty());
+  WriteFileBytes(File(QStringLiteral(".3BRC")), repro);
+  const QString raised = LoadRefusal();
+  EXPECT_TRUE(raised.contains(QStringLiteral("Framing span \"s\" is 3000000000 mm long"))) << raised.toStdString();
+  ASSERT_EQ(RecordedMessages().size(), 1);
+  EXPECT_TRUE(RecordedMessages().first().contains(QStringLiteral("Job.3BRC")));
+  EXPECT_EQ(ReadFileBytes(File(QStringLiteral(".3BRC"))), repro);
+  // 2e9 mm, within 2^31 - 1, is held.
+  WriteFileBytes(File(QStringLiteral(".3BRC")), QByteArray(repro).replace("X=\"3e9\"", "X=\"2000000000\""));
+  auto model = Load();
+  ASSERT_EQ(model->numberOfDraftSpans(), 1);
+}
+
+// An old ini floor whose wall ends on a point with a coordinate that is no
+// whole number is named; the wall is neither dropped nor put at 0.
+TEST_F(BracingModelFile, AnIniWallOnAPointThatIsNoWholeNumberIsNamed) {
+  const QByteArray tdn =
+      "[FLD0TieDownModelClass]\r\nVersionNumber=100\r\nNumberOfFloorData=1\r\n"
+      "[FLD0_FD1FloorDataClass]\r\nWallHeight=2700\r\nnumberOfWallData=1\r\nnumberOfWallPoints=2\r\n"
+      "[FDFLD0_FD11WallPointClass]\r\nX=0\r\nZ=0\r\n"
+      "[FDFLD0_FD12WallPointClass]\r\nX=5000.5\r\nZ=0\r\n"
+      "[FDFLD0_FD11WallDataClass]\r\nIWallPointNumber=1\r\nJWallPointNumber=2\r\n";
+  WriteFileBytes(File(QStringLiteral(".TDN")), tdn);
+  QString raised = LoadRefusal();
+  EXPECT_TRUE(raised.contains(QStringLiteral("Wall 1 of floor")) &&
+              raised.contains(QStringLiteral("ends on wall point 2, whose X \"5000.5\" is not a whole number")))
+      << raised.toStdString();
+  ASSERT_EQ(RecordedMessages().size(), 1);
+  EXPECT_TRUE(RecordedMessages().first().contains(QStringLiteral("Job.TDN")))
+      << RecordedMessages().first().toStdString();
+  EXPECT_EQ(ReadFileBytes(File(QStringLiteral(".TDN"))), tdn);
+  // A wall naming a point the floor lacks, likewise.
+  WriteFileBytes(File(QStringLiteral(".TDN")),
+                 QByteArray(tdn).replace("X=5000.5", "X=5000").replace("JWallPointNumber=2", "JWallPointNumber=5"));
+  raised = LoadRefusal();
+  EXPECT_TRUE(raised.contains(QStringLiteral("names wall point 5 of 2"))) << raised.toStdString();
+  // Whole numbers, written as such or not, read.
+  WriteFileBytes(File(QStringLiteral(".TDN")), QByteArray(tdn).replace("X=5000.5", "X=5000.0"));
+  EXPECT_EQ(Load()->GetWallData(1)->wallLength(), 5000);
 }
 
 TEST_F(BracingModelFile, AnIniJobOfOneFloorAndTwoWallsConvertsWithItsWalls) {

@@ -2,10 +2,11 @@
 // A bracing model with one floor "Ground" on a 6000 x 4000 plan: four walls
 // drawn from their west or south ends, a 2400 sheet panel (1.5 kN/m) on the
 // west and east walls, a 1200 diagonal panel (0.8 kN/m) on the south and
-// north walls, all full height in 2400 walls and tied down with a J4
-// fastener of 3.5 kN.
+// north walls, all full height in 2400 walls, 100 mm in from the walls'
+// J ends, and tied down with a J4 fastener of 3.5 kN.
 #include <memory>
 
+#include "BracingPlanEditFixture.h"
 #include "BracingWallFixture.h"
 #include "VeskBracingFastener.h"
 #include "VeskBracingFloorData.h"
@@ -38,11 +39,16 @@ class FloorFixture {
 
     floor = model.CreateAndAddFloorData();
     floor->setName(QStringLiteral("Ground"));
-    // Plan (x, y) is (X, -Z).
-    west = AddModelWall(model, 0, 0, 0, -4000);
-    east = AddModelWall(model, 6000, 0, 6000, -4000);
-    south = AddModelWall(model, 0, 0, 6000, 0);
-    north = AddModelWall(model, 0, -4000, 6000, -4000);
+    // Plan (x, y) is (X, -Z). Drawn with the plan's own operation, as the
+    // bracing window draws them: the racking sees them trimmed at the
+    // corners where they meet.
+    const auto drawn = [this](float ix, float iz, float jx, float jz) {
+      return model.CreateAndAddWallData(DrawnLine({ix, 0, iz}, {jx, 0, jz}), nullptr);
+    };
+    west = drawn(0, 0, 0, -4000);
+    east = drawn(6000, 0, 6000, -4000);
+    south = drawn(0, 0, 6000, 0);
+    north = drawn(0, -4000, 6000, -4000);
     for (VeskBracingWallDataClass* wall : {west, east}) panels.push_back(Panel(wall, sheet, 2400));
     for (VeskBracingWallDataClass* wall : {south, north}) panels.push_back(Panel(wall, diagonal, 1200));
   }
@@ -53,7 +59,9 @@ class FloorFixture {
     panel->setCommonVoid(type);
     panel->setLength(length);
     panel->setHeight(2400);
-    panel->setPositionX(0);
+    // Clear of the corners, where the walls are trimmed (30 mm of the
+    // 10/10/10 crossing wall).
+    panel->setPositionX(100);
     panel->setFullHeight(true);
     panel->setFastenerGroup(group);
     panel->setFastener(j4);

@@ -35,6 +35,7 @@ TEST(BracingVoids, APanelRatesItsTypesCapacityOverItsLength) {
   // kN: 1.5 x 2400 / 1000 = 3.60 and 0.8 x 1200 / 1000 = 0.96; 4.56 on the wall.
   VeskBracingWallBracingClass* a = Panel(wall, sheet, 2400, 2400);
   VeskBracingWallBracingClass* b = Panel(wall, brace, 1200, 2400, 2400);
+  for (VeskBracingWallBracingClass* p : {a, b}) p->setFullHeight(true);
   EXPECT_DOUBLE_EQ(sheet->bracingCapacity(), 1.5);
   EXPECT_DOUBLE_EQ(brace->bracingCapacity(), 0.8);
   EXPECT_NEAR(a->rating(), 3.60, 1e-9);
@@ -50,16 +51,16 @@ TEST(BracingVoids, APanelRatesItsTypesCapacityOverItsLength) {
   };
   // Axial: cos 45 x 10 / 2.4 = 2.946 kN/m, x 2.4 = 7.071 kN. A full-height
   // panel spans the 2400 wall whatever its stored 900: still 45 degrees.
-  // Only a panel that is not full height takes its 900: atan(900 / 2400) =
-  // 20.56 degrees, cos = 2400 / 2563.2 = 0.93633, x 10 / 2.4 = 3.9014 kN/m,
-  // x 2.4 = 9.3633 kN.
+  // The library's types are rated fixed to both plates: a panel that is not
+  // full height (a 900 sheet) carries nothing, axial or per metre.
   const Case cases[] = {
-      {"axial 2400 x 2400", axial, true, false, 2400, 2400, 2.9463, 7.0711},
-      {"axial off", axial, false, false, 2400, 2400, 10.0, 24.0},
+      {"axial 2400 x 2400", axial, true, true, 2400, 2400, 2.9463, 7.0711},
+      {"axial off", axial, false, true, 2400, 2400, 10.0, 24.0},
       {"full height, stored 900", axial, true, true, 2400, 900, 2.9463, 7.0711},
-      {"900 high", axial, true, false, 2400, 900, 3.9014, 9.3633},
-      {"no length", axial, true, false, 0, 2400, 0.0, 0.0},
-      {"no type", nullptr, false, false, 2400, 2400, 0.0, 0.0},
+      {"900 high, axial", axial, true, false, 2400, 900, 0.0, 0.0},
+      {"900 high, per metre", axial, false, false, 2400, 900, 0.0, 0.0},
+      {"no length", axial, true, true, 0, 2400, 0.0, 0.0},
+      {"no type", nullptr, false, true, 2400, 2400, 0.0, 0.0},
   };
   VeskBracingWallDataClass* tall = f.AddWall(0, 0, 2400, 0);
   for (const Case& c : cases) {
@@ -71,6 +72,31 @@ TEST(BracingVoids, APanelRatesItsTypesCapacityOverItsLength) {
     EXPECT_TRUE(std::isfinite(p->bracingCapacity())) << c.what;
     tall->RemoveWallBracing(p);
   }
+
+  // AS 1684.2 rates the per-metre types for walls 2700 mm high; a taller
+  // wall takes 2700 / h of it: 3000 -> 0.9 (1.5 x 0.9 = 1.35 kN/m, x 2.4 =
+  // 3.24 kN); 3600 -> 0.75. Lower walls keep the full 1.5; an axial type
+  // is measured along its own diagonal: 10 x cos(atan(3000 / 2400)) / 2.4 =
+  // 10 x 0.6247 / 2.4 = 2.6029 kN/m.
+  struct Tall {
+    std::int32_t height;
+    VeskBracingCommonWallBracingClass* type;
+    double perMetre;
+  };
+  axial->setAxialCapacity(true);
+  for (const Tall& c : {Tall{2400, sheet, 1.5}, Tall{2700, sheet, 1.5}, Tall{3000, sheet, 1.35},
+                        Tall{3600, sheet, 1.125}, Tall{3000, axial, 2.6029}}) {
+    VeskBracingWallDataClass* w = f.AddWall(0, 5000 + c.height, 2400, 5000 + c.height);
+    w->topWallEdge()->setStartHeight(c.height);
+    w->topWallEdge()->setEndHeight(c.height);
+    VeskBracingWallBracingClass* p = Panel(w, c.type, 2400, 900);
+    p->setFullHeight(true);
+    EXPECT_NEAR(p->bracingCapacity(), c.perMetre, 5e-5) << c.height;
+    EXPECT_NEAR(p->rating(), c.perMetre * 2.4, 5e-5) << c.height;
+  }
+  EXPECT_DOUBLE_EQ(BracingHeightMultiplier(3000), 0.9);
+  EXPECT_DOUBLE_EQ(BracingHeightMultiplier(1800), 1.0);
+
   EXPECT_EQ(VeskBracingWallBracingClass(nullptr).fastenerSpacing(), 0);
   EXPECT_EQ(a->fastenerSpacing(), 1200);
 }

@@ -86,14 +86,16 @@ TEST(FloorRacking, TheHandCalculationOfTheFourWallPlan) {
   // Sheets: direct 3.60 x 6.3 / 7.2 = 3.15 kN beats the torsional share
   // 3.60 x 6/6 x 18.9 / 24.16 = 2.82. Diagonals: direct 0.96 x 4.0 / 1.92 =
   // 2.00 beats 0.96 x 4/6 x 18.9 / 24.16 = 0.50.
-  // Tie-down = F h / L: 3.15 x 2400 / 2400 = 3.15, 2.00 x 2400 / 1200 = 4.00.
+  // Tie-down at each end of a panel (AS 1684.2 Section 8): its capacity x
+  // its height, not the share it carries: sheets 1.5 kN/m x 2.4 m = 3.60
+  // kN, diagonals 0.8 x 2.4 = 1.92 kN.
   for (int i = 0; i < 4; ++i) {
     const bool sheet = i < 2;
     VeskBracingWallBracingClass* p = f.panels[i];
     EXPECT_NEAR(p->loadedForce(), sheet ? 3.15 : 2.00, 1e-9) << i;
-    EXPECT_NEAR(p->tieDownForce(), sheet ? 3.15 : 4.00, 1e-9) << i;
-    // The 3.5 kN J4 fastener holds the sheets, not the diagonals.
-    EXPECT_EQ(p->isValidFastener(), sheet) << i;
+    EXPECT_NEAR(p->tieDownForce(), sheet ? 3.60 : 1.92, 1e-9) << i;
+    // The 3.5 kN J4 fastener holds the diagonals, not the sheets (3.5 < 3.60).
+    EXPECT_EQ(p->isValidFastener(), !sheet) << i;
   }
   ExpectFinite(f);
 }

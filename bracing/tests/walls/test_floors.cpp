@@ -5,6 +5,9 @@
 #include <stdexcept>
 
 #include "BracingFloorFixture.h"
+#include "VeskWallDefinition.h"
+#include "WallDataSet.h"
+#include "VoidDataSet.h"
 #include "VeskBracingNode.h"
 #include "VeskPrinterSettings.h"
 #include "VeskProgressWindow.h"
@@ -236,10 +239,58 @@ TEST(Floors, CalculateAllChecksEveryFloorAndReportsWhatFailed) {
 
 TEST(Floors, AWallNamingAMissingDefinitionStopsTheCalculation) {
   FloorFixture f;
+  EXPECT_FALSE(f.model.hasMissingData());
   f.west->wallData.WallDefinitionName.Assign(QStringLiteral("Gone"));
   EXPECT_FALSE(f.model.CheckValidToDraw());
+  VeskHeadlessMessages().clear();
   EXPECT_FALSE(f.model.CalculateAllMembers(true, true, true, nullptr, nullptr));
   EXPECT_FALSE(f.floor->calculated());
+  // Not without a word: the message names the wall and what it lacks.
+  const QStringList shown = RecordedMessages();
+  ASSERT_EQ(shown.size(), 1);
+  EXPECT_TRUE(shown.first().contains(QStringLiteral("library data is missing")));
+  EXPECT_TRUE(shown.first().contains(QStringLiteral("Wall \"%1\": wall definition \"Gone\"").arg(f.west->name())))
+      << shown.first().toStdString();
+}
+
+// What the plan refers to that the library lacks, as the missing-data
+// count of the windows (through the job's module model) and the mapping
+// forms read it; mapped onto a library item, nothing is missing.
+TEST(Floors, TheModelAnswersWhatLibraryDataItsWallsLack) {
+  FloorFixture f;
+  f.west->wallData.WallDefinitionName.Assign(QStringLiteral("Gone"));
+  f.west->FixUpWallDefinition();
+  f.panels[2]->voidData.CommonVoidName.Assign(QStringLiteral("Old brace"));
+  f.panels[2]->voidData.FastenerGroupName.Assign(QStringLiteral("Nails"));
+  f.panels[2]->FixUp();
+  const VeskCommonBaseModelClass& base = f.model;
+  EXPECT_TRUE(base.hasMissingData());
+  EXPECT_TRUE(f.model.hasMissingWallDefinition());
+  EXPECT_TRUE(f.model.hasMissingWallBracingData());
+  EXPECT_TRUE(f.model.hasMissingWallBracingFastenerData());
+  EXPECT_FALSE(f.model.hasMissingWallOpeningData());
+  EXPECT_FALSE(f.model.hasMissingWallOpeningFastenerData());
+  EXPECT_FALSE(f.model.hasMissingWallFastenerData());
+  const QStringList lines = f.model.MissingDataDescriptions();
+  ASSERT_EQ(lines.size(), 3) << lines.join(QLatin1Char('\n')).toStdString();
+  EXPECT_TRUE(lines[0].contains(QStringLiteral("wall definition \"Gone\" is not in the bracing library")));
+  EXPECT_TRUE(lines[1].contains(QStringLiteral("bracing type \"Old brace\"")));
+  EXPECT_TRUE(lines[2].contains(QStringLiteral("of group \"Nails\"")));
+
+  VeskBracingWallDefinitionClass* timber = f.model.bracingLibrary()->CreateAndAddWallDefinition();
+  timber->setName(QStringLiteral("Timber frame"));
+  WallDataSetClass current(nullptr), missing(nullptr), mapped(nullptr);
+  missing.setWallDefinitionName(QStringLiteral("Gone"));
+  mapped.setWallDefinitionName(QStringLiteral("Timber frame"));
+  f.model.UpdateMissingWallData(current, missing, wds_Definition, mapped);
+  EXPECT_FALSE(f.model.hasMissingWallDefinition());
+  EXPECT_EQ(f.west->wallDefinition(), timber);
+  VoidDataSetClass vCurrent(nullptr), vMissing(nullptr), vMapped(nullptr);
+  vMissing.setCommonVoidName(QStringLiteral("Old brace"));
+  vMapped.setCommonVoidName(QStringLiteral("Diagonal"));
+  f.model.UpdateMissingVoidData(vCurrent, vMissing, true, vds_CommonVoid, vMapped);
+  EXPECT_FALSE(f.model.hasMissingWallBracingData());
+  EXPECT_TRUE(f.model.hasMissingData());  // the fastener group still
 }
 
 TEST(Floors, AFloorPrintsOnItsPrintersPaperOrA4AndNamesAPrinterNotFound) {

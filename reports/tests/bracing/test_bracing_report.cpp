@@ -38,20 +38,20 @@ BracingFloorView Floor(const QString& name) {
 
 TEST(BracingForces, TheCapacityIsTheAppliedForceLessTheShortfall) {
   // Capacity = applied - (required less capacity): 12.2 - (-3.4) = 15.6,
-  // printed whole as 16, OK; 12.2 - 2.6 = 9.6 -> 10, FAILED.
+  // printed to two decimals, OK; 12.2 - 2.6 = 9.6, FAILED.
   BracingFloorView f = Floor(QStringLiteral("Ground floor"));
   QList<BracingForceLine> lines = BracingForcesLines(f);
   ASSERT_EQ(lines.size(), 5);
   EXPECT_EQ(lines[0].text, QStringLiteral("APPLIED/RESISTING FORCES"));
-  EXPECT_EQ(lines[1].text, QStringLiteral("Applied racking force N/S = 12 kN"));
-  EXPECT_EQ(lines[2].text, QStringLiteral("Bracing Capacity N/S = 16 kN OK."));
+  EXPECT_EQ(lines[1].text, QStringLiteral("Applied racking force N/S = 12.20 kN"));
+  EXPECT_EQ(lines[2].text, QStringLiteral("Bracing Capacity N/S = 15.60 kN OK."));
   EXPECT_FALSE(lines[2].red);
-  // No shortfall at all still suffices: 8.0 + 0 = 8.
-  EXPECT_EQ(lines[4].text, QStringLiteral("Bracing Capacity E/W = 8 kN OK."));
+  // No shortfall at all still suffices: 8.0 + 0 = 8.00.
+  EXPECT_EQ(lines[4].text, QStringLiteral("Bracing Capacity E/W = 8.00 kN OK."));
   f.forceRequiredNS = 2.6;
   f.forceRequiredEW = std::numeric_limits<double>::infinity();
   lines = BracingForcesLines(f);
-  EXPECT_EQ(lines[2].text, QStringLiteral("Bracing Capacity N/S = 10 kN FAILED"));
+  EXPECT_EQ(lines[2].text, QStringLiteral("Bracing Capacity N/S = 9.60 kN FAILED"));
   EXPECT_TRUE(lines[2].red);
   EXPECT_EQ(lines[4].text, QStringLiteral("Bracing Capacity E/W = not checked"));
   EXPECT_TRUE(lines[4].red);
@@ -104,6 +104,14 @@ TEST(BracingPanelText, HeightPositionAndFastenerLines) {
   EXPECT_EQ(lines[0], QStringLiteral("1 : Brace Type Sheet A, located at 300 mm and 1200 mm up from 7"));
   EXPECT_TRUE(lines[1].startsWith(QStringLiteral("Length = 900 mm and height of 1500 mm, ")));
   EXPECT_EQ(lines[2], QStringLiteral("Tiedown Required = 7.50 kN both ends of brace    ADOPT : Rod M12"));
+  // A panel that does not run the wall's height is rated nothing, and says
+  // why rather than print a bare 0.00.
+  b.fullHeight = false;
+  b.bracingCapacity = 0;
+  lines = BracingPanelLines(b, 7, noFastener);
+  EXPECT_TRUE(
+      lines[1].endsWith(QStringLiteral("Rated capacity = 0.00 kN/m (not full height: not rated), Applied = 4.13 kN")))
+      << lines[1].toStdString();
 }
 
 BracingWallView Wall(int number, int floor, int panels) {
@@ -160,11 +168,11 @@ TEST_F(BracingReport, EachMarkedFloorPrintsAPlanPageOnItsOwnPaper) {
   ASSERT_EQ(pdf.texts.size(), 2);
   EXPECT_EQ(papers, QStringList{QStringLiteral("First floor")});
   EXPECT_TRUE(pdf.texts[0].contains(QStringLiteral("Ground floor bracing plan")));
-  EXPECT_TRUE(pdf.texts[0].contains(QStringLiteral("Bracing Capacity N/S = 16 kN OK.")));
+  EXPECT_TRUE(pdf.texts[0].contains(QStringLiteral("Bracing Capacity N/S = 15.60 kN OK.")));
   EXPECT_FALSE(pdf.texts[0].contains(QStringLiteral("Scale")));
   EXPECT_TRUE(pdf.texts[1].contains(QStringLiteral("First floor bracing plan")));
   EXPECT_TRUE(pdf.texts[1].contains(QStringLiteral("Scale 1 : 100")));
-  EXPECT_TRUE(pdf.texts[1].contains(QStringLiteral("Bracing Capacity N/S = 10 kN FAILED")));
+  EXPECT_TRUE(pdf.texts[1].contains(QStringLiteral("Bracing Capacity N/S = 9.60 kN FAILED")));
   // The suite's PDF is 600 dpi: 100 mm of floor on 600 / 25.4 pixels.
   EXPECT_EQ(ppi, 600);
   EXPECT_NEAR(scale * 100, 600 / 25.4, 1e-9);
@@ -264,11 +272,11 @@ TEST_F(BracingReport, AFailedCapacityIsRedEvenInABlackReport) {
   painter.end();
   int failed = 0, ok = 0;
   for (const auto& t : device.engine.texts) {
-    if (t.text.contains(QLatin1String("10 kN FAILED"))) {
+    if (t.text.contains(QLatin1String("9.60 kN FAILED"))) {
       ++failed;
       EXPECT_EQ(t.colour, QColor(Qt::red));
     }
-    if (t.text.contains(QLatin1String("E/W = 8 kN OK."))) {
+    if (t.text.contains(QLatin1String("E/W = 8.00 kN OK."))) {
       ++ok;
       EXPECT_EQ(t.colour, QColor(Qt::black));
     }

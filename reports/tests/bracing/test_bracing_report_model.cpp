@@ -76,8 +76,8 @@ TEST_F(BracingReportModel, TheHandCaseFloorPrintsItsCapacitiesTheFailureInRed) {
   view = BracingReportModelView(f.model, settings);
   ASSERT_EQ(view.floors.size(), 1);
   // Calculated for the report: R - P = 6.3 - 7.2 = -0.90 NS, 4.0 - 1.92 =
-  // 2.08 EW; capacity printed = R - (R - P) = P: 7.2 -> "7" OK, 1.92 -> "2"
-  // FAILED.
+  // 2.08 EW; capacity printed = R - (R - P) = P to two decimals: 7.20 OK,
+  // 1.92 FAILED (a whole number would print 2).
   EXPECT_NEAR(view.floors[0].forceRequiredNS, -0.90, 1e-9);
   EXPECT_NEAR(view.floors[0].forceRequiredEW, 2.08, 1e-9);
   EXPECT_EQ(view.floors[0].name, QStringLiteral("Ground"));
@@ -88,6 +88,15 @@ TEST_F(BracingReportModel, TheHandCaseFloorPrintsItsCapacitiesTheFailureInRed) {
   EXPECT_EQ(view.walls[0].floor, 1);
   ASSERT_EQ(view.walls[0].bracings.size(), 1);
   EXPECT_NEAR(view.walls[0].bracings[0].loadedForce, 3.15, 1e-9);
+  // The panel's lines: its rated 1.5 kN/m and the tie-down of its capacity
+  // over its 2.4 m height, 1.5 x 2.4 = 3.60 kN (not the 3.15 it carries).
+  bool noFastener = true;
+  const QStringList panel = BracingPanelLines(view.walls[0].bracings[0], 2, noFastener);
+  ASSERT_EQ(panel.size(), 3);
+  EXPECT_TRUE(panel[1].contains(QStringLiteral("Rated capacity = 1.50 kN/m, Applied = 3.15 kN")))
+      << panel[1].toStdString();
+  EXPECT_TRUE(panel[2].startsWith(QStringLiteral("Tiedown Required = 3.60 kN both ends of brace")))
+      << panel[2].toStdString();
 
   RegisterBracingReportDrawers(table, [this](TReportRun&) { return &view; });
   AddItem(rt_Bracing, rt_BracingFloorLayout, QStringLiteral("Bracing"));
@@ -95,8 +104,10 @@ TEST_F(BracingReportModel, TheHandCaseFloorPrintsItsCapacitiesTheFailureInRed) {
   const PdfPages pdf = ReadPdf(PdfPath());
   ASSERT_EQ(pdf.texts.size(), 1);
   EXPECT_TRUE(pdf.texts[0].contains(QStringLiteral("Ground bracing plan")));
-  EXPECT_TRUE(pdf.texts[0].contains(QStringLiteral("Bracing Capacity N/S = 7 kN OK."))) << pdf.texts[0].toStdString();
-  EXPECT_TRUE(pdf.texts[0].contains(QStringLiteral("Bracing Capacity E/W = 2 kN FAILED"))) << pdf.texts[0].toStdString();
+  EXPECT_TRUE(pdf.texts[0].contains(QStringLiteral("Bracing Capacity N/S = 7.20 kN OK.")))
+      << pdf.texts[0].toStdString();
+  EXPECT_TRUE(pdf.texts[0].contains(QStringLiteral("Bracing Capacity E/W = 1.92 kN FAILED")))
+      << pdf.texts[0].toStdString();
   std::unique_ptr<Poppler::Document> doc = Poppler::Document::load(PdfPath());
   ASSERT_TRUE(doc);
   std::unique_ptr<Poppler::Page> page = doc->page(0);

@@ -68,6 +68,8 @@ TEST_F(WindReportPages, HandExamplePrintsItsParametersAndPressures) {
   // The service pressure from the printed service speed: Vsite,20 = 32.7 m/s,
   // 0.6 x 32.7^2 / 1000 x 0.7 = 0.449 -> 0.45 kPa.
   EXPECT_TRUE(text.contains(WindFlat(QStringLiteral("Vsite 20 (m/s) = 32.7"))));
+  // Above 30 m/s the site speed is the design speed: nothing more is said.
+  EXPECT_FALSE(text.contains(QStringLiteral("Vdes")));
   const double vs = e.Set(1).Vsit_serviceability();
   EXPECT_NEAR(ww->GetPressure(wft_LSServiceability, 1), 0.6 * vs * vs / 1000 * 0.7, 1e-9);
   // A and C start pages; A's long table ends below the middle of the page,
@@ -77,6 +79,80 @@ TEST_F(WindReportPages, HandExamplePrintsItsParametersAndPressures) {
   EXPECT_EQ(PageOf(QStringLiteral("Wind on wall C")), 4);
   EXPECT_EQ(PageOf(QStringLiteral("Wind on wall D")), 5);
   EXPECT_EQ(pageTexts.size(), 5);
+}
+
+// Region B, TC2, eaves 6 m (Cl 3.3.2): the structure at Md 0.95 and the
+// cladding at Md 1.0, each table named by its use; the local zones only in
+// the cladding's. V_R 57 m/s, Mz,cat 0.928: structure 50.25 m/s, cladding
+// 52.90 m/s; service V_R,20 37.82 m/s: 33.34 and 35.09 m/s.
+// Windward wall 0.7: structure Qs 0.6 x 33.34^2 x 0.7 = 0.47, Qp 1.0606 /
+// 1.5 = 0.71, Qu 1.06; cladding 0.52, 0.78, 1.18 (girts). Roof zone 0-3 m,
+// Cp,e -0.98: cladding Qu 0.6 x 52.90^2 x -0.98 = -1.65 (purlins and
+// sheeting), structure -1.48.
+TEST_F(WindReportPages, RegionsBToDPrintTheCladdingPressuresBesideTheStructures) {
+  e.mark->setRegionType(rgt_B);
+  e.mark->terraindData()->setCategory(2);
+  e.SetEaves(6000);
+  e.Run();
+  ASSERT_TRUE(e.mark->calculated());
+  const QString text = PrintAll();
+  const QString structure = WindFlat(QStringLiteral("Structure: frames and major members, Md = 0.95"));
+  const QString cladding = WindFlat(QStringLiteral("Cladding: cladding, purlins and girts, Md = 1.00"));
+  ASSERT_TRUE(text.contains(structure)) << qPrintable(text);
+  ASSERT_TRUE(text.contains(cladding));
+  // Wall A's block: the structure's table, then the cladding's.
+  const qsizetype s = text.indexOf(structure), c = text.indexOf(cladding);
+  ASSERT_LT(s, c);
+  const QString frame = text.mid(s, c - s), clad = text.mid(c, text.indexOf(structure, c) - c);
+  EXPECT_TRUE(frame.contains(WindFlat(QStringLiteral("Windward Wall 0.70 All 0.47 0.71 1.06 WW"))))
+      << qPrintable(frame);
+  EXPECT_TRUE(clad.contains(WindFlat(QStringLiteral("Windward Wall 0.70 All 0.52 0.78 1.18 WW")))) << qPrintable(clad);
+  EXPECT_TRUE(frame.contains(WindFlat(QStringLiteral("-0.98 0.00 - 3.00 -0.65 -0.99 -1.48 WR1"))));
+  EXPECT_TRUE(clad.contains(WindFlat(QStringLiteral("-0.98 0.00 - 3.00 -0.72 -1.10 -1.65 WR1"))));
+  // WA1 = 1.25 x 0.7: only where cladding is designed.
+  EXPECT_FALSE(frame.contains(QStringLiteral("WA1")));
+  EXPECT_TRUE(clad.contains(QStringLiteral("WA1")));
+
+  // Region A2 keeps its one table.
+  e.mark->setRegionType(rgt_A2);
+  e.Run();
+  EXPECT_FALSE(PrintAll().contains(cladding));
+}
+
+// Cl 2.3: a site speed under 30 m/s designs at 30. A2, TC4, z 3 m, Ms 0.7:
+// Vsite = 45 x 0.75 x 0.7 = 23.6 m/s; windward wall Qu 0.6 x 30^2 x 0.7 =
+// 0.378 -> 0.38 kPa, Qp 0.252 -> 0.25 (0.234 at the site speed).
+TEST_F(WindReportPages, ASiteSpeedUnderThirtyIsDesignedAtThirtyAndSaysSo) {
+  e.mark->terraindData()->setCategory(4);
+  e.mark->terraindData()->setShielding(0.7);
+  e.SetEaves(3000);
+  e.Run();
+  ASSERT_TRUE(e.mark->calculated());
+  const QString text = PrintAll();
+  EXPECT_TRUE(text.contains(WindFlat(QStringLiteral("Vsite 500 (m/s) = 23.6")))) << qPrintable(text);
+  EXPECT_TRUE(text.contains(WindFlat(QStringLiteral("Vdes 500 (m/s) = 30.0")))) << qPrintable(text);
+  EXPECT_TRUE(text.contains(WindFlat(QStringLiteral("Cl 2.3: Vdes not under 30 m/s"))));
+  EXPECT_TRUE(text.contains(WindFlat(QStringLiteral("Windward Wall 0.70 All 0.16 0.25 0.38 WW")))) << qPrintable(text);
+}
+
+// A dominant opening on the leeward wall (ratio 2, wind on A): Cp,i = Cp,e
+// = -0.50 (Table 5.1(B)), printed as the internal pressure of wall A;
+// Qu = 0.6 x 41.76^2 x -0.5 = -0.52 kPa (A2, TC2, eaves 6 m).
+TEST_F(WindReportPages, ALeewardDominantOpeningPrintsTheLeewardPressureInside) {
+  e.mark->terraindData()->setCategory(2);
+  e.SetEaves(6000);
+  e.mark->setDominantOpeningType(dot_Dominant);
+  e.mark->setOpeningPositionType(opt_SideC);
+  e.mark->setAreaRatioType(art_2);
+  e.Run();
+  const QString text = PrintAll();
+  EXPECT_TRUE(text.contains(WindFlat(QStringLiteral("Dominant opening on one wall (Wall C)")))) << qPrintable(text);
+  const qsizetype a = text.indexOf(WindFlat(QStringLiteral("Wind on wall A")));
+  const qsizetype b = text.indexOf(WindFlat(QStringLiteral("Wind on wall B")));
+  ASSERT_GE(a, 0);
+  EXPECT_TRUE(text.mid(a, b - a).contains(WindFlat(QStringLiteral("Internal -0.50 All"))))
+      << qPrintable(text.mid(a, b - a));
+  EXPECT_TRUE(text.mid(a, b - a).contains(WindFlat(QStringLiteral("-0.52 IP"))));
 }
 
 TEST_F(WindReportPages, WithoutServiceARITheServiceColumnIsGone) {

@@ -52,6 +52,17 @@ struct HandExample : ModelWithMark {
   }
 };
 
+// The hand case of the cladding and opening reviews: the same building in
+// terrain category 2 with one storey, eaves (and z) 6 m: Mz,cat = 0.91 +
+// (1.00 - 0.91) x 1 / 5 = 0.928 (Table 4.1(A)); h/d 0.6 for wind on A.
+struct SixMetreShed : HandExample {
+  explicit SixMetreShed(RegionTypeSet region = rgt_A2) {
+    mark->setRegionType(region);
+    mark->terraindData()->setCategory(2);
+    SetEaves(6000);
+  }
+};
+
 inline bool AllFinite(const ViviDaviMemberClass& m) {
   for (int i = 1; i <= m.numberOfCalculationData(); ++i) {
     const ViviDaviCalculationDataClass& s = *m.GetCalculationData(i);
@@ -59,7 +70,8 @@ inline bool AllFinite(const ViviDaviMemberClass& m) {
     for (int k = 1; k <= s.numberOfCalculationRecords(); ++k)
       for (WindForceTypeSet f : {wft_LSStrength, wft_WorkingStress, wft_LSServiceability})
         for (int c = 1; c <= 2; ++c)
-          if (!std::isfinite(s.GetCalculationRecord(k)->GetPressure(f, c))) return false;
+          for (WindPressureUse u : {WindPressureUse::Structure, WindPressureUse::Cladding})
+            if (!std::isfinite(s.GetCalculationRecord(k)->GetPressure(f, c, u))) return false;
   }
   return true;
 }

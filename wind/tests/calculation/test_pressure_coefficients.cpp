@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "LiveLoad.h"
 #include "ViviDaviCanopyData.h"
 #include "ViviDaviEnclosedBuilding.h"
 #include "ViviDaviFreeRoofData.h"
@@ -150,15 +151,21 @@ TEST_F(PressureCoefficients, UnderFloor) {
 // Dominant windward opening, Cpe 0.7 (Table 5.1(B)): ratio 1.5 takes the
 // ratio-2 value 0.7 x 0.7 = 0.49 (never 0); ratio 6 takes 0.7. An opening
 // in the roof takes P from the upwind roof's first zone, A = -1.1 at h/d
-// 0.75: ratio 6 gives -1.1, ratio 1 (-0.3, 0.15 x -1.1).
+// 0.75: ratio 6 gives -1.1, ratio 1 (-0.3, 0.15 x -1.1). Only the windward
+// wall reduces Cp,e at ratios 2 and 3: an opening on the leeward wall
+// (Cp,e -0.5 at d/b 0.5), a side wall (-0.65) or the roof takes Cp,i =
+// Cp,e.
 TEST_F(PressureCoefficients, DominantOpeningInternalPressure) {
   struct Case {
     OpeningPositionTypeSet at;
     AreaRatioTypeSet ratio;
     double cpi1, cpi2;
-  } cases[] = {{opt_SideA, art_1_5, 0.49, 0}, {opt_SideA, art_2, 0.49, 0}, {opt_SideA, art_3, 0.595, 0},
-               {opt_SideA, art_6, 0.7, 0},    {opt_SideA, art_0_5, -0.3, 0}, {opt_SideC, art_6, -0.5, 0},
-               {opt_Roof, art_6, -1.1, 0},    {opt_Roof, art_1, -0.3, -0.165}};
+  } cases[] = {{opt_SideA, art_1_5, 0.49, 0}, {opt_SideA, art_2, 0.49, 0},     {opt_SideA, art_3, 0.595, 0},
+               {opt_SideA, art_6, 0.7, 0},    {opt_SideA, art_0_5, -0.3, 0},   {opt_SideC, art_6, -0.5, 0},
+               {opt_Roof, art_6, -1.1, 0},    {opt_Roof, art_1, -0.3, -0.165}, {opt_SideC, art_2, -0.5, 0},
+               {opt_SideC, art_3, -0.5, 0},   {opt_SideC, art_1_5, -0.5, 0},   {opt_SideB, art_2, -0.65, 0},
+               {opt_SideD, art_3, -0.65, 0},  {opt_Roof, art_2, -1.1, 0},      {opt_Roof, art_3, -1.1, 0},
+               {opt_SideC, art_1, -0.3, 0}};
   for (const Case& c : cases) {
     HandExample e;
     e.mark->setDominantOpeningType(dot_Dominant);
@@ -168,6 +175,35 @@ TEST_F(PressureCoefficients, DominantOpeningInternalPressure) {
     EXPECT_NEAR(e.Set(1).GetCpi(1), c.cpi1, 1e-12) << int(c.at) << " " << int(c.ratio);
     EXPECT_NEAR(e.Set(1).GetCpi(2), c.cpi2, 1e-12) << int(c.at) << " " << int(c.ratio);
     EXPECT_NEAR(e.Find(1, blt_Internal)->GetCoefficient(1), c.cpi1, 1e-12);
+  }
+}
+
+// The hand case of an opening on the leeward wall, wind on A: A2, TC2,
+// eaves 6 m, V = 45 x 0.928 = 41.76 m/s, q = 0.6 x 41.76^2 = 1.0463 kPa.
+// Ratio 2 and 3: Cp,i = Cp,e(leeward) = -0.5 (not 0.7 or 0.85 of it); the
+// windward wall nets (0.7 - (-0.5)) x 1.0463 = 1.2556 kPa (the reduced
+// -0.35 gave 1.0987). The same through the wind loads of a load mark.
+TEST_F(PressureCoefficients, ALeewardDominantOpeningTakesTheLeewardPressureInside) {
+  for (AreaRatioTypeSet ratio : {art_2, art_3}) {
+    SixMetreShed e;
+    e.mark->setDominantOpeningType(dot_Dominant);
+    e.mark->setOpeningPositionType(opt_SideC);
+    e.mark->setAreaRatioType(ratio);
+    e.Run();
+    ASSERT_TRUE(e.mark->calculated());
+    const ViviDaviCalculationRecordClass* in = e.Find(1, blt_Internal);
+    const ViviDaviCalculationRecordClass* ww = e.Find(1, blt_WindWall);
+    ASSERT_TRUE(in && ww);
+    EXPECT_NEAR(in->GetCoefficient(1), -0.5, 1e-12) << int(ratio);
+    const double net = ww->GetPressure(wft_LSStrength, 1) - in->GetPressure(wft_LSStrength, 1);
+    EXPECT_NEAR(net, 1.2556, 0.0001) << int(ratio);
+    const bool onlyA[4] = {true, false, false, false};
+    LiveLoadListClass list;
+    ASSERT_TRUE(e.mark->CalculateWindLoads(bat_WallA, wft_LSStrength, WindPressureUse::Structure, spt_Uniform, 0, onlyA,
+                                           false, true, nullptr, list, nullptr));
+    ASSERT_GE(list.count(), 1);
+    EXPECT_EQ(list.GetItem(1)->name(), QStringLiteral("Windward Wall (Wall A)"));
+    EXPECT_EQ(list.GetItem(1)->magnitude(), QStringLiteral("1.26")) << int(ratio);
   }
 }
 

@@ -146,19 +146,43 @@ TEST_F(RackingAndLoads, WindLoadsOfOneSurface) {
   for (const Case& c : cases) {
     HandExample e;
     LiveLoadListClass list;
-    ASSERT_TRUE(e.mark->CalculateWindLoads(bat_WallA, wft_LSStrength, c.kind, 0, c.dirs, false, false, nullptr,
-                                           list, nullptr));
+    ASSERT_TRUE(e.mark->CalculateWindLoads(bat_WallA, wft_LSStrength, WindPressureUse::Structure, c.kind, 0, c.dirs,
+                                           false, false, nullptr, list, nullptr));
     ASSERT_GE(list.count(), 1);
     EXPECT_EQ(list.GetItem(1)->name(), c.firstName);
   }
   HandExample e;
   LiveLoadListClass list;
-  e.mark->CalculateWindLoads(bat_WallA, wft_LSStrength, spt_Distributed, 0, onlyD, false, false, nullptr, list,
-                             nullptr);
+  e.mark->CalculateWindLoads(bat_WallA, wft_LSStrength, WindPressureUse::Structure, spt_Distributed, 0, onlyD, false,
+                             false, nullptr, list, nullptr);
   ASSERT_EQ(list.count(), 1);
   // Side zones -0.65 (0-7.5 m) and -0.5 (7.5-15), -0.3 (15-20) mirrored.
   EXPECT_TRUE(list.GetItem(1)->location().startsWith("0 5000 5000 12500 12500 20000"))
       << list.GetItem(1)->location().toStdString();
+}
+
+// A load mark gets the pressure of the use it designs (Cl 3.3.2): region
+// B, TC2, eaves 6 m, windward wall 0.7 x 1.6788 = 1.1752 kPa for girts and
+// cladding, 0.7 x 1.5151 = 1.0606 for the frame; the local zone WA1 (1.25 x
+// 0.7 x 1.6788 = 1.4690) serves cladding whatever the use asked.
+TEST_F(RackingAndLoads, WindLoadsCarryThePressureOfTheUseTheyDesign) {
+  const bool onlyA[4] = {true, false, false, false};
+  struct Case {
+    WindPressureUse use;
+    SurfacePressuresTypeSet kind;
+    const char* magnitude;
+  } cases[] = {{WindPressureUse::Cladding, spt_Uniform, "1.18"},
+               {WindPressureUse::Structure, spt_Uniform, "1.06"},
+               {WindPressureUse::Structure, spt_Local, "1.47 1.47 "},
+               {WindPressureUse::Cladding, spt_Local, "1.47 1.47 "}};
+  for (const Case& c : cases) {
+    SixMetreShed e(rgt_B);
+    LiveLoadListClass list;
+    ASSERT_TRUE(e.mark->CalculateWindLoads(bat_WallA, wft_LSStrength, c.use, c.kind, 0, onlyA, false, false, nullptr,
+                                           list, nullptr));
+    ASSERT_GE(list.count(), 1);
+    EXPECT_EQ(list.GetItem(1)->magnitude(), QString::fromLatin1(c.magnitude)) << int(c.kind);
+  }
 }
 
 // 0.8712 kPa reads "0.87"; a load is appended, what was there stays.
@@ -168,8 +192,8 @@ TEST_F(RackingAndLoads, UniformLoadTextAndFailedCalculation) {
   const bool onlyA[4] = {true, false, false, false};
   LiveLoadListClass list;
   list.Add(std::make_unique<LiveLoadClass>(nullptr))->setName("kept");
-  ASSERT_TRUE(e.mark->CalculateWindLoads(bat_WallA, wft_LSStrength, spt_Uniform, 0, onlyA, false, false, nullptr,
-                                         list, nullptr));
+  ASSERT_TRUE(e.mark->CalculateWindLoads(bat_WallA, wft_LSStrength, WindPressureUse::Structure, spt_Uniform, 0, onlyA,
+                                         false, false, nullptr, list, nullptr));
   ASSERT_EQ(list.count(), 2);
   EXPECT_EQ(list.GetItem(1)->name(), "kept");
   // 0.677 kPa -> "0.68", over the whole length "0 20000 'Wall A".
@@ -178,8 +202,8 @@ TEST_F(RackingAndLoads, UniformLoadTextAndFailedCalculation) {
   // A calculated mark is not recalculated: a pressure of 0.8712 reads "0.87".
   SetPressure(e, 1, blt_WindWall, 0.8712);
   list.Clear();
-  ASSERT_TRUE(e.mark->CalculateWindLoads(bat_WallA, wft_LSStrength, spt_Uniform, 0, onlyA, false, false, nullptr,
-                                         list, nullptr));
+  ASSERT_TRUE(e.mark->CalculateWindLoads(bat_WallA, wft_LSStrength, WindPressureUse::Structure, spt_Uniform, 0, onlyA,
+                                         false, false, nullptr, list, nullptr));
   ASSERT_EQ(list.count(), 1);
   EXPECT_EQ(list.GetItem(1)->magnitude(), "0.87");
 
@@ -187,8 +211,8 @@ TEST_F(RackingAndLoads, UniformLoadTextAndFailedCalculation) {
   bad.mark->buildingData()->GetLevelData(1)->setHeight(-5000);
   bad.mark->buildingData()->GetLevelData(2)->setHeight(0);
   bad.mark->buildingData()->GetLevelData(2)->setFloorDepth(0);
-  EXPECT_FALSE(bad.mark->CalculateWindLoads(bat_WallA, wft_LSStrength, spt_Distributed, 0, onlyA, false, false,
-                                            nullptr, list, nullptr));
+  EXPECT_FALSE(bad.mark->CalculateWindLoads(bat_WallA, wft_LSStrength, WindPressureUse::Structure, spt_Distributed, 0,
+                                            onlyA, false, false, nullptr, list, nullptr));
   ASSERT_EQ(list.count(), 1);
   EXPECT_EQ(list.GetItem(1)->name(), "Windward Wall (Wall A)");
   EXPECT_EQ(bad.mark->calculationStatus(), cst_CalculationFailed);
@@ -204,8 +228,8 @@ TEST_F(RackingAndLoads, PoleHandsNoLoadsOver) {
   for (SurfacePressuresTypeSet kind : {spt_Uniform, spt_Distributed}) {
     LiveLoadListClass list;
     list.Add(std::make_unique<LiveLoadClass>(nullptr))->setName("kept");
-    EXPECT_FALSE(pole.mark->CalculateWindLoads(bat_WallA, wft_LSStrength, kind, 0, all, true, true, nullptr, list,
-                                               nullptr));
+    EXPECT_FALSE(pole.mark->CalculateWindLoads(bat_WallA, wft_LSStrength, WindPressureUse::Structure, kind, 0, all,
+                                               true, true, nullptr, list, nullptr));
     ASSERT_EQ(list.count(), 1);
     EXPECT_EQ(list.GetItem(1)->name(), "kept");
   }
@@ -224,8 +248,8 @@ TEST_F(RackingAndLoads, AlternativesOnlyWhenAsked) {
     HandExample e;
     e.SetPitches(30);
     LiveLoadListClass list;
-    ASSERT_TRUE(e.mark->CalculateWindLoads(bat_RoofA, wft_LSStrength, spt_Uniform, 0, onlyA, c.incAlt, false, nullptr,
-                                           list, nullptr));
+    ASSERT_TRUE(e.mark->CalculateWindLoads(bat_RoofA, wft_LSStrength, WindPressureUse::Structure, spt_Uniform, 0, onlyA,
+                                           c.incAlt, false, nullptr, list, nullptr));
     ASSERT_EQ(list.count(), c.loads) << c.incAlt;
     EXPECT_EQ(list.GetItem(1)->name(), c.incAlt ? "Windward Slope (alt) (Wall A)" : "Windward Slope (Wall A)");
   }
@@ -238,7 +262,8 @@ TEST_F(RackingAndLoads, StructuresWithoutInternalPressureGiveNoLoads) {
     HandExample e;
     e.mark->setBuildingType(t);
     LiveLoadListClass list;
-    e.mark->CalculateWindLoads(bat_RoofA, wft_LSStrength, spt_Uniform, 0, all, true, true, nullptr, list, nullptr);
+    e.mark->CalculateWindLoads(bat_RoofA, wft_LSStrength, WindPressureUse::Structure, spt_Uniform, 0, all, true, true,
+                               nullptr, list, nullptr);
     EXPECT_EQ(list.count(), 0) << int(t);
   }
 }

@@ -127,6 +127,87 @@ TEST_F(SiteMultipliers, LocalZonesTakeMdOneInRegionsBToD) {
               1.25 * a2.Find(1, blt_WindWall)->GetPressure(wft_LSStrength, 1), 1e-12);
 }
 
+// Cl 3.3.2: in regions B, C and D cladding and its supports (purlins,
+// girts) take Md 1.0, the structure 0.95, in every zone. Region B, ARI 500,
+// TC2, eaves 6 m: V_R = 106 - 92 x 500^-0.1 = 56.58 -> 57 m/s;
+// structure 57 x 0.95 x 0.928 = 50.251 m/s, q = 0.6 x 50.251^2 = 1.5151 kPa;
+// cladding 57 x 0.928 = 52.896 m/s, q = 0.6 x 52.896^2 = 1.6788 kPa.
+// Roof zone 0 - 0.5h = 0 - 3 m at h/d 0.6: Cp,e = -0.9 - 0.4 x 0.2 = -0.98
+// (Table 5.3(A)): cladding -1.645 kPa, structure -1.485. Windward wall 0.7:
+// cladding 1.1752 kPa (girts), structure 1.0606. Permissible stress the
+// ultimate / 1.5; service V_R,20 = 106 - 92 x 20^-0.1 = 37.816 m/s.
+TEST_F(SiteMultipliers, EveryZoneHasItsCladdingPressureAtMdOneInRegionsBToD) {
+  SixMetreShed e(rgt_B);
+  e.Run();
+  ASSERT_TRUE(e.mark->calculated());
+  const ViviDaviCalculationRecordClass* ww = e.Find(1, blt_WindWall);
+  const ViviDaviCalculationRecordClass* roof = e.Find(1, blt_UpRoof);
+  ASSERT_TRUE(ww && roof);
+  EXPECT_DOUBLE_EQ(roof->extentTo(), 3.0);
+  EXPECT_NEAR(roof->GetCoefficient(1), -0.98, 1e-12);
+  struct Case {
+    const ViviDaviCalculationRecordClass* record;
+    WindPressureUse use;
+    double ultimate, service;
+  } cases[] = {
+      {ww, WindPressureUse::Cladding, 1.1752, 0.6 * std::pow(37.816 * 0.928, 2) * 0.7 / 1000},
+      {ww, WindPressureUse::Structure, 1.0606, 0.6 * std::pow(37.816 * 0.95 * 0.928, 2) * 0.7 / 1000},
+      {roof, WindPressureUse::Cladding, -1.6452, 0.6 * std::pow(37.816 * 0.928, 2) * -0.98 / 1000},
+      {roof, WindPressureUse::Structure, -1.4848, 0.6 * std::pow(37.816 * 0.95 * 0.928, 2) * -0.98 / 1000},
+  };
+  for (const Case& c : cases) {
+    const bool clad = c.use == WindPressureUse::Cladding;
+    EXPECT_NEAR(c.record->GetPressure(wft_LSStrength, 1, c.use), c.ultimate, 0.0001) << clad;
+    EXPECT_NEAR(c.record->GetPressure(wft_WorkingStress, 1, c.use), c.ultimate / 1.5, 0.0001) << clad;
+    EXPECT_NEAR(c.record->GetPressure(wft_LSServiceability, 1, c.use), c.service, 0.0001) << clad;
+  }
+  // The plain reading is the structure's.
+  EXPECT_DOUBLE_EQ(ww->GetPressure(wft_LSStrength, 1), ww->GetPressure(wft_LSStrength, 1, WindPressureUse::Structure));
+  // A local zone serves cladding only: both readings are its cladding one,
+  // WA1 = 1.25 x 0.7 x 1.6788 = 1.4690 kPa.
+  const ViviDaviCalculationRecordClass* wa1 = e.Find(1, blt_LocalWallPressure, "WA1");
+  ASSERT_TRUE(wa1);
+  EXPECT_NEAR(wa1->GetPressure(wft_LSStrength, 1, WindPressureUse::Cladding), 1.4690, 0.0001);
+  EXPECT_DOUBLE_EQ(wa1->GetPressure(wft_LSStrength, 1), wa1->GetPressure(wft_LSStrength, 1, WindPressureUse::Cladding));
+  EXPECT_TRUE(AllFinite(*e.mark));
+
+  // Region A2 (Table 3.2, Md 1.0 without orientation): one pressure for both.
+  SixMetreShed a2;
+  a2.Run();
+  const ViviDaviCalculationRecordClass* w = a2.Find(1, blt_WindWall);
+  EXPECT_DOUBLE_EQ(w->GetPressure(wft_LSStrength, 1, WindPressureUse::Cladding),
+                   w->GetPressure(wft_LSStrength, 1, WindPressureUse::Structure));
+}
+
+// Cl 2.3 (as amended): the ultimate design speed is not less than 30 m/s.
+// A2, ARI 500, TC4, z 3 m, Ms 0.7: V_sit = 45 x 1.0 x 0.75 x 0.7 = 23.63 m/s
+// would give a windward wall 0.6 x 23.625^2 x 0.7 = 0.234 kPa; at 30 m/s
+// 0.6 x 30^2 x 0.7 = 0.378 kPa, permissible stress 0.378 / 1.5 = 0.252.
+// Serviceability is not floored: 36.613 x 0.525 = 19.22 m/s, 0.155 kPa.
+TEST_F(SiteMultipliers, TheUltimateDesignSpeedIsAtLeastThirtyMetresASecond) {
+  HandExample e;
+  e.mark->terraindData()->setCategory(4);
+  e.mark->terraindData()->setShielding(0.7);
+  e.SetEaves(3000);
+  e.Run();
+  ASSERT_TRUE(e.mark->calculated());
+  const ViviDaviCalculationDataClass& s = e.Set(1);
+  EXPECT_NEAR(s.Vsit_strength(), 23.625, 1e-9);
+  EXPECT_DOUBLE_EQ(DesignSpeed(rgt_A2, s, wft_LSStrength, WindPressureUse::Structure), 30);
+  const ViviDaviCalculationRecordClass* ww = e.Find(1, blt_WindWall);
+  ASSERT_TRUE(ww);
+  EXPECT_NEAR(ww->GetPressure(wft_LSStrength, 1), 0.378, 1e-9);
+  EXPECT_NEAR(ww->GetPressure(wft_WorkingStress, 1), 0.252, 1e-9);
+  EXPECT_NEAR(ww->GetPressure(wft_LSServiceability, 1), 0.6 * std::pow(36.613 * 0.525, 2) * 0.7 / 1000, 0.0005);
+  // Above 30 m/s the site speed stands: the hand example's 40.16.
+  HandExample fast;
+  fast.Run();
+  EXPECT_NEAR(DesignSpeed(rgt_A2, fast.Set(1), wft_LSStrength, WindPressureUse::Structure), 40.16, 0.005);
+  // A speed that was never worked out does not become 30.
+  EXPECT_EQ(UltimateDesignSpeed(0), 0);
+  EXPECT_EQ(UltimateDesignSpeed(std::nan("")), 0);
+}
+
 // 550 m passes with the 500 m row; 600 m fails with code 66, its message
 // shown only when asked.
 TEST_F(SiteMultipliers, TooHighAStructureFails) {
