@@ -101,6 +101,11 @@ double CheckWebBearing(VeskCompMemberClass& member, LoadAxisTypeSet axis, int c,
     w.Rb = b.Rb;
     w.k_f = 1.0;
     w.Alpha_b = 0.5;
+    w.Ns = w.WebNs = b.Ns;
+    w.WebD1 = b.d1;
+    w.WebLe = b.Le;
+    w.WebLamn = b.lamn;
+    w.WebAlphaC = b.alphaC;
     ratio = SteelWebBearingRatio(P, pieces, phi, b.Rb);
     const VeskCompMemberWebStiffnerClass* st = rigid.webStiffner();
     if (st && st->toApply() && st->isSet()) {

@@ -21,6 +21,7 @@
 #include "SteelBiaxialText.h"
 #include "SteelCheckDispatch.h"
 #include "SteelCombinedTexts.h"
+#include "SteelShearText.h"
 #include "SteelMaterialGrade.h"
 #include "SteelMaterialSize.h"
 #include "SteelReportText.h"
@@ -119,20 +120,23 @@ TEST_F(SteelCheckTextsTest, FullLateralRestraintPrintsNoSegmentRows) {
     EXPECT_FALSE(Holds(QString::fromLatin1(absent))) << absent << "\n" << all;
 }
 
-// AS/NZS 4600 Cl 3.3.5: above 0.5 and 0.7 the linear form, else the squares.
-TEST_F(SteelCheckTextsTest, ColdFormedShearAndBendingChoosesItsForm) {
+// AS/NZS 4600 Cl 3.3.5(a), a web without transverse stiffeners: the squares
+// of both ratios, also where both are high (the stiffened web's linear form,
+// (0.71 + 0.6 x 0.51)/1.3 = 0.78, would pass what the squares fail).
+TEST_F(SteelCheckTextsTest, ColdFormedShearAndBendingSumsTheSquares) {
   ASSERT_TRUE(Design());
   VeskCompCheckPointClass* p = Mid();
   p->spanMaterialData->spanData.TypeOfSteel = ZPR;
   struct Case {
     double m, v, ratio;
     const char* line;
+    const char* verdict;
   };
   const Case cases[] = {
-      // 0.6 x 0.51 + 0.71 = 1.016; stored f/F 1.016/1.3 = 0.78.
-      {0.51, 0.71, 0.78, "0.6 * 0.51 + 0.71= 1.02 <= 1.3 Gives f/F = 0.78"},
-      // 0.5^2 + 0.7^2 = 0.74.
-      {0.5, 0.7, 0.74, "(0.50)2 + (0.70)2  = 0.74"},
+      // 0.51^2 + 0.71^2 = 0.7642.
+      {0.51, 0.71, 0.7642, "(0.51)2 + (0.71)2  = 0.76", "Stress ratio = 0.76 < 1.00"},
+      // 0.6^2 + 0.85^2 = 1.0825 fails.
+      {0.6, 0.85, 1.0825, "(0.60)2 + (0.85)2  = 1.08", "Stress ratio = 1.08 > 1.00"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
@@ -142,6 +146,9 @@ TEST_F(SteelCheckTextsTest, ColdFormedShearAndBendingChoosesItsForm) {
     SetRatio(p, at_ShearAndBending, c.ratio);
     EXPECT_TRUE(WriteSteelShearBendingText(rc, Context(*p)));
     EXPECT_TRUE(Holds(QString::fromLatin1(c.line))) << All();
+    EXPECT_TRUE(Holds(QString::fromLatin1(c.verdict))) << All();
+    EXPECT_TRUE(Holds(QStringLiteral("AS/NZS 4600 Cl. 3.3.5(a)"))) << All();
+    EXPECT_FALSE(Holds(QStringLiteral("<= 1.3 Gives"))) << All();
   }
   // A ratio of 0: nothing, and no closing line.
   device.engine.texts.clear();
@@ -150,19 +157,37 @@ TEST_F(SteelCheckTextsTest, ColdFormedShearAndBendingChoosesItsForm) {
   EXPECT_TRUE(device.engine.texts.empty());
 }
 
-// AS 4100 Cl 5.12.3 reduces the shear capacity by M*/(phi Ms), the section
-// capacity: the line names Ms, never Mb. M* = 0.80 x 0.9 x 202.56 = 145.8
-// kNm gives 2.2 - 1.6 x 0.80 = 0.92.
-TEST_F(SteelCheckTextsTest, HotRolledShearAndBendingNamesTheSectionCapacity) {
+// AS 4100 Cl 5.12.3 on the section capacity, never Mb, and the lines give
+// the ratio. At 1000 of the 4000 beam: M* = 15 kNm, phi Ms = 0.9 x 202.56 =
+// 182.30, 15/182.30 = 0.08 <= 0.75: Vvm = Vv = 356.04 kN; V* = 10 kN,
+// 10/(0.9 x 356.04) = 0.031.
+TEST_F(SteelCheckTextsTest, HotRolledShearAndBendingOnTheSectionCapacity) {
   ASSERT_TRUE(Design());
-  VeskCompCheckPointClass* p = Mid();
+  VeskCompCheckPointClass* p = beam->At(1000);
+  ASSERT_TRUE(p);
+  EXPECT_TRUE(WriteSteelShearBendingText(rc, Context(*p)));
+  std::string all = All();
+  for (const char* line : {"Cl. 5.12.3 AS4100:1998", "M* = 15.0 kN.m, \u03C6 Ms = 0.9 x 202.6 = 182.3 kN.m",
+                           "M*/(\u03C6 Ms) = 15.0/182.3 = 0.08", "No reduction in shear capacity",
+                           "Vvm = Vv = 356.0 kN", "V*/(\u03C6 Vvm) = 10.0/(0.9 x 356.0) = 0.03",
+                           "Stress ratio = 0.03 < 1.00  OK"})
+    EXPECT_TRUE(Holds(QString::fromUtf8(line))) << line << "\n" << all;
+  EXPECT_EQ(all.find("Mb"), std::string::npos) << all;
+
+  // Past 0.75 phi Ms the factor is printed with what it comes from: 0.80
+  // gives 2.2 - 1.6 x 0.80 = 0.92, Vvm = 0.92 x 356.04 = 327.56, and
+  // 10/(0.9 x 327.56) = 0.034.
+  device.engine.texts.clear();
   p->GetCombinationData(1)->steelData4100()->SetLSB_M_oMs(1, 0.80);
   C(p).VvmFact = 0.92;
-  C(p).LSB_V_oVs = 0.10;
-  SetRatio(p, at_ShearAndBending, 0.10);
+  C(p).Vvm = 0.92 * 356.0448;
+  C(p).LSB_V_oVs = 10 / (0.9 * C(p).Vvm);
+  SetRatio(p, at_ShearAndBending, C(p).LSB_V_oVs);
   EXPECT_TRUE(WriteSteelShearBendingText(rc, Context(*p)));
-  EXPECT_TRUE(Holds(QStringLiteral("with M*/(0.9 x Ms) = 0.80"))) << All();
-  EXPECT_FALSE(All().find("*Mb") != std::string::npos) << All();
+  all = All();
+  for (const char* line : {"Shear Reduction Factor = 2.2 - 1.6 M*/(\u03C6 Ms) = 2.2 - 1.6 x 0.80 = 0.92",
+                           "Vvm = 0.92 x 356.0 = 327.6 kN", "V*/(\u03C6 Vvm) = 10.0/(0.9 x 327.6) = 0.03"})
+    EXPECT_TRUE(Holds(QString::fromUtf8(line))) << line << "\n" << all;
 }
 
 // Bending with compression: the out-of-plane capacity of Cl 8.4.4.1 works
@@ -299,6 +324,38 @@ TEST_F(SteelSupportBearingTest, ZeroSupportFactorPrintsTheHaltAndFails) {
 
 // A support the engine did not check as timber (steel, concrete, masonry)
 // gets no timber detail, only the web over it.
+// The web over the 100 mm end bearing (AS 4100 Cl 5.13), each value from
+// the lines above it: bbf = 100 + 2.5 x 10.2 = 125.5; Rby = 1.25 x 125.5 x
+// 6.1 x 320/1000 = 306.2 kN; d1 = 283.6, bb = 125.5 + 141.8 = 267.3; Ns =
+// 267.3 x 6.1 x 320/1000 = 521.8 kN; le/r = 2.5 x 283.6/6.1 = 116.2,
+// lambda_n = 131.5, alpha_c = 0.335; Rbb = 174.7 kN = Rb; 0.9 x 174.7 =
+// 157.2; 20/157.2 = 0.13.
+TEST_F(SteelSupportBearingTest, WebBearingPrintsTheColumnItWorkedOut) {
+  ASSERT_TRUE(BeamOnTimber());
+  // The engine checks the web at the point beside the support.
+  const VeskCompCheckPointClass* p = beam->At(0.001);
+  ASSERT_TRUE(p);
+  WriteSteelWebBearingText(rc, Context(*p));
+  const std::string all = All();
+  for (const char* line : {"bearing width at the flange bbf = 125.5 mm",
+                           "Rby = 1.25 bbf tw fy = 1.25 x 125.5 x 6.1 x 320/1000 = 306.2 kN",
+                           "bb = bbf + d1/2 = 125.5 + 141.8 = 267.3 mm",
+                           "Ns = bb tw fy = 267.3 x 6.1 x 320/1000 = 521.8 kN", "le/r = 2.5 d1/tw = 2.5 x 283.6/6.1 = 116.2",
+                           "gives \u03BBn = 131.5 and \u03B1c = 0.335",
+                           "Rbb = \u03B1c Ns = 0.335 x 521.8 = 174.7 kN", "Min of Rby & Rbb gives Rb = 174.7 kN",
+                           "Allowable Bearing Capacity = 0.90 * Rb = 157.2 kN", "R* / (0.90 * Rb) = 20.0 / 157.2 = 0.13",
+                           "Stress ratio = 0.13 < 1.00  OK"})
+    EXPECT_TRUE(Holds(QString::fromUtf8(line))) << line << "\n" << all;
+  EXPECT_FALSE(Holds(QStringLiteral("Ns = 0.0"))) << all;
+  EXPECT_FALSE(Holds(QStringLiteral("stiffener"))) << all;
+
+  // The point at the support itself was not checked: it says so, never "OK".
+  device.engine.texts.clear();
+  WriteSteelWebBearingText(rc, Context(*beam->At(0)));
+  EXPECT_TRUE(Holds(QStringLiteral("Web bearing not checked at this point"))) << All();
+  EXPECT_FALSE(Holds(QStringLiteral("Stress ratio"))) << All();
+}
+
 TEST_F(SteelSupportBearingTest, UncheckedSupportPrintsNoTimberDetail) {
   VeskCompCheckPointClass* p = BeamOnTimber();
   ASSERT_TRUE(p);
