@@ -22,6 +22,7 @@
 #include "SteelCheckDispatch.h"
 #include "SteelCombinedTexts.h"
 #include "SteelShearText.h"
+#include "VeskCompMemberWebStiffner.h"
 #include "SteelMaterialGrade.h"
 #include "SteelMaterialSize.h"
 #include "SteelReportText.h"
@@ -354,6 +355,34 @@ TEST_F(SteelSupportBearingTest, WebBearingPrintsTheColumnItWorkedOut) {
   WriteSteelWebBearingText(rc, Context(*beam->At(0)));
   EXPECT_TRUE(Holds(QStringLiteral("Web bearing not checked at this point"))) << All();
   EXPECT_FALSE(Holds(QStringLiteral("Stress ratio"))) << All();
+}
+
+// Load-bearing stiffeners 75 x 8 each side of the web over the same bearing
+// (Cl 5.14): As = 2 x 75 x 8 = 1200, Rsy = 1200 x 320/1000 + 306.2 = 690.2
+// kN; Aef = 6.1 x 17.5 x 6.1/sqrt(1.28) + 1200 = 1775.6, Ns = 568.2 kN; r =
+// sqrt(8 x 156.1^3/12/1775.6) = 37.8 over d1 = 283.6, lambda_n 8.5: Rsb =
+// Ns = 568.2 = Rs; 20/(0.9 x 568.2) = 0.04, the lesser of it and 0.13.
+TEST_F(SteelSupportBearingTest, StiffenedWebPrintsBothWebsAndTheRatioAdopted) {
+  beam = std::make_unique<steel_report_beam::SteelReportBeam>(job);
+  VeskCompMemberRigidDataClass* rd = beam->member->CreateAndAddMemberRigidData(true, axis_test::OnAxis(0));
+  rd->setRigidDataType(mrd_Support);
+  rd->bearingDown()->setBearingType(bst_Rectangle);
+  rd->bearingDown()->setLength(100);
+  rd->bearingDown()->setToApply(true);
+  rd->webStiffner()->setToApply(true);
+  rd->webStiffner()->setWidth(75);
+  rd->webStiffner()->setLength(8);
+  ASSERT_TRUE(beam->Design(settings));
+  const VeskCompCheckPointClass* p = beam->At(0.001);
+  ASSERT_TRUE(p);
+  WriteSteelWebBearingText(rc, Context(*p));
+  const std::string all = All();
+  for (const char* line : {"Check Unstiffened web", "R* / (0.90 * Rb) = 20.0 / 157.2 = 0.13", "Check stiffened web",
+                           "Using a Web Stiffener of 2/75 x 8.0", "Rsy = 690.2 kN", "Rsb = 568.2 kN",
+                           "Min of Rsy & Rsb gives Rs = 568.2 kN", "R* / (0.90 * Rs) = 20.0 / 511.4 = 0.04",
+                           "Adopt the lesser ratio of the stiffened and the unstiffened web",
+                           "Stress ratio = 0.04 < 1.00  OK"})
+    EXPECT_TRUE(Holds(QString::fromUtf8(line))) << line << "\n" << all;
 }
 
 TEST_F(SteelSupportBearingTest, UncheckedSupportPrintsNoTimberDetail) {
