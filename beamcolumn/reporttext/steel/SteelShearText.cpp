@@ -1,5 +1,6 @@
 #include "SteelShearText.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "BearingResult.h"
@@ -111,7 +112,6 @@ void ColdFormedBearingLines(TReportCursor& rc, const CalcTextContext& ctx, const
   if (!Bp) return;
   const auto& B = Bp->bearingData;
   const auto& s = ctx.span()->spanData;
-  const int n = ctx.axis == lat_YAxis ? 1 : ctx.span()->basicData.NumberOf;
   const QString eq = QStringLiteral("=");
   DrawReportLine(rc, BearingText(ctx, W.stiffnerData) + QStringLiteral(" gives L\u00C8bwf\u00C8 of ") + ctx.Rule(RR::Distance, B.Lbw) +
                          QStringLiteral(" mm"), eq);
@@ -127,22 +127,36 @@ void ColdFormedBearingLines(TReportCursor& rc, const CalcTextContext& ctx, const
                            Dp(2, B.Rbf / 1000) + QStringLiteral(" kN"), eq);
   else
     DrawReportLine(rc, QStringLiteral(" Rbweb = ") + Dp(2, B.Rbw / 1000) + QStringLiteral(" kN"), eq);
+  // Two webs of a top hat, four faces about y.
+  const double one = (B.Rbf != 0 ? std::min(B.Rbw, B.Rbf) : B.Rbw) / 1000;
+  const long long faces = one > 0 ? std::llround(B.Rb / one) : 1;
+  if (faces > 1)
+    DrawReportLine(rc, QStringLiteral(" R\u00C8b\u00C8 = ") + QString::number(faces) + QStringLiteral(" x ") + Dp(2, one) +
+                           QStringLiteral(" = ") + Dp(2, B.Rb) + QStringLiteral(" kN"), eq);
+  // The capacity and ratios as the engine judged them: phi Rb of all the
+  // members against the whole load.
+  const int n = GetPiecesAtCheckPoint(ctx.member, ctx.point);
   QString allowable = QStringLiteral("Using \u00DEf\u00DE\u00C8w\u00C8 = ") + Dp(2, s.PhiBear) +
                       QStringLiteral(", Allowable section bearing load  \u00DEf\u00DE R\u00C8b\u00C8");
   if (n > 1) allowable += QStringLiteral(" x ") + QString::number(n) + QStringLiteral(" off");
-  DrawReportLine(rc, allowable + QStringLiteral(" := ") + Dp(2, W.stiffnerData.Rby) + QStringLiteral(" kN"), eq, kSymbolFont);
+  DrawReportLine(rc, allowable + QStringLiteral(" := ") + Dp(2, s.PhiBear * B.Rb * n) + QStringLiteral(" kN"), eq, kSymbolFont);
+  DrawReportLine(rc, QStringLiteral(" R^*^ / \u00DEf\u00DE R\u00C8b\u00C8 = ") + Dp(2, std::fabs(CW->stiffnerData.PointLoad)) +
+                         QStringLiteral(" / ") + Dp(2, s.PhiBear * B.Rb * n) + QStringLiteral(" = ") + Dp(2, B.Rb_oRb),
+                 eq, kSymbolFont);
   ctx.Verdict(rc, B.Rb_oRb);
-  const double moment = C4100.GetLSB_M_oMs(ctx.combination);
-  if (moment == 0) return;
-  // AS/NZS 4600 Cl 3.3.7(a): 1.07 Rb ratio + M ratio <= 1.42; the stored CBB is the sum over 1.42.
+  if (B.CBB <= 0) return;
+  // AS/NZS 4600 Cl 3.3.7(a): 1.07 Rb ratio + M*/(phi Ms) <= 1.42; the stored
+  // CBB is the sum over 1.42, the moment ratio what is left of it.
   const double sum = 1.42 * B.CBB;
+  const double moment = std::max(0.0, sum - 1.07 * B.Rb_oRb);
   DrawReportLine(rc, QStringLiteral("--- Combined moment and Bearing ---"), eq);
-  DrawReportLine(rc, QStringLiteral("  Now  1.07 * ") + Dp(2, B.Rb_oRb) + QStringLiteral(" + ") + Dp(2, std::fabs(moment)) +
-                         QStringLiteral(" = ") + Dp(2, sum) + (sum <= 1.42 ? QStringLiteral(" <=") : QStringLiteral(" > ")) +
-                         QStringLiteral(" 1.42  from Cl 3.3.7(a) of AS/NZ4600)"), eq);
+  DrawReportLine(rc, QStringLiteral("  Now  1.07 * ") + Dp(2, B.Rb_oRb) + QStringLiteral(" + M^*^/\u00DEf\u00DE M\u00C8s\u00C8 ") +
+                         Dp(2, moment) + QStringLiteral(" = ") + Dp(2, sum) +
+                         (sum <= 1.42 ? QStringLiteral(" <=") : QStringLiteral(" > ")) +
+                         QStringLiteral(" 1.42  from Cl 3.3.7(a) of AS/NZ4600)"),
+                 eq, kSymbolFont);
   ctx.Verdict(rc, B.CBB);
 }
-
 
 // The name of the depth a web's column length is of.
 QString WebDepthName(SteelType kind) {

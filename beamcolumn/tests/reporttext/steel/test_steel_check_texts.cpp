@@ -385,6 +385,38 @@ TEST_F(SteelSupportBearingTest, StiffenedWebPrintsBothWebsAndTheRatioAdopted) {
     EXPECT_TRUE(Holds(QString::fromUtf8(line))) << line << "\n" << all;
 }
 
+// A cold-formed CPR 152 x 64 x 2.4, fy 450, over the 100 mm end bearing
+// (AS/NZS 4600 Cl 3.3.6): k = 450/228 = 1.974, c3 = 1.33 - 0.33k = 0.679,
+// c4 = 1; Rbw = 10 x 2.4^2 x 450 x 0.679 x (1 - 0.00183 x 152/2.4)(1 +
+// 0.01 x 100/2.4) = 22.03 kN; phi Rb = 0.9 x 22.03 = 19.83; 20/19.83 = 1.01
+// fails. The lines print the engine's own working, never zeros.
+TEST_F(SteelSupportBearingTest, ColdFormedWebBearingPrintsItsWorkingAndFails) {
+  beam = std::make_unique<steel_report_beam::SteelReportBeam>(job);
+  SpanMaterialDataClass* r = beam->fixture->data()->GetSpanMaterialData(1);
+  r->spanData.TypeOfSteel = CPR;
+  r->basicData.Depth = 152;
+  r->basicData.Width = 64;
+  r->setFlange_thk(2.4);
+  r->setWeb_thk(2.4);
+  r->spanData.fyld = r->spanData.fyldweb = 450;
+  r->spanData.d1 = 152 - 2 * (2.4 + 2.4);  // the flat of the web between its corners
+  VeskCompMemberRigidDataClass* rd = beam->member->CreateAndAddMemberRigidData(true, axis_test::OnAxis(0));
+  rd->setRigidDataType(mrd_Support);
+  rd->bearingDown()->setBearingType(bst_Rectangle);
+  rd->bearingDown()->setLength(100);
+  rd->bearingDown()->setToApply(true);
+  ASSERT_TRUE(beam->Design(settings));
+  const VeskCompCheckPointClass* p = beam->At(0.001);
+  ASSERT_TRUE(p);
+  WriteSteelWebBearingText(rc, Context(*p));
+  const std::string all = All();
+  for (const char* line : {"with fy = 450 MPa and t = 2.40 mm gives k = 1.97", "C3 = 0.68, C4 = 1.00", "Rbweb = 22.03 kN",
+                           "Allowable section bearing load  \u03C6 Rb := 19.83 kN",
+                           "R* / \u03C6 Rb = 20.00 / 19.83 = 1.01", "Stress ratio = 1.01 > 1.00"})
+    EXPECT_TRUE(Holds(QString::fromUtf8(line))) << line << "\n" << all;
+  EXPECT_FALSE(Holds(QStringLiteral("Negligable"))) << all;
+}
+
 TEST_F(SteelSupportBearingTest, UncheckedSupportPrintsNoTimberDetail) {
   VeskCompCheckPointClass* p = BeamOnTimber();
   ASSERT_TRUE(p);
