@@ -189,6 +189,20 @@ TEST_F(SteelCheckTextsTest, HotRolledShearAndBendingOnTheSectionCapacity) {
   for (const char* line : {"Shear Reduction Factor = 2.2 - 1.6 M*/(\u03C6 Ms) = 2.2 - 1.6 x 0.80 = 0.92",
                            "Vvm = 0.92 x 356.0 = 327.6 kN", "V*/(\u03C6 Vvm) = 10.0/(0.9 x 327.6) = 0.03"})
     EXPECT_TRUE(Holds(QString::fromUtf8(line))) << line << "\n" << all;
+
+  // Past phi Ms (1.10) the section has failed in bending: the lines say so
+  // and the ratio judged is 1.10, not V*/(phi Vvm).
+  device.engine.texts.clear();
+  p->GetCombinationData(1)->steelData4100()->SetLSB_M_oMs(1, 1.10);
+  C(p).VvmFact = 2.2 - 1.6 * 1.10;
+  C(p).Vvm = C(p).VvmFact * 356.0448;
+  C(p).LSB_V_oVs = 10 / (0.9 * C(p).Vvm);
+  SetRatio(p, at_ShearAndBending, 1.10);
+  EXPECT_TRUE(WriteSteelShearBendingText(rc, Context(*p)));
+  all = All();
+  for (const char* line : {"2.2 - 1.6 x 1.10 = 0.44", "the section's moment capacity is exceeded, ratio = 1.10",
+                           "Stress ratio = 1.10 > 1.00"})
+    EXPECT_TRUE(Holds(QString::fromUtf8(line))) << line << "\n" << all;
 }
 
 // Bending with compression: the out-of-plane capacity of Cl 8.4.4.1 works
