@@ -123,12 +123,7 @@ TEST(SteelWebBearing, YieldAndBucklingOfAnIWeb) {
 
 TEST(SteelWebBearing, ColdFormedWebCripplingOverTheBearingsOwnLength) {
   auto r = Ub310Record();
-  r->spanData.TypeOfSteel = CPR;
-  r->basicData.Depth = 152;
-  r->basicData.Width = 64;
-  r->setFlange_thk(2.4);
-  r->setWeb_thk(2.4);
-  r->spanData.fyld = r->spanData.fyldweb = 450;
+  MakeChannel152(*r);
   // At an end over 50 mm: k = 450/228 = 1.9737, c3 = 1.33 - 0.33k = 0.6787,
   // c4 = min(1, 1.15 - 0.075 x 2/2.4) = 1, C_theta 1; Rbw = 10 x 2.4^2 x 450 x
   // 0.6787 x (1 - 0.00183 x 152/2.4)(1 + 0.01 x 50/2.4) = 18 792.8 N (the

@@ -258,8 +258,8 @@ TEST_F(SteelCheckTextsTest, TensionCapacityTakesPhiT) {
 // lateral one) and the support's crushing record.
 class SteelSupportBearingTest : public SteelCheckTextsTest {
  protected:
-  VeskCompCheckPointClass* BeamOnTimber() {
-    beam = std::make_unique<steel_report_beam::SteelReportBeam>(job);
+  // A bearing of 100 mm under the beam at its first support, either way.
+  VeskCompMemberRigidDataClass* EndBearing() {
     VeskCompMemberRigidDataClass* rd = beam->member->CreateAndAddMemberRigidData(true, axis_test::OnAxis(0));
     rd->setRigidDataType(mrd_Support);
     for (VeskCompMemberBearingClass* b : {rd->bearingDown(), rd->bearingUp()}) {
@@ -267,6 +267,20 @@ class SteelSupportBearingTest : public SteelCheckTextsTest {
       b->setLength(100);
       b->setToApply(true);
     }
+    return rd;
+  }
+  // The beam designed and the web's bearing text of the point beside the
+  // support, where the engine checks it; false when there is none.
+  bool DesignAndWriteWebBearing() {
+    if (!beam->Design(settings)) return false;
+    const VeskCompCheckPointClass* p = beam->At(0.001);
+    if (!p) return false;
+    WriteSteelWebBearingText(rc, Context(*p));
+    return true;
+  }
+  VeskCompCheckPointClass* BeamOnTimber() {
+    beam = std::make_unique<steel_report_beam::SteelReportBeam>(job);
+    EndBearing();
     if (!beam->Design(settings)) return nullptr;
     CalcReactionClass* reaction = beam->fixture->data()->FindReactionAtDistance(0);
     if (!reaction) return nullptr;
@@ -378,18 +392,11 @@ TEST_F(SteelSupportBearingTest, WebBearingPrintsTheColumnItWorkedOut) {
 // Ns = 568.2 = Rs; 20/(0.9 x 568.2) = 0.04, the lesser of it and 0.13.
 TEST_F(SteelSupportBearingTest, StiffenedWebPrintsBothWebsAndTheRatioAdopted) {
   beam = std::make_unique<steel_report_beam::SteelReportBeam>(job);
-  VeskCompMemberRigidDataClass* rd = beam->member->CreateAndAddMemberRigidData(true, axis_test::OnAxis(0));
-  rd->setRigidDataType(mrd_Support);
-  rd->bearingDown()->setBearingType(bst_Rectangle);
-  rd->bearingDown()->setLength(100);
-  rd->bearingDown()->setToApply(true);
+  VeskCompMemberRigidDataClass* rd = EndBearing();
   rd->webStiffner()->setToApply(true);
   rd->webStiffner()->setWidth(75);
   rd->webStiffner()->setLength(8);
-  ASSERT_TRUE(beam->Design(settings));
-  const VeskCompCheckPointClass* p = beam->At(0.001);
-  ASSERT_TRUE(p);
-  WriteSteelWebBearingText(rc, Context(*p));
+  ASSERT_TRUE(DesignAndWriteWebBearing());
   const std::string all = All();
   for (const char* line : {"Check Unstiffened web", "R* / (0.90 * Rb) = 20.0 / 157.2 = 0.13", "Check stiffened web",
                            "Using a Web Stiffener of 2/75 x 8.0", "Rsy = 690.2 kN", "Rsb = 568.2 kN",
@@ -406,23 +413,9 @@ TEST_F(SteelSupportBearingTest, StiffenedWebPrintsBothWebsAndTheRatioAdopted) {
 // fails. The lines print the engine's own working, never zeros.
 TEST_F(SteelSupportBearingTest, ColdFormedWebBearingPrintsItsWorkingAndFails) {
   beam = std::make_unique<steel_report_beam::SteelReportBeam>(job);
-  SpanMaterialDataClass* r = beam->fixture->data()->GetSpanMaterialData(1);
-  r->spanData.TypeOfSteel = CPR;
-  r->basicData.Depth = 152;
-  r->basicData.Width = 64;
-  r->setFlange_thk(2.4);
-  r->setWeb_thk(2.4);
-  r->spanData.fyld = r->spanData.fyldweb = 450;
-  r->spanData.d1 = 152 - 2 * (2.4 + 2.4);  // the flat of the web between its corners
-  VeskCompMemberRigidDataClass* rd = beam->member->CreateAndAddMemberRigidData(true, axis_test::OnAxis(0));
-  rd->setRigidDataType(mrd_Support);
-  rd->bearingDown()->setBearingType(bst_Rectangle);
-  rd->bearingDown()->setLength(100);
-  rd->bearingDown()->setToApply(true);
-  ASSERT_TRUE(beam->Design(settings));
-  const VeskCompCheckPointClass* p = beam->At(0.001);
-  ASSERT_TRUE(p);
-  WriteSteelWebBearingText(rc, Context(*p));
+  steel_engine_test::MakeChannel152(*beam->fixture->data()->GetSpanMaterialData(1));
+  EndBearing();
+  ASSERT_TRUE(DesignAndWriteWebBearing());
   const std::string all = All();
   for (const char* line : {"with fy = 450 MPa and t = 2.40 mm gives k = 1.97", "C3 = 0.68, C4 = 1.00", "Rbweb = 22.03 kN",
                            "Allowable section bearing load  \u03C6 Rb := 19.83 kN",
