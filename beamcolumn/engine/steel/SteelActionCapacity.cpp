@@ -131,6 +131,23 @@ double SteelShearBendingCapacity(double Vv, double Mstar, double phiMs) {
   return f <= 0 ? 0 : std::abs(f * Vv);
 }
 
+SteelShearBendingCheck CheckSteelShearBending(bool coldFormed, double Vstar, double Mstar, double phiV, double Vv,
+                                              double phiM, double Ms) {
+  SteelShearBendingCheck s;
+  s.momentRatio = SteelActionRatio(Mstar, phiM * Ms);
+  if (coldFormed) {
+    s.Vvm = std::abs(Vv);
+    s.shearRatio = SteelActionRatio(Vstar, phiV * s.Vvm);
+    s.ratio = std::min(s.momentRatio * s.momentRatio + s.shearRatio * s.shearRatio, kSteelNoCapacity);
+    return s;
+  }
+  s.Vvm = SteelShearBendingCapacity(Vv, Mstar, phiM * Ms);
+  s.factor = SteelRatioOrZero(s.Vvm, Vv);
+  s.shearRatio = SteelActionRatio(Vstar, phiV * s.Vvm);
+  s.ratio = s.momentRatio > 1 ? std::max(s.shearRatio, s.momentRatio) : s.shearRatio;
+  return s;
+}
+
 SteelCompressionCapacity CalculateCompressionCapacity4100(double Le, double fy, double r, double alphaB, double Ns,
                                                           double kf) {
   SteelCompressionCapacity c;

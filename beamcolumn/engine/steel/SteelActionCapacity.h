@@ -33,6 +33,23 @@ SteelShearCapacity CalculateSteelShearCapacity(const SpanMaterialDataClass& m, L
 // Vv (2.2 - 1.6 M*/(phi Ms)), 0 when that is not positive.
 double SteelShearBendingCapacity(double Vv, double Mstar, double phiMs);
 
+struct SteelShearBendingCheck {
+  double momentRatio = 0;  // M*/(phi Ms), on the section capacity
+  double Vvm = 0;          // the shear capacity with the moment, kN
+  double factor = 1;       // Vvm/Vv
+  double shearRatio = 0;   // V*/(phi Vvm)
+  double ratio = 0;        // the check's ratio
+};
+// Shear with bending on the section capacity Ms, never the member's Mb.
+// AS 4100 Cl 5.12.3: V* <= phi Vvm, and the ratio is V*/(phi Vvm); the
+// clause holds up to M* = phi Ms, past it the section has failed in
+// bending and the ratio is the larger of both. AS/NZS 4600 Cl 3.3.5(a) for
+// the cold-formed kinds (webs without transverse stiffeners): (M*/phi
+// Ms)^2 + (V*/phi Vv)^2. Mstar is one member's moment, Ms one member's
+// capacity; Vstar and Vv are of all of them.
+SteelShearBendingCheck CheckSteelShearBending(bool coldFormed, double Vstar, double Mstar, double phiV, double Vv,
+                                              double phiM, double Ms);
+
 struct SteelCompressionCapacity {
   double lamn = 0, alphaA = 0, lam = 0, eta = 0, xi = 0, alphaC = 1;
   double Nc = 0;  // kN

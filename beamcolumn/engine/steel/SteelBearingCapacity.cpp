@@ -76,10 +76,21 @@ double SteelScrewBearing(const SpanMaterialDataClass& m, const SteelFastenerGrou
 
 }  // namespace
 
+double SteelWebClearDepth(const SpanMaterialDataClass& m) {
+  const double D = m.basicData.Depth;
+  switch (m.spanData.TypeOfSteel) {
+    case UB:
+    case UC:
+    case CH:
+    case TFB: return std::max(0.0, D - 2 * m.Flange_thk());
+    default: return D;
+  }
+}
+
 SteelWebBearing CalculateSteelWebBearing(const SpanMaterialDataClass& m, double Rbl, bool atEnd) {
   SteelWebBearing b;
   const double D = m.basicData.Depth, tf = m.Flange_thk(), tw = m.Web_thk();
-  const double fy = SteelFlangeYield(m), fyw = SteelWebYield(m);
+  const double fyw = SteelWebYield(m);
   const double bl = std::trunc(std::max(0.0, Rbl));
   if (m.spanData.TypeOfSteel == RHS || m.spanData.TypeOfSteel == SHS) {
     // The section's own outside corner radius (Cl 5.13.3 ks = 2 ro/t - 1).
@@ -98,16 +109,23 @@ SteelWebBearing CalculateSteelWebBearing(const SpanMaterialDataClass& m, double 
       const double apm = 1 / ks + 0.5 / v;
       ap = (0.5 / ks) * (1 + (1 - apm * apm) * (1 + ks / v - (1 - 0.25 * apm * apm / (v * v))));
     }
-    const double Ns = 2 * b.Bbf * tw * fyw / 1000;
-    b.Rby = std::isfinite(Ns * ap) ? Ns * ap : 0;
-    b.Rbb = CalculateCompressionCapacity4100(Le, fy, tw, 0.5, Ns, 1).Nc;
+    b.d1 = d5;
+    b.Le = Le;
+    b.Ns = 2 * b.Bbf * tw * fyw / 1000;
+    b.Rby = std::isfinite(b.Ns * ap) ? b.Ns * ap : 0;
   } else {
+    b.d1 = SteelWebClearDepth(m);
     b.Bbf = atEnd ? bl + 2.5 * tf : bl + 5 * tf;
-    b.Bb = atEnd ? D / 2 + b.Bbf : b.Bbf + D;
+    b.Bb = atEnd ? b.Bbf + b.d1 / 2 : b.Bbf + b.d1;
     b.Rby = 1.25 * b.Bbf * tw * fyw / 1000;
-    const double Ns = tw * b.Bb * fy / 1000;
-    b.Rbb = CalculateCompressionCapacity4100(2.5 * D, fy, tw, 0.5, Ns, 1).Nc;
+    b.Le = 2.5 * b.d1;
+    b.Ns = tw * b.Bb * fyw / 1000;
   }
+  // The web's own yield stress throughout: it is the web that buckles.
+  const SteelCompressionCapacity column = CalculateCompressionCapacity4100(b.Le, fyw, tw, 0.5, b.Ns, 1);
+  b.Rbb = column.Nc;
+  b.lamn = column.lamn;
+  b.alphaC = column.alphaC;
   b.Rb = std::min(b.Rby, b.Rbb);
   return b;
 }

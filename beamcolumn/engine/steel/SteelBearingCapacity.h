@@ -12,11 +12,22 @@ class SpanMaterialDataClass;
 struct SteelWebBearing {
   double Bbf = 0, Bb = 0;          // bearing widths at the flange and at the web's centre
   double Rby = 0, Rbb = 0, Rb = 0;  // yield, buckling and their lesser, kN
+  // The web as the column of its buckling: the depth its length is of (d1,
+  // or d5 of a tube), its effective length le (le/r = le/tw), its squash
+  // load bb tw fy, kN, and the slenderness and reduction of Cl 6.3.3.
+  double d1 = 0, Le = 0, Ns = 0, lamn = 0, alphaC = 0;
 };
 
 // Cl 5.13.3 and 5.13.4 for a bearing of stiff length Rbl, at a member end
 // or within the span; RHS and SHS by their two webs (Cl 5.13.3 with the
-// corner radius, 5.13.4 with le/r of the side walls).
+// corner radius, 5.13.4 with le/r of the side walls). An I-section or
+// channel web spreads the load 1:2.5 through the flange and 1:1 from the
+// flange to its mid-depth (Fig 5.13.1.1: bb = bbf + d1, bbf + d1/2 at an
+// end) and buckles with le/r = 2.5 d1/tw, d1 the clear depth between the
+// flanges; a web with one flange or none takes its full depth D for d1.
+// The clear depth d1 of the web between two flanges (UB, UC, CH, TFB),
+// the full depth D of any other kind.
+double SteelWebClearDepth(const SpanMaterialDataClass& m);
 SteelWebBearing CalculateSteelWebBearing(const SpanMaterialDataClass& m, double Rbl, bool atEnd);
 // |P| / pieces / (phi Rb); 999 without capacity.
 double SteelWebBearingRatio(double P, int pieces, double phi, double Rb);

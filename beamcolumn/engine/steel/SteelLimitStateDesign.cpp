@@ -341,13 +341,12 @@ void CalculateSteelLimitStateCapacities(VeskCompMemberClass& member, LoadAxisTyp
   C.Vvm = C.VvmFact = C.LSB_V_oVs = C.LSB_MV_oMV = 0;
   if (C.CheckShearBending && SteelPointOverSupport(member, data, point, c)) C.CheckShearBending = false;
   if (C.CheckShearBending) {
-    const double mStar = std::abs(a.M) / pieces;
-    C.Vvm = SteelShearBendingCapacity(P.Vv, mStar, phiM * Ms);
-    C.VvmFact = SteelRatioOrZero(C.Vvm, P.Vv);
-    // V* <= phi Vvm: the capacity factor enters as it does for shear alone.
-    C.LSB_V_oVs = SteelActionRatio(a.V, phiV * C.Vvm);
-    C.LSB_MV_oMV = C.LSB_V_oVs;
-    CombinationRecord(*R).SetLSB_M_oMs(c, SteelActionRatio(mStar, phiM * Ms));
+    const SteelShearBendingCheck sb = CheckSteelShearBending(coldFormed, a.V, std::abs(a.M) / pieces, phiV, P.Vv, phiM, Ms);
+    C.Vvm = sb.Vvm;
+    C.VvmFact = sb.factor;
+    C.LSB_V_oVs = sb.shearRatio;
+    C.LSB_MV_oMV = sb.ratio;
+    CombinationRecord(*R).SetLSB_M_oMs(c, sb.momentRatio);
   }
 
   // Axial force with bending (Cl 8.3, 8.4).
@@ -410,7 +409,7 @@ void CheckSteelLimitStateRatios(VeskCompMemberClass& member, LoadAxisTypeSet axi
     axialRatio = SteelActionRatio(a.N, R->combData.Fco * phi);
     SetSteelRatio(point, at_Axial, c, axialRatio);
   }
-  if (C.CheckShearBending && !over) SetSteelRatio(point, at_ShearAndBending, c, std::max(C.LSB_MV_oMV, momentRatio));
+  if (C.CheckShearBending && !over) SetSteelRatio(point, at_ShearAndBending, c, C.LSB_MV_oMV);
   if (std::abs(a.N) > 1e-6 && std::abs(a.M) > 1e-6) {
     double ratio = 0;
     if (ColdFormedSteelKind(kind)) {

@@ -60,6 +60,18 @@ SteelFastenerGroup FastenerGroupOf(const VeskCompFastenerClass& f) {
   return g;
 }
 
+// M*/(phi Ms) of one member at the point: bearing with bending (AS/NZS 4600
+// Cl 3.3.7) takes the section capacity, as the section's moment is meant.
+double SectionMomentRatio(const VeskCompMemberClass& member, LoadAxisTypeSet axis, int c,
+                          const VeskCompCheckPointClass& point) {
+  const CheckPointCombinationDataClass* R = point.GetCombinationData(c);
+  const CombinationSteelProperties4100Class* C = R ? R->steelData4100() : nullptr;
+  if (!C || !point.spanMaterialData) return 0;
+  const double Ms = axis == lat_YAxis ? C->steelData.Ms_y : C->steelData.Ms_x;
+  const double M = GetCombinationAction(member, at_Moment, SteelAxisData(member, axis), point, c);
+  return SteelActionRatio(M / GetPiecesAtCheckPoint(member, point), point.spanMaterialData->spanData.PhiMoment * Ms);
+}
+
 // Web bearing under the force P (kN) over the bearing; the ratio.
 double CheckWebBearing(VeskCompMemberClass& member, LoadAxisTypeSet axis, int c, double P,
                        VeskCompCheckPointClass& point, const VeskCompMemberRigidDataClass& rigid,
@@ -89,9 +101,22 @@ double CheckWebBearing(VeskCompMemberClass& member, LoadAxisTypeSet axis, int c,
     w.Rb = b.Rb;
     const double bearingRatio = SteelActionRatio(P, b.Rb * pieces * phi);
     ratio = bearingRatio;
-    // Bearing with bending of a single web (the moment ratio at the point).
-    if (momentRatio > 0 && kind != TH)
-      ratio = std::max(ratio, SteelColdFormedBearingBendingRatio(momentRatio, bearingRatio));
+    // Bearing with bending of a single web, on the section's moment ratio.
+    double combined = 0;
+    if (momentRatio > 0 && kind != TH) {
+      combined = SteelColdFormedBearingBendingRatio(momentRatio, bearingRatio);
+      ratio = std::max(ratio, combined);
+    }
+    // The working the bearing text prints.
+    if (BearingResultClass* record = C && C->webStiffner() ? C->webStiffner()->bearingResult() : nullptr) {
+      BearingResultSaveDataType& r = record->bearingData;
+      r.c1 = b.c1, r.c2 = b.c2, r.c3 = b.c3, r.c4 = b.c4, r.c5 = b.c5, r.c6 = b.c6, r.c7 = b.c7;
+      r.k = b.k, r.m = b.mt, r.Thta = b.Thta, r.Cthta = b.Cthta;
+      r.Rbw = b.Rbw, r.Rbf = b.Rbf, r.Rb = b.Rb, r.fyw = b.fyw, r.fyf = b.fyf, r.t = b.t, r.ri = b.ri;
+      r.Lb = b.Lb, r.Lbw = b.Lbw;
+      r.Rb_oRb = bearingRatio;
+      r.CBB = combined;
+    }
   } else {
     const SteelWebBearing b = CalculateSteelWebBearing(m, w.Rbl, atEnd);
     w.Bbf = b.Bbf;
@@ -101,6 +126,11 @@ double CheckWebBearing(VeskCompMemberClass& member, LoadAxisTypeSet axis, int c,
     w.Rb = b.Rb;
     w.k_f = 1.0;
     w.Alpha_b = 0.5;
+    w.Ns = w.WebNs = b.Ns;
+    w.WebD1 = b.d1;
+    w.WebLe = b.Le;
+    w.WebLamn = b.lamn;
+    w.WebAlphaC = b.alphaC;
     ratio = SteelWebBearingRatio(P, pieces, phi, b.Rb);
     const VeskCompMemberWebStiffnerClass* st = rigid.webStiffner();
     if (st && st->toApply() && st->isSet()) {
@@ -136,7 +166,7 @@ void CheckSteelWebAndSupport(VeskCompMemberClass& member, LoadAxisTypeSet axis, 
                              const VeskCompMemberBearingClass& bearing, double transverse) {
   VeskCompCalculationDataClass& data = SteelAxisData(member, axis);
   const double ratio =
-      CheckWebBearing(member, axis, c, transverse, point, rigid, bearing, SteelRatioAt(point, at_Moment, c));
+      CheckWebBearing(member, axis, c, transverse, point, rigid, bearing, SectionMomentRatio(member, axis, c, point));
   if (reaction <= 0) {
     if (ratio > 0) {
       SetSteelRatio(point, at_WebBuckle, c, std::max(ratio, SteelRatioAt(point, at_WebBuckle, c)));

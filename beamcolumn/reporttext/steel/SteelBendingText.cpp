@@ -6,6 +6,7 @@
 #include "CombinationSteelProperties4100.h"
 #include "SpanMaterialData.h"
 #include "SteelMaterialSize.h"
+#include "SteelCombinedTexts.h"
 #include "SteelProperties.h"
 #include "SteelReportText.h"
 #include "VeskCompCheckPoint.h"
@@ -197,23 +198,12 @@ void SegmentLines(TReportCursor& rc, const CalcTextContext& ctx, const Combinati
   }
 }
 
-void ShearBendingBlock(TReportCursor& rc, const CalcTextContext& ctx, const CombinationSteelProperties4100SaveDataType& C,
-                       const CheckPointSteelProperties4100SaveDataType& V, const QString& sectionCapacity) {
-  const double phi = ctx.span()->spanData.PhiShear;
+// The shear and bending check of the point under its moment working: the
+// same lines as its own block.
+void ShearBendingBlock(TReportCursor& rc, const CalcTextContext& ctx) {
   DrawBlankReportLine(rc);
   DrawTextWithStyle(rc, QStringLiteral("Shear and bending check"), kStyleUnderline);
-  DrawReportLine(rc, QStringLiteral("According to Cl 5.12.3, with V\u00C8v\u00C8 = ") + ctx.Rule(RR::Force, V.Vv) +
-                         QStringLiteral(" kN and M\u00C8b\u00C8 = ") + sectionCapacity + QStringLiteral(" kN.m"));
-  if (std::fabs(C.Vvm) < 1e-6) {
-    DrawReportLine(rc, QStringLiteral(" ") + kSteelTherefore + QStringLiteral(" No Check required"), QString(), kSymbolFont);
-    return;
-  }
-  QString line = QStringLiteral("With \u00DEf\u00DE = ") + Dp(1, phi) +
-                 QStringLiteral(" Gives an Allowable shear interaction = ") + ctx.Rule(RR::Force, C.Vvm) + QStringLiteral(" kN");
-  if (phi * C.Vvm < 0.1) line += QStringLiteral("(very small)");
-  DrawReportLine(rc, line, QString(), kSymbolFont);
-  double r = 0;
-  if (StoredCheckRatio(ctx.point, at_ShearAndBending, ctx.combination, r)) ctx.Verdict(rc, r);
+  WriteSteelShearBendingLines(rc, ctx);
 }
 
 // AS/NZS 4600 Cl 3.3.1 and 3.3.3: distortional buckling and the critical moment.
@@ -290,7 +280,7 @@ bool WriteSteelBendingText(TReportCursor& rc, const CalcTextContext& ctx) {
     DrawReportLine(rc, QStringLiteral("Modify allowable by system fact of ") + Dp(2, r) +
                            QStringLiteral(", gives an Allowable moment = ") + M(Mb * S.PhiMoment * r) + QStringLiteral(" kN.m"));
   if (StoredCheckRatio(ctx.point, at_Moment, ctx.combination, ratio)) ctx.Verdict(rc, ratio);
-  if (C.CheckShearBending) ShearBendingBlock(rc, ctx, C, V, Ms);
+  if (C.CheckShearBending) ShearBendingBlock(rc, ctx);
   return true;
 }
 

@@ -3,12 +3,15 @@
 #include <algorithm>
 #include <cmath>
 
+#include "AxisCombinationActions.h"
 #include "CheckPointCombinationData.h"
 #include "CombinationSteelProperties4100.h"
 #include "SpanMaterialData.h"
+#include "SteelActionCapacity.h"  // kSteelNoCapacity
 #include "SteelLimitStateDesign.h"  // GetPiecesAtCheckPoint
 #include "SteelProperties.h"
 #include "SteelReportText.h"
+#include "VeskCompCalculationData.h"
 #include "VeskCompCheckPoint.h"
 #include "VeskCompMember.h"
 #include "VeskSystemData.h"
@@ -22,58 +25,109 @@ QString SteelSizeText(const CalcTextContext& ctx) {
   return ctx.member.hasSameMaterial() ? ctx.span()->name() : ctx.member.GetSizeString(QStringLiteral("-"));
 }
 
+// The design shear and one member's design moment at the point.
+struct ShearBendingActions {
+  double V = 0, M = 0;
+  int pieces = 1;
+};
+
+ShearBendingActions PointShearBendingActions(const CalcTextContext& ctx) {
+  ShearBendingActions a;
+  a.pieces = GetPiecesAtCheckPoint(ctx.member, ctx.point);
+  if (const VeskCompCalculationDataClass* d = ctx.data()) {
+    a.V = std::fabs(GetCombinationAction(ctx.member, at_Shear, *d, ctx.point, ctx.combination));
+    a.M = std::fabs(GetCombinationAction(ctx.member, at_Moment, *d, ctx.point, ctx.combination)) / a.pieces;
+  }
+  return a;
+}
+
+// M* and phi Ms of one member, and their ratio: the section capacity, never
+// the member's.
+void SectionMomentRatioLines(TReportCursor& rc, const CalcTextContext& ctx, const ShearBendingActions& a, double Ms,
+                             double rm) {
+  const auto& s = ctx.span()->spanData;
+  const auto M = [&](double v) { return ctx.Rule(RR::Moment, v); };
+  const QString each = a.pieces > 1 ? QStringLiteral(" (each of ") + QString::number(a.pieces) + QStringLiteral(")") : QString();
+  DrawReportLine(rc, QStringLiteral("M^*^ = ") + M(a.M) + QStringLiteral(" kN.m") + each + QStringLiteral(", \u00DEf\u00DE M\u00C8s\u00C8 = ") +
+                         Dp(1, s.PhiMoment) + QStringLiteral(" x ") + M(Ms) + QStringLiteral(" = ") + M(s.PhiMoment * Ms) +
+                         QStringLiteral(" kN.m"),
+                 QString(), kSymbolFont);
+  DrawReportLine(rc, QStringLiteral("M^*^/(\u00DEf\u00DE M\u00C8s\u00C8) = ") + M(a.M) + QStringLiteral("/") + M(s.PhiMoment * Ms) +
+                         QStringLiteral(" = ") + Dp(2, rm),
+                 QString(), kSymbolFont);
+}
+
+// AS/NZS 4600 Cl 3.3.5(a): the sum of the squares of both ratios.
 void ColdFormedShearBending(TReportCursor& rc, const CalcTextContext& ctx, const CombinationSteelProperties4100Class& C4100,
                             double R) {
   const auto& s = ctx.span()->spanData;
-  const double signedM = C4100.GetLSB_M_oMs(ctx.combination), signedV = C4100.steelData.LSB_V_oVs;
-  const double M = std::fabs(signedM), V = std::fabs(signedV);
+  const auto& C = C4100.steelData;
+  const ShearBendingActions a = PointShearBendingActions(ctx);
+  const double M = std::fabs(C4100.GetLSB_M_oMs(ctx.combination)), V = std::fabs(C.LSB_V_oVs);
+  const double Ms = ctx.axis == lat_YAxis ? C.Ms_y : C.Ms_x;
+  const auto F = [&](double v) { return ctx.Rule(RR::Force, v); };
   DrawUnderlinedHeading(rc, QStringLiteral("Combined Shear And Bending results"));
   DrawReportLine(rc, QStringLiteral("(") + SteelSizeText(ctx) + QStringLiteral(")"));
-  const int n = GetPiecesAtCheckPoint(ctx.member, ctx.point);
-  if (n > 1) {
+  if (a.pieces > 1) {
     const double d = ctx.point.distance();
-    DrawReportLine(rc, QStringLiteral("using ") + QString::number(n) + QStringLiteral(" laminations at ") +
+    DrawReportLine(rc, QStringLiteral("using ") + QString::number(a.pieces) + QStringLiteral(" laminations at ") +
                            (d >= 2 ? WholeNumberText(d) : Dp(2, d)) + QStringLiteral(" From LHE"));
     DrawReportLine(rc, ctx.span()->name());
   }
   DrawReportLine(rc, QStringLiteral("Effective Web CSA = ") + Dp(2, ctx.point.checkData.WebShearArea) + QStringLiteral(" mm^2^"));
   ctx.CriticalLocation(rc);
-  DrawReportLine(rc, QStringLiteral("From above M^*^/ ") + Dp(1, s.PhiMoment) + QStringLiteral("*M\u00C8s\u00C8 = ") + Dp(2, M), kColumn);
-  DrawReportLine(rc, QStringLiteral("& V^*^/ ") + Dp(1, s.PhiShear) + QStringLiteral("*V\u00C8v\u00C8 = ") + Dp(2, V), kAligned);
-  // AS/NZS 4600 Cl 3.3.5: the linear form where both ratios are high.
-  if (signedM > 0.5 && signedV > 0.7)
-    DrawReportLine(rc, QStringLiteral("0.6 * ") + Dp(2, M) + QStringLiteral(" + ") + Dp(2, V) + QStringLiteral("= ") + Dp(2, 0.6 * M + V) +
-                           QStringLiteral(" <= 1.3 Gives f/F = ") + Dp(2, R));
-  else
-    DrawReportLine(rc, QStringLiteral("(") + Dp(2, M) + QStringLiteral(")^2^ + (") + Dp(2, V) + QStringLiteral(")^2^  = ") + Dp(2, R));
+  DrawReportLine(rc, QStringLiteral("Shear and bending interaction, AS/NZS 4600 Cl. 3.3.5(a)"));
+  SectionMomentRatioLines(rc, ctx, a, Ms, M);
+  const double Vv = ctx.point.steelData4100() ? ctx.point.steelData4100()->steelData.Vv : 0;
+  DrawReportLine(rc, QStringLiteral("V^*^/(\u00DEf\u00DE V\u00C8v\u00C8) = ") + F(a.V) + QStringLiteral("/(") + Dp(1, s.PhiShear) +
+                         QStringLiteral(" x ") + F(Vv) + QStringLiteral(") = ") + Dp(2, V),
+                 QString(), kSymbolFont);
+  DrawReportLine(rc, QStringLiteral("(") + Dp(2, M) + QStringLiteral(")^2^ + (") + Dp(2, V) + QStringLiteral(")^2^  = ") + Dp(2, R),
+                 QString());
   ctx.Verdict(rc, R);
 }
 
-void HotRolledShearBending(TReportCursor& rc, const CalcTextContext& ctx, const CombinationSteelProperties4100Class& C4100,
-                           double R) {
+}  // namespace
+
+void WriteSteelShearBendingLines(TReportCursor& rc, const CalcTextContext& ctx) {
+  const CheckPointCombinationDataClass* comb = ctx.comb();
+  const CombinationSteelProperties4100Class* C4100 = comb ? comb->steelData4100() : nullptr;
+  if (!ctx.span() || !C4100) return;
   const auto& s = ctx.span()->spanData;
-  const auto& C = C4100.steelData;
-  const double Vb = ctx.point.steelData4100() ? ctx.point.steelData4100()->steelData.Vb : 0;
-  DrawUnderlinedHeading(rc, QStringLiteral("Combined Shear And Bending results"));
-  ctx.CriticalLocation(rc);
-  if (C.VvmFact != 0) {
-    DrawReportLine(rc, QStringLiteral("Using Shear and Bending Interation Method Cl. 5.12.3 AS4100:1998 p65"));
-    // Cl 5.12.3 reduces the shear capacity by M*/(phi Ms), the section capacity.
-    DrawReportLine(rc, QStringLiteral("             with M^*^/(") + Dp(1, s.PhiMoment) + QStringLiteral(" x M\u00C8s\u00C8) = ") +
-                           Dp(2, std::fabs(C4100.GetLSB_M_oMs(ctx.combination))), kColumn);
-    DrawReportLine(rc, QStringLiteral("Shear Reduction Factor = {2.2 -(1.6 M^*^/ \u00DEf\u00DE M\u00C8s\u00C8)}"), kAligned, kSymbolFont);
-    DrawReportLine(rc, QStringLiteral(" = ") + Dp(2, std::fabs(C.VvmFact)));
-    DrawReportLine(rc, kSteelTherefore + QStringLiteral(" V\u00C8v\u00C8 = ") + Dp(2, Vb * C.VvmFact) +
-                           QStringLiteral("kN  < Applied shear (with applied moment)"), QString(), kSymbolFont);
+  const auto& C = C4100->steelData;
+  const ShearBendingActions a = PointShearBendingActions(ctx);
+  const double Vv = ctx.point.steelData4100() ? ctx.point.steelData4100()->steelData.Vv : 0;
+  const double Ms = ctx.axis == lat_YAxis ? C.Ms_y : C.Ms_x;
+  const double rm = std::fabs(C4100->GetLSB_M_oMs(ctx.combination));
+  const auto F = [&](double v) { return ctx.Rule(RR::Force, v); };
+  DrawReportLine(rc, QStringLiteral("Shear and bending interaction, Cl. 5.12.3 AS4100:1998"));
+  SectionMomentRatioLines(rc, ctx, a, Ms, rm);
+  if (rm <= 0.75) {
+    DrawReportLine(rc, QStringLiteral("No reduction in shear capacity due to applied moment (M^*^/\u00DEf\u00DE M\u00C8s\u00C8 <= 0.75)"), QString(),
+                   kSymbolFont);
+    DrawReportLine(rc, kSteelTherefore + QStringLiteral(" V\u00C8vm\u00C8 = V\u00C8v\u00C8 = ") + F(C.Vvm) + QStringLiteral(" kN"), QString(),
+                   kSymbolFont);
   } else {
-    DrawReportLine(rc, QStringLiteral(" No reduction in shear capacity due to applied moment"));
-    DrawReportLine(rc, QStringLiteral("                     so, V\u00C8v\u00C8 = ") + Dp(2, Vb) + QStringLiteral("kN"), kColumn);
+    DrawReportLine(rc, QStringLiteral("Shear Reduction Factor = 2.2 - 1.6 M^*^/(\u00DEf\u00DE M\u00C8s\u00C8) = 2.2 - 1.6 x ") + Dp(2, rm) +
+                           QStringLiteral(" = ") + Dp(2, std::max(0.0, 2.2 - 1.6 * rm)),
+                   QString(), kSymbolFont);
+    DrawReportLine(rc, kSteelTherefore + QStringLiteral(" V\u00C8vm\u00C8 = ") + Dp(2, C.VvmFact) + QStringLiteral(" x ") + F(Vv) +
+                           QStringLiteral(" = ") + F(C.Vvm) + QStringLiteral(" kN"),
+                   QString(), kSymbolFont);
   }
-  if (C.LSB_V_oVs < 900)
-    DrawReportLine(rc, kSteelTherefore + QStringLiteral(" V^*^/(") + Dp(1, s.PhiShear) + QStringLiteral(" x V\u00C8v\u00C8) = ") +
-                           Dp(2, std::fabs(C.LSB_V_oVs)), kAligned, kSymbolFont);
-  ctx.Verdict(rc, R);
+  const QString shear = C.LSB_V_oVs < kSteelNoCapacity ? Dp(2, C.LSB_V_oVs) : QStringLiteral("no capacity");
+  DrawReportLine(rc, QStringLiteral("V^*^/(\u00DEf\u00DE V\u00C8vm\u00C8) = ") + F(a.V) + QStringLiteral("/(") + Dp(1, s.PhiShear) +
+                         QStringLiteral(" x ") + F(C.Vvm) + QStringLiteral(") = ") + shear,
+                 QString(), kSymbolFont);
+  // Past phi Ms the interaction no longer holds: the section has failed in bending.
+  if (rm > 1)
+    DrawReportLine(rc, QStringLiteral("M^*^ > \u00DEf\u00DE M\u00C8s\u00C8: the section's moment capacity is exceeded, ratio = ") + Dp(2, rm),
+                   QString(), kSymbolFont);
+  double R = 0;
+  if (StoredCheckRatio(ctx.point, at_ShearAndBending, ctx.combination, R)) ctx.Verdict(rc, R);
 }
+
+namespace {
 
 // AS/NZS 4600 Cl 3.5.1 with compression.
 void ColdFormedCompression(TReportCursor& rc, const CalcTextContext& ctx, const VeskCompBasicCheckPointClass* other) {
@@ -202,10 +256,13 @@ bool WriteSteelShearBendingText(TReportCursor& rc, const CalcTextContext& ctx) {
   if (!StoredCheckRatio(ctx.point, at_ShearAndBending, ctx.combination, R) || R == 0) return false;
   const CheckPointCombinationDataClass* comb = ctx.comb();
   if (!ctx.span() || !comb || !comb->steelData4100()) return true;
-  if (IsColdFormedSteel(PointSteelType(ctx)))
+  if (IsColdFormedSteel(PointSteelType(ctx))) {
     ColdFormedShearBending(rc, ctx, *comb->steelData4100(), R);
-  else
-    HotRolledShearBending(rc, ctx, *comb->steelData4100(), R);
+  } else {
+    DrawUnderlinedHeading(rc, QStringLiteral("Combined Shear And Bending results"));
+    ctx.CriticalLocation(rc);
+    WriteSteelShearBendingLines(rc, ctx);
+  }
   return true;
 }
 

@@ -8,6 +8,9 @@ class VeskCompBasicCheckPointClass;
 
 // Each returns true when the dispatcher is to close the block with a blank line.
 bool WriteSteelShearBendingText(TReportCursor& rc, const CalcTextContext& ctx);
+// The AS 4100 Cl 5.12.3 working of the point and its verdict: M*/(phi Ms),
+// the shear capacity with the moment, V*/(phi Vvm).
+void WriteSteelShearBendingLines(TReportCursor& rc, const CalcTextContext& ctx);
 bool WriteSteelShearBendingAS1250Text(TReportCursor& rc, const CalcTextContext& ctx);
 // N: the design axial force, tension positive; other: the other axis's point.
 bool WriteSteelCombinedText(TReportCursor& rc, const CalcTextContext& ctx, double N, const VeskCompBasicCheckPointClass* other);

@@ -1,11 +1,14 @@
 #include "SteelShearText.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "BearingResult.h"
 #include "CheckPointCombinationData.h"
 #include "CombinationSteelProperties4100.h"
 #include "SpanMaterialData.h"
+#include "SteelBearingCapacity.h"
+#include "SteelLimitStateDesign.h"  // GetPiecesAtCheckPoint
 #include "SteelProperties.h"
 #include "SteelReportText.h"
 #include "VeskCompCheckPoint.h"
@@ -95,11 +98,11 @@ void ColdFormedShearLines(TReportCursor& rc, const CalcTextContext& ctx, const C
 }
 
 // The bearing text T: where the load bears and over what.
-QString BearingText(const CalcTextContext& ctx, const WebStiffnerClass& W) {
+QString BearingText(const CalcTextContext& ctx, const WebStiffnerSaveDataType& W) {
   QString t = ctx.point.checkData.IsReaction ? QStringLiteral("at support with a bearing ")
                                              : QStringLiteral("with an applied rigid load ");
   t += ctx.point.checkData.BearingType != 0 ? QStringLiteral(" Length") : QStringLiteral("Diameter");
-  return t + QStringLiteral(" = ") + GeneralNumberText(W.stiffnerData.Rbl) + QStringLiteral(" mm");
+  return t + QStringLiteral(" = ") + GeneralNumberText(W.Rbl) + QStringLiteral(" mm");
 }
 
 void ColdFormedBearingLines(TReportCursor& rc, const CalcTextContext& ctx, const WebStiffnerClass& W,
@@ -109,9 +112,8 @@ void ColdFormedBearingLines(TReportCursor& rc, const CalcTextContext& ctx, const
   if (!Bp) return;
   const auto& B = Bp->bearingData;
   const auto& s = ctx.span()->spanData;
-  const int n = ctx.axis == lat_YAxis ? 1 : ctx.span()->basicData.NumberOf;
   const QString eq = QStringLiteral("=");
-  DrawReportLine(rc, BearingText(ctx, W) + QStringLiteral(" gives L\u00C8bwf\u00C8 of ") + ctx.Rule(RR::Distance, B.Lbw) +
+  DrawReportLine(rc, BearingText(ctx, W.stiffnerData) + QStringLiteral(" gives L\u00C8bwf\u00C8 of ") + ctx.Rule(RR::Distance, B.Lbw) +
                          QStringLiteral(" mm"), eq);
   DrawReportLine(rc, QStringLiteral("with f\u00C8y\u00C8 = ") + WholeNumberText(B.fyw) + QStringLiteral(" MPa and t = ") +
                          Dp(2, B.t) + QStringLiteral(" mm gives k = ") + Dp(2, B.k) + QStringLiteral(" & m = ") + Dp(2, B.m), eq);
@@ -125,22 +127,141 @@ void ColdFormedBearingLines(TReportCursor& rc, const CalcTextContext& ctx, const
                            Dp(2, B.Rbf / 1000) + QStringLiteral(" kN"), eq);
   else
     DrawReportLine(rc, QStringLiteral(" Rbweb = ") + Dp(2, B.Rbw / 1000) + QStringLiteral(" kN"), eq);
+  // Two webs of a top hat, four faces about y.
+  const double one = (B.Rbf != 0 ? std::min(B.Rbw, B.Rbf) : B.Rbw) / 1000;
+  const long long faces = one > 0 ? std::llround(B.Rb / one) : 1;
+  if (faces > 1)
+    DrawReportLine(rc, QStringLiteral(" R\u00C8b\u00C8 = ") + QString::number(faces) + QStringLiteral(" x ") + Dp(2, one) +
+                           QStringLiteral(" = ") + Dp(2, B.Rb) + QStringLiteral(" kN"), eq);
+  // The capacity and ratios as the engine judged them: phi Rb of all the
+  // members against the whole load.
+  const int n = GetPiecesAtCheckPoint(ctx.member, ctx.point);
   QString allowable = QStringLiteral("Using \u00DEf\u00DE\u00C8w\u00C8 = ") + Dp(2, s.PhiBear) +
                       QStringLiteral(", Allowable section bearing load  \u00DEf\u00DE R\u00C8b\u00C8");
   if (n > 1) allowable += QStringLiteral(" x ") + QString::number(n) + QStringLiteral(" off");
-  DrawReportLine(rc, allowable + QStringLiteral(" := ") + Dp(2, W.stiffnerData.Rby) + QStringLiteral(" kN"), eq, kSymbolFont);
+  DrawReportLine(rc, allowable + QStringLiteral(" := ") + Dp(2, s.PhiBear * B.Rb * n) + QStringLiteral(" kN"), eq, kSymbolFont);
+  DrawReportLine(rc, QStringLiteral(" R^*^ / \u00DEf\u00DE R\u00C8b\u00C8 = ") + Dp(2, std::fabs(CW->stiffnerData.PointLoad)) +
+                         QStringLiteral(" / ") + Dp(2, s.PhiBear * B.Rb * n) + QStringLiteral(" = ") + Dp(2, B.Rb_oRb),
+                 eq, kSymbolFont);
   ctx.Verdict(rc, B.Rb_oRb);
-  const double moment = C4100.GetLSB_M_oMs(ctx.combination);
-  if (moment == 0) return;
-  // AS/NZS 4600 Cl 3.3.7(a): 1.07 Rb ratio + M ratio <= 1.42; the stored CBB is the sum over 1.42.
+  if (B.CBB <= 0) return;
+  // AS/NZS 4600 Cl 3.3.7(a): 1.07 Rb ratio + M*/(phi Ms) <= 1.42; the stored
+  // CBB is the sum over 1.42, the moment ratio what is left of it.
   const double sum = 1.42 * B.CBB;
+  const double moment = std::max(0.0, sum - 1.07 * B.Rb_oRb);
   DrawReportLine(rc, QStringLiteral("--- Combined moment and Bearing ---"), eq);
-  DrawReportLine(rc, QStringLiteral("  Now  1.07 * ") + Dp(2, B.Rb_oRb) + QStringLiteral(" + ") + Dp(2, std::fabs(moment)) +
-                         QStringLiteral(" = ") + Dp(2, sum) + (sum <= 1.42 ? QStringLiteral(" <=") : QStringLiteral(" > ")) +
-                         QStringLiteral(" 1.42  from Cl 3.3.7(a) of AS/NZ4600)"), eq);
+  DrawReportLine(rc, QStringLiteral("  Now  1.07 * ") + Dp(2, B.Rb_oRb) + QStringLiteral(" + M^*^/\u00DEf\u00DE M\u00C8s\u00C8 ") +
+                         Dp(2, moment) + QStringLiteral(" = ") + Dp(2, sum) +
+                         (sum <= 1.42 ? QStringLiteral(" <=") : QStringLiteral(" > ")) +
+                         QStringLiteral(" 1.42  from Cl 3.3.7(a) of AS/NZ4600)"),
+                 eq, kSymbolFont);
   ctx.Verdict(rc, B.CBB);
 }
 
+// The name of the depth a web's column length is of.
+QString WebDepthName(SteelType kind) {
+  switch (kind) {
+    case RHS:
+    case SHS: return QStringLiteral("d\u00C85\u00C8");
+    case UB:
+    case UC:
+    case CH:
+    case TFB: return QStringLiteral("d\u00C81\u00C8");
+    default: return QStringLiteral("D");
+  }
+}
+
+// R*/(phi R) of the check, one member's share where members stand side by side.
+void BearingRatioLine(TReportCursor& rc, const CalcTextContext& ctx, const QString& capacity, double R, double ratio) {
+  const auto& s = ctx.span()->spanData;
+  const int n = GetPiecesAtCheckPoint(ctx.member, ctx.point);
+  const QString phi = s.PhiBear < 1 ? Dp(2, s.PhiBear) : WholeNumberText(s.PhiBear);
+  const QString share = n > 1 ? QString::number(n) + QStringLiteral(" x ") : QString();
+  const auto& W = ctx.comb()->steelData4100()->webStiffner()->stiffnerData;
+  DrawReportLine(rc, QStringLiteral(" R^*^ / (") + share + phi + QStringLiteral(" * ") + capacity + QStringLiteral(") = ") +
+                         Dp(1, std::fabs(W.PointLoad)) + QStringLiteral(" / ") + (n > 1 ? QStringLiteral("(") + share : QString()) +
+                         Dp(1, s.PhiBear * R) + (n > 1 ? QStringLiteral(")") : QString()) + QStringLiteral(" = ") + Dp(2, ratio),
+                 QString());
+}
+
+// Cl 5.13.3 and 5.13.4 of the web without stiffeners, each value from the
+// lines above it: bearing yield, then the web as a column of area bb tw.
+void UnstiffenedWebLines(TReportCursor& rc, const CalcTextContext& ctx, const WebStiffnerSaveDataType& W) {
+  const SpanMaterialDataClass& span = *ctx.span();
+  const auto& s = span.spanData;
+  const bool tube = s.TypeOfSteel == RHS || s.TypeOfSteel == SHS;
+  // Left-aligned: the working stays inside the text column beside the diagrams.
+  const QString eq, d1 = WebDepthName(s.TypeOfSteel);
+  const double tw = span.Web_thk(), fy = s.fyldweb;
+  const QString t = tube ? QStringLiteral("t") : QStringLiteral("t\u00C8w\u00C8");
+  DrawReportLine(rc, QStringLiteral("Check Unstiffened web"), eq);
+  DrawReportLine(rc, BearingText(ctx, W), eq);
+  DrawReportLine(rc, QStringLiteral("bearing width at the flange b\u00C8bf\u00C8 = ") + Dp(1, W.Bbf) +
+                         QStringLiteral(" mm (Fig 5.13.1.1)"), eq);
+  DrawReportLine(rc, QStringLiteral(" Using a web thickness of ") + Dp(1, tw) + QStringLiteral(" mm and F\u00C8y\u00C8 = ") +
+                         WholeNumberText(fy) + QStringLiteral(" MPa"), eq);
+  if (tube) {
+    DrawReportLine(rc, QStringLiteral("gives a Bearing Yield Capacity R\u00C8by\u00C8 = ") + Dp(1, W.Rby) +
+                           QStringLiteral(" kN (AS 4100 Cl 5.13.3)"), eq);
+  } else {
+    DrawReportLine(rc, QStringLiteral("gives a Bearing Yield Capacity (AS 4100 Cl 5.13.3)"), eq);
+    DrawReportLine(rc, QStringLiteral("R\u00C8by\u00C8 = 1.25 b\u00C8bf\u00C8 t\u00C8w\u00C8 f\u00C8y\u00C8 = 1.25 x ") + Dp(1, W.Bbf) +
+                           QStringLiteral(" x ") + Dp(1, tw) + QStringLiteral(" x ") + WholeNumberText(fy) +
+                           QStringLiteral("/1000 = ") + Dp(1, W.Rby) + QStringLiteral(" kN"), eq);
+  }
+  DrawReportLine(rc, QStringLiteral("Bearing buckling of the web as a column (AS 4100 Cl 5.13.4)"), eq);
+  QString squash;
+  if (tube) {
+    squash = QStringLiteral("2 b\u00C8bf\u00C8 t f\u00C8y\u00C8 = 2 x ") + Dp(1, W.Bbf);
+  } else {
+    const bool atEnd = std::fabs(W.Bb - W.Bbf - W.WebD1 / 2) < 1e-6;
+    DrawReportLine(rc, QStringLiteral("b\u00C8b\u00C8 = b\u00C8bf\u00C8 + ") + d1 + (atEnd ? QStringLiteral("/2 = ") : QStringLiteral(" = ")) +
+                           Dp(1, W.Bbf) + QStringLiteral(" + ") + Dp(1, atEnd ? W.WebD1 / 2 : W.WebD1) + QStringLiteral(" = ") +
+                           Dp(1, W.Bb) + QStringLiteral(" mm (Fig 5.13.1.1)"), eq);
+    squash = QStringLiteral("b\u00C8b\u00C8 t\u00C8w\u00C8 f\u00C8y\u00C8 = ") + Dp(1, W.Bb);
+  }
+  DrawReportLine(rc, QStringLiteral("Using k\u00C8f\u00C8 : ") + GeneralNumberText(W.k_f) + QStringLiteral(", \u00DEa\u00DE\u00C8b\u00C8 : ") +
+                         GeneralNumberText(W.Alpha_b) + QStringLiteral(" then"),
+                 eq, kSymbolFont);
+  DrawReportLine(rc, QStringLiteral("N\u00C8s\u00C8 = ") + squash + QStringLiteral(" x ") + Dp(1, tw) + QStringLiteral(" x ") +
+                         WholeNumberText(fy) + QStringLiteral("/1000 = ") + Dp(1, W.WebNs) + QStringLiteral(" kN"),
+                 eq);
+  const double factor = W.WebD1 > 0 ? W.WebLe / W.WebD1 : 0;
+  DrawReportLine(rc, QStringLiteral("l\u00C8e\u00C8/r = ") + Dp(1, factor) + QStringLiteral(" ") + d1 + QStringLiteral("/") + t +
+                         QStringLiteral(" = ") + Dp(1, factor) + QStringLiteral(" x ") + Dp(1, W.WebD1) + QStringLiteral("/") + Dp(1, tw) +
+                         QStringLiteral(" = ") + Dp(1, tw > 0 ? W.WebLe / tw : 0),
+                 eq);
+  DrawReportLine(rc, QStringLiteral("gives \u00DEl\u00DE\u00C8n\u00C8 = ") + Dp(1, W.WebLamn) + QStringLiteral(" and \u00DEa\u00DE\u00C8c\u00C8 = ") +
+                         Dp(3, W.WebAlphaC) + QStringLiteral(" (Cl 6.3.3)"),
+                 eq, kSymbolFont);
+  DrawReportLine(rc, QStringLiteral("R\u00C8bb\u00C8 = \u00DEa\u00DE\u00C8c\u00C8 N\u00C8s\u00C8 = ") + Dp(3, W.WebAlphaC) +
+                         QStringLiteral(" x ") + Dp(1, W.WebNs) + QStringLiteral(" = ") + Dp(1, W.Rbb) + QStringLiteral(" kN"),
+                 eq, kSymbolFont);
+  DrawReportLine(rc, QStringLiteral("Min of R\u00C8by\u00C8 & R\u00C8bb\u00C8 gives R\u00C8b\u00C8 = ") + Dp(1, W.Rb) + QStringLiteral(" kN"), eq);
+  const QString phi = s.PhiBear < 1 ? Dp(2, s.PhiBear) : WholeNumberText(s.PhiBear);
+  DrawReportLine(rc, QStringLiteral("Allowable Bearing Capacity = ") + phi + QStringLiteral(" * R\u00C8b\u00C8 = ") + Dp(1, s.PhiBear * W.Rb) +
+                         QStringLiteral(" kN"), eq);
+  const int n = GetPiecesAtCheckPoint(ctx.member, ctx.point);
+  BearingRatioLine(rc, ctx, QStringLiteral("R\u00C8b\u00C8"), W.Rb, SteelWebBearingRatio(W.PointLoad, n, s.PhiBear, W.Rb));
+}
+
+// Cl 5.14 of the web with its load-bearing stiffeners; the web takes the
+// better of the two.
+void StiffenedWebLines(TReportCursor& rc, const CalcTextContext& ctx, const WebStiffnerSaveDataType& W) {
+  const auto& s = ctx.span()->spanData;
+  const QString eq;
+  const auto F = [&](double v) { return ctx.Rule(RR::Force, v); };
+  const int n = GetPiecesAtCheckPoint(ctx.member, ctx.point);
+  DrawBlankReportLine(rc);
+  DrawReportLine(rc, QStringLiteral("Check stiffened web"), eq);
+  DrawReportLine(rc, QStringLiteral("Using a Web Stiffener of ") + QString::number(W.NumberOf) + QStringLiteral("/") +
+                         WholeNumberText(W.Depth) + QStringLiteral(" x ") + Dp(1, W.Thickness), eq);
+  DrawReportLine(rc, QStringLiteral("and according to Cl 5.14.1, R\u00C8sy\u00C8 = ") + F(W.Rsy) + QStringLiteral(" kN"), eq);
+  DrawReportLine(rc, QStringLiteral("and according to Cl. 5.14.2, R\u00C8sb\u00C8 = ") + F(W.Rsb) + QStringLiteral(" kN"), eq);
+  DrawReportLine(rc, QStringLiteral("Min of R\u00C8sy\u00C8 & R\u00C8sb\u00C8 gives R\u00C8s\u00C8 = ") + F(W.Rs) + QStringLiteral(" kN"), eq);
+  BearingRatioLine(rc, ctx, QStringLiteral("R\u00C8s\u00C8"), W.Rs, SteelWebBearingRatio(W.PointLoad, n, s.PhiBear, W.Rs));
+  DrawReportLine(rc, QStringLiteral("Adopt the lesser ratio of the stiffened and the unstiffened web"), eq);
+}
 }  // namespace
 
 bool WriteSteelShearText(TReportCursor& rc, const CalcTextContext& ctx) {
@@ -187,7 +308,6 @@ void WriteSteelWebBearingText(TReportCursor& rc, const CalcTextContext& ctx) {
   DrawUnderlinedHeading(rc, QStringLiteral("Web Buckling Checks"));
   DrawReportLine(rc, QStringLiteral("(Primary section)"));
   if (!span || !CWp || !Wp) return;
-  const auto& W = Wp->stiffnerData;
   const auto& CW = CWp->stiffnerData;
   const auto& s = span->spanData;
   const auto F = [&](double v) { return ctx.Rule(RR::Force, v); };
@@ -203,51 +323,16 @@ void WriteSteelWebBearingText(TReportCursor& rc, const CalcTextContext& ctx) {
     DrawReportLine(rc, QStringLiteral("To be transferred via a bolted or welded web cleat"), eq);
     return;
   }
-  const VeskCompMemberRigidDataClass* rigid =
-      ctx.member.FindMemberRigidDataOnDistanceByType({mrd_Support}, ctx.point.distanceOrg());
-  double ratio = W.WebRatio;
-  if (W.IsApplied) {
-    DrawReportLine(rc, QStringLiteral(" With web stiffeners ") + GeneralNumberText(W.Depth) + QStringLiteral(" x ") +
-                           GeneralNumberText(W.Thickness) + QStringLiteral(" gives a b\u00C8bf\u00C8 of ") +
-                           ctx.Rule(RR::Distance, CW.Bbf) + QStringLiteral(" mm"), eq);
-    DrawReportLine(rc, QStringLiteral("According to Cl. 5.13.3, R\u00C8by\u00C8 = ") + F(CW.Rby) + QStringLiteral(" kN"), eq);
-    DrawReportLine(rc, QStringLiteral("& according to Cl. 5.13.4, R\u00C8bb \u00C8 = ") + F(CW.Rbb) + QStringLiteral(" kN"), eq);
-    DrawReportLine(rc, kSteelTherefore + QStringLiteral(" with \u00DEf\u00DE of ") + Dp(1, s.PhiShear) + QStringLiteral(" gives R\u00C8b\u00C8 = ") +
-                           F(s.PhiShear * CW.Rb) + QStringLiteral(" kN"), eq, kSymbolFont);
-  } else if (rigid && rigid->webStiffner() && rigid->webStiffner()->toApply()) {
-    DrawReportLine(rc, QStringLiteral("Check stiffened web"), eq);
-    DrawReportLine(rc, (CW.AtReaction ? QStringLiteral("Support Location. ") : QStringLiteral("Applied load location. ")) +
-                           QStringLiteral("Web Siffener required or specified"), eq);
-    DrawReportLine(rc, QStringLiteral("Using a Web Stiffener of ") + QString::number(W.NumberOf) + QStringLiteral("/") +
-                           WholeNumberText(W.Depth) + QStringLiteral(" x ") + Dp(1, W.Thickness), eq);
-    DrawReportLine(rc, QStringLiteral("and according to Cl 5.14.1, R\u00C8sy\u00C8 = ") + F(W.Rsy) + QStringLiteral(" kN"), eq);
-    DrawReportLine(rc, QStringLiteral("and according to Cl. 5.14.2, R\u00C8db\u00C8 = ") + F(W.Rsb) + QStringLiteral(" kN"), eq);
-    DrawReportLine(rc, kSteelTherefore + QStringLiteral(" with \u00DEf\u00DE = ") + Dp(1, s.PhiShear) + QStringLiteral(" gives R\u00C8s\u00C8 = ") +
-                           F(s.PhiShear * W.Rs) + QStringLiteral(" kN"), eq, kSymbolFont);
-    DrawBlankReportLine(rc);
-  } else {
-    const double phiRb = W.Rb * s.PhiShear;
-    ratio = std::fabs(phiRb) > 1e-9 ? CW.PointLoad / phiRb : 0;
-    const QString p = s.PhiShear < 1 ? Dp(2, s.PhiShear) : WholeNumberText(s.PhiShear);
-    DrawReportLine(rc, QStringLiteral("Check Unstiffened web"), eq);
-    DrawReportLine(rc, BearingText(ctx, *Wp), eq);
-    DrawReportLine(rc, QStringLiteral("with Rigid Bearing Length R\u00C8bf\u00C8 = ") + Dp(1, W.Bbf) + QStringLiteral(" mm"), eq);
-    DrawReportLine(rc, QStringLiteral(" Using a web thickness of ") + Dp(1, span->Web_thk()) + QStringLiteral(" mm and F\u00C8y\u00C8 = ") +
-                           WholeNumberText(s.fyldweb) + QStringLiteral(" MPa"), eq);
-    DrawReportLine(rc, QStringLiteral("and from AS4100:1998, Fig 5.13.1.1 B\u00C8b\u00C8 = ") + Dp(1, W.Bb) + QStringLiteral(" mm"), eq);
-    DrawReportLine(rc, QStringLiteral("gives a Bearing Yield Capacity R\u00C8by\u00C8 = ") + Dp(1, W.Rby) +
-                           QStringLiteral(" kN (AS 4100 Cl 5.13.3)"), eq);
-    DrawReportLine(rc, QStringLiteral("Using k\u00C8f\u00C8 : 1, \u00DEa\u00DE\u00C8b\u00C8 : 0.5 then N\u00C8s\u00C8 = ") + Dp(1, W.Ns) +
-                           QStringLiteral(" kN"), eq, kSymbolFont);
-    DrawReportLine(rc, QStringLiteral("Min of R\u00C8by\u00C8 & N\u00C8s \u00C8 gives R\u00C8b\u00C8 = ") + Dp(1, W.Rb) + QStringLiteral(" kN"), eq);
-    DrawReportLine(rc, QStringLiteral("Allowable Bearing Capacity = ") + p + QStringLiteral(" * R\u00C8b\u00C8 = ") + Dp(1, phiRb) +
-                           QStringLiteral(" kN"), eq);
-    DrawReportLine(rc, QStringLiteral(" R^*^ / (") + p + QStringLiteral(" * R\u00C8b\u00C8) = ") + Dp(1, CW.PointLoad) +
-                           QStringLiteral(" / ") + Dp(1, phiRb) + QStringLiteral(" = ") + Dp(2, ratio), eq);
+  // A web the engine did not check here is never shown as a pass.
+  if (!comb->combData.CheckPointLoadBuckling) {
+    DrawReportLine(rc, QStringLiteral("Web bearing not checked at this point"), eq);
+    return;
   }
-  if (CW.HasFailed)
-    DrawReportLine(rc, s.TypeOfSteel == RHS || s.TypeOfSteel == SHS
-                           ? QStringLiteral("Web failure due to bearing load exceeding web yield capacity")
-                           : QStringLiteral("Web stiffener failed"), eq);
-  ctx.Verdict(rc, ratio);
+  UnstiffenedWebLines(rc, ctx, CW);
+  if (CW.IsApplied) StiffenedWebLines(rc, ctx, CW);
+  if (CW.HasFailed && CW.IsApplied)
+    DrawReportLine(rc, QStringLiteral("Web stiffener failed"), eq);
+  else if (CW.HasFailed && (s.TypeOfSteel == RHS || s.TypeOfSteel == SHS))
+    DrawReportLine(rc, QStringLiteral("Web failure due to bearing load exceeding web yield capacity"), eq);
+  ctx.Verdict(rc, CW.WebRatio);
 }

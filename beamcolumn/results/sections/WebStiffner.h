@@ -14,6 +14,10 @@ struct WebStiffnerSaveDataType {
   bool IsApplied = false, HasFailed = false;
   double Bbf = 0, Bb = 0, Rb = 0, Rby = 0, Rbb = 0, Rbl = 0, k_f = 0, Alpha_b = 0, Ns = 0, Rs = 0, Rsy = 0;
   double Rsb = 0, Aef = 0, Rj = 0, Ie = 0, Le = 0, WebRatio = 0;
+  // The unstiffened web's bearing buckling as a column (Ns, Le and the
+  // rest above may be the stiffener's): the depth its length is of, its
+  // effective length, squash load, slenderness and reduction factor.
+  double WebD1 = 0, WebLe = 0, WebNs = 0, WebLamn = 0, WebAlphaC = 0;
 };
 
 class WebStiffnerClass : public VeskObjectClass {

@@ -10,6 +10,11 @@
 #include "CompCheckVerdict.h"
 #include "CompExampleJob.h"
 #include "CompReportDrawers.h"
+#include "CalcReaction.h"
+#include "CombCalcReactionData.h"
+#include "InternalActions.h"
+#include "ReactionBearingData.h"
+#include "InternalActionsCombinationData.h"
 #include "VeskCompCalculationData.h"
 #include "VeskCompCommonLCFactorsCollection.h"
 #include "VeskCompLoadCaseCollection.h"
@@ -22,6 +27,9 @@
 #include "DefaultMaterialData.h"
 #include "ReportsTestSupport.h"
 #include "VeskCompMember.h"
+#include "VeskCompMemberRestraint.h"
+#include "VeskCompMemberRigidData.h"
+#include "VeskCompMemberBearing.h"
 #include "VeskCompModelLoad.h"
 #include "VeskCompSupport.h"
 #include "VeskCompSupportMaterial.h"
@@ -355,3 +363,82 @@ TEST_F(PrintedExampleJob, DiagramValuesStandOnTheBeamAndStayVisible) {
 }
 
 }  // namespace
+
+// A new user's 310UB40.4 grade 300 beam, 6000 simply supported, G 5 and Q
+// 10 kN/m on the top flange, restraints at the supports only, on 50 mm
+// bearings: 1.2G + 1.5Q = 21 kN/m, M* = 94.5 kNm, R* = 63 kN.
+// Moment (Cl 5.6): FF, kt 1, kl 1.4, kr 1, Le 8400; Mo = 60.5, alpha_s =
+// 0.25, alpha_m = 1.17, Mb = 59.8, phi Mb = 53.8 kNm; 94.5/53.8 = 1.76 fails.
+// Shear with bending (Cl 5.12.3) on the section capacity, phi Ms = 0.9 x
+// 632.7e3 x 320 = 182.2 kNm: at 2250 M* = 88.6 <= 0.75 phi Ms, so Vvm = Vv =
+// 356.04 and 15.75/(0.9 x 356.04) = 0.049 (the member's 88.6/53.8 = 1.65
+// plays no part); at the bearing's face (25) V* = 62.5, 0.195.
+// Web bearing (Cl 5.13): bbf = 50 + 2.5 x 10.2 = 75.5, Rby = 184.2 kN; d1 =
+// 283.6, bb = 75.5 + 141.8 = 217.3, Ns = 424.2 kN, le/r = 2.5 d1/tw =
+// 116.2, lambda_n 131.5, alpha_c 0.335, Rbb = 142.0 kN = Rb; 63/(0.9 x
+// 142.0) = 0.49.
+TEST_F(PrintedExampleJob, ASteelBeamsShearBendingAndWebBearingLinesGiveTheirRatios) {
+  VeskCompMemberClass* s1 =
+      AddSteelBeam(QStringLiteral("S1"), QStringLiteral("310UB40.4"), QStringLiteral("6000"), 5, 10);
+  for (double x : {0.0, 6000.0}) {
+    VeskCompMemberRestraintClass* end = s1->CreateAndAddRestraint(TPoint3D{float(x), 0, 0}, 1);
+    end->setTopType(mrt_Full);
+    end->setBottomType(mrt_Full);
+  }
+  SeatExampleSupports(true);
+  for (double x : {0.0, 6000.0}) {
+    VeskCompMemberRigidDataClass* rd = s1->FindMemberRigidDataOnDistance(true, x);
+    ASSERT_TRUE(rd) << x;
+    rd->bearingDown()->setLength(50);
+  }
+  PrintOnly(s1);
+  PrintJob({rt_CompCalculation, rt_CompCriticalCalculation});
+  const PdfPages pdf = ReadPdf(PdfPath());
+  ASSERT_GE(pdf.texts.size(), 3);
+
+  // What the engine judged, from the job's own check points.
+  const VeskCompCalculationDataClass* x = s1->calculationDataX();
+  const auto ratio = [&](double at, ActionTypeSet kind) {
+    const auto* p = x->CheckPointOnDistanceInd(false, at);
+    const InternalActionsClass* a = p ? p->GetIntAct(kind) : nullptr;
+    const InternalActionsCombinationDataClass* c = a ? a->GetCombinationData(2) : nullptr;
+    return c ? c->checkRatio() : -1.0;
+  };
+  EXPECT_NEAR(ratio(3000, at_Moment), 94.5 / 53.8, 0.005);
+  EXPECT_NEAR(ratio(2250, at_ShearAndBending), 15.75 / (0.9 * 356.0448), 1e-4);
+  EXPECT_NEAR(ratio(25, at_ShearAndBending), 62.475 / (0.9 * 356.0448), 1e-4);
+  EXPECT_NEAR(x->GetReaction(1)->GetCombData(2)->lateralBearing()->bearingData.f_F, 63 / (0.9 * 142.024), 1e-4);
+
+  const QString summary = Flat(pdf.texts[0]);
+  EXPECT_TRUE(summary.contains(QStringLiteral("FailsMomentf/F=1.76"))) << pdf.texts[0].toStdString();
+  EXPECT_FALSE(summary.contains(QStringLiteral("Shear&Bending"))) << pdf.texts[0].toStdString();
+  QString critical;
+  for (int i = 1; i < pdf.texts.size(); ++i) critical += pdf.texts[i];
+  const QString flat = Flat(critical);
+  const auto has = [&](const QString& line) {
+    EXPECT_TRUE(flat.contains(Flat(line))) << line.toStdString() << "\n" << critical.toStdString();
+  };
+  has(QStringLiteral("Governing check : Moment f/F = 1.76"));
+  EXPECT_FALSE(flat.contains(QStringLiteral("Alsofails:Shear&Bending"))) << critical.toStdString();
+  has(QStringLiteral("Factored Allowable moment = 53.8 kN.m"));
+  has(QStringLiteral("Stress ratio = 1.76 > 1.00 Failed"));
+  // The shear and bending block: its lines give its ratio.
+  const qsizetype block = flat.indexOf(QStringLiteral("CombinedShearAndBendingresults"));
+  ASSERT_GE(block, 0) << critical.toStdString();
+  const QString combined = flat.mid(block, flat.indexOf(QStringLiteral("Stressratio"), block) + 30 - block);
+  for (const char* line : {"Critical location at 25mm", "M*/(\u03C6 M s) = 1.57/182.2 = 0.01",
+                           "V vm = Vv = 356.0 kN", "V*/(\u03C6 V vm) = 62.5/(0.9 x 356.0) = 0.19",
+                           "Stress ratio = 0.19 < 1.00 OK"})
+    EXPECT_TRUE(combined.contains(Flat(QString::fromUtf8(line)))) << line << "\n" << combined.toStdString();
+  EXPECT_FALSE(combined.contains(QStringLiteral("Mb"))) << combined.toStdString();
+  // The web over the bearing: the squash load it used, and its column.
+  for (const char* line : {"Rby = 1.25 bbf tw fy = 1.25 x 75.5 x 6.1 x 320/1000 = 184.2 kN",
+                           "b b = b bf + d1/2 = 75.5 + 141.8 = 217.3 mm",
+                           "N s = bb tw fy = 217.3 x 6.1 x 320/1000 = 424.2 kN",
+                           "le/r = 2.5 d1/tw = 2.5 x 283.6/6.1 = 116.2 gives \u03BB n = 131.5 and \u03B1 c = 0.335",
+                           "Rbb = \u03B1 c Ns = 0.335 x 424.2 = 142.0 kN", "Min of Rby & R bb gives R b = 142.0 kN",
+                           "Allowable Bearing Capacity = 0.90 * Rb = 127.8 kN",
+                           "R* / (0.90 * R b) = 63.0 / 127.8 = 0.49", "Stress ratio = 0.49 < 1.00 OK"})
+    has(QString::fromUtf8(line));
+  EXPECT_FALSE(flat.contains(QStringLiteral("Ns=0.0"))) << critical.toStdString();
+}

@@ -61,6 +61,18 @@ inline std::unique_ptr<SpanMaterialDataClass> ColdFormedRecord(SteelType kind, d
   return r;
 }
 
+// The record made a channel (CPR) of 152 x 64 x 2.4, fy 450, the flat of
+// its web between the corners d1 = 152 - 2 (2.4 + 2.4).
+inline void MakeChannel152(SpanMaterialDataClass& r) {
+  r.spanData.TypeOfSteel = CPR;
+  r.basicData.Depth = 152;
+  r.basicData.Width = 64;
+  r.setFlange_thk(2.4);
+  r.setWeb_thk(2.4);
+  r.spanData.fyld = r.spanData.fyldweb = 450;
+  r.spanData.d1 = 152 - 2 * (2.4 + 2.4);
+}
+
 // A lipped channel (CPR) or Z (ZPR) of 150 x 64 x 15 x 2.4 G450 as the
 // library hands a size over, its gross properties those of the centre line
 // with square bends (A 716.16, Ix 2.5510e6, J 1375.0; the channel's Iy

@@ -90,6 +90,47 @@ TEST(SteelShearCapacity, ShearWithBending) {
   EXPECT_EQ(SteelShearBendingCapacity(100, 140, 100), 0);
 }
 
+// The check on the section capacity of the 310UB40.4 grade 300: Vv = 0.6 x
+// 320 x 304 x 6.1/1000 = 356.04 kN, Ms = 633e3 x 320 = 202.56 kNm, phi 0.9
+// (phi Ms = 182.30, phi Vv = 320.44); the member's Mb plays no part.
+TEST(SteelShearCapacity, ShearWithBendingOnTheSectionCapacity) {
+  const double Vv = 356.0448, Ms = 202.56;
+  const struct {
+    const char* name;
+    bool coldFormed;
+    double V, M;
+    double momentRatio, Vvm, shearRatio, ratio;
+  } cases[] = {
+      // 6000 simply supported under 21 kN/m, at 2250: M* = 21 x 2.25 x 3.75/2
+      // = 88.59 <= 0.75 phi Ms = 136.7: Vvm = Vv, 15.75/320.44 = 0.049.
+      {"at 2250", false, 15.75, 88.59375, 0.48597, 356.0448, 0.049151, 0.049151},
+      // At the face of a 50 mm bearing: V* = 21 x 2.95 = 61.95, 0.193.
+      {"at the bearing", false, 61.95, 3.12375, 0.017135, 356.0448, 0.193328, 0.193328},
+      // M* 160 > 136.7: Vvm = Vv (2.2 - 1.6 x 0.8777) = 283.32; 300/(0.9 x
+      // 283.32) = 1.18 fails.
+      {"reduced, failing", false, 300, 160, 0.877655, 283.3234, 1.176512, 1.176512},
+      // Past phi Ms the clause no longer holds: the section has failed in
+      // bending, 200/182.30 = 1.10, though V*/(phi Vvm) is only 0.14.
+      {"past phi Ms", false, 20, 200, 1.097069, 158.3296, 0.140354, 1.097069},
+      // AS/NZS 4600 Cl 3.3.5(a): 0.6^2 + 0.8333^2 = 1.054 fails (the
+      // stiffened-web form (0.8333 + 0.6 x 0.6)/1.3 = 0.92 would pass it).
+      {"cold-formed", true, 75, 54, 0.6, 100, 0.833333, 1.054444},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const double vv = c.coldFormed ? 100 : Vv, ms = c.coldFormed ? 100 : Ms;
+    const SteelShearBendingCheck k = CheckSteelShearBending(c.coldFormed, c.V, c.M, 0.9, vv, 0.9, ms);
+    EXPECT_NEAR(k.momentRatio, c.momentRatio, 1e-5);
+    EXPECT_NEAR(k.Vvm, c.Vvm, 1e-3);
+    EXPECT_NEAR(k.factor, c.Vvm / vv, 1e-6);
+    EXPECT_NEAR(k.shearRatio, c.shearRatio, 1e-5);
+    EXPECT_NEAR(k.ratio, c.ratio, 1e-5);
+  }
+  // Without a section capacity the check fails, never passes.
+  EXPECT_EQ(CheckSteelShearBending(false, 10, 10, 0.9, Vv, 0.9, 0).ratio, kSteelNoCapacity);
+  EXPECT_EQ(CheckSteelShearBending(true, 10, 10, 0.9, 0, 0.9, Ms).ratio, kSteelNoCapacity);
+}
+
 TEST(SteelCompressionCapacity, MemberSlendernessReduction) {
   const struct {
     double alphaB, alphaC;

@@ -78,27 +78,52 @@ TEST(SteelFastenerBearing, ScrewsByDesignationUseTheirGaugeDiameter) {
 
 TEST(SteelWebBearing, YieldAndBucklingOfAnIWeb) {
   const auto r = Ub310Record();
-  // Within the span, 100 mm stiff bearing: bbf = 100 + 5 x 10.2 = 151;
-  // Rby = 1.25 x 151 x 6.1 x 320 / 1000 = 368.4 kN; bb = 151 + 304 = 455,
-  // Ns = 6.1 x 455 x 320 = 888.2 kN, buckling over 2.5 x 304 with r = tw.
-  const SteelWebBearing b = CalculateSteelWebBearing(*r, 100, false);
-  EXPECT_NEAR(b.Rby, 368.44, 0.01);
-  EXPECT_NEAR(b.Bb, 455, 1e-9);
-  EXPECT_LE(b.Rb, b.Rby);
-  EXPECT_GT(b.Rbb, 0);
-  // At an end: bbf = 100 + 2.5 x 10.2 = 125.5; Rby = 306.2 kN.
-  EXPECT_NEAR(CalculateSteelWebBearing(*r, 100, true).Rby, 306.22, 0.01);
+  // AS 4100 Cl 5.13 on the 310UB40.4 (D 304, tf 10.2, tw 6.1, fy 320), d1 =
+  // 304 - 2 x 10.2 = 283.6. Bearing buckling (Cl 5.13.4): le/r = 2.5 d1/tw =
+  // 116.23, lambda_n = 116.23 sqrt(320/250) = 131.50; alpha_b 0.5, kf 1:
+  // alpha_a = 2100 x 118.0/(131.5^2 - 15.3 x 131.5 + 2050) = 14.30, lambda =
+  // 138.65, eta = 0.4080, xi = 0.7966, alpha_c = 0.3348 (Cl 6.3.3).
+  const struct {
+    double Rbl;
+    bool atEnd;
+    double Bbf, Bb, Rby, Ns, Rbb;
+  } cases[] = {
+      // Within the span, 100 mm stiff bearing: bbf = 100 + 5 x 10.2 = 151;
+      // Rby = 1.25 x 151 x 6.1 x 320/1000 = 368.44 kN; bb = 151 + 283.6 =
+      // 434.6; Ns = 434.6 x 6.1 x 320/1000 = 848.34; Rbb = 0.3348 x 848.34.
+      {100, false, 151, 434.6, 368.44, 848.34, 284.05},
+      // At an end: bbf = 100 + 2.5 x 10.2 = 125.5, Rby = 306.22; bb = 125.5
+      // + 283.6/2 = 267.3, Ns = 521.77, Rbb = 174.70.
+      {100, true, 125.5, 267.3, 306.22, 521.77, 174.70},
+      // The 50 mm end bearing of the 6000 beam: bbf 75.5, Rby 184.22; bb =
+      // 217.3, Ns = 424.17, Rbb = 142.02 governs.
+      {50, true, 75.5, 217.3, 184.22, 424.17, 142.02},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.Rbl << (c.atEnd ? " at an end" : " within"));
+    const SteelWebBearing b = CalculateSteelWebBearing(*r, c.Rbl, c.atEnd);
+    EXPECT_NEAR(b.Bbf, c.Bbf, 1e-9);
+    EXPECT_NEAR(b.Bb, c.Bb, 1e-9);
+    EXPECT_NEAR(b.Rby, c.Rby, 0.01);
+    EXPECT_NEAR(b.d1, 283.6, 1e-9);
+    EXPECT_NEAR(b.Le, 2.5 * 283.6, 1e-9);
+    EXPECT_NEAR(b.Ns, c.Ns, 0.01);
+    EXPECT_NEAR(b.lamn, 131.50, 0.01);
+    EXPECT_NEAR(b.alphaC, 0.3348, 0.0001);
+    EXPECT_NEAR(b.Rbb, c.Rbb, 0.01);
+    EXPECT_EQ(b.Rb, std::min(b.Rby, b.Rbb));
+  }
+  // 63 kN over the 50 mm end bearing: 63/(0.9 x 142.02) = 0.49, and the
+  // same end reaction of 130 kN fails: 130/127.82 = 1.02.
+  const SteelWebBearing end = CalculateSteelWebBearing(*r, 50, true);
+  EXPECT_NEAR(SteelWebBearingRatio(63, 1, 0.9, end.Rb), 0.4929, 0.0001);
+  EXPECT_NEAR(SteelWebBearingRatio(130, 1, 0.9, end.Rb), 1.0171, 0.0001);
   EXPECT_EQ(SteelWebBearingRatio(50, 1, 0.9, 0), 999);
 }
 
 TEST(SteelWebBearing, ColdFormedWebCripplingOverTheBearingsOwnLength) {
   auto r = Ub310Record();
-  r->spanData.TypeOfSteel = CPR;
-  r->basicData.Depth = 152;
-  r->basicData.Width = 64;
-  r->setFlange_thk(2.4);
-  r->setWeb_thk(2.4);
-  r->spanData.fyld = r->spanData.fyldweb = 450;
+  MakeChannel152(*r);
   // At an end over 50 mm: k = 450/228 = 1.9737, c3 = 1.33 - 0.33k = 0.6787,
   // c4 = min(1, 1.15 - 0.075 x 2/2.4) = 1, C_theta 1; Rbw = 10 x 2.4^2 x 450 x
   // 0.6787 x (1 - 0.00183 x 152/2.4)(1 + 0.01 x 50/2.4) = 18 792.8 N (the

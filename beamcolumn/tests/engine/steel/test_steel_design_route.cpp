@@ -221,8 +221,9 @@ TEST_F(SteelDesignRouteTest, LimitStateMemberCapacityThroughTheDesignSteps) {
   const VeskCompCheckPointClass* quarter = At(*f, 1000);
   EXPECT_NEAR(quarter->GetCombinationData(1)->combData.Fbs, 356.045, 1e-3);
   EXPECT_NEAR(Ratio(quarter, at_Shear), 0.0312071, 1e-6);
-  // M* 15 < 0.75 phi Ms = 136.7: shear with bending is shear alone.
-  EXPECT_NEAR(Ratio(quarter, at_ShearAndBending), Ratio(quarter, at_Moment), 1e-12);
+  // M* 15 < 0.75 phi Ms = 136.7 (Cl 5.12.3): Vvm = Vv, shear with bending is
+  // shear alone, V*/(phi Vv) = 0.0312, never the member's moment ratio.
+  EXPECT_NEAR(Ratio(quarter, at_ShearAndBending), 0.0312071, 1e-6);
   // The governing ratio of the combination is the midspan moment.
   const CalculationCombinationDataClass* comb = f->data()->GetCombinationData(1);
   EXPECT_NEAR(comb->maxCriticalValues()->criticalData.CheckRatio, 0.168699, 1e-5);
@@ -518,7 +519,9 @@ TEST_F(SteelDesignRouteTest, ShearWithBendingTakesItsCapacityFactor) {
   EXPECT_TRUE(C.CheckShearBending);
   EXPECT_NEAR(C.Vvm, 314.572, 1e-3);
   EXPECT_NEAR(C.LSB_V_oVs, 0.353214, 1e-5);
-  EXPECT_NEAR(Ratio(quarter, at_ShearAndBending), std::max(0.353214, Ratio(quarter, at_Moment)), 1e-5);
+  // M* <= phi Ms: the check is V*/(phi Vvm) alone, whatever the member's Mb.
+  EXPECT_NEAR(Ratio(quarter, at_ShearAndBending), 0.353214, 1e-5);
+  EXPECT_NEAR(quarter->GetCombinationData(1)->steelData4100()->GetLSB_M_oMs(1), 150 / 182.304, 1e-5);
 }
 
 TEST_F(SteelDesignRouteTest, WorkingStressMemberThroughTheDesignSteps) {
@@ -606,19 +609,25 @@ TEST_F(SteelDesignRouteTest, WebBearingUnderAnEndSupport) {
   Design(*f);
   // R = wL/2 = 20 kN over Rbl 100 at the member's end (Cl 5.13):
   // Bbf = 100 + 2.5 x 10.2 = 125.5; Rby = 1.25 x 125.5 x 6.1 x 320 / 1000 = 306.22 kN;
-  // Bb = 304/2 + 125.5 = 277.5, Ns = 6.1 x 277.5 x 320 / 1000 = 541.68 kN;
-  // le/r = 2.5 x 304 / 6.1, lambda_n = 124.59 sqrt(320/250) = 140.96,
-  // alpha_b 0.5: alpha_c = 0.3012, Rbb = 163.13 kN = Rb;
-  // 20 / (0.9 x 163.13) = 0.1362.
+  // d1 = 304 - 2 x 10.2 = 283.6, bb = 125.5 + 283.6/2 = 267.3 (Fig 5.13.1.1),
+  // Ns = 6.1 x 267.3 x 320 / 1000 = 521.77 kN; le/r = 2.5 d1/tw = 116.23,
+  // lambda_n = 116.23 sqrt(320/250) = 131.50, alpha_b 0.5: alpha_c =
+  // 0.3348, Rbb = 174.70 kN = Rb (Cl 5.13.4); 20 / (0.9 x 174.70) = 0.1272.
   const CalcReactionClass* react = f->data()->GetReaction(1);
   const ReactionBearingDataSaveDataType& b = react->GetCombData(1)->lateralBearing()->bearingData;
   EXPECT_NEAR(b.CombReact, 20.0, 1e-9);
-  EXPECT_NEAR(b.f_F, 0.136222, 1e-5);
-  EXPECT_NEAR(f->data()->GetCombinationData(1)->bearingRatio(), 0.136222, 1e-5);
+  EXPECT_NEAR(b.f_F, 0.127203, 1e-5);
+  EXPECT_NEAR(f->data()->GetCombinationData(1)->bearingRatio(), 0.127203, 1e-5);
   const VeskCompCheckPointClass* beside = At(*f, 0.001);
   ASSERT_NE(beside->webStiffner, nullptr);
   EXPECT_NEAR(beside->webStiffner->stiffnerData.Rby, 306.22, 1e-6);
-  EXPECT_NEAR(beside->webStiffner->stiffnerData.Rbb, 163.132, 1e-3);
+  const WebStiffnerSaveDataType& w = beside->webStiffner->stiffnerData;
+  EXPECT_NEAR(w.Rbb, 174.704, 1e-3);
+  // What the bearing text prints: the web's own column.
+  EXPECT_NEAR(w.WebNs, 521.770, 1e-3);
+  EXPECT_NEAR(w.WebLe, 709.0, 1e-9);
+  EXPECT_NEAR(w.WebLamn, 131.499, 1e-3);
+  EXPECT_NEAR(w.WebAlphaC, 0.33483, 1e-5);
   // The point at the reaction takes no shear ratio: its shear goes into the support.
   EXPECT_TRUE(beside->checkData.ShearOverSupport);
   EXPECT_LT(Ratio(beside, at_Shear), 1e-12);

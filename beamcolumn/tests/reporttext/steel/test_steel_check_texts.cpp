@@ -21,6 +21,8 @@
 #include "SteelBiaxialText.h"
 #include "SteelCheckDispatch.h"
 #include "SteelCombinedTexts.h"
+#include "SteelShearText.h"
+#include "VeskCompMemberWebStiffner.h"
 #include "SteelMaterialGrade.h"
 #include "SteelMaterialSize.h"
 #include "SteelReportText.h"
@@ -119,20 +121,23 @@ TEST_F(SteelCheckTextsTest, FullLateralRestraintPrintsNoSegmentRows) {
     EXPECT_FALSE(Holds(QString::fromLatin1(absent))) << absent << "\n" << all;
 }
 
-// AS/NZS 4600 Cl 3.3.5: above 0.5 and 0.7 the linear form, else the squares.
-TEST_F(SteelCheckTextsTest, ColdFormedShearAndBendingChoosesItsForm) {
+// AS/NZS 4600 Cl 3.3.5(a), a web without transverse stiffeners: the squares
+// of both ratios, also where both are high (the stiffened web's linear form,
+// (0.71 + 0.6 x 0.51)/1.3 = 0.78, would pass what the squares fail).
+TEST_F(SteelCheckTextsTest, ColdFormedShearAndBendingSumsTheSquares) {
   ASSERT_TRUE(Design());
   VeskCompCheckPointClass* p = Mid();
   p->spanMaterialData->spanData.TypeOfSteel = ZPR;
   struct Case {
     double m, v, ratio;
     const char* line;
+    const char* verdict;
   };
   const Case cases[] = {
-      // 0.6 x 0.51 + 0.71 = 1.016; stored f/F 1.016/1.3 = 0.78.
-      {0.51, 0.71, 0.78, "0.6 * 0.51 + 0.71= 1.02 <= 1.3 Gives f/F = 0.78"},
-      // 0.5^2 + 0.7^2 = 0.74.
-      {0.5, 0.7, 0.74, "(0.50)2 + (0.70)2  = 0.74"},
+      // 0.51^2 + 0.71^2 = 0.7642.
+      {0.51, 0.71, 0.7642, "(0.51)2 + (0.71)2  = 0.76", "Stress ratio = 0.76 < 1.00"},
+      // 0.6^2 + 0.85^2 = 1.0825 fails.
+      {0.6, 0.85, 1.0825, "(0.60)2 + (0.85)2  = 1.08", "Stress ratio = 1.08 > 1.00"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
@@ -142,6 +147,9 @@ TEST_F(SteelCheckTextsTest, ColdFormedShearAndBendingChoosesItsForm) {
     SetRatio(p, at_ShearAndBending, c.ratio);
     EXPECT_TRUE(WriteSteelShearBendingText(rc, Context(*p)));
     EXPECT_TRUE(Holds(QString::fromLatin1(c.line))) << All();
+    EXPECT_TRUE(Holds(QString::fromLatin1(c.verdict))) << All();
+    EXPECT_TRUE(Holds(QStringLiteral("AS/NZS 4600 Cl. 3.3.5(a)"))) << All();
+    EXPECT_FALSE(Holds(QStringLiteral("<= 1.3 Gives"))) << All();
   }
   // A ratio of 0: nothing, and no closing line.
   device.engine.texts.clear();
@@ -150,19 +158,51 @@ TEST_F(SteelCheckTextsTest, ColdFormedShearAndBendingChoosesItsForm) {
   EXPECT_TRUE(device.engine.texts.empty());
 }
 
-// AS 4100 Cl 5.12.3 reduces the shear capacity by M*/(phi Ms), the section
-// capacity: the line names Ms, never Mb. M* = 0.80 x 0.9 x 202.56 = 145.8
-// kNm gives 2.2 - 1.6 x 0.80 = 0.92.
-TEST_F(SteelCheckTextsTest, HotRolledShearAndBendingNamesTheSectionCapacity) {
+// AS 4100 Cl 5.12.3 on the section capacity, never Mb, and the lines give
+// the ratio. At 1000 of the 4000 beam: M* = 15 kNm, phi Ms = 0.9 x 202.56 =
+// 182.30, 15/182.30 = 0.08 <= 0.75: Vvm = Vv = 356.04 kN; V* = 10 kN,
+// 10/(0.9 x 356.04) = 0.031.
+TEST_F(SteelCheckTextsTest, HotRolledShearAndBendingOnTheSectionCapacity) {
   ASSERT_TRUE(Design());
-  VeskCompCheckPointClass* p = Mid();
+  VeskCompCheckPointClass* p = beam->At(1000);
+  ASSERT_TRUE(p);
+  EXPECT_TRUE(WriteSteelShearBendingText(rc, Context(*p)));
+  std::string all = All();
+  for (const char* line : {"Cl. 5.12.3 AS4100:1998", "M* = 15.0 kN.m, \u03C6 Ms = 0.9 x 202.6 = 182.3 kN.m",
+                           "M*/(\u03C6 Ms) = 15.0/182.3 = 0.08", "No reduction in shear capacity",
+                           "Vvm = Vv = 356.0 kN", "V*/(\u03C6 Vvm) = 10.0/(0.9 x 356.0) = 0.03",
+                           "Stress ratio = 0.03 < 1.00  OK"})
+    EXPECT_TRUE(Holds(QString::fromUtf8(line))) << line << "\n" << all;
+  EXPECT_EQ(all.find("Mb"), std::string::npos) << all;
+
+  // Past 0.75 phi Ms the factor is printed with what it comes from: 0.80
+  // gives 2.2 - 1.6 x 0.80 = 0.92, Vvm = 0.92 x 356.04 = 327.56, and
+  // 10/(0.9 x 327.56) = 0.034.
+  device.engine.texts.clear();
   p->GetCombinationData(1)->steelData4100()->SetLSB_M_oMs(1, 0.80);
   C(p).VvmFact = 0.92;
-  C(p).LSB_V_oVs = 0.10;
-  SetRatio(p, at_ShearAndBending, 0.10);
+  C(p).Vvm = 0.92 * 356.0448;
+  C(p).LSB_V_oVs = 10 / (0.9 * C(p).Vvm);
+  SetRatio(p, at_ShearAndBending, C(p).LSB_V_oVs);
   EXPECT_TRUE(WriteSteelShearBendingText(rc, Context(*p)));
-  EXPECT_TRUE(Holds(QStringLiteral("with M*/(0.9 x Ms) = 0.80"))) << All();
-  EXPECT_FALSE(All().find("*Mb") != std::string::npos) << All();
+  all = All();
+  for (const char* line : {"Shear Reduction Factor = 2.2 - 1.6 M*/(\u03C6 Ms) = 2.2 - 1.6 x 0.80 = 0.92",
+                           "Vvm = 0.92 x 356.0 = 327.6 kN", "V*/(\u03C6 Vvm) = 10.0/(0.9 x 327.6) = 0.03"})
+    EXPECT_TRUE(Holds(QString::fromUtf8(line))) << line << "\n" << all;
+
+  // Past phi Ms (1.10) the section has failed in bending: the lines say so
+  // and the ratio judged is 1.10, not V*/(phi Vvm).
+  device.engine.texts.clear();
+  p->GetCombinationData(1)->steelData4100()->SetLSB_M_oMs(1, 1.10);
+  C(p).VvmFact = 2.2 - 1.6 * 1.10;
+  C(p).Vvm = C(p).VvmFact * 356.0448;
+  C(p).LSB_V_oVs = 10 / (0.9 * C(p).Vvm);
+  SetRatio(p, at_ShearAndBending, 1.10);
+  EXPECT_TRUE(WriteSteelShearBendingText(rc, Context(*p)));
+  all = All();
+  for (const char* line : {"2.2 - 1.6 x 1.10 = 0.44", "the section's moment capacity is exceeded, ratio = 1.10",
+                           "Stress ratio = 1.10 > 1.00"})
+    EXPECT_TRUE(Holds(QString::fromUtf8(line))) << line << "\n" << all;
 }
 
 // Bending with compression: the out-of-plane capacity of Cl 8.4.4.1 works
@@ -218,8 +258,8 @@ TEST_F(SteelCheckTextsTest, TensionCapacityTakesPhiT) {
 // lateral one) and the support's crushing record.
 class SteelSupportBearingTest : public SteelCheckTextsTest {
  protected:
-  VeskCompCheckPointClass* BeamOnTimber() {
-    beam = std::make_unique<steel_report_beam::SteelReportBeam>(job);
+  // A bearing of 100 mm under the beam at its first support, either way.
+  VeskCompMemberRigidDataClass* EndBearing() {
     VeskCompMemberRigidDataClass* rd = beam->member->CreateAndAddMemberRigidData(true, axis_test::OnAxis(0));
     rd->setRigidDataType(mrd_Support);
     for (VeskCompMemberBearingClass* b : {rd->bearingDown(), rd->bearingUp()}) {
@@ -227,6 +267,20 @@ class SteelSupportBearingTest : public SteelCheckTextsTest {
       b->setLength(100);
       b->setToApply(true);
     }
+    return rd;
+  }
+  // The beam designed and the web's bearing text of the point beside the
+  // support, where the engine checks it; false when there is none.
+  bool DesignAndWriteWebBearing() {
+    if (!beam->Design(settings)) return false;
+    const VeskCompCheckPointClass* p = beam->At(0.001);
+    if (!p) return false;
+    WriteSteelWebBearingText(rc, Context(*p));
+    return true;
+  }
+  VeskCompCheckPointClass* BeamOnTimber() {
+    beam = std::make_unique<steel_report_beam::SteelReportBeam>(job);
+    EndBearing();
     if (!beam->Design(settings)) return nullptr;
     CalcReactionClass* reaction = beam->fixture->data()->FindReactionAtDistance(0);
     if (!reaction) return nullptr;
@@ -299,6 +353,77 @@ TEST_F(SteelSupportBearingTest, ZeroSupportFactorPrintsTheHaltAndFails) {
 
 // A support the engine did not check as timber (steel, concrete, masonry)
 // gets no timber detail, only the web over it.
+// The web over the 100 mm end bearing (AS 4100 Cl 5.13), each value from
+// the lines above it: bbf = 100 + 2.5 x 10.2 = 125.5; Rby = 1.25 x 125.5 x
+// 6.1 x 320/1000 = 306.2 kN; d1 = 283.6, bb = 125.5 + 141.8 = 267.3; Ns =
+// 267.3 x 6.1 x 320/1000 = 521.8 kN; le/r = 2.5 x 283.6/6.1 = 116.2,
+// lambda_n = 131.5, alpha_c = 0.335; Rbb = 174.7 kN = Rb; 0.9 x 174.7 =
+// 157.2; 20/157.2 = 0.13.
+TEST_F(SteelSupportBearingTest, WebBearingPrintsTheColumnItWorkedOut) {
+  ASSERT_TRUE(BeamOnTimber());
+  // The engine checks the web at the point beside the support.
+  const VeskCompCheckPointClass* p = beam->At(0.001);
+  ASSERT_TRUE(p);
+  WriteSteelWebBearingText(rc, Context(*p));
+  const std::string all = All();
+  for (const char* line : {"bearing width at the flange bbf = 125.5 mm",
+                           "Rby = 1.25 bbf tw fy = 1.25 x 125.5 x 6.1 x 320/1000 = 306.2 kN",
+                           "bb = bbf + d1/2 = 125.5 + 141.8 = 267.3 mm",
+                           "Ns = bb tw fy = 267.3 x 6.1 x 320/1000 = 521.8 kN", "le/r = 2.5 d1/tw = 2.5 x 283.6/6.1 = 116.2",
+                           "gives \u03BBn = 131.5 and \u03B1c = 0.335",
+                           "Rbb = \u03B1c Ns = 0.335 x 521.8 = 174.7 kN", "Min of Rby & Rbb gives Rb = 174.7 kN",
+                           "Allowable Bearing Capacity = 0.90 * Rb = 157.2 kN", "R* / (0.90 * Rb) = 20.0 / 157.2 = 0.13",
+                           "Stress ratio = 0.13 < 1.00  OK"})
+    EXPECT_TRUE(Holds(QString::fromUtf8(line))) << line << "\n" << all;
+  EXPECT_FALSE(Holds(QStringLiteral("Ns = 0.0"))) << all;
+  EXPECT_FALSE(Holds(QStringLiteral("stiffener"))) << all;
+
+  // The point at the support itself was not checked: it says so, never "OK".
+  device.engine.texts.clear();
+  WriteSteelWebBearingText(rc, Context(*beam->At(0)));
+  EXPECT_TRUE(Holds(QStringLiteral("Web bearing not checked at this point"))) << All();
+  EXPECT_FALSE(Holds(QStringLiteral("Stress ratio"))) << All();
+}
+
+// Load-bearing stiffeners 75 x 8 each side of the web over the same bearing
+// (Cl 5.14): As = 2 x 75 x 8 = 1200, Rsy = 1200 x 320/1000 + 306.2 = 690.2
+// kN; Aef = 6.1 x 17.5 x 6.1/sqrt(1.28) + 1200 = 1775.6, Ns = 568.2 kN; r =
+// sqrt(8 x 156.1^3/12/1775.6) = 37.8 over d1 = 283.6, lambda_n 8.5: Rsb =
+// Ns = 568.2 = Rs; 20/(0.9 x 568.2) = 0.04, the lesser of it and 0.13.
+TEST_F(SteelSupportBearingTest, StiffenedWebPrintsBothWebsAndTheRatioAdopted) {
+  beam = std::make_unique<steel_report_beam::SteelReportBeam>(job);
+  VeskCompMemberRigidDataClass* rd = EndBearing();
+  rd->webStiffner()->setToApply(true);
+  rd->webStiffner()->setWidth(75);
+  rd->webStiffner()->setLength(8);
+  ASSERT_TRUE(DesignAndWriteWebBearing());
+  const std::string all = All();
+  for (const char* line : {"Check Unstiffened web", "R* / (0.90 * Rb) = 20.0 / 157.2 = 0.13", "Check stiffened web",
+                           "Using a Web Stiffener of 2/75 x 8.0", "Rsy = 690.2 kN", "Rsb = 568.2 kN",
+                           "Min of Rsy & Rsb gives Rs = 568.2 kN", "R* / (0.90 * Rs) = 20.0 / 511.4 = 0.04",
+                           "Adopt the lesser ratio of the stiffened and the unstiffened web",
+                           "Stress ratio = 0.04 < 1.00  OK"})
+    EXPECT_TRUE(Holds(QString::fromUtf8(line))) << line << "\n" << all;
+}
+
+// A cold-formed CPR 152 x 64 x 2.4, fy 450, over the 100 mm end bearing
+// (AS/NZS 4600 Cl 3.3.6): k = 450/228 = 1.974, c3 = 1.33 - 0.33k = 0.679,
+// c4 = 1; Rbw = 10 x 2.4^2 x 450 x 0.679 x (1 - 0.00183 x 152/2.4)(1 +
+// 0.01 x 100/2.4) = 22.03 kN; phi Rb = 0.9 x 22.03 = 19.83; 20/19.83 = 1.01
+// fails. The lines print the engine's own working, never zeros.
+TEST_F(SteelSupportBearingTest, ColdFormedWebBearingPrintsItsWorkingAndFails) {
+  beam = std::make_unique<steel_report_beam::SteelReportBeam>(job);
+  steel_engine_test::MakeChannel152(*beam->fixture->data()->GetSpanMaterialData(1));
+  EndBearing();
+  ASSERT_TRUE(DesignAndWriteWebBearing());
+  const std::string all = All();
+  for (const char* line : {"with fy = 450 MPa and t = 2.40 mm gives k = 1.97", "C3 = 0.68, C4 = 1.00", "Rbweb = 22.03 kN",
+                           "Allowable section bearing load  \u03C6 Rb := 19.83 kN",
+                           "R* / \u03C6 Rb = 20.00 / 19.83 = 1.01", "Stress ratio = 1.01 > 1.00"})
+    EXPECT_TRUE(Holds(QString::fromUtf8(line))) << line << "\n" << all;
+  EXPECT_FALSE(Holds(QStringLiteral("Negligable"))) << all;
+}
+
 TEST_F(SteelSupportBearingTest, UncheckedSupportPrintsNoTimberDetail) {
   VeskCompCheckPointClass* p = BeamOnTimber();
   ASSERT_TRUE(p);
