@@ -174,6 +174,7 @@ void ZuviVeduvCommonDataCollectionClass::ResetImportFlag() {
 void ZuviVeduvCommonDataCollectionClass::LoadFromFile(const QString& folder, VeskProgressClass* progress,
                                                       VeskSystemDataClass* /*settings*/) {
   const QString iniName = FindOldFile(folder, QStringLiteral("ZuviVeduvDataBase.dta"));
+  p_ImportStopped = false;
   if (!QFileInfo(iniName).isFile()) return;
   try {
     const TLegacyIniFile ini(iniName);
@@ -206,7 +207,10 @@ void ZuviVeduvCommonDataCollectionClass::LoadFromFile(const QString& folder, Ves
         ZuviVeduvPageClass* page = CreateAndAddPage();
         page->setName(name);
         // The name never holds a separator: it is a file name up to its first ".".
-        page->LoadPageLayout(FindOldFile(folder, name + QStringLiteral(".PLF")));
+        const QString layout = FindOldFile(folder, name + QStringLiteral(".PLF"));
+        // A layout that cannot be read has told its own name and is left
+        // out; the other pages come in.
+        if (!page->LoadPageLayout(layout) && QFileInfo::exists(layout)) RemovePage(page);
         if (progress) progress->setPosition(numberOfPages());
       }
     }
@@ -218,6 +222,7 @@ void ZuviVeduvCommonDataCollectionClass::LoadFromFile(const QString& folder, Ves
     }
   } catch (const std::exception&) {
     ShowFileErrorMessage(iniName, fmk_SystemFileCannotOpen);
+    p_ImportStopped = true;
   }
 }
 
@@ -297,7 +302,8 @@ std::unique_ptr<ZuviVeduvCommonDataCollectionClass> LoadFrontCommonData(VeskObje
   }
   library->LoadFromFile(folder, progress, settings);
   library->RenumberComponents();
-  if (saveAllowed && !folder.trimmed().isEmpty() && QDir(folder).exists() && !IsFolderReadOnly(folder) &&
+  // A half-made library saved would stand for the older files for good.
+  if (saveAllowed && !library->importStopped() && !folder.trimmed().isEmpty() && QDir(folder).exists() && !IsFolderReadOnly(folder) &&
       (library->numberOfPages() + library->numberOfCodes() + library->numberOfFrontNotes() +
            library->numberOfComputationTypes() >
        0))

@@ -107,7 +107,10 @@ QList<Line> Read(const QByteArray& bytes, const QString& fileName) {
                QStringLiteral("Line %1 has more than %2 fields.").arg(line.number).arg(kMaxFields));
       if (i < n && text[i] == u',') {
         ++i;
-        if (i >= n || text[i] == u'\n' || text[i] == u'\r') endOfLine = true;  // a final comma adds no field
+        if (i >= n || text[i] == u'\n' || text[i] == u'\r') {
+          endOfLine = true;  // a final comma adds no field
+          line.finalComma = true;
+        }
       } else {
         endOfLine = true;
       }

@@ -100,6 +100,9 @@ TEST_F(CompFileBoundsTest, AncillaryCountsAreBoundByTheFileAndTheJob) {
   // a member is made.
   WriteAncillary(kMaxJobMarks, kMaxJobMarks);
   ExpectRefused({folder + QStringLiteral("Job.ANC"), QString::number(kMaxJobMarks + 1)});
+  WriteAncillary(kMaxJobMarksInMemory, kMaxJobMarksInMemory);
+  ExpectRefused({folder + QStringLiteral("Job.ANC"), QStringLiteral("6649 marks with its ancillary members"),
+                 QStringLiteral("about 500 MB")});
   WriteAncillary(3, 3, 1);
   EXPECT_EQ(Load()->numberOfMembers(), 4);
 }
@@ -131,6 +134,13 @@ TEST_F(CompFileBoundsTest, AModelFileOfMoreMarksThanAJobHoldsIsRefusedBeforeItIs
   };
   write(kMaxJobMarks + 1);
   ExpectRefused({folder + QStringLiteral("Job.3NBM"), QString::number(kMaxJobMarks + 1) + QStringLiteral(" marks")});
+  // Within the count, but past the memory: 6,649 empty marks at 75,200
+  // bytes each take 500.0 MB, from a file of 290 KB.
+  ASSERT_EQ(kMaxJobMarksInMemory, 6648);
+  write(kMaxJobMarksInMemory + 1);
+  ExpectRefused({folder + QStringLiteral("Job.3NBM"),
+                 QStringLiteral("it gives 6649 marks, more than the memory a job may take holds (about 500 MB, "
+                                "6648 marks).")});
   write(3);
   EXPECT_EQ(Load()->numberOfMembers(), 3);
 }

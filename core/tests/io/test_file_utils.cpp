@@ -5,6 +5,7 @@
 #include "VeskFileAssociations.h"
 #include "VeskFileUtils.h"
 #include "VeskMessages.h"
+#include "VeskUserFileMode.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,6 +14,7 @@
 #include <QTimeZone>
 
 #include <cstdlib>
+#include <optional>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -667,4 +669,28 @@ TEST_F(FileUtilsTest, CopyOntoAReadOnlyTargetFailsAndKeepsIt) {
   EXPECT_TRUE(Errors().at(0).startsWith(QStringLiteral("Can not copy File: ") + s + QLatin1Char('\n')));
   EXPECT_THROW(CopyFileByStream(s, t), EFileOpenError);
   EXPECT_EQ(ReadText(t), QByteArray("old"));
+}
+
+// The umask read from the process's status, never by setting it.
+TEST(UserFileMode, TheUmaskIsReadFromTheStatusLine) {
+  const struct {
+    const char* status;
+    std::optional<unsigned> mask;
+  } cases[] = {
+      {"Name:\ttests\nUmask:\t0022\nState:\tR (running)\n", 022u},
+      {"Umask:\t0077", 077u},
+      {"Umask:   0000\n", 0u},
+      {"Name:\ttests\nState:\tR\n", std::nullopt},  // older kernels have no line
+      {"Umask:\t0x22\n", std::nullopt},
+      {"Umask:\t01777\n", std::nullopt},
+      {"Umask:\t\n", std::nullopt},
+      {"XUmask:\t0022\n", std::nullopt},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.status);
+    EXPECT_EQ(VeskUmaskOfStatus(QByteArrayView(c.status)), c.mask);
+  }
+  const mode_t before = ::umask(027);
+  EXPECT_EQ(VeskUserFileMode(), 0640u);  // 0666 less 027
+  EXPECT_EQ(::umask(before), mode_t(027)) << "reading the mode left the mask as it was";
 }
