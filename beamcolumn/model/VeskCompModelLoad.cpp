@@ -381,9 +381,12 @@ void HoldMarksOfRefusedSpanTexts(VeskCompModelClass& model, const QString& file)
       const QString text = x ? member->BM_lengthXAxis() : member->BM_lengthYAxis();
       const QString refusal = SpanTextRefusal(*member, text);
       if (!refusal.isEmpty())
-        reasons << QStringLiteral("%1 axis \"%2\" (%3)").arg(x ? u'X' : u'Y').arg(text.trimmed(), refusal);
+        reasons << QStringLiteral("%1 axis \"%2\" (%3)").arg(x ? QStringLiteral("X") : QStringLiteral("Y"), text.trimmed(), refusal);
     }
     if (reasons.isEmpty()) continue;
+    // Set directly: holding it is no edit of the job.
+    member->setCalculated(false);
+    member->setValidateEntries(true);
     member->setCalculationStatus(cst_CalculationHeld);
     refused << QStringLiteral("Mark \"%1\": %2").arg(member->markName(), reasons.join(QStringLiteral("; ")));
   }
