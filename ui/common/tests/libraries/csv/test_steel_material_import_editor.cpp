@@ -165,6 +165,43 @@ TEST_F(SteelMaterialImportTest, ABadFileIsRefusedAndChangesNothing) {
   d->btnCancel->click();
 }
 
+// A value the size editor's field refuses (a mass of -40) reads as a number
+// but is refused at OK, naming its line and column; the dialog stays open
+// and the library is as it was.
+TEST_F(SteelMaterialImportTest, AValueTheSizeFieldRefusesIsRefusedAtOkAndChangesNothing) {
+  VeskMaterialCollectionClass* holder = JobLibraries();
+  const QString csv = QDir(csvFolder.path()).filePath(QStringLiteral("negative.csv"));
+  {
+    QFile f(csv);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("Member Size,Mass (kg/m),Depth (mm)\r\n310UB40.4,41,304\r\nNEW1,-40,200\r\nNEW2,20,0\r\n");
+  }
+  auto d = OpenOnBeams(holder);
+  QByteArray xml;
+  WhenDialogAppears<TFormVeskSteelMaterialImportEditor>([=, &xml](TFormVeskSteelMaterialImportEditor* i) {
+    xml = XmlOf(holder->steelCollection());
+    ASSERT_TRUE(i->OpenSourceFile(csv));
+    i->AutoLink();
+    i->ImportData();
+    ASSERT_EQ(i->preview().size(), 3);
+    VeskHeadlessMessages().clear();
+    i->btnOK->click();
+    EXPECT_NE(i->result(), QDialog::Accepted);
+    ASSERT_EQ(VeskHeadlessMessages().errors().size(), 1);
+    const QString error = VeskHeadlessMessages().errors()[0];
+    EXPECT_TRUE(error.contains(QStringLiteral("Line 3, column 'Mass (kg/m)': '-40.00': The value for Mass must be greater than 0")))
+        << error.toStdString();
+    EXPECT_TRUE(error.contains(QStringLiteral("Line 4, column 'Depth (mm)': '0.00': The value for depth must be greater than 0.")))
+        << error.toStdString();
+    EXPECT_FALSE(error.contains(QStringLiteral("Line 2"))) << error.toStdString();
+    EXPECT_EQ(XmlOf(holder->steelCollection()), xml);
+    i->btnCancel->click();
+  });
+  d->btnImport->click();
+  EXPECT_EQ(XmlOf(holder->steelCollection()), xml);
+  d->btnCancel->click();
+}
+
 // The linkage by dragging a source field onto a row's source cell, the
 // Delete key clearing the rows of the selected cells, and the preview's
 // copy and paste keeping its rows and columns.
