@@ -152,6 +152,33 @@ TEST_F(FrontLibrary, AnUnreadablePageLayoutIsNamedAndTheRestImported) {
   EXPECT_EQ(kept.readAll(), newer);
 }
 
+// A name or text holding a control character would be stored cut (a zero)
+// or shown as nothing: its entry is named and left out, the rest imported.
+TEST_F(FrontLibrary, OldEntriesHoldingControlCharactersAreNamedAndLeftOut) {
+  QTemporaryDir dir;
+  const QString folder = dir.path() + u'/';
+  const QByteArray ini("[Avaliable Codes]\r\nAS 4100=Steel\x01structures\r\nAS 1720.1=Timber structures\r\n"
+                       "[Avaliable Notes]\r\nGeneral=\r\nPaint=\r\n[General]\r\n1=Check\tfixings\r\n[Paint]\r\n1=All steel\r\n"
+                       "[Comp Type]\r\nRoof\x02" "framing=\r\nFloor framing=\r\n");
+  WriteFile(folder + QStringLiteral("ZuviVeduvDataBase.dta"), ini);
+  VeskHeadlessMessages().clear();
+  auto library = LoadFrontCommonData(nullptr, folder, nullptr, nullptr, true);
+  ASSERT_TRUE(library);
+  ASSERT_EQ(library->numberOfCodes(), 1);
+  EXPECT_EQ(library->GetCode(1)->name(), QStringLiteral("AS 1720.1"));
+  ASSERT_EQ(library->numberOfFrontNotes(), 1);
+  EXPECT_EQ(library->GetFrontNote(1)->name(), QStringLiteral("Paint"));
+  ASSERT_EQ(library->numberOfComputationTypes(), 1);
+  EXPECT_EQ(library->GetComputationType(1)->name(), QStringLiteral("Floor framing"));
+  ASSERT_EQ(VeskHeadlessMessages().count(), 1);
+  EXPECT_EQ(VeskHeadlessMessages().records()[0].Text,
+            QStringLiteral("These entries of \"%1ZuviVeduvDataBase.dta\" are not imported:\r\n"
+                           "[Avaliable Codes] AS 4100: the text holds a control character (U+0001) at position 6\r\n"
+                           "[Avaliable Notes] General: the text holds a control character (U+0009) at position 6\r\n"
+                           "[Comp Type] Roof\u0002framing: the text holds a control character (U+0002) at position 5")
+                .arg(folder));
+}
+
 std::unique_ptr<VeskObjectClass> ReadText(const QString& xml) {
   QByteArray bytes(reinterpret_cast<const char*>(xml.utf16()), xml.size() * 2);
   bytes.prepend("\xFF\xFE");
