@@ -11,6 +11,9 @@
 #include <cmath>
 #include <tuple>
 
+#include <QDir>
+#include <QTemporaryDir>
+
 #include "ConcreteMaterial.h"
 #include "ConcreteMaterialSize.h"
 #include "DefaultMaterialData.h"
@@ -340,6 +343,22 @@ TEST_F(SectionCsv, ALineEndingInEmptyCellsIsWhole) {
   ASSERT_EQ(m->numberOfSizes(), 2);
   EXPECT_EQ(m->GetSize(1)->mass(), 10);
   EXPECT_EQ(m->GetSize(2)->name(), QStringLiteral("UB2"));
+}
+
+// A spreadsheet or linkage that cannot be written says why and leaves no
+// file behind.
+TEST_F(SectionCsv, AFileThatCannotBeWrittenNamesTheReason) {
+  QTemporaryDir dir;
+  const QString blocker = dir.filePath(QStringLiteral("sizes"));
+  section_csv::SaveFile(blocker, "a,b\r\n");
+  const QString path = blocker + QStringLiteral("/sizes.csv");
+  try {
+    section_csv::SaveFile(path, "a,b\r\n");
+    ADD_FAILURE() << "written";
+  } catch (const EFileWriteError& e) {
+    EXPECT_EQ(e.message(), QStringLiteral("Can Not write file '%1'.\nIO error : Not a directory").arg(path));
+  }
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("sizes")});
 }
 
 TEST_F(SectionCsv, PreviewConvertsByMultAddAndDp) {
