@@ -29,8 +29,10 @@ bool ReadWhole(const QString& text, int low, int high, int& value) {
   return true;
 }
 
-// No section of the tables comes near: the largest rolled sections hold
-// about 1.2e4 (Ixx, 10^6 mm^4) and 2.4e6 (GJf, 10^6 Nmm^2), so a value
+// No section of the tables comes near. The largest, 1200WB455 (b 500, d
+// 1200, tf 40, tw 16): Ixx = (500 x 1200^3 - 484 x 1120^3) / 12 = 15,330 x
+// 10^6 mm^4; J = (2 x 500 x 40^3 + 1120 x 16^3) / 3 = 22.9 x 10^6 mm^4, so
+// GJ = 80,000 x 22.9e6 = 1.8 x 10^6 in 10^6 Nmm^2; A = 58,000 mm^2. A value
 // past 1e9 in its column's units is a slip of the file, not a size, and the
 // products the design makes of it would leave the range of a real.
 constexpr double kLargestValue = 1e9;
