@@ -217,6 +217,8 @@ TEST_F(SteelMaterialEditorTest, AnEditAFullDiskRefusedIsWrittenByTheNextOk) {
     ASSERT_FALSE(Shown().isEmpty());
     EXPECT_EQ(Shown().last(), QStringLiteral("Cannot save file \"%1\": No space left on device").arg(SteelFile()));
     EXPECT_EQ(FileBytes(SteelFile()), before);
+    EXPECT_EQ(d->field(F::Density)->text(), QStringLiteral("7800")) << "the editor keeps the edit on screen";
+    EXPECT_TRUE(d->grab().save(QDir::temp().filePath(QStringLiteral("steel_editor_after_full_disk.png"))));
     // A folder that stays unwritable says so again on every OK.
     VeskHeadlessMessages().clear();
     d->btnOK->click();
