@@ -4,12 +4,11 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <unistd.h>
-#include <sys/resource.h>
 
-#include <csignal>
 #include <cerrno>
 #include <cstring>
 
+#include "FileSizeLimit.h"
 #include "TestClasses.h"
 #include "VeskChangeCount.h"
 #include "VeskFileWriter.h"
@@ -286,20 +285,7 @@ TEST_F(XmlTest, TheWriterNamesWhyAFileWasNotWritten) {
   for (int i = 0; i < 200; ++i) model.AddItem(QStringLiteral("item %1").arg(i));
   model.SetModified();
   {
-    struct FileSizeLimit {
-      rlimit before{};
-      void (*handler)(int) = nullptr;
-      FileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &before);
-        handler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit small{bytes, before.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &small);
-      }
-      ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &before);
-        std::signal(SIGXFSZ, handler);
-      }
-    } limit(1024);
+    const FileSizeLimit limit(1024);
     try {
       model.SaveToFile(path, nullptr);
       ADD_FAILURE() << "no error";
