@@ -18,26 +18,27 @@ QString SystemReason(int error) { return QString::fromLocal8Bit(std::strerror(er
 
 }  // namespace
 
+QString VeskWriteAllTo(QSaveFile& file, const char* data, qint64 size) {
+  const int handle = file.handle();
+  while (size > 0) {
+    const ssize_t written = ::write(handle, data, size_t(size));
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) return SystemReason(written < 0 ? errno : ENOSPC);
+    data += written;
+    size -= written;
+  }
+  return {};
+}
+
 QString VeskReplaceFileWith(const QString& fileName, const QByteArray& bytes) {
   QSaveFile file(fileName);
   file.setDirectWriteFallback(false);
   if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return file.errorString();
-  // Written by the system calls themselves: a buffered write that runs out
-  // of room reports a short count and no reason.
-  const int handle = file.handle();
-  const char* data = bytes.constData();
-  qint64 left = bytes.size();
-  while (left > 0) {
-    const ssize_t written = ::write(handle, data, size_t(left));
-    if (written < 0 && errno == EINTR) continue;
-    if (written <= 0) {
-      const QString reason = written < 0 ? SystemReason(errno) : SystemReason(ENOSPC);
-      file.cancelWriting();
-      return reason;
-    }
-    data += written;
-    left -= written;
+  if (const QString reason = VeskWriteAllTo(file, bytes.constData(), bytes.size()); !reason.isEmpty()) {
+    file.cancelWriting();
+    return reason;
   }
+  const int handle = file.handle();
   // A disk that fills while the data goes out tells it only here.
   if (::fsync(handle) != 0 && errno != EINVAL && errno != EROFS) {
     const QString reason = SystemReason(errno);

@@ -11,8 +11,15 @@
 // Writes the whole file; an empty answer when it is committed, else why not.
 using VeskFileWriter = std::function<QString(const QString& fileName, const QByteArray& bytes)>;
 
+class QSaveFile;
+
 // The system's writer.
 QString VeskReplaceFileWith(const QString& fileName, const QByteArray& bytes);
+
+// Writes all of data into a file opened with QIODevice::Unbuffered, by the
+// system calls themselves (a buffered write that runs out of room reports a
+// short count and no reason); empty when done, else the system's reason.
+QString VeskWriteAllTo(QSaveFile& file, const char* data, qint64 size);
 
 // Puts in the writer the files go through (tests put in one that fails);
 // an empty one puts the system's back. Answers the writer replaced.
