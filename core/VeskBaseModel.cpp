@@ -1,9 +1,9 @@
 #include "VeskBaseModel.h"
 
-#include <QFileInfo>
-#include <QSaveFile>
 #include <cmath>
 
+#include "VeskFileWriter.h"
+#include "VeskKeepModifiedFlags.h"
 #include "VeskXMLWriter.h"
 
 VESK_CLASS_IMPL(VeskBaseModelClass, VeskObjectClass)
@@ -63,13 +63,10 @@ QByteArray VeskBaseModelClass::SaveToBytes(VeskProgressClass* progress) {
 }
 
 void VeskBaseModelClass::SaveToFile(const QString& fileName, VeskProgressClass* progress) {
+  // Writing the XML clears the flags; they come back unless the file is
+  // committed, so the next save writes the edits again.
+  VeskModifiedFlagsJournal journal;
   const QByteArray bytes = SaveToBytes(progress);
-  QSaveFile file(fileName);
-  auto fail = [&](const QString& reason) {
-    file.cancelWriting();
-    throw EFileWriteError(QStringLiteral("Cannot save file \"%1\": %2").arg(fileName, reason));
-  };
-  if (!file.open(QIODevice::WriteOnly)) fail(file.errorString());
-  if (file.write(bytes) != bytes.size()) fail(file.errorString());
-  if (!file.commit()) fail(file.errorString());
+  VeskWriteWholeFile(fileName, bytes);
+  journal.Commit();
 }

@@ -271,7 +271,9 @@ void VeskObjectClass::SaveXMLAttributes(VeskXMLAttributes& attributes) {
 
 // Writing an object's XML counts as saving it: its modified flag goes.
 void VeskObjectClass::SaveXMLObjects(VeskXMLWriter&, VeskProgressClass*) {
-  if (!VeskModifiedFlagsKept()) saveData.Modified = false;
+  if (VeskModifiedFlagsKept() || !saveData.Modified) return;
+  VeskNoteModifiedFlagCleared(this);
+  saveData.Modified = false;
 }
 
 void VeskObjectClass::RestoreAttribute(const QString& name, const QString& value) {

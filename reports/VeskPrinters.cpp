@@ -16,6 +16,7 @@
 
 #include "VeskClassRegistry.h"
 #include "VeskPaintBox.h"
+#include "VeskUserFileMode.h"
 
 // ---- TDevMode ----
 
@@ -121,11 +122,7 @@ TPrinterGeometry TSystemPrinterSource::Geometry(const QString& name) const {
 namespace {
 
 // The mode a file the user makes gets: 0666 less the process's umask.
-mode_t UserFileMode() {
-  const mode_t mask = ::umask(0);
-  ::umask(mask);
-  return 0666 & ~mask;
-}
+mode_t UserFileMode() { return mode_t(VeskUserFileMode()); }
 
 // Writes into a temporary file in the target's folder; Commit moves it over
 // the target in one step, with the target's mode or, for a new file, the

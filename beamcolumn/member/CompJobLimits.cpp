@@ -9,3 +9,11 @@ void RefuseCountBeyond(const QString& file, long long count, long long limit, co
                        .arg(count)
                        .arg(what, why));
 }
+
+void RefuseMarksBeyondJob(const QString& file, long long marks, const QString& what) {
+  RefuseCountBeyondJob(file, marks, kMaxJobMarks, what);
+  RefuseCountBeyond(file, marks, kMaxJobMarksInMemory, what,
+                    QStringLiteral("the memory a job may take holds (about %1 MB, %2 marks)")
+                        .arg(kMaxJobMarkMemory / 1'000'000)
+                        .arg(kMaxJobMarksInMemory));
+}

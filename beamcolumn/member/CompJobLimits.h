@@ -7,6 +7,13 @@
 // Marks of a job: members, deleted members and ancillary members together.
 inline constexpr int kMaxJobMarks = 20000;
 inline constexpr int kMaxJobSchedules = 1000;
+// The memory a job file's marks may take, so that a file of a few hundred
+// kilobytes cannot make gigabytes: about 500 MB, at the least a mark takes
+// (5,000 empty marks took 376 MB: 75,200 bytes a mark), 6,648 marks.
+inline constexpr long long kMarkMemoryBytes = 376'000'000 / 5'000;
+inline constexpr long long kMaxJobMarkMemory = 500'000'000;
+inline constexpr int kMaxJobMarksInMemory = int(kMaxJobMarkMemory / kMarkMemoryBytes);
+
 // Restraints one spacing rule lays on one span (or on the whole member).
 inline constexpr int kMaxRestraintsPerRule = 1000;
 
@@ -17,4 +24,6 @@ void RefuseCountBeyond(const QString& file, long long count, long long limit, co
 inline void RefuseCountBeyondJob(const QString& file, long long count, long long limit, const QString& what) {
   RefuseCountBeyond(file, count, limit, what, QStringLiteral("a job can hold (%1)").arg(limit));
 }
+// The marks a file gives, against the job's count and the memory they take.
+void RefuseMarksBeyondJob(const QString& file, long long marks, const QString& what);
 

@@ -16,6 +16,8 @@
 #include "VeskCompReadModel.h"
 #include "VeskCompLoadCaseCollection.h"
 #include "VeskCompFrameModel.h"
+#include "VeskCompMember.h"
+#include "VeskCompMemberChecks.h"
 #include "VeskCompMemberRestraint.h"
 #include "VeskCompMemberSpan.h"
 #include "SpanRestraintData.h"
@@ -24,6 +26,7 @@
 #include "VeskFileUtils.h"
 #include "VeskJobModules.h"
 #include "VeskLegacyIniFile.h"
+#include "VeskMessages.h"
 #include "VeskMemberModel.h"
 #include "VeskModuleLibraryFiles.h"
 #include "VeskMemberSchedule.h"
@@ -279,7 +282,7 @@ void VeskCompModelClass::LoadLegacyCompJob(const QString& folder, const QString&
                                         "replaces its marks.")
                              .arg(LegacyCompDataFile(folder, jobName)));
       if (file) {
-        RefuseCountBeyondJob(file->path, file->count, kMaxJobMarks, QStringLiteral("marks"));
+        RefuseMarksBeyondJob(file->path, file->count, QStringLiteral("marks"));
         TBeamDetails details;
         StartProgress(progress, QStringLiteral("Loading Comp model data"), 0, file->count);
         const LegacyDeflectionLimits limits(folder + jobName + QStringLiteral(" Alt Deflection Limits.DTA"));
@@ -328,7 +331,7 @@ void VeskCompModelClass::LoadLegacyCompJob(const QString& folder, const QString&
     RefuseCountBeyond(reported, anc->count, left / kSmallestAncillaryRecord, QStringLiteral("ancillary members"),
                       QStringLiteral("its %1 bytes can hold").arg(left));
     const int marks = numberOfMembers() + numberOfDeletedMembers();
-    RefuseCountBeyondJob(reported, marks + qint64(anc->count), kMaxJobMarks, QStringLiteral("marks with its ancillary members"));
+    RefuseMarksBeyondJob(reported, marks + qint64(anc->count), QStringLiteral("marks with its ancillary members"));
     const QStringList folders = {folder, settings ? FolderWithSeparator(settings->dataBaseSystemPath()) : QString()};
     for (int i = 0; i < anc->count; ++i) {
       VeskCompMemberClass* member = CreateAndAddCompMember(false);
@@ -363,6 +366,37 @@ void VeskCompModelClass::LoadLegacyCompJob(const QString& folder, const QString&
   }
 }
 
+namespace {
+// A mark whose stored span text the span entry refuses keeps the text as
+// the file has it and is held, so that it is neither calculated nor shown
+// as checked before the user sets its spans; the opening names each one.
+void HoldMarksOfRefusedSpanTexts(VeskCompModelClass& model, const QString& file) {
+  QStringList refused;
+  for (int i = 1; i <= model.numberOfMembers(); ++i) {
+    VeskCompMemberClass* member = model.GetCompMember(i);
+    if (!member) continue;
+    QStringList reasons;
+    for (bool x : {true, false}) {
+      if (!x && member->applySameSpan()) continue;
+      const QString text = x ? member->BM_lengthXAxis() : member->BM_lengthYAxis();
+      const QString refusal = SpanTextRefusal(*member, text);
+      if (!refusal.isEmpty())
+        reasons << QStringLiteral("%1 axis \"%2\" (%3)").arg(x ? QStringLiteral("X") : QStringLiteral("Y"), text.trimmed(), refusal);
+    }
+    if (reasons.isEmpty()) continue;
+    // Set directly: holding it is no edit of the job.
+    member->setCalculated(false);
+    member->setValidateEntries(true);
+    member->setCalculationStatus(cst_CalculationHeld);
+    refused << QStringLiteral("Mark \"%1\": %2").arg(member->markName(), reasons.join(QStringLiteral("; ")));
+  }
+  if (refused.isEmpty()) return;
+  ShowErrorMessage(QStringLiteral("The file \"%1\" holds span texts the span entry does not take. The texts are "
+                                  "kept as stored and these marks are held until their spans are set:\r\n%2")
+                       .arg(QDir::toNativeSeparators(file), refused.join(QStringLiteral("\r\n"))));
+}
+}  // namespace
+
 std::unique_ptr<VeskCompModelClass> LoadCompModelFile(VeskObjectClass* parent, const QString& dataBaseFolder,
                                                       const QString& dataPath, const QString& fileName,
                                                       VeskProgressClass* progress, VeskSystemDataClass* settings) {
@@ -373,13 +407,13 @@ std::unique_ptr<VeskCompModelClass> LoadCompModelFile(VeskObjectClass* parent, c
     {
       QFile f(file);
       if (f.open(QIODevice::ReadOnly))
-        RefuseCountBeyondJob(file, comp_model_load::CountMarkElements(f.readAll()), kMaxJobMarks,
-                             QStringLiteral("marks"));
+        RefuseMarksBeyondJob(file, comp_model_load::CountMarkElements(f.readAll()), QStringLiteral("marks"));
     }
     StartProgress(progress, QStringLiteral("Loading Comp model data"), 0, 100);
     if (std::unique_ptr<VeskObjectClass> root = ReadModuleModelFile(CompModuleLibraryNames(), file, progress, parent)) {
       model = TakeAs<VeskCompModelClass>(root);
       model->setName(fileName);
+      HoldMarksOfRefusedSpanTexts(*model, file);
     }
   } else {
     model->LoadLegacyCompJob(dataPath, fileName, progress, settings);

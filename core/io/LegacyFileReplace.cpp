@@ -1,23 +1,18 @@
 #include "LegacyFileReplace.h"
 
-#include <QSaveFile>
+#include <QBuffer>
 
 #include "VeskExceptions.h"
+#include "VeskFileWriter.h"
 
 void ReplaceFileContents(const QString& fileName, const std::function<void(QIODevice&)>& write) {
-  auto failed = [&](const QString& reason) {
-    return EFileWriteError(QStringLiteral("The file \"%1\" could not be updated: %2. It is left as it was.")
-                               .arg(fileName, reason));
-  };
-  QSaveFile file(fileName);
-  // A folder that forbids the fresh file must not fall back to writing in place.
-  file.setDirectWriteFallback(false);
-  if (!file.open(QIODevice::WriteOnly)) throw failed(file.errorString());
-  try {
-    write(file);
-  } catch (...) {
-    file.cancelWriting();
-    throw;
-  }
-  if (!file.commit()) throw failed(file.errorString());
+  // Made whole in memory first: a buffered write that runs out of room
+  // reports a short count, and the file would be committed cut short.
+  QBuffer buffer;
+  buffer.open(QIODevice::WriteOnly);
+  write(buffer);
+  const QString reason = VeskReplaceFileWith(fileName, buffer.data());
+  if (!reason.isEmpty())
+    throw EFileWriteError(
+        QStringLiteral("The file \"%1\" could not be updated: %2. It is left as it was.").arg(fileName, reason));
 }

@@ -4,12 +4,13 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
 #include <vector>
+
+#include "VeskFileWriter.h"
 
 namespace {
 
@@ -221,9 +222,9 @@ bool WriteWhole(const QString& file, const QByteArray& bytes, QString* error) {
     if (error) *error = QStringLiteral("Cannot create the folder of \"%1\".").arg(file);
     return false;
   }
-  QSaveFile out(file);
-  if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit()) {
-    if (error) *error = QStringLiteral("Cannot write \"%1\": %2").arg(file, out.errorString());
+  const QString reason = VeskReplaceFileWith(file, bytes);
+  if (!reason.isEmpty()) {
+    if (error) *error = QStringLiteral("Cannot write \"%1\": %2").arg(file, reason);
     return false;
   }
   return true;

@@ -1,5 +1,6 @@
 #include "VeskFileUtils.h"
 
+#include "VeskFileWriter.h"
 #include "VeskMessages.h"
 
 #include <QDir>
@@ -93,7 +94,7 @@ CopyFailure SafeCopy(const QString& source, const QString& target, bool keepAttr
     return CopyFailure::OpenSource;
   }
   QSaveFile out(target);
-  if (!out.open(QIODevice::WriteOnly)) {
+  if (!out.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
     if (reason) *reason = out.errorString();
     return CopyFailure::CreateTarget;
   }
@@ -106,8 +107,9 @@ CopyFailure SafeCopy(const QString& source, const QString& target, bool keepAttr
       return CopyFailure::Copy;
     }
     if (got == 0) break;
-    if (out.write(buffer.constData(), got) != got) {
-      if (reason) *reason = out.errorString();
+    // A full disk is named as such, not as an unknown error.
+    if (const QString failed = VeskWriteAllTo(out, buffer.constData(), got); !failed.isEmpty()) {
+      if (reason) *reason = failed;
       out.cancelWriting();
       return CopyFailure::Copy;
     }

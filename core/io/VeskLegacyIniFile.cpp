@@ -1,7 +1,6 @@
 #include "VeskLegacyIniFile.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <QRegularExpression>
 #include <QStringDecoder>
 
@@ -10,6 +9,7 @@
 
 #include "VeskClassRegistry.h"
 #include "VeskExceptions.h"
+#include "VeskFileWriter.h"
 #include "VeskXMLWriter.h"
 
 namespace {
@@ -273,15 +273,7 @@ void TLegacyIniFile::WriteString(const QString& section, const QString& ident, c
   const QString text = lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
 
   if (!p_FileName.isEmpty()) {
-    const QByteArray bytes = Encode(text);
-    QSaveFile file(p_FileName);
-    auto fail = [&](const QString& reason) {
-      file.cancelWriting();
-      throw EFileWriteError(QStringLiteral("Cannot save file \"%1\": %2").arg(p_FileName, reason));
-    };
-    if (!file.open(QIODevice::WriteOnly)) fail(file.errorString());
-    if (file.write(bytes) != bytes.size()) fail(file.errorString());
-    if (!file.commit()) fail(file.errorString());
+    VeskWriteWholeFile(p_FileName, Encode(text));
   }
   Parse(text);
 }

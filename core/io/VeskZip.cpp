@@ -1,6 +1,7 @@
 #include "VeskZip.h"
 
 #include "VeskFileUtils.h"
+#include "VeskFileWriter.h"
 #include "VeskMessages.h"
 
 #include <QDateTime>
@@ -215,7 +216,7 @@ bool ExtractOne(zip_t* za, const PlannedEntry& entry, QString& reason) {
     return false;
   }
   QSaveFile out(entry.target);
-  if (!out.open(QIODevice::WriteOnly)) {
+  if (!out.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
     reason = QStringLiteral("\"%1\" cannot be written: %2").arg(entry.target, out.errorString());
     return false;
   }
@@ -235,8 +236,8 @@ bool ExtractOne(zip_t* za, const PlannedEntry& entry, QString& reason) {
       out.cancelWriting();
       return false;
     }
-    if (out.write(buffer.constData(), got) != got) {
-      reason = QStringLiteral("\"%1\" cannot be written: %2").arg(entry.target, out.errorString());
+    if (const QString failed = VeskWriteAllTo(out, buffer.constData(), got); !failed.isEmpty()) {
+      reason = QStringLiteral("\"%1\" cannot be written: %2").arg(entry.target, failed);
       out.cancelWriting();
       return false;
     }

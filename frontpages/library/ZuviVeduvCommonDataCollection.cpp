@@ -7,9 +7,11 @@
 #include "VeskExceptions.h"
 #include "VeskFileUtils.h"
 #include "VeskLegacyIniFile.h"
+#include "VeskMessages.h"
 #include "VeskProgress.h"
 #include "VeskReadBaseModel.h"
 #include "VeskReadObject.h"
+#include "VeskTextChecks.h"
 #include "VeskTextUtils.h"
 #include "VeskXMLWriter.h"
 #include "ZuviVeduvObjectLists.h"
@@ -174,27 +176,44 @@ void ZuviVeduvCommonDataCollectionClass::ResetImportFlag() {
 void ZuviVeduvCommonDataCollectionClass::LoadFromFile(const QString& folder, VeskProgressClass* progress,
                                                       VeskSystemDataClass* /*settings*/) {
   const QString iniName = FindOldFile(folder, QStringLiteral("ZuviVeduvDataBase.dta"));
+  p_ImportStopped = false;
   if (!QFileInfo(iniName).isFile()) return;
+  // A text holding a control character would be cut or shown as nothing
+  // where it is stored: its entry is named and left out.
+  QStringList refused;
+  auto clean = [&](const QString& section, const QString& key, const QStringList& texts) {
+    for (const QString& text : texts)
+      if (const QString problem = VeskControlCharacterProblem(text); !problem.isEmpty()) {
+        refused << QStringLiteral("[%1] %2: %3").arg(section, key, problem);
+        return false;
+      }
+    return true;
+  };
   try {
     const TLegacyIniFile ini(iniName);
     QStringList keys;
-    ini.ReadSection(QStringLiteral("Avaliable Codes"), keys);
+    const QString codes = QStringLiteral("Avaliable Codes");
+    ini.ReadSection(codes, keys);
     Step(progress, "Loading codes data", keys.size());
     for (const QString& key : keys) {
+      const QString description = ini.ReadString(codes, key, QString());
+      if (!clean(codes, key, {key, description})) continue;
       ZuviVeduvCodeClass* code = CreateAndAddCode();
       code->setName(key);
-      code->setDescription(ini.ReadString(QStringLiteral("Avaliable Codes"), key, QString()));
+      code->setDescription(description);
       if (progress) progress->setPosition(p_Codes.count());
     }
     ini.ReadSection(QStringLiteral("Avaliable Notes"), keys);
     Step(progress, "Loading notes data", keys.size());
     for (const QString& key : keys) {
-      ZuviVeduvNoteClass* note = CreateAndAddFrontNote();
-      note->setName(key);
       QStringList lines;
       ini.ReadSection(key, lines);
-      for (int k = 1; k <= lines.size(); ++k)
-        note->CreateAndAddNoteLine()->setDescription(ini.ReadString(key, QString::number(k), QString()));
+      QStringList texts{key};
+      for (int k = 1; k <= lines.size(); ++k) texts << ini.ReadString(key, QString::number(k), QString());
+      if (!clean(QStringLiteral("Avaliable Notes"), key, texts)) continue;
+      ZuviVeduvNoteClass* note = CreateAndAddFrontNote();
+      note->setName(key);
+      for (qsizetype k = 1; k < texts.size(); ++k) note->CreateAndAddNoteLine()->setDescription(texts[k]);
       if (progress) progress->setPosition(p_Notes.count());
     }
     if (QDir(folder).exists()) {
@@ -206,19 +225,27 @@ void ZuviVeduvCommonDataCollectionClass::LoadFromFile(const QString& folder, Ves
         ZuviVeduvPageClass* page = CreateAndAddPage();
         page->setName(name);
         // The name never holds a separator: it is a file name up to its first ".".
-        page->LoadPageLayout(FindOldFile(folder, name + QStringLiteral(".PLF")));
+        const QString layout = FindOldFile(folder, name + QStringLiteral(".PLF"));
+        // A layout that cannot be read has told its own name and is left
+        // out; the other pages come in.
+        if (!page->LoadPageLayout(layout) && QFileInfo::exists(layout)) RemovePage(page);
         if (progress) progress->setPosition(numberOfPages());
       }
     }
     ini.ReadSection(QStringLiteral("Comp Type"), keys);
     Step(progress, "Loading computation type data", keys.size());
     for (const QString& key : keys) {
+      if (!clean(QStringLiteral("Comp Type"), key, {key})) continue;
       CreateAndAddComputationType()->setName(key);
       if (progress) progress->setPosition(p_Types.count());
     }
   } catch (const std::exception&) {
     ShowFileErrorMessage(iniName, fmk_SystemFileCannotOpen);
+    p_ImportStopped = true;
   }
+  if (!refused.isEmpty())
+    ShowErrorMessage(QStringLiteral("These entries of \"%1\" are not imported:\r\n%2")
+                         .arg(QDir::toNativeSeparators(iniName), refused.join(QStringLiteral("\r\n"))));
 }
 
 void ZuviVeduvCommonDataCollectionClass::CreateLists() {
@@ -297,7 +324,8 @@ std::unique_ptr<ZuviVeduvCommonDataCollectionClass> LoadFrontCommonData(VeskObje
   }
   library->LoadFromFile(folder, progress, settings);
   library->RenumberComponents();
-  if (saveAllowed && !folder.trimmed().isEmpty() && QDir(folder).exists() && !IsFolderReadOnly(folder) &&
+  // A half-made library saved would stand for the older files for good.
+  if (saveAllowed && !library->importStopped() && !folder.trimmed().isEmpty() && QDir(folder).exists() && !IsFolderReadOnly(folder) &&
       (library->numberOfPages() + library->numberOfCodes() + library->numberOfFrontNotes() +
            library->numberOfComputationTypes() >
        0))

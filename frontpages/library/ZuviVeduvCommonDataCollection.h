@@ -53,8 +53,12 @@ class ZuviVeduvCommonDataCollectionClass : public ZuviVeduvPageCollectionClass {
   void SortFrontNote(int index);
 
   // The import of the older ini file and page-layout files of the folder
-  // (ending in a separator); a failure ends it quietly with what was read.
+  // (ending in a separator). A page layout that cannot be read is named and
+  // left out; a failure of the ini file stops the import with what was read
+  // and names that file.
   void LoadFromFile(const QString& databaseFolder, VeskProgressClass* progress, VeskSystemDataClass* settings) override;
+  // The last import stopped before its end: what it made is not to be saved.
+  bool importStopped() const { return p_ImportStopped; }
   void ResetImportFlag() override;
 
   void CreateLists() override;
@@ -69,6 +73,7 @@ class ZuviVeduvCommonDataCollectionClass : public ZuviVeduvPageCollectionClass {
   VeskOwningList<ZuviVeduvNoteClass> p_Notes;
   VeskOwningList<ZuviVeduvComputationTypeClass> p_Types;
   VeskOwningList<ZuviVeduvTemplateClass> p_Templates;
+  bool p_ImportStopped = false;
 };
 
 // The library file's name in the database folder.

@@ -1,6 +1,7 @@
 #include "ZuviVeduvPage.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <cmath>
 
@@ -80,22 +81,27 @@ bool ZuviVeduvPageClass::LoadPageLayout(const QString& fileName) {
     empty();
     return false;
   }
-  QFile file(fileName);
-  if (!file.open(QIODevice::ReadOnly)) {
-    ShowMessageNoDimmer(file.errorString());
+  auto refuse = [&](const QString& reason) {
+    ShowMessageNoDimmer(QStringLiteral("The page layout \"%1\" cannot be read (%2). It is not imported.")
+                            .arg(QDir::toNativeSeparators(fileName), reason));
+    empty();
     return false;
-  }
-  bool ok = true;
+  };
+  QFile file(fileName);
+  if (!file.open(QIODevice::ReadOnly)) return refuse(file.errorString());
+  // Whatever the file holds, the failure is this file's: a newer layout, a
+  // damaged one and one that asks for more than it holds alike.
   try {
     ZEZReader reader(file);
     reader.ReadInteger();  // the stream's own header, not used
     p_PageData->Read(reader);
-  } catch (const EReadError& e) {
-    ShowMessageNoDimmer(QStringLiteral("There were errors while loading the file (%1).").arg(e.message()));
-    ok = false;
+  } catch (const EVeskException& e) {
+    return refuse(e.message());
+  } catch (const std::exception& e) {
+    return refuse(QString::fromUtf8(e.what()));
   }
   p_PageData->Invalidate();
-  return ok;
+  return true;
 }
 
 // --- printing ----------------------------------------------------------------

@@ -6,8 +6,9 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStringDecoder>
+
+#include "VeskFileWriter.h"
 
 namespace section_csv {
 namespace {
@@ -107,7 +108,10 @@ QList<Line> Read(const QByteArray& bytes, const QString& fileName) {
                QStringLiteral("Line %1 has more than %2 fields.").arg(line.number).arg(kMaxFields));
       if (i < n && text[i] == u',') {
         ++i;
-        if (i >= n || text[i] == u'\n' || text[i] == u'\r') endOfLine = true;  // a final comma adds no field
+        if (i >= n || text[i] == u'\n' || text[i] == u'\r') {
+          endOfLine = true;  // a final comma adds no field
+          line.finalComma = true;
+        }
       } else {
         endOfLine = true;
       }
@@ -250,9 +254,10 @@ QByteArray FileBytes(const QList<QStringList>& lines) {
 }
 
 void SaveFile(const QString& path, const QByteArray& bytes) {
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-    throw EFileWriteError(QStringLiteral("Can Not write file '%1'.\nIO error : %2").arg(path, file.errorString()));
+  // The system's writer names why (a full disk, a folder it may not write).
+  const QString reason = VeskReplaceFileWith(path, bytes);
+  if (!reason.isEmpty())
+    throw EFileWriteError(QStringLiteral("Can Not write file '%1'.\nIO error : %2").arg(path, reason));
 }
 
 QByteArray LoadFile(const QString& path) {

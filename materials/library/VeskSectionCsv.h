@@ -32,6 +32,7 @@ struct Line {
   int number = 0;  // 1-based line of the file where the record starts
   QString text;
   QList<qsizetype> ends;  // where each field ends in text
+  bool finalComma = false;  // it ends in a comma, whose empty field is not counted
 
   qsizetype size() const { return ends.size(); }
   // Field k (0-based); empty beyond the line's fields.

@@ -9,6 +9,7 @@
 
 #include "ConcreteMaterial.h"
 #include "SteelMaterial.h"
+#include "VeskTextChecks.h"
 #include "VeskSectionProperties.h"
 
 namespace sp = section_properties;
@@ -27,6 +28,14 @@ bool ReadWhole(const QString& text, int low, int high, int& value) {
   value = static_cast<int>(v);
   return true;
 }
+
+// No section of the tables comes near. The largest, 1200WB455 (b 500, d
+// 1200, tf 40, tw 16): Ixx = (500 x 1200^3 - 484 x 1120^3) / 12 = 15,330 x
+// 10^6 mm^4; J = (2 x 500 x 40^3 + 1120 x 16^3) / 3 = 22.9 x 10^6 mm^4, so
+// GJ = 80,000 x 22.9e6 = 1.8 x 10^6 in 10^6 Nmm^2; A = 58,000 mm^2. A value
+// past 1e9 in its column's units is a slip of the file, not a size, and the
+// products the design makes of it would leave the range of a real.
+constexpr double kLargestValue = 1e9;
 
 bool InIntRange(double v) {
   return v >= std::numeric_limits<std::int32_t>::min() && v <= std::numeric_limits<std::int32_t>::max();
@@ -306,6 +315,15 @@ QList<VeskPreviewRow> VeskSectionImport::BuildPreview() const {
     if (line.blank()) continue;
     if (rows.size() >= section_csv::kMaxDataLines)
       Fail(QStringLiteral("It has more than %1 data lines.").arg(section_csv::kMaxDataLines));
+    // A line shorter than the heading has lost fields: which ones is a guess.
+    if (line.size() + (line.finalComma ? 1 : 0) < width) {
+      problems << QStringLiteral("Line %1 has %2 fields where the heading has %3.")
+                      .arg(line.number)
+                      .arg(line.size() + (line.finalComma ? 1 : 0))
+                      .arg(width);
+      if (problems.size() > 20) break;
+      continue;
+    }
     VeskPreviewRow out;
     out.line = line.number;
     for (const Plan& p : plans) {
@@ -314,7 +332,15 @@ QList<VeskPreviewRow> VeskSectionImport::BuildPreview() const {
       const QStringView text = linked && k <= width ? line.field(k - 1) : QStringView();
       const int property = p.row->property;
       if (p.kind == sp::ValueKind::Text) {
-        out.setText(property, linked ? text : QStringView(p.row->add));
+        const QStringView value = linked ? text : QStringView(p.row->add);
+        const QString problem = VeskControlCharacterProblem(value);
+        if (!problem.isEmpty()) {
+          problems << QStringLiteral("Line %1, column '%2': %3.")
+                          .arg(line.number)
+                          .arg(linked ? headings[k - 1].trimmed() : Label(property), problem);
+          continue;
+        }
+        out.setText(property, value);
         continue;
       }
       double v = 0;
@@ -331,7 +357,8 @@ QList<VeskPreviewRow> VeskSectionImport::BuildPreview() const {
         if (!p.hasAdd) continue;
         v = p.add;
       }
-      if (!std::isfinite(v) || (IsWholeRange(property) && !InIntRange(std::nearbyint(v)))) {
+      if (!std::isfinite(v) || std::fabs(v) > kLargestValue ||
+          (IsWholeRange(property) && !InIntRange(std::nearbyint(v)))) {
         problems << QStringLiteral("Line %1, column '%2': '%3' is out of range.")
                         .arg(line.number)
                         .arg(linked ? headings[k - 1].trimmed() : Label(property), text.toString());
@@ -361,9 +388,12 @@ QStringList VeskSectionImport::CheckPreview(const QList<VeskPreviewRow>& rows) c
       const QString where = QStringLiteral("Line %1, column '%2'").arg(row.line).arg(Label(r.property));
       if (sp::KindOf(r.property) == sp::ValueKind::Text) {
         const QString text = row.text(r.property).trimmed();
-        if (text.size() > sp::TextLimit(r.property))
+        if (const QString problem = VeskControlCharacterProblem(text); !problem.isEmpty())
+          problems << QStringLiteral("%1: %2.").arg(where, problem);
+        else if (text.size() > sp::TextLimit(r.property))
           problems << QStringLiteral("%1: '%2' is longer than %3 characters.").arg(where, text).arg(sp::TextLimit(r.property));
-      } else if (IsWholeRange(r.property) && !InIntRange(std::nearbyint(row.number(r.property)))) {
+      } else if (std::fabs(row.number(r.property)) > kLargestValue ||
+                 (IsWholeRange(r.property) && !InIntRange(std::nearbyint(row.number(r.property))))) {
         problems << QStringLiteral("%1: '%2' is out of range.").arg(where, row.text(r.property));
       }
     }

@@ -24,5 +24,11 @@ bool ValidateCompMemberMaterials(QObject* owner, VeskCompMemberClass& member, co
 bool ValidateSpanStrings(QObject* owner, VeskCompMemberClass& member, const VeskSystemDataClass* settings,
                          bool showMessages, bool skipSpanChecks, bool checkSpanTexts);
 
+// Why the span entry would refuse a stored span text of the member (longer
+// than 80 characters, not up to 9 spans that read, or a span past 200000
+// mm); empty when it would take it, when the text is empty, and for the
+// marks whose spans the entry does not make (frame, draft and ancillary).
+QString SpanTextRefusal(const VeskCompMemberClass& member, const QString& text);
+
 // One timber of a notchable kind (LVL, MCL, SST) serves all spans.
 bool MemberCanApplyNotch(const VeskCompMemberClass& member);

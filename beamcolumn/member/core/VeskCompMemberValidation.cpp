@@ -673,14 +673,18 @@ bool ValidateSpanStrings(QObject* owner, VeskCompMemberClass& member, const Vesk
       }
     }
     // A text from a file is not checked as typed ones are: one whose
-    // repeat counts were laid out short must not be calculated as if it
-    // were the text.
+    // repeat counts were laid out short, or one the entry refuses, must not
+    // be calculated as if it were the text.
     for (bool x : {true, false}) {
       if (!result || (!x && sameSpan)) break;
-      if (!member.SpanTextFitsAxis(x ? member.BM_lengthXAxis() : member.BM_lengthYAxis()))
+      const QString text = x ? member.BM_lengthXAxis() : member.BM_lengthYAxis();
+      if (!member.SpanTextFitsAxis(text))
         fail((x ? QStringLiteral("X") : QStringLiteral("Y")) + QStringLiteral("-axis Span string repeats a span more than ") +
              QString::number(VeskCompMemberClass::MaximumSpansPerAxis) +
              QStringLiteral(" times.\r\nSet the spans before continuing."));
+      else if (const QString refusal = SpanTextRefusal(member, text); !refusal.isEmpty())
+        fail((x ? QStringLiteral("X") : QStringLiteral("Y")) + QStringLiteral("-axis Span string \"") + text.trimmed() +
+             QStringLiteral("\" is not valid: ") + refusal + QStringLiteral(".\r\nSet the spans before continuing."));
     }
     double totals[2] = {0, 0};
     for (bool x : {true, false}) {
@@ -768,6 +772,25 @@ bool VeskCompMemberClass::SpanStringHasDimensionVariable(bool xSet) const {
     if (p_Variables && p_Variables->GetDimensionVariableByName(item)) return true;
   }
   return false;
+}
+
+QString SpanTextRefusal(const VeskCompMemberClass& member, const QString& text) {
+  switch (member.memberType()) {
+    case mt_CompFrame: case mt_CompFrameAltGeo: case mt_CompAnc:
+    case mt_CompDraft: case mt_CompDraftAltSize: case mt_CompDraftAltGeo:
+      return {};
+    default:
+      break;
+  }
+  const QString t = text.trimmed();
+  if (t.isEmpty()) return {};
+  // The span entry's limits: 80 characters, 9 spans, 200000 mm a span.
+  if (t.size() > 80) return QStringLiteral("it is longer than 80 characters");
+  if (!member.ValidateSpanString(t))
+    return QStringLiteral("it does not read as up to %1 spans").arg(VeskCompMemberClass::MaximumSpansPerAxis);
+  if (!member.SpanTextWithinLimit(t, member_checks::kMaximumSpan))
+    return QStringLiteral("a span is longer than 200000 mm");
+  return {};
 }
 
 bool VeskCompMemberClass::ValidateSpanString(const QString& pStr) const {

@@ -13,6 +13,7 @@
 #include "BeamColumnTestSupport.h"
 #include "CompJobLimits.h"
 #include "VeskCompMember.h"
+#include "VeskCompMemberChecks.h"
 #include "VeskCompModel.h"
 #include "VeskCompModelLoad.h"
 #include "VeskExceptions.h"
@@ -100,6 +101,9 @@ TEST_F(CompFileBoundsTest, AncillaryCountsAreBoundByTheFileAndTheJob) {
   // a member is made.
   WriteAncillary(kMaxJobMarks, kMaxJobMarks);
   ExpectRefused({folder + QStringLiteral("Job.ANC"), QString::number(kMaxJobMarks + 1)});
+  WriteAncillary(kMaxJobMarksInMemory, kMaxJobMarksInMemory);
+  ExpectRefused({folder + QStringLiteral("Job.ANC"), QStringLiteral("6649 marks with its ancillary members"),
+                 QStringLiteral("about 500 MB")});
   WriteAncillary(3, 3, 1);
   EXPECT_EQ(Load()->numberOfMembers(), 4);
 }
@@ -131,6 +135,13 @@ TEST_F(CompFileBoundsTest, AModelFileOfMoreMarksThanAJobHoldsIsRefusedBeforeItIs
   };
   write(kMaxJobMarks + 1);
   ExpectRefused({folder + QStringLiteral("Job.3NBM"), QString::number(kMaxJobMarks + 1) + QStringLiteral(" marks")});
+  // Within the count, but past the memory: 6,649 empty marks at 75,200
+  // bytes each take 500.0 MB, from a file of 290 KB.
+  ASSERT_EQ(kMaxJobMarksInMemory, 6648);
+  write(kMaxJobMarksInMemory + 1);
+  ExpectRefused({folder + QStringLiteral("Job.3NBM"),
+                 QStringLiteral("it gives 6649 marks, more than the memory a job may take holds (about 500 MB, "
+                                "6648 marks).")});
   write(3);
   EXPECT_EQ(Load()->numberOfMembers(), 3);
 }
@@ -152,6 +163,55 @@ TEST_F(CompFileBoundsTest, ADeclinedConversionLeavesTheModuleNotLoadedUnlessTheF
   VeskHeadlessMessages().queueAnswer(true);  // delete them
   EXPECT_EQ(Load()->numberOfMembers(), 0);
   EXPECT_FALSE(QFileInfo::exists(folder + QStringLiteral("Job.NBM")));
+}
+
+// A stored span text the span entry would refuse opens, named with its mark
+// and kept as stored, and the mark is held: the calculation's checks refuse
+// it too until the spans are set.
+TEST_F(CompFileBoundsTest, AMarkWhoseSpanTextTheEntryRefusesOpensHeldAndNamed) {
+  const QString ten = QStringLiteral("1000 1000 1000 1000 1000 1000 1000 1000 1000 1000");
+  {
+    VeskCompModelClass model(nullptr);
+    const struct {
+      const char* mark;
+      QString text;
+    } marks[] = {{"B1", QStringLiteral("4200 3@1200")}, {"B2", ten}, {"B3", QStringLiteral("250000")}};
+    for (const auto& m : marks) {
+      VeskCompMemberClass* member = model.CreateAndAddCompMember(false);
+      member->setMarkName(QString::fromLatin1(m.mark));
+      member->setBM_lengthXAxis(m.text);
+      member->setApplySameSpan(true);
+      member->setCalculationStatus(cst_CalculationPass);
+      member->setCalculated(true);
+    }
+    model.SaveToFile(folder + QStringLiteral("Job"), nullptr);
+  }
+  const auto before = Files();
+  VeskHeadlessMessages().clear();
+  std::unique_ptr<VeskCompModelClass> model = Load();
+  ASSERT_EQ(model->numberOfMembers(), 3);
+  ASSERT_EQ(VeskHeadlessMessages().count(), 1);
+  const QString message = VeskHeadlessMessages().records().front().Text;
+  EXPECT_TRUE(message.contains(folder + QStringLiteral("Job.3NBM"))) << message.toStdString();
+  EXPECT_TRUE(message.contains(QStringLiteral("Mark \"B2\": X axis \"%1\" (it does not read as up to 9 spans)").arg(ten)))
+      << message.toStdString();
+  EXPECT_TRUE(message.contains(QStringLiteral("Mark \"B3\": X axis \"250000\" (a span is longer than 200000 mm)")))
+      << message.toStdString();
+  EXPECT_FALSE(message.contains(QStringLiteral("\"B1\"")));
+  VeskCompMemberClass* b1 = model->GetCompMember(1);
+  VeskCompMemberClass* b2 = model->GetCompMember(2);
+  for (VeskCompMemberClass* held : {b2, model->GetCompMember(3)}) {
+    EXPECT_EQ(held->calculationStatus(), cst_CalculationHeld);
+    EXPECT_FALSE(held->calculated());
+    EXPECT_TRUE(held->validateEntries());
+  }
+  EXPECT_EQ(SpanTextRefusal(*b1, b1->BM_lengthXAxis()), QString());
+  b2->setMemberType(mt_CompFrame);
+  EXPECT_EQ(SpanTextRefusal(*b2, ten), QString()) << "a frame mark's spans come from its frame, not the entry";
+  EXPECT_EQ(b2->BM_lengthXAxis(), ten);
+  EXPECT_EQ(Files(), before);
+  EXPECT_FALSE(ValidateSpanStrings(nullptr, *b2, nullptr, false, false, true));
+  EXPECT_FALSE(ValidateSpanStrings(nullptr, *model->GetCompMember(3), nullptr, false, false, true));
 }
 
 }  // namespace

@@ -2,9 +2,11 @@
 // and of the headless message service.
 #include <gtest/gtest.h>
 
+#include "FileSizeLimit.h"
 #include "VeskFileAssociations.h"
 #include "VeskFileUtils.h"
 #include "VeskMessages.h"
+#include "VeskUserFileMode.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,7 +14,11 @@
 #include <QTemporaryDir>
 #include <QTimeZone>
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
+#include <utility>
+#include <optional>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -667,4 +673,53 @@ TEST_F(FileUtilsTest, CopyOntoAReadOnlyTargetFailsAndKeepsIt) {
   EXPECT_TRUE(Errors().at(0).startsWith(QStringLiteral("Can not copy File: ") + s + QLatin1Char('\n')));
   EXPECT_THROW(CopyFileByStream(s, t), EFileOpenError);
   EXPECT_EQ(ReadText(t), QByteArray("old"));
+}
+
+// The umask read from the process's status, never by setting it.
+TEST(UserFileMode, TheUmaskIsReadFromTheStatusLine) {
+  const struct {
+    const char* status;
+    std::optional<unsigned> mask;
+  } cases[] = {
+      {"Name:\ttests\nUmask:\t0022\nState:\tR (running)\n", 022u},
+      {"Umask:\t0077", 077u},
+      {"Umask:   0000\n", 0u},
+      {"Name:\ttests\nState:\tR\n", std::nullopt},  // older kernels have no line
+      {"Umask:\t0x22\n", std::nullopt},
+      {"Umask:\t01777\n", std::nullopt},
+      {"Umask:\t\n", std::nullopt},
+      {"XUmask:\t0022\n", std::nullopt},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.status);
+    EXPECT_EQ(VeskUmaskOfStatus(QByteArrayView(c.status)), c.mask);
+  }
+  const mode_t before = ::umask(027);
+  EXPECT_EQ(VeskUserFileMode(), 0640u);  // 0666 less 027
+  EXPECT_EQ(::umask(before), mode_t(027)) << "reading the mode left the mask as it was";
+}
+
+// A copy the disk has no room for keeps the old target and says why.
+TEST(FileCopy, AFullDiskKeepsTheTargetAndNamesTheReason) {
+  QTemporaryDir dir;
+  const QString source = dir.filePath(QStringLiteral("Job.3NBM")), target = dir.filePath(QStringLiteral("Copy.3NBM"));
+  for (const auto& [path, bytes] : {std::pair{source, QByteArray(100000, 'x')}, std::pair{target, QByteArray("old")}}) {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+  }
+  VeskHeadlessMessages().clear();
+  {
+    const FileSizeLimit limit(1024);
+    EXPECT_FALSE(CopyFileWithMessage(source, target, true));
+    EXPECT_FALSE(CopyFileByStream(source, target));
+  }
+  ASSERT_EQ(VeskHeadlessMessages().errors().size(), 1);
+  EXPECT_TRUE(VeskHeadlessMessages().errors()[0].startsWith(QStringLiteral("Can not copy File: ") + source));
+  EXPECT_TRUE(VeskHeadlessMessages().errors()[0].contains(QString::fromLocal8Bit(std::strerror(EFBIG))))
+      << VeskHeadlessMessages().errors()[0].toStdString();
+  QFile kept(target);
+  ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+  EXPECT_EQ(kept.readAll(), QByteArray("old"));
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 2);
 }

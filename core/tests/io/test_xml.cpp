@@ -5,8 +5,13 @@
 #include <QTemporaryDir>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
+
+#include "FileSizeLimit.h"
 #include "TestClasses.h"
 #include "VeskChangeCount.h"
+#include "VeskFileWriter.h"
 #include "VeskReadObject.h"
 
 namespace {
@@ -218,6 +223,90 @@ TEST_F(XmlTest, AFailedSaveKeepsThePreviousFile) {
   const QString folderPath = dir.filePath(QStringLiteral("folder.3MOD"));
   QDir().mkdir(folderPath);
   EXPECT_THROW(model.SaveToFile(folderPath, nullptr), EFileWriteError);
+}
+
+// A save that is not committed is no save: every flag the write cleared
+// comes back, so the retry writes the edit.
+TEST_F(XmlTest, AFailedWriteKeepsTheEditsToSaveAgain) {
+  TestModelClass model(nullptr);
+  TestItemClass* item = model.AddItem(QStringLiteral("A"));
+  TestLeafClass* leaf = item->AddLeaf(3600);
+  const QString path = dir.filePath(QStringLiteral("lib.3dta"));
+  model.SaveToFile(path, nullptr);
+  EXPECT_FALSE(model.modified() || item->modified() || leaf->modified());
+  QFile f(path);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  const QByteArray old = f.readAll();
+  f.close();
+
+  leaf->leafData.Length = 3000;
+  leaf->SetModified();
+  ASSERT_TRUE(leaf->modified() && item->modified());
+  const bool modelModified = model.modified();
+  {
+    int calls = 0;
+    const VeskFileWriterInUse full([&](const QString&, const QByteArray&) {
+      ++calls;
+      return QStringLiteral("No space left on device");
+    });
+    try {
+      model.SaveToFile(path, nullptr);
+      ADD_FAILURE() << "no error";
+    } catch (const EFileWriteError& e) {
+      EXPECT_EQ(e.message(), QStringLiteral("Cannot save file \"%1\": No space left on device").arg(path));
+    }
+    EXPECT_EQ(calls, 1);
+    EXPECT_TRUE(leaf->modified());
+    EXPECT_TRUE(item->modified());
+    EXPECT_EQ(model.modified(), modelModified);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), old);
+    f.close();
+  }
+  // Room again: the retry writes the edit and only then clears the flags.
+  model.SaveToFile(path, nullptr);
+  EXPECT_FALSE(model.modified() || item->modified() || leaf->modified());
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(f.readAll().contains(XmlUtf16(QStringLiteral("Length=\"3000\""))));
+}
+
+// The system's writer names the system's reason, for a file that the disk
+// refuses to grow (the limit of a file's size serves for a full disk) and
+// for a file in the folder's place.
+TEST_F(XmlTest, TheWriterNamesWhyAFileWasNotWritten) {
+  TestModelClass model(nullptr);
+  model.AddItem(QStringLiteral("A"));
+  const QString path = dir.filePath(QStringLiteral("big.3dta"));
+  model.SaveToFile(path, nullptr);
+  QFile f(path);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  const QByteArray old = f.readAll();
+  f.close();
+  for (int i = 0; i < 200; ++i) model.AddItem(QStringLiteral("item %1").arg(i));
+  model.SetModified();
+  {
+    const FileSizeLimit limit(1024);
+    try {
+      model.SaveToFile(path, nullptr);
+      ADD_FAILURE() << "no error";
+    } catch (const EFileWriteError& e) {
+      EXPECT_EQ(e.message(), QStringLiteral("Cannot save file \"%1\": %2").arg(path, QString::fromLocal8Bit(std::strerror(EFBIG))));
+    }
+  }
+  EXPECT_TRUE(model.modified());
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_EQ(f.readAll(), old);
+  f.close();
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("big.3dta")});
+
+  const QString blocked = dir.filePath(QStringLiteral("big.3dta/lib.3dta"));
+  try {
+    model.SaveToFile(blocked, nullptr);
+    ADD_FAILURE() << "no error";
+  } catch (const EFileWriteError& e) {
+    EXPECT_EQ(e.message(), QStringLiteral("Cannot save file \"%1\": Not a directory").arg(blocked));
+  }
+  EXPECT_TRUE(model.modified());
 }
 
 TEST_F(XmlTest, MismatchedAndUnbalancedElementsAreRefused) {

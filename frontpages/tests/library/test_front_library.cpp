@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 
 #include "FrontPagesTestSupport.h"
+#include "VeskMessages.h"
 #include "VeskReadObject.h"
 #include "ZuviVeduvCommonDataCollection.h"
 #include "ZuviVeduvReadModel.h"
@@ -80,7 +81,6 @@ TEST_F(FrontLibrary, TheOlderFilesAreImportedOnceAndSaved) {
             "[Avaliable Notes]\r\nGeneral=\r\n"
             "[General]\r\n1=Check fixings\r\n2=Paint all steel\r\n4=ignored\r\n"
             "[Comp Type]\r\nRoof framing=\r\n");
-  WriteFile(folder + QStringLiteral("A.PLF"), QByteArray());
   WriteFile(folder + QStringLiteral("B.old.PLF"), QByteArray());
   auto library = LoadFrontCommonData(nullptr, folder, nullptr, nullptr, true);
   ASSERT_TRUE(library);
@@ -98,7 +98,6 @@ TEST_F(FrontLibrary, TheOlderFilesAreImportedOnceAndSaved) {
   ASSERT_TRUE(b) << "the page is named up to the first dot";
   ASSERT_TRUE(b->pageData()->activeLayer());
   EXPECT_EQ(b->pageData()->activeLayer()->numberOfChildren(), 0) << "B.PLF is not there: an empty page";
-  EXPECT_TRUE(library->GetPageByName(QStringLiteral("A")));
   ASSERT_TRUE(QFile::exists(folder + FrontLibraryFileName()));
 
   // The second time the library file is read, not the older files.
@@ -109,8 +108,75 @@ TEST_F(FrontLibrary, TheOlderFilesAreImportedOnceAndSaved) {
   EXPECT_EQ(again->GetCodeByName(QStringLiteral("as 4100"))->description(), QStringLiteral("Steel structures"));
   ASSERT_TRUE(again->GetFrontNoteByName(QStringLiteral("General")));
   EXPECT_EQ(again->GetFrontNoteByName(QStringLiteral("General"))->numberOfNoteLines(), 3);
-  EXPECT_EQ(again->numberOfPages(), 2);
+  EXPECT_EQ(again->numberOfPages(), 1);
   EXPECT_FALSE(again->modified());
+}
+
+// An old page layout the import cannot read (a newer layout version, an
+// empty file) is named by its own name and left out; the pages after it and
+// every computation type still come in, and the library made is saved.
+TEST_F(FrontLibrary, AnUnreadablePageLayoutIsNamedAndTheRestImported) {
+  QTemporaryDir dir;
+  const QString folder = dir.path() + u'/';
+  const QByteArray ini = "[Avaliable Codes]\r\nAS 4100=Steel structures\r\n[Comp Type]\r\nRoof framing=\r\nFloor framing=\r\n";
+  WriteFile(folder + QStringLiteral("ZuviVeduvDataBase.dta"), ini);
+  QFile repro(QStringLiteral(ZURI_TEST_DATA_DIR "/front-page-layout-version-12.PLF"));
+  ASSERT_TRUE(repro.open(QIODevice::ReadOnly));
+  const QByteArray newer = repro.readAll();
+  WriteFile(folder + QStringLiteral("A Newer.PLF"), newer);
+  WriteFile(folder + QStringLiteral("B Empty.PLF"), QByteArray());
+  WriteFile(folder + QStringLiteral("C Missing.old.PLF"), QByteArray());
+  auto* messages = dynamic_cast<VeskHeadlessMessageService*>(&VeskMessages());
+  ASSERT_TRUE(messages);
+  messages->clear();
+  auto library = LoadFrontCommonData(nullptr, folder, nullptr, nullptr, true);
+  ASSERT_TRUE(library);
+  EXPECT_FALSE(library->importStopped());
+  ASSERT_EQ(messages->count(), 2);
+  EXPECT_EQ(messages->records()[0].Text,
+            QStringLiteral("The page layout \"%1A Newer.PLF\" cannot be read (This file cannot be loaded because it "
+                           "has been created by a newer version of this application.). It is not imported.")
+                .arg(folder));
+  EXPECT_TRUE(messages->records()[1].Text.startsWith(
+      QStringLiteral("The page layout \"%1B Empty.PLF\" cannot be read (").arg(folder)));
+  for (const auto& m : messages->records()) EXPECT_FALSE(m.Text.contains(QStringLiteral("ZuviVeduvDataBase")));
+  EXPECT_FALSE(library->GetPageByName(QStringLiteral("A Newer")));
+  EXPECT_FALSE(library->GetPageByName(QStringLiteral("B Empty")));
+  EXPECT_TRUE(library->GetPageByName(QStringLiteral("C Missing")));
+  EXPECT_EQ(library->numberOfCodes(), 1);
+  EXPECT_EQ(library->numberOfComputationTypes(), 2);
+  EXPECT_TRUE(QFile::exists(folder + FrontLibraryFileName()));
+  // The older files stay as they were.
+  QFile kept(folder + QStringLiteral("A Newer.PLF"));
+  ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+  EXPECT_EQ(kept.readAll(), newer);
+}
+
+// A name or text holding a control character would be stored cut (a zero)
+// or shown as nothing: its entry is named and left out, the rest imported.
+TEST_F(FrontLibrary, OldEntriesHoldingControlCharactersAreNamedAndLeftOut) {
+  QTemporaryDir dir;
+  const QString folder = dir.path() + u'/';
+  const QByteArray ini("[Avaliable Codes]\r\nAS 4100=Steel\x01structures\r\nAS 1720.1=Timber structures\r\n"
+                       "[Avaliable Notes]\r\nGeneral=\r\nPaint=\r\n[General]\r\n1=Check\tfixings\r\n[Paint]\r\n1=All steel\r\n"
+                       "[Comp Type]\r\nRoof\x02" "framing=\r\nFloor framing=\r\n");
+  WriteFile(folder + QStringLiteral("ZuviVeduvDataBase.dta"), ini);
+  VeskHeadlessMessages().clear();
+  auto library = LoadFrontCommonData(nullptr, folder, nullptr, nullptr, true);
+  ASSERT_TRUE(library);
+  ASSERT_EQ(library->numberOfCodes(), 1);
+  EXPECT_EQ(library->GetCode(1)->name(), QStringLiteral("AS 1720.1"));
+  ASSERT_EQ(library->numberOfFrontNotes(), 1);
+  EXPECT_EQ(library->GetFrontNote(1)->name(), QStringLiteral("Paint"));
+  ASSERT_EQ(library->numberOfComputationTypes(), 1);
+  EXPECT_EQ(library->GetComputationType(1)->name(), QStringLiteral("Floor framing"));
+  ASSERT_EQ(VeskHeadlessMessages().count(), 1);
+  EXPECT_EQ(VeskHeadlessMessages().records()[0].Text,
+            QStringLiteral("These entries of \"%1ZuviVeduvDataBase.dta\" are not imported:\r\n"
+                           "[Avaliable Codes] AS 4100: the text holds a control character (U+0001) at position 6\r\n"
+                           "[Avaliable Notes] General: the text holds a control character (U+0009) at position 6\r\n"
+                           "[Comp Type] Roof\u0002framing: the text holds a control character (U+0002) at position 5")
+                .arg(folder));
 }
 
 std::unique_ptr<VeskObjectClass> ReadText(const QString& xml) {

@@ -227,7 +227,9 @@ TEST_F(PageCollection, OldLayoutFilesThatAreMissingOrBrokenGiveFalse) {
     messages->clear();
     EXPECT_FALSE(page.LoadPageLayout(broken.fileName()));
     ASSERT_EQ(messages->count(), 1);
-    EXPECT_TRUE(messages->records().back().Text.startsWith(QStringLiteral("There were errors while loading the file (")));
+    EXPECT_TRUE(messages->records().back().Text.startsWith(
+        QStringLiteral("The page layout \"%1\" cannot be read (").arg(broken.fileName())))
+        << messages->records().back().Text.toStdString();
   }
 }
 

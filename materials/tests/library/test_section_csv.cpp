@@ -11,6 +11,9 @@
 #include <cmath>
 #include <tuple>
 
+#include <QDir>
+#include <QTemporaryDir>
+
 #include "ConcreteMaterial.h"
 #include "ConcreteMaterialSize.h"
 #include "DefaultMaterialData.h"
@@ -266,6 +269,16 @@ TEST_F(SectionCsv, BadFilesGiveTheirMessageAndChangeNothing) {
       {"20,001 data lines", longFile, {}, "It has more than 20000 data lines."},
       {"9 MiB", huge, {}, "The file is larger than 8 MiB."},
       {"no name", head + ",100,20\r\n", {}, "Line 2 has values but no size name."},
+      // A zero would cut the name to that of the real size: a second
+      // "310UB40.4" of mass 99 beside it.
+      {"NUL in a name", head + QByteArray("310UB40.4\0x,304,99\r\n", 20), {},
+       "Line 2, column 'Member Size': the text holds a control character (U+0000) at position 10."},
+      {"tab in a name", head + "310UB\t40.4,304,99\r\n", {},
+       "Line 2, column 'Member Size': the text holds a control character (U+0009) at position 6."},
+      {"short line", "Member Size,Depth (mm),Mass (kg/m),CSA (mm^2)\r\nX1,40\r\n", {},
+       "Line 2 has 2 fields where the heading has 4."},
+      {"mass 1e300", head + "X1,100,1e300\r\n", {}, "Line 2, column 'Mass (kg/m)': '1e300' is out of range."},
+      {"mass 2e9", head + "X1,100,2e9\r\n", {}, "Line 2, column 'Mass (kg/m)': '2e9' is out of range."},
       {"link 99", goodUb, lin("99", "0", "2"), "The link of 'Mass (kg/m)' to field 99 is dropped"},
       {"Dp 1e9", goodUb, lin("3", "0", "1e9"), "the Dp of 'Mass (kg/m)' must be between 0 and 6, not '1e9'."},
       {"500 ignored rows", goodUb, lin("3", "500", "2"), "the number of rows to ignore must be between 0 and 100."},
@@ -301,12 +314,15 @@ TEST_F(SectionCsv, ABadCellAtOkChangesNoSize) {
   EXPECT_EQ(rows[1].text(6), QStringLiteral("46.00"));
   rows[1].setText(1, QStringLiteral("  "));
   rows[1].setText(52, QStringLiteral("CN"));
+  rows[1].setText(48, QString(QStringLiteral("G1")).insert(1, QChar(0)));
   try {
     import.Apply(ub, rows, 1);
     ADD_FAILURE() << "applied";
   } catch (const ESectionFileError& e) {
     EXPECT_TRUE(e.message().contains(QStringLiteral("Line 3 has no size name.")));
     EXPECT_TRUE(e.message().contains(QStringLiteral("Line 3, column 'Compact X-X axis': 'CN' is longer than 1 characters.")));
+    EXPECT_TRUE(e.message().contains(
+        QStringLiteral("Line 3, column 'Grade Label': the text holds a control character (U+0000) at position 2.")));
   }
   EXPECT_EQ(materials_test::XMLText(ub), before);
 }
@@ -317,6 +333,32 @@ TEST_F(SectionCsv, BlankLinesMakeNoSizeAndLatin1NamesRead) {
   ASSERT_EQ(m->numberOfSizes(), 1);
   EXPECT_EQ(m->GetSize(1)->name(), QString::fromUtf8("UB\xC3\xA9"));
   EXPECT_EQ(m->GetSize(1)->mass(), 10);
+}
+
+// A spreadsheet writes empty cells at the end of a line as commas: the final
+// comma's empty field counts towards the heading's width.
+TEST_F(SectionCsv, ALineEndingInEmptyCellsIsWhole) {
+  auto m = Empty(UB);
+  Import(*m, "Member Size,Mass (kg/m),CSA (mm^2)\r\nUB1,10,\r\nUB2,,\r\n");
+  ASSERT_EQ(m->numberOfSizes(), 2);
+  EXPECT_EQ(m->GetSize(1)->mass(), 10);
+  EXPECT_EQ(m->GetSize(2)->name(), QStringLiteral("UB2"));
+}
+
+// A spreadsheet or linkage that cannot be written says why and leaves no
+// file behind.
+TEST_F(SectionCsv, AFileThatCannotBeWrittenNamesTheReason) {
+  QTemporaryDir dir;
+  const QString blocker = dir.filePath(QStringLiteral("sizes"));
+  section_csv::SaveFile(blocker, "a,b\r\n");
+  const QString path = blocker + QStringLiteral("/sizes.csv");
+  try {
+    section_csv::SaveFile(path, "a,b\r\n");
+    ADD_FAILURE() << "written";
+  } catch (const EFileWriteError& e) {
+    EXPECT_EQ(e.message(), QStringLiteral("Can Not write file '%1'.\nIO error : Not a directory").arg(path));
+  }
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("sizes")});
 }
 
 TEST_F(SectionCsv, PreviewConvertsByMultAddAndDp) {

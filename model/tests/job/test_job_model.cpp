@@ -1,7 +1,10 @@
 // The job model: opening a job folder, its file and settings, the module
 // files and their folders, and the translations of older files.
 #include "JobTestSupport.h"
+#include "VeskClientCollection.h"
 #include "VeskCommonModel.h"
+#include "VeskExceptions.h"
+#include "VeskFileWriter.h"
 #include "VeskJob.h"
 #include "VeskJobFiles.h"
 #include "VeskModel.h"
@@ -204,6 +207,66 @@ TEST_F(JobModelTest, OnlyModifiedModuleModelsAreSaved) {
   EXPECT_EQ(Names(jobFolder),
             (QStringList{QStringLiteral("Job.3FOT"), QStringLiteral("Job.3MOD"), QStringLiteral("Job.3VJB")}));
   EXPECT_FALSE(model->footModel()->modified());
+}
+
+// The job's files on a disk that refuses them: the job, its clients, the job
+// model and a modified module model each keep their edit and their file,
+// and the next save writes them all.
+TEST_F(JobModelTest, AFailedWriteKeepsTheJobAndItsModelsToSaveAgain) {
+  auto model = Open();
+  model->setModuleModel(jm_Foot, std::make_unique<FootingStandInClass>(model.get()));
+  const QString base = jobFolder + QStringLiteral("Job");
+  VeskJobClass job(nullptr);
+  job.setName(QStringLiteral("Job"));
+  model->SaveToFile(base, nullptr);
+  model->SaveToFileAll(base, nullptr);
+  job.SaveToFile(base, nullptr);
+  job.SaveCommonCollections(jobFolder, nullptr);
+  const auto files = [&] {
+    QStringList contents;
+    for (const QString& name : Names(jobFolder)) {
+      QFile f(jobFolder + name);
+      contents << name + QLatin1Char('=') + QString::fromLatin1(f.open(QIODevice::ReadOnly) ? f.readAll().toHex() : "");
+    }
+    return contents;
+  };
+  const QStringList before = files();
+
+  model->setName(QStringLiteral("Edited job model"));
+  model->footModel()->setName(QStringLiteral("Edited footings"));
+  job.setRefNo(QStringLiteral("Edited ref"));
+  job.clientCollection()->CreateAndAddClientData(cdt_Client)->setName(QStringLiteral("Edited client"));
+  ASSERT_TRUE(model->modified() && model->footModel()->modified() && job.modified());
+  const bool clientsModified = job.clientCollection()->modified();
+  int refused = 0;
+  {
+    const VeskFileWriterInUse full([&](const QString&, const QByteArray&) {
+      ++refused;
+      return QStringLiteral("No space left on device");
+    });
+    EXPECT_THROW(model->SaveToFileAll(base, nullptr), EFileWriteError);
+    EXPECT_THROW(model->SaveToFile(base, nullptr), EFileWriteError);
+    EXPECT_THROW(job.SaveToFile(base, nullptr), EFileWriteError);
+    EXPECT_THROW(job.SaveCommonCollections(jobFolder, nullptr), EFileWriteError);
+  }
+  EXPECT_EQ(refused, 4);
+  EXPECT_TRUE(model->modified());
+  EXPECT_TRUE(model->footModel()->modified());
+  EXPECT_TRUE(job.modified());
+  EXPECT_EQ(job.clientCollection()->modified(), clientsModified);
+  EXPECT_EQ(files(), before);
+
+  model->SaveToFileAll(base, nullptr);
+  model->SaveToFile(base, nullptr);
+  job.SaveToFile(base, nullptr);
+  job.SaveCommonCollections(jobFolder, nullptr);
+  EXPECT_FALSE(model->modified() || model->footModel()->modified() || job.modified());
+  const QString saved = files().join(QLatin1Char('\n'));
+  for (const char* edit : {"Edited job model", "Edited footings", "Edited ref", "Edited client"}) {
+    const QString text = QString::fromLatin1(edit);
+    const QByteArray utf16(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
+    EXPECT_TRUE(saved.contains(QString::fromLatin1(utf16.toHex()))) << edit;
+  }
 }
 
 TEST_F(JobModelTest, ModuleFilesComeFromTheWorkingFolderWhenThere) {

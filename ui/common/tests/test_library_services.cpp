@@ -1,8 +1,13 @@
 // What the library services connect: the save handlers of the five library
 // kinds, the treatment editors of the module windows and the mark windows.
 #include "libraries/LibraryDialogTestSupport.h"
+
+#include <functional>
+
 #include "VeskBoltCollection.h"
 #include "VeskConnectionRegistration.h"
+#include "VeskExceptions.h"
+#include "VeskFileWriter.h"
 #include "VeskLibraryLaunchers.h"
 #include "VeskMemberBitmapViewer.h"
 #include "VeskMemberRevisionEditor.h"
@@ -45,6 +50,64 @@ TEST_F(LibraryServicesTest, AMaterialLibrarySavesUnderTheJobsMaterialCodeSortedB
   EXPECT_FALSE(steel->modified());
   auto reread = LoadMaterialCollection(nullptr, folder, LoadMaterialCollectionRecord{}, nullptr);
   EXPECT_TRUE(reread->steelCollection()->GetMaterialByName(QStringLiteral("AAA first by name")));
+}
+
+// A save the disk refuses is no save: every kind keeps its edit waiting,
+// names the reason, leaves its file as it was, and the next save writes it.
+TEST_F(LibraryServicesTest, EveryLibraryKindKeepsAnEditTheDiskRefusedForTheNextSave) {
+  RegisterConnectionClasses();
+  VeskMaterialCollectionClass* holder = JobLibraries();
+  VeskBoltCollectionClass bolts(nullptr);
+  VeskWeldCollectionClass welds(nullptr);
+  const QString edited = QStringLiteral("Edited before a full disk");
+  const struct {
+    const char* what;
+    int kind;
+    VeskBaseModelClass* library;
+    QString file;
+    std::function<VeskObjectClass*()> edit;
+  } cases[] = {
+      {"timber", svk_Timber, holder->timberCollection(), VeskTimberMaterialCollectionClass::FileName(mct_Australia),
+       [&]() -> VeskObjectClass* { return holder->timberCollection()->GetMaterial(1); }},
+      {"steel", svk_Steel, holder->steelCollection(), VeskSteelMaterialCollectionClass::FileNameOf(mct_Australia),
+       [&]() -> VeskObjectClass* { return holder->steelCollection()->GetMaterial(1); }},
+      {"concrete", svk_Concrete, holder->concreteCollection(),
+       VeskConcreteMaterialCollectionClass::FileNameOf(mct_Australia),
+       [&]() -> VeskObjectClass* { return holder->concreteCollection()->CreateAndAddMaterial(); }},
+      {"bolts", svk_Bolts, &bolts, VeskBoltCollectionClass::FileName(),
+       [&]() -> VeskObjectClass* { return bolts.CreateAndAddBoltGroup(); }},
+      {"welds", svk_Welds, &welds, VeskWeldCollectionClass::FileName(),
+       [&]() -> VeskObjectClass* { return welds.CreateAndAddWeld(); }},
+  };
+  auto holds = [&](const QString& file) {
+    const QByteArray bytes = FileBytes(folder + file);
+    return QString::fromUtf16(reinterpret_cast<const char16_t*>(bytes.constData()), bytes.size() / 2).contains(edited);
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    VeskObjectClass* child = c.edit();
+    ASSERT_TRUE(child);
+    child->setName(edited);
+    child->SetModified();
+    ASSERT_TRUE(c.library->modified());
+    const QByteArray before = FileBytes(folder + c.file);
+    for (const QString reason : {QStringLiteral("No space left on device"), QStringLiteral("Permission denied")}) {
+      const VeskFileWriterInUse refused([&](const QString&, const QByteArray&) { return reason; });
+      try {
+        SaveWithProgress(nullptr, c.library, &settings, false, c.kind);
+        ADD_FAILURE() << "saved";
+      } catch (const EFileWriteError& e) {
+        EXPECT_EQ(e.message(), QStringLiteral("Cannot save file \"%1\": %2").arg(folder + c.file, reason));
+      }
+      EXPECT_TRUE(c.library->modified());
+      EXPECT_TRUE(child->modified());
+      EXPECT_EQ(FileBytes(folder + c.file), before);
+    }
+    SaveWithProgress(nullptr, c.library, &settings, false, c.kind);
+    EXPECT_FALSE(c.library->modified());
+    EXPECT_FALSE(child->modified());
+    EXPECT_TRUE(holds(c.file));
+  }
 }
 
 TEST_F(LibraryServicesTest, TheMarkWindowsAndTreatmentEditorsArePluggedIn) {

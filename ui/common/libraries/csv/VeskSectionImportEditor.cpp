@@ -550,6 +550,42 @@ void TFormVeskSectionImportEditor::ShowSectionBitmap() {
     imgSection->setPixmap(QPixmap::fromImage(image.scaled(imgSection->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation)));
 }
 
+std::optional<VeskSectionField> TFormVeskSectionImportEditor::FieldOfProperty(int property) {
+  using F = VeskSectionField;
+  // Properties 2 to 47 in their order (VeskSectionProperties).
+  static constexpr F kFields[] = {F::Depth, F::Width, F::D,    F::Sp1,  F::Mass, F::FlangeThk, F::WebThk, F::Ymod,
+                                  F::Csa,   F::Ixx,   F::Iefx, F::Iyy,  F::IeyL, F::IeyR,      F::Inn,    F::Ipp,
+                                  F::Zxx,   F::Zefx,  F::Zyy,  F::ZeyL, F::ZeyR, F::Znn,       F::Zpp,    F::Sxx,
+                                  F::Syy,   F::Snn,   F::Spp,  F::Rxx,  F::Ryy,  F::Rnn,       F::Rpp,    F::Cx,
+                                  F::Cy,    F::Cn,    F::Cp,   F::Jxy,  F::Iw,   F::Zmax,      F::Zmin,   F::Rw,
+                                  F::Ro,    F::D1,    F::Xs,   F::Aesa, F::GJf,  F::Ae};
+  static_assert(std::size(kFields) == 46);
+  if (property < 2 || property > 47) return std::nullopt;
+  return kFields[property - 2];
+}
+
+void TFormVeskSectionImportEditor::RefuseWhatTheEditorRefuses(const QList<VeskPreviewRow>& rows,
+                                                              const FieldRefusal& refusal) const {
+  QStringList problems;
+  for (const VeskPreviewRow& row : rows) {
+    if (!row.process) continue;
+    for (const VeskLinkageRow& r : p_Import->linkage()) {
+      // The file's values: an unlinked row's Add value is the user's choice.
+      const std::optional<VeskSectionField> field = FieldOfProperty(r.property);
+      if (!field || r.source == 0 || row.isEmpty(r.property)) continue;
+      const QString message = refusal(row, r.property, *field);
+      if (!message.isEmpty())
+        problems << QStringLiteral("Line %1, column '%2': '%3': %4")
+                        .arg(row.line)
+                        .arg(section_properties::Label(importKind(), r.property), row.text(r.property), message);
+    }
+    if (problems.size() > 20) break;
+  }
+  if (!problems.isEmpty())
+    throw ESectionFileError(
+        QStringLiteral("Can Not open file '%1'. \n%2").arg(p_Import->fileName(), problems.join(u'\n')));
+}
+
 void TFormVeskSectionImportEditor::ActionOKExecute() {
   if (!importMaterial() || libraryReadOnly()) return TFormVeskLibraryDialog::ActionOKExecute();
   try {

@@ -14,9 +14,12 @@
 #include <QTabWidget>
 #include <QTableView>
 
+#include <functional>
 #include <memory>
+#include <optional>
 
 #include "VeskLibraryDialog.h"
+#include "VeskSectionFields.h"
 #include "VeskSectionImport.h"
 
 class VeskMaterialClass;
@@ -96,6 +99,14 @@ class TFormVeskSectionImportEditor : public TFormVeskLibraryDialog {
   virtual void setImportMaterial(VeskMaterialClass* material) = 0;
   virtual section_properties::SectionKind importKind() const = 0;
   virtual void ApplyRows(const QList<VeskPreviewRow>& rows) = 0;
+  // A value of the file the size editor's field would refuse is refused
+  // here too: refusal gives the field's message for a ticked row's value of
+  // a linked property (empty when the field takes it). Raises ESectionFileError
+  // naming every such line and column, before anything is written.
+  using FieldRefusal = std::function<QString(const VeskPreviewRow& row, int property, VeskSectionField field)>;
+  void RefuseWhatTheEditorRefuses(const QList<VeskPreviewRow>& rows, const FieldRefusal& refusal) const;
+  // The size editor's field that holds a section property (2 to 47).
+  static std::optional<VeskSectionField> FieldOfProperty(int property);
 
  private:
   void FillLinkageGrid();

@@ -3,6 +3,7 @@
 // with its sizes, and a new material may take its first sizes from the file
 // through "&Import data", then its first grade as a new size does.
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include "ConcreteEditorTestSupport.h"
@@ -88,6 +89,37 @@ TEST_F(ConcreteImportTest, AnExportedMaterialComesBackWithItsSizes) {
   d->btnImport->click();
   EXPECT_EQ(SizeNames(d->material), (QStringList{QStringLiteral("600x300"), QStringLiteral("900x300")}));
   EXPECT_EQ(GradeNames(d->material->GetSizeByName(QStringLiteral("900x300"))), QStringList{QStringLiteral("N50")});
+  d->btnCancel->click();
+}
+
+// A value the size editor's field refuses is refused at OK with its line
+// and column, and the material is as it was.
+TEST_F(ConcreteImportTest, AValueTheSizeFieldRefusesIsRefusedAtOk) {
+  VeskMaterialCollectionClass* holder = TwoMaterials();
+  auto d = Open(holder, true);
+  d->show();
+  d->SelectMaterial(holder->concreteCollection()->GetMaterialByName(QStringLiteral("Precast")));
+  {
+    QFile f(csv);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("Member Size,Mass (kg/m)\r\nBAD1,-40\r\n");
+  }
+  const QByteArray xml = XmlOf(holder->concreteCollection());
+  WhenDialogAppears<TFormVeskConcreteMaterialImportEditor>([=](TFormVeskConcreteMaterialImportEditor* i) {
+    ASSERT_TRUE(i->OpenSourceFile(csv));
+    i->AutoLink();
+    i->ImportData();
+    ASSERT_EQ(i->preview().size(), 1);
+    VeskHeadlessMessages().clear();
+    i->btnOK->click();
+    EXPECT_NE(i->result(), QDialog::Accepted);
+    ASSERT_EQ(VeskHeadlessMessages().errors().size(), 1);
+    EXPECT_TRUE(VeskHeadlessMessages().errors()[0].contains(QStringLiteral("Line 2, column 'Mass (kg/m)': '-40.00': ")))
+        << VeskHeadlessMessages().errors()[0].toStdString();
+    i->btnCancel->click();
+  });
+  d->btnImport->click();
+  EXPECT_EQ(XmlOf(holder->concreteCollection()), xml);
   d->btnCancel->click();
 }
 

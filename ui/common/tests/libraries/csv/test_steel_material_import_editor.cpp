@@ -12,6 +12,8 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <functional>
+
 #include "LibraryDialogTestSupport.h"
 #include "ModalCloser.h"
 #include "SteelMaterial.h"
@@ -67,6 +69,32 @@ class SteelMaterialImportTest : public LibraryDialogTest {
       EXPECT_EQ(i->result(), QDialog::Accepted) << VeskHeadlessMessages().errors().join(u'\n').toStdString();
     });
     d.btnImport->click();
+  }
+  // The import dialog from the editor on a file of these bytes, linked by
+  // "Auto": check drives it, then it is cancelled; the library must be as
+  // it was.
+  void RefusedImport(const QString& name, const QByteArray& bytes,
+                     const std::function<void(TFormVeskSteelMaterialImportEditor*)>& check) {
+    VeskMaterialCollectionClass* holder = JobLibraries();
+    const QString csv = QDir(csvFolder.path()).filePath(name);
+    {
+      QFile f(csv);
+      ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+      f.write(bytes);
+    }
+    auto d = OpenOnBeams(holder);
+    QByteArray xml;
+    WhenDialogAppears<TFormVeskSteelMaterialImportEditor>([=, &xml](TFormVeskSteelMaterialImportEditor* i) {
+      xml = XmlOf(holder->steelCollection());
+      ASSERT_TRUE(i->OpenSourceFile(csv));
+      i->AutoLink();
+      check(i);
+      EXPECT_EQ(XmlOf(holder->steelCollection()), xml);
+      i->btnCancel->click();
+    });
+    d->btnImport->click();
+    EXPECT_EQ(XmlOf(holder->steelCollection()), xml);
+    d->btnCancel->click();
   }
   QTemporaryDir csvFolder;
 };
@@ -136,33 +164,44 @@ TEST_F(SteelMaterialImportTest, AnExportedBeamFileComesBackAndTheEditorsCancelPu
 }
 
 TEST_F(SteelMaterialImportTest, ABadFileIsRefusedAndChangesNothing) {
-  VeskMaterialCollectionClass* holder = JobLibraries();
-  const QString csv = QDir(csvFolder.path()).filePath(QStringLiteral("bad.csv"));
-  {
-    QFile f(csv);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("Member Size,Mass (kg/m)\r\n310UB40.4,41\r\nNEW1,abc\r\n");
-  }
-  auto d = OpenOnBeams(holder);
-  QByteArray xml;
-  WhenDialogAppears<TFormVeskSteelMaterialImportEditor>([=, &xml](TFormVeskSteelMaterialImportEditor* i) {
-    xml = XmlOf(holder->steelCollection());
-    ASSERT_TRUE(i->OpenSourceFile(csv));
-    i->AutoLink();
-    VeskHeadlessMessages().clear();
-    i->ImportData();
-    ASSERT_EQ(VeskHeadlessMessages().errors().size(), 1);
-    EXPECT_TRUE(VeskHeadlessMessages().errors()[0].contains(QStringLiteral("Line 3, column 'Mass (kg/m)': 'abc'")));
-    EXPECT_TRUE(i->preview().isEmpty());
-    // "Save" with no file chosen writes nothing anywhere.
-    i->ebSourceFileName->clear();
-    EXPECT_FALSE(i->SaveLinkage());
-    i->btnCancel->click();
-  });
-  d->btnImport->click();
-  EXPECT_EQ(XmlOf(holder->steelCollection()), xml);
+  RefusedImport(QStringLiteral("bad.csv"), "Member Size,Mass (kg/m)\r\n310UB40.4,41\r\nNEW1,abc\r\n",
+                [](TFormVeskSteelMaterialImportEditor* i) {
+                  VeskHeadlessMessages().clear();
+                  i->ImportData();
+                  ASSERT_EQ(VeskHeadlessMessages().errors().size(), 1);
+                  EXPECT_TRUE(VeskHeadlessMessages().errors()[0].contains(
+                      QStringLiteral("Line 3, column 'Mass (kg/m)': 'abc'")));
+                  EXPECT_TRUE(i->preview().isEmpty());
+                  // "Save" with no file chosen writes nothing anywhere.
+                  i->ebSourceFileName->clear();
+                  EXPECT_FALSE(i->SaveLinkage());
+                });
   EXPECT_EQ(QDir(csvFolder.path()).entryList(QDir::Files), QStringList{QStringLiteral("bad.csv")});
-  d->btnCancel->click();
+}
+
+// A value the size editor's field refuses (a mass of -40) reads as a number
+// but is refused at OK, naming its line and column; the dialog stays open
+// and the library is as it was.
+TEST_F(SteelMaterialImportTest, AValueTheSizeFieldRefusesIsRefusedAtOkAndChangesNothing) {
+  RefusedImport(
+      QStringLiteral("negative.csv"),
+      "Member Size,Mass (kg/m),Depth (mm)\r\n310UB40.4,41,304\r\nNEW1,-40,200\r\nNEW2,20,0\r\n",
+      [](TFormVeskSteelMaterialImportEditor* i) {
+        i->ImportData();
+        ASSERT_EQ(i->preview().size(), 3);
+        VeskHeadlessMessages().clear();
+        i->btnOK->click();
+        EXPECT_NE(i->result(), QDialog::Accepted);
+        ASSERT_EQ(VeskHeadlessMessages().errors().size(), 1);
+        const QString error = VeskHeadlessMessages().errors()[0];
+        EXPECT_TRUE(error.contains(
+            QStringLiteral("Line 3, column 'Mass (kg/m)': '-40.00': The value for Mass must be greater than 0")))
+            << error.toStdString();
+        EXPECT_TRUE(error.contains(
+            QStringLiteral("Line 4, column 'Depth (mm)': '0.00': The value for depth must be greater than 0.")))
+            << error.toStdString();
+        EXPECT_FALSE(error.contains(QStringLiteral("Line 2"))) << error.toStdString();
+      });
 }
 
 // The linkage by dragging a source field onto a row's source cell, the

@@ -16,6 +16,8 @@
 #include "VeskColor.h"
 #include "VeskCreateNewMaterial.h"
 #include "VeskCreateNewSteelMaterialSize.h"
+#include "VeskFileWriter.h"
+#include "VeskSteelSizeFields.h"
 #include "VeskInputCheck.h"
 #include "VeskLabel.h"
 #include "VeskMaterialDynamicFactorsEditor.h"
@@ -194,6 +196,42 @@ TEST_F(SteelMaterialEditorTest, WithCode25TheDynamicFactorsOpenSoonAfterTheEdito
   EXPECT_GE(openedAfter, 100) << "not before 100 ms";
   InputValidationCodes.Exclude(icc_SteelDynamicFactors);
   d->btnCancel->click();
+}
+
+// The density edit on a full disk: OK names the reason and stays open with
+// the edit; once there is room, OK again writes it.
+TEST_F(SteelMaterialEditorTest, AnEditAFullDiskRefusedIsWrittenByTheNextOk) {
+  VeskMaterialCollectionClass* holder = JobLibraries();
+  auto d = Open(holder, true);
+  d->show();
+  ASSERT_TRUE(d->material && d->materialSize);
+  const QString material = d->material->name(), size = d->materialSize->name();
+  ASSERT_NE(VeskSteelSizeFields::Value(F::Density, *d->materialSize), 7800);
+  Type(*d, F::Density, QStringLiteral("7800"));
+  const QByteArray before = FileBytes(SteelFile());
+  {
+    const VeskFileWriterInUse full([](const QString&, const QByteArray&) { return QStringLiteral("No space left on device"); });
+    VeskHeadlessMessages().clear();
+    d->btnOK->click();
+    EXPECT_TRUE(d->isVisible());
+    ASSERT_FALSE(Shown().isEmpty());
+    EXPECT_EQ(Shown().last(), QStringLiteral("Cannot save file \"%1\": No space left on device").arg(SteelFile()));
+    EXPECT_EQ(FileBytes(SteelFile()), before);
+    EXPECT_EQ(d->field(F::Density)->text(), QStringLiteral("7800")) << "the editor keeps the edit on screen";
+    EXPECT_TRUE(d->grab().save(QDir::temp().filePath(QStringLiteral("steel_editor_after_full_disk.png"))));
+    // A folder that stays unwritable says so again on every OK.
+    VeskHeadlessMessages().clear();
+    d->btnOK->click();
+    EXPECT_TRUE(d->isVisible());
+    ASSERT_FALSE(Shown().isEmpty());
+    EXPECT_EQ(Shown().last(), QStringLiteral("Cannot save file \"%1\": No space left on device").arg(SteelFile()));
+  }
+  d->btnOK->click();
+  EXPECT_EQ(d->result(), QDialog::Accepted);
+  auto reloaded = LoadMaterialCollection(nullptr, folder, LoadMaterialCollectionRecord{}, nullptr);
+  SteelMaterialClass* m = reloaded->steelCollection()->GetMaterialByName(material);
+  ASSERT_TRUE(m && m->GetSizeByName(size));
+  EXPECT_EQ(VeskSteelSizeFields::Value(F::Density, *m->GetSizeByName(size)), 7800);
 }
 
 TEST_F(SteelMaterialEditorTest, WithoutAJobModelOrOnAReadOnlyLibraryOkWritesNothing) {
