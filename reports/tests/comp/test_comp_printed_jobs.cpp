@@ -10,6 +10,8 @@
 #include "CompCheckVerdict.h"
 #include "CompExampleJob.h"
 #include "CompReportDrawers.h"
+#include "MemberDiagrams.h"
+#include "PrintCompSchedule.h"
 #include "VeskCompCalculationData.h"
 #include "VeskCompCommonLCFactorsCollection.h"
 #include "VeskCompLoadCaseCollection.h"
@@ -41,6 +43,7 @@ class PrintedExampleJob : public ::testing::Test, public ReportRunFixture {
  protected:
   void SetUp() override {
     RegisterCompReportDrawers(table);
+    RegisterCompScheduleDrawer(table);
     job = std::make_unique<VeskModelClass>(nullptr);
     comp = OpenExampleBeams(*job, dir.path(), settings);
     settings.systemData.PrintingJobSummary = true;
@@ -64,9 +67,9 @@ class PrintedExampleJob : public ::testing::Test, public ReportRunFixture {
       doc->page(i)->renderToImage(100, 100).save(shots + u'/' + QString::fromLatin1(test->name()) +
                                                   QString::number(i) + QStringLiteral(".png"));
   }
-  // The committed file leaves its supports without a material; each beam
-  // sits on supports of its own family: F27 seasoned softwood, the steel
-  // library's first support grade, N32.
+  // Each beam on supports of its own family, as the committed file seats
+  // them (F27 seasoned softwood, the steel library's first support grade,
+  // N32), or all on F27 timber pads; added beams are seated so too.
   void SeatExampleSupports(bool timberPads = false) {
     VeskMaterialCollectionClass* libraries = job->materialLibraries();
     for (int i = 1; i <= comp->numberOfMembers(); ++i) {
@@ -130,29 +133,45 @@ int PageOfMark(const PdfPages& pdf, const QString& mark, int from = 0) {
   return -1;
 }
 
-// The committed job as it stands: its supports have no material, so no
-// beam can be calculated. Each is listed as not calculated, says why on its
-// page, and the print is not reported as complete.
-TEST_F(PrintedExampleJob, AsCommittedEveryBeamPrintsAsNotCalculated) {
+// The README's walk-through on the committed job as a user opens it: every
+// beam calculates on its own supports. B1, 290x45 F27 over 4000 mm, G 2.0
+// and Q 1.5 kN/m: 1.35G gives w = 2.70 kN/m, R = 2.70 x 4 / 2 = 5.40 kN;
+// 1.2G + 1.5Q gives w = 2.40 + 2.25 = 4.65 kN/m, R = 4.65 x 4 / 2 = 9.30
+// kN and M = 4.65 x 4^2 / 8 = 9.30 kNm against phi Md = 32.1 x k12 =
+// 6.91 kNm (k12 = 0.215 of the span loaded between its restraints):
+// f/F = 9.30 / 6.91 = 1.35, NOT ADEQUATE. B2, 410UB59.7 over 6000 mm, G
+// 3.0 and Q 2.0 kN/m: R = 1.35 x 3.0 x 3 = 12.2 kN and 6.6 x 3 = 19.8 kN,
+// M = 6.6 x 6^2 / 8 = 29.7 kNm; its summary shows the size to adopt.
+TEST_F(PrintedExampleJob, TheReadmeWalkThroughPrintsFromTheCommittedJob) {
   settings.systemData.PrintSummaryFirst = true;
   ASSERT_EQ(comp->numberOfMembers(), 3);
-  EXPECT_FALSE(PrintJob({rt_CompCriticalCalculation, rt_ReportContents}));
+  EXPECT_TRUE(PrintJob({rt_CompCalculation, rt_ReportContents})) << messages.dialogs().join(QString()).toStdString();
+  EXPECT_TRUE(messages.dialogs().isEmpty()) << messages.dialogs().join(QString()).toStdString();
   const PdfPages pdf = ReadPdf(PdfPath());
-  ASSERT_EQ(pdf.texts.size(), 4);
-  for (const char* mark : {"B1", "B2", "B3"}) {
-    SCOPED_TRACE(mark);
-    EXPECT_TRUE(Flat(pdf.texts[0]).contains(QString::fromLatin1(mark) + QStringLiteral("-"))) << pdf.texts[0].toStdString();
-    const int page = PageOfMark(pdf, QString::fromLatin1(mark), 1);
-    ASSERT_GT(page, 0);
-    const QString text = Flat(pdf.texts[page]);
-    EXPECT_TRUE(text.contains(QStringLiteral("BeamnotyetanalysedabouttheX-Xaxis")));
-    EXPECT_TRUE(text.contains(QStringLiteral("CAUTION:notcalculated-Notimbermaterialhasbeenselectedforasupport")))
-        << text.toStdString();
-    EXPECT_FALSE(text.contains(QStringLiteral("ADOPT")));
-  }
-  EXPECT_EQ(Flat(pdf.texts[0]).count(QStringLiteral("-notcalculated")), 3) << pdf.texts[0].toStdString();
-  ASSERT_EQ(messages.dialogs().size(), 1);
-  EXPECT_TRUE(messages.dialogs()[0].contains(QStringLiteral("B3: No timber material")));
+  const QString all = Flat(pdf.texts.join(QString()));
+  EXPECT_FALSE(all.contains(QStringLiteral("notcalculated"))) << pdf.texts.join(QString()).toStdString();
+  const auto mark = [&](const char* name) {
+    VeskCompMemberClass* m = nullptr;
+    for (int i = 1; i <= comp->numberOfMembers(); ++i)
+      if (comp->GetMember(i)->markName() == QLatin1String(name)) m = dynamic_cast<VeskCompMemberClass*>(comp->GetMember(i));
+    return m;
+  };
+  VeskCompMemberClass* b1 = mark("B1");
+  VeskCompMemberClass* b2 = mark("B2");
+  ASSERT_TRUE(b1 && b2);
+  for (VeskCompMemberClass* m : {b1, b2, mark("B3")}) EXPECT_TRUE(m && m->calculated());
+  EXPECT_NEAR(GetMaxAbsInternalAction(lat_XAxis, at_Moment, *b1, 0, 2), 9.30, 1e-6);
+  EXPECT_NEAR(GetMaxAbsInternalAction(lat_XAxis, at_Shear, *b1, 0, 2), 9.30, 1e-4);
+  EXPECT_NEAR(GetMaxAbsInternalAction(lat_XAxis, at_Moment, *b2, 0, 2), 29.7, 1e-6);
+  EXPECT_NEAR(b1->calculationDataX()->calculationData.MaxRatio, 9.30 / 6.91, 0.005);
+  const int p1 = PageOfMark(pdf, QStringLiteral("B1"), 1), p2 = PageOfMark(pdf, QStringLiteral("B2"), 1);
+  ASSERT_GT(p1, 0);
+  ASSERT_GT(p2, 0);
+  const QString s1 = Flat(pdf.texts[p1]), s2 = Flat(pdf.texts[p2]);
+  for (const char* value : {"5.40", "9.30", "1.35", "NOTADEQUATE"})
+    EXPECT_TRUE(s1.contains(QLatin1String(value))) << value << "\n" << pdf.texts[p1].toStdString();
+  for (const char* value : {"12.2", "19.8", "29.7", "ADOPT:410UB59.7"})
+    EXPECT_TRUE(s2.contains(QLatin1String(value))) << value << "\n" << pdf.texts[p2].toStdString();
 }
 
 // On supports of their own family the three beams calculate and every
@@ -306,9 +325,9 @@ TEST_F(PrintedExampleJob, TheCriticalPageShowsEveryCheckThatFails) {
   EXPECT_TRUE(critical.contains(QStringLiteral("Stress ratio = 1.10 > 1.00 Failed section capacity"))) << critical.toStdString();
 }
 
-// B1, the timber lintel: w = 1.35 x (2.0 + 1.5) = 4.73 kN/m over 4000 mm
-// (the committed job puts both loads in case A), V = 4.73 x 4 / 2 = 9.45 kN
-// at the ends, M = 4.73 x 4^2 / 8 = 9.45 kNm at midspan. The result
+// B1, the timber lintel: under its critical 1.2G + 1.5Q w = 4.65 kN/m over
+// 4000 mm, V = 4.65 x 4 / 2 = 9.30 kN at the ends, M = 4.65 x 4^2 / 8 =
+// 9.30 kNm at midspan. The result
 // diagrams stand on the load diagram's horizontal scale: the moment peak's
 // label over midspan, where the load diagram's span dimension "4000" is
 // centred, and the right-hand shear label over R2; each label can be seen,
@@ -332,7 +351,7 @@ TEST_F(PrintedExampleJob, DiagramValuesStandOnTheBeamAndStayVisible) {
       span = r;
     if (t == QStringLiteral("R2")) r2 = r;
     if (t == QStringLiteral("kNm") && i > 0) momentLabel = r.united(boxes[i - 1]->boundingBox());
-    if (t == QStringLiteral("-9.45") && i + 1 < boxes.size()) shearLabel = r.united(boxes[i + 1]->boundingBox());
+    if (t == QStringLiteral("-9.30") && i + 1 < boxes.size()) shearLabel = r.united(boxes[i + 1]->boundingBox());
   }
   ASSERT_FALSE(span.isNull());
   ASSERT_FALSE(r2.isNull());
@@ -352,6 +371,83 @@ TEST_F(PrintedExampleJob, DiagramValuesStandOnTheBeamAndStayVisible) {
   };
   EXPECT_GT(inked(momentLabel), 10);
   EXPECT_GT(inked(shearLabel), 10);
+}
+
+
+// The member schedule's deflection line ends in the verdict of the limit of
+// the heading the largest deflection came from. 200UB18.2 over 4000 mm on
+// pins (I = 15.8e6 mm4, E = 200000 MPa), Q 1 kN/m: under G alone (the DL
+// heading) 5 w L^4 / (384 E I) = 5 x 2.56e14 w / 1.2134e15 = 1.055 w mm:
+//   G 10    gives 10.5 mm, within the DL heading's 12.5 mm: ", OK";
+//   G 15.54 gives 16.4 mm, over 12.5 mm: ", Exceeds Allowable".
+// Q alone deflects 1.05 mm, so the largest deflection is from DL.
+TEST_F(PrintedExampleJob, TheScheduleSaysWhenTheLargestDeflectionExceedsItsLimit) {
+  struct Case {
+    double g;
+    const char* deflection;
+    const char* verdict;
+  } const cases[] = {{10, "= 11 mm from DL", ", OK"}, {15.54, "= 16 mm from DL", ", Exceeds Allowable"}};
+  VeskMemberScheduleClass* schedule = comp->GetMemberSchedule(comp->numberOfMemberSchedules());
+  ASSERT_TRUE(schedule);
+  AddItem(rt_Comp, rt_CompSchedule, QStringLiteral("Member schedule"));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.g);
+    VeskCompMemberClass* d1 =
+        AddSteelBeam(QStringLiteral("D1"), QStringLiteral("200UB18.2"), QStringLiteral("4000"), c.g, 1);
+    SeatExampleSupports();
+    for (int i = 1; i <= comp->numberOfMembers(); ++i) {
+      auto* m = dynamic_cast<VeskCompMemberClass*>(comp->GetMember(i));
+      m->setCurrPrintToSched(m == d1);
+      m->setMemberSchedule(schedule);
+    }
+    d1->compData.ShowFFInSchedule = true;
+    ClearInputErrors();
+    comp->CalculateMember(nullptr, d1, true, false, &settings, nullptr);
+    ASSERT_TRUE(d1->calculated());
+    EXPECT_NEAR(d1->compData.MaxDeflection, 1.055 * c.g, 0.02 * c.g);
+    EXPECT_NEAR(d1->GetAppliedDeflectionLimit(1), 12.5, 1e-9);
+    TReportRun run = NewRun();
+    run.model = job.get();
+    PrintReportPasses(screen, run, false, table);
+    const QString text = ReadPdf(PdfPath()).texts.join(QLatin1Char(' ')).simplified();
+    const QRegularExpression line(QStringLiteral("Max deflection \\(\\S+ axis\\)\\s*") +
+                                  QRegularExpression::escape(QString::fromLatin1(c.deflection)) +
+                                  QRegularExpression::escape(QString::fromLatin1(c.verdict)));
+    EXPECT_TRUE(text.contains(line)) << text.toStdString();
+    comp->DeleteMember(d1, true);
+  }
+}
+
+// One combination, one limit: 310UB40.4 over 6000 mm (I = 86.4e6 mm4), G 5
+// and Q 7.5 kN/m, its live-load combination DL+BC2 limited to 25 mm or
+// L/360. Q alone deflects 5 x 7.5 x 1.296e15 / 6.6355e15 = 7.32 mm; the
+// 25 mm grows to 25 x 6000/5000 = 30 mm on a span over 5000 mm, so
+// 6000/360 = 16.7 mm governs: 7.32 / 16.67 = 0.44 in the working and the
+// summary's limit (17 mm, the engine's 7.32 x 360 / 6000 = 0.44 too),
+// never 7.32 / 30 = 0.24.
+TEST_F(PrintedExampleJob, TheDeflectionWorkingDividesByItsCombinationsLimit) {
+  VeskCompMemberClass* s1 =
+      AddSteelBeam(QStringLiteral("S1"), QStringLiteral("310UB40.4"), QStringLiteral("6000"), 5, 7.5);
+  SeatExampleSupports();
+  PrintOnly(s1);
+  VeskCompLoadCombinationFactorsClass* live =
+      s1->LCFactorsCollection()->GetLoadCombinationFactorsByName(QStringLiteral("BC2"));
+  ASSERT_TRUE(live);
+  live->setDeflLimit(25);
+  live->setDeflRatio(360);
+  PrintJob({rt_CompCalculation, rt_CompAllCalculation});
+  const PdfPages pdf = ReadPdf(PdfPath());
+  ASSERT_GE(pdf.texts.size(), 2);
+  EXPECT_TRUE(Flat(pdf.texts[0]).contains(QStringLiteral("Deflect.Limit(mm)1517"))) << pdf.texts[0].toStdString();
+  QString page;
+  for (const QString& t : pdf.texts)
+    if (t.contains(QStringLiteral("Load Combination is DL+BC2"))) page += t;
+  ASSERT_FALSE(page.isEmpty());
+  EXPECT_TRUE(page.contains(QStringLiteral("Combination limit = 17 mm (lesser of 30 and 6000/360)")))
+      << page.toStdString();
+  EXPECT_TRUE(Flat(page).contains(QStringLiteral("\u03B4/\u0394:(7.3/17)=0.44"))) << page.toStdString();
+  EXPECT_TRUE(Flat(page).contains(QStringLiteral("Ratio=0.44<1.00OK"))) << page.toStdString();
+  EXPECT_FALSE(Flat(page).contains(QStringLiteral("/30)"))) << page.toStdString();
 }
 
 }  // namespace
