@@ -141,11 +141,12 @@ int PageOfMark(const PdfPages& pdf, const QString& mark, int from = 0) {
 // 6.91 kNm (k12 = 0.215 of the span loaded between its restraints):
 // f/F = 9.30 / 6.91 = 1.35, NOT ADEQUATE. B2, 410UB59.7 over 6000 mm, G
 // 3.0 and Q 2.0 kN/m: R = 1.35 x 3.0 x 3 = 12.2 kN and 6.6 x 3 = 19.8 kN,
-// M = 6.6 x 6^2 / 8 = 29.7 kNm; its summary shows the size to adopt.
+// M = 6.6 x 6^2 / 8 = 29.7 kNm; its summary shows the size to adopt and
+// that its supports' crushing was not checked.
 TEST_F(PrintedExampleJob, TheReadmeWalkThroughPrintsFromTheCommittedJob) {
   settings.systemData.PrintSummaryFirst = true;
   ASSERT_EQ(comp->numberOfMembers(), 3);
-  EXPECT_TRUE(PrintJob({rt_CompCalculation, rt_ReportContents})) << messages.dialogs().join(QString()).toStdString();
+  EXPECT_TRUE(PrintJob({rt_CompCalculation, rt_CompCriticalCalculation, rt_ReportContents})) << messages.dialogs().join(QString()).toStdString();
   EXPECT_TRUE(messages.dialogs().isEmpty()) << messages.dialogs().join(QString()).toStdString();
   const PdfPages pdf = ReadPdf(PdfPath());
   const QString all = Flat(pdf.texts.join(QString()));
@@ -164,14 +165,30 @@ TEST_F(PrintedExampleJob, TheReadmeWalkThroughPrintsFromTheCommittedJob) {
   EXPECT_NEAR(GetMaxAbsInternalAction(lat_XAxis, at_Shear, *b1, 0, 2), 9.30, 1e-4);
   EXPECT_NEAR(GetMaxAbsInternalAction(lat_XAxis, at_Moment, *b2, 0, 2), 29.7, 1e-6);
   EXPECT_NEAR(b1->calculationDataX()->calculationData.MaxRatio, 9.30 / 6.91, 0.005);
-  const int p1 = PageOfMark(pdf, QStringLiteral("B1"), 1), p2 = PageOfMark(pdf, QStringLiteral("B2"), 1);
-  ASSERT_GT(p1, 0);
-  ASSERT_GT(p2, 0);
-  const QString s1 = Flat(pdf.texts[p1]), s2 = Flat(pdf.texts[p2]);
-  for (const char* value : {"5.40", "9.30", "1.35", "NOTADEQUATE"})
-    EXPECT_TRUE(s1.contains(QLatin1String(value))) << value << "\n" << pdf.texts[p1].toStdString();
-  for (const char* value : {"12.2", "19.8", "29.7", "ADOPT:410UB59.7"})
-    EXPECT_TRUE(s2.contains(QLatin1String(value))) << value << "\n" << pdf.texts[p2].toStdString();
+  // The summaries, B1's part and B2's, as the pages print them.
+  const qsizetype at1 = all.indexOf(QStringLiteral("Mark:B1")), at2 = all.indexOf(QStringLiteral("Mark:B2"));
+  const qsizetype at3 = all.indexOf(QStringLiteral("Mark:B3"));
+  ASSERT_TRUE(at1 >= 0 && at2 > at1 && at3 > at2) << all.toStdString();
+  const QString s1 = all.mid(at1, at2 - at1), s2 = all.mid(at2, at3 - at2);
+  for (const char* line : {"K10.570.80", "Shear(kN)5.409.30", "PosMoment(kN.m)5.409.30", "f/Fmax1.10[m]1.35[m]",
+                           "R1Force(kN)-Left5.409.30", "R2Force(kN)-Right5.409.30",
+                           "NOTADEQUATE:290x45F27SeasonedSoftwoodforB1", "FailsMomentf/F=1.35fromDL+BC2"})
+    EXPECT_TRUE(s1.contains(QLatin1String(line))) << line << "\n" << s1.toStdString();
+  for (const char* line : {"Try410UB59.7300UniversalBeams", "PosMoment(kN.m)18.229.7", "R1Force(kN)-Left12.219.8",
+                           "R2Force(kN)-Right12.219.8", "ADOPT:410UB59.7300UniversalBeamsforB2",
+                           "CAUTION:notfullychecked-thesecheckswerenotmade:Supportcrushingchecksnotrun"})
+    EXPECT_TRUE(s2.contains(QLatin1String(line))) << line << "\n" << s2.toStdString();
+  EXPECT_FALSE(s1.contains(QStringLiteral("ADOPT")));
+  // B1's critical page: the span loaded between its restraints (AS 1720.1
+  // Appendix E, h2 3.6, h3 1.4, load on the top edge) gives Mcr = 16.1 kNm,
+  // S1 = 28.24, rho S1 = 1.08 x 28.24 = 30.49, k12 = 200 / 30.49^2 = 0.215
+  // and phi Md = 32.1 x 0.215 = 6.91 kNm.
+  const qsizetype critical = all.indexOf(QStringLiteral("Mark:B1"), at3);
+  ASSERT_GT(critical, 0);
+  const QString c1 = all.mid(critical, all.indexOf(QStringLiteral("Mark:B2"), critical) - critical);
+  for (const char* line : {"h2=3.60,h3=1.40", "Mcr=16.1kN.m", "S1=28.24", "\u03c1S1=1.08*28.24=30.49",
+                           "Mallow=6.91kN.m", "Stressratio=1.35>1.00Failed"})
+    EXPECT_TRUE(c1.contains(QString::fromUtf8(line))) << line << "\n" << c1.toStdString();
 }
 
 // On supports of their own family the three beams calculate and every
