@@ -157,7 +157,7 @@ TEST_F(FootingPages, EveryTextStaysInsideTheFrameAtLeastTheSmallestFont) {
         const QRectF r = box->boundingBox();
         EXPECT_GE(r.left(), left - 0.5) << box->text().toStdString();
         EXPECT_LE(r.right(), width - right + 0.5) << box->text().toStdString();
-        // A 5 pt font's letters stand at least about 3 pt high.
+        // A text box is about as high as its font's size.
         EXPECT_GE(r.height(), 0.95 * settings.systemData.MinimumFontSize) << box->text().toStdString();
       }
     }
