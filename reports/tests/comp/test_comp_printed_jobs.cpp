@@ -436,13 +436,27 @@ TEST_F(PrintedExampleJob, TheScheduleSaysWhenTheLargestDeflectionExceedsItsLimit
 }
 
 // One combination, one limit: 310UB40.4 over 6000 mm (I = 86.4e6 mm4), G 5
-// and Q 7.5 kN/m, its live-load combination DL+BC2 limited to 25 mm or
-// L/360. Q alone deflects 5 x 7.5 x 1.296e15 / 6.6355e15 = 7.32 mm; the
-// 25 mm grows to 25 x 6000/5000 = 30 mm on a span over 5000 mm, so
-// 6000/360 = 16.7 mm governs: 7.32 / 16.67 = 0.44 in the working and the
-// summary's limit (17 mm, the engine's 7.32 x 360 / 6000 = 0.44 too),
-// never 7.32 / 30 = 0.24.
+// and Q 7.5 kN/m, its live-load combination DL+BC2 limited in mm and to
+// L/360. Q alone deflects 5 x 7.5 x 1.296e15 / 6.6355e15 = 7.32 mm; a limit
+// in mm grows by 6000/5000 on a span over 5000 mm; 6000/360 = 16.7 mm.
+//   25 mm: 30 mm against 16.7 mm, L/360 governs: 7.32 / 16.67 = 0.44;
+//   5 mm:   6 mm against 16.7 mm, 6 mm governs:  7.32 / 6.0   = 1.22.
+// The working, the summary's limit and the summary's diagram use that one
+// limit, never 7.32 / 30 = 0.24 nor 7.32 x 360 / 6000 = 0.44 when 6 mm
+// governs.
 TEST_F(PrintedExampleJob, TheDeflectionWorkingDividesByItsCombinationsLimit) {
+  const struct {
+    double limit;
+    const char* summaryLimit;
+    const char* governing;
+    const char* working;
+    const char* verdict;
+  } cases[] = {
+      {25, "Deflect.Limit(mm)1517", "Combination limit = 17 mm (lesser of 30 and 6000/360)",
+       "\u03B4/\u0394:(7.3/17)=0.44", "Ratio=0.44<1.00OK"},
+      {5, "Deflect.Limit(mm)156.0", "Combination limit = 6.0 mm (lesser of 6.0 and 6000/360)",
+       "\u03B4/\u0394:(7.3/6.0)=1.22", "Ratio=1.22>1.00"},
+  };
   VeskCompMemberClass* s1 =
       AddSteelBeam(QStringLiteral("S1"), QStringLiteral("310UB40.4"), QStringLiteral("6000"), 5, 7.5);
   SeatExampleSupports();
@@ -450,21 +464,28 @@ TEST_F(PrintedExampleJob, TheDeflectionWorkingDividesByItsCombinationsLimit) {
   VeskCompLoadCombinationFactorsClass* live =
       s1->LCFactorsCollection()->GetLoadCombinationFactorsByName(QStringLiteral("BC2"));
   ASSERT_TRUE(live);
-  live->setDeflLimit(25);
-  live->setDeflRatio(360);
-  PrintJob({rt_CompCalculation, rt_CompAllCalculation});
-  const PdfPages pdf = ReadPdf(PdfPath());
-  ASSERT_GE(pdf.texts.size(), 2);
-  EXPECT_TRUE(Flat(pdf.texts[0]).contains(QStringLiteral("Deflect.Limit(mm)1517"))) << pdf.texts[0].toStdString();
-  QString page;
-  for (const QString& t : pdf.texts)
-    if (t.contains(QStringLiteral("Load Combination is DL+BC2"))) page += t;
-  ASSERT_FALSE(page.isEmpty());
-  EXPECT_TRUE(page.contains(QStringLiteral("Combination limit = 17 mm (lesser of 30 and 6000/360)")))
-      << page.toStdString();
-  EXPECT_TRUE(Flat(page).contains(QStringLiteral("\u03B4/\u0394:(7.3/17)=0.44"))) << page.toStdString();
-  EXPECT_TRUE(Flat(page).contains(QStringLiteral("Ratio=0.44<1.00OK"))) << page.toStdString();
-  EXPECT_FALSE(Flat(page).contains(QStringLiteral("/30)"))) << page.toStdString();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.limit);
+    live->setDeflLimit(c.limit);
+    live->setDeflRatio(360);
+    s1->SetToCalculate();
+    PrintJob({rt_CompCalculation, rt_CompAllCalculation});
+    const PdfPages pdf = ReadPdf(PdfPath());
+    ASSERT_GE(pdf.texts.size(), 2);
+    const QString summary = Flat(pdf.texts[0]);
+    EXPECT_TRUE(summary.contains(QLatin1String(c.summaryLimit))) << pdf.texts[0].toStdString();
+    const QString diagram = QString::fromUtf8(c.working).section(u'=', 1);
+    EXPECT_TRUE(summary.contains(QStringLiteral("\u03B4/\u0394=") + diagram + QStringLiteral("@3000")))
+        << pdf.texts[0].toStdString();
+    QString page;
+    for (const QString& t : pdf.texts)
+      if (t.contains(QStringLiteral("Load Combination is DL+BC2"))) page += t;
+    ASSERT_FALSE(page.isEmpty());
+    EXPECT_TRUE(page.contains(QLatin1String(c.governing))) << page.toStdString();
+    EXPECT_TRUE(Flat(page).contains(QString::fromUtf8(c.working))) << page.toStdString();
+    EXPECT_TRUE(Flat(page).contains(QLatin1String(c.verdict))) << page.toStdString();
+    EXPECT_FALSE(Flat(page).contains(QStringLiteral("/30)"))) << page.toStdString();
+  }
 }
 
 }  // namespace
