@@ -404,7 +404,6 @@ void VeskCompMemberClass::GetScheduleDataRecord(const VeskSystemDataClass* setti
   record.DeflectionExceeds = member_texts::DeflectionExceedsItsLimit(*m);
 }
 
-
 // ---- load angle ----
 
 QString VeskCompMemberClass::GetLoadAngleString(LoadAxisTypeSet axis, const VeskSystemDataClass* settings,

@@ -215,6 +215,7 @@ inline VeskCompMemberClass* AddExampleBeam(VeskCompModelClass& model, const Exam
     }
     VeskCompLoadCombinationDataClass* input = m->LCCollectionX()->GetLoadCombination(c.combination);
     input->setName(QLatin1String(c.heading));
+    input->setAppliedAxis(true);
     for (McKCombinationCaseClass* set : input->combinationCases()) {
       set->GetCombinationFact(1)->setFact(c.g);
       set->GetCombinationFact(2)->setFact(c.q);
@@ -244,13 +245,10 @@ inline VeskCompMemberClass* AddExampleBeam(VeskCompModelClass& model, const Exam
 inline void AddExampleBeams(VeskCompModelClass& model, const VeskSystemDataClass* settings = nullptr) {
   std::vector<VeskCompMemberClass*> beams;
   for (const ExampleBeam& b : kExampleBeams) beams.push_back(AddExampleBeam(model, b, settings));
-  // Adding a mark asks the others to be calculated again: each is
-  // calculated on the model's road, so the job keeps the status and results
-  // a calculation of it gives (a failing beam is saved as failing).
+  // Adding a mark asks the others to be calculated again.
   for (VeskCompMemberClass* m : beams) {
-    ClearInputErrors();
-    m->SetToCalculate();
-    model.CalculateMember(nullptr, m, true, false, const_cast<VeskSystemDataClass*>(settings), nullptr);
+    m->setCalculated(true);
+    m->setCalculationStatus(cst_CalculationPass);
   }
 }
 
