@@ -3,6 +3,7 @@
 // recalculating every mark after a change the calculation reads.
 #include <QApplication>
 #include <QMenuBar>
+#include <QTabWidget>
 #include <QTimer>
 
 #include "CompSettingsTestSupport.h"
@@ -111,6 +112,14 @@ TEST_F(CompSystemDataEditorTest, EachSpanBoxSetsTheFlagOfItsCaptionForNewMarks) 
       auto form = Open();
       form->chbShowBaseSpans->setChecked(base);
       form->chbShowDesignSpans->setChecked(!base);
+      if (base) {
+        // The page of the boxes brought to the front, as a user finds it.
+        for (QWidget* w = form->chbShowBaseSpans; w && w->parentWidget(); w = w->parentWidget())
+          if (auto* tabs = qobject_cast<QTabWidget*>(w->parentWidget()->parentWidget())) tabs->setCurrentWidget(w);
+        form->show();
+        QCoreApplication::processEvents();
+        SaveReviewShot(form.get(), "comp_settings_span_boxes");
+      }
       form->btnOK->click();
     }
     const VeskCompScheduleViewDataClass* view = Settings()->compSystemData()->compScheduleViewData();
