@@ -146,7 +146,8 @@ void DrawPageTitleBlock(TVeskCanvas& canvas, TVeskRect& r, VeskSystemDataClass& 
       w.SetFont(8, true);
       w.Draw(text, QStringLiteral("Reference : ") + job->refNo(), QStringLiteral(":"));
     }
-    w.SetFont(std::max(1, 8 - 4), true);
+    // Small, but never below the settings' smallest font.
+    w.SetFont(std::max({1, 8 - 4, int(sd.MinimumFontSize)}), true);
     // Kept inside the title block when it is wider than the column.
     text.Left = std::min(text.Right - widest,
                          r.Right - w.WidthOf(TitleBlockVersionLine()) - w.WidthOfW() / 2 - cornerRadius);

@@ -111,8 +111,11 @@ int DrawDeflectionCheck(TReportCursor& rc, const VeskSystemDataClass& settings, 
   const bool deflects = std::fabs(s) > 0.01;
   const bool ratioLines = deflects && !d.cantilever;
   const double R = ratioLines ? std::trunc(std::fabs(d.spanLength / s)) : 0.0;
+  // The ratio against the combination's one limit, as its diagram and the
+  // summary take it, never against a limit that does not govern.
+  const double ratio = governing > 0 ? std::fabs(s) / governing : 0.0;
   const QString ratioLine = kSym + "d" + kSym + " / " + kSym + "D" + kSym + " :(" + D(settings, std::fabs(s)) + "/" +
-                            D(settings, limit) + ") = " + D(settings, d.deflectionRatio);
+                            D(settings, governing) + ") = " + RoundedText(settings, VeskRoundingRule::StressRatio, ratio);
   const QString allowableLine = QStringLiteral("Allowable ratio = ") + WholeNumberText(d.allowableRatio);
   const QString appliedLine = QStringLiteral("Applied ratio :(") + WholeNumberText(d.spanLength) + "/" +
                               D(settings, std::fabs(s)) + ") = " + WholeNumberText(R);
@@ -138,7 +141,7 @@ int DrawDeflectionCheck(TReportCursor& rc, const VeskSystemDataClass& settings, 
   DrawReportLine(rc, governingLine, eq);
   if (deflects) {
     DrawReportLine(rc, ratioLine, eq, QStringLiteral("Symbol"));
-    DrawCheckResultLine(rc, d.allowableStress, d.deflectionRatio, QStringLiteral("section"),
+    DrawCheckResultLine(rc, d.allowableStress, ratio, QStringLiteral("section"),
                         kTherefore + " Ratio = ", settings);
     if (ratioLines) {
       DrawReportLine(rc, allowableLine, eq);

@@ -3,7 +3,31 @@
 #include <algorithm>
 #include <cmath>
 
+#include "VeskDrawText.h"
+
+// Where the line's "=" stands when it starts at the block's left; -1: none.
+int DodeDizuReportLines::EqualsAt(const QString& text) const {
+  TVeskTextColumns probe;
+  VeskDrawTextClass item(nullptr);
+  item.SetData(text, QStringLiteral("|="), QStringLiteral("Symbol"));
+  TVeskRect scratch = rc.rect;
+  MeasureTextLine(rc.canvas, probe, scratch, item);
+  return probe.IsSet(u'=') ? probe.Column(u'=') : -1;
+}
+
+void DodeDizuReportLines::AlignEquals(const QStringList& lines) {
+  int widest = -1;
+  for (const QString& line : lines) widest = std::max(widest, EqualsAt(line));
+  rc.columns.Bind(rc.canvas, nullptr);
+  if (widest >= 0) rc.columns.Set(u'=', widest);
+}
+
 void DodeDizuReportLines::Line(const QString& text, const QString& alignment) {
+  // A label aligned on "=" never starts left of the text block: a label
+  // wider than those before it moves the column right for it and the lines
+  // after it.
+  if (alignment == QStringLiteral("=") && rc.columns.IsSet(u'='))
+    if (const int at = EqualsAt(text); at > rc.columns.Column(u'=')) rc.columns.Set(u'=', at);
   DrawReportLine(rc, text, alignment, QStringLiteral("Symbol"));
 }
 

@@ -27,6 +27,9 @@ class DodeDizuReportLines {
   QString Inertia(double v) const { return RoundedText(st, VeskRoundingRule::Inertia, v); }
   QString Ratio(double v) const { return RoundedText(st, VeskRoundingRule::StressRatio, v); }
   void Line(const QString& text, const QString& alignment = QString());
+  // The "=" column of the widest of the lines to be aligned, so that none of
+  // them starts left of the block; the lines are then drawn with "=".
+  void AlignEquals(const QStringList& lines);
   void Blank() { DrawBlankReportLine(rc); }
   void Styled(const QString& text, int styles, double larger, TColor colour = clBlack);
   // The missing-entry lines (when lines is set); true when any is missing.
@@ -38,4 +41,7 @@ class DodeDizuReportLines {
   void Columns(const QList<QStringList>& rows, int heads, const QString& alignment = QString());
   // "laterally", the second word for y, or both joined by " & ".
   static QString RestraintWords(const DodeDizuMemberLoadCombinationDataSaveDataType& c, const QString& yWord);
+
+ private:
+  int EqualsAt(const QString& text) const;
 };

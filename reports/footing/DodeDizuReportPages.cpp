@@ -279,15 +279,17 @@ void FootPageText::Bearing() {
   const double W = m.includeWtFooting() ? r.WeightConc : 0;
   const double design = SF * (A + G + W);
   const double S = result ? result->frictionCapacity() : 0;
-  if (m.includeWtFooting()) {
-    Line(QStringLiteral("Volume of concrete = ") + Inertia(r.VolumeOfConcrete) + QStringLiteral(" m^3^ at ") +
-             Inertia(m.massOfConcrete()) + QStringLiteral(" kN/m^3^"),
-         QStringLiteral("|="));
-    Line(QStringLiteral("gives a footing weight = ") + Force(r.WeightConc) + QStringLiteral(" kN"), QStringLiteral("="));
-  }
-  if (A != 0) Line(QStringLiteral("plus additional Load = ") + Force(A) + QStringLiteral(" kN"), QStringLiteral("="));
-  Line(QStringLiteral("Using a safety factor = ") + D(2, SF), QStringLiteral("="));
-  Line(QStringLiteral("gives a design Load = ") + Force(design) + QStringLiteral(" kN"), QStringLiteral("="));
+  // The block's lines share one "=" column, that of its widest label.
+  QStringList block;
+  if (m.includeWtFooting())
+    block << QStringLiteral("Volume of concrete = ") + Inertia(r.VolumeOfConcrete) + QStringLiteral(" m^3^ at ") +
+                 Inertia(m.massOfConcrete()) + QStringLiteral(" kN/m^3^")
+          << QStringLiteral("gives a footing weight = ") + Force(r.WeightConc) + QStringLiteral(" kN");
+  if (A != 0) block << QStringLiteral("plus additional Load = ") + Force(A) + QStringLiteral(" kN");
+  block << QStringLiteral("Using a safety factor = ") + D(2, SF)
+        << QStringLiteral("gives a design Load = ") + Force(design) + QStringLiteral(" kN");
+  AlignEquals(block);
+  for (const QString& line : block) Line(line, QStringLiteral("="));
   if (S > 0) {
     SkinFrictionTable();
     Line(QStringLiteral("Gives Skin Friction effect = ") + Force(S) + QStringLiteral(" kN"), QStringLiteral("="));
@@ -602,7 +604,11 @@ void DrawFootDrawing(TVeskCanvas& canvas, const TVeskRect& rect, const VeskSyste
   if (!painter || rect.Right <= rect.Left || rect.Bottom <= rect.Top) return;
   TVeskPaintBox pb;
   pb.SetBounds(0, 0, rect.Right - rect.Left, rect.Bottom - rect.Top);
-  pb.setFont(canvas.font());
+  // The box's units are the page's pixels: its text is as high in them as
+  // the page's own, never its height in screen pixels drawn on the page.
+  QFont font = canvas.font();
+  font.setPixelSize(std::max(1, std::abs(canvas.fontHeight())));
+  pb.setFont(font);
   const auto& sd = settings.systemData;
   pb.setBorderWidth(sd.PrintToPrinter ? static_cast<int>(std::lround(sd.PixelsPerInch)) : 1);
   TVeskRectF world = section ? member.boundingRect() : member.boundingRectEcc();

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "DodeDizuCombinationData.h"
+#include "DodeDizuFailedChecks.h"
 #include "DodeDizuMember.h"
 #include "DodeDizuModel.h"
 #include "DodeDizuSystemData.h"
@@ -34,6 +35,7 @@ namespace foot_schedule {
 
 constexpr QChar kNbsp = QChar(0x00A0);
 constexpr TColor kBlack = 0;
+constexpr TColor kRed = 0x0000FF;
 
 enum Column { cMark, cSection, cRevision, cSize, cDescription };
 
@@ -61,6 +63,7 @@ class FootScheduleDrawer {
   int baseSize = 8;
   QFont baseFont;
   TColor fontColour = kBlack;
+  bool monochrome = false;  // printing without colour
 
   TScheduleBlockResult Row(TVeskCanvas& canvas, VeskCADDataClass* CADData, std::vector<TScheduleColumn>& cols,
                            const std::vector<DodeDizuMemberClass*>& row, bool drawing) {
@@ -84,6 +87,13 @@ class FootScheduleDrawer {
       const bool last = k + 1 == row.size();
       SetFont(0, true);
       Wrapped(size, option, FootScheduleSizeText(option, c.schedule));
+      // A footing that fails a check is never scheduled as one to build.
+      if (const QString failed = FootingFailedChecksText(option); !failed.isEmpty()) {
+        SetFont(0, true);
+        p_Canvas->setFontColor(monochrome ? fontColour : kRed);
+        Wrapped(size, option, QStringLiteral("NOT ADEQUATE: fails ") + failed);
+        SetFont(0, false);
+      }
       if (sections) Picture(section, option, record);
       if (p_View.showRevisions() && !option.revisionName().isEmpty()) {
         SetFont(0, false);
@@ -276,7 +286,8 @@ TFootScheduleTotals FootScheduleTotals(const DodeDizuModelClass& model, const Ve
     // The member's volume is already numberOf times that of one footing; a
     // footing never sized has no concrete yet, not none.
     const DodeDizuCombinationDataClass* result = m->currentCombinationData();
-    if (result && result->resultData.VolumeOfConcrete > 0)
+    // Nor is the concrete of a footing that fails a check the concrete to order.
+    if (result && result->resultData.VolumeOfConcrete > 0 && FootingFailedChecksText(*m).isEmpty())
       totals.volume += m->volumeOfConcrete();
     else
       totals.complete = false;
@@ -337,6 +348,7 @@ TFootScheduleResult PrintFootSchedule(const TFootScheduleCall& call, TVeskRect& 
   drawer.baseSize = baseSize;
   drawer.baseFont = base;
   drawer.fontColour = colour;
+  drawer.monochrome = monochrome;
   drawer.p_HorizontalPen = VeskScheduleTableLayouter::PenOf(view->horizontalLinePen());
   if (monochrome) drawer.p_HorizontalPen.Color = fs::kBlack;
 

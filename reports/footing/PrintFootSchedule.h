@@ -26,7 +26,8 @@ struct TFootScheduleTotals {
   // m^3: numberOf x volume over the printed marks (size options are
   // alternatives, not built, and never counted).
   double volume = 0;
-  // A printed mark without a result leaves the total unknown.
+  // A printed mark without a result, or one that fails a check, leaves the
+  // total unknown.
   bool complete = true;
   bool showVolume = false;  // a printed mark shows its volume
   bool showNGL = false;     // a printed mark shows its founding depth

@@ -42,7 +42,15 @@ void VeskCompScheduleViewDataClass::SaveXMLAttributes(VeskXMLAttributes& attribu
 }
 
 void VeskCompScheduleViewDataClass::RestoreAttribute(const QString& name, const QString& value) {
-  if (!VeskCompScheduleViewDataSaveDataTypeFields().RestoreAttribute(&compScheduleData, name, value))
+  // Files written before the span switches were saved under their own names
+  // kept the "Show base spans" box in "ShowDesignSpans" and the other the
+  // other way round: each is read as the box the user saw ticked.
+  QString field = name;
+  if (name.compare(QLatin1String("ShowDesignSpans"), Qt::CaseInsensitive) == 0)
+    field = QStringLiteral("BaseSpansShown");
+  else if (name.compare(QLatin1String("ShowBaseSpans"), Qt::CaseInsensitive) == 0)
+    field = QStringLiteral("DesignSpansShown");
+  if (!VeskCompScheduleViewDataSaveDataTypeFields().RestoreAttribute(&compScheduleData, field, value))
     VeskScheduleViewDataClass::RestoreAttribute(name, value);
 }
 

@@ -15,8 +15,8 @@
 
 #define VESK_FIELDS_VeskCompScheduleViewData(X)                   \
   X(bool, ShowFFInSchedule, true, "ShowFFInSchedule", IfChanged) \
-  X(bool, ShowDesignSpans, false, "ShowDesignSpans", IfChanged)  \
-  X(bool, ShowBaseSpans, false, "ShowBaseSpans", IfChanged)      \
+  X(bool, ShowDesignSpans, false, "DesignSpansShown", IfChanged) \
+  X(bool, ShowBaseSpans, false, "BaseSpansShown", IfChanged)     \
   X(bool, ShowSpacing, false, "ShowSpacing", IfChanged)
 VESK_RECORD(VeskCompScheduleViewDataSaveDataType, VESK_FIELDS_VeskCompScheduleViewData)
 

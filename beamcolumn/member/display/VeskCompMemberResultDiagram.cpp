@@ -174,7 +174,11 @@ void VeskCompMemberClass::DrawResultsToPaintBox(TVeskPaintBox& pb, const VeskSys
         const CalculationCombinationDataClass* cd = j <= data->numberOfCombinationData() ? data->GetCombinationData(j)
                                                                                          : nullptr;
         const CriticalValuesClass* cv = cd ? cd->GetCriticalValues(type) : nullptr;
-        const double ratio = cv ? cv->checkRatio() : 0;
+        double ratio = cv ? cv->checkRatio() : 0;
+        // A deflection meets both its limit in mm and L/ratio: its ratio is
+        // against the lesser, as the page's working takes it.
+        if (type == at_Deflect && cv && cd->maxCriticalValues())
+          ratio = std::max(ratio, std::fabs(cd->maxCriticalValues()->criticalData.MaxDeflectionRatio));
         const double at = cv ? cv->criticalData.Location : 0;
         const QString name = type == at_Deflect ? QStringLiteral("\u03b4/\u0394") : QStringLiteral("f/F");
         // A check made on an action that is there gives a ratio above 0:

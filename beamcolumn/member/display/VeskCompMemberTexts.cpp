@@ -8,6 +8,8 @@
 #include "MemberRestraintData.h"
 #include "MemberScheduleDataRecord.h"
 #include "SpanRestraintData.h"
+#include "VeskCompCalculationData.h"
+#include "VeskCompCommonLCFactorsCollection.h"
 #include "VeskCompMaterialData.h"
 #include "VeskCompMember.h"
 #include "VeskCompMemberLoadCollection.h"
@@ -355,6 +357,26 @@ QString VeskCompMemberClass::GetScheduleRestraintNotes() {
 
 // ---- ratios ----
 
+namespace member_texts {
+
+// The largest deflection is over the limit of the heading it came from (the
+// last heading of that name decides), or the calculation found a deflection
+// over its combination's limit (a long span's, L/ratio, a cantilever's):
+// either is never scheduled as within it.
+bool DeflectionExceedsItsLimit(const VeskCompMemberClass& m) {
+  const QString from = m.compData.MaxDeflectionFrom.ToString();
+  bool exceeds = false;
+  if (const VeskCompAppliedLCFactorsCollectionClass* applied = m.appliedLCFactorsCollection())
+    for (int k = 1; k <= applied->numberOfLoadCombinationFactors(); ++k)
+      if (applied->GetCombinedHeading(k).compare(from, Qt::CaseInsensitive) == 0)
+        exceeds = m.GetAppliedDeflectionLimit(k) < m.compData.MaxDeflection;
+  for (const VeskCompCalculationDataClass* data : {m.calculationDataX(), m.calculationDataY()})
+    if (data && data->calculationData.DeflectionExceeded) exceeds = true;
+  return exceeds;
+}
+
+}  // namespace member_texts
+
 void VeskCompMemberClass::GetScheduleDataRecord(const VeskSystemDataClass* settings,
                                                 MemberScheduleDataRecord& record) const {
   record = MemberScheduleDataRecord();
@@ -379,6 +401,7 @@ void VeskCompMemberClass::GetScheduleDataRecord(const VeskSystemDataClass* setti
   record.DeflectionString = QStringLiteral("Max deflection (") + d.MaxDeflectionAxis.ToString() +
                             QStringLiteral(")    = ") + TextByRule(distance, d.MaxDeflection, 0) +
                             QStringLiteral(" mm from ") + d.MaxDeflectionFrom.ToString();
+  record.DeflectionExceeds = member_texts::DeflectionExceedsItsLimit(*m);
 }
 
 // ---- load angle ----

@@ -50,7 +50,7 @@ TEST_F(ServiceabilityTextTest, DeflectionCheckOfASpan) {
       QStringLiteral("Deflection limit = 20 mm"),
       // The one limit the summary shows too: 20 mm against 4800/240 = 20 mm.
       QStringLiteral("Combination limit = 20 mm (lesser of 20 and 4800/240)"),
-      QStringLiteral("\u03B4 / \u0394 :(8/20) = 0"),  // the ratio by the distance rule, as stated
+      QStringLiteral("\u03B4 / \u0394 :(8/20) = 0.40"),  // 8 / 20, by the stress-ratio rule
       QStringLiteral("\u2234 Ratio = 0.40 < 1.00  OK"),
       QStringLiteral("Allowable ratio = 240"),
       QStringLiteral("Applied ratio :(4800/8) = 600"),  // trunc(4800 / 8)

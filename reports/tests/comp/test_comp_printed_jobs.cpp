@@ -15,6 +15,8 @@
 #include "InternalActions.h"
 #include "ReactionBearingData.h"
 #include "InternalActionsCombinationData.h"
+#include "MemberDiagrams.h"
+#include "PrintCompSchedule.h"
 #include "VeskCompCalculationData.h"
 #include "VeskCompCommonLCFactorsCollection.h"
 #include "VeskCompLoadCaseCollection.h"
@@ -49,6 +51,7 @@ class PrintedExampleJob : public ::testing::Test, public ReportRunFixture {
  protected:
   void SetUp() override {
     RegisterCompReportDrawers(table);
+    RegisterCompScheduleDrawer(table);
     job = std::make_unique<VeskModelClass>(nullptr);
     comp = OpenExampleBeams(*job, dir.path(), settings);
     settings.systemData.PrintingJobSummary = true;
@@ -72,9 +75,9 @@ class PrintedExampleJob : public ::testing::Test, public ReportRunFixture {
       doc->page(i)->renderToImage(100, 100).save(shots + u'/' + QString::fromLatin1(test->name()) +
                                                   QString::number(i) + QStringLiteral(".png"));
   }
-  // The committed file leaves its supports without a material; each beam
-  // sits on supports of its own family: F27 seasoned softwood, the steel
-  // library's first support grade, N32.
+  // Each beam on supports of its own family, as the committed file seats
+  // them (F27 seasoned softwood, the steel library's first support grade,
+  // N32), or all on F27 timber pads; added beams are seated so too.
   void SeatExampleSupports(bool timberPads = false) {
     VeskMaterialCollectionClass* libraries = job->materialLibraries();
     for (int i = 1; i <= comp->numberOfMembers(); ++i) {
@@ -138,29 +141,62 @@ int PageOfMark(const PdfPages& pdf, const QString& mark, int from = 0) {
   return -1;
 }
 
-// The committed job as it stands: its supports have no material, so no
-// beam can be calculated. Each is listed as not calculated, says why on its
-// page, and the print is not reported as complete.
-TEST_F(PrintedExampleJob, AsCommittedEveryBeamPrintsAsNotCalculated) {
+// The README's walk-through on the committed job as a user opens it: every
+// beam calculates on its own supports. B1, 290x45 F27 over 4000 mm, G 2.0
+// and Q 1.5 kN/m: 1.35G gives w = 2.70 kN/m, R = 2.70 x 4 / 2 = 5.40 kN;
+// 1.2G + 1.5Q gives w = 2.40 + 2.25 = 4.65 kN/m, R = 4.65 x 4 / 2 = 9.30
+// kN and M = 4.65 x 4^2 / 8 = 9.30 kNm against phi Md = 32.1 x k12 =
+// 6.91 kNm (k12 = 0.215 of the span loaded between its restraints):
+// f/F = 9.30 / 6.91 = 1.35, NOT ADEQUATE. B2, 410UB59.7 over 6000 mm, G
+// 3.0 and Q 2.0 kN/m: R = 1.35 x 3.0 x 3 = 12.2 kN and 6.6 x 3 = 19.8 kN,
+// M = 6.6 x 6^2 / 8 = 29.7 kNm; its summary shows the size to adopt and
+// that its supports' crushing was not checked.
+TEST_F(PrintedExampleJob, TheReadmeWalkThroughPrintsFromTheCommittedJob) {
   settings.systemData.PrintSummaryFirst = true;
   ASSERT_EQ(comp->numberOfMembers(), 3);
-  EXPECT_FALSE(PrintJob({rt_CompCriticalCalculation, rt_ReportContents}));
+  EXPECT_TRUE(PrintJob({rt_CompCalculation, rt_CompCriticalCalculation, rt_ReportContents})) << messages.dialogs().join(QString()).toStdString();
+  EXPECT_TRUE(messages.dialogs().isEmpty()) << messages.dialogs().join(QString()).toStdString();
   const PdfPages pdf = ReadPdf(PdfPath());
-  ASSERT_EQ(pdf.texts.size(), 4);
-  for (const char* mark : {"B1", "B2", "B3"}) {
-    SCOPED_TRACE(mark);
-    EXPECT_TRUE(Flat(pdf.texts[0]).contains(QString::fromLatin1(mark) + QStringLiteral("-"))) << pdf.texts[0].toStdString();
-    const int page = PageOfMark(pdf, QString::fromLatin1(mark), 1);
-    ASSERT_GT(page, 0);
-    const QString text = Flat(pdf.texts[page]);
-    EXPECT_TRUE(text.contains(QStringLiteral("BeamnotyetanalysedabouttheX-Xaxis")));
-    EXPECT_TRUE(text.contains(QStringLiteral("CAUTION:notcalculated-Notimbermaterialhasbeenselectedforasupport")))
-        << text.toStdString();
-    EXPECT_FALSE(text.contains(QStringLiteral("ADOPT")));
-  }
-  EXPECT_EQ(Flat(pdf.texts[0]).count(QStringLiteral("-notcalculated")), 3) << pdf.texts[0].toStdString();
-  ASSERT_EQ(messages.dialogs().size(), 1);
-  EXPECT_TRUE(messages.dialogs()[0].contains(QStringLiteral("B3: No timber material")));
+  const QString all = Flat(pdf.texts.join(QString()));
+  EXPECT_FALSE(all.contains(QStringLiteral("notcalculated"))) << pdf.texts.join(QString()).toStdString();
+  const auto mark = [&](const char* name) {
+    VeskCompMemberClass* m = nullptr;
+    for (int i = 1; i <= comp->numberOfMembers(); ++i)
+      if (comp->GetMember(i)->markName() == QLatin1String(name)) m = dynamic_cast<VeskCompMemberClass*>(comp->GetMember(i));
+    return m;
+  };
+  VeskCompMemberClass* b1 = mark("B1");
+  VeskCompMemberClass* b2 = mark("B2");
+  ASSERT_TRUE(b1 && b2);
+  for (VeskCompMemberClass* m : {b1, b2, mark("B3")}) EXPECT_TRUE(m && m->calculated());
+  EXPECT_NEAR(GetMaxAbsInternalAction(lat_XAxis, at_Moment, *b1, 0, 2), 9.30, 1e-6);
+  EXPECT_NEAR(GetMaxAbsInternalAction(lat_XAxis, at_Shear, *b1, 0, 2), 9.30, 1e-4);
+  EXPECT_NEAR(GetMaxAbsInternalAction(lat_XAxis, at_Moment, *b2, 0, 2), 29.7, 1e-6);
+  EXPECT_NEAR(b1->calculationDataX()->calculationData.MaxRatio, 9.30 / 6.91, 0.005);
+  // The summaries, B1's part and B2's, as the pages print them.
+  const qsizetype at1 = all.indexOf(QStringLiteral("Mark:B1")), at2 = all.indexOf(QStringLiteral("Mark:B2"));
+  const qsizetype at3 = all.indexOf(QStringLiteral("Mark:B3"));
+  ASSERT_TRUE(at1 >= 0 && at2 > at1 && at3 > at2) << all.toStdString();
+  const QString s1 = all.mid(at1, at2 - at1), s2 = all.mid(at2, at3 - at2);
+  for (const char* line : {"K10.570.80", "Shear(kN)5.409.30", "PosMoment(kN.m)5.409.30", "f/Fmax1.10[m]1.35[m]",
+                           "R1Force(kN)-Left5.409.30", "R2Force(kN)-Right5.409.30",
+                           "NOTADEQUATE:290x45F27SeasonedSoftwoodforB1", "FailsMomentf/F=1.35fromDL+BC2"})
+    EXPECT_TRUE(s1.contains(QLatin1String(line))) << line << "\n" << s1.toStdString();
+  for (const char* line : {"Try410UB59.7300UniversalBeams", "PosMoment(kN.m)18.229.7", "R1Force(kN)-Left12.219.8",
+                           "R2Force(kN)-Right12.219.8", "ADOPT:410UB59.7300UniversalBeamsforB2",
+                           "CAUTION:notfullychecked-thesecheckswerenotmade:Supportcrushingchecksnotrun"})
+    EXPECT_TRUE(s2.contains(QLatin1String(line))) << line << "\n" << s2.toStdString();
+  EXPECT_FALSE(s1.contains(QStringLiteral("ADOPT")));
+  // B1's critical page: the span loaded between its restraints (AS 1720.1
+  // Appendix E, h2 3.6, h3 1.4, load on the top edge) gives Mcr = 16.1 kNm,
+  // S1 = 28.24, rho S1 = 1.08 x 28.24 = 30.49, k12 = 200 / 30.49^2 = 0.215
+  // and phi Md = 32.1 x 0.215 = 6.91 kNm.
+  const qsizetype critical = all.indexOf(QStringLiteral("Mark:B1"), at3);
+  ASSERT_GT(critical, 0);
+  const QString c1 = all.mid(critical, all.indexOf(QStringLiteral("Mark:B2"), critical) - critical);
+  for (const char* line : {"h2=3.60,h3=1.40", "Mcr=16.1kN.m", "S1=28.24", "\u03c1S1=1.08*28.24=30.49",
+                           "Mallow=6.91kN.m", "Stressratio=1.35>1.00Failed"})
+    EXPECT_TRUE(c1.contains(QString::fromUtf8(line))) << line << "\n" << c1.toStdString();
 }
 
 // On supports of their own family the three beams calculate and every
@@ -314,9 +350,9 @@ TEST_F(PrintedExampleJob, TheCriticalPageShowsEveryCheckThatFails) {
   EXPECT_TRUE(critical.contains(QStringLiteral("Stress ratio = 1.10 > 1.00 Failed section capacity"))) << critical.toStdString();
 }
 
-// B1, the timber lintel: w = 1.35 x (2.0 + 1.5) = 4.73 kN/m over 4000 mm
-// (the committed job puts both loads in case A), V = 4.73 x 4 / 2 = 9.45 kN
-// at the ends, M = 4.73 x 4^2 / 8 = 9.45 kNm at midspan. The result
+// B1, the timber lintel: under its critical 1.2G + 1.5Q w = 4.65 kN/m over
+// 4000 mm, V = 4.65 x 4 / 2 = 9.30 kN at the ends, M = 4.65 x 4^2 / 8 =
+// 9.30 kNm at midspan. The result
 // diagrams stand on the load diagram's horizontal scale: the moment peak's
 // label over midspan, where the load diagram's span dimension "4000" is
 // centred, and the right-hand shear label over R2; each label can be seen,
@@ -340,7 +376,7 @@ TEST_F(PrintedExampleJob, DiagramValuesStandOnTheBeamAndStayVisible) {
       span = r;
     if (t == QStringLiteral("R2")) r2 = r;
     if (t == QStringLiteral("kNm") && i > 0) momentLabel = r.united(boxes[i - 1]->boundingBox());
-    if (t == QStringLiteral("-9.45") && i + 1 < boxes.size()) shearLabel = r.united(boxes[i + 1]->boundingBox());
+    if (t == QStringLiteral("-9.30") && i + 1 < boxes.size()) shearLabel = r.united(boxes[i + 1]->boundingBox());
   }
   ASSERT_FALSE(span.isNull());
   ASSERT_FALSE(r2.isNull());
@@ -360,6 +396,104 @@ TEST_F(PrintedExampleJob, DiagramValuesStandOnTheBeamAndStayVisible) {
   };
   EXPECT_GT(inked(momentLabel), 10);
   EXPECT_GT(inked(shearLabel), 10);
+}
+
+
+// The member schedule's deflection line ends in the verdict of the limit of
+// the heading the largest deflection came from. 200UB18.2 over 4000 mm on
+// pins (I = 15.8e6 mm4, E = 200000 MPa), Q 1 kN/m: under G alone (the DL
+// heading) 5 w L^4 / (384 E I) = 5 x 2.56e14 w / 1.2134e15 = 1.055 w mm:
+//   G 10    gives 10.5 mm, within the DL heading's 12.5 mm: ", OK";
+//   G 15.54 gives 16.4 mm, over 12.5 mm: ", Exceeds Allowable".
+// Q alone deflects 1.05 mm, so the largest deflection is from DL.
+TEST_F(PrintedExampleJob, TheScheduleSaysWhenTheLargestDeflectionExceedsItsLimit) {
+  struct Case {
+    double g;
+    const char* deflection;
+    const char* verdict;
+  } const cases[] = {{10, "= 11 mm from DL", ", OK"}, {15.54, "= 16 mm from DL", ", Exceeds Allowable"}};
+  VeskMemberScheduleClass* schedule = comp->GetMemberSchedule(comp->numberOfMemberSchedules());
+  ASSERT_TRUE(schedule);
+  AddItem(rt_Comp, rt_CompSchedule, QStringLiteral("Member schedule"));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.g);
+    VeskCompMemberClass* d1 =
+        AddSteelBeam(QStringLiteral("D1"), QStringLiteral("200UB18.2"), QStringLiteral("4000"), c.g, 1);
+    SeatExampleSupports();
+    for (int i = 1; i <= comp->numberOfMembers(); ++i) {
+      auto* m = dynamic_cast<VeskCompMemberClass*>(comp->GetMember(i));
+      m->setCurrPrintToSched(m == d1);
+      m->setMemberSchedule(schedule);
+    }
+    d1->compData.ShowFFInSchedule = true;
+    ClearInputErrors();
+    comp->CalculateMember(nullptr, d1, true, false, &settings, nullptr);
+    ASSERT_TRUE(d1->calculated());
+    EXPECT_NEAR(d1->compData.MaxDeflection, 1.055 * c.g, 0.02 * c.g);
+    EXPECT_NEAR(d1->GetAppliedDeflectionLimit(1), 12.5, 1e-9);
+    TReportRun run = NewRun();
+    run.model = job.get();
+    PrintReportPasses(screen, run, false, table);
+    const QString text = ReadPdf(PdfPath()).texts.join(QLatin1Char(' ')).simplified();
+    const QRegularExpression line(QStringLiteral("Max deflection \\(\\S+ axis\\)\\s*") +
+                                  QRegularExpression::escape(QString::fromLatin1(c.deflection)) +
+                                  QRegularExpression::escape(QString::fromLatin1(c.verdict)));
+    EXPECT_TRUE(text.contains(line)) << text.toStdString();
+    comp->DeleteMember(d1, true);
+  }
+}
+
+// One combination, one limit: 310UB40.4 over 6000 mm (I = 86.4e6 mm4), G 5
+// and Q 7.5 kN/m, its live-load combination DL+BC2 limited in mm and to
+// L/360. Q alone deflects 5 x 7.5 x 1.296e15 / 6.6355e15 = 7.32 mm; a limit
+// in mm grows by 6000/5000 on a span over 5000 mm; 6000/360 = 16.7 mm.
+//   25 mm: 30 mm against 16.7 mm, L/360 governs: 7.32 / 16.67 = 0.44;
+//   5 mm:   6 mm against 16.7 mm, 6 mm governs:  7.32 / 6.0   = 1.22.
+// The working, the summary's limit and the summary's diagram use that one
+// limit, never 7.32 / 30 = 0.24 nor 7.32 x 360 / 6000 = 0.44 when 6 mm
+// governs.
+TEST_F(PrintedExampleJob, TheDeflectionWorkingDividesByItsCombinationsLimit) {
+  const struct {
+    double limit;
+    const char* summaryLimit;
+    const char* governing;
+    const char* working;
+    const char* verdict;
+  } cases[] = {
+      {25, "Deflect.Limit(mm)1517", "Combination limit = 17 mm (lesser of 30 and 6000/360)",
+       "\u03B4/\u0394:(7.3/17)=0.44", "Ratio=0.44<1.00OK"},
+      {5, "Deflect.Limit(mm)156.0", "Combination limit = 6.0 mm (lesser of 6.0 and 6000/360)",
+       "\u03B4/\u0394:(7.3/6.0)=1.22", "Ratio=1.22>1.00"},
+  };
+  VeskCompMemberClass* s1 =
+      AddSteelBeam(QStringLiteral("S1"), QStringLiteral("310UB40.4"), QStringLiteral("6000"), 5, 7.5);
+  SeatExampleSupports();
+  PrintOnly(s1);
+  VeskCompLoadCombinationFactorsClass* live =
+      s1->LCFactorsCollection()->GetLoadCombinationFactorsByName(QStringLiteral("BC2"));
+  ASSERT_TRUE(live);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.limit);
+    live->setDeflLimit(c.limit);
+    live->setDeflRatio(360);
+    s1->SetToCalculate();
+    PrintJob({rt_CompCalculation, rt_CompAllCalculation});
+    const PdfPages pdf = ReadPdf(PdfPath());
+    ASSERT_GE(pdf.texts.size(), 2);
+    const QString summary = Flat(pdf.texts[0]);
+    EXPECT_TRUE(summary.contains(QLatin1String(c.summaryLimit))) << pdf.texts[0].toStdString();
+    const QString diagram = QString::fromUtf8(c.working).section(u'=', 1);
+    EXPECT_TRUE(summary.contains(QStringLiteral("\u03B4/\u0394=") + diagram + QStringLiteral("@3000")))
+        << pdf.texts[0].toStdString();
+    QString page;
+    for (const QString& t : pdf.texts)
+      if (t.contains(QStringLiteral("Load Combination is DL+BC2"))) page += t;
+    ASSERT_FALSE(page.isEmpty());
+    EXPECT_TRUE(page.contains(QLatin1String(c.governing))) << page.toStdString();
+    EXPECT_TRUE(Flat(page).contains(QString::fromUtf8(c.working))) << page.toStdString();
+    EXPECT_TRUE(Flat(page).contains(QLatin1String(c.verdict))) << page.toStdString();
+    EXPECT_FALSE(Flat(page).contains(QStringLiteral("/30)"))) << page.toStdString();
+  }
 }
 
 }  // namespace

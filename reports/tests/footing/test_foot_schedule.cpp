@@ -9,10 +9,12 @@
 #include <QRegularExpression>
 
 #include "../../../graphics/tests/RecordingPaintDevice.h"
+#include "DodeDizuFailedChecks.h"
 #include "DodeDizuMember.h"
 #include "DodeDizuModel.h"
 #include "DodeDizuRegistration.h"
 #include "DodeDizuSoilStrataData.h"
+#include "../../../footing/tests/FootingTestSoil.h"
 #include "DodeDizuSystemData.h"
 #include "PrintFootSchedule.h"
 #include "ReportsTestSupport.h"
@@ -85,6 +87,20 @@ struct FootScheduleJob {
     o->currentCombinationData()->resultData = mark->currentCombinationData()->resultData;
     o->currentCombinationData()->resultData.VolumeOfConcrete = volume;
     return o;
+  }
+
+  // F2 made a footing that fails uplift: 1200 Dia (its least), 400 deep,
+  // founded 1000 on 150 kPa soil of phi 0 and 30 kN uplift. Its weight is
+  // not counted, phi 0 lifts no soil cone and no dead load holds it down:
+  // nothing resists the uplift (ratio 999), calculated as the window does.
+  void FailF2OnUplift(VeskSystemDataClass& settings) {
+    f2->setFootSoil(footing_test::TestSoil(*foot->soilStrataData(), 150, 18, 0));
+    f2->setMinBredth(1200);
+    f2->setFoundingDepth(1000);
+    f2->setFootingDepth(400);
+    f2->setCheckForUpLift(true);
+    f2->setAddUpliftLoad(30);
+    f2->Calculate(true, true, false, &settings, nullptr);
   }
 
   VeskModelClass job{nullptr};
@@ -296,6 +312,30 @@ TEST_F(FootScheduleTest, TheVolumeLineFollowsAnyPrintedMarkAndNeverCountsAnUnche
   EXPECT_TRUE(Text().contains(QStringLiteral("Approx. Volume of Concrete = not checked")));
 }
 
+// A footing that fails a check keeps its size on the schedule with a red
+// "NOT ADEQUATE" naming the check, and its concrete leaves the total
+// unknown: no total is given while a printed footing fails.
+TEST_F(FootScheduleTest, AFailedFootingIsScheduledNotAdequate) {
+  FailF2OnUplift(settings);
+  ASSERT_TRUE(f2->calculated());
+  ASSERT_EQ(f2->calculationStatus(), cst_CalculationFailed);
+  EXPECT_EQ(FootingFailedChecksText(*f2), QStringLiteral("uplift"));
+  EXPECT_EQ(FootingFailedChecksText(*f1), QString()) << "not calculated: nothing failed";
+  EXPECT_FALSE(FootScheduleTotals(*foot, *gf, &settings).complete);
+  gf->viewData()->setShowScheduleNote(true);
+  for (bool printer : {false, true}) {
+    SCOPED_TRACE(printer);
+    settings.systemData.PrintToPrinter = printer;
+    settings.systemData.PrintColor = false;
+    Draw(gf, 1);
+    const auto* verdict = Run(QStringLiteral("NOT ADEQUATE: fails uplift"));
+    ASSERT_TRUE(verdict) << Text().toStdString();
+    EXPECT_EQ(verdict->colour, printer ? QColor(Qt::black) : QColor(Qt::red));
+    EXPECT_GT(verdict->baseline.y(), Run(QStringLiteral("1200 Dia x 400 D"))->baseline.y());
+    EXPECT_TRUE(Text().contains(QStringLiteral("Total Volume of Concrete = not checked"))) << Text().toStdString();
+  }
+}
+
 TEST_F(FootScheduleTest, WithoutTheScheduleNoteNothingFollowsTheTable) {
   gf->setNote(QStringLiteral("Pads poured with the slab"));
   gf->viewData()->setShowScheduleNote(false);
@@ -421,6 +461,22 @@ TEST_F(FootSchedulePdfTest, JobReportPrintsEveryScheduleWithFootings) {
 
 // Printing the schedule draws each footing's section, which places its
 // blocks at its depths (F1's back fill 0 to -500, F3's upstand): the
+// Printed to PDF: the failing footing reads its size, "NOT ADEQUATE" and the
+// failed check; the sound F1 none; the total is not given. By hand F2's
+// concrete is pi/4 x 1.2^2 x 0.4 = 0.452 m3, never added to GF's total.
+TEST_F(FootSchedulePdfTest, AFailedFootingPrintsNotAdequateAndNoTotal) {
+  FailF2OnUplift(settings);
+  ASSERT_TRUE(PrintSchedules());
+  const PdfPages pages = ReadPdf(PdfPath());
+  ASSERT_EQ(pages.texts.size(), 2);
+  const QString gfPage = pages.texts[0];
+  EXPECT_TRUE(gfPage.contains(QStringLiteral("1200 Dia x 400 D"))) << gfPage.toStdString();
+  EXPECT_EQ(gfPage.count(QStringLiteral("NOT ADEQUATE: fails uplift")), 1) << gfPage.toStdString();
+  EXPECT_TRUE(gfPage.contains(QStringLiteral("Total Volume of Concrete = not checked"))) << gfPage.toStdString();
+  EXPECT_FALSE(gfPage.contains(QStringLiteral("Approx (Builder to check)")));
+  EXPECT_FALSE(pages.texts[1].contains(QStringLiteral("NOT ADEQUATE")));
+}
+
 // footings stay calculated, their results untouched.
 TEST_F(FootSchedulePdfTest, PrintingTheScheduleLeavesTheFootingsCalculated) {
   for (VeskMemberScheduleClass* s : {gf, ff}) s->viewData()->setShowCrossSections(true);

@@ -132,6 +132,38 @@ TEST_F(FootingPages, UpliftWithNothingHoldingItDownPrintsFailNotANumber) {
   EXPECT_FALSE(text.contains(QStringLiteral("999")));
 }
 
+// Every text of a footing's pages stays inside the page frame (the margins
+// of the settings, 20 mm left and 5 mm right) and is at least the settings'
+// smallest font: the weight line of a footing whose weight counts and the
+// dimensions of its section drawing alike.
+TEST_F(FootingPages, EveryTextStaysInsideTheFrameAtLeastTheSmallestFont) {
+  DodeDizuMemberClass* f = Square(QStringLiteral("F1"));
+  f->setIncludeWtFooting(true);
+  settings.systemData.MinimumFontSize = 5;
+  for (ReportTypeSet type : {rt_FootCriticalCalculation, rt_FootAllCalculation}) {
+    SCOPED_TRACE(int(type));
+    const QString text = PrintAll(type);
+    ASSERT_TRUE(text.contains(FootFlat(QStringLiteral("gives a footing weight =")))) << qPrintable(text);
+    std::unique_ptr<Poppler::Document> doc = Poppler::Document::load(PdfPath());
+    ASSERT_TRUE(doc);
+    if (const QString shots = qEnvironmentVariable("ZURI_SCREENSHOT_DIR"); !shots.isEmpty())
+      doc->page(0)->renderToImage(100, 100).save(shots + QStringLiteral("/footing_page_%1.png").arg(int(type)));
+    const double left = settings.systemData.LeftMargin * 72 / 25.4;
+    const double right = settings.systemData.RightMargin * 72 / 25.4;
+    for (int i = 0; i < doc->numPages(); ++i) {
+      std::unique_ptr<Poppler::Page> page = doc->page(i);
+      const double width = page->pageSizeF().width();
+      for (const auto& box : page->textList()) {
+        const QRectF r = box->boundingBox();
+        EXPECT_GE(r.left(), left - 0.5) << box->text().toStdString();
+        EXPECT_LE(r.right(), width - right + 0.5) << box->text().toStdString();
+        // A text box is about as high as its font's size.
+        EXPECT_GE(r.height(), 0.95 * settings.systemData.MinimumFontSize) << box->text().toStdString();
+      }
+    }
+  }
+}
+
 TEST_F(FootingPages, SummaryRatioCellsAndLimitLines) {
   struct Case {
     double ratio;

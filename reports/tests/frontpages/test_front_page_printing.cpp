@@ -270,12 +270,18 @@ TEST_F(BorderedBeamReport, ABeamReportPrintsInsideTheLibrarysBorderWithEachPages
   PrintReportPasses(screen, run, false, table);
   const PdfPages pdf = ReadPdf(PdfPath());
   ASSERT_EQ(pdf.texts.size(), 3) << "one page a beam";
+  std::unique_ptr<Poppler::Document> numbered = Poppler::Document::load(PdfPath());
+  ASSERT_TRUE(numbered);
   for (int i = 0; i < pdf.texts.size(); ++i) {
     SCOPED_TRACE(i + 1);
-    // Beam/column pages are numbered "C1", "C2", ...
-    const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("Sheet\\s+(\\S+)")).match(pdf.texts[i]);
-    ASSERT_TRUE(m.hasMatch()) << pdf.texts[i].toStdString();
-    EXPECT_EQ(m.captured(1), QStringLiteral("C%1").arg(i + 1));
+    // Beam/column pages are numbered "C1", "C2", ...: the word the form
+    // writes after "Sheet" (a calculated page's header line may stand
+    // between them in the page's text).
+    QString number;
+    const auto words = numbered->page(i)->textList();
+    for (size_t w = 0; w + 1 < words.size(); ++w)
+      if (words[w]->text() == QStringLiteral("Sheet")) number = words[w + 1]->text();
+    EXPECT_EQ(number, QStringLiteral("C%1").arg(i + 1)) << pdf.texts[i].toStdString();
     EXPECT_TRUE(pdf.texts[i].contains(QStringLiteral("Mark : B"))) << pdf.texts[i].toStdString();
     EXPECT_EQ(pdf.sizesMM[i], QSizeF(210, 297));
   }

@@ -19,6 +19,9 @@
 #include "VeskCADData.h"
 #include "VeskColor.h"
 #include "VeskCommonDataCollection.h"
+#include "VeskCompCalculationData.h"
+#include "VeskCompCommonLCFactorsCollection.h"
+#include "VeskCompLoadCombinationFactors.h"
 #include "VeskCompMaterialData.h"
 #include "VeskCompMember.h"
 #include "VeskCompMemberSpan.h"
@@ -427,6 +430,44 @@ TEST_F(CompScheduleTest, StressRatioLineGivesItsVerdictInColour) {
   EXPECT_TRUE(line->text.contains(QStringLiteral("Not fully checked"))) << line->text.toStdString();
   EXPECT_FALSE(line->text.endsWith(QStringLiteral(", OK")));
   EXPECT_EQ(line->colour, QColor(Qt::red));
+}
+
+// The deflection line's verdict follows the limit of the heading the
+// largest deflection came from (12.5 mm for a first heading without a limit
+// of its own): 16.39 mm exceeds it, red; 10 mm is within it, blue.
+TEST_F(CompScheduleTest, DeflectionLineGivesTheVerdictOfItsHeadingsLimitInColour) {
+  VeskCompMemberClass* b1 = job.Beam(1);
+  b1->compData.ShowFFInSchedule = true;
+  b1->setCalculationStatus(cst_CalculationPass);
+  ASSERT_TRUE(b1->calculated());
+  ASSERT_TRUE(b1->appliedLCFactorsCollection());
+  const QString from = b1->appliedLCFactorsCollection()->GetCombinedHeading(1);
+  ASSERT_FALSE(from.isEmpty());
+  b1->appliedLCFactorsCollection()->GetLoadCombinationFactors(1)->setDeflLimit(0);
+  ASSERT_DOUBLE_EQ(b1->GetAppliedDeflectionLimit(1), 12.5);
+  for (VeskCompCalculationDataClass* data : {b1->calculationDataX(), b1->calculationDataY()})
+    data->calculationData.DeflectionExceeded = false;
+  VeskStoreText(b1->compData.MaxDeflectionFrom, from);
+  struct Case {
+    double deflection;
+    const char* end;
+    QColor colour;
+  };
+  for (const Case& c : {Case{16.39, ", Exceeds Allowable", QColor(Qt::red)}, Case{10.0, ", OK", QColor(Qt::blue)}}) {
+    SCOPED_TRACE(c.deflection);
+    b1->compData.MaxDeflection = c.deflection;
+    Draw(gf, 1);
+    const RecordingPaintEngine::Text* line = Run(QStringLiteral("Max deflection"));
+    ASSERT_TRUE(line) << Text().toStdString();
+    EXPECT_TRUE(line->text.endsWith(QStringLiteral(" mm from ") + from + QLatin1String(c.end))) << line->text.toStdString();
+    EXPECT_EQ(line->colour, c.colour);
+  }
+  // Found over its combination's own limit by the calculation: never OK.
+  b1->calculationDataX()->calculationData.DeflectionExceeded = true;
+  Draw(gf, 1);
+  const RecordingPaintEngine::Text* line = Run(QStringLiteral("Max deflection"));
+  ASSERT_TRUE(line);
+  EXPECT_TRUE(line->text.endsWith(QStringLiteral(", Exceeds Allowable"))) << line->text.toStdString();
 }
 
 // CAD output: one block per mark named schedule_mark with blanks as "_",

@@ -338,7 +338,7 @@ TEST_F(CompSystemDataTest, ScheduleViewSwitches) {
   view.setShowSpacing(true);
   EXPECT_FALSE(view.hasChanged());  // the switches do not count
   EXPECT_EQ(Attributes(view),
-            QStringLiteral("ShowFFInSchedule=0; ShowDesignSpans=-1; ShowBaseSpans=-1; ShowSpacing=-1"));
+            QStringLiteral("ShowFFInSchedule=0; DesignSpansShown=-1; BaseSpansShown=-1; ShowSpacing=-1"));
   view.ReSetModified();
   view.setShowSpacing(true);
   EXPECT_FALSE(view.modified());
@@ -354,6 +354,29 @@ TEST_F(CompSystemDataTest, ScheduleViewSwitches) {
   ASSERT_TRUE(lower);
   EXPECT_FALSE(lower->showFFInSchedule());
   EXPECT_DOUBLE_EQ(lower->firstColWidth(), 0.3);
+
+  // A file written before the span switches had names of their own kept
+  // the "Show base spans" box in ShowDesignSpans and the other the other
+  // way round: each reads back as the box that was ticked.
+  struct Old {
+    const char* attributes;
+    bool base, design;
+  } const olds[] = {{"ShowDesignSpans=\"-1\" ShowBaseSpans=\"0\"", true, false},
+                    {"ShowDesignSpans=\"0\" ShowBaseSpans=\"-1\"", false, true},
+                    {"showdesignspans=\"-1\"", true, false}};
+  for (const Old& o : olds) {
+    SCOPED_TRACE(o.attributes);
+    auto old = ReadXml<VeskCompScheduleViewDataClass>(QStringLiteral("<VeskCompScheduleViewDataClass ") +
+                                                      QLatin1String(o.attributes) + QStringLiteral("/>"));
+    ASSERT_TRUE(old);
+    EXPECT_EQ(old->showBaseSpans(), o.base);
+    EXPECT_EQ(old->showDesignSpans(), o.design);
+    // Saved again under the names of their own, read back alike.
+    const auto again = XmlCopy<VeskCompScheduleViewDataClass>(*old);
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->showBaseSpans(), o.base);
+    EXPECT_EQ(again->showDesignSpans(), o.design);
+  }
 
   VeskCompScheduleViewDataClass target(nullptr);
   view.setFirstColWidth(0.4);

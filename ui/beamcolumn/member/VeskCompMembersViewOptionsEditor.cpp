@@ -25,11 +25,8 @@ void TFormVeskCompMembersViewOptionsEditor::InitialiseControls() {
   auto* comp = dynamic_cast<VeskCompSystemDataClass*>(p_SystemCommonData);
   if (const VeskCompScheduleViewDataClass* view = comp ? comp->compScheduleViewData() : nullptr) {
     SetCheckSilently(chbShowFFInSchedule, view->showFFInSchedule());
-    // The settings editor keeps its "Show base spans" box in the design
-    // spans flag and the other the other way round: each box here starts
-    // from the box of the same caption there.
-    SetCheckSilently(chbShowBaseSpans, view->showDesignSpans());
-    SetCheckSilently(chbShowDesignSpans, view->showBaseSpans());
+    SetCheckSilently(chbShowBaseSpans, view->showBaseSpans());
+    SetCheckSilently(chbShowDesignSpans, view->showDesignSpans());
     SetCheckSilently(chbShowSpacing, view->showSpacing());
   }
   EnableOptionControls();

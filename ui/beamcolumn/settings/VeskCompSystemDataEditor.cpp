@@ -759,9 +759,8 @@ void TFormVeskCompSystemDataEditor::InitialiseControls() {
   }
   if (const VeskCompScheduleViewDataClass* view = comp->compScheduleViewData()) {
     chbShowFFInSchedule->setChecked(view->showFFInSchedule());
-    // The two span boxes edit each other's flag, as the members' view options read them.
-    chbShowBaseSpans->setChecked(view->showDesignSpans());
-    chbShowDesignSpans->setChecked(view->showBaseSpans());
+    chbShowBaseSpans->setChecked(view->showBaseSpans());
+    chbShowDesignSpans->setChecked(view->showDesignSpans());
     chbShowSpacing->setChecked(view->showSpacing());
     chbShowCriticalOnly->setChecked(view->showCriticalOnly());
     sebMinimumWeightToShow->setValue(view->minimumWeightToShow());
@@ -974,8 +973,8 @@ void TFormVeskCompSystemDataEditor::StoreControls() {
   }
   if (VeskCompScheduleViewDataClass* view = comp->compScheduleViewData()) {
     view->setShowFFInSchedule(chbShowFFInSchedule->isChecked());
-    view->setShowDesignSpans(chbShowBaseSpans->isChecked());
-    view->setShowBaseSpans(chbShowDesignSpans->isChecked());
+    view->setShowBaseSpans(chbShowBaseSpans->isChecked());
+    view->setShowDesignSpans(chbShowDesignSpans->isChecked());
     view->setShowSpacing(chbShowSpacing->isChecked());
     view->setShowCriticalOnly(chbShowCriticalOnly->isChecked());
     view->setMinimumWeightToShow(sebMinimumWeightToShow->value());

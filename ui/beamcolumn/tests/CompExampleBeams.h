@@ -9,6 +9,8 @@
 #include <QDir>
 #include <QString>
 
+#include <utility>
+
 #include "../../../beamcolumn/tests/support/CompTestJob.h"
 #include "CompMemberAnalysis.h"
 #include "CompMemberDesign.h"
@@ -42,6 +44,7 @@
 #include "VeskCompMemberRestraint.h"
 #include "VeskCompModel.h"
 #include "VeskCompSupport.h"
+#include "VeskCompSupportMaterial.h"
 #include "VeskInputCheck.h"
 
 namespace comp_example {
@@ -110,6 +113,23 @@ inline void ChooseExampleSection(VeskCompMemberClass& m, const ExampleBeam& b) {
 
 inline TPoint3D ExampleAt(double x) { return TPoint3D{float(x), 0, 0}; }
 
+// Each beam bears on a support of its own family: the timber lintel on F27
+// seasoned softwood studs, the steel beam on the steel library's first
+// support grade, the concrete beam on N32 concrete. Without a material the
+// bearing check cannot be made and the beam is not calculated.
+inline void SeatExampleSupport(VeskCompSupportMaterialClass& s, SpanMaterialTypeSet family,
+                               const VeskCompModelClass& model) {
+  s.supportData.MaterialType = family;
+  s.supportData.TimberMaterialName.Assign(QStringLiteral("Seasoned Softwood"));
+  s.supportData.TimberGradeName.Assign(QStringLiteral("F27"));
+  const VeskModelClass* job = model.GetParent<VeskModelClass>();
+  const VeskMaterialCollectionClass* libraries = job ? job->materialLibraries() : nullptr;
+  if (libraries && libraries->steelCollection() && libraries->steelCollection()->numberOfSupportGrades() > 0)
+    s.supportData.SteelGradeName.Assign(libraries->steelCollection()->GetSupportGrade(1)->name());
+  s.supportData.ConcreteGradeName.Assign(QStringLiteral("N32"));
+  s.FixUp();
+}
+
 // Adds the beam to the model, analysed and calculated (status pass).
 inline VeskCompMemberClass* AddExampleBeam(VeskCompModelClass& model, const ExampleBeam& b,
                                            const VeskSystemDataClass* settings = nullptr) {
@@ -120,7 +140,11 @@ inline VeskCompMemberClass* AddExampleBeam(VeskCompModelClass& model, const Exam
   m->compData.BM_lengthXAxis = QString::number(b.span);
   ChooseExampleSection(*m, b);
   m->CreateAndAddMemberSpan(true, ExampleAt(0), ExampleAt(b.span));
-  for (double x : {0.0, b.span}) m->CreateAndAddMemberSupport(true, ExampleAt(x))->setSupportType(mst_Pin);
+  for (double x : {0.0, b.span}) {
+    VeskCompSupportClass* support = m->CreateAndAddMemberSupport(true, ExampleAt(x));
+    support->setSupportType(mst_Pin);
+    SeatExampleSupport(*support->material(), b.material, model);
+  }
   m->restraintData()->setIsDefined(true);
   // The steel beam's ends are held against twisting by its connections at
   // both flanges (F ends, AS 4100 Cl 5.4.2.1); a floor beam's loads act on
@@ -133,9 +157,12 @@ inline VeskCompMemberClass* AddExampleBeam(VeskCompModelClass& model, const Exam
     }
   VeskCompCalculationDataClass* data = m->calculationDataX();
   data->CreateAndAddCommonSpanData(b.material);
-  // The input: one load row per case, uniformly distributed over the span.
-  for (double w : {b.dead, b.live}) {
+  // The input: one load row per case, uniformly distributed over the span:
+  // G in the dead-load case "A", Q in case "2", the live load of
+  // combination 2, as a user types them.
+  for (const auto& [w, loadCase] : {std::pair{b.dead, "A"}, std::pair{b.live, "2"}}) {
     VeskCompMemberLoadClass* row = m->memberLoadsX()->CreateAndAddMemberLoad();
+    row->setLoadCase(QLatin1String(loadCase));
     row->setLoadType(QStringLiteral("U"));
     row->setMagnitude(QString::number(w, 'f', 1));
     row->setLocation(QStringLiteral("0"));
@@ -180,6 +207,9 @@ inline VeskCompMemberClass* AddExampleBeam(VeskCompModelClass& model, const Exam
             headings ? headings->GetLoadCombinationFactorsByName(QLatin1String(c.heading)) : nullptr) {
       h->lSStrength()->setDeadLoad(c.g);
       h->lSStrength()->setLiveLoad(c.q);
+      // The heading's k1 is what a calculation of the saved job takes.
+      h->lSStrength()->setK1Beam(c.k1);
+      h->lSStrength()->setK1Joint(c.k1);
       h->lSServiceability()->setDeadLoad(1.0);
       h->lSServiceability()->setLiveLoad(c.psiS);
     }

@@ -206,6 +206,17 @@ TEST_F(CompExampleJobTest, GeneratorWritesTheExampleModel) {
   const QString folder = qEnvironmentVariable("ZURI_WRITE_EXAMPLES");
   if (folder.isEmpty()) GTEST_SKIP() << "set ZURI_WRITE_EXAMPLES to a folder to write the example files";
   QDir().mkpath(folder);
+  // A file keeps no applied combinations of a mark's input: the marks are
+  // written as a calculation of the opened file leaves them, so that a job
+  // opened from it and only looked at has nothing to save.
+  for (int i = 1; i <= model->numberOfMembers(); ++i) {
+    auto* m = dynamic_cast<VeskCompMemberClass*>(model->GetMember(i));
+    for (int c = 1; c <= m->LCCollectionX()->numberOfLoadCombinations(); ++c)
+      m->LCCollectionX()->GetLoadCombination(c)->setAppliedAxis(false);
+    ClearInputErrors();
+    m->SetToCalculate();
+    model->CalculateMember(nullptr, m, true, false, Settings(), nullptr);
+  }
   model->SaveToFile(QDir(folder).filePath(QStringLiteral("ThreeBeams")), nullptr);
   EXPECT_TRUE(QFileInfo::exists(QDir(folder).filePath(QStringLiteral("ThreeBeams.3NBM"))));
 }

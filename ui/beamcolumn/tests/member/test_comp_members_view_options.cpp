@@ -57,8 +57,7 @@ class CompMembersViewOptionsTest : public CompMarkFormsFixture {
 TEST_F(CompMembersViewOptionsTest, DesignSpansReachTheMarksOnlyWithTheirChangeBoxAndUndoAsOne) {
   VeskCompScheduleViewDataClass* defaults = Settings()->compSystemData()->compScheduleViewData();
   ASSERT_TRUE(defaults);
-  // The settings editor's "Show base spans" box is kept in the design
-  // spans flag, and the other way round.
+  // Each box starts from the settings' flag of its own caption.
   defaults->setShowFFInSchedule(false);
   defaults->setShowDesignSpans(true);
   defaults->setShowBaseSpans(false);
@@ -69,8 +68,8 @@ TEST_F(CompMembersViewOptionsTest, DesignSpansReachTheMarksOnlyWithTheirChangeBo
   // The box ticked, its change box not: nothing written.
   RunOptions([](TFormVeskCompMembersViewOptionsEditor* d) {
     EXPECT_FALSE(d->chbShowFFInSchedule->isChecked());
-    EXPECT_TRUE(d->chbShowBaseSpans->isChecked());
-    EXPECT_FALSE(d->chbShowDesignSpans->isChecked());
+    EXPECT_FALSE(d->chbShowBaseSpans->isChecked());
+    EXPECT_TRUE(d->chbShowDesignSpans->isChecked());
     EXPECT_TRUE(d->chbShowSpacing->isChecked());
     EXPECT_FALSE(d->chbShowDesignSpans->isEnabled());
     Tick(d, {QStringLiteral("B1"), QStringLiteral("B3")});

@@ -85,7 +85,9 @@ TEST_F(CompNotFullyCheckedRoadTest, TheConcreteBeamIsNotFullyCheckedBeforeAndAft
   // shear is not checked, so the beam is not fully checked.
   ChooseB3AndExpectNotFullyChecked(editor, "comp_concrete_not_fully_checked");
 
-  // Saved, closed and reopened.
+  // Saved with B1 current, closed and reopened: B3 is chosen again.
+  editor->lvAvaliableMarks->setCurrentRow(0);
+  ASSERT_EQ(model->currentMember(), Mark(QStringLiteral("B1")));
   window->ActionSave->trigger();
   window->CloseDown = true;
   window.reset();

@@ -3,10 +3,13 @@
 // recalculating every mark after a change the calculation reads.
 #include <QApplication>
 #include <QMenuBar>
+#include <QTabWidget>
 #include <QTimer>
 
 #include "CompSettingsTestSupport.h"
 #include "VeskCompMain.h"
+#include "VeskCompMember.h"
+#include "VeskCompSystemData.h"
 #include "VeskCompSystemDataEditor.h"
 #include "VeskDefaultReinforceMaterialEditor.h"
 #include "VeskMaterialSystemData.h"
@@ -97,6 +100,39 @@ TEST_F(CompSystemDataEditorTest, NumbersAreCheckedOnLeavingAndStoredOnOK) {
   EXPECT_DOUBLE_EQ(comp().MinimumUDLLoad, 1.0);
   EXPECT_DOUBLE_EQ(comp().MinimumPointLoad, 0.5);
   EXPECT_EQ(comp().DeflectionSpanLimitS, 5000);
+}
+
+// "Show base spans" sets the base spans flag and "Show design spans" the
+// design spans flag; the boxes open on them again, and a new mark takes them
+// so that its schedule shows the spans of the box ticked.
+TEST_F(CompSystemDataEditorTest, EachSpanBoxSetsTheFlagOfItsCaptionForNewMarks) {
+  for (bool base : {true, false}) {
+    SCOPED_TRACE(base ? "base" : "design");
+    {
+      auto form = Open();
+      form->chbShowBaseSpans->setChecked(base);
+      form->chbShowDesignSpans->setChecked(!base);
+      if (base) {
+        // The page of the boxes brought to the front, as a user finds it.
+        for (QWidget* w = form->chbShowBaseSpans; w && w->parentWidget(); w = w->parentWidget())
+          if (auto* tabs = qobject_cast<QTabWidget*>(w->parentWidget()->parentWidget())) tabs->setCurrentWidget(w);
+        form->show();
+        QCoreApplication::processEvents();
+        SaveReviewShot(form.get(), "comp_settings_span_boxes");
+      }
+      form->btnOK->click();
+    }
+    const VeskCompScheduleViewDataClass* view = Settings()->compSystemData()->compScheduleViewData();
+    EXPECT_EQ(view->showBaseSpans(), base);
+    EXPECT_EQ(view->showDesignSpans(), !base);
+    auto again = Open();
+    EXPECT_EQ(again->chbShowBaseSpans->isChecked(), base);
+    EXPECT_EQ(again->chbShowDesignSpans->isChecked(), !base);
+    std::unique_ptr<VeskCompMemberClass> mark = VeskCompMemberClass::CreateMember(nullptr);
+    mark->UpdateDefaultData(Settings());
+    EXPECT_EQ(mark->compData.ShowBaseSpans, base);
+    EXPECT_EQ(mark->compData.ShowDesignSpans, !base);
+  }
 }
 
 TEST_F(CompSystemDataEditorTest, AnUnchangedLimitStoresNothingAndAChangedOneAsksForRecalculation) {
