@@ -132,6 +132,16 @@ ConnectBoltInput ConnectBoltInputOf(const ZoziRuvururMemberClass* member, const 
     p.fup = plate->tensileStrength();
     p.ae = EndPlateBearingDistance(joint, plate, g, in.V);
     in.plies.push_back(p);
+    if (joint->jointType() == jt_ApexSquare || joint->jointType() == jt_ApexEqual) {
+      // The bolts go through the column end plate as well.
+      const EndPlateDataClass* column = joint->columnEndPlateData();
+      ConnectBearingPly c;
+      c.name = QStringLiteral("Column end plate");
+      c.tp = column->thickness();
+      c.fup = column->tensileStrength();
+      c.ae = EndPlateBearingDistance(joint, column, g, in.V);
+      in.plies.push_back(c);
+    }
     if (joint->jointType() == jt_Flange || joint->jointType() == jt_Web) {
       const ConnectSection c = ConnectSectionOf(member->columnSteelDataToApply());
       const bool flange = joint->jointType() == jt_Flange;
@@ -253,7 +263,7 @@ void CheckConnectBoltTension(const ConnectBoltInput& in, ZoziRuvururCalculationR
   r.BottomBoltInTension = in.M < 0;
   r.TopBoltInTension = !r.BottomBoltInTension;
   // A plate whose flexure was never checked may be flexible: it pries.
-  r.IsStiffBasePlate = in.plateFlexureChecked && r.EndPlateFlexure < 0.2;
+  r.IsStiffBasePlate = in.plateFlexureChecked && std::max(r.EndPlateFlexure, r.ColumnEndPlateFlexure) < 0.2;
   const double ntf = BoltTensionCapacity(G);
   const int n = G ? G->numberOfBolts() : 0;
   r.BoltCombined = 0;
@@ -261,7 +271,13 @@ void CheckConnectBoltTension(const ConnectBoltInput& in, ZoziRuvururCalculationR
     r.BoltTension = 0;
     return;
   }
-  double T = r.ColumnFlangeTensLoad_NTF;
+  // The force on the tension side; at or below 0 the plate bears all over
+  // and no bolt is in tension.
+  double T = in.M < 0 ? -r.ColumnFlangeTensLoad_NTF : r.ColumnFlangeTensLoad_NTF;
+  if (T <= 0) {
+    r.BoltTension = 0;
+    return;
+  }
   r.PryingFactor = in.pryFactor;
   double f = r.PryingFactor;
   const double dp = in.leverDepth;

@@ -80,14 +80,7 @@ ConnectColumnWebInput ConnectColumnWebInputOf(const ZoziRuvururMemberClass* memb
     in.offset = G->offSet();
     in.holeDiameter = G->bolt()->diameter() + G->bolt()->holeOversize();
     in.numberOfBolts = G->numberOfBolts();
-  }
-  const BoltDataClass* top = joint->boltTopData();
-  in.topHasBolts = !in.welded && top->bolt();
-  if (top->bolt()) {
-    in.topGauge = top->gauge();
-    in.topOffset = top->offSet();
-    in.topBoltDiameter = top->bolt()->diameter();
-    in.topHoleDiameter = in.topBoltDiameter + top->bolt()->holeOversize();
+    in.boltDiameter = G->bolt()->diameter();
   }
   const StiffenerDataClass* s = joint->stiffenerData();
   in.bs = s->plateDepth();
@@ -114,7 +107,8 @@ void CheckConnectColumnWebTension(const ConnectColumnWebInput& in, ZoziRuvururCa
                                   ConnectResultTypeSet resultType) {
   auto& r = record->recordData;
   const ConnectSection& C = in.C;
-  const double F = r.ColumnFlangeTensLoad_NTF / 1000;
+  // The flange force in tension whichever group carries it.
+  const double F = std::fabs(r.ColumnFlangeTensLoad_NTF) / 1000;
   const bool lines = resultType == crt_WebTensStiffener;
   auto line = [&](const QString& x) { record->CreateAndAddResultInfo(crt_WebTensStiffener, x); };
   if (in.welded) {
@@ -171,6 +165,7 @@ void CheckConnectColumnWebCompression(const ConnectColumnWebInput& in, ZoziRuvur
   if (r.ColumnWebCompStiffenerRequired && in.applyBottomWeb) {
     Cs = StiffenedWebCapacity(in, s, tw, s.k);
     r.ColumnWebCompStiffener = ConnectDivide(std::fabs(r.ColumnFlangeCompLoad_Nfc), s.f * Cs, "stiffened web capacity");
+    r.ChecksNotMade |= cnm_StiffenerWelds;
   }
   if (resultType != crt_WebCompStiffener) return;
   auto line = [&](const QString& x) { record->CreateAndAddResultInfo(crt_WebCompStiffener, x); };
@@ -198,12 +193,27 @@ void CheckConnectColumnWebShear(const ConnectColumnWebInput& in, ZoziRuvururCalc
   const double dw = C.D - 2 * C.tf;
   const double slender = ConnectDivide(dw, tw, "column web thickness") * std::sqrt(C.fyw / 250);
   const double av = std::pow(ConnectDivide(82, slender, "column web slenderness"), 2);
-  const double V = std::fabs(std::min(r.ColumnFlangeCompLoad_Nfc, r.ColumnFlangeTensLoad_NTF));
+  const double V = std::min(std::fabs(r.ColumnFlangeCompLoad_Nfc), std::fabs(r.ColumnFlangeTensLoad_NTF));
   const double Cv = av < 1 ? 0 : 0.54 * C.fyw * tw * dw / 1000;
   r.ColumnWebDiagStiffener = Cv != 0 ? V / 1000 / Cv : 999;
   r.ColumnWebDiagStiffenerRequired = r.ColumnWebDiagStiffener >= 1;
-  // An applied diagonal stiffener takes the panel shear.
-  r.DiagonalStiffenerApplied = r.ColumnWebDiagStiffenerRequired && in.applyDiagonalWeb;
+  // An applied diagonal stiffener carries the panel shear the web cannot:
+  // the excess V* - phiVw is the horizontal part of its force along the
+  // panel's diagonal (the web depth dw across, the rafter flanges' lever up).
+  // Welded to the web along its length it yields rather than buckles: the
+  // pair (one plate on a channel) carries 0.9 As fys.
+  r.DiagonalStiffenerApplied = in.applyDiagonalWeb;
+  r.DiagonalStiffenerForce = r.DiagonalStiffener = 0;
+  double strutCapacity = 0, strutLength = 0;
+  if (in.applyDiagonalWeb) {
+    const double height = in.dr - in.tfr;
+    strutLength = std::hypot(dw, height);
+    const double excess = std::max(0.0, V - Cv * 1000);
+    r.DiagonalStiffenerForce = ConnectDivide(excess * strutLength, dw, "column web depth");
+    strutCapacity = 0.9 * (C.kind == CH ? 1 : 2) * s.bs * s.ts * s.fys;
+    r.DiagonalStiffener = ConnectDivide(r.DiagonalStiffenerForce, strutCapacity, "diagonal stiffener capacity");
+    r.ChecksNotMade |= cnm_StiffenerWelds;
+  }
   if (r.ColumnWebDiagStiffenerRequired && in.applyBottomWeb)
     r.ColumnWebCompStiffener = ConnectDivide(std::fabs(r.ColumnFlangeCompLoad_Nfc),
                                              s.f * StiffenedWebCapacity(in, s, tw, 2), "stiffened web capacity");
@@ -217,6 +227,14 @@ void CheckConnectColumnWebShear(const ConnectColumnWebInput& in, ZoziRuvururCalc
   line(QStringLiteral("so, PhiVa = 0.9 * 0.6 * f_ywc * Awc = ") + FormatBelowTen(2, Cv) + QStringLiteral(" kN"));
   line(QStringLiteral("gives Allowable unstiffened web load = ") + FormatBelowTen(2, Cv * s.f) + QStringLiteral(" kN"));
   line(QStringLiteral("\r\n") + QStringLiteral("Resultant stress ratio f/F = ") + FormatBelowTen(2, r.ColumnWebDiagStiffener));
+  if (!in.applyDiagonalWeb) return;
+  line(QStringLiteral("\r\nDiagonal stiffener: ") + Fmt(0, s.bs) + QStringLiteral(" x ") + Fmt(0, s.ts) +
+       QStringLiteral(" of ") + Fmt(0, s.fys) + QStringLiteral(" MPa, ") + Fmt(0, strutLength) +
+       QStringLiteral(" mm long"));
+  line(QStringLiteral("Strut force = (V* - PhiVw) / cos theta = ") + FormatBelowTen(2, r.DiagonalStiffenerForce / 1000) +
+       QStringLiteral(" kN, PhiNc = ") + FormatBelowTen(2, strutCapacity / 1000) + QStringLiteral(" kN"));
+  line(QStringLiteral("Resultant stress ratio f/F = ") + FormatBelowTen(2, r.DiagonalStiffener));
+  line(QStringLiteral("The stiffener welds are not checked."));
 }
 
 void CheckConnectRegionOverlap(const ConnectColumnWebInput& in, ZoziRuvururCalculationRecordClass* record,
@@ -239,8 +257,9 @@ void CheckConnectColumnFlangeTension(const ConnectColumnWebInput& in, ZoziRuvuru
   auto& r = record->recordData;
   const ConnectSection& C = in.C;
   const double F = std::fabs(r.ColumnFlangeTensLoad_NTF) / 1000;
-  if (in.topHasBolts) {
-    const double g = in.topGauge, o = in.topOffset, dh = in.topHoleDiameter;
+  // The group on the tension side of the moment: the bottom one under M < 0.
+  if (in.hasBolts) {
+    const double g = in.gauge, o = in.offset, dh = in.holeDiameter;
     const double m = (g - C.tw - 2 * C.tf) / 2, e1 = (C.B - g) / 2, t2 = in.tfr + 2 * o;
     const double u = std::sqrt(m * (m + e1 - dh / 2));
     const double v = (t2 - in.ts - 2 * in.sw) / 2;
@@ -251,7 +270,8 @@ void CheckConnectColumnFlangeTension(const ConnectColumnWebInput& in, ZoziRuvuru
                        ConnectDivide(2 * u + 2 * p - dh, m, "flange bolt lever"));
     r.StiffenedColTensFlange = ConnectDivide(F, Cf, "column flange capacity");
     const double unstiffened = r.StiffenedColTensFlange;
-    if ((in.M > 0 && in.applyTopWeb) || (in.M < 0 && in.applyBottomWeb)) r.DoublePlatesRequired = r.StiffenedColTensFlange >= 1;
+    r.TensionStiffenerApplied = (in.M > 0 && in.applyTopWeb) || (in.M < 0 && in.applyBottomWeb);
+    if (r.TensionStiffenerApplied) r.DoublePlatesRequired = r.StiffenedColTensFlange >= 1;
     double Cd = 0;
     // A doubler plate counts only when it is applied.
     if (r.DoublePlatesRequired && in.applyDoubler) {
@@ -264,7 +284,7 @@ void CheckConnectColumnFlangeTension(const ConnectColumnWebInput& in, ZoziRuvuru
       line(QStringLiteral("Column Web Tension Stiffener Capacity :\r\n"));
       line(QStringLiteral("Applied Moment at Joint = ") + Fmt(2, in.M) + QStringLiteral(" kN.m"));
       line(QStringLiteral("Applied Flange Tension = ") + Fmt(1, F) + QStringLiteral(" kN"));
-      line(QStringLiteral("Bolt Dia = ") + Fmt(1, in.topBoltDiameter) + QStringLiteral("Bolt Gauge = ") + Fmt(1, g) +
+      line(QStringLiteral("Bolt Dia = ") + Fmt(1, in.boltDiameter) + QStringLiteral("Bolt Gauge = ") + Fmt(1, g) +
            QStringLiteral(" Offset = ") + Fmt(1, o));
       line(QStringLiteral("Flange + Doubler plate Tension Capacity") + Fmt(1, Cf) + QStringLiteral(" kN"));
       line(QStringLiteral("\r\nResulting stress ratio f/F = ") + Fmt(2, 1, unstiffened, 2));
@@ -297,6 +317,7 @@ void CheckConnectColumnFlangeTension(const ConnectColumnWebInput& in, ZoziRuvuru
     Cs = std::min(Cw, Cp);
   }
   const double cap = std::max(Ct, Cs);
+  r.TensionStiffenerApplied = Cs > 0;
   r.StiffenedColTensFlange = ConnectDivide(F, cap, "column web tension capacity");
   if (resultType != crt_ColTensionFlange) return;
   auto line = [&](const QString& x) { record->CreateAndAddResultInfo(crt_ColTensionFlange, x); };

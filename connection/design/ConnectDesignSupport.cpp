@@ -1,5 +1,6 @@
 #include "ConnectDesignSupport.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "JointSteelDataFromComp.h"
@@ -30,6 +31,8 @@ ConnectSection ConnectSectionOf(const SteelDataClass* steel) {
   s.fy = g->gradeValues();
   s.fyw = g->gradeValuesWeb();
   s.fu = g->tensileStrength();
+  const double S = size->sizeData.Sxx;  // a copy: the record is packed
+  s.Ze = g->Zex() > 0 ? g->Zex() : std::max(s.Z, std::min(S, 1.5 * s.Z));
   return s;
 }
 

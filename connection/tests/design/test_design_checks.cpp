@@ -61,6 +61,11 @@ TEST_F(DesignChecksTest, PanelShearFailsAndASlenderPanelCountsUnlessItsStiffener
   // 0.54 x 320 x 9.9 x 277.2 = 474.2 kN.
   ConnectColumnWebInput in = WebInput(J1());
   in.applyBottomWeb = false;
+  // An applied diagonal stiffener (the default 50 x 10 pair of 250 MPa:
+  // 0.9 x 2 x 50 x 10 x 250 = 225 kN) takes what the web cannot, along the
+  // diagonal over dw = 277.2 and the lever 304 - 10.2 = 293.8: L = 403.93,
+  // L / dw = 1.45718. 3 mm web: the whole 408.44 kN, strut 595.18 kN: 2.645
+  // fails. 9.9 mm web at 150 kN m: (510.55 - 474.2) x 1.45718 = 52.97 kN: 0.235.
   const struct {
     double ntf, tw;
     bool diagonal;
@@ -68,9 +73,10 @@ TEST_F(DesignChecksTest, PanelShearFailsAndASlenderPanelCountsUnlessItsStiffener
   } cases[] = {
       {408440, 9.9, false, 408.44 / 474.2, 408.44 / 474.2},
       {510550, 9.9, false, 510.55 / 474.2, 510.55 / 474.2},  // 150 kN m: fails
+      {510550, 9.9, true, 510.55 / 474.2, (510.55 - 474.23) * 1.45718 / 225},
       // 3 mm web: dw/tw x sqrt(320/250) = 104.5, alpha_v 0.62 < 1: 999.
       {408440, 3.0, false, 999, 999},
-      {408440, 3.0, true, 999, 0},
+      {408440, 3.0, true, 999, 408.44 * 1.45718 / 225},
   };
   for (const auto& c : cases) {
     in.C.tw = c.tw;

@@ -98,12 +98,16 @@ TEST_F(JointDesignTest, WeldedJ2MatchesTheHandValues) {
   // hw = 304 - 2 x 10.2 = 283.6; Iw = 6.1 x 283.6^3 / 12 + 0.8584 x 6.1^2 x
   // (141.8 - 0.223 x 6.1)^2 = 12.225e6; If = 2 (165 x 10.2^3/12 + 165 x 10.2 x
   // 146.9^2) = 72.66e6; Kmw = 0.1440.
-  // Flange: F = (1 - 0.144) x 408.44 = 349.62 kN;
-  // C = 2 x 165 x 0.8 x 0.6 x 480 x 8 / sqrt 2 = 430.10 kN.
-  EXPECT_NEAR(r.FlangeWeld, 349.62 / 430.10, 0.001);  // 0.813
-  // Web: ns = 150 / 2 / 283.6 = 0.2645, nt = 3000 x (120/2 x 0.144) / 283.6^2 =
-  // 0.3223 kN/mm; C = 6 x 0.8 x 0.6 x 480 / sqrt 2 / 1000 = 0.9775 kN/mm.
-  EXPECT_NEAR(r.WebWeld, std::hypot(0.2645, 0.3223) / 0.9775, 0.001);  // 0.426
+  // Flange: F = (1 - 0.144) x 408.44 = 349.62 kN; the fillets run along the
+  // outer face and the outstands inside, which stop at the web and its root
+  // radii: 165 + (165 - 6.1 - 2 x 6.1) = 311.7 mm; 0.8 x 0.6 x 480 x 8 /
+  // sqrt 2 = 1.30334 kN/mm: C = 406.25 kN.
+  EXPECT_NEAR(r.FlangeWeld, 349.62 / 406.25, 0.001);  // 0.861
+  // Web: ns = 150 / 2 / 283.6 = 0.2645; the web's share 0.144 x 120 = 17.28
+  // kN m on the two fillets, each of modulus hw^2 / 6 = 13 405 mm2:
+  // nt = 17 280 / (2 x 13 405) = 0.6445 kN/mm; C = 6 x 0.8 x 0.6 x 480 /
+  // sqrt 2 / 1000 = 0.9775 kN/mm.
+  EXPECT_NEAR(r.WebWeld, std::hypot(0.2645, 0.6445) / 0.9775, 0.001);  // 0.713
   // Ct = 0.9 x 300 x 9.9 x (10.2 + 5 x (15.4 + 5 + 9.9)) / 1000 = 432.2 kN.
   EXPECT_NEAR(r.StiffenedColTensFlange, 408.44 / 432.2, 0.001);  // 0.945
   DesignConnectJoint(&member, j, nullptr, false, crt_ColTensionFlange);
@@ -157,16 +161,16 @@ TEST_F(JointDesignTest, EachCheckFailsWhereTheStandardFails) {
       // NTF = 130e6/293.8 = 442.48 kN: 884.96 / 2851.2 / 293.8.
       {"region overlap", false, [](ZoziRuvururJointClass* j) { j->setAddGravityMoment(130); }, &R::WebTension,
        884960 / 2851.2 / 293.8},
-      // 6 mm flange fillets: 330 x 0.8 x 0.6 x 480 x 6 / sqrt 2 = 322.58 kN.
+      // 6 mm flange fillets: 311.7 x 0.8 x 0.6 x 480 x 6 / sqrt 2 = 304.69 kN.
       {"flange weld", true, [](ZoziRuvururJointClass* j) { j->rafterSteelData()->flangeWeldData()->setSize(6); },
-       &R::FlangeWeld, 349.62 / 322.58},
-      // 3 mm web fillets, V 300: ns = 0.5289, nt = 0.3223; C = 0.48876 kN/mm.
+       &R::FlangeWeld, 349.62 / 304.69},
+      // 3 mm web fillets, V 300: ns = 0.5289, nt = 0.6445; C = 0.48876 kN/mm.
       {"web weld", true,
        [](ZoziRuvururJointClass* j) {
          j->rafterSteelData()->webWeldData()->setSize(3);
          j->setAddGravityForce(300);
        },
-       &R::WebWeld, std::hypot(0.52891, 0.32232) / 0.48876},
+       &R::WebWeld, std::hypot(0.52891, 0.64455) / 0.48876},
       // 442.48 on 432.2 kN.
       {"column web tension", true, [](ZoziRuvururJointClass* j) { j->setAddGravityMoment(130); },
        &R::StiffenedColTensFlange, 442.48 / 432.2},
@@ -183,12 +187,14 @@ TEST_F(JointDesignTest, EachCheckFailsWhereTheStandardFails) {
 }
 
 TEST_F(JointDesignTest, TheMinimumMomentHoldsWhateverTheAppliedMoment) {
-  // Setting 40 (>= 1): max(0.9 x 0.5 x 568 x 320 / 1000, 40) = 81.79 kN m.
+  // Setting 40 (>= 1): 0.5 phi Ms of Cl 9.1.4(a) with Ms = fy Ze, the
+  // effective modulus of the compact 310UB40.4 (Ze = S = 633e3 mm3), not its
+  // elastic Z: max(0.9 x 0.5 x 633 x 320 / 1000, 40) = 91.15 kN m.
   for (double applied : {10.0, 0.0}) {
     ZoziRuvururJointClass* j = J1();
     j->setAddGravityMoment(applied);
     const R& r = Design(j);
-    EXPECT_NEAR(r.DesignMoment / 1e6, 0.45 * 568 * 320 / 1000, 1e-6) << applied;
+    EXPECT_NEAR(r.DesignMoment / 1e6, 0.45 * 633 * 320 / 1000, 1e-6) << applied;
     EXPECT_TRUE(r.IsMinMoment) << applied;
     // An applied axial force of 0 stays 0 though a minimum is set.
     EXPECT_EQ(r.DesignAxial, 0.0);
@@ -446,13 +452,13 @@ TEST_F(JointDesignTest, ABoltHolePastTheCleatEndIsNotTakenAsAContinuousPly) {
 }
 
 TEST_F(JointDesignTest, AWeldedWebOrApexJointIsCheckedOnItsWelds) {
-  // The welds of J2 whatever the joint type: 349.62 / 430.10.
+  // The welds of J2 whatever the joint type: 349.62 / 406.25.
   for (JointTypeSet type : {jt_Web, jt_ApexSquare}) {
     ZoziRuvururJointClass* j = J2();
     j->setJointType(type);
     const R& r = Design(j);
-    EXPECT_NEAR(r.FlangeWeld, 349.62 / 430.10, 0.001) << int(type);
-    EXPECT_NEAR(r.WebWeld, std::hypot(0.2645, 0.3223) / 0.9775, 0.001) << int(type);
+    EXPECT_NEAR(r.FlangeWeld, 349.62 / 406.25, 0.001) << int(type);
+    EXPECT_NEAR(r.WebWeld, std::hypot(0.2645, 0.6445) / 0.9775, 0.001) << int(type);
     member.RemoveConnectJoint(j);
   }
 }
@@ -461,8 +467,8 @@ TEST_F(JointDesignTest, AWebWeldSwitchedOffLeavesTheWholeFlangeForceToTheFlangeW
   ZoziRuvururJointClass* j = J2();
   j->setToApplyRafterWebWeld(false);
   const R& r = Design(j);
-  // Kmw = 0: 408.44 / 430.10 = 0.950.
-  EXPECT_NEAR(r.FlangeWeld, 408.44 / 430.10, 0.001);
+  // Kmw = 0: 408.44 / 406.25 = 1.005 fails.
+  EXPECT_NEAR(r.FlangeWeld, 408.44 / 406.25, 0.001);
   EXPECT_EQ(r.WebWeld, 0.0);
   // With neither weld the joint is not checked.
   j->setToApplyRafterFlangeWeld(false);
@@ -473,17 +479,18 @@ TEST_F(JointDesignTest, AWebWeldSwitchedOffLeavesTheWholeFlangeForceToTheFlangeW
 // AS 4100 Cl 9.3.2.2 takes the prying force into the bolt tension. A plate
 // whose flexure was never checked cannot be shown stiff, so it pries (J3).
 // The added 120 kN m is raised to the Cl 9.1.4 minimum of the 310UC96.8,
-// 0.45 x 1280e3 x 300 = 172.8 kN m: NTF = 172.8e6 / (308 - 15.4) = 590.57 kN.
-// M20 8.8/S: phiNtf = 0.8 x 245 x 830 = 162.68 kN, four bolts 650.72 kN;
-// multiplier (1.3 - 1) x 0.5 + 1 = 1.15: 590.57 x 1.15 / 650.72 = 1.044
-// fails, where a stiff plate (590.57 / 650.72 = 0.908) would pass.
+// 0.45 x Ze x fy = 0.45 x 1440e3 x 300 = 194.4 kN m: NTF = 194.4e6 / (308 -
+// 15.4) = 664.39 kN. M20 8.8/S: phiNtf = 0.8 x 245 x 830 = 162.68 kN, four
+// bolts 650.72 kN; multiplier (1.3 - 1) x 0.5 + 1 = 1.15: 664.39 x 1.15 /
+// 650.72 = 1.174 fails, where a stiff plate (664.39 / 650.72 = 1.021) fails
+// less.
 TEST_F(JointDesignTest, ABoltedJointWithoutAPlateFlexureCheckPries) {
   ZoziRuvururJointClass* j = J3();
   const R& r = Design(j, crt_BoltTension);
   EXPECT_TRUE(r.IsMinMoment);
-  EXPECT_NEAR(r.ColumnFlangeTensLoad_NTF / 1000, 590.57, 0.01);
+  EXPECT_NEAR(r.ColumnFlangeTensLoad_NTF / 1000, 664.39, 0.01);
   EXPECT_FALSE(r.IsStiffBasePlate);
-  EXPECT_NEAR(r.BoltTension, 590.57 * 1.15 / 650.72, 0.001);
+  EXPECT_NEAR(r.BoltTension, 664.39 * 1.15 / 650.72, 0.001);
   EXPECT_GT(j->calculationData()->maximumStressRatio(), 1.0);
   const QStringList lines = Lines(j, crt_BoltTension);
   ASSERT_FALSE(lines.isEmpty());
@@ -500,11 +507,11 @@ TEST_F(JointDesignTest, ABoltedJointWithoutAPlateFlexureCheckPries) {
 }
 
 // A joint whose bolt bearing could not be checked never passes the member:
-// J3's 1.044 (above) is under an allowable ratio of 1.1, so the member reads
+// J3's 1.174 (above) is under an allowable ratio of 1.2, so the member reads
 // "not fully checked" and names the bearing check; under 1.0 it still fails,
 // and a J1 end plate joint alone passes.
 TEST_F(JointDesignTest, ABearingCheckNotMadeLeavesThePassNotFullyChecked) {
-  member.memberData.AllowableStress = 1.1;
+  member.memberData.AllowableStress = 1.2;
   ZoziRuvururJointClass* j = J3();
   member.setCalculationStatus(cst_CalculationPass);
   DesignConnectJoint(&member, j, nullptr, false, crt_None);
@@ -520,11 +527,21 @@ TEST_F(JointDesignTest, ABearingCheckNotMadeLeavesThePassNotFullyChecked) {
 
   // A new calculation starts with no checks left out.
   member.RemoveConnectJoint(j);
-  J1();
+  ZoziRuvururJointClass* plain = J1();
+  plain->stiffenerData()->setApplyTopWeb(false);
+  plain->stiffenerData()->setApplyBottomWeb(false);
+  plain->stiffenerData()->setApplyDiagonalWeb(false);
   member.SetToCalculate();
   member.Calculate(true, false, false, nullptr, nullptr);
   EXPECT_EQ(member.calculationStatus(), cst_CalculationPass);
-  EXPECT_TRUE(member.checksNotMade().isEmpty());
+  EXPECT_TRUE(member.checksNotMade().isEmpty()) << member.checksNotMade().join(u'|').toStdString();
+  // An applied diagonal stiffener is sized, but its welds are not checked:
+  // the pass is not full, and the member says which check is left out.
+  plain->stiffenerData()->setApplyDiagonalWeb(true);
+  member.SetToCalculate();
+  member.Calculate(true, false, false, nullptr, nullptr);
+  EXPECT_EQ(member.calculationStatus(), cst_CalculationNotFullyChecked);
+  EXPECT_TRUE(member.checksNotMade().join(u'|').contains(QStringLiteral("stiffener welds")));
 }
 
 // Bolts set beside the flange (offset 8 < d/2 = 10) lever across to the side

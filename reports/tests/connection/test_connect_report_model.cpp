@@ -75,7 +75,7 @@ TEST_F(ConnectReportOfTheModel, TheBoltedEndPlateJointGivesItsActionsAndRatios) 
 }
 
 // A column end welded all round has its bolts checked but no plate for them
-// to bear on: the bolt rows print (the tension 590.57 x 1.15 / 650.72 = 1.04
+// to bear on: the bolt rows print (the tension 664.39 x 1.15 / 650.72 = 1.17
 // of the connection tests fails the member) and the bearing row reads "not
 // checked" instead of being left out.
 TEST_F(ConnectReportOfTheModel, AWeldedColumnEndPrintsItsBoltsAndTheBearingNotChecked) {
@@ -89,7 +89,7 @@ TEST_F(ConnectReportOfTheModel, AWeldedColumnEndPrintsItsBoltsAndTheBearingNotCh
   const ConnectReportJoint& j = v.joints[0];
   const ConnectReportRow* tension = RowOf(j, crt_BoltTension, "Tension");
   ASSERT_TRUE(tension);
-  EXPECT_EQ(ConnectCheckValueText(tension->cells[0].value, false), QStringLiteral("1.04"));
+  EXPECT_EQ(ConnectCheckValueText(tension->cells[0].value, false), QStringLiteral("1.17"));
   const ConnectReportRow* bearing = RowOf(j, crt_BoltBearing, "bearing");
   ASSERT_TRUE(bearing);
   EXPECT_EQ(ConnectCheckValueText(bearing->cells[0].value, false), QStringLiteral("not checked"));
@@ -172,8 +172,8 @@ TEST_F(ConnectReportOfTheModel, TheJointsPageLandsInThePdfWithItsPicture) {
 TEST_F(ConnectReportOfTheModel, OneMemberWithTheBoltedAndTheWeldedJointPrintsBothWithTheirPictures) {
   // J1 and J2 on one member, 120 kN m and 150 kN added to each. J1's bolt
   // shear 150 / 2 = 75 kN a bolt on phiVf = 0.8 x 0.62 x 830 x 225 = 92.63 kN:
-  // 0.81. J2's flange weld (1 - 0.144) x 408.44 = 349.62 kN on 2 x 165 x 0.8
-  // x 0.6 x 480 x 8 / sqrt 2 = 430.10 kN: 0.81.
+  // 0.81. J2's flange weld (1 - 0.144) x 408.44 = 349.62 kN on (165 + 165 -
+  // 6.1 - 2 x 6.1) x 0.8 x 0.6 x 480 x 8 / sqrt 2 = 406.25 kN: 0.86.
   J1();
   J2();
   member.SetToCalculate();
@@ -189,7 +189,7 @@ TEST_F(ConnectReportOfTheModel, OneMemberWithTheBoltedAndTheWeldedJointPrintsBot
   };
   EXPECT_TRUE(cellOf(v.joints[0], crt_BoltShear).contains(QStringLiteral("0.81")))
       << cellOf(v.joints[0], crt_BoltShear).join(u' ').toStdString();
-  EXPECT_TRUE(cellOf(v.joints[1], crt_FlangeWeld).contains(QStringLiteral("0.81")))
+  EXPECT_TRUE(cellOf(v.joints[1], crt_FlangeWeld).contains(QStringLiteral("0.86")))
       << cellOf(v.joints[1], crt_FlangeWeld).join(u' ').toStdString();
 
   reports_test::ReportRunFixture printing;
@@ -204,7 +204,8 @@ TEST_F(ConnectReportOfTheModel, OneMemberWithTheBoltedAndTheWeldedJointPrintsBot
   ASSERT_GE(pdf.texts.size(), 1);
   QString flat = pdf.texts.join(u' ');
   flat.remove(u' ');
-  EXPECT_GE(flat.count(QStringLiteral("0.81")), 2) << pdf.texts.join(u'|').toStdString();
+  EXPECT_TRUE(flat.contains(QStringLiteral("0.81")) && flat.contains(QStringLiteral("0.86")))
+      << pdf.texts.join(u'|').toStdString();
   // The pictures' own notes: J1's holes and J2's welds.
   EXPECT_TRUE(flat.contains(QStringLiteral("Holesreq'd")));
   EXPECT_TRUE(flat.contains(QStringLiteral("FlangeWelds-8mmFilletWeld")));
