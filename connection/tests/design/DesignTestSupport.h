@@ -39,6 +39,7 @@ class JointDesignTest : public ConnectionModelTest {
     if (!z) {
       z = m->CreateAndAddSize();
       z->setName(QLatin1String(size));
+      TestSteelJobClass::Placeholders(*z);
       z->CreateAndAddGrade()->setName(QStringLiteral("300"));
     }
     z->setDepth(s.d);
@@ -53,7 +54,9 @@ class JointDesignTest : public ConnectionModelTest {
     g->setGradeValues(fy);
     g->setGradeValuesWeb(fyw);
     g->gradeData.TensileStrength = fu;
-    g->gradeData.Zex = s.Ze;
+    g->setKf(1);
+    g->setZey(1);
+    g->setZex(s.Ze);
   }
   static void Weld(WeldDataClass* w, int size) {
     w->setWeldName(QStringLiteral("E48XX SP"));

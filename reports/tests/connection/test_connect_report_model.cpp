@@ -70,8 +70,14 @@ TEST_F(ConnectReportOfTheModel, TheBoltedEndPlateJointGivesItsActionsAndRatios) 
   // The rafter beside the column, with J and Iw in their own units.
   ASSERT_GE(j.sections.size(), 2);
   EXPECT_TRUE(j.sections[1].heading.contains(QStringLiteral("310UB40.4")));
+  // The joint keeps the default stiffeners, applied: the diagonal one is
+  // sized, but the welds of the stiffeners are a check not made, and read so.
+  const ConnectReportRow* welds = RowOf(j, crt_None, "stiffener welds");
+  ASSERT_TRUE(welds);
+  EXPECT_EQ(ConnectCheckValueText(welds->cells[0].value, false), QStringLiteral("not checked"));
   for (const ConnectReportRow& r : j.checks)
-    for (const ConnectReportCell& c : r.cells) EXPECT_TRUE(std::isfinite(c.value)) << r.label.toStdString();
+    for (const ConnectReportCell& c : r.cells)
+      EXPECT_TRUE(std::isfinite(c.value) || &r == welds) << r.label.toStdString();
 }
 
 // A column end welded all round has its bolts checked but no plate for them
