@@ -194,17 +194,24 @@ bool RunChecks(ZoziRuvururMemberClass* member, ZoziRuvururJointClass* joint, Zoz
       RunColumnWeb(member, joint, record, resultType);
     }
   }
+  if (ct == ct_Cleat) {
+    if (!CheckConnectCleatBolts(member, joint, record, resultType)) {
+      HaltConnectDesign(member, JointText(joint, QStringLiteral("a cleat bolt group has no bolts or no capacity; the bolts are not checked.")));
+      return false;
+    }
+    return true;
+  }
   // A rafter welded to the column or at the apex has no bolts to check.
   const bool weldedRafter = jt != jt_Simple && ct == ct_Welded;
-  if (ct == ct_Cleat || !weldedRafter) {
+  if (!weldedRafter) {
     const ConnectBoltInput in = ConnectBoltInputOf(member, joint, record);
-    if (!ConnectBoltsCheckable(in, ct != ct_Cleat)) {
+    if (!ConnectBoltsCheckable(in, true)) {
       HaltConnectDesign(member, JointText(joint, QStringLiteral("a bolt group has no bolts or no capacity; the bolts are not checked.")));
       return false;
     }
     CheckConnectBoltShear(in, record, crt_BoltShear);
     CheckConnectBoltBearing(in, record, resultType);
-    if (ct != ct_Cleat) CheckConnectBoltTension(in, record, crt_BoltTension);
+    CheckConnectBoltTension(in, record, crt_BoltTension);
   }
   return true;
 }

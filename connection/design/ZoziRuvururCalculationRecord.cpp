@@ -26,7 +26,7 @@ double ZoziRuvururCalculationRecordClass::maximumStressRatio() const {
                    r.CapPlateTension, r.CapPlateColumnBoltShear, r.CapPlateColumnWeldShear, r.CapPlateRafterBoltShear,
                    r.CapPlateRafterWeldShear, r.BoltBearing, r.BoltCombined, r.CapPlateBearing, r.ColumnEndPlateFlexure,
                    r.ColumnEndPlateShear, r.ColumnEndPlateBearing, r.ColumnEndPlateFlangeWeld, r.ColumnEndPlateWebWeld,
-                   r.CleatColumnBoltShear, r.CleatColumnBoltBearing, r.CleatColumnWeld, r.CleatRafterWeld}) {
+                   r.CleatColumnBoltShear, r.CleatColumnBoltBearing}) {
     if (!std::isfinite(v))
       formed = false;
     else
@@ -47,6 +47,7 @@ QStringList ConnectChecksNotMadeNames(std::uint32_t checks) {
       {cnm_HaunchWelds, "haunch to rafter welds"},
       {cnm_CleatLeg, "cleat leg shear and block shear"},
       {cnm_ColumnWebBending, "column web bending under the bolt tension"},
+      {cnm_CleatWelds, "cleat welds"},
   };
   QStringList out;
   for (const auto& n : names)

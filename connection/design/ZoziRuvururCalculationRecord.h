@@ -75,12 +75,10 @@ struct ZoziRuvururCalculationRecordSaveDataType {
   double ColumnEndPlateBearing = 0;
   double ColumnEndPlateFlangeWeld = 0;
   double ColumnEndPlateWebWeld = 0;
-  // The column-side bolts of a cleat (eccentric group, Cl 9.4) and their
-  // ply bearing; the cleat's welds to column and rafter.
+  // The column-side bolts of a cleat and their ply bearing (the rafter
+  // side's are BoltShear and BoltBearing).
   double CleatColumnBoltShear = 0;
   double CleatColumnBoltBearing = 0;
-  double CleatColumnWeld = 0;
-  double CleatRafterWeld = 0;
   // The checks the joint needs that were not made (ConnectCheckNotMade bits).
   std::uint32_t ChecksNotMade = 0;
 };
@@ -94,6 +92,7 @@ enum ConnectCheckNotMade : std::uint32_t {
   cnm_HaunchWelds = 1u << 3,         // haunch to rafter welds
   cnm_CleatLeg = 1u << 4,            // the cleat leg in shear and block shear
   cnm_ColumnWebBending = 1u << 5,    // the column web under the bolt tension of a web joint
+  cnm_CleatWelds = 1u << 6,          // a cleat leg welded to the column or the rafter
 };
 // The names of the checks a record lists as not made, in the report's words.
 QStringList ConnectChecksNotMadeNames(std::uint32_t checks);

@@ -309,6 +309,8 @@ void CheckRows(const ZoziRuvururMemberClass& m, const ZoziRuvururJointClass& j, 
                 QStringLiteral(" Width x length of ") +
                 Num(j.cleatSteelData() ? j.cleatSteelData()->cleatLength() : 0) + QStringLiteral(" mm)"),
             crt_BoltShear, &Record::BoltShear, &Record::IsMinShear);
+    b.Extra(column + QStringLiteral(" cleat bolts in Shear ="), crt_BoltShear, &Record::CleatColumnBoltShear);
+    b.Extra(column + QStringLiteral(" cleat bolt ply bearing ="), crt_BoltBearing, &Record::CleatColumnBoltBearing);
   }
   b.NotMade();
 }

@@ -17,6 +17,7 @@
 #include "JointSteelDataFromComp.h"
 #include "RafterEndPlateData.h"
 #include "SteelDataFromComp.h"
+#include "ValidateConnectEntries.h"
 #include "VeskBolt.h"
 
 using namespace connection_test;
@@ -413,42 +414,94 @@ TEST_F(JointDesignTest, TheCapPlateChecksItsBoltedSideByBoltShearAndItsWeldedSid
   EXPECT_EQ(n.CapPlateTension, 0.0);
 }
 
-TEST_F(JointDesignTest, ACleatFailsInPlyBearingWhereTheBoltsPassInShear) {
-  ZoziRuvururJointClass* j = FlangeJoint(ct_Cleat);
-  j->cleatSteelData()->setMaterialMSGName(QStringLiteral("Equal Angles, 90x90x8EA, 300"));
-  j->cleatSteelData()->setCleatLength(60);
-  BoltDataClass* b = j->boltBottomData();
-  ChooseM20(b);
-  b->setBoltCountType(bct_TwoOutside);
-  b->setNumberOfColumn(1);
-  b->setSideOffSet(35);
-  const R& r = Design(j);
-  // 150 / 2 = 75 kN a bolt: shear 75 / 92.63 = 0.81 passes.
-  EXPECT_NEAR(r.BoltShear, 75 / 92.63, 0.001);
-  // The 8 mm cleat (its grade has no fu: fy 300) below the bolt: ae = 60 - 35
-  // - 11 + 10 = 24; 0.9 x 24 x 8 x 300 = 51.84 kN; 75 / 51.84 = 1.447 fails.
-  EXPECT_NEAR(r.BoltBearing, 75 / 51.84, 0.002);
-  EXPECT_GT(j->calculationData()->maximumStressRatio(), 1.0);
-  DesignConnectJoint(&member, j, nullptr, false, crt_BoltBearing);
-  EXPECT_TRUE(Lines(j, crt_BoltBearing).join(QString()).contains(QStringLiteral("fy taken")));
+namespace {
+
+// One 90x90x8 EA cleat (its grade has no fu: fy 300 taken) on the column
+// flange: a column-side row and rafter-side rows down the cleat.
+ZoziRuvururJointClass* Cleat(JointDesignTest& t, ZoziRuvururJointClass* j, double length, int rafterRows, int top) {
+  (void)t;
+  CleatSteelDataClass* c = j->cleatSteelData();
+  c->setMaterialMSGName(QStringLiteral("Equal Angles, 90x90x8EA, 300"));
+  c->setCleatLength(length);
+  c->setApplyRightSide(false);
+  j->stiffenerData()->setApplyTopWeb(false);
+  j->stiffenerData()->setApplyBottomWeb(false);
+  j->stiffenerData()->setApplyDiagonalWeb(false);
+  for (BoltDataClass* b : {static_cast<BoltDataClass*>(j->boltTopData()), static_cast<BoltDataClass*>(j->boltBottomData())}) {
+    b->setBoltGBLName(QStringLiteral("8.8/S, M20, 60"));
+    b->setNumberOfColumn(1);
+    b->setTopOffSet(top);
+    b->setBoltSpacing(70);
+  }
+  j->boltTopData()->setNumberOfRow(1);
+  j->boltTopData()->setSideOffSet(45);
+  j->boltBottomData()->setNumberOfRow(rafterRows);
+  j->boltBottomData()->setSideOffSet(50);
+  return j;
 }
 
-// A 30 mm cleat with the bolt at 35 mm: its hole runs past the end (ae =
+}  // namespace
+
+// A cleat 60 long, one bolt each leg 35 from its top, 150 kN: the rafter's
+// bolt at e = 50 from the column face is a single bolt (no polar moment):
+// 150 on 92.63 = 1.62 in shear; the 8 mm cleat below it: ae = 60 - 35 - 11
+// + 10 = 24, 0.9 x 24 x 8 x 300 = 51.84 kN: 150 / 51.84 = 2.89 fails further.
+TEST_F(JointDesignTest, ACleatFailsInPlyBearingWhereTheBoltsPassInShear) {
+  ZoziRuvururJointClass* j = Cleat(*this, FlangeJoint(ct_Cleat), 60, 1, 35);
+  const R& r = Design(j);
+  EXPECT_NEAR(r.BoltShear, 150 / 92.63, 0.002);
+  EXPECT_NEAR(r.BoltBearing, 150 / 51.84, 0.003);
+  EXPECT_GT(j->calculationData()->maximumStressRatio(), 2.8);
+  DesignConnectJoint(&member, j, nullptr, false, crt_BoltBearing);
+  EXPECT_TRUE(Lines(j, crt_BoltBearing).join(QString()).contains(QStringLiteral("Rafter side")));
+}
+
+// A 30 mm cleat with the bolts at 35 mm: their holes run past the end (ae =
 // 30 - 35 - 11 + 10 < 0). The ply has nothing to bear on, so the joint is
-// held rather than taken as a continuous ply (3.2 df: 75 / 138.24 = 0.54).
+// held rather than taken as a continuous ply (3.2 df).
 TEST_F(JointDesignTest, ABoltHolePastTheCleatEndIsNotTakenAsAContinuousPly) {
-  ZoziRuvururJointClass* j = FlangeJoint(ct_Cleat);
-  j->cleatSteelData()->setMaterialMSGName(QStringLiteral("Equal Angles, 90x90x8EA, 300"));
-  j->cleatSteelData()->setCleatLength(30);
-  BoltDataClass* b = j->boltBottomData();
-  ChooseM20(b);
-  b->setBoltCountType(bct_TwoOutside);
-  b->setNumberOfColumn(1);
-  b->setSideOffSet(35);
+  ZoziRuvururJointClass* j = Cleat(*this, FlangeJoint(ct_Cleat), 30, 1, 35);
   DesignConnectJoint(&member, j, nullptr, false, crt_None);
   EXPECT_TRUE(InputErrorCodes.Contains(icc_CalculationHalted));
   EXPECT_TRUE(MessageTexts().join(QString()).contains(QStringLiteral("ply bearing capacity")))
       << MessageTexts().join(QStringLiteral(" | ")).toStdString();
+}
+
+// Both legs of a cleat are checked. One 90x90x8 EA, 190 long, on the
+// 310UC96.8 flange; one column-side M20 40 from the top; two rafter-side M20
+// at 70, 40 from the top and 50 from the column face; V 150 kN.
+// Column side: the one bolt takes 150 on 92.63 = 1.62 (the rafter side alone
+// read 0.81 before). Rafter side, eccentric by e = 50 (Cl 9.4.1): 75 kN down
+// and 150 x 50 x 35 / (2 x 35^2) = 107.14 kN across: 130.78 kN, 1.41.
+// Bearing: column side on the cleat, 3.2 df (ae 149): 0.9 x 3.2 x 20 x 8 x
+// 300 = 138.24 kN: 1.085, on the flange 390.3 kN; rafter side on the cleat,
+// ae = min(190 - 110 - 11, 70 - 22) + 10 = 58: 0.9 x 58 x 8 x 300 = 125.28
+// kN: 1.044, on the 6.1 mm web 0.9 x 3.2 x 20 x 6.1 x 440 = 154.6 kN: 0.846.
+TEST_F(JointDesignTest, ACleatChecksTheColumnSideBoltsAndTheRaftersEccentricity) {
+  ZoziRuvururJointClass* j = Cleat(*this, FlangeJoint(ct_Cleat), 190, 2, 40);
+  QStringList lines;
+  EXPECT_TRUE(ValidateConnectEntries(nullptr, &member, nullptr, true, false, &lines))
+      << MessageTexts().join(QStringLiteral(" | ")).toStdString();
+  VeskHeadlessMessages().clear();
+  InputValidationCodes.Clear();
+  const R& r = Design(j, crt_BoltShear);
+  EXPECT_NEAR(r.CleatColumnBoltShear, 150 / 92.63, 0.002);
+  EXPECT_NEAR(r.BoltShear, std::hypot(75, 107.14) / 92.63, 0.002);
+  EXPECT_NEAR(r.CleatColumnBoltBearing, 150 / 138.24, 0.002);
+  EXPECT_NEAR(r.BoltBearing, std::hypot(75, 107.14) / 125.28, 0.002);
+  EXPECT_NEAR(j->calculationData()->maximumStressRatio(), 150 / 92.63, 0.002);
+  EXPECT_TRUE(Lines(j, crt_BoltShear).join(QString()).contains(QStringLiteral("eccentricity e = 50.0 mm")));
+  // The cleat leg's shear and block shear are not made yet: not checked.
+  EXPECT_TRUE(r.ChecksNotMade & cnm_CleatLeg);
+  // Two column-side bolts across (gauge 70) and both cleats: 4 bolts on the
+  // column, 37.5 kN each, 0.405; the rafter bolts in double shear, 130.78 /
+  // 185.26 = 0.706.
+  j->cleatSteelData()->setApplyRightSide(true);
+  j->boltTopData()->setNumberOfColumn(2);
+  j->boltTopData()->setGauge(70);
+  const R& both = Design(j);
+  EXPECT_NEAR(both.CleatColumnBoltShear, 37.5 / 92.63, 0.002);
+  EXPECT_NEAR(both.BoltShear, std::hypot(75, 107.14) / (2 * 92.63), 0.002);
 }
 
 TEST_F(JointDesignTest, AWeldedWebOrApexJointIsCheckedOnItsWelds) {

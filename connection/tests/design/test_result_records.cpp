@@ -55,8 +55,6 @@ TEST_F(ResultRecordsTest, TheLargestRatioTakesEveryCheck) {
       {"column end plate web weld", &R::ColumnEndPlateWebWeld, 1.3, 1.3},
       {"cleat column bolts", &R::CleatColumnBoltShear, 1.62, 1.62},
       {"cleat column bolt bearing", &R::CleatColumnBoltBearing, 1.1, 1.1},
-      {"cleat column weld", &R::CleatColumnWeld, 1.05, 1.05},
-      {"cleat rafter weld", &R::CleatRafterWeld, 1.06, 1.06},
       {"cap plate tension", &R::CapPlateTension, 1.2, 1.2},
       {"cap plate column bolts", &R::CapPlateColumnBoltShear, 1.1, 1.1},
       {"cap plate column weld", &R::CapPlateColumnWeldShear, 1.05, 1.05},
