@@ -107,6 +107,26 @@ class ConnectJobRoad : public ::testing::Test {
     j->CalculateGeometry(nullptr);
     return j;
   }
+  // J2: the same rafter welded to the flange, 8 mm flange and 6 mm web
+  // fillets, no stiffeners.
+  ZoziRuvururJointClass* J2() {
+    ZoziRuvururJointClass* j = member->CreateAndAddConnectJoint();
+    j->setName(member->GetNextConnectJointName(QStringLiteral("Connection joint")));
+    j->setJointType(jt_Flange);
+    j->setConnectionType(ct_Welded);
+    j->setPositionType(pt_Top);
+    j->rafterSteelData()->setMaterialMSGName(QStringLiteral("Universal Beams, 310UB40.4, 300"));
+    j->setApplyAddLoads(true);
+    j->setAddGravityMoment(120);
+    j->setAddGravityForce(150);
+    j->stiffenerData()->setApplyTopWeb(false);
+    j->stiffenerData()->setApplyBottomWeb(false);
+    j->stiffenerData()->setApplyDiagonalWeb(false);
+    Weld(j->rafterSteelData()->flangeWeldData(), 8);
+    Weld(j->rafterSteelData()->webWeldData(), 6);
+    j->CalculateGeometry(nullptr);
+    return j;
+  }
   QTemporaryDir root;
   QString database, jobs;
   std::unique_ptr<VeskModelClass> job;
@@ -166,6 +186,35 @@ TEST_F(ConnectJobRoad, J1DesignsAndPrintsItsReport) {
   EXPECT_TRUE(flat.contains(QStringLiteral("endplate(20thkx200Width)Flexure=")));
   EXPECT_TRUE(flat.contains(QStringLiteral("0.72")));
   EXPECT_FALSE(flat.contains(QStringLiteral("NOTdesigned")));
+}
+
+// The welds and the minimum moment on the library's own 310UB40.4 (fy 320)
+// as the job reads it back: its root radius is not kept in the library file,
+// so it reads the size's default 8 mm (11.4 in the data). Kmw: hw = 283.6,
+// Iw = 6.1 x 283.6^3 / 12 + 0.8584 x 8^2 x (141.8 - 0.223 x 8)^2 = 12.672e6,
+// If = 72.666e6: 0.1485. Flange weld: (1 - 0.1485) x 408.44 = 347.79 kN
+// along 165 + (165 - 6.1 - 2 x 8) = 307.9 mm at 1.30334 kN/mm = 401.30 kN:
+// 0.867 (2 b = 330 mm read 0.809). Web weld: ns = 0.2645, nt = 0.1485 x
+// 120e3 / (2 x 283.6^2 / 6) = 0.6646 kN/mm on 0.9775: 0.732 (half of nt read
+// 0.45). Minimum moment under 10 kN m added: 0.5 x 0.9 x Ze x fy with the
+// compact section's Ze = S = 2 x 165 x 10.2 x 146.9 + 6.1 x 283.6^2 / 4 +
+// root fillets = 632.7e3 mm3: 91.1 kN m (0.45 x Z 568e3 x 320 = 81.8 before).
+TEST_F(ConnectJobRoad, J2sWeldsAndTheMinimumMomentOnTheLibrarySection) {
+  ZoziRuvururJointClass* j = J2();
+  QStringList lines;
+  ASSERT_TRUE(ValidateConnectEntries(nullptr, member, nullptr, true, false, &lines)) << Messages().toStdString();
+  member->SetToCalculate();
+  member->Calculate(true, false, false, nullptr, nullptr);
+  ASSERT_TRUE(InputErrorCodes.IsEmpty()) << Messages().toStdString();
+  const R& r = j->calculationData()->GetData(1)->recordData;
+  EXPECT_NEAR(r.FlangeWeld, 347.79 / 401.30, 0.002);
+  EXPECT_NEAR(r.WebWeld, std::hypot(0.2645, 0.6646) / 0.9775, 0.002);
+  j->setAddGravityMoment(10);
+  member->SetToCalculate();
+  member->Calculate(true, false, false, nullptr, nullptr);
+  const R& m = j->calculationData()->GetData(1)->recordData;
+  EXPECT_TRUE(m.IsMinMoment);
+  EXPECT_NEAR(m.DesignMoment / 1e6, 0.45 * 632.7 * 320 / 1000, 0.3);
 }
 
 }  // namespace
