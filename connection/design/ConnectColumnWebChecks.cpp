@@ -155,10 +155,13 @@ void CheckConnectColumnWebCompression(const ConnectColumnWebInput& in, ZoziRuvur
   const double tw = s.tw;
   const double l = C.tf + C.r;
   const double dw = C.D - 2 * l;
-  // Web buckling 0.9 x 24 tw^3 sqrt(E fyw) / dw (N, E = 200000 MPa) and web
-  // bearing yield 0.9 fyw tw (tfr + 5 (tfc + rc) + 2 tp).
+  // Web buckling 0.9 x 24 tw^3 sqrt(E fyw) / dw (N, E = 200000 MPa) and the
+  // web bearing yield of Cl 5.13.3, phi 1.25 bbf tw fyw, the rafter flange's
+  // force dispersed 1:2.5 through the column flange and 1:1 through the end
+  // plate (Cl 5.13.1): bbf = tfr + 5 tfc + 2 tp, the root radii not counted.
   const double buckling = ConnectDivide(0.9 * 24 * tw * tw * tw * std::sqrt(kSteelE * C.fyw), dw, "column web depth");
-  const double Cu = s.f * std::min(buckling, (in.tfr + 5 * l + 2 * in.tp) * tw * 0.9 * C.fyw);
+  const double bbf = in.tfr + 5 * C.tf + 2 * in.tp;
+  const double Cu = s.f * std::min(buckling, 0.9 * 1.25 * bbf * tw * C.fyw);
   r.ColumnWebCompStiffener = std::fabs(ConnectDivide(r.ColumnFlangeCompLoad_Nfc, Cu, "column web capacity"));
   r.ColumnWebCompStiffenerRequired = r.ColumnWebCompStiffener >= 1;
   double Cs = 0;

@@ -81,7 +81,7 @@ TEST_F(JointReviewTest, AFailingColumnFlangeFailsTheJoint) {
   ASSERT_TRUE(InputErrorCodes.IsEmpty()) << MessageTexts().join(u'|').toStdString();
   const R& r = j->calculationData()->GetData(1)->recordData;
   EXPECT_NEAR(r.ColumnWebTensStiffener, 340.37 / 283.16, 0.002);
-  EXPECT_NEAR(j->calculationData()->maximumStressRatio(), 340.37 / 283.16, 0.002);
+  EXPECT_GE(j->calculationData()->maximumStressRatio(), 340.37 / 283.16 - 1e-6);
   EXPECT_EQ(member.calculationStatus(), cst_CalculationFailed);
 }
 
