@@ -410,7 +410,7 @@ bool CheckConnectCleatBolts(const ZoziRuvururMemberClass* member, const ZoziRuvu
   const bool columnBolts = !cleat->weldToColumn(), rafterBolts = !simple && !cleat->weldToRafter();
   auto usable = [](const CleatGroup& g) { return g.count() > 0 && g.df > 0 && BoltShearCapacity(g.b) > 0; };
   if (cleats <= 0 || (columnBolts && !usable(col)) || (rafterBolts && !usable(raf))) return false;
-  r.BoltShear = r.BoltBearing = r.CleatColumnBoltShear = r.CleatColumnBoltBearing = 0;
+  r.BoltShear = r.BoltBearing = r.CleatColumnBoltShear = r.CleatColumnBoltBearing = r.CleatLegShear = 0;
   r.BoltBearingNotChecked = false;
   r.TopBoltInTension = r.BottomBoltInTension = false;
   if (cleat->weldToColumn() || cleat->weldToRafter()) r.ChecksNotMade |= cnm_CleatWelds;
@@ -473,7 +473,16 @@ bool CheckConnectCleatBolts(const ZoziRuvururMemberClass* member, const ZoziRuvu
       line(QStringLiteral("Rafter side ply bearing f/F = ") + Fmt(2, 1, f.bearing, 2));
     }
   }
-  if (lines) line(QStringLiteral("\r\nResulting stress ratio f/F = ") +
-                  Fmt(2, 1, std::max({c.shear, c.bearing, f.shear, f.bearing}), 2));
+  // Each cleat's leg across its length in shear yield (Cl 5.11.4), its share
+  // of the shear.
+  const double legCapacity = PlateShearYieldCapacity(leg.fy, cleat->cleatLength(), leg.tf);
+  r.CleatLegShear = ConnectDivide(std::fabs(V) / cleats, legCapacity, "cleat leg shear capacity");
+  if (lines) {
+    line(QStringLiteral("Cleat leg shear yield: 0.9 x 0.6 x ") + Fmt(0, leg.fy) + QStringLiteral(" x ") +
+         Fmt(0, cleat->cleatLength()) + QStringLiteral(" x ") + Fmt(1, leg.tf) + QStringLiteral(" = ") +
+         Fmt(2, 1, legCapacity / 1000, 100) + QStringLiteral(" kN: f/F = ") + Fmt(2, 1, r.CleatLegShear, 2));
+    line(QStringLiteral("\r\nResulting stress ratio f/F = ") +
+         Fmt(2, 1, std::max({c.shear, c.bearing, f.shear, f.bearing, r.CleatLegShear}), 2));
+  }
   return true;
 }

@@ -26,7 +26,7 @@ double ZoziRuvururCalculationRecordClass::maximumStressRatio() const {
                    r.CapPlateTension, r.CapPlateColumnBoltShear, r.CapPlateColumnWeldShear, r.CapPlateRafterBoltShear,
                    r.CapPlateRafterWeldShear, r.BoltBearing, r.BoltCombined, r.CapPlateBearing, r.ColumnEndPlateFlexure,
                    r.ColumnEndPlateShear, r.ColumnEndPlateBearing, r.ColumnEndPlateFlangeWeld, r.ColumnEndPlateWebWeld,
-                   r.CleatColumnBoltShear, r.CleatColumnBoltBearing}) {
+                   r.CleatColumnBoltShear, r.CleatColumnBoltBearing, r.CleatLegShear}) {
     if (!std::isfinite(v))
       formed = false;
     else
@@ -45,7 +45,7 @@ QStringList ConnectChecksNotMadeNames(std::uint32_t checks) {
       {cnm_BoltSlip, "bolt slip of the friction joint"},
       {cnm_StiffenerWelds, "compression and diagonal stiffener welds"},
       {cnm_HaunchWelds, "haunch to rafter welds"},
-      {cnm_CleatLeg, "cleat leg shear and block shear"},
+      {cnm_CleatLeg, "cleat leg net section and block shear"},
       {cnm_ColumnWebBending, "column web bending under the bolt tension"},
       {cnm_CleatWelds, "cleat welds"},
   };

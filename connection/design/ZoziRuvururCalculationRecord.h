@@ -79,6 +79,7 @@ struct ZoziRuvururCalculationRecordSaveDataType {
   // side's are BoltShear and BoltBearing).
   double CleatColumnBoltShear = 0;
   double CleatColumnBoltBearing = 0;
+  double CleatLegShear = 0;  // a cleat's leg in shear yield
   // The checks the joint needs that were not made (ConnectCheckNotMade bits).
   std::uint32_t ChecksNotMade = 0;
 };
@@ -90,7 +91,7 @@ enum ConnectCheckNotMade : std::uint32_t {
   cnm_BoltSlip = 1u << 1,            // 8.8/TF bolts in a friction joint (Cl 9.3.3)
   cnm_StiffenerWelds = 1u << 2,      // welds of compression and diagonal stiffeners
   cnm_HaunchWelds = 1u << 3,         // haunch to rafter welds
-  cnm_CleatLeg = 1u << 4,            // the cleat leg in shear and block shear
+  cnm_CleatLeg = 1u << 4,            // the cleat leg's net section and block shear
   cnm_ColumnWebBending = 1u << 5,    // the column web under the bolt tension of a web joint
   cnm_CleatWelds = 1u << 6,          // a cleat leg welded to the column or the rafter
 };

@@ -311,6 +311,7 @@ void CheckRows(const ZoziRuvururMemberClass& m, const ZoziRuvururJointClass& j, 
             crt_BoltShear, &Record::BoltShear, &Record::IsMinShear);
     b.Extra(column + QStringLiteral(" cleat bolts in Shear ="), crt_BoltShear, &Record::CleatColumnBoltShear);
     b.Extra(column + QStringLiteral(" cleat bolt ply bearing ="), crt_BoltBearing, &Record::CleatColumnBoltBearing);
+    b.Extra(QStringLiteral("Cleat leg shear yield ="), crt_BoltShear, &Record::CleatLegShear);
   }
   b.NotMade();
 }

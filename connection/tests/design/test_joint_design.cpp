@@ -491,17 +491,30 @@ TEST_F(JointDesignTest, ACleatChecksTheColumnSideBoltsAndTheRaftersEccentricity)
   EXPECT_NEAR(r.BoltBearing, std::hypot(75, 107.14) / 125.28, 0.002);
   EXPECT_NEAR(j->calculationData()->maximumStressRatio(), 150 / 92.63, 0.002);
   EXPECT_TRUE(Lines(j, crt_BoltShear).join(QString()).contains(QStringLiteral("eccentricity e = 50.0 mm")));
-  // The cleat leg's shear and block shear are not made yet: not checked.
+  // The leg in shear yield: 0.9 x 0.6 x 300 x 190 x 8 = 246.24 kN: 0.609;
+  // its net section and block shear are not made yet: not checked.
+  EXPECT_NEAR(r.CleatLegShear, 150 / 246.24, 0.002);
   EXPECT_TRUE(r.ChecksNotMade & cnm_CleatLeg);
   // Two column-side bolts across (gauge 70) and both cleats: 4 bolts on the
   // column, 37.5 kN each, 0.405; the rafter bolts in double shear, 130.78 /
-  // 185.26 = 0.706.
+  // 185.26 = 0.706; each leg takes half: 75 / 246.24 = 0.305.
   j->cleatSteelData()->setApplyRightSide(true);
   j->boltTopData()->setNumberOfColumn(2);
   j->boltTopData()->setGauge(70);
   const R& both = Design(j);
   EXPECT_NEAR(both.CleatColumnBoltShear, 37.5 / 92.63, 0.002);
   EXPECT_NEAR(both.BoltShear, std::hypot(75, 107.14) / (2 * 92.63), 0.002);
+  EXPECT_NEAR(both.CleatLegShear, 75 / 246.24, 0.002);
+  // A 60 mm cleat under 300 kN: 0.9 x 0.6 x 300 x 60 x 8 = 77.76 kN a leg,
+  // 150 / 77.76 = 1.93 fails.
+  j->setAddGravityForce(300);
+  j->cleatSteelData()->setCleatLength(60);
+  j->boltBottomData()->setNumberOfRow(1);
+  j->boltBottomData()->setTopOffSet(30);
+  j->boltTopData()->setTopOffSet(30);
+  const R& shortLeg = Design(j);
+  EXPECT_NEAR(shortLeg.CleatLegShear, 150 / 77.76, 0.002);
+  EXPECT_GT(j->calculationData()->maximumStressRatio(), 1.9);
 }
 
 TEST_F(JointDesignTest, AWeldedWebOrApexJointIsCheckedOnItsWelds) {
