@@ -125,22 +125,18 @@ ConnectBoltInput ConnectBoltInputOf(const ZoziRuvururMemberClass* member, const 
   // The plies the bolts in shear bear on.
   if (joint->connectionType() == ct_EndPlate && !in.simpleCircular) {
     const BoltDataClass* g = ShearGroup(in);
-    ConnectBearingPly p;
-    p.name = QStringLiteral("End plate");
-    p.tp = plate->thickness();
-    p.fup = plate->tensileStrength();
-    p.ae = EndPlateBearingDistance(joint, plate, g, in.V);
-    in.plies.push_back(p);
-    if (joint->jointType() == jt_ApexSquare || joint->jointType() == jt_ApexEqual) {
-      // The bolts go through the column end plate as well.
-      const EndPlateDataClass* column = joint->columnEndPlateData();
-      ConnectBearingPly c;
-      c.name = QStringLiteral("Column end plate");
-      c.tp = column->thickness();
-      c.fup = column->tensileStrength();
-      c.ae = EndPlateBearingDistance(joint, column, g, in.V);
-      in.plies.push_back(c);
-    }
+    auto platePly = [&](const QString& name, const EndPlateDataClass* p) {
+      ConnectBearingPly ply;
+      ply.name = name;
+      ply.tp = p->thickness();
+      ply.fup = p->tensileStrength();
+      ply.ae = EndPlateBearingDistance(joint, p, g, in.V);
+      in.plies.push_back(ply);
+    };
+    platePly(QStringLiteral("End plate"), plate);
+    // The bolts of an apex joint go through the column end plate as well.
+    if (joint->jointType() == jt_ApexSquare || joint->jointType() == jt_ApexEqual)
+      platePly(QStringLiteral("Column end plate"), joint->columnEndPlateData());
     if (joint->jointType() == jt_Flange || joint->jointType() == jt_Web) {
       const ConnectSection c = ConnectSectionOf(member->columnSteelDataToApply());
       const bool flange = joint->jointType() == jt_Flange;
