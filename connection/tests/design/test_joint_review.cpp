@@ -192,3 +192,26 @@ TEST_F(JointReviewTest, ABasePlateInCompressionIsNotCheckedRatherThanPulled) {
     EXPECT_TRUE(member.checksNotMade().join(u'|').contains(QStringLiteral("base plate in compression"))) << axial;
   }
 }
+
+// A rafter bolted to the column web takes none of a flange joint's column
+// checks (they read 0.811, 0.975 and 0.360 on J1 as a web joint): the web's
+// bending under the bolt tension is the check there, and until it is made
+// the member is not fully checked. The plate and bolt checks stay: 0.681
+// in flexure, 0.722 in tension.
+TEST_F(JointReviewTest, AWebJointLeavesTheFlangeChecksAndReadsTheWebNotChecked) {
+  ZoziRuvururJointClass* j = J1();
+  NoStiffeners(j);
+  j->setJointType(jt_Web);
+  j->CalculateGeometry(&settings);
+  ExpectValid();
+  member.setCalculationStatus(cst_CalculationPass);
+  const R& r = Design(j);
+  EXPECT_EQ(r.ColumnWebCompStiffener, 0.0);
+  EXPECT_EQ(r.WebTension, 0.0);
+  EXPECT_EQ(r.ColumnWebTensStiffener, 0.0);
+  EXPECT_NEAR(r.EndPlateFlexure, 408.44 / 600.0, 0.001);
+  EXPECT_NEAR(r.BoltTension, 408.44 * 1.15 / (4 * 162.68), 0.001);
+  EXPECT_TRUE(r.ChecksNotMade & cnm_ColumnWebBending);
+  EXPECT_EQ(member.calculationStatus(), cst_CalculationNotFullyChecked);
+  EXPECT_TRUE(member.checksNotMade().join(u'|').contains(QStringLiteral("column web bending")));
+}
