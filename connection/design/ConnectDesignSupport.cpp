@@ -69,7 +69,10 @@ ZoziRuvururModelSystemDataSaveDataType ConnectSettingsOf(const ZoziRuvururMember
 }
 
 void HaltConnectDesign(ZoziRuvururMemberClass* member, const QString& message) {
-  RegisterInputError(icc_CalculationHalted, message);
+  // The message names the member too: a job holds many joints of one name.
+  const QString mark = member ? member->markName() : QString();
+  RegisterInputError(icc_CalculationHalted,
+                     mark.isEmpty() ? message : QStringLiteral("Member \"%1\" - %2").arg(mark, message));
   if (member) member->setCalculationStatus(cst_CalculationHeld);
 }
 

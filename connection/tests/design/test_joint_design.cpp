@@ -319,6 +319,7 @@ TEST_F(JointDesignTest, AJointThatCannotBeCheckedHoldsTheMember) {
          j->cleatSteelData()->setWeldToRafter(true);
        }},
   };
+  member.setMarkName(QStringLiteral("C1"));
   for (const auto& c : cases) {
     InputErrorCodes.Clear();
     ZoziRuvururJointClass* j = J2();
@@ -327,6 +328,9 @@ TEST_F(JointDesignTest, AJointThatCannotBeCheckedHoldsTheMember) {
     EXPECT_TRUE(InputErrorCodes.Contains(icc_CalculationHalted)) << c.name;
     EXPECT_EQ(member.calculationStatus(), cst_CalculationHeld) << c.name;
     EXPECT_EQ(MessageTexts().size(), 1) << c.name;
+    // The message names the member and the joint.
+    EXPECT_TRUE(MessageTexts().value(0).startsWith(QStringLiteral("Member \"C1\" - Joint \"") + j->name()))
+        << MessageTexts().value(0).toStdString();
     VeskHeadlessMessages().clear();
     member.RemoveConnectJoint(j);
   }
