@@ -15,6 +15,8 @@
 #include "DefaultConnectionLibraries.h"
 #include "DefaultMaterialData.h"
 #include "DoublerPlateBottomData.h"
+#include "JointSteelDataFromComp.h"
+#include "SteelDataFromComp.h"
 #include "DoublerPlateTopData.h"
 #include "RafterEndPlateData.h"
 #include "RafterSteelData.h"
@@ -146,6 +148,11 @@ TEST_F(ConnectJobRoad, TheSectionsOfTheDefaultLibrariesResolve) {
   EXPECT_EQ(j->rafterSteelData()->materialSize()->name(), QStringLiteral("310UB40.4"));
   EXPECT_TRUE(j->boltTopData()->bolt());
   EXPECT_TRUE(j->rafterSteelData()->flangeWeldData()->weld());
+  // The beam/column link entries find their sections the same way.
+  JointSteelDataFromCompClass* entry = member->CreateAndAddDataFromComp();
+  entry->columnSteelData()->setMaterialMSGName(QStringLiteral("Universal Columns, 310UC96.8, 300"));
+  ASSERT_TRUE(entry->columnSteelData()->materialSize()) << "the link's section did not resolve";
+  EXPECT_EQ(entry->columnSteelData()->materialSize()->name(), QStringLiteral("310UC96.8"));
 }
 
 // J1 validates and designs: NTF = 120e6 / (304 - 10.2) = 408.44 kN; bolt
