@@ -52,6 +52,24 @@ WebStiffening StiffeningOf(const ConnectColumnWebInput& in) {
   return s;
 }
 
+// A tension stiffener stands on the side of the moment's tension flange:
+// the top pair under M > 0, the bottom pair under M < 0.
+bool TensionStiffenerOn(const ConnectColumnWebInput& in) {
+  return (in.M > 0 && in.applyTopWeb) || (in.M < 0 && in.applyBottomWeb);
+}
+
+// The k tension stiffeners (one on a channel) with their fillets along both
+// sides of each outstand (kN): the lesser of the welds and the plates in
+// yield; 0 without a tension stiffener or a weld type.
+double TensionStiffenerCapacity(const ConnectColumnWebInput& in, int& k, double& Lw) {
+  k = in.C.kind == CH ? 1 : 2;
+  Lw = TensionStiffenerOn(in) ? 2 * k * in.bs : 0;
+  if (!in.stiffenerWeldType || Lw <= 0) return 0;
+  const double Cw = Lw * FilletWeldCapacityPerMm(in.phiw, in.fuw, in.sw) / 1000;
+  const double Cp = 0.9 * k * in.bs * in.ts * in.fys / 1000;
+  return std::min(Cw, Cp);
+}
+
 double StiffenedWebCapacity(const ConnectColumnWebInput& in, const WebStiffening& s, double tw, int k) {
   return std::sqrt(in.C.B * tw) * in.C.tf * in.C.fyw * 1.47 + k * s.bs * s.ts * 0.9 * s.fys;
 }
@@ -119,11 +137,19 @@ void CheckConnectColumnWebTension(const ConnectColumnWebInput& in, ZoziRuvururCa
       r.ColumnWebTensStiffener = 0;
       return;
     }
-    r.ColumnWebTensStiffener = std::fabs(F / Cn);
+    // A tension stiffener pair on that flange carries what the flange
+    // cannot, with its welds.
+    int k = 0;
+    double Lw = 0;
+    const double Cs = TensionStiffenerCapacity(in, k, Lw);
+    r.ColumnWebTensStiffener = std::fabs(F / (Cn + Cs));
     if (!lines) return;
     line(QStringLiteral("Column Web Tension Stiffener Capacity :\r\n"));
     line(QStringLiteral("Applied flange Tension Load = ") + FormatBelowTen(2, F) + QStringLiteral(" kN"));
     line(QStringLiteral("with Capcity Factor = 0.9, Allowable Load = ") + FormatBelowTen(2, Cn) + QStringLiteral(" kN"));
+    if (Cs > 0)
+      line(QStringLiteral("with ") + QString::number(k) + QStringLiteral(" tension stiffeners and their welds: ") +
+           FormatBelowTen(2, Cs) + QStringLiteral(" kN more"));
     line(QStringLiteral("Resultant stress ratio f/F = ") + FormatBelowTen(2, r.ColumnWebTensStiffener) + QStringLiteral("\r\n"));
     return;
   }
@@ -273,8 +299,13 @@ void CheckConnectColumnFlangeTension(const ConnectColumnWebInput& in, ZoziRuvuru
                        ConnectDivide(2 * u + 2 * p - dh, m, "flange bolt lever"));
     r.StiffenedColTensFlange = ConnectDivide(F, Cf, "column flange capacity");
     const double unstiffened = r.StiffenedColTensFlange;
-    r.TensionStiffenerApplied = (in.M > 0 && in.applyTopWeb) || (in.M < 0 && in.applyBottomWeb);
-    if (r.TensionStiffenerApplied) r.DoublePlatesRequired = r.StiffenedColTensFlange >= 1;
+    // The stiffened pattern stands in for the unstiffened flange; the
+    // stiffeners' welds are not checked.
+    r.TensionStiffenerApplied = TensionStiffenerOn(in);
+    if (r.TensionStiffenerApplied) {
+      r.DoublePlatesRequired = r.StiffenedColTensFlange >= 1;
+      r.ChecksNotMade |= cnm_StiffenerWelds;
+    }
     double Cd = 0;
     // A doubler plate counts only when it is applied.
     if (r.DoublePlatesRequired && in.applyDoubler) {
@@ -302,25 +333,16 @@ void CheckConnectColumnFlangeTension(const ConnectColumnWebInput& in, ZoziRuvuru
     }
     return;
   }
+  // The tension stiffeners on the tension flange's side (the compression
+  // side's pair is no help here).
   int k = 1;
   double Lw = 0;
-  if ((in.M > 0 && in.applyBottomWeb) || (in.M < 0 && in.applyTopWeb)) {
-    r.StiffenerWeldCheckFail = false;
-    k = C.kind == CH ? 1 : 2;
-    Lw = 2 * k * in.bs;
-  }
+  const double Cs = TensionStiffenerCapacity(in, k, Lw);
+  if (Lw > 0) r.StiffenerWeldCheckFail = false;
   // Cl 5.13.3 style bearing length through the column flange: t_fr + 5 (t_fc + s + r_c).
   const double length = in.tfr + 5 * (C.tf + in.sw + C.r);
   const double Ct = 0.9 * C.fy * C.tw * length / 1000;
-  double Cs = 0;
-  if (in.stiffenerWeldType && Lw > 0) {
-    const double Cw = Lw * FilletWeldCapacityPerMm(in.phiw, in.fuw, in.sw) / 1000;
-    // The k stiffeners yielding in tension.
-    const double Cp = 0.9 * k * in.bs * in.ts * in.fys / 1000;
-    Cs = std::min(Cw, Cp);
-  }
   const double cap = std::max(Ct, Cs);
-  r.TensionStiffenerApplied = Cs > 0;
   r.StiffenedColTensFlange = ConnectDivide(F, cap, "column web tension capacity");
   if (resultType != crt_ColTensionFlange) return;
   auto line = [&](const QString& x) { record->CreateAndAddResultInfo(crt_ColTensionFlange, x); };

@@ -215,3 +215,27 @@ TEST_F(JointReviewTest, AWebJointLeavesTheFlangeChecksAndReadsTheWebNotChecked) 
   EXPECT_EQ(member.calculationStatus(), cst_CalculationNotFullyChecked);
   EXPECT_TRUE(member.checksNotMade().join(u'|').contains(QStringLiteral("column web bending")));
 }
+
+// J2 at 130 kN m: NTF = 130e6 / 293.8 = 442.48 kN on the unstiffened flange,
+// Cn = 424.02 kN: 1.044. A stiffener pair on the compression side is no help
+// to the tension flange (it was taken for one before); a top pair with 6 mm
+// SP fillets along both sides of each 50 mm outstand carries min(200 x
+// 0.97751, 0.9 x 2 x 50 x 10 x 250) = min(195.50, 225) = 195.50 kN more:
+// 442.48 / (424.02 + 195.50) = 0.714.
+TEST_F(JointReviewTest, OnlyATensionSideStiffenerRelievesTheColumnFlange) {
+  ZoziRuvururJointClass* j = J2();
+  j->setAddGravityMoment(130);
+  Weld(j->stiffenerData()->weldData(), 6);
+  const struct {
+    bool top, bottom;
+    double flange;
+  } cases[] = {{false, true, 442.48 / 424.02}, {true, false, 442.48 / (424.02 + 195.50)}};
+  for (const auto& c : cases) {
+    j->stiffenerData()->setApplyTopWeb(c.top);
+    j->stiffenerData()->setApplyBottomWeb(c.bottom);
+    ExpectValid();
+    const R& r = Design(j);
+    EXPECT_NEAR(r.ColumnWebTensStiffener, c.flange, 0.002) << c.top;
+    EXPECT_GE(j->calculationData()->maximumStressRatio(), r.ColumnWebTensStiffener) << c.top;
+  }
+}
