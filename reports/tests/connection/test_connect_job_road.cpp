@@ -20,6 +20,7 @@
 #include "DoublerPlateTopData.h"
 #include "RafterEndPlateData.h"
 #include "RafterSteelData.h"
+#include "ConnectReportTestSupport.h"
 #include "ReportsTestSupport.h"
 #include "SteelMaterialSize.h"
 #include "StiffenerData.h"
@@ -177,15 +178,7 @@ TEST_F(ConnectJobRoad, J1DesignsAndPrintsItsReport) {
   EXPECT_NEAR(r.EndPlateFlexure, 408.44 / 600.0, 0.001);
   EXPECT_TRUE(std::isfinite(j->calculationData()->maximumStressRatio()));
 
-  reports_test::ReportRunFixture printing;
-  printing.table.SetDrawer(rt_ConnectCalculation, [this](TReportRun& run, VeskReportSelectItemClass&) {
-    run.member = member;
-    QList<ConnectReportMember> views = ConnectReportModelViews(run);
-    PrintConnectCalculation(run, views);
-  });
-  printing.AddItem(rt_Connect, rt_ConnectCalculation, QStringLiteral("Connection calculations"));
-  ASSERT_TRUE(printing.Print());
-  const reports_test::PdfPages pdf = reports_test::ReadPdf(printing.PdfPath());
+  const reports_test::PdfPages pdf = reports_test::PrintConnectMemberPages(member);
   ASSERT_GE(pdf.texts.size(), 1);
   QString flat = pdf.texts.join(u' ');
   flat.remove(u' ');

@@ -8,6 +8,7 @@
 #include "../../../graphics/tests/RecordingPaintDevice.h"
 #include "ConnectReportDrawers.h"
 #include "ConnectReportModel.h"
+#include "ConnectReportTestSupport.h"
 #include "ReportsTestSupport.h"
 #include "VeskReportSelection.h"
 
@@ -157,15 +158,7 @@ TEST_F(ConnectReportOfTheModel, AMemberIsDesignedForItsReportOrListedAsNotDesign
 
 TEST_F(ConnectReportOfTheModel, TheJointsPageLandsInThePdfWithItsPicture) {
   Calculated(120);
-  reports_test::ReportRunFixture printing;
-  printing.table.SetDrawer(rt_ConnectCalculation, [this](TReportRun& run, VeskReportSelectItemClass&) {
-    run.member = &member;
-    QList<ConnectReportMember> views = ConnectReportModelViews(run);
-    PrintConnectCalculation(run, views);
-  });
-  printing.AddItem(rt_Connect, rt_ConnectCalculation, QStringLiteral("Connection calculations"));
-  ASSERT_TRUE(printing.Print());
-  const reports_test::PdfPages pdf = reports_test::ReadPdf(printing.PdfPath());
+  const reports_test::PdfPages pdf = reports_test::PrintConnectMemberPages(&member);
   ASSERT_EQ(pdf.texts.size(), 1);
   QString flat = pdf.texts[0];
   flat.remove(u' ');
@@ -198,15 +191,7 @@ TEST_F(ConnectReportOfTheModel, OneMemberWithTheBoltedAndTheWeldedJointPrintsBot
   EXPECT_TRUE(cellOf(v.joints[1], crt_FlangeWeld).contains(QStringLiteral("0.86")))
       << cellOf(v.joints[1], crt_FlangeWeld).join(u' ').toStdString();
 
-  reports_test::ReportRunFixture printing;
-  printing.table.SetDrawer(rt_ConnectCalculation, [this](TReportRun& run, VeskReportSelectItemClass&) {
-    run.member = &member;
-    QList<ConnectReportMember> views = ConnectReportModelViews(run);
-    PrintConnectCalculation(run, views);
-  });
-  printing.AddItem(rt_Connect, rt_ConnectCalculation, QStringLiteral("Connection calculations"));
-  ASSERT_TRUE(printing.Print());
-  const reports_test::PdfPages pdf = reports_test::ReadPdf(printing.PdfPath());
+  const reports_test::PdfPages pdf = reports_test::PrintConnectMemberPages(&member);
   ASSERT_GE(pdf.texts.size(), 1);
   QString flat = pdf.texts.join(u' ');
   flat.remove(u' ');
