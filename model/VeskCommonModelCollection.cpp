@@ -160,15 +160,35 @@ QString CountryDefaultModelsFolder(const QString& databaseFolder, const QString&
          (code == mct_NewZealand ? QStringLiteral("NewZealand/") : QStringLiteral("Australia/"));
 }
 
+namespace {
+
+// One model file into a country folder; false when it was not copied.
+bool CopyDefaultModelFile(const QFileInfo& source, const QString& target) {
+  const QFileInfo there(target);
+  if (there.exists()) {
+    // A model saved in the country folder since is the user's newer work.
+    if (there.lastModified() > source.lastModified()) return false;
+    const QString kept = target + QStringLiteral(".bak");
+    QFile::remove(kept);
+    if (!CopyFileWithMessage(target, kept, true)) return false;
+  }
+  return CopyFileWithMessage(source.filePath(), target, true);
+}
+
+}  // namespace
+
 void MoveDefaultModelsToCountries(const VeskCommonDataCollectionClass& library, const QString& databaseFolder,
-                                  const QString& modelsFolder, const VeskModelCollectionLoader& load,
-                                  VeskProgressClass* progress) {
+                                  const QString& modelsFolder, const QString& modelExtension,
+                                  const VeskModelCollectionLoader& load, VeskProgressClass* progress) {
   const QString shared = FolderWithSeparator(databaseFolder) + FolderWithSeparator(modelsFolder);
+  // The member models only: the folder may hold anything else a user put there.
   const QFileInfoList files = QDir(shared).entryInfoList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
   for (MaterialCodeTypeSet code : {mct_NewZealand, mct_Australia}) {
     const QString folder = CountryDefaultModelsFolder(databaseFolder, modelsFolder, code);
     QDir().mkpath(folder);
-    for (const QFileInfo& f : files) CopyFileWithMessage(f.filePath(), folder + f.fileName(), true);
+    for (const QFileInfo& f : files)
+      if (!modelExtension.isEmpty() && f.fileName().endsWith(modelExtension, Qt::CaseInsensitive))
+        CopyDefaultModelFile(f, folder + f.fileName());
   }
   for (MaterialCodeTypeSet code : {mct_NewZealand, mct_Australia}) {
     std::unique_ptr<VeskCommonModelCollectionClass> collection;

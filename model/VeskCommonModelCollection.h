@@ -69,12 +69,14 @@ QString CountryDefaultModelsFolder(const QString& databaseFolder, const QString&
                                    MaterialCodeTypeSet code);
 
 // Moves an old library's default models to the per-country layout: each
-// country's folder (New Zealand first) gets the files of the shared folder,
-// each country's group file the library's groups beside the groups it has,
-// and is saved. A group file the loader cannot read is reported by the
-// loader (which raises) and not written over.
+// country's folder (New Zealand first) gets the member model files (of the
+// module's extension, e.g. ".3CON") of the shared folder, each country's
+// group file the library's groups beside the groups it has, and is saved. A
+// model file is never copied over a newer one, and the one it replaces is
+// kept beside it as "<file>.bak". A group file the loader cannot read is
+// reported by the loader (which raises) and not written over.
 using VeskModelCollectionLoader =
     std::function<std::unique_ptr<VeskCommonModelCollectionClass>(MaterialCodeTypeSet code)>;
 void MoveDefaultModelsToCountries(const VeskCommonDataCollectionClass& library, const QString& databaseFolder,
-                                  const QString& modelsFolder, const VeskModelCollectionLoader& load,
-                                  VeskProgressClass* progress);
+                                  const QString& modelsFolder, const QString& modelExtension,
+                                  const VeskModelCollectionLoader& load, VeskProgressClass* progress);

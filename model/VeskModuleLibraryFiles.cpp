@@ -144,7 +144,7 @@ void LoadModuleCommonCollections(VeskCommonBaseModelClass& model, const VeskModu
   if (autoSave && libraryFileFound && libraryVersion < DefaultModelsByCountryVersion &&
       !IsFolderReadOnly(databaseFolder)) {
     MoveDefaultModelsToCountries(
-        *model.commonDataCollection(), databaseFolder, Text(names.defaultModelsFolder),
+        *model.commonDataCollection(), databaseFolder, Text(names.defaultModelsFolder), model.dataExtensionXML(),
         [&](MaterialCodeTypeSet code) { return LoadModuleCommonModelData(names, nullptr, databaseFolder, code, progress); },
         progress);
     model.SaveCommonDataCollection(databaseFolder, progress);

@@ -36,9 +36,9 @@ QString GradeName(const BoltDataClass* b) {
 bool OuterRow(BoltCountTypeSet t) { return t != bct_None && t != bct_TwoInside; }
 bool InnerRow(BoltCountTypeSet t) { return t == bct_TwoInside || t == bct_Four || t == bct_Five; }
 
-// The group carrying the shear: the bottom one under a moment or on a cleat.
+// The group carrying the shear: the bottom one under a moment.
 const BoltDataClass* ShearGroup(const ConnectBoltInput& in) {
-  if (in.capPlate || std::fabs(in.M) > 1e-6 || in.cleat) return in.bottom;
+  if (in.capPlate || std::fabs(in.M) > 1e-6) return in.bottom;
   return in.top;
 }
 
@@ -101,7 +101,6 @@ ConnectBoltInput ConnectBoltInputOf(const ZoziRuvururMemberClass* member, const 
   const bool simple = joint->jointType() == jt_Simple;
   in.simpleCircular = simple && joint->columnEndPlateData()->plateShape() == pst_Circle;
   in.capPlate = joint->needCapPlate();
-  in.cleat = joint->connectionType() == ct_Cleat;
   in.top = joint->boltTopData();
   in.bottom = joint->boltBottomData();
   in.pryFactor = ConnectSettingsOf(member).PryFactor;
@@ -126,12 +125,18 @@ ConnectBoltInput ConnectBoltInputOf(const ZoziRuvururMemberClass* member, const 
   // The plies the bolts in shear bear on.
   if (joint->connectionType() == ct_EndPlate && !in.simpleCircular) {
     const BoltDataClass* g = ShearGroup(in);
-    ConnectBearingPly p;
-    p.name = QStringLiteral("End plate");
-    p.tp = plate->thickness();
-    p.fup = plate->tensileStrength();
-    p.ae = EndPlateBearingDistance(joint, plate, g, in.V);
-    in.plies.push_back(p);
+    auto platePly = [&](const QString& name, const EndPlateDataClass* p) {
+      ConnectBearingPly ply;
+      ply.name = name;
+      ply.tp = p->thickness();
+      ply.fup = p->tensileStrength();
+      ply.ae = EndPlateBearingDistance(joint, p, g, in.V);
+      in.plies.push_back(ply);
+    };
+    platePly(QStringLiteral("End plate"), plate);
+    // The bolts of an apex joint go through the column end plate as well.
+    if (joint->jointType() == jt_ApexSquare || joint->jointType() == jt_ApexEqual)
+      platePly(QStringLiteral("Column end plate"), joint->columnEndPlateData());
     if (joint->jointType() == jt_Flange || joint->jointType() == jt_Web) {
       const ConnectSection c = ConnectSectionOf(member->columnSteelDataToApply());
       const bool flange = joint->jointType() == jt_Flange;
@@ -139,22 +144,6 @@ ConnectBoltInput ConnectBoltInputOf(const ZoziRuvururMemberClass* member, const 
       in.plies.push_back(SectionPly(flange ? QStringLiteral("Column flange") : QStringLiteral("Column web"),
                                     flange ? c.tf : c.tw, c, -1));
     }
-  }
-  if (in.cleat) {
-    // The rafter's bolts hang it on the cleat: under a positive shear they
-    // bear down towards the cleat's bottom end. Their rows run down the
-    // cleat at the side offset and the gauge.
-    const CleatSteelDataClass* cleat = joint->cleatSteelData();
-    const BoltDataClass* g = in.bottom;
-    const ConnectSection leg = ConnectSectionOf(cleat);
-    const double dh = HoleDiameter(g), df = Diameter(g);
-    const double first = g->sideOffSet(), last = first + std::max(0, g->numberOfColumn() - 1) * g->gauge();
-    double clear = in.V >= 0 ? cleat->cleatLength() - last - dh / 2 : first - dh / 2;
-    if (g->numberOfColumn() > 1) clear = std::min(clear, g->gauge() - dh);
-    in.plies.push_back(SectionPly(QStringLiteral("Cleat"), leg.tf, leg, std::max(0.0, clear + df / 2)));
-    const ConnectSection rafter = ConnectSectionOf(joint->rafterSteelDataToApply());
-    if (!simple && rafter.isSet)
-      in.plies.push_back(SectionPly(QStringLiteral("Rafter web"), rafter.tw, rafter, -1));
   }
   return in;
 }
@@ -253,7 +242,7 @@ void CheckConnectBoltTension(const ConnectBoltInput& in, ZoziRuvururCalculationR
   r.BottomBoltInTension = in.M < 0;
   r.TopBoltInTension = !r.BottomBoltInTension;
   // A plate whose flexure was never checked may be flexible: it pries.
-  r.IsStiffBasePlate = in.plateFlexureChecked && r.EndPlateFlexure < 0.2;
+  r.IsStiffBasePlate = in.plateFlexureChecked && std::max(r.EndPlateFlexure, r.ColumnEndPlateFlexure) < 0.2;
   const double ntf = BoltTensionCapacity(G);
   const int n = G ? G->numberOfBolts() : 0;
   r.BoltCombined = 0;
@@ -261,7 +250,13 @@ void CheckConnectBoltTension(const ConnectBoltInput& in, ZoziRuvururCalculationR
     r.BoltTension = 0;
     return;
   }
-  double T = r.ColumnFlangeTensLoad_NTF;
+  // The force on the tension side; at or below 0 the plate bears all over
+  // and no bolt is in tension.
+  double T = in.M < 0 ? -r.ColumnFlangeTensLoad_NTF : r.ColumnFlangeTensLoad_NTF;
+  if (T <= 0) {
+    r.BoltTension = 0;
+    return;
+  }
   r.PryingFactor = in.pryFactor;
   double f = r.PryingFactor;
   const double dp = in.leverDepth;
@@ -313,4 +308,177 @@ void CheckConnectBoltTension(const ConnectBoltInput& in, ZoziRuvururCalculationR
        Fmt(2, 1, r.BoltTension, 2));
   if (S == G && vf > 0)
     line(QStringLiteral("Combined shear and tension (V*/PhiVf)^2 + (N*/PhiNtf)^2 = ") + Fmt(2, 1, r.BoltCombined, 2));
+}
+
+namespace {
+
+// The rows (down the cleat, from its top) and columns (along the leg, from
+// its heel at the column face) of a cleat leg's bolts.
+struct CleatGroup {
+  const BoltDataClass* b = nullptr;
+  int rows = 0, cols = 0;
+  double pitch = 0, gauge = 0, top = 0, side = 0, df = 0, dh = 0;
+  int count() const { return rows * cols; }
+};
+
+CleatGroup CleatGroupOf(const BoltDataClass* b) {
+  CleatGroup g;
+  g.b = b;
+  if (!b || !b->bolt()) return g;
+  g.rows = std::max(0, int(b->numberOfRow()));
+  g.cols = std::max(0, int(b->numberOfColumn()));
+  g.pitch = b->boltSpacing();
+  g.gauge = b->gauge();
+  g.top = b->topOffSet();
+  g.side = b->sideOffSet();
+  g.df = Diameter(b);
+  g.dh = HoleDiameter(b);
+  return g;
+}
+
+// The largest bolt force of the group under V (N) acting e (mm) from its
+// centroid, by the elastic method: V/n down, and V e r / Ip about the
+// centroid. A single bolt, or a group with no polar moment, takes V/n.
+double EccentricBoltForce(const CleatGroup& g, double V, double e) {
+  const int n = g.count();
+  double Ip = 0;
+  for (int i = 0; i < g.rows; ++i)
+    for (int k = 0; k < g.cols; ++k) {
+      const double x = (k - (g.cols - 1) / 2.0) * g.gauge, y = (i - (g.rows - 1) / 2.0) * g.pitch;
+      Ip += x * x + y * y;
+    }
+  const double direct = ConnectDivide(std::fabs(V), n, "cleat bolt count");
+  if (Ip <= 1e-9) return direct;
+  double worst = 0;
+  for (int i = 0; i < g.rows; ++i)
+    for (int k = 0; k < g.cols; ++k) {
+      const double x = (k - (g.cols - 1) / 2.0) * g.gauge, y = (i - (g.rows - 1) / 2.0) * g.pitch;
+      const double m = std::fabs(V) * e / Ip;
+      worst = std::max(worst, std::hypot(direct + m * std::fabs(x), m * y));
+    }
+  return worst;
+}
+
+// ae of the cleat leg: the lowest row to the cleat's bottom end under a
+// downward shear (the top row to its top end under an upward one), or the
+// next row, plus df/2.
+double CleatEndDistance(const CleatGroup& g, double cleatLength, double V) {
+  const double last = g.top + std::max(0, g.rows - 1) * g.pitch;
+  double clear = V >= 0 ? cleatLength - last - g.dh / 2 : g.top - g.dh / 2;
+  if (g.rows > 1) clear = std::min(clear, g.pitch - g.dh);
+  return std::max(0.0, clear + g.df / 2);
+}
+
+struct CleatSide {
+  double shear = 0, bearing = 0, force = 0, capacity = 0;
+};
+
+// One leg's bolts: the largest bolt force on its planes, and its bearing on
+// each ply (a ply of a cleat takes its share of the bolt's force).
+CleatSide CheckCleatSide(const CleatGroup& g, double force, int planes, const std::vector<ConnectBearingPly>& plies,
+                         const std::vector<double>& shares) {
+  CleatSide s;
+  s.force = force;
+  s.capacity = planes * BoltShearCapacity(g.b);
+  s.shear = ConnectDivide(force, s.capacity, "cleat bolt shear capacity");
+  for (size_t i = 0; i < plies.size(); ++i) {
+    const ConnectBearingPly& p = plies[i];
+    const double ae = p.ae < 0 ? 3.2 * g.df : p.ae;
+    s.bearing = std::max(s.bearing, ConnectDivide(force * shares[i], PlyBearingCapacity(g.df, p.tp, p.fup, ae),
+                                                  "ply bearing capacity"));
+  }
+  return s;
+}
+
+}  // namespace
+
+bool CheckConnectCleatBolts(const ZoziRuvururMemberClass* member, const ZoziRuvururJointClass* joint,
+                            ZoziRuvururCalculationRecordClass* record, ConnectResultTypeSet resultType) {
+  auto& r = record->recordData;
+  const CleatSteelDataClass* cleat = joint->cleatSteelData();
+  const bool simple = joint->jointType() == jt_Simple;
+  const int cleats = (cleat->applyLeftSide() ? 1 : 0) + (cleat->applyRightSide() ? 1 : 0);
+  const double V = r.DesignShear;  // N
+  const ConnectSection leg = ConnectSectionOf(cleat);
+  const ConnectSection column = ConnectSectionOf(member->columnSteelDataToApply());
+  const ConnectSection rafter = ConnectSectionOf(joint->rafterSteelDataToApply());
+  const CleatGroup col = CleatGroupOf(joint->boltTopData()), raf = CleatGroupOf(joint->boltBottomData());
+  const bool columnBolts = !cleat->weldToColumn(), rafterBolts = !simple && !cleat->weldToRafter();
+  auto usable = [](const CleatGroup& g) { return g.count() > 0 && g.df > 0 && BoltShearCapacity(g.b) > 0; };
+  if (cleats <= 0 || (columnBolts && !usable(col)) || (rafterBolts && !usable(raf))) return false;
+  r.BoltShear = r.BoltBearing = r.CleatColumnBoltShear = r.CleatColumnBoltBearing = r.CleatLegShear = 0;
+  r.BoltBearingNotChecked = false;
+  r.TopBoltInTension = r.BottomBoltInTension = false;
+  if (cleat->weldToColumn() || cleat->weldToRafter()) r.ChecksNotMade |= cnm_CleatWelds;
+  const bool lines = resultType == crt_BoltShear || resultType == crt_BoltBearing;
+  auto line = [&](const QString& x) { record->CreateAndAddResultInfo(resultType, x); };
+  if (lines) line(QStringLiteral("Cleat Bolt Check (") + QString::number(cleats) + QStringLiteral(" cleat") +
+                  (cleats > 1 ? QStringLiteral("s") : QString()) + QStringLiteral(")\r\n"));
+  CleatSide c, f;
+  if (columnBolts) {
+    // Each cleat's column leg holds its own rows and columns, one plane a bolt.
+    const int n = cleats * col.count();
+    const double force = ConnectDivide(std::fabs(V), n, "cleat bolt count");
+    const bool onFlange = joint->jointType() == jt_Flange;
+    std::vector<ConnectBearingPly> plies{
+        SectionPly(QStringLiteral("Cleat"), leg.tf, leg, CleatEndDistance(col, cleat->cleatLength(), V))};
+    std::vector<double> shares{1.0};
+    if (column.isSet) {
+      plies.push_back(SectionPly(onFlange ? QStringLiteral("Column flange") : QStringLiteral("Column web"),
+                                 onFlange ? column.tf : column.tw, column, -1));
+      // Bolts through a column web hold a cleat each side.
+      shares.push_back(!onFlange && cleats > 1 ? 2.0 : 1.0);
+    }
+    c = CheckCleatSide(col, force, 1, plies, shares);
+    if (simple) {
+      r.BoltShear = c.shear;
+      r.BoltBearing = c.bearing;
+    } else {
+      r.CleatColumnBoltShear = c.shear;
+      r.CleatColumnBoltBearing = c.bearing;
+    }
+    if (lines) {
+      line(QStringLiteral("Column side: ") + QString::number(n) + QStringLiteral(" bolts of ") + Fmt(0, col.df) +
+           QStringLiteral(" mm, ") + Fmt(2, 1, force / 1000, 10) + QStringLiteral(" kN a bolt on PhiVf = ") +
+           Fmt(2, 1, c.capacity / 1000, 100) + QStringLiteral(" kN: f/F = ") + Fmt(2, 1, c.shear, 2));
+      line(QStringLiteral("Column side ply bearing f/F = ") + Fmt(2, 1, c.bearing, 2));
+    }
+  }
+  if (rafterBolts) {
+    // The rafter's group hangs the rafter off the cleat: its centroid lies
+    // e from the column face, where the cleat takes the reaction.
+    const double e = raf.side + std::max(0, raf.cols - 1) * raf.gauge / 2;
+    const double force = EccentricBoltForce(raf, V, e);
+    std::vector<ConnectBearingPly> plies{
+        SectionPly(QStringLiteral("Cleat"), leg.tf, leg, CleatEndDistance(raf, cleat->cleatLength(), V))};
+    std::vector<double> shares{1.0 / cleats};
+    if (rafter.isSet) {
+      plies.push_back(SectionPly(QStringLiteral("Rafter web"), rafter.tw, rafter, -1));
+      shares.push_back(1.0);
+    }
+    f = CheckCleatSide(raf, force, cleats, plies, shares);
+    r.BoltShear = f.shear;
+    r.BoltBearing = f.bearing;
+    if (lines) {
+      line(QStringLiteral("Rafter side: ") + QString::number(raf.count()) + QStringLiteral(" bolts of ") +
+           Fmt(0, raf.df) + QStringLiteral(" mm in ") + QString::number(cleats) + QStringLiteral(" shear plane") +
+           (cleats > 1 ? QStringLiteral("s") : QString()) + QStringLiteral(", eccentricity e = ") + Fmt(1, e) +
+           QStringLiteral(" mm (Cl 9.4.1)"));
+      line(QStringLiteral("Largest bolt force ") + Fmt(2, 1, force / 1000, 10) + QStringLiteral(" kN on PhiVf = ") +
+           Fmt(2, 1, f.capacity / 1000, 100) + QStringLiteral(" kN: f/F = ") + Fmt(2, 1, f.shear, 2));
+      line(QStringLiteral("Rafter side ply bearing f/F = ") + Fmt(2, 1, f.bearing, 2));
+    }
+  }
+  // Each cleat's leg across its length in shear yield (Cl 5.11.4), its share
+  // of the shear.
+  const double legCapacity = PlateShearYieldCapacity(leg.fy, cleat->cleatLength(), leg.tf);
+  r.CleatLegShear = ConnectDivide(std::fabs(V) / cleats, legCapacity, "cleat leg shear capacity");
+  if (lines) {
+    line(QStringLiteral("Cleat leg shear yield: 0.9 x 0.6 x ") + Fmt(0, leg.fy) + QStringLiteral(" x ") +
+         Fmt(0, cleat->cleatLength()) + QStringLiteral(" x ") + Fmt(1, leg.tf) + QStringLiteral(" = ") +
+         Fmt(2, 1, legCapacity / 1000, 100) + QStringLiteral(" kN: f/F = ") + Fmt(2, 1, r.CleatLegShear, 2));
+    line(QStringLiteral("\r\nResulting stress ratio f/F = ") +
+         Fmt(2, 1, std::max({c.shear, c.bearing, f.shear, f.bearing, r.CleatLegShear}), 2));
+  }
+  return true;
 }

@@ -22,7 +22,7 @@ struct ConnectBearingPly {
 struct ConnectBoltInput {
   double V = 0, M = 0;  // design shear (kN) and moment (kN m)
   bool simpleCircular = false;
-  bool capPlate = false, cleat = false;
+  bool capPlate = false;
   const BoltDataClass* top = nullptr;
   const BoltDataClass* bottom = nullptr;
   double leverDepth = 0;  // d'
@@ -46,3 +46,12 @@ void CheckConnectBoltBearing(const ConnectBoltInput& in, ZoziRuvururCalculationR
                              ConnectResultTypeSet resultType);
 void CheckConnectBoltTension(const ConnectBoltInput& in, ZoziRuvururCalculationRecordClass* record,
                              ConnectResultTypeSet resultType);
+
+// The bolts of a cleat joint, both legs: the rafter's group (through the
+// rafter web and every cleat applied, in shear on as many planes) eccentric
+// by its distance from the column face (Cl 9.4.1, elastic), and the column's
+// group (one plane a bolt) in direct shear, each with its ply bearing. A leg
+// welded instead has no bolts; its weld is a check not made. False (nothing
+// written) when a bolted leg has no bolt, no count or no capacity.
+bool CheckConnectCleatBolts(const ZoziRuvururMemberClass* member, const ZoziRuvururJointClass* joint,
+                            ZoziRuvururCalculationRecordClass* record, ConnectResultTypeSet resultType);

@@ -52,6 +52,24 @@ WebStiffening StiffeningOf(const ConnectColumnWebInput& in) {
   return s;
 }
 
+// A tension stiffener stands on the side of the moment's tension flange:
+// the top pair under M > 0, the bottom pair under M < 0.
+bool TensionStiffenerOn(const ConnectColumnWebInput& in) {
+  return (in.M > 0 && in.applyTopWeb) || (in.M < 0 && in.applyBottomWeb);
+}
+
+// The k tension stiffeners (one on a channel) with their fillets along both
+// sides of each outstand (kN): the lesser of the welds and the plates in
+// yield; 0 without a tension stiffener or a weld type.
+double TensionStiffenerCapacity(const ConnectColumnWebInput& in, int& k, double& Lw) {
+  k = in.C.kind == CH ? 1 : 2;
+  Lw = TensionStiffenerOn(in) ? 2 * k * in.bs : 0;
+  if (!in.stiffenerWeldType || Lw <= 0) return 0;
+  const double Cw = Lw * FilletWeldCapacityPerMm(in.phiw, in.fuw, in.sw) / 1000;
+  const double Cp = 0.9 * k * in.bs * in.ts * in.fys / 1000;
+  return std::min(Cw, Cp);
+}
+
 double StiffenedWebCapacity(const ConnectColumnWebInput& in, const WebStiffening& s, double tw, int k) {
   return std::sqrt(in.C.B * tw) * in.C.tf * in.C.fyw * 1.47 + k * s.bs * s.ts * 0.9 * s.fys;
 }
@@ -80,14 +98,7 @@ ConnectColumnWebInput ConnectColumnWebInputOf(const ZoziRuvururMemberClass* memb
     in.offset = G->offSet();
     in.holeDiameter = G->bolt()->diameter() + G->bolt()->holeOversize();
     in.numberOfBolts = G->numberOfBolts();
-  }
-  const BoltDataClass* top = joint->boltTopData();
-  in.topHasBolts = !in.welded && top->bolt();
-  if (top->bolt()) {
-    in.topGauge = top->gauge();
-    in.topOffset = top->offSet();
-    in.topBoltDiameter = top->bolt()->diameter();
-    in.topHoleDiameter = in.topBoltDiameter + top->bolt()->holeOversize();
+    in.boltDiameter = G->bolt()->diameter();
   }
   const StiffenerDataClass* s = joint->stiffenerData();
   in.bs = s->plateDepth();
@@ -114,7 +125,8 @@ void CheckConnectColumnWebTension(const ConnectColumnWebInput& in, ZoziRuvururCa
                                   ConnectResultTypeSet resultType) {
   auto& r = record->recordData;
   const ConnectSection& C = in.C;
-  const double F = r.ColumnFlangeTensLoad_NTF / 1000;
+  // The flange force in tension whichever group carries it.
+  const double F = std::fabs(r.ColumnFlangeTensLoad_NTF) / 1000;
   const bool lines = resultType == crt_WebTensStiffener;
   auto line = [&](const QString& x) { record->CreateAndAddResultInfo(crt_WebTensStiffener, x); };
   if (in.welded) {
@@ -125,11 +137,19 @@ void CheckConnectColumnWebTension(const ConnectColumnWebInput& in, ZoziRuvururCa
       r.ColumnWebTensStiffener = 0;
       return;
     }
-    r.ColumnWebTensStiffener = std::fabs(F / Cn);
+    // A tension stiffener pair on that flange carries what the flange
+    // cannot, with its welds.
+    int k = 0;
+    double Lw = 0;
+    const double Cs = TensionStiffenerCapacity(in, k, Lw);
+    r.ColumnWebTensStiffener = std::fabs(F / (Cn + Cs));
     if (!lines) return;
     line(QStringLiteral("Column Web Tension Stiffener Capacity :\r\n"));
     line(QStringLiteral("Applied flange Tension Load = ") + FormatBelowTen(2, F) + QStringLiteral(" kN"));
     line(QStringLiteral("with Capcity Factor = 0.9, Allowable Load = ") + FormatBelowTen(2, Cn) + QStringLiteral(" kN"));
+    if (Cs > 0)
+      line(QStringLiteral("with ") + QString::number(k) + QStringLiteral(" tension stiffeners and their welds: ") +
+           FormatBelowTen(2, Cs) + QStringLiteral(" kN more"));
     line(QStringLiteral("Resultant stress ratio f/F = ") + FormatBelowTen(2, r.ColumnWebTensStiffener) + QStringLiteral("\r\n"));
     return;
   }
@@ -161,16 +181,20 @@ void CheckConnectColumnWebCompression(const ConnectColumnWebInput& in, ZoziRuvur
   const double tw = s.tw;
   const double l = C.tf + C.r;
   const double dw = C.D - 2 * l;
-  // Web buckling 0.9 x 24 tw^3 sqrt(E fyw) / dw (N, E = 200000 MPa) and web
-  // bearing yield 0.9 fyw tw (tfr + 5 (tfc + rc) + 2 tp).
+  // Web buckling 0.9 x 24 tw^3 sqrt(E fyw) / dw (N, E = 200000 MPa) and the
+  // web bearing yield of Cl 5.13.3, phi 1.25 bbf tw fyw, the rafter flange's
+  // force dispersed 1:2.5 through the column flange and 1:1 through the end
+  // plate (Cl 5.13.1): bbf = tfr + 5 tfc + 2 tp, the root radii not counted.
   const double buckling = ConnectDivide(0.9 * 24 * tw * tw * tw * std::sqrt(kSteelE * C.fyw), dw, "column web depth");
-  const double Cu = s.f * std::min(buckling, (in.tfr + 5 * l + 2 * in.tp) * tw * 0.9 * C.fyw);
+  const double bbf = in.tfr + 5 * C.tf + 2 * in.tp;
+  const double Cu = s.f * std::min(buckling, 0.9 * 1.25 * bbf * tw * C.fyw);
   r.ColumnWebCompStiffener = std::fabs(ConnectDivide(r.ColumnFlangeCompLoad_Nfc, Cu, "column web capacity"));
   r.ColumnWebCompStiffenerRequired = r.ColumnWebCompStiffener >= 1;
   double Cs = 0;
   if (r.ColumnWebCompStiffenerRequired && in.applyBottomWeb) {
     Cs = StiffenedWebCapacity(in, s, tw, s.k);
     r.ColumnWebCompStiffener = ConnectDivide(std::fabs(r.ColumnFlangeCompLoad_Nfc), s.f * Cs, "stiffened web capacity");
+    r.ChecksNotMade |= cnm_StiffenerWelds;
   }
   if (resultType != crt_WebCompStiffener) return;
   auto line = [&](const QString& x) { record->CreateAndAddResultInfo(crt_WebCompStiffener, x); };
@@ -198,12 +222,27 @@ void CheckConnectColumnWebShear(const ConnectColumnWebInput& in, ZoziRuvururCalc
   const double dw = C.D - 2 * C.tf;
   const double slender = ConnectDivide(dw, tw, "column web thickness") * std::sqrt(C.fyw / 250);
   const double av = std::pow(ConnectDivide(82, slender, "column web slenderness"), 2);
-  const double V = std::fabs(std::min(r.ColumnFlangeCompLoad_Nfc, r.ColumnFlangeTensLoad_NTF));
+  const double V = std::min(std::fabs(r.ColumnFlangeCompLoad_Nfc), std::fabs(r.ColumnFlangeTensLoad_NTF));
   const double Cv = av < 1 ? 0 : 0.54 * C.fyw * tw * dw / 1000;
   r.ColumnWebDiagStiffener = Cv != 0 ? V / 1000 / Cv : 999;
   r.ColumnWebDiagStiffenerRequired = r.ColumnWebDiagStiffener >= 1;
-  // An applied diagonal stiffener takes the panel shear.
-  r.DiagonalStiffenerApplied = r.ColumnWebDiagStiffenerRequired && in.applyDiagonalWeb;
+  // An applied diagonal stiffener carries the panel shear the web cannot:
+  // the excess V* - phiVw is the horizontal part of its force along the
+  // panel's diagonal (the web depth dw across, the rafter flanges' lever up).
+  // Welded to the web along its length it yields rather than buckles: the
+  // pair (one plate on a channel) carries 0.9 As fys.
+  r.DiagonalStiffenerApplied = in.applyDiagonalWeb;
+  r.DiagonalStiffenerForce = r.DiagonalStiffener = 0;
+  double strutCapacity = 0, strutLength = 0;
+  if (in.applyDiagonalWeb) {
+    const double height = in.dr - in.tfr;
+    strutLength = std::hypot(dw, height);
+    const double excess = std::max(0.0, V - Cv * 1000);
+    r.DiagonalStiffenerForce = ConnectDivide(excess * strutLength, dw, "column web depth");
+    strutCapacity = 0.9 * (C.kind == CH ? 1 : 2) * s.bs * s.ts * s.fys;
+    r.DiagonalStiffener = ConnectDivide(r.DiagonalStiffenerForce, strutCapacity, "diagonal stiffener capacity");
+    r.ChecksNotMade |= cnm_StiffenerWelds;
+  }
   if (r.ColumnWebDiagStiffenerRequired && in.applyBottomWeb)
     r.ColumnWebCompStiffener = ConnectDivide(std::fabs(r.ColumnFlangeCompLoad_Nfc),
                                              s.f * StiffenedWebCapacity(in, s, tw, 2), "stiffened web capacity");
@@ -217,6 +256,14 @@ void CheckConnectColumnWebShear(const ConnectColumnWebInput& in, ZoziRuvururCalc
   line(QStringLiteral("so, PhiVa = 0.9 * 0.6 * f_ywc * Awc = ") + FormatBelowTen(2, Cv) + QStringLiteral(" kN"));
   line(QStringLiteral("gives Allowable unstiffened web load = ") + FormatBelowTen(2, Cv * s.f) + QStringLiteral(" kN"));
   line(QStringLiteral("\r\n") + QStringLiteral("Resultant stress ratio f/F = ") + FormatBelowTen(2, r.ColumnWebDiagStiffener));
+  if (!in.applyDiagonalWeb) return;
+  line(QStringLiteral("\r\nDiagonal stiffener: ") + Fmt(0, s.bs) + QStringLiteral(" x ") + Fmt(0, s.ts) +
+       QStringLiteral(" of ") + Fmt(0, s.fys) + QStringLiteral(" MPa, ") + Fmt(0, strutLength) +
+       QStringLiteral(" mm long"));
+  line(QStringLiteral("Strut force = (V* - PhiVw) / cos theta = ") + FormatBelowTen(2, r.DiagonalStiffenerForce / 1000) +
+       QStringLiteral(" kN, PhiNc = ") + FormatBelowTen(2, strutCapacity / 1000) + QStringLiteral(" kN"));
+  line(QStringLiteral("Resultant stress ratio f/F = ") + FormatBelowTen(2, r.DiagonalStiffener));
+  line(QStringLiteral("The stiffener welds are not checked."));
 }
 
 void CheckConnectRegionOverlap(const ConnectColumnWebInput& in, ZoziRuvururCalculationRecordClass* record,
@@ -239,8 +286,9 @@ void CheckConnectColumnFlangeTension(const ConnectColumnWebInput& in, ZoziRuvuru
   auto& r = record->recordData;
   const ConnectSection& C = in.C;
   const double F = std::fabs(r.ColumnFlangeTensLoad_NTF) / 1000;
-  if (in.topHasBolts) {
-    const double g = in.topGauge, o = in.topOffset, dh = in.topHoleDiameter;
+  // The group on the tension side of the moment: the bottom one under M < 0.
+  if (in.hasBolts) {
+    const double g = in.gauge, o = in.offset, dh = in.holeDiameter;
     const double m = (g - C.tw - 2 * C.tf) / 2, e1 = (C.B - g) / 2, t2 = in.tfr + 2 * o;
     const double u = std::sqrt(m * (m + e1 - dh / 2));
     const double v = (t2 - in.ts - 2 * in.sw) / 2;
@@ -251,7 +299,13 @@ void CheckConnectColumnFlangeTension(const ConnectColumnWebInput& in, ZoziRuvuru
                        ConnectDivide(2 * u + 2 * p - dh, m, "flange bolt lever"));
     r.StiffenedColTensFlange = ConnectDivide(F, Cf, "column flange capacity");
     const double unstiffened = r.StiffenedColTensFlange;
-    if ((in.M > 0 && in.applyTopWeb) || (in.M < 0 && in.applyBottomWeb)) r.DoublePlatesRequired = r.StiffenedColTensFlange >= 1;
+    // The stiffened pattern stands in for the unstiffened flange; the
+    // stiffeners' welds are not checked.
+    r.TensionStiffenerApplied = TensionStiffenerOn(in);
+    if (r.TensionStiffenerApplied) {
+      r.DoublePlatesRequired = r.StiffenedColTensFlange >= 1;
+      r.ChecksNotMade |= cnm_StiffenerWelds;
+    }
     double Cd = 0;
     // A doubler plate counts only when it is applied.
     if (r.DoublePlatesRequired && in.applyDoubler) {
@@ -264,7 +318,7 @@ void CheckConnectColumnFlangeTension(const ConnectColumnWebInput& in, ZoziRuvuru
       line(QStringLiteral("Column Web Tension Stiffener Capacity :\r\n"));
       line(QStringLiteral("Applied Moment at Joint = ") + Fmt(2, in.M) + QStringLiteral(" kN.m"));
       line(QStringLiteral("Applied Flange Tension = ") + Fmt(1, F) + QStringLiteral(" kN"));
-      line(QStringLiteral("Bolt Dia = ") + Fmt(1, in.topBoltDiameter) + QStringLiteral("Bolt Gauge = ") + Fmt(1, g) +
+      line(QStringLiteral("Bolt Dia = ") + Fmt(1, in.boltDiameter) + QStringLiteral("Bolt Gauge = ") + Fmt(1, g) +
            QStringLiteral(" Offset = ") + Fmt(1, o));
       line(QStringLiteral("Flange + Doubler plate Tension Capacity") + Fmt(1, Cf) + QStringLiteral(" kN"));
       line(QStringLiteral("\r\nResulting stress ratio f/F = ") + Fmt(2, 1, unstiffened, 2));
@@ -279,23 +333,15 @@ void CheckConnectColumnFlangeTension(const ConnectColumnWebInput& in, ZoziRuvuru
     }
     return;
   }
+  // The tension stiffeners on the tension flange's side (the compression
+  // side's pair is no help here).
   int k = 1;
   double Lw = 0;
-  if ((in.M > 0 && in.applyBottomWeb) || (in.M < 0 && in.applyTopWeb)) {
-    r.StiffenerWeldCheckFail = false;
-    k = C.kind == CH ? 1 : 2;
-    Lw = 2 * k * in.bs;
-  }
+  const double Cs = TensionStiffenerCapacity(in, k, Lw);
+  if (Lw > 0) r.StiffenerWeldCheckFail = false;
   // Cl 5.13.3 style bearing length through the column flange: t_fr + 5 (t_fc + s + r_c).
   const double length = in.tfr + 5 * (C.tf + in.sw + C.r);
   const double Ct = 0.9 * C.fy * C.tw * length / 1000;
-  double Cs = 0;
-  if (in.stiffenerWeldType && Lw > 0) {
-    const double Cw = Lw * FilletWeldCapacityPerMm(in.phiw, in.fuw, in.sw) / 1000;
-    // The k stiffeners yielding in tension.
-    const double Cp = 0.9 * k * in.bs * in.ts * in.fys / 1000;
-    Cs = std::min(Cw, Cp);
-  }
   const double cap = std::max(Ct, Cs);
   r.StiffenedColTensFlange = ConnectDivide(F, cap, "column web tension capacity");
   if (resultType != crt_ColTensionFlange) return;

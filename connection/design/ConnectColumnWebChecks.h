@@ -18,9 +18,8 @@ struct ConnectColumnWebInput {
   bool hasBolts = false;
   double gauge = 0, offset = 0, holeDiameter = 0;  // the bolt's own hole
   int numberOfBolts = 0;
-  // The top group for the flange check, whatever the sign of M.
-  double topGauge = 0, topOffset = 0, topBoltDiameter = 0, topHoleDiameter = 0;
-  bool topHasBolts = false;
+  // The bolt diameter of that group, for the flange check's lines.
+  double boltDiameter = 0;
   // Stiffeners and doublers, each counting only when applied.
   double bs = 0, ts = 0, fys = 0;
   bool applyTopWeb = false, applyBottomWeb = false, applyDiagonalWeb = false;

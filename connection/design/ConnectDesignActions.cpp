@@ -44,7 +44,8 @@ void SetConnectDesignActions(const ConnectDesignActionInput& in, ZoziRuvururCalc
   double Md = in.M;
   r.IsMinMoment = false;
   if (s.ApplyMoment) {
-    const double mmin = Minimum(s.Moment, 0.5, 0.9 * in.Z * in.fy / 1000);
+    // Cl 9.1.4(a): 0.5 phi Ms with Ms = fy Ze (Cl 5.2.1).
+    const double mmin = Minimum(s.Moment, 0.5, 0.9 * (in.Ze > 0 ? in.Ze : in.Z) * in.fy / 1000);
     Md = Sign(in.M) * std::max(std::fabs(in.M), mmin);
     r.IsMinMoment = std::fabs(Md) == mmin;
   }
@@ -59,9 +60,12 @@ void SetConnectDesignActions(const ConnectDesignActionInput& in, ZoziRuvururCalc
   r.DesignAxial = Nd * 1000;
   r.DesignShear = Vd * 1000;
   const double c = CosDeg(in.theta), sn = SinDeg(in.theta);
-  const double lever = ConnectDivide(c * r.DesignMoment, in.D - in.t, "flange lever (depth less flange)");
-  r.ColumnFlangeTensLoad_NTF = lever + c * r.DesignAxial / 2 + sn * r.DesignShear / 2;
-  r.ColumnFlangeCompLoad_Nfc = lever - c * r.DesignAxial / 2 - sn * r.DesignShear / 2;
+  const double lever = ConnectDivide(c * std::fabs(r.DesignMoment), in.D - in.t, "flange lever (depth less flange)");
+  // The flange forces carry the moment's sign: under M < 0 the bottom flange
+  // is the one in tension, and an axial tension adds to it all the same.
+  const double side = Sign(r.DesignMoment);
+  r.ColumnFlangeTensLoad_NTF = side * (lever + c * r.DesignAxial / 2 + sn * r.DesignShear / 2);
+  r.ColumnFlangeCompLoad_Nfc = side * (lever - c * r.DesignAxial / 2 - sn * r.DesignShear / 2);
   r.ColumnFlangeShearLoad_Vvc = c * r.DesignShear - sn * r.DesignAxial;
 }
 
@@ -81,6 +85,7 @@ ConnectDesignActionInput ConnectDesignActionInputOf(const ZoziRuvururMemberClass
     in.t = s.tf;
     in.A = s.A;
     in.Z = s.Z;
+    in.Ze = s.Ze;
     in.fy = s.fy;
     in.fyw = s.fyw;
     in.Aw = s.webDepth * s.tw * (s.isRectHollow() ? 2 : 1);
@@ -94,6 +99,7 @@ ConnectDesignActionInput ConnectDesignActionInputOf(const ZoziRuvururMemberClass
     in.t = s.kind == MSF ? s.B / 4 : round ? s.tw : s.tf;
     in.A = s.A;
     in.Z = s.Z;
+    in.Ze = s.Ze;
     in.fy = s.fy;
     in.fyw = round ? s.fy : (s.fyw > 0 ? s.fyw : s.fy);
     if (s.kind == MSF)

@@ -10,6 +10,7 @@ class ZoziRuvururMemberClass;
 struct ConnectDesignActionInput {
   double N = 0, V = 0, M = 0;          // applied, kN and kN m
   double A = 0, Z = 0, fy = 0;         // mm2, 10^3 mm3, MPa
+  double Ze = 0;                       // effective modulus, 10^3 mm3
   double fyw = 0, Aw = 0;              // MPa, mm2
   double D = 0, t = 0, theta = 0;      // lever depth and flange (mm), angle (deg)
   ZoziRuvururModelSystemDataSaveDataType settings;

@@ -1,5 +1,6 @@
 #include "ConnectDesignSupport.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "JointSteelDataFromComp.h"
@@ -30,6 +31,8 @@ ConnectSection ConnectSectionOf(const SteelDataClass* steel) {
   s.fy = g->gradeValues();
   s.fyw = g->gradeValuesWeb();
   s.fu = g->tensileStrength();
+  const double S = size->sizeData.Sxx;  // a copy: the record is packed
+  s.Ze = g->Zex() > 0 ? g->Zex() : std::max(s.Z, std::min(S, 1.5 * s.Z));
   return s;
 }
 
@@ -66,7 +69,10 @@ ZoziRuvururModelSystemDataSaveDataType ConnectSettingsOf(const ZoziRuvururMember
 }
 
 void HaltConnectDesign(ZoziRuvururMemberClass* member, const QString& message) {
-  RegisterInputError(icc_CalculationHalted, message);
+  // The message names the member too: a job holds many joints of one name.
+  const QString mark = member ? member->markName() : QString();
+  RegisterInputError(icc_CalculationHalted,
+                     mark.isEmpty() ? message : QStringLiteral("Member \"%1\" - %2").arg(mark, message));
   if (member) member->setCalculationStatus(cst_CalculationHeld);
 }
 

@@ -18,6 +18,10 @@ struct ConnectSection {
   bool isSet = false;
   SteelType kind = NotDef;
   double D = 0, B = 0, tf = 0, tw = 0, r = 0, A = 0, Z = 0, webDepth = 0;
+  // The grade's effective modulus Zex (10^3 mm3); where the grade has none
+  // worked out, the most a section can have, min(S, 1.5 Z) (Cl 5.2.3), never
+  // below Z.
+  double Ze = 0;
   double fy = 0, fyw = 0, fu = 0;
   bool isI() const { return kind == UB || kind == UC || kind == CH || kind == TFB; }
   bool isHollow() const { return kind == CHS || kind == RHS || kind == SHS; }

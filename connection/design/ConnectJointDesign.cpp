@@ -2,6 +2,8 @@
 
 #include <limits>
 
+#include "BoltBottomData.h"
+#include "BoltTopData.h"
 #include "CleatSteelData.h"
 #include "ConnectBasePlateCheck.h"
 #include "ColumnEndPlateData.h"
@@ -14,6 +16,9 @@
 #include "ConnectWeldChecks.h"
 #include "RafterEndPlateData.h"
 #include "SteelDataFromComp.h"
+#include "VeskBolt.h"
+#include "VeskBoltGrade.h"
+#include "VeskBoltGroup.h"
 #include "VeskInputCheck.h"
 #include "WeldData.h"
 #include "ZoziRuvururCalculationData.h"
@@ -27,8 +32,8 @@ QString JointText(const ZoziRuvururJointClass* joint, const QString& what) {
 
 // Flange and web welds; false when a weld to check has no weld type.
 bool RunWelds(ZoziRuvururMemberClass* member, ZoziRuvururJointClass* joint, ZoziRuvururCalculationRecordClass* record,
-              bool flange, bool web) {
-  const ConnectWeldInput in = ConnectWeldInputOf(member, joint, record);
+              bool flange, bool web, bool columnSide = false) {
+  const ConnectWeldInput in = ConnectWeldInputOf(member, joint, record, columnSide);
   if ((flange || web) && !in.flangeWeld && !in.webWeld) {
     HaltConnectDesign(member, JointText(joint, QStringLiteral("no flange or web weld is applied; the welds are not checked.")));
     return false;
@@ -47,6 +52,45 @@ bool RunWelds(ZoziRuvururMemberClass* member, ZoziRuvururJointClass* joint, Zozi
   return true;
 }
 
+bool IsApex(JointTypeSet t) { return t == jt_ApexSquare || t == jt_ApexEqual; }
+
+// The column end plate of an apex or mitred knee joint, checked as the
+// rafter's: flexure and shear under the column's own flange force (its
+// depth the lever) and the column's welds to it. The lines the checks write
+// follow the rafter side's under a heading of their own.
+bool RunColumnEndPlate(ZoziRuvururMemberClass* member, ZoziRuvururJointClass* joint,
+                       ZoziRuvururCalculationRecordClass* record, int reactionIndex, ConnectResultTypeSet resultType) {
+  ZoziRuvururCalculationRecordClass side(nullptr);
+  auto& r = record->recordData;
+  ConnectDesignActionInput in = ConnectDesignActionInputOf(member, joint, reactionIndex);
+  in.N = r.DesignAxial / 1000;
+  in.V = r.DesignShear / 1000;
+  in.M = r.DesignMoment / 1e6;
+  in.settings.ApplyAxial = in.settings.ApplyShear = in.settings.ApplyMoment = false;
+  const ConnectSection c = ConnectSectionOf(member->columnSteelDataToApply());
+  in.D = c.D;
+  in.t = c.tf;
+  const auto* h = joint->columnHaunchSteelData();
+  if (h->applyHaunch() && h->endDepth() > 0) in.D += h->endDepth();
+  side.recordData = r;
+  SetConnectDesignActions(in, &side);
+  side.recordData.IsMinMoment = r.IsMinMoment;
+  side.recordData.IsMinShear = r.IsMinShear;
+  side.recordData.IsMinAxial = r.IsMinAxial;
+  CheckConnectEndPlateFlexure(joint, &side, resultType, true);
+  CheckConnectEndPlateShear(joint, &side, resultType, true);
+  if (!RunWelds(member, joint, &side, true, true, true)) return false;
+  r.ColumnEndPlateFlexure = side.recordData.ColumnEndPlateFlexure;
+  r.ColumnEndPlateShear = side.recordData.ColumnEndPlateShear;
+  r.ColumnEndPlateFlangeWeld = side.recordData.FlangeWeld;
+  r.ColumnEndPlateWebWeld = side.recordData.WebWeld;
+  if (side.numberOfResultInfo() > 0 && (resultType == crt_FlangeWeld || resultType == crt_WebWeld))
+    record->CreateAndAddResultInfo(resultType, QStringLiteral("\r\nColumn to its end plate:\r\n"));
+  for (int i = 1; i <= side.numberOfResultInfo(); ++i)
+    record->CreateAndAddResultInfo(side.GetResultInfo(i)->resultType(), side.GetResultInfo(i)->description());
+  return true;
+}
+
 void RunColumnWeb(ZoziRuvururMemberClass* member, ZoziRuvururJointClass* joint, ZoziRuvururCalculationRecordClass* record,
                   ConnectResultTypeSet resultType) {
   const ConnectColumnWebInput in = ConnectColumnWebInputOf(member, joint, record);
@@ -56,6 +100,30 @@ void RunColumnWeb(ZoziRuvururMemberClass* member, ZoziRuvururJointClass* joint, 
   CheckConnectRegionOverlap(in, record, resultType);
   CheckConnectColumnFlangeTension(in, record, resultType);
   CheckConnectColumnWebShear(in, record, resultType);
+}
+
+bool FrictionGroup(const BoltDataClass* b) {
+  return b && b->bolt() && b->boltGroup() && b->boltGroup()->boltGrade() &&
+         b->boltGroup()->boltGrade()->boltingType() == bt_TF;
+}
+
+// The checks the joint needs that no check below makes: listed on the record.
+void MarkChecksNotMade(const ZoziRuvururJointClass* joint, ZoziRuvururCalculationRecordClass* record) {
+  auto& r = record->recordData;
+  const JointTypeSet jt = joint->jointType();
+  const ConnectionTypeSet ct = joint->connectionType();
+  const double side = r.DesignMoment < 0 ? -1.0 : 1.0;
+  // A rectangular end plate on what the column stands on or carries: its
+  // bearing and the plate bending under the compression are not worked out.
+  if (jt == jt_Simple && ct == ct_EndPlate && joint->columnEndPlateData()->plateShape() != pst_Circle &&
+      (side * r.ColumnFlangeTensLoad_NTF < 0 || side * r.ColumnFlangeCompLoad_Nfc > 0))
+    r.ChecksNotMade |= cnm_BasePlateBearing;
+  const bool bolted = ct == ct_Cleat || !(jt != jt_Simple && ct == ct_Welded);
+  if (bolted && (FrictionGroup(joint->boltTopData()) || FrictionGroup(joint->boltBottomData())))
+    r.ChecksNotMade |= cnm_BoltSlip;
+  if (jt != jt_Simple && (joint->needRafterHaunch() || joint->needColumnHaunch())) r.ChecksNotMade |= cnm_HaunchWelds;
+  if (ct == ct_Cleat) r.ChecksNotMade |= cnm_CleatLeg;
+  if (jt == jt_Web && ct != ct_Cleat) r.ChecksNotMade |= cnm_ColumnWebBending;
 }
 
 // The checks of one reaction; false when the calculation stopped.
@@ -120,19 +188,30 @@ bool RunChecks(ZoziRuvururMemberClass* member, ZoziRuvururJointClass* joint, Zoz
     if (joint->needCapPlate()) CheckConnectCapPlateTension(member, joint, record, resultType);
     CheckConnectEndPlateFlexure(joint, record, crt_EndPlateFlexure);
     CheckConnectEndPlateShear(joint, record, crt_EndPlateShear);
-    RunColumnWeb(member, joint, record, resultType);
+    if (IsApex(jt)) {
+      if (!RunColumnEndPlate(member, joint, record, reactionIndex, resultType)) return false;
+    } else if (jt == jt_Flange) {
+      RunColumnWeb(member, joint, record, resultType);
+    }
+  }
+  if (ct == ct_Cleat) {
+    if (!CheckConnectCleatBolts(member, joint, record, resultType)) {
+      HaltConnectDesign(member, JointText(joint, QStringLiteral("a cleat bolt group has no bolts or no capacity; the bolts are not checked.")));
+      return false;
+    }
+    return true;
   }
   // A rafter welded to the column or at the apex has no bolts to check.
   const bool weldedRafter = jt != jt_Simple && ct == ct_Welded;
-  if (ct == ct_Cleat || !weldedRafter) {
+  if (!weldedRafter) {
     const ConnectBoltInput in = ConnectBoltInputOf(member, joint, record);
-    if (!ConnectBoltsCheckable(in, ct != ct_Cleat)) {
+    if (!ConnectBoltsCheckable(in, true)) {
       HaltConnectDesign(member, JointText(joint, QStringLiteral("a bolt group has no bolts or no capacity; the bolts are not checked.")));
       return false;
     }
     CheckConnectBoltShear(in, record, crt_BoltShear);
     CheckConnectBoltBearing(in, record, resultType);
-    if (ct != ct_Cleat) CheckConnectBoltTension(in, record, crt_BoltTension);
+    CheckConnectBoltTension(in, record, crt_BoltTension);
   }
   return true;
 }
@@ -151,6 +230,7 @@ void DesignConnectJointCase(ZoziRuvururMemberClass* member, ZoziRuvururJointClas
     ZoziRuvururCalculationRecordClass* record = data->CreateAndAddData();
     SetConnectJointDesignActions(member, joint, record, k);
     if (!RunChecks(member, joint, record, k, resultType)) return;
+    MarkChecksNotMade(joint, record);
   }
 }
 
@@ -160,15 +240,23 @@ void CheckConnectJointStressRatio(ZoziRuvururMemberClass* member, const ZoziRuvu
     member->setCalculationStatus(cst_CalculationFailed);
     return;
   }
-  // A bearing check the joint could not make leaves a pass not fully checked.
+  // A check the joint needs but could not make leaves a pass not fully
+  // checked, and the member names it.
   const ZoziRuvururCalculationDataClass* data = joint->calculationData();
   bool bearingNotChecked = false;
-  for (int i = 1; i <= data->numberOfData(); ++i) bearingNotChecked |= data->GetData(i)->recordData.BoltBearingNotChecked;
-  if (!bearingNotChecked || member->calculationStatus() == cst_CalculationFailed) return;
+  std::uint32_t notMade = 0;
+  for (int i = 1; i <= data->numberOfData(); ++i) {
+    bearingNotChecked |= data->GetData(i)->recordData.BoltBearingNotChecked;
+    notMade |= data->GetData(i)->recordData.ChecksNotMade;
+  }
+  QStringList names = ConnectChecksNotMadeNames(notMade);
+  if (bearingNotChecked) names.prepend(QStringLiteral("bolt ply bearing"));
+  if (names.isEmpty() || member->calculationStatus() == cst_CalculationFailed) return;
   member->setCalculationStatus(cst_CalculationNotFullyChecked);
-  const QString check = JointText(joint, QStringLiteral("bolt ply bearing"));
   QStringList checks = member->checksNotMade();
-  if (!checks.contains(check)) member->setChecksNotMade(checks << check);
+  for (const QString& name : names)
+    if (const QString check = JointText(joint, name); !checks.contains(check)) checks << check;
+  member->setChecksNotMade(checks);
 }
 
 void DesignConnectJoint(ZoziRuvururMemberClass* member, ZoziRuvururJointClass* joint,

@@ -23,8 +23,8 @@
 
 namespace {
 
-const EndPlateDataClass* PlateOf(const ZoziRuvururJointClass* joint) {
-  if (joint->jointType() == jt_Simple) return joint->columnEndPlateData();
+const EndPlateDataClass* PlateOf(const ZoziRuvururJointClass* joint, bool columnPlate) {
+  if (columnPlate || joint->jointType() == jt_Simple) return joint->columnEndPlateData();
   return joint->rafterEndPlateData();
 }
 
@@ -88,9 +88,10 @@ double HoleRow(const CapPlateDataClass* side) {
 }  // namespace
 
 void CheckConnectEndPlateFlexure(const ZoziRuvururJointClass* joint, ZoziRuvururCalculationRecordClass* record,
-                                 ConnectResultTypeSet resultType) {
+                                 ConnectResultTypeSet resultType, bool columnPlate) {
   auto& r = record->recordData;
-  const EndPlateDataClass* P = PlateOf(joint);
+  const EndPlateDataClass* P = PlateOf(joint, columnPlate);
+  double& ratio = columnPlate ? r.ColumnEndPlateFlexure : r.EndPlateFlexure;
   const BoltDataClass* G = r.DesignMoment > 0 ? static_cast<const BoltDataClass*>(joint->boltTopData())
                                               : static_cast<const BoltDataClass*>(joint->boltBottomData());
   if (!G->bolt()) return;
@@ -112,10 +113,10 @@ void CheckConnectEndPlateFlexure(const ZoziRuvururJointClass* joint, ZoziRuvurur
   // A gauge as wide as the plate leaves no lever: that holds the joint, never
   // a capacity of the wrong sign.
   const double C = ConnectDivide(factor * fyp * width * tp * tp, e > 0 ? e : 0, "end plate lever");
-  r.EndPlateFlexure = std::fabs(ConnectDivide(r.ColumnFlangeTensLoad_NTF, C, "end plate flexure capacity"));
+  ratio = std::fabs(ConnectDivide(r.ColumnFlangeTensLoad_NTF, C, "end plate flexure capacity"));
   if (resultType != crt_EndPlateFlexure) return;
   auto line = [&](const QString& x) { record->CreateAndAddResultInfo(crt_EndPlateFlexure, x); };
-  line(QStringLiteral("End Plate Flexure Capacity :\r\n"));
+  line(columnPlate ? QStringLiteral("Column End Plate Flexure Capacity :\r\n") : QStringLiteral("End Plate Flexure Capacity :\r\n"));
   line(PlateLine(P));
   line(QStringLiteral("Yield Stress  =  ") + QString::number(P->yieldStress()) + QStringLiteral(" Mpa"));
   line(QStringLiteral("Applied Load N =  ") + Fmt(0, std::fabs(r.ColumnFlangeTensLoad_NTF) / 1000) + QStringLiteral(" kN"));
@@ -125,25 +126,26 @@ void CheckConnectEndPlateFlexure(const ZoziRuvururJointClass* joint, ZoziRuvurur
     a += Fmt(0, fyp) + QStringLiteral(" / (") + Fmt(2, 1, e, 10) + QStringLiteral("*1000) = ") + Fmt(0, C / 1000) +
          QStringLiteral(" kN");
   line(a);
-  line(QStringLiteral("\r\nResulting stress ratio f/F = ") + Fmt(2, 1, r.EndPlateFlexure, 10));
+  line(QStringLiteral("\r\nResulting stress ratio f/F = ") + Fmt(2, 1, ratio, 10));
 }
 
 void CheckConnectEndPlateShear(const ZoziRuvururJointClass* joint, ZoziRuvururCalculationRecordClass* record,
-                               ConnectResultTypeSet resultType) {
+                               ConnectResultTypeSet resultType, bool columnPlate) {
   auto& r = record->recordData;
-  const EndPlateDataClass* P = PlateOf(joint);
+  const EndPlateDataClass* P = PlateOf(joint, columnPlate);
+  double& ratio = columnPlate ? r.ColumnEndPlateShear : r.EndPlateShear;
   const double C = PlateShearYieldCapacity(P->yieldStress(), P->width(), P->thickness());
-  r.EndPlateShear = std::fabs(ConnectDivide(r.ColumnFlangeTensLoad_NTF, C, "end plate shear capacity"));
+  ratio = std::fabs(ConnectDivide(r.ColumnFlangeTensLoad_NTF, C, "end plate shear capacity"));
   if (resultType != crt_EndPlateShear) return;
   auto line = [&](const QString& x) { record->CreateAndAddResultInfo(crt_EndPlateShear, x); };
-  line(QStringLiteral("End Plate Shear Capacity :\r\n"));
+  line(columnPlate ? QStringLiteral("Column End Plate Shear Capacity :\r\n") : QStringLiteral("End Plate Shear Capacity :\r\n"));
   line(PlateLine(P));
   line(QStringLiteral("Yield Stress  =  ") + QString::number(P->yieldStress()) + QStringLiteral(" Mpa"));
   line(QStringLiteral("Applied Shear  Ns =  ") + Fmt(0, std::fabs(r.ColumnFlangeTensLoad_NTF) / 1000) + QStringLiteral(" kN"));
   line(QStringLiteral("Allowable shear capacity = 0.9 * 0.6 * ") + Fmt(0, double(P->width()) * P->thickness()) +
        QStringLiteral(" * ") + Fmt(0, P->yieldStress()) + QStringLiteral(" /1000 = ") + Fmt(0, C / 1000) +
        QStringLiteral(" kN"));
-  line(QStringLiteral("\r\nResulting stress ratio f/F = ") + Fmt(2, 1, r.EndPlateShear, 10));
+  line(QStringLiteral("\r\nResulting stress ratio f/F = ") + Fmt(2, 1, ratio, 10));
 }
 
 void CheckConnectCapPlateTension(const ZoziRuvururMemberClass* member, const ZoziRuvururJointClass* joint,

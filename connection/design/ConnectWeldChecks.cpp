@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "ColumnEndPlateData.h"
+#include "ColumnHaunchSteelData.h"
 #include "ColumnSteelData.h"
 #include "ConnectCapacities.h"
 #include "ConnectDesignGuard.h"
@@ -29,13 +30,22 @@ QString UsingLine(const WeldDataClass* data, double phi) {
          Fmt(1, phi) + QStringLiteral("  (") + data->weldName() + QStringLiteral(")");
 }
 
+// The fillet run along one flange: its outer face, and inside the flange
+// the two outstands, which stop at the web and its root radii (one radius
+// on a channel). A hollow section or flat has its one face.
+double FlangeWeldRun(const ConnectSection& S, double b) {
+  if (S.isHollow() || S.kind == MSF) return b;
+  const double inner = S.kind == CH ? S.B - S.tw - S.r : S.B - S.tw - 2 * S.r;
+  return b + std::max(0.0, inner);
+}
+
 }  // namespace
 
 ConnectWeldInput ConnectWeldInputOf(const ZoziRuvururMemberClass* member, const ZoziRuvururJointClass* joint,
-                                    const ZoziRuvururCalculationRecordClass* record) {
+                                    const ZoziRuvururCalculationRecordClass* record, bool columnSide) {
   ConnectWeldInput in;
   const bool simple = joint->jointType() == jt_Simple;
-  in.S = ConnectSectionOf(simple ? member->columnSteelDataToApply() : joint->rafterSteelDataToApply());
+  in.S = ConnectSectionOf(simple || columnSide ? member->columnSteelDataToApply() : joint->rafterSteelDataToApply());
   // The flange of the section in force, whether linked or not.
   in.T = in.S.tf;
   if (in.S.isHollow() && in.T < 1e-6) in.T = in.S.tw;
@@ -43,6 +53,17 @@ ConnectWeldInput ConnectWeldInputOf(const ZoziRuvururMemberClass* member, const 
   if (simple) {
     const ColumnSteelDataClass* c = member->columnSteelData();
     in.angle = joint->positionType() == pt_Bottom ? c->bottomCropAngle() : c->topCropAngle();
+    in.flangeWeld = joint->toApplyColFlangeWeld();
+    in.webWeld = joint->toApplyColWebWeld();
+    in.flange = c->flangeWeldData();
+    in.web = c->webWeldData();
+  } else if (columnSide) {
+    const ColumnSteelDataClass* c = member->columnSteelData();
+    in.angle = joint->rafterSteelData()->rafterAngle();
+    in.halfAngle = true;
+    const auto* h = joint->columnHaunchSteelData();
+    in.addHaunch = h->applyHaunch() && h->endDepth() > 0;
+    in.haunchDepth = h->endDepth();
     in.flangeWeld = joint->toApplyColFlangeWeld();
     in.webWeld = joint->toApplyColWebWeld();
     in.flange = c->flangeWeldData();
@@ -106,12 +127,12 @@ bool CheckConnectFlangeWeld(const ConnectWeldInput& in, ZoziRuvururCalculationRe
   const ConnectSection& S = in.S;
   double b = S.B;
   if (S.kind == CHS) b = M_PI * b / 4;
-  const int runs = S.isHollow() || S.kind == MSF ? 1 : 2;
   const ConnectWebMomentRatio k = GetWebMomentRatio(in);
   const double F = std::fabs((1 - k.Kmw) * r.ColumnFlangeTensLoad_NTF);
   const double phi = WeldCapacityFactor(w);
+  const double run = FlangeWeldRun(S, b);
   const double C = w->style() == wst_FSButt ? S.B * 0.9 * S.fy * in.T
-                                            : runs * b * FilletWeldCapacityPerMm(phi, w->tensileStress(), in.flange->size());
+                                            : run * FilletWeldCapacityPerMm(phi, w->tensileStress(), in.flange->size());
   r.FlangeWeld = std::fabs(ConnectDivide(F, C, "flange weld capacity"));
   if (resultType != crt_FlangeWeld) return true;
   const QString P = in.columnIsMSF ? QString() : QStringLiteral("Flange ");
@@ -132,6 +153,7 @@ bool CheckConnectFlangeWeld(const ConnectWeldInput& in, ZoziRuvururCalculationRe
   line(P + QStringLiteral(" Yield Stress  =  ") + Fmt(0, S.fy) + QStringLiteral(" Mpa"));
   line(QStringLiteral("Applied weld Shear  Ns =  ") + Fmt(2, 1, F / 1000, 10) + QStringLiteral(" kN"));
   line(UsingLine(in.flange, phi));
+  if (w->style() != wst_FSButt) line(QStringLiteral("Fillet weld length = ") + Fmt(1, run) + QStringLiteral(" mm"));
   line(QStringLiteral("Gives a weld capacity of ") + Fmt(2, 1, C / 1000, 100) + QStringLiteral(" kN"));
   line(QStringLiteral("\r\nResulting stress ratio f/F = ") + Fmt(2, 1, r.FlangeWeld, 2));
   return true;
@@ -148,7 +170,9 @@ bool CheckConnectWebWeld(const ConnectWeldInput& in, ZoziRuvururCalculationRecor
   // The design actions already hold the Cl 9.1.4 minimum.
   const double Mw = std::fabs(in.M);
   const double ns = ConnectDivide(in.V / 2, k.hw, "web weld length");
-  const double nt = ConnectDivide(3 * 1000 * (Mw / 2 * k.Kmw), k.hw * k.hw, "web weld length");
+  // The web's share Kmw M on the fillets either side of the web, each of
+  // elastic modulus hw^2 / 6: nt = Kmw M / (2 hw^2 / 6).
+  const double nt = ConnectDivide(3 * 1000 * Mw * k.Kmw, k.hw * k.hw, "web weld length");
   const double nr = std::sqrt(ns * ns + nt * nt);
   const double phi = WeldCapacityFactor(w);
   const double C = FilletWeldCapacityPerMm(phi, w->tensileStress(), in.web->size()) / 1000;  // kN/mm

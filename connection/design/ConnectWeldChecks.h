@@ -28,8 +28,10 @@ struct ConnectWeldInput {
   double M = 0, V = 0;  // kN m, kN (the design actions)
 };
 
+// With columnSide, the column's welds to its end plate at an apex or mitred
+// knee joint, at the rafter's angle.
 ConnectWeldInput ConnectWeldInputOf(const ZoziRuvururMemberClass* member, const ZoziRuvururJointClass* joint,
-                                    const ZoziRuvururCalculationRecordClass* record);
+                                    const ZoziRuvururCalculationRecordClass* record, bool columnSide = false);
 ConnectWebMomentRatio GetWebMomentRatio(const ConnectWeldInput& in);
 // False (nothing written) when the weld has no weld type: the caller stops.
 bool CheckConnectFlangeWeld(const ConnectWeldInput& in, ZoziRuvururCalculationRecordClass* record,

@@ -20,24 +20,39 @@ double ZoziRuvururCalculationRecordClass::maximumStressRatio() const {
   const auto& r = recordData;
   double m = 0;
   bool formed = true;
-  auto take = [&](double v) {
+  for (double v : {r.FlangeWeld, r.WebWeld, r.BoltShear, r.BoltTension, r.EndPlateFlexure, r.EndPlateShear,
+                   r.ColumnWebCompStiffener, r.DiagonalStiffenerApplied ? r.DiagonalStiffener : r.ColumnWebDiagStiffener,
+                   r.TensionStiffenerApplied ? 0.0 : r.ColumnWebTensStiffener, r.WebTension, r.StiffenedColTensFlange,
+                   r.CapPlateTension, r.CapPlateColumnBoltShear, r.CapPlateColumnWeldShear, r.CapPlateRafterBoltShear,
+                   r.CapPlateRafterWeldShear, r.BoltBearing, r.BoltCombined, r.CapPlateBearing, r.ColumnEndPlateFlexure,
+                   r.ColumnEndPlateShear, r.ColumnEndPlateBearing, r.ColumnEndPlateFlangeWeld, r.ColumnEndPlateWebWeld,
+                   r.CleatColumnBoltShear, r.CleatColumnBoltBearing, r.CleatLegShear}) {
     if (!std::isfinite(v))
       formed = false;
     else
       m = std::max(m, v);
-  };
-  m = std::isfinite(r.FlangeWeld) ? r.FlangeWeld : 0;
-  for (double v : {r.FlangeWeld, r.WebWeld, r.BoltShear, r.BoltTension, r.EndPlateFlexure, r.EndPlateShear,
-                   r.ColumnWebCompStiffener, r.DiagonalStiffenerApplied ? 0.0 : r.ColumnWebDiagStiffener, r.WebTension, r.StiffenedColTensFlange,
-                   r.CapPlateTension, r.CapPlateColumnBoltShear, r.CapPlateColumnWeldShear,
-                   r.CapPlateRafterBoltShear, r.CapPlateRafterWeldShear, r.BoltBearing, r.BoltCombined, r.CapPlateBearing})
-    take(v);
-  if (!std::isfinite(r.ColumnWebTensStiffener))
-    formed = false;
-  else if (r.ColumnWebTensStiffener <= 1.0)
-    m = std::max(m, r.ColumnWebTensStiffener);
+  }
   // A ratio a check could not form fails the joint rather than vanish.
   return formed ? m : kUnformedStressRatio;
+}
+
+QStringList ConnectChecksNotMadeNames(std::uint32_t checks) {
+  static const struct {
+    ConnectCheckNotMade bit;
+    const char* name;
+  } names[] = {
+      {cnm_BasePlateBearing, "base plate in compression (concrete bearing and plate bending)"},
+      {cnm_BoltSlip, "bolt slip of the friction joint"},
+      {cnm_StiffenerWelds, "compression and diagonal stiffener welds"},
+      {cnm_HaunchWelds, "haunch to rafter welds"},
+      {cnm_CleatLeg, "cleat leg net section and block shear"},
+      {cnm_ColumnWebBending, "column web bending under the bolt tension"},
+      {cnm_CleatWelds, "cleat welds"},
+  };
+  QStringList out;
+  for (const auto& n : names)
+    if (checks & n.bit) out << QLatin1String(n.name);
+  return out;
 }
 
 void ZoziRuvururCalculationRecordClass::CreateLists() {

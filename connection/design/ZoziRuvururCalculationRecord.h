@@ -3,6 +3,7 @@
 // (N, N mm), the flange forces (N) and the stress ratio of every check, with
 // the result lines the checks write.
 #include <QString>
+#include <QStringList>
 
 #include "ZoziRuvururResultInfo.h"
 
@@ -61,7 +62,41 @@ struct ZoziRuvururCalculationRecordSaveDataType {
   // The bolts in shear bear on no ply the joint knows: the bearing check was
   // not made, and BoltBearing is no ratio.
   bool BoltBearingNotChecked = false;
+  // A tension stiffener is applied on the tension side: the stiffened
+  // check stands in for the unstiffened column flange.
+  bool TensionStiffenerApplied = false;
+  // The applied diagonal stiffener under the panel shear the web cannot
+  // carry (strut force, N, and its ratio).
+  double DiagonalStiffenerForce = 0;
+  double DiagonalStiffener = 0;
+  // The column end plate of an apex or mitred knee joint.
+  double ColumnEndPlateFlexure = 0;
+  double ColumnEndPlateShear = 0;
+  double ColumnEndPlateBearing = 0;
+  double ColumnEndPlateFlangeWeld = 0;
+  double ColumnEndPlateWebWeld = 0;
+  // The column-side bolts of a cleat and their ply bearing (the rafter
+  // side's are BoltShear and BoltBearing).
+  double CleatColumnBoltShear = 0;
+  double CleatColumnBoltBearing = 0;
+  double CleatLegShear = 0;  // a cleat's leg in shear yield
+  // The checks the joint needs that were not made (ConnectCheckNotMade bits).
+  std::uint32_t ChecksNotMade = 0;
 };
+
+// The checks a joint needs that the design does not make yet: each reads
+// "not checked" and leaves the member "Not fully checked".
+enum ConnectCheckNotMade : std::uint32_t {
+  cnm_BasePlateBearing = 1u << 0,    // a rectangular base plate in compression
+  cnm_BoltSlip = 1u << 1,            // 8.8/TF bolts in a friction joint (Cl 9.3.3)
+  cnm_StiffenerWelds = 1u << 2,      // welds of compression and diagonal stiffeners
+  cnm_HaunchWelds = 1u << 3,         // haunch to rafter welds
+  cnm_CleatLeg = 1u << 4,            // the cleat leg's net section and block shear
+  cnm_ColumnWebBending = 1u << 5,    // the column web under the bolt tension of a web joint
+  cnm_CleatWelds = 1u << 6,          // a cleat leg welded to the column or the rafter
+};
+// The names of the checks a record lists as not made, in the report's words.
+QStringList ConnectChecksNotMadeNames(std::uint32_t checks);
 
 class ZoziRuvururCalculationRecordClass : public VeskObjectClass {
   VESK_CLASS(ZoziRuvururCalculationRecordClass)
@@ -70,10 +105,10 @@ class ZoziRuvururCalculationRecordClass : public VeskObjectClass {
   ZoziRuvururResultInfoClass* CreateAndAddResultInfo(ConnectResultTypeSet type, const QString& description);
   ZoziRuvururResultInfoClass* GetResultInfo(int i) const { return i >= 1 && i <= p_Lines.count() ? p_Lines.GetItem(i) : nullptr; }
   int numberOfResultInfo() const { return p_Lines.count(); }
-  // The ratio that decides the joint. Every ratio a check writes counts,
-  // the cap plate and panel shear ratios included; the unstiffened web
-  // tension ratio only while it is at most 1: above that the web is
-  // stiffened and the stiffened flange ratio stands in for it.
+  // The ratio that decides the joint: every ratio a check writes counts,
+  // however large. The unstiffened column flange gives way to the stiffened
+  // check only where a tension stiffener is applied, and the bare panel to
+  // its diagonal stiffener's check only where one is applied.
   double maximumStressRatio() const;
   void CreateLists() override;
   void SaveIt(VeskMemoryStream& stream) override;

@@ -49,7 +49,7 @@ void ZoziRuvururJointClass::MakeParts() {
 
 void ZoziRuvururJointClass::setJointType(JointTypeSet v) {
   if (jointData.JointType == v) return;
-  SetValue(jointData.JointType, v);
+  ZURI_JOINT_SET(JointType, v);
   SetToRedraw();
 }
 

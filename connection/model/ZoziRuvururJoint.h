@@ -87,6 +87,16 @@ void SetConnectPaintBox(TVeskPaintBox& pb, const TVeskRectF& world, double pixel
 // "No section selected" without a material, else the section size's name.
 QString ConnectSteelSizeString(const SteelDataClass* steel);
 
+// Stores a changed value of the joint's record (reals beyond 1e-6) and marks
+// the joint changed. The field is named rather than bound to a reference:
+// the record is packed, and a reference into it may be misaligned.
+#define ZURI_JOINT_SET(field, value)                         \
+  do {                                                       \
+    if (!ConnectValueDiffers(jointData.field, value)) break; \
+    jointData.field = value;                                 \
+    ValueChanged();                                          \
+  } while (false)
+
 class ZoziRuvururJointClass : public VeskSelectableObjectClass, public IVeskConnectionJointParts {
   VESK_CLASS(ZoziRuvururJointClass)
  public:
@@ -97,39 +107,39 @@ class ZoziRuvururJointClass : public VeskSelectableObjectClass, public IVeskConn
   JointTypeSet jointType() const override { return jointData.JointType; }
   void setJointType(JointTypeSet v);
   ConnectionTypeSet connectionType() const override { return jointData.ConnectionType; }
-  void setConnectionType(ConnectionTypeSet v) { SetValue(jointData.ConnectionType, v); }
+  void setConnectionType(ConnectionTypeSet v) { ZURI_JOINT_SET(ConnectionType, v); }
   PositionTypeSet positionType() const override { return jointData.PositionType; }
-  void setPositionType(PositionTypeSet v) { SetValue(jointData.PositionType, v); }
+  void setPositionType(PositionTypeSet v) { ZURI_JOINT_SET(PositionType, v); }
   SupportMaterialTypeSet suppMaterialType() const { return jointData.SuppMaterialType; }
-  void setSuppMaterialType(SupportMaterialTypeSet v) { SetValue(jointData.SuppMaterialType, v); }
+  void setSuppMaterialType(SupportMaterialTypeSet v) { ZURI_JOINT_SET(SuppMaterialType, v); }
   bool toApplyColFlangeWeld() const override { return jointData.ToApplyColFlangeWeld; }
-  void setToApplyColFlangeWeld(bool v) { SetValue(jointData.ToApplyColFlangeWeld, v); }
+  void setToApplyColFlangeWeld(bool v) { ZURI_JOINT_SET(ToApplyColFlangeWeld, v); }
   bool toApplyColWebWeld() const override { return jointData.ToApplyColWebWeld; }
-  void setToApplyColWebWeld(bool v) { SetValue(jointData.ToApplyColWebWeld, v); }
+  void setToApplyColWebWeld(bool v) { ZURI_JOINT_SET(ToApplyColWebWeld, v); }
   bool toApplyRafterFlangeWeld() const;
   void setToApplyRafterFlangeWeld(bool v);
   bool toApplyRafterWebWeld() const;
   void setToApplyRafterWebWeld(bool v);
   double addGravityMoment() const { return jointData.AddGravityMoment; }  // kN m
-  void setAddGravityMoment(double v) { SetValue(jointData.AddGravityMoment, v); }
+  void setAddGravityMoment(double v) { ZURI_JOINT_SET(AddGravityMoment, v); }
   double addGravityForce() const { return jointData.AddGravityForce; }  // kN
-  void setAddGravityForce(double v) { SetValue(jointData.AddGravityForce, v); }
+  void setAddGravityForce(double v) { ZURI_JOINT_SET(AddGravityForce, v); }
   double addLateralMoment() const { return jointData.AddLateralMoment; }
-  void setAddLateralMoment(double v) { SetValue(jointData.AddLateralMoment, v); }
+  void setAddLateralMoment(double v) { ZURI_JOINT_SET(AddLateralMoment, v); }
   double addLateralForce() const { return jointData.AddLateralForce; }
-  void setAddLateralForce(double v) { SetValue(jointData.AddLateralForce, v); }
+  void setAddLateralForce(double v) { ZURI_JOINT_SET(AddLateralForce, v); }
   double addAxialForce() const { return jointData.AddAxialForce; }
-  void setAddAxialForce(double v) { SetValue(jointData.AddAxialForce, v); }
+  void setAddAxialForce(double v) { ZURI_JOINT_SET(AddAxialForce, v); }
   bool applyAddLoads() const { return jointData.ApplyAddLoads; }
-  void setApplyAddLoads(bool v) { SetValue(jointData.ApplyAddLoads, v); }
+  void setApplyAddLoads(bool v) { ZURI_JOINT_SET(ApplyAddLoads, v); }
   double embedment() const { return jointData.Embedment; }  // mm
-  void setEmbedment(double v) { SetValue(jointData.Embedment, v); }
+  void setEmbedment(double v) { ZURI_JOINT_SET(Embedment, v); }
   double concreteFc() const { return jointData.ConcreteFc; }  // MPa
-  void setConcreteFc(double v) { SetValue(jointData.ConcreteFc, v); }
+  void setConcreteFc(double v) { ZURI_JOINT_SET(ConcreteFc, v); }
   double timberThicknes() const { return jointData.TimberThicknes; }
-  void setTimberThicknes(double v) { SetValue(jointData.TimberThicknes, v); }
+  void setTimberThicknes(double v) { ZURI_JOINT_SET(TimberThicknes, v); }
   double steelThicknes() const { return jointData.SteelThicknes; }
-  void setSteelThicknes(double v) { SetValue(jointData.SteelThicknes, v); }
+  void setSteelThicknes(double v) { ZURI_JOINT_SET(SteelThicknes, v); }
   std::int32_t criticalCase() const { return jointData.CriticalCase; }
   void setCriticalCase(std::int32_t v) { jointData.CriticalCase = v; }
   std::int32_t currentCriticalCase() const { return jointData.CurrentCriticalCase; }
@@ -338,16 +348,8 @@ class ZoziRuvururJointClass : public VeskSelectableObjectClass, public IVeskConn
   ZoziRuvururJointSaveDataType jointData;
 
  private:
-  // Stores a changed value (reals beyond 1e-6) and marks the joint
-  // modified and to be calculated.
-  template <class T>
-  void SetValue(T& field, T value) {
-    if constexpr (std::is_floating_point_v<T>) {
-      if (field - value <= 1e-6 && value - field <= 1e-6) return;
-    } else {
-      if (field == value) return;
-    }
-    field = value;
+  // Marks the joint modified and to be calculated after a changed value.
+  void ValueChanged() {
     SetModified();
     SetToCalculate();
   }

@@ -285,6 +285,10 @@ TVeskRectF ZoziRuvururJointClass::GetboundingRect() const {
     bottom = -2.5 * std::max(dc, other);
   else
     bottom = -2.5 * std::max(dc, double(plate->depth()));
+  // An apex joint's end view notes stand under the elevation's member table:
+  // room for its rows at the largest text height the views take (100).
+  if ((jt == jt_ApexSquare || jt == jt_ApexEqual) && owningMember())
+    bottom -= (ConnectMemberTable(*owningMember(), *this).size() + 1) * 0.8 * 100;
   if (needCapPlate()) {
     const double a = p_Rafter->rafterAngle();
     if (a > 0) top += TanDeg(a) * p_CapPlate->rafterData()->plateLength();

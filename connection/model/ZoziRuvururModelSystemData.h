@@ -1,6 +1,7 @@
 #pragma once
 // The connection model's settings: the minimum joint actions of the design
 // (AS 4100 Cl 9.1.4) and the prying factor of bolt tension.
+#include "ConnectionModelTypes.h"
 #include "VeskCommonModelSystemData.h"
 #include "VeskFieldTable.h"
 
@@ -20,19 +21,54 @@ class ZoziRuvururModelSystemDataClass : public VeskCommonModelSystemDataClass {
   using VeskCommonModelSystemDataClass::VeskCommonModelSystemDataClass;
 
   bool applyAxial() const { return connectModelData.ApplyAxial; }
-  void setApplyAxial(bool v) { SetValue(connectModelData.ApplyAxial, v); }
+  void setApplyAxial(bool v) {
+    if (ConnectValueDiffers(connectModelData.ApplyAxial, v)) {
+      connectModelData.ApplyAxial = v;
+      SetModified();
+    }
+  }
   bool applyShear() const { return connectModelData.ApplyShear; }
-  void setApplyShear(bool v) { SetValue(connectModelData.ApplyShear, v); }
+  void setApplyShear(bool v) {
+    if (ConnectValueDiffers(connectModelData.ApplyShear, v)) {
+      connectModelData.ApplyShear = v;
+      SetModified();
+    }
+  }
   bool applyMoment() const { return connectModelData.ApplyMoment; }
-  void setApplyMoment(bool v) { SetValue(connectModelData.ApplyMoment, v); }
+  void setApplyMoment(bool v) {
+    if (ConnectValueDiffers(connectModelData.ApplyMoment, v)) {
+      connectModelData.ApplyMoment = v;
+      SetModified();
+    }
+  }
   double axial() const { return connectModelData.Axial; }  // kN
-  void setAxial(double v) { SetValue(connectModelData.Axial, v); }
+  void setAxial(double v) {
+    if (ConnectValueDiffers(connectModelData.Axial, v)) {
+      connectModelData.Axial = v;
+      SetModified();
+    }
+  }
   double shear() const { return connectModelData.Shear; }  // kN
-  void setShear(double v) { SetValue(connectModelData.Shear, v); }
+  void setShear(double v) {
+    if (ConnectValueDiffers(connectModelData.Shear, v)) {
+      connectModelData.Shear = v;
+      SetModified();
+    }
+  }
   double moment() const { return connectModelData.Moment; }  // kN m
-  void setMoment(double v) { SetValue(connectModelData.Moment, v); }
+  void setMoment(double v) {
+    if (ConnectValueDiffers(connectModelData.Moment, v)) {
+      connectModelData.Moment = v;
+      SetModified();
+    }
+  }
   double pryFactor() const { return connectModelData.PryFactor; }
-  void setPryFactor(double v) { SetValue(connectModelData.PryFactor, v); }
+  void setPryFactor(double v) {
+    if (ConnectValueDiffers(connectModelData.PryFactor, v)) {
+      connectModelData.PryFactor = v;
+      SetModified();
+    }
+  }
 
   void PastePropertiesTo(VeskObjectClass* target, bool copyName) override;
   void SaveIt(VeskMemoryStream& stream) override;
@@ -43,14 +79,5 @@ class ZoziRuvururModelSystemDataClass : public VeskCommonModelSystemDataClass {
   ZoziRuvururModelSystemDataSaveDataType connectModelData;
 
  private:
-  template <class T>
-  void SetValue(T& field, T value) {
-    if constexpr (std::is_floating_point_v<T>) {
-      if (std::abs(field - value) <= 1e-6) return;
-    } else {
-      if (field == value) return;
-    }
-    field = value;
-    SetModified();
-  }
+
 };

@@ -1,6 +1,7 @@
 #include "ConnectCommonSteelData.h"
 
 #include "SteelMaterial.h"
+#include "VeskJobModelServices.h"
 #include "VeskMaterialLibraries.h"
 #include "VeskSystemData.h"
 #include "VeskTextUtils.h"
@@ -12,6 +13,16 @@ ConnectCommonSteelDataClass::ConnectCommonSteelDataClass(VeskObjectClass* parent
     : SteelDataClass(parent),
       p_FlangeWeld(std::make_unique<FlangeWeldDataClass>(this)),
       p_WebWeld(std::make_unique<WebWeldDataClass>(this)) {}
+
+IVeskMaterialLibraries* ConnectJobMaterialCollection(const VeskObjectClass* object) {
+  IVeskJobModelServices* job = FindJobModel(object);
+  return job ? dynamic_cast<IVeskMaterialLibraries*>(job->materialCollection()) : nullptr;
+}
+
+IVeskMaterialLibraries* ConnectCommonSteelDataClass::materialCollection() const {
+  if (IVeskMaterialLibraries* libraries = ConnectJobMaterialCollection(this)) return libraries;
+  return SteelDataClass::materialCollection();
+}
 
 QString ConnectCommonSteelDataClass::description() const { return commonData.Description.ToString(); }
 

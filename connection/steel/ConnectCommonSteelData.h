@@ -16,6 +16,10 @@ struct ConnectCommonSteelDataSaveDataType {
 };
 #pragma pack(pop)
 
+// The material libraries of the job an object of the connection model sits
+// in (the job model holds them); none outside a job.
+IVeskMaterialLibraries* ConnectJobMaterialCollection(const VeskObjectClass* object);
+
 class ConnectCommonSteelDataClass : public SteelDataClass {
   VESK_CLASS(ConnectCommonSteelDataClass)
  public:
@@ -44,6 +48,9 @@ class ConnectCommonSteelDataClass : public SteelDataClass {
   void RestoreObject(std::unique_ptr<VeskObjectClass> child) override;
   void FixUp() override;
   void PastePropertiesTo(VeskObjectClass* target, bool copyName) override;
+  // The job's material libraries, found as the beam/column module finds
+  // them: neither the job model nor the connection model is a library.
+  IVeskMaterialLibraries* materialCollection() const override;
 
   ConnectCommonSteelDataSaveDataType commonData;
 

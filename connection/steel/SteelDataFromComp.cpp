@@ -2,6 +2,7 @@
 
 #include "SteelMaterial.h"
 #include "SteelMaterialSize.h"
+#include "ConnectCommonSteelData.h"
 #include "VeskCompMemberReads.h"
 #include "VeskJointPartInterfaces.h"
 #include "VeskMessageDialogs.h"
@@ -10,6 +11,11 @@
 VESK_CLASS_IMPL(SteelDataFromCompClass, SteelDataClass)
 VESK_CLASS_IMPL(ColumnSteelDataFromCompClass, SteelDataFromCompClass)
 VESK_CLASS_IMPL(RafterSteelDataFromCompClass, SteelDataFromCompClass)
+
+IVeskMaterialLibraries* SteelDataFromCompClass::materialCollection() const {
+  if (IVeskMaterialLibraries* libraries = ConnectJobMaterialCollection(this)) return libraries;
+  return SteelDataClass::materialCollection();
+}
 
 namespace {
 // The highest reaction number a span's set of end supports can hold.

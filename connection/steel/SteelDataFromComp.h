@@ -90,6 +90,8 @@ class SteelDataFromCompClass : public SteelDataClass {
   void RestoreAttribute(const QString& name, const QString& value) override;
   void RestoreObject(std::unique_ptr<VeskObjectClass> child) override;
   void PastePropertiesTo(VeskObjectClass* target, bool copyName) override;
+  // The job's material libraries, as the joint's own sections find them.
+  IVeskMaterialLibraries* materialCollection() const override;
 
   SteelDataFromCompSaveDataType linkData;
 

@@ -32,6 +32,10 @@ int NextGaugeBelow(double x) {
 
 int NextOffsetAbove(double x) { return NextAbove(kOffsets, x); }
 
+namespace {
+constexpr double kMinimumEdgeFactor = 1.5;
+}  // namespace
+
 double ConnectMinimumPitch(double diameter, double kM) { return std::max(kM, 2.5) * diameter; }
 
 void AddParentValidationCodes(VeskInputCheckSet& codes) {
@@ -53,8 +57,11 @@ ConnectCheckRun::ConnectCheckRun(QObject* owner, const VeskSystemDataClass* sett
     dimmer_ = VeskDimmerSettings{settings->systemData.ShowDimmerForm, settings->systemData.DimmerFormColor,
                                  settings->systemData.DimmerAlphaBlendValue};
     if (const ZoziRuvururSystemDataClass* c = settings->connectSystemData()) {
-      kE_ = c->connectData.EndEdgeDistanceFactor;
-      kS_ = c->connectData.SideEdgeDistanceFactor;
+      // Table 9.6.2: a sawn or machine flame cut edge, the edges the joint's
+      // plates and cleat ends have, keeps 1.5 df whatever the setting (only a
+      // rolled edge may go to 1.25 df, and the joint does not say which is).
+      kE_ = std::max(kMinimumEdgeFactor, double(c->connectData.EndEdgeDistanceFactor));
+      kS_ = std::max(kMinimumEdgeFactor, double(c->connectData.SideEdgeDistanceFactor));
       kM_ = c->connectData.MinimumBoltSpacingFactor;
     }
   }

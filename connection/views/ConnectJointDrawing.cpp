@@ -4,6 +4,9 @@
 #include <cmath>
 
 #include "ColumnEndPlateData.h"
+#include "ColumnHaunchSteelData.h"
+#include "RafterHaunchSteelData.h"
+#include "RafterSteelData.h"
 #include "ConnectJointView.h"
 #include "RafterEndPlateData.h"
 #include "VeskSelectableObject.h"
@@ -56,6 +59,10 @@ ConnectViewLayout ConnectJointLayout(const ZoziRuvururMemberClass* member, const
   }
   l.S = std::round(l.S);
   l.rafterOrigin = {l.S, 0};
+  // Notes 0.8 h apart: the column view's notes of an apex joint start left
+  // of the elevation and would run through its member table.
+  const bool apex = joint->jointType() == jt_ApexSquare || joint->jointType() == jt_ApexEqual;
+  l.E = apex ? l.N + (ConnectMemberTable(*member, *joint).size() + 1) * 0.8 * h : l.N;
   return l;
 }
 
@@ -76,12 +83,12 @@ void DrawConnectJoint(TVeskPaintBox& pb, const TVeskDrawSettings& settings, Zozi
   };
   if (l.columnView) {
     note("column", l.columnOrigin);
-    DrawJointEndView(pb, member, joint, settings, l.columnOrigin, l.N, true, cadData, record);
+    DrawJointEndView(pb, member, joint, settings, l.columnOrigin, l.E, true, cadData, record);
   }
   note("elevation", {0, 0});
   DrawJointElevation(pb, member, joint, settings, {0, 0}, l.N, cadData, record);
   if (l.rafterView) {
     note("rafter", l.rafterOrigin);
-    DrawJointEndView(pb, member, joint, settings, l.rafterOrigin, l.N, false, cadData, record);
+    DrawJointEndView(pb, member, joint, settings, l.rafterOrigin, l.E, false, cadData, record);
   }
 }

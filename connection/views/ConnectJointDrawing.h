@@ -48,6 +48,7 @@ struct ConnectDrawRecord {
   std::vector<Band> welds;
   std::vector<Segment> centreLines;  // the bolt lines through a cap plate
   QStringList notes;
+  std::vector<QPointF> notePoints;  // where each note starts
   QStringList views;
   std::vector<QPointF> origins;
   QStringList skipped;  // parts a view could not draw
@@ -55,16 +56,22 @@ struct ConnectDrawRecord {
 };
 
 // Where the views stand: the end views' horizontal offset S, the notes'
-// depth N, the plate top T and the text height h the layout used.
+// depth N, the plate top T and the text height h the layout used. The end
+// views' notes stand at E: under the elevation's member table where an end
+// view stands beside it on the left (an apex joint), else at N.
 struct ConnectViewLayout {
   bool drawable = false;
   bool columnView = false;
   bool rafterView = false;
-  double h = 0, S = 0, N = 0, T = 0;
+  double h = 0, S = 0, N = 0, T = 0, E = 0;
   QPointF columnOrigin, rafterOrigin;
 };
 ConnectViewLayout ConnectJointLayout(const ZoziRuvururMemberClass* member, const ZoziRuvururJointClass* joint,
                                      double textHeight);
+
+// The member table under the elevation: a name and a ": size" a row.
+QList<QPair<QString, QString>> ConnectMemberTable(const ZoziRuvururMemberClass& member,
+                                                  const ZoziRuvururJointClass& joint);
 
 // A dimension or count as the drawing writes it: whole, halves to even.
 QString ConnectWholeText(double value);

@@ -517,20 +517,9 @@ void DrawJointElevation(TVeskPaintBox& pb, ZoziRuvururMemberClass* member, ZoziR
 
   // The member labels, two columns under the elevation.
   QStringList names, sizes;
-  names << colData.description() + QStringLiteral(" ");
-  sizes << QStringLiteral(" : ") + member->GetColumnSizeString();
-  if (type != jt_Simple) {
-    names << rafData.description() + QStringLiteral(" ");
-    sizes << QStringLiteral(" : ") + joint->GetRafterSizeString();
-  }
-  const bool apex = type == jt_ApexSquare || type == jt_ApexEqual;
-  if (apex && joint->needColumnHaunch() && ch.useHaunch()) {
-    names << colData.description() + QStringLiteral(" Haunch");
-    sizes << QStringLiteral(" : ") + joint->GetColumnHaunchSizeString();
-  }
-  if (type != jt_Simple && joint->needRafterHaunch() && rh.useHaunch()) {
-    names << rafData.description() + QStringLiteral(" haunch");
-    sizes << QStringLiteral(" : ") + joint->GetRafterHaunchSizeString();
+  for (const auto& [name, size] : ConnectMemberTable(*member, *joint)) {
+    names << name;
+    sizes << size;
   }
   double W = 0;
   for (const QString& n : names) W = std::max(W, pb.DTextWidth(n));
@@ -540,4 +529,18 @@ void DrawJointElevation(TVeskPaintBox& pb, ZoziRuvururMemberClass* member, ZoziR
     v.Note(c - W, y, names[k]);
     v.Note(c, y, sizes[k]);
   }
+}
+
+QList<QPair<QString, QString>> ConnectMemberTable(const ZoziRuvururMemberClass& member,
+                                                  const ZoziRuvururJointClass& joint) {
+  const JointTypeSet type = joint.jointType();
+  const QString column = member.columnSteelData()->description(), rafter = joint.rafterSteelData()->description();
+  QList<QPair<QString, QString>> rows{{column + QStringLiteral(" "), QStringLiteral(" : ") + member.GetColumnSizeString()}};
+  if (type != jt_Simple) rows.append({rafter + QStringLiteral(" "), QStringLiteral(" : ") + joint.GetRafterSizeString()});
+  const bool apex = type == jt_ApexSquare || type == jt_ApexEqual;
+  if (apex && joint.needColumnHaunch() && joint.columnHaunchSteelData()->useHaunch())
+    rows.append({column + QStringLiteral(" Haunch"), QStringLiteral(" : ") + joint.GetColumnHaunchSizeString()});
+  if (type != jt_Simple && joint.needRafterHaunch() && joint.rafterHaunchSteelData()->useHaunch())
+    rows.append({rafter + QStringLiteral(" haunch"), QStringLiteral(" : ") + joint.GetRafterHaunchSizeString()});
+  return rows;
 }

@@ -104,7 +104,10 @@ void ConnectJointView::Text(double x, double y, const QString& text, double angl
 
 void ConnectJointView::Note(double x, double y, const QString& text) {
   DrawTextAtPoint(pb, TPointF{float(x), float(y)}, text, 0, 1, 0, 0, nullptr);
-  if (record) record->notes << text;
+  if (record) {
+    record->notes << text;
+    record->notePoints.push_back({x, y});
+  }
 }
 
 void ConnectJointView::Record(QPointF p1, QPointF p2, bool vertical, const QString& text, double offset) {

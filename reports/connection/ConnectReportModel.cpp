@@ -166,6 +166,21 @@ class RowBuilder {
           rafWeld ? &Record::CapPlateRafterWeldShear : &Record::CapPlateRafterBoltShear, &Record::IsMinShear);
   }
 
+  // A row reading "not checked" for each check the joint needs that a case
+  // did not make.
+  void NotMade() {
+    std::uint32_t all = 0;
+    for (const Record* r : records) all |= r->ChecksNotMade;
+    for (std::uint32_t bit = 1; bit; bit <<= 1) {
+      const QString name = (all & bit) ? ConnectChecksNotMadeNames(bit).value(0) : QString();
+      if (name.isEmpty()) continue;
+      Row(name.left(1).toUpper() + name.mid(1) + QStringLiteral(" ="), crt_None,
+          [bit](const Record& r, ConnectReportCell& c) {
+            c.value = (r.ChecksNotMade & bit) ? std::numeric_limits<double>::quiet_NaN() : 0.0;
+          });
+    }
+  }
+
   const ZoziRuvururMemberClass& m;
   const ZoziRuvururJointClass& j;
   QList<ConnectReportRow>& rows;
@@ -174,6 +189,7 @@ class RowBuilder {
 
 void CheckRows(const ZoziRuvururMemberClass& m, const ZoziRuvururJointClass& j, QList<ConnectReportRow>& rows) {
   RowBuilder b(m, j, rows);
+  const JointTypeSet t = j.jointType();
   const QString rafter = j.rafterDescription(), column = m.columnDescription();
   const ColumnEndPlateDataClass* base = j.columnEndPlateData();
   const bool round = j.jointType() == jt_Simple && base && base->plateShape() == pst_Circle;
@@ -262,6 +278,21 @@ void CheckRows(const ZoziRuvururMemberClass& m, const ZoziRuvururJointClass& j, 
   }
   if (j.needCapPlate() && !capFirst) b.CapPlate(QStringLiteral(" ="), rafter, column);
   b.Extra(QStringLiteral("Cap plate bolt ply bearing ="), crt_ColumnCapBoltShear, &Record::CapPlateBearing);
+  // The column end plate of an apex or mitred knee joint and the column's
+  // welds to it.
+  if (t == jt_ApexSquare || t == jt_ApexEqual) {
+    const ColumnEndPlateDataClass* p = j.columnEndPlateData();
+    const QString size = QString::number(p ? p->thickness() : 0) + QStringLiteral(" thk x ") +
+                         QString::number(p ? p->width() : 0) + QStringLiteral(" Width)");
+    b.Extra(column + QStringLiteral(" end plate (") + size + QStringLiteral(" Flexure ="), crt_EndPlateFlexure,
+            &Record::ColumnEndPlateFlexure);
+    b.Extra(column + QStringLiteral(" end plate Shear ="), crt_EndPlateShear, &Record::ColumnEndPlateShear);
+    b.Extra(column + QStringLiteral(" Flange ") + WeldText(col ? col->flangeWeldData() : nullptr), crt_FlangeWeld,
+            &Record::ColumnEndPlateFlangeWeld);
+    b.Extra(column + QStringLiteral(" Web ") + WeldText(col ? col->webWeldData() : nullptr), crt_WebWeld,
+            &Record::ColumnEndPlateWebWeld);
+  }
+  b.Extra(column + QStringLiteral(" Diagonal Web Stiffener (strut) ="), crt_WebDiagStiffener, &Record::DiagonalStiffener);
   if (j.needColumnEndPlate() && base) {
     const QString size = QString::number(base->thickness()) + QStringLiteral(" thk x ") +
                          (round ? QString::number(base->diameter()) + QStringLiteral(" Dia")
@@ -272,14 +303,17 @@ void CheckRows(const ZoziRuvururMemberClass& m, const ZoziRuvururJointClass& j, 
     b.Ratio(column + QStringLiteral(" End Plate Direct Shear (") + size, crt_EndPlateShear, &Record::EndPlateShear,
             &Record::IsMinShear);
   }
-  const JointTypeSet t = j.jointType();
   if (j.connectionType() == ct_Cleat && (t == jt_Simple || t == jt_Flange || t == jt_Web)) {
     const ConnectSection c = ConnectSectionOf(j.cleatSteelData());
     b.Ratio(QStringLiteral("Cleat  (") + Num(c.tf) + QStringLiteral(" thk x ") + Num(c.B) +
                 QStringLiteral(" Width x length of ") +
                 Num(j.cleatSteelData() ? j.cleatSteelData()->cleatLength() : 0) + QStringLiteral(" mm)"),
             crt_BoltShear, &Record::BoltShear, &Record::IsMinShear);
+    b.Extra(column + QStringLiteral(" cleat bolts in Shear ="), crt_BoltShear, &Record::CleatColumnBoltShear);
+    b.Extra(column + QStringLiteral(" cleat bolt ply bearing ="), crt_BoltBearing, &Record::CleatColumnBoltBearing);
+    b.Extra(QStringLiteral("Cleat leg shear yield ="), crt_BoltShear, &Record::CleatLegShear);
   }
+  b.NotMade();
 }
 
 // Draws the member's current joint into the rectangle through a paint box

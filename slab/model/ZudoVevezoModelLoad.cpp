@@ -127,7 +127,7 @@ void ZudoVevezoModelClass::LoadCommonCollections(VeskObjectClass* parent, const 
   // at every opening, adding the groups once more each time.
   if (autoSave && libraryFileFound && libraryVersion < DefaultModelsByCountryVersion && !IsFolderReadOnly(database)) {
     MoveDefaultModelsToCountries(
-        *commonDataCollection(), database, QStringLiteral("ZudoVevezoDefaultModels"),
+        *commonDataCollection(), database, QStringLiteral("ZudoVevezoDefaultModels"), dataExtensionXML(),
         [&](MaterialCodeTypeSet code) { return LoadDidudiCommonModelData(nullptr, database, code, progress); }, progress);
     SaveCommonDataCollection(database, progress);
   }

@@ -19,14 +19,15 @@ class JointDesignTest : public ConnectionModelTest {
   void SetUp() override {
     ConnectionModelTest::SetUp();
     // 310UB40.4 (r 11.4) and 310UC96.8 (r 16.5) from the section tables, with
-    // the root radius the hand values take, min(r, tw): 6.1 and 9.9.
-    AddSection("Universal Beams", "310UB40.4", {304, 165, 10.2, 6.1, 6.1, 5210, 568}, 320, 320, 440);
-    AddSection("Universal Columns", "310UC96.8", {308, 305, 15.4, 9.9, 9.9, 12300, 1280}, 300, 320, 440);
+    // the root radius the hand values take, min(r, tw): 6.1 and 9.9. Both
+    // are compact: Ze = S, 633e3 and 1440e3 mm3.
+    AddSection("Universal Beams", "310UB40.4", {304, 165, 10.2, 6.1, 6.1, 5210, 568, 633}, 320, 320, 440);
+    AddSection("Universal Columns", "310UC96.8", {308, 305, 15.4, 9.9, 9.9, 12300, 1280, 1440}, 300, 320, 440);
     member.memberData.AllowableStress = 1.0;
     SetColumn("Universal Columns, 310UC96.8, 300");
   }
   struct Sizes {
-    double d, b, tf, tw, r, A, Z;
+    double d, b, tf, tw, r, A, Z, Ze;
   };
   // The size of the fixture's material, added when missing.
   void AddSection(const char* material, const char* size, Sizes s, int fy, int fyw, int fu) {
@@ -38,6 +39,7 @@ class JointDesignTest : public ConnectionModelTest {
     if (!z) {
       z = m->CreateAndAddSize();
       z->setName(QLatin1String(size));
+      TestSteelJobClass::Placeholders(*z);
       z->CreateAndAddGrade()->setName(QStringLiteral("300"));
     }
     z->setDepth(s.d);
@@ -52,6 +54,9 @@ class JointDesignTest : public ConnectionModelTest {
     g->setGradeValues(fy);
     g->setGradeValuesWeb(fyw);
     g->gradeData.TensileStrength = fu;
+    g->setKf(1);
+    g->setZey(1);
+    g->setZex(s.Ze);
   }
   static void Weld(WeldDataClass* w, int size) {
     w->setWeldName(QStringLiteral("E48XX SP"));

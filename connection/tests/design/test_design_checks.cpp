@@ -35,18 +35,20 @@ class DesignChecksTest : public JointDesignTest {
 
 TEST_F(DesignChecksTest, ColumnWebCompressionCountsTheStiffenersOnlyWhenApplied) {
   // J1: buckling 0.9 x 24 x 9.9^3 x sqrt(200000 x 320) / 257.4 = 651.4 kN;
-  // bearing yield 0.9 x 320 x 9.9 x (10.2 + 5 x 25.3 + 2 x 20) = 503.8 kN.
+  // bearing yield (Cl 5.13.3) 0.9 x 1.25 x (10.2 + 5 x 15.4 + 2 x 20) x 9.9 x
+  // 320 = 0.9 x 1.25 x 127.2 x 3168 = 453.35 kN (the root radii taken into
+  // the length and no 1.25 read 503.8).
   ConnectColumnWebInput bolted = WebInput(J1());
   ZoziRuvururCalculationRecordClass a(nullptr);
   a.recordData = Flange(408440);
   CheckConnectColumnWebCompression(bolted, &a, crt_None);
-  EXPECT_NEAR(a.recordData.ColumnWebCompStiffener, 408.44 / 503.82, 0.001);
+  EXPECT_NEAR(a.recordData.ColumnWebCompStiffener, 408.44 / 453.35, 0.001);
   EXPECT_FALSE(a.recordData.ColumnWebCompStiffenerRequired);
-  // Welded J2 has no end plate: 0.9 x 320 x 9.9 x 136.7 = 389.8 kN: 1.048 fails
-  // while no stiffener is applied; applied: sqrt(305 x 9.9) x 15.4 x 320 x
-  // 1.47 + 2 x 50 x 10 x 0.9 x 250 = 623.1 kN.
+  // Welded J2 has no end plate: 0.9 x 1.25 x (10.2 + 77) x 9.9 x 320 =
+  // 310.78 kN: 1.314 fails while no stiffener is applied; applied: sqrt(305
+  // x 9.9) x 15.4 x 320 x 1.47 + 2 x 50 x 10 x 0.9 x 250 = 623.1 kN.
   ConnectColumnWebInput welded = WebInput(J2());
-  for (const auto& [apply, expected] : {std::pair{false, 408.44 / 389.76}, std::pair{true, 408.44 / 623.06}}) {
+  for (const auto& [apply, expected] : {std::pair{false, 408.44 / 310.78}, std::pair{true, 408.44 / 623.06}}) {
     welded.applyBottomWeb = apply;
     ZoziRuvururCalculationRecordClass r(nullptr);
     r.recordData = Flange(408440);
@@ -61,6 +63,11 @@ TEST_F(DesignChecksTest, PanelShearFailsAndASlenderPanelCountsUnlessItsStiffener
   // 0.54 x 320 x 9.9 x 277.2 = 474.2 kN.
   ConnectColumnWebInput in = WebInput(J1());
   in.applyBottomWeb = false;
+  // An applied diagonal stiffener (the default 50 x 10 pair of 250 MPa:
+  // 0.9 x 2 x 50 x 10 x 250 = 225 kN) takes what the web cannot, along the
+  // diagonal over dw = 277.2 and the lever 304 - 10.2 = 293.8: L = 403.93,
+  // L / dw = 1.45718. 3 mm web: the whole 408.44 kN, strut 595.18 kN: 2.645
+  // fails. 9.9 mm web at 150 kN m: (510.55 - 474.2) x 1.45718 = 52.97 kN: 0.235.
   const struct {
     double ntf, tw;
     bool diagonal;
@@ -68,9 +75,10 @@ TEST_F(DesignChecksTest, PanelShearFailsAndASlenderPanelCountsUnlessItsStiffener
   } cases[] = {
       {408440, 9.9, false, 408.44 / 474.2, 408.44 / 474.2},
       {510550, 9.9, false, 510.55 / 474.2, 510.55 / 474.2},  // 150 kN m: fails
+      {510550, 9.9, true, 510.55 / 474.2, (510.55 - 474.23) * 1.45718 / 225},
       // 3 mm web: dw/tw x sqrt(320/250) = 104.5, alpha_v 0.62 < 1: 999.
       {408440, 3.0, false, 999, 999},
-      {408440, 3.0, true, 999, 0},
+      {408440, 3.0, true, 999, 408.44 * 1.45718 / 225},
   };
   for (const auto& c : cases) {
     in.C.tw = c.tw;

@@ -17,6 +17,7 @@
 #include "JointSteelDataFromComp.h"
 #include "RafterEndPlateData.h"
 #include "SteelDataFromComp.h"
+#include "ValidateConnectEntries.h"
 #include "VeskBolt.h"
 
 using namespace connection_test;
@@ -98,12 +99,16 @@ TEST_F(JointDesignTest, WeldedJ2MatchesTheHandValues) {
   // hw = 304 - 2 x 10.2 = 283.6; Iw = 6.1 x 283.6^3 / 12 + 0.8584 x 6.1^2 x
   // (141.8 - 0.223 x 6.1)^2 = 12.225e6; If = 2 (165 x 10.2^3/12 + 165 x 10.2 x
   // 146.9^2) = 72.66e6; Kmw = 0.1440.
-  // Flange: F = (1 - 0.144) x 408.44 = 349.62 kN;
-  // C = 2 x 165 x 0.8 x 0.6 x 480 x 8 / sqrt 2 = 430.10 kN.
-  EXPECT_NEAR(r.FlangeWeld, 349.62 / 430.10, 0.001);  // 0.813
-  // Web: ns = 150 / 2 / 283.6 = 0.2645, nt = 3000 x (120/2 x 0.144) / 283.6^2 =
-  // 0.3223 kN/mm; C = 6 x 0.8 x 0.6 x 480 / sqrt 2 / 1000 = 0.9775 kN/mm.
-  EXPECT_NEAR(r.WebWeld, std::hypot(0.2645, 0.3223) / 0.9775, 0.001);  // 0.426
+  // Flange: F = (1 - 0.144) x 408.44 = 349.62 kN; the fillets run along the
+  // outer face and the outstands inside, which stop at the web and its root
+  // radii: 165 + (165 - 6.1 - 2 x 6.1) = 311.7 mm; 0.8 x 0.6 x 480 x 8 /
+  // sqrt 2 = 1.30334 kN/mm: C = 406.25 kN.
+  EXPECT_NEAR(r.FlangeWeld, 349.62 / 406.25, 0.001);  // 0.861
+  // Web: ns = 150 / 2 / 283.6 = 0.2645; the web's share 0.144 x 120 = 17.28
+  // kN m on the two fillets, each of modulus hw^2 / 6 = 13 405 mm2:
+  // nt = 17 280 / (2 x 13 405) = 0.6445 kN/mm; C = 6 x 0.8 x 0.6 x 480 /
+  // sqrt 2 / 1000 = 0.9775 kN/mm.
+  EXPECT_NEAR(r.WebWeld, std::hypot(0.2645, 0.6445) / 0.9775, 0.001);  // 0.713
   // Ct = 0.9 x 300 x 9.9 x (10.2 + 5 x (15.4 + 5 + 9.9)) / 1000 = 432.2 kN.
   EXPECT_NEAR(r.StiffenedColTensFlange, 408.44 / 432.2, 0.001);  // 0.945
   DesignConnectJoint(&member, j, nullptr, false, crt_ColTensionFlange);
@@ -157,16 +162,16 @@ TEST_F(JointDesignTest, EachCheckFailsWhereTheStandardFails) {
       // NTF = 130e6/293.8 = 442.48 kN: 884.96 / 2851.2 / 293.8.
       {"region overlap", false, [](ZoziRuvururJointClass* j) { j->setAddGravityMoment(130); }, &R::WebTension,
        884960 / 2851.2 / 293.8},
-      // 6 mm flange fillets: 330 x 0.8 x 0.6 x 480 x 6 / sqrt 2 = 322.58 kN.
+      // 6 mm flange fillets: 311.7 x 0.8 x 0.6 x 480 x 6 / sqrt 2 = 304.69 kN.
       {"flange weld", true, [](ZoziRuvururJointClass* j) { j->rafterSteelData()->flangeWeldData()->setSize(6); },
-       &R::FlangeWeld, 349.62 / 322.58},
-      // 3 mm web fillets, V 300: ns = 0.5289, nt = 0.3223; C = 0.48876 kN/mm.
+       &R::FlangeWeld, 349.62 / 304.69},
+      // 3 mm web fillets, V 300: ns = 0.5289, nt = 0.6445; C = 0.48876 kN/mm.
       {"web weld", true,
        [](ZoziRuvururJointClass* j) {
          j->rafterSteelData()->webWeldData()->setSize(3);
          j->setAddGravityForce(300);
        },
-       &R::WebWeld, std::hypot(0.52891, 0.32232) / 0.48876},
+       &R::WebWeld, std::hypot(0.52891, 0.64455) / 0.48876},
       // 442.48 on 432.2 kN.
       {"column web tension", true, [](ZoziRuvururJointClass* j) { j->setAddGravityMoment(130); },
        &R::StiffenedColTensFlange, 442.48 / 432.2},
@@ -183,12 +188,14 @@ TEST_F(JointDesignTest, EachCheckFailsWhereTheStandardFails) {
 }
 
 TEST_F(JointDesignTest, TheMinimumMomentHoldsWhateverTheAppliedMoment) {
-  // Setting 40 (>= 1): max(0.9 x 0.5 x 568 x 320 / 1000, 40) = 81.79 kN m.
+  // Setting 40 (>= 1): 0.5 phi Ms of Cl 9.1.4(a) with Ms = fy Ze, the
+  // effective modulus of the compact 310UB40.4 (Ze = S = 633e3 mm3), not its
+  // elastic Z: max(0.9 x 0.5 x 633 x 320 / 1000, 40) = 91.15 kN m.
   for (double applied : {10.0, 0.0}) {
     ZoziRuvururJointClass* j = J1();
     j->setAddGravityMoment(applied);
     const R& r = Design(j);
-    EXPECT_NEAR(r.DesignMoment / 1e6, 0.45 * 568 * 320 / 1000, 1e-6) << applied;
+    EXPECT_NEAR(r.DesignMoment / 1e6, 0.45 * 633 * 320 / 1000, 1e-6) << applied;
     EXPECT_TRUE(r.IsMinMoment) << applied;
     // An applied axial force of 0 stays 0 though a minimum is set.
     EXPECT_EQ(r.DesignAxial, 0.0);
@@ -312,6 +319,7 @@ TEST_F(JointDesignTest, AJointThatCannotBeCheckedHoldsTheMember) {
          j->cleatSteelData()->setWeldToRafter(true);
        }},
   };
+  member.setMarkName(QStringLiteral("C1"));
   for (const auto& c : cases) {
     InputErrorCodes.Clear();
     ZoziRuvururJointClass* j = J2();
@@ -320,6 +328,9 @@ TEST_F(JointDesignTest, AJointThatCannotBeCheckedHoldsTheMember) {
     EXPECT_TRUE(InputErrorCodes.Contains(icc_CalculationHalted)) << c.name;
     EXPECT_EQ(member.calculationStatus(), cst_CalculationHeld) << c.name;
     EXPECT_EQ(MessageTexts().size(), 1) << c.name;
+    // The message names the member and the joint.
+    EXPECT_TRUE(MessageTexts().value(0).startsWith(QStringLiteral("Member \"C1\" - Joint \"") + j->name()))
+        << MessageTexts().value(0).toStdString();
     VeskHeadlessMessages().clear();
     member.RemoveConnectJoint(j);
   }
@@ -407,52 +418,117 @@ TEST_F(JointDesignTest, TheCapPlateChecksItsBoltedSideByBoltShearAndItsWeldedSid
   EXPECT_EQ(n.CapPlateTension, 0.0);
 }
 
-TEST_F(JointDesignTest, ACleatFailsInPlyBearingWhereTheBoltsPassInShear) {
-  ZoziRuvururJointClass* j = FlangeJoint(ct_Cleat);
-  j->cleatSteelData()->setMaterialMSGName(QStringLiteral("Equal Angles, 90x90x8EA, 300"));
-  j->cleatSteelData()->setCleatLength(60);
-  BoltDataClass* b = j->boltBottomData();
-  ChooseM20(b);
-  b->setBoltCountType(bct_TwoOutside);
-  b->setNumberOfColumn(1);
-  b->setSideOffSet(35);
-  const R& r = Design(j);
-  // 150 / 2 = 75 kN a bolt: shear 75 / 92.63 = 0.81 passes.
-  EXPECT_NEAR(r.BoltShear, 75 / 92.63, 0.001);
-  // The 8 mm cleat (its grade has no fu: fy 300) below the bolt: ae = 60 - 35
-  // - 11 + 10 = 24; 0.9 x 24 x 8 x 300 = 51.84 kN; 75 / 51.84 = 1.447 fails.
-  EXPECT_NEAR(r.BoltBearing, 75 / 51.84, 0.002);
-  EXPECT_GT(j->calculationData()->maximumStressRatio(), 1.0);
-  DesignConnectJoint(&member, j, nullptr, false, crt_BoltBearing);
-  EXPECT_TRUE(Lines(j, crt_BoltBearing).join(QString()).contains(QStringLiteral("fy taken")));
+namespace {
+
+// One 90x90x8 EA cleat (its grade has no fu: fy 300 taken) on the column
+// flange: a column-side row and rafter-side rows down the cleat.
+ZoziRuvururJointClass* Cleat(JointDesignTest& t, ZoziRuvururJointClass* j, double length, int rafterRows, int top) {
+  (void)t;
+  CleatSteelDataClass* c = j->cleatSteelData();
+  c->setMaterialMSGName(QStringLiteral("Equal Angles, 90x90x8EA, 300"));
+  c->setCleatLength(length);
+  c->setApplyRightSide(false);
+  j->stiffenerData()->setApplyTopWeb(false);
+  j->stiffenerData()->setApplyBottomWeb(false);
+  j->stiffenerData()->setApplyDiagonalWeb(false);
+  for (BoltDataClass* b : {static_cast<BoltDataClass*>(j->boltTopData()), static_cast<BoltDataClass*>(j->boltBottomData())}) {
+    b->setBoltGBLName(QStringLiteral("8.8/S, M20, 60"));
+    b->setNumberOfColumn(1);
+    b->setTopOffSet(top);
+    b->setBoltSpacing(70);
+  }
+  j->boltTopData()->setNumberOfRow(1);
+  j->boltTopData()->setSideOffSet(45);
+  j->boltBottomData()->setNumberOfRow(rafterRows);
+  j->boltBottomData()->setSideOffSet(50);
+  return j;
 }
 
-// A 30 mm cleat with the bolt at 35 mm: its hole runs past the end (ae =
+}  // namespace
+
+// A cleat 60 long, one bolt each leg 35 from its top, 150 kN: the rafter's
+// bolt at e = 50 from the column face is a single bolt (no polar moment):
+// 150 on 92.63 = 1.62 in shear; the 8 mm cleat below it: ae = 60 - 35 - 11
+// + 10 = 24, 0.9 x 24 x 8 x 300 = 51.84 kN: 150 / 51.84 = 2.89 fails further.
+TEST_F(JointDesignTest, ACleatFailsInPlyBearingWhereTheBoltsPassInShear) {
+  ZoziRuvururJointClass* j = Cleat(*this, FlangeJoint(ct_Cleat), 60, 1, 35);
+  const R& r = Design(j);
+  EXPECT_NEAR(r.BoltShear, 150 / 92.63, 0.002);
+  EXPECT_NEAR(r.BoltBearing, 150 / 51.84, 0.003);
+  EXPECT_GT(j->calculationData()->maximumStressRatio(), 2.8);
+  DesignConnectJoint(&member, j, nullptr, false, crt_BoltBearing);
+  EXPECT_TRUE(Lines(j, crt_BoltBearing).join(QString()).contains(QStringLiteral("Rafter side")));
+}
+
+// A 30 mm cleat with the bolts at 35 mm: their holes run past the end (ae =
 // 30 - 35 - 11 + 10 < 0). The ply has nothing to bear on, so the joint is
-// held rather than taken as a continuous ply (3.2 df: 75 / 138.24 = 0.54).
+// held rather than taken as a continuous ply (3.2 df).
 TEST_F(JointDesignTest, ABoltHolePastTheCleatEndIsNotTakenAsAContinuousPly) {
-  ZoziRuvururJointClass* j = FlangeJoint(ct_Cleat);
-  j->cleatSteelData()->setMaterialMSGName(QStringLiteral("Equal Angles, 90x90x8EA, 300"));
-  j->cleatSteelData()->setCleatLength(30);
-  BoltDataClass* b = j->boltBottomData();
-  ChooseM20(b);
-  b->setBoltCountType(bct_TwoOutside);
-  b->setNumberOfColumn(1);
-  b->setSideOffSet(35);
+  ZoziRuvururJointClass* j = Cleat(*this, FlangeJoint(ct_Cleat), 30, 1, 35);
   DesignConnectJoint(&member, j, nullptr, false, crt_None);
   EXPECT_TRUE(InputErrorCodes.Contains(icc_CalculationHalted));
   EXPECT_TRUE(MessageTexts().join(QString()).contains(QStringLiteral("ply bearing capacity")))
       << MessageTexts().join(QStringLiteral(" | ")).toStdString();
 }
 
+// Both legs of a cleat are checked. One 90x90x8 EA, 190 long, on the
+// 310UC96.8 flange; one column-side M20 40 from the top; two rafter-side M20
+// at 70, 40 from the top and 50 from the column face; V 150 kN.
+// Column side: the one bolt takes 150 on 92.63 = 1.62 (the rafter side alone
+// read 0.81 before). Rafter side, eccentric by e = 50 (Cl 9.4.1): 75 kN down
+// and 150 x 50 x 35 / (2 x 35^2) = 107.14 kN across: 130.78 kN, 1.41.
+// Bearing: column side on the cleat, 3.2 df (ae 149): 0.9 x 3.2 x 20 x 8 x
+// 300 = 138.24 kN: 1.085, on the flange 390.3 kN; rafter side on the cleat,
+// ae = min(190 - 110 - 11, 70 - 22) + 10 = 58: 0.9 x 58 x 8 x 300 = 125.28
+// kN: 1.044, on the 6.1 mm web 0.9 x 3.2 x 20 x 6.1 x 440 = 154.6 kN: 0.846.
+TEST_F(JointDesignTest, ACleatChecksTheColumnSideBoltsAndTheRaftersEccentricity) {
+  ZoziRuvururJointClass* j = Cleat(*this, FlangeJoint(ct_Cleat), 190, 2, 40);
+  QStringList lines;
+  EXPECT_TRUE(ValidateConnectEntries(nullptr, &member, nullptr, true, false, &lines))
+      << MessageTexts().join(QStringLiteral(" | ")).toStdString();
+  VeskHeadlessMessages().clear();
+  InputValidationCodes.Clear();
+  const R& r = Design(j, crt_BoltShear);
+  EXPECT_NEAR(r.CleatColumnBoltShear, 150 / 92.63, 0.002);
+  EXPECT_NEAR(r.BoltShear, std::hypot(75, 107.14) / 92.63, 0.002);
+  EXPECT_NEAR(r.CleatColumnBoltBearing, 150 / 138.24, 0.002);
+  EXPECT_NEAR(r.BoltBearing, std::hypot(75, 107.14) / 125.28, 0.002);
+  EXPECT_NEAR(j->calculationData()->maximumStressRatio(), 150 / 92.63, 0.002);
+  EXPECT_TRUE(Lines(j, crt_BoltShear).join(QString()).contains(QStringLiteral("eccentricity e = 50.0 mm")));
+  // The leg in shear yield: 0.9 x 0.6 x 300 x 190 x 8 = 246.24 kN: 0.609;
+  // its net section and block shear are not made yet: not checked.
+  EXPECT_NEAR(r.CleatLegShear, 150 / 246.24, 0.002);
+  EXPECT_TRUE(r.ChecksNotMade & cnm_CleatLeg);
+  // Two column-side bolts across (gauge 70) and both cleats: 4 bolts on the
+  // column, 37.5 kN each, 0.405; the rafter bolts in double shear, 130.78 /
+  // 185.26 = 0.706; each leg takes half: 75 / 246.24 = 0.305.
+  j->cleatSteelData()->setApplyRightSide(true);
+  j->boltTopData()->setNumberOfColumn(2);
+  j->boltTopData()->setGauge(70);
+  const R& both = Design(j);
+  EXPECT_NEAR(both.CleatColumnBoltShear, 37.5 / 92.63, 0.002);
+  EXPECT_NEAR(both.BoltShear, std::hypot(75, 107.14) / (2 * 92.63), 0.002);
+  EXPECT_NEAR(both.CleatLegShear, 75 / 246.24, 0.002);
+  // A 60 mm cleat under 300 kN: 0.9 x 0.6 x 300 x 60 x 8 = 77.76 kN a leg,
+  // 150 / 77.76 = 1.93 fails.
+  j->setAddGravityForce(300);
+  j->cleatSteelData()->setCleatLength(60);
+  j->boltBottomData()->setNumberOfRow(1);
+  j->boltBottomData()->setTopOffSet(30);
+  j->boltTopData()->setTopOffSet(30);
+  const R& shortLeg = Design(j);
+  EXPECT_NEAR(shortLeg.CleatLegShear, 150 / 77.76, 0.002);
+  EXPECT_GT(j->calculationData()->maximumStressRatio(), 1.9);
+}
+
 TEST_F(JointDesignTest, AWeldedWebOrApexJointIsCheckedOnItsWelds) {
-  // The welds of J2 whatever the joint type: 349.62 / 430.10.
+  // The welds of J2 whatever the joint type: 349.62 / 406.25.
   for (JointTypeSet type : {jt_Web, jt_ApexSquare}) {
     ZoziRuvururJointClass* j = J2();
     j->setJointType(type);
     const R& r = Design(j);
-    EXPECT_NEAR(r.FlangeWeld, 349.62 / 430.10, 0.001) << int(type);
-    EXPECT_NEAR(r.WebWeld, std::hypot(0.2645, 0.3223) / 0.9775, 0.001) << int(type);
+    EXPECT_NEAR(r.FlangeWeld, 349.62 / 406.25, 0.001) << int(type);
+    EXPECT_NEAR(r.WebWeld, std::hypot(0.2645, 0.6445) / 0.9775, 0.001) << int(type);
     member.RemoveConnectJoint(j);
   }
 }
@@ -461,8 +537,8 @@ TEST_F(JointDesignTest, AWebWeldSwitchedOffLeavesTheWholeFlangeForceToTheFlangeW
   ZoziRuvururJointClass* j = J2();
   j->setToApplyRafterWebWeld(false);
   const R& r = Design(j);
-  // Kmw = 0: 408.44 / 430.10 = 0.950.
-  EXPECT_NEAR(r.FlangeWeld, 408.44 / 430.10, 0.001);
+  // Kmw = 0: 408.44 / 406.25 = 1.005 fails.
+  EXPECT_NEAR(r.FlangeWeld, 408.44 / 406.25, 0.001);
   EXPECT_EQ(r.WebWeld, 0.0);
   // With neither weld the joint is not checked.
   j->setToApplyRafterFlangeWeld(false);
@@ -473,17 +549,18 @@ TEST_F(JointDesignTest, AWebWeldSwitchedOffLeavesTheWholeFlangeForceToTheFlangeW
 // AS 4100 Cl 9.3.2.2 takes the prying force into the bolt tension. A plate
 // whose flexure was never checked cannot be shown stiff, so it pries (J3).
 // The added 120 kN m is raised to the Cl 9.1.4 minimum of the 310UC96.8,
-// 0.45 x 1280e3 x 300 = 172.8 kN m: NTF = 172.8e6 / (308 - 15.4) = 590.57 kN.
-// M20 8.8/S: phiNtf = 0.8 x 245 x 830 = 162.68 kN, four bolts 650.72 kN;
-// multiplier (1.3 - 1) x 0.5 + 1 = 1.15: 590.57 x 1.15 / 650.72 = 1.044
-// fails, where a stiff plate (590.57 / 650.72 = 0.908) would pass.
+// 0.45 x Ze x fy = 0.45 x 1440e3 x 300 = 194.4 kN m: NTF = 194.4e6 / (308 -
+// 15.4) = 664.39 kN. M20 8.8/S: phiNtf = 0.8 x 245 x 830 = 162.68 kN, four
+// bolts 650.72 kN; multiplier (1.3 - 1) x 0.5 + 1 = 1.15: 664.39 x 1.15 /
+// 650.72 = 1.174 fails, where a stiff plate (664.39 / 650.72 = 1.021) fails
+// less.
 TEST_F(JointDesignTest, ABoltedJointWithoutAPlateFlexureCheckPries) {
   ZoziRuvururJointClass* j = J3();
   const R& r = Design(j, crt_BoltTension);
   EXPECT_TRUE(r.IsMinMoment);
-  EXPECT_NEAR(r.ColumnFlangeTensLoad_NTF / 1000, 590.57, 0.01);
+  EXPECT_NEAR(r.ColumnFlangeTensLoad_NTF / 1000, 664.39, 0.01);
   EXPECT_FALSE(r.IsStiffBasePlate);
-  EXPECT_NEAR(r.BoltTension, 590.57 * 1.15 / 650.72, 0.001);
+  EXPECT_NEAR(r.BoltTension, 664.39 * 1.15 / 650.72, 0.001);
   EXPECT_GT(j->calculationData()->maximumStressRatio(), 1.0);
   const QStringList lines = Lines(j, crt_BoltTension);
   ASSERT_FALSE(lines.isEmpty());
@@ -500,11 +577,11 @@ TEST_F(JointDesignTest, ABoltedJointWithoutAPlateFlexureCheckPries) {
 }
 
 // A joint whose bolt bearing could not be checked never passes the member:
-// J3's 1.044 (above) is under an allowable ratio of 1.1, so the member reads
+// J3's 1.174 (above) is under an allowable ratio of 1.2, so the member reads
 // "not fully checked" and names the bearing check; under 1.0 it still fails,
 // and a J1 end plate joint alone passes.
 TEST_F(JointDesignTest, ABearingCheckNotMadeLeavesThePassNotFullyChecked) {
-  member.memberData.AllowableStress = 1.1;
+  member.memberData.AllowableStress = 1.2;
   ZoziRuvururJointClass* j = J3();
   member.setCalculationStatus(cst_CalculationPass);
   DesignConnectJoint(&member, j, nullptr, false, crt_None);
@@ -520,11 +597,21 @@ TEST_F(JointDesignTest, ABearingCheckNotMadeLeavesThePassNotFullyChecked) {
 
   // A new calculation starts with no checks left out.
   member.RemoveConnectJoint(j);
-  J1();
+  ZoziRuvururJointClass* plain = J1();
+  plain->stiffenerData()->setApplyTopWeb(false);
+  plain->stiffenerData()->setApplyBottomWeb(false);
+  plain->stiffenerData()->setApplyDiagonalWeb(false);
   member.SetToCalculate();
   member.Calculate(true, false, false, nullptr, nullptr);
   EXPECT_EQ(member.calculationStatus(), cst_CalculationPass);
-  EXPECT_TRUE(member.checksNotMade().isEmpty());
+  EXPECT_TRUE(member.checksNotMade().isEmpty()) << member.checksNotMade().join(u'|').toStdString();
+  // An applied diagonal stiffener is sized, but its welds are not checked:
+  // the pass is not full, and the member says which check is left out.
+  plain->stiffenerData()->setApplyDiagonalWeb(true);
+  member.SetToCalculate();
+  member.Calculate(true, false, false, nullptr, nullptr);
+  EXPECT_EQ(member.calculationStatus(), cst_CalculationNotFullyChecked);
+  EXPECT_TRUE(member.checksNotMade().join(u'|').contains(QStringLiteral("stiffener welds")));
 }
 
 // Bolts set beside the flange (offset 8 < d/2 = 10) lever across to the side

@@ -30,17 +30,31 @@ class ResultRecordsTest : public ::testing::Test {
 
 }  // namespace
 
-TEST_F(ResultRecordsTest, TheLargestRatioTakesEveryCheckButTheUnstiffenedWebAboveOne) {
+// Every ratio counts, however large: an unstiffened column flange at 1.7
+// fails the joint unless a tension stiffener is applied (its stiffened check
+// then stands in), and a bare panel at 1.4 unless a diagonal stiffener is
+// applied, whose own ratio then counts.
+TEST_F(ResultRecordsTest, TheLargestRatioTakesEveryCheck) {
   using R = ZoziRuvururCalculationRecordSaveDataType;
   const struct {
     const char* name;
     double R::*field;
     double value;
     double expected;
+    bool R::*applied = nullptr;
   } cases[] = {
-      // Stiffeners are required above 1; the stiffened flange ratio counts.
-      {"web tension 1.7", &R::ColumnWebTensStiffener, 1.7, 0.45},
+      {"web tension 1.7", &R::ColumnWebTensStiffener, 1.7, 1.7},
+      {"web tension 1.7, stiffened", &R::ColumnWebTensStiffener, 1.7, 0.45, &R::TensionStiffenerApplied},
       {"web tension 0.9", &R::ColumnWebTensStiffener, 0.9, 0.9},
+      {"panel shear 1.4, diagonal stiffener applied", &R::ColumnWebDiagStiffener, 1.4, 0.45,
+       &R::DiagonalStiffenerApplied},
+      {"diagonal stiffener", &R::DiagonalStiffener, 1.21, 1.21, &R::DiagonalStiffenerApplied},
+      {"column end plate flexure", &R::ColumnEndPlateFlexure, 2.79, 2.79},
+      {"column end plate shear", &R::ColumnEndPlateShear, 1.1, 1.1},
+      {"column end plate flange weld", &R::ColumnEndPlateFlangeWeld, 1.2, 1.2},
+      {"column end plate web weld", &R::ColumnEndPlateWebWeld, 1.3, 1.3},
+      {"cleat column bolts", &R::CleatColumnBoltShear, 1.62, 1.62},
+      {"cleat column bolt bearing", &R::CleatColumnBoltBearing, 1.1, 1.1},
       {"cap plate tension", &R::CapPlateTension, 1.2, 1.2},
       {"cap plate column bolts", &R::CapPlateColumnBoltShear, 1.1, 1.1},
       {"cap plate column weld", &R::CapPlateColumnWeldShear, 1.05, 1.05},
@@ -54,6 +68,7 @@ TEST_F(ResultRecordsTest, TheLargestRatioTakesEveryCheckButTheUnstiffenedWebAbov
     ZoziRuvururCalculationRecordClass record(nullptr);
     FillLow(record.recordData);
     record.recordData.*c.field = c.value;
+    if (c.applied) record.recordData.*c.applied = true;
     EXPECT_DOUBLE_EQ(record.maximumStressRatio(), c.expected) << c.name;
   }
 }

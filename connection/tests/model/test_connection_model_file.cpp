@@ -212,3 +212,27 @@ TEST_F(ConnectionModelFileTest, OldLibraryMembersBecomeDefaultModelsOnlyInsideTh
   }
   EXPECT_TRUE(outside.isEmpty()) << outside.join(QLatin1Char(' ')).toStdString();
 }
+
+// A version-3017 library converts its members into default models through
+// the joints' property copy: the joint's packed record is copied field by
+// field by value, never through a misaligned reference (the sanitizer build
+// stops on one). The names that would leave the folder are refused; "C2"
+// lands in its own file with its joint.
+TEST_F(ConnectionModelFileTest, AnOldLibraryOfVersion3017ConvertsSoundly) {
+  const QString source = QStringLiteral(ZURI_TEST_DATA_DIR "/connection-library-3017-misaligned.3dta");
+  ASSERT_TRUE(QFile::exists(source));
+  ASSERT_TRUE(QFile::copy(source, folder + QStringLiteral("ZoziRuvururCommonData.3dta")));
+  QFile::setPermissions(folder + QStringLiteral("ZoziRuvururCommonData.3dta"), QFile::ReadOwner | QFile::WriteOwner);
+  VeskSystemDataClass settings(nullptr);
+  settings.setDataBaseSystemPath(folder);
+  auto loaded = LoadModuleCommonData(ConnectModuleLibraryNames(), nullptr, folder, nullptr, &settings, true);
+  ASSERT_TRUE(loaded);
+  loaded->FixUpAfterLoad(folder, nullptr, true, &settings);
+  const QString models = folder + QStringLiteral("ZoziRuvururDefaultModels/");
+  const QStringList files = QDir(models).entryList(QDir::Files | QDir::Hidden);
+  EXPECT_TRUE(files.contains(QStringLiteral("C2.3CON"))) << files.join(u' ').toStdString();
+  EXPECT_FALSE(files.contains(QStringLiteral("..3CON")));
+  const QString c2 = XmlText(ReadFileBytes(models + QStringLiteral("C2.3CON")));
+  EXPECT_TRUE(c2.contains(QStringLiteral("<ZoziRuvururJointClass Name=\"Connection joint 1\""))) << c2.left(600).toStdString();
+}
+

@@ -199,3 +199,30 @@ TEST_F(ConnectionModelTest, DesignCasesRunOverTheLinkEntriesUntilTheCriticalOneI
   member.SetToCalculate();  // any change searches again
   EXPECT_FALSE(j->calculateCriticalCase());
 }
+
+// A joint's properties copy onto another (a library model's conversion, a
+// paste) value by value out of its packed record: the reals placed after a
+// flag sit off their natural alignment, and no reference is bound to them.
+TEST_F(ConnectionModelTest, AJointsPropertiesCopyOutOfItsPackedRecord) {
+  ZoziRuvururJointClass* from = AddJoint(jt_Flange, ct_EndPlate, pt_Top);
+  ZoziRuvururJointClass* to = AddJoint(jt_Simple, ct_Welded, pt_Bottom);
+  from->setAddGravityMoment(120);
+  from->setAddAxialForce(-35);
+  from->setEmbedment(500);
+  from->setConcreteFc(32);
+  from->setTimberThicknes(45);
+  from->setSteelThicknes(16);
+  from->PastePropertiesTo(to, false);
+  EXPECT_EQ(to->jointType(), jt_Flange);
+  EXPECT_EQ(to->connectionType(), ct_EndPlate);
+  EXPECT_EQ(to->addGravityMoment(), 120);
+  EXPECT_EQ(to->addAxialForce(), -35);
+  EXPECT_EQ(to->embedment(), 500);
+  EXPECT_EQ(to->concreteFc(), 32);
+  EXPECT_EQ(to->timberThicknes(), 45);
+  EXPECT_EQ(to->steelThicknes(), 16);
+  // An unchanged value marks nothing.
+  to->ReSetModified();
+  to->setEmbedment(500);
+  EXPECT_FALSE(to->modified());
+}

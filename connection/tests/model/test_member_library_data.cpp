@@ -7,6 +7,7 @@
 #include "../../../materials/tests/MaterialsTestSupport.h"
 
 #include "CleatSteelData.h"
+#include "ColumnHaunchSteelData.h"
 #include "ConnectionModelTestSupport.h"
 #include "MaterialDataSet.h"
 #include "StiffenerData.h"

@@ -31,14 +31,7 @@ class TestSteelJobClass : public TestConnectionJobClass, public IVeskSteelMateri
     s->setWidth(b);
     s->setFlange_thk(t);
     s->setWeb_thk(t);
-    // Placeholder properties: only the library's own checks read them here.
-    auto& p = s->sizeData;
-    p.Density = 7850;
-    p.Mass = 10;
-    p.ymod = 200000;
-    for (double* v : {&p.Jxy, &p.Iw, &p.csa, &p.Ixx, &p.Zxx, &p.Sxx, &p.Rxx, &p.Iyy, &p.Zyy, &p.Syy, &p.Ryy, &p.Inn, &p.Znn, &p.Snn,
-                      &p.Rnn})
-      *v = 1;
+    Placeholders(*s);
     SteelMaterialGradeClass* g = s->CreateAndAddGrade();
     g->setName(QStringLiteral("300"));
     g->setGradeValues(300);
@@ -47,6 +40,16 @@ class TestSteelJobClass : public TestConnectionJobClass, public IVeskSteelMateri
     g->setZex(1);
     g->setZey(1);
     materials.push_back(std::move(m));
+  }
+  // Placeholder properties: only the library's own checks read them here.
+  static void Placeholders(SteelMaterialSizeClass& s) {
+    auto& p = s.sizeData;
+    p.Density = 7850;
+    p.Mass = 10;
+    p.ymod = 200000;
+    for (double* v : {&p.Jxy, &p.Iw, &p.csa, &p.Ixx, &p.Zxx, &p.Sxx, &p.Rxx, &p.Iyy, &p.Zyy, &p.Syy, &p.Ryy, &p.Inn, &p.Znn, &p.Snn,
+                      &p.Rnn})
+      *v = 1;
   }
   std::vector<std::unique_ptr<SteelMaterialClass>> materials;
 };

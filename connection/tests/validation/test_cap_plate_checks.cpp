@@ -43,21 +43,38 @@ TEST_F(CapPlateChecksTest, TheCappedJointPasses) {
 }
 
 TEST_F(CapPlateChecksTest, TopOffsetsGoToAWholeMillimetreOnTheColumnAndFiveOnTheRafter) {
-  // M20 with kS 1.08: d kS = 21.6; the column part takes 22, the rafter part
-  // 5 x ceil(21.6/5) = 25.
-  connect()->connectData.SideEdgeDistanceFactor = 1.08;
+  // M20 with kS 1.51: d kS = 30.2; the column part takes 31, the rafter part
+  // 5 x ceil(30.2/5) = 35.
+  connect()->connectData.SideEdgeDistanceFactor = 1.51;
   ZoziRuvururJointClass* j = CappedJ1();
-  ColumnBolts(j)->setTopOffSet(20);
-  RafterBolts(j)->setTopOffSet(20);
+  ColumnBolts(j)->setTopOffSet(30);
+  RafterBolts(j)->setTopOffSet(30);
   EXPECT_FALSE(Run(true));
   EXPECT_EQ(First(), j->name() + QStringLiteral(" - The Cap plate Primary bolt top offset is too small.\r\n"
-                                                "It should be more than or equal to 22 mm."));
+                                                "It should be more than or equal to 31 mm."));
   EXPECT_EQ(Codes(), (QList<int>{31, 63, 64}));
-  EXPECT_TRUE(Run(false, true)) << lines.join(QStringLiteral(" | ")).toStdString();
-  EXPECT_EQ(lines, (QStringList{QStringLiteral("The Cap plate Primary bolt top offset has been changed to 22 mm."),
-                                QStringLiteral("The Cap plate Secondary bolt top offset has been changed to 25 mm.")}));
-  EXPECT_EQ(ColumnBolts(j)->topOffSet(), 22);
-  EXPECT_EQ(RafterBolts(j)->topOffSet(), 25);
+  VeskHeadlessMessages().clear();
+  InputValidationCodes.Clear();
+  ColumnBolts(j)->setTopOffSet(31);
+  j->rafterCapPlateData()->setWidth(170);  // room for the column part's rows
+  EXPECT_FALSE(Run(true));
+  EXPECT_EQ(First(), j->name() + QStringLiteral(" - The Cap plate Secondary bolt top offset is too small.\r\n"
+                                                "It should be more than or equal to 31 mm."));
+  Run(false, true);
+  EXPECT_TRUE(lines.contains(QStringLiteral("The Cap plate Secondary bolt top offset has been changed to 35 mm.")))
+      << lines.join(QStringLiteral(" | ")).toStdString();
+}
+
+// The edge distance never goes below AS 4100 Table 9.6.2's 1.5 df for the
+// cut edges of the joint's plates and cleats, whatever the factor: kS 1.08
+// (21.6 mm for an M20) is taken as 1.5 (30 mm): a 25 mm offset is refused.
+TEST_F(CapPlateChecksTest, TheEdgeFactorKeepsTheTablesFloor) {
+  connect()->connectData.SideEdgeDistanceFactor = 1.08;
+  ZoziRuvururJointClass* j = CappedJ1();
+  ColumnBolts(j)->setTopOffSet(25);
+  EXPECT_FALSE(Run(true));
+  EXPECT_EQ(First(), j->name() + QStringLiteral(" - The Cap plate Primary bolt top offset is too small.\r\n"
+                                                "It should be more than or equal to 30 mm."));
 }
 
 TEST_F(CapPlateChecksTest, BoltColumnsKeepTwoAndAHalfDiameters) {

@@ -671,3 +671,35 @@ TEST_F(JointViewsTest, TheColumnBehindTheRafterPlateShowsItsBottomCrop) {
 
 }  // namespace
 }  // namespace connection_test
+
+namespace connection_test {
+namespace {
+
+// An apex joint's column view stands left of the elevation: its notes start
+// under the member table, never on its rows, and stay inside the picture.
+TEST_F(JointViewsTest, AnApexJointsNotesRunUnderTheMemberTable) {
+  SetColumn("Universal Beams, 310UB40.4, 300");
+  ZoziRuvururJointClass* j = J1();
+  j->setJointType(jt_ApexEqual);
+  j->CalculateGeometry(&settings);
+  const ConnectDrawRecord r = Draw(j);
+  ASSERT_EQ(r.notes.size(), int(r.notePoints.size()));
+  double table = std::numeric_limits<double>::max(), notes = -std::numeric_limits<double>::max();
+  double lowest = std::numeric_limits<double>::max();
+  int plateNotes = 0;
+  for (int i = 0; i < r.notes.size(); ++i) {
+    lowest = std::min(lowest, r.notePoints[size_t(i)].y());
+    if (r.notes[i].startsWith(QStringLiteral(" : "))) table = std::min(table, r.notePoints[size_t(i)].y());
+    if (r.notes[i].startsWith(QStringLiteral("Weld ")) || r.notes[i].startsWith(QStringLiteral("Holes"))) {
+      notes = std::max(notes, r.notePoints[size_t(i)].y());
+      ++plateNotes;
+    }
+  }
+  ASSERT_GT(plateNotes, 0);
+  ASSERT_LT(table, std::numeric_limits<double>::max());
+  EXPECT_LT(notes, table - 0.5 * ConnectTextHeight(pb));
+  EXPECT_GE(lowest, j->GetboundingRect().Bottom);
+}
+
+}  // namespace
+}  // namespace connection_test

@@ -8,6 +8,7 @@
 #include "../../../graphics/tests/RecordingPaintDevice.h"
 #include "ConnectReportDrawers.h"
 #include "ConnectReportModel.h"
+#include "ConnectReportTestSupport.h"
 #include "ReportsTestSupport.h"
 #include "VeskReportSelection.h"
 
@@ -70,12 +71,18 @@ TEST_F(ConnectReportOfTheModel, TheBoltedEndPlateJointGivesItsActionsAndRatios) 
   // The rafter beside the column, with J and Iw in their own units.
   ASSERT_GE(j.sections.size(), 2);
   EXPECT_TRUE(j.sections[1].heading.contains(QStringLiteral("310UB40.4")));
+  // The joint keeps the default stiffeners, applied: the diagonal one is
+  // sized, but the welds of the stiffeners are a check not made, and read so.
+  const ConnectReportRow* welds = RowOf(j, crt_None, "stiffener welds");
+  ASSERT_TRUE(welds);
+  EXPECT_EQ(ConnectCheckValueText(welds->cells[0].value, false), QStringLiteral("not checked"));
   for (const ConnectReportRow& r : j.checks)
-    for (const ConnectReportCell& c : r.cells) EXPECT_TRUE(std::isfinite(c.value)) << r.label.toStdString();
+    for (const ConnectReportCell& c : r.cells)
+      EXPECT_TRUE(std::isfinite(c.value) || &r == welds) << r.label.toStdString();
 }
 
 // A column end welded all round has its bolts checked but no plate for them
-// to bear on: the bolt rows print (the tension 590.57 x 1.15 / 650.72 = 1.04
+// to bear on: the bolt rows print (the tension 664.39 x 1.15 / 650.72 = 1.17
 // of the connection tests fails the member) and the bearing row reads "not
 // checked" instead of being left out.
 TEST_F(ConnectReportOfTheModel, AWeldedColumnEndPrintsItsBoltsAndTheBearingNotChecked) {
@@ -89,7 +96,7 @@ TEST_F(ConnectReportOfTheModel, AWeldedColumnEndPrintsItsBoltsAndTheBearingNotCh
   const ConnectReportJoint& j = v.joints[0];
   const ConnectReportRow* tension = RowOf(j, crt_BoltTension, "Tension");
   ASSERT_TRUE(tension);
-  EXPECT_EQ(ConnectCheckValueText(tension->cells[0].value, false), QStringLiteral("1.04"));
+  EXPECT_EQ(ConnectCheckValueText(tension->cells[0].value, false), QStringLiteral("1.17"));
   const ConnectReportRow* bearing = RowOf(j, crt_BoltBearing, "bearing");
   ASSERT_TRUE(bearing);
   EXPECT_EQ(ConnectCheckValueText(bearing->cells[0].value, false), QStringLiteral("not checked"));
@@ -151,15 +158,7 @@ TEST_F(ConnectReportOfTheModel, AMemberIsDesignedForItsReportOrListedAsNotDesign
 
 TEST_F(ConnectReportOfTheModel, TheJointsPageLandsInThePdfWithItsPicture) {
   Calculated(120);
-  reports_test::ReportRunFixture printing;
-  printing.table.SetDrawer(rt_ConnectCalculation, [this](TReportRun& run, VeskReportSelectItemClass&) {
-    run.member = &member;
-    QList<ConnectReportMember> views = ConnectReportModelViews(run);
-    PrintConnectCalculation(run, views);
-  });
-  printing.AddItem(rt_Connect, rt_ConnectCalculation, QStringLiteral("Connection calculations"));
-  ASSERT_TRUE(printing.Print());
-  const reports_test::PdfPages pdf = reports_test::ReadPdf(printing.PdfPath());
+  const reports_test::PdfPages pdf = reports_test::PrintConnectMemberPages(&member);
   ASSERT_EQ(pdf.texts.size(), 1);
   QString flat = pdf.texts[0];
   flat.remove(u' ');
@@ -172,8 +171,8 @@ TEST_F(ConnectReportOfTheModel, TheJointsPageLandsInThePdfWithItsPicture) {
 TEST_F(ConnectReportOfTheModel, OneMemberWithTheBoltedAndTheWeldedJointPrintsBothWithTheirPictures) {
   // J1 and J2 on one member, 120 kN m and 150 kN added to each. J1's bolt
   // shear 150 / 2 = 75 kN a bolt on phiVf = 0.8 x 0.62 x 830 x 225 = 92.63 kN:
-  // 0.81. J2's flange weld (1 - 0.144) x 408.44 = 349.62 kN on 2 x 165 x 0.8
-  // x 0.6 x 480 x 8 / sqrt 2 = 430.10 kN: 0.81.
+  // 0.81. J2's flange weld (1 - 0.144) x 408.44 = 349.62 kN on (165 + 165 -
+  // 6.1 - 2 x 6.1) x 0.8 x 0.6 x 480 x 8 / sqrt 2 = 406.25 kN: 0.86.
   J1();
   J2();
   member.SetToCalculate();
@@ -189,22 +188,15 @@ TEST_F(ConnectReportOfTheModel, OneMemberWithTheBoltedAndTheWeldedJointPrintsBot
   };
   EXPECT_TRUE(cellOf(v.joints[0], crt_BoltShear).contains(QStringLiteral("0.81")))
       << cellOf(v.joints[0], crt_BoltShear).join(u' ').toStdString();
-  EXPECT_TRUE(cellOf(v.joints[1], crt_FlangeWeld).contains(QStringLiteral("0.81")))
+  EXPECT_TRUE(cellOf(v.joints[1], crt_FlangeWeld).contains(QStringLiteral("0.86")))
       << cellOf(v.joints[1], crt_FlangeWeld).join(u' ').toStdString();
 
-  reports_test::ReportRunFixture printing;
-  printing.table.SetDrawer(rt_ConnectCalculation, [this](TReportRun& run, VeskReportSelectItemClass&) {
-    run.member = &member;
-    QList<ConnectReportMember> views = ConnectReportModelViews(run);
-    PrintConnectCalculation(run, views);
-  });
-  printing.AddItem(rt_Connect, rt_ConnectCalculation, QStringLiteral("Connection calculations"));
-  ASSERT_TRUE(printing.Print());
-  const reports_test::PdfPages pdf = reports_test::ReadPdf(printing.PdfPath());
+  const reports_test::PdfPages pdf = reports_test::PrintConnectMemberPages(&member);
   ASSERT_GE(pdf.texts.size(), 1);
   QString flat = pdf.texts.join(u' ');
   flat.remove(u' ');
-  EXPECT_GE(flat.count(QStringLiteral("0.81")), 2) << pdf.texts.join(u'|').toStdString();
+  EXPECT_TRUE(flat.contains(QStringLiteral("0.81")) && flat.contains(QStringLiteral("0.86")))
+      << pdf.texts.join(u'|').toStdString();
   // The pictures' own notes: J1's holes and J2's welds.
   EXPECT_TRUE(flat.contains(QStringLiteral("Holesreq'd")));
   EXPECT_TRUE(flat.contains(QStringLiteral("FlangeWelds-8mmFilletWeld")));

@@ -1,0 +1,241 @@
+// The joint checks a review against AS 4100 Cl 9 mended, each by hand on a
+// joint that validates: the column flange under a reversed moment, every
+// failing ratio in the maximum, the column end plate of an apex joint, the
+// diagonal stiffener and the checks the design leaves out.
+#include <cmath>
+
+#include "BoltBottomData.h"
+#include "BoltTopData.h"
+#include "ColumnEndPlateData.h"
+#include "ColumnHaunchSteelData.h"
+#include "DesignTestSupport.h"
+#include "RafterEndPlateData.h"
+#include "RafterHaunchSteelData.h"
+#include "ValidateConnectEntries.h"
+
+using namespace connection_test;
+
+namespace {
+
+using R = ZoziRuvururCalculationRecordSaveDataType;
+
+class JointReviewTest : public JointDesignTest {
+ protected:
+  // The member's entries pass the checks a design runs first.
+  void ExpectValid() {
+    QStringList lines;
+    EXPECT_TRUE(ValidateConnectEntries(nullptr, &member, nullptr, true, false, &lines))
+        << MessageTexts().join(QStringLiteral(" | ")).toStdString() << lines.join(u'|').toStdString()
+        << [] {
+             QString codes;
+             for (int c = 0; c <= VeskInputCheckSet::MaxCode; ++c)
+               if (InputValidationCodes.Contains(c)) codes += QString::number(c) + u' ';
+             return codes.toStdString();
+           }();
+    VeskHeadlessMessages().clear();
+    InputValidationCodes.Clear();
+  }
+  static void NoStiffeners(ZoziRuvururJointClass* j) {
+    j->stiffenerData()->setApplyTopWeb(false);
+    j->stiffenerData()->setApplyBottomWeb(false);
+    j->stiffenerData()->setApplyDiagonalWeb(false);
+  }
+};
+
+}  // namespace
+
+// Under M < 0 the bottom group is in tension: the column flange's yield
+// lines take its pattern and the flange force without its sign, not the top
+// group's with a negative force (2.10 before). J1's groups: gauge 90, offset
+// 40, M20 in 22 mm holes; 310UC96.8 flange 305 x 15.4, web 9.9, fy 300:
+// e1 = (305 - 90) / 2 = 107.5, m = (90 - 9.9 - 30.8) / 2 = 24.65,
+// n = (200 - 90) / 2 = 55, t2 = 10.2 + 80 = 90.2, mp = 0.9 x 300 x 15.4^2 =
+// 64.03 kN mm/mm; A = 4 F n / ((m + n) nb) + mp ((m + e1) pi + t2 / 2) / (m + n)
+// = 89 857 / (79.65 nb) + 370.02; B = mp ((2 e1 + t2 - dh) / m + pi) = 936.85.
+// Top (nb 4) at +120: A = 652.05, 408.44 / 652.05 = 0.626; bottom (nb 2) at
+// -120: A = 934.09, 408.44 / 934.09 = 0.437.
+TEST_F(JointReviewTest, TheColumnFlangeUnderANegativeMomentTakesTheBottomGroup) {
+  ZoziRuvururJointClass* j = J1();
+  NoStiffeners(j);
+  ExpectValid();
+  for (const auto& [moment, ratio] : {std::pair{120.0, 408.44 / 652.05}, std::pair{-120.0, 408.44 / 934.09}}) {
+    j->setAddGravityMoment(moment);
+    const R& r = Design(j);
+    EXPECT_NEAR(std::fabs(r.ColumnFlangeTensLoad_NTF) / 1000, 408.44, 0.01) << moment;
+    EXPECT_NEAR(r.ColumnWebTensStiffener, ratio, 0.001) << moment;
+    EXPECT_EQ(r.BottomBoltInTension, moment < 0) << moment;
+  }
+}
+
+// Every ratio counts, however large. J2 on a column flange of 12 mm, M 100
+// kN m: NTF = 100e6 / 293.8 = 340.37 kN; the unstiffened flange Cn = (7 x
+// 12^2 + 10.2 x (9.9 + 2 x 9.9)) x 0.72 x 300 / 1000 = 1310.94 x 0.216 =
+// 283.16 kN: 1.202 fails the joint (the member passed at 0.997 before).
+TEST_F(JointReviewTest, AFailingColumnFlangeFailsTheJoint) {
+  AddSection("Universal Columns", "310UC96.8", {308, 305, 12, 9.9, 9.9, 12300, 1280, 1440}, 300, 320, 440);
+  ZoziRuvururJointClass* j = J2();
+  j->setAddGravityMoment(100);
+  ExpectValid();
+  member.SetToCalculate();
+  member.Calculate(true, false, false, nullptr, nullptr);
+  ASSERT_TRUE(InputErrorCodes.IsEmpty()) << MessageTexts().join(u'|').toStdString();
+  const R& r = j->calculationData()->GetData(1)->recordData;
+  EXPECT_NEAR(r.ColumnWebTensStiffener, 340.37 / 283.16, 0.002);
+  EXPECT_GE(j->calculationData()->maximumStressRatio(), 340.37 / 283.16 - 1e-6);
+  EXPECT_EQ(member.calculationStatus(), cst_CalculationFailed);
+}
+
+// J1 with a 280 mm haunch under the rafter at 340 kN m: the panel's flange
+// force 340e6 / (584 - 10.2) = 592.54 kN on phiVw = 0.54 x 320 x 9.9 x 277.2
+// = 474.23 kN: 1.2495, which counts while no diagonal stiffener is applied.
+// Applied, the default 50 x 10 pair of 250 MPa (0.9 x 2 x 50 x 10 x 250 =
+// 225 kN) takes the excess along the diagonal over dw = 277.2 and the lever
+// 573.8: L = 637.24, (592.54 - 474.23) x 637.24 / 277.2 = 271.98 kN: 1.209.
+TEST_F(JointReviewTest, AnAppliedDiagonalStiffenerIsSizedForTheStrutForce) {
+  ZoziRuvururJointClass* j = J1();
+  NoStiffeners(j);
+  Weld(j->stiffenerData()->weldData(), 6);
+  RafterHaunchSteelDataClass* h = j->rafterHaunchSteelData();
+  h->setApplyHaunch(true);
+  h->setEndDepth(280);
+  h->setMaterialMSGName(QStringLiteral("Universal Beams, 310UB40.4, 300"));
+  Weld(h->flangeWeldData(), 6);
+  Weld(h->webWeldData(), 6);
+  j->setAddGravityMoment(340);
+  j->CalculateGeometry(&settings);
+  for (bool applied : {false, true}) {
+    j->stiffenerData()->setApplyDiagonalWeb(applied);
+    ExpectValid();
+    const R& r = Design(j);
+    EXPECT_NEAR(r.ColumnWebDiagStiffener, 592.54 / 474.23, 0.002) << applied;
+    EXPECT_EQ(r.DiagonalStiffenerApplied, applied);
+    EXPECT_NEAR(r.DiagonalStiffenerForce / 1000, applied ? 271.98 : 0.0, 0.3) << applied;
+    EXPECT_NEAR(r.DiagonalStiffener, applied ? 271.98 / 225 : 0.0, 0.002) << applied;
+    EXPECT_GT(j->calculationData()->maximumStressRatio(), 1.2);
+    // The stiffener's welds and the haunch's are not checked.
+    EXPECT_EQ((r.ChecksNotMade & cnm_StiffenerWelds) != 0, applied);
+    EXPECT_TRUE(r.ChecksNotMade & cnm_HaunchWelds);
+  }
+}
+
+// A mitred knee of two 310UB40.4 (rafter angle 0) bolted through a 20 mm
+// rafter plate and an 8 mm column plate, both 200 wide (fy 250, fu 410),
+// J1's bolts, 120 kN m and 150 kN: the column side's flange force is the
+// rafter's, 408.44 kN. Column plate flexure 0.9 x 250 x 200 x 8^2 / (40 -
+// 10) = 96 kN: 4.25 fails where the rafter plate passes at 0.681 (600 kN);
+// shear 0.9 x 0.6 x 250 x 200 x 8 = 216 kN: 1.891; the bolts bear on the
+// 8 mm plate, 0.9 x 3.2 x 20 x 8 x 410 = 188.93 kN: 75 / 188.93 = 0.397; the
+// column's welds to it as the rafter's: 0.861 and 0.713.
+TEST_F(JointReviewTest, AnApexJointChecksItsColumnEndPlate) {
+  SetColumn("Universal Beams, 310UB40.4, 300");
+  ZoziRuvururJointClass* j = J1();
+  NoStiffeners(j);
+  j->setJointType(jt_ApexEqual);
+  ColumnEndPlateDataClass* p = j->columnEndPlateData();
+  p->setWidth(200);
+  p->setThickness(8);
+  p->setYieldStress(250);
+  p->setTensileStrength(410);
+  Weld(member.columnSteelData()->flangeWeldData(), 8);
+  Weld(member.columnSteelData()->webWeldData(), 6);
+  j->CalculateGeometry(&settings);
+  ExpectValid();
+  const R& r = Design(j, crt_EndPlateFlexure);
+  EXPECT_NEAR(r.EndPlateFlexure, 408.44 / 600.0, 0.001);
+  EXPECT_NEAR(r.ColumnEndPlateFlexure, 408.44 / 96.0, 0.002);
+  EXPECT_NEAR(r.ColumnEndPlateShear, 408.44 / 216.0, 0.002);
+  EXPECT_NEAR(r.BoltBearing, 75 / 188.93, 0.001);
+  EXPECT_NEAR(r.ColumnEndPlateFlangeWeld, 349.62 / 406.25, 0.001);
+  EXPECT_NEAR(r.ColumnEndPlateWebWeld, std::hypot(0.2645, 0.6445) / 0.9775, 0.001);
+  EXPECT_NEAR(j->calculationData()->maximumStressRatio(), 408.44 / 96.0, 0.002);
+  EXPECT_TRUE(Lines(j, crt_EndPlateFlexure).contains(QStringLiteral("Column End Plate Flexure Capacity :\r\n")));
+  // A 25 mm column plate passes: 0.9 x 250 x 200 x 625 / 30 = 937.5 kN.
+  p->setThickness(25);
+  EXPECT_NEAR(Design(j).ColumnEndPlateFlexure, 408.44 / 937.5, 0.001);
+}
+
+// A rectangular base plate under the 310UC96.8 whose tension side is in
+// compression: N -2000 kN, M raised to 0.45 x 1440e3 x 300 = 194.4 kN m:
+// NTF = 194.4e6 / 292.6 - 2000 / 2 = 664.39 - 1000 = -335.61 kN. No bolt is
+// in tension (it read 335.61 x 1.3 / (2 x 162.68) = 1.34 before), and the
+// plate bearing all over is not checked: the member is not fully checked.
+// Under N -800 (raised to the minimum 0.5 x 0.6 x 12 300 x 300 = 1107 kN)
+// NTF = 664.39 - 553.5 = 110.89 kN pulls the bolts and the compression side
+// still bears: not checked either.
+TEST_F(JointReviewTest, ABasePlateInCompressionIsNotCheckedRatherThanPulled) {
+  ZoziRuvururJointClass* j = AddJoint(jt_Simple, ct_EndPlate, pt_Bottom);
+  ColumnEndPlateDataClass* p = j->columnEndPlateData();
+  p->setWidth(400);
+  p->setDepth(450);
+  p->setThickness(25);
+  p->setYieldStress(250);
+  p->setTensileStrength(410);
+  Weld(member.columnSteelData()->flangeWeldData(), 8);
+  Weld(member.columnSteelData()->webWeldData(), 6);
+  for (BoltDataClass* b : {static_cast<BoltDataClass*>(j->boltTopData()), static_cast<BoltDataClass*>(j->boltBottomData())}) {
+    ChooseM20(b);
+    b->setBoltCountType(bct_TwoOutside);
+  }
+  j->setAddGravityMoment(20);
+  j->setAddGravityForce(50);
+  j->CalculateGeometry(&settings);
+  ExpectValid();
+  for (const auto& [axial, ntf] : {std::pair{-2000.0, -335.61}, std::pair{-800.0, 110.89}}) {
+    j->setAddAxialForce(axial);
+    member.setCalculationStatus(cst_CalculationPass);
+    member.setChecksNotMade({});
+    const R& r = Design(j);
+    EXPECT_NEAR(r.ColumnFlangeTensLoad_NTF / 1000, ntf, 0.01) << axial;
+    EXPECT_EQ(r.BoltTension == 0, ntf < 0) << axial;
+    EXPECT_TRUE(r.ChecksNotMade & cnm_BasePlateBearing) << axial;
+    EXPECT_EQ(member.calculationStatus(), cst_CalculationNotFullyChecked) << axial;
+    EXPECT_TRUE(member.checksNotMade().join(u'|').contains(QStringLiteral("base plate in compression"))) << axial;
+  }
+}
+
+// A rafter bolted to the column web takes none of a flange joint's column
+// checks (they read 0.811, 0.975 and 0.360 on J1 as a web joint): the web's
+// bending under the bolt tension is the check there, and until it is made
+// the member is not fully checked. The plate and bolt checks stay: 0.681
+// in flexure, 0.722 in tension.
+TEST_F(JointReviewTest, AWebJointLeavesTheFlangeChecksAndReadsTheWebNotChecked) {
+  ZoziRuvururJointClass* j = J1();
+  NoStiffeners(j);
+  j->setJointType(jt_Web);
+  j->CalculateGeometry(&settings);
+  ExpectValid();
+  member.setCalculationStatus(cst_CalculationPass);
+  const R& r = Design(j);
+  EXPECT_EQ(r.ColumnWebCompStiffener, 0.0);
+  EXPECT_EQ(r.WebTension, 0.0);
+  EXPECT_EQ(r.ColumnWebTensStiffener, 0.0);
+  EXPECT_NEAR(r.EndPlateFlexure, 408.44 / 600.0, 0.001);
+  EXPECT_NEAR(r.BoltTension, 408.44 * 1.15 / (4 * 162.68), 0.001);
+  EXPECT_TRUE(r.ChecksNotMade & cnm_ColumnWebBending);
+  EXPECT_EQ(member.calculationStatus(), cst_CalculationNotFullyChecked);
+  EXPECT_TRUE(member.checksNotMade().join(u'|').contains(QStringLiteral("column web bending")));
+}
+
+// J2 at 130 kN m: NTF = 130e6 / 293.8 = 442.48 kN on the unstiffened flange,
+// Cn = 424.02 kN: 1.044. A stiffener pair on the compression side is no help
+// to the tension flange (it was taken for one before); a top pair with 6 mm
+// SP fillets along both sides of each 50 mm outstand carries min(200 x
+// 0.97751, 0.9 x 2 x 50 x 10 x 250) = min(195.50, 225) = 195.50 kN more:
+// 442.48 / (424.02 + 195.50) = 0.714.
+TEST_F(JointReviewTest, OnlyATensionSideStiffenerRelievesTheColumnFlange) {
+  ZoziRuvururJointClass* j = J2();
+  j->setAddGravityMoment(130);
+  Weld(j->stiffenerData()->weldData(), 6);
+  const struct {
+    bool top, bottom;
+    double flange;
+  } cases[] = {{false, true, 442.48 / 424.02}, {true, false, 442.48 / (424.02 + 195.50)}};
+  for (const auto& c : cases) {
+    j->stiffenerData()->setApplyTopWeb(c.top);
+    j->stiffenerData()->setApplyBottomWeb(c.bottom);
+    ExpectValid();
+    const R& r = Design(j);
+    EXPECT_NEAR(r.ColumnWebTensStiffener, c.flange, 0.002) << c.top;
+    EXPECT_GE(j->calculationData()->maximumStressRatio(), r.ColumnWebTensStiffener) << c.top;
+  }
+}
