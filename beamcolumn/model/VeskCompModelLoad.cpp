@@ -150,6 +150,8 @@ void VeskCompModelClass::FixUpAfterLoading(const QString& /*databaseFolder*/, Ve
     for (VeskCompMemberClass* m : CompMembers(true)) m->UpdateMemberNotchesV31();
   if (needs(cus_BasePlates))
     for (VeskCompMemberClass* m : CompMembers(true)) m->UpdateMembersBasePlateV61(settings, progress);
+  // Files of any version may hold a rule's restraint at a cantilever's tip.
+  for (VeskCompMemberClass* m : CompMembers(true)) m->DropRuleRestraintsAtFreeEnds();
   setModifySelf(was);
 }
 

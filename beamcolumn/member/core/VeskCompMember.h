@@ -563,6 +563,9 @@ class VeskCompMemberClass : public VeskMemberClass,
   void RecalculateSupportRigidData(LoadAxisTypeSet axis);
   void RecalculateRestraints();
   void RecalculateRestraintsList(int index);
+  // A rule's restraint at a free member end, kept by older files, dropped
+  // as the layout drops it; true when one was.
+  bool DropRuleRestraintsAtFreeEnds();
   // Without a load case the point-load restraints of the index go.
   void RecalculatePointLoadRestraint(int index, const VeskCompCalcLoadCaseClass* loadCase);
   void RecalculateAllPointLoadRestraints(int index);

@@ -6,6 +6,7 @@
 
 #include "CalcPointLoad.h"
 #include "CompJobLimits.h"
+#include "MemberQuietModify.h"
 #include "MemberRestraintData.h"
 #include "SpanRestraintData.h"
 #include "VeskCompCalcLoadCase.h"
@@ -230,6 +231,55 @@ void VeskCompMemberClass::UpdateRestraintList(int listIndex, bool checkEmptySour
     list.GetItem(i)->setSelected(false);
     list.GetItem(i)->setNumber(i);
   }
+}
+
+// Files written before the rules left a free tip alone still hold the
+// restraint a rule laid there, and the design read it until the next layout
+// dropped it: reading drops it as that layout would. What the user placed
+// stays: a restraint of their own, and the positions of a unique-locations
+// rule. Nothing else is touched, so a file without such a restraint reads
+// as it was written.
+bool VeskCompMemberClass::DropRuleRestraintsAtFreeEnds() {
+  // No edit of the mark: its edit date and user stay.
+  const member_core::QuietModify quiet(this);
+  bool dropped = false;
+  for (auto* list : {&p_XRestraints, &p_YRestraints}) {
+    bool deleted = false;
+    for (int i = list->count(); i >= 1; --i) {
+      VeskCompMemberRestraintClass* r = list->GetItem(i);
+      if (!r->node() || r->uniqueLocation()) continue;
+      bool stripped = false;
+      for (int index : list == &p_XRestraints ? std::array<int, 2>{1, 5} : std::array<int, 2>{2, 6}) {
+        const MemberRestraintSourceTypeSet k = RuleSource(index);
+        const bool x = RulesOnX(index, compData.ApplySameSpan);
+        const double d = r->distance();
+        if (!r->sourceType().contains(k) || !FreeMemberEnd(*this, index, x, d)) continue;
+        const VeskCompMemberSpanClass* span = nullptr;
+        for (int s = 1; s <= GetNumberOfMemberXYSpans(x) && !span; ++s)
+          if (GetMemberXYSpan(x, s)->IsDistanceOnSpan(d)) span = GetMemberXYSpan(x, s);
+        if (!span || UniqueRule(SpanRestraintRule(span, index))) continue;
+        RemoveSource(*r, k);
+        // A point load's restraint there is laid by its own rule and stays.
+        if (IsTopIndex(index) && !r->sourceType().contains(mrst_PointLoadTop)) r->setTopType(mrt_Unrestrained);
+        if (IsBottomIndex(index) && !r->sourceType().contains(mrst_PointLoadBottom))
+          r->setBottomType(mrt_Unrestrained);
+        stripped = true;
+      }
+      if (!stripped) continue;
+      dropped = true;
+      if (r->topType() == mrt_Unrestrained && r->bottomType() == mrt_Unrestrained) {
+        r->ClearNodeReferences();
+        list->Delete(i);
+        deleted = true;
+      }
+    }
+    if (deleted)
+      for (int i = 1; i <= list->count(); ++i) list->GetItem(i)->setNumber(i);
+  }
+  if (!dropped) return false;
+  RemoveOrphanNodes();
+  UpdateNodesPositions();
+  return true;
 }
 
 // ---- layout from the rules ----
