@@ -169,11 +169,11 @@ TEST_F(CompExampleJobTest, EachBeamStandsOnItsLibrarySection) {
     SCOPED_TRACE(mark);
     const VeskCompCalculationDataClass* data = Mark(QLatin1String(mark))->calculationDataX();
     EXPECT_GE(data->criticalComb(), 1);
-    EXPECT_GT(data->calculationData.MaxRatio, 0.05);
-    EXPECT_TRUE(std::isfinite(data->calculationData.MaxRatio));
+    EXPECT_GT(data->summary().MaxRatio, 0.05);
+    EXPECT_TRUE(std::isfinite(data->summary().MaxRatio));
   }
-  EXPECT_NEAR(Mark(QStringLiteral("B1"))->calculationDataX()->calculationData.MaxRatio, 1.3463, 0.001);
-  EXPECT_LT(Mark(QStringLiteral("B3"))->calculationDataX()->calculationData.MaxRatio, 1.0);
+  EXPECT_NEAR(Mark(QStringLiteral("B1"))->calculationDataX()->summary().MaxRatio, 1.3463, 0.001);
+  EXPECT_LT(Mark(QStringLiteral("B3"))->calculationDataX()->summary().MaxRatio, 1.0);
   // B2's largest moment under 1.2G + 1.5Q: (1.2 x 3.0 + 1.5 x 2.0) x 6^2 / 8.
   EXPECT_NEAR(GetMaxAbsInternalAction(lat_XAxis, at_Moment, *Mark(QStringLiteral("B2")), 0, 2), 29.7, 1e-6);
 }
