@@ -2,6 +2,7 @@
 #include "DefaultLibraryMemberSupport.h"
 #include "MemberCoreTestSupport.h"
 #include "VeskInputCheck.h"
+#include "VeskCompLoadCaseCollection.h"
 
 using namespace member_core_test;
 
@@ -137,9 +138,11 @@ TEST_F(DefaultLibraryMemberTest, TheCalculationMakesTheSummaryAndClearingFreesIt
   EXPECT_GT(x->summary().MaxRatio, 0.05);
   EXPECT_TRUE(std::isfinite(x->summary().MaxRatio));
   EXPECT_GE(x->criticalComb(), 1);
+  EXPECT_TRUE(x->LCCollection()->loadCombinationsMade());
   member->ClearCalculationResults();
   for (const VeskCompCalculationDataClass* data : {member->calculationDataX(), member->calculationDataY()}) {
     EXPECT_FALSE(data->hasSummary());
+    EXPECT_FALSE(data->LCCollection()->loadCombinationsMade());
     EXPECT_EQ(data->summary().MaxRatio, 0);
     EXPECT_EQ(data->criticalComb(), 0);
   }
