@@ -74,7 +74,8 @@ int VeskCompLoadCaseCollectionClass::numberOfActiveAxialLoadCases() const {
 }
 
 int VeskCompLoadCaseCollectionClass::numberOfAppliedLoadCombinations() const {
-  return int(std::count_if(Combinations().begin(), Combinations().end(), [](const auto& c) { return c->appliedAxis(); }));
+  const auto& list = Combinations();
+  return int(std::count_if(list.begin(), list.end(), [](const auto& c) { return c->appliedAxis(); }));
 }
 
 int VeskCompLoadCaseCollectionClass::indexOfLastAppliedLoadCombination() const {
@@ -84,7 +85,8 @@ int VeskCompLoadCaseCollectionClass::indexOfLastAppliedLoadCombination() const {
 }
 
 int VeskCompLoadCaseCollectionClass::numberOfSetLoadCombinations() const {
-  return int(std::count_if(Combinations().begin(), Combinations().end(), [](const auto& c) { return c->isSet(); }));
+  const auto& list = Combinations();
+  return int(std::count_if(list.begin(), list.end(), [](const auto& c) { return c->isSet(); }));
 }
 
 int VeskCompLoadCaseCollectionClass::indexOfLastSetLoadCombination() const {

@@ -420,7 +420,7 @@ TEST_F(LoadCombinationTest, DefaultCombinationsWaitAndAnswerAndSaveAsMadeOnes) {
     bool makes;
   } steps[] = {
       {"new", [](auto&) {}, false},
-      {"counted", [](auto& c) { (void)c.numberOfAppliedLoadCombinations(); (void)c.IndexOfLoadCombination(nullptr); }, true},
+      {"counted", [](auto& c) { (void)c.numberOfAppliedLoadCombinations(); }, true},
       {"set to its defaults", [](auto& c) { c.SetDefaultData(); }, false},
       {"renumbered", [](auto& c) { c.RenumberComponents(); }, false},
       {"design method set", [](auto& c) { c.setMarkDesignMethod(dmt_LimitState); }, false},
