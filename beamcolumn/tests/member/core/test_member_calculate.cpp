@@ -139,7 +139,9 @@ TEST_F(DefaultLibraryMemberTest, TheCalculationMakesTheSummaryAndClearingFreesIt
   EXPECT_TRUE(std::isfinite(x->summary().MaxRatio));
   EXPECT_GE(x->criticalComb(), 1);
   EXPECT_TRUE(x->LCCollection()->loadCombinationsMade());
+  const QString calculated = beamcolumn_test::ToXML(*member);
   member->ClearCalculationResults();
+  EXPECT_EQ(beamcolumn_test::ToXML(*member), calculated) << "freeing them changes nothing saved";
   for (const VeskCompCalculationDataClass* data : {member->calculationDataX(), member->calculationDataY()}) {
     EXPECT_FALSE(data->hasSummary());
     EXPECT_FALSE(data->LCCollection()->loadCombinationsMade());

@@ -13,6 +13,9 @@
 #include "DefaultMaterialData.h"
 #include "LoadingConditions.h"
 #include "VeskCompModel.h"
+#include "VeskCompCalculationData.h"
+#include "VeskCompLoadCaseCollection.h"
+#include "VeskCompLoadCombinationData.h"
 #include <QLabel>
 #include <QPainter>
 #include <QScrollArea>
@@ -300,6 +303,27 @@ TEST_F(CompExampleFileTest, LookingAtTheMarksLeavesNothingToSave) {
   EXPECT_TRUE(road->HasChangesToSave());
   ASSERT_TRUE(road->SaveJob());
   EXPECT_FALSE(road->HasChangesToSave());
+}
+
+// What a mark makes when first asked for (its load combinations) is
+// written as the defaults it stands for, and clearing its results frees
+// them again: the example job writes the same bytes throughout.
+TEST_F(CompExampleFileTest, RecordsMadeWhenAskedForLeaveTheSavedJobAsItWas) {
+  ASSERT_NO_FATAL_FAILURE(OpenTheExampleJob());
+  auto* comp = dynamic_cast<VeskCompModelClass*>(road->model()->compModel());
+  ASSERT_TRUE(comp);
+  const QByteArray opened = comp->SaveToBytes();
+  for (int i = 1; i <= comp->numberOfMembers(); ++i) {
+    auto* m = dynamic_cast<VeskCompMemberClass*>(comp->GetMember(i));
+    for (VeskCompLoadCaseCollectionClass* c :
+         {m->LCCollectionX(), m->LCCollectionY(), m->calculationDataX()->LCCollection(),
+          m->calculationDataY()->LCCollection()})
+      for (int k = 1; k <= c->numberOfLoadCombinations(); ++k) (void)c->GetLoadCombination(k)->combinationCases();
+  }
+  EXPECT_EQ(comp->SaveToBytes(), opened) << "combinations made";
+  for (int i = 1; i <= comp->numberOfMembers(); ++i)
+    dynamic_cast<VeskCompMemberClass*>(comp->GetMember(i))->ClearCalculationResults();
+  EXPECT_EQ(comp->SaveToBytes(), opened) << "results cleared";
 }
 
 }  // namespace
