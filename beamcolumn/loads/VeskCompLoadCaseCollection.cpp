@@ -25,17 +25,42 @@ VeskCompLoadCaseCollectionClass::~VeskCompLoadCaseCollectionClass() {
 void VeskCompLoadCaseCollectionClass::CreateLists() {
   VeskObjectClass::CreateLists();
   p_Combinations.Clear();
+  p_DefaultsPending = false;
   p_LoadCases.Clear();
   p_StrengthFactors.Clear();
   p_DeflectionFactors.Clear();
 }
 
-void VeskCompLoadCaseCollectionClass::AddDefaultLoadCombinations() {
+// Called on an empty list: the defaults wait until first asked for.
+void VeskCompLoadCaseCollectionClass::AddDefaultLoadCombinations() { p_DefaultsPending = true; }
+
+void VeskCompLoadCaseCollectionClass::MakeDefaultLoadCombinations(
+    VeskOwningList<VeskCompLoadCombinationDataClass>& list) const {
+  auto* self = const_cast<VeskCompLoadCaseCollectionClass*>(this);
   for (int i = 1; i <= kLoadCombinationCount; ++i) {
-    auto* c = p_Combinations.Add(std::make_unique<VeskCompLoadCombinationDataClass>(this));
+    auto* c = list.Add(std::make_unique<VeskCompLoadCombinationDataClass>(self));
     c->setSaveNumber(i);
     c->setNumber(i);
   }
+}
+
+VeskOwningList<VeskCompLoadCombinationDataClass>& VeskCompLoadCaseCollectionClass::Combinations() const {
+  if (p_DefaultsPending) {
+    p_DefaultsPending = false;
+    MakeDefaultLoadCombinations(p_Combinations);
+  }
+  return p_Combinations;
+}
+
+template <class Save>
+void VeskCompLoadCaseCollectionClass::ForEachCombinationToSave(Save save) {
+  if (!p_DefaultsPending) {
+    for (const auto& c : p_Combinations) save(*c);
+    return;
+  }
+  VeskOwningList<VeskCompLoadCombinationDataClass> defaults;
+  MakeDefaultLoadCombinations(defaults);
+  for (const auto& c : defaults) save(*c);
 }
 
 int VeskCompLoadCaseCollectionClass::numberOfActiveLoadCases() const {
@@ -49,7 +74,8 @@ int VeskCompLoadCaseCollectionClass::numberOfActiveAxialLoadCases() const {
 }
 
 int VeskCompLoadCaseCollectionClass::numberOfAppliedLoadCombinations() const {
-  return int(std::count_if(p_Combinations.begin(), p_Combinations.end(), [](const auto& c) { return c->appliedAxis(); }));
+  const auto& list = Combinations();
+  return int(std::count_if(list.begin(), list.end(), [](const auto& c) { return c->appliedAxis(); }));
 }
 
 int VeskCompLoadCaseCollectionClass::indexOfLastAppliedLoadCombination() const {
@@ -59,7 +85,8 @@ int VeskCompLoadCaseCollectionClass::indexOfLastAppliedLoadCombination() const {
 }
 
 int VeskCompLoadCaseCollectionClass::numberOfSetLoadCombinations() const {
-  return int(std::count_if(p_Combinations.begin(), p_Combinations.end(), [](const auto& c) { return c->isSet(); }));
+  const auto& list = Combinations();
+  return int(std::count_if(list.begin(), list.end(), [](const auto& c) { return c->isSet(); }));
 }
 
 int VeskCompLoadCaseCollectionClass::indexOfLastSetLoadCombination() const {
@@ -69,7 +96,7 @@ int VeskCompLoadCaseCollectionClass::indexOfLastSetLoadCombination() const {
 }
 
 VeskCompLoadCombinationDataClass* VeskCompLoadCaseCollectionClass::GetLoadCombinationByName(const QString& name) const {
-  for (const auto& c : p_Combinations)
+  for (const auto& c : Combinations())
     if (VeskSameText(c->name(), name)) return c.get();
   return nullptr;
 }
@@ -81,7 +108,7 @@ VeskCompLoadCaseClass* VeskCompLoadCaseCollectionClass::CreateAndAddLoadCase11()
   auto* lc = p_LoadCases.Add(std::make_unique<VeskCompLoadCaseClass>(this));
   const int position = p_LoadCases.count();
   lc->setNumber(position);
-  for (const auto& c : p_Combinations) c->AddFactorForLoadCase(position);
+  for (const auto& c : Combinations()) c->AddFactorForLoadCase(position);
   SetModified();
   SetToCalculate();
   return lc;
@@ -91,7 +118,7 @@ void VeskCompLoadCaseCollectionClass::RemoveLoadCase(VeskCompLoadCaseClass* load
   const int position = p_LoadCases.IndexOf(loadCase);
   if (position == 0) return;
   p_LoadCases.Delete(position);
-  for (const auto& c : p_Combinations) {
+  for (const auto& c : Combinations()) {
     c->RemoveFactorsAt(position);
     c->TopUpFacts(std::max(kLoadCombinationCount, numberOfLoadCases()));
   }
@@ -100,16 +127,17 @@ void VeskCompLoadCaseCollectionClass::RemoveLoadCase(VeskCompLoadCaseClass* load
 }
 
 void VeskCompLoadCaseCollectionClass::RemoveLoadCombination(VeskCompLoadCombinationDataClass* combination) {
-  p_Combinations.Remove(combination);
+  Combinations().Remove(combination);
 }
 
 void VeskCompLoadCaseCollectionClass::ClearLoadCases1() {
   p_LoadCases.Clear();
-  for (const auto& c : p_Combinations) c->ClearFactorsItems();
+  for (const auto& c : Combinations()) c->ClearFactorsItems();
 }
 
+// The old combinations go with their factors; the new defaults wait.
 void VeskCompLoadCaseCollectionClass::SetDefaultData() {
-  ClearLoadCases1();
+  p_LoadCases.Clear();
   p_Combinations.Clear();
   AddDefaultLoadCombinations();
   p_StrengthFactors.Clear();
@@ -118,7 +146,7 @@ void VeskCompLoadCaseCollectionClass::SetDefaultData() {
 
 void VeskCompLoadCaseCollectionClass::SetLoadCombinationDataDefaults() {
   int i = 0;
-  for (const auto& c : p_Combinations) {
+  for (const auto& c : Combinations()) {
     ++i;
     c->setLoadLabel(i <= kLoadCombinationCount ? LoadLabels(i - 1) : LoadLabels::NONE);
     c->setLabelNumber(i);
@@ -127,7 +155,7 @@ void VeskCompLoadCaseCollectionClass::SetLoadCombinationDataDefaults() {
 }
 
 void VeskCompLoadCaseCollectionClass::ClearLoadCombinationDataDefaults() {
-  for (const auto& c : p_Combinations) {
+  for (const auto& c : Combinations()) {
     c->setLoadLabel(LoadLabels::NONE);
     c->setLabelNumber(0);
     c->setAppliedAxis(false);
@@ -135,7 +163,7 @@ void VeskCompLoadCaseCollectionClass::ClearLoadCombinationDataDefaults() {
 }
 
 void VeskCompLoadCaseCollectionClass::AdjustNumberOfLoadCombinations() {
-  OrderBySaveNumber(p_Combinations, kLoadCombinationCount,
+  OrderBySaveNumber(Combinations(), kLoadCombinationCount,
                     [this] { return std::make_unique<VeskCompLoadCombinationDataClass>(this); });
   int n = kLoadCombinationCount;
   for (const auto& c : p_Combinations) n = std::max(n, c->combinationFactsCount());
@@ -246,7 +274,7 @@ DeflectionFactorsClass* VeskCompLoadCaseCollectionClass::CreateAndAddDeflectionF
 void VeskCompLoadCaseCollectionClass::RemoveStrengthFactor(StrengthFactorsClass* factor) {
   const int position = p_StrengthFactors.IndexOf(factor);
   if (position == 0) return;
-  for (const auto& c : p_Combinations) c->StrengthFactorRemoved(factor, position);
+  for (const auto& c : Combinations()) c->StrengthFactorRemoved(factor, position);
   p_StrengthFactors.Delete(position);
   SetModified();
   SetToCalculate();
@@ -255,7 +283,7 @@ void VeskCompLoadCaseCollectionClass::RemoveStrengthFactor(StrengthFactorsClass*
 void VeskCompLoadCaseCollectionClass::RemoveDeflectionFactor(DeflectionFactorsClass* factor) {
   const int position = p_DeflectionFactors.IndexOf(factor);
   if (position == 0) return;
-  for (const auto& c : p_Combinations) c->DeflectionFactorRemoved(factor, position);
+  for (const auto& c : Combinations()) c->DeflectionFactorRemoved(factor, position);
   p_DeflectionFactors.Delete(position);
   SetModified();
   SetToCalculate();
@@ -340,10 +368,11 @@ void VeskCompLoadCaseCollectionClass::SetPropertiesFromDLD(const DynamicLoadData
 
 void VeskCompLoadCaseCollectionClass::FixUp() {
   VeskObjectClass::FixUp();
-  for (const auto& c : p_Combinations) c->FixUp();
+  for (const auto& c : Combinations()) c->FixUp();
 }
 
 void VeskCompLoadCaseCollectionClass::RenumberComponents() {
+  // Waiting defaults are numbered already.
   int i = 0;
   for (const auto& c : p_Combinations) {
     c->setNumber(++i);
@@ -367,7 +396,7 @@ void VeskCompLoadCaseCollectionClass::PastePropertiesTo(VeskObjectClass* target,
   while (t->numberOfLoadCases() > numberOfLoadCases()) t->RemoveLoadCase(t->GetLoadCase(t->numberOfLoadCases()));
   for (int i = 1; i <= numberOfLoadCombinations(); ++i) {
     while (t->numberOfLoadCombinations() < i) {
-      auto* c = t->p_Combinations.Add(std::make_unique<VeskCompLoadCombinationDataClass>(t));
+      auto* c = t->Combinations().Add(std::make_unique<VeskCompLoadCombinationDataClass>(t));
       c->setSaveNumber(t->numberOfLoadCombinations());
     }
     GetLoadCombination(i)->PastePropertiesTo(t->GetLoadCombination(i), true);
@@ -390,7 +419,7 @@ void VeskCompLoadCaseCollectionClass::PastePropertiesTo(VeskObjectClass* target,
 
 void VeskCompLoadCaseCollectionClass::SaveItObjects(VeskMemoryStream& stream) {
   for (const auto& c : p_LoadCases) c->SaveIt(stream);
-  for (const auto& c : p_Combinations) c->SaveIt(stream);
+  ForEachCombinationToSave([&stream](VeskCompLoadCombinationDataClass& c) { c.SaveIt(stream); });
   for (const auto& f : p_StrengthFactors) f->SaveIt(stream);
   for (const auto& f : p_DeflectionFactors) f->SaveIt(stream);
   VeskObjectClass::SaveItObjects(stream);
@@ -411,7 +440,7 @@ void VeskCompLoadCaseCollectionClass::RestoreObject(std::unique_ptr<VeskObjectCl
   if (child->IsA(VeskCompLoadCaseClass::StaticClassInfo()))
     p_LoadCases.Add(TakeAs<VeskCompLoadCaseClass>(child));
   else if (child->IsA(VeskCompLoadCombinationDataClass::StaticClassInfo()))
-    p_Combinations.Add(TakeAs<VeskCompLoadCombinationDataClass>(child));
+    Combinations().Add(TakeAs<VeskCompLoadCombinationDataClass>(child));
   else if (child->IsA(StrengthFactorsClass::StaticClassInfo()))
     p_StrengthFactors.Add(TakeAs<StrengthFactorsClass>(child));
   else if (child->IsA(DeflectionFactorsClass::StaticClassInfo()))
@@ -426,8 +455,9 @@ void VeskCompLoadCaseCollectionClass::SaveXMLAttributes(VeskXMLAttributes& attri
 void VeskCompLoadCaseCollectionClass::SaveXMLObjects(VeskXMLWriter& writer, VeskProgressClass* progress) {
   RenumberComponents();
   for (const auto& c : p_LoadCases) c->SaveToXML(writer);
-  for (const auto& c : p_Combinations)
-    if (c->hasChanged()) c->SaveToXML(writer);
+  ForEachCombinationToSave([&writer](VeskCompLoadCombinationDataClass& c) {
+    if (c.hasChanged()) c.SaveToXML(writer);
+  });
   for (const auto& f : p_StrengthFactors) f->SaveToXML(writer);
   for (const auto& f : p_DeflectionFactors) f->SaveToXML(writer);
   VeskObjectClass::SaveXMLObjects(writer, progress);

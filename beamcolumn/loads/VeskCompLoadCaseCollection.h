@@ -1,7 +1,9 @@
 #pragma once
 // The load cases of a member axis with its fifteen load combinations and
 // its strength and deflection system factors; the engine reads factors for
-// a design case ("PS1", "LS1", "LS2") through the look-ups here.
+// a design case ("PS1", "LS1", "LS2") through the look-ups here. The
+// default combinations are made when first asked for; until then the
+// collection answers, saves and copies as if it held them.
 #include "SystemFactors.h"
 #include "VeskCompLoadCase.h"
 #include "VeskCompLoadCombinationData.h"
@@ -45,9 +47,15 @@ class VeskCompLoadCaseCollectionClass : public VeskObjectClass {
 
   VeskCompLoadCaseClass* GetLoadCase(int i) const { return p_LoadCases.GetItem(i); }
   int numberOfLoadCases() const { return p_LoadCases.count(); }
-  VeskCompLoadCombinationDataClass* GetLoadCombination(int i) const { return p_Combinations.GetItem(i); }
-  int numberOfLoadCombinations() const { return p_Combinations.count(); }
-  int IndexOfLoadCombination(const VeskCompLoadCombinationDataClass* c) const { return p_Combinations.IndexOf(c); }
+  VeskCompLoadCombinationDataClass* GetLoadCombination(int i) const {
+    return i >= 1 && i <= numberOfLoadCombinations() ? Combinations().GetItem(i) : nullptr;
+  }
+  int numberOfLoadCombinations() const { return p_DefaultsPending ? kLoadCombinationCount : p_Combinations.count(); }
+  int IndexOfLoadCombination(const VeskCompLoadCombinationDataClass* c) const {
+    return p_DefaultsPending ? 0 : p_Combinations.IndexOf(c);
+  }
+  // False while the default combinations wait to be made.
+  bool loadCombinationsMade() const { return !p_DefaultsPending; }
   int numberOfActiveLoadCases() const;
   int numberOfActiveAxialLoadCases() const;
   int numberOfAppliedLoadCombinations() const;
@@ -112,11 +120,19 @@ class VeskCompLoadCaseCollectionClass : public VeskObjectClass {
 
  private:
   void AddDefaultLoadCombinations();
+  // The combinations, the waiting defaults made first.
+  VeskOwningList<VeskCompLoadCombinationDataClass>& Combinations() const;
+  void MakeDefaultLoadCombinations(VeskOwningList<VeskCompLoadCombinationDataClass>& list) const;
+  // Calls save on each combination; waiting defaults are made for it and
+  // dropped after, so saving makes nothing.
+  template <class Save>
+  void ForEachCombinationToSave(Save save);
   McKCombinationCaseClass* CaseFor(int lComb, const QString& designType, bool strengthForService) const;
   double SystemFactorValue(const SystemFactorsClass* factor, bool deflection, const IVeskSpanDesignValues* span,
                            const VariablesArray& designValues, double length) const;
   VeskOwningList<VeskCompLoadCaseClass> p_LoadCases;
-  VeskOwningList<VeskCompLoadCombinationDataClass> p_Combinations;
+  mutable VeskOwningList<VeskCompLoadCombinationDataClass> p_Combinations;
+  mutable bool p_DefaultsPending = false;
   VeskOwningList<StrengthFactorsClass> p_StrengthFactors;
   VeskOwningList<DeflectionFactorsClass> p_DeflectionFactors;
 };

@@ -295,7 +295,7 @@ int CompareCalculationStatus(const VeskMemberClass* a, const VeskMemberClass* b)
 
 double MaxRatioOf(const VeskCompMemberClass* m) {
   const VeskCompCalculationDataClass* x = m->calculationDataX();
-  return x ? x->calculationData.MaxRatio : 0;
+  return x ? x->summary().MaxRatio : 0;
 }
 
 }  // namespace

@@ -97,7 +97,7 @@ std::vector<CompCheckResult> GatherCompFailedChecks(const VeskCompMemberClass& m
     }
     // A span/deflection ratio below its limit fails the deflection check
     // whatever delta over its limit gives.
-    if (data && data->calculationData.DeflectionExceeded && !deflection) {
+    if (data && data->summary().DeflectionExceeded && !deflection) {
       auto it = std::find_if(worst.begin(), worst.end(), [](const CompCheckResult& k) { return k.type == at_Deflect; });
       CompCheckResult k = it != worst.end() ? *it : CompCheckResult{axis, at_Deflect, 0, data->criticalComb()};
       failed.push_back(k);

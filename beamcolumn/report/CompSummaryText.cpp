@@ -246,7 +246,7 @@ bool AxisPasses(const VeskCompMemberClass& m, const VeskCompCalculationDataClass
     const VeskCompLoadCaseCollectionClass* y = m.LCCollectionY();
     return (x && x->numberOfActiveLoadCases() > 0) || (y && y->numberOfActiveLoadCases() > 0);
   }
-  const auto& c = data->calculationData;
+  const auto& c = data->summary();
   return !(c.BeamOverStressed || c.BearingFailure || c.AxialExceeded || c.ShearExceeded || c.DeflectionExceeded ||
            c.MomentExceeded || c.EndReactExceeded || c.InterReactExceeded || c.HoleFailed || c.DynamicExceeded);
 }

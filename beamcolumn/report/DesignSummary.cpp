@@ -106,8 +106,8 @@ void DrawRowLabels(Context& cx, Layout& layout) {
     bool unchecked = false;
     for (int c = 1; c <= kLoadCombinationCount; ++c) unchecked = unchecked || (m.applied[size_t(c)] && m.deflectionNotChecked[size_t(c)]);
     if (m.liveLoadDeflectionOnly || unchecked) Label(cx, layout, kLineTotalDeflection, QStringLiteral("Total Deflect. (mm)"));
-    if (cx.data.calculationData.CantDeflectionFound) Label(cx, layout, kLineCant, QStringLiteral("Cant. Deflect. (mm)"));
-    if (cx.data.calculationData.AxialStrainFound) Label(cx, layout, kLineStrain, QStringLiteral("Axial Strain (mm)"));
+    if (cx.data.summary().CantDeflectionFound) Label(cx, layout, kLineCant, QStringLiteral("Cant. Deflect. (mm)"));
+    if (cx.data.summary().AxialStrainFound) Label(cx, layout, kLineStrain, QStringLiteral("Axial Strain (mm)"));
     if (m.checkStaticPointLoad) Label(cx, layout, kLineDynamic, QStringLiteral("Dynamic Ratio (1kN static)"));
     if (m.checkNaturalFrequency) {
       Label(cx, layout, kLineFrequencyRatio, QStringLiteral("Natural Frequency Ratio"));
@@ -442,7 +442,7 @@ bool DrawDesignWarnings(TReportCursor& rc, const VeskSystemDataClass& settings, 
   bool drew = false;
   const TColor saved = rc.canvas.fontColor();
   const bool warnings = ReportWarningsAllowed(settings);
-  const auto& f = data.calculationData;
+  const auto& f = data.summary();
   auto line = [&](const QString& text) {
     DrawTextWithStyle(rc, text, kStyleBold);
     drew = true;

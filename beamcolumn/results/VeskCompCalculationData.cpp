@@ -68,6 +68,10 @@ void VeskCompCalculationDataClass::SetDefaultData() {
   p_CombinationData.Clear();
   ClearMaterialData();
   notFullyChecked.clear();
+  // The envelope spans the design cases, so its combination count stays.
+  const std::int32_t envelope = summary().EnvelopeNumberOfCombination;
+  p_Summary.reset();
+  if (envelope != 0) editSummary().EnvelopeNumberOfCombination = envelope;
 }
 
 void VeskCompCalculationDataClass::ClearUnusedResults() {
@@ -88,12 +92,12 @@ void VeskCompCalculationDataClass::ClearDrawingResults() {
 }
 
 void VeskCompCalculationDataClass::ClearEnvelopeCheckPoints() {
-  calculationData.EnvelopeNumberOfCombination = 0;
+  if (p_Summary) p_Summary->EnvelopeNumberOfCombination = 0;
   p_EnvelopePoints.Clear();
 }
 
 void VeskCompCalculationDataClass::ResetArrays() {
-  VeskCompCalculationDataSaveDataType& d = calculationData;
+  VeskCompCalculationDataSaveDataType& d = editSummary();
   for (auto& row : d.OutPutValues) std::fill(std::begin(row), std::end(row), 0.0);
   for (auto& row : d.OutPutStrings)
     for (auto& text : row) text.Clear();
@@ -236,8 +240,8 @@ void VeskCompCalculationDataClass::UpdateCombinationDataList(int n) {
 }
 
 void VeskCompCalculationDataClass::UpdateEnvelopeCheckPoints() {
-  calculationData.EnvelopeNumberOfCombination =
-      std::max(calculationData.EnvelopeNumberOfCombination, std::int32_t(p_CombinationData.count()));
+  std::int32_t& combinations = editSummary().EnvelopeNumberOfCombination;
+  combinations = std::max(combinations, std::int32_t(p_CombinationData.count()));
   for (const auto& p : p_DrawingPoints) {
     VeskCompEnvelopeCheckPointClass* e = EnvelopeCheckPointOnDistance(p->distanceCal());
     if (!e) {
@@ -289,7 +293,7 @@ void VeskCompCalculationDataClass::SmoothEnvelope() {
     for (const auto& point : p_EnvelopePoints) point->envelopeData.IsSpecial = false;
 
   const int n = p_EnvelopePoints.count();
-  for (int c = 1; c <= calculationData.EnvelopeNumberOfCombination; ++c)
+  for (int c = 1; c <= summary().EnvelopeNumberOfCombination; ++c)
     for (bool maximum : {false, true})
       for (ActionTypeSet type : {at_Axial, at_Shear, at_Moment, at_Deflect}) {
         const auto hasItem = [&](const VeskCompEnvelopeCheckPointClass* point) {
@@ -497,76 +501,76 @@ bool InSummary(int combination, int column, int columns) {
 }  // namespace
 
 double VeskCompCalculationDataClass::GetOutPutValues(int combination, int column) const {
-  return InSummary(combination, column, kSummaryColumns) ? calculationData.OutPutValues[combination - 1][column - 1]
+  return InSummary(combination, column, kSummaryColumns) ? summary().OutPutValues[combination - 1][column - 1]
                                                          : 0;
 }
 
 void VeskCompCalculationDataClass::SetOutPutValues(int combination, int column, double value) {
   if (InSummary(combination, column, kSummaryColumns))
-    calculationData.OutPutValues[combination - 1][column - 1] = value;
+    editSummary().OutPutValues[combination - 1][column - 1] = value;
 }
 
 QString VeskCompCalculationDataClass::GetOutPutStrings(int combination, int column) const {
   return InSummary(combination, column, kSummaryColumns)
-             ? calculationData.OutPutStrings[combination - 1][column - 1].ToString()
+             ? summary().OutPutStrings[combination - 1][column - 1].ToString()
              : QString();
 }
 
 void VeskCompCalculationDataClass::SetOutPutStrings(int combination, int column, const QString& value) {
   if (InSummary(combination, column, kSummaryColumns))
-    VeskStoreText(calculationData.OutPutStrings[combination - 1][column - 1], value);
+    VeskStoreText(editSummary().OutPutStrings[combination - 1][column - 1], value);
 }
 
 double VeskCompCalculationDataClass::GetAllf_F(int combination, ActionTypeSet type) const {
-  return InSummary(combination, int(type) + 1, kActionTypeCount) ? calculationData.Allf_F[combination - 1][type] : 0;
+  return InSummary(combination, int(type) + 1, kActionTypeCount) ? summary().Allf_F[combination - 1][type] : 0;
 }
 
 void VeskCompCalculationDataClass::SetAllf_F(int combination, ActionTypeSet type, double value) {
-  if (InSummary(combination, int(type) + 1, kActionTypeCount)) calculationData.Allf_F[combination - 1][type] = value;
+  if (InSummary(combination, int(type) + 1, kActionTypeCount)) editSummary().Allf_F[combination - 1][type] = value;
 }
 
 QChar VeskCompCalculationDataClass::GetFailStr(int combination) const {
-  return InSummary(combination, 1, 1) ? QChar(calculationData.FailStr[combination - 1]) : QChar();
+  return InSummary(combination, 1, 1) ? QChar(summary().FailStr[combination - 1]) : QChar();
 }
 
 void VeskCompCalculationDataClass::SetFailStr(int combination, QChar value) {
-  if (InSummary(combination, 1, 1)) calculationData.FailStr[combination - 1] = value.unicode();
+  if (InSummary(combination, 1, 1)) editSummary().FailStr[combination - 1] = value.unicode();
 }
 
 QString VeskCompCalculationDataClass::GetFailLocn(int combination) const {
-  return InSummary(combination, 1, 1) ? calculationData.FailLocn[combination - 1].ToString() : QString();
+  return InSummary(combination, 1, 1) ? summary().FailLocn[combination - 1].ToString() : QString();
 }
 
 double VeskCompCalculationDataClass::GetChartMax(int combination, int chart) const {
-  return InSummary(combination, chart, kChartEntries) ? calculationData.ChartMax[combination - 1][chart - 1] : 0;
+  return InSummary(combination, chart, kChartEntries) ? summary().ChartMax[combination - 1][chart - 1] : 0;
 }
 
 void VeskCompCalculationDataClass::SetChartMax(int combination, int chart, double value) {
-  if (InSummary(combination, chart, kChartEntries)) calculationData.ChartMax[combination - 1][chart - 1] = value;
+  if (InSummary(combination, chart, kChartEntries)) editSummary().ChartMax[combination - 1][chart - 1] = value;
 }
 
 QString VeskCompCalculationDataClass::GetChartMaxString(int combination, int chart) const {
   return InSummary(combination, chart, kChartEntries)
-             ? calculationData.ChartMaxString[combination - 1][chart - 1].ToString()
+             ? summary().ChartMaxString[combination - 1][chart - 1].ToString()
              : QString();
 }
 
 void VeskCompCalculationDataClass::SetChartMaxString(int combination, int chart, const QString& value) {
   if (InSummary(combination, chart, kChartEntries))
-    VeskStoreText(calculationData.ChartMaxString[combination - 1][chart - 1], value);
+    VeskStoreText(editSummary().ChartMaxString[combination - 1][chart - 1], value);
 }
 
 int VeskCompCalculationDataClass::GetDefLimitArray(int combination, int entry) const {
-  return InSummary(combination, entry, kChartEntries) ? calculationData.DefLimitArray[combination - 1][entry - 1] : 0;
+  return InSummary(combination, entry, kChartEntries) ? summary().DefLimitArray[combination - 1][entry - 1] : 0;
 }
 
 void VeskCompCalculationDataClass::SetDefLimitArray(int combination, int entry, int value) {
   if (InSummary(combination, entry, kChartEntries))
-    calculationData.DefLimitArray[combination - 1][entry - 1] = std::uint8_t(value);
+    editSummary().DefLimitArray[combination - 1][entry - 1] = std::uint8_t(value);
 }
 
 bool VeskCompCalculationDataClass::calculatedOk() const {
-  const VeskCompCalculationDataSaveDataType& d = calculationData;
+  const VeskCompCalculationDataSaveDataType& d = summary();
   return !(d.BeamOverStressed || d.DeflectionExceeded || d.AxialExceeded || d.ShearExceeded || d.MomentExceeded ||
            d.EndReactExceeded || d.InterReactExceeded || d.BearingFailure || d.HoleFailed || d.DynamicExceeded);
 }
@@ -687,4 +691,29 @@ void VeskCompCalculationDataClass::RestoreObject(std::unique_ptr<VeskObjectClass
       result_io::FileInto(child, p_SupportMaterials);
 }
 
-VESK_RESULT_RECORD_IO(VeskCompCalculationDataClass, VeskObjectClass, calculationData)
+const VeskCompCalculationDataSaveDataType& VeskCompCalculationDataClass::summary() const {
+  static const VeskCompCalculationDataSaveDataType blank{};
+  return p_Summary ? *p_Summary : blank;
+}
+
+VeskCompCalculationDataSaveDataType& VeskCompCalculationDataClass::editSummary() {
+  if (!p_Summary) p_Summary = std::make_unique<VeskCompCalculationDataSaveDataType>();
+  return *p_Summary;
+}
+
+// Without a summary the default record is written, so a snapshot reads the
+// same whether or not the member was calculated.
+void VeskCompCalculationDataClass::SaveIt(VeskMemoryStream& stream) {
+  VeskObjectClass::SaveIt(stream);
+  if (p_Summary) {
+    WriteSaveRecord(stream, *p_Summary);
+    return;
+  }
+  auto blank = std::make_unique<VeskCompCalculationDataSaveDataType>();
+  WriteSaveRecord(stream, *blank);
+}
+
+void VeskCompCalculationDataClass::RestoreIt(VeskObjectClass* parent, VeskMemoryStream& stream) {
+  VeskObjectClass::RestoreIt(parent, stream);
+  ReadSaveRecord(stream, editSummary(), "VeskCompCalculationDataClass");
+}

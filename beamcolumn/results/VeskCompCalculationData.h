@@ -72,7 +72,8 @@ class VeskCompCalculationDataClass : public VeskObjectClass {
   VeskCompCalcLoadCaseCollectionClass* calcLCCollection() const { return p_CalcLCCollection.get(); }
 
   // ---- clearing ----
-  // Ready for a new design case: the envelope and timber-product results stay.
+  // Ready for a new design case: the envelope and timber-product results
+  // stay; the summary record is freed.
   void SetDefaultData();
   // Frees the detail results; reactions, support materials, the combination
   // reactions, the load cases, the summary and the product results stay.
@@ -194,8 +195,15 @@ class VeskCompCalculationDataClass : public VeskObjectClass {
   void SetChartMaxString(int combination, int chart, const QString& value);
   int GetDefLimitArray(int combination, int entry) const;
   void SetDefLimitArray(int combination, int entry, int value);
-  int criticalComb() const { return calculationData.CriticalComb; }
-  void setCriticalComb(int value) { calculationData.CriticalComb = value; }
+  int criticalComb() const { return summary().CriticalComb; }
+  void setCriticalComb(int value) { editSummary().CriticalComb = value; }
+
+  // The design summary record is made by the calculation's first write: a
+  // member never calculated holds none and reads the default record, and
+  // clearing the results frees it.
+  const VeskCompCalculationDataSaveDataType& summary() const;
+  VeskCompCalculationDataSaveDataType& editSummary();
+  bool hasSummary() const { return p_Summary != nullptr; }
 
   // No check failed (the natural-frequency flags do not count).
   bool calculatedOk() const;
@@ -217,7 +225,6 @@ class VeskCompCalculationDataClass : public VeskObjectClass {
   void SaveIt(VeskMemoryStream& stream) override;
   void RestoreIt(VeskObjectClass* parent, VeskMemoryStream& stream) override;
 
-  VeskCompCalculationDataSaveDataType calculationData;
   // The checks the last design could not make on this axis (empty: none);
   // a member with any is never shown as a plain pass.
   QStringList notFullyChecked;
@@ -232,6 +239,7 @@ class VeskCompCalculationDataClass : public VeskObjectClass {
   template <class Value>
   CalculationCombinationDataClass* LargestCombination(Value value) const;
 
+  std::unique_ptr<VeskCompCalculationDataSaveDataType> p_Summary;
   std::unique_ptr<LoadReductionClass> p_LoadReduction;
   std::unique_ptr<VeskCompLoadCaseCollectionClass> p_LCCollection;
   std::unique_ptr<VeskCompCalcLoadCaseCollectionClass> p_CalcLCCollection;

@@ -208,7 +208,7 @@ void DrawMemberRestraints(TReportCursor& rc, VeskCompMemberClass& m) {
 // the speeds the member's loads use.
 void DrawRoofAndWindNotes(TReportCursor& rc, const VeskCompMemberClass& m, const VeskCompCalculationDataClass& data,
                           const VeskSystemDataClass& s) {
-  const auto& c = data.calculationData;
+  const auto& c = data.summary();
   if (c.CalculatedRLLarea != 0) {
     DrawReportLine(rc, QStringLiteral("Calculated Roof Area Supported = ") +
                            RoundedText(s, VeskRoundingRule::Area, c.CalculatedRLLarea) + QStringLiteral(" sq.m") +

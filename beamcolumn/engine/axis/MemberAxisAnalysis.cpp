@@ -448,7 +448,7 @@ void ApplyRoofLiveLoadByArea(LoadAxisTypeSet axis, VeskCompMemberClass& member, 
   using namespace member_axis_analysis;
   VeskCompCalculationDataClass* data = AxisCalculationData(member, axis);
   double area = 0;  // m²
-  data->calculationData.CalculatedRLLarea = 0;
+  data->editSummary().CalculatedRLLarea = 0;
   const double c = std::cos(member.pitch() * M_PI / 180);
   const LoadCheckMember loadMember = LoadCheckMemberOf(member, axis);
   const VeskCompCalcLoadCaseCollectionClass* cases = data->calcLCCollection();
@@ -499,7 +499,7 @@ void ApplyRoofLiveLoadByArea(LoadAxisTypeSet axis, VeskCompMemberClass& member, 
       designValues[RLL] = load;
       designValues[RLS] = load;
     }
-    data->calculationData.CalculatedRLLarea = area;
-    data->calculationData.CalculatedRLL = load;
+    data->editSummary().CalculatedRLLarea = area;
+    data->editSummary().CalculatedRLL = load;
   }
 }

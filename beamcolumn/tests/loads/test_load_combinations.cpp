@@ -407,4 +407,57 @@ TEST_F(LoadCombinationTest, CasesMadeLateAnswerAndSaveAsCasesMadeAtOnce) {
   }
 }
 
+
+// The default combinations wait until first asked for: a collection whose
+// defaults wait and one that made them answer alike and write the same XML
+// and snapshot, and what only reads, saves, renumbers or resets them makes
+// none; the first change to them makes them, as they would have been.
+TEST_F(LoadCombinationTest, DefaultCombinationsWaitAndAnswerAndSaveAsMadeOnes) {
+  using Step = std::function<void(VeskCompLoadCaseCollectionClass&)>;
+  const struct {
+    const char* what;
+    Step step;
+    bool makes;
+  } steps[] = {
+      {"new", [](auto&) {}, false},
+      {"counted", [](auto& c) { (void)c.numberOfAppliedLoadCombinations(); }, true},
+      {"set to its defaults", [](auto& c) { c.SetDefaultData(); }, false},
+      {"renumbered", [](auto& c) { c.RenumberComponents(); }, false},
+      {"design method set", [](auto& c) { c.setMarkDesignMethod(dmt_LimitState); }, false},
+      {"a load case added", [](auto& c) { c.CreateAndAddLoadCase11(); }, true},
+      {"set to its defaults again", [](auto& c) { c.SetDefaultData(); }, false},
+      {"fixed up", [](auto& c) { c.FixUp(); }, true},
+  };
+  auto made = VeskCompLoadCaseCollectionClass::CreateLoadCaseCollection<VeskCompLoadCaseXCollectionClass>(nullptr);
+  auto waiting = VeskCompLoadCaseCollectionClass::CreateLoadCaseCollection<VeskCompLoadCaseXCollectionClass>(nullptr);
+  for (const auto& s : steps) {
+    SCOPED_TRACE(s.what);
+    s.step(*made);
+    s.step(*waiting);
+    (void)made->GetLoadCombination(1);
+    const bool before = waiting->loadCombinationsMade();
+    EXPECT_EQ(waiting->numberOfLoadCombinations(), made->numberOfLoadCombinations());
+    EXPECT_EQ(waiting->GetLoadCombination(16), nullptr);
+    EXPECT_EQ(waiting->IndexOfLoadCombination(made->GetLoadCombination(1)), 0);
+    EXPECT_EQ(ToXML(*waiting), ToXML(*made));
+    EXPECT_EQ(SnapshotBytes(*waiting), SnapshotBytes(*made));
+    EXPECT_EQ(waiting->loadCombinationsMade(), before) << "saving makes nothing";
+    if (!s.makes) EXPECT_FALSE(waiting->loadCombinationsMade());
+    auto a = ReadBack<VeskCompLoadCaseXCollectionClass>(*waiting);
+    auto b = ReadBack<VeskCompLoadCaseXCollectionClass>(*made);
+    ASSERT_TRUE(a && b);
+    EXPECT_EQ(SnapshotBytes(*a), SnapshotBytes(*b)) << "read back";
+  }
+  // Asked for, they are the defaults, numbered 1 to 15.
+  waiting->SetDefaultData();
+  ASSERT_FALSE(waiting->loadCombinationsMade());
+  VeskCompLoadCombinationDataClass* third = waiting->GetLoadCombination(3);
+  ASSERT_TRUE(third);
+  EXPECT_TRUE(waiting->loadCombinationsMade());
+  EXPECT_EQ(waiting->IndexOfLoadCombination(third), 3);
+  EXPECT_EQ(third->saveNumber(), 3);
+  EXPECT_FALSE(third->hasChanged());
+  EXPECT_EQ(waiting->numberOfLoadCombinations(), 15);
+}
+
 }  // namespace load_combination_test

@@ -154,8 +154,8 @@ TEST_F(CompModelTest, SortingByRatioRegroupsAlternativesButByCriticalFactorDoesN
   VeskCompMemberClass* s1 = Add(QStringLiteral("P1~S1"), mt_CompAltSize, p1);
   VeskCompMemberClass* p2 = Add(QStringLiteral("P2"));
   model->UpdateAlternativeIndexes(p1);
-  p1->calculationDataX()->calculationData.MaxRatio = 0.9;
-  p2->calculationDataX()->calculationData.MaxRatio = 0.5;
+  p1->calculationDataX()->editSummary().MaxRatio = 0.9;
+  p2->calculationDataX()->editSummary().MaxRatio = 0.5;
   for (auto* m : {p1, p2}) m->setCalculationStatus(cst_CalculationPass);
   s1->setCalculationStatus(cst_CalculationFailed);
 

@@ -142,8 +142,8 @@ TEST_F(DesignSummaryTest, FrameNodeDisplacements) {
 }
 
 TEST_F(DesignSummaryTest, WarningsFollowThePrinterSettings) {
-  data->calculationData.BeamOverStressed = true;
-  data->calculationData.DeflectionExceeded = true;
+  data->editSummary().BeamOverStressed = true;
+  data->editSummary().DeflectionExceeded = true;
   member.unsetBearingSupports = QStringLiteral("1, 3");
   Draw();
   const auto* warning = LineWith(QStringLiteral("WARNING : Section over stressed"));

@@ -20,7 +20,7 @@ class CalculationDataTest : public ::testing::Test {
   // Envelope points at the distances with one combination, each with a
   // moment (maximum) value and drawn or not.
   void Envelope(std::initializer_list<std::tuple<double, double, bool>> points) {
-    x->calculationData.EnvelopeNumberOfCombination = 1;
+    x->editSummary().EnvelopeNumberOfCombination = 1;
     for (auto [at, value, drawn] : points) {
       VeskCompEnvelopeCheckPointClass* e = x->CreateAndAddEnvelopeCheckPoint();
       e->setDistance(at);
@@ -146,6 +146,54 @@ TEST_F(CalculationDataTest, ResetArraysClearsTheSummaryAndPicksTheFirstCombinati
   EXPECT_EQ(x->GetOutPutValues(16, 1), 0) << "outside the summary nothing is kept";
 }
 
+// Uncalculated data holds no summary and reads the default one; the first
+// write makes it, clearing for a new design case frees it, and only the
+// envelope's combination count (which spans the cases) outlives that.
+TEST_F(CalculationDataTest, TheSummaryIsMadeByItsFirstWriteAndFreedByClearing) {
+  EXPECT_FALSE(x->hasSummary());
+  x->SetOutPutValues(16, 1, 5);
+  EXPECT_FALSE(x->hasSummary()) << "nothing stored outside the summary";
+  EXPECT_EQ(x->summary().MaxRatio, 0);
+  EXPECT_EQ(x->criticalComb(), 0);
+  EXPECT_EQ(x->GetChartMaxString(1, 1), QString());
+  EXPECT_TRUE(x->calculatedOk());
+  EXPECT_FALSE(x->hasSummary()) << "reading makes nothing";
+
+  x->SetOutPutValues(1, 1, 0.5);
+  x->editSummary().BeamOverStressed = true;
+  ASSERT_TRUE(x->hasSummary());
+  EXPECT_FALSE(x->calculatedOk());
+  x->SetDefaultData();
+  EXPECT_FALSE(x->hasSummary());
+  EXPECT_EQ(x->GetOutPutValues(1, 1), 0);
+  EXPECT_TRUE(x->calculatedOk());
+
+  x->editSummary().EnvelopeNumberOfCombination = 3;
+  x->SetOutPutValues(1, 1, 0.5);
+  x->SetDefaultData();
+  EXPECT_EQ(x->summary().EnvelopeNumberOfCombination, 3);
+  EXPECT_EQ(x->GetOutPutValues(1, 1), 0);
+  x->ClearEnvelopeCheckPoints();
+  x->SetDefaultData();
+  EXPECT_FALSE(x->hasSummary());
+}
+
+// A snapshot of data without a summary is the snapshot of the default one.
+TEST_F(CalculationDataTest, ASnapshotWithoutASummaryWritesTheDefaultRecord) {
+  const auto bytes = [](VeskCompCalculationDataClass& data) {
+    VeskMemoryStream stream;
+    data.SaveIt(stream);
+    return stream.data();
+  };
+  const QByteArray none = bytes(*x);
+  (void)x->editSummary();
+  EXPECT_EQ(bytes(*x), none);
+  x->SetDefaultData();
+  auto copy = beamcolumn_test::SnapshotCopy<VeskCompCalculationDataXClass>(*x, member);
+  EXPECT_EQ(copy->summary().MaxRatio, 0);
+  EXPECT_EQ(copy->GetOutPutStrings(1, 1), QString());
+}
+
 TEST_F(CalculationDataTest, LargestValuesTakeTheFirstOfEquals) {
   EXPECT_EQ(x->GetMaxStressFactor(at_Moment), nullptr) << "no combinations";
   x->UpdateCombinationDataList(3);
@@ -189,7 +237,7 @@ TEST_F(CalculationDataTest, EnvelopeKeepsExtremesOverDesignCasesStartingFromZero
     x->UpdateEnvelopeCheckPoints();
   }
   ASSERT_EQ(x->numberOfEnvelopCheckPoints(), 2);
-  EXPECT_EQ(x->calculationData.EnvelopeNumberOfCombination, 2);
+  EXPECT_EQ(x->summary().EnvelopeNumberOfCombination, 2);
   const VeskCompEnvelopeCheckPointClass* first = x->GetEnvelopeCheckPoint(1);
   EXPECT_EQ(first->distance(), 0);
   EXPECT_FALSE(first->isEnvelop());
@@ -202,7 +250,7 @@ TEST_F(CalculationDataTest, EnvelopeKeepsExtremesOverDesignCasesStartingFromZero
   EXPECT_TRUE(x->GetEnvelopeCheckPoint(2)->isEnvelop());
   x->ClearEnvelopeCheckPoints();
   EXPECT_EQ(x->numberOfEnvelopCheckPoints(), 0);
-  EXPECT_EQ(x->calculationData.EnvelopeNumberOfCombination, 0);
+  EXPECT_EQ(x->summary().EnvelopeNumberOfCombination, 0);
 }
 
 TEST_F(CalculationDataTest, SmoothingDrawsAMiddlePointAboveTheChordOnly) {
@@ -270,7 +318,7 @@ TEST_F(CalculationDataTest, AFilledAxisSurvivesASnapshotValueForValue) {
   x->SetOutPutValues(3, 15, 0.42);
   x->SetChartMaxString(3, 4, QStringLiteral("2"));
   x->setCriticalComb(3);
-  x->calculationData.HoleFailed = true;
+  x->editSummary().HoleFailed = true;
 
   auto copy = beamcolumn_test::SnapshotCopy<VeskCompCalculationDataXClass>(*x, member);
   EXPECT_EQ(copy->ClassInfo().className, std::string_view("VeskCompCalculationDataXClass"));

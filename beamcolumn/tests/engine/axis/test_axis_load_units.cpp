@@ -87,8 +87,8 @@ TEST_F(AxisLoadUnitsTest, RoofLiveLoadFromTheAreaCarried) {
   f.AddCase({"U", "RLL*0.6", "0"});
   f.Analyse();
   ASSERT_TRUE(InputErrorCodes.IsEmpty());
-  EXPECT_NEAR(f.data()->calculationData.CalculatedRLLarea, 3.6, 1e-12);
-  EXPECT_NEAR(f.data()->calculationData.CalculatedRLL, 0.62, 1e-12);
+  EXPECT_NEAR(f.data()->summary().CalculatedRLLarea, 3.6, 1e-12);
+  EXPECT_NEAR(f.data()->summary().CalculatedRLL, 0.62, 1e-12);
   // The case then carries 0.62 x 0.6 = 0.372 kN/m: 0.372 x 3 = 1.116 kN each end.
   ExpectAllClose(f.Reactions(), {1.116, 1.116}, "reactions");
 }

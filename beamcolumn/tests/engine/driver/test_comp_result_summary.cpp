@@ -37,7 +37,7 @@ TEST_F(DriverTest, TheLargestRatioOfAPointGovernsItsCombination) {
   EXPECT_DOUBLE_EQ(X().GetChartMax(3, 2), 0.85);
   EXPECT_DOUBLE_EQ(X().GetChartMax(3, 3), 0.92);
   EXPECT_EQ(X().criticalComb(), 3);
-  EXPECT_DOUBLE_EQ(X().calculationData.MaxRatio, 0.92);
+  EXPECT_DOUBLE_EQ(X().summary().MaxRatio, 0.92);
   EXPECT_EQ(member->calculationStatus(), cst_CalculationPass);
 }
 
@@ -53,9 +53,9 @@ TEST_F(DriverTest, EqualRatiosGiveTheLaterCombinationAndARatioAboveOneFails) {
   SetRatio(p, at_Shear, 2, 1.2);
   UpdateCompResultSummary(*member, nullptr, SummaryTestLimits);
   EXPECT_EQ(X().criticalComb(), 2);
-  EXPECT_TRUE(X().calculationData.ShearExceeded);
-  EXPECT_TRUE(X().calculationData.BeamOverStressed);
-  EXPECT_FALSE(X().calculationData.MomentExceeded);
+  EXPECT_TRUE(X().summary().ShearExceeded);
+  EXPECT_TRUE(X().summary().BeamOverStressed);
+  EXPECT_FALSE(X().summary().MomentExceeded);
   EXPECT_EQ(member->calculationStatus(), cst_CalculationFailed);
 }
 
@@ -76,7 +76,7 @@ TEST_F(DriverTest, ANotANumberRatioOrDeflectionFailsTheMember) {
     EXPECT_DOUBLE_EQ(X().GetOutPutValues(2, 5), 999) << bad;
     EXPECT_EQ(X().GetFailStr(2), QLatin1Char('m')) << bad;
     EXPECT_DOUBLE_EQ(member->compData.Maxf_F, 999) << bad;
-    EXPECT_TRUE(std::isfinite(X().calculationData.MaxRatio)) << bad;
+    EXPECT_TRUE(std::isfinite(X().summary().MaxRatio)) << bad;
     EXPECT_EQ(member->calculationStatus(), cst_CalculationFailed) << bad;
   }
   Build({0, 6000});
@@ -84,7 +84,7 @@ TEST_F(DriverTest, ANotANumberRatioOrDeflectionFailsTheMember) {
   Point(3000)->SetInternalAction(at_Deflect)->GetCombinationData(2)->setResultValue(nan);
   UpdateCompResultSummary(*member, nullptr, SummaryTestLimits);
   EXPECT_EQ(X().GetDefLimitArray(2, 1), 1);
-  EXPECT_TRUE(X().calculationData.DeflectionExceeded);
+  EXPECT_TRUE(X().summary().DeflectionExceeded);
   EXPECT_EQ(member->calculationStatus(), cst_CalculationFailed);
   for (int column = 1; column <= 15; ++column) EXPECT_TRUE(std::isfinite(X().GetOutPutValues(2, column))) << column;
 }
@@ -117,7 +117,7 @@ TEST_F(DriverTest, FactoredActionsFillTheFirstColumns) {
   EXPECT_DOUBLE_EQ(X().GetOutPutValues(2, 2), 30);
   EXPECT_DOUBLE_EQ(X().GetOutPutValues(2, 3), -45);
   EXPECT_DOUBLE_EQ(X().GetOutPutValues(2, 4), 135);
-  EXPECT_TRUE(X().calculationData.AxialStrainFound);
+  EXPECT_TRUE(X().summary().AxialStrainFound);
   // The per-case texts of the breakdown.
   const auto* share = X().GetCheckPoint(2)->GetIntAct(at_Moment)->GetLoadCaseData(1)->GetCombinationData(2);
   EXPECT_DOUBLE_EQ(share->resultValue(), 135);
@@ -134,10 +134,10 @@ TEST_F(DriverTest, CantileverDeflectionFillsColumnEight) {
   UpdateCompResultSummary(*member, nullptr, SummaryTestLimits);
   EXPECT_DOUBLE_EQ(X().GetOutPutValues(2, 8), 12);
   EXPECT_EQ(X().GetOutPutStrings(2, 8), QStringLiteral(" [2]"));
-  EXPECT_TRUE(X().calculationData.CantDeflectionFound);
+  EXPECT_TRUE(X().summary().CantDeflectionFound);
   // 12 mm is above the cantilever maximum of 10 mm.
   EXPECT_EQ(X().GetDefLimitArray(2, 3), 1);
-  EXPECT_TRUE(X().calculationData.DeflectionExceeded);
+  EXPECT_TRUE(X().summary().DeflectionExceeded);
   EXPECT_EQ(member->calculationStatus(), cst_CalculationFailed);
 }
 
@@ -151,7 +151,7 @@ TEST_F(DriverTest, SpanDeflectionFillsColumnsSixAndSeven) {
   EXPECT_DOUBLE_EQ(X().GetOutPutValues(2, 7), 400);
   EXPECT_EQ(X().GetOutPutStrings(2, 6), QString());  // one span: no span number
   EXPECT_DOUBLE_EQ(member->compData.MaxDeflection, 15);
-  EXPECT_FALSE(X().calculationData.DeflectionExceeded);
+  EXPECT_FALSE(X().summary().DeflectionExceeded);
   EXPECT_EQ(member->calculationStatus(), cst_CalculationPass);
 }
 

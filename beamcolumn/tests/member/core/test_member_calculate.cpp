@@ -1,6 +1,8 @@
 // The entry of a member's calculation, against a recording engine.
+#include "DefaultLibraryMemberSupport.h"
 #include "MemberCoreTestSupport.h"
 #include "VeskInputCheck.h"
+#include "VeskCompLoadCaseCollection.h"
 
 using namespace member_core_test;
 
@@ -115,3 +117,37 @@ TEST_F(MemberCoreTest, ResultInfoRecalculatesAtTheCriticalPoint) {
   EXPECT_DOUBLE_EQ(m->compData.InfoDistance, 2100);
   EXPECT_EQ(m->compData.InfoLoadCombination, 2);
 }
+
+// A member never calculated holds no summary on either axis; its
+// calculation makes the summary it reads, and clearing the results frees
+// it again.
+namespace {
+using default_library_member::DefaultLibraryMemberTest;
+
+TEST_F(DefaultLibraryMemberTest, TheCalculationMakesTheSummaryAndClearingFreesIt) {
+  Beam(QStringLiteral("3000 4000"));
+  Steel("Universal Beams", "310UB40.4", "300");
+  Load("A", "U", "10");
+  for (const VeskCompCalculationDataClass* data : {member->calculationDataX(), member->calculationDataY()}) {
+    EXPECT_FALSE(data->hasSummary());
+    EXPECT_EQ(data->summary().MaxRatio, 0);
+  }
+  ASSERT_TRUE(Calculate()) << calculation_test::CodesAndMessages();
+  const VeskCompCalculationDataClass* x = member->calculationDataX();
+  ASSERT_TRUE(x->hasSummary());
+  EXPECT_GT(x->summary().MaxRatio, 0.05);
+  EXPECT_TRUE(std::isfinite(x->summary().MaxRatio));
+  EXPECT_GE(x->criticalComb(), 1);
+  EXPECT_TRUE(x->LCCollection()->loadCombinationsMade());
+  const QString calculated = beamcolumn_test::ToXML(*member);
+  member->ClearCalculationResults();
+  EXPECT_EQ(beamcolumn_test::ToXML(*member), calculated) << "freeing them changes nothing saved";
+  for (const VeskCompCalculationDataClass* data : {member->calculationDataX(), member->calculationDataY()}) {
+    EXPECT_FALSE(data->hasSummary());
+    EXPECT_FALSE(data->LCCollection()->loadCombinationsMade());
+    EXPECT_EQ(data->summary().MaxRatio, 0);
+    EXPECT_EQ(data->criticalComb(), 0);
+  }
+}
+
+}  // namespace

@@ -13,6 +13,9 @@
 #include "DefaultMaterialData.h"
 #include "LoadingConditions.h"
 #include "VeskCompModel.h"
+#include "VeskCompCalculationData.h"
+#include "VeskCompLoadCaseCollection.h"
+#include "VeskCompLoadCombinationData.h"
 #include <QLabel>
 #include <QPainter>
 #include <QScrollArea>
@@ -169,11 +172,11 @@ TEST_F(CompExampleJobTest, EachBeamStandsOnItsLibrarySection) {
     SCOPED_TRACE(mark);
     const VeskCompCalculationDataClass* data = Mark(QLatin1String(mark))->calculationDataX();
     EXPECT_GE(data->criticalComb(), 1);
-    EXPECT_GT(data->calculationData.MaxRatio, 0.05);
-    EXPECT_TRUE(std::isfinite(data->calculationData.MaxRatio));
+    EXPECT_GT(data->summary().MaxRatio, 0.05);
+    EXPECT_TRUE(std::isfinite(data->summary().MaxRatio));
   }
-  EXPECT_NEAR(Mark(QStringLiteral("B1"))->calculationDataX()->calculationData.MaxRatio, 1.3463, 0.001);
-  EXPECT_LT(Mark(QStringLiteral("B3"))->calculationDataX()->calculationData.MaxRatio, 1.0);
+  EXPECT_NEAR(Mark(QStringLiteral("B1"))->calculationDataX()->summary().MaxRatio, 1.3463, 0.001);
+  EXPECT_LT(Mark(QStringLiteral("B3"))->calculationDataX()->summary().MaxRatio, 1.0);
   // B2's largest moment under 1.2G + 1.5Q: (1.2 x 3.0 + 1.5 x 2.0) x 6^2 / 8.
   EXPECT_NEAR(GetMaxAbsInternalAction(lat_XAxis, at_Moment, *Mark(QStringLiteral("B2")), 0, 2), 29.7, 1e-6);
 }
@@ -311,6 +314,27 @@ TEST_F(CompExampleFileTest, LookingAtTheMarksLeavesNothingToSave) {
   EXPECT_TRUE(road->HasChangesToSave());
   ASSERT_TRUE(road->SaveJob());
   EXPECT_FALSE(road->HasChangesToSave());
+}
+
+// What a mark makes when first asked for (its load combinations) is
+// written as the defaults it stands for, and clearing its results frees
+// them again: the example job writes the same bytes throughout.
+TEST_F(CompExampleFileTest, RecordsMadeWhenAskedForLeaveTheSavedJobAsItWas) {
+  ASSERT_NO_FATAL_FAILURE(OpenTheExampleJob());
+  auto* comp = dynamic_cast<VeskCompModelClass*>(road->model()->compModel());
+  ASSERT_TRUE(comp);
+  const QByteArray opened = comp->SaveToBytes();
+  for (int i = 1; i <= comp->numberOfMembers(); ++i) {
+    auto* m = dynamic_cast<VeskCompMemberClass*>(comp->GetMember(i));
+    for (VeskCompLoadCaseCollectionClass* c :
+         {m->LCCollectionX(), m->LCCollectionY(), m->calculationDataX()->LCCollection(),
+          m->calculationDataY()->LCCollection()})
+      for (int k = 1; k <= c->numberOfLoadCombinations(); ++k) (void)c->GetLoadCombination(k)->combinationCases();
+  }
+  EXPECT_EQ(comp->SaveToBytes(), opened) << "combinations made";
+  for (int i = 1; i <= comp->numberOfMembers(); ++i)
+    dynamic_cast<VeskCompMemberClass*>(comp->GetMember(i))->ClearCalculationResults();
+  EXPECT_EQ(comp->SaveToBytes(), opened) << "results cleared";
 }
 
 }  // namespace
