@@ -371,7 +371,7 @@ bool DeflectionExceedsItsLimit(const VeskCompMemberClass& m) {
       if (applied->GetCombinedHeading(k).compare(from, Qt::CaseInsensitive) == 0)
         exceeds = m.GetAppliedDeflectionLimit(k) < m.compData.MaxDeflection;
   for (const VeskCompCalculationDataClass* data : {m.calculationDataX(), m.calculationDataY()})
-    if (data && data->calculationData.DeflectionExceeded) exceeds = true;
+    if (data && data->summary().DeflectionExceeded) exceeds = true;
   return exceeds;
 }
 

@@ -172,7 +172,7 @@ TEST_F(PrintedExampleJob, TheReadmeWalkThroughPrintsFromTheCommittedJob) {
   EXPECT_NEAR(GetMaxAbsInternalAction(lat_XAxis, at_Moment, *b1, 0, 2), 9.30, 1e-6);
   EXPECT_NEAR(GetMaxAbsInternalAction(lat_XAxis, at_Shear, *b1, 0, 2), 9.30, 1e-4);
   EXPECT_NEAR(GetMaxAbsInternalAction(lat_XAxis, at_Moment, *b2, 0, 2), 29.7, 1e-6);
-  EXPECT_NEAR(b1->calculationDataX()->calculationData.MaxRatio, 9.30 / 6.91, 0.005);
+  EXPECT_NEAR(b1->calculationDataX()->summary().MaxRatio, 9.30 / 6.91, 0.005);
   // The summaries, B1's part and B2's, as the pages print them.
   const qsizetype at1 = all.indexOf(QStringLiteral("Mark:B1")), at2 = all.indexOf(QStringLiteral("Mark:B2"));
   const qsizetype at3 = all.indexOf(QStringLiteral("Mark:B3"));

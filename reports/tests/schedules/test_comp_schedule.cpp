@@ -446,7 +446,7 @@ TEST_F(CompScheduleTest, DeflectionLineGivesTheVerdictOfItsHeadingsLimitInColour
   b1->appliedLCFactorsCollection()->GetLoadCombinationFactors(1)->setDeflLimit(0);
   ASSERT_DOUBLE_EQ(b1->GetAppliedDeflectionLimit(1), 12.5);
   for (VeskCompCalculationDataClass* data : {b1->calculationDataX(), b1->calculationDataY()})
-    data->calculationData.DeflectionExceeded = false;
+    data->editSummary().DeflectionExceeded = false;
   VeskStoreText(b1->compData.MaxDeflectionFrom, from);
   struct Case {
     double deflection;
@@ -463,7 +463,7 @@ TEST_F(CompScheduleTest, DeflectionLineGivesTheVerdictOfItsHeadingsLimitInColour
     EXPECT_EQ(line->colour, c.colour);
   }
   // Found over its combination's own limit by the calculation: never OK.
-  b1->calculationDataX()->calculationData.DeflectionExceeded = true;
+  b1->calculationDataX()->editSummary().DeflectionExceeded = true;
   Draw(gf, 1);
   const RecordingPaintEngine::Text* line = Run(QStringLiteral("Max deflection"));
   ASSERT_TRUE(line);
