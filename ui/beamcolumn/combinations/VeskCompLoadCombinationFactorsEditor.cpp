@@ -17,6 +17,7 @@
 #include "VeskCompMember.h"
 #include "VeskCompModel.h"
 #include "VeskCompSystemData.h"
+#include "VeskDescriptionEditor.h"
 #include "VeskEditorsCommand.h"
 #include "VeskModel.h"
 #include "VeskSystemData.h"
@@ -123,6 +124,10 @@ TFormVeskCompLoadCombinationFactorsEditor::TFormVeskCompLoadCombinationFactorsEd
       FillRow(edit.Row, heading);
       return TVeskCellVerdict::Accept();
     }
+    // A name added to the headings library is saved with it, as "Set
+    // headings" saves the names it adds.
+    if (p_Rules->TakeLibraryAdded())
+      SaveCommonDataWithProgress(this, comp_edit_command::CompModelOf(veskModel()), veskSystemData(), false);
     // The name taken is no longer offered to the other headings.
     const auto rows = p_Rules->rows();
     for (std::size_t i = 0; i < rows.size(); ++i) FillRow(int(i), rows[i]);
@@ -258,7 +263,7 @@ void TFormVeskCompLoadCombinationFactorsEditor::FillRow(int row, VeskCompLoadCom
 void TFormVeskCompLoadCombinationFactorsEditor::FillHeadingChoices(int row, VeskCompLoadCombinationFactorsClass* h) {
   QStringList items = p_Rules->HeadingChoices(h);
   if (!items.contains(h->name())) items.prepend(h->name());
-  StringGrid->SetDropDownCell(row, C::fc_Heading, items, int(items.indexOf(h->name())));
+  StringGrid->SetDropDownCell(row, C::fc_Heading, items, int(items.indexOf(h->name())), true);
 }
 
 void TFormVeskCompLoadCombinationFactorsEditor::FillGrid() {

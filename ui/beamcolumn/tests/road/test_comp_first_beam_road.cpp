@@ -199,9 +199,18 @@ TEST_F(CompFirstBeamRoadTest, B4IsDesignedPrintedSavedAndReopenedThroughTheWindo
         << support;
   EXPECT_EQ(B4()->calculationStatus(), cst_CalculationFailed);
 
-  // The calculation summary "To PDF".
+  // The calculation summary "To PDF", its title block naming the job and
+  // its reference as the preview does.
+  road->job()->setName(QStringLiteral("Rear deck extension"));
+  road->job()->setRefNo(QStringLiteral("J-2041"));
   const QString text = PrintSummaryToPdf();
   ASSERT_FALSE(text.isEmpty());
+  for (const char* expected : {"Job : Rear deck extension", "Reference : J-2041"})
+    EXPECT_TRUE(text.contains(QLatin1String(expected))) << expected << "\n" << text.toStdString();
+  if (std::unique_ptr<Poppler::Document> d = Poppler::Document::load(root.path() + QStringLiteral("/B4.pdf"));
+      d && d->numPages() > 0 && !qEnvironmentVariable("ZURI_SCREENSHOT_DIR").isEmpty())
+    d->page(0)->renderToImage(100, 100).save(qEnvironmentVariable("ZURI_SCREENSHOT_DIR") +
+                                             QStringLiteral("/comp_first_beam_pdf_page.png"));
   // B4 fails its bending: it prints NOT ADEQUATE with the check, never ADOPT.
   for (const char* expected : {"B4", "NOT ADEQUATE : ", "Fails Moment f/F = ", "Page : 1"})
     EXPECT_TRUE(text.contains(QLatin1String(expected))) << expected << "\n" << text.toStdString();
