@@ -207,6 +207,8 @@ class DodeDizuMemberClass : public VeskMemberClass {
   // The sentence of each applied load set that adds nothing to the footing:
   // none of its actions ticked and no added force.
   QStringList LoadSetsTakingNothing() const;
+  // None of the set's actions is ticked and it adds no force.
+  static bool AddsNothing(const DodeDizuLoadCollectionClass& set);
 
   // ---- derived values (of the current result) ----
   double actualBredth() const;

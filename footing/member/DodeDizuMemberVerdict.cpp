@@ -47,20 +47,22 @@ QStringList DodeDizuMemberClass::FailedChecks() const {
   return failed;
 }
 
+bool DodeDizuMemberClass::AddsNothing(const DodeDizuLoadCollectionClass& set) {
+  for (int i = 1; i <= set.numberOfMemberLoads(); ++i) {
+    const DodeDizuMemberLoadClass* l = set.GetMemberLoad(i);
+    if (l->useGravityForce() || l->useLateralForce() || l->useGravityMoment() || l->useLateralMoment() ||
+        l->useAxialForce())
+      return false;
+  }
+  for (int i = 1; i <= set.numberOfAdditionalLoads(); ++i)
+    if (std::fabs(set.GetAdditionalLoad(i)->gravityForce()) > 1e-9) return false;
+  return true;
+}
+
 QStringList DodeDizuMemberClass::LoadSetsTakingNothing() const {
   QStringList sentences;
-  for (const auto& set : p_LoadCollections) {
-    if (!set->toApply()) continue;
-    bool takes = false;
-    for (int i = 1; i <= set->numberOfMemberLoads() && !takes; ++i) {
-      const DodeDizuMemberLoadClass* l = set->GetMemberLoad(i);
-      takes = l->useGravityForce() || l->useLateralForce() || l->useGravityMoment() || l->useLateralMoment() ||
-              l->useAxialForce();
-    }
-    for (int i = 1; i <= set->numberOfAdditionalLoads() && !takes; ++i)
-      takes = std::fabs(set->GetAdditionalLoad(i)->gravityForce()) > 1e-9;
-    if (!takes)
+  for (const auto& set : p_LoadCollections)
+    if (set->toApply() && AddsNothing(*set))
       sentences << QStringLiteral("Load set \"%1\" adds nothing: none of its actions is ticked.").arg(set->name());
-  }
   return sentences;
 }
