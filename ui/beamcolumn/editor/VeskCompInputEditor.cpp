@@ -353,6 +353,22 @@ void TFrameVeskCompInputEditor::ConfirmMemberRestraints(VeskCompMemberClass& mar
   QApplication::restoreOverrideCursor();
 }
 
+QString TFrameVeskCompInputEditor::UnsetHeadingsMessage(const VeskCompMemberClass& mark) {
+  QStringList unset;
+  if (const VeskCompLoadCaseCollectionClass* cases = mark.LCCollectionX())
+    for (int i = 2; i <= cases->numberOfLoadCombinations(); ++i)
+      if (const VeskCompLoadCombinationDataClass* c = cases->GetLoadCombination(i);
+          c && c->appliedAxis() && c->hasDefaultHeading())
+        unset << QString::number(i);
+  const bool one = unset.size() == 1;
+  return QStringLiteral("Mark %1 cannot be calculated, printed or saved until the load combination heading%2 of "
+                        "Combination Case%2 %3 %4 named.\r\n"
+                        "In the factors editor that opens now, type a name in the Heading cell%2 or pick one from "
+                        "its list; \"Set headings\" adds headings to the headings library.")
+      .arg(mark.markName(), one ? QString() : QStringLiteral("s"), unset.join(QStringLiteral(", ")),
+           one ? QStringLiteral("is") : QStringLiteral("are"));
+}
+
 bool TFrameVeskCompInputEditor::SetLoadHeadings() {
   VeskCompMemberClass* mark = currentCompMember();
   if (!mark || !mark->LCCollectionX()) return true;
@@ -371,6 +387,9 @@ bool TFrameVeskCompInputEditor::SetLoadHeadings() {
     // lock the window.
     if (!HasCompDialog(VeskCompDialogSet::LoadCombinationFactors) || !HasCompDialog(VeskCompDialogSet::LoadHeadings))
       return true;
+    // First say why the factors editor opens: the mark, the combinations
+    // still on their default headings and how to name them.
+    if (pass == 1) ShowMessageDialog(this, nullptr, UnsetHeadingsMessage(*mark), helpKeyword);
     if (pass > 1 && !cancelledBefore)
       ShowMessageDialog(this, nullptr,
                         QStringLiteral("The applied load combination heading has not been set for Combination Case %1."

@@ -46,6 +46,9 @@ class TFrameVeskCompInputEditor : public TFrameVeskInputEditor {
   void DoOnCalculate();
   void DoOnCalculateAll();
   bool SetLoadHeadings() override;
+  // Why the heading gate opens the factors editor: the mark, its applied
+  // combinations still on their default headings, and how to name them.
+  static QString UnsetHeadingsMessage(const VeskCompMemberClass& mark);
   void EditLoadCombinationFactors();
   // Copies headings from another database folder's library into this one's.
   void ImportLoadHeadings();

@@ -359,4 +359,72 @@ TEST_F(CompFirstBeamRoadTest, WithTheHeadingGateLiveBC2IsNamedThroughSetHeadings
   SaveReviewShot(window.get(), "comp_first_beam_road_heading_gate");
 }
 
+// The heading gate says why it opens the factors editor: the mark, the
+// combination still on its default heading and how to name it. While the
+// editor is open the mark keeps its results; a name typed over the heading
+// cell joins the headings library with the heading's factors, 1.20 G and
+// 1.50 Q (AS/NZS 1170.0 4.2.2 (b)), and B4 prints with it:
+//   w* = 1.2 x 1.0 + 1.5 x 1.5 = 3.45 kN/m, M* = 3.45 x 4.2^2 / 8 = 7.607 kNm.
+TEST_F(CompFirstBeamRoadTest, TheHeadingGateSaysWhyAndANameTypedOverTheHeadingJoinsTheLibrary) {
+  TFrameVeskCompComplexInputEditor* editor = MakeB4Loaded();
+  ASSERT_TRUE(editor);
+  model->LoadCommonCollections(model, QDir(Settings()->dataBaseSystemPath()).path() + QLatin1Char('/'), false,
+                               Settings(), nullptr);
+  ASSERT_TRUE(model->compCommonDataCollection());
+  const VeskCompDialogRegistration headingsDialog(VeskCompDialogSet::LoadHeadings, CompLoadHeadingsLauncher());
+  // The combination factors of BC2 first, its default heading kept.
+  B4()->LCFactorsCollection()->GetLoadCombinationFactors(2)->lSStrength()->setDeadLoad(1.2);
+  B4()->LCFactorsCollection()->GetLoadCombinationFactors(2)->lSStrength()->setLiveLoad(1.5);
+  B4()->SetToCalculate();
+  editor->CalculateMember();
+  ASSERT_TRUE(B4()->calculated());
+  ASSERT_TRUE(B4()->LCCollectionX()->GetLoadCombination(2)->hasDefaultHeading());
+  const int setCombinations = B4()->calculationDataX()->LCCollection()->numberOfSetLoadCombinations();
+  ASSERT_GT(setCombinations, 0);
+
+  VeskHeadlessMessages().clear();
+  VeskHeadlessMessages().queueAnswer(false);
+  QStringList told;
+  int factorsShown = 0;
+  WhenDialogAppears<TFormVeskCompLoadCombinationFactorsEditor>([&](TFormVeskCompLoadCombinationFactorsEditor* d) {
+    ++factorsShown;
+    told = VeskHeadlessMessages().texts(VeskMessageKind::mk_Dialog);
+    // The results as they were.
+    EXPECT_TRUE(B4()->calculated());
+    EXPECT_EQ(B4()->calculationDataX()->LCCollection()->numberOfSetLoadCombinations(), setCombinations);
+    SaveReviewShot(window.get(), "comp_heading_gate_results_kept");
+    TVeskCellGrid& grid = *d->StringGrid;
+    EXPECT_EQ(grid.CellText(1, F::fc_Heading), "BC2");
+    grid.SelectCell(1, F::fc_Heading);
+    grid.setFocus();
+    QTest::keyClick(&grid, Qt::Key_F2);
+    auto* combo = qobject_cast<QComboBox*>(grid.indexWidget(grid.model()->index(1, F::fc_Heading)));
+    ASSERT_TRUE(combo && combo->isEditable() && combo->lineEdit());
+    combo->lineEdit()->selectAll();
+    QTest::keyClicks(combo->lineEdit(), QStringLiteral("Upper floor"));
+    QTest::keyClick(combo->lineEdit(), Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(grid.CellText(1, F::fc_Heading), "Upper floor");
+    SaveReviewShot(d, "comp_heading_typed");
+    d->btnOK->click();
+    if (d->isVisible()) d->btnCancel->click();
+  });
+  const QString text = PrintSummaryToPdf();
+  ASSERT_EQ(factorsShown, 1);
+  ASSERT_FALSE(told.isEmpty());
+  for (const char* expected : {"Mark B4 ", "Combination Case 2 is named", "\"Set headings\""})
+    EXPECT_TRUE(told.first().contains(QLatin1String(expected))) << expected << "\n" << told.first().toStdString();
+
+  const VeskCompLoadCombinationFactorsClass* upper =
+      model->compCommonDataCollection()->LCFactorsCollection()->GetLoadCombinationFactorsByName(QStringLiteral("Upper floor"));
+  ASSERT_TRUE(upper);
+  EXPECT_DOUBLE_EQ(upper->lSStrength()->deadLoad(), 1.2);
+  EXPECT_DOUBLE_EQ(upper->lSStrength()->liveLoad(), 1.5);
+  EXPECT_EQ(B4()->LCFactorsCollection()->GetLoadCombinationFactors(2)->name(), QStringLiteral("Upper floor"));
+  EXPECT_FALSE(B4()->LCCollectionX()->GetLoadCombination(2)->hasDefaultHeading());
+  ASSERT_TRUE(B4()->calculated());
+  EXPECT_NEAR(MaxMoment(2), 3.45 * 4.2 * 4.2 / 8, 0.005);
+  EXPECT_TRUE(text.contains(QLatin1String("Upper floor"))) << text.toStdString();
+}
+
 }  // namespace
