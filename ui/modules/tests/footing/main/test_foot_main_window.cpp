@@ -2,6 +2,8 @@
 // footings, "Schedule" opens the footing schedule viewer, and the footing
 // commands follow the marks of the model.
 #include <QMenuBar>
+#include <QProgressBar>
+#include <QTest>
 #include <QSpinBox>
 #include <QToolBar>
 
@@ -15,6 +17,8 @@
 #include "VeskPrinters.h"
 #include <QFileInfo>
 #include "VeskModuleLauncher.h"
+#include "DodeDizuAdditionalLoad.h"
+#include "DodeDizuLoadCollection.h"
 
 namespace {
 
@@ -190,6 +194,55 @@ TEST_F(FootMainWindowTest, TheSetMenuOpensTheFootingSettingsFormsAndCancelKeepsT
   EXPECT_EQ(foot.FootingColor, before.FootingColor);
   EXPECT_EQ(foot.DiameterIncrement, before.DiameterIncrement);
   EXPECT_EQ(foot.FootingBrushStyle, before.FootingBrushStyle);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace foot_window_test;
+
+class FootSaveTest : public FootWindowFixture {};
+
+// A footing typed and calculated in the window enables Save at once; after
+// the save nothing is left to save, so neither the window nor the suite
+// reminds, and no progress bar is left in the suite's status bar.
+TEST_F(FootSaveTest, AnEditEnablesSaveAndAfterTheSaveNothingIsLeftToSave) {
+  DodeDizuMemberClass* f1 = Add(QStringLiteral("F1"));
+  f1->setAutoSelect(true);
+  DodeDizuAdditionalLoadClass* load = f1->CreateAndAddLoadCollection()->CreateAndAddAdditionalLoad();
+  load->setForce(45);
+  load->setUseGravityForce(true);
+  ASSERT_TRUE(road->SaveJob());
+  TFormDodeDizuMain& w = Window();
+  ASSERT_FALSE(road->HasChangesToSave());
+  // The footing depth typed as a user does: the mark calculates again.
+  QSpinBox* depth = w.footEditor()->sebFootingDepth;
+  depth->setFocus();
+  depth->selectAll();
+  QTest::keyClicks(depth, QStringLiteral("450"));
+  QTest::keyClick(depth, Qt::Key_Return);
+  QCoreApplication::processEvents();
+  ASSERT_DOUBLE_EQ(f1->footingDepth(), 450);
+  ASSERT_TRUE(f1->calculated());
+  EXPECT_TRUE(w.ActionSave->isEnabled());
+  QAction* toolSave = nullptr;
+  for (QToolBar* bar : w.findChildren<QToolBar*>())
+    for (QAction* a : bar->actions())
+      if (a == w.ActionSave) toolSave = a;
+  EXPECT_TRUE(toolSave && toolSave->isEnabled());
+  SaveReviewShot(&w, "foot_window_save_enabled");
+
+  w.ActionSave->trigger();
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(road->HasChangesToSave());
+  EXPECT_FALSE(w.ActionSave->isEnabled());
+  // The suite's Exit asks nothing: its reminder compares what is saved.
+  VeskHeadlessMessages().clear();
+  EXPECT_EQ(launcher->QuerySaveChanges(), mrYes);
+  EXPECT_TRUE(VeskHeadlessMessages().dialogs().isEmpty()) << VeskHeadlessMessages().dialogs().join('|').toStdString();
+  for (QWidget* top : {static_cast<QWidget*>(launcher.get()), static_cast<QWidget*>(&w)})
+    for (const QProgressBar* bar : top->findChildren<QProgressBar*>()) EXPECT_FALSE(bar->isVisible());
 }
 
 }  // namespace
