@@ -245,4 +245,49 @@ TEST_F(FootSaveTest, AnEditEnablesSaveAndAfterTheSaveNothingIsLeftToSave) {
     for (const QProgressBar* bar : top->findChildren<QProgressBar*>()) EXPECT_FALSE(bar->isVisible());
 }
 
+// The window ended a moment after an edit without any close or save, as a
+// crash ends it: the backup the next start offers holds the edit, and says
+// when it was saved.
+TEST_F(FootSaveTest, AWindowEndedAfterAnEditLeavesTheEditInTheBackup) {
+  DodeDizuMemberClass* f1 = Add(QStringLiteral("F1"));
+  DodeDizuAdditionalLoadClass* load = f1->CreateAndAddLoadCollection()->CreateAndAddAdditionalLoad();
+  load->setForce(45);
+  load->setUseGravityForce(true);
+  ASSERT_TRUE(road->SaveJob());
+  Settings()->systemData.AutomaticSaveRecovery = true;
+  Settings()->systemData.MeasureDesignTime = false;
+  {
+    TFormDodeDizuMain& w = Window();
+    QSpinBox* depth = w.footEditor()->sebFootingDepth;
+    depth->setFocus();
+    depth->selectAll();
+    QTest::keyClicks(depth, QStringLiteral("450"));
+    QTest::keyClick(depth, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    ASSERT_DOUBLE_EQ(f1->footingDepth(), 450);
+    // A pause as a user makes, then the end: nothing closes or saves.
+    QTest::qWait(TFormDodeDizuMain::kSaveAfterEditMs + 1000);
+    window->CloseDown = true;
+    window.reset();
+  }
+
+  // The next start finds the working folder left and offers its backup.
+  road->FreeJob();
+  road->Initialize = true;
+  VeskHeadlessMessages().clear();
+  VeskHeadlessMessages().queueAnswer(true);
+  ASSERT_TRUE(road->OpenLastJobChecked(false));
+  const QStringList told = VeskHeadlessMessages().dialogs();
+  ASSERT_FALSE(told.isEmpty());
+  EXPECT_TRUE(told.first().contains(QStringLiteral("appears to have closed unexpectedly"))) << told.first().toStdString();
+  EXPECT_TRUE(told.first().contains(QStringLiteral("upto the last edit saved to the backup, at ")))
+      << told.first().toStdString();
+  auto* recovered = dynamic_cast<DodeDizuModelClass*>(road->model()->footModel());
+  ASSERT_TRUE(recovered);
+  auto* back = dynamic_cast<DodeDizuMemberClass*>(recovered->GetMemberByMarkName(QStringLiteral("F1")));
+  ASSERT_TRUE(back);
+  EXPECT_DOUBLE_EQ(back->footingDepth(), 450);
+  foot = recovered;
+}
+
 }  // namespace
