@@ -4,6 +4,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QLabel>
 #include <QVBoxLayout>
 
 #include "CompEditCommandTarget.h"
@@ -37,6 +38,12 @@ TFormVeskCompLoadCombinationFactorsEditor::TFormVeskCompLoadCombinationFactorsEd
   p_Rules = std::make_unique<CompCombinationFactorsRules>(nullptr, nullptr);
 
   auto* layout = new QVBoxLayout(PanelMain);
+  lblGateMessage = new QLabel(PanelMain);
+  lblGateMessage->setObjectName(QStringLiteral("lblGateMessage"));
+  lblGateMessage->setWordWrap(true);
+  lblGateMessage->setStyleSheet(QStringLiteral("font-weight: bold; color: #b00000;"));
+  lblGateMessage->hide();
+  layout->addWidget(lblGateMessage);
   StringGrid = new TVeskCellGrid(PanelMain);
   StringGrid->setObjectName(QStringLiteral("StringGrid"));
   layout->addWidget(StringGrid, 1);
@@ -150,6 +157,8 @@ void TFormVeskCompLoadCombinationFactorsEditor::setVeskModel(IVeskJobModel* mode
 
 void TFormVeskCompLoadCombinationFactorsEditor::InitialiseControls() {
   TFormVeskBaseEditor::InitialiseControls();
+  lblGateMessage->setText(gateMessage);
+  lblGateMessage->setVisible(!gateMessage.isEmpty());
   auto* job = dynamic_cast<VeskModelClass*>(veskModel());
   if (job && p_Member) {
     // The whole mark: read back as taken, Cancel gives it back with its

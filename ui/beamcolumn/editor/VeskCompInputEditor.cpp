@@ -387,9 +387,6 @@ bool TFrameVeskCompInputEditor::SetLoadHeadings() {
     // lock the window.
     if (!HasCompDialog(VeskCompDialogSet::LoadCombinationFactors) || !HasCompDialog(VeskCompDialogSet::LoadHeadings))
       return true;
-    // First say why the factors editor opens: the mark, the combinations
-    // still on their default headings and how to name them.
-    if (pass == 1) ShowMessageDialog(this, nullptr, UnsetHeadingsMessage(*mark), helpKeyword);
     if (pass > 1 && !cancelledBefore)
       ShowMessageDialog(this, nullptr,
                         QStringLiteral("The applied load combination heading has not been set for Combination Case %1."
@@ -400,7 +397,11 @@ bool TFrameVeskCompInputEditor::SetLoadHeadings() {
                             .arg(unset),
                         helpKeyword);
     ShowDimmer();
+    // The editor says why it opened: the mark, the combinations still on
+    // their default headings and how to name them.
+    headingGateMessage = UnsetHeadingsMessage(*mark);
     const bool ok = RunCompDialog(VeskCompDialogSet::LoadCombinationFactors, *this, mark);
+    headingGateMessage.clear();
     ReleaseDimmer();
     if (ok) {
       if (mark->memberType() == mt_CompFrame || mark->memberType() == mt_CompFrameAltGeo) {

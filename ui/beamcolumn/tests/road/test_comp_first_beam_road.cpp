@@ -148,6 +148,12 @@ class CompFirstBeamRoadTest : public CompMarkFormsFixture {
     EXPECT_TRUE(document && document->numPages() >= 1);
     return document && document->numPages() >= 1 ? document->page(0)->text(QRectF()) : QString();
   }
+  // The job's headings library from the database folder, as opening the job
+  // reads it.
+  void LoadHeadingsLibrary() {
+    model->LoadCommonCollections(model, QDir(Settings()->dataBaseSystemPath()).path() + QLatin1Char('/'), false,
+                                 Settings(), nullptr);
+  }
   // The restraint editor opened by the calculation's gate.
   int restraintsShown = 0;
 
@@ -268,10 +274,7 @@ TEST_F(CompFirstBeamRoadTest, B4IsDesignedPrintedSavedAndReopenedThroughTheWindo
 TEST_F(CompFirstBeamRoadTest, WithTheHeadingGateLiveBC2IsNamedThroughSetHeadingsBeforeB4PrintsAndSaves) {
   TFrameVeskCompComplexInputEditor* editor = MakeB4Loaded();
   ASSERT_TRUE(editor);
-  // The job's headings library from the database folder, as opening the job
-  // reads it.
-  model->LoadCommonCollections(model, QDir(Settings()->dataBaseSystemPath()).path() + QLatin1Char('/'), false,
-                               Settings(), nullptr);
+  LoadHeadingsLibrary();
   ASSERT_TRUE(model->compCommonDataCollection());
   // Live from here on: the example marks keep "BC2" too.
   const VeskCompDialogRegistration headingsDialog(VeskCompDialogSet::LoadHeadings, CompLoadHeadingsLauncher());
@@ -368,8 +371,7 @@ TEST_F(CompFirstBeamRoadTest, WithTheHeadingGateLiveBC2IsNamedThroughSetHeadings
 TEST_F(CompFirstBeamRoadTest, TheHeadingGateSaysWhyAndANameTypedOverTheHeadingJoinsTheLibrary) {
   TFrameVeskCompComplexInputEditor* editor = MakeB4Loaded();
   ASSERT_TRUE(editor);
-  model->LoadCommonCollections(model, QDir(Settings()->dataBaseSystemPath()).path() + QLatin1Char('/'), false,
-                               Settings(), nullptr);
+  LoadHeadingsLibrary();
   ASSERT_TRUE(model->compCommonDataCollection());
   const VeskCompDialogRegistration headingsDialog(VeskCompDialogSet::LoadHeadings, CompLoadHeadingsLauncher());
   // The combination factors of BC2 first, its default heading kept.
@@ -388,7 +390,7 @@ TEST_F(CompFirstBeamRoadTest, TheHeadingGateSaysWhyAndANameTypedOverTheHeadingJo
   int factorsShown = 0;
   WhenDialogAppears<TFormVeskCompLoadCombinationFactorsEditor>([&](TFormVeskCompLoadCombinationFactorsEditor* d) {
     ++factorsShown;
-    told = VeskHeadlessMessages().texts(VeskMessageKind::mk_Dialog);
+    if (d->lblGateMessage->isVisible()) told << d->lblGateMessage->text();
     // The results as they were.
     EXPECT_TRUE(B4()->calculated());
     EXPECT_EQ(B4()->calculationDataX()->LCCollection()->numberOfSetLoadCombinations(), setCombinations);

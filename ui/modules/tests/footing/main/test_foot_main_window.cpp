@@ -202,27 +202,36 @@ namespace {
 
 using namespace foot_window_test;
 
-class FootSaveTest : public FootWindowFixture {};
+class FootSaveTest : public FootWindowFixture {
+ protected:
+  // F1 sized for 45 kN and saved with the job.
+  DodeDizuMemberClass* SavedF1() {
+    DodeDizuMemberClass* f1 = Add(QStringLiteral("F1"));
+    DodeDizuAdditionalLoadClass* load = f1->CreateAndAddLoadCollection()->CreateAndAddAdditionalLoad();
+    load->setForce(45);
+    load->setUseGravityForce(true);
+    EXPECT_TRUE(road->SaveJob());
+    return f1;
+  }
+  // The footing depth typed as a user does: the mark calculates again.
+  static void TypeFootingDepth(TFormDodeDizuMain& w, const QString& text) {
+    QSpinBox* depth = w.footEditor()->sebFootingDepth;
+    depth->setFocus();
+    depth->selectAll();
+    QTest::keyClicks(depth, text);
+    QTest::keyClick(depth, Qt::Key_Return);
+    QCoreApplication::processEvents();
+  }
+};
 
 // A footing typed and calculated in the window enables Save at once; after
 // the save nothing is left to save, so neither the window nor the suite
 // reminds, and no progress bar is left in the suite's status bar.
 TEST_F(FootSaveTest, AnEditEnablesSaveAndAfterTheSaveNothingIsLeftToSave) {
-  DodeDizuMemberClass* f1 = Add(QStringLiteral("F1"));
-  f1->setAutoSelect(true);
-  DodeDizuAdditionalLoadClass* load = f1->CreateAndAddLoadCollection()->CreateAndAddAdditionalLoad();
-  load->setForce(45);
-  load->setUseGravityForce(true);
-  ASSERT_TRUE(road->SaveJob());
+  DodeDizuMemberClass* f1 = SavedF1();
   TFormDodeDizuMain& w = Window();
   ASSERT_FALSE(road->HasChangesToSave());
-  // The footing depth typed as a user does: the mark calculates again.
-  QSpinBox* depth = w.footEditor()->sebFootingDepth;
-  depth->setFocus();
-  depth->selectAll();
-  QTest::keyClicks(depth, QStringLiteral("450"));
-  QTest::keyClick(depth, Qt::Key_Return);
-  QCoreApplication::processEvents();
+  TypeFootingDepth(w, QStringLiteral("450"));
   ASSERT_DOUBLE_EQ(f1->footingDepth(), 450);
   ASSERT_TRUE(f1->calculated());
   EXPECT_TRUE(w.ActionSave->isEnabled());
@@ -249,21 +258,11 @@ TEST_F(FootSaveTest, AnEditEnablesSaveAndAfterTheSaveNothingIsLeftToSave) {
 // crash ends it: the backup the next start offers holds the edit, and says
 // when it was saved.
 TEST_F(FootSaveTest, AWindowEndedAfterAnEditLeavesTheEditInTheBackup) {
-  DodeDizuMemberClass* f1 = Add(QStringLiteral("F1"));
-  DodeDizuAdditionalLoadClass* load = f1->CreateAndAddLoadCollection()->CreateAndAddAdditionalLoad();
-  load->setForce(45);
-  load->setUseGravityForce(true);
-  ASSERT_TRUE(road->SaveJob());
+  DodeDizuMemberClass* f1 = SavedF1();
   Settings()->systemData.AutomaticSaveRecovery = true;
   Settings()->systemData.MeasureDesignTime = false;
   {
-    TFormDodeDizuMain& w = Window();
-    QSpinBox* depth = w.footEditor()->sebFootingDepth;
-    depth->setFocus();
-    depth->selectAll();
-    QTest::keyClicks(depth, QStringLiteral("450"));
-    QTest::keyClick(depth, Qt::Key_Return);
-    QCoreApplication::processEvents();
+    TypeFootingDepth(Window(), QStringLiteral("450"));
     ASSERT_DOUBLE_EQ(f1->footingDepth(), 450);
     // A pause as a user makes, then the end: nothing closes or saves.
     QTest::qWait(TFormDodeDizuMain::kSaveAfterEditMs + 1000);
