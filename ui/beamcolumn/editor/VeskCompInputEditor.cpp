@@ -363,8 +363,8 @@ QString TFrameVeskCompInputEditor::UnsetHeadingsMessage(const VeskCompMemberClas
   const bool one = unset.size() == 1;
   return QStringLiteral("Mark %1 cannot be calculated, printed or saved until the load combination heading%2 of "
                         "Combination Case%2 %3 %4 named.\r\n"
-                        "In the factors editor that opens now, type a name in the Heading cell%2 or pick one from "
-                        "its list; \"Set headings\" adds headings to the headings library.")
+                        "Type a name in its Heading cell or pick one from the cell's list; \"Set headings\" adds "
+                        "headings to the headings library.")
       .arg(mark.markName(), one ? QString() : QStringLiteral("s"), unset.join(QStringLiteral(", ")),
            one ? QStringLiteral("is") : QStringLiteral("are"));
 }
