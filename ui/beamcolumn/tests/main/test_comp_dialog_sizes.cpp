@@ -65,8 +65,26 @@ using namespace comp_window_test;
 constexpr int kRoomWidth = 1280 - 16;
 constexpr int kRoomHeight = 1024 - 40 - 32;
 
+struct DialogRow {
+  const char* name;
+  std::function<std::unique_ptr<QWidget>()> make;
+};
+
 class CompDialogSizesTest : public CompWindowFixture {
  protected:
+  // Each dialog made, at the size it opens at (never below what its layout
+  // needs), inside the room.
+  template <std::size_t N>
+  static void ExpectEachFits(const DialogRow (&dialogs)[N]) {
+    for (const DialogRow& d : dialogs) {
+      SCOPED_TRACE(d.name);
+      std::unique_ptr<QWidget> dialog = d.make();
+      ASSERT_TRUE(dialog);
+      const QSize opens = dialog->size().expandedTo(dialog->minimumSizeHint()).expandedTo(dialog->minimumSize());
+      EXPECT_LE(opens.width(), kRoomWidth) << opens.width() << " x " << opens.height();
+      EXPECT_LE(opens.height(), kRoomHeight) << opens.width() << " x " << opens.height();
+    }
+  }
   void SetUp() override {
     CompWindowFixture::SetUp();
     comp_example::AddExampleLibraries(*road->model(), QDir(work).filePath(QStringLiteral("Database")), Settings());
@@ -94,10 +112,7 @@ class CompDialogSizesTest : public CompWindowFixture {
 };
 
 TEST_F(CompDialogSizesTest, EveryDialogFitsA1280By1024Screen) {
-  const struct {
-    const char* name;
-    std::function<std::unique_ptr<QWidget>()> make;
-  } dialogs[] = {
+  const DialogRow dialogs[] = {
       {"member restraint editor", Plain<TFormVeskCompMemberRestraintEditor>()},
       {"member span material editor", Plain<TFormVeskCompMemberSpanMaterialEditor>()},
       {"member span geometry editor", Plain<TFormVeskCompMemberSpanGeometryEditor>()},
@@ -121,24 +136,13 @@ TEST_F(CompDialogSizesTest, EveryDialogFitsA1280By1024Screen) {
       {"results diagrams", OnMark<TFormVeskCompResultsDiagramsViewer>()},
       {"detailed results", OnMark<TFormVeskCompResultsViewer>()},
   };
-  for (const auto& d : dialogs) {
-    SCOPED_TRACE(d.name);
-    std::unique_ptr<QWidget> dialog = d.make();
-    ASSERT_TRUE(dialog);
-    // The size it opens at, never below what its layout needs.
-    const QSize opens = dialog->size().expandedTo(dialog->minimumSizeHint()).expandedTo(dialog->minimumSize());
-    EXPECT_LE(opens.width(), kRoomWidth) << opens.width() << " x " << opens.height();
-    EXPECT_LE(opens.height(), kRoomHeight) << opens.width() << " x " << opens.height();
-  }
+  ExpectEachFits(dialogs);
 }
 
 // The dialogs of the member loads, combinations and factors and of the span
 // material frame's buttons, each on the example's B2.
 TEST_F(CompDialogSizesTest, EveryLoadAndSpanMaterialDialogFitsA1280By1024Screen) {
-  const struct {
-    const char* name;
-    std::function<std::unique_ptr<QWidget>()> make;
-  } dialogs[] = {
+  const DialogRow dialogs[] = {
       {"cope and taper editor", Plain<TFormVeskCompCopeEditor>()},
       {"haunch editor", Plain<TFormVeskCompHaunchEditor>()},
       {"crossing data editor", Plain<TFormVeskCompCrossingDataEditor>()},
@@ -163,14 +167,7 @@ TEST_F(CompDialogSizesTest, EveryLoadAndSpanMaterialDialogFitsA1280By1024Screen)
       {"UD load lists", Plain<TFormVeskCompMemberUDLoadSelect>()},
       {"load headings library", Plain<TFormVeskCompLoadHeadingsEditor>()},
   };
-  for (const auto& d : dialogs) {
-    SCOPED_TRACE(d.name);
-    std::unique_ptr<QWidget> dialog = d.make();
-    ASSERT_TRUE(dialog);
-    const QSize opens = dialog->size().expandedTo(dialog->minimumSizeHint()).expandedTo(dialog->minimumSize());
-    EXPECT_LE(opens.width(), kRoomWidth) << opens.width() << " x " << opens.height();
-    EXPECT_LE(opens.height(), kRoomHeight) << opens.width() << " x " << opens.height();
-  }
+  ExpectEachFits(dialogs);
 }
 
 }  // namespace
