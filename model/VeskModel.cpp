@@ -188,6 +188,21 @@ void VeskModelClass::FixUpMaterialData(VeskProgressClass* progress) {
     if (m) m->FixUpMaterialData(progress);
 }
 
+void VeskModelClass::StoreLibraryLinks() {
+  // Saving a module stores the names of every link it holds, however deep.
+  for (const auto& m : p_Modules)
+    if (m) {
+      VeskMemoryStream names;
+      m->DoBeforeUndoRedo();
+      m->SaveIt(names);
+    }
+}
+
+void VeskModelClass::RelinkLibraryLinks() {
+  for (const auto& m : p_Modules)
+    if (m) m->DoAfterRestoreItUndoRedo();
+}
+
 void VeskModelClass::ResetOpenGL() {
   for (const auto& m : p_Modules)
     if (m) m->ResetOpenGL();

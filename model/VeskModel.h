@@ -101,6 +101,12 @@ class VeskModelClass : public VeskBaseModelClass, public IVeskJobModel, public I
   void ClearImages();
   void FixUpImages();
   void FixUpMaterialData(VeskProgressClass* progress);
+  // A library put back from a snapshot is made of new objects: every
+  // element of every module that links into it keeps the names of its
+  // links first (StoreLibraryLinks, while the old objects stand) and takes
+  // them again by name after (RelinkLibraryLinks).
+  void StoreLibraryLinks();
+  void RelinkLibraryLinks();
   void ResetOpenGL();
   // Beam/column, footing and connection only.
   void UpdateOnMaterialDataChanged(VeskProgressClass* progress);

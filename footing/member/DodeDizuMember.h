@@ -200,6 +200,16 @@ class DodeDizuMemberClass : public VeskMemberClass {
   // The ratio a check may reach: the job's allowed ratio, 1 without one.
   double ratioLimit() const { return allowableStress() > 0 ? allowableStress() : 1; }
 
+  // ---- the verdict of the last calculation ----
+  // The checks some combination fails, each with its largest ratio against
+  // the limit ("Bearing f/F = 11.25 > 1.00"); empty when none fails.
+  QStringList FailedChecks() const;
+  // The sentence of each applied load set that adds nothing to the footing:
+  // none of its actions ticked and no added force.
+  QStringList LoadSetsTakingNothing() const;
+  // None of the set's actions is ticked and it adds no force.
+  static bool AddsNothing(const DodeDizuLoadCollectionClass& set);
+
   // ---- derived values (of the current result) ----
   double actualBredth() const;
   double actualWidth() const;

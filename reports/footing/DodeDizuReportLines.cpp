@@ -53,11 +53,14 @@ bool DodeDizuReportLines::MissingEntries(bool lines) {
   return missing;
 }
 
-QString DodeDizuReportLines::AdoptText(const DodeDizuCombinationDataSaveDataType& r, const QString& circlePrefix) const {
+QString DodeDizuReportLines::AdoptText(const DodeDizuCombinationDataSaveDataType& r, QString circlePrefix) const {
   auto N = [](double v) { return DecimalsText(0, v); };
   const double D = std::fmax(m.footingDepth(), r.UpFootingDepth);
   const QString founded = QStringLiteral(" founded at ") + N(std::fmax(m.foundingDepth(), D)) + QStringLiteral(" mm");
-  const QString prefix = QStringLiteral("ADOPT : ");
+  // A footing that fails a check is never to be adopted.
+  const bool fails = !m.FailedChecks().isEmpty();
+  const QString prefix = fails ? QStringLiteral("NOT ADEQUATE : ") : QStringLiteral("ADOPT : ");
+  if (fails) circlePrefix = prefix;
   const double width = std::fmax(r.UpRectangleWidth, r.RectangleWidth);
   const double length = std::fmax(r.Bredth, r.UpBredth);
   switch (m.footingType()) {
@@ -74,6 +77,11 @@ QString DodeDizuReportLines::AdoptText(const DodeDizuCombinationDataSaveDataType
     default:
       return QString();
   }
+}
+
+void DodeDizuReportLines::VerdictNotes() {
+  for (const QString& check : m.FailedChecks()) Styled(QStringLiteral("Fails ") + check, kStyleBold, 0, kReportRed);
+  for (const QString& set : m.LoadSetsTakingNothing()) Styled(set, kStyleBold, 0, kReportRed);
 }
 
 QString DodeDizuReportLines::RestraintWords(const DodeDizuMemberLoadCombinationDataSaveDataType& c, const QString& yWord) {

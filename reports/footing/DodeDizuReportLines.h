@@ -34,8 +34,11 @@ class DodeDizuReportLines {
   void Styled(const QString& text, int styles, double larger, TColor colour = clBlack);
   // The missing-entry lines (when lines is set); true when any is missing.
   bool MissingEntries(bool lines);
-  // "ADOPT : ..." for the result's sizes; a circle's prefix as given.
-  QString AdoptText(const DodeDizuCombinationDataSaveDataType& r, const QString& circlePrefix) const;
+  // "ADOPT : ..." for the result's sizes (a circle's prefix as given), or
+  // "NOT ADEQUATE : ..." for a footing that fails a check.
+  QString AdoptText(const DodeDizuCombinationDataSaveDataType& r, QString circlePrefix) const;
+  // Under the size: each failed check and each load set that adds nothing.
+  void VerdictNotes();
   // A table of columns, each two "W" widths right of the widest text of the
   // one before; the first heads rows are bold. The text continues below.
   void Columns(const QList<QStringList>& rows, int heads, const QString& alignment = QString());

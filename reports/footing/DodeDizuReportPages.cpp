@@ -443,6 +443,7 @@ void FootPageText::Adopt() {
   rc.rect.Left += ReportTextWidth(rc.canvas, QStringLiteral("ADOPT: "));
   Line(QStringLiteral("Found on ") + m.footSoilName() + QStringLiteral(" with Bearing Capacity of ") +
        D(0, m.bearingPressure()) + QStringLiteral(" kPa"));
+  VerdictNotes();
   rc.rect.Left = left;
   const QString words = load ? RestraintWords(load->combinationData, QStringLiteral("longitudonally")) : QString();
   if (!words.isEmpty())

@@ -234,6 +234,7 @@ void FootSummaryText::Adopt() {
   rc.rect.Left += ReportTextWidth(rc.canvas, QStringLiteral("ADOPT: "));
   Line(QStringLiteral("Found on ") + m.footSoilName() + QStringLiteral(" with Bearing Capacity of ") +
        DecimalsText(0, m.bearingPressure()) + QStringLiteral(" kPa"));
+  VerdictNotes();
   rc.rect.Left = left;
 }
 

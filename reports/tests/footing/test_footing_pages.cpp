@@ -129,6 +129,7 @@ TEST_F(FootingPages, UpliftWithNothingHoldingItDownPrintsFailNotANumber) {
   const QString text = PrintAll(rt_FootAllCalculation, std::nullopt);
   EXPECT_TRUE(text.contains(FootFlat(QStringLiteral("∴ Hold Down Capacity Ratio = fail > 1.00 Failed in Uplift"))))
       << qPrintable(text);
+  EXPECT_TRUE(text.contains(FootFlat(QStringLiteral("Fails Uplift f/F = fail > 1.00")))) << qPrintable(text);
   EXPECT_FALSE(text.contains(QStringLiteral("999")));
 }
 
@@ -161,6 +162,28 @@ TEST_F(FootingPages, EveryTextStaysInsideTheFrameAtLeastTheSmallestFont) {
         EXPECT_GE(r.height(), 0.95 * settings.systemData.MinimumFontSize) << box->text().toStdString();
       }
     }
+  }
+}
+
+// A footing that fails reads NOT ADEQUATE with its failed check on the page
+// and the summary, never ADOPT; a load set that adds nothing says so.
+TEST_F(FootingPages, AFailingFootingIsNotAdequateWithItsFailedCheck) {
+  // 1200 given: 200/1.44 + 30/0.288 = 138.89 + 104.17 = 243.06 kPa on
+  // 150 kPa: 1.620.
+  DodeDizuMemberClass* f = Square(QStringLiteral("F1"));
+  f->setMinBredth(1200);
+  f->setAutoSelect(false);
+  f->CreateAndAddLoadCollection()->setName(QStringLiteral("Floor"));
+  f->GetLoadCollection(2)->CreateAndAddAdditionalLoad()->setUseGravityForce(false);
+  for (ReportTypeSet type : {rt_FootCriticalCalculation, rt_FootCalculation}) {
+    SCOPED_TRACE(int(type));
+    const QString text = PrintAll(type);
+    EXPECT_TRUE(text.contains(FootFlat(QStringLiteral("NOT ADEQUATE : 1200mm square x 600mm deep founded at 600 mm"))))
+        << qPrintable(text);
+    EXPECT_TRUE(text.contains(FootFlat(QStringLiteral("Fails Bearing f/F = 1.62 > 1.00")))) << qPrintable(text);
+    EXPECT_TRUE(text.contains(FootFlat(QStringLiteral("Load set \"Floor\" adds nothing: none of its actions is ticked."))))
+        << qPrintable(text);
+    EXPECT_FALSE(text.contains(QStringLiteral("ADOPT"))) << qPrintable(text);
   }
 }
 

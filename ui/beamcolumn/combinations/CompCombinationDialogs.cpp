@@ -26,6 +26,7 @@ bool RunCompLoadCombinationFactorsEditor(QWidget* owner, VeskObjectClass* job, I
                                          VeskSystemDataClass* settings, TFrameVeskCompInputEditor* editor) {
   TFormVeskCompLoadCombinationFactorsEditor dialog(owner);
   dialog.editor = editor;
+  if (editor) dialog.gateMessage = editor->headingGateMessage;
   dialog.InitialiseData(job, model, settings);
   return dialog.exec() == QDialog::Accepted;
 }

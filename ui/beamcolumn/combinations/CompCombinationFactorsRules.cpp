@@ -155,8 +155,37 @@ bool CompCombinationFactorsRules::SetCell(VeskCompLoadCombinationFactorsClass* h
       h->setDeflLimitCan(value);
     return true;
   }
-  if (column == fc_Heading) return ChooseHeading(h, text);
+  if (column == fc_Heading) return HeadingChoices(h).contains(text) ? ChooseHeading(h, text) : AddHeading(h, text, message);
   return false;
+}
+
+bool CompCombinationFactorsRules::AddHeading(VeskCompLoadCombinationFactorsClass* heading, const QString& typed,
+                                             QString& message) const {
+  VeskCompCommonLCFactorsCollectionClass* library = p_Library ? p_Library->LCFactorsCollection() : nullptr;
+  if (!CellEditable(heading, fc_Heading) || !library) return false;
+  const QString name = typed.trimmed();
+  if (name.isEmpty()) {
+    message = QStringLiteral("Type a name for the load combination heading.");
+    return false;
+  }
+  // Names are told apart regardless of case, as the library does: a name
+  // offered typed in another case is that name.
+  for (const QString& offered : HeadingChoices(heading))
+    if (offered.compare(name, Qt::CaseInsensitive) == 0) return ChooseHeading(heading, offered);
+  const VeskCompLCFactorsCollectionClass* own = headings();
+  if ((own && own->LoadCombinationFactorsNameAlreadyExists(name, heading)) ||
+      library->GetLoadCombinationFactorsByName(name)) {
+    message = QStringLiteral("The heading \"%1\" is used by another load combination of this mark.").arg(name);
+    return false;
+  }
+  VeskCompLoadCombinationFactorsClass* added = library->CreateAndAddLoadCombinationFactors();
+  const std::int32_t number = added->number();
+  heading->PastePropertiesTo(added, true);
+  added->setNumber(number);
+  added->setName(name);
+  library->SetModified();
+  p_LibraryAdded = true;
+  return ChooseHeading(heading, added->name());
 }
 
 void CompCombinationFactorsRules::SetCheck(VeskCompLoadCombinationFactorsClass* h, int column, bool on) const {

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <utility>
 #include <vector>
 
 #include "CompLoadCombinationRules.h"  // CompDesignCase
@@ -65,6 +66,13 @@ class CompCombinationFactorsRules {
   QStringList HeadingChoices(const VeskCompLoadCombinationFactorsClass* heading) const;
   // Pastes the library heading of the name, name included.
   bool ChooseHeading(VeskCompLoadCombinationFactorsClass* heading, const QString& name) const;
+  // A name the library lacks, typed over a heading: added to the library
+  // with the heading's factors, as "Set headings" adds one, then chosen.
+  // False with the message for an empty name or one another heading of
+  // the mark uses.
+  bool AddHeading(VeskCompLoadCombinationFactorsClass* heading, const QString& name, QString& message) const;
+  // A heading was added to the library since the last call.
+  bool TakeLibraryAdded() const { return std::exchange(p_LibraryAdded, false); }
   // "default": the plain defaults, then "DL" with 1.35 G and 12.5, 300,
   // 12.5 for heading 1, "BC" and the number for the others.
   static void ResetToDefault(VeskCompLoadCombinationFactorsClass* heading);
@@ -79,4 +87,5 @@ class CompCombinationFactorsRules {
   VeskCompMemberClass* p_Member;
   VeskCompCommonDataCollectionClass* p_Library;
   CompDesignCase p_Case = CompDesignCase::WorkingStress;
+  mutable bool p_LibraryAdded = false;
 };

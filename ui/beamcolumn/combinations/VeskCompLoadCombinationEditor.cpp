@@ -588,12 +588,7 @@ void TFormVeskCompLoadCombinationEditor::ActionOKExecute() {
     accept();
     return;
   }
-  if (MessageDialogDimmed(this, &p_Dimmer, QStringLiteral("Do you want to close this editor anyway?"),
-                          VeskMsgDlgType::mtConfirmation, mbYes | mbNo, helpKeyword) == mrYes) {
-    accept();
-    return;
-  }
-  ignoreValidate = false;
+  if (CloseAnyway()) accept();
 }
 
 void TFormVeskCompLoadCombinationEditor::UndoUnconfirmedChanges() {

@@ -4,6 +4,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QLabel>
 #include <QVBoxLayout>
 
 #include "CompEditCommandTarget.h"
@@ -17,6 +18,7 @@
 #include "VeskCompMember.h"
 #include "VeskCompModel.h"
 #include "VeskCompSystemData.h"
+#include "VeskDescriptionEditor.h"
 #include "VeskEditorsCommand.h"
 #include "VeskModel.h"
 #include "VeskSystemData.h"
@@ -36,6 +38,12 @@ TFormVeskCompLoadCombinationFactorsEditor::TFormVeskCompLoadCombinationFactorsEd
   p_Rules = std::make_unique<CompCombinationFactorsRules>(nullptr, nullptr);
 
   auto* layout = new QVBoxLayout(PanelMain);
+  lblGateMessage = new QLabel(PanelMain);
+  lblGateMessage->setObjectName(QStringLiteral("lblGateMessage"));
+  lblGateMessage->setWordWrap(true);
+  lblGateMessage->setStyleSheet(QStringLiteral("font-weight: bold; color: #b00000;"));
+  lblGateMessage->hide();
+  layout->addWidget(lblGateMessage);
   StringGrid = new TVeskCellGrid(PanelMain);
   StringGrid->setObjectName(QStringLiteral("StringGrid"));
   layout->addWidget(StringGrid, 1);
@@ -123,6 +131,10 @@ TFormVeskCompLoadCombinationFactorsEditor::TFormVeskCompLoadCombinationFactorsEd
       FillRow(edit.Row, heading);
       return TVeskCellVerdict::Accept();
     }
+    // A name added to the headings library is saved with it, as "Set
+    // headings" saves the names it adds.
+    if (p_Rules->TakeLibraryAdded())
+      SaveCommonDataWithProgress(this, comp_edit_command::CompModelOf(veskModel()), veskSystemData(), false);
     // The name taken is no longer offered to the other headings.
     const auto rows = p_Rules->rows();
     for (std::size_t i = 0; i < rows.size(); ++i) FillRow(int(i), rows[i]);
@@ -145,6 +157,8 @@ void TFormVeskCompLoadCombinationFactorsEditor::setVeskModel(IVeskJobModel* mode
 
 void TFormVeskCompLoadCombinationFactorsEditor::InitialiseControls() {
   TFormVeskBaseEditor::InitialiseControls();
+  lblGateMessage->setText(gateMessage);
+  lblGateMessage->setVisible(!gateMessage.isEmpty());
   auto* job = dynamic_cast<VeskModelClass*>(veskModel());
   if (job && p_Member) {
     // The whole mark: read back as taken, Cancel gives it back with its
@@ -258,7 +272,7 @@ void TFormVeskCompLoadCombinationFactorsEditor::FillRow(int row, VeskCompLoadCom
 void TFormVeskCompLoadCombinationFactorsEditor::FillHeadingChoices(int row, VeskCompLoadCombinationFactorsClass* h) {
   QStringList items = p_Rules->HeadingChoices(h);
   if (!items.contains(h->name())) items.prepend(h->name());
-  StringGrid->SetDropDownCell(row, C::fc_Heading, items, int(items.indexOf(h->name())));
+  StringGrid->SetDropDownCell(row, C::fc_Heading, items, int(items.indexOf(h->name())), true);
 }
 
 void TFormVeskCompLoadCombinationFactorsEditor::FillGrid() {

@@ -53,6 +53,10 @@ class TFormVeskCompLoadCombinationFactorsEditor : public TFormVeskBaseEditor {
   // The editor that opens the headings library behind "Set headings";
   // without it (or its launcher) the button stays disabled.
   TFrameVeskCompInputEditor* editor = nullptr;
+  // Why the editor opened, above the grid (the heading gate's message);
+  // hidden when empty. Set before InitialiseData.
+  QString gateMessage;
+  QLabel* lblGateMessage = nullptr;
   // The colour dialog; tests answer it.
   std::function<QColor(const QColor& current)> askColour;
 

@@ -353,6 +353,22 @@ void TFrameVeskCompInputEditor::ConfirmMemberRestraints(VeskCompMemberClass& mar
   QApplication::restoreOverrideCursor();
 }
 
+QString TFrameVeskCompInputEditor::UnsetHeadingsMessage(const VeskCompMemberClass& mark) {
+  QStringList unset;
+  if (const VeskCompLoadCaseCollectionClass* cases = mark.LCCollectionX())
+    for (int i = 2; i <= cases->numberOfLoadCombinations(); ++i)
+      if (const VeskCompLoadCombinationDataClass* c = cases->GetLoadCombination(i);
+          c && c->appliedAxis() && c->hasDefaultHeading())
+        unset << QString::number(i);
+  const bool one = unset.size() == 1;
+  return QStringLiteral("Mark %1 cannot be calculated, printed or saved until the load combination heading%2 of "
+                        "Combination Case%2 %3 %4 named.\r\n"
+                        "Type a name in its Heading cell or pick one from the cell's list; \"Set headings\" adds "
+                        "headings to the headings library.")
+      .arg(mark.markName(), one ? QString() : QStringLiteral("s"), unset.join(QStringLiteral(", ")),
+           one ? QStringLiteral("is") : QStringLiteral("are"));
+}
+
 bool TFrameVeskCompInputEditor::SetLoadHeadings() {
   VeskCompMemberClass* mark = currentCompMember();
   if (!mark || !mark->LCCollectionX()) return true;
@@ -381,7 +397,11 @@ bool TFrameVeskCompInputEditor::SetLoadHeadings() {
                             .arg(unset),
                         helpKeyword);
     ShowDimmer();
+    // The editor says why it opened: the mark, the combinations still on
+    // their default headings and how to name them.
+    headingGateMessage = UnsetHeadingsMessage(*mark);
     const bool ok = RunCompDialog(VeskCompDialogSet::LoadCombinationFactors, *this, mark);
+    headingGateMessage.clear();
     ReleaseDimmer();
     if (ok) {
       if (mark->memberType() == mt_CompFrame || mark->memberType() == mt_CompFrameAltGeo) {

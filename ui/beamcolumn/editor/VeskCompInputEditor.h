@@ -46,6 +46,11 @@ class TFrameVeskCompInputEditor : public TFrameVeskInputEditor {
   void DoOnCalculate();
   void DoOnCalculateAll();
   bool SetLoadHeadings() override;
+  // Why the heading gate opens the factors editor: the mark, its applied
+  // combinations still on their default headings, and how to name them.
+  static QString UnsetHeadingsMessage(const VeskCompMemberClass& mark);
+  // The message the factors editor shows while the gate has it open.
+  QString headingGateMessage;
   void EditLoadCombinationFactors();
   // Copies headings from another database folder's library into this one's.
   void ImportLoadHeadings();

@@ -4,6 +4,7 @@
 
 #include "VeskCompMember.h"
 #include "VeskMaths.h"
+#include "VeskNumberEntry.h"
 
 int CompRestraintPointsRules::count() const { return member ? member->GetNumberOfRestraints(listIndex) : 0; }
 
@@ -33,9 +34,13 @@ bool CompRestraintPointsRules::CheckDistance(const VeskCompMemberRestraintClass*
                                              QString& message) const {
   message.clear();
   if (!member) return false;
-  bool number = false;
-  const double value = text.trimmed().toDouble(&number);
-  if (!number) return false;
+  // The suite's one reading of a typed number: "2,5", "1500.0" and "1e3"
+  // read, "nan" and "inf" do not.
+  double value = 0;
+  if (!ReadVeskNumber(text, value)) {
+    message = VeskRangeMessage(QStringLiteral("Distance"), 0, member->memberLength());
+    return false;
+  }
   // Also a list's only point stays on the member: one placed beyond it
   // would be dropped by the next layout.
   if (!std::isfinite(value) || value < 0 || value > member->memberLength()) {
@@ -55,7 +60,8 @@ bool CompRestraintPointsRules::CommitDistance(VeskCompMemberRestraintClass* p, c
   const bool valid = CheckDistance(p, text, message);
   validEntry = valid;
   if (!valid) return false;
-  const double value = text.trimmed().toDouble();
+  double value = 0;
+  ReadVeskNumber(text, value);
   if (std::fabs(value - p->distance()) <= 1e-6 && p->sign() > 0) return true;
   Edit();
   member->UpdateRestraintNodes(p, member->PointAlongMember(value), listIndex);

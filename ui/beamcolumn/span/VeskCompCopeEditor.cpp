@@ -227,9 +227,13 @@ void TFrameVeskCompCopeEditor::MarkErrors() {
   const VeskCompCopeClass* c = veskCompCope;
   if (!c) return;
   const VeskSystemDataClass* s = veskSystemData();
-  ShowEditErrorState(ebStartDepth, OutsideCopeRange(c->startDepth(), c->startDepthMin(), c->startDepthMax()), s);
-  ShowEditErrorState(ebEndDepth, OutsideCopeRange(c->endDepth(), c->endDepthMin(), c->endDepthMax()), s);
-  ShowEditErrorState(ebExtension, OutsideCopeRange(c->extension(), c->extensionMin(), c->extensionMax()), s);
+  // Only a value in force is in error: a cope not applied (or a stiffener
+  // not fitted) leaves its disabled fields in their plain colours.
+  const bool on = c->apply(), stiffener = on && c->applyWebStiffner();
+  ShowEditErrorState(ebStartDepth, on && OutsideCopeRange(c->startDepth(), c->startDepthMin(), c->startDepthMax()), s);
+  ShowEditErrorState(ebEndDepth, on && OutsideCopeRange(c->endDepth(), c->endDepthMin(), c->endDepthMax()), s);
+  ShowEditErrorState(ebExtension,
+                     stiffener && OutsideCopeRange(c->extension(), c->extensionMin(), c->extensionMax()), s);
 }
 
 void TFrameVeskCompCopeEditor::chbClick(QCheckBox* box) {

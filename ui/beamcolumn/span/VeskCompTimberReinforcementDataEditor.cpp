@@ -32,7 +32,7 @@ const PlyRow kPlyRows[] = {
     {"ebE", "E", "MPa", "E", 1000, 100000, &PlyRecord::E, 0},
     {"ebQNail", "Q/bnail/n/", "N", "QNail", 10, 10000, &PlyRecord::QNail, 0},
     {"ebZx", "Z/bx/n/", "mm/p3/n/", "Zx", 1000, 1000000, &PlyRecord::Zx, 0},
-    {"ebPhi", "f/g/n/", "", "Phi", 0.5, 2, &PlyRecord::Phi, 0},
+    {"ebPhi", "/gf/t", "", "Phi", 0.5, 2, &PlyRecord::Phi, 0},
     {"ebPhiNail", " /gf/t/bnail/n", "", "PhiNail", 0.5, 2, &PlyRecord::PhiNail, 0},
     {"ebK13", "k/b13/n/", "", "K13", 0.5, 2, &PlyRecord::K13, 0},
     {"ebK14", "k/b14/n/", "", "K14", 0.5, 2, &PlyRecord::K14, 0},

@@ -107,8 +107,10 @@ TFormVeskCompLoadHeadingsEditor::TFormVeskCompLoadHeadingsEditor(QWidget* parent
   StringGrid->SetStretchColumn(hc_Name);
   // Room for every column, the heading names keeping at least 150 pixels.
   const int fixed = FitColumnsToHeadings(*StringGrid, groups, hc_Name);
-  resize(std::max(width(), fixed + std::max(150, StringGrid->horizontalHeader()->sectionSizeHint(hc_Name)) + 60),
-         height());
+  // Never wider than a 1280 screen leaves a dialog: the grid scrolls.
+  constexpr int kRoomWidth = 1280 - 16;
+  const int wanted = fixed + std::max(150, StringGrid->horizontalHeader()->sectionSizeHint(hc_Name)) + 60;
+  resize(std::min(kRoomWidth, std::max(width(), wanted)), height());
   StringGrid->setContextMenuPolicy(Qt::CustomContextMenu);
   layout->addWidget(StringGrid, 1);
   auto* row = new QHBoxLayout;

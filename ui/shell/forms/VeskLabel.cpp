@@ -12,8 +12,6 @@
 
 namespace {
 
-const QString kSymbolFace = QStringLiteral("Symbol");
-
 // The Symbol face places Greek letters and mathematical signs on Latin code
 // points; fonts here are Unicode, so those code points are translated.
 QChar SymbolFaceChar(QChar c) {
@@ -40,8 +38,8 @@ QChar SymbolFaceChar(QChar c) {
   }
 }
 
-QString InFace(const QFont& font, const QString& text) {
-  if (font.family() != kSymbolFace) return text;
+QString InFace(bool symbols, const QString& text) {
+  if (!symbols) return text;
   QString out = text;
   for (QChar& c : out) c = SymbolFaceChar(c);
   return out;
@@ -92,6 +90,10 @@ VeskSymbolLayout LayoutSymbolText(const QFont& font, QPaintDevice* device, const
   SetSize(start, startHeight);
   QFont current = start;
   int shift = 0;  // baseline shift, positive downwards
+  // "/g": the letters become Greek and signs in the label's own face; a
+  // face of the Symbol encoding is missing from a fresh system, whose
+  // stand-in drew them blank.
+  bool symbols = false;
 
   struct Placed {
     VeskSymbolRun run;
@@ -116,7 +118,7 @@ VeskSymbolLayout LayoutSymbolText(const QFont& font, QPaintDevice* device, const
     anyToken = false;
   };
   auto addText = [&](const QString& token) {
-    const QString shown = InFace(current, token);
+    const QString shown = InFace(symbols, token);
     const QFontMetrics fm = metrics(current);
     const int width = fm.horizontalAdvance(shown);
     if (wordWrap && x > 0 && x + width > rect.width()) closeLine();
@@ -161,16 +163,18 @@ VeskSymbolLayout LayoutSymbolText(const QFont& font, QPaintDevice* device, const
         break;
       case u't':
         current = start;
+        symbols = false;
         break;
       case u's':
         SetSize(current, startHeight * 4 / 5);
         break;
       case u'g':
-        current.setFamily(kSymbolFace);
+        symbols = true;
         SetSize(current, startHeight * 11 / 10);
         break;
       case u'c':
         current.setFamily(QStringLiteral("Trebuchet MS"));
+        symbols = false;
         break;
       case u'd':
         current.setBold(true);

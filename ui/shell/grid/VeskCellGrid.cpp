@@ -19,6 +19,7 @@ enum CellRole : int {
   KindRole = Qt::UserRole + 40,
   ItemsRole,
   IndexRole,
+  TypedRole,  // a drop-down that also takes a name typed into it
   CheckedRole,
   EditableRole,
   OwnColorsRole,
@@ -195,21 +196,34 @@ class TVeskCellGridDelegate : public QStyledItemDelegate {
       emit self->commitData(combo);
       emit self->closeEditor(combo, QAbstractItemDelegate::NoHint);
     });
+    if (index.data(TypedRole).toBool()) {
+      combo->setEditable(true);
+      combo->setInsertPolicy(QComboBox::NoInsert);
+      connect(combo->lineEdit(), &QLineEdit::returnPressed, self, [self, combo] {
+        emit self->commitData(combo);
+        emit self->closeEditor(combo, QAbstractItemDelegate::NoHint);
+      });
+    }
     if (OpenPopup) QTimer::singleShot(0, combo, [combo] { combo->showPopup(); });
     (void)option;
     return combo;
   }
 
   void setEditorData(QWidget* editor, const QModelIndex& index) const override {
-    if (auto* combo = qobject_cast<QComboBox*>(editor))
+    if (auto* combo = qobject_cast<QComboBox*>(editor)) {
       combo->setCurrentIndex(index.data(IndexRole).toInt());
+      if (combo->isEditable()) combo->setEditText(index.data(Qt::DisplayRole).toString());
+    }
     else if (auto* edit = qobject_cast<QLineEdit*>(editor))
       edit->setText(index.data(Qt::DisplayRole).toString());
   }
 
   void setModelData(QWidget* editor, QAbstractItemModel*, const QModelIndex& index) const override {
     if (auto* combo = qobject_cast<QComboBox*>(editor))
-      p_Grid->CommitFromEditor(index, combo->currentText(), combo->currentIndex());
+      // A typed name is an item only when it is one exactly.
+      p_Grid->CommitFromEditor(index, combo->currentText(),
+                               combo->isEditable() ? int(index.data(ItemsRole).toStringList().indexOf(combo->currentText()))
+                                                   : combo->currentIndex());
     else if (auto* edit = qobject_cast<QLineEdit*>(editor))
       p_Grid->CommitFromEditor(index, edit->text(), -1);
   }
@@ -398,10 +412,11 @@ void TVeskCellGrid::SetTextCell(int row, int column, const QString& text) {
   if (QTableWidgetItem* it = PrepareCell(row, column, VeskCellKind::ck_Text)) it->setText(text);
 }
 
-void TVeskCellGrid::SetDropDownCell(int row, int column, const QStringList& items, int index) {
+void TVeskCellGrid::SetDropDownCell(int row, int column, const QStringList& items, int index, bool typed) {
   if (QTableWidgetItem* it = PrepareCell(row, column, VeskCellKind::ck_DropDown)) {
     it->setData(ItemsRole, items);
     it->setData(IndexRole, index);
+    it->setData(TypedRole, typed);
     it->setText(index >= 0 && index < items.size() ? items[index] : QString());
   }
 }
@@ -538,7 +553,11 @@ void TVeskCellGrid::CommitFromEditor(const QModelIndex& index, const QString& te
   TVeskCellEdit edit{index.row(), index.column(), kind, text, -1, false};
   const QString oldText = it->text();
   const QVariant oldIndex = it->data(IndexRole);
-  if (kind == VeskCellKind::ck_DropDown) {
+  if (kind == VeskCellKind::ck_DropDown && itemIndex < 0 && it->data(TypedRole).toBool()) {
+    // A name typed that is no item: the owner decides what it becomes.
+    if (text.trimmed().isEmpty() || text == oldText) return;
+    it->setData(IndexRole, -1);
+  } else if (kind == VeskCellKind::ck_DropDown) {
     if (itemIndex < 0 || itemIndex == CellIndex(index.row(), index.column())) return;
     edit.Index = itemIndex;
     it->setData(IndexRole, itemIndex);

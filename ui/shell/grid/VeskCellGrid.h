@@ -118,7 +118,8 @@ class TVeskCellGrid : public QTableWidget {
   // --- cells (row and column must exist; column 0 is the grid's own)
   void SetReadOnlyCell(int row, int column, const QString& text);
   void SetTextCell(int row, int column, const QString& text);
-  void SetDropDownCell(int row, int column, const QStringList& items, int index);
+  // Typed: the drop-down also takes a name typed into it (Index -1).
+  void SetDropDownCell(int row, int column, const QStringList& items, int index, bool typed = false);
   void SetCheckCell(int row, int column, bool checked);
   // Text may be empty (the button is then centred, 18 x 20).
   void SetButtonCell(int row, int column, const QString& text = QString(), const QString& caption = QStringLiteral("..."));

@@ -120,6 +120,11 @@ void RestoreLibraryPart(Library* library, LibraryPart part, VeskMemoryStream& st
   }
 }
 
+// The job whose libraries these are: the job model holds them.
+VeskModelClass* JobOfLibraries(VeskObjectClass* libraries) {
+  return libraries ? dynamic_cast<VeskModelClass*>(libraries->parent()) : nullptr;
+}
+
 }  // namespace VeskEditorsCommandParts
 
 using namespace VeskEditorsCommandParts;
@@ -164,6 +169,10 @@ void VeskEditorsCommand::SetUndoValue(VeskObjectClass* object) {
     taken = SaveModelSnapshot(object);
   } else {
     taken = SaveMaterialSnapshot(object);
+    // The job's elements keep the names they link to as the library stands
+    // now, which Cancel puts back.
+    if (taken)
+      if (VeskModelClass* job = JobOfLibraries(object)) job->StoreLibraryLinks();
   }
   if (taken) p_Object = object;
 }
@@ -252,9 +261,11 @@ void VeskEditorsCommand::Reverse(IVeskJobModel* model) {
     jobModel->RestoreItUndoRedoRevisions(p_UndoStream);
   else if (jobModel)
     RestoreModelSnapshot();
-  else if (dynamic_cast<VeskMaterialCollectionClass*>(p_Object))
+  else if (dynamic_cast<VeskMaterialCollectionClass*>(p_Object)) {
     RestoreMaterialSnapshot();
-  else
+    // The library is new objects now: every link is taken again by name.
+    if (VeskModelClass* job = JobOfLibraries(p_Object)) job->RelinkLibraryLinks();
+  } else
     p_Object->RestoreItUndoRedo(p_UndoStream);
   // The bolt and weld libraries are read back in place, so the job model
   // keeps holding them; their groups then re-link their grades by name.

@@ -70,6 +70,15 @@ bool JobFileExists(const QString& folder, const QString& name) {
   return RoadFileExists(folder + name + VeskJobClass::Extension()) || RoadFileExists(folder + name + kRoadOldJobExt);
 }
 
+// When the working folder's files were last written: ", at 14:02 on
+// 30/12/2026", nothing for an empty folder.
+QString BackupAgeText(const QString& folder) {
+  QDateTime newest;
+  for (const QFileInfo& f : QDir(folder).entryInfoList(QDir::Files))
+    if (!newest.isValid() || f.lastModified() > newest) newest = f.lastModified();
+  return newest.isValid() ? QStringLiteral(", at ") + newest.toString(QStringLiteral("HH:mm 'on' d/MM/yyyy")) : QString();
+}
+
 bool RoadAskYesNo(const QString& text) {
   return MessageDialog(text, VeskMsgDlgType::mtConfirmation, mbYes | mbNo) == mrYes;
 }
@@ -345,7 +354,8 @@ bool VeskJobRoadClass::OpenLastJobChecked(bool unpackArchive) {
         QStringLiteral("Do you wish to load files from the temporary backup?\r\n") +
         QStringLiteral("(If you choose 'No' then you will loose any changes made\r\n") +
         QStringLiteral("upto the interruption in your last session. 'Yes' will recover\r\n") +
-        QStringLiteral("work done upto the last timed save.)"));
+        QStringLiteral("work done upto the last edit saved to the backup") + BackupAgeText(p_WorkingFolder) +
+        QStringLiteral(".)"));
     // Declined: the copies of the last run must never reach the job folder.
     if (!recover) DeleteWorkingFolder();
   }

@@ -355,12 +355,17 @@ void TFormVeskMainProxy::ResetTimers() {
 
 void TFormVeskMainProxy::DoActivateMeasureDesignTime() {
   const VeskSystemDataClass* s = GetCurrentSystemData();
-  if (!s || ApplicationName == QLatin1String(ZuriRuvozApplicationName) || !s->systemData.MeasureDesignTime) return;
+  if (!s || ApplicationName == QLatin1String(ZuriRuvozApplicationName)) return;
+  // The timed backup and the reminder run again after an edit whether or
+  // not the design time is measured: without it the backup stopped after
+  // its first save.
+  if (!s->openInViewMode()) {
+    if (!TimerAutomaticSaveRec.isActive() && s->systemData.AutomaticSaveRecovery) TimerAutomaticSaveRec.start();
+    if (!TimerAutomaticSaveRem.isActive() && s->systemData.AutomaticSaveRemind) TimerAutomaticSaveRem.start();
+  }
+  if (!s->systemData.MeasureDesignTime) return;
   TimerCheckBreakTime.start();
   TimerMeasureDesignTime.start();
-  if (s->openInViewMode()) return;
-  if (!TimerAutomaticSaveRec.isActive() && s->systemData.AutomaticSaveRecovery) TimerAutomaticSaveRec.start();
-  if (!TimerAutomaticSaveRem.isActive() && s->systemData.AutomaticSaveRemind) TimerAutomaticSaveRem.start();
 }
 
 void TFormVeskMainProxy::OnAppDoCloseProc() {

@@ -20,6 +20,9 @@ class QMenu;
 // stored place (or its current one).
 QList<QPoint> ArrangeButtonPositions(int alignment, int width, int height, const QList<QSize>& sizes,
                                      const QList<QPoint>& custom);
+// Why a suite button is greyed: its module is not built, or no job is open;
+// empty for an enabled button.
+QString SuiteButtonHint(bool built, bool jobOpen);
 // Whether Folder (with or without separator) is one of the others, ignoring case.
 bool IsSameFolder(const QString& folder, const QStringList& others);
 

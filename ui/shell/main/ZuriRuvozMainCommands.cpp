@@ -333,6 +333,12 @@ void TFormZuriRuvozMain::BuildSuiteCommands() {
           [this](const QPoint& p) { popupBackground->popup(background->mapToGlobal(p)); });
 }
 
+QString SuiteButtonHint(bool built, bool jobOpen) {
+  if (!built) return QStringLiteral("Not available in this version");
+  if (!jobOpen) return QStringLiteral("Open or create a job first");
+  return QString();
+}
+
 bool TFormZuriRuvozMain::jobOpen() const { return !OpenNoJob && jobRoad && jobRoad->HasJob(); }
 
 void TFormZuriRuvozMain::EnableModules() {
@@ -345,7 +351,12 @@ void TFormZuriRuvozMain::EnableModules() {
   ActionRunPrint->setEnabled(print);
   for (int i = 0; i < Buttons.size(); ++i) {
     const QString module = SuiteButtonModule(kSuiteButtons[i]);
-    Buttons[i]->setEnabled(job && (i == 9 || (i == 10 && print) || (!module.isEmpty() && HasModuleWindow(module))));
+    const bool built = i == 9 || (i == 10 && HasVeskPrintReportsDialog()) || (!module.isEmpty() && HasModuleWindow(module));
+    Buttons[i]->setEnabled(job && built);
+    // A greyed button says why.
+    const QString why = SuiteButtonHint(built, job);
+    Buttons[i]->setToolTip(why);
+    Buttons[i]->setStatusTip(why);
   }
   if (veskSystemDataCollection) {
     currentAlignType = veskSystemDataCollection->collectionData.ButtonsAlignType;

@@ -76,6 +76,9 @@ TFormVeskMainApplicationProxy::TFormVeskMainApplicationProxy(QWidget* parent) : 
   TimerAutomaticSaveRec.setSingleShot(false);
   connect(&TimerAutomaticSaveRec, &QTimer::timeout, this, [this] { AutomaticSaveRecoveryTick(); });
   connect(&TimerAutomaticSaveRem, &QTimer::timeout, this, [this] { AutomaticSaveReminderTick(); });
+  TimerSaveAfterEdit.setSingleShot(true);
+  TimerSaveAfterEdit.setInterval(kSaveAfterEditMs);
+  connect(&TimerSaveAfterEdit, &QTimer::timeout, this, [this] { SaveAfterEditTick(); });
 }
 
 TFormVeskMainApplicationProxy::~TFormVeskMainApplicationProxy() = default;
@@ -248,6 +251,23 @@ void TFormVeskMainApplicationProxy::AutomaticSaveRecoveryTick() {
   if (p_ModuleModel && p_ModuleModel->isModified()) SaveToWorkingDirectory();
 }
 
+void TFormVeskMainApplicationProxy::ArmSaveAfterEdit() {
+  const VeskSystemDataClass* s = GetCurrentSystemData();
+  if (!s || s->openInViewMode() || !s->systemData.AutomaticSaveRecovery || CloseDown) return;
+  TimerSaveAfterEdit.start();
+}
+
+void TFormVeskMainApplicationProxy::SaveAfterEditTick() {
+  // Not while a dialog is open: its edits are not taken yet.
+  if (QApplication::activeModalWidget()) {
+    TimerSaveAfterEdit.start();
+    return;
+  }
+  const VeskSystemDataClass* s = GetCurrentSystemData();
+  if (!s || s->openInViewMode() || CloseDown || !p_ModuleModel || !p_ModuleModel->isModified()) return;
+  SaveToWorkingDirectory();
+}
+
 void TFormVeskMainApplicationProxy::AutomaticSaveReminderTick() {
   const VeskSystemDataClass* s = GetCurrentSystemData();
   if (!s || s->openInViewMode() || !s->systemData.AutomaticSaveRemind) return;
@@ -273,6 +293,7 @@ void TFormVeskMainApplicationProxy::UndoRedo(bool undo) {
     VeskModuleUndoController().Redo(model);
   DoOnModelChanged();
   DoActivateMeasureDesignTime();
+  ArmSaveAfterEdit();
   QApplication::restoreOverrideCursor();
   ActionUnDo->setEnabled(VeskModuleUndoController().CanUndo());
   ActionReDo->setEnabled(VeskModuleUndoController().CanRedo());
@@ -317,6 +338,7 @@ void TFormVeskMainApplicationProxy::EmbedInputEditor() {
   connect(editor, &TFrameVeskInputEditor::onActivateMDTime, this, [this] {
     DoActivateMeasureDesignTime();
     UpdateModuleActions();
+    ArmSaveAfterEdit();
   });
   connect(editor, &TFrameVeskInputEditor::onFreeProgress, this, [this] { FreeStatusProgress(); });
   connect(editor, &TFrameVeskInputEditor::onResetHoldCalculation, this, [this] { ResetHoldCalculation(); });
@@ -373,6 +395,7 @@ void TFormVeskMainApplicationProxy::closeEvent(QCloseEvent* event) {
   ReleaseFloatingWindows();
   TimerAutomaticSaveRec.stop();
   TimerAutomaticSaveRem.stop();
+  TimerSaveAfterEdit.stop();
   event->accept();
   if (p_ModalLoop) p_ModalLoop->quit();
 }

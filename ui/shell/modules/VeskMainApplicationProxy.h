@@ -146,6 +146,13 @@ class TFormVeskMainApplicationProxy : public TFormVeskMainProxy {
   // ---- timers ----
   void AutomaticSaveRecoveryTick();
   void AutomaticSaveReminderTick();
+  // Each edit saves the module into the working folder once the user has
+  // paused for kSaveAfterEditMs (with the recovery saving on), so the
+  // backup a crash leaves holds the work up to the last edit.
+  void ArmSaveAfterEdit();
+  void SaveAfterEditTick();
+  QTimer TimerSaveAfterEdit;
+  static constexpr int kSaveAfterEditMs = 1500;
 
   // ---- actions ----
   QAction* ActionUnDo = nullptr;

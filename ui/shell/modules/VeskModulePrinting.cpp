@@ -7,7 +7,9 @@
 #include "DodeDizuModel.h"
 #include "VeskCommonBaseModel.h"
 #include "VeskCompModel.h"
+#include "VeskJob.h"
 #include "VeskJobRoad.h"
+#include "VeskMainProxy.h"
 #include "VeskMessages.h"
 #include "VeskReportDispatcher.h"
 #include "VeskMessageDialogs.h"
@@ -229,6 +231,17 @@ bool PrintWholeJob(QWidget* owner, VeskJobRoadClass& road) {
   return true;
 }
 
+namespace {
+// The job of the window the print is asked from: its name and reference go
+// into every page's title block.
+const VeskJobClass* JobOfOwner(const QWidget* owner) {
+  for (const QWidget* w = owner; w; w = w->parentWidget())
+    if (const auto* window = qobject_cast<const TFormVeskMainProxy*>(w))
+      if (const auto* job = dynamic_cast<const VeskJobClass*>(window->veskJob)) return job;
+  return nullptr;
+}
+}  // namespace
+
 bool PrintModulePages(QWidget* owner, VeskSystemDataClass& settings, const QString& name, bool toPrinter,
                       ReportTypeSet report, const QString& helpKeyword, const std::function<void(TReportRun& run)>& draw) {
   VeskSystemDataClass* s = &settings;
@@ -256,6 +269,7 @@ bool PrintModulePages(QWidget* owner, VeskSystemDataClass& settings, const QStri
     run.measureCanvas = &measure;
     run.devMode = devMode;
     run.settings = s;
+    run.job = JobOfOwner(owner);
     s->systemData.CurrentReportType = report;
     printer.BeginDocDC(devMode);
     run.canvas = &printer.Canvas();

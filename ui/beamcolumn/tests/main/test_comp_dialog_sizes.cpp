@@ -32,6 +32,29 @@
 #include "VeskDeletedMarksEditor.h"
 #include "VeskJobDetailsEditor.h"
 #include "VeskSystemPrintDataEditor.h"
+#include "FormVeskCompCopeEditor.h"
+#include "FormVeskCompHaunchEditor.h"
+#include "VeskCompCrossingDataEditor.h"
+#include "VeskCompCurvedBeamDataEditor.h"
+#include "VeskCompMaterialDataTreatmentEditor.h"
+#include "VeskCompMemberNotchEditor.h"
+#include "VeskCompMemberSpanConcreteDataEditor.h"
+#include "VeskCompSteelUserDefinedFactorsEditor.h"
+#include "VeskCompTimberReinforcementDataEditor.h"
+#include "VeskTimberLaminationEditor.h"
+#include "VeskCompMemberHoleEditor.h"
+#include "FormVeskCompAutoSelectEditor.h"
+#include "FormVeskCompAutoMultiSelectEditor.h"
+#include "FormVeskCompReinforcementEditor.h"
+#include "VeskCompDeflectionProfilesEditor.h"
+#include "VeskCompLoadCalculator.h"
+#include "VeskCompLoadCombinationFactorsTemplateEditor.h"
+#include "VeskCompMultipleLoadEditor.h"
+#include "VeskCompNaturalFrequencyFactorsEditor.h"
+#include "VeskCompReactionEditor.h"
+#include "VeskCompWindDataEditor.h"
+#include "VeskCompMemberUDLoadSelect.h"
+#include "VeskCompLoadHeadingsEditor.h"
 
 namespace {
 
@@ -42,8 +65,26 @@ using namespace comp_window_test;
 constexpr int kRoomWidth = 1280 - 16;
 constexpr int kRoomHeight = 1024 - 40 - 32;
 
+struct DialogRow {
+  const char* name;
+  std::function<std::unique_ptr<QWidget>()> make;
+};
+
 class CompDialogSizesTest : public CompWindowFixture {
  protected:
+  // Each dialog made, at the size it opens at (never below what its layout
+  // needs), inside the room.
+  template <std::size_t N>
+  static void ExpectEachFits(const DialogRow (&dialogs)[N]) {
+    for (const DialogRow& d : dialogs) {
+      SCOPED_TRACE(d.name);
+      std::unique_ptr<QWidget> dialog = d.make();
+      ASSERT_TRUE(dialog);
+      const QSize opens = dialog->size().expandedTo(dialog->minimumSizeHint()).expandedTo(dialog->minimumSize());
+      EXPECT_LE(opens.width(), kRoomWidth) << opens.width() << " x " << opens.height();
+      EXPECT_LE(opens.height(), kRoomHeight) << opens.width() << " x " << opens.height();
+    }
+  }
   void SetUp() override {
     CompWindowFixture::SetUp();
     comp_example::AddExampleLibraries(*road->model(), QDir(work).filePath(QStringLiteral("Database")), Settings());
@@ -71,10 +112,7 @@ class CompDialogSizesTest : public CompWindowFixture {
 };
 
 TEST_F(CompDialogSizesTest, EveryDialogFitsA1280By1024Screen) {
-  const struct {
-    const char* name;
-    std::function<std::unique_ptr<QWidget>()> make;
-  } dialogs[] = {
+  const DialogRow dialogs[] = {
       {"member restraint editor", Plain<TFormVeskCompMemberRestraintEditor>()},
       {"member span material editor", Plain<TFormVeskCompMemberSpanMaterialEditor>()},
       {"member span geometry editor", Plain<TFormVeskCompMemberSpanGeometryEditor>()},
@@ -98,15 +136,38 @@ TEST_F(CompDialogSizesTest, EveryDialogFitsA1280By1024Screen) {
       {"results diagrams", OnMark<TFormVeskCompResultsDiagramsViewer>()},
       {"detailed results", OnMark<TFormVeskCompResultsViewer>()},
   };
-  for (const auto& d : dialogs) {
-    SCOPED_TRACE(d.name);
-    std::unique_ptr<QWidget> dialog = d.make();
-    ASSERT_TRUE(dialog);
-    // The size it opens at, never below what its layout needs.
-    const QSize opens = dialog->size().expandedTo(dialog->minimumSizeHint()).expandedTo(dialog->minimumSize());
-    EXPECT_LE(opens.width(), kRoomWidth) << opens.width() << " x " << opens.height();
-    EXPECT_LE(opens.height(), kRoomHeight) << opens.width() << " x " << opens.height();
-  }
+  ExpectEachFits(dialogs);
+}
+
+// The dialogs of the member loads, combinations and factors and of the span
+// material frame's buttons, each on the example's B2.
+TEST_F(CompDialogSizesTest, EveryLoadAndSpanMaterialDialogFitsA1280By1024Screen) {
+  const DialogRow dialogs[] = {
+      {"cope and taper editor", Plain<TFormVeskCompCopeEditor>()},
+      {"haunch editor", Plain<TFormVeskCompHaunchEditor>()},
+      {"crossing data editor", Plain<TFormVeskCompCrossingDataEditor>()},
+      {"curved beam editor", Plain<TFormVeskCompCurvedBeamDataEditor>()},
+      {"treatments editor", Plain<TFormVeskCompMaterialDataTreatmentEditor>()},
+      {"notch editor", Plain<TFormVeskCompMemberNotchEditor>()},
+      {"span concrete data editor", Plain<TFormVeskCompMemberSpanConcreteDataEditor>()},
+      {"steel design factors editor", Plain<TFormVeskCompSteelUserDefinedFactorsEditor>()},
+      {"timber reinforcement editor", Plain<TFormVeskCompTimberReinforcementDataEditor>()},
+      {"lamination editor", Plain<TFormVeskTimberLaminationEditor>()},
+      {"holes editor", Plain<TFormVeskCompMemberHoleEditor>()},
+      {"automatic selection", Plain<TFormVeskCompAutoSelectEditor>()},
+      {"automatic multiple selection", Plain<TFormVeskCompAutoMultiSelectEditor>()},
+      {"concrete reinforcement editor", Plain<TFormVeskCompReinforcementEditor>()},
+      {"deflection profiles", Plain<TFormVeskCompDeflectionProfilesEditor>()},
+      {"load calculator", Plain<TFormVeskCompLoadCalculator>()},
+      {"combination templates", Plain<TFormVeskCompLoadCombinationFactorsTemplateEditor>()},
+      {"multiple loads", Plain<TFormVeskCompMultipleLoadEditor>()},
+      {"natural frequency", Plain<TFormVeskCompNaturalFrequencyFactorsEditor>()},
+      {"reactions", Plain<TFormVeskCompReactionEditor>()},
+      {"wind data", Plain<TFormVeskCompWindDataEditor>()},
+      {"UD load lists", Plain<TFormVeskCompMemberUDLoadSelect>()},
+      {"load headings library", Plain<TFormVeskCompLoadHeadingsEditor>()},
+  };
+  ExpectEachFits(dialogs);
 }
 
 }  // namespace

@@ -137,7 +137,7 @@ TEST_F(RestraintEditorDialogTest, RefusedSpacingsAndDistancesShowTheMessageAndCh
   const struct {
     const char* text;
     const char* message;
-  } distances[] = {{"nan", "Member restraint can not be placed outside span."},
+  } distances[] = {{"nan", "The value for Distance must be between 0 and 4200."},
                    {"1e308", "Member restraint can not be placed outside span."},
                    {"4200", "Member restraint already exists on this position."}};
   for (const auto& [text, refusal] : distances) {

@@ -156,8 +156,8 @@ TEST_F(RestraintRulesTest, ATypedDistanceIsAFiniteNumberOnTheMemberAndNotOnAnoth
   const struct {
     const char* text;
     const char* message;
-  } refused[] = {{"abc", ""},
-                 {"nan", "Member restraint can not be placed outside span."},
+  } refused[] = {{"abc", "The value for Distance must be between 0 and 4200."},
+                 {"nan", "The value for Distance must be between 0 and 4200."},
                  {"1e308", "Member restraint can not be placed outside span."},
                  {"4201", "Member restraint can not be placed outside span."},
                  {"-1", "Member restraint can not be placed outside span."},
@@ -170,6 +170,13 @@ TEST_F(RestraintRulesTest, ATypedDistanceIsAFiniteNumberOnTheMemberAndNotOnAnoth
   }
   EXPECT_FALSE(session.canUndo());
   QString message;
+  // The suite's one reading of a number: a decimal comma, a point and an
+  // exponent all read (the distance is whole millimetres).
+  for (const auto& [typed, read] : {std::pair{"2500,0", 2500.0}, std::pair{"1500.0", 1500.0}, std::pair{"1e3", 1000.0}}) {
+    ASSERT_TRUE(points.CommitDistance(first, QLatin1String(typed), message)) << typed << " " << message.toStdString();
+    EXPECT_DOUBLE_EQ(points.point(1)->distance(), read) << typed;
+    first = points.point(1);
+  }
   ASSERT_TRUE(points.CommitDistance(first, QStringLiteral("300"), message));
   EXPECT_EQ(Points(1), (QList<double>{300, 4200}));
   EXPECT_EQ(CompRestraintPointsRules::distanceText(*points.point(1)), QStringLiteral("300"));

@@ -148,6 +148,12 @@ class CompFirstBeamRoadTest : public CompMarkFormsFixture {
     EXPECT_TRUE(document && document->numPages() >= 1);
     return document && document->numPages() >= 1 ? document->page(0)->text(QRectF()) : QString();
   }
+  // The job's headings library from the database folder, as opening the job
+  // reads it.
+  void LoadHeadingsLibrary() {
+    model->LoadCommonCollections(model, QDir(Settings()->dataBaseSystemPath()).path() + QLatin1Char('/'), false,
+                                 Settings(), nullptr);
+  }
   // The restraint editor opened by the calculation's gate.
   int restraintsShown = 0;
 
@@ -199,9 +205,18 @@ TEST_F(CompFirstBeamRoadTest, B4IsDesignedPrintedSavedAndReopenedThroughTheWindo
         << support;
   EXPECT_EQ(B4()->calculationStatus(), cst_CalculationFailed);
 
-  // The calculation summary "To PDF".
+  // The calculation summary "To PDF", its title block naming the job and
+  // its reference as the preview does.
+  road->job()->setName(QStringLiteral("Rear deck extension"));
+  road->job()->setRefNo(QStringLiteral("J-2041"));
   const QString text = PrintSummaryToPdf();
   ASSERT_FALSE(text.isEmpty());
+  for (const char* expected : {"Job : Rear deck extension", "Reference : J-2041"})
+    EXPECT_TRUE(text.contains(QLatin1String(expected))) << expected << "\n" << text.toStdString();
+  if (std::unique_ptr<Poppler::Document> d = Poppler::Document::load(root.path() + QStringLiteral("/B4.pdf"));
+      d && d->numPages() > 0 && !qEnvironmentVariable("ZURI_SCREENSHOT_DIR").isEmpty())
+    d->page(0)->renderToImage(100, 100).save(qEnvironmentVariable("ZURI_SCREENSHOT_DIR") +
+                                             QStringLiteral("/comp_first_beam_pdf_page.png"));
   // B4 fails its bending: it prints NOT ADEQUATE with the check, never ADOPT.
   for (const char* expected : {"B4", "NOT ADEQUATE : ", "Fails Moment f/F = ", "Page : 1"})
     EXPECT_TRUE(text.contains(QLatin1String(expected))) << expected << "\n" << text.toStdString();
@@ -259,10 +274,7 @@ TEST_F(CompFirstBeamRoadTest, B4IsDesignedPrintedSavedAndReopenedThroughTheWindo
 TEST_F(CompFirstBeamRoadTest, WithTheHeadingGateLiveBC2IsNamedThroughSetHeadingsBeforeB4PrintsAndSaves) {
   TFrameVeskCompComplexInputEditor* editor = MakeB4Loaded();
   ASSERT_TRUE(editor);
-  // The job's headings library from the database folder, as opening the job
-  // reads it.
-  model->LoadCommonCollections(model, QDir(Settings()->dataBaseSystemPath()).path() + QLatin1Char('/'), false,
-                               Settings(), nullptr);
+  LoadHeadingsLibrary();
   ASSERT_TRUE(model->compCommonDataCollection());
   // Live from here on: the example marks keep "BC2" too.
   const VeskCompDialogRegistration headingsDialog(VeskCompDialogSet::LoadHeadings, CompLoadHeadingsLauncher());
@@ -348,6 +360,73 @@ TEST_F(CompFirstBeamRoadTest, WithTheHeadingGateLiveBC2IsNamedThroughSetHeadings
   EXPECT_FALSE(road->IsModelModified());
   EXPECT_EQ(factorsShown, 1);
   SaveReviewShot(window.get(), "comp_first_beam_road_heading_gate");
+}
+
+// The heading gate says why it opens the factors editor: the mark, the
+// combination still on its default heading and how to name it. While the
+// editor is open the mark keeps its results; a name typed over the heading
+// cell joins the headings library with the heading's factors, 1.20 G and
+// 1.50 Q (AS/NZS 1170.0 4.2.2 (b)), and B4 prints with it:
+//   w* = 1.2 x 1.0 + 1.5 x 1.5 = 3.45 kN/m, M* = 3.45 x 4.2^2 / 8 = 7.607 kNm.
+TEST_F(CompFirstBeamRoadTest, TheHeadingGateSaysWhyAndANameTypedOverTheHeadingJoinsTheLibrary) {
+  TFrameVeskCompComplexInputEditor* editor = MakeB4Loaded();
+  ASSERT_TRUE(editor);
+  LoadHeadingsLibrary();
+  ASSERT_TRUE(model->compCommonDataCollection());
+  const VeskCompDialogRegistration headingsDialog(VeskCompDialogSet::LoadHeadings, CompLoadHeadingsLauncher());
+  // The combination factors of BC2 first, its default heading kept.
+  B4()->LCFactorsCollection()->GetLoadCombinationFactors(2)->lSStrength()->setDeadLoad(1.2);
+  B4()->LCFactorsCollection()->GetLoadCombinationFactors(2)->lSStrength()->setLiveLoad(1.5);
+  B4()->SetToCalculate();
+  editor->CalculateMember();
+  ASSERT_TRUE(B4()->calculated());
+  ASSERT_TRUE(B4()->LCCollectionX()->GetLoadCombination(2)->hasDefaultHeading());
+  const int setCombinations = B4()->calculationDataX()->LCCollection()->numberOfSetLoadCombinations();
+  ASSERT_GT(setCombinations, 0);
+
+  VeskHeadlessMessages().clear();
+  VeskHeadlessMessages().queueAnswer(false);
+  QStringList told;
+  int factorsShown = 0;
+  WhenDialogAppears<TFormVeskCompLoadCombinationFactorsEditor>([&](TFormVeskCompLoadCombinationFactorsEditor* d) {
+    ++factorsShown;
+    if (d->lblGateMessage->isVisible()) told << d->lblGateMessage->text();
+    // The results as they were.
+    EXPECT_TRUE(B4()->calculated());
+    EXPECT_EQ(B4()->calculationDataX()->LCCollection()->numberOfSetLoadCombinations(), setCombinations);
+    SaveReviewShot(window.get(), "comp_heading_gate_results_kept");
+    TVeskCellGrid& grid = *d->StringGrid;
+    EXPECT_EQ(grid.CellText(1, F::fc_Heading), "BC2");
+    grid.SelectCell(1, F::fc_Heading);
+    grid.setFocus();
+    QTest::keyClick(&grid, Qt::Key_F2);
+    auto* combo = qobject_cast<QComboBox*>(grid.indexWidget(grid.model()->index(1, F::fc_Heading)));
+    ASSERT_TRUE(combo && combo->isEditable() && combo->lineEdit());
+    combo->lineEdit()->selectAll();
+    QTest::keyClicks(combo->lineEdit(), QStringLiteral("Upper floor"));
+    QTest::keyClick(combo->lineEdit(), Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(grid.CellText(1, F::fc_Heading), "Upper floor");
+    SaveReviewShot(d, "comp_heading_typed");
+    d->btnOK->click();
+    if (d->isVisible()) d->btnCancel->click();
+  });
+  const QString text = PrintSummaryToPdf();
+  ASSERT_EQ(factorsShown, 1);
+  ASSERT_FALSE(told.isEmpty());
+  for (const char* expected : {"Mark B4 ", "Combination Case 2 is named", "\"Set headings\""})
+    EXPECT_TRUE(told.first().contains(QLatin1String(expected))) << expected << "\n" << told.first().toStdString();
+
+  const VeskCompLoadCombinationFactorsClass* upper =
+      model->compCommonDataCollection()->LCFactorsCollection()->GetLoadCombinationFactorsByName(QStringLiteral("Upper floor"));
+  ASSERT_TRUE(upper);
+  EXPECT_DOUBLE_EQ(upper->lSStrength()->deadLoad(), 1.2);
+  EXPECT_DOUBLE_EQ(upper->lSStrength()->liveLoad(), 1.5);
+  EXPECT_EQ(B4()->LCFactorsCollection()->GetLoadCombinationFactors(2)->name(), QStringLiteral("Upper floor"));
+  EXPECT_FALSE(B4()->LCCollectionX()->GetLoadCombination(2)->hasDefaultHeading());
+  ASSERT_TRUE(B4()->calculated());
+  EXPECT_NEAR(MaxMoment(2), 3.45 * 4.2 * 4.2 / 8, 0.005);
+  EXPECT_TRUE(text.contains(QLatin1String("Upper floor"))) << text.toStdString();
 }
 
 }  // namespace

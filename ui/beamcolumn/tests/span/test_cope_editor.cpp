@@ -14,6 +14,7 @@
 #include "SpanMaterialData.h"
 #include "VeskCompCope.h"
 #include "VeskCompCopeEditor.h"
+#include "VeskEditControls.h"
 #include "WidgetTestApp.h"
 
 namespace {
@@ -57,6 +58,13 @@ TEST_F(CopeEditorTest, ACopedBeamEndIsATeeWhereTheCutLies) {
     TFrameVeskCompCopeEditor& f = *d->frameLeft;
     EXPECT_EQ(f.chbApply->text(), QStringLiteral("Apply cope"));
     EXPECT_FALSE(f.rbTimber->isVisible());
+    // A cope not applied has no value in error: its disabled fields keep
+    // their plain colours.
+    for (QLineEdit* e : {f.ebStartDepth, f.ebEndDepth, f.ebExtension}) {
+      EXPECT_FALSE(e->isEnabled()) << e->objectName().toStdString();
+      EXPECT_FALSE(e->property(VeskErrorStateProperty).toBool()) << e->objectName().toStdString();
+    }
+    SaveReviewShot(d, "comp_cope_editor_new");
     f.chbApply->click();
     Type(*d, f.ebStartDepth, QStringLiteral("200"));
     Type(*d, f.ebEndDepth, QStringLiteral("200"));

@@ -383,6 +383,7 @@ TEST_F(SectionDataDialogsTest, PliesOpenOnlyWhileAppliedAndKeepTheirRanges) {
   }
   Type(d, d.NumberEdit(QStringLiteral("ebPhi")), QStringLiteral("0.85"));
   EXPECT_DOUBLE_EQ(r->reinforcementData.Phi, 0.85);
+  SaveReviewShot(&d, "comp_timber_plies_editor");  // the captions' Greek phi
   ExpectRefused(d, d.NumberEdit(QStringLiteral("ebG19")), {QStringLiteral("1.3")},
                 QStringLiteral("The value for G19 must be between 0.4 and 1.2."));
   d.reject();

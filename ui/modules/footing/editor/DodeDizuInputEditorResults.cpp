@@ -128,7 +128,9 @@ void TFrameDodeDizuInputEditor::FillLoadSetGrid() {
     StringGrid->setItem(row, 0, star);
     // A set without its factors was not designed yet: no ratio to show.
     QString ratioText = QStringLiteral("not checked");
-    if (factors) {
+    if (DodeDizuMemberClass::AddsNothing(*set)) {
+      ratioText = QStringLiteral("adds nothing");
+    } else if (factors) {
       const double ratio = factors->factorsData.MaximumRatio;
       ratioText = settings() && settings()->stressRatioRound() ? settings()->stressRatioRound()->GetString(ratio)
                                                                : QString::number(ratio, 'f', 2);

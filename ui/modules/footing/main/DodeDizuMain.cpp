@@ -28,9 +28,11 @@ TFormDodeDizuMain::TFormDodeDizuMain(QWidget* parent) : TFormVeskMainApplication
   p_DodeDizuInputEditor = new TFrameDodeDizuInputEditor(this);
   p_DodeDizuInputEditor->hide();
   p_DodeDizuInputEditor->setModuleModel(moduleModel());
+  // After every footing edit: the commands, and Save for the job it changed.
   connect(p_DodeDizuInputEditor, &TFrameVeskInputEditor::onActivateMDTime, this, [this] {
     UpdateFootMenuItems();
     UpdateRunActions();
+    UpdateActions();
   });
   BuildFootMenus();
   // Footings have alternatives of size only.

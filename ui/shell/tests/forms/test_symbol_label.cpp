@@ -75,7 +75,10 @@ TEST_F(SymbolTextTest, RaisedLoweredGreekAndFonts) {
 
   const VeskSymbolLayout greek = Layout(QStringLiteral("/ga/tb"));
   ASSERT_EQ(Texts(greek), (QStringList{QStringLiteral("α"), "b"}));
-  EXPECT_EQ(greek.runs[0].font.family(), QStringLiteral("Symbol"));
+  // In the label's own face, which has the letter: a Symbol-encoded face
+  // is missing on a fresh system and its stand-in drew it blank.
+  EXPECT_EQ(greek.runs[0].font.family(), QStringLiteral("DejaVu Sans"));
+  EXPECT_TRUE(QFontMetrics(greek.runs[0].font).inFont(QChar(u'α')));
   EXPECT_EQ(greek.runs[0].font.pixelSize(), 22);
   EXPECT_EQ(greek.runs[1].font.family(), QStringLiteral("DejaVu Sans"));
 

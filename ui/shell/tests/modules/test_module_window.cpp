@@ -130,6 +130,24 @@ TEST_F(ModuleWindowTest, ViewModeAsksNothingAndRunsNoSaveTimers) {
   EXPECT_FALSE(QDir(work).exists(QStringLiteral("Job.3NBM")));
 }
 
+// The timed backup stops for its save and runs again at the next edit,
+// whether or not the design time is measured.
+TEST_F(ModuleWindowTest, TheTimedBackupRunsAgainAfterAnEditWithoutTheDesignTime) {
+  auto& sd = Settings()->systemData;
+  sd.JobInUse = false;
+  sd.MeasureDesignTime = false;
+  sd.AutomaticSaveRecovery = true;
+  sd.RecoverySavingInterval = 5;
+  window->show();
+  Beams()->Add(QStringLiteral("B3"));
+  window->AutomaticSaveRecoveryTick();
+  EXPECT_FALSE(window->TimerAutomaticSaveRec.isActive());
+  window->DoActivateMeasureDesignTime();
+  EXPECT_TRUE(window->TimerAutomaticSaveRec.isActive());
+  window->CloseDown = true;
+  window->close();
+}
+
 TEST_F(ModuleWindowTest, TheReminderRetriesEverySecondUntilTheWindowIsActive) {
   auto& sd = Settings()->systemData;
   sd.AutomaticSaveRemind = true;

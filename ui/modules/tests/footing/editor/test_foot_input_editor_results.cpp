@@ -3,6 +3,8 @@
 // size, the mark left showing its governing set, and the calculation
 // summary printed for the governing set with the view kept on the picked
 // one.
+#include <poppler-qt6.h>
+
 #include <QFileInfo>
 #include <QTableWidget>
 #include <QTest>
@@ -132,6 +134,47 @@ TEST_F(FootResultPanelTest, TheSummaryPrintsTheGoverningSetAndTheViewStaysOnTheP
   EXPECT_NEAR(Pressure(f1), 64.0, 0.005);
   EXPECT_FALSE(Settings()->systemData.PrintToPrinter);
   EXPECT_DOUBLE_EQ(Settings()->systemData.PixelsPerInch, 1.0);
+}
+
+// A 200 square 200 deep founded at 600 on "Sand" (100 kPa) under 45 kN:
+// 45 / 0.2^2 = 1125 kPa, f/F = 1125 / 100 = 11.25. It is NOT ADEQUATE, on
+// the screen and on its printed summary, never ADOPT; its second load set,
+// whose one load counts no action, is said to add nothing.
+TEST_F(FootResultPanelTest, AFailingFootingReadsNotAdequateWithItsFailedCheck) {
+  DodeDizuMemberClass* f1 = Add(QStringLiteral("F1"));
+  f1->setAutoSelect(false);
+  f1->setMinBredth(200);
+  f1->setFootingDepth(200);
+  DodeDizuLoadCollectionClass* column = f1->CreateAndAddLoadCollection();
+  column->setName(QStringLiteral("Column"));
+  DodeDizuAdditionalLoadClass* load = column->CreateAndAddAdditionalLoad();
+  load->setForce(45);
+  load->setUseGravityForce(true);
+  DodeDizuLoadCollectionClass* floor = f1->CreateAndAddLoadCollection();
+  floor->setName(QStringLiteral("Floor"));
+  floor->CreateAndAddAdditionalLoad()->setForce(10);
+  TFrameDodeDizuInputEditor& e = Editor();
+  e.CalculateMember();
+  ASSERT_TRUE(f1->calculated());
+  EXPECT_EQ(f1->calculationStatus(), cst_CalculationFailed);
+  EXPECT_EQ(f1->FailedChecks(), QStringList{QStringLiteral("Bearing f/F = 11.25 > 1.00")});
+  ASSERT_EQ(e.StringGrid->rowCount(), 2);
+  EXPECT_EQ(e.StringGrid->item(0, 1)->text(), QStringLiteral("1, (11.25)"));
+  EXPECT_EQ(e.StringGrid->item(1, 1)->text(), QStringLiteral("2, (adds nothing)"));
+  SaveReviewShot(&e, "foot_editor_not_adequate");
+
+  Settings()->setSelectedPDFPrinterName(QString::fromLatin1(PDFFileDeviceName));
+  const QString pdf = root.path() + QStringLiteral("/F1.pdf");
+  const PdfFileDialogReplacement dialog(pdf);
+  ASSERT_TRUE(e.PrintCalculationSummary(false));
+  std::unique_ptr<Poppler::Document> document = Poppler::Document::load(pdf);
+  ASSERT_TRUE(document && document->numPages() >= 1);
+  const QString text = document->page(0)->text(QRectF());
+  for (const char* expected : {"NOT ADEQUATE : 200mm square x 200mm deep founded at 600 mm",
+                               "Fails Bearing f/F = 11.25 > 1.00",
+                               "Load set \"Floor\" adds nothing: none of its actions is ticked."})
+    EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected << "\n" << text.toStdString();
+  EXPECT_FALSE(text.contains(QStringLiteral("ADOPT"))) << text.toStdString();
 }
 
 TEST_F(FootResultPanelTest, ANotCalculatedMarkPrintsNothing) {

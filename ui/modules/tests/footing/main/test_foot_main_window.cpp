@@ -2,6 +2,8 @@
 // footings, "Schedule" opens the footing schedule viewer, and the footing
 // commands follow the marks of the model.
 #include <QMenuBar>
+#include <QProgressBar>
+#include <QTest>
 #include <QSpinBox>
 #include <QToolBar>
 
@@ -15,6 +17,8 @@
 #include "VeskPrinters.h"
 #include <QFileInfo>
 #include "VeskModuleLauncher.h"
+#include "DodeDizuAdditionalLoad.h"
+#include "DodeDizuLoadCollection.h"
 
 namespace {
 
@@ -190,6 +194,99 @@ TEST_F(FootMainWindowTest, TheSetMenuOpensTheFootingSettingsFormsAndCancelKeepsT
   EXPECT_EQ(foot.FootingColor, before.FootingColor);
   EXPECT_EQ(foot.DiameterIncrement, before.DiameterIncrement);
   EXPECT_EQ(foot.FootingBrushStyle, before.FootingBrushStyle);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace foot_window_test;
+
+class FootSaveTest : public FootWindowFixture {
+ protected:
+  // F1 sized for 45 kN and saved with the job.
+  DodeDizuMemberClass* SavedF1() {
+    DodeDizuMemberClass* f1 = Add(QStringLiteral("F1"));
+    DodeDizuAdditionalLoadClass* load = f1->CreateAndAddLoadCollection()->CreateAndAddAdditionalLoad();
+    load->setForce(45);
+    load->setUseGravityForce(true);
+    EXPECT_TRUE(road->SaveJob());
+    return f1;
+  }
+  // The footing depth typed as a user does: the mark calculates again.
+  static void TypeFootingDepth(TFormDodeDizuMain& w, const QString& text) {
+    QSpinBox* depth = w.footEditor()->sebFootingDepth;
+    depth->setFocus();
+    depth->selectAll();
+    QTest::keyClicks(depth, text);
+    QTest::keyClick(depth, Qt::Key_Return);
+    QCoreApplication::processEvents();
+  }
+};
+
+// A footing typed and calculated in the window enables Save at once; after
+// the save nothing is left to save, so neither the window nor the suite
+// reminds, and no progress bar is left in the suite's status bar.
+TEST_F(FootSaveTest, AnEditEnablesSaveAndAfterTheSaveNothingIsLeftToSave) {
+  DodeDizuMemberClass* f1 = SavedF1();
+  TFormDodeDizuMain& w = Window();
+  ASSERT_FALSE(road->HasChangesToSave());
+  TypeFootingDepth(w, QStringLiteral("450"));
+  ASSERT_DOUBLE_EQ(f1->footingDepth(), 450);
+  ASSERT_TRUE(f1->calculated());
+  EXPECT_TRUE(w.ActionSave->isEnabled());
+  QAction* toolSave = nullptr;
+  for (QToolBar* bar : w.findChildren<QToolBar*>())
+    for (QAction* a : bar->actions())
+      if (a == w.ActionSave) toolSave = a;
+  EXPECT_TRUE(toolSave && toolSave->isEnabled());
+  SaveReviewShot(&w, "foot_window_save_enabled");
+
+  w.ActionSave->trigger();
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(road->HasChangesToSave());
+  EXPECT_FALSE(w.ActionSave->isEnabled());
+  // The suite's Exit asks nothing: its reminder compares what is saved.
+  VeskHeadlessMessages().clear();
+  EXPECT_EQ(launcher->QuerySaveChanges(), mrYes);
+  EXPECT_TRUE(VeskHeadlessMessages().dialogs().isEmpty()) << VeskHeadlessMessages().dialogs().join('|').toStdString();
+  for (QWidget* top : {static_cast<QWidget*>(launcher.get()), static_cast<QWidget*>(&w)})
+    for (const QProgressBar* bar : top->findChildren<QProgressBar*>()) EXPECT_FALSE(bar->isVisible());
+}
+
+// The window ended a moment after an edit without any close or save, as a
+// crash ends it: the backup the next start offers holds the edit, and says
+// when it was saved.
+TEST_F(FootSaveTest, AWindowEndedAfterAnEditLeavesTheEditInTheBackup) {
+  DodeDizuMemberClass* f1 = SavedF1();
+  Settings()->systemData.AutomaticSaveRecovery = true;
+  Settings()->systemData.MeasureDesignTime = false;
+  {
+    TypeFootingDepth(Window(), QStringLiteral("450"));
+    ASSERT_DOUBLE_EQ(f1->footingDepth(), 450);
+    // A pause as a user makes, then the end: nothing closes or saves.
+    QTest::qWait(TFormDodeDizuMain::kSaveAfterEditMs + 1000);
+    window->CloseDown = true;
+    window.reset();
+  }
+
+  // The next start finds the working folder left and offers its backup.
+  road->FreeJob();
+  road->Initialize = true;
+  VeskHeadlessMessages().clear();
+  VeskHeadlessMessages().queueAnswer(true);
+  ASSERT_TRUE(road->OpenLastJobChecked(false));
+  const QStringList told = VeskHeadlessMessages().dialogs();
+  ASSERT_FALSE(told.isEmpty());
+  EXPECT_TRUE(told.first().contains(QStringLiteral("appears to have closed unexpectedly"))) << told.first().toStdString();
+  EXPECT_TRUE(told.first().contains(QStringLiteral("upto the last edit saved to the backup, at ")))
+      << told.first().toStdString();
+  auto* recovered = dynamic_cast<DodeDizuModelClass*>(road->model()->footModel());
+  ASSERT_TRUE(recovered);
+  auto* back = dynamic_cast<DodeDizuMemberClass*>(recovered->GetMemberByMarkName(QStringLiteral("F1")));
+  ASSERT_TRUE(back);
+  EXPECT_DOUBLE_EQ(back->footingDepth(), 450);
+  foot = recovered;
 }
 
 }  // namespace
