@@ -41,6 +41,35 @@ function(zuri_test_code target)
   endif()
 endfunction()
 
+# Window tests, every test below ui/: "all" builds and runs them all (the
+# default, and the optimised tree); "set" only those listed in
+# cmake/ZuriSanitizedWindowTests.cmake (the sanitizer tree of the test
+# command), and then the ui/ libraries and the program build only as those
+# tests need them. Every window test carries the label "window".
+set(ZURI_WINDOW_TESTS "all" CACHE STRING "Window tests to build: all, or the set of cmake/ZuriSanitizedWindowTests.cmake")
+set_property(CACHE ZURI_WINDOW_TESTS PROPERTY STRINGS all set)
+if(NOT ZURI_WINDOW_TESTS MATCHES "^(all|set)$")
+  message(FATAL_ERROR "ZURI_WINDOW_TESTS is all or set, not ${ZURI_WINDOW_TESTS}")
+endif()
+include(${CMAKE_CURRENT_LIST_DIR}/ZuriSanitizedWindowTests.cmake)
+set(_zuri_window_set "")
+foreach(f ${ZURI_SANITIZED_WINDOW_TESTS})
+  if(NOT EXISTS ${CMAKE_SOURCE_DIR}/${f} OR NOT f MATCHES "^ui/.*/test_[^/]*\\.cpp$")
+    message(FATAL_ERROR "cmake/ZuriSanitizedWindowTests.cmake names ${f}, which is no test file below ui/")
+  endif()
+  list(APPEND _zuri_window_set ${CMAKE_SOURCE_DIR}/${f})
+endforeach()
+set(ZURI_WINDOW_SET ${_zuri_window_set})
+# True for a target of a folder below ui/.
+function(zuri_is_window_folder out)
+  string(FIND "${CMAKE_CURRENT_SOURCE_DIR}/" "${CMAKE_SOURCE_DIR}/ui/" _at)
+  if(_at EQUAL 0)
+    set(${out} ON PARENT_SCOPE)
+  else()
+    set(${out} OFF PARENT_SCOPE)
+  endif()
+endfunction()
+
 # Precompiled headers: one for every library and one for every test
 # executable, each compiled once and reused by all of them. A header of its
 # own per target cost about as much as compiling a whole small target.
@@ -69,11 +98,15 @@ endif()
 # One case alone: <target> --gtest_filter=Suite.Case
 set(ZURI_TEST_SHARDS 4 CACHE STRING "Processes CTest runs each test executable in")
 function(zuri_add_gtest target platform)
+  zuri_is_window_folder(_window)
   math(EXPR _last "${ZURI_TEST_SHARDS} - 1")
   foreach(i RANGE ${_last})
     add_test(NAME ${target}_${i} COMMAND ${target} --gtest_brief=1)
     set_tests_properties(${target}_${i} PROPERTIES ENVIRONMENT
       "QT_QPA_PLATFORM=${platform};GTEST_TOTAL_SHARDS=${ZURI_TEST_SHARDS};GTEST_SHARD_INDEX=${i}")
+    if(_window)
+      set_tests_properties(${target}_${i} PROPERTIES LABELS window)
+    endif()
   endforeach()
 endfunction()
 
@@ -83,14 +116,40 @@ endfunction()
 # header, unity batches, unoptimised test code and shards.
 # Compiled file by file, the eight 3D test files of the beam/column window
 # took 75 s of a sanitizer build.
+# With ZURI_WINDOW_TESTS "set" a window test executable keeps only the
+# listed test files (and its support sources); with none of them it is
+# still defined, for the folder's own settings, but neither built nor run.
 function(zuri_test_executable target platform)
   cmake_parse_arguments(ZT "" "" "SOURCES;LINK" ${ARGN})
-  add_executable(${target} ${ZT_SOURCES})
+  set(_run ON)
+  zuri_is_window_folder(_window)
+  if(_window AND ZURI_WINDOW_TESTS STREQUAL "set")
+    set(_kept "")
+    set(_run OFF)
+    foreach(f ${ZT_SOURCES})
+      get_filename_component(_abs ${f} ABSOLUTE)
+      get_filename_component(_n ${f} NAME)
+      if(_abs IN_LIST ZURI_WINDOW_SET)
+        set(_run ON)
+        list(APPEND _kept ${f})
+      elseif(NOT _n MATCHES "^test_")
+        list(APPEND _kept ${f})
+      endif()
+    endforeach()
+    set(ZT_SOURCES ${_kept})
+  endif()
+  if(_run)
+    add_executable(${target} ${ZT_SOURCES})
+  else()
+    add_executable(${target} EXCLUDE_FROM_ALL ${ZT_SOURCES})
+  endif()
   target_link_libraries(${target} PRIVATE ${ZT_LINK} GTest::gtest GTest::gmock GTest::gtest_main)
   target_precompile_headers(${target} REUSE_FROM zuri_test_pch)
   zuri_unity(${target})
   zuri_test_code(${target})
-  zuri_add_gtest(${target} ${platform})
+  if(_run)
+    zuri_add_gtest(${target} ${platform})
+  endif()
 endfunction()
 
 # zuri_sources(<out_sources> <out_dirs> <root>)
@@ -147,6 +206,11 @@ function(zuri_library name)
   zuri_check_order(${name} ${ZL_DEPENDS} ${ZL_TEST_DEPENDS})
   zuri_sources(_sources _dirs ${CMAKE_CURRENT_SOURCE_DIR})
   add_library(${name} STATIC ${_sources})
+  zuri_is_window_folder(_window)
+  if(_window AND ZURI_WINDOW_TESTS STREQUAL "set")
+    # Built only for the window tests of the set that need it.
+    set_target_properties(${name} PROPERTIES EXCLUDE_FROM_ALL ON)
+  endif()
   target_include_directories(${name} PUBLIC ${_dirs})
   target_link_libraries(${name} PUBLIC ${ZL_DEPENDS})
   target_compile_options(${name} PRIVATE -Wall -Wextra)

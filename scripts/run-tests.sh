@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
-# Installs what is needed, builds every test twice (with the sanitizers, and
+# Installs what is needed, builds the tests twice (with the sanitizers, and
 # optimised as the suite's own Release build with the benchmarks), runs the
-# benchmarks once and then every test in both builds.
+# benchmarks once and then the tests of both builds: every test runs in the
+# optimised build, every test below ui/ (the window tests) only there except
+# the set of cmake/ZuriSanitizedWindowTests.cmake, and every other test in
+# both.
 # Ends with a table of the time each phase took (wall and CPU) and repeats
 # CTest's summary line as the last line.
 set -euo pipefail
@@ -79,9 +82,11 @@ release_flags="-O2 -DNDEBUG"
 sanitizer_build() {
   # -O0: with the sanitizers, -O1 made a library batch take about twice as
   # long to compile, and the tests ran no faster for it. clang compiles a
-  # sanitized batch in about half of g++'s time.
+  # sanitized batch in about half of g++'s time. The window tests (below
+  # ui/) run in the optimised tree; here only the set listed in
+  # cmake/ZuriSanitizedWindowTests.cmake, with the ui/ libraries it needs.
   cmake -S "$root" -B "$root/build/test" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ \
-    -DCMAKE_CXX_FLAGS_DEBUG="-O0 -g1" -DZURI_SANITIZE=ON -DZURI_BUILD_TESTS=ON &&
+    -DCMAKE_CXX_FLAGS_DEBUG="-O0 -g1" -DZURI_SANITIZE=ON -DZURI_BUILD_TESTS=ON -DZURI_WINDOW_TESTS=set &&
   # Huge pages for clang's heap: a sanitized batch took 7 % less CPU (the
   # same batch in turns with and without, four times); g++ gained nothing.
   # The objects are the same; a C library without the setting ignores it.

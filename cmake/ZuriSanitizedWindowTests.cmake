@@ -1,0 +1,16 @@
+# The window tests the sanitizer tree builds and runs as well as the
+# optimised tree (cmake/ZuriLibrary.cmake, ZURI_WINDOW_TESTS "set"): those
+# whose fault is a read of freed memory that an optimised run may pass,
+# mostly a dialog's Cancel putting a library back as new objects. One test
+# file a line, from the top folder; the ui/ libraries they need build
+# sanitized with them. Every other window test runs in the optimised tree.
+set(ZURI_SANITIZED_WINDOW_TESTS
+  ui/common/tests/test_create_new_member.cpp
+  ui/common/tests/libraries/bolts/test_bolt_grade_editor.cpp
+  ui/common/tests/libraries/concrete/test_concrete_material_editor.cpp
+  ui/common/tests/libraries/steel/test_steel_material_editor.cpp
+  ui/common/tests/libraries/timber/test_cross_lam_code_editor.cpp
+  ui/common/tests/libraries/timber/test_timber_material_editor.cpp
+  ui/beamcolumn/tests/settings/test_comp_default_model_forms.cpp
+  ui/modules/tests/footing/drawing/test_foot_member_drawing_editor.cpp
+)
