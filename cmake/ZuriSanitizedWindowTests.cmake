@@ -12,5 +12,6 @@ set(ZURI_SANITIZED_WINDOW_TESTS
   ui/common/tests/libraries/timber/test_cross_lam_code_editor.cpp
   ui/common/tests/libraries/timber/test_timber_material_editor.cpp
   ui/beamcolumn/tests/settings/test_comp_default_model_forms.cpp
+  ui/beamcolumn/tests/simplified/test_comp_library_cancel_road.cpp
   ui/modules/tests/footing/drawing/test_foot_member_drawing_editor.cpp
 )

@@ -72,6 +72,9 @@ phase setup "$root/scripts/setup.sh"
 # ccache shares results between checkouts and caches the precompiled headers.
 export CCACHE_BASEDIR="$root"
 export CCACHE_SLOPPINESS="pch_defines,time_macros,include_file_mtime,include_file_ctime"
+# A checkout in another folder (a fresh clone) finds what this one cached;
+# the debug information then names the folder that compiled it first.
+export CCACHE_NOHASHDIR=1
 jobs="$cores"
 export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS=detect_leaks=1
