@@ -9,6 +9,7 @@
 #include "CompCombinationDialogs.h"
 #include "FormVeskCompMemberSpanGeometryEditor.h"
 #include "FormVeskCompMemberSpanMaterialEditor.h"
+#include "ModalCloser.h"
 #include "RestraintEditorTestSupport.h"
 #include "SpanGeometryTestSupport.h"
 #include "SpanMaterialFrameTestSupport.h"
