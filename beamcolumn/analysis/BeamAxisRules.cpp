@@ -31,6 +31,14 @@ bool CombinationDeflectionLimits(double spanLength, double deflectionSpanLimit,
   return found;
 }
 
+double DeflectionCheckRatio(double deflection, double limit, double span, double ratio) {
+  const auto set = [](double v) { return std::isfinite(v) && v > 1e-6; };
+  double governing = set(limit) ? limit : 0.0;
+  if (set(ratio) && set(span)) governing = governing > 0 ? std::min(governing, span / ratio) : span / ratio;
+  if (!(governing > 0) || !std::isfinite(deflection)) return 0.0;
+  return std::fabs(deflection) / governing;
+}
+
 double RoofLiveLoad(double a, double b) {
   if (!(b > 0)) return 0.25;
   const double area = b > 100 && a > 0 ? a * b / 1e6 : b;

@@ -24,6 +24,11 @@ bool CombinationDeflectionLimits(double spanLength, double deflectionSpanLimit,
                                  const std::optional<DeflectionLimitValues>& first, bool strengthDesign,
                                  DeflectionLimitValues& out);
 
+// A deflection's check ratio against its combination's one limit, the lesser
+// of the limit in mm and span / ratio; a limit of 0 (or not a number) is not
+// set. 0 when neither is set or the deflection is not a number.
+double DeflectionCheckRatio(double deflection, double limit, double span, double ratio);
+
 // Roof live load in kPa on the plan area of a (mm) by b (mm) when b > 100
 // and a > 0, else on the area b (m²): 0.12 + 1.8 / A, at least 0.25.
 double RoofLiveLoad(double a, double b);

@@ -33,6 +33,32 @@ TEST(BeamAxisRules, SecondCombinationAddsTheFirstByTheCubeRule) {
   EXPECT_DOUBLE_EQ(out.CantileverMaximum, 9);
 }
 
+// The check ratio divides by the lesser limit; a limit of 0 is not a limit.
+TEST(BeamAxisRules, DeflectionCheckRatioDividesByTheLesserLimit) {
+  const double nan = std::nan(""), inf = INFINITY;
+  const struct {
+    double deflection, limit, span, ratio, expected;
+  } cases[] = {
+      {7.32, 6.0, 6000, 360, 7.32 / 6.0},    // 6 mm < 6000/360 = 16.7 mm: 1.22, a fail
+      {7.32, 30, 6000, 360, 7.32 / 16.667},  // span/360 governs: 0.44, as before
+      {-7.32, 6.0, 6000, 360, 7.32 / 6.0},   // the size of a downward deflection
+      {7.32, 0, 6000, 360, 7.32 / 16.667},   // no mm limit: span/360 alone
+      {7.32, 6.0, 6000, 0, 7.32 / 6.0},      // no ratio: 6 mm alone
+      {7.32, 6.0, 0, 360, 7.32 / 6.0},       // no span: 6 mm alone
+      {7.32, 0, 6000, 0, 0},                 // no limit at all: no ratio
+      {7.32, nan, 6000, nan, 0},
+      {7.32, inf, 6000, 360, 7.32 / 16.667},
+      {nan, 6.0, 6000, 360, 0},
+      {0, 6.0, 6000, 360, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.deflection << " " << c.limit << " " << c.span << " " << c.ratio);
+    const double r = DeflectionCheckRatio(c.deflection, c.limit, c.span, c.ratio);
+    EXPECT_TRUE(std::isfinite(r));
+    EXPECT_NEAR(r, c.expected, 1e-3);
+  }
+}
+
 TEST(BeamAxisRules, NoLimitsGiveTheDefaultsExceptInStrengthDesign) {
   DeflectionLimitValues out;
   EXPECT_FALSE(CombinationDeflectionLimits(4000, 4000, std::nullopt, std::nullopt, false, out));

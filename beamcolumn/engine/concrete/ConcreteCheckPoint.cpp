@@ -8,6 +8,7 @@
 
 #include <QString>
 
+#include "BeamAxisRules.h"
 #include "CriticalValues.h"
 #include "VeskCompCheckPoint.h"
 #include "VeskCompLoadCaseCollection.h"
@@ -119,7 +120,8 @@ void CheckCombinationDeflection(VeskCompBasicCheckPointClass& point, int combina
     comb->setResultValue(result);
     delta = -result;
     if (std::abs(delta) > 0.01) spanRatio = std::abs(in.length / delta);
-    if (spanRatio > 1e-6) checkRatio = ratioLimit / spanRatio;
+    // The mm limit counts as much as span / ratio: the lesser governs.
+    if (spanRatio > 1e-6) checkRatio = DeflectionCheckRatio(delta, deflectionLimit, in.length, ratioLimit);
   }
   comb->combData.Deflection = delta;
   // A zero limit has no ratio to take: 0, never 0/0.
@@ -132,7 +134,7 @@ void CheckCombinationDeflection(VeskCompBasicCheckPointClass& point, int combina
     c.MaxDeflectionRatio = comb->combData.DeflectionRatio;
   }
   if (checkRatio > c.MaxCheckRatio) {
-    c.MaxSpanDeflectionRatio = checkRatio > 1e-12 ? ratioLimit / checkRatio : 0;
+    c.MaxSpanDeflectionRatio = spanRatio;
     c.MaxCheckRatio = checkRatio;
   }
 }

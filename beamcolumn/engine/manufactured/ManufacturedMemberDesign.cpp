@@ -238,7 +238,7 @@ void DesignManufacturedPointDeflection(VeskCompMemberClass& member, LoadAxisType
         v.MaxDeflectionRatio = out.deflectionRatio;
       }
       if (v.MaxCheckRatio < out.checkRatio) {
-        v.MaxSpanDeflectionRatio = std::fabs(out.checkRatio) > 1e-12 ? Q / out.checkRatio : 0;
+        v.MaxSpanDeflectionRatio = out.spanRatio;
         v.MaxCheckRatio = out.checkRatio;
       }
     }

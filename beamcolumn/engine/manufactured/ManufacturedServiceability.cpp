@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "BeamAxisRules.h"
 #include "ManufacturedBeamChecks.h"  // kManufacturedRatioExceeded
 #include "VeskInputCheck.h"
 
@@ -46,7 +47,8 @@ void SetManufacturedDeflectionRatios(ManufacturedDeflectionResult& r, double D, 
   r.spanRatio = r.checkRatio = 0;
   if (std::fabs(D) > 0.01) {
     r.spanRatio = std::fabs(in.span / D);
-    if (r.spanRatio > 1e-6) r.checkRatio = in.Q / r.spanRatio;
+    // The mm limit counts as much as span / Q: the lesser governs.
+    if (r.spanRatio > 1e-6) r.checkRatio = DeflectionCheckRatio(D, in.P, in.span, in.Q);
   }
   r.deflectionRatio = std::fabs(in.P) > 1e-12 ? D / in.P : 0.0;
 }

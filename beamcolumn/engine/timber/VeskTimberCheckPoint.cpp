@@ -6,6 +6,7 @@
 
 #include "AxisCombinationActions.h"
 #include "AxisMember.h"
+#include "BeamAxisRules.h"
 #include "CalcCopeData.h"
 #include "CalcMemberRigidData.h"
 #include "CurvedBeamData.h"
@@ -748,7 +749,8 @@ void CheckTimberPointDeflection(VeskCompMemberClass& m, LoadAxisTypeSet axis, co
   a->setResultValue(result);
   delta = -result;
   const double spanRatio = std::fabs(delta) > 0.01 ? std::fabs(in.span / delta) : 0;
-  const double check = spanRatio > 1e-6 ? ratioLimit / spanRatio : 0;
+  // The mm limit counts as much as span / ratio: the lesser governs.
+  const double check = spanRatio > 1e-6 ? DeflectionCheckRatio(delta, deflectionLimit, in.span, ratioLimit) : 0;
   const bool formed = std::fabs(deflectionLimit) > 1e-6 && std::fabs(ratioLimit) > 1e-6;
   a->combData.Deflection = formed ? delta : 0;
   a->combData.DeflectionRatio = formed ? delta / deflectionLimit : 0;
@@ -763,7 +765,7 @@ void CheckTimberPointDeflection(VeskCompMemberClass& m, LoadAxisTypeSet axis, co
     v.MaxDeflectionRatio = a->combData.DeflectionRatio;
   }
   if (v.MaxCheckRatio < check && check > 1e-12) {
-    v.MaxSpanDeflectionRatio = ratioLimit / check;
+    v.MaxSpanDeflectionRatio = spanRatio;
     v.MaxCheckRatio = check;
   }
 }

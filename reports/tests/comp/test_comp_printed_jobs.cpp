@@ -3,6 +3,8 @@
 // calculated.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QDir>
 #include <QFile>
 
@@ -11,6 +13,8 @@
 #include "CompExampleJob.h"
 #include "CompReportDrawers.h"
 #include "CalcReaction.h"
+#include "CalculationCombinationData.h"
+#include "CriticalValues.h"
 #include "CombCalcReactionData.h"
 #include "InternalActions.h"
 #include "ReactionBearingData.h"
@@ -18,6 +22,7 @@
 #include "MemberDiagrams.h"
 #include "PrintCompSchedule.h"
 #include "VeskCompCalculationData.h"
+#include "VeskCompCheckPoint.h"
 #include "VeskCompCommonLCFactorsCollection.h"
 #include "VeskCompLoadCaseCollection.h"
 #include "VeskCompLoadCombinationData.h"
@@ -493,6 +498,100 @@ TEST_F(PrintedExampleJob, TheDeflectionWorkingDividesByItsCombinationsLimit) {
     EXPECT_TRUE(Flat(page).contains(QString::fromUtf8(c.working))) << page.toStdString();
     EXPECT_TRUE(Flat(page).contains(QLatin1String(c.verdict))) << page.toStdString();
     EXPECT_FALSE(Flat(page).contains(QStringLiteral("/30)"))) << page.toStdString();
+  }
+}
+
+// The engine's deflection check divides by the same one limit, so a 6 mm
+// limit that governs fails the member and names its deflection check, and
+// its ratio counts in the combination's maximum. 310UB40.4 over 6000, Q 7.5
+// kN/m alone: 7.32 mm (as above); 7.32/6.0 = 1.22 fails, 7.32/(6000/360) =
+// 0.44 (span/360 governing) passes as before.
+TEST_F(PrintedExampleJob, TheDeflectionCheckRatioIsOverTheCombinationsLimit) {
+  const struct {
+    double limit;
+    double ratio;
+    bool fails;
+  } cases[] = {{25, 7.32 / (6000.0 / 360), false}, {5, 7.32 / 6.0, true}};
+  VeskCompMemberClass* s1 =
+      AddSteelBeam(QStringLiteral("S1"), QStringLiteral("310UB40.4"), QStringLiteral("6000"), 5, 7.5);
+  SeatExampleSupports();
+  PrintOnly(s1);
+  VeskCompLoadCombinationFactorsClass* live =
+      s1->LCFactorsCollection()->GetLoadCombinationFactorsByName(QStringLiteral("BC2"));
+  ASSERT_TRUE(live);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.limit);
+    live->setDeflLimit(c.limit);
+    live->setDeflRatio(360);
+    s1->SetToCalculate();
+    PrintJob({rt_CompCalculation});
+    ASSERT_TRUE(s1->calculated());
+    const std::vector<CompCheckResult> all = GatherCompCheckResults(*s1, lat_XAxis);
+    const auto deflection =
+        std::find_if(all.begin(), all.end(), [](const CompCheckResult& k) { return k.type == at_Deflect; });
+    ASSERT_NE(deflection, all.end());
+    EXPECT_NEAR(deflection->ratio, c.ratio, 0.01);
+    const std::vector<CompCheckResult> failed = GatherCompFailedChecks(*s1);
+    const auto listed =
+        std::find_if(failed.begin(), failed.end(), [](const CompCheckResult& k) { return k.type == at_Deflect; });
+    EXPECT_EQ(listed != failed.end(), c.fails);
+    if (listed != failed.end()) EXPECT_NEAR(listed->ratio, c.ratio, 0.01);
+    EXPECT_EQ(s1->calculationDataX()->summary().DeflectionExceeded, c.fails);
+    const CalculationCombinationDataClass* comb = s1->calculationDataX()->GetCombinationData(deflection->combination);
+    ASSERT_TRUE(comb && comb->maxCriticalValues());
+    if (c.fails) EXPECT_GE(comb->maxCriticalValues()->criticalData.CheckRatio, c.ratio - 0.01);
+  }
+}
+
+// The timber lintel B1 (4000) and the concrete beam B3 (5000) take the same
+// one limit. Under a 25 mm limit span/360 governs (11.1 and 13.9 mm); a
+// limit of half the deflection governs then and gives 2.00, a fail named in
+// the member's failed checks.
+TEST_F(PrintedExampleJob, TimberAndConcreteDeflectionsAreOverTheLesserLimit) {
+  SeatExampleSupports();
+  for (const int index : {1, 3}) {
+    auto* m = dynamic_cast<VeskCompMemberClass*>(comp->GetMember(index));
+    ASSERT_TRUE(m);
+    SCOPED_TRACE(m->markName().toStdString());
+    PrintOnly(m);
+    const double span = m->GetMemberSpan(1)->spanLength();
+    VeskCompLoadCombinationFactorsClass* live =
+        m->LCFactorsCollection()->GetLoadCombinationFactorsByName(QStringLiteral("BC2"));
+    ASSERT_TRUE(live);
+    // The worst point of BC2: its check ratio and the deflection it checked.
+    struct Worst {
+      double ratio = 0, delta = 0;
+    };
+    const auto calculate = [&](double limit) {
+      live->setDeflLimit(limit);
+      live->setDeflRatio(360);
+      m->SetToCalculate();
+      PrintJob({rt_CompCalculation});
+      EXPECT_TRUE(m->calculated());
+      Worst w;
+      const VeskCompCalculationDataClass* data = m->calculationDataX();
+      for (int c = 1; c <= data->LCCollection()->numberOfLoadCombinations(); ++c) {
+        if (data->LCCollection()->GetLoadCombination(c)->name() != QStringLiteral("BC2")) continue;
+        for (int i = 1; i <= data->numberOfCheckPoints(); ++i) {
+          const InternalActionsClass* a = data->GetCheckPoint(i)->GetIntAct(at_Deflect);
+          if (!a || c > a->numberOfCombinationData()) continue;
+          const InternalActionsCombinationDataClass* d = a->GetCombinationData(c);
+          if (d->checkRatio() > w.ratio) w = {d->checkRatio(), std::fabs(d->combData.Deflection)};
+        }
+      }
+      return w;
+    };
+    const Worst under25 = calculate(25);
+    ASSERT_GT(under25.delta, 0.1);
+    ASSERT_LT(under25.delta, span / 360);
+    EXPECT_NEAR(under25.ratio, under25.delta / (span / 360), 1e-6);
+    const Worst underHalf = calculate(under25.delta / 2);
+    EXPECT_NEAR(underHalf.ratio, 2.0, 0.01);
+    const std::vector<CompCheckResult> failed = GatherCompFailedChecks(*m);
+    const auto listed =
+        std::find_if(failed.begin(), failed.end(), [](const CompCheckResult& k) { return k.type == at_Deflect; });
+    ASSERT_NE(listed, failed.end());
+    EXPECT_NEAR(listed->ratio, 2.0, 0.01);
   }
 }
 

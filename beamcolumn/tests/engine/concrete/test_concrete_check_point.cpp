@@ -78,19 +78,24 @@ TEST_F(ConcreteCheckPointTest, DeflectionOfACombinationAgainstItsLimits) {
   in.factors = {1.0, 0.7};
   in.length = 6000;
   // delta = 4 x 1.0 + 6 x 0.7 = 8.2 mm; span ratio 6000 / 8.2 = 731.7;
-  // check ratio 250 / 731.7 = 0.3417; deflection ratio 8.2 / 20 = 0.41.
+  // 20 mm is less than 6000 / 250 = 24 mm and governs: check ratio and
+  // deflection ratio 8.2 / 20 = 0.41.
   CheckCombinationDeflection(*point, 2, 20, 250, in, &critical);
   InternalActionsCombinationDataClass* d = DeflectionOf(2);
   EXPECT_NEAR(d->combData.Deflection, 8.2, 1e-12);
   EXPECT_NEAR(d->resultValue(), -8.2, 1e-12);
   EXPECT_NEAR(d->combData.DeflectionRatio, 0.41, 1e-12);
-  EXPECT_NEAR(d->checkRatio(), 250 / (6000 / 8.2), 1e-12);
+  EXPECT_NEAR(d->checkRatio(), 8.2 / 20, 1e-12);
   EXPECT_NEAR(critical.criticalData.MaxDeflection, 8.2, 1e-12);
   EXPECT_NEAR(critical.criticalData.MaxCheckRatio, d->checkRatio(), 1e-12);
   EXPECT_NEAR(critical.criticalData.MaxSpanDeflectionRatio, 6000 / 8.2, 1e-9);
   InternalActionsLoadCaseCombinationDataClass* share = point->GetIntAct(at_Deflect)->GetLoadCaseData(2)->GetCombinationData(2);
   EXPECT_NEAR(share->resultValue(), 4.2, 1e-12);
   EXPECT_TRUE(share->resultString().endsWith(QStringLiteral(" x 0.70")));
+  // A 30 mm limit: 6000 / 250 = 24 mm governs, 250 / 731.7 = 8.2 / 24 = 0.3417.
+  CheckCombinationDeflection(*point, 2, 30, 250, in, nullptr);
+  EXPECT_NEAR(d->checkRatio(), 250 / (6000 / 8.2), 1e-12);
+  EXPECT_NEAR(d->combData.DeflectionRatio, 8.2 / 30, 1e-12);
 }
 
 TEST_F(ConcreteCheckPointTest, LiveLoadOnlyTakesTheDeadLoadCombinationOff) {

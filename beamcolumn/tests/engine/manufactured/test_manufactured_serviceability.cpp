@@ -51,6 +51,12 @@ TEST_F(ManufacturedServiceabilityTest, CheckRatioIsTheSpanRatioValue) {
   EXPECT_DOUBLE_EQ(r.deflectionRatio, 0.75);
   in.span = 3000;
   EXPECT_DOUBLE_EQ(DesignManufacturedDeflection(in).checkRatio, 1.5);  // 300 / 200
+  // A 10 mm limit, less than 6000 / 300 = 20 mm, governs: 15 / 10 = 1.5 fails.
+  in.span = 6000;
+  in.P = 10;
+  EXPECT_DOUBLE_EQ(DesignManufacturedDeflection(in).checkRatio, 1.5);
+  in.span = 3000;
+  in.P = 20;
   // Live load only: the difference from combination 1 (case 1's 14 mm).
   in.liveOnly = true;
   in.cases[0].combination1Value = 14;
