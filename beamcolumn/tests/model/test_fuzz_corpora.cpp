@@ -8,6 +8,7 @@
 
 #include "BeamColumnTestSupport.h"
 #include "CompFuzzInputs.h"
+#include "../../../core/tests/FuzzCorpus.h"
 
 namespace {
 
@@ -27,15 +28,7 @@ TEST(FuzzCorpora, EveryInputLoadsOrIsRefused) {
   };
   const QDir fuzz(QStringLiteral(ZURI_TEST_DATA_DIR "/../../../fuzz"));
   for (const FuzzCorpus& c : corpora) {
-    const QDir dir(fuzz.filePath(QString::fromLatin1(c.folder)));
-    const QStringList files = dir.entryList(QDir::Files, QDir::Name);
-    EXPECT_FALSE(files.isEmpty()) << c.folder;
-    for (const QString& f : files) {
-      SCOPED_TRACE(QStringLiteral("%1/%2").arg(QLatin1String(c.folder), f).toStdString());
-      QFile file(dir.filePath(f));
-      ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-      c.run(file.readAll());
-    }
+    RunFuzzCorpus(fuzz, c.folder, c.run);
   }
 }
 

@@ -6,6 +6,7 @@
 
 #include "BracingFuzzInputs.h"
 #include "BracingTestSupport.h"
+#include "../../../core/tests/FuzzCorpus.h"
 
 TEST(BracingFuzzCorpora, EveryInputLoadsOrLeavesItsFileAlone) {
   bracing_test::RegisterBracingTestClasses();
@@ -25,14 +26,6 @@ TEST(BracingFuzzCorpora, EveryInputLoadsOrLeavesItsFileAlone) {
   // Resolved as text: the tests have no data folder for ".." to pass through.
   const QDir fuzz(QDir::cleanPath(QStringLiteral(ZURI_TEST_DATA_DIR "/../../../fuzz")));
   for (const Corpus& c : corpora) {
-    const QDir dir(fuzz.filePath(QString::fromLatin1(c.folder)));
-    const QStringList files = dir.entryList(QDir::Files, QDir::Name);
-    EXPECT_FALSE(files.isEmpty()) << c.folder;
-    for (const QString& f : files) {
-      SCOPED_TRACE(QStringLiteral("%1/%2").arg(QLatin1String(c.folder), f).toStdString());
-      QFile file(dir.filePath(f));
-      ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-      bracing_fuzz::LoadInput(c.input, file.readAll());
-    }
+    RunFuzzCorpus(fuzz, c.folder, [&](const QByteArray& bytes) { bracing_fuzz::LoadInput(c.input, bytes); });
   }
 }
