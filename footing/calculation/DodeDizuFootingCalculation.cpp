@@ -583,6 +583,16 @@ void DodeDizuFootingCalculation::SizeForCombination(int k) {
     RegisterInputError(icc_CalculationHalted, QString());
     return;
   }
+  // The soil editor takes 0 <= phi < 90; a file written before it did may
+  // hold more, and tan(45 + phi/2) then gives a passive resistance without
+  // bound and a soil cone that holds any uplift.
+  if (const double phi = soil->frictionAngle(); !(phi >= 0 && phi < 90)) {
+    const QString message = QStringLiteral("The friction angle of soil \"%1\" must be 0 or more and less than 90.")
+                                .arg(soil->name());
+    RegisterInputError(icc_CalculationHalted, message);
+    if (p_ShowErrors) ShowErrorMessage(message);
+    return;
+  }
   p_B = p_Member.minBredth();
   p_W = IsCircle(type) || IsSquare(type) ? p_B : p_Member.minWidth();
   if (p_B <= 0) p_B = 100;

@@ -315,6 +315,29 @@ TEST_F(FootingCalculationTest, ZeroBearingPressureHaltsTheCalculation) {
   EXPECT_FALSE(f->calculated());
 }
 
+TEST_F(FootingCalculationTest, AFrictionAngleTheSoilEditorRefusesHaltsTheCalculation) {
+  // 0 and 89.9 design (tan 89.9 is large but finite); 90 and beyond, a
+  // negative angle and a non-number, as an old file may hold, halt it.
+  struct Case {
+    double phi;
+    bool designs;
+  } cases[] = {{0, true}, {30, true}, {89.9, true}, {90, false}, {120, false}, {-1, false}, {std::nan(""), false}};
+  for (const Case& c : cases) {
+    InputErrorCodes.Clear();
+    set = nullptr;
+    while (f->numberOfLoadCollections() > 0) f->RemoveLoadCollection(f->GetLoadCollection(1));
+    Soil(150, 20, 0);
+    // The setter refuses nothing; the stored value is what a file gave.
+    f->footSoil()->soilData.FrictionAngle = c.phi;
+    Shape(est_Square, 1500, 600, 600, false);
+    AddLoad(100);
+    f->SetToCalculate();
+    f->Calculate(true, true, false, &settings, nullptr);
+    EXPECT_EQ(f->calculated(), c.designs) << c.phi;
+    EXPECT_EQ(InputErrorCodes.Contains(icc_CalculationHalted), !c.designs) << c.phi;
+  }
+}
+
 TEST_F(FootingCalculationTest, EqualSetsLetTheFirstGovern) {
   Soil(150, 20, 30);
   Shape(est_Square, 1500, 600, 600, false);
