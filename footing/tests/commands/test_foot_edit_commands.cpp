@@ -293,22 +293,41 @@ TEST_F(FootEditCommands, UndoOfTheSoilRelinksByNameAndMarksTheFootingChanged) {
   EXPECT_EQ(f1->footSoilName(), QString());
 }
 
-// Hand check against the setters: founding 400, base 200 deep. Undo of a
-// founding depth of 150 (below the base: the base rose to 150 with it) puts
-// the founding back at 400 and leaves the base at 150.
-TEST_F(FootEditCommands, UndoOfAShallowFoundingDepthLeavesTheRaisedBase) {
+// Hand check against the setters: founding 400, base 200 deep. A founding
+// depth of 150 (shallower than the 200 base: the base thins to 150 with
+// it) is undone to founding 400 over the 200 base as before, and redone to
+// 150 and 150; a footing depth of 500 (deeper than the founding) takes the
+// founding down to 500, and its Undo gives 400 and 200 again.
+TEST_F(FootEditCommands, UndoAndRedoOfOneDepthGiveBackBothDepths) {
   Mark* f1 = F("F1");
   DodeDizuEditDoubleCommand depth(job.get(), uret_FootFoundingDepth);
   depth.SetUndoValue(f1->foundingDepth());
+  depth.SetUndoDepths(f1->foundingDepth(), f1->footingDepth());
   f1->setFoundingDepth(150);
   depth.SetRedoValue(f1->foundingDepth());
+  depth.SetRedoDepths(f1->foundingDepth(), f1->footingDepth());
   ASSERT_DOUBLE_EQ(f1->footingDepth(), 150);
   depth.Reverse(job.get());
   EXPECT_DOUBLE_EQ(f1->foundingDepth(), 400);
-  EXPECT_DOUBLE_EQ(f1->footingDepth(), 150);
+  EXPECT_DOUBLE_EQ(f1->footingDepth(), 200);
   depth.Execute(job.get());
   EXPECT_DOUBLE_EQ(f1->foundingDepth(), 150);
   EXPECT_DOUBLE_EQ(f1->footingDepth(), 150);
+  depth.Reverse(job.get());
+
+  DodeDizuEditDoubleCommand base(job.get(), uret_FootFootingDepth);
+  base.SetUndoValue(f1->footingDepth());
+  base.SetUndoDepths(f1->foundingDepth(), f1->footingDepth());
+  f1->setFootingDepth(500);
+  base.SetRedoValue(f1->footingDepth());
+  base.SetRedoDepths(f1->foundingDepth(), f1->footingDepth());
+  ASSERT_DOUBLE_EQ(f1->foundingDepth(), 500);
+  base.Reverse(job.get());
+  EXPECT_DOUBLE_EQ(f1->foundingDepth(), 400);
+  EXPECT_DOUBLE_EQ(f1->footingDepth(), 200);
+  base.Execute(job.get());
+  EXPECT_DOUBLE_EQ(f1->foundingDepth(), 500);
+  EXPECT_DOUBLE_EQ(f1->footingDepth(), 500);
 }
 
 // On the controller, as the input editor pushes them.
