@@ -232,6 +232,9 @@ TEST_F(FootLoadEccentricityEditorTest, MoveNowMovesEveryLoadByTheSameVectorWhate
     EXPECT_DOUBLE_EQ(c.load->actualVOffset(), c.yMoved);
   }
   EXPECT_DOUBLE_EQ(d->seWidthOffset->value(), 200) << "B1's offset from the left edge";
+  d->resize(900, 600);
+  QTest::qWait(20);
+  SaveReviewShot(d.get(), "foot_load_eccentricity_after_move");
   QTest::mouseClick(d->btnUndoMove, Qt::LeftButton);
   for (const auto& c : cases) {
     SCOPED_TRACE(c.load->markName().toStdString());
