@@ -58,6 +58,14 @@ double DodeDizuLoadClass::actualVOffset() const {
   }
 }
 
+double DodeDizuLoadClass::HOffsetMovedBy(double across) const {
+  return loadData.HAlignement == ha_Right ? loadData.HOffset - across : loadData.HOffset + across;
+}
+
+double DodeDizuLoadClass::VOffsetMovedBy(double along) const {
+  return loadData.VAlignement == va_Top ? loadData.VOffset - along : loadData.VOffset + along;
+}
+
 void DodeDizuLoadClass::PastePropertiesTo(VeskObjectClass* target, bool copyName) {
   VeskObjectClass::PastePropertiesTo(target, copyName);
   auto* load = dynamic_cast<DodeDizuLoadClass*>(target);

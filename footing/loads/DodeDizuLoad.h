@@ -70,6 +70,11 @@ class DodeDizuLoadClass : public VeskObjectClass {
   // actual width (x) and breadth (y); the offset as stored outside a footing.
   double actualHOffset() const;
   double actualVOffset() const;
+  // The offsets that move the load by (across, along) on the plan, x and y
+  // up: an offset from the right or top edge counts the other way, so a
+  // group of loads moved together keeps its shape.
+  double HOffsetMovedBy(double across) const;
+  double VOffsetMovedBy(double along) const;
 
   // The load's marker on the footing plan: a filled dot at its place,
   // clickable in the load's click list under its number.

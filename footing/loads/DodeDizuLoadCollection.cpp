@@ -16,8 +16,8 @@ namespace footing_load_collection {
 template <class List>
 void Translate(const List& loads, double horizontal, double vertical) {
   for (const auto& load : loads) {
-    load->setHOffset(load->HOffset() + horizontal);
-    load->setVOffset(load->VOffset() + vertical);
+    load->setHOffset(load->HOffsetMovedBy(horizontal));
+    load->setVOffset(load->VOffsetMovedBy(vertical));
   }
 }
 }  // namespace footing_load_collection

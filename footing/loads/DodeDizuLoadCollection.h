@@ -67,6 +67,8 @@ class DodeDizuLoadCollectionClass : public VeskObjectClass {
   // "R>2B1, M>2B1, A>1C3": per member load, the parts it uses (reaction,
   // moment, axial), each with the reaction number and the mark.
   QString magnitude() const;
+  // Every load of the list moves by the same (horizontal, vertical) on the
+  // plan, whatever edge its offsets are measured from.
   void TranslateMemberLoads(double horizontal, double vertical);
   void TranslateAdditionalLoads(double horizontal, double vertical);
   // Member loads of the same mark (exactly) and reaction become the first

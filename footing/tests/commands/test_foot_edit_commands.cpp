@@ -293,22 +293,42 @@ TEST_F(FootEditCommands, UndoOfTheSoilRelinksByNameAndMarksTheFootingChanged) {
   EXPECT_EQ(f1->footSoilName(), QString());
 }
 
-// Hand check against the setters: founding 400, base 200 deep. Undo of a
-// founding depth of 150 (below the base: the base rose to 150 with it) puts
-// the founding back at 400 and leaves the base at 150.
-TEST_F(FootEditCommands, UndoOfAShallowFoundingDepthLeavesTheRaisedBase) {
-  Mark* f1 = F("F1");
-  DodeDizuEditDoubleCommand depth(job.get(), uret_FootFoundingDepth);
-  depth.SetUndoValue(f1->foundingDepth());
-  f1->setFoundingDepth(150);
-  depth.SetRedoValue(f1->foundingDepth());
-  ASSERT_DOUBLE_EQ(f1->footingDepth(), 150);
-  depth.Reverse(job.get());
-  EXPECT_DOUBLE_EQ(f1->foundingDepth(), 400);
-  EXPECT_DOUBLE_EQ(f1->footingDepth(), 150);
-  depth.Execute(job.get());
-  EXPECT_DOUBLE_EQ(f1->foundingDepth(), 150);
-  EXPECT_DOUBLE_EQ(f1->footingDepth(), 150);
+// Hand check against the setters: founding 400, base 200 deep. A founding
+// depth of 150 (shallower than the 200 base: the base thins to 150 with
+// it) is undone to founding 400 over the 200 base as before, and redone to
+// 150 and 150; a footing depth of 500 (deeper than the founding) takes the
+// founding down to 500, and its Undo gives 400 and 200 again.
+TEST_F(FootEditCommands, UndoAndRedoOfOneDepthGiveBackBothDepths) {
+  const struct {
+    VeskUndoRedoEditTypeSet kind;
+    double value;
+    double founding, footing;  // after the edit and its Redo
+  } cases[] = {{uret_FootFoundingDepth, 150, 150, 150}, {uret_FootFootingDepth, 500, 500, 500}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(int(c.kind));
+    Mark* f1 = F("F1");
+    ASSERT_DOUBLE_EQ(f1->foundingDepth(), 400);
+    ASSERT_DOUBLE_EQ(f1->footingDepth(), 200);
+    const bool founding = c.kind == uret_FootFoundingDepth;
+    DodeDizuEditDoubleCommand depth(job.get(), c.kind);
+    depth.SetUndoValue(founding ? f1->foundingDepth() : f1->footingDepth());
+    depth.SetUndoDepths(f1->foundingDepth(), f1->footingDepth());
+    if (founding)
+      f1->setFoundingDepth(c.value);
+    else
+      f1->setFootingDepth(c.value);
+    depth.SetRedoValue(c.value);
+    depth.SetRedoDepths(f1->foundingDepth(), f1->footingDepth());
+    ASSERT_DOUBLE_EQ(f1->foundingDepth(), c.founding);
+    ASSERT_DOUBLE_EQ(f1->footingDepth(), c.footing);
+    depth.Reverse(job.get());
+    EXPECT_DOUBLE_EQ(f1->foundingDepth(), 400);
+    EXPECT_DOUBLE_EQ(f1->footingDepth(), 200);
+    depth.Execute(job.get());
+    EXPECT_DOUBLE_EQ(f1->foundingDepth(), c.founding);
+    EXPECT_DOUBLE_EQ(f1->footingDepth(), c.footing);
+    depth.Reverse(job.get());
+  }
 }
 
 // On the controller, as the input editor pushes them.

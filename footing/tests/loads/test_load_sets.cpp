@@ -68,6 +68,57 @@ TEST_F(FootingLoadSetTest, AnOffsetIsMeasuredFromTheEdgeOrCentreItsAlignmentName
   }
 }
 
+// Width 1200, breadth 800, every offset 100. Moved by (100, 50) on the plan
+// each load goes 100 to the right and 50 up whatever its reference: x from
+// -500, 100, 500 to -400, 200, 600 (the right one's offset 100 - 100 = 0);
+// y from -300 (bottom), 100, 300 (top) to -250, 150, 350. Moved back by
+// (-100, -50) every offset is 100 again.
+TEST_F(FootingLoadSetTest, MovingAListMovesEveryLoadByTheSameVectorWhateverItsReference) {
+  m.footing->setFootingType(est_Rectangle);
+  DodeDizuCombinationDataClass* r = footing_test::SizedResult(*m.footing);
+  r->resultData.RectangleWidth = 1200;
+  r->resultData.Bredth = 800;
+  const struct {
+    HAlignementTypeSet h;
+    VAlignementTypeSet v;
+    double x, y, xMoved, yMoved;
+  } cases[] = {{ha_Left, va_Bottom, -500, -300, -400, -250},
+               {ha_Center, va_Center, 100, 100, 200, 150},
+               {ha_Right, va_Top, 500, 300, 600, 350}};
+  for (bool member : {true, false}) {
+    SCOPED_TRACE(member ? "member loads" : "additional loads");
+    QList<DodeDizuLoadClass*> loads;
+    for (const auto& c : cases) {
+      DodeDizuLoadClass* load = member ? static_cast<DodeDizuLoadClass*>(MemberLoad(QStringLiteral("B1"), 1))
+                                       : set->CreateAndAddAdditionalLoad();
+      load->setHAlignement(c.h);
+      load->setVAlignement(c.v);
+      load->setHOffset(100);
+      load->setVOffset(100);
+      loads << load;
+    }
+    const auto move = [&](double across, double along) {
+      if (member)
+        set->TranslateMemberLoads(across, along);
+      else
+        set->TranslateAdditionalLoads(across, along);
+    };
+    move(100, 50);
+    for (int i = 0; i < 3; ++i) {
+      EXPECT_DOUBLE_EQ(loads[i]->actualHOffset(), cases[i].xMoved) << i;
+      EXPECT_DOUBLE_EQ(loads[i]->actualVOffset(), cases[i].yMoved) << i;
+    }
+    EXPECT_DOUBLE_EQ(loads[2]->HOffset(), 0);
+    move(-100, -50);
+    for (int i = 0; i < 3; ++i) {
+      EXPECT_DOUBLE_EQ(loads[i]->actualHOffset(), cases[i].x) << i;
+      EXPECT_DOUBLE_EQ(loads[i]->actualVOffset(), cases[i].y) << i;
+      EXPECT_DOUBLE_EQ(loads[i]->HOffset(), 100) << i;
+      EXPECT_DOUBLE_EQ(loads[i]->VOffset(), 100) << i;
+    }
+  }
+}
+
 TEST_F(FootingLoadSetTest, DurationFactorsFollowTheHeadingsAndKeepTheirMultipliers) {
   VeskCompLCFactorsCollectionClass headings(nullptr);
   headings.SetDefaultsLC();

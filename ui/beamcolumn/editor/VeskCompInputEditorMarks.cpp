@@ -20,6 +20,7 @@
 #include "VeskCompMembersViewOptionsEditor.h"
 #include "VeskDeletedMarksEditor.h"
 #include "VeskCompMemberViewOptionsEditor.h"
+#include "VeskMarkStateHint.h"
 #include "VeskMembersScheduleEditor.h"
 #include "VeskInputCheck.h"
 #include "VeskMessageDialogs.h"
@@ -350,31 +351,10 @@ void TFrameVeskCompInputEditor::RefreshMarkHint() {
   if (treeShown())
     if (const QTreeWidgetItem* item = tvAvaliableMarks->currentItem()) ownOnly = item->isExpanded();
   QString hint = mark->markName() + QStringLiteral(", ") + mark->description();
-  const int state = mark->GetStateIndex(currentMember(), ownOnly);
-  const int kind = state > 5 && state <= 10 ? state - 5 : state;
   auto* comp = dynamic_cast<VeskCompMemberClass*>(mark);
+  // A frame mark without its frame model has no state to tell.
   const bool frameWithoutModel = mark->memberType() == mt_CompFrame && comp && !comp->frameModel();
-  if (!frameWithoutModel && state > kNotFullyCheckedStateOffset) {
-    hint += QStringLiteral(", ") + (mark->notFullyChecked() ? mark->notFullyCheckedText()
-                                                             : QString::fromLatin1(kNotFullyCheckedText));
-  } else if (!frameWithoutModel) {
-    switch (kind) {
-      case 1:
-        hint += QStringLiteral(", Calculated OK");
-        break;
-      case 2:
-        hint += QStringLiteral(", Failed criteria");
-        break;
-      case 3:
-        hint += QStringLiteral(", Need to calculate");
-        break;
-      case 4:
-        hint += QStringLiteral(", Calculation held");
-        break;
-      default:
-        break;  // a refresh query or a locked mark
-    }
-  }
+  if (!frameWithoutModel) hint += MarkStateHintText(*mark, currentMember(), ownOnly);
   if (comp && comp->numberOfMemberSpans() > 0) hint += QStringLiteral("\r") + mark->GetSizeString(QStringLiteral("\r"));
   p_MarkHint = hint;
   lvAvaliableMarks->setToolTip(hint);

@@ -55,6 +55,20 @@ TEST_F(CompMarkListTest, ChoosingAMarkIsOneUndoStepAndItsHintTellsItsState) {
   EXPECT_FALSE(undo.CanUndo());
 }
 
+// A locked mark's status index is 10 more than its state's: its hint still
+// names the state.
+TEST_F(CompMarkListTest, ALockedMarksHintStillNamesItsState) {
+  Add(QStringLiteral("B1"));
+  Add(QStringLiteral("B2"));
+  Mark(QStringLiteral("B2"))->setLocked(true);
+  Editor().RefreshMarkList();
+  Choose(QStringLiteral("B2"));
+  ASSERT_EQ(Current(), QStringLiteral("B2"));
+  ASSERT_EQ(Mark(QStringLiteral("B2"))->GetStateIndex(Mark(QStringLiteral("B2")), false), 11);
+  EXPECT_TRUE(Editor().markHint().startsWith(QStringLiteral("B2, Beam B2, Calculated OK\r")))
+      << Editor().markHint().toStdString();
+}
+
 TEST_F(CompMarkListTest, ARefusedHeadingGateKeepsThePreviousMark) {
   Add(QStringLiteral("B1"));
   Add(QStringLiteral("B2"));

@@ -17,6 +17,7 @@
 #include "VeskCommonTypes.h"
 #include "VeskInputEditor.h"
 #include "VeskReportTypes.h"
+#include "VeskSpinEditRecorder.h"
 
 class QCheckBox;
 class QComboBox;
@@ -236,8 +237,6 @@ class TFrameDodeDizuInputEditor : public TFrameVeskInputEditor {
   void UpdateFootActions();
 
   VeskMemberScheduleClass* p_VeskMemberSchedule = nullptr;
-  double p_previousDouValue = 0;
-  std::int32_t p_previousIntValue = 0;
   bool p_IgnoreNotifyEvent = false;
   bool p_DimensionChanged = false;
   // Set while SpellCheck commits the texts it has checked already.
@@ -257,7 +256,6 @@ class TFrameDodeDizuInputEditor : public TFrameVeskInputEditor {
   void ColourMarkItems();
   void SetEntriesSilently();
   void ClearEntries();
-  QString StateText(int index) const;
 
   // Entries: recording and applying a change (DodeDizuInputEditorEntries.cpp).
   void ConnectEntries();
@@ -273,6 +271,9 @@ class TFrameDodeDizuInputEditor : public TFrameVeskInputEditor {
   void rebNotesExit();
   // The settings' spell check over a text left; whether it corrected it.
   bool CheckSpelling(QString& text);
+  TVeskSpinEditRecorder::Hooks SpinRecorderHooks();
+  // The module's command for a spin edit left changed.
+  void RecordSpinChange(QSpinBox* spin, double undoValue, double value);
   double SpinProperty(QSpinBox* spin) const;
   void SetSpinProperty(QSpinBox* spin, double value);
   const TVeskNumberRule& RuleOf(QLineEdit* edit) const;
@@ -281,6 +282,10 @@ class TFrameDodeDizuInputEditor : public TFrameVeskInputEditor {
 
   QString p_MarkHint;
   bool p_FillingViews = false;
-  // The value a spin edit showed when it was entered.
-  int p_EntrySpinValue = 0;
+  // Arrow clicks at once, one command on leaving.
+  TVeskSpinEditRecorder p_SpinRecorder{SpinRecorderHooks()};
+  // Both depths on entering a spin edit: either depth entry may move the
+  // other one, and its command gives back the pair.
+  double p_EnteredFoundingDepth = 0;
+  double p_EnteredFootingDepth = 0;
 };

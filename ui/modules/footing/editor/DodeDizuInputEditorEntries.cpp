@@ -31,7 +31,6 @@
 #include "VeskUndoRedoEditType.h"
 
 namespace {
-constexpr double kFootSame = 1e-6;
 
 // The kinds of the spin edits' commands.
 VeskUndoRedoEditTypeSet FootSpinKind(const TFrameDodeDizuInputEditor& e, const QSpinBox* spin) {
@@ -130,11 +129,21 @@ void TFrameDodeDizuInputEditor::SetSpinProperty(QSpinBox* spin, double value) {
   else m->setNumberOf(std::int32_t(value));
 }
 
+TVeskSpinEditRecorder::Hooks TFrameDodeDizuInputEditor::SpinRecorderHooks() {
+  // Only the footing's own spin edits are handed to the recorder.
+  return {[this](QAbstractSpinBox* spin) { return SpinProperty(static_cast<QSpinBox*>(spin)); },
+          [this](QAbstractSpinBox* spin, double value) { SetSpinProperty(static_cast<QSpinBox*>(spin), value); },
+          [this](QAbstractSpinBox* spin, double undoValue, double value) {
+            RecordSpinChange(static_cast<QSpinBox*>(spin), undoValue, value);
+          }};
+}
+
 void TFrameDodeDizuInputEditor::sebEnter(QSpinBox* spin) {
-  if (!currentFootMember()) return;
-  p_previousDouValue = SpinProperty(spin);
-  p_previousIntValue = std::int32_t(qRound(p_previousDouValue));
-  p_EntrySpinValue = spin->value();
+  DodeDizuMemberClass* m = currentFootMember();
+  if (!m) return;
+  p_SpinRecorder.Enter(spin);
+  p_EnteredFoundingDepth = m->foundingDepth();
+  p_EnteredFootingDepth = m->footingDepth();
 }
 
 void TFrameDodeDizuInputEditor::AfterSpinChange(QSpinBox* spin) {
@@ -146,37 +155,40 @@ void TFrameDodeDizuInputEditor::AfterSpinChange(QSpinBox* spin) {
 
 void TFrameDodeDizuInputEditor::sebUpDownClick(QSpinBox* spin) {
   if (!CanEditEntries() || currentFootMember()->locked()) return;
-  // An arrow click writes straight into the mark; leaving records it.
   p_DimensionChanged = false;
-  SetSpinProperty(spin, spin->value());
+  p_SpinRecorder.Click(spin);
   AfterSpinChange(spin);
 }
 
 void TFrameDodeDizuInputEditor::sebExit(QSpinBox* spin) {
   DodeDizuMemberClass* m = currentFootMember();
   if (!m || p_IgnoreNotifyEvent || m->locked()) return;
-  // A stored value the spin edit cannot show exactly is no change of the
-  // user's: only what the spin edit shows counts.
-  if (spin->value() == p_EntrySpinValue && std::abs(SpinProperty(spin) - p_previousDouValue) <= kFootSame) return;
+  if (!p_SpinRecorder.Leave(spin)) return;
+  p_EnteredFoundingDepth = m->foundingDepth();
+  p_EnteredFootingDepth = m->footingDepth();
+  AfterSpinChange(spin);
+}
+
+void TFrameDodeDizuInputEditor::RecordSpinChange(QSpinBox* spin, double undoValue, double value) {
+  DodeDizuMemberClass* m = currentFootMember();
+  if (!m) return;
   const VeskUndoRedoEditTypeSet kind = FootSpinKind(*this, spin);
   if (spin == sebNumberOfMembers) {
     auto* command = undoController().DoCommand(std::make_unique<DodeDizuEditIntegerCommand>(jobModel(), kind),
                                                undoLimit());
-    command->SetUndoValue(p_previousIntValue);
-    m->setNumberOf(spin->value());
+    command->SetUndoValue(std::int32_t(qRound(undoValue)));
+    m->setNumberOf(std::int32_t(qRound(value)));
     command->SetRedoValue(m->numberOf());
-  } else {
-    auto* command = undoController().DoCommand(std::make_unique<DodeDizuEditDoubleCommand>(jobModel(), kind),
-                                               undoLimit());
-    command->SetUndoValue(p_previousDouValue);
-    SetSpinProperty(spin, spin->value());
-    command->SetRedoValue(SpinProperty(spin));
+    return;
   }
-  // Leaving again without a change records nothing.
-  p_previousDouValue = SpinProperty(spin);
-  p_previousIntValue = std::int32_t(qRound(p_previousDouValue));
-  p_EntrySpinValue = spin->value();
-  AfterSpinChange(spin);
+  auto* command =
+      undoController().DoCommand(std::make_unique<DodeDizuEditDoubleCommand>(jobModel(), kind), undoLimit());
+  command->SetUndoValue(undoValue);
+  const bool depth = spin == sebFoundingDepth || spin == sebFootingDepth;
+  if (depth) command->SetUndoDepths(p_EnteredFoundingDepth, p_EnteredFootingDepth);
+  SetSpinProperty(spin, value);
+  command->SetRedoValue(SpinProperty(spin));
+  if (depth) command->SetRedoDepths(m->foundingDepth(), m->footingDepth());
 }
 
 // ---- real edits ----

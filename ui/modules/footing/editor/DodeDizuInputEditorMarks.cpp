@@ -11,6 +11,7 @@
 #include "VeskColor.h"
 #include "VeskCommonEditObjectCommand.h"
 #include "VeskCompModel.h"
+#include "VeskMarkStateHint.h"
 #include "VeskMemberSchedule.h"
 #include "VeskModel.h"
 #include "VeskSystemData.h"
@@ -21,24 +22,33 @@ constexpr int kFootMarkRole = Qt::UserRole;
 
 VeskMemberClass* FootMarkOf(const QVariant& data) { return static_cast<VeskMemberClass*>(data.value<void*>()); }
 
-// The status picture of a mark: 1 and 5 passed, 2 and 6 failed, 3 and 7 to
-// calculate, 4 and 8 held; the second four with a ring (an open family).
-QIcon FootStateIcon(int state) {
+// The status picture of a mark: its state's colour, with a ring on a
+// schedule other than the current mark's (the beam/column list's colours).
+QIcon FootStateIcon(int index) {
   static QHash<int, QIcon> icons;
-  auto it = icons.find(state);
+  auto it = icons.find(index);
   if (it != icons.end()) return *it;
-  static const QColor colours[] = {Qt::darkGreen, Qt::red, QColor(230, 160, 0), Qt::gray};
-  const int kind = state > 4 ? state - 5 : state - 1;
+  const TVeskMarkState state = DecodeMarkStateIndex(index);
+  QColor colour;
+  switch (state.kind) {
+    case VeskMarkStateKind::CalculatedOk: colour = Qt::darkGreen; break;
+    case VeskMarkStateKind::Failed: colour = Qt::red; break;
+    case VeskMarkStateKind::ToCalculate: colour = QColor(230, 160, 0); break;
+    case VeskMarkStateKind::Held: colour = Qt::gray; break;
+    case VeskMarkStateKind::RefreshQuery: colour = QColor(0, 120, 215); break;
+    case VeskMarkStateKind::NotFullyChecked: colour = QColor(150, 60, 200); break;
+    default: break;
+  }
   QPixmap pixmap(12, 12);
   pixmap.fill(Qt::transparent);
-  if (kind >= 0 && kind < 4) {
+  if (colour.isValid()) {
     QPainter painter(&pixmap);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setBrush(colours[kind]);
-    painter.setPen(state > 4 ? QPen(Qt::black, 2) : QPen(Qt::NoPen));
+    painter.setBrush(colour);
+    painter.setPen(state.otherSchedule ? QPen(Qt::black, 2) : QPen(Qt::NoPen));
     painter.drawEllipse(1, 1, 10, 10);
   }
-  return *icons.insert(state, QIcon(pixmap));
+  return *icons.insert(index, QIcon(pixmap));
 }
 
 QColor FootScheduleColour(const VeskMemberClass& mark) {
@@ -177,20 +187,6 @@ void TFrameDodeDizuInputEditor::UpdateMarkListIcons() {
   tvAvaliableMarks->viewport()->update();
 }
 
-QString TFrameDodeDizuInputEditor::StateText(int index) const {
-  switch (index) {
-    case 1:
-    case 5: return QStringLiteral(", Calculated OK");
-    case 2:
-    case 6: return QStringLiteral(", Failed criteria");
-    case 3:
-    case 7: return QStringLiteral(", Need to calculate");
-    case 4:
-    case 8: return QStringLiteral(", Calculation held");
-    default: return QString();
-  }
-}
-
 void TFrameDodeDizuInputEditor::RefreshMarkHint() {
   VeskMemberClass* mark = selectedMember();
   if (!mark) {
@@ -200,7 +196,7 @@ void TFrameDodeDizuInputEditor::RefreshMarkHint() {
     if (treeShown())
       if (const QTreeWidgetItem* item = tvAvaliableMarks->currentItem()) expanded = item->isExpanded();
     p_MarkHint = mark->markName() + QStringLiteral(", ") + mark->description() +
-                 StateText(mark->GetStateIndex(currentMember(), expanded)) + QStringLiteral("\r") +
+                 MarkStateHintText(*mark, currentMember(), expanded) + QStringLiteral("\r") +
                  mark->GetSizeString(QStringLiteral("\r"));
   }
   setToolTip(p_MarkHint);

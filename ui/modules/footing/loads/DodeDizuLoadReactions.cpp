@@ -101,6 +101,9 @@ int AddMemberLoadsForNodes(DodeDizuLoadCollectionClass& group) {
   for (int i = 1; i <= group.numberOfMemberLoadsForNode(); ++i) {
     const DodeDizuMemberLoadForNodeClass* entry = group.GetMemberLoadForNode(i);
     if (!entry || !entry->toApply() || group.FindMemberLoadForNode(*entry)) continue;
+    // An entry added and never filled names no mark's reaction: as a load
+    // it would stand for nothing and hold the footing.
+    if (entry->markName().trimmed().isEmpty() || entry->reactionNumber() < 1) continue;
     DodeDizuMemberLoadClass* load = group.CreateAndAddMemberLoad();
     if (!load) continue;
     load->setMarkName(entry->markName());

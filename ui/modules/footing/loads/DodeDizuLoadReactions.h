@@ -34,9 +34,10 @@ struct TFootReactionText {
 TFootReactionText FootReactionText(const VeskCompMemberClass& member, const DodeDizuMemberLoadClass& load, int column,
                                    int c, bool limitState, const VeskRoundingClass* round);
 
-// Each ticked entry of the group's loads for nodes whose mark (in any
-// letter case) and reaction are not yet in the group becomes a member load
-// with the entry's mark, description and reaction; the number made.
+// Each ticked entry of the group's loads for nodes that names a mark and a
+// reaction not yet in the group (the mark in any letter case) becomes a
+// member load with the entry's mark, description and reaction; the number
+// made.
 int AddMemberLoadsForNodes(DodeDizuLoadCollectionClass& group);
 
 // A new member load named after the model's first beam/column mark (none

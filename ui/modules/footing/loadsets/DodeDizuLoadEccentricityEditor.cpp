@@ -439,9 +439,9 @@ bool TFormDodeDizuLoadEccentricityEditor::MoveFits(double across, double along) 
     const DodeDizuLoadClass* load =
         member ? static_cast<DodeDizuLoadClass*>(set->GetMemberLoad(i)) : set->GetAdditionalLoad(i);
     const TVeskNumberRule* refused = nullptr;
-    if (!inside(load->HOffset() + across))
+    if (!inside(load->HOffsetMovedBy(across)))
       refused = &seWidthOffset->rule();
-    else if (!inside(load->VOffset() + along))
+    else if (!inside(load->VOffsetMovedBy(along)))
       refused = &seLengthOffset->rule();
     if (refused) {
       TVeskEntryTeller teller{this, veskSystemData(), helpKeyword, false};

@@ -47,8 +47,12 @@ QString DodeDizuSoilValueRefusal(int column, const QString& text, double& value)
   double read = 0;
   const bool number = ReadVeskNumber(text.trimmed(), read);
   // A soil without cohesion (sand) is the usual case, so cohesion takes 0.
+  // An undrained clay has no friction angle, and the sliding check takes
+  // tan phi, which has no value at 90 degrees and turns negative past it.
   if (column == TFormDodeDizuSoilStrataDataEditor::colCohesion) {
     if (!number || read < 0) return QStringLiteral("Value entered must be 0 or greater.");
+  } else if (column == TFormDodeDizuSoilStrataDataEditor::colFrictionAngle) {
+    if (!number || read < 0 || read >= 90) return QStringLiteral("Value entered must be 0 or more and less than 90.");
   } else if (!number || read <= 0) {
     return QStringLiteral("Value entered must be greater than 0.");
   }

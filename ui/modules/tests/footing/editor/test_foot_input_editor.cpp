@@ -10,6 +10,8 @@
 #include <QTest>
 #include <QTextEdit>
 
+#include "DodeDizuAdditionalLoad.h"
+#include "DodeDizuLoadCollection.h"
 #include "FootWindowTestSupport.h"
 #include "VeskAddictSpellEdit.h"
 #include "VeskCommonDataModule.h"
@@ -45,8 +47,9 @@ class FootInputEditorTest : public FootWindowFixture {
 
 // Founding 600 = footing 600 at first. A founding depth of 400 (less than
 // the footing's 600) lowers the footing depth to 400 with it; the command
-// holds the founding depth only, so Undo gives founding 600 over footing
-// 400, and the up stand, settable only while the two are equal, is off.
+// holds both depths, so Undo gives founding 600 over footing 600 (the
+// footing as thick as before, the up stand settable again while the two
+// are equal) and Redo 400 and 400.
 TEST_F(FootInputEditorTest, TheRoadOfOneEditFromTheFoundingDepthThroughUndoAndRedo) {
   DodeDizuMemberClass* f1 = Add(QStringLiteral("F1"));
   TFormDodeDizuMain& w = Window();
@@ -76,17 +79,18 @@ TEST_F(FootInputEditorTest, TheRoadOfOneEditFromTheFoundingDepthThroughUndoAndRe
   DodeDizuMemberClass* back = Mark(QStringLiteral("F1"));
   ASSERT_TRUE(back);
   EXPECT_DOUBLE_EQ(back->foundingDepth(), 600);
-  EXPECT_DOUBLE_EQ(back->footingDepth(), 400);
+  EXPECT_DOUBLE_EQ(back->footingDepth(), 600) << "not left thinner than before";
   EXPECT_EQ(w.footEditor()->sebFoundingDepth->value(), 600);
-  EXPECT_EQ(w.footEditor()->sebFootingDepth->value(), 400);
-  EXPECT_FALSE(w.footEditor()->sebUpStand->isEnabled()) << "the depths differ";
-  EXPECT_EQ(w.footEditor()->sebUpStand->value(), 0);
+  EXPECT_EQ(w.footEditor()->sebFootingDepth->value(), 600);
+  EXPECT_TRUE(w.footEditor()->sebUpStand->isEnabled()) << "the depths are equal again";
 
   ASSERT_TRUE(w.ActionReDo->isEnabled());
   w.ActionReDo->trigger();
   QCoreApplication::processEvents();
   EXPECT_DOUBLE_EQ(Mark(QStringLiteral("F1"))->foundingDepth(), 400);
+  EXPECT_DOUBLE_EQ(Mark(QStringLiteral("F1"))->footingDepth(), 400);
   EXPECT_EQ(w.footEditor()->sebFoundingDepth->value(), 400);
+  EXPECT_EQ(w.footEditor()->sebFootingDepth->value(), 400);
   SaveReviewShot(&w, "foot_window_after_redo");
 }
 
@@ -105,6 +109,35 @@ TEST_F(FootInputEditorTest, ArrowClicksChangeTheFootingAndLeavingRecordsOneComma
   ASSERT_EQ(Undo().undoCount(), before + 1);
   Undo().Undo(road->model());
   EXPECT_DOUBLE_EQ(Mark(QStringLiteral("F1"))->minBredth(), 200) << "the value held on entering";
+}
+
+// Three up arrows on the founding depth (600 + 3 x 50 = 750, above the
+// footing's 600, which stays) change the footing at once; leaving is one
+// command whose Undo gives the 600 held on entering. Typing back the value
+// already stored records nothing.
+TEST_F(FootInputEditorTest, ThreeUpClicksOnTheFoundingDepthAreOneCommandBackToTheValueOnEntering) {
+  DodeDizuMemberClass* f1 = Add(QStringLiteral("F1"));
+  TFrameDodeDizuInputEditor& e = Editor();
+  const int before = Undo().undoCount();
+  e.sebFoundingDepth->setFocus();
+  QCoreApplication::processEvents();
+  for (int i = 0; i < 3; ++i) QTest::keyClick(e.sebFoundingDepth, Qt::Key_Up);
+  EXPECT_DOUBLE_EQ(f1->foundingDepth(), 750);
+  EXPECT_DOUBLE_EQ(f1->footingDepth(), 600);
+  EXPECT_EQ(Undo().undoCount(), before) << "no command for the arrows";
+  Elsewhere()->setFocus();
+  QCoreApplication::processEvents();
+  ASSERT_EQ(Undo().undoCount(), before + 1);
+
+  TypeAndLeave(e.sebFoundingDepth, QStringLiteral("750"));
+  EXPECT_EQ(Undo().undoCount(), before + 1) << "the stored value again";
+
+  Undo().Undo(road->model());
+  EXPECT_DOUBLE_EQ(Mark(QStringLiteral("F1"))->foundingDepth(), 600);
+  EXPECT_DOUBLE_EQ(Mark(QStringLiteral("F1"))->footingDepth(), 600);
+  Undo().Redo(road->model());
+  EXPECT_DOUBLE_EQ(Mark(QStringLiteral("F1"))->foundingDepth(), 750);
+  EXPECT_DOUBLE_EQ(Mark(QStringLiteral("F1"))->footingDepth(), 600) << "only the founding depth moved";
 }
 
 // A depth read from a file need not be whole millimetres: the spin edit
@@ -332,6 +365,42 @@ TEST_F(FootInputEditorTest, ChoosingAMarkInTheListIsOneStepAndShowsItsEntries) {
   EXPECT_TRUE(e.markHint().startsWith(QStringLiteral("F2, Pad F2, "))) << e.markHint().toStdString();
   EXPECT_EQ(e.lvAvaliableMarks->item(1)->foreground().color(), QColor(Qt::red)) << "the current mark";
   EXPECT_NE(e.lvAvaliableMarks->item(0)->foreground().color(), QColor(Qt::red));
+}
+
+// The hint reads the mark's status index as 1 + state, 5 more on another
+// schedule (not the first), 10 more when locked. F2 passed on "GF" beside
+// F1 on "ALL SCHEDULES" is 6; F1 failed and locked is 12. F1 fails its
+// bearing: 45 kN on 200 square, 45 / 0.2^2 = 1125 kPa against 100 kPa.
+TEST_F(FootInputEditorTest, TheMarkHintNamesTheStateOnAnotherScheduleAndOfALockedFooting) {
+  DodeDizuMemberClass* f1 = Add(QStringLiteral("F1"));
+  DodeDizuMemberClass* f2 = Add(QStringLiteral("F2"));
+  f1->setMemberSchedule(foot->GetMemberSchedule(1));
+  f1->setAutoSelect(false);
+  f1->setMinBredth(200);
+  f1->setFootingDepth(200);
+  DodeDizuAdditionalLoadClass* load = f1->CreateAndAddLoadCollection()->CreateAndAddAdditionalLoad();
+  load->setForce(45);
+  load->setUseGravityForce(true);
+  TFrameDodeDizuInputEditor& e = Editor();
+  ASSERT_EQ(e.currentFootMember(), f1);
+  e.CalculateMember();
+  ASSERT_EQ(f1->calculationStatus(), cst_CalculationFailed);
+  f2->setCalculationStatus(cst_CalculationPass);
+  ASSERT_EQ(f2->GetStateIndex(f1, false), 6);
+  // A key press moves the list's selection; its release applies it.
+  e.lvAvaliableMarks->setFocus();
+  QTest::keyPress(e.lvAvaliableMarks, Qt::Key_Down);
+  e.RefreshMarkHint();
+  EXPECT_TRUE(e.markHint().startsWith(QStringLiteral("F2, Pad F2, Calculated OK\r"))) << e.markHint().toStdString();
+  QTest::keyRelease(e.lvAvaliableMarks, Qt::Key_Down);
+  EXPECT_EQ(e.currentFootMember(), f2);
+
+  f1->setLocked(true);
+  ASSERT_EQ(f1->GetStateIndex(f2, false), 12);
+  QTest::keyClick(e.lvAvaliableMarks, Qt::Key_Up);
+  ASSERT_EQ(e.currentFootMember(), f1);
+  EXPECT_TRUE(e.markHint().startsWith(QStringLiteral("F1, Pad F1, Failed criteria\r"))) << e.markHint().toStdString();
+  SaveReviewShot(&e, "foot_editor_locked_failed_hint");
 }
 
 TEST_F(FootInputEditorTest, TheFocusedEntrysUnitTurnsBoldWhileTheSettingsAskForIt) {

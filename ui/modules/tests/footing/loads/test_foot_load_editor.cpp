@@ -5,6 +5,7 @@
 #include <QTabWidget>
 
 #include "DodeDizuDurationFactorsEditor.h"
+#include "DodeDizuFootingCalculation.h"
 #include "DodeDizuLoadEditor.h"
 #include "DodeDizuMemberLoadsFromFrameEditor.h"
 #include "DodeDizuLoadReactions.h"
@@ -469,6 +470,38 @@ TEST_F(FootLoadEditorTest, AddMFTurnsTheTickedNodePicksIntoNewMemberLoadsOnce) {
   EXPECT_EQ(group()->numberOfMemberLoads(), 2);
 }
 
+// Two entries filled from the frame's nodes and one added and left blank:
+// OK gives the group the two reactions only, and the footing's reactions
+// stay valid, so its calculation is not held.
+TEST_F(FootLoadEditorTest, AnEntryLeftBlankAfterAddBecomesNoLoadAndHoldsNothing) {
+  job.comp->CreateAndAddFrameModel(fmt_MultiFrame);
+  TFormDodeDizuLoadEditor& e = Open();
+  e.runMemberLoadsFromFrame = [&](TFormDodeDizuLoadEditor&) {
+    DodeDizuLoadCollectionClass* g = group();
+    g->ClearMemberLoadsForNode();
+    for (const char* mark : {"B1", "B2"}) {
+      DodeDizuMemberLoadForNodeClass* entry = g->CreateAndAddMemberLoadForNode();
+      entry->setMarkName(QLatin1String(mark));
+      entry->setReactionNumber(1);
+    }
+    g->CreateAndAddMemberLoadForNode();  // as "Add" leaves it: ticked, no mark, reaction 0
+    return int(QDialog::Accepted);
+  };
+  e.UpdateActions();
+  ASSERT_TRUE(e.btnAddMF->isEnabled());
+  e.btnAddMF->click();
+  ASSERT_EQ(group()->numberOfMemberLoads(), 2);
+  for (int i = 1; i <= 2; ++i) {
+    EXPECT_FALSE(group()->GetMemberLoad(i)->markName().isEmpty()) << i;
+    EXPECT_EQ(group()->GetMemberLoad(i)->reactionNumber(), 1) << i;
+  }
+  e.btnOK->click();
+  foot->UpdateReactionData(job.comp);
+  EXPECT_TRUE(ValidateFootReactions(nullptr, *F1(), &settings(), false));
+  F1()->Calculate(true, true, false, &settings(), nullptr);
+  EXPECT_NE(F1()->calculationStatus(), cst_CalculationHeld);
+}
+
 TEST_F(FootLoadEditorTest, TheMemberViewerChoosesTheReactionOrTheAxialForce) {
   DodeDizuMemberLoadClass* load = AddMemberLoad("B2", 1);
   VeskCompMemberClass* b2 = job.Beam(2);
@@ -529,16 +562,17 @@ TEST_F(FootLoadEditorTest, CancelAfterTheFrameAndDurationFactorsDialogsLeavesThe
   TFormDodeDizuLoadEditor& e = Open();
   ASSERT_TRUE(e.btnDurationFactors->isEnabled());
   ASSERT_TRUE(e.btnAddMF->isEnabled());
-  // A node load added and never filled stays ticked: OK makes it a member
-  // load with no mark and reaction 0.
+  // A node load added and never filled stays ticked, yet names no
+  // reaction: OK makes no member load of it.
   WhenDialogAppears<TFormDodeDizuMemberLoadsFromFrameEditor>([](TFormDodeDizuMemberLoadsFromFrameEditor* d) {
     d->btnAdd->click();
     d->btnOK->click();
   });
   e.btnAddMF->click();
-  ASSERT_EQ(group()->numberOfMemberLoads(), 2);
-  EXPECT_EQ(group()->GetMemberLoad(2)->markName(), QString());
-  EXPECT_EQ(group()->GetMemberLoad(2)->reactionNumber(), 0);
+  ASSERT_EQ(group()->numberOfMemberLoadsForNode(), 1);
+  EXPECT_TRUE(group()->GetMemberLoadForNode(1)->toApply());
+  ASSERT_EQ(group()->numberOfMemberLoads(), 1);
+  EXPECT_EQ(group()->GetMemberLoad(1)->markName(), QStringLiteral("B1"));
   // A multiplier changed, then the factors dialog cancelled: the group back.
   double typed = 0;
   WhenDialogAppears<TFormDodeDizuDurationFactorsEditor>([&](TFormDodeDizuDurationFactorsEditor* d) {
@@ -550,7 +584,7 @@ TEST_F(FootLoadEditorTest, CancelAfterTheFrameAndDurationFactorsDialogsLeavesThe
   e.btnDurationFactors->click();
   EXPECT_DOUBLE_EQ(typed, 0.5);
   EXPECT_DOUBLE_EQ(group()->GetDurationFactor(1)->multiplier(), 1.0);
-  EXPECT_EQ(e.sgMemberLoads->DataRowCount(), 2);
+  EXPECT_EQ(e.sgMemberLoads->DataRowCount(), 1);
   EXPECT_EQ(e.sgMemberLoads->CellText(0, TFormDodeDizuLoadEditor::mc_Mark), QStringLiteral("B1"));
   e.btnCancel->click();
   EXPECT_EQ(Text(), text);

@@ -167,11 +167,12 @@ TEST_F(FootLoadEccentricityEditorTest, MoveNowMovesEveryLoadOfTheActiveListAndUn
   Type(d->seAlongWidth, QStringLiteral("100"));
   EXPECT_TRUE(d->btnMoveNow->isEnabled());
   QTest::mouseClick(d->btnMoveNow, Qt::LeftButton);
-  // 100 added to every offset whatever its reference: B2 measured from the
-  // right edge goes towards the centre, 1000 - 400 = 600.
+  // Every load 100 to the right: B1 from the centre 0 to 100; B2 measured
+  // from the right edge takes 100 off its offset, 1000 - 200 = 800 = 700 +
+  // 100, so the two keep their distance.
   EXPECT_DOUBLE_EQ(b1->HOffset(), 100);
-  EXPECT_DOUBLE_EQ(b2->HOffset(), 400);
-  EXPECT_DOUBLE_EQ(b2->actualHOffset(), 600);
+  EXPECT_DOUBLE_EQ(b2->HOffset(), 200);
+  EXPECT_DOUBLE_EQ(b2->actualHOffset(), 800);
   EXPECT_DOUBLE_EQ(b2->VOffset(), 100);
   EXPECT_DOUBLE_EQ(w1->HOffset(), 250);  // the other list stays
   EXPECT_DOUBLE_EQ(d->seWidthOffset->value(), 100);
@@ -187,24 +188,68 @@ TEST_F(FootLoadEccentricityEditorTest, MoveNowMovesEveryLoadOfTheActiveListAndUn
   EXPECT_FALSE(d->btnUndoMove->isEnabled());
 }
 
+// 50 down: B2 measured from the top edge goes 50 further from it, y = 750 -
+// 150 = 600 = 650 - 50.
 TEST_F(FootLoadEccentricityEditorTest, UndoAfterATabChangeMovesTheOtherList) {
   auto d = Open();
   Type(d->seAlongLength, QStringLiteral("-50"));
   QTest::mouseClick(d->btnMoveNow, Qt::LeftButton);
-  EXPECT_DOUBLE_EQ(b2->VOffset(), 50);
+  EXPECT_DOUBLE_EQ(b2->VOffset(), 150);
+  EXPECT_DOUBLE_EQ(b2->actualVOffset(), 600);
   d->pcLoads->setCurrentWidget(d->tsAdditionalLoads);
   EXPECT_EQ(d->selectedLoad(), w1);
   QTest::mouseClick(d->btnUndoMove, Qt::LeftButton);
   EXPECT_DOUBLE_EQ(w1->VOffset(), 50);
-  EXPECT_DOUBLE_EQ(b2->VOffset(), 50);
+  EXPECT_DOUBLE_EQ(b2->VOffset(), 150);
+}
+
+// On a footing 1200 wide (breadth 1500), offsets of 100 from the left edge,
+// the centre and the right edge lie at x = -600 + 100 = -500, 100 and 600 -
+// 100 = 500; moved by 100 they lie at -400, 200 and 600. Along the length 50
+// up moves the one from the bottom (100 - 750 = -650) and the one from the
+// top (750 - 100 = 650) alike, to -600 and 700. Undo gives every place back.
+TEST_F(FootLoadEccentricityEditorTest, MoveNowMovesEveryLoadByTheSameVectorWhateverItsReference) {
+  t.footing->currentCombinationData()->resultData.RectangleWidth = 1200;
+  b1->setHAlignement(ha_Left);
+  b1->setVAlignement(va_Bottom);
+  DodeDizuMemberLoadClass* b3 = t.AddMemberLoad("B3", 1);
+  for (DodeDizuLoadClass* load : {static_cast<DodeDizuLoadClass*>(b1), static_cast<DodeDizuLoadClass*>(b2),
+                                  static_cast<DodeDizuLoadClass*>(b3)}) {
+    load->setHOffset(100);
+    load->setVOffset(100);
+  }
+  const struct {
+    DodeDizuMemberLoadClass* load;
+    double x, y, xMoved, yMoved;
+  } cases[] = {{b1, -500, -650, -400, -600}, {b3, 100, 100, 200, 150}, {b2, 500, 650, 600, 700}};
+  auto d = Open();
+  Type(d->seAlongWidth, QStringLiteral("100"));
+  Type(d->seAlongLength, QStringLiteral("50"));
+  QTest::mouseClick(d->btnMoveNow, Qt::LeftButton);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.load->markName().toStdString());
+    EXPECT_DOUBLE_EQ(c.load->actualHOffset(), c.xMoved);
+    EXPECT_DOUBLE_EQ(c.load->actualVOffset(), c.yMoved);
+  }
+  EXPECT_DOUBLE_EQ(d->seWidthOffset->value(), 200) << "B1's offset from the left edge";
+  d->resize(900, 600);
+  QTest::qWait(20);
+  SaveReviewShot(d.get(), "foot_load_eccentricity_after_move");
+  QTest::mouseClick(d->btnUndoMove, Qt::LeftButton);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.load->markName().toStdString());
+    EXPECT_DOUBLE_EQ(c.load->actualHOffset(), c.x);
+    EXPECT_DOUBLE_EQ(c.load->actualVOffset(), c.y);
+  }
 }
 
 // A move that would take an offset past what its field holds would show a
 // number that is not the load's: it is refused whole.
+// B2 is measured from the right edge: a move to the left adds to its offset.
 TEST_F(FootLoadEccentricityEditorTest, AMoveBeyondTheOffsetRangeIsRefusedWhole) {
   b2->setHOffset(9950);
   auto d = Open();
-  Type(d->seAlongWidth, QStringLiteral("100"));
+  Type(d->seAlongWidth, QStringLiteral("-100"));
   QTest::mouseClick(d->btnMoveNow, Qt::LeftButton);
   EXPECT_EQ(ShownMessages(),
             QStringList{QStringLiteral("The value for Width offset must be between -10000 and 10000.")});

@@ -71,7 +71,10 @@ class FootSoilStrataEditorTest : public ::testing::Test {
     auto* edit = qobject_cast<QLineEdit*>(grid->indexWidget(grid->model()->index(row, column)));
     ASSERT_NE(edit, nullptr);
     edit->selectAll();
-    QTest::keyClicks(edit, text);
+    if (text.isEmpty())
+      QTest::keyClick(edit, Qt::Key_Backspace);
+    else
+      QTest::keyClicks(edit, text);
     QTest::keyClick(edit, Qt::Key_Return);
     QCoreApplication::processEvents();
     if (QWidget* open = grid->indexWidget(grid->model()->index(row, column))) {
@@ -154,9 +157,12 @@ TEST_F(FootSoilStrataEditorTest, ANameMustBeGivenAndBeTheSoilsOwn) {
   }
 }
 
-// Soil mass and friction angle above 0; cohesion 0 or more, since a soil
-// without cohesion is the usual sand and every new soil starts so.
+// Soil mass above 0; cohesion 0 or more, since a soil without cohesion is
+// the usual sand and every new soil starts so; the friction angle 0 (an
+// undrained clay) up to below 90 degrees, where tan phi of the sliding
+// check has no value.
 TEST_F(FootSoilStrataEditorTest, ValuesAreReadByTheSharedReaderAndChecked) {
+  static constexpr const char* kAngle = "Value entered must be 0 or more and less than 90.";
   Editor& e = Open();
   DodeDizuSoilClass* sand = Soil("Sand");
   struct Case {
@@ -170,12 +176,21 @@ TEST_F(FootSoilStrataEditorTest, ValuesAreReadByTheSharedReaderAndChecked) {
       {Editor::colSoilMass, "0", 19.5, 15, 5, "Value entered must be greater than 0."},
       {Editor::colSoilMass, "1,500.5", 19.5, 15, 5, "Value entered must be greater than 0."},
       {Editor::colFrictionAngle, "32", 19.5, 32, 5, nullptr},
-      {Editor::colFrictionAngle, "-3", 19.5, 32, 5, "Value entered must be greater than 0."},
-      {Editor::colFrictionAngle, "inf", 19.5, 32, 5, "Value entered must be greater than 0."},
+      {Editor::colFrictionAngle, "-3", 19.5, 32, 5, kAngle},
+      {Editor::colFrictionAngle, "inf", 19.5, 32, 5, kAngle},
       {Editor::colCohesion, "12.25", 19.5, 32, 12.25, nullptr},
       {Editor::colCohesion, "0", 19.5, 32, 0, nullptr},
       {Editor::colCohesion, "-1", 19.5, 32, 0, "Value entered must be 0 or greater."},
       {Editor::colCohesion, "nan", 19.5, 32, 0, "Value entered must be 0 or greater."},
+      // An undrained clay: no friction angle and no cohesion.
+      {Editor::colFrictionAngle, "0", 19.5, 0, 0, nullptr},
+      {Editor::colFrictionAngle, "89.9", 19.5, 89.9, 0, nullptr},
+      {Editor::colFrictionAngle, "90", 19.5, 89.9, 0, kAngle},
+      {Editor::colFrictionAngle, "120", 19.5, 89.9, 0, kAngle},
+      {Editor::colFrictionAngle, "-1", 19.5, 89.9, 0, kAngle},
+      {Editor::colFrictionAngle, "nan", 19.5, 89.9, 0, kAngle},
+      {Editor::colFrictionAngle, "", 19.5, 89.9, 0, kAngle},
+      {Editor::colSoilMass, "0", 19.5, 89.9, 0, "Value entered must be greater than 0."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed);
