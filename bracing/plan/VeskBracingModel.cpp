@@ -243,6 +243,13 @@ bool AnyWall(const Model& walls, Test test) {
 
 QString Quoted(const QString& s) { return QLatin1Char('"') + s + QLatin1Char('"'); }
 
+// As the last fix-up found it missing, or named but unlinked (a fix-up yet
+// to come): either way the wall cannot be drawn or checked.
+bool LacksWallDefinition(const VeskBracingWallDataClass& wall) {
+  return wall.hasMissingDefinitionData() ||
+         (!wall.wallDefinition() && !wall.wallData.WallDefinitionName.ToString().isEmpty());
+}
+
 QString FastenerText(const QString& group, const QString& fastener) {
   return QStringLiteral("fastener ") + Quoted(fastener) + QStringLiteral(" of group ") + Quoted(group);
 }
@@ -250,7 +257,7 @@ QString FastenerText(const QString& group, const QString& fastener) {
 }  // namespace
 
 bool VeskBracingModelClass::hasMissingWallDefinition() const {
-  return AnyWall(p_Walls, &VeskBracingWallDataClass::hasMissingDefinitionData);
+  return std::any_of(p_Walls.begin(), p_Walls.end(), [](const auto& wall) { return LacksWallDefinition(*wall); });
 }
 bool VeskBracingModelClass::hasMissingWallBracingData() const {
   return AnyWall(p_Walls, &VeskBracingWallDataClass::hasMissingBracingData);
@@ -279,12 +286,11 @@ QStringList VeskBracingModelClass::MissingDataDescriptions() const {
   for (const auto& wall : p_Walls) {
     const QString w = QStringLiteral("Wall ") + Quoted(wall->name()) + QStringLiteral(": ");
     const WallDataSetClass& missing = *wall->missingData();
-    // The name as the last fix-up found it missing, or as the wall holds it
-    // unlinked (a fix-up yet to come).
-    const QString named = wall->wallData.WallDefinitionName.ToString();
-    if (wall->hasMissingDefinitionData() || (!wall->wallDefinition() && !named.isEmpty()))
+    if (LacksWallDefinition(*wall))
       lines << w + QStringLiteral("wall definition ") +
-                   Quoted(wall->hasMissingDefinitionData() ? missing.wallDefinitionName() : named) + lacks;
+                   Quoted(wall->hasMissingDefinitionData() ? missing.wallDefinitionName()
+                                                           : wall->wallData.WallDefinitionName.ToString()) +
+                   lacks;
     if (wall->hasMissingFastenerData())
       lines << w + FastenerText(missing.fastenerGroupName(), missing.fastenerName()) + lacks;
     const auto voids = [&](const QString& kind, auto count, auto get) {
@@ -325,11 +331,7 @@ void VeskBracingModelClass::UpdateMissingVoidData(const VoidDataSetClass& curren
 }
 
 bool VeskBracingModelClass::CheckValidToDraw() {
-  // A wall naming a definition the library lacks cannot be drawn or checked.
-  const bool missing = std::any_of(p_Walls.begin(), p_Walls.end(), [](const auto& wall) {
-    return !wall->wallDefinition() && !wall->wallData.WallDefinitionName.ToString().isEmpty();
-  });
-  bracingModelData.ValidToDraw = !missing;
+  bracingModelData.ValidToDraw = !hasMissingWallDefinition();
   return bracingModelData.ValidToDraw;
 }
 
