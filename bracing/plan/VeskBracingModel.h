@@ -738,6 +738,14 @@ class VeskBracingModelClass : public VeskCommonModelClass, public IVeskBracingMo
   // Relinks and upgrades a model read from its file; leaves it unmodified.
   void FixUpAfterLoading(const QString& databaseFolder, VeskProgressClass* progress, bool autoSave,
                          VeskSystemDataClass* settings) override;
+  // After library data changed, the links by name are made again: framing
+  // spans (their material, group and member), floors and floorings (their
+  // material), walls with their panels and openings (their fasteners).
+  // Each first keeps the names of the items it is linked to, so an item
+  // renamed in the library stays linked and one deleted is named missing.
+  void FixUpDraftSpans();
+  void FixUpFlooring();
+  void FixUpFastener();
   // The first item of a model as read whose node, wall or opening number
   // names nothing in the file, described for the user; empty when every
   // one resolves.
