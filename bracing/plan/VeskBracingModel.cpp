@@ -90,6 +90,69 @@ int VeskBracingModelClass::numberOfProcessLines() const { return CountIf(p_Draft
 int VeskBracingModelClass::numberOfSelectedWallData() const { return CountIf(p_Walls, &VeskObjectClass::selected); }
 int VeskBracingModelClass::numberOfProcessWallData() const { return CountIf(p_Walls, &VeskObjectClass::process); }
 
+int VeskBracingModelClass::numberOfSelectedConstructionSpans() const {
+  return CountIf(p_ConstructionSpans, &VeskObjectClass::selected);
+}
+int VeskBracingModelClass::numberOfProcessConstructionSpans() const {
+  return CountIf(p_ConstructionSpans, &VeskObjectClass::process);
+}
+int VeskBracingModelClass::numberOfSelectedBlockings() const { return CountIf(p_Blockings, &VeskObjectClass::selected); }
+int VeskBracingModelClass::numberOfSelectedPipes() const { return CountIf(p_Pipes, &VeskObjectClass::selected); }
+int VeskBracingModelClass::numberOfSelectedNotes() const { return CountIf(p_DraftNotes, &VeskObjectClass::selected); }
+int VeskBracingModelClass::numberOfSelectedDimensions() const {
+  return CountIf(p_Dimensions, &VeskObjectClass::selected);
+}
+int VeskBracingModelClass::numberOfProcessSpans() const { return CountIf(p_DraftSpans, &VeskObjectClass::process); }
+
+bool VeskBracingModelClass::hasFloorWithStud() const {
+  return std::any_of(p_Floors.begin(), p_Floors.end(), [](const auto& floor) { return floor->hasWallWithStud(); });
+}
+
+void VeskBracingModelClass::RefreshData() {
+  if (!calculated()) UpdateWallOutlines();
+}
+
+QString VeskBracingModelClass::GetNextFlooringName(const QString& name) const {
+  return bracing_names::NextFreeName(p_Floorings, name);
+}
+QString VeskBracingModelClass::GetNextSpanGroupName(const QString& name) const {
+  return bracing_names::NextFreeName(p_SpanGroups, name);
+}
+bool VeskBracingModelClass::FlooringNameAlreadyExists(const QString& name,
+                                                      const VeskBracingFlooringClass* except) const {
+  return VeskNameTaken(p_Floorings, name, except);
+}
+bool VeskBracingModelClass::SpanGroupNameAlreadyExists(const QString& name,
+                                                       const VeskBracingSpanGroupClass* except) const {
+  return VeskNameTaken(p_SpanGroups, name, except);
+}
+bool VeskBracingModelClass::DimensionNameAlreadyExists(const QString& name,
+                                                       const VeskDraftDimensionClass* except) const {
+  return VeskNameTaken(p_Dimensions, name, except);
+}
+
+bool VeskBracingModelClass::SortDraftSpanList(int index) {
+  if (index == 0)
+    SortByNumber(p_DraftSpans, true, [](const VeskDraftSpanClass* s) { return s->number(); });
+  else if (index == 1)
+    SortByNumber(p_DraftSpans, false, [](const VeskDraftSpanClass* s) { return s->drawingNumber(); });
+  return true;
+}
+
+void VeskBracingModelClass::SortFlooring(int index) { bracing_names::SortByName(p_Floorings, index); }
+
+int VeskBracingModelClass::CompareNodeDistance(const VeskNodeClass* node1, const VeskNodeClass* node2) {
+  const auto* model = node1 ? dynamic_cast<const VeskBracingModelClass*>(node1->parent()) : nullptr;
+  if (!model || !node2) return 0;
+  const TPoint3D& p = model->p_SortReferencePoint;
+  const auto distance = [&](const VeskNodeClass* n) {
+    const TPoint3D q = n->point();
+    return std::hypot(double(q.X) - p.X, double(q.Y) - p.Y, double(q.Z) - p.Z);
+  };
+  const double d1 = distance(node1), d2 = distance(node2);
+  return d1 > d2 ? 1 : d1 == d2 ? 0 : -1;
+}
+
 VeskBracingWallDataClass* VeskBracingModelClass::GetWallDataByName(const QString& name) const {
   return VeskFindByName(p_Walls, name);
 }
