@@ -106,10 +106,6 @@ class VeskBracingModelClass : public VeskCommonModelClass, public IVeskBracingMo
   // The working list of the selected nodes; never owns them.
   VeskNodeReferenceListClass& selectedNodes() { return p_SelectedNodes; }
 
-  // Until the plan's creation operations exist: items appended, numbered
-  // and named from the counters.
-  VeskDraftNodeClass* AddNode(std::unique_ptr<VeskDraftNodeClass> node);
-  VeskBracingWallDataClass* AddWall(std::unique_ptr<VeskBracingWallDataClass> wall);
   VeskDraftLineClass* CreateAndAddDraftLine();
   // Into the span lines, numbered by their place.
   VeskDraftLineClass* CreateAndAddDraftSpanLine();
@@ -830,6 +826,10 @@ class VeskBracingModelClass : public VeskCommonModelClass, public IVeskBracingMo
   VeskBracingModelSaveDataType bracingModelData;
 
  private:
+  // Appended, numbered and named from the counters; the creation
+  // operations place them.
+  VeskDraftNodeClass* AddNode(std::unique_ptr<VeskDraftNodeClass> node);
+  VeskBracingWallDataClass* AddWall(std::unique_ptr<VeskBracingWallDataClass> wall);
   template <class T>
   VeskOwningList<T>& ListOf();
   template <class T>
