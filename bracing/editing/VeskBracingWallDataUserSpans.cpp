@@ -1,5 +1,5 @@
 // The wall's user studs kept in place on its faces while the wall moves,
-// and the selection of its wall spans.
+// and the count and selection of its wall spans.
 #include "VeskBracingModel.h"
 #include "VeskBracingWallData.h"
 #include "VeskDraftSpan.h"
@@ -22,15 +22,30 @@ void ForUserStudsByFace(VeskBracingWallDataClass& wall, VeskBracingModelClass& m
   wall.UpdateDrawingPlane(wall.wallData.WallPlaneType);
 }
 
-template <class Test>
-void SelectWallSpans(const VeskBracingWallDataClass& wall, bool state, Test test) {
+template <class Each>
+void ForWallSpans(const VeskBracingWallDataClass& wall, Each each) {
   const VeskBracingModelClass* model = BracingModelAbove(&wall);
   if (!model) return;
   for (int i = 1; i <= model->numberOfDraftSpans(); ++i)
     if (auto* span = dynamic_cast<VeskDraftWallSpanClass*>(model->GetDraftSpan(i)))
-      if (span->HasAsReference(&wall) && test(*span)) span->setSelected(state);
+      if (span->HasAsReference(&wall)) each(*span);
+}
+
+template <class Test>
+void SelectWallSpans(const VeskBracingWallDataClass& wall, bool state, Test test) {
+  ForWallSpans(wall, [&](VeskDraftWallSpanClass& span) {
+    if (test(span)) span.setSelected(state);
+  });
 }
 }  // namespace
+
+int VeskBracingWallDataClass::NumberOfSpans(WallPlaneTypeSet wallPlaneType) const {
+  int n = 0;
+  ForWallSpans(*this, [&](const VeskDraftWallSpanClass& span) { n += span.wallPlaneType() == wallPlaneType; });
+  return n;
+}
+
+int VeskBracingWallDataClass::numberOfDraftWallSpans() const { return NumberOfSpans(wallData.WallPlaneType); }
 
 void VeskBracingWallDataClass::SaveDraftWallUserSpanLocations() {
   VeskBracingModelClass* model = BracingModelAbove(this);

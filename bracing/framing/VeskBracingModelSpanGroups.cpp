@@ -168,6 +168,13 @@ VeskDraftSpanClass* VeskBracingModelClass::CreateAndAddDraftSpanForGroup(const C
 
 // ---- several items at once over the marked items ----
 
+void VeskBracingModelClass::CreateMultipleDraftItems(VeskCoordinateSystemClass* plane,
+                                                     const VeskSystemDataClass* settings,
+                                                     const CreateNewItemDataType& request,
+                                                     const ParallelLayoutType& layout, DraftElementTypeSet kind) {
+  CreateDrawMultipleItems(nullptr, plane, false, request, layout, kind, settings);
+}
+
 void VeskBracingModelClass::CreateDrawMultipleItems(TVeskPaintBox* pb, VeskCoordinateSystemClass* plane, bool preview,
                                                     const CreateNewItemDataType& request,
                                                     const ParallelLayoutType& layout, DraftElementTypeSet kind,

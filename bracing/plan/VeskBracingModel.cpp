@@ -90,6 +90,69 @@ int VeskBracingModelClass::numberOfProcessLines() const { return CountIf(p_Draft
 int VeskBracingModelClass::numberOfSelectedWallData() const { return CountIf(p_Walls, &VeskObjectClass::selected); }
 int VeskBracingModelClass::numberOfProcessWallData() const { return CountIf(p_Walls, &VeskObjectClass::process); }
 
+int VeskBracingModelClass::numberOfSelectedConstructionSpans() const {
+  return CountIf(p_ConstructionSpans, &VeskObjectClass::selected);
+}
+int VeskBracingModelClass::numberOfProcessConstructionSpans() const {
+  return CountIf(p_ConstructionSpans, &VeskObjectClass::process);
+}
+int VeskBracingModelClass::numberOfSelectedBlockings() const { return CountIf(p_Blockings, &VeskObjectClass::selected); }
+int VeskBracingModelClass::numberOfSelectedPipes() const { return CountIf(p_Pipes, &VeskObjectClass::selected); }
+int VeskBracingModelClass::numberOfSelectedNotes() const { return CountIf(p_DraftNotes, &VeskObjectClass::selected); }
+int VeskBracingModelClass::numberOfSelectedDimensions() const {
+  return CountIf(p_Dimensions, &VeskObjectClass::selected);
+}
+int VeskBracingModelClass::numberOfProcessSpans() const { return CountIf(p_DraftSpans, &VeskObjectClass::process); }
+
+bool VeskBracingModelClass::hasFloorWithStud() const {
+  return std::any_of(p_Floors.begin(), p_Floors.end(), [](const auto& floor) { return floor->hasWallWithStud(); });
+}
+
+void VeskBracingModelClass::RefreshData() {
+  if (!calculated()) UpdateWallOutlines();
+}
+
+QString VeskBracingModelClass::GetNextFlooringName(const QString& name) const {
+  return bracing_names::NextFreeName(p_Floorings, name);
+}
+QString VeskBracingModelClass::GetNextSpanGroupName(const QString& name) const {
+  return bracing_names::NextFreeName(p_SpanGroups, name);
+}
+bool VeskBracingModelClass::FlooringNameAlreadyExists(const QString& name,
+                                                      const VeskBracingFlooringClass* except) const {
+  return VeskNameTaken(p_Floorings, name, except);
+}
+bool VeskBracingModelClass::SpanGroupNameAlreadyExists(const QString& name,
+                                                       const VeskBracingSpanGroupClass* except) const {
+  return VeskNameTaken(p_SpanGroups, name, except);
+}
+bool VeskBracingModelClass::DimensionNameAlreadyExists(const QString& name,
+                                                       const VeskDraftDimensionClass* except) const {
+  return VeskNameTaken(p_Dimensions, name, except);
+}
+
+bool VeskBracingModelClass::SortDraftSpanList(int index) {
+  if (index == 0)
+    SortByNumber(p_DraftSpans, true, [](const VeskDraftSpanClass* s) { return s->number(); });
+  else if (index == 1)
+    SortByNumber(p_DraftSpans, false, [](const VeskDraftSpanClass* s) { return s->drawingNumber(); });
+  return true;
+}
+
+void VeskBracingModelClass::SortFlooring(int index) { bracing_names::SortByName(p_Floorings, index); }
+
+int VeskBracingModelClass::CompareNodeDistance(const VeskNodeClass* node1, const VeskNodeClass* node2) {
+  const auto* model = node1 ? dynamic_cast<const VeskBracingModelClass*>(node1->parent()) : nullptr;
+  if (!model || !node2) return 0;
+  const TPoint3D& p = model->p_SortReferencePoint;
+  const auto distance = [&](const VeskNodeClass* n) {
+    const TPoint3D q = n->point();
+    return std::hypot(double(q.X) - p.X, double(q.Y) - p.Y, double(q.Z) - p.Z);
+  };
+  const double d1 = distance(node1), d2 = distance(node2);
+  return d1 > d2 ? 1 : d1 == d2 ? 0 : -1;
+}
+
 VeskBracingWallDataClass* VeskBracingModelClass::GetWallDataByName(const QString& name) const {
   return VeskFindByName(p_Walls, name);
 }
@@ -243,6 +306,13 @@ bool AnyWall(const Model& walls, Test test) {
 
 QString Quoted(const QString& s) { return QLatin1Char('"') + s + QLatin1Char('"'); }
 
+// As the last fix-up found it missing, or named but unlinked (a fix-up yet
+// to come): either way the wall cannot be drawn or checked.
+bool LacksWallDefinition(const VeskBracingWallDataClass& wall) {
+  return wall.hasMissingDefinitionData() ||
+         (!wall.wallDefinition() && !wall.wallData.WallDefinitionName.ToString().isEmpty());
+}
+
 QString FastenerText(const QString& group, const QString& fastener) {
   return QStringLiteral("fastener ") + Quoted(fastener) + QStringLiteral(" of group ") + Quoted(group);
 }
@@ -250,7 +320,7 @@ QString FastenerText(const QString& group, const QString& fastener) {
 }  // namespace
 
 bool VeskBracingModelClass::hasMissingWallDefinition() const {
-  return AnyWall(p_Walls, &VeskBracingWallDataClass::hasMissingDefinitionData);
+  return std::any_of(p_Walls.begin(), p_Walls.end(), [](const auto& wall) { return LacksWallDefinition(*wall); });
 }
 bool VeskBracingModelClass::hasMissingWallBracingData() const {
   return AnyWall(p_Walls, &VeskBracingWallDataClass::hasMissingBracingData);
@@ -279,12 +349,11 @@ QStringList VeskBracingModelClass::MissingDataDescriptions() const {
   for (const auto& wall : p_Walls) {
     const QString w = QStringLiteral("Wall ") + Quoted(wall->name()) + QStringLiteral(": ");
     const WallDataSetClass& missing = *wall->missingData();
-    // The name as the last fix-up found it missing, or as the wall holds it
-    // unlinked (a fix-up yet to come).
-    const QString named = wall->wallData.WallDefinitionName.ToString();
-    if (wall->hasMissingDefinitionData() || (!wall->wallDefinition() && !named.isEmpty()))
+    if (LacksWallDefinition(*wall))
       lines << w + QStringLiteral("wall definition ") +
-                   Quoted(wall->hasMissingDefinitionData() ? missing.wallDefinitionName() : named) + lacks;
+                   Quoted(wall->hasMissingDefinitionData() ? missing.wallDefinitionName()
+                                                           : wall->wallData.WallDefinitionName.ToString()) +
+                   lacks;
     if (wall->hasMissingFastenerData())
       lines << w + FastenerText(missing.fastenerGroupName(), missing.fastenerName()) + lacks;
     const auto voids = [&](const QString& kind, auto count, auto get) {
@@ -325,11 +394,7 @@ void VeskBracingModelClass::UpdateMissingVoidData(const VoidDataSetClass& curren
 }
 
 bool VeskBracingModelClass::CheckValidToDraw() {
-  // A wall naming a definition the library lacks cannot be drawn or checked.
-  const bool missing = std::any_of(p_Walls.begin(), p_Walls.end(), [](const auto& wall) {
-    return !wall->wallDefinition() && !wall->wallData.WallDefinitionName.ToString().isEmpty();
-  });
-  bracingModelData.ValidToDraw = !missing;
+  bracingModelData.ValidToDraw = !hasMissingWallDefinition();
   return bracingModelData.ValidToDraw;
 }
 

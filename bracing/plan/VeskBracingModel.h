@@ -88,15 +88,24 @@ class VeskBracingModelClass : public VeskCommonModelClass, public IVeskBracingMo
   VeskBracingWallDataClass* GetWallData(int i) const override { return ItemAt(p_Walls, i); }
   int numberOfSelectedWallData() const;
   int numberOfProcessWallData() const;
+  int numberOfSelectedConstructionSpans() const;
+  int numberOfProcessConstructionSpans() const;
+  int numberOfSelectedBlockings() const;
+  int numberOfSelectedPipes() const;
+  int numberOfSelectedNotes() const;
+  int numberOfSelectedDimensions() const;
+  // Framing spans marked to process (the selected count is of the
+  // selection's working list, below).
+  int numberOfProcessSpans() const;
   bool hasDataSet() const { return numberOfWallData() > 0; }
+  // Some floor has a wall with studs.
+  bool hasFloorWithStud() const;
+  // The wall outlines at the nodes again unless they are current.
+  void RefreshData();
   VeskBracingWallDataClass* GetWallDataByName(const QString& name) const;
   // The working list of the selected nodes; never owns them.
   VeskNodeReferenceListClass& selectedNodes() { return p_SelectedNodes; }
 
-  // Until the plan's creation operations exist: items appended, numbered
-  // and named from the counters.
-  VeskDraftNodeClass* AddNode(std::unique_ptr<VeskDraftNodeClass> node);
-  VeskBracingWallDataClass* AddWall(std::unique_ptr<VeskBracingWallDataClass> wall);
   VeskDraftLineClass* CreateAndAddDraftLine();
   // Into the span lines, numbered by their place.
   VeskDraftLineClass* CreateAndAddDraftSpanLine();
@@ -206,6 +215,24 @@ class VeskBracingModelClass : public VeskCommonModelClass, public IVeskBracingMo
   // name and its name.
   VeskBracingFlooringClass* CreateAndAddFlooring();
   VeskBracingSpanGroupClass* CreateAndAddSpanGroup();
+  // The name, a blank and the lowest free number; another item of the list
+  // (except skipped) bears the name, ignoring case.
+  QString GetNextFlooringName(const QString& name) const;
+  QString GetNextSpanGroupName(const QString& name) const;
+  bool FlooringNameAlreadyExists(const QString& name, const VeskBracingFlooringClass* except) const;
+  bool SpanGroupNameAlreadyExists(const QString& name, const VeskBracingSpanGroupClass* except) const;
+  bool DimensionNameAlreadyExists(const QString& name, const VeskDraftDimensionClass* except) const;
+  // 0 by number ascending, 1 by drawing number descending; neither marks
+  // modified nor renumbers. Other indexes do nothing.
+  bool SortDraftSpanList(int index);
+  // 0 by name ascending, 1 descending; other indexes do nothing.
+  void SortFlooring(int index);
+  // The point the editing operations order nodes from (run time only).
+  const TPoint3D& sortReferencePoint() const { return p_SortReferencePoint; }
+  void setSortReferencePoint(const TPoint3D& point) { p_SortReferencePoint = point; }
+  // 1 when node1 lies farther from its model's sort reference point than
+  // node2, -1 when nearer, 0 on equal distances or without such a model.
+  static int CompareNodeDistance(const VeskNodeClass* node1, const VeskNodeClass* node2);
   // The group whose outline the spans being laid are clipped to; none
   // outside the span group's dialog.
   VeskBracingSpanGroupClass* currentSpanGroup() const { return p_CurrentSpanGroup.get(); }
@@ -343,6 +370,26 @@ class VeskBracingModelClass : public VeskCommonModelClass, public IVeskBracingMo
   void setCopyDraftNode(VeskDraftNodeClass* node) { p_CopyNode = node; }
   VeskBracingFloorDataClass* copyFloorData() const { return p_CopyFloor.get(); }
   void setCopyFloorData(VeskBracingFloorDataClass* floor) { p_CopyFloor = floor; }
+  // The items the dialogs and pastes work on (run time only; none when the
+  // item goes).
+  VeskBracingFloorDataClass* copyItemFloorData() const { return p_CopyItemFloor.get(); }
+  void setCopyItemFloorData(VeskBracingFloorDataClass* floor) { p_CopyItemFloor = floor; }
+  VeskConstructionSpanClass* currentConstructionSpan() const { return p_CurrentConstructionSpan.get(); }
+  void setCurrentConstructionSpan(VeskConstructionSpanClass* line) { p_CurrentConstructionSpan = line; }
+  VeskConstructionSpanClass* copyConstructionSpan() const { return p_CopyConstructionSpan.get(); }
+  void setCopyConstructionSpan(VeskConstructionSpanClass* line) { p_CopyConstructionSpan = line; }
+  VeskDraftBlockingClass* currentBlocking() const { return p_CurrentBlocking.get(); }
+  void setCurrentBlocking(VeskDraftBlockingClass* blocking) { p_CurrentBlocking = blocking; }
+  VeskDraftBlockingClass* copyBlocking() const { return p_CopyBlocking.get(); }
+  void setCopyBlocking(VeskDraftBlockingClass* blocking) { p_CopyBlocking = blocking; }
+  VeskPipeClass* currentPipe() const { return p_CurrentPipe.get(); }
+  void setCurrentPipe(VeskPipeClass* pipe) { p_CurrentPipe = pipe; }
+  VeskPipeClass* copyPipe() const { return p_CopyPipe.get(); }
+  void setCopyPipe(VeskPipeClass* pipe) { p_CopyPipe = pipe; }
+  VeskDraftNotesClass* currentDraftNotes() const { return p_CurrentNotes.get(); }
+  void setCurrentDraftNotes(VeskDraftNotesClass* note) { p_CurrentNotes = note; }
+  VeskDraftDimensionClass* currentDraftDimension() const { return p_CurrentDimension.get(); }
+  void setCurrentDraftDimension(VeskDraftDimensionClass* dimension) { p_CurrentDimension = dimension; }
 
   // ---- merging and splitting (bracing/editing/) ----
   // True when the selection lies in a straight line (3 mm); with doTest
@@ -377,6 +424,7 @@ class VeskBracingModelClass : public VeskCommonModelClass, public IVeskBracingMo
   }
   VeskBracingWallDataClass* selectedWallData() const;
   VeskDraftSpanClass* selectedDraftSpan() const;
+  VeskDraftSpanClass* FindFirstSelectedDraftSpan() const { return selectedDraftSpan(); }
   VeskConstructionSpanClass* selectedConstructionSpan() const;
   VeskDraftBlockingClass* selectedBlocking() const;
   VeskPipeClass* selectedPipe() const;
@@ -492,6 +540,10 @@ class VeskBracingModelClass : public VeskCommonModelClass, public IVeskBracingMo
   void CreateDrawMultipleItems(TVeskPaintBox* pb, VeskCoordinateSystemClass* plane, bool preview,
                                const CreateNewItemDataType& request, const ParallelLayoutType& layout,
                                DraftElementTypeSet kind, const VeskSystemDataClass* settings);
+  // The plan editor's command: the same, neither previewed nor drawn.
+  void CreateMultipleDraftItems(VeskCoordinateSystemClass* plane, const VeskSystemDataClass* settings,
+                                const CreateNewItemDataType& request, const ParallelLayoutType& layout,
+                                DraftElementTypeSet kind);
 
   // ---- the beam/column module's view of the plan ----
   QString DraftSpanName(int i) const override;
@@ -738,6 +790,14 @@ class VeskBracingModelClass : public VeskCommonModelClass, public IVeskBracingMo
   // Relinks and upgrades a model read from its file; leaves it unmodified.
   void FixUpAfterLoading(const QString& databaseFolder, VeskProgressClass* progress, bool autoSave,
                          VeskSystemDataClass* settings) override;
+  // After library data changed, the links by name are made again: framing
+  // spans (their material, group and member), floors and floorings (their
+  // material), walls with their panels and openings (their fasteners).
+  // Each first keeps the names of the items it is linked to, so an item
+  // renamed in the library stays linked and one deleted is named missing.
+  void FixUpDraftSpans();
+  void FixUpFlooring();
+  void FixUpFastener();
   // The first item of a model as read whose node, wall or opening number
   // names nothing in the file, described for the user; empty when every
   // one resolves.
@@ -766,6 +826,10 @@ class VeskBracingModelClass : public VeskCommonModelClass, public IVeskBracingMo
   VeskBracingModelSaveDataType bracingModelData;
 
  private:
+  // Appended, numbered and named from the counters; the creation
+  // operations place them.
+  VeskDraftNodeClass* AddNode(std::unique_ptr<VeskDraftNodeClass> node);
+  VeskBracingWallDataClass* AddWall(std::unique_ptr<VeskBracingWallDataClass> wall);
   template <class T>
   VeskOwningList<T>& ListOf();
   template <class T>
@@ -810,6 +874,16 @@ class VeskBracingModelClass : public VeskCommonModelClass, public IVeskBracingMo
   VeskObjectLink<VeskDraftSpanClass> p_CopySpan;
   VeskObjectLink<VeskDraftNodeClass> p_CopyNode;
   VeskObjectLink<VeskBracingFloorDataClass> p_CopyFloor;
+  VeskObjectLink<VeskBracingFloorDataClass> p_CopyItemFloor;
+  VeskObjectLink<VeskConstructionSpanClass> p_CurrentConstructionSpan;
+  VeskObjectLink<VeskConstructionSpanClass> p_CopyConstructionSpan;
+  VeskObjectLink<VeskDraftBlockingClass> p_CurrentBlocking;
+  VeskObjectLink<VeskDraftBlockingClass> p_CopyBlocking;
+  VeskObjectLink<VeskPipeClass> p_CurrentPipe;
+  VeskObjectLink<VeskPipeClass> p_CopyPipe;
+  VeskObjectLink<VeskDraftNotesClass> p_CurrentNotes;
+  VeskObjectLink<VeskDraftDimensionClass> p_CurrentDimension;
+  TPoint3D p_SortReferencePoint;
   std::vector<VeskDraftSpanClass*> p_SelectedSpans;
   int p_FramingDepth = 0;
   std::unordered_map<const VeskBracingWallDataClass*, std::vector<VeskDraftWallSpanClass*>> p_FramingMembers;

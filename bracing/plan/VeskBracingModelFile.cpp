@@ -9,6 +9,8 @@
 #include "BracingIniItems.h"
 #include "VeskBracingModel.h"
 #include "VeskBracingSystemData.h"
+#include "VeskBracingWallBracing.h"
+#include "VeskBracingWallOpening.h"
 #include "VeskExceptions.h"
 #include "VeskFileUtils.h"
 #include "VeskLegacyIniFile.h"
@@ -193,6 +195,33 @@ void VeskBracingModelClass::FixUpAfterLoading(const QString&, VeskProgressClass*
     ResetVoidColours(*settings->bracingSystemData());
   if (version > 0 && version < FloorLevelsVersion) CreateMissingFloorLevels();
   setModifySelf(was);
+}
+
+void VeskBracingModelClass::FixUpDraftSpans() {
+  // A wall span's walls are read back by number: the numbers as they are
+  // now, not as last stored, or a span would take another wall.
+  RenumberComponents();
+  for (const auto& span : p_DraftSpans) {
+    span->StoreSaveData();
+    span->FixUp();
+  }
+}
+
+void VeskBracingModelClass::FixUpFlooring() {
+  for (const auto& floor : p_Floors) floor->FixUp();
+  for (const auto& flooring : p_Floorings) {
+    flooring->StoreSaveData();
+    flooring->FixUp();
+  }
+}
+
+void VeskBracingModelClass::FixUpFastener() {
+  for (const auto& wall : p_Walls) {
+    wall->StoreSaveData();
+    for (int i = 1; i <= wall->numberOfWallBracings(); ++i) wall->GetWallBracing(i)->StoreSaveData();
+    for (int i = 1; i <= wall->numberOfWallOpenings(); ++i) wall->GetWallOpening(i)->StoreSaveData();
+    wall->FixUpFastener();
+  }
 }
 
 void VeskBracingModelClass::ResetVoidColours(const VeskBracingSystemDataClass& settings) {

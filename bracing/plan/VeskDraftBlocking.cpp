@@ -51,7 +51,10 @@ void VeskDraftBlockingClass::BuildOpenGL(IVeskOpenGL& gl, const TVeskDrawSetting
 }
 
 void VeskDraftBlockingClass::BuildOpenGL(IVeskOpenGL& gl, const VeskSystemDataClass* systemData) {
-  BuildBody(gl, VeskDrawSettingsFrom(systemData), LineDiameterOf(systemData));
+  const TVeskDrawSettings settings = VeskDrawSettingsFrom(systemData);
+  BuildBody(gl, settings, LineDiameterOf(systemData));
+  if (INode() && JNode() && plan_drawing::BracingView(systemData).ShowDraftSpanLabel3D)
+    BuildFacingLabel3D(gl, settings, description(), clBlack, settings.LabelSize * gl.GetDotSize());
 }
 
 void VeskDraftBlockingClass::BuildBody(IVeskOpenGL& gl, const TVeskDrawSettings& settings, double lineDiameter) {

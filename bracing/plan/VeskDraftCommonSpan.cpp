@@ -7,6 +7,7 @@
 #include "PlanItemDrawing.h"
 #include "VeskBracingCommonDataCollection.h"
 #include "VeskOpenGLInterface.h"
+#include "VeskOpenGLAids.h"
 #include "VeskBracingModel.h"
 #include "VeskDraftSpanMaterialData.h"
 #include "MemberMaterialNotes.h"
@@ -15,6 +16,7 @@
 #include "TimberCrossLamGlueGap.h"
 #include "TimberData.h"
 #include "TimberMaterial.h"
+#include "VeskTimberLamination.h"
 #include "TimberZorIredCode.h"
 #include "TimberZoriredWeb.h"
 #include "VeskMaths.h"
@@ -334,15 +336,49 @@ void VeskDraftCommonSpanClass::BuildSectionDrawings(IVeskOpenGL& gl, const TVesk
     if (p_GlueGap) p_GlueGap->BuildOpenGL(gl, settings);
     return;
   }
+  // An I-beam's web is cut by the holes of a linked member, which only a
+  // framing span has (it draws that web itself).
   if (kind->typeOfTimber() != MTB || !p_ZoriredWeb || !material->laminateHorizontally()) return;
-  // Member k of n side by side, centred on the span's line.
-  const int n = std::max(1, int(material->numberOf()));
-  const double step = material->spacing() + timber->GetoffsetPoint().X;
+  BuildWebSideBySide(gl, settings, *material, *p_ZoriredWeb, p_ZoriredWeb->length());
+}
+
+void VeskDraftCommonSpanClass::BuildFacingLabel3D(IVeskOpenGL& gl, const TVeskDrawSettings& settings,
+                                                  const QString& text, TColor colour, double raise) {
+  // The label size is in points at the view's scale, as node labels.
+  const double h = settings.LabelSize * gl.GetDotSize();
+  const TPoint3D mid = midPoint();
+  GLColorFromRGB(gl, colour);
+  gl.Enable(VeskGLCapability::PolygonSmooth);
+  gl.ListBase(1000);
+  gl.FrontFaceClockwise(true);
+  gl.PushMatrix();
+  gl.Translate(mid.X * 0.001, mid.Y * 0.001, mid.Z * 0.001 + raise);
+  gl.DrawFacingText(text, settings.SystemFont, h);
+  gl.PopMatrix();
+  gl.FrontFaceClockwise(false);
+  gl.ListBase(0);
+  gl.Disable(VeskGLCapability::PolygonSmooth);
+}
+
+double SideBySideSpacing(const VeskCompMaterialDataClass& material) {
+  const MemberSpanTimberDataClass* timber =
+      material.spanMaterialType() == smt_Timber ? material.timberData() : nullptr;
+  const TimberMaterialClass* kind = timber ? timber->material() : nullptr;
+  if (kind && kind->canLaminate() && (!timber->lamination() || timber->lamination()->laminationType() != lt_None))
+    return 0;
+  return material.spacing();
+}
+
+void BuildWebSideBySide(IVeskOpenGL& gl, const TVeskDrawSettings& settings, const VeskCompMaterialDataClass& material,
+                        VeskSelectableObjectClass& web, double webThickness) {
+  const int n = std::max(1, int(material.numberOf()));
+  const MemberSpanTimberDataClass* timber = material.timberData();
+  const double step = SideBySideSpacing(material) + (timber ? timber->GetoffsetPoint().X : 0);
   for (int k = 1; k <= n; ++k) {
     gl.PushMatrix();
     gl.Rotate(-90, 0, 1, 0);
-    gl.Translate(0, 0, (((k - 1) - (n - 1) / 2.0) * step - p_ZoriredWeb->length() / 2) * 0.001);
-    p_ZoriredWeb->BuildOpenGL(gl, settings);
+    gl.Translate(0, 0, (((k - 1) - (n - 1) / 2.0) * step - webThickness / 2) * 0.001);
+    web.BuildOpenGL(gl, settings);
     gl.PopMatrix();
   }
 }

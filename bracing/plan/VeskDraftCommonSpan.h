@@ -139,6 +139,10 @@ class VeskDraftCommonSpanClass : public VeskSpanClass {
   void UpdateSectionDrawings(const VeskCompMaterialDataClass* material);
   // Draws them, for the members side by side of a horizontal lamination.
   void BuildSectionDrawings(IVeskOpenGL& gl, const TVeskDrawSettings& settings);
+  // The text facing the viewer at the mid point raised by raise along Z
+  // (metres), as high as the settings' label size at the view's scale.
+  void BuildFacingLabel3D(IVeskOpenGL& gl, const TVeskDrawSettings& settings, const QString& text, TColor colour,
+                          double raise);
   // The edges of a section rectangle turned by rotation (degrees) about the
   // span's axis and turned about the vertical by extraPlanAngle.
   void BuildEdgeLines(const TVeskRectF& section, double rotation, double extraPlanAngle);
@@ -160,6 +164,13 @@ class VeskDraftCommonSpanClass : public VeskSpanClass {
 VeskBracingModelClass* BracingModelAbove(const VeskObjectClass* object);
 VeskModelClass* JobModelAbove(const VeskObjectClass* object);
 VeskCommonBaseModelClass* BeamColumnModelAbove(const VeskObjectClass* object);
+// The gap between members side by side: none for a timber that can be
+// laminated unless it has a lamination that leaves them unjoined.
+double SideBySideSpacing(const VeskCompMaterialDataClass& material);
+// The section's web drawn once for each member side by side, turned across
+// the span and centred on its line.
+void BuildWebSideBySide(IVeskOpenGL& gl, const TVeskDrawSettings& settings, const VeskCompMaterialDataClass& material,
+                        VeskSelectableObjectClass& web, double webThickness);
 // The end nodes of a span taken from its stored numbers in the bracing
 // model above it; an end whose number is no node is left without one.
 void FixUpSpanEnds(VeskCommonSpanClass& span);

@@ -127,18 +127,8 @@ void VeskDraftSpanClass::BuildOpenGL(IVeskOpenGL& gl, const VeskSystemDataClass*
   // the span's line.
   const VeskCompMemberSpanClass* memberSpan = compMemberSpan();
   const VeskCompMaterialDataClass* material = memberSpan ? memberSpan->materialData() : nullptr;
-  if (p_IBeamWeb && material && material->laminateHorizontally()) {
-    const int n = std::max(1, int(material->numberOf()));
-    const MemberSpanTimberDataClass* timber = material->timberData();
-    const double step = material->spacing() + (timber ? timber->GetoffsetPoint().X : 0);
-    for (int k = 1; k <= n; ++k) {
-      gl.PushMatrix();
-      gl.Rotate(-90, 0, 1, 0);
-      gl.Translate(0, 0, (((k - 1) - (n - 1) / 2.0) * step - p_IBeamWeb->length() / 2) * 0.001);
-      p_IBeamWeb->BuildOpenGL(gl, settings);
-      gl.PopMatrix();
-    }
-  }
+  if (p_IBeamWeb && material && material->laminateHorizontally())
+    BuildWebSideBySide(gl, settings, *material, *p_IBeamWeb, p_IBeamWeb->length());
   gl.PopMatrix();
   if (plan_drawing::BracingView(systemData).ShowDraftSpanLabel3D) BuildLabel3D(gl, systemData);
 }
@@ -155,20 +145,7 @@ void VeskDraftSpanClass::BuildLabel3D(IVeskOpenGL& gl, const VeskSystemDataClass
   const QString text = Label3DText(systemData);
   if (text.isEmpty()) return;
   const TVeskDrawSettings settings = VeskDrawSettingsFrom(systemData);
-  // The label size is in points at the view's scale, as node labels.
-  const double h = settings.LabelSize * gl.GetDotSize();
-  const TPoint3D mid = midPoint();
-  GLColorFromRGB(gl, labelSelected() ? settings.SelectedColor : clBlack);
-  gl.Enable(VeskGLCapability::PolygonSmooth);
-  gl.ListBase(1000);
-  gl.FrontFaceClockwise(true);
-  gl.PushMatrix();
-  gl.Translate(mid.X * 0.001, mid.Y * 0.001, mid.Z * 0.001);
-  gl.DrawFacingText(text, settings.SystemFont, h);
-  gl.PopMatrix();
-  gl.FrontFaceClockwise(false);
-  gl.ListBase(0);
-  gl.Disable(VeskGLCapability::PolygonSmooth);
+  BuildFacingLabel3D(gl, settings, text, labelSelected() ? settings.SelectedColor : clBlack, 0);
 }
 
 bool VeskDraftSpanClass::UpdateDrawingPoints() {

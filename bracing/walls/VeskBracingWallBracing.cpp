@@ -4,6 +4,10 @@
 
 #include "VeskBracingCommonDataCollection.h"
 #include "VeskBracingCommonVoid.h"
+#include "VeskBracingFastener.h"
+#include "VeskBracingFloorData.h"
+#include "VeskBracingModel.h"
+#include "VeskBracingWallData.h"
 #include "VeskMaths.h"
 #include "VeskOwnedChildren.h"
 #include "VeskStoreValue.h"
@@ -86,7 +90,17 @@ void VeskBracingWallBracingClass::SetInitialData() {
   VeskBracingVoidClass::SetInitialData();
   if (const auto* type = commonWallBracing()) bracingData.FrontPosition = type->frontPosition();
   bracingData.FullHeight = true;
-  // The floor's default fastener comes with the floors.
+  // The tie-down the floor the wall stands on names, as far as the library
+  // holds it.
+  const auto* wall = GetParent<VeskBracingWallDataClass>();
+  const auto* model = wall ? dynamic_cast<const VeskBracingModelClass*>(wall->parent()) : nullptr;
+  if (!model || !wall->INode()) return;
+  const VeskBracingFloorDataClass* floor = model->FindFloorDataOnHeight(wall->INode()->point().Y);
+  const VeskBracingCommonDataCollectionClass* lib = library();
+  if (!floor || !lib) return;
+  VeskBracingFastenerGroupClass* group = lib->GetFastenerGroupByName(floor->fastenerGroupName());
+  setFastenerGroup(group);
+  if (group) setFastener(group->GetFastenerByName(floor->fastenerName()));
 }
 
 void VeskBracingWallBracingClass::PastePropertiesTo(VeskObjectClass* target, bool copyName) {

@@ -418,6 +418,9 @@ class VeskBracingWallDataClass : public VeskSelectableObjectClass, public IVeskB
   // itself only when nothing else uses it). In bracing/editing/.
   void SaveDraftWallUserSpanLocations();
   void RestoreDraftWallUserSpanLocations();
+  // The wall spans of the wall on the face; on its current face.
+  int NumberOfSpans(WallPlaneTypeSet wallPlaneType) const;
+  int numberOfDraftWallSpans() const;
   // The wall spans of the wall; by description (ignoring case) or kind.
   void SelecteAllSpans(bool state);
   void SelecteAllSpans(const QString& description, bool state);

@@ -89,3 +89,31 @@ TEST_F(SpanIBeamWeb, ALinkedSpanTakesItsMembersSectionAndRotation) {
   plain.UpdateOutlineLines();
   EXPECT_EQ(plain.numberOfEdgeLines(), 0);
 }
+
+// Members side by side stand the material's spacing apart (50 mm here)
+// unless they are a timber that can be laminated without a lamination that
+// leaves them unjoined: nailed, or no lamination at all, they touch. An
+// I-beam cannot be laminated and keeps its spacing.
+TEST_F(SpanIBeamWeb, MembersSideBySideTouchWhenTheirTimberIsLaminated) {
+  auto m = Beam({0, 3000});
+  VeskCompMaterialDataClass& material = *m->GetMemberSpan(1)->materialData();
+  UseSawn(*m->GetMemberSpan(1), 2);
+  material.timberData()->setSpacing(50);
+  const struct {
+    const char* what;
+    VeskTimberLaminationClass* lamination;
+    double spacing;
+  } cases[] = {
+      {"nailed", job.AddLamination(lt_Nailed, 1), 0},
+      {"glued", job.AddLamination(lt_Glued, 1), 0},
+      {"not joined", job.AddLamination(lt_None, 1), 50},
+      {"no lamination", nullptr, 0},
+  };
+  for (const auto& c : cases) {
+    material.timberData()->setLamination(c.lamination);
+    EXPECT_EQ(SideBySideSpacing(material), c.spacing) << c.what;
+  }
+  UseIBeam(*m->GetMemberSpan(1), IBeam300());
+  material.timberData()->setLamination(job.AddLamination(lt_Nailed, 1));
+  EXPECT_EQ(SideBySideSpacing(material), 50);
+}

@@ -5,6 +5,7 @@
 #include "FramingMemberFixture.h"
 #include "../../../graphics/tests/SilentOpenGL.h"
 #include "VeskBracingSystemData.h"
+#include "VeskDraftBlocking.h"
 #include "VeskCompMemberSpan.h"
 #include "VeskSystemData.h"
 
@@ -95,4 +96,32 @@ TEST(SpanLabel3D, ASpanWithoutAMemberWritesNoLabel) {
   LabelView view;
   span->BuildOpenGL(view, &settings);
   EXPECT_TRUE(view.labels.empty());
+}
+
+TEST(SpanLabel3D, ABlockingsDescriptionStandsRaisedAboveItsMidPoint) {
+  // A 600 blocking from (1000, 2400, 500): mid point (1300, 2400, 500) mm =
+  // (1.3, 2.4, 0.5) m, raised along Z by 8 points x 0.002 = 0.016: 0.516.
+  framing_test::MemberPlan f;
+  VeskDraftBlockingClass* blocking =
+      f.plan->CreateAndAddBlocking(DrawnLine({1000, 2400, 500}, {1600, 2400, 500}));
+  ASSERT_NE(blocking, nullptr);
+  blocking->setDescription(QStringLiteral("Nogging"));
+  VeskSystemDataClass settings(nullptr);
+  settings.setLabelSize(8);
+  for (bool show : {true, false}) {
+    settings.bracingSystemData()->bracingData.ShowDraftSpanLabel3D = show;
+    LabelView view;
+    blocking->BuildOpenGL(view, &settings);
+    if (!show) {
+      EXPECT_TRUE(view.labels.empty());
+      continue;
+    }
+    ASSERT_EQ(view.labels.size(), 1u);
+    const Label& l = view.labels.front();
+    EXPECT_EQ(l.text, QStringLiteral("Nogging"));
+    EXPECT_NEAR(l.height, 0.016, 1e-12);
+    EXPECT_NEAR(l.x, 1.3, 1e-6);
+    EXPECT_NEAR(l.y, 2.4, 1e-6);
+    EXPECT_NEAR(l.z, 0.516, 1e-6);
+  }
 }

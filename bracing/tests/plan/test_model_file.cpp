@@ -6,6 +6,7 @@
 #include <QFileInfo>
 
 #include "BracingExamplePlan.h"
+#include "DrawingRecorder.h"
 #include "BracingPlanEditFixture.h"
 #include "VeskBracingFloorData.h"
 #include "VeskBracingModelLoad.h"
@@ -15,6 +16,9 @@
 #include "VeskExceptions.h"
 #include "VeskJobModules.h"
 #include "VeskModel.h"
+#include "VeskSystemData.h"
+#include "VeskWallDefinition.h"
+#include "WallDataSet.h"
 
 using namespace bracing_test;
 
@@ -225,6 +229,60 @@ TEST_F(BracingModelFile, AFileThatCannotBeReadStopsTheJobAndStaysAsItWas) {
     EXPECT_TRUE(shown.first().contains(QStringLiteral("Job.3BRC"))) << c.what << ": " << shown.first().toStdString();
     EXPECT_EQ(ReadFileBytes(File(QStringLiteral(".3BRC"))), before) << c.what;
   }
+}
+
+// A plan whose wall names a definition the bracing library lacks still
+// opens: the model lists the name, the calculation names it and checks
+// nothing, and nothing of the plan is drawn until the name is mapped onto a
+// definition of the library. The file itself is left as it was.
+TEST_F(BracingModelFile, AWallNamingADefinitionTheLibraryLacksIsListedNamedAndNotDrawn) {
+  WriteModel(ModelText(3064, QString(),
+                       QStringLiteral("  <VeskBracingFloorDataClass Name=\"Ground\"/>\r\n") + FourNodes() +
+                           QStringLiteral("  <VeskBracingWallDataClass Name=\"North\" INodeIndex=\"3\" "
+                                          "JNodeIndex=\"4\" WallDefinitionName=\"Brick veneer\"/>\r\n")));
+  const QByteArray before = ReadFileBytes(File(QStringLiteral(".3BRC")));
+  std::unique_ptr<VeskBracingModelClass> model = Load();
+  ASSERT_EQ(model->numberOfWallData(), 1);
+  EXPECT_EQ(model->GetWallData(1)->wallDefinition(), nullptr);
+  EXPECT_TRUE(model->hasMissingWallDefinition());
+  EXPECT_TRUE(model->GethasMissingData());
+  EXPECT_EQ(model->MissingDataDescriptions(),
+            QStringList{QStringLiteral("Wall \"North\": wall definition \"Brick veneer\" is not in the bracing library")});
+
+  VeskHeadlessMessages().clear();
+  EXPECT_FALSE(model->CalculateAllMembers(true, true, true, nullptr, nullptr));
+  EXPECT_FALSE(model->GetFloorData(1)->calculated());
+  const QStringList shown = RecordedMessages();
+  ASSERT_EQ(shown.size(), 1);
+  EXPECT_TRUE(shown.first().contains(QStringLiteral("\"North\": wall definition \"Brick veneer\"")))
+      << shown.first().toStdString();
+
+  // The wall runs (6000, 4000) to (0, 4000) on plan: in a 16 m view.
+  VeskSystemDataClass settings(nullptr);
+  VeskDrawingPlaneClass* plane = model->CreateAndAddDrawingPlane(dpt_FloorPlane);
+  auto draw = [&](drawing_test::PlanRecording& d) {
+    drawing_test::Draw(d, [&](TVeskPaintBox& b) { model->DrawOnPlane(b, &settings, nullptr, plane); }, 8000);
+  };
+  drawing_test::PlanRecording unmapped;
+  draw(unmapped);
+  EXPECT_TRUE(unmapped.Shapes().empty());
+  EXPECT_EQ(unmapped.Clicks(25), 0);
+
+  VeskBracingWallDefinitionClass* veneer = model->bracingLibrary()->CreateAndAddWallDefinition();
+  veneer->setName(QStringLiteral("Brick veneer 90"));
+  veneer->setOutThickness(110);
+  veneer->setGapThickness(40);
+  veneer->setInThickness(90);
+  WallDataSetClass current(nullptr), missing(nullptr), mapped(nullptr);
+  missing.setWallDefinitionName(QStringLiteral("Brick veneer"));
+  mapped.setWallDefinitionName(QStringLiteral("Brick veneer 90"));
+  model->UpdateMissingWallData(current, missing, wds_Definition, mapped);
+  EXPECT_FALSE(model->GethasMissingData());
+  EXPECT_TRUE(model->CheckValidToDraw());
+  drawing_test::PlanRecording drawn;
+  draw(drawn);
+  EXPECT_GT(drawn.Clicks(25), 0);
+  EXPECT_EQ(ReadFileBytes(File(QStringLiteral(".3BRC"))), before);
 }
 
 TEST_F(BracingModelFile, AJobWithAPlanOpensThroughTheJobRoadAndIsSavedOnlyWhenModified) {

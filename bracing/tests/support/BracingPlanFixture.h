@@ -16,9 +16,7 @@ struct PlanFixture {
     model.LoadCommonCollections(&model, QString(), false, nullptr, nullptr);
   }
   VeskDraftNodeClass* Node(const TPoint3D& p) {
-    auto node = std::make_unique<VeskDraftSpanNodeClass>(&model);
-    node->setPoint(p);
-    return model.AddNode(std::move(node));
+    return model.CreateAndAddDraftSpanNode(p);
   }
   // Listed is the model's list the item joins.
   template <class T, class Listed = T>

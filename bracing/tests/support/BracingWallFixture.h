@@ -78,22 +78,20 @@ inline VeskBracingNodeClass* ModelNodeAt(VeskBracingModelClass& model, const TPo
     if (node && std::fabs(q.X - p.X) < 0.01 && std::fabs(q.Y - p.Y) < 0.01 && std::fabs(q.Z - p.Z) < 0.01)
       return node;
   }
-  auto node = std::make_unique<VeskBracingNodeClass>(&model);
-  node->setPoint(p);
-  return static_cast<VeskBracingNodeClass*>(model.AddNode(std::move(node)));
+  return model.CreateAndAddWallNode(p);
 }
 
-// A wall of the model from I to J on plan (X, Z at Y 0), entered in its
-// nodes' references; the nodes' intersections are rebuilt.
-inline VeskBracingWallDataClass* AddModelWall(VeskBracingModelClass& model, float ix, float iz, float jx, float jz) {
-  VeskBracingWallDataClass* wall = model.AddWall(std::make_unique<VeskBracingWallDataClass>(&model));
-  VeskBracingNodeClass* ends[2] = {ModelNodeAt(model, {ix, 0, iz}), ModelNodeAt(model, {jx, 0, jz})};
-  for (int end = 1; end <= 2; ++end) {
-    wall->SetNode(end, ends[end - 1]);
-    ends[end - 1]->AddReference(wall);
-  }
-  for (VeskBracingNodeClass* node : ends) node->UpdateIntersectionList();
+// A wall of the model from I to J, drawn end to end as the plan draws one
+// (not broken where it crosses others), left unselected.
+inline VeskBracingWallDataClass* AddModelWall(VeskBracingModelClass& model, const TPoint3D& i, const TPoint3D& j) {
+  VeskBracingWallDataClass* wall = model.CreateAndAddWallData(ContinuousItemRequest(i, j), nullptr);
+  if (wall) wall->setSelected(false);
   return wall;
+}
+
+// On plan (X, Z at Y 0).
+inline VeskBracingWallDataClass* AddModelWall(VeskBracingModelClass& model, float ix, float iz, float jx, float jz) {
+  return AddModelWall(model, {ix, 0, iz}, {jx, 0, jz});
 }
 
 }  // namespace bracing_test

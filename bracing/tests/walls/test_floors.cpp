@@ -105,12 +105,9 @@ TEST(Floors, WallsAndNodesBelongToAFloorByTheirHeight) {
   FloorFixture f;
   VeskBracingFloorDataClass* upper = AddFloor(f.model, QStringLiteral("Upper"), 2700);
   AddModelWall(f.model, 0, 0, 0, 0);  // a wall of no length at ground level
-  VeskBracingWallDataClass* up = f.model.AddWall(std::make_unique<VeskBracingWallDataClass>(&f.model));
-  up->SetNode(1, ModelNodeAt(f.model, {0, 2700, 0}));
-  up->SetNode(2, ModelNodeAt(f.model, {1000, 2700, 0}));
-  VeskBracingWallDataClass* stair = f.model.AddWall(std::make_unique<VeskBracingWallDataClass>(&f.model));
-  stair->SetNode(1, ModelNodeAt(f.model, {0, 0, 0}));
-  stair->SetNode(2, ModelNodeAt(f.model, {0, 2700, 0}));
+  AddModelWall(f.model, {0, 2700, 0}, {1000, 2700, 0});
+  VeskBracingWallDataClass* stair = AddModelWall(f.model, {0, 0, 0}, {0, 2700, 0});
+  ASSERT_NE(stair, nullptr);
   EXPECT_EQ(f.floor->numberOfWallData(), 5);
   EXPECT_EQ(upper->numberOfWallData(), 1);
   EXPECT_FALSE(upper->IsWallDataOnFloor(*stair));

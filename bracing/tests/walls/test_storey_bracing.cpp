@@ -201,3 +201,41 @@ TEST(StoreyBracing, TrimmedWallsUseTheirLengthBetweenTheTrims) {
   EXPECT_EQ(first, 250);
   EXPECT_EQ(last, 3700);
 }
+
+// A panel placed on a wall takes the tie-down the floor at the wall's node
+// I level names: the group and its fastener, the group alone when it lacks
+// the fastener, nothing when the library lacks the group or no floor lies
+// at that level (the upper wall stands at 2700, where no floor is).
+TEST(StoreyBracing, ANewPanelTakesTheFastenerItsFloorNames) {
+  struct Case {
+    const char* what;
+    const char* group;
+    const char* fastener;
+    bool upper;
+    bool hasGroup;
+    bool hasFastener;
+  };
+  const Case cases[] = {
+      {"group and fastener", "rods", "M12 ROD", false, true, true},
+      {"group without the fastener", "Rods", "M16 rod", false, true, false},
+      {"no such group", "Screws", "M12 rod", false, false, false},
+      {"no floor at the level", "Rods", "M12 rod", true, false, false},
+  };
+  for (const Case& c : cases) {
+    Storey s(2400);
+    s.floor->setFastenerGroupName(QLatin1String(c.group));
+    s.floor->setFastenerName(QLatin1String(c.fastener));
+    const float level = c.upper ? 2700.0f : 0.0f;
+    VeskBracingWallDataClass* wall = s.plan.model.CreateAndAddWallData(
+        DrawnLine(TPoint3D{0, level, 0}, TPoint3D{3000, level, 0}), nullptr);
+    ASSERT_NE(wall, nullptr) << c.what;
+    VeskBracingWallBracingClass* panel = wall->CreateAndAddWallBracing();
+    panel->setCommonVoid(s.sheet);
+    panel->SetInitialData();
+    VeskBracingFastenerGroupClass* rods = s.plan.model.bracingLibrary()->GetFastenerGroup(1);
+    EXPECT_EQ(panel->fastenerGroup(), c.hasGroup ? rods : nullptr) << c.what;
+    EXPECT_EQ(panel->fastener(), c.hasFastener ? rods->GetFastener(1) : nullptr) << c.what;
+    EXPECT_TRUE(panel->fullHeight()) << c.what;
+    EXPECT_EQ(panel->name(), QStringLiteral("Sheet")) << c.what;
+  }
+}

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <vector>
 
+#include "BracingPlanEditFixture.h"
 #include "BracingWallFixture.h"
 #include "VeskBracingModel.h"
 #include "VeskBracingWallHeight.h"
@@ -121,6 +122,37 @@ TEST_F(WallFraming, TheGridRunsFromTheStartStudAtSpacingToTheEndStud) {
   EXPECT_EQ(plates, 2);
   // The other faces apply no rules: nothing on them.
   EXPECT_TRUE(Members(w, wpt_FrontIn).empty());
+}
+
+// A 3000 wall drawn on the plan, its front-out face framed at 450: studs
+// at 0, 450 ... 2700 and 3000 (8) and a top and a bottom plate, 10 members;
+// the other faces apply no rules, so none there; the neighbouring wall's
+// members are not this wall's.
+TEST_F(WallFraming, AWallCountsItsOwnMembersFaceByFace) {
+  std::vector<VeskBracingWallDataClass*> walls;
+  for (float z : {0.0f, -2000.0f}) {
+    walls.push_back(model.CreateAndAddWallData(DrawnLine({3000, 0, z}, {0, 0, z}), nullptr));
+    ASSERT_NE(walls.back(), nullptr);
+    for (VeskBracingWallHeightClass* h : {static_cast<VeskBracingWallHeightClass*>(walls.back()->outWallHeight()),
+                                          static_cast<VeskBracingWallHeightClass*>(walls.back()->inWallHeight())}) {
+      h->topEdge()->setStartHeight(2400);
+      h->topEdge()->setEndHeight(2400);
+    }
+  }
+  model.RenumberComponents();
+  model.FixUp();
+  for (VeskBracingWallDataClass* w : walls) {
+    FrontRules(w);
+    w->RecalculateAllStuds();
+  }
+  VeskBracingWallDataClass* w = walls.front();
+  EXPECT_EQ(w->NumberOfSpans(wpt_FrontOut), 10);
+  for (WallPlaneTypeSet face : {wpt_FrontIn, wpt_BackIn, wpt_BackOut}) EXPECT_EQ(w->NumberOfSpans(face), 0) << face;
+  w->setWallPlaneType(wpt_FrontOut);
+  EXPECT_EQ(w->numberOfDraftWallSpans(), 10);
+  w->setWallPlaneType(wpt_BackIn);
+  EXPECT_EQ(w->numberOfDraftWallSpans(), 0);
+  EXPECT_EQ(model.numberOfDraftSpans(), 20);
 }
 
 TEST_F(WallFraming, OnAFaceOfWholeSpacingsTheLastGridStudIsTheEndStud) {
