@@ -291,6 +291,65 @@ TEST_F(FaciaCrossingFramesTest, FaciasOfCantileversGoToTheFrameOfTheirMaterial) 
   EXPECT_EQ(f->timberGrade()->name(), QStringLiteral("F17"));
 }
 
+TEST_F(FaciaCrossingFramesTest, AFaciaOrCrossingMissingItsSteelSizeIsListedWithTheSize) {
+  // W1 (one material) and P1 (a material per span), both cantilevered with
+  // a steel facia whose size "310UB99" the library lacks; J1's crossing
+  // members name it too. Each frame lists its item with the size missing.
+  VeskCompMemberClass* w1 = AddMember(QStringLiteral("W1"), 1, false);
+  CompleteTimber(w1->materialData());
+  NameSet(Facia(w1->materialData()), smt_Steel, "Universal Beams", "310UB99", "300");
+  Cantilever(w1);
+  VeskCompMemberClass* p1 = AddMember(QStringLiteral("P1"), 1, true);
+  CompleteTimber(p1->GetMemberSpan(1)->materialData());
+  NameSet(Facia(p1->GetMemberSpan(1)->materialData()), smt_Steel, "Universal Beams", "310UB99", "300");
+  Cantilever(p1);
+  VeskCompMemberClass* j1 = AddMember(QStringLiteral("J1"), 1, true);
+  CompleteTimber(j1->GetMemberSpan(1)->materialData());
+  j1->GetMemberSpan(1)->crossingData()->setUseModulas(false);
+  NameSet(j1->GetMemberSpan(1)->crossingData(), smt_Steel, "Universal Beams", "310UB99", "300");
+  EXPECT_TRUE(comp->hasMissingMemberFaciaData());
+  EXPECT_TRUE(comp->hasMissingMemberSpanFaciaData());
+  EXPECT_TRUE(comp->hasMissingMemberSpanCrossingData());
+  struct Row {
+    const char* name;
+    const VeskCompUpdateMaterialDescriptor& d;
+    const char* item;
+  };
+  const Row rows[] = {{"member facia", MemberFaciaUpdateDescriptor(), "W1"},
+                      {"span facia", SpanFaciaUpdateDescriptor(), "P1 - (span 1)"},
+                      {"span crossing", SpanCrossingUpdateDescriptor(), "J1 - (span 1)"}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    auto p = Presenter(row.d, false);
+    ASSERT_EQ(p->itemCaptions(), QStringList{QLatin1String(row.item)});
+    EXPECT_EQ(p->itemMissing(), std::vector<bool>{true});
+    EXPECT_EQ(p->shownKind(), smt_Steel);
+    EXPECT_TRUE(p->edit(P::lvCode).missing);
+    EXPECT_EQ(p->edit(P::lvCode).text, QStringLiteral("310UB99"));
+    EXPECT_EQ(p->edit(P::lvCode).caption, QStringLiteral("Missing material size"));
+    EXPECT_FALSE(p->edit(P::lvMaterial).missing) << "the material is in the library";
+    EXPECT_TRUE(p->list(P::lvCode).enabled);
+    EXPECT_TRUE(p->list(P::lvCode).text().startsWith(QLatin1String("310UB"))) << "the nearest size by name";
+  }
+  // The member facia repaired on its own: through the member, which is
+  // calculated again; the span facia and the crossing are left missing.
+  w1->setCalculated(true);
+  auto m = Presenter(MemberFaciaUpdateDescriptor(), false);
+  m->SetApplyToAll(false);
+  Choose(*m, P::lvCode, "310UB46.2");
+  EXPECT_EQ(m->list(P::lvGrade).text(), QStringLiteral("300"));
+  ASSERT_TRUE(m->canUpdate());
+  m->Update();
+  const FaciaDataClass* f = w1->materialData()->timberData()->faciaData();
+  ASSERT_TRUE(f->steelMaterialSize());
+  EXPECT_EQ(f->steelMaterialSize()->name(), QStringLiteral("310UB46.2"));
+  EXPECT_FALSE(f->hasMissingData());
+  EXPECT_FALSE(w1->calculated());
+  EXPECT_FALSE(comp->hasMissingMemberFaciaData());
+  EXPECT_TRUE(comp->hasMissingMemberSpanFaciaData());
+  EXPECT_TRUE(comp->hasMissingMemberSpanCrossingData());
+}
+
 TEST_F(FaciaCrossingFramesTest, CrossingMembersByModulusAreNeverOffered) {
   VeskCompMemberClass* m = AddMember(QStringLiteral("J1"), 2, true);
   for (int k = 1; k <= 2; ++k) CompleteTimber(m->GetMemberSpan(k)->materialData());
