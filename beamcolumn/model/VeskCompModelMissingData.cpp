@@ -156,9 +156,10 @@ VeskCompHaunchClass* HaunchOf(const VeskCompMemberSpanClass& s, bool first) {
   return first ? static_cast<VeskCompHaunchClass*>(s.haunchLeft()) : s.haunchRight();
 }
 
-// Copes of steel spans: the other families' copes name no library item.
-VeskCompCopeClass* SteelCopeOf(const VeskCompMemberSpanClass& s, bool first) {
-  if (!s.materialData() || s.materialData()->spanMaterialType() != smt_Steel) return nullptr;
+// Copes of timber and steel spans; a concrete span's cope names no library item.
+VeskCompCopeClass* CopeNamingLibraryOf(const VeskCompMemberSpanClass& s, bool first) {
+  const VeskCompMaterialDataClass* d = s.materialData();
+  if (!d || (d->spanMaterialType() != smt_Steel && d->spanMaterialType() != smt_Timber)) return nullptr;
   return first ? s.copeLeft() : s.copeRight();
 }
 }  // namespace
@@ -221,7 +222,7 @@ bool VeskCompModelClass::HasMissingSpanHaunchData(bool first) const {
 bool VeskCompModelClass::HasMissingSpanCopeData(bool first) const {
   for (VeskCompMemberClass* m : CompMembers())
     if (AnySpanOf(*m, [first](const VeskCompMemberSpanClass& s) {
-          const VeskCompCopeClass* c = SteelCopeOf(s, first);
+          const VeskCompCopeClass* c = CopeNamingLibraryOf(s, first);
           return c && c->apply() && c->hasMissingData();
         }))
       return true;
@@ -409,7 +410,7 @@ void VeskCompModelClass::UpdateMissingSpanCopeData(const MaterialDataSetClass& c
                                                    const MaterialDataSetClass& missMds,
                                                    const MaterialDataSetClass& newMds, bool updateCopeOne) {
   ForSpansOfMembers(CompMembers(), kEveryMember, [&](VeskCompMemberSpanClass& s) {
-    if (SteelCopeOf(s, updateCopeOne)) s.UpdateMissingCopeData(currMds, missMds, updateCopeOne, newMds);
+    if (CopeNamingLibraryOf(s, updateCopeOne)) s.UpdateMissingCopeData(currMds, missMds, updateCopeOne, newMds);
   });
   SetModified();
 }
@@ -492,7 +493,7 @@ void VeskCompModelClass::ReplaceSpanHaunchData(const MaterialDataSetClass& mds, 
 void VeskCompModelClass::ReplaceSpanCopeData(const MaterialDataSetClass& mds, const MaterialDataSetClass& newMds,
                                              const ReplaceMaterialDataRecord& rmd, bool updateCopeOne) {
   ForSpansOfMembers(CompMembers(), kEveryMember, [&](VeskCompMemberSpanClass& s) {
-    if (SteelCopeOf(s, updateCopeOne) && s.HasSameCopeDataForReplacement(mds, rmd, updateCopeOne))
+    if (CopeNamingLibraryOf(s, updateCopeOne) && s.HasSameCopeDataForReplacement(mds, rmd, updateCopeOne))
       s.ReplaceCopeData(mds, newMds, updateCopeOne, rmd);
   });
   SetModified();
