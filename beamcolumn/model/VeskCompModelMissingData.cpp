@@ -13,6 +13,8 @@
 #include "VeskCompReinforcement.h"
 #include "VeskCompHaunch.h"
 #include "VeskCompCope.h"
+#include "VeskCompHoleReinforcement.h"
+#include "VeskCompMemberHole.h"
 #include "VeskCompCommonDataCollection.h"
 #include "VeskCompAxialSupportMaterialData.h"
 #include "VeskProgress.h"
@@ -28,6 +30,13 @@ template <class F>
 void ForEachSpanOf(const VeskCompMemberClass& m, F f) {
   for (bool x : {true, false})
     for (int i = 1; i <= m.GetNumberOfMemberXYSpans(x); ++i) f(*m.GetMemberXYSpan(x, i));
+}
+
+// The spans of the member's current axis, as the repair form lists them.
+template <class F>
+void ForEachCurrentSpanOf(const VeskCompMemberClass& m, F f) {
+  for (int i = 1; i <= m.numberOfMemberSpans(); ++i)
+    if (VeskCompMemberSpanClass* s = m.GetMemberSpan(i)) f(*s);
 }
 
 template <class F>
@@ -324,11 +333,7 @@ bool VeskCompModelClass::HasCommonHeading(const QString& name) const {
 void VeskCompModelClass::UpdateMissingMemberFaciaData(const MaterialDataSetClass& currMds,
                                                       const MaterialDataSetClass& missMds,
                                                       const MaterialDataSetClass& newMds) {
-  for (VeskCompMemberClass* m : CompMembers())
-    if (FaciaDataClass* f = FaciaOf(m->materialData())) {
-      f->UpdateMissingMaterialData(currMds, missMds, newMds);
-      m->SetToCalculate();
-    }
+  for (VeskCompMemberClass* m : CompMembers()) m->UpdateMissingFaciaData(currMds, missMds, newMds);
   SetModified();
 }
 
@@ -521,6 +526,104 @@ void VeskCompModelClass::ReplaceMemberAxialSupportBasePlateData(const MaterialDa
       plate->ReplaceMaterialData(newMds, rmd);
       m->SetToCalculate();
     }
+  SetModified();
+}
+
+void VeskCompModelClass::ReplaceMemberMaterialBuildUpData(const MaterialDataSetClass& mds,
+                                                          const MaterialDataSetClass& newMds,
+                                                          const ReplaceMaterialDataRecord& rmd) {
+  for (VeskCompMemberClass* m : CompMembers())
+    if (m->applyMaterialToAllSpans()) m->ReplaceMaterialBuildUpData(mds, newMds, rmd);
+  SetModified();
+}
+
+void VeskCompModelClass::ReplaceSpanMaterialBuildUpData(const MaterialDataSetClass& mds,
+                                                        const MaterialDataSetClass& newMds,
+                                                        const ReplaceMaterialDataRecord& rmd) {
+  for (VeskCompMemberClass* m : CompMembers()) {
+    if (m->applyMaterialToAllSpans()) continue;
+    ForEachCurrentSpanOf(*m, [&](VeskCompMemberSpanClass& s) { s.ReplaceMaterialBuildUpData(mds, newMds, rmd); });
+    m->SetToCalculate();
+  }
+  SetModified();
+}
+
+void VeskCompModelClass::ReplaceMemberReinforcementGroupData(const MaterialDataSetClass& mds,
+                                                             const MaterialDataSetClass& newMds,
+                                                             BarSubgroupTypeSet bsgt,
+                                                             const ReplaceMaterialDataRecord& rmd) {
+  for (VeskCompMemberClass* m : CompMembers())
+    if (m->applyMaterialToAllSpans()) m->ReplaceReinforcementGroupData(mds, newMds, bsgt, rmd);
+  SetModified();
+}
+
+void VeskCompModelClass::ReplaceMemberReinforcementBarData(const MaterialDataSetClass& mds,
+                                                           const MaterialDataSetClass& newMds,
+                                                           BarSubgroupTypeSet bsgt,
+                                                           const ReplaceMaterialDataRecord& rmd) {
+  for (VeskCompMemberClass* m : CompMembers())
+    if (m->applyMaterialToAllSpans()) m->ReplaceReinforcementBarData(mds, newMds, bsgt, rmd);
+  SetModified();
+}
+
+void VeskCompModelClass::ReplaceSpanReinforcementGroupData(const MaterialDataSetClass& mds,
+                                                           const MaterialDataSetClass& newMds,
+                                                           BarSubgroupTypeSet bsgt,
+                                                           const ReplaceMaterialDataRecord& rmd) {
+  for (VeskCompMemberClass* m : CompMembers()) {
+    if (m->applyMaterialToAllSpans()) continue;
+    ForEachCurrentSpanOf(*m, [&](VeskCompMemberSpanClass& s) {
+      if (ConcreteBars(s.materialData())) s.ReplaceReinforcementGroupData(mds, newMds, bsgt, rmd);
+    });
+    m->SetToCalculate();
+  }
+  SetModified();
+}
+
+void VeskCompModelClass::ReplaceSpanReinforcementBarData(const MaterialDataSetClass& mds,
+                                                         const MaterialDataSetClass& newMds,
+                                                         BarSubgroupTypeSet bsgt,
+                                                         const ReplaceMaterialDataRecord& rmd) {
+  for (VeskCompMemberClass* m : CompMembers()) {
+    if (m->applyMaterialToAllSpans()) continue;
+    ForEachCurrentSpanOf(*m, [&](VeskCompMemberSpanClass& s) {
+      if (ConcreteBars(s.materialData())) s.ReplaceReinforcementBarData(mds, newMds, bsgt, rmd);
+    });
+    m->SetToCalculate();
+  }
+  SetModified();
+}
+
+namespace {
+// The reinforcement of each hole of the member that applies one.
+template <class F>
+void ForEachHoleReinforcementOf(const VeskCompMemberClass& m, F f) {
+  for (int h = 1; h <= m.numberOfMemberHoles(); ++h)
+    if (VeskCompMemberHoleClass* hole = m.GetMemberHole(h))
+      if (VeskCompHoleReinforcementClass* r = hole->reinforcement(); r && r->toApply()) f(*r);
+}
+}  // namespace
+
+void VeskCompModelClass::ReplaceMemberHoleMaterialData(const MaterialDataSetClass& mds,
+                                                       const MaterialDataSetClass& newMds,
+                                                       const ReplaceMaterialDataRecord& rmd) {
+  for (VeskCompMemberClass* m : CompMembers())
+    ForEachHoleReinforcementOf(*m, [&](VeskCompHoleReinforcementClass& r) {
+      if (!r.HasSameMaterialDataForReplacement(mds, rmd)) return;
+      r.ReplaceMaterialData(mds, newMds, rmd);
+      m->SetToCalculate();
+    });
+  SetModified();
+}
+
+void VeskCompModelClass::UpdateMissingMemberHoleMaterialData(const MaterialDataSetClass& currMds,
+                                                             const MaterialDataSetClass& missMds,
+                                                             const MaterialDataSetClass& newMds) {
+  for (VeskCompMemberClass* m : CompMembers())
+    ForEachHoleReinforcementOf(*m, [&](VeskCompHoleReinforcementClass& r) {
+      r.UpdateMissingMaterialData(currMds, missMds, newMds);
+      m->SetToCalculate();
+    });
   SetModified();
 }
 

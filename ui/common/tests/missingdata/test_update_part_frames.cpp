@@ -140,6 +140,77 @@ TEST_F(BuildUpFramesTest, APieceOfAnotherTimberTypeIsPreselectedAmongSawnSoftwoo
   EXPECT_EQ(p->list(P::lvMaterial).text(), QStringLiteral("MGP Pine"));
 }
 
+TEST_F(BuildUpFramesTest, TimberPiecesOfMembersOfOneMaterialAreRepairedAndReplacedForEveryMember) {
+  // W1 and W2 (one material each) of timber, each with a piece missing
+  // "Radiata Pine" MGP10 90 x 45; W3 of steel with a complete timber-free
+  // section stays as it is.
+  std::vector<TimberDataClass*> pieces;
+  for (const char* mark : {"W1", "W2"}) {
+    VeskCompMemberClass* w = AddMember(QString::fromLatin1(mark), 1, false);
+    CompleteTimber(w->materialData());
+    TimberDataClass* piece = w->materialData()->timberData()->CreateAndAddCompositeTimberData();
+    NamePiece(piece, "Radiata Pine", "MGP10", "90", "45");
+    pieces.push_back(piece);
+  }
+  auto p = Presenter(MemberBuildUpUpdateDescriptor(), false);
+  ASSERT_EQ(p->itemCaptions(), (QStringList{"W1 - (ctm 1)", "W2 - (ctm 1)"}));
+  EXPECT_EQ(p->sameCountText(), QStringLiteral("2 composite materials to be updated"));
+  Choose(*p, P::lvMaterial, "MGP Pine");
+  ASSERT_TRUE(p->canUpdate());
+  Member(1)->setCalculated(true);
+  p->Update();
+  EXPECT_EQ(p->countText(), QStringLiteral("0 faulty composite materials in current job"));
+  for (TimberDataClass* piece : pieces) {
+    ASSERT_TRUE(piece->material());
+    EXPECT_EQ(piece->material()->name(), QStringLiteral("MGP Pine"));
+    EXPECT_FALSE(piece->hasMissingData());
+  }
+  EXPECT_FALSE(Member(1)->calculated()) << "a repaired member is calculated again";
+
+  // Replace mode: MGP10 becomes MGP12 in both members' pieces at once.
+  auto r = Presenter(MemberBuildUpUpdateDescriptor(), true);
+  ASSERT_EQ(r->itemCaptions().size(), 2);
+  EXPECT_EQ(r->sameCountText(), QStringLiteral("2 composite materials to be updated"));
+  r->SetReplaceTick(P::lvGrade, true);
+  Choose(*r, P::lvGrade, "MGP12");
+  ASSERT_TRUE(r->canUpdate());
+  r->Update();
+  for (TimberDataClass* piece : pieces) {
+    ASSERT_TRUE(piece->materialGrade());
+    EXPECT_EQ(piece->materialGrade()->name(), QStringLiteral("MGP12"));
+  }
+}
+
+TEST_F(BuildUpFramesTest, TimberPiecesOfSpansAreReplacedForEverySpanAlike) {
+  // B1 of two spans with a material each, each span with an MGP10 piece;
+  // B2's span piece is MGP12 and keeps it.
+  VeskCompMemberClass* b1 = AddMember(QStringLiteral("B1"), 2, true);
+  VeskCompMemberClass* b2 = AddMember(QStringLiteral("B2"), 1, true);
+  std::vector<TimberDataClass*> mgp10;
+  for (VeskCompMemberSpanClass* s : {b1->GetMemberSpan(1), b1->GetMemberSpan(2), b2->GetMemberSpan(1)}) {
+    const bool ofB1 = s != b2->GetMemberSpan(1);
+    CompleteTimber(s->materialData());
+    TimberDataClass* piece = s->materialData()->timberData()->CreateAndAddCompositeTimberData();
+    NamePiece(piece, "MGP Pine", ofB1 ? "MGP10" : "MGP12", "90", "45");
+    if (ofB1) mgp10.push_back(piece);
+  }
+  TimberDataClass* other = b2->GetMemberSpan(1)->materialData()->timberData()->GetCompositeTimberData(1);
+  auto r = Presenter(SpanBuildUpUpdateDescriptor(), true);
+  ASSERT_EQ(r->itemCaptions().size(), 3);
+  r->SetReplaceTick(P::lvGrade, true);
+  EXPECT_EQ(r->sameCountText(), QStringLiteral("2 composite materials to be updated")) << "B2's MGP12 differs";
+  Choose(*r, P::lvGrade, "MGP12");
+  ASSERT_TRUE(r->canUpdate());
+  b1->setCalculated(true);
+  r->Update();
+  for (TimberDataClass* piece : mgp10) {
+    ASSERT_TRUE(piece->materialGrade());
+    EXPECT_EQ(piece->materialGrade()->name(), QStringLiteral("MGP12"));
+  }
+  EXPECT_EQ(other->materialGrade()->name(), QStringLiteral("MGP12"));
+  EXPECT_FALSE(b1->calculated());
+}
+
 // ---- copes and haunches ----
 
 class CopeHaunchFramesTest : public PartFramesTest {};
