@@ -548,12 +548,36 @@ void VeskCompModelClass::ReplaceSpanMaterialBuildUpData(const MaterialDataSetCla
   SetModified();
 }
 
+namespace {
+using MemberBarsCall = void (VeskCompMemberClass::*)(const MaterialDataSetClass&, const MaterialDataSetClass&,
+                                                     BarSubgroupTypeSet, const ReplaceMaterialDataRecord&);
+using SpanBarsCall = void (VeskCompMemberSpanClass::*)(const MaterialDataSetClass&, const MaterialDataSetClass&,
+                                                       BarSubgroupTypeSet, const ReplaceMaterialDataRecord&);
+
+// The bars of one side in the members of one material (their own call
+// marks them to calculate), or in the concrete spans of the others.
+void ReplaceBarsOf(const std::vector<VeskCompMemberClass*>& members, MemberBarsCall memberCall, SpanBarsCall spanCall,
+                   const MaterialDataSetClass& mds, const MaterialDataSetClass& newMds, BarSubgroupTypeSet bsgt,
+                   const ReplaceMaterialDataRecord& rmd) {
+  for (VeskCompMemberClass* m : members) {
+    if (m->applyMaterialToAllSpans()) {
+      if (memberCall) (m->*memberCall)(mds, newMds, bsgt, rmd);
+      continue;
+    }
+    if (!spanCall) continue;
+    ForEachCurrentSpanOf(*m, [&](VeskCompMemberSpanClass& s) {
+      if (ConcreteBars(s.materialData())) (s.*spanCall)(mds, newMds, bsgt, rmd);
+    });
+    m->SetToCalculate();
+  }
+}
+}  // namespace
+
 void VeskCompModelClass::ReplaceMemberReinforcementGroupData(const MaterialDataSetClass& mds,
                                                              const MaterialDataSetClass& newMds,
                                                              BarSubgroupTypeSet bsgt,
                                                              const ReplaceMaterialDataRecord& rmd) {
-  for (VeskCompMemberClass* m : CompMembers())
-    if (m->applyMaterialToAllSpans()) m->ReplaceReinforcementGroupData(mds, newMds, bsgt, rmd);
+  ReplaceBarsOf(CompMembers(), &VeskCompMemberClass::ReplaceReinforcementGroupData, nullptr, mds, newMds, bsgt, rmd);
   SetModified();
 }
 
@@ -561,8 +585,7 @@ void VeskCompModelClass::ReplaceMemberReinforcementBarData(const MaterialDataSet
                                                            const MaterialDataSetClass& newMds,
                                                            BarSubgroupTypeSet bsgt,
                                                            const ReplaceMaterialDataRecord& rmd) {
-  for (VeskCompMemberClass* m : CompMembers())
-    if (m->applyMaterialToAllSpans()) m->ReplaceReinforcementBarData(mds, newMds, bsgt, rmd);
+  ReplaceBarsOf(CompMembers(), &VeskCompMemberClass::ReplaceReinforcementBarData, nullptr, mds, newMds, bsgt, rmd);
   SetModified();
 }
 
@@ -570,13 +593,8 @@ void VeskCompModelClass::ReplaceSpanReinforcementGroupData(const MaterialDataSet
                                                            const MaterialDataSetClass& newMds,
                                                            BarSubgroupTypeSet bsgt,
                                                            const ReplaceMaterialDataRecord& rmd) {
-  for (VeskCompMemberClass* m : CompMembers()) {
-    if (m->applyMaterialToAllSpans()) continue;
-    ForEachCurrentSpanOf(*m, [&](VeskCompMemberSpanClass& s) {
-      if (ConcreteBars(s.materialData())) s.ReplaceReinforcementGroupData(mds, newMds, bsgt, rmd);
-    });
-    m->SetToCalculate();
-  }
+  ReplaceBarsOf(CompMembers(), nullptr, &VeskCompMemberSpanClass::ReplaceReinforcementGroupData, mds, newMds, bsgt,
+                rmd);
   SetModified();
 }
 
@@ -584,13 +602,7 @@ void VeskCompModelClass::ReplaceSpanReinforcementBarData(const MaterialDataSetCl
                                                          const MaterialDataSetClass& newMds,
                                                          BarSubgroupTypeSet bsgt,
                                                          const ReplaceMaterialDataRecord& rmd) {
-  for (VeskCompMemberClass* m : CompMembers()) {
-    if (m->applyMaterialToAllSpans()) continue;
-    ForEachCurrentSpanOf(*m, [&](VeskCompMemberSpanClass& s) {
-      if (ConcreteBars(s.materialData())) s.ReplaceReinforcementBarData(mds, newMds, bsgt, rmd);
-    });
-    m->SetToCalculate();
-  }
+  ReplaceBarsOf(CompMembers(), nullptr, &VeskCompMemberSpanClass::ReplaceReinforcementBarData, mds, newMds, bsgt, rmd);
   SetModified();
 }
 
