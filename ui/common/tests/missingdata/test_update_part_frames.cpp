@@ -142,8 +142,7 @@ TEST_F(BuildUpFramesTest, APieceOfAnotherTimberTypeIsPreselectedAmongSawnSoftwoo
 
 TEST_F(BuildUpFramesTest, TimberPiecesOfMembersOfOneMaterialAreRepairedAndReplacedForEveryMember) {
   // W1 and W2 (one material each) of timber, each with a piece missing
-  // "Radiata Pine" MGP10 90 x 45; W3 of steel with a complete timber-free
-  // section stays as it is.
+  // "Radiata Pine" MGP10 90 x 45.
   std::vector<TimberDataClass*> pieces;
   for (const char* mark : {"W1", "W2"}) {
     VeskCompMemberClass* w = AddMember(QString::fromLatin1(mark), 1, false);
