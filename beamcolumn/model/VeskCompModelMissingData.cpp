@@ -55,9 +55,9 @@ bool VeskCompModelClass::hasMissingMemberMaterialData() const {
 }
 
 bool VeskCompModelClass::hasMissingMemberFaciaData() const {
+  // As the facia frame lists them: cantilevers whose facia names the library.
   for (VeskCompMemberClass* m : CompMembers())
-    if (m->applyMaterialToAllSpans())
-      if (FaciaDataClass* f = FaciaOf(m->materialData()); f && f->hasMissingData()) return true;
+    if (m->hasMissingFaciaData()) return true;
   return false;
 }
 
