@@ -256,6 +256,25 @@ class VeskCompModelClass : public VeskCommonModelClass,
                                   const ReplaceMaterialDataRecord& rmd);
   void ReplaceMemberAxialSupportBasePlateData(const MaterialDataSetClass& mds, const MaterialDataSetClass& newMds,
                                               const ReplaceMaterialDataRecord& rmd);
+  // Built-up pieces, reinforcement of one side (its groups or each bar)
+  // and the applied reinforcement of holes: every item with the same data,
+  // each of its member set to calculate.
+  void ReplaceMemberMaterialBuildUpData(const MaterialDataSetClass& mds, const MaterialDataSetClass& newMds,
+                                        const ReplaceMaterialDataRecord& rmd);
+  void ReplaceSpanMaterialBuildUpData(const MaterialDataSetClass& mds, const MaterialDataSetClass& newMds,
+                                      const ReplaceMaterialDataRecord& rmd);
+  void ReplaceMemberReinforcementGroupData(const MaterialDataSetClass& mds, const MaterialDataSetClass& newMds,
+                                           BarSubgroupTypeSet bsgt, const ReplaceMaterialDataRecord& rmd);
+  void ReplaceMemberReinforcementBarData(const MaterialDataSetClass& mds, const MaterialDataSetClass& newMds,
+                                         BarSubgroupTypeSet bsgt, const ReplaceMaterialDataRecord& rmd);
+  void ReplaceSpanReinforcementGroupData(const MaterialDataSetClass& mds, const MaterialDataSetClass& newMds,
+                                         BarSubgroupTypeSet bsgt, const ReplaceMaterialDataRecord& rmd);
+  void ReplaceSpanReinforcementBarData(const MaterialDataSetClass& mds, const MaterialDataSetClass& newMds,
+                                       BarSubgroupTypeSet bsgt, const ReplaceMaterialDataRecord& rmd);
+  void ReplaceMemberHoleMaterialData(const MaterialDataSetClass& mds, const MaterialDataSetClass& newMds,
+                                     const ReplaceMaterialDataRecord& rmd);
+  void UpdateMissingMemberHoleMaterialData(const MaterialDataSetClass& currMds, const MaterialDataSetClass& missMds,
+                                           const MaterialDataSetClass& newMds);
   void StoreSaveMaterialData() override;
   void FixUpMaterialData(VeskProgressClass* progress) override;
   void UpdateOnMaterialDataChanged(VeskProgressClass* progress) override;

@@ -13,6 +13,8 @@
 #include "VeskCompReinforcement.h"
 #include "VeskCompHaunch.h"
 #include "VeskCompCope.h"
+#include "VeskCompHoleReinforcement.h"
+#include "VeskCompMemberHole.h"
 #include "VeskCompCommonDataCollection.h"
 #include "VeskCompAxialSupportMaterialData.h"
 #include "VeskProgress.h"
@@ -28,6 +30,13 @@ template <class F>
 void ForEachSpanOf(const VeskCompMemberClass& m, F f) {
   for (bool x : {true, false})
     for (int i = 1; i <= m.GetNumberOfMemberXYSpans(x); ++i) f(*m.GetMemberXYSpan(x, i));
+}
+
+// The spans of the member's current axis, as the repair form lists them.
+template <class F>
+void ForEachCurrentSpanOf(const VeskCompMemberClass& m, F f) {
+  for (int i = 1; i <= m.numberOfMemberSpans(); ++i)
+    if (VeskCompMemberSpanClass* s = m.GetMemberSpan(i)) f(*s);
 }
 
 template <class F>
@@ -46,9 +55,9 @@ bool VeskCompModelClass::hasMissingMemberMaterialData() const {
 }
 
 bool VeskCompModelClass::hasMissingMemberFaciaData() const {
+  // As the facia frame lists them: cantilevers whose facia names the library.
   for (VeskCompMemberClass* m : CompMembers())
-    if (m->applyMaterialToAllSpans())
-      if (FaciaDataClass* f = FaciaOf(m->materialData()); f && f->hasMissingData()) return true;
+    if (m->hasMissingFaciaData()) return true;
   return false;
 }
 
@@ -156,9 +165,10 @@ VeskCompHaunchClass* HaunchOf(const VeskCompMemberSpanClass& s, bool first) {
   return first ? static_cast<VeskCompHaunchClass*>(s.haunchLeft()) : s.haunchRight();
 }
 
-// Copes of steel spans: the other families' copes name no library item.
-VeskCompCopeClass* SteelCopeOf(const VeskCompMemberSpanClass& s, bool first) {
-  if (!s.materialData() || s.materialData()->spanMaterialType() != smt_Steel) return nullptr;
+// Copes of timber and steel spans; a concrete span's cope names no library item.
+VeskCompCopeClass* CopeNamingLibraryOf(const VeskCompMemberSpanClass& s, bool first) {
+  const VeskCompMaterialDataClass* d = s.materialData();
+  if (!d || (d->spanMaterialType() != smt_Steel && d->spanMaterialType() != smt_Timber)) return nullptr;
   return first ? s.copeLeft() : s.copeRight();
 }
 }  // namespace
@@ -221,7 +231,7 @@ bool VeskCompModelClass::HasMissingSpanHaunchData(bool first) const {
 bool VeskCompModelClass::HasMissingSpanCopeData(bool first) const {
   for (VeskCompMemberClass* m : CompMembers())
     if (AnySpanOf(*m, [first](const VeskCompMemberSpanClass& s) {
-          const VeskCompCopeClass* c = SteelCopeOf(s, first);
+          const VeskCompCopeClass* c = CopeNamingLibraryOf(s, first);
           return c && c->apply() && c->hasMissingData();
         }))
       return true;
@@ -323,11 +333,7 @@ bool VeskCompModelClass::HasCommonHeading(const QString& name) const {
 void VeskCompModelClass::UpdateMissingMemberFaciaData(const MaterialDataSetClass& currMds,
                                                       const MaterialDataSetClass& missMds,
                                                       const MaterialDataSetClass& newMds) {
-  for (VeskCompMemberClass* m : CompMembers())
-    if (FaciaDataClass* f = FaciaOf(m->materialData())) {
-      f->UpdateMissingMaterialData(currMds, missMds, newMds);
-      m->SetToCalculate();
-    }
+  for (VeskCompMemberClass* m : CompMembers()) m->UpdateMissingFaciaData(currMds, missMds, newMds);
   SetModified();
 }
 
@@ -409,7 +415,7 @@ void VeskCompModelClass::UpdateMissingSpanCopeData(const MaterialDataSetClass& c
                                                    const MaterialDataSetClass& missMds,
                                                    const MaterialDataSetClass& newMds, bool updateCopeOne) {
   ForSpansOfMembers(CompMembers(), kEveryMember, [&](VeskCompMemberSpanClass& s) {
-    if (SteelCopeOf(s, updateCopeOne)) s.UpdateMissingCopeData(currMds, missMds, updateCopeOne, newMds);
+    if (CopeNamingLibraryOf(s, updateCopeOne)) s.UpdateMissingCopeData(currMds, missMds, updateCopeOne, newMds);
   });
   SetModified();
 }
@@ -492,7 +498,7 @@ void VeskCompModelClass::ReplaceSpanHaunchData(const MaterialDataSetClass& mds, 
 void VeskCompModelClass::ReplaceSpanCopeData(const MaterialDataSetClass& mds, const MaterialDataSetClass& newMds,
                                              const ReplaceMaterialDataRecord& rmd, bool updateCopeOne) {
   ForSpansOfMembers(CompMembers(), kEveryMember, [&](VeskCompMemberSpanClass& s) {
-    if (SteelCopeOf(s, updateCopeOne) && s.HasSameCopeDataForReplacement(mds, rmd, updateCopeOne))
+    if (CopeNamingLibraryOf(s, updateCopeOne) && s.HasSameCopeDataForReplacement(mds, rmd, updateCopeOne))
       s.ReplaceCopeData(mds, newMds, updateCopeOne, rmd);
   });
   SetModified();
@@ -520,6 +526,116 @@ void VeskCompModelClass::ReplaceMemberAxialSupportBasePlateData(const MaterialDa
       plate->ReplaceMaterialData(newMds, rmd);
       m->SetToCalculate();
     }
+  SetModified();
+}
+
+void VeskCompModelClass::ReplaceMemberMaterialBuildUpData(const MaterialDataSetClass& mds,
+                                                          const MaterialDataSetClass& newMds,
+                                                          const ReplaceMaterialDataRecord& rmd) {
+  for (VeskCompMemberClass* m : CompMembers())
+    if (m->applyMaterialToAllSpans()) m->ReplaceMaterialBuildUpData(mds, newMds, rmd);
+  SetModified();
+}
+
+void VeskCompModelClass::ReplaceSpanMaterialBuildUpData(const MaterialDataSetClass& mds,
+                                                        const MaterialDataSetClass& newMds,
+                                                        const ReplaceMaterialDataRecord& rmd) {
+  for (VeskCompMemberClass* m : CompMembers()) {
+    if (m->applyMaterialToAllSpans()) continue;
+    ForEachCurrentSpanOf(*m, [&](VeskCompMemberSpanClass& s) { s.ReplaceMaterialBuildUpData(mds, newMds, rmd); });
+    m->SetToCalculate();
+  }
+  SetModified();
+}
+
+namespace {
+using MemberBarsCall = void (VeskCompMemberClass::*)(const MaterialDataSetClass&, const MaterialDataSetClass&,
+                                                     BarSubgroupTypeSet, const ReplaceMaterialDataRecord&);
+using SpanBarsCall = void (VeskCompMemberSpanClass::*)(const MaterialDataSetClass&, const MaterialDataSetClass&,
+                                                       BarSubgroupTypeSet, const ReplaceMaterialDataRecord&);
+
+// The bars of one side in the members of one material (their own call
+// marks them to calculate), or in the concrete spans of the others.
+void ReplaceBarsOf(const std::vector<VeskCompMemberClass*>& members, MemberBarsCall memberCall, SpanBarsCall spanCall,
+                   const MaterialDataSetClass& mds, const MaterialDataSetClass& newMds, BarSubgroupTypeSet bsgt,
+                   const ReplaceMaterialDataRecord& rmd) {
+  for (VeskCompMemberClass* m : members) {
+    if (m->applyMaterialToAllSpans()) {
+      if (memberCall) (m->*memberCall)(mds, newMds, bsgt, rmd);
+      continue;
+    }
+    if (!spanCall) continue;
+    ForEachCurrentSpanOf(*m, [&](VeskCompMemberSpanClass& s) {
+      if (ConcreteBars(s.materialData())) (s.*spanCall)(mds, newMds, bsgt, rmd);
+    });
+    m->SetToCalculate();
+  }
+}
+}  // namespace
+
+void VeskCompModelClass::ReplaceMemberReinforcementGroupData(const MaterialDataSetClass& mds,
+                                                             const MaterialDataSetClass& newMds,
+                                                             BarSubgroupTypeSet bsgt,
+                                                             const ReplaceMaterialDataRecord& rmd) {
+  ReplaceBarsOf(CompMembers(), &VeskCompMemberClass::ReplaceReinforcementGroupData, nullptr, mds, newMds, bsgt, rmd);
+  SetModified();
+}
+
+void VeskCompModelClass::ReplaceMemberReinforcementBarData(const MaterialDataSetClass& mds,
+                                                           const MaterialDataSetClass& newMds,
+                                                           BarSubgroupTypeSet bsgt,
+                                                           const ReplaceMaterialDataRecord& rmd) {
+  ReplaceBarsOf(CompMembers(), &VeskCompMemberClass::ReplaceReinforcementBarData, nullptr, mds, newMds, bsgt, rmd);
+  SetModified();
+}
+
+void VeskCompModelClass::ReplaceSpanReinforcementGroupData(const MaterialDataSetClass& mds,
+                                                           const MaterialDataSetClass& newMds,
+                                                           BarSubgroupTypeSet bsgt,
+                                                           const ReplaceMaterialDataRecord& rmd) {
+  ReplaceBarsOf(CompMembers(), nullptr, &VeskCompMemberSpanClass::ReplaceReinforcementGroupData, mds, newMds, bsgt,
+                rmd);
+  SetModified();
+}
+
+void VeskCompModelClass::ReplaceSpanReinforcementBarData(const MaterialDataSetClass& mds,
+                                                         const MaterialDataSetClass& newMds,
+                                                         BarSubgroupTypeSet bsgt,
+                                                         const ReplaceMaterialDataRecord& rmd) {
+  ReplaceBarsOf(CompMembers(), nullptr, &VeskCompMemberSpanClass::ReplaceReinforcementBarData, mds, newMds, bsgt, rmd);
+  SetModified();
+}
+
+namespace {
+// The reinforcement of each hole of the member that applies one.
+template <class F>
+void ForEachHoleReinforcementOf(const VeskCompMemberClass& m, F f) {
+  for (int h = 1; h <= m.numberOfMemberHoles(); ++h)
+    if (VeskCompMemberHoleClass* hole = m.GetMemberHole(h))
+      if (VeskCompHoleReinforcementClass* r = hole->reinforcement(); r && r->toApply()) f(*r);
+}
+}  // namespace
+
+void VeskCompModelClass::ReplaceMemberHoleMaterialData(const MaterialDataSetClass& mds,
+                                                       const MaterialDataSetClass& newMds,
+                                                       const ReplaceMaterialDataRecord& rmd) {
+  for (VeskCompMemberClass* m : CompMembers())
+    ForEachHoleReinforcementOf(*m, [&](VeskCompHoleReinforcementClass& r) {
+      if (!r.HasSameMaterialDataForReplacement(mds, rmd)) return;
+      r.ReplaceMaterialData(mds, newMds, rmd);
+      m->SetToCalculate();
+    });
+  SetModified();
+}
+
+void VeskCompModelClass::UpdateMissingMemberHoleMaterialData(const MaterialDataSetClass& currMds,
+                                                             const MaterialDataSetClass& missMds,
+                                                             const MaterialDataSetClass& newMds) {
+  for (VeskCompMemberClass* m : CompMembers())
+    ForEachHoleReinforcementOf(*m, [&](VeskCompHoleReinforcementClass& r) {
+      r.UpdateMissingMaterialData(currMds, missMds, newMds);
+      m->SetToCalculate();
+    });
   SetModified();
 }
 

@@ -117,9 +117,12 @@ IVeskMaterialLibraries* CommonCrossingDataClass::GetModelMaterialCollection() co
 }
 
 void CommonCrossingDataClass::ClearMissingCodeNames() {
-  // Crossing members and facias never report a missing code or steel size.
-  missingTimberData()->setMaterialCodeName(QString());
-  missingSteelData()->setMaterialCodeName(QString());
+  // A code or size the library lacks stays recorded, so the repair form
+  // lists it; only a name that nothing needs goes: a code of graded timber,
+  // a code or size already linked.
+  const TimberMaterialClass* timber = timberMaterial();
+  if (timber && (!timber->manufactured() || manufacturedCode())) missingTimberData()->setMaterialCodeName(QString());
+  if (steelMaterialSize()) missingSteelData()->setMaterialCodeName(QString());
 }
 
 void CommonCrossingDataClass::FixUp() {

@@ -315,6 +315,19 @@ void VeskCompMaterialDataClass::UpdateMissingMaterialData(const MaterialDataSetC
   });
 }
 
+bool VeskCompMaterialDataClass::ReplaceMaterialBuildUpData(const MaterialDataSetClass& set,
+                                                           const MaterialDataSetClass& newSet,
+                                                           const ReplaceMaterialDataRecord& record) {
+  if (newSet.materialType() != spanMaterialType()) return false;
+  if (spanMaterialType() == smt_Timber && p_TimberData) {
+    p_TimberData->ReplaceMaterialBuildUpData(set, newSet, record);
+    return true;
+  }
+  if (spanMaterialType() != smt_Steel || !p_SteelData) return false;
+  p_SteelData->ReplaceMaterialBuildUpData(set, newSet, record);
+  return true;
+}
+
 void VeskCompMaterialDataClass::UpdateMissingMaterialBuildUpData(const MaterialDataSetClass& currentSet,
                                                                  const MaterialDataSetClass& missingSet,
                                                                  const MaterialDataSetClass& newSet) {

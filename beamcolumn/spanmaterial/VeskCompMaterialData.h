@@ -99,6 +99,10 @@ class VeskCompMaterialDataClass : public VeskObjectClass {
   void UpdateDefaultMaterialData(const VeskSystemDataClass* settings);
   void UpdateMissingMaterialData(const MaterialDataSetClass& currentSet, const MaterialDataSetClass& missingSet,
                                  const MaterialDataSetClass& newSet);
+  // Replaces the names of the built-up pieces of the choice in force, timber
+  // or steel, when the new set is of that kind; false when it is not.
+  bool ReplaceMaterialBuildUpData(const MaterialDataSetClass& set, const MaterialDataSetClass& newSet,
+                                  const ReplaceMaterialDataRecord& record);
   void UpdateMissingMaterialBuildUpData(const MaterialDataSetClass& currentSet, const MaterialDataSetClass& missingSet,
                                         const MaterialDataSetClass& newSet);
   void UpdateOnMaterialDataChanged();

@@ -853,6 +853,10 @@ class VeskCompMemberClass : public VeskMemberClass,
   bool HasSameFaciaDataForReplacement(const MaterialDataSetClass& set, const ReplaceMaterialDataRecord& record) const;
   void ReplaceFaciData(const MaterialDataSetClass& set, const MaterialDataSetClass& newSet,
                        const ReplaceMaterialDataRecord& record);
+  // The facia of a member of one material takes the new names of the
+  // missing ones; the member is calculated again.
+  void UpdateMissingFaciaData(const MaterialDataSetClass& current, const MaterialDataSetClass& missing,
+                              const MaterialDataSetClass& newSet);
   bool HasSameDraftSpans(const VeskCompMemberClass& other) const;
   // Steps of the automatic size selection: the common material's choice
   // with ApplyMaterialToAllSpans, else span by span.

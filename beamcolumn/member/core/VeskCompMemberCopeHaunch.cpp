@@ -427,9 +427,8 @@ VeskCompReinforcementClass* BarsFor(const VeskCompMaterialDataClass* m, const Ma
 void VeskCompMemberSpanClass::ReplaceMaterialBuildUpData(const MaterialDataSetClass& set,
                                                          const MaterialDataSetClass& newSet,
                                                          const ReplaceMaterialDataRecord& record) {
-  VeskCompMaterialDataClass* m = materialData();
-  if (!m || m->spanMaterialType() != smt_Steel || newSet.materialType() != smt_Steel || !m->steelData()) return;
-  m->steelData()->ReplaceMaterialBuildUpData(set, newSet, record);
+  if (VeskCompMaterialDataClass* m = materialData(); m && m->ReplaceMaterialBuildUpData(set, newSet, record))
+    SetToCalculate();
 }
 
 void VeskCompMemberSpanClass::ReplaceReinforcementBarData(const MaterialDataSetClass& set,

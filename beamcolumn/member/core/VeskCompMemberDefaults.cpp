@@ -185,8 +185,12 @@ void VeskCompMemberClass::UpdateMissingMaterialData(const MaterialDataSetClass& 
 void VeskCompMemberClass::UpdateMissingMaterialBuildUpData(const MaterialDataSetClass& currMds,
                                                            const MaterialDataSetClass& missMds,
                                                            const MaterialDataSetClass& newMds) {
-  if (!p_MaterialData || p_MaterialData->spanMaterialType() != smt_Steel || newMds.materialType() != smt_Steel) return;
+  // Timber pieces are repaired as steel ones are: by the member's own kind.
+  if (!compData.ApplyMaterialToAllSpans || !p_MaterialData) return;
+  const SpanMaterialTypeSet kind = p_MaterialData->spanMaterialType();
+  if ((kind != smt_Steel && kind != smt_Timber) || newMds.materialType() != kind) return;
   p_MaterialData->UpdateMissingMaterialBuildUpData(currMds, missMds, newMds);
+  SetToCalculate();
 }
 
 // The common concrete's reinforcement, when the bars of a steel set may

@@ -419,10 +419,9 @@ void VeskCompMemberClass::ReplaceMaterialData(const MaterialDataSetClass& set, c
 void VeskCompMemberClass::ReplaceMaterialBuildUpData(const MaterialDataSetClass& set,
                                                      const MaterialDataSetClass& newSet,
                                                      const ReplaceMaterialDataRecord& record) {
-  if (!compData.ApplyMaterialToAllSpans || !p_MaterialData || p_MaterialData->spanMaterialType() != smt_Steel ||
-      newSet.materialType() != smt_Steel || !p_MaterialData->steelData())
+  if (!compData.ApplyMaterialToAllSpans || !p_MaterialData ||
+      !p_MaterialData->ReplaceMaterialBuildUpData(set, newSet, record))
     return;
-  p_MaterialData->steelData()->ReplaceMaterialBuildUpData(set, newSet, record);
   SetToCalculate();
 }
 

@@ -109,6 +109,15 @@ void VeskCompMemberClass::ReplaceFaciData(const MaterialDataSetClass& set, const
   SetToCalculate();
 }
 
+void VeskCompMemberClass::UpdateMissingFaciaData(const MaterialDataSetClass& current,
+                                                 const MaterialDataSetClass& missing,
+                                                 const MaterialDataSetClass& newSet) {
+  FaciaDataClass* f = compData.ApplyMaterialToAllSpans ? material_missing::FaciaOf(materialData()) : nullptr;
+  if (!f) return;
+  f->UpdateMissingMaterialData(current, missing, newSet);
+  SetToCalculate();
+}
+
 bool VeskCompMemberClass::HasSameDraftSpans(const VeskCompMemberClass& other) const {
   return spanList().compare(other.spanList(), Qt::CaseInsensitive) == 0;
 }

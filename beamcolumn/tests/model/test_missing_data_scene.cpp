@@ -77,6 +77,22 @@ TEST_F(CompModelTest, ASpanFaciaIsAskedOnlyOfMembersWithACantilever) {
   EXPECT_FALSE(model->hasMissingMemberFaciaData());
 }
 
+TEST_F(CompModelTest, AMemberFaciaIsAskedOnlyOfACantileverThatNamesTheLibrary) {
+  VeskCompMemberClass* m = Add(QStringLiteral("W1"));
+  ASSERT_TRUE(m->applyMaterialToAllSpans());
+  VeskCompMaterialDataClass* common = m->materialData();
+  ASSERT_TRUE(common && common->timberData() && common->timberData()->faciaData());
+  FaciaDataClass* f = common->timberData()->faciaData();
+  NameMissingTimber(*f, false);
+  ASSERT_TRUE(f->hasMissingData());
+  EXPECT_FALSE(model->hasMissingMemberFaciaData()) << "no cantilever: the frame lists nothing";
+  m->GetMemberXYSupport(true, 2)->setSupportType(mst_Free);
+  ASSERT_TRUE(m->hasCantilever());
+  EXPECT_TRUE(model->hasMissingMemberFaciaData());
+  f->setUseModulas(true);
+  EXPECT_FALSE(model->hasMissingMemberFaciaData()) << "given by its modulus";
+}
+
 namespace {
 // Records the translations that place the scene's members (those made one
 // matrix level down: a member builds its own parts deeper) and the vertices.

@@ -200,15 +200,43 @@ TEST_F(CrossingDataTest, ReplacementComparesSteelSizesIgnoringCaseAndTimberGrade
   EXPECT_TRUE(timber.HasSameDataForReplacement(set, byGrade));
 }
 
-TEST_F(CrossingDataTest, MissingSteelSizesAndCodesAreNeverReported) {
-  job.AddSteel(QStringLiteral("Angles"), EA, QStringLiteral("75x75x6"), QStringLiteral("300"));
-  FaciaDataClass facia(&job);
-  facia.setData.SteelMaterialName.Assign(QStringLiteral("Angles"));
-  facia.setData.SteelMaterialSizeName.Assign(QStringLiteral("999x999"));
-  facia.FixUp();
-  EXPECT_EQ(facia.steelMaterialSize(), nullptr);
-  EXPECT_TRUE(facia.missingSteelData()->materialCodeName().isEmpty());
-  EXPECT_EQ(facia.missingSteelData()->gradeName(), QStringLiteral("not defined"));
+// A size or code the library lacks is recorded, so the repair form lists
+// it; graded timber needs no code and records none.
+TEST_F(CrossingDataTest, AMissingSteelSizeOrManufacturedCodeIsRecorded) {
+  SteelMaterialClass* angles =
+      job.AddSteel(QStringLiteral("Angles"), EA, QStringLiteral("75x75x6"), QStringLiteral("300"));
+  job.AddTimber(QStringLiteral("Sawn"), SST);
+  job.AddTimber(QStringLiteral("Joists"), MIB)->CreateAndAddIBeamCode()->setName(QStringLiteral("IJ240"));
+  FaciaDataClass steel(&job);
+  steel.setData.SteelMaterialName.Assign(QStringLiteral("Angles"));
+  steel.setData.SteelMaterialSizeName.Assign(QStringLiteral("999x999"));
+  steel.FixUp();
+  EXPECT_EQ(steel.steelMaterialSize(), nullptr);
+  EXPECT_TRUE(steel.hasMissingData());
+  EXPECT_EQ(steel.missingSteelData()->materialCodeName(), QStringLiteral("999x999"));
+  EXPECT_EQ(steel.missingSteelData()->gradeName(), QStringLiteral("not defined"));
+
+  const struct {
+    const char* material;
+    const char* code;
+    const char* missingCode;
+  } timbers[] = {{"Joists", "IJ999", "IJ999"}, {"Joists", "IJ240", ""}, {"Sawn", "IJ999", ""}};
+  for (const auto& row : timbers) {
+    SCOPED_TRACE(std::string(row.material) + " " + row.code);
+    CrossingDataClass c(&job);
+    c.setSpanMaterialType(smt_Timber);
+    c.setData.TimberMaterialName.Assign(QLatin1String(row.material));
+    c.setData.ManufacturedCodeName.Assign(QLatin1String(row.code));
+    c.FixUp();
+    ASSERT_TRUE(c.timberMaterial());
+    EXPECT_EQ(c.missingTimberData()->materialCodeName(), QLatin1String(row.missingCode));
+  }
+
+  // Put back in the library, the size is found again by its recorded name.
+  angles->CreateAndAddSize()->setName(QStringLiteral("999x999"));
+  steel.FixUpMissingData();
+  ASSERT_TRUE(steel.steelMaterialSize());
+  EXPECT_TRUE(steel.missingSteelData()->materialCodeName().isEmpty());
 }
 
 TEST_F(CrossingDataTest, SameMaterialComparesTheLinkedLibraryObjects) {

@@ -1,5 +1,8 @@
 #include "VeskCompCrossingDataEditor.h"
 
+#include <QApplication>
+#include <QScopeGuard>
+
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -309,19 +312,25 @@ void TFormVeskCompCrossingDataEditor::FillTimberGrades() {
   TimberMaterialClass* m = ChosenTimber();
   lbTimberGrades->setText(m && m->manufactured() ? QStringLiteral("Code") : QStringLiteral("Grade"));
   if (!m || !p_Data) return;
+  // Each entry carries its preference, for the colour of those not preferred.
+  const auto add = [this](auto* item) {
+    cbTimberGrades->addItem(item->name(), QVariant::fromValue(CrossingItem(item)));
+    cbTimberGrades->setItemData(cbTimberGrades->count() - 1, item->preference(), VeskPreferredItemRole);
+  };
   if (m->manufactured()) {
-    for (int i = 1; i <= m->numberOfCodes(); ++i)
-      cbTimberGrades->addItem(m->GetCode(i)->name(), QVariant::fromValue(CrossingItem(m->GetCode(i))));
+    for (int i = 1; i <= m->numberOfCodes(); ++i) add(m->GetCode(i));
     SelectItem(cbTimberGrades, CrossingItem(p_Data->manufacturedCode()));
   } else {
     for (int i = 1; i <= m->numberOfGrades(); ++i)
-      if (TimberGradeClass* g = m->GetGrade(i); g->useInGrade() == m->useInGrade())
-        cbTimberGrades->addItem(g->name(), QVariant::fromValue(CrossingItem(g)));
+      if (TimberGradeClass* g = m->GetGrade(i); g->useInGrade() == m->useInGrade()) add(g);
     SelectItem(cbTimberGrades, CrossingItem(p_Data->timberGrade()));
   }
 }
 
 void TFormVeskCompCrossingDataEditor::FillSteelSizes() {
+  // A material may hold hundreds of sizes: the hourglass while they are listed.
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  const auto restore = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
   cbSteelSizes->clear();
   SteelMaterialClass* m = ChosenItem<SteelMaterialClass>(cbSteelMaterials);
   const bool preferred = veskSystemData() && veskSystemData()->systemData.ShowPreferredDimensions;

@@ -186,15 +186,6 @@ void BindPieceCalls(VeskCompUpdateMaterialDescriptor& d) {
       s->ReplaceMaterialData(n, r);
     i.member->SetToCalculate();
   };
-  // Every piece of the frame with the same data, as the same-data list
-  // shows them: the members' own replace calls take steel pieces only.
-  d.replaceAll = [items = d.items, same = d.sameForReplacement, one = d.replaceOne](
-                     VeskCompModelClass& model, const MaterialDataSetClass& c, const MaterialDataSetClass& n,
-                     const ReplaceMaterialDataRecord& r) {
-    for (const Item& i : items(model))
-      if (same(i, c, r)) one(i, c, n, r);
-    model.SetModified();
-  };
   d.countSingular = QStringLiteral(" composite material in current job");
   d.countPlural = QStringLiteral(" composite materials in current job");
   d.sameSingular = QStringLiteral(" composite material to be updated");
@@ -267,6 +258,8 @@ VeskCompUpdateMaterialDescriptor MakeSpanBuildUpDescriptor() {
   };
   d.updateAll = [](VeskCompModelClass& model, const MaterialDataSetClass& c, const MaterialDataSetClass& m,
                    const MaterialDataSetClass& n) { model.UpdateMissingSpanMaterialBuildUpData(c, m, n); };
+  d.replaceAll = [](VeskCompModelClass& model, const MaterialDataSetClass& c, const MaterialDataSetClass& n,
+                    const ReplaceMaterialDataRecord& r) { model.ReplaceSpanMaterialBuildUpData(c, n, r); };
   return d;
 }
 
@@ -280,22 +273,10 @@ VeskCompUpdateMaterialDescriptor MakeMemberBuildUpDescriptor() {
   };
   BindPieceCalls(d);
   d.listCaption = [](const Item& i) { return i.member->markName() + QStringLiteral(" - (") + PieceTag(i); };
-  // The model's member-wide call repairs steel pieces only; timber pieces
-  // go through each member's material choice, which takes both.
   d.updateAll = [](VeskCompModelClass& model, const MaterialDataSetClass& c, const MaterialDataSetClass& m,
-                   const MaterialDataSetClass& n) {
-    if (c.materialType() != smt_Timber) {
-      model.UpdateMissingMemberMaterialBuildUpData(c, m, n);
-      return;
-    }
-    for (VeskCompMemberClass* member : MembersOf(model))
-      if (member->applyMaterialToAllSpans() && member->materialData() &&
-          member->materialData()->spanMaterialType() == smt_Timber) {
-        member->materialData()->UpdateMissingMaterialBuildUpData(c, m, n);
-        member->SetToCalculate();
-      }
-    model.SetModified();
-  };
+                   const MaterialDataSetClass& n) { model.UpdateMissingMemberMaterialBuildUpData(c, m, n); };
+  d.replaceAll = [](VeskCompModelClass& model, const MaterialDataSetClass& c, const MaterialDataSetClass& n,
+                    const ReplaceMaterialDataRecord& r) { model.ReplaceMemberMaterialBuildUpData(c, n, r); };
   return d;
 }
 
@@ -500,13 +481,8 @@ VeskCompUpdateMaterialDescriptor MakeMemberFaciaDescriptor() {
   d.sameForReplacement = [](const Item& i, const MaterialDataSetClass& set, const ReplaceMaterialDataRecord& r) {
     return i.member->HasSameFaciaDataForReplacement(set, r);
   };
-  // The member has no call of its own for its facia's missing names: the
-  // facia repairs itself and the member is calculated again.
-  d.updateOne = [get](const Item& i, const MaterialDataSetClass& c, const MaterialDataSetClass& m,
-                      const MaterialDataSetClass& n) {
-    if (FaciaDataClass* f = get(i)) f->UpdateMissingMaterialData(c, m, n);
-    i.member->SetToCalculate();
-  };
+  d.updateOne = [](const Item& i, const MaterialDataSetClass& c, const MaterialDataSetClass& m,
+                   const MaterialDataSetClass& n) { i.member->UpdateMissingFaciaData(c, m, n); };
   d.replaceOne = [](const Item& i, const MaterialDataSetClass& c, const MaterialDataSetClass& n,
                     const ReplaceMaterialDataRecord& r) { i.member->ReplaceFaciData(c, n, r); };
   d.updateAll = [](VeskCompModelClass& model, const MaterialDataSetClass& c, const MaterialDataSetClass& m,

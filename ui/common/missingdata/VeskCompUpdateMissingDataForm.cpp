@@ -112,6 +112,12 @@ const VeskCompUpdateMaterialDescriptor* FrameDescriptorOf(const QString& sheet) 
 
 }  // namespace
 
+QString LeafHint(const VeskCompMissingDataLeaf& leaf) {
+  QString hint = QLatin1String(leaf.kind);
+  if (!hint.isEmpty()) hint[0] = hint[0].toUpper();
+  return hint;
+}
+
 const std::vector<VeskCompMissingDataGroup>& CompMissingDataGroups() {
   static const std::vector<VeskCompMissingDataGroup> groups = {
       {"tsMemberData", "Member", -1, &AskComp<&CompModel::hasMissingMemberData>},
@@ -253,7 +259,10 @@ void TFormVeskCompUpdateMissingData::BuildTabs() {
       l->addWidget(label);
     }
     p_LeafSheets[size_t(i)] = sheet;
-    p_GroupPages[size_t(leaf.group)]->addTab(sheet, QLatin1String(leaf.caption));
+    QTabWidget* pages = p_GroupPages[size_t(leaf.group)];
+    const int tab = pages->addTab(sheet, QLatin1String(leaf.caption));
+    // The short captions ("Reinf. bar", "Top") name their data in full under the mouse.
+    pages->setTabToolTip(tab, LeafHint(leaf));
   }
   connect(pcMain, &QTabWidget::currentChanged, this, [this] { MainPageChanged(); });
   for (int g = 0; g < int(groups.size()); ++g)

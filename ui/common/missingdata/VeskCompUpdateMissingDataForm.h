@@ -43,6 +43,8 @@ struct VeskCompMissingDataLeaf {
 // In tab order within each group; also the order of every search.
 const std::vector<VeskCompMissingDataGroup>& CompMissingDataGroups();
 const std::vector<VeskCompMissingDataLeaf>& CompMissingDataLeaves();
+// The hint of a leaf's tab: the data it repairs, as the OK question names it.
+QString LeafHint(const VeskCompMissingDataLeaf& leaf);
 
 class TFormVeskCompUpdateMissingData : public TFormVeskBaseEditor {
   Q_OBJECT

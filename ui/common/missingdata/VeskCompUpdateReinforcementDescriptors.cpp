@@ -118,29 +118,15 @@ VeskCompUpdateMaterialDescriptor MakeReinforcementDescriptor(bool spans, bool ba
                                       : &VeskCompModelClass::UpdateMissingMemberReinforcementGroupData);
   d.updateAll = [update, side](VeskCompModelClass& model, const MaterialDataSetClass& c, const MaterialDataSetClass& m,
                                const MaterialDataSetClass& n) { (model.*update)(c, m, n, side); };
-  // The members' and spans' own replace calls, over the frame's walk.
-  d.replaceAll = [spans, bars, side](VeskCompModelClass& model, const MaterialDataSetClass& c,
-                                     const MaterialDataSetClass& n, const ReplaceMaterialDataRecord& r) {
-    for (VeskCompMemberClass* m : MembersOf(model)) {
-      if (m->applyMaterialToAllSpans() == spans) continue;
-      if (!spans) {
-        if (bars)
-          m->ReplaceReinforcementBarData(c, n, side, r);
-        else
-          m->ReplaceReinforcementGroupData(c, n, side, r);
-        continue;
-      }
-      for (int k = 1; k <= m->numberOfMemberSpans(); ++k) {
-        VeskCompMemberSpanClass* s = m->GetMemberSpan(k);
-        if (!s || !ConcreteReinforcementOf(s->materialData())) continue;
-        if (bars)
-          s->ReplaceReinforcementBarData(c, n, side, r);
-        else
-          s->ReplaceReinforcementGroupData(c, n, side, r);
-        m->SetToCalculate();
-      }
-    }
-    model.SetModified();
+  using Replace = void (VeskCompModelClass::*)(const MaterialDataSetClass&, const MaterialDataSetClass&,
+                                               BarSubgroupTypeSet, const ReplaceMaterialDataRecord&);
+  const Replace replace = spans ? (bars ? &VeskCompModelClass::ReplaceSpanReinforcementBarData
+                                        : &VeskCompModelClass::ReplaceSpanReinforcementGroupData)
+                                : (bars ? &VeskCompModelClass::ReplaceMemberReinforcementBarData
+                                        : &VeskCompModelClass::ReplaceMemberReinforcementGroupData);
+  d.replaceAll = [replace, side](VeskCompModelClass& model, const MaterialDataSetClass& c,
+                                 const MaterialDataSetClass& n, const ReplaceMaterialDataRecord& r) {
+    (model.*replace)(c, n, side, r);
   };
   d.dimensions = false;
   d.kindsSwitchable = false;

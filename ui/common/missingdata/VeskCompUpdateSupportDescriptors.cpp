@@ -67,22 +67,6 @@ void BindTypedHolder(VeskCompUpdateMaterialDescriptor& d) {
   d.steelGradeTick = false;
 }
 
-// Every item of the frame alike, through the item's own call, which tests
-// the type, the current names and the missing names itself.
-void AllThroughTheItems(VeskCompUpdateMaterialDescriptor& d) {
-  d.updateAll = [items = d.items, one = d.updateOne](VeskCompModelClass& model, const MaterialDataSetClass& c,
-                                                     const MaterialDataSetClass& m, const MaterialDataSetClass& n) {
-    for (const Item& i : items(model)) one(i, c, m, n);
-    model.SetModified();
-  };
-  d.replaceAll = [items = d.items, one = d.replaceOne](VeskCompModelClass& model, const MaterialDataSetClass& c,
-                                                       const MaterialDataSetClass& n,
-                                                       const ReplaceMaterialDataRecord& r) {
-    for (const Item& i : items(model)) one(i, c, n, r);
-    model.SetModified();
-  };
-}
-
 VeskCompUpdateMaterialDescriptor MakeHoleReinforcementDescriptor() {
   VeskCompUpdateMaterialDescriptor d;
   d.countSingular = QStringLiteral(" mark hole reinforcement in current job");
@@ -108,7 +92,10 @@ VeskCompUpdateMaterialDescriptor MakeHoleReinforcementDescriptor() {
   };
   d.topCaption = d.listCaption;
   BindTypedHolder<VeskCompHoleReinforcementClass>(d);
-  AllThroughTheItems(d);
+  d.updateAll = [](VeskCompModelClass& model, const MaterialDataSetClass& c, const MaterialDataSetClass& m,
+                   const MaterialDataSetClass& n) { model.UpdateMissingMemberHoleMaterialData(c, m, n); };
+  d.replaceAll = [](VeskCompModelClass& model, const MaterialDataSetClass& c, const MaterialDataSetClass& n,
+                    const ReplaceMaterialDataRecord& r) { model.ReplaceMemberHoleMaterialData(c, n, r); };
   return d;
 }
 

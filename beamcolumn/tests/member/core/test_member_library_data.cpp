@@ -158,6 +158,29 @@ TEST_F(MemberLibraryDataTest, TheFaciaIsReplacedOnlyWhenItMatches) {
   EXPECT_FALSE(m->HasSameFaciaDataForReplacement(current, record)) << "the spans carry their own";
 }
 
+// A member's own facia takes the new names of its missing ones, and the
+// member is calculated again; a member whose spans carry their own
+// material leaves its unused common facia alone.
+TEST_F(MemberLibraryDataTest, TheMemberFaciaUpdateRepairsOnlyAMemberOfOneMaterial) {
+  for (bool oneMaterial : {true, false}) {
+    SCOPED_TRACE(oneMaterial);
+    auto m = BuildB1(&job);
+    ChooseTimber(*m->materialData());
+    m->compData.ApplyMaterialToAllSpans = oneMaterial;
+    FaciaDataClass* f = MissingFacia(*m, "Gone");
+    ASSERT_TRUE(f->hasMissingData());
+    MaterialDataSetClass current(nullptr), missing(nullptr), newSet(nullptr);
+    f->UpdateCurrentDataSet(current);
+    f->missingTimberData()->PastePropertiesTo(&missing, true);
+    newSet.setMaterialType(smt_Timber);
+    newSet.setMaterialName(QStringLiteral("Sawn"));
+    m->setCalculated(true);
+    m->UpdateMissingFaciaData(current, missing, newSet);
+    EXPECT_EQ(f->timberMaterial() == sawn, oneMaterial);
+    EXPECT_EQ(m->calculated(), !oneMaterial);
+  }
+}
+
 TEST_F(MemberLibraryDataTest, TheUDLoadListIsUndoneWithTheLoadsThatNameIt) {
   auto m = BuildB1(&job);
   VeskCompMemberUDLoadClass* roof = m->CreateAndAddMemberUDLoad(QStringLiteral("Roof"), QStringLiteral("Roof list"));

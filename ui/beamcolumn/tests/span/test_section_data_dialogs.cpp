@@ -15,9 +15,13 @@
 #include "MemberSpanSteelData.h"
 #include "ModalCloser.h"
 #include "SpanMaterialFrameTestSupport.h"
+#include "SteelMaterial.h"
+#include "TimberGrade.h"
 #include "TimberMaterial.h"
+#include "VeskSteelMaterialCollection.h"
 #include "TimberSectionProperties.h"
 #include "VeskCompCrossingDataEditor.h"
+#include "VeskEditControls.h"
 #include "VeskCompCurvedBeamDataEditor.h"
 #include "VeskCompMaterialDataTreatmentEditor.h"
 #include "VeskCompMemberSpanConcreteDataEditor.h"
@@ -460,6 +464,54 @@ TEST_F(SectionDataDialogsTest, FaciaDefaultGivesTheF7BoardAndItsStiffness) {
   EXPECT_FALSE(d.cbTimberMaterials->isEnabled());
   EXPECT_FALSE(d.ebDepth->isHidden());
   EXPECT_TRUE(d.ebSpacing->isHidden()) << "a facia has no spacing";
+  d.reject();
+}
+
+// The steel sizes are listed under the hourglass; sizes, grades and codes
+// the library does not prefer carry that for the settings' colour.
+TEST_F(SectionDataDialogsTest, FaciaListsFillUnderTheHourglassAndMarkWhatIsNotPreferred) {
+  FaciaDataClass* f = Material()->timberData()->faciaData();
+  TimberMaterialClass* softwood =
+      road->model()->materialLibraries()->timberCollection()->GetMaterialByName(QStringLiteral("Seasoned Softwood"));
+  ASSERT_TRUE(softwood && softwood->numberOfGrades() >= 2);
+  softwood->GetGrade(1)->gradeData.Preference = true;
+  softwood->GetGrade(2)->gradeData.Preference = false;
+  f->setUseModulas(false);
+  f->setSpanMaterialType(smt_Timber);
+  f->setTimberMaterial(softwood);
+  {
+    TFormVeskCompCrossingDataEditor d;
+    d.setIsCrossing(false);
+    Open(d);
+    ASSERT_GE(d.cbTimberGrades->count(), 2);
+    for (int i = 0; i < d.cbTimberGrades->count(); ++i) {
+      const TimberGradeClass* g = softwood->GetGradeByName(d.cbTimberGrades->itemText(i));
+      ASSERT_TRUE(g);
+      EXPECT_EQ(d.cbTimberGrades->itemData(i, VeskPreferredItemRole).toBool(), g->preference())
+          << g->name().toStdString();
+    }
+    d.reject();
+  }
+  SteelMaterialClass* beams = road->model()->materialLibraries()->steelCollection()->GetMaterialByName(
+      QStringLiteral("Rectangular Hollow Sections"));
+  ASSERT_TRUE(beams);
+  f->setSpanMaterialType(smt_Steel);
+  f->setSteelMaterial(beams);
+  TFormVeskCompCrossingDataEditor d;
+  d.setIsCrossing(false);
+  int listed = 0, underHourglass = 0;
+  QObject::connect(d.cbSteelSizes->model(), &QAbstractItemModel::rowsInserted, &d, [&] {
+    ++listed;
+    if (QApplication::overrideCursor() && QApplication::overrideCursor()->shape() == Qt::WaitCursor) ++underHourglass;
+  });
+  Open(d);
+  d.show();
+  QApplication::processEvents();
+  SaveReviewShot(&d, "comp_facia_data_editor_steel");
+  ASSERT_GT(listed, 0);
+  EXPECT_EQ(listed, d.cbSteelSizes->count());
+  EXPECT_EQ(underHourglass, listed);
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "the cursor is given back";
   d.reject();
 }
 

@@ -30,10 +30,13 @@ class PartFramesTest : public UpdateMaterialDataTest {
     ub->setName(QStringLiteral("200UB18.2"));  // no grade set
   }
 
-  // The names of a timber-or-steel record, linked as a loaded job links them.
+  // The names of a timber-or-steel record, linked as a loaded job links
+  // them: nothing recorded missing before.
   static void NameSet(VeskCommonMaterialSetClass* set, SpanMaterialTypeSet kind, const char* material,
                       const char* codeOrSize, const char* grade) {
     set->setSpanMaterialType(kind);
+    set->missingTimberData()->setData = MaterialDataSetSaveDataType{};
+    set->missingSteelData()->setData = MaterialDataSetSaveDataType{};
     if (kind == smt_Timber) {
       set->setData.TimberMaterialName.Assign(QString::fromLatin1(material));
       set->setData.ManufacturedCodeName.Assign(QString::fromLatin1(codeOrSize));

@@ -6,7 +6,10 @@
 #include <QAction>
 #include <QLabel>
 #include <QPushButton>
+#include <QHelpEvent>
+#include <QTabBar>
 #include <QTabWidget>
+#include <QToolTip>
 
 #include "UpdateMaterialDataTestSupport.h"
 #include "VeskCompUpdateMaterialDataEditor.h"
@@ -129,6 +132,42 @@ TEST_F(CompUpdateMissingDataFormTest, TheTreeHoldsEveryKindOfDataFromTheStart) {
     EXPECT_TRUE(b.button->isVisibleTo(&f)) << b.button->text().toStdString();
     EXPECT_EQ(b.button->isEnabled(), b.enabled) << b.button->text().toStdString();
   }
+}
+
+// The mouse over a tab whose caption is short shows the data it repairs in
+// full, in the words of the OK question.
+TEST_F(CompUpdateMissingDataFormTest, TheMouseOverALeafTabShowsTheDataItRepairs) {
+  TFormVeskCompUpdateMissingData& f = Form(false);
+  f.show();
+  QApplication::processEvents();
+  const struct {
+    const char* sheet;
+    const char* hint;
+  } rows[] = {{"tsMemberSpanCopeOne", "Span cope left data"},
+              {"tsSpanRBTop", "Span reinforcement top bar data"},
+              {"tsMemberFaciaData", "Member facia data"},
+              {"tsLoadLCHeadings", "Load LC headings properties"}};
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.sheet);
+    const int leaf = Leaf(row.sheet);
+    QTabWidget* pages = f.groupPages(CompMissingDataLeaves()[size_t(leaf)].group);
+    const int tab = pages->indexOf(f.leafSheet(leaf));
+    ASSERT_GE(tab, 0);
+    EXPECT_EQ(pages->tabToolTip(tab), QLatin1String(row.hint));
+  }
+  // Every leaf has its hint.
+  for (const VeskCompMissingDataLeaf& leaf : CompMissingDataLeaves())
+    EXPECT_FALSE(LeafHint(leaf).isEmpty()) << leaf.sheet;
+  // Over the tab, the bar asks for the tip the user sees.
+  QTabWidget* member = f.groupPages(Group("tsMemberData"));
+  QTabBar* bar = member->tabBar();
+  const int facia = member->indexOf(f.leafSheet(Leaf("tsMemberFaciaData")));
+  const QPoint at = bar->tabRect(facia).center();
+  QHelpEvent help(QEvent::ToolTip, at, bar->mapToGlobal(at));
+  QApplication::sendEvent(bar, &help);
+  EXPECT_EQ(QToolTip::text(), QStringLiteral("Member facia data"));
+  SaveReviewShot(&f, "missingdata_form_tab_hint");
+  QToolTip::hideText();
 }
 
 TEST_F(CompUpdateMissingDataFormTest, SpanMaterialMissingOnlyOpensSpanMaterialWithItsIconsAlone) {

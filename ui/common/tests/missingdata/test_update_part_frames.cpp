@@ -140,6 +140,76 @@ TEST_F(BuildUpFramesTest, APieceOfAnotherTimberTypeIsPreselectedAmongSawnSoftwoo
   EXPECT_EQ(p->list(P::lvMaterial).text(), QStringLiteral("MGP Pine"));
 }
 
+TEST_F(BuildUpFramesTest, TimberPiecesOfMembersOfOneMaterialAreRepairedAndReplacedForEveryMember) {
+  // W1 and W2 (one material each) of timber, each with a piece missing
+  // "Radiata Pine" MGP10 90 x 45.
+  std::vector<TimberDataClass*> pieces;
+  for (const char* mark : {"W1", "W2"}) {
+    VeskCompMemberClass* w = AddMember(QString::fromLatin1(mark), 1, false);
+    CompleteTimber(w->materialData());
+    TimberDataClass* piece = w->materialData()->timberData()->CreateAndAddCompositeTimberData();
+    NamePiece(piece, "Radiata Pine", "MGP10", "90", "45");
+    pieces.push_back(piece);
+  }
+  auto p = Presenter(MemberBuildUpUpdateDescriptor(), false);
+  ASSERT_EQ(p->itemCaptions(), (QStringList{"W1 - (ctm 1)", "W2 - (ctm 1)"}));
+  EXPECT_EQ(p->sameCountText(), QStringLiteral("2 composite materials to be updated"));
+  Choose(*p, P::lvMaterial, "MGP Pine");
+  ASSERT_TRUE(p->canUpdate());
+  Member(1)->setCalculated(true);
+  p->Update();
+  EXPECT_EQ(p->countText(), QStringLiteral("0 faulty composite materials in current job"));
+  for (TimberDataClass* piece : pieces) {
+    ASSERT_TRUE(piece->material());
+    EXPECT_EQ(piece->material()->name(), QStringLiteral("MGP Pine"));
+    EXPECT_FALSE(piece->hasMissingData());
+  }
+  EXPECT_FALSE(Member(1)->calculated()) << "a repaired member is calculated again";
+
+  // Replace mode: MGP10 becomes MGP12 in both members' pieces at once.
+  auto r = Presenter(MemberBuildUpUpdateDescriptor(), true);
+  ASSERT_EQ(r->itemCaptions().size(), 2);
+  EXPECT_EQ(r->sameCountText(), QStringLiteral("2 composite materials to be updated"));
+  r->SetReplaceTick(P::lvGrade, true);
+  Choose(*r, P::lvGrade, "MGP12");
+  ASSERT_TRUE(r->canUpdate());
+  r->Update();
+  for (TimberDataClass* piece : pieces) {
+    ASSERT_TRUE(piece->materialGrade());
+    EXPECT_EQ(piece->materialGrade()->name(), QStringLiteral("MGP12"));
+  }
+}
+
+TEST_F(BuildUpFramesTest, TimberPiecesOfSpansAreReplacedForEverySpanAlike) {
+  // B1 of two spans with a material each, each span with an MGP10 piece;
+  // B2's span piece is MGP12 and keeps it.
+  VeskCompMemberClass* b1 = AddMember(QStringLiteral("B1"), 2, true);
+  VeskCompMemberClass* b2 = AddMember(QStringLiteral("B2"), 1, true);
+  std::vector<TimberDataClass*> mgp10;
+  for (VeskCompMemberSpanClass* s : {b1->GetMemberSpan(1), b1->GetMemberSpan(2), b2->GetMemberSpan(1)}) {
+    const bool ofB1 = s != b2->GetMemberSpan(1);
+    CompleteTimber(s->materialData());
+    TimberDataClass* piece = s->materialData()->timberData()->CreateAndAddCompositeTimberData();
+    NamePiece(piece, "MGP Pine", ofB1 ? "MGP10" : "MGP12", "90", "45");
+    if (ofB1) mgp10.push_back(piece);
+  }
+  TimberDataClass* other = b2->GetMemberSpan(1)->materialData()->timberData()->GetCompositeTimberData(1);
+  auto r = Presenter(SpanBuildUpUpdateDescriptor(), true);
+  ASSERT_EQ(r->itemCaptions().size(), 3);
+  r->SetReplaceTick(P::lvGrade, true);
+  EXPECT_EQ(r->sameCountText(), QStringLiteral("2 composite materials to be updated")) << "B2's MGP12 differs";
+  Choose(*r, P::lvGrade, "MGP12");
+  ASSERT_TRUE(r->canUpdate());
+  b1->setCalculated(true);
+  r->Update();
+  for (TimberDataClass* piece : mgp10) {
+    ASSERT_TRUE(piece->materialGrade());
+    EXPECT_EQ(piece->materialGrade()->name(), QStringLiteral("MGP12"));
+  }
+  EXPECT_EQ(other->materialGrade()->name(), QStringLiteral("MGP12"));
+  EXPECT_FALSE(b1->calculated());
+}
+
 // ---- copes and haunches ----
 
 class CopeHaunchFramesTest : public PartFramesTest {};
@@ -289,6 +359,65 @@ TEST_F(FaciaCrossingFramesTest, FaciasOfCantileversGoToTheFrameOfTheirMaterial) 
   const FaciaDataClass* f = p1->GetMemberSpan(1)->materialData()->timberData()->faciaData();
   ASSERT_TRUE(f->timberGrade());
   EXPECT_EQ(f->timberGrade()->name(), QStringLiteral("F17"));
+}
+
+TEST_F(FaciaCrossingFramesTest, AFaciaOrCrossingMissingItsSteelSizeIsListedWithTheSize) {
+  // W1 (one material) and P1 (a material per span), both cantilevered with
+  // a steel facia whose size "310UB99" the library lacks; J1's crossing
+  // members name it too. Each frame lists its item with the size missing.
+  VeskCompMemberClass* w1 = AddMember(QStringLiteral("W1"), 1, false);
+  CompleteTimber(w1->materialData());
+  NameSet(Facia(w1->materialData()), smt_Steel, "Universal Beams", "310UB99", "300");
+  Cantilever(w1);
+  VeskCompMemberClass* p1 = AddMember(QStringLiteral("P1"), 1, true);
+  CompleteTimber(p1->GetMemberSpan(1)->materialData());
+  NameSet(Facia(p1->GetMemberSpan(1)->materialData()), smt_Steel, "Universal Beams", "310UB99", "300");
+  Cantilever(p1);
+  VeskCompMemberClass* j1 = AddMember(QStringLiteral("J1"), 1, true);
+  CompleteTimber(j1->GetMemberSpan(1)->materialData());
+  j1->GetMemberSpan(1)->crossingData()->setUseModulas(false);
+  NameSet(j1->GetMemberSpan(1)->crossingData(), smt_Steel, "Universal Beams", "310UB99", "300");
+  EXPECT_TRUE(comp->hasMissingMemberFaciaData());
+  EXPECT_TRUE(comp->hasMissingMemberSpanFaciaData());
+  EXPECT_TRUE(comp->hasMissingMemberSpanCrossingData());
+  struct Row {
+    const char* name;
+    const VeskCompUpdateMaterialDescriptor& d;
+    const char* item;
+  };
+  const Row rows[] = {{"member facia", MemberFaciaUpdateDescriptor(), "W1"},
+                      {"span facia", SpanFaciaUpdateDescriptor(), "P1 - (span 1)"},
+                      {"span crossing", SpanCrossingUpdateDescriptor(), "J1 - (span 1)"}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    auto p = Presenter(row.d, false);
+    ASSERT_EQ(p->itemCaptions(), QStringList{QLatin1String(row.item)});
+    EXPECT_EQ(p->itemMissing(), std::vector<bool>{true});
+    EXPECT_EQ(p->shownKind(), smt_Steel);
+    EXPECT_TRUE(p->edit(P::lvCode).missing);
+    EXPECT_EQ(p->edit(P::lvCode).text, QStringLiteral("310UB99"));
+    EXPECT_EQ(p->edit(P::lvCode).caption, QStringLiteral("Missing material size"));
+    EXPECT_FALSE(p->edit(P::lvMaterial).missing) << "the material is in the library";
+    EXPECT_TRUE(p->list(P::lvCode).enabled);
+    EXPECT_TRUE(p->list(P::lvCode).text().startsWith(QLatin1String("310UB"))) << "the nearest size by name";
+  }
+  // The member facia repaired on its own: through the member, which is
+  // calculated again; the span facia and the crossing are left missing.
+  w1->setCalculated(true);
+  auto m = Presenter(MemberFaciaUpdateDescriptor(), false);
+  m->SetApplyToAll(false);
+  Choose(*m, P::lvCode, "310UB46.2");
+  EXPECT_EQ(m->list(P::lvGrade).text(), QStringLiteral("300"));
+  ASSERT_TRUE(m->canUpdate());
+  m->Update();
+  const FaciaDataClass* f = w1->materialData()->timberData()->faciaData();
+  ASSERT_TRUE(f->steelMaterialSize());
+  EXPECT_EQ(f->steelMaterialSize()->name(), QStringLiteral("310UB46.2"));
+  EXPECT_FALSE(f->hasMissingData());
+  EXPECT_FALSE(w1->calculated());
+  EXPECT_FALSE(comp->hasMissingMemberFaciaData());
+  EXPECT_TRUE(comp->hasMissingMemberSpanFaciaData());
+  EXPECT_TRUE(comp->hasMissingMemberSpanCrossingData());
 }
 
 TEST_F(FaciaCrossingFramesTest, CrossingMembersByModulusAreNeverOffered) {

@@ -150,4 +150,50 @@ TEST_F(PartFramesEditorTest, AJobMissingOnlyCopeDataOpensOnItsEndAndTheIconsClea
   SaveReviewShot(form.get(), "missingdata_form_cope_right_done");
 }
 
+// A timber span's timber cope that names a material the library lacks
+// lights its tab as a steel one does, and one Update with apply-to-all
+// repairs the same cope of every span.
+TEST_F(PartFramesEditorTest, ATimberCopeMissingItsMaterialLightsItsTabAndIsRepairedForAllSpans) {
+  std::vector<VeskCompCopeClass*> copes;
+  for (const char* mark : {"T1", "T2"}) {
+    VeskCompMemberClass* m = AddMember(QString::fromLatin1(mark), 1, true);
+    CompleteTimber(m->GetMemberSpan(1)->materialData());
+    VeskCompCopeClass* c = Cope(m->GetMemberSpan(1), true, true);
+    NameSet(c, smt_Timber, "Cedar", "", "F17");
+    ASSERT_TRUE(c->hasMissingData()) << mark;
+    copes.push_back(c);
+  }
+  ASSERT_TRUE(comp->hasMissingMemberSpanCopeOneData());
+  EXPECT_FALSE(comp->hasMissingMemberSpanCopeTwoData());
+  form = std::make_unique<TFormVeskCompUpdateMissingData>();
+  form->InitialiseData(nullptr, job.get(), &settings);
+  form->show();
+  QApplication::processEvents();
+  const int leaf = TFormVeskCompUpdateMissingData::leafIndex("tsMemberSpanCopeOne");
+  EXPECT_EQ(form->activeLeaf(), leaf);
+  EXPECT_EQ(form->imageIndexOf(form->leafSheet(leaf)), 3);
+  EXPECT_EQ(form->imageIndexOf(form->leafSheet(TFormVeskCompUpdateMissingData::leafIndex("tsMemberSpanCopeTwo"))), 1);
+  TFrameVeskCompUpdateMaterialDataEditor* f = form->leafFrame(leaf);
+  ASSERT_TRUE(f);
+  EXPECT_EQ(f->labelNumMarks->text(), QStringLiteral("2 faulty mark spans in current job"));
+  EXPECT_EQ(f->labelNumMarksToUpdate->text(), QStringLiteral("2 mark spans to be updated"));
+  EXPECT_EQ(f->pcMissingMaterial->currentWidget(), f->tsMissingTimber);
+  EXPECT_EQ(f->ebTimberMaterialName->text(), QStringLiteral("Cedar"));
+  Pick(f->cbMaterialList, "Seasoned Softwood");
+  Pick(f->cbTimberGrade, "F17");
+  SaveReviewShot(form.get(), "missingdata_form_timber_cope_left");
+  ASSERT_TRUE(f->btnUpdate->isEnabled());
+  f->btnUpdate->click();
+  QApplication::processEvents();
+  for (VeskCompCopeClass* c : copes) {
+    ASSERT_TRUE(c->timberMaterial());
+    EXPECT_EQ(c->timberMaterial()->name(), QStringLiteral("Seasoned Softwood"));
+    ASSERT_TRUE(c->timberGrade());
+    EXPECT_EQ(c->timberGrade()->name(), QStringLiteral("F17"));
+    EXPECT_FALSE(c->hasMissingData());
+  }
+  EXPECT_EQ(form->imageIndexOf(form->leafSheet(leaf)), 1);
+  EXPECT_FALSE(comp->hasMissingData());
+}
+
 }  // namespace

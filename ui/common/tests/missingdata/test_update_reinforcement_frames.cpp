@@ -147,6 +147,28 @@ TEST_F(ReinforcementFramesTest, ReplaceModeTicksAndTheSameNamesInOtherCase) {
   EXPECT_EQ(MatchEntries(), 0);
 }
 
+// Replace mode on the spans: one Update swaps the side's bars in every
+// concrete span with the same names, and leaves a member of one material
+// with the same bars alone.
+TEST_F(ReinforcementFramesTest, ReplaceOnSpansSwapsTheSideInEveryConcreteSpanWithTheSameBars) {
+  VeskCompMemberClass* c1 = AddMember(QStringLiteral("C1"), 2, true);
+  std::vector<VeskCompReinforcementDataClass*> spans;
+  for (int k = 1; k <= 2; ++k) spans.push_back(Group(c1->GetMemberSpan(k)->materialData())->GetSubgroup(bsgt_Top));
+  VeskCompMemberClass* c2 = AddMember(QStringLiteral("C2"), 1, false);
+  VeskCompReinforcementDataClass* member = Group(c2->materialData())->GetSubgroup(bsgt_Top);
+  auto p = Presenter(ReinforcementUpdateDescriptor(true, false, bsgt_Top), true);
+  ASSERT_EQ(p->itemCaptions(), (QStringList{"C1 - (sp 1 - G1)", "C1 - (sp 2 - G1)"}));
+  EXPECT_EQ(p->sameCountText(), QStringLiteral("2 Reinforcement groups to be updated"));
+  p->SetReplaceTick(P::lvCode, true);
+  Choose(*p, P::lvCode, "N16");
+  ASSERT_TRUE(p->canUpdate());
+  c1->setCalculated(true);
+  p->Update();
+  for (VeskCompReinforcementDataClass* side : spans) EXPECT_EQ(side->materialSize()->name(), QStringLiteral("N16"));
+  EXPECT_EQ(member->materialSize()->name(), QStringLiteral("N12")) << "not a span frame's item";
+  EXPECT_FALSE(c1->calculated());
+}
+
 TEST_F(ReinforcementFramesTest, AJobMissingOnlyARightMemberBarOpensOnThatLeafAndClearsItsIcons) {
   WidgetTestApp();
   VeskModuleUndoController().Clear();
