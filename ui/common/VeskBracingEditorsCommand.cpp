@@ -16,7 +16,9 @@ using SaveList = void (VeskBracingModelClass::*)(VeskMemoryStream&);
 using RestoreList = void (VeskBracingModelClass::*)(VeskMemoryStream&);
 using SaveLibraryList = void (VeskBracingCommonDataCollectionClass::*)(VeskMemoryStream&);
 
-// What follows the restore of a list.
+// What follows the restore. Items of the library read back are new
+// objects: the plan's spans, groups and floorings take theirs again by
+// name, as after loading.
 enum class After { Nothing, RenumberAndFixUp };
 
 struct BracingKind {
@@ -53,7 +55,7 @@ constexpr After kFix = After::RenumberAndFixUp;
 
 // clang-format off
 const BracingKind kBracingKinds[] = {
-    {urest_BracingCommonDataCollection, &LibraryObject, nullptr, nullptr, nullptr, nullptr, kNo},
+    {urest_BracingCommonDataCollection, &LibraryObject, nullptr, nullptr, nullptr, nullptr, kFix},
     {urest_BracingVoid, &CurrentVoid, nullptr, nullptr, nullptr, nullptr, kNo},
     {urest_BracingLabelSelectionData, [](M& m) -> VeskObjectClass* { return m.labelSelection(); }, nullptr, nullptr, nullptr, nullptr, kNo},
     {urest_BracingBracingLabelCollection, [](M& m) -> VeskObjectClass* { return m.bracingLabels(); }, nullptr, nullptr, nullptr, nullptr, kNo},
@@ -67,11 +69,11 @@ const BracingKind kBracingKinds[] = {
     {urest_DrawingPlanes, nullptr, &M::SaveItUndoRedoDrawingPlanes, &M::RestoreItUndoRedoDrawingPlanes, nullptr, nullptr, kFix},
     {urest_DraftNotes, &CurrentDrawingItemAs<VeskDraftNotesClass>, nullptr, nullptr, nullptr, nullptr, kNo},
     {urest_BracingNodes, nullptr, &M::SaveItUndoRedoNodes, &M::RestoreItUndoRedoNodes, nullptr, nullptr, kNo},
-    {urest_DraftSpanMaterialDataList, nullptr, nullptr, nullptr, &L::SaveItUndoRedoSpanMaterialData, &L::RestoreItUndoRedoSpanMaterialData, kNo},
+    {urest_DraftSpanMaterialDataList, nullptr, nullptr, nullptr, &L::SaveItUndoRedoSpanMaterialData, &L::RestoreItUndoRedoSpanMaterialData, kFix},
     {urest_BracingSpanGroups, nullptr, &M::SaveItUndoRedoSpanGroups, &M::RestoreItUndoRedoSpanGroups, nullptr, nullptr, kFix},
     {urest_BracingSpanGroup, [](M& m) -> VeskObjectClass* { return m.currentSpanGroup(); }, nullptr, nullptr, nullptr, nullptr, kNo},
     {urest_DraftSpanMaterialData, &CurrentSpanMaterial, nullptr, nullptr, nullptr, nullptr, kNo},
-    {urest_DraftFlooringMaterialDataList, nullptr, nullptr, nullptr, &L::SaveItUndoRedoFlooringMaterialData, &L::RestoreItUndoRedoFlooringMaterialData, kNo},
+    {urest_DraftFlooringMaterialDataList, nullptr, nullptr, nullptr, &L::SaveItUndoRedoFlooringMaterialData, &L::RestoreItUndoRedoFlooringMaterialData, kFix},
     {urest_DraftFlooringMaterialData, &CurrentFlooringMaterial, nullptr, nullptr, nullptr, nullptr, kNo},
     {urest_DraftSpans, nullptr, &M::SaveItUndoRedoSpans, &M::RestoreItUndoRedoSpans, nullptr, nullptr, kNo},
     {urest_DraftSpan, [](M& m) -> VeskObjectClass* { return m.currentDraftSpan(); }, nullptr, nullptr, nullptr, nullptr, kNo},
@@ -121,6 +123,7 @@ void VeskBracingEditorsCommand::SetUndoValue(VeskObjectClass* jobModel) {
   } else {
     VeskBracingCommonDataCollectionClass* library = model->bracingLibrary();
     if (!library) return;
+    model->DoBeforeUndoRedo();
     (library->*kind->saveLibraryList)(p_UndoStream);
   }
   p_Taken = true;

@@ -5,6 +5,8 @@
 #include "BracingLibraryUsers.h"
 #include "VeskBracingEditorsCommand.h"
 #include "VeskBracingFloorData.h"
+#include "VeskDraftSpan.h"
+#include "VeskDraftSpanMaterialData.h"
 #include "VoidDataSet.h"
 #include "WallDataSet.h"
 
@@ -72,6 +74,27 @@ TEST_F(BracingEditorsCommandTest, TheLibrarySnapshotRestoresTheListsAndBindsEver
   EXPECT_EQ(north->GetWallOpening(1)->commonVoid(), library()->GetWallOpening(1));
   EXPECT_FALSE(bracing->hasMissingData());
   EXPECT_EQ(library()->currentVoid(), nullptr);
+}
+
+TEST_F(BracingEditorsCommandTest, FramingSpansKeepTheirMaterialWhenTheLibraryOrItsMaterialsAreReadBack) {
+  VeskDraftSpanMaterialDataClass* joist = library()->CreateAndAddSpanMaterialData();
+  joist->setName(QStringLiteral("F7 90x45"));
+  CreateNewItemDataType line;
+  line.StartPoint = {0, 0, -1000};
+  line.EndPoint = {6000, 0, -1000};
+  VeskDraftSpanClass* span = bracing->CreateAndAddDraftSpan(line);
+  ASSERT_NE(span, nullptr);
+  span->setMaterialData(joist);
+  for (int kind : {urest_BracingCommonDataCollection, urest_DraftSpanMaterialDataList}) {
+    SCOPED_TRACE(kind);
+    auto c = Take(kind);
+    library()->GetSpanMaterialData(1)->setName(QStringLiteral("F8 90x45"));
+    c->Reverse(jobModel.get());
+    ASSERT_EQ(library()->numberOfSpanMaterialData(), 1);
+    EXPECT_EQ(span->materialData(), library()->GetSpanMaterialData(1));
+    EXPECT_EQ(library()->GetSpanMaterialData(1)->name(), QStringLiteral("F7 90x45"));
+  }
+  ExpectLinksIntoLibrary();
 }
 
 TEST_F(BracingEditorsCommandTest, NamesTheRestoredLibraryLacksAreRecordedMissing) {

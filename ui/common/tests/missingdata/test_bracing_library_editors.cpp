@@ -275,6 +275,39 @@ TEST_F(BracingLibraryEditorsTest, BadFieldsAreToldAndChangeNothing) {
   }
 }
 
+TEST_F(BracingLibraryEditorsTest, APictureTheLibraryNamesIsReadOnlyFromARegularFileOfTheDatabaseFolder) {
+  FillLibrary();
+  QImage small(8, 8, QImage::Format_RGB32);
+  small.fill(Qt::red);
+  ASSERT_TRUE(small.save(QDir(folder.path()).filePath(QStringLiteral("brick.png"))));
+  ASSERT_TRUE(QDir(folder.path()).mkpath(QStringLiteral("textures.png")));
+  ASSERT_TRUE(QFile::link(QDir(folder.path()).filePath(QStringLiteral("brick.png")),
+                          QDir(folder.path()).filePath(QStringLiteral("linked.png"))));
+  struct Case {
+    QString path;
+    bool shown;
+  };
+  const Case cases[] = {
+      {QStringLiteral("brick.png"), true},                                       // in the database folder
+      {QDir(folder.path()).filePath(QStringLiteral("brick.png")), true},         // chosen in the file dialog
+      {QStringLiteral("textures.png"), false},                                   // a folder
+      {QStringLiteral("linked.png"), false},                                     // a link
+      {QStringLiteral("missing.png"), false},
+      {QStringLiteral(ZURI_TEST_DATA_DIR "/huge_30000.png"), false},             // beyond the allocation limit
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path.toStdString());
+    brick->setTextureImage(c.path);
+    auto d = Open<TFormVeskBracingWallDefinitionDetailsEditor>([&](auto& e) { e.wallDefinition = brick; });
+    EXPECT_EQ(!d->pbLogo->picture().isNull(), c.shown);
+    sheet->setImagePath(c.path);
+    auto v = Open<TFormVeskBracingVoidDetailsEditor>([&](auto& e) { e.bracingVoid = sheet; });
+    EXPECT_EQ(!v->pbLogo->picture().isNull(), c.shown);
+    Click(d->btnCancel);
+    Click(v->btnCancel);
+  }
+}
+
 // ---- wall voids ----
 
 TEST_F(BracingLibraryEditorsTest, TheOpeningsGridHasNoRatingAndOffersTheThreeOpeningTypes) {
