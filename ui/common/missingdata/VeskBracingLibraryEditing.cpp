@@ -1,13 +1,17 @@
 #include "VeskBracingLibraryEditing.h"
 
 #include <QColorDialog>
+#include <QCoreApplication>
 #include <QDir>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTextEdit>
 
 #include "BracingItemViews.h"
+#include "VeskAddictSpellEdit.h"
 #include "VeskBaseEmptyEditor.h"
 #include "VeskBracingCommonDataCollection.h"
 #include "VeskBracingEditorsCommand.h"
@@ -83,6 +87,33 @@ bool ReadWholeField(QLineEdit* edit, const QString& field, double low, double hi
   return false;
 }
 
+QString ChoosePictureFile(QWidget* owner, const QString& caption, const QString& programPath) {
+  const QString start = programPath.isEmpty() ? QCoreApplication::applicationDirPath() : programPath;
+  return QFileDialog::getOpenFileName(owner, caption, start,
+                                      QStringLiteral("Images (*.bmp *.jpg *.jpeg *.png *.gif)"));
+}
+
+QLineEdit* NumberField(QWidget* parent, const char* objectName) {
+  auto* e = new QLineEdit(parent);
+  e->setObjectName(QString::fromLatin1(objectName));
+  e->setMaximumWidth(90);
+  e->setAlignment(Qt::AlignRight);
+  return e;
+}
+
+QString NotesText(const QString& stored) { return QString(stored).replace(QStringLiteral("#13#10"), QStringLiteral("\n")); }
+
+QString StoredNotes(const QString& text) {
+  return text.trimmed().replace(QStringLiteral("\n"), QStringLiteral("#13#10"));
+}
+
+void SpellCheckNameAndNotes(QWidget* owner, QLineEdit* name, QTextEdit* notes, bool explicitCheck) {
+  const QStringList checked = SpellCheckTexts(owner, {name->text(), notes->toPlainText()}, explicitCheck);
+  if (checked.size() < 2) return;
+  name->setText(checked.at(0));
+  notes->setPlainText(checked.at(1));
+}
+
 TVeskColorBox::TVeskColorBox(QWidget* parent) : QFrame(parent) {
   setMinimumSize(40, 20);
   setCursor(Qt::PointingHandCursor);
@@ -105,7 +136,7 @@ std::function<bool(QWidget*, TColor&)>& TVeskColorBox::Chooser() {
 
 void TVeskColorBox::Choose() {
   TColor chosen = p_Color;
-  if (!isEnabled() || !Chooser()(window(), chosen)) return;
+  if (!isEnabled() || !Chooser() || !Chooser()(window(), chosen)) return;
   setColor(chosen);
   if (onChosen) onChosen(chosen);
 }

@@ -14,6 +14,7 @@
 
 class IVeskJobModel;
 class QLineEdit;
+class QTextEdit;
 class TFormVeskBaseEmptyEditor;
 class VeskBracingCommonDataCollectionClass;
 class VeskBracingModelClass;
@@ -41,6 +42,19 @@ QImage LoadLibraryPicture(const QString& path, VeskSystemDataClass* settings);
 // refused with the field's name and limits when it is not one.
 bool ReadWholeField(QLineEdit* edit, const QString& field, double low, double high, QObject* owner,
                     const VeskSystemDataClass* settings, const QString& helpKeyword, std::int32_t& value);
+
+// A picture file chosen in the file dialog, which starts in the program's
+// folder; empty when none was chosen.
+QString ChoosePictureFile(QWidget* owner, const QString& caption, const QString& programPath);
+
+// A right-aligned edit of one number.
+QLineEdit* NumberField(QWidget* parent, const char* objectName);
+// Notes keep their line breaks as "#13#10" in the library.
+QString NotesText(const QString& stored);
+QString StoredNotes(const QString& text);
+// The name and then the notes through the spell checker, the corrections
+// put back into the boxes.
+void SpellCheckNameAndNotes(QWidget* owner, QLineEdit* name, QTextEdit* notes, bool explicitCheck);
 
 // A box painted solid in its colour; a click asks for another one, which
 // is given to the box and to onChosen.

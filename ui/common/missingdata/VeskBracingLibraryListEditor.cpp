@@ -1,9 +1,12 @@
 #include "VeskBracingLibraryListEditor.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QVBoxLayout>
 
+#include "VeskBracingCommonDataCollection.h"
 #include "VeskBracingLibraryEditing.h"
 #include "VeskCellGrid.h"
 #include "VeskEditorsCommand.h"
@@ -37,6 +40,11 @@ TFormVeskBracingLibraryListEditor::TFormVeskBracingLibraryListEditor(QWidget* pa
     buttonRow->addWidget(b);
   }
   layout->addLayout(buttonRow);
+  lbLibraryState = new QLabel(PanelMain);
+  lbLibraryState->setObjectName(QStringLiteral("lbLibraryState"));
+  lbLibraryState->setWordWrap(true);
+  lbLibraryState->hide();
+  layout->addWidget(lbLibraryState);
   connect(btnAdd, &QPushButton::clicked, this, [this] { AddItem(false); });
   connect(btnCopy, &QPushButton::clicked, this, [this] { AddItem(true); });
   connect(btnDelete, &QPushButton::clicked, this, [this] { DeleteItem(); });
@@ -57,6 +65,16 @@ void TFormVeskBracingLibraryListEditor::InitialiseControls() {
   if (p_CommonDataCollection) RecordSnapshot(*this, urest_BracingCommonDataCollection);
   FillGridHeader();
   FillGrid();
+  if (p_CommonDataCollection && !p_CommonDataCollection->loaded()) {
+    lbLibraryState->setText(QStringLiteral("The bracing library \"%1\" could not be read (%2): it cannot be changed here.")
+                                .arg(QDir::toNativeSeparators(p_CommonDataCollection->loadFailureFile()),
+                                     p_CommonDataCollection->loadFailureReason()));
+    lbLibraryState->show();
+  }
+}
+
+bool TFormVeskBracingLibraryListEditor::libraryEditable() const {
+  return p_CommonDataCollection && p_CommonDataCollection->loaded();
 }
 
 VeskObjectClass* TFormVeskBracingLibraryListEditor::selectedItem() const {
@@ -81,12 +99,13 @@ void TFormVeskBracingLibraryListEditor::FillGrid() {
 }
 
 void TFormVeskBracingLibraryListEditor::UpdateActions() {
+  const bool editable = libraryEditable();
   const bool has = selectedItem() != nullptr;
-  btnAdd->setEnabled(p_CommonDataCollection && mayAdd());
-  btnCopy->setEnabled(has);
-  btnEdit->setEnabled(has);
-  btnDelete->setEnabled(has);
-  const bool sortable = p_CommonDataCollection && count() > 1;
+  btnAdd->setEnabled(editable && mayAdd());
+  btnCopy->setEnabled(editable && has);
+  btnEdit->setEnabled(editable && has);
+  btnDelete->setEnabled(editable && has);
+  const bool sortable = editable && count() > 1;
   btnSortAsc->setEnabled(sortable);
   btnSortDes->setEnabled(sortable);
 }
@@ -121,7 +140,7 @@ void TFormVeskBracingLibraryListEditor::AddItem(bool copy) {
 }
 
 void TFormVeskBracingLibraryListEditor::EditItem() {
-  VeskObjectClass* selected = selectedItem();
+  VeskObjectClass* selected = btnEdit->isEnabled() ? selectedItem() : nullptr;
   if (!selected) return;
   const int row = StringGrid->currentRow();
   if (RunDetails(selected) == QDialog::Accepted) FillGridRow(row, selected);
@@ -133,7 +152,7 @@ void TFormVeskBracingLibraryListEditor::GridDoubleClicked() {
 }
 
 void TFormVeskBracingLibraryListEditor::DeleteItem() {
-  VeskObjectClass* selected = selectedItem();
+  VeskObjectClass* selected = btnDelete->isEnabled() ? selectedItem() : nullptr;
   if (!selected) return;
   if (veskSystemData() && veskSystemData()->systemData.ConfirmToDelete) {
     const VeskDimmerSettings dimmer = DimmerSettingsOf(veskSystemData());

@@ -11,6 +11,7 @@
 #include "VeskBaseEditor.h"
 
 class QHBoxLayout;
+class QLabel;
 class TVeskCellGrid;
 class VeskBracingCommonDataCollectionClass;
 class VeskObjectClass;
@@ -26,6 +27,8 @@ class TFormVeskBracingLibraryListEditor : public TFormVeskBaseEditor {
   QPushButton* btnSortAsc = nullptr;
   QPushButton* btnSortDes = nullptr;
   QHBoxLayout* buttonRow = nullptr;  // a list's own controls go in front
+  // Why the library cannot be changed, when its file could not be read.
+  QLabel* lbLibraryState = nullptr;
 
   void setVeskModel(IVeskJobModel* model) override;
   void InitialiseControls() override;
@@ -38,6 +41,9 @@ class TFormVeskBracingLibraryListEditor : public TFormVeskBaseEditor {
   void SortItems(int sortIndex);
   void UpdateActions();
   VeskBracingCommonDataCollectionClass* library() const { return p_CommonDataCollection; }
+  // A library whose file could not be read is never saved: it is not
+  // changed either.
+  bool libraryEditable() const;
 
  protected:
   TFormVeskBracingLibraryListEditor(QWidget* parent, int columns);

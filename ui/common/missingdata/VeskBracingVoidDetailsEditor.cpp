@@ -22,14 +22,6 @@ constexpr int kHeightPresets[] = {900, 1200, 1500, 1800, 2100, 2400, 2700, 3000,
 constexpr double kSizeMax = 100000;
 constexpr double kCapacityMax = 1000;
 
-QLineEdit* NumberEdit(QWidget* parent, const char* name) {
-  auto* e = new QLineEdit(parent);
-  e->setObjectName(QString::fromLatin1(name));
-  e->setMaximumWidth(90);
-  e->setAlignment(Qt::AlignRight);
-  return e;
-}
-
 template <size_t N>
 QComboBox* PresetList(QWidget* parent, const char* name, const int (&presets)[N]) {
   auto* list = new QComboBox(parent);
@@ -76,7 +68,7 @@ TFormVeskBracingVoidDetailsEditor::TFormVeskBracingVoidDetailsEditor(QWidget* pa
   pcVoid = new QStackedWidget(PanelMain);
   tsBracing = new QWidget(pcVoid);
   auto* b = new QFormLayout(tsBracing);
-  ebBracingCapacity = NumberEdit(tsBracing, "ebBracingCapacity");
+  ebBracingCapacity = NumberField(tsBracing, "ebBracingCapacity");
   clbBracingCapacityUnit = new QLabel(tsBracing);
   clbBracingCapacityUnit->setObjectName(QStringLiteral("clbBracingCapacityUnit"));
   auto* capacityRow = new QHBoxLayout;
@@ -84,7 +76,7 @@ TFormVeskBracingVoidDetailsEditor::TFormVeskBracingVoidDetailsEditor(QWidget* pa
   capacityRow->addWidget(clbBracingCapacityUnit);
   capacityRow->addStretch(1);
   b->addRow(QStringLiteral("Capacity"), capacityRow);
-  ebFastenerSpacing = NumberEdit(tsBracing, "ebFastenerSpacing");
+  ebFastenerSpacing = NumberField(tsBracing, "ebFastenerSpacing");
   auto* spacingRow = new QHBoxLayout;
   spacingRow->addWidget(ebFastenerSpacing);
   spacingRow->addWidget(new QLabel(QStringLiteral("mm"), tsBracing));
@@ -108,10 +100,10 @@ TFormVeskBracingVoidDetailsEditor::TFormVeskBracingVoidDetailsEditor(QWidget* pa
                                QLineEdit*& increment, const char* names[4], bool length) {
     auto* box = new QGroupBox(QString::fromLatin1(title), PanelMain);
     auto* f = new QFormLayout(box);
-    minimum = NumberEdit(box, names[0]);
-    maximum = NumberEdit(box, names[1]);
+    minimum = NumberField(box, names[0]);
+    maximum = NumberField(box, names[1]);
     initial = length ? PresetList(box, names[2], kLengthPresets) : PresetList(box, names[2], kHeightPresets);
-    increment = NumberEdit(box, names[3]);
+    increment = NumberField(box, names[3]);
     f->addRow(QStringLiteral("Minimum"), minimum);
     f->addRow(QStringLiteral("Maximum"), maximum);
     f->addRow(QStringLiteral("Initial"), initial);
@@ -148,9 +140,7 @@ TFormVeskBracingVoidDetailsEditor::TFormVeskBracingVoidDetailsEditor(QWidget* pa
   main->addWidget(pbLogo, 1);
 
   connect(btnLogoFile, &QPushButton::clicked, this, [this] {
-    const QString start = programPath.isEmpty() ? QCoreApplication::applicationDirPath() : programPath;
-    const QString file = QFileDialog::getOpenFileName(this, QStringLiteral("Image file name"), start,
-                                                      QStringLiteral("Images (*.bmp *.jpg *.jpeg *.png *.gif)"));
+    const QString file = ChoosePictureFile(this, QStringLiteral("Image file name"), programPath);
     if (!file.isEmpty()) TakeImageFile(file);
   });
   connect(btnSpellCheck, &QPushButton::clicked, this, [this] { SpellCheckNames(true); });
@@ -236,7 +226,7 @@ void TFormVeskBracingVoidDetailsEditor::ShowVoid() {
   ebLogoFileName->setText(QFileInfo(v.imagePath()).fileName());
   ebLogoFileName->setToolTip(v.imagePath());
   pbLogo->setPicture(LoadLibraryPicture(v.imagePath(), veskSystemData()));
-  rebNotes->setPlainText(QString(v.notes()).replace(QStringLiteral("#13#10"), QStringLiteral("\n")));
+  rebNotes->setPlainText(NotesText(v.notes()));
 }
 
 void TFormVeskBracingVoidDetailsEditor::TakeImageFile(const QString& path) {
@@ -248,10 +238,7 @@ void TFormVeskBracingVoidDetailsEditor::TakeImageFile(const QString& path) {
 }
 
 void TFormVeskBracingVoidDetailsEditor::SpellCheckNames(bool explicitCheck) {
-  const QStringList checked = SpellCheckTexts(this, {ebBracingVoidName->text(), rebNotes->toPlainText()}, explicitCheck);
-  if (checked.size() < 2) return;
-  ebBracingVoidName->setText(checked.at(0));
-  rebNotes->setPlainText(checked.at(1));
+  SpellCheckNameAndNotes(this, ebBracingVoidName, rebNotes, explicitCheck);
 }
 
 bool TFormVeskBracingVoidDetailsEditor::SaveVoid() {
@@ -341,7 +328,7 @@ bool TFormVeskBracingVoidDetailsEditor::SaveVoid() {
   v.setHeightInitial(height.initial);
   if (cbBracingVoidType->currentIndex() >= 0)
     v.setBracingVoidType(BracingVoidTypeSet(cbBracingVoidType->currentData().toInt()));
-  v.setNotes(rebNotes->toPlainText().trimmed().replace(QStringLiteral("\n"), QStringLiteral("#13#10")));
+  v.setNotes(StoredNotes(rebNotes->toPlainText()));
   return true;
 }
 

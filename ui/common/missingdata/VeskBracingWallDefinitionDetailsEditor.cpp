@@ -10,6 +10,7 @@
 #include "VeskAddictSpellEdit.h"
 #include "VeskBracingCommonDataCollection.h"
 #include "VeskBracingFastener.h"
+#include "VeskEditControls.h"
 #include "VeskEditorsCommand.h"
 #include "VeskSystemData.h"
 #include "VeskWallDefinition.h"
@@ -23,20 +24,15 @@ const char* const kJointTexts[] = {"J2", "J3", "J4", "JD4", "JD5", "JD6"};
 // A leaf thicker than a metre is no wall leaf.
 constexpr double kThicknessMax = 1000;
 
-QLineEdit* WholeEdit(QWidget* parent, const char* name) {
-  auto* e = new QLineEdit(parent);
-  e->setObjectName(QString::fromLatin1(name));
-  e->setMaximumWidth(90);
-  e->setAlignment(Qt::AlignRight);
-  return e;
-}
-
-QWidget* WithUnit(QWidget* parent, QWidget* field, const char* unit) {
+// The field and its unit, which turns bold while the field has the focus.
+QWidget* WithUnit(QWidget* parent, QWidget* field, const char* unit, TVeskFocusLabels* focus) {
   auto* row = new QWidget(parent);
   auto* h = new QHBoxLayout(row);
   h->setContentsMargins(0, 0, 0, 0);
   h->addWidget(field);
-  h->addWidget(new QLabel(QString::fromLatin1(unit), row));
+  auto* label = new QLabel(QString::fromLatin1(unit), row);
+  h->addWidget(label);
+  focus->Add(field, label);
   h->addStretch(1);
   return row;
 }
@@ -50,6 +46,10 @@ TFormVeskBracingWallDefinitionDetailsEditor::TFormVeskBracingWallDefinitionDetai
   setObjectName(QStringLiteral("FormVeskBracingWallDefinitionDetailsEditor"));
   setWindowTitle(QStringLiteral("Wall definition details editor"));
   helpKeyword = QStringLiteral("Adding_a_wall_definition");
+  auto* focus = new TVeskFocusLabels(this, [this] {
+    const VeskSystemDataClass* s = veskSystemData();
+    return s && s->systemData.ShowFocusColor;
+  });
   auto* main = new QHBoxLayout(PanelMain);
   auto* left = new QFormLayout;
   main->addLayout(left, 1);
@@ -57,12 +57,12 @@ TFormVeskBracingWallDefinitionDetailsEditor::TFormVeskBracingWallDefinitionDetai
   ebWallDefinitionName->setObjectName(QStringLiteral("ebWallDefinitionName"));
   ebWallDefinitionName->setMaxLength(80);
   left->addRow(QStringLiteral("Definition name"), ebWallDefinitionName);
-  ebInThickness = WholeEdit(PanelMain, "ebInThickness");
-  ebGapThickness = WholeEdit(PanelMain, "ebGapThickness");
-  ebOutThickness = WholeEdit(PanelMain, "ebOutThickness");
-  left->addRow(QStringLiteral("In thickness"), WithUnit(PanelMain, ebInThickness, "mm"));
-  left->addRow(QStringLiteral("Gap thickness"), WithUnit(PanelMain, ebGapThickness, "mm"));
-  left->addRow(QStringLiteral("Out thickness"), WithUnit(PanelMain, ebOutThickness, "mm"));
+  ebInThickness = NumberField(PanelMain, "ebInThickness");
+  ebGapThickness = NumberField(PanelMain, "ebGapThickness");
+  ebOutThickness = NumberField(PanelMain, "ebOutThickness");
+  left->addRow(QStringLiteral("In thickness"), WithUnit(PanelMain, ebInThickness, "mm", focus));
+  left->addRow(QStringLiteral("Gap thickness"), WithUnit(PanelMain, ebGapThickness, "mm", focus));
+  left->addRow(QStringLiteral("Out thickness"), WithUnit(PanelMain, ebOutThickness, "mm", focus));
   pbInColor = new TVeskColorBox(PanelMain);
   pbInColor->setObjectName(QStringLiteral("pbInColor"));
   pbOutColour = new TVeskColorBox(PanelMain);
@@ -97,7 +97,7 @@ TFormVeskBracingWallDefinitionDetailsEditor::TFormVeskBracingWallDefinitionDetai
   d->addRow(QStringLiteral("Nominal fastener group"), cbFastenerGroup);
   d->addRow(QStringLiteral("Nominal fastener type"), cbFastener);
   d->addRow(QStringLiteral("Nominal fastener joint type"), cbFastenerType);
-  d->addRow(QStringLiteral("Nominal fastener spacing"), WithUnit(defaults, sebDefaultFastenerSpacing, "mm"));
+  d->addRow(QStringLiteral("Nominal fastener spacing"), WithUnit(defaults, sebDefaultFastenerSpacing, "mm", focus));
   left->addRow(defaults);
   connect(cbFastenerGroup, &QComboBox::currentIndexChanged, this, [this] { FillNominalFastenerList(); });
 
@@ -170,7 +170,7 @@ void TFormVeskBracingWallDefinitionDetailsEditor::ShowWallDefinition() {
   ebTextureFileName->setText(w.textureImage());
   ebTextureFileName->setToolTip(w.textureImage());
   pbLogo->setPicture(LoadLibraryPicture(w.textureImage(), veskSystemData()));
-  rebNotes->setPlainText(QString(w.notes()).replace(QStringLiteral("#13#10"), QStringLiteral("\n")));
+  rebNotes->setPlainText(NotesText(w.notes()));
 }
 
 void TFormVeskBracingWallDefinitionDetailsEditor::FillNominalFastenerList() {
@@ -195,18 +195,12 @@ void TFormVeskBracingWallDefinitionDetailsEditor::TakeTextureFile(const QString&
 }
 
 void TFormVeskBracingWallDefinitionDetailsEditor::ChooseTextureFile() {
-  const QString start = programPath.isEmpty() ? QCoreApplication::applicationDirPath() : programPath;
-  const QString file = QFileDialog::getOpenFileName(this, QStringLiteral("Texture file name"), start,
-                                                    QStringLiteral("Images (*.bmp *.jpg *.jpeg *.png *.gif)"));
+  const QString file = ChoosePictureFile(this, QStringLiteral("Texture file name"), programPath);
   if (!file.isEmpty()) TakeTextureFile(file);
 }
 
 void TFormVeskBracingWallDefinitionDetailsEditor::SpellCheckNames(bool explicitCheck) {
-  const QStringList checked =
-      SpellCheckTexts(this, {ebWallDefinitionName->text(), rebNotes->toPlainText()}, explicitCheck);
-  if (checked.size() < 2) return;
-  ebWallDefinitionName->setText(checked.at(0));
-  rebNotes->setPlainText(checked.at(1));
+  SpellCheckNameAndNotes(this, ebWallDefinitionName, rebNotes, explicitCheck);
 }
 
 bool TFormVeskBracingWallDefinitionDetailsEditor::SaveWallDefinition() {
@@ -234,7 +228,7 @@ bool TFormVeskBracingWallDefinitionDetailsEditor::SaveWallDefinition() {
   w.setOutThickness(out);
   w.setInThickness(in);
   w.setGapThickness(gap);
-  w.setNotes(rebNotes->toPlainText().trimmed().replace(QStringLiteral("\n"), QStringLiteral("#13#10")));
+  w.setNotes(StoredNotes(rebNotes->toPlainText()));
   w.setPlasterType(PlasterTypeSet(cbDefaultApplyPlaster->currentData().toInt()));
   w.setFastenerGroupName(cbFastenerGroup->currentText());
   w.setFastenerName(cbFastener->currentText());

@@ -2,6 +2,7 @@
 // as a user does: the grid and its buttons, the details editors' fields,
 // OK and Cancel, and the library file they write.
 #include <QFile>
+#include <QLabel>
 #include <QTest>
 
 #include "BracingJobTestSupport.h"
@@ -211,9 +212,26 @@ TEST_F(BracingLibraryEditorsTest, OkWritesTheLibraryOnlyWhenItChanged) {
   EXPECT_EQ(read->numberOfWallDefinitions(), 3);
 }
 
+TEST_F(BracingLibraryEditorsTest, ALibraryThatCouldNotBeReadIsShownWithItsReasonAndNotChanged) {
+  FillLibrary();
+  library()->MarkLoadFailed(bls_CannotOpen, libraryFile(), QStringLiteral("the file is damaged"));
+  auto d = Open<TFormVeskBracingWallDefinitionEditor>();
+  d->StringGrid->SelectCell(0, 1);
+  for (QPushButton* b : {d->btnAdd, d->btnCopy, d->btnDelete, d->btnEdit, d->btnSortAsc, d->btnSortDes})
+    EXPECT_FALSE(b->isEnabled()) << b->text().toStdString();
+  EXPECT_TRUE(d->lbLibraryState->isVisible());
+  EXPECT_TRUE(d->lbLibraryState->text().contains(QStringLiteral("the file is damaged")));
+  d->DeleteItem();
+  EXPECT_EQ(DefinitionNames(), (QStringList{"Brick", "Stud"}));
+  Click(d->btnOK);
+  EXPECT_EQ(d->result(), QDialog::Accepted);
+  EXPECT_FALSE(QFile::exists(libraryFile()));
+}
+
 TEST_F(BracingLibraryEditorsTest, DetailsTakeTheFieldsAtOkAndCancelPutsTheSameDefinitionBack) {
   FillLibrary();
   DrawWalls();
+  const auto chooser = TVeskColorBox::Chooser();
   TVeskColorBox::Chooser() = [](QWidget*, TColor& c) { return c = 255, true; };
   {
     auto d = Open<TFormVeskBracingWallDefinitionDetailsEditor>([&](auto& e) { e.wallDefinition = brick; });
@@ -243,7 +261,7 @@ TEST_F(BracingLibraryEditorsTest, DetailsTakeTheFieldsAtOkAndCancelPutsTheSameDe
   EXPECT_EQ(brick->fastenerGroupName(), QStringLiteral("Rods"));
   EXPECT_EQ(brick->fastenerName(), QStringLiteral("M12 rod"));
   EXPECT_FALSE(QFile::exists(libraryFile()));  // the list editor's OK writes it
-  TVeskColorBox::Chooser() = nullptr;
+  TVeskColorBox::Chooser() = chooser;
 }
 
 TEST_F(BracingLibraryEditorsTest, BadFieldsAreToldAndChangeNothing) {
