@@ -86,6 +86,7 @@ void TFormVeskBracingVoidEditor::FillGridRow(int row, VeskObjectClass* object) {
   StringGrid->SetReadOnlyCell(row, vc_Type, v->typeString());
   const auto* panel = dynamic_cast<const VeskBracingCommonWallBracingClass*>(v);
   StringGrid->SetReadOnlyCell(row, vc_Rating, panel ? QString::number(panel->bracingCapacity()) : QString());
+  StringGrid->SetCellAlignment(row, vc_Rating, Qt::AlignCenter);
   const std::int32_t sizes[] = {v->lengthMinimum(), v->lengthMaximum(), v->lengthInitial(),
                                 v->heightMinimum(), v->heightMaximum(), v->heightInitial()};
   for (int i = 0; i < 6; ++i) {
