@@ -443,6 +443,34 @@ TEST_F(BracingLibraryEditorsTest, VoidDetailsTakeATypedInitialLengthAndTheAxialU
   Click(bad->btnCancel);
 }
 
+TEST_F(BracingLibraryEditorsTest, DeleteAsksFirstWhenTheSettingsSaySo) {
+  FillLibrary();
+  settings->systemData.ConfirmToDelete = true;
+  struct Case {
+    bool bracings;
+    bool yes;
+    const char* question;
+    QStringList left;
+  };
+  const Case cases[] = {
+      {true, false, "Are you sure you wish to delete the selected Wall Bracing?", {"Sheet", "Diagonal"}},
+      {true, true, "Are you sure you wish to delete the selected Wall Bracing?", {"Diagonal"}},
+      {false, true, "Are you sure you wish to delete the selected Wall Opening?", {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.question);
+    VeskHeadlessMessages().clear();
+    VeskHeadlessMessages().queueAnswer(c.yes);
+    auto d = Open<TFormVeskBracingVoidEditor>([&](auto& e) { e.editBracings = c.bracings; });
+    d->StringGrid->SelectCell(0, 1);
+    Click(d->btnDelete);
+    EXPECT_EQ(BracingEditorMessages(), QStringList{QString::fromLatin1(c.question)});
+    EXPECT_EQ(c.bracings ? BracingNames() : OpeningNames(), c.left);
+    Click(d->btnOK);
+  }
+  EXPECT_TRUE(QFile::exists(libraryFile()));
+}
+
 TEST_F(BracingLibraryEditorsTest, SelectModeClosesOnADoubleClickWithThatVoid) {
   FillLibrary();
   auto d = Open<TFormVeskBracingVoidEditor>([](auto& e) {
