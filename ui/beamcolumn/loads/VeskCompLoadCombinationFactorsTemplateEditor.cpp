@@ -44,21 +44,8 @@ VeskCompLCFactorsCollectionTemplateClass* CompTemplateListRules::Copy(VeskCompCo
 
 bool SaveCompCommonLibrary(QWidget* owner, VeskCompModelClass* model, VeskSystemDataClass* settings) {
   if (!model || !settings) return true;
-  QString reason;
-  try {
-    SaveCommonDataWithProgress(owner, model, settings, true);
-    return true;
-  } catch (const EVeskException& e) {
-    reason = e.message();
-  } catch (const std::exception& e) {
-    reason = QString::fromLocal8Bit(e.what());
-  }
   const QString file = QDir(settings->dataBaseSystemPath()).filePath(model->GetCommonDataFileName());
-  ShowMessageDialog(owner, nullptr,
-                    QStringLiteral("The beam/column library \"") + QDir::toNativeSeparators(file) +
-                        QStringLiteral("\" could not be saved: ") + reason,
-                    QString());
-  return false;
+  return SaveCommonDataOrTell(owner, model, settings, QStringLiteral("beam/column library"), file);
 }
 
 bool AskCompListDelete(QWidget* owner, const VeskSystemDataClass* settings, const QString& what) {

@@ -45,22 +45,7 @@ bool SaveLibrary(QWidget* owner, IVeskJobModel* jobModel, VeskSystemDataClass* s
   if (!model || !model->bracingLibrary() || !model->bracingLibrary()->modified()) return true;
   const QString file = settings ? settings->dataBaseSystemPath() + VeskBracingCommonDataCollectionClass::FileName
                                 : QString::fromLatin1(VeskBracingCommonDataCollectionClass::FileName);
-  QString reason;
-  try {
-    SaveCommonDataWithProgress(owner, model, settings, true);
-    return true;
-  } catch (const EVeskException& e) {
-    reason = e.message();
-  } catch (const std::exception& e) {
-    reason = QString::fromLocal8Bit(e.what());
-  }
-  const VeskDimmerSettings dimmer = DimmerSettingsOf(settings);
-  ShowMessageDialog(owner, &dimmer,
-                    QStringLiteral("The bracing library could not be saved to \"%1\": %2\n\nNothing has been lost: "
-                                   "the editor stays open.")
-                        .arg(QDir::toNativeSeparators(file), reason),
-                    QString());
-  return false;
+  return SaveCommonDataOrTell(owner, model, settings, QStringLiteral("bracing library"), file);
 }
 
 QString ResolvedPicturePath(const QString& path, VeskSystemDataClass* settings) {

@@ -1,5 +1,6 @@
 #include "VeskDescriptionEditor.h"
 
+#include <QDir>
 #include <QHeaderView>
 #include <QVBoxLayout>
 
@@ -8,6 +9,7 @@
 #include "VeskCommonDataCollection.h"
 #include "VeskCommonEditObjectCommand.h"
 #include "VeskEditorsCommand.h"
+#include "VeskExceptions.h"
 #include "VeskListEditButtons.h"
 #include "VeskListEdits.h"
 #include "VeskMarkNames.h"
@@ -30,6 +32,26 @@ void SaveCommonDataWithProgress(QWidget* owner, VeskCommonBaseModelClass* model,
            m->SaveCommonDataCollection(s->dataBaseSystemPath(), progress);
        }});
   SaveWithProgress(owner, model, settings, fitWidth, svk_CommonData);
+}
+
+bool SaveCommonDataOrTell(QWidget* owner, VeskCommonBaseModelClass* model, VeskSystemDataClass* settings,
+                          const QString& library, const QString& file) {
+  QString reason;
+  try {
+    SaveCommonDataWithProgress(owner, model, settings, true);
+    return true;
+  } catch (const EVeskException& e) {
+    reason = e.message();
+  } catch (const std::exception& e) {
+    reason = QString::fromLocal8Bit(e.what());
+  }
+  const VeskDimmerSettings dimmer = DimmerSettingsOf(settings);
+  ShowMessageDialog(owner, &dimmer,
+                    QStringLiteral("The %1 could not be saved to \"%2\": %3\n\nNothing has been lost: "
+                                   "the editor stays open.")
+                        .arg(library, QDir::toNativeSeparators(file), reason),
+                    QString());
+  return false;
 }
 
 TFormVeskDescriptionEditor::TFormVeskDescriptionEditor(QWidget* parent) : TFormVeskBaseEditor(parent) {

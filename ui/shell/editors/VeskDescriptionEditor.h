@@ -16,6 +16,12 @@ class VeskDescriptionClass;
 void SaveCommonDataWithProgress(QWidget* owner, VeskCommonBaseModelClass* model, VeskSystemDataClass* settings,
                                 bool fitWidth);
 
+// The same from a library editor's OK: a save that fails is told, naming
+// the library, its file and the reason, and gives false so that the editor
+// stays open with its edits.
+bool SaveCommonDataOrTell(QWidget* owner, VeskCommonBaseModelClass* model, VeskSystemDataClass* settings,
+                          const QString& library, const QString& file);
+
 // Runs the dialog on the job model's current module; its result.
 int RunDescriptionEditor(QWidget* owner, VeskObjectClass* job, IVeskJobModel* model, VeskSystemDataClass* settings);
 
