@@ -25,7 +25,7 @@ TFormVeskCompMemberRestraintEditor::TFormVeskCompMemberRestraintEditor(QWidget* 
     : TFormVeskBaseEditor(parent) {
   setWindowTitle(QStringLiteral("Member restraint editor"));
   helpKeyword = QStringLiteral("Restraints");
-  resize(1169, 771);
+  resize(1240, 771);
   auto* layout = new QVBoxLayout(PanelMain);
   pcMain = new QTabWidget(PanelMain);
   pcMain->setObjectName(QStringLiteral("pcMain"));
