@@ -114,11 +114,12 @@ void TFormVeskCompMemberRestraintEditor::resizeEvent(QResizeEvent* event) {
 }
 
 // A square of a fifth of the drawing's smaller side at its top left, the
-// toolbar 20 pixels right of it.
+// toolbar 20 pixels right of it, both under the drawing's heading line.
 void TFormVeskCompMemberRestraintEditor::PlaceCrossSection() {
   const int side = std::min(pbMain->width(), pbMain->height()) / 5;
-  pbCrossSection->setGeometry(0, 0, side, side);
-  FramePaintBoxToolBar->move(side < 80 ? 100 : side + 20, 0);
+  const int top = pbMain->fontMetrics().height() + 4;
+  pbCrossSection->setGeometry(0, top, side, side);
+  FramePaintBoxToolBar->move(side < 80 ? 100 : side + 20, top);
   FramePaintBoxToolBar->raise();
 }
 

@@ -32,6 +32,8 @@
 #include "VeskCompMemberRigidDataEditor.h"
 #include "VeskCompMemberRigidSingleDataEditor.h"
 #include "VeskCompSpanRestraintEditor.h"
+#include "VeskDrawingToolbars.h"
+#include "VeskCompPaintBoxView.h"
 #include "VeskCompMemberSupportEditor.h"
 #include "VeskCompPasteMemberPropertiesEditor.h"
 #include "VeskCompPasteMemberSpanPropertiesEditor.h"
@@ -255,6 +257,18 @@ TEST_F(CompDialogSizesTest, RestraintEditorShowsEveryPanelOfEachPage) {
   }
   if (GroupTitled(*d->pcMain->widget(0), QStringLiteral(" Bottom restraint ")) == nullptr)
     ADD_FAILURE() << "no \" Bottom restraint \" panel on the first page";
+  // The picture's heading ("About the X-X Axis") on its first line, below
+  // it the section box and the tool bar laid over the picture.
+  QImage picture(d->pbMain->size(), QImage::Format_RGB32);
+  d->pbMain->render(&picture, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+  const QColor background = picture.pixelColor(picture.width() - 1, picture.height() - 1);
+  int inkBottom = -1;
+  for (int y = 0; y < std::min(2 * d->pbMain->fontMetrics().height(), picture.height()); ++y)
+    for (int x = 0; x < picture.width() / 2; ++x)
+      if (picture.pixelColor(x, y) != background) inkBottom = y;
+  ASSERT_GE(inkBottom, 0) << "no heading drawn";
+  EXPECT_GT(d->pbCrossSection->y(), inkBottom);
+  EXPECT_GT(d->FramePaintBoxToolBar->y(), inkBottom);
 }
 
 TEST_F(CompDialogSizesTest, ReinforcementEditorShowsEveryBarTab) {
