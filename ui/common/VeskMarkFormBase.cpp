@@ -5,6 +5,8 @@
 #include <QLabel>
 #include <QShowEvent>
 
+#include <algorithm>
+
 #include "VeskAddictSpellEdit.h"
 #include "VeskAddictSpellRichEdit.h"
 #include "VeskCommonBaseModel.h"
@@ -23,10 +25,15 @@ TFormVeskMarkFormBase::TFormVeskMarkFormBase(QWidget* parent) : TFormVeskBaseEdi
   main->addLayout(grid);
   ebMemberName = new QLineEdit(PanelMain);
   ebMemberName->setObjectName(QStringLiteral("ebMemberName"));
-  ebMemberName->setMaxLength(MaxMarkNameLength);
   ebMemberName->setToolTip(QStringLiteral("Member name"));
   grid->addWidget(new QLabel(QStringLiteral("Mark name"), PanelMain), 0, 0);
   grid->addWidget(ebMemberName, 0, 1);
+  // What the name field did to the text typed or pasted, in words.
+  lblMarkNameNotice = new QLabel(PanelMain);
+  lblMarkNameNotice->setObjectName(QStringLiteral("lblMarkNameNotice"));
+  lblMarkNameNotice->setWordWrap(true);
+  lblMarkNameNotice->hide();
+  grid->addWidget(lblMarkNameNotice, 2, 0, 1, 3);
 
   PanelSchedule = new QWidget(PanelMain);
   auto* schedule = new QHBoxLayout(PanelSchedule);
@@ -87,13 +94,25 @@ TFormVeskMarkFormBase::TFormVeskMarkFormBase(QWidget* parent) : TFormVeskBaseEdi
   connect(btnSpellCheck, &QPushButton::clicked, this, [this] { SpellCheckTexts(true); });
   buttons->addWidget(btnSpellCheck);
 
-  // Letters typed become capitals when the settings store marks so.
+  // A name is cut to its limit, and its letters become capitals when the
+  // settings store marks so; the notice says which happened.
   connect(ebMemberName, &QLineEdit::textEdited, this, [this](const QString& text) {
-    if (!veskSystemData() || !veskSystemData()->systemData.SaveMarkNameInUC) return;
-    const QString upper = text.toUpper();
-    if (upper == text) return;
-    const int at = ebMemberName->cursorPosition();
-    ebMemberName->setText(upper);
+    const bool upperCase = veskSystemData() && veskSystemData()->systemData.SaveMarkNameInUC;
+    const QString upper = upperCase ? text.toUpper() : text;
+    const QString kept = upper.left(MaxMarkNameLength);
+    QStringList notice;
+    if (text.size() > MaxMarkNameLength)
+      notice << QStringLiteral("A mark name holds at most %1 characters: the %2 entered were cut to the first %1.")
+                    .arg(MaxMarkNameLength)
+                    .arg(text.size());
+    if (upper != text)
+      notice << QStringLiteral("Mark names are saved in upper case (\"Save mark name in upper case\" in the "
+                               "preferences).");
+    lblMarkNameNotice->setText(notice.join(u' '));
+    lblMarkNameNotice->setVisible(!notice.isEmpty());
+    if (kept == text) return;
+    const int at = std::min(ebMemberName->cursorPosition(), int(kept.size()));
+    ebMemberName->setText(kept);
     ebMemberName->setCursorPosition(at);
   });
   resize(620, 420);
@@ -111,6 +130,7 @@ void TFormVeskMarkFormBase::InitialiseControls() {
   FillSchedules(nullptr);
   ebMemberName->clear();
   ebMemberName->setEnabled(true);
+  lblMarkNameNotice->hide();
   cbDescription->setEditText(QString());
   rebNotes->clear();
   UpdateActions();
@@ -152,7 +172,9 @@ VeskMemberScheduleClass* TFormVeskMarkFormBase::chosenSchedule() const {
   return static_cast<VeskMemberScheduleClass*>(cbSchedule->currentData().value<void*>());
 }
 
-QString TFormVeskMarkFormBase::markNameText() const { return ebMemberName->text().trimmed(); }
+QString TFormVeskMarkFormBase::markNameText() const {
+  return ebMemberName->text().left(MaxMarkNameLength).trimmed();
+}
 
 QString TFormVeskMarkFormBase::descriptionText() const { return cbDescription->currentText(); }
 

@@ -13,6 +13,7 @@
 
 #include "VeskBaseEditor.h"
 
+class QLabel;
 class TVeskAddictSpellRichEdit;
 class VeskCommonBaseModelClass;
 class VeskCommonDataCollectionClass;
@@ -52,6 +53,7 @@ class TFormVeskMarkFormBase : public TFormVeskBaseEditor {
   void ActionOKExecute() override;
 
   QLineEdit* ebMemberName = nullptr;
+  QLabel* lblMarkNameNotice = nullptr;
   QWidget* PanelSchedule = nullptr;
   QComboBox* cbSchedule = nullptr;
   QWidget* PanelDescription = nullptr;

@@ -415,6 +415,9 @@ bool TFrameVeskCompInputEditor::SetLoadHeadings() {
       cancelledBefore = false;
     } else {
       cancelledBefore = true;
+      // Cancel gave the mark back without its results: its results again
+      // behind the question.
+      CalculateMember();
       const int answer = MessageDialog(QStringLiteral("You can not save or process a mark with invalid load "
                                                       "combination heading(s).\r\nDo you wish to change load "
                                                       "combination heading(s)?"),

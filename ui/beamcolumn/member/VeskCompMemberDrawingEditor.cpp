@@ -606,12 +606,14 @@ void TFrameVeskCompMemberDrawingEditor::LayOutLoadDiagram() {
   const QSize area = PanelLoadDiagram->size();
   pbMember->setGeometry(0, 0, area.width(), area.height());
   if (FrameOpenGLViewer) FrameOpenGLViewer->setGeometry(0, 0, area.width(), area.height());
-  // A square a fifth of the smaller side, the tool bar to its right.
+  // A square a fifth of the smaller side, the tool bar to its right, both
+  // under the picture's heading line.
   const int side = std::max(40, std::min(area.width(), area.height()) / 5);
-  pbCrossSection->setGeometry(2, 2, side, side);
+  const int top = pbMember->fontMetrics().height() + 4;
+  pbCrossSection->setGeometry(2, top, side, side);
   const int toolsLeft = pbCrossSection->isHidden() ? 4 : side + 6;
   FramePaintBoxToolBar->adjustSize();
-  FramePaintBoxToolBar->move(toolsLeft, 2);
+  FramePaintBoxToolBar->move(toolsLeft, top);
   FrameScaleSettings->adjustSize();
   FrameScaleSettings->move(std::max(0, area.width() - FrameScaleSettings->width() - 2), 2);
 }

@@ -123,9 +123,17 @@ void TFrameVeskCompMemberRigidSingleDataEditor::RefreshControls() {
   const char* headings[] = {"",      "\rDistance", "\rType", "",      "Shape",    "Length", "Width",
                             "Align H", "Apply",    "Prop",   "Material", "Width", "Thickness", "Apply"};
   const int widths[] = {20, 0, 70, 20, 75, 50, 50, 60, 40, 40, 60, 60, 60, 40};
+  // Each column as wide as its heading and the longest name it lists.
+  QStringList names[bc_Count];
+  for (int code = 0; code < 6; ++code) names[bc_Type] << RigidDataTypeName(code);
+  for (int code = 0; code < 5; ++code) names[bc_Shape] << BearingShapeName(code);
+  for (int code = 0; code < 3; ++code) names[bc_Align] << BearingAlignmentName(code);
+  names[bc_StiffMaterial] = QStringList{QStringLiteral("Timber"), QStringLiteral("Steel")};
   for (int c = 0; c < bc_Count; ++c) {
     StringGrid->SetHeading(c, QLatin1String(headings[c]));
-    if (c != bc_Distance) StringGrid->SetColumnWidthPx(c, widths[c]);
+    if (c == bc_Distance) continue;
+    StringGrid->SetColumnWidthPx(c, widths[c]);
+    StringGrid->FitColumnWidthPx(c, names[c]);
   }
   StringGrid->SetStretchColumn(bc_Distance);
   RebuildRows();

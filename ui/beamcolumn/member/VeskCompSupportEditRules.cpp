@@ -1,12 +1,11 @@
 #include "VeskCompSupportEditRules.h"
 
-#include <QRegularExpression>
-
 #include <cmath>
 
 #include "VeskCompFrameModel.h"
 #include "VeskCompMember.h"
 #include "VeskCompSupportMaterial.h"
+#include "VeskNumberEntry.h"
 #include "VeskSystemData.h"
 
 namespace {
@@ -71,20 +70,22 @@ bool VeskCompSupportEditRules::CellEditable(int row, int column) const {
   }
 }
 
-QString VeskCompSupportEditRules::DistanceMessage() {
-  return QStringLiteral("The value for Distance must be between 0 and %1.").arg(kMaxSupportDistance);
+namespace {
+// The Distance column's rule: whole millimetres along the member.
+TVeskNumberRule DistanceRule() {
+  return TVeskNumberRule::Between(QStringLiteral("Distance"), 0, kMaxSupportDistance, true);
 }
+}  // namespace
+
+QString VeskCompSupportEditRules::DistanceMessage() { return DistanceRule().message; }
 
 bool VeskCompSupportEditRules::ReadDistance(const QString& text, int& distance, QString& message) {
-  // Digits only: a sign, an exponent, "nan" or "inf" never reach the span text.
-  static const QRegularExpression wholeNumber(QStringLiteral("^[0-9]{1,9}$"));
-  const QString t = text.trimmed();
-  if (wholeNumber.match(t).hasMatch()) {
-    const long long value = t.toLongLong();
-    if (value <= kMaxSupportDistance) {
-      distance = int(value);
-      return true;
-    }
+  // The suite's one reading of a typed number: "1500.0" and "1e3" read;
+  // "2,5" reads as 2.5, no whole number; "nan" and "inf" never read.
+  double value = 0;
+  if (DistanceRule().Read(text, value)) {
+    distance = int(value);
+    return true;
   }
   message = DistanceMessage();
   return false;

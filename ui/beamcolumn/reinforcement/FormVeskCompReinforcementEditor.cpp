@@ -97,6 +97,9 @@ TFormVeskCompReinforcementEditor::TFormVeskCompReinforcementEditor(QWidget* pare
   }
   userBarFrame = new TFrameVeskCompUserReinforcementBarEditor(pcBars);
   pcBars->addTab(userBarFrame, QStringLiteral(" User bars "));
+  // Every side's tab in sight: the column widens rather than hide a tab
+  // behind scroll arrows.
+  pcBars->setUsesScrollButtons(false);
   barsLayout->addWidget(pcBars);
   left->addWidget(gbBars, 1);
   main->addLayout(left, 1);

@@ -25,7 +25,7 @@ TFormVeskCompMemberRestraintEditor::TFormVeskCompMemberRestraintEditor(QWidget* 
     : TFormVeskBaseEditor(parent) {
   setWindowTitle(QStringLiteral("Member restraint editor"));
   helpKeyword = QStringLiteral("Restraints");
-  resize(1169, 771);
+  resize(1240, 771);
   auto* layout = new QVBoxLayout(PanelMain);
   pcMain = new QTabWidget(PanelMain);
   pcMain->setObjectName(QStringLiteral("pcMain"));
@@ -114,11 +114,12 @@ void TFormVeskCompMemberRestraintEditor::resizeEvent(QResizeEvent* event) {
 }
 
 // A square of a fifth of the drawing's smaller side at its top left, the
-// toolbar 20 pixels right of it.
+// toolbar 20 pixels right of it, both under the drawing's heading line.
 void TFormVeskCompMemberRestraintEditor::PlaceCrossSection() {
   const int side = std::min(pbMain->width(), pbMain->height()) / 5;
-  pbCrossSection->setGeometry(0, 0, side, side);
-  FramePaintBoxToolBar->move(side < 80 ? 100 : side + 20, 0);
+  const int top = pbMain->fontMetrics().height() + 4;
+  pbCrossSection->setGeometry(0, top, side, side);
+  FramePaintBoxToolBar->move(side < 80 ? 100 : side + 20, top);
   FramePaintBoxToolBar->raise();
 }
 

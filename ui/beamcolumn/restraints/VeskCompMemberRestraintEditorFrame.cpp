@@ -16,14 +16,20 @@
 
 TFrameVeskCompMemberRestraintEditor::TFrameVeskCompMemberRestraintEditor(QWidget* parent)
     : TFrameVeskBaseEmptyEditor(parent) {
+  // The points and the member's settings in one column, the restraint
+  // panels beside them: side by side, the three were wider than a
+  // 1280-pixel screen and the bottom panel was cut.
   auto* row = new QHBoxLayout(this);
   row->setContentsMargins(4, 4, 4, 4);
+  auto* left = new QVBoxLayout;
+  row->addLayout(left, 4);
   frPoints = new TFrameVeskCompMemberRestraintPointsEditor(this);
   frPoints->setMinimumWidth(420);
-  row->addWidget(frPoints, 4);
+  left->addWidget(frPoints, 1);
   p_Frames = new QHBoxLayout;
   row->addLayout(p_Frames, 6);
   auto* settings = new QWidget(this);
+  settings->setObjectName(QStringLiteral("pnSettings"));
   auto* form = new QFormLayout(settings);
   form->setContentsMargins(0, 0, 0, 0);
   ebBattenDepth = new QLineEdit(settings);
@@ -37,7 +43,7 @@ TFrameVeskCompMemberRestraintEditor::TFrameVeskCompMemberRestraintEditor(QWidget
   form->addRow(QStringLiteral("Batten width"), ebBattenWidth);
   form->addRow(QStringLiteral("Spans"), cbSpans);
   for (QCheckBox* box : {chbOptimalDesign, chbContraflexure, chbPrintToComps, chbPrintToSched}) form->addRow(box);
-  row->addWidget(settings, 2);
+  left->addWidget(settings);
 
   connect(ebBattenDepth, &QLineEdit::editingFinished, this, [this] { BattenExit(true); });
   connect(ebBattenWidth, &QLineEdit::editingFinished, this, [this] { BattenExit(false); });

@@ -65,6 +65,7 @@ void TFrameVeskCompMemberRestraintPointsEditor::RefreshControls() {
   StringGrid->SetHeading(pc_Source, QStringLiteral("Source"));
   StringGrid->SetColumnWidthPx(pc_Number, 20);
   StringGrid->SetColumnWidthPx(pc_Source, 75);
+  StringGrid->FitColumnWidthPx(pc_Source, {QStringLiteral("User defined"), QStringLiteral("Point load")});
   if (types) {
     StringGrid->SetHeading(pc_TypeTop, QStringLiteral("Type top"));
     StringGrid->SetHeading(pc_TypeBottom, QStringLiteral("Type bottom"));

@@ -2,6 +2,7 @@
 
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -27,6 +28,13 @@ TFormVeskCompMaterialDataTreatmentEditor::TFormVeskCompMaterialDataTreatmentEdit
   StringGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
   StringGrid->verticalHeader()->hide();
   StringGrid->setMinimumSize(320, 200);
+  // The name takes what the number and "Apply" leave, whatever the grid's
+  // width or a scroll bar takes.
+  QHeaderView* header = StringGrid->horizontalHeader();
+  header->setMinimumSectionSize(20);
+  header->setSectionResizeMode(0, QHeaderView::Fixed);
+  header->setSectionResizeMode(1, QHeaderView::Stretch);
+  header->setSectionResizeMode(2, QHeaderView::Fixed);
   main->addWidget(StringGrid);
   auto* buttons = new QHBoxLayout;
   btnSelectAllReports = new QPushButton(QStringLiteral("\u2713"), PanelMain);
@@ -103,8 +111,9 @@ void TFormVeskCompMaterialDataTreatmentEditor::btnUnselectAllReportsClick() { Se
 void TFormVeskCompMaterialDataTreatmentEditor::showEvent(QShowEvent* event) {
   TFormVeskCompSectionDataEditor::showEvent(event);
   StringGrid->setColumnWidth(0, 20);
-  StringGrid->setColumnWidth(2, 50);
-  StringGrid->setColumnWidth(1, std::max(40, StringGrid->viewport()->width() - 70));
+  const int margin = 2 * style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, StringGrid->horizontalHeader());
+  StringGrid->setColumnWidth(
+      2, std::max(50, StringGrid->horizontalHeader()->fontMetrics().horizontalAdvance(QStringLiteral("Apply")) + margin));
 }
 
 bool RunCompMaterialDataTreatmentEditor(TFrameVeskCompInputEditor& editor, VeskCompMemberClass*) {

@@ -8,7 +8,11 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QRegularExpression>
+#include <QStyle>
 #include <QTimer>
+
+#include <algorithm>
 
 #include "VeskEditControls.h"
 #include "VeskMessageDialogs.h"
@@ -293,6 +297,19 @@ void TVeskCellGrid::SetHeadingGroups(const std::vector<THeadingGroup>& groups) {
 
 void TVeskCellGrid::SetColumnWidthPx(int column, int width) {
   horizontalHeader()->setSectionResizeMode(column, QHeaderView::Interactive);
+  setColumnWidth(column, width);
+}
+
+void TVeskCellGrid::FitColumnWidthPx(int column, const QStringList& texts) {
+  if (column < 0 || column >= columnCount()) return;
+  QHeaderView& header = *horizontalHeader();
+  const int headerMargin = 2 * style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, &header) + 4;
+  const int cellMargin = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1) + 4;
+  int width = columnWidth(column);
+  if (const QTableWidgetItem* item = horizontalHeaderItem(column))
+    for (const QString& line : item->text().split(QRegularExpression(QStringLiteral("[\\r\\n]"))))
+      width = std::max(width, header.fontMetrics().horizontalAdvance(line.trimmed()) + headerMargin);
+  for (const QString& text : texts) width = std::max(width, fontMetrics().horizontalAdvance(text) + cellMargin);
   setColumnWidth(column, width);
 }
 

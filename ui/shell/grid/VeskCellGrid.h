@@ -94,6 +94,9 @@ class TVeskCellGrid : public QTableWidget {
   void SetHeadingGroups(const std::vector<THeadingGroup>& groups);
   // Fixed width in pixels; StretchColumn takes what the others leave.
   void SetColumnWidthPx(int column, int width);
+  // Widens a column (never narrows it) to its heading and to each text its
+  // cells may show, so that none is cut.
+  void FitColumnWidthPx(int column, const QStringList& texts = QStringList());
   void SetStretchColumn(int column);
   // Column 0 shows 1..n (on by default).
   void SetNumbered(bool numbered);

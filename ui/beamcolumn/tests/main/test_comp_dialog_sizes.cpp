@@ -1,8 +1,17 @@
 // Every dialog of the beam/column window, opened on a mark of the example
 // job, fits a 1280 x 1024 screen with its title bar and buttons: where a
-// Part lays a dialog out wider, its pages scroll.
+// Part lays a dialog out wider, its pages scroll. At the size it opens at,
+// what a dialog shows is not cut: panels, tabs, columns and headings.
 #include <QApplication>
 #include <QDir>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QRegularExpression>
+#include <QStyle>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QToolButton>
 
 #include <functional>
 #include <memory>
@@ -19,6 +28,12 @@
 #include "VeskCompMemberGridEditor.h"
 #include "VeskCompMemberLoadEditor.h"
 #include "VeskCompMemberRestraintEditorForm.h"
+#include "VeskCompBearingGridRules.h"
+#include "VeskCompMemberRigidDataEditor.h"
+#include "VeskCompMemberRigidSingleDataEditor.h"
+#include "VeskCompSpanRestraintEditor.h"
+#include "VeskDrawingToolbars.h"
+#include "VeskCompPaintBoxView.h"
 #include "VeskCompMemberSupportEditor.h"
 #include "VeskCompPasteMemberPropertiesEditor.h"
 #include "VeskCompPasteMemberSpanPropertiesEditor.h"
@@ -171,3 +186,166 @@ TEST_F(CompDialogSizesTest, EveryLoadAndSpanMaterialDialogFitsA1280By1024Screen)
 }
 
 }  // namespace
+
+// ---- what each dialog shows at the size it opens at is not cut
+
+namespace {
+
+// A screenshot in ZURI_SCREENSHOT_DIR when set, to look at.
+void Shoot(QWidget& w, const QString& name) {
+  if (const QByteArray dir = qgetenv("ZURI_SCREENSHOT_DIR"); !dir.isEmpty())
+    w.grab().save(QDir(QString::fromLocal8Bit(dir)).filePath(name + QStringLiteral(".png")));
+}
+
+// Shown at the size it opens at, its events run.
+void ShowAsOpened(QWidget& d) {
+  d.resize(d.size().expandedTo(d.minimumSizeHint()));
+  d.show();
+  QCoreApplication::processEvents();
+}
+
+// No part of the widget clipped by its parents or scrolled out of view.
+bool WhollyShown(const QWidget& w) {
+  return w.isVisible() && w.visibleRegion().boundingRect() == w.rect();
+}
+
+QGroupBox* GroupTitled(QWidget& parent, const QString& title) {
+  for (QGroupBox* g : parent.findChildren<QGroupBox*>())
+    if (g->title() == title && g->isVisibleTo(&parent)) return g;
+  return nullptr;
+}
+
+// A header section wide enough for its text and the header's margins.
+int HeadingNeeds(const QTableWidget& grid, int column) {
+  const QHeaderView& header = *grid.horizontalHeader();
+  const QTableWidgetItem* item = grid.horizontalHeaderItem(column);
+  const int margin = 2 * grid.style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, &header);
+  return item ? header.fontMetrics().horizontalAdvance(item->text().trimmed()) + margin : 0;
+}
+
+// The column lies within the grid's viewport, not past its right edge.
+bool ColumnInView(const QTableWidget& grid, int column) {
+  return grid.columnViewportPosition(column) >= 0 &&
+         grid.columnViewportPosition(column) + grid.columnWidth(column) <= grid.viewport()->width();
+}
+
+}  // namespace
+
+// Each page: its restraint panels (top and bottom for bending, the one of
+// a column) and the member's settings, without scrolling.
+TEST_F(CompDialogSizesTest, RestraintEditorShowsEveryPanelOfEachPage) {
+  auto d = std::make_unique<TFormVeskCompMemberRestraintEditor>();
+  d->InitialiseData(road->job(), road->model(), Settings());
+  ShowAsOpened(*d);
+  const std::pair<const char*, int> panels[] = {{"Bending X", 2}, {"Bending Y", 2}, {"Column X", 1}, {"Column Y", 1}};
+  for (int tab = 0; tab < d->pcMain->count(); ++tab) {
+    SCOPED_TRACE(d->pcMain->tabText(tab).toStdString());
+    EXPECT_EQ(d->pcMain->tabText(tab), panels[tab].first);
+    d->pcMain->setCurrentIndex(tab);
+    QCoreApplication::processEvents();
+    Shoot(*d, QStringLiteral("restraint_editor_%1").arg(tab));
+    QWidget& page = *d->pcMain->currentWidget();
+    const QList<TFrameVeskCompSpanRestraintEditor*> frames = page.findChildren<TFrameVeskCompSpanRestraintEditor*>();
+    ASSERT_EQ(frames.size(), panels[tab].second);
+    for (TFrameVeskCompSpanRestraintEditor* f : frames)
+      EXPECT_TRUE(WhollyShown(*f->gbMain)) << f->gbMain->title().toStdString() << " shows "
+                                           << f->gbMain->visibleRegion().boundingRect().width() << " of "
+                                           << f->gbMain->width() << " px";
+    QWidget* settings = page.findChild<QWidget*>(QStringLiteral("pnSettings"));
+    ASSERT_TRUE(settings);
+    EXPECT_TRUE(WhollyShown(*settings));
+  }
+  if (GroupTitled(*d->pcMain->widget(0), QStringLiteral(" Bottom restraint ")) == nullptr)
+    ADD_FAILURE() << "no \" Bottom restraint \" panel on the first page";
+  // The picture's heading ("About the X-X Axis") on its first line, below
+  // it the section box and the tool bar laid over the picture.
+  QImage picture(d->pbMain->size(), QImage::Format_RGB32);
+  d->pbMain->render(&picture, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+  const QColor background = picture.pixelColor(picture.width() - 1, picture.height() - 1);
+  int inkBottom = -1;
+  for (int y = 0; y < std::min(2 * d->pbMain->fontMetrics().height(), picture.height()); ++y)
+    for (int x = 0; x < picture.width() / 2; ++x)
+      if (picture.pixelColor(x, y) != background) inkBottom = y;
+  ASSERT_GE(inkBottom, 0) << "no heading drawn";
+  EXPECT_GT(d->pbCrossSection->y(), inkBottom);
+  EXPECT_GT(d->FramePaintBoxToolBar->y(), inkBottom);
+}
+
+TEST_F(CompDialogSizesTest, ReinforcementEditorShowsEveryBarTab) {
+  auto d = std::make_unique<TFormVeskCompReinforcementEditor>();
+  d->InitialiseData(road->job(), road->model(), Settings());
+  ShowAsOpened(*d);
+  Shoot(*d, QStringLiteral("reinforcement_editor"));
+  QTabBar* tabs = d->pcBars->tabBar();
+  ASSERT_EQ(tabs->count(), 5);
+  EXPECT_EQ(tabs->tabText(4), " User bars ");
+  for (int i = 0; i < tabs->count(); ++i)
+    EXPECT_TRUE(tabs->rect().contains(tabs->tabRect(i))) << tabs->tabText(i).toStdString();
+  for (QToolButton* arrow : tabs->findChildren<QToolButton*>()) EXPECT_FALSE(arrow->isVisible());
+}
+
+TEST_F(CompDialogSizesTest, TreatmentsGridShowsItsApplyColumn) {
+  auto d = std::make_unique<TFormVeskCompMaterialDataTreatmentEditor>();
+  d->InitialiseData(road->job(), road->model(), Settings());
+  ShowAsOpened(*d);
+  Shoot(*d, QStringLiteral("treatments_editor"));
+  QTableWidget& grid = *d->StringGrid;
+  for (int column : {1, 2}) {
+    EXPECT_TRUE(ColumnInView(grid, column)) << column;
+    EXPECT_GE(grid.columnWidth(column), HeadingNeeds(grid, column)) << column;
+  }
+}
+
+namespace {
+
+// The headings and cell texts of a grid cut by their columns, and columns
+// past the grid's right edge.
+QStringList CutTexts(const QTableWidget& grid) {
+  QStringList cut;
+  const QHeaderView& header = *grid.horizontalHeader();
+  const int cellMargin = 2 * (grid.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &grid) + 1);
+  for (int c = 0; c < grid.columnCount(); ++c) {
+    if (grid.isColumnHidden(c)) continue;
+    if (!ColumnInView(grid, c)) cut << QStringLiteral("column %1 out of view").arg(c);
+    if (const QTableWidgetItem* h = grid.horizontalHeaderItem(c))
+      for (const QString& line : h->text().split(QRegularExpression(QStringLiteral("[\\r\\n]"))))
+        if (header.fontMetrics().horizontalAdvance(line.trimmed()) +
+                2 * grid.style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, &header) >
+            grid.columnWidth(c))
+          cut << QStringLiteral("heading ") + line.trimmed();
+    for (int r = 0; r < grid.rowCount(); ++r) {
+      const QString text = grid.model()->index(r, c).data(Qt::DisplayRole).toString();
+      if (!text.isEmpty() && grid.fontMetrics().horizontalAdvance(text) + cellMargin > grid.columnWidth(c))
+        cut << QStringLiteral("cell ") + text;
+    }
+  }
+  return cut;
+}
+
+}  // namespace
+
+// B2's supports on the bearing grid: each point's "Support" or "User
+// defined", each heading ("Thickness" of the stiffener) whole.
+TEST_F(CompDialogSizesTest, BearingGridShowsItsTypesAndHeadingsWhole) {
+  VeskCompMemberClass* b2 = Mark(QStringLiteral("B2"));
+  ASSERT_TRUE(b2);
+  // A point the user adds at 3000 is "User defined".
+  VeskCompBearingGridRules rules(b2, true, false);
+  QString message;
+  ASSERT_TRUE(rules.SetDistance(rules.Add(Settings()), QStringLiteral("3000"), message)) << message.toStdString();
+  auto d = std::make_unique<TFormVeskCompMemberRigidDataEditor>();
+  d->InitialiseData(road->job(), road->model(), Settings());
+  ShowAsOpened(*d);
+  Shoot(*d, QStringLiteral("bearing_editor"));
+  int grids = 0;
+  for (TFrameVeskCompMemberRigidSingleDataEditor* f : d->findChildren<TFrameVeskCompMemberRigidSingleDataEditor*>()) {
+    if (!f->isVisible()) continue;
+    ++grids;
+    const QStringList cut = CutTexts(*f->StringGrid);
+    EXPECT_TRUE(cut.isEmpty()) << cut.join(QStringLiteral("; ")).toStdString();
+    const QString types = f->StringGrid->CellText(0, 2) + QLatin1Char('/') +
+                          f->StringGrid->CellText(f->StringGrid->rowCount() - 1, 2);
+    EXPECT_TRUE(types.contains(QStringLiteral("User defined"))) << types.toStdString();
+  }
+  EXPECT_GE(grids, 1);
+}

@@ -2,6 +2,7 @@
 // the example job's window: the new mark with its defaults and one undo
 // step, the mark-name rule, the kinds and copy boxes, copying with
 // alternatives, and a default model whose file cannot be read.
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
 
@@ -158,6 +159,34 @@ TEST_F(CompMarkFormsTest, EveryRefusalKeepsTheFormOpenAndCancelChangesNothing) {
   copy.btnCancel->click();
   EXPECT_EQ(ModelBytes(), before);
   EXPECT_EQ(VeskModuleUndoController().undoCount(), 0);
+}
+
+// A 192-character name pasted into the name field keeps its first 25
+// characters, in capitals when the settings save marks so, and the form
+// says both; the next plain entry takes the notice away.
+TEST_F(CompMarkFormsTest, ANameCutToItsLimitOrPutInCapitalsIsSaidSo) {
+  Settings()->systemData.SaveMarkNameInUC = true;
+  auto form = CreateForm();
+  QString pasted;
+  for (int i = 0; i < 24; ++i) pasted += QStringLiteral("lintel%1").arg(i % 10, 2, 10, QLatin1Char('0'));
+  ASSERT_EQ(pasted.size(), 192);
+  QApplication::clipboard()->setText(pasted);
+  form->ebMemberName->setFocus();
+  QTest::keyClick(form->ebMemberName, Qt::Key_V, Qt::ControlModifier);
+  ASSERT_EQ(form->ebMemberName->text(), pasted.left(25).toUpper());
+  EXPECT_TRUE(form->lblMarkNameNotice->isVisible());
+  EXPECT_EQ(form->lblMarkNameNotice->text(),
+            QStringLiteral("A mark name holds at most 25 characters: the 192 entered were cut to the first 25. Mark "
+                           "names are saved in upper case (\"Save mark name in upper case\" in the preferences)."));
+  SaveReviewShot(form.get(), "comp_mark_name_cut");
+  form->ebMemberName->clear();
+  QTest::keyClicks(form->ebMemberName, QStringLiteral("B4"));
+  EXPECT_FALSE(form->lblMarkNameNotice->isVisible());
+  Settings()->systemData.SaveMarkNameInUC = false;
+  QTest::keyClicks(form->ebMemberName, QStringLiteral("a"));
+  EXPECT_EQ(form->ebMemberName->text(), QStringLiteral("B4a"));
+  EXPECT_FALSE(form->lblMarkNameNotice->isVisible());
+  form->btnCancel->click();
 }
 
 TEST_F(CompMarkFormsTest, TheCopyBoxesNameTheLastMarkAndCopyingItsCombinationsIgnoresTheTemplate) {

@@ -16,6 +16,8 @@
 #include "VeskCompMemberDrawingEditor.h"
 #include "VeskCompPaintBoxView.h"
 #include "VeskCompStressDiagramsViewer.h"
+#include "VeskDrawingToolbars.h"
+#include "VeskScaleSettingsFrame.h"
 
 using namespace comp_window_test;
 
@@ -268,6 +270,35 @@ TEST_F(CompMemberDrawingEditorTest, TheMemberViewerShowsThePictureAndADoubleClic
   viewer.FrameMemberDrawing->PictureDblClick();
   EXPECT_EQ(viewer.result(), QDialog::Accepted);
   EXPECT_FALSE(viewer.isVisible());
+}
+
+// The picture's heading ("DL about the X-X Axis") in its top left corner
+// stands clear of the section box and the tool bar laid over the picture:
+// both covered it.
+TEST_F(CompMemberDrawingEditorTest, TheHeadingStandsClearOfTheSectionBoxAndTheToolBar) {
+  auto frame = Frame(b1);
+  ASSERT_TRUE(frame->pbCrossSection->isVisible());
+  ASSERT_TRUE(frame->FramePaintBoxToolBar->isVisible());
+  if (const QByteArray dir = qgetenv("ZURI_SCREENSHOT_DIR"); !dir.isEmpty())
+    frame->grab().save(QDir(QString::fromLocal8Bit(dir)).filePath(QStringLiteral("member_picture.png")));
+  // The heading's ink: the picture alone, its first text line from the top.
+  const QImage picture = frame->pbMember->grab().toImage();
+  const QColor background = picture.pixelColor(picture.width() - 1, picture.height() - 1);
+  const int band = 2 * frame->pbMember->fontMetrics().height();
+  QRect heading;
+  for (int y = 0; y < std::min(band, picture.height()); ++y)
+    for (int x = 0; x < picture.width() / 2; ++x)
+      if (picture.pixelColor(x, y) != background) heading |= QRect(x, y, 1, 1);
+  ASSERT_FALSE(heading.isEmpty()) << "no heading drawn";
+  EXPECT_GE(heading.width(), frame->pbMember->fontMetrics().horizontalAdvance(QStringLiteral("about the X-X Axis")) / 2);
+  heading.translate(frame->pbMember->pos());
+  for (QWidget* cover : {static_cast<QWidget*>(frame->pbCrossSection), static_cast<QWidget*>(frame->FramePaintBoxToolBar),
+                         static_cast<QWidget*>(frame->FrameScaleSettings)})
+    if (cover->isVisible())
+      EXPECT_FALSE(cover->geometry().intersects(heading))
+          << cover->objectName().toStdString() << " at " << cover->geometry().x() << ", " << cover->geometry().y()
+          << " " << cover->width() << " x " << cover->height() << " covers the heading at " << heading.x() << ", "
+          << heading.y() << " " << heading.width() << " x " << heading.height();
 }
 
 }  // namespace

@@ -88,15 +88,19 @@ class SupportEditorTest : public CompMarkFormsFixture {
 
 // ---- rules without a window
 
+// The suite's one reading of a typed number, whole millimetres: "1500.0"
+// and "1e3" are whole numbers; "2,5" reads as 2.5 and "5,000" could be
+// five or five thousand.
 TEST(SupportEditRules, ADistanceIsAWholeNumberFrom0To200000) {
-  const char* refused[] = {"abc", "-100", "nan", "inf", "1e308", "200001", "", "2100.5", "+5", "99999999999"};
+  const char* refused[] = {"abc", "-100", "nan", "inf", "1e308", "200001", "", "2100.5", "2,5", "5,000", "99999999999"};
   for (const char* text : refused) {
     int d = -1;
     QString message;
     EXPECT_FALSE(VeskCompSupportEditRules::ReadDistance(QLatin1String(text), d, message)) << text;
     EXPECT_EQ(message, "The value for Distance must be between 0 and 200000.") << text;
   }
-  const std::pair<const char*, int> accepted[] = {{"0", 0}, {"200000", 200000}, {" 2100 ", 2100}, {"02100", 2100}};
+  const std::pair<const char*, int> accepted[] = {{"0", 0},         {"200000", 200000}, {" 2100 ", 2100}, {"02100", 2100},
+                                                  {"1500.0", 1500}, {"1e3", 1000},      {"+5", 5},        {"2e5", 200000}};
   for (const auto& [text, value] : accepted) {
     int d = -1;
     QString message;
@@ -269,7 +273,7 @@ TEST_F(SupportEditorTest, BadDistancesShowTheDistanceMessageAndMoveNothing) {
   auto dialog = Open();
   model->DoBeforeUndoRedo();
   const QByteArray before = ModelBytes();
-  for (const char* text : {"abc", "-100", "nan", "1e308", "200001"}) {
+  for (const char* text : {"abc", "-100", "nan", "1e308", "200001", "2,5"}) {
     VeskHeadlessMessages().clear();
     Type(dialog->FrameX, 1, sc_Distance, QLatin1String(text));
     EXPECT_EQ(Messages(), QStringList({"The value for Distance must be between 0 and 200000."})) << text;
@@ -286,6 +290,21 @@ TEST_F(SupportEditorTest, BadDistancesShowTheDistanceMessageAndMoveNothing) {
   QTest::mouseClick(dialog->btnCancel, Qt::LeftButton);
   EXPECT_FALSE(dialog->isVisible());
   EXPECT_TRUE(Messages().isEmpty()) << Messages().join(u'|').toStdString();
+}
+
+// B4's far support typed at "3000.0", then "3e3" again: the support moves
+// to 3000 mm as "3000" would move it, once; nothing is told.
+TEST_F(SupportEditorTest, ADistanceTypedAsAnyWholeNumberMovesTheSupport) {
+  auto dialog = Open();
+  VeskHeadlessMessages().clear();
+  Type(dialog->FrameX, 1, sc_Distance, QStringLiteral("3000.0"));
+  EXPECT_TRUE(Messages().isEmpty()) << Messages().join(u'|').toStdString();
+  EXPECT_DOUBLE_EQ(b4->GetMemberXYSupport(true, 2)->baseDistance(), 3000);
+  EXPECT_EQ(dialog->FrameX->StringGrid->CellText(1, sc_Distance), "3000");
+  Type(dialog->FrameX, 1, sc_Distance, QStringLiteral("1e3"));
+  EXPECT_TRUE(Messages().isEmpty()) << Messages().join(u'|').toStdString();
+  EXPECT_DOUBLE_EQ(b4->GetMemberXYSupport(true, 2)->baseDistance(), 1000);
+  dialog->btnCancel->click();
 }
 
 TEST_F(SupportEditorTest, LfOnOneSupportClearsTheOtherAndTypesComeFromTheList) {

@@ -82,7 +82,9 @@ TFrameDodeDizuMemberDrawingEditor::TFrameDodeDizuMemberDrawingEditor(QWidget* pa
 
   pcDrawings = new QTabWidget(PanelDrawing);
   pcDrawings->setObjectName(QStringLiteral("pcDrawings"));
-  pcDrawings->setTabPosition(QTabWidget::South);
+  // Above the drawing: below it, the tabs were past the bottom of the
+  // window's page and reached only by scrolling it.
+  pcDrawings->setTabPosition(QTabWidget::North);
   drawing->addWidget(pcDrawings);
 
   ts2DDrawing = new QWidget;

@@ -24,7 +24,8 @@ TFormDodeDizuMain::TFormDodeDizuMain(QWidget* parent) : TFormVeskMainApplication
   setWindowTitle(QStringLiteral("DODEdizu"));
   setObjectName(QStringLiteral("FormDodeDizuMain"));
   setMinimumSize(1074, 865);
-  resize(1066, 982);
+  // Inside a 1280 x 1024 screen with the title bar and a panel.
+  resize(1074, 900);
   p_DodeDizuInputEditor = new TFrameDodeDizuInputEditor(this);
   p_DodeDizuInputEditor->hide();
   p_DodeDizuInputEditor->setModuleModel(moduleModel());

@@ -98,7 +98,8 @@ TEST_F(FootDrawingEditorTest, TheFirstFillShowsThe2DTabAndTheSwitchesAsTheSettin
   ASSERT_EQ(frame->pcDrawings->count(), 2);
   EXPECT_EQ(frame->pcDrawings->tabText(0), QStringLiteral("2D view "));
   EXPECT_EQ(frame->pcDrawings->tabText(1), QStringLiteral("3D view "));
-  EXPECT_EQ(frame->pcDrawings->tabPosition(), QTabWidget::South);
+  // Above the drawing, where the window's page shows them without scrolling.
+  EXPECT_EQ(frame->pcDrawings->tabPosition(), QTabWidget::North);
   EXPECT_EQ(frame->currentTabIndex(), 0);
   EXPECT_TRUE(frame->initialize3DView());
   // Every switch is on by default.

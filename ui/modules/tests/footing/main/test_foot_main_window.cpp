@@ -5,8 +5,11 @@
 #include <QProgressBar>
 #include <QTest>
 #include <QSpinBox>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QToolBar>
 
+#include "DodeDizuMemberDrawingEditor.h"
 #include "DodeDizuScheduleViewer.h"
 #include "DodeDizuSetUserBrushes.h"
 #include "DodeDizuSetUserColors.h"
@@ -80,6 +83,30 @@ TEST_F(FootMainWindowTest, TheSuiteRunsDodeDizuAndScheduleOpensTheScheduleViewer
   EXPECT_TRUE(seen.closed);
   EXPECT_EQ(Settings()->systemData.FootRunningCount, 0);
   RegisterModuleWindow(QStringLiteral("DODEdizu"), nullptr);
+}
+
+// The window opens inside a 1280 x 1024 screen with its title bar and a
+// panel; there, the drawing's "2D view " and "3D view " tabs show without
+// scrolling the window.
+TEST_F(FootMainWindowTest, TheDrawingTabsShowWithoutScrolling) {
+  const QSize opens = TFormDodeDizuMain().size();
+  EXPECT_LE(opens.width(), 1280 - 16) << opens.width() << " x " << opens.height();
+  EXPECT_LE(opens.height(), 1024 - 40 - 32 - 30) << opens.width() << " x " << opens.height();
+  Add(QStringLiteral("F1"));
+  TFormDodeDizuMain& w = Window();
+  w.resize(opens);
+  QCoreApplication::processEvents();
+  SaveReviewShot(&w, "foot_window_drawing_tabs");
+  auto* drawings = w.footEditor()->FrameDrawing->findChild<QTabWidget*>(QStringLiteral("pcDrawings"));
+  ASSERT_TRUE(drawings);
+  QStringList captions;
+  for (int i = 0; i < drawings->count(); ++i) captions << drawings->tabText(i);
+  EXPECT_EQ(captions, (QStringList{QStringLiteral("2D view "), QStringLiteral("3D view ")}));
+  const QRect tabs = drawings->tabBar()->rect();
+  const QRect shown = drawings->tabBar()->visibleRegion().boundingRect();
+  EXPECT_FALSE(tabs.isEmpty());
+  EXPECT_EQ(shown, tabs) << "the tabs show " << shown.width() << " x " << shown.height() << " of " << tabs.width()
+                         << " x " << tabs.height() << " px";
 }
 
 TEST_F(FootMainWindowTest, AnEmptyFootingModelDisablesWhatNeedsAMark) {
