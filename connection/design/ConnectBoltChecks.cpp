@@ -93,6 +93,21 @@ ConnectBearingPly SectionPly(const QString& name, double tp, const ConnectSectio
 
 }  // namespace
 
+ConnectCleatBolts ConnectCleatBoltsOf(const BoltDataClass* b) {
+  ConnectCleatBolts g;
+  g.b = b;
+  if (!b || !b->bolt()) return g;
+  g.rows = std::max(0, int(b->numberOfRow()));
+  g.cols = std::max(0, int(b->numberOfColumn()));
+  g.pitch = b->boltSpacing();
+  g.gauge = b->gauge();
+  g.top = b->topOffSet();
+  g.side = b->sideOffSet();
+  g.df = Diameter(b);
+  g.dh = HoleDiameter(b);
+  return g;
+}
+
 ConnectBoltInput ConnectBoltInputOf(const ZoziRuvururMemberClass* member, const ZoziRuvururJointClass* joint,
                                     const ZoziRuvururCalculationRecordClass* record) {
   ConnectBoltInput in;
@@ -312,29 +327,7 @@ void CheckConnectBoltTension(const ConnectBoltInput& in, ZoziRuvururCalculationR
 
 namespace {
 
-// The rows (down the cleat, from its top) and columns (along the leg, from
-// its heel at the column face) of a cleat leg's bolts.
-struct CleatGroup {
-  const BoltDataClass* b = nullptr;
-  int rows = 0, cols = 0;
-  double pitch = 0, gauge = 0, top = 0, side = 0, df = 0, dh = 0;
-  int count() const { return rows * cols; }
-};
-
-CleatGroup CleatGroupOf(const BoltDataClass* b) {
-  CleatGroup g;
-  g.b = b;
-  if (!b || !b->bolt()) return g;
-  g.rows = std::max(0, int(b->numberOfRow()));
-  g.cols = std::max(0, int(b->numberOfColumn()));
-  g.pitch = b->boltSpacing();
-  g.gauge = b->gauge();
-  g.top = b->topOffSet();
-  g.side = b->sideOffSet();
-  g.df = Diameter(b);
-  g.dh = HoleDiameter(b);
-  return g;
-}
+using CleatGroup = ConnectCleatBolts;
 
 // The largest bolt force of the group under V (N) acting e (mm) from its
 // centroid, by the elastic method: V/n down, and V e r / Ip about the
@@ -402,14 +395,13 @@ bool CheckConnectCleatBolts(const ZoziRuvururMemberClass* member, const ZoziRuvu
   const ConnectSection leg = ConnectSectionOf(cleat);
   const ConnectSection column = ConnectSectionOf(member->columnSteelDataToApply());
   const ConnectSection rafter = ConnectSectionOf(joint->rafterSteelDataToApply());
-  const CleatGroup col = CleatGroupOf(joint->boltTopData()), raf = CleatGroupOf(joint->boltBottomData());
+  const CleatGroup col = ConnectCleatBoltsOf(joint->boltTopData()), raf = ConnectCleatBoltsOf(joint->boltBottomData());
   const bool columnBolts = !cleat->weldToColumn(), rafterBolts = !simple && !cleat->weldToRafter();
   auto usable = [](const CleatGroup& g) { return g.count() > 0 && g.df > 0 && BoltShearCapacity(g.b) > 0; };
   if (cleats <= 0 || (columnBolts && !usable(col)) || (rafterBolts && !usable(raf))) return false;
   r.BoltShear = r.BoltBearing = r.CleatColumnBoltShear = r.CleatColumnBoltBearing = r.CleatLegShear = 0;
   r.BoltBearingNotChecked = false;
   r.TopBoltInTension = r.BottomBoltInTension = false;
-  if (cleat->weldToColumn() || cleat->weldToRafter()) r.ChecksNotMade |= cnm_CleatWelds;
   const bool lines = resultType == crt_BoltShear || resultType == crt_BoltBearing;
   auto line = [&](const QString& x) { record->CreateAndAddResultInfo(resultType, x); };
   if (lines) line(QStringLiteral("Cleat Bolt Check (") + QString::number(cleats) + QStringLiteral(" cleat") +
@@ -420,8 +412,10 @@ bool CheckConnectCleatBolts(const ZoziRuvururMemberClass* member, const ZoziRuvu
     const int n = cleats * col.count();
     const double force = ConnectDivide(std::fabs(V), n, "cleat bolt count");
     const bool onFlange = joint->jointType() == jt_Flange;
+    // The column holds these bolts while the rafter pulls the cleat the way
+    // of the shear: the cleat bears towards its other end.
     std::vector<ConnectBearingPly> plies{
-        SectionPly(QStringLiteral("Cleat"), leg.tf, leg, CleatEndDistance(col, cleat->cleatLength(), V))};
+        SectionPly(QStringLiteral("Cleat"), leg.tf, leg, CleatEndDistance(col, cleat->cleatLength(), -V))};
     std::vector<double> shares{1.0};
     if (column.isSet) {
       plies.push_back(SectionPly(onFlange ? QStringLiteral("Column flange") : QStringLiteral("Column web"),
@@ -447,7 +441,7 @@ bool CheckConnectCleatBolts(const ZoziRuvururMemberClass* member, const ZoziRuvu
   if (rafterBolts) {
     // The rafter's group hangs the rafter off the cleat: its centroid lies
     // e from the column face, where the cleat takes the reaction.
-    const double e = raf.side + std::max(0, raf.cols - 1) * raf.gauge / 2;
+    const double e = raf.side + raf.centroidFromFirst();
     const double force = EccentricBoltForce(raf, V, e);
     std::vector<ConnectBearingPly> plies{
         SectionPly(QStringLiteral("Cleat"), leg.tf, leg, CleatEndDistance(raf, cleat->cleatLength(), V))};

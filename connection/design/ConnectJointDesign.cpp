@@ -8,6 +8,7 @@
 #include "ConnectBasePlateCheck.h"
 #include "ColumnEndPlateData.h"
 #include "ConnectBoltChecks.h"
+#include "ConnectCleatLegChecks.h"
 #include "ConnectColumnWebChecks.h"
 #include "ConnectDesignActions.h"
 #include "ConnectDesignGuard.h"
@@ -122,7 +123,13 @@ void MarkChecksNotMade(const ZoziRuvururJointClass* joint, ZoziRuvururCalculatio
   if (bolted && (FrictionGroup(joint->boltTopData()) || FrictionGroup(joint->boltBottomData())))
     r.ChecksNotMade |= cnm_BoltSlip;
   if (jt != jt_Simple && (joint->needRafterHaunch() || joint->needColumnHaunch())) r.ChecksNotMade |= cnm_HaunchWelds;
-  if (ct == ct_Cleat) r.ChecksNotMade |= cnm_CleatLeg;
+  // A cleat beside a rafter web has its welds and legs checked; a cleat on
+  // a column end stands at its own angle and is not.
+  if (ct == ct_Cleat && jt != jt_Flange && jt != jt_Web) {
+    r.ChecksNotMade |= cnm_CleatLeg;
+    if (joint->cleatSteelData()->weldToColumn() || joint->cleatSteelData()->weldToRafter())
+      r.ChecksNotMade |= cnm_CleatWelds;
+  }
   if (jt == jt_Web && ct != ct_Cleat) r.ChecksNotMade |= cnm_ColumnWebBending;
 }
 
@@ -199,6 +206,11 @@ bool RunChecks(ZoziRuvururMemberClass* member, ZoziRuvururJointClass* joint, Zoz
       HaltConnectDesign(member, JointText(joint, QStringLiteral("a cleat bolt group has no bolts or no capacity; the bolts are not checked.")));
       return false;
     }
+    if (!CheckConnectCleatWelds(member, joint, record, resultType)) {
+      HaltConnectDesign(member, JointText(joint, QStringLiteral("a welded cleat leg has no weld type or size; its weld is not checked.")));
+      return false;
+    }
+    CheckConnectCleatLegRupture(member, joint, record, resultType);
     return true;
   }
   // A rafter welded to the column or at the apex has no bolts to check.

@@ -26,7 +26,8 @@ double ZoziRuvururCalculationRecordClass::maximumStressRatio() const {
                    r.CapPlateTension, r.CapPlateColumnBoltShear, r.CapPlateColumnWeldShear, r.CapPlateRafterBoltShear,
                    r.CapPlateRafterWeldShear, r.BoltBearing, r.BoltCombined, r.CapPlateBearing, r.ColumnEndPlateFlexure,
                    r.ColumnEndPlateShear, r.ColumnEndPlateBearing, r.ColumnEndPlateFlangeWeld, r.ColumnEndPlateWebWeld,
-                   r.CleatColumnBoltShear, r.CleatColumnBoltBearing, r.CleatLegShear}) {
+                   r.CleatColumnBoltShear, r.CleatColumnBoltBearing, r.CleatLegShear, r.CleatColumnWeld,
+                   r.CleatRafterWeld, r.CleatLegNetShear, r.CleatLegBlockShear}) {
     if (!std::isfinite(v))
       formed = false;
     else

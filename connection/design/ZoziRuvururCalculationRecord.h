@@ -80,6 +80,12 @@ struct ZoziRuvururCalculationRecordSaveDataType {
   double CleatColumnBoltShear = 0;
   double CleatColumnBoltBearing = 0;
   double CleatLegShear = 0;  // a cleat's leg in shear yield
+  // A cleat's welds to the column and to the rafter, and the largest of its
+  // bolted legs' net section in shear and block shear.
+  double CleatColumnWeld = 0;
+  double CleatRafterWeld = 0;
+  double CleatLegNetShear = 0;
+  double CleatLegBlockShear = 0;
   // The checks the joint needs that were not made (ConnectCheckNotMade bits).
   std::uint32_t ChecksNotMade = 0;
 };

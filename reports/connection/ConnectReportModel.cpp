@@ -312,6 +312,12 @@ void CheckRows(const ZoziRuvururMemberClass& m, const ZoziRuvururJointClass& j, 
     b.Extra(column + QStringLiteral(" cleat bolts in Shear ="), crt_BoltShear, &Record::CleatColumnBoltShear);
     b.Extra(column + QStringLiteral(" cleat bolt ply bearing ="), crt_BoltBearing, &Record::CleatColumnBoltBearing);
     b.Extra(QStringLiteral("Cleat leg shear yield ="), crt_BoltShear, &Record::CleatLegShear);
+    b.Extra(QStringLiteral("Cleat leg net section shear ="), crt_BoltShear, &Record::CleatLegNetShear);
+    b.Extra(QStringLiteral("Cleat leg block shear ="), crt_BoltShear, &Record::CleatLegBlockShear);
+    b.Extra(QStringLiteral("Cleat to ") + column + QStringLiteral(" weld ="), crt_CleatWeldColumn,
+            &Record::CleatColumnWeld);
+    b.Extra(QStringLiteral("Cleat to ") + rafter + QStringLiteral(" weld ="), crt_CleatWeldRafter,
+            &Record::CleatRafterWeld);
   }
   b.NotMade();
 }
