@@ -6,6 +6,8 @@
 
 #include "../../../connection/tests/design/DesignTestSupport.h"
 #include "../../../graphics/tests/RecordingPaintDevice.h"
+#include "BoltBottomData.h"
+#include "CleatSteelData.h"
 #include "ConnectReportDrawers.h"
 #include "ConnectReportModel.h"
 #include "ConnectReportTestSupport.h"
@@ -100,6 +102,55 @@ TEST_F(ConnectReportOfTheModel, AWeldedColumnEndPrintsItsBoltsAndTheBearingNotCh
   const ConnectReportRow* bearing = RowOf(j, crt_BoltBearing, "bearing");
   ASSERT_TRUE(bearing);
   EXPECT_EQ(ConnectCheckValueText(bearing->cells[0].value, false), QStringLiteral("not checked"));
+}
+
+// A 150x10 flat, 190 long, welded to the column flange with 6 mm E48XX SP
+// fillets each side, two M20 rafter bolts at 70, 40 from its top and 50 from
+// the column face, under 150 kN: its weld 747.23 / 977.50 = 0.76 (the
+// connection tests' weld group); the flat (fy 300, no fu: fy taken) in net
+// section shear, 0.75 x 0.6 x 300 x (190 - 2 x 22) x 10 = 197.1 kN: 0.76,
+// and block shear, 0.75 x (0.6 x 300 x (150 - 33) x 10 + 300 x (100 - 11) x
+// 10) = 358.2 kN: 0.42. Each prints on its own row, none reads not checked.
+TEST_F(ConnectReportOfTheModel, AWeldedCleatPrintsItsWeldAndItsLegsNetSectionAndBlockShear) {
+  ZoziRuvururJointClass* j = FlangeJoint(ct_Cleat);
+  CleatSteelDataClass* c = j->cleatSteelData();
+  c->setMaterialMSGName(QStringLiteral("Flats, 150x10FL, 300"));
+  c->setCleatLength(190);
+  c->setApplyRightSide(false);
+  c->setWeldToColumn(true);
+  Weld(c->flangeWeldData(), 6);
+  c->flangeWeldData()->setToApply(true);
+  j->setAddGravityMoment(0);
+  BoltDataClass* b = j->boltBottomData();
+  b->setBoltGBLName(QStringLiteral("8.8/S, M20, 60"));
+  b->setNumberOfColumn(1);
+  b->setNumberOfRow(2);
+  b->setTopOffSet(40);
+  b->setBoltSpacing(70);
+  b->setSideOffSet(50);
+  member.SetToCalculate();
+  member.Calculate(true, false, false, nullptr, nullptr);
+  ASSERT_TRUE(InputErrorCodes.IsEmpty()) << connection_test::MessageTexts().join(u'|').toStdString();
+  const ConnectReportMember v = ConnectReportMemberView(member);
+  ASSERT_EQ(v.joints.size(), 1);
+  const ConnectReportJoint& r = v.joints[0];
+  const struct {
+    ConnectResultTypeSet kind;
+    const char* label;
+    const char* value;
+  } rows[] = {
+      {crt_CleatWeldColumn, "Cleat to", "0.76"},
+      {crt_BoltShear, "Cleat leg net section shear =", "0.76"},
+      {crt_BoltShear, "Cleat leg block shear =", "0.42"},
+  };
+  for (const auto& row : rows) {
+    const ConnectReportRow* found = RowOf(r, row.kind, row.label);
+    ASSERT_TRUE(found) << row.label;
+    EXPECT_EQ(ConnectCheckValueText(found->cells[0].value, false), QLatin1String(row.value)) << row.label;
+  }
+  EXPECT_FALSE(RowOf(r, crt_None, "cleat"));
+  for (const ConnectReportRow& row : r.checks)
+    for (const ConnectReportCell& cell : row.cells) EXPECT_TRUE(std::isfinite(cell.value)) << row.label.toStdString();
 }
 
 TEST_F(ConnectReportOfTheModel, AFailingJointPrintsItsRatioRedOnItsPage) {
