@@ -100,6 +100,15 @@ ConnectColumnWebInput ConnectColumnWebInputOf(const ZoziRuvururMemberClass* memb
     in.numberOfBolts = G->numberOfBolts();
     in.boltDiameter = G->bolt()->diameter();
   }
+  if (in.welded) {
+    in.patchAcross = R.B;
+    in.patchAlong = R.tf;
+  } else if (G->bolt()) {
+    const BoltCountTypeSet t = G->boltCountType();
+    const bool bothRows = t == bct_Four || t == bct_Five;
+    in.patchAcross = (t == bct_One ? 0 : in.gauge) + in.boltDiameter;
+    in.patchAlong = (bothRows ? R.tf + 2 * in.offset : 0) + in.boltDiameter;
+  }
   const StiffenerDataClass* s = joint->stiffenerData();
   in.bs = s->plateDepth();
   in.ts = s->plateThickness();
@@ -360,4 +369,31 @@ void CheckConnectColumnFlangeTension(const ConnectColumnWebInput& in, ZoziRuvuru
   line(QStringLiteral("Allowable ") + (Lw > 0 ? QStringLiteral("Stiffener|Weld ") : QStringLiteral("Web ")) +
        QStringLiteral("tensile Load = ") + Fmt(1, cap) + QStringLiteral(" kN"));
   line(QStringLiteral("\r\nResulting stress ratio f/F = ") + Fmt(2, 1, r.StiffenedColTensFlange, 2));
+}
+
+void CheckConnectColumnWebBending(const ConnectColumnWebInput& in, ZoziRuvururCalculationRecordClass* record,
+                                  ConnectResultTypeSet resultType) {
+  auto& r = record->recordData;
+  r.ColumnWebBending = 0;
+  const ConnectSection& C = in.C;
+  // The force on the tension side of the moment; none pulls at or below 0.
+  const double F = (in.M < 0 ? -r.ColumnFlangeTensLoad_NTF : r.ColumnFlangeTensLoad_NTF) / 1000;  // kN
+  const double b0 = C.D - 2 * C.tf;
+  const double beta = std::min(0.85, ConnectDivide(in.patchAcross, b0, "clear column web depth"));
+  const double eta = in.patchAlong / b0;
+  const double phi = 0.9;
+  const double capacity = phi * C.fyw * C.tw * C.tw / (1 - beta) *
+                          (2 * eta / std::sqrt(1 - beta) + 4 * std::sqrt(1 - beta)) / 1000;  // kN
+  r.ColumnWebBending = F > 0 ? ConnectDivide(F, capacity, "column web bending capacity") : 0.0;
+  if (resultType != crt_ColTensionFlange) return;
+  auto line = [&](const QString& x) { record->CreateAndAddResultInfo(crt_ColTensionFlange, x); };
+  line(QStringLiteral("Column Web Bending (yield lines) :\r\n"));
+  line(QStringLiteral("Applied Tension pulling the web = ") + Fmt(2, 1, std::max(0.0, F), 10) + QStringLiteral(" kN"));
+  line(QStringLiteral("Web ") + Fmt(1, C.tw) + QStringLiteral(" mm of ") + Fmt(0, C.fyw) +
+       QStringLiteral(" MPa, clear depth b0 = ") + Fmt(1, b0) + QStringLiteral(" mm; loaded ") + Fmt(1, in.patchAcross) +
+       QStringLiteral(" mm across by ") + Fmt(1, in.patchAlong) + QStringLiteral(" mm along"));
+  line(QStringLiteral("beta = ") + Fmt(3, beta) + QStringLiteral(", eta = ") + Fmt(3, eta) +
+       QStringLiteral(": PhiN = 0.9 fy tw^2 / (1 - beta) (2 eta / sqrt(1 - beta) + 4 sqrt(1 - beta)) = ") +
+       Fmt(2, 1, capacity, 100) + QStringLiteral(" kN"));
+  line(QStringLiteral("\r\nResulting stress ratio f/F = ") + Fmt(2, 1, r.ColumnWebBending, 2));
 }

@@ -103,6 +103,16 @@ void RunColumnWeb(ZoziRuvururMemberClass* member, ZoziRuvururJointClass* joint, 
   CheckConnectColumnWebShear(in, record, resultType);
 }
 
+// A web joint pulls the column's web out of its plane; only an I column's
+// web between its flanges is worked out.
+void RunColumnWebBending(ZoziRuvururMemberClass* member, ZoziRuvururJointClass* joint,
+                         ZoziRuvururCalculationRecordClass* record, ConnectResultTypeSet resultType) {
+  const ConnectColumnWebInput in = ConnectColumnWebInputOf(member, joint, record);
+  if (!in.C.isI()) return;
+  CheckConnectColumnWebBending(in, record, resultType);
+  record->recordData.ColumnWebBendingChecked = true;
+}
+
 bool FrictionGroup(const BoltDataClass* b) {
   return b && b->bolt() && b->boltGroup() && b->boltGroup()->boltGrade() &&
          b->boltGroup()->boltGrade()->boltingType() == bt_TF;
@@ -130,7 +140,7 @@ void MarkChecksNotMade(const ZoziRuvururJointClass* joint, ZoziRuvururCalculatio
     if (joint->cleatSteelData()->weldToColumn() || joint->cleatSteelData()->weldToRafter())
       r.ChecksNotMade |= cnm_CleatWelds;
   }
-  if (jt == jt_Web && ct != ct_Cleat) r.ChecksNotMade |= cnm_ColumnWebBending;
+  if (jt == jt_Web && ct != ct_Cleat && !r.ColumnWebBendingChecked) r.ChecksNotMade |= cnm_ColumnWebBending;
 }
 
 // The checks of one reaction; false when the calculation stopped.
@@ -188,6 +198,7 @@ bool RunChecks(ZoziRuvururMemberClass* member, ZoziRuvururJointClass* joint, Zoz
     // A welded web or apex joint rests on its welds alone: they are checked
     // rather than the joint passing with nothing checked.
     if (!RunWelds(member, joint, record, true, true)) return false;
+    if (jt == jt_Web) RunColumnWebBending(member, joint, record, resultType);
   } else if (ct == ct_EndPlate) {
     const bool plate = joint->rafterEndPlateData()->thickness() > 0;
     if (!RunWelds(member, joint, record, joint->needWeldedColFlange() || plate, joint->needWeldedColWeb() || plate))
@@ -199,6 +210,8 @@ bool RunChecks(ZoziRuvururMemberClass* member, ZoziRuvururJointClass* joint, Zoz
       if (!RunColumnEndPlate(member, joint, record, reactionIndex, resultType)) return false;
     } else if (jt == jt_Flange) {
       RunColumnWeb(member, joint, record, resultType);
+    } else if (jt == jt_Web) {
+      RunColumnWebBending(member, joint, record, resultType);
     }
   }
   if (ct == ct_Cleat) {

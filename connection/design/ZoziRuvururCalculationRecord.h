@@ -86,6 +86,9 @@ struct ZoziRuvururCalculationRecordSaveDataType {
   double CleatRafterWeld = 0;
   double CleatLegNetShear = 0;
   double CleatLegBlockShear = 0;
+  // The column web of a web joint bent out of its plane.
+  double ColumnWebBending = 0;
+  bool ColumnWebBendingChecked = false;
   // The checks the joint needs that were not made (ConnectCheckNotMade bits).
   std::uint32_t ChecksNotMade = 0;
 };

@@ -293,6 +293,7 @@ void CheckRows(const ZoziRuvururMemberClass& m, const ZoziRuvururJointClass& j, 
             &Record::ColumnEndPlateWebWeld);
   }
   b.Extra(column + QStringLiteral(" Diagonal Web Stiffener (strut) ="), crt_WebDiagStiffener, &Record::DiagonalStiffener);
+  b.Extra(column + QStringLiteral(" Web bending (yield lines) ="), crt_ColTensionFlange, &Record::ColumnWebBending);
   if (j.needColumnEndPlate() && base) {
     const QString size = QString::number(base->thickness()) + QStringLiteral(" thk x ") +
                          (round ? QString::number(base->diameter()) + QStringLiteral(" Dia")

@@ -195,10 +195,14 @@ TEST_F(JointReviewTest, ABasePlateInCompressionIsNotCheckedRatherThanPulled) {
 
 // A rafter bolted to the column web takes none of a flange joint's column
 // checks (they read 0.811, 0.975 and 0.360 on J1 as a web joint): the web's
-// bending under the bolt tension is the check there, and until it is made
-// the member is not fully checked. The plate and bolt checks stay: 0.681
-// in flexure, 0.722 in tension.
-TEST_F(JointReviewTest, AWebJointLeavesTheFlangeChecksAndReadsTheWebNotChecked) {
+// bending under the bolt tension is the check there, 408.44 / 193.29 =
+// 2.113 (the yield lines of the design checks' test), and it fails the
+// member. The plate and bolt checks stay: 0.681 in flexure, 0.722 in
+// tension. Welded, J2's 165 x 10.2 flange pulls the web: beta = 165 /
+// 277.2 = 0.59524, eta = 10.2 / 277.2 = 0.03680: 0.9 x 320 x 9.9^2 /
+// 0.40476 x (2 x 0.03680 / 0.63621 + 4 x 0.63621) = 69737 x 2.66052 =
+// 185.54 kN: 2.201.
+TEST_F(JointReviewTest, AWebJointLeavesTheFlangeChecksAndBendsTheColumnWeb) {
   ZoziRuvururJointClass* j = J1();
   NoStiffeners(j);
   j->setJointType(jt_Web);
@@ -211,9 +215,19 @@ TEST_F(JointReviewTest, AWebJointLeavesTheFlangeChecksAndReadsTheWebNotChecked) 
   EXPECT_EQ(r.ColumnWebTensStiffener, 0.0);
   EXPECT_NEAR(r.EndPlateFlexure, 408.44 / 600.0, 0.001);
   EXPECT_NEAR(r.BoltTension, 408.44 * 1.15 / (4 * 162.68), 0.001);
-  EXPECT_TRUE(r.ChecksNotMade & cnm_ColumnWebBending);
-  EXPECT_EQ(member.calculationStatus(), cst_CalculationNotFullyChecked);
-  EXPECT_TRUE(member.checksNotMade().join(u'|').contains(QStringLiteral("column web bending")));
+  EXPECT_NEAR(r.ColumnWebBending, 408.44 / 193.29, 0.002);
+  EXPECT_FALSE(r.ChecksNotMade & cnm_ColumnWebBending);
+  EXPECT_EQ(member.calculationStatus(), cst_CalculationFailed);
+  DesignConnectJoint(&member, j, nullptr, false, crt_ColTensionFlange);
+  EXPECT_TRUE(Lines(j, crt_ColTensionFlange).join(QString()).contains(QStringLiteral("Column Web Bending")));
+
+  ZoziRuvururJointClass* w = J2();
+  NoStiffeners(w);
+  w->setJointType(jt_Web);
+  w->CalculateGeometry(&settings);
+  const R& welded = Design(w);
+  EXPECT_NEAR(welded.ColumnWebBending, 408.44 / 185.54, 0.002);
+  EXPECT_FALSE(welded.ChecksNotMade & cnm_ColumnWebBending);
 }
 
 // J2 at 130 kN m: NTF = 130e6 / 293.8 = 442.48 kN on the unstiffened flange,

@@ -59,6 +59,7 @@ TEST_F(ResultRecordsTest, TheLargestRatioTakesEveryCheck) {
       {"cleat rafter weld", &R::CleatRafterWeld, 1.2, 1.2},
       {"cleat leg net section", &R::CleatLegNetShear, 1.03, 1.03},
       {"cleat leg block shear", &R::CleatLegBlockShear, 1.07, 1.07},
+      {"column web bending", &R::ColumnWebBending, 2.11, 2.11},
       {"cap plate tension", &R::CapPlateTension, 1.2, 1.2},
       {"cap plate column bolts", &R::CapPlateColumnBoltShear, 1.1, 1.1},
       {"cap plate column weld", &R::CapPlateColumnWeldShear, 1.05, 1.05},

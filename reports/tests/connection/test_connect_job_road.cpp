@@ -188,6 +188,32 @@ TEST_F(ConnectJobRoad, J1DesignsAndPrintsItsReport) {
   EXPECT_FALSE(flat.contains(QStringLiteral("NOTdesigned")));
 }
 
+// J1 bolted to the web of the library's 310UC96.8 (9.9 mm web of 320 MPa
+// between 15.4 mm flanges): the web bends out of its plane under the top
+// group's 408.44 kN. Yield lines of a plate held by both flanges (EN
+// 1993-1-8 Table 7.11 form, phi 0.9) over the four M20 at gauge 90, 40 each
+// side of the 10.2 mm flange: 110 x 110.2 mm on 277.2 mm: 193.29 kN, 2.113.
+// The member fails and its page prints the row.
+TEST_F(ConnectJobRoad, AWebJointBendsTheColumnWebAndPrintsIt) {
+  ZoziRuvururJointClass* j = J1();
+  j->setJointType(jt_Web);
+  j->CalculateGeometry(nullptr);
+  QStringList lines;
+  ASSERT_TRUE(ValidateConnectEntries(nullptr, member, nullptr, true, false, &lines))
+      << Messages().toStdString() << lines.join(u'|').toStdString();
+  member->SetToCalculate();
+  member->Calculate(true, false, false, nullptr, nullptr);
+  ASSERT_TRUE(InputErrorCodes.IsEmpty()) << Messages().toStdString();
+  const R& r = j->calculationData()->GetData(1)->recordData;
+  EXPECT_NEAR(r.ColumnWebBending, 408.44 / 193.29, 0.002);
+  EXPECT_FALSE(r.ChecksNotMade & cnm_ColumnWebBending);
+  EXPECT_EQ(member->calculationStatus(), cst_CalculationFailed);
+  const reports_test::PdfPages pdf = reports_test::PrintConnectMemberPages(member);
+  QString flat = pdf.texts.join(u' ');
+  flat.remove(u' ');
+  EXPECT_TRUE(flat.contains(QStringLiteral("Webbending(yieldlines)=2.11"))) << pdf.texts.join(u'|').toStdString();
+}
+
 // The welds and the minimum moment on the library's own 310UB40.4 (fy 320)
 // as the job reads it back: its root radius is not kept in the library file,
 // so it reads the size's default 8 mm (11.4 in the data). Kmw: hw = 283.6,
