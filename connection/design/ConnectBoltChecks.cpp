@@ -325,6 +325,60 @@ void CheckConnectBoltTension(const ConnectBoltInput& in, ZoziRuvururCalculationR
     line(QStringLiteral("Combined shear and tension (V*/PhiVf)^2 + (N*/PhiNtf)^2 = ") + Fmt(2, 1, r.BoltCombined, 2));
 }
 
+bool ConnectFrictionGroup(const BoltDataClass* b) {
+  return b && b->bolt() && b->boltGroup() && b->boltGroup()->boltGrade() &&
+         b->boltGroup()->boltGrade()->boltingType() == bt_TF;
+}
+
+namespace {
+
+// One friction group's slip ratio written to the record (the largest so
+// far) with its line; false when Nti is not known for its size.
+bool GroupSlip(const BoltDataClass* g, double shear, double tension, int interfaces,
+               ZoziRuvururCalculationRecordClass* record, bool lines, const QString& name) {
+  auto& r = record->recordData;
+  const double ratio = BoltSlipRatio(Diameter(g), g->bolt()->holeOversize(), shear, tension, interfaces);
+  if (ratio < 0) return false;
+  r.BoltSlip = std::max(r.BoltSlip, ratio);
+  if (lines) {
+    const double Nti = BoltInstallationTension(Diameter(g));
+    record->CreateAndAddResultInfo(
+        crt_BoltShear, name + QStringLiteral(" friction bolts (Cl 9.3.3): ") + Fmt(2, 1, shear / 1000, 10) +
+                           QStringLiteral(" kN a bolt on ") + QString::number(interfaces) +
+                           QStringLiteral(" interface") + (interfaces > 1 ? QStringLiteral("s") : QString()) +
+                           QStringLiteral(", Nti = ") + Fmt(0, Nti / 1000) +
+                           QStringLiteral(" kN, PhiVsf = 0.7 x 0.35 x nei x Nti x kh") +
+                           (tension > 0 ? QStringLiteral(", tension ") + Fmt(2, 1, tension / 1000, 10) +
+                                              QStringLiteral(" kN on 0.7 Nti")
+                                        : QString()) +
+                           QStringLiteral(": slip f/F = ") + Fmt(2, 1, ratio, 2));
+  }
+  return true;
+}
+
+}  // namespace
+
+void CheckConnectBoltSlip(const ConnectBoltInput& in, ZoziRuvururCalculationRecordClass* record,
+                          ConnectResultTypeSet resultType) {
+  auto& r = record->recordData;
+  r.BoltSlip = 0;
+  r.BoltSlipChecked = false;
+  if (in.simpleCircular) return;
+  const BoltDataClass* S = ShearGroup(in);
+  if (!ConnectFrictionGroup(S)) {
+    r.BoltSlipChecked = true;
+    return;
+  }
+  const int n = S->numberOfBolts();
+  if (n <= 0) return;
+  // The tension the group carries as well: its own when it is the tension
+  // group, the bolt tension check's force a bolt.
+  const BoltDataClass* T = in.M < 0 ? in.bottom : in.top;
+  const double tension = S == T ? r.BoltTension * BoltTensionCapacity(S) : 0.0;
+  r.BoltSlipChecked = GroupSlip(S, std::fabs(in.V) * 1000 / n, tension, 1, record, resultType == crt_BoltShear,
+                                QStringLiteral("Shear group"));
+}
+
 namespace {
 
 using CleatGroup = ConnectCleatBolts;
@@ -463,6 +517,15 @@ bool CheckConnectCleatBolts(const ZoziRuvururMemberClass* member, const ZoziRuvu
       line(QStringLiteral("Rafter side ply bearing f/F = ") + Fmt(2, 1, f.bearing, 2));
     }
   }
+  // Friction bolts of either leg must not slip: one interface a column bolt,
+  // one a cleat for the rafter's.
+  r.BoltSlip = 0;
+  r.BoltSlipChecked = true;
+  if (columnBolts && ConnectFrictionGroup(col.b))
+    r.BoltSlipChecked = GroupSlip(col.b, c.force, 0, 1, record, resultType == crt_BoltShear, QStringLiteral("Column side")) && r.BoltSlipChecked;
+  if (rafterBolts && ConnectFrictionGroup(raf.b))
+    r.BoltSlipChecked =
+        GroupSlip(raf.b, f.force, 0, cleats, record, resultType == crt_BoltShear, QStringLiteral("Rafter side")) && r.BoltSlipChecked;
   // Each cleat's leg across its length in shear yield (Cl 5.11.4), its share
   // of the shear.
   const double legCapacity = PlateShearYieldCapacity(leg.fy, cleat->cleatLength(), leg.tf);

@@ -46,6 +46,13 @@ void CheckConnectBoltBearing(const ConnectBoltInput& in, ZoziRuvururCalculationR
                              ConnectResultTypeSet resultType);
 void CheckConnectBoltTension(const ConnectBoltInput& in, ZoziRuvururCalculationRecordClass* record,
                              ConnectResultTypeSet resultType);
+// The slip of the group in shear when it is friction type (8.8/TF): its
+// shear a bolt on one interface, with the tension it also carries (Cl
+// 9.3.3). The design actions stand in for the serviceability ones.
+void CheckConnectBoltSlip(const ConnectBoltInput& in, ZoziRuvururCalculationRecordClass* record,
+                          ConnectResultTypeSet resultType);
+// A friction-type (TF) bolt group.
+bool ConnectFrictionGroup(const BoltDataClass* b);
 
 // The rows (down the cleat, from its top) and columns (along the leg, from
 // its heel) of a cleat leg's bolts.

@@ -113,11 +113,6 @@ void RunColumnWebBending(ZoziRuvururMemberClass* member, ZoziRuvururJointClass* 
   record->recordData.ColumnWebBendingChecked = true;
 }
 
-bool FrictionGroup(const BoltDataClass* b) {
-  return b && b->bolt() && b->boltGroup() && b->boltGroup()->boltGrade() &&
-         b->boltGroup()->boltGrade()->boltingType() == bt_TF;
-}
-
 // The checks the joint needs that no check below makes: listed on the record.
 void MarkChecksNotMade(const ZoziRuvururJointClass* joint, ZoziRuvururCalculationRecordClass* record) {
   auto& r = record->recordData;
@@ -130,7 +125,8 @@ void MarkChecksNotMade(const ZoziRuvururJointClass* joint, ZoziRuvururCalculatio
       (side * r.ColumnFlangeTensLoad_NTF < 0 || side * r.ColumnFlangeCompLoad_Nfc > 0))
     r.ChecksNotMade |= cnm_BasePlateBearing;
   const bool bolted = ct == ct_Cleat || !(jt != jt_Simple && ct == ct_Welded);
-  if (bolted && (FrictionGroup(joint->boltTopData()) || FrictionGroup(joint->boltBottomData())))
+  if (bolted && !r.BoltSlipChecked &&
+      (ConnectFrictionGroup(joint->boltTopData()) || ConnectFrictionGroup(joint->boltBottomData())))
     r.ChecksNotMade |= cnm_BoltSlip;
   if (jt != jt_Simple && (joint->needRafterHaunch() || joint->needColumnHaunch())) r.ChecksNotMade |= cnm_HaunchWelds;
   // A cleat beside a rafter web has its welds and legs checked; a cleat on
@@ -237,6 +233,7 @@ bool RunChecks(ZoziRuvururMemberClass* member, ZoziRuvururJointClass* joint, Zoz
     CheckConnectBoltShear(in, record, crt_BoltShear);
     CheckConnectBoltBearing(in, record, resultType);
     CheckConnectBoltTension(in, record, crt_BoltTension);
+    CheckConnectBoltSlip(in, record, resultType);
   }
   return true;
 }

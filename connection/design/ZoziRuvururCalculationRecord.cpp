@@ -27,7 +27,8 @@ double ZoziRuvururCalculationRecordClass::maximumStressRatio() const {
                    r.CapPlateRafterWeldShear, r.BoltBearing, r.BoltCombined, r.CapPlateBearing, r.ColumnEndPlateFlexure,
                    r.ColumnEndPlateShear, r.ColumnEndPlateBearing, r.ColumnEndPlateFlangeWeld, r.ColumnEndPlateWebWeld,
                    r.CleatColumnBoltShear, r.CleatColumnBoltBearing, r.CleatLegShear, r.CleatColumnWeld,
-                   r.CleatRafterWeld, r.CleatLegNetShear, r.CleatLegBlockShear, r.ColumnWebBending}) {
+                   r.CleatRafterWeld, r.CleatLegNetShear, r.CleatLegBlockShear, r.ColumnWebBending,
+                   r.BoltSlip}) {
     if (!std::isfinite(v))
       formed = false;
     else

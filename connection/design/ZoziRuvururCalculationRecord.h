@@ -89,6 +89,10 @@ struct ZoziRuvururCalculationRecordSaveDataType {
   // The column web of a web joint bent out of its plane.
   double ColumnWebBending = 0;
   bool ColumnWebBendingChecked = false;
+  // The slip of friction-type bolts in shear, and whether every such group
+  // was worked out.
+  double BoltSlip = 0;
+  bool BoltSlipChecked = false;
   // The checks the joint needs that were not made (ConnectCheckNotMade bits).
   std::uint32_t ChecksNotMade = 0;
 };

@@ -223,6 +223,7 @@ void CheckRows(const ZoziRuvururMemberClass& m, const ZoziRuvururJointClass& j, 
   // The bolt checks the design makes besides shear and tension.
   b.Extra(QStringLiteral("Bolt ply bearing ="), crt_BoltBearing, &Record::BoltBearing, &Record::BoltBearingNotChecked);
   b.Extra(QStringLiteral("Bolts in shear and tension ="), crt_BoltShear, &Record::BoltCombined);
+  b.Extra(QStringLiteral("Friction bolts slip ="), crt_BoltShear, &Record::BoltSlip);
   const bool capFirst =
       j.needCapPlate() && top && top->boltCountType() != bct_None && top->boltCountType() != bct_TwoInside;
   if (capFirst) b.CapPlate(QStringLiteral(" =>"), rafter, column);

@@ -7,6 +7,7 @@
 #include "BoltBottomData.h"
 #include "BoltTopData.h"
 #include "ColumnEndPlateData.h"
+#include "CleatSteelData.h"
 #include "ColumnHaunchSteelData.h"
 #include "DesignTestSupport.h"
 #include "RafterEndPlateData.h"
@@ -228,6 +229,42 @@ TEST_F(JointReviewTest, AWebJointLeavesTheFlangeChecksAndBendsTheColumnWeb) {
   const R& welded = Design(w);
   EXPECT_NEAR(welded.ColumnWebBending, 408.44 / 185.54, 0.002);
   EXPECT_FALSE(welded.ChecksNotMade & cnm_ColumnWebBending);
+}
+
+// J1 on 8.8/TF bolts: the bottom pair in shear, 75 kN a bolt, slips on
+// phiVsf = 0.7 x 0.35 x 1 x 145 x 1 = 35.525 kN (Cl 9.3.3.1): 2.111, where
+// the bolts pass in shear at 0.810. Both legs of a cleat are checked as
+// well: its single column bolt takes 150 kN on one interface, 4.222.
+TEST_F(JointReviewTest, FrictionBoltsAreCheckedForSlip) {
+  ZoziRuvururJointClass* j = J1();
+  NoStiffeners(j);
+  for (BoltDataClass* b : {static_cast<BoltDataClass*>(j->boltTopData()), static_cast<BoltDataClass*>(j->boltBottomData())})
+    b->setBoltGBLName(QStringLiteral("8.8/TF, M20, 60"));
+  j->CalculateGeometry(&settings);
+  ExpectValid();
+  member.setCalculationStatus(cst_CalculationPass);
+  const R& r = Design(j, crt_BoltShear);
+  EXPECT_NEAR(r.BoltShear, 75 / 92.63, 0.001);
+  EXPECT_NEAR(r.BoltSlip, 75 / 35.525, 0.001);
+  EXPECT_FALSE(r.ChecksNotMade & cnm_BoltSlip);
+  EXPECT_EQ(member.calculationStatus(), cst_CalculationFailed);
+  EXPECT_TRUE(Lines(j, crt_BoltShear).join(QString()).contains(QStringLiteral("slip f/F = 2.1")));
+
+  ZoziRuvururJointClass* c = AddJoint(jt_Flange, ct_Cleat, pt_Top);
+  c->rafterSteelData()->setMaterialMSGName(QStringLiteral("Universal Beams, 310UB40.4, 300"));
+  c->setAddGravityForce(150);
+  c->cleatSteelData()->setMaterialMSGName(QStringLiteral("Equal Angles, 90x90x8EA, 300"));
+  c->cleatSteelData()->setCleatLength(190);
+  c->cleatSteelData()->setApplyRightSide(false);
+  NoStiffeners(c);
+  for (BoltDataClass* b : {static_cast<BoltDataClass*>(c->boltTopData()), static_cast<BoltDataClass*>(c->boltBottomData())}) {
+    b->setBoltGBLName(QStringLiteral("8.8/TF, M20, 60"));
+    b->setNumberOfColumn(1);
+    b->setNumberOfRow(1);
+  }
+  const R& cleat = Design(c);
+  EXPECT_NEAR(cleat.BoltSlip, 150 / 35.525, 0.002);
+  EXPECT_FALSE(cleat.ChecksNotMade & cnm_BoltSlip);
 }
 
 // J2 at 130 kN m: NTF = 130e6 / 293.8 = 442.48 kN on the unstiffened flange,

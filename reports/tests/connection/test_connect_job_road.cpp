@@ -214,6 +214,29 @@ TEST_F(ConnectJobRoad, AWebJointBendsTheColumnWebAndPrintsIt) {
   EXPECT_TRUE(flat.contains(QStringLiteral("Webbending(yieldlines)=2.11"))) << pdf.texts.join(u'|').toStdString();
 }
 
+// J1 on the default library's 8.8/TF M20 bolts: the bottom pair's 75 kN a
+// bolt slips on phiVsf = 0.7 x 0.35 x 1 x 145 x 1 = 35.525 kN (Cl 9.3.3.1,
+// Nti of Table 15.2.5.1): 2.111 fails the member, and the row prints.
+TEST_F(ConnectJobRoad, FrictionBoltsSlipAndPrintIt) {
+  ZoziRuvururJointClass* j = J1();
+  for (BoltDataClass* b : {static_cast<BoltDataClass*>(j->boltTopData()), static_cast<BoltDataClass*>(j->boltBottomData())})
+    b->setBoltGBLName(QStringLiteral("8.8/TF, M20, 60"));
+  QStringList lines;
+  ASSERT_TRUE(ValidateConnectEntries(nullptr, member, nullptr, true, false, &lines)) << Messages().toStdString();
+  ASSERT_TRUE(j->boltBottomData()->bolt());
+  member->SetToCalculate();
+  member->Calculate(true, false, false, nullptr, nullptr);
+  ASSERT_TRUE(InputErrorCodes.IsEmpty()) << Messages().toStdString();
+  const R& r = j->calculationData()->GetData(1)->recordData;
+  EXPECT_NEAR(r.BoltSlip, 75 / 35.525, 0.001);
+  EXPECT_FALSE(r.ChecksNotMade & cnm_BoltSlip);
+  EXPECT_EQ(member->calculationStatus(), cst_CalculationFailed);
+  const reports_test::PdfPages pdf = reports_test::PrintConnectMemberPages(member);
+  QString flat = pdf.texts.join(u' ');
+  flat.remove(u' ');
+  EXPECT_TRUE(flat.contains(QStringLiteral("Frictionboltsslip=2.11"))) << pdf.texts.join(u'|').toStdString();
+}
+
 // The welds and the minimum moment on the library's own 310UB40.4 (fy 320)
 // as the job reads it back: its root radius is not kept in the library file,
 // so it reads the size's default 8 mm (11.4 in the data). Kmw: hw = 283.6,
