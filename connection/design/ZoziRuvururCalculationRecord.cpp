@@ -28,7 +28,7 @@ double ZoziRuvururCalculationRecordClass::maximumStressRatio() const {
                    r.ColumnEndPlateShear, r.ColumnEndPlateBearing, r.ColumnEndPlateFlangeWeld, r.ColumnEndPlateWebWeld,
                    r.CleatColumnBoltShear, r.CleatColumnBoltBearing, r.CleatLegShear, r.CleatColumnWeld,
                    r.CleatRafterWeld, r.CleatLegNetShear, r.CleatLegBlockShear, r.ColumnWebBending,
-                   r.BoltSlip}) {
+                   r.BoltSlip, r.CompStiffenerWelds, r.DiagStiffenerWelds, r.TensStiffenerWelds}) {
     if (!std::isfinite(v))
       formed = false;
     else

@@ -93,6 +93,11 @@ struct ZoziRuvururCalculationRecordSaveDataType {
   // was worked out.
   double BoltSlip = 0;
   bool BoltSlipChecked = false;
+  // The welds of applied compression, diagonal and (bolted) tension
+  // stiffeners to the flanges that load them.
+  double CompStiffenerWelds = 0;
+  double DiagStiffenerWelds = 0;
+  double TensStiffenerWelds = 0;
   // The checks the joint needs that were not made (ConnectCheckNotMade bits).
   std::uint32_t ChecksNotMade = 0;
 };

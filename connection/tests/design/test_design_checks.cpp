@@ -207,3 +207,49 @@ TEST_F(DesignChecksTest, AWebJointBendsTheColumnWebOutOfItsPlane) {
     EXPECT_TRUE(std::isfinite(record.maximumStressRatio()));
   }
 }
+
+// The welds of applied stiffeners, 6 mm SP fillets along both faces of each
+// 50 mm outstand of the pair: 2 x 2 x 50 x 0.8 x 0.6 x 480 x 6 / sqrt 2 =
+// 195.50 kN (Cl 9.7.3.10), 8 mm: 260.67 kN.
+// Compression (J2's bottom pair): the share the pair is given, min(408.44,
+// 2 x 50 x 10 x 0.9 x 250 = 225) = 225 kN: 1.151 fails, 0.863 on 8 mm.
+// Bolted tension (J1's top pair at 300 kN m, F = 300e6 / 293.8 = 1021.10
+// kN): the bare flange's yield lines give min(0.69052 F + 370.02, 936.85)
+// = 936.85 kN, the pair's welds take the rest, 84.25 kN: 0.431.
+// Without a weld type the welds are a check not made.
+TEST_F(DesignChecksTest, StiffenerWeldsTakeTheForceTheStiffenersAreGiven) {
+  ConnectColumnWebInput welded = WebInput(J2());
+  welded.applyBottomWeb = true;
+  welded.stiffenerWeldType = true;
+  welded.fuw = 480;
+  welded.phiw = 0.8;
+  for (const auto& [size, expected] : {std::pair{6.0, 225 / 195.50}, std::pair{8.0, 225 / 260.67}}) {
+    welded.sw = size;
+    ZoziRuvururCalculationRecordClass r(nullptr);
+    r.recordData = Flange(408440);
+    CheckConnectColumnWebCompression(welded, &r, crt_None);
+    EXPECT_NEAR(r.recordData.CompStiffenerWelds, expected, 0.002) << size;
+    EXPECT_FALSE(r.recordData.ChecksNotMade & cnm_StiffenerWelds);
+    EXPECT_DOUBLE_EQ(r.maximumStressRatio(), r.recordData.CompStiffenerWelds);
+  }
+  welded.stiffenerWeldType = false;
+  ZoziRuvururCalculationRecordClass none(nullptr);
+  none.recordData = Flange(408440);
+  CheckConnectColumnWebCompression(welded, &none, crt_None);
+  EXPECT_TRUE(none.recordData.ChecksNotMade & cnm_StiffenerWelds);
+
+  ConnectColumnWebInput bolted = WebInput(J1());
+  bolted.M = 300;
+  bolted.applyTopWeb = true;
+  bolted.stiffenerWeldType = true;
+  bolted.sw = 6;
+  bolted.fuw = 480;
+  bolted.phiw = 0.8;
+  ZoziRuvururCalculationRecordClass t(nullptr);
+  t.recordData = Flange(1021100);
+  CheckConnectColumnWebTension(bolted, &t, crt_None);
+  CheckConnectColumnFlangeTension(bolted, &t, crt_None);
+  EXPECT_NEAR(t.recordData.ColumnWebTensStiffener, 1021.10 / 936.85, 0.002);
+  EXPECT_NEAR(t.recordData.TensStiffenerWelds, (1021.10 - 936.85) / 195.50, 0.002);
+  EXPECT_FALSE(t.recordData.ChecksNotMade & cnm_StiffenerWelds);
+}

@@ -113,8 +113,11 @@ TEST_F(JointReviewTest, AnAppliedDiagonalStiffenerIsSizedForTheStrutForce) {
     EXPECT_NEAR(r.DiagonalStiffenerForce / 1000, applied ? 271.98 : 0.0, 0.3) << applied;
     EXPECT_NEAR(r.DiagonalStiffener, applied ? 271.98 / 225 : 0.0, 0.002) << applied;
     EXPECT_GT(j->calculationData()->maximumStressRatio(), 1.2);
-    // The stiffener's welds and the haunch's are not checked.
-    EXPECT_EQ((r.ChecksNotMade & cnm_StiffenerWelds) != 0, applied);
+    // Its 6 mm SP end welds, both faces of each 50 mm plate: 2 x 2 x 50 x
+    // 0.8 x 0.6 x 480 x 6 / sqrt 2 = 195.50 kN (Cl 9.7.3.10) under the strut
+    // force: 1.391 fails. The haunch's welds are not checked.
+    EXPECT_NEAR(r.DiagStiffenerWelds, applied ? 271.98 / 195.50 : 0.0, 0.003) << applied;
+    EXPECT_FALSE(r.ChecksNotMade & cnm_StiffenerWelds);
     EXPECT_TRUE(r.ChecksNotMade & cnm_HaunchWelds);
   }
 }
