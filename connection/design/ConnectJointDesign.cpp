@@ -119,10 +119,10 @@ void MarkChecksNotMade(const ZoziRuvururJointClass* joint, ZoziRuvururCalculatio
   const JointTypeSet jt = joint->jointType();
   const ConnectionTypeSet ct = joint->connectionType();
   const double side = r.DesignMoment < 0 ? -1.0 : 1.0;
-  // A rectangular end plate on what the column stands on or carries: its
-  // bearing and the plate bending under the compression are not worked out.
+  // A rectangular end plate bearing on what the column stands on or
+  // carries: worked out on concrete, not on other supports.
   if (jt == jt_Simple && ct == ct_EndPlate && joint->columnEndPlateData()->plateShape() != pst_Circle &&
-      (side * r.ColumnFlangeTensLoad_NTF < 0 || side * r.ColumnFlangeCompLoad_Nfc > 0))
+      (side * r.ColumnFlangeTensLoad_NTF < 0 || side * r.ColumnFlangeCompLoad_Nfc > 0) && !r.BasePlateCompressionChecked)
     r.ChecksNotMade |= cnm_BasePlateBearing;
   const bool bolted = ct == ct_Cleat || !(jt != jt_Simple && ct == ct_Welded);
   if (bolted && !r.BoltSlipChecked &&
@@ -186,6 +186,8 @@ bool RunChecks(ZoziRuvururMemberClass* member, ZoziRuvururJointClass* joint, Zoz
     if (ct == ct_EndPlate) {
       CheckConnectEndPlateFlexure(joint, record, crt_EndPlateFlexure);
       CheckConnectEndPlateShear(joint, record, crt_EndPlateShear);
+      record->recordData.BasePlateCompressionChecked =
+          CheckConnectBasePlateCompression(member, joint, record, resultType);
     }
   } else if (jt == jt_Flange && ct == ct_Welded) {
     if (!RunWelds(member, joint, record, true, true)) return false;

@@ -28,7 +28,8 @@ double ZoziRuvururCalculationRecordClass::maximumStressRatio() const {
                    r.ColumnEndPlateShear, r.ColumnEndPlateBearing, r.ColumnEndPlateFlangeWeld, r.ColumnEndPlateWebWeld,
                    r.CleatColumnBoltShear, r.CleatColumnBoltBearing, r.CleatLegShear, r.CleatColumnWeld,
                    r.CleatRafterWeld, r.CleatLegNetShear, r.CleatLegBlockShear, r.ColumnWebBending,
-                   r.BoltSlip, r.CompStiffenerWelds, r.DiagStiffenerWelds, r.TensStiffenerWelds}) {
+                   r.BoltSlip, r.CompStiffenerWelds, r.DiagStiffenerWelds, r.TensStiffenerWelds,
+                   r.BasePlateBearing, r.BasePlateCompressionFlexure}) {
     if (!std::isfinite(v))
       formed = false;
     else

@@ -98,6 +98,11 @@ struct ZoziRuvururCalculationRecordSaveDataType {
   double CompStiffenerWelds = 0;
   double DiagStiffenerWelds = 0;
   double TensStiffenerWelds = 0;
+  // A rectangular base plate in compression: the concrete under it and the
+  // plate's bending over the bearing.
+  double BasePlateBearing = 0;
+  double BasePlateCompressionFlexure = 0;
+  bool BasePlateCompressionChecked = false;
   // The checks the joint needs that were not made (ConnectCheckNotMade bits).
   std::uint32_t ChecksNotMade = 0;
 };

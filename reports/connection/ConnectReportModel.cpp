@@ -307,6 +307,10 @@ void CheckRows(const ZoziRuvururMemberClass& m, const ZoziRuvururJointClass& j, 
             &Record::IsMinMoment);
     b.Ratio(column + QStringLiteral(" End Plate Direct Shear (") + size, crt_EndPlateShear, &Record::EndPlateShear,
             &Record::IsMinShear);
+    b.Extra(column + QStringLiteral(" Base plate bearing on the concrete ="), crt_EndPlateFlexure,
+            &Record::BasePlateBearing);
+    b.Extra(column + QStringLiteral(" Base plate bending over the bearing ="), crt_EndPlateFlexure,
+            &Record::BasePlateCompressionFlexure);
   }
   if (j.connectionType() == ct_Cleat && (t == jt_Simple || t == jt_Flange || t == jt_Web)) {
     const ConnectSection c = ConnectSectionOf(j.cleatSteelData());

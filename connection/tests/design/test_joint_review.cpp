@@ -13,6 +13,10 @@
 #include "RafterEndPlateData.h"
 #include "RafterHaunchSteelData.h"
 #include "ValidateConnectEntries.h"
+#include "VeskBolt.h"
+#include "VeskBoltCollection.h"
+#include "VeskBoltGroup.h"
+#include "VeskBoltLength.h"
 
 using namespace connection_test;
 
@@ -194,6 +198,68 @@ TEST_F(JointReviewTest, ABasePlateInCompressionIsNotCheckedRatherThanPulled) {
     EXPECT_TRUE(r.ChecksNotMade & cnm_BasePlateBearing) << axial;
     EXPECT_EQ(member.calculationStatus(), cst_CalculationNotFullyChecked) << axial;
     EXPECT_TRUE(member.checksNotMade().join(u'|').contains(QStringLiteral("base plate in compression"))) << axial;
+  }
+}
+
+// The same kind of plate (470 deep, 400 wide, 25 thick,
+// fy 250, bolts 40 from its ends) on concrete (AISC Design Guide 1, 2nd ed.,
+// 3.3 and 3.4; phi 0.6 x 0.85 f'c, AS 3600 Cl 12.6). On 40 MPa, phi fb =
+// 0.6 x 34 = 20.4 MPa. Cantilevers m = (470 - 0.95 x 308) / 2 = 88.7, n =
+// (400 - 0.8 x 305) / 2 = 78, sqrt(308 x 305) / 4 = 76.62: m governs; phi
+// Mp = 0.9 x 250 x 25^2 / 4 = 35156 N mm a mm.
+// N 2000 kN, M 194.4 kN m, no bolt in tension: e = 97.2, Y = 470 - 194.4 =
+// 275.6, q = 2e6 / (400 x 275.6) = 18.142 MPa: 0.889 (on 30 MPa, 15.3 MPa:
+// 1.186 fails); the plate 18.142 x 88.7^2 / 2 = 71369: 2.030 fails (36 mm,
+// 72900: 0.979).
+// N 1107 kN (the minimum), the top bolts pulled, f = 235 - 40 = 195: q =
+// 2 (194.4e6 + 1.107e6 x 195) / (400 x 430^2) = 11.094 MPa: 0.544; the plate
+// 11.094 x 88.7^2 / 2 = 43643: 1.241.
+TEST_F(JointReviewTest, ABasePlateOnConcreteIsCheckedInBearingAndBending) {
+  ZoziRuvururJointClass* j = AddJoint(jt_Simple, ct_EndPlate, pt_Bottom);
+  ColumnEndPlateDataClass* p = j->columnEndPlateData();
+  p->setWidth(400);
+  p->setDepth(450);
+  p->setThickness(25);
+  p->setYieldStress(250);
+  p->setTensileStrength(410);
+  Weld(member.columnSteelData()->flangeWeldData(), 8);
+  Weld(member.columnSteelData()->webWeldData(), 6);
+  // Anchors long enough to reach into the concrete.
+  job.bolts->GetBoltGroupByName(QStringLiteral("8.8/S"))->GetBoltByName(QStringLiteral("M20"))->CreateAndAddLength()->setSize(530);
+  for (BoltDataClass* b : {static_cast<BoltDataClass*>(j->boltTopData()), static_cast<BoltDataClass*>(j->boltBottomData())}) {
+    b->setBoltGBLName(QStringLiteral("8.8/S, M20, 530"));
+    b->setBoltCountType(bct_TwoOutside);
+  }
+  j->setAddGravityMoment(20);
+  j->setAddGravityForce(50);
+  j->setSuppMaterialType(spmt_Concrete40);
+  j->CalculateGeometry(&settings);
+  ExpectValid();
+  p->setDepth(470);
+  ASSERT_EQ(p->plateData.TopEndEdgeDistance, 40);
+  const struct {
+    double axial;
+    SupportMaterialTypeSet support;
+    int thickness;
+    double bearing, bending;
+  } cases[] = {
+      {-2000, spmt_Concrete40, 25, 18.142 / 20.4, 71369 / 35156.25},
+      {-2000, spmt_Concrete30, 25, 18.142 / 15.3, 71369 / 35156.25},
+      {-2000, spmt_Concrete40, 36, 18.142 / 20.4, 71369 / 72900.0},
+      {-800, spmt_Concrete40, 25, 11.094 / 20.4, 43643 / 35156.25},
+  };
+  for (const auto& c : cases) {
+    j->setAddAxialForce(c.axial);
+    j->setSuppMaterialType(c.support);
+    p->setThickness(c.thickness);
+    member.setCalculationStatus(cst_CalculationPass);
+    member.setChecksNotMade({});
+    const R& r = Design(j, crt_EndPlateFlexure);
+    EXPECT_NEAR(r.BasePlateBearing, c.bearing, 0.002) << c.axial << " " << int(c.support);
+    EXPECT_NEAR(r.BasePlateCompressionFlexure, c.bending, 0.002) << c.axial << " " << c.thickness;
+    EXPECT_FALSE(r.ChecksNotMade & cnm_BasePlateBearing);
+    EXPECT_GE(j->calculationData()->maximumStressRatio(), std::max(r.BasePlateBearing, r.BasePlateCompressionFlexure));
+    EXPECT_TRUE(Lines(j, crt_EndPlateFlexure).join(QString()).contains(QStringLiteral("Base Plate in Compression")));
   }
 }
 
