@@ -128,7 +128,8 @@ void MarkChecksNotMade(const ZoziRuvururJointClass* joint, ZoziRuvururCalculatio
   if (bolted && !r.BoltSlipChecked &&
       (ConnectFrictionGroup(joint->boltTopData()) || ConnectFrictionGroup(joint->boltBottomData())))
     r.ChecksNotMade |= cnm_BoltSlip;
-  if (jt != jt_Simple && (joint->needRafterHaunch() || joint->needColumnHaunch())) r.ChecksNotMade |= cnm_HaunchWelds;
+  if (jt != jt_Simple && ((joint->needRafterHaunch() && !r.RafterHaunchWeldChecked) || joint->needColumnHaunch()))
+    r.ChecksNotMade |= cnm_HaunchWelds;
   // A cleat beside a rafter web has its welds and legs checked; a cleat on
   // a column end stands at its own angle and is not.
   if (ct == ct_Cleat && jt != jt_Flange && jt != jt_Web) {
@@ -254,6 +255,13 @@ void DesignConnectJointCase(ZoziRuvururMemberClass* member, ZoziRuvururJointClas
     ZoziRuvururCalculationRecordClass* record = data->CreateAndAddData();
     SetConnectJointDesignActions(member, joint, record, k);
     if (!RunChecks(member, joint, record, k, resultType)) return;
+    if (joint->jointType() != jt_Simple && joint->needRafterHaunch() && joint->rafterHaunchSteelData()->useHaunch()) {
+      if (!CheckConnectRafterHaunchWeld(joint, record, resultType)) {
+        HaltConnectDesign(member, JointText(joint, QStringLiteral("the haunch weld has no weld type or size; it is not checked.")));
+        return;
+      }
+      record->recordData.RafterHaunchWeldChecked = true;
+    }
     MarkChecksNotMade(joint, record);
   }
 }

@@ -270,3 +270,29 @@ bool CheckConnectAllRoundWeld(const ConnectAllRoundWeldInput& in, ZoziRuvururCal
   line(QStringLiteral("\r\nResulting stress ratio f/F = ") + Fmt(2, 1, r.FlangeWeld, 2));
   return true;
 }
+
+bool CheckConnectRafterHaunchWeld(const ZoziRuvururJointClass* joint, ZoziRuvururCalculationRecordClass* record,
+                                  ConnectResultTypeSet resultType) {
+  auto& r = record->recordData;
+  r.RafterHaunchWeld = 0;
+  const RafterHaunchSteelDataClass* h = joint->rafterHaunchSteelData();
+  const WeldDataClass* w = h->webWeldData();
+  if (!w || !w->weld() || w->size() <= 0) return false;
+  // Under M >= 0 the bottom flange is the one in compression.
+  const bool bottom = h->applyBottom();
+  const bool tensionSide = (r.DesignMoment < 0) == bottom;
+  const double F = std::fabs(tensionSide ? r.ColumnFlangeTensLoad_NTF : r.ColumnFlangeCompLoad_Nfc);
+  const double Lw = 2.0 * h->haunchLength();
+  const double phi = WeldCapacityFactor(w->weld());
+  const double perMm = FilletWeldCapacityPerMm(phi, w->weld()->tensileStress(), w->size());
+  r.RafterHaunchWeld = ConnectDivide(F, Lw * perMm, "haunch weld capacity");
+  if (resultType != crt_WebWeld) return true;
+  auto line = [&](const QString& x) { record->CreateAndAddResultInfo(crt_WebWeld, x); };
+  line(QStringLiteral("\r\nHaunch to Rafter Weld\r\n"));
+  line(QStringLiteral("Haunch flange force = ") + Fmt(2, 1, F / 1000, 100) + QStringLiteral(" kN along 2 x ") +
+       QString::number(h->haunchLength()) + QStringLiteral(" mm of ") + QString::number(w->size()) +
+       QStringLiteral(" mm fillet (") + w->weldName() + QStringLiteral("), PhiVw = ") + Fmt(3, perMm / 1000) +
+       QStringLiteral(" kN/mm"));
+  line(QStringLiteral("Resulting stress ratio f/F = ") + Fmt(2, 1, r.RafterHaunchWeld, 2));
+  return true;
+}

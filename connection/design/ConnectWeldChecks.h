@@ -51,3 +51,11 @@ ConnectAllRoundWeldInput ConnectAllRoundWeldInputOf(const ZoziRuvururMemberClass
 // read only.
 bool CheckConnectAllRoundWeld(const ConnectAllRoundWeldInput& in, ZoziRuvururCalculationRecordClass* record,
                               ConnectResultTypeSet resultType);
+
+// The rafter haunch's web welded to the rafter's flange, along both faces
+// for the haunch's length: it sheds the force of the haunch's flange (the
+// deepened section's flange force on the haunch's side) into the rafter,
+// taken as spread evenly along the run (Cl 9.7.3.10). False (nothing
+// written) when the weld has no weld type or size: the caller stops.
+bool CheckConnectRafterHaunchWeld(const ZoziRuvururJointClass* joint, ZoziRuvururCalculationRecordClass* record,
+                                  ConnectResultTypeSet resultType);

@@ -103,6 +103,9 @@ struct ZoziRuvururCalculationRecordSaveDataType {
   double BasePlateBearing = 0;
   double BasePlateCompressionFlexure = 0;
   bool BasePlateCompressionChecked = false;
+  // The rafter haunch's web welded to the rafter.
+  double RafterHaunchWeld = 0;
+  bool RafterHaunchWeldChecked = false;
   // The checks the joint needs that were not made (ConnectCheckNotMade bits).
   std::uint32_t ChecksNotMade = 0;
 };

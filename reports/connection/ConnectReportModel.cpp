@@ -298,6 +298,7 @@ void CheckRows(const ZoziRuvururMemberClass& m, const ZoziRuvururJointClass& j, 
   b.Extra(column + QStringLiteral(" Compression stiffener welds ="), crt_WebCompStiffener, &Record::CompStiffenerWelds);
   b.Extra(column + QStringLiteral(" Diagonal stiffener welds ="), crt_WebDiagStiffener, &Record::DiagStiffenerWelds);
   b.Extra(column + QStringLiteral(" Tension stiffener welds ="), crt_ColTensionFlange, &Record::TensStiffenerWelds);
+  b.Extra(QStringLiteral("Haunch to ") + rafter + QStringLiteral(" weld ="), crt_WebWeld, &Record::RafterHaunchWeld);
   if (j.needColumnEndPlate() && base) {
     const QString size = QString::number(base->thickness()) + QStringLiteral(" thk x ") +
                          (round ? QString::number(base->diameter()) + QStringLiteral(" Dia")

@@ -119,11 +119,20 @@ TEST_F(JointReviewTest, AnAppliedDiagonalStiffenerIsSizedForTheStrutForce) {
     EXPECT_GT(j->calculationData()->maximumStressRatio(), 1.2);
     // Its 6 mm SP end welds, both faces of each 50 mm plate: 2 x 2 x 50 x
     // 0.8 x 0.6 x 480 x 6 / sqrt 2 = 195.50 kN (Cl 9.7.3.10) under the strut
-    // force: 1.391 fails. The haunch's welds are not checked.
+    // force: 1.391 fails. The haunch's web is welded to the rafter by 6 mm SP
+    // fillets both sides along its 2000 mm, shedding the haunch flange's
+    // 592.54 kN: 4000 x 0.97750 = 3910.0 kN, 0.152; a 300 mm haunch (586.50
+    // kN) fails at 1.010.
     EXPECT_NEAR(r.DiagStiffenerWelds, applied ? 271.98 / 195.50 : 0.0, 0.003) << applied;
     EXPECT_FALSE(r.ChecksNotMade & cnm_StiffenerWelds);
-    EXPECT_TRUE(r.ChecksNotMade & cnm_HaunchWelds);
+    EXPECT_NEAR(r.RafterHaunchWeld, 592.54 / 3910.0, 0.001);
+    EXPECT_FALSE(r.ChecksNotMade & cnm_HaunchWelds);
   }
+  h->setHaunchLength(300);
+  j->CalculateGeometry(&settings);
+  const R& shortHaunch = Design(j, crt_WebWeld);
+  EXPECT_NEAR(shortHaunch.RafterHaunchWeld, 592.54 / 586.50, 0.002);
+  EXPECT_TRUE(Lines(j, crt_WebWeld).join(QString()).contains(QStringLiteral("Haunch to Rafter Weld")));
 }
 
 // A mitred knee of two 310UB40.4 (rafter angle 0) bolted through a 20 mm

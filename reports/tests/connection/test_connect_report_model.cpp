@@ -8,6 +8,8 @@
 #include "../../../graphics/tests/RecordingPaintDevice.h"
 #include "BoltBottomData.h"
 #include "CleatSteelData.h"
+#include "ColumnEndPlateData.h"
+#include "RafterHaunchSteelData.h"
 #include "ConnectReportDrawers.h"
 #include "ConnectReportModel.h"
 #include "ConnectReportTestSupport.h"
@@ -151,6 +153,80 @@ TEST_F(ConnectReportOfTheModel, AWeldedCleatPrintsItsWeldAndItsLegsNetSectionAnd
   EXPECT_FALSE(RowOf(r, crt_None, "cleat"));
   for (const ConnectReportRow& row : r.checks)
     for (const ConnectReportCell& cell : row.cells) EXPECT_TRUE(std::isfinite(cell.value)) << row.label.toStdString();
+}
+
+// The rows of the haunch, stiffener and base plate checks, with the hand
+// values of the connection tests. J1 with a 300 mm haunch 280 deep under
+// the rafter at 340 kN m and the diagonal stiffener applied, 6 mm SP
+// fillets: the haunch weld 592.54 / 586.50 = 1.01, the stiffener's end welds
+// 271.98 / 195.50 = 1.39. A base plate 470 x 400 x 25 on 40 MPa concrete
+// under 2000 kN and 194.4 kN m: bearing 18.142 / 20.4 = 0.89, bending
+// 71369 / 35156 = 2.03.
+TEST_F(ConnectReportOfTheModel, HaunchStiffenerAndBasePlateChecksPrintTheirRows) {
+  const struct {
+    ConnectResultTypeSet kind;
+    const char* label;
+    const char* value;
+  } haunchRows[] = {
+      {crt_WebWeld, "Haunch to", "1.01"},
+      {crt_WebDiagStiffener, "Diagonal stiffener welds =", "1.39"},
+  };
+  ZoziRuvururJointClass* j = J1();
+  j->stiffenerData()->setApplyTopWeb(false);
+  j->stiffenerData()->setApplyBottomWeb(false);
+  j->stiffenerData()->setApplyDiagonalWeb(true);
+  Weld(j->stiffenerData()->weldData(), 6);
+  RafterHaunchSteelDataClass* h = j->rafterHaunchSteelData();
+  h->setApplyHaunch(true);
+  h->setEndDepth(280);
+  h->setHaunchLength(300);
+  h->setMaterialMSGName(QStringLiteral("Universal Beams, 310UB40.4, 300"));
+  Weld(h->flangeWeldData(), 6);
+  Weld(h->webWeldData(), 6);
+  j->setAddGravityMoment(340);
+  j->CalculateGeometry(nullptr);
+  DesignConnectJoint(&member, j, nullptr, false, crt_None);
+  ASSERT_TRUE(InputErrorCodes.IsEmpty()) << connection_test::MessageTexts().join(u'|').toStdString();
+  {
+    const ConnectReportMember v = ConnectReportMemberView(member);
+    ASSERT_EQ(v.joints.size(), 1);
+    for (const auto& row : haunchRows) {
+      const ConnectReportRow* found = RowOf(v.joints[0], row.kind, row.label);
+      ASSERT_TRUE(found) << row.label;
+      EXPECT_EQ(ConnectCheckValueText(found->cells[0].value, false), QLatin1String(row.value)) << row.label;
+    }
+  }
+  member.RemoveConnectJoint(j);
+
+  ZoziRuvururJointClass* b = AddJoint(jt_Simple, ct_EndPlate, pt_Bottom);
+  ColumnEndPlateDataClass* p = b->columnEndPlateData();
+  p->setWidth(400);
+  p->setThickness(25);
+  p->setYieldStress(250);
+  Weld(member.columnSteelData()->flangeWeldData(), 8);
+  Weld(member.columnSteelData()->webWeldData(), 6);
+  for (BoltDataClass* g : {static_cast<BoltDataClass*>(b->boltTopData()), static_cast<BoltDataClass*>(b->boltBottomData())}) {
+    ChooseM20(g);
+    g->setBoltCountType(bct_TwoOutside);
+  }
+  b->setAddGravityMoment(20);
+  b->setAddGravityForce(50);
+  b->setAddAxialForce(-2000);
+  b->setSuppMaterialType(spmt_Concrete40);
+  b->CalculateGeometry(nullptr);
+  p->setDepth(470);
+  p->plateData.TopEndEdgeDistance = 40;
+  DesignConnectJoint(&member, b, nullptr, false, crt_None);
+  ASSERT_TRUE(InputErrorCodes.IsEmpty()) << connection_test::MessageTexts().join(u'|').toStdString();
+  const ConnectReportMember v = ConnectReportMemberView(member);
+  ASSERT_EQ(v.joints.size(), 1);
+  const ConnectReportRow* bearing = RowOf(v.joints[0], crt_EndPlateFlexure, "Base plate bearing on the concrete =");
+  ASSERT_TRUE(bearing);
+  EXPECT_EQ(ConnectCheckValueText(bearing->cells[0].value, false), QStringLiteral("0.89"));
+  const ConnectReportRow* bending = RowOf(v.joints[0], crt_EndPlateFlexure, "Base plate bending over the bearing =");
+  ASSERT_TRUE(bending);
+  EXPECT_EQ(ConnectCheckValueText(bending->cells[0].value, false), QStringLiteral("2.03"));
+  EXPECT_FALSE(RowOf(v.joints[0], crt_None, "base plate"));
 }
 
 TEST_F(ConnectReportOfTheModel, AFailingJointPrintsItsRatioRedOnItsPage) {
