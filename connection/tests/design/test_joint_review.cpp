@@ -40,6 +40,30 @@ class JointReviewTest : public JointDesignTest {
     VeskHeadlessMessages().clear();
     InputValidationCodes.Clear();
   }
+  // A 400 x 450 x 25 base plate (fy 250, fu 410) under the 310UC96.8 on
+  // the support, its welds 8 and 6 mm, two bolts each end, under 20 kN m and
+  // 50 kN added; valid.
+  ZoziRuvururJointClass* BasePlate(const QString& bolts, SupportMaterialTypeSet support) {
+    ZoziRuvururJointClass* j = AddJoint(jt_Simple, ct_EndPlate, pt_Bottom);
+    ColumnEndPlateDataClass* p = j->columnEndPlateData();
+    p->setWidth(400);
+    p->setDepth(450);
+    p->setThickness(25);
+    p->setYieldStress(250);
+    p->setTensileStrength(410);
+    Weld(member.columnSteelData()->flangeWeldData(), 8);
+    Weld(member.columnSteelData()->webWeldData(), 6);
+    for (BoltDataClass* b : {static_cast<BoltDataClass*>(j->boltTopData()), static_cast<BoltDataClass*>(j->boltBottomData())}) {
+      b->setBoltGBLName(bolts);
+      b->setBoltCountType(bct_TwoOutside);
+    }
+    j->setAddGravityMoment(20);
+    j->setAddGravityForce(50);
+    j->setSuppMaterialType(support);
+    j->CalculateGeometry(&settings);
+    ExpectValid();
+    return j;
+  }
   static void NoStiffeners(ZoziRuvururJointClass* j) {
     j->stiffenerData()->setApplyTopWeb(false);
     j->stiffenerData()->setApplyBottomWeb(false);
@@ -180,23 +204,7 @@ TEST_F(JointReviewTest, AnApexJointChecksItsColumnEndPlate) {
 // NTF = 664.39 - 553.5 = 110.89 kN pulls the bolts and the compression side
 // still bears: not checked either.
 TEST_F(JointReviewTest, ABasePlateInCompressionIsNotCheckedRatherThanPulled) {
-  ZoziRuvururJointClass* j = AddJoint(jt_Simple, ct_EndPlate, pt_Bottom);
-  ColumnEndPlateDataClass* p = j->columnEndPlateData();
-  p->setWidth(400);
-  p->setDepth(450);
-  p->setThickness(25);
-  p->setYieldStress(250);
-  p->setTensileStrength(410);
-  Weld(member.columnSteelData()->flangeWeldData(), 8);
-  Weld(member.columnSteelData()->webWeldData(), 6);
-  for (BoltDataClass* b : {static_cast<BoltDataClass*>(j->boltTopData()), static_cast<BoltDataClass*>(j->boltBottomData())}) {
-    ChooseM20(b);
-    b->setBoltCountType(bct_TwoOutside);
-  }
-  j->setAddGravityMoment(20);
-  j->setAddGravityForce(50);
-  j->CalculateGeometry(&settings);
-  ExpectValid();
+  ZoziRuvururJointClass* j = BasePlate(QStringLiteral("8.8/S, M20, 60"), spmt_None);
   for (const auto& [axial, ntf] : {std::pair{-2000.0, -335.61}, std::pair{-800.0, 110.89}}) {
     j->setAddAxialForce(axial);
     member.setCalculationStatus(cst_CalculationPass);
@@ -224,26 +232,10 @@ TEST_F(JointReviewTest, ABasePlateInCompressionIsNotCheckedRatherThanPulled) {
 // 2 (194.4e6 + 1.107e6 x 195) / (400 x 430^2) = 11.094 MPa: 0.544; the plate
 // 11.094 x 88.7^2 / 2 = 43643: 1.241.
 TEST_F(JointReviewTest, ABasePlateOnConcreteIsCheckedInBearingAndBending) {
-  ZoziRuvururJointClass* j = AddJoint(jt_Simple, ct_EndPlate, pt_Bottom);
-  ColumnEndPlateDataClass* p = j->columnEndPlateData();
-  p->setWidth(400);
-  p->setDepth(450);
-  p->setThickness(25);
-  p->setYieldStress(250);
-  p->setTensileStrength(410);
-  Weld(member.columnSteelData()->flangeWeldData(), 8);
-  Weld(member.columnSteelData()->webWeldData(), 6);
   // Anchors long enough to reach into the concrete.
   job.bolts->GetBoltGroupByName(QStringLiteral("8.8/S"))->GetBoltByName(QStringLiteral("M20"))->CreateAndAddLength()->setSize(530);
-  for (BoltDataClass* b : {static_cast<BoltDataClass*>(j->boltTopData()), static_cast<BoltDataClass*>(j->boltBottomData())}) {
-    b->setBoltGBLName(QStringLiteral("8.8/S, M20, 530"));
-    b->setBoltCountType(bct_TwoOutside);
-  }
-  j->setAddGravityMoment(20);
-  j->setAddGravityForce(50);
-  j->setSuppMaterialType(spmt_Concrete40);
-  j->CalculateGeometry(&settings);
-  ExpectValid();
+  ZoziRuvururJointClass* j = BasePlate(QStringLiteral("8.8/S, M20, 530"), spmt_Concrete40);
+  ColumnEndPlateDataClass* p = j->columnEndPlateData();
   p->setDepth(470);
   ASSERT_EQ(p->plateData.TopEndEdgeDistance, 40);
   const struct {

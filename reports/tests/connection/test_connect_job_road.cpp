@@ -130,6 +130,22 @@ class ConnectJobRoad : public ::testing::Test {
     j->CalculateGeometry(nullptr);
     return j;
   }
+  // The member's entries validate and it is calculated, as a user does.
+  void ValidateAndCalculate() {
+    QStringList lines;
+    ASSERT_TRUE(ValidateConnectEntries(nullptr, member, nullptr, true, false, &lines))
+        << Messages().toStdString() << lines.join(u'|').toStdString();
+    member->SetToCalculate();
+    member->Calculate(true, false, false, nullptr, nullptr);
+    ASSERT_TRUE(InputErrorCodes.IsEmpty()) << Messages().toStdString();
+  }
+  // The member's printed pages hold the text, spaces left out.
+  void ExpectPrinted(const QString& text) {
+    const reports_test::PdfPages pdf = reports_test::PrintConnectMemberPages(member);
+    QString flat = pdf.texts.join(u' ');
+    flat.remove(u' ');
+    EXPECT_TRUE(flat.contains(text)) << pdf.texts.join(u'|').toStdString();
+  }
   QTemporaryDir root;
   QString database, jobs;
   std::unique_ptr<VeskModelClass> job;
@@ -198,20 +214,12 @@ TEST_F(ConnectJobRoad, AWebJointBendsTheColumnWebAndPrintsIt) {
   ZoziRuvururJointClass* j = J1();
   j->setJointType(jt_Web);
   j->CalculateGeometry(nullptr);
-  QStringList lines;
-  ASSERT_TRUE(ValidateConnectEntries(nullptr, member, nullptr, true, false, &lines))
-      << Messages().toStdString() << lines.join(u'|').toStdString();
-  member->SetToCalculate();
-  member->Calculate(true, false, false, nullptr, nullptr);
-  ASSERT_TRUE(InputErrorCodes.IsEmpty()) << Messages().toStdString();
+  ASSERT_NO_FATAL_FAILURE(ValidateAndCalculate());
   const R& r = j->calculationData()->GetData(1)->recordData;
   EXPECT_NEAR(r.ColumnWebBending, 408.44 / 193.29, 0.002);
   EXPECT_FALSE(r.ChecksNotMade & cnm_ColumnWebBending);
   EXPECT_EQ(member->calculationStatus(), cst_CalculationFailed);
-  const reports_test::PdfPages pdf = reports_test::PrintConnectMemberPages(member);
-  QString flat = pdf.texts.join(u' ');
-  flat.remove(u' ');
-  EXPECT_TRUE(flat.contains(QStringLiteral("Webbending(yieldlines)=2.11"))) << pdf.texts.join(u'|').toStdString();
+  ExpectPrinted(QStringLiteral("Webbending(yieldlines)=2.11"));
 }
 
 // J1 on the default library's 8.8/TF M20 bolts: the bottom pair's 75 kN a
@@ -221,20 +229,13 @@ TEST_F(ConnectJobRoad, FrictionBoltsSlipAndPrintIt) {
   ZoziRuvururJointClass* j = J1();
   for (BoltDataClass* b : {static_cast<BoltDataClass*>(j->boltTopData()), static_cast<BoltDataClass*>(j->boltBottomData())})
     b->setBoltGBLName(QStringLiteral("8.8/TF, M20, 60"));
-  QStringList lines;
-  ASSERT_TRUE(ValidateConnectEntries(nullptr, member, nullptr, true, false, &lines)) << Messages().toStdString();
   ASSERT_TRUE(j->boltBottomData()->bolt());
-  member->SetToCalculate();
-  member->Calculate(true, false, false, nullptr, nullptr);
-  ASSERT_TRUE(InputErrorCodes.IsEmpty()) << Messages().toStdString();
+  ASSERT_NO_FATAL_FAILURE(ValidateAndCalculate());
   const R& r = j->calculationData()->GetData(1)->recordData;
   EXPECT_NEAR(r.BoltSlip, 75 / 35.525, 0.001);
   EXPECT_FALSE(r.ChecksNotMade & cnm_BoltSlip);
   EXPECT_EQ(member->calculationStatus(), cst_CalculationFailed);
-  const reports_test::PdfPages pdf = reports_test::PrintConnectMemberPages(member);
-  QString flat = pdf.texts.join(u' ');
-  flat.remove(u' ');
-  EXPECT_TRUE(flat.contains(QStringLiteral("Frictionboltsslip=2.11"))) << pdf.texts.join(u'|').toStdString();
+  ExpectPrinted(QStringLiteral("Frictionboltsslip=2.11"));
 }
 
 // The welds and the minimum moment on the library's own 310UB40.4 (fy 320)
