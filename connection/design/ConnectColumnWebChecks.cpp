@@ -123,6 +123,7 @@ ConnectColumnWebInput ConnectColumnWebInputOf(const ZoziRuvururMemberClass* memb
   if (in.welded) {
     in.patchAcross = R.B;
     in.patchAlong = R.tf;
+    in.patchIsFlange = true;
   } else if (G->bolt()) {
     const BoltCountTypeSet t = G->boltCountType();
     const bool bothRows = t == bct_Four || t == bct_Five;
@@ -414,8 +415,9 @@ void CheckConnectColumnWebBending(const ConnectColumnWebInput& in, ZoziRuvururCa
   const double beta = std::min(0.85, ConnectDivide(in.patchAcross, b0, "clear column web depth"));
   const double eta = in.patchAlong / b0;
   const double phi = 0.9;
-  const double capacity = phi * C.fyw * C.tw * C.tw / (1 - beta) *
-                          (2 * eta / std::sqrt(1 - beta) + 4 * std::sqrt(1 - beta)) / 1000;  // kN
+  const double patch = phi * C.fyw * C.tw * C.tw / (1 - beta) * (2 * eta / std::sqrt(1 - beta) + 4 * std::sqrt(1 - beta));
+  const double plate = phi * C.fyw * C.tw * C.tw * (2 + 2.8 * beta) / std::sqrt(1 - 0.9 * beta);
+  const double capacity = (in.patchIsFlange ? std::min(patch, plate) : patch) / 1000;  // kN
   r.ColumnWebBending = F > 0 ? ConnectDivide(F, capacity, "column web bending capacity") : 0.0;
   if (resultType != crt_ColTensionFlange) return;
   auto line = [&](const QString& x) { record->CreateAndAddResultInfo(crt_ColTensionFlange, x); };
@@ -425,7 +427,8 @@ void CheckConnectColumnWebBending(const ConnectColumnWebInput& in, ZoziRuvururCa
        QStringLiteral(" MPa, clear depth b0 = ") + Fmt(1, b0) + QStringLiteral(" mm; loaded ") + Fmt(1, in.patchAcross) +
        QStringLiteral(" mm across by ") + Fmt(1, in.patchAlong) + QStringLiteral(" mm along"));
   line(QStringLiteral("beta = ") + Fmt(3, beta) + QStringLiteral(", eta = ") + Fmt(3, eta) +
-       QStringLiteral(": PhiN = 0.9 fy tw^2 / (1 - beta) (2 eta / sqrt(1 - beta) + 4 sqrt(1 - beta)) = ") +
-       Fmt(2, 1, capacity, 100) + QStringLiteral(" kN"));
+       QStringLiteral(": PhiN = 0.9 fy tw^2 / (1 - beta) (2 eta / sqrt(1 - beta) + 4 sqrt(1 - beta))") +
+       (in.patchIsFlange ? QStringLiteral(", at most 0.9 fy tw^2 (2 + 2.8 beta) / sqrt(1 - 0.9 beta)") : QString()) +
+       QStringLiteral(" = ") + Fmt(2, 1, capacity, 100) + QStringLiteral(" kN"));
   line(QStringLiteral("\r\nResulting stress ratio f/F = ") + Fmt(2, 1, r.ColumnWebBending, 2));
 }

@@ -269,10 +269,12 @@ TEST_F(JointReviewTest, ABasePlateOnConcreteIsCheckedInBearingAndBending) {
 // bending under the bolt tension is the check there, 408.44 / 193.29 =
 // 2.113 (the yield lines of the design checks' test), and it fails the
 // member. The plate and bolt checks stay: 0.681 in flexure, 0.722 in
-// tension. Welded, J2's 165 x 10.2 flange pulls the web: beta = 165 /
-// 277.2 = 0.59524, eta = 10.2 / 277.2 = 0.03680: 0.9 x 320 x 9.9^2 /
-// 0.40476 x (2 x 0.03680 / 0.63621 + 4 x 0.63621) = 69737 x 2.66052 =
-// 185.54 kN: 2.201.
+// tension. Welded, J2's 165 x 10.2 flange pulls the web as a transverse
+// plate: beta = 165 / 277.2 = 0.59524, eta = 10.2 / 277.2 = 0.03680; the
+// rigid patch would give 0.9 x 320 x 9.9^2 / 0.40476 x (2 x 0.03680 /
+// 0.63621 + 4 x 0.63621) = 185.54 kN, the plate 28226.9 x (2 + 2.8 x
+// 0.59524) / sqrt(1 - 0.9 x 0.59524) = 28226.9 x 5.38115 = 151.89 kN:
+// 2.689.
 TEST_F(JointReviewTest, AWebJointLeavesTheFlangeChecksAndBendsTheColumnWeb) {
   ZoziRuvururJointClass* j = J1();
   NoStiffeners(j);
@@ -297,7 +299,7 @@ TEST_F(JointReviewTest, AWebJointLeavesTheFlangeChecksAndBendsTheColumnWeb) {
   w->setJointType(jt_Web);
   w->CalculateGeometry(&settings);
   const R& welded = Design(w);
-  EXPECT_NEAR(welded.ColumnWebBending, 408.44 / 185.54, 0.002);
+  EXPECT_NEAR(welded.ColumnWebBending, 408.44 / 151.89, 0.002);
   EXPECT_FALSE(welded.ChecksNotMade & cnm_ColumnWebBending);
 }
 
