@@ -81,6 +81,15 @@ bool RunColumnEndPlate(ZoziRuvururMemberClass* member, ZoziRuvururJointClass* jo
   CheckConnectEndPlateFlexure(joint, &side, resultType, true);
   CheckConnectEndPlateShear(joint, &side, resultType, true);
   if (!RunWelds(member, joint, &side, true, true, true)) return false;
+  // The column haunch sheds its flange's force into the column.
+  if (joint->needColumnHaunch() && h->useHaunch()) {
+    if (!CheckConnectHaunchWeld(h, true, &side, resultType)) {
+      HaltConnectDesign(member, JointText(joint, QStringLiteral("the haunch weld has no weld type or size; it is not checked.")));
+      return false;
+    }
+    r.ColumnHaunchWeld = side.recordData.ColumnHaunchWeld;
+    r.ColumnHaunchWeldChecked = true;
+  }
   r.ColumnEndPlateFlexure = side.recordData.ColumnEndPlateFlexure;
   r.ColumnEndPlateShear = side.recordData.ColumnEndPlateShear;
   r.ColumnEndPlateFlangeWeld = side.recordData.FlangeWeld;
@@ -128,7 +137,8 @@ void MarkChecksNotMade(const ZoziRuvururJointClass* joint, ZoziRuvururCalculatio
   if (bolted && !r.BoltSlipChecked &&
       (ConnectFrictionGroup(joint->boltTopData()) || ConnectFrictionGroup(joint->boltBottomData())))
     r.ChecksNotMade |= cnm_BoltSlip;
-  if (jt != jt_Simple && ((joint->needRafterHaunch() && !r.RafterHaunchWeldChecked) || joint->needColumnHaunch()))
+  if (jt != jt_Simple && ((joint->needRafterHaunch() && !r.RafterHaunchWeldChecked) ||
+                           (joint->needColumnHaunch() && !r.ColumnHaunchWeldChecked)))
     r.ChecksNotMade |= cnm_HaunchWelds;
   // A cleat beside a rafter web has its welds and legs checked; a cleat on
   // a column end stands at its own angle and is not.
@@ -256,7 +266,7 @@ void DesignConnectJointCase(ZoziRuvururMemberClass* member, ZoziRuvururJointClas
     SetConnectJointDesignActions(member, joint, record, k);
     if (!RunChecks(member, joint, record, k, resultType)) return;
     if (joint->jointType() != jt_Simple && joint->needRafterHaunch() && joint->rafterHaunchSteelData()->useHaunch()) {
-      if (!CheckConnectRafterHaunchWeld(joint, record, resultType)) {
+      if (!CheckConnectHaunchWeld(joint->rafterHaunchSteelData(), false, record, resultType)) {
         HaltConnectDesign(member, JointText(joint, QStringLiteral("the haunch weld has no weld type or size; it is not checked.")));
         return;
       }

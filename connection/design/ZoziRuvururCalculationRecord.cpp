@@ -29,7 +29,8 @@ double ZoziRuvururCalculationRecordClass::maximumStressRatio() const {
                    r.CleatColumnBoltShear, r.CleatColumnBoltBearing, r.CleatLegShear, r.CleatColumnWeld,
                    r.CleatRafterWeld, r.CleatLegNetShear, r.CleatLegBlockShear, r.ColumnWebBending,
                    r.BoltSlip, r.CompStiffenerWelds, r.DiagStiffenerWelds, r.TensStiffenerWelds,
-                   r.BasePlateBearing, r.BasePlateCompressionFlexure, r.RafterHaunchWeld}) {
+                   r.BasePlateBearing, r.BasePlateCompressionFlexure, r.RafterHaunchWeld,
+                   r.ColumnHaunchWeld}) {
     if (!std::isfinite(v))
       formed = false;
     else

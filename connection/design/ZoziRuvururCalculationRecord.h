@@ -103,9 +103,12 @@ struct ZoziRuvururCalculationRecordSaveDataType {
   double BasePlateBearing = 0;
   double BasePlateCompressionFlexure = 0;
   bool BasePlateCompressionChecked = false;
-  // The rafter haunch's web welded to the rafter.
+  // The rafter haunch's web welded to the rafter, the column haunch's to
+  // the column.
   double RafterHaunchWeld = 0;
   bool RafterHaunchWeldChecked = false;
+  double ColumnHaunchWeld = 0;
+  bool ColumnHaunchWeldChecked = false;
   // The checks the joint needs that were not made (ConnectCheckNotMade bits).
   std::uint32_t ChecksNotMade = 0;
 };

@@ -299,6 +299,7 @@ void CheckRows(const ZoziRuvururMemberClass& m, const ZoziRuvururJointClass& j, 
   b.Extra(column + QStringLiteral(" Diagonal stiffener welds ="), crt_WebDiagStiffener, &Record::DiagStiffenerWelds);
   b.Extra(column + QStringLiteral(" Tension stiffener welds ="), crt_ColTensionFlange, &Record::TensStiffenerWelds);
   b.Extra(QStringLiteral("Haunch to ") + rafter + QStringLiteral(" weld ="), crt_WebWeld, &Record::RafterHaunchWeld);
+  b.Extra(QStringLiteral("Haunch to ") + column + QStringLiteral(" weld ="), crt_WebWeld, &Record::ColumnHaunchWeld);
   if (j.needColumnEndPlate() && base) {
     const QString size = QString::number(base->thickness()) + QStringLiteral(" thk x ") +
                          (round ? QString::number(base->diameter()) + QStringLiteral(" Dia")

@@ -193,6 +193,32 @@ TEST_F(JointReviewTest, AnApexJointChecksItsColumnEndPlate) {
   // A 25 mm column plate passes: 0.9 x 250 x 200 x 625 / 30 = 937.5 kN.
   p->setThickness(25);
   EXPECT_NEAR(Design(j).ColumnEndPlateFlexure, 408.44 / 937.5, 0.001);
+  // Haunches 280 deep on both sides: each side's flange force 120e6 / (304 +
+  // 280 - 10.2) = 209.13 kN, shed into the column (and the rafter) by 6 mm
+  // SP fillets both sides of the haunch web: along 500 mm, 1000 x 0.97750 =
+  // 977.50 kN, 0.214; along 100 mm, 195.50 kN, 1.070 fails.
+  for (BoltDataClass* b : {static_cast<BoltDataClass*>(j->boltTopData()), static_cast<BoltDataClass*>(j->boltBottomData())})
+    b->setBoltGBLName(QStringLiteral("8.8/S, M20, 70"));  // through the 25 mm plate
+  ColumnHaunchSteelDataClass* h = j->columnHaunchSteelData();
+  RafterHaunchSteelDataClass* rh = j->rafterHaunchSteelData();
+  for (HaunchSteelDataClass* each : {static_cast<HaunchSteelDataClass*>(h), static_cast<HaunchSteelDataClass*>(rh)}) {
+    each->setApplyHaunch(true);
+    each->setEndDepth(280);
+    each->setMaterialMSGName(QStringLiteral("Universal Beams, 310UB40.4, 300"));
+    Weld(each->flangeWeldData(), 6);
+    Weld(each->webWeldData(), 6);
+  }
+  for (const auto& [length, ratio] : {std::pair{500, 209.13 / 977.50}, std::pair{100, 209.13 / 195.50}}) {
+    h->setHaunchLength(length);
+    rh->setHaunchLength(length);
+    j->CalculateGeometry(&settings);
+    ExpectValid();
+    const R& haunched = Design(j, crt_WebWeld);
+    EXPECT_NEAR(haunched.ColumnHaunchWeld, ratio, 0.002) << length;
+    EXPECT_NEAR(haunched.RafterHaunchWeld, ratio, 0.002) << length;
+    EXPECT_FALSE(haunched.ChecksNotMade & cnm_HaunchWelds) << length;
+    EXPECT_TRUE(Lines(j, crt_WebWeld).join(QString()).contains(QStringLiteral("Haunch to Column Weld")));
+  }
 }
 
 // A rectangular base plate under the 310UC96.8 whose tension side is in
