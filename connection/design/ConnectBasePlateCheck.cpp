@@ -160,3 +160,56 @@ void CheckConnectCircularBasePlate(const ConnectBasePlateInput& in, ZoziRuvururC
     line(crt_EndPlateFlexure, QStringLiteral("Stress ratio in Plate =") + Fmt(2, 1, r.EndPlateFlexure, 2));
   }
 }
+
+bool CheckConnectBasePlateCompression(const ZoziRuvururMemberClass* member, const ZoziRuvururJointClass* joint,
+                                      ZoziRuvururCalculationRecordClass* record, ConnectResultTypeSet resultType) {
+  auto& r = record->recordData;
+  r.BasePlateBearing = r.BasePlateCompressionFlexure = 0;
+  const SupportMaterialTypeSet support = joint->suppMaterialType();
+  const bool concrete = support == spmt_Concrete20 || support == spmt_Concrete25 || support == spmt_Concrete30 ||
+                        support == spmt_Concrete40 || support == spmt_Concrete50;
+  if (!concrete) return false;
+  const double phiFp = 0.6 * ConnectSupportBearingStress(support);
+  const ColumnEndPlateDataClass* p = joint->columnEndPlateData();
+  const ConnectSection c = ConnectSectionOf(member->columnSteelDataToApply());
+  const double Np = p->depth(), Bp = p->width(), tp = p->thickness(), fyp = p->yieldStress();
+  const double N = -r.DesignAxial;  // compression positive
+  const double M = std::fabs(r.DesignMoment);
+  const double tensionSide = r.DesignMoment < 0 ? -r.ColumnFlangeTensLoad_NTF : r.ColumnFlangeTensLoad_NTF;
+  double q = 0, Y = 0, f = 0;
+  const bool bolts = tensionSide > 0;
+  if (!bolts) {
+    if (N <= 0) return true;  // nothing bears
+    const double e = M / N;
+    Y = Np - 2 * e;
+    q = ConnectDivide(N, Bp * std::max(0.0, Y), "base plate bearing length");
+  } else {
+    const double edge = r.DesignMoment < 0 ? p->plateData.BottomEndEdgeDistance : p->plateData.TopEndEdgeDistance;
+    f = Np / 2 - edge;
+    Y = f + Np / 2;
+    q = std::max(0.0, ConnectDivide(2 * (M + N * f), Bp * Y * Y, "base plate bearing length"));
+  }
+  r.BasePlateBearing = ConnectDivide(q, phiFp, "concrete bearing strength");
+  const double m = std::max(0.0, (Np - 0.95 * c.D) / 2), n = std::max(0.0, (Bp - 0.8 * c.B) / 2);
+  const double n1 = std::sqrt(std::max(0.0, c.D * c.B)) / 4;
+  const double Mm = Y >= m ? q * m * m / 2 : q * Y * (m - Y / 2);
+  const double Mpl = std::max({Mm, q * n * n / 2, q * n1 * n1 / 2});  // N mm a mm
+  const double phiMp = 0.9 * fyp * tp * tp / 4;
+  r.BasePlateCompressionFlexure = ConnectDivide(Mpl, phiMp, "base plate flexure capacity");
+  if (resultType != crt_EndPlateFlexure) return true;
+  auto line = [&](const QString& x) { record->CreateAndAddResultInfo(crt_EndPlateFlexure, x); };
+  line(QStringLiteral("Base Plate in Compression :\r\n"));
+  line(QStringLiteral("Axial compression = ") + Fmt(2, 1, N / 1000, 100) + QStringLiteral(" kN, moment = ") +
+       Fmt(2, 1, M / 1e6, 100) + QStringLiteral(" kN.m on ") + Fmt(0, Np) + QStringLiteral(" x ") + Fmt(0, Bp) +
+       QStringLiteral(" x ") + Fmt(0, tp) + QStringLiteral(" mm"));
+  line((bolts ? QStringLiteral("Bearing against the bolts at f = ") + Fmt(1, f) + QStringLiteral(" mm: ")
+              : QStringLiteral("Whole plate bearing: ")) +
+       QStringLiteral("Y = ") + Fmt(1, Y) + QStringLiteral(" mm, q = ") + Fmt(2, q) + QStringLiteral(" MPa on phi fb = 0.6 x ") +
+       Fmt(2, ConnectSupportBearingStress(support)) + QStringLiteral(" = ") + Fmt(2, phiFp) +
+       QStringLiteral(" MPa: f/F = ") + Fmt(2, 1, r.BasePlateBearing, 2));
+  line(QStringLiteral("Cantilevers m = ") + Fmt(1, m) + QStringLiteral(", n = ") + Fmt(1, n) + QStringLiteral(", n' = ") +
+       Fmt(1, n1) + QStringLiteral(" mm: M* = ") + Fmt(0, Mpl) + QStringLiteral(" N.mm/mm on 0.9 fy tp^2 / 4 = ") +
+       Fmt(0, phiMp) + QStringLiteral(" N.mm/mm"));
+  line(QStringLiteral("\r\nResulting stress ratio f/F = ") + Fmt(2, 1, std::max(r.BasePlateBearing, r.BasePlateCompressionFlexure), 2));
+  return true;
+}

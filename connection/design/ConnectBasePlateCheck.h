@@ -39,3 +39,16 @@ ConnectBasePlateInput ConnectBasePlateInputOf(const ZoziRuvururMemberClass* memb
 // result type (crt_BoltTension or crt_EndPlateFlexure).
 void CheckConnectCircularBasePlate(const ConnectBasePlateInput& in, ZoziRuvururCalculationRecordClass* record,
                                    ConnectResultTypeSet resultType);
+
+// A rectangular base plate in compression on concrete: the bearing block of
+// AISC Design Guide 1 (2nd ed., 3.3 and 3.4). While the flange forces leave
+// no bolt in tension the block of length Np - 2e stands centred under the
+// load (q = N / (Bp (Np - 2e))); otherwise it balances the bolts at f from
+// the plate's centre, q = 2 (M + N f) / (Bp (f + Np/2)^2), the least that
+// can. The concrete bears phi 0.85 f'c, phi 0.6 (AS 3600 Cl 12.6, the
+// supporting area taken as the plate's). The plate bends as cantilevers of
+// m = (Np - 0.95 d)/2, n = (Bp - 0.8 bf)/2 and sqrt(d bf)/4 beyond the
+// column under q, on phi fy tp^2 / 4 (phi 0.9). False when the support is
+// not concrete: the check is not made.
+bool CheckConnectBasePlateCompression(const ZoziRuvururMemberClass* member, const ZoziRuvururJointClass* joint,
+                                      ZoziRuvururCalculationRecordClass* record, ConnectResultTypeSet resultType);

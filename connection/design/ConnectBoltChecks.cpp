@@ -93,6 +93,21 @@ ConnectBearingPly SectionPly(const QString& name, double tp, const ConnectSectio
 
 }  // namespace
 
+ConnectCleatBolts ConnectCleatBoltsOf(const BoltDataClass* b) {
+  ConnectCleatBolts g;
+  g.b = b;
+  if (!b || !b->bolt()) return g;
+  g.rows = std::max(0, int(b->numberOfRow()));
+  g.cols = std::max(0, int(b->numberOfColumn()));
+  g.pitch = b->boltSpacing();
+  g.gauge = b->gauge();
+  g.top = b->topOffSet();
+  g.side = b->sideOffSet();
+  g.df = Diameter(b);
+  g.dh = HoleDiameter(b);
+  return g;
+}
+
 ConnectBoltInput ConnectBoltInputOf(const ZoziRuvururMemberClass* member, const ZoziRuvururJointClass* joint,
                                     const ZoziRuvururCalculationRecordClass* record) {
   ConnectBoltInput in;
@@ -310,31 +325,63 @@ void CheckConnectBoltTension(const ConnectBoltInput& in, ZoziRuvururCalculationR
     line(QStringLiteral("Combined shear and tension (V*/PhiVf)^2 + (N*/PhiNtf)^2 = ") + Fmt(2, 1, r.BoltCombined, 2));
 }
 
+bool ConnectFrictionGroup(const BoltDataClass* b) {
+  return b && b->bolt() && b->boltGroup() && b->boltGroup()->boltGrade() &&
+         b->boltGroup()->boltGrade()->boltingType() == bt_TF;
+}
+
 namespace {
 
-// The rows (down the cleat, from its top) and columns (along the leg, from
-// its heel at the column face) of a cleat leg's bolts.
-struct CleatGroup {
-  const BoltDataClass* b = nullptr;
-  int rows = 0, cols = 0;
-  double pitch = 0, gauge = 0, top = 0, side = 0, df = 0, dh = 0;
-  int count() const { return rows * cols; }
-};
-
-CleatGroup CleatGroupOf(const BoltDataClass* b) {
-  CleatGroup g;
-  g.b = b;
-  if (!b || !b->bolt()) return g;
-  g.rows = std::max(0, int(b->numberOfRow()));
-  g.cols = std::max(0, int(b->numberOfColumn()));
-  g.pitch = b->boltSpacing();
-  g.gauge = b->gauge();
-  g.top = b->topOffSet();
-  g.side = b->sideOffSet();
-  g.df = Diameter(b);
-  g.dh = HoleDiameter(b);
-  return g;
+// One friction group's slip ratio written to the record (the largest so
+// far) with its line; false when Nti is not known for its size.
+bool GroupSlip(const BoltDataClass* g, double shear, double tension, int interfaces,
+               ZoziRuvururCalculationRecordClass* record, bool lines, const QString& name) {
+  auto& r = record->recordData;
+  const double ratio = BoltSlipRatio(Diameter(g), g->bolt()->holeOversize(), shear, tension, interfaces);
+  if (ratio < 0) return false;
+  r.BoltSlip = std::max(r.BoltSlip, ratio);
+  if (lines) {
+    const double Nti = BoltInstallationTension(Diameter(g));
+    record->CreateAndAddResultInfo(
+        crt_BoltShear, name + QStringLiteral(" friction bolts (Cl 9.3.3): ") + Fmt(2, 1, shear / 1000, 10) +
+                           QStringLiteral(" kN a bolt on ") + QString::number(interfaces) +
+                           QStringLiteral(" interface") + (interfaces > 1 ? QStringLiteral("s") : QString()) +
+                           QStringLiteral(", Nti = ") + Fmt(0, Nti / 1000) +
+                           QStringLiteral(" kN, PhiVsf = 0.7 x 0.35 x nei x Nti x kh") +
+                           (tension > 0 ? QStringLiteral(", tension ") + Fmt(2, 1, tension / 1000, 10) +
+                                              QStringLiteral(" kN on 0.7 Nti")
+                                        : QString()) +
+                           QStringLiteral(": slip f/F = ") + Fmt(2, 1, ratio, 2));
+  }
+  return true;
 }
+
+}  // namespace
+
+void CheckConnectBoltSlip(const ConnectBoltInput& in, ZoziRuvururCalculationRecordClass* record,
+                          ConnectResultTypeSet resultType) {
+  auto& r = record->recordData;
+  r.BoltSlip = 0;
+  r.BoltSlipChecked = false;
+  if (in.simpleCircular) return;
+  const BoltDataClass* S = ShearGroup(in);
+  if (!ConnectFrictionGroup(S)) {
+    r.BoltSlipChecked = true;
+    return;
+  }
+  const int n = S->numberOfBolts();
+  if (n <= 0) return;
+  // The tension the group carries as well: its own when it is the tension
+  // group, the bolt tension check's force a bolt.
+  const BoltDataClass* T = in.M < 0 ? in.bottom : in.top;
+  const double tension = S == T ? r.BoltTension * BoltTensionCapacity(S) : 0.0;
+  r.BoltSlipChecked = GroupSlip(S, std::fabs(in.V) * 1000 / n, tension, 1, record, resultType == crt_BoltShear,
+                                QStringLiteral("Shear group"));
+}
+
+namespace {
+
+using CleatGroup = ConnectCleatBolts;
 
 // The largest bolt force of the group under V (N) acting e (mm) from its
 // centroid, by the elastic method: V/n down, and V e r / Ip about the
@@ -402,14 +449,13 @@ bool CheckConnectCleatBolts(const ZoziRuvururMemberClass* member, const ZoziRuvu
   const ConnectSection leg = ConnectSectionOf(cleat);
   const ConnectSection column = ConnectSectionOf(member->columnSteelDataToApply());
   const ConnectSection rafter = ConnectSectionOf(joint->rafterSteelDataToApply());
-  const CleatGroup col = CleatGroupOf(joint->boltTopData()), raf = CleatGroupOf(joint->boltBottomData());
+  const CleatGroup col = ConnectCleatBoltsOf(joint->boltTopData()), raf = ConnectCleatBoltsOf(joint->boltBottomData());
   const bool columnBolts = !cleat->weldToColumn(), rafterBolts = !simple && !cleat->weldToRafter();
   auto usable = [](const CleatGroup& g) { return g.count() > 0 && g.df > 0 && BoltShearCapacity(g.b) > 0; };
   if (cleats <= 0 || (columnBolts && !usable(col)) || (rafterBolts && !usable(raf))) return false;
   r.BoltShear = r.BoltBearing = r.CleatColumnBoltShear = r.CleatColumnBoltBearing = r.CleatLegShear = 0;
   r.BoltBearingNotChecked = false;
   r.TopBoltInTension = r.BottomBoltInTension = false;
-  if (cleat->weldToColumn() || cleat->weldToRafter()) r.ChecksNotMade |= cnm_CleatWelds;
   const bool lines = resultType == crt_BoltShear || resultType == crt_BoltBearing;
   auto line = [&](const QString& x) { record->CreateAndAddResultInfo(resultType, x); };
   if (lines) line(QStringLiteral("Cleat Bolt Check (") + QString::number(cleats) + QStringLiteral(" cleat") +
@@ -420,8 +466,10 @@ bool CheckConnectCleatBolts(const ZoziRuvururMemberClass* member, const ZoziRuvu
     const int n = cleats * col.count();
     const double force = ConnectDivide(std::fabs(V), n, "cleat bolt count");
     const bool onFlange = joint->jointType() == jt_Flange;
+    // The column holds these bolts while the rafter pulls the cleat the way
+    // of the shear: the cleat bears towards its other end.
     std::vector<ConnectBearingPly> plies{
-        SectionPly(QStringLiteral("Cleat"), leg.tf, leg, CleatEndDistance(col, cleat->cleatLength(), V))};
+        SectionPly(QStringLiteral("Cleat"), leg.tf, leg, CleatEndDistance(col, cleat->cleatLength(), -V))};
     std::vector<double> shares{1.0};
     if (column.isSet) {
       plies.push_back(SectionPly(onFlange ? QStringLiteral("Column flange") : QStringLiteral("Column web"),
@@ -447,7 +495,7 @@ bool CheckConnectCleatBolts(const ZoziRuvururMemberClass* member, const ZoziRuvu
   if (rafterBolts) {
     // The rafter's group hangs the rafter off the cleat: its centroid lies
     // e from the column face, where the cleat takes the reaction.
-    const double e = raf.side + std::max(0, raf.cols - 1) * raf.gauge / 2;
+    const double e = raf.side + raf.centroidFromFirst();
     const double force = EccentricBoltForce(raf, V, e);
     std::vector<ConnectBearingPly> plies{
         SectionPly(QStringLiteral("Cleat"), leg.tf, leg, CleatEndDistance(raf, cleat->cleatLength(), V))};
@@ -469,6 +517,15 @@ bool CheckConnectCleatBolts(const ZoziRuvururMemberClass* member, const ZoziRuvu
       line(QStringLiteral("Rafter side ply bearing f/F = ") + Fmt(2, 1, f.bearing, 2));
     }
   }
+  // Friction bolts of either leg must not slip: one interface a column bolt,
+  // one a cleat for the rafter's.
+  r.BoltSlip = 0;
+  r.BoltSlipChecked = true;
+  if (columnBolts && ConnectFrictionGroup(col.b))
+    r.BoltSlipChecked = GroupSlip(col.b, c.force, 0, 1, record, resultType == crt_BoltShear, QStringLiteral("Column side")) && r.BoltSlipChecked;
+  if (rafterBolts && ConnectFrictionGroup(raf.b))
+    r.BoltSlipChecked =
+        GroupSlip(raf.b, f.force, 0, cleats, record, resultType == crt_BoltShear, QStringLiteral("Rafter side")) && r.BoltSlipChecked;
   // Each cleat's leg across its length in shear yield (Cl 5.11.4), its share
   // of the shear.
   const double legCapacity = PlateShearYieldCapacity(leg.fy, cleat->cleatLength(), leg.tf);

@@ -46,6 +46,25 @@ void CheckConnectBoltBearing(const ConnectBoltInput& in, ZoziRuvururCalculationR
                              ConnectResultTypeSet resultType);
 void CheckConnectBoltTension(const ConnectBoltInput& in, ZoziRuvururCalculationRecordClass* record,
                              ConnectResultTypeSet resultType);
+// The slip of the group in shear when it is friction type (8.8/TF): its
+// shear a bolt on one interface, with the tension it also carries (Cl
+// 9.3.3). The design actions stand in for the serviceability ones.
+void CheckConnectBoltSlip(const ConnectBoltInput& in, ZoziRuvururCalculationRecordClass* record,
+                          ConnectResultTypeSet resultType);
+// A friction-type (TF) bolt group.
+bool ConnectFrictionGroup(const BoltDataClass* b);
+
+// The rows (down the cleat, from its top) and columns (along the leg, from
+// its heel) of a cleat leg's bolts.
+struct ConnectCleatBolts {
+  const BoltDataClass* b = nullptr;
+  int rows = 0, cols = 0;
+  double pitch = 0, gauge = 0, top = 0, side = 0, df = 0, dh = 0;
+  int count() const { return rows * cols; }
+  // The group's centroid from the first column (the heel side).
+  double centroidFromFirst() const { return cols > 1 ? (cols - 1) * gauge / 2 : 0; }
+};
+ConnectCleatBolts ConnectCleatBoltsOf(const BoltDataClass* b);
 
 // The bolts of a cleat joint, both legs: the rafter's group (through the
 // rafter web and every cleat applied, in shear on as many planes) eccentric

@@ -27,3 +27,20 @@ double CombinedShearTensionRatio(double shear, double phiVf, double tension, dou
   const double n = ConnectDivide(tension, phiNtf, "bolt tension capacity");
   return v * v + n * n;
 }
+
+double BoltInstallationTension(double df) {
+  static const struct {
+    double df, Nti;
+  } table[] = {{16, 95e3}, {20, 145e3}, {24, 210e3}, {30, 335e3}, {36, 490e3}};
+  for (const auto& row : table)
+    if (std::fabs(df - row.df) < 1e-6) return row.Nti;
+  return 0;
+}
+
+double BoltSlipRatio(double df, double holeOversize, double shear, double tension, int interfaces) {
+  const double Nti = BoltInstallationTension(df);
+  if (Nti <= 0) return -1;
+  const double kh = holeOversize <= (df >= 27 ? 3.0 : 2.0) + 1e-6 ? 1.0 : 0.85;
+  const double phiVsf = 0.7 * 0.35 * interfaces * Nti * kh;
+  return ConnectDivide(std::fabs(shear), phiVsf, "bolt slip capacity") + std::fabs(tension) / (0.7 * Nti);
+}

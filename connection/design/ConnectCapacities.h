@@ -19,3 +19,12 @@ double PlyBearingCapacity(double df, double tp, double fup, double ae);
 double PlateShearYieldCapacity(double fy, double width, double thickness);
 // Bolts in shear and tension (Cl 9.3.2.3): (V*/phiVf)^2 + (N*/phiNtf)^2.
 double CombinedShearTensionRatio(double shear, double phiVf, double tension, double phiNtf);
+
+// Nti, the least tension of a bolt at its installation (Table 15.2.5.1), N:
+// M16 95, M20 145, M24 210, M30 335, M36 490 kN; 0 for a size it lacks.
+double BoltInstallationTension(double df);
+// A friction-type bolt's slip (Cl 9.3.3.1, 9.3.3.2): V*/phiVsf + N*/phiNti
+// with phiVsf = 0.7 x 0.35 x nei x Nti x kh, phiNti = 0.7 Nti; kh 1 for a
+// standard hole (oversize up to 2 mm, 3 mm from M27), 0.85 for a larger one.
+// Forces a bolt (N). Below 0 when Nti is not known.
+double BoltSlipRatio(double df, double holeOversize, double shear, double tension, int interfaces);

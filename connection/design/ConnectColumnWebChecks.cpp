@@ -70,6 +70,26 @@ double TensionStiffenerCapacity(const ConnectColumnWebInput& in, int& k, double&
   return std::min(Cw, Cp);
 }
 
+// The fillets along both faces of each of the plates' outstands where they
+// meet the flange that loads them (N): 0 without a weld type or a size.
+double StiffenerWeldCapacity(const ConnectColumnWebInput& in, int plates) {
+  if (!in.stiffenerWeldType || in.sw <= 0) return 0;
+  return 2 * plates * in.bs * FilletWeldCapacityPerMm(in.phiw, in.fuw, in.sw);
+}
+
+// The welds of applied stiffeners under the force they take (N); a weld with
+// nothing to work it out with is a check not made.
+void CheckStiffenerWelds(const ConnectColumnWebInput& in, ZoziRuvururCalculationRecordClass* record, double force,
+                         int plates, double& ratio) {
+  const double capacity = StiffenerWeldCapacity(in, plates);
+  ratio = 0;
+  if (capacity <= 0) {
+    record->recordData.ChecksNotMade |= cnm_StiffenerWelds;
+    return;
+  }
+  ratio = ConnectDivide(std::fabs(force), capacity, "stiffener weld capacity");
+}
+
 double StiffenedWebCapacity(const ConnectColumnWebInput& in, const WebStiffening& s, double tw, int k) {
   return std::sqrt(in.C.B * tw) * in.C.tf * in.C.fyw * 1.47 + k * s.bs * s.ts * 0.9 * s.fys;
 }
@@ -99,6 +119,16 @@ ConnectColumnWebInput ConnectColumnWebInputOf(const ZoziRuvururMemberClass* memb
     in.holeDiameter = G->bolt()->diameter() + G->bolt()->holeOversize();
     in.numberOfBolts = G->numberOfBolts();
     in.boltDiameter = G->bolt()->diameter();
+  }
+  if (in.welded) {
+    in.patchAcross = R.B;
+    in.patchAlong = R.tf;
+    in.patchIsFlange = true;
+  } else if (G->bolt()) {
+    const BoltCountTypeSet t = G->boltCountType();
+    const bool bothRows = t == bct_Four || t == bct_Five;
+    in.patchAcross = (t == bct_One ? 0 : in.gauge) + in.boltDiameter;
+    in.patchAlong = (bothRows ? R.tf + 2 * in.offset : 0) + in.boltDiameter;
   }
   const StiffenerDataClass* s = joint->stiffenerData();
   in.bs = s->plateDepth();
@@ -194,7 +224,10 @@ void CheckConnectColumnWebCompression(const ConnectColumnWebInput& in, ZoziRuvur
   if (r.ColumnWebCompStiffenerRequired && in.applyBottomWeb) {
     Cs = StiffenedWebCapacity(in, s, tw, s.k);
     r.ColumnWebCompStiffener = ConnectDivide(std::fabs(r.ColumnFlangeCompLoad_Nfc), s.f * Cs, "stiffened web capacity");
-    r.ChecksNotMade |= cnm_StiffenerWelds;
+    // Their welds to the loaded flange take the share the stiffeners are
+    // given, at most the flange force.
+    const double share = std::min(std::fabs(r.ColumnFlangeCompLoad_Nfc), s.f * s.k * s.bs * s.ts * 0.9 * s.fys);
+    CheckStiffenerWelds(in, record, share, s.f * s.k, r.CompStiffenerWelds);
   }
   if (resultType != crt_WebCompStiffener) return;
   auto line = [&](const QString& x) { record->CreateAndAddResultInfo(crt_WebCompStiffener, x); };
@@ -241,7 +274,8 @@ void CheckConnectColumnWebShear(const ConnectColumnWebInput& in, ZoziRuvururCalc
     r.DiagonalStiffenerForce = ConnectDivide(excess * strutLength, dw, "column web depth");
     strutCapacity = 0.9 * (C.kind == CH ? 1 : 2) * s.bs * s.ts * s.fys;
     r.DiagonalStiffener = ConnectDivide(r.DiagonalStiffenerForce, strutCapacity, "diagonal stiffener capacity");
-    r.ChecksNotMade |= cnm_StiffenerWelds;
+    // Each end's welds to the flange take the strut force.
+    CheckStiffenerWelds(in, record, r.DiagonalStiffenerForce, C.kind == CH ? 1 : 2, r.DiagStiffenerWelds);
   }
   if (r.ColumnWebDiagStiffenerRequired && in.applyBottomWeb)
     r.ColumnWebCompStiffener = ConnectDivide(std::fabs(r.ColumnFlangeCompLoad_Nfc),
@@ -263,7 +297,13 @@ void CheckConnectColumnWebShear(const ConnectColumnWebInput& in, ZoziRuvururCalc
   line(QStringLiteral("Strut force = (V* - PhiVw) / cos theta = ") + FormatBelowTen(2, r.DiagonalStiffenerForce / 1000) +
        QStringLiteral(" kN, PhiNc = ") + FormatBelowTen(2, strutCapacity / 1000) + QStringLiteral(" kN"));
   line(QStringLiteral("Resultant stress ratio f/F = ") + FormatBelowTen(2, r.DiagonalStiffener));
-  line(QStringLiteral("The stiffener welds are not checked."));
+  if (r.ChecksNotMade & cnm_StiffenerWelds)
+    line(QStringLiteral("The stiffener welds are not checked: the stiffener weld has no weld type or size."));
+  else
+    line(QStringLiteral("End welds: 2 x ") + QString::number(C.kind == CH ? 1 : 2) + QStringLiteral(" x ") + Fmt(0, s.bs) +
+         QStringLiteral(" mm of ") + Fmt(0, in.sw) + QStringLiteral(" mm fillet (Cl 9.7.3.10) = ") +
+         FormatBelowTen(2, StiffenerWeldCapacity(in, C.kind == CH ? 1 : 2) / 1000) +
+         QStringLiteral(" kN, stress ratio f/F = ") + FormatBelowTen(2, r.DiagStiffenerWelds));
 }
 
 void CheckConnectRegionOverlap(const ConnectColumnWebInput& in, ZoziRuvururCalculationRecordClass* record,
@@ -304,7 +344,9 @@ void CheckConnectColumnFlangeTension(const ConnectColumnWebInput& in, ZoziRuvuru
     r.TensionStiffenerApplied = TensionStiffenerOn(in);
     if (r.TensionStiffenerApplied) {
       r.DoublePlatesRequired = r.StiffenedColTensFlange >= 1;
-      r.ChecksNotMade |= cnm_StiffenerWelds;
+      // The stiffeners' welds take what the bare flange cannot.
+      const double bare = r.ColumnWebTensStiffener > 0 ? F / r.ColumnWebTensStiffener : 0;
+      CheckStiffenerWelds(in, record, std::max(0.0, F - bare) * 1000, C.kind == CH ? 1 : 2, r.TensStiffenerWelds);
     }
     double Cd = 0;
     // A doubler plate counts only when it is applied.
@@ -360,4 +402,33 @@ void CheckConnectColumnFlangeTension(const ConnectColumnWebInput& in, ZoziRuvuru
   line(QStringLiteral("Allowable ") + (Lw > 0 ? QStringLiteral("Stiffener|Weld ") : QStringLiteral("Web ")) +
        QStringLiteral("tensile Load = ") + Fmt(1, cap) + QStringLiteral(" kN"));
   line(QStringLiteral("\r\nResulting stress ratio f/F = ") + Fmt(2, 1, r.StiffenedColTensFlange, 2));
+}
+
+void CheckConnectColumnWebBending(const ConnectColumnWebInput& in, ZoziRuvururCalculationRecordClass* record,
+                                  ConnectResultTypeSet resultType) {
+  auto& r = record->recordData;
+  r.ColumnWebBending = 0;
+  const ConnectSection& C = in.C;
+  // The force on the tension side of the moment; none pulls at or below 0.
+  const double F = (in.M < 0 ? -r.ColumnFlangeTensLoad_NTF : r.ColumnFlangeTensLoad_NTF) / 1000;  // kN
+  const double b0 = C.D - 2 * C.tf;
+  const double beta = std::min(0.85, ConnectDivide(in.patchAcross, b0, "clear column web depth"));
+  const double eta = in.patchAlong / b0;
+  const double phi = 0.9;
+  const double patch = phi * C.fyw * C.tw * C.tw / (1 - beta) * (2 * eta / std::sqrt(1 - beta) + 4 * std::sqrt(1 - beta));
+  const double plate = phi * C.fyw * C.tw * C.tw * (2 + 2.8 * beta) / std::sqrt(1 - 0.9 * beta);
+  const double capacity = (in.patchIsFlange ? std::min(patch, plate) : patch) / 1000;  // kN
+  r.ColumnWebBending = F > 0 ? ConnectDivide(F, capacity, "column web bending capacity") : 0.0;
+  if (resultType != crt_ColTensionFlange) return;
+  auto line = [&](const QString& x) { record->CreateAndAddResultInfo(crt_ColTensionFlange, x); };
+  line(QStringLiteral("Column Web Bending (yield lines) :\r\n"));
+  line(QStringLiteral("Applied Tension pulling the web = ") + Fmt(2, 1, std::max(0.0, F), 10) + QStringLiteral(" kN"));
+  line(QStringLiteral("Web ") + Fmt(1, C.tw) + QStringLiteral(" mm of ") + Fmt(0, C.fyw) +
+       QStringLiteral(" MPa, clear depth b0 = ") + Fmt(1, b0) + QStringLiteral(" mm; loaded ") + Fmt(1, in.patchAcross) +
+       QStringLiteral(" mm across by ") + Fmt(1, in.patchAlong) + QStringLiteral(" mm along"));
+  line(QStringLiteral("beta = ") + Fmt(3, beta) + QStringLiteral(", eta = ") + Fmt(3, eta) +
+       QStringLiteral(": PhiN = 0.9 fy tw^2 / (1 - beta) (2 eta / sqrt(1 - beta) + 4 sqrt(1 - beta))") +
+       (in.patchIsFlange ? QStringLiteral(", at most 0.9 fy tw^2 (2 + 2.8 beta) / sqrt(1 - 0.9 beta)") : QString()) +
+       QStringLiteral(" = ") + Fmt(2, 1, capacity, 100) + QStringLiteral(" kN"));
+  line(QStringLiteral("\r\nResulting stress ratio f/F = ") + Fmt(2, 1, r.ColumnWebBending, 2));
 }

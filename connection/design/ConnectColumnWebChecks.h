@@ -28,6 +28,11 @@ struct ConnectColumnWebInput {
   QString weldCategory;
   double td = 0, fyd = 0;
   bool applyDoubler = false;
+  // Where a web joint pulls the column web out of its plane: across the web
+  // and along the column (mm), over the bolts in tension with their
+  // diameter, or the welded rafter flange.
+  double patchAcross = 0, patchAlong = 0;
+  bool patchIsFlange = false;  // a welded flange: a thin plate, not a rigid patch
 };
 
 ConnectColumnWebInput ConnectColumnWebInputOf(const ZoziRuvururMemberClass* member, const ZoziRuvururJointClass* joint,
@@ -40,5 +45,15 @@ void CheckConnectColumnWebShear(const ConnectColumnWebInput& in, ZoziRuvururCalc
                                 ConnectResultTypeSet resultType);
 void CheckConnectRegionOverlap(const ConnectColumnWebInput& in, ZoziRuvururCalculationRecordClass* record,
                                ConnectResultTypeSet resultType);
+// The column web of a web joint bent out of its plane by the tension side's
+// force, as a plate held along both flanges under a rigid patch, by yield
+// lines (EN 1993-1-8 Table 7.11, the face of a hollow section under a
+// transverse plate): phi fy tw^2 / (1 - beta) (2 eta / sqrt(1 - beta) +
+// 4 sqrt(1 - beta)), beta = patch across / clear web depth (at most 0.85),
+// eta = patch along / clear web depth, phi 0.9. A welded flange pulls as a
+// transverse plate: never more than phi fy tw^2 (2 + 2.8 beta) /
+// sqrt(1 - 0.9 beta) (Table 7.13).
+void CheckConnectColumnWebBending(const ConnectColumnWebInput& in, ZoziRuvururCalculationRecordClass* record,
+                                  ConnectResultTypeSet resultType);
 void CheckConnectColumnFlangeTension(const ConnectColumnWebInput& in, ZoziRuvururCalculationRecordClass* record,
                                      ConnectResultTypeSet resultType);

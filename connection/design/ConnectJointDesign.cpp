@@ -8,6 +8,7 @@
 #include "ConnectBasePlateCheck.h"
 #include "ColumnEndPlateData.h"
 #include "ConnectBoltChecks.h"
+#include "ConnectCleatLegChecks.h"
 #include "ConnectColumnWebChecks.h"
 #include "ConnectDesignActions.h"
 #include "ConnectDesignGuard.h"
@@ -80,6 +81,15 @@ bool RunColumnEndPlate(ZoziRuvururMemberClass* member, ZoziRuvururJointClass* jo
   CheckConnectEndPlateFlexure(joint, &side, resultType, true);
   CheckConnectEndPlateShear(joint, &side, resultType, true);
   if (!RunWelds(member, joint, &side, true, true, true)) return false;
+  // The column haunch sheds its flange's force into the column.
+  if (joint->needColumnHaunch() && h->useHaunch()) {
+    if (!CheckConnectHaunchWeld(h, true, &side, resultType)) {
+      HaltConnectDesign(member, JointText(joint, QStringLiteral("the haunch weld has no weld type or size; it is not checked.")));
+      return false;
+    }
+    r.ColumnHaunchWeld = side.recordData.ColumnHaunchWeld;
+    r.ColumnHaunchWeldChecked = true;
+  }
   r.ColumnEndPlateFlexure = side.recordData.ColumnEndPlateFlexure;
   r.ColumnEndPlateShear = side.recordData.ColumnEndPlateShear;
   r.ColumnEndPlateFlangeWeld = side.recordData.FlangeWeld;
@@ -102,9 +112,14 @@ void RunColumnWeb(ZoziRuvururMemberClass* member, ZoziRuvururJointClass* joint, 
   CheckConnectColumnWebShear(in, record, resultType);
 }
 
-bool FrictionGroup(const BoltDataClass* b) {
-  return b && b->bolt() && b->boltGroup() && b->boltGroup()->boltGrade() &&
-         b->boltGroup()->boltGrade()->boltingType() == bt_TF;
+// A web joint pulls the column's web out of its plane; only an I column's
+// web between its flanges is worked out.
+void RunColumnWebBending(ZoziRuvururMemberClass* member, ZoziRuvururJointClass* joint,
+                         ZoziRuvururCalculationRecordClass* record, ConnectResultTypeSet resultType) {
+  const ConnectColumnWebInput in = ConnectColumnWebInputOf(member, joint, record);
+  if (!in.C.isI()) return;
+  CheckConnectColumnWebBending(in, record, resultType);
+  record->recordData.ColumnWebBendingChecked = true;
 }
 
 // The checks the joint needs that no check below makes: listed on the record.
@@ -113,17 +128,26 @@ void MarkChecksNotMade(const ZoziRuvururJointClass* joint, ZoziRuvururCalculatio
   const JointTypeSet jt = joint->jointType();
   const ConnectionTypeSet ct = joint->connectionType();
   const double side = r.DesignMoment < 0 ? -1.0 : 1.0;
-  // A rectangular end plate on what the column stands on or carries: its
-  // bearing and the plate bending under the compression are not worked out.
+  // A rectangular end plate bearing on what the column stands on or
+  // carries: worked out on concrete, not on other supports.
   if (jt == jt_Simple && ct == ct_EndPlate && joint->columnEndPlateData()->plateShape() != pst_Circle &&
-      (side * r.ColumnFlangeTensLoad_NTF < 0 || side * r.ColumnFlangeCompLoad_Nfc > 0))
+      (side * r.ColumnFlangeTensLoad_NTF < 0 || side * r.ColumnFlangeCompLoad_Nfc > 0) && !r.BasePlateCompressionChecked)
     r.ChecksNotMade |= cnm_BasePlateBearing;
   const bool bolted = ct == ct_Cleat || !(jt != jt_Simple && ct == ct_Welded);
-  if (bolted && (FrictionGroup(joint->boltTopData()) || FrictionGroup(joint->boltBottomData())))
+  if (bolted && !r.BoltSlipChecked &&
+      (ConnectFrictionGroup(joint->boltTopData()) || ConnectFrictionGroup(joint->boltBottomData())))
     r.ChecksNotMade |= cnm_BoltSlip;
-  if (jt != jt_Simple && (joint->needRafterHaunch() || joint->needColumnHaunch())) r.ChecksNotMade |= cnm_HaunchWelds;
-  if (ct == ct_Cleat) r.ChecksNotMade |= cnm_CleatLeg;
-  if (jt == jt_Web && ct != ct_Cleat) r.ChecksNotMade |= cnm_ColumnWebBending;
+  if (jt != jt_Simple && ((joint->needRafterHaunch() && !r.RafterHaunchWeldChecked) ||
+                           (joint->needColumnHaunch() && !r.ColumnHaunchWeldChecked)))
+    r.ChecksNotMade |= cnm_HaunchWelds;
+  // A cleat beside a rafter web has its welds and legs checked; a cleat on
+  // a column end stands at its own angle and is not.
+  if (ct == ct_Cleat && jt != jt_Flange && jt != jt_Web) {
+    r.ChecksNotMade |= cnm_CleatLeg;
+    if (joint->cleatSteelData()->weldToColumn() || joint->cleatSteelData()->weldToRafter())
+      r.ChecksNotMade |= cnm_CleatWelds;
+  }
+  if (jt == jt_Web && ct != ct_Cleat && !r.ColumnWebBendingChecked) r.ChecksNotMade |= cnm_ColumnWebBending;
 }
 
 // The checks of one reaction; false when the calculation stopped.
@@ -173,6 +197,8 @@ bool RunChecks(ZoziRuvururMemberClass* member, ZoziRuvururJointClass* joint, Zoz
     if (ct == ct_EndPlate) {
       CheckConnectEndPlateFlexure(joint, record, crt_EndPlateFlexure);
       CheckConnectEndPlateShear(joint, record, crt_EndPlateShear);
+      record->recordData.BasePlateCompressionChecked =
+          CheckConnectBasePlateCompression(member, joint, record, resultType);
     }
   } else if (jt == jt_Flange && ct == ct_Welded) {
     if (!RunWelds(member, joint, record, true, true)) return false;
@@ -181,6 +207,7 @@ bool RunChecks(ZoziRuvururMemberClass* member, ZoziRuvururJointClass* joint, Zoz
     // A welded web or apex joint rests on its welds alone: they are checked
     // rather than the joint passing with nothing checked.
     if (!RunWelds(member, joint, record, true, true)) return false;
+    if (jt == jt_Web) RunColumnWebBending(member, joint, record, resultType);
   } else if (ct == ct_EndPlate) {
     const bool plate = joint->rafterEndPlateData()->thickness() > 0;
     if (!RunWelds(member, joint, record, joint->needWeldedColFlange() || plate, joint->needWeldedColWeb() || plate))
@@ -192,6 +219,8 @@ bool RunChecks(ZoziRuvururMemberClass* member, ZoziRuvururJointClass* joint, Zoz
       if (!RunColumnEndPlate(member, joint, record, reactionIndex, resultType)) return false;
     } else if (jt == jt_Flange) {
       RunColumnWeb(member, joint, record, resultType);
+    } else if (jt == jt_Web) {
+      RunColumnWebBending(member, joint, record, resultType);
     }
   }
   if (ct == ct_Cleat) {
@@ -199,6 +228,11 @@ bool RunChecks(ZoziRuvururMemberClass* member, ZoziRuvururJointClass* joint, Zoz
       HaltConnectDesign(member, JointText(joint, QStringLiteral("a cleat bolt group has no bolts or no capacity; the bolts are not checked.")));
       return false;
     }
+    if (!CheckConnectCleatWelds(member, joint, record, resultType)) {
+      HaltConnectDesign(member, JointText(joint, QStringLiteral("a welded cleat leg has no weld type or size; its weld is not checked.")));
+      return false;
+    }
+    CheckConnectCleatLegRupture(member, joint, record, resultType);
     return true;
   }
   // A rafter welded to the column or at the apex has no bolts to check.
@@ -212,6 +246,7 @@ bool RunChecks(ZoziRuvururMemberClass* member, ZoziRuvururJointClass* joint, Zoz
     CheckConnectBoltShear(in, record, crt_BoltShear);
     CheckConnectBoltBearing(in, record, resultType);
     CheckConnectBoltTension(in, record, crt_BoltTension);
+    CheckConnectBoltSlip(in, record, resultType);
   }
   return true;
 }
@@ -230,6 +265,13 @@ void DesignConnectJointCase(ZoziRuvururMemberClass* member, ZoziRuvururJointClas
     ZoziRuvururCalculationRecordClass* record = data->CreateAndAddData();
     SetConnectJointDesignActions(member, joint, record, k);
     if (!RunChecks(member, joint, record, k, resultType)) return;
+    if (joint->jointType() != jt_Simple && joint->needRafterHaunch() && joint->rafterHaunchSteelData()->useHaunch()) {
+      if (!CheckConnectHaunchWeld(joint->rafterHaunchSteelData(), false, record, resultType)) {
+        HaltConnectDesign(member, JointText(joint, QStringLiteral("the haunch weld has no weld type or size; it is not checked.")));
+        return;
+      }
+      record->recordData.RafterHaunchWeldChecked = true;
+    }
     MarkChecksNotMade(joint, record);
   }
 }

@@ -270,3 +270,29 @@ bool CheckConnectAllRoundWeld(const ConnectAllRoundWeldInput& in, ZoziRuvururCal
   line(QStringLiteral("\r\nResulting stress ratio f/F = ") + Fmt(2, 1, r.FlangeWeld, 2));
   return true;
 }
+
+bool CheckConnectHaunchWeld(const HaunchSteelDataClass* h, bool onColumn, ZoziRuvururCalculationRecordClass* record,
+                            ConnectResultTypeSet resultType) {
+  auto& r = record->recordData;
+  double& ratio = onColumn ? r.ColumnHaunchWeld : r.RafterHaunchWeld;
+  ratio = 0;
+  const WeldDataClass* w = h->webWeldData();
+  if (!w || !w->weld() || w->size() <= 0) return false;
+  // Under M >= 0 the rafter's bottom flange is the one in compression.
+  const bool tensionSide = (r.DesignMoment < 0) == h->applyBottom();
+  const double T = std::fabs(r.ColumnFlangeTensLoad_NTF), C = std::fabs(r.ColumnFlangeCompLoad_Nfc);
+  const double F = onColumn ? std::max(T, C) : tensionSide ? T : C;
+  const double Lw = 2.0 * h->haunchLength();
+  const double phi = WeldCapacityFactor(w->weld());
+  const double perMm = FilletWeldCapacityPerMm(phi, w->weld()->tensileStress(), w->size());
+  ratio = ConnectDivide(F, Lw * perMm, "haunch weld capacity");
+  if (resultType != crt_WebWeld) return true;
+  auto line = [&](const QString& x) { record->CreateAndAddResultInfo(crt_WebWeld, x); };
+  line(onColumn ? QStringLiteral("\r\nHaunch to Column Weld\r\n") : QStringLiteral("\r\nHaunch to Rafter Weld\r\n"));
+  line(QStringLiteral("Haunch flange force = ") + Fmt(2, 1, F / 1000, 100) + QStringLiteral(" kN along 2 x ") +
+       QString::number(h->haunchLength()) + QStringLiteral(" mm of ") + QString::number(w->size()) +
+       QStringLiteral(" mm fillet (") + w->weldName() + QStringLiteral("), PhiVw = ") + Fmt(3, perMm / 1000) +
+       QStringLiteral(" kN/mm"));
+  line(QStringLiteral("Resulting stress ratio f/F = ") + Fmt(2, 1, ratio, 2));
+  return true;
+}

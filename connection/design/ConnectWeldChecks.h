@@ -5,6 +5,7 @@
 #include "ConnectResultTypes.h"
 
 class WeldDataClass;
+class HaunchSteelDataClass;
 class ZoziRuvururCalculationRecordClass;
 
 struct ConnectWebMomentRatio {
@@ -51,3 +52,13 @@ ConnectAllRoundWeldInput ConnectAllRoundWeldInputOf(const ZoziRuvururMemberClass
 // read only.
 bool CheckConnectAllRoundWeld(const ConnectAllRoundWeldInput& in, ZoziRuvururCalculationRecordClass* record,
                               ConnectResultTypeSet resultType);
+
+// A haunch's web welded to its member's flange, along both faces for the
+// haunch's length: it sheds the force of the haunch's flange (the deepened
+// section's flange force on the haunch's side; on the column, whose haunch
+// side the record does not tell, the larger) into the member, taken as
+// spread evenly along the run (Cl 9.7.3.10). The ratio goes to the rafter's
+// or the column's field. False (nothing written) when the weld has no weld
+// type or size: the caller stops.
+bool CheckConnectHaunchWeld(const HaunchSteelDataClass* haunch, bool onColumn, ZoziRuvururCalculationRecordClass* record,
+                            ConnectResultTypeSet resultType);

@@ -26,7 +26,11 @@ double ZoziRuvururCalculationRecordClass::maximumStressRatio() const {
                    r.CapPlateTension, r.CapPlateColumnBoltShear, r.CapPlateColumnWeldShear, r.CapPlateRafterBoltShear,
                    r.CapPlateRafterWeldShear, r.BoltBearing, r.BoltCombined, r.CapPlateBearing, r.ColumnEndPlateFlexure,
                    r.ColumnEndPlateShear, r.ColumnEndPlateBearing, r.ColumnEndPlateFlangeWeld, r.ColumnEndPlateWebWeld,
-                   r.CleatColumnBoltShear, r.CleatColumnBoltBearing, r.CleatLegShear}) {
+                   r.CleatColumnBoltShear, r.CleatColumnBoltBearing, r.CleatLegShear, r.CleatColumnWeld,
+                   r.CleatRafterWeld, r.CleatLegNetShear, r.CleatLegBlockShear, r.ColumnWebBending,
+                   r.BoltSlip, r.CompStiffenerWelds, r.DiagStiffenerWelds, r.TensStiffenerWelds,
+                   r.BasePlateBearing, r.BasePlateCompressionFlexure, r.RafterHaunchWeld,
+                   r.ColumnHaunchWeld}) {
     if (!std::isfinite(v))
       formed = false;
     else

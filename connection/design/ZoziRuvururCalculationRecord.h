@@ -80,6 +80,35 @@ struct ZoziRuvururCalculationRecordSaveDataType {
   double CleatColumnBoltShear = 0;
   double CleatColumnBoltBearing = 0;
   double CleatLegShear = 0;  // a cleat's leg in shear yield
+  // A cleat's welds to the column and to the rafter, and the largest of its
+  // bolted legs' net section in shear and block shear.
+  double CleatColumnWeld = 0;
+  double CleatRafterWeld = 0;
+  double CleatLegNetShear = 0;
+  double CleatLegBlockShear = 0;
+  // The column web of a web joint bent out of its plane.
+  double ColumnWebBending = 0;
+  bool ColumnWebBendingChecked = false;
+  // The slip of friction-type bolts in shear, and whether every such group
+  // was worked out.
+  double BoltSlip = 0;
+  bool BoltSlipChecked = false;
+  // The welds of applied compression, diagonal and (bolted) tension
+  // stiffeners to the flanges that load them.
+  double CompStiffenerWelds = 0;
+  double DiagStiffenerWelds = 0;
+  double TensStiffenerWelds = 0;
+  // A rectangular base plate in compression: the concrete under it and the
+  // plate's bending over the bearing.
+  double BasePlateBearing = 0;
+  double BasePlateCompressionFlexure = 0;
+  bool BasePlateCompressionChecked = false;
+  // The rafter haunch's web welded to the rafter, the column haunch's to
+  // the column.
+  double RafterHaunchWeld = 0;
+  bool RafterHaunchWeldChecked = false;
+  double ColumnHaunchWeld = 0;
+  bool ColumnHaunchWeldChecked = false;
   // The checks the joint needs that were not made (ConnectCheckNotMade bits).
   std::uint32_t ChecksNotMade = 0;
 };

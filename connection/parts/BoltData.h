@@ -56,27 +56,27 @@ class BoltDataClass : public VeskObjectClass {
 
   // ---- stored values ----
   std::int32_t numberOf() const { return boltData.NumberOf; }
-  void setNumberOf(std::int32_t v) { SetPartValue(*this, boltData.NumberOf, v); }
+  void setNumberOf(std::int32_t v) { ZURI_PART_SET(boltData.NumberOf, v); }
   std::int32_t offSet() const { return boltData.OffSet; }
-  void setOffSet(std::int32_t v) { SetPartValue(*this, boltData.OffSet, v); }
+  void setOffSet(std::int32_t v) { ZURI_PART_SET(boltData.OffSet, v); }
   std::int32_t pitchCircleDiameter() const { return boltData.PitchCircleDiameter; }
-  void setPitchCircleDiameter(std::int32_t v) { SetPartValue(*this, boltData.PitchCircleDiameter, v); }
+  void setPitchCircleDiameter(std::int32_t v) { ZURI_PART_SET(boltData.PitchCircleDiameter, v); }
   std::int32_t gauge() const { return boltData.Gauge; }
-  void setGauge(std::int32_t v) { SetPartValue(*this, boltData.Gauge, v); }
+  void setGauge(std::int32_t v) { ZURI_PART_SET(boltData.Gauge, v); }
   std::int32_t numberOfRow() const { return boltData.NumberOfRow; }
-  void setNumberOfRow(std::int32_t v) { SetPartValue(*this, boltData.NumberOfRow, v); }
+  void setNumberOfRow(std::int32_t v) { ZURI_PART_SET(boltData.NumberOfRow, v); }
   std::int32_t numberOfColumn() const { return boltData.NumberOfColumn; }
-  void setNumberOfColumn(std::int32_t v) { SetPartValue(*this, boltData.NumberOfColumn, v); }
+  void setNumberOfColumn(std::int32_t v) { ZURI_PART_SET(boltData.NumberOfColumn, v); }
   std::int32_t topOffSet() const { return boltData.TopOffSet; }
-  void setTopOffSet(std::int32_t v) { SetPartValue(*this, boltData.TopOffSet, v); }
+  void setTopOffSet(std::int32_t v) { ZURI_PART_SET(boltData.TopOffSet, v); }
   std::int32_t sideOffSet() const { return boltData.SideOffSet; }
-  void setSideOffSet(std::int32_t v) { SetPartValue(*this, boltData.SideOffSet, v); }
+  void setSideOffSet(std::int32_t v) { ZURI_PART_SET(boltData.SideOffSet, v); }
   std::int32_t boltSpacing() const { return boltData.BoltSpacing; }
-  void setBoltSpacing(std::int32_t v) { SetPartValue(*this, boltData.BoltSpacing, v); }
+  void setBoltSpacing(std::int32_t v) { ZURI_PART_SET(boltData.BoltSpacing, v); }
   bool boltHeadOnEP() const { return boltData.BoltHeadOnEP; }
-  void setBoltHeadOnEP(bool v) { SetPartValue(*this, boltData.BoltHeadOnEP, v); }
+  void setBoltHeadOnEP(bool v) { ZURI_PART_SET(boltData.BoltHeadOnEP, v); }
   BoltCountTypeSet boltCountType() const { return boltData.BoltCountType; }
-  void setBoltCountType(BoltCountTypeSet v) { SetPartValue(*this, boltData.BoltCountType, v); }
+  void setBoltCountType(BoltCountTypeSet v) { ZURI_PART_SET(boltData.BoltCountType, v); }
 
   // ---- links ----
   VeskBoltGroupClass* boltGroup() const { return p_Group; }

@@ -26,13 +26,13 @@ class CapPlateDataClass : public VeskObjectClass {
   explicit CapPlateDataClass(VeskObjectClass* parent);
 
   std::int32_t plateLength() const { return sideData.PlateLength; }
-  void setPlateLength(std::int32_t v) { SetPartValue(*this, sideData.PlateLength, v); }
+  void setPlateLength(std::int32_t v) { ZURI_PART_SET(sideData.PlateLength, v); }
   std::int32_t cutLength() const { return sideData.CutLength; }
-  void setCutLength(std::int32_t v) { SetPartValue(*this, sideData.CutLength, v); }
+  void setCutLength(std::int32_t v) { ZURI_PART_SET(sideData.CutLength, v); }
   std::int32_t cutDepth() const { return sideData.CutDepth; }
-  void setCutDepth(std::int32_t v) { SetPartValue(*this, sideData.CutDepth, v); }
+  void setCutDepth(std::int32_t v) { ZURI_PART_SET(sideData.CutDepth, v); }
   bool weldTo() const { return sideData.WeldTo; }
-  void setWeldTo(bool v) { SetPartValue(*this, sideData.WeldTo, v); }
+  void setWeldTo(bool v) { ZURI_PART_SET(sideData.WeldTo, v); }
   // Only a welded side has a corner cut.
   bool applyCut() const { return sideData.WeldTo && sideData.CutLength > 0 && sideData.CutDepth > 0; }
 

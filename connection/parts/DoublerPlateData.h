@@ -26,13 +26,13 @@ class DoublerPlateDataClass : public VeskObjectClass {
   ~DoublerPlateDataClass() override;
 
   std::int32_t thickness() const { return plateData.Thickness; }
-  void setThickness(std::int32_t v) { SetPartValue(*this, plateData.Thickness, v); }
+  void setThickness(std::int32_t v) { ZURI_PART_SET(plateData.Thickness, v); }
   std::int32_t plateLength() const { return plateData.PlateLength; }
-  void setPlateLength(std::int32_t v) { SetPartValue(*this, plateData.PlateLength, v); }
+  void setPlateLength(std::int32_t v) { ZURI_PART_SET(plateData.PlateLength, v); }
   std::int32_t yieldStress() const { return plateData.YieldStress; }
-  void setYieldStress(std::int32_t v) { SetPartValue(*this, plateData.YieldStress, v); }
+  void setYieldStress(std::int32_t v) { ZURI_PART_SET(plateData.YieldStress, v); }
   bool toApply() const { return plateData.ToApply; }
-  void setToApply(bool v) { SetPartValue(*this, plateData.ToApply, v); }
+  void setToApply(bool v) { ZURI_PART_SET(plateData.ToApply, v); }
 
   void ResetOpenGL();
   void DoAfterRestoreItUndoRedo() {}

@@ -45,31 +45,31 @@ class EndPlateDataClass : public VeskObjectClass {
   ~EndPlateDataClass() override;
 
   std::int32_t width() const { return plateData.Width; }
-  void setWidth(std::int32_t v) { SetPartValue(*this, plateData.Width, v); }
+  void setWidth(std::int32_t v) { ZURI_PART_SET(plateData.Width, v); }
   std::int32_t depth() const { return plateData.Depth; }
-  void setDepth(std::int32_t v) { SetPartValue(*this, plateData.Depth, v); }
+  void setDepth(std::int32_t v) { ZURI_PART_SET(plateData.Depth, v); }
   std::int32_t diameter() const { return plateData.Diameter; }
-  void setDiameter(std::int32_t v) { SetPartValue(*this, plateData.Diameter, v); }
+  void setDiameter(std::int32_t v) { ZURI_PART_SET(plateData.Diameter, v); }
   PlateShapeTypeSet plateShape() const { return plateData.PlateShape; }
-  void setPlateShape(PlateShapeTypeSet v) { SetPartValue(*this, plateData.PlateShape, v); }
+  void setPlateShape(PlateShapeTypeSet v) { ZURI_PART_SET(plateData.PlateShape, v); }
   std::int32_t topExtension() const { return plateData.TopExtension; }
-  void setTopExtension(std::int32_t v) { SetPartValue(*this, plateData.TopExtension, v); }
+  void setTopExtension(std::int32_t v) { ZURI_PART_SET(plateData.TopExtension, v); }
   std::int32_t bottomExtension() const { return plateData.BottomExtension; }
-  void setBottomExtension(std::int32_t v) { SetPartValue(*this, plateData.BottomExtension, v); }
+  void setBottomExtension(std::int32_t v) { ZURI_PART_SET(plateData.BottomExtension, v); }
   std::int32_t thickness() const { return plateData.Thickness; }
-  void setThickness(std::int32_t v) { SetPartValue(*this, plateData.Thickness, v); }
+  void setThickness(std::int32_t v) { ZURI_PART_SET(plateData.Thickness, v); }
   std::int32_t yieldStress() const { return plateData.YieldStress; }  // MPa
-  void setYieldStress(std::int32_t v) { SetPartValue(*this, plateData.YieldStress, v); }
+  void setYieldStress(std::int32_t v) { ZURI_PART_SET(plateData.YieldStress, v); }
   // fu of the plate for the bearing checks (MPa); 410 for grade 250 plate
   // (AS/NZS 3678, AS 4100 Table 2.1).
   std::int32_t tensileStrength() const { return plateData.TensileStrength; }
-  void setTensileStrength(std::int32_t v) { SetPartValue(*this, plateData.TensileStrength, v); }
+  void setTensileStrength(std::int32_t v) { ZURI_PART_SET(plateData.TensileStrength, v); }
   bool weldToColumn() const { return plateData.WeldToColumn; }
-  void setWeldToColumn(bool v) { SetPartValue(*this, plateData.WeldToColumn, v); }
+  void setWeldToColumn(bool v) { ZURI_PART_SET(plateData.WeldToColumn, v); }
   bool weldSideToColumn() const { return plateData.WeldSideToColumn; }
-  void setWeldSideToColumn(bool v) { SetPartValue(*this, plateData.WeldSideToColumn, v); }
+  void setWeldSideToColumn(bool v) { ZURI_PART_SET(plateData.WeldSideToColumn, v); }
   bool weldEndToColumn() const { return plateData.WeldEndToColumn; }
-  void setWeldEndToColumn(bool v) { SetPartValue(*this, plateData.WeldEndToColumn, v); }
+  void setWeldEndToColumn(bool v) { ZURI_PART_SET(plateData.WeldEndToColumn, v); }
 
   // Welded to the column: the rafter end plate decides for the column end
   // plate of an apex joint.

@@ -34,16 +34,16 @@ class RafterCapPlateDataClass : public VeskObjectClass {
   ~RafterCapPlateDataClass() override;
 
   std::int32_t width() const { return capData.Width; }
-  void setWidth(std::int32_t v) { SetPartValue(*this, capData.Width, v); }
+  void setWidth(std::int32_t v) { ZURI_PART_SET(capData.Width, v); }
   std::int32_t thickness() const { return capData.Thickness; }
-  void setThickness(std::int32_t v) { SetPartValue(*this, capData.Thickness, v); }
+  void setThickness(std::int32_t v) { ZURI_PART_SET(capData.Thickness, v); }
   std::int32_t yieldStress() const { return capData.YieldStress; }
-  void setYieldStress(std::int32_t v) { SetPartValue(*this, capData.YieldStress, v); }
+  void setYieldStress(std::int32_t v) { ZURI_PART_SET(capData.YieldStress, v); }
   // fu of the plate for the bearing checks (MPa); 410 for grade 250 plate.
   std::int32_t tensileStrength() const { return capData.TensileStrength; }
-  void setTensileStrength(std::int32_t v) { SetPartValue(*this, capData.TensileStrength, v); }
+  void setTensileStrength(std::int32_t v) { ZURI_PART_SET(capData.TensileStrength, v); }
   bool toApply() const { return capData.ToApply; }
-  void setToApply(bool v) { SetPartValue(*this, capData.ToApply, v); }
+  void setToApply(bool v) { ZURI_PART_SET(capData.ToApply, v); }
 
   CapPlateColumnDataClass* columnData() const { return p_Column.get(); }
   CapPlateRafterDataClass* rafterData() const { return p_Rafter.get(); }

@@ -36,21 +36,21 @@ class StiffenerDataClass : public VeskObjectClass {
   ~StiffenerDataClass() override;
 
   std::int32_t plateDepth() const { return stiffenerData.PlateDepth; }
-  void setPlateDepth(std::int32_t v) { SetPartValue(*this, stiffenerData.PlateDepth, v); }
+  void setPlateDepth(std::int32_t v) { ZURI_PART_SET(stiffenerData.PlateDepth, v); }
   std::int32_t plateThickness() const { return stiffenerData.PlateThickness; }
-  void setPlateThickness(std::int32_t v) { SetPartValue(*this, stiffenerData.PlateThickness, v); }
+  void setPlateThickness(std::int32_t v) { ZURI_PART_SET(stiffenerData.PlateThickness, v); }
   std::int32_t plateYieldStress() const { return stiffenerData.PlateYieldStress; }
-  void setPlateYieldStress(std::int32_t v) { SetPartValue(*this, stiffenerData.PlateYieldStress, v); }
+  void setPlateYieldStress(std::int32_t v) { ZURI_PART_SET(stiffenerData.PlateYieldStress, v); }
   bool keepTopHorizontal() const { return stiffenerData.KeepTopHorizontal; }
-  void setKeepTopHorizontal(bool v) { SetPartValue(*this, stiffenerData.KeepTopHorizontal, v); }
+  void setKeepTopHorizontal(bool v) { ZURI_PART_SET(stiffenerData.KeepTopHorizontal, v); }
   bool keepBottomHorizontal() const { return stiffenerData.KeepBottomHorizontal; }
-  void setKeepBottomHorizontal(bool v) { SetPartValue(*this, stiffenerData.KeepBottomHorizontal, v); }
+  void setKeepBottomHorizontal(bool v) { ZURI_PART_SET(stiffenerData.KeepBottomHorizontal, v); }
   bool applyTopWeb() const { return stiffenerData.ApplyTopWeb; }
-  void setApplyTopWeb(bool v) { SetPartValue(*this, stiffenerData.ApplyTopWeb, v); }
+  void setApplyTopWeb(bool v) { ZURI_PART_SET(stiffenerData.ApplyTopWeb, v); }
   bool applyDiagonalWeb() const { return stiffenerData.ApplyDiagonalWeb; }
-  void setApplyDiagonalWeb(bool v) { SetPartValue(*this, stiffenerData.ApplyDiagonalWeb, v); }
+  void setApplyDiagonalWeb(bool v) { ZURI_PART_SET(stiffenerData.ApplyDiagonalWeb, v); }
   bool applyBottomWeb() const { return stiffenerData.ApplyBottomWeb; }
-  void setApplyBottomWeb(bool v) { SetPartValue(*this, stiffenerData.ApplyBottomWeb, v); }
+  void setApplyBottomWeb(bool v) { ZURI_PART_SET(stiffenerData.ApplyBottomWeb, v); }
   bool applyAny() const {
     return stiffenerData.ApplyTopWeb || stiffenerData.ApplyDiagonalWeb || stiffenerData.ApplyBottomWeb;
   }

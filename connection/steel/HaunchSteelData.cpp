@@ -34,10 +34,10 @@ void HaunchSteelDataClass::ResetOpenGL() {
     if (e) e->ResetOpenGL();
 }
 
-void HaunchSteelDataClass::setEndDepth(std::int32_t v) { SetPartValue(*this, haunchData.EndDepth, v); }
-void HaunchSteelDataClass::setHaunchLength(std::int32_t v) { SetPartValue(*this, haunchData.HaunchLength, v); }
-void HaunchSteelDataClass::setApplyHaunch(bool v) { SetPartValue(*this, haunchData.ApplyHaunch, v); }
-void HaunchSteelDataClass::setApplyBottom(bool v) { SetPartValue(*this, haunchData.ApplyBottom, v); }
+void HaunchSteelDataClass::setEndDepth(std::int32_t v) { ZURI_PART_SET(haunchData.EndDepth, v); }
+void HaunchSteelDataClass::setHaunchLength(std::int32_t v) { ZURI_PART_SET(haunchData.HaunchLength, v); }
+void HaunchSteelDataClass::setApplyHaunch(bool v) { ZURI_PART_SET(haunchData.ApplyHaunch, v); }
+void HaunchSteelDataClass::setApplyBottom(bool v) { ZURI_PART_SET(haunchData.ApplyBottom, v); }
 
 void HaunchSteelDataClass::SaveIt(VeskMemoryStream& stream) {
   ConnectCommonSteelDataClass::SaveIt(stream);

@@ -44,11 +44,11 @@ class SteelDataFromCompClass : public SteelDataClass {
   QString markDescription() const { return linkData.MarkDescription.ToString(); }
   void setMarkDescription(const QString& value) { SetText(linkData.MarkDescription, value); }
   std::int32_t spanNumber() const { return linkData.SpanNumber; }
-  void setSpanNumber(std::int32_t v) { SetPartValue(*this, linkData.SpanNumber, v); }
+  void setSpanNumber(std::int32_t v) { ZURI_PART_SET(linkData.SpanNumber, v); }
   std::int32_t reactionNumber() const { return linkData.ReactionNumber; }
-  void setReactionNumber(std::int32_t v) { SetPartValue(*this, linkData.ReactionNumber, v); }
+  void setReactionNumber(std::int32_t v) { ZURI_PART_SET(linkData.ReactionNumber, v); }
   bool applyMaterial() const { return linkData.ApplyMaterial; }
-  void setApplyMaterial(bool v) { SetPartValue(*this, linkData.ApplyMaterial, v); }
+  void setApplyMaterial(bool v) { ZURI_PART_SET(linkData.ApplyMaterial, v); }
 
   bool markNotSelected() const { return linkData.MarkNotSelected; }
   bool markNotFound() const { return linkData.MarkNotFound; }
@@ -126,7 +126,7 @@ class RafterSteelDataFromCompClass : public SteelDataFromCompClass {
   void setConnectJoint(VeskObjectClass* joint);
   QString connectJointName() const { return rafterLinkData.ConnectJointName.ToString(); }
   bool toApply() const { return rafterLinkData.ToApply; }
-  void setToApply(bool v) { SetPartValue(*this, rafterLinkData.ToApply, v); }
+  void setToApply(bool v) { ZURI_PART_SET(rafterLinkData.ToApply, v); }
 
   void StoreSaveData() override;
   void SaveIt(VeskMemoryStream& stream) override;

@@ -223,6 +223,7 @@ void CheckRows(const ZoziRuvururMemberClass& m, const ZoziRuvururJointClass& j, 
   // The bolt checks the design makes besides shear and tension.
   b.Extra(QStringLiteral("Bolt ply bearing ="), crt_BoltBearing, &Record::BoltBearing, &Record::BoltBearingNotChecked);
   b.Extra(QStringLiteral("Bolts in shear and tension ="), crt_BoltShear, &Record::BoltCombined);
+  b.Extra(QStringLiteral("Friction bolts slip ="), crt_BoltShear, &Record::BoltSlip);
   const bool capFirst =
       j.needCapPlate() && top && top->boltCountType() != bct_None && top->boltCountType() != bct_TwoInside;
   if (capFirst) b.CapPlate(QStringLiteral(" =>"), rafter, column);
@@ -293,6 +294,12 @@ void CheckRows(const ZoziRuvururMemberClass& m, const ZoziRuvururJointClass& j, 
             &Record::ColumnEndPlateWebWeld);
   }
   b.Extra(column + QStringLiteral(" Diagonal Web Stiffener (strut) ="), crt_WebDiagStiffener, &Record::DiagonalStiffener);
+  b.Extra(column + QStringLiteral(" Web bending (yield lines) ="), crt_ColTensionFlange, &Record::ColumnWebBending);
+  b.Extra(column + QStringLiteral(" Compression stiffener welds ="), crt_WebCompStiffener, &Record::CompStiffenerWelds);
+  b.Extra(column + QStringLiteral(" Diagonal stiffener welds ="), crt_WebDiagStiffener, &Record::DiagStiffenerWelds);
+  b.Extra(column + QStringLiteral(" Tension stiffener welds ="), crt_ColTensionFlange, &Record::TensStiffenerWelds);
+  b.Extra(QStringLiteral("Haunch to ") + rafter + QStringLiteral(" weld ="), crt_WebWeld, &Record::RafterHaunchWeld);
+  b.Extra(QStringLiteral("Haunch to ") + column + QStringLiteral(" weld ="), crt_WebWeld, &Record::ColumnHaunchWeld);
   if (j.needColumnEndPlate() && base) {
     const QString size = QString::number(base->thickness()) + QStringLiteral(" thk x ") +
                          (round ? QString::number(base->diameter()) + QStringLiteral(" Dia")
@@ -302,6 +309,10 @@ void CheckRows(const ZoziRuvururMemberClass& m, const ZoziRuvururJointClass& j, 
             &Record::IsMinMoment);
     b.Ratio(column + QStringLiteral(" End Plate Direct Shear (") + size, crt_EndPlateShear, &Record::EndPlateShear,
             &Record::IsMinShear);
+    b.Extra(column + QStringLiteral(" Base plate bearing on the concrete ="), crt_EndPlateFlexure,
+            &Record::BasePlateBearing);
+    b.Extra(column + QStringLiteral(" Base plate bending over the bearing ="), crt_EndPlateFlexure,
+            &Record::BasePlateCompressionFlexure);
   }
   if (j.connectionType() == ct_Cleat && (t == jt_Simple || t == jt_Flange || t == jt_Web)) {
     const ConnectSection c = ConnectSectionOf(j.cleatSteelData());
@@ -312,6 +323,12 @@ void CheckRows(const ZoziRuvururMemberClass& m, const ZoziRuvururJointClass& j, 
     b.Extra(column + QStringLiteral(" cleat bolts in Shear ="), crt_BoltShear, &Record::CleatColumnBoltShear);
     b.Extra(column + QStringLiteral(" cleat bolt ply bearing ="), crt_BoltBearing, &Record::CleatColumnBoltBearing);
     b.Extra(QStringLiteral("Cleat leg shear yield ="), crt_BoltShear, &Record::CleatLegShear);
+    b.Extra(QStringLiteral("Cleat leg net section shear ="), crt_BoltShear, &Record::CleatLegNetShear);
+    b.Extra(QStringLiteral("Cleat leg block shear ="), crt_BoltShear, &Record::CleatLegBlockShear);
+    b.Extra(QStringLiteral("Cleat to ") + column + QStringLiteral(" weld ="), crt_CleatWeldColumn,
+            &Record::CleatColumnWeld);
+    b.Extra(QStringLiteral("Cleat to ") + rafter + QStringLiteral(" weld ="), crt_CleatWeldRafter,
+            &Record::CleatRafterWeld);
   }
   b.NotMade();
 }

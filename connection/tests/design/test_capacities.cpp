@@ -36,3 +36,30 @@ TEST(ConnectCapacities, TheGuardStopsADivisionByZeroOrNotANumber) {
   EXPECT_THROW(ConnectDivide(std::nan(""), 1, "x"), EConnectCalculation);
   EXPECT_DOUBLE_EQ(ConnectDivide(3, 2, "x"), 1.5);
 }
+
+// Friction bolts (Cl 9.3.3.1, 9.3.3.2; Nti of Table 15.2.5.1): an M20 in a
+// standard hole, phiVsf = 0.7 x 0.35 x 145 = 35.525 kN an interface,
+// phiNti = 0.7 x 145 = 101.5 kN. A bolt that passes in bearing-type shear
+// (75 kN on 92.63) slips: 2.111.
+TEST(ConnectCapacities, AFrictionBoltSlipsWhereItsShearCapacityPasses) {
+  const struct {
+    double df, oversize, shear, tension;
+    int interfaces;
+    double expected;
+  } cases[] = {
+      {20, 2, 30e3, 0, 1, 30 / 35.525},
+      {20, 2, 75e3, 0, 1, 75 / 35.525},
+      {20, 2, 75e3, 0, 2, 75 / 71.05},
+      {20, 4, 30e3, 0, 1, 30 / (35.525 * 0.85)},      // oversize hole: kh 0.85
+      {20, 2, 20e3, 50e3, 1, 20 / 35.525 + 50 / 101.5},  // 1.056 fails
+      {30, 3, 60e3, 0, 1, 60 / 82.075},                // 0.7 x 0.35 x 335
+      {22, 2, 10e3, 0, 1, -1},                         // no Nti: not worked out
+  };
+  for (const auto& c : cases) {
+    const double ratio = BoltSlipRatio(c.df, c.oversize, c.shear, c.tension, c.interfaces);
+    if (c.expected < 0)
+      EXPECT_LT(ratio, 0) << c.df;
+    else
+      EXPECT_NEAR(ratio, c.expected, 1e-6) << c.df << " " << c.shear;
+  }
+}

@@ -167,3 +167,89 @@ TEST_F(DesignChecksTest, TheWeldAllRoundOfAHollowSection) {
   EXPECT_EQ(weld->size(), 6);
   EXPECT_EQ(j->stiffenerData()->weldData()->size(), 5);
 }
+
+// The column web of a web joint out of its plane (yield lines of a plate held
+// along both flanges, EN 1993-1-8 Table 7.11 form, phi 0.9): the 310UC96.8's
+// 9.9 mm web of 320 MPa, clear depth 308 - 2 x 15.4 = 277.2 mm.
+// J1's four M20 at gauge 90, rows 40 either side of the 10.2 mm flange:
+// patch 90 + 20 = 110 across, 10.2 + 80 + 20 = 110.2 along: beta = 0.39683,
+// eta = 0.39755: 0.9 x 320 x 9.9^2 / 0.60317 x (2 x 0.39755 / 0.77664 + 4 x
+// 0.77664) = 46797.3 x 4.13032 = 193.29 kN. Under 136.15 kN (40 kN m over
+// 293.8): 0.704; under J1's 408.44 kN: 2.113 fails. A patch of 260 across
+// keeps beta at 0.85: 0.9 x 320 x 98.01 / 0.15 x (2 x 0.39755 / 0.38730 +
+// 4 x 0.38730) = 188179 x 3.60213 = 677.85 kN. Under a reversed moment the
+// bottom group pulls: the same force gives the same ratio; a side in
+// compression pulls nothing.
+TEST_F(DesignChecksTest, AWebJointBendsTheColumnWebOutOfItsPlane) {
+  ConnectColumnWebInput in;
+  in.C.kind = UC;
+  in.C.D = 308;
+  in.C.tf = 15.4;
+  in.C.tw = 9.9;
+  in.C.fyw = 320;
+  in.patchAlong = 110.2;
+  const struct {
+    double across, M, ntf, expected;
+  } cases[] = {
+      {110, 40, 136.15e3, 136.15 / 193.29},
+      {110, 120, 408.44e3, 408.44 / 193.29},
+      {260, 120, 408.44e3, 408.44 / 677.85},
+      {110, -120, -408.44e3, 408.44 / 193.29},
+      {110, 120, -50e3, 0.0},
+  };
+  for (const auto& c : cases) {
+    in.patchAcross = c.across;
+    in.M = c.M;
+    ZoziRuvururCalculationRecordClass record(nullptr);
+    record.recordData.ColumnFlangeTensLoad_NTF = c.ntf;
+    CheckConnectColumnWebBending(in, &record, crt_ColTensionFlange);
+    EXPECT_NEAR(record.recordData.ColumnWebBending, c.expected, 0.002) << c.across << " " << c.M;
+    EXPECT_TRUE(std::isfinite(record.maximumStressRatio()));
+  }
+}
+
+// The welds of applied stiffeners, 6 mm SP fillets along both faces of each
+// 50 mm outstand of the pair: 2 x 2 x 50 x 0.8 x 0.6 x 480 x 6 / sqrt 2 =
+// 195.50 kN (Cl 9.7.3.10), 8 mm: 260.67 kN.
+// Compression (J2's bottom pair): the share the pair is given, min(408.44,
+// 2 x 50 x 10 x 0.9 x 250 = 225) = 225 kN: 1.151 fails, 0.863 on 8 mm.
+// Bolted tension (J1's top pair at 300 kN m, F = 300e6 / 293.8 = 1021.10
+// kN): the bare flange's yield lines give min(0.69052 F + 370.02, 936.85)
+// = 936.85 kN, the pair's welds take the rest, 84.25 kN: 0.431.
+// Without a weld type the welds are a check not made.
+TEST_F(DesignChecksTest, StiffenerWeldsTakeTheForceTheStiffenersAreGiven) {
+  ConnectColumnWebInput welded = WebInput(J2());
+  welded.applyBottomWeb = true;
+  welded.stiffenerWeldType = true;
+  welded.fuw = 480;
+  welded.phiw = 0.8;
+  for (const auto& [size, expected] : {std::pair{6.0, 225 / 195.50}, std::pair{8.0, 225 / 260.67}}) {
+    welded.sw = size;
+    ZoziRuvururCalculationRecordClass r(nullptr);
+    r.recordData = Flange(408440);
+    CheckConnectColumnWebCompression(welded, &r, crt_None);
+    EXPECT_NEAR(r.recordData.CompStiffenerWelds, expected, 0.002) << size;
+    EXPECT_FALSE(r.recordData.ChecksNotMade & cnm_StiffenerWelds);
+    EXPECT_DOUBLE_EQ(r.maximumStressRatio(), r.recordData.CompStiffenerWelds);
+  }
+  welded.stiffenerWeldType = false;
+  ZoziRuvururCalculationRecordClass none(nullptr);
+  none.recordData = Flange(408440);
+  CheckConnectColumnWebCompression(welded, &none, crt_None);
+  EXPECT_TRUE(none.recordData.ChecksNotMade & cnm_StiffenerWelds);
+
+  ConnectColumnWebInput bolted = WebInput(J1());
+  bolted.M = 300;
+  bolted.applyTopWeb = true;
+  bolted.stiffenerWeldType = true;
+  bolted.sw = 6;
+  bolted.fuw = 480;
+  bolted.phiw = 0.8;
+  ZoziRuvururCalculationRecordClass t(nullptr);
+  t.recordData = Flange(1021100);
+  CheckConnectColumnWebTension(bolted, &t, crt_None);
+  CheckConnectColumnFlangeTension(bolted, &t, crt_None);
+  EXPECT_NEAR(t.recordData.ColumnWebTensStiffener, 1021.10 / 936.85, 0.002);
+  EXPECT_NEAR(t.recordData.TensStiffenerWelds, (1021.10 - 936.85) / 195.50, 0.002);
+  EXPECT_FALSE(t.recordData.ChecksNotMade & cnm_StiffenerWelds);
+}

@@ -477,8 +477,10 @@ TEST_F(JointDesignTest, ABoltHolePastTheCleatEndIsNotTakenAsAContinuousPly) {
 // Column side: the one bolt takes 150 on 92.63 = 1.62 (the rafter side alone
 // read 0.81 before). Rafter side, eccentric by e = 50 (Cl 9.4.1): 75 kN down
 // and 150 x 50 x 35 / (2 x 35^2) = 107.14 kN across: 130.78 kN, 1.41.
-// Bearing: column side on the cleat, 3.2 df (ae 149): 0.9 x 3.2 x 20 x 8 x
-// 300 = 138.24 kN: 1.085, on the flange 390.3 kN; rafter side on the cleat,
+// Bearing: column side on the cleat, which the rafter pulls down past the
+// bolt the column holds, so towards its top end: ae = 40 - 11 + 10 = 39,
+// 0.9 x 39 x 8 x 300 = 84.24 kN: 1.781 (the bottom end's 3.2 df read 1.085),
+// on the flange 390.3 kN; rafter side on the cleat,
 // ae = min(190 - 110 - 11, 70 - 22) + 10 = 58: 0.9 x 58 x 8 x 300 = 125.28
 // kN: 1.044, on the 6.1 mm web 0.9 x 3.2 x 20 x 6.1 x 440 = 154.6 kN: 0.846.
 TEST_F(JointDesignTest, ACleatChecksTheColumnSideBoltsAndTheRaftersEccentricity) {
@@ -491,14 +493,24 @@ TEST_F(JointDesignTest, ACleatChecksTheColumnSideBoltsAndTheRaftersEccentricity)
   const R& r = Design(j, crt_BoltShear);
   EXPECT_NEAR(r.CleatColumnBoltShear, 150 / 92.63, 0.002);
   EXPECT_NEAR(r.BoltShear, std::hypot(75, 107.14) / 92.63, 0.002);
-  EXPECT_NEAR(r.CleatColumnBoltBearing, 150 / 138.24, 0.002);
+  EXPECT_NEAR(r.CleatColumnBoltBearing, 150 / 84.24, 0.002);
   EXPECT_NEAR(r.BoltBearing, std::hypot(75, 107.14) / 125.28, 0.002);
-  EXPECT_NEAR(j->calculationData()->maximumStressRatio(), 150 / 92.63, 0.002);
+  EXPECT_NEAR(j->calculationData()->maximumStressRatio(), 150 / 84.24, 0.002);
   EXPECT_TRUE(Lines(j, crt_BoltShear).join(QString()).contains(QStringLiteral("eccentricity e = 50.0 mm")));
-  // The leg in shear yield: 0.9 x 0.6 x 300 x 190 x 8 = 246.24 kN: 0.609;
-  // its net section and block shear are not made yet: not checked.
+  // The leg in shear yield: 0.9 x 0.6 x 300 x 190 x 8 = 246.24 kN: 0.609.
   EXPECT_NEAR(r.CleatLegShear, 150 / 246.24, 0.002);
-  EXPECT_TRUE(r.ChecksNotMade & cnm_CleatLeg);
+  // Net section and block shear (AISC 360-16 J4.2(b), J4.3; phi 0.75, fu
+  // 300 as the grade has none). Rafter leg: (190 - 2 x 22) x 8 = 1168 mm2,
+  // 0.75 x 0.6 x 300 x 1168 = 157.68 kN: 0.951. Column leg: (190 - 22) x 8
+  // = 1344 mm2: 181.44 kN, 0.827; its block from the bolt up to the top end
+  // (Lv 40) and across to the toe (3.05 + 90 - 45 = 48.05): Agv 320, Anv
+  // (40 - 11) x 8 = 232, Ant (48.05 - 11) x 8 = 296.4 mm2, kbs 1:
+  // 0.75 x (min(0.6 x 300 x 232, 0.6 x 300 x 320) + 300 x 296.4) = 98.01 kN:
+  // 1.531 fails. Both read where they stood as not checked.
+  EXPECT_NEAR(r.CleatLegNetShear, 150 / 157.68, 0.002);
+  EXPECT_NEAR(r.CleatLegBlockShear, 150 / 98.01, 0.002);
+  EXPECT_FALSE(r.ChecksNotMade & cnm_CleatLeg);
+  EXPECT_TRUE(Lines(j, crt_BoltShear).join(QString()).contains(QStringLiteral("block shear")));
   // Two column-side bolts across (gauge 70) and both cleats: 4 bolts on the
   // column, 37.5 kN each, 0.405; the rafter bolts in double shear, 130.78 /
   // 185.26 = 0.706; each leg takes half: 75 / 246.24 = 0.305.
@@ -519,6 +531,64 @@ TEST_F(JointDesignTest, ACleatChecksTheColumnSideBoltsAndTheRaftersEccentricity)
   const R& shortLeg = Design(j);
   EXPECT_NEAR(shortLeg.CleatLegShear, 150 / 77.76, 0.002);
   EXPECT_GT(j->calculationData()->maximumStressRatio(), 1.9);
+}
+
+// A cleat's welds as a group of runs, by the elastic method (Cl 9.8.1, 9.8.2)
+// on phi vw = 0.8 x 0.6 x 480 x 6 / sqrt 2 = 977.50 N/mm (Cl 9.7.3.10, kr
+// 1), V 150 kN, the 310UB40.4's 6.1 mm web.
+// A 150x10 flat welded to the column, its rafter bolts 50 from the column
+// face: two runs of 190 at x = 3.05 and 13.05 (Lw 380, xc 8.05), V/Lw =
+// 394.74; the torque 150e3 x 8.05 over Ip = 1152667 gives 5.24 down and 99.52
+// across at the top of the inner run; the moment 150e3 x 50 over Ix =
+// 1143167 gives 623.27 out of plane: 747.23 N/mm, 0.764; a 4 mm weld
+// (651.67 N/mm) fails at 1.147.
+// An angle welded to the rafter web: its toe run of 190 at x = 90 and two of
+// 82 along top and bottom from the angle's 8 mm (Lw 354, xc 71.006, Ip =
+// 2291544), the reaction at the column face: at the inner end of the top
+// run 423.73 + 4.648 x 63.006 down and 4.648 x 95 across: 841.69 N/mm,
+// 0.861; a 5 mm weld (814.59 N/mm) fails at 1.033.
+TEST_F(JointDesignTest, ACleatsWeldsAreCheckedAsAGroupOfRuns) {
+  ZoziRuvururJointClass* j = Cleat(*this, FlangeJoint(ct_Cleat), 190, 2, 40);
+  CleatSteelDataClass* c = j->cleatSteelData();
+  c->setMaterialMSGName(QStringLiteral("Flats, 150x10FL, 300"));
+  c->setWeldToColumn(true);
+  Weld(c->flangeWeldData(), 6);
+  c->flangeWeldData()->setToApply(true);
+  QStringList fixes;
+  EXPECT_TRUE(ValidateConnectEntries(nullptr, &member, nullptr, true, false, &fixes))
+      << MessageTexts().join(QStringLiteral(" | ")).toStdString();
+  VeskHeadlessMessages().clear();
+  InputValidationCodes.Clear();
+  const R& fin = Design(j, crt_CleatWeldColumn);
+  ASSERT_FALSE(InputErrorCodes.Contains(icc_CalculationHalted)) << MessageTexts().join(QStringLiteral(" | ")).toStdString();
+  EXPECT_NEAR(fin.CleatColumnWeld, 747.23 / 977.50, 0.001);
+  EXPECT_EQ(fin.CleatColumnBoltShear, 0.0);
+  EXPECT_FALSE(fin.ChecksNotMade & cnm_CleatWelds);
+  const QString text = Lines(j, crt_CleatWeldColumn).join(QString());
+  EXPECT_TRUE(text.contains(QStringLiteral("Resulting stress ratio f/F = 0.76"))) << text.toStdString();
+  EXPECT_TRUE(std::isfinite(j->calculationData()->maximumStressRatio()));
+  c->flangeWeldData()->setSize(4);
+  EXPECT_NEAR(Design(j).CleatColumnWeld, 747.23 / 651.67, 0.001);
+  EXPECT_GT(j->calculationData()->maximumStressRatio(), 1.14);
+
+  c->setMaterialMSGName(QStringLiteral("Equal Angles, 90x90x8EA, 300"));
+  c->setWeldToColumn(false);
+  c->setWeldToRafter(true);
+  Weld(c->webWeldData(), 6);
+  c->webWeldData()->setToApply(true);
+  const R& angle = Design(j, crt_CleatWeldRafter);
+  ASSERT_FALSE(InputErrorCodes.Contains(icc_CalculationHalted)) << MessageTexts().join(QStringLiteral(" | ")).toStdString();
+  EXPECT_NEAR(angle.CleatRafterWeld, 841.69 / 977.50, 0.001);
+  EXPECT_EQ(angle.CleatColumnWeld, 0.0);
+  EXPECT_TRUE(Lines(j, crt_CleatWeldRafter).join(QString()).contains(QStringLiteral("Cleat to Rafter Weld")));
+  c->webWeldData()->setSize(5);
+  EXPECT_NEAR(Design(j).CleatRafterWeld, 841.69 / 814.59, 0.001);
+
+  // A welded leg without a weld type is no weld to pass: the joint is held.
+  c->webWeldData()->setWeldName(QString());
+  DesignConnectJoint(&member, j, nullptr, false, crt_None);
+  EXPECT_TRUE(InputErrorCodes.Contains(icc_CalculationHalted));
+  EXPECT_TRUE(MessageTexts().join(QString()).contains(QStringLiteral("welded cleat leg")));
 }
 
 TEST_F(JointDesignTest, AWeldedWebOrApexJointIsCheckedOnItsWelds) {

@@ -7,11 +7,16 @@
 #include "BoltBottomData.h"
 #include "BoltTopData.h"
 #include "ColumnEndPlateData.h"
+#include "CleatSteelData.h"
 #include "ColumnHaunchSteelData.h"
 #include "DesignTestSupport.h"
 #include "RafterEndPlateData.h"
 #include "RafterHaunchSteelData.h"
 #include "ValidateConnectEntries.h"
+#include "VeskBolt.h"
+#include "VeskBoltCollection.h"
+#include "VeskBoltGroup.h"
+#include "VeskBoltLength.h"
 
 using namespace connection_test;
 
@@ -34,6 +39,30 @@ class JointReviewTest : public JointDesignTest {
            }();
     VeskHeadlessMessages().clear();
     InputValidationCodes.Clear();
+  }
+  // A 400 x 450 x 25 base plate (fy 250, fu 410) under the 310UC96.8 on
+  // the support, its welds 8 and 6 mm, two bolts each end, under 20 kN m and
+  // 50 kN added; valid.
+  ZoziRuvururJointClass* BasePlate(const QString& bolts, SupportMaterialTypeSet support) {
+    ZoziRuvururJointClass* j = AddJoint(jt_Simple, ct_EndPlate, pt_Bottom);
+    ColumnEndPlateDataClass* p = j->columnEndPlateData();
+    p->setWidth(400);
+    p->setDepth(450);
+    p->setThickness(25);
+    p->setYieldStress(250);
+    p->setTensileStrength(410);
+    Weld(member.columnSteelData()->flangeWeldData(), 8);
+    Weld(member.columnSteelData()->webWeldData(), 6);
+    for (BoltDataClass* b : {static_cast<BoltDataClass*>(j->boltTopData()), static_cast<BoltDataClass*>(j->boltBottomData())}) {
+      b->setBoltGBLName(bolts);
+      b->setBoltCountType(bct_TwoOutside);
+    }
+    j->setAddGravityMoment(20);
+    j->setAddGravityForce(50);
+    j->setSuppMaterialType(support);
+    j->CalculateGeometry(&settings);
+    ExpectValid();
+    return j;
   }
   static void NoStiffeners(ZoziRuvururJointClass* j) {
     j->stiffenerData()->setApplyTopWeb(false);
@@ -112,10 +141,22 @@ TEST_F(JointReviewTest, AnAppliedDiagonalStiffenerIsSizedForTheStrutForce) {
     EXPECT_NEAR(r.DiagonalStiffenerForce / 1000, applied ? 271.98 : 0.0, 0.3) << applied;
     EXPECT_NEAR(r.DiagonalStiffener, applied ? 271.98 / 225 : 0.0, 0.002) << applied;
     EXPECT_GT(j->calculationData()->maximumStressRatio(), 1.2);
-    // The stiffener's welds and the haunch's are not checked.
-    EXPECT_EQ((r.ChecksNotMade & cnm_StiffenerWelds) != 0, applied);
-    EXPECT_TRUE(r.ChecksNotMade & cnm_HaunchWelds);
+    // Its 6 mm SP end welds, both faces of each 50 mm plate: 2 x 2 x 50 x
+    // 0.8 x 0.6 x 480 x 6 / sqrt 2 = 195.50 kN (Cl 9.7.3.10) under the strut
+    // force: 1.391 fails. The haunch's web is welded to the rafter by 6 mm SP
+    // fillets both sides along its 2000 mm, shedding the haunch flange's
+    // 592.54 kN: 4000 x 0.97750 = 3910.0 kN, 0.152; a 300 mm haunch (586.50
+    // kN) fails at 1.010.
+    EXPECT_NEAR(r.DiagStiffenerWelds, applied ? 271.98 / 195.50 : 0.0, 0.003) << applied;
+    EXPECT_FALSE(r.ChecksNotMade & cnm_StiffenerWelds);
+    EXPECT_NEAR(r.RafterHaunchWeld, 592.54 / 3910.0, 0.001);
+    EXPECT_FALSE(r.ChecksNotMade & cnm_HaunchWelds);
   }
+  h->setHaunchLength(300);
+  j->CalculateGeometry(&settings);
+  const R& shortHaunch = Design(j, crt_WebWeld);
+  EXPECT_NEAR(shortHaunch.RafterHaunchWeld, 592.54 / 586.50, 0.002);
+  EXPECT_TRUE(Lines(j, crt_WebWeld).join(QString()).contains(QStringLiteral("Haunch to Rafter Weld")));
 }
 
 // A mitred knee of two 310UB40.4 (rafter angle 0) bolted through a 20 mm
@@ -152,6 +193,32 @@ TEST_F(JointReviewTest, AnApexJointChecksItsColumnEndPlate) {
   // A 25 mm column plate passes: 0.9 x 250 x 200 x 625 / 30 = 937.5 kN.
   p->setThickness(25);
   EXPECT_NEAR(Design(j).ColumnEndPlateFlexure, 408.44 / 937.5, 0.001);
+  // Haunches 280 deep on both sides: each side's flange force 120e6 / (304 +
+  // 280 - 10.2) = 209.13 kN, shed into the column (and the rafter) by 6 mm
+  // SP fillets both sides of the haunch web: along 500 mm, 1000 x 0.97750 =
+  // 977.50 kN, 0.214; along 100 mm, 195.50 kN, 1.070 fails.
+  for (BoltDataClass* b : {static_cast<BoltDataClass*>(j->boltTopData()), static_cast<BoltDataClass*>(j->boltBottomData())})
+    b->setBoltGBLName(QStringLiteral("8.8/S, M20, 70"));  // through the 25 mm plate
+  ColumnHaunchSteelDataClass* h = j->columnHaunchSteelData();
+  RafterHaunchSteelDataClass* rh = j->rafterHaunchSteelData();
+  for (HaunchSteelDataClass* each : {static_cast<HaunchSteelDataClass*>(h), static_cast<HaunchSteelDataClass*>(rh)}) {
+    each->setApplyHaunch(true);
+    each->setEndDepth(280);
+    each->setMaterialMSGName(QStringLiteral("Universal Beams, 310UB40.4, 300"));
+    Weld(each->flangeWeldData(), 6);
+    Weld(each->webWeldData(), 6);
+  }
+  for (const auto& [length, ratio] : {std::pair{500, 209.13 / 977.50}, std::pair{100, 209.13 / 195.50}}) {
+    h->setHaunchLength(length);
+    rh->setHaunchLength(length);
+    j->CalculateGeometry(&settings);
+    ExpectValid();
+    const R& haunched = Design(j, crt_WebWeld);
+    EXPECT_NEAR(haunched.ColumnHaunchWeld, ratio, 0.002) << length;
+    EXPECT_NEAR(haunched.RafterHaunchWeld, ratio, 0.002) << length;
+    EXPECT_FALSE(haunched.ChecksNotMade & cnm_HaunchWelds) << length;
+    EXPECT_TRUE(Lines(j, crt_WebWeld).join(QString()).contains(QStringLiteral("Haunch to Column Weld")));
+  }
 }
 
 // A rectangular base plate under the 310UC96.8 whose tension side is in
@@ -163,23 +230,7 @@ TEST_F(JointReviewTest, AnApexJointChecksItsColumnEndPlate) {
 // NTF = 664.39 - 553.5 = 110.89 kN pulls the bolts and the compression side
 // still bears: not checked either.
 TEST_F(JointReviewTest, ABasePlateInCompressionIsNotCheckedRatherThanPulled) {
-  ZoziRuvururJointClass* j = AddJoint(jt_Simple, ct_EndPlate, pt_Bottom);
-  ColumnEndPlateDataClass* p = j->columnEndPlateData();
-  p->setWidth(400);
-  p->setDepth(450);
-  p->setThickness(25);
-  p->setYieldStress(250);
-  p->setTensileStrength(410);
-  Weld(member.columnSteelData()->flangeWeldData(), 8);
-  Weld(member.columnSteelData()->webWeldData(), 6);
-  for (BoltDataClass* b : {static_cast<BoltDataClass*>(j->boltTopData()), static_cast<BoltDataClass*>(j->boltBottomData())}) {
-    ChooseM20(b);
-    b->setBoltCountType(bct_TwoOutside);
-  }
-  j->setAddGravityMoment(20);
-  j->setAddGravityForce(50);
-  j->CalculateGeometry(&settings);
-  ExpectValid();
+  ZoziRuvururJointClass* j = BasePlate(QStringLiteral("8.8/S, M20, 60"), spmt_None);
   for (const auto& [axial, ntf] : {std::pair{-2000.0, -335.61}, std::pair{-800.0, 110.89}}) {
     j->setAddAxialForce(axial);
     member.setCalculationStatus(cst_CalculationPass);
@@ -193,12 +244,64 @@ TEST_F(JointReviewTest, ABasePlateInCompressionIsNotCheckedRatherThanPulled) {
   }
 }
 
+// The same kind of plate (470 deep, 400 wide, 25 thick,
+// fy 250, bolts 40 from its ends) on concrete (AISC Design Guide 1, 2nd ed.,
+// 3.3 and 3.4; phi 0.6 x 0.85 f'c, AS 3600 Cl 12.6). On 40 MPa, phi fb =
+// 0.6 x 34 = 20.4 MPa. Cantilevers m = (470 - 0.95 x 308) / 2 = 88.7, n =
+// (400 - 0.8 x 305) / 2 = 78, sqrt(308 x 305) / 4 = 76.62: m governs; phi
+// Mp = 0.9 x 250 x 25^2 / 4 = 35156 N mm a mm.
+// N 2000 kN, M 194.4 kN m, no bolt in tension: e = 97.2, Y = 470 - 194.4 =
+// 275.6, q = 2e6 / (400 x 275.6) = 18.142 MPa: 0.889 (on 30 MPa, 15.3 MPa:
+// 1.186 fails); the plate 18.142 x 88.7^2 / 2 = 71369: 2.030 fails (36 mm,
+// 72900: 0.979).
+// N 1107 kN (the minimum), the top bolts pulled, f = 235 - 40 = 195: q =
+// 2 (194.4e6 + 1.107e6 x 195) / (400 x 430^2) = 11.094 MPa: 0.544; the plate
+// 11.094 x 88.7^2 / 2 = 43643: 1.241.
+TEST_F(JointReviewTest, ABasePlateOnConcreteIsCheckedInBearingAndBending) {
+  // Anchors long enough to reach into the concrete.
+  job.bolts->GetBoltGroupByName(QStringLiteral("8.8/S"))->GetBoltByName(QStringLiteral("M20"))->CreateAndAddLength()->setSize(530);
+  ZoziRuvururJointClass* j = BasePlate(QStringLiteral("8.8/S, M20, 530"), spmt_Concrete40);
+  ColumnEndPlateDataClass* p = j->columnEndPlateData();
+  p->setDepth(470);
+  ASSERT_EQ(p->plateData.TopEndEdgeDistance, 40);
+  const struct {
+    double axial;
+    SupportMaterialTypeSet support;
+    int thickness;
+    double bearing, bending;
+  } cases[] = {
+      {-2000, spmt_Concrete40, 25, 18.142 / 20.4, 71369 / 35156.25},
+      {-2000, spmt_Concrete30, 25, 18.142 / 15.3, 71369 / 35156.25},
+      {-2000, spmt_Concrete40, 36, 18.142 / 20.4, 71369 / 72900.0},
+      {-800, spmt_Concrete40, 25, 11.094 / 20.4, 43643 / 35156.25},
+  };
+  for (const auto& c : cases) {
+    j->setAddAxialForce(c.axial);
+    j->setSuppMaterialType(c.support);
+    p->setThickness(c.thickness);
+    member.setCalculationStatus(cst_CalculationPass);
+    member.setChecksNotMade({});
+    const R& r = Design(j, crt_EndPlateFlexure);
+    EXPECT_NEAR(r.BasePlateBearing, c.bearing, 0.002) << c.axial << " " << int(c.support);
+    EXPECT_NEAR(r.BasePlateCompressionFlexure, c.bending, 0.002) << c.axial << " " << c.thickness;
+    EXPECT_FALSE(r.ChecksNotMade & cnm_BasePlateBearing);
+    EXPECT_GE(j->calculationData()->maximumStressRatio(), std::max(r.BasePlateBearing, r.BasePlateCompressionFlexure));
+    EXPECT_TRUE(Lines(j, crt_EndPlateFlexure).join(QString()).contains(QStringLiteral("Base Plate in Compression")));
+  }
+}
+
 // A rafter bolted to the column web takes none of a flange joint's column
 // checks (they read 0.811, 0.975 and 0.360 on J1 as a web joint): the web's
-// bending under the bolt tension is the check there, and until it is made
-// the member is not fully checked. The plate and bolt checks stay: 0.681
-// in flexure, 0.722 in tension.
-TEST_F(JointReviewTest, AWebJointLeavesTheFlangeChecksAndReadsTheWebNotChecked) {
+// bending under the bolt tension is the check there, 408.44 / 193.29 =
+// 2.113 (the yield lines of the design checks' test), and it fails the
+// member. The plate and bolt checks stay: 0.681 in flexure, 0.722 in
+// tension. Welded, J2's 165 x 10.2 flange pulls the web as a transverse
+// plate: beta = 165 / 277.2 = 0.59524, eta = 10.2 / 277.2 = 0.03680; the
+// rigid patch would give 0.9 x 320 x 9.9^2 / 0.40476 x (2 x 0.03680 /
+// 0.63621 + 4 x 0.63621) = 185.54 kN, the plate 28226.9 x (2 + 2.8 x
+// 0.59524) / sqrt(1 - 0.9 x 0.59524) = 28226.9 x 5.38115 = 151.89 kN:
+// 2.689.
+TEST_F(JointReviewTest, AWebJointLeavesTheFlangeChecksAndBendsTheColumnWeb) {
   ZoziRuvururJointClass* j = J1();
   NoStiffeners(j);
   j->setJointType(jt_Web);
@@ -211,9 +314,55 @@ TEST_F(JointReviewTest, AWebJointLeavesTheFlangeChecksAndReadsTheWebNotChecked) 
   EXPECT_EQ(r.ColumnWebTensStiffener, 0.0);
   EXPECT_NEAR(r.EndPlateFlexure, 408.44 / 600.0, 0.001);
   EXPECT_NEAR(r.BoltTension, 408.44 * 1.15 / (4 * 162.68), 0.001);
-  EXPECT_TRUE(r.ChecksNotMade & cnm_ColumnWebBending);
-  EXPECT_EQ(member.calculationStatus(), cst_CalculationNotFullyChecked);
-  EXPECT_TRUE(member.checksNotMade().join(u'|').contains(QStringLiteral("column web bending")));
+  EXPECT_NEAR(r.ColumnWebBending, 408.44 / 193.29, 0.002);
+  EXPECT_FALSE(r.ChecksNotMade & cnm_ColumnWebBending);
+  EXPECT_EQ(member.calculationStatus(), cst_CalculationFailed);
+  DesignConnectJoint(&member, j, nullptr, false, crt_ColTensionFlange);
+  EXPECT_TRUE(Lines(j, crt_ColTensionFlange).join(QString()).contains(QStringLiteral("Column Web Bending")));
+
+  ZoziRuvururJointClass* w = J2();
+  NoStiffeners(w);
+  w->setJointType(jt_Web);
+  w->CalculateGeometry(&settings);
+  const R& welded = Design(w);
+  EXPECT_NEAR(welded.ColumnWebBending, 408.44 / 151.89, 0.002);
+  EXPECT_FALSE(welded.ChecksNotMade & cnm_ColumnWebBending);
+}
+
+// J1 on 8.8/TF bolts: the bottom pair in shear, 75 kN a bolt, slips on
+// phiVsf = 0.7 x 0.35 x 1 x 145 x 1 = 35.525 kN (Cl 9.3.3.1): 2.111, where
+// the bolts pass in shear at 0.810. Both legs of a cleat are checked as
+// well: its single column bolt takes 150 kN on one interface, 4.222.
+TEST_F(JointReviewTest, FrictionBoltsAreCheckedForSlip) {
+  ZoziRuvururJointClass* j = J1();
+  NoStiffeners(j);
+  for (BoltDataClass* b : {static_cast<BoltDataClass*>(j->boltTopData()), static_cast<BoltDataClass*>(j->boltBottomData())})
+    b->setBoltGBLName(QStringLiteral("8.8/TF, M20, 60"));
+  j->CalculateGeometry(&settings);
+  ExpectValid();
+  member.setCalculationStatus(cst_CalculationPass);
+  const R& r = Design(j, crt_BoltShear);
+  EXPECT_NEAR(r.BoltShear, 75 / 92.63, 0.001);
+  EXPECT_NEAR(r.BoltSlip, 75 / 35.525, 0.001);
+  EXPECT_FALSE(r.ChecksNotMade & cnm_BoltSlip);
+  EXPECT_EQ(member.calculationStatus(), cst_CalculationFailed);
+  EXPECT_TRUE(Lines(j, crt_BoltShear).join(QString()).contains(QStringLiteral("slip f/F = 2.1")));
+
+  ZoziRuvururJointClass* c = AddJoint(jt_Flange, ct_Cleat, pt_Top);
+  c->rafterSteelData()->setMaterialMSGName(QStringLiteral("Universal Beams, 310UB40.4, 300"));
+  c->setAddGravityForce(150);
+  c->cleatSteelData()->setMaterialMSGName(QStringLiteral("Equal Angles, 90x90x8EA, 300"));
+  c->cleatSteelData()->setCleatLength(190);
+  c->cleatSteelData()->setApplyRightSide(false);
+  NoStiffeners(c);
+  for (BoltDataClass* b : {static_cast<BoltDataClass*>(c->boltTopData()), static_cast<BoltDataClass*>(c->boltBottomData())}) {
+    b->setBoltGBLName(QStringLiteral("8.8/TF, M20, 60"));
+    b->setNumberOfColumn(1);
+    b->setNumberOfRow(1);
+  }
+  const R& cleat = Design(c);
+  EXPECT_NEAR(cleat.BoltSlip, 150 / 35.525, 0.002);
+  EXPECT_FALSE(cleat.ChecksNotMade & cnm_BoltSlip);
 }
 
 // J2 at 130 kN m: NTF = 130e6 / 293.8 = 442.48 kN on the unstiffened flange,

@@ -174,3 +174,25 @@ TEST_F(PlatesTest, ReactionsPasteAndTravelInSnapshots) {
   EXPECT_EQ(list.GetItem(0), nullptr);
   EXPECT_NE(list.GetItem(1), nullptr);
 }
+
+// The setters write the packed record's fields by value: the same value
+// leaves the plate unmodified, a new one of each kind (whole number, choice,
+// flag) is stored and marks it modified.
+TEST_F(PlatesTest, ASetterStoresANewValueAndMarksThePlateModified) {
+  RafterEndPlateDataClass plate(&joint);
+  plate.ReSetModified();
+  plate.setWidth(plate.width());
+  plate.setPlateShape(plate.plateShape());
+  plate.setWeldToColumn(plate.weldToColumn());
+  EXPECT_FALSE(plate.modified());
+  plate.setWidth(210);
+  EXPECT_EQ(plate.width(), 210);
+  EXPECT_TRUE(plate.modified());
+  plate.ReSetModified();
+  plate.setPlateShape(pst_Circle);
+  EXPECT_EQ(plate.plateShape(), pst_Circle);
+  EXPECT_TRUE(plate.modified());
+  plate.ReSetModified();
+  plate.setWeldToColumn(!plate.weldToColumn());
+  EXPECT_TRUE(plate.modified());
+}

@@ -130,6 +130,22 @@ class ConnectJobRoad : public ::testing::Test {
     j->CalculateGeometry(nullptr);
     return j;
   }
+  // The member's entries validate and it is calculated, as a user does.
+  void ValidateAndCalculate() {
+    QStringList lines;
+    ASSERT_TRUE(ValidateConnectEntries(nullptr, member, nullptr, true, false, &lines))
+        << Messages().toStdString() << lines.join(u'|').toStdString();
+    member->SetToCalculate();
+    member->Calculate(true, false, false, nullptr, nullptr);
+    ASSERT_TRUE(InputErrorCodes.IsEmpty()) << Messages().toStdString();
+  }
+  // The member's printed pages hold the text, spaces left out.
+  void ExpectPrinted(const QString& text) {
+    const reports_test::PdfPages pdf = reports_test::PrintConnectMemberPages(member);
+    QString flat = pdf.texts.join(u' ');
+    flat.remove(u' ');
+    EXPECT_TRUE(flat.contains(text)) << pdf.texts.join(u'|').toStdString();
+  }
   QTemporaryDir root;
   QString database, jobs;
   std::unique_ptr<VeskModelClass> job;
@@ -186,6 +202,40 @@ TEST_F(ConnectJobRoad, J1DesignsAndPrintsItsReport) {
   EXPECT_TRUE(flat.contains(QStringLiteral("endplate(20thkx200Width)Flexure=")));
   EXPECT_TRUE(flat.contains(QStringLiteral("0.72")));
   EXPECT_FALSE(flat.contains(QStringLiteral("NOTdesigned")));
+}
+
+// J1 bolted to the web of the library's 310UC96.8 (9.9 mm web of 320 MPa
+// between 15.4 mm flanges): the web bends out of its plane under the top
+// group's 408.44 kN. Yield lines of a plate held by both flanges (EN
+// 1993-1-8 Table 7.11 form, phi 0.9) over the four M20 at gauge 90, 40 each
+// side of the 10.2 mm flange: 110 x 110.2 mm on 277.2 mm: 193.29 kN, 2.113.
+// The member fails and its page prints the row.
+TEST_F(ConnectJobRoad, AWebJointBendsTheColumnWebAndPrintsIt) {
+  ZoziRuvururJointClass* j = J1();
+  j->setJointType(jt_Web);
+  j->CalculateGeometry(nullptr);
+  ASSERT_NO_FATAL_FAILURE(ValidateAndCalculate());
+  const R& r = j->calculationData()->GetData(1)->recordData;
+  EXPECT_NEAR(r.ColumnWebBending, 408.44 / 193.29, 0.002);
+  EXPECT_FALSE(r.ChecksNotMade & cnm_ColumnWebBending);
+  EXPECT_EQ(member->calculationStatus(), cst_CalculationFailed);
+  ExpectPrinted(QStringLiteral("Webbending(yieldlines)=2.11"));
+}
+
+// J1 on the default library's 8.8/TF M20 bolts: the bottom pair's 75 kN a
+// bolt slips on phiVsf = 0.7 x 0.35 x 1 x 145 x 1 = 35.525 kN (Cl 9.3.3.1,
+// Nti of Table 15.2.5.1): 2.111 fails the member, and the row prints.
+TEST_F(ConnectJobRoad, FrictionBoltsSlipAndPrintIt) {
+  ZoziRuvururJointClass* j = J1();
+  for (BoltDataClass* b : {static_cast<BoltDataClass*>(j->boltTopData()), static_cast<BoltDataClass*>(j->boltBottomData())})
+    b->setBoltGBLName(QStringLiteral("8.8/TF, M20, 60"));
+  ASSERT_TRUE(j->boltBottomData()->bolt());
+  ASSERT_NO_FATAL_FAILURE(ValidateAndCalculate());
+  const R& r = j->calculationData()->GetData(1)->recordData;
+  EXPECT_NEAR(r.BoltSlip, 75 / 35.525, 0.001);
+  EXPECT_FALSE(r.ChecksNotMade & cnm_BoltSlip);
+  EXPECT_EQ(member->calculationStatus(), cst_CalculationFailed);
+  ExpectPrinted(QStringLiteral("Frictionboltsslip=2.11"));
 }
 
 // The welds and the minimum moment on the library's own 310UB40.4 (fy 320)

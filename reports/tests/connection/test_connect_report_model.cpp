@@ -6,6 +6,10 @@
 
 #include "../../../connection/tests/design/DesignTestSupport.h"
 #include "../../../graphics/tests/RecordingPaintDevice.h"
+#include "BoltBottomData.h"
+#include "CleatSteelData.h"
+#include "ColumnEndPlateData.h"
+#include "RafterHaunchSteelData.h"
 #include "ConnectReportDrawers.h"
 #include "ConnectReportModel.h"
 #include "ConnectReportTestSupport.h"
@@ -100,6 +104,129 @@ TEST_F(ConnectReportOfTheModel, AWeldedColumnEndPrintsItsBoltsAndTheBearingNotCh
   const ConnectReportRow* bearing = RowOf(j, crt_BoltBearing, "bearing");
   ASSERT_TRUE(bearing);
   EXPECT_EQ(ConnectCheckValueText(bearing->cells[0].value, false), QStringLiteral("not checked"));
+}
+
+// A 150x10 flat, 190 long, welded to the column flange with 6 mm E48XX SP
+// fillets each side, two M20 rafter bolts at 70, 40 from its top and 50 from
+// the column face, under 150 kN: its weld 747.23 / 977.50 = 0.76 (the
+// connection tests' weld group); the flat (fy 300, no fu: fy taken) in net
+// section shear, 0.75 x 0.6 x 300 x (190 - 2 x 22) x 10 = 197.1 kN: 0.76,
+// and block shear, 0.75 x (0.6 x 300 x (150 - 33) x 10 + 300 x (100 - 11) x
+// 10) = 358.2 kN: 0.42. Each prints on its own row, none reads not checked.
+TEST_F(ConnectReportOfTheModel, AWeldedCleatPrintsItsWeldAndItsLegsNetSectionAndBlockShear) {
+  ZoziRuvururJointClass* j = FlangeJoint(ct_Cleat);
+  CleatSteelDataClass* c = j->cleatSteelData();
+  c->setMaterialMSGName(QStringLiteral("Flats, 150x10FL, 300"));
+  c->setCleatLength(190);
+  c->setApplyRightSide(false);
+  c->setWeldToColumn(true);
+  Weld(c->flangeWeldData(), 6);
+  c->flangeWeldData()->setToApply(true);
+  j->setAddGravityMoment(0);
+  BoltDataClass* b = j->boltBottomData();
+  b->setBoltGBLName(QStringLiteral("8.8/S, M20, 60"));
+  b->setNumberOfColumn(1);
+  b->setNumberOfRow(2);
+  b->setTopOffSet(40);
+  b->setBoltSpacing(70);
+  b->setSideOffSet(50);
+  member.SetToCalculate();
+  member.Calculate(true, false, false, nullptr, nullptr);
+  ASSERT_TRUE(InputErrorCodes.IsEmpty()) << connection_test::MessageTexts().join(u'|').toStdString();
+  const ConnectReportMember v = ConnectReportMemberView(member);
+  ASSERT_EQ(v.joints.size(), 1);
+  const ConnectReportJoint& r = v.joints[0];
+  const struct {
+    ConnectResultTypeSet kind;
+    const char* label;
+    const char* value;
+  } rows[] = {
+      {crt_CleatWeldColumn, "Cleat to", "0.76"},
+      {crt_BoltShear, "Cleat leg net section shear =", "0.76"},
+      {crt_BoltShear, "Cleat leg block shear =", "0.42"},
+  };
+  for (const auto& row : rows) {
+    const ConnectReportRow* found = RowOf(r, row.kind, row.label);
+    ASSERT_TRUE(found) << row.label;
+    EXPECT_EQ(ConnectCheckValueText(found->cells[0].value, false), QLatin1String(row.value)) << row.label;
+  }
+  EXPECT_FALSE(RowOf(r, crt_None, "cleat"));
+  for (const ConnectReportRow& row : r.checks)
+    for (const ConnectReportCell& cell : row.cells) EXPECT_TRUE(std::isfinite(cell.value)) << row.label.toStdString();
+}
+
+// The rows of the haunch, stiffener and base plate checks, with the hand
+// values of the connection tests. J1 with a 300 mm haunch 280 deep under
+// the rafter at 340 kN m and the diagonal stiffener applied, 6 mm SP
+// fillets: the haunch weld 592.54 / 586.50 = 1.01, the stiffener's end welds
+// 271.98 / 195.50 = 1.39. A base plate 470 x 400 x 25 on 40 MPa concrete
+// under 2000 kN and 194.4 kN m: bearing 18.142 / 20.4 = 0.89, bending
+// 71369 / 35156 = 2.03.
+TEST_F(ConnectReportOfTheModel, HaunchStiffenerAndBasePlateChecksPrintTheirRows) {
+  const struct {
+    ConnectResultTypeSet kind;
+    const char* label;
+    const char* value;
+  } haunchRows[] = {
+      {crt_WebWeld, "Haunch to", "1.01"},
+      {crt_WebDiagStiffener, "Diagonal stiffener welds =", "1.39"},
+  };
+  ZoziRuvururJointClass* j = J1();
+  j->stiffenerData()->setApplyTopWeb(false);
+  j->stiffenerData()->setApplyBottomWeb(false);
+  j->stiffenerData()->setApplyDiagonalWeb(true);
+  Weld(j->stiffenerData()->weldData(), 6);
+  RafterHaunchSteelDataClass* h = j->rafterHaunchSteelData();
+  h->setApplyHaunch(true);
+  h->setEndDepth(280);
+  h->setHaunchLength(300);
+  h->setMaterialMSGName(QStringLiteral("Universal Beams, 310UB40.4, 300"));
+  Weld(h->flangeWeldData(), 6);
+  Weld(h->webWeldData(), 6);
+  j->setAddGravityMoment(340);
+  j->CalculateGeometry(nullptr);
+  DesignConnectJoint(&member, j, nullptr, false, crt_None);
+  ASSERT_TRUE(InputErrorCodes.IsEmpty()) << connection_test::MessageTexts().join(u'|').toStdString();
+  {
+    const ConnectReportMember v = ConnectReportMemberView(member);
+    ASSERT_EQ(v.joints.size(), 1);
+    for (const auto& row : haunchRows) {
+      const ConnectReportRow* found = RowOf(v.joints[0], row.kind, row.label);
+      ASSERT_TRUE(found) << row.label;
+      EXPECT_EQ(ConnectCheckValueText(found->cells[0].value, false), QLatin1String(row.value)) << row.label;
+    }
+  }
+  member.RemoveConnectJoint(j);
+
+  ZoziRuvururJointClass* b = AddJoint(jt_Simple, ct_EndPlate, pt_Bottom);
+  ColumnEndPlateDataClass* p = b->columnEndPlateData();
+  p->setWidth(400);
+  p->setThickness(25);
+  p->setYieldStress(250);
+  Weld(member.columnSteelData()->flangeWeldData(), 8);
+  Weld(member.columnSteelData()->webWeldData(), 6);
+  for (BoltDataClass* g : {static_cast<BoltDataClass*>(b->boltTopData()), static_cast<BoltDataClass*>(b->boltBottomData())}) {
+    ChooseM20(g);
+    g->setBoltCountType(bct_TwoOutside);
+  }
+  b->setAddGravityMoment(20);
+  b->setAddGravityForce(50);
+  b->setAddAxialForce(-2000);
+  b->setSuppMaterialType(spmt_Concrete40);
+  b->CalculateGeometry(nullptr);
+  p->setDepth(470);
+  p->plateData.TopEndEdgeDistance = 40;
+  DesignConnectJoint(&member, b, nullptr, false, crt_None);
+  ASSERT_TRUE(InputErrorCodes.IsEmpty()) << connection_test::MessageTexts().join(u'|').toStdString();
+  const ConnectReportMember v = ConnectReportMemberView(member);
+  ASSERT_EQ(v.joints.size(), 1);
+  const ConnectReportRow* bearing = RowOf(v.joints[0], crt_EndPlateFlexure, "Base plate bearing on the concrete =");
+  ASSERT_TRUE(bearing);
+  EXPECT_EQ(ConnectCheckValueText(bearing->cells[0].value, false), QStringLiteral("0.89"));
+  const ConnectReportRow* bending = RowOf(v.joints[0], crt_EndPlateFlexure, "Base plate bending over the bearing =");
+  ASSERT_TRUE(bending);
+  EXPECT_EQ(ConnectCheckValueText(bending->cells[0].value, false), QStringLiteral("2.03"));
+  EXPECT_FALSE(RowOf(v.joints[0], crt_None, "base plate"));
 }
 
 TEST_F(ConnectReportOfTheModel, AFailingJointPrintsItsRatioRedOnItsPage) {
