@@ -59,14 +59,21 @@ TFormVeskBracingMain::TFormVeskBracingMain(QWidget* parent) : TFormVeskMainAppli
   ApplicationName = QStringLiteral("VESKbracing");
   setWindowTitle(QStringLiteral("VESKbracing"));
   setObjectName(QStringLiteral("FormVeskBracingMain"));
+  // The plan editor fits without scrolling.
+  setMinimumSize(1200, 760);
   resize(1280, 900);
   p_VeskBracingInputEditor = new TFrameVeskBracingInputEditor(this);
   p_VeskBracingInputEditor->hide();
   p_VeskBracingInputEditor->setModuleModel(moduleModel());
   p_Menus = std::make_unique<VeskPlanWindowMenus>(*this, *p_VeskBracingInputEditor);
-  connect(p_VeskBracingInputEditor, &TFrameVeskInputEditor::onActivateMDTime, this, [this] { UpdatePlanMenuItems(); });
+  connect(p_VeskBracingInputEditor, &TFrameVeskInputEditor::onActivateMDTime, this, [this] {
+    // Undo and Redo follow every plan edit.
+    UpdateRunActions();
+    UpdatePlanMenuItems();
+  });
   if (ActionCalculate) ActionCalculate->setText(QStringLiteral("Re-analyze all of the floors"));
   BuildPlanMenus();
+  p_Menus->HideMarkButtons(true);
 }
 
 TFormVeskBracingMain::~TFormVeskBracingMain() {
@@ -295,7 +302,6 @@ void TFormVeskBracingMain::SetModelViewerShown(bool shown) {
 void TFormVeskBracingMain::showEvent(QShowEvent* event) {
   TFormVeskMainApplicationProxy::showEvent(event);
   if (event->spontaneous()) return;
-  p_Menus->HideMarkButtons(true);
   FillCadMenus();
   UpdatePlanMenuItems();
 }

@@ -234,6 +234,8 @@ void TFrameVeskCommonDraftInputEditor::BuildDrawingPages() {
   auto* ve = new QVBoxLayout(tsValidationReport);
   StringGridErrors = NamesGrid(tsValidationReport, QStringLiteral("StringGridErrors"), {QStringLiteral("Error")});
   ve->addWidget(StringGridErrors, 1);
+  // A tab only while the plan has errors to show.
+  tsValidationReport->hide();
   connect(pcDrawing, &QTabWidget::currentChanged, this, [this] { RedrawPlan(); });
 }
 
@@ -462,6 +464,7 @@ void TFrameVeskCommonDraftInputEditor::RefreshValidationReport() {
   const int at = pcDrawing->indexOf(tsValidationReport);
   if (valid || errors.isEmpty()) {
     if (at >= 0) pcDrawing->removeTab(at);
+    tsValidationReport->hide();
     StringGridErrors->SetDataRowCount(0);
     return;
   }

@@ -15,13 +15,20 @@ TFormVeskDraftMain::TFormVeskDraftMain(QWidget* parent) : TFormVeskMainApplicati
   ApplicationName = QStringLiteral("VESKdraft");
   setWindowTitle(QStringLiteral("VESKdraft"));
   setObjectName(QStringLiteral("FormVeskDraftMain"));
+  // The plan editor fits without scrolling.
+  setMinimumSize(1200, 760);
   resize(1280, 900);
   p_VeskDraftInputEditor = new TFrameVeskDraftInputEditor(this);
   p_VeskDraftInputEditor->hide();
   p_VeskDraftInputEditor->setModuleModel(moduleModel());
   p_Menus = std::make_unique<VeskPlanWindowMenus>(*this, *p_VeskDraftInputEditor);
-  connect(p_VeskDraftInputEditor, &TFrameVeskInputEditor::onActivateMDTime, this, [this] { UpdatePlanMenuItems(); });
+  connect(p_VeskDraftInputEditor, &TFrameVeskInputEditor::onActivateMDTime, this, [this] {
+    // Undo and Redo follow every plan edit.
+    UpdateRunActions();
+    UpdatePlanMenuItems();
+  });
   BuildPlanMenus();
+  p_Menus->HideMarkButtons(false);
 }
 
 TFormVeskDraftMain::~TFormVeskDraftMain() = default;
@@ -84,7 +91,6 @@ void TFormVeskDraftMain::UpdatePlanMenuItems() { p_Menus->Update(); }
 void TFormVeskDraftMain::showEvent(QShowEvent* event) {
   TFormVeskMainApplicationProxy::showEvent(event);
   if (event->spontaneous()) return;
-  p_Menus->HideMarkButtons(false);
   UpdatePlanMenuItems();
 }
 
