@@ -82,19 +82,14 @@ TFormVeskBracingMain::~TFormVeskBracingMain() {
 
 TFrameVeskInputEditor* TFormVeskBracingMain::GetInputEditor() const { return p_VeskBracingInputEditor; }
 
-VeskBracingModelClass* TFormVeskBracingMain::bracingModel() const {
-  return dynamic_cast<VeskBracingModelClass*>(moduleModel());
-}
+VeskBracingModelClass* TFormVeskBracingMain::bracingModel() const { return p_Menus->plan(); }
 
 VeskApplicationSettingsClass* TFormVeskBracingMain::GetApplicationSettings() const {
   const VeskSystemDataClass* s = GetCurrentSystemData();
   return s && s->bracingSystemData() ? s->bracingSystemData()->applicationSettings() : nullptr;
 }
 
-bool TFormVeskBracingMain::GetHasMissingData() const {
-  const VeskBracingModelClass* m = bracingModel();
-  return m && m->hasMissingData();
-}
+bool TFormVeskBracingMain::GetHasMissingData() const { return p_Menus->planHasMissingData(); }
 
 void TFormVeskBracingMain::BuildPlanMenus() {
   VeskPlanWindowMenus& m = *p_Menus;
@@ -123,39 +118,7 @@ void TFormVeskBracingMain::BuildPlanMenus() {
   m.Add(backup, QStringLiteral("MenuItemBackupFor3DViewer"), QStringLiteral("Backup for 3D Viewer"),
         [this] { BackupFor3DViewer(); }, [this] { return GetCurrentSystemData() && bracingModel(); });
 
-  // Set: the plan's libraries and data.
-  menuSet->addSeparator();
-  using D = VeskBracingDialogSet;
-  m.AddDialog(menuSet, QStringLiteral("MenuItemViewOptions"), QStringLiteral("View options..."), D::ViewOptions);
-  m.AddDialog(menuSet, QStringLiteral("MenuItemEditWallBracings"), QStringLiteral("Edit Bracings ..."),
-              D::WallBracingsOpenings, 0);
-  m.AddDialog(menuSet, QStringLiteral("MenuItemEditWallBracingLabels"), QStringLiteral("Edit Bracing Labels..."),
-              D::WallBracingLabels);
-  m.AddDialog(menuSet, QStringLiteral("MenuItemEditWallBracingLabelsSelectionData"),
-              QStringLiteral("Edit Bracing Labels Selection Data..."), D::WallBracingLabelsSelectionData);
-  m.AddDialog(menuSet, QStringLiteral("MenuItemEditFasteners"), QStringLiteral("Edit Fasteners..."), D::Fasteners);
-  m.AddDialog(menuSet, QStringLiteral("MenuItemEditFastenersLabels"), QStringLiteral("Edit Fasteners Labels..."),
-              D::FastenersLabels);
-  m.AddDialog(menuSet, QStringLiteral("MenuItemEditWallOpenings"), QStringLiteral("Edit Openings..."),
-              D::WallBracingsOpenings, 1);
-  m.AddDialog(menuSet, QStringLiteral("MenuItemEditWallOpeningLabels"), QStringLiteral("Edit Opening Labels..."),
-              D::WallOpeningLabels);
-  m.AddDialog(menuSet, QStringLiteral("MenuItemEditWallDefinitions"), QStringLiteral("Edit Wall Definitions..."),
-              D::WallDefinitions);
-  m.AddDialog(menuSet, QStringLiteral("MenuItemEditDraftSpanMaterialData"),
-              QStringLiteral("Edit Draft Span Material Data..."), D::SpanMaterialData);
-  m.AddDialog(menuSet, QStringLiteral("MenuItemEditFlooringMaterialData"),
-              QStringLiteral("Edit Flooring Material Data..."), D::FlooringMaterialData);
-  m.AddDialog(menuSet, QStringLiteral("ActionEditFlooringData"), QStringLiteral("Edit Flooring Data..."),
-              D::FlooringData, 0, plane);
-  m.AddDialog(menuSet, QStringLiteral("ActionEditSpanGroupData"), QStringLiteral("Edit Span Group Data..."),
-              D::SpanGroupData, 0, plane);
-  m.AddDialog(menuSet, QStringLiteral("MenuItemImportFromCAD"), QStringLiteral("Import From CAD..."), D::ImportFromCAD);
-  m.AddDialog(menuSet, QStringLiteral("ActionEditImportData"), QStringLiteral("Edit Import Data..."), D::ImportData, 0,
-              [this, editor] {
-                const VeskBracingModelClass* b = bracingModel();
-                return b && b->importData() && b->importData()->numberOfSpans() > 0 && editor()->canImportData();
-              });
+  m.AddPlanEntries(menuSet, true);
 
   // View: the floating model viewer.
   QAction* view = m.Add(menuView, QStringLiteral("MenuItemViewModel3D"), QStringLiteral("Show model 3D..."), {});
@@ -195,17 +158,7 @@ void TFormVeskBracingMain::BuildPlanMenus() {
   }
   if (first) menuPrint->insertSeparator(first);
 
-  // Materials.
-  QMenu* materials = menuBar()->addMenu(QStringLiteral("Materials"));
-  materials->setObjectName(QStringLiteral("menuMaterials"));
-  m.AddDialog(materials, QStringLiteral("ActionReplaceMaterialProperties"),
-              QStringLiteral("Replace material properties..."), D::UpdateMissingData, 1,
-              [this] { return bracingModel() && bracingModel()->numberOfWallData() > 0; });
-  m.AddDialog(materials, QStringLiteral("ActionUpdateMissingProperties"), QStringLiteral("Update missing properties..."),
-              D::UpdateMissingData, 0, [this] { return GetHasMissingData(); });
-
-  m.Add(menuHelp, QStringLiteral("ActionHelp"), QStringLiteral("VESKbracing help..."),
-        [] { OpenEditorHelp(QStringLiteral("ZIRUvaror")); });
+  QMenu* materials = m.AddMaterialsAndHelp();
 
   for (QMenu* menu : {menuSet, menuView, menuPrint, menuHelp, backup, materials})
     connect(menu, &QMenu::aboutToShow, this, [this] { UpdatePlanMenuItems(); });

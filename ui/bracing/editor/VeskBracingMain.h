@@ -10,11 +10,11 @@
 #include <memory>
 
 #include "BracingCadTags.h"
+#include "VeskBracingModelViewer.h"
 #include "VeskMainApplicationProxy.h"
 #include "VeskPlanWindowMenus.h"
 
 class QMenu;
-class TFormVeskBracingModelViewer;
 class TFrameVeskBracingInputEditor;
 class VeskBracingModelClass;
 

@@ -39,6 +39,12 @@ TVeskCellGrid* NamesGrid(QWidget* page, const QString& objectName, const QString
   return grid;
 }
 
+// The 1-based number of the grid's selected row; 0 while it has none.
+int SelectedRowNumber(const TVeskCellGrid* grid) {
+  const int rows = grid->DataRowCount();
+  return rows == 0 ? 0 : qBound(0, grid->currentRow(), rows - 1) + 1;
+}
+
 // The hourglass goes however the work ends.
 struct HourGlass {
   HourGlass() { QApplication::setOverrideCursor(Qt::WaitCursor); }
@@ -248,16 +254,14 @@ VeskBracingModelClass* TFrameVeskCommonDraftInputEditor::GetBracingModel() const
 
 VeskDrawingPlaneClass* TFrameVeskCommonDraftInputEditor::GetCurrentDrawingPlane() const {
   const VeskBracingModelClass* m = GetBracingModel();
-  const int row = StringGridPlanes->currentRow();
-  if (!m || StringGridPlanes->DataRowCount() == 0) return nullptr;
-  return m->GetDrawingPlane(qBound(0, row, StringGridPlanes->DataRowCount() - 1) + 1);
+  const int row = SelectedRowNumber(StringGridPlanes);
+  return m && row > 0 ? m->GetDrawingPlane(row) : nullptr;
 }
 
 VeskBracingFloorDataClass* TFrameVeskCommonDraftInputEditor::GetCurrentFloor() const {
   const VeskBracingModelClass* m = GetBracingModel();
-  const int row = StringGridFloors->currentRow();
-  if (!m || StringGridFloors->DataRowCount() == 0) return nullptr;
-  return m->GetFloorData(qBound(0, row, StringGridFloors->DataRowCount() - 1) + 1);
+  const int row = SelectedRowNumber(StringGridFloors);
+  return m && row > 0 ? m->GetFloorData(row) : nullptr;
 }
 
 bool TFrameVeskCommonDraftInputEditor::canImportData() const {
@@ -267,10 +271,9 @@ bool TFrameVeskCommonDraftInputEditor::canImportData() const {
 
 // ---- recording ----
 
-bool TFrameVeskCommonDraftInputEditor::RecordEdit(VeskUndoRedoEditTypeSet kind,
-                                                  const std::function<bool(VeskBracingModelClass&)>& edit) {
+bool TFrameVeskCommonDraftInputEditor::Recorded(const std::function<bool()>& record) {
   try {
-    const bool recorded = RecordBracingEdit(VeskModuleUndoController(), jobModel(), kind, UndoRedoCopiesOf(settings()), edit);
+    const bool recorded = record();
     if (recorded) DoOnActivateMDTime();
     return recorded;
   } catch (const std::exception& e) {
@@ -279,15 +282,17 @@ bool TFrameVeskCommonDraftInputEditor::RecordEdit(VeskUndoRedoEditTypeSet kind,
   return false;
 }
 
+bool TFrameVeskCommonDraftInputEditor::RecordEdit(VeskUndoRedoEditTypeSet kind,
+                                                  const std::function<bool(VeskBracingModelClass&)>& edit) {
+  return Recorded([&] {
+    return RecordBracingEdit(VeskModuleUndoController(), jobModel(), kind, UndoRedoCopiesOf(settings()), edit) != nullptr;
+  });
+}
+
 bool TFrameVeskCommonDraftInputEditor::RecordFlag(VeskUndoRedoEditTypeSet kind, bool value) {
-  try {
-    const bool recorded = RecordBracingFlag(VeskModuleUndoController(), jobModel(), kind, UndoRedoCopiesOf(settings()), value);
-    if (recorded) DoOnActivateMDTime();
-    return recorded;
-  } catch (const std::exception& e) {
-    ShowErrorMessage(QString::fromUtf8(e.what()));
-  }
-  return false;
+  return Recorded([&] {
+    return RecordBracingFlag(VeskModuleUndoController(), jobModel(), kind, UndoRedoCopiesOf(settings()), value) != nullptr;
+  });
 }
 
 void TFrameVeskCommonDraftInputEditor::OutlineToggled(VeskUndoRedoEditTypeSet kind, bool on) {

@@ -130,6 +130,8 @@ class TFrameVeskCommonDraftInputEditor : public TFrameVeskInputEditor {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // Runs a recording; a failed edit is told (the plan is back as it was).
+  bool Recorded(const std::function<bool()>& record);
   void BuildInputPages();
   void BuildDrawingPages();
   void FillGrids();

@@ -4,8 +4,6 @@
 #include <QMenuBar>
 #include <QShowEvent>
 
-#include "VeskBaseEmptyEditor.h"
-#include "VeskBracingImportData.h"
 #include "VeskBracingModel.h"
 #include "VeskDraftInputEditor.h"
 #include "VeskDraftSystemData.h"
@@ -35,52 +33,18 @@ TFormVeskDraftMain::~TFormVeskDraftMain() = default;
 
 TFrameVeskInputEditor* TFormVeskDraftMain::GetInputEditor() const { return p_VeskDraftInputEditor; }
 
-VeskBracingModelClass* TFormVeskDraftMain::bracingModel() const {
-  return dynamic_cast<VeskBracingModelClass*>(moduleModel());
-}
+VeskBracingModelClass* TFormVeskDraftMain::bracingModel() const { return p_Menus->plan(); }
 
 VeskApplicationSettingsClass* TFormVeskDraftMain::GetApplicationSettings() const {
   const VeskSystemDataClass* s = GetCurrentSystemData();
   return s && s->draftSystemData() ? s->draftSystemData()->applicationSettings() : nullptr;
 }
 
-bool TFormVeskDraftMain::GetHasMissingData() const {
-  const VeskBracingModelClass* m = bracingModel();
-  return m && m->hasMissingData();
-}
+bool TFormVeskDraftMain::GetHasMissingData() const { return p_Menus->planHasMissingData(); }
 
 void TFormVeskDraftMain::BuildPlanMenus() {
-  VeskPlanWindowMenus& m = *p_Menus;
-  using D = VeskBracingDialogSet;
-  menuSet->addSeparator();
-  m.AddDialog(menuSet, QStringLiteral("MenuItemEditFasteners"), QStringLiteral("Edit Fasteners..."), D::Fasteners);
-  m.AddDialog(menuSet, QStringLiteral("MenuItemEditFastenersLabels"), QStringLiteral("Edit Fasteners Labels..."),
-              D::FastenersLabels);
-  m.AddDialog(menuSet, QStringLiteral("MenuItemEditWallOpenings"), QStringLiteral("Edit Openings..."),
-              D::WallBracingsOpenings, 1);
-  m.AddDialog(menuSet, QStringLiteral("MenuItemEditWallOpeningLabels"), QStringLiteral("Edit Opening Labels..."),
-              D::WallOpeningLabels);
-  m.AddDialog(menuSet, QStringLiteral("MenuItemEditWallDefinitions"), QStringLiteral("Edit Wall Definitions..."),
-              D::WallDefinitions);
-  m.AddDialog(menuSet, QStringLiteral("MenuItemImportFromCAD"), QStringLiteral("Import From CAD..."), D::ImportFromCAD);
-  m.AddDialog(menuSet, QStringLiteral("ActionEditImportData"), QStringLiteral("Edit Import Data..."), D::ImportData, 0,
-              [this] {
-                const VeskBracingModelClass* b = bracingModel();
-                return b && b->importData() && b->importData()->numberOfSpans() > 0 &&
-                       p_VeskDraftInputEditor->canImportData();
-              });
-  // The framing plan keeps its view options out of the menu.
-  m.AddDialog(menuSet, QStringLiteral("MenuItemViewOptions"), QStringLiteral("View options..."), D::ViewOptions)
-      ->setVisible(false);
-  QMenu* materials = menuBar()->addMenu(QStringLiteral("Materials"));
-  materials->setObjectName(QStringLiteral("menuMaterials"));
-  m.AddDialog(materials, QStringLiteral("ActionReplaceMaterialProperties"),
-              QStringLiteral("Replace material properties..."), D::UpdateMissingData, 1,
-              [this] { return bracingModel() && bracingModel()->numberOfWallData() > 0; });
-  m.AddDialog(materials, QStringLiteral("ActionUpdateMissingProperties"), QStringLiteral("Update missing properties..."),
-              D::UpdateMissingData, 0, [this] { return GetHasMissingData(); });
-  m.Add(menuHelp, QStringLiteral("ActionHelp"), QStringLiteral("VESKbracing help..."),
-        [] { OpenEditorHelp(QStringLiteral("ZIRUvaror")); });
+  p_Menus->AddPlanEntries(menuSet, false);
+  QMenu* materials = p_Menus->AddMaterialsAndHelp();
   for (QMenu* menu : {menuSet, menuHelp, materials})
     connect(menu, &QMenu::aboutToShow, this, [this] { UpdatePlanMenuItems(); });
   UpdatePlanMenuItems();

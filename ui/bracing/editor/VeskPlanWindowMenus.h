@@ -15,6 +15,7 @@ class QKeyEvent;
 class QMenu;
 class TFormVeskMainApplicationProxy;
 class TFrameVeskCommonDraftInputEditor;
+class VeskBracingModelClass;
 
 class VeskPlanWindowMenus {
  public:
@@ -34,6 +35,19 @@ class VeskPlanWindowMenus {
   // Hides the toolbar's mark buttons (the plan has no marks), and with
   // calculation off also calculate, hold calculation and spell check.
   void HideMarkButtons(bool calculation) const;
+  // The plan of the window; none without one.
+  VeskBracingModelClass* plan() const;
+  bool planHasMissingData() const;
+  // Set: the plan's libraries and data, the framing plan's subset when
+  // not bracing (its view options present but hidden).
+  void AddPlanEntries(QMenu* set, bool bracing);
+  // "Materials" and the help entry of both windows.
+  QMenu* AddMaterialsAndHelp();
+  // Set > "System options..." and "Colors...": the plan's settings dialogs,
+  // modally over the dimmed window; on OK the editor follows. The result.
+  enum class Settings { SystemData, Colors };
+  int EditSettings(Settings which);
+  void AddSettingsEntries(QMenu* set);
   // A key of the window outside the editor: to the editor once.
   bool ForwardKey(QKeyEvent* event) const;
 

@@ -8,6 +8,8 @@
 #include <QTest>
 #include <QToolBar>
 
+#include <stdexcept>
+
 #include "BracingWindowTestSupport.h"
 #include "VeskBracingInputEditor.h"
 #include "VeskBracingModelViewer.h"
@@ -188,6 +190,46 @@ TEST_F(BracingWindowTest, CalculationAnsweredNoCalculatesNothing) {
   EXPECT_EQ(VeskHeadlessMessages().questions(), QStringList{"Do you wish to re-analyse all of the floors?"});
   EXPECT_EQ(plan->GetFloorData(1)->calculated(), calculated);
   EXPECT_TRUE(plan->GethasMemberToCalculate());
+}
+
+// A floor that counts its racking checks, and raises in them when asked.
+class CheckedFloor : public VeskBracingFloorDataClass {
+ public:
+  using VeskBracingFloorDataClass::VeskBracingFloorDataClass;
+  void Calculate(const VeskSystemDataClass* s) override {
+    ++checks;
+    if (raises) throw std::runtime_error("no racking");
+    VeskBracingFloorDataClass::Calculate(s);
+  }
+  int checks = 0;
+  bool raises = false;
+};
+
+TEST_F(BracingWindowTest, AFloorThatRaisesIsToldAndTheNextFloorIsStillCalculated) {
+  std::vector<CheckedFloor*> floors;
+  for (int i = 1; i <= 3; ++i) {
+    auto floor = std::make_unique<CheckedFloor>(plan);
+    floor->setName(QStringLiteral("F%1").arg(i));
+    floor->setFloorLevel(2700 * (i - 1));
+    floor->raises = i == 2;
+    floors.push_back(floor.get());
+    plan->RestoreObject(std::move(floor));
+  }
+  ASSERT_EQ(plan->numberOfFloorData(), 3);
+  Editor();
+  for (CheckedFloor* f : floors) {
+    f->SetToCalculate();
+    f->checks = 0;
+  }
+  VeskHeadlessMessages().clear();
+  EXPECT_EQ(Editor().CalculateAllMarks(), 0) << "the run does not report success";
+  QStringList told;
+  for (const VeskMessageRecord& r : VeskHeadlessMessages().records()) told << r.Text;
+  EXPECT_TRUE(told.contains(QStringLiteral("Failed to calculate floor F2"))) << told.join(" | ").toStdString();
+  EXPECT_EQ(floors[0]->checks, 1);
+  EXPECT_EQ(floors[1]->checks, 1);
+  EXPECT_EQ(floors[2]->checks, 1) << "F3 is still checked after F2 raised";
+  EXPECT_FALSE(floors[1]->calculated()) << "F2 stays to be calculated";
 }
 
 TEST_F(BracingWindowTest, PrintAndSetEntriesFollowTheFloorsAndPlanes) {
