@@ -10,6 +10,7 @@
 
 #include <stdexcept>
 
+#include "BracingEditRecording.h"
 #include "BracingWindowTestSupport.h"
 #include "VeskBracingInputEditor.h"
 #include "VeskBracingModelViewer.h"
@@ -190,6 +191,50 @@ TEST_F(BracingWindowTest, CalculationAnsweredNoCalculatesNothing) {
   EXPECT_EQ(VeskHeadlessMessages().questions(), QStringList{"Do you wish to re-analyse all of the floors?"});
   EXPECT_EQ(plan->GetFloorData(1)->calculated(), calculated);
   EXPECT_TRUE(plan->GethasMemberToCalculate());
+}
+
+// The plan as a whole-plan snapshot holds it.
+QByteArray PlanBytes(VeskBracingModelClass& plan) {
+  VeskMemoryStream s;
+  VeskBracingEditObjectCommand::TakePlan(plan, s);
+  return QByteArray(s.BytesAt(0, s.size()), s.size());
+}
+
+TEST_F(BracingWindowTest, ADialogsOKIsOneCommandItsCancelNoneAndOneThatRaisesLeavesThePlan) {
+  AddFloorAndWalls();
+  TFrameVeskBracingInputEditor& e = Editor();
+  plan->UpdateWallOutlines();
+  // The dialog writes its edit at once (a dialog cancelled has put back
+  // what it changed from its own snapshot: here it changed nothing).
+  enum { OK, Cancel, Raise } how = OK;
+  VeskBracingDialogRegistration dialog(VeskBracingDialogSet::WallDefinitions, [&](TFrameVeskCommonDraftInputEditor& ed, int) {
+    if (how == Cancel) return false;
+    ed.GetBracingModel()->GetWallData(1)->setDescription(QStringLiteral("edited"));
+    if (how == Raise) throw std::runtime_error("The wall definitions could not be read.");
+    return true;
+  });
+  QAction* entry = Window().PlanAction(QStringLiteral("MenuItemEditWallDefinitions"));
+  Window().UpdatePlanMenuItems();
+  ASSERT_TRUE(entry->isEnabled());
+  const QByteArray before = PlanBytes(*plan);
+  how = Cancel;
+  entry->trigger();
+  EXPECT_EQ(VeskModuleUndoController().undoCount(), 0);
+  EXPECT_TRUE(PlanBytes(*plan) == before);
+  how = Raise;
+  VeskHeadlessMessages().clear();
+  entry->trigger();
+  EXPECT_EQ(VeskModuleUndoController().undoCount(), 0);
+  EXPECT_TRUE(PlanBytes(*plan) == before) << "the plan is back as it was";
+  EXPECT_EQ(VeskHeadlessMessages().errors(), QStringList{"The wall definitions could not be read."});
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "the hourglass went";
+  how = OK;
+  entry->trigger();
+  ASSERT_EQ(VeskModuleUndoController().undoCount(), 1);
+  EXPECT_EQ(plan->GetWallData(1)->description(), QStringLiteral("edited"));
+  Window().ActionUnDo->trigger();
+  EXPECT_NE(plan->GetWallData(1)->description(), QStringLiteral("edited"));
+  (void)e;
 }
 
 // A floor that counts its racking checks, and raises in them when asked.
