@@ -206,7 +206,7 @@ void TFrameVeskCommonDraftInputEditor::BuildDrawingPages() {
   plan->setObjectName(QStringLiteral("Panel2D"));
   auto* pv = new QVBoxLayout(plan);
   pv->setContentsMargins(0, 0, 0, 0);
-  auto* toolbar = new TFrameVeskPaintBoxToolBar(plan);
+  auto* toolbar = FramePaintBoxToolBar = new TFrameVeskPaintBoxToolBar(plan);
   toolbar->setObjectName(QStringLiteral("FramePaintBoxToolBar"));
   pbMain = new TVeskPaintBoxView(plan);
   pbMain->setObjectName(QStringLiteral("pbMain"));
@@ -402,6 +402,9 @@ int TFrameVeskCommonDraftInputEditor::CalculateAllMarks() {
 
 void TFrameVeskCommonDraftInputEditor::FormKeyUp(int key, bool /*shift*/, bool /*ctrl*/, bool /*alt*/) {
   // The mark hot keys of other modules do nothing on the plan.
+  if (key == Qt::Key_PageUp || key == Qt::Key_PageDown) FramePaintBoxToolBar->StopZoom();
+  if (key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down)
+    FramePaintBoxToolBar->StopMove();
   if (key != Qt::Key_Escape) return;
   p_State.ClearCurrentItems(0);
   if (VeskBracingModelClass* m = GetBracingModel()) {
@@ -573,9 +576,13 @@ void TFrameVeskCommonDraftInputEditor::RouteKey(const PlanKeyRoute& route) {
     case PlanKeyAction::FocusPlan: pbMain->setFocus(); break;
     case PlanKeyAction::ZoomIn:
     case PlanKeyAction::ZoomOut:
+      route.action == PlanKeyAction::ZoomIn ? FramePaintBoxToolBar->ZoomIn() : FramePaintBoxToolBar->ZoomOut();
       p_Zoomed = true;
-      pbMain->update();
       break;
+    case PlanKeyAction::MoveLeft: FramePaintBoxToolBar->MoveLeft(); break;
+    case PlanKeyAction::MoveRight: FramePaintBoxToolBar->MoveRight(); break;
+    case PlanKeyAction::MoveUp: FramePaintBoxToolBar->MoveTop(); break;
+    case PlanKeyAction::MoveDown: FramePaintBoxToolBar->MoveBottom(); break;
     case PlanKeyAction::FinishDrawing: EndOffsetEntry(); break;
     default: break;
   }

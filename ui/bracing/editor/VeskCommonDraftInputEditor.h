@@ -22,6 +22,7 @@
 
 class QKeyEvent;
 class TFrameVeskOpenGLViewer;
+class TFrameVeskPaintBoxToolBar;
 class TVeskCellGrid;
 class TVeskPaintBoxView;
 class VeskBracingFloorDataClass;
@@ -122,6 +123,7 @@ class TFrameVeskCommonDraftInputEditor : public TFrameVeskInputEditor {
   QLineEdit* ebAngle = nullptr;
   QLineEdit* ebRotationAngle = nullptr;
   TVeskPaintBoxView* pbMain = nullptr;
+  TFrameVeskPaintBoxToolBar* FramePaintBoxToolBar = nullptr;
   TFrameVeskOpenGLViewer* FrameOpenGLViewer = nullptr;
   TVeskCellGrid* StringGridErrors = nullptr;
 

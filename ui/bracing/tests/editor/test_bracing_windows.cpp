@@ -179,6 +179,23 @@ TEST_F(BracingWindowTest, TypingADistanceOnThePlanFillsOffsetXThenDSwitchesToDis
   EXPECT_EQ(e.endPointActual(), QPointF(100, 1200));
 }
 
+TEST_F(BracingWindowTest, PageUpAndDownZoomThePlanUntilTheKeyIsLetGo) {
+  AddFloorAndWalls();
+  TFrameVeskBracingInputEditor& e = Editor();
+  e.pbMain->setFocus();
+  const double fitted = e.pbMain->box().xscale();
+  ASSERT_GT(fitted, 0);
+  QTest::keyClick(e.pbMain, Qt::Key_PageUp);
+  const double in = e.pbMain->box().xscale();
+  EXPECT_GT(in, fitted);
+  QTest::keyClick(e.pbMain, Qt::Key_PageDown);
+  EXPECT_LT(e.pbMain->box().xscale(), in);
+  // The plan stays as zoomed when it is drawn again.
+  const double zoomed = e.pbMain->box().xscale();
+  e.RedrawPlan();
+  EXPECT_EQ(e.pbMain->box().xscale(), zoomed);
+}
+
 TEST_F(BracingWindowTest, CalculationAnsweredNoCalculatesNothing) {
   AddFloorAndWalls();
   Editor();
