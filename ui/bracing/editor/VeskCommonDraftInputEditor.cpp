@@ -307,10 +307,7 @@ bool TFrameVeskCommonDraftInputEditor::RunDialog(VeskBracingDialogSet dialog, in
   if (!launcher || !GetBracingModel()) return false;
   struct Dimmed {
     TFrameVeskCommonDraftInputEditor* editor;
-    ~Dimmed() {
-      editor->ReleaseDimmer();
-      while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
-    }
+    ~Dimmed() { editor->ReleaseDimmer(); }
   } dimmed{this};
   ShowDimmer();
   bool ok = false;
