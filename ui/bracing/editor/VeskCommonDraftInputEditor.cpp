@@ -338,14 +338,8 @@ void TFrameVeskCommonDraftInputEditor::InitialiseData(VeskObjectClass* job, IVes
 
 void TFrameVeskCommonDraftInputEditor::RefreshControls() {
   TFrameVeskInputEditor::RefreshControls();
-  FillGrids();
-  FillWallDefinitions();
+  ShowPlanData();
   const VeskBracingModelClass* m = GetBracingModel();
-  {
-    const QSignalBlocker b1(chbShowOutLineBelow), b2(chbShowOutLineAbove);
-    chbShowOutLineBelow->setChecked(m && m->showLevelBelow());
-    chbShowOutLineAbove->setChecked(m && m->showLevelAbove());
-  }
   ebRotationAngle->setText(QString::number(m ? m->rotationAngleIncrement() : 10.0, 'f', 2));
   if (!p_StartLine)
     for (PlanOffsetBox box : {PlanOffsetBox::X, PlanOffsetBox::Y, PlanOffsetBox::Distance, PlanOffsetBox::Angle})
@@ -355,20 +349,23 @@ void TFrameVeskCommonDraftInputEditor::RefreshControls() {
   RedrawPlan();
 }
 
+void TFrameVeskCommonDraftInputEditor::ShowPlanData() {
+  FillGrids();
+  FillWallDefinitions();
+  const VeskBracingModelClass* m = GetBracingModel();
+  // Shown from the plan: no edit is recorded for it.
+  const QSignalBlocker b1(chbShowOutLineBelow), b2(chbShowOutLineAbove);
+  chbShowOutLineBelow->setChecked(m && m->showLevelBelow());
+  chbShowOutLineAbove->setChecked(m && m->showLevelAbove());
+}
+
 void TFrameVeskCommonDraftInputEditor::ShowFrame() {
   TFrameVeskInputEditor::ShowFrame();
   RefreshResults();
 }
 
 void TFrameVeskCommonDraftInputEditor::DoOnUndoRedo() {
-  FillGrids();
-  FillWallDefinitions();
-  {
-    const VeskBracingModelClass* m = GetBracingModel();
-    const QSignalBlocker b1(chbShowOutLineBelow), b2(chbShowOutLineAbove);
-    chbShowOutLineBelow->setChecked(m && m->showLevelBelow());
-    chbShowOutLineAbove->setChecked(m && m->showLevelAbove());
-  }
+  ShowPlanData();
   TFrameVeskInputEditor::DoOnUndoRedo();
   RedrawPlan();
 }

@@ -137,6 +137,8 @@ class TFrameVeskCommonDraftInputEditor : public TFrameVeskInputEditor {
   void BuildInputPages();
   void BuildDrawingPages();
   void FillGrids();
+  // The grids, the wall definitions and the outline boxes from the plan.
+  void ShowPlanData();
   QLineEdit* Box(PlanOffsetBox box) const;
   void OffsetBoxChanged(PlanOffsetBox box);
   void SyncOffsetBoxes(PlanOffsetBox changed);
