@@ -96,14 +96,24 @@ TEST_F(BracingWindowsTest, TheSuiteRunsBothPlanWindowsModallyOnTheJobsPlan) {
   EXPECT_TRUE(draft.closed);
 }
 
-TEST_F(BracingWindowsTest, AWindowThatRaisesWhileRunningStillCountsTheFramingPlanDown) {
+TEST_F(BracingWindowsTest, TheFramingPlanCountGoesBackAfterCancelAndAfterAnException) {
   RegisterVeskBracingWindows();
   const int before = Settings()->systemData.DraftRunningCount;
+  int during = -1;
   WhenWindowShown<TFormVeskDraftMain>([&](TFormVeskDraftMain& w) {
-    EXPECT_EQ(Settings()->systemData.DraftRunningCount, before + 1);
-    w.close();
+    during = Settings()->systemData.DraftRunningCount;
+    w.close();  // nothing to save: the window closes as cancelled
   });
   RunModule(*launcher, QStringLiteral("VESKdraft"));
+  EXPECT_EQ(during, before + 1);
+  EXPECT_EQ(Settings()->systemData.DraftRunningCount, before);
+  // A window that cannot be made: the count is not left raised.
+  {
+    VeskModuleWindowRegistration failing(QStringLiteral("VESKdraft"), []() -> std::unique_ptr<TFormVeskMainApplicationProxy> {
+      throw std::runtime_error("no window");
+    });
+    EXPECT_THROW(RunModule(*launcher, QStringLiteral("VESKdraft")), std::runtime_error);
+  }
   EXPECT_EQ(Settings()->systemData.DraftRunningCount, before);
 }
 
