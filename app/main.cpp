@@ -16,6 +16,7 @@
 #include "DodeDizuScheduleViewer.h"
 #include "VeskAddictSpellEdit.h"
 #include "VeskBeamColumnRegistration.h"
+#include "VeskBracingMain.h"
 #include "VeskCommonDataModule.h"
 #include "VeskCompFrameMemberSpanViewer.h"
 #include "VeskCompFrameMemberViewer.h"
@@ -72,6 +73,7 @@ void InstallLibraryServices() {
   RegisterPrintReportsDialog();
   RegisterVeskCompWindow();
   RegisterDodeDizuWindow();
+  RegisterVeskBracingWindows();
   SetReportScheduleConfigure(rt_CompSchedule, [](QWidget* owner, VeskObjectClass* job, IVeskJobModel* model,
                                                  VeskSystemDataClass* settings) {
     RunCompScheduleViewer(owner, job, model, settings, true);

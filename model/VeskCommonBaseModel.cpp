@@ -380,6 +380,10 @@ VeskObjectClass* VeskCommonBaseModelClass::materialCollection() const {
   return job ? job->materialCollection() : nullptr;
 }
 
+std::unique_ptr<VeskCommonDataCollectionClass> VeskCommonBaseModelClass::takeCommonDataCollection() {
+  return std::move(p_CommonDataCollection);
+}
+
 void VeskCommonBaseModelClass::setCommonDataCollection(std::unique_ptr<VeskCommonDataCollectionClass> collection) {
   if (collection) collection->setParent(this);
   p_CommonDataCollection = std::move(collection);

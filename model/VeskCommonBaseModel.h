@@ -146,6 +146,8 @@ class VeskCommonBaseModelClass : public VeskBaseModelClass, public IVeskModuleMo
   VeskSystemDataClass* veskSystemData() const { return p_VeskSystemData; }
   VeskCommonDataCollectionClass* commonDataCollection() const { return p_CommonDataCollection.get(); }
   void setCommonDataCollection(std::unique_ptr<VeskCommonDataCollectionClass> collection);
+  // Takes the library out (a snapshot of the plan alone leaves it aside).
+  std::unique_ptr<VeskCommonDataCollectionClass> takeCommonDataCollection();
   VeskCommonModelCollectionClass* commonModelCollection() const { return p_CommonModelCollection.get(); }
   void setCommonModelCollection(std::unique_ptr<VeskCommonModelCollectionClass> collection);
   VeskCommonModelSystemDataClass* modelSystemData() const { return p_ModelSystemData.get(); }

@@ -1,0 +1,52 @@
+#pragma once
+// The one table through which the plan editor reaches its dialogs. A
+// dialog plugs in by registering its launcher; until then its commands and
+// menu entries stay present but disabled.
+#include <functional>
+
+class TFrameVeskCommonDraftInputEditor;
+
+enum class VeskBracingDialogSet {
+  ImportCommonData,  // option: the library part (wall bracings, definitions, openings, span materials)
+  ViewOptions,
+  WallBracingsOpenings,  // option: 0 bracings, 1 openings
+  WallBracingLabels,
+  WallBracingLabelsSelectionData,
+  Fasteners,
+  FastenersLabels,
+  WallOpeningLabels,
+  WallDefinitions,
+  SpanMaterialData,
+  FlooringMaterialData,
+  FlooringData,
+  SpanGroupData,
+  ImportFromCAD,
+  ImportData,
+  ModelSystemData,
+  UpdateMissingData,  // option: 1 replace mode
+};
+inline constexpr int VeskBracingDialogCount = int(VeskBracingDialogSet::UpdateMissingData) + 1;
+
+// Opens the dialog over the editor; true when it closed with OK (its edits
+// are then recorded by the editor as one command).
+using VeskBracingDialogLauncher = std::function<bool(TFrameVeskCommonDraftInputEditor& editor, int option)>;
+
+// An empty launcher takes the dialog out.
+void RegisterBracingDialog(VeskBracingDialogSet dialog, VeskBracingDialogLauncher launcher);
+bool HasBracingDialog(VeskBracingDialogSet dialog);
+// The launcher, empty when the dialog is not plugged in.
+VeskBracingDialogLauncher BracingDialogLauncher(VeskBracingDialogSet dialog);
+
+// A launcher plugged in for the life of a scope (tests); the one before it
+// comes back afterwards.
+class VeskBracingDialogRegistration {
+ public:
+  VeskBracingDialogRegistration(VeskBracingDialogSet dialog, VeskBracingDialogLauncher launcher);
+  ~VeskBracingDialogRegistration();
+  VeskBracingDialogRegistration(const VeskBracingDialogRegistration&) = delete;
+  VeskBracingDialogRegistration& operator=(const VeskBracingDialogRegistration&) = delete;
+
+ private:
+  VeskBracingDialogSet p_Dialog;
+  VeskBracingDialogLauncher p_Before;
+};

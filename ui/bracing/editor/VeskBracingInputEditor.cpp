@@ -1,0 +1,5 @@
+#include "VeskBracingInputEditor.h"
+
+TFrameVeskBracingInputEditor::TFrameVeskBracingInputEditor(QWidget* parent) : TFrameVeskCommonDraftInputEditor(parent) {
+  setObjectName(QStringLiteral("FrameVeskBracingInputEditor"));
+}

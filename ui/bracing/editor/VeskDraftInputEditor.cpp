@@ -1,0 +1,5 @@
+#include "VeskDraftInputEditor.h"
+
+TFrameVeskDraftInputEditor::TFrameVeskDraftInputEditor(QWidget* parent) : TFrameVeskCommonDraftInputEditor(parent) {
+  setObjectName(QStringLiteral("FrameVeskDraftInputEditor"));
+}

@@ -1,0 +1,64 @@
+#include "VeskDraftMain.h"
+
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QShowEvent>
+
+#include "VeskBracingModel.h"
+#include "VeskDraftInputEditor.h"
+#include "VeskDraftSystemData.h"
+#include "VeskSystemData.h"
+
+TFormVeskDraftMain::TFormVeskDraftMain(QWidget* parent) : TFormVeskMainApplicationProxy(parent) {
+  ApplicationName = QStringLiteral("VESKdraft");
+  setWindowTitle(QStringLiteral("VESKdraft"));
+  setObjectName(QStringLiteral("FormVeskDraftMain"));
+  // The plan editor fits without scrolling.
+  setMinimumSize(1200, 760);
+  resize(1280, 900);
+  p_VeskDraftInputEditor = new TFrameVeskDraftInputEditor(this);
+  p_VeskDraftInputEditor->hide();
+  p_VeskDraftInputEditor->setModuleModel(moduleModel());
+  p_Menus = std::make_unique<VeskPlanWindowMenus>(*this, *p_VeskDraftInputEditor);
+  connect(p_VeskDraftInputEditor, &TFrameVeskInputEditor::onActivateMDTime, this, [this] {
+    // Undo and Redo follow every plan edit.
+    UpdateRunActions();
+    UpdatePlanMenuItems();
+  });
+  BuildPlanMenus();
+  p_Menus->HideMarkButtons(false);
+}
+
+TFormVeskDraftMain::~TFormVeskDraftMain() = default;
+
+TFrameVeskInputEditor* TFormVeskDraftMain::GetInputEditor() const { return p_VeskDraftInputEditor; }
+
+VeskBracingModelClass* TFormVeskDraftMain::bracingModel() const { return p_Menus->plan(); }
+
+VeskApplicationSettingsClass* TFormVeskDraftMain::GetApplicationSettings() const {
+  const VeskSystemDataClass* s = GetCurrentSystemData();
+  return s && s->draftSystemData() ? s->draftSystemData()->applicationSettings() : nullptr;
+}
+
+bool TFormVeskDraftMain::GetHasMissingData() const { return p_Menus->planHasMissingData(); }
+
+void TFormVeskDraftMain::BuildPlanMenus() {
+  p_Menus->AddPlanEntries(menuSet, false);
+  QMenu* materials = p_Menus->AddMaterialsAndHelp();
+  for (QMenu* menu : {menuSet, menuHelp, materials})
+    connect(menu, &QMenu::aboutToShow, this, [this] { UpdatePlanMenuItems(); });
+  UpdatePlanMenuItems();
+}
+
+void TFormVeskDraftMain::UpdatePlanMenuItems() { p_Menus->Update(); }
+
+void TFormVeskDraftMain::showEvent(QShowEvent* event) {
+  TFormVeskMainApplicationProxy::showEvent(event);
+  if (event->spontaneous()) return;
+  UpdatePlanMenuItems();
+}
+
+void TFormVeskDraftMain::keyPressEvent(QKeyEvent* event) {
+  if (p_Menus->ForwardKey(event)) return;
+  TFormVeskMainApplicationProxy::keyPressEvent(event);
+}

@@ -1,0 +1,88 @@
+#pragma once
+// A job on the job road whose plan holds a floor "Ground" with its floor
+// plane and two walls, and the bracing or framing-plan window on it.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTimer>
+
+#include <functional>
+
+#include "BracingRegistration.h"
+#include "BracingPlanEditFixture.h"
+#include "ModuleTestSupport.h"
+#include "VeskBracingFloorData.h"
+#include "VeskBracingMain.h"
+#include "VeskBracingModel.h"
+#include "VeskDraftMain.h"
+#include "VeskJobModules.h"
+#include "VeskMaterialsRegistration.h"
+#include "VeskMessages.h"
+#include "VeskModel.h"
+#include "VeskSystemData.h"
+
+namespace bracing_window_test {
+
+class PlanWindowFixture : public module_test::ModuleFixture {
+ protected:
+  void SetUp() override {
+    static const bool registered = [] {
+      RegisterMaterialsClasses();
+      RegisterBracingClasses();
+      return true;
+    }();
+    (void)registered;
+    ModuleFixture::SetUp();
+    Settings()->systemData.ValidateJobFiles = false;
+    Settings()->systemData.DoSpellCheck = false;
+    Settings()->systemData.ConfirmToDelete = false;
+    auto owned = std::make_unique<VeskBracingModelClass>(road->model());
+    plan = owned.get();
+    plan->LoadCommonCollections(plan, QString(), false, nullptr, nullptr);
+    road->model()->setModuleModel(jm_Bracing, std::move(owned));
+    VeskHeadlessMessages().clear();
+  }
+  void TearDown() override {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (auto* main = qobject_cast<TFormVeskMainApplicationProxy*>(w)) main->CloseDown = true;
+    ModuleFixture::TearDown();
+  }
+  // A floor "Ground" at level 0 with its floor plane, and two walls on it.
+  void AddFloorAndWalls() {
+    VeskBracingFloorDataClass* floor = plan->CreateAndAddFloorData();
+    floor->setName(QStringLiteral("Ground"));
+    plan->UpdateDrawingPlaneList();
+    plan->CreateAndAddWallData(bracing_test::DrawnLine({0, 0, 0}, {6000, 0, 0}), nullptr)->setName(QStringLiteral("South"));
+    plan->CreateAndAddWallData(bracing_test::DrawnLine({0, 0, -4000}, {6000, 0, -4000}), nullptr)
+        ->setName(QStringLiteral("North"));
+    plan->FixUp();
+  }
+  VeskBracingModelClass* plan = nullptr;
+};
+
+// Runs the action on the module window of type W once it is shown with its
+// plan editor in place (inside the launcher's modal run); a test whose
+// window never came stops the watch.
+template <class W>
+void WhenWindowShown(std::function<void(W&)> action) {
+  auto* timer = new QTimer(qApp);
+  const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+  QObject::connect(timer, &QTimer::timeout, [timer, action, test] {
+    if (::testing::UnitTest::GetInstance()->current_test_info() != test) {
+      timer->stop();
+      timer->deleteLater();
+      return;
+    }
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (auto* main = qobject_cast<W*>(w);
+          main && main->isVisible() && main->GetInputEditor()->isVisible() && !main->LabelProgress->isVisible()) {
+        timer->stop();
+        timer->deleteLater();
+        action(*main);
+        return;
+      }
+  });
+  timer->start(50);
+}
+
+}  // namespace bracing_window_test
