@@ -488,7 +488,7 @@ struct RowCheck {
 };
 
 bool CheckHeadingFactors(const VeskCompMemberClass& m, const CheckMessages& msg) {
-  const VeskCompLCFactorsCollectionClass* headings = m.LCFactorsCollection();
+  const VeskCompLCFactorsCollectionClass* headings = &m.headings();
   if (!headings) return true;
   auto fail = [&](const QString& text) {
     RegisterInputError(icc_LoadCombinationFactors, QString());
