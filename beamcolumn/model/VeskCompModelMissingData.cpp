@@ -156,10 +156,11 @@ VeskCompHaunchClass* HaunchOf(const VeskCompMemberSpanClass& s, bool first) {
   return first ? static_cast<VeskCompHaunchClass*>(s.haunchLeft()) : s.haunchRight();
 }
 
-// Copes of steel spans: the other families' copes name no library item.
+// Copes of steel spans: the other families' copes name no library item,
+// and a cope a span does not hold is a default one that names none.
 VeskCompCopeClass* SteelCopeOf(const VeskCompMemberSpanClass& s, bool first) {
   if (!s.materialData() || s.materialData()->spanMaterialType() != smt_Steel) return nullptr;
-  return first ? s.copeLeft() : s.copeRight();
+  return s.heldCope(first);
 }
 }  // namespace
 

@@ -85,6 +85,10 @@ class MemberRandomEditsTest : public job_road_member::JobRoadMemberTest {
       m.LCFactorsCollection();
       for (VeskCompLoadCaseCollectionClass* c : {m.LCCollectionX(), m.LCCollectionY()}) c->GetLoadCombination(1);
       for (VeskCompCalculationDataClass* d : {m.calculationDataX(), m.calculationDataY()}) d->editSummary();
+      for (int s = 1; s <= m.GetNumberOfMemberXYSpans(true); ++s) {
+        m.GetMemberXYSpan(true, s)->copeLeft();
+        m.GetMemberXYSpan(true, s)->copeRight();
+      }
     }
   }
 };
