@@ -1,10 +1,8 @@
 // Opening a beam/column model file of 5,000 typical marks (written by the
-// model's own writer): at most 1 s and 200 MB, and 6,000 marks at most 1.26
-// times 5,000 (linear, with the 5 % of 2.1 for twice the marks), paired
-// round by round. A job file may give no more marks than the memory bound
-// of the job limits lets it (6,648), so 10,000 would be refused.
-// Also prints what one default member holds in memory (at most 20 KB) and
-// the time of adding 1,000 marks one by one against 500 (at most 2.2 times).
+// model's own writer before the timed rounds): at most 1 s and 200 MB, and
+// 10,000 marks at most 2.1 times 5,000, paired round by round.
+// Also prints what one default member holds in memory (at most 20 KB), a
+// typical mark (at most 60 KB) and the time of adding 1,000 marks one by one against 500 (at most 2.2 times).
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
@@ -48,7 +46,7 @@ void TypicalMark(VeskCompModelClass& model, int i) {
 
 struct ModelFiles {
   ModelFiles() {
-    for (int n : {5000, 6000}) {
+    for (int n : {5000, 10000}) {
       VeskCompModelClass model(nullptr);
       for (int i = 1; i <= n; ++i) TypicalMark(model, i);
       model.SaveToFile(Folder() + Name(n), nullptr);
@@ -90,8 +88,8 @@ void BM_CompModelOpen5000(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(Open(5000).get());
 }
 
-void BM_CompModelOpen6000(benchmark::State& state) {
-  for (auto _ : state) benchmark::DoNotOptimize(Open(6000).get());
+void BM_CompModelOpen10000(benchmark::State& state) {
+  for (auto _ : state) benchmark::DoNotOptimize(Open(10000).get());
 }
 
 void BM_CompModelAdd500(benchmark::State& state) {
@@ -103,7 +101,7 @@ void BM_CompModelAdd1000(benchmark::State& state) {
 }
 
 BENCHMARK(BM_CompModelOpen5000)->Unit(benchmark::kMillisecond)->Repetitions(2)->Iterations(1)->ReportAggregatesOnly(true);
-BENCHMARK(BM_CompModelOpen6000)->Unit(benchmark::kMillisecond)->Repetitions(2)->Iterations(1)->ReportAggregatesOnly(true);
+BENCHMARK(BM_CompModelOpen10000)->Unit(benchmark::kMillisecond)->Repetitions(2)->Iterations(1)->ReportAggregatesOnly(true);
 BENCHMARK(BM_CompModelAdd500)->Unit(benchmark::kMillisecond)->Repetitions(2)->Iterations(1)->ReportAggregatesOnly(true);
 BENCHMARK(BM_CompModelAdd1000)->Unit(benchmark::kMillisecond)->Repetitions(2)->Iterations(1)->ReportAggregatesOnly(true);
 
@@ -112,6 +110,8 @@ BENCHMARK(BM_CompModelAdd1000)->Unit(benchmark::kMillisecond)->Repetitions(2)->I
 int main(int argc, char** argv) {
   PrepareCompBench();
   benchmark::Initialize(&argc, argv);
+  // The files are written here, so the timed rounds time the open alone.
+  Files();
   MedianReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   auto& t = reporter.times;
@@ -133,15 +133,15 @@ int main(int argc, char** argv) {
       model->FixUp();
       return model;
     });
-    std::printf("typical mark, fixed up: %.2f KB\n", typical / kCount / 1024);
+    report("typical mark, fixed up", typical / kCount / 1024, 60, " KB");
   }
   if (t.count("BM_CompModelOpen5000")) {
     report("opening 5,000 marks", t["BM_CompModelOpen5000"] / 1000, 1, " s");
     report("opening 5,000 marks, heap", HeapOf([] { return Open(5000); }) / (1024 * 1024), 200, " MB");
   }
-  if (t.count("BM_CompModelOpen5000") && t.count("BM_CompModelOpen6000"))
-    report("opening 6,000 / 5,000 marks, paired", PairedMedian(1, [] { return Open(6000); }, [] { return Open(5000); }),
-           1.26, "");
+  if (t.count("BM_CompModelOpen5000") && t.count("BM_CompModelOpen10000"))
+    report("opening 10,000 / 5,000 marks, paired", PairedMedian(1, [] { return Open(10000); }, [] { return Open(5000); }),
+           2.1, "");
   if (t.count("BM_CompModelAdd500") && t.count("BM_CompModelAdd1000"))
     report("adding 1,000 / 500 marks, paired",
            PairedMedian(3, [] { return AddMarks(1000); }, [] { return AddMarks(500); }), 2.2, "");

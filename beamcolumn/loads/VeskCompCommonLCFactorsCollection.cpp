@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <algorithm>
+#include <map>
 #include <vector>
 
 #include "DynamicLoadData.h"  // LegacyTextToReal
@@ -89,6 +90,15 @@ bool VeskCompCommonLCFactorsCollectionClass::hasDuplicateName() const {
   return false;
 }
 
+bool VeskCompCommonLCFactorsCollectionClass::SameHeadingsAs(const VeskCompCommonLCFactorsCollectionClass& other) const {
+  if (numberOfLoadCombinationFactors() != other.numberOfLoadCombinationFactors() ||
+      !(saveData.Name == other.saveData.Name) || color() != other.color())
+    return false;
+  for (int i = 1; i <= numberOfLoadCombinationFactors(); ++i)
+    if (!GetLoadCombinationFactors(i)->SameAs(*other.GetLoadCombinationFactors(i))) return false;
+  return true;
+}
+
 void VeskCompCommonLCFactorsCollectionClass::FixUp() {
   VeskObjectClass::FixUp();
   const bool modify = modifySelf();
@@ -133,6 +143,22 @@ void VeskCompCommonLCFactorsCollectionClass::SaveXMLObjects(VeskXMLWriter& write
 }
 
 // ---- a member's headings ----
+
+const VeskCompLCFactorsCollectionClass& VeskCompLCFactorsCollectionClass::SharedDefaults(
+    std::optional<MaterialCodeTypeSet> code) {
+  static std::map<int, std::unique_ptr<VeskCompLCFactorsCollectionClass>> sets;
+  auto& set = sets[code ? int(*code) : -1];
+  if (!set) {
+    set = std::make_unique<VeskCompLCFactorsCollectionClass>(nullptr);
+    set->SetDefaultsLC();
+    if (code)
+      for (const auto& h : set->p_Headings)
+        for (VeskCompFactorsClass* f : std::initializer_list<VeskCompFactorsClass*>{
+                 h->workingStress(), h->lSStrength(), h->lSServiceability()})
+          f->SetDefaultK1(*code);
+  }
+  return *set;
+}
 
 bool VeskCompLCFactorsCollectionClass::hasChanged() const {
   return VeskObjectClass::hasChanged() ||

@@ -2,6 +2,8 @@
 // The fifteen load-combination headings of a member (its own, its applied
 // copies, an older file's reaction headings), and named templates of them.
 // Only changed headings are written; FixUp restores the rest as defaults.
+#include <optional>
+
 #include "VeskCompLoadCombinationFactors.h"
 
 class TLegacyIniFile;
@@ -31,6 +33,8 @@ class VeskCompCommonLCFactorsCollectionClass : public VeskObjectClass {
   // Copies heading lComb of source when this collection has none of its name.
   void UpdateLoadCombinationFactors(const VeskCompCommonLCFactorsCollectionClass& source, int lComb);
   bool hasDuplicateName() const;
+  // The same headings in the same order, every value equal.
+  bool SameHeadingsAs(const VeskCompCommonLCFactorsCollectionClass& other) const;
   void RemoveHeading(VeskCompLoadCombinationFactorsClass* heading) { p_Headings.Remove(heading); }
 
   void FixUp() override;
@@ -55,6 +59,11 @@ class VeskCompLCFactorsCollectionClass : public VeskCompCommonLCFactorsCollectio
   VESK_CLASS(VeskCompLCFactorsCollectionClass)
  public:
   using VeskCompCommonLCFactorsCollectionClass::VeskCompCommonLCFactorsCollectionClass;
+
+  // The fifteen default headings with the K1 defaults of a job of the
+  // material code (none outside a job): made once, never changed, and read
+  // by every member that has not changed a heading of its own.
+  static const VeskCompLCFactorsCollectionClass& SharedDefaults(std::optional<MaterialCodeTypeSet> code);
 
   bool hasChanged() const override;
   QString GetLoadHeading(int i) const;

@@ -88,6 +88,25 @@ bool VeskCompFactorsClass::DefaultK1(double& beam, double& joint) const {
   return true;
 }
 
+namespace {
+bool SameObject(const VeskObjectClass& a, const VeskObjectClass& b) {
+  const VeskObjectSaveDataType &x = a.saveData, &y = b.saveData;
+  return x.Name == y.Name && x.Color == y.Color && x.Selected == y.Selected && x.Visible == y.Visible &&
+         x.Process == y.Process;
+}
+}  // namespace
+
+bool VeskCompFactorsClass::SameAs(const VeskCompFactorsClass& other) const {
+  const VeskCompFactorsSaveDataType &a = factorsData, &b = other.factorsData;
+  return SameObject(*this, other) && a.DeadLoad == b.DeadLoad && a.LiveLoad == b.LiveLoad && a.K1Beam == b.K1Beam &&
+         a.K1Joint == b.K1Joint && a.DefDeadLoad == b.DefDeadLoad && a.DefLiveLoad == b.DefLiveLoad;
+}
+
+void VeskCompFactorsClass::SetDefaultK1(MaterialCodeTypeSet code) {
+  factorsData.K1Beam = K1ChoiceTable(code, isWorkingStress(), false).front();
+  factorsData.K1Joint = K1ChoiceTable(code, isWorkingStress(), true).front();
+}
+
 void VeskCompFactorsClass::SetDefaults() {
   double beam = 0, joint = 0;
   if (DefaultK1(beam, joint)) {
@@ -212,11 +231,16 @@ void VeskCompLoadCombinationFactorsClass::SetFlag(bool& field, bool value) {
   SetToCalculate();
 }
 
+bool VeskCompLoadCombinationFactorsClass::ReadsDeflectionTable(const IVeskCompMemberLoadInput* member) {
+  if (!member || !member->useVeskDLDLoadStructure()) return false;
+  const VeskCompTimberProfileClass* profile = member->currentTimberProfile();
+  return profile && profile->deflection() && profile->name() != QStringLiteral("System");
+}
+
 double VeskCompLoadCombinationFactorsClass::TableValue(bool ratio) const {
   const auto* member = FindCompAncestor<IVeskCompMemberLoadInput>(this);
-  if (!member || !member->useVeskDLDLoadStructure()) return 0;
+  if (!ReadsDeflectionTable(member)) return 0;
   const VeskCompTimberProfileClass* profile = member->currentTimberProfile();
-  if (!profile || !profile->deflection() || profile->name() == QStringLiteral("System")) return 0;
   const double k1 = member->markDesignMethod() == dmt_LimitState ? p_LSStrength->k1Beam() : p_WorkingStress->k1Beam();
   return ratio ? profile->deflection()->DeflectionRatio(k1) : profile->deflection()->DeflectionLimit(k1);
 }
@@ -229,6 +253,17 @@ double VeskCompLoadCombinationFactorsClass::deflLimit() const {
 double VeskCompLoadCombinationFactorsClass::deflRatio() const {
   const double v = TableValue(true);
   return v >= 1e-6 ? v : headingData.DeflRatio;
+}
+
+bool VeskCompLoadCombinationFactorsClass::SameAs(const VeskCompLoadCombinationFactorsClass& other) const {
+  const VeskCompLoadCombinationFactorsSaveDataType &a = headingData, &b = other.headingData;
+  return SameObject(*this, other) && a.DeflLimit == b.DeflLimit && a.DeflRatio == b.DeflRatio &&
+         a.DeflLimitCan == b.DeflLimitCan && a.ApplyToOther == b.ApplyToOther && a.ModifyByPitch == b.ModifyByPitch &&
+         a.DeadLoadOnly == b.DeadLoadOnly && a.ActualAxialLoad == b.ActualAxialLoad &&
+         a.ElasticAxialLoad == b.ElasticAxialLoad && a.ReactValue == b.ReactValue && a.Import == b.Import &&
+         a.Number == b.Number && a.CombinationNumber == b.CombinationNumber &&
+         p_WorkingStress->SameAs(*other.p_WorkingStress) && p_LSStrength->SameAs(*other.p_LSStrength) &&
+         p_LSServiceability->SameAs(*other.p_LSServiceability);
 }
 
 bool VeskCompLoadCombinationFactorsClass::hasDefaultHeading() const { return IsDefaultHeadingName(name()); }

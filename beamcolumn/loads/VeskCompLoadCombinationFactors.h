@@ -10,6 +10,7 @@
 #include "VeskObject.h"
 
 struct TBeamDetails;
+class IVeskCompMemberLoadInput;
 
 // The K1 values offered for a design method and material code, the default
 // first. AS 1720.1 Table 2.3 (limit states: 0.57 for 50 years and more up
@@ -47,6 +48,10 @@ class VeskCompFactorsClass : public VeskObjectClass {
 
   // The class's factors; under a job model also its K1 defaults.
   void SetDefaults();
+  // The first K1 values the material code offers this design method.
+  void SetDefaultK1(MaterialCodeTypeSet code);
+  // Every value, the name and the colour equal.
+  bool SameAs(const VeskCompFactorsClass& other) const;
   bool hasChanged() const override;
   // kind: 1 user defined, 2 applied, 3 reactions; index 1..15.
   void SetPropertiesFromRecord(const TBeamDetails& record, int index, int kind);
@@ -158,6 +163,10 @@ class VeskCompLoadCombinationFactorsClass : public VeskObjectClass {
   VeskCompLSServiceabilityFactorsClass* lSServiceability() const { return p_LSServiceability.get(); }
 
   bool hasDefaultHeading() const;
+  // Every value of the heading and its factor sets equal.
+  bool SameAs(const VeskCompLoadCombinationFactorsClass& other) const;
+  // The member reads its limits from its timber profile's deflection table.
+  static bool ReadsDeflectionTable(const IVeskCompMemberLoadInput* member);
   bool hasChanged() const override;
   void SetPropertiesFromRecord(const TBeamDetails& record, int index, int kind);
 

@@ -9,8 +9,8 @@ inline constexpr int kMaxJobMarks = 20000;
 inline constexpr int kMaxJobSchedules = 1000;
 // The memory a job file's marks may take, so that a file of a few hundred
 // kilobytes cannot make gigabytes: about 500 MB, at the least a mark takes
-// (5,000 empty marks took 376 MB: 75,200 bytes a mark), 6,648 marks.
-inline constexpr long long kMarkMemoryBytes = 376'000'000 / 5'000;
+// (5,000 empty marks took 162.7 MB: 32,540 bytes a mark), 15,365 marks.
+inline constexpr long long kMarkMemoryBytes = 162'700'000 / 5'000;
 inline constexpr long long kMaxJobMarkMemory = 500'000'000;
 inline constexpr int kMaxJobMarksInMemory = int(kMaxJobMarkMemory / kMarkMemoryBytes);
 

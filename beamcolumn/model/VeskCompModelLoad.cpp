@@ -152,6 +152,8 @@ void VeskCompModelClass::FixUpAfterLoading(const QString& /*databaseFolder*/, Ve
     for (VeskCompMemberClass* m : CompMembers(true)) m->UpdateMembersBasePlateV61(settings, progress);
   // Files of any version may hold a rule's restraint at a cantilever's tip.
   for (VeskCompMemberClass* m : CompMembers(true)) m->DropRuleRestraintsAtFreeEnds();
+  // Headings the file holds as the job's defaults are read from the shared set.
+  for (VeskCompMemberClass* m : CompMembers(true)) m->ShareDefaultHeadings();
   setModifySelf(was);
 }
 

@@ -165,11 +165,12 @@ VeskCompHaunchClass* HaunchOf(const VeskCompMemberSpanClass& s, bool first) {
   return first ? static_cast<VeskCompHaunchClass*>(s.haunchLeft()) : s.haunchRight();
 }
 
-// Copes of timber and steel spans; a concrete span's cope names no library item.
+// Copes of timber and steel spans: a concrete span's cope names no library
+// item, and a cope a span does not hold is a default one that names none.
 VeskCompCopeClass* CopeNamingLibraryOf(const VeskCompMemberSpanClass& s, bool first) {
   const VeskCompMaterialDataClass* d = s.materialData();
   if (!d || (d->spanMaterialType() != smt_Steel && d->spanMaterialType() != smt_Timber)) return nullptr;
-  return first ? s.copeLeft() : s.copeRight();
+  return s.heldCope(first);
 }
 }  // namespace
 

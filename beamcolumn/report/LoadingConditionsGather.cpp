@@ -37,7 +37,7 @@ QString FrameSourceText(FrameModelTypeSet type) {
 // "<heading name> x 1.25".
 QStringList MultiplierTexts(const VeskCompMemberClass& m, const VeskCompMemberLoadClass& load, LoadAxisTypeSet axis) {
   QStringList out;
-  const VeskCompCommonLCFactorsCollectionClass* headings = m.LCFactorsCollection();
+  const VeskCompCommonLCFactorsCollectionClass* headings = &m.headings();
   for (int c = 1; c <= kLoadCombinationCount; ++c) {
     const VeskCompCombinationMultipliersClass* mult = load.GetCombinationMultipliers(c);
     if (!mult) continue;
@@ -124,11 +124,10 @@ void UDLTable(const VeskCompMemberClass& m, const VeskCompMemberLoadCollectionCl
     d.longMagnitudes = d.longMagnitudes || udl->hasLongMagnitude();
   }
   if (d.udls.empty()) return;
-  if (const VeskCompLCFactorsCollectionClass* headings = m.LCFactorsCollection())
-    for (int c = 1; c <= kLoadCombinationCount; ++c) {
-      const VeskCompLoadCombinationFactorsClass* h = headings->GetLoadCombinationFactors(c);
-      d.udlCombinationNames << (h ? h->name() : QString());
-    }
+  for (int c = 1; c <= kLoadCombinationCount; ++c) {
+    const VeskCompLoadCombinationFactorsClass* h = m.headings().GetLoadCombinationFactors(c);
+    d.udlCombinationNames << (h ? h->name() : QString());
+  }
 }
 
 const char* const kLoadUnitTexts[] = {"kPa", "kN", "kg/m^2", "degrees"};
@@ -190,7 +189,7 @@ LoadingConditionsData GatherLoadingConditions(const VeskCompMemberClass& member,
     for (int c = 1; c <= last; ++c) {
       const VeskCompLoadCombinationDataClass* lc = cases->GetLoadCombination(c);
       if (!lc || !lc->appliedAxis()) continue;
-      const VeskCompLCFactorsCollectionClass* headings = member.LCFactorsCollection();
+      const VeskCompLCFactorsCollectionClass* headings = &member.headings();
       const VeskCompLoadCombinationFactorsClass* h = headings ? headings->GetLoadCombinationFactorsByName(lc->name()) : nullptr;
       LoadingConditionsData::Combination row;
       row.heading = headings ? headings->GetCombinedHeading(c) : QString();

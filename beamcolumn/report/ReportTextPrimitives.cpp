@@ -237,7 +237,7 @@ QString GetAppliedCombinationHeading(LoadAxisTypeSet axis, const VeskCompMemberC
   const VeskCompLoadCombinationDataClass* c = cases ? cases->GetLoadCombination(combination) : nullptr;
   if (!c || !c->appliedAxis()) return QString();
   const QString heading =
-      member.LCFactorsCollection() ? member.LCFactorsCollection()->GetCombinedHeading(combination) : QString();
+      member.headings().GetCombinedHeading(combination);
   return heading.isEmpty() ? CombinationHeading(member, axis, combination) : heading;
 }
 

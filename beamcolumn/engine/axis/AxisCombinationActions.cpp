@@ -38,7 +38,7 @@ const VeskCompLoadCaseSpanDataClass* SpanDataAt(const VeskCompLoadCaseClass* lc,
   return lc ? ItemWithin(n, lc->numberOfSpanData(), [&](int i) { return lc->GetSpanData(i); }) : nullptr;
 }
 bool DeadLoadOnly(const VeskCompMemberClass& member, int lComb) {
-  const VeskCompCommonLCFactorsCollectionClass* h = member.LCFactorsCollection();
+  const VeskCompCommonLCFactorsCollectionClass* h = &member.headings();
   const VeskCompLoadCombinationFactorsClass* heading =
       h ? ItemWithin(lComb, h->numberOfLoadCombinationFactors(), [&](int i) { return h->GetLoadCombinationFactors(i); })
         : nullptr;

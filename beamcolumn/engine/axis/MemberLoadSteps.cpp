@@ -109,7 +109,7 @@ MemberLoadInput MemberLoadInputOf(const VeskCompMemberClass& member, LoadAxisTyp
 ReferencedMember ReferencedMemberOf(const VeskCompMemberClass& member, bool yAxis) {
   ReferencedMember r;
   r.calculated = member.calculated();
-  for (const VeskCompLoadCombinationFactorsClass* h : member_load_steps::HeadingList(member.LCFactorsCollection()))
+  for (const VeskCompLoadCombinationFactorsClass* h : member_load_steps::HeadingList(&member.headings()))
     r.headingNames << h->name();
   for (const VeskCompLoadCombinationFactorsClass* h :
        member_load_steps::HeadingList(member.appliedLCFactorsCollection()))
@@ -169,9 +169,9 @@ bool BuildMemberAxisLoadCases(VeskCompMemberClass& member, LoadAxisTypeSet axis,
   member.setCurrentAxis(axis);
   AxisLoadCaseTarget target;
   target.collection = AxisCollection(member, axis);
-  target.headings = HeadingList(member.LCFactorsCollection());
+  target.headings = HeadingList(&member.headings());
   target.appliedHeadings = HeadingList(member.appliedLCFactorsCollection());
-  target.headingCollection = member.LCFactorsCollection();
+  target.headingCollection = &member.headings();
   target.appliedCollection = member.appliedLCFactorsCollection();
   target.limitState = member.useLS();
   target.xAxis = axis == lat_XAxis;
@@ -228,7 +228,7 @@ void RefreshStoredLoadCases(VeskCompLoadCaseCollectionClass& collection, VeskCom
                             LoadAxisTypeSet axis) {
   using namespace member_load_steps;
   const bool ls = member.useLS();
-  VeskCompCommonLCFactorsCollectionClass* headings = member.LCFactorsCollection();
+  const VeskCompCommonLCFactorsCollectionClass* headings = &member.headings();
   VeskCompCommonLCFactorsCollectionClass* applied = member.appliedLCFactorsCollection();
   collection.SetLoadCombinationDataDefaults();
   const int combinations = collection.numberOfLoadCombinations();
@@ -294,7 +294,7 @@ bool BuildMemberCalculationLoadCases(VeskCompMemberClass& member, LoadAxisTypeSe
   input.ownIsX = axis == lat_XAxis;
   input.rotation = member.memberRotation();
   input.transferAxial = member.transferAxial();
-  input.headings = HeadingList(member.LCFactorsCollection());
+  input.headings = HeadingList(&member.headings());
   input.appliedHeadings = HeadingList(member.appliedLCFactorsCollection());
   return BuildCalculationLoadCases(input);
 }

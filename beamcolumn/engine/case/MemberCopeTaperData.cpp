@@ -148,9 +148,8 @@ void SetMemberCopeTaperData(VeskCompMemberClass& member, LoadAxisTypeSet axis, c
     const VeskCompMemberSpanClass* span = AxisSpan(member, axis, j);
     const SpanMaterialDataClass* record = SpanRecord(*data, j);
     if (!record) continue;
-    if (const VeskCompCopeClass* left = span->copeLeft(); left && left->apply())
-      AddCopeCalcData(member, axis, *record, true, *left);
-    if (const VeskCompCopeClass* right = span->copeRight(); right && right->apply())
+    if (const VeskCompCopeClass* left = span->appliedCope(true)) AddCopeCalcData(member, axis, *record, true, *left);
+    if (const VeskCompCopeClass* right = span->appliedCope(false))
       AddCopeCalcData(member, axis, *record, false, *right);
   }
 }

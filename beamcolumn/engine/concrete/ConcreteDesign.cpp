@@ -67,7 +67,7 @@ ConcreteDeflectionInputs ConcreteMemberDeflectionInputs(const VeskCompMemberClas
   in.factors = CombinationCaseFactors(lc, c, member.desStr2());
   in.deadFactors = CombinationCaseFactors(lc, 1, member.desStr2());
   const VeskCompLoadCombinationFactorsClass* heading =
-      member.LCFactorsCollection() ? member.LCFactorsCollection()->GetLoadCombinationFactors(c) : nullptr;
+      member.headings().GetLoadCombinationFactors(c);
   in.liveOnly = c >= 2 && !(heading && heading->deadLoadOnly());
   in.liveLoadDeflectionOnly = member.compData.LiveLoadDeflectionOnly;
   in.length = span ? span->spanLength() : 0;

@@ -58,7 +58,7 @@ bool SpanOneManufactured(const VeskCompMemberClass& m) {
 }
 
 QString CombinedHeading(const VeskCompMemberClass& m, int c) {
-  return m.LCFactorsCollection() ? m.LCFactorsCollection()->GetCombinedHeading(c) : QString();
+  return m.headings().GetCombinedHeading(c);
 }
 
 void AppendStar(VeskCompCalculationDataClass& g, int c, int column) {
@@ -71,7 +71,7 @@ void LiveLoadRule(const VeskCompMemberClass& m, VeskCompCalculationDataClass& g,
                   double tracked, double trackedFirst) {
   if (!m.compData.LiveLoadDeflectionOnly || c <= 1) return;
   const VeskCompLoadCombinationFactorsClass* h =
-      m.LCFactorsCollection() ? m.LCFactorsCollection()->GetLoadCombinationFactors(c) : nullptr;
+      m.headings().GetLoadCombinationFactors(c);
   if (!h) return;
   if (timberSpan && h->deadLoadOnly()) return;
   if (tracked == trackedFirst) return;

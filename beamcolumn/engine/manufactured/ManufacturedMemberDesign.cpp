@@ -174,7 +174,7 @@ void DesignManufacturedPointDeflection(VeskCompMemberClass& member, LoadAxisType
   }
   in.modifyDef = point.checkData.ModifyDef;
   const VeskCompLoadCombinationFactorsClass* heading =
-      member.LCFactorsCollection() ? member.LCFactorsCollection()->GetLoadCombinationFactors(c) : nullptr;
+      member.headings().GetLoadCombinationFactors(c);
   in.liveOnly = member.compData.LiveLoadDeflectionOnly && c >= 2 && !(heading && heading->deadLoadOnly());
   in.ksysD = r.GetKsysD(c);
   in.P = P;

@@ -376,7 +376,7 @@ void CheckWebHole(PointContext& x, double webStiffness, ActionTypeSet target) {
   in.section.ReducedAreaRatio = hole->holeData.ReducedAreaRatio;
   in.round = round;
   in.combinedHeading =
-      x.member.LCFactorsCollection() ? x.member.LCFactorsCollection()->GetCombinedHeading(x.c) : QString();
+      x.member.headings().GetCombinedHeading(x.c);
   in.shearMax = s.ShearMax;
   in.shearAtCenter = s.ShearAtCenter;
   in.momentAtCenter = s.MomentAtCenter;

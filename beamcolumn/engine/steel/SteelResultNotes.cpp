@@ -31,7 +31,7 @@ void Add(VeskCompCheckPointClass& point, int c, ActionTypeSet filed, const QStri
 }
 
 void BendingNotes(const VeskCompMemberClass& m, int c, VeskCompCheckPointClass& point, const SteelDesignActions& a) {
-  const QString heading = m.LCFactorsCollection() ? m.LCFactorsCollection()->GetCombinedHeading(c) : QString();
+  const QString heading = m.headings().GetCombinedHeading(c);
   Add(point, c, at_Moment, QStringLiteral("Critical Bending Stress  (") + heading + QStringLiteral(")"));
   Add(point, c, at_Moment, QString());
   Add(point, c, at_Moment, AtLine(point));

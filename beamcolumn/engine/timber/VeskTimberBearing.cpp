@@ -396,7 +396,7 @@ void DesignTimberBearing(VeskCompMemberClass& member, LoadAxisTypeSet axis, int 
 
   // k1 of joints for the combination (combination 1's for dead load only).
   const VeskCompLoadCombinationFactorsClass* heading =
-      member.LCFactorsCollection() ? member.LCFactorsCollection()->GetLoadCombinationFactors(c) : nullptr;
+      member.headings().GetLoadCombinationFactors(c);
   const int k1Comb = c > 1 && heading && heading->deadLoadOnly() ? 1 : c;
   r->SetK(c, 1, lc.GetK1Joint(k1Comb, member.desStr1()));
   if (!bearing || !bearing->toApply()) return;

@@ -49,7 +49,7 @@ bool Halted() { return InputErrorCodes.Contains(icc_CalculationHalted); }
 
 bool DeadLoadOnlyHeading(const VeskCompMemberClass& m, int c) {
   const VeskCompLoadCombinationFactorsClass* h =
-      m.LCFactorsCollection() ? m.LCFactorsCollection()->GetLoadCombinationFactors(c) : nullptr;
+      m.headings().GetLoadCombinationFactors(c);
   return h && h->deadLoadOnly();
 }
 

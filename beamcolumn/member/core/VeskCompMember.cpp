@@ -24,6 +24,7 @@
 #include "VeskCompNode.h"
 #include "VeskCompWindData.h"
 #include "VeskCoordinateSystem.h"
+#include "VeskJobModelServices.h"
 #include "VeskStream.h"
 
 using member_core::MadeUnlessRead;
@@ -43,7 +44,6 @@ VeskCompMemberClass::VeskCompMemberClass(VeskObjectClass* parent)
       p_Variables(MadeUnlessRead<VariableCollectionClass>(fillingFromSnapshot(), this)),
       p_WindData(std::make_unique<VeskCompWindDataClass>(this)),
       p_NaturalFrequencyFactors(MadeUnlessRead<VeskCompNaturalFrequencyFactorsClass>(fillingFromSnapshot(), this)),
-      p_LCFactorsCollection(MadeUnlessRead<VeskCompLCFactorsCollectionClass>(fillingFromSnapshot(), this)),
       p_AppliedLCFactorsCollection(MadeUnlessRead<VeskCompAppliedLCFactorsCollectionClass>(fillingFromSnapshot(), this)),
       p_LCCollectionX(fillingFromSnapshot() ? nullptr
                                             : VeskCompLoadCaseCollectionClass::CreateLoadCaseCollection<
@@ -92,7 +92,6 @@ std::unique_ptr<VeskCompMemberClass> VeskCompMemberClass::CreateMember(VeskObjec
   m->CreateAndAddMemberUDLoad(QStringLiteral("NONE"), QStringLiteral("No UDL list"));
   m->CreateAndAddMemberUDLoad(QStringLiteral("UDL1"), QStringLiteral("UDL list 1"));
   m->CreateAndAddMemberUDLoad(QStringLiteral("UDL2"), QStringLiteral("UDL list 2"));
-  m->p_LCFactorsCollection->SetDefaultsLC();
   m->p_LCCollectionX->setMarkDesignMethod(m->compData.MarkDesignMethod);
   m->p_LCCollectionY->setMarkDesignMethod(m->compData.MarkDesignMethod);
   return m;
@@ -114,6 +113,74 @@ void VeskCompMemberClass::CreateLists() {
   p_ClickResults.reset();
   p_CalculationDataX = VeskCompCalculationDataClass::CreateCalculationData<VeskCompCalculationDataXClass>(this);
   p_CalculationDataY = VeskCompCalculationDataClass::CreateCalculationData<VeskCompCalculationDataYClass>(this);
+}
+
+// ---- combination headings ----
+
+namespace {
+// -1 outside a job, else the job's material code.
+int HeadingsCode(const VeskObjectClass* member) {
+  const IVeskJobModelServices* job = FindJobModel(member);
+  return job ? int(job->materialCodeType()) : -1;
+}
+}  // namespace
+
+const VeskCompLCFactorsCollectionClass& VeskCompMemberClass::SharedHeadings() const {
+  if (!p_SharedHeadings) {
+    p_SharedHeadingsCode = HeadingsCode(this);
+    p_SharedHeadings = &VeskCompLCFactorsCollectionClass::SharedDefaults(
+        p_SharedHeadingsCode < 0 ? std::nullopt : std::optional(MaterialCodeTypeSet(p_SharedHeadingsCode)));
+  }
+  return *p_SharedHeadings;
+}
+
+const VeskCompLCFactorsCollectionClass& VeskCompMemberClass::headings() const {
+  if (p_LCFactorsCollection) return *p_LCFactorsCollection;
+  if (VeskCompLoadCombinationFactorsClass::ReadsDeflectionTable(this)) return *LCFactorsCollection();
+  return SharedHeadings();
+}
+
+VeskCompLCFactorsCollectionClass* VeskCompMemberClass::LCFactorsCollection() const {
+  if (!p_LCFactorsCollection) {
+    // A snapshot copy keeps every value and number the shared set holds.
+    auto* self = const_cast<VeskCompMemberClass*>(this);
+    auto& shared = const_cast<VeskCompLCFactorsCollectionClass&>(SharedHeadings());
+    std::unique_ptr<VeskObjectClass> copy = shared.Duplicate(self, false);
+    p_LCFactorsCollection = TakeAs<VeskCompLCFactorsCollectionClass>(copy);
+  }
+  return p_LCFactorsCollection.get();
+}
+
+VeskCompLCFactorsCollectionClass* VeskCompMemberClass::HeadingsToWrite() const {
+  VeskCompLCFactorsCollectionClass* written = nullptr;
+  if (!p_LCFactorsCollection && (SharedHeadings(), p_SharedHeadingsCode == HeadingsCode(this)))
+    // Writing them as a copy would: the job's K1 defaults are theirs. The
+    // writer only clears flags that are clear already.
+    written = const_cast<VeskCompLCFactorsCollectionClass*>(p_SharedHeadings);
+  else
+    written = LCFactorsCollection();
+  return written->hasChanged() ? written : nullptr;
+}
+
+void VeskCompMemberClass::ShareDefaultHeadings() {
+  if (!p_LCFactorsCollection || VeskCompLoadCombinationFactorsClass::ReadsDeflectionTable(this)) return;
+  // The job as it is now: the set found while reading may be another code's.
+  p_SharedHeadings = nullptr;
+  if (p_LCFactorsCollection->SameHeadingsAs(SharedHeadings())) p_LCFactorsCollection.reset();
+}
+
+void VeskCompMemberClass::PasteHeadingsTo(VeskCompMemberClass& target) const {
+  if (&target == this) return;
+  if (p_LCFactorsCollection || target.p_LCFactorsCollection ||
+      VeskCompLoadCombinationFactorsClass::ReadsDeflectionTable(this)) {
+    // Pasting only reads its source.
+    const_cast<VeskCompLCFactorsCollectionClass&>(headings()).PastePropertiesTo(target.LCFactorsCollection(), true);
+    return;
+  }
+  target.p_SharedHeadings = &SharedHeadings();
+  target.p_SharedHeadingsCode = p_SharedHeadingsCode;
+  target.SetModified();
+  target.SetToCalculate();
 }
 
 // ---- accessors ----
@@ -425,7 +492,7 @@ void VeskCompMemberClass::RemoveOrphanNodes() {
 void VeskCompMemberClass::ClearCriticalStressFactors() { p_CriticalStressFactorsList.Clear(); }
 
 void VeskCompMemberClass::AdjustNumberOfLoadCombinations() {
-  while (p_LCFactorsCollection->numberOfLoadCombinationFactors() < 15) {
+  while (p_LCFactorsCollection && p_LCFactorsCollection->numberOfLoadCombinationFactors() < 15) {
     VeskCompLoadCombinationFactorsClass* h = p_LCFactorsCollection->CreateAndAddLoadCombinationFactors();
     h->SetDefaultHeading(p_LCFactorsCollection->numberOfLoadCombinationFactors());
   }

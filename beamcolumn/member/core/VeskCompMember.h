@@ -266,7 +266,17 @@ class VeskCompMemberClass : public VeskMemberClass,
   VeskCompMemberLoadCollectionClass* memberLoadsX() const override;
   VeskCompMemberLoadCollectionClass* memberLoadsY() const;
   VeskCompMemberSingleLoadCollectionClass* memberSingleLoadsX() const { return p_MemberSingleLoadsX.get(); }
-  VeskCompLCFactorsCollectionClass* LCFactorsCollection() const { return p_LCFactorsCollection.get(); }
+  // The combination headings the member reads: its own once it has any,
+  // else its job's shared defaults (its own when its deflection limits come
+  // from a timber profile's table, which the shared ones cannot read).
+  const VeskCompLCFactorsCollectionClass& headings() const;
+  // The member's own headings to change, copied from the shared ones the
+  // first time.
+  VeskCompLCFactorsCollectionClass* LCFactorsCollection() const;
+  bool ownsHeadings() const { return bool(p_LCFactorsCollection); }
+  // An opened member whose headings equal the shared ones reads those
+  // instead: run while nothing holds a pointer to its own.
+  void ShareDefaultHeadings();
   VeskCompAppliedLCFactorsCollectionClass* appliedLCFactorsCollection() const {
     return p_AppliedLCFactorsCollection.get();
   }
@@ -1117,6 +1127,12 @@ class VeskCompMemberClass : public VeskMemberClass,
   bool HasReactionValue(LoadAxisTypeSet axis, double CombinationBasicReactionDataSaveDataType::*field) const;
   // The load lists, single loads, headings and load-case collections.
   void FixUpLoadLists();
+  // The job's shared headings for this member, and the headings its file
+  // holds: none when they are all defaults.
+  const VeskCompLCFactorsCollectionClass& SharedHeadings() const;
+  VeskCompLCFactorsCollectionClass* HeadingsToWrite() const;
+  // The headings to target: its own copy of these, or the shared ones.
+  void PasteHeadingsTo(VeskCompMemberClass& target) const;
   VeskCompMemberRestraintListClass& RestraintList(int index);
   const VeskCompMemberRestraintListClass& RestraintList(int index) const;
   bool NodeReferenced(const VeskNodeClass* node) const;
@@ -1229,7 +1245,11 @@ class VeskCompMemberClass : public VeskMemberClass,
   std::unique_ptr<VariableCollectionClass> p_Variables;
   std::unique_ptr<VeskCompWindDataClass> p_WindData;
   std::unique_ptr<VeskCompNaturalFrequencyFactorsClass> p_NaturalFrequencyFactors;
-  std::unique_ptr<VeskCompLCFactorsCollectionClass> p_LCFactorsCollection;
+  // Absent while the member reads the shared headings.
+  mutable std::unique_ptr<VeskCompLCFactorsCollectionClass> p_LCFactorsCollection;
+  // The shared headings, found the first time they are read.
+  mutable const VeskCompLCFactorsCollectionClass* p_SharedHeadings = nullptr;
+  mutable int p_SharedHeadingsCode = 0;
   std::unique_ptr<VeskCompAppliedLCFactorsCollectionClass> p_AppliedLCFactorsCollection;
   std::unique_ptr<VeskCompLoadCaseCollectionClass> p_LCCollectionX, p_LCCollectionY;
   std::unique_ptr<VeskCompCalculationDataClass> p_CalculationDataX, p_CalculationDataY;

@@ -71,7 +71,7 @@ const SteelMaterialSizeClass* SpanSteelSize(const VeskCompMemberSpanClass& s) {
 
 bool VeskCompMemberSpanClass::hasHaunch() const { return p_HaunchLeft->apply() || p_HaunchRight->apply(); }
 
-bool VeskCompMemberSpanClass::hasCope() const { return copeLeft()->apply() || copeRight()->apply(); }
+bool VeskCompMemberSpanClass::hasCope() const { return appliedCope(true) || appliedCope(false); }
 
 bool VeskCompMemberSpanClass::hasBuildUpSection() const {
   const VeskCompMaterialDataClass* m = materialData();
@@ -111,7 +111,9 @@ double VeskCompMemberSpanClass::drawnTop() const { return boundingRect().Top; }
 double VeskCompMemberSpanClass::drawnBottom() const { return boundingRect().Bottom; }
 
 VeskCompCopeClass* VeskCompMemberSpanClass::FindCopeOnDistance(double d) const {
-  // Applied or not: the caller decides, and the other end is not asked.
+  // Applied or not: the caller decides, and the other end is not asked. A
+  // span holding neither cope has none that applies.
+  if (!heldCope(true) && !heldCope(false)) return nullptr;
   for (VeskCompCopeClass* c : {copeLeft(), copeRight()})
     if (span_cope_haunch::OnFeature(d, c->startOnLength(), c->endOnLength())) return c;
   return nullptr;
@@ -125,8 +127,8 @@ VeskCompHaunchClass* VeskCompMemberSpanClass::FindHaunchOnDistance(double d) con
 }
 
 void VeskCompMemberSpanClass::FixUpCopeData() {
-  copeLeft()->FixUp();
-  copeRight()->FixUp();
+  for (bool left : {true, false})
+    if (VeskCompCopeClass* c = heldCope(left)) c->FixUp();
 }
 
 void VeskCompMemberSpanClass::FixUpHaunchData() {
@@ -137,20 +139,8 @@ void VeskCompMemberSpanClass::FixUpHaunchData() {
 void VeskCompMemberSpanClass::PasteCopePropertiesTo(VeskCompMemberSpanClass* target) const {
   if (!target) return;
   // Onto the target's pair of this span's kind, whatever the target is.
-  switch (materialData()->spanMaterialType()) {
-    case smt_Timber:
-      p_TimberCopeLeft->PastePropertiesTo(target->p_TimberCopeLeft.get(), true);
-      p_TimberCopeRight->PastePropertiesTo(target->p_TimberCopeRight.get(), true);
-      break;
-    case smt_Steel:
-      p_SteelCopeLeft->PastePropertiesTo(target->p_SteelCopeLeft.get(), true);
-      p_SteelCopeRight->PastePropertiesTo(target->p_SteelCopeRight.get(), true);
-      break;
-    default:
-      p_ConcreteCopeLeft->PastePropertiesTo(target->p_ConcreteCopeLeft.get(), true);
-      p_ConcreteCopeRight->PastePropertiesTo(target->p_ConcreteCopeRight.get(), true);
-      break;
-  }
+  const SpanMaterialTypeSet type = materialData()->spanMaterialType();
+  for (bool left : {true, false}) MadeCope(type, left)->PastePropertiesTo(target->MadeCope(type, left), true);
 }
 
 void VeskCompMemberSpanClass::PasteHaunchPropertiesTo(VeskCompMemberSpanClass* target) const {
@@ -168,9 +158,9 @@ void VeskCompMemberSpanClass::PasteCrossingDataPropertiesTo(VeskCompMemberSpanCl
 void VeskCompMemberSpanClass::SaveItUndoRedoCopes(VeskMemoryStream& stream) {
   RenumberComponents();
   StoreSaveData();
-  for (VeskCompCopeClass* c : {p_TimberCopeLeft.get(), p_TimberCopeRight.get(), p_SteelCopeLeft.get(),
-                               p_SteelCopeRight.get(), p_ConcreteCopeLeft.get(), p_ConcreteCopeRight.get()})
-    c->SaveIt(stream);
+  // Every cope, so that restoring puts each one back.
+  for (SpanMaterialTypeSet type : {smt_Timber, smt_Steel, smt_Concrete})
+    for (bool left : {true, false}) MadeCope(type, left)->SaveIt(stream);
   stream.WriteInt32(0);
 }
 
@@ -197,10 +187,17 @@ void VeskCompMemberSpanClass::RestoreItUndoRedoHaunchs(VeskMemoryStream& stream)
 // ---- validation ----
 
 bool VeskCompMemberSpanClass::ValidateCopeData(QObject* owner, const VeskSystemDataClass* settings, bool showError) {
+  // Copes made for the check alone go again after it: the check clears its
+  // codes for default copes too.
+  const bool heldLeft = heldCope(true), heldRight = heldCope(false);
   VeskCompCopeClass* l = copeLeft();
   VeskCompCopeClass* r = copeRight();
-  return span_cope_haunch::ValidatePartPair(l, r, l->actualLength(), r->actualLength(), spanLength(), name(),
-                                            span_cope_haunch::kCopeOverlapCode, owner, settings, showError);
+  const bool ok = span_cope_haunch::ValidatePartPair(l, r, l->actualLength(), r->actualLength(), spanLength(), name(),
+                                                     span_cope_haunch::kCopeOverlapCode, owner, settings, showError);
+  const SpanMaterialTypeSet type = materialData()->spanMaterialType();
+  if (!heldLeft) CopeSlot(type, true).reset();
+  if (!heldRight) CopeSlot(type, false).reset();
+  return ok;
 }
 
 bool VeskCompMemberSpanClass::ValidateHaunchData(QObject* owner, const VeskSystemDataClass* settings, bool showError) {

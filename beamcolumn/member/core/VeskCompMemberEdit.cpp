@@ -276,7 +276,7 @@ void VeskCompMemberClass::LinkFrameModel(VeskObjectClass* model) {
     compData.FrameModelIndex = model->number();
     if (auto* frame = dynamic_cast<IVeskCompFrameModel*>(model))
       if (VeskCompLCFactorsCollectionClass* factors = frame->LCFactorsCollection()) {
-        factors->PastePropertiesTo(p_LCFactorsCollection.get(), true);
+        factors->PastePropertiesTo(LCFactorsCollection(), true);
         UpdateLoadCombinationFactors();
       }
     model->AddReference(this);

@@ -148,8 +148,9 @@ void VeskCompMemberClass::SetPropertiesFromRecord(const TBeamDetails& r, const Q
     if (bar >= 0) compData.LoadAreaEquation = v.Description.mid(bar + 1);
   }
   InitializeCalculationData();
-  for (int i = 1; i <= p_LCFactorsCollection->numberOfLoadCombinationFactors(); ++i)
-    p_LCFactorsCollection->GetLoadCombinationFactors(i)->SetPropertiesFromRecord(r, i, 1);
+  VeskCompLCFactorsCollectionClass* own = LCFactorsCollection();
+  for (int i = 1; i <= own->numberOfLoadCombinationFactors(); ++i)
+    own->GetLoadCombinationFactors(i)->SetPropertiesFromRecord(r, i, 1);
   for (int i = 1; i <= p_AppliedLCFactorsCollection->numberOfLoadCombinationFactors(); ++i)
     p_AppliedLCFactorsCollection->GetLoadCombinationFactors(i)->SetPropertiesFromRecord(r, i, 2);
   RecalculateSpans(lat_XAxis);

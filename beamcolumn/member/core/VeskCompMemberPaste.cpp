@@ -60,7 +60,7 @@ void VeskCompMemberClass::PastePropertiesTo(VeskObjectClass* target, bool copyNa
   d.ContinuesBeam = s.ContinuesBeam;
 
   p_NaturalFrequencyFactors->PastePropertiesTo(t->p_NaturalFrequencyFactors.get(), true);
-  p_LCFactorsCollection->PastePropertiesTo(t->p_LCFactorsCollection.get(), true);
+  PasteHeadingsTo(*t);
   p_RestraintData->PastePropertiesTo(t->p_RestraintData.get(), true);
   p_RestraintXData->PastePropertiesTo(t->p_RestraintXData.get(), true);
   p_RestraintYData->PastePropertiesTo(t->p_RestraintYData.get(), true);
@@ -111,7 +111,7 @@ void VeskCompMemberClass::PasteGeometryPropertiesTo(VeskCompMemberClass* target)
 }
 
 void VeskCompMemberClass::PasteLoadCombinationPropertiesTo(VeskCompMemberClass* target) const {
-  if (target && target != this) p_LCFactorsCollection->PastePropertiesTo(target->p_LCFactorsCollection.get(), true);
+  if (target) PasteHeadingsTo(*target);
 }
 
 void VeskCompMemberClass::PasteLoadPropertiesTo(VeskCompMemberClass* target) const {
@@ -125,7 +125,7 @@ void VeskCompMemberClass::PasteLoadPropertiesTo(VeskCompMemberClass* target) con
   p_MemberLoadsX->PastePropertiesTo(target->p_MemberLoadsX.get(), true);
   p_MemberLoadsY->PastePropertiesTo(target->p_MemberLoadsY.get(), true);
   target->UpdateMultipleLoadData();
-  p_LCFactorsCollection->PastePropertiesTo(target->p_LCFactorsCollection.get(), true);
+  PasteHeadingsTo(*target);
   if (compData.UseVeskDLDLoadStructure) {
     p_LCCollectionX->PastePropertiesTo(target->p_LCCollectionX.get(), true);
     p_LCCollectionY->PastePropertiesTo(target->p_LCCollectionY.get(), true);
@@ -169,7 +169,7 @@ void VeskCompMemberClass::FixUpLoadLists() {
   p_MemberLoadsX->FixUp();
   p_MemberLoadsY->FixUp();
   p_MemberSingleLoadsX->FixUp();
-  p_LCFactorsCollection->FixUp();
+  if (p_LCFactorsCollection) p_LCFactorsCollection->FixUp();
   p_LCCollectionX->FixUp();
   p_LCCollectionY->FixUp();
 }

@@ -143,7 +143,7 @@ void VeskCompMemberClass::SaveXMLObjects(VeskXMLWriter& writer, VeskProgressClas
            p_Variables.get(), p_WindData.get(), p_NaturalFrequencyFactors.get()})
     if (o->hasChanged()) o->SaveToXML(writer);
   p_AxialMemberSupport->SaveToXML(writer);
-  if (p_LCFactorsCollection->hasChanged()) p_LCFactorsCollection->SaveToXML(writer);
+  if (VeskCompLCFactorsCollectionClass* headings = HeadingsToWrite()) headings->SaveToXML(writer);
   if (compData.UseVeskDLDLoadStructure) {
     p_LCCollectionX->SaveToXML(writer);
     p_LCCollectionY->SaveToXML(writer);
@@ -227,6 +227,8 @@ void VeskCompMemberClass::SaveIt(VeskMemoryStream& stream) {
 }
 
 void VeskCompMemberClass::RestoreIt(VeskObjectClass* parent, VeskMemoryStream& stream) {
+  // A snapshot taken while the member read the shared headings holds none.
+  p_LCFactorsCollection.reset();
   VeskMemberClass::RestoreIt(parent, stream);
   ReadSaveRecord(stream, compData, "VeskCompMemberClass");
 }
@@ -239,7 +241,7 @@ void VeskCompMemberClass::SaveItObjects(VeskMemoryStream& stream) {
            p_Variables.get(), p_WindData.get(), p_NaturalFrequencyFactors.get(), p_AxialMemberSupport.get(),
            p_LCFactorsCollection.get(), p_AppliedLCFactorsCollection.get(), p_LCCollectionX.get(),
            p_LCCollectionY.get()})
-    o->SaveIt(stream);
+    if (o) o->SaveIt(stream);
   for (const auto* list : {&p_XRestraints, &p_YRestraints, &p_XColumnRestraints, &p_YColumnRestraints})
     SaveAllSnapshots(*list, stream);
   p_MemberLoadsX->SaveIt(stream);

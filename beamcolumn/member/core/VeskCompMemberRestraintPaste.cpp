@@ -204,7 +204,7 @@ VeskCompMemberClass* VeskCompMemberClass::CreateAndAddNewMember(bool doMultiple)
       p_CrossingData->PastePropertiesTo(span->crossingData(), true);
     }
   p_NaturalFrequencyFactors->PastePropertiesTo(added->p_NaturalFrequencyFactors.get(), true);
-  p_LCFactorsCollection->PastePropertiesTo(added->p_LCFactorsCollection.get(), true);
+  PasteHeadingsTo(*added);
   added->p_RestraintData->setIsDefined(doMultiple);
   added->UpdateCoordinateSystem();
   added->setDescription(frameModel()->name() + QStringLiteral(" - member ") + added->spanList());

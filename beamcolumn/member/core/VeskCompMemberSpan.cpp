@@ -34,12 +34,6 @@ VeskCompMemberSpanClass::VeskCompMemberSpanClass(VeskObjectClass* parent)
       p_CrossingData(MadeUnlessRead<CrossingDataClass>(fillingFromSnapshot(), this)),
       p_HaunchLeft(MadeUnlessRead<VeskCompHaunchOneClass>(fillingFromSnapshot(), this)),
       p_HaunchRight(MadeUnlessRead<VeskCompHaunchTwoClass>(fillingFromSnapshot(), this)),
-      p_TimberCopeLeft(MadeUnlessRead<VeskCompTimberCopeLeftClass>(fillingFromSnapshot(), this)),
-      p_TimberCopeRight(MadeUnlessRead<VeskCompTimberCopeRightClass>(fillingFromSnapshot(), this)),
-      p_SteelCopeLeft(MadeUnlessRead<VeskCompSteelCopeLeftClass>(fillingFromSnapshot(), this)),
-      p_SteelCopeRight(MadeUnlessRead<VeskCompSteelCopeRightClass>(fillingFromSnapshot(), this)),
-      p_ConcreteCopeLeft(MadeUnlessRead<VeskCompConcreteCopeLeftClass>(fillingFromSnapshot(), this)),
-      p_ConcreteCopeRight(MadeUnlessRead<VeskCompConcreteCopeRightClass>(fillingFromSnapshot(), this)),
       p_SpanXRestraintData(MadeUnlessRead<SpanXRestraintDataClass>(fillingFromSnapshot(), this)),
       p_ColumnRestraintData(MadeUnlessRead<SpanColumnRestraintDataClass>(fillingFromSnapshot(), this)) {}
 
@@ -70,20 +64,56 @@ void VeskCompMemberSpanClass::PasteMaterialPropertiesTo(VeskCompMemberSpanClass*
   target->SetToRedraw();
 }
 
-VeskCompCopeClass* VeskCompMemberSpanClass::copeLeft() const {
-  switch (materialData()->spanMaterialType()) {
-    case smt_Timber: return p_TimberCopeLeft.get();
-    case smt_Steel: return p_SteelCopeLeft.get();
-    default: return p_ConcreteCopeLeft.get();
+std::unique_ptr<VeskCompCopeClass>& VeskCompMemberSpanClass::CopeSlot(SpanMaterialTypeSet type, bool left) const {
+  switch (type) {
+    case smt_Timber: return left ? p_TimberCopeLeft : p_TimberCopeRight;
+    case smt_Steel: return left ? p_SteelCopeLeft : p_SteelCopeRight;
+    default: return left ? p_ConcreteCopeLeft : p_ConcreteCopeRight;
   }
 }
 
-VeskCompCopeClass* VeskCompMemberSpanClass::copeRight() const {
-  switch (materialData()->spanMaterialType()) {
-    case smt_Timber: return p_TimberCopeRight.get();
-    case smt_Steel: return p_SteelCopeRight.get();
-    default: return p_ConcreteCopeRight.get();
+std::array<std::unique_ptr<VeskCompCopeClass>*, 6> VeskCompMemberSpanClass::CopeSlots() const {
+  return {&p_TimberCopeLeft, &p_TimberCopeRight, &p_SteelCopeLeft, &p_SteelCopeRight, &p_ConcreteCopeLeft,
+          &p_ConcreteCopeRight};
+}
+
+VeskCompCopeClass* VeskCompMemberSpanClass::MadeCope(SpanMaterialTypeSet type, bool left) const {
+  std::unique_ptr<VeskCompCopeClass>& slot = CopeSlot(type, left);
+  if (!slot) {
+    auto* self = const_cast<VeskCompMemberSpanClass*>(this);
+    switch (type) {
+      case smt_Timber:
+        slot = left ? std::unique_ptr<VeskCompCopeClass>(std::make_unique<VeskCompTimberCopeLeftClass>(self))
+                    : std::make_unique<VeskCompTimberCopeRightClass>(self);
+        break;
+      case smt_Steel:
+        slot = left ? std::unique_ptr<VeskCompCopeClass>(std::make_unique<VeskCompSteelCopeLeftClass>(self))
+                    : std::make_unique<VeskCompSteelCopeRightClass>(self);
+        break;
+      default:
+        slot = left ? std::unique_ptr<VeskCompCopeClass>(std::make_unique<VeskCompConcreteCopeLeftClass>(self))
+                    : std::make_unique<VeskCompConcreteCopeRightClass>(self);
+        break;
+    }
   }
+  return slot.get();
+}
+
+VeskCompCopeClass* VeskCompMemberSpanClass::copeLeft() const {
+  return MadeCope(materialData()->spanMaterialType(), true);
+}
+
+VeskCompCopeClass* VeskCompMemberSpanClass::heldCope(bool left) const {
+  return CopeSlot(materialData()->spanMaterialType(), left).get();
+}
+
+const VeskCompCopeClass* VeskCompMemberSpanClass::appliedCope(bool left) const {
+  const VeskCompCopeClass* c = heldCope(left);
+  return c && c->apply() ? c : nullptr;
+}
+
+VeskCompCopeClass* VeskCompMemberSpanClass::copeRight() const {
+  return MadeCope(materialData()->spanMaterialType(), false);
 }
 
 void VeskCompMemberSpanClass::FixUpCrossingData() { p_CrossingData->FixUp(); }
@@ -234,9 +264,8 @@ void VeskCompMemberSpanClass::FixUp() {
   p_CrossingData->FixUp();
   p_HaunchLeft->FixUp();
   p_HaunchRight->FixUp();
-  for (auto* c : {p_TimberCopeLeft.get(), p_TimberCopeRight.get(), p_SteelCopeLeft.get(), p_SteelCopeRight.get(),
-                  p_ConcreteCopeLeft.get(), p_ConcreteCopeRight.get()})
-    c->FixUp();
+  for (auto* slot : CopeSlots())
+    if (*slot) (*slot)->FixUp();
   p_SpanXRestraintData->FixUp();
   p_ColumnRestraintData->FixUp();
   if (m && m->applySameSpan()) CreateSpanYRestraintData();
@@ -255,12 +284,11 @@ void VeskCompMemberSpanClass::PastePropertiesTo(VeskObjectClass* target, bool co
   p_CrossingData->PastePropertiesTo(t->p_CrossingData.get(), true);
   p_HaunchLeft->PastePropertiesTo(t->p_HaunchLeft.get(), true);
   p_HaunchRight->PastePropertiesTo(t->p_HaunchRight.get(), true);
-  p_TimberCopeLeft->PastePropertiesTo(t->p_TimberCopeLeft.get(), true);
-  p_TimberCopeRight->PastePropertiesTo(t->p_TimberCopeRight.get(), true);
-  p_SteelCopeLeft->PastePropertiesTo(t->p_SteelCopeLeft.get(), true);
-  p_SteelCopeRight->PastePropertiesTo(t->p_SteelCopeRight.get(), true);
-  p_ConcreteCopeLeft->PastePropertiesTo(t->p_ConcreteCopeLeft.get(), true);
-  p_ConcreteCopeRight->PastePropertiesTo(t->p_ConcreteCopeRight.get(), true);
+  // Two absent copes are two default ones: nothing to paste.
+  for (SpanMaterialTypeSet type : {smt_Timber, smt_Steel, smt_Concrete})
+    for (bool left : {true, false})
+      if (CopeSlot(type, left) || t->CopeSlot(type, left))
+        MadeCope(type, left)->PastePropertiesTo(t->MadeCope(type, left), true);
   t->setSpanAlignementType(spanAlignementType());
 }
 
@@ -270,6 +298,8 @@ void VeskCompMemberSpanClass::SaveIt(VeskMemoryStream& stream) {
 }
 
 void VeskCompMemberSpanClass::RestoreIt(VeskObjectClass* parent, VeskMemoryStream& stream) {
+  // The snapshot holds the copes the span had; the others were default.
+  for (auto* slot : CopeSlots()) slot->reset();
   VeskSpanClass::RestoreIt(parent, stream);
   ReadSaveRecord(stream, spanData2, "VeskCompMemberSpanClass");
 }
@@ -279,12 +309,8 @@ void VeskCompMemberSpanClass::SaveItObjects(VeskMemoryStream& stream) {
   p_CrossingData->SaveIt(stream);
   p_HaunchLeft->SaveIt(stream);
   p_HaunchRight->SaveIt(stream);
-  p_TimberCopeLeft->SaveIt(stream);
-  p_TimberCopeRight->SaveIt(stream);
-  p_SteelCopeLeft->SaveIt(stream);
-  p_SteelCopeRight->SaveIt(stream);
-  p_ConcreteCopeLeft->SaveIt(stream);
-  p_ConcreteCopeRight->SaveIt(stream);
+  for (auto* slot : CopeSlots())
+    if (*slot) (*slot)->SaveIt(stream);
   p_SpanXRestraintData->SaveIt(stream);
   if (p_SpanYRestraintData) p_SpanYRestraintData->SaveIt(stream);
   p_ColumnRestraintData->SaveIt(stream);
@@ -356,8 +382,8 @@ void VeskCompMemberSpanClass::SaveXMLObjects(VeskXMLWriter& writer, VeskProgress
   p_CrossingData->SaveToXML(writer);
   if (p_HaunchLeft->apply()) p_HaunchLeft->SaveToXML(writer);
   if (p_HaunchRight->apply()) p_HaunchRight->SaveToXML(writer);
-  if (copeLeft()->apply()) copeLeft()->SaveToXML(writer);
-  if (copeRight()->apply()) copeRight()->SaveToXML(writer);
+  for (bool left : {true, false})
+    if (const VeskCompCopeClass* c = appliedCope(left)) const_cast<VeskCompCopeClass*>(c)->SaveToXML(writer);
   if (p_SpanXRestraintData->hasChanged()) p_SpanXRestraintData->SaveToXML(writer);
   if (m && m->applySameSpan() && p_SpanYRestraintData && p_SpanYRestraintData->hasChanged())
     p_SpanYRestraintData->SaveToXML(writer);

@@ -7,6 +7,7 @@
 #include <QSet>
 #include <QString>
 #include <QStringList>
+#include <array>
 #include <memory>
 
 #include "VeskCompMemberInterfaces.h"
@@ -83,9 +84,12 @@ class VeskCompMemberSpanClass : public VeskSpanClass,
   CrossingDataClass* crossingData() const { return p_CrossingData.get(); }
   VeskCompHaunchOneClass* haunchLeft() const { return p_HaunchLeft.get(); }
   VeskCompHaunchTwoClass* haunchRight() const { return p_HaunchRight.get(); }
-  // The cope pair of the current material type.
+  // The cope pair of the current material type, made the first time.
   VeskCompCopeClass* copeLeft() const;
   VeskCompCopeClass* copeRight() const;
+  // That cope when the span holds it (and when it applies); none is made.
+  VeskCompCopeClass* heldCope(bool left) const;
+  const VeskCompCopeClass* appliedCope(bool left) const;
   // A haunch or a cope of the material in force applies; the steel is built
   // up (asked whatever the material type).
   bool hasHaunch() const override;
@@ -291,9 +295,14 @@ class VeskCompMemberSpanClass : public VeskSpanClass,
   std::unique_ptr<CrossingDataClass> p_CrossingData;
   std::unique_ptr<VeskCompHaunchOneClass> p_HaunchLeft;
   std::unique_ptr<VeskCompHaunchTwoClass> p_HaunchRight;
-  std::unique_ptr<VeskCompCopeClass> p_TimberCopeLeft, p_TimberCopeRight;
-  std::unique_ptr<VeskCompCopeClass> p_SteelCopeLeft, p_SteelCopeRight;
-  std::unique_ptr<VeskCompCopeClass> p_ConcreteCopeLeft, p_ConcreteCopeRight;
+  // Absent until asked for: an absent cope is a default one, not applied.
+  mutable std::unique_ptr<VeskCompCopeClass> p_TimberCopeLeft, p_TimberCopeRight;
+  mutable std::unique_ptr<VeskCompCopeClass> p_SteelCopeLeft, p_SteelCopeRight;
+  mutable std::unique_ptr<VeskCompCopeClass> p_ConcreteCopeLeft, p_ConcreteCopeRight;
+  std::unique_ptr<VeskCompCopeClass>& CopeSlot(SpanMaterialTypeSet type, bool left) const;
+  VeskCompCopeClass* MadeCope(SpanMaterialTypeSet type, bool left) const;
+  // The six slots, timber, steel and concrete, left before right.
+  std::array<std::unique_ptr<VeskCompCopeClass>*, 6> CopeSlots() const;
   std::unique_ptr<SpanXRestraintDataClass> p_SpanXRestraintData;
   std::unique_ptr<SpanYRestraintDataClass> p_SpanYRestraintData;
   std::unique_ptr<SpanColumnRestraintDataClass> p_ColumnRestraintData;

@@ -488,7 +488,7 @@ struct RowCheck {
 };
 
 bool CheckHeadingFactors(const VeskCompMemberClass& m, const CheckMessages& msg) {
-  const VeskCompLCFactorsCollectionClass* headings = m.LCFactorsCollection();
+  const VeskCompLCFactorsCollectionClass* headings = &m.headings();
   if (!headings) return true;
   auto fail = [&](const QString& text) {
     RegisterInputError(icc_LoadCombinationFactors, QString());
@@ -1006,8 +1006,8 @@ bool VeskCompMemberClass::ValidateNotchSpacing(QObject* owner, VeskCompMemberNot
   for (int s = 1; s <= GetNumberOfMemberXYSpans(true); ++s) {
     const VeskCompMemberSpanClass* span = GetMemberXYSpan(true, s);
     for (bool left : {true, false}) {
-      const VeskCompCopeClass* taper = left ? span->copeLeft() : span->copeRight();
-      if (!taper || !taper->apply()) continue;
+      const VeskCompCopeClass* taper = span->appliedCope(left);
+      if (!taper) continue;
       const double c = (taper->startOnLength() + taper->endOnLength()) / 2;
       if (std::fabs(c - notch->notchLocation()) <= (notch->notchLength() + taper->actualLength()) / 2 + a / 2)
         return msg.Fail(

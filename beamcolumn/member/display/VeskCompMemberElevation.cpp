@@ -460,7 +460,7 @@ void VeskCompMemberClass::DrawElevationLoads(TVeskPaintBox& pb, const VeskSystem
   const double arrowWidth = TextLinesToWorldDistance(pb, s.arrowWidthCoefficient());
   const double loadDepth = TextLinesToWorldDistance(pb, s.loadDepthCoefficient());
   const double top = GetScaledDepth(pb, &s, crossSectionDepthWithOffset() / 2);
-  const VeskCompLCFactorsCollectionClass* headings = LCFactorsCollection();
+  const VeskCompLCFactorsCollectionClass* headings = &this->headings();
   const VeskCompLoadCombinationFactorsClass* heading =
       headings && c >= 1 && c <= headings->numberOfLoadCombinationFactors() ? headings->GetLoadCombinationFactors(c)
                                                                            : nullptr;

@@ -261,7 +261,7 @@ void VeskCompMemberClass::DrawSpanOutline(TVeskPaintBox& pb, const VeskSystemDat
         line(span.JOnLength() - h->userLength(), span.JOnLength());
     }
     const TVeskDrawSettings drawSettings = DrawSettingsOf(s);
-    for (VeskCompCopeClass* c : {span.copeLeft(), span.copeRight()})
+    for (VeskCompCopeClass* c : {span.heldCope(true), span.heldCope(false)})
       if (c && c->apply()) c->DrawTo(pb, drawSettings, selectedObject, cadData);
   }
   SetPen(pb, clBlack, 1);

@@ -35,8 +35,7 @@ QString NoDecimals(double value) { return FormatFloatDecimals(0, 0, value, 0); }
 QString VeskCompMemberClass::GetElevationCaption(bool drawLoads) const {
   const QString axis = currentAxisIsX() ? QStringLiteral("X-X Axis") : QStringLiteral("Y-Y Axis");
   if (!drawLoads) return QStringLiteral("About the ") + axis;
-  const QString heading = LCFactorsCollection() ? LCFactorsCollection()->GetCombinedHeading(compData.currentLCIndex)
-                                                : QString();
+  const QString heading = headings().GetCombinedHeading(compData.currentLCIndex);
   return heading + QStringLiteral(" about the ") + axis;
 }
 

@@ -131,7 +131,7 @@ void VeskCompMemberClass::DrawResultsToPaintBox(TVeskPaintBox& pb, const VeskSys
     pb.DDrawLine(a.X, a.Y, b.X, b.Y);
   }
 
-  const VeskCompLCFactorsCollectionClass* headings = LCFactorsCollection();
+  const VeskCompLCFactorsCollectionClass* headings = &this->headings();
   const bool envelope = designGroupOfStuds() && comp && comp->showEnvelope();
   const double picked = checkPointDistance();
   const bool pickedOn = picked >= 0 && picked <= length;

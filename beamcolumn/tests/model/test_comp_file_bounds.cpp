@@ -102,7 +102,7 @@ TEST_F(CompFileBoundsTest, AncillaryCountsAreBoundByTheFileAndTheJob) {
   WriteAncillary(kMaxJobMarks, kMaxJobMarks);
   ExpectRefused({folder + QStringLiteral("Job.ANC"), QString::number(kMaxJobMarks + 1)});
   WriteAncillary(kMaxJobMarksInMemory, kMaxJobMarksInMemory);
-  ExpectRefused({folder + QStringLiteral("Job.ANC"), QStringLiteral("6649 marks with its ancillary members"),
+  ExpectRefused({folder + QStringLiteral("Job.ANC"), QStringLiteral("15366 marks with its ancillary members"),
                  QStringLiteral("about 500 MB")});
   WriteAncillary(3, 3, 1);
   EXPECT_EQ(Load()->numberOfMembers(), 4);
@@ -135,13 +135,13 @@ TEST_F(CompFileBoundsTest, AModelFileOfMoreMarksThanAJobHoldsIsRefusedBeforeItIs
   };
   write(kMaxJobMarks + 1);
   ExpectRefused({folder + QStringLiteral("Job.3NBM"), QString::number(kMaxJobMarks + 1) + QStringLiteral(" marks")});
-  // Within the count, but past the memory: 6,649 empty marks at 75,200
-  // bytes each take 500.0 MB, from a file of 290 KB.
-  ASSERT_EQ(kMaxJobMarksInMemory, 6648);
+  // Within the count, but past the memory: 15,366 empty marks at 32,540
+  // bytes each take 500.0 MB, from a file of 676 KB.
+  ASSERT_EQ(kMaxJobMarksInMemory, 15365);
   write(kMaxJobMarksInMemory + 1);
   ExpectRefused({folder + QStringLiteral("Job.3NBM"),
-                 QStringLiteral("it gives 6649 marks, more than the memory a job may take holds (about 500 MB, "
-                                "6648 marks).")});
+                 QStringLiteral("it gives 15366 marks, more than the memory a job may take holds (about 500 MB, "
+                                "15365 marks).")});
   write(3);
   EXPECT_EQ(Load()->numberOfMembers(), 3);
 }

@@ -282,8 +282,9 @@ VeskCompUpdateMaterialDescriptor MakeMemberBuildUpDescriptor() {
 
 // ---- copes and haunches ----
 
+// Only a cope the span holds: one it does not hold is a default one.
 VeskCompCopeClass* CopeOf(const VeskCompMemberSpanClass* s, bool left) {
-  return s ? (left ? s->copeLeft() : s->copeRight()) : nullptr;
+  return s ? s->heldCope(left) : nullptr;
 }
 VeskCompHaunchClass* HaunchOf(const VeskCompMemberSpanClass* s, bool left) {
   if (!s) return nullptr;
