@@ -636,8 +636,11 @@ bool VeskJobRoadClass::CommitSavedFiles() {
   if (s->systemData.ValidateJobFiles)
     for (const QString& f : files)
       if (!ValidateDataFile(p_WorkingFolder + f, p_View.StatusProgress())) {
-        ShowMessageNoDimmer(QStringLiteral(
-            "It looks like that saved Model file is corrupted.\r\nWe recommend that you save this Job again."));
+        // The beam/column file is named as its windows name it.
+        const bool comp = f.endsWith(QLatin1String(JobModuleInfo(jm_Comp).extension), Qt::CaseInsensitive);
+        ShowMessageNoDimmer(QStringLiteral("It looks like that saved %1 file is corrupted.\r\nWe recommend that you "
+                                           "save this Job again.")
+                                .arg(comp ? QStringLiteral("Comp Model") : QStringLiteral("Model")));
         return false;
       }
   // The model file last: a job whose model file is new has all its files new.

@@ -1,6 +1,7 @@
 // The job road: new, save, open, save as, locks, recovery and backups, with
 // the dialogs answered from queues.
 #include "JobRoadTestSupport.h"
+#include "ModelTestSupport.h"
 #include "VeskZip.h"
 
 using namespace road_test;
@@ -74,6 +75,33 @@ TEST_F(JobRoadTest, DamagedWorkingCopiesNeverReachTheJobFolder) {
   EXPECT_EQ(RoadReadBytes(Job(".3MOD")), modelBefore);
   EXPECT_TRUE(Messages().contains(QStringLiteral(
       "It looks like that error appeared while saving this Job.\r\nWe recommend that you save this Job again.")));
+}
+
+// The test beam model under the beam/column module's file name.
+class CompFileModel : public TestBeamModelClass {
+ public:
+  using TestBeamModelClass::TestBeamModelClass;
+  QString dataExtensionXML() const override { return QString::fromLatin1(JobModuleInfo(jm_Comp).extension); }
+};
+
+TEST_F(JobRoadTest, ADamagedBeamColumnWorkingCopyIsNamedAndNeverReachesTheJobFolder) {
+  CreateJob(QStringLiteral("Title"));
+  RegisterModelTestClasses();
+  auto comp = std::make_unique<CompFileModel>(road->model());
+  comp->CreateDefaultSchedules(nullptr);
+  road->model()->setModuleModel(jm_Comp, std::move(comp));
+  road->model()->moduleModel(jm_Comp)->SetModified();
+  ASSERT_TRUE(road->SaveToWorkingDirectory());
+  ASSERT_TRUE(QFileInfo::exists(work + QStringLiteral("Job.3NBM")));
+  ASSERT_TRUE(RoadWriteBytes(work + QStringLiteral("Job.3NBM"), QByteArray("<broken")));
+  EXPECT_FALSE(road->CommitSavedFiles());
+  EXPECT_FALSE(QFileInfo::exists(Job(".3NBM")));
+  EXPECT_TRUE(road->IsModelModified());
+  EXPECT_TRUE(Messages().contains(QStringLiteral(
+      "It looks like that saved Comp Model file is corrupted.\r\nWe recommend that you save this Job again.")));
+  // Sound, the same save writes and copies it.
+  ASSERT_TRUE(road->SaveJob());
+  EXPECT_TRUE(QFileInfo::exists(Job(".3NBM")));
 }
 
 TEST_F(JobRoadTest, RescueCopyIsReplacedOnlyByALargerFile) {
