@@ -42,6 +42,7 @@
 #include "VeskSingleInstance.h"
 #include "VeskTreatmentScheduleViewer.h"
 #include "ViviDaviRegistration.h"
+#include "ZudoVevezoMain.h"
 #include "ZudoVevezoRegistration.h"
 #include "ZuriRuvozMain.h"
 #include "ZuviVeduvRegistration.h"
@@ -72,6 +73,7 @@ void InstallLibraryServices() {
   RegisterPrintReportsDialog();
   RegisterVeskCompWindow();
   RegisterDodeDizuWindow();
+  RegisterZudoVevezoWindow();
   SetReportScheduleConfigure(rt_CompSchedule, [](QWidget* owner, VeskObjectClass* job, IVeskJobModel* model,
                                                  VeskSystemDataClass* settings) {
     RunCompScheduleViewer(owner, job, model, settings, true);
