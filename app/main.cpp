@@ -42,6 +42,7 @@
 #include "VeskSingleInstance.h"
 #include "VeskTreatmentScheduleViewer.h"
 #include "ViviDaviRegistration.h"
+#include "ZudoVevezoDefaultModelForms.h"
 #include "ZudoVevezoMain.h"
 #include "ZudoVevezoRegistration.h"
 #include "ZuriRuvozMain.h"
@@ -98,6 +99,7 @@ void InstallLibraryServices() {
     viewer.exec();
   });
   RegisterFootDefaultModelForms();
+  RegisterZudoVevezoDefaultModelForms();
   SetReportScheduleConfigure(rt_FootSchedule, [](QWidget* owner, VeskObjectClass* job, IVeskJobModel* model,
                                                  VeskSystemDataClass* settings) {
     RunFootScheduleViewer(owner, job, model, settings, true);

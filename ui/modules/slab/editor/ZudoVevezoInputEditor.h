@@ -69,6 +69,20 @@ class TFrameZudoVevezoInputEditor : public TFrameVeskInputEditor {
   QString markHint() const { return p_MarkHint; }
   QString MarksCountText() const;
 
+  // ---- the mark and default-model forms ----
+  bool hasNewMemberForm() const override { return slabModel() != nullptr; }
+  bool hasCopyMemberForm() const override { return slabModel() != nullptr; }
+  VeskMemberClass* RunNewMemberForm(VeskMemberClass* lastMember) override;
+  VeskMemberClass* RunCopyMemberForm(VeskMemberClass* source, bool& copyAlternative) override;
+  bool hasMemberModelEditor() const override;
+  bool RunMemberModelEditor() override;
+  // A default slab model onto the current slab (its name kept): the first
+  // slab of the model's file and the model's picture, one undo step. False
+  // (nothing changed) without a slab, for a locked one, or when the file
+  // cannot be read.
+  bool ApplyMemberModel(class VeskMemberModelClass* memberModel);
+  bool LoadDefaultModelToCurrentMark();
+
   // ---- calculation, results and printing ----
   int CalculateAllMarks() override;
   // The design summary into ScreenBitMap; whether there was a slab.

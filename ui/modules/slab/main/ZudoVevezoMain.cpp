@@ -9,6 +9,7 @@
 #include "VeskSystemData.h"
 #include "ZudoVevezoCadExport.h"
 #include "ZudoVevezoInputEditor.h"
+#include "ZudoVevezoMember.h"
 #include "ZudoVevezoModel.h"
 #include "ZudoVevezoSystemData.h"
 
@@ -133,6 +134,18 @@ void TFormZudoVevezoMain::BuildSlabMenus() {
   currentCad->setObjectName(QStringLiteral("menuSaveCurrentCAD"));
   BuildExportFormatMenu(currentCad, false);
 
+  // Models: a default model onto the current slab.
+  if (QAction* load = MenuAction(QStringLiteral("ActionLoadDefaultModel"))) {
+    disconnect(load, &QAction::triggered, this, nullptr);
+    connect(load, &QAction::triggered, this, [this] {
+      SaveFocus();
+      p_Editor->LoadDefaultModelToCurrentMark();
+      RestoreFocus();
+      UpdateMenuItems();
+      UpdateSlabMenuItems();
+    });
+  }
+
   AddSlabAction(menuHelp, QStringLiteral("ActionHelp"), QStringLiteral("ZUDOvevezo help..."),
                 [] { OpenEditorHelp(QStringLiteral("ZUDOvevezo")); });
 
@@ -160,6 +173,10 @@ void TFormZudoVevezoMain::UpdateSlabMenuItems() {
   for (auto it = p_SlabActions.cbegin(); it != p_SlabActions.cend(); ++it)
     if (it.value()->data().isValid()) it.value()->setEnabled(CADExportAvailable(DidudiCadFormatOfTag(it.value()->data().toInt())));
   enable(QStringLiteral("ActionHelp"), true);
+  if (QAction* load = MenuAction(QStringLiteral("ActionLoadDefaultModel"))) {
+    const ZudoVevezoMemberClass* mark = p_Editor ? p_Editor->currentSlab() : nullptr;
+    load->setEnabled(mark && !mark->locked() && p_Editor->hasMemberModelEditor() && !(s && s->openInViewMode()));
+  }
 }
 
 void TFormZudoVevezoMain::SaveCurrentCADAsClick(int tag) {
