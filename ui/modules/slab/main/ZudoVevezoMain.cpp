@@ -12,6 +12,7 @@
 #include "ZudoVevezoMember.h"
 #include "ZudoVevezoModel.h"
 #include "ZudoVevezoSystemData.h"
+#include "ZudoVevezoSystemDataEditor.h"
 
 namespace {
 // The formats in menu order, with their captions.
@@ -110,6 +111,10 @@ void TFormZudoVevezoMain::BuildExportFormatMenu(QMenu* menu, bool saveAll) {
 }
 
 void TFormZudoVevezoMain::BuildSlabMenus() {
+  menuSet->addSeparator();
+  AddSlabAction(menuSet, QStringLiteral("ActionEditSlabSystemData"), QStringLiteral("System options..."),
+                [this] { EditSlabSettings(); });
+
   menuPrint->addSeparator();
   menuPrintAllSlabs = menuPrint->addMenu(QStringLiteral("All slabs"));
   menuPrintAllSlabs->setObjectName(QStringLiteral("menuPrintAllSlabs"));
@@ -173,10 +178,28 @@ void TFormZudoVevezoMain::UpdateSlabMenuItems() {
   for (auto it = p_SlabActions.cbegin(); it != p_SlabActions.cend(); ++it)
     if (it.value()->data().isValid()) it.value()->setEnabled(CADExportAvailable(DidudiCadFormatOfTag(it.value()->data().toInt())));
   enable(QStringLiteral("ActionHelp"), true);
+  enable(QStringLiteral("ActionEditSlabSystemData"), s != nullptr);
   if (QAction* load = MenuAction(QStringLiteral("ActionLoadDefaultModel"))) {
     const ZudoVevezoMemberClass* mark = p_Editor ? p_Editor->currentSlab() : nullptr;
     load->setEnabled(mark && !mark->locked() && p_Editor->hasMemberModelEditor() && !(s && s->openInViewMode()));
   }
+}
+
+int TFormZudoVevezoMain::EditSlabSettings() {
+  VeskSystemDataClass* s = GetCurrentSystemData();
+  if (!s || !p_Editor) return QDialog::Rejected;
+  SaveFocus();
+  TFormZudoVevezoSystemDataEditor dialog(this);
+  dialog.InitialiseData(veskJob, veskModel(), s);
+  ShowDimmer();
+  const int result = dialog.exec();
+  ReleaseDimmer();
+  if (result == QDialog::Accepted) {
+    p_Editor->RefreshOnSystemOptionsChanged();
+    p_Editor->RefreshMarkList();
+  }
+  RestoreFocus();
+  return result;
 }
 
 void TFormZudoVevezoMain::SaveCurrentCADAsClick(int tag) {

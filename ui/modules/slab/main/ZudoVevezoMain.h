@@ -32,6 +32,9 @@ class TFormZudoVevezoMain : public TFormVeskMainApplicationProxy {
   QAction* SlabAction(const QString& name) const { return p_SlabActions.value(name); }
   // Enables the slab commands by the model and the settings.
   void UpdateSlabMenuItems();
+  // "System options...": the slab program options, modally; on OK the mark
+  // list follows the orders.
+  int EditSlabSettings();
   // A "To CAD" item: its tag's format, every slab for tags 1 to 7.
   void SaveCurrentCADAsClick(int tag);
 
