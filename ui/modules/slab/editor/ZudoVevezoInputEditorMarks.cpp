@@ -1,8 +1,5 @@
 // The slab editor's mark list and tree: building them, choosing a mark (one
 // undoable step), the status icons and the mark hint.
-#include <QPainter>
-#include <QPixmap>
-
 #include "VeskColor.h"
 #include "VeskCommonEditObjectCommand.h"
 #include "VeskMarkStateHint.h"
@@ -16,35 +13,6 @@ namespace {
 constexpr int kSlabMarkRole = Qt::UserRole;
 
 VeskMemberClass* SlabMarkOf(const QVariant& data) { return static_cast<VeskMemberClass*>(data.value<void*>()); }
-
-// The status picture of a mark: its state's colour, with a ring on a
-// schedule other than the current mark's.
-QIcon SlabStateIcon(int index) {
-  static QHash<int, QIcon> icons;
-  auto it = icons.find(index);
-  if (it != icons.end()) return *it;
-  const TVeskMarkState state = DecodeMarkStateIndex(index);
-  QColor colour;
-  switch (state.kind) {
-    case VeskMarkStateKind::CalculatedOk: colour = Qt::darkGreen; break;
-    case VeskMarkStateKind::Failed: colour = Qt::red; break;
-    case VeskMarkStateKind::ToCalculate: colour = QColor(230, 160, 0); break;
-    case VeskMarkStateKind::Held: colour = Qt::gray; break;
-    case VeskMarkStateKind::RefreshQuery: colour = QColor(0, 120, 215); break;
-    case VeskMarkStateKind::NotFullyChecked: colour = QColor(150, 60, 200); break;
-    default: break;
-  }
-  QPixmap pixmap(12, 12);
-  pixmap.fill(Qt::transparent);
-  if (colour.isValid()) {
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setBrush(colour);
-    painter.setPen(state.otherSchedule ? QPen(Qt::black, 2) : QPen(Qt::NoPen));
-    painter.drawEllipse(1, 1, 10, 10);
-  }
-  return *icons.insert(index, QIcon(pixmap));
-}
 }  // namespace
 
 QString TFrameZudoVevezoInputEditor::MarksCountText() const {
@@ -147,13 +115,13 @@ void TFrameZudoVevezoInputEditor::UpdateMarkListIcons() {
   const auto colourOf = [current](VeskMemberClass* mark) { return mark == current ? QBrush(Qt::red) : QBrush(); };
   for (QTreeWidgetItemIterator it(tvAvaliableMarks); *it; ++it)
     if (VeskMemberClass* mark = SlabMarkOf((*it)->data(0, kSlabMarkRole))) {
-      (*it)->setIcon(0, SlabStateIcon(mark->GetStateIndex(current, (*it)->isExpanded())));
+      (*it)->setIcon(0, MarkStateIcon(mark->GetStateIndex(current, (*it)->isExpanded())));
       (*it)->setForeground(0, colourOf(mark));
     }
   for (int i = 0; i < lvAvaliableMarks->count(); ++i) {
     QListWidgetItem* item = lvAvaliableMarks->item(i);
     if (VeskMemberClass* mark = SlabMarkOf(item->data(kSlabMarkRole))) {
-      item->setIcon(SlabStateIcon(mark->GetStateIndex(current, false)));
+      item->setIcon(MarkStateIcon(mark->GetStateIndex(current, false)));
       item->setForeground(colourOf(mark));
     }
   }
