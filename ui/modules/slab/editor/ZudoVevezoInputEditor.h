@@ -126,6 +126,7 @@ class TFrameZudoVevezoInputEditor : public TFrameVeskInputEditor {
   void BuildMarkPanel(class QVBoxLayout* left);
   void BuildResultPanel(class QHBoxLayout* layout);
   void FillViews();
+  void ColourMarkViews();
   void SetEntriesSilently();
   void ClearEntries();
   void ConnectEntries();

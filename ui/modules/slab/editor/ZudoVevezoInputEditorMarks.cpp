@@ -73,11 +73,7 @@ void TFrameZudoVevezoInputEditor::SelectMarkInList(VeskMemberClass* mark) {
   lblMarkName->setText(current ? current->markName() : QStringLiteral("No mark"));
   p_FillingViews = false;
   ShowMarksAsTree();
-  const QString colour = model && model->numberOfMembers() > 0 && settings()
-                             ? TColorToQColor(settings()->systemData.MarkListBackgroundColour).name()
-                             : palette().color(QPalette::Button).name();
-  for (QWidget* view : {static_cast<QWidget*>(lvAvaliableMarks), static_cast<QWidget*>(tvAvaliableMarks)})
-    view->setStyleSheet(QStringLiteral("background-color: %1").arg(colour));
+  ColourMarkViews();
   UpdateMarkListIcons();
   UpdateMarkHint();
 }
@@ -168,11 +164,17 @@ void TFrameZudoVevezoInputEditor::RefreshOnSystemOptionsChanged() {
 
 void TFrameZudoVevezoInputEditor::RefreshOnUserColorsChanged() {
   TFrameVeskInputEditor::RefreshOnUserColorsChanged();
-  if (settings()) {
-    const QString colour = TColorToQColor(settings()->systemData.MarkListBackgroundColour).name();
-    for (QWidget* view : {static_cast<QWidget*>(lvAvaliableMarks), static_cast<QWidget*>(tvAvaliableMarks)})
-      view->setStyleSheet(QStringLiteral("background-color: %1").arg(colour));
-  }
+  ColourMarkViews();
+}
+
+void TFrameZudoVevezoInputEditor::ColourMarkViews() {
+  // A model without marks shows its empty view grey.
+  const VeskCommonBaseModelClass* model = moduleModel();
+  const QString colour = model && model->numberOfMembers() > 0 && settings()
+                             ? TColorToQColor(settings()->systemData.MarkListBackgroundColour).name()
+                             : palette().color(QPalette::Button).name();
+  for (QWidget* view : {static_cast<QWidget*>(lvAvaliableMarks), static_cast<QWidget*>(tvAvaliableMarks)})
+    view->setStyleSheet(QStringLiteral("background-color: %1").arg(colour));
 }
 
 void TFrameZudoVevezoInputEditor::SetMarkName(bool asCommand, const QString& name) {

@@ -196,6 +196,8 @@ TEST_F(SlabInputEditorTest, NoMarkShowsZerosAndALockedSlabShowsItsValuesDisabled
   EXPECT_FALSE(Control<QLineEdit>(empty, uret_DidudiDensity)->isEnabled());
   EXPECT_FALSE(empty.gbMaterial->isEnabled());
   EXPECT_FALSE(empty.rebNotes->isEnabled());
+  EXPECT_TRUE(empty.lvAvaliableMarks->styleSheet().contains(empty.palette().color(QPalette::Button).name()))
+      << "the empty mark view grey";
   SaveReviewShot(&empty, "slab_editor_no_mark");
   editor.reset();
 
