@@ -99,10 +99,13 @@ TFrameZudoVevezoInputEditor::TFrameZudoVevezoInputEditor(QWidget* parent) : TFra
   ConnectEntries();
 
   // Slabs have no alternatives and no schedule order of their own.
-  for (const char* name : {"ActionAddNewAlternativeGeometry", "ActionAddNewAlternativeSize", "ActionMakePrimaryMember",
-                           "ActionRefreshAlternatives", "ActionDisplayInOrderCriticalStress",
-                           "ActionDisplayInOrderCalculation"})
+  for (const char* name : {"ActionAddNewAlternative", "ActionAddNewAlternativeGeometry", "ActionAddNewAlternativeSize",
+                           "ActionMakePrimaryMember", "ActionRefreshCurrentMemberAlternatives"})
     if (QAction* a = Action(QLatin1String(name))) a->setVisible(false);
+  for (QAction* order : mnuMarkOrder->actions())
+    if (order->text() == QLatin1String("View marks in calculation order") ||
+        order->text().startsWith(QLatin1String("View marks as Critical")))
+      order->setVisible(false);
   RefreshOnSystemOptionsChanged();
 }
 

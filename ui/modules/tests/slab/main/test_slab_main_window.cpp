@@ -71,6 +71,13 @@ TEST_F(SlabMainWindowTest, AnEmptyModelDisablesBothPrintMenus) {
   EXPECT_FALSE(w.SlabAction(QStringLiteral("ActionPrintAllSlabs"))->isEnabled());
   EXPECT_FALSE(w.SlabAction(QStringLiteral("ActionPrintCurrentSlab"))->isEnabled());
   EXPECT_EQ(w.slabEditor()->lblMarkName->text(), QStringLiteral("No mark"));
+  // Slabs have no alternatives and no calculation or critical-stress order.
+  for (const char* name : {"ActionAddNewAlternative", "ActionMakePrimaryMember", "ActionRefreshCurrentMemberAlternatives"})
+    EXPECT_FALSE(w.slabEditor()->Action(QLatin1String(name))->isVisible()) << name;
+  for (QAction* order : w.slabEditor()->mnuMarkOrder->actions())
+    EXPECT_FALSE(order->isVisible() && (order->text().contains(QStringLiteral("calculation order")) ||
+                                        order->text().contains(QStringLiteral("Critical"))))
+        << order->text().toStdString();
   window.reset();
   Add(QStringLiteral("S1"));
   TFormZudoVevezoMain& two = Window();
