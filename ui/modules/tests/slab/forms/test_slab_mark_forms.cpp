@@ -20,6 +20,7 @@
 #include "ZudoVevezoCommonDataCollection.h"
 #include "ZudoVevezoCommonModelCollection.h"
 #include "ZudoVevezoDefaultModelForms.h"
+#include "ZudoVevezoInputEditor.h"
 #include "ZudoVevezoMarkForms.h"
 #include "ZudoVevezoMember.h"
 #include "ZudoVevezoModel.h"
@@ -204,6 +205,41 @@ TEST_F(SlabMarkFormsTest, APictureCopyStaysInTheJobsFolderOrIsNotMade) {
   EXPECT_EQ(QDir(job).entryList({QStringLiteral("*.png")}, QDir::Files), QStringList{"S5.png"});
   model->setSaveBitmap(false);
   EXPECT_EQ(DidudiDefaultModelPicture(nullptr, *model, QStringLiteral("S7"), settings.get()), picture);
+}
+
+}  // namespace
+
+namespace {
+
+// "Load a default model to current mark": the model's slab onto S2, which
+// keeps its name; one undo step puts S2 back. A locked slab takes nothing.
+TEST_F(SlabMarkFormsTest, ADefaultModelGoesOntoTheCurrentSlabAsOneUndoStep) {
+  VeskMemberModelClass* model = SaveAsDefaultModel(QStringLiteral("Floor 180"));
+  ASSERT_TRUE(model);
+  ZudoVevezoMemberClass* s2 = slabs->CreateAndAddSlabMember();
+  s2->setMarkName(QStringLiteral("S2"));
+  slabs->setCurrentMember(s2);
+  TFrameZudoVevezoInputEditor editor;
+  editor.InitialiseData(nullptr, jobModel.get(), settings.get());
+  editor.ShowFrame();
+  ASSERT_EQ(editor.currentSlab(), s2);
+  const int steps = VeskModuleUndoController().undoCount();
+  ASSERT_TRUE(editor.ApplyMemberModel(model));
+  auto* applied = dynamic_cast<ZudoVevezoMemberClass*>(slabs->GetMemberByMarkName(QStringLiteral("S2")));
+  ASSERT_TRUE(applied);
+  ExpectS1Entries(*applied);
+  EXPECT_EQ(VeskModuleUndoController().undoCount(), steps + 1);
+  VeskModuleUndoController().Undo(jobModel.get());
+  auto* back = dynamic_cast<ZudoVevezoMemberClass*>(slabs->GetMemberByMarkName(QStringLiteral("S2")));
+  ASSERT_TRUE(back);
+  EXPECT_EQ(back->thickness(), 100);
+  EXPECT_EQ(back->numberOf(), 1);
+
+  slabs->setCurrentMember(back);
+  editor.ShowCurrentMember(0);
+  back->setLocked(true);
+  EXPECT_FALSE(editor.ApplyMemberModel(model));
+  EXPECT_EQ(back->thickness(), 100);
 }
 
 }  // namespace
