@@ -43,6 +43,8 @@
 #include "VeskSingleInstance.h"
 #include "VeskTreatmentScheduleViewer.h"
 #include "ViviDaviRegistration.h"
+#include "ZudoVevezoDefaultModelForms.h"
+#include "ZudoVevezoMain.h"
 #include "ZudoVevezoRegistration.h"
 #include "ZuriRuvozMain.h"
 #include "ZuviVeduvRegistration.h"
@@ -74,6 +76,7 @@ void InstallLibraryServices() {
   RegisterVeskCompWindow();
   RegisterDodeDizuWindow();
   RegisterVeskBracingWindows();
+  RegisterZudoVevezoWindow();
   SetReportScheduleConfigure(rt_CompSchedule, [](QWidget* owner, VeskObjectClass* job, IVeskJobModel* model,
                                                  VeskSystemDataClass* settings) {
     RunCompScheduleViewer(owner, job, model, settings, true);
@@ -98,6 +101,7 @@ void InstallLibraryServices() {
     viewer.exec();
   });
   RegisterFootDefaultModelForms();
+  RegisterZudoVevezoDefaultModelForms();
   SetReportScheduleConfigure(rt_FootSchedule, [](QWidget* owner, VeskObjectClass* job, IVeskJobModel* model,
                                                  VeskSystemDataClass* settings) {
     RunFootScheduleViewer(owner, job, model, settings, true);

@@ -3,6 +3,7 @@
 // icon and hint: 1 + the state (calculated OK, failed, to calculate, held,
 // refresh query), 5 more on a schedule other than the current mark's, 10
 // more when locked and 20 more for a pass that is not fully checked.
+#include <QIcon>
 #include <QString>
 
 class VeskMemberClass;
@@ -24,3 +25,6 @@ TVeskMarkState DecodeMarkStateIndex(int index);
 QString MarkStateHintText(int index, const QString& notFullyCheckedText = QString());
 // The same for a mark beside the current one.
 QString MarkStateHintText(VeskMemberClass& mark, const VeskMemberClass* current, bool ownStatusOnly);
+// The status picture of a mark list item: its state's colour, with a ring
+// on a schedule other than the current mark's.
+QIcon MarkStateIcon(int index);

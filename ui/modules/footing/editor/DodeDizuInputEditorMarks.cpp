@@ -1,9 +1,6 @@
 // The footing editor's mark list and tree: building them, choosing a mark
 // (one undoable step, the mark left calculated for its governing load set
 // first), the status icons and the mark hint.
-#include <QPainter>
-#include <QPixmap>
-
 #include "DodeDizuInputEditor.h"
 #include "DodeDizuMember.h"
 #include "DodeDizuMemberDrawingEditor.h"
@@ -21,35 +18,6 @@ namespace {
 constexpr int kFootMarkRole = Qt::UserRole;
 
 VeskMemberClass* FootMarkOf(const QVariant& data) { return static_cast<VeskMemberClass*>(data.value<void*>()); }
-
-// The status picture of a mark: its state's colour, with a ring on a
-// schedule other than the current mark's (the beam/column list's colours).
-QIcon FootStateIcon(int index) {
-  static QHash<int, QIcon> icons;
-  auto it = icons.find(index);
-  if (it != icons.end()) return *it;
-  const TVeskMarkState state = DecodeMarkStateIndex(index);
-  QColor colour;
-  switch (state.kind) {
-    case VeskMarkStateKind::CalculatedOk: colour = Qt::darkGreen; break;
-    case VeskMarkStateKind::Failed: colour = Qt::red; break;
-    case VeskMarkStateKind::ToCalculate: colour = QColor(230, 160, 0); break;
-    case VeskMarkStateKind::Held: colour = Qt::gray; break;
-    case VeskMarkStateKind::RefreshQuery: colour = QColor(0, 120, 215); break;
-    case VeskMarkStateKind::NotFullyChecked: colour = QColor(150, 60, 200); break;
-    default: break;
-  }
-  QPixmap pixmap(12, 12);
-  pixmap.fill(Qt::transparent);
-  if (colour.isValid()) {
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setBrush(colour);
-    painter.setPen(state.otherSchedule ? QPen(Qt::black, 2) : QPen(Qt::NoPen));
-    painter.drawEllipse(1, 1, 10, 10);
-  }
-  return *icons.insert(index, QIcon(pixmap));
-}
 
 QColor FootScheduleColour(const VeskMemberClass& mark) {
   const VeskMemberScheduleClass* schedule = mark.memberSchedule();
@@ -179,10 +147,10 @@ void TFrameDodeDizuInputEditor::UpdateMarkListIcons() {
   VeskMemberClass* current = currentMember();
   for (QTreeWidgetItemIterator it(tvAvaliableMarks); *it; ++it)
     if (VeskMemberClass* mark = FootMarkOf((*it)->data(0, kFootMarkRole)))
-      (*it)->setIcon(0, FootStateIcon(mark->GetStateIndex(current, (*it)->isExpanded())));
+      (*it)->setIcon(0, MarkStateIcon(mark->GetStateIndex(current, (*it)->isExpanded())));
   for (int i = 0; i < lvAvaliableMarks->count(); ++i) {
     QListWidgetItem* item = lvAvaliableMarks->item(i);
-    if (VeskMemberClass* mark = FootMarkOf(item->data(kFootMarkRole))) item->setIcon(FootStateIcon(mark->GetStateIndex(current, false)));
+    if (VeskMemberClass* mark = FootMarkOf(item->data(kFootMarkRole))) item->setIcon(MarkStateIcon(mark->GetStateIndex(current, false)));
   }
   tvAvaliableMarks->viewport()->update();
 }

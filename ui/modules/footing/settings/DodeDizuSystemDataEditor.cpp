@@ -35,33 +35,6 @@ QString RealText(double value) { return QString::number(value, 'f', 2); }
 
 // The orders each group offers: the three plain orders, then the three by
 // schedule index, in the order the buttons stand.
-struct OrderChoice {
-  const char* caption;
-  int code;
-};
-constexpr OrderChoice kOrderChoices[] = {
-    {"As entered", 0},
-    {"Alphabetically", 1},
-    {"Data time order", 2},
-    {"Schedule Index and Alphabetically", 51},
-    {"Schedule Index and As entered", 50},
-    {"Schedule Index and Data time order", 53},
-};
-
-// The button of the code checked, every other clear (a code no button
-// offers leaves them all clear).
-void ShowOrder(QButtonGroup* group, int code) {
-  group->setExclusive(false);
-  for (QAbstractButton* b : group->buttons())
-    SetRadioButtonSilently(static_cast<QRadioButton*>(b), group->id(b) == code);
-  group->setExclusive(true);
-}
-
-void StoreOrder(const QButtonGroup* group, std::int32_t stored, void (VeskApplicationSettingsClass::*set)(std::int32_t),
-                VeskApplicationSettingsClass* app) {
-  const int chosen = group->checkedId();
-  if (chosen >= 0 && chosen != stored) (app->*set)(chosen);
-}
 }  // namespace
 
 TFormDodeDizuSystemDataEditor::TFormDodeDizuSystemDataEditor(QWidget* parent) : TFormVeskSystemDataEditor(parent) {
@@ -155,38 +128,20 @@ void TFormDodeDizuSystemDataEditor::BuildDesignPage() {
 }
 
 void TFormDodeDizuSystemDataEditor::BuildSetOrder() {
-  pcSetOrder = new QTabWidget(tsGeneral);
-  pcSetOrder->setObjectName(QStringLiteral("pcSetOrder"));
-  pcSetOrder->setMinimumHeight(150);
-  struct Tab {
-    const char* caption;
-    QButtonGroup** group;
-    QRadioButton **alphabetically, **asEntered, **dataTime;
-  };
-  const Tab tabs[] = {
-      {"Display order ", &bgDisplayOrder, &rbDOScheduleAlphabetically, &rbDOScheduleAsEntered,
-       &rbDOScheduleDataTimeOrder},
-      {"Schedule order", &bgScheduleOrder, &rbSOScheduleAlphabetically, &rbSOScheduleAsEntered,
-       &rbSOScheduleDataTimeOrder},
-      {"Print order ", &bgPrintOrder, &rbPOScheduleAlphabetically, &rbPOScheduleAsEntered, &rbPOScheduleDataTimeOrder},
-  };
-  for (const Tab& t : tabs) {
-    auto* page = new QWidget(pcSetOrder);
-    pcSetOrder->addTab(page, QLatin1String(t.caption));
-    auto* column = new QVBoxLayout(page);
-    column->setSpacing(2);
-    auto* group = new QButtonGroup(page);
-    for (const OrderChoice& c : kOrderChoices) {
-      auto* b = new QRadioButton(QLatin1String(c.caption), page);
-      column->addWidget(b);
-      group->addButton(b, c.code);
-      if (c.code == 51) *t.alphabetically = b;
-      if (c.code == 50) *t.asEntered = b;
-      if (c.code == 53) *t.dataTime = b;
-    }
-    column->addStretch(1);
-    *t.group = group;
-  }
+  p_Orders = TVeskMarkOrderTabs::Build(tsGeneral);
+  pcSetOrder = p_Orders.tabs;
+  bgDisplayOrder = p_Orders.display;
+  bgScheduleOrder = p_Orders.schedule;
+  bgPrintOrder = p_Orders.print;
+  rbDOScheduleAlphabetically = p_Orders.alphabetically[0];
+  rbSOScheduleAlphabetically = p_Orders.alphabetically[1];
+  rbPOScheduleAlphabetically = p_Orders.alphabetically[2];
+  rbDOScheduleAsEntered = p_Orders.asEntered[0];
+  rbSOScheduleAsEntered = p_Orders.asEntered[1];
+  rbPOScheduleAsEntered = p_Orders.asEntered[2];
+  rbDOScheduleDataTimeOrder = p_Orders.dataTime[0];
+  rbSOScheduleDataTimeOrder = p_Orders.dataTime[1];
+  rbPOScheduleDataTimeOrder = p_Orders.dataTime[2];
   // Below the database path, above the page's closing stretch.
   auto* general = static_cast<QVBoxLayout*>(tsGeneral->layout());
   general->insertWidget(general->count() - 1, pcSetOrder);
@@ -254,11 +209,7 @@ void TFormDodeDizuSystemDataEditor::InitialiseControls() {
   pcMain->setCurrentWidget(tsFootDesign);
   pcSchedule->setCurrentWidget(tsScheduleDefault);
   if (!pcSetOrder->isHidden())
-    if (const VeskApplicationSettingsClass* app = foot->applicationSettings()) {
-      ShowOrder(bgDisplayOrder, app->displayInOrder());
-      ShowOrder(bgScheduleOrder, app->scheduleInOrder());
-      ShowOrder(bgPrintOrder, app->printInOrder());
-    }
+    if (const VeskApplicationSettingsClass* app = foot->applicationSettings()) p_Orders.Show(*app);
   for (const StepSpin& st : p_Steps) {
     const QSignalBlocker block(st.spin);
     st.spin->setValue(ReadField(d, st.field));
@@ -357,11 +308,7 @@ void TFormDodeDizuSystemDataEditor::StoreControls() {
   TFormVeskSystemDataEditor::StoreControls();
   DodeDizuSystemDataClass* foot = p_DodeDizuSystemData;
   if (!veskSystemData() || !foot) return;
-  if (VeskApplicationSettingsClass* app = foot->applicationSettings()) {
-    StoreOrder(bgDisplayOrder, app->displayInOrder(), &VeskApplicationSettingsClass::setDisplayInOrder, app);
-    StoreOrder(bgScheduleOrder, app->scheduleInOrder(), &VeskApplicationSettingsClass::setScheduleInOrder, app);
-    StoreOrder(bgPrintOrder, app->printInOrder(), &VeskApplicationSettingsClass::setPrintInOrder, app);
-  }
+  if (VeskApplicationSettingsClass* app = foot->applicationSettings()) p_Orders.Store(*app);
   FootData& d = foot->footData;
   d.ShowLateralDerivation = chbShowLateralDerivation->isChecked();
   d.ShowSlidingDerivation = chbShowSlidingDerivation->isChecked();

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "DodeDizuSystemData.h"
+#include "VeskMarkOrderTabs.h"
 #include "VeskNumberEntry.h"
 #include "VeskSystemDataEditor.h"
 
@@ -73,6 +74,7 @@ class TFormDodeDizuSystemDataEditor : public TFormVeskSystemDataEditor {
   };
   void BuildDesignPage();
   void BuildSetOrder();
+  TVeskMarkOrderTabs p_Orders;
   void BuildViewOptions();
   void BuildScheduleDefault();
   // The help topic of the page shown.

@@ -1,0 +1,128 @@
+// The slab editor's results view (the current slab's design summary),
+// calculating every slab and printing the module report.
+#include <QFileDialog>
+#include <QPainter>
+#include <QScrollArea>
+
+#include "DidudiReportDrawers.h"
+#include "VeskJob.h"
+#include "ZudoVevezoCadExport.h"
+#include "VeskMessageDialogs.h"
+#include "VeskModel.h"
+#include "VeskPaintBox.h"
+#include "VeskPaintBoxView.h"
+#include "VeskPrinters.h"
+#include "VeskProgressWindow.h"
+#include "VeskReportPage.h"
+#include "VeskSystemData.h"
+#include "ZudoVevezoInputEditor.h"
+#include "ZudoVevezoMember.h"
+#include "ZudoVevezoModel.h"
+
+int TFrameZudoVevezoInputEditor::CalculateAllMarks() {
+  ZudoVevezoModelClass* model = slabModel();
+  if (!model || !settings()) return 1;
+  std::unique_ptr<VeskProgressWindow> window = CreateProgressWindow(this);
+  window->WriteStatusLabel(QStringLiteral("Status"), 1);
+  window->Show();
+  const bool ok = model->CalculateAllMembers(true, true, false, settings(), window.get());
+  window->Close();
+  return ok ? 1 : 0;
+}
+
+bool TFrameZudoVevezoInputEditor::DrawResultsBitmap() {
+  ZudoVevezoMemberClass* mark = currentSlab();
+  VeskSystemDataClass* s = settings();
+  const QColor background = palette().color(QPalette::Window);
+  if (!mark || !s) {
+    ScreenBitMap = QImage(10, 10, QImage::Format_RGB32);
+    ScreenBitMap.fill(background);
+    pbResults->setPixmap(QPixmap::fromImage(ScreenBitMap));
+    pbResults->resize(ScreenBitMap.size());
+    return false;
+  }
+  s->systemData.PrintToPrinter = false;
+  auto draw = [&](QImage& image, TVeskRect& extent) {
+    QPainter painter(&image);
+    TVeskCanvas canvas;
+    canvas.setFont(font());
+    canvas.Attach(&painter);
+    DrawDidudiMemberSummary(canvas, *mark, *s, extent);
+    canvas.Detach();
+  };
+  ScreenBitMap = FittedResultsBitmap(draw, background);
+  pbResults->setPixmap(QPixmap::fromImage(ScreenBitMap));
+  pbResults->resize(ScreenBitMap.size());
+  return true;
+}
+
+bool TFrameZudoVevezoInputEditor::CanPrintToPDF() const {
+  const VeskSystemDataClass* s = settings();
+  return s && s->canPrintToPDFPrinter();
+}
+
+void TFrameZudoVevezoInputEditor::CallPrintingProcedure(bool printAll, TVeskCanvas& measure) {
+  ZudoVevezoModelClass* model = slabModel();
+  ZudoVevezoMemberClass* mark = currentSlab();
+  VeskSystemDataClass* s = settings();
+  if (!model || !s || (!printAll && !mark)) return;
+  if (printAll && !CalculateAllMarks()) return;
+  TPrinter& printer = Printer();
+  TDevMode* devMode = nullptr;
+  if (!printer.GetDevMode(devMode)) {
+    ShowMessageDialog(this, nullptr, QStringLiteral("Cannot set printer \"%1\"").arg(GetCurrentPrinterName(printer)),
+                      helpKeyword);
+    return;
+  }
+  SetDevModeA4Portrait(devMode, s->systemData.PrintDuplex, printer);
+  measure.setPixelsPerInch(printer.PixelsPerInchY());
+  TReportRun run;
+  run.printer = &printer;
+  run.measureCanvas = &measure;
+  run.devMode = devMode;
+  run.settings = s;
+  run.job = dynamic_cast<const VeskJobClass*>(veskJob());
+  run.model = dynamic_cast<VeskModelClass*>(jobModel());
+  run.member = printAll ? nullptr : mark;
+  printer.BeginDocDC(devMode);
+  run.canvas = &printer.Canvas();
+  PrintDidudiCalculation(run, *model, printAll ? nullptr : mark);
+  printer.EndDoc();
+  DrawResultsBitmap();
+}
+
+TDidudiCadResult TFrameZudoVevezoInputEditor::SaveReportToCAD(bool saveAll, CADExportTypeSet format) {
+  VeskSystemDataClass* s = settings();
+  TDidudiCadExport job;
+  job.model = slabModel();
+  job.current = currentSlab();
+  job.settings = s;
+  job.owner = this;
+  job.helpKeyword = helpKeyword;
+  job.saveAll = saveAll;
+  job.format = format;
+  job.folder = DidudiCadFolder(s ? s->lastDataPath() : QString());
+  // The sketch is measured at the printer's resolution, as it prints.
+  TPrinter& printer = Printer();
+  const int ppi = printer.PixelsPerInchY() > 0 ? printer.PixelsPerInchY() : 300;
+  QImage measure = MeasuringImage(ppi, ppi);
+  QPainter painter(&measure);
+  TVeskCanvas canvas;
+  canvas.setFont(font());
+  canvas.Attach(&painter);
+  job.canvas = &canvas;
+  job.pageWidth = ppi * 210 * 10 / 254;
+  job.pageHeight = ppi * 297 * 10 / 254;
+  job.chooseFile = chooseCadFile ? chooseCadFile : [this](const QString& folder, const QString& proposed) {
+    QStringList filters;
+    for (const QString& f : DidudiCadFilters()) filters << f.section(u'|', 0, 0);
+    return QFileDialog::getSaveFileName(this, QString(), proposed.isEmpty() ? folder : proposed, filters.join(";;"),
+                                        nullptr)
+        .trimmed();
+  };
+  struct Detach {
+    TVeskCanvas& c;
+    ~Detach() { c.Detach(); }
+  } detach{canvas};
+  return SaveDidudiSectionsToCAD(job);
+}

@@ -1,0 +1,119 @@
+#pragma once
+// A job on the job road whose slab model holds slabs built in memory,
+// designed on the slab tests' fictional decking table, and the slab module
+// window or its input editor on them.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTimer>
+
+#include <functional>
+
+#include "../../../../slab/tests/SlabTestSupport.h"
+#include "ModuleTestSupport.h"
+#include "VeskInputCheck.h"
+#include "VeskJobModules.h"
+#include "VeskMessages.h"
+#include "VeskModel.h"
+#include "VeskSystemData.h"
+#include "ZudoVevezoInputEditor.h"
+#include "ZudoVevezoMain.h"
+#include "ZudoVevezoMember.h"
+#include "ZudoVevezoModel.h"
+
+namespace slab_window_test {
+
+class SlabWindowFixture : public module_test::ModuleFixture {
+ protected:
+  void SetUp() override {
+    static const bool registered = [] {
+      RegisterSlabTestClasses();
+      return true;
+    }();
+    (void)registered;
+    ModuleFixture::SetUp();
+    Settings()->setApplicationName(QStringLiteral("ZUDOvevezo"));
+    Settings()->systemData.ValidateJobFiles = false;
+    Settings()->systemData.ShowMarksInTreeView = false;
+    Settings()->systemData.DoSpellCheck = false;
+    Settings()->systemData.ConfirmToDelete = false;
+    Settings()->systemData.NumberOfUndoRedoCopies = 50;
+    auto owned = std::make_unique<ZudoVevezoModelClass>(road->model());
+    slabs = owned.get();
+    road->model()->setModuleModel(jm_Didudi, std::move(owned));
+    VeskHeadlessMessages().clear();
+    ClearInputErrors();
+  }
+  void TearDown() override {
+    if (window) window->CloseDown = true;
+    window.reset();
+    editor.reset();
+    ModuleFixture::TearDown();
+    ClearInputErrors();
+  }
+  // A 200 thick slab of the defaults, the first one added current.
+  ZudoVevezoMemberClass* Add(const QString& mark) {
+    VeskMemberClass* current = slabs->currentMember();
+    ZudoVevezoMemberClass* s = slabs->CreateAndAddSlabMember();
+    s->setMarkName(mark);
+    s->setDescription(QStringLiteral("Floor ") + mark);
+    s->setThickness(200);
+    slabs->setCurrentMember(current ? current : s);
+    return s;
+  }
+  ZudoVevezoMemberClass* Mark(const QString& name) const {
+    return dynamic_cast<ZudoVevezoMemberClass*>(slabs->GetMemberByMarkName(name));
+  }
+  TFormZudoVevezoMain& Window() {
+    if (!window) {
+      window = std::make_unique<TFormZudoVevezoMain>();
+      window->CrashJobDir = work;
+      Hand(*window);
+      window->resize(1200, 900);
+      window->show();
+      QCoreApplication::processEvents();
+    }
+    return *window;
+  }
+  TFrameZudoVevezoInputEditor& Editor() {
+    if (!editor) {
+      editor = std::make_unique<TFrameZudoVevezoInputEditor>();
+      road->model()->setCurrentModel(slabs);
+      editor->InitialiseData(road->job(), road->model(), Settings());
+      editor->resize(1100, 800);
+      editor->ShowFrame();
+      editor->show();
+      QCoreApplication::processEvents();
+    }
+    return *editor;
+  }
+
+  ScopedDeckingTables tables{FictionalDeckingTables()};
+  ZudoVevezoModelClass* slabs = nullptr;
+  std::unique_ptr<TFormZudoVevezoMain> window;
+  std::unique_ptr<TFrameZudoVevezoInputEditor> editor;
+};
+
+// Runs the action on the slab window once it is shown (inside the
+// launcher's modal run); a test whose window never came stops the watch.
+inline void WhenSlabWindowShown(std::function<void(TFormZudoVevezoMain&)> action) {
+  auto* timer = new QTimer(qApp);
+  const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+  QObject::connect(timer, &QTimer::timeout, [timer, action, test] {
+    if (::testing::UnitTest::GetInstance()->current_test_info() != test) {
+      timer->stop();
+      timer->deleteLater();
+      return;
+    }
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (auto* main = qobject_cast<TFormZudoVevezoMain*>(w); main && main->isVisible()) {
+        timer->stop();
+        timer->deleteLater();
+        action(*main);
+        return;
+      }
+  });
+  timer->start(50);
+}
+
+}  // namespace slab_window_test
