@@ -65,6 +65,9 @@ enum VeskUndoRedoEditorsTypeSet : int {
   urest_FootSoilData = 53,
   urest_FootMember = 54,
   urest_FootLoadCollection = 55,
+  // The connection dialogs' snapshots (see ZoziRuvururEditorsCommand).
+  urest_ConnectMember = 83,
+  urest_ConnectMemberDataFromComp = 84,
   urest_ModelSystemData = 86,
   urest_CommonModelSystemData = 87,
   urest_VeskRevision = 88,
