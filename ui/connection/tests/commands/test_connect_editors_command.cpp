@@ -2,59 +2,33 @@
 // member puts it back byte for byte; one over the joint steel data list
 // puts the entries back in their old order and leaves the member to be
 // calculated.
-#include <gtest/gtest.h>
-
-#include <QDir>
-#include <memory>
-
 #include "ColumnEndPlateData.h"
-#include "ConnectionTestSupport.h"
-#include "DefaultConnectionLibraries.h"
+#include "ConnectWindowTestJob.h"
 #include "JointSteelDataFromComp.h"
 #include "SteelDataFromComp.h"
-#include "VeskModel.h"
 #include "ZoziRuvururEditorsCommand.h"
-#include "ZoziRuvururMember.h"
-#include "ZoziRuvururModel.h"
 
 using namespace connection_test;
 
 namespace {
 
-class ConnectEditorsCommandTest : public ConnectionFolderTest {
+class ConnectEditorsCommandTest : public ConnectWindowTest {
  protected:
   void SetUp() override {
-    ConnectionFolderTest::SetUp();
-    const QString jobFolder = root.path() + QStringLiteral("/jobs/");
-    ASSERT_TRUE(QDir().mkpath(jobFolder));
-    CreateDefaultConnectionLibraryFiles(folder);
-    job = CreateModel(nullptr, nullptr, nullptr, QStringLiteral("Job"), jobFolder, folder);
-    connect = dynamic_cast<ZoziRuvururModelClass*>(job->connectModel());
-    ASSERT_NE(connect, nullptr);
-    job->setCurrentModel(connect);
-    for (const char* mark : {"C1", "C2"}) {
-      auto* m = static_cast<ZoziRuvururMemberClass*>(connect->CreateAndAddMember(false));
-      m->setMarkName(QLatin1String(mark));
+    ConnectWindowTest::SetUp();
+    auto* c2 = static_cast<ZoziRuvururMemberClass*>(connect->CreateAndAddMember(false));
+    c2->setMarkName(QStringLiteral("C2"));
+    for (auto* m : {c1, c2})
       while (m->numberOfConnectJoints() < 2) m->CreateAndAddConnectJoint();
-    }
-    c1 = connect->GetMember(1);
     for (const char* link : {"B1", "B2", "B3"}) c1->CreateAndAddDataFromComp()->columnSteelData()->setMarkName(QLatin1String(link));
     c1->setCurrentConnectJoint(c1->GetConnectJoint(2));
     connect->setCurrentMember(c1);
-  }
-  static QByteArray Snapshot(VeskObjectClass& object) {
-    VeskMemoryStream stream;
-    object.SaveIt(stream);
-    return stream.data().left(stream.size());
   }
   QStringList Links() const {
     QStringList marks;
     for (int i = 1; i <= c1->numberOfDataFromComp(); ++i) marks << c1->GetDataFromComp(i)->columnSteelData()->markName();
     return marks;
   }
-  std::unique_ptr<VeskModelClass> job;
-  ZoziRuvururModelClass* connect = nullptr;
-  ZoziRuvururMemberClass* c1 = nullptr;
 };
 
 // Byte for byte as saved: the snapshot also carries derived distances and
