@@ -40,6 +40,35 @@ void ZoziRuvururEditorsCommand::SetUndoValue(VeskObjectClass* jobModel) {
   }
 }
 
+void ZoziRuvururEditorsCommand::SetRedoValue(VeskObjectClass* jobModel) {
+  p_RedoStream = VeskMemoryStream();
+  ZoziRuvururModelClass* connect = ConnectModelOfJob(jobModel);
+  ZoziRuvururMemberClass* current = connect ? CurrentMemberOf(*connect) : nullptr;
+  if (current && p_EditorsType == urest_ConnectMember && current->HasMarkName(p_MarkName))
+    current->SaveIt(p_RedoStream);
+}
+
+namespace {
+
+// The member of the mark read back in place from a whole snapshot.
+void RestoreMember(ZoziRuvururMemberClass& member, VeskMemoryStream& stream) {
+  // Read back in place: its joints come back on the one current.
+  member.RestoreItUndoRedo(stream);
+  member.DoAfterRestoreItUndoRedo();
+  member.SetToRedraw();
+}
+
+}  // namespace
+
+void ZoziRuvururEditorsCommand::Execute(IVeskJobModel* model) {
+  VeskEditorsCommand::Execute(model);
+  ZoziRuvururModelClass* connect = connect_edit_command::ConnectModelOf(model);
+  if (!connect || p_RedoStream.size() == 0) return;
+  auto* member = dynamic_cast<ZoziRuvururMemberClass*>(connect->GetMemberByMarkName(p_MarkName));
+  if (member) RestoreMember(*member, p_RedoStream);
+  connect->setCurrentMember(member);
+}
+
 void ZoziRuvururEditorsCommand::Reverse(IVeskJobModel* model) {
   VeskEditorsCommand::Reverse(model);
   ZoziRuvururModelClass* connect = connect_edit_command::ConnectModelOf(model);
@@ -49,10 +78,7 @@ void ZoziRuvururEditorsCommand::Reverse(IVeskJobModel* model) {
   if (member && hasConnectSnapshot()) {
     switch (p_EditorsType) {
       case urest_ConnectMember:
-        // Read back in place: its joints come back on the one current.
-        member->RestoreItUndoRedo(p_UndoStream);
-        member->DoAfterRestoreItUndoRedo();
-        member->SetToRedraw();
+        RestoreMember(*member, p_UndoStream);
         break;
       case urest_ConnectMemberDataFromComp:
         member->RestoreItUndoRedoDataFromComp(p_UndoStream);

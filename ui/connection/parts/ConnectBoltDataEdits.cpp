@@ -31,7 +31,7 @@ struct EntryRow {
 
 // The circle's entries name the top bolts on every frame: only a circular
 // column end plate shows them, and it has no bottom bolts.
-const EntryRow kEntries[] = {
+const EntryRow kBoltEntries[] = {
     {"Bolts Number Of", 1, 50,
      {uret_ConnectTopBoltNumberOf, uret_ConnectTopBoltNumberOf, uret_ConnectRafterCapPlateColumnBoltNumberOf,
       uret_ConnectRafterCapPlateRafterBoltNumberOf},
@@ -273,24 +273,21 @@ void TConnectBoltDataEdits::SetBoltHeadOnEP(bool on) {
 std::int32_t TConnectBoltDataEdits::Shown(Field field) const {
   BoltDataClass* data = boltData();
   if (!data) return field == NumberOf ? 4 : 0;
-  return (data->*kEntries[field].get)();
+  return (data->*kBoltEntries[field].get)();
 }
 
 TVeskNumberRule TConnectBoltDataEdits::RuleOf(Field field) {
-  const EntryRow& row = kEntries[field];
+  const EntryRow& row = kBoltEntries[field];
   return TVeskNumberRule::Between(QLatin1String(row.quantity), row.low, row.high, true);
 }
 
-VeskUndoRedoEditTypeSet TConnectBoltDataEdits::KindOf(Field field) const { return kEntries[field].kinds[size_t(Side())]; }
+VeskUndoRedoEditTypeSet TConnectBoltDataEdits::KindOf(Field field) const { return kBoltEntries[field].kinds[size_t(Side())]; }
 
 TVeskNumberRule::Exit TConnectBoltDataEdits::LeaveEntry(Field field, const QString& text) {
   BoltDataClass* data = boltData();
-  if (!data || !editable() || p_IgnoreNotifyEvent) return TVeskNumberRule::Exit::Unchanged;
-  const EntryRow& row = kEntries[field];
-  std::int32_t value = 0;
-  const TVeskNumberRule::Exit exit = Leave(RuleOf(field), text, (data->*row.get)(), value);
-  if (exit == TVeskNumberRule::Exit::Unchanged) return exit;
-  if (exit == TVeskNumberRule::Exit::Accepted) RecordInteger(KindOf(field), row.get, row.set, value);
-  RaiseValidateAndRefresh();
-  return exit;
+  if (!data) return TVeskNumberRule::Exit::Unchanged;
+  const EntryRow& row = kBoltEntries[field];
+  return LeaveWhole(
+      RuleOf(field), text, KindOf(field), [data, get = row.get] { return (data->*get)(); },
+      [data, set = row.set](std::int32_t v) { (data->*set)(v); });
 }

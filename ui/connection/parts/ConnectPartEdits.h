@@ -9,7 +9,9 @@
 #include <memory>
 
 #include "VeskNumberEntry.h"
+#include "VeskSpinEditRecorder.h"
 #include "VeskUndoRedo.h"
+#include "ZoziRuvururEditIntegerCommand.h"
 
 class ZoziRuvururJointClass;
 class ZoziRuvururMemberClass;
@@ -32,6 +34,18 @@ class TConnectPartEdits {
   // Where refusals are told.
   TVeskEntryTeller teller;
 
+  // A spin edit's value: each arrow click writes it at once, leaving
+  // records one command back to the value on entering (the shared
+  // recorder); which field a spin edit stands for is the frame's.
+  struct SpinField {
+    VeskUndoRedoEditTypeSet kind = VeskUndoRedoEditTypeSet(0);
+    std::function<std::int32_t()> get;
+    std::function<void(std::int32_t)> set;
+    explicit operator bool() const { return bool(get); }
+  };
+  virtual SpinField SpinFieldOf(int field) const;
+  TVeskSpinEditRecorder::Hooks SpinHooks(std::function<int(QAbstractSpinBox*)> fieldOf);
+
  protected:
   void RaiseValidateAndRefresh() const {
     if (!p_IgnoreNotifyEvent && onValidateAndRefresh) onValidateAndRefresh();
@@ -40,9 +54,14 @@ class TConnectPartEdits {
   // old value, sets the new one through set and keeps what get reads back.
   template <class C, class V, class Get, class Set>
   void Record(VeskUndoRedoEditTypeSet kind, Get get, Set set, const V& value) {
+    RecordFrom<C>(kind, get(), get, set, value);
+  }
+  // The same with the undo value given: a spin edit's value on entering.
+  template <class C, class U, class V, class Get, class Set>
+  void RecordFrom(VeskUndoRedoEditTypeSet kind, const U& undoValue, Get get, Set set, const V& value) {
     if (!p_Undo) return;
     auto* c = p_Undo->DoCommand(std::make_unique<C>(p_JobModel, kind), p_UndoLimit);
-    c->SetUndoValue(get());
+    c->SetUndoValue(undoValue);
     set(value);
     c->SetRedoValue(get());
   }
@@ -51,6 +70,18 @@ class TConnectPartEdits {
   // again. The event follows a taken or refused entry.
   TVeskNumberRule::Exit Leave(const TVeskNumberRule& rule, const QString& text, std::int32_t stored,
                               std::int32_t& value) const;
+  // The same for a whole number of a part, taken as one command of kind.
+  template <class Get, class Set>
+  TVeskNumberRule::Exit LeaveWhole(const TVeskNumberRule& rule, const QString& text, VeskUndoRedoEditTypeSet kind,
+                                   Get get, Set set) {
+    if (!editable() || p_IgnoreNotifyEvent) return TVeskNumberRule::Exit::Unchanged;
+    std::int32_t value = 0;
+    const TVeskNumberRule::Exit exit = Leave(rule, text, get(), value);
+    if (exit == TVeskNumberRule::Exit::Unchanged) return exit;
+    if (exit == TVeskNumberRule::Exit::Accepted) Record<ZoziRuvururEditIntegerCommand>(kind, get, set, value);
+    RaiseValidateAndRefresh();
+    return exit;
+  }
 
   IVeskJobModel* p_JobModel = nullptr;
   TController* p_Undo = nullptr;
