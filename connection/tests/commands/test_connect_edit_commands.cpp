@@ -1,56 +1,42 @@
 // The connection edit commands on a job of the job road: each finds its
 // member by mark and its joint by name when it runs, sets what it recorded
 // and makes both current; the column's kinds reach every joint.
-#include <gtest/gtest.h>
-
 #include <QRegularExpression>
-#include <memory>
 
 #include "BoltTopData.h"
 #include "CapPlateColumnData.h"
 #include "ColumnEndPlateData.h"
 #include "ColumnSteelData.h"
-#include "ConnectionTestSupport.h"
+#include "ConnectJobTestSupport.h"
 #include "ConnectEditCommandTarget.h"
-#include "DefaultConnectionLibraries.h"
 #include "RafterCapPlateData.h"
 #include "RafterEndPlateData.h"
 #include "RafterSteelData.h"
 #include "StiffenerData.h"
-#include "VeskModel.h"
-#include "VeskUndoRedo.h"
 #include "ZoziRuvururEditBooleanCommand.h"
 #include "ZoziRuvururEditDoubleCommand.h"
 #include "ZoziRuvururEditIntegerCommand.h"
 #include "ZoziRuvururEditStringCommand.h"
-#include "ZoziRuvururModel.h"
 
 using namespace connection_test;
 
 namespace {
 
-// A job with one connection member C1 on two joints of the same kind,
-// "Joint 1" current, and a second member C2.
-class ConnectEditCommands : public ConnectionFolderTest {
+// A job with two connection members C1 and C2 on two joints of the same
+// kind, "Joint 1" of C1 current.
+class ConnectEditCommands : public ConnectJobTest {
  protected:
   void SetUp() override {
-    ConnectionFolderTest::SetUp();
-    jobFolder = root.path() + QStringLiteral("/jobs/");
-    ASSERT_TRUE(QDir().mkpath(jobFolder));
-    CreateDefaultConnectionLibraryFiles(folder);
-    job = CreateModel(nullptr, nullptr, nullptr, QStringLiteral("Job"), jobFolder, folder);
-    connect = dynamic_cast<ZoziRuvururModelClass*>(job->connectModel());
-    ASSERT_NE(connect, nullptr);
-    job->setCurrentModel(connect);
-    c1 = AddMember(QStringLiteral("C1"));
-    AddMember(QStringLiteral("C2"));
+    ConnectJobTest::SetUp();
+    TwoJoints(c1);
+    auto* c2 = static_cast<ZoziRuvururMemberClass*>(connect->CreateAndAddMember(false));
+    c2->setMarkName(QStringLiteral("C2"));
+    TwoJoints(c2);
     j1 = c1->GetConnectJoint(1);
     j2 = c1->GetConnectJoint(2);
     Select(c1, j1);
   }
-  ZoziRuvururMemberClass* AddMember(const QString& mark) {
-    auto* m = static_cast<ZoziRuvururMemberClass*>(connect->CreateAndAddMember(false));
-    m->setMarkName(mark);
+  static void TwoJoints(ZoziRuvururMemberClass* m) {
     while (m->numberOfConnectJoints() < 2) m->CreateAndAddConnectJoint();
     for (int i = 1; i <= 2; ++i) {
       ZoziRuvururJointClass* j = m->GetConnectJoint(i);
@@ -59,7 +45,6 @@ class ConnectEditCommands : public ConnectionFolderTest {
       j->setConnectionType(ct_EndPlate);
       j->setPositionType(pt_Top);
     }
-    return m;
   }
   void Select(ZoziRuvururMemberClass* m, ZoziRuvururJointClass* j) {
     m->setCurrentConnectJoint(j);
@@ -76,13 +61,8 @@ class ConnectEditCommands : public ConnectionFolderTest {
   }
   ZoziRuvururMemberClass* Current() const { return dynamic_cast<ZoziRuvururMemberClass*>(connect->currentMember()); }
 
-  QString jobFolder;
-  std::unique_ptr<VeskModelClass> job;
-  ZoziRuvururModelClass* connect = nullptr;
-  ZoziRuvururMemberClass* c1 = nullptr;
   ZoziRuvururJointClass* j1 = nullptr;
   ZoziRuvururJointClass* j2 = nullptr;
-  TController undo;
 };
 
 // Runs a command of the sort of the kind from value a (undo) to b (redo).
@@ -107,13 +87,6 @@ std::unique_ptr<TCommand> CommandOf(IVeskJobModel* job, VeskUndoRedoEditTypeSet 
     return c;
   }
   return nullptr;
-}
-
-// The whole binary snapshot: every part, needed by the joint's kind or not.
-QByteArray Snapshot(VeskObjectClass& object) {
-  VeskMemoryStream stream;
-  object.SaveIt(stream);
-  return stream.data().left(stream.size());
 }
 
 // What is saved, less the edit date (which follows the clock).

@@ -22,6 +22,11 @@ class TConnectPartEdits {
 
   // The job model, the controller of the open job and its limit.
   void InitialiseData(IVeskJobModel* jobModel, TController* undo, int undoLimit);
+  void setJobModel(IVeskJobModel* jobModel) { p_JobModel = jobModel; }
+  void setUndoController(TController* undo, int undoLimit) {
+    p_Undo = undo;
+    p_UndoLimit = undoLimit;
+  }
   void setVeskMember(ZoziRuvururMemberClass* member) { p_Member = member; }
   ZoziRuvururMemberClass* veskMember() const { return p_Member; }
   ZoziRuvururJointClass* currentJoint() const;

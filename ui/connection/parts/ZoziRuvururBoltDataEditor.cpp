@@ -106,8 +106,7 @@ TFrameZoziRuvururBoltDataEditor::TFrameZoziRuvururBoltDataEditor(QWidget* parent
 }
 
 void TFrameZoziRuvururBoltDataEditor::setUndoController(TController* undo, int limit) {
-  p_UndoController = undo;
-  p_UndoLimit = limit;
+  p_Edits.setUndoController(undo, limit);
 }
 
 QLineEdit* TFrameZoziRuvururBoltDataEditor::Entry(TConnectBoltDataEdits::Field field) const {
@@ -119,7 +118,7 @@ QLineEdit* TFrameZoziRuvururBoltDataEditor::Entry(TConnectBoltDataEdits::Field f
 void TFrameZoziRuvururBoltDataEditor::RefreshControls() {
   TFrameVeskBaseEmptyEditor::RefreshControls();
   p_Edits.p_IgnoreNotifyEvent = true;
-  p_Edits.InitialiseData(veskModel(), p_UndoController, p_UndoLimit);
+  p_Edits.setJobModel(veskModel());
   p_Edits.teller = {this, veskSystemData(), helpKeyword, ignoreValidate};
   cbNumberOf->clear();
   cbNumberOf->addItems(TConnectBoltDataEdits::CountTypeNames());

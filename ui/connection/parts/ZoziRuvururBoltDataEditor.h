@@ -42,7 +42,5 @@ class TFrameZoziRuvururBoltDataEditor : public TFrameVeskBaseEmptyEditor {
   void RefreshBoltData();
   void ebExit(QLineEdit* edit);
   QLineEdit* Entry(TConnectBoltDataEdits::Field field) const;
-  TController* p_UndoController = nullptr;
-  int p_UndoLimit = 100;
   TConnectBoltDataEdits p_Edits;
 };

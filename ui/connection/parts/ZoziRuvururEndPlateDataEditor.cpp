@@ -91,8 +91,7 @@ void TFrameZoziRuvururEndPlateDataEditor::setVeskMember(ZoziRuvururMemberClass* 
 }
 
 void TFrameZoziRuvururEndPlateDataEditor::setUndoController(TController* undo, int limit) {
-  p_UndoController = undo;
-  p_UndoLimit = limit;
+  p_Edits.setUndoController(undo, limit);
   FrameZoziRuvururEndPlateWeldDataEditor->setUndoController(undo, limit);
 }
 
@@ -128,7 +127,7 @@ void TFrameZoziRuvururEndPlateDataEditor::InitialiseData(VeskObjectClass* job, I
 void TFrameZoziRuvururEndPlateDataEditor::RefreshControls() {
   TFrameVeskBaseEmptyEditor::RefreshControls();
   p_Edits.p_IgnoreNotifyEvent = true;
-  p_Edits.InitialiseData(veskModel(), p_UndoController, p_UndoLimit);
+  p_Edits.setJobModel(veskModel());
   p_Edits.teller = {this, veskSystemData(), helpKeyword, ignoreValidate};
   cbPlateShape->clear();
   cbPlateShape->addItem(QStringLiteral("Rectangle"), int(pst_Rectangle));

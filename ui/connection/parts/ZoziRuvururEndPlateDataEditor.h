@@ -47,8 +47,6 @@ class TFrameZoziRuvururEndPlateDataEditor : public TFrameVeskBaseEmptyEditor {
   void UpdateWeldParts();
   QWidget* p_WidthRow = nullptr;
   QWidget* p_DiameterRow = nullptr;
-  TController* p_UndoController = nullptr;
-  int p_UndoLimit = 100;
   TConnectEndPlateEdits p_Edits;
   TVeskSpinEditRecorder p_Spin;
 };

@@ -29,8 +29,7 @@ TFrameZoziRuvururWeldDataEditor::TFrameZoziRuvururWeldDataEditor(QWidget* parent
 }
 
 void TFrameZoziRuvururWeldDataEditor::setUndoController(TController* undo, int limit) {
-  p_UndoController = undo;
-  p_UndoLimit = limit;
+  p_Edits.setUndoController(undo, limit);
 }
 
 bool TFrameZoziRuvururWeldDataEditor::eventFilter(QObject* watched, QEvent* event) {
@@ -42,7 +41,7 @@ bool TFrameZoziRuvururWeldDataEditor::eventFilter(QObject* watched, QEvent* even
 void TFrameZoziRuvururWeldDataEditor::RefreshControls() {
   TFrameVeskBaseEmptyEditor::RefreshControls();
   p_Edits.p_IgnoreNotifyEvent = true;
-  p_Edits.InitialiseData(veskModel(), p_UndoController, p_UndoLimit);
+  p_Edits.setJobModel(veskModel());
   chbApplyWeld->setVisible(p_Edits.applyShown());
   sebWeldSize->setRange(TConnectWeldDataEdits::kSizeLow, TConnectWeldDataEdits::kSizeHigh);
   cbWeld->clear();

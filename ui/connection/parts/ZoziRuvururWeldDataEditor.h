@@ -30,8 +30,6 @@ class TFrameZoziRuvururWeldDataEditor : public TFrameVeskBaseEmptyEditor {
   QCheckBox* chbApplyWeld;
 
  private:
-  TController* p_UndoController = nullptr;
-  int p_UndoLimit = 100;
   TConnectWeldDataEdits p_Edits;
   TVeskSpinEditRecorder p_Spin;
 };

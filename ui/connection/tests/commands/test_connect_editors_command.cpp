@@ -3,7 +3,7 @@
 // puts the entries back in their old order and leaves the member to be
 // calculated.
 #include "ColumnEndPlateData.h"
-#include "ConnectWindowTestJob.h"
+#include "commands/ConnectJobTestSupport.h"
 #include "JointSteelDataFromComp.h"
 #include "SteelDataFromComp.h"
 #include "ZoziRuvururEditorsCommand.h"
@@ -12,10 +12,10 @@ using namespace connection_test;
 
 namespace {
 
-class ConnectEditorsCommandTest : public ConnectWindowTest {
+class ConnectEditorsCommandTest : public ConnectJobTest {
  protected:
   void SetUp() override {
-    ConnectWindowTest::SetUp();
+    ConnectJobTest::SetUp();
     auto* c2 = static_cast<ZoziRuvururMemberClass*>(connect->CreateAndAddMember(false));
     c2->setMarkName(QStringLiteral("C2"));
     for (auto* m : {c1, c2})

@@ -4,12 +4,12 @@
 #include <QSpinBox>
 
 #include "ConnectPartEdits.h"
-#include "ConnectWindowTestJob.h"
+#include "commands/ConnectJobTestSupport.h"
 #include "WidgetTestApp.h"
 
 namespace connection_test {
 
-class ConnectPartEditsTest : public ConnectWindowTest {
+class ConnectPartEditsTest : public ConnectJobTest {
  protected:
   template <class E>
   std::unique_ptr<E> Edits() {

@@ -6,7 +6,7 @@
 #include "CapPlateRafterData.h"
 #include "ColumnEndPlateData.h"
 #include "ConnectBoltDataEdits.h"
-#include "ConnectWindowTestJob.h"
+#include "commands/ConnectJobTestSupport.h"
 #include "RafterCapPlateData.h"
 #include "VeskBolt.h"
 #include "VeskBoltCollection.h"
@@ -17,10 +17,10 @@ using namespace connection_test;
 
 namespace {
 
-class ConnectBoltEdits : public ConnectWindowTest {
+class ConnectBoltEdits : public ConnectJobTest {
  protected:
   void SetUp() override {
-    ConnectWindowTest::SetUp();
+    ConnectJobTest::SetUp();
     joint = AddJoint(jt_Flange, ct_EndPlate, pt_Top);
     Frame(jet_JointTopBolt);
   }

@@ -15,7 +15,7 @@
 
 namespace connection_test {
 
-class ConnectWindowTest : public ConnectionFolderTest {
+class ConnectJobTest : public ConnectionFolderTest {
  protected:
   void SetUp() override {
     ConnectionFolderTest::SetUp();
