@@ -14,6 +14,8 @@
 #include "ZoziRuvururEndPlateDataEditor.h"
 #include "ZoziRuvururSystemData.h"
 #include "ZoziRuvururWeldDataEditor.h"
+#include "ZoziRuvururWeldsDataEditor.h"
+#include "CleatSteelData.h"
 
 using namespace connection_test;
 
@@ -124,6 +126,30 @@ TEST_F(ConnectPartFrames, TheColumnEndPlateFrameFollowsTheShapeAndItsArrowsUndoI
   EXPECT_TRUE(frame->sebTopExtension->isEnabled());
   EXPECT_TRUE(frame->chbWeldEndToColumn->isEnabled());
   SaveReviewShot(host.get(), "connection_end_plate_frame_rectangle");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ConnectPartFrames, ACleatPairShowsOnlyTheWeldsItsCleatIsWeldedBy) {
+  ZoziRuvururJointClass* cleat = AddJoint(jt_Web, ct_Cleat, pt_Top);
+  cleat->cleatSteelData()->setWeldToColumn(false);
+  cleat->cleatSteelData()->setWeldToRafter(true);
+  auto* frame = new TFrameZoziRuvururWeldsDataEditor(host.get());
+  frame->setEditType(jet_CleatWeld);
+  host->layout()->addWidget(frame);
+  frame->setVeskMember(c1);
+  frame->setUndoController(&undo, 100);
+  frame->onValidateAndRefresh = [this] { ++events; };
+  frame->InitialiseData(job.get(), job.get(), &settings);
+  host->show();
+  EXPECT_FALSE(frame->gbFlangeWeld->isVisible());
+  EXPECT_TRUE(frame->gbWebWeld->isVisible());
+  EXPECT_EQ(frame->gbWebWeld->title(), QStringLiteral(" Rafter weld "));
+  EXPECT_EQ(frame->FrameZoziRuvururWebWeldDataEditor->edits().weldData(), cleat->cleatSteelData()->webWeldData());
+  EXPECT_FALSE(frame->FrameZoziRuvururWebWeldDataEditor->chbApplyWeld->isVisible());
+  SaveReviewShot(host.get(), "connection_cleat_weld_pair");
 }
 
 }  // namespace
