@@ -15,6 +15,8 @@
 #include "ZoziRuvururSystemData.h"
 #include "ZoziRuvururWeldDataEditor.h"
 #include "ZoziRuvururWeldsDataEditor.h"
+#include "ZoziRuvururReinforcementEditors.h"
+#include "StiffenerData.h"
 #include "CleatSteelData.h"
 
 using namespace connection_test;
@@ -42,6 +44,8 @@ class ConnectPartFrames : public ConnectPartEditsTest {
     frame->edits().onValidateAndRefresh = [this] { ++events; };
     frame->InitialiseData(job.get(), job.get(), &settings);
     host->show();
+    // A frame added to a shown window shows once its events run.
+    QCoreApplication::processEvents();
     return frame;
   }
   static void Focus(QWidget* w, QEvent::Type type) {
@@ -150,6 +154,40 @@ TEST_F(ConnectPartFrames, ACleatPairShowsOnlyTheWeldsItsCleatIsWeldedBy) {
   EXPECT_EQ(frame->FrameZoziRuvururWebWeldDataEditor->edits().weldData(), cleat->cleatSteelData()->webWeldData());
   EXPECT_FALSE(frame->FrameZoziRuvururWebWeldDataEditor->chbApplyWeld->isVisible());
   SaveReviewShot(host.get(), "connection_cleat_weld_pair");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ConnectPartFrames, TheStiffenerFrameRefusesAYieldStressAndUndoesItsOutstandInOneStep) {
+  base->stiffenerData()->setPlateDepth(60);
+  auto* frame = new TFrameZoziRuvururStiffenerDataEditor(host.get());
+  Host(frame);
+  auto* doubler = new TFrameZoziRuvururDoublerPlateDataEditor(host.get());
+  doubler->setDoublerPlateTop(true);
+  Host(doubler);
+  host->resize(360, 900);
+  EXPECT_EQ(frame->sebStiffenerPlateDepth->value(), 60);
+  frame->ebStiffenerPlateYieldStress->setText(QStringLiteral("1001"));
+  emit frame->ebStiffenerPlateYieldStress->editingFinished();
+  EXPECT_EQ(VeskHeadlessMessages().dialogs(),
+            QStringList{QStringLiteral("The value for Stiffener plate Yield stress must be between 10 and 1000.")});
+  EXPECT_EQ(frame->ebStiffenerPlateYieldStress->text(), QStringLiteral("250"));
+  Focus(frame->sebStiffenerPlateDepth, QEvent::FocusIn);
+  for (int i = 0; i < 4; ++i) frame->sebStiffenerPlateDepth->stepUp();
+  Focus(frame->sebStiffenerPlateDepth, QEvent::FocusOut);
+  EXPECT_EQ(base->stiffenerData()->plateDepth(), 80);
+  ASSERT_EQ(undo.undoCount(), 1);
+  SaveReviewShot(host.get(), "connection_stiffener_and_doubler_frames");
+  undo.Undo(job.get());
+  EXPECT_EQ(base->stiffenerData()->plateDepth(), 60);
+
+  VeskHeadlessMessages().clear();
+  doubler->ebYieldStress->setText(QStringLiteral("9"));
+  emit doubler->ebYieldStress->editingFinished();
+  EXPECT_EQ(VeskHeadlessMessages().dialogs(),
+            QStringList{QStringLiteral("The value for Top doubler plate Yield stress must be between 10 and 1000.")});
 }
 
 }  // namespace
