@@ -39,6 +39,18 @@ void WatchYieldStress(TFrameVeskBaseEmptyEditor* owner, QLineEdit* edit, std::fu
   });
 }
 
+// The spin edits' ranges and the values they show, the fields in order.
+template <class Edits, size_t N>
+void FillSpins(QSpinBox* const (&spins)[N], const Edits& edits) {
+  for (size_t f = 0; f < N; ++f) {
+    int low = 0, high = 0;
+    Edits::SpinLimits(typename Edits::Spin(f), low, high);
+    spins[f]->setRange(low, high);
+    const TConnectPartEdits::SpinField field = edits.SpinFieldOf(int(f));
+    SetSpinEditSilently(spins[f], field ? field.get() : 0);
+  }
+}
+
 }  // namespace
 
 // ---- doubler plate ----
@@ -79,13 +91,7 @@ void TFrameZoziRuvururDoublerPlateDataEditor::RefreshControls() {
   p_Edits.setJobModel(veskModel());
   p_Edits.teller = {this, veskSystemData(), helpKeyword, ignoreValidate};
   QSpinBox* const spins[] = {sebThickness, sebPlateLength};
-  for (int f = 0; f < 2; ++f) {
-    int low = 0, high = 0;
-    TConnectDoublerPlateEdits::SpinLimits(TConnectDoublerPlateEdits::Spin(f), low, high);
-    spins[f]->setRange(low, high);
-    const TConnectPartEdits::SpinField field = p_Edits.SpinFieldOf(f);
-    SetSpinEditSilently(spins[f], field ? field.get() : 0);
-  }
+  FillSpins(spins, p_Edits);
   ebYieldStress->setText(QString::number(p_Edits.yieldStressShown()));
   SetCheckBoxSilently(chbToApply, p_Edits.applied() ? Qt::Checked : Qt::Unchecked);
   SetControlsDisplay();
@@ -182,13 +188,7 @@ void TFrameZoziRuvururStiffenerDataEditor::RefreshControls() {
   p_Edits.setJobModel(veskModel());
   p_Edits.teller = {this, veskSystemData(), helpKeyword, ignoreValidate};
   QSpinBox* const spins[] = {sebStiffenerPlateDepth, sebStiffenerPlateThicknes};
-  for (int f = 0; f < 2; ++f) {
-    int low = 0, high = 0;
-    TConnectStiffenerEdits::SpinLimits(TConnectStiffenerEdits::Spin(f), low, high);
-    spins[f]->setRange(low, high);
-    const TConnectPartEdits::SpinField field = p_Edits.SpinFieldOf(f);
-    SetSpinEditSilently(spins[f], field ? field.get() : 0);
-  }
+  FillSpins(spins, p_Edits);
   FrameZoziRuvururStiffenerWeldDataEditor->RefreshData();
   ebStiffenerPlateYieldStress->setText(QString::number(p_Edits.yieldStressShown()));
   for (int f = TConnectStiffenerEdits::ApplyTop; f <= TConnectStiffenerEdits::KeepBottomHorizontal; ++f)
