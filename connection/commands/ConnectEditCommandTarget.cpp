@@ -20,6 +20,7 @@
 #include "StiffenerData.h"
 #include "VeskModel.h"
 #include "WeldData.h"
+#include "ZoziRuvururMember.h"
 #include "ZoziRuvururModel.h"
 
 namespace connect_edit_command {
