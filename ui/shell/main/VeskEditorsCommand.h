@@ -93,6 +93,9 @@ enum VeskUndoRedoEditorsTypeSet : int {
   urest_DraftDimension = 80,
   urest_ConstructionSpans = 81,
   urest_DraftBlocking = 82,
+  // The connection dialogs' snapshots (see ZoziRuvururEditorsCommand).
+  urest_ConnectMember = 83,
+  urest_ConnectMemberDataFromComp = 84,
   urest_ModelSystemData = 86,
   urest_CommonModelSystemData = 87,
   urest_VeskRevision = 88,

@@ -1,0 +1,193 @@
+// The bolt and end plate frames hosted in a window and driven as a user
+// drives them: what a circular base plate shows, a refused entry put back,
+// a run of arrow clicks undone in one step. Screenshots go to
+// ZURI_SCREENSHOT_DIR when it is set.
+#include <QFocusEvent>
+#include <QVBoxLayout>
+
+#include "BoltTopData.h"
+#include "ColumnEndPlateData.h"
+#include "ColumnSteelData.h"
+#include "ConnectPartEditsTestSupport.h"
+#include "VeskSystemData.h"
+#include "ZoziRuvururBoltDataEditor.h"
+#include "ZoziRuvururEndPlateDataEditor.h"
+#include "ZoziRuvururSystemData.h"
+#include "ZoziRuvururWeldDataEditor.h"
+#include "ZoziRuvururWeldsDataEditor.h"
+#include "ZoziRuvururReinforcementEditors.h"
+#include "StiffenerData.h"
+#include "CleatSteelData.h"
+
+using namespace connection_test;
+
+namespace {
+
+class ConnectPartFrames : public ConnectPartEditsTest {
+ protected:
+  void SetUp() override {
+    ConnectPartEditsTest::SetUp();
+    WidgetTestApp();
+    c1->columnSteelData()->setDescription(QStringLiteral("Column"));
+    base = AddJoint(jt_Simple, ct_EndPlate, pt_Bottom);
+    base->boltTopData()->setBoltGBLName(QStringLiteral("8.8/S, M20, 60"));
+    base->columnEndPlateData()->setWeldToColumn(true);
+    host = std::make_unique<QWidget>();
+    host->resize(360, 620);
+    new QVBoxLayout(host.get());
+  }
+  template <class F>
+  F* Host(F* frame) {
+    host->layout()->addWidget(frame);
+    frame->setVeskMember(c1);
+    frame->setUndoController(&undo, 100);
+    frame->edits().onValidateAndRefresh = [this] { ++events; };
+    frame->InitialiseData(job.get(), job.get(), &settings);
+    host->show();
+    // A frame added to a shown window shows once its events run.
+    QCoreApplication::processEvents();
+    return frame;
+  }
+  static void Focus(QWidget* w, QEvent::Type type) {
+    QFocusEvent event(type);
+    QCoreApplication::sendEvent(w, &event);
+  }
+  VeskSystemDataClass settings{nullptr};
+  ZoziRuvururSystemDataClass connectSettings{nullptr};
+  ZoziRuvururJointClass* base = nullptr;
+  std::unique_ptr<QWidget> host;
+};
+
+TEST_F(ConnectPartFrames, TheTopBoltFrameOfACircularBasePlateShowsTheCircle) {
+  auto* frame = Host(new TFrameZoziRuvururBoltDataEditor(host.get()));
+  EXPECT_EQ(frame->pcProps->currentWidget(), frame->tsOther);
+  base->columnEndPlateData()->setPlateShape(pst_Circle);
+  frame->RefreshData();
+  EXPECT_EQ(frame->pcProps->currentWidget(), frame->tsCirc);
+  EXPECT_FALSE(frame->cbGauge->isEnabled());
+  EXPECT_EQ(frame->cbBoltGroup->currentText(), QStringLiteral("8.8/S"));
+  EXPECT_EQ(frame->cbBolt->currentText(), QStringLiteral("M20"));
+
+  frame->ebNumberOf->setText(QStringLiteral("51"));
+  emit frame->ebNumberOf->editingFinished();
+  EXPECT_EQ(VeskHeadlessMessages().dialogs(),
+            QStringList{QStringLiteral("The value for Bolts Number Of must be between 1 and 50.")});
+  EXPECT_EQ(frame->ebNumberOf->text(), QString::number(base->boltTopData()->numberOf()));
+  frame->ebNumberOf->setText(QStringLiteral("8"));
+  emit frame->ebNumberOf->editingFinished();
+  EXPECT_EQ(base->boltTopData()->numberOf(), 8);
+  EXPECT_EQ(events, 2);
+  SaveReviewShot(host.get(), "connection_bolt_frame_circle");
+
+  base->columnEndPlateData()->setPlateShape(pst_Rectangle);
+  frame->RefreshData();
+  EXPECT_EQ(frame->pcProps->currentWidget(), frame->tsOther);
+  EXPECT_TRUE(frame->cbGauge->isEnabled());
+  undo.Undo(job.get());
+  EXPECT_EQ(base->boltTopData()->numberOf(), 1);
+}
+
+TEST_F(ConnectPartFrames, TheColumnEndPlateFrameFollowsTheShapeAndItsArrowsUndoInOneStep) {
+  auto* frame = new TFrameZoziRuvururEndPlateDataEditor(host.get());
+  frame->setColumnEndPlate(true);
+  frame->setConnectSettings(&connectSettings);
+  Host(frame);
+  EXPECT_TRUE(frame->PanelWeld->isVisible());
+  EXPECT_EQ(frame->chbWeldToColumn->text(), QStringLiteral("Weld end plate to column"));
+  EXPECT_TRUE(frame->sebWidth->isVisible());
+  EXPECT_FALSE(frame->ebPCDiameter->isVisible());
+
+  frame->cbPlateShape->setCurrentIndex(1);
+  emit frame->cbPlateShape->activated(1);
+  EXPECT_EQ(base->columnEndPlateData()->plateShape(), pst_Circle);
+  EXPECT_FALSE(frame->sebWidth->isVisible());
+  EXPECT_TRUE(frame->ebPCDiameter->isVisible());
+  EXPECT_FALSE(frame->sebTopExtension->isEnabled());
+  EXPECT_FALSE(frame->sebBottomExtension->isEnabled());
+  EXPECT_FALSE(frame->chbWeldEndToColumn->isEnabled());
+  SaveReviewShot(host.get(), "connection_end_plate_frame_circle");
+
+  frame->ebPCDiameter->setText(QStringLiteral("1001"));
+  emit frame->ebPCDiameter->editingFinished();
+  EXPECT_EQ(VeskHeadlessMessages().dialogs(),
+            QStringList{QStringLiteral("The value for Column end plate Diameter must be between 50 and 1000.")});
+  EXPECT_EQ(frame->ebPCDiameter->text(), QStringLiteral("300"));
+
+  const int thickness = base->columnEndPlateData()->thickness();
+  Focus(frame->sebThickness, QEvent::FocusIn);
+  frame->sebThickness->stepUp();
+  frame->sebThickness->stepUp();
+  EXPECT_EQ(base->columnEndPlateData()->thickness(), thickness + 2);
+  Focus(frame->sebThickness, QEvent::FocusOut);
+  const int steps = undo.undoCount();
+  undo.Undo(job.get());
+  EXPECT_EQ(base->columnEndPlateData()->thickness(), thickness);
+  EXPECT_EQ(undo.undoCount(), steps - 1);
+
+  frame->cbPlateShape->setCurrentIndex(0);
+  emit frame->cbPlateShape->activated(0);
+  EXPECT_TRUE(frame->sebWidth->isVisible());
+  EXPECT_TRUE(frame->sebTopExtension->isEnabled());
+  EXPECT_TRUE(frame->chbWeldEndToColumn->isEnabled());
+  SaveReviewShot(host.get(), "connection_end_plate_frame_rectangle");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ConnectPartFrames, ACleatPairShowsOnlyTheWeldsItsCleatIsWeldedBy) {
+  ZoziRuvururJointClass* cleat = AddJoint(jt_Web, ct_Cleat, pt_Top);
+  cleat->cleatSteelData()->setWeldToColumn(false);
+  cleat->cleatSteelData()->setWeldToRafter(true);
+  auto* frame = new TFrameZoziRuvururWeldsDataEditor(host.get());
+  frame->setEditType(jet_CleatWeld);
+  host->layout()->addWidget(frame);
+  frame->setVeskMember(c1);
+  frame->setUndoController(&undo, 100);
+  frame->onValidateAndRefresh = [this] { ++events; };
+  frame->InitialiseData(job.get(), job.get(), &settings);
+  host->show();
+  EXPECT_FALSE(frame->gbFlangeWeld->isVisible());
+  EXPECT_TRUE(frame->gbWebWeld->isVisible());
+  EXPECT_EQ(frame->gbWebWeld->title(), QStringLiteral(" Rafter weld "));
+  EXPECT_EQ(frame->FrameZoziRuvururWebWeldDataEditor->edits().weldData(), cleat->cleatSteelData()->webWeldData());
+  EXPECT_FALSE(frame->FrameZoziRuvururWebWeldDataEditor->chbApplyWeld->isVisible());
+  SaveReviewShot(host.get(), "connection_cleat_weld_pair");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ConnectPartFrames, TheStiffenerFrameRefusesAYieldStressAndUndoesItsOutstandInOneStep) {
+  base->stiffenerData()->setPlateDepth(60);
+  auto* frame = new TFrameZoziRuvururStiffenerDataEditor(host.get());
+  Host(frame);
+  auto* doubler = new TFrameZoziRuvururDoublerPlateDataEditor(host.get());
+  doubler->setDoublerPlateTop(true);
+  Host(doubler);
+  host->resize(360, 900);
+  EXPECT_EQ(frame->sebStiffenerPlateDepth->value(), 60);
+  frame->ebStiffenerPlateYieldStress->setText(QStringLiteral("1001"));
+  emit frame->ebStiffenerPlateYieldStress->editingFinished();
+  EXPECT_EQ(VeskHeadlessMessages().dialogs(),
+            QStringList{QStringLiteral("The value for Stiffener plate Yield stress must be between 10 and 1000.")});
+  EXPECT_EQ(frame->ebStiffenerPlateYieldStress->text(), QStringLiteral("250"));
+  Focus(frame->sebStiffenerPlateDepth, QEvent::FocusIn);
+  for (int i = 0; i < 4; ++i) frame->sebStiffenerPlateDepth->stepUp();
+  Focus(frame->sebStiffenerPlateDepth, QEvent::FocusOut);
+  EXPECT_EQ(base->stiffenerData()->plateDepth(), 80);
+  ASSERT_EQ(undo.undoCount(), 1);
+  SaveReviewShot(host.get(), "connection_stiffener_and_doubler_frames");
+  undo.Undo(job.get());
+  EXPECT_EQ(base->stiffenerData()->plateDepth(), 60);
+
+  VeskHeadlessMessages().clear();
+  doubler->ebYieldStress->setText(QStringLiteral("9"));
+  emit doubler->ebYieldStress->editingFinished();
+  EXPECT_EQ(VeskHeadlessMessages().dialogs(),
+            QStringList{QStringLiteral("The value for Top doubler plate Yield stress must be between 10 and 1000.")});
+}
+
+}  // namespace
