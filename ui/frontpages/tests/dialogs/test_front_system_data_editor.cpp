@@ -20,7 +20,7 @@
 
 namespace {
 
-using Editor = TFormZuviVeduvSystemDataEditor;
+using SettingsEditor = TFormZuviVeduvSystemDataEditor;
 
 class FrontSystemDataEditor : public ::testing::Test {
  protected:
@@ -32,8 +32,8 @@ class FrontSystemDataEditor : public ::testing::Test {
     VeskHeadlessMessages().clear();
   }
   void TearDown() override { VeskHeadlessMessages().clear(); }
-  std::unique_ptr<Editor> Open() {
-    auto form = std::make_unique<Editor>();
+  std::unique_ptr<SettingsEditor> Open() {
+    auto form = std::make_unique<SettingsEditor>();
     form->InitialiseData(nullptr, nullptr, settings.get());
     form->show();
     form->pcMain->setCurrentWidget(form->tsUserDefaults);
@@ -98,7 +98,7 @@ TEST_F(FrontSystemDataEditor, FiveColumnsConfirmedGiveANewGridItemFiveColumnsAnd
 }
 
 TEST_F(FrontSystemDataEditor, SizesOutsideOneToAThousandOrNotFiniteAreRefusedWithTheFieldsRange) {
-  using E = Editor;
+  using E = SettingsEditor;
   const struct {
     QLineEdit* E::*edit;
     const char* typed;
