@@ -7,6 +7,30 @@
 
 using namespace front_edit_command;
 
+namespace {
+// The front model's lists: the snapshot and the restore of each kind.
+struct FrontList {
+  VeskUndoRedoEditTypeSet kind;
+  void (ZuviVeduvModelClass::*save)(VeskMemoryStream&);
+  void (ZuviVeduvModelClass::*restore)(VeskMemoryStream&);
+};
+constexpr FrontList kFrontLists[] = {
+    {uret_FrontSaveCode, &ZuviVeduvModelClass::SaveItUndoRedoSaveCode, &ZuviVeduvModelClass::RestoreItUndoRedoSaveCode},
+    {uret_FrontSaveNote, &ZuviVeduvModelClass::SaveItUndoRedoSaveNote, &ZuviVeduvModelClass::RestoreItUndoRedoSaveNote},
+    {uret_FrontSavePage, &ZuviVeduvModelClass::SaveItUndoRedoSaveSTDForm,
+     &ZuviVeduvModelClass::RestoreItUndoRedoSaveSTDForm},
+    {uret_FrontDocumentsCert, &ZuviVeduvModelClass::SaveItUndoRedoDocumentCert,
+     &ZuviVeduvModelClass::RestoreItUndoRedoDocumentCert},
+    {uret_FrontDocumentsUsed, &ZuviVeduvModelClass::SaveItUndoRedoDocumentUsed,
+     &ZuviVeduvModelClass::RestoreItUndoRedoDocumentUsed},
+};
+const FrontList* FrontListOf(VeskUndoRedoEditTypeSet kind) {
+  for (const FrontList& list : kFrontLists)
+    if (list.kind == kind) return &list;
+  return nullptr;
+}
+}  // namespace
+
 ZuviVeduvEditObjectCommand::ZuviVeduvEditObjectCommand(IVeskJobModel* model, VeskUndoRedoEditTypeSet editType)
     : VeskEditObjectCommand(model, editType) {
   p_MarkName = CurrentPageName(model);
@@ -26,15 +50,9 @@ void ZuviVeduvEditObjectCommand::SetRedoValue(IVeskJobModel* model) {
 }
 
 void ZuviVeduvEditObjectCommand::Save(IVeskJobModel* model, VeskMemoryStream& stream) {
-  if (ZuviVeduvModelClass* front = CurrentFrontModel(model)) {
-    switch (p_EditType) {
-      case uret_FrontSaveCode: front->SaveItUndoRedoSaveCode(stream); return;
-      case uret_FrontSaveNote: front->SaveItUndoRedoSaveNote(stream); return;
-      case uret_FrontSavePage: front->SaveItUndoRedoSaveSTDForm(stream); return;
-      case uret_FrontDocumentsCert: front->SaveItUndoRedoDocumentCert(stream); return;
-      case uret_FrontDocumentsUsed: front->SaveItUndoRedoDocumentUsed(stream); return;
-      default: break;
-    }
+  if (const FrontList* list = FrontListOf(p_EditType)) {
+    if (ZuviVeduvModelClass* front = CurrentFrontModel(model)) (front->*list->save)(stream);
+    return;
   }
   ZuviVeduvPageCollectionClass* pages = EditedPages(model);
   ZuviVeduvPageClass* page = pages ? pages->currentPage() : nullptr;
@@ -66,15 +84,9 @@ void ZuviVeduvEditObjectCommand::Reverse(IVeskJobModel* model) {
 void ZuviVeduvEditObjectCommand::Restore(IVeskJobModel* model, VeskMemoryStream& stream) {
   if (stream.size() == 0) return;
   stream.Seek(0);
-  if (ZuviVeduvModelClass* front = CurrentFrontModel(model)) {
-    switch (p_EditType) {
-      case uret_FrontSaveCode: front->RestoreItUndoRedoSaveCode(stream); return;
-      case uret_FrontSaveNote: front->RestoreItUndoRedoSaveNote(stream); return;
-      case uret_FrontSavePage: front->RestoreItUndoRedoSaveSTDForm(stream); return;
-      case uret_FrontDocumentsCert: front->RestoreItUndoRedoDocumentCert(stream); return;
-      case uret_FrontDocumentsUsed: front->RestoreItUndoRedoDocumentUsed(stream); return;
-      default: break;
-    }
+  if (const FrontList* list = FrontListOf(p_EditType)) {
+    if (ZuviVeduvModelClass* front = CurrentFrontModel(model)) (front->*list->restore)(stream);
+    return;
   }
   if (p_EditType != uret_FrontPageData) return;
   ApplyToPage(model, p_MarkName, [&](ZuviVeduvPageClass& page) {
@@ -88,6 +100,8 @@ void ZuviVeduvEditObjectCommand::AppendPage(IVeskJobModel* model, VeskMemoryStre
   if (!pages || stream.size() == 0) return;
   ZuviVeduvPageClass* page = pages->CreateAndAddPage();
   page->RestoreItUndoRedo(stream);
+  // The snapshot brought the number it had where it stood before.
+  pages->RenumberComponents();
   pages->setCurrentPage(page);
 }
 
