@@ -65,6 +65,8 @@ enum VeskUndoRedoEditorsTypeSet : int {
   urest_FootSoilData = 53,
   urest_FootMember = 54,
   urest_FootLoadCollection = 55,
+  // The item tree of a front page (see ZuviVeduvEditorsCommand).
+  urest_FrontPageItem = 56,
   // The bracing and framing-plan dialogs' snapshots (see
   // VeskBracingEditorsCommand), from the whole bracing library on.
   urest_BracingCommonDataCollection = 57,
