@@ -11,7 +11,7 @@
 #include "DeadLoad.h"
 #include "DeadLoadCollection.h"
 #include "ModalCloser.h"
-#include "ModuleTestSupport.h"
+#include "LoadWindowTestSupport.h"
 #include "VeskLoadCommonDataCollection.h"
 #include "VeskLoadImportMaterialListDataForm.h"
 #include "VeskLoadModel.h"
@@ -25,12 +25,7 @@ namespace {
 
 using import_tests::FilesOf;
 using import_tests::Names;
-
-QStringList Shown() {
-  QStringList texts;
-  for (const VeskMessageRecord& r : VeskHeadlessMessages().records()) texts << r.Request.Text;
-  return texts;
-}
+using namespace load_window_test;
 
 // Answers the next description dialog: the proposal is checked, then the
 // text typed and OK pressed, or Cancel for an empty answer; then arms the
@@ -51,33 +46,12 @@ void AnswerName(const QString& expectedProposal, const QString& answer, std::fun
   });
 }
 
-void AddMaterial(DeadLoadCollectionClass* list, const char* text, double magnitude) {
-  DeadLoadClass* d = list->CreateAndAddDeadLoad();
-  d->setDescription(QLatin1String(text));
-  d->setMagnitude(magnitude);
-}
-
-// A file's bytes and modification time.
-QPair<QByteArray, QDateTime> FileState(const QString& path) {
-  QFile f(path);
-  if (!f.open(QIODevice::ReadOnly)) return {};
-  return {f.readAll(), QFileInfo(path).lastModified()};
-}
-
-QByteArray Bytes(VeskObjectClass* o) {
-  VeskMemoryStream s;
-  o->SaveIt(s);
-  return s.data().left(s.size());
-}
-
 // The job's library: uniform "Tiles", point "Hanger". The other folder's:
 // uniform "Tiles" and "Battens", point "Post B" and "Post A".
-class LoadImportMaterialList : public module_test::ModuleFixture {
+class LoadImportMaterialList : public load_window_test::LoadWindowFixture {
  protected:
   void SetUp() override {
-    ModuleFixture::SetUp();
-    RegisterLoadClasses();
-    VeskHeadlessMessages().clear();
+    LoadWindowFixture::SetUp();
     ASSERT_TRUE(other.isValid());
     otherFolder = other.path() + u'/';
     {
@@ -91,19 +65,6 @@ class LoadImportMaterialList : public module_test::ModuleFixture {
     }
     otherBefore = FilesOf(otherFolder);
     ASSERT_FALSE(otherBefore.isEmpty());
-    auto owned = std::make_unique<VeskLoadModelClass>(road->model());
-    load = owned.get();
-    load->LoadCommonCollections(load, Settings()->dataBaseSystemPath(), false, nullptr, nullptr);
-    AddMaterial(load->loadCommonData()->weightData(), "Tiles", 0.55);
-    AddMaterial(load->loadCommonData()->pointData(), "Hanger", 0.5);
-    road->model()->setModuleModel(jm_Load, std::move(owned));
-    road->model()->setCurrentModel(load);
-    // The job's library as saved: OK without a change must leave its file.
-    libraryFile = Settings()->dataBaseSystemPath() + QStringLiteral("VeskLoadCommonData.3dta");
-    load->SaveCommonDataCollection(Settings()->dataBaseSystemPath(), nullptr);
-    ASSERT_FALSE(load->loadCommonData()->modified());
-    fileBefore = FileState(libraryFile);
-    ASSERT_FALSE(fileBefore.first.isEmpty());
   }
   std::unique_ptr<TFormVeskLoadImportMaterialListData> Dialog() {
     auto dialog = std::make_unique<TFormVeskLoadImportMaterialListData>();
@@ -126,10 +87,8 @@ class LoadImportMaterialList : public module_test::ModuleFixture {
   }
 
   QTemporaryDir other;
-  QString otherFolder, libraryFile;
+  QString otherFolder;
   QMap<QString, QPair<QByteArray, QDateTime>> otherBefore;
-  QPair<QByteArray, QDateTime> fileBefore;
-  VeskLoadModelClass* load = nullptr;
 };
 
 // Every source row ticked, yellow when new and window-coloured when the
