@@ -1,6 +1,5 @@
 #include "VeskLoadCreateNewMemberForm.h"
 
-#include <QDir>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -11,14 +10,12 @@
 #include "VeskCommonEditObjectCommand.h"
 #include "VeskDefaultModelFiles.h"
 #include "VeskEditControls.h"
-#include "VeskFileUtils.h"
 #include "VeskInputEditorCore.h"
 #include "VeskLoadMember.h"
 #include "VeskLoadMemberModelsEditorForm.h"
 #include "VeskLoadModel.h"
 #include "VeskLoadModelLoad.h"
 #include "VeskMemberModel.h"
-#include "VeskMemberModelPictures.h"
 #include "VeskModel.h"
 #include "VeskSystemData.h"
 
@@ -108,29 +105,6 @@ bool TFormVeskLoadCreateNewMember::ReadDefaultModelFile(std::unique_ptr<VeskLoad
   return true;
 }
 
-void TFormVeskLoadCreateNewMember::ApplyDefaultModelPicture(VeskLoadMemberClass& mark) {
-  const QString picture = p_DefaultMemberModel->memberBitmap();
-  if (picture.isEmpty() || !QFileInfo(picture).isFile()) {
-    mark.setMemberBitmap(QString());
-    return;
-  }
-  // A picture is copied only out of the default-model folder: the library
-  // names it, and a name read from a file copies nothing from elsewhere.
-  const QString folder = QDir::cleanPath(LoadDefaultModelsFolderOf(veskModel(), veskSystemData()));
-  const bool inFolder = QDir::cleanPath(QFileInfo(picture).absolutePath()) == folder;
-  if (!p_DefaultMemberModel->saveBitmap() || !inFolder) {
-    mark.setMemberBitmap(picture);
-    return;
-  }
-  // The mark's own copy in the job's folder, named after the mark; when it
-  // cannot be made (the failure is shown) the mark shows the model's.
-  const VeskSystemDataClass* settings = veskSystemData();
-  const QString target = settings ? FileInFolder(settings->lastDataPath(), markNameText(),
-                                                 u'.' + QFileInfo(picture).suffix())
-                                  : QString();
-  mark.setMemberBitmap(!target.isEmpty() && CopyFileWithMessage(picture, target, true) ? target : picture);
-}
-
 bool TFormVeskLoadCreateNewMember::CreateMark() {
   if (!p_LoadModel) return false;
   VeskSystemDataClass* settings = veskSystemData();
@@ -144,7 +118,9 @@ bool TFormVeskLoadCreateNewMember::CreateMark() {
   if (p_DefaultMemberModel) {
     if (defaultModel && defaultModel->numberOfMembers() > 0) defaultModel->GetMember(1)->PastePropertiesTo(mark, false);
     defaultModel.reset();
-    ApplyDefaultModelPicture(*mark);
+    // A picture is copied only out of the default-model folder: the library
+    // names it, and a name read from a file copies nothing from elsewhere.
+    mark->setMemberBitmap(DefaultModelPictureForMark(LoadDefaultModelsFolderOf(veskModel(), settings)));
   }
   mark->setLocationType(rbRoof->isChecked() ? lt_Roof : rbWall->isChecked() ? lt_Wall : lt_Floor);
   mark->setLoadType(rbU->isChecked() ? QStringLiteral("U") : rbP->isChecked() ? QStringLiteral("P") : QStringLiteral("M"));

@@ -32,6 +32,5 @@ class TFormVeskLoadCreateNewMember : public TFormVeskCreateNewMember {
 
  private:
   bool ReadDefaultModelFile(std::unique_ptr<VeskLoadModelClass>& loaded);
-  void ApplyDefaultModelPicture(VeskLoadMemberClass& mark);
   VeskLoadModelClass* p_LoadModel = nullptr;
 };

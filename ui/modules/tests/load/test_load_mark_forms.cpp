@@ -3,6 +3,9 @@
 // default model's dead loads, one Undo for a new mark, and a copy.
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QTemporaryDir>
+
 #include "LoadWindowTestSupport.h"
 #include "LiveLoad.h"
 #include "VeskCommonModelCollection.h"
@@ -120,6 +123,44 @@ TEST_F(LoadMarkForms, DefaultModelGivesItsDeadLoadsAndTheChoicesOverrideIt) {
   ASSERT_EQ(w9->numberOfDeadLoads(), 1);
   EXPECT_EQ(w9->GetDeadLoad(1)->description(), QStringLiteral("Hanger"));
   EXPECT_DOUBLE_EQ(w9->GetDeadLoad(1)->magnitude(), 0.5);
+}
+
+// A model asking for its picture in the job gets a copy named after the
+// mark only when the picture lies in the default-model folder; one named
+// from elsewhere is shown where it is and copied nowhere.
+TEST_F(LoadMarkForms, DefaultModelPictureIsCopiedOnlyOutOfTheModelFolder) {
+  const QString models = LoadDefaultModelsFolderOf(road->model(), Settings());
+  ASSERT_TRUE(QDir().mkpath(models));
+  QTemporaryDir elsewhere;
+  ASSERT_TRUE(elsewhere.isValid());
+  const QString inside = models + QStringLiteral("Roof A.png");
+  const QString outside = elsewhere.path() + QStringLiteral("/Roof A.png");
+  for (const QString& file : {inside, outside}) {
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("png");
+  }
+  const QString jobFolder = Settings()->lastDataPath();
+  ASSERT_FALSE(jobFolder.isEmpty());
+  VeskMemberModelClass* model = load->commonModelCollection()->CreateAndAddModelGroup()->CreateAndAddMemberModel();
+  model->setName(QStringLiteral("Roof A"));
+  model->setSaveBitmap(true);
+  struct Row {
+    QString picture, mark, expected;
+  } rows[] = {{inside, QStringLiteral("R1"), QDir(jobFolder).filePath(QStringLiteral("R1.png"))},
+              {outside, QStringLiteral("R2"), outside}};
+  for (const Row& r : rows) {
+    model->setMemberBitmap(r.picture);
+    auto form = NewForm(lt_Roof);
+    form->setDefaultMemberModel(model);
+    form->ebMemberName->setText(r.mark);
+    form->cbDescription->setCurrentText(QStringLiteral("Roof"));
+    form->btnOK->click();
+    ASSERT_TRUE(M(r.mark.toLatin1().constData())) << Shown().join('|').toStdString();
+    EXPECT_EQ(QDir::cleanPath(M(r.mark.toLatin1().constData())->memberBitmap()), QDir::cleanPath(r.expected));
+  }
+  EXPECT_TRUE(QFileInfo::exists(QDir(jobFolder).filePath(QStringLiteral("R1.png"))));
+  EXPECT_FALSE(QFileInfo::exists(QDir(jobFolder).filePath(QStringLiteral("R2.png"))));
 }
 
 // A copy keeps dead loads, live loads, pitch and load type under the new
