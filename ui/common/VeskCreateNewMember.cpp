@@ -1,10 +1,16 @@
 #include "VeskCreateNewMember.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 #include "VeskAddictSpellRichEdit.h"
 #include "VeskCommonBaseModel.h"
 #include "VeskCommonModelCollection.h"
 #include "VeskEditControls.h"
+#include "VeskFileUtils.h"
 #include "VeskMemberModel.h"
+#include "VeskMemberModelPictures.h"
+#include "VeskSystemData.h"
 
 TFormVeskCreateNewMember::TFormVeskCreateNewMember(QWidget* parent) : TFormVeskMarkFormBase(parent) {
   PanelSchedule->hide();
@@ -57,4 +63,17 @@ void TFormVeskCreateNewMember::ActionLoadDefaultModelExecute() {
   ReleaseDimmer();
   if (chosen) setDefaultMemberModel(chosen);
   else p_DefaultMemberModel = kept.isEmpty() ? nullptr : FindDefaultModel(kept);
+}
+
+QString TFormVeskCreateNewMember::DefaultModelPictureForMark(const QString& onlyFrom) {
+  const QString picture = p_DefaultMemberModel ? p_DefaultMemberModel->memberBitmap() : QString();
+  if (picture.isEmpty() || !QFileInfo(picture).isFile()) return QString();
+  if (!p_DefaultMemberModel->saveBitmap()) return picture;
+  if (!onlyFrom.isEmpty() && QDir::cleanPath(QFileInfo(picture).absolutePath()) != QDir::cleanPath(onlyFrom))
+    return picture;
+  // The mark's own copy in the job's folder, named after the mark.
+  const VeskSystemDataClass* settings = veskSystemData();
+  const QString target =
+      settings ? FileInFolder(settings->lastDataPath(), markNameText(), u'.' + QFileInfo(picture).suffix()) : QString();
+  return !target.isEmpty() && CopyFileWithMessage(picture, target, true) ? target : picture;
 }

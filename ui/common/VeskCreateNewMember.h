@@ -40,6 +40,12 @@ class TFormVeskCreateNewMember : public TFormVeskMarkFormBase {
   // The module's default model of that name, none when it has none.
   virtual VeskMemberModelClass* FindDefaultModel(const QString& name) const;
   void UpdateActions() override;
+  // The picture a mark made from the chosen default model shows: none
+  // without one; the model's own file; or, when the model asks for it, a
+  // copy in the job's folder named after the mark (the model's file when
+  // the copy fails, the failure shown). With onlyFrom given, a picture
+  // lying outside that folder is not copied.
+  QString DefaultModelPictureForMark(const QString& onlyFrom = QString());
 
   VeskMemberClass* p_LastVeskMember = nullptr;
   VeskMemberModelClass* p_DefaultMemberModel = nullptr;

@@ -7,7 +7,6 @@
 #include "DodeDizuModelLoad.h"
 #include "DodeDizuSoilStrataData.h"
 #include "DodeDizuSystemData.h"
-#include "VeskExceptions.h"
 #include "VeskLibraryLaunchers.h"
 #include "VeskMemberModel.h"
 #include "VeskMessageDialogs.h"
@@ -32,50 +31,26 @@ QString TFormDodeDizuMemberModelEditor::GetDefaultModelFolder() {
 }
 
 bool TFormDodeDizuMemberModelEditor::SaveMemberAsModelFile(const QString& name, QString& problem) {
-  const VeskDefaultModelFiles folder = files();
-  const QString path = folder.ModelFile(name);
   auto* mark = dynamic_cast<DodeDizuMemberClass*>(currentMark());
-  if (path.isEmpty()) {
-    problem = QStringLiteral("'%1' is not a file name in %2").arg(name, folder.folder());
-    return false;
-  }
-  if (!mark) {
-    problem = QStringLiteral("There is no footing mark to save as '%1'.").arg(name);
-    return false;
-  }
-  if (!folder.CreateTheFolder(problem)) return false;
-  // A model of its own holding one footing, as the module writes a job; it
-  // loads no libraries, which would write into the database folder.
-  DodeDizuModelClass model(dynamic_cast<VeskObjectClass*>(veskModel()));
-  DodeDizuSoilStrataDataClass* soils = model.soilStrataData();
-  soils->CreateDefaultData();
-  // A footing links its soil by name in the job it is made in: the soil of
-  // a job's own goes with it so that the name is not lost.
-  if (DodeDizuSoilClass* soil = mark->footSoil(); soil && !soils->GetFootSoilByName(soil->name())) {
-    DodeDizuSoilClass* kept = soils->CreateAndAddFootSoil();
-    soil->PastePropertiesTo(kept, true);
-    kept->setName(soil->name());
-  }
-  auto* copy = static_cast<DodeDizuMemberClass*>(model.CreateAndAddMember(false));
-  mark->PastePropertiesTo(copy, true);
-  copy->setMemberType(mark->memberType());
-  copy->FixUp();
-  // The writer adds the model's extension.
-  const QString base = path.left(path.size() - folder.extension().size());
-  try {
+  return SaveMarkModelFile(name, mark != nullptr, QStringLiteral("footing"), [&](const QString& base) {
+    // A model of its own holding one footing, as the module writes a job; it
+    // loads no libraries, which would write into the database folder.
+    DodeDizuModelClass model(dynamic_cast<VeskObjectClass*>(veskModel()));
+    DodeDizuSoilStrataDataClass* soils = model.soilStrataData();
+    soils->CreateDefaultData();
+    // A footing links its soil by name in the job it is made in: the soil of
+    // a job's own goes with it so that the name is not lost.
+    if (DodeDizuSoilClass* soil = mark->footSoil(); soil && !soils->GetFootSoilByName(soil->name())) {
+      DodeDizuSoilClass* kept = soils->CreateAndAddFootSoil();
+      soil->PastePropertiesTo(kept, true);
+      kept->setName(soil->name());
+    }
+    auto* copy = static_cast<DodeDizuMemberClass*>(model.CreateAndAddMember(false));
+    mark->PastePropertiesTo(copy, true);
+    copy->setMemberType(mark->memberType());
+    copy->FixUp();
     model.SaveToFile(base, nullptr);
-  } catch (const EVeskException& e) {
-    problem = e.message();
-    return false;
-  } catch (const std::exception& e) {
-    problem = QString::fromUtf8(e.what());
-    return false;
-  }
-  if (!QFileInfo(path).isFile()) {
-    problem = QStringLiteral("Cannot save file \"%1\".").arg(path);
-    return false;
-  }
-  return true;
+  }, problem);
 }
 
 VeskMemberModelClass* SelectFootDefaultModel(QWidget* owner, VeskObjectClass* job, IVeskJobModel* model,

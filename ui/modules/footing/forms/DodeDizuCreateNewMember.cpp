@@ -66,25 +66,6 @@ bool TFormDodeDizuCreateNewMember::ReadDefaultModelFile(std::unique_ptr<DodeDizu
   return true;
 }
 
-void TFormDodeDizuCreateNewMember::ApplyDefaultModelPicture(DodeDizuMemberClass& mark) {
-  const QString picture = p_DefaultMemberModel->memberBitmap();
-  if (picture.isEmpty() || !QFileInfo(picture).isFile()) {
-    mark.setMemberBitmap(QString());
-    return;
-  }
-  if (!p_DefaultMemberModel->saveBitmap()) {
-    mark.setMemberBitmap(picture);
-    return;
-  }
-  // The mark's own copy in the job's folder, named after the mark; when it
-  // cannot be made (the failure is shown) the mark shows the model's.
-  const VeskSystemDataClass* settings = veskSystemData();
-  const QString target = settings ? FileInFolder(settings->lastDataPath(), markNameText(),
-                                                 u'.' + QFileInfo(picture).suffix())
-                                  : QString();
-  mark.setMemberBitmap(!target.isEmpty() && CopyFileWithMessage(picture, target, true) ? target : picture);
-}
-
 bool TFormDodeDizuCreateNewMember::CreateMark() {
   if (!p_FootModel) return false;
   VeskSystemDataClass* settings = veskSystemData();
@@ -98,7 +79,7 @@ bool TFormDodeDizuCreateNewMember::CreateMark() {
   if (p_DefaultMemberModel) {
     if (defaultModel && defaultModel->numberOfMembers() > 0) defaultModel->GetMember(1)->PastePropertiesTo(mark, false);
     defaultModel.reset();
-    ApplyDefaultModelPicture(*mark);
+    mark->setMemberBitmap(DefaultModelPictureForMark());
   }
   mark->setMarkName(markNameText());
   mark->setDescription(descriptionText());

@@ -31,8 +31,6 @@ class TFormDodeDizuCreateNewMember : public TFormVeskCreateNewMember {
   // The chosen model's footing file read into loaded (left empty when the
   // model has no file in the folder); false when the file cannot be read.
   bool ReadDefaultModelFile(std::unique_ptr<DodeDizuModelClass>& loaded);
-  // The mark's picture from the default model's.
-  void ApplyDefaultModelPicture(DodeDizuMemberClass& mark);
 
   DodeDizuModelClass* p_FootModel = nullptr;
 };

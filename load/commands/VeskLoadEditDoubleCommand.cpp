@@ -1,0 +1,18 @@
+#include "VeskLoadEditDoubleCommand.h"
+
+#include "LoadEditCommandTarget.h"
+#include "VeskLoadMember.h"
+#include "VeskLoadModel.h"
+
+void VeskLoadEditDoubleCommand::Apply(IVeskJobModel* model, double value) {
+  VeskLoadModelClass* load = load_edit_command::LoadModelOf(model);
+  if (!load) return;
+  VeskLoadMemberClass* m = load_edit_command::LoadMemberByMark(*load, p_MarkName);
+  if (!m) return;
+  if (p_EditType == uret_LoadPich) m->setPitch(value);
+  load->setCurrentMember(m);
+}
+
+void VeskLoadEditDoubleCommand::Execute(IVeskJobModel* model) { Apply(model, p_Redo); }
+
+void VeskLoadEditDoubleCommand::Reverse(IVeskJobModel* model) { Apply(model, p_Undo); }

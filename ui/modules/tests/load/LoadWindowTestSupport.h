@@ -1,0 +1,94 @@
+#pragma once
+// A job of the job road whose load model stands on the database folder with
+// its library saved there (uniform "Tiles", point "Hanger"), for the load
+// module's dialogs; and the state of a file.
+#include <gtest/gtest.h>
+
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QTest>
+
+#include "DeadLoad.h"
+#include "DeadLoadCollection.h"
+#include "ModuleTestSupport.h"
+#include "VeskCellGrid.h"
+#include "VeskLoadCommonDataCollection.h"
+#include "VeskLoadModel.h"
+#include "VeskLoadRegistration.h"
+#include "VeskMessages.h"
+#include "VeskModel.h"
+
+namespace load_window_test {
+
+// A file's bytes and modification time.
+inline QPair<QByteArray, QDateTime> FileState(const QString& path) {
+  QFile f(path);
+  if (!f.open(QIODevice::ReadOnly)) return {};
+  return {f.readAll(), QFileInfo(path).lastModified()};
+}
+
+inline QByteArray Bytes(VeskObjectClass* o) {
+  VeskMemoryStream s;
+  o->SaveIt(s);
+  return s.data().left(s.size());
+}
+
+inline QStringList Shown() {
+  QStringList texts;
+  for (const VeskMessageRecord& r : VeskHeadlessMessages().records()) texts << r.Request.Text;
+  return texts;
+}
+
+inline void AddMaterial(DeadLoadCollectionClass* list, const char* text, double magnitude,
+                        LocationTypeSet where = lt_Roof) {
+  DeadLoadClass* d = list->CreateAndAddDeadLoad();
+  d->setDescription(QLatin1String(text));
+  d->setMagnitude(magnitude);
+  d->setLocationType(where);
+}
+
+// Types into a cell's editor and leaves it with Return (row 0-based).
+inline void TypeIntoCell(TVeskCellGrid* grid, int row, int column, const QString& text) {
+  grid->setFocus();
+  grid->SelectCell(row, column);
+  grid->editItem(grid->item(row, column));
+  QLineEdit* edit = nullptr;
+  for (QLineEdit* e : grid->findChildren<QLineEdit*>())
+    if (e->isVisible()) edit = e;
+  ASSERT_TRUE(edit);
+  edit->selectAll();
+  QTest::keyClicks(edit, text);
+  QTest::keyClick(edit, Qt::Key_Return);
+  QCoreApplication::processEvents();
+}
+
+class LoadWindowFixture : public module_test::ModuleFixture {
+ protected:
+  void SetUp() override {
+    ModuleFixture::SetUp();
+    RegisterLoadClasses();
+    VeskHeadlessMessages().clear();
+    auto owned = std::make_unique<VeskLoadModelClass>(road->model());
+    load = owned.get();
+    load->LoadCommonCollections(load, Settings()->dataBaseSystemPath(), false, nullptr, nullptr);
+    AddMaterial(load->loadCommonData()->weightData(), "Tiles", 0.55);
+    AddMaterial(load->loadCommonData()->pointData(), "Hanger", 0.5);
+    road->model()->setModuleModel(jm_Load, std::move(owned));
+    road->model()->setCurrentModel(load);
+    // The library as saved: OK without a change must leave its file.
+    libraryFile = Settings()->dataBaseSystemPath() + QStringLiteral("VeskLoadCommonData.3dta");
+    load->SaveCommonDataCollection(Settings()->dataBaseSystemPath(), nullptr);
+    ASSERT_FALSE(load->loadCommonData()->modified());
+    fileBefore = FileState(libraryFile);
+    ASSERT_FALSE(fileBefore.first.isEmpty());
+  }
+  VeskLoadCommonDataCollectionClass* library() const { return load->loadCommonData(); }
+
+  VeskLoadModelClass* load = nullptr;
+  QString libraryFile;
+  QPair<QByteArray, QDateTime> fileBefore;
+};
+
+}  // namespace load_window_test
