@@ -1,0 +1,147 @@
+// The terrain data editor as a user drives it: the grid greyed while every
+// value is single, the grid and the single boxes refusing the same values,
+// Cancel putting every direction back and OK one undo step.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+
+#include "ModuleTestSupport.h"
+#include "VeskCellGrid.h"
+#include "VeskInputEditorCore.h"
+#include "VeskMessages.h"
+#include "VeskModel.h"
+#include "ViviDaviMember.h"
+#include "ViviDaviModel.h"
+#include "ViviDaviRegistration.h"
+#include "ViviDaviTerrainData.h"
+#include "ViviDaviTerrainDataEditor.h"
+#include "WidgetTestApp.h"
+
+namespace {
+
+class WindTerrainDataEditorTest : public module_test::ModuleFixture {
+ protected:
+  void SetUp() override {
+    static const bool registered = [] {
+      RegisterWindClasses();
+      return true;
+    }();
+    (void)registered;
+    ModuleFixture::SetUp();
+    auto owned = std::make_unique<ViviDaviModelClass>(road->model());
+    wind = owned.get();
+    road->model()->setModuleModel(jm_Wind, std::move(owned));
+    road->model()->setCurrentModel(wind);
+    mark = static_cast<ViviDaviMemberClass*>(wind->CreateAndAddMember(false));
+    mark->setMarkName(QStringLiteral("W1"));
+    wind->setCurrentMember(mark);
+    VeskModuleUndoController().Clear();
+  }
+  void TearDown() override {
+    VeskModuleUndoController().Clear();
+    ModuleFixture::TearDown();
+  }
+  std::unique_ptr<TFormViviDaviTerrainDataEditor> Open() {
+    auto form = std::make_unique<TFormViviDaviTerrainDataEditor>();
+    form->InitialiseData(road->job(), road->model(), Settings());
+    VeskHeadlessMessages().clear();
+    return form;
+  }
+  QByteArray Terrain() const {
+    VeskMemoryStream s;
+    mark->terraindData()->SaveIt(s);
+    return s.data();
+  }
+  static QStringList Shown() { return VeskHeadlessMessages().dialogs(); }
+  // Typed over the cell and ended with Return, as a user does; a refused
+  // entry reopens the editor, which Escape then closes.
+  static void Type(TVeskCellGrid* grid, int row, int column, const QString& text) {
+    const QModelIndex at = grid->model()->index(row, column);
+    grid->SelectCell(row, column);
+    grid->setFocus();
+    QTest::keyClick(grid, Qt::Key_F2);
+    auto* edit = qobject_cast<QLineEdit*>(grid->indexWidget(at));
+    ASSERT_NE(edit, nullptr);
+    edit->selectAll();
+    QTest::keyClicks(edit, text);
+    QTest::keyClick(edit, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    if (auto* reopened = qobject_cast<QLineEdit*>(grid->indexWidget(at))) {
+      QTest::keyClick(reopened, Qt::Key_Escape);
+      QCoreApplication::processEvents();
+    }
+  }
+  ViviDaviModelClass* wind = nullptr;
+  ViviDaviMemberClass* mark = nullptr;
+};
+
+TEST_F(WindTerrainDataEditorTest, WithEverySingleBoxTickedTheGridIsGreyAndTheOrientationOff) {
+  auto form = Open();
+  form->show();
+  QApplication::processEvents();
+  EXPECT_TRUE(form->chbUseSingleTC->isChecked());
+  EXPECT_FALSE(form->cbOrientation->isEnabled());
+  ASSERT_EQ(form->StringGrid->DataRowCount(), 8);
+  EXPECT_EQ(form->StringGrid->CellText(0, 0), QStringLiteral("North"));
+  EXPECT_EQ(form->StringGrid->CellText(7, 0), QStringLiteral("North West"));
+  for (int c = 1; c <= 3; ++c) EXPECT_FALSE(form->StringGrid->IsCellEditable(0, c));
+
+  form->chbUseSingleSM->click();
+  EXPECT_FALSE(mark->terraindData()->useSingleSM());
+  EXPECT_TRUE(form->cbOrientation->isEnabled());
+  EXPECT_TRUE(form->StringGrid->IsCellEditable(3, 3));
+  EXPECT_FALSE(form->StringGrid->IsCellEditable(3, 1));
+  QApplication::processEvents();
+  SaveReviewShot(form.get(), "wind_terrain_editor");
+}
+
+TEST_F(WindTerrainDataEditorTest, TheGridRefusesWhatTheSingleBoxesRefuseAndCancelRestoresIt) {
+  const QByteArray before = Terrain();
+  {
+    auto form = Open();
+    form->show();
+    form->chbUseSingleTC->click();
+    form->chbUseSingleSM->click();
+    // 0.69 is below Ms 0.7 in the grid as in the box.
+    Type(form->StringGrid, 0, 3, QStringLiteral("0.69"));
+    EXPECT_EQ(mark->terraindData()->GetDirectionData(1)->shielding(), 1.0);
+    Type(form->StringGrid, 1, 1, QStringLiteral("5"));
+    Type(form->StringGrid, 1, 1, QStringLiteral("2.25"));
+    Type(form->StringGrid, 2, 3, QStringLiteral("0.6999995"));
+    EXPECT_EQ(mark->terraindData()->GetDirectionData(2)->category(), 2.25);
+    EXPECT_DOUBLE_EQ(mark->terraindData()->GetDirectionData(3)->shielding(), 0.6999995);
+    QApplication::processEvents();
+    EXPECT_TRUE(Shown().contains(QStringLiteral("The value for Shielding multiplier must be between 0.7 and 1.")))
+        << Shown().join(u'|').toStdString();
+    EXPECT_TRUE(Shown().contains(QStringLiteral("The terrain category must be between 1 and 4")));
+    // The single box (enabled again) says the same of 0.69.
+    form->chbUseSingleSM->click();
+    VeskHeadlessMessages().clear();
+    form->ebShielding->setText(QStringLiteral("0.69"));
+    form->ebExit(form->ebShielding);
+    EXPECT_EQ(Shown(), QStringList{QStringLiteral("The value for Shielding multiplier must be between 0.7 and 1.")});
+    EXPECT_EQ(form->ebShielding->text(), QStringLiteral("1.00"));
+    form->reject();
+  }
+  EXPECT_EQ(Terrain(), before);
+  EXPECT_EQ(VeskModuleUndoController().undoCount(), 0);
+}
+
+TEST_F(WindTerrainDataEditorTest, OKIsOneUndoStepOfTheWindWindow) {
+  const QByteArray before = Terrain();
+  auto form = Open();
+  form->cbTerrainCategory->setEditText(QStringLiteral("abc"));
+  form->cbExit();
+  EXPECT_EQ(Shown(), QStringList{QStringLiteral("'abc' is not valid real number.")});
+  form->cbTerrainCategory->setEditText(QStringLiteral("2.25"));
+  form->cbExit();
+  EXPECT_EQ(mark->terraindData()->category(), 2.25);
+  form->accept();
+  EXPECT_EQ(VeskModuleUndoController().undoCount(), 1);
+  VeskModuleUndoController().Undo(road->model());
+  EXPECT_EQ(Terrain(), before);
+}
+
+}  // namespace
