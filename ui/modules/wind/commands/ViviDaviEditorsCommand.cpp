@@ -7,19 +7,37 @@ ViviDaviEditorsCommand::ViviDaviEditorsCommand(VeskObjectClass* jobModel, int ed
   p_MarkName = wind_edit_command::CurrentWindMark(dynamic_cast<IVeskJobModel*>(jobModel));
 }
 
-void ViviDaviEditorsCommand::SetUndoValue(VeskObjectClass* jobModel) {
-  p_UndoStream = VeskMemoryStream();
-  if (p_EditorsType != urest_WindMember) return;
+namespace {
+void TakeCurrentWindMark(VeskObjectClass* jobModel, int kind, VeskMemoryStream& stream) {
+  stream = VeskMemoryStream();
+  if (kind != urest_WindMember) return;
   ViviDaviModelClass* wind = wind_edit_command::WindModelOf(dynamic_cast<IVeskJobModel*>(jobModel));
-  if (VeskMemberClass* current = wind ? wind->currentMember() : nullptr) current->SaveIt(p_UndoStream);
+  if (VeskMemberClass* current = wind ? wind->currentMember() : nullptr) current->SaveIt(stream);
+}
+
+void PutWindMark(IVeskJobModel* model, const QString& markName, int kind, VeskMemoryStream& stream) {
+  ViviDaviModelClass* wind = wind_edit_command::WindModelOf(model);
+  if (!wind) return;
+  ViviDaviMemberClass* mark = markName.isEmpty() ? nullptr : wind_edit_command::WindMemberByMark(*wind, markName);
+  if (mark && stream.size() > 0 && kind == urest_WindMember) mark->RestoreItUndoRedo(stream);
+  wind->setCurrentMember(mark);
+}
+}  // namespace
+
+void ViviDaviEditorsCommand::SetUndoValue(VeskObjectClass* jobModel) {
+  TakeCurrentWindMark(jobModel, p_EditorsType, p_UndoStream);
+}
+
+void ViviDaviEditorsCommand::SetRedoValue(VeskObjectClass* jobModel) {
+  TakeCurrentWindMark(jobModel, p_EditorsType, p_RedoStream);
+}
+
+void ViviDaviEditorsCommand::Execute(IVeskJobModel* model) {
+  VeskEditorsCommand::Execute(model);
+  if (p_RedoStream.size() > 0) PutWindMark(model, p_MarkName, p_EditorsType, p_RedoStream);
 }
 
 void ViviDaviEditorsCommand::Reverse(IVeskJobModel* model) {
   VeskEditorsCommand::Reverse(model);
-  ViviDaviModelClass* wind = wind_edit_command::WindModelOf(model);
-  if (!wind) return;
-  ViviDaviMemberClass* mark =
-      p_MarkName.isEmpty() ? nullptr : wind_edit_command::WindMemberByMark(*wind, p_MarkName);
-  if (mark && hasWindSnapshot() && p_EditorsType == urest_WindMember) mark->RestoreItUndoRedo(p_UndoStream);
-  wind->setCurrentMember(mark);
+  PutWindMark(model, p_MarkName, p_EditorsType, p_UndoStream);
 }

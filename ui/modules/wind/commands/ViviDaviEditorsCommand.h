@@ -20,5 +20,11 @@ class ViviDaviEditorsCommand : public VeskEditorsCommand {
   // Puts the mark of the name back in place and makes it current; when it
   // is gone nothing is restored and no mark is current.
   void Reverse(IVeskJobModel* model) override;
+  // The mark as a dialog's OK kept it: a window's undo step then redoes it.
+  // Without it redo does nothing, as a dialog's own snapshot needs.
+  void SetRedoValue(VeskObjectClass* jobModel);
+  void Execute(IVeskJobModel* model) override;
+  // Undo and redo snapshots differ.
+  bool changed() const { return p_UndoStream.data() != p_RedoStream.data(); }
   bool hasWindSnapshot() const { return p_UndoStream.size() > 0; }
 };
