@@ -1,52 +1,23 @@
 // The bay editor window and its dialogs as a user drives them on a mark
 // whose building is 10000 mm long: typed distances, Add, Copy, Delete, the
 // grid and name dialogs, Cancel putting the mark back and OK one undo step.
-#include <gtest/gtest.h>
-
 #include <QApplication>
-#include <QLineEdit>
-#include <QTest>
 
-#include "ModuleTestSupport.h"
-#include "VeskCellGrid.h"
-#include "VeskInputEditorCore.h"
-#include "VeskMessages.h"
-#include "VeskModel.h"
 #include "ViviDaviBay.h"
 #include "ViviDaviBayCollectionV.h"
 #include "ViviDaviBayEditor.h"
 #include "ViviDaviBuildingData.h"
-#include "ViviDaviMember.h"
-#include "ViviDaviModel.h"
-#include "ViviDaviRegistration.h"
-#include "WidgetTestApp.h"
+#include "WindWindowTestSupport.h"
 
 namespace {
 
-class WindBayEditorTest : public module_test::ModuleFixture {
+using wind_window_test::TypeCell;
+
+class WindBayEditorTest : public wind_window_test::WindWindowFixture {
  protected:
   void SetUp() override {
-    static const bool registered = [] {
-      RegisterWindClasses();
-      return true;
-    }();
-    (void)registered;
-    ModuleFixture::SetUp();
-    Settings()->systemData.ConfirmToDelete = false;
-    auto owned = std::make_unique<ViviDaviModelClass>(road->model());
-    wind = owned.get();
-    road->model()->setModuleModel(jm_Wind, std::move(owned));
-    road->model()->setCurrentModel(wind);
-    mark = static_cast<ViviDaviMemberClass*>(wind->CreateAndAddMember(false));
-    mark->setMarkName(QStringLiteral("W1"));
+    WindWindowFixture::SetUp();
     mark->buildingData()->setLength(10000);
-    wind->setCurrentMember(mark);
-    VeskModuleUndoController().Clear();
-    VeskHeadlessMessages().clear();
-  }
-  void TearDown() override {
-    VeskModuleUndoController().Clear();
-    ModuleFixture::TearDown();
   }
   std::unique_ptr<TFormViviDaviBayEditor> Open() {
     auto form = std::make_unique<TFormViviDaviBayEditor>();
@@ -66,30 +37,6 @@ class WindBayEditorTest : public module_test::ModuleFixture {
     for (int i = 1; i <= bays->numberOfWindBays(); ++i) d.push_back(bays->GetWindBay(i)->distance());
     return d;
   }
-  static QStringList Shown() { return VeskHeadlessMessages().dialogs(); }
-  // Types into the open editor of the cell (opening it with F2 when none is
-  // open) and ends with Return; a refusal's reopened editor is closed.
-  static void Type(TVeskCellGrid* grid, int row, int column, const QString& text) {
-    const QModelIndex at = grid->model()->index(row, column);
-    auto* edit = qobject_cast<QLineEdit*>(grid->indexWidget(at));
-    if (!edit) {
-      grid->SelectCell(row, column);
-      grid->setFocus();
-      QTest::keyClick(grid, Qt::Key_F2);
-      edit = qobject_cast<QLineEdit*>(grid->indexWidget(at));
-    }
-    ASSERT_NE(edit, nullptr);
-    edit->selectAll();
-    QTest::keyClicks(edit, text);
-    QTest::keyClick(edit, Qt::Key_Return);
-    QCoreApplication::processEvents();
-    if (auto* reopened = qobject_cast<QLineEdit*>(grid->indexWidget(at))) {
-      QTest::keyClick(reopened, Qt::Key_Escape);
-      QCoreApplication::processEvents();
-    }
-  }
-  ViviDaviModelClass* wind = nullptr;
-  ViviDaviMemberClass* mark = nullptr;
 };
 
 TEST_F(WindBayEditorTest, TypedDistancesAddCopyAndDeleteOnTheVerticalBays) {
@@ -105,21 +52,21 @@ TEST_F(WindBayEditorTest, TypedDistancesAddCopyAndDeleteOnTheVerticalBays) {
   auto* open = qobject_cast<QLineEdit*>(frame->StringGrid->indexWidget(frame->StringGrid->model()->index(0, 3)));
   ASSERT_NE(open, nullptr);
   EXPECT_EQ(open->text(), QStringLiteral("0"));
-  Type(frame->StringGrid, 0, 3, QStringLiteral("10000"));
+  TypeCell(frame->StringGrid, 0, 3, QStringLiteral("10000"));
   EXPECT_EQ(Distances(), std::vector<std::int32_t>{10000});
-  Type(frame->StringGrid, 0, 3, QStringLiteral("10001"));
+  TypeCell(frame->StringGrid, 0, 3, QStringLiteral("10001"));
   EXPECT_EQ(Shown().value(0), QStringLiteral("Wind bay can not be placed outside building."));
   EXPECT_EQ(frame->StringGrid->CellText(0, 3), QStringLiteral("10000"));
   VeskHeadlessMessages().clear();
-  Type(frame->StringGrid, 0, 3, QStringLiteral("abc"));
+  TypeCell(frame->StringGrid, 0, 3, QStringLiteral("abc"));
   EXPECT_EQ(Shown().value(0), QStringLiteral("Value entered is not valid integer number."));
 
   // A second bay on the same distance.
   frame->btnAdd->click();
   VeskHeadlessMessages().clear();
-  Type(frame->StringGrid, 1, 3, QStringLiteral("10000"));
+  TypeCell(frame->StringGrid, 1, 3, QStringLiteral("10000"));
   EXPECT_EQ(Shown().value(0), QStringLiteral("Wind bay already exists on this position."));
-  Type(frame->StringGrid, 1, 3, QStringLiteral("5000"));
+  TypeCell(frame->StringGrid, 1, 3, QStringLiteral("5000"));
   EXPECT_TRUE(frame->btnAdd->isEnabled());
 
   // A copy: only Delete until its cells are made valid.

@@ -1,34 +1,16 @@
 // The wind model settings as a user drives them: the region list shows the
 // stored region, and Cancel puts back the wind region with the job's own
 // settings.
-#include <gtest/gtest.h>
-
-#include "ModuleTestSupport.h"
-#include "WidgetTestApp.h"
-#include "VeskMessages.h"
-#include "VeskModel.h"
 #include "VeskModelSystemData.h"
 #include "ViviDaviModel.h"
 #include "ViviDaviModelSystemData.h"
 #include "ViviDaviModelSystemDataEditor.h"
-#include "ViviDaviRegistration.h"
+#include "WindWindowTestSupport.h"
 
 namespace {
 
-class WindModelSystemDataEditorTest : public module_test::ModuleFixture {
+class WindModelSystemDataEditorTest : public wind_window_test::WindWindowFixture {
  protected:
-  void SetUp() override {
-    static const bool registered = [] {
-      RegisterWindClasses();
-      return true;
-    }();
-    (void)registered;
-    ModuleFixture::SetUp();
-    auto owned = std::make_unique<ViviDaviModelClass>(road->model());
-    wind = owned.get();
-    road->model()->setModuleModel(jm_Wind, std::move(owned));
-    road->model()->setCurrentModel(wind);
-  }
   ViviDaviModelSystemDataClass* WindSettings() const {
     return dynamic_cast<ViviDaviModelSystemDataClass*>(wind->modelSystemData());
   }
@@ -42,7 +24,6 @@ class WindModelSystemDataEditorTest : public module_test::ModuleFixture {
     box->setCurrentIndex(box->findText(text));
     emit box->activated(box->currentIndex());
   }
-  ViviDaviModelClass* wind = nullptr;
 };
 
 TEST_F(WindModelSystemDataEditorTest, TheRegionListShowsTheStoredRegion) {

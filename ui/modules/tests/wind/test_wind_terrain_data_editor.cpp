@@ -1,48 +1,18 @@
 // The terrain data editor as a user drives it: the grid greyed while every
 // value is single, the grid and the single boxes refusing the same values,
 // Cancel putting every direction back and OK one undo step.
-#include <gtest/gtest.h>
-
 #include <QApplication>
-#include <QLineEdit>
-#include <QTest>
 
-#include "ModuleTestSupport.h"
-#include "VeskCellGrid.h"
-#include "VeskInputEditorCore.h"
-#include "VeskMessages.h"
-#include "VeskModel.h"
-#include "ViviDaviMember.h"
-#include "ViviDaviModel.h"
-#include "ViviDaviRegistration.h"
 #include "ViviDaviTerrainData.h"
 #include "ViviDaviTerrainDataEditor.h"
-#include "WidgetTestApp.h"
+#include "WindWindowTestSupport.h"
 
 namespace {
 
-class WindTerrainDataEditorTest : public module_test::ModuleFixture {
+using wind_window_test::TypeCell;
+
+class WindTerrainDataEditorTest : public wind_window_test::WindWindowFixture {
  protected:
-  void SetUp() override {
-    static const bool registered = [] {
-      RegisterWindClasses();
-      return true;
-    }();
-    (void)registered;
-    ModuleFixture::SetUp();
-    auto owned = std::make_unique<ViviDaviModelClass>(road->model());
-    wind = owned.get();
-    road->model()->setModuleModel(jm_Wind, std::move(owned));
-    road->model()->setCurrentModel(wind);
-    mark = static_cast<ViviDaviMemberClass*>(wind->CreateAndAddMember(false));
-    mark->setMarkName(QStringLiteral("W1"));
-    wind->setCurrentMember(mark);
-    VeskModuleUndoController().Clear();
-  }
-  void TearDown() override {
-    VeskModuleUndoController().Clear();
-    ModuleFixture::TearDown();
-  }
   std::unique_ptr<TFormViviDaviTerrainDataEditor> Open() {
     auto form = std::make_unique<TFormViviDaviTerrainDataEditor>();
     form->InitialiseData(road->job(), road->model(), Settings());
@@ -54,27 +24,6 @@ class WindTerrainDataEditorTest : public module_test::ModuleFixture {
     mark->terraindData()->SaveIt(s);
     return s.data();
   }
-  static QStringList Shown() { return VeskHeadlessMessages().dialogs(); }
-  // Typed over the cell and ended with Return, as a user does; a refused
-  // entry reopens the editor, which Escape then closes.
-  static void Type(TVeskCellGrid* grid, int row, int column, const QString& text) {
-    const QModelIndex at = grid->model()->index(row, column);
-    grid->SelectCell(row, column);
-    grid->setFocus();
-    QTest::keyClick(grid, Qt::Key_F2);
-    auto* edit = qobject_cast<QLineEdit*>(grid->indexWidget(at));
-    ASSERT_NE(edit, nullptr);
-    edit->selectAll();
-    QTest::keyClicks(edit, text);
-    QTest::keyClick(edit, Qt::Key_Return);
-    QCoreApplication::processEvents();
-    if (auto* reopened = qobject_cast<QLineEdit*>(grid->indexWidget(at))) {
-      QTest::keyClick(reopened, Qt::Key_Escape);
-      QCoreApplication::processEvents();
-    }
-  }
-  ViviDaviModelClass* wind = nullptr;
-  ViviDaviMemberClass* mark = nullptr;
 };
 
 TEST_F(WindTerrainDataEditorTest, WithEverySingleBoxTickedTheGridIsGreyAndTheOrientationOff) {
@@ -105,11 +54,11 @@ TEST_F(WindTerrainDataEditorTest, TheGridRefusesWhatTheSingleBoxesRefuseAndCance
     form->chbUseSingleTC->click();
     form->chbUseSingleSM->click();
     // 0.69 is below Ms 0.7 in the grid as in the box.
-    Type(form->StringGrid, 0, 3, QStringLiteral("0.69"));
+    TypeCell(form->StringGrid, 0, 3, QStringLiteral("0.69"));
     EXPECT_EQ(mark->terraindData()->GetDirectionData(1)->shielding(), 1.0);
-    Type(form->StringGrid, 1, 1, QStringLiteral("5"));
-    Type(form->StringGrid, 1, 1, QStringLiteral("2.25"));
-    Type(form->StringGrid, 2, 3, QStringLiteral("0.6999995"));
+    TypeCell(form->StringGrid, 1, 1, QStringLiteral("5"));
+    TypeCell(form->StringGrid, 1, 1, QStringLiteral("2.25"));
+    TypeCell(form->StringGrid, 2, 3, QStringLiteral("0.6999995"));
     EXPECT_EQ(mark->terraindData()->GetDirectionData(2)->category(), 2.25);
     EXPECT_DOUBLE_EQ(mark->terraindData()->GetDirectionData(3)->shielding(), 0.6999995);
     QApplication::processEvents();
