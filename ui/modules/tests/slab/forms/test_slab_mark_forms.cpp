@@ -11,6 +11,7 @@
 
 #include "../../../../../slab/tests/SlabTestSupport.h"
 #include "ModalCloser.h"
+#include "VeskAddictSpellRichEdit.h"
 #include "VeskInputEditorCore.h"
 #include "VeskMemberModel.h"
 #include "VeskMessages.h"
