@@ -5,6 +5,7 @@
 
 #include "VeskUndoRedo.h"
 
+class VeskMemberClass;
 class VeskObjectClass;
 
 enum VeskUndoRedoEditorsTypeSet : int {
@@ -129,3 +130,9 @@ class VeskEditorsCommand : public VeskCommand {
   // The material or member the snapshot was taken of, found again by name.
   QString p_SnapshotName;
 };
+
+// Puts a mark back from a snapshot of it (SaveIt) taken after its model's
+// DoBeforeUndoRedo. A mark with nothing changed since keeps its results and
+// is left as it is (false); a beam/column mark read back that held results
+// and reads calculated is set to calculate, as the snapshot holds none.
+bool PutBackMarkSnapshot(VeskMemberClass& member, VeskMemoryStream& taken);
