@@ -130,11 +130,13 @@ VeskModelClass* JobOfLibraries(VeskObjectClass* libraries) {
 
 using namespace VeskEditorsCommandParts;
 
-bool PutBackMarkSnapshot(VeskMemberClass& member, VeskMemoryStream& taken) {
-  VeskMemoryStream now;
-  member.SaveIt(now);
-  // Just as it was: the mark keeps the results it has.
-  if (now.data() == taken.data()) return false;
+bool PutBackMarkSnapshot(VeskMemberClass& member, VeskMemoryStream& taken, bool keepUnchanged) {
+  if (keepUnchanged) {
+    VeskMemoryStream now;
+    member.SaveIt(now);
+    // Just as it was: the mark keeps the results it has.
+    if (now.data() == taken.data()) return false;
+  }
   // A beam/column mark's results are not in its snapshot: those it holds
   // go with the restore.
   const auto* comp = dynamic_cast<const VeskCompMemberClass*>(&member);
@@ -319,7 +321,7 @@ void VeskEditorsCommand::RestoreModelSnapshot() {
       VeskMemberClass* member = module->GetMemberByMarkName(p_SnapshotName);
       if (!member) break;
       module->DoBeforeUndoRedo();
-      if (PutBackMarkSnapshot(*member, p_UndoStream)) module->DoAfterRestoreItUndoRedo();
+      if (PutBackMarkSnapshot(*member, p_UndoStream, p_KeepUnchangedMark)) module->DoAfterRestoreItUndoRedo();
       member->SetToRedraw();
       break;
     }
