@@ -356,7 +356,4 @@ void TFormVeskCompLoadCombinationFactorsEditor::UndoUnconfirmedChanges() {
   if (!undo) return;
   // The snapshot command makes its mark current again.
   p_Member = comp_edit_command::CurrentCompMemberOf(veskModel());
-  // The snapshot holds the mark's input, not its results: calculated
-  // again, it shows its results rather than none.
-  if (p_Member && p_Member->calculated()) p_Member->SetToCalculate();
 }

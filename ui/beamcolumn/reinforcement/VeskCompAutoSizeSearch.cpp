@@ -68,6 +68,8 @@ VeskCompMemberKeep::VeskCompMemberKeep(IVeskJobModel* jobModel) : p_JobModel(job
   auto* job = dynamic_cast<VeskModelClass*>(jobModel);
   if (!job) return;
   p_Snapshot = std::make_unique<VeskEditorsCommand>(job, urest_VeskMember);
+  // The trials leave state the mark's bytes do not show: always read back.
+  p_Snapshot->p_KeepUnchangedMark = false;
   p_Snapshot->SetUndoValue(job);
   if (!p_Snapshot->hasSnapshot()) p_Snapshot.reset();
 }

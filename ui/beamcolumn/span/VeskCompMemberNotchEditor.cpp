@@ -546,6 +546,9 @@ void TFormVeskCompMemberNotchEditor::RefitPicture() {
   if (const VeskCompMemberNotchClass* n = selectedNotch()) {
     TVeskRectF world = n->boundingRect();
     world.NormalizeRect();
+    // Room round the member piece for its break symbols and dimensions.
+    const float margin = 0.2f * std::max(world.Right - world.Left, world.Top - world.Bottom);
+    world.Create(world.Left - margin, world.Top + margin, world.Right + margin, world.Bottom - margin);
     if (world.Right - world.Left > 1e-6 && world.Top - world.Bottom > 1e-6) pbMain->box().setWorldRect(world);
   }
   pbMain->update();
@@ -554,7 +557,9 @@ void TFormVeskCompMemberNotchEditor::RefitPicture() {
 void TFormVeskCompMemberNotchEditor::PaintNotch() {
   TVeskPaintBox& box = pbMain->box();
   box.Clear(true);
-  if (const VeskCompMemberNotchClass* n = selectedNotch()) n->DrawTo(box, VeskDrawSettingsFrom(veskSystemData()), n);
+  // The detail of the member piece round the notch, in the frame of the
+  // notch's bounding rectangle (not the notch where it lies on the member).
+  if (const VeskCompMemberNotchClass* n = selectedNotch()) n->Draw(box, n, VeskDrawSettingsFrom(veskSystemData()));
   box.UpdateScreen();
 }
 

@@ -6,6 +6,7 @@
 #include "VeskCommonDataCollection.h"
 #include "VeskCommonModelCollection.h"
 #include "VeskCommonModelSystemData.h"
+#include "VeskCompMember.h"
 #include "VeskConcreteMaterialCollection.h"
 #include "VeskJob.h"
 #include "VeskMaterialCollection.h"
@@ -128,6 +129,25 @@ VeskModelClass* JobOfLibraries(VeskObjectClass* libraries) {
 }  // namespace VeskEditorsCommandParts
 
 using namespace VeskEditorsCommandParts;
+
+bool PutBackMarkSnapshot(VeskMemberClass& member, VeskMemoryStream& taken, bool keepUnchanged) {
+  if (keepUnchanged) {
+    VeskMemoryStream now;
+    member.SaveIt(now);
+    // Just as it was: the mark keeps the results it has.
+    if (now.data() == taken.data()) return false;
+  }
+  // A beam/column mark's results are not in its snapshot: those it holds
+  // go with the restore.
+  const auto* comp = dynamic_cast<const VeskCompMemberClass*>(&member);
+  const bool heldResults = comp && (comp->GetHasResults(lat_XAxis) || comp->GetHasResults(lat_YAxis));
+  taken.Seek(0);
+  member.RestoreItAsTaken(taken);
+  // Read back with its flag but without the results it had: calculated
+  // again rather than shown calculated with nothing.
+  if (heldResults && member.calculated()) member.SetToCalculate();
+  return true;
+}
 
 VeskEditorsCommand::VeskEditorsCommand(VeskObjectClass* object, int editorsType) : p_EditorsType(editorsType) {
   auto* model = dynamic_cast<VeskModelClass*>(object);
@@ -301,10 +321,7 @@ void VeskEditorsCommand::RestoreModelSnapshot() {
       VeskMemberClass* member = module->GetMemberByMarkName(p_SnapshotName);
       if (!member) break;
       module->DoBeforeUndoRedo();
-      // The whole mark comes back as it was, results and flags with it:
-      // nothing of it is left to calculate again.
-      member->RestoreItAsTaken(p_UndoStream);
-      module->DoAfterRestoreItUndoRedo();
+      if (PutBackMarkSnapshot(*member, p_UndoStream, p_KeepUnchangedMark)) module->DoAfterRestoreItUndoRedo();
       member->SetToRedraw();
       break;
     }

@@ -5,6 +5,7 @@
 
 #include "VeskUndoRedo.h"
 
+class VeskMemberClass;
 class VeskObjectClass;
 
 enum VeskUndoRedoEditorsTypeSet : int {
@@ -123,6 +124,9 @@ class VeskEditorsCommand : public VeskCommand {
   int p_EditorsType;
   QStringList p_List;
   QString p_SourceMarkName;
+  // Off for a caller whose mark holds state its snapshot bytes do not
+  // show (trial sizes): the whole-mark snapshot is always read back.
+  bool p_KeepUnchangedMark = true;
 
  private:
   bool SaveMaterialSnapshot(VeskObjectClass* object);
@@ -134,3 +138,9 @@ class VeskEditorsCommand : public VeskCommand {
   // The material or member the snapshot was taken of, found again by name.
   QString p_SnapshotName;
 };
+
+// Puts a mark back from a snapshot of it (SaveIt) taken after its model's
+// DoBeforeUndoRedo. With keepUnchanged, a mark with nothing changed since
+// keeps its results and is left as it is (false); a beam/column mark read back that held results
+// and reads calculated is set to calculate, as the snapshot holds none.
+bool PutBackMarkSnapshot(VeskMemberClass& member, VeskMemoryStream& taken, bool keepUnchanged = true);

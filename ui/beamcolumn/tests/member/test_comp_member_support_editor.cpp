@@ -357,8 +357,11 @@ TEST_F(SupportEditorTest, CancelAfterAddingMovingAndRetypingLeavesMemberAndGloba
         ->SetUndoValue(road->model());
   VeskModuleUndoController().Undo(road->model());
   const int undo = VeskModuleUndoController().undoCount(), redo = VeskModuleUndoController().redoCount();
-  // The model as every snapshot and save takes it.
+  // The model as every snapshot and save takes it, fixed up as a job is
+  // (B4 was built here, never fixed up; the Undo above put back a mark
+  // with nothing changed, which leaves the model as it is).
   model->DoBeforeUndoRedo();
+  model->DoAfterRestoreItUndoRedo();
   const QByteArray before = ModelBytes();
   const QString text = b4->BM_lengthXAxis();
 
