@@ -1,5 +1,6 @@
 #include "VeskCommonDraftInputEditor.h"
 
+#include <array>
 #include <QApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -535,9 +536,10 @@ void TFrameVeskCommonDraftInputEditor::OffsetBoxChanged(PlanOffsetBox box) {
 void TFrameVeskCommonDraftInputEditor::SyncOffsetBoxes(PlanOffsetBox changed) {
   p_Syncing = true;
   const bool xy = changed == PlanOffsetBox::X || changed == PlanOffsetBox::Y;
-  for (PlanOffsetBox other : xy ? std::initializer_list<PlanOffsetBox>{PlanOffsetBox::Distance, PlanOffsetBox::Angle}
-                                : std::initializer_list<PlanOffsetBox>{PlanOffsetBox::X, PlanOffsetBox::Y})
-    Box(other)->setText(p_State.BoxText(other));
+  // An array, not a list in a conditional: the list's array would end with the expression.
+  const std::array<PlanOffsetBox, 2> others = xy ? std::array{PlanOffsetBox::Distance, PlanOffsetBox::Angle}
+                                                 : std::array{PlanOffsetBox::X, PlanOffsetBox::Y};
+  for (PlanOffsetBox other : others) Box(other)->setText(p_State.BoxText(other));
   p_Syncing = false;
 }
 
