@@ -15,7 +15,7 @@
 #include <functional>
 
 #include "VeskCommonTypes.h"
-#include "VeskInputEditor.h"
+#include "VeskModuleInputEditor.h"
 #include "VeskReportTypes.h"
 #include "VeskSpinEditRecorder.h"
 
@@ -40,7 +40,7 @@ struct TVeskNumberRule;
 
 class TFrameDodeDizuMemberDrawingEditor;
 
-class TFrameDodeDizuInputEditor : public TFrameVeskInputEditor {
+class TFrameDodeDizuInputEditor : public TFrameVeskModuleInputEditor {
   Q_OBJECT
  public:
   explicit TFrameDodeDizuInputEditor(QWidget* parent = nullptr);
@@ -80,7 +80,6 @@ class TFrameDodeDizuInputEditor : public TFrameVeskInputEditor {
   VeskMemberClass* selectedMember() const override;
   void SelectMarkInList(VeskMemberClass* mark) override;
   void RefreshMarkList() override;
-  void ShowMarksAsList() override;
   void ShowMarksAsTree() override;
   void UpdateMarkListIcons() override;
   void RefreshOnSystemOptionsChanged() override;
@@ -93,8 +92,7 @@ class TFrameDodeDizuInputEditor : public TFrameVeskInputEditor {
   void UpdateDescriptionList() override;
   // The schedule list from the model's schedules, the mark's selected.
   void UpdateScheduleList();
-  // Chooses the mark the list or tree has selected (one undoable step).
-  void ApplyMarkSelection();
+  void ApplyMarkSelection() override;
   void RefreshMarkHint();
   QString markHint() const { return p_MarkHint; }
   QString MarksCountText() const;
@@ -207,10 +205,6 @@ class TFrameDodeDizuInputEditor : public TFrameVeskInputEditor {
   // The unit label beside each entry (bold while the entry has the focus).
   QHash<QWidget*, QLabel*> unitLabels;
 
-  QLabel* NumMarksLabel = nullptr;
-  QListWidget* lvAvaliableMarks = nullptr;
-  QTreeWidget* tvAvaliableMarks = nullptr;
-
   QWidget* PanelResults = nullptr;
   QPushButton* btnPrintCurrent = nullptr;
   QPushButton* btnViewDetailedCalcs = nullptr;
@@ -281,7 +275,6 @@ class TFrameDodeDizuInputEditor : public TFrameVeskInputEditor {
   bool PrintPages(bool toPrinter, ReportTypeSet report, const std::function<void(struct TReportRun&)>& draw);
 
   QString p_MarkHint;
-  bool p_FillingViews = false;
   // Arrow clicks at once, one command on leaving.
   TVeskSpinEditRecorder p_SpinRecorder{SpinRecorderHooks()};
   // Both depths on entering a spin edit: either depth entry may move the

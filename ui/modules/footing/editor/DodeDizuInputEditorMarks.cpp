@@ -90,11 +90,7 @@ void TFrameDodeDizuInputEditor::SelectMarkInList(VeskMemberClass* mark) {
   lblMarkName->setText(current ? current->markName() : QStringLiteral("No mark"));
   p_FillingViews = false;
   ShowMarksAsTree();
-  const QString colour = model && model->numberOfMembers() > 0 && settings()
-                             ? TColorToQColor(settings()->systemData.MarkListBackgroundColour).name()
-                             : palette().color(QPalette::Button).name();
-  for (QWidget* view : {static_cast<QWidget*>(lvAvaliableMarks), static_cast<QWidget*>(tvAvaliableMarks)})
-    view->setStyleSheet(QStringLiteral("background-color: %1").arg(colour));
+  ColourMarkViews();
   UpdateMarkListIcons();
   RefreshMarkHint();
 }
@@ -102,19 +98,6 @@ void TFrameDodeDizuInputEditor::SelectMarkInList(VeskMemberClass* mark) {
 void TFrameDodeDizuInputEditor::RefreshMarkList() {
   TFrameVeskInputEditor::RefreshMarkList();
   SelectMarkInList(currentMember());
-}
-
-void TFrameDodeDizuInputEditor::ShowMarksAsList() {
-  const bool filling = p_FillingViews;
-  p_FillingViews = true;
-  lvAvaliableMarks->clearSelection();
-  for (int i = 0; i < lvAvaliableMarks->count(); ++i) {
-    QListWidgetItem* item = lvAvaliableMarks->item(i);
-    if (FootMarkOf(item->data(kFootMarkRole)) != currentMember()) continue;
-    lvAvaliableMarks->setCurrentItem(item);
-    item->setSelected(true);
-  }
-  p_FillingViews = filling;
 }
 
 void TFrameDodeDizuInputEditor::ShowMarksAsTree() {

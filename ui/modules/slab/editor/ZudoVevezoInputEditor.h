@@ -13,7 +13,7 @@
 #include <functional>
 
 #include "VeskCADData.h"
-#include "VeskInputEditor.h"
+#include "VeskModuleInputEditor.h"
 #include "VeskSpinEditRecorder.h"
 
 class QComboBox;
@@ -27,7 +27,7 @@ struct TDidudiEntry;
 class ZudoVevezoMemberClass;
 class ZudoVevezoModelClass;
 
-class TFrameZudoVevezoInputEditor : public TFrameVeskInputEditor {
+class TFrameZudoVevezoInputEditor : public TFrameVeskModuleInputEditor {
   Q_OBJECT
  public:
   explicit TFrameZudoVevezoInputEditor(QWidget* parent = nullptr);
@@ -57,14 +57,12 @@ class TFrameZudoVevezoInputEditor : public TFrameVeskInputEditor {
   VeskMemberClass* selectedMember() const override;
   void SelectMarkInList(VeskMemberClass* mark) override;
   void RefreshMarkList() override;
-  void ShowMarksAsList() override;
   void ShowMarksAsTree() override;
   void UpdateMarkListIcons() override;
   void RefreshOnSystemOptionsChanged() override;
   void RefreshOnUserColorsChanged() override;
   void SetMarkName(bool asCommand, const QString& name) override;
-  // Chooses the mark the list or tree has selected (one undoable step).
-  void ApplyMarkSelection();
+  void ApplyMarkSelection() override;
   void UpdateMarkHint();
   QString markHint() const { return p_MarkHint; }
   QString MarksCountText() const;
@@ -110,9 +108,6 @@ class TFrameZudoVevezoInputEditor : public TFrameVeskInputEditor {
   QSpinBox* sebNumberOf = nullptr;
   QTextEdit* rebNotes = nullptr;
   QLabel* lblNotes = nullptr;
-  QLabel* NumMarksLabel = nullptr;
-  QListWidget* lvAvaliableMarks = nullptr;
-  QTreeWidget* tvAvaliableMarks = nullptr;
   QScrollArea* sbMain = nullptr;
   QLabel* pbResults = nullptr;
   QImage ScreenBitMap;
@@ -126,7 +121,6 @@ class TFrameZudoVevezoInputEditor : public TFrameVeskInputEditor {
   void BuildMarkPanel(class QVBoxLayout* left);
   void BuildResultPanel(class QHBoxLayout* layout);
   void FillViews();
-  void ColourMarkViews();
   void SetEntriesSilently();
   void ClearEntries();
   void ConnectEntries();
@@ -146,6 +140,5 @@ class TFrameZudoVevezoInputEditor : public TFrameVeskInputEditor {
   QHash<QWidget*, QList<QLabel*>> p_Labels;
   QWidget* p_PropertiesPanel = nullptr;
   QString p_MarkHint;
-  bool p_FillingViews = false;
   TVeskSpinEditRecorder p_SpinRecorder{SpinRecorderHooks()};
 };

@@ -83,19 +83,6 @@ void TFrameZudoVevezoInputEditor::RefreshMarkList() {
   SelectMarkInList(currentMember());
 }
 
-void TFrameZudoVevezoInputEditor::ShowMarksAsList() {
-  const bool filling = p_FillingViews;
-  p_FillingViews = true;
-  lvAvaliableMarks->clearSelection();
-  for (int i = 0; i < lvAvaliableMarks->count(); ++i) {
-    QListWidgetItem* item = lvAvaliableMarks->item(i);
-    if (SlabMarkOf(item->data(kSlabMarkRole)) != currentMember()) continue;
-    lvAvaliableMarks->setCurrentItem(item);
-    item->setSelected(true);
-  }
-  p_FillingViews = filling;
-}
-
 void TFrameZudoVevezoInputEditor::ShowMarksAsTree() {
   if (!currentMember()) return;
   const bool filling = p_FillingViews;
@@ -165,16 +152,6 @@ void TFrameZudoVevezoInputEditor::RefreshOnSystemOptionsChanged() {
 void TFrameZudoVevezoInputEditor::RefreshOnUserColorsChanged() {
   TFrameVeskInputEditor::RefreshOnUserColorsChanged();
   ColourMarkViews();
-}
-
-void TFrameZudoVevezoInputEditor::ColourMarkViews() {
-  // A model without marks shows its empty view grey.
-  const VeskCommonBaseModelClass* model = moduleModel();
-  const QString colour = model && model->numberOfMembers() > 0 && settings()
-                             ? TColorToQColor(settings()->systemData.MarkListBackgroundColour).name()
-                             : palette().color(QPalette::Button).name();
-  for (QWidget* view : {static_cast<QWidget*>(lvAvaliableMarks), static_cast<QWidget*>(tvAvaliableMarks)})
-    view->setStyleSheet(QStringLiteral("background-color: %1").arg(colour));
 }
 
 void TFrameZudoVevezoInputEditor::SetMarkName(bool asCommand, const QString& name) {

@@ -1,0 +1,84 @@
+#include "VeskModuleInputEditor.h"
+
+#include <QVBoxLayout>
+
+#include "VeskColor.h"
+#include "VeskCommonBaseModel.h"
+#include "VeskMember.h"
+#include "VeskSystemData.h"
+
+namespace {
+VeskMemberClass* ModuleMarkOf(const QVariant& data) { return static_cast<VeskMemberClass*>(data.value<void*>()); }
+}  // namespace
+
+QWidget* TFrameVeskModuleInputEditor::BuildMarkColumn(QWidget* panel) {
+  auto* marks = new QWidget(panel);
+  marks->setFixedWidth(135);
+  auto* list = new QVBoxLayout(marks);
+  list->setContentsMargins(0, 0, 0, 0);
+  NumMarksLabel = new QLabel(marks);
+  NumMarksLabel->setObjectName(QStringLiteral("NumMarksLabel"));
+  QFont count(QStringLiteral("Arial"));
+  count.setPixelSize(13);
+  count.setBold(true);
+  NumMarksLabel->setFont(count);
+  NumMarksLabel->setAlignment(Qt::AlignCenter);
+  NumMarksLabel->setWordWrap(true);
+  list->addWidget(NumMarksLabel);
+  lvAvaliableMarks = new QListWidget(marks);
+  lvAvaliableMarks->setObjectName(QStringLiteral("lvAvaliableMarks"));
+  tvAvaliableMarks = new QTreeWidget(marks);
+  tvAvaliableMarks->setObjectName(QStringLiteral("tvAvaliableMarks"));
+  tvAvaliableMarks->setHeaderHidden(true);
+  tvAvaliableMarks->hide();
+  QFont markFont(QStringLiteral("Arial"));
+  markFont.setBold(true);
+  for (QAbstractItemView* view :
+       {static_cast<QAbstractItemView*>(lvAvaliableMarks), static_cast<QAbstractItemView*>(tvAvaliableMarks)}) {
+    view->setFont(markFont);
+    view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    view->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(view, &QWidget::customContextMenuRequested, this,
+            [this, view](const QPoint& p) { ppmMarkList->popup(view->viewport()->mapToGlobal(p)); });
+    list->addWidget(view, 1);
+  }
+  connect(lvAvaliableMarks, &QListWidget::itemSelectionChanged, this, [this] {
+    if (!p_FillingViews) ApplyMarkSelection();
+  });
+  connect(tvAvaliableMarks, &QTreeWidget::itemSelectionChanged, this, [this] {
+    if (!p_FillingViews) ApplyMarkSelection();
+  });
+  for (auto signal : {&QTreeWidget::itemExpanded, &QTreeWidget::itemCollapsed})
+    connect(tvAvaliableMarks, signal, this, [this](QTreeWidgetItem* item) {
+      if (p_FillingViews || FirstShow) return;
+      if (auto* mark = ModuleMarkOf(item->data(0, Qt::UserRole))) mark->setExpanded(item->isExpanded());
+      UpdateMarkListIcons();
+    });
+  auto* click = new QLabel(QStringLiteral("Click onto the mark you wish to view"), marks);
+  click->setWordWrap(true);
+  click->setStyleSheet(QStringLiteral("color: red"));
+  list->addWidget(click);
+  return marks;
+}
+
+void TFrameVeskModuleInputEditor::ShowMarksAsList() {
+  const bool filling = p_FillingViews;
+  p_FillingViews = true;
+  lvAvaliableMarks->clearSelection();
+  for (int i = 0; i < lvAvaliableMarks->count(); ++i) {
+    QListWidgetItem* item = lvAvaliableMarks->item(i);
+    if (ModuleMarkOf(item->data(Qt::UserRole)) != currentMember()) continue;
+    lvAvaliableMarks->setCurrentItem(item);
+    item->setSelected(true);
+  }
+  p_FillingViews = filling;
+}
+
+void TFrameVeskModuleInputEditor::ColourMarkViews() {
+  const VeskCommonBaseModelClass* model = moduleModel();
+  const QString colour = model && model->numberOfMembers() > 0 && settings()
+                             ? TColorToQColor(settings()->systemData.MarkListBackgroundColour).name()
+                             : palette().color(QPalette::Button).name();
+  for (QWidget* view : {static_cast<QWidget*>(lvAvaliableMarks), static_cast<QWidget*>(tvAvaliableMarks)})
+    view->setStyleSheet(QStringLiteral("background-color: %1").arg(colour));
+}

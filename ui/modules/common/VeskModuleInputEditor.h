@@ -1,0 +1,32 @@
+#pragma once
+// The input editor of a module window with a mark column: the count label
+// over the list and the tree of marks, their pop-up menu and handlers, the
+// current mark picked out in the list and the views' background.
+#include <QLabel>
+#include <QListWidget>
+#include <QTreeWidget>
+
+#include "VeskInputEditor.h"
+
+class TFrameVeskModuleInputEditor : public TFrameVeskInputEditor {
+  Q_OBJECT
+ public:
+  using TFrameVeskInputEditor::TFrameVeskInputEditor;
+
+  // Chooses the mark the list or tree has selected (one undoable step).
+  virtual void ApplyMarkSelection() = 0;
+  void ShowMarksAsList() override;
+
+  QLabel* NumMarksLabel = nullptr;
+  QListWidget* lvAvaliableMarks = nullptr;
+  QTreeWidget* tvAvaliableMarks = nullptr;
+
+ protected:
+  // The column of the count, the list and the tree, made in `panel`.
+  QWidget* BuildMarkColumn(QWidget* panel);
+  // The settings' mark list colour; a model without marks shows its empty
+  // views grey.
+  void ColourMarkViews();
+  // Set while the views are filled, so their signals choose nothing.
+  bool p_FillingViews = false;
+};
