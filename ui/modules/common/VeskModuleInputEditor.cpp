@@ -61,6 +61,26 @@ QWidget* TFrameVeskModuleInputEditor::BuildMarkColumn(QWidget* panel) {
   return marks;
 }
 
+void TFrameVeskModuleInputEditor::SelectMarkInList(VeskMemberClass* mark) {
+  VeskCommonBaseModelClass* model = moduleModel();
+  p_FillingViews = true;
+  FillViews();
+  if (model) model->setCurrentMember(mark ? mark : model->GetFirstUndeletedMember());
+  ShowMarksAsList();
+  const VeskMemberClass* current = currentMember();
+  lblMarkName->setText(current ? current->markName() : QStringLiteral("No mark"));
+  p_FillingViews = false;
+  ShowMarksAsTree();
+  ColourMarkViews();
+  UpdateMarkListIcons();
+  RefreshMarkHint();
+}
+
+void TFrameVeskModuleInputEditor::RefreshMarkList() {
+  TFrameVeskInputEditor::RefreshMarkList();
+  SelectMarkInList(currentMember());
+}
+
 void TFrameVeskModuleInputEditor::ShowMarksAsList() {
   const bool filling = p_FillingViews;
   p_FillingViews = true;
@@ -72,6 +92,16 @@ void TFrameVeskModuleInputEditor::ShowMarksAsList() {
     item->setSelected(true);
   }
   p_FillingViews = filling;
+}
+
+void TFrameVeskModuleInputEditor::ShowMarksAsTree() {
+  if (!currentMember()) return;
+  const bool filling = p_FillingViews;
+  p_FillingViews = true;
+  RestoreMarkTree(tvAvaliableMarks);
+  p_FillingViews = filling;
+  UpdateMarkListIcons();
+  RefreshMarkHint();
 }
 
 void TFrameVeskModuleInputEditor::ColourMarkViews() {

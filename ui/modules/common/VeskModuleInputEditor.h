@@ -15,13 +15,23 @@ class TFrameVeskModuleInputEditor : public TFrameVeskInputEditor {
 
   // Chooses the mark the list or tree has selected (one undoable step).
   virtual void ApplyMarkSelection() = 0;
+  // The selected mark's name, description and state as the views' tooltip.
+  virtual void RefreshMarkHint() = 0;
+  // The views filled afresh with `mark` (the first undeleted one when none)
+  // made current.
+  void SelectMarkInList(VeskMemberClass* mark) override;
+  void RefreshMarkList() override;
   void ShowMarksAsList() override;
+  void ShowMarksAsTree() override;
 
+  QLabel* lblMarkName = nullptr;
   QLabel* NumMarksLabel = nullptr;
   QListWidget* lvAvaliableMarks = nullptr;
   QTreeWidget* tvAvaliableMarks = nullptr;
 
  protected:
+  // The count, the list and the tree from the module model.
+  virtual void FillViews() = 0;
   // The column of the count, the list and the tree, made in `panel`.
   QWidget* BuildMarkColumn(QWidget* panel);
   // The settings' mark list colour; a model without marks shows its empty

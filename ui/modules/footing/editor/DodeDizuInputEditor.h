@@ -78,9 +78,6 @@ class TFrameDodeDizuInputEditor : public TFrameVeskModuleInputEditor {
 
   // ---- mark list and tree ----
   VeskMemberClass* selectedMember() const override;
-  void SelectMarkInList(VeskMemberClass* mark) override;
-  void RefreshMarkList() override;
-  void ShowMarksAsTree() override;
   void UpdateMarkListIcons() override;
   void RefreshOnSystemOptionsChanged() override;
   void RefreshOnUserColorsChanged() override;
@@ -93,7 +90,7 @@ class TFrameDodeDizuInputEditor : public TFrameVeskModuleInputEditor {
   // The schedule list from the model's schedules, the mark's selected.
   void UpdateScheduleList();
   void ApplyMarkSelection() override;
-  void RefreshMarkHint();
+  void RefreshMarkHint() override;
   QString markHint() const { return p_MarkHint; }
   QString MarksCountText() const;
 
@@ -164,7 +161,6 @@ class TFrameDodeDizuInputEditor : public TFrameVeskModuleInputEditor {
 
   // ---- controls ----
   QLabel* lblMarkCaption = nullptr;
-  QLabel* lblMarkName = nullptr;
   QGroupBox* gbDesignMethod = nullptr;
   QRadioButton* rbLimitState = nullptr;
   QRadioButton* rbWorkingStress = nullptr;
@@ -245,7 +241,7 @@ class TFrameDodeDizuInputEditor : public TFrameVeskModuleInputEditor {
   void BuildResultPanel(QWidget* panel);
   QSpinBox* AddSpin(class QGridLayout* grid, int row, int column, const QString& name, const QString& caption,
                     int low, int high, int step, bool unit, QLabel** captionLabel = nullptr);
-  void FillViews();
+  void FillViews() override;
   // The current mark's item in red, the others in their schedule's colour.
   void ColourMarkItems();
   void SetEntriesSilently();

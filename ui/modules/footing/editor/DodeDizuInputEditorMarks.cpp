@@ -80,36 +80,6 @@ void TFrameDodeDizuInputEditor::FillViews() {
   }
 }
 
-void TFrameDodeDizuInputEditor::SelectMarkInList(VeskMemberClass* mark) {
-  VeskCommonBaseModelClass* model = moduleModel();
-  p_FillingViews = true;
-  FillViews();
-  if (model) model->setCurrentMember(mark ? mark : model->GetFirstUndeletedMember());
-  ShowMarksAsList();
-  const VeskMemberClass* current = currentMember();
-  lblMarkName->setText(current ? current->markName() : QStringLiteral("No mark"));
-  p_FillingViews = false;
-  ShowMarksAsTree();
-  ColourMarkViews();
-  UpdateMarkListIcons();
-  RefreshMarkHint();
-}
-
-void TFrameDodeDizuInputEditor::RefreshMarkList() {
-  TFrameVeskInputEditor::RefreshMarkList();
-  SelectMarkInList(currentMember());
-}
-
-void TFrameDodeDizuInputEditor::ShowMarksAsTree() {
-  if (!currentMember()) return;
-  const bool filling = p_FillingViews;
-  p_FillingViews = true;
-  RestoreMarkTree(tvAvaliableMarks);
-  p_FillingViews = filling;
-  UpdateMarkListIcons();
-  RefreshMarkHint();
-}
-
 void TFrameDodeDizuInputEditor::ColourMarkItems() {
   // Nothing is coloured while the editor is shown for the first time.
   if (FirstShow) return;

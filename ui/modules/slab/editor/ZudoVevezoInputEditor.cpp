@@ -502,7 +502,7 @@ void TFrameZudoVevezoInputEditor::cbDescriptionExit() {
   m->setDescription(text);
   command->SetRedoValue(m->description());
   RefreshFloatingMarkViewerData();
-  UpdateMarkHint();
+  RefreshMarkHint();
 }
 
 void TFrameZudoVevezoInputEditor::rebNotesExit() {
@@ -573,6 +573,6 @@ void TFrameZudoVevezoInputEditor::CalculateMember() {
   }
   DrawResultsBitmap();
   UpdateMarkListIcons();
-  UpdateMarkHint();
+  RefreshMarkHint();
   DoOnActivateMDTime();
 }

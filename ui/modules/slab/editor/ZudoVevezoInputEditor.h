@@ -55,15 +55,12 @@ class TFrameZudoVevezoInputEditor : public TFrameVeskModuleInputEditor {
 
   // ---- mark list and tree ----
   VeskMemberClass* selectedMember() const override;
-  void SelectMarkInList(VeskMemberClass* mark) override;
-  void RefreshMarkList() override;
-  void ShowMarksAsTree() override;
   void UpdateMarkListIcons() override;
   void RefreshOnSystemOptionsChanged() override;
   void RefreshOnUserColorsChanged() override;
   void SetMarkName(bool asCommand, const QString& name) override;
   void ApplyMarkSelection() override;
-  void UpdateMarkHint();
+  void RefreshMarkHint() override;
   QString markHint() const { return p_MarkHint; }
   QString MarksCountText() const;
 
@@ -98,7 +95,6 @@ class TFrameZudoVevezoInputEditor : public TFrameVeskModuleInputEditor {
   std::function<QString(const QString& folder, const QString& proposed)> chooseCadFile;
 
   // ---- controls ----
-  QLabel* lblMarkName = nullptr;
   QComboBox* cbDescription = nullptr;
   QGroupBox* gbMaterial = nullptr;
   QGroupBox* gbLoading = nullptr;
@@ -120,7 +116,7 @@ class TFrameZudoVevezoInputEditor : public TFrameVeskModuleInputEditor {
   void BuildEntries(class QVBoxLayout* left);
   void BuildMarkPanel(class QVBoxLayout* left);
   void BuildResultPanel(class QHBoxLayout* layout);
-  void FillViews();
+  void FillViews() override;
   void SetEntriesSilently();
   void ClearEntries();
   void ConnectEntries();

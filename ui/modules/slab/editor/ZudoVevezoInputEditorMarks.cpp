@@ -63,36 +63,6 @@ void TFrameZudoVevezoInputEditor::FillViews() {
   }
 }
 
-void TFrameZudoVevezoInputEditor::SelectMarkInList(VeskMemberClass* mark) {
-  VeskCommonBaseModelClass* model = moduleModel();
-  p_FillingViews = true;
-  FillViews();
-  if (model) model->setCurrentMember(mark ? mark : model->GetFirstUndeletedMember());
-  ShowMarksAsList();
-  const VeskMemberClass* current = currentMember();
-  lblMarkName->setText(current ? current->markName() : QStringLiteral("No mark"));
-  p_FillingViews = false;
-  ShowMarksAsTree();
-  ColourMarkViews();
-  UpdateMarkListIcons();
-  UpdateMarkHint();
-}
-
-void TFrameZudoVevezoInputEditor::RefreshMarkList() {
-  TFrameVeskInputEditor::RefreshMarkList();
-  SelectMarkInList(currentMember());
-}
-
-void TFrameZudoVevezoInputEditor::ShowMarksAsTree() {
-  if (!currentMember()) return;
-  const bool filling = p_FillingViews;
-  p_FillingViews = true;
-  RestoreMarkTree(tvAvaliableMarks);
-  p_FillingViews = filling;
-  UpdateMarkListIcons();
-  UpdateMarkHint();
-}
-
 void TFrameZudoVevezoInputEditor::UpdateMarkListIcons() {
   VeskMemberClass* current = currentMember();
   const auto colourOf = [current](VeskMemberClass* mark) { return mark == current ? QBrush(Qt::red) : QBrush(); };
@@ -111,7 +81,7 @@ void TFrameZudoVevezoInputEditor::UpdateMarkListIcons() {
   tvAvaliableMarks->viewport()->update();
 }
 
-void TFrameZudoVevezoInputEditor::UpdateMarkHint() {
+void TFrameZudoVevezoInputEditor::RefreshMarkHint() {
   VeskMemberClass* mark = selectedMember();
   if (!mark) {
     p_MarkHint.clear();
@@ -131,7 +101,7 @@ void TFrameZudoVevezoInputEditor::ApplyMarkSelection() {
   VeskMemberClass* chosen = selectedMember();
   ZudoVevezoModelClass* model = slabModel();
   if (!chosen || !model || chosen == currentMember()) {
-    UpdateMarkHint();
+    RefreshMarkHint();
     return;
   }
   auto* command = undoController().DoCommand(
@@ -140,7 +110,7 @@ void TFrameZudoVevezoInputEditor::ApplyMarkSelection() {
   model->setCurrentMember(chosen);
   command->SetRedoValue(jobModel());
   ShowCurrentMember(0);
-  UpdateMarkHint();
+  RefreshMarkHint();
 }
 
 void TFrameZudoVevezoInputEditor::RefreshOnSystemOptionsChanged() {
