@@ -4,7 +4,13 @@
 
 #include "VeskColor.h"
 #include "VeskCommonBaseModel.h"
+#include "VeskJob.h"
 #include "VeskMember.h"
+#include "VeskMessageDialogs.h"
+#include "VeskModel.h"
+#include "VeskPaintBox.h"
+#include "VeskPrinters.h"
+#include "VeskReportPage.h"
 #include "VeskSystemData.h"
 
 namespace {
@@ -111,4 +117,29 @@ void TFrameVeskModuleInputEditor::ColourMarkViews() {
                              : palette().color(QPalette::Button).name();
   for (QWidget* view : {static_cast<QWidget*>(lvAvaliableMarks), static_cast<QWidget*>(tvAvaliableMarks)})
     view->setStyleSheet(QStringLiteral("background-color: %1").arg(colour));
+}
+
+bool TFrameVeskModuleInputEditor::CanPrintToPDF() const {
+  const VeskSystemDataClass* s = settings();
+  return s && s->canPrintToPDFPrinter();
+}
+
+bool TFrameVeskModuleInputEditor::PrepareReportRun(TReportRun& run, TVeskCanvas& measure) {
+  VeskSystemDataClass* s = settings();
+  TPrinter& printer = Printer();
+  TDevMode* devMode = nullptr;
+  if (!printer.GetDevMode(devMode)) {
+    ShowMessageDialog(this, nullptr, QStringLiteral("Cannot set printer \"%1\"").arg(GetCurrentPrinterName(printer)),
+                      helpKeyword);
+    return false;
+  }
+  SetDevModeA4Portrait(devMode, s->systemData.PrintDuplex, printer);
+  measure.setPixelsPerInch(printer.PixelsPerInchY());
+  run.printer = &printer;
+  run.measureCanvas = &measure;
+  run.devMode = devMode;
+  run.settings = s;
+  run.job = dynamic_cast<const VeskJobClass*>(veskJob());
+  run.model = dynamic_cast<VeskModelClass*>(jobModel());
+  return true;
 }

@@ -8,6 +8,9 @@
 
 #include "VeskInputEditor.h"
 
+class TVeskCanvas;
+struct TReportRun;
+
 class TFrameVeskModuleInputEditor : public TFrameVeskInputEditor {
   Q_OBJECT
  public:
@@ -24,12 +27,20 @@ class TFrameVeskModuleInputEditor : public TFrameVeskInputEditor {
   void ShowMarksAsList() override;
   void ShowMarksAsTree() override;
 
+  // Whether the PDF printer can be printed to: the suite's own PDF file
+  // needs no installed queue.
+  bool CanPrintToPDF() const;
+
   QLabel* lblMarkName = nullptr;
   QLabel* NumMarksLabel = nullptr;
   QListWidget* lvAvaliableMarks = nullptr;
   QTreeWidget* tvAvaliableMarks = nullptr;
 
  protected:
+  // The window's printer set for an A4 portrait module report, `measure` at
+  // its resolution and `run` told of the printer, the settings, the job and
+  // the model; false, after saying so, when the printer cannot be set.
+  bool PrepareReportRun(TReportRun& run, TVeskCanvas& measure);
   // The count, the list and the tree from the module model.
   virtual void FillViews() = 0;
   // The column of the count, the list and the tree, made in `panel`.

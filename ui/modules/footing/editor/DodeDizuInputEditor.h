@@ -146,9 +146,6 @@ class TFrameDodeDizuInputEditor : public TFrameVeskModuleInputEditor {
   // current: the calculation summary of the current mark, or of every
   // printed footing (all calculated first) when printAll.
   void CallPrintingProcedure(bool printAll, class TVeskCanvas& measure);
-  // Whether the PDF printer can be printed to: the suite's own PDF file
-  // needs no installed queue.
-  bool CanPrintToPDF() const;
 
   // The schedule viewer's opening; tests answer it (none: the viewer itself).
   std::function<int()> runScheduleViewer;

@@ -416,38 +416,20 @@ bool TFrameDodeDizuInputEditor::PrintCalculationReport(bool toPrinter, bool /*pr
   });
 }
 
-bool TFrameDodeDizuInputEditor::CanPrintToPDF() const {
-  const VeskSystemDataClass* s = settings();
-  return s && s->canPrintToPDFPrinter();
-}
-
 void TFrameDodeDizuInputEditor::CallPrintingProcedure(bool printAll, TVeskCanvas& measure) {
   DodeDizuModelClass* model = footModel();
   DodeDizuMemberClass* mark = currentFootMember();
   VeskSystemDataClass* s = settings();
   if (!model || !s || (!printAll && !mark)) return;
   if (printAll && !CalculateAllMarks()) return;
-  TPrinter& printer = Printer();
-  TDevMode* devMode = nullptr;
-  if (!printer.GetDevMode(devMode)) {
-    ShowMessageDialog(this, nullptr, QStringLiteral("Cannot set printer \"%1\"").arg(GetCurrentPrinterName(printer)),
-                      helpKeyword);
-    return;
-  }
+  TReportRun run;
+  if (!PrepareReportRun(run, measure)) return;
+  TPrinter& printer = *run.printer;
   // The summary shows the governing load set; the view returns after.
   const int shown = mark ? mark->currentCriticalCase() : 0;
   const bool other = mark && mark->designGroupOfStuds() && shown != mark->criticalCase();
   if (other) CalculateLoadSet(mark->criticalCase());
-  SetDevModeA4Portrait(devMode, s->systemData.PrintDuplex, printer);
-  measure.setPixelsPerInch(printer.PixelsPerInchY());
-  TReportRun run;
-  run.printer = &printer;
-  run.measureCanvas = &measure;
-  run.devMode = devMode;
-  run.settings = s;
-  run.job = dynamic_cast<const VeskJobClass*>(veskJob());
-  run.model = dynamic_cast<VeskModelClass*>(jobModel());
-  printer.BeginDocDC(devMode);
+  printer.BeginDocDC(run.devMode);
   run.canvas = &printer.Canvas();
   PrintFootCalculationSummary(run, *model, printAll ? nullptr : mark);
   printer.EndDoc();

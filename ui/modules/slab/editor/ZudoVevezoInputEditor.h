@@ -86,7 +86,6 @@ class TFrameZudoVevezoInputEditor : public TFrameVeskModuleInputEditor {
   // made current: the current slab, or every printed slab (all calculated
   // first) when printAll.
   void CallPrintingProcedure(bool printAll, TVeskCanvas& measure);
-  bool CanPrintToPDF() const;
   // "To CAD": the section of the current slab, or of every slab, into the
   // last data folder; the closing message tells what was saved.
   struct TDidudiCadResult SaveReportToCAD(bool saveAll, CADExportTypeSet format);

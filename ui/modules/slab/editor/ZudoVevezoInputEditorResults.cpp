@@ -56,35 +56,17 @@ bool TFrameZudoVevezoInputEditor::DrawResultsBitmap() {
   return true;
 }
 
-bool TFrameZudoVevezoInputEditor::CanPrintToPDF() const {
-  const VeskSystemDataClass* s = settings();
-  return s && s->canPrintToPDFPrinter();
-}
-
 void TFrameZudoVevezoInputEditor::CallPrintingProcedure(bool printAll, TVeskCanvas& measure) {
   ZudoVevezoModelClass* model = slabModel();
   ZudoVevezoMemberClass* mark = currentSlab();
   VeskSystemDataClass* s = settings();
   if (!model || !s || (!printAll && !mark)) return;
   if (printAll && !CalculateAllMarks()) return;
-  TPrinter& printer = Printer();
-  TDevMode* devMode = nullptr;
-  if (!printer.GetDevMode(devMode)) {
-    ShowMessageDialog(this, nullptr, QStringLiteral("Cannot set printer \"%1\"").arg(GetCurrentPrinterName(printer)),
-                      helpKeyword);
-    return;
-  }
-  SetDevModeA4Portrait(devMode, s->systemData.PrintDuplex, printer);
-  measure.setPixelsPerInch(printer.PixelsPerInchY());
   TReportRun run;
-  run.printer = &printer;
-  run.measureCanvas = &measure;
-  run.devMode = devMode;
-  run.settings = s;
-  run.job = dynamic_cast<const VeskJobClass*>(veskJob());
-  run.model = dynamic_cast<VeskModelClass*>(jobModel());
+  if (!PrepareReportRun(run, measure)) return;
+  TPrinter& printer = *run.printer;
   run.member = printAll ? nullptr : mark;
-  printer.BeginDocDC(devMode);
+  printer.BeginDocDC(run.devMode);
   run.canvas = &printer.Canvas();
   PrintDidudiCalculation(run, *model, printAll ? nullptr : mark);
   printer.EndDoc();
