@@ -1,5 +1,6 @@
 #include "VeskModuleInputEditor.h"
 
+#include <QPainter>
 #include <QVBoxLayout>
 
 #include "VeskColor.h"
@@ -9,6 +10,7 @@
 #include "VeskMessageDialogs.h"
 #include "VeskModel.h"
 #include "VeskPaintBox.h"
+#include "VeskPaintBoxView.h"
 #include "VeskPrinters.h"
 #include "VeskReportPage.h"
 #include "VeskSystemData.h"
@@ -142,4 +144,26 @@ bool TFrameVeskModuleInputEditor::PrepareReportRun(TReportRun& run, TVeskCanvas&
   run.job = dynamic_cast<const VeskJobClass*>(veskJob());
   run.model = dynamic_cast<VeskModelClass*>(jobModel());
   return true;
+}
+
+void TFrameVeskModuleInputEditor::ShowBlankResults() {
+  ScreenBitMap = QImage(10, 10, QImage::Format_RGB32);
+  ScreenBitMap.fill(palette().color(QPalette::Window));
+  pbResults->setPixmap(QPixmap::fromImage(ScreenBitMap));
+  pbResults->resize(ScreenBitMap.size());
+}
+
+void TFrameVeskModuleInputEditor::ShowFittedResults(
+    const std::function<void(TVeskCanvas& canvas, TVeskRect& extent)>& draw) {
+  auto onImage = [&](QImage& image, TVeskRect& extent) {
+    QPainter painter(&image);
+    TVeskCanvas canvas;
+    canvas.setFont(font());
+    canvas.Attach(&painter);
+    draw(canvas, extent);
+    canvas.Detach();
+  };
+  ScreenBitMap = FittedResultsBitmap(onImage, palette().color(QPalette::Window));
+  pbResults->setPixmap(QPixmap::fromImage(ScreenBitMap));
+  pbResults->resize(ScreenBitMap.size());
 }

@@ -2,13 +2,18 @@
 // The input editor of a module window with a mark column: the count label
 // over the list and the tree of marks, their pop-up menu and handlers, the
 // current mark picked out in the list and the views' background.
+#include <QImage>
 #include <QLabel>
 #include <QListWidget>
 #include <QTreeWidget>
 
+#include <functional>
+
 #include "VeskInputEditor.h"
 
+class QScrollArea;
 class TVeskCanvas;
+struct TVeskRect;
 struct TReportRun;
 
 class TFrameVeskModuleInputEditor : public TFrameVeskInputEditor {
@@ -35,8 +40,15 @@ class TFrameVeskModuleInputEditor : public TFrameVeskInputEditor {
   QLabel* NumMarksLabel = nullptr;
   QListWidget* lvAvaliableMarks = nullptr;
   QTreeWidget* tvAvaliableMarks = nullptr;
+  QScrollArea* sbMain = nullptr;
+  QLabel* pbResults = nullptr;
+  QImage ScreenBitMap;
 
  protected:
+  // The results picture: blank (nothing to show), or just big enough for
+  // what draw puts on the canvas.
+  void ShowBlankResults();
+  void ShowFittedResults(const std::function<void(TVeskCanvas& canvas, TVeskRect& extent)>& draw);
   // The window's printer set for an A4 portrait module report, `measure` at
   // its resolution and `run` told of the printer, the settings, the job and
   // the model; false, after saying so, when the printer cannot be set.

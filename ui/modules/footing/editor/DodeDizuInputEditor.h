@@ -203,15 +203,12 @@ class TFrameDodeDizuInputEditor : public TFrameVeskModuleInputEditor {
   QPushButton* btnViewDetailedCalcs = nullptr;
   QWidget* PanelMultiResult = nullptr;
   QTableWidget* StringGrid = nullptr;
-  QScrollArea* sbMain = nullptr;
-  QLabel* pbResults = nullptr;
   // The footing's drawings below the results.
   TFrameDodeDizuMemberDrawingEditor* FrameDrawing = nullptr;
   QSplitter* SplitterRight = nullptr;
   QMenu* ppmMainResults = nullptr;
   QMenu* ppmStringGrid = nullptr;
   QTimer Timer2;
-  QImage ScreenBitMap;
 
   QAction* ActionSetLoadGroup = nullptr;
   QAction* ActionSetSoilStrataData = nullptr;

@@ -184,28 +184,16 @@ void TFrameDodeDizuInputEditor::Timer2Timer() {
 bool TFrameDodeDizuInputEditor::DrawResults() {
   DodeDizuMemberClass* mark = currentFootMember();
   VeskSystemDataClass* s = settings();
-  const QColor background = palette().color(QPalette::Window);
   if (!mark || !s) {
-    ScreenBitMap = QImage(10, 10, QImage::Format_RGB32);
-    ScreenBitMap.fill(background);
-    pbResults->setPixmap(QPixmap::fromImage(ScreenBitMap));
-    pbResults->resize(ScreenBitMap.size());
+    ShowBlankResults();
     return false;
   }
   if (PanelMultiResult->isVisibleTo(this)) FillLoadSetGrid();
   s->systemData.PrintToPrinter = false;
-  auto draw = [&](QImage& image, TVeskRect& frame) {
-    QPainter painter(&image);
-    TVeskCanvas canvas;
-    canvas.setFont(font());
-    canvas.Attach(&painter);
+  ShowFittedResults([&](TVeskCanvas& canvas, TVeskRect& frame) {
     frame.Create(8, 8, 8, 8);
     DrawFootDesignSummary(canvas, *mark, frame, *s, false);
-    canvas.Detach();
-  };
-  ScreenBitMap = FittedResultsBitmap(draw, background);
-  pbResults->setPixmap(QPixmap::fromImage(ScreenBitMap));
-  pbResults->resize(ScreenBitMap.size());
+  });
   return true;
 }
 

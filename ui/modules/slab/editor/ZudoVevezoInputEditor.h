@@ -103,9 +103,6 @@ class TFrameZudoVevezoInputEditor : public TFrameVeskModuleInputEditor {
   QSpinBox* sebNumberOf = nullptr;
   QTextEdit* rebNotes = nullptr;
   QLabel* lblNotes = nullptr;
-  QScrollArea* sbMain = nullptr;
-  QLabel* pbResults = nullptr;
-  QImage ScreenBitMap;
   bool p_IgnoreNotifyEvent = false;
 
  protected:

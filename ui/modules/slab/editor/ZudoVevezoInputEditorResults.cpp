@@ -33,26 +33,13 @@ int TFrameZudoVevezoInputEditor::CalculateAllMarks() {
 bool TFrameZudoVevezoInputEditor::DrawResultsBitmap() {
   ZudoVevezoMemberClass* mark = currentSlab();
   VeskSystemDataClass* s = settings();
-  const QColor background = palette().color(QPalette::Window);
   if (!mark || !s) {
-    ScreenBitMap = QImage(10, 10, QImage::Format_RGB32);
-    ScreenBitMap.fill(background);
-    pbResults->setPixmap(QPixmap::fromImage(ScreenBitMap));
-    pbResults->resize(ScreenBitMap.size());
+    ShowBlankResults();
     return false;
   }
   s->systemData.PrintToPrinter = false;
-  auto draw = [&](QImage& image, TVeskRect& extent) {
-    QPainter painter(&image);
-    TVeskCanvas canvas;
-    canvas.setFont(font());
-    canvas.Attach(&painter);
-    DrawDidudiMemberSummary(canvas, *mark, *s, extent);
-    canvas.Detach();
-  };
-  ScreenBitMap = FittedResultsBitmap(draw, background);
-  pbResults->setPixmap(QPixmap::fromImage(ScreenBitMap));
-  pbResults->resize(ScreenBitMap.size());
+  ShowFittedResults(
+      [&](TVeskCanvas& canvas, TVeskRect& extent) { DrawDidudiMemberSummary(canvas, *mark, *s, extent); });
   return true;
 }
 
