@@ -2,6 +2,7 @@
 // The input editor of a module window with a mark column: the count label
 // over the list and the tree of marks, their pop-up menu and handlers, the
 // current mark picked out in the list and the views' background.
+#include <QDialog>
 #include <QImage>
 #include <QLabel>
 #include <QListWidget>
@@ -45,6 +46,15 @@ class TFrameVeskModuleInputEditor : public TFrameVeskInputEditor {
   QImage ScreenBitMap;
 
  protected:
+  // The module's new-mark form, modal: the mark it made, none on Cancel.
+  template <class Form>
+  VeskMemberClass* RunNewMarkForm(VeskMemberClass* lastMember) {
+    Form form(this);
+    form.setLastVeskMember(lastMember);
+    form.InitialiseData(veskJob(), jobModel(), settings());
+    if (form.exec() != QDialog::Accepted) return nullptr;
+    return form.lastVeskMember();
+  }
   // The results picture: blank (nothing to show), or just big enough for
   // what draw puts on the canvas.
   void ShowBlankResults();

@@ -275,11 +275,7 @@ void TFrameDodeDizuInputEditor::SetSoilStrataData() {
 // ---- the mark forms ----
 
 VeskMemberClass* TFrameDodeDizuInputEditor::RunNewMemberForm(VeskMemberClass* lastMember) {
-  TFormDodeDizuCreateNewMember form(this);
-  form.setLastVeskMember(lastMember);
-  form.InitialiseData(veskJob(), jobModel(), settings());
-  if (form.exec() != QDialog::Accepted) return nullptr;
-  return form.lastVeskMember();
+  return RunNewMarkForm<TFormDodeDizuCreateNewMember>(lastMember);
 }
 
 VeskMemberClass* TFrameDodeDizuInputEditor::RunCopyMemberForm(VeskMemberClass* source, bool& copyAlternative) {
