@@ -53,7 +53,7 @@ QFont FootMarkCaptionFont() {
 }
 }  // namespace
 
-TFrameDodeDizuInputEditor::TFrameDodeDizuInputEditor(QWidget* parent) : TFrameVeskInputEditor(parent) {
+TFrameDodeDizuInputEditor::TFrameDodeDizuInputEditor(QWidget* parent) : TFrameVeskModuleInputEditor(parent) {
   setObjectName(QStringLiteral("FrameDodeDizuInputEditor"));
   setMinimumSize(900, 700);
   auto* layout = new QHBoxLayout(this);
@@ -274,53 +274,7 @@ void TFrameDodeDizuInputEditor::BuildEntries(QWidget* panel) {
 
 void TFrameDodeDizuInputEditor::BuildMarkPanel(QWidget* panel) {
   auto* row = new QHBoxLayout;
-  auto* marks = new QWidget(panel);
-  marks->setFixedWidth(135);
-  auto* list = new QVBoxLayout(marks);
-  list->setContentsMargins(0, 0, 0, 0);
-  NumMarksLabel = new QLabel(marks);
-  NumMarksLabel->setObjectName(QStringLiteral("NumMarksLabel"));
-  QFont count(QStringLiteral("Arial"));
-  count.setPixelSize(13);
-  count.setBold(true);
-  NumMarksLabel->setFont(count);
-  NumMarksLabel->setAlignment(Qt::AlignCenter);
-  NumMarksLabel->setWordWrap(true);
-  list->addWidget(NumMarksLabel);
-  lvAvaliableMarks = new QListWidget(marks);
-  lvAvaliableMarks->setObjectName(QStringLiteral("lvAvaliableMarks"));
-  tvAvaliableMarks = new QTreeWidget(marks);
-  tvAvaliableMarks->setObjectName(QStringLiteral("tvAvaliableMarks"));
-  tvAvaliableMarks->setHeaderHidden(true);
-  tvAvaliableMarks->hide();
-  QFont markFont(QStringLiteral("Arial"));
-  markFont.setBold(true);
-  for (QAbstractItemView* view :
-       {static_cast<QAbstractItemView*>(lvAvaliableMarks), static_cast<QAbstractItemView*>(tvAvaliableMarks)}) {
-    view->setFont(markFont);
-    view->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    view->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(view, &QWidget::customContextMenuRequested, this,
-            [this, view](const QPoint& p) { ppmMarkList->popup(view->viewport()->mapToGlobal(p)); });
-    list->addWidget(view, 1);
-  }
-  connect(lvAvaliableMarks, &QListWidget::itemSelectionChanged, this, [this] {
-    if (!p_FillingViews) ApplyMarkSelection();
-  });
-  connect(tvAvaliableMarks, &QTreeWidget::itemSelectionChanged, this, [this] {
-    if (!p_FillingViews) ApplyMarkSelection();
-  });
-  for (auto signal : {&QTreeWidget::itemExpanded, &QTreeWidget::itemCollapsed})
-    connect(tvAvaliableMarks, signal, this, [this](QTreeWidgetItem* item) {
-      if (p_FillingViews || FirstShow) return;
-      if (auto* mark = static_cast<VeskMemberClass*>(item->data(0, Qt::UserRole).value<void*>()))
-        mark->setExpanded(item->isExpanded());
-      UpdateMarkListIcons();
-    });
-  auto* click = new QLabel(QStringLiteral("Click onto the mark you wish to view"), marks);
-  click->setWordWrap(true);
-  click->setStyleSheet(QStringLiteral("color: red"));
-  list->addWidget(click);
+  QWidget* marks = BuildMarkColumn(panel);
   row->addWidget(marks);
 
   auto* properties = new QWidget(panel);

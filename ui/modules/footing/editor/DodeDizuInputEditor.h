@@ -15,7 +15,7 @@
 #include <functional>
 
 #include "VeskCommonTypes.h"
-#include "VeskInputEditor.h"
+#include "VeskModuleInputEditor.h"
 #include "VeskReportTypes.h"
 #include "VeskSpinEditRecorder.h"
 
@@ -40,7 +40,7 @@ struct TVeskNumberRule;
 
 class TFrameDodeDizuMemberDrawingEditor;
 
-class TFrameDodeDizuInputEditor : public TFrameVeskInputEditor {
+class TFrameDodeDizuInputEditor : public TFrameVeskModuleInputEditor {
   Q_OBJECT
  public:
   explicit TFrameDodeDizuInputEditor(QWidget* parent = nullptr);
@@ -78,10 +78,6 @@ class TFrameDodeDizuInputEditor : public TFrameVeskInputEditor {
 
   // ---- mark list and tree ----
   VeskMemberClass* selectedMember() const override;
-  void SelectMarkInList(VeskMemberClass* mark) override;
-  void RefreshMarkList() override;
-  void ShowMarksAsList() override;
-  void ShowMarksAsTree() override;
   void UpdateMarkListIcons() override;
   void RefreshOnSystemOptionsChanged() override;
   void RefreshOnUserColorsChanged() override;
@@ -93,9 +89,8 @@ class TFrameDodeDizuInputEditor : public TFrameVeskInputEditor {
   void UpdateDescriptionList() override;
   // The schedule list from the model's schedules, the mark's selected.
   void UpdateScheduleList();
-  // Chooses the mark the list or tree has selected (one undoable step).
-  void ApplyMarkSelection();
-  void RefreshMarkHint();
+  void ApplyMarkSelection() override;
+  void RefreshMarkHint() override;
   QString markHint() const { return p_MarkHint; }
   QString MarksCountText() const;
 
@@ -151,9 +146,6 @@ class TFrameDodeDizuInputEditor : public TFrameVeskInputEditor {
   // current: the calculation summary of the current mark, or of every
   // printed footing (all calculated first) when printAll.
   void CallPrintingProcedure(bool printAll, class TVeskCanvas& measure);
-  // Whether the PDF printer can be printed to: the suite's own PDF file
-  // needs no installed queue.
-  bool CanPrintToPDF() const;
 
   // The schedule viewer's opening; tests answer it (none: the viewer itself).
   std::function<int()> runScheduleViewer;
@@ -166,7 +158,6 @@ class TFrameDodeDizuInputEditor : public TFrameVeskInputEditor {
 
   // ---- controls ----
   QLabel* lblMarkCaption = nullptr;
-  QLabel* lblMarkName = nullptr;
   QGroupBox* gbDesignMethod = nullptr;
   QRadioButton* rbLimitState = nullptr;
   QRadioButton* rbWorkingStress = nullptr;
@@ -207,24 +198,17 @@ class TFrameDodeDizuInputEditor : public TFrameVeskInputEditor {
   // The unit label beside each entry (bold while the entry has the focus).
   QHash<QWidget*, QLabel*> unitLabels;
 
-  QLabel* NumMarksLabel = nullptr;
-  QListWidget* lvAvaliableMarks = nullptr;
-  QTreeWidget* tvAvaliableMarks = nullptr;
-
   QWidget* PanelResults = nullptr;
   QPushButton* btnPrintCurrent = nullptr;
   QPushButton* btnViewDetailedCalcs = nullptr;
   QWidget* PanelMultiResult = nullptr;
   QTableWidget* StringGrid = nullptr;
-  QScrollArea* sbMain = nullptr;
-  QLabel* pbResults = nullptr;
   // The footing's drawings below the results.
   TFrameDodeDizuMemberDrawingEditor* FrameDrawing = nullptr;
   QSplitter* SplitterRight = nullptr;
   QMenu* ppmMainResults = nullptr;
   QMenu* ppmStringGrid = nullptr;
   QTimer Timer2;
-  QImage ScreenBitMap;
 
   QAction* ActionSetLoadGroup = nullptr;
   QAction* ActionSetSoilStrataData = nullptr;
@@ -251,7 +235,7 @@ class TFrameDodeDizuInputEditor : public TFrameVeskInputEditor {
   void BuildResultPanel(QWidget* panel);
   QSpinBox* AddSpin(class QGridLayout* grid, int row, int column, const QString& name, const QString& caption,
                     int low, int high, int step, bool unit, QLabel** captionLabel = nullptr);
-  void FillViews();
+  void FillViews() override;
   // The current mark's item in red, the others in their schedule's colour.
   void ColourMarkItems();
   void SetEntriesSilently();
@@ -281,7 +265,6 @@ class TFrameDodeDizuInputEditor : public TFrameVeskInputEditor {
   bool PrintPages(bool toPrinter, ReportTypeSet report, const std::function<void(struct TReportRun&)>& draw);
 
   QString p_MarkHint;
-  bool p_FillingViews = false;
   // Arrow clicks at once, one command on leaving.
   TVeskSpinEditRecorder p_SpinRecorder{SpinRecorderHooks()};
   // Both depths on entering a spin edit: either depth entry may move the

@@ -80,53 +80,6 @@ void TFrameDodeDizuInputEditor::FillViews() {
   }
 }
 
-void TFrameDodeDizuInputEditor::SelectMarkInList(VeskMemberClass* mark) {
-  VeskCommonBaseModelClass* model = moduleModel();
-  p_FillingViews = true;
-  FillViews();
-  if (model) model->setCurrentMember(mark ? mark : model->GetFirstUndeletedMember());
-  ShowMarksAsList();
-  const VeskMemberClass* current = currentMember();
-  lblMarkName->setText(current ? current->markName() : QStringLiteral("No mark"));
-  p_FillingViews = false;
-  ShowMarksAsTree();
-  const QString colour = model && model->numberOfMembers() > 0 && settings()
-                             ? TColorToQColor(settings()->systemData.MarkListBackgroundColour).name()
-                             : palette().color(QPalette::Button).name();
-  for (QWidget* view : {static_cast<QWidget*>(lvAvaliableMarks), static_cast<QWidget*>(tvAvaliableMarks)})
-    view->setStyleSheet(QStringLiteral("background-color: %1").arg(colour));
-  UpdateMarkListIcons();
-  RefreshMarkHint();
-}
-
-void TFrameDodeDizuInputEditor::RefreshMarkList() {
-  TFrameVeskInputEditor::RefreshMarkList();
-  SelectMarkInList(currentMember());
-}
-
-void TFrameDodeDizuInputEditor::ShowMarksAsList() {
-  const bool filling = p_FillingViews;
-  p_FillingViews = true;
-  lvAvaliableMarks->clearSelection();
-  for (int i = 0; i < lvAvaliableMarks->count(); ++i) {
-    QListWidgetItem* item = lvAvaliableMarks->item(i);
-    if (FootMarkOf(item->data(kFootMarkRole)) != currentMember()) continue;
-    lvAvaliableMarks->setCurrentItem(item);
-    item->setSelected(true);
-  }
-  p_FillingViews = filling;
-}
-
-void TFrameDodeDizuInputEditor::ShowMarksAsTree() {
-  if (!currentMember()) return;
-  const bool filling = p_FillingViews;
-  p_FillingViews = true;
-  RestoreMarkTree(tvAvaliableMarks);
-  p_FillingViews = filling;
-  UpdateMarkListIcons();
-  RefreshMarkHint();
-}
-
 void TFrameDodeDizuInputEditor::ColourMarkItems() {
   // Nothing is coloured while the editor is shown for the first time.
   if (FirstShow) return;

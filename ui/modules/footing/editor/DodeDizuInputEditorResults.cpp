@@ -184,28 +184,16 @@ void TFrameDodeDizuInputEditor::Timer2Timer() {
 bool TFrameDodeDizuInputEditor::DrawResults() {
   DodeDizuMemberClass* mark = currentFootMember();
   VeskSystemDataClass* s = settings();
-  const QColor background = palette().color(QPalette::Window);
   if (!mark || !s) {
-    ScreenBitMap = QImage(10, 10, QImage::Format_RGB32);
-    ScreenBitMap.fill(background);
-    pbResults->setPixmap(QPixmap::fromImage(ScreenBitMap));
-    pbResults->resize(ScreenBitMap.size());
+    ShowBlankResults();
     return false;
   }
   if (PanelMultiResult->isVisibleTo(this)) FillLoadSetGrid();
   s->systemData.PrintToPrinter = false;
-  auto draw = [&](QImage& image, TVeskRect& frame) {
-    QPainter painter(&image);
-    TVeskCanvas canvas;
-    canvas.setFont(font());
-    canvas.Attach(&painter);
+  ShowFittedResults([&](TVeskCanvas& canvas, TVeskRect& frame) {
     frame.Create(8, 8, 8, 8);
     DrawFootDesignSummary(canvas, *mark, frame, *s, false);
-    canvas.Detach();
-  };
-  ScreenBitMap = FittedResultsBitmap(draw, background);
-  pbResults->setPixmap(QPixmap::fromImage(ScreenBitMap));
-  pbResults->resize(ScreenBitMap.size());
+  });
   return true;
 }
 
@@ -287,11 +275,7 @@ void TFrameDodeDizuInputEditor::SetSoilStrataData() {
 // ---- the mark forms ----
 
 VeskMemberClass* TFrameDodeDizuInputEditor::RunNewMemberForm(VeskMemberClass* lastMember) {
-  TFormDodeDizuCreateNewMember form(this);
-  form.setLastVeskMember(lastMember);
-  form.InitialiseData(veskJob(), jobModel(), settings());
-  if (form.exec() != QDialog::Accepted) return nullptr;
-  return form.lastVeskMember();
+  return RunNewMarkForm<TFormDodeDizuCreateNewMember>(lastMember);
 }
 
 VeskMemberClass* TFrameDodeDizuInputEditor::RunCopyMemberForm(VeskMemberClass* source, bool& copyAlternative) {
@@ -416,38 +400,20 @@ bool TFrameDodeDizuInputEditor::PrintCalculationReport(bool toPrinter, bool /*pr
   });
 }
 
-bool TFrameDodeDizuInputEditor::CanPrintToPDF() const {
-  const VeskSystemDataClass* s = settings();
-  return s && s->canPrintToPDFPrinter();
-}
-
 void TFrameDodeDizuInputEditor::CallPrintingProcedure(bool printAll, TVeskCanvas& measure) {
   DodeDizuModelClass* model = footModel();
   DodeDizuMemberClass* mark = currentFootMember();
   VeskSystemDataClass* s = settings();
   if (!model || !s || (!printAll && !mark)) return;
   if (printAll && !CalculateAllMarks()) return;
-  TPrinter& printer = Printer();
-  TDevMode* devMode = nullptr;
-  if (!printer.GetDevMode(devMode)) {
-    ShowMessageDialog(this, nullptr, QStringLiteral("Cannot set printer \"%1\"").arg(GetCurrentPrinterName(printer)),
-                      helpKeyword);
-    return;
-  }
+  TReportRun run;
+  if (!PrepareReportRun(run, measure)) return;
+  TPrinter& printer = *run.printer;
   // The summary shows the governing load set; the view returns after.
   const int shown = mark ? mark->currentCriticalCase() : 0;
   const bool other = mark && mark->designGroupOfStuds() && shown != mark->criticalCase();
   if (other) CalculateLoadSet(mark->criticalCase());
-  SetDevModeA4Portrait(devMode, s->systemData.PrintDuplex, printer);
-  measure.setPixelsPerInch(printer.PixelsPerInchY());
-  TReportRun run;
-  run.printer = &printer;
-  run.measureCanvas = &measure;
-  run.devMode = devMode;
-  run.settings = s;
-  run.job = dynamic_cast<const VeskJobClass*>(veskJob());
-  run.model = dynamic_cast<VeskModelClass*>(jobModel());
-  printer.BeginDocDC(devMode);
+  printer.BeginDocDC(run.devMode);
   run.canvas = &printer.Canvas();
   PrintFootCalculationSummary(run, *model, printAll ? nullptr : mark);
   printer.EndDoc();

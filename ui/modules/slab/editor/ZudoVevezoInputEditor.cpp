@@ -54,7 +54,7 @@ TVeskLabel* SlabLabel(const QString& text, QWidget* parent) {
 }
 }  // namespace
 
-TFrameZudoVevezoInputEditor::TFrameZudoVevezoInputEditor(QWidget* parent) : TFrameVeskInputEditor(parent) {
+TFrameZudoVevezoInputEditor::TFrameZudoVevezoInputEditor(QWidget* parent) : TFrameVeskModuleInputEditor(parent) {
   setObjectName(QStringLiteral("FrameZudoVevezoInputEditor"));
   setMinimumSize(900, 700);
   auto* layout = new QHBoxLayout(this);
@@ -206,53 +206,7 @@ void TFrameZudoVevezoInputEditor::BuildEntries(QVBoxLayout* left) {
 void TFrameZudoVevezoInputEditor::BuildMarkPanel(QVBoxLayout* left) {
   QWidget* panel = left->parentWidget();
   auto* row = new QHBoxLayout;
-  auto* marks = new QWidget(panel);
-  marks->setFixedWidth(135);
-  auto* list = new QVBoxLayout(marks);
-  list->setContentsMargins(0, 0, 0, 0);
-  NumMarksLabel = new QLabel(marks);
-  NumMarksLabel->setObjectName(QStringLiteral("NumMarksLabel"));
-  QFont count(QStringLiteral("Arial"));
-  count.setPixelSize(13);
-  count.setBold(true);
-  NumMarksLabel->setFont(count);
-  NumMarksLabel->setAlignment(Qt::AlignCenter);
-  NumMarksLabel->setWordWrap(true);
-  list->addWidget(NumMarksLabel);
-  lvAvaliableMarks = new QListWidget(marks);
-  lvAvaliableMarks->setObjectName(QStringLiteral("lvAvaliableMarks"));
-  tvAvaliableMarks = new QTreeWidget(marks);
-  tvAvaliableMarks->setObjectName(QStringLiteral("tvAvaliableMarks"));
-  tvAvaliableMarks->setHeaderHidden(true);
-  tvAvaliableMarks->hide();
-  QFont markFont(QStringLiteral("Arial"));
-  markFont.setBold(true);
-  for (QAbstractItemView* view :
-       {static_cast<QAbstractItemView*>(lvAvaliableMarks), static_cast<QAbstractItemView*>(tvAvaliableMarks)}) {
-    view->setFont(markFont);
-    view->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    view->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(view, &QWidget::customContextMenuRequested, this,
-            [this, view](const QPoint& p) { ppmMarkList->popup(view->viewport()->mapToGlobal(p)); });
-    list->addWidget(view, 1);
-  }
-  connect(lvAvaliableMarks, &QListWidget::itemSelectionChanged, this, [this] {
-    if (!p_FillingViews) ApplyMarkSelection();
-  });
-  connect(tvAvaliableMarks, &QTreeWidget::itemSelectionChanged, this, [this] {
-    if (!p_FillingViews) ApplyMarkSelection();
-  });
-  for (auto signal : {&QTreeWidget::itemExpanded, &QTreeWidget::itemCollapsed})
-    connect(tvAvaliableMarks, signal, this, [this](QTreeWidgetItem* item) {
-      if (p_FillingViews || FirstShow) return;
-      if (auto* mark = static_cast<VeskMemberClass*>(item->data(0, Qt::UserRole).value<void*>()))
-        mark->setExpanded(item->isExpanded());
-      UpdateMarkListIcons();
-    });
-  auto* click = new QLabel(QStringLiteral("Click onto the mark you wish to view"), marks);
-  click->setWordWrap(true);
-  click->setStyleSheet(QStringLiteral("color: red"));
-  list->addWidget(click);
+  QWidget* marks = BuildMarkColumn(panel);
   row->addWidget(marks);
   auto* data = new QWidget(panel);
   auto* dataLayout = new QVBoxLayout(data);
@@ -548,7 +502,7 @@ void TFrameZudoVevezoInputEditor::cbDescriptionExit() {
   m->setDescription(text);
   command->SetRedoValue(m->description());
   RefreshFloatingMarkViewerData();
-  UpdateMarkHint();
+  RefreshMarkHint();
 }
 
 void TFrameZudoVevezoInputEditor::rebNotesExit() {
@@ -619,6 +573,6 @@ void TFrameZudoVevezoInputEditor::CalculateMember() {
   }
   DrawResultsBitmap();
   UpdateMarkListIcons();
-  UpdateMarkHint();
+  RefreshMarkHint();
   DoOnActivateMDTime();
 }

@@ -13,7 +13,7 @@
 #include <functional>
 
 #include "VeskCADData.h"
-#include "VeskInputEditor.h"
+#include "VeskModuleInputEditor.h"
 #include "VeskSpinEditRecorder.h"
 
 class QComboBox;
@@ -27,7 +27,7 @@ struct TDidudiEntry;
 class ZudoVevezoMemberClass;
 class ZudoVevezoModelClass;
 
-class TFrameZudoVevezoInputEditor : public TFrameVeskInputEditor {
+class TFrameZudoVevezoInputEditor : public TFrameVeskModuleInputEditor {
   Q_OBJECT
  public:
   explicit TFrameZudoVevezoInputEditor(QWidget* parent = nullptr);
@@ -55,17 +55,12 @@ class TFrameZudoVevezoInputEditor : public TFrameVeskInputEditor {
 
   // ---- mark list and tree ----
   VeskMemberClass* selectedMember() const override;
-  void SelectMarkInList(VeskMemberClass* mark) override;
-  void RefreshMarkList() override;
-  void ShowMarksAsList() override;
-  void ShowMarksAsTree() override;
   void UpdateMarkListIcons() override;
   void RefreshOnSystemOptionsChanged() override;
   void RefreshOnUserColorsChanged() override;
   void SetMarkName(bool asCommand, const QString& name) override;
-  // Chooses the mark the list or tree has selected (one undoable step).
-  void ApplyMarkSelection();
-  void UpdateMarkHint();
+  void ApplyMarkSelection() override;
+  void RefreshMarkHint() override;
   QString markHint() const { return p_MarkHint; }
   QString MarksCountText() const;
 
@@ -91,7 +86,6 @@ class TFrameZudoVevezoInputEditor : public TFrameVeskInputEditor {
   // made current: the current slab, or every printed slab (all calculated
   // first) when printAll.
   void CallPrintingProcedure(bool printAll, TVeskCanvas& measure);
-  bool CanPrintToPDF() const;
   // "To CAD": the section of the current slab, or of every slab, into the
   // last data folder; the closing message tells what was saved.
   struct TDidudiCadResult SaveReportToCAD(bool saveAll, CADExportTypeSet format);
@@ -100,7 +94,6 @@ class TFrameZudoVevezoInputEditor : public TFrameVeskInputEditor {
   std::function<QString(const QString& folder, const QString& proposed)> chooseCadFile;
 
   // ---- controls ----
-  QLabel* lblMarkName = nullptr;
   QComboBox* cbDescription = nullptr;
   QGroupBox* gbMaterial = nullptr;
   QGroupBox* gbLoading = nullptr;
@@ -110,12 +103,6 @@ class TFrameZudoVevezoInputEditor : public TFrameVeskInputEditor {
   QSpinBox* sebNumberOf = nullptr;
   QTextEdit* rebNotes = nullptr;
   QLabel* lblNotes = nullptr;
-  QLabel* NumMarksLabel = nullptr;
-  QListWidget* lvAvaliableMarks = nullptr;
-  QTreeWidget* tvAvaliableMarks = nullptr;
-  QScrollArea* sbMain = nullptr;
-  QLabel* pbResults = nullptr;
-  QImage ScreenBitMap;
   bool p_IgnoreNotifyEvent = false;
 
  protected:
@@ -125,8 +112,7 @@ class TFrameZudoVevezoInputEditor : public TFrameVeskInputEditor {
   void BuildEntries(class QVBoxLayout* left);
   void BuildMarkPanel(class QVBoxLayout* left);
   void BuildResultPanel(class QHBoxLayout* layout);
-  void FillViews();
-  void ColourMarkViews();
+  void FillViews() override;
   void SetEntriesSilently();
   void ClearEntries();
   void ConnectEntries();
@@ -146,6 +132,5 @@ class TFrameZudoVevezoInputEditor : public TFrameVeskInputEditor {
   QHash<QWidget*, QList<QLabel*>> p_Labels;
   QWidget* p_PropertiesPanel = nullptr;
   QString p_MarkHint;
-  bool p_FillingViews = false;
   TVeskSpinEditRecorder p_SpinRecorder{SpinRecorderHooks()};
 };

@@ -63,49 +63,6 @@ void TFrameZudoVevezoInputEditor::FillViews() {
   }
 }
 
-void TFrameZudoVevezoInputEditor::SelectMarkInList(VeskMemberClass* mark) {
-  VeskCommonBaseModelClass* model = moduleModel();
-  p_FillingViews = true;
-  FillViews();
-  if (model) model->setCurrentMember(mark ? mark : model->GetFirstUndeletedMember());
-  ShowMarksAsList();
-  const VeskMemberClass* current = currentMember();
-  lblMarkName->setText(current ? current->markName() : QStringLiteral("No mark"));
-  p_FillingViews = false;
-  ShowMarksAsTree();
-  ColourMarkViews();
-  UpdateMarkListIcons();
-  UpdateMarkHint();
-}
-
-void TFrameZudoVevezoInputEditor::RefreshMarkList() {
-  TFrameVeskInputEditor::RefreshMarkList();
-  SelectMarkInList(currentMember());
-}
-
-void TFrameZudoVevezoInputEditor::ShowMarksAsList() {
-  const bool filling = p_FillingViews;
-  p_FillingViews = true;
-  lvAvaliableMarks->clearSelection();
-  for (int i = 0; i < lvAvaliableMarks->count(); ++i) {
-    QListWidgetItem* item = lvAvaliableMarks->item(i);
-    if (SlabMarkOf(item->data(kSlabMarkRole)) != currentMember()) continue;
-    lvAvaliableMarks->setCurrentItem(item);
-    item->setSelected(true);
-  }
-  p_FillingViews = filling;
-}
-
-void TFrameZudoVevezoInputEditor::ShowMarksAsTree() {
-  if (!currentMember()) return;
-  const bool filling = p_FillingViews;
-  p_FillingViews = true;
-  RestoreMarkTree(tvAvaliableMarks);
-  p_FillingViews = filling;
-  UpdateMarkListIcons();
-  UpdateMarkHint();
-}
-
 void TFrameZudoVevezoInputEditor::UpdateMarkListIcons() {
   VeskMemberClass* current = currentMember();
   const auto colourOf = [current](VeskMemberClass* mark) { return mark == current ? QBrush(Qt::red) : QBrush(); };
@@ -124,7 +81,7 @@ void TFrameZudoVevezoInputEditor::UpdateMarkListIcons() {
   tvAvaliableMarks->viewport()->update();
 }
 
-void TFrameZudoVevezoInputEditor::UpdateMarkHint() {
+void TFrameZudoVevezoInputEditor::RefreshMarkHint() {
   VeskMemberClass* mark = selectedMember();
   if (!mark) {
     p_MarkHint.clear();
@@ -144,7 +101,7 @@ void TFrameZudoVevezoInputEditor::ApplyMarkSelection() {
   VeskMemberClass* chosen = selectedMember();
   ZudoVevezoModelClass* model = slabModel();
   if (!chosen || !model || chosen == currentMember()) {
-    UpdateMarkHint();
+    RefreshMarkHint();
     return;
   }
   auto* command = undoController().DoCommand(
@@ -153,7 +110,7 @@ void TFrameZudoVevezoInputEditor::ApplyMarkSelection() {
   model->setCurrentMember(chosen);
   command->SetRedoValue(jobModel());
   ShowCurrentMember(0);
-  UpdateMarkHint();
+  RefreshMarkHint();
 }
 
 void TFrameZudoVevezoInputEditor::RefreshOnSystemOptionsChanged() {
@@ -165,16 +122,6 @@ void TFrameZudoVevezoInputEditor::RefreshOnSystemOptionsChanged() {
 void TFrameZudoVevezoInputEditor::RefreshOnUserColorsChanged() {
   TFrameVeskInputEditor::RefreshOnUserColorsChanged();
   ColourMarkViews();
-}
-
-void TFrameZudoVevezoInputEditor::ColourMarkViews() {
-  // A model without marks shows its empty view grey.
-  const VeskCommonBaseModelClass* model = moduleModel();
-  const QString colour = model && model->numberOfMembers() > 0 && settings()
-                             ? TColorToQColor(settings()->systemData.MarkListBackgroundColour).name()
-                             : palette().color(QPalette::Button).name();
-  for (QWidget* view : {static_cast<QWidget*>(lvAvaliableMarks), static_cast<QWidget*>(tvAvaliableMarks)})
-    view->setStyleSheet(QStringLiteral("background-color: %1").arg(colour));
 }
 
 void TFrameZudoVevezoInputEditor::SetMarkName(bool asCommand, const QString& name) {

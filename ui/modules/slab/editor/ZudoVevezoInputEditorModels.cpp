@@ -12,11 +12,7 @@
 #include "ZudoVevezoModel.h"
 
 VeskMemberClass* TFrameZudoVevezoInputEditor::RunNewMemberForm(VeskMemberClass* lastMember) {
-  TFormZudoVevezoCreateNewMember form(this);
-  form.setLastVeskMember(lastMember);
-  form.InitialiseData(veskJob(), jobModel(), settings());
-  if (form.exec() != QDialog::Accepted) return nullptr;
-  return form.lastVeskMember();
+  return RunNewMarkForm<TFormZudoVevezoCreateNewMember>(lastMember);
 }
 
 VeskMemberClass* TFrameZudoVevezoInputEditor::RunCopyMemberForm(VeskMemberClass* source, bool& copyAlternative) {

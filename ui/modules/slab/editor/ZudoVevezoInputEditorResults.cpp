@@ -33,32 +33,14 @@ int TFrameZudoVevezoInputEditor::CalculateAllMarks() {
 bool TFrameZudoVevezoInputEditor::DrawResultsBitmap() {
   ZudoVevezoMemberClass* mark = currentSlab();
   VeskSystemDataClass* s = settings();
-  const QColor background = palette().color(QPalette::Window);
   if (!mark || !s) {
-    ScreenBitMap = QImage(10, 10, QImage::Format_RGB32);
-    ScreenBitMap.fill(background);
-    pbResults->setPixmap(QPixmap::fromImage(ScreenBitMap));
-    pbResults->resize(ScreenBitMap.size());
+    ShowBlankResults();
     return false;
   }
   s->systemData.PrintToPrinter = false;
-  auto draw = [&](QImage& image, TVeskRect& extent) {
-    QPainter painter(&image);
-    TVeskCanvas canvas;
-    canvas.setFont(font());
-    canvas.Attach(&painter);
-    DrawDidudiMemberSummary(canvas, *mark, *s, extent);
-    canvas.Detach();
-  };
-  ScreenBitMap = FittedResultsBitmap(draw, background);
-  pbResults->setPixmap(QPixmap::fromImage(ScreenBitMap));
-  pbResults->resize(ScreenBitMap.size());
+  ShowFittedResults(
+      [&](TVeskCanvas& canvas, TVeskRect& extent) { DrawDidudiMemberSummary(canvas, *mark, *s, extent); });
   return true;
-}
-
-bool TFrameZudoVevezoInputEditor::CanPrintToPDF() const {
-  const VeskSystemDataClass* s = settings();
-  return s && s->canPrintToPDFPrinter();
 }
 
 void TFrameZudoVevezoInputEditor::CallPrintingProcedure(bool printAll, TVeskCanvas& measure) {
@@ -67,24 +49,11 @@ void TFrameZudoVevezoInputEditor::CallPrintingProcedure(bool printAll, TVeskCanv
   VeskSystemDataClass* s = settings();
   if (!model || !s || (!printAll && !mark)) return;
   if (printAll && !CalculateAllMarks()) return;
-  TPrinter& printer = Printer();
-  TDevMode* devMode = nullptr;
-  if (!printer.GetDevMode(devMode)) {
-    ShowMessageDialog(this, nullptr, QStringLiteral("Cannot set printer \"%1\"").arg(GetCurrentPrinterName(printer)),
-                      helpKeyword);
-    return;
-  }
-  SetDevModeA4Portrait(devMode, s->systemData.PrintDuplex, printer);
-  measure.setPixelsPerInch(printer.PixelsPerInchY());
   TReportRun run;
-  run.printer = &printer;
-  run.measureCanvas = &measure;
-  run.devMode = devMode;
-  run.settings = s;
-  run.job = dynamic_cast<const VeskJobClass*>(veskJob());
-  run.model = dynamic_cast<VeskModelClass*>(jobModel());
+  if (!PrepareReportRun(run, measure)) return;
+  TPrinter& printer = *run.printer;
   run.member = printAll ? nullptr : mark;
-  printer.BeginDocDC(devMode);
+  printer.BeginDocDC(run.devMode);
   run.canvas = &printer.Canvas();
   PrintDidudiCalculation(run, *model, printAll ? nullptr : mark);
   printer.EndDoc();

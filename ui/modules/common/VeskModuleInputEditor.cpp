@@ -1,0 +1,169 @@
+#include "VeskModuleInputEditor.h"
+
+#include <QPainter>
+#include <QVBoxLayout>
+
+#include "VeskColor.h"
+#include "VeskCommonBaseModel.h"
+#include "VeskJob.h"
+#include "VeskMember.h"
+#include "VeskMessageDialogs.h"
+#include "VeskModel.h"
+#include "VeskPaintBox.h"
+#include "VeskPaintBoxView.h"
+#include "VeskPrinters.h"
+#include "VeskReportPage.h"
+#include "VeskSystemData.h"
+
+namespace {
+VeskMemberClass* ModuleMarkOf(const QVariant& data) { return static_cast<VeskMemberClass*>(data.value<void*>()); }
+}  // namespace
+
+QWidget* TFrameVeskModuleInputEditor::BuildMarkColumn(QWidget* panel) {
+  auto* marks = new QWidget(panel);
+  marks->setFixedWidth(135);
+  auto* list = new QVBoxLayout(marks);
+  list->setContentsMargins(0, 0, 0, 0);
+  NumMarksLabel = new QLabel(marks);
+  NumMarksLabel->setObjectName(QStringLiteral("NumMarksLabel"));
+  QFont count(QStringLiteral("Arial"));
+  count.setPixelSize(13);
+  count.setBold(true);
+  NumMarksLabel->setFont(count);
+  NumMarksLabel->setAlignment(Qt::AlignCenter);
+  NumMarksLabel->setWordWrap(true);
+  list->addWidget(NumMarksLabel);
+  lvAvaliableMarks = new QListWidget(marks);
+  lvAvaliableMarks->setObjectName(QStringLiteral("lvAvaliableMarks"));
+  tvAvaliableMarks = new QTreeWidget(marks);
+  tvAvaliableMarks->setObjectName(QStringLiteral("tvAvaliableMarks"));
+  tvAvaliableMarks->setHeaderHidden(true);
+  tvAvaliableMarks->hide();
+  QFont markFont(QStringLiteral("Arial"));
+  markFont.setBold(true);
+  for (QAbstractItemView* view :
+       {static_cast<QAbstractItemView*>(lvAvaliableMarks), static_cast<QAbstractItemView*>(tvAvaliableMarks)}) {
+    view->setFont(markFont);
+    view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    view->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(view, &QWidget::customContextMenuRequested, this,
+            [this, view](const QPoint& p) { ppmMarkList->popup(view->viewport()->mapToGlobal(p)); });
+    list->addWidget(view, 1);
+  }
+  connect(lvAvaliableMarks, &QListWidget::itemSelectionChanged, this, [this] {
+    if (!p_FillingViews) ApplyMarkSelection();
+  });
+  connect(tvAvaliableMarks, &QTreeWidget::itemSelectionChanged, this, [this] {
+    if (!p_FillingViews) ApplyMarkSelection();
+  });
+  for (auto signal : {&QTreeWidget::itemExpanded, &QTreeWidget::itemCollapsed})
+    connect(tvAvaliableMarks, signal, this, [this](QTreeWidgetItem* item) {
+      if (p_FillingViews || FirstShow) return;
+      if (auto* mark = ModuleMarkOf(item->data(0, Qt::UserRole))) mark->setExpanded(item->isExpanded());
+      UpdateMarkListIcons();
+    });
+  auto* click = new QLabel(QStringLiteral("Click onto the mark you wish to view"), marks);
+  click->setWordWrap(true);
+  click->setStyleSheet(QStringLiteral("color: red"));
+  list->addWidget(click);
+  return marks;
+}
+
+void TFrameVeskModuleInputEditor::SelectMarkInList(VeskMemberClass* mark) {
+  VeskCommonBaseModelClass* model = moduleModel();
+  p_FillingViews = true;
+  FillViews();
+  if (model) model->setCurrentMember(mark ? mark : model->GetFirstUndeletedMember());
+  ShowMarksAsList();
+  const VeskMemberClass* current = currentMember();
+  lblMarkName->setText(current ? current->markName() : QStringLiteral("No mark"));
+  p_FillingViews = false;
+  ShowMarksAsTree();
+  ColourMarkViews();
+  UpdateMarkListIcons();
+  RefreshMarkHint();
+}
+
+void TFrameVeskModuleInputEditor::RefreshMarkList() {
+  TFrameVeskInputEditor::RefreshMarkList();
+  SelectMarkInList(currentMember());
+}
+
+void TFrameVeskModuleInputEditor::ShowMarksAsList() {
+  const bool filling = p_FillingViews;
+  p_FillingViews = true;
+  lvAvaliableMarks->clearSelection();
+  for (int i = 0; i < lvAvaliableMarks->count(); ++i) {
+    QListWidgetItem* item = lvAvaliableMarks->item(i);
+    if (ModuleMarkOf(item->data(Qt::UserRole)) != currentMember()) continue;
+    lvAvaliableMarks->setCurrentItem(item);
+    item->setSelected(true);
+  }
+  p_FillingViews = filling;
+}
+
+void TFrameVeskModuleInputEditor::ShowMarksAsTree() {
+  if (!currentMember()) return;
+  const bool filling = p_FillingViews;
+  p_FillingViews = true;
+  RestoreMarkTree(tvAvaliableMarks);
+  p_FillingViews = filling;
+  UpdateMarkListIcons();
+  RefreshMarkHint();
+}
+
+void TFrameVeskModuleInputEditor::ColourMarkViews() {
+  const VeskCommonBaseModelClass* model = moduleModel();
+  const QString colour = model && model->numberOfMembers() > 0 && settings()
+                             ? TColorToQColor(settings()->systemData.MarkListBackgroundColour).name()
+                             : palette().color(QPalette::Button).name();
+  for (QWidget* view : {static_cast<QWidget*>(lvAvaliableMarks), static_cast<QWidget*>(tvAvaliableMarks)})
+    view->setStyleSheet(QStringLiteral("background-color: %1").arg(colour));
+}
+
+bool TFrameVeskModuleInputEditor::CanPrintToPDF() const {
+  const VeskSystemDataClass* s = settings();
+  return s && s->canPrintToPDFPrinter();
+}
+
+bool TFrameVeskModuleInputEditor::PrepareReportRun(TReportRun& run, TVeskCanvas& measure) {
+  VeskSystemDataClass* s = settings();
+  TPrinter& printer = Printer();
+  TDevMode* devMode = nullptr;
+  if (!printer.GetDevMode(devMode)) {
+    ShowMessageDialog(this, nullptr, QStringLiteral("Cannot set printer \"%1\"").arg(GetCurrentPrinterName(printer)),
+                      helpKeyword);
+    return false;
+  }
+  SetDevModeA4Portrait(devMode, s->systemData.PrintDuplex, printer);
+  measure.setPixelsPerInch(printer.PixelsPerInchY());
+  run.printer = &printer;
+  run.measureCanvas = &measure;
+  run.devMode = devMode;
+  run.settings = s;
+  run.job = dynamic_cast<const VeskJobClass*>(veskJob());
+  run.model = dynamic_cast<VeskModelClass*>(jobModel());
+  return true;
+}
+
+void TFrameVeskModuleInputEditor::ShowBlankResults() {
+  ScreenBitMap = QImage(10, 10, QImage::Format_RGB32);
+  ScreenBitMap.fill(palette().color(QPalette::Window));
+  pbResults->setPixmap(QPixmap::fromImage(ScreenBitMap));
+  pbResults->resize(ScreenBitMap.size());
+}
+
+void TFrameVeskModuleInputEditor::ShowFittedResults(
+    const std::function<void(TVeskCanvas& canvas, TVeskRect& extent)>& draw) {
+  auto onImage = [&](QImage& image, TVeskRect& extent) {
+    QPainter painter(&image);
+    TVeskCanvas canvas;
+    canvas.setFont(font());
+    canvas.Attach(&painter);
+    draw(canvas, extent);
+    canvas.Detach();
+  };
+  ScreenBitMap = FittedResultsBitmap(onImage, palette().color(QPalette::Window));
+  pbResults->setPixmap(QPixmap::fromImage(ScreenBitMap));
+  pbResults->resize(ScreenBitMap.size());
+}

@@ -1,0 +1,75 @@
+#pragma once
+// The input editor of a module window with a mark column: the count label
+// over the list and the tree of marks, their pop-up menu and handlers, the
+// current mark picked out in the list and the views' background.
+#include <QDialog>
+#include <QImage>
+#include <QLabel>
+#include <QListWidget>
+#include <QTreeWidget>
+
+#include <functional>
+
+#include "VeskInputEditor.h"
+
+class QScrollArea;
+class TVeskCanvas;
+struct TVeskRect;
+struct TReportRun;
+
+class TFrameVeskModuleInputEditor : public TFrameVeskInputEditor {
+  Q_OBJECT
+ public:
+  using TFrameVeskInputEditor::TFrameVeskInputEditor;
+
+  // Chooses the mark the list or tree has selected (one undoable step).
+  virtual void ApplyMarkSelection() = 0;
+  // The selected mark's name, description and state as the views' tooltip.
+  virtual void RefreshMarkHint() = 0;
+  // The views filled afresh with `mark` (the first undeleted one when none)
+  // made current.
+  void SelectMarkInList(VeskMemberClass* mark) override;
+  void RefreshMarkList() override;
+  void ShowMarksAsList() override;
+  void ShowMarksAsTree() override;
+
+  // Whether the PDF printer can be printed to: the suite's own PDF file
+  // needs no installed queue.
+  bool CanPrintToPDF() const;
+
+  QLabel* lblMarkName = nullptr;
+  QLabel* NumMarksLabel = nullptr;
+  QListWidget* lvAvaliableMarks = nullptr;
+  QTreeWidget* tvAvaliableMarks = nullptr;
+  QScrollArea* sbMain = nullptr;
+  QLabel* pbResults = nullptr;
+  QImage ScreenBitMap;
+
+ protected:
+  // The module's new-mark form, modal: the mark it made, none on Cancel.
+  template <class Form>
+  VeskMemberClass* RunNewMarkForm(VeskMemberClass* lastMember) {
+    Form form(this);
+    form.setLastVeskMember(lastMember);
+    form.InitialiseData(veskJob(), jobModel(), settings());
+    if (form.exec() != QDialog::Accepted) return nullptr;
+    return form.lastVeskMember();
+  }
+  // The results picture: blank (nothing to show), or just big enough for
+  // what draw puts on the canvas.
+  void ShowBlankResults();
+  void ShowFittedResults(const std::function<void(TVeskCanvas& canvas, TVeskRect& extent)>& draw);
+  // The window's printer set for an A4 portrait module report, `measure` at
+  // its resolution and `run` told of the printer, the settings, the job and
+  // the model; false, after saying so, when the printer cannot be set.
+  bool PrepareReportRun(TReportRun& run, TVeskCanvas& measure);
+  // The count, the list and the tree from the module model.
+  virtual void FillViews() = 0;
+  // The column of the count, the list and the tree, made in `panel`.
+  QWidget* BuildMarkColumn(QWidget* panel);
+  // The settings' mark list colour; a model without marks shows its empty
+  // views grey.
+  void ColourMarkViews();
+  // Set while the views are filled, so their signals choose nothing.
+  bool p_FillingViews = false;
+};
