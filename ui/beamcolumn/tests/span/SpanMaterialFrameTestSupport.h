@@ -28,8 +28,10 @@ inline void Choose(QComboBox* box, const QString& text) {
 // Moves the focus into an edit, as a click on it does.
 inline void Enter(QWidget* w) {
   w->window()->activateWindow();
-  // A loaded machine may take seconds to activate a window under Xvfb.
-  (void)QTest::qWaitForWindowActive(w->window(), 10000);
+  // A loaded machine may take seconds to activate a window under Xvfb, and
+  // another test's window on the same display may take the focus back: the
+  // application is then told which window is active, as a click would.
+  if (!QTest::qWaitForWindowActive(w->window(), 3000)) QApplication::setActiveWindow(w->window());
   w->setFocus(Qt::MouseFocusReason);
   QApplication::processEvents();
   ASSERT_TRUE(w->hasFocus()) << w->objectName().toStdString();
