@@ -244,10 +244,17 @@ void VeskJobRoadClass::WriteJobFile(VeskJobClass& job, const QString& fileName) 
 
 bool VeskJobRoadClass::WriteJobToWorkingFolder() {
   VeskSystemDataClass* s = settings();
-  if (!p_Job || !s || !CreateFolder(p_WorkingFolder)) return false;
+  if (!p_Job || !s) return false;
+  if (!CreateFolder(p_WorkingFolder)) {
+    p_SaveFailure = QStringLiteral("The folder \"%1\" could not be made.").arg(QDir::toNativeSeparators(p_WorkingFolder));
+    return false;
+  }
   try {
     WriteJobFile(*p_Job, p_WorkingFolder + s->lastFileName());
-  } catch (const EVeskException&) {
+  } catch (const EVeskException& e) {
+    p_SaveFailure = QStringLiteral("\"%1\": %2")
+                        .arg(QDir::toNativeSeparators(p_WorkingFolder + s->lastFileName() + VeskJobClass::Extension()),
+                             e.message());
     return false;
   }
   p_JobPending = true;
@@ -555,8 +562,11 @@ bool VeskJobRoadClass::SaveJob() {
   if (s->lastFileName().trimmed().isEmpty()) return SaveJobAs();
   if (viewOnly()) return false;
   if (!SaveToWorkingDirectory()) {
-    ShowMessageNoDimmer(QStringLiteral(
-        "It looks like that error appeared while saving this Job.\r\nWe recommend that you save this Job again."));
+    // The file and the reason, so that the user can act on them; the job
+    // folder's files are untouched.
+    ShowMessageNoDimmer(QStringLiteral("It looks like that error appeared while saving this Job.\r\n") +
+                        (p_SaveFailure.isEmpty() ? QString() : p_SaveFailure + QStringLiteral("\r\n")) +
+                        QStringLiteral("We recommend that you save this Job again."));
     return false;
   }
   return CommitJobFile() && CommitSavedFiles();
@@ -564,7 +574,12 @@ bool VeskJobRoadClass::SaveJob() {
 
 bool VeskJobRoadClass::SaveToWorkingDirectory() {
   const VeskSystemDataClass* s = settings();
-  if (!s || !CreateFolder(p_WorkingFolder)) return false;
+  p_SaveFailure.clear();
+  if (!s) return false;
+  if (!CreateFolder(p_WorkingFolder)) {
+    p_SaveFailure = QStringLiteral("The folder \"%1\" could not be made.").arg(QDir::toNativeSeparators(p_WorkingFolder));
+    return false;
+  }
   if (!p_Model || !ModelTreeModified(*p_Model)) return true;
   const QString name = s->lastFileName();
   // The job file goes with every save, stamped with its time.
@@ -581,7 +596,8 @@ bool VeskJobRoadClass::SaveToWorkingDirectory() {
   try {
     p_Model->SaveToFileAll(p_WorkingFolder + name, p_View.StatusProgress());
     p_Model->SaveToFile(p_WorkingFolder + name, p_View.StatusProgress());
-  } catch (const EVeskException&) {
+  } catch (const EVeskException& e) {
+    p_SaveFailure = QStringLiteral("\"%1\": %2").arg(QDir::toNativeSeparators(p_WorkingFolder + name), e.message());
     keepModified();
     return false;
   }

@@ -178,4 +178,6 @@ class VeskJobRoadClass : public IVeskJobRoad {
   bool p_JobPending = false;
   // Of the model tree as last written or read; empty: none to compare.
   QByteArray p_SavedContent;
+  // What the last write to the working folder could not do: its file and reason.
+  QString p_SaveFailure;
 };

@@ -73,8 +73,12 @@ TEST_F(JobRoadTest, DamagedWorkingCopiesNeverReachTheJobFolder) {
   VeskHeadlessMessages().clear();
   EXPECT_FALSE(road->SaveJob());
   EXPECT_EQ(RoadReadBytes(Job(".3MOD")), modelBefore);
-  EXPECT_TRUE(Messages().contains(QStringLiteral(
-      "It looks like that error appeared while saving this Job.\r\nWe recommend that you save this Job again.")));
+  // The message names what could not be written and why.
+  QString told;
+  for (const QString& m : Messages())
+    if (m.startsWith(QStringLiteral("It looks like that error appeared while saving this Job.\r\n"))) told = m;
+  EXPECT_TRUE(told.contains(QDir::toNativeSeparators(work))) << Messages().join(u'|').toStdString();
+  EXPECT_TRUE(told.endsWith(QStringLiteral("We recommend that you save this Job again."))) << told.toStdString();
 }
 
 // The test beam model under the beam/column module's file name.
