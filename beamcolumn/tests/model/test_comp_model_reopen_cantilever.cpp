@@ -24,6 +24,7 @@
 #include <memory>
 #include <vector>
 
+#include "JobRoadMemberSupport.h"
 #include "../engine/driver/ConcreteBeamBuild.h"
 #include "BeamColumnTestSupport.h"
 #include "CheckPointCombinationData.h"
@@ -79,18 +80,8 @@ std::vector<RestraintRow> RestraintRows(const VeskCompModelClass& comp) {
   return rows;
 }
 
-class ReopenedCantileverTest : public ::testing::Test {
+class ReopenedCantileverTest : public job_road_member::JobRoadFolders {
  protected:
-  static void SetUpTestSuite() { beamcolumn_test::RegisterAll(); }
-  void SetUp() override {
-    ASSERT_TRUE(jobDir.isValid());
-    ASSERT_TRUE(dbDir.isValid());
-    folder = jobDir.path() + QLatin1Char('/');
-    db = dbDir.path() + QLatin1Char('/');
-    CreateDefaultLibraryFiles(db);
-    settings.setDataBaseSystemPath(db);
-  }
-  void TearDown() override { ClearInputErrors(); }
 
   // The job of one cantilever from its span text, its rule restraints laid
   // and the one at the root marked full; the tip restraint is the caller's.
@@ -177,10 +168,7 @@ class ReopenedCantileverTest : public ::testing::Test {
     EXPECT_NEAR(a->GetCombinationData(1)->checkRatio(), want.ratio, 1e-3);
   }
 
-  QTemporaryDir jobDir, dbDir;
-  QString folder, db;
-  VeskSystemDataClass settings{nullptr};
-  std::unique_ptr<VeskModelClass> job, reopened;
+  std::unique_ptr<VeskModelClass> reopened;
 };
 
 // The rules once laid a lateral restraint at the free tip, as they lay one

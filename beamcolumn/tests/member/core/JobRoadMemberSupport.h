@@ -17,7 +17,8 @@
 
 namespace job_road_member {
 
-class JobRoadMemberTest : public ::testing::Test {
+// A job folder and a database folder holding the default library files.
+class JobRoadFolders : public ::testing::Test {
  protected:
   static void SetUpTestSuite() { beamcolumn_test::RegisterAll(); }
   void SetUp() override {
@@ -29,6 +30,15 @@ class JobRoadMemberTest : public ::testing::Test {
     settings.setDataBaseSystemPath(db);
   }
   void TearDown() override { ClearInputErrors(); }
+
+  QTemporaryDir jobDir, dbDir;
+  QString folder, db;
+  VeskSystemDataClass settings{nullptr};
+  std::unique_ptr<VeskModelClass> job;
+};
+
+class JobRoadMemberTest : public JobRoadFolders {
+ protected:
 
   // A job of the code with marks B1..Bn.
   VeskCompModelClass& NewJob(MaterialCodeTypeSet code, int marks) {
@@ -63,11 +73,6 @@ class JobRoadMemberTest : public ::testing::Test {
     job = LoadJobModel(false, db, QString(), &settings, nullptr, nullptr, QStringLiteral("Job"), folder);
     return *dynamic_cast<VeskCompModelClass*>(job->compModel());
   }
-
-  QTemporaryDir jobDir, dbDir;
-  QString folder, db;
-  VeskSystemDataClass settings{nullptr};
-  std::unique_ptr<VeskModelClass> job;
 };
 
 }  // namespace job_road_member
