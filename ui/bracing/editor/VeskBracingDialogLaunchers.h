@@ -22,6 +22,9 @@ enum class VeskBracingDialogSet {
   SpanGroupData,
   ImportFromCAD,
   ImportData,
+  WallProperties,   // the current wall
+  SpanProperties,   // the current framing span
+  TranslateLabel,   // the label offsets of the label item
   ModelSystemData,
   UpdateMissingData,  // option: 1 replace mode
 };
