@@ -2,6 +2,11 @@
 
 #include <array>
 #include <QApplication>
+#include <QCursor>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QPointer>
+#include <QTimer>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -15,6 +20,14 @@
 #include "VeskBracingFloorData.h"
 #include "VeskBracingModel.h"
 #include "VeskBracingSystemData.h"
+#include "VeskBracingViewOptionsEditor.h"
+#include "VeskBracingWallData.h"
+#include "VeskDraftBlocking.h"
+#include "VeskDraftNode.h"
+#include "VeskDraftSpan.h"
+#include "VeskDrawingPlaneSystemData.h"
+#include "VeskPipe.h"
+#include "VeskScaleSettingsFrame.h"
 #include "VeskCellGrid.h"
 #include "VeskDrawingPlane.h"
 #include "VeskDrawingToolbars.h"
@@ -26,6 +39,7 @@
 #include "VeskOpenGLViewer.h"
 #include "VeskPaintBoxView.h"
 #include "VeskProgressForm.h"
+#include "VeskSettingsScales.h"
 #include "VeskSystemData.h"
 
 namespace {
@@ -73,11 +87,73 @@ TFrameVeskCommonDraftInputEditor::TFrameVeskCommonDraftInputEditor(QWidget* pare
   split->setSizes({420, 770});
   BuildInputPages();
   BuildDrawingPages();
+  BuildViewMenus();
+  BindPointer();
+  // The view options window is the editor's own: not modal, nothing to record.
+  static const bool viewOptionsPlugged = [] {
+    if (!HasBracingDialog(VeskBracingDialogSet::ViewOptions))
+      RegisterBracingDialog(VeskBracingDialogSet::ViewOptions, [](TFrameVeskCommonDraftInputEditor& e, int) {
+        e.SetViewOptions();
+        return false;
+      });
+    return true;
+  }();
+  (void)viewOptionsPlugged;
   pcInput->setCurrentWidget(pcInput->widget(0));
   pcDrawing->setCurrentWidget(ts2DView);
 }
 
 TFrameVeskCommonDraftInputEditor::~TFrameVeskCommonDraftInputEditor() = default;
+
+void TFrameVeskCommonDraftInputEditor::SyncPointer() {
+  p_Pointer.setModel(GetBracingModel());
+  p_Pointer.setPlane(GetCurrentDrawingPlane());
+  p_Pointer.setSettings(settings());
+  p_Pointer.setFloorCurrent(GetCurrentFloor() != nullptr);
+  p_Pointer.setDrawing(p_StartLine);
+}
+
+void TFrameVeskCommonDraftInputEditor::BindPointer() {
+  p_Pointer.Attach(pbMain->box());
+  pbMain->installEventFilter(this);
+  VeskPlanPointerRules::Hooks& h = p_Pointer.hooks();
+  h.redraw = [this] { RedrawPlan(); };
+  h.activateTab = [this](PlanItemKind kind) { ActivateTab(kind); };
+  h.focusRow = [this](PlanItemKind kind, VeskObjectClass* item) { FocusRow(GridOf(kind), item); };
+  h.hideGridSelection = [this] {
+    for (TVeskCellGrid* g : {StringGridWalls, StringGridPoints, StringGridSpans, StringGridLines})
+      if (g->parentWidget() == pcInput->currentWidget()) g->clearSelection();
+  };
+  h.popup = [this](PlanPopupMenu menu) {
+    p_LastPopup = menu;
+    QMenu* m = findChild<QMenu*>(PlanPopupMenuName(menu));
+    if (!m || m->actions().isEmpty()) return;
+    // Not while a test drives the plan: a menu's own loop would wait for a click.
+    if (QGuiApplication::platformName() == QLatin1String("offscreen")) return;
+    m->popup(QCursor::pos());
+  };
+  h.openDialog = [this](VeskBracingDialogSet dialog) { return RunDialog(dialog); };
+  h.record = [this](const std::function<bool(VeskBracingModelClass&)>& edit) {
+    return RecordEdit(uret_BracingModel, edit);
+  };
+  // The plan's pop-up menus; entries of actions not plugged in stay disabled.
+  for (PlanPopupMenu menu : {PlanPopupMenu::Wall, PlanPopupMenu::Points, PlanPopupMenu::DraftSpan,
+                             PlanPopupMenu::DraftSpanGroup, PlanPopupMenu::ConstrSpan, PlanPopupMenu::Blocking,
+                             PlanPopupMenu::Pipe, PlanPopupMenu::DraftLine, PlanPopupMenu::Label,
+                             PlanPopupMenu::DraftNotes, PlanPopupMenu::DraftLeaderLine, PlanPopupMenu::DraftDimension,
+                             PlanPopupMenu::Finish, PlanPopupMenu::Draw}) {
+    auto* m = new QMenu(this);
+    m->setObjectName(PlanPopupMenuName(menu));
+  }
+  auto* label = findChild<QMenu*>(QStringLiteral("ppmLabel"));
+  QAction* set = label->addAction(QStringLiteral("Set label offsets..."), this, [this] {
+    if (p_Pointer.labelItem()) RunDialog(VeskBracingDialogSet::TranslateLabel);
+  });
+  set->setObjectName(QStringLiteral("MenuItemSetLabelOffset"));
+  connect(label, &QMenu::aboutToShow, set, [set] { set->setEnabled(HasBracingDialog(VeskBracingDialogSet::TranslateLabel)); });
+  QAction* reset = label->addAction(QStringLiteral("Reset label offsets"), this, [this] { p_Pointer.ResetLabelOffsets(); });
+  reset->setObjectName(QStringLiteral("MenuItemResetLabelOffset"));
+}
 
 void TFrameVeskCommonDraftInputEditor::BuildInputPages() {
   tsBracing = new QWidget(pcMain);
@@ -92,26 +168,41 @@ void TFrameVeskCommonDraftInputEditor::BuildInputPages() {
     const char* caption;
     TVeskCellGrid** grid;
     const char* gridName;
-    QStringList headings;
+    QStringList headings;  // column 1 on
     QStringList buttons;
   };
+  const QStringList ends{QStringLiteral("I node"), QStringLiteral("J node")};
   const Page pages[] = {
-      {"tsFloors", "Floor", &StringGridFloors, "StringGridFloors", {"Name", "Level"}, {"Add", "Copy", "Delete", "Edit"}},
+      {"tsFloors", "Floor", &StringGridFloors, "StringGridFloors", {"Name", "Floor level (mm)"}, {"Add", "Copy", "Delete", "Edit"}},
       {"tsPlanes", "Plane", &StringGridPlanes, "StringGridPlanes", {"Name", "Type"}, {"Add", "Copy", "Delete", "Edit"}},
-      {"tsPoints", "Point", &StringGridPoints, "StringGridPoints", {"X", "Y", "Z"}, {"Reset", "Apply"}},
-      {"tsWalls", "Wall", &StringGridWalls, "StringGridWalls", {"Name", "Length"}, {}},
-      {"tsSpans", "Span", &StringGridSpans, "StringGridSpans", {"Name"}, {}},
-      {"tsLines", "Line", &StringGridLines, "StringGridLines", {"Name"}, {}},
-      {"tsPipe", "Pipe", &StringGridPipes, "StringGridPipes", {"Name"}, {}},
-      {"tsBlocking", "Blocking", &StringGridBlocking, "StringGridBlocking", {"Name"}, {}},
+      {"tsPoints", "Point", &StringGridPoints, "StringGridPoints", {"X(mm)", "Y(mm)", "Z(mm)"}, {"Reset", "Apply"}},
+      {"tsWalls", "Wall", &StringGridWalls, "StringGridWalls", QStringList{"Description"} + ends, {}},
+      {"tsSpans", "Span", &StringGridSpans, "StringGridSpans", QStringList{"Description"} + ends, {}},
+      {"tsLines", "Line", &StringGridLines, "StringGridLines", QStringList{"Name"} + ends, {}},
+      {"tsPipe", "Pipe", &StringGridPipes, "StringGridPipes", QStringList{"Name"} + ends, {}},
+      {"tsBlocking", "Blocking", &StringGridBlocking, "StringGridBlocking", QStringList{"Name"} + ends, {}},
   };
   for (const Page& p : pages) {
     auto* page = new QWidget(pcInput);
     page->setObjectName(QLatin1String(p.tab));
     pcInput->addTab(page, QLatin1String(p.caption));
     auto* pv = new QVBoxLayout(page);
-    *p.grid = NamesGrid(page, QLatin1String(p.gridName), p.headings);
-    pv->addWidget(*p.grid, 1);
+    TVeskCellGrid* grid = *p.grid = NamesGrid(page, QLatin1String(p.gridName), p.headings);
+    pv->addWidget(grid, 1);
+    // Floors and planes number their rows; the item grids show the item's own number.
+    const bool numbered = grid == StringGridFloors || grid == StringGridPlanes;
+    grid->SetNumbered(numbered);
+    grid->SetColumnWidthPx(0, numbered ? 25 : 40);
+    for (int c = 2; c <= int(p.headings.size()) && !numbered; ++c)
+      if (p.headings[c - 1].endsWith(QLatin1String("node"))) grid->SetColumnWidthPx(c, 40);
+    grid->SetStretchColumn(1);
+    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    connect(grid, &QTableWidget::currentCellChanged, this, [this, grid](int row, int, int previousRow, int) {
+      if (p_Filling || row < 0 || row == previousRow) return;
+      if (grid == StringGridFloors) FloorRowChosen(row);
+      else if (grid == StringGridPlanes) PlaneRowChosen(row);
+      else ItemRowChosen(grid, row);
+    });
     if (!p.buttons.isEmpty()) {
       auto* row = new QHBoxLayout;
       for (const QString& b : p.buttons) {
@@ -124,6 +215,27 @@ void TFrameVeskCommonDraftInputEditor::BuildInputPages() {
       pv->addLayout(row);
     }
   }
+  StringGridPoints->SetCellCheck([this](const TVeskCellEdit& e) { return PointCellEdited(e); });
+  StringGridWalls->SetCellCheck([this](const TVeskCellEdit& e) { return DescriptionEdited(StringGridWalls, e); });
+  StringGridSpans->SetCellCheck([this](const TVeskCellEdit& e) { return DescriptionEdited(StringGridSpans, e); });
+  connect(StringGridWalls, &QTableWidget::cellDoubleClicked, this, [this] {
+    const VeskBracingModelClass* m = GetBracingModel();
+    if (m && m->bracingModelData.ValidToDraw) RunDialog(VeskBracingDialogSet::WallProperties);
+  });
+  const QString name = QStringLiteral("name"), in = QStringLiteral("I node number"), jn = QStringLiteral("J node number"),
+                description = QStringLiteral("description");
+  ppmFloors = SortMenu(StringGridFloors, "ppmFloors", {{name, 0}, {QStringLiteral("level"), 2}});
+  ppmPlanes = SortMenu(StringGridPlanes, "ppmPlanes", {{name, 10}});
+  ppmInputWalls = SortMenu(StringGridWalls, "ppmInputWalls", {{description, 32}, {in, 34}, {jn, 36}});
+  ppmInputSpans = SortMenu(StringGridSpans, "ppmInputSpans", {{description, 42}, {in, 44}, {jn, 46}});
+  ppmInputLines = SortMenu(StringGridLines, "ppmInputLines", {{name, 52}, {in, 54}, {jn, 56}});
+  // The pipes and blocking grids pop up the lines' menu: it sorts the construction lines.
+  for (TVeskCellGrid* g : {StringGridPipes, StringGridBlocking}) {
+    g->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(g, &QWidget::customContextMenuRequested, this,
+            [this, g](const QPoint& at) { ppmInputLines->popup(g->viewport()->mapToGlobal(at)); });
+  }
+  connect(pcInput, &QTabWidget::currentChanged, this, [this] { InputPageChanged(); });
   chbShowOutLineBelow = new QCheckBox(QStringLiteral("Show outline of level below"), tsBracing);
   chbShowOutLineBelow->setObjectName(QStringLiteral("chbShowOutLineBelow"));
   chbShowOutLineAbove = new QCheckBox(QStringLiteral("Show outline of level above"), tsBracing);
@@ -218,12 +330,20 @@ void TFrameVeskCommonDraftInputEditor::BuildDrawingPages() {
       if (VeskDrawingPlaneClass* p = GetCurrentDrawingPlane()) m->SetPaintBoxOnPlane(pbMain->box(), p);
     pbMain->update();
   };
+  // The plan is drawn into the box's back buffer, then copied to the screen.
+  pbMain->box().setDoubleBuffer(true);
   pbMain->box().OnPaint = [this](TVeskPaintBox* box) {
-    VeskBracingModelClass* m = GetBracingModel();
-    VeskDrawingPlaneClass* p = GetCurrentDrawingPlane();
-    if (m && p) m->DrawOnPlane(*box, settings(), nullptr, p);
+    p_Pointer.setModel(GetBracingModel());
+    p_Pointer.setPlane(GetCurrentDrawingPlane());
+    p_Pointer.setSettings(settings());
+    p_Pointer.Paint(*box);
   };
-  pv->addWidget(toolbar);
+  auto* top = new QHBoxLayout;
+  top->addWidget(toolbar, 1);
+  FrameScaleSettings2D = new TFrameScaleSettings(plan);
+  FrameScaleSettings2D->setObjectName(QStringLiteral("FrameScaleSettings2D"));
+  top->addWidget(FrameScaleSettings2D);
+  pv->addLayout(top);
   pv->addWidget(pbMain, 1);
   v->addWidget(plan, 1);
 
@@ -232,9 +352,29 @@ void TFrameVeskCommonDraftInputEditor::BuildDrawingPages() {
   pcDrawing->addTab(ts3DView, QStringLiteral("3DView "));
   auto* v3 = new QVBoxLayout(ts3DView);
   v3->setContentsMargins(0, 0, 0, 0);
+  Panel3DScaling = new QFrame(ts3DView);
+  Panel3DScaling->setObjectName(QStringLiteral("Panel3DScaling"));
+  Panel3DScaling->setAutoFillBackground(true);
+  auto* scaling = new QHBoxLayout(Panel3DScaling);
+  scaling->setContentsMargins(2, 2, 2, 2);
+  scaling->addStretch(1);
+  FrameScaleSettings3D = new TFrameScaleSettings(Panel3DScaling);
+  FrameScaleSettings3D->setObjectName(QStringLiteral("FrameScaleSettings3D"));
+  FrameScaleSettings3D->setAutoFillBackground(true);
+  scaling->addWidget(FrameScaleSettings3D);
+  v3->addWidget(Panel3DScaling);
   FrameOpenGLViewer = new TFrameVeskOpenGLViewer(ts3DView);
   FrameOpenGLViewer->setObjectName(QStringLiteral("FrameOpenGLViewer"));
   v3->addWidget(FrameOpenGLViewer, 1);
+  p_Scales = std::make_unique<VeskSettingsScales>();
+  FrameScaleSettings2D->setVeskSystemData(p_Scales.get());
+  FrameScaleSettings2D->setListedScales(ScaleBit(sct_NodeSize) | ScaleBit(sct_FastenerLogoSize) | ScaleBit(sct_LineDiameter));
+  FrameScaleSettings2D->setControlScale(sct_FastenerLogoSize);
+  FrameScaleSettings3D->setVeskSystemData(p_Scales.get());
+  FrameScaleSettings3D->setListedScales(ScaleBit(sct_NodeSize) | ScaleBit(sct_LineDiameter));
+  FrameScaleSettings3D->setControlScale(sct_NodeSize);
+  for (TFrameScaleSettings* f : {FrameScaleSettings2D, FrameScaleSettings3D})
+    f->onChange = [this](TFrameScaleSettings*) { RedrawPlan(); };
 
   tsValidationReport = new QWidget(pcDrawing);
   tsValidationReport->setObjectName(QStringLiteral("tsValidationReport"));
@@ -243,7 +383,15 @@ void TFrameVeskCommonDraftInputEditor::BuildDrawingPages() {
   ve->addWidget(StringGridErrors, 1);
   // A tab only while the plan has errors to show.
   tsValidationReport->hide();
-  connect(pcDrawing, &QTabWidget::currentChanged, this, [this] { RedrawPlan(); });
+  connect(pcDrawing, &QTabWidget::currentChanged, this, [this] { DrawingPageChanged(); });
+  p_Rebuild3DTimer = new QTimer(this);
+  p_Rebuild3DTimer->setSingleShot(true);
+  p_Rebuild3DTimer->setInterval(10);
+  connect(p_Rebuild3DTimer, &QTimer::timeout, this, [this] { Rebuild3D(); });
+  Timer1 = new QTimer(this);
+  Timer1->setSingleShot(true);
+  Timer1->setInterval(10);
+  connect(Timer1, &QTimer::timeout, this, [this] { RedrawPlan(); });
 }
 
 // ---- the plan ----
@@ -346,6 +494,11 @@ void TFrameVeskCommonDraftInputEditor::RefreshControls() {
     for (PlanOffsetBox box : {PlanOffsetBox::X, PlanOffsetBox::Y, PlanOffsetBox::Distance, PlanOffsetBox::Angle})
       Box(box)->setEnabled(false);
   if (VeskBracingModelClass* model = GetBracingModel()) FrameOpenGLViewer->setDrawingObject(model);
+  p_Scales->setSettings(settings());
+  FrameOpenGLViewer->SetOpenGLPopUpMenu(ppm3DDraw);
+  p_Initialize3DView = true;
+  page2D() ? UpdateViewMenus2D() : UpdateViewMenus3D();
+  ApplyBackgroundColour();
   RefreshValidationReport();
   RedrawPlan();
 }
@@ -366,6 +519,8 @@ void TFrameVeskCommonDraftInputEditor::ShowFrame() {
 }
 
 void TFrameVeskCommonDraftInputEditor::DoOnUndoRedo() {
+  // The plan's objects are new: nothing the pointer held may be read again.
+  p_Pointer.DropItems();
   ShowPlanData();
   TFrameVeskInputEditor::DoOnUndoRedo();
   RedrawPlan();
@@ -411,54 +566,381 @@ void TFrameVeskCommonDraftInputEditor::FormKeyUp(int key, bool /*shift*/, bool /
 
 // ---- refresh ----
 
+bool TFrameVeskCommonDraftInputEditor::page2D() const { return pcDrawing->currentWidget() == ts2DView; }
+
 void TFrameVeskCommonDraftInputEditor::RedrawPlan() {
-  if (pcDrawing->currentWidget() == ts2DView) {
+  if (page2D()) {
     if (VeskBracingModelClass* m = GetBracingModel())
       if (VeskDrawingPlaneClass* p = GetCurrentDrawingPlane(); p && !p_Zoomed) m->SetPaintBoxOnPlane(pbMain->box(), p);
     pbMain->update();
-  } else if (pcDrawing->currentWidget() == ts3DView && GetBracingModel()) {
-    FrameOpenGLViewer->Refresh3DView(false);
+  } else if (GetBracingModel()) {
+    p_Rebuild3DTimer->start();
   }
+  if (auto* viewer = findChild<QWidget*>(QStringLiteral("FormVeskBracingModelViewer"))) viewer->update();
+}
+
+void TFrameVeskCommonDraftInputEditor::Rebuild3D() {
+  VeskBracingModelClass* m = GetBracingModel();
+  if (!m || page2D()) return;
+  FrameOpenGLViewer->setDrawingObject(m);
+  FrameOpenGLViewer->DoOnShow();
+  m->ResetOpenGL();
+  m->SetToRedraw();
+  FrameOpenGLViewer->Refresh3DView(p_Initialize3DView);
+  p_Initialize3DView = false;
+  ++p_Rebuilds3D;
+}
+
+// ---- the grids ----
+
+namespace {
+
+QString PlaneTypeName(DrawingPlaneTypeSet type) {
+  static const char* const names[] = {"Floor plane",  "XY plane",           "XZ plane",
+                                      "YZ plane",     "User defined plane", "User defined plane for item"};
+  return type <= dpt_UserDefinedItem ? QLatin1String(names[type]) : QString();
+}
+
+constexpr double kItemOnPlane = 2;   // mm, both end points
+constexpr double kPointOnPlane = 1;  // mm
+const QColor kInvalidWall(255, 255, 0);
+
+QString Rounded(double v) { return QString::asprintf("%.0f", v); }
+
+QString NodeNumber(const VeskNodeClass* n) { return n ? QString::number(n->number()) : QString(); }
+
+}  // namespace
+
+VeskObjectClass* TFrameVeskCommonDraftInputEditor::RowObject(const TVeskCellGrid* grid, int row) const {
+  const auto it = p_RowObjects.find(grid);
+  if (it == p_RowObjects.end() || row < 0 || row >= int(it->second.size())) return nullptr;
+  return it->second[size_t(row)].get();
+}
+
+void TFrameVeskCommonDraftInputEditor::FillGrid(TVeskCellGrid* grid) {
+  VeskBracingModelClass* m = GetBracingModel();
+  VeskDrawingPlaneClass* plane = page2D() ? GetCurrentDrawingPlane() : nullptr;
+  const bool onPlaneOnly = page2D();
+  struct Row {
+    VeskObjectClass* object;
+    QStringList cells;
+  };
+  std::vector<Row> rows;
+  auto listed = [&](bool onPlane) { return !onPlaneOnly || (plane && onPlane); };
+  auto ends = [](const auto* s) { return QStringList{NodeNumber(s->INode()), NodeNumber(s->JNode())}; };
+  if (m) {
+    if (grid == StringGridFloors) {
+      for (int i = 1; i <= m->numberOfFloorData(); ++i) {
+        VeskBracingFloorDataClass* f = m->GetFloorData(i);
+        rows.push_back({f, {f->name(), Rounded(f->floorLevel())}});
+      }
+    } else if (grid == StringGridPlanes) {
+      for (int i = 1; i <= m->numberOfDrawingPlanes(); ++i) {
+        VeskDrawingPlaneClass* p = m->GetDrawingPlane(i);
+        rows.push_back({p, {p->name(), PlaneTypeName(p->planType())}});
+      }
+    } else if (grid == StringGridPoints) {
+      for (int i = 1; i <= m->numberOfNodes(); ++i) {
+        VeskDraftNodeClass* n = m->GetNode(i);
+        const TPoint3D g = n->point();
+        if (!listed(plane && plane->OnPlane(g, kPointOnPlane))) continue;
+        QStringList cells{QString::number(n->number())};
+        if (plane) {
+          const TPointF l = plane->GlobalToLocal(g);
+          cells << Rounded(l.X) << Rounded(l.Y);
+        } else {
+          cells << Rounded(g.X) << Rounded(g.Y) << Rounded(g.Z);
+        }
+        rows.push_back({n, cells});
+      }
+    } else if (grid == StringGridWalls) {
+      for (int i = 1; i <= m->numberOfWallData(); ++i) {
+        VeskBracingWallDataClass* w = m->GetWallData(i);
+        if (!listed(plane && w->IsWallOnPlane(plane, kItemOnPlane))) continue;
+        rows.push_back({w, {QString::number(w->number()), w->description(), NodeNumber(w->GetNode(1)), NodeNumber(w->GetNode(2))}});
+      }
+    } else if (grid == StringGridSpans) {
+      for (int i = 1; i <= m->numberOfDraftSpans(); ++i) {
+        VeskDraftSpanClass* sp = m->GetDraftSpan(i);
+        if (!listed(plane && sp->IsSpanOnPlane(plane, kItemOnPlane))) continue;
+        rows.push_back({sp, QStringList{QString::number(sp->number()), sp->description()} + ends(sp)});
+      }
+    } else if (grid == StringGridLines) {
+      for (int i = 1; i <= m->numberOfConstructionSpans(); ++i) {
+        VeskConstructionSpanClass* l = m->GetConstructionSpan(i);
+        if (!listed(plane && l->IsSpanOnPlane(plane, kItemOnPlane))) continue;
+        rows.push_back({l, QStringList{QString::number(l->number()), l->name()} + ends(l)});
+      }
+    } else if (grid == StringGridPipes) {
+      for (int i = 1; i <= m->numberOfPipes(); ++i) {
+        VeskPipeClass* pp = m->GetPipe(i);
+        if (!listed(plane && pp->IsPipeOnPlane(plane, kItemOnPlane))) continue;
+        rows.push_back({pp, QStringList{QString::number(pp->number()), pp->name()} + ends(pp)});
+      }
+    } else if (grid == StringGridBlocking) {
+      for (int i = 1; i <= m->numberOfBlockings(); ++i) {
+        VeskDraftBlockingClass* b = m->GetBlocking(i);
+        if (!listed(plane && b->IsSpanOnPlane(plane, kItemOnPlane))) continue;
+        rows.push_back({b, QStringList{QString::number(b->number()), b->name()} + ends(b)});
+      }
+    }
+  }
+  // The row moves the fill makes are no choice of the user's.
+  const bool was = p_Filling;
+  p_Filling = true;
+  const QSignalBlocker silent(grid);
+  const bool numbered = grid == StringGridFloors || grid == StringGridPlanes;
+  const int keep = grid->currentRow();
+  grid->SetDataRowCount(int(rows.size()));
+  auto& objects = p_RowObjects[grid];
+  objects.clear();
+  for (size_t r = 0; r < rows.size(); ++r) {
+    objects.emplace_back();
+    objects.back() = rows[r].object;
+    const int row = int(r);
+    const QStringList& cells = rows[r].cells;
+    for (int c = 0; c < cells.size(); ++c) {
+      const int column = numbered ? c + 1 : c;
+      const bool editable = (grid == StringGridPoints && column >= 1) ||
+                            ((grid == StringGridWalls || grid == StringGridSpans) && column == 1);
+      if (editable)
+        grid->SetTextCell(row, column, cells[c]);
+      else
+        grid->SetReadOnlyCell(row, column, cells[c]);
+    }
+    if (grid == StringGridPoints && !static_cast<VeskDraftNodeClass*>(rows[r].object)->canMove())
+      for (int c = 1; c < cells.size(); ++c) grid->SetCellEditable(row, c, false);
+    if (grid == StringGridWalls && !static_cast<VeskBracingWallDataClass*>(rows[r].object)->valid())
+      for (int c = 0; c < grid->columnCount(); ++c) grid->SetCellColors(row, c, kInvalidWall);
+  }
+  if (!rows.empty()) {
+    int current = qBound(0, keep, int(rows.size()) - 1);
+    VeskObjectClass* wanted = nullptr;
+    if (m && grid == StringGridFloors) wanted = m->currentFloorData();
+    if (m && grid == StringGridPlanes) wanted = m->currentDrawingPlane();
+    if (m && grid == StringGridSpans) wanted = m->currentDraftSpan();
+    if (grid == StringGridFloors || grid == StringGridPlanes || grid == StringGridSpans) {
+      current = 0;
+      for (size_t r = 0; r < rows.size(); ++r)
+        if (rows[r].object == wanted) current = int(r);
+    }
+    grid->SelectCell(current, 1);
+  }
+  p_Filling = was;
 }
 
 void TFrameVeskCommonDraftInputEditor::FillGrids() {
-  const VeskBracingModelClass* m = GetBracingModel();
-  auto fill = [](TVeskCellGrid* grid, int count, const std::function<QStringList(int)>& row) {
-    const int keep = grid->currentRow();
-    grid->SetDataRowCount(count);
-    for (int i = 1; i <= count; ++i) {
-      const QStringList cells = row(i);
-      for (int c = 0; c < cells.size(); ++c) grid->SetReadOnlyCell(i - 1, c + 1, cells[c]);
-    }
-    if (count > 0) grid->SelectCell(qBound(0, keep, count - 1), 1);
-  };
-  auto number = [](double v) { return QString::asprintf("%.0f", v); };
-  if (!m) {
-    for (TVeskCellGrid* g : {StringGridFloors, StringGridPlanes, StringGridPoints, StringGridWalls, StringGridSpans,
-                             StringGridLines, StringGridPipes, StringGridBlocking})
-      g->SetDataRowCount(0);
-    return;
-  }
-  fill(StringGridFloors, m->numberOfFloorData(), [&](int i) {
-    const VeskBracingFloorDataClass* f = m->GetFloorData(i);
-    return QStringList{f->name(), number(f->floorLevel())};
-  });
-  fill(StringGridPlanes, m->numberOfDrawingPlanes(), [&](int i) { return QStringList{m->GetDrawingPlane(i)->name()}; });
-  fill(StringGridPoints, m->numberOfNodes(), [&](int i) {
-    const TPoint3D p = m->GetNode(i)->point();
-    return QStringList{number(p.X), number(p.Y), number(p.Z)};
-  });
-  fill(StringGridWalls, m->numberOfWallData(), [&](int i) {
-    const VeskBracingWallDataClass* w = m->GetWallData(i);
-    return QStringList{w->name(), number(w->wallLength())};
-  });
-  fill(StringGridSpans, m->numberOfDraftSpans(), [&](int i) { return QStringList{m->GetDraftSpan(i)->name()}; });
-  fill(StringGridLines, m->numberOfConstructionSpans(), [&](int i) { return QStringList{m->GetConstructionSpan(i)->name()}; });
-  fill(StringGridPipes, m->numberOfPipes(), [&](int i) { return QStringList{m->GetPipe(i)->name()}; });
-  fill(StringGridBlocking, m->numberOfBlockings(), [&](int i) { return QStringList{m->GetBlocking(i)->name()}; });
+  for (TVeskCellGrid* g : {StringGridFloors, StringGridPlanes, StringGridPoints, StringGridWalls, StringGridSpans,
+                           StringGridLines, StringGridPipes, StringGridBlocking})
+    FillGrid(g);
 }
 
-void TFrameVeskCommonDraftInputEditor::RefreshActiveInputGrid() { FillGrids(); }
+void TFrameVeskCommonDraftInputEditor::RefreshActiveInputGrid() {
+  QWidget* page = pcInput->currentWidget();
+  for (TVeskCellGrid* g : {StringGridFloors, StringGridPlanes, StringGridPoints, StringGridSpans, StringGridLines,
+                           StringGridBlocking, StringGridPipes})
+    if (g->parentWidget() == page) return FillGrid(g);
+  FillGrid(StringGridWalls);
+}
+
+TVeskCellGrid* TFrameVeskCommonDraftInputEditor::GridOf(PlanItemKind kind) const {
+  switch (kind) {
+    case pik_Wall: return StringGridWalls;
+    case pik_Point: return StringGridPoints;
+    case pik_DraftSpan: return StringGridSpans;
+    case pik_ConstructionLine: return StringGridLines;
+    case pik_Pipe: return StringGridPipes;
+    case pik_Blocking: return StringGridBlocking;
+    default: return nullptr;
+  }
+}
+
+void TFrameVeskCommonDraftInputEditor::ActivateTab(PlanItemKind kind) {
+  TVeskCellGrid* grid = GridOf(kind);
+  if (!grid || pcInput->currentWidget() == grid->parentWidget()) return;
+  {
+    const QSignalBlocker silent(pcInput);
+    pcInput->setCurrentWidget(grid->parentWidget());
+  }
+  FillGrid(grid);
+}
+
+void TFrameVeskCommonDraftInputEditor::FocusRow(TVeskCellGrid* grid, const VeskObjectClass* object) {
+  if (!grid) return;
+  const auto it = p_RowObjects.find(grid);
+  if (it == p_RowObjects.end()) return;
+  for (size_t r = 0; r < it->second.size(); ++r)
+    if (it->second[r].get() == object) {
+      const bool was = p_Filling;
+      p_Filling = true;
+      grid->SelectCell(int(r), 1);
+      grid->selectRow(int(r));
+      p_Filling = was;
+      return;
+    }
+}
+
+void TFrameVeskCommonDraftInputEditor::FloorRowChosen(int row) {
+  RefreshResults();
+  VeskBracingModelClass* m = GetBracingModel();
+  auto* floor = dynamic_cast<VeskBracingFloorDataClass*>(RowObject(StringGridFloors, row));
+  if (!m || !floor) return;
+  m->setCurrentFloorData(floor);
+  VeskDrawingPlaneClass* plane = m->FindDrawingPlaneOnHeight(dpt_FloorPlane, floor->floorLevel());
+  if (!plane) return;
+  m->setCurrentDrawingPlane(plane);
+  FocusRow(StringGridPlanes, plane);
+  m->SetPaintBoxOnPlane(pbMain->box(), plane);
+  if (TFormVeskBracingViewOptionsEditor* options = viewOptions()) {
+    options->setDrawingPlane(plane);
+    options->RefreshData();
+  }
+  if (page2D()) FillGrids();
+  UpdateViewMenus2D();
+  RedrawPlan();
+}
+
+void TFrameVeskCommonDraftInputEditor::PlaneRowChosen(int row) {
+  VeskBracingModelClass* m = GetBracingModel();
+  auto* plane = dynamic_cast<VeskDrawingPlaneClass*>(RowObject(StringGridPlanes, row));
+  if (!m || !plane) return;
+  m->setCurrentDrawingPlane(plane);
+  if (VeskBracingFloorDataClass* floor = m->FindFloorDataOnPlane(plane)) {
+    m->setCurrentFloorData(floor);
+    FocusRow(StringGridFloors, floor);
+  }
+  m->SetPaintBoxOnPlane(pbMain->box(), plane);
+  const VeskBracingSystemDataClass* bracing = settings() ? settings()->bracingSystemData() : nullptr;
+  if (bracing && !bracing->bracingData.ShowDrawingPlane3D && !page2D()) pcDrawing->setCurrentWidget(ts2DView);
+  if (TFormVeskBracingViewOptionsEditor* options = viewOptions()) {
+    options->setDrawingPlane(plane);
+    options->RefreshData();
+  }
+  for (TVeskCellGrid* g : {StringGridPoints, StringGridWalls, StringGridSpans, StringGridLines, StringGridBlocking,
+                           StringGridPipes})
+    FillGrid(g);
+  UpdateViewMenus2D();
+  RedrawPlan();
+}
+
+void TFrameVeskCommonDraftInputEditor::ItemRowChosen(TVeskCellGrid* grid, int row) {
+  VeskBracingModelClass* m = GetBracingModel();
+  VeskObjectClass* item = RowObject(grid, row);
+  if (!m || !item) return;
+  m->SetSelectedState(false);
+  m->SetLabelSelectedState(false);
+  item->setSelected(true);
+  auto current = [&](PlanItemKind kind) {
+    p_State.ClearCurrentItems(0);
+    p_State.setSelectedItem(kind, item->number());
+  };
+  if (grid == StringGridPoints) {
+    current(pik_Point);
+    m->setCurrentDraftNode(static_cast<VeskDraftNodeClass*>(item));
+  } else if (grid == StringGridWalls) {
+    current(pik_Wall);
+    m->setCurrentWallData(static_cast<VeskBracingWallDataClass*>(item));
+  } else if (grid == StringGridSpans) {
+    current(pik_DraftSpan);
+    m->setCurrentDraftSpan(static_cast<VeskDraftSpanClass*>(item));
+  } else if (grid == StringGridLines) {
+    current(pik_ConstructionLine);
+    m->setCurrentConstructionSpan(static_cast<VeskConstructionSpanClass*>(item));
+  } else if (grid == StringGridPipes) {
+    current(pik_Pipe);
+    m->setCurrentPipe(static_cast<VeskPipeClass*>(item));
+  } else if (grid == StringGridBlocking) {
+    current(pik_Blocking);
+    m->setCurrentBlocking(static_cast<VeskDraftBlockingClass*>(item));
+  }
+  RedrawPlan();
+}
+
+void TFrameVeskCommonDraftInputEditor::InputPageChanged() {
+  p_State.ClearCurrentItems(0);
+  if (VeskBracingModelClass* m = GetBracingModel()) {
+    m->SetSelectedState(false);
+    m->SetLabelSelectedState(false);
+  }
+  RefreshActiveInputGrid();
+  RedrawPlan();
+}
+
+void TFrameVeskCommonDraftInputEditor::DrawingPageChanged() {
+  if (!page2D())
+    if (TFormVeskBracingViewOptionsEditor* options = viewOptions()) delete options;
+  page2D() ? UpdateViewMenus2D() : UpdateViewMenus3D();
+  for (TVeskCellGrid* g : {StringGridPoints, StringGridWalls, StringGridSpans, StringGridLines, StringGridBlocking,
+                           StringGridPipes})
+    FillGrid(g);
+  RedrawPlan();
+}
+
+TVeskCellVerdict TFrameVeskCommonDraftInputEditor::PointCellEdited(const TVeskCellEdit& edit) {
+  auto* node = dynamic_cast<VeskDraftNodeClass*>(RowObject(StringGridPoints, edit.Row));
+  if (!node || !node->canMove() || edit.Column < 1) return TVeskCellVerdict::Refuse();
+  const QString field = StringGridPoints->horizontalHeaderItem(edit.Column)
+                            ? StringGridPoints->horizontalHeaderItem(edit.Column)->text()
+                            : QStringLiteral("X(mm)");
+  const double limit = VeskPlanEditorState::BoxLimit(PlanOffsetBox::X);
+  const TVeskNumberRule rule = TVeskNumberRule::Between(field, -limit, limit);
+  double value = 0;
+  if (!rule.Read(edit.Text, value)) return TVeskCellVerdict::Refuse(rule.message);
+  // The point moves when the typed points are applied.
+  p_PointsChanged = true;
+  return TVeskCellVerdict::Accept();
+}
+
+TVeskCellVerdict TFrameVeskCommonDraftInputEditor::DescriptionEdited(TVeskCellGrid* grid, const TVeskCellEdit& edit) {
+  VeskObjectClass* item = RowObject(grid, edit.Row);
+  if (!item || edit.Column != 1) return TVeskCellVerdict::Refuse();
+  const int number = item->number();
+  const bool wall = grid == StringGridWalls;
+  const QString text = edit.Text;
+  RecordEdit(uret_BracingModel, [&](VeskBracingModelClass& m) {
+    if (wall) {
+      VeskBracingWallDataClass* w = m.GetWallData(number);
+      if (!w || w->description() == text) return false;
+      w->setDescription(text);
+    } else {
+      VeskDraftSpanClass* sp = m.GetDraftSpan(number);
+      if (!sp || sp->description() == text) return false;
+      sp->setDescription(text);
+    }
+    return true;
+  });
+  return TVeskCellVerdict::Accept();
+}
+
+bool TFrameVeskCommonDraftInputEditor::SortModelItems(int code) {
+  VeskBracingModelClass* m = GetBracingModel();
+  if (!m) return false;
+  bool sorted = false;
+  // The current items keep pointing at the same objects under their new numbers.
+  p_Pointer.FollowRenumbering([&] {
+    sorted = RecordEdit(uret_BracingModel, [code](VeskBracingModelClass& plan) { return plan.SortModelItems(code); });
+  });
+  RefreshActiveInputGrid();
+  RedrawPlan();
+  return sorted;
+}
+
+QMenu* TFrameVeskCommonDraftInputEditor::SortMenu(TVeskCellGrid* grid, const char* name,
+                                                  const std::vector<std::pair<QString, int>>& keys) {
+  auto* menu = new QMenu(this);
+  menu->setObjectName(QLatin1String(name));
+  for (const auto& [key, code] : keys) {
+    QMenu* sub = menu->addMenu(key);
+    sub->setObjectName(QLatin1String(name) + QLatin1Char('_') + QString::number(code));
+    const int ascending = code, descending = code + 1;
+    sub->addAction(QStringLiteral("ascending"), this, [this, ascending] { SortModelItems(ascending); });
+    sub->addAction(QStringLiteral("descending"), this, [this, descending] { SortModelItems(descending); });
+  }
+  grid->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(grid, &QWidget::customContextMenuRequested, this,
+          [menu, grid](const QPoint& at) { menu->popup(grid->viewport()->mapToGlobal(at)); });
+  return menu;
+}
 
 void TFrameVeskCommonDraftInputEditor::RefreshValidationReport() {
   VeskBracingModelClass* m = GetBracingModel();
@@ -473,7 +955,146 @@ void TFrameVeskCommonDraftInputEditor::RefreshValidationReport() {
   }
   StringGridErrors->SetDataRowCount(int(errors.size()));
   for (int i = 0; i < errors.size(); ++i) StringGridErrors->SetReadOnlyCell(i, 1, errors[i]);
-  if (at < 0) pcDrawing->addTab(tsValidationReport, QStringLiteral("Validation Report   "));
+  StringGridErrors->clearSelection();
+  if (at >= 0) return;
+  // The report's tab is drawn bold in red, the others as usual.
+  const int index = pcDrawing->addTab(tsValidationReport, QString());
+  auto* caption = new QLabel(QStringLiteral("Validation Report   "), pcDrawing->tabBar());
+  caption->setObjectName(QStringLiteral("ValidationReportCaption"));
+  QFont bold = caption->font();
+  bold.setBold(true);
+  caption->setFont(bold);
+  QPalette red = caption->palette();
+  red.setColor(QPalette::WindowText, Qt::red);
+  caption->setPalette(red);
+  pcDrawing->tabBar()->setTabButton(index, QTabBar::LeftSide, caption);
+}
+
+// ---- views ----
+
+namespace {
+
+QPointer<TFormVeskBracingViewOptionsEditor>& TheViewOptions() {
+  static QPointer<TFormVeskBracingViewOptionsEditor> window;
+  return window;
+}
+
+struct ViewItem {
+  const char* name;
+  const char* caption;
+  bool VeskBracingSystemDataSaveDataType::*flag;  // none: a flag of the settings
+  bool VeskSystemDataSaveDataType::*setting;
+};
+using B = VeskBracingSystemDataSaveDataType;
+using S = VeskSystemDataSaveDataType;
+const ViewItem kViewItems[] = {
+    {"MenuItemShowSolidWall", "Show solid wall", &B::ShowSolidWall3D, nullptr},
+    {"MenuItemShowOutsideWall", "Show outside wall", &B::ShowOutsideWall3D, nullptr},
+    {"MenuItemShowInsideWall", "Show inside wall", &B::ShowInsideWall3D, nullptr},
+    {"MenuItemShowFlooring", "Show flooring", &B::ShowFlooring3D, nullptr},
+    {"MenuItemShowTexture", "Show texture", &B::ShowTexture3D, nullptr},
+    {"MenuItemShowDraftSpan", "Show span", &B::ShowDraftSpan3D, nullptr},
+    {"MenuItemShowSolidSpan", "Show solid span", &B::ShowSolidDraftSpan3D, nullptr},
+    {"MenuItemShowSpanMarks", "Show span marks", &B::ShowDraftSpanLabel3D, nullptr},
+    {"MenuItemShowSpanFullMarks", "Show span full marks", &B::ShowDraftSpanFullLabel3D, nullptr},
+    {"MenuItemShowWallDraftSpan", "Show wall span", &B::ShowWallDraftSpan3D, nullptr},
+    {"MenuItemShowConstructionLine", "Show construction line", &B::ShowConstructionLine3D, nullptr},
+    {"MenuItemShowPipe", "Show pipe", &B::ShowPipe3D, nullptr},
+    {"MenuItemShowDrawingPlan", "Show drawing plane", &B::ShowDrawingPlane3D, nullptr},
+    {"MenuItemShowNodes", "Show node", &B::ShowNode3D, nullptr},
+    {"MenuItemShowNodeNumberss", "Show node number", &B::ShowNodeNumber3D, nullptr},
+    {"MenuItemShowGlobalCoordinateSystem", "Show global coordinate system", nullptr, &S::ShowCoordinateSystem},
+    {"MenuItemShowBackground", "Show background", nullptr, &S::ShowBackground},
+};
+
+const ViewItem* ViewItemOf(const QAction* item) {
+  for (const ViewItem& v : kViewItems)
+    if (item && item->objectName() == QLatin1String(v.name)) return &v;
+  return nullptr;
+}
+
+}  // namespace
+
+void TFrameVeskCommonDraftInputEditor::BuildViewMenus() {
+  ppm3DDraw = new QMenu(this);
+  ppm3DDraw->setObjectName(QStringLiteral("ppm3DDraw"));
+  for (const ViewItem& v : kViewItems) {
+    QAction* a = ppm3DDraw->addAction(QLatin1String(v.caption));
+    a->setObjectName(QLatin1String(v.name));
+    connect(a, &QAction::triggered, this, [this, a] { ToggleViewOption(a, true); });
+  }
+  ActionFillWallColor = new QAction(QStringLiteral("Fill wall color"), this);
+  ActionFillWallColor->setObjectName(QStringLiteral("ActionFillWallColor"));
+  ActionFillWallColor->setEnabled(false);
+}
+
+QAction* TFrameVeskCommonDraftInputEditor::ViewMenuItem(const QString& name) const {
+  for (QAction* a : ppm3DDraw->actions())
+    if (a->objectName() == name) return a;
+  return nullptr;
+}
+
+void TFrameVeskCommonDraftInputEditor::ToggleViewOption(QAction* item, bool toggle) {
+  const ViewItem* v = ViewItemOf(item);
+  VeskSystemDataClass* s = settings();
+  if (!v || !s) return;
+  bool& flag = v->flag ? s->bracingSystemData()->bracingData.*(v->flag) : s->systemData.*(v->setting);
+  // A view setting: edited directly, never recorded.
+  if (toggle) flag = !flag;
+  QString caption = item->text();
+  if (flag)
+    caption.replace(QLatin1String("Show"), QLatin1String("Hide"));
+  else
+    caption.replace(QLatin1String("Hide"), QLatin1String("Show"));
+  item->setText(caption);
+  if (v->setting == &S::ShowBackground) ApplyBackgroundColour();
+  if (toggle) Timer1->start();
+}
+
+void TFrameVeskCommonDraftInputEditor::UpdateViewMenus2D() {
+  const VeskDrawingPlaneClass* p = GetCurrentDrawingPlane();
+  const bool filled = p && p->planeSystemData() && p->planeSystemData()->fillWallsColor();
+  ActionFillWallColor->setText(filled ? QStringLiteral("Clear wall color") : QStringLiteral("Fill wall color"));
+}
+
+void TFrameVeskCommonDraftInputEditor::UpdateViewMenus3D() {
+  for (QAction* a : ppm3DDraw->actions()) ToggleViewOption(a, false);
+}
+
+void TFrameVeskCommonDraftInputEditor::ApplyBackgroundColour() {
+  const VeskSystemDataClass* s = settings();
+  const QColor colour = s && s->systemData.ShowBackground ? TColorToQColor(s->systemData.BackgroundColour)
+                                                           : palette().color(QPalette::Button);
+  for (QWidget* w : {static_cast<QWidget*>(Panel3DScaling), static_cast<QWidget*>(FrameScaleSettings3D)}) {
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, colour);
+    w->setPalette(p);
+  }
+}
+
+TFormVeskBracingViewOptionsEditor* TFrameVeskCommonDraftInputEditor::viewOptions() const { return TheViewOptions(); }
+
+void TFrameVeskCommonDraftInputEditor::SetViewOptions() {
+  QPointer<TFormVeskBracingViewOptionsEditor>& window = TheViewOptions();
+  if (!window) {
+    window = new TFormVeskBracingViewOptionsEditor(this);
+    window->onDataChanged = [this] { RedrawPlan(); };
+  }
+  window->setVeskSystemData(settings());
+  window->setDrawingPlane(GetCurrentDrawingPlane());
+  PlaceViewOptions();
+  window->RefreshData();
+  window->show();
+  window->raise();
+  QApplication::restoreOverrideCursor();
+}
+
+void TFrameVeskCommonDraftInputEditor::PlaceViewOptions() {
+  TFormVeskBracingViewOptionsEditor* window = viewOptions();
+  if (!window) return;
+  window->adjustSize();
+  const QPoint origin = mapToGlobal(QPoint(0, 0));
+  window->move(origin.x() + width() - window->width(), origin.y() + FrameScaleSettings2D->height() + 2 * FrameScaleSettings2D->y());
 }
 
 void TFrameVeskCommonDraftInputEditor::FillWallDefinitions() {
@@ -608,6 +1229,27 @@ void TFrameVeskCommonDraftInputEditor::keyPressEvent(QKeyEvent* event) {
 }
 
 bool TFrameVeskCommonDraftInputEditor::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == pbMain) {
+    switch (event->type()) {
+      case QEvent::MouseButtonPress:
+      case QEvent::MouseButtonDblClick:
+      case QEvent::MouseButtonRelease:
+      case QEvent::MouseMove: SyncPointer(); break;
+      case QEvent::ShortcutOverride: {
+        // The plan wants the arrows and the characters typed on it, before
+        // any shortcut of the window.
+        auto* key = static_cast<QKeyEvent*>(event);
+        const bool arrow = key->key() == Qt::Key_Left || key->key() == Qt::Key_Right || key->key() == Qt::Key_Up ||
+                           key->key() == Qt::Key_Down;
+        const bool character = key->text().size() == 1 && key->text().at(0).isPrint() &&
+                               !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+        if (arrow || character) event->accept();
+        break;
+      }
+      default: break;
+    }
+    return TFrameVeskInputEditor::eventFilter(watched, event);
+  }
   if (event->type() == QEvent::KeyPress) {
     auto* key = static_cast<QKeyEvent*>(event);
     const QString text = key->text();

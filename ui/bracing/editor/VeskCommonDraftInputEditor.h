@@ -13,14 +13,27 @@
 #include <QPushButton>
 #include <QTabWidget>
 
+#include <deque>
+#include <map>
+#include <vector>
 #include <functional>
+#include <memory>
 
 #include "VeskBracingDialogLaunchers.h"
+#include "VeskCellGrid.h"
 #include "VeskInputEditor.h"
+#include "VeskObjectLink.h"
 #include "VeskPlanEditorState.h"
+#include "VeskPlanPointerRules.h"
 #include "VeskUndoRedoEditType.h"
 
+class QAction;
 class QKeyEvent;
+class QMenu;
+class QTimer;
+class TFormVeskBracingViewOptionsEditor;
+class TFrameScaleSettings;
+class VeskSettingsScales;
 class TFrameVeskOpenGLViewer;
 class TFrameVeskPaintBoxToolBar;
 class TVeskCellGrid;
@@ -43,6 +56,7 @@ class TFrameVeskCommonDraftInputEditor : public TFrameVeskInputEditor {
   // A current plane that is a floor plane.
   bool canImportData() const;
   VeskPlanEditorState& state() { return p_State; }
+  VeskPlanPointerRules& pointer() { return p_Pointer; }
 
   // ---- recording ----
   // Every edit of the plan goes through here (or RecordFlag): one command
@@ -75,10 +89,37 @@ class TFrameVeskCommonDraftInputEditor : public TFrameVeskInputEditor {
   virtual void RefreshResults() {}
 
   // ---- refresh entry points ----
+  // The one refresh every edit ends with: the 2D plan repainted, or the 3D
+  // view rebuilt 10 ms later (once for any number of calls before); the
+  // model viewer follows.
   void RedrawPlan();
   void RefreshActiveInputGrid();
   void RefreshValidationReport();
   void FillWallDefinitions();
+  // The 3D view's rebuilds so far.
+  int rebuilds3D() const { return p_Rebuilds3D; }
+  bool page2D() const;
+
+  // ---- the grids ----
+  // The object of a grid's data row; none for the placeholder row.
+  VeskObjectClass* RowObject(const TVeskCellGrid* grid, int row) const;
+  // A typed point waits for the apply action.
+  bool pointsChanged() const { return p_PointsChanged; }
+  void setPointsChanged(bool value) { p_PointsChanged = value; }
+  // One whole-plan command of the sort code; the grids and the plan follow.
+  bool SortModelItems(int code);
+
+  // ---- views ----
+  // Shows the one view options window on the current plane.
+  void SetViewOptions();
+  TFormVeskBracingViewOptionsEditor* viewOptions() const;
+  // Inverts the display flag of the 3D menu's item when toggle is set and
+  // writes its caption ("Show" while off, "Hide" while on).
+  void ToggleViewOption(QAction* item, bool toggle);
+  void UpdateViewMenus2D();
+  void UpdateViewMenus3D();
+  void ApplyBackgroundColour();
+  QAction* ViewMenuItem(const QString& name) const;
 
   // ---- drawing an element point by point ----
   // The boxes take the end from the start point (plane millimetres).
@@ -126,6 +167,22 @@ class TFrameVeskCommonDraftInputEditor : public TFrameVeskInputEditor {
   TFrameVeskPaintBoxToolBar* FramePaintBoxToolBar = nullptr;
   TFrameVeskOpenGLViewer* FrameOpenGLViewer = nullptr;
   TVeskCellGrid* StringGridErrors = nullptr;
+  TFrameScaleSettings* FrameScaleSettings2D = nullptr;
+  TFrameScaleSettings* FrameScaleSettings3D = nullptr;
+  // The 3D view's scaling panel.
+  QFrame* Panel3DScaling = nullptr;
+  QMenu* ppm3DDraw = nullptr;
+  // The grids' sort menus.
+  QMenu* ppmFloors = nullptr;
+  QMenu* ppmPlanes = nullptr;
+  QMenu* ppmInputWalls = nullptr;
+  QMenu* ppmInputSpans = nullptr;
+  QMenu* ppmInputLines = nullptr;
+  // Its caption follows the current plane; its work plugs in with the
+  // view actions.
+  QAction* ActionFillWallColor = nullptr;
+  // The menu the last right click on the plan chose (shown when it has entries).
+  PlanPopupMenu lastPopup() const { return p_LastPopup; }
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
@@ -145,8 +202,38 @@ class TFrameVeskCommonDraftInputEditor : public TFrameVeskInputEditor {
   void RouteKey(const PlanKeyRoute& route);
   void OutlineToggled(VeskUndoRedoEditTypeSet kind, bool on);
   void RotationAngleLeft();
+  void BindPointer();
+  // The pointer rules on the plan, plane, floor and mode of now.
+  void SyncPointer();
+  void Rebuild3D();
+  void DrawingPageChanged();
+  void InputPageChanged();
+  void FillGrid(TVeskCellGrid* grid);
+  void FloorRowChosen(int row);
+  void PlaneRowChosen(int row);
+  void ItemRowChosen(TVeskCellGrid* grid, int row);
+  TVeskCellGrid* GridOf(PlanItemKind kind) const;
+  void ActivateTab(PlanItemKind kind);
+  void FocusRow(TVeskCellGrid* grid, const VeskObjectClass* object);
+  TVeskCellVerdict PointCellEdited(const TVeskCellEdit& edit);
+  TVeskCellVerdict DescriptionEdited(TVeskCellGrid* grid, const TVeskCellEdit& edit);
+  QMenu* SortMenu(TVeskCellGrid* grid, const char* name, const std::vector<std::pair<QString, int>>& keys);
+  void BuildViewMenus();
+  void PlaceViewOptions();
 
   VeskPlanEditorState p_State;
+  VeskPlanPointerRules p_Pointer{p_State};
+  // The object of each data row, per grid; links, so that an undo that
+  // replaces the plan's objects leaves none dangling.
+  std::map<const TVeskCellGrid*, std::deque<VeskObjectLink<VeskObjectClass>>> p_RowObjects;
+  bool p_PointsChanged = false;
+  bool p_Initialize3DView = true;
+  int p_Rebuilds3D = 0;
+  QTimer* p_Rebuild3DTimer = nullptr;
+  QTimer* Timer1 = nullptr;
+  std::unique_ptr<VeskSettingsScales> p_Scales;
+  PlanPopupMenu p_LastPopup = PlanPopupMenu::None;
+  bool p_Filling = false;
   bool p_StartLine = false;
   bool p_Zoomed = false;
   bool p_CalcError = false;

@@ -2,6 +2,7 @@
 
 #include <QFont>
 
+#include <array>
 #include <cmath>
 
 #include "VeskBracingModel.h"
@@ -510,6 +511,15 @@ void VeskPlanPointerRules::ResetLabelOffsets() {
       return true;
     });
   Redraw();
+}
+
+void VeskPlanPointerRules::FollowRenumbering(const std::function<void()>& change) {
+  std::array<VeskObjectLink<VeskObjectClass>, kPlanItemKinds + 1> held;
+  for (int k = pik_Wall; k <= kPlanItemKinds; ++k)
+    if (k != pik_Label && k != pik_LeaderLine) held[size_t(k)] = Item(PlanItemKind(k), p_State.selectedItem(PlanItemKind(k)));
+  change();
+  for (int k = pik_Wall; k <= kPlanItemKinds; ++k)
+    if (VeskObjectClass* item = held[size_t(k)].get()) p_State.setSelectedItem(PlanItemKind(k), item->number());
 }
 
 void VeskPlanPointerRules::DropItems() {

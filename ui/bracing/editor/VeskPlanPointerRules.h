@@ -129,6 +129,10 @@ class VeskPlanPointerRules {
   // "Reset label offsets": both offsets of the label item to 0, one command.
   void ResetLabelOffsets();
 
+  // A change that renumbers the plan's lists in place (a sort): the current
+  // items keep their objects under their new numbers.
+  void FollowRenumbering(const std::function<void()>& change);
+
   // Every item number and object the state holds is dropped: after an undo
   // or redo the plan's objects are new.
   void DropItems();
