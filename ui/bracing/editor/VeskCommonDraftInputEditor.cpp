@@ -197,8 +197,8 @@ void TFrameVeskCommonDraftInputEditor::BuildInputPages() {
       if (p.headings[c - 1].endsWith(QLatin1String("node"))) grid->SetColumnWidthPx(c, 40);
     grid->SetStretchColumn(1);
     grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    connect(grid, &QTableWidget::currentCellChanged, this, [this, grid](int row, int, int previousRow, int) {
-      if (p_Filling || row < 0 || row == previousRow) return;
+    connect(grid, &QTableWidget::currentCellChanged, this, [this, grid](int row, int, int, int) {
+      if (p_Filling || row < 0) return;
       if (grid == StringGridFloors) FloorRowChosen(row);
       else if (grid == StringGridPlanes) PlaneRowChosen(row);
       else ItemRowChosen(grid, row);
@@ -945,7 +945,8 @@ QMenu* TFrameVeskCommonDraftInputEditor::SortMenu(TVeskCellGrid* grid, const cha
 void TFrameVeskCommonDraftInputEditor::RefreshValidationReport() {
   VeskBracingModelClass* m = GetBracingModel();
   QStringList errors;
-  const bool valid = !m || m->Validate(&errors, true, settings());
+  // One row per message: the tab itself says the input is not valid.
+  const bool valid = !m || m->Validate(&errors, false, settings());
   const int at = pcDrawing->indexOf(tsValidationReport);
   if (valid || errors.isEmpty()) {
     if (at >= 0) pcDrawing->removeTab(at);

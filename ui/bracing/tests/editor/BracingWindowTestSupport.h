@@ -12,6 +12,7 @@
 #include "BracingPlanEditFixture.h"
 #include "ModuleTestSupport.h"
 #include "VeskBracingFloorData.h"
+#include "VeskBracingInputEditor.h"
 #include "VeskBracingMain.h"
 #include "VeskBracingModel.h"
 #include "VeskDraftMain.h"
@@ -58,6 +59,30 @@ class PlanWindowFixture : public module_test::ModuleFixture {
     plan->FixUp();
   }
   VeskBracingModelClass* plan = nullptr;
+};
+
+// The bracing window on the fixture's job, shown, without the launcher.
+class BracingWindowTest : public PlanWindowFixture {
+ protected:
+  void TearDown() override {
+    if (window) window->CloseDown = true;
+    window.reset();
+    PlanWindowFixture::TearDown();
+  }
+  TFormVeskBracingMain& Window() {
+    if (!window) {
+      VeskModuleUndoController().Clear();
+      window = std::make_unique<TFormVeskBracingMain>();
+      window->CrashJobDir = work;
+      Hand(*window);
+      window->resize(1400, 950);
+      window->show();
+      QCoreApplication::processEvents();
+    }
+    return *window;
+  }
+  TFrameVeskBracingInputEditor& Editor() { return *Window().planEditor(); }
+  std::unique_ptr<TFormVeskBracingMain> window;
 };
 
 // Runs the action on the module window of type W once it is shown with its

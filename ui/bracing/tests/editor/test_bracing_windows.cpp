@@ -117,30 +117,6 @@ TEST_F(BracingWindowsTest, TheFramingPlanCountGoesBackAfterCancelAndAfterAnExcep
   EXPECT_EQ(Settings()->systemData.DraftRunningCount, before);
 }
 
-// The bracing window on the fixture's job, shown, without the launcher.
-class BracingWindowTest : public PlanWindowFixture {
- protected:
-  void TearDown() override {
-    if (window) window->CloseDown = true;
-    window.reset();
-    PlanWindowFixture::TearDown();
-  }
-  TFormVeskBracingMain& Window() {
-    if (!window) {
-      VeskModuleUndoController().Clear();
-      window = std::make_unique<TFormVeskBracingMain>();
-      window->CrashJobDir = work;
-      Hand(*window);
-      window->resize(1400, 950);
-      window->show();
-      QCoreApplication::processEvents();
-    }
-    return *window;
-  }
-  TFrameVeskBracingInputEditor& Editor() { return *Window().planEditor(); }
-  std::unique_ptr<TFormVeskBracingMain> window;
-};
-
 TEST_F(BracingWindowTest, TickingTheOutlineOfTheLevelBelowIsOneUndoableEdit) {
   AddFloorAndWalls();
   QCheckBox* below = Editor().chbShowOutLineBelow;

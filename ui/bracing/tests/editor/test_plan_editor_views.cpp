@@ -1,0 +1,336 @@
+// The plan editor's grids, views and view options window on a job of the
+// job road: what each grid lists, point and description cells, sorting as
+// a command, the validation report, the 3D menu and the view options.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTabBar>
+#include <QTest>
+
+#include "BracingEditRecording.h"
+#include "BracingWindowTestSupport.h"
+#include "VeskBracingSystemData.h"
+#include "VeskBracingViewOptionsEditor.h"
+#include "VeskBracingWallBracing.h"
+#include "VeskBracingWallData.h"
+#include "VeskCellGrid.h"
+#include "VeskDraftNode.h"
+#include "VeskDraftSpan.h"
+#include "VeskDrawingPlane.h"
+#include "VeskDrawingPlaneSystemData.h"
+#include "VeskOpenGLViewer.h"
+#include "VeskPaintBoxView.h"
+#include "VeskScaleSettingsFrame.h"
+#include "WidgetTestApp.h"
+
+namespace {
+
+using namespace bracing_window_test;
+
+// Types into a cell's editor and leaves it with Return (row 0-based).
+void TypeIntoCell(TVeskCellGrid* grid, int row, int column, const QString& text) {
+  grid->setFocus();
+  grid->SelectCell(row, column);
+  grid->editItem(grid->item(row, column));
+  QLineEdit* edit = nullptr;
+  for (QLineEdit* e : grid->findChildren<QLineEdit*>())
+    if (e->isVisible()) edit = e;
+  ASSERT_TRUE(edit);
+  edit->selectAll();
+  if (text.isEmpty())
+    QTest::keyClick(edit, Qt::Key_Delete);
+  else
+    QTest::keyClicks(edit, text);
+  QTest::keyClick(edit, Qt::Key_Return);
+  QCoreApplication::processEvents();
+}
+
+// A click on the row's cell, as the user picks a row.
+void ClickRow(TVeskCellGrid* grid, int row, int column) {
+  QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, grid->visualItemRect(grid->item(row, column)).center());
+}
+
+class PlanEditorViewsTest : public BracingWindowTest {
+ protected:
+  TFrameVeskCommonDraftInputEditor& Shown() {
+    TFrameVeskCommonDraftInputEditor& e = Editor();
+    QApplication::setActiveWindow(&Window());
+    QCoreApplication::processEvents();
+    return e;
+  }
+  std::vector<TVeskCellGrid*> Grids(TFrameVeskCommonDraftInputEditor& e) {
+    return {e.StringGridFloors, e.StringGridPlanes, e.StringGridPoints, e.StringGridWalls,
+            e.StringGridSpans,  e.StringGridLines,  e.StringGridPipes,  e.StringGridBlocking};
+  }
+  QStringList Errors() {
+    QStringList texts;
+    for (const VeskMessageRecord& r : VeskHeadlessMessages().records()) texts << r.Request.Text;
+    return texts;
+  }
+};
+
+TEST_F(PlanEditorViewsTest, AnEmptyPlanShowsOneEmptyRowInEachOfTheEightGrids) {
+  TFrameVeskCommonDraftInputEditor& e = Shown();
+  for (TVeskCellGrid* g : Grids(e)) {
+    SCOPED_TRACE(g->objectName().toStdString());
+    EXPECT_EQ(g->rowCount(), 1);
+    EXPECT_EQ(g->DataRowCount(), 0);
+    EXPECT_EQ(e.RowObject(g, 0), nullptr);
+  }
+  // Choosing the empty row changes nothing.
+  e.pcInput->setCurrentWidget(e.StringGridWalls->parentWidget());
+  e.StringGridWalls->SelectCell(0, 1);
+  EXPECT_EQ(e.state().selectedItem(pik_Wall), -1);
+}
+
+// On the 2D page the grids list what lies on the current plane only: a
+// wall at the 3000 mm level is not on the ground floor plane; the third
+// wall listed, not valid, has its row yellow.
+TEST_F(PlanEditorViewsTest, OnThe2DPageOnlyItemsOnThePlaneAreListedAndAnInvalidWallIsYellow) {
+  AddFloorAndWalls();
+  VeskBracingWallDataClass* upper =
+      plan->CreateAndAddWallData(bracing_test::DrawnLine({0, 3000, -2000}, {6000, 3000, -2000}), nullptr);
+  VeskBracingWallDataClass* third =
+      plan->CreateAndAddWallData(bracing_test::DrawnLine({0, 0, -6000}, {6000, 0, -6000}), nullptr);
+  plan->FixUp();
+  TFrameVeskCommonDraftInputEditor& e = Shown();
+  // As a calculation leaves it.
+  third->wallData.Valid = false;
+  e.pcInput->setCurrentWidget(e.StringGridWalls->parentWidget());
+  TVeskCellGrid* walls = e.StringGridWalls;
+  ASSERT_EQ(walls->DataRowCount(), 3);
+  EXPECT_EQ(e.RowObject(walls, 0), plan->GetWallData(1));
+  EXPECT_EQ(e.RowObject(walls, 1), plan->GetWallData(2));
+  EXPECT_EQ(e.RowObject(walls, 2), third);
+  EXPECT_EQ(walls->CellText(2, 0), QString::number(third->number())) << "the wall's own number";
+  for (int c = 0; c < walls->columnCount(); ++c) EXPECT_EQ(walls->CellBackground(2, c), QColor(255, 255, 0));
+  EXPECT_NE(walls->CellBackground(1, 1), QColor(255, 255, 0));
+  EXPECT_EQ(walls->CellText(0, 2), QString::number(plan->GetWallData(1)->GetNode(1)->number())) << "I node";
+  SaveReviewShot(&Window(), "plan_editor_wall_grid");
+  // Every wall on the 3D page.
+  e.pcDrawing->setCurrentWidget(e.ts3DView);
+  EXPECT_EQ(walls->DataRowCount(), 4);
+  EXPECT_EQ(e.RowObject(walls, 2), upper);
+}
+
+// A point's cells read through the shared number reader within a
+// kilometre; a typed coordinate waits for the apply action, and a point
+// held by a wall span cannot be typed at.
+TEST_F(PlanEditorViewsTest, PointCellsReadFiniteNumbersAndWaitForApply) {
+  AddFloorAndWalls();
+  plan->CreateAndAddDraftWallSpan(bracing_test::DrawnLine({1000, 0, -8000}, {2000, 0, -8000}));
+  TFrameVeskCommonDraftInputEditor& e = Shown();
+  e.pcInput->setCurrentWidget(e.StringGridPoints->parentWidget());
+  TVeskCellGrid* points = e.StringGridPoints;
+  int free = -1, fixed = -1;
+  for (int r = 0; r < points->DataRowCount(); ++r) {
+    auto* n = static_cast<VeskDraftNodeClass*>(e.RowObject(points, r));
+    (n->canMove() ? free : fixed) = r;
+  }
+  ASSERT_GE(free, 0);
+  ASSERT_GE(fixed, 0);
+  auto* node = static_cast<VeskDraftNodeClass*>(e.RowObject(points, free));
+  const TPoint3D where = node->point();
+  const QString x = points->CellText(free, 1);
+  for (const char* text : {"nan", "inf", "1e308", ""}) {
+    SCOPED_TRACE(text);
+    VeskHeadlessMessages().clear();
+    TypeIntoCell(points, free, 1, QLatin1String(text));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_EQ(points->CellText(free, 1), x);
+    EXPECT_FALSE(e.pointsChanged());
+    EXPECT_EQ(Errors(), QStringList{QStringLiteral("The value for X(mm) must be between -1000000 and 1000000.")});
+  }
+  EXPECT_FALSE(points->IsCellEditable(fixed, 1));
+  const QString fixedX = points->CellText(fixed, 1);
+  points->CommitFromEditor(points->model()->index(fixed, 1), QStringLiteral("1234"), -1);
+  EXPECT_EQ(points->CellText(fixed, 1), fixedX);
+  EXPECT_FALSE(e.pointsChanged());
+  points->CommitFromEditor(points->model()->index(free, 1), QStringLiteral("1234"), -1);
+  EXPECT_TRUE(e.pointsChanged());
+  EXPECT_EQ(points->CellText(free, 1), QStringLiteral("1234"));
+  EXPECT_EQ(node->point().X, where.X) << "the point moves only on apply";
+  EXPECT_EQ(VeskModuleUndoController().undoCount(), 0);
+}
+
+TEST_F(PlanEditorViewsTest, ADescriptionEditAndASortAreEachOneCommand) {
+  AddFloorAndWalls();
+  TFrameVeskCommonDraftInputEditor& e = Shown();
+  TVeskCellGrid* walls = e.StringGridWalls;
+  e.pcInput->setCurrentWidget(walls->parentWidget());
+  walls->CommitFromEditor(walls->model()->index(0, 1), QStringLiteral("Garage front"), -1);
+  EXPECT_EQ(plan->GetWallData(1)->description(), QStringLiteral("Garage front"));
+  ASSERT_EQ(VeskModuleUndoController().undoCount(), 1);
+  // Sorting by I node descending puts North (I node 3) before South (1).
+  const int southI = plan->GetWallData(1)->GetNode(1)->number(), northI = plan->GetWallData(2)->GetNode(1)->number();
+  ASSERT_LT(southI, northI);
+  e.state().setSelectedItem(pik_Wall, 1);
+  QMenu* byI = e.ppmInputWalls->findChild<QMenu*>(QStringLiteral("ppmInputWalls_34"));
+  ASSERT_TRUE(byI);
+  byI->actions().at(1)->trigger();
+  EXPECT_EQ(plan->GetWallData(1)->name(), QStringLiteral("North"));
+  EXPECT_EQ(plan->GetWallData(1)->number(), 1);
+  EXPECT_EQ(e.RowObject(walls, 0), plan->GetWallData(1));
+  EXPECT_EQ(walls->CellText(0, 0), QStringLiteral("1"));
+  EXPECT_EQ(e.state().selectedItem(pik_Wall), 2) << "the current wall followed its new number";
+  ASSERT_EQ(VeskModuleUndoController().undoCount(), 2);
+  Window().ActionUnDo->trigger();
+  EXPECT_EQ(plan->GetWallData(1)->name(), QStringLiteral("South"));
+  EXPECT_EQ(walls->CellText(0, 1), QStringLiteral("Garage front"));
+  EXPECT_EQ(e.state().selectedItem(pik_Wall), -1) << "an undo drops the current items";
+  Window().ActionUnDo->trigger();
+  EXPECT_NE(plan->GetWallData(1)->description(), QStringLiteral("Garage front"));
+}
+
+TEST_F(PlanEditorViewsTest, TheValidationReportShowsOnlyWithErrorsItsTabBoldRed) {
+  AddFloorAndWalls();
+  TFrameVeskCommonDraftInputEditor& e = Shown();
+  EXPECT_LT(e.pcDrawing->indexOf(e.tsValidationReport), 0);
+  // A panel without its tie-down fastener is one error.
+  VeskBracingWallBracingClass* panel = plan->GetWallData(1)->CreateAndAddWallBracing();
+  panel->setFastener(nullptr);
+  e.RefreshValidationReport();
+  const int at = e.pcDrawing->indexOf(e.tsValidationReport);
+  ASSERT_GE(at, 0);
+  EXPECT_EQ(e.StringGridErrors->DataRowCount(), 1) << e.StringGridErrors->CellText(1, 1).toStdString();
+  EXPECT_TRUE(e.StringGridErrors->CellText(0, 1).contains(QLatin1String("no tiedown fastener")));
+  auto* caption = qobject_cast<QLabel*>(e.pcDrawing->tabBar()->tabButton(at, QTabBar::LeftSide));
+  ASSERT_TRUE(caption);
+  EXPECT_EQ(caption->text(), QStringLiteral("Validation Report   "));
+  EXPECT_TRUE(caption->font().bold());
+  EXPECT_EQ(caption->palette().color(QPalette::WindowText), QColor(Qt::red));
+  plan->GetWallData(1)->RemoveWallBracing(panel);
+  e.RefreshValidationReport();
+  EXPECT_LT(e.pcDrawing->indexOf(e.tsValidationReport), 0);
+}
+
+TEST_F(PlanEditorViewsTest, Toggling3DItemsRedrawsOncePerToggleAndTheCaptionFollows) {
+  AddFloorAndWalls();
+  TFrameVeskCommonDraftInputEditor& e = Shown();
+  e.pcDrawing->setCurrentWidget(e.ts3DView);
+  QTest::qWait(40);
+  QAction* node = e.ViewMenuItem(QStringLiteral("MenuItemShowNodes"));
+  ASSERT_TRUE(node);
+  bool& flag = Settings()->bracingSystemData()->bracingData.ShowNode3D;
+  ASSERT_TRUE(flag);
+  EXPECT_EQ(node->text(), QStringLiteral("Hide node")) << "on: it offers to hide";
+  const int before = e.rebuilds3D();
+  node->trigger();
+  EXPECT_FALSE(flag);
+  EXPECT_EQ(node->text(), QStringLiteral("Show node"));
+  QTest::qWait(40);
+  EXPECT_EQ(e.rebuilds3D(), before + 1);
+  node->trigger();
+  QTest::qWait(40);
+  EXPECT_EQ(e.rebuilds3D(), before + 2);
+  EXPECT_TRUE(flag);
+  node->trigger();
+  node->trigger();
+  EXPECT_EQ(node->text(), QStringLiteral("Hide node"));
+  EXPECT_EQ(VeskModuleUndoController().undoCount(), 0) << "view settings are not recorded";
+  // Without the background the scaling panel takes the button face.
+  QAction* background = e.ViewMenuItem(QStringLiteral("MenuItemShowBackground"));
+  ASSERT_TRUE(Settings()->systemData.ShowBackground);
+  background->trigger();
+  EXPECT_FALSE(Settings()->systemData.ShowBackground);
+  EXPECT_EQ(e.Panel3DScaling->palette().color(QPalette::Window), e.palette().color(QPalette::Button));
+  EXPECT_EQ(e.FrameScaleSettings3D->palette().color(QPalette::Window), e.palette().color(QPalette::Button));
+  background->trigger();
+  EXPECT_EQ(e.Panel3DScaling->palette().color(QPalette::Window),
+            TColorToQColor(Settings()->systemData.BackgroundColour));
+  QTest::qWait(200);
+  SaveReviewShot(&Window(), "plan_editor_3d_page");
+}
+
+TEST_F(PlanEditorViewsTest, TheViewOptionsWindowWritesOnlyTheCurrentPlanesFlags) {
+  AddFloorAndWalls();
+  VeskBracingFloorDataClass* first = plan->CreateAndAddFloorData();
+  first->setName(QStringLiteral("First"));
+  first->setFloorLevel(3000);
+  plan->UpdateDrawingPlaneList();
+  ASSERT_EQ(plan->numberOfDrawingPlanes(), 2);
+  TFrameVeskCommonDraftInputEditor& e = Shown();
+  e.RunDialog(VeskBracingDialogSet::ViewOptions);
+  TFormVeskBracingViewOptionsEditor* options = e.viewOptions();
+  ASSERT_TRUE(options);
+  EXPECT_TRUE(options->isVisible());
+  EXPECT_TRUE(options->windowFlags() & Qt::Tool);
+  EXPECT_EQ(VeskModuleUndoController().undoCount(), 0);
+  VeskDrawingPlaneClass* ground = plan->GetDrawingPlane(1);
+  VeskDrawingPlaneClass* upper = plan->GetDrawingPlane(2);
+  ASSERT_EQ(e.GetCurrentDrawingPlane(), ground);
+  QCheckBox* node = options->Box(QStringLiteral("Show point"));
+  ASSERT_TRUE(node);
+  const bool was = ground->planeSystemData()->showNode();
+  EXPECT_EQ(node->isChecked(), was);
+  node->click();
+  EXPECT_EQ(ground->planeSystemData()->showNode(), !was);
+  EXPECT_EQ(upper->planeSystemData()->showNode(), was) << "the other plane keeps its flag";
+  // The other plane's row: the window shows that plane's flags.
+  e.pcInput->setCurrentWidget(e.StringGridPlanes->parentWidget());
+  ClickRow(e.StringGridPlanes, 1, 2);
+  ASSERT_EQ(e.GetCurrentDrawingPlane(), upper);
+  EXPECT_EQ(options->drawingPlane(), upper);
+  EXPECT_EQ(node->isChecked(), was);
+  // "Show coordinate system" is the user's, shared by every plane.
+  QCheckBox* axes = options->Box(QStringLiteral("Show coordinate system"));
+  const bool axesWere = Settings()->systemData.ShowCoordinateSystem;
+  axes->click();
+  EXPECT_EQ(Settings()->systemData.ShowCoordinateSystem, !axesWere);
+  e.RunDialog(VeskBracingDialogSet::ViewOptions);
+  EXPECT_EQ(e.viewOptions(), options) << "at most one";
+  SaveReviewShot(options, "plan_view_options_window");
+  EXPECT_EQ(VeskModuleUndoController().undoCount(), 0);
+  // 3D to 2D keeps it; 2D to 3D releases it.
+  e.pcDrawing->setCurrentWidget(e.ts3DView);
+  EXPECT_EQ(e.viewOptions(), nullptr);
+  e.RunDialog(VeskBracingDialogSet::ViewOptions);
+  ASSERT_TRUE(e.viewOptions());
+  e.pcDrawing->setCurrentWidget(e.ts2DView);
+  EXPECT_TRUE(e.viewOptions());
+}
+
+// The plan as the user sees it: labels, a framing span, clicks through
+// the widget's pixels.
+TEST_F(PlanEditorViewsTest, ThePlanPicksThroughTheWidgetsPixelsAndShowsItsLabels) {
+  AddFloorAndWalls();
+  plan->CreateAndAddDraftSpan(bracing_test::DrawnLine({1000, 0, -2000}, {5000, 0, -2000}, true));
+  TFrameVeskCommonDraftInputEditor& e = Shown();
+  e.RedrawPlan();
+  QTest::qWait(20);
+  TVeskPaintBox& box = e.pbMain->box();
+  VeskDrawingPlaneClass* plane = e.GetCurrentDrawingPlane();
+  ASSERT_TRUE(plane);
+  auto pixel = [&](double x, double z) {
+    const TPointF l = plane->GlobalToLocal(TPoint3D{float(x), 0, float(z)});
+    const TPoint p = box.WorldToCanvas(l.X, l.Y);
+    return QPoint(p.X, p.Y);
+  };
+  QTest::mouseClick(e.pbMain, Qt::LeftButton, Qt::NoModifier, pixel(4500, 0));
+  EXPECT_EQ(e.state().selectedItem(pik_Wall), 1);
+  EXPECT_EQ(e.pcInput->currentWidget(), e.StringGridWalls->parentWidget()) << "its tab to the front";
+  EXPECT_EQ(e.StringGridWalls->currentRow(), 0);
+  QTest::mouseClick(e.pbMain, Qt::LeftButton, Qt::NoModifier, pixel(4000, -2000));
+  EXPECT_EQ(e.state().selectedItem(pik_DraftSpan), 1);
+  EXPECT_EQ(e.state().selectedItem(pik_Wall), -1);
+  EXPECT_EQ(e.pcInput->currentWidget(), e.StringGridSpans->parentWidget());
+  QTest::mouseClick(e.pbMain, Qt::RightButton, Qt::NoModifier, pixel(-500, -1000));
+  EXPECT_EQ(e.lastPopup(), PlanPopupMenu::DraftSpan);
+  // A Blocking row makes the blocking current: its menu comes next.
+  plan->CreateAndAddBlocking(bracing_test::DrawnLine({2000, 0, 500}, {2000, 0, -500}));
+  e.RefreshControls();
+  e.pcInput->setCurrentWidget(e.StringGridBlocking->parentWidget());
+  ClickRow(e.StringGridBlocking, 0, 2);
+  EXPECT_EQ(e.state().selectedItem(pik_Blocking), 1);
+  QTest::mouseClick(e.pbMain, Qt::RightButton, Qt::NoModifier, pixel(-500, -1000));
+  EXPECT_EQ(e.lastPopup(), PlanPopupMenu::Blocking);
+  plan->GetWallData(1)->setLabelHorizontalOffset(300);
+  Settings()->systemData.ShowCoordinateSystem = true;
+  e.RedrawPlan();
+  QTest::qWait(20);
+  SaveReviewShot(&Window(), "plan_editor_2d_labels");
+}
+
+}  // namespace
