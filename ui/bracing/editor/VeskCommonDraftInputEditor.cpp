@@ -18,6 +18,7 @@
 #include "BracingEditRecording.h"
 #include "VeskBracingCommonDataCollection.h"
 #include "VeskBracingFloorData.h"
+#include "VeskBracingModelViewer.h"
 #include "VeskBracingModel.h"
 #include "VeskBracingSystemData.h"
 #include "VeskBracingViewOptionsEditor.h"
@@ -576,7 +577,8 @@ void TFrameVeskCommonDraftInputEditor::RedrawPlan() {
   } else if (GetBracingModel()) {
     p_Rebuild3DTimer->start();
   }
-  if (auto* viewer = findChild<QWidget*>(QStringLiteral("FormVeskBracingModelViewer"))) viewer->update();
+  // The floating model viewer of the window follows every redraw.
+  if (auto* viewer = window()->findChild<TFormVeskBracingModelViewer*>()) viewer->RefreshDrawings();
 }
 
 void TFrameVeskCommonDraftInputEditor::Rebuild3D() {
@@ -1079,7 +1081,10 @@ void TFrameVeskCommonDraftInputEditor::SetViewOptions() {
   QPointer<TFormVeskBracingViewOptionsEditor>& window = TheViewOptions();
   if (!window) {
     window = new TFormVeskBracingViewOptionsEditor(this);
-    window->onDataChanged = [this] { RedrawPlan(); };
+    window->onDataChanged = [this] {
+      UpdateViewMenus2D();
+      RedrawPlan();
+    };
   }
   window->setVeskSystemData(settings());
   window->setDrawingPlane(GetCurrentDrawingPlane());

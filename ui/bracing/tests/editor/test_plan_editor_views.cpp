@@ -268,6 +268,13 @@ TEST_F(PlanEditorViewsTest, TheViewOptionsWindowWritesOnlyTheCurrentPlanesFlags)
   node->click();
   EXPECT_EQ(ground->planeSystemData()->showNode(), !was);
   EXPECT_EQ(upper->planeSystemData()->showNode(), was) << "the other plane keeps its flag";
+  // The fill caption follows the plane's flag.
+  QCheckBox* fill = options->Box(QStringLiteral("Fill wall color"));
+  const bool filled = ground->planeSystemData()->fillWallsColor();
+  EXPECT_EQ(e.ActionFillWallColor->text(), filled ? QStringLiteral("Clear wall color") : QStringLiteral("Fill wall color"));
+  fill->click();
+  EXPECT_EQ(ground->planeSystemData()->fillWallsColor(), !filled);
+  EXPECT_EQ(e.ActionFillWallColor->text(), filled ? QStringLiteral("Fill wall color") : QStringLiteral("Clear wall color"));
   // The other plane's row: the window shows that plane's flags.
   e.pcInput->setCurrentWidget(e.StringGridPlanes->parentWidget());
   ClickRow(e.StringGridPlanes, 1, 2);
@@ -331,6 +338,54 @@ TEST_F(PlanEditorViewsTest, ThePlanPicksThroughTheWidgetsPixelsAndShowsItsLabels
   e.RedrawPlan();
   QTest::qWait(20);
   SaveReviewShot(&Window(), "plan_editor_2d_labels");
+}
+
+// Through the widget: a double click on a wall opens the wall dialog of the
+// table once and picks nothing more; a label dragged on the plan moves by
+// the rounded world vector as one command that Undo takes back.
+TEST_F(PlanEditorViewsTest, ADoubleClickOpensTheWallDialogOnceAndALabelDragIsOneCommand) {
+  AddFloorAndWalls();
+  int opened = 0;
+  VeskBracingDialogRegistration wallDialog(VeskBracingDialogSet::WallProperties, [&](TFrameVeskCommonDraftInputEditor&, int) {
+    ++opened;
+    return false;
+  });
+  TFrameVeskCommonDraftInputEditor& e = Shown();
+  e.RedrawPlan();
+  QTest::qWait(20);
+  TVeskPaintBox& box = e.pbMain->box();
+  VeskDrawingPlaneClass* plane = e.GetCurrentDrawingPlane();
+  auto pixel = [&](double x, double z) {
+    const TPointF l = plane->GlobalToLocal(TPoint3D{float(x), 0, float(z)});
+    const TPoint p = box.WorldToCanvas(l.X, l.Y);
+    return QPoint(p.X, p.Y);
+  };
+  // A double click as a widget gets it: press, release, double click, release.
+  QTest::mouseClick(e.pbMain, Qt::LeftButton, Qt::NoModifier, pixel(4500, 0));
+  QTest::mouseDClick(e.pbMain, Qt::LeftButton, Qt::NoModifier, pixel(4500, 0));
+  QTest::mouseRelease(e.pbMain, Qt::LeftButton, Qt::NoModifier, pixel(4500, 0));
+  EXPECT_EQ(opened, 1);
+  EXPECT_EQ(VeskModuleUndoController().undoCount(), 0);
+  QTest::mouseClick(e.pbMain, Qt::LeftButton, Qt::NoModifier, pixel(4500, -4000));
+  EXPECT_EQ(e.state().selectedItem(pik_Wall), 2) << "the next click is not swallowed";
+
+  // Wall 1's number label sits at the wall's middle, (3000, 0).
+  VeskBracingWallDataClass* wall = plan->GetWallData(1);
+  const QPoint from = pixel(3000, 0), to = from + QPoint(15, -5);
+  QTest::mouseClick(e.pbMain, Qt::LeftButton, Qt::NoModifier, from);
+  ASSERT_EQ(e.pointer().labelItem(), wall);
+  EXPECT_EQ(VeskModuleUndoController().undoCount(), 0) << "a click without a move records nothing";
+  QTest::mousePress(e.pbMain, Qt::LeftButton, Qt::NoModifier, from);
+  QTest::mouseMove(e.pbMain, to);
+  QTest::mouseRelease(e.pbMain, Qt::LeftButton, Qt::NoModifier, to);
+  const QPointF a = box.CanvasToWorld(from.x(), from.y()), b = box.CanvasToWorld(to.x(), to.y());
+  EXPECT_EQ(wall->labelHorizontalOffset(), std::lround(b.x() - a.x()));
+  EXPECT_EQ(wall->labelVerticalOffset(), std::lround(b.y() - a.y()));
+  EXPECT_NE(wall->labelHorizontalOffset(), 0);
+  ASSERT_EQ(VeskModuleUndoController().undoCount(), 1);
+  Window().ActionUnDo->trigger();
+  EXPECT_EQ(plan->GetWallData(1)->labelHorizontalOffset(), 0);
+  EXPECT_EQ(e.pointer().labelItem(), nullptr);
 }
 
 }  // namespace
