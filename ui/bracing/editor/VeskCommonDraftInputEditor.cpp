@@ -661,30 +661,29 @@ void TFrameVeskCommonDraftInputEditor::FillGrid(TVeskCellGrid* grid) {
         if (!listed(plane && w->IsWallOnPlane(plane, kItemOnPlane))) continue;
         rows.push_back({w, {QString::number(w->number()), w->description(), NodeNumber(w->GetNode(1)), NodeNumber(w->GetNode(2))}});
       }
-    } else if (grid == StringGridSpans) {
-      for (int i = 1; i <= m->numberOfDraftSpans(); ++i) {
-        VeskDraftSpanClass* sp = m->GetDraftSpan(i);
-        if (!listed(plane && sp->IsSpanOnPlane(plane, kItemOnPlane))) continue;
-        rows.push_back({sp, QStringList{QString::number(sp->number()), sp->description()} + ends(sp)});
-      }
-    } else if (grid == StringGridLines) {
-      for (int i = 1; i <= m->numberOfConstructionSpans(); ++i) {
-        VeskConstructionSpanClass* l = m->GetConstructionSpan(i);
-        if (!listed(plane && l->IsSpanOnPlane(plane, kItemOnPlane))) continue;
-        rows.push_back({l, QStringList{QString::number(l->number()), l->name()} + ends(l)});
-      }
-    } else if (grid == StringGridPipes) {
-      for (int i = 1; i <= m->numberOfPipes(); ++i) {
-        VeskPipeClass* pp = m->GetPipe(i);
-        if (!listed(plane && pp->IsPipeOnPlane(plane, kItemOnPlane))) continue;
-        rows.push_back({pp, QStringList{QString::number(pp->number()), pp->name()} + ends(pp)});
-      }
-    } else if (grid == StringGridBlocking) {
-      for (int i = 1; i <= m->numberOfBlockings(); ++i) {
-        VeskDraftBlockingClass* b = m->GetBlocking(i);
-        if (!listed(plane && b->IsSpanOnPlane(plane, kItemOnPlane))) continue;
-        rows.push_back({b, QStringList{QString::number(b->number()), b->name()} + ends(b)});
-      }
+    } else {
+      // The items between two points: number, text, I and J node.
+      auto between = [&](int count, auto get, auto onPlane, auto text) {
+        for (int i = 1; i <= count; ++i) {
+          auto* item = get(i);
+          if (!listed(plane && onPlane(*item))) continue;
+          rows.push_back({item, QStringList{QString::number(item->number()), text(*item)} + ends(item)});
+        }
+      };
+      const auto name = [](const auto& item) { return item.name(); };
+      if (grid == StringGridSpans)
+        between(m->numberOfDraftSpans(), [&](int i) { return m->GetDraftSpan(i); },
+                [&](const VeskDraftSpanClass& sp) { return sp.IsSpanOnPlane(plane, kItemOnPlane); },
+                [](const VeskDraftSpanClass& sp) { return sp.description(); });
+      else if (grid == StringGridLines)
+        between(m->numberOfConstructionSpans(), [&](int i) { return m->GetConstructionSpan(i); },
+                [&](const VeskConstructionSpanClass& l) { return l.IsSpanOnPlane(plane, kItemOnPlane); }, name);
+      else if (grid == StringGridPipes)
+        between(m->numberOfPipes(), [&](int i) { return m->GetPipe(i); },
+                [&](const VeskPipeClass& pp) { return pp.IsPipeOnPlane(plane, kItemOnPlane); }, name);
+      else if (grid == StringGridBlocking)
+        between(m->numberOfBlockings(), [&](int i) { return m->GetBlocking(i); },
+                [&](const VeskDraftBlockingClass& b) { return b.IsSpanOnPlane(plane, kItemOnPlane); }, name);
     }
   }
   // The row moves the fill makes are no choice of the user's.
