@@ -496,6 +496,8 @@ void TFrameVeskCommonDraftInputEditor::RefreshControls() {
       Box(box)->setEnabled(false);
   if (VeskBracingModelClass* model = GetBracingModel()) FrameOpenGLViewer->setDrawingObject(model);
   p_Scales->setSettings(settings());
+  // The plan's current floor is the one its grid shows.
+  if (VeskBracingModelClass* model = GetBracingModel(); model && GetCurrentFloor()) model->setCurrentFloorData(GetCurrentFloor());
   FrameOpenGLViewer->SetOpenGLPopUpMenu(ppm3DDraw);
   p_Initialize3DView = true;
   page2D() ? UpdateViewMenus2D() : UpdateViewMenus3D();
