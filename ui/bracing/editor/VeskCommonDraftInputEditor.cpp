@@ -694,6 +694,8 @@ void TFrameVeskCommonDraftInputEditor::FillGrid(TVeskCellGrid* grid) {
   const QSignalBlocker silent(grid);
   const bool numbered = grid == StringGridFloors || grid == StringGridPlanes;
   const int keep = grid->currentRow();
+  // Plane coordinates on the 2D page have no Z.
+  if (grid == StringGridPoints) grid->setColumnHidden(3, onPlaneOnly);
   grid->SetDataRowCount(int(rows.size()));
   auto& objects = p_RowObjects[grid];
   objects.clear();

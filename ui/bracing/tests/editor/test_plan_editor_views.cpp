@@ -143,6 +143,7 @@ TEST_F(PlanEditorViewsTest, PointCellsReadFiniteNumbersAndWaitForApply) {
     EXPECT_FALSE(e.pointsChanged());
     EXPECT_EQ(Errors(), QStringList{QStringLiteral("The value for X(mm) must be between -1000000 and 1000000.")});
   }
+  EXPECT_TRUE(points->isColumnHidden(3)) << "plane coordinates on the 2D page";
   EXPECT_FALSE(points->IsCellEditable(fixed, 1));
   const QString fixedX = points->CellText(fixed, 1);
   points->CommitFromEditor(points->model()->index(fixed, 1), QStringLiteral("1234"), -1);
