@@ -138,6 +138,8 @@ TEST_F(BracingWindowTest, TypingADistanceOnThePlanFillsOffsetXThenDSwitchesToDis
   AddFloorAndWalls();
   TFrameVeskBracingInputEditor& e = Editor();
   e.BeginOffsetEntry(QPointF(100, 200));
+  // The display's focus may be another test's window: this one is active.
+  QApplication::setActiveWindow(&Window());
   e.pbMain->setFocus();
   // Each key goes where the focus is when it is typed.
   auto type = [](const QString& keys) {
@@ -168,6 +170,8 @@ TEST_F(BracingWindowTest, TypingADistanceOnThePlanFillsOffsetXThenDSwitchesToDis
 TEST_F(BracingWindowTest, PageUpAndDownZoomThePlanUntilTheKeyIsLetGo) {
   AddFloorAndWalls();
   TFrameVeskBracingInputEditor& e = Editor();
+  // The display's focus may be another test's window: this one is active.
+  QApplication::setActiveWindow(&Window());
   e.pbMain->setFocus();
   const double fitted = e.pbMain->box().xscale();
   ASSERT_GT(fitted, 0);

@@ -211,21 +211,24 @@ TEST_F(PlanEditorViewsTest, Toggling3DItemsRedrawsOncePerToggleAndTheCaptionFoll
   AddFloorAndWalls();
   TFrameVeskCommonDraftInputEditor& e = Shown();
   e.pcDrawing->setCurrentWidget(e.ts3DView);
-  QTest::qWait(40);
   QAction* node = e.ViewMenuItem(QStringLiteral("MenuItemShowNodes"));
   ASSERT_TRUE(node);
   bool& flag = Settings()->bracingSystemData()->bracingData.ShowNode3D;
   ASSERT_TRUE(flag);
   EXPECT_EQ(node->text(), QStringLiteral("Hide node")) << "on: it offers to hide";
-  const int before = e.rebuilds3D();
+  // The 3D view rebuilds 10 ms after a toggle; a slow display may take longer.
+  auto rebuildsAfterWait = [&](int wanted) {
+    for (int waited = 0; waited < 3000 && e.rebuilds3D() < wanted; waited += 10) QTest::qWait(10);
+    QTest::qWait(50);
+    return e.rebuilds3D();
+  };
+  const int before = rebuildsAfterWait(1);
   node->trigger();
   EXPECT_FALSE(flag);
   EXPECT_EQ(node->text(), QStringLiteral("Show node"));
-  QTest::qWait(40);
-  EXPECT_EQ(e.rebuilds3D(), before + 1);
+  EXPECT_EQ(rebuildsAfterWait(before + 1), before + 1);
   node->trigger();
-  QTest::qWait(40);
-  EXPECT_EQ(e.rebuilds3D(), before + 2);
+  EXPECT_EQ(rebuildsAfterWait(before + 2), before + 2);
   EXPECT_TRUE(flag);
   node->trigger();
   node->trigger();
