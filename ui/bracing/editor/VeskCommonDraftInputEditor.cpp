@@ -835,29 +835,12 @@ void TFrameVeskCommonDraftInputEditor::ItemRowChosen(TVeskCellGrid* grid, int ro
   m->SetSelectedState(false);
   m->SetLabelSelectedState(false);
   item->setSelected(true);
-  auto current = [&](PlanItemKind kind) {
-    p_State.ClearCurrentItems(0);
-    p_State.setSelectedItem(kind, item->number());
-  };
-  if (grid == StringGridPoints) {
-    current(pik_Point);
-    m->setCurrentDraftNode(static_cast<VeskDraftNodeClass*>(item));
-  } else if (grid == StringGridWalls) {
-    current(pik_Wall);
-    m->setCurrentWallData(static_cast<VeskBracingWallDataClass*>(item));
-  } else if (grid == StringGridSpans) {
-    current(pik_DraftSpan);
-    m->setCurrentDraftSpan(static_cast<VeskDraftSpanClass*>(item));
-  } else if (grid == StringGridLines) {
-    current(pik_ConstructionLine);
-    m->setCurrentConstructionSpan(static_cast<VeskConstructionSpanClass*>(item));
-  } else if (grid == StringGridPipes) {
-    current(pik_Pipe);
-    m->setCurrentPipe(static_cast<VeskPipeClass*>(item));
-  } else if (grid == StringGridBlocking) {
-    current(pik_Blocking);
-    m->setCurrentBlocking(static_cast<VeskDraftBlockingClass*>(item));
-  }
+  for (int k = pik_Wall; k <= kPlanItemKinds; ++k)
+    if (GridOf(PlanItemKind(k)) == grid) {
+      p_State.ClearCurrentItems(0);
+      p_State.setSelectedItem(PlanItemKind(k), item->number());
+      VeskPlanPointerRules::SetModelCurrent(*m, PlanItemKind(k), item);
+    }
   RedrawPlan();
 }
 

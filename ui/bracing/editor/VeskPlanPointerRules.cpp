@@ -190,8 +190,7 @@ VeskObjectClass* VeskPlanPointerRules::Item(PlanItemKind kind, int number) const
   return nullptr;
 }
 
-void VeskPlanPointerRules::SetModelCurrent(PlanItemKind kind, VeskObjectClass* item) {
-  VeskBracingModelClass& m = *p_Model;
+void VeskPlanPointerRules::SetModelCurrent(VeskBracingModelClass& m, PlanItemKind kind, VeskObjectClass* item) {
   switch (kind) {
     case pik_Wall: m.setCurrentWallData(static_cast<VeskBracingWallDataClass*>(item)); break;
     case pik_Point: m.setCurrentDraftNode(static_cast<VeskDraftNodeClass*>(item)); break;
@@ -237,7 +236,7 @@ void VeskPlanPointerRules::Clicked(TMouseButton button, TShiftState shift, int l
   } else if (!shifted || p_State.selectedItem(kind) < 1) {
     p_State.setSelectedItem(kind, id);
     p_Model->SetSelectedState(false);
-    if (hasTab) SetModelCurrent(kind, item);
+    if (hasTab) SetModelCurrent(*p_Model, kind, item);
   }
   if (hasTab && p_Hooks.focusRow) p_Hooks.focusRow(kind, item);
   item->setSelected(!item->selected());

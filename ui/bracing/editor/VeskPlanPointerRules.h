@@ -133,6 +133,10 @@ class VeskPlanPointerRules {
   // items keep their objects under their new numbers.
   void FollowRenumbering(const std::function<void()>& change);
 
+  // The plan's current item of the kind (wall, point, span, construction
+  // line, pipe, blocking); the other kinds have none.
+  static void SetModelCurrent(VeskBracingModelClass& model, PlanItemKind kind, VeskObjectClass* item);
+
   // Every item number and object the state holds is dropped: after an undo
   // or redo the plan's objects are new.
   void DropItems();
@@ -140,7 +144,6 @@ class VeskPlanPointerRules {
  private:
   bool ValidNumber(PlanItemKind kind, int number) const;
   VeskObjectClass* Item(PlanItemKind kind, int number) const;
-  void SetModelCurrent(PlanItemKind kind, VeskObjectClass* item);
   void ClickLabel(int label);
   void ClearSelection();
   QPointF ToWorld(int x, int y) const;
