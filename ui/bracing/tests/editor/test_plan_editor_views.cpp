@@ -290,6 +290,13 @@ TEST_F(PlanEditorViewsTest, TheViewOptionsWindowWritesOnlyTheCurrentPlanesFlags)
   const bool axesWere = Settings()->systemData.ShowCoordinateSystem;
   axes->click();
   EXPECT_EQ(Settings()->systemData.ShowCoordinateSystem, !axesWere);
+  // A floor's row makes its floor plane current, and the window follows.
+  e.pcInput->setCurrentWidget(e.StringGridFloors->parentWidget());
+  ClickRow(e.StringGridFloors, 0, 2);
+  EXPECT_EQ(plan->currentFloorData(), plan->GetFloorData(1));
+  EXPECT_EQ(e.GetCurrentDrawingPlane(), ground);
+  EXPECT_EQ(options->drawingPlane(), ground);
+  EXPECT_EQ(node->isChecked(), !was);
   e.RunDialog(VeskBracingDialogSet::ViewOptions);
   EXPECT_EQ(e.viewOptions(), options) << "at most one";
   SaveReviewShot(options, "plan_view_options_window");
