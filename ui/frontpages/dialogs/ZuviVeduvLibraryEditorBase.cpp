@@ -9,6 +9,44 @@
 #include "ZuviVeduvLibraryCommand.h"
 #include "ZuviVeduvModel.h"
 
+ZuviVeduvModelClass* ZuviVeduvLibraryDialogUndo::FrontModelOf(IVeskJobModel* model) {
+  auto* job = dynamic_cast<VeskModelClass*>(model);
+  return job ? dynamic_cast<ZuviVeduvModelClass*>(job->frontModel()) : nullptr;
+}
+
+void ZuviVeduvLibraryDialogUndo::Take(TFormVeskBaseEmptyEditor& dialog) {
+  p_Opening = nullptr;
+  p_MarkedAtSave = false;
+  if (!ZuviVeduvLibraryCommand::LibraryOf(dialog.veskModel())) return;
+  p_Opening = dialog.undoController().DoCommand(std::make_unique<ZuviVeduvLibraryCommand>(), dialog.undoLimit());
+  p_Opening->SetUndoValue(dialog.veskModel());
+}
+
+bool ZuviVeduvLibraryDialogUndo::Save(TFormVeskBaseEmptyEditor& dialog) {
+  ZuviVeduvModelClass* front = FrontModelOf(dialog.veskModel());
+  ZuviVeduvCommonDataCollectionClass* library = ZuviVeduvLibraryCommand::LibraryOf(dialog.veskModel());
+  if (!front || !library) return true;
+  // The save clears the mark Finish looks for.
+  p_MarkedAtSave = p_MarkedAtSave || library->modified();
+  VeskSystemDataClass* settings = dialog.veskSystemData();
+  const QString folder = settings ? settings->dataBaseSystemPath() : QString();
+  return SaveCommonDataOrTell(&dialog, front, settings, QStringLiteral("front-page library"),
+                              folder + FrontLibraryFileName());
+}
+
+void ZuviVeduvLibraryDialogUndo::Finish(TFormVeskBaseEmptyEditor& dialog, int result) {
+  ZuviVeduvCommonDataCollectionClass* library = ZuviVeduvLibraryCommand::LibraryOf(dialog.veskModel());
+  if (result != QDialog::Accepted || !p_Opening || !library) return;
+  // Deleted items left the front model pointing at nothing.
+  FrontModelOf(dialog.veskModel())->FixUp();
+  auto step = std::make_unique<ZuviVeduvLibraryCommand>(*p_Opening);
+  step->SetRedoValue(dialog.veskModel());
+  // A sort alone marks nothing and is no step.
+  if (step->changed() && (p_MarkedAtSave || library->modified()))
+    VeskModuleUndoController().DoCommand(std::move(step), dialog.undoLimit());
+  p_Opening = nullptr;
+}
+
 TFormZuviVeduvLibraryEditorBase::TFormZuviVeduvLibraryEditorBase(QWidget* parent) : TFormVeskBaseEditor(parent) {}
 
 void TFormZuviVeduvLibraryEditorBase::setVeskModel(IVeskJobModel* model) {
@@ -16,40 +54,14 @@ void TFormZuviVeduvLibraryEditorBase::setVeskModel(IVeskJobModel* model) {
   p_Library = ZuviVeduvLibraryCommand::LibraryOf(model);
 }
 
-ZuviVeduvModelClass* TFormZuviVeduvLibraryEditorBase::frontModel() const {
-  auto* job = dynamic_cast<VeskModelClass*>(veskModel());
-  return job ? dynamic_cast<ZuviVeduvModelClass*>(job->frontModel()) : nullptr;
-}
-
 void TFormZuviVeduvLibraryEditorBase::InitialiseControls() {
   TFormVeskBaseEditor::InitialiseControls();
-  p_Opening = nullptr;
-  p_MarkedAtSave = false;
-  if (!p_Library) return;
-  p_Opening = undoController().DoCommand(std::make_unique<ZuviVeduvLibraryCommand>(), undoLimit());
-  p_Opening->SetUndoValue(veskModel());
-}
-
-bool TFormZuviVeduvLibraryEditorBase::SaveLibrary() {
-  ZuviVeduvModelClass* front = frontModel();
-  if (!front || !p_Library) return true;
-  // The save clears the mark the step below looks for.
-  p_MarkedAtSave = p_MarkedAtSave || p_Library->modified();
-  const QString folder = veskSystemData() ? veskSystemData()->dataBaseSystemPath() : QString();
-  return SaveCommonDataOrTell(this, front, veskSystemData(), QStringLiteral("front-page library"),
-                              folder + FrontLibraryFileName());
+  p_Undo.Take(*this);
 }
 
 void TFormZuviVeduvLibraryEditorBase::done(int result) {
   TFormVeskBaseEditor::done(result);
-  if (result != QDialog::Accepted || !p_Opening) return;
-  // Deleted items left the front model pointing at nothing.
-  if (ZuviVeduvModelClass* front = frontModel()) front->FixUp();
-  auto step = std::make_unique<ZuviVeduvLibraryCommand>(*p_Opening);
-  step->SetRedoValue(veskModel());
-  // A sort alone marks nothing and is no step.
-  if (step->changed() && (p_MarkedAtSave || p_Library->modified())) VeskModuleUndoController().DoCommand(std::move(step), undoLimit());
-  p_Opening = nullptr;
+  p_Undo.Finish(*this, result);
 }
 
 bool TFormZuviVeduvLibraryEditorBase::ConfirmDelete(const QString& question) {
