@@ -2,6 +2,7 @@
 // and copied items in the grid, names refused in place, the empty row,
 // template save and load, notes and their lines, Cancel putting the library
 // back byte for byte, and OK writing the file only when something changed.
+#include <QDir>
 #include <QTest>
 
 #include "../FrontLibraryTestSupport.h"
@@ -208,6 +209,43 @@ TEST_F(FrontLibraryEditors, SavingATemplateStoresTheFrontModelsChoices) {
   EXPECT_EQ(library().GetTemplate(1)->computationType(), QStringLiteral("Review"));
   EXPECT_TRUE(form->isVisible()) << "the dialog stays open";
   form->btnCancel->click();
+}
+
+TEST_F(FrontLibraryEditors, AnIncludedCodeDeletedOrPutBackLeavesTheFrontModelOnLiveItems) {
+  AddCode("AS 4100")->codeData.Include = true;
+  AddCode("AS 1170.2");
+  front->UpdateSaveCode(library().GetCode(1));
+  Settle();
+  ASSERT_EQ(front->numberOfCodes(), 1);
+  for (const bool keep : {false, true}) {
+    SCOPED_TRACE(keep ? "OK" : "Cancel");
+    auto form = Open<ListEditor>(List::Codes);
+    form->StringGrid->SelectCell(1, 1);  // "AS 4100", after the sort
+    form->btnDelete->click();
+    (keep ? form->btnOK : form->btnCancel)->click();
+    // The saved name stays; the job lists the code only while it exists.
+    ASSERT_EQ(front->numberOfSaveCodes(), 1);
+    ASSERT_EQ(front->numberOfCodes(), keep ? 0 : 1);
+    if (!keep) EXPECT_EQ(front->GetCode(1), library().GetCodeByName(QStringLiteral("AS 4100")));
+  }
+  EXPECT_EQ(front->MissingCodeNames(), QStringList{"AS 4100"});
+}
+
+TEST_F(FrontLibraryEditors, ALibraryThatCannotBeWrittenIsToldAndTheDialogKeepsItsEdits) {
+  // A folder in the file's place: nothing can be written there.
+  ASSERT_TRUE(QDir().mkpath(LibraryFile()));
+  auto form = Open<ListEditor>(List::ComputationTypes);
+  form->btnAdd->click();
+  form->btnOK->click();
+  EXPECT_TRUE(form->isVisible()) << "the dialog stays open";
+  ASSERT_EQ(Shown().size(), 1);
+  EXPECT_TRUE(Shown().first().startsWith(QStringLiteral("The front-page library could not be saved to \"") +
+                                         QDir::toNativeSeparators(LibraryFile())))
+      << Shown().first().toStdString();
+  EXPECT_EQ(library().numberOfComputationTypes(), 1) << "nothing entered is lost";
+  EXPECT_EQ(VeskModuleUndoController().undoCount(), 0);
+  form->btnCancel->click();
+  EXPECT_EQ(library().numberOfComputationTypes(), 0);
 }
 
 // Answers the name dialogs in turn; each proposal must be empty.
