@@ -6,6 +6,7 @@
 
 #include "VeskAddictSpellEdit.h"
 #include "VeskCellGrid.h"
+#include "VeskListEditButtons.h"
 #include "VeskMessageDialogs.h"
 #include "VeskSystemData.h"
 #include "ZuviVeduvCommonDataCollection.h"
@@ -26,37 +27,31 @@ TFormZuviVeduvLibraryListEditor::TFormZuviVeduvLibraryListEditor(ZuviVeduvLibrar
   StringGrid->SetStretchColumn(lastColumn());
   StringGrid->installEventFilter(this);
   layout->addWidget(StringGrid, 1);
-  auto* buttons = new QHBoxLayout;
-  btnAdd = new QPushButton(QStringLiteral("&Add"), PanelMain);
-  btnCopy = new QPushButton(QStringLiteral("Co&py"), PanelMain);
-  btnDelete = new QPushButton(QStringLiteral("&Delete"), PanelMain);
-  btnSortAsc = new QPushButton(QStringLiteral("Sort"), PanelMain);
-  btnSortDes = new QPushButton(QStringLiteral("Sort"), PanelMain);
-  btnSortAsc->setToolTip(QStringLiteral("Sort by name, ascending"));
-  btnSortDes->setToolTip(QStringLiteral("Sort by name, descending"));
-  btnSpellCheck = new QPushButton(QStringLiteral("Spell check"), PanelMain);
+  const VeskListEditButtons made = MakeListEditButtons(
+      PanelMain, layout,
+      {[this] { ActionAddExecute(false); }, [this] { ActionAddExecute(true); }, [this] { ActionDeleteExecute(); },
+       [this](int key) { ActionSortExecute(key == 0); }, [this] { SpellCheck(true); }});
+  btnAdd = made.add;
+  btnCopy = made.copy;
+  btnDelete = made.remove;
+  btnSortAsc = made.sortAsc;
+  btnSortDes = made.sortDes;
+  btnSpellCheck = made.spellCheck;
   QList<QPushButton*> row{btnAdd, btnCopy, btnDelete, btnSortAsc, btnSortDes, btnSpellCheck};
   if (kind == ZuviVeduvLibraryList::Templates) {
     btnSave = new QPushButton(QStringLiteral("Save"), PanelMain);
     btnLoad = new QPushButton(QStringLiteral("Load"), PanelMain);
     btnSave->setToolTip(QStringLiteral("Save the current model settings to the selected template"));
     btnLoad->setToolTip(QStringLiteral("Load the current model settings from the selected template"));
+    // In the button row, before its closing stretch.
+    auto* buttons = static_cast<QBoxLayout*>(layout->itemAt(layout->count() - 1)->layout());
+    buttons->insertWidget(buttons->count() - 1, btnSave);
+    buttons->insertWidget(buttons->count() - 1, btnLoad);
     row << btnSave << btnLoad;
     connect(btnSave, &QPushButton::clicked, this, [this] { ActionSaveTemplateExecute(); });
     connect(btnLoad, &QPushButton::clicked, this, [this] { ActionLoadTemplateExecute(); });
   }
-  for (QPushButton* b : row) {
-    b->setAutoDefault(false);
-    buttons->addWidget(b);
-  }
-  buttons->addStretch(1);
-  layout->addLayout(buttons);
-  connect(btnAdd, &QPushButton::clicked, this, [this] { ActionAddExecute(false); });
-  connect(btnCopy, &QPushButton::clicked, this, [this] { ActionAddExecute(true); });
-  connect(btnDelete, &QPushButton::clicked, this, [this] { ActionDeleteExecute(); });
-  connect(btnSortAsc, &QPushButton::clicked, this, [this] { ActionSortExecute(true); });
-  connect(btnSortDes, &QPushButton::clicked, this, [this] { ActionSortExecute(false); });
-  connect(btnSpellCheck, &QPushButton::clicked, this, [this] { SpellCheck(true); });
+  for (QPushButton* b : row) b->setAutoDefault(false);
   connect(StringGrid, &QTableWidget::currentCellChanged, this, [this] { UpdateActions(); });
   StringGrid->SetCellCheck([this](const TVeskCellEdit& edit) {
     ZuviVeduvLibraryList items = list();

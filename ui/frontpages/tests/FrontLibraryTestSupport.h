@@ -18,7 +18,30 @@
 #include "WidgetTestApp.h"
 #include "ZuviVeduvCommonDataCollection.h"
 #include "ZuviVeduvModel.h"
+#include "ModalCloser.h"
+#include "VeskRename.h"
 #include "ZuviVeduvRegistration.h"
+
+// Answers the name dialogs in turn: each shows the proposal, then takes
+// the answer with OK, or Cancel for a null answer. The captions shown are
+// collected.
+inline void AnswerNames(QList<QPair<QString, QString>> answers, QStringList* captions) {
+  if (answers.isEmpty()) return;
+  WhenModal([answers, captions](QWidget* w) mutable {
+    auto* d = qobject_cast<TFormVeskRename*>(w);
+    ASSERT_TRUE(d);
+    *captions << d->windowTitle();
+    const auto [proposal, answer] = answers.takeFirst();
+    EXPECT_EQ(d->ebName->text(), proposal);
+    AnswerNames(answers, captions);
+    if (answer.isNull()) {
+      d->reject();
+      return;
+    }
+    d->ebName->setText(answer);
+    d->btnOK->click();
+  });
+}
 
 class FrontLibraryTest : public ::testing::Test {
  protected:

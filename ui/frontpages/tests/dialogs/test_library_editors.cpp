@@ -6,9 +6,7 @@
 #include <QTest>
 
 #include "../FrontLibraryTestSupport.h"
-#include "ModalCloser.h"
 #include "VeskCellGrid.h"
-#include "VeskRename.h"
 #include "ZuviVeduvLibraryListEditor.h"
 #include "ZuviVeduvNoteEditor.h"
 #include "ZuviVeduvTemplate.h"
@@ -248,24 +246,6 @@ TEST_F(FrontLibraryEditors, ALibraryThatCannotBeWrittenIsToldAndTheDialogKeepsIt
   EXPECT_EQ(library().numberOfComputationTypes(), 0);
 }
 
-// Answers the name dialogs in turn; each proposal must be empty.
-void AnswerNames(QStringList answers, QStringList* captions) {
-  if (answers.isEmpty()) return;
-  WhenModal([answers, captions](QWidget* w) mutable {
-    auto* d = qobject_cast<TFormVeskRename*>(w);
-    ASSERT_TRUE(d);
-    *captions << d->windowTitle();
-    const QString answer = answers.takeFirst();
-    AnswerNames(answers, captions);
-    if (answer.isNull()) {
-      d->reject();
-      return;
-    }
-    d->ebName->setText(answer);
-    d->btnOK->click();
-  });
-}
-
 TEST_F(FrontLibraryEditors, ANoteNameInUseKeepsTheNameDialogComingBackAndCopiesTakeTheLines) {
   AddNote("Site", {"Check levels on site", "Report to engineer"});
   AddNote("General", {});
@@ -277,7 +257,7 @@ TEST_F(FrontLibraryEditors, ANoteNameInUseKeepsTheNameDialogComingBackAndCopiesT
   form->cbNotes->setCurrentIndex(1);
   ASSERT_EQ(form->StringGrid->rowCount(), 2);
   QStringList captions;
-  AnswerNames({"SITE", "  ", "Site 2"}, &captions);
+  AnswerNames({{"", "SITE"}, {"SITE", "  "}, {"", "Site 2"}}, &captions);
   form->btnCopyNote->click();
   EXPECT_EQ(captions, (QStringList{"Copy current note", "Copy current note", "Copy current note"}));
   EXPECT_EQ(Shown(), (QStringList{"The note name 'SITE' already exists.", "No note name has been entered"}));
@@ -285,7 +265,7 @@ TEST_F(FrontLibraryEditors, ANoteNameInUseKeepsTheNameDialogComingBackAndCopiesT
   EXPECT_EQ(Column(form->StringGrid, 1), (QStringList{"Check levels on site", "Report to engineer"}));
   // Cancel in the name dialog adds nothing.
   captions.clear();
-  AnswerNames({QString()}, &captions);
+  AnswerNames({{"", QString()}}, &captions);
   form->btnAddNote->click();
   EXPECT_EQ(captions, QStringList{"Create new note"});
   EXPECT_EQ(library().numberOfFrontNotes(), 3);

@@ -7,8 +7,6 @@
 
 #include "../FrontLibraryTestSupport.h"
 #include "ImportTestSupport.h"
-#include "ModalCloser.h"
-#include "VeskRename.h"
 #include "ZuviVeduvImportLibraryData.h"
 #include "ZuviVeduvPageData.h"
 #include "ZuviVeduvPageRectangle.h"
@@ -17,26 +15,6 @@ namespace {
 
 using import_tests::FilesOf;
 using import_tests::Names;
-
-// Answers the name dialogs in turn, checking each proposal; an empty
-// answer cancels.
-void AnswerNames(QList<QPair<QString, QString>> answers, QStringList* captions) {
-  if (answers.isEmpty()) return;
-  WhenModal([answers, captions](QWidget* w) mutable {
-    auto* d = qobject_cast<TFormVeskRename*>(w);
-    ASSERT_TRUE(d);
-    *captions << d->windowTitle();
-    const auto [proposal, answer] = answers.takeFirst();
-    EXPECT_EQ(d->ebName->text(), proposal);
-    AnswerNames(answers, captions);
-    if (answer.isNull()) {
-      d->reject();
-      return;
-    }
-    d->ebName->setText(answer);
-    d->btnOK->click();
-  });
-}
 
 class FrontLibraryImports : public FrontLibraryTest {
  protected:
