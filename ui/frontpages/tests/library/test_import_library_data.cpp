@@ -161,6 +161,24 @@ TEST_F(FrontLibraryImports, EachListCopiesWhatItsItemsHoldAndOkWritesTheLibrary)
   EXPECT_EQ(FilesOf(otherFolder), sourceFiles);
 }
 
+TEST_F(FrontLibraryImports, ALibraryFileThatCannotBeReadIsNamedAndChangesNothing) {
+  QFile bad(empty.path() + u'/' + FrontLibraryFileName());
+  ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
+  bad.write("not a library");
+  bad.close();
+  const auto files = FilesOf(empty.path());
+  const QByteArray before = Stored();
+  auto form = Open<TFormZuviVeduvImportNoteData>(empty.path());
+  ASSERT_FALSE(Shown().isEmpty());
+  EXPECT_TRUE(Shown().first().contains(FrontLibraryFileName())) << Shown().first().toStdString();
+  ASSERT_EQ(form->StringGridSource->rowCount(), 1);
+  EXPECT_FALSE(form->btnCopyAll->isEnabled());
+  form->btnOK->click();
+  EXPECT_EQ(Stored(), before);
+  EXPECT_FALSE(QFile::exists(LibraryFile()));
+  EXPECT_EQ(FilesOf(empty.path()), files);
+}
+
 TEST_F(FrontLibraryImports, OkWithoutACopyWritesNoFile) {
   auto form = Open<TFormZuviVeduvImportCodeData>(other.path());
   form->btnSortDesSource->click();
