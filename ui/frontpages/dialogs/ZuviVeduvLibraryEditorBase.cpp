@@ -41,8 +41,8 @@ void ZuviVeduvLibraryDialogUndo::Finish(TFormVeskBaseEmptyEditor& dialog, int re
   FrontModelOf(dialog.veskModel())->FixUp();
   auto step = std::make_unique<ZuviVeduvLibraryCommand>(*p_Opening);
   step->SetRedoValue(dialog.veskModel());
-  // A sort alone marks nothing and is no step.
-  if (step->changed() && (p_MarkedAtSave || library->modified()))
+  // A sort alone marks nothing and is no step; a template loaded is one.
+  if ((step->changed() && (p_MarkedAtSave || library->modified())) || step->choicesChanged())
     VeskModuleUndoController().DoCommand(std::move(step), dialog.undoLimit());
   p_Opening = nullptr;
 }

@@ -186,6 +186,15 @@ TEST_F(FrontLibraryEditors, LoadingATemplateTakesOnlyTheCodesTheLibraryHasAndWri
   EXPECT_EQ(front->numberOfCodes(), 2);
   EXPECT_EQ(front->computationType(), QStringLiteral("Design check"));
   EXPECT_FALSE(QFile::exists(LibraryFile()));
+  // One step of the module window takes the job's choices back.
+  ASSERT_EQ(VeskModuleUndoController().undoCount(), 1);
+  VeskModuleUndoController().Undo(&job);
+  EXPECT_EQ(front->numberOfSaveCodes(), 0);
+  EXPECT_EQ(front->numberOfCodes(), 0);
+  EXPECT_EQ(front->computationType(), QString());
+  VeskModuleUndoController().Redo(&job);
+  EXPECT_EQ(front->numberOfCodes(), 2);
+  EXPECT_EQ(front->computationType(), QStringLiteral("Design check"));
 }
 
 TEST_F(FrontLibraryEditors, SavingATemplateStoresTheFrontModelsChoices) {
