@@ -136,6 +136,8 @@ void TFormZuviVeduvLibraryListEditor::ActionAddExecute(bool copy) {
   StringGrid->SelectCell(row, 1);
   StringGrid->setFocus(Qt::OtherFocusReason);
   UpdateActions();
+  // The new name is open for typing.
+  StringGrid->editItem(StringGrid->item(row, 1));
 }
 
 void TFormZuviVeduvLibraryListEditor::ActionDeleteExecute() {

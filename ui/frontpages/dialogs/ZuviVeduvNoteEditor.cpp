@@ -201,6 +201,8 @@ void TFormZuviVeduvNoteEditor::ActionAddLineExecute(bool copy) {
   StringGrid->setFocus(Qt::OtherFocusReason);
   ShowLineText();
   UpdateActions();
+  // The new line is open for typing.
+  StringGrid->editItem(StringGrid->item(row, 1));
 }
 
 void TFormZuviVeduvNoteEditor::ActionDeleteLineExecute() {

@@ -121,6 +121,19 @@ TEST_F(FrontLibraryEditors, ATypedCodeNameIsRefusedInPlaceAndADescriptionIsKept)
   EXPECT_TRUE(Shown().isEmpty());
   EXPECT_EQ(library().GetCode(1)->name(), QStringLiteral("AS 1720.1:2010"));
   EXPECT_EQ(library().GetCode(1)->description(), QStringLiteral("Timber structures, design methods"));
+  // A new code's name stands open for typing.
+  form->btnAdd->click();
+  QLineEdit* open = nullptr;
+  for (QLineEdit* e : form->StringGrid->findChildren<QLineEdit*>())
+    if (e->isVisible()) open = e;
+  ASSERT_TRUE(open);
+  EXPECT_EQ(open->text(), QStringLiteral("Code1"));
+  open->selectAll();
+  QTest::keyClicks(open, QStringLiteral("AS 3600"));
+  QTest::keyClick(open, Qt::Key_Return);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(library().GetCode(3)->name(), QStringLiteral("AS 3600"));
+  SaveReviewShot(form.get(), "front_code_editor");
   form->btnCancel->click();
 }
 
