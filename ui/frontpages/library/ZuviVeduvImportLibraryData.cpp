@@ -1,6 +1,8 @@
 #include "ZuviVeduvImportLibraryData.h"
 
+#include <QDir>
 #include <QHeaderView>
+#include <QLabel>
 
 #include "ZuviVeduvLibraryCommand.h"
 
@@ -106,6 +108,7 @@ void TFormZuviVeduvImportLibraryBase::UpdateActions() {
     }
   }
   TFormVeskImportCopyBase::UpdateActions();
+  ElideFolders();
   // A list of one has nothing to sort.
   const bool sortSource = HasSource() && SourceCount() > 1;
   const bool sortDestination = DestinationLibrary() && DestinationCount() > 1;
@@ -113,4 +116,24 @@ void TFormZuviVeduvImportLibraryBase::UpdateActions() {
   btnSortDesSource->setEnabled(sortSource);
   btnSortAscDestination->setEnabled(sortDestination);
   btnSortDesDestination->setEnabled(sortDestination);
+}
+
+void TFormZuviVeduvImportLibraryBase::ElideFolders() {
+  const QList<QPair<QLabel*, QString>> bars{{lbSourceFolder, sourceFolder}, {lbDestinationFolder, destinationFolder}};
+  for (const auto& [label, folder] : bars) {
+    const QString path = QDir::toNativeSeparators(folder);
+    const int room = label->width() - 5;
+    label->setText(isVisible() && room > 0 ? label->fontMetrics().elidedText(path, Qt::ElideMiddle, room) : path);
+    label->setToolTip(path);
+  }
+}
+
+void TFormZuviVeduvImportLibraryBase::showEvent(QShowEvent* event) {
+  TFormVeskImportCopyBase::showEvent(event);
+  ElideFolders();
+}
+
+void TFormZuviVeduvImportLibraryBase::resizeEvent(QResizeEvent* event) {
+  TFormVeskImportCopyBase::resizeEvent(event);
+  ElideFolders();
 }

@@ -44,8 +44,13 @@ class TFormZuviVeduvImportLibraryBase : public TFormVeskImportCopyBase {
   void SaveDestination() override {}
   void ActionOKExecute() override;
   void done(int result) override;
+  void showEvent(QShowEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
+  // A folder wider than its bar is shortened in the middle; the whole path
+  // is the bar's hint.
+  void ElideFolders();
   std::unique_ptr<ZuviVeduvCommonDataCollectionClass> p_Source;
   ZuviVeduvLibraryDialogUndo p_Undo;
 };

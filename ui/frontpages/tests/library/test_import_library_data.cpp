@@ -179,6 +179,18 @@ TEST_F(FrontLibraryImports, ALibraryFileThatCannotBeReadIsNamedAndChangesNothing
   EXPECT_EQ(FilesOf(empty.path()), files);
 }
 
+TEST_F(FrontLibraryImports, ALongSourceFolderIsShortenedInTheMiddleWithTheWholePathAsItsHint) {
+  const QString deep = empty.path() + QStringLiteral("/") + QString(120, u'a') + QStringLiteral("/last folder");
+  ASSERT_TRUE(QDir().mkpath(deep));
+  auto form = Open<TFormZuviVeduvImportNoteData>(deep);
+  const QString shown = form->lbSourceFolder->text();
+  EXPECT_TRUE(shown.contains(QChar(0x2026))) << shown.toStdString();
+  EXPECT_TRUE(shown.startsWith(QDir::toNativeSeparators(empty.path()).left(4)));
+  EXPECT_TRUE(shown.endsWith(QStringLiteral("last folder") + QDir::separator()));
+  EXPECT_EQ(form->lbSourceFolder->toolTip(), QDir::toNativeSeparators(deep + u'/'));
+  form->btnCancel->click();
+}
+
 TEST_F(FrontLibraryImports, OkWithoutACopyWritesNoFile) {
   auto form = Open<TFormZuviVeduvImportCodeData>(other.path());
   form->btnSortDesSource->click();
