@@ -178,27 +178,28 @@ void TFormZuviVeduvLibraryListEditor::SpellCheck(bool explicitCheck) {
   if (row >= 0) StringGrid->SelectCell(std::min(row, StringGrid->rowCount() - 1), 1);
 }
 
-void TFormZuviVeduvLibraryListEditor::ActionSaveTemplateExecute() {
+ZuviVeduvTemplateClass* TFormZuviVeduvLibraryListEditor::ConfirmedTemplate(const QString& question) {
   const int i = currentItem();
-  if (!i || !frontModel()) return;
+  if (!i || !frontModel()) return nullptr;
   const VeskDimmerSettings dimmer = DimmerSettingsOf(veskSystemData());
-  if (MessageDialogDimmed(this, &dimmer,
-                          QStringLiteral("Are you sure you wish to save current model settings to the selected template?"),
-                          VeskMsgDlgType::mtConfirmation, mbYes | mbNo, helpKeyword) != mrYes)
-    return;
-  frontModel()->UpdateTemplateData(library()->GetTemplate(i));
-  library()->GetTemplate(i)->SetModified();
+  if (MessageDialogDimmed(this, &dimmer, question, VeskMsgDlgType::mtConfirmation, mbYes | mbNo, helpKeyword) != mrYes)
+    return nullptr;
+  return library()->GetTemplate(i);
+}
+
+void TFormZuviVeduvLibraryListEditor::ActionSaveTemplateExecute() {
+  ZuviVeduvTemplateClass* item =
+      ConfirmedTemplate(QStringLiteral("Are you sure you wish to save current model settings to the selected template?"));
+  if (!item) return;
+  frontModel()->UpdateTemplateData(item);
+  item->SetModified();
 }
 
 void TFormZuviVeduvLibraryListEditor::ActionLoadTemplateExecute() {
-  const int i = currentItem();
-  if (!i || !frontModel()) return;
-  const VeskDimmerSettings dimmer = DimmerSettingsOf(veskSystemData());
-  if (MessageDialogDimmed(this, &dimmer,
-                          QStringLiteral("Are you sure you wish to load current model settings from the selected template?"),
-                          VeskMsgDlgType::mtConfirmation, mbYes | mbNo, helpKeyword) != mrYes)
-    return;
-  frontModel()->UpdateFromTemplateData(library()->GetTemplate(i));
+  ZuviVeduvTemplateClass* item =
+      ConfirmedTemplate(QStringLiteral("Are you sure you wish to load current model settings from the selected template?"));
+  if (!item) return;
+  frontModel()->UpdateFromTemplateData(item);
   // The library edits stay in memory, unsaved.
   accept();
 }

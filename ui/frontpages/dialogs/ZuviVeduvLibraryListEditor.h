@@ -12,6 +12,7 @@
 
 class TVeskCellGrid;
 class VeskObjectClass;
+class ZuviVeduvTemplateClass;
 
 class TFormZuviVeduvLibraryListEditor : public TFormZuviVeduvLibraryEditorBase {
   Q_OBJECT
@@ -43,6 +44,9 @@ class TFormZuviVeduvLibraryListEditor : public TFormZuviVeduvLibraryEditorBase {
 
  private:
   int lastColumn() const;
+  // The selected template once the user said Yes to the question; none
+  // otherwise.
+  ZuviVeduvTemplateClass* ConfirmedTemplate(const QString& question);
   void FillGrid();
   void FillRow(int row, int i);
   void ClearRow(int row);
