@@ -268,6 +268,28 @@ TEST_F(FrontLibraryEditors, ALibraryThatCannotBeWrittenIsToldAndTheDialogKeepsIt
   EXPECT_EQ(library().numberOfComputationTypes(), 0);
 }
 
+TEST_F(FrontLibraryEditors, AJobWithoutFrontPagesOffersNothingToChange) {
+  VeskModelClass bare(nullptr);
+  for (List::Kind kind : {List::Codes, List::ComputationTypes, List::Templates}) {
+    ListEditor form(kind);
+    form.InitialiseData(nullptr, &bare, &settings);
+    form.show();
+    EXPECT_FALSE(form.btnAdd->isEnabled());
+    form.btnAdd->click();
+    form.btnOK->click();
+    EXPECT_EQ(form.result(), QDialog::Accepted);
+  }
+  TFormZuviVeduvNoteEditor notes;
+  notes.InitialiseData(nullptr, &bare, &settings);
+  notes.show();
+  EXPECT_FALSE(notes.btnAddNote->isEnabled());
+  EXPECT_FALSE(notes.btnAddLine->isEnabled());
+  notes.btnOK->click();
+  EXPECT_EQ(notes.result(), QDialog::Accepted);
+  EXPECT_FALSE(QFile::exists(LibraryFile()));
+  EXPECT_EQ(VeskModuleUndoController().undoCount(), 0);
+}
+
 TEST_F(FrontLibraryEditors, ANoteNameInUseKeepsTheNameDialogComingBackAndCopiesTakeTheLines) {
   AddNote("Site", {"Check levels on site", "Report to engineer"});
   AddNote("General", {});

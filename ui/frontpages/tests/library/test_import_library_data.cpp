@@ -191,6 +191,21 @@ TEST_F(FrontLibraryImports, ALongSourceFolderIsShortenedInTheMiddleWithTheWholeP
   form->btnCancel->click();
 }
 
+TEST_F(FrontLibraryImports, AJobWithoutFrontPagesTakesNoCopy) {
+  VeskModelClass bare(nullptr);
+  TFormZuviVeduvImportPageData form;
+  form.InitialiseData(nullptr, &bare, &settings);
+  form.chooseFolder = [this](const QString&) { return other.path(); };
+  form.show();
+  form.btnOpenSource->click();
+  EXPECT_FALSE(form.btnCopyAll->isEnabled());
+  EXPECT_FALSE(form.btnCopyToNew->isEnabled());
+  form.btnOK->click();
+  EXPECT_EQ(form.result(), QDialog::Accepted);
+  EXPECT_FALSE(QFile::exists(LibraryFile()));
+  EXPECT_EQ(FilesOf(otherFolder), sourceFiles);
+}
+
 TEST_F(FrontLibraryImports, OkWithoutACopyWritesNoFile) {
   auto form = Open<TFormZuviVeduvImportCodeData>(other.path());
   form->btnSortDesSource->click();
