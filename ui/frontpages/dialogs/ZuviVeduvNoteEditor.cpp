@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QHBoxLayout>
+#include <QLineEdit>
 #include <QVBoxLayout>
 
 #include "VeskAddictSpellEdit.h"
@@ -42,6 +43,7 @@ TFormZuviVeduvNoteEditor::TFormZuviVeduvNoteEditor(QWidget* parent) : TFormZuviV
   StringGrid->SetHeading(1, QStringLiteral("Description"));
   StringGrid->SetStretchColumn(1);
   StringGrid->installEventFilter(this);
+  StringGrid->viewport()->installEventFilter(this);
   layout->addWidget(StringGrid, 1);
   auto* lineRow = new QHBoxLayout;
   btnAddLine = Button(QStringLiteral("&Add"), PanelMain, lineRow);
@@ -238,5 +240,16 @@ void TFormZuviVeduvNoteEditor::ActionOKExecute() {
 
 bool TFormZuviVeduvNoteEditor::eventFilter(QObject* watched, QEvent* event) {
   if (watched == reLine && event->type() == QEvent::FocusOut) StoreLineText();
+  // The text box follows each keystroke typed into a line's cell; an
+  // editor is whole once polished, and is followed once.
+  if (watched == StringGrid->viewport() && event->type() == QEvent::ChildPolished)
+    if (auto* edit = qobject_cast<QLineEdit*>(static_cast<QChildEvent*>(event)->child());
+        edit && !edit->property("followedByLineBox").toBool()) {
+      edit->setProperty("followedByLineBox", true);
+      connect(edit, &QLineEdit::textEdited, reLine, [this](const QString& text) {
+        const QSignalBlocker block(reLine);
+        reLine->setPlainText(text);
+      });
+    }
   return TFormZuviVeduvLibraryEditorBase::eventFilter(watched, event);
 }

@@ -337,6 +337,14 @@ TEST_F(FrontLibraryEditors, ANoteEditedAndKeptIsWrittenAndReopens) {
   Settle();
   auto form = Open<TFormZuviVeduvNoteEditor>();
   form->btnAddLine->click();
+  // The box follows the keystrokes in the cell that stands open.
+  QLineEdit* open = nullptr;
+  for (QLineEdit* e : form->StringGrid->findChildren<QLineEdit*>())
+    if (e->isVisible()) open = e;
+  ASSERT_TRUE(open);
+  QTest::keyClicks(open, QStringLiteral("Sec"));
+  EXPECT_EQ(form->reLine->toPlainText(), QStringLiteral("Sec"));
+  QTest::keyClick(open, Qt::Key_Escape);
   Type(form->StringGrid, 1, 1, QStringLiteral("Second line"));
   form->btnOK->click();
   ASSERT_EQ(form->result(), QDialog::Accepted);
