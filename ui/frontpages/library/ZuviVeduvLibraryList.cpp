@@ -2,6 +2,18 @@
 
 #include "ZuviVeduvCommonDataCollection.h"
 
+const ZuviVeduvLibraryList::Words& ZuviVeduvLibraryList::WordsOf(Kind kind) {
+  static const Words kWords[] = {
+      {"Code editor", "Code_Editor", {QStringLiteral("Code"), QStringLiteral("Description")}, 80,
+       "Are you sure you wish to delete the selected code?"},
+      {"Computation type editor", "", {QStringLiteral("Computation type")}, 0,
+       "Are you sure you wish to delete the selected computation type?"},
+      {"Template editor", "", {QStringLiteral("Template name")}, 0,
+       "Are you sure you wish to delete the selected template?"},
+  };
+  return kWords[kind];
+}
+
 int ZuviVeduvLibraryList::count() const {
   if (!p_Library) return 0;
   switch (p_Kind) {
@@ -103,4 +115,26 @@ bool ZuviVeduvLibraryList::Rename(int i, const QString& typed) {
   if (!item(i) || !CheckName(i, typed).isEmpty()) return false;
   item(i)->setName(typed.trimmed());
   return true;
+}
+
+void ZuviVeduvLibraryList::SetDescription(int i, const QString& typed) {
+  if (p_Kind == Codes && item(i)) static_cast<ZuviVeduvCodeClass*>(item(i))->setDescription(typed);
+}
+
+QString NoteNameProblem(const ZuviVeduvCommonDataCollectionClass& library, const QString& name) {
+  const QString trimmed = name.trimmed();
+  if (trimmed.isEmpty()) return QStringLiteral("No note name has been entered");
+  if (library.FrontNoteNameAlreadyExists(trimmed, nullptr))
+    return QStringLiteral("The note name '") + trimmed + QStringLiteral("' already exists.");
+  return QString();
+}
+
+ZuviVeduvNoteClass* AddNote(ZuviVeduvCommonDataCollectionClass& library, const QString& name,
+                            const ZuviVeduvNoteClass* copyOf) {
+  ZuviVeduvNoteClass* note = library.CreateAndAddFrontNote();
+  if (copyOf)
+    for (int i = 1; i <= copyOf->numberOfNoteLines(); ++i)
+      note->CreateAndAddNoteLine()->setDescription(copyOf->GetNoteLine(i)->description());
+  note->setName(name.trimmed());
+  return note;
 }

@@ -5,8 +5,9 @@
 #include "VeskObject.h"
 #include "VeskRename.h"
 
-TFormVeskImportCopyBase::TFormVeskImportCopyBase(const VeskImportCopyWords& words, QWidget* parent)
-    : TFormVeskImportLibraryBase(words.nameHeading, parent), p_Words(words) {
+TFormVeskImportCopyBase::TFormVeskImportCopyBase(const VeskImportCopyWords& words, QWidget* parent,
+                                                 const QStringList& extraHeadings)
+    : TFormVeskImportLibraryBase(words.nameHeading, parent, extraHeadings), p_Words(words) {
   setWindowTitle(words.caption);
   lbDestination->setText(QStringLiteral("Destination ") + words.listWord + QStringLiteral(" list"));
   lbSource->setText(QStringLiteral("Source ") + words.listWord + QStringLiteral(" list"));

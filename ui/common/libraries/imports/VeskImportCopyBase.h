@@ -19,7 +19,8 @@ struct VeskImportCopyWords {
 class TFormVeskImportCopyBase : public TFormVeskImportLibraryBase {
   Q_OBJECT
  public:
-  TFormVeskImportCopyBase(const VeskImportCopyWords& words, QWidget* parent);
+  // Extra headings: the columns after the name (see the frame).
+  TFormVeskImportCopyBase(const VeskImportCopyWords& words, QWidget* parent, const QStringList& extraHeadings = {});
 
   void CopyToNew();
   void ActionCopyAllExecute();
