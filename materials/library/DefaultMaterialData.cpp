@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QtNumeric>
 
 #include "SteelMaterial.h"
@@ -285,6 +286,32 @@ void FillDefaultSteelSize(SteelMaterialSizeClass& size, const DefaultSteelSectio
   // The form factor and effective moduli of each grade, as the size editor's
   // recalculation gives them.
   size.CalculateGradeDesignValues();
+}
+
+bool ApplyPublishedRootRadius(SteelMaterialSizeClass& size) {
+  // Read once; data the program cannot read leaves every size as it is.
+  static const QHash<QString, DefaultSteelSection> published = [] {
+    QHash<QString, DefaultSteelSection> byName;
+    try {
+      for (const DefaultSteelSection& s :
+           ReadDefaultOpenSections(DefaultDataFile(QStringLiteral("steel/AUS_open_sections.csv")),
+                                   QStringLiteral("AUS_open_sections.csv")))
+        byName.insert(s.name, s);
+    } catch (const EDefaultDataError&) {
+      byName.clear();
+    }
+    return byName;
+  }();
+  const auto found = published.constFind(size.name());
+  if (found == published.constEnd()) return false;
+  const DefaultSteelSection& s = *found;
+  // A size of the same name but other dimensions is the user's own.
+  const auto same = [](double a, double b) { return std::fabs(a - b) <= 0.005; };
+  if (!same(size.depth(), s.d) || !same(size.Getwidth(), s.b) || !same(size.flange_thk(), s.tf) ||
+      !same(size.web_thk(), s.tw))
+    return false;
+  size.setRootRadius(s.r);
+  return true;
 }
 
 std::vector<std::unique_ptr<SteelMaterialClass>> BuildDefaultSteelMaterials(const QByteArray& openSections,

@@ -81,6 +81,12 @@ int DefaultTensileStrength(const QString& family, const QString& grade);
 // to a material for those).
 void FillDefaultSteelSize(SteelMaterialSizeClass& size, const DefaultSteelSection& section);
 
+// Library files keep no root radius, so a size read back would take the
+// field's default where the library it was made from had the published one.
+// Sets the published root radius on an open section the data lists under the
+// size's name with the same dimensions; true if it did.
+bool ApplyPublishedRootRadius(SteelMaterialSizeClass& size);
+
 // The default steel materials, one per family in the order UB, UC, PFC, WB,
 // WC, CHS, RHS, SHS, with parent as their parent. The bytes overloads take
 // the two data files; the other reads the suite's own copies.

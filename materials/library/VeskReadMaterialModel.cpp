@@ -3,9 +3,11 @@
 #include <algorithm>
 
 #include "ConcreteMaterialSize.h"
+#include "DefaultMaterialData.h"
 #include "MaterialSizeFormat.h"
 #include "SteelMaterial.h"
 #include "SteelMaterialColdFormedCSectionSize.h"
+#include "SteelMaterialSize.h"
 #include "TimberMaterial.h"
 #include "VeskBaseModel.h"
 #include "VeskXMLWriter.h"
@@ -197,6 +199,8 @@ void VeskReadMaterialModelClass::AfterReadObject(VeskObjectClass* object) {
   }
   if (version < kConcreteVersion54 && object->IsA(ConcreteMaterialSizeClass::StaticClassInfo()))
     static_cast<ConcreteMaterialSizeClass*>(object)->UpdateModelVersion54();
+  if (object->IsA(SteelMaterialSizeClass::StaticClassInfo()))
+    ApplyPublishedRootRadius(*static_cast<SteelMaterialSizeClass*>(object));
   if (version < kResidualStress && object->IsA(SteelMaterialClass::StaticClassInfo())) {
     auto* steel = static_cast<SteelMaterialClass*>(object);
     steel->setResidualStressType(ResidualStressOfSteelType(steel->typeOfSteel(), steel->residualStressType()));

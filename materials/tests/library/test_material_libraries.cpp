@@ -4,7 +4,10 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "DefaultMaterialData.h"
 #include "MaterialsTestSupport.h"
+#include "SteelMaterial.h"
+#include "SteelMaterialSize.h"
 #include "SteelMaterialColdFormedCSectionSize.h"
 #include "SteelMaterialColdFormedZSectionSize.h"
 #include "VeskConcreteMaterialCollection.h"
@@ -530,6 +533,54 @@ TEST_F(MaterialLibraryEntries, WrongSnapshotSizeNamesTheLibrary) {
   } catch (const EDBBlobSize& e) {
     EXPECT_EQ(e.message(), QStringLiteral("VeskConcreteMaterialCollectionClass"));
   }
+}
+
+// The library file keeps no root radius. Read back, an open section takes
+// the published one again, so a job designs the same on a fresh library as
+// on one read from disk: 310UB40.4 r1 = 11.4 mm (AUS_open_sections.csv)
+// where the field's default 8 mm would lengthen its flange weld run
+// bf - tw - 2r from 136.1 to 142.9 mm. A welded beam keeps its r of 0; a
+// user's size of that name but other dimensions keeps what it had.
+TEST_F(MaterialLibraryFiles, OpenSectionsReadBackTakeThePublishedRootRadius) {
+  ASSERT_FALSE(CreateDefaultLibraryFiles(dir.path()).isEmpty());
+  auto loaded = LoadSteelMaterialCollection(nullptr, dir.path(), Record(mct_Australia), nullptr);
+  ASSERT_TRUE(loaded);
+  const auto made = BuildDefaultSteelMaterials(nullptr);
+  int compared = 0;
+  for (const auto& material : made) {
+    const SteelMaterialClass* back = loaded->GetMaterialByName(material->name());
+    ASSERT_TRUE(back) << material->name().toStdString();
+    for (int i = 1; i <= material->numberOfSizes(); ++i) {
+      const SteelMaterialSizeClass* size = material->GetSize(i);
+      const SteelMaterialSizeClass* read = back->GetSizeByName(size->name());
+      ASSERT_TRUE(read) << size->name().toStdString();
+      EXPECT_DOUBLE_EQ(read->rootRadius(), size->rootRadius()) << size->name().toStdString();
+      ++compared;
+    }
+  }
+  EXPECT_GT(compared, 100);
+  const SteelMaterialSizeClass* ub = loaded->GetMaterialByName(QStringLiteral("Universal Beams"))
+                                         ->GetSizeByName(QStringLiteral("310UB40.4"));
+  ASSERT_TRUE(ub);
+  EXPECT_DOUBLE_EQ(ub->rootRadius(), 11.4);
+  const SteelMaterialSizeClass* wb = loaded->GetMaterialByName(QStringLiteral("Welded Beams"))
+                                         ->GetSizeByName(QStringLiteral("1200WB455"));
+  ASSERT_TRUE(wb);
+  EXPECT_DOUBLE_EQ(wb->rootRadius(), 0.0);
+
+  auto own = SteelMaterialClass::CreateMaterial(nullptr);
+  own->setTypeOfSteel(UB);
+  SteelMaterialSizeClass* size = own->CreateAndAddSize();
+  size->setName(QStringLiteral("310UB40.4"));
+  size->setDepth(310);
+  size->setWidth(165);
+  size->setFlange_thk(10.2);
+  size->setWeb_thk(6.1);
+  const double before = size->rootRadius();
+  EXPECT_FALSE(ApplyPublishedRootRadius(*size));
+  EXPECT_DOUBLE_EQ(size->rootRadius(), before);
+  size->setDepth(304);
+  EXPECT_TRUE(ApplyPublishedRootRadius(*size));
 }
 
 }  // namespace
