@@ -239,16 +239,17 @@ TEST_F(ConnectJobRoad, FrictionBoltsSlipAndPrintIt) {
 }
 
 // The welds and the minimum moment on the library's own 310UB40.4 (fy 320)
-// as the job reads it back: its root radius is not kept in the library file,
-// so it reads the size's default 8 mm (11.4 in the data). Kmw: hw = 283.6,
-// Iw = 6.1 x 283.6^3 / 12 + 0.8584 x 8^2 x (141.8 - 0.223 x 8)^2 = 12.672e6,
-// If = 72.666e6: 0.1485. Flange weld: (1 - 0.1485) x 408.44 = 347.79 kN
-// along 165 + (165 - 6.1 - 2 x 8) = 307.9 mm at 1.30334 kN/mm = 401.30 kN:
-// 0.867 (2 b = 330 mm read 0.809). Web weld: ns = 0.2645, nt = 0.1485 x
-// 120e3 / (2 x 283.6^2 / 6) = 0.6646 kN/mm on 0.9775: 0.732 (half of nt read
-// 0.45). Minimum moment under 10 kN m added: 0.5 x 0.9 x Ze x fy with the
-// compact section's Ze = S = 2 x 165 x 10.2 x 146.9 + 6.1 x 283.6^2 / 4 +
-// root fillets = 632.7e3 mm3: 91.1 kN m (0.45 x Z 568e3 x 320 = 81.8 before).
+// as the job reads it back: the library file keeps no root radius, and the
+// size takes the published r1 = 11.4 mm again (the field's default 8 mm read
+// 0.867 and 0.732, unconservative). Kmw: hw = 283.6, Iw = 6.1 x 283.6^3 / 12
+// + 0.8584 x 11.4^2 x (141.8 - 0.223 x 11.4)^2 = 13.758e6, If = 72.666e6:
+// 0.15919. Flange weld: (1 - 0.15919) x 408.44 = 343.42 kN along 165 +
+// (165 - 6.1 - 2 x 11.4) = 301.1 mm at 1.30334 kN/mm = 392.44 kN: 0.875
+// (2 b = 330 mm read 0.80). Web weld: ns = 0.2645, nt = 0.15919 x 120e3 /
+// (2 x 283.6^2 / 6) = 0.7125 kN/mm on 0.9775: 0.778 (half of nt read 0.47).
+// Minimum moment under 10 kN m added: 0.5 x 0.9 x Ze x fy with the compact
+// section's Ze = S = 2 x 165 x 10.2 x 146.9 + 6.1 x 283.6^2 / 4 + root
+// fillets = 632.7e3 mm3: 91.1 kN m (0.45 x Z 568e3 x 320 = 81.8 before).
 TEST_F(ConnectJobRoad, J2sWeldsAndTheMinimumMomentOnTheLibrarySection) {
   ZoziRuvururJointClass* j = J2();
   QStringList lines;
@@ -257,8 +258,8 @@ TEST_F(ConnectJobRoad, J2sWeldsAndTheMinimumMomentOnTheLibrarySection) {
   member->Calculate(true, false, false, nullptr, nullptr);
   ASSERT_TRUE(InputErrorCodes.IsEmpty()) << Messages().toStdString();
   const R& r = j->calculationData()->GetData(1)->recordData;
-  EXPECT_NEAR(r.FlangeWeld, 347.79 / 401.30, 0.002);
-  EXPECT_NEAR(r.WebWeld, std::hypot(0.2645, 0.6646) / 0.9775, 0.002);
+  EXPECT_NEAR(r.FlangeWeld, 343.42 / 392.44, 0.002);
+  EXPECT_NEAR(r.WebWeld, std::hypot(0.2645, 0.7125) / 0.9775, 0.002);
   j->setAddGravityMoment(10);
   member->SetToCalculate();
   member->Calculate(true, false, false, nullptr, nullptr);
