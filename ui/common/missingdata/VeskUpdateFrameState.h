@@ -7,8 +7,12 @@
 #include <numeric>
 #include <vector>
 
+#include <QIcon>
+#include <QPixmap>
 #include <QString>
 #include <QStringList>
+
+#include "VeskCommonDataModule.h"
 
 class VeskObjectClass;
 
@@ -90,6 +94,15 @@ inline void SortByName(List& l) {
 // A count and its words: exactly one takes the singular, 0 the plural.
 inline QString CountText(int n, const QString& infix, const QString& singular, const QString& plural) {
   return QString::number(n) + infix + (n == 1 ? singular : plural);
+}
+
+// The mark state icon of lists and tabs: 3 for missing library data, 1
+// otherwise; none without the program's image lists.
+inline QIcon MarkIcon(bool missing) {
+  TVeskCommonDataModuleUnit* module = VeskCommonDataModule();
+  const int index = missing ? 3 : 1;
+  if (!module || module->ilMarkCalculationStatus.count() <= index) return QIcon();
+  return QIcon(QPixmap::fromImage(module->ilMarkCalculationStatus.image(index)));
 }
 
 }  // namespace update_frame

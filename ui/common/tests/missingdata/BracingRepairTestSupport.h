@@ -23,6 +23,8 @@ class BracingRepairFixture : public bracing_job_test::BracingJobFixture {
     m16->setName(QStringLiteral("M16 rod"));
     DrawWalls();
     Renumber();
+    // As a plan read from its file stands: every wall fixed up once.
+    for (int i = 1; i <= bracing->numberOfWallData(); ++i) bracing->GetWallData(i)->FixUp();
   }
   void Renumber() { bracing->RenumberComponents(); }
 
