@@ -150,11 +150,21 @@ void VeskBracingModelClass::RestoreItUndoRedoWalls(VeskMemoryStream& stream) {
     parts.emplace_back(stream.BytesAt(stream.position(), size), size);
     stream.Seek(stream.position() + size);
   }
+  // Only the walls that changed are read back: an untouched plan stays
+  // byte for byte, its drawings' states with it.
+  DoBeforeUndoRedo();
+  bool restored = false;
   int i = 0;
   for (const auto& wall : p_Walls) {
-    VeskMemoryStream part(parts[size_t(i++)]);
+    const QByteArray& taken = parts[size_t(i++)];
+    VeskMemoryStream now;
+    wall->SaveIt(now);
+    if (now.data() == taken) continue;
+    VeskMemoryStream part(taken);
     wall->RestoreItAsTaken(part);
+    restored = true;
   }
+  if (!restored) return;
   RenumberComponents();
   RestoreVoidLabelLists();
   UpdateWallBracingLabels();
