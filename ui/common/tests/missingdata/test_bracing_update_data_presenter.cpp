@@ -128,6 +128,8 @@ TEST_F(BracingUpdatePresenterTest, AWallWithoutItsOwnFastenerIsListedOnlyInRepla
 }
 
 TEST_F(BracingUpdatePresenterTest, ReplaceModeSwapsADefinitionOnlyOnceItsBoxIsChecked) {
+  // A name that differs in letter case only is the same name.
+  library()->CreateAndAddWallDefinition()->setName(QStringLiteral("BRICK"));
   auto p = Presenter(WallDefinitionUpdateDescriptor(), true);
   EXPECT_EQ(p->countText(), QStringLiteral("4 walls in current job"));
   EXPECT_EQ(p->currentCaption(), QStringLiteral(" Wall1"));
@@ -145,8 +147,10 @@ TEST_F(BracingUpdatePresenterTest, ReplaceModeSwapsADefinitionOnlyOnceItsBoxIsCh
   EXPECT_TRUE(p->list(BP::lvItem).enabled);
   EXPECT_TRUE(p->replaceFlags().item);
   EXPECT_EQ(p->sameCaptions(), (QStringList{" Wall1", " Wall2", " Wall3"})) << "every Brick wall";
-  Choose(*p, BP::lvItem, "Brick");
-  EXPECT_FALSE(p->canUpdate()) << "the same definition";
+  for (const char* same : {"Brick", "BRICK"}) {
+    Choose(*p, BP::lvItem, same);
+    EXPECT_FALSE(p->canUpdate()) << same << " is the definition the wall has";
+  }
   Choose(*p, BP::lvItem, "Stud");
   EXPECT_TRUE(p->canUpdate());
   EXPECT_FALSE(library()->FindMatchMissingData(QStringLiteral("Brick"), false))
