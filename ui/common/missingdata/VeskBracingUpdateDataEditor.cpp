@@ -229,7 +229,8 @@ void TFrameVeskBracingUpdateDataEditor::Mirror() {
     edits[l]->setStyleSheet(e.missing ? QStringLiteral("background-color: yellow") : QString());
     if (label) {
       label->setStyleSheet(e.missing ? QStringLiteral("color: red") : QString());
-      if (item) label->setText(e.caption);
+      // Without an item the box is no one's missing name.
+      label->setText(item ? e.caption : p.descriptor().editCaptions[l]);
     }
     const BP::Tick& t = p.tick(Level(l));
     ticks[l]->setVisible(p.replaceMode());

@@ -85,6 +85,7 @@ TEST_F(BracingUpdateMissingPropertiesTest, OkIsOneUndoableCommandOfThePlanWindow
   Run("ActionUpdateMissingProperties", [](TFormVeskBracingUpdateMissingData& form) {
     EXPECT_EQ(form.windowTitle(), QStringLiteral("Update Bracing missing properties"));
     RepairWithBrick(form);
+    QCoreApplication::processEvents();
     SaveReviewShot(&form, "bracing_window_update_missing_properties");
     form.btnOK->click();
   });

@@ -57,6 +57,7 @@ class BracingUpdateMissingDataFormTest : public BracingRepairFixture {
     return *form;
   }
   static void Shot(QWidget* w, const char* name) {
+    QApplication::processEvents();
     QDir().mkpath(QStringLiteral("/tmp/w36f"));
     w->grab().save(QStringLiteral("/tmp/w36f/%1.png").arg(QLatin1String(name)));
     SaveReviewShot(w, name);
@@ -133,6 +134,8 @@ TEST_F(BracingUpdateMissingDataFormTest, OnlyBracingFastenersMissingOpensThatTab
   frame->btnUpdate->click();
   EXPECT_EQ(east->GetWallBracing(1)->fastener(), m16);
   ExpectIcons({});
+  EXPECT_EQ(frame->LabelOf(frame->edits[0])->text(), QStringLiteral("Bracing fastener group name"))
+      << "nothing left to repair: no missing caption stays";
   VeskHeadlessMessages().clear();
   f.btnOK->click();
   EXPECT_EQ(f.result(), QDialog::Accepted);
