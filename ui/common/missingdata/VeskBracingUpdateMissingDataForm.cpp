@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QBoxLayout>
+#include <QIcon>
 #include <QLabel>
 #include <QStatusBar>
 #include <QTabBar>

@@ -7,13 +7,10 @@
 #include <numeric>
 #include <vector>
 
-#include <QIcon>
-#include <QPixmap>
 #include <QString>
 #include <QStringList>
 
-#include "VeskCommonDataModule.h"
-
+class QIcon;
 class VeskObjectClass;
 
 namespace update_frame {
@@ -98,11 +95,6 @@ inline QString CountText(int n, const QString& infix, const QString& singular, c
 
 // The mark state icon of lists and tabs: 3 for missing library data, 1
 // otherwise; none without the program's image lists.
-inline QIcon MarkIcon(bool missing) {
-  TVeskCommonDataModuleUnit* module = VeskCommonDataModule();
-  const int index = missing ? 3 : 1;
-  if (!module || module->ilMarkCalculationStatus.count() <= index) return QIcon();
-  return QIcon(QPixmap::fromImage(module->ilMarkCalculationStatus.image(index)));
-}
+QIcon MarkIcon(bool missing);
 
 }  // namespace update_frame

@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QHash>
+#include <QIcon>
+#include <QPixmap>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QStatusBar>
@@ -9,6 +11,7 @@
 #include <QTextEdit>
 #include <QVBoxLayout>
 
+#include "VeskCommonDataModule.h"
 #include "VeskCompUpdateMissingDataForm.h"
 #include "VeskJob.h"
 #include "VeskJobRoad.h"
@@ -16,6 +19,7 @@
 #include "VeskModel.h"
 #include "VeskModulePrinting.h"
 #include "VeskSystemData.h"
+#include "VeskUpdateFrameState.h"
 
 namespace {
 
@@ -66,6 +70,13 @@ void RegisterMissingDataForm(VeskJobModuleSet module, VeskMissingDataFormFactory
 }
 
 bool HasMissingDataForm(VeskJobModuleSet module) { return MissingDataForms().contains(int(module)); }
+
+QIcon update_frame::MarkIcon(bool missing) {
+  TVeskCommonDataModuleUnit* module = VeskCommonDataModule();
+  const int index = missing ? 3 : 1;
+  if (!module || module->ilMarkCalculationStatus.count() <= index) return QIcon();
+  return QIcon(QPixmap::fromImage(module->ilMarkCalculationStatus.image(index)));
+}
 
 QBoxLayout* MissingDataButtonRow(TFormVeskBaseEditor& form) {
   if (auto* main = qobject_cast<QBoxLayout*>(form.layout()))
