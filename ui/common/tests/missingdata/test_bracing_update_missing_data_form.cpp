@@ -3,7 +3,6 @@
 // every wall and void back and OK recorded as one command.
 #include <QApplication>
 #include <QComboBox>
-#include <QDir>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -56,10 +55,9 @@ class BracingUpdateMissingDataFormTest : public BracingRepairFixture {
     QApplication::processEvents();
     return *form;
   }
+  // Laid out first: the shot shows what the user sees.
   static void Shot(QWidget* w, const char* name) {
     QApplication::processEvents();
-    QDir().mkpath(QStringLiteral("/tmp/w36f"));
-    w->grab().save(QStringLiteral("/tmp/w36f/%1.png").arg(QLatin1String(name)));
     SaveReviewShot(w, name);
   }
   void ExpectIcons(std::initializer_list<int> missing) {
