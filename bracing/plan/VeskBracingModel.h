@@ -763,6 +763,11 @@ class VeskBracingModelClass : public VeskCommonModelClass, public IVeskBracingMo
   // The nodes and framing spans, then the current wall. The stream starts
   // with where the wall begins in it, so any snapshot restores its own.
   void SaveItUndoRedoWall(VeskMemoryStream& stream);
+  // Every wall with its panels and openings, each on its own. The restore
+  // puts each wall back in place, as taken (whatever points at a wall keeps
+  // it), and raises, changing nothing, when the walls are not those taken.
+  void SaveItUndoRedoWalls(VeskMemoryStream& stream);
+  void RestoreItUndoRedoWalls(VeskMemoryStream& stream);
   void RestoreItUndoRedoConstructionSpans(VeskMemoryStream& stream);
   void RestoreItUndoRedoDrawingPlanes(VeskMemoryStream& stream);
   void RestoreItUndoRedoFloorings(VeskMemoryStream& stream);

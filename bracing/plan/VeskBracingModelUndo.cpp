@@ -1,7 +1,8 @@
-// The model's undo snapshots of single item lists and of the current wall,
+// The model's undo snapshots of single item lists, of the walls and of the current wall,
 // its validation, the label updates of every panel and opening, and the CAD
 // import buffer's items made into plan items.
 #include <functional>
+#include <vector>
 
 #include "VeskBracingModel.h"
 #include "VeskExceptions.h"
@@ -118,6 +119,53 @@ void VeskBracingModelClass::RestoreItUndoRedoWall(VeskMemoryStream& stream) {
     wall->RestoreItUndoRedo(part);
   }
   FixUp();
+  RestoreVoidLabelLists();
+  UpdateWallBracingLabels();
+  UpdateWallOpeningLabels();
+  SetToRedraw();
+  ResetOpenGL();
+}
+
+void VeskBracingModelClass::SaveItUndoRedoWalls(VeskMemoryStream& stream) {
+  DoBeforeUndoRedo();
+  stream.WriteInt32(std::int32_t(p_Walls.count()));
+  for (const auto& wall : p_Walls) {
+    VeskMemoryStream own;
+    wall->SaveIt(own);
+    stream.WriteInt32(std::int32_t(own.size()));
+    stream.Write(own.data().constData(), own.size());
+  }
+}
+
+void VeskBracingModelClass::RestoreItUndoRedoWalls(VeskMemoryStream& stream) {
+  stream.Seek(0);
+  // Read whole before any wall changes: a damaged snapshot leaves the plan.
+  const std::int32_t count = stream.ReadInt32();
+  if (count != p_Walls.count()) throw EReadError(QStringLiteral("The walls snapshot does not fit the plan"));
+  std::vector<QByteArray> parts;
+  parts.reserve(size_t(count));
+  for (std::int32_t i = 0; i < count; ++i) {
+    const std::int32_t size = stream.ReadInt32();
+    if (size < 4 || size > stream.size() - stream.position()) throw EReadError(QStringLiteral("Walls snapshot damaged"));
+    parts.emplace_back(stream.BytesAt(stream.position(), size), size);
+    stream.Seek(stream.position() + size);
+  }
+  // Only the walls that changed are read back: an untouched plan stays
+  // byte for byte, its drawings' states with it.
+  DoBeforeUndoRedo();
+  bool restored = false;
+  int i = 0;
+  for (const auto& wall : p_Walls) {
+    const QByteArray& taken = parts[size_t(i++)];
+    VeskMemoryStream now;
+    wall->SaveIt(now);
+    if (now.data() == taken) continue;
+    VeskMemoryStream part(taken);
+    wall->RestoreItAsTaken(part);
+    restored = true;
+  }
+  if (!restored) return;
+  RenumberComponents();
   RestoreVoidLabelLists();
   UpdateWallBracingLabels();
   UpdateWallOpeningLabels();

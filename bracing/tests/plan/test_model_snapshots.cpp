@@ -56,6 +56,49 @@ TEST(BracingSnapshots, TheOlderOfTwoWallSnapshotsRestoresItsOwnWall) {
   EXPECT_EQ(f.model.numberOfDraftSpans(), 1);
 }
 
+TEST(BracingSnapshots, TheWallsSnapshotPutsEveryWallBackInPlaceWithItsPanels) {
+  PlanFixture f;
+  VeskBracingWallDataClass* a = f.model.CreateAndAddWallData(DrawnLine({0, 0, 0}, {3000, 0, 0}), nullptr);
+  VeskBracingWallDataClass* b = f.model.CreateAndAddWallData(DrawnLine({3000, 0, 0}, {3000, 0, -4000}), nullptr);
+  b->CreateAndAddWallBracing();
+  for (VeskBracingWallDataClass* w : {a, b}) w->FixUp();
+  a->setDescription(QStringLiteral("north"));
+  VeskMemoryStream taken;
+  f.model.SaveItUndoRedoWalls(taken);
+  a->setDescription(QStringLiteral("south"));
+  b->CreateAndAddWallBracing();
+  f.model.RestoreItUndoRedoWalls(taken);
+  ASSERT_EQ(f.model.numberOfWallData(), 2);
+  // The same objects: whatever points at a wall still does.
+  EXPECT_EQ(f.model.GetWallData(1), a);
+  EXPECT_EQ(f.model.GetWallData(2), b);
+  EXPECT_TRUE(f.model.GetNode(2)->HasAsReference(b));
+  EXPECT_EQ(a->description(), QStringLiteral("north"));
+  EXPECT_EQ(b->numberOfWallBracings(), 1);
+  VeskMemoryStream again;
+  f.model.SaveItUndoRedoWalls(again);
+  EXPECT_EQ(again.data(), taken.data());
+}
+
+TEST(BracingSnapshots, AWallsSnapshotOfOtherWallsRaisesAndChangesNothing) {
+  PlanFixture f;
+  VeskBracingWallDataClass* a = f.model.CreateAndAddWallData(DrawnLine({0, 0, 0}, {3000, 0, 0}), nullptr);
+  a->setDescription(QStringLiteral("north"));
+  VeskMemoryStream one;
+  f.model.SaveItUndoRedoWalls(one);
+  a->setDescription(QStringLiteral("south"));
+  f.model.CreateAndAddWallData(DrawnLine({0, 0, -4000}, {3000, 0, -4000}), nullptr);
+  EXPECT_THROW(f.model.RestoreItUndoRedoWalls(one), EReadError);
+  // Cut short: a damaged snapshot is refused before any wall is read.
+  VeskMemoryStream two;
+  f.model.SaveItUndoRedoWalls(two);
+  a->setDescription(QStringLiteral("east"));
+  VeskMemoryStream cut(two.data().left(two.size() - 8));
+  EXPECT_THROW(f.model.RestoreItUndoRedoWalls(cut), EReadError);
+  EXPECT_EQ(a->description(), QStringLiteral("east"));
+  EXPECT_EQ(f.model.numberOfWallData(), 2);
+}
+
 TEST(BracingSnapshots, ValidationListsTheHeaderAndOnlyTheFirstWallThatFails) {
   FloorFixture f;
   // The second and the third wall lack their panels' tie-downs.

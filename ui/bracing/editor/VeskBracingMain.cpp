@@ -7,12 +7,15 @@
 #include <QShowEvent>
 
 #include "VeskBaseEmptyEditor.h"
+#include "VeskBracingDialogLaunchers.h"
 #include "VeskBracingFloorData.h"
 #include "VeskBracingImportData.h"
 #include "VeskBracingInputEditor.h"
 #include "VeskBracingModel.h"
 #include "VeskBracingModelViewer.h"
+#include "VeskBracingUpdateMissingDataForm.h"
 #include "VeskBracingSystemData.h"
+#include "VeskCommonDraftInputEditor.h"
 #include "VeskDraftMain.h"
 #include "VeskFileUtils.h"
 #include "VeskJob.h"
@@ -267,4 +270,14 @@ void TFormVeskBracingMain::keyPressEvent(QKeyEvent* event) {
 void RegisterVeskBracingWindows() {
   RegisterModuleWindow(QStringLiteral("VESKbracing"), [] { return std::make_unique<TFormVeskBracingMain>(); });
   RegisterModuleWindow(QStringLiteral("VESKdraft"), [] { return std::make_unique<TFormVeskDraftMain>(); });
+  // The repair of the plan's library names: the sequence's bracing step and
+  // the plan editor's update (option 0) and replace (1) entries, whose edit
+  // the editor records; a replace changes what walls are made of.
+  RegisterBracingMissingDataForm();
+  RegisterBracingDialog(VeskBracingDialogSet::UpdateMissingData, [](TFrameVeskCommonDraftInputEditor& editor, int option) {
+    const bool ok =
+        RunBracingUpdateMissingData(&editor, editor.veskJob(), editor.jobModel(), editor.settings(), option == 1);
+    if (ok && option == 1) editor.CalculateVeskModel(false, true);
+    return ok;
+  });
 }

@@ -54,14 +54,7 @@ QComboBox* AddList(QFormLayout* form, const char* name, const char* caption, con
   return c;
 }
 
-// The mark state icon: 3 for missing library data, 1 otherwise; none
-// without the program's image lists.
-QIcon MarkIcon(bool missing) {
-  TVeskCommonDataModuleUnit* module = VeskCommonDataModule();
-  const int index = missing ? 3 : 1;
-  if (!module || module->ilMarkCalculationStatus.count() <= index) return QIcon();
-  return QIcon(QPixmap::fromImage(module->ilMarkCalculationStatus.image(index)));
-}
+using update_frame::MarkIcon;
 
 QWidget* Page(QStackedWidget* stack, const char* name, QFormLayout*& form) {
   auto* page = Named(new QWidget, name);

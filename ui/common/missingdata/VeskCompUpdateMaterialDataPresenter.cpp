@@ -73,25 +73,12 @@ QString TypeCode(const char* const (&table)[N], int value) {
   return value >= 0 && value < int(N) ? QString::fromLatin1(table[value]) : QString();
 }
 
-// Library names are compared ignoring the case of letters.
-bool SameName(const QString& a, const QString& b) { return a.trimmed().compare(b.trimmed(), Qt::CaseInsensitive) == 0; }
+using update_frame::IndexOfName;
+using update_frame::SameName;
+using update_frame::SortByName;
 
-int IndexOfName(const QStringList& names, const QString& name) {
-  for (int i = 0; i < names.size(); ++i)
-    if (SameName(names[i], name)) return i;
-  return -1;
-}
-
-void Add(P::List& list, VeskObjectClass* object, const QString& name) {
-  list.names << name;
-  list.objects.push_back(object);
-}
-
-void Clear(P::List& list) {
-  list.names.clear();
-  list.objects.clear();
-  list.selected = -1;
-}
+void Add(P::List& list, VeskObjectClass* object, const QString& name) { list.Add(object, name); }
+void Clear(P::List& list) { list.Clear(); }
 
 TimberMaterialClass* AsTimber(VeskObjectClass* o) { return dynamic_cast<TimberMaterialClass*>(o); }
 
@@ -156,8 +143,8 @@ void VeskCompUpdateMaterialDataPresenter::RefreshAvailableList() {
     p_Kept.reset();
   }
   const int n = int(p_Items.size());
-  p_CountText = QString::number(n) + (p_ReplaceMode ? QString() : QStringLiteral(" faulty")) +
-                (n == 1 ? d.countSingular : d.countPlural);
+  p_CountText = update_frame::CountText(n, p_ReplaceMode ? QString() : QStringLiteral(" faulty"), d.countSingular,
+                                        d.countPlural);
 }
 
 void VeskCompUpdateMaterialDataPresenter::SelectItem(int index) {
@@ -310,25 +297,6 @@ void VeskCompUpdateMaterialDataPresenter::Update() {
 
 // ---- lists ----
 
-namespace {
-// The material list shows the names in order (letter case aside, the
-// library's order between equal names), whatever the library's order.
-void SortByName(VeskCompUpdateMaterialDataPresenter::List& l) {
-  std::vector<size_t> order(l.objects.size());
-  std::iota(order.begin(), order.end(), size_t(0));
-  std::stable_sort(order.begin(), order.end(), [&l](size_t a, size_t b) {
-    return l.names[qsizetype(a)].compare(l.names[qsizetype(b)], Qt::CaseInsensitive) < 0;
-  });
-  QStringList names;
-  std::vector<VeskObjectClass*> objects;
-  for (const size_t i : order) {
-    names << l.names[qsizetype(i)];
-    objects.push_back(l.objects[i]);
-  }
-  l.names = names;
-  l.objects = objects;
-}
-}  // namespace
 
 void VeskCompUpdateMaterialDataPresenter::FillLibraryList() {
   List& l = p_Lists[lvMaterial];
@@ -431,12 +399,7 @@ void VeskCompUpdateMaterialDataPresenter::FillGradesOfSize() {
 void VeskCompUpdateMaterialDataPresenter::Preselect(Level level) {
   List& l = p_Lists[level];
   if (l.names.isEmpty()) return;
-  if (VeskObjectClass* linked = Linked(p_ChosenKind, level))
-    for (int i = 0; i < int(l.objects.size()); ++i)
-      if (l.objects[i] == linked) {
-        l.selected = i;
-        return;
-      }
+  if (l.SelectObject(Linked(p_ChosenKind, level))) return;
   // The edits show the item's own kind: another kind has no shown names.
   if (p_ChosenKind != p_ShownKind) return;
   if (gradeOnly()) {
@@ -550,7 +513,7 @@ void VeskCompUpdateMaterialDataPresenter::RefreshSameDataList() {
     }
   }
   const int n = int(p_SameCaptions.size());
-  p_SameCountText = QString::number(n) + (n == 1 ? d.sameSingular : d.samePlural);
+  p_SameCountText = update_frame::CountText(n, QString(), d.sameSingular, d.samePlural);
 }
 
 bool VeskCompUpdateMaterialDataPresenter::CheckHasMissingData() const {

@@ -13,6 +13,7 @@
 
 #include "MaterialDataSet.h"
 #include "VeskCompUpdateMaterialDescriptor.h"
+#include "VeskUpdateFrameState.h"
 
 class MatchMissingSteelMaterialClass;
 class MatchMissingClass;
@@ -28,28 +29,9 @@ class VeskCompUpdateMaterialDataPresenter {
   // The page of the available panel: none while no library material is chosen.
   enum Page { pgNone, pgTimber, pgTimberManufactured, pgSteel, pgConcrete };
 
-  struct Edit {
-    QString text;
-    QString caption;
-    bool missing = false;  // yellow edit, red label
-    bool visible = false;
-  };
-  struct List {
-    QStringList names;
-    std::vector<VeskObjectClass*> objects;
-    int selected = -1;
-    bool enabled = false;
-    QString label;
-    QString text() const { return selected >= 0 && selected < names.size() ? names[selected] : QString(); }
-    VeskObjectClass* object() const {
-      return selected >= 0 && selected < int(objects.size()) ? objects[selected] : nullptr;
-    }
-  };
-  struct Tick {
-    bool visible = false;
-    bool enabled = false;
-    bool checked = false;
-  };
+  using Edit = update_frame::Edit;
+  using List = update_frame::List;
+  using Tick = update_frame::Tick;
 
   VeskCompUpdateMaterialDataPresenter(const VeskCompUpdateMaterialDescriptor& descriptor, bool replaceMode);
 

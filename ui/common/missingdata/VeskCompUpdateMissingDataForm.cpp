@@ -30,6 +30,7 @@
 #include "VeskSteelMaterialCollection.h"
 #include "VeskSystemData.h"
 #include "VeskTimberMaterialCollection.h"
+#include "VeskUpdateMissingDataForm.h"
 
 namespace {
 
@@ -271,10 +272,7 @@ void TFormVeskCompUpdateMissingData::BuildTabs() {
 
 void TFormVeskCompUpdateMissingData::BuildButtons() {
   // The bottom row: library buttons left of OK, Cancel and Help.
-  QHBoxLayout* row = nullptr;
-  if (auto* main = qobject_cast<QBoxLayout*>(layout()))
-    for (int i = 0; i < main->count() && !row; ++i)
-      if (auto* r = qobject_cast<QHBoxLayout*>(main->itemAt(i)->layout()); r && r->indexOf(btnOK) >= 0) row = r;
+  QBoxLayout* row = MissingDataButtonRow(*this);
   int place = 0;
   auto make = [&](const char* name, const char* caption) {
     auto* b = new QPushButton(QLatin1String(caption), this);
@@ -328,14 +326,10 @@ void TFormVeskCompUpdateMissingData::BuildButtons() {
   connect(btnImportLoadHeadings, &QPushButton::clicked, this,
           [this] { RunHeadingsDialog(std::make_unique<TFormVeskCompImportLoadHeadingsData>(this)); });
 
-  StatusBar = new QStatusBar(this);
-  StatusBar->setSizeGripEnabled(false);
-  StatusPath = new QLabel(StatusBar);
-  StatusReference = new QLabel(StatusBar);
-  StatusReference->setFixedWidth(200);
-  StatusBar->addWidget(StatusPath, 1);
-  StatusBar->addPermanentWidget(StatusReference);
-  if (auto* main = qobject_cast<QBoxLayout*>(layout())) main->addWidget(StatusBar);
+  const VeskMissingDataStatusBar status = AddMissingDataStatusBar(*this);
+  StatusBar = status.bar;
+  StatusPath = status.path;
+  StatusReference = status.reference;
 }
 
 VeskCompModelClass* TFormVeskCompUpdateMissingData::compModel() const {
@@ -571,22 +565,8 @@ void TFormVeskCompUpdateMissingData::RefreshAllFrames() {
   RefreshTabIcons();
 }
 
-QString TFormVeskCompUpdateMissingData::PathText() const {
-  VeskSystemDataClass* settings = veskSystemData();
-  if (!settings || settings->lastFileName().isEmpty()) return QString();
-  return settings->lastDataPath() + settings->lastFileName() + QStringLiteral(".3VJB");
-}
-
 void TFormVeskCompUpdateMissingData::UpdateStatusBar() {
-  // A path wider than its panel loses its middle.
-  const QString path = PathText();
-  const int room = std::max(0, StatusPath->width() - 5);
-  StatusPath->setText(StatusPath->fontMetrics().horizontalAdvance(path) > room && room > 0
-                          ? StatusPath->fontMetrics().elidedText(path, Qt::ElideMiddle, room)
-                          : path);
-  StatusPath->setToolTip(path);
-  if (auto* job = dynamic_cast<VeskJobClass*>(veskJob()))
-    StatusReference->setText(QStringLiteral("Reference : ") + job->refNo());
+  ShowMissingDataStatus({StatusBar, StatusPath, StatusReference}, veskJob(), veskSystemData());
 }
 
 void TFormVeskCompUpdateMissingData::showEvent(QShowEvent* event) {

@@ -130,7 +130,6 @@ class TFormVeskCompUpdateMissingData : public TFormVeskBaseEditor {
   void SetIcon(QWidget* sheet, bool missing);
   // The members and the match tables as they were on opening.
   void TakeOpeningState();
-  QString PathText() const;
 
   bool p_ReplaceMode = false;
   bool p_Navigating = false;

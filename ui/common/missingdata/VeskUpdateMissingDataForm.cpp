@@ -2,10 +2,16 @@
 
 #include <QApplication>
 #include <QHash>
+#include <QIcon>
+#include <QPixmap>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QStatusBar>
 #include <QTextCursor>
 #include <QTextEdit>
 #include <QVBoxLayout>
 
+#include "VeskCommonDataModule.h"
 #include "VeskCompUpdateMissingDataForm.h"
 #include "VeskJob.h"
 #include "VeskJobRoad.h"
@@ -13,6 +19,7 @@
 #include "VeskModel.h"
 #include "VeskModulePrinting.h"
 #include "VeskSystemData.h"
+#include "VeskUpdateFrameState.h"
 
 namespace {
 
@@ -63,6 +70,50 @@ void RegisterMissingDataForm(VeskJobModuleSet module, VeskMissingDataFormFactory
 }
 
 bool HasMissingDataForm(VeskJobModuleSet module) { return MissingDataForms().contains(int(module)); }
+
+QIcon update_frame::MarkIcon(bool missing) {
+  TVeskCommonDataModuleUnit* module = VeskCommonDataModule();
+  const int index = missing ? 3 : 1;
+  if (!module || module->ilMarkCalculationStatus.count() <= index) return QIcon();
+  return QIcon(QPixmap::fromImage(module->ilMarkCalculationStatus.image(index)));
+}
+
+QBoxLayout* MissingDataButtonRow(TFormVeskBaseEditor& form) {
+  if (auto* main = qobject_cast<QBoxLayout*>(form.layout()))
+    for (int i = 0; i < main->count(); ++i)
+      if (auto* r = qobject_cast<QBoxLayout*>(main->itemAt(i)->layout()); r && r->indexOf(form.btnOK) >= 0) return r;
+  return nullptr;
+}
+
+VeskMissingDataStatusBar AddMissingDataStatusBar(TFormVeskBaseEditor& form) {
+  VeskMissingDataStatusBar s;
+  s.bar = new QStatusBar(&form);
+  s.bar->setObjectName(QStringLiteral("StatusBar"));
+  s.bar->setSizeGripEnabled(false);
+  s.path = new QLabel(s.bar);
+  s.reference = new QLabel(s.bar);
+  s.reference->setFixedWidth(200);
+  s.bar->addWidget(s.path, 1);
+  s.bar->addPermanentWidget(s.reference);
+  if (auto* main = qobject_cast<QBoxLayout*>(form.layout())) main->addWidget(s.bar);
+  return s;
+}
+
+void ShowMissingDataStatus(const VeskMissingDataStatusBar& status, VeskObjectClass* job,
+                           VeskSystemDataClass* settings) {
+  if (!status.path) return;
+  const QString path = settings && !settings->lastFileName().isEmpty()
+                           ? settings->lastDataPath() + settings->lastFileName() + QStringLiteral(".3VJB")
+                           : QString();
+  // A path wider than its panel loses its middle.
+  const QFontMetrics metrics = status.path->fontMetrics();
+  const int room = std::max(0, status.path->width() - 5);
+  status.path->setText(metrics.horizontalAdvance(path) > room && room > 0
+                           ? metrics.elidedText(path, Qt::ElideMiddle, room)
+                           : path);
+  status.path->setToolTip(path);
+  if (auto* j = dynamic_cast<VeskJobClass*>(job)) status.reference->setText(QStringLiteral("Reference : ") + j->refNo());
+}
 
 TFormVeskUpdateMissingData::TFormVeskUpdateMissingData(QWidget* parent) : TFormVeskBaseEditor(parent) {
   setObjectName(QStringLiteral("FormVeskUpdateMissingData"));

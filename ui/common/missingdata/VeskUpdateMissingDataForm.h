@@ -11,6 +11,9 @@
 #include "VeskBaseEditor.h"
 #include "VeskJobModules.h"
 
+class QBoxLayout;
+class QLabel;
+class QStatusBar;
 class QTextEdit;
 class VeskModelClass;
 
@@ -29,6 +32,19 @@ const std::vector<VeskMissingDataStep>& MissingDataSteps();
 using VeskMissingDataFormFactory = std::function<std::unique_ptr<TFormVeskBaseEmptyEditor>(QWidget* owner)>;
 void RegisterMissingDataForm(VeskJobModuleSet module, VeskMissingDataFormFactory factory);
 bool HasMissingDataForm(VeskJobModuleSet module);
+
+// What the module repair forms share: the bottom row of buttons, which
+// takes their library buttons left of OK, and the status bar with the
+// job's path (shortened in its middle when it does not fit) and reference.
+QBoxLayout* MissingDataButtonRow(TFormVeskBaseEditor& form);
+struct VeskMissingDataStatusBar {
+  QStatusBar* bar = nullptr;
+  QLabel* path = nullptr;
+  QLabel* reference = nullptr;
+};
+VeskMissingDataStatusBar AddMissingDataStatusBar(TFormVeskBaseEditor& form);
+void ShowMissingDataStatus(const VeskMissingDataStatusBar& status, VeskObjectClass* job,
+                           VeskSystemDataClass* settings);
 
 class TFormVeskUpdateMissingData : public TFormVeskBaseEditor {
   Q_OBJECT

@@ -4,7 +4,15 @@
 #include <QTextEdit>
 #include <QTimer>
 
+#include <QComboBox>
+
+#include "BracingRegistration.h"
 #include "ModelTestSupport.h"
+#include "VeskBracingCommonDataCollection.h"
+#include "VeskBracingModel.h"
+#include "VeskBracingUpdateDataEditor.h"
+#include "VeskBracingUpdateMissingDataForm.h"
+#include "VeskBracingWallData.h"
 #include "UpdateMaterialDataTestSupport.h"
 #include "VeskMessages.h"
 #include "VeskCompUpdateMissingDataForm.h"
@@ -192,6 +200,91 @@ TEST_F(UpdateMissingDataSequenceTest, TheRealBeamColumnFormRunsInTheSequence) {
   RunSequence(2);
   EXPECT_EQ(shown, QList<VeskJobModuleSet>{jm_Comp});
   EXPECT_TRUE(VeskHeadlessMessages().dialogs().isEmpty());
+}
+
+// The bracing step with its own form: a plan whose only wall misses its
+// wall definition, and a library holding "Brick".
+class BracingMissingDataSequenceTest : public UpdateMissingDataSequenceTest {
+ protected:
+  void SetUp() override {
+    UpdateMissingDataSequenceTest::SetUp();
+    RegisterBracingClasses();
+    RegisterBracingMissingDataForm();
+  }
+  VeskBracingModelClass* AddPlanMissingADefinition() {
+    auto owned = std::make_unique<VeskBracingModelClass>(job.get());
+    VeskBracingModelClass* plan = owned.get();
+    plan->LoadCommonCollections(plan, QString(), false, nullptr, nullptr);
+    plan->bracingLibrary()->CreateAndAddWallDefinition()->setName(QStringLiteral("Brick"));
+    job->setModuleModel(jm_Bracing, std::move(owned));
+    CreateNewItemDataType line;
+    line.StartPoint = {0, 0, 0};
+    line.EndPoint = {4000, 0, 0};
+    VeskBracingWallDataClass* wall = plan->CreateAndAddWallData(line, nullptr);
+    wall->wallData.WallDefinitionName.Assign(QStringLiteral("Timber"));
+    wall->FixUp();
+    plan->ReSetModified();
+    EXPECT_TRUE(plan->hasMissingData());
+    return plan;
+  }
+  // The bracing form, when it shows, maps the wall onto "Brick" and closes with OK.
+  void RepairInTheBracingForm() {
+    QTimer::singleShot(0, [this] {
+      auto* form = qobject_cast<TFormVeskBracingUpdateMissingData*>(QApplication::activeModalWidget());
+      ASSERT_TRUE(form);
+      runs << QStringLiteral("bracing");
+      EXPECT_EQ(form->windowTitle(), QStringLiteral("Update Bracing missing properties"));
+      TFrameVeskBracingUpdateDataEditor* frame = form->frame(0);
+      const int brick = frame->lists[0]->findText(QStringLiteral("Brick"));
+      frame->lists[0]->setCurrentIndex(brick);
+      emit frame->lists[0]->activated(brick);
+      frame->btnUpdate->click();
+      form->btnOK->click();
+    });
+  }
+};
+
+TEST_F(BracingMissingDataSequenceTest, AllThreeStepsShowTheBracingFormBeforeTheBeamColumnForm) {
+  TwoRadiataMembers();
+  VeskBracingModelClass* plan = AddPlanMissingADefinition();
+  StandIn(jm_Comp, true, "comp");
+  RepairInTheBracingForm();
+  RunSequence(7);
+  EXPECT_EQ(shown, (QList<VeskJobModuleSet>{jm_Bracing, jm_Comp}));
+  EXPECT_EQ(runs, (QStringList{QStringLiteral("bracing"), QStringLiteral("comp")}));
+  EXPECT_FALSE(plan->hasMissingData());
+  // The plan was repaired: from the suite it is offered to save.
+  EXPECT_EQ(VeskHeadlessMessages().dialogs().value(0), SaveQuestion("Bracing"));
+}
+
+TEST_F(BracingMissingDataSequenceTest, AJobWithoutBracingSkipsTheBracingStep) {
+  TwoRadiataMembers();
+  StandIn(jm_Comp, true, "comp");
+  ASSERT_TRUE(HasMissingDataForm(jm_Bracing));
+  RunSequence(7);
+  EXPECT_EQ(shown, QList<VeskJobModuleSet>{jm_Comp});
+}
+
+// The framing-plan window shares the bracing model but is not the bracing
+// window: its bracing step asks to save; the bracing window's does not.
+TEST_F(BracingMissingDataSequenceTest, TheFramingPlanWindowIsAskedToSaveTheBracingModel) {
+  const struct {
+    const char* application;
+    bool asked;
+  } cases[] = {{"VESKdraft", true}, {"VESKbracing", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.application);
+    AddPlanMissingADefinition();
+    settings.systemData.ApplicationName.Assign(QLatin1String(c.application));
+    VeskHeadlessMessages().clear();
+    VeskHeadlessMessages().queueResult(mrNo);
+    RepairInTheBracingForm();
+    RunSequence(1);
+    EXPECT_EQ(shown, QList<VeskJobModuleSet>{jm_Bracing});
+    EXPECT_EQ(VeskHeadlessMessages().dialogs(),
+              c.asked ? QStringList{SaveQuestion("Bracing")} : QStringList{});
+    EXPECT_TRUE(saved.isEmpty()) << "No saves nothing";
+  }
 }
 
 }  // namespace
