@@ -3,6 +3,12 @@
 // a run of arrow clicks undone in one step. Screenshots go to
 // ZURI_SCREENSHOT_DIR when it is set.
 #include <QFocusEvent>
+
+#include "ModalCloser.h"
+#include "VeskBolt.h"
+#include "VeskBoltGroup.h"
+#include "VeskBoltGroupEditor.h"
+#include "VeskColor.h"
 #include <QVBoxLayout>
 
 #include "BoltTopData.h"
@@ -188,6 +194,50 @@ TEST_F(ConnectPartFrames, TheStiffenerFrameRefusesAYieldStressAndUndoesItsOutsta
   emit doubler->ebYieldStress->editingFinished();
   EXPECT_EQ(VeskHeadlessMessages().dialogs(),
             QStringList{QStringLiteral("The value for Top doubler plate Yield stress must be between 10 and 1000.")});
+}
+
+}  // namespace
+
+namespace {
+
+// "Properties" opens the bolt group editor on the frame's bolts; what is
+// left chosen at its OK is one undo step and the other bolt frames are
+// told to refill. A bolt that is not preferred stays listed on its colour.
+TEST_F(ConnectPartFrames, TheBoltPropertiesButtonRunsTheLibraryEditorAndItsChoiceIsOneUndo) {
+  settings.systemData.ShowPreferredDimensions = true;
+  BoltDataClass* bolts = base->boltTopData();
+  bolts->bolt()->setPreference(false);
+  auto* frame = Host(new TFrameZoziRuvururBoltDataEditor(host.get()));
+  const int row = frame->cbBolt->currentIndex();
+  ASSERT_GE(row, 0);
+  EXPECT_EQ(frame->cbBolt->itemData(row, Qt::BackgroundRole).value<QColor>(),
+            TColorToQColor(settings.systemData.NonPreferredSizeColor));
+  for (int i = 0; i < frame->cbBolt->count(); ++i)
+    EXPECT_TRUE(i == row || frame->cbBolt->itemData(i).value<VeskBoltClass*>()->preference());
+  ASSERT_TRUE(frame->btnBoltProperties->isEnabled());
+
+  int refreshes = 0;
+  frame->edits().onRefreshBolts = [&refreshes] { ++refreshes; };
+  const QString before = bolts->boltGBLName();
+  QString chosen;
+  WhenModal([&chosen](QWidget* w) {
+    auto* editor = qobject_cast<TFormVeskBoltGroupEditor*>(w);
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->windowTitle(), QStringLiteral("Bolt group editor"));
+    EXPECT_EQ(editor->cbBolt->currentText(), QStringLiteral("M20"));
+    VeskBoltGroupClass* group = editor->boltGroup;
+    editor->SelectBolt(group->GetBolt(group->numberOfBolts()));
+    chosen = editor->bolt->name();
+    editor->accept();
+  });
+  frame->btnBoltProperties->click();
+  EXPECT_EQ(bolts->bolt()->name(), chosen);
+  EXPECT_EQ(frame->cbBolt->currentText(), chosen);
+  EXPECT_EQ(refreshes, 1);
+  SaveReviewShot(host.get(), "connection_bolt_frame_after_library");
+  ASSERT_EQ(undo.undoCount(), 1);
+  undo.Undo(job.get());
+  EXPECT_EQ(bolts->boltGBLName(), before);
 }
 
 }  // namespace
