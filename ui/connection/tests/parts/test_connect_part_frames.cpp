@@ -17,6 +17,8 @@
 #include "ConnectPartEditsTestSupport.h"
 #include "VeskSystemData.h"
 #include "ZoziRuvururBoltDataEditor.h"
+#include "ZoziRuvururDesignEditors.h"
+#include "RafterSteelData.h"
 #include "ZoziRuvururEndPlateDataEditor.h"
 #include "ZoziRuvururSystemData.h"
 #include "ZoziRuvururWeldDataEditor.h"
@@ -238,6 +240,80 @@ TEST_F(ConnectPartFrames, TheBoltPropertiesButtonRunsTheLibraryEditorAndItsChoic
   ASSERT_EQ(undo.undoCount(), 1);
   undo.Undo(job.get());
   EXPECT_EQ(bolts->boltGBLName(), before);
+}
+
+}  // namespace
+
+namespace {
+
+// The cleat design frame on a simple cleat joint, then the rafter and
+// column frames below it: a refused entry is put back, a flag governs its
+// boxes at once, a letter-case change of a description records nothing.
+TEST_F(ConnectPartFrames, TheDesignFramesPutBackRefusedEntriesAndFollowTheirFlags) {
+  ZoziRuvururJointClass* cleatJoint = AddJoint(jt_Simple, ct_Cleat, pt_Top);
+  cleatJoint->rafterSteelData()->setDescription(QStringLiteral("Rafter"));
+  cleatJoint->cleatSteelData()->setWeldToColumn(true);
+  host->resize(420, 900);
+  auto* cleat = new TFrameZoziRuvururCleatDesignEditor(host.get());
+  cleat->setVeskMember(c1);
+  cleat->setUndoController(&undo, 100);
+  cleat->edits().onValidateAndRefresh = [this] { ++events; };
+  host->layout()->addWidget(cleat);
+  cleat->InitialiseData(job.get(), job.get(), &settings);
+  auto* rafter = new TFrameZoziRuvururRafterDesignEditor(host.get());
+  rafter->setVeskMember(c1);
+  rafter->setUndoController(&undo, 100);
+  host->layout()->addWidget(rafter);
+  rafter->InitialiseData(job.get(), job.get(), &settings);
+  auto* column = new TFrameZoziRuvururColumnDesignEditor(host.get());
+  column->setVeskMember(c1);
+  column->setUndoController(&undo, 100);
+  host->layout()->addWidget(column);
+  column->InitialiseData(job.get(), job.get(), &settings);
+  host->show();
+  QCoreApplication::processEvents();
+
+  EXPECT_EQ(cleat->chbWeldToColumn->text(), QStringLiteral("Weld cleat to column"));
+  EXPECT_EQ(cleat->chbWeldEndToRafter->text(), QStringLiteral("Weld end to rafter"));
+  EXPECT_TRUE(cleat->ebCleatSetBack->isEnabled());
+  EXPECT_TRUE(cleat->chbWeldSideToColumn->isEnabled());
+  EXPECT_FALSE(cleat->chbWeldSideToRafter->isEnabled());
+  cleat->ebCleatLength->setText(QStringLiteral("19.99"));
+  emit cleat->ebCleatLength->editingFinished();
+  EXPECT_EQ(VeskHeadlessMessages().dialogs(),
+            QStringList{QStringLiteral("The value for Cleat length must be between 20.00 and 1000.00.")});
+  EXPECT_EQ(cleat->ebCleatLength->text(), QStringLiteral("100"));
+  EXPECT_EQ(events, 0);
+  cleat->chbWeldToColumn->click();
+  EXPECT_FALSE(cleatJoint->cleatSteelData()->weldToColumn());
+  EXPECT_FALSE(cleat->chbWeldSideToColumn->isEnabled());
+  EXPECT_FALSE(cleat->chbWeldEndToColumn->isEnabled());
+  EXPECT_EQ(events, 1);
+  cleat->ebDescription->setText(QStringLiteral("CLEAT"));
+  emit cleat->ebDescription->editingFinished();
+  EXPECT_EQ(undo.undoCount(), 1);
+
+  VeskHeadlessMessages().clear();
+  rafter->ebRafterAngle->setText(QStringLiteral("151"));
+  emit rafter->ebRafterAngle->editingFinished();
+  EXPECT_EQ(VeskHeadlessMessages().dialogs(),
+            QStringList{QStringLiteral("The value for Rafter angle must be between -150.00 and 150.0.")});
+  EXPECT_EQ(rafter->ebRafterAngle->text(), QStringLiteral("0.00"));
+  EXPECT_TRUE(rafter->ebRafterSetBack->isEnabled()) << "a cleat connection";
+  column->ebColumnLength->setText(QStringLiteral("4200"));
+  emit column->ebColumnLength->editingFinished();
+  EXPECT_DOUBLE_EQ(c1->columnSteelData()->columnLength(), 4200);
+  EXPECT_EQ(undo.undoCount(), 2);
+  SaveReviewShot(host.get(), "connection_design_frames");
+
+  // Cleat, rafter and column all leave with the joint.
+  c1->RemoveConnectJoint(cleatJoint);
+  c1->RemoveConnectJoint(base);
+  for (TFrameConnectDesignEditor* frame : std::initializer_list<TFrameConnectDesignEditor*>{cleat, rafter, column}) {
+    frame->RefreshData();
+    EXPECT_FALSE(frame->ebDescription->isEnabled());
+    EXPECT_EQ(frame->ebDescription->text(), QString());
+  }
 }
 
 }  // namespace
