@@ -3,6 +3,7 @@
 // a run of arrow clicks undone in one step. Screenshots go to
 // ZURI_SCREENSHOT_DIR when it is set.
 #include <QFocusEvent>
+#include <QTest>
 
 #include "ModalCloser.h"
 #include "VeskBolt.h"
@@ -18,6 +19,12 @@
 #include "VeskSystemData.h"
 #include "ZoziRuvururBoltDataEditor.h"
 #include "ZoziRuvururDesignEditors.h"
+#include "ZoziRuvururSteelDataEditor.h"
+#include "JointSteelDataFromComp.h"
+#include "SteelDataFromComp.h"
+#include "SteelMaterialSize.h"
+#include "HaunchSteelData.h"
+#include "RafterHaunchSteelData.h"
 #include "RafterSteelData.h"
 #include "ZoziRuvururEndPlateDataEditor.h"
 #include "ZoziRuvururSystemData.h"
@@ -314,6 +321,73 @@ TEST_F(ConnectPartFrames, TheDesignFramesPutBackRefusedEntriesAndFollowTheirFlag
     EXPECT_FALSE(frame->ebDescription->isEnabled());
     EXPECT_EQ(frame->ebDescription->text(), QString());
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The column steel frame: a section chosen by the lists is one undo step
+// each; a size that is not preferred drops out once another is chosen; a
+// column taken from a beam/column member leaves all three lists disabled.
+// The rafter haunch frame refuses an end depth out of range.
+TEST_F(ConnectPartFrames, TheSteelFramesChooseSectionsAndLeaveLinkedOnesAlone) {
+  LoadDefaultSteel();
+  settings.systemData.ShowPreferredDimensions = true;
+  c1->columnSteelData()->setMaterialMSGName(QStringLiteral("Universal Columns, 310UC118, 300"));
+  SteelMaterialSizeClass* current = c1->columnSteelData()->materialSize();
+  ASSERT_NE(current, nullptr);
+  current->setPreference(false);
+  auto* frame = new TFrameZoziRuvururColumnSteelDataEditor(host.get());
+  int validations = 0;
+  frame->onValidateAndRefresh = [&validations] { ++validations; };
+  host->layout()->addWidget(frame);
+  frame->setVeskMember(c1);
+  frame->setUndoController(&undo, 100);
+  frame->InitialiseData(job.get(), job.get(), &settings);
+  host->show();
+  QCoreApplication::processEvents();
+  ASSERT_GE(frame->cbSteelSizes->findText(QStringLiteral("310UC118")), 0);
+  const int at = frame->cbSteelSizes->currentIndex();
+  EXPECT_EQ(frame->cbSteelSizes->itemData(at, Qt::BackgroundRole).value<QColor>(),
+            TColorToQColor(settings.systemData.NonPreferredSizeColor));
+  const int other = at == 0 ? 1 : 0;
+  frame->cbSteelSizes->setCurrentIndex(other);
+  emit frame->cbSteelSizes->activated(other);
+  EXPECT_NE(c1->columnSteelData()->materialSize(), current);
+  EXPECT_EQ(frame->cbSteelSizes->findText(QStringLiteral("310UC118")), -1) << "gone once another is chosen";
+  ASSERT_EQ(undo.undoCount(), 1);
+  QTest::qWait(80);
+  EXPECT_EQ(validations, 1) << "the editor hears of it 50 ms later";
+  undo.Undo(job.get());
+  EXPECT_EQ(c1->columnSteelData()->materialSize(), current);
+
+  c1->CreateAndAddDataFromComp()->columnSteelData()->setApplyMaterial(true);
+  frame->RefreshData();
+  EXPECT_FALSE(frame->cbMaterialList->isEnabled());
+  EXPECT_FALSE(frame->cbSteelSizes->isEnabled());
+  EXPECT_FALSE(frame->cbSteelGrade->isEnabled());
+  EXPECT_FALSE(frame->btnSelectMember->isEnabled());
+
+  auto* haunch = new TFrameZoziRuvururHaunchSteelDataEditor(host.get());
+  haunch->setJointElementType(jet_RafterHaunch);
+  host->layout()->addWidget(haunch);
+  haunch->setVeskMember(c1);
+  haunch->setUndoController(&undo, 100);
+  haunch->InitialiseData(job.get(), job.get(), &settings);
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(haunch->btnSelectMember->isVisible());
+  VeskHeadlessMessages().clear();
+  const QString depth = haunch->ebEndDepth->text();
+  haunch->ebEndDepth->setText(QStringLiteral("4"));
+  emit haunch->ebEndDepth->editingFinished();
+  EXPECT_EQ(VeskHeadlessMessages().dialogs(),
+            QStringList{QStringLiteral("The value for End depth must be between 5 and 1000.")});
+  EXPECT_EQ(haunch->ebEndDepth->text(), depth);
+  haunch->ebHaunchLength->setText(QStringLiteral("5000"));
+  emit haunch->ebHaunchLength->editingFinished();
+  EXPECT_EQ(base->rafterHaunchSteelData()->haunchLength(), 5000);
+  SaveReviewShot(host.get(), "connection_steel_frames");
 }
 
 }  // namespace
