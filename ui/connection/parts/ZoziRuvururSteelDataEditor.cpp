@@ -1,6 +1,8 @@
 #include "ZoziRuvururSteelDataEditor.h"
 
 #include <QApplication>
+#include <algorithm>
+#include <cmath>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QMenu>
@@ -8,6 +10,9 @@
 #include <QVBoxLayout>
 
 #include "HaunchSteelData.h"
+#include "VeskCompMemberReads.h"
+#include "ZoziRuvururJointSteelDataFromCompEditor.h"
+#include "ZoziRuvururMember.h"
 #include "SteelData.h"
 #include "SteelMaterial.h"
 #include "SteelMaterialGrade.h"
@@ -60,10 +65,7 @@ TFrameZoziRuvururSteelDataEditor::TFrameZoziRuvururSteelDataEditor(QWidget* pare
   auto* buttons = new QHBoxLayout;
   btnSteelProperties = new QPushButton(QStringLiteral("Properties"), PanelSteel);
   btnSteelProperties->setToolTip(QStringLiteral("View the current section size properties"));
-  // Taking the section from beam/column members opens from here once that
-  // dialog is wired to this frame.
   btnSelectMember = new QPushButton(QStringLiteral("Select"), PanelSteel);
-  btnSelectMember->setEnabled(false);
   btnSelectMember->setVisible(kind == TConnectSteelDataEdits::Kind::Column ||
                               kind == TConnectSteelDataEdits::Kind::Rafter);
   buttons->addWidget(btnSteelProperties);
@@ -95,6 +97,7 @@ TFrameZoziRuvururSteelDataEditor::TFrameZoziRuvururSteelDataEditor(QWidget* pare
   connect(cbSteelGrade, qOverload<int>(&QComboBox::activated), this,
           [this](int i) { p_Edits.ChooseGrade(ItemOf<SteelMaterialGradeClass>(cbSteelGrade, i)); });
   connect(btnSteelProperties, &QPushButton::clicked, this, [this] { EditSteelProperties(); });
+  connect(btnSelectMember, &QPushButton::clicked, this, [this] { SelectMember(); });
 }
 
 void TFrameZoziRuvururSteelDataEditor::Raise(const std::function<void()>& event) const {
@@ -164,7 +167,33 @@ void TFrameZoziRuvururSteelDataEditor::SetControlsDisplay() {
   const bool lists = p_Edits.listsEnabled();
   for (QWidget* w : {cbMaterialList, cbSteelSizes, cbSteelGrade}) EnableEditControl(w, lists);
   btnSteelProperties->setEnabled(p_Edits.propertiesEnabled());
-  btnSelectMember->setEnabled(false);
+  ZoziRuvururMemberClass* member = p_Edits.veskMember();
+  btnSelectMember->setEnabled(p_Edits.editable() && member->numberOfConnectJoints() > 0);
+}
+
+void TFrameZoziRuvururSteelDataEditor::SelectMember() {
+  ZoziRuvururMemberClass* member = p_Edits.veskMember();
+  auto* job = dynamic_cast<VeskModelClass*>(veskModel());
+  if (!p_Edits.editable() || !job || member->numberOfConnectJoints() == 0) return;
+  bool ok = false;
+  {
+    TFormZoziRuvururJointSteelDataFromCompEditor dialog(this);
+    ShowDimmer();
+    dialog.InitialiseData(veskJob(), veskModel(), veskSystemData());
+    ok = dialog.exec() == QDialog::Accepted;
+    ReleaseDimmer();
+  }
+  if (ok) {
+    Raise(onRefreshDrawing);
+    member->setValidateEntries(true);
+    // The dialog's Cancel or undo may have rebuilt the member's lists: the
+    // member is read afresh.
+    if (const std::unique_ptr<IVeskCompReadModel> reader = ReadCompModel(job->compModel()))
+      member->UpdateMaterialData(reader.get());
+    RefreshSteelData();
+    Raise(p_Edits.steelDataKind() != 0 ? onRefreshColumn : onRefreshRafter);
+  }
+  Timer1.start();
 }
 
 void TFrameZoziRuvururSteelDataEditor::UpdateDrawMode() {
@@ -181,7 +210,21 @@ void TFrameZoziRuvururSteelDataEditor::showEvent(QShowEvent* event) {
 
 void TFrameZoziRuvururSteelDataEditor::RedrawSection() {
   if (OpenGL3DView) OpenGL3DView->setDrawingObject(nullptr);
-  ShowSectionPreview(p_Edits.steelData(), pbCrossSection, OpenGL3DView, veskSystemData());
+  SteelDataClass* data = p_Edits.steelData();
+  ShowSectionPreview(data, pbCrossSection, OpenGL3DView, veskSystemData());
+  const VeskSystemDataClass* s = veskSystemData();
+  if (!data || (s && !s->systemData.Draw2D)) return;
+  // A margin round the section, so that its outer edges are not drawn on
+  // the border of the small view.
+  TVeskRectF r = data->boundingRectR();
+  const float m = 0.08f * std::max(std::abs(r.Right - r.Left), std::abs(r.Top - r.Bottom));
+  if (!(m > 0)) return;
+  r.Left -= m;
+  r.Right += m;
+  (r.Top > r.Bottom ? r.Top : r.Bottom) += m;
+  (r.Top > r.Bottom ? r.Bottom : r.Top) -= m;
+  pbCrossSection->box().setWorldRect(r);
+  pbCrossSection->update();
 }
 
 void TFrameZoziRuvururSteelDataEditor::ToggleDraw2D() {

@@ -37,6 +37,8 @@ class TFrameZoziRuvururSteelDataEditor : public TFrameVeskBaseEmptyEditor {
   void ToggleDraw2D();
   // "Properties": the steel material editor on the section.
   void EditSteelProperties();
+  // "Select": the joint steel data from beam/column members.
+  void SelectMember();
 
   // Raised with the frame done: the editor validates and calculates; the
   // others refresh the frames and drawings that show what changed.

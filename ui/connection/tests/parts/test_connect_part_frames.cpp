@@ -367,7 +367,7 @@ TEST_F(ConnectPartFrames, TheSteelFramesChooseSectionsAndLeaveLinkedOnesAlone) {
   EXPECT_FALSE(frame->cbMaterialList->isEnabled());
   EXPECT_FALSE(frame->cbSteelSizes->isEnabled());
   EXPECT_FALSE(frame->cbSteelGrade->isEnabled());
-  EXPECT_FALSE(frame->btnSelectMember->isEnabled());
+  EXPECT_TRUE(frame->btnSelectMember->isEnabled()) << "the links are chosen there";
 
   auto* haunch = new TFrameZoziRuvururHaunchSteelDataEditor(host.get());
   haunch->setJointElementType(jet_RafterHaunch);
