@@ -39,7 +39,10 @@ QCheckBox* TFrameConnectDesignEditor::AddFlag(QWidget* parent, const QString& ca
   return box;
 }
 
-void TFrameConnectDesignEditor::AddDescription(QFormLayout* form) {
+void TFrameConnectDesignEditor::AddDescription(QVBoxLayout* layout) {
+  auto* form = new QFormLayout;
+  layout->addLayout(form);
+  layout->addStretch();
   ebDescription = new QLineEdit(this);
   form->addRow(QStringLiteral("Description"), ebDescription);
   connect(ebDescription, &QLineEdit::editingFinished, this, [this] {
@@ -112,10 +115,7 @@ TFrameZoziRuvururCleatDesignEditor::TFrameZoziRuvururCleatDesignEditor(QWidget* 
   boxes->addWidget(chbWeldSideToRafter, 3, 1);
   boxes->addWidget(chbWeldEndToColumn, 4, 0);
   boxes->addWidget(chbWeldEndToRafter, 4, 1);
-  auto* description = new QFormLayout;
-  layout->addLayout(description);
-  AddDescription(description);
-  layout->addStretch();
+  AddDescription(layout);
 }
 
 void TFrameZoziRuvururCleatDesignEditor::SetControlsDisplay() {
@@ -152,10 +152,7 @@ TFrameZoziRuvururRafterDesignEditor::TFrameZoziRuvururRafterDesignEditor(QWidget
   chbCapPlateWeldToRafter = AddFlag(this, QStringLiteral("Weld cap plate to rafter"), R::CapPlateWeldToRafter);
   for (QCheckBox* box : {chbApplyHaunch, chbCapPlateToApply, chbCapPlateWeldToColumn, chbCapPlateWeldToRafter})
     layout->addWidget(box);
-  auto* description = new QFormLayout;
-  layout->addLayout(description);
-  AddDescription(description);
-  layout->addStretch();
+  AddDescription(layout);
 }
 
 void TFrameZoziRuvururRafterDesignEditor::SetControlsDisplay() {
@@ -193,10 +190,7 @@ TFrameZoziRuvururColumnDesignEditor::TFrameZoziRuvururColumnDesignEditor(QWidget
   bottom->addRow(chbBottomCropFromLeft);
   layout->addWidget(gbTop);
   layout->addWidget(gbBottom);
-  auto* description = new QFormLayout;
-  layout->addLayout(description);
-  AddDescription(description);
-  layout->addStretch();
+  AddDescription(layout);
 }
 
 void TFrameZoziRuvururColumnDesignEditor::SetControlsDisplay() {

@@ -13,6 +13,7 @@
 #include "VeskBaseEmptyEditor.h"
 
 class QFormLayout;
+class QVBoxLayout;
 
 // What the three frames share: the entries bound to their fields.
 class TFrameConnectDesignEditor : public TFrameVeskBaseEmptyEditor {
@@ -32,7 +33,8 @@ class TFrameConnectDesignEditor : public TFrameVeskBaseEmptyEditor {
   // A real entry of field shown with decimals (-1: its shortest form).
   QLineEdit* AddReal(QFormLayout* form, const QString& caption, int field, int decimals = -1);
   QCheckBox* AddFlag(QWidget* parent, const QString& caption, int field);
-  void AddDescription(QFormLayout* form);
+  // The description last, the stretch under it.
+  void AddDescription(QVBoxLayout* layout);
   // The caption a flag reads now; empty keeps its own.
   virtual QString CaptionOf(int) const { return QString(); }
   void ShowValues();
