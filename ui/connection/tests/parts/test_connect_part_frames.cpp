@@ -20,6 +20,8 @@
 #include "ZoziRuvururBoltDataEditor.h"
 #include "ZoziRuvururDesignEditors.h"
 #include "ZoziRuvururSteelDataEditor.h"
+#include "VeskSteelMaterialEditor.h"
+#include "SteelMaterial.h"
 #include "JointSteelDataFromComp.h"
 #include "SteelDataFromComp.h"
 #include "SteelMaterialSize.h"
@@ -388,6 +390,45 @@ TEST_F(ConnectPartFrames, TheSteelFramesChooseSectionsAndLeaveLinkedOnesAlone) {
   emit haunch->ebHaunchLength->editingFinished();
   EXPECT_EQ(base->rafterHaunchSteelData()->haunchLength(), 5000);
   SaveReviewShot(host.get(), "connection_steel_frames");
+}
+
+}  // namespace
+
+namespace {
+
+// "Properties" on the rafter steel frame runs the steel material editor on
+// the rafter's section; with the pop-up and message switches both off, OK
+// leaves them off, and the section the editor leaves chosen is one undo
+// step.
+TEST_F(ConnectPartFrames, TheSteelEditorRunFromAFrameLeavesTheSwitchesAsTheyWere) {
+  LoadDefaultSteel();
+  base->rafterSteelData()->setMaterialMSGName(QStringLiteral("Universal Beams, 410UB59.7, 300"));
+  const QString before = base->rafterSteelData()->materialMSGName();
+  settings.systemData.AutoPopUpEditor = false;
+  settings.systemData.ShowValidationError = false;
+  auto* frame = new TFrameZoziRuvururRafterSteelDataEditor(host.get());
+  host->layout()->addWidget(frame);
+  frame->setVeskMember(c1);
+  frame->setUndoController(&undo, 100);
+  frame->InitialiseData(job.get(), job.get(), &settings);
+  host->show();
+  QCoreApplication::processEvents();
+  ASSERT_TRUE(frame->btnSteelProperties->isEnabled());
+  WhenModal([](QWidget* w) {
+    auto* editor = qobject_cast<TFormVeskSteelMaterialEditor*>(w);
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->material->name(), QStringLiteral("Universal Beams"));
+    editor->SelectSize(editor->material->GetSize(1));
+    editor->accept();
+  });
+  frame->btnSteelProperties->click();
+  EXPECT_FALSE(settings.systemData.AutoPopUpEditor);
+  EXPECT_FALSE(settings.systemData.ShowValidationError);
+  EXPECT_NE(base->rafterSteelData()->materialMSGName(), before);
+  EXPECT_EQ(frame->cbSteelSizes->currentText(), base->rafterSteelData()->materialSize()->name());
+  ASSERT_EQ(undo.undoCount(), 1);
+  undo.Undo(job.get());
+  EXPECT_EQ(base->rafterSteelData()->materialMSGName(), before);
 }
 
 }  // namespace
