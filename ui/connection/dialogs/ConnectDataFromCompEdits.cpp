@@ -49,6 +49,9 @@ void TConnectDataFromCompEdits::Cancel() {
     while (p_DialogUndo->CanUndo()) p_DialogUndo->Undo(p_Job);
     p_DialogUndo->Clear();
   }
+  // The list alone leaves the member marked edited now: the member as it
+  // was at opening, its edit stamp included.
+  if (p_MemberBefore && p_Member) p_MemberBefore->Reverse(p_Job);
   p_MemberBefore.reset();
 }
 

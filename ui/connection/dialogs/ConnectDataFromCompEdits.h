@@ -31,7 +31,8 @@ class TConnectDataFromCompEdits {
   // kept on the dialog's own controller, and the whole member aside for
   // the one command that OK leaves on the window's controller.
   void Open(VeskModelClass* job, VeskSystemDataClass* settings, TController& dialogUndo, int undoLimit);
-  // The list back as it was at opening, in its old order.
+  // The list back as it was at opening, in its old order, and the member
+  // with it as it was.
   void Cancel();
   // One snapshot of the member on the window's controller: its undo puts
   // back the member as it was at opening.

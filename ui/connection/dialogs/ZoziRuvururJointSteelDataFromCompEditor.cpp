@@ -217,6 +217,10 @@ void TFormZoziRuvururJointSteelDataFromCompEditor::UpdateActions() {
   btnViewRafter->setEnabled(false);
 }
 
+void TFormZoziRuvururJointSteelDataFromCompEditor::UndoUnconfirmedChanges() {
+  if (result() != QDialog::Accepted) p_Edits.Cancel();
+}
+
 void TFormZoziRuvururJointSteelDataFromCompEditor::ActionOKExecute() {
   TFormVeskBaseEditor::ActionOKExecute();
   if (result() == QDialog::Accepted) p_Edits.Accept(VeskModuleUndoController(), undoLimit());

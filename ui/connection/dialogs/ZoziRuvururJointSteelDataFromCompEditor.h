@@ -19,6 +19,8 @@ class TFormZoziRuvururJointSteelDataFromCompEditor : public TFormVeskBaseEditor 
   explicit TFormZoziRuvururJointSteelDataFromCompEditor(QWidget* parent = nullptr);
 
   void InitialiseControls() override;
+  // Any close but OK: the list and the member as they were at opening.
+  void UndoUnconfirmedChanges() override;
   void RefreshGrid();
   TConnectDataFromCompEdits& edits() { return p_Edits; }
   // The grid's columns after the numbering column.

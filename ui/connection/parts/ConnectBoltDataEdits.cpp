@@ -304,6 +304,9 @@ void TConnectBoltDataEdits::AfterLibraryEditor(bool ok, VeskBoltGroupClass* grou
   ZoziRuvururModelClass* model = connectModel();
   if (!ok) {
     if (model) model->FixUpBoltData();
+    // Its Cancel put the library back as new objects: every bolt frame's
+    // lists hold freed items until they are filled again.
+    if (onRefreshBolts) onRefreshBolts();
     return;
   }
   // Before anything reads a link: the editor may have freed what it held.
@@ -323,6 +326,6 @@ void TConnectBoltDataEdits::AfterLibraryEditor(bool ok, VeskBoltGroupClass* grou
         group);
   }
   if (model) model->UpdateOnBoltDataChanged();
-  if (!p_IgnoreNotifyEvent && onRefreshBolts) onRefreshBolts();
+  if (onRefreshBolts) onRefreshBolts();
   RaiseValidateAndRefresh();
 }

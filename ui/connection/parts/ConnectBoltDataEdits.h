@@ -76,7 +76,8 @@ class TConnectBoltDataEdits : public TConnectPartEdits {
   // After it closed. OK: links to items it freed are found again by name,
   // the group and bolt chosen in it become this frame's as one command,
   // every member reacts to the changed library, then onRefreshBolts and
-  // the event. Any other close: every link is found again by name.
+  // the event. Any other close: every link is found again by name and
+  // onRefreshBolts, as the library's items are then new objects.
   void AfterLibraryEditor(bool ok, VeskBoltGroupClass* group, VeskBoltClass* bolt);
   // Tells the editor that the other bolt frames show stale lists.
   std::function<void()> onRefreshBolts;

@@ -217,6 +217,9 @@ void TConnectWeldDataEdits::AfterLibraryEditor(bool ok, VeskWeldClass* weld) {
   ZoziRuvururModelClass* model = connectModel();
   if (!ok) {
     if (model) model->FixUpWeldData();
+    // Its Cancel put the library back as new objects: every weld frame's
+    // list holds freed welds until it is filled again.
+    if (onRefreshWelds) onRefreshWelds();
     return;
   }
   auto* job = dynamic_cast<VeskModelClass*>(p_JobModel);
@@ -230,5 +233,6 @@ void TConnectWeldDataEdits::AfterLibraryEditor(bool ok, VeskWeldClass* weld) {
         [data](VeskWeldClass* w) { data->setWeld(w); }, weld);
   }
   if (model) model->UpdateOnWeldDataChanged();
+  if (onRefreshWelds) onRefreshWelds();
   RaiseValidateAndRefresh();
 }

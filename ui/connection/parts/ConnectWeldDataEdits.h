@@ -52,6 +52,9 @@ class TConnectWeldDataEdits : public TConnectPartEdits {
   // member reacts to the changed library, then the event. Any other close:
   // every link is found again by name.
   void AfterLibraryEditor(bool ok, VeskWeldClass* weld);
+  // After the weld editor, however it closed: the other weld frames' lists
+  // are stale (after a Cancel they hold freed welds).
+  std::function<void()> onRefreshWelds;
 
   struct Row;
 

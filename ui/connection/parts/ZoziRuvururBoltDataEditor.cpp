@@ -215,7 +215,8 @@ void TFrameZoziRuvururBoltDataEditor::EditBoltGroupProperties() {
   ReleaseDimmer();
   QApplication::setOverrideCursor(Qt::WaitCursor);
   p_Edits.AfterLibraryEditor(ok, editor.boltGroup, editor.bolt);
-  if (ok) FillBoltGroupList();
+  // After OK or Cancel alike: the lists may hold items the editor freed.
+  RefreshBoltData();
   QApplication::restoreOverrideCursor();
 }
 

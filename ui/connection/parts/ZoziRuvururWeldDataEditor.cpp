@@ -77,5 +77,6 @@ void TFrameZoziRuvururWeldDataEditor::EditWeldProperties() {
   QApplication::setOverrideCursor(Qt::WaitCursor);
   p_Edits.AfterLibraryEditor(ok, editor.weld);
   QApplication::restoreOverrideCursor();
-  if (ok) RefreshControls();
+  // After OK or Cancel alike: the list may hold welds the editor freed.
+  RefreshControls();
 }

@@ -58,6 +58,9 @@ class ConnectFromCompDialog : public ConnectPartEditsTest {
 };
 
 TEST_F(ConnectFromCompDialog, ARefusedSpanIsPutBackCancelLeavesTheMemberAndOkIsOneUndo) {
+  // An edit stamp of long ago: an edit the cancel left behind would stamp
+  // the member now.
+  c1->memberData.DateEdited = 36526.5;
   const QString before = ToXML(*c1);
   {
     auto d = Dialog();

@@ -150,6 +150,9 @@ TEST_F(ConnectFromCompEdits, CancelLeavesTheMemberAsItWasAndOkIsOneUndo) {
   JointSteelDataFromCompClass* kept = edits->Add();
   edits->SetMark(kept, Side::Column, QStringLiteral("C1"));
   edits->Accept(windowUndo, 100);
+  // An edit stamp of long ago: an edit the cancel left behind would stamp
+  // the member now.
+  c1->memberData.DateEdited = 36526.5;
   const QString opened = ToXML(*c1);
 
   Open();

@@ -231,12 +231,13 @@ TEST_F(ConnectBoltEdits, TheChoiceMadeInTheLibraryEditorIsOneCommandAndFreedGrou
   undo.Redo(job.get());
   EXPECT_EQ(bolts->boltGBLName(), after);
 
-  // Closed without OK: links found again by name, nothing recorded.
+  // Closed without OK: links found again by name, nothing recorded; the
+  // frames refill, as the library's items are new objects then.
   edits->BeforeLibraryEditor();
   edits->AfterLibraryEditor(false, nullptr, nullptr);
   EXPECT_EQ(bolts->boltGBLName(), after);
   EXPECT_EQ(undo.undoCount(), 1);
-  EXPECT_EQ(refreshes, 1);
+  EXPECT_EQ(refreshes, 2);
   // OK on what was chosen already records nothing.
   edits->BeforeLibraryEditor();
   edits->AfterLibraryEditor(true, bolts->boltGroup(), bolts->bolt());

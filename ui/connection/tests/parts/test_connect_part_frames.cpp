@@ -249,6 +249,19 @@ TEST_F(ConnectPartFrames, TheBoltPropertiesButtonRunsTheLibraryEditorAndItsChoic
   ASSERT_EQ(undo.undoCount(), 1);
   undo.Undo(job.get());
   EXPECT_EQ(bolts->boltGBLName(), before);
+
+  // Cancel puts the library back as new objects: the lists are filled
+  // again, so a choice made next reaches a live group.
+  WhenModal([](QWidget* w) { qobject_cast<QDialog*>(w)->reject(); });
+  frame->btnBoltProperties->click();
+  EXPECT_EQ(refreshes, 2);
+  const QList<VeskBoltGroupClass*> live = frame->edits().Groups();
+  for (int i = 0; i < frame->cbBoltGroup->count(); ++i)
+    EXPECT_TRUE(live.contains(frame->cbBoltGroup->itemData(i).value<VeskBoltGroupClass*>()));
+  const int other = frame->cbBoltGroup->currentIndex() == 0 ? 1 : 0;
+  frame->cbBoltGroup->setCurrentIndex(other);
+  emit frame->cbBoltGroup->activated(other);
+  EXPECT_EQ(bolts->boltGroup(), live[other]);
 }
 
 }  // namespace
