@@ -231,16 +231,20 @@ void TConnectSteelDataEdits::BeforeSteelEditor(VeskSystemDataClass* settings) {
   SteelDataClass* data = steelData();
   p_NamesBeforeEditor = data ? data->materialMSGName() : QString();
   if (ZoziRuvururModelClass* model = connectModel()) model->StoreSaveMaterialData();
+  // The beam/column members use the same library.
+  auto* job = dynamic_cast<VeskModelClass*>(p_JobModel);
+  if (job && job->compModel()) job->compModel()->StoreSaveMaterialData();
 }
 
 void TConnectSteelDataEdits::AfterSteelEditor(bool ok, SteelMaterialClass* material, SteelMaterialSizeClass* size) {
   ZoziRuvururModelClass* model = connectModel();
   auto* job = dynamic_cast<VeskModelClass*>(p_JobModel);
   if (ok) {
+    // Sizes the editor deleted are freed: the links, the beam/column
+    // members' too, are found again by name before anything reads them.
+    if (job && job->compModel()) job->compModel()->FixUpMaterialData(nullptr);
     if (model) {
       model->SetMembersToValidateMaterial();
-      // Sizes the editor deleted are freed: the links are found again by
-      // name before anything reads them.
       model->FixUpMaterialData(nullptr);
       model->UpdateOnMaterialDataChanged(nullptr);
     }
