@@ -108,6 +108,15 @@ void TConnectDataFromCompEdits::Update(JointSteelDataFromCompClass* entry) const
   if (entry && reader) entry->UpdateMaterialData(reader.get());
 }
 
+bool TConnectDataFromCompEdits::canAdd() const {
+  VeskCommonBaseModelClass* comp = p_Job ? p_Job->compModel() : nullptr;
+  if (!p_Member || !comp) return false;
+  for (const auto& m : comp->memberList())
+    if (m && (m->memberType() == mt_Comp || m->memberType() == mt_CompFrame || m->memberType() == mt_CompDraft))
+      return true;
+  return false;
+}
+
 JointSteelDataFromCompClass* TConnectDataFromCompEdits::Add() {
   if (!p_Member) return nullptr;
   if (SteelMembers().isEmpty()) {

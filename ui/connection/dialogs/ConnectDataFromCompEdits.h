@@ -55,6 +55,8 @@ class TConnectDataFromCompEdits {
   SteelDataFromCompClass* Link(JointSteelDataFromCompClass* entry, Side side) const;
 
   // ---- the list ----
+  // A member, and beam/column members to take from.
+  bool canAdd() const;
   // None, with the message, without a beam/column member with steel.
   JointSteelDataFromCompClass* Add();
   // A copy never takes the entry's "Apply" flags.

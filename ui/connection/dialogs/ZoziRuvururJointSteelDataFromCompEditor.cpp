@@ -204,10 +204,9 @@ void TFormZoziRuvururJointSteelDataFromCompEditor::Move(bool up) {
 }
 
 void TFormZoziRuvururJointSteelDataFromCompEditor::UpdateActions() {
-  const bool member = p_Edits.member() != nullptr;
   const int row = StringGrid->currentRow();
   const bool entry = currentEntry() != nullptr;
-  btnAdd->setEnabled(member);
+  btnAdd->setEnabled(p_Edits.canAdd());
   btnCopy->setEnabled(entry);
   btnDelete->setEnabled(entry);
   btnMoveUp->setEnabled(entry && row > 0);

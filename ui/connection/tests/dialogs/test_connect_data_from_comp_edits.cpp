@@ -41,6 +41,7 @@ class ConnectFromCompEdits : public ConnectPartEditsTest {
 
 TEST_F(ConnectFromCompEdits, AddWithoutSteelMembersSaysSoAndAddsNothing) {
   Open();
+  EXPECT_FALSE(edits->canAdd()) << "no beam/column member at all";
   EXPECT_EQ(edits->Add(), nullptr);
   EXPECT_EQ(VeskHeadlessMessages().dialogs(),
             QStringList{QStringLiteral("There is no members with steel available in VESKcomp.")});
@@ -52,6 +53,7 @@ TEST_F(ConnectFromCompEdits, AddWithoutSteelMembersSaysSoAndAddsNothing) {
 TEST_F(ConnectFromCompEdits, ColumnAndRafterOnOneSpanAndAReactionOffTheSpanAreRefused) {
   AddSteelMembers();
   Open();
+  EXPECT_TRUE(edits->canAdd());
   EXPECT_EQ(edits->SteelMembers(), (QStringList{QStringLiteral("B1"), QStringLiteral("C1")}));
   JointSteelDataFromCompClass* entry = edits->Add();
   ASSERT_NE(entry, nullptr);
