@@ -1,6 +1,7 @@
 #include "ConnectCompMembersSupport.h"
 
 #include "CompExampleBeams.h"
+#include "MemberLoadSteps.h"
 #include "VeskBeamColumnRegistration.h"
 
 void RegisterCompForConnectTests() { RegisterBeamColumnClasses(); }
@@ -18,8 +19,10 @@ bool AddSteelCompMembers(VeskModelClass& job, const VeskSystemDataClass* setting
       added.push_back(each);
     else
       return false;
-  // Adding a mark asks the others to be calculated again.
+  // Adding a mark asks the others to be calculated again; the headings
+  // the combinations apply are taken as a calculation takes them.
   for (VeskCompMemberClass* each : added) {
+    RefreshStoredLoadCases(*each->LCCollectionX(), *each, lat_XAxis);
     each->setCalculated(true);
     each->setCalculationStatus(cst_CalculationPass);
   }

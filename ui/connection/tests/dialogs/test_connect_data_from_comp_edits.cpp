@@ -100,6 +100,8 @@ TEST_F(ConnectFromCompEdits, ASpanChangeClearsTheStoredReaction) {
   ASSERT_EQ(column->reactionNumber(), 2);
   EXPECT_EQ(column->steelSize(), QStringLiteral("310UC118"));
   EXPECT_TRUE(column->ValidateCompSelection(nullptr, QString(), false));
+  // C1's support 2 carries the two combinations' reactions.
+  EXPECT_EQ(column->numberOfReactioData(), 2);
   // Taking the same span again keeps it; another span would clear it.
   ASSERT_TRUE(edits->SetSpan(entry, Side::Column, 1));
   EXPECT_EQ(column->reactionNumber(), 2);
@@ -112,6 +114,7 @@ TEST_F(ConnectFromCompEdits, ASpanChangeClearsTheStoredReaction) {
   ASSERT_TRUE(edits->SetSpan(entry, Side::Column, 1));
   EXPECT_EQ(column->reactionNumber(), 0);
   EXPECT_FALSE(column->ValidateCompSelection(nullptr, QString(), false)) << "no reaction: it does not design";
+  EXPECT_EQ(column->numberOfReactioData(), 0) << "no design actions of the old span's support";
 }
 
 // A copy never takes "Apply"; one entry alone supplies the column; the
@@ -145,7 +148,7 @@ TEST_F(ConnectFromCompEdits, ACopyTakesNoApplyFlagAndOneEntryAloneSuppliesTheCol
 
 // Cancel after Add, Copy, Delete, Move and edits leaves the member as its
 // file holds it; OK is one undo step of the window, and the joint then takes
-// B1's section and reaction.
+// B1's section and its reactions as design actions.
 TEST_F(ConnectFromCompEdits, CancelLeavesTheMemberAsItWasAndOkIsOneUndo) {
   AddSteelMembers();
   Open();
@@ -184,6 +187,15 @@ TEST_F(ConnectFromCompEdits, CancelLeavesTheMemberAsItWasAndOkIsOneUndo) {
   ASSERT_NE(rafter, nullptr);
   EXPECT_EQ(rafter->steelSize(), QStringLiteral("410UB59.7"));
   EXPECT_TRUE(rafter->ValidateCompSelection(nullptr, QString(), false)) << "B1's span 1 and reaction 1";
+  // The joint's design actions, one per named combination, from B1's
+  // support 1: 6 m under G 3 and Q 2 kN/m, R = wL/2:
+  //   DL      1.35G:        4.05 kN/m x 6 / 2 = 12.15 kN
+  //   DL+BC2  1.2G + 1.5Q:  6.60 kN/m x 6 / 2 = 19.80 kN
+  ASSERT_EQ(rafter->numberOfReactioData(), 2);
+  EXPECT_EQ(rafter->GetReactioData(1)->name(), QStringLiteral("DL"));
+  EXPECT_NEAR(rafter->GetReactioData(1)->shearX(), 12.15, 1e-6);
+  EXPECT_EQ(rafter->GetReactioData(2)->name(), QStringLiteral("DL+BC2"));
+  EXPECT_NEAR(rafter->GetReactioData(2)->shearX(), 19.80, 1e-6);
   windowUndo.Undo(job.get());
   EXPECT_EQ(ToXML(*c1), opened);
   windowUndo.Redo(job.get());
