@@ -55,10 +55,16 @@ class ConnectPartFrames : public ConnectPartEditsTest {
   }
   template <class F>
   F* Host(F* frame) {
+    frame->edits().onValidateAndRefresh = [this] { ++events; };
+    return HostAsIs(frame);
+  }
+  // Hosted with its own events as they are (a steel frame tells its
+  // editor through a timer of its own).
+  template <class F>
+  F* HostAsIs(F* frame) {
     host->layout()->addWidget(frame);
     frame->setVeskMember(c1);
     frame->setUndoController(&undo, 100);
-    frame->edits().onValidateAndRefresh = [this] { ++events; };
     frame->InitialiseData(job.get(), job.get(), &settings);
     host->show();
     // A frame added to a shown window shows once its events run.
@@ -276,24 +282,9 @@ TEST_F(ConnectPartFrames, TheDesignFramesPutBackRefusedEntriesAndFollowTheirFlag
   cleatJoint->rafterSteelData()->setDescription(QStringLiteral("Rafter"));
   cleatJoint->cleatSteelData()->setWeldToColumn(true);
   host->resize(420, 900);
-  auto* cleat = new TFrameZoziRuvururCleatDesignEditor(host.get());
-  cleat->setVeskMember(c1);
-  cleat->setUndoController(&undo, 100);
-  cleat->edits().onValidateAndRefresh = [this] { ++events; };
-  host->layout()->addWidget(cleat);
-  cleat->InitialiseData(job.get(), job.get(), &settings);
-  auto* rafter = new TFrameZoziRuvururRafterDesignEditor(host.get());
-  rafter->setVeskMember(c1);
-  rafter->setUndoController(&undo, 100);
-  host->layout()->addWidget(rafter);
-  rafter->InitialiseData(job.get(), job.get(), &settings);
-  auto* column = new TFrameZoziRuvururColumnDesignEditor(host.get());
-  column->setVeskMember(c1);
-  column->setUndoController(&undo, 100);
-  host->layout()->addWidget(column);
-  column->InitialiseData(job.get(), job.get(), &settings);
-  host->show();
-  QCoreApplication::processEvents();
+  auto* cleat = Host(new TFrameZoziRuvururCleatDesignEditor(host.get()));
+  auto* rafter = HostAsIs(new TFrameZoziRuvururRafterDesignEditor(host.get()));
+  auto* column = HostAsIs(new TFrameZoziRuvururColumnDesignEditor(host.get()));
 
   EXPECT_EQ(cleat->chbWeldToColumn->text(), QStringLiteral("Weld cleat to column"));
   EXPECT_EQ(cleat->chbWeldEndToRafter->text(), QStringLiteral("Weld end to rafter"));
@@ -356,12 +347,7 @@ TEST_F(ConnectPartFrames, TheSteelFramesChooseSectionsAndLeaveLinkedOnesAlone) {
   auto* frame = new TFrameZoziRuvururColumnSteelDataEditor(host.get());
   int validations = 0;
   frame->onValidateAndRefresh = [&validations] { ++validations; };
-  host->layout()->addWidget(frame);
-  frame->setVeskMember(c1);
-  frame->setUndoController(&undo, 100);
-  frame->InitialiseData(job.get(), job.get(), &settings);
-  host->show();
-  QCoreApplication::processEvents();
+  HostAsIs(frame);
   ASSERT_GE(frame->cbSteelSizes->findText(QStringLiteral("310UC118")), 0);
   const int at = frame->cbSteelSizes->currentIndex();
   EXPECT_EQ(frame->cbSteelSizes->itemData(at, Qt::BackgroundRole).value<QColor>(),
@@ -386,11 +372,7 @@ TEST_F(ConnectPartFrames, TheSteelFramesChooseSectionsAndLeaveLinkedOnesAlone) {
 
   auto* haunch = new TFrameZoziRuvururHaunchSteelDataEditor(host.get());
   haunch->setJointElementType(jet_RafterHaunch);
-  host->layout()->addWidget(haunch);
-  haunch->setVeskMember(c1);
-  haunch->setUndoController(&undo, 100);
-  haunch->InitialiseData(job.get(), job.get(), &settings);
-  QCoreApplication::processEvents();
+  HostAsIs(haunch);
   EXPECT_FALSE(haunch->btnSelectMember->isVisible());
   VeskHeadlessMessages().clear();
   const QString depth = haunch->ebEndDepth->text();
@@ -419,13 +401,7 @@ TEST_F(ConnectPartFrames, TheSteelEditorRunFromAFrameLeavesTheSwitchesAsTheyWere
   const QString before = base->rafterSteelData()->materialMSGName();
   settings.systemData.AutoPopUpEditor = false;
   settings.systemData.ShowValidationError = false;
-  auto* frame = new TFrameZoziRuvururRafterSteelDataEditor(host.get());
-  host->layout()->addWidget(frame);
-  frame->setVeskMember(c1);
-  frame->setUndoController(&undo, 100);
-  frame->InitialiseData(job.get(), job.get(), &settings);
-  host->show();
-  QCoreApplication::processEvents();
+  auto* frame = HostAsIs(new TFrameZoziRuvururRafterSteelDataEditor(host.get()));
   ASSERT_TRUE(frame->btnSteelProperties->isEnabled());
   WhenModal([](QWidget* w) {
     auto* editor = qobject_cast<TFormVeskSteelMaterialEditor*>(w);
