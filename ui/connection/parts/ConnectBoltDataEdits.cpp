@@ -5,6 +5,7 @@
 
 #include "BoltData.h"
 #include "ColumnEndPlateData.h"
+#include "ConnectLibraryLinks.h"
 #include "VeskBolt.h"
 #include "VeskBoltCollection.h"
 #include "VeskBoltGroup.h"
@@ -14,6 +15,7 @@
 #include "ZoziRuvururEditIntegerCommand.h"
 #include "ZoziRuvururEditStringCommand.h"
 #include "ZoziRuvururMember.h"
+#include "ZoziRuvururModel.h"
 
 namespace {
 
@@ -290,4 +292,40 @@ TVeskNumberRule::Exit TConnectBoltDataEdits::LeaveEntry(Field field, const QStri
   return LeaveWhole(
       RuleOf(field), text, KindOf(field), [data, get = row.get] { return (data->*get)(); },
       [data, set = row.set](std::int32_t v) { (data->*set)(v); });
+}
+
+void TConnectBoltDataEdits::BeforeLibraryEditor() {
+  BoltDataClass* data = boltData();
+  p_NamesBeforeLibrary = data ? data->boltGBLName() : QString();
+  if (ZoziRuvururModelClass* model = connectModel()) model->StoreSaveBoltData();
+}
+
+void TConnectBoltDataEdits::AfterLibraryEditor(bool ok, VeskBoltGroupClass* group, VeskBoltClass* bolt) {
+  ZoziRuvururModelClass* model = connectModel();
+  if (!ok) {
+    if (model) model->FixUpBoltData();
+    // Its Cancel put the library back as new objects: every bolt frame's
+    // lists hold freed items until they are filled again.
+    if (onRefreshBolts) onRefreshBolts();
+    return;
+  }
+  // Before anything reads a link: the editor may have freed what it held.
+  if (model) RelinkFreedBoltData(*model, library());
+  BoltDataClass* data = boltData();
+  const bool changed = data && group && (group != data->boltGroup() || (bolt && bolt != data->bolt()));
+  if (veskMember()) veskMember()->setValidateEntries(true);
+  if (changed && editable()) {
+    // The group and bolt taken from the editor are one undo step; its
+    // undo value holds the names from before the editor.
+    RecordFrom<ZoziRuvururEditStringCommand>(
+        kGroupKinds[size_t(Side())], p_NamesBeforeLibrary, [data] { return data->boltGBLName(); },
+        [data, bolt](VeskBoltGroupClass* g) {
+          data->setBoltGroup(g);
+          if (bolt) data->setBolt(bolt);
+        },
+        group);
+  }
+  if (model) model->UpdateOnBoltDataChanged();
+  if (onRefreshBolts) onRefreshBolts();
+  RaiseValidateAndRefresh();
 }

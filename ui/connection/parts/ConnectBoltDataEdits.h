@@ -69,9 +69,23 @@ class TConnectBoltDataEdits : public TConnectPartEdits {
   // The kind an entry or a choice records for this frame's bolts.
   VeskUndoRedoEditTypeSet KindOf(Field field) const;
 
+  // ---- the bolt library editor ("Properties") ----
+  // Before it opens: every joint's links kept by name, and this frame's
+  // names as the undo value of what is chosen in it.
+  void BeforeLibraryEditor();
+  // After it closed. OK: links to items it freed are found again by name,
+  // the group and bolt chosen in it become this frame's as one command,
+  // every member reacts to the changed library, then onRefreshBolts and
+  // the event. Any other close: every link is found again by name and
+  // onRefreshBolts, as the library's items are then new objects.
+  void AfterLibraryEditor(bool ok, VeskBoltGroupClass* group, VeskBoltClass* bolt);
+  // Tells the editor that the other bolt frames show stale lists.
+  std::function<void()> onRefreshBolts;
+
  private:
   int Side() const;
   void RecordInteger(VeskUndoRedoEditTypeSet kind, std::int32_t (BoltDataClass::*get)() const,
                      void (BoltDataClass::*set)(std::int32_t), std::int32_t value);
   JointElementTypeSet p_EditType = jet_JointTopBolt;
+  QString p_NamesBeforeLibrary;
 };

@@ -6,7 +6,6 @@
 #include "RafterSteelData.h"
 #include "ZoziRuvururEditBooleanCommand.h"
 #include "ZoziRuvururEditIntegerCommand.h"
-#include "ZoziRuvururEditorsCommand.h"
 #include "ZoziRuvururMember.h"
 
 namespace {
@@ -149,13 +148,8 @@ void TConnectEndPlateEdits::SetFlag(Flag f, bool on) {
     if (!p_Column) {
       Record<ZoziRuvururEditBooleanCommand>(
           k.rafter, [p, get = k.get] { return (p->*get)(); }, [&](bool) { set(); }, on);
-    } else if (p_Undo) {
-      auto* jobObject = dynamic_cast<VeskObjectClass*>(p_JobModel);
-      auto* c = p_Undo->DoCommand(std::make_unique<ZoziRuvururEditorsCommand>(jobObject, urest_ConnectMember),
-                                  p_UndoLimit);
-      c->SetUndoValue(jobObject);
-      set();
-      c->SetRedoValue(jobObject);
+    } else {
+      RecordMemberSnapshot(set);
     }
     if (f == WeldToColumn && onSetTabVisible) onSetTabVisible();
   }

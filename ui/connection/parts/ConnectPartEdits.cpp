@@ -3,7 +3,10 @@
 #include <cmath>
 
 #include "ZoziRuvururEditIntegerCommand.h"
+#include "ZoziRuvururEditorsCommand.h"
+#include "VeskModel.h"
 #include "ZoziRuvururMember.h"
+#include "ZoziRuvururModel.h"
 
 void TConnectPartEdits::InitialiseData(IVeskJobModel* jobModel, TController* undo, int undoLimit) {
   p_JobModel = jobModel;
@@ -17,6 +20,11 @@ ZoziRuvururJointClass* TConnectPartEdits::currentJoint() const {
 
 bool TConnectPartEdits::editable() const { return p_Member && !p_Member->locked(); }
 
+ZoziRuvururModelClass* TConnectPartEdits::connectModel() const {
+  auto* job = dynamic_cast<VeskModelClass*>(p_JobModel);
+  return job ? dynamic_cast<ZoziRuvururModelClass*>(job->connectModel()) : nullptr;
+}
+
 TVeskNumberRule::Exit TConnectPartEdits::Leave(const TVeskNumberRule& rule, const QString& text, std::int32_t stored,
                                                std::int32_t& value) const {
   double read = stored;
@@ -24,6 +32,15 @@ TVeskNumberRule::Exit TConnectPartEdits::Leave(const TVeskNumberRule& rule, cons
   if (exit == TVeskNumberRule::Exit::Refused) teller.Tell(rule.message);
   if (exit == TVeskNumberRule::Exit::Accepted) value = std::int32_t(std::lround(read));
   return exit;
+}
+
+void TConnectPartEdits::RecordMemberSnapshot(const std::function<void()>& change) {
+  if (!p_Undo) return;
+  auto* jobObject = dynamic_cast<VeskObjectClass*>(p_JobModel);
+  auto* c = p_Undo->DoCommand(std::make_unique<ZoziRuvururEditorsCommand>(jobObject, urest_ConnectMember), p_UndoLimit);
+  c->SetUndoValue(jobObject);
+  change();
+  c->SetRedoValue(jobObject);
 }
 
 TConnectPartEdits::SpinField TConnectPartEdits::SpinFieldOf(int) const { return {}; }

@@ -15,6 +15,7 @@
 
 class ZoziRuvururJointClass;
 class ZoziRuvururMemberClass;
+class ZoziRuvururModelClass;
 
 class TConnectPartEdits {
  public:
@@ -32,6 +33,8 @@ class TConnectPartEdits {
   ZoziRuvururJointClass* currentJoint() const;
   // A member shown and not locked: its entries can change.
   bool editable() const;
+  // The job's connection model: it keeps the links to the libraries.
+  ZoziRuvururModelClass* connectModel() const;
 
   std::function<void()> onValidateAndRefresh;
   // Up while the controls are filled: no event, no command.
@@ -70,6 +73,9 @@ class TConnectPartEdits {
     set(value);
     c->SetRedoValue(get());
   }
+  // A change that has no value kind of its own: one snapshot of the whole
+  // member around it, so undo and redo put the member back as it was.
+  void RecordMemberSnapshot(const std::function<void()>& change);
   // A typed whole number leaving its entry: unchanged, taken (value holds
   // it) or refused with the rule's message, the stored value to be shown
   // again. The event follows a taken or refused entry.

@@ -8,6 +8,7 @@
 #include "ColumnEndPlateData.h"
 #include "ColumnHaunchSteelData.h"
 #include "ColumnSteelData.h"
+#include "ConnectLibraryLinks.h"
 #include "RafterCapPlateData.h"
 #include "RafterEndPlateData.h"
 #include "RafterHaunchSteelData.h"
@@ -21,6 +22,7 @@
 #include "ZoziRuvururEditIntegerCommand.h"
 #include "ZoziRuvururEditStringCommand.h"
 #include "ZoziRuvururMember.h"
+#include "ZoziRuvururModel.h"
 
 using Member = ZoziRuvururMemberClass;
 using Joint = ZoziRuvururJointClass;
@@ -42,7 +44,11 @@ constexpr auto kNoKind = VeskUndoRedoEditTypeSet(0);
 
 }  // namespace
 
-const TConnectWeldDataEdits::Row* TConnectWeldDataEdits::RowOf() const {
+namespace {
+using Row = TConnectWeldDataEdits::Row;
+}  // namespace
+
+const TConnectWeldDataEdits::Row* TConnectWeldDataEdits::Rows(int& count) {
   static const Row rows[] = {
       {jet_ColumnFlangeWeld, [](const Member& m, const Joint&) -> WeldDataClass* { return m.columnSteelData()->flangeWeldData(); },
        uret_ConnectColumnFlangeWeld, uret_ConnectColumnFlangeWeldSize, uret_ConnectColumnFlangeWeldToApply,
@@ -92,8 +98,24 @@ const TConnectWeldDataEdits::Row* TConnectWeldDataEdits::RowOf() const {
       {jet_StiffenerWeld, [](const Member&, const Joint& j) { return j.stiffenerData()->weldData(); },
        uret_ConnectStiffenerWeld, uret_ConnectStiffenerWeldSize, uret_ConnectStiffenerWeldToApply, nullptr, nullptr},
   };
-  const auto* row = std::find_if(std::begin(rows), std::end(rows), [this](const Row& r) { return r.type == p_EditType; });
-  return row == std::end(rows) ? &rows[std::size(rows) - 1] : row;
+  count = int(std::size(rows));
+  return rows;
+}
+
+const TConnectWeldDataEdits::Row* TConnectWeldDataEdits::RowOf() const {
+  int count = 0;
+  const Row* rows = Rows(count);
+  const auto* row = std::find_if(rows, rows + count, [this](const Row& r) { return r.type == p_EditType; });
+  return row == rows + count ? &rows[count - 1] : row;
+}
+
+QList<WeldDataClass*> TConnectWeldDataEdits::AllWelds(const ZoziRuvururMemberClass& member,
+                                                      const ZoziRuvururJointClass& joint) {
+  QList<WeldDataClass*> welds;
+  int count = 0;
+  const Row* rows = Rows(count);
+  for (int i = 0; i < count; ++i) welds << rows[i].weld(member, joint);
+  return welds;
 }
 
 WeldDataClass* TConnectWeldDataEdits::weldData() const {
@@ -183,4 +205,34 @@ bool TConnectWeldDataEdits::PairGroupsShown(const ZoziRuvururJointClass* joint, 
     first = joint->columnEndPlateData()->plateShape() == pst_Rectangle;
   }
   return true;
+}
+
+void TConnectWeldDataEdits::BeforeLibraryEditor() {
+  WeldDataClass* data = weldData();
+  p_NameBeforeLibrary = data ? data->weldName() : QString();
+  if (ZoziRuvururModelClass* model = connectModel()) model->StoreSaveWeldData();
+}
+
+void TConnectWeldDataEdits::AfterLibraryEditor(bool ok, VeskWeldClass* weld) {
+  ZoziRuvururModelClass* model = connectModel();
+  if (!ok) {
+    if (model) model->FixUpWeldData();
+    // Its Cancel put the library back as new objects: every weld frame's
+    // list holds freed welds until it is filled again.
+    if (onRefreshWelds) onRefreshWelds();
+    return;
+  }
+  auto* job = dynamic_cast<VeskModelClass*>(p_JobModel);
+  // Before anything reads a link: the editor may have freed what it held.
+  if (model) RelinkFreedWeldData(*model, job ? dynamic_cast<VeskWeldCollectionClass*>(job->weldCollection()) : nullptr);
+  WeldDataClass* data = weldData();
+  if (veskMember()) veskMember()->setValidateEntries(true);
+  if (data && weld && weld != data->weld() && editable()) {
+    RecordFrom<ZoziRuvururEditStringCommand>(
+        RowOf()->weldKind, p_NameBeforeLibrary, [data] { return data->weldName(); },
+        [data](VeskWeldClass* w) { data->setWeld(w); }, weld);
+  }
+  if (model) model->UpdateOnWeldDataChanged();
+  if (onRefreshWelds) onRefreshWelds();
+  RaiseValidateAndRefresh();
 }

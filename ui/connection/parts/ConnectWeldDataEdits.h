@@ -40,8 +40,27 @@ class TConnectWeldDataEdits : public TConnectPartEdits {
   static bool PairGroupsShown(const ZoziRuvururJointClass* joint, JointElementTypeSet pair, bool& first,
                               bool& second);
 
- private:
+  // Every weld of the joint a frame can edit, the column's included.
+  static QList<WeldDataClass*> AllWelds(const ZoziRuvururMemberClass& member, const ZoziRuvururJointClass& joint);
+
+  // ---- the weld library editor ("Properties") ----
+  // Before it opens: every weld link kept by name, and this frame's weld
+  // name as the undo value of what is chosen in it.
+  void BeforeLibraryEditor();
+  // After it closed. OK: links to welds it freed are found again by name,
+  // the weld chosen in it becomes this frame's as one command and every
+  // member reacts to the changed library, then the event. Any other close:
+  // every link is found again by name.
+  void AfterLibraryEditor(bool ok, VeskWeldClass* weld);
+  // After the weld editor, however it closed: the other weld frames' lists
+  // are stale (after a Cancel they hold freed welds).
+  std::function<void()> onRefreshWelds;
+
   struct Row;
+
+ private:
+  static const Row* Rows(int& count);
   const Row* RowOf() const;
+  QString p_NameBeforeLibrary;
   JointElementTypeSet p_EditType = jet_StiffenerWeld;
 };

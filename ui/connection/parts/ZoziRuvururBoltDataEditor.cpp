@@ -1,12 +1,15 @@
 #include "ZoziRuvururBoltDataEditor.h"
 
+#include <QApplication>
 #include <QFormLayout>
 #include <QVBoxLayout>
 
 #include "BoltData.h"
 #include "VeskBolt.h"
 #include "VeskBoltGroup.h"
+#include "VeskBoltGroupEditor.h"
 #include "VeskBoltLength.h"
+#include "VeskColor.h"
 #include "VeskEditControls.h"
 #include "VeskSystemData.h"
 
@@ -23,6 +26,12 @@ void FillValues(QComboBox* box, const std::vector<int>& values) {
   for (int v : values) box->addItem(QString::number(v), v);
 }
 
+// A bolt or length that is not preferred stands on the settings' colour.
+void MarkNonPreferred(QComboBox* box, bool preferred, const VeskSystemDataClass* settings) {
+  if (!preferred && settings)
+    box->setItemData(box->count() - 1, TColorToQColor(settings->systemData.NonPreferredSizeColor), Qt::BackgroundRole);
+}
+
 }  // namespace
 
 TFrameZoziRuvururBoltDataEditor::TFrameZoziRuvururBoltDataEditor(QWidget* parent) : TFrameVeskBaseEmptyEditor(parent) {
@@ -35,9 +44,8 @@ TFrameZoziRuvururBoltDataEditor::TFrameZoziRuvururBoltDataEditor(QWidget* parent
   library->addRow(QStringLiteral("Bolt name"), cbBolt);
   library->addRow(QStringLiteral("Bolt length"), cbBoltLength);
   layout->addLayout(library);
-  // The bolt library editor opens from here once it is wired to this frame.
   btnBoltProperties = new QPushButton(QStringLiteral("Properties"), this);
-  btnBoltProperties->setEnabled(false);
+  connect(btnBoltProperties, &QPushButton::clicked, this, [this] { EditBoltGroupProperties(); });
   layout->addWidget(btnBoltProperties, 0, Qt::AlignRight);
 
   pcProps = new QStackedWidget(this);
@@ -162,6 +170,7 @@ void TFrameZoziRuvururBoltDataEditor::FillBoltList() {
   const bool preferred = veskSystemData() && veskSystemData()->systemData.ShowPreferredDimensions;
   for (VeskBoltClass* bolt : p_Edits.Bolts(preferred)) {
     cbBolt->addItem(bolt->name(), QVariant::fromValue(bolt));
+    MarkNonPreferred(cbBolt, bolt->preference(), veskSystemData());
     if (bolt == data->bolt()) cbBolt->setCurrentIndex(cbBolt->count() - 1);
   }
   if (!data || !data->bolt()) cbBolt->setCurrentIndex(-1);
@@ -174,6 +183,7 @@ void TFrameZoziRuvururBoltDataEditor::FillBoltLengthList() {
   const bool preferred = veskSystemData() && veskSystemData()->systemData.ShowPreferredDimensions;
   for (VeskBoltLengthClass* length : p_Edits.Lengths(preferred)) {
     cbBoltLength->addItem(QString::number(length->size()), QVariant::fromValue(length));
+    MarkNonPreferred(cbBoltLength, length->preference(), veskSystemData());
     if (length == data->boltLength()) cbBoltLength->setCurrentIndex(cbBoltLength->count() - 1);
   }
   if (!data || !data->boltLength()) cbBoltLength->setCurrentIndex(-1);
@@ -191,12 +201,31 @@ void TFrameZoziRuvururBoltDataEditor::ebExit(QLineEdit* edit) {
   }
 }
 
+void TFrameZoziRuvururBoltDataEditor::EditBoltGroupProperties() {
+  BoltDataClass* data = p_Edits.boltData();
+  if (!p_Edits.editable()) return;
+  TFormVeskBoltGroupEditor editor(this);
+  editor.setWindowTitle(QStringLiteral("Bolt group editor"));
+  ShowDimmer();
+  editor.boltGroup = data ? data->boltGroup() : nullptr;
+  editor.bolt = data ? data->bolt() : nullptr;
+  editor.InitialiseData(veskJob(), veskModel(), veskSystemData());
+  p_Edits.BeforeLibraryEditor();
+  const bool ok = editor.exec() == QDialog::Accepted;
+  ReleaseDimmer();
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  p_Edits.AfterLibraryEditor(ok, editor.boltGroup, editor.bolt);
+  // After OK or Cancel alike: the lists may hold items the editor freed.
+  RefreshBoltData();
+  QApplication::restoreOverrideCursor();
+}
+
 void TFrameZoziRuvururBoltDataEditor::SetControlsDisplay() {
   const bool on = p_Edits.editable();
   for (QWidget* w : std::initializer_list<QWidget*>{cbBoltGroup, cbBolt, cbBoltLength, ebNumberOf, ebPCDiameter,
                                                     ebNumberOfRow, ebNumberOfColumn, ebTopOffSet, ebSideOffSet,
                                                     ebBoltSpacing, cbGauge1, cbNumberOf, cbOffSet, cbGauge,
-                                                    chbBoltHeadOnEP})
+                                                    chbBoltHeadOnEP, btnBoltProperties})
     EnableEditControl(w, on);
   UpdateControlsDisplay();
 }

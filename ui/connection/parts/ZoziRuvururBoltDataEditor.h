@@ -26,6 +26,8 @@ class TFrameZoziRuvururBoltDataEditor : public TFrameVeskBaseEmptyEditor {
   void RefreshControls() override;
   void SetControlsDisplay();
   void UpdateControlsDisplay();
+  // "Properties": the bolt group editor on this frame's group and bolt.
+  void EditBoltGroupProperties();
 
   QComboBox *cbBoltGroup, *cbBolt, *cbBoltLength;
   QPushButton* btnBoltProperties;

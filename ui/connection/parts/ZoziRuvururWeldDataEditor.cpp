@@ -1,10 +1,12 @@
 #include "ZoziRuvururWeldDataEditor.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QFormLayout>
 
 #include "VeskEditControls.h"
 #include "VeskWeld.h"
+#include "VeskWeldEditor.h"
 #include "WeldData.h"
 
 TFrameZoziRuvururWeldDataEditor::TFrameZoziRuvururWeldDataEditor(QWidget* parent)
@@ -12,9 +14,8 @@ TFrameZoziRuvururWeldDataEditor::TFrameZoziRuvururWeldDataEditor(QWidget* parent
   auto* layout = new QFormLayout(this);
   cbWeld = new QComboBox(this);
   sebWeldSize = new QSpinBox(this);
-  // The library editor opens from here once it is wired to this frame.
   btnWeldProperties = new QPushButton(QStringLiteral("Properties"), this);
-  btnWeldProperties->setEnabled(false);
+  connect(btnWeldProperties, &QPushButton::clicked, this, [this] { EditWeldProperties(); });
   chbApplyWeld = new QCheckBox(QStringLiteral("Apply weld"), this);
   layout->addRow(QStringLiteral(" Weld"), cbWeld);
   layout->addRow(QStringLiteral("Size"), sebWeldSize);
@@ -60,4 +61,22 @@ void TFrameZoziRuvururWeldDataEditor::RefreshControls() {
 void TFrameZoziRuvururWeldDataEditor::SetControlsDisplay() {
   EnableEditControl(cbWeld, p_Edits.editable());
   EnableEditControl(sebWeldSize, p_Edits.editable());
+  btnWeldProperties->setEnabled(p_Edits.editable());
+}
+
+void TFrameZoziRuvururWeldDataEditor::EditWeldProperties() {
+  if (!p_Edits.editable()) return;
+  WeldDataClass* data = p_Edits.weldData();
+  TFormVeskWeldEditor editor(this);
+  ShowDimmer();
+  editor.weld = data ? data->weld() : nullptr;
+  editor.InitialiseData(veskJob(), veskModel(), veskSystemData());
+  p_Edits.BeforeLibraryEditor();
+  const bool ok = editor.exec() == QDialog::Accepted;
+  ReleaseDimmer();
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  p_Edits.AfterLibraryEditor(ok, editor.weld);
+  QApplication::restoreOverrideCursor();
+  // After OK or Cancel alike: the list may hold welds the editor freed.
+  RefreshControls();
 }

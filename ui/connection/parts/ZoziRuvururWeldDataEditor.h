@@ -22,6 +22,8 @@ class TFrameZoziRuvururWeldDataEditor : public TFrameVeskBaseEmptyEditor {
 
   void RefreshControls() override;
   void SetControlsDisplay();
+  // "Properties": the weld editor on this frame's weld.
+  void EditWeldProperties();
   bool eventFilter(QObject* watched, QEvent* event) override;
 
   QComboBox* cbWeld;

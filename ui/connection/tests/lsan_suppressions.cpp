@@ -4,9 +4,11 @@
 //
 // fontconfig keeps its configuration in memory it never frees; the widget
 // tests measure text, which makes LeakSanitizer report it. Under xvfb-run
-// the xcb platform adds its D-Bus connection.
+// the xcb platform adds its D-Bus connection, and the section's 3D view
+// Mesa's software rasteriser, which keeps per-context state.
 
 extern "C" const char* __lsan_default_suppressions() {
   return "leak:libfontconfig.so\n"
+         "leak:swrast_dri.so\n"
          "leak:libdbus-1.so\n";
 }

@@ -186,6 +186,64 @@ TEST_F(ConnectBoltEdits, AnotherGroupChoosesBoltAndLengthInItAndOneUndoRestoresA
   EXPECT_EQ(undo.undoCount(), 0);
 }
 
+// The library editor run from "Properties": what it leaves chosen is one
+// undo step back to the names from before it opened; a group it deleted
+// leaves no joint pointing at freed memory, a group it renamed keeps its
+// links.
+TEST_F(ConnectBoltEdits, TheChoiceMadeInTheLibraryEditorIsOneCommandAndFreedGroupsAreFoundAgainByName) {
+  BoltDataClass* bolts = joint->boltTopData();
+  bolts->setBoltGBLName(QStringLiteral("8.8/S, M20, 60"));
+  const QString before = bolts->boltGBLName();
+  VeskBoltCollectionClass* library = edits->library();
+  ASSERT_GE(library->numberOfBoltGroups(), 3);
+  int refreshes = 0;
+  edits->onRefreshBolts = [&refreshes] { ++refreshes; };
+  // Another joint's bolts on a group that the editor deletes, a third's
+  // on one it renames.
+  QList<VeskBoltGroupClass*> others;
+  for (VeskBoltGroupClass* g : edits->Groups())
+    if (g != bolts->boltGroup()) others << g;
+  ZoziRuvururJointClass* second = AddJoint(jt_Flange, ct_EndPlate, pt_Bottom);
+  second->boltTopData()->setBoltGroup(others[0]);
+  const QString deletedName = others[0]->name();
+  ZoziRuvururJointClass* third = AddJoint(jt_Flange, ct_EndPlate, pt_Bottom);
+  third->boltTopData()->setBoltGroup(others[1]);
+  c1->setCurrentConnectJoint(joint);
+
+  edits->BeforeLibraryEditor();
+  library->RemoveBoltGroup(others[0]);
+  others[1]->setName(QStringLiteral("Renamed group"));
+  VeskBoltGroupClass* chosen = others[1];
+  VeskBoltClass* bolt = chosen->GetBolt(chosen->numberOfBolts());
+  edits->AfterLibraryEditor(true, chosen, bolt);
+
+  EXPECT_EQ(bolts->boltGroup(), chosen);
+  EXPECT_EQ(bolts->bolt(), bolt);
+  EXPECT_EQ(second->boltTopData()->boltGroup(), nullptr) << "the deleted group is missing, not freed";
+  EXPECT_EQ(second->boltTopData()->storedGroupName(), deletedName);
+  EXPECT_EQ(third->boltTopData()->boltGroup(), chosen) << "a renamed group keeps its links";
+  EXPECT_EQ(undo.undoCount(), 1);
+  EXPECT_EQ(refreshes, 1);
+  EXPECT_EQ(events, 1);
+  const QString after = bolts->boltGBLName();
+  undo.Undo(job.get());
+  EXPECT_EQ(bolts->boltGBLName(), before);
+  undo.Redo(job.get());
+  EXPECT_EQ(bolts->boltGBLName(), after);
+
+  // Closed without OK: links found again by name, nothing recorded; the
+  // frames refill, as the library's items are new objects then.
+  edits->BeforeLibraryEditor();
+  edits->AfterLibraryEditor(false, nullptr, nullptr);
+  EXPECT_EQ(bolts->boltGBLName(), after);
+  EXPECT_EQ(undo.undoCount(), 1);
+  EXPECT_EQ(refreshes, 2);
+  // OK on what was chosen already records nothing.
+  edits->BeforeLibraryEditor();
+  edits->AfterLibraryEditor(true, bolts->boltGroup(), bolts->bolt());
+  EXPECT_EQ(undo.undoCount(), 1);
+}
+
 TEST_F(ConnectBoltEdits, WithoutAJointOrOnALockedMemberNothingChanges) {
   c1->setLocked(true);
   EXPECT_EQ(edits->LeaveEntry(TConnectBoltDataEdits::NumberOfRow, QStringLiteral("5")),

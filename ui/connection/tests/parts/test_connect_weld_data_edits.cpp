@@ -7,7 +7,9 @@
 #include "ConnectPartEditsTestSupport.h"
 #include "ConnectWeldDataEdits.h"
 #include "StiffenerData.h"
+#include "VeskModel.h"
 #include "VeskWeld.h"
+#include "VeskWeldCollection.h"
 #include "WeldData.h"
 
 using namespace connection_test;
@@ -45,6 +47,38 @@ TEST_F(ConnectWeldEdits, ASizeRunOfArrowClicksIsOneUndoStepAndARoundTripNone) {
   // The range the frame sets whatever the form carried.
   EXPECT_EQ(TConnectWeldDataEdits::kSizeLow, 1);
   EXPECT_EQ(TConnectWeldDataEdits::kSizeHigh, 20);
+}
+
+// The weld library editor run from "Properties": the weld left chosen is
+// one undo step; a weld it deleted leaves the column, held by the member,
+// and every joint's weld pointing at no freed memory.
+TEST_F(ConnectWeldEdits, TheWeldChosenInTheLibraryEditorIsOneCommandAndFreedWeldsAreFoundAgainByName) {
+  auto* library = dynamic_cast<VeskWeldCollectionClass*>(job->weldCollection());
+  ASSERT_GE(library->numberOfWelds(), 3);
+  WeldDataClass* weld = joint->stiffenerData()->weldData();
+  weld->setWeld(library->GetWeld(1));
+  WeldDataClass* column = c1->columnSteelData()->flangeWeldData();
+  column->setWeld(library->GetWeld(2));
+  const QString deletedName = library->GetWeld(2)->name();
+  VeskWeldClass* chosen = library->GetWeld(3);
+
+  edits->BeforeLibraryEditor();
+  library->RemoveWeld(library->GetWeld(2));
+  edits->AfterLibraryEditor(true, chosen);
+  EXPECT_EQ(weld->weld(), chosen);
+  EXPECT_EQ(column->weld(), nullptr) << "the deleted weld is missing, not freed";
+  EXPECT_EQ(column->storedWeldName(), deletedName);
+  EXPECT_EQ(undo.undoCount(), 1);
+  EXPECT_EQ(events, 1);
+  undo.Undo(job.get());
+  EXPECT_EQ(weld->weld(), library->GetWeld(1));
+  undo.Redo(job.get());
+  EXPECT_EQ(weld->weld(), chosen);
+
+  edits->BeforeLibraryEditor();
+  edits->AfterLibraryEditor(false, nullptr);
+  EXPECT_EQ(weld->weld(), chosen);
+  EXPECT_EQ(undo.undoCount(), 1);
 }
 
 TEST_F(ConnectWeldEdits, TheColumnWeldIsTheMembersAndApplyWeldTheJoints) {

@@ -1,0 +1,14 @@
+#pragma once
+// Designed beam/column members in a job's beam/column model, for the links
+// of connection joints to them. Built in a unit of its own: the
+// beam/column headers and the connection's share names.
+class VeskModelClass;
+class VeskSystemDataClass;
+
+// The beam/column model's classes, registered before a job is made.
+void RegisterCompForConnectTests();
+// The steel beam B1 (410UB59.7, 6000 mm, "Portal rafter") and the steel
+// column C1 (310UC118, 4000 mm, "Portal column"), each simply supported on
+// two pins (reactions 1 and 2 of its one span) under 3 kN/m G and 2 kN/m Q,
+// analysed and designed. False without a beam/column model.
+bool AddSteelCompMembers(VeskModelClass& job, const VeskSystemDataClass* settings);

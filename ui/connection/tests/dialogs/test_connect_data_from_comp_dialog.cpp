@@ -1,0 +1,149 @@
+// The joint steel data from beam/column members dialog driven as a user
+// drives it, on the job road's designed beam B1 and column C1: a refused
+// span is put back with its message, Cancel leaves the member as it was,
+// OK is one undo step of the window. Screenshots go to ZURI_SCREENSHOT_DIR.
+#include <QTest>
+#include <QVBoxLayout>
+
+#include "ModalCloser.h"
+#include "ZoziRuvururSteelDataEditor.h"
+
+#include "../parts/ConnectPartEditsTestSupport.h"
+#include "ConnectCompMembersSupport.h"
+#include "JointSteelDataFromComp.h"
+#include "RafterSteelData.h"
+#include "SteelDataFromComp.h"
+#include "VeskInputEditorCore.h"
+#include "VeskSystemData.h"
+#include "ZoziRuvururJointSteelDataFromCompEditor.h"
+
+using namespace connection_test;
+
+namespace {
+
+using D = TFormZoziRuvururJointSteelDataFromCompEditor;
+
+class ConnectFromCompDialog : public ConnectPartEditsTest {
+ protected:
+  void SetUp() override {
+    RegisterCompForConnectTests();
+    ConnectPartEditsTest::SetUp();
+    WidgetTestApp();
+    LoadDefaultSteel();
+    ASSERT_TRUE(AddSteelCompMembers(*job, &settings));
+    knee = AddJoint(jt_Flange, ct_EndPlate, pt_Top);
+    knee->rafterSteelData()->setDescription(QStringLiteral("Rafter"));
+    VeskModuleUndoController().Clear();
+  }
+  void TearDown() override {
+    VeskModuleUndoController().Clear();
+    ConnectPartEditsTest::TearDown();
+  }
+  std::unique_ptr<D> Dialog() {
+    auto d = std::make_unique<D>();
+    d->InitialiseData(job.get(), job.get(), &settings);
+    d->show();
+    QCoreApplication::processEvents();
+    return d;
+  }
+  // A drop-down item chosen: marks in model order, spans and reactions
+  // numbered from 1.
+  static void Choose(D& d, int row, int column, const QString& text) {
+    const bool mark = column == D::gc_ColumnMark || column == D::gc_RafterMark;
+    const int index = mark ? int(d.edits().SteelMembers().indexOf(text)) : text.toInt() - 1;
+    d.StringGrid->CommitFromEditor(d.StringGrid->model()->index(row, column), text, index);
+  }
+  VeskSystemDataClass settings{nullptr};
+  ZoziRuvururJointClass* knee = nullptr;
+};
+
+TEST_F(ConnectFromCompDialog, ARefusedSpanIsPutBackCancelLeavesTheMemberAndOkIsOneUndo) {
+  // An edit stamp of long ago: an edit the cancel left behind would stamp
+  // the member now.
+  c1->memberData.DateEdited = 36526.5;
+  const QString before = ToXML(*c1);
+  {
+    auto d = Dialog();
+    EXPECT_EQ(d->windowTitle(), QStringLiteral("Joint steel data from Comp editor"));
+    EXPECT_TRUE(d->StringGrid->IsPlaceholderRow(0));
+    EXPECT_FALSE(d->btnCopy->isEnabled());
+    d->btnAdd->click();
+    ASSERT_EQ(c1->numberOfDataFromComp(), 1);
+    Choose(*d, 0, D::gc_ColumnMark, QStringLiteral("B1"));
+    Choose(*d, 0, D::gc_ColumnSpan, QStringLiteral("1"));
+    EXPECT_EQ(d->StringGrid->CellText(0, D::gc_ColumnSize), QStringLiteral("410UB59.7"));
+    Choose(*d, 0, D::gc_RafterMark, QStringLiteral("B1"));
+    VeskHeadlessMessages().clear();
+    Choose(*d, 0, D::gc_RafterSpan, QStringLiteral("1"));
+    EXPECT_EQ(VeskHeadlessMessages().dialogs(),
+              QStringList{QStringLiteral(
+                  "Can NOT design joint using same Comp member and same span for Column and Rafter.")});
+    EXPECT_EQ(d->StringGrid->CellText(0, D::gc_RafterSpan), QString());
+    d->btnCopy->click();
+    d->btnMoveUp->click();
+    d->btnCancel->click();
+  }
+  EXPECT_EQ(ToXML(*c1), before);
+  EXPECT_EQ(VeskModuleUndoController().undoCount(), 0);
+
+  {
+    auto d = Dialog();
+    d->btnAdd->click();
+    Choose(*d, 0, D::gc_ColumnMark, QStringLiteral("C1"));
+    Choose(*d, 0, D::gc_ColumnSpan, QStringLiteral("1"));
+    Choose(*d, 0, D::gc_ColumnReaction, QStringLiteral("2"));
+    Choose(*d, 0, D::gc_RafterMark, QStringLiteral("B1"));
+    Choose(*d, 0, D::gc_RafterSpan, QStringLiteral("1"));
+    Choose(*d, 0, D::gc_RafterReaction, QStringLiteral("1"));
+    EXPECT_EQ(d->StringGrid->CellText(0, D::gc_RafterSize), QStringLiteral("410UB59.7"));
+    EXPECT_EQ(d->btnViewRafter->text(), QStringLiteral("Rafter"));
+    SaveReviewShot(d.get(), "connection_joint_steel_data_from_comp");
+    d->btnOK->click();
+  }
+  ASSERT_EQ(VeskModuleUndoController().undoCount(), 1);
+  const QString accepted = ToXML(*c1);
+  EXPECT_NE(accepted, before);
+  RafterSteelDataFromCompClass* rafter = c1->GetDataFromComp(1)->FindRafterSteelDataForJoint(c1->GetConnectJoint(1));
+  ASSERT_NE(rafter, nullptr);
+  EXPECT_EQ(rafter->markName(), QStringLiteral("B1"));
+  EXPECT_EQ(rafter->reactionNumber(), 1);
+  VeskModuleUndoController().Undo(job.get());
+  EXPECT_EQ(ToXML(*c1), before);
+  VeskModuleUndoController().Redo(job.get());
+  EXPECT_EQ(ToXML(*c1), accepted);
+}
+
+// "Select" on the column steel frame: the column taken from C1 in the
+// dialog shows its section, and the lists that cannot change it are
+// disabled.
+TEST_F(ConnectFromCompDialog, TheColumnFrameShowsTheSectionTakenFromAMember) {
+  QWidget host;
+  new QVBoxLayout(&host);
+  auto* frame = new TFrameZoziRuvururColumnSteelDataEditor(&host);
+  host.layout()->addWidget(frame);
+  frame->setVeskMember(c1);
+  frame->setUndoController(&VeskModuleUndoController(), 100);
+  frame->InitialiseData(job.get(), job.get(), &settings);
+  host.show();
+  QCoreApplication::processEvents();
+  ASSERT_TRUE(frame->btnSelectMember->isEnabled());
+  WhenModal([](QWidget* w) {
+    auto* d = qobject_cast<D*>(w);
+    ASSERT_NE(d, nullptr);
+    d->btnAdd->click();
+    Choose(*d, 0, D::gc_ColumnMark, QStringLiteral("C1"));
+    Choose(*d, 0, D::gc_ColumnSpan, QStringLiteral("1"));
+    Choose(*d, 0, D::gc_ColumnReaction, QStringLiteral("2"));
+    EXPECT_TRUE(d->edits().SetApplyMaterial(d->edits().Entry(1), TConnectDataFromCompEdits::Side::Column, true));
+    d->btnOK->click();
+  });
+  frame->btnSelectMember->click();
+  EXPECT_TRUE(c1->useCompForColumn());
+  EXPECT_EQ(frame->cbSteelSizes->currentText(), QStringLiteral("310UC118"));
+  EXPECT_FALSE(frame->cbMaterialList->isEnabled());
+  EXPECT_FALSE(frame->cbSteelSizes->isEnabled());
+  EXPECT_FALSE(frame->cbSteelGrade->isEnabled());
+  SaveReviewShot(&host, "connection_column_steel_frame_from_member");
+}
+
+}  // namespace
