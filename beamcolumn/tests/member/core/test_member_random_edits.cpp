@@ -1,5 +1,6 @@
 // A job of 1,000 marks on the job road, edited at random as designers edit
-// (spans, sections, copes, loads, headings, a calculation now and then):
+// (spans, sections, copes, haunches, crossing data, loads, headings, a
+// calculation now and then):
 // the records made when first asked for save as the records made up front
 // do, and the job saved, opened and saved again writes the same bytes.
 #include <gtest/gtest.h>
@@ -7,12 +8,14 @@
 #include <random>
 
 #include "../../engine/driver/ConcreteBeamBuild.h"
+#include "CrossingData.h"
 #include "JobRoadMemberSupport.h"
 #include "MemberSpanSteelData.h"
 #include "SteelSupportGrade.h"
 #include "VeskCompCalculationData.h"
 #include "VeskCompCommonLCFactorsCollection.h"
 #include "VeskCompCope.h"
+#include "VeskCompHaunch.h"
 #include "VeskCompLoadCaseCollection.h"
 #include "VeskCompLoadCombinationFactors.h"
 #include "VeskCompMaterialData.h"
@@ -30,7 +33,7 @@ class MemberRandomEditsTest : public job_road_member::JobRoadMemberTest {
  protected:
   // One edit of the script on mark m; the generator picks it.
   void Edit(VeskCompModelClass& comp, VeskCompMemberClass& m, std::mt19937& pick) {
-    switch (pick() % 6) {
+    switch (pick() % 8) {
       case 0:
         m.compData.BM_lengthXAxis = QStringLiteral("%1 %2").arg(2000 + pick() % 4000).arg(2000 + pick() % 4000);
         m.RecalculateSpans(lat_XAxis);
@@ -53,6 +56,15 @@ class MemberRandomEditsTest : public job_road_member::JobRoadMemberTest {
         h->setDeflRatio(250 + pick() % 200);
         break;
       }
+      case 5:
+        if (VeskCompMemberSpanClass* s = m.GetMemberXYSpan(true, 1)) {
+          s->haunchRight()->setApply(true);
+          s->haunchRight()->setUserLength(300 + pick() % 300);
+        }
+        break;
+      case 6:
+        if (VeskCompMemberSpanClass* s = m.GetMemberXYSpan(true, 1)) s->crossingData()->setSpacing(300 + pick() % 300);
+        break;
       default:
         // A calculation only now and then: it is the slow edit.
         if (pick() % 20 == 0) {
@@ -86,8 +98,12 @@ class MemberRandomEditsTest : public job_road_member::JobRoadMemberTest {
       for (VeskCompLoadCaseCollectionClass* c : {m.LCCollectionX(), m.LCCollectionY()}) c->GetLoadCombination(1);
       for (VeskCompCalculationDataClass* d : {m.calculationDataX(), m.calculationDataY()}) d->editSummary();
       for (int s = 1; s <= m.GetNumberOfMemberXYSpans(true); ++s) {
-        m.GetMemberXYSpan(true, s)->copeLeft();
-        m.GetMemberXYSpan(true, s)->copeRight();
+        VeskCompMemberSpanClass* span = m.GetMemberXYSpan(true, s);
+        span->copeLeft();
+        span->copeRight();
+        span->haunchLeft();
+        span->haunchRight();
+        span->crossingData();
       }
     }
   }
