@@ -13,6 +13,13 @@ inline constexpr int kMaxJobSchedules = 1000;
 inline constexpr long long kMarkMemoryBytes = 162'700'000 / 5'000;
 inline constexpr long long kMaxJobMarkMemory = 500'000'000;
 inline constexpr int kMaxJobMarksInMemory = int(kMaxJobMarkMemory / kMarkMemoryBytes);
+// The memory a file's marks may take grows with the file: a file under 1 MB
+// makes at most about 200 MB of marks (6,146), one of 2 MB twice that, up
+// to the job's bound. A mark saved takes some 6 KB and 120 KB in memory, far
+// below 200 bytes of marks for each byte of the file.
+inline constexpr long long kSmallFileBytes = 1'000'000;
+inline constexpr long long kMarkMemoryPerFileByte = 200;
+long long MarksAFileMayMake(long long fileBytes);
 
 // Restraints one spacing rule lays on one span (or on the whole member).
 inline constexpr int kMaxRestraintsPerRule = 1000;
@@ -24,6 +31,9 @@ void RefuseCountBeyond(const QString& file, long long count, long long limit, co
 inline void RefuseCountBeyondJob(const QString& file, long long count, long long limit, const QString& what) {
   RefuseCountBeyond(file, count, limit, what, QStringLiteral("a job can hold (%1)").arg(limit));
 }
-// The marks a file gives, against the job's count and the memory they take.
+// The marks a file gives, against the job's count and the memory they take;
+// with the file's size in bytes, also against the memory a file that size
+// may make.
 void RefuseMarksBeyondJob(const QString& file, long long marks, const QString& what);
+void RefuseMarksBeyondJob(const QString& file, long long marks, long long fileBytes, const QString& what);
 
