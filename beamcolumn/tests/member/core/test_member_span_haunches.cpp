@@ -123,6 +123,26 @@ TEST_F(MemberSpanHaunchesTest, AHaunchMadeLateTakesTheNamesTheSpanWasGiven) {
   EXPECT_NE(FirstSpan(lazy).haunchLeft()->steelMaterialSize(), nullptr);
 }
 
+// A frame member's own crossing data: made when first asked for, written as
+// a default one until then, and put back as it was by an undo.
+TEST_F(MemberSpanHaunchesTest, AFrameMemberWritesItsCrossingDataWhetherOrNotItHoldsIt) {
+  VeskCompModelClass& comp = NewJob(mct_Australia, 1);
+  VeskCompMemberClass& m = Mark(comp, 1);
+  m.setMemberType(mt_CompFrame);
+  const QString none = Saved();
+  EXPECT_TRUE(none.contains(QStringLiteral("<CrossingDataClass")));
+  m.crossingData();
+  EXPECT_EQ(Saved(), none);
+
+  VeskMemoryStream undo;
+  m.SaveIt(undo);
+  m.crossingData()->setSpacing(600);
+  EXPECT_NE(Saved(), none);
+  m.RestoreItUndoRedo(undo);
+  EXPECT_EQ(m.crossingData()->spacing(), 100);
+  EXPECT_EQ(Saved(), none);
+}
+
 // Checking the haunches of a span that holds none makes none to keep; two
 // that overlap are refused.
 TEST_F(MemberSpanHaunchesTest, CheckingHaunchesMakesNoneToKeep) {
