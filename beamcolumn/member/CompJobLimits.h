@@ -9,12 +9,12 @@ inline constexpr int kMaxJobMarks = 20000;
 inline constexpr int kMaxJobSchedules = 1000;
 // The memory a job file's marks may take, so that a file of a few hundred
 // kilobytes cannot make gigabytes: about 500 MB, at the least a mark takes
-// (5,000 empty marks took 162.7 MB: 32,540 bytes a mark), 15,365 marks.
-inline constexpr long long kMarkMemoryBytes = 162'700'000 / 5'000;
+// (5,000 empty marks took 144.6 MB: 28,920 bytes a mark), 17,289 marks.
+inline constexpr long long kMarkMemoryBytes = 144'600'000 / 5'000;
 inline constexpr long long kMaxJobMarkMemory = 500'000'000;
 inline constexpr int kMaxJobMarksInMemory = int(kMaxJobMarkMemory / kMarkMemoryBytes);
 // The memory a file's marks may take grows with the file: a file under 1 MB
-// makes at most about 200 MB of marks (6,146), one of 2 MB twice that, up
+// makes at most about 200 MB of marks (6,915), one of 2 MB twice that, up
 // to the job's bound. A mark saved takes some 6 KB and 120 KB in memory, far
 // below 200 bytes of marks for each byte of the file.
 inline constexpr long long kSmallFileBytes = 1'000'000;

@@ -118,7 +118,7 @@ TEST_F(CompFileBoundsTest, AncillaryCountsAreBoundByTheFileAndTheJob) {
   WriteAncillary(kMaxJobMarks, kMaxJobMarks);
   ExpectRefused({folder + QStringLiteral("Job.ANC"), QString::number(kMaxJobMarks + 1)});
   WriteAncillary(kMaxJobMarksInMemory, kMaxJobMarksInMemory);
-  ExpectRefused({folder + QStringLiteral("Job.ANC"), QStringLiteral("15366 marks with its ancillary members"),
+  ExpectRefused({folder + QStringLiteral("Job.ANC"), QStringLiteral("17290 marks with its ancillary members"),
                  QStringLiteral("about 500 MB")});
   WriteAncillary(3, 3, 1);
   EXPECT_EQ(Load()->numberOfMembers(), 4);
@@ -137,50 +137,50 @@ TEST_F(CompFileBoundsTest, AModelFileOfMoreMarksThanAJobHoldsIsRefusedBeforeItIs
   auto write = [&](int members) { WriteEmptyMarks(members); };
   write(kMaxJobMarks + 1);
   ExpectRefused({folder + QStringLiteral("Job.3NBM"), QString::number(kMaxJobMarks + 1) + QStringLiteral(" marks")});
-  // Within the count, but past the memory: 15,366 empty marks at 32,540
-  // bytes each take 500.0 MB, from a file of 676 KB.
-  ASSERT_EQ(kMaxJobMarksInMemory, 15365);
+  // Within the count, but past the memory: 17,290 empty marks at 28,920
+  // bytes each take 500.0 MB, from a file of 761 KB.
+  ASSERT_EQ(kMaxJobMarksInMemory, 17289);
   write(kMaxJobMarksInMemory + 1);
   ExpectRefused({folder + QStringLiteral("Job.3NBM"),
-                 QStringLiteral("it gives 15366 marks, more than the memory a job may take holds (about 500 MB, "
-                                "15365 marks).")});
+                 QStringLiteral("it gives 17290 marks, more than the memory a job may take holds (about 500 MB, "
+                                "17289 marks).")});
   write(3);
   EXPECT_EQ(Load()->numberOfMembers(), 3);
 }
 
 // The memory a file's marks may take grows with the file: 200 bytes of marks
-// for a byte of file, at the least 1 MB of file counted, at 32,540 bytes a
-// mark, up to the job's 15,365 marks.
+// for a byte of file, at the least 1 MB of file counted, at 28,920 bytes a
+// mark, up to the job's 17,289 marks.
 TEST_F(CompFileBoundsTest, TheMarksAFileMayMakeGrowWithTheFile) {
   struct Case {
     long long fileBytes, marks;
   };
-  // 1,000,000 x 200 / 32,540 = 6,146.3; 2,000,000 x 200 / 32,540 = 12,292.6;
+  // 1,000,000 x 200 / 28,920 = 6,915.6; 2,000,000 x 200 / 28,920 = 13,831.3;
   // 2,500,000 x 200 = 500 MB: the job's bound.
-  for (const Case& c : {Case{0, 6146}, Case{999'999, 6146}, Case{1'000'000, 6146}, Case{2'000'000, 12292},
-                        Case{2'500'000, 15365}, Case{1LL << 62, 15365}})
+  for (const Case& c : {Case{0, 6915}, Case{999'999, 6915}, Case{1'000'000, 6915}, Case{2'000'000, 13831},
+                        Case{2'500'000, 17289}, Case{1LL << 62, 17289}})
     EXPECT_EQ(MarksAFileMayMake(c.fileBytes), c.marks) << c.fileBytes;
-  // About 200 MB from a file under 1 MB: 6,146 x 32,540 = 199.99 MB.
+  // About 200 MB from a file under 1 MB: 6,915 x 28,920 = 199.98 MB.
   EXPECT_LE(MarksAFileMayMake(999'999) * kMarkMemoryBytes, 200'000'000);
 }
 
 TEST_F(CompFileBoundsTest, AFileUnder1MBOfMoreMarksThanItMayMakeIsRefused) {
-  // 6,147 empty marks of 44 bytes: 270 KB, within the job's count and
-  // memory, but past the 6,146 marks (200 MB) a file under 1 MB may make.
-  const qsizetype bytes = WriteEmptyMarks(6147);
+  // 6,916 empty marks of 44 bytes: 304 KB, within the job's count and
+  // memory, but past the 6,915 marks (200 MB) a file under 1 MB may make.
+  const qsizetype bytes = WriteEmptyMarks(6916);
   ASSERT_LT(bytes, 1'000'000);
   ExpectRefused({folder + QStringLiteral("Job.3NBM"),
-                 QStringLiteral("it gives 6147 marks, more than a file of %1 bytes may make (about 200 MB of marks, "
-                                "6146 marks).")
+                 QStringLiteral("it gives 6916 marks, more than a file of %1 bytes may make (about 200 MB of marks, "
+                                "6915 marks).")
                      .arg(bytes)});
 }
 
 TEST_F(CompFileBoundsTest, AnAncillaryFileOfMoreMarksThanItMayMakeIsRefused) {
   WriteMarks(32, 1);
-  // 6,147 records of 10 bytes: 61 KB.
-  WriteAncillary(6147, 6147);
-  ExpectRefused({folder + QStringLiteral("Job.ANC"), QStringLiteral("it gives 6147 ancillary members"),
-                 QStringLiteral("6146 marks")});
+  // 6,916 records of 10 bytes: 69 KB.
+  WriteAncillary(6916, 6916);
+  ExpectRefused({folder + QStringLiteral("Job.ANC"), QStringLiteral("it gives 6916 ancillary members"),
+                 QStringLiteral("6915 marks")});
 }
 
 TEST_F(CompFileBoundsTest, AMarkFileOfALaterVersionLeavesTheModuleNotLoaded) {
