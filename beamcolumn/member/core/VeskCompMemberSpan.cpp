@@ -137,8 +137,11 @@ const CrossingDataClass& VeskCompMemberSpanClass::crossingDataInForce() const {
 
 std::unique_ptr<VeskCompHaunchClass> VeskCompMemberSpanClass::NewHaunch(bool left) const {
   auto* self = const_cast<VeskCompMemberSpanClass*>(this);
-  std::unique_ptr<VeskCompHaunchClass> h = left ? std::unique_ptr<VeskCompHaunchClass>(std::make_unique<VeskCompHaunchOneClass>(self))
-                                                : std::make_unique<VeskCompHaunchTwoClass>(self);
+  std::unique_ptr<VeskCompHaunchClass> h;
+  if (left)
+    h = std::make_unique<VeskCompHaunchOneClass>(self);
+  else
+    h = std::make_unique<VeskCompHaunchTwoClass>(self);
   if (p_HaunchDefaults) h->setData = *p_HaunchDefaults;
   return h;
 }
