@@ -10,6 +10,7 @@
 #include "../../engine/driver/ConcreteBeamBuild.h"
 #include "CrossingData.h"
 #include "JobRoadMemberSupport.h"
+#include "LazyRecords.h"
 #include "MemberSpanSteelData.h"
 #include "SteelSupportGrade.h"
 #include "VeskCompCalculationData.h"
@@ -90,23 +91,6 @@ class MemberRandomEditsTest : public job_road_member::JobRoadMemberTest {
                                        QStringLiteral("300"));
     d->steelData()->FixUp();
   }
-  // Every record made that is made when first asked for.
-  static void MakeEveryRecord(const VeskCompModelClass& comp) {
-    for (int i = 1; i <= comp.numberOfMembers(); ++i) {
-      VeskCompMemberClass& m = Mark(comp, i);
-      m.LCFactorsCollection();
-      for (VeskCompLoadCaseCollectionClass* c : {m.LCCollectionX(), m.LCCollectionY()}) c->GetLoadCombination(1);
-      for (VeskCompCalculationDataClass* d : {m.calculationDataX(), m.calculationDataY()}) d->editSummary();
-      for (int s = 1; s <= m.GetNumberOfMemberXYSpans(true); ++s) {
-        VeskCompMemberSpanClass* span = m.GetMemberXYSpan(true, s);
-        span->copeLeft();
-        span->copeRight();
-        span->haunchLeft();
-        span->haunchRight();
-        span->crossingData();
-      }
-    }
-  }
 };
 
 TEST_F(MemberRandomEditsTest, AThousandMarksEditedAtRandomSaveAsTheRecordsMadeUpFrontDo) {
@@ -121,7 +105,7 @@ TEST_F(MemberRandomEditsTest, AThousandMarksEditedAtRandomSaveAsTheRecordsMadeUp
   EXPECT_LT(own, kMarks - 100);
 
   const QString lazy = Saved();
-  MakeEveryRecord(*comp);
+  lazy_records::MakeEveryRecord(*comp);
   EXPECT_EQ(Saved(), lazy);
 
   comp = &Reopen();
@@ -129,7 +113,7 @@ TEST_F(MemberRandomEditsTest, AThousandMarksEditedAtRandomSaveAsTheRecordsMadeUp
   const QString opened = Saved();
   comp = &Reopen();
   EXPECT_EQ(Saved(), opened);
-  MakeEveryRecord(*comp);
+  lazy_records::MakeEveryRecord(*comp);
   EXPECT_EQ(Saved(), opened);
 }
 
