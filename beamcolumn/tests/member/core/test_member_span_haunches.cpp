@@ -5,7 +5,10 @@
 
 #include "CrossingData.h"
 #include "JobRoadMemberSupport.h"
+#include "MaterialDataSet.h"
+#include "SteelMaterialSize.h"
 #include "VeskCompHaunch.h"
+#include "VeskCompMaterialData.h"
 #include "VeskCompMemberSpan.h"
 #include "VeskMaterialSystemData.h"
 #include "VeskStream.h"
@@ -121,6 +124,42 @@ TEST_F(MemberSpanHaunchesTest, AHaunchMadeLateTakesTheNamesTheSpanWasGiven) {
   // Made late in the job, the haunch is linked to the library as the held one.
   EXPECT_EQ(FirstSpan(lazy).haunchLeft()->steelMaterialSize(), FirstSpan(held).haunchLeft()->steelMaterialSize());
   EXPECT_NE(FirstSpan(lazy).haunchLeft()->steelMaterialSize(), nullptr);
+}
+
+// Replacing the job's haunch section reaches a haunch not yet made as it
+// reaches one held: made late, it shows the replaced section.
+TEST_F(MemberSpanHaunchesTest, ReplacingTheHaunchSectionReachesHaunchesNotYetMade) {
+  VeskCompModelClass& comp = NewJob(mct_Australia, 2);
+  VeskCompMemberClass& lazy = Mark(comp, 1);
+  VeskCompMemberClass& held = Mark(comp, 2);
+  FirstSpan(held).haunchLeft();
+  for (VeskCompMemberClass* m : {&lazy, &held}) {
+    m->UpdateDefaultMaterialData(true, &settings);
+    m->FixUp();
+    // Haunches are replaced on steel spans only.
+    FirstSpan(*m).materialData()->setSpanMaterialType(smt_Steel);
+  }
+  MaterialDataSetClass from(nullptr), to(nullptr);
+  FirstSpan(held).haunchLeft()->UpdateCurrentDataSet(from);
+  ASSERT_FALSE(from.materialCodeName().isEmpty());
+  to.setMaterialType(smt_Steel);
+  to.setMaterialName(from.materialName());
+  to.setMaterialCodeName(QStringLiteral("310UB40.4"));
+  ASSERT_NE(from.materialCodeName(), to.materialCodeName());
+  ReplaceMaterialDataRecord record;
+  record.SpanMaterialType = smt_Steel;
+  record.ReplaceCode = true;
+  ASSERT_TRUE(FirstSpan(held).HasSameHaunchDataForReplacement(from, record, true));
+  ASSERT_TRUE(FirstSpan(lazy).HasSameHaunchDataForReplacement(from, record, true));
+  EXPECT_EQ(FirstSpan(lazy).heldHaunch(true), nullptr) << "asked, not made";
+  comp.ReplaceSpanHaunchData(from, to, record, true);
+  for (VeskCompMemberClass* m : {&held, &lazy}) {
+    const SteelMaterialSizeClass* size = FirstSpan(*m).haunchLeft()->steelMaterialSize();
+    ASSERT_NE(size, nullptr);
+    EXPECT_EQ(size->name(), QStringLiteral("310UB40.4"));
+  }
+  // The other end was not asked: its haunch is still not held.
+  EXPECT_EQ(FirstSpan(lazy).heldHaunch(false), nullptr);
 }
 
 // A frame member's own crossing data: made when first asked for, written as
