@@ -9,10 +9,17 @@ inline constexpr int kMaxJobMarks = 20000;
 inline constexpr int kMaxJobSchedules = 1000;
 // The memory a job file's marks may take, so that a file of a few hundred
 // kilobytes cannot make gigabytes: about 500 MB, at the least a mark takes
-// (5,000 empty marks took 162.7 MB: 32,540 bytes a mark), 15,365 marks.
-inline constexpr long long kMarkMemoryBytes = 162'700'000 / 5'000;
+// (5,000 empty marks took 144.6 MB: 28,920 bytes a mark), 17,289 marks.
+inline constexpr long long kMarkMemoryBytes = 144'600'000 / 5'000;
 inline constexpr long long kMaxJobMarkMemory = 500'000'000;
 inline constexpr int kMaxJobMarksInMemory = int(kMaxJobMarkMemory / kMarkMemoryBytes);
+// The memory a file's marks may take grows with the file: a file under 1 MB
+// makes at most about 200 MB of marks (6,915), one of 2 MB twice that, up
+// to the job's bound. A mark saved takes some 6 KB and 120 KB in memory, far
+// below 200 bytes of marks for each byte of the file.
+inline constexpr long long kSmallFileBytes = 1'000'000;
+inline constexpr long long kMarkMemoryPerFileByte = 200;
+long long MarksAFileMayMake(long long fileBytes);
 
 // Restraints one spacing rule lays on one span (or on the whole member).
 inline constexpr int kMaxRestraintsPerRule = 1000;
@@ -24,6 +31,9 @@ void RefuseCountBeyond(const QString& file, long long count, long long limit, co
 inline void RefuseCountBeyondJob(const QString& file, long long count, long long limit, const QString& what) {
   RefuseCountBeyond(file, count, limit, what, QStringLiteral("a job can hold (%1)").arg(limit));
 }
-// The marks a file gives, against the job's count and the memory they take.
+// The marks a file gives, against the job's count and the memory they take;
+// with the file's size in bytes, also against the memory a file that size
+// may make.
 void RefuseMarksBeyondJob(const QString& file, long long marks, const QString& what);
+void RefuseMarksBeyondJob(const QString& file, long long marks, long long fileBytes, const QString& what);
 

@@ -286,7 +286,7 @@ void VeskCompModelClass::LoadLegacyCompJob(const QString& folder, const QString&
                                         "replaces its marks.")
                              .arg(LegacyCompDataFile(folder, jobName)));
       if (file) {
-        RefuseMarksBeyondJob(file->path, file->count, QStringLiteral("marks"));
+        RefuseMarksBeyondJob(file->path, file->count, file->file ? file->file->size() : 0, QStringLiteral("marks"));
         TBeamDetails details;
         StartProgress(progress, QStringLiteral("Loading Comp model data"), 0, file->count);
         const LegacyDeflectionLimits limits(folder + jobName + QStringLiteral(" Alt Deflection Limits.DTA"));
@@ -336,6 +336,7 @@ void VeskCompModelClass::LoadLegacyCompJob(const QString& folder, const QString&
                       QStringLiteral("its %1 bytes can hold").arg(left));
     const int marks = numberOfMembers() + numberOfDeletedMembers();
     RefuseMarksBeyondJob(reported, marks + qint64(anc->count), QStringLiteral("marks with its ancillary members"));
+    RefuseMarksBeyondJob(reported, anc->count, anc->file->size(), QStringLiteral("ancillary members"));
     const QStringList folders = {folder, settings ? FolderWithSeparator(settings->dataBaseSystemPath()) : QString()};
     for (int i = 0; i < anc->count; ++i) {
       VeskCompMemberClass* member = CreateAndAddCompMember(false);
@@ -410,8 +411,10 @@ std::unique_ptr<VeskCompModelClass> LoadCompModelFile(VeskObjectClass* parent, c
   if (QFileInfo(file).isFile()) {
     {
       QFile f(file);
-      if (f.open(QIODevice::ReadOnly))
-        RefuseMarksBeyondJob(file, comp_model_load::CountMarkElements(f.readAll()), QStringLiteral("marks"));
+      if (f.open(QIODevice::ReadOnly)) {
+        const QByteArray bytes = f.readAll();
+        RefuseMarksBeyondJob(file, comp_model_load::CountMarkElements(bytes), bytes.size(), QStringLiteral("marks"));
+      }
     }
     StartProgress(progress, QStringLiteral("Loading Comp model data"), 0, 100);
     if (std::unique_ptr<VeskObjectClass> root = ReadModuleModelFile(CompModuleLibraryNames(), file, progress, parent)) {

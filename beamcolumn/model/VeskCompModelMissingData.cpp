@@ -74,7 +74,7 @@ bool VeskCompModelClass::hasMissingMemberSpanCrossingData() const {
   // A crossing member given by its modulus names nothing in the library.
   for (VeskCompMemberClass* m : CompMembers())
     if (AnySpanOf(*m, [](const VeskCompMemberSpanClass& s) {
-          const CrossingDataClass* c = s.crossingData();
+          const CrossingDataClass* c = s.heldCrossingData();
           return c && !c->useModulas() && c->hasMissingData();
         }))
       return true;
@@ -162,7 +162,7 @@ VeskCompAxialSupportMaterialDataClass* BasePlateOf(const VeskCompMemberClass& m)
 }
 
 VeskCompHaunchClass* HaunchOf(const VeskCompMemberSpanClass& s, bool first) {
-  return first ? static_cast<VeskCompHaunchClass*>(s.haunchLeft()) : s.haunchRight();
+  return s.heldHaunch(first);
 }
 
 // Copes of timber and steel spans: a concrete span's cope names no library

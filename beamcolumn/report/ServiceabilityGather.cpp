@@ -102,7 +102,7 @@ FloorVibrationData GatherFloorVibration(const VeskCompMemberClass& member, LoadA
     d.YMod = s->basicData.YMod;
     d.Ixx = s->Ixx() * s->basicData.NumberOf;
   }
-  if (const CrossingDataClass* x = span->crossingData()) {
+  if (const CrossingDataClass* x = &span->crossingDataInForce()) {
     d.crossingDepth = x->depth();
     d.crossingWidth = x->width();
     d.crossingSpacing = x->spacing();

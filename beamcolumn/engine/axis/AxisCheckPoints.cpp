@@ -235,8 +235,8 @@ CheckPointLayout MemberCheckPointLayout(const VeskCompMemberClass& member, LoadA
     if (j < spans) span.nextStartCut = CutOffset(AxisSpan(member, axis, j + 1)->ICuttingPlane());
     if (j > 1) span.previousEndCut = CutOffset(AxisSpan(member, axis, j - 1)->JCuttingPlane());
     if (SpanTakesHaunches(*s)) {
-      span.leftHaunch = LayoutHaunch(s->haunchLeft());
-      span.rightHaunch = LayoutHaunch(s->haunchRight());
+      span.leftHaunch = LayoutHaunch(s->heldHaunch(true));
+      span.rightHaunch = LayoutHaunch(s->heldHaunch(false));
     }
     layout.spans.append(span);
   }

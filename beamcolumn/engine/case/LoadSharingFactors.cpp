@@ -49,7 +49,7 @@ struct SpanNeighbours {
 
 SpanNeighbours NeighboursOf(const VeskCompMemberSpanClass& span) {
   SpanNeighbours n;
-  if (const CrossingDataClass* crossing = span.crossingData()) {
+  if (const CrossingDataClass* crossing = &span.crossingDataInForce()) {
     n.crossingEI = crossing->EIxx();
     n.crossingSpacing = crossing->spacing();
     n.location = crossing->locationType();

@@ -32,7 +32,7 @@ void DesignDynamics(const VeskCompMemberClass& member, VeskCompCalculationDataCl
   for (int s = 1; s <= spans; ++s) {
     const VeskCompMemberSpanClass* span = member.GetMemberSpan(s);
     const SpanMaterialDataClass* S = SpanMaterialRecord(data, s);
-    const CommonCrossingDataClass* X = span ? span->crossingData() : nullptr;
+    const CommonCrossingDataClass* X = span ? &span->crossingDataInForce() : nullptr;
     const VeskMaterialClass* material = span ? SpanLibraryMaterial(*span) : nullptr;
     if (!S || !X || !material) continue;
     const double E = S->basicData.YMod, I = S->Ixx() * S->basicData.NumberOf;

@@ -53,13 +53,20 @@ VeskCompMemberClass::VeskCompMemberClass(VeskObjectClass* parent)
                                                   VeskCompLoadCaseYCollectionClass>(this)),
       p_AxialMemberSupport(MadeUnlessRead<VeskCompAxialMemberSupportClass>(fillingFromSnapshot(), this)),
       p_CoordinateSystem(std::make_unique<VeskCoordinateSystemClass>(nullptr)),
-      p_Drawing3DData(std::make_unique<MemberDrawing3DDataClass>(nullptr)),
-      p_CrossingData(std::make_unique<CrossingDataClass>(this)) {
+      p_Drawing3DData(std::make_unique<MemberDrawing3DDataClass>(nullptr)) {
   ApplyDefaultMemberType();
   // Restoring takes the parts above from the snapshot and makes the lists.
   if (fillingFromSnapshot()) return;
   p_AppliedLCFactorsCollection->setModifySelf(false);
   CreateLists();
+}
+
+CrossingDataClass* VeskCompMemberClass::crossingData() const {
+  if (!p_CrossingData) {
+    p_CrossingData = std::make_unique<CrossingDataClass>(const_cast<VeskCompMemberClass*>(this));
+    if (model()) p_CrossingData->FixUp();
+  }
+  return p_CrossingData.get();
 }
 
 VeskCompMemberClass::~VeskCompMemberClass() {

@@ -293,7 +293,8 @@ class VeskCompMemberClass : public VeskMemberClass,
   VeskCompNaturalFrequencyFactorsClass* naturalFrequencyFactors() const { return p_NaturalFrequencyFactors.get(); }
   MemberRestraintDataClass* restraintData() const { return p_RestraintData.get(); }
   VeskCompAxialMemberSupportClass* axialMemberSupport() const { return p_AxialMemberSupport.get(); }
-  CrossingDataClass* crossingData() const { return p_CrossingData.get(); }
+  // A frame member's crossing data for its spans, made the first time.
+  CrossingDataClass* crossingData() const;
   MemberDrawing3DDataClass* drawing3DData() const { return p_Drawing3DData.get(); }
   // The grid element a 3D build draws the member beside; none for the member itself.
   VeskCompMemberGridElementClass* drawGridElement() const { return p_DrawGridElement; }
@@ -1257,7 +1258,7 @@ class VeskCompMemberClass : public VeskMemberClass,
   std::unique_ptr<VeskCoordinateSystemClass> p_CoordinateSystem;
   std::unique_ptr<MemberDrawing3DDataClass> p_Drawing3DData;
   VeskCompMemberGridElementClass* p_DrawGridElement = nullptr;
-  std::unique_ptr<CrossingDataClass> p_CrossingData;
+  mutable std::unique_ptr<CrossingDataClass> p_CrossingData;
   std::unique_ptr<VeskCompMaterialDataClass> p_MaterialData;
   std::unique_ptr<VeskOwningList<VeskCompClickResultClass>> p_ClickResults;
 

@@ -187,8 +187,9 @@ void VeskCompMemberClass::UpdateAlternativeCrossingData() {
   if (memberType() == mt_CompFrame) {
     member_alternatives::ForEachFrameAlternative(*this, [&](VeskCompMemberClass& r) {
       for (int k = 1; k <= r.numberOfMemberSpans(); ++k)
-        if (CrossingDataClass* target = r.GetMemberSpan(k)->crossingData())
-          p_CrossingData->PastePropertiesTo(target, true);
+        // Default onto default changes nothing: neither is made for it.
+        if (VeskCompMemberSpanClass* s = r.GetMemberSpan(k); p_CrossingData || s->heldCrossingData())
+          crossingData()->PastePropertiesTo(s->crossingData(), true);
     });
     return;
   }

@@ -69,7 +69,7 @@ const SteelMaterialSizeClass* SpanSteelSize(const VeskCompMemberSpanClass& s) {
 }
 }  // namespace span_cope_haunch
 
-bool VeskCompMemberSpanClass::hasHaunch() const { return p_HaunchLeft->apply() || p_HaunchRight->apply(); }
+bool VeskCompMemberSpanClass::hasHaunch() const { return appliedHaunch(true) || appliedHaunch(false); }
 
 bool VeskCompMemberSpanClass::hasCope() const { return appliedCope(true) || appliedCope(false); }
 
@@ -120,9 +120,8 @@ VeskCompCopeClass* VeskCompMemberSpanClass::FindCopeOnDistance(double d) const {
 }
 
 VeskCompHaunchClass* VeskCompMemberSpanClass::FindHaunchOnDistance(double d) const {
-  for (VeskCompHaunchClass* h :
-       {static_cast<VeskCompHaunchClass*>(p_HaunchLeft.get()), static_cast<VeskCompHaunchClass*>(p_HaunchRight.get())})
-    if (h->apply() && span_cope_haunch::OnFeature(d, h->startOnLength(), h->endOnLength())) return h;
+  for (VeskCompHaunchClass* h : {heldHaunch(true), heldHaunch(false)})
+    if (h && h->apply() && span_cope_haunch::OnFeature(d, h->startOnLength(), h->endOnLength())) return h;
   return nullptr;
 }
 
@@ -132,8 +131,8 @@ void VeskCompMemberSpanClass::FixUpCopeData() {
 }
 
 void VeskCompMemberSpanClass::FixUpHaunchData() {
-  p_HaunchLeft->FixUp();
-  p_HaunchRight->FixUp();
+  for (bool left : {true, false})
+    if (VeskCompHaunchClass* h = heldHaunch(left)) h->FixUp();
 }
 
 void VeskCompMemberSpanClass::PasteCopePropertiesTo(VeskCompMemberSpanClass* target) const {
@@ -144,13 +143,17 @@ void VeskCompMemberSpanClass::PasteCopePropertiesTo(VeskCompMemberSpanClass* tar
 }
 
 void VeskCompMemberSpanClass::PasteHaunchPropertiesTo(VeskCompMemberSpanClass* target) const {
-  if (!target) return;
-  p_HaunchLeft->PastePropertiesTo(target->p_HaunchLeft.get(), true);
-  p_HaunchRight->PastePropertiesTo(target->p_HaunchRight.get(), true);
+  if (!target || target == this) return;
+  // Two absent haunches are two default ones; a target that holds one
+  // takes this span's, made for it.
+  if (p_HaunchLeft || target->p_HaunchLeft) haunchLeft()->PastePropertiesTo(target->haunchLeft(), true);
+  if (p_HaunchRight || target->p_HaunchRight) haunchRight()->PastePropertiesTo(target->haunchRight(), true);
+  if (!target->p_HaunchLeft || !target->p_HaunchRight) target->p_HaunchDefaults = p_HaunchDefaults;
 }
 
 void VeskCompMemberSpanClass::PasteCrossingDataPropertiesTo(VeskCompMemberSpanClass* target) const {
-  if (target) p_CrossingData->PastePropertiesTo(target->p_CrossingData.get(), true);
+  if (!target || target == this) return;
+  if (p_CrossingData || target->p_CrossingData) crossingData()->PastePropertiesTo(target->crossingData(), true);
 }
 
 // ---- undo ----
@@ -167,8 +170,9 @@ void VeskCompMemberSpanClass::SaveItUndoRedoCopes(VeskMemoryStream& stream) {
 void VeskCompMemberSpanClass::SaveItUndoRedoHaunchs(VeskMemoryStream& stream) {
   RenumberComponents();
   StoreSaveData();
-  p_HaunchLeft->SaveIt(stream);
-  p_HaunchRight->SaveIt(stream);
+  // Both haunches, so that restoring puts each one back.
+  haunchLeft()->SaveIt(stream);
+  haunchRight()->SaveIt(stream);
   stream.WriteInt32(0);
 }
 
@@ -201,10 +205,15 @@ bool VeskCompMemberSpanClass::ValidateCopeData(QObject* owner, const VeskSystemD
 }
 
 bool VeskCompMemberSpanClass::ValidateHaunchData(QObject* owner, const VeskSystemDataClass* settings, bool showError) {
-  VeskCompHaunchClass* l = p_HaunchLeft.get();
-  VeskCompHaunchClass* r = p_HaunchRight.get();
-  return span_cope_haunch::ValidatePartPair(l, r, l->userLength(), r->userLength(), spanLength(), name(),
-                                            span_cope_haunch::kHaunchOverlapCode, owner, settings, showError);
+  // As the copes: haunches made for the check alone go again after it.
+  const bool heldLeft = p_HaunchLeft != nullptr, heldRight = p_HaunchRight != nullptr;
+  VeskCompHaunchClass* l = haunchLeft();
+  VeskCompHaunchClass* r = haunchRight();
+  const bool ok = span_cope_haunch::ValidatePartPair(l, r, l->userLength(), r->userLength(), spanLength(), name(),
+                                                     span_cope_haunch::kHaunchOverlapCode, owner, settings, showError);
+  if (!heldLeft) p_HaunchLeft.reset();
+  if (!heldRight) p_HaunchRight.reset();
+  return ok;
 }
 
 // ---- alternatives ----
@@ -242,7 +251,7 @@ void VeskCompMemberSpanClass::UpdateAlternativeCopeData() {
 void VeskCompMemberSpanClass::UpdateAlternativeCrossingData() {
   span_cope_haunch::ForEachAlternativeSpan(*this, member(), [this](VeskCompMemberSpanClass& s) {
     PasteCrossingDataPropertiesTo(&s);
-    s.p_CrossingData->FixUp();
+    s.FixUpCrossingData();
   });
 }
 
@@ -277,14 +286,17 @@ bool VeskCompMemberSpanClass::HasSameHaunchDataForReplacement(const MaterialData
                                                               const ReplaceMaterialDataRecord& record,
                                                               bool left) const {
   if (materialData()->spanMaterialType() != smt_Steel) return false;
-  const VeskCompHaunchClass* h = left ? static_cast<VeskCompHaunchClass*>(p_HaunchLeft.get()) : p_HaunchRight.get();
+  // A haunch not held is asked as the one it would be.
+  if (const VeskCompHaunchClass* h = heldHaunch(left)) return h->HasSameDataForReplacement(set, record);
+  std::unique_ptr<VeskCompHaunchClass> h = NewHaunch(left);
+  FixUpMadePart(*h);
   return h->HasSameDataForReplacement(set, record);
 }
 
 void VeskCompMemberSpanClass::ReplaceHaunchData(const MaterialDataSetClass& set, const MaterialDataSetClass& newSet,
                                                 bool left, const ReplaceMaterialDataRecord& record) {
   if (!HasSameHaunchDataForReplacement(set, record, left)) return;
-  VeskCompHaunchClass* h = left ? static_cast<VeskCompHaunchClass*>(p_HaunchLeft.get()) : p_HaunchRight.get();
+  VeskCompHaunchClass* h = left ? static_cast<VeskCompHaunchClass*>(haunchLeft()) : haunchRight();
   h->ReplaceMaterialData(newSet, record);
 }
 
@@ -302,7 +314,9 @@ void VeskCompMemberSpanClass::ReplaceCopeData(const MaterialDataSetClass& set, c
 void VeskCompMemberSpanClass::UpdateMissingHaunchData(const MaterialDataSetClass& current,
                                                       const MaterialDataSetClass& missing, bool left,
                                                       const MaterialDataSetClass& newSet) {
-  VeskCompHaunchClass* h = left ? static_cast<VeskCompHaunchClass*>(p_HaunchLeft.get()) : p_HaunchRight.get();
+  // Only a haunch the span holds can lack library items.
+  VeskCompHaunchClass* h = heldHaunch(left);
+  if (!h) return;
   h->UpdateMissingMaterialData(current, missing, newSet);
   SetToCalculate();
 }
@@ -316,12 +330,12 @@ void VeskCompMemberSpanClass::UpdateMissingCopeData(const MaterialDataSetClass& 
 
 bool VeskCompMemberSpanClass::HasSameCrossingDataForReplacement(const MaterialDataSetClass& set,
                                                                 const ReplaceMaterialDataRecord& record) const {
-  return p_CrossingData->HasSameDataForReplacement(set, record);
+  return crossingDataInForce().HasSameDataForReplacement(set, record);
 }
 
 void VeskCompMemberSpanClass::ReplaceCrossingData(const MaterialDataSetClass& set, const MaterialDataSetClass& newSet,
                                                   const ReplaceMaterialDataRecord& record) {
-  if (HasSameCrossingDataForReplacement(set, record)) p_CrossingData->ReplaceMaterialData(newSet, record);
+  if (HasSameCrossingDataForReplacement(set, record)) crossingData()->ReplaceMaterialData(newSet, record);
 }
 
 namespace span_cope_haunch {
@@ -353,7 +367,7 @@ bool VeskCompMemberSpanClass::HasSameMissingConcreteData(const VeskCompMemberSpa
 }
 
 bool VeskCompMemberSpanClass::HasSameMissingCrossingData(const VeskCompMemberSpanClass& other) const {
-  return material_missing::SameMissingChoice(p_CrossingData.get(), other.p_CrossingData.get());
+  return material_missing::SameMissingChoice(&crossingDataInForce(), &other.crossingDataInForce());
 }
 
 bool VeskCompMemberSpanClass::HasSameMissingFaciaData(const VeskCompMemberSpanClass& other) const {
@@ -377,6 +391,8 @@ void VeskCompMemberSpanClass::UpdateMissingMaterialBuildUpData(const MaterialDat
 void VeskCompMemberSpanClass::UpdateMissingCrossingData(const MaterialDataSetClass& current,
                                                         const MaterialDataSetClass& missing,
                                                         const MaterialDataSetClass& newSet) {
+  // Only crossing data the span holds can lack library items.
+  if (!p_CrossingData) return;
   p_CrossingData->UpdateMissingMaterialData(current, missing, newSet);
   SetToCalculate();
 }

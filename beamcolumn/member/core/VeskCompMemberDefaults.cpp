@@ -134,7 +134,8 @@ void VeskCompMemberClass::StoreSaveMaterialData() {
         if (s->ownMaterialData()) s->ownMaterialData()->StoreSaveMaterialData();
   }
   for (bool x : {true, false}) {
-    for (const auto& s : x ? p_XSpans : p_YSpans) s->crossingData()->StoreSaveData();
+    for (const auto& s : x ? p_XSpans : p_YSpans)
+      if (CrossingDataClass* c = s->heldCrossingData()) c->StoreSaveData();
     for (const auto& s : x ? p_XSupports : p_YSupports) s->StoreSaveData();
   }
 }

@@ -89,7 +89,8 @@ void VeskCompMemberClass::PastePropertiesTo(VeskObjectClass* target, bool copyNa
   PasteAllHolesTo(t, false);
   for (const auto& n : p_NotchList) n->PastePropertiesTo(t->CreateAndAddMemberNotch(), true);
   for (const auto& g : p_GridList) g->PastePropertiesTo(t->CreateAndAddGridElement(), true);
-  if (memberType() == mt_CompFrame && p_CrossingData) p_CrossingData->PastePropertiesTo(t->p_CrossingData.get(), true);
+  if (memberType() == mt_CompFrame && (p_CrossingData || t->p_CrossingData))
+    crossingData()->PastePropertiesTo(t->crossingData(), true);
   PasteLoadPropertiesTo(t);
   for (const auto& p : p_TimberProfileList) p->PastePropertiesTo(t->CreateAndTimberProfile(), true);
   t->RenumberComponents();
@@ -213,7 +214,7 @@ void VeskCompMemberClass::FixUp() {
   p_CurrentYSpan = current(p_YSpans, compData.CurrentMemberYSpanIndex);
   if (compData.ApplyMaterialToAllSpans) CreateMaterialData();
   if (p_MaterialData) p_MaterialData->FixUp();
-  p_CrossingData->FixUp();
+  if (p_CrossingData) p_CrossingData->FixUp();
   for (const auto& p : p_TimberProfileList) p->FixUp();
   p_CurrentTimberProfile = nullptr;
   if (compData.UseVeskDLDLoadStructure && p_TimberProfileList.count() > 0) {

@@ -159,7 +159,13 @@ void VeskCompMemberClass::SaveXMLObjects(VeskXMLWriter& writer, VeskProgressClas
   for (const auto& u : p_UDLoadList)
     if (!u->isImported() && u->hasChanged()) u->SaveToXML(writer);
   if (compData.UseVeskDLDLoadStructure) SaveAllToXML(p_TimberProfileList, writer);
-  if (memberType() == mt_CompFrame && p_CrossingData) p_CrossingData->SaveToXML(writer);
+  // A frame member writes its crossing data, a default one too.
+  if (memberType() == mt_CompFrame) {
+    if (p_CrossingData)
+      p_CrossingData->SaveToXML(writer);
+    else
+      CrossingDataClass(this).SaveToXML(writer);
+  }
   VeskMemberClass::SaveXMLObjects(writer, progress);
 }
 
@@ -229,6 +235,8 @@ void VeskCompMemberClass::SaveIt(VeskMemoryStream& stream) {
 void VeskCompMemberClass::RestoreIt(VeskObjectClass* parent, VeskMemoryStream& stream) {
   // A snapshot taken while the member read the shared headings holds none.
   p_LCFactorsCollection.reset();
+  // Nor does one of a member that held no crossing data.
+  p_CrossingData.reset();
   VeskMemberClass::RestoreIt(parent, stream);
   ReadSaveRecord(stream, compData, "VeskCompMemberClass");
 }

@@ -201,7 +201,7 @@ VeskCompMemberClass* VeskCompMemberClass::CreateAndAddNewMember(bool doMultiple)
       VeskCompMemberSpanClass* span = added->GetMemberXYSpan(x, i);
       span->CreateMaterialData();
       if (p_MaterialData) p_MaterialData->PastePropertiesTo(span->ownMaterialData(), true);
-      p_CrossingData->PastePropertiesTo(span->crossingData(), true);
+      if (p_CrossingData || span->heldCrossingData()) crossingData()->PastePropertiesTo(span->crossingData(), true);
     }
   p_NaturalFrequencyFactors->PastePropertiesTo(added->p_NaturalFrequencyFactors.get(), true);
   PasteHeadingsTo(*added);

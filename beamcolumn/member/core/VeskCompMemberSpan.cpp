@@ -1,6 +1,8 @@
 #include "VeskCompMemberSpan.h"
 
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "CrossingData.h"
 #include "MemberChildAdoption.h"
@@ -31,9 +33,6 @@ using member_core::MadeUnlessRead;
 
 VeskCompMemberSpanClass::VeskCompMemberSpanClass(VeskObjectClass* parent)
     : VeskSpanClass(parent),
-      p_CrossingData(MadeUnlessRead<CrossingDataClass>(fillingFromSnapshot(), this)),
-      p_HaunchLeft(MadeUnlessRead<VeskCompHaunchOneClass>(fillingFromSnapshot(), this)),
-      p_HaunchRight(MadeUnlessRead<VeskCompHaunchTwoClass>(fillingFromSnapshot(), this)),
       p_SpanXRestraintData(MadeUnlessRead<SpanXRestraintDataClass>(fillingFromSnapshot(), this)),
       p_ColumnRestraintData(MadeUnlessRead<SpanColumnRestraintDataClass>(fillingFromSnapshot(), this)) {}
 
@@ -116,7 +115,65 @@ VeskCompCopeClass* VeskCompMemberSpanClass::copeRight() const {
   return MadeCope(materialData()->spanMaterialType(), false);
 }
 
-void VeskCompMemberSpanClass::FixUpCrossingData() { p_CrossingData->FixUp(); }
+void VeskCompMemberSpanClass::FixUpMadePart(VeskObjectClass& part) const {
+  VeskCompMemberClass* m = member();
+  if (m && m->model()) part.FixUp();
+}
+
+CrossingDataClass* VeskCompMemberSpanClass::crossingData() const {
+  if (!p_CrossingData) {
+    p_CrossingData = std::make_unique<CrossingDataClass>(const_cast<VeskCompMemberSpanClass*>(this));
+    FixUpMadePart(*p_CrossingData);
+  }
+  return p_CrossingData.get();
+}
+
+const CrossingDataClass& VeskCompMemberSpanClass::crossingDataInForce() const {
+  if (p_CrossingData) return *p_CrossingData;
+  // Kept to the end: an object's destructor reaches shared link tables.
+  static const CrossingDataClass* const fallback = new CrossingDataClass(nullptr);
+  return *fallback;
+}
+
+std::unique_ptr<VeskCompHaunchClass> VeskCompMemberSpanClass::NewHaunch(bool left) const {
+  auto* self = const_cast<VeskCompMemberSpanClass*>(this);
+  std::unique_ptr<VeskCompHaunchClass> h;
+  if (left)
+    h = std::make_unique<VeskCompHaunchOneClass>(self);
+  else
+    h = std::make_unique<VeskCompHaunchTwoClass>(self);
+  if (p_HaunchDefaults) h->setData = *p_HaunchDefaults;
+  return h;
+}
+
+VeskCompHaunchOneClass* VeskCompMemberSpanClass::haunchLeft() const {
+  if (!p_HaunchLeft) {
+    p_HaunchLeft.reset(static_cast<VeskCompHaunchOneClass*>(NewHaunch(true).release()));
+    FixUpMadePart(*p_HaunchLeft);
+  }
+  return p_HaunchLeft.get();
+}
+
+VeskCompHaunchTwoClass* VeskCompMemberSpanClass::haunchRight() const {
+  if (!p_HaunchRight) {
+    p_HaunchRight.reset(static_cast<VeskCompHaunchTwoClass*>(NewHaunch(false).release()));
+    FixUpMadePart(*p_HaunchRight);
+  }
+  return p_HaunchRight.get();
+}
+
+VeskCompHaunchClass* VeskCompMemberSpanClass::heldHaunch(bool left) const {
+  return left ? static_cast<VeskCompHaunchClass*>(p_HaunchLeft.get()) : p_HaunchRight.get();
+}
+
+const VeskCompHaunchClass* VeskCompMemberSpanClass::appliedHaunch(bool left) const {
+  const VeskCompHaunchClass* h = heldHaunch(left);
+  return h && h->apply() ? h : nullptr;
+}
+
+void VeskCompMemberSpanClass::FixUpCrossingData() {
+  if (p_CrossingData) p_CrossingData->FixUp();
+}
 
 // ---- restraint rules ----
 
@@ -261,9 +318,9 @@ void VeskCompMemberSpanClass::FixUp() {
       p_MaterialData->PastePropertiesTo(m->materialData(), true);
     }
   }
-  p_CrossingData->FixUp();
-  p_HaunchLeft->FixUp();
-  p_HaunchRight->FixUp();
+  if (p_CrossingData) p_CrossingData->FixUp();
+  for (bool left : {true, false})
+    if (VeskCompHaunchClass* h = heldHaunch(left)) h->FixUp();
   for (auto* slot : CopeSlots())
     if (*slot) (*slot)->FixUp();
   p_SpanXRestraintData->FixUp();
@@ -281,9 +338,8 @@ void VeskCompMemberSpanClass::PastePropertiesTo(VeskObjectClass* target, bool co
     p_MaterialData->PastePropertiesTo(t->p_MaterialData.get(), true);
   }
   PasteRestraintPropertiesTo(t);
-  p_CrossingData->PastePropertiesTo(t->p_CrossingData.get(), true);
-  p_HaunchLeft->PastePropertiesTo(t->p_HaunchLeft.get(), true);
-  p_HaunchRight->PastePropertiesTo(t->p_HaunchRight.get(), true);
+  PasteCrossingDataPropertiesTo(t);
+  PasteHaunchPropertiesTo(t);
   // Two absent copes are two default ones: nothing to paste.
   for (SpanMaterialTypeSet type : {smt_Timber, smt_Steel, smt_Concrete})
     for (bool left : {true, false})
@@ -295,20 +351,36 @@ void VeskCompMemberSpanClass::PastePropertiesTo(VeskObjectClass* target, bool co
 void VeskCompMemberSpanClass::SaveIt(VeskMemoryStream& stream) {
   VeskSpanClass::SaveIt(stream);
   WriteSaveRecord(stream, spanData2);
+  // The haunches' default names go with the span, for a haunch made after
+  // an undo or in a copy.
+  stream.WriteInt32(p_HaunchDefaults ? 1 : 0);
+  if (p_HaunchDefaults) {
+    VeskCommonMaterialSetSaveDataType names = *p_HaunchDefaults;
+    WriteSaveRecord(stream, names);
+  }
 }
 
 void VeskCompMemberSpanClass::RestoreIt(VeskObjectClass* parent, VeskMemoryStream& stream) {
-  // The snapshot holds the copes the span had; the others were default.
+  // The snapshot holds the parts the span had; the others were default.
   for (auto* slot : CopeSlots()) slot->reset();
+  p_CrossingData.reset();
+  p_HaunchLeft.reset();
+  p_HaunchRight.reset();
+  p_HaunchDefaults.reset();
   VeskSpanClass::RestoreIt(parent, stream);
   ReadSaveRecord(stream, spanData2, "VeskCompMemberSpanClass");
+  if (stream.ReadInt32() != 0) {
+    VeskCommonMaterialSetSaveDataType names;
+    ReadSaveRecord(stream, names, "VeskCompMemberSpanClass");
+    p_HaunchDefaults = SharedHaunchDefaults(names);
+  }
 }
 
 void VeskCompMemberSpanClass::SaveItObjects(VeskMemoryStream& stream) {
   if (p_MaterialData) p_MaterialData->SaveIt(stream);
-  p_CrossingData->SaveIt(stream);
-  p_HaunchLeft->SaveIt(stream);
-  p_HaunchRight->SaveIt(stream);
+  if (p_CrossingData) p_CrossingData->SaveIt(stream);
+  for (bool left : {true, false})
+    if (VeskCompHaunchClass* h = heldHaunch(left)) h->SaveIt(stream);
   for (auto* slot : CopeSlots())
     if (*slot) (*slot)->SaveIt(stream);
   p_SpanXRestraintData->SaveIt(stream);
@@ -379,9 +451,13 @@ bool VeskCompMemberSpanClass::RestoreOldMaterialAttribute(const QString& name, c
 void VeskCompMemberSpanClass::SaveXMLObjects(VeskXMLWriter& writer, VeskProgressClass* progress) {
   VeskCompMemberClass* m = member();
   if (p_MaterialData && !(m && m->applyMaterialToAllSpans())) p_MaterialData->SaveToXML(writer);
-  p_CrossingData->SaveToXML(writer);
-  if (p_HaunchLeft->apply()) p_HaunchLeft->SaveToXML(writer);
-  if (p_HaunchRight->apply()) p_HaunchRight->SaveToXML(writer);
+  // Every span writes its crossing data, a default one too.
+  if (p_CrossingData)
+    p_CrossingData->SaveToXML(writer);
+  else
+    CrossingDataClass(this).SaveToXML(writer);
+  for (bool left : {true, false})
+    if (const VeskCompHaunchClass* h = appliedHaunch(left)) const_cast<VeskCompHaunchClass*>(h)->SaveToXML(writer);
   for (bool left : {true, false})
     if (const VeskCompCopeClass* c = appliedCope(left)) const_cast<VeskCompCopeClass*>(c)->SaveToXML(writer);
   if (p_SpanXRestraintData->hasChanged()) p_SpanXRestraintData->SaveToXML(writer);
@@ -392,7 +468,28 @@ void VeskCompMemberSpanClass::SaveXMLObjects(VeskXMLWriter& writer, VeskProgress
 }
 
 
+namespace {
+// Crossing data that writes as a new record does: a span read from a file
+// or a snapshot need not hold it.
+bool WritesAsDefault(CrossingDataClass& crossing) {
+  static const std::vector<std::pair<QString, QString>> fresh = [] {
+    CrossingDataClass d(nullptr);
+    VeskXMLAttributes attributes;
+    d.SaveXMLAttributes(attributes);
+    return attributes.items();
+  }();
+  VeskXMLAttributes attributes;
+  crossing.SaveXMLAttributes(attributes);
+  return attributes.items() == fresh;
+}
+}  // namespace
+
 void VeskCompMemberSpanClass::RestoreObject(std::unique_ptr<VeskObjectClass> child) {
+  if (child && child->IsA(CrossingDataClass::StaticClassInfo()) &&
+      WritesAsDefault(static_cast<CrossingDataClass&>(*child))) {
+    p_CrossingData.reset();
+    return;
+  }
   // The family test first: looking for the model's version climbs the parents.
   if (child &&
       (child->IsA(MemberSpanTimberDataClass::StaticClassInfo()) ||

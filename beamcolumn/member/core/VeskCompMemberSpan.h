@@ -22,6 +22,7 @@ class CrossingDataClass;
 class VeskCompHaunchOneClass;
 class VeskCompHaunchTwoClass;
 class VeskCompCopeClass;
+struct VeskCommonMaterialSetSaveDataType;
 class SpanXRestraintDataClass;
 class SpanYRestraintDataClass;
 class SpanRestraintDataClass;
@@ -81,9 +82,18 @@ class VeskCompMemberSpanClass : public VeskSpanClass,
   void CreateMaterialData();
   void PasteMaterialPropertiesTo(VeskCompMemberSpanClass* target) const;
 
-  CrossingDataClass* crossingData() const { return p_CrossingData.get(); }
-  VeskCompHaunchOneClass* haunchLeft() const { return p_HaunchLeft.get(); }
-  VeskCompHaunchTwoClass* haunchRight() const { return p_HaunchRight.get(); }
+  // The crossing data and haunches, made the first time: a span that holds
+  // none reads as one with default ones (haunches that do not apply).
+  CrossingDataClass* crossingData() const;
+  VeskCompHaunchOneClass* haunchLeft() const;
+  VeskCompHaunchTwoClass* haunchRight() const;
+  // Those the span holds; none is made.
+  CrossingDataClass* heldCrossingData() const { return p_CrossingData.get(); }
+  VeskCompHaunchClass* heldHaunch(bool left) const;
+  const VeskCompHaunchClass* appliedHaunch(bool left) const;
+  // The crossing data the span holds, else the default one (never saved
+  // or changed through this).
+  const CrossingDataClass& crossingDataInForce() const;
   // The cope pair of the current material type, made the first time.
   VeskCompCopeClass* copeLeft() const;
   VeskCompCopeClass* copeRight() const;
@@ -292,9 +302,19 @@ class VeskCompMemberSpanClass : public VeskSpanClass,
  private:
   VeskCompMemberClass* member() const;
   std::unique_ptr<VeskCompMaterialDataClass> mutable p_MaterialData;
-  std::unique_ptr<CrossingDataClass> p_CrossingData;
-  std::unique_ptr<VeskCompHaunchOneClass> p_HaunchLeft;
-  std::unique_ptr<VeskCompHaunchTwoClass> p_HaunchRight;
+  // Absent until asked for, as the copes below.
+  mutable std::unique_ptr<CrossingDataClass> p_CrossingData;
+  mutable std::unique_ptr<VeskCompHaunchOneClass> p_HaunchLeft;
+  mutable std::unique_ptr<VeskCompHaunchTwoClass> p_HaunchRight;
+  // The material names the settings gave the span's haunches while it held
+  // none: a haunch made later takes them. Shared by the spans given the same.
+  std::shared_ptr<const VeskCommonMaterialSetSaveDataType> p_HaunchDefaults;
+  static std::shared_ptr<const VeskCommonMaterialSetSaveDataType> SharedHaunchDefaults(
+      const VeskCommonMaterialSetSaveDataType& names);
+  // A haunch of that end as the span would have held it from the start.
+  std::unique_ptr<VeskCompHaunchClass> NewHaunch(bool left) const;
+  // A part made now is linked to the job's libraries as the span's were.
+  void FixUpMadePart(VeskObjectClass& part) const;
   // Absent until asked for: an absent cope is a default one, not applied.
   mutable std::unique_ptr<VeskCompCopeClass> p_TimberCopeLeft, p_TimberCopeRight;
   mutable std::unique_ptr<VeskCompCopeClass> p_SteelCopeLeft, p_SteelCopeRight;

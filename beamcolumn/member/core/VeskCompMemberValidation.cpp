@@ -607,7 +607,7 @@ bool ValidateCompMemberMaterials(QObject* owner, VeskCompMemberClass& member, co
   if (result && (member_checks::MemberHasGLoad(member) || checkDynamics))
     for (int i = 1; result && i <= spans; ++i) {
       VeskCompMemberSpanClass* s = member.GetMemberSpan(i);
-      if (s->crossingData() && !s->crossingData()->ValidateAllData(owner, settings, QString(), false))
+      if (CrossingDataClass* c = s->heldCrossingData(); c && !c->ValidateAllData(owner, settings, QString(), false))
         result = msg.Fail(s->name() + QStringLiteral(" - ") +
                           QStringLiteral("Properties for the crossing member data are not valid."));
     }

@@ -255,9 +255,9 @@ void VeskCompMemberClass::DrawSpanOutline(TVeskPaintBox& pb, const VeskSystemDat
         const TPointF u = AlongMember(start, a, d0, below), v = AlongMember(start, a, d1, below);
         pb.DDrawLine(u.X, u.Y, v.X, v.Y);
       };
-      if (const VeskCompHaunchClass* h = span.haunchLeft(); h && h->apply())
+      if (const VeskCompHaunchClass* h = span.appliedHaunch(true))
         line(span.IOnLength(), span.IOnLength() + h->userLength());
-      if (const VeskCompHaunchClass* h = span.haunchRight(); h && h->apply())
+      if (const VeskCompHaunchClass* h = span.appliedHaunch(false))
         line(span.JOnLength() - h->userLength(), span.JOnLength());
     }
     const TVeskDrawSettings drawSettings = DrawSettingsOf(s);

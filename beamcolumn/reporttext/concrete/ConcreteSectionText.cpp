@@ -111,7 +111,7 @@ void WriteConcreteSectionProperties(TReportCursor& rc, const VeskCompMemberClass
   text.columns = second.columns;
   const VeskCompNaturalFrequencyFactorsClass* nf = member.naturalFrequencyFactors();
   if (member.hasGLoad() || (nf && nf->checkDynamics()))
-    WriteCrossingMemberProperties(text, member, memberSpan->crossingData());
+    WriteCrossingMemberProperties(text, member, &memberSpan->crossingDataInForce());
   MergeReportExtent(rc.rect, text.rect);
   rc.columns = text.columns;
 }

@@ -65,7 +65,8 @@ void WriteManufacturedSectionFrame(TReportCursor& rc, const VeskCompMemberClass&
   text.rect = below;
   text.columns = second.columns;
   const VeskCompNaturalFrequencyFactorsClass* nf = member.naturalFrequencyFactors();
-  if (member.hasGLoad() || (nf && nf->checkDynamics())) WriteCrossingMemberProperties(text, member, span->crossingData());
+  if (member.hasGLoad() || (nf && nf->checkDynamics()))
+    WriteCrossingMemberProperties(text, member, &span->crossingDataInForce());
   MergeReportExtent(rc.rect, text.rect);
   rc.columns = text.columns;
 }

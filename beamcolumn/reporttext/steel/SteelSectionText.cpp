@@ -135,7 +135,7 @@ void WriteSteelSectionProperties(TReportCursor& rc, const VeskCompMemberClass& m
   text.rect.Right = std::max(headingRight, text.rect.Right);
   const VeskCompNaturalFrequencyFactorsClass* floor = member.naturalFrequencyFactors();
   if (member.hasGLoad() || (floor && floor->checkDynamics()))
-    WriteCrossingMemberProperties(text, member, span->crossingData());
+    WriteCrossingMemberProperties(text, member, &span->crossingDataInForce());
   MergeReportExtent(rc.rect, text.rect);
   // The next block starts below both the picture and the text.
   rc.rect.Top = rc.rect.Bottom = std::max(rc.rect.Bottom, text.rect.Top);

@@ -281,7 +281,7 @@ void WriteTimberSectionDetails(TReportCursor& rc, const VeskCompMemberClass& mem
       }
       const VeskCompNaturalFrequencyFactorsClass* nf = member.naturalFrequencyFactors();
       if (member.hasGLoad() || (nf && nf->checkDynamics()))
-        WriteCrossingMemberProperties(text, member, memberSpan->crossingData());
+        WriteCrossingMemberProperties(text, member, &memberSpan->crossingDataInForce());
     }
   }
   MergeReportExtent(rc.rect, text.rect);

@@ -70,6 +70,22 @@ class CompFileBoundsTest : public ::testing::Test {
     for (int i = 0; i < records; ++i) anc.Str("A").Str("").Str("").Str("").Int(schedule);
     ASSERT_TRUE(WriteFileBytes(folder + QStringLiteral("Job.ANC"), anc.data()));
   }
+  // A model file of empty member elements, in the writer's UTF-16; its size.
+  qsizetype WriteEmptyMarks(int members) {
+    VeskCompModelClass empty(nullptr);
+    QByteArray saved = empty.SaveToBytes(nullptr);
+    const QByteArray mark("\xFF\xFE", 2);
+    const bool withMark = saved.startsWith(mark);
+    if (withMark) saved.remove(0, 2);
+    QString text(reinterpret_cast<const QChar*>(saved.constData()), saved.size() / 2);
+    const qsizetype close = text.lastIndexOf(QStringLiteral("</"));
+    EXPECT_GT(close, 0);
+    text.insert(close, QStringLiteral("<veskCompMemberClass/>").repeated(members));
+    QByteArray bytes = withMark ? mark : QByteArray();
+    bytes += QByteArray(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
+    EXPECT_TRUE(WriteFileBytes(folder + QStringLiteral("Job.3NBM"), bytes));
+    return bytes.size();
+  }
   QTemporaryDir jobDir, dbDir;
   QString folder;
 };
@@ -102,7 +118,7 @@ TEST_F(CompFileBoundsTest, AncillaryCountsAreBoundByTheFileAndTheJob) {
   WriteAncillary(kMaxJobMarks, kMaxJobMarks);
   ExpectRefused({folder + QStringLiteral("Job.ANC"), QString::number(kMaxJobMarks + 1)});
   WriteAncillary(kMaxJobMarksInMemory, kMaxJobMarksInMemory);
-  ExpectRefused({folder + QStringLiteral("Job.ANC"), QStringLiteral("15366 marks with its ancillary members"),
+  ExpectRefused({folder + QStringLiteral("Job.ANC"), QStringLiteral("17290 marks with its ancillary members"),
                  QStringLiteral("about 500 MB")});
   WriteAncillary(3, 3, 1);
   EXPECT_EQ(Load()->numberOfMembers(), 4);
@@ -118,32 +134,53 @@ TEST_F(CompFileBoundsTest, AnAncillaryScheduleNumberOutsideTheJobsSchedulesIsRef
 
 TEST_F(CompFileBoundsTest, AModelFileOfMoreMarksThanAJobHoldsIsRefusedBeforeItIsRead) {
   // Empty member elements, in the writer's UTF-16, one past the limit.
-  VeskCompModelClass empty(nullptr);
-  QByteArray saved = empty.SaveToBytes(nullptr);
-  const QByteArray mark("\xFF\xFE", 2);
-  const bool withMark = saved.startsWith(mark);
-  if (withMark) saved.remove(0, 2);
-  const QString text(reinterpret_cast<const QChar*>(saved.constData()), saved.size() / 2);
-  const qsizetype close = text.lastIndexOf(QStringLiteral("</"));
-  ASSERT_GT(close, 0);
-  auto write = [&](int members) {
-    QString t = text;
-    t.insert(close, QStringLiteral("<veskCompMemberClass/>").repeated(members));
-    QByteArray bytes = withMark ? mark : QByteArray();
-    bytes += QByteArray(reinterpret_cast<const char*>(t.utf16()), t.size() * 2);
-    ASSERT_TRUE(WriteFileBytes(folder + QStringLiteral("Job.3NBM"), bytes));
-  };
+  auto write = [&](int members) { WriteEmptyMarks(members); };
   write(kMaxJobMarks + 1);
   ExpectRefused({folder + QStringLiteral("Job.3NBM"), QString::number(kMaxJobMarks + 1) + QStringLiteral(" marks")});
-  // Within the count, but past the memory: 15,366 empty marks at 32,540
-  // bytes each take 500.0 MB, from a file of 676 KB.
-  ASSERT_EQ(kMaxJobMarksInMemory, 15365);
+  // Within the count, but past the memory: 17,290 empty marks at 28,920
+  // bytes each take 500.0 MB, from a file of 761 KB.
+  ASSERT_EQ(kMaxJobMarksInMemory, 17289);
   write(kMaxJobMarksInMemory + 1);
   ExpectRefused({folder + QStringLiteral("Job.3NBM"),
-                 QStringLiteral("it gives 15366 marks, more than the memory a job may take holds (about 500 MB, "
-                                "15365 marks).")});
+                 QStringLiteral("it gives 17290 marks, more than the memory a job may take holds (about 500 MB, "
+                                "17289 marks).")});
   write(3);
   EXPECT_EQ(Load()->numberOfMembers(), 3);
+}
+
+// The memory a file's marks may take grows with the file: 200 bytes of marks
+// for a byte of file, at the least 1 MB of file counted, at 28,920 bytes a
+// mark, up to the job's 17,289 marks.
+TEST_F(CompFileBoundsTest, TheMarksAFileMayMakeGrowWithTheFile) {
+  struct Case {
+    long long fileBytes, marks;
+  };
+  // 1,000,000 x 200 / 28,920 = 6,915.6; 2,000,000 x 200 / 28,920 = 13,831.3;
+  // 2,500,000 x 200 = 500 MB: the job's bound.
+  for (const Case& c : {Case{0, 6915}, Case{999'999, 6915}, Case{1'000'000, 6915}, Case{2'000'000, 13831},
+                        Case{2'500'000, 17289}, Case{1LL << 62, 17289}})
+    EXPECT_EQ(MarksAFileMayMake(c.fileBytes), c.marks) << c.fileBytes;
+  // About 200 MB from a file under 1 MB: 6,915 x 28,920 = 199.98 MB.
+  EXPECT_LE(MarksAFileMayMake(999'999) * kMarkMemoryBytes, 200'000'000);
+}
+
+TEST_F(CompFileBoundsTest, AFileUnder1MBOfMoreMarksThanItMayMakeIsRefused) {
+  // 6,916 empty marks of 44 bytes: 304 KB, within the job's count and
+  // memory, but past the 6,915 marks (200 MB) a file under 1 MB may make.
+  const qsizetype bytes = WriteEmptyMarks(6916);
+  ASSERT_LT(bytes, 1'000'000);
+  ExpectRefused({folder + QStringLiteral("Job.3NBM"),
+                 QStringLiteral("it gives 6916 marks, more than a file of %1 bytes may make (about 200 MB of marks, "
+                                "6915 marks).")
+                     .arg(bytes)});
+}
+
+TEST_F(CompFileBoundsTest, AnAncillaryFileOfMoreMarksThanItMayMakeIsRefused) {
+  WriteMarks(32, 1);
+  // 6,916 records of 10 bytes: 69 KB.
+  WriteAncillary(6916, 6916);
+  ExpectRefused({folder + QStringLiteral("Job.ANC"), QStringLiteral("it gives 6916 ancillary members"),
+                 QStringLiteral("6915 marks")});
 }
 
 TEST_F(CompFileBoundsTest, AMarkFileOfALaterVersionLeavesTheModuleNotLoaded) {

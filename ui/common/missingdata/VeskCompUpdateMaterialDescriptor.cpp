@@ -288,7 +288,7 @@ VeskCompCopeClass* CopeOf(const VeskCompMemberSpanClass* s, bool left) {
 }
 VeskCompHaunchClass* HaunchOf(const VeskCompMemberSpanClass* s, bool left) {
   if (!s) return nullptr;
-  return left ? static_cast<VeskCompHaunchClass*>(s->haunchLeft()) : static_cast<VeskCompHaunchClass*>(s->haunchRight());
+  return s->heldHaunch(left);
 }
 SpanMaterialTypeSet SpanKind(const VeskCompMemberSpanClass* s) {
   return s && s->materialData() ? s->materialData()->spanMaterialType() : smt_Concrete;
@@ -429,11 +429,11 @@ VeskCompUpdateMaterialDescriptor MakeSpanCrossingDescriptor() {
   d.items = [](const VeskCompModelClass& model) {
     std::vector<Item> items;
     ForEachSpan(model, [&](VeskCompMemberClass* m, VeskCompMemberSpanClass* s, int k) {
-      if (ByLibrary(s->crossingData())) items.push_back({m, s, k, s->crossingData(), 0});
+      if (ByLibrary(s->heldCrossingData())) items.push_back({m, s, k, s->heldCrossingData(), 0});
     });
     return items;
   };
-  auto get = [](const Item& i) { return i.span->crossingData(); };
+  auto get = [](const Item& i) { return i.span->heldCrossingData(); };
   BindMaterialSet(d, get);
   SetHasMissing(d, get);
   d.refreshBaseFirst = false;

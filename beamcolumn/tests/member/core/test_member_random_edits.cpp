@@ -1,5 +1,6 @@
 // A job of 1,000 marks on the job road, edited at random as designers edit
-// (spans, sections, copes, loads, headings, a calculation now and then):
+// (spans, sections, copes, haunches, crossing data, loads, headings, a
+// calculation now and then):
 // the records made when first asked for save as the records made up front
 // do, and the job saved, opened and saved again writes the same bytes.
 #include <gtest/gtest.h>
@@ -7,12 +8,15 @@
 #include <random>
 
 #include "../../engine/driver/ConcreteBeamBuild.h"
+#include "CrossingData.h"
 #include "JobRoadMemberSupport.h"
+#include "LazyRecords.h"
 #include "MemberSpanSteelData.h"
 #include "SteelSupportGrade.h"
 #include "VeskCompCalculationData.h"
 #include "VeskCompCommonLCFactorsCollection.h"
 #include "VeskCompCope.h"
+#include "VeskCompHaunch.h"
 #include "VeskCompLoadCaseCollection.h"
 #include "VeskCompLoadCombinationFactors.h"
 #include "VeskCompMaterialData.h"
@@ -30,7 +34,7 @@ class MemberRandomEditsTest : public job_road_member::JobRoadMemberTest {
  protected:
   // One edit of the script on mark m; the generator picks it.
   void Edit(VeskCompModelClass& comp, VeskCompMemberClass& m, std::mt19937& pick) {
-    switch (pick() % 6) {
+    switch (pick() % 8) {
       case 0:
         m.compData.BM_lengthXAxis = QStringLiteral("%1 %2").arg(2000 + pick() % 4000).arg(2000 + pick() % 4000);
         m.RecalculateSpans(lat_XAxis);
@@ -53,6 +57,15 @@ class MemberRandomEditsTest : public job_road_member::JobRoadMemberTest {
         h->setDeflRatio(250 + pick() % 200);
         break;
       }
+      case 5:
+        if (VeskCompMemberSpanClass* s = m.GetMemberXYSpan(true, 1)) {
+          s->haunchRight()->setApply(true);
+          s->haunchRight()->setUserLength(300 + pick() % 300);
+        }
+        break;
+      case 6:
+        if (VeskCompMemberSpanClass* s = m.GetMemberXYSpan(true, 1)) s->crossingData()->setSpacing(300 + pick() % 300);
+        break;
       default:
         // A calculation only now and then: it is the slow edit.
         if (pick() % 20 == 0) {
@@ -78,19 +91,6 @@ class MemberRandomEditsTest : public job_road_member::JobRoadMemberTest {
                                        QStringLiteral("300"));
     d->steelData()->FixUp();
   }
-  // Every record made that is made when first asked for.
-  static void MakeEveryRecord(const VeskCompModelClass& comp) {
-    for (int i = 1; i <= comp.numberOfMembers(); ++i) {
-      VeskCompMemberClass& m = Mark(comp, i);
-      m.LCFactorsCollection();
-      for (VeskCompLoadCaseCollectionClass* c : {m.LCCollectionX(), m.LCCollectionY()}) c->GetLoadCombination(1);
-      for (VeskCompCalculationDataClass* d : {m.calculationDataX(), m.calculationDataY()}) d->editSummary();
-      for (int s = 1; s <= m.GetNumberOfMemberXYSpans(true); ++s) {
-        m.GetMemberXYSpan(true, s)->copeLeft();
-        m.GetMemberXYSpan(true, s)->copeRight();
-      }
-    }
-  }
 };
 
 TEST_F(MemberRandomEditsTest, AThousandMarksEditedAtRandomSaveAsTheRecordsMadeUpFrontDo) {
@@ -105,7 +105,7 @@ TEST_F(MemberRandomEditsTest, AThousandMarksEditedAtRandomSaveAsTheRecordsMadeUp
   EXPECT_LT(own, kMarks - 100);
 
   const QString lazy = Saved();
-  MakeEveryRecord(*comp);
+  lazy_records::MakeEveryRecord(*comp);
   EXPECT_EQ(Saved(), lazy);
 
   comp = &Reopen();
@@ -113,7 +113,7 @@ TEST_F(MemberRandomEditsTest, AThousandMarksEditedAtRandomSaveAsTheRecordsMadeUp
   const QString opened = Saved();
   comp = &Reopen();
   EXPECT_EQ(Saved(), opened);
-  MakeEveryRecord(*comp);
+  lazy_records::MakeEveryRecord(*comp);
   EXPECT_EQ(Saved(), opened);
 }
 

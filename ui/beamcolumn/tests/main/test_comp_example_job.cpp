@@ -11,6 +11,7 @@
 #include "CompExampleBeams.h"
 #include "CompWindowTestSupport.h"
 #include "DefaultMaterialData.h"
+#include "member/core/LazyRecords.h"
 #include "LoadingConditions.h"
 #include "VeskCompModel.h"
 #include "VeskCompCalculationData.h"
@@ -316,9 +317,10 @@ TEST_F(CompExampleFileTest, LookingAtTheMarksLeavesNothingToSave) {
   EXPECT_FALSE(road->HasChangesToSave());
 }
 
-// What a mark makes when first asked for (its load combinations) is
-// written as the defaults it stands for, and clearing its results frees
-// them again: the example job writes the same bytes throughout.
+// What a mark makes when first asked for (its load combinations, then every
+// other such record) is written as the defaults it stands for, and clearing
+// its results frees them again: the example job writes the same bytes
+// throughout.
 TEST_F(CompExampleFileTest, RecordsMadeWhenAskedForLeaveTheSavedJobAsItWas) {
   ASSERT_NO_FATAL_FAILURE(OpenTheExampleJob());
   auto* comp = dynamic_cast<VeskCompModelClass*>(road->model()->compModel());
@@ -335,6 +337,8 @@ TEST_F(CompExampleFileTest, RecordsMadeWhenAskedForLeaveTheSavedJobAsItWas) {
   for (int i = 1; i <= comp->numberOfMembers(); ++i)
     dynamic_cast<VeskCompMemberClass*>(comp->GetMember(i))->ClearCalculationResults();
   EXPECT_EQ(comp->SaveToBytes(), opened) << "results cleared";
+  lazy_records::MakeEveryRecord(*comp);
+  EXPECT_EQ(comp->SaveToBytes(), opened) << "headings, summaries, copes, haunches and crossing data made";
 }
 
 }  // namespace
