@@ -115,11 +115,8 @@ bool ZuviVeduvPageEditing::shownPageLocked() const {
 }
 bool ZuviVeduvPageEditing::modified() const {
   const ZuviVeduvPageCollectionClass* p = pages();
-  if (!p) return false;
-  if (p->modified()) return true;
-  for (int i = 1; i <= p->numberOfPages(); ++i)
-    if (p->GetPage(i)->modified() || p->GetPage(i)->pageData()->modified()) return true;
-  return false;
+  // Every change of a page reaches its collection's flag.
+  return p && p->modified();
 }
 int ZuviVeduvPageEditing::limit() const { return UndoRedoCopiesOf(p_Settings); }
 void ZuviVeduvPageEditing::Before() const {
