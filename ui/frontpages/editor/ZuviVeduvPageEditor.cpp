@@ -38,6 +38,7 @@
 #include "ZuviVeduvPage.h"
 #include "ZuviVeduvPageCollection.h"
 #include "ZuviVeduvPageData.h"
+#include "ZuviVeduvPageDataEditor.h"
 #include "ZuviVeduvPageEditBox.h"
 #include "ZuviVeduvPageEditorRules.h"
 #include "ZuviVeduvPageMode.h"
@@ -764,7 +765,28 @@ void TFormZuviVeduvPageEditor::PrintCurrentPage() {
   }
 }
 
-void TFormZuviVeduvPageEditor::EditProperties() {}
+void TFormZuviVeduvPageEditor::EditProperties() {
+  ZuviVeduvPageClass* page = printPreview ? nullptr : p_Editing->shownPage();
+  if (!page || page->locked() || page->pageData()->numberOfSelectedItems() == 0) return;
+  ZuviVeduvPageDataClass* data = page->pageData();
+  int result = QDialog::Rejected;
+  {
+    TFormZuviVeduvPageDataEditor dialog(this);
+    dialog.setVeskPage(page);
+    dialog.InitialiseData(veskJob(), veskModel(), veskSystemData());
+    ShowDimmer();
+    result = runProperties ? runProperties(dialog) : dialog.exec();
+    ReleaseDimmer();
+    if (result == QDialog::Accepted) {
+      PushPageDataEdit(dialog, veskModel(), p_Editing->undo(), UndoRedoCopiesOf(veskSystemData()));
+      data->UpdateDataSources();
+      data->UpdateSelectedReportItem(dialog.dataSource());
+    }
+  }
+  data->FixUpImages();
+  // A cancel put the page's items back from the snapshot: the box shows them anew.
+  ShowPage(page);
+}
 
 // ---- saving and closing -------------------------------------------------------
 

@@ -30,6 +30,7 @@ class QToolBar;
 class TPrinter;
 class VeskSystemDataCollectionClass;
 class TVeskSpinEditRecorder;
+class TFormZuviVeduvPageDataEditor;
 class TZuviVeduvMarginSpinEdit;
 class TZuviVeduvPageEditBox;
 class ZuviVeduvModelClass;
@@ -60,6 +61,9 @@ class TFormZuviVeduvPageEditor : public TFormVeskBaseEmptyEditor {
                         const std::function<bool(const QString&)>& accept)>
       askName;
 
+  // Runs the item properties dialog; modal unless replaced.
+  std::function<int(TFormZuviVeduvPageDataEditor&)> runProperties;
+
   void InitialiseControls() override;
 
   ZuviVeduvPageEditing& editing() { return *p_Editing; }
@@ -73,6 +77,9 @@ class TFormZuviVeduvPageEditor : public TFormVeskBaseEmptyEditor {
   int QueryClose();
   bool Save();
   void PrintCurrentPage();
+  // The properties of the shown page's first selected item; OK is one
+  // command on the editor's own undo.
+  void EditProperties();
   // The tool buttons by mode.
   QAbstractButton* toolButton(PageItemTypeSet mode) const;
 
@@ -140,7 +147,6 @@ class TFormZuviVeduvPageEditor : public TFormVeskBaseEmptyEditor {
   void StoreLayout();
   void RestoreLayout();
   void WireBox();
-  void EditProperties();
 
   std::unique_ptr<ZuviVeduvPageEditing> p_Editing;
   std::unique_ptr<TZuviVeduvPageEditBox> p_Box;

@@ -1,10 +1,15 @@
 #include "ZuviVeduvPageEditorRules.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
 #include "VeskClassRegistry.h"
 #include "VeskPrinterSettings.h"
 #include "VeskSystemDataCollection.h"
 #include "ZuviVeduvPage.h"
 #include "ZuviVeduvPageCollection.h"
+#include "ZuviVeduvPageGroup.h"
 #include "ZuviVeduvPageImage.h"
 #include "ZuviVeduvPageRectangle.h"
 #include "ZuviVeduvPageTable.h"
@@ -171,4 +176,70 @@ QList<int> RowsTakingDefault(const QList<bool>& existed, bool applyToAll) {
   for (int i = 0; i < existed.size(); ++i)
     if (applyToAll || !existed[i]) rows << i + 1;
   return rows;
+}
+
+QList<int> PageItemPath(const ZuviVeduvPageGroupClass* root, const ZuviVeduvPageItemClass* item) {
+  QList<int> path;
+  for (const VeskObjectClass* at = item; at && at != root; at = at->parent()) {
+    const auto* group = dynamic_cast<const ZuviVeduvPageGroupClass*>(at->parent());
+    if (!group) return {};
+    int place = 0;
+    for (int i = 1; i <= group->numberOfChildren() && place == 0; ++i)
+      if (group->GetChild(i) == at) place = i;
+    if (place == 0) return {};
+    path.prepend(place);
+  }
+  return path;
+}
+
+ZuviVeduvPageItemClass* PageItemAtPath(const ZuviVeduvPageGroupClass* root, const QList<int>& path) {
+  const ZuviVeduvPageGroupClass* group = root;
+  ZuviVeduvPageItemClass* item = nullptr;
+  for (int place : path) {
+    if (!group || place < 1 || place > group->numberOfChildren()) return nullptr;
+    item = group->GetChild(place);
+    group = dynamic_cast<const ZuviVeduvPageGroupClass*>(item);
+  }
+  return item;
+}
+
+bool CanSavePageFileAt(const QString& source, const QString& folder) {
+  const QFileInfo file(source);
+  if (source.isEmpty() || !file.isFile() || folder.isEmpty()) return false;
+  return QDir::cleanPath(file.absolutePath()).compare(QDir::cleanPath(QDir(folder).absolutePath()),
+                                                      Qt::CaseInsensitive) != 0;
+}
+
+PageFileCopy CopyPageFileInto(const QString& source, const QString& folder, bool replace) {
+  PageFileCopy copy;
+  // Only the file's own name goes into the folder: nothing lands elsewhere.
+  copy.target = QDir(folder).filePath(QFileInfo(source).fileName());
+  if (QFileInfo::exists(copy.target)) {
+    if (!replace) {
+      copy.result = PageFileCopy::Clash;
+      return copy;
+    }
+  }
+  // Written beside the target and moved over it, so that a failed copy
+  // leaves the file that was there.
+  const QString part = copy.target + QStringLiteral(".part");
+  QFile::remove(part);
+  QFile in(source);
+  if (!in.copy(part)) {
+    copy.message = in.errorString();
+    QFile::remove(part);
+    return copy;
+  }
+  if (QFileInfo::exists(copy.target) && !QFile::remove(copy.target)) {
+    copy.message = QStringLiteral("the file there cannot be replaced");
+    QFile::remove(part);
+    return copy;
+  }
+  if (!QFile::rename(part, copy.target)) {
+    copy.message = QStringLiteral("the copy cannot be renamed");
+    QFile::remove(part);
+    return copy;
+  }
+  copy.result = PageFileCopy::Copied;
+  return copy;
 }

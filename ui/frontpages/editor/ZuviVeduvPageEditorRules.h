@@ -90,3 +90,23 @@ QString PagePropertyTabCaption(PagePropertyTab tab);
 // all of them, or those the editor added ("Apply to new created").
 // existed[i] tells that row i + 1 was there when the editor opened.
 QList<int> RowsTakingDefault(const QList<bool>& existed, bool applyToAll);
+
+class ZuviVeduvPageGroupClass;
+// Where an item stands under the root: the 1-based place in each group on
+// the way. It finds the item again after its page was read back from a
+// snapshot, without naming any item.
+QList<int> PageItemPath(const ZuviVeduvPageGroupClass* root, const ZuviVeduvPageItemClass* item);
+ZuviVeduvPageItemClass* PageItemAtPath(const ZuviVeduvPageGroupClass* root, const QList<int>& path);
+
+// "Save at": a picture's file copied into the data folder under its own
+// name. A file of that name there is replaced only when asked to; the item
+// may point at the copy only after it was made.
+struct PageFileCopy {
+  enum Result { Copied, Clash, Failed } result = Failed;
+  QString target;
+  QString message;  // the reason of a failure
+};
+PageFileCopy CopyPageFileInto(const QString& source, const QString& folder, bool replace);
+// The button is there for a file that exists outside the data folder
+// (letter case aside).
+bool CanSavePageFileAt(const QString& source, const QString& folder);

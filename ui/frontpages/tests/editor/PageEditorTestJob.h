@@ -35,7 +35,7 @@ struct PageEditorTestJob {
     ZuviVeduvPageClass* page = library->CreateAndAddPage();
     page->setName(QStringLiteral("STD 1"));
     page->FixUp();
-    AddRectangle(*page, 100, 100);
+    frame = AddRectangle(*page, 100, 100);
     library->setCurrentPage(page);
   }
   static void AddPaper(VeskPrinterClass& printer, const char* name, int width, int height) {
@@ -77,4 +77,5 @@ struct PageEditorTestJob {
   VeskModelClass job{nullptr};
   ZuviVeduvModelClass* front = nullptr;
   ZuviVeduvPageCollectionClass* library = nullptr;
+  ZuviVeduvPageRectangleClass* frame = nullptr;  // on "STD 1"
 };
