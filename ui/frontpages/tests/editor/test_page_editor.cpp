@@ -355,3 +355,39 @@ TEST_F(PageEditor, TheEditorWithAPageOfItemsOnScreen) {
   EXPECT_TRUE(f.editBox()->isVisible());
   EXPECT_EQ(f.lvForms->count(), 1);
 }
+
+// The reports' preview of a module's pages to print: one page at a time,
+// Previous off on the first and Next off on the last, no mouse edits, and
+// closing asks nothing.
+TEST_F(PageEditor, ThePreviewShowsThePagesToPrintOneAtATime) {
+  ZuviVeduvPageCollectionClass* pages = t.UseBeamColumn();
+  ZuviVeduvPageClass* second = pages->CreateAndAddPage();
+  second->setName(QStringLiteral("Extra 2"));
+  second->FixUp();
+  PageEditorTestJob::AddRectangle(*second, 100, 100);
+  pages->SelectAllPagesToPrint(true);
+  form = std::make_unique<TFormZuviVeduvPageEditor>();
+  form->printer = &printer;
+  form->printPreview = true;
+  form->printReports = true;
+  form->InitialiseData(nullptr, &t.job, t.settings);
+  form->show();
+  TFormZuviVeduvPageEditor& f = *form;
+  EXPECT_EQ(f.windowTitle(), QStringLiteral("vp form Print preview"));
+  EXPECT_FALSE(f.panelLeft->isVisible());
+  EXPECT_FALSE(f.ActionPrevious->isEnabled());
+  EXPECT_TRUE(f.ActionNext->isEnabled());
+  EXPECT_EQ(f.statusPanels[0]->text(), QStringLiteral("vp form name: Extra 1"));
+  f.ActionNext->trigger();
+  EXPECT_EQ(f.statusPanels[0]->text(), QStringLiteral("vp form name: Extra 2"));
+  EXPECT_TRUE(f.ActionPrevious->isEnabled());
+  EXPECT_FALSE(f.ActionNext->isEnabled());
+  Click(110, 100);
+  EXPECT_EQ(Data().numberOfSelectedItems(), 0);
+  EXPECT_EQ(t.settings->systemData.PrintingPreview, true);
+  f.ActionExit->trigger();
+  EXPECT_EQ(VeskHeadlessMessages().count(), 0);
+  EXPECT_EQ(f.result(), QDialog::Accepted);
+  EXPECT_FALSE(t.settings->systemData.PrintingPreview);
+  EXPECT_FALSE(second->pageData()->pageData.PrintPreview);
+}
