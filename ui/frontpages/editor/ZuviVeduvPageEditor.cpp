@@ -12,6 +12,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSettings>
@@ -850,19 +851,20 @@ void TFormZuviVeduvPageEditor::done(int result) {
     p_Editing->undo().Clear();
     TakeOutBox();
   }
+  // Where the window is, before it goes.
+  if (VeskSystemDataClass* s = veskSystemData(); s && s->frontSystemData()) {
+    VeskLastScreenPositionClass* place = s->frontSystemData()->applicationSettingsSTD()->lastScreenPosition();
+    place->setFormMaximized(isMaximized());
+    place->setFormLeft(x());
+    if (!isMaximized()) {
+      place->setFormHeight(height());
+      place->setFormWidth(width());
+      place->setFormTop(y());
+    }
+  }
   // "No" gives the edited pages back as they were at opening.
   TFormVeskBaseEmptyEditor::done(result);
   if (VeskSystemDataClass* s = veskSystemData()) {
-    if (s->frontSystemData()) {
-      VeskLastScreenPositionClass* place = s->frontSystemData()->applicationSettingsSTD()->lastScreenPosition();
-      place->setFormMaximized(isMaximized());
-      place->setFormLeft(x());
-      if (!isMaximized()) {
-        place->setFormHeight(height());
-        place->setFormWidth(width());
-        place->setFormTop(y());
-      }
-    }
     s->systemData.PrintingPreview = false;
     s->systemData.PrintNewPage = false;
   }
@@ -876,6 +878,23 @@ void TFormZuviVeduvPageEditor::done(int result) {
   }
   ResetPrinterToPortraitA4(thePrinter());
   p_Closing = false;
+}
+
+void TFormZuviVeduvPageEditor::showEvent(QShowEvent* event) {
+  TFormVeskBaseEmptyEditor::showEvent(event);
+  if (p_PlacedOnce) return;
+  p_PlacedOnce = true;
+  VeskSystemDataClass* s = veskSystemData();
+  if (!s || !s->frontSystemData()) return;
+  const VeskLastScreenPositionClass* place = s->frontSystemData()->applicationSettingsSTD()->lastScreenPosition();
+  QRect r = geometry();
+  if (place->formHeight() > 0) r.setHeight(std::max(place->formHeight(), minimumHeight()));
+  if (place->formWidth() > 0) r.setWidth(std::max(place->formWidth(), minimumWidth()));
+  r.moveTo(place->formLeft(), place->formTop());
+  setGeometry(r);
+  const QSize room = screen() ? screen()->availableGeometry().size() : QSize();
+  if (place->formMaximized() || (room.isValid() && (r.width() >= room.width() || r.height() >= room.height())))
+    setWindowState(windowState() | Qt::WindowMaximized);
 }
 
 void TFormZuviVeduvPageEditor::StoreLayout() {

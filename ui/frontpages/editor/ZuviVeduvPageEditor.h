@@ -119,6 +119,8 @@ class TFormZuviVeduvPageEditor : public TFormVeskBaseEmptyEditor {
   void done(int result) override;
   void closeEvent(QCloseEvent* event) override;
   void reject() override;
+  // The window where it was left.
+  void showEvent(QShowEvent* event) override;
 
  private:
   void BuildControls();
@@ -155,4 +157,5 @@ class TFormZuviVeduvPageEditor : public TFormVeskBaseEmptyEditor {
   int p_PreviewIndex = 1;
   bool p_Filling = false;
   bool p_Closing = false;
+  bool p_PlacedOnce = false;
 };

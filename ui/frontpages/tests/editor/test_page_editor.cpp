@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QScreen>
 #include <QScrollArea>
 #include <QMouseEvent>
 #include <QTemporaryDir>
@@ -18,6 +19,8 @@
 #include "PageEditorTestJob.h"
 #include "VeskMessages.h"
 #include "VeskPrinters.h"
+#include "VeskWindowState.h"
+#include "ZuviVeduvSystemData.h"
 #include "WidgetTestApp.h"
 #include "ZuviVeduvMarginSpinEdit.h"
 #include "ZuviVeduvPageData.h"
@@ -390,4 +393,24 @@ TEST_F(PageEditor, ThePreviewShowsThePagesToPrintOneAtATime) {
   EXPECT_EQ(f.result(), QDialog::Accepted);
   EXPECT_FALSE(t.settings->systemData.PrintingPreview);
   EXPECT_FALSE(second->pageData()->pageData.PrintPreview);
+}
+
+// The window opens where it was closed: at its size, or maximised when that
+// size fills the screen; closing keeps what it was.
+TEST_F(PageEditor, TheWindowOpensWhereItWasLeft) {
+  VeskLastScreenPositionClass* place = t.settings->frontSystemData()->applicationSettingsSTD()->lastScreenPosition();
+  place->setFormWidth(1100);
+  place->setFormHeight(760);
+  place->setFormLeft(30);
+  place->setFormTop(40);
+  place->setFormMaximized(false);
+  t.library->ReSetModified();  // saved: closing asks nothing
+  TFormZuviVeduvPageEditor& f = Open();
+  const QSize room = f.screen()->availableGeometry().size();
+  const bool fills = 1100 >= room.width() || 760 >= room.height();
+  EXPECT_EQ(f.isMaximized(), fills);
+  if (!fills) EXPECT_EQ(f.size(), QSize(1100, 760));
+  f.ActionExit->trigger();
+  EXPECT_EQ(place->formMaximized(), fills);
+  EXPECT_EQ(place->formLeft(), f.x());
 }
