@@ -13,6 +13,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include "PageEditorTestJob.h"
 #include "VeskMessages.h"
@@ -296,4 +297,26 @@ TEST_F(PageDataEditor, OkIsOneCommandOfThePageEditor) {
   EXPECT_EQ(editor.editing().undo().undoCount(), 0);
   EXPECT_EQ(editor.editing().undo().redoCount(), 1);
   EXPECT_EQ(At(framePath)->node()->pen().width(), width);
+}
+
+// A cancelled variable editor puts the page's items back from its own
+// snapshot: the properties editor goes on with the new item at the same
+// place, and nobody's name changed.
+TEST_F(PageDataEditor, AfterACancelledVariableEditorTheItemIsFoundAgainByItsPlace) {
+  auto* text = Add<ZuviVeduvPageTextClass>("Title");
+  text->SetText({QStringLiteral("Design certificate")});
+  const QStringList names = Names();
+  const QList<int> path = PageItemPath(root(), text);
+  TFormZuviVeduvPageDataEditor& f = Open(text);
+  QTimer::singleShot(0, [] {
+    if (auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget())) modal->reject();
+  });
+  f.btnInsertVariable->click();
+  ASSERT_TRUE(f.selectedItem());
+  EXPECT_EQ(f.selectedItem(), At(path));
+  EXPECT_EQ(f.meText->toPlainText(), QStringLiteral("Design certificate"));
+  Type(f.edTextRotation, QStringLiteral("15"));
+  f.btnOK->click();
+  EXPECT_DOUBLE_EQ(At(path)->rotationAngle(), 15);
+  EXPECT_EQ(Names(), names);
 }

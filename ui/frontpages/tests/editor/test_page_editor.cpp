@@ -414,3 +414,23 @@ TEST_F(PageEditor, TheWindowOpensWhereItWasLeft) {
   EXPECT_EQ(place->formMaximized(), fills);
   EXPECT_EQ(place->formLeft(), f.x());
 }
+
+// "Save" writes the library into the database folder; the snapshot starts
+// again, so a later "No" goes back to what was saved.
+TEST_F(PageEditor, SavingTheLibraryWritesItAndNoThenGoesBackToTheSave) {
+  QTemporaryDir database;
+  t.settings->setDataBaseSystemPath(database.path() + u'/');
+  TFormZuviVeduvPageEditor& f = Open();
+  f.chbSwitches[4]->click();  // "Snap to grid"
+  ASSERT_TRUE(f.Save());
+  EXPECT_TRUE(QFileInfo::exists(database.filePath(t.front->GetCommonDataFileName())))
+      << QDir(database.path()).entryList().join(u' ').toStdString();
+  EXPECT_FALSE(f.editing().undo().CanUndo());
+  const QByteArray saved = PageEditorTestJob::Bytes(t.library);
+  f.chbSwitches[0]->click();  // "Show Default border"
+  VeskHeadlessMessages().queueResult(mrNo);
+  f.ActionExit->trigger();
+  EXPECT_EQ(f.result(), QDialog::Rejected);
+  EXPECT_EQ(PageEditorTestJob::Bytes(t.library), saved);
+  EXPECT_TRUE(t.library->currentPage()->pageData()->pageData.SnapToGrid);
+}
