@@ -96,10 +96,10 @@ TFormZuviVeduvPageEditor::TFormZuviVeduvPageEditor(QWidget* parent) : TFormVeskB
     return AskForName(this, caption, label, proposed, veskSystemData(), accept);
   };
   BuildControls();
-  auto* timer = new QTimer(this);
-  timer->setInterval(200);
-  connect(timer, &QTimer::timeout, this, [this] { UpdateActions(); });
-  timer->start();
+  p_Timer = new QTimer(this);
+  p_Timer->setInterval(200);
+  connect(p_Timer, &QTimer::timeout, this, [this] { UpdateActions(); });
+  p_Timer->start();
 }
 
 TFormZuviVeduvPageEditor::~TFormZuviVeduvPageEditor() {
@@ -162,18 +162,15 @@ void TFormZuviVeduvPageEditor::BuildControls() {
   ActionSendToBack = action(QStringLiteral("Send to back"), {}, [this] { p_Editing->SendToBack(); });
   ActionLock = action(QStringLiteral("Lock current form"), {}, [this] {
     p_Editing->ToggleLock();
-    FillFormList();
-    EnableSettingsPanel();
+    AfterLock();
   });
   ActionLockAll = action(QStringLiteral("Lock all forms"), {}, [this] {
     p_Editing->LockAll(true);
-    FillFormList();
-    EnableSettingsPanel();
+    AfterLock();
   });
   ActionUnlockAll = action(QStringLiteral("Unlock all forms"), {}, [this] {
     p_Editing->LockAll(false);
-    FillFormList();
-    EnableSettingsPanel();
+    AfterLock();
   });
   const char* orders[] = {"View STD forms as entered", "View STD forms alphabetically",
                           "View STD forms in date time order"};
@@ -556,7 +553,7 @@ void TFormZuviVeduvPageEditor::ShowPage(ZuviVeduvPageClass* page) {
   p_Box->show();
   FillSettingsPanel();
   page->pageData()->ZoomRestore();
-  ActionLock->setText(page->locked() ? QStringLiteral("Unlock current form") : QStringLiteral("Lock current form"));
+  AfterLock();
   if (printPreview) {
     statusPanels[0]->setText(QStringLiteral("vp form name: ") + page->name());
     statusPanels[1]->setText(QStringLiteral("Selected printer: ") + page->pageData()->pageData.PrinterName.ToString());
@@ -579,6 +576,14 @@ void TFormZuviVeduvPageEditor::WireBox() {
   box->onLeftMouseDown = [this](TZuviVeduvPageEditBox*) { sbCentre->setFocus(); };
   box->onRightMouseDown = [this] { pmPage->popup(QCursor::pos()); };
   box->onEditProperties = [this](TZuviVeduvPageEditBox*, ZuviVeduvPageDataClass*) { EditProperties(); };
+}
+
+void TFormZuviVeduvPageEditor::AfterLock() {
+  const ZuviVeduvPageClass* page = shownPage();
+  ActionLock->setText(page && page->locked() ? QStringLiteral("Unlock current form")
+                                             : QStringLiteral("Lock current form"));
+  FillFormList();
+  EnableSettingsPanel();
 }
 
 void TFormZuviVeduvPageEditor::FillFormList() {
@@ -847,6 +852,8 @@ void TFormZuviVeduvPageEditor::closeEvent(QCloseEvent* event) {
 
 void TFormZuviVeduvPageEditor::done(int result) {
   p_Closing = true;
+  // Nothing is shown once the window goes; "No" replaces the pages below.
+  p_Timer->stop();
   if (p_Editing) {
     p_Editing->undo().Clear();
     TakeOutBox();
@@ -876,6 +883,7 @@ void TFormZuviVeduvPageEditor::done(int result) {
     if (ZuviVeduvPageCollectionClass* pages = p_Editing->pages())
       for (int i = 1; i <= pages->numberOfPages(); ++i) unflag(pages->GetPage(i));
   }
+  p_PreviewPage = nullptr;
   ResetPrinterToPortraitA4(thePrinter());
   p_Closing = false;
 }

@@ -26,6 +26,7 @@ class QMenu;
 class QRadioButton;
 class QScrollArea;
 class QStatusBar;
+class QTimer;
 class QToolBar;
 class TPrinter;
 class VeskSystemDataCollectionClass;
@@ -129,6 +130,8 @@ class TFormZuviVeduvPageEditor : public TFormVeskBaseEmptyEditor {
   void TakeOutBox();
   void PreparePage(ZuviVeduvPageClass& page);
   void FillFormList();
+  // The lock item's caption, the list's icons and the panel's enabling.
+  void AfterLock();
   void FillSettingsPanel();
   void FillPrinterPart();
   void EnableSettingsPanel();
@@ -158,4 +161,5 @@ class TFormZuviVeduvPageEditor : public TFormVeskBaseEmptyEditor {
   bool p_Filling = false;
   bool p_Closing = false;
   bool p_PlacedOnce = false;
+  QTimer* p_Timer = nullptr;
 };

@@ -434,3 +434,20 @@ TEST_F(PageEditor, SavingTheLibraryWritesItAndNoThenGoesBackToTheSave) {
   EXPECT_EQ(PageEditorTestJob::Bytes(t.library), saved);
   EXPECT_TRUE(t.library->currentPage()->pageData()->pageData.SnapToGrid);
 }
+
+// Choosing a page in the list shows it; the lock item and icons follow.
+TEST_F(PageEditor, ChoosingAPageInTheListShowsIt) {
+  names = {QStringLiteral("STD 2")};
+  TFormZuviVeduvPageEditor& f = Open();
+  f.ActionAdd->trigger();
+  ASSERT_EQ(f.lvForms->count(), 2);
+  f.ActionLock->trigger();
+  EXPECT_EQ(f.ActionLock->text(), QStringLiteral("Unlock current form"));
+  QListWidgetItem* first = f.lvForms->item(0);
+  const QRect at = f.lvForms->visualItemRect(first);
+  QTest::mouseClick(f.lvForms->viewport(), Qt::LeftButton, Qt::NoModifier, at.center());
+  EXPECT_EQ(f.lbPageName->text(), QStringLiteral("STD 1"));
+  EXPECT_EQ(f.shownPage()->name(), QStringLiteral("STD 1"));
+  EXPECT_EQ(f.ActionLock->text(), QStringLiteral("Lock current form"));
+  EXPECT_EQ(Undos(), 1);  // choosing records nothing
+}
