@@ -396,7 +396,13 @@ QWidget* TFormZuviVeduvPageEditor::BuildSettingsPanel() {
     TVeskSpinEditRecorder* p_Recorder;
   };
   auto* enter = new EnterFilter(this, p_MarginRecorder.get());
-  for (TZuviVeduvMarginSpinEdit* spin : seMargins) spin->installEventFilter(enter);
+  // The "mm" beside the margin being edited turns bold with the settings' focus colour.
+  auto* units = new TVeskFocusLabels(
+      this, [this] { return veskSystemData() && veskSystemData()->systemData.ShowFocusColor; });
+  for (size_t i = 0; i < 4; ++i) {
+    seMargins[i]->installEventFilter(enter);
+    units->Add(seMargins[i], lbMarginUnits[i]);
+  }
   return panel;
 }
 
