@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -19,6 +20,7 @@
 #include "VeskMessages.h"
 #include "VeskRecentFiles.h"
 #include "WidgetTestApp.h"
+#include "ZuviVeduvDataSource.h"
 #include "ZuviVeduvPageData.h"
 #include "ZuviVeduvPageDataEditor.h"
 #include "ZuviVeduvPageEditor.h"
@@ -319,4 +321,20 @@ TEST_F(PageDataEditor, AfterACancelledVariableEditorTheItemIsFoundAgainByItsPlac
   f.btnOK->click();
   EXPECT_DOUBLE_EQ(At(path)->rotationAngle(), 15);
   EXPECT_EQ(Names(), names);
+}
+
+// A data table without a source takes the first of the front model's.
+TEST_F(PageDataEditor, ADataTableWithoutASourceTakesTheFirstOfTheModel) {
+  auto* table = Add<ZuviVeduvPageTableClass>("Schedule");
+  ASSERT_GT(t.front->numberOfDataSources(), 0);
+  TFormZuviVeduvPageDataEditor& f = Open(table);
+  EXPECT_EQ(Tabs(), (QStringList{QStringLiteral("Colours and lines"), QStringLiteral("Text"),
+                                 QStringLiteral("Data source"), QStringLiteral("Border")}));
+  EXPECT_EQ(f.pcTabs->tabText(f.pcTabs->currentIndex()), QStringLiteral("Data source"));
+  EXPECT_FALSE(f.gbTable->isHidden());
+  EXPECT_TRUE(f.meText->isHidden());
+  EXPECT_EQ(f.lvSources->count(), t.front->numberOfDataSources());
+  EXPECT_EQ(f.lvSources->item(0)->text(), t.front->GetDataSource(1)->description());
+  EXPECT_EQ(f.dataSource(), t.front->GetDataSource(1));
+  f.btnOK->click();
 }

@@ -207,6 +207,17 @@ TEST_F(PageEditor, APrinterNotInTheSettingsIsNotFoundAndNotPrinted) {
   EXPECT_EQ(f.cbPaper->count(), 2);
   emit f.cbPrinter->activated(f.cbPrinter->currentIndex());
   EXPECT_EQ(Undos(), 1);
+  // A3 from the printer's papers, then Undo: A4 at 595 x 842 pt again.
+  f.cbPaper->setCurrentIndex(f.cbPaper->findText(QStringLiteral("A3")));
+  emit f.cbPaper->activated(f.cbPaper->currentIndex());
+  EXPECT_EQ(Data().pageWidthDPI(), 842);
+  EXPECT_EQ(Data().pageHeightDPI(), 1191);
+  EXPECT_EQ(f.cbPaper->toolTip(), QStringLiteral("297 x 420 mm"));
+  f.ActionUndo->trigger();
+  EXPECT_EQ(Data().pageData.PaperSize.ToString(), QStringLiteral("A4"));
+  EXPECT_EQ(Data().pageWidthDPI(), 595);
+  EXPECT_EQ(Data().pageHeightDPI(), 842);
+  EXPECT_EQ(f.cbPaper->currentText(), QStringLiteral("A4"));
 }
 
 // Five arrow clicks and leaving are one Undo; a typed margin outside 0 to
