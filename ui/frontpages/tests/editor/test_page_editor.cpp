@@ -14,10 +14,13 @@
 #include <QMouseEvent>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <poppler-qt6.h>
 
 #include "PageEditorTestJob.h"
+#include "VeskMainApplicationProxy.h"
 #include "VeskMessages.h"
+#include "VeskModuleLauncher.h"
 #include "VeskPrinters.h"
 #include "VeskWindowState.h"
 #include "ZuviVeduvSystemData.h"
@@ -26,6 +29,7 @@
 #include "ZuviVeduvPageData.h"
 #include "ZuviVeduvPageEditBox.h"
 #include "ZuviVeduvPageEditor.h"
+#include "ZuviVeduvPageEditorOpeners.h"
 #include "ZuviVeduvPageGroup.h"
 #include "ZuviVeduvPageText.h"
 
@@ -461,4 +465,38 @@ TEST_F(PageEditor, ChoosingAPageInTheListShowsIt) {
   EXPECT_EQ(f.shownPage()->name(), QStringLiteral("STD 1"));
   EXPECT_EQ(f.ActionLock->text(), QStringLiteral("Lock current form"));
   EXPECT_EQ(Undos(), 1);  // choosing records nothing
+}
+
+// "Add extra form..." of a module window opens the editor on the module's
+// own pages, with the window's application name.
+TEST_F(PageEditor, AModuleWindowOpensTheEditorOnItsExtraForms) {
+  t.UseBeamColumn();
+  VeskModuleWindowRegistration registration(QStringLiteral("VESKcomp"), [] {
+    return std::make_unique<TFormVeskMainApplicationProxy>();
+  });
+  TFormVeskMainApplicationProxy window;
+  window.ApplicationName = QStringLiteral("VESKcomp");
+  window.veskSystemDataCollection = &t.collection;
+  window.veskJob = nullptr;
+  window.setVeskModel(&t.job);
+  window.DoOnModelChanged();
+  QAction* add = window.MenuAction(QStringLiteral("ActionAddExtraSTDForm"));
+  ASSERT_TRUE(add);
+  window.UpdateMenuItems();
+  EXPECT_FALSE(add->isEnabled());  // nothing registered yet
+  RegisterPageEditorOpeners();
+  window.UpdateMenuItems();
+  EXPECT_TRUE(add->isEnabled());
+  QString opened, application;
+  QTimer::singleShot(0, [&] {
+    if (auto* editor = qobject_cast<TFormZuviVeduvPageEditor*>(QApplication::activeModalWidget())) {
+      opened = editor->shownPage() ? editor->shownPage()->name() : QString();
+      application = editor->applicationName;
+      editor->ActionExit->trigger();
+    }
+  });
+  add->trigger();
+  SetVeskExtraFormsEditor({});
+  EXPECT_EQ(opened, QStringLiteral("Extra 1"));
+  EXPECT_EQ(application, QStringLiteral("VESKcomp"));
 }
