@@ -420,8 +420,12 @@ ZuviVeduvPageClass* TFormZuviVeduvPageEditor::shownPage() const {
   return p_Editing ? p_Editing->shownPage() : nullptr;
 }
 
+bool TFormZuviVeduvPageEditor::reportsPreview() const {
+  return p_Opening && p_Opening->opening == PageEditorOpening::ReportsPreview;
+}
+
 int TFormZuviVeduvPageEditor::PreviewCount() const {
-  if (printReports) {
+  if (reportsPreview()) {
     ZuviVeduvPageCollectionClass* pages = p_Editing ? p_Editing->pages() : nullptr;
     return pages ? pages->numberOfPagesToPrint() : 0;
   }
@@ -431,7 +435,7 @@ int TFormZuviVeduvPageEditor::PreviewCount() const {
 
 ZuviVeduvPageClass* TFormZuviVeduvPageEditor::PreviewPage(int index) const {
   if (index < 1 || index > PreviewCount()) return nullptr;
-  if (printReports) return p_Editing->pages()->GetPageToPrint(index);
+  if (reportsPreview()) return p_Editing->pages()->GetPageToPrint(index);
   return frontModel()->GetPage(index);
 }
 
@@ -457,7 +461,8 @@ void TFormZuviVeduvPageEditor::InitialiseControls() {
   p_Editing->onPreparePage = [this](ZuviVeduvPageClass& page) { PreparePage(page); };
   p_Editing->TakeOpeningSnapshot(undoController());
 
-  const bool editingPages = !printPreview;
+  p_Opening = &PageEditorOpeningOf(p_Editing->frontModelCurrent(), printPreview, printReports);
+  const bool editingPages = p_Opening->editing;
   for (QWidget* w : {panelLeft}) w->setVisible(editingPages);
   for (QAction* a : {ActionSave, ActionAdd, ActionCopy, ActionDelete, ActionUndo, ActionRedo}) a->setVisible(editingPages);
   for (QAction* a : {ActionPrevious, ActionNext}) a->setVisible(!editingPages);
@@ -700,7 +705,7 @@ void TFormZuviVeduvPageEditor::UpdateActions() {
   for (QAction* a : {ActionBringToFront, ActionSendToBack}) a->setEnabled(data && data->numberOfSelectedItems() > 0);
   for (QAction* a : {ActionLock, ActionLockAll, ActionUnlockAll}) a->setEnabled(page != nullptr);
   ActionPrint->setEnabled(printPreview ? page != nullptr : listed);
-  const bool previewFrom = printReports ? pages != nullptr : frontModel() != nullptr;
+  const bool previewFrom = reportsPreview() ? pages != nullptr : frontModel() != nullptr;
   ActionPrevious->setEnabled(printPreview && p_PreviewIndex > 1 && previewFrom);
   ActionNext->setEnabled(printPreview && p_PreviewIndex < PreviewCount());
 }

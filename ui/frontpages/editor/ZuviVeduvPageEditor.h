@@ -13,6 +13,7 @@
 #include "VeskBaseEmptyEditor.h"
 #include "ZuviVeduvPageItem.h"
 #include "ZuviVeduvPageEditing.h"
+#include "ZuviVeduvPageEditorRules.h"
 
 class QAbstractButton;
 class QAction;
@@ -141,6 +142,8 @@ class TFormZuviVeduvPageEditor : public TFormVeskBaseEmptyEditor {
   void DeletePage();
   void Exit();
   void MovePreview(int step);
+  // The preview of the reports' pages to print, not of the front model's forms.
+  bool reportsPreview() const;
   int PreviewCount() const;
   ZuviVeduvPageClass* PreviewPage(int index) const;
   ZuviVeduvModelClass* frontModel() const;
@@ -156,6 +159,8 @@ class TFormZuviVeduvPageEditor : public TFormVeskBaseEmptyEditor {
   std::unique_ptr<ZuviVeduvPageEditing> p_Editing;
   std::unique_ptr<TZuviVeduvPageEditBox> p_Box;
   std::unique_ptr<TVeskSpinEditRecorder> p_MarginRecorder;
+  // How the window was opened: the row of the openings' table.
+  const PageEditorOpeningRow* p_Opening = nullptr;
   ZuviVeduvPageClass* p_PreviewPage = nullptr;
   int p_PreviewIndex = 1;
   bool p_Filling = false;
