@@ -26,6 +26,7 @@
 #include "VeskDescriptionEditor.h"
 #include "VeskEditControls.h"
 #include "VeskJob.h"
+#include "VeskMemberStatusLegendViewer.h"
 #include "VeskMessageDialogs.h"
 #include "VeskModel.h"
 #include "VeskPrinters.h"
@@ -607,7 +608,8 @@ void TFormZuviVeduvPageEditor::FillFormList() {
       ZuviVeduvPageClass* page = pages->GetPage(i);
       auto* item = new QListWidgetItem(page->name(), lvForms);
       item->setData(Qt::UserRole, QVariant::fromValue(static_cast<void*>(page)));
-      item->setIcon(style()->standardIcon(page->locked() ? QStyle::SP_DialogNoButton : QStyle::SP_FileIcon));
+      // The calculation-status icons: 11 with its padlock for a locked page.
+      item->setIcon(QIcon(QPixmap::fromImage(MarkStatusIcon(page->locked() ? 11 : 1))));
       if (page == pages->currentPage()) item->setSelected(true);
     }
   }
