@@ -47,6 +47,7 @@
 #include "ZudoVevezoMain.h"
 #include "ZudoVevezoRegistration.h"
 #include "ZuriRuvozMain.h"
+#include "ZuviVeduvPageEditorOpeners.h"
 #include "ZuviVeduvRegistration.h"
 
 namespace {
@@ -73,6 +74,7 @@ void RegisterAllClasses() {
 void InstallLibraryServices() {
   InstallVeskPrinterServices();
   RegisterPrintReportsDialog();
+  RegisterPageEditorOpeners();
   RegisterVeskCompWindow();
   RegisterDodeDizuWindow();
   RegisterVeskBracingWindows();

@@ -204,3 +204,9 @@ class TFormVeskMainApplicationProxy : public TFormVeskMainProxy {
   bool p_UndoRedo = false;
   QPointer<QWidget> p_BitmapViewer;
 };
+
+// "Add extra form...": the page editor on the module's own pages, which
+// lives above this library; the program sets it. Without it the item stays
+// disabled.
+using VeskExtraFormsEditorRunner = std::function<void(TFormVeskMainApplicationProxy& window)>;
+void SetVeskExtraFormsEditor(VeskExtraFormsEditorRunner runner);

@@ -40,9 +40,13 @@ namespace {
 // Menu items whose form belongs to a later part of the suite: present, so
 // that every module window offers the same menus, but disabled until then.
 const char* const kFormsToCome[] = {
-    "ActionAddExtraSTDForm",
     "ActionLoadDefaultModel",
 };
+
+VeskExtraFormsEditorRunner& ExtraFormsEditor() {
+  static VeskExtraFormsEditorRunner runner;
+  return runner;
+}
 
 // The file the module model is saved as in a folder.
 QString ModuleFileIn(const QString& folder, const QString& fileName) { return folder + fileName; }
@@ -150,7 +154,9 @@ void TFormVeskMainApplicationProxy::BuildModuleMenus() {
   AddMenuAction(menuSet, QStringLiteral("ActionEditShortcutNoteses"), QStringLiteral("Shortcut notes..."), [this] {
     if (TFrameVeskInputEditor* e = GetInputEditor()) e->EditShortcutNotes();
   });
-  AddMenuAction(menuSet, QStringLiteral("ActionAddExtraSTDForm"), QStringLiteral("Add extra form..."), {});
+  AddMenuAction(menuSet, QStringLiteral("ActionAddExtraSTDForm"), QStringLiteral("Add extra form..."), [this] {
+    if (ExtraFormsEditor() && p_ModuleModel) ExtraFormsEditor()(*this);
+  });
 
   menuView = new QMenu(QStringLiteral("View"), this);
   menuView->setObjectName(QStringLiteral("menuView"));
@@ -174,6 +180,8 @@ void TFormVeskMainApplicationProxy::BuildModuleMenus() {
   UpdateMenuItems();
 }
 
+void SetVeskExtraFormsEditor(VeskExtraFormsEditorRunner runner) { ExtraFormsEditor() = std::move(runner); }
+
 void TFormVeskMainApplicationProxy::RunLibraryEditorOfWindow(VeskLibraryEditorSet which) {
   if (TFrameVeskInputEditor* editor = GetInputEditor()) RunLibraryEditor(which, *editor, this);
 }
@@ -187,6 +195,7 @@ void TFormVeskMainApplicationProxy::UpdateMenuItems() {
     if (QAction* a = MenuAction(QLatin1String(name))) a->setEnabled(on);
   };
   for (const char* name : kFormsToCome) enable(name, false);
+  enable("ActionAddExtraSTDForm", ExtraFormsEditor() && module && s);
   const bool editor = GetInputEditor() != nullptr;
   enable("ActionEditScheduleList", editor && GetInputEditor()->ActionEnabled(VeskMarkAction::ScheduleList));
   enable("ActionEditShortcutNoteses", editor && GetInputEditor()->ActionEnabled(VeskMarkAction::ShortcutNotes));
