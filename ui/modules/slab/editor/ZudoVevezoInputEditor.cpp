@@ -19,7 +19,6 @@
 #include "DidudiInputChecks.h"
 #include "VeskAddictSpellEdit.h"
 #include "VeskCommonDataCollection.h"
-#include "VeskCommonEditStringCommand.h"
 #include "VeskEditControls.h"
 #include "VeskInputCheck.h"
 #include "VeskMessages.h"
@@ -492,30 +491,11 @@ void TFrameZudoVevezoInputEditor::sebExit(QSpinBox* spin) {
 }
 
 void TFrameZudoVevezoInputEditor::cbDescriptionExit() {
-  VeskMemberClass* m = currentMember();
-  if (!m || p_IgnoreNotifyEvent) return;
-  const QString text = cbDescription->currentText();
-  if (text == m->description()) return;
-  auto* command = undoController().DoCommand(
-      std::make_unique<VeskCommonEditStringCommand>(jobModel(), uret_Description), undoLimit());
-  command->SetUndoValue(m->description());
-  m->setDescription(text);
-  command->SetRedoValue(m->description());
-  RefreshFloatingMarkViewerData();
-  RefreshMarkHint();
+  if (!p_IgnoreNotifyEvent) LeaveDescription(cbDescription->currentText());
 }
 
 void TFrameZudoVevezoInputEditor::rebNotesExit() {
-  VeskMemberClass* m = currentMember();
-  if (!m || p_IgnoreNotifyEvent) return;
-  const QString text = EncodeNoteLineBreaks(GetRichEditText(rebNotes));
-  if (text == m->note()) return;
-  auto* command =
-      undoController().DoCommand(std::make_unique<VeskCommonEditStringCommand>(jobModel(), uret_Note), undoLimit());
-  command->SetUndoValue(m->note());
-  m->setNote(text);
-  command->SetRedoValue(m->note());
-  DrawResultsBitmap();
+  if (!p_IgnoreNotifyEvent && LeaveNotes(EncodeNoteLineBreaks(GetRichEditText(rebNotes)))) DrawResultsBitmap();
 }
 
 void TFrameZudoVevezoInputEditor::SpellCheck() {

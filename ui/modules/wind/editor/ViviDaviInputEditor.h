@@ -64,8 +64,6 @@ class TFrameViviDaviInputEditor : public TFrameVeskModuleInputEditor {
   void UpdateMarkListIcons() override;
   void ApplyMarkSelection() override;
   void RefreshMarkHint() override;
-  QString MarksCountText() const;
-  QString markHint() const { return p_MarkHint; }
   bool hasNewMemberForm() const override { return windModel() != nullptr; }
   bool hasCopyMemberForm() const override { return windModel() != nullptr; }
   VeskMemberClass* RunNewMemberForm(VeskMemberClass* lastMember) override;
@@ -179,7 +177,6 @@ class TFrameViviDaviInputEditor : public TFrameVeskModuleInputEditor {
 
   QHash<QString, QLineEdit*> p_Entries;
   QHash<QString, QComboBox*> p_Lists;
-  QString p_MarkHint;
   ViviDaviBayClass* p_CurrentWindBay = nullptr;
   bool p_IgnoreNotifyEvent = false;
   TVeskSpinEditRecorder p_SpinRecorder{SpinRecorderHooks()};

@@ -6,7 +6,6 @@
 #include <QSpinBox>
 #include <QTextEdit>
 
-#include "VeskCommonEditStringCommand.h"
 #include "VeskEditControls.h"
 #include "VeskNoteLineBreaks.h"
 #include "VeskNumberEntry.h"
@@ -135,28 +134,10 @@ void TFrameViviDaviInputEditor::sebExit(QSpinBox* spin) {
 }
 
 void TFrameViviDaviInputEditor::cbDescriptionExit() {
-  VeskMemberClass* m = currentMember();
-  if (!m || p_IgnoreNotifyEvent) return;
-  const QString text = cbDescription->currentText();
-  if (text == m->description()) return;
-  auto* command = undoController().DoCommand(
-      std::make_unique<VeskCommonEditStringCommand>(jobModel(), uret_Description), undoLimit());
-  command->SetUndoValue(m->description());
-  m->setDescription(text);
-  command->SetRedoValue(m->description());
-  RefreshFloatingMarkViewerData();
-  RefreshMarkHint();
+  if (!p_IgnoreNotifyEvent) LeaveDescription(cbDescription->currentText());
 }
 
 void TFrameViviDaviInputEditor::rebNotesExit() {
-  VeskMemberClass* m = currentMember();
-  if (!m || p_IgnoreNotifyEvent) return;
-  const QString text = EncodeNoteLineBreaks(GetRichEditText(rebNotes));
-  if (text == m->note()) return;
-  auto* command =
-      undoController().DoCommand(std::make_unique<VeskCommonEditStringCommand>(jobModel(), uret_Note), undoLimit());
-  command->SetUndoValue(m->note());
-  m->setNote(text);
-  command->SetRedoValue(m->note());
+  if (p_IgnoreNotifyEvent || !LeaveNotes(EncodeNoteLineBreaks(GetRichEditText(rebNotes)))) return;
   if (pcRight->currentWidget() == tsResults) DrawResults();
 }

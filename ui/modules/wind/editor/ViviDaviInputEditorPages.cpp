@@ -8,19 +8,15 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "VeskCommonEditObjectCommand.h"
 #include "VeskJob.h"
-#include "VeskMarkStateHint.h"
 #include "VeskModel.h"
 #include "VeskModulePrinting.h"
 #include "VeskPaintBoxView.h"
 #include "VeskPrinters.h"
-#include "VeskProgressWindow.h"
 #include "VeskReportPage.h"
 #include "VeskSystemCommonData.h"
 #include "VeskSystemData.h"
 #include "VeskWindowState.h"
-#include "VeskUndoRedoEditType.h"
 #include "ViviDaviBay.h"
 #include "ViviDaviBayCollectionH.h"
 #include "ViviDaviBayCollectionV.h"
@@ -38,8 +34,8 @@
 #include "ViviDaviViewsPage.h"
 
 namespace {
+// The role the module editor base reads the marks of the views by.
 constexpr int kWindMarkRole = Qt::UserRole;
-VeskMemberClass* WindMarkOf(const QVariant& data) { return static_cast<VeskMemberClass*>(data.value<void*>()); }
 }  // namespace
 
 void TFrameViviDaviInputEditor::SortByPrintOrder(ViviDaviModelClass& model) const {
@@ -49,20 +45,7 @@ void TFrameViviDaviInputEditor::SortByPrintOrder(ViviDaviModelClass& model) cons
 
 // ---- mark list ----
 
-QString TFrameViviDaviInputEditor::MarksCountText() const {
-  const int count = moduleModel() ? moduleModel()->numberOfMembers() : 0;
-  return QString::number(count) +
-         (count == 1 ? QStringLiteral(" Mark In Current Job") : QStringLiteral(" Marks In Current Job"));
-}
-
-VeskMemberClass* TFrameViviDaviInputEditor::selectedMember() const {
-  if (treeShown()) {
-    const QTreeWidgetItem* item = tvAvaliableMarks->currentItem();
-    return item && item->isSelected() ? WindMarkOf(item->data(0, kWindMarkRole)) : nullptr;
-  }
-  const QListWidgetItem* item = lvAvaliableMarks->currentItem();
-  return item && item->isSelected() ? WindMarkOf(item->data(kWindMarkRole)) : nullptr;
-}
+VeskMemberClass* TFrameViviDaviInputEditor::selectedMember() const { return SelectedListedMark(); }
 
 void TFrameViviDaviInputEditor::FillViews() {
   VeskCommonBaseModelClass* model = moduleModel();
@@ -80,48 +63,13 @@ void TFrameViviDaviInputEditor::FillViews() {
   }
 }
 
-void TFrameViviDaviInputEditor::UpdateMarkListIcons() {
-  VeskMemberClass* current = currentMember();
-  const auto colourOf = [current](VeskMemberClass* mark) { return mark == current ? QBrush(Qt::red) : QBrush(); };
-  for (QTreeWidgetItemIterator it(tvAvaliableMarks); *it; ++it)
-    if (VeskMemberClass* mark = WindMarkOf((*it)->data(0, kWindMarkRole))) {
-      (*it)->setIcon(0, MarkStateIcon(mark->GetStateIndex(current, false)));
-      (*it)->setForeground(0, colourOf(mark));
-    }
-  for (int i = 0; i < lvAvaliableMarks->count(); ++i) {
-    QListWidgetItem* item = lvAvaliableMarks->item(i);
-    if (VeskMemberClass* mark = WindMarkOf(item->data(kWindMarkRole))) {
-      item->setIcon(MarkStateIcon(mark->GetStateIndex(current, false)));
-      item->setForeground(colourOf(mark));
-    }
-  }
-}
+void TFrameViviDaviInputEditor::UpdateMarkListIcons() { ShowMarkStateIcons(); }
 
-void TFrameViviDaviInputEditor::RefreshMarkHint() {
-  VeskMemberClass* mark = selectedMember();
-  p_MarkHint = mark ? mark->markName() + QStringLiteral(", ") + mark->description() +
-                          MarkStateHintText(*mark, currentMember(), false)
-                    : QString();
-  setToolTip(p_MarkHint);
-  lvAvaliableMarks->setToolTip(p_MarkHint);
-  tvAvaliableMarks->setToolTip(p_MarkHint);
-}
+void TFrameViviDaviInputEditor::RefreshMarkHint() { ShowMarkHint(); }
 
 void TFrameViviDaviInputEditor::ApplyMarkSelection() {
-  VeskMemberClass* chosen = selectedMember();
-  ViviDaviModelClass* model = windModel();
-  if (!chosen || !model || chosen == currentMember()) {
-    // A click beside every item chooses nothing: the current mark stays.
-    ShowMarksAsList();
-    RefreshMarkHint();
-    return;
-  }
-  auto* command = undoController().DoCommand(
-      std::make_unique<VeskCommonEditObjectCommand>(jobModel(), uret_SelectMember), undoLimit());
-  command->SetUndoValue(jobModel());
-  model->setCurrentMember(chosen);
-  command->SetRedoValue(jobModel());
-  ShowCurrentMember(0);
+  // A click beside every item chooses nothing: the current mark stays.
+  if (!ChooseMarkAsCommand(selectedMember())) ShowMarksAsList();
   RefreshMarkHint();
 }
 
@@ -145,16 +93,7 @@ bool TFrameViviDaviInputEditor::RunMemberModelEditor() {
   return editor.exec() == QDialog::Accepted;
 }
 
-int TFrameViviDaviInputEditor::CalculateAllMarks() {
-  ViviDaviModelClass* model = windModel();
-  if (!model || !settings()) return 0;
-  std::unique_ptr<VeskProgressWindow> window = CreateProgressWindow(this);
-  window->WriteStatusLabel(QStringLiteral("Status"), 1);
-  window->Show();
-  const bool ok = model->CalculateAllMembers(true, true, false, settings(), window.get());
-  window->Close();
-  return ok ? 1 : 0;
-}
+int TFrameViviDaviInputEditor::CalculateAllMarks() { return CalculateAllMarksWithProgress(); }
 
 // ---- results page ----
 
