@@ -15,7 +15,9 @@
 #include "VeskCellGrid.h"
 #include "VeskPaintBoxView.h"
 #include "VeskPrinters.h"
+#include "VeskSystemCommonData.h"
 #include "VeskSystemData.h"
+#include "VeskWindowState.h"
 #include "ViviDaviBay.h"
 #include "ViviDaviBayCollectionV.h"
 #include "ViviDaviBuildingData.h"
@@ -26,6 +28,7 @@
 #include "ViviDaviFreeRoofData.h"
 #include "ViviDaviInputEditor.h"
 #include "ViviDaviRoofData.h"
+#include "ViviDaviSystemData.h"
 #include "ViviDaviTerrainData.h"
 #include "ViviDaviViewsPage.h"
 #include "ViviDaviWallData.h"
@@ -336,6 +339,34 @@ TEST_F(WindInputEditorTest, EveryBayPrintSetsThePrinterScaleBack) {
   EXPECT_EQ(int(handed.ForceType), 1);
   EXPECT_EQ(int(handed.WallType), 2);
   EXPECT_DOUBLE_EQ(Settings()->systemData.PixelsPerInch, 1);
+}
+
+}  // namespace
+
+namespace {
+
+// Printing all buildings calculates every one and prints them in the print
+// order of the wind settings (alphabetically here: A9 before W1).
+TEST_F(WindInputEditorTest, PrintingAllBuildingsFollowsThePrintOrder) {
+  auto* a9 = static_cast<ViviDaviMemberClass*>(wind->CreateAndAddMember(false));
+  a9->setMarkName(QStringLiteral("A9"));
+  for (ViviDaviMemberClass* m : {mark, a9}) m->setPrintToComps(true);
+  wind->setCurrentMember(mark);
+  Settings()->windSystemData()->applicationSettings()->setPrintInOrder(1);
+  TFrameViviDaviInputEditor& e = Editor();
+  QTemporaryDir dir;
+  Settings()->setSelectedPDFPrinterName(QString::fromLatin1(PDFFileDeviceName));
+  const QString pdf = dir.path() + QStringLiteral("/all.pdf");
+  const PdfFileDialogReplacement dialog(pdf);
+  VeskModulePrintRun run;
+  run.owner = &e;
+  run.settings = Settings();
+  ASSERT_TRUE(PrintModuleReport(run, false, [&](TVeskCanvas& measure) { e.CallPrintingProcedure(true, measure); }));
+  std::unique_ptr<Poppler::Document> document = Poppler::Document::load(pdf);
+  ASSERT_TRUE(document && document->numPages() >= 2);
+  const QString first = document->page(0)->text(QRectF());
+  EXPECT_TRUE(first.contains(QStringLiteral("Building Mark : A9"))) << first.toStdString();
+  EXPECT_EQ(wind->GetMember(1), a9);
 }
 
 }  // namespace
