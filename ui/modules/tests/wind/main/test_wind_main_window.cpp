@@ -6,6 +6,8 @@
 #include <QTimer>
 
 #include "ModalCloser.h"
+#include "VeskOpenGLViewer.h"
+#include "VeskOpenGLWidget.h"
 #include "VeskModuleLauncher.h"
 #include "VeskPrinters.h"
 #include "VeskSystemData.h"
@@ -117,6 +119,10 @@ TEST_F(WindMainWindowTest, TheSuiteRunsViviDaviOnTheJobsBuildings) {
     e.FlushTimers();
     QCoreApplication::processEvents();
     SaveReviewShot(&e, "wind_window_3d_view");
+    // The 3D view draws on the graphics card: its picture is its own.
+    if (!qEnvironmentVariable("ZURI_SCREENSHOT_DIR").isEmpty() && e.FrameViews->FrameOpenGLViewer->oglMain())
+      e.FrameViews->FrameOpenGLViewer->oglMain()->grabFramebuffer().save(
+          qEnvironmentVariable("ZURI_SCREENSHOT_DIR") + QStringLiteral("/wind_window_3d_model.png"));
     e.pcRight->setCurrentWidget(e.tsResults);
     e.FlushTimers();
     QCoreApplication::processEvents();
