@@ -1,5 +1,6 @@
 #include "VeskModuleInputEditor.h"
 
+#include <QFileInfo>
 #include <QPainter>
 #include <QVBoxLayout>
 
@@ -7,9 +8,12 @@
 #include "VeskCommonEditObjectCommand.h"
 #include "VeskCommonEditStringCommand.h"
 #include "VeskCommonBaseModel.h"
+#include "VeskFileUtils.h"
 #include "VeskJob.h"
 #include "VeskMarkStateHint.h"
 #include "VeskMember.h"
+#include "VeskMemberModel.h"
+#include "VeskMemberModelPictures.h"
 #include "VeskMessageDialogs.h"
 #include "VeskModel.h"
 #include "VeskPaintBox.h"
@@ -267,4 +271,18 @@ int TFrameVeskModuleInputEditor::CalculateAllMarksWithProgress() {
   const bool ok = model->CalculateAllMembers(true, true, false, settings(), window.get());
   window->Close();
   return ok ? 1 : 0;
+}
+
+void TFrameVeskModuleInputEditor::ApplyModelPicture(VeskMemberClass& mark, const VeskMemberModelClass& memberModel) {
+  const QString picture = memberModel.memberBitmap();
+  const VeskSystemDataClass* s = settings();
+  if (picture.isEmpty() || !QFileInfo(picture).isFile()) {
+    mark.setMemberBitmap(QString());
+  } else if (!memberModel.saveBitmap() || !s) {
+    mark.setMemberBitmap(picture);
+  } else {
+    // The mark's own copy in the job's folder, named after the mark.
+    const QString target = FileInFolder(s->lastDataPath(), mark.markName(), u'.' + QFileInfo(picture).suffix());
+    mark.setMemberBitmap(!target.isEmpty() && CopyFileWithMessage(picture, target, true) ? target : picture);
+  }
 }

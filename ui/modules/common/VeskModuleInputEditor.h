@@ -89,6 +89,10 @@ class TFrameVeskModuleInputEditor : public TFrameVeskInputEditor {
   bool LeaveNotes(const QString& encodedNotes);
   // Every mark calculated under the progress window: 1 when all went.
   int CalculateAllMarksWithProgress();
+  // A default model's picture on the mark it was applied to: none when the
+  // model's file is gone, the model's own, or the mark's copy in the job's
+  // folder when the model keeps its pictures with the jobs.
+  void ApplyModelPicture(VeskMemberClass& mark, const class VeskMemberModelClass& memberModel);
   QString p_MarkHint;
   // Set while the views are filled, so their signals choose nothing.
   bool p_FillingViews = false;

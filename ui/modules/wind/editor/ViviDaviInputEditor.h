@@ -70,6 +70,13 @@ class TFrameViviDaviInputEditor : public TFrameVeskModuleInputEditor {
   VeskMemberClass* RunCopyMemberForm(VeskMemberClass* source, bool& copyAlternative) override;
   bool hasMemberModelEditor() const override { return windModel() != nullptr; }
   bool RunMemberModelEditor() override;
+  // A default wind model onto the current building (its name kept): the
+  // first mark of the model's file and the model's picture, one undo step.
+  // False (nothing changed) without a building, for a locked one, or when
+  // the file cannot be read.
+  bool ApplyMemberModel(class VeskMemberModelClass* memberModel);
+  // "Load a default model to current mark...": the model chosen, applied.
+  bool LoadDefaultModelToCurrentMark();
 
   // ---- entries as the user leaves them ----
   void ebExit(QLineEdit* edit);

@@ -100,6 +100,18 @@ void TFormViviDaviMain::BuildWindMenus() {
   AddWindAction(menuSet, QStringLiteral("ActionSetWindUserColors"), QStringLiteral("Colors..."),
                 [this] { EditWindSettings(true); });
 
+  // Models: a default model onto the current building.
+  if (QAction* load = MenuAction(QStringLiteral("ActionLoadDefaultModel"))) {
+    disconnect(load, &QAction::triggered, this, nullptr);
+    connect(load, &QAction::triggered, this, [this] {
+      SaveFocus();
+      p_ViviDaviInputEditor->LoadDefaultModelToCurrentMark();
+      RestoreFocus();
+      UpdateMenuItems();
+      UpdateWindMenuItems();
+    });
+  }
+
   menuPrint->addSeparator();
   menuPrintAllBuildings = AddPrintMenu(QStringLiteral("All buildings"), QStringLiteral("PrintAllBuildings"),
                                        [this](bool toPrinter) { PrintReport(toPrinter, true); });
@@ -111,7 +123,7 @@ void TFormViviDaviMain::BuildWindMenus() {
 
   AddWindAction(menuHelp, QStringLiteral("ActionHelp"), QStringLiteral("VIVIdavi help..."),
                 [] { OpenEditorHelp(QStringLiteral("VIVIdavi")); });
-  for (QMenu* menu : {menuSet, menuPrint, menuPrintAllBuildings, menuPrintCurrentBuilding, menuPrintCurrentWindBay,
+  for (QMenu* menu : {menuSet, menuModels, menuPrint, menuPrintAllBuildings, menuPrintCurrentBuilding, menuPrintCurrentWindBay,
                       menuHelp})
     connect(menu, &QMenu::aboutToShow, this, [this] { UpdateWindMenuItems(); });
   UpdateWindMenuItems();
@@ -139,6 +151,11 @@ void TFormViviDaviMain::UpdateWindMenuItems() {
   enable(QStringLiteral("ActionHelp"), true);
   enable(QStringLiteral("ActionEditWindSystemData"), s != nullptr);
   enable(QStringLiteral("ActionSetWindUserColors"), s != nullptr);
+  if (QAction* load = MenuAction(QStringLiteral("ActionLoadDefaultModel"))) {
+    const ViviDaviMemberClass* mark = p_ViviDaviInputEditor ? p_ViviDaviInputEditor->currentWindMember() : nullptr;
+    load->setEnabled(mark && !mark->locked() && p_ViviDaviInputEditor->hasMemberModelEditor() &&
+                     !(s && s->openInViewMode()));
+  }
 }
 
 int TFormViviDaviMain::EditWindSettings(bool colours) {

@@ -229,3 +229,32 @@ TEST_F(WindMarkFormsTest, ACopyTakesEveryPropertyOfTheCurrentMarkAndTheFormsText
 }
 
 }  // namespace
+
+#include "ViviDaviInputEditor.h"
+
+namespace {
+
+// A default model applied to the current building through the editor: the
+// model's entries, the building's own name, one undo step.
+TEST_F(WindMarkFormsTest, ADefaultModelAppliedToTheCurrentBuildingIsOneStep) {
+  ASSERT_TRUE(SaveAsDefaultModel(QStringLiteral("Shed")));
+  w1->buildingData()->setLength(9000);
+  w1->setRegionType(rgt_C);
+  TFrameViviDaviInputEditor editor;
+  editor.InitialiseData(nullptr, jobModel.get(), settings.get());
+  VeskModuleUndoController().Clear();
+  ASSERT_TRUE(editor.ApplyMemberModel(wind->commonModelCollection()->GetMemberModelByName(QStringLiteral("Shed"))));
+  ExpectW1Entries(*w1);
+  EXPECT_EQ(w1->markName(), QStringLiteral("W1"));
+  ASSERT_EQ(VeskModuleUndoController().undoCount(), 1);
+  VeskModuleUndoController().Undo(jobModel.get());
+  auto* back = dynamic_cast<ViviDaviMemberClass*>(wind->GetMemberByMarkName(QStringLiteral("W1")));
+  ASSERT_TRUE(back);
+  EXPECT_DOUBLE_EQ(back->buildingData()->length(), 9000);
+  // A locked building takes no model.
+  back->setLocked(true);
+  wind->setCurrentMember(back);
+  EXPECT_FALSE(editor.ApplyMemberModel(wind->commonModelCollection()->GetMemberModelByName(QStringLiteral("Shed"))));
+}
+
+}  // namespace
