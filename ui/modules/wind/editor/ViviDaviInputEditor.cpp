@@ -148,6 +148,7 @@ QComboBox* TFrameViviDaviInputEditor::AddList(QGridLayout* grid, int row, int co
   if (caption && list) grid->addWidget(Caption(QString::fromLatin1(list->caption), parent), row, column++);
   auto* box = new QComboBox(parent);
   box->setObjectName(control);
+  box->installEventFilter(this);
   connect(box, &QComboBox::activated, this, [this, box] { cbChange(box); });
   grid->addWidget(box, row, column);
   p_Lists.insert(control, box);
@@ -168,12 +169,15 @@ void TFrameViviDaviInputEditor::BuildEnclosedPages(QWidget* host) {
   connect(chbElevated, &QCheckBox::clicked, this, [this] { chbClick(chbElevated); });
   g->addWidget(chbElevated, r++, 0, 1, 2);
   auto* heights = new QGridLayout;
-  heights->addWidget(Caption(QStringLiteral("Elevated height"), building), 1, 0);
+  QLabel* elevated = Caption(QStringLiteral("Elevated height"), building);
+  heights->addWidget(elevated, 1, 0);
   int col = 1;
   for (const char* c : {"ebElevatedHeightAB", "ebElevatedHeightBC", "ebElevatedHeightCD", "ebElevatedHeightDA"}) {
     const WindNumberRow& e = *FindWindNumberRow(QLatin1String(c));
-    heights->addWidget(Caption(QString::fromLatin1(e.caption), building), 0, col, Qt::AlignCenter);
+    QLabel* head = Caption(QString::fromLatin1(e.caption), building);
+    heights->addWidget(head, 0, col, Qt::AlignCenter);
     auto* edit = new QLineEdit(building);
+    p_Captions.insert(edit, {elevated, head});
     edit->setObjectName(QLatin1String(c));
     edit->installEventFilter(this);
     p_Entries.insert(QLatin1String(c), edit);
@@ -186,22 +190,27 @@ void TFrameViviDaviInputEditor::BuildEnclosedPages(QWidget* host) {
   auto* roof = new QWidget(pcEnclosed);
   auto* rg = new QGridLayout(roof);
   const char* heads[] = {"Roof type", "Pitch", "Cantilever", "Overhang", "Setback"};
-  for (int c = 0; c < 5; ++c) rg->addWidget(Caption(QLatin1String(heads[c]), roof), 0, c + 1, Qt::AlignCenter);
+  QLabel* head[5];
+  for (int c = 0; c < 5; ++c) {
+    head[c] = Caption(QLatin1String(heads[c]), roof);
+    rg->addWidget(head[c], 0, c + 1, Qt::AlignCenter);
+  }
   const char* walls[] = {"A", "B", "C", "D"};
   for (int w = 0; w < 4; ++w) {
     const QString wall = QLatin1String(walls[w]);
-    rg->addWidget(Caption(QStringLiteral(" Wall ") + wall, roof), w + 1, 0);
-    if (w == 1) AddList(rg, w + 1, 1, QStringLiteral("cbRoofTypeB"), false);
-    if (w == 3) AddList(rg, w + 1, 1, QStringLiteral("cbRoofTypeD"), false);
-    int c = 2;
+    QLabel* row = Caption(QStringLiteral(" Wall ") + wall, roof);
+    rg->addWidget(row, w + 1, 0);
+    if (w == 1) p_Captions.insert(AddList(rg, w + 1, 1, QStringLiteral("cbRoofTypeB"), false), {head[0]});
+    if (w == 3) p_Captions.insert(AddList(rg, w + 1, 1, QStringLiteral("cbRoofTypeD"), false), {head[0]});
+    int c = 1;
     for (const char* kind : {"ebPitch", "ebCantilever", "ebOverhang", "ebSetback"}) {
-      const WindNumberRow* e = FindWindNumberRow(QLatin1String(kind) + wall);
-      if (e) AddEntry(rg, w + 1, c, *e, false);
+      if (const WindNumberRow* e = FindWindNumberRow(QLatin1String(kind) + wall))
+        p_Captions.insert(AddEntry(rg, w + 1, c + 1, *e, false), {head[c], row});
       ++c;
     }
   }
   rg->addWidget(Caption(QStringLiteral("From wall"), roof), 5, 0);
-  AddList(rg, 5, 1, QStringLiteral("cbFromWall"), false);
+  p_Captions.insert(AddList(rg, 5, 1, QStringLiteral("cbFromWall"), false), {head[1]});
   rg->setRowStretch(6, 1);
   pcEnclosed->addTab(roof, QStringLiteral("Roof"));
 
@@ -222,8 +231,18 @@ void TFrameViviDaviInputEditor::BuildOtherPages() {
     int r = 0;
     for (const WindNumberRow& e : WindNumberRows())
       if (e.page == which) {
-        AddEntry(grid, r, 0, e, true);
-        if (e.decimals == 0) grid->addWidget(Caption(QStringLiteral("mm"), w), r, 2);
+        QLineEdit* edit = AddEntry(grid, r, 0, e, true);
+        if (e.decimals == 0) {
+          QLabel* unit = Caption(QStringLiteral("mm"), w);
+          grid->addWidget(unit, r, 2);
+          QList<QLabel*> captions{unit};
+          // The two-line captions are bold with their unit.
+          const QString name = QLatin1String(e.control);
+          if (name == QLatin1String("ebCanopyEavesHeight") || name == QLatin1String("ebFreeWallHeightAboveGround") ||
+              name.startsWith(QLatin1String("ebFreeRoofCantilever")))
+            if (auto* caption = qobject_cast<QLabel*>(grid->itemAtPosition(r, 0)->widget())) captions.prepend(caption);
+          p_Captions.insert(edit, captions);
+        }
         ++r;
       }
     return w;
@@ -332,6 +351,7 @@ void TFrameViviDaviInputEditor::BuildSitePanel(QWidget* panel) {
   rebNotes->setToolTip(QStringLiteral("Type in member notes|Enter notes that will appear on the schedule. For notes "
                                       "to appear on calc. sheet only enter *"));
   rebNotes->installEventFilter(this);
+  p_Captions.insert(rebNotes, {lblNotes});
   v->addWidget(rebNotes, 1);
   auto* shortcut = Caption(QStringLiteral("Right click on notes to insert a short cut note"), panel);
   shortcut->setWordWrap(true);
@@ -651,6 +671,11 @@ bool TFrameViviDaviInputEditor::eventFilter(QObject* watched, QEvent* event) {
     }
     if (watched == cbDescription && !in) cbDescriptionExit();
     if (watched == rebNotes && !in) rebNotesExit();
+    if (auto* w = qobject_cast<QWidget*>(watched); w && p_Captions.contains(w)) {
+      TFocusLook look;
+      look.ShowFocusColor = settings() && settings()->systemData.ShowFocusColor;
+      for (QLabel* label : p_Captions.value(w)) HighlightControlLabel(w, label, in, look);
+    }
   }
   return TFrameVeskInputEditor::eventFilter(watched, event);
 }

@@ -86,6 +86,7 @@ class TFrameViviDaviInputEditor : public TFrameVeskModuleInputEditor {
   void rebNotesExit();
   QLineEdit* Entry(const QString& control) const { return p_Entries.value(control); }
   QComboBox* ChoiceList(const QString& control) const { return p_Lists.value(control); }
+  QList<QLabel*> CaptionsOf(QWidget* entry) const { return p_Captions.value(entry); }
 
   // ---- dialogs ----
   void EditTerrainData();
@@ -183,6 +184,8 @@ class TFrameViviDaviInputEditor : public TFrameVeskModuleInputEditor {
   void SortByPrintOrder(ViviDaviModelClass& model) const;
 
   QHash<QString, QLineEdit*> p_Entries;
+  // The captions drawn bold while their entry has the focus.
+  QHash<QWidget*, QList<QLabel*>> p_Captions;
   QHash<QString, QComboBox*> p_Lists;
   ViviDaviBayClass* p_CurrentWindBay = nullptr;
   bool p_IgnoreNotifyEvent = false;

@@ -370,3 +370,38 @@ TEST_F(WindInputEditorTest, PrintingAllBuildingsFollowsThePrintOrder) {
 }
 
 }  // namespace
+
+namespace {
+
+// With the focus colour on, the captions of the entry that has the focus
+// are bold, and normal again when it is left.
+TEST_F(WindInputEditorTest, TheFocusedEntrysCaptionsAreBold) {
+  Settings()->systemData.ShowFocusColor = true;
+  TFrameViviDaviInputEditor& e = Editor();
+  const struct {
+    const char* control;
+    QStringList captions;
+  } cases[] = {
+      {"ebPitchB", {QStringLiteral("Pitch"), QStringLiteral(" Wall B")}},
+      {"ebSetbackD", {QStringLiteral("Setback"), QStringLiteral(" Wall D")}},
+      {"ebElevatedHeightCD", {QStringLiteral("Elevated height"), QStringLiteral("CD")}},
+      {"ebCanopyEavesHeight", {QStringLiteral("eaves height"), QStringLiteral("mm")}},
+      {"ebFreeWallLength", {QStringLiteral("mm")}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.control);
+    QLineEdit* edit = e.Entry(QLatin1String(c.control));
+    QStringList texts;
+    for (QLabel* l : e.CaptionsOf(edit)) texts << l->text();
+    EXPECT_EQ(texts, c.captions);
+    QFocusEvent in(QEvent::FocusIn);
+    QCoreApplication::sendEvent(edit, &in);
+    for (QLabel* l : e.CaptionsOf(edit)) EXPECT_TRUE(l->font().bold()) << l->text().toStdString();
+    QFocusEvent out(QEvent::FocusOut);
+    QCoreApplication::sendEvent(edit, &out);
+    for (QLabel* l : e.CaptionsOf(edit)) EXPECT_FALSE(l->font().bold()) << l->text().toStdString();
+  }
+  EXPECT_EQ(Steps(), 0) << "entering and leaving changes nothing";
+}
+
+}  // namespace
