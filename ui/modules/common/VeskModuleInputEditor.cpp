@@ -1,12 +1,16 @@
 #include "VeskModuleInputEditor.h"
 
+#include <QComboBox>
 #include <QFileInfo>
 #include <QPainter>
+#include <QTextEdit>
 #include <QVBoxLayout>
 
+#include "VeskAddictSpellEdit.h"
 #include "VeskColor.h"
 #include "VeskCommonEditObjectCommand.h"
 #include "VeskCommonEditStringCommand.h"
+#include "VeskEditControls.h"
 #include "VeskCommonBaseModel.h"
 #include "VeskFileUtils.h"
 #include "VeskJob.h"
@@ -15,6 +19,7 @@
 #include "VeskMemberModel.h"
 #include "VeskMemberModelPictures.h"
 #include "VeskMessageDialogs.h"
+#include "VeskNoteLineBreaks.h"
 #include "VeskModel.h"
 #include "VeskPaintBox.h"
 #include "VeskPaintBoxView.h"
@@ -285,4 +290,22 @@ void TFrameVeskModuleInputEditor::ApplyModelPicture(VeskMemberClass& mark, const
     const QString target = FileInFolder(s->lastDataPath(), mark.markName(), u'.' + QFileInfo(picture).suffix());
     mark.setMemberBitmap(!target.isEmpty() && CopyFileWithMessage(picture, target, true) ? target : picture);
   }
+}
+
+bool TFrameVeskModuleInputEditor::CheckDescriptionAndNotesSpelling(QComboBox* description, QTextEdit* notes) {
+  if (!currentMember()) return false;
+  const QString text = description->currentText();
+  const QString note = GetRichEditText(notes);
+  const QStringList checked = SpellCheckTexts(this, {text, note}, true);
+  if (checked.value(0, text) != text) description->setEditText(checked.value(0));
+  if (checked.value(1, note) != note) notes->setPlainText(checked.value(1));
+  return true;
+}
+
+void TFrameVeskModuleInputEditor::InsertNoteAtCaret(QTextEdit* notes, const QString& line) {
+  VeskMemberClass* m = currentMember();
+  if (!m) return;
+  InsertTextAtCaret(line, notes, QPoint(notes->textCursor().positionInBlock(), notes->textCursor().blockNumber()));
+  const QString text = EncodeNoteLineBreaks(GetRichEditText(notes));
+  if (text != m->note()) m->setNote(text);
 }

@@ -93,6 +93,12 @@ class TFrameVeskModuleInputEditor : public TFrameVeskInputEditor {
   // model's file is gone, the model's own, or the mark's copy in the job's
   // folder when the model keeps its pictures with the jobs.
   void ApplyModelPicture(VeskMemberClass& mark, const class VeskMemberModelClass& memberModel);
+  // One spelling sequence over the description and the notes, the corrected
+  // texts shown in their boxes; false without a current mark.
+  bool CheckDescriptionAndNotesSpelling(class QComboBox* description, class QTextEdit* notes);
+  // A short-cut note inserted at the caret of the notes and kept in the
+  // current mark.
+  void InsertNoteAtCaret(class QTextEdit* notes, const QString& line);
   QString p_MarkHint;
   // Set while the views are filled, so their signals choose nothing.
   bool p_FillingViews = false;

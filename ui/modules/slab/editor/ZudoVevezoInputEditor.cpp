@@ -500,26 +500,14 @@ void TFrameZudoVevezoInputEditor::rebNotesExit() {
 
 void TFrameZudoVevezoInputEditor::SpellCheck() {
   TFrameVeskInputEditor::SpellCheck();
-  VeskMemberClass* m = currentMember();
-  if (!m) return;
   // One sequence over the description and the notes, set without a command.
-  const QString description = cbDescription->currentText();
-  const QString notes = GetRichEditText(rebNotes);
-  const QStringList checked = SpellCheckTexts(this, {description, notes}, true);
-  if (checked.value(0, description) != description) cbDescription->setEditText(checked.value(0));
-  if (checked.value(1, notes) != notes) rebNotes->setPlainText(checked.value(1));
+  if (!CheckDescriptionAndNotesSpelling(cbDescription, rebNotes)) return;
+  VeskMemberClass* m = currentMember();
   m->setDescription(cbDescription->currentText());
   m->setNote(EncodeNoteLineBreaks(GetRichEditText(rebNotes)));
 }
 
-void TFrameZudoVevezoInputEditor::InsertNoteLine(const QString& line) {
-  VeskMemberClass* m = currentMember();
-  if (!m) return;
-  InsertTextAtCaret(line, rebNotes,
-                    QPoint(rebNotes->textCursor().positionInBlock(), rebNotes->textCursor().blockNumber()));
-  const QString text = EncodeNoteLineBreaks(GetRichEditText(rebNotes));
-  if (text != m->note()) m->setNote(text);
-}
+void TFrameZudoVevezoInputEditor::InsertNoteLine(const QString& line) { InsertNoteAtCaret(rebNotes, line); }
 
 void TFrameZudoVevezoInputEditor::UpdateDescriptionList() {
   const QSignalBlocker b(cbDescription);

@@ -58,6 +58,9 @@ class TFrameViviDaviInputEditor : public TFrameVeskModuleInputEditor {
   void UpdateDescriptionList() override;
   void RefreshOnUserColorsChanged() override;
   int CalculateAllMarks() override;
+  // The spelling of the description and notes, each correction one step.
+  void SpellCheck() override;
+  void InsertNoteLine(const QString& line) override;
 
   // ---- mark list ----
   VeskMemberClass* selectedMember() const override;

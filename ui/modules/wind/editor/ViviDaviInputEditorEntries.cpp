@@ -141,3 +141,12 @@ void TFrameViviDaviInputEditor::rebNotesExit() {
   if (p_IgnoreNotifyEvent || !LeaveNotes(EncodeNoteLineBreaks(GetRichEditText(rebNotes)))) return;
   if (pcRight->currentWidget() == tsResults) DrawResults();
 }
+
+void TFrameViviDaviInputEditor::SpellCheck() {
+  TFrameVeskInputEditor::SpellCheck();
+  if (!CheckDescriptionAndNotesSpelling(cbDescription, rebNotes)) return;
+  cbDescriptionExit();
+  rebNotesExit();
+}
+
+void TFrameViviDaviInputEditor::InsertNoteLine(const QString& line) { InsertNoteAtCaret(rebNotes, line); }

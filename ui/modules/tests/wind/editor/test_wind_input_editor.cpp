@@ -405,3 +405,14 @@ TEST_F(WindInputEditorTest, TheFocusedEntrysCaptionsAreBold) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(WindInputEditorTest, AShortCutNoteGoesIntoTheNotesAndTheBuilding) {
+  TFrameViviDaviInputEditor& e = Editor();
+  e.InsertNoteLine(QStringLiteral("Exposed ridge"));
+  EXPECT_TRUE(e.rebNotes->toPlainText().contains(QStringLiteral("Exposed ridge")));
+  EXPECT_TRUE(mark->note().contains(QStringLiteral("Exposed ridge")));
+}
+
+}  // namespace
