@@ -5,6 +5,7 @@
 #include <QToolButton>
 
 #include "VeskBaseEmptyEditor.h"
+#include "VeskLibraryLaunchers.h"
 #include "VeskModel.h"
 #include "VeskModuleLauncher.h"
 #include "VeskSystemData.h"
