@@ -42,6 +42,8 @@
 #include "VeskShellServices.h"
 #include "VeskSingleInstance.h"
 #include "VeskTreatmentScheduleViewer.h"
+#include "ViviDaviDefaultModelForms.h"
+#include "ViviDaviMain.h"
 #include "ViviDaviRegistration.h"
 #include "ZudoVevezoDefaultModelForms.h"
 #include "ZudoVevezoMain.h"
@@ -79,6 +81,7 @@ void InstallLibraryServices() {
   RegisterDodeDizuWindow();
   RegisterVeskBracingWindows();
   RegisterZudoVevezoWindow();
+  RegisterViviDaviWindow();
   SetReportScheduleConfigure(rt_CompSchedule, [](QWidget* owner, VeskObjectClass* job, IVeskJobModel* model,
                                                  VeskSystemDataClass* settings) {
     RunCompScheduleViewer(owner, job, model, settings, true);
@@ -104,6 +107,7 @@ void InstallLibraryServices() {
   });
   RegisterFootDefaultModelForms();
   RegisterZudoVevezoDefaultModelForms();
+  RegisterWindDefaultModelForms();
   SetReportScheduleConfigure(rt_FootSchedule, [](QWidget* owner, VeskObjectClass* job, IVeskJobModel* model,
                                                  VeskSystemDataClass* settings) {
     RunFootScheduleViewer(owner, job, model, settings, true);

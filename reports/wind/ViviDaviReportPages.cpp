@@ -17,6 +17,7 @@
 #include "VeskReportSummary.h"
 #include "VeskReportSummaryItem.h"
 #include "VeskSystemData.h"
+#include "ViviDaviBay.h"
 #include "ViviDaviBuildingData.h"
 #include "ViviDaviCalculationData.h"
 #include "ViviDaviCalculationRecord.h"
@@ -82,6 +83,8 @@ class WindReport {
       : canvas(canvas), measure(measure), st(settings), m(member), area(area), run(run) {}
 
   void Draw(TVeskRect& reached);
+  // The mark's heading and the bay's view in a square below it.
+  void DrawBay(const ViviDaviSelectRec& select, ViviDaviBayClass* bay, TVeskRect& reached);
 
  private:
   TVeskCanvas& canvas;
@@ -91,6 +94,9 @@ class WindReport {
   TVeskRect area;
   TReportRun* run;
 
+  // The mark line, its notes and the title, the cursor left below them;
+  // false, after "NOT designed.", for a mark without results.
+  bool Heading(TReportCursor& rc);
   bool Printing() const { return run && st.systemData.PrintToPrinter; }
   bool FreeRoof() const { return m.buildingType() == bt_Free_Roof; }
   int Width(TVeskCanvas& c, const QString& text) const { return ReportTextWidth(c, text); }
@@ -146,15 +152,13 @@ void WindReport::NewPage(int& top) {
   top = area.Top;
 }
 
-void WindReport::Draw(TVeskRect& reached) {
-  TReportCursor rc(canvas);
+bool WindReport::Heading(TReportCursor& rc) {
   const int indent = Width(canvas, QStringLiteral("W"));
   Start(rc, area.Left + indent, area.Top);
   if (!m.calculated()) {
     DrawBlankReportLine(rc);
     DrawReportLine(rc, QStringLiteral("Building Mark ") + m.markName() + QStringLiteral(" NOT designed."));
-    reached = rc.rect;
-    return;
+    return false;
   }
   {
     TReportCanvasState keep(canvas);
@@ -172,7 +176,30 @@ void WindReport::Draw(TVeskRect& reached) {
   }
   rc.rect.Top += canvas.TextHeight(QStringLiteral("H")) / 2;
   Styled(rc, QStringLiteral("WIND LOADS TO AS1170.2:2011"), kStyleBold, 10);
+  return true;
+}
 
+void WindReport::DrawBay(const ViviDaviSelectRec& select, ViviDaviBayClass* bay, TVeskRect& reached) {
+  TReportCursor rc(canvas);
+  if (Heading(rc)) {
+    // The bay's line belongs to the title's 10-point bold.
+    Styled(rc, QStringLiteral("Wind bay : ") + (bay ? bay->name() : QString()), kStyleBold, 10);
+    TVeskRect view;
+    const int right = area.Right - Width(canvas, QStringLiteral("W"));
+    const int side = std::max(0, right - rc.rect.Left);
+    view.Create(rc.rect.Left, rc.rect.Top, right, rc.rect.Top + side);
+    PrintWindBayView(canvas, view, select, bay, st, m);
+    rc.rect.Top = rc.rect.Bottom = view.Bottom;
+  }
+  reached = rc.rect;
+}
+
+void WindReport::Draw(TVeskRect& reached) {
+  TReportCursor rc(canvas);
+  if (!Heading(rc)) {
+    reached = rc.rect;
+    return;
+  }
   int top = rc.rect.Top;
   switch (m.buildingType()) {
     case bt_Enclosed:
@@ -878,15 +905,25 @@ void DrawWindDirectionDiagram(TVeskCanvas& canvas, const TVeskRect& rect, const 
       });
 }
 
-void PrintWindCalculations(TReportRun& run, ViviDaviModelClass& model, ViviDaviMemberClass* only) {
+namespace {
+// The report font in its colour, black on a printer that prints without
+// colour.
+void UseWindReportFont(TVeskCanvas& canvas, const VeskSystemDataClass& st) {
+  QFont font = canvas.font();
+  if (st.systemFont()) st.systemFont()->PasteDataTo(font);
+  canvas.setFont(font);
+  if (st.systemFont()) canvas.setFontColor(st.systemFont()->color());
+  if (st.systemData.PrintToPrinter && !st.systemData.PrintColor) canvas.setFontColor(0);
+}
+}  // namespace
+
+void PrintWindMarkPages(TReportRun& run, ViviDaviModelClass& model, ViviDaviMemberClass* only,
+                        const TWindPageDrawer& draw) {
   if (!run.canvas || !run.settings) return;
   TVeskCanvas& canvas = *run.canvas;
   TReportCanvasState keep(canvas);
   VeskSystemDataClass& st = *run.settings;
-  QFont font = canvas.font();
-  if (st.systemFont()) st.systemFont()->PasteDataTo(font);
-  canvas.setFont(font);
-  if (st.systemData.PrintToPrinter && !st.systemData.PrintColor) canvas.setFontColor(0);
+  UseWindReportFont(canvas, st);
 
   std::vector<ViviDaviMemberClass*> members;
   if (only) {
@@ -907,13 +944,29 @@ void PrintWindCalculations(TReportRun& run, ViviDaviModelClass& model, ViviDaviM
     DrawReportPageBorder(run, area);
     TVeskCanvas* measure = run.measureCanvas ? run.measureCanvas : &canvas;
     if (measure != &canvas) CopyCanvasSettings(canvas, *measure);
-    TVeskRect reached;
-    PrintWindBuildingReport(canvas, *measure, st, *m, area, reached, &run);
+    draw(canvas, *measure, *m, area);
     if (run.progress) run.progress->IncreaseProgress();
     if (entry) entry->UpdatePageCount(run.settings);
     if (!m->calculated() && run.notCalculated) run.notCalculated->append(m->markName() + QStringLiteral(": not designed"));
     if (m != model.currentMember()) m->ClearUnusedResults();
   }
+}
+
+void PrintWindCalculations(TReportRun& run, ViviDaviModelClass& model, ViviDaviMemberClass* only) {
+  PrintWindMarkPages(run, model, only, [&run](TVeskCanvas& canvas, TVeskCanvas& measure, ViviDaviMemberClass& m,
+                                              const TVeskRect& area) {
+    TVeskRect reached;
+    PrintWindBuildingReport(canvas, measure, *run.settings, m, area, reached, &run);
+  });
+}
+
+void PrintWindBayPage(TVeskCanvas& canvas, TVeskCanvas& measure, VeskSystemDataClass& settings,
+                      ViviDaviMemberClass& member, const TVeskRect& area, const ViviDaviSelectRec& select,
+                      ViviDaviBayClass* bay, TVeskRect& reached) {
+  TReportCanvasState keep(canvas);
+  UseWindReportFont(canvas, settings);
+  WindReport report(canvas, measure, settings, member, area, nullptr);
+  report.DrawBay(select, bay, reached);
 }
 
 void RegisterWindReportDrawers(TReportDispatchTable& table) {

@@ -5,6 +5,8 @@
 // direction (its elevation, calculated parameters and pressure table), and
 // for canopies and free walls one page of parameters and pressures. The
 // building and bay views also serve the wind window's previews.
+#include <functional>
+
 #include "VeskGeometryTypes.h"
 #include "VeskReportDispatcher.h"
 #include "ViviDaviConstants.h"
@@ -19,6 +21,20 @@ struct ViviDaviSelectRec;
 // Every printed mark of the model, or the one mark; each page is started
 // through the run's page start.
 void PrintWindCalculations(TReportRun& run, ViviDaviModelClass& model, ViviDaviMemberClass* only);
+
+// The marks a wind report prints (the one mark, else every mark whose print
+// flag is set), each calculated, on a page of its own started through the
+// run, drawn into the page's area in the report font (black when a printer
+// prints without colour).
+using TWindPageDrawer = std::function<void(TVeskCanvas& canvas, TVeskCanvas& measure, ViviDaviMemberClass& mark,
+                                           const TVeskRect& area)>;
+void PrintWindMarkPages(TReportRun& run, ViviDaviModelClass& model, ViviDaviMemberClass* only,
+                        const TWindPageDrawer& draw);
+// The bay report's page of one mark: its heading, "Wind bay : " and the
+// bay's name, and the bay's view in a square below.
+void PrintWindBayPage(TVeskCanvas& canvas, TVeskCanvas& measure, VeskSystemDataClass& settings,
+                      ViviDaviMemberClass& member, const TVeskRect& area, const ViviDaviSelectRec& select,
+                      ViviDaviBayClass* bay, TVeskRect& reached);
 
 // One mark's report from the top of the area; reached is where it ended.
 // With a run (printing), the directions of enclosed buildings and free

@@ -2,15 +2,18 @@
 // back.
 #include <gtest/gtest.h>
 
+#include <QFont>
 #include <QImage>
 #include <cmath>
 
 #include "../../../wind/tests/calculation/WindCalculationTestSupport.h"
 #include "ReportTextPrimitives.h"
+#include "VeskFont.h"
 #include "ReportsTestSupport.h"
 #include "ViviDaviFreeRoofData.h"
 #include "ViviDaviFreeWallData.h"
 #include "ViviDaviBayCollectionV.h"
+#include "ViviDaviBayReport.h"
 #include "VeskPaintBox.h"
 #include "ViviDaviReportPages.h"
 #include "ViviDaviSystemData.h"
@@ -290,3 +293,113 @@ TEST_F(WindReportPages, FreeWallNetPressureRow) {
 }
 
 }  // namespace
+
+// The bay report: one page a mark with its heading, the bay's name and the
+// bay's end view with the racking force at eave height.
+class WindBayReport : public WindReportPages {
+ protected:
+  QStringList PrintBays(ViviDaviMemberClass* mark, ViviDaviBayClass* bay, bool printAll) {
+    ViviDaviSelectRec select;
+    select.WallType = wt_A;
+    select.IsVerticalBay = true;
+    select.ShowRackingForce = true;
+    table.SetDrawer(rt_WindCalculation, [=, this](TReportRun& run, VeskReportSelectItemClass&) {
+      PrintWindBayReport(run, *e.model, mark, select, bay, printAll);
+    });
+    AddItem(rt_Wind, rt_WindCalculation, QStringLiteral("Wind bays"));
+    Print();
+    QStringList pages;
+    for (const QString& t : ReadPdf(PdfPath()).texts) pages << WindFlat(t);
+    return pages;
+  }
+  ViviDaviBayClass* AddBay(ViviDaviMemberClass* mark, const QString& name, int distance) {
+    ViviDaviBayClass* bay = mark->bayCollectionV()->CreateAndAddWindBay();
+    bay->setName(name);
+    bay->setDistance(distance);
+    mark->setCurrentWindBay(bay);
+    return bay;
+  }
+};
+
+TEST_F(WindBayReport, TheCurrentBayPrintsItsNameAndRackingForce) {
+  e.Run();
+  ViviDaviBayClass* bay = AddBay(e.mark, QStringLiteral("G1"), 0);
+  const QStringList pages = PrintBays(e.mark, bay, false);
+  ASSERT_EQ(pages.size(), 1);
+  for (const char* t : {"Building Mark : W1", "WIND LOADS TO AS1170.2:2011", "Wind bay : G1",
+                        "Racking force at Eave Height is ="})
+    EXPECT_TRUE(pages[0].contains(WindFlat(QLatin1String(t)))) << t << "\n" << qPrintable(pages[0]);
+  // The strip of the first bay of one: 0 to the building's length.
+  EXPECT_GT(bay->rackingForce(), 0);
+  EXPECT_TRUE(std::isfinite(bay->rackingForce()));
+  EXPECT_FALSE(pages[0].contains(QStringLiteral("NOTES:"))) << "an empty note prints no line";
+
+  e.mark->setNote(QStringLiteral("Shed on the ridge"));
+  EXPECT_TRUE(PrintBays(e.mark, bay, false).join(QString()).contains(WindFlat(QStringLiteral("NOTES : Shed on the ridge"))));
+}
+
+TEST_F(WindBayReport, AMarkWithoutResultsSaysItIsNotDesigned) {
+  e.mark->buildingData()->setLength(0);  // fails its check
+  e.mark->setCalculated(false);
+  e.model->setCurrentMember(nullptr);
+  const QString text = PrintBays(e.mark, AddBay(e.mark, QStringLiteral("G1"), 0), false).join(QString());
+  EXPECT_TRUE(text.contains(WindFlat(QStringLiteral("Building Mark W1 NOT designed.")))) << qPrintable(text);
+  EXPECT_FALSE(text.contains(QStringLiteral("Windbay")));
+}
+
+TEST_F(WindBayReport, PrintAllPrintsOnlyTheFlaggedMarksEachOnItsPage) {
+  e.Run();
+  ViviDaviBayClass* bay = AddBay(e.mark, QStringLiteral("G1"), 0);
+  const char* const names[] = {"W2", "W3"};
+  for (const char* name : names) {
+    auto* other = static_cast<ViviDaviMemberClass*>(e.model->CreateAndAddMember(false));
+    e.mark->PastePropertiesTo(other, false);
+    other->setMarkName(QLatin1String(name));
+    AddBay(other, QStringLiteral("Bay ") + QLatin1String(name), 5000);
+    other->setPrintToComps(QLatin1String(name) == QLatin1String("W3"));
+  }
+  e.model->setCurrentMember(e.mark);
+  const QStringList pages = PrintBays(e.mark, bay, true);
+  ASSERT_EQ(pages.size(), 2) << qPrintable(pages.join(u'|'));
+  EXPECT_TRUE(pages[0].contains(WindFlat(QStringLiteral("Building Mark : W1"))));
+  EXPECT_TRUE(pages[0].contains(WindFlat(QStringLiteral("Wind bay : G1"))));
+  EXPECT_TRUE(pages[1].contains(WindFlat(QStringLiteral("Building Mark : W3"))));
+  EXPECT_TRUE(pages[1].contains(WindFlat(QStringLiteral("Wind bay : Bay W3")))) << "each mark its own bay";
+  EXPECT_FALSE(pages.join(QString()).contains(QStringLiteral("W2")));
+}
+
+// A printer without colour prints the heading black whatever colour the
+// report font has: the top of the page holds no red ink.
+TEST_F(WindBayReport, WithoutColourPrintingTheHeadingIsBlack) {
+  e.Run();
+  ViviDaviBayClass* bay = AddBay(e.mark, QStringLiteral("G1"), 0);
+  ViviDaviSelectRec select;
+  select.IsVerticalBay = true;
+  settings.systemFont()->SetDataFrom(QFont(), QColor(Qt::red));
+  settings.systemData.PrintToPrinter = true;
+  for (bool colour : {false, true}) {
+    settings.systemData.PrintColor = colour;
+    QImage image(800, 1100, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    TVeskCanvas canvas;
+    canvas.SetDevice(&image);
+    TVeskRect area;
+    area.Create(0, 0, 800, 1100);
+    TVeskRect reached;
+    PrintWindBayPage(canvas, canvas, settings, *e.mark, area, select, bay, reached);
+    canvas.Release();
+    int red = 0, dark = 0;
+    for (int y = 0; y < 60; ++y)
+      for (int x = 0; x < image.width(); ++x) {
+        const QColor p = image.pixelColor(x, y);
+        red += p.red() > 150 && p.green() < 100 && p.blue() < 100;
+        dark += p.red() < 80 && p.green() < 80 && p.blue() < 80;
+      }
+    if (colour) {
+      EXPECT_GT(red, 20);
+    } else {
+      EXPECT_EQ(red, 0);
+      EXPECT_GT(dark, 20);
+    }
+  }
+}

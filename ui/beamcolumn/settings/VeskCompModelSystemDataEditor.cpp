@@ -7,9 +7,9 @@
 #include <cmath>
 
 #include "VeskCommonBaseModel.h"
-#include "VeskCompModelSettingsCommand.h"
 #include "VeskCompModelSystemData.h"
 #include "VeskInputEditorCore.h"
+#include "VeskModelSettingsCommand.h"
 #include "VeskSystemData.h"
 
 struct TFormVeskCompModelSystemDataEditor::LimitRow {
@@ -126,7 +126,7 @@ void TFormVeskCompModelSystemDataEditor::setVeskModel(IVeskJobModel* model) {
 void TFormVeskCompModelSystemDataEditor::InitialiseControls() {
   // The preferences are taken before the General tab's snapshot, so the
   // settings are whole as the dialog found them.
-  p_Snapshot = std::make_unique<VeskCompModelSettingsCommand>(veskModel());
+  p_Snapshot = std::make_unique<VeskModelSettingsCommand>(veskModel());
   p_Snapshot->SetUndoValue(veskModel());
   TFormVeskModelSystemDataEditor::InitialiseControls();
   ShowPreferences();

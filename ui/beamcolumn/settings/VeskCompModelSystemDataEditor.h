@@ -14,7 +14,7 @@
 #include "VeskNumberEntry.h"
 
 class VeskCompModelSystemDataClass;
-class VeskCompModelSettingsCommand;
+class VeskModelSettingsCommand;
 
 class TFormVeskCompModelSystemDataEditor : public TFormVeskModelSystemDataEditor {
   Q_OBJECT
@@ -56,5 +56,5 @@ class TFormVeskCompModelSystemDataEditor : public TFormVeskModelSystemDataEditor
   std::vector<LimitRow> p_Limits;
   // Both settings as the dialog found them: put back on any close but
   // OK, and the undo side of the step OK leaves on the module's stack.
-  std::unique_ptr<VeskCompModelSettingsCommand> p_Snapshot;
+  std::unique_ptr<VeskModelSettingsCommand> p_Snapshot;
 };

@@ -36,6 +36,10 @@ class TFrameVeskModuleInputEditor : public TFrameVeskInputEditor {
   // Whether the PDF printer can be printed to: the suite's own PDF file
   // needs no installed queue.
   bool CanPrintToPDF() const;
+  // "1 Mark In Current Job", else the count and " Marks In Current Job".
+  QString MarksCountText() const;
+  // The selected mark's name, description and state, the views' tooltip.
+  QString markHint() const { return p_MarkHint; }
 
   QLabel* lblMarkName = nullptr;
   QLabel* NumMarksLabel = nullptr;
@@ -70,6 +74,32 @@ class TFrameVeskModuleInputEditor : public TFrameVeskInputEditor {
   // The settings' mark list colour; a model without marks shows its empty
   // views grey.
   void ColourMarkViews();
+  // The mark of the item the list or the tree shown has selected; none.
+  VeskMemberClass* SelectedListedMark() const;
+  // Every item's state icon, the current mark's name in red.
+  void ShowMarkStateIcons();
+  // The selected mark's hint (with more after its state) on the views.
+  void ShowMarkHint(const QString& more = QString());
+  // The chosen mark made current as one undoable step and shown; false
+  // for none or the current one.
+  bool ChooseMarkAsCommand(VeskMemberClass* chosen);
+  // The description or the (encoded) notes left: one command when they
+  // changed; whether they did.
+  bool LeaveDescription(const QString& text);
+  bool LeaveNotes(const QString& encodedNotes);
+  // Every mark calculated under the progress window: 1 when all went.
+  int CalculateAllMarksWithProgress();
+  // A default model's picture on the mark it was applied to: none when the
+  // model's file is gone, the model's own, or the mark's copy in the job's
+  // folder when the model keeps its pictures with the jobs.
+  void ApplyModelPicture(VeskMemberClass& mark, const class VeskMemberModelClass& memberModel);
+  // One spelling sequence over the description and the notes, the corrected
+  // texts shown in their boxes; false without a current mark.
+  bool CheckDescriptionAndNotesSpelling(class QComboBox* description, class QTextEdit* notes);
+  // A short-cut note inserted at the caret of the notes and kept in the
+  // current mark.
+  void InsertNoteAtCaret(class QTextEdit* notes, const QString& line);
+  QString p_MarkHint;
   // Set while the views are filled, so their signals choose nothing.
   bool p_FillingViews = false;
 };

@@ -3,7 +3,7 @@
 // back byte for byte, and OK recalculating every mark with one undo step.
 #include "CompSettingsTestSupport.h"
 #include "VeskCompMain.h"
-#include "VeskCompModelSettingsCommand.h"
+#include "VeskModelSettingsCommand.h"
 #include "VeskCompModelSystemData.h"
 #include "VeskCompModelSystemDataEditor.h"
 #include "VeskInputEditorCore.h"
@@ -161,7 +161,7 @@ TEST_F(CompModelSystemDataEditorTest, OkRecalculatesEveryMarkAndOneUndoRestoresT
 }
 
 TEST_F(CompModelSystemDataEditorTest, UndoOfTheStepKeepsTheMaterialCodeWhoseLibrariesAreLoaded) {
-  VeskCompModelSettingsCommand step(road->model());
+  VeskModelSettingsCommand step(road->model());
   step.SetUndoValue(road->model());
   road->model()->modelSystemData()->setMaterialCodeType(mct_NewZealand);
   Preferences()->setDeflectionSpanLimitS(7000);

@@ -733,14 +733,9 @@ void TFrameDodeDizuInputEditor::UpdateScheduleList() {
 
 void TFrameDodeDizuInputEditor::SpellCheck() {
   TFrameVeskInputEditor::SpellCheck();
-  if (!currentMember()) return;
   // One sequence over the description and the notes; each corrected text
   // goes into the mark as the entry's own change.
-  const QString description = cbDescription->currentText();
-  const QString notes = GetRichEditText(rebNotes);
-  const QStringList checked = SpellCheckTexts(this, {description, notes}, true);
-  if (checked.value(0, description) != description) cbDescription->setEditText(checked.value(0));
-  if (checked.value(1, notes) != notes) rebNotes->setPlainText(checked.value(1));
+  if (!CheckDescriptionAndNotesSpelling(cbDescription, rebNotes)) return;
   const bool ignore = p_IgnoreSpellCheck;
   p_IgnoreSpellCheck = true;
   cbDescriptionExit();
@@ -748,11 +743,4 @@ void TFrameDodeDizuInputEditor::SpellCheck() {
   p_IgnoreSpellCheck = ignore;
 }
 
-void TFrameDodeDizuInputEditor::InsertNoteLine(const QString& line) {
-  DodeDizuMemberClass* m = currentFootMember();
-  if (!m) return;
-  InsertTextAtCaret(line, rebNotes, QPoint(rebNotes->textCursor().positionInBlock(),
-                                           rebNotes->textCursor().blockNumber()));
-  const QString text = EncodeNoteLineBreaks(GetRichEditText(rebNotes));
-  if (text != m->note()) m->setNote(text);
-}
+void TFrameDodeDizuInputEditor::InsertNoteLine(const QString& line) { InsertNoteAtCaret(rebNotes, line); }

@@ -11,9 +11,7 @@
 #include "VeskCommonEditObjectCommand.h"
 #include "VeskCompModel.h"
 #include "VeskDefaultModelFiles.h"
-#include "VeskFileUtils.h"
 #include "VeskMemberModel.h"
-#include "VeskMemberModelPictures.h"
 #include "VeskModel.h"
 #include "VeskSystemData.h"
 #include "VeskUndoRedoEditType.h"
@@ -48,16 +46,7 @@ bool TFrameDodeDizuInputEditor::ApplyMemberModel(VeskMemberModelClass* memberMod
     mark->FixUp();
   }
   loaded.reset();
-  const QString picture = memberModel->memberBitmap();
-  if (picture.isEmpty() || !QFileInfo(picture).isFile()) {
-    mark->setMemberBitmap(QString());
-  } else if (!memberModel->saveBitmap()) {
-    mark->setMemberBitmap(picture);
-  } else {
-    // The mark's own copy in the job's folder, named after the mark.
-    const QString target = FileInFolder(s->lastDataPath(), mark->markName(), u'.' + QFileInfo(picture).suffix());
-    mark->setMemberBitmap(!target.isEmpty() && CopyFileWithMessage(picture, target, true) ? target : picture);
-  }
+  ApplyModelPicture(*mark, *memberModel);
   mark->SetToCalculate();
   command->SetRedoValue(jobModel());
   ShowCurrentMember(0);

@@ -19,7 +19,6 @@
 #include "DidudiInputChecks.h"
 #include "VeskAddictSpellEdit.h"
 #include "VeskCommonDataCollection.h"
-#include "VeskCommonEditStringCommand.h"
 #include "VeskEditControls.h"
 #include "VeskInputCheck.h"
 #include "VeskMessages.h"
@@ -492,54 +491,23 @@ void TFrameZudoVevezoInputEditor::sebExit(QSpinBox* spin) {
 }
 
 void TFrameZudoVevezoInputEditor::cbDescriptionExit() {
-  VeskMemberClass* m = currentMember();
-  if (!m || p_IgnoreNotifyEvent) return;
-  const QString text = cbDescription->currentText();
-  if (text == m->description()) return;
-  auto* command = undoController().DoCommand(
-      std::make_unique<VeskCommonEditStringCommand>(jobModel(), uret_Description), undoLimit());
-  command->SetUndoValue(m->description());
-  m->setDescription(text);
-  command->SetRedoValue(m->description());
-  RefreshFloatingMarkViewerData();
-  RefreshMarkHint();
+  if (!p_IgnoreNotifyEvent) LeaveDescription(cbDescription->currentText());
 }
 
 void TFrameZudoVevezoInputEditor::rebNotesExit() {
-  VeskMemberClass* m = currentMember();
-  if (!m || p_IgnoreNotifyEvent) return;
-  const QString text = EncodeNoteLineBreaks(GetRichEditText(rebNotes));
-  if (text == m->note()) return;
-  auto* command =
-      undoController().DoCommand(std::make_unique<VeskCommonEditStringCommand>(jobModel(), uret_Note), undoLimit());
-  command->SetUndoValue(m->note());
-  m->setNote(text);
-  command->SetRedoValue(m->note());
-  DrawResultsBitmap();
+  if (!p_IgnoreNotifyEvent && LeaveNotes(EncodeNoteLineBreaks(GetRichEditText(rebNotes)))) DrawResultsBitmap();
 }
 
 void TFrameZudoVevezoInputEditor::SpellCheck() {
   TFrameVeskInputEditor::SpellCheck();
-  VeskMemberClass* m = currentMember();
-  if (!m) return;
   // One sequence over the description and the notes, set without a command.
-  const QString description = cbDescription->currentText();
-  const QString notes = GetRichEditText(rebNotes);
-  const QStringList checked = SpellCheckTexts(this, {description, notes}, true);
-  if (checked.value(0, description) != description) cbDescription->setEditText(checked.value(0));
-  if (checked.value(1, notes) != notes) rebNotes->setPlainText(checked.value(1));
+  if (!CheckDescriptionAndNotesSpelling(cbDescription, rebNotes)) return;
+  VeskMemberClass* m = currentMember();
   m->setDescription(cbDescription->currentText());
   m->setNote(EncodeNoteLineBreaks(GetRichEditText(rebNotes)));
 }
 
-void TFrameZudoVevezoInputEditor::InsertNoteLine(const QString& line) {
-  VeskMemberClass* m = currentMember();
-  if (!m) return;
-  InsertTextAtCaret(line, rebNotes,
-                    QPoint(rebNotes->textCursor().positionInBlock(), rebNotes->textCursor().blockNumber()));
-  const QString text = EncodeNoteLineBreaks(GetRichEditText(rebNotes));
-  if (text != m->note()) m->setNote(text);
-}
+void TFrameZudoVevezoInputEditor::InsertNoteLine(const QString& line) { InsertNoteAtCaret(rebNotes, line); }
 
 void TFrameZudoVevezoInputEditor::UpdateDescriptionList() {
   const QSignalBlocker b(cbDescription);

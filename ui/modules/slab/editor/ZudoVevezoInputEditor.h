@@ -61,8 +61,6 @@ class TFrameZudoVevezoInputEditor : public TFrameVeskModuleInputEditor {
   void SetMarkName(bool asCommand, const QString& name) override;
   void ApplyMarkSelection() override;
   void RefreshMarkHint() override;
-  QString markHint() const { return p_MarkHint; }
-  QString MarksCountText() const;
 
   // ---- the mark and default-model forms ----
   bool hasNewMemberForm() const override { return slabModel() != nullptr; }
@@ -131,6 +129,5 @@ class TFrameZudoVevezoInputEditor : public TFrameVeskModuleInputEditor {
   // The caption and unit labels of each entry, bold while it has the focus.
   QHash<QWidget*, QList<QLabel*>> p_Labels;
   QWidget* p_PropertiesPanel = nullptr;
-  QString p_MarkHint;
   TVeskSpinEditRecorder p_SpinRecorder{SpinRecorderHooks()};
 };

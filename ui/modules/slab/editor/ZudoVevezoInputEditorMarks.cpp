@@ -1,8 +1,6 @@
 // The slab editor's mark list and tree: building them, choosing a mark (one
 // undoable step), the status icons and the mark hint.
 #include "VeskColor.h"
-#include "VeskCommonEditObjectCommand.h"
-#include "VeskMarkStateHint.h"
 #include "VeskSystemData.h"
 #include "VeskUndoRedoEditType.h"
 #include "ZudoVevezoInputEditor.h"
@@ -10,25 +8,11 @@
 #include "ZudoVevezoModel.h"
 
 namespace {
+// The role the module editor base reads the marks of the views by.
 constexpr int kSlabMarkRole = Qt::UserRole;
-
-VeskMemberClass* SlabMarkOf(const QVariant& data) { return static_cast<VeskMemberClass*>(data.value<void*>()); }
 }  // namespace
 
-QString TFrameZudoVevezoInputEditor::MarksCountText() const {
-  const int count = moduleModel() ? moduleModel()->numberOfMembers() : 0;
-  return QString::number(count) +
-         (count == 1 ? QStringLiteral(" Mark In Current Job") : QStringLiteral(" Marks In Current Job"));
-}
-
-VeskMemberClass* TFrameZudoVevezoInputEditor::selectedMember() const {
-  if (treeShown()) {
-    const QTreeWidgetItem* item = tvAvaliableMarks->currentItem();
-    return item && item->isSelected() ? SlabMarkOf(item->data(0, kSlabMarkRole)) : nullptr;
-  }
-  const QListWidgetItem* item = lvAvaliableMarks->currentItem();
-  return item && item->isSelected() ? SlabMarkOf(item->data(kSlabMarkRole)) : nullptr;
-}
+VeskMemberClass* TFrameZudoVevezoInputEditor::selectedMember() const { return SelectedListedMark(); }
 
 void TFrameZudoVevezoInputEditor::FillViews() {
   VeskCommonBaseModelClass* model = moduleModel();
@@ -63,53 +47,12 @@ void TFrameZudoVevezoInputEditor::FillViews() {
   }
 }
 
-void TFrameZudoVevezoInputEditor::UpdateMarkListIcons() {
-  VeskMemberClass* current = currentMember();
-  const auto colourOf = [current](VeskMemberClass* mark) { return mark == current ? QBrush(Qt::red) : QBrush(); };
-  for (QTreeWidgetItemIterator it(tvAvaliableMarks); *it; ++it)
-    if (VeskMemberClass* mark = SlabMarkOf((*it)->data(0, kSlabMarkRole))) {
-      (*it)->setIcon(0, MarkStateIcon(mark->GetStateIndex(current, (*it)->isExpanded())));
-      (*it)->setForeground(0, colourOf(mark));
-    }
-  for (int i = 0; i < lvAvaliableMarks->count(); ++i) {
-    QListWidgetItem* item = lvAvaliableMarks->item(i);
-    if (VeskMemberClass* mark = SlabMarkOf(item->data(kSlabMarkRole))) {
-      item->setIcon(MarkStateIcon(mark->GetStateIndex(current, false)));
-      item->setForeground(colourOf(mark));
-    }
-  }
-  tvAvaliableMarks->viewport()->update();
-}
+void TFrameZudoVevezoInputEditor::UpdateMarkListIcons() { ShowMarkStateIcons(); }
 
-void TFrameZudoVevezoInputEditor::RefreshMarkHint() {
-  VeskMemberClass* mark = selectedMember();
-  if (!mark) {
-    p_MarkHint.clear();
-  } else {
-    bool expanded = false;
-    if (treeShown())
-      if (const QTreeWidgetItem* item = tvAvaliableMarks->currentItem()) expanded = item->isExpanded();
-    p_MarkHint = mark->markName() + QStringLiteral(", ") + mark->description() +
-                 MarkStateHintText(*mark, currentMember(), expanded);
-  }
-  setToolTip(p_MarkHint);
-  lvAvaliableMarks->setToolTip(p_MarkHint);
-  tvAvaliableMarks->setToolTip(p_MarkHint);
-}
+void TFrameZudoVevezoInputEditor::RefreshMarkHint() { ShowMarkHint(); }
 
 void TFrameZudoVevezoInputEditor::ApplyMarkSelection() {
-  VeskMemberClass* chosen = selectedMember();
-  ZudoVevezoModelClass* model = slabModel();
-  if (!chosen || !model || chosen == currentMember()) {
-    RefreshMarkHint();
-    return;
-  }
-  auto* command = undoController().DoCommand(
-      std::make_unique<VeskCommonEditObjectCommand>(jobModel(), uret_SelectMember), undoLimit());
-  command->SetUndoValue(jobModel());
-  model->setCurrentMember(chosen);
-  command->SetRedoValue(jobModel());
-  ShowCurrentMember(0);
+  ChooseMarkAsCommand(selectedMember());
   RefreshMarkHint();
 }
 

@@ -12,7 +12,6 @@
 #include "VeskPaintBox.h"
 #include "VeskPaintBoxView.h"
 #include "VeskPrinters.h"
-#include "VeskProgressWindow.h"
 #include "VeskReportPage.h"
 #include "VeskSystemData.h"
 #include "ZudoVevezoInputEditor.h"
@@ -20,14 +19,8 @@
 #include "ZudoVevezoModel.h"
 
 int TFrameZudoVevezoInputEditor::CalculateAllMarks() {
-  ZudoVevezoModelClass* model = slabModel();
-  if (!model || !settings()) return 1;
-  std::unique_ptr<VeskProgressWindow> window = CreateProgressWindow(this);
-  window->WriteStatusLabel(QStringLiteral("Status"), 1);
-  window->Show();
-  const bool ok = model->CalculateAllMembers(true, true, false, settings(), window.get());
-  window->Close();
-  return ok ? 1 : 0;
+  if (!slabModel() || !settings()) return 1;
+  return CalculateAllMarksWithProgress();
 }
 
 bool TFrameZudoVevezoInputEditor::DrawResultsBitmap() {

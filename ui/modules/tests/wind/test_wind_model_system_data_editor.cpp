@@ -59,11 +59,29 @@ TEST_F(WindModelSystemDataEditorTest, CancelKeepsTheStoredRegionAndMaterialCode)
   WindSettings()->SaveIt(after);
   EXPECT_EQ(after.data(), before.data());
 
-  // OK keeps the choice.
-  auto form = Open();
-  Choose(form->cbRegion2002, QStringLiteral("D"));
-  form->accept();
+  // Cancel leaves no step on the wind window's stack.
+  EXPECT_EQ(VeskModuleUndoController().undoCount(), 0);
+}
+
+TEST_F(WindModelSystemDataEditorTest, OkKeepsTheRegionAsOneUndoStep) {
+  WindSettings()->setRegionType(rgt_B);
+  {
+    auto form = Open();
+    Choose(form->cbRegion2002, QStringLiteral("D"));
+    form->accept();
+  }
   EXPECT_EQ(WindSettings()->regionType(), rgt_D);
+  ASSERT_EQ(VeskModuleUndoController().undoCount(), 1);
+  VeskModuleUndoController().Undo(road->model());
+  EXPECT_EQ(WindSettings()->regionType(), rgt_B);
+  VeskModuleUndoController().Redo(road->model());
+  EXPECT_EQ(WindSettings()->regionType(), rgt_D);
+
+  // OK on nothing changed pushes nothing.
+  VeskModuleUndoController().Clear();
+  auto form = Open();
+  form->accept();
+  EXPECT_EQ(VeskModuleUndoController().undoCount(), 0);
 }
 
 }  // namespace

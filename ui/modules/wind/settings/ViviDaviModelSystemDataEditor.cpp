@@ -2,7 +2,9 @@
 
 #include <QFormLayout>
 
+#include "VeskInputEditorCore.h"
 #include "VeskModel.h"
+#include "VeskModelSettingsCommand.h"
 #include "ViviDaviModel.h"
 #include "ViviDaviModelSystemData.h"
 
@@ -35,20 +37,26 @@ void TFormViviDaviModelSystemDataEditor::setVeskModel(IVeskJobModel* model) {
   p_CommonModelSystemData = p_WindModelSystemData;
 }
 
+TFormViviDaviModelSystemDataEditor::~TFormViviDaviModelSystemDataEditor() = default;
+
 void TFormViviDaviModelSystemDataEditor::InitialiseControls() {
+  // Taken before the base's own snapshot, so the settings are whole as the
+  // dialog found them, the wind region with the job's options.
+  p_Snapshot = std::make_unique<VeskModelSettingsCommand>(veskModel());
+  p_Snapshot->SetUndoValue(veskModel());
   TFormVeskModelSystemDataEditor::InitialiseControls();
-  p_WindSettingsSnapshot.Clear();
-  p_HasWindSnapshot = p_WindModelSystemData != nullptr;
-  if (p_WindModelSystemData) p_WindModelSystemData->SaveIt(p_WindSettingsSnapshot);
   const int region = p_WindModelSystemData ? int(p_WindModelSystemData->regionType()) : -1;
   cbRegion2002->setCurrentIndex(cbRegion2002->findData(region));
   cbRegion2002->setEnabled(p_WindModelSystemData != nullptr);
 }
 
-void TFormViviDaviModelSystemDataEditor::UndoUnconfirmedChanges() {
-  const bool cancelled = result() != QDialog::Accepted;
-  TFormVeskModelSystemDataEditor::UndoUnconfirmedChanges();
-  if (!cancelled || !p_HasWindSnapshot || !p_WindModelSystemData) return;
-  p_WindModelSystemData->RestoreItAsTaken(p_WindSettingsSnapshot);
-  p_HasWindSnapshot = false;
+void TFormViviDaviModelSystemDataEditor::done(int result) {
+  if (result == QDialog::Accepted && p_Snapshot) {
+    p_Snapshot->SetRedoValue(veskModel());
+    if (p_Snapshot->changed()) VeskModuleUndoController().DoCommand(std::move(p_Snapshot), undoLimit());
+  } else if (p_Snapshot) {
+    p_Snapshot->PutBack(veskModel());
+  }
+  p_Snapshot.reset();
+  TFormVeskModelSystemDataEditor::done(result);
 }

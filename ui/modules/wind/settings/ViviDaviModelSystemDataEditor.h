@@ -1,29 +1,31 @@
 #pragma once
 // The wind module's model settings: the job's general options and, on
 // "Preferences", the wind region new marks take. Cancel puts back the wind
-// settings with the job's: a region chosen and cancelled must not stay.
+// settings with the job's: a region chosen and cancelled must not stay; OK
+// is one undo step of the wind window.
 #include <QComboBox>
+#include <memory>
 
 #include "VeskModelSystemDataEditor.h"
-#include "VeskStream.h"
 
 class ViviDaviModelSystemDataClass;
+class VeskModelSettingsCommand;
 
 class TFormViviDaviModelSystemDataEditor : public TFormVeskModelSystemDataEditor {
   Q_OBJECT
  public:
   explicit TFormViviDaviModelSystemDataEditor(QWidget* parent = nullptr);
+  ~TFormViviDaviModelSystemDataEditor() override;
 
   // The base's settings, then the wind model's own.
   void setVeskModel(IVeskJobModel* model) override;
   void InitialiseControls() override;
-  void UndoUnconfirmedChanges() override;
+  void done(int result) override;
 
   ViviDaviModelSystemDataClass* p_WindModelSystemData = nullptr;
   QWidget* tsPreferences = nullptr;
   QComboBox* cbRegion2002 = nullptr;
 
  private:
-  VeskMemoryStream p_WindSettingsSnapshot;
-  bool p_HasWindSnapshot = false;
+  std::unique_ptr<VeskModelSettingsCommand> p_Snapshot;
 };

@@ -1,7 +1,7 @@
 #pragma once
 // The model options of a job as one step: the job model's settings (the
-// material code, the stress ratio) and the beam/column model's own
-// (deflection reporting, span limits, load sharing) taken and put back
+// material code, the stress ratio) and the open module model's own (the
+// beam/column limits, the wind region, ...) taken and put back
 // together, so that a later undo of an earlier mark edit never touches them.
 // Undo and redo keep the material code in force (its libraries are the
 // ones loaded); a cancelled dialog puts it back too, as nothing was loaded.
@@ -10,9 +10,9 @@
 // The kind of the step, after the last kind the shared list names.
 inline constexpr VeskUndoRedoEditTypeSet uret_ModelSettings = VeskUndoRedoEditTypeSet(uret_VeskMembers + 1);
 
-class VeskCompModelSettingsCommand : public VeskEditObjectCommand {
+class VeskModelSettingsCommand : public VeskEditObjectCommand {
  public:
-  explicit VeskCompModelSettingsCommand(IVeskJobModel* model);
+  explicit VeskModelSettingsCommand(IVeskJobModel* model);
 
   // Call before the change and once it is complete.
   void SetUndoValue(IVeskJobModel* model);

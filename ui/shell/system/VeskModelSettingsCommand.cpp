@@ -1,4 +1,4 @@
-#include "VeskCompModelSettingsCommand.h"
+#include "VeskModelSettingsCommand.h"
 
 #include "VeskCommonBaseModel.h"
 #include "VeskCommonEditObjectCommand.h"
@@ -6,10 +6,10 @@
 #include "VeskModel.h"
 #include "VeskModelSystemData.h"
 
-VeskCompModelSettingsCommand::VeskCompModelSettingsCommand(IVeskJobModel* model)
+VeskModelSettingsCommand::VeskModelSettingsCommand(IVeskJobModel* model)
     : VeskEditObjectCommand(model, uret_ModelSettings) {}
 
-void VeskCompModelSettingsCommand::Take(IVeskJobModel* model, VeskMemoryStream& job, VeskMemoryStream& module) {
+void VeskModelSettingsCommand::Take(IVeskJobModel* model, VeskMemoryStream& job, VeskMemoryStream& module) {
   job = VeskMemoryStream();
   module = VeskMemoryStream();
   if (auto* jobModel = dynamic_cast<VeskModelClass*>(model); jobModel && jobModel->modelSystemData())
@@ -18,7 +18,7 @@ void VeskCompModelSettingsCommand::Take(IVeskJobModel* model, VeskMemoryStream& 
     m->modelSystemData()->SaveIt(module);
 }
 
-void VeskCompModelSettingsCommand::Put(IVeskJobModel* model, VeskMemoryStream& job, VeskMemoryStream& module,
+void VeskModelSettingsCommand::Put(IVeskJobModel* model, VeskMemoryStream& job, VeskMemoryStream& module,
                                        bool marks) {
   auto* jobModel = dynamic_cast<VeskModelClass*>(model);
   if (jobModel && jobModel->modelSystemData() && job.size() > 0) {
@@ -37,12 +37,12 @@ void VeskCompModelSettingsCommand::Put(IVeskJobModel* model, VeskMemoryStream& j
   for (const auto& mark : m->memberList()) mark->SetToCalculate();
 }
 
-void VeskCompModelSettingsCommand::SetUndoValue(IVeskJobModel* model) { Take(model, p_UndoStream, p_UndoModule); }
-void VeskCompModelSettingsCommand::SetRedoValue(IVeskJobModel* model) { Take(model, p_RedoStream, p_RedoModule); }
-void VeskCompModelSettingsCommand::Execute(IVeskJobModel* model) { Put(model, p_RedoStream, p_RedoModule, true); }
-void VeskCompModelSettingsCommand::Reverse(IVeskJobModel* model) { Put(model, p_UndoStream, p_UndoModule, true); }
-void VeskCompModelSettingsCommand::PutBack(IVeskJobModel* model) { Put(model, p_UndoStream, p_UndoModule, false); }
+void VeskModelSettingsCommand::SetUndoValue(IVeskJobModel* model) { Take(model, p_UndoStream, p_UndoModule); }
+void VeskModelSettingsCommand::SetRedoValue(IVeskJobModel* model) { Take(model, p_RedoStream, p_RedoModule); }
+void VeskModelSettingsCommand::Execute(IVeskJobModel* model) { Put(model, p_RedoStream, p_RedoModule, true); }
+void VeskModelSettingsCommand::Reverse(IVeskJobModel* model) { Put(model, p_UndoStream, p_UndoModule, true); }
+void VeskModelSettingsCommand::PutBack(IVeskJobModel* model) { Put(model, p_UndoStream, p_UndoModule, false); }
 
-bool VeskCompModelSettingsCommand::changed() const {
+bool VeskModelSettingsCommand::changed() const {
   return p_UndoStream.data() != p_RedoStream.data() || p_UndoModule.data() != p_RedoModule.data();
 }

@@ -1,0 +1,212 @@
+// The wind module window: the suite's "VIVIdavi" runs it on the job's wind
+// marks, its Print menu follows the marks and bays, and its options and
+// colours dialogs write the wind settings on OK only.
+#include <QApplication>
+#include <QTabWidget>
+#include <QTimer>
+
+#include "ModalCloser.h"
+#include "VeskOpenGLViewer.h"
+#include "VeskOpenGLWidget.h"
+#include "VeskModuleLauncher.h"
+#include "VeskPrinters.h"
+#include "VeskSystemData.h"
+#include "ViviDaviBay.h"
+#include "ViviDaviBayCollectionV.h"
+#include "ViviDaviBuildingData.h"
+#include "ViviDaviInputEditor.h"
+#include "ViviDaviMain.h"
+#include "ViviDaviSetUserColors.h"
+#include "ViviDaviSystemData.h"
+#include "ViviDaviSystemDataEditor.h"
+#include "ViviDaviViewsPage.h"
+#include "WindWindowTestSupport.h"
+
+namespace {
+
+using namespace wind_window_test;
+
+class WindMainWindowTest : public WindWindowFixture {
+ protected:
+  void SetUp() override {
+    WindWindowFixture::SetUp();
+    Settings()->setApplicationName(QStringLiteral("VIVIdavi"));
+    Settings()->systemData.ValidateJobFiles = false;
+    Settings()->systemData.ShowMarksInTreeView = false;
+    Settings()->systemData.DoSpellCheck = false;
+  }
+  void TearDown() override {
+    if (window) window->CloseDown = true;
+    window.reset();
+    WindWindowFixture::TearDown();
+  }
+  TFormViviDaviMain& Window() {
+    if (!window) {
+      window = std::make_unique<TFormViviDaviMain>();
+      window->CrashJobDir = work;
+      Hand(*window);
+      window->resize(1280, 960);
+      window->show();
+      QCoreApplication::processEvents();
+    }
+    return *window;
+  }
+  bool Enabled(const char* action) {
+    QAction* a = Window().WindAction(QLatin1String(action));
+    return a && a->isEnabled();
+  }
+  QByteArray WindSettingsBytes() {
+    VeskMemoryStream s;
+    Settings()->windSystemData()->SaveIt(s);
+    return s.data();
+  }
+  std::unique_ptr<TFormViviDaviMain> window;
+};
+
+// Runs the action on the wind window once it is shown (inside the
+// launcher's modal run).
+void WhenWindWindowShown(std::function<void(TFormViviDaviMain&)> action) {
+  auto* timer = new QTimer(qApp);
+  const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+  QObject::connect(timer, &QTimer::timeout, [timer, action, test] {
+    if (::testing::UnitTest::GetInstance()->current_test_info() != test) {
+      timer->stop();
+      timer->deleteLater();
+      return;
+    }
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (auto* main = qobject_cast<TFormViviDaviMain*>(w); main && main->isVisible()) {
+        timer->stop();
+        timer->deleteLater();
+        action(*main);
+        return;
+      }
+  });
+  timer->start(50);
+}
+
+TEST_F(WindMainWindowTest, TheSuiteRunsViviDaviOnTheJobsBuildings) {
+  RegisterViviDaviWindow();
+  ASSERT_TRUE(HasModuleWindow(QStringLiteral("VIVIdavi")));
+  mark->buildingData()->setLength(24000);
+  mark->buildingData()->setWidth(12000);
+  ViviDaviBayClass* bay = mark->bayCollectionV()->CreateAndAddWindBay();
+  bay->setName(QStringLiteral("G1"));
+  bay->setDistance(6000);
+  struct Seen {
+    QString title, count, mark;
+    bool bayPrint = false;
+    bool closed = false;
+  } seen;
+  WhenWindWindowShown([&](TFormViviDaviMain& w) {
+    TFrameViviDaviInputEditor& e = *w.windEditor();
+    seen.title = w.windowTitle();
+    seen.count = e.NumMarksLabel->text();
+    seen.mark = e.lblMarkName->text();
+    w.UpdateWindMenuItems();
+    seen.bayPrint = w.WindAction(QStringLiteral("ActionPrintCurrentWindBay"))->isEnabled();
+    w.resize(1280, 960);
+    QCoreApplication::processEvents();
+    e.FlushTimers();
+    SaveReviewShot(&w, "wind_window");
+    SaveReviewShot(&e, "wind_window_building_page");
+    e.pcRight->setCurrentWidget(e.FrameViews);
+    e.FrameViews->pcViews->setCurrentWidget(e.FrameViews->ts2DView);
+    e.FlushTimers();
+    QCoreApplication::processEvents();
+    SaveReviewShot(&e, "wind_window_views");
+    e.FrameViews->pcViews->setCurrentWidget(e.FrameViews->ts3DView);
+    e.FlushTimers();
+    QCoreApplication::processEvents();
+    SaveReviewShot(&e, "wind_window_3d_view");
+    // The 3D view draws on the graphics card: its picture is its own.
+    if (!qEnvironmentVariable("ZURI_SCREENSHOT_DIR").isEmpty() && e.FrameViews->FrameOpenGLViewer->oglMain())
+      e.FrameViews->FrameOpenGLViewer->oglMain()->grabFramebuffer().save(
+          qEnvironmentVariable("ZURI_SCREENSHOT_DIR") + QStringLiteral("/wind_window_3d_model.png"));
+    e.pcRight->setCurrentWidget(e.tsResults);
+    e.FlushTimers();
+    QCoreApplication::processEvents();
+    SaveReviewShot(&e, "wind_window_results");
+    e.pcRight->setCurrentWidget(e.tsWindBay);
+    e.chbShowRackingForce->setChecked(true);
+    e.FlushTimers();
+    QCoreApplication::processEvents();
+    SaveReviewShot(&e, "wind_window_bay_page");
+    VeskHeadlessMessages().queueResult(mrNo);
+    w.close();
+    seen.closed = !w.isVisible();
+  });
+  launcher->show();
+  RunModule(*launcher, QStringLiteral("VIVIdavi"));
+  EXPECT_EQ(seen.title, QStringLiteral("VIVIdavi"));
+  EXPECT_EQ(seen.count, QStringLiteral("1 Mark In Current Job"));
+  EXPECT_EQ(seen.mark, QStringLiteral("W1"));
+  EXPECT_TRUE(seen.bayPrint);
+  EXPECT_TRUE(seen.closed);
+  RegisterModuleWindow(QStringLiteral("VIVIdavi"), nullptr);
+}
+
+TEST_F(WindMainWindowTest, ThePrintMenuFollowsTheMarksAndTheBays) {
+  wind->RemoveMember(mark, false);
+  mark = nullptr;
+  TFormViviDaviMain& w = Window();
+  w.UpdateWindMenuItems();
+  EXPECT_FALSE(Enabled("ActionPrintAllBuildings"));
+  EXPECT_FALSE(Enabled("ActionPrintCurrentBuilding"));
+  EXPECT_FALSE(Enabled("ActionPrintCurrentWindBay"));
+  // The suite writes its own PDF file: "To PDF" needs no PDF queue.
+  Settings()->setSelectedPDFPrinterName(QString::fromLatin1(PDFFileDeviceName));
+  w.UpdateWindMenuItems();
+  EXPECT_TRUE(Enabled("ActionPrintAllBuildingsToPDF"));
+
+  auto* w2 = static_cast<ViviDaviMemberClass*>(wind->CreateAndAddMember(false));
+  w2->setMarkName(QStringLiteral("W2"));
+  w.windEditor()->RefreshControls();
+  w.UpdateWindMenuItems();
+  EXPECT_TRUE(Enabled("ActionPrintAllBuildings"));
+  EXPECT_TRUE(Enabled("ActionPrintCurrentBuilding"));
+  EXPECT_FALSE(Enabled("ActionPrintCurrentWindBay")) << "a building without a bay";
+  w2->bayCollectionV()->CreateAndAddWindBay()->setName(QStringLiteral("G1"));
+  w.windEditor()->FillWindBayList();
+  w.UpdateWindMenuItems();
+  EXPECT_TRUE(Enabled("ActionPrintCurrentWindBay"));
+}
+
+TEST_F(WindMainWindowTest, TheColoursAndOptionsWriteTheWindSettingsOnOkOnly) {
+  TFormViviDaviMain& w = Window();
+  WhenDialogAppears<TFormViviDaviSetUserColors>([](TFormViviDaviSetUserColors* d) {
+    EXPECT_EQ(d->StringGridW->rowCount(), 6);
+    ASSERT_EQ(d->StringGridR->rowCount(), 2);
+    EXPECT_EQ(d->StringGridR->item(0, 0)->text(), QStringLiteral("Positive pressure color"));
+    TFormViviDaviSetUserColors::SetCellColour(d->StringGridR, 0, 0x00AA00);
+    d->pcMain->setCurrentWidget(d->tsResultsColors);
+    QCoreApplication::processEvents();
+    SaveReviewShot(d, "wind_colours_results");
+    d->btnOK->click();
+  });
+  EXPECT_EQ(w.EditWindSettings(true), int(QDialog::Accepted));
+  EXPECT_EQ(Settings()->windSystemData()->windData.PositivePressureColor, TColor(0x00AA00));
+
+  Settings()->windSystemData()->windData.RegionType = rgt_B;
+  const QByteArray before = WindSettingsBytes();
+  WhenDialogAppears<TFormViviDaviSystemDataEditor>([](TFormViviDaviSystemDataEditor* d) {
+    EXPECT_EQ(d->windowTitle(), QStringLiteral("VIVIdavi system data editor"));
+    d->cbRegion2002->setCurrentIndex(d->cbRegion2002->findText(QStringLiteral("C")));
+    emit d->cbRegion2002->activated(d->cbRegion2002->currentIndex());
+    d->sebLoadArrowSpacing->setValue(9);
+    SaveReviewShot(d, "wind_system_data_editor");
+    d->btnCancel->click();
+  });
+  w.EditWindSettings(false);
+  EXPECT_EQ(WindSettingsBytes(), before) << "Cancel leaves the wind settings byte for byte";
+
+  WhenDialogAppears<TFormViviDaviSystemDataEditor>([](TFormViviDaviSystemDataEditor* d) {
+    d->cbRegion2002->setCurrentIndex(d->cbRegion2002->findText(QStringLiteral("C")));
+    emit d->cbRegion2002->activated(d->cbRegion2002->currentIndex());
+    d->btnOK->click();
+  });
+  EXPECT_EQ(w.EditWindSettings(false), int(QDialog::Accepted));
+  EXPECT_EQ(Settings()->windSystemData()->windData.RegionType, rgt_C);
+}
+
+}  // namespace
