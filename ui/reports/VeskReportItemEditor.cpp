@@ -82,6 +82,10 @@ TFrameVeskReportItemEditor::TFrameVeskReportItemEditor(QWidget* parent) : TFrame
   btnConfigureSchedule = new QPushButton(QStringLiteral("Configure schedule ..."), select);
   btnConfigureSchedule->hide();
   buttons->addWidget(btnConfigureSchedule);
+  btnFormPrintPreview = new QPushButton(QStringLiteral("Form print preview..."), select);
+  btnFormPrintPreview->setEnabled(false);
+  btnFormPrintPreview->hide();
+  buttons->addWidget(btnFormPrintPreview);
   btnSelectByRevision = new QPushButton(QStringLiteral("Select by revision ..."), select);
   btnSelectByRevision->hide();
   buttons->addWidget(btnSelectByRevision);
@@ -156,6 +160,7 @@ void TFrameVeskReportItemEditor::setReportSelectItem(VeskReportSelectItemClass* 
   p_Kind = item ? ReportItemEditorKind(item->reportType()) : rt_None;
   const auto runner = ScheduleConfigureRunners().find(p_Kind);
   btnConfigureSchedule->setVisible(runner != ScheduleConfigureRunners().end() && runner->second);
+  btnFormPrintPreview->setVisible(p_Kind == rt_STDStandard || p_Kind == rt_STDExtra);
   btnSelectByRevision->setVisible(RevisionSelector() && CalculationKind());
 }
 

@@ -65,6 +65,8 @@ class TFrameVeskReportItemEditor : public TFrameVeskBaseEmptyEditor {
   QPushButton* btnUnselectAll = nullptr;
   QPushButton* btnSelectForms = nullptr;
   QPushButton* btnConfigureSchedule = nullptr;
+  // Shown for the front-page kinds; disabled until their pages are listed here.
+  QPushButton* btnFormPrintPreview = nullptr;
   QPushButton* btnSelectByRevision = nullptr;
   // Where the forms dialog finds its pages; none: no pages to offer.
   IVeskFormPageSource* formSource = nullptr;

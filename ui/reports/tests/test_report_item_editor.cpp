@@ -121,6 +121,20 @@ TEST_F(ReportItemEditorTest, ConfigureScheduleOpensTheModulesViewerForItsSchedul
   EXPECT_FALSE(frame->btnConfigureSchedule->isVisible());
 }
 
+// The front-page kinds show "Form print preview..." where the schedule button
+// is; their pages are not listed in this frame yet, so it stays disabled.
+TEST_F(ReportItemEditorTest, FormPrintPreviewShowsForTheFrontPageKindsOnlyAndStaysDisabled) {
+  for (ReportTypeSet kind : {rt_STDStandard, rt_STDExtra}) {
+    Show(kind);
+    EXPECT_EQ(frame->reportKind(), kind);
+    EXPECT_TRUE(frame->btnFormPrintPreview->isVisibleTo(frame.get())) << kind;
+    EXPECT_FALSE(frame->btnFormPrintPreview->isEnabled()) << kind;
+    EXPECT_EQ(frame->btnFormPrintPreview->text(), QStringLiteral("Form print preview..."));
+  }
+  Show(rt_CompCalculation);
+  EXPECT_FALSE(frame->btnFormPrintPreview->isVisibleTo(frame.get()));
+}
+
 // The selector's OK with R_2 ticked: the item prints exactly the marks of
 // R_2 (B2), not B1 of R_1 nor B3 without a revision; after a Cancel the
 // ticks stay as they were.

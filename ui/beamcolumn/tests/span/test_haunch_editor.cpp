@@ -96,13 +96,16 @@ TEST_F(HaunchEditorTest, AHaunchOfASectionDeepensTheSpanWhereItLies) {
   EXPECT_TRUE(h->apply());
   EXPECT_EQ(h->steelMaterialSize()->name(), QStringLiteral("410UB53.7"));
   EXPECT_NEAR(h->HaunchDepthOnDistance(500), 150, 1e-9);
-  // The check point takes the size's own root radius, 8 in this library:
-  //   A1 = 3366 + 1729.96 + 0.8584 x 8^2 = 5150.90, A2 = 1683 + 852.78 +
-  //   0.4292 x 8^2 = 2563.25; CSA = 7714.15 mm^2, Ixx = 216.44 x 10^6 mm^4.
+  // The check point takes the size's own root radius, the published
+  // r1 = 11.4 of the library read back from disk:
+  //   A1 = 3366 + 1729.96 + 0.8584 x 11.4^2 = 5207.52, A2 = 1683 + 852.78 +
+  //   0.4292 x 11.4^2 = 2591.56; CSA = 7799.08 mm^2; the parts about the
+  //   centroid, 211.60 above the haunch's bottom (fillets' centroids 0.2234 r
+  //   from their faces): Ixx = 219.10 x 10^6 mm^4.
   SpanMaterialDataClass record(nullptr);
   span->UpdateCheckPointMaterialData(lat_XAxis, Settings(), 500, record);
-  EXPECT_NEAR(record.basicData.CSA, 7714.15, 0.05);
-  EXPECT_NEAR(record.Ixx() / 1e6, 216.44, 0.005);
+  EXPECT_NEAR(record.basicData.CSA, 7799.08, 0.05);
+  EXPECT_NEAR(record.Ixx() / 1e6, 219.10, 0.005);
   EXPECT_TRUE(std::isfinite(record.Ixx()) && std::isfinite(record.spanData.Zexx));
   // A section without a root radius takes r = tf = 10.2: the figures above.
   SpanMaterialDataClass plain(nullptr);
