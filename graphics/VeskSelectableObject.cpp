@@ -33,7 +33,15 @@ void UnionWith(TVeskRectF& r, const TVeskRectF& other) {
 
 VeskSelectableObjectClass::VeskSelectableObjectClass(VeskObjectClass* parent)
     : VeskObjectClass(parent),
-      p_DisplayListName(NextDisplayListName()) {}
+      p_DisplayListName(NextDisplayListName()) {
+  // The record's padding too: an object and its copy give the same snapshot
+  // bytes, whatever the heap held before.
+  ResetRecordBytes(objectData, [](VeskSelectableObjectSaveDataType& r) {
+    r.UpdateDrawingPoints = true;
+    r.UpdateFacePoints = true;
+    r.UpdateGLDisplayList = true;
+  });
+}
 
 VeskSelectableObjectClass::~VeskSelectableObjectClass() = default;
 

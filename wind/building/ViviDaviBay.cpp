@@ -4,6 +4,11 @@
 
 VESK_CLASS_IMPL(ViviDaviBayClass, VeskObjectClass)
 
+ViviDaviBayClass::ViviDaviBayClass(VeskObjectClass* parent) : VeskObjectClass(parent) {
+  // Padding too: equal records give equal snapshot bytes.
+  ResetRecordBytes(bayData, [](auto& r) { ViviDaviBaySaveDataTypeFields().ResetToDefaults(&r); });
+}
+
 void ViviDaviBayClass::setDistance(std::int32_t value) { ViviDaviSetValue(*this, bayData.Distance, value); }
 
 void ViviDaviBayClass::setDescription(const QString& value) { SetText(bayData.Description, value); }

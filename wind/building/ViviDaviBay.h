@@ -14,7 +14,7 @@ VESK_RECORD(ViviDaviBaySaveDataType, VESK_FIELDS_ViviDaviBay)
 class ViviDaviBayClass : public VeskObjectClass {
   VESK_CLASS(ViviDaviBayClass)
  public:
-  using VeskObjectClass::VeskObjectClass;
+  explicit ViviDaviBayClass(VeskObjectClass* parent);
 
   std::int32_t distance() const { return bayData.Distance; }
   void setDistance(std::int32_t value);

@@ -7,6 +7,11 @@
 
 VESK_CLASS_IMPL(ViviDaviBuildingDataClass, VeskObjectClass)
 
+ViviDaviBuildingDataClass::ViviDaviBuildingDataClass(VeskObjectClass* parent) : VeskObjectClass(parent) {
+  // Padding too: equal records give equal snapshot bytes.
+  ResetRecordBytes(buildingData, [](auto& r) { ViviDaviBuildingDataSaveDataTypeFields().ResetToDefaults(&r); });
+}
+
 void ViviDaviBuildingDataClass::setLength(double value) { VIVIDAVI_SET_REAL(buildingData.Length, value); }
 void ViviDaviBuildingDataClass::setWidth(double value) { VIVIDAVI_SET_REAL(buildingData.Width, value); }
 void ViviDaviBuildingDataClass::setFaciaDepth(double value) { VIVIDAVI_SET_REAL(buildingData.FaciaDepth, value); }

@@ -24,7 +24,7 @@ VESK_RECORD(ViviDaviBuildingDataSaveDataType, VESK_FIELDS_ViviDaviBuildingData)
 class ViviDaviBuildingDataClass : public VeskObjectClass {
   VESK_CLASS(ViviDaviBuildingDataClass)
  public:
-  using VeskObjectClass::VeskObjectClass;
+  explicit ViviDaviBuildingDataClass(VeskObjectClass* parent);
 
   double length() const { return buildingData.Length; }
   void setLength(double value);

@@ -5,6 +5,11 @@
 
 VESK_CLASS_IMPL(ViviDaviBuildingLevelDataClass, VeskObjectClass)
 
+ViviDaviBuildingLevelDataClass::ViviDaviBuildingLevelDataClass(VeskObjectClass* parent) : VeskObjectClass(parent) {
+  // Padding too: equal records give equal snapshot bytes.
+  ResetRecordBytes(levelData, [](auto& r) { ViviDaviBuildingLevelDataSaveDataTypeFields().ResetToDefaults(&r); });
+}
+
 void ViviDaviBuildingLevelDataClass::setHeight(double value) { VIVIDAVI_SET_REAL(levelData.Height, value); }
 
 void ViviDaviBuildingLevelDataClass::setFloorDepth(double value) { VIVIDAVI_SET_REAL(levelData.FloorDepth, value); }

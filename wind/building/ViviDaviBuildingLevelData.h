@@ -13,7 +13,7 @@ VESK_RECORD(ViviDaviBuildingLevelDataSaveDataType, VESK_FIELDS_ViviDaviBuildingL
 class ViviDaviBuildingLevelDataClass : public VeskObjectClass {
   VESK_CLASS(ViviDaviBuildingLevelDataClass)
  public:
-  using VeskObjectClass::VeskObjectClass;
+  explicit ViviDaviBuildingLevelDataClass(VeskObjectClass* parent);
 
   double height() const { return levelData.Height; }
   void setHeight(double value);

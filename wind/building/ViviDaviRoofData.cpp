@@ -11,6 +11,8 @@
 VESK_CLASS_IMPL(ViviDaviRoofDataClass, VeskObjectClass)
 
 ViviDaviRoofDataClass::ViviDaviRoofDataClass(VeskObjectClass* parent) : VeskObjectClass(parent) {
+  // Padding too: equal records give equal snapshot bytes.
+  ResetRecordBytes(roofData, [](auto& r) { ViviDaviRoofDataSaveDataTypeFields().ResetToDefaults(&r); });
   for (auto& wall : p_Walls) wall = std::make_unique<ViviDaviWallDataClass>(this);
 }
 

@@ -4,6 +4,11 @@
 
 VESK_CLASS_IMPL(ViviDaviWallDataClass, VeskObjectClass)
 
+ViviDaviWallDataClass::ViviDaviWallDataClass(VeskObjectClass* parent) : VeskObjectClass(parent) {
+  // Padding too: equal records give equal snapshot bytes.
+  ResetRecordBytes(wallData, [](auto& r) { ViviDaviWallDataSaveDataTypeFields().ResetToDefaults(&r); });
+}
+
 void ViviDaviWallDataClass::setPitch(double value) { VIVIDAVI_SET_REAL(wallData.Pitch, value); }
 void ViviDaviWallDataClass::setCantilever(double value) { VIVIDAVI_SET_REAL(wallData.Cantilever, value); }
 void ViviDaviWallDataClass::setOverhang(double value) { VIVIDAVI_SET_REAL(wallData.Overhang, value); }

@@ -18,7 +18,7 @@ VESK_RECORD(ViviDaviWallDataSaveDataType, VESK_FIELDS_ViviDaviWallData)
 class ViviDaviWallDataClass : public VeskObjectClass {
   VESK_CLASS(ViviDaviWallDataClass)
  public:
-  using VeskObjectClass::VeskObjectClass;
+  explicit ViviDaviWallDataClass(VeskObjectClass* parent);
 
   double pitch() const { return wallData.Pitch; }
   void setPitch(double value);

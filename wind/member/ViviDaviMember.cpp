@@ -26,6 +26,8 @@ ViviDaviMemberClass::ViviDaviMemberClass(VeskObjectClass* parent)
       p_FreeWallData(std::make_unique<ViviDaviFreeWallDataClass>(this)),
       p_BayCollectionH(std::make_unique<ViviDaviBayCollectionHClass>(this)),
       p_BayCollectionV(std::make_unique<ViviDaviBayCollectionVClass>(this)) {
+  // Padding too: equal records give equal snapshot bytes.
+  ResetRecordBytes(windData, [](auto& r) { ViviDaviMemberSaveDataTypeFields().ResetToDefaults(&r); });
   ApplyDefaultMemberType();
 }
 

@@ -6,6 +6,11 @@
 
 VESK_CLASS_IMPL(ViviDaviModelSystemDataClass, VeskCommonModelSystemDataClass)
 
+ViviDaviModelSystemDataClass::ViviDaviModelSystemDataClass(VeskObjectClass* parent) : VeskCommonModelSystemDataClass(parent) {
+  // Padding too: equal records give equal snapshot bytes.
+  ResetRecordBytes(windModelData, [](auto& r) { ViviDaviModelSystemDataSaveDataTypeFields().ResetToDefaults(&r); });
+}
+
 void ViviDaviModelSystemDataClass::setRegionType(RegionTypeSet value) {
   if (VeskStoreValue(windModelData.RegionType, value)) SetModified();
 }

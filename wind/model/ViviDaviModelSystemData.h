@@ -10,7 +10,7 @@ VESK_RECORD(ViviDaviModelSystemDataSaveDataType, VESK_FIELDS_ViviDaviModelSystem
 class ViviDaviModelSystemDataClass : public VeskCommonModelSystemDataClass {
   VESK_CLASS(ViviDaviModelSystemDataClass)
  public:
-  using VeskCommonModelSystemDataClass::VeskCommonModelSystemDataClass;
+  explicit ViviDaviModelSystemDataClass(VeskObjectClass* parent);
 
   RegionTypeSet regionType() const { return windModelData.RegionType; }
   // Marks the settings modified; no mark is recalculated.

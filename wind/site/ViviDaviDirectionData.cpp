@@ -4,6 +4,11 @@
 
 VESK_CLASS_IMPL(ViviDaviDirectionDataClass, VeskObjectClass)
 
+ViviDaviDirectionDataClass::ViviDaviDirectionDataClass(VeskObjectClass* parent) : VeskObjectClass(parent) {
+  // Padding too: equal records give equal snapshot bytes.
+  ResetRecordBytes(directionData, [](auto& r) { ViviDaviDirectionDataSaveDataTypeFields().ResetToDefaults(&r); });
+}
+
 void ViviDaviDirectionDataClass::setCategory(double value) { VIVIDAVI_SET_REAL(directionData.Category, value); }
 
 void ViviDaviDirectionDataClass::setTopographic(double value) { VIVIDAVI_SET_REAL(directionData.Topographic, value); }

@@ -16,7 +16,7 @@ VESK_RECORD(ViviDaviDirectionDataSaveDataType, VESK_FIELDS_ViviDaviDirectionData
 class ViviDaviDirectionDataClass : public VeskObjectClass {
   VESK_CLASS(ViviDaviDirectionDataClass)
  public:
-  using VeskObjectClass::VeskObjectClass;
+  explicit ViviDaviDirectionDataClass(VeskObjectClass* parent);
 
   double category() const { return directionData.Category; }
   void setCategory(double value);

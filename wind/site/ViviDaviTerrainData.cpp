@@ -7,6 +7,11 @@
 
 VESK_CLASS_IMPL(ViviDaviTerrainDataClass, ViviDaviDirectionDataClass)
 
+ViviDaviTerrainDataClass::ViviDaviTerrainDataClass(VeskObjectClass* parent) : ViviDaviDirectionDataClass(parent) {
+  // Padding too: equal records give equal snapshot bytes.
+  ResetRecordBytes(terrainData, [](auto& r) { ViviDaviTerrainDataSaveDataTypeFields().ResetToDefaults(&r); });
+}
+
 namespace wind_terrain {
 // Files up to this version kept the entries in the order they were made.
 constexpr std::int32_t kSortedEntriesAfter = 3039;

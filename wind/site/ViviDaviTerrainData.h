@@ -18,7 +18,7 @@ VESK_RECORD(ViviDaviTerrainDataSaveDataType, VESK_FIELDS_ViviDaviTerrainData)
 class ViviDaviTerrainDataClass : public ViviDaviDirectionDataClass {
   VESK_CLASS(ViviDaviTerrainDataClass)
  public:
-  using ViviDaviDirectionDataClass::ViviDaviDirectionDataClass;
+  explicit ViviDaviTerrainDataClass(VeskObjectClass* parent);
 
   // Nine entries N, NE, E, SE, S, SW, W, NW and Any with 1.0, 1.0, 1.0: a new
   // mark's list (a loaded one has the entries of its file).

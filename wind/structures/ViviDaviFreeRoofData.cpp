@@ -13,6 +13,8 @@
 VESK_CLASS_IMPL(ViviDaviFreeRoofDataClass, ViviDaviCommonDataClass)
 
 ViviDaviFreeRoofDataClass::ViviDaviFreeRoofDataClass(VeskObjectClass* parent) : ViviDaviCommonDataClass(parent) {
+  // Padding too: equal records give equal snapshot bytes.
+  ResetRecordBytes(freeRoofData, [](auto& r) { ViviDaviFreeRoofDataSaveDataTypeFields().ResetToDefaults(&r); });
   ApplyDefaultDimensions();
   DoAfterRestoreItUndoRedo();
 }

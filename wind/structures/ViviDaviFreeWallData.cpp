@@ -5,6 +5,11 @@
 
 VESK_CLASS_IMPL(ViviDaviFreeWallDataClass, ViviDaviCommonDataClass)
 
+ViviDaviFreeWallDataClass::ViviDaviFreeWallDataClass(VeskObjectClass* parent) : ViviDaviCommonDataClass(parent) {
+  // Padding too: equal records give equal snapshot bytes.
+  ResetRecordBytes(freeWallData, [](auto& r) { ViviDaviFreeWallDataSaveDataTypeFields().ResetToDefaults(&r); });
+}
+
 void ViviDaviFreeWallDataClass::setSolidity(double value) { VIVIDAVI_SET_REAL(freeWallData.Solidity, value); }
 
 void ViviDaviFreeWallDataClass::setHeightAboveGround(double value) {

@@ -12,7 +12,7 @@ VESK_RECORD(ViviDaviFreeWallDataSaveDataType, VESK_FIELDS_ViviDaviFreeWallData)
 class ViviDaviFreeWallDataClass : public ViviDaviCommonDataClass {
   VESK_CLASS(ViviDaviFreeWallDataClass)
  public:
-  using ViviDaviCommonDataClass::ViviDaviCommonDataClass;
+  explicit ViviDaviFreeWallDataClass(VeskObjectClass* parent);
 
   double solidity() const { return freeWallData.Solidity; }
   void setSolidity(double value);
