@@ -42,6 +42,7 @@
 #include "VeskShellServices.h"
 #include "VeskSingleInstance.h"
 #include "VeskTreatmentScheduleViewer.h"
+#include "ZoziRuvururMain.h"
 #include "ViviDaviRegistration.h"
 #include "ZudoVevezoDefaultModelForms.h"
 #include "ZudoVevezoMain.h"
@@ -75,6 +76,7 @@ void InstallLibraryServices() {
   RegisterPrintReportsDialog();
   RegisterVeskCompWindow();
   RegisterDodeDizuWindow();
+  RegisterZoziRuvururWindow();
   RegisterVeskBracingWindows();
   RegisterZudoVevezoWindow();
   SetReportScheduleConfigure(rt_CompSchedule, [](QWidget* owner, VeskObjectClass* job, IVeskJobModel* model,

@@ -1,0 +1,195 @@
+// The connection module window as a user drives it: the suite runs
+// "ZOZIruvurur" on the job's connection marks, the joint grid adds, retypes
+// and deletes joints (each one undo step) and the pages follow the joint.
+// Screenshots go to ZURI_SCREENSHOT_DIR when it is set.
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QPushButton>
+#include <QTabWidget>
+
+#include "DefaultConnectionLibraries.h"
+#include "DefaultMaterialData.h"
+#include "ModuleTestSupport.h"
+#include "VeskConnectionRegistration.h"
+#include "VeskJobModules.h"
+#include "VeskMessages.h"
+#include "VeskModel.h"
+#include "VeskSystemData.h"
+#include "ZoziRuvururInputEditor.h"
+#include "ZoziRuvururMain.h"
+#include "ZoziRuvururMember.h"
+#include "ZoziRuvururModel.h"
+
+namespace {
+
+class ConnectMainWindowTest : public module_test::ModuleFixture {
+ protected:
+  void SetUp() override {
+    static const bool registered = [] {
+      RegisterConnectionClasses();
+      return true;
+    }();
+    (void)registered;
+    ModuleFixture::SetUp();
+    Settings()->setApplicationName(QStringLiteral("ZOZIruvurur"));
+    Settings()->systemData.ValidateJobFiles = false;
+    Settings()->systemData.ShowMarksInTreeView = false;
+    Settings()->systemData.DoSpellCheck = false;
+    Settings()->systemData.ConfirmToDelete = false;
+    // The libraries a first start writes, read into the job.
+    for (const char* name : {"VeskSteelMaterial.3dta", "VeskTimberMaterial.3dta", "VeskMaterial.3dta"})
+      QFile::remove(dataBase + QLatin1String(name));
+    CreateDefaultLibraryFiles(dataBase);
+    CreateDefaultConnectionLibraryFiles(dataBase);
+    road->model()->LoadJobLibraries(dataBase, false, nullptr, nullptr);
+    connect = dynamic_cast<ZoziRuvururModelClass*>(road->model()->connectModel());
+    if (!connect) {
+      auto owned = std::make_unique<ZoziRuvururModelClass>(road->model());
+      connect = owned.get();
+      road->model()->setModuleModel(jm_Connect, std::move(owned));
+    }
+    VeskHeadlessMessages().clear();
+  }
+  void TearDown() override {
+    if (window) window->CloseDown = true;
+    window.reset();
+    ModuleFixture::TearDown();
+  }
+  ZoziRuvururMemberClass* Add(const QString& mark) {
+    auto* m = static_cast<ZoziRuvururMemberClass*>(connect->CreateAndAddMember(false));
+    m->setMarkName(mark);
+    m->UpdateDefaultMaterialData(Settings());
+    if (!connect->currentMember()) connect->setCurrentMember(m);
+    return m;
+  }
+  TFormZoziRuvururMain& Window() {
+    if (!window) {
+      window = std::make_unique<TFormZoziRuvururMain>();
+      window->CrashJobDir = work;
+      Hand(*window);
+      window->resize(1274, 940);
+      window->show();
+      QCoreApplication::processEvents();
+    }
+    return *window;
+  }
+  TFrameZoziRuvururInputEditor& Editor() { return *Window().connectEditor(); }
+  static QStringList VisibleTabs(QTabWidget* tabs) {
+    QStringList shown;
+    for (int i = 0; i < tabs->count(); ++i)
+      if (tabs->isTabVisible(i)) shown << tabs->tabText(i);
+    return shown;
+  }
+
+  ZoziRuvururModelClass* connect = nullptr;
+  std::unique_ptr<TFormZoziRuvururMain> window;
+};
+
+TEST_F(ConnectMainWindowTest, TheSuiteRunsZoziRuvururOnTheConnectionMarks) {
+  RegisterZoziRuvururWindow();
+  ASSERT_TRUE(HasModuleWindow(QStringLiteral("zoziruvurur")));
+  TFormZoziRuvururMain& w = Window();
+  EXPECT_EQ(w.windowTitle(), QStringLiteral("ZOZIruvurur"));
+  EXPECT_EQ(w.GetReportType(), rt_Connect);
+  TFrameZoziRuvururInputEditor& e = Editor();
+  // No marks: nothing to edit or print.
+  EXPECT_EQ(e.lbCurentMark->text(), QStringLiteral("No mark"));
+  EXPECT_EQ(e.NumMarksLabel->text(), QStringLiteral("0 Marks In Current Job"));
+  EXPECT_FALSE(e.btnAddJoint->isEnabled());
+  EXPECT_FALSE(e.pcMain->isEnabled());
+  w.UpdateConnectMenuItems();
+  for (const char* name : {"ActionPrintAllMembers", "ActionPrintAllJoints", "ActionPrintCurrentJoint",
+                           "ActionReplaceMaterialProperties"})
+    EXPECT_FALSE(w.ConnectAction(QLatin1String(name))->isEnabled()) << name;
+  RegisterModuleWindow(QStringLiteral("ZOZIruvurur"), nullptr);
+}
+
+TEST_F(ConnectMainWindowTest, TheJointGridAddsRetypesAndDeletesJointsOneUndoEach) {
+  ZoziRuvururMemberClass* c1 = Add(QStringLiteral("C1"));
+  TFrameZoziRuvururInputEditor& e = Editor();
+  EXPECT_EQ(e.NumMarksLabel->text(), QStringLiteral("1 Mark In Current Job"));
+  EXPECT_EQ(e.lbCurentMark->text(), QStringLiteral("C1"));
+  // Without joints: the Column page alone, Add only.
+  EXPECT_EQ(VisibleTabs(e.pcMain).size(), 1);
+  EXPECT_EQ(VisibleTabs(e.pcColumn), (QStringList{QStringLiteral("Design"), QStringLiteral("Material")}));
+  EXPECT_EQ(e.StringGridJoints->rowCount(), 1);
+  EXPECT_EQ(e.StringGridJoints->cellWidget(0, 2), nullptr) << "the empty row has no check box";
+  EXPECT_TRUE(e.btnAddJoint->isEnabled());
+  EXPECT_FALSE(e.btnCopyJoint->isEnabled());
+  EXPECT_FALSE(e.btnDeleteJoint->isEnabled());
+  SaveReviewShot(&Window(), "connect_window_column_page");
+
+  TController& undo = VeskModuleUndoController();
+  const int before = undo.undoCount();
+  e.btnAddJoint->click();
+  ASSERT_EQ(c1->numberOfConnectJoints(), 1);
+  EXPECT_EQ(e.lbCurentMark->text(), QStringLiteral("C1 - Connection joint 1"));
+  EXPECT_EQ(undo.undoCount(), before + 1);
+  EXPECT_TRUE(e.btnDeleteJoint->isEnabled());
+  EXPECT_TRUE(VisibleTabs(e.pcMain).contains(QStringLiteral("Design")));
+  EXPECT_FALSE(e.pcMain->isTabVisible(e.pcMain->indexOf(e.tsRafterData))) << "a simple joint has no rafter";
+
+  // The type picked in the grid: the rafter shows, one undo takes it away.
+  auto* type = qobject_cast<QComboBox*>(e.StringGridJoints->cellWidget(0, 1));
+  ASSERT_TRUE(type);
+  type->setCurrentIndex(int(jt_Flange));
+  emit type->activated(int(jt_Flange));
+  EXPECT_EQ(c1->GetConnectJoint(1)->jointType(), jt_Flange);
+  EXPECT_EQ(undo.undoCount(), before + 2);
+  EXPECT_TRUE(e.pcMain->isTabVisible(e.pcMain->indexOf(e.tsRafterData)));
+  EXPECT_TRUE(e.pcMain->isTabVisible(e.pcMain->indexOf(e.tsJointElemens)));
+  e.pcMain->setCurrentWidget(e.tsJointElemens);
+  QCoreApplication::processEvents();
+  SaveReviewShot(&Window(), "connect_window_flange_joint_items");
+  undo.Undo(road->model());
+  e.DoOnUndoRedo();
+  ASSERT_EQ(c1->numberOfConnectJoints(), 1);
+  EXPECT_EQ(c1->GetConnectJoint(1)->jointType(), jt_Simple);
+  EXPECT_FALSE(e.pcMain->isTabVisible(e.pcMain->indexOf(e.tsRafterData)));
+
+  // The tick: one step.
+  auto* show = qobject_cast<QCheckBox*>(e.StringGridJoints->cellWidget(0, 2));
+  ASSERT_TRUE(show);
+  show->click();
+  EXPECT_FALSE(c1->GetConnectJoint(1)->visible());
+  EXPECT_EQ(undo.undoCount(), before + 2);
+
+  // The only joint deleted: one empty row, no current joint.
+  e.btnDeleteJoint->click();
+  EXPECT_EQ(c1->numberOfConnectJoints(), 0);
+  EXPECT_EQ(c1->currentConnectJoint(), nullptr);
+  EXPECT_EQ(e.StringGridJoints->rowCount(), 1);
+  EXPECT_EQ(e.lbCurentMark->text(), QStringLiteral("C1"));
+  EXPECT_FALSE(e.btnDeleteJoint->isEnabled());
+
+  // A locked mark takes no joint.
+  c1->setLocked(true);
+  e.EnableControls();
+  EXPECT_FALSE(e.btnAddJoint->isEnabled());
+}
+
+TEST_F(ConnectMainWindowTest, ChoosingTheCurrentMarkAgainRecordsNothing) {
+  Add(QStringLiteral("C1"));
+  Add(QStringLiteral("C2"));
+  TFrameZoziRuvururInputEditor& e = Editor();
+  EXPECT_EQ(e.NumMarksLabel->text(), QStringLiteral("2 Marks In Current Job"));
+  TController& undo = VeskModuleUndoController();
+  const int before = undo.undoCount();
+  VeskMemberClass* current = connect->currentMember();
+  ASSERT_NE(current, nullptr);
+  const int currentRow = current == e.selectedMember() ? e.lvAvaliableMarks->currentRow() : -1;
+  ASSERT_GE(currentRow, 0);
+  e.lvAvaliableMarks->item(currentRow)->setSelected(true);
+  e.SelectListedMark();
+  EXPECT_EQ(undo.undoCount(), before);
+  e.lvAvaliableMarks->setCurrentRow(1 - currentRow);
+  ASSERT_NE(connect->currentMember(), current);
+  EXPECT_EQ(undo.undoCount(), before + 1);
+  EXPECT_EQ(e.lbCurentMark->text(), connect->currentMember()->markName());
+  undo.Undo(road->model());
+  EXPECT_EQ(connect->currentMember(), current);
+}
+
+}  // namespace
