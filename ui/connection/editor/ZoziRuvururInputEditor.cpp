@@ -12,11 +12,13 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "ValidateConnectEntries.h"
 #include "VeskModel.h"
 #include "VeskSystemData.h"
 #include "ZoziRuvururBoltDataEditor.h"
 #include "ZoziRuvururDesignEditors.h"
 #include "ZoziRuvururEndPlateDataEditor.h"
+#include "ZoziRuvururMemberDrawingEditor.h"
 #include "ZoziRuvururMember.h"
 #include "ZoziRuvururModel.h"
 #include "ZoziRuvururReinforcementEditors.h"
@@ -103,7 +105,8 @@ TFrameZoziRuvururInputEditor::TFrameZoziRuvururInputEditor(QWidget* parent) : TF
   BuildJointGroup(left);
   layout->addWidget(left);
   BuildMarkColumn(this);
-  layout->addStretch(1);
+  FrameZoziRuvururMemberDrawingEditor = new TFrameZoziRuvururMemberDrawingEditor(this);
+  layout->addWidget(FrameZoziRuvururMemberDrawingEditor, 1);
 }
 
 TFrameZoziRuvururInputEditor::~TFrameZoziRuvururInputEditor() = default;
@@ -382,6 +385,7 @@ void TFrameZoziRuvururInputEditor::InitialiseData(VeskObjectClass* job, IVeskJob
   WireFrames();
   for (QWidget* w : PartFrames())
     if (auto* f = dynamic_cast<TFrameVeskBaseEmptyEditor*>(w)) f->InitialiseData(job, model, settings);
+  FrameZoziRuvururMemberDrawingEditor->InitialiseData(job, model, settings);
   TFrameVeskInputEditor::InitialiseData(job, model, settings);
 }
 
@@ -448,6 +452,15 @@ void TFrameZoziRuvururInputEditor::ShowCurrentJoint() {
   RefreshTabs();
   RefreshFrames();
   EnableControls();
+  RefreshDrawings();
+}
+
+void TFrameZoziRuvururInputEditor::RefreshDrawings() { FrameZoziRuvururMemberDrawingEditor->RefreshDrawings(); }
+
+void TFrameZoziRuvururInputEditor::RefreshOnUserColorsChanged() {
+  TFrameVeskInputEditor::RefreshOnUserColorsChanged();
+  if (ZoziRuvururModelClass* model = connectModel()) model->ResetOpenGL();
+  FrameZoziRuvururMemberDrawingEditor->RefreshBackgroundColour();
 }
 
 void TFrameZoziRuvururInputEditor::RefreshFrames() {
@@ -551,10 +564,18 @@ void TFrameZoziRuvururInputEditor::EnableControls() {
 }
 
 void TFrameZoziRuvururInputEditor::CalculateMember() {
-  // The frames have written their entries; the pages and captions follow.
+  // The frames have written their entries: they are checked quietly, which
+  // places the joints for drawing; the design itself is not run from here.
+  if (ZoziRuvururMemberClass* m = currentConnectMember()) {
+    m->setValidateEntries(true);
+    ValidateConnectEntries(this, m, settings(), false, false, nullptr);
+    // The check makes a failing joint current: the grid follows it.
+    if (m->currentConnectJoint() != GetSelectedJoint()) FillJointGrid();
+  }
   RefreshTabVisibility();
   RefreshTabs();
   UpdateMarkListIcons();
+  RefreshDrawings();
   DoOnActivateMDTime();
 }
 
@@ -602,6 +623,7 @@ void TFrameZoziRuvururInputEditor::SetJointGridRow(int row, ZoziRuvururJointClas
   show->setStyleSheet(QStringLiteral("margin-left: 10px"));
   connect(show, &QCheckBox::clicked, this, [this, joint](bool checked) {
     if (!GridEdits().SetJointVisible(currentConnectMember(), joint, checked)) return;
+    RefreshDrawings();
     DoOnActivateMDTime();
   });
   StringGridJoints->setCellWidget(row, 2, show);
@@ -664,6 +686,7 @@ void TFrameZoziRuvururInputEditor::ChangeJointType(int row, int type) {
 void TFrameZoziRuvururInputEditor::SetAllJointsVisible(bool visible) {
   if (!GridEdits().SetAllJointsVisible(currentConnectMember(), visible)) return;
   FillJointGrid();
+  RefreshDrawings();
   DoOnActivateMDTime();
 }
 

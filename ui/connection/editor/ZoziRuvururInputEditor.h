@@ -22,6 +22,7 @@ class TFrameZoziRuvururColumnSteelDataEditor;
 class TFrameZoziRuvururDoublerPlateDataEditor;
 class TFrameZoziRuvururEndPlateDataEditor;
 class TFrameZoziRuvururHaunchSteelDataEditor;
+class TFrameZoziRuvururMemberDrawingEditor;
 class TFrameZoziRuvururRafterDesignEditor;
 class TFrameZoziRuvururRafterSteelDataEditor;
 class TFrameZoziRuvururStiffenerDataEditor;
@@ -69,6 +70,8 @@ class TFrameZoziRuvururInputEditor : public TFrameVeskInputEditor {
   // Validates and redraws; the joint's design is not run from here yet.
   void CalculateMember() override;
   void DoOnUndoRedo() override;
+  void RefreshOnUserColorsChanged() override;
+  void RefreshDrawings();
 
   // ---- the joint grid ----
   void FillJointGrid();
@@ -115,6 +118,7 @@ class TFrameZoziRuvururInputEditor : public TFrameVeskInputEditor {
       *FrameZoziRuvururRafterEndPlateDataEditor;
   TFrameZoziRuvururDoublerPlateDataEditor *FrameZoziRuvururDoublerPlateTopDataEditor,
       *FrameZoziRuvururDoublerPlateBottomDataEditor;
+  TFrameZoziRuvururMemberDrawingEditor* FrameZoziRuvururMemberDrawingEditor = nullptr;
 
  private:
   void BuildPages(QWidget* panel);

@@ -2,90 +2,11 @@
 // "ZOZIruvurur" on the job's connection marks, the joint grid adds, retypes
 // and deletes joints (each one undo step) and the pages follow the joint.
 // Screenshots go to ZURI_SCREENSHOT_DIR when it is set.
-#include <QAction>
-#include <QCheckBox>
-#include <QComboBox>
-#include <QFile>
-#include <QPushButton>
-#include <QTabWidget>
-
-#include "DefaultConnectionLibraries.h"
-#include "DefaultMaterialData.h"
-#include "ModuleTestSupport.h"
-#include "VeskConnectionRegistration.h"
-#include "VeskJobModules.h"
-#include "VeskMessages.h"
-#include "VeskModel.h"
-#include "VeskSystemData.h"
-#include "ZoziRuvururInputEditor.h"
-#include "ZoziRuvururMain.h"
-#include "ZoziRuvururMember.h"
-#include "ZoziRuvururModel.h"
+#include "ConnectWindowTestSupport.h"
 
 namespace {
 
-class ConnectMainWindowTest : public module_test::ModuleFixture {
- protected:
-  void SetUp() override {
-    static const bool registered = [] {
-      RegisterConnectionClasses();
-      return true;
-    }();
-    (void)registered;
-    ModuleFixture::SetUp();
-    Settings()->setApplicationName(QStringLiteral("ZOZIruvurur"));
-    Settings()->systemData.ValidateJobFiles = false;
-    Settings()->systemData.ShowMarksInTreeView = false;
-    Settings()->systemData.DoSpellCheck = false;
-    Settings()->systemData.ConfirmToDelete = false;
-    // The libraries a first start writes, read into the job.
-    for (const char* name : {"VeskSteelMaterial.3dta", "VeskTimberMaterial.3dta", "VeskMaterial.3dta"})
-      QFile::remove(dataBase + QLatin1String(name));
-    CreateDefaultLibraryFiles(dataBase);
-    CreateDefaultConnectionLibraryFiles(dataBase);
-    road->model()->LoadJobLibraries(dataBase, false, nullptr, nullptr);
-    connect = dynamic_cast<ZoziRuvururModelClass*>(road->model()->connectModel());
-    if (!connect) {
-      auto owned = std::make_unique<ZoziRuvururModelClass>(road->model());
-      connect = owned.get();
-      road->model()->setModuleModel(jm_Connect, std::move(owned));
-    }
-    VeskHeadlessMessages().clear();
-  }
-  void TearDown() override {
-    if (window) window->CloseDown = true;
-    window.reset();
-    ModuleFixture::TearDown();
-  }
-  ZoziRuvururMemberClass* Add(const QString& mark) {
-    auto* m = static_cast<ZoziRuvururMemberClass*>(connect->CreateAndAddMember(false));
-    m->setMarkName(mark);
-    m->UpdateDefaultMaterialData(Settings());
-    if (!connect->currentMember()) connect->setCurrentMember(m);
-    return m;
-  }
-  TFormZoziRuvururMain& Window() {
-    if (!window) {
-      window = std::make_unique<TFormZoziRuvururMain>();
-      window->CrashJobDir = work;
-      Hand(*window);
-      window->resize(1274, 940);
-      window->show();
-      QCoreApplication::processEvents();
-    }
-    return *window;
-  }
-  TFrameZoziRuvururInputEditor& Editor() { return *Window().connectEditor(); }
-  static QStringList VisibleTabs(QTabWidget* tabs) {
-    QStringList shown;
-    for (int i = 0; i < tabs->count(); ++i)
-      if (tabs->isTabVisible(i)) shown << tabs->tabText(i);
-    return shown;
-  }
-
-  ZoziRuvururModelClass* connect = nullptr;
-  std::unique_ptr<TFormZoziRuvururMain> window;
-};
+using ConnectMainWindowTest = connect_window_test::ConnectWindowFixture;
 
 TEST_F(ConnectMainWindowTest, TheSuiteRunsZoziRuvururOnTheConnectionMarks) {
   RegisterZoziRuvururWindow();
