@@ -73,6 +73,11 @@ class TFrameZoziRuvururInputEditor : public TFrameVeskInputEditor {
   void RefreshOnUserColorsChanged() override;
   void RefreshDrawings();
 
+  // A default member model onto the current mark: the first mark of the
+  // model's file pasted onto it and the model's picture, as one undo step.
+  // False, with nothing changed, on a locked or missing mark.
+  bool ApplyMemberModel(class VeskMemberModelClass* memberModel);
+
   // ---- the joint grid ----
   void FillJointGrid();
   void ClearJointGrid();

@@ -4,7 +4,10 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QImage>
 #include <QPushButton>
 #include <QTabWidget>
 
@@ -23,6 +26,7 @@
 #include "VeskInputCheck.h"
 #include "VeskConnectionRegistration.h"
 #include "VeskJobModules.h"
+#include "VeskMemberModel.h"
 #include "VeskMessages.h"
 #include "VeskModel.h"
 #include "VeskSystemData.h"

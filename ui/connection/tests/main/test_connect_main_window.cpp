@@ -113,4 +113,44 @@ TEST_F(ConnectMainWindowTest, ChoosingTheCurrentMarkAgainRecordsNothing) {
   EXPECT_EQ(connect->currentMember(), current);
 }
 
+// The picture of a default model is copied beside the job under the mark's
+// name; a mark name that is no single file name there never writes
+// outside the job's folder: the mark keeps the model's own picture.
+TEST_F(ConnectMainWindowTest, ADefaultModelsPictureIsCopiedOnlyIntoTheJobsFolder) {
+  ZoziRuvururMemberClass* c1 = Add(QStringLiteral("C1"));
+  TFrameZoziRuvururInputEditor& e = Editor();
+  const QString folder = Settings()->lastDataPath();
+  ASSERT_FALSE(folder.isEmpty());
+  const QString picture = root.path() + QStringLiteral("/knee.png");
+  QImage(8, 8, QImage::Format_RGB32).save(picture);
+  VeskMemberModelClass model(nullptr);
+  model.setName(QStringLiteral("Knee"));
+  model.setMemberBitmap(picture);
+  model.setSaveBitmap(true);
+  TController& undo = VeskModuleUndoController();
+  const int before = undo.undoCount();
+  ASSERT_TRUE(e.ApplyMemberModel(&model));
+  EXPECT_EQ(undo.undoCount(), before + 1);
+  EXPECT_EQ(QFileInfo(c1->memberBitmap()).canonicalFilePath(),
+            QFileInfo(QDir(folder).filePath(QStringLiteral("C1.png"))).canonicalFilePath());
+  EXPECT_TRUE(QFileInfo::exists(c1->memberBitmap()));
+
+  for (const char* mark : {"../C2", "..", "sub/C3"}) {
+    c1->setMarkName(QLatin1String(mark));
+    ASSERT_TRUE(e.ApplyMemberModel(&model)) << mark;
+    EXPECT_EQ(c1->memberBitmap(), picture) << mark;
+  }
+  EXPECT_FALSE(QFileInfo::exists(QDir(folder).filePath(QStringLiteral("../C2.png"))));
+  // Undo puts the mark's picture back.
+  undo.Undo(road->model());
+  e.DoOnUndoRedo();
+  // A locked mark takes no model.
+  c1 = dynamic_cast<ZoziRuvururMemberClass*>(connect->currentMember());
+  ASSERT_TRUE(c1);
+  c1->setLocked(true);
+  const int locked = undo.undoCount();
+  EXPECT_FALSE(e.ApplyMemberModel(&model));
+  EXPECT_EQ(undo.undoCount(), locked);
+}
+
 }  // namespace
