@@ -26,6 +26,7 @@
 #include "VeskInputCheck.h"
 #include "VeskConnectionRegistration.h"
 #include "VeskJobModules.h"
+#include "VeskCommonModel.h"
 #include "VeskMemberModel.h"
 #include "VeskMessages.h"
 #include "VeskModel.h"

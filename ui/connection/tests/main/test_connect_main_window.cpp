@@ -153,4 +153,25 @@ TEST_F(ConnectMainWindowTest, ADefaultModelsPictureIsCopiedOnlyIntoTheJobsFolder
   EXPECT_EQ(undo.undoCount(), locked);
 }
 
+// A model of another module that uses library data the library lacks.
+class MissingDataModel : public VeskCommonModelClass {
+ public:
+  using VeskCommonModelClass::VeskCommonModelClass;
+  bool hasMissingData() const override { return missing; }
+  bool missing = true;
+};
+
+TEST_F(ConnectMainWindowTest, TheWindowReportsMissingDataOfTheModelsItTakesFrom) {
+  TFormZoziRuvururMain& w = Window();
+  EXPECT_FALSE(w.GetHasMissingData());
+  for (VeskJobModuleSet module : {jm_Comp, jm_Bracing}) {
+    auto owned = std::make_unique<MissingDataModel>(road->model());
+    MissingDataModel* other = owned.get();
+    road->model()->setModuleModel(module, std::move(owned));
+    EXPECT_TRUE(w.GetHasMissingData()) << int(module);
+    other->missing = false;
+    EXPECT_FALSE(w.GetHasMissingData()) << int(module);
+  }
+}
+
 }  // namespace
