@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QSignalBlocker>
 #include <QTabBar>
 #include <QVBoxLayout>
@@ -18,8 +19,15 @@
 #include "ZoziRuvururMember.h"
 #include "ZoziRuvururModel.h"
 #include "ZoziRuvururSystemData.h"
+#include "ZoziRuvururViewOptionsEditor.h"
 
 namespace {
+
+// One view options window in the process; forgotten when its owner frees it.
+QPointer<TFormZoziRuvururViewOptionsEditor>& ViewOptionsWindow() {
+  static QPointer<TFormZoziRuvururViewOptionsEditor> window;
+  return window;
+}
 
 // "Show ..." while off, "Hide ..." while on.
 QString SwitchCaption(const QString& caption, bool on) {
@@ -126,6 +134,9 @@ TFrameZoziRuvururMemberDrawingEditor::TFrameZoziRuvururMemberDrawingEditor(QWidg
   ppmOpenGL->addAction(QStringLiteral("Show Background"));
   for (QAction* item : ppmOpenGL->actions())
     if (!item->isSeparator()) connect(item, &QAction::triggered, this, [this, item] { MenuItemShowClick(item); });
+  ppmOpenGL->addSeparator();
+  QAction* options = ppmOpenGL->addAction(QStringLiteral("Set View Options..."));
+  connect(options, &QAction::triggered, this, [this] { ShowViewOptionsEditor(); });
 
   Timer1 = new QTimer(this);
   Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -140,6 +151,11 @@ TFrameZoziRuvururMemberDrawingEditor::TFrameZoziRuvururMemberDrawingEditor(QWidg
 TFrameZoziRuvururMemberDrawingEditor::~TFrameZoziRuvururMemberDrawingEditor() {
   // The view lets go of the scene before the scene goes.
   FrameOpenGLViewer->setDrawingObject(nullptr);
+  if (TFormZoziRuvururViewOptionsEditor* window = ViewOptionsWindow(); window && window->listener == this) {
+    window->onDataChanged = nullptr;
+    window->onFormHidden = nullptr;
+    window->listener = nullptr;
+  }
 }
 
 ZoziRuvururModelClass* TFrameZoziRuvururMemberDrawingEditor::connectModel() const {
@@ -196,7 +212,7 @@ bool* TFrameZoziRuvururMemberDrawingEditor::SwitchFlag(const QAction* item) cons
 
 void TFrameZoziRuvururMemberDrawingEditor::RefreshMenuCaptions() {
   for (QAction* item : ppmOpenGL->actions()) {
-    if (item->isSeparator()) continue;
+    if (item->isSeparator() || !SwitchFlag(item)) continue;
     const bool* flag = SwitchFlag(item);
     item->setText(SwitchCaption(item->text(), flag && *flag));
   }
@@ -208,6 +224,25 @@ void TFrameZoziRuvururMemberDrawingEditor::MenuItemShowClick(QAction* item) {
   *flag = !*flag;
   item->setText(SwitchCaption(item->text(), *flag));
   Timer1->start();
+}
+
+void TFrameZoziRuvururMemberDrawingEditor::ShowViewOptionsEditor() {
+  QPointer<TFormZoziRuvururViewOptionsEditor>& window = ViewOptionsWindow();
+  if (!window) window = new TFormZoziRuvururViewOptionsEditor(this);
+  window->setVeskSystemData(veskSystemData());
+  window->onDataChanged = [this] {
+    RefreshMenuCaptions();
+    FrameOpenGLViewer->RefreshBackgroundColour();
+    RefreshDrawings();
+  };
+  window->onFormHidden = [this] { p_ViewOptionsShown = false; };
+  window->listener = this;
+  window->adjustSize();
+  const QPoint topRight = mapToGlobal(QPoint(width(), 0));
+  window->move(topRight.x() - window->width(), topRight.y());
+  window->show();
+  window->raise();
+  p_ViewOptionsShown = true;
 }
 
 void TFrameZoziRuvururMemberDrawingEditor::setCurrentTabIndex(int index) {

@@ -11,6 +11,7 @@
 
 #include "VeskBaseEmptyEditor.h"
 
+class TFormZoziRuvururViewOptionsEditor;
 class TFrameVeskOpenGLViewer;
 class TFrameVeskPaintBoxToolBar;
 class TVeskPaintBoxView;
@@ -37,6 +38,10 @@ class TFrameZoziRuvururMemberDrawingEditor : public TFrameVeskBaseEmptyEditor {
   // Flips the item's setting and its Show/Hide caption; the 3D view is
   // redrawn 10 ms later.
   void MenuItemShowClick(QAction* item);
+  // The process's one view options window, shown beside the frame; its
+  // ticks redraw this frame at once.
+  void ShowViewOptionsEditor();
+  bool viewOptionsShown() const { return p_ViewOptionsShown; }
   // Whether the 3D view draws anything, and refits on its next refresh.
   bool drawsMember() const;
   bool refitPending() const { return p_Refit; }
@@ -66,4 +71,5 @@ class TFrameZoziRuvururMemberDrawingEditor : public TFrameVeskBaseEmptyEditor {
 
   std::unique_ptr<ZoziRuvururMemberScene3D> p_Scene3D;
   bool p_Refit = true;
+  bool p_ViewOptionsShown = false;
 };

@@ -12,6 +12,7 @@
 #include "VeskOpenGLWidget.h"
 #include "VeskPaintBoxView.h"
 #include "WeldData.h"
+#include "ZoziRuvururViewOptionsEditor.h"
 
 namespace {
 
@@ -92,6 +93,59 @@ TEST_F(ConnectWindowDrawingTest, TheDrawingShowsTheCheckedJointIn2DAnd3D) {
   d->setCurrentTabIndex(0);
   QCoreApplication::processEvents();
   EXPECT_EQ(d->pbMain->grab().toImage(), twoD);
+}
+
+// The view options window: one in the process, on top, each tick written
+// to its setting and drawn at once; Close only hides it.
+TEST_F(ConnectWindowDrawingTest, TheViewOptionsWindowRedrawsAtOnceAndHidesOnClose) {
+  ZoziRuvururMemberClass* c1 = Add(QStringLiteral("C1"));
+  for (WeldDataClass* w : std::initializer_list<WeldDataClass*>{c1->columnSteelData()->flangeWeldData(),
+                                                                c1->columnSteelData()->webWeldData()}) {
+    w->setWeldName(QStringLiteral("E48XX SP"));
+    w->setSize(6);
+  }
+  TFrameZoziRuvururInputEditor& e = Editor();
+  e.btnAddJoint->click();
+  ZoziRuvururJointClass* base = c1->GetConnectJoint(1);
+  ASSERT_TRUE(base);
+  base->boltTopData()->setBoltGBLName(QStringLiteral("8.8/S, M20, 60"));
+  base->boltBottomData()->setBoltGBLName(QStringLiteral("8.8/S, M20, 60"));
+  c1->setValidateEntries(true);
+  QStringList corrections;
+  ValidateConnectEntries(nullptr, c1, Settings(), false, true, &corrections);
+  e.CalculateMember();
+  TFrameZoziRuvururMemberDrawingEditor* d = e.FrameZoziRuvururMemberDrawingEditor;
+  d->setCurrentTabIndex(1);
+  QCoreApplication::processEvents();
+
+  d->ShowViewOptionsEditor();
+  auto* options = d->findChild<TFormZoziRuvururViewOptionsEditor*>();
+  ASSERT_TRUE(options);
+  EXPECT_TRUE(options->isVisible());
+  EXPECT_TRUE(options->windowFlags() & Qt::WindowStaysOnTopHint);
+  EXPECT_TRUE(d->viewOptionsShown());
+  EXPECT_TRUE(options->Check(QStringLiteral("Show Cleat"))->isChecked());
+  SaveReviewShot(options, "connect_view_options");
+
+  TVeskOpenGLWidget* view = d->FrameOpenGLViewer->oglMain();
+  const bool gl = view->HasUsableContext();
+  const QRgb background = gl ? view->grabFramebuffer().pixel(3, view->height() - 3) & 0xFFFFFF : 0;
+  const int whole = gl ? Inked(view->grabFramebuffer(), background) : 0;
+  options->Check(QStringLiteral("Show Cleat"))->click();
+  EXPECT_FALSE(Settings()->connectSystemData()->connectData.ShowCleat);
+  options->Check(QStringLiteral("Show Column"))->click();
+  EXPECT_FALSE(Settings()->connectSystemData()->connectData.ShowColumn);
+  // The pop-up menu follows: "Show Column" again.
+  EXPECT_EQ(d->ppmOpenGL->actions().value(0)->text(), QStringLiteral("Show Column"));
+  if (gl) EXPECT_LT(Inked(view->grabFramebuffer(), background), whole) << "drawn at once, no timer";
+
+  options->btnClose->click();
+  EXPECT_FALSE(options->isVisible());
+  EXPECT_FALSE(d->viewOptionsShown());
+  d->ShowViewOptionsEditor();
+  EXPECT_EQ(d->findChildren<TFormZoziRuvururViewOptionsEditor*>().size(), 1) << "the same window again";
+  EXPECT_FALSE(options->Check(QStringLiteral("Show Column"))->isChecked());
+  options->btnClose->click();
 }
 
 }  // namespace
