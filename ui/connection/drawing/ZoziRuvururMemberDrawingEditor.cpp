@@ -101,6 +101,9 @@ TFrameZoziRuvururMemberDrawingEditor::TFrameZoziRuvururMemberDrawingEditor(QWidg
   pbMain->box().OnWindowZoomed = [this](TVeskPaintBox*, TMouseButton, TShiftState, int, int) {
     FramePaintBoxToolBar->CancelZoomSelect();
   };
+  pbMain->box().OnDblClick = [this](TVeskPaintBox*) {
+    if (!MuteChangeEvents && onDblClickPicture) onDblClickPicture();
+  };
   FramePaintBoxToolBar = new TFrameVeskPaintBoxToolBar(Panel2DDrawing);
   FramePaintBoxToolBar->setObjectName(QStringLiteral("FramePaintBoxToolBar"));
   FramePaintBoxToolBar->setPaintBox(&pbMain->box());
@@ -118,6 +121,9 @@ TFrameZoziRuvururMemberDrawingEditor::TFrameZoziRuvururMemberDrawingEditor(QWidg
   viewer->setContentsMargins(0, 0, 0, 0);
   FrameOpenGLViewer = new TFrameVeskOpenGLViewer(Panel3DDrawing);
   FrameOpenGLViewer->setObjectName(QStringLiteral("FrameOpenGLViewer"));
+  FrameOpenGLViewer->oglMain()->OnDblClick = [this] {
+    if (!MuteChangeEvents && onDblClickPicture) onDblClickPicture();
+  };
   viewer->addWidget(FrameOpenGLViewer);
   pcDrawings->addTab(ts3DDrawing, QStringLiteral("3D view "));
   connect(pcDrawings, &QTabWidget::currentChanged, this, [this](int) { RefreshDrawings(); });

@@ -49,6 +49,9 @@ class TFrameZoziRuvururMemberDrawingEditor : public TFrameVeskBaseEmptyEditor {
   ZoziRuvururMemberClass* currentMember() const;
   ZoziRuvururJointClass* currentJoint() const;
 
+  // A double click on either picture, unless the frame is being filled.
+  std::function<void()> onDblClickPicture;
+
   QWidget* PanelDrawing = nullptr;
   QTabWidget* pcDrawings = nullptr;
   QWidget *ts2DDrawing = nullptr, *ts3DDrawing = nullptr;

@@ -19,6 +19,7 @@
 #include "ZoziRuvururDesignEditors.h"
 #include "ZoziRuvururEndPlateDataEditor.h"
 #include "ZoziRuvururMemberDrawingEditor.h"
+#include "ZoziRuvururMemberDrawingWindow.h"
 #include "ZoziRuvururMember.h"
 #include "ZoziRuvururModel.h"
 #include "ZoziRuvururReinforcementEditors.h"
@@ -107,6 +108,7 @@ TFrameZoziRuvururInputEditor::TFrameZoziRuvururInputEditor(QWidget* parent) : TF
   BuildMarkColumn(this);
   FrameZoziRuvururMemberDrawingEditor = new TFrameZoziRuvururMemberDrawingEditor(this);
   layout->addWidget(FrameZoziRuvururMemberDrawingEditor, 1);
+  FrameZoziRuvururMemberDrawingEditor->onDblClickPicture = [this] { OpenDrawingWindow(); };
 }
 
 TFrameZoziRuvururInputEditor::~TFrameZoziRuvururInputEditor() = default;
@@ -456,6 +458,19 @@ void TFrameZoziRuvururInputEditor::ShowCurrentJoint() {
 }
 
 void TFrameZoziRuvururInputEditor::RefreshDrawings() { FrameZoziRuvururMemberDrawingEditor->RefreshDrawings(); }
+
+void TFrameZoziRuvururInputEditor::OpenDrawingWindow() {
+  TFrameZoziRuvururMemberDrawingEditor* embedded = FrameZoziRuvururMemberDrawingEditor;
+  // The window's 3D view builds its own display lists from the member, so
+  // it draws whether or not the two views' contexts share them.
+  TFormZoziRuvururMemberDrawingEditor window(this);
+  ShowDimmer();
+  window.InitialiseData(veskJob(), jobModel(), settings());
+  window.setCurrentTabIndex(embedded->currentTabIndex());
+  const int result = window.exec();
+  ReleaseDimmer();
+  if (result == QDialog::Accepted) embedded->setCurrentTabIndex(window.currentTabIndex());
+}
 
 void TFrameZoziRuvururInputEditor::RefreshOnUserColorsChanged() {
   TFrameVeskInputEditor::RefreshOnUserColorsChanged();

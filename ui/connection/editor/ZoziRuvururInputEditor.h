@@ -72,6 +72,8 @@ class TFrameZoziRuvururInputEditor : public TFrameVeskInputEditor {
   void DoOnUndoRedo() override;
   void RefreshOnUserColorsChanged() override;
   void RefreshDrawings();
+  // The drawing in a window of its own, modally; its page comes back.
+  void OpenDrawingWindow();
 
   // A default member model onto the current mark: the first mark of the
   // model's file pasted onto it and the model's picture, as one undo step.

@@ -5,6 +5,7 @@
 #include "ConnectWindowTestSupport.h"
 #include "BoltTopData.h"
 #include "BoltBottomData.h"
+#include <QScreen>
 #include <QTest>
 
 #include "VeskColor.h"
@@ -13,6 +14,8 @@
 #include "VeskPaintBoxView.h"
 #include "WeldData.h"
 #include "ZoziRuvururViewOptionsEditor.h"
+#include "ZoziRuvururMemberDrawingWindow.h"
+#include "ModalCloser.h"
 
 namespace {
 
@@ -146,6 +149,40 @@ TEST_F(ConnectWindowDrawingTest, TheViewOptionsWindowRedrawsAtOnceAndHidesOnClos
   EXPECT_EQ(d->findChildren<TFormZoziRuvururViewOptionsEditor*>().size(), 1) << "the same window again";
   EXPECT_FALSE(options->Check(QStringLiteral("Show Column"))->isChecked());
   options->btnClose->click();
+}
+
+// A double click on the editor's drawing opens it in a window of its own on
+// the same page; a double click there closes it and its page comes back.
+TEST_F(ConnectWindowDrawingTest, ADoubleClickOpensTheDrawingWindowAndADoubleClickThereClosesIt) {
+  Add(QStringLiteral("C1"));
+  TFrameZoziRuvururInputEditor& e = Editor();
+  e.btnAddJoint->click();
+  TFrameZoziRuvururMemberDrawingEditor* d = e.FrameZoziRuvururMemberDrawingEditor;
+  d->setCurrentTabIndex(1);
+  struct Seen {
+    int opened = 0;
+    int page = -1;
+    bool maximised = false;
+  } seen;
+  WhenDialogAppears<TFormZoziRuvururMemberDrawingEditor>([&](TFormZoziRuvururMemberDrawingEditor* w) {
+    ++seen.opened;
+    seen.page = w->currentTabIndex();
+    seen.maximised = w->windowState() & Qt::WindowMaximized;
+    EXPECT_FALSE(Settings()->systemData.DrawSelected);
+    w->setCurrentTabIndex(0);
+    QCoreApplication::processEvents();
+    const QSize half = w->screen()->availableGeometry().size() / 2;
+    EXPECT_GE(w->width(), half.width());
+    EXPECT_GE(w->height(), half.height());
+    SaveReviewShot(w, "connect_drawing_window");
+    w->FrameDrawing->onDblClickPicture();
+  });
+  d->onDblClickPicture();
+  EXPECT_EQ(seen.opened, 1);
+  EXPECT_EQ(seen.page, 1);
+  EXPECT_TRUE(seen.maximised);
+  EXPECT_EQ(d->currentTabIndex(), 0) << "the window's page came back";
+  EXPECT_TRUE(Settings()->systemData.DrawSelected);
 }
 
 }  // namespace
