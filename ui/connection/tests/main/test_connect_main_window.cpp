@@ -3,6 +3,11 @@
 // and deletes joints (each one undo step) and the pages follow the joint.
 // Screenshots go to ZURI_SCREENSHOT_DIR when it is set.
 #include "ConnectWindowTestSupport.h"
+#include "ModalCloser.h"
+#include "VeskBoltGroup.h"
+#include "VeskBoltGroupEditor.h"
+#include "VeskLibraryServices.h"
+#include "ZoziRuvururBoltDataEditor.h"
 
 namespace {
 
@@ -151,6 +156,36 @@ TEST_F(ConnectMainWindowTest, ADefaultModelsPictureIsCopiedOnlyIntoTheJobsFolder
   const int locked = undo.undoCount();
   EXPECT_FALSE(e.ApplyMemberModel(&model));
   EXPECT_EQ(undo.undoCount(), locked);
+}
+
+// "Bolt groups..." opens the bolt group editor on the job's library; a
+// group renamed there shows in the joint's bolt frames.
+TEST_F(ConnectMainWindowTest, BoltGroupsOpensTheLibraryEditorAndTheBoltFramesFollow) {
+  VeskLibraryDialogs::InstallLibraryServices();
+  ZoziRuvururMemberClass* c1 = Add(QStringLiteral("C1"));
+  TFormZoziRuvururMain& w = Window();
+  TFrameZoziRuvururInputEditor& e = Editor();
+  e.btnAddJoint->click();
+  ASSERT_EQ(c1->numberOfConnectJoints(), 1);
+  QAction* groups = w.ConnectAction(QStringLiteral("ActionEditBoltGroups"));
+  ASSERT_TRUE(groups);
+  w.UpdateConnectMenuItems();
+  ASSERT_TRUE(groups->isEnabled());
+  int opened = 0;
+  WhenModal([&opened](QWidget* dialog) {
+    auto* editor = qobject_cast<TFormVeskBoltGroupEditor*>(dialog);
+    ASSERT_NE(editor, nullptr);
+    ++opened;
+    ASSERT_TRUE(editor->boltGroup);
+    editor->boltGroup->setName(QStringLiteral("8.8/S site"));
+    editor->accept();
+  });
+  groups->trigger();
+  EXPECT_EQ(opened, 1);
+  QStringList shown;
+  for (int i = 0; i < e.FrameZoziRuvururTopBoltDataEditor->cbBoltGroup->count(); ++i)
+    shown << e.FrameZoziRuvururTopBoltDataEditor->cbBoltGroup->itemText(i);
+  EXPECT_TRUE(shown.contains(QStringLiteral("8.8/S site"))) << shown.join(QLatin1Char(',')).toStdString();
 }
 
 // A model of another module that uses library data the library lacks.
