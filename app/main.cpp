@@ -44,6 +44,7 @@
 #include "VeskTreatmentScheduleViewer.h"
 #include "ViviDaviDefaultModelForms.h"
 #include "ViviDaviMain.h"
+#include "ZoziRuvururMain.h"
 #include "ViviDaviRegistration.h"
 #include "ZudoVevezoDefaultModelForms.h"
 #include "ZudoVevezoMain.h"
@@ -79,6 +80,7 @@ void InstallLibraryServices() {
   RegisterPageEditorOpeners();
   RegisterVeskCompWindow();
   RegisterDodeDizuWindow();
+  RegisterZoziRuvururWindow();
   RegisterVeskBracingWindows();
   RegisterZudoVevezoWindow();
   RegisterViviDaviWindow();

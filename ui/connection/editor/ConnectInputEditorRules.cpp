@@ -1,0 +1,219 @@
+#include "ConnectInputEditorRules.h"
+
+#include <utility>
+
+#include "CleatSteelData.h"
+#include "ColumnEndPlateData.h"
+#include "ColumnSteelData.h"
+#include "RafterSteelData.h"
+#include "VeskCompMemberReads.h"
+#include "VeskMarkStateHint.h"
+#include "VeskMemberImport.h"
+#include "VeskModel.h"
+#include "VeskSystemData.h"
+#include "VeskUndoRedo.h"
+#include "ZoziRuvururEditorsCommand.h"
+#include "ZoziRuvururMember.h"
+#include "ZoziRuvururModel.h"
+
+TConnectPageVisibility ConnectPageVisibility(const ZoziRuvururJointClass* joint) {
+  TConnectPageVisibility v;
+  if (!joint) return v;
+  v.design = true;
+  v.columnHaunch = joint->needColumnHaunch();
+  v.rafter = joint->needRafter();
+  v.rafterHaunch = joint->needRafterHaunch();
+  v.capPlate = joint->needCapPlate();
+  v.capBolt = joint->needCapPlateBolt();
+  v.capWeld = joint->needCapPlateWeld();
+  v.capColumnBolt = joint->needCapPlateColBolt();
+  v.capRafterBolt = joint->needCapPlateRafBolt();
+  v.capColumnWeld = joint->needCapPlateColWeld();
+  v.capRafterWeld = joint->needCapPlateRafWeld();
+  v.cleat = joint->needCleat();
+  v.cleatBolt = joint->needCleatBolt();
+  v.cleatWeld = joint->needCleatWeld();
+  v.jointItems = joint->needEndPlate() || joint->needStiffener();
+  v.columnEndPlate = joint->needColumnEndPlate();
+  v.rafterEndPlate = joint->needRafterEndPlate();
+  v.bolts = joint->needBolts();
+  v.doublerPlate = joint->needDoublerPlate();
+  v.stiffener = joint->needStiffener();
+  v.welds = joint->needWelded();
+  v.weldsColumn = joint->needWeldedColumn();
+  v.weldsColumnHaunch = joint->needWeldedColHaunch();
+  v.weldsRafter = joint->needWeldedRafter();
+  v.weldsRafterHaunch = joint->needWeldedRafHaunch();
+  v.weldsStiffener = false;
+  // A cleat welded to a member needs no bolts into it; one welded to both
+  // shows no bolt page at all.
+  if (v.cleat) {
+    const CleatSteelDataClass* cleat = joint->cleatSteelData();
+    v.cleatRafterBolt = !(cleat && cleat->weldToRafter());
+    v.cleatColumnBolt = !(cleat && cleat->weldToColumn());
+    v.cleatBolt = v.cleatBolt && (v.cleatRafterBolt || v.cleatColumnBolt);
+  }
+  if (v.bolts) {
+    const ColumnEndPlateDataClass* plate = joint->columnEndPlateData();
+    const bool single = joint->jointType() == jt_Simple && plate && plate->plateShape() == pst_Circle;
+    v.topBolt = true;
+    v.bottomBolt = !single;
+    v.topBoltCaption = single ? QStringLiteral(" Bolts ") : QStringLiteral(" Top bolt ");
+  }
+  return v;
+}
+
+TConnectPageCaptions ConnectPageCaptions(const ZoziRuvururMemberClass* member, const ZoziRuvururJointClass* joint) {
+  const QString c = member && member->columnSteelData() ? member->columnSteelData()->description() : QString();
+  const QString r = joint && joint->rafterSteelData() ? joint->rafterSteelData()->description() : QString();
+  TConnectPageCaptions t;
+  t.column = c;
+  t.columnEndPlate = c + QStringLiteral(" end plate");
+  t.columnHaunchWeld = c + QStringLiteral(" haunch");
+  t.rafter = r;
+  t.rafterEndPlate = r + QStringLiteral(" end plate");
+  t.rafterHaunchWeld = r + QStringLiteral(" haunch");
+  t.capColumnLength = c + QStringLiteral(" length");
+  t.capRafterLength = r + QStringLiteral(" length");
+  t.capColumnBolts = c + QStringLiteral(" bolts");
+  t.capRafterBolts = r + QStringLiteral(" bolts");
+  t.capColumnWeld = c + QStringLiteral(" weld");
+  t.capRafterWeld = r + QStringLiteral(" weld");
+  t.designColumnMark = c + QStringLiteral(" mark");
+  t.designRafterMark = r + QStringLiteral(" mark");
+  return t;
+}
+
+TConnectJointEnabling ConnectJointEnabling(const ZoziRuvururMemberClass* member, bool canEditMember) {
+  TConnectJointEnabling e;
+  e.editable = member && !member->locked();
+  e.grid = e.editable;
+  e.add = canEditMember && e.editable;
+  const ZoziRuvururJointClass* joint = member ? member->currentConnectJoint() : nullptr;
+  e.copy = e.add && joint;
+  e.remove = e.copy;
+  e.selectAll = e.add && member->numberOfConnectJoints() > 0;
+  e.supportControls = e.editable && joint && joint->jointType() == jt_Simple;
+  return e;
+}
+
+QString ConnectMarkCaption(const ZoziRuvururMemberClass* member, const ZoziRuvururJointClass* joint) {
+  if (!member) return QStringLiteral("No mark");
+  return joint ? member->markName() + QStringLiteral(" - ") + joint->name() : member->markName();
+}
+
+QString ConnectMarkCountText(int count) { return ImportMarkCountText(count, false); }
+
+QString ConnectMarkHint(const ZoziRuvururMemberClass* member, int stateIndex) {
+  if (!member) return {};
+  return member->markName() + QStringLiteral(", ") + member->description() + MarkStateHintText(stateIndex);
+}
+
+QString ConnectPositionTypeName(const ZoziRuvururJointClass* joint, int position) {
+  const JointTypeSet type = joint ? joint->jointType() : jt_Simple;
+  const bool first = position == pt_Top;
+  if (type == jt_Flange) return first ? QStringLiteral("Left") : QStringLiteral("Right");
+  if (type == jt_Web) return first ? QStringLiteral("Front") : QStringLiteral("Back");
+  return first ? QStringLiteral("Cap") : QStringLiteral("Base");
+}
+
+QString ConnectJointTypeName(int type) {
+  static const char* const names[] = {"Simple", "Apex Square", "Apex Equal", "Flange", "Web"};
+  return type >= 0 && type < 5 ? QString::fromLatin1(names[type]) : QString();
+}
+
+TConnectMenuEnabling ConnectMenuEnabling(const ZoziRuvururModelClass* model) {
+  TConnectMenuEnabling m;
+  const bool marks = model && model->numberOfMembers() > 0;
+  m.printMenus = marks;
+  m.replaceMaterial = marks;
+  m.updateMissing = model && model->hasMissingData();
+  return m;
+}
+
+bool ConnectJobHasMissingData(const VeskModelClass* job) {
+  if (!job) return false;
+  for (const VeskCommonBaseModelClass* m : {job->bracingModel(), job->compModel(), job->connectModel()})
+    if (m && m->hasMissingData()) return true;
+  return false;
+}
+
+bool TConnectJointGridEdits::Editable(const ZoziRuvururMemberClass* member) const {
+  return member && !member->locked();
+}
+
+template <class F>
+void TConnectJointGridEdits::Record(F&& change) {
+  if (!p_Undo) {
+    change();
+    return;
+  }
+  auto* c = p_Undo->DoCommand(std::make_unique<ZoziRuvururEditorsCommand>(p_Job, urest_ConnectMember), p_Limit);
+  c->SetUndoValue(p_Job);
+  change();
+  c->SetRedoValue(p_Job);
+}
+
+bool TConnectJointGridEdits::ChangeJointType(ZoziRuvururMemberClass* member, ZoziRuvururJointClass* joint,
+                                             JointTypeSet type) {
+  if (!Editable(member) || !joint || joint->jointType() == type) return false;
+  Record([&] {
+    joint->setJointType(type);
+    member->UpdateJointSteelDataFromComp(joint);
+    joint->UpdateDefaultMaterialData(p_Settings);
+    joint->FixUp();
+  });
+  return true;
+}
+
+bool TConnectJointGridEdits::SetJointVisible(ZoziRuvururMemberClass* member, ZoziRuvururJointClass* joint,
+                                             bool visible) {
+  if (!Editable(member) || !joint || joint->visible() == visible) return false;
+  Record([&] { joint->setVisible(visible); });
+  return true;
+}
+
+bool TConnectJointGridEdits::SetAllJointsVisible(ZoziRuvururMemberClass* member, bool visible) {
+  if (!Editable(member) || member->numberOfConnectJoints() == 0) return false;
+  Record([&] {
+    for (int i = 1; i <= member->numberOfConnectJoints(); ++i) member->GetConnectJoint(i)->setVisible(visible);
+  });
+  return true;
+}
+
+ZoziRuvururJointClass* TConnectJointGridEdits::AddJoint(ZoziRuvururMemberClass* member, bool copy) {
+  if (!Editable(member)) return nullptr;
+  ZoziRuvururJointClass* source = copy ? member->currentConnectJoint() : nullptr;
+  if (copy && !source) return nullptr;
+  ZoziRuvururJointClass* joint = nullptr;
+  Record([&] {
+    // The name is chosen before the new joint joins the list, so that it
+    // takes the lowest number no other joint holds.
+    const QString name = member->GetNextConnectJointName(QStringLiteral("Connection joint"));
+    joint = member->CreateAndAddConnectJoint();
+    if (source) source->PastePropertiesTo(joint, false);
+    joint->setName(name);
+    if (!source) joint->UpdateDefaultMaterialData(p_Settings);
+    joint->FixUp();
+    if (source && p_Job) {
+      if (const std::unique_ptr<IVeskCompReadModel> reader = ReadCompModel(p_Job->compModel()))
+        member->UpdateMaterialData(reader.get());
+    }
+    member->setCurrentConnectJoint(joint);
+  });
+  return joint;
+}
+
+bool TConnectJointGridEdits::DeleteJoint(ZoziRuvururMemberClass* member, ZoziRuvururJointClass* joint) {
+  if (!Editable(member) || !joint) return false;
+  int row = 0;
+  for (int i = 1; i <= member->numberOfConnectJoints(); ++i)
+    if (member->GetConnectJoint(i) == joint) row = i;
+  if (row == 0) return false;
+  Record([&] {
+    member->RemoveConnectJoint(joint);
+    const int n = member->numberOfConnectJoints();
+    member->setCurrentConnectJoint(n == 0 ? nullptr : member->GetConnectJoint(row <= n ? row : n));
+  });
+  return true;
+}

@@ -1,0 +1,135 @@
+#pragma once
+// What the connection input editor shows and allows for the current member
+// and joint, without widgets: the pages a joint needs, their captions, the
+// enabling of the joint grid and its actions, the mark texts and the
+// window's menu enabling. The grid's joint edits record one member
+// snapshot each on the controller given.
+#include <QString>
+
+#include "ConnectionPartTypes.h"
+
+class TController;
+class VeskModelClass;
+class VeskSystemDataClass;
+class ZoziRuvururJointClass;
+class ZoziRuvururMemberClass;
+class ZoziRuvururModelClass;
+
+// Pages and sub-pages of the part pages; Column with its Design and
+// Material pages always shows.
+struct TConnectPageVisibility {
+  bool design = false;
+  bool columnHaunch = false;
+  bool rafter = false;
+  bool rafterHaunch = false;
+  bool capPlate = false;
+  bool capBolt = false;
+  bool capWeld = false;
+  bool capColumnBolt = false;
+  bool capRafterBolt = false;
+  bool capColumnWeld = false;
+  bool capRafterWeld = false;
+  bool cleat = false;
+  bool cleatBolt = false;
+  bool cleatColumnBolt = false;
+  bool cleatRafterBolt = false;
+  bool cleatWeld = false;
+  bool jointItems = false;
+  bool columnEndPlate = false;
+  bool rafterEndPlate = false;
+  bool bolts = false;
+  bool topBolt = false;
+  bool bottomBolt = false;
+  bool doublerPlate = false;
+  bool stiffener = false;
+  bool welds = false;
+  bool weldsColumn = false;
+  bool weldsColumnHaunch = false;
+  bool weldsRafter = false;
+  bool weldsRafterHaunch = false;
+  bool weldsStiffener = false;
+  // The caption of the first bolt page: " Bolts " when it is the only one.
+  QString topBoltCaption = QStringLiteral(" Top bolt ");
+  QString bottomBoltCaption = QStringLiteral(" Bottom bolt ");
+};
+
+// The pages of the joint (none but Column without one).
+TConnectPageVisibility ConnectPageVisibility(const ZoziRuvururJointClass* joint);
+
+// Captions taken from the column's (C) and the joint rafter's (R)
+// descriptions.
+struct TConnectPageCaptions {
+  QString column, columnEndPlate, columnHaunchWeld;
+  QString rafter, rafterEndPlate, rafterHaunchWeld;
+  QString capColumnLength, capRafterLength;
+  QString capColumnBolts, capRafterBolts;
+  QString capColumnWeld, capRafterWeld;
+  QString designColumnMark, designRafterMark;
+};
+TConnectPageCaptions ConnectPageCaptions(const ZoziRuvururMemberClass* member, const ZoziRuvururJointClass* joint);
+
+// Enabling of the joint grid and its actions; canEditMember is the base
+// editor's rule (a current mark that is the one selected in the list).
+struct TConnectJointEnabling {
+  bool editable = false;  // a current mark, not locked
+  bool grid = false;
+  bool add = false;
+  bool copy = false;
+  bool remove = false;
+  bool selectAll = false;
+  bool supportControls = false;  // a simple joint's support material entries
+};
+TConnectJointEnabling ConnectJointEnabling(const ZoziRuvururMemberClass* member, bool canEditMember);
+
+// "No mark", the mark name, or the mark name, " - " and the joint name.
+QString ConnectMarkCaption(const ZoziRuvururMemberClass* member, const ZoziRuvururJointClass* joint);
+// "0 Marks In Current Job", "1 Mark In Current Job", ...
+QString ConnectMarkCountText(int count);
+// The mark's name, ", ", its description and the phrase of its status
+// index; empty without a mark.
+QString ConnectMarkHint(const ZoziRuvururMemberClass* member, int stateIndex);
+// "Left"/"Right" on a flange joint, "Front"/"Back" on a web joint, "Cap"/
+// "Base" otherwise and without a joint.
+QString ConnectPositionTypeName(const ZoziRuvururJointClass* joint, int position);
+// "Simple", "Apex Square", "Apex Equal", "Flange", "Web".
+QString ConnectJointTypeName(int type);
+
+// The module window's menus.
+struct TConnectMenuEnabling {
+  bool printMenus = false;  // All members, All joints, Current joint
+  bool replaceMaterial = false;
+  bool updateMissing = false;
+};
+TConnectMenuEnabling ConnectMenuEnabling(const ZoziRuvururModelClass* model);
+// The window reports missing data when the bracing, the beam/column or the
+// connection model lacks library data.
+bool ConnectJobHasMissingData(const VeskModelClass* job);
+
+// The joint grid's edits on the member: each is one member snapshot on the
+// controller (limit the settings' undo copies), nothing on a locked member.
+class TConnectJointGridEdits {
+ public:
+  TConnectJointGridEdits(VeskModelClass* job, TController* undo, int undoLimit, const VeskSystemDataClass* settings)
+      : p_Job(job), p_Undo(undo), p_Limit(undoLimit), p_Settings(settings) {}
+
+  bool ChangeJointType(ZoziRuvururMemberClass* member, ZoziRuvururJointClass* joint, JointTypeSet type);
+  bool SetJointVisible(ZoziRuvururMemberClass* member, ZoziRuvururJointClass* joint, bool visible);
+  // Every joint of the member shown (hidden), as one step.
+  bool SetAllJointsVisible(ZoziRuvururMemberClass* member, bool visible);
+  // A new joint, or a copy of the member's current joint, named with the
+  // lowest free "Connection joint n", made current.
+  ZoziRuvururJointClass* AddJoint(ZoziRuvururMemberClass* member, bool copy);
+  // The joint gone; the current joint becomes the one now in its row (the
+  // next, else the last), none when the member has no joints left.
+  bool DeleteJoint(ZoziRuvururMemberClass* member, ZoziRuvururJointClass* joint);
+
+ private:
+  bool Editable(const ZoziRuvururMemberClass* member) const;
+  template <class F>
+  void Record(F&& change);
+
+  VeskModelClass* p_Job;
+  TController* p_Undo;
+  int p_Limit;
+  const VeskSystemDataClass* p_Settings;
+};

@@ -1,0 +1,200 @@
+// The connection editor's list and tree of marks: building them, choosing
+// a mark (one undoable step, nothing when it is current already), the
+// status icons and the mark hint.
+#include <QHash>
+#include <QVBoxLayout>
+
+#include "VeskColor.h"
+#include "VeskCommonEditObjectCommand.h"
+#include "VeskMarkStateHint.h"
+#include "VeskModel.h"
+#include "VeskSystemData.h"
+#include "VeskUndoRedoEditType.h"
+#include "ZoziRuvururInputEditor.h"
+#include "ZoziRuvururMember.h"
+#include "ZoziRuvururModel.h"
+
+namespace {
+constexpr int kMarkRole = Qt::UserRole;
+VeskMemberClass* MarkOf(const QVariant& data) { return static_cast<VeskMemberClass*>(data.value<void*>()); }
+}  // namespace
+
+void TFrameZoziRuvururInputEditor::BuildMarkColumn(QWidget* panel) {
+  auto* marks = new QWidget(panel);
+  marks->setObjectName(QStringLiteral("PanelMarkList"));
+  marks->setFixedWidth(150);
+  auto* list = new QVBoxLayout(marks);
+  list->setContentsMargins(0, 0, 0, 0);
+  NumMarksLabel = new QLabel(marks);
+  NumMarksLabel->setObjectName(QStringLiteral("NumMarksLabel"));
+  NumMarksLabel->setAlignment(Qt::AlignCenter);
+  NumMarksLabel->setWordWrap(true);
+  list->addWidget(NumMarksLabel);
+  lvAvaliableMarks = new QListWidget(marks);
+  lvAvaliableMarks->setObjectName(QStringLiteral("lvAvaliableMarks"));
+  tvAvaliableMarks = new QTreeWidget(marks);
+  tvAvaliableMarks->setObjectName(QStringLiteral("tvAvaliableMarks"));
+  tvAvaliableMarks->setHeaderHidden(true);
+  tvAvaliableMarks->hide();
+  for (QAbstractItemView* view :
+       {static_cast<QAbstractItemView*>(lvAvaliableMarks), static_cast<QAbstractItemView*>(tvAvaliableMarks)}) {
+    view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    view->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(view, &QWidget::customContextMenuRequested, this,
+            [this, view](const QPoint& p) { ppmMarkList->popup(view->viewport()->mapToGlobal(p)); });
+    list->addWidget(view, 1);
+  }
+  connect(lvAvaliableMarks, &QListWidget::itemSelectionChanged, this, [this] {
+    if (!p_FillingViews) SelectListedMark();
+  });
+  connect(tvAvaliableMarks, &QTreeWidget::itemSelectionChanged, this, [this] {
+    if (!p_FillingViews) SelectListedMark();
+  });
+  for (auto signal : {&QTreeWidget::itemExpanded, &QTreeWidget::itemCollapsed})
+    connect(tvAvaliableMarks, signal, this, [this](QTreeWidgetItem* item) {
+      if (p_FillingViews || FirstShow) return;
+      if (auto* mark = MarkOf(item->data(0, kMarkRole))) mark->setExpanded(item->isExpanded());
+      UpdateMarkListIcons();
+    });
+  auto* click = new QLabel(QStringLiteral("Click onto the mark you wish to view"), marks);
+  click->setWordWrap(true);
+  list->addWidget(click);
+  panel->layout()->addWidget(marks);
+}
+
+VeskMemberClass* TFrameZoziRuvururInputEditor::selectedMember() const {
+  if (settings() && settings()->systemData.ShowMarksInTreeView) {
+    const QTreeWidgetItem* item = tvAvaliableMarks->currentItem();
+    return item && item->isSelected() ? MarkOf(item->data(0, kMarkRole)) : nullptr;
+  }
+  const QListWidgetItem* item = lvAvaliableMarks->currentItem();
+  return item && item->isSelected() ? MarkOf(item->data(kMarkRole)) : nullptr;
+}
+
+void TFrameZoziRuvururInputEditor::SelectMarkInList(VeskMemberClass* mark) {
+  VeskCommonBaseModelClass* model = moduleModel();
+  p_FillingViews = true;
+  NumMarksLabel->setText(ConnectMarkCountText(model ? model->numberOfMembers() : 0));
+  if (model) {
+    const QTreeWidgetItem* top = tvAvaliableMarks->topLevelItemCount() > 0 ? tvAvaliableMarks->topLevelItem(0) : nullptr;
+    model->setTopMarkName(top ? top->text(0) : QString());
+  }
+  tvAvaliableMarks->clear();
+  lvAvaliableMarks->clear();
+  if (model) {
+    // Each connection mark a root, its alternatives under it.
+    QHash<const VeskMemberClass*, QTreeWidgetItem*> roots;
+    for (int i = 1; i <= model->numberOfMembers(); ++i) {
+      VeskMemberClass* m = model->GetMember(i);
+      if (m->memberType() != mt_Connect) continue;
+      auto* node = new QTreeWidgetItem(tvAvaliableMarks, QStringList(m->markName()));
+      node->setData(0, kMarkRole, QVariant::fromValue<void*>(m));
+      roots.insert(m, node);
+    }
+    for (int i = 1; i <= model->numberOfMembers(); ++i) {
+      VeskMemberClass* m = model->GetMember(i);
+      if (m->memberType() == mt_Connect) continue;
+      if (QTreeWidgetItem* root = roots.value(m->sourceMember())) {
+        auto* leaf = new QTreeWidgetItem(root, QStringList(m->markName()));
+        leaf->setData(0, kMarkRole, QVariant::fromValue<void*>(m));
+      }
+    }
+    for (int i = 1; i <= model->numberOfMembers(); ++i) {
+      VeskMemberClass* m = model->GetMember(i);
+      auto* item = new QListWidgetItem(m->markName(), lvAvaliableMarks);
+      item->setData(kMarkRole, QVariant::fromValue<void*>(m));
+    }
+    model->setCurrentMember(mark ? mark : model->GetFirstUndeletedMember());
+  }
+  ShowMarksAsList();
+  const ZoziRuvururMemberClass* current = currentConnectMember();
+  lbCurentMark->setText(ConnectMarkCaption(current, current ? GetSelectedJoint() : nullptr));
+  p_FillingViews = false;
+  ShowMarksAsTree();
+  const QString colour = model && model->numberOfMembers() > 0 && settings()
+                             ? TColorToQColor(settings()->systemData.MarkListBackgroundColour).name()
+                             : palette().color(QPalette::Button).name();
+  for (QWidget* view : {static_cast<QWidget*>(lvAvaliableMarks), static_cast<QWidget*>(tvAvaliableMarks)})
+    view->setStyleSheet(QStringLiteral("background-color: %1").arg(colour));
+  UpdateMarkListIcons();
+  UpdateMarkHint();
+}
+
+void TFrameZoziRuvururInputEditor::RefreshMarkList() {
+  TFrameVeskInputEditor::RefreshMarkList();
+  SelectMarkInList(currentMember());
+}
+
+void TFrameZoziRuvururInputEditor::ShowMarksAsList() {
+  const bool filling = p_FillingViews;
+  p_FillingViews = true;
+  lvAvaliableMarks->clearSelection();
+  for (int i = 0; i < lvAvaliableMarks->count(); ++i) {
+    QListWidgetItem* item = lvAvaliableMarks->item(i);
+    if (MarkOf(item->data(kMarkRole)) != currentMember()) continue;
+    lvAvaliableMarks->setCurrentItem(item);
+    item->setSelected(true);
+  }
+  p_FillingViews = filling;
+}
+
+void TFrameZoziRuvururInputEditor::ShowMarksAsTree() {
+  if (!currentMember()) return;
+  const bool filling = p_FillingViews;
+  p_FillingViews = true;
+  RestoreMarkTree(tvAvaliableMarks);
+  p_FillingViews = filling;
+  UpdateMarkListIcons();
+  UpdateMarkHint();
+}
+
+void TFrameZoziRuvururInputEditor::UpdateMarkListIcons() {
+  VeskMemberClass* current = currentMember();
+  for (QTreeWidgetItemIterator it(tvAvaliableMarks); *it; ++it)
+    if (VeskMemberClass* mark = MarkOf((*it)->data(0, kMarkRole)))
+      (*it)->setIcon(0, MarkStateIcon(mark->GetStateIndex(current, (*it)->isExpanded())));
+  for (int i = 0; i < lvAvaliableMarks->count(); ++i) {
+    QListWidgetItem* item = lvAvaliableMarks->item(i);
+    if (VeskMemberClass* mark = MarkOf(item->data(kMarkRole)))
+      item->setIcon(MarkStateIcon(mark->GetStateIndex(current, false)));
+  }
+  tvAvaliableMarks->viewport()->update();
+}
+
+void TFrameZoziRuvururInputEditor::UpdateMarkHint() {
+  auto* mark = dynamic_cast<ZoziRuvururMemberClass*>(selectedMember());
+  QString hint;
+  if (mark) {
+    bool expanded = false;
+    if (settings() && settings()->systemData.ShowMarksInTreeView)
+      if (const QTreeWidgetItem* item = tvAvaliableMarks->currentItem()) expanded = item->isExpanded();
+    hint = ConnectMarkHint(mark, mark->GetStateIndex(currentMember(), expanded));
+  }
+  setToolTip(hint);
+  lvAvaliableMarks->setToolTip(hint);
+  tvAvaliableMarks->setToolTip(hint);
+}
+
+void TFrameZoziRuvururInputEditor::SelectListedMark() {
+  VeskMemberClass* chosen = selectedMember();
+  VeskCommonBaseModelClass* model = moduleModel();
+  if (!chosen || !model || chosen == currentMember()) {
+    UpdateMarkHint();
+    return;
+  }
+  if (SetLoadHeadings()) {
+    auto* command = VeskInputEditorCoreClass::undoController().DoCommand(
+        std::make_unique<VeskCommonEditObjectCommand>(jobModel(), uret_SelectMember),
+        VeskInputEditorCoreClass::undoLimit());
+    command->SetUndoValue(jobModel());
+    model->setCurrentMember(chosen);
+    command->SetRedoValue(jobModel());
+    DoResetHoldCalculation();
+    ShowCurrentMember(0);
+  } else if (settings() && settings()->systemData.ShowMarksInTreeView) {
+    ShowMarksAsTree();
+  } else {
+    ShowMarksAsList();
+  }
+  UpdateMarkHint();
+}

@@ -1,0 +1,66 @@
+// A default connection model applied to the current mark: the first mark
+// of the model's file pasted onto it (its name kept) and the model's
+// picture, as one step of the window's undo.
+#include <QFileInfo>
+
+#include "VeskCommonEditObjectCommand.h"
+#include "VeskDefaultModelFiles.h"
+#include "VeskFileUtils.h"
+#include "VeskMemberModel.h"
+#include "VeskMemberModelPictures.h"
+#include "VeskModel.h"
+#include "VeskSystemData.h"
+#include "VeskUndoRedoEditType.h"
+#include "ZoziRuvururInputEditor.h"
+#include "ZoziRuvururMember.h"
+#include "ZoziRuvururModel.h"
+#include "ZoziRuvururModelLoad.h"
+
+bool TFrameZoziRuvururInputEditor::ApplyMemberModel(VeskMemberModelClass* memberModel) {
+  ZoziRuvururMemberClass* mark = currentConnectMember();
+  VeskSystemDataClass* s = settings();
+  auto* job = dynamic_cast<VeskModelClass*>(jobModel());
+  if (!mark || !memberModel || !s || mark->locked()) return false;
+  // The model's name comes from a file: a name that makes no file of the
+  // folder reads nothing from outside it.
+  const VeskDefaultModelFiles files(
+      DefaultModelsFolder(QStringLiteral("ZOZIruvurur"), s->dataBaseSystemPath(),
+                          job ? job->materialCodeType() : mct_Australia),
+      QStringLiteral(".3CON"));
+  const QString path = files.ModelFile(memberModel->name());
+  std::unique_ptr<ZoziRuvururModelClass> loaded;
+  if (!path.isEmpty() && QFileInfo(path).isFile()) {
+    try {
+      const QFileInfo info(path);
+      loaded = LoadConnectModel(job, s->dataBaseSystemPath(), info.absolutePath() + u'/', s, nullptr,
+                                info.completeBaseName());
+    } catch (const std::exception&) {
+      // The reader has told the user which file and why; nothing changed.
+      return false;
+    }
+  }
+  auto* command = VeskInputEditorCoreClass::undoController().DoCommand(
+      std::make_unique<VeskCommonEditObjectCommand>(jobModel(), uret_VeskMember), VeskInputEditorCoreClass::undoLimit());
+  command->SetUndoValue(jobModel());
+  if (loaded && loaded->numberOfMembers() > 0) {
+    loaded->GetMember(1)->PastePropertiesTo(mark, false);
+    mark->FixUp();
+  }
+  loaded.reset();
+  const QString picture = memberModel->memberBitmap();
+  if (picture.isEmpty() || !QFileInfo(picture).isFile()) {
+    mark->setMemberBitmap(QString());
+  } else if (!memberModel->saveBitmap()) {
+    mark->setMemberBitmap(picture);
+  } else {
+    // The mark's own copy in the job's folder, named after the mark; a mark
+    // name that is no single file name there keeps the model's picture.
+    const QString target = FileInFolder(s->lastDataPath(), mark->markName(), u'.' + QFileInfo(picture).suffix());
+    mark->setMemberBitmap(!target.isEmpty() && CopyFileWithMessage(picture, target, true) ? target : picture);
+  }
+  mark->SetToCalculate();
+  command->SetRedoValue(jobModel());
+  ShowCurrentMember(0);
+  RefreshFloatingMarkViewerData();
+  return true;
+}

@@ -1,0 +1,169 @@
+#include "ZoziRuvururMain.h"
+
+#include <QMenuBar>
+#include <QShowEvent>
+#include <QToolBar>
+#include <QToolButton>
+
+#include "ConnectInputEditorRules.h"
+#include "VeskLibraryLaunchers.h"
+#include "VeskModel.h"
+#include "VeskModuleLauncher.h"
+#include "VeskSystemData.h"
+#include "ZoziRuvururInputEditor.h"
+#include "ZoziRuvururModel.h"
+#include "ZoziRuvururSystemData.h"
+
+TFormZoziRuvururMain::TFormZoziRuvururMain(QWidget* parent) : TFormVeskMainApplicationProxy(parent) {
+  ApplicationName = QStringLiteral("ZOZIruvurur");
+  setWindowTitle(QStringLiteral("ZOZIruvurur"));
+  setObjectName(QStringLiteral("FormZoziRuvururMain"));
+  setMinimumSize(1074, 865);
+  resize(1074, 900);
+  p_Editor = new TFrameZoziRuvururInputEditor(this);
+  p_Editor->hide();
+  p_Editor->setModuleModel(moduleModel());
+  connect(p_Editor, &TFrameVeskInputEditor::onActivateMDTime, this, [this] {
+    UpdateConnectMenuItems();
+    UpdateRunActions();
+    UpdateActions();
+  });
+  BuildConnectMenus();
+  // Connection marks have no alternatives in this window.
+  for (const char* name : {"btnAddAlternativeGeometry", "btnAddAlternativeSize"})
+    for (QToolButton* button : findChildren<QToolButton*>(QLatin1String(name))) button->hide();
+  for (const char* name : {"ActionAddNewAlternativeGeometry", "ActionAddNewAlternativeSize"})
+    if (QAction* a = MenuAction(QLatin1String(name))) a->setVisible(false);
+}
+
+TFormZoziRuvururMain::~TFormZoziRuvururMain() = default;
+
+TFrameVeskInputEditor* TFormZoziRuvururMain::GetInputEditor() const { return p_Editor; }
+
+ZoziRuvururModelClass* TFormZoziRuvururMain::connectModel() const {
+  return dynamic_cast<ZoziRuvururModelClass*>(moduleModel());
+}
+
+ZoziRuvururSystemDataClass* TFormZoziRuvururMain::GetModuleSystemData() const {
+  const VeskSystemDataClass* s = GetCurrentSystemData();
+  return s ? s->connectSystemData() : nullptr;
+}
+
+VeskApplicationSettingsClass* TFormZoziRuvururMain::GetApplicationSettings() const {
+  ZoziRuvururSystemDataClass* connect = GetModuleSystemData();
+  return connect ? connect->applicationSettings() : nullptr;
+}
+
+void TFormZoziRuvururMain::DoOnModelChanged() {
+  TFormVeskMainApplicationProxy::DoOnModelChanged();
+  UpdateConnectMenuItems();
+}
+
+bool TFormZoziRuvururMain::GetHasMissingData() const { return ConnectJobHasMissingData(jobModel()); }
+
+void TFormZoziRuvururMain::showEvent(QShowEvent* event) {
+  TFormVeskMainApplicationProxy::showEvent(event);
+  if (!event->spontaneous()) UpdateConnectMenuItems();
+}
+
+QAction* TFormZoziRuvururMain::AddConnectAction(QMenu* menu, const QString& name, const QString& caption,
+                                                std::function<void()> execute) {
+  auto* action = new QAction(caption, this);
+  action->setObjectName(name);
+  if (execute) connect(action, &QAction::triggered, this, [this, execute = std::move(execute)] {
+      execute();
+      UpdateConnectMenuItems();
+    });
+  if (menu) menu->addAction(action);
+  p_ConnectActions.insert(name, action);
+  return action;
+}
+
+void TFormZoziRuvururMain::BuildConnectMenus() {
+  auto library = [this](VeskLibraryEditorSet which) {
+    return [this, which] {
+      RunLibraryEditor(which, *p_Editor, this);
+      p_Editor->RefreshAfterLibraryEdit();
+      p_Editor->ShowCurrentJoint();
+    };
+  };
+  menuMaterials = new QMenu(QStringLiteral("Materials"), this);
+  menuMaterials->setObjectName(QStringLiteral("menuMaterials"));
+  menuBar()->insertMenu(menuSet->menuAction(), menuMaterials);
+  AddConnectAction(menuMaterials, QStringLiteral("ActionSteelMaterialProperties"),
+                   QStringLiteral("Steel material properties..."),
+                   library(VeskLibraryEditorSet::SteelMaterialProperties));
+  // The missing-data form of the connection is not built yet: both stay
+  // disabled.
+  AddConnectAction(menuMaterials, QStringLiteral("ActionReplaceMaterialProperties"),
+                   QStringLiteral("Replace material properties..."), {});
+  AddConnectAction(menuMaterials, QStringLiteral("ActionUpdateMissingProperties"),
+                   QStringLiteral("Update missing properties..."), {});
+
+  menuSet->addSeparator();
+  AddConnectAction(menuSet, QStringLiteral("ActionEditBoltGroups"), QStringLiteral("Bolt groups..."),
+                   library(VeskLibraryEditorSet::BoltGroups));
+  AddConnectAction(menuSet, QStringLiteral("ActionEditBoltGrades"), QStringLiteral("Bolt grades..."),
+                   library(VeskLibraryEditorSet::BoltGrades));
+  menuSet->addSeparator();
+  AddConnectAction(menuSet, QStringLiteral("ActionEditWeldList"), QStringLiteral("Weld list..."),
+                   library(VeskLibraryEditorSet::WeldList));
+
+  // Print: the joints' reports are not built yet; the menus stand, their
+  // entries disabled.
+  menuPrint->addSeparator();
+  const struct {
+    const char* name;
+    const char* caption;
+    bool dxf;
+  } prints[] = {{"ActionPrintAllMembers", "All members", false},
+                {"ActionPrintAllJoints", "All joints", false},
+                {"ActionPrintCurrentJoint", "Current joint", true}};
+  for (const auto& p : prints) {
+    QMenu* sub = menuPrint->addMenu(QLatin1String(p.caption));
+    sub->setObjectName(QStringLiteral("menu") + QLatin1String(p.name).mid(6));
+    p_ConnectActions.insert(QLatin1String(p.name), sub->menuAction());
+    AddConnectAction(sub, QLatin1String(p.name) + QStringLiteral("ToPrinter"), QStringLiteral("To printer"), {});
+    AddConnectAction(sub, QLatin1String(p.name) + QStringLiteral("ToPDF"), QStringLiteral("To PDF"), {});
+    if (p.dxf) {
+      sub->addSeparator();
+      AddConnectAction(sub, QLatin1String(p.name) + QStringLiteral("ToDXF"), QStringLiteral("To DXF"), {});
+    }
+  }
+
+  // The modules a joint takes its sections and actions from.
+  auto* run = addToolBar(QStringLiteral("Run"));
+  run->setObjectName(QStringLiteral("tbRunApplication"));
+  for (QAction* a : alRunApplications)
+    if (a->objectName() == QStringLiteral("ActionRunDraft") || a->objectName() == QStringLiteral("ActionRunComp"))
+      run->addAction(a);
+
+  AddConnectAction(menuHelp, QStringLiteral("ActionHelp"), QStringLiteral("ZOZIruvurur help..."),
+                   [] { OpenEditorHelp(QStringLiteral("ZOZIruvurur")); });
+
+  for (QMenu* menu : {menuSet, menuPrint, menuMaterials, menuHelp})
+    connect(menu, &QMenu::aboutToShow, this, [this] { UpdateConnectMenuItems(); });
+  UpdateConnectMenuItems();
+}
+
+void TFormZoziRuvururMain::UpdateConnectMenuItems() {
+  auto enable = [this](const QString& name, bool on) {
+    if (QAction* a = ConnectAction(name)) a->setEnabled(on);
+  };
+  const TConnectMenuEnabling m = ConnectMenuEnabling(connectModel());
+  for (const char* name : {"ActionPrintAllMembers", "ActionPrintAllJoints", "ActionPrintCurrentJoint"})
+    enable(QLatin1String(name), m.printMenus);
+  for (const char* name : {"ActionPrintAllMembers", "ActionPrintAllJoints", "ActionPrintCurrentJoint"})
+    for (const char* to : {"ToPrinter", "ToPDF", "ToDXF"}) enable(QLatin1String(name) + QLatin1String(to), false);
+  enable(QStringLiteral("ActionReplaceMaterialProperties"), false);
+  enable(QStringLiteral("ActionUpdateMissingProperties"), false);
+  const bool library = p_Editor != nullptr && GetCurrentSystemData() != nullptr;
+  for (const char* name : {"ActionSteelMaterialProperties", "ActionEditBoltGroups", "ActionEditBoltGrades",
+                           "ActionEditWeldList"})
+    enable(QLatin1String(name), library);
+  enable(QStringLiteral("ActionHelp"), true);
+}
+
+void RegisterZoziRuvururWindow() {
+  RegisterModuleWindow(QStringLiteral("ZOZIruvurur"), [] { return std::make_unique<TFormZoziRuvururMain>(); });
+}

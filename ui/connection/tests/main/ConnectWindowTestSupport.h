@@ -1,0 +1,120 @@
+#pragma once
+// A job on the job road over the default steel, bolt and weld libraries
+// with a connection model, and the connection module window on it.
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QPushButton>
+#include <QTabWidget>
+
+#include "DefaultConnectionLibraries.h"
+#include "DefaultMaterialData.h"
+#include "ModuleTestSupport.h"
+#include "ColumnSteelData.h"
+#include "ZoziRuvururSystemData.h"
+#include "SteelMaterial.h"
+#include "SteelMaterialGrade.h"
+#include "SteelMaterialSize.h"
+#include "VeskMaterialCollection.h"
+#include "VeskSteelMaterialCollection.h"
+#include "RafterSteelData.h"
+#include "ValidateConnectEntries.h"
+#include "VeskInputCheck.h"
+#include "VeskConnectionRegistration.h"
+#include "VeskJobModules.h"
+#include "VeskCommonModel.h"
+#include "VeskMemberModel.h"
+#include "VeskMessages.h"
+#include "VeskModel.h"
+#include "VeskSystemData.h"
+#include "ZoziRuvururInputEditor.h"
+#include "ZoziRuvururMain.h"
+#include "ZoziRuvururMemberDrawingEditor.h"
+#include "ZoziRuvururMember.h"
+#include "ZoziRuvururModel.h"
+
+namespace connect_window_test {
+
+class ConnectWindowFixture : public module_test::ModuleFixture {
+ protected:
+  void SetUp() override {
+    static const bool registered = [] {
+      RegisterConnectionClasses();
+      return true;
+    }();
+    (void)registered;
+    ModuleFixture::SetUp();
+    Settings()->setApplicationName(QStringLiteral("ZOZIruvurur"));
+    Settings()->systemData.ValidateJobFiles = false;
+    Settings()->systemData.ShowMarksInTreeView = false;
+    Settings()->systemData.DoSpellCheck = false;
+    Settings()->systemData.ConfirmToDelete = false;
+    // The libraries a first start writes, read into the job.
+    for (const char* name : {"VeskSteelMaterial.3dta", "VeskTimberMaterial.3dta", "VeskMaterial.3dta"})
+      QFile::remove(dataBase + QLatin1String(name));
+    CreateDefaultLibraryFiles(dataBase);
+    CreateDefaultConnectionLibraryFiles(dataBase);
+    road->model()->LoadJobLibraries(dataBase, false, nullptr, nullptr);
+    connect = dynamic_cast<ZoziRuvururModelClass*>(road->model()->connectModel());
+    if (!connect) {
+      auto owned = std::make_unique<ZoziRuvururModelClass>(road->model());
+      connect = owned.get();
+      road->model()->setModuleModel(jm_Connect, std::move(owned));
+    }
+    VeskHeadlessMessages().clear();
+  }
+  void TearDown() override {
+    if (window) window->CloseDown = true;
+    window.reset();
+    ModuleFixture::TearDown();
+  }
+  ZoziRuvururMemberClass* Add(const QString& mark) {
+    auto* m = static_cast<ZoziRuvururMemberClass*>(connect->CreateAndAddMember(false));
+    m->setMarkName(mark);
+    m->UpdateDefaultMaterialData(Settings());
+    m->columnSteelData()->setMaterialMSGName(LibrarySection("Universal Columns", "310UC96.8"));
+    if (!connect->currentMember()) connect->setCurrentMember(m);
+    return m;
+  }
+  // "material, size, grade" of the library's first grade of the size.
+  QString LibrarySection(const char* material, const char* size) const {
+    VeskSteelMaterialCollectionClass* steel = road->model()->materialLibraries()->steelCollection();
+    for (int i = 1; steel && i <= steel->numberOfMaterials(); ++i) {
+      SteelMaterialClass* m = steel->GetMaterial(i);
+      if (m->name() != QLatin1String(material)) continue;
+      const SteelMaterialSizeClass* z = m->GetSizeByName(QLatin1String(size));
+      if (z && z->numberOfGrades() > 0)
+        return m->name() + QStringLiteral(", ") + z->name() + QStringLiteral(", ") + z->GetGrade(1)->name();
+    }
+    ADD_FAILURE() << "no " << material << " " << size << " in the steel library";
+    return {};
+  }
+  TFormZoziRuvururMain& Window() {
+    if (!window) {
+      window = std::make_unique<TFormZoziRuvururMain>();
+      window->CrashJobDir = work;
+      Hand(*window);
+      window->show();
+      QCoreApplication::processEvents();
+      window->resize(1274, 940);
+      QCoreApplication::processEvents();
+    }
+    return *window;
+  }
+  TFrameZoziRuvururInputEditor& Editor() { return *Window().connectEditor(); }
+  static QStringList VisibleTabs(QTabWidget* tabs) {
+    QStringList shown;
+    for (int i = 0; i < tabs->count(); ++i)
+      if (tabs->isTabVisible(i)) shown << tabs->tabText(i);
+    return shown;
+  }
+
+  ZoziRuvururModelClass* connect = nullptr;
+  std::unique_ptr<TFormZoziRuvururMain> window;
+};
+
+}  // namespace connect_window_test

@@ -1,0 +1,212 @@
+// The connection module window as a user drives it: the suite runs
+// "ZOZIruvurur" on the job's connection marks, the joint grid adds, retypes
+// and deletes joints (each one undo step) and the pages follow the joint.
+// Screenshots go to ZURI_SCREENSHOT_DIR when it is set.
+#include "ConnectWindowTestSupport.h"
+#include "ModalCloser.h"
+#include "VeskBoltGroup.h"
+#include "VeskBoltGroupEditor.h"
+#include "VeskLibraryServices.h"
+#include "ZoziRuvururBoltDataEditor.h"
+
+namespace {
+
+using ConnectMainWindowTest = connect_window_test::ConnectWindowFixture;
+
+TEST_F(ConnectMainWindowTest, TheSuiteRunsZoziRuvururOnTheConnectionMarks) {
+  RegisterZoziRuvururWindow();
+  ASSERT_TRUE(HasModuleWindow(QStringLiteral("zoziruvurur")));
+  TFormZoziRuvururMain& w = Window();
+  EXPECT_EQ(w.windowTitle(), QStringLiteral("ZOZIruvurur"));
+  EXPECT_EQ(w.GetReportType(), rt_Connect);
+  TFrameZoziRuvururInputEditor& e = Editor();
+  // No marks: nothing to edit or print.
+  EXPECT_EQ(e.lbCurentMark->text(), QStringLiteral("No mark"));
+  EXPECT_EQ(e.NumMarksLabel->text(), QStringLiteral("0 Marks In Current Job"));
+  EXPECT_FALSE(e.btnAddJoint->isEnabled());
+  EXPECT_FALSE(e.pcMain->isEnabled());
+  w.UpdateConnectMenuItems();
+  for (const char* name : {"ActionPrintAllMembers", "ActionPrintAllJoints", "ActionPrintCurrentJoint",
+                           "ActionReplaceMaterialProperties"})
+    EXPECT_FALSE(w.ConnectAction(QLatin1String(name))->isEnabled()) << name;
+  RegisterModuleWindow(QStringLiteral("ZOZIruvurur"), nullptr);
+}
+
+TEST_F(ConnectMainWindowTest, TheJointGridAddsRetypesAndDeletesJointsOneUndoEach) {
+  ZoziRuvururMemberClass* c1 = Add(QStringLiteral("C1"));
+  TFrameZoziRuvururInputEditor& e = Editor();
+  EXPECT_EQ(e.NumMarksLabel->text(), QStringLiteral("1 Mark In Current Job"));
+  EXPECT_EQ(e.lbCurentMark->text(), QStringLiteral("C1"));
+  // Without joints: the Column page alone, Add only.
+  EXPECT_EQ(VisibleTabs(e.pcMain).size(), 1);
+  EXPECT_EQ(VisibleTabs(e.pcColumn), (QStringList{QStringLiteral("Design"), QStringLiteral("Material")}));
+  EXPECT_EQ(e.StringGridJoints->rowCount(), 1);
+  EXPECT_EQ(e.StringGridJoints->cellWidget(0, 2), nullptr) << "the empty row has no check box";
+  EXPECT_TRUE(e.btnAddJoint->isEnabled());
+  EXPECT_FALSE(e.btnCopyJoint->isEnabled());
+  EXPECT_FALSE(e.btnDeleteJoint->isEnabled());
+  SaveReviewShot(&Window(), "connect_window_column_page");
+
+  TController& undo = VeskModuleUndoController();
+  const int before = undo.undoCount();
+  e.btnAddJoint->click();
+  ASSERT_EQ(c1->numberOfConnectJoints(), 1);
+  EXPECT_EQ(e.lbCurentMark->text(), QStringLiteral("C1 - Connection joint 1"));
+  EXPECT_EQ(undo.undoCount(), before + 1);
+  EXPECT_TRUE(e.btnDeleteJoint->isEnabled());
+  EXPECT_TRUE(VisibleTabs(e.pcMain).contains(QStringLiteral("Design")));
+  EXPECT_FALSE(e.pcMain->isTabVisible(e.pcMain->indexOf(e.tsRafterData))) << "a simple joint has no rafter";
+
+  // The type picked in the grid: the rafter shows, one undo takes it away.
+  auto* type = qobject_cast<QComboBox*>(e.StringGridJoints->cellWidget(0, 1));
+  ASSERT_TRUE(type);
+  type->setCurrentIndex(int(jt_Flange));
+  emit type->activated(int(jt_Flange));
+  EXPECT_EQ(c1->GetConnectJoint(1)->jointType(), jt_Flange);
+  EXPECT_EQ(undo.undoCount(), before + 2);
+  EXPECT_TRUE(e.pcMain->isTabVisible(e.pcMain->indexOf(e.tsRafterData)));
+  EXPECT_TRUE(e.pcMain->isTabVisible(e.pcMain->indexOf(e.tsJointElemens)));
+  e.pcMain->setCurrentWidget(e.tsJointElemens);
+  QCoreApplication::processEvents();
+  SaveReviewShot(&Window(), "connect_window_flange_joint_items");
+  undo.Undo(road->model());
+  e.DoOnUndoRedo();
+  ASSERT_EQ(c1->numberOfConnectJoints(), 1);
+  EXPECT_EQ(c1->GetConnectJoint(1)->jointType(), jt_Simple);
+  EXPECT_FALSE(e.pcMain->isTabVisible(e.pcMain->indexOf(e.tsRafterData)));
+
+  // The tick: one step.
+  auto* show = qobject_cast<QCheckBox*>(e.StringGridJoints->cellWidget(0, 2));
+  ASSERT_TRUE(show);
+  show->click();
+  EXPECT_FALSE(c1->GetConnectJoint(1)->visible());
+  EXPECT_EQ(undo.undoCount(), before + 2);
+
+  // The only joint deleted: one empty row, no current joint.
+  e.btnDeleteJoint->click();
+  EXPECT_EQ(c1->numberOfConnectJoints(), 0);
+  EXPECT_EQ(c1->currentConnectJoint(), nullptr);
+  EXPECT_EQ(e.StringGridJoints->rowCount(), 1);
+  EXPECT_EQ(e.lbCurentMark->text(), QStringLiteral("C1"));
+  EXPECT_FALSE(e.btnDeleteJoint->isEnabled());
+
+  // A locked mark takes no joint.
+  c1->setLocked(true);
+  e.EnableControls();
+  EXPECT_FALSE(e.btnAddJoint->isEnabled());
+}
+
+TEST_F(ConnectMainWindowTest, ChoosingTheCurrentMarkAgainRecordsNothing) {
+  Add(QStringLiteral("C1"));
+  Add(QStringLiteral("C2"));
+  TFrameZoziRuvururInputEditor& e = Editor();
+  EXPECT_EQ(e.NumMarksLabel->text(), QStringLiteral("2 Marks In Current Job"));
+  TController& undo = VeskModuleUndoController();
+  const int before = undo.undoCount();
+  VeskMemberClass* current = connect->currentMember();
+  ASSERT_NE(current, nullptr);
+  const int currentRow = current == e.selectedMember() ? e.lvAvaliableMarks->currentRow() : -1;
+  ASSERT_GE(currentRow, 0);
+  e.lvAvaliableMarks->item(currentRow)->setSelected(true);
+  e.SelectListedMark();
+  EXPECT_EQ(undo.undoCount(), before);
+  e.lvAvaliableMarks->setCurrentRow(1 - currentRow);
+  ASSERT_NE(connect->currentMember(), current);
+  EXPECT_EQ(undo.undoCount(), before + 1);
+  EXPECT_EQ(e.lbCurentMark->text(), connect->currentMember()->markName());
+  undo.Undo(road->model());
+  EXPECT_EQ(connect->currentMember(), current);
+}
+
+// The picture of a default model is copied beside the job under the mark's
+// name; a mark name that is no single file name there never writes
+// outside the job's folder: the mark keeps the model's own picture.
+TEST_F(ConnectMainWindowTest, ADefaultModelsPictureIsCopiedOnlyIntoTheJobsFolder) {
+  ZoziRuvururMemberClass* c1 = Add(QStringLiteral("C1"));
+  TFrameZoziRuvururInputEditor& e = Editor();
+  const QString folder = Settings()->lastDataPath();
+  ASSERT_FALSE(folder.isEmpty());
+  const QString picture = root.path() + QStringLiteral("/knee.png");
+  QImage(8, 8, QImage::Format_RGB32).save(picture);
+  VeskMemberModelClass model(nullptr);
+  model.setName(QStringLiteral("Knee"));
+  model.setMemberBitmap(picture);
+  model.setSaveBitmap(true);
+  TController& undo = VeskModuleUndoController();
+  const int before = undo.undoCount();
+  ASSERT_TRUE(e.ApplyMemberModel(&model));
+  EXPECT_EQ(undo.undoCount(), before + 1);
+  EXPECT_EQ(QFileInfo(c1->memberBitmap()).canonicalFilePath(),
+            QFileInfo(QDir(folder).filePath(QStringLiteral("C1.png"))).canonicalFilePath());
+  EXPECT_TRUE(QFileInfo::exists(c1->memberBitmap()));
+
+  for (const char* mark : {"../C2", "..", "sub/C3"}) {
+    c1->setMarkName(QLatin1String(mark));
+    ASSERT_TRUE(e.ApplyMemberModel(&model)) << mark;
+    EXPECT_EQ(c1->memberBitmap(), picture) << mark;
+  }
+  EXPECT_FALSE(QFileInfo::exists(QDir(folder).filePath(QStringLiteral("../C2.png"))));
+  // Undo puts the mark's picture back.
+  undo.Undo(road->model());
+  e.DoOnUndoRedo();
+  // A locked mark takes no model.
+  c1 = dynamic_cast<ZoziRuvururMemberClass*>(connect->currentMember());
+  ASSERT_TRUE(c1);
+  c1->setLocked(true);
+  const int locked = undo.undoCount();
+  EXPECT_FALSE(e.ApplyMemberModel(&model));
+  EXPECT_EQ(undo.undoCount(), locked);
+}
+
+// "Bolt groups..." opens the bolt group editor on the job's library; a
+// group renamed there shows in the joint's bolt frames.
+TEST_F(ConnectMainWindowTest, BoltGroupsOpensTheLibraryEditorAndTheBoltFramesFollow) {
+  VeskLibraryDialogs::InstallLibraryServices();
+  ZoziRuvururMemberClass* c1 = Add(QStringLiteral("C1"));
+  TFormZoziRuvururMain& w = Window();
+  TFrameZoziRuvururInputEditor& e = Editor();
+  e.btnAddJoint->click();
+  ASSERT_EQ(c1->numberOfConnectJoints(), 1);
+  QAction* groups = w.ConnectAction(QStringLiteral("ActionEditBoltGroups"));
+  ASSERT_TRUE(groups);
+  w.UpdateConnectMenuItems();
+  ASSERT_TRUE(groups->isEnabled());
+  int opened = 0;
+  WhenModal([&opened](QWidget* dialog) {
+    auto* editor = qobject_cast<TFormVeskBoltGroupEditor*>(dialog);
+    ASSERT_NE(editor, nullptr);
+    ++opened;
+    ASSERT_TRUE(editor->boltGroup);
+    editor->boltGroup->setName(QStringLiteral("8.8/S site"));
+    editor->accept();
+  });
+  groups->trigger();
+  EXPECT_EQ(opened, 1);
+  QStringList shown;
+  for (int i = 0; i < e.FrameZoziRuvururTopBoltDataEditor->cbBoltGroup->count(); ++i)
+    shown << e.FrameZoziRuvururTopBoltDataEditor->cbBoltGroup->itemText(i);
+  EXPECT_TRUE(shown.contains(QStringLiteral("8.8/S site"))) << shown.join(QLatin1Char(',')).toStdString();
+}
+
+// A model of another module that uses library data the library lacks.
+class MissingDataModel : public VeskCommonModelClass {
+ public:
+  using VeskCommonModelClass::VeskCommonModelClass;
+  bool hasMissingData() const override { return missing; }
+  bool missing = true;
+};
+
+TEST_F(ConnectMainWindowTest, TheWindowReportsMissingDataOfTheModelsItTakesFrom) {
+  TFormZoziRuvururMain& w = Window();
+  EXPECT_FALSE(w.GetHasMissingData());
+  for (VeskJobModuleSet module : {jm_Comp, jm_Bracing}) {
+    auto owned = std::make_unique<MissingDataModel>(road->model());
+    MissingDataModel* other = owned.get();
+    road->model()->setModuleModel(module, std::move(owned));
+    EXPECT_TRUE(w.GetHasMissingData()) << int(module);
+    other->missing = false;
+    EXPECT_FALSE(w.GetHasMissingData()) << int(module);
+  }
+}
+
+}  // namespace
