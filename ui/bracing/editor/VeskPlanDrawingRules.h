@@ -1,0 +1,105 @@
+#pragma once
+// Drawing an element point by point, without a window: the start (plane
+// origin, a point, a span or line, the pointer), the rubber band with its
+// angle steps (Ctrl) and axis lock (Shift), where an end click lands
+// (a point, else the crossing, the perpendicular foot or a point defined on
+// the item found within 80 mm), and the element made between start and end
+// as one whole-plan command, the next starting where it ended. All in
+// millimetres on the current plane.
+#include <QPointF>
+#include <QString>
+
+#include <functional>
+
+#include "VeskBracingConstants.h"
+#include "VeskObjectLink.h"
+#include "VeskPlanEditorState.h"
+
+class VeskBracingModelClass;
+class VeskDrawingPlaneClass;
+class VeskObjectClass;
+class VeskSystemDataClass;
+
+class VeskPlanDrawingRules {
+ public:
+  struct Hooks {
+    // One whole-plan command around the edit; true when recorded.
+    std::function<bool(const std::function<bool(VeskBracingModelClass&)>&)> record;
+    // An error box with the message.
+    std::function<void(const QString&)> error;
+    // The "Define new point" dialog on the item of the kind: true with the
+    // end (plane mm) on OK.
+    std::function<bool(DraftElementTypeSet kind, VeskObjectClass* item, QPointF& end)> definePoint;
+  };
+
+  explicit VeskPlanDrawingRules(VeskPlanEditorState& state) : p_State(state) {}
+
+  void setModel(VeskBracingModelClass* model) { p_Model = model; }
+  void setPlane(VeskDrawingPlaneClass* plane) { p_Plane = plane; }
+  void setSettings(const VeskSystemDataClass* settings) { p_Settings = settings; }
+  Hooks& hooks() { return p_Hooks; }
+
+  // ---- the band ----
+  // The end with Ctrl: the pointer's direction (whole degrees) to the
+  // nearest multiple of step, its distance kept; exact on the axes. A step
+  // that is not a finite number above 0 snaps nothing.
+  static QPointF AngleStepEnd(const QPointF& start, const QPointF& pointer, double step);
+  // The end with Shift: horizontal when the pointer is further along X than
+  // along Y, else vertical.
+  static QPointF AxisLockEnd(const QPointF& start, const QPointF& pointer);
+  // The pointer moved while drawing: the band's end (Ctrl wins over Shift).
+  void Move(const QPointF& pointer, bool ctrl, bool shift, double rotationStep);
+
+  // ---- the drawing ----
+  // kind and continuous as the creation action chose them. A wall on a
+  // plane without walls starts at the plane origin at once.
+  void StartDrawing(DraftElementTypeSet kind, bool continuous);
+  // Starts at a given plane point (an item's middle, a defined point).
+  void StartAt(DraftElementTypeSet kind, bool continuous, const QPointF& start);
+  // Starts at the model's point number (1-based).
+  void StartAtPoint(DraftElementTypeSet kind, bool continuous, int point);
+  void Finish();
+  // A left click while drawing: the first point, or an end that makes the
+  // element. True when an element was asked for (made or refused).
+  bool Click(const QPointF& pointer);
+  // The element between start and end, recorded; false when refused or
+  // nothing was made. The next element starts at its end in any case but
+  // a refused wall.
+  bool CreateDrawnElement();
+
+  bool drawing() const { return p_StartLine; }
+  bool firstPoint() const { return p_FirstPoint; }
+  QPointF start() const { return p_StartPointActual; }
+  QPointF end() const { return p_EndPointActual; }
+  int startPointNumber() const { return p_StartPointNumber; }
+  bool snapNormal() const { return p_SnapNormal; }
+  bool snapPoint() const { return p_SnapPoint; }
+  void setSnapNormal(bool on) { p_SnapNormal = on; }
+  void setSnapPoint(bool on) { p_SnapPoint = on; }
+  DraftElementTypeSet kind() const { return p_Kind; }
+
+ private:
+  QPointF Local(const TPoint3D& p) const;
+  TPoint3D Global(const QPointF& p) const;
+  // Where an end click lands; false when the click is cancelled.
+  bool EndAt(const QPointF& pointer, QPointF& end);
+  void Begin(DraftElementTypeSet kind, bool continuous);
+
+  VeskPlanEditorState& p_State;
+  Hooks p_Hooks;
+  VeskBracingModelClass* p_Model = nullptr;
+  // Held weakly: an undo replaces the planes.
+  VeskObjectLink<VeskDrawingPlaneClass> p_Plane;
+  const VeskSystemDataClass* p_Settings = nullptr;
+
+  DraftElementTypeSet p_Kind = det_None;
+  bool p_Continuous = false;
+  bool p_StartLine = false;
+  bool p_FirstPoint = false;
+  bool p_SnapNormal = false;
+  bool p_SnapPoint = false;
+  int p_StartPointNumber = -1;
+  int p_EndPointNumber = -1;
+  QPointF p_StartPointActual;
+  QPointF p_EndPointActual;
+};

@@ -1,0 +1,218 @@
+// Drawing an element point by point without a window: the band's angle
+// steps and axis lock, where an end click lands, walls too short, and each
+// element one command from which the next one starts.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "BracingEditRecording.h"
+#include "BracingPlanEditFixture.h"
+#include "VeskBracingFloorData.h"
+#include "VeskBracingModel.h"
+#include "VeskBracingSystemData.h"
+#include "VeskBracingWallData.h"
+#include "VeskDraftNode.h"
+#include "VeskDraftSpan.h"
+#include "VeskDrawingPlane.h"
+#include "VeskModel.h"
+#include "VeskPlanDrawingRules.h"
+#include "VeskSystemData.h"
+
+namespace {
+
+using bracing_test::DrawnLine;
+
+QPointF Polar(const QPointF& from, double degrees, double length) {
+  const double r = degrees * M_PI / 180.0;
+  return from + QPointF(length * std::cos(r), length * std::sin(r));
+}
+
+struct AngleCase {
+  double pointerDegrees;
+  double step;
+  double bandDegrees;  // NaN: the band follows the pointer
+};
+
+// Ctrl holds the band to multiples of the rotation angle; a step that is
+// not above 0 snaps nothing and raises nothing.
+TEST(PlanDrawingRulesTest, CtrlStepsTheBandAndShiftLocksAnAxis) {
+  const QPointF start(1234.5, -200.25);
+  const AngleCase cases[] = {
+      {67, 45, 45},  {68, 45, 90},   {200, 45, 180}, {338, 45, 0}, {10, 0, NAN},
+      {10, -5, NAN}, {10, NAN, NAN}, {271, 90, 270}, {359.6, 45, 0},
+  };
+  for (const AngleCase& c : cases) {
+    const QPointF pointer = Polar(start, c.pointerDegrees, 2500);
+    const QPointF end = VeskPlanDrawingRules::AngleStepEnd(start, pointer, c.step);
+    EXPECT_TRUE(std::isfinite(end.x()) && std::isfinite(end.y())) << c.pointerDegrees;
+    if (std::isnan(c.bandDegrees)) {
+      EXPECT_EQ(end, pointer) << c.step;
+      continue;
+    }
+    EXPECT_NEAR(std::hypot(end.x() - start.x(), end.y() - start.y()), 2500, 1e-6) << c.pointerDegrees;
+    const QPointF want = Polar(start, c.bandDegrees, 2500);
+    EXPECT_NEAR(end.x(), want.x(), 1e-6) << c.pointerDegrees;
+    EXPECT_NEAR(end.y(), want.y(), 1e-6) << c.pointerDegrees;
+    // On an axis exactly, not within rounding.
+    if (c.bandDegrees == 90 || c.bandDegrees == 270) EXPECT_EQ(end.x(), start.x()) << c.pointerDegrees;
+    if (c.bandDegrees == 0 || c.bandDegrees == 180) EXPECT_EQ(end.y(), start.y()) << c.pointerDegrees;
+  }
+  // Shift: equal displacements give a vertical band.
+  EXPECT_EQ(VeskPlanDrawingRules::AxisLockEnd(start, start + QPointF(700, 700)), start + QPointF(0, 700));
+  EXPECT_EQ(VeskPlanDrawingRules::AxisLockEnd(start, start + QPointF(701, -700)), start + QPointF(701, 0));
+  EXPECT_EQ(VeskPlanDrawingRules::AxisLockEnd(start, start + QPointF(-699, 700)), start + QPointF(0, 700));
+}
+
+// A floor "Ground" and its plane, no walls; a framing span on the plane
+// line x = 2000 from y -1000 to 1000; undo on its own controller.
+struct DrawingPlan {
+  explicit DrawingPlan(bool withSpan = true) {
+    bracing_test::RegisterBracingTestClasses();
+    job.setModuleModel(jm_Bracing, std::make_unique<VeskBracingModelClass>(&job));
+    plan = static_cast<VeskBracingModelClass*>(job.bracingModel());
+    plan->LoadCommonCollections(plan, QString(), false, nullptr, nullptr);
+    plan->CreateAndAddFloorData()->setName(QStringLiteral("Ground"));
+    plan->UpdateDrawingPlaneList();
+    plane = plan->GetDrawingPlane(1);
+    if (withSpan) plan->CreateAndAddDraftSpan(DrawnLine(G(2000, -1000), G(2000, 1000), true));
+    plan->FixUp();
+    settings.bracingSystemData()->bracingData.MinimumItemLength = 100;
+    rules.setModel(plan);
+    rules.setPlane(plane);
+    rules.setSettings(&settings);
+    rules.hooks().record = [this](const std::function<bool(VeskBracingModelClass&)>& edit) {
+      return RecordBracingEdit(undo, &job, uret_BracingModel, 20, edit) != nullptr;
+    };
+    rules.hooks().error = [this](const QString& m) { errors.push_back(m); };
+  }
+  TPoint3D G(double x, double y) const { return plane->LocalToGlobal(TPointF{float(x), float(y)}); }
+  QPointF L(const TPoint3D& p) const {
+    const TPointF l = plane->GlobalToLocal(p);
+    return {l.X, l.Y};
+  }
+  // Ends of the last framing span, on the plane.
+  std::pair<QPointF, QPointF> LastSpan() const {
+    VeskDraftSpanClass* s = plan->GetDraftSpan(plan->numberOfDraftSpans());
+    return {L(s->INode()->point()), L(s->JNode()->point())};
+  }
+  VeskModelClass job{nullptr};
+  VeskBracingModelClass* plan = nullptr;
+  VeskDrawingPlaneClass* plane = nullptr;
+  VeskSystemDataClass settings{nullptr};
+  VeskPlanEditorState state;
+  VeskPlanDrawingRules rules{state};
+  TController undo;
+  std::vector<QString> errors;
+};
+
+void ExpectAt(const QPointF& got, const QPointF& want, const char* what) {
+  EXPECT_NEAR(got.x(), want.x(), 0.01) << what;
+  EXPECT_NEAR(got.y(), want.y(), 0.01) << what;
+}
+
+// The first wall of a plane runs from its origin: the first click already
+// ends it; the next wall starts at its end; each is one Undo.
+TEST(PlanDrawingRulesTest, TheFirstWallRunsFromThePlaneOriginAndEachIsOneUndo) {
+  DrawingPlan p(false);
+  p.rules.StartDrawing(det_Wall, false);
+  EXPECT_FALSE(p.rules.firstPoint());
+  ExpectAt(p.rules.start(), QPointF(0, 0), "start at the origin");
+  p.rules.Move(QPointF(3000, 40), false, true, 45);
+  EXPECT_TRUE(p.rules.Click(QPointF(3000, 40)));
+  ASSERT_EQ(p.plan->numberOfWallData(), 1);
+  EXPECT_EQ(p.undo.undoCount(), 1);
+  ExpectAt(p.L(p.plan->GetWallData(1)->GetNode(1)->point()), QPointF(0, 0), "wall start");
+  ExpectAt(p.L(p.plan->GetWallData(1)->GetNode(2)->point()), QPointF(3000, 0), "wall end");
+  ExpectAt(p.rules.start(), QPointF(3000, 0), "the next wall's start");
+  EXPECT_GT(p.rules.startPointNumber(), 0);
+
+  p.rules.Move(QPointF(3000, 2500), false, false, 45);
+  EXPECT_TRUE(p.rules.Click(QPointF(3000, 2500)));
+  ASSERT_EQ(p.plan->numberOfWallData(), 2);
+  EXPECT_EQ(p.undo.undoCount(), 2);
+  EXPECT_EQ(p.plan->GetWallData(2)->GetNode(1), p.plan->GetWallData(1)->GetNode(2)) << "the walls share the corner";
+  p.undo.Undo(&p.job);
+  EXPECT_EQ(p.plan->numberOfWallData(), 1);
+}
+
+// A wall exactly the minimum length is made; a millimetre shorter is
+// refused with the message and records nothing, the drawing going on.
+TEST(PlanDrawingRulesTest, AWallShorterThanTheMinimumIsRefused) {
+  DrawingPlan p(false);
+  p.rules.StartAt(det_Wall, false, QPointF(500, 500));
+  p.rules.Move(QPointF(599, 500), false, false, 45);
+  EXPECT_FALSE(p.rules.CreateDrawnElement());
+  ASSERT_EQ(p.errors.size(), 1u);
+  EXPECT_EQ(p.errors[0], QStringLiteral("New wall cannot be created.\r\nMinimum wall length allowed is 100 mm."));
+  EXPECT_EQ(p.undo.undoCount(), 0);
+  EXPECT_EQ(p.plan->numberOfWallData(), 0);
+  ExpectAt(p.rules.start(), QPointF(500, 500), "the refused wall keeps the start");
+  EXPECT_TRUE(p.rules.drawing());
+
+  p.rules.Move(QPointF(600, 500), false, false, 45);
+  EXPECT_TRUE(p.rules.CreateDrawnElement());
+  EXPECT_EQ(p.plan->numberOfWallData(), 1);
+  EXPECT_EQ(p.undo.undoCount(), 1);
+}
+
+// An end near the span lands at the crossing with the drawing direction;
+// a direction parallel to it creates nothing.
+TEST(PlanDrawingRulesTest, AnEndOnASpanLandsAtTheCrossingOrNowhere) {
+  DrawingPlan p;
+  p.rules.StartAt(det_DraftSpan, false, QPointF(0, 0));
+  p.rules.Move(QPointF(1500, 500), false, false, 45);
+  EXPECT_TRUE(p.rules.Click(QPointF(2050, 300)));
+  ASSERT_EQ(p.plan->numberOfDraftSpans(), 2);
+  EXPECT_EQ(p.undo.undoCount(), 1);
+  // The line y = x / 3 meets x = 2000 at y = 666.67.
+  ExpectAt(p.LastSpan().second, QPointF(2000, 2000.0 / 3), "crossing");
+
+  DrawingPlan q;
+  q.rules.StartAt(det_DraftSpan, false, QPointF(0, -3000));
+  q.rules.Move(QPointF(0, -1500), false, false, 45);
+  EXPECT_FALSE(q.rules.Click(QPointF(2040, 0)));
+  EXPECT_EQ(q.plan->numberOfDraftSpans(), 1);
+  EXPECT_EQ(q.undo.undoCount(), 0);
+  ExpectAt(q.rules.start(), QPointF(0, -3000), "the start stays");
+}
+
+// Snap perpendicular from a start on the span's line creates nothing and
+// keeps the flag; from elsewhere the end is the foot of the perpendicular.
+TEST(PlanDrawingRulesTest, SnapPerpendicularNeedsAStartOffTheLine) {
+  DrawingPlan p;
+  p.rules.StartAt(det_ConstructionSpan, false, QPointF(2000, -3000));
+  p.rules.setSnapNormal(true);
+  p.rules.Move(QPointF(2100, -500), false, false, 45);
+  EXPECT_FALSE(p.rules.Click(QPointF(2030, 200)));
+  EXPECT_TRUE(p.rules.snapNormal());
+  EXPECT_EQ(p.plan->numberOfConstructionSpans(), 0);
+  EXPECT_EQ(p.undo.undoCount(), 0);
+
+  p.rules.StartAt(det_ConstructionSpan, false, QPointF(300, 450));
+  p.rules.setSnapNormal(true);
+  p.rules.Move(QPointF(1900, 100), false, false, 45);
+  EXPECT_TRUE(p.rules.Click(QPointF(1990, 250)));
+  ASSERT_EQ(p.plan->numberOfConstructionSpans(), 1);
+  EXPECT_FALSE(p.rules.snapNormal()) << "the flag is spent on the element made";
+  ExpectAt(p.rules.start(), QPointF(2000, 450), "the foot");
+}
+
+// Clicking the start point again ends the element at the band's end; a
+// first click on a current point starts there.
+TEST(PlanDrawingRulesTest, TheStartPointAgainEndsAtTheBand) {
+  DrawingPlan p;
+  const int first = 1;  // the span's start point
+  ExpectAt(p.L(p.plan->GetNode(first)->point()), QPointF(2000, -1000), "fixture");
+  p.rules.StartDrawing(det_Pipe, false);
+  EXPECT_TRUE(p.rules.firstPoint());
+  p.state.setSelectedItem(pik_Point, first);
+  EXPECT_FALSE(p.rules.Click(QPointF(2030, -990)));
+  EXPECT_EQ(p.rules.startPointNumber(), first);
+  ExpectAt(p.rules.start(), QPointF(2000, -1000), "started on the point");
+  p.rules.Move(QPointF(3000, -1000), false, true, 45);
+  EXPECT_TRUE(p.rules.Click(QPointF(2010, -1010)));
+  EXPECT_EQ(p.undo.undoCount(), 1);
+  ExpectAt(p.rules.start(), QPointF(3000, -1000), "ended at the band");
+}
+
+}  // namespace
