@@ -5,6 +5,7 @@
 #include "VeskBracingModel.h"
 #include "VeskBracingSystemData.h"
 #include "VeskBracingWallData.h"
+#include "VeskDraftBlocking.h"
 #include "VeskDraftLine.h"
 #include "VeskDraftNode.h"
 #include "VeskDraftSpan.h"
@@ -235,4 +236,115 @@ bool VeskPlanDrawingRules::CreateDrawnElement() {
   p_SnapNormal = p_SnapPoint = false;
   p_State.ClearCurrentItems(0);
   return made;
+}
+
+bool VeskPlanDrawingRules::StartFromMiddle(DraftElementTypeSet kind, bool continuous) {
+  if (!p_Model) return false;
+  const VeskBracingModelClass& m = *p_Model;
+  PlanItemKind source = pik_DraftLine;
+  TPoint3D middle{};
+  bool found = false;
+  switch (kind) {
+    case det_Wall:
+      source = pik_Wall;
+      if (auto* w = m.GetWallData(p_State.selectedItem(source))) middle = w->CalcMidCoordinate(), found = true;
+      break;
+    case det_ConstructionSpan:
+      source = pik_ConstructionLine;
+      if (auto* l = m.GetConstructionSpan(p_State.selectedItem(source)); l && l->INode() && l->JNode()) {
+        const TPoint3D a = l->INode()->point(), b = l->JNode()->point();
+        middle = TPoint3D{(a.X + b.X) / 2, (a.Y + b.Y) / 2, (a.Z + b.Z) / 2};
+        found = true;
+      }
+      break;
+    case det_DraftSpan:
+      source = pik_DraftSpan;
+      if (auto* s = m.GetDraftSpan(p_State.selectedItem(source))) middle = s->CalcMidCoordinate(), found = true;
+      break;
+    default:
+      if (auto* l = m.GetDraftLine(p_State.selectedItem(source))) middle = l->CalcMidCoordinate(), found = true;
+      break;
+  }
+  if (!found) return false;
+  // From a draft line the elements drawn are framing spans.
+  StartAt(source == pik_DraftLine ? det_DraftSpan : kind, continuous, Local(middle));
+  p_State.setSelectedItem(source, -1);
+  p_Model->SetSelectedState(false);
+  return true;
+}
+
+void VeskPlanDrawingRules::StartFromCurrentPoint(DraftElementTypeSet kind, bool continuous) {
+  const int point = p_State.selectedItem(pik_Point);
+  if (p_Model && p_Model->GetNode(point)) StartAtPoint(kind, continuous, point);
+  else StartAt(kind, continuous, p_StartPointActual);
+  p_State.setSelectedItem(pik_Point, -1);
+}
+
+bool VeskPlanDrawingRules::CreateBetweenSelectedPoints(DraftElementTypeSet kind) {
+  if (!p_Model || p_Model->numberOfSelectedNodes() != 2 || !p_Hooks.record) return false;
+  if (kind != det_ConstructionSpan && kind != det_DraftSpan) return false;
+  VeskObjectClass* made = nullptr;
+  const bool recorded = p_Hooks.record([&](VeskBracingModelClass& m) {
+    if (kind == det_ConstructionSpan) made = m.CreateAndAddConstructionSpanForSelection();
+    else made = m.CreateAndAddDraftSpanForSelection();
+    return made != nullptr;
+  });
+  if (!recorded) return false;
+  VeskBracingModelClass& m = *p_Model;
+  m.SetSelectedState(false);
+  m.SetLabelSelectedState(false);
+  p_State.ClearCurrentItems(0);
+  const PlanItemKind current = kind == det_ConstructionSpan ? pik_ConstructionLine : pik_DraftSpan;
+  const int count = kind == det_ConstructionSpan ? m.numberOfConstructionSpans() : m.numberOfDraftSpans();
+  for (int i = 1; i <= count; ++i) {
+    VeskObjectClass* item = kind == det_ConstructionSpan ? static_cast<VeskObjectClass*>(m.GetConstructionSpan(i))
+                                                         : static_cast<VeskObjectClass*>(m.GetDraftSpan(i));
+    if (item != made) continue;
+    p_State.setSelectedItem(current, i);
+    VeskPlanPointerRules::SetModelCurrent(m, current, item);
+    item->setSelected(true);
+  }
+  return true;
+}
+
+bool VeskPlanDrawingRules::ClearZeroLengthItems() {
+  if (!p_Model || !p_Settings || !p_Hooks.record) return false;
+  const bool recorded = p_Hooks.record([&](VeskBracingModelClass& m) {
+    const int before = m.numberOfDraftSpans() + m.numberOfConstructionSpans() + m.numberOfWallData();
+    m.ClearZeroLengthItems(p_Settings);
+    return m.numberOfDraftSpans() + m.numberOfConstructionSpans() + m.numberOfWallData() != before;
+  });
+  if (recorded) p_State.ClearCurrentItems(0);
+  return recorded;
+}
+
+bool VeskPlanDrawingRules::AddPlaneAtCurrentPoint(DrawingPlaneTypeSet type) {
+  if (!p_Model || !p_Hooks.record) return false;
+  const VeskDraftNodeClass* node = p_Model->GetNode(p_State.selectedItem(pik_Point));
+  if (!node) return false;
+  const TPoint3D origin = node->point();
+  return p_Hooks.record([&](VeskBracingModelClass& m) {
+    const QString name = m.GetNextDrawingPlaneName(type);
+    VeskDrawingPlaneClass* plane = m.CreateAndAddDrawingPlane(type);
+    if (!plane) return false;
+    plane->setOrigin(origin);
+    plane->setPlanType(type);
+    plane->setName(name);
+    m.setCurrentDrawingPlane(plane);
+    return true;
+  });
+}
+
+bool VeskPlanDrawingRules::AlignSelectedSpans(bool horizontal, int value) {
+  if (!p_Model || !p_Hooks.record) return false;
+  if (value < 0 || value > 2) value = 1;
+  return p_Hooks.record([&](VeskBracingModelClass& m) {
+    for (int i = 1; i <= m.numberOfSelectedSpans(); ++i) {
+      VeskDraftSpanClass* s = m.GetSelectedSpan(i);
+      if (!s) continue;
+      if (horizontal) s->setHAlignementType(HAlignementTypeSet(value));
+      else s->setVAlignementType(VAlignementTypeSet(value));
+    }
+    return true;
+  });
 }

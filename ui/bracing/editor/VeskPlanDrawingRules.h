@@ -67,6 +67,28 @@ class VeskPlanDrawingRules {
   // a refused wall.
   bool CreateDrawnElement();
 
+  // Starts at the middle of the current item the kind starts from: wall,
+  // construction line, framing span, or (any other kind) draft line, from
+  // which framing spans are drawn. That item stops being current and the
+  // selection is cleared; false without it.
+  bool StartFromMiddle(DraftElementTypeSet kind, bool continuous);
+  // Starts at the current point, which stops being current.
+  void StartFromCurrentPoint(DraftElementTypeSet kind, bool continuous);
+
+  // ---- one-step edits, one whole-plan command each ----
+  // A construction line or framing span between the two selected points,
+  // made current; false and nothing recorded without exactly two.
+  bool CreateBetweenSelectedPoints(DraftElementTypeSet kind);
+  // Framing spans, construction lines and walls shorter than the settings'
+  // minimum item length; nothing recorded when none is.
+  bool ClearZeroLengthItems();
+  // A plane of the type with its origin at the current point, made the
+  // plan's current plane; nothing without a current point.
+  bool AddPlaneAtCurrentPoint(DrawingPlaneTypeSet type);
+  // Every selected span aligned: 0 left (top), 1 centre, 2 right (bottom),
+  // anything else centre. One command even with no span selected.
+  bool AlignSelectedSpans(bool horizontal, int value);
+
   bool drawing() const { return p_StartLine; }
   bool firstPoint() const { return p_FirstPoint; }
   QPointF start() const { return p_StartPointActual; }

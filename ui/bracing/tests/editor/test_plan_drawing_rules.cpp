@@ -15,6 +15,8 @@
 #include "VeskDraftSpan.h"
 #include "VeskDrawingPlane.h"
 #include "VeskModel.h"
+#include "VeskDraftLine.h"
+#include "VeskPlanDrawActions.h"
 #include "VeskPlanDrawingRules.h"
 #include "VeskSystemData.h"
 
@@ -213,6 +215,144 @@ TEST(PlanDrawingRulesTest, TheStartPointAgainEndsAtTheBand) {
   EXPECT_TRUE(p.rules.Click(QPointF(2010, -1010)));
   EXPECT_EQ(p.undo.undoCount(), 1);
   ExpectAt(p.rules.start(), QPointF(3000, -1000), "ended at the band");
+}
+
+// The creation actions' update rules on one picture of the editor.
+TEST(PlanDrawActionsTest, WhenEachCreationMayRun) {
+  PlanDrawContext base;
+  base.model = base.plane = base.validToDraw = base.planeShowsNotes = true;
+  base.wallDefinitions = 1;
+  struct Case {
+    const char* what;
+    PlanDrawAction action;
+    std::function<void(PlanDrawContext&)> change;
+    bool enabled;
+  } cases[] = {
+      {"wall on a floor plane", PlanDrawAction::CreateWall, [](PlanDrawContext&) {}, true},
+      {"wall on XY", PlanDrawAction::CreateWall, [](PlanDrawContext& c) { c.planeType = dpt_XYPlane; }, false},
+      {"wall on XZ", PlanDrawAction::CreateWall, [](PlanDrawContext& c) { c.planeType = dpt_XZPlane; }, false},
+      {"wall on YZ", PlanDrawAction::CreateWall, [](PlanDrawContext& c) { c.planeType = dpt_YZPlane; }, false},
+      {"wall on a user plane", PlanDrawAction::CreateWall, [](PlanDrawContext& c) { c.planeType = dpt_UserDefined; },
+       false},
+      {"wall without definitions", PlanDrawAction::CreateWall, [](PlanDrawContext& c) { c.wallDefinitions = 0; },
+       false},
+      {"wall while drawing", PlanDrawAction::CreateWall, [](PlanDrawContext& c) { c.drawing = true; }, false},
+      {"span while drawing", PlanDrawAction::CreateDraftSpan, [](PlanDrawContext& c) { c.drawing = true; }, false},
+      {"span on XZ", PlanDrawAction::CreateDraftSpan, [](PlanDrawContext& c) { c.planeType = dpt_XZPlane; }, true},
+      {"span without a plane", PlanDrawAction::CreateDraftSpan, [](PlanDrawContext& c) { c.plane = false; }, false},
+      {"notes shown", PlanDrawAction::CreateDraftNotes, [](PlanDrawContext&) {}, true},
+      {"notes hidden", PlanDrawAction::CreateDraftNotes, [](PlanDrawContext& c) { c.planeShowsNotes = false; }, false},
+      {"3D with one point", PlanDrawAction::DraftSpan3D, [](PlanDrawContext& c) { c.selectedPoints = 1; }, false},
+      {"3D with two points", PlanDrawAction::ConstructionLine3D, [](PlanDrawContext& c) { c.selectedPoints = 2; },
+       true},
+      {"3D with three points", PlanDrawAction::DraftSpan3D, [](PlanDrawContext& c) { c.selectedPoints = 3; }, false},
+      {"span from line middle", PlanDrawAction::SpanFromDraftLineMiddle,
+       [](PlanDrawContext& c) { c.selectedDraftLines = 1, c.currentDraftLine = true; }, true},
+      {"span from one of two lines", PlanDrawAction::SpanFromDraftLineMiddle,
+       [](PlanDrawContext& c) { c.selectedDraftLines = 2, c.currentDraftLine = true; }, false},
+      {"multiple from two walls", PlanDrawAction::MultipleFromWalls, [](PlanDrawContext& c) { c.selectedWalls = 2; },
+       true},
+      {"multiple from one wall", PlanDrawAction::MultipleFromWalls, [](PlanDrawContext& c) { c.selectedWalls = 1; },
+       false},
+      {"polygon before its dialog", PlanDrawAction::PolygonOf, [](PlanDrawContext& c) { c.selectedDraftLines = 3; },
+       false},
+      {"finish", PlanDrawAction::FinishDrawing, [](PlanDrawContext& c) { c = PlanDrawContext{}; }, true},
+  };
+  for (const Case& c : cases) {
+    PlanDrawContext context = base;
+    c.change(context);
+    EXPECT_EQ(PlanDrawActionEnabled(c.action, context), c.enabled) << c.what;
+  }
+  // The picture of a real plan: its library's wall definitions and the plane's type.
+  DrawingPlan p;
+  const PlanDrawContext now = PlanDrawContextOf(p.plan, p.plane, p.state, false);
+  EXPECT_TRUE(now.plane);
+  EXPECT_EQ(now.planeType, dpt_FloorPlane);
+  EXPECT_EQ(PlanDrawContextOf(p.plan, p.plane, p.state, true).drawing, true);
+}
+
+// From a draft line's middle the elements drawn are framing spans; a start
+// from an item or a point leaves neither current.
+TEST(PlanDrawingRulesTest, StartingFromAnItemOrAPointLeavesItNotCurrent) {
+  DrawingPlan p;
+  VeskDraftLineClass* line = p.plan->CreateAndAddDraftLine();
+  line->setP1(line->pc1 = p.G(0, 2000));
+  line->setP2(line->pc2 = p.G(3000, 2000));
+  line->setSelected(true);
+  p.state.setSelectedItem(pik_DraftLine, 1);
+  ASSERT_TRUE(p.rules.StartFromMiddle(det_Line, false));
+  EXPECT_EQ(p.rules.kind(), det_DraftSpan);
+  ExpectAt(p.rules.start(), QPointF(1500, 2000), "the line's middle");
+  EXPECT_EQ(p.state.selectedItem(pik_DraftLine), -1);
+  EXPECT_FALSE(line->selected());
+  p.rules.Finish();
+
+  p.state.setSelectedItem(pik_Point, 2);
+  p.rules.StartFromCurrentPoint(det_ConstructionSpan, true);
+  EXPECT_EQ(p.state.selectedItem(pik_Point), -1);
+  EXPECT_EQ(p.rules.startPointNumber(), 2);
+  ExpectAt(p.rules.start(), QPointF(2000, 1000), "the point");
+  p.state.setSelectedItem(pik_DraftSpan, 1);
+  EXPECT_TRUE(p.rules.StartFromMiddle(det_DraftSpan, false));
+  ExpectAt(p.rules.start(), QPointF(2000, 0), "the span's middle");
+  EXPECT_EQ(p.state.selectedItem(pik_DraftSpan), -1);
+}
+
+// The one-step edits are one command each, and none when nothing changes.
+TEST(PlanDrawingRulesTest, OneStepEditsAreOneUndoEach) {
+  {
+    // Between two selected points only.
+    DrawingPlan p;
+    p.plan->GetNode(1)->setSelected(true);
+    EXPECT_FALSE(p.rules.CreateBetweenSelectedPoints(det_ConstructionSpan));
+    EXPECT_EQ(p.undo.undoCount(), 0);
+    p.plan->GetNode(2)->setSelected(true);
+    EXPECT_TRUE(p.rules.CreateBetweenSelectedPoints(det_ConstructionSpan));
+    EXPECT_EQ(p.undo.undoCount(), 1);
+    ASSERT_EQ(p.plan->numberOfConstructionSpans(), 1);
+    EXPECT_EQ(p.state.selectedItem(pik_ConstructionLine), 1);
+    EXPECT_EQ(p.plan->currentConstructionSpan(), p.plan->GetConstructionSpan(1));
+    p.undo.Undo(&p.job);
+    EXPECT_EQ(p.plan->numberOfConstructionSpans(), 0);
+  }
+  {
+    // Minimum 100: a 99.4 mm span rounds to 99 and goes, 99.6 rounds to 100 and stays.
+    DrawingPlan p;
+    p.plan->CreateAndAddDraftSpan(DrawnLine(p.G(0, 3000), p.G(99.4, 3000), true));
+    p.plan->CreateAndAddDraftSpan(DrawnLine(p.G(0, 4000), p.G(99.6, 4000), true));
+    ASSERT_EQ(p.plan->numberOfDraftSpans(), 3);
+    EXPECT_TRUE(p.rules.ClearZeroLengthItems());
+    EXPECT_EQ(p.undo.undoCount(), 1);
+    ASSERT_EQ(p.plan->numberOfDraftSpans(), 2);
+    EXPECT_EQ(p.plan->GetDraftSpan(2)->spanLength(), 100);
+    EXPECT_FALSE(p.rules.ClearZeroLengthItems()) << "nothing left to clear";
+    EXPECT_EQ(p.undo.undoCount(), 1);
+    p.undo.Undo(&p.job);
+    EXPECT_EQ(p.plan->numberOfDraftSpans(), 3);
+  }
+  {
+    // A plane at the current point; none without one.
+    DrawingPlan p;
+    const int planes = p.plan->numberOfDrawingPlanes();
+    EXPECT_FALSE(p.rules.AddPlaneAtCurrentPoint(dpt_XZPlane));
+    EXPECT_EQ(p.undo.undoCount(), 0);
+    p.state.setSelectedItem(pik_Point, 1);
+    EXPECT_TRUE(p.rules.AddPlaneAtCurrentPoint(dpt_XZPlane));
+    EXPECT_EQ(p.undo.undoCount(), 1);
+    ASSERT_EQ(p.plan->numberOfDrawingPlanes(), planes + 1);
+    VeskDrawingPlaneClass* added = p.plan->GetDrawingPlane(planes + 1);
+    EXPECT_EQ(added->planType(), dpt_XZPlane);
+    EXPECT_EQ(p.plan->currentDrawingPlane(), added);
+    p.undo.Undo(&p.job);
+    EXPECT_EQ(p.plan->numberOfDrawingPlanes(), planes);
+  }
+  {
+    // Aligning with no span selected is still one step, and changes nothing.
+    DrawingPlan p;
+    EXPECT_TRUE(p.rules.AlignSelectedSpans(true, 2));
+    EXPECT_EQ(p.undo.undoCount(), 1);
+    EXPECT_EQ(p.plan->GetDraftSpan(1)->HAlignementType(), ha_Center);
+  }
 }
 
 }  // namespace
