@@ -89,6 +89,8 @@ class VeskPlanDrawingRules {
   // anything else centre. One command even with no span selected.
   bool AlignSelectedSpans(bool horizontal, int value);
 
+  // The end typed into the offset boxes.
+  void setEnd(const QPointF& end) { p_EndPointActual = end; }
   bool drawing() const { return p_StartLine; }
   bool firstPoint() const { return p_FirstPoint; }
   QPointF start() const { return p_StartPointActual; }

@@ -310,7 +310,9 @@ void VeskPlanPointerRules::MouseDown(TMouseButton button, TShiftState shift, con
     const TPointF at{float(world.x()), float(world.y())};
     const int note = p_State.selectedItem(pik_Note), leader = p_State.selectedItem(pik_LeaderLine);
     if (p_StartLine) {
-      // Drawing point by point steps in with the drawing mode.
+      // Every press while drawing starts from no selection.
+      ClearSelection();
+      if (p_Hooks.drawClick) p_Hooks.drawClick(world);
     } else if (p_ExtendType == eot_Straight || p_ExtendType == eot_Perpendicular || p_ExtendType == eot_ToPoint ||
                p_ExtendType == eot_Intersect) {
       if (VeskObjectClass* target = FindExtendTarget(world, false); target && p_Hooks.extend)
@@ -333,10 +335,11 @@ void VeskPlanPointerRules::MouseDown(TMouseButton button, TShiftState shift, con
   Redraw();
 }
 
-void VeskPlanPointerRules::MouseMove(TShiftState /*shift*/, const QPointF& world) {
+void VeskPlanPointerRules::MouseMove(TShiftState shift, const QPointF& world) {
   if (!p_Model) return;
   if (p_StartLine) {
-    Redraw();
+    if (p_Hooks.drawMove) p_Hooks.drawMove(shift, world);
+    else Redraw();
     return;
   }
   if (p_ExtendType == eot_Straight || p_ExtendType == eot_Perpendicular || p_ExtendType == eot_ToPoint ||

@@ -70,6 +70,9 @@ class VeskPlanPointerRules {
     // One whole-plan command around the edit (which answers whether it
     // changed anything); true when recorded.
     std::function<bool(const std::function<bool(VeskBracingModelClass&)>&)> record;
+    // A left press and a pointer move while drawing point by point.
+    std::function<void(const QPointF& world)> drawClick;
+    std::function<void(TShiftState shift, const QPointF& world)> drawMove;
     // The extend operation on the target found (it records and ends the mode).
     std::function<void(VeskObjectClass* object, VeskObjectClass* target, ExtendObjectTypeSet type)> extend;
   };

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QTabBar>
 #include <QTest>
 
@@ -397,6 +398,86 @@ TEST_F(PlanEditorViewsTest, ADoubleClickOpensTheWallDialogOnceAndALabelDragIsOne
   Window().ActionUnDo->trigger();
   EXPECT_EQ(plan->GetWallData(1)->labelHorizontalOffset(), 0);
   EXPECT_EQ(e.pointer().labelItem(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// A wall drawn through the widget: "New wall" > "continuous" waits for the
+// first click, the band follows the pointer, the end click makes one wall
+// as one Undo and the next starts at its end; a wall too short is refused
+// with the message and records nothing.
+TEST_F(PlanEditorViewsTest, AWallDrawnThroughTheWidgetIsOneUndoAndTooShortIsRefused) {
+  AddFloorAndWalls();
+  plan->bracingLibrary()->CreateAndAddWallDefinition()->setName(QStringLiteral("90 stud"));
+  plan->CheckValidToDraw();
+  TFrameVeskCommonDraftInputEditor& e = Shown();
+  e.RedrawPlan();
+  QTest::qWait(20);
+  TVeskPaintBox& box = e.pbMain->box();
+  VeskDrawingPlaneClass* plane = e.GetCurrentDrawingPlane();
+  ASSERT_TRUE(plane);
+  auto pixel = [&](double x, double z) {
+    const TPointF l = plane->GlobalToLocal(TPoint3D{float(x), 0, float(z)});
+    const TPoint p = box.WorldToCanvas(l.X, l.Y);
+    return QPoint(p.X, p.Y);
+  };
+  e.updateActions();
+  QAction* wall = e.drawAction(QStringLiteral("ActionCreateWallContinuous"));
+  ASSERT_TRUE(wall);
+  ASSERT_TRUE(wall->isEnabled());
+  EXPECT_TRUE(e.drawAction(QStringLiteral("ActionCreateDraftSpanMultiple"))->isEnabled());
+  EXPECT_FALSE(e.drawAction(QStringLiteral("ActionCreatePolygonFromDraftLines"))->isEnabled());
+  wall->trigger();
+  EXPECT_TRUE(e.drawing());
+  e.updateActions();
+  EXPECT_FALSE(wall->isEnabled()) << "not while drawing";
+
+  // From the south wall's east end, 2000 mm north.
+  QTest::mouseClick(e.pbMain, Qt::LeftButton, Qt::NoModifier, pixel(6000, 0));
+  // A move with no button held, as the plan gets it.
+  auto move = [&](const QPoint& at, Qt::KeyboardModifiers keys) {
+    QMouseEvent event(QEvent::MouseMove, QPointF(at), e.pbMain->mapToGlobal(QPointF(at)), Qt::NoButton,
+                      Qt::NoButton, keys);
+    QApplication::sendEvent(e.pbMain, &event);
+  };
+  move(pixel(6000, -2000), Qt::NoModifier);
+  QTest::qWait(20);
+  // A pixel is a few millimetres at this zoom.
+  EXPECT_NEAR(e.ebDistance->text().toDouble(), 2000, 10) << "the boxes follow the band";
+  EXPECT_TRUE(e.ebOffsetX->isEnabled());
+  SaveReviewShot(&Window(), "plan_wall_being_drawn");
+  SaveReviewShot(e.ts2DView, "plan_wall_being_drawn_plan");
+  const int walls = plan->numberOfWallData();
+  QTest::mouseClick(e.pbMain, Qt::LeftButton, Qt::NoModifier, pixel(6000, -2000));
+  ASSERT_EQ(plan->numberOfWallData(), walls + 1);
+  EXPECT_EQ(VeskModuleUndoController().undoCount(), 1);
+  VeskBracingWallDataClass* made = plan->GetWallData(walls + 1);
+  EXPECT_EQ(made->GetNode(1), plan->GetWallData(1)->GetNode(2)) << "it starts on the corner point";
+  EXPECT_TRUE(e.drawing()) << "the next wall starts at its end";
+
+  // 40 mm further, typed: shorter than the 100 mm minimum.
+  VeskHeadlessMessages().clear();
+  // The display's focus may be another test's window: this one is active.
+  QApplication::setActiveWindow(&Window());
+  e.ebOffsetX->setFocus();
+  e.ebOffsetX->selectAll();
+  QTest::keyClicks(e.ebOffsetX, QStringLiteral("0"));
+  e.ebOffsetY->setFocus();
+  e.ebOffsetY->selectAll();
+  QTest::keyClicks(e.ebOffsetY, QStringLiteral("40"));
+  QTest::keyClick(e.ebOffsetY, Qt::Key_Return);
+  EXPECT_EQ(VeskHeadlessMessages().errors(),
+            QStringList{QStringLiteral("New wall cannot be created.\r\nMinimum wall length allowed is 100 mm.")});
+  EXPECT_EQ(VeskModuleUndoController().undoCount(), 1);
+  EXPECT_EQ(plan->numberOfWallData(), walls + 1);
+  EXPECT_TRUE(e.drawing());
+
+  e.ButtonFinishWall->click();
+  EXPECT_FALSE(e.drawing());
+  Window().ActionUnDo->trigger();
+  EXPECT_EQ(plan->numberOfWallData(), walls);
 }
 
 }  // namespace

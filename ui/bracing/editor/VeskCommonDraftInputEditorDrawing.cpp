@@ -1,0 +1,291 @@
+// The plan editor's creation actions and its drawing point by point: the
+// actions' menus and one update pass, the pointer's steps handed to the
+// drawing rules, the offset boxes and the band over the plan.
+#include <QApplication>
+#include <QCursor>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QPainter>
+#include <QPushButton>
+#include <QTimer>
+
+#include <cmath>
+
+#include "VeskBracingModel.h"
+#include "VeskCommonDraftInputEditor.h"
+#include "VeskDrawingPlane.h"
+#include "VeskEditControls.h"
+#include "VeskMessages.h"
+#include "VeskPaintBoxView.h"
+
+namespace {
+
+// The band drawn over the plan's back buffer, never into it.
+class PlanBandOverlay : public QWidget {
+ public:
+  explicit PlanBandOverlay(QWidget* parent) : QWidget(parent) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAttribute(Qt::WA_NoSystemBackground);
+    setObjectName(QStringLiteral("PlanBand"));
+  }
+  std::function<void(QPainter&)> paint;
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    if (paint) paint(p);
+  }
+};
+
+}  // namespace
+
+QAction* TFrameVeskCommonDraftInputEditor::DrawAction(QMenu* menu, const QString& name, const QString& caption,
+                                                      PlanDrawAction rule, std::function<void()> execute) {
+  QAction* a = nullptr;
+  if (execute) {
+    a = menu->addAction(caption);
+    connect(a, &QAction::triggered, this, [execute = std::move(execute)] { execute(); });
+  } else {
+    // A parent of a submenu: enabled or not, nothing else.
+    a = menu->addMenu(caption)->menuAction();
+  }
+  a->setObjectName(name);
+  if (!p_DrawActions.contains(name)) p_DrawActions.insert(name, a);
+  p_DrawRules.insert(a, rule);
+  return a;
+}
+
+void TFrameVeskCommonDraftInputEditor::BuildDrawActions() {
+  auto sub = [](QAction* parent) { return parent->menu(); };
+  // The two ways of drawing, continuous or cut at crossings ("multiple").
+  auto twoWays = [&](QMenu* menu, const QString& name, const QString& caption, PlanDrawAction rule,
+                     const std::function<void(bool)>& start) {
+    QMenu* m = sub(DrawAction(menu, name, caption, rule, {}));
+    DrawAction(m, name + QStringLiteral("Continuous"), QStringLiteral("continuous"), rule, [start] { start(true); });
+    DrawAction(m, name + QStringLiteral("Multiple"), QStringLiteral("multiple"), rule, [start] { start(false); });
+  };
+  auto draw = [this](DraftElementTypeSet kind) { return [this, kind](bool c) { StartDrawing(kind, c); }; };
+  auto middle = [this](DraftElementTypeSet kind) {
+    return [this, kind](bool c) { StartDrawingFromMiddle(kind, c); };
+  };
+  auto fromPoint = [this](DraftElementTypeSet kind) {
+    return [this, kind](bool c) { StartDrawingFromCurrentPoint(kind, c); };
+  };
+
+  auto* ppmNew = new QMenu(this);
+  ppmNew->setObjectName(QStringLiteral("ppmNew"));
+  auto* ppmDraw = findChild<QMenu*>(QStringLiteral("ppmDraw"));
+  for (QMenu* menu : {ppmNew, ppmDraw}) {
+    twoWays(menu, QStringLiteral("ActionCreateWall"), QStringLiteral("New wall"), PlanDrawAction::CreateWall,
+            draw(det_Wall));
+    twoWays(menu, QStringLiteral("ActionCreateDraftSpan"), QStringLiteral("New draft span"),
+            PlanDrawAction::CreateDraftSpan, draw(det_DraftSpan));
+    twoWays(menu, QStringLiteral("ActionCreateConstructionLine"), QStringLiteral("New construction line"),
+            PlanDrawAction::CreateConstructionLine, draw(det_ConstructionSpan));
+  }
+  twoWays(ppmDraw, QStringLiteral("ActionCreateBlocking"), QStringLiteral("New blocking"),
+          PlanDrawAction::CreateBlocking, draw(det_Blocking));
+  DrawAction(ppmDraw, QStringLiteral("ActionCreateDraftPipe"), QStringLiteral("New draft pipe"),
+             PlanDrawAction::CreateDraftPipe, [this] { StartDrawing(det_Pipe, false); });
+  DrawAction(ppmDraw, QStringLiteral("ActionCreateDraftNotes"), QStringLiteral("New draft notes"),
+             PlanDrawAction::CreateDraftNotes, [this] { StartDrawing(det_DraftNotes, false); });
+  ppmDraw->addSeparator();
+  QAction* clear = ppmDraw->addAction(QStringLiteral("Clear zero length items"), this, [this] {
+    p_Drawing.ClearZeroLengthItems();
+    RefreshActiveInputGrid();
+    RedrawPlan();
+  });
+  clear->setObjectName(QStringLiteral("MenuItemClearZeroLengthItems"));
+
+  auto* ppmFinish = findChild<QMenu*>(QStringLiteral("ppmFinish"));
+  DrawAction(ppmFinish, QStringLiteral("ActionFinishDrawing"), QStringLiteral("Finish"), PlanDrawAction::FinishDrawing,
+             [this] { FinishDrawing(); });
+
+  auto* ppmWall = findChild<QMenu*>(QStringLiteral("ppmWall"));
+  QMenu* wallFrom = sub(DrawAction(ppmWall, QStringLiteral("ActionCreateWallFrom"), QStringLiteral("New wall from"),
+                                   PlanDrawAction::WallFrom, {}));
+  twoWays(wallFrom, QStringLiteral("ActionCreateWallFromMiddle"), QStringLiteral("wall middle"),
+          PlanDrawAction::WallFrom, middle(det_Wall));
+  auto* ppmSpan = findChild<QMenu*>(QStringLiteral("ppmDraftSpan"));
+  QMenu* spanFrom = sub(DrawAction(ppmSpan, QStringLiteral("ActionCreateDraftSpanFrom"),
+                                   QStringLiteral("New draft span from"), PlanDrawAction::DraftSpanFrom, {}));
+  twoWays(spanFrom, QStringLiteral("ActionCreateDraftSpanFromMiddle"), QStringLiteral("span middle"),
+          PlanDrawAction::DraftSpanFrom, middle(det_DraftSpan));
+  auto* ppmLine = findChild<QMenu*>(QStringLiteral("ppmConstrSpan"));
+  QMenu* lineFrom = sub(DrawAction(ppmLine, QStringLiteral("ActionCreateConstructionLineFrom"),
+                                   QStringLiteral("New construction line from"), PlanDrawAction::ConstructionLineFrom,
+                                   {}));
+  twoWays(lineFrom, QStringLiteral("ActionCreateConstructionLineFromMiddle"), QStringLiteral("line middle"),
+          PlanDrawAction::ConstructionLineFrom, middle(det_ConstructionSpan));
+  auto* ppmDraftLine = findChild<QMenu*>(QStringLiteral("ppmDraftLine"));
+  DrawAction(ppmDraftLine, QStringLiteral("ActionStartNewSpanFromDraftLineMiddle"),
+             QStringLiteral("Start new span from line middle"), PlanDrawAction::SpanFromDraftLineMiddle,
+             [this] { StartDrawingFromMiddle(det_Line, false); });
+  // Its dialog comes with the polygon editor: present and disabled until then.
+  QMenu* polygon = sub(DrawAction(ppmDraftLine, QStringLiteral("ActionCreatePolygonFromDraftLines"),
+                                  QStringLiteral("Create polygon of"), PlanDrawAction::PolygonOf, {}));
+  DrawAction(polygon, QStringLiteral("ActionCreatePolygonOfConstructionLines"), QStringLiteral("construction lines..."),
+             PlanDrawAction::PolygonOf, [] {});
+  DrawAction(polygon, QStringLiteral("ActionCreatePolygonOfDraftSpans"), QStringLiteral("draft spans..."),
+             PlanDrawAction::PolygonOf, [] {});
+
+  auto* ppmPoints = findChild<QMenu*>(QStringLiteral("ppmPoints"));
+  twoWays(ppmPoints, QStringLiteral("ActionCreateWallFromPoint"), QStringLiteral("New wall from point"),
+          PlanDrawAction::WallFromPoint, fromPoint(det_Wall));
+  twoWays(ppmPoints, QStringLiteral("ActionCreateDraftSpanFromPoint"), QStringLiteral("New draft span from point"),
+          PlanDrawAction::DraftSpanFromPoint, fromPoint(det_DraftSpan));
+  twoWays(ppmPoints, QStringLiteral("ActionCreateConstructionLineFromPoint"),
+          QStringLiteral("New construction line from point"), PlanDrawAction::ConstructionLineFromPoint,
+          fromPoint(det_ConstructionSpan));
+  QMenu* plane = ppmPoints->addMenu(QStringLiteral("Add plane with origin at the point"));
+  const std::pair<const char*, DrawingPlaneTypeSet> planes[] = {
+      {"Floor Plane", dpt_FloorPlane}, {"XY Plane", dpt_XYPlane}, {"XZ Plane", dpt_XZPlane}, {"YZ Plane", dpt_YZPlane}};
+  for (const auto& [caption, type] : planes)
+    plane->addAction(QLatin1String(caption), this, [this, type = type] {
+      if (p_Drawing.AddPlaneAtCurrentPoint(type)) RefreshControls();
+    });
+
+  connect(ButtonStartPoint, &QPushButton::clicked, this, [this, ppmNew] {
+    updateActions();
+    if (QGuiApplication::platformName() != QLatin1String("offscreen")) ppmNew->popup(QCursor::pos());
+  });
+  connect(ButtonFinishWall, &QPushButton::clicked, this, [this] { FinishDrawing(); });
+  for (QMenu* m : findChildren<QMenu*>()) connect(m, &QMenu::aboutToShow, this, [this] { updateActions(); });
+
+  p_ActionTimer = new QTimer(this);
+  p_ActionTimer->setSingleShot(true);
+  p_ActionTimer->setInterval(0);
+  connect(p_ActionTimer, &QTimer::timeout, this, [this] { updateActions(); });
+
+  auto* band = new PlanBandOverlay(pbMain);
+  band->paint = [this](QPainter& p) {
+    if (!p_Drawing.drawing() || p_Drawing.firstPoint()) return;
+    const TVeskPaintBox& box = pbMain->box();
+    const TPoint a = box.WorldToCanvas(p_Drawing.start().x(), p_Drawing.start().y());
+    const TPoint b = box.WorldToCanvas(p_EndPointActual.x(), p_EndPointActual.y());
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(200, 0, 0), 1.5, Qt::DashLine));
+    p.drawLine(QPoint(a.X, a.Y), QPoint(b.X, b.Y));
+    p.setPen(QPen(QColor(200, 0, 0), 1));
+    p.drawEllipse(QPoint(a.X, a.Y), 4, 4);
+    p.drawRect(b.X - 3, b.Y - 3, 6, 6);
+  };
+  p_BandOverlay = band;
+  band->setGeometry(pbMain->rect());
+  band->raise();
+
+  VeskPlanPointerRules::Hooks& h = p_Pointer.hooks();
+  h.drawClick = [this](const QPointF& world) { DrawClick(world); };
+  h.drawMove = [this](TShiftState shift, const QPointF& world) { DrawMove(shift, world); };
+  VeskPlanDrawingRules::Hooks& d = p_Drawing.hooks();
+  d.record = [this](const std::function<bool(VeskBracingModelClass&)>& edit) {
+    return RecordEdit(uret_BracingModel, edit);
+  };
+  d.error = [](const QString& message) { ShowErrorMessage(message); };
+}
+
+void TFrameVeskCommonDraftInputEditor::ScheduleActionUpdate() {
+  if (p_ActionTimer) p_ActionTimer->start();
+}
+
+void TFrameVeskCommonDraftInputEditor::updateActions() {
+  const PlanDrawContext context =
+      PlanDrawContextOf(GetBracingModel(), GetCurrentDrawingPlane(), p_State, p_Drawing.drawing() || p_StartLine);
+  for (auto it = p_DrawRules.cbegin(); it != p_DrawRules.cend(); ++it)
+    it.key()->setEnabled(PlanDrawActionEnabled(it.value(), context));
+}
+
+void TFrameVeskCommonDraftInputEditor::StartDrawing(DraftElementTypeSet kind, bool continuous) {
+  SyncPointer();
+  if (kind == det_DraftNotes) {
+    // The next press places the notes box.
+    p_Pointer.ArmNotesBox();
+    return;
+  }
+  p_Drawing.StartDrawing(kind, continuous);
+  DrawingStepped();
+  RedrawPlan();
+}
+
+void TFrameVeskCommonDraftInputEditor::StartDrawingFromMiddle(DraftElementTypeSet kind, bool continuous) {
+  SyncPointer();
+  if (!p_Drawing.StartFromMiddle(kind, continuous)) return;
+  DrawingStepped();
+  RefreshActiveInputGrid();
+  RedrawPlan();
+}
+
+void TFrameVeskCommonDraftInputEditor::StartDrawingFromCurrentPoint(DraftElementTypeSet kind, bool continuous) {
+  SyncPointer();
+  p_Drawing.StartFromCurrentPoint(kind, continuous);
+  DrawingStepped();
+  RedrawPlan();
+  FocusIfPossible(PanelInputBottom);
+}
+
+void TFrameVeskCommonDraftInputEditor::FinishDrawing() {
+  p_Drawing.Finish();
+  p_State.setSelectedItem(pik_Point, -1);
+  DrawingStepped();
+  RedrawPlan();
+}
+
+void TFrameVeskCommonDraftInputEditor::CreateDrawnElement() {
+  if (!p_Drawing.drawing() || p_Drawing.firstPoint()) return;
+  SyncPointer();
+  p_Drawing.setEnd(p_EndPointActual);
+  p_Drawing.CreateDrawnElement();
+  DrawingStepped();
+  RefreshActiveInputGrid();
+  RedrawPlan();
+}
+
+void TFrameVeskCommonDraftInputEditor::DrawClick(const QPointF& world) {
+  const bool first = p_Drawing.firstPoint();
+  const bool asked = p_Drawing.Click(world);
+  DrawingStepped();
+  if (asked) RefreshActiveInputGrid();
+  RedrawPlan();
+  // The pointer follows to the new start where the platform lets it.
+  if (!first && asked && QGuiApplication::platformName() == QLatin1String("xcb")) {
+    const TPoint at = pbMain->box().WorldToCanvas(p_Drawing.start().x(), p_Drawing.start().y());
+    QCursor::setPos(pbMain->mapToGlobal(QPoint(at.X, at.Y)));
+  }
+}
+
+void TFrameVeskCommonDraftInputEditor::DrawMove(TShiftState shift, const QPointF& world) {
+  // The band waits while a box is being typed into.
+  QWidget* focus = QApplication::focusWidget();
+  if (focus == ebOffsetX || focus == ebOffsetY || focus == ebDistance || focus == ebAngle) return;
+  const VeskBracingModelClass* m = GetBracingModel();
+  p_Drawing.Move(world, shift & ssCtrl, shift & ssShift, m ? m->rotationAngleIncrement() : 0.0);
+  DrawingStepped();
+}
+
+void TFrameVeskCommonDraftInputEditor::DrawingStepped() {
+  const bool drawing = p_Drawing.drawing();
+  const bool hasStart = drawing && !p_Drawing.firstPoint();
+  p_StartLine = drawing;
+  p_Pointer.setDrawing(drawing);
+  p_StartPointActual = hasStart ? p_Drawing.start() : QPointF();
+  p_EndPointActual = hasStart ? p_Drawing.end() : QPointF();
+  // The boxes show the band's end from its start, whole millimetres.
+  p_State.ResetOffsets();
+  if (hasStart) {
+    const QPointF d = p_EndPointActual - p_StartPointActual;
+    p_State.EnterBoxText(PlanOffsetBox::X, QString::number(std::round(d.x()) + 0.0, 'f', 0));
+    p_State.EnterBoxText(PlanOffsetBox::Y, QString::number(std::round(d.y()) + 0.0, 'f', 0));
+  }
+  for (PlanOffsetBox box : {PlanOffsetBox::X, PlanOffsetBox::Y, PlanOffsetBox::Distance, PlanOffsetBox::Angle}) {
+    Box(box)->setEnabled(hasStart);
+    // Ahead of the settings' Return-is-Tab filter: Enter in a box makes the element.
+    if (hasStart) Box(box)->installEventFilter(this);
+    Box(box)->setText(p_State.BoxText(box));
+    // The leading digits in sight, not the last decimals.
+    Box(box)->setCursorPosition(0);
+  }
+  ebStartX->setText(QString::number(std::round(p_StartPointActual.x()) + 0.0, 'f', 0));
+  ebStartY->setText(QString::number(std::round(p_StartPointActual.y()) + 0.0, 'f', 0));
+  if (p_BandOverlay) p_BandOverlay->update();
+  ScheduleActionUpdate();
+}
