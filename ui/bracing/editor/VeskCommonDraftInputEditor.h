@@ -136,6 +136,9 @@ class TFrameVeskCommonDraftInputEditor : public TFrameVeskInputEditor {
   void StartDrawing(DraftElementTypeSet kind, bool continuous);
   void StartDrawingFromMiddle(DraftElementTypeSet kind, bool continuous);
   void StartDrawingFromCurrentPoint(DraftElementTypeSet kind, bool continuous);
+  // The start defined on the current wall, construction line or (any other
+  // kind) framing span in the start-point dialog.
+  void StartDrawingFromItemPoint(DraftElementTypeSet kind, bool continuous);
   void FinishDrawing();
   // The element up to the end the boxes give (Enter in a box).
   void CreateDrawnElement();

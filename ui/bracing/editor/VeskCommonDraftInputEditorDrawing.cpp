@@ -12,6 +12,12 @@
 #include <cmath>
 
 #include "VeskBracingModel.h"
+#include "VeskBracingNewPointEditor.h"
+#include "VeskBracingNewStartPointEditor.h"
+#include "VeskBracingWallData.h"
+#include "VeskDraftBlocking.h"
+#include "VeskDraftLine.h"
+#include "VeskDraftSpan.h"
 #include "VeskCommonDraftInputEditor.h"
 #include "VeskDrawingPlane.h"
 #include "VeskEditControls.h"
@@ -36,6 +42,30 @@ class PlanBandOverlay : public QWidget {
     if (paint) paint(p);
   }
 };
+
+// The item's number in the plan's list of its kind; -1 for none.
+int ItemNumber(const VeskBracingModelClass& m, DraftElementTypeSet kind, const VeskObjectClass* item) {
+  switch (kind) {
+    case det_Wall:
+      for (int i = 1; i <= m.numberOfWallData(); ++i)
+        if (m.GetWallData(i) == item) return i;
+      break;
+    case det_ConstructionSpan:
+      for (int i = 1; i <= m.numberOfConstructionSpans(); ++i)
+        if (m.GetConstructionSpan(i) == item) return i;
+      break;
+    case det_DraftSpan:
+      for (int i = 1; i <= m.numberOfDraftSpans(); ++i)
+        if (m.GetDraftSpan(i) == item) return i;
+      break;
+    case det_Line:
+      for (int i = 1; i <= m.numberOfDraftLines(); ++i)
+        if (m.GetDraftLine(i) == item) return i;
+      break;
+    default: break;
+  }
+  return -1;
+}
 
 }  // namespace
 
@@ -106,17 +136,32 @@ void TFrameVeskCommonDraftInputEditor::BuildDrawActions() {
                                    PlanDrawAction::WallFrom, {}));
   twoWays(wallFrom, QStringLiteral("ActionCreateWallFromMiddle"), QStringLiteral("wall middle"),
           PlanDrawAction::WallFrom, middle(det_Wall));
+  auto itemPoint = [this](DraftElementTypeSet kind) {
+    return [this, kind](bool c) { StartDrawingFromItemPoint(kind, c); };
+  };
+  // The start defined in the start-point dialog ("continuous...", "multiple...").
+  auto pointWays = [&](QMenu* menu, const QString& name, PlanDrawAction rule, DraftElementTypeSet kind) {
+    QMenu* m = sub(DrawAction(menu, name, QStringLiteral("point"), rule, {}));
+    DrawAction(m, name + QStringLiteral("Continuous"), QStringLiteral("continuous..."), rule,
+               [start = itemPoint(kind)] { start(true); });
+    DrawAction(m, name + QStringLiteral("Multiple"), QStringLiteral("multiple..."), rule,
+               [start = itemPoint(kind)] { start(false); });
+  };
+  pointWays(wallFrom, QStringLiteral("ActionCreateWallFromWPoint"), PlanDrawAction::WallFrom, det_Wall);
   auto* ppmSpan = findChild<QMenu*>(QStringLiteral("ppmDraftSpan"));
   QMenu* spanFrom = sub(DrawAction(ppmSpan, QStringLiteral("ActionCreateDraftSpanFrom"),
                                    QStringLiteral("New draft span from"), PlanDrawAction::DraftSpanFrom, {}));
   twoWays(spanFrom, QStringLiteral("ActionCreateDraftSpanFromMiddle"), QStringLiteral("span middle"),
           PlanDrawAction::DraftSpanFrom, middle(det_DraftSpan));
+  pointWays(spanFrom, QStringLiteral("ActionCreateDraftSpanFromSPoint"), PlanDrawAction::DraftSpanFrom, det_DraftSpan);
   auto* ppmLine = findChild<QMenu*>(QStringLiteral("ppmConstrSpan"));
   QMenu* lineFrom = sub(DrawAction(ppmLine, QStringLiteral("ActionCreateConstructionLineFrom"),
                                    QStringLiteral("New construction line from"), PlanDrawAction::ConstructionLineFrom,
                                    {}));
   twoWays(lineFrom, QStringLiteral("ActionCreateConstructionLineFromMiddle"), QStringLiteral("line middle"),
           PlanDrawAction::ConstructionLineFrom, middle(det_ConstructionSpan));
+  pointWays(lineFrom, QStringLiteral("ActionCreateConstructionLineFromLPoint"), PlanDrawAction::ConstructionLineFrom,
+            det_ConstructionSpan);
   auto* ppmDraftLine = findChild<QMenu*>(QStringLiteral("ppmDraftLine"));
   DrawAction(ppmDraftLine, QStringLiteral("ActionStartNewSpanFromDraftLineMiddle"),
              QStringLiteral("Start new span from line middle"), PlanDrawAction::SpanFromDraftLineMiddle,
@@ -182,6 +227,26 @@ void TFrameVeskCommonDraftInputEditor::BuildDrawActions() {
     return RecordEdit(uret_BracingModel, edit);
   };
   d.error = [](const QString& message) { ShowErrorMessage(message); };
+  d.definePoint = [this](DraftElementTypeSet kind, VeskObjectClass* item, QPointF& end) {
+    VeskBracingModelClass* m = GetBracingModel();
+    VeskDrawingPlaneClass* plane = GetCurrentDrawingPlane();
+    if (!m || !plane) return false;
+    TFormVeskBracingNewPointEditor dialog(window());
+    dialog.setBracingModel(m);
+    dialog.setDrawingPlane(plane);
+    dialog.setDraftElementType(kind);
+    dialog.setElementNumber(ItemNumber(*m, kind, item));
+    dialog.InitialiseData(nullptr, jobModel(), settings());
+    struct Dimmed {
+      TFrameVeskCommonDraftInputEditor* editor;
+      ~Dimmed() { editor->ReleaseDimmer(); }
+    } dimmed{this};
+    ShowDimmer();
+    if (dialog.exec() != QDialog::Accepted) return false;
+    const TPointF at = plane->GlobalToLocal(dialog.startPoint());
+    end = QPointF(at.X, at.Y);
+    return true;
+  };
 }
 
 void TFrameVeskCommonDraftInputEditor::ScheduleActionUpdate() {
@@ -212,6 +277,42 @@ void TFrameVeskCommonDraftInputEditor::StartDrawingFromMiddle(DraftElementTypeSe
   if (!p_Drawing.StartFromMiddle(kind, continuous)) return;
   DrawingStepped();
   RefreshActiveInputGrid();
+  RedrawPlan();
+}
+
+void TFrameVeskCommonDraftInputEditor::StartDrawingFromItemPoint(DraftElementTypeSet kind, bool continuous) {
+  SyncPointer();
+  VeskBracingModelClass* m = GetBracingModel();
+  VeskDrawingPlaneClass* plane = GetCurrentDrawingPlane();
+  if (!m || !plane) return;
+  const PlanItemKind source = kind == det_Wall               ? pik_Wall
+                              : kind == det_ConstructionSpan ? pik_ConstructionLine
+                                                             : pik_DraftSpan;
+  const DraftElementTypeSet element = source == pik_DraftSpan ? det_DraftSpan : kind;
+  {
+    TFormVeskBracingNewStartPointEditor dialog(window());
+    dialog.setBracingModel(m);
+    dialog.setDrawingPlane(plane);
+    dialog.setDefinePointType(dpt_StartPoint);
+    dialog.setDraftElementType(element);
+    dialog.setElementNumber(p_State.selectedItem(source));
+    dialog.setSelectPoint(SelectPointDataType{});
+    dialog.InitialiseData(nullptr, jobModel(), settings());
+    struct Dimmed {
+      TFrameVeskCommonDraftInputEditor* editor;
+      ~Dimmed() { editor->ReleaseDimmer(); }
+    } dimmed{this};
+    ShowDimmer();
+    if (dialog.exec() == QDialog::Accepted) {
+      const TPointF at = plane->GlobalToLocal(dialog.selectPoint().StartPoint);
+      p_Drawing.StartAt(kind, continuous, QPointF(at.X, at.Y));
+      RefreshActiveInputGrid();
+    }
+  }
+  // However it closed, the item and the selection are left.
+  p_State.setSelectedItem(source, -1);
+  m->SetSelectedState(false);
+  DrawingStepped();
   RedrawPlan();
 }
 

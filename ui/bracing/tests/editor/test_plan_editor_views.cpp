@@ -13,6 +13,8 @@
 #include "BracingEditRecording.h"
 #include "BracingWindowTestSupport.h"
 #include "VeskBracingSystemData.h"
+#include "VeskBracingNewStartPointEditor.h"
+#include "VeskCalcEdit.h"
 #include "VeskBracingViewOptionsEditor.h"
 #include "VeskBracingWallBracing.h"
 #include "VeskBracingWallData.h"
@@ -478,6 +480,51 @@ TEST_F(PlanEditorViewsTest, AWallDrawnThroughTheWidgetIsOneUndoAndTooShortIsRefu
   EXPECT_FALSE(e.drawing());
   Window().ActionUnDo->trigger();
   EXPECT_EQ(plan->numberOfWallData(), walls);
+}
+
+}  // namespace
+
+namespace {
+
+// "New wall from" > "point" > "continuous...": the start defined 1500 mm
+// along the current wall in the start-point dialog; the wall stops being
+// current and nothing is recorded.
+TEST_F(PlanEditorViewsTest, AWallFromAPointOnTheCurrentWallStartsWhereTheDialogSays) {
+  AddFloorAndWalls();
+  plan->bracingLibrary()->CreateAndAddWallDefinition()->setName(QStringLiteral("90 stud"));
+  plan->CheckValidToDraw();
+  TFrameVeskCommonDraftInputEditor& e = Shown();
+  e.RedrawPlan();
+  QTest::qWait(20);
+  VeskDrawingPlaneClass* plane = e.GetCurrentDrawingPlane();
+  ASSERT_TRUE(plane);
+  const TPointF l = plane->GlobalToLocal(TPoint3D{4500, 0, 0});
+  const TPoint at = e.pbMain->box().WorldToCanvas(l.X, l.Y);
+  QTest::mouseClick(e.pbMain, Qt::LeftButton, Qt::NoModifier, QPoint(at.X, at.Y));
+  ASSERT_EQ(e.state().selectedItem(pik_Wall), 1);
+  e.updateActions();
+  QAction* fromPoint = e.drawAction(QStringLiteral("ActionCreateWallFromWPointContinuous"));
+  ASSERT_TRUE(fromPoint);
+  ASSERT_TRUE(fromPoint->isEnabled());
+  bool answered = false;
+  QTimer::singleShot(50, [&] {
+    auto* d = qobject_cast<TFormVeskBracingNewStartPointEditor*>(QApplication::activeModalWidget());
+    if (!d) return;
+    d->ebDistance->selectAll();
+    QTest::keyClicks(d->ebDistance, QStringLiteral("1500"));
+    answered = true;
+    d->btnOK->click();
+  });
+  fromPoint->trigger();
+  ASSERT_TRUE(answered);
+  EXPECT_TRUE(e.drawing());
+  EXPECT_FALSE(e.drawingRules().firstPoint());
+  const TPointF want = plane->GlobalToLocal(TPoint3D{1500, 0, 0});
+  EXPECT_NEAR(e.drawingRules().start().x(), want.X, 0.01);
+  EXPECT_NEAR(e.drawingRules().start().y(), want.Y, 0.01);
+  EXPECT_EQ(e.state().selectedItem(pik_Wall), -1);
+  EXPECT_EQ(VeskModuleUndoController().undoCount(), 0);
+  for (int n = 1; n <= plan->numberOfNodes(); ++n) EXPECT_EQ(plan->GetNode(n)->nodeState(), nst_None);
 }
 
 }  // namespace
