@@ -139,6 +139,9 @@ class TFrameVeskCommonDraftInputEditor : public TFrameVeskInputEditor {
   // The start defined on the current wall, construction line or (any other
   // kind) framing span in the start-point dialog.
   void StartDrawingFromItemPoint(DraftElementTypeSet kind, bool continuous);
+  // A row of items of the kind in the create multiple dialog; true when
+  // made (one command).
+  bool CreateMultiple(DraftElementTypeSet kind);
   void FinishDrawing();
   // The element up to the end the boxes give (Enter in a box).
   void CreateDrawnElement();

@@ -11,6 +11,7 @@
 
 #include <cmath>
 
+#include "VeskBracingCreateObjectsEditor.h"
 #include "VeskBracingModel.h"
 #include "VeskBracingNewPointEditor.h"
 #include "VeskBracingNewStartPointEditor.h"
@@ -174,6 +175,22 @@ void TFrameVeskCommonDraftInputEditor::BuildDrawActions() {
   DrawAction(polygon, QStringLiteral("ActionCreatePolygonOfDraftSpans"), QStringLiteral("draft spans..."),
              PlanDrawAction::PolygonOf, [] {});
 
+  // A row of items across the area the selected ones bound.
+  const std::pair<QMenu*, PlanDrawAction> multipleMenus[] = {{ppmWall, PlanDrawAction::MultipleFromWalls},
+                                                             {ppmSpan, PlanDrawAction::MultipleFromDraftSpans},
+                                                             {ppmLine, PlanDrawAction::MultipleFromConstructionLines},
+                                                             {ppmDraftLine, PlanDrawAction::MultipleFromDraftLines}};
+  for (const auto& [menu, rule] : multipleMenus) {
+    QMenu* m = sub(DrawAction(menu, QStringLiteral("ActionCreateMultipleFrom") + menu->objectName().mid(3),
+                              QStringLiteral("Create multiple"), rule, {}));
+    DrawAction(m, QStringLiteral("ActionCreateMultipleWalls"), QStringLiteral("walls..."),
+               PlanDrawAction::CreateMultiple, [this] { CreateMultiple(det_Wall); });
+    DrawAction(m, QStringLiteral("ActionCreateMultipleDraftSpan"), QStringLiteral("draft spans..."),
+               PlanDrawAction::CreateMultiple, [this] { CreateMultiple(det_DraftSpan); });
+    DrawAction(m, QStringLiteral("ActionCreateMultipleConstructionLines"), QStringLiteral("construction lines..."),
+               PlanDrawAction::CreateMultiple, [this] { CreateMultiple(det_ConstructionSpan); });
+  }
+
   auto* ppmPoints = findChild<QMenu*>(QStringLiteral("ppmPoints"));
   twoWays(ppmPoints, QStringLiteral("ActionCreateWallFromPoint"), QStringLiteral("New wall from point"),
           PlanDrawAction::WallFromPoint, fromPoint(det_Wall));
@@ -314,6 +331,37 @@ void TFrameVeskCommonDraftInputEditor::StartDrawingFromItemPoint(DraftElementTyp
   m->SetSelectedState(false);
   DrawingStepped();
   RedrawPlan();
+}
+
+bool TFrameVeskCommonDraftInputEditor::CreateMultiple(DraftElementTypeSet kind) {
+  VeskBracingModelClass* m = GetBracingModel();
+  VeskDrawingPlaneClass* plane = GetCurrentDrawingPlane();
+  if (!m || !plane) return false;
+  bool made = false;
+  {
+    TFormVeskBracingCreateObjectsEditor dialog(window());
+    dialog.setBracingModel(m);
+    dialog.setDrawingPlane(plane);
+    dialog.setDraftElementType(kind);
+    dialog.InitialiseData(nullptr, jobModel(), settings());
+    struct Dimmed {
+      TFrameVeskCommonDraftInputEditor* editor;
+      ~Dimmed() { editor->ReleaseDimmer(); }
+    } dimmed{this};
+    ShowDimmer();
+    if (dialog.exec() == QDialog::Accepted) {
+      // The whole row is one command.
+      made = RecordEdit(uret_BracingModel, [&](VeskBracingModelClass& plan) {
+        plan.CreateMultipleDraftItems(GetCurrentDrawingPlane(), settings(), dialog.request(), dialog.layout(), kind);
+        return true;
+      });
+      RefreshActiveInputGrid();
+    }
+  }
+  // The items that bounded the area are no longer marked, however it closed.
+  if (VeskBracingModelClass* now = GetBracingModel()) now->ReSetSelectedProcess(kind);
+  RedrawPlan();
+  return made;
 }
 
 void TFrameVeskCommonDraftInputEditor::StartDrawingFromCurrentPoint(DraftElementTypeSet kind, bool continuous) {

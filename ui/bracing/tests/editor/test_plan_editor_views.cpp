@@ -13,6 +13,7 @@
 #include "BracingEditRecording.h"
 #include "BracingWindowTestSupport.h"
 #include "VeskBracingSystemData.h"
+#include "VeskBracingCreateObjectsEditor.h"
 #include "VeskBracingNewStartPointEditor.h"
 #include "VeskCalcEdit.h"
 #include "VeskBracingViewOptionsEditor.h"
@@ -525,6 +526,40 @@ TEST_F(PlanEditorViewsTest, AWallFromAPointOnTheCurrentWallStartsWhereTheDialogS
   EXPECT_EQ(e.state().selectedItem(pik_Wall), -1);
   EXPECT_EQ(VeskModuleUndoController().undoCount(), 0);
   for (int n = 1; n <= plan->numberOfNodes(); ++n) EXPECT_EQ(plan->GetNode(n)->nodeState(), nst_None);
+}
+
+}  // namespace
+
+namespace {
+
+// A row of framing spans between the two walls selected: one command
+// that one Undo takes back whole; the marks go afterwards.
+TEST_F(PlanEditorViewsTest, ARowOfSpansBetweenTwoWallsIsOneUndo) {
+  AddFloorAndWalls();
+  TFrameVeskCommonDraftInputEditor& e = Shown();
+  plan->GetWallData(1)->setSelected(true);
+  plan->GetWallData(2)->setSelected(true);
+  e.updateActions();
+  QAction* row = e.drawAction(QStringLiteral("ActionCreateMultipleDraftSpan"));
+  ASSERT_TRUE(row);
+  ASSERT_TRUE(row->isEnabled());
+  EXPECT_TRUE(e.drawAction(QStringLiteral("ActionCreateMultipleFromWall"))->isEnabled()) << "two walls selected";
+  QTimer::singleShot(50, [] {
+    if (auto* d = qobject_cast<TFormVeskBracingCreateObjectsEditor*>(QApplication::activeModalWidget())) {
+      // Upright columns stepping left to right, from one wall to the other.
+      d->rbDirection[3]->setChecked(true);
+      d->ebAngle->setText(QStringLiteral("90"));
+      emit d->ebAngle->editingFinished();
+      d->btnOK->click();
+    }
+  });
+  row->trigger();
+  // Across 6000 mm of wall at 450: a row of framing spans from wall to wall.
+  EXPECT_GT(plan->numberOfDraftSpans(), 5);
+  EXPECT_EQ(VeskModuleUndoController().undoCount(), 1);
+  for (int i = 1; i <= plan->numberOfWallData(); ++i) EXPECT_FALSE(plan->GetWallData(i)->process());
+  Window().ActionUnDo->trigger();
+  EXPECT_EQ(static_cast<VeskBracingModelClass*>(road->model()->bracingModel())->numberOfDraftSpans(), 0);
 }
 
 }  // namespace
