@@ -128,6 +128,26 @@ void TFrameVeskCommonDraftInputEditor::BuildDrawActions() {
   });
   clear->setObjectName(QStringLiteral("MenuItemClearZeroLengthItems"));
 
+  QMenu* area = ppmDraw->addMenu(QStringLiteral("Select in area"));
+  const std::pair<const char*, ZoomSelectTypeSet> areas[] = {
+      {"Construction spans in area", zst_ConstSpansIn},  {"Construction spans in/cross area", zst_ConstSpansInCross},
+      {"Construction spans cross area", zst_ConstSpansCross}, {"Nodes in area", zst_Nodes},
+      {"Spans in area", zst_SpansIn},                    {"Spans in/cross area", zst_SpansInCross},
+      {"Spans cross area", zst_SpansCross},              {"Walls in area", zst_WallsIn},
+      {"Walls in/cross area", zst_WallsInCross},         {"Walls cross area", zst_WallsCross}};
+  for (const auto& [caption, type] : areas)
+    area->addAction(QLatin1String(caption), this, [this, type = type] {
+      SyncPointer();
+      p_Pointer.ArmAreaSelect(type);
+    });
+  area->addSeparator();
+  area->addAction(QStringLiteral("Finish select"), this, [this] { p_Pointer.FinishAreaSelect(); });
+  // Its dialog comes with the span selector: present and disabled until then.
+  QMenu* byDescription = ppmDraw->addMenu(QStringLiteral("Select by description..."));
+  byDescription->addAction(QStringLiteral("spans"))->setEnabled(false);
+  byDescription->menuAction()->setEnabled(false);
+  p_Pointer.hooks().cancelZoomSelect = [this] { FramePaintBoxToolBar->CancelZoomSelect(); };
+
   auto* ppmFinish = findChild<QMenu*>(QStringLiteral("ppmFinish"));
   DrawAction(ppmFinish, QStringLiteral("ActionFinishDrawing"), QStringLiteral("Finish"), PlanDrawAction::FinishDrawing,
              [this] { FinishDrawing(); });
