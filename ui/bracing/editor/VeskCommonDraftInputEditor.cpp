@@ -313,8 +313,13 @@ void TFrameVeskCommonDraftInputEditor::BuildDrawingPages() {
   }
   connect(ebRotationAngle, &QLineEdit::editingFinished, this, [this] { RotationAngleLeft(); });
   connect(cbWallDefinitions, &QComboBox::activated, this, [this] {
-    if (VeskSystemDataClass* s = settings())
+    if (VeskSystemDataClass* s = settings()) {
       VeskStoreText(s->bracingSystemData()->bracingData.WallDefinitionName, cbWallDefinitions->currentText());
+      const VeskBracingModelClass* m = GetBracingModel();
+      const VeskBracingCommonDataCollectionClass* library = m ? m->bracingLibrary() : nullptr;
+      const int index = cbWallDefinitions->currentIndex();
+      s->bracingSystemData()->setWallDefinition(library && index >= 0 ? library->GetWallDefinition(index + 1) : nullptr);
+    }
   });
 
   auto* plan = new QFrame(ts2DView);
@@ -1104,6 +1109,8 @@ void TFrameVeskCommonDraftInputEditor::FillWallDefinitions() {
   if (index < 0 && cbWallDefinitions->count() > 0) index = 0;
   cbWallDefinitions->setCurrentIndex(index);
   if (s && index >= 0) VeskStoreText(s->bracingSystemData()->bracingData.WallDefinitionName, cbWallDefinitions->currentText());
+  // New walls take the chosen definition.
+  if (s) s->bracingSystemData()->setWallDefinition(index >= 0 ? library->GetWallDefinition(index + 1) : nullptr);
 }
 
 // ---- the boxes of an element being drawn ----

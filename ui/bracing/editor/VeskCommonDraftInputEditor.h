@@ -150,6 +150,9 @@ class TFrameVeskCommonDraftInputEditor : public TFrameVeskInputEditor {
   // Every creation action's update rule, in one pass; run 0 ms after each
   // event batch of the plan and after each change of state.
   void updateActions();
+  // The alignment items of the 2D and 3D span menus ticked for the current span.
+  void CheckSpanAlignmentMenus();
+  void CheckAlignmentItems(bool horizontal, int value);
   // A key of the editor or its plan (the window forwards its own): true
   // when the editor took it.
   bool HandleKeyPress(QKeyEvent* event);

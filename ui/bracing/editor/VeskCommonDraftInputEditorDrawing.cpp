@@ -1,6 +1,7 @@
 // The plan editor's creation actions and its drawing point by point: the
 // actions' menus and one update pass, the pointer's steps handed to the
 // drawing rules, the offset boxes and the band over the plan.
+#include <QActionGroup>
 #include <QApplication>
 #include <QCursor>
 #include <QGuiApplication>
@@ -122,6 +123,7 @@ void TFrameVeskCommonDraftInputEditor::BuildDrawActions() {
              PlanDrawAction::CreateDraftNotes, [this] { StartDrawing(det_DraftNotes, false); });
   ppmDraw->addSeparator();
   QAction* clear = ppmDraw->addAction(QStringLiteral("Clear zero length items"), this, [this] {
+    SyncPointer();
     p_Drawing.ClearZeroLengthItems();
     RefreshActiveInputGrid();
     RedrawPlan();
@@ -175,6 +177,32 @@ void TFrameVeskCommonDraftInputEditor::BuildDrawActions() {
   twoWays(spanFrom, QStringLiteral("ActionCreateDraftSpanFromMiddle"), QStringLiteral("span middle"),
           PlanDrawAction::DraftSpanFrom, middle(det_DraftSpan));
   pointWays(spanFrom, QStringLiteral("ActionCreateDraftSpanFromSPoint"), PlanDrawAction::DraftSpanFrom, det_DraftSpan);
+  // The span alignments, in the 2D span menu and the 3D view's, ticked alike.
+  auto* ppmSpan3D = new QMenu(this);
+  ppmSpan3D->setObjectName(QStringLiteral("ppmDraftSpan3D"));
+  for (bool horizontal : {true, false}) {
+    const QStringList captions = horizontal ? QStringList{"Left", "Center", "Right"} : QStringList{"Top", "Center", "Bottom"};
+    const QString stem = horizontal ? QStringLiteral("SubMenuItemHorizontalAlignement")
+                                    : QStringLiteral("SubMenuItemVerticalAlignement");
+    for (QMenu* menu : {ppmSpan, ppmSpan3D}) {
+      const bool in3D = menu == ppmSpan3D;
+      QMenu* m = menu->addMenu(horizontal ? QStringLiteral("Horizontal alignment") : QStringLiteral("Vertical alignment"));
+      auto* group = new QActionGroup(m);
+      for (int value = 0; value < 3; ++value) {
+        QAction* a = m->addAction(captions[value]);
+        a->setCheckable(true);
+        a->setActionGroup(group);
+        a->setObjectName(stem + (captions[value] == QLatin1String("Center") ? QStringLiteral("Center") : captions[value]) +
+                         (in3D ? QStringLiteral("3D") : QString()));
+        connect(a, &QAction::triggered, this, [this, horizontal, value] {
+          SyncPointer();
+          p_Drawing.AlignSelectedSpans(horizontal, value);
+          CheckAlignmentItems(horizontal, value);
+          RedrawPlan();
+        });
+      }
+    }
+  }
   auto* ppmLine = findChild<QMenu*>(QStringLiteral("ppmConstrSpan"));
   QMenu* lineFrom = sub(DrawAction(ppmLine, QStringLiteral("ActionCreateConstructionLineFrom"),
                                    QStringLiteral("New construction line from"), PlanDrawAction::ConstructionLineFrom,
@@ -224,6 +252,7 @@ void TFrameVeskCommonDraftInputEditor::BuildDrawActions() {
       {"Floor Plane", dpt_FloorPlane}, {"XY Plane", dpt_XYPlane}, {"XZ Plane", dpt_XZPlane}, {"YZ Plane", dpt_YZPlane}};
   for (const auto& [caption, type] : planes)
     plane->addAction(QLatin1String(caption), this, [this, type = type] {
+      SyncPointer();
       if (p_Drawing.AddPlaneAtCurrentPoint(type)) RefreshControls();
     });
 
@@ -290,7 +319,27 @@ void TFrameVeskCommonDraftInputEditor::ScheduleActionUpdate() {
   if (p_ActionTimer) p_ActionTimer->start();
 }
 
+void TFrameVeskCommonDraftInputEditor::CheckAlignmentItems(bool horizontal, int value) {
+  static const char* const h[] = {"Left", "Center", "Right"};
+  static const char* const v[] = {"Top", "Center", "Bottom"};
+  if (value < 0 || value > 2) return;
+  const QString name = (horizontal ? QStringLiteral("SubMenuItemHorizontalAlignement")
+                                   : QStringLiteral("SubMenuItemVerticalAlignement")) +
+                       QLatin1String(horizontal ? h[value] : v[value]);
+  for (const QString& n : {name, name + QStringLiteral("3D")})
+    if (auto* a = findChild<QAction*>(n)) a->setChecked(true);
+}
+
+void TFrameVeskCommonDraftInputEditor::CheckSpanAlignmentMenus() {
+  const VeskBracingModelClass* m = GetBracingModel();
+  const VeskDraftSpanClass* span = m ? m->GetDraftSpan(p_State.selectedItem(pik_DraftSpan)) : nullptr;
+  if (!span) return;
+  CheckAlignmentItems(true, int(span->HAlignementType()));
+  CheckAlignmentItems(false, int(span->VAlignementType()));
+}
+
 void TFrameVeskCommonDraftInputEditor::updateActions() {
+  CheckSpanAlignmentMenus();
   const PlanDrawContext context =
       PlanDrawContextOf(GetBracingModel(), GetCurrentDrawingPlane(), p_State, p_Drawing.drawing() || p_StartLine);
   for (auto it = p_DrawRules.cbegin(); it != p_DrawRules.cend(); ++it)

@@ -3,6 +3,7 @@
 #include "VeskBracingCommonDataCollection.h"
 #include "VeskBracingModel.h"
 #include "VeskDraftNotes.h"
+#include "VeskDraftSpan.h"
 #include "VeskDrawingPlaneSystemData.h"
 #include "VeskPlanEditorState.h"
 
@@ -21,7 +22,8 @@ PlanDrawContext PlanDrawContextOf(const VeskBracingModelClass* model, const Vesk
   c.wallDefinitions = library ? library->numberOfWallDefinitions() : 0;
   c.validToDraw = model->bracingModelData.ValidToDraw;
   c.selectedWalls = model->numberOfSelectedWallData();
-  c.selectedSpans = model->numberOfSelectedSpans();
+  // The spans' own flags: the selection's working list may be older.
+  for (int i = 1; i <= model->numberOfDraftSpans(); ++i) c.selectedSpans += model->GetDraftSpan(i)->selected();
   c.selectedConstructionLines = model->numberOfSelectedConstructionSpans();
   c.selectedDraftLines = model->numberOfSelectedLines();
   c.selectedPoints = model->numberOfSelectedNodes();

@@ -339,9 +339,10 @@ bool VeskPlanDrawingRules::AlignSelectedSpans(bool horizontal, int value) {
   if (!p_Model || !p_Hooks.record) return false;
   if (value < 0 || value > 2) value = 1;
   return p_Hooks.record([&](VeskBracingModelClass& m) {
-    for (int i = 1; i <= m.numberOfSelectedSpans(); ++i) {
-      VeskDraftSpanClass* s = m.GetSelectedSpan(i);
-      if (!s) continue;
+    // The spans' own flags: the selection's working list may be older.
+    for (int i = 1; i <= m.numberOfDraftSpans(); ++i) {
+      VeskDraftSpanClass* s = m.GetDraftSpan(i);
+      if (!s->selected()) continue;
       if (horizontal) s->setHAlignementType(HAlignementTypeSet(value));
       else s->setVAlignementType(VAlignementTypeSet(value));
     }

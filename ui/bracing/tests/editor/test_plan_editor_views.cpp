@@ -414,8 +414,14 @@ namespace {
 TEST_F(PlanEditorViewsTest, AWallDrawnThroughTheWidgetIsOneUndoAndTooShortIsRefused) {
   AddFloorAndWalls();
   plan->bracingLibrary()->CreateAndAddWallDefinition()->setName(QStringLiteral("90 stud"));
+  plan->bracingLibrary()->CreateAndAddWallDefinition()->setName(QStringLiteral("70 stud"));
   plan->CheckValidToDraw();
+  // A definition the library lacks: the first is chosen, and new walls take it.
+  VeskStoreText(Settings()->bracingSystemData()->bracingData.WallDefinitionName, QStringLiteral("Gone"));
   TFrameVeskCommonDraftInputEditor& e = Shown();
+  e.FillWallDefinitions();
+  EXPECT_EQ(e.cbWallDefinitions->currentText(), QStringLiteral("90 stud"));
+  EXPECT_EQ(Settings()->bracingSystemData()->wallDefinition(), plan->bracingLibrary()->GetWallDefinition(1));
   e.RedrawPlan();
   QTest::qWait(20);
   TVeskPaintBox& box = e.pbMain->box();
@@ -459,6 +465,7 @@ TEST_F(PlanEditorViewsTest, AWallDrawnThroughTheWidgetIsOneUndoAndTooShortIsRefu
   VeskBracingWallDataClass* made = plan->GetWallData(walls + 1);
   EXPECT_EQ(made->GetNode(1), plan->GetWallData(1)->GetNode(2)) << "it starts on the corner point";
   EXPECT_TRUE(e.drawing()) << "the next wall starts at its end";
+  EXPECT_EQ(made->wallData.WallDefinitionName.ToString(), QStringLiteral("90 stud"));
 
   // 40 mm further, typed: shorter than the 100 mm minimum.
   VeskHeadlessMessages().clear();
@@ -560,6 +567,37 @@ TEST_F(PlanEditorViewsTest, ARowOfSpansBetweenTwoWallsIsOneUndo) {
   for (int i = 1; i <= plan->numberOfWallData(); ++i) EXPECT_FALSE(plan->GetWallData(i)->process());
   Window().ActionUnDo->trigger();
   EXPECT_EQ(static_cast<VeskBracingModelClass*>(road->model()->bracingModel())->numberOfDraftSpans(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// "Right" in the 3D span menu ticks "Right" in the 2D one; with no span
+// selected it is still one Undo that changes nothing; selected spans take it.
+TEST_F(PlanEditorViewsTest, SpanAlignmentTicksBothMenusAndIsOneUndo) {
+  AddFloorAndWalls();
+  plan->CreateAndAddDraftSpan(bracing_test::DrawnLine({1000, 0, -2000}, {5000, 0, -2000}, true));
+  TFrameVeskCommonDraftInputEditor& e = Shown();
+  auto* right3D = e.findChild<QAction*>(QStringLiteral("SubMenuItemHorizontalAlignementRight3D"));
+  auto* right2D = e.findChild<QAction*>(QStringLiteral("SubMenuItemHorizontalAlignementRight"));
+  ASSERT_TRUE(right3D && right2D);
+  right3D->trigger();
+  EXPECT_TRUE(right2D->isChecked());
+  EXPECT_EQ(VeskModuleUndoController().undoCount(), 1);
+  EXPECT_EQ(plan->GetDraftSpan(1)->HAlignementType(), ha_Center) << "no span selected";
+  Window().ActionUnDo->trigger();
+  EXPECT_EQ(VeskModuleUndoController().undoCount(), 0);
+
+  // The span current and selected: "Bottom" reaches it, and the menus follow it.
+  VeskBracingModelClass* now = static_cast<VeskBracingModelClass*>(road->model()->bracingModel());
+  now->GetDraftSpan(1)->setSelected(true);
+  e.findChild<QAction*>(QStringLiteral("SubMenuItemVerticalAlignementBottom"))->trigger();
+  EXPECT_EQ(now->GetDraftSpan(1)->VAlignementType(), va_Bottom);
+  e.state().setSelectedItem(pik_DraftSpan, 1);
+  e.updateActions();
+  EXPECT_TRUE(e.findChild<QAction*>(QStringLiteral("SubMenuItemVerticalAlignementBottom3D"))->isChecked());
+  EXPECT_TRUE(e.findChild<QAction*>(QStringLiteral("SubMenuItemHorizontalAlignementCenter"))->isChecked());
 }
 
 }  // namespace
