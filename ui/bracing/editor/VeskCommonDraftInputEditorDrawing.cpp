@@ -150,6 +150,26 @@ void TFrameVeskCommonDraftInputEditor::BuildDrawActions() {
   byDescription->menuAction()->setEnabled(false);
   p_Pointer.hooks().cancelZoomSelect = [this] { FramePaintBoxToolBar->CancelZoomSelect(); };
 
+  // Between the two points selected in the 3D view, one command each.
+  auto* ppmPoints3D = new QMenu(this);
+  ppmPoints3D->setObjectName(QStringLiteral("ppmPoints3D"));
+  auto create3D = [this](DraftElementTypeSet kind) {
+    SyncPointer();
+    if (!p_Drawing.CreateBetweenSelectedPoints(kind)) return;
+    const PlanItemKind item = kind == det_ConstructionSpan ? pik_ConstructionLine : pik_DraftSpan;
+    ActivateTab(item);
+    if (VeskBracingModelClass* m = GetBracingModel())
+      FocusRow(GridOf(item), item == pik_ConstructionLine
+                                 ? static_cast<VeskObjectClass*>(m->GetConstructionSpan(p_State.selectedItem(item)))
+                                 : static_cast<VeskObjectClass*>(m->GetDraftSpan(p_State.selectedItem(item))));
+    if (item == pik_DraftSpan) CheckSpanAlignmentMenus();
+    RedrawPlan();
+  };
+  DrawAction(ppmPoints3D, QStringLiteral("ActionCreateNewConstructionLine3D"), QStringLiteral("New construction line"),
+             PlanDrawAction::ConstructionLine3D, [create3D] { create3D(det_ConstructionSpan); });
+  DrawAction(ppmPoints3D, QStringLiteral("ActionCreateNewDraftSpan3D"), QStringLiteral("New draft span"),
+             PlanDrawAction::DraftSpan3D, [create3D] { create3D(det_DraftSpan); });
+
   auto* ppmFinish = findChild<QMenu*>(QStringLiteral("ppmFinish"));
   DrawAction(ppmFinish, QStringLiteral("ActionFinishDrawing"), QStringLiteral("Finish"), PlanDrawAction::FinishDrawing,
              [this] { FinishDrawing(); });

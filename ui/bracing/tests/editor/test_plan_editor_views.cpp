@@ -601,3 +601,30 @@ TEST_F(PlanEditorViewsTest, SpanAlignmentTicksBothMenusAndIsOneUndo) {
 }
 
 }  // namespace
+
+namespace {
+
+// The 3D creations need exactly two selected points; each is one Undo
+// and the new line becomes current on its tab.
+TEST_F(PlanEditorViewsTest, A3DConstructionLineNeedsTwoSelectedPointsAndIsOneUndo) {
+  AddFloorAndWalls();
+  TFrameVeskCommonDraftInputEditor& e = Shown();
+  VeskBracingModelClass* now = static_cast<VeskBracingModelClass*>(road->model()->bracingModel());
+  QAction* line = e.drawAction(QStringLiteral("ActionCreateNewConstructionLine3D"));
+  ASSERT_TRUE(line);
+  now->GetNode(1)->setSelected(true);
+  e.updateActions();
+  EXPECT_FALSE(line->isEnabled()) << "one point";
+  now->GetNode(4)->setSelected(true);
+  e.updateActions();
+  ASSERT_TRUE(line->isEnabled());
+  line->trigger();
+  ASSERT_EQ(now->numberOfConstructionSpans(), 1);
+  EXPECT_EQ(VeskModuleUndoController().undoCount(), 1);
+  EXPECT_EQ(e.state().selectedItem(pik_ConstructionLine), 1);
+  EXPECT_EQ(e.pcInput->currentWidget(), e.StringGridLines->parentWidget());
+  Window().ActionUnDo->trigger();
+  EXPECT_EQ(static_cast<VeskBracingModelClass*>(road->model()->bracingModel())->numberOfConstructionSpans(), 0);
+}
+
+}  // namespace
