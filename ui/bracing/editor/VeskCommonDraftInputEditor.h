@@ -31,6 +31,7 @@
 #include "VeskUndoRedoEditType.h"
 
 class QAction;
+class QDialog;
 class QKeyEvent;
 class QMenu;
 class QTimer;
@@ -249,6 +250,9 @@ class TFrameVeskCommonDraftInputEditor : public TFrameVeskInputEditor {
   QAction* DrawAction(QMenu* menu, const QString& name, const QString& caption, PlanDrawAction rule,
                       std::function<void()> execute);
   void ScheduleActionUpdate();
+  // The dialog shown modally over the dimmed window; the dimmer goes
+  // however it ends. Its result.
+  int ModalOverDimmer(QDialog& dialog);
   // The boxes, the band and the plan after a step of the drawing.
   void DrawingStepped();
   void DrawClick(const QPointF& world);

@@ -46,27 +46,21 @@ class PlanBandOverlay : public QWidget {
 };
 
 // The item's number in the plan's list of its kind; -1 for none.
+template <class Get>
+int NumberIn(int count, Get get, const VeskObjectClass* item) {
+  for (int i = 1; i <= count; ++i)
+    if (get(i) == item) return i;
+  return -1;
+}
 int ItemNumber(const VeskBracingModelClass& m, DraftElementTypeSet kind, const VeskObjectClass* item) {
   switch (kind) {
-    case det_Wall:
-      for (int i = 1; i <= m.numberOfWallData(); ++i)
-        if (m.GetWallData(i) == item) return i;
-      break;
+    case det_Wall: return NumberIn(m.numberOfWallData(), [&](int i) { return m.GetWallData(i); }, item);
     case det_ConstructionSpan:
-      for (int i = 1; i <= m.numberOfConstructionSpans(); ++i)
-        if (m.GetConstructionSpan(i) == item) return i;
-      break;
-    case det_DraftSpan:
-      for (int i = 1; i <= m.numberOfDraftSpans(); ++i)
-        if (m.GetDraftSpan(i) == item) return i;
-      break;
-    case det_Line:
-      for (int i = 1; i <= m.numberOfDraftLines(); ++i)
-        if (m.GetDraftLine(i) == item) return i;
-      break;
-    default: break;
+      return NumberIn(m.numberOfConstructionSpans(), [&](int i) { return m.GetConstructionSpan(i); }, item);
+    case det_DraftSpan: return NumberIn(m.numberOfDraftSpans(), [&](int i) { return m.GetDraftSpan(i); }, item);
+    case det_Line: return NumberIn(m.numberOfDraftLines(), [&](int i) { return m.GetDraftLine(i); }, item);
+    default: return -1;
   }
-  return -1;
 }
 
 }  // namespace
@@ -323,16 +317,20 @@ void TFrameVeskCommonDraftInputEditor::BuildDrawActions() {
     dialog.setDraftElementType(kind);
     dialog.setElementNumber(ItemNumber(*m, kind, item));
     dialog.InitialiseData(nullptr, jobModel(), settings());
-    struct Dimmed {
-      TFrameVeskCommonDraftInputEditor* editor;
-      ~Dimmed() { editor->ReleaseDimmer(); }
-    } dimmed{this};
-    ShowDimmer();
-    if (dialog.exec() != QDialog::Accepted) return false;
+    if (ModalOverDimmer(dialog) != QDialog::Accepted) return false;
     const TPointF at = plane->GlobalToLocal(dialog.startPoint());
     end = QPointF(at.X, at.Y);
     return true;
   };
+}
+
+int TFrameVeskCommonDraftInputEditor::ModalOverDimmer(QDialog& dialog) {
+  struct Dimmed {
+    TFrameVeskCommonDraftInputEditor* editor;
+    ~Dimmed() { editor->ReleaseDimmer(); }
+  } dimmed{this};
+  ShowDimmer();
+  return dialog.exec();
 }
 
 void TFrameVeskCommonDraftInputEditor::ScheduleActionUpdate() {
@@ -404,12 +402,7 @@ void TFrameVeskCommonDraftInputEditor::StartDrawingFromItemPoint(DraftElementTyp
     dialog.setElementNumber(p_State.selectedItem(source));
     dialog.setSelectPoint(SelectPointDataType{});
     dialog.InitialiseData(nullptr, jobModel(), settings());
-    struct Dimmed {
-      TFrameVeskCommonDraftInputEditor* editor;
-      ~Dimmed() { editor->ReleaseDimmer(); }
-    } dimmed{this};
-    ShowDimmer();
-    if (dialog.exec() == QDialog::Accepted) {
+    if (ModalOverDimmer(dialog) == QDialog::Accepted) {
       const TPointF at = plane->GlobalToLocal(dialog.selectPoint().StartPoint);
       p_Drawing.StartAt(kind, continuous, QPointF(at.X, at.Y));
       RefreshActiveInputGrid();
@@ -433,12 +426,7 @@ bool TFrameVeskCommonDraftInputEditor::CreateMultiple(DraftElementTypeSet kind) 
     dialog.setDrawingPlane(plane);
     dialog.setDraftElementType(kind);
     dialog.InitialiseData(nullptr, jobModel(), settings());
-    struct Dimmed {
-      TFrameVeskCommonDraftInputEditor* editor;
-      ~Dimmed() { editor->ReleaseDimmer(); }
-    } dimmed{this};
-    ShowDimmer();
-    if (dialog.exec() == QDialog::Accepted) {
+    if (ModalOverDimmer(dialog) == QDialog::Accepted) {
       // The whole row is one command.
       made = RecordEdit(uret_BracingModel, [&](VeskBracingModelClass& plan) {
         plan.CreateMultipleDraftItems(GetCurrentDrawingPlane(), settings(), dialog.request(), dialog.layout(), kind);

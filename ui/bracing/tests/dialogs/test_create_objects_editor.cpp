@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "BracingPlanEditFixture.h"
+#include "PlanJobFixture.h"
 #include "VeskBracingCreateObjectsEditor.h"
 #include "VeskBracingFloorData.h"
 #include "VeskBracingModel.h"
@@ -27,16 +28,9 @@ using bracing_test::DrawnLine;
 
 // Walls from (100.4, 0, -200.6) to (6000, 0, -200.6) and 3000 mm north of
 // it, both selected.
-struct RowPlan {
+struct RowPlan : bracing_test::PlanJob {
   RowPlan() {
     WidgetTestApp();
-    bracing_test::RegisterBracingTestClasses();
-    job.setModuleModel(jm_Bracing, std::make_unique<VeskBracingModelClass>(&job));
-    plan = static_cast<VeskBracingModelClass*>(job.bracingModel());
-    plan->LoadCommonCollections(plan, QString(), false, nullptr, nullptr);
-    plan->CreateAndAddFloorData()->setName(QStringLiteral("Ground"));
-    plan->UpdateDrawingPlaneList();
-    plane = plan->GetDrawingPlane(1);
     plan->CreateAndAddWallData(DrawnLine({100.4f, 0, -200.6f}, {6000, 0, -200.6f}), nullptr);
     plan->CreateAndAddWallData(DrawnLine({100.4f, 0, -3200.6f}, {6000, 0, -3200.6f}), nullptr);
     plan->FixUp();
@@ -52,9 +46,6 @@ struct RowPlan {
     d.show();
     QCoreApplication::processEvents();
   }
-  VeskModelClass job{nullptr};
-  VeskBracingModelClass* plan = nullptr;
-  VeskDrawingPlaneClass* plane = nullptr;
   VeskSystemDataClass settings{nullptr};
 };
 

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "BracingPlanEditFixture.h"
+#include "PlanJobFixture.h"
 #include "VeskBracingFloorData.h"
 #include "VeskBracingModel.h"
 #include "VeskDraftLine.h"
@@ -20,22 +21,14 @@ using Dialog = VeskPlanPointPlacement::Dialog;
 
 // Wall 1 from (0, 0, 0) to (3600, 0, 0) with points at 1200 and 2400 on
 // it and one at (1800, 0, -500) off it.
-struct PlacementPlan {
+struct PlacementPlan : bracing_test::PlanJob {
   PlacementPlan() {
-    bracing_test::RegisterBracingTestClasses();
-    job.setModuleModel(jm_Bracing, std::make_unique<VeskBracingModelClass>(&job));
-    plan = static_cast<VeskBracingModelClass*>(job.bracingModel());
-    plan->LoadCommonCollections(plan, QString(), false, nullptr, nullptr);
-    plan->CreateAndAddFloorData()->setName(QStringLiteral("Ground"));
-    plan->UpdateDrawingPlaneList();
     plan->CreateAndAddWallData(DrawnLine({0, 0, 0}, {3600, 0, 0}), nullptr);
     plan->CreateAndAddNode({2400, 0, 0});
     plan->CreateAndAddNode({1800, 0, -500});
     plan->CreateAndAddNode({1200, 0, 0});
     plan->FixUp();
   }
-  VeskModelClass job{nullptr};
-  VeskBracingModelClass* plan = nullptr;
 };
 
 struct AcceptCase {

@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include "BracingPlanEditFixture.h"
+#include "PlanJobFixture.h"
 #include "VeskBracingFloorData.h"
 #include "VeskBracingModel.h"
 #include "VeskBracingNewPointEditor.h"
@@ -24,15 +25,9 @@ namespace {
 using bracing_test::DrawnLine;
 
 // Wall 1 from (0, 0, 0) to (3600, 0, 0) with points at 1200 and 2400 on it.
-struct DialogPlan {
+struct DialogPlan : bracing_test::PlanJob {
   DialogPlan() {
     WidgetTestApp();
-    bracing_test::RegisterBracingTestClasses();
-    job.setModuleModel(jm_Bracing, std::make_unique<VeskBracingModelClass>(&job));
-    plan = static_cast<VeskBracingModelClass*>(job.bracingModel());
-    plan->LoadCommonCollections(plan, QString(), false, nullptr, nullptr);
-    plan->CreateAndAddFloorData()->setName(QStringLiteral("Ground"));
-    plan->UpdateDrawingPlaneList();
     plan->CreateAndAddWallData(DrawnLine({0, 0, 0}, {3600, 0, 0}), nullptr);
     plan->CreateAndAddNode({2400, 0, 0});
     plan->CreateAndAddNode({1200, 0, 0});
@@ -50,8 +45,6 @@ struct DialogPlan {
     d.show();
     QCoreApplication::processEvents();
   }
-  VeskModelClass job{nullptr};
-  VeskBracingModelClass* plan = nullptr;
   VeskSystemDataClass settings{nullptr};
 };
 

@@ -7,6 +7,7 @@
 
 #include "BracingEditRecording.h"
 #include "BracingPlanEditFixture.h"
+#include "PlanJobFixture.h"
 #include "VeskBracingFloorData.h"
 #include "VeskBracingModel.h"
 #include "VeskBracingSystemData.h"
@@ -67,15 +68,8 @@ TEST(PlanDrawingRulesTest, CtrlStepsTheBandAndShiftLocksAnAxis) {
 
 // A floor "Ground" and its plane, no walls; a framing span on the plane
 // line x = 2000 from y -1000 to 1000; undo on its own controller.
-struct DrawingPlan {
+struct DrawingPlan : bracing_test::PlanJob {
   explicit DrawingPlan(bool withSpan = true) {
-    bracing_test::RegisterBracingTestClasses();
-    job.setModuleModel(jm_Bracing, std::make_unique<VeskBracingModelClass>(&job));
-    plan = static_cast<VeskBracingModelClass*>(job.bracingModel());
-    plan->LoadCommonCollections(plan, QString(), false, nullptr, nullptr);
-    plan->CreateAndAddFloorData()->setName(QStringLiteral("Ground"));
-    plan->UpdateDrawingPlaneList();
-    plane = plan->GetDrawingPlane(1);
     if (withSpan) plan->CreateAndAddDraftSpan(DrawnLine(G(2000, -1000), G(2000, 1000), true));
     plan->FixUp();
     settings.bracingSystemData()->bracingData.MinimumItemLength = 100;
@@ -97,9 +91,6 @@ struct DrawingPlan {
     VeskDraftSpanClass* s = plan->GetDraftSpan(plan->numberOfDraftSpans());
     return {L(s->INode()->point()), L(s->JNode()->point())};
   }
-  VeskModelClass job{nullptr};
-  VeskBracingModelClass* plan = nullptr;
-  VeskDrawingPlaneClass* plane = nullptr;
   VeskSystemDataClass settings{nullptr};
   VeskPlanEditorState state;
   VeskPlanDrawingRules rules{state};

@@ -407,6 +407,13 @@ TEST_F(PlanEditorViewsTest, ADoubleClickOpensTheWallDialogOnceAndALabelDragIsOne
 
 namespace {
 
+// The plan widget's pixel of a global plan point (x, 0, z) on the current plane.
+QPoint PlanPixel(TFrameVeskCommonDraftInputEditor& e, double x, double z) {
+  const TPointF l = e.GetCurrentDrawingPlane()->GlobalToLocal(TPoint3D{float(x), 0, float(z)});
+  const TPoint p = e.pbMain->box().WorldToCanvas(l.X, l.Y);
+  return QPoint(p.X, p.Y);
+}
+
 // A wall drawn through the widget: "New wall" > "continuous" waits for the
 // first click, the band follows the pointer, the end click makes one wall
 // as one Undo and the next starts at its end; a wall too short is refused
@@ -424,14 +431,8 @@ TEST_F(PlanEditorViewsTest, AWallDrawnThroughTheWidgetIsOneUndoAndTooShortIsRefu
   EXPECT_EQ(Settings()->bracingSystemData()->wallDefinition(), plan->bracingLibrary()->GetWallDefinition(1));
   e.RedrawPlan();
   QTest::qWait(20);
-  TVeskPaintBox& box = e.pbMain->box();
-  VeskDrawingPlaneClass* plane = e.GetCurrentDrawingPlane();
-  ASSERT_TRUE(plane);
-  auto pixel = [&](double x, double z) {
-    const TPointF l = plane->GlobalToLocal(TPoint3D{float(x), 0, float(z)});
-    const TPoint p = box.WorldToCanvas(l.X, l.Y);
-    return QPoint(p.X, p.Y);
-  };
+  ASSERT_TRUE(e.GetCurrentDrawingPlane());
+  auto pixel = [&](double x, double z) { return PlanPixel(e, x, z); };
   e.updateActions();
   QAction* wall = e.drawAction(QStringLiteral("ActionCreateWallContinuous"));
   ASSERT_TRUE(wall);
@@ -506,9 +507,7 @@ TEST_F(PlanEditorViewsTest, AWallFromAPointOnTheCurrentWallStartsWhereTheDialogS
   QTest::qWait(20);
   VeskDrawingPlaneClass* plane = e.GetCurrentDrawingPlane();
   ASSERT_TRUE(plane);
-  const TPointF l = plane->GlobalToLocal(TPoint3D{4500, 0, 0});
-  const TPoint at = e.pbMain->box().WorldToCanvas(l.X, l.Y);
-  QTest::mouseClick(e.pbMain, Qt::LeftButton, Qt::NoModifier, QPoint(at.X, at.Y));
+  QTest::mouseClick(e.pbMain, Qt::LeftButton, Qt::NoModifier, PlanPixel(e, 4500, 0));
   ASSERT_EQ(e.state().selectedItem(pik_Wall), 1);
   e.updateActions();
   QAction* fromPoint = e.drawAction(QStringLiteral("ActionCreateWallFromWPointContinuous"));
