@@ -483,7 +483,21 @@ void TFrameVeskCommonDraftInputEditor::DrawMove(TShiftState shift, const QPointF
   // The band waits while a box is being typed into.
   QWidget* focus = QApplication::focusWidget();
   if (focus == ebOffsetX || focus == ebOffsetY || focus == ebDistance || focus == ebAngle) return;
-  const VeskBracingModelClass* m = GetBracingModel();
+  VeskBracingModelClass* m = GetBracingModel();
+  // The item under the pointer is shown selected, its row in its grid.
+  if (p_Drawing.firstPoint() || !(shift & (ssCtrl | ssShift)))
+    if (const VeskPlanDrawingRules::Hovered h = p_Drawing.Hover(world); h.changed && m) {
+      m->SetSelectedState(false);
+      m->SetLabelSelectedState(false);
+      if (h.item) {
+        h.item->setSelected(true);
+        if (h.kind == pik_Point || h.kind == pik_DraftSpan || h.kind == pik_ConstructionLine) {
+          ActivateTab(h.kind);
+          FocusRow(GridOf(h.kind), h.item);
+        }
+      }
+      RedrawPlan();
+    }
   p_Drawing.Move(world, shift & ssCtrl, shift & ssShift, m ? m->rotationAngleIncrement() : 0.0);
   DrawingStepped();
 }

@@ -63,6 +63,8 @@ void VeskPlanDrawingRules::Begin(DraftElementTypeSet kind, bool continuous) {
   p_StartLine = true;
   p_StartPointNumber = p_EndPointNumber = -1;
   p_SnapNormal = p_SnapPoint = false;
+  p_LastStart.fill(-1);
+  p_LastEnd.fill(-1);
   p_State.setSelectedItem(pik_Point, -1);
 }
 
@@ -97,42 +99,61 @@ void VeskPlanDrawingRules::Finish() {
   p_Kind = det_None;
 }
 
+int VeskPlanDrawingRules::PointAt(const TPoint3D& at) const {
+  if (!p_Model) return -1;
+  const double tol = kPlanPickTolerance;
+  for (int i = 1; i <= p_Model->numberOfNodes(); ++i) {
+    const TPoint3D p = p_Model->GetNode(i)->point();
+    if (std::fabs(p.X - at.X) <= tol && std::fabs(p.Y - at.Y) <= tol && std::fabs(p.Z - at.Z) <= tol) return i;
+  }
+  return -1;
+}
+
+VeskPlanDrawingRules::LineItem VeskPlanDrawingRules::LineItemAt(
+    const TPoint3D& at, const std::function<bool(DraftElementTypeSet, int)>& passOver) const {
+  LineItem f;
+  if (!p_Model) return f;
+  const VeskBracingModelClass& m = *p_Model;
+  const double tol = kPlanPickTolerance;
+  auto take = [&](VeskObjectClass* item, DraftElementTypeSet kind, int number, const TPoint3D& a, const TPoint3D& b) {
+    if (passOver && passOver(kind, number)) return;
+    f = LineItem{item, kind, number, a, b};
+  };
+  for (int i = 1; i <= m.numberOfDraftSpans() && !f.item; ++i)
+    if (VeskDraftSpanClass* s = m.GetDraftSpan(i); s->IsPointOnSpan(at, tol) && s->INode() && s->JNode())
+      take(s, det_DraftSpan, i, s->INode()->point(), s->JNode()->point());
+  for (int i = 1; i <= m.numberOfConstructionSpans() && !f.item; ++i)
+    if (VeskConstructionSpanClass* s = m.GetConstructionSpan(i); s->IsPointOnSpan(at, tol) && s->INode() && s->JNode())
+      take(s, det_ConstructionSpan, i, s->INode()->point(), s->JNode()->point());
+  const VeskBracingSystemDataClass* bracing = p_Settings ? p_Settings->bracingSystemData() : nullptr;
+  const bool details = !bracing || bracing->bracingData.ShowWallAsType == swat_WallDetails;
+  for (int i = 1; !details && i <= m.numberOfDraftLines() && !f.item; ++i)
+    if (VeskDraftLineClass* line = m.GetDraftLine(i); line->PointDistanceFromLineSegment(at) <= tol)
+      take(line, det_Line, i, line->p1(), line->p2());
+  for (int i = 1; details && p_Plane && i <= m.numberOfWallData() && !f.item; ++i)
+    if (VeskBracingWallDataClass* w = m.GetWallData(i);
+        w->GetNode(1) && w->GetNode(2) && w->IsPointOnWallArea(*p_Plane, at))
+      take(w, det_Wall, i, w->GetNode(1)->point(), w->GetNode(2)->point());
+  return f;
+}
+
 bool VeskPlanDrawingRules::EndAt(const QPointF& pointer, QPointF& end) {
   end = p_EndPointActual;
   p_EndPointNumber = -1;
   if (!p_Model) return true;
-  const VeskBracingModelClass& m = *p_Model;
   const TPoint3D at = Global(pointer);
-  const double tol = kPlanPickTolerance;
-  for (int i = 1; i <= m.numberOfNodes(); ++i) {
-    const TPoint3D p = m.GetNode(i)->point();
-    if (std::fabs(p.X - at.X) <= tol && std::fabs(p.Y - at.Y) <= tol && std::fabs(p.Z - at.Z) <= tol) {
-      // Back on the start point: the end stays the band's.
-      if (i != p_StartPointNumber) {
-        p_EndPointNumber = i;
-        end = Local(p);
-      }
-      return true;
+  if (const int point = PointAt(at); point > 0) {
+    // Back on the start point: the end stays the band's.
+    if (point != p_StartPointNumber) {
+      p_EndPointNumber = point;
+      end = Local(p_Model->GetNode(point)->point());
     }
+    return true;
   }
-  VeskObjectClass* item = nullptr;
-  DraftElementTypeSet kind = det_None;
-  TPoint3D a{}, b{};
-  for (int i = 1; i <= m.numberOfDraftSpans() && !item; ++i)
-    if (VeskDraftSpanClass* s = m.GetDraftSpan(i); s->IsPointOnSpan(at, tol) && s->INode() && s->JNode())
-      item = s, kind = det_DraftSpan, a = s->INode()->point(), b = s->JNode()->point();
-  for (int i = 1; i <= m.numberOfConstructionSpans() && !item; ++i)
-    if (VeskConstructionSpanClass* s = m.GetConstructionSpan(i); s->IsPointOnSpan(at, tol) && s->INode() && s->JNode())
-      item = s, kind = det_ConstructionSpan, a = s->INode()->point(), b = s->JNode()->point();
-  const VeskBracingSystemDataClass* bracing = p_Settings ? p_Settings->bracingSystemData() : nullptr;
-  const bool details = !bracing || bracing->bracingData.ShowWallAsType == swat_WallDetails;
-  if (!item && !details)
-    if (VeskDraftLineClass* line = m.FindDraftLineAtPoint(at, tol))
-      item = line, kind = det_Line, a = line->p1(), b = line->p2();
-  for (int i = 1; details && p_Plane && i <= m.numberOfWallData() && !item; ++i)
-    if (VeskBracingWallDataClass* w = m.GetWallData(i);
-        w->GetNode(1) && w->GetNode(2) && w->IsPointOnWallArea(*p_Plane, at))
-      item = w, kind = det_Wall, a = w->GetNode(1)->point(), b = w->GetNode(2)->point();
+  const LineItem found = LineItemAt(at, {});
+  VeskObjectClass* item = found.item;
+  const DraftElementTypeSet kind = found.kind;
+  const TPoint3D a = found.a, b = found.b;
   if (!item) return true;
 
   if (p_SnapPoint) {
@@ -348,4 +369,58 @@ bool VeskPlanDrawingRules::AlignSelectedSpans(bool horizontal, int value) {
     }
     return true;
   });
+}
+
+namespace {
+
+int HoverSlot(DraftElementTypeSet kind) {
+  switch (kind) {
+    case det_DraftSpan: return 1;
+    case det_ConstructionSpan: return 2;
+    case det_Line: return 3;
+    case det_Wall: return 4;
+    default: return 0;
+  }
+}
+
+PlanItemKind HoverKind(DraftElementTypeSet kind) {
+  switch (kind) {
+    case det_DraftSpan: return pik_DraftSpan;
+    case det_ConstructionSpan: return pik_ConstructionLine;
+    case det_Line: return pik_DraftLine;
+    case det_Wall: return pik_Wall;
+    default: return pik_Point;
+  }
+}
+
+}  // namespace
+
+int VeskPlanDrawingRules::hoveredAtEnd(DraftElementTypeSet kind) const { return p_LastEnd[size_t(HoverSlot(kind))]; }
+
+VeskPlanDrawingRules::Hovered VeskPlanDrawingRules::Hover(const QPointF& pointer) {
+  Hovered h;
+  if (!p_Model) return h;
+  const bool startSide = p_FirstPoint;
+  std::array<int, 5>& last = startSide ? p_LastStart : p_LastEnd;
+  const std::array<int, 5> before = last;
+  last.fill(-1);
+  const TPoint3D at = Global(pointer);
+  const int point = PointAt(at);
+  if (point > 0 && (startSide || point != p_StartPointNumber)) {
+    last[0] = point;
+    h.item = p_Model->GetNode(point);
+    h.number = point;
+  } else {
+    const LineItem found = LineItemAt(at, [&](DraftElementTypeSet kind, int number) {
+      return !startSide && p_LastStart[size_t(HoverSlot(kind))] == number;
+    });
+    if (found.item) {
+      last[size_t(HoverSlot(found.kind))] = found.number;
+      h.kind = HoverKind(found.kind);
+      h.item = found.item;
+      h.number = found.number;
+    }
+  }
+  h.changed = last != before;
+  return h;
 }

@@ -9,6 +9,7 @@
 #include <QPointF>
 #include <QString>
 
+#include <array>
 #include <functional>
 
 #include "VeskBracingConstants.h"
@@ -75,6 +76,22 @@ class VeskPlanDrawingRules {
   // Starts at the current point, which stops being current.
   void StartFromCurrentPoint(DraftElementTypeSet kind, bool continuous);
 
+  // ---- hover while drawing ----
+  // What the pointer is over: a point, else a framing span, construction
+  // line, draft line or wall (as they are shown), each within 80 mm. Before
+  // the first point it is kept on the start side, after it on the end side,
+  // where the start point and the item picked at the start are passed
+  // over. changed: another item than the last of its side.
+  struct Hovered {
+    PlanItemKind kind = pik_Point;
+    VeskObjectClass* item = nullptr;
+    int number = -1;
+    bool changed = false;
+  };
+  Hovered Hover(const QPointF& pointer);
+  // The number of the item of the kind hovered at the end; -1 for none.
+  int hoveredAtEnd(DraftElementTypeSet kind) const;
+
   // ---- one-step edits, one whole-plan command each ----
   // A construction line or framing span between the two selected points,
   // made current; false and nothing recorded without exactly two.
@@ -103,6 +120,18 @@ class VeskPlanDrawingRules {
   DraftElementTypeSet kind() const { return p_Kind; }
 
  private:
+  struct LineItem {
+    VeskObjectClass* item = nullptr;
+    DraftElementTypeSet kind = det_None;
+    int number = -1;
+    TPoint3D a{}, b{};
+  };
+  // The first point within 80 mm of at; -1 for none.
+  int PointAt(const TPoint3D& at) const;
+  // The first framing span, construction line, draft line (walls shown as
+  // lines) or wall (walls shown in detail) within 80 mm, in that order;
+  // passOver leaves items out.
+  LineItem LineItemAt(const TPoint3D& at, const std::function<bool(DraftElementTypeSet, int)>& passOver) const;
   QPointF Local(const TPoint3D& p) const;
   TPoint3D Global(const QPointF& p) const;
   // Where an end click lands; false when the click is cancelled.
@@ -122,6 +151,10 @@ class VeskPlanDrawingRules {
   bool p_FirstPoint = false;
   bool p_SnapNormal = false;
   bool p_SnapPoint = false;
+  // Last hovered of each kind (point, framing span, construction line,
+  // draft line, wall), start and end sides.
+  std::array<int, 5> p_LastStart{-1, -1, -1, -1, -1};
+  std::array<int, 5> p_LastEnd{-1, -1, -1, -1, -1};
   int p_StartPointNumber = -1;
   int p_EndPointNumber = -1;
   QPointF p_StartPointActual;

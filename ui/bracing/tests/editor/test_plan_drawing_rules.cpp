@@ -347,3 +347,41 @@ TEST(PlanDrawingRulesTest, OneStepEditsAreOneUndoEach) {
 }
 
 }  // namespace
+
+namespace {
+
+// While drawing the pointer's item is found as the end search finds it;
+// after the first point the start point is passed over.
+TEST(PlanDrawingRulesTest, HoverFindsThePointOrItemAndPassesOverTheStart) {
+  DrawingPlan p;
+  p.rules.StartDrawing(det_DraftSpan, false);
+  auto h = p.rules.Hover(QPointF(2030, -990));
+  EXPECT_EQ(h.kind, pik_Point);
+  EXPECT_EQ(h.number, 1);
+  EXPECT_TRUE(h.changed);
+  EXPECT_FALSE(p.rules.Hover(QPointF(2010, -1010)).changed) << "the same point";
+  h = p.rules.Hover(QPointF(2040, 100));
+  EXPECT_EQ(h.kind, pik_DraftSpan);
+  EXPECT_EQ(h.number, 1);
+  h = p.rules.Hover(QPointF(500, 500));
+  EXPECT_EQ(h.item, nullptr);
+  EXPECT_TRUE(h.changed) << "nothing there now";
+
+  // The span is hovered at the start; the first point is its end point.
+  p.rules.Hover(QPointF(2040, 100));
+  p.state.setSelectedItem(pik_Point, 1);
+  p.rules.Click(QPointF(2030, -990));
+  ASSERT_EQ(p.rules.startPointNumber(), 1);
+  h = p.rules.Hover(QPointF(2030, -990));
+  EXPECT_EQ(h.item, nullptr) << "neither the start point nor the span picked at the start";
+  EXPECT_EQ(p.rules.hoveredAtEnd(det_DraftSpan), -1);
+
+  // A span not picked at the start is found at the end.
+  DrawingPlan q;
+  q.rules.StartAt(det_DraftSpan, false, QPointF(0, 0));
+  h = q.rules.Hover(QPointF(2040, 100));
+  EXPECT_EQ(h.kind, pik_DraftSpan);
+  EXPECT_EQ(q.rules.hoveredAtEnd(det_DraftSpan), 1);
+}
+
+}  // namespace
