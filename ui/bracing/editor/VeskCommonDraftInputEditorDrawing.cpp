@@ -165,6 +165,11 @@ void TFrameVeskCommonDraftInputEditor::BuildDrawActions() {
              PlanDrawAction::DraftSpan3D, [create3D] { create3D(det_DraftSpan); });
 
   auto* ppmFinish = findChild<QMenu*>(QStringLiteral("ppmFinish"));
+  // One-shot snaps for the next end point.
+  ppmFinish->addAction(QStringLiteral("Snap perpendicular"), this, [this] { p_Drawing.setSnapNormal(true); })
+      ->setObjectName(QStringLiteral("MenuItemSnapPerpendicular"));
+  ppmFinish->addAction(QStringLiteral("Snap to the point"), this, [this] { p_Drawing.setSnapPoint(true); })
+      ->setObjectName(QStringLiteral("MenuItemSnapPoint"));
   DrawAction(ppmFinish, QStringLiteral("ActionFinishDrawing"), QStringLiteral("Finish"), PlanDrawAction::FinishDrawing,
              [this] { FinishDrawing(); });
 

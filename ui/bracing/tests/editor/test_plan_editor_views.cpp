@@ -485,8 +485,11 @@ TEST_F(PlanEditorViewsTest, AWallDrawnThroughTheWidgetIsOneUndoAndTooShortIsRefu
   EXPECT_EQ(plan->numberOfWallData(), walls + 1);
   EXPECT_TRUE(e.drawing());
 
+  e.findChild<QAction*>(QStringLiteral("MenuItemSnapPerpendicular"))->trigger();
+  EXPECT_TRUE(e.drawingRules().snapNormal()) << "for the next end point";
   e.ButtonFinishWall->click();
   EXPECT_FALSE(e.drawing());
+  EXPECT_FALSE(e.drawingRules().snapNormal());
   Window().ActionUnDo->trigger();
   EXPECT_EQ(plan->numberOfWallData(), walls);
 }
