@@ -512,6 +512,10 @@ void TFrameVeskCommonDraftInputEditor::DrawingStepped() {
   const bool hasStart = drawing && !p_Drawing.firstPoint();
   p_StartLine = drawing;
   p_Pointer.setDrawing(drawing);
+  // The keys of the offset boxes, told while drawing.
+  setToolTip(drawing ? QStringLiteral("Press 'x' to Focus 'Offset X ;' 'y' to Focus 'Offset Y ;' 'd' to Focus "
+                                      "'Distance ;' 'a' to Focus 'Angle ;' ")
+                     : QString());
   p_StartPointActual = hasStart ? p_Drawing.start() : QPointF();
   p_EndPointActual = hasStart ? p_Drawing.end() : QPointF();
   // The boxes show the band's end from its start, whole millimetres.

@@ -441,6 +441,7 @@ TEST_F(PlanEditorViewsTest, AWallDrawnThroughTheWidgetIsOneUndoAndTooShortIsRefu
   EXPECT_FALSE(e.drawAction(QStringLiteral("ActionCreatePolygonFromDraftLines"))->isEnabled());
   wall->trigger();
   EXPECT_TRUE(e.drawing());
+  EXPECT_TRUE(e.toolTip().startsWith(QStringLiteral("Press 'x' to Focus 'Offset X ;'")));
   e.updateActions();
   EXPECT_FALSE(wall->isEnabled()) << "not while drawing";
 
@@ -490,6 +491,7 @@ TEST_F(PlanEditorViewsTest, AWallDrawnThroughTheWidgetIsOneUndoAndTooShortIsRefu
   e.ButtonFinishWall->click();
   EXPECT_FALSE(e.drawing());
   EXPECT_FALSE(e.drawingRules().snapNormal());
+  EXPECT_TRUE(e.toolTip().isEmpty());
   Window().ActionUnDo->trigger();
   EXPECT_EQ(plan->numberOfWallData(), walls);
 }
