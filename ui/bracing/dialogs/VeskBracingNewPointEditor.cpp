@@ -6,6 +6,8 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 #include "VeskBracingModel.h"
 #include "VeskCalcEdit.h"
 #include "VeskDrawingPlane.h"
@@ -69,6 +71,13 @@ TFormVeskBracingNewPointEditor::TFormVeskBracingNewPointEditor(QWidget* parent) 
     // Fitted to the plane at the view's size of now.
     if (VeskBracingModelClass* m = model(); m && p_Plane) {
       m->SetPaintBoxOnPlane(*box, p_Plane.get());
+      // The new-point dialog shows its element, with a margin round it.
+      if (dialogKind() == VeskPlanPointPlacement::Dialog::NewPoint && p_Place.length() > 0) {
+        const TPointF a = p_Plane->GlobalToLocal(p_Place.red()), b = p_Plane->GlobalToLocal(p_Place.blue());
+        const float margin = float(p_Place.length()) * 0.1f + 200.0f;
+        box->setWorldRect(TVeskRectF{std::min(a.X, b.X) - margin, std::max(a.Y, b.Y) + margin,
+                                     std::max(a.X, b.X) + margin, std::min(a.Y, b.Y) - margin});
+      }
       m->DrawOnPlane(*box, veskSystemData(), nullptr, p_Plane.get());
     }
     box->UpdateScreen();

@@ -73,6 +73,7 @@ TEST(PointDialogsTest, TheDistanceRangeAndMessageOfEachDialog) {
     d.btnOK->click();
     EXPECT_EQ(d.result(), QDialog::Accepted);
     EXPECT_EQ(d.startPoint().X, 1500);
+    SaveReviewShot(&d, "bracing_new_point");
   }
   {
     VeskHeadlessMessages().clear();
