@@ -90,6 +90,7 @@ TFrameVeskCommonDraftInputEditor::TFrameVeskCommonDraftInputEditor(QWidget* pare
   BuildDrawingPages();
   BuildViewMenus();
   BindPointer();
+  BuildDrawActions();
   // The view options window is the editor's own: not modal, nothing to record.
   static const bool viewOptionsPlugged = [] {
     if (!HasBracingDialog(VeskBracingDialogSet::ViewOptions))
@@ -112,6 +113,9 @@ void TFrameVeskCommonDraftInputEditor::SyncPointer() {
   p_Pointer.setSettings(settings());
   p_Pointer.setFloorCurrent(GetCurrentFloor() != nullptr);
   p_Pointer.setDrawing(p_StartLine);
+  p_Drawing.setModel(GetBracingModel());
+  p_Drawing.setPlane(GetCurrentDrawingPlane());
+  p_Drawing.setSettings(settings());
 }
 
 void TFrameVeskCommonDraftInputEditor::BindPointer() {
@@ -274,9 +278,6 @@ void TFrameVeskCommonDraftInputEditor::BuildDrawingPages() {
   ButtonStartPoint->setObjectName(QStringLiteral("ButtonStartPoint"));
   ButtonFinishWall = new QPushButton(QStringLiteral("Finish"), buttons);
   ButtonFinishWall->setObjectName(QStringLiteral("ButtonFinishWall"));
-  // The drawing actions plug in with the plan's later parts.
-  ButtonStartPoint->setEnabled(false);
-  ButtonFinishWall->setEnabled(false);
   g->addWidget(ButtonStartPoint, 0, 0, 2, 1);
   g->addWidget(ButtonFinishWall, 0, 1, 2, 1);
   int column = 2;
@@ -312,8 +313,13 @@ void TFrameVeskCommonDraftInputEditor::BuildDrawingPages() {
   }
   connect(ebRotationAngle, &QLineEdit::editingFinished, this, [this] { RotationAngleLeft(); });
   connect(cbWallDefinitions, &QComboBox::activated, this, [this] {
-    if (VeskSystemDataClass* s = settings())
+    if (VeskSystemDataClass* s = settings()) {
       VeskStoreText(s->bracingSystemData()->bracingData.WallDefinitionName, cbWallDefinitions->currentText());
+      const VeskBracingModelClass* m = GetBracingModel();
+      const VeskBracingCommonDataCollectionClass* library = m ? m->bracingLibrary() : nullptr;
+      const int index = cbWallDefinitions->currentIndex();
+      s->bracingSystemData()->setWallDefinition(library && index >= 0 ? library->GetWallDefinition(index + 1) : nullptr);
+    }
   });
 
   auto* plan = new QFrame(ts2DView);
@@ -1103,6 +1109,8 @@ void TFrameVeskCommonDraftInputEditor::FillWallDefinitions() {
   if (index < 0 && cbWallDefinitions->count() > 0) index = 0;
   cbWallDefinitions->setCurrentIndex(index);
   if (s && index >= 0) VeskStoreText(s->bracingSystemData()->bracingData.WallDefinitionName, cbWallDefinitions->currentText());
+  // New walls take the chosen definition.
+  if (s) s->bracingSystemData()->setWallDefinition(index >= 0 ? library->GetWallDefinition(index + 1) : nullptr);
 }
 
 // ---- the boxes of an element being drawn ----
@@ -1118,6 +1126,8 @@ QLineEdit* TFrameVeskCommonDraftInputEditor::Box(PlanOffsetBox box) const {
 }
 
 void TFrameVeskCommonDraftInputEditor::BeginOffsetEntry(const QPointF& start) {
+  SyncPointer();
+  p_Drawing.StartAt(det_None, false, start);
   p_StartLine = true;
   p_StartPointActual = p_EndPointActual = start;
   p_State.ResetOffsets();
@@ -1130,6 +1140,7 @@ void TFrameVeskCommonDraftInputEditor::BeginOffsetEntry(const QPointF& start) {
 }
 
 void TFrameVeskCommonDraftInputEditor::EndOffsetEntry() {
+  p_Drawing.Finish();
   p_StartLine = false;
   for (PlanOffsetBox box : {PlanOffsetBox::X, PlanOffsetBox::Y, PlanOffsetBox::Distance, PlanOffsetBox::Angle})
     Box(box)->setEnabled(false);
@@ -1144,6 +1155,7 @@ void TFrameVeskCommonDraftInputEditor::OffsetBoxChanged(PlanOffsetBox box) {
   p_EndPointActual = p_StartPointActual + QPointF(p_State.offsetX(), p_State.offsetY());
   SyncOffsetBoxes(box);
   pbMain->update();
+  if (p_BandOverlay) p_BandOverlay->update();
 }
 
 void TFrameVeskCommonDraftInputEditor::SyncOffsetBoxes(PlanOffsetBox changed) {
@@ -1192,7 +1204,8 @@ void TFrameVeskCommonDraftInputEditor::RouteKey(const PlanKeyRoute& route) {
     case PlanKeyAction::MoveRight: FramePaintBoxToolBar->MoveRight(); break;
     case PlanKeyAction::MoveUp: FramePaintBoxToolBar->MoveTop(); break;
     case PlanKeyAction::MoveDown: FramePaintBoxToolBar->MoveBottom(); break;
-    case PlanKeyAction::FinishDrawing: EndOffsetEntry(); break;
+    case PlanKeyAction::FinishDrawing: FinishDrawing(); break;
+    case PlanKeyAction::CreateElement: CreateDrawnElement(); break;
     default: break;
   }
 }
@@ -1226,7 +1239,13 @@ bool TFrameVeskCommonDraftInputEditor::eventFilter(QObject* watched, QEvent* eve
       case QEvent::MouseButtonPress:
       case QEvent::MouseButtonDblClick:
       case QEvent::MouseButtonRelease:
-      case QEvent::MouseMove: SyncPointer(); break;
+      case QEvent::MouseMove:
+        SyncPointer();
+        ScheduleActionUpdate();
+        break;
+      case QEvent::Resize:
+        if (p_BandOverlay) p_BandOverlay->setGeometry(pbMain->rect());
+        break;
       case QEvent::ShortcutOverride: {
         // The plan wants the arrows and the characters typed on it, before
         // any shortcut of the window.

@@ -8,6 +8,7 @@
 // TFrameVeskDraftInputEditor.
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHash>
 #include <QLineEdit>
 #include <QPointF>
 #include <QPushButton>
@@ -23,11 +24,14 @@
 #include "VeskCellGrid.h"
 #include "VeskInputEditor.h"
 #include "VeskObjectLink.h"
+#include "VeskPlanDrawActions.h"
+#include "VeskPlanDrawingRules.h"
 #include "VeskPlanEditorState.h"
 #include "VeskPlanPointerRules.h"
 #include "VeskUndoRedoEditType.h"
 
 class QAction;
+class QDialog;
 class QKeyEvent;
 class QMenu;
 class QTimer;
@@ -127,6 +131,29 @@ class TFrameVeskCommonDraftInputEditor : public TFrameVeskInputEditor {
   void EndOffsetEntry();
   bool drawing() const { return p_StartLine; }
   QPointF endPointActual() const { return p_EndPointActual; }
+  VeskPlanDrawingRules& drawingRules() { return p_Drawing; }
+  // The creation actions' starts: the first point clicked (a first wall at
+  // the plane origin), an item's middle, the current point.
+  void StartDrawing(DraftElementTypeSet kind, bool continuous);
+  void StartDrawingFromMiddle(DraftElementTypeSet kind, bool continuous);
+  void StartDrawingFromCurrentPoint(DraftElementTypeSet kind, bool continuous);
+  // The start defined on the current wall, construction line or (any other
+  // kind) framing span in the start-point dialog.
+  void StartDrawingFromItemPoint(DraftElementTypeSet kind, bool continuous);
+  // A row of items of the kind in the create multiple dialog; true when
+  // made (one command).
+  bool CreateMultiple(DraftElementTypeSet kind);
+  void FinishDrawing();
+  // The element up to the end the boxes give (Enter in a box).
+  void CreateDrawnElement();
+  // The creation action of the name ("ActionCreateWallContinuous", ..).
+  QAction* drawAction(const QString& name) const { return p_DrawActions.value(name); }
+  // Every creation action's update rule, in one pass; run 0 ms after each
+  // event batch of the plan and after each change of state.
+  void updateActions();
+  // The alignment items of the 2D and 3D span menus ticked for the current span.
+  void CheckSpanAlignmentMenus();
+  void CheckAlignmentItems(bool horizontal, int value);
   // A key of the editor or its plan (the window forwards its own): true
   // when the editor took it.
   bool HandleKeyPress(QKeyEvent* event);
@@ -219,6 +246,17 @@ class TFrameVeskCommonDraftInputEditor : public TFrameVeskInputEditor {
   TVeskCellVerdict DescriptionEdited(TVeskCellGrid* grid, const TVeskCellEdit& edit);
   QMenu* SortMenu(TVeskCellGrid* grid, const char* name, const std::vector<std::pair<QString, int>>& keys);
   void BuildViewMenus();
+  void BuildDrawActions();
+  QAction* DrawAction(QMenu* menu, const QString& name, const QString& caption, PlanDrawAction rule,
+                      std::function<void()> execute);
+  void ScheduleActionUpdate();
+  // The dialog shown modally over the dimmed window; the dimmer goes
+  // however it ends. Its result.
+  int ModalOverDimmer(QDialog& dialog);
+  // The boxes, the band and the plan after a step of the drawing.
+  void DrawingStepped();
+  void DrawClick(const QPointF& world);
+  void DrawMove(TShiftState shift, const QPointF& world);
   void PlaceViewOptions();
 
   VeskPlanEditorState p_State;
@@ -240,4 +278,9 @@ class TFrameVeskCommonDraftInputEditor : public TFrameVeskInputEditor {
   QPointF p_StartPointActual;
   QPointF p_EndPointActual;
   bool p_Syncing = false;
+  VeskPlanDrawingRules p_Drawing{p_State};
+  QHash<QString, QAction*> p_DrawActions;
+  QHash<QAction*, PlanDrawAction> p_DrawRules;
+  QTimer* p_ActionTimer = nullptr;
+  QWidget* p_BandOverlay = nullptr;
 };

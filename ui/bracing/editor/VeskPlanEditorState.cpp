@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "VeskEvaluator.h"
+#include "VeskCalcEdit.h"
 #include "VeskMaths.h"
 #include "VeskNumberEntry.h"
 
@@ -18,23 +18,6 @@ QString BoxCaption(PlanOffsetBox box) {
     case PlanOffsetBox::Angle: return QStringLiteral("Angle");
   }
   return QString();
-}
-
-// A plain number through the suite's one reader; an arithmetic expression
-// ("1200+600", "3000/2") through the suite's evaluator. A comma is the
-// reader's alone, so no expression reads it another way.
-bool ReadBoxValue(const QString& text, double& value) {
-  const QString t = text.trimmed();
-  if (ReadVeskNumber(t, value)) return true;
-  if (t.isEmpty() || t.contains(QLatin1Char(','))) return false;
-  int kind = 0;
-  bool failed = false;
-  QString message;
-  VariablesArray variables{};
-  const double v = ParseFormula(t, kind, variables, message, false, false, failed);
-  if (failed || kind != 1 || !std::isfinite(v)) return false;
-  value = v;
-  return true;
 }
 
 }  // namespace
@@ -74,7 +57,7 @@ QString VeskPlanEditorState::BoxText(PlanOffsetBox box) const {
 bool VeskPlanEditorState::EnterBoxText(PlanOffsetBox box, const QString& text) {
   double value = 0;
   const double limit = BoxLimit(box);
-  if (!ReadBoxValue(text, value) ||
+  if (!EvaluateVeskCalcText(text, value) ||
       !TVeskNumberRule::Between(BoxCaption(box), -limit, limit).Read(QString::number(value, 'g', 17), value))
     return false;
   switch (box) {

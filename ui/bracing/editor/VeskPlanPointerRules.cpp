@@ -99,6 +99,70 @@ void VeskPlanPointerRules::Attach(TVeskPaintBox& box) {
     MouseUp(button, shift, ToWorld(x, y));
   };
   box.OnDblClick = [this](TVeskPaintBox*) { DblClick(); };
+  box.OnWindowZoomed = [this](TVeskPaintBox*, TMouseButton, TShiftState, int, int) { WindowFinished(); };
+}
+
+void VeskPlanPointerRules::ArmAreaSelect(ZoomSelectTypeSet type) {
+  p_ZoomSelectType = type;
+  if (p_Box) p_Box->setState(_selectAreaMode);
+}
+
+void VeskPlanPointerRules::FinishAreaSelect() {
+  p_ZoomSelectType = zst_None;
+  if (p_Box) p_Box->setState(_searchMode);
+}
+
+void VeskPlanPointerRules::WindowFinished() {
+  // A zoom window of the tool bar, or one after a right click ended the
+  // selecting: nothing is selected by it.
+  if (p_ZoomSelectType == zst_None || !p_Box || p_Box->state() != _selectAreaMode) {
+    p_ZoomSelectType = zst_None;
+    if (p_Hooks.cancelZoomSelect) p_Hooks.cancelZoomSelect();
+    return;
+  }
+  if (!p_Model || !p_Plane || !p_Box) return;
+  VeskBracingModelClass& m = *p_Model;
+  m.ZoomSelectOnPlane(*p_Box, *p_Plane, p_ZoomSelectType);
+  PlanItemKind kind = pik_Point;
+  VeskObjectClass* first = nullptr;
+  int number = -1;
+  auto find = [&](auto count, auto get, auto* item) {
+    first = item;
+    for (int i = 1; item && i <= count; ++i)
+      if (get(i) == item) number = i;
+  };
+  switch (p_ZoomSelectType) {
+    case zst_WallsIn:
+    case zst_WallsInCross:
+    case zst_WallsCross:
+      kind = pik_Wall;
+      find(m.numberOfWallData(), [&](int i) { return m.GetWallData(i); }, m.selectedWallData());
+      break;
+    case zst_SpansIn:
+    case zst_SpansInCross:
+    case zst_SpansCross:
+      kind = pik_DraftSpan;
+      find(m.numberOfDraftSpans(), [&](int i) { return m.GetDraftSpan(i); }, m.selectedDraftSpan());
+      break;
+    case zst_ConstSpansIn:
+    case zst_ConstSpansInCross:
+    case zst_ConstSpansCross:
+      kind = pik_ConstructionLine;
+      find(m.numberOfConstructionSpans(), [&](int i) { return m.GetConstructionSpan(i); },
+           m.selectedConstructionSpan());
+      break;
+    default:
+      find(m.numberOfNodes(), [&](int i) { return m.GetNode(i); }, m.selectedDraftNode());
+      break;
+  }
+  if (first && number > 0) {
+    if (p_Hooks.activateTab) p_Hooks.activateTab(kind);
+    p_State.setSelectedItem(kind, number);
+    SetModelCurrent(m, kind, first);
+    if (p_Hooks.focusRow) p_Hooks.focusRow(kind, first);
+  }
+  p_Box->UpdateScreen();
+  Redraw();
 }
 
 void VeskPlanPointerRules::Paint(TVeskPaintBox& box) {
@@ -310,7 +374,9 @@ void VeskPlanPointerRules::MouseDown(TMouseButton button, TShiftState shift, con
     const TPointF at{float(world.x()), float(world.y())};
     const int note = p_State.selectedItem(pik_Note), leader = p_State.selectedItem(pik_LeaderLine);
     if (p_StartLine) {
-      // Drawing point by point steps in with the drawing mode.
+      // Every press while drawing starts from no selection.
+      ClearSelection();
+      if (p_Hooks.drawClick) p_Hooks.drawClick(world);
     } else if (p_ExtendType == eot_Straight || p_ExtendType == eot_Perpendicular || p_ExtendType == eot_ToPoint ||
                p_ExtendType == eot_Intersect) {
       if (VeskObjectClass* target = FindExtendTarget(world, false); target && p_Hooks.extend)
@@ -333,10 +399,11 @@ void VeskPlanPointerRules::MouseDown(TMouseButton button, TShiftState shift, con
   Redraw();
 }
 
-void VeskPlanPointerRules::MouseMove(TShiftState /*shift*/, const QPointF& world) {
+void VeskPlanPointerRules::MouseMove(TShiftState shift, const QPointF& world) {
   if (!p_Model) return;
   if (p_StartLine) {
-    Redraw();
+    if (p_Hooks.drawMove) p_Hooks.drawMove(shift, world);
+    else Redraw();
     return;
   }
   if (p_ExtendType == eot_Straight || p_ExtendType == eot_Perpendicular || p_ExtendType == eot_ToPoint ||

@@ -70,6 +70,11 @@ class VeskPlanPointerRules {
     // One whole-plan command around the edit (which answers whether it
     // changed anything); true when recorded.
     std::function<bool(const std::function<bool(VeskBracingModelClass&)>&)> record;
+    // A left press and a pointer move while drawing point by point.
+    std::function<void(const QPointF& world)> drawClick;
+    std::function<void(TShiftState shift, const QPointF& world)> drawMove;
+    // A zoom window of the tool bar has ended.
+    std::function<void()> cancelZoomSelect;
     // The extend operation on the target found (it records and ends the mode).
     std::function<void(VeskObjectClass* object, VeskObjectClass* target, ExtendObjectTypeSet type)> extend;
   };
@@ -124,6 +129,17 @@ class VeskPlanPointerRules {
   // point itself.
   void TranslateNodeToPoint(VeskObjectClass* point, VeskObjectClass* target, TranslateNodeTypeSet type);
 
+  // ---- area selection ----
+  // Each rectangle dragged on the plan adds the items of the kind to the
+  // selection until it is finished (or a right click ends it).
+  void ArmAreaSelect(ZoomSelectTypeSet type);
+  void FinishAreaSelect();
+  ZoomSelectTypeSet areaSelectType() const { return p_ZoomSelectType; }
+  // The box's finished rectangle: the items of the armed kind selected on
+  // the plane and the first of them current, its tab and row shown; a
+  // rectangle that selects none changes no tab and no current item.
+  void WindowFinished();
+
   // ---- labels ----
   VeskSelectableObjectClass* labelItem() const { return p_LabelItem.get(); }
   // "Reset label offsets": both offsets of the label item to 0, one command.
@@ -163,6 +179,7 @@ class VeskPlanPointerRules {
   bool p_StartMoveLabel = false;
   bool p_StartNotes = false;
   bool p_NothingClicked = false;
+  ZoomSelectTypeSet p_ZoomSelectType = zst_None;
   ExtendObjectTypeSet p_ExtendType = eot_None;
   VeskObjectLink<VeskObjectClass> p_ExtendObject;
   TranslateNodeTypeSet p_TranslateType = tnt_None;

@@ -40,6 +40,16 @@ TEST(PlanOffsetBoxes, OffsetsGiveTheDistanceAndAngle) {
   EXPECT_DOUBLE_EQ(s.distance(), 5000);
   EXPECT_NEAR(s.angle(), 53.130102, 1e-6);
   EXPECT_EQ(s.BoxText(PlanOffsetBox::Distance), QStringLiteral("5000"));
+
+  // 50000 each way: sqrt(2) x 50000 = 70710.68 -> 70711, no overflow; an
+  // expression counts by its value.
+  VeskPlanEditorState far;
+  ASSERT_TRUE(far.EnterBoxText(PlanOffsetBox::X, QStringLiteral("50000")));
+  ASSERT_TRUE(far.EnterBoxText(PlanOffsetBox::Y, QStringLiteral("49000+1000")));
+  EXPECT_EQ(far.BoxText(PlanOffsetBox::Distance), QStringLiteral("70711"));
+  EXPECT_NEAR(far.angle(), 45, 1e-9);
+  ASSERT_TRUE(far.EnterBoxText(PlanOffsetBox::X, QStringLiteral("1200+300")));
+  EXPECT_EQ(far.offsetX(), 1500);
 }
 
 TEST(PlanOffsetBoxes, ATextThatIsNoNumberOfTheBoxChangesNoBox) {

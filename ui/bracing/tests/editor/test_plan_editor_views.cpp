@@ -6,12 +6,16 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QTabBar>
 #include <QTest>
 
 #include "BracingEditRecording.h"
 #include "BracingWindowTestSupport.h"
 #include "VeskBracingSystemData.h"
+#include "VeskBracingCreateObjectsEditor.h"
+#include "VeskBracingNewStartPointEditor.h"
+#include "VeskCalcEdit.h"
 #include "VeskBracingViewOptionsEditor.h"
 #include "VeskBracingWallBracing.h"
 #include "VeskBracingWallData.h"
@@ -397,6 +401,234 @@ TEST_F(PlanEditorViewsTest, ADoubleClickOpensTheWallDialogOnceAndALabelDragIsOne
   Window().ActionUnDo->trigger();
   EXPECT_EQ(plan->GetWallData(1)->labelHorizontalOffset(), 0);
   EXPECT_EQ(e.pointer().labelItem(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// The plan widget's pixel of a global plan point (x, 0, z) on the current plane.
+QPoint PlanPixel(TFrameVeskCommonDraftInputEditor& e, double x, double z) {
+  const TPointF l = e.GetCurrentDrawingPlane()->GlobalToLocal(TPoint3D{float(x), 0, float(z)});
+  const TPoint p = e.pbMain->box().WorldToCanvas(l.X, l.Y);
+  return QPoint(p.X, p.Y);
+}
+
+// A wall drawn through the widget: "New wall" > "continuous" waits for the
+// first click, the band follows the pointer, the end click makes one wall
+// as one Undo and the next starts at its end; a wall too short is refused
+// with the message and records nothing.
+TEST_F(PlanEditorViewsTest, AWallDrawnThroughTheWidgetIsOneUndoAndTooShortIsRefused) {
+  AddFloorAndWalls();
+  plan->bracingLibrary()->CreateAndAddWallDefinition()->setName(QStringLiteral("90 stud"));
+  plan->bracingLibrary()->CreateAndAddWallDefinition()->setName(QStringLiteral("70 stud"));
+  plan->CheckValidToDraw();
+  // A definition the library lacks: the first is chosen, and new walls take it.
+  VeskStoreText(Settings()->bracingSystemData()->bracingData.WallDefinitionName, QStringLiteral("Gone"));
+  TFrameVeskCommonDraftInputEditor& e = Shown();
+  e.FillWallDefinitions();
+  EXPECT_EQ(e.cbWallDefinitions->currentText(), QStringLiteral("90 stud"));
+  EXPECT_EQ(Settings()->bracingSystemData()->wallDefinition(), plan->bracingLibrary()->GetWallDefinition(1));
+  e.RedrawPlan();
+  QTest::qWait(20);
+  ASSERT_TRUE(e.GetCurrentDrawingPlane());
+  auto pixel = [&](double x, double z) { return PlanPixel(e, x, z); };
+  e.updateActions();
+  QAction* wall = e.drawAction(QStringLiteral("ActionCreateWallContinuous"));
+  ASSERT_TRUE(wall);
+  ASSERT_TRUE(wall->isEnabled());
+  EXPECT_TRUE(e.drawAction(QStringLiteral("ActionCreateDraftSpanMultiple"))->isEnabled());
+  EXPECT_FALSE(e.drawAction(QStringLiteral("ActionCreatePolygonFromDraftLines"))->isEnabled());
+  wall->trigger();
+  EXPECT_TRUE(e.drawing());
+  EXPECT_TRUE(e.toolTip().startsWith(QStringLiteral("Press 'x' to Focus 'Offset X ;'")));
+  e.updateActions();
+  EXPECT_FALSE(wall->isEnabled()) << "not while drawing";
+
+  // From the south wall's east end, 2000 mm north.
+  QTest::mouseClick(e.pbMain, Qt::LeftButton, Qt::NoModifier, pixel(6000, 0));
+  // A move with no button held, as the plan gets it.
+  auto move = [&](const QPoint& at, Qt::KeyboardModifiers keys) {
+    QMouseEvent event(QEvent::MouseMove, QPointF(at), e.pbMain->mapToGlobal(QPointF(at)), Qt::NoButton,
+                      Qt::NoButton, keys);
+    QApplication::sendEvent(e.pbMain, &event);
+  };
+  move(pixel(6000, -2000), Qt::NoModifier);
+  QTest::qWait(20);
+  // A pixel is a few millimetres at this zoom.
+  EXPECT_NEAR(e.ebDistance->text().toDouble(), 2000, 10) << "the boxes follow the band";
+  EXPECT_TRUE(e.ebOffsetX->isEnabled());
+  SaveReviewShot(&Window(), "plan_wall_being_drawn");
+  SaveReviewShot(e.ts2DView, "plan_wall_being_drawn_plan");
+  const int walls = plan->numberOfWallData();
+  QTest::mouseClick(e.pbMain, Qt::LeftButton, Qt::NoModifier, pixel(6000, -2000));
+  ASSERT_EQ(plan->numberOfWallData(), walls + 1);
+  EXPECT_EQ(VeskModuleUndoController().undoCount(), 1);
+  VeskBracingWallDataClass* made = plan->GetWallData(walls + 1);
+  EXPECT_EQ(made->GetNode(1), plan->GetWallData(1)->GetNode(2)) << "it starts on the corner point";
+  EXPECT_TRUE(e.drawing()) << "the next wall starts at its end";
+  EXPECT_EQ(made->wallData.WallDefinitionName.ToString(), QStringLiteral("90 stud"));
+
+  // 40 mm further, typed: shorter than the 100 mm minimum.
+  VeskHeadlessMessages().clear();
+  // The display's focus may be another test's window: this one is active.
+  QApplication::setActiveWindow(&Window());
+  e.ebOffsetX->setFocus();
+  e.ebOffsetX->selectAll();
+  QTest::keyClicks(e.ebOffsetX, QStringLiteral("0"));
+  e.ebOffsetY->setFocus();
+  e.ebOffsetY->selectAll();
+  QTest::keyClicks(e.ebOffsetY, QStringLiteral("40"));
+  QTest::keyClick(e.ebOffsetY, Qt::Key_Return);
+  EXPECT_EQ(VeskHeadlessMessages().errors(),
+            QStringList{QStringLiteral("New wall cannot be created.\r\nMinimum wall length allowed is 100 mm.")});
+  EXPECT_EQ(VeskModuleUndoController().undoCount(), 1);
+  EXPECT_EQ(plan->numberOfWallData(), walls + 1);
+  EXPECT_TRUE(e.drawing());
+
+  e.findChild<QAction*>(QStringLiteral("MenuItemSnapPerpendicular"))->trigger();
+  EXPECT_TRUE(e.drawingRules().snapNormal()) << "for the next end point";
+  e.ButtonFinishWall->click();
+  EXPECT_FALSE(e.drawing());
+  EXPECT_FALSE(e.drawingRules().snapNormal());
+  EXPECT_TRUE(e.toolTip().isEmpty());
+  Window().ActionUnDo->trigger();
+  EXPECT_EQ(plan->numberOfWallData(), walls);
+}
+
+}  // namespace
+
+namespace {
+
+// "New wall from" > "point" > "continuous...": the start defined 1500 mm
+// along the current wall in the start-point dialog; the wall stops being
+// current and nothing is recorded.
+TEST_F(PlanEditorViewsTest, AWallFromAPointOnTheCurrentWallStartsWhereTheDialogSays) {
+  AddFloorAndWalls();
+  plan->bracingLibrary()->CreateAndAddWallDefinition()->setName(QStringLiteral("90 stud"));
+  plan->CheckValidToDraw();
+  TFrameVeskCommonDraftInputEditor& e = Shown();
+  e.RedrawPlan();
+  QTest::qWait(20);
+  VeskDrawingPlaneClass* plane = e.GetCurrentDrawingPlane();
+  ASSERT_TRUE(plane);
+  QTest::mouseClick(e.pbMain, Qt::LeftButton, Qt::NoModifier, PlanPixel(e, 4500, 0));
+  ASSERT_EQ(e.state().selectedItem(pik_Wall), 1);
+  e.updateActions();
+  QAction* fromPoint = e.drawAction(QStringLiteral("ActionCreateWallFromWPointContinuous"));
+  ASSERT_TRUE(fromPoint);
+  ASSERT_TRUE(fromPoint->isEnabled());
+  bool answered = false;
+  QTimer::singleShot(50, [&] {
+    auto* d = qobject_cast<TFormVeskBracingNewStartPointEditor*>(QApplication::activeModalWidget());
+    if (!d) return;
+    d->ebDistance->selectAll();
+    QTest::keyClicks(d->ebDistance, QStringLiteral("1500"));
+    answered = true;
+    d->btnOK->click();
+  });
+  fromPoint->trigger();
+  ASSERT_TRUE(answered);
+  EXPECT_TRUE(e.drawing());
+  EXPECT_FALSE(e.drawingRules().firstPoint());
+  const TPointF want = plane->GlobalToLocal(TPoint3D{1500, 0, 0});
+  EXPECT_NEAR(e.drawingRules().start().x(), want.X, 0.01);
+  EXPECT_NEAR(e.drawingRules().start().y(), want.Y, 0.01);
+  EXPECT_EQ(e.state().selectedItem(pik_Wall), -1);
+  EXPECT_EQ(VeskModuleUndoController().undoCount(), 0);
+  for (int n = 1; n <= plan->numberOfNodes(); ++n) EXPECT_EQ(plan->GetNode(n)->nodeState(), nst_None);
+}
+
+}  // namespace
+
+namespace {
+
+// A row of framing spans between the two walls selected: one command
+// that one Undo takes back whole; the marks go afterwards.
+TEST_F(PlanEditorViewsTest, ARowOfSpansBetweenTwoWallsIsOneUndo) {
+  AddFloorAndWalls();
+  TFrameVeskCommonDraftInputEditor& e = Shown();
+  plan->GetWallData(1)->setSelected(true);
+  plan->GetWallData(2)->setSelected(true);
+  e.updateActions();
+  QAction* row = e.drawAction(QStringLiteral("ActionCreateMultipleDraftSpan"));
+  ASSERT_TRUE(row);
+  ASSERT_TRUE(row->isEnabled());
+  EXPECT_TRUE(e.drawAction(QStringLiteral("ActionCreateMultipleFromWall"))->isEnabled()) << "two walls selected";
+  QTimer::singleShot(50, [] {
+    if (auto* d = qobject_cast<TFormVeskBracingCreateObjectsEditor*>(QApplication::activeModalWidget())) {
+      // Upright columns stepping left to right, from one wall to the other.
+      d->rbDirection[3]->setChecked(true);
+      d->ebAngle->setText(QStringLiteral("90"));
+      emit d->ebAngle->editingFinished();
+      d->btnOK->click();
+    }
+  });
+  row->trigger();
+  // Across 6000 mm of wall at 450: a row of framing spans from wall to wall.
+  EXPECT_GT(plan->numberOfDraftSpans(), 5);
+  EXPECT_EQ(VeskModuleUndoController().undoCount(), 1);
+  for (int i = 1; i <= plan->numberOfWallData(); ++i) EXPECT_FALSE(plan->GetWallData(i)->process());
+  Window().ActionUnDo->trigger();
+  EXPECT_EQ(static_cast<VeskBracingModelClass*>(road->model()->bracingModel())->numberOfDraftSpans(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// "Right" in the 3D span menu ticks "Right" in the 2D one; with no span
+// selected it is still one Undo that changes nothing; selected spans take it.
+TEST_F(PlanEditorViewsTest, SpanAlignmentTicksBothMenusAndIsOneUndo) {
+  AddFloorAndWalls();
+  plan->CreateAndAddDraftSpan(bracing_test::DrawnLine({1000, 0, -2000}, {5000, 0, -2000}, true));
+  TFrameVeskCommonDraftInputEditor& e = Shown();
+  auto* right3D = e.findChild<QAction*>(QStringLiteral("SubMenuItemHorizontalAlignementRight3D"));
+  auto* right2D = e.findChild<QAction*>(QStringLiteral("SubMenuItemHorizontalAlignementRight"));
+  ASSERT_TRUE(right3D && right2D);
+  right3D->trigger();
+  EXPECT_TRUE(right2D->isChecked());
+  EXPECT_EQ(VeskModuleUndoController().undoCount(), 1);
+  EXPECT_EQ(plan->GetDraftSpan(1)->HAlignementType(), ha_Center) << "no span selected";
+  Window().ActionUnDo->trigger();
+  EXPECT_EQ(VeskModuleUndoController().undoCount(), 0);
+
+  // The span current and selected: "Bottom" reaches it, and the menus follow it.
+  VeskBracingModelClass* now = static_cast<VeskBracingModelClass*>(road->model()->bracingModel());
+  now->GetDraftSpan(1)->setSelected(true);
+  e.findChild<QAction*>(QStringLiteral("SubMenuItemVerticalAlignementBottom"))->trigger();
+  EXPECT_EQ(now->GetDraftSpan(1)->VAlignementType(), va_Bottom);
+  e.state().setSelectedItem(pik_DraftSpan, 1);
+  e.updateActions();
+  EXPECT_TRUE(e.findChild<QAction*>(QStringLiteral("SubMenuItemVerticalAlignementBottom3D"))->isChecked());
+  EXPECT_TRUE(e.findChild<QAction*>(QStringLiteral("SubMenuItemHorizontalAlignementCenter"))->isChecked());
+}
+
+}  // namespace
+
+namespace {
+
+// The 3D creations need exactly two selected points; each is one Undo
+// and the new line becomes current on its tab.
+TEST_F(PlanEditorViewsTest, A3DConstructionLineNeedsTwoSelectedPointsAndIsOneUndo) {
+  AddFloorAndWalls();
+  TFrameVeskCommonDraftInputEditor& e = Shown();
+  VeskBracingModelClass* now = static_cast<VeskBracingModelClass*>(road->model()->bracingModel());
+  QAction* line = e.drawAction(QStringLiteral("ActionCreateNewConstructionLine3D"));
+  ASSERT_TRUE(line);
+  now->GetNode(1)->setSelected(true);
+  e.updateActions();
+  EXPECT_FALSE(line->isEnabled()) << "one point";
+  now->GetNode(4)->setSelected(true);
+  e.updateActions();
+  ASSERT_TRUE(line->isEnabled());
+  line->trigger();
+  ASSERT_EQ(now->numberOfConstructionSpans(), 1);
+  EXPECT_EQ(VeskModuleUndoController().undoCount(), 1);
+  EXPECT_EQ(e.state().selectedItem(pik_ConstructionLine), 1);
+  EXPECT_EQ(e.pcInput->currentWidget(), e.StringGridLines->parentWidget());
+  Window().ActionUnDo->trigger();
+  EXPECT_EQ(static_cast<VeskBracingModelClass*>(road->model()->bracingModel())->numberOfConstructionSpans(), 0);
 }
 
 }  // namespace

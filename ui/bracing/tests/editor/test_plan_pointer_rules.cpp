@@ -431,3 +431,67 @@ TEST(PlanPointerUndo, UndoDropsEveryItemTheStateHeld) {
   f.rules.MouseUp(mbLeft, 0, f.At(3100, -2000));
   EXPECT_EQ(f.undo.undoCount(), 0);
 }
+
+// Rectangles dragged on the plan: "in" needs both ends inside, "in/cross"
+// one, "cross" the outline cutting the item; rectangles add up; one that
+// selects nothing leaves the tab and the current items.
+TEST(PlanPointerAreaSelect, EachKindOfAreaAndRectanglesThatAddUp) {
+  EnsureGui();
+  auto drag = [](PointerPlan& f, ZoomSelectTypeSet type, QPointF a, QPointF b) {
+    f.Paint();
+    f.rules.ArmAreaSelect(type);
+    f.rules.Press(mbLeft, ssLeft, a);
+    f.rules.Move(ssLeft, (a + b) / 2);
+    f.rules.Move(ssLeft, b);
+    f.rules.Release(mbLeft, 0, b);
+  };
+  struct Case {
+    const char* what;
+    ZoomSelectTypeSet type;
+    double x1, z1, x2, z2;
+    bool southSelected;
+  } cases[] = {
+      {"in, one end inside", zst_WallsIn, 5000, 500, 7000, -500, false},
+      {"in/cross, one end inside", zst_WallsInCross, 5000, 500, 7000, -500, true},
+      {"cross, both ends outside", zst_WallsCross, 2000, 500, 3000, -500, true},
+      {"in, both ends inside", zst_WallsIn, -500, 500, 6500, -500, true},
+      {"in/cross, no end inside", zst_WallsInCross, 2000, 500, 3000, -500, false},
+  };
+  for (const Case& c : cases) {
+    PointerPlan f;
+    std::vector<PlanItemKind> tabs;
+    f.rules.hooks().activateTab = [&](PlanItemKind k) { tabs.push_back(k); };
+    f.state.setSelectedItem(pik_Wall, 2);
+    drag(f, c.type, f.At(c.x1, c.z1), f.At(c.x2, c.z2));
+    EXPECT_EQ(f.south->selected(), c.southSelected) << c.what;
+    EXPECT_FALSE(f.north->selected()) << c.what;
+    if (c.southSelected) {
+      EXPECT_EQ(f.state.selectedItem(pik_Wall), 1) << c.what;
+      EXPECT_EQ(f.plan->currentWallData(), f.south) << c.what;
+      EXPECT_EQ(tabs, std::vector<PlanItemKind>{pik_Wall}) << c.what;
+    } else {
+      EXPECT_EQ(f.state.selectedItem(pik_Wall), 2) << c.what << ": the current wall stays";
+      EXPECT_TRUE(tabs.empty()) << c.what;
+    }
+    EXPECT_EQ(f.undo.undoCount(), 0) << "a selection records nothing";
+  }
+
+  // Two rectangles with "Spans in area" select both spans.
+  PointerPlan f;
+  VeskDraftSpanClass* west = f.Span({1000, 0, -1000}, {1000, 0, -3000});
+  VeskDraftSpanClass* east = f.Span({5000, 0, -1000}, {5000, 0, -3000});
+  drag(f, zst_SpansIn, f.At(500, -500), f.At(1500, -3500));
+  EXPECT_TRUE(west->selected());
+  EXPECT_FALSE(east->selected());
+  drag(f, zst_SpansIn, f.At(4500, -500), f.At(5500, -3500));
+  EXPECT_TRUE(west->selected()) << "the second rectangle adds to the first";
+  EXPECT_TRUE(east->selected());
+  // A zoom window after the selecting ended selects nothing.
+  f.rules.FinishAreaSelect();
+  west->setSelected(false);
+  f.box.setState(_zoomWindowMode);
+  f.rules.Press(mbLeft, ssLeft, f.At(500, -500));
+  f.rules.Move(ssLeft, f.At(1500, -3500));
+  f.rules.Release(mbLeft, 0, f.At(1500, -3500));
+  EXPECT_FALSE(west->selected());
+}

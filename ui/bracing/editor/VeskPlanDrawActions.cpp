@@ -1,0 +1,74 @@
+#include "VeskPlanDrawActions.h"
+
+#include "VeskBracingCommonDataCollection.h"
+#include "VeskBracingModel.h"
+#include "VeskDraftNotes.h"
+#include "VeskDraftSpan.h"
+#include "VeskDrawingPlaneSystemData.h"
+#include "VeskPlanEditorState.h"
+
+PlanDrawContext PlanDrawContextOf(const VeskBracingModelClass* model, const VeskDrawingPlaneClass* plane,
+                                  const VeskPlanEditorState& state, bool drawing) {
+  PlanDrawContext c;
+  c.drawing = drawing;
+  if (plane) {
+    c.plane = true;
+    c.planeType = plane->planType();
+    c.planeShowsNotes = plane->planeSystemData() && plane->planeSystemData()->showDraftNotes();
+  }
+  if (!model) return c;
+  c.model = true;
+  const VeskBracingCommonDataCollectionClass* library = model->bracingLibrary();
+  c.wallDefinitions = library ? library->numberOfWallDefinitions() : 0;
+  c.validToDraw = model->bracingModelData.ValidToDraw;
+  c.selectedWalls = model->numberOfSelectedWallData();
+  // The spans' own flags: the selection's working list may be older.
+  for (int i = 1; i <= model->numberOfDraftSpans(); ++i) c.selectedSpans += model->GetDraftSpan(i)->selected();
+  c.selectedConstructionLines = model->numberOfSelectedConstructionSpans();
+  c.selectedDraftLines = model->numberOfSelectedLines();
+  c.selectedPoints = model->numberOfSelectedNodes();
+  c.selectedNotes = model->numberOfSelectedNotes();
+  c.currentWall = state.selectedItem(pik_Wall) > 0;
+  c.currentSpan = state.selectedItem(pik_DraftSpan) > 0;
+  c.currentConstructionLine = state.selectedItem(pik_ConstructionLine) > 0;
+  c.currentDraftLine = state.selectedItem(pik_DraftLine) > 0;
+  c.currentPoint = state.selectedItem(pik_Point) > 0;
+  const VeskDraftNotesClass* notes = model->GetDraftNotes(state.selectedItem(pik_Note));
+  c.currentNoteHandle = notes && notes->currentHandle();
+  return c;
+}
+
+bool PlanDrawActionEnabled(PlanDrawAction action, const PlanDrawContext& c) {
+  const bool idle = !c.drawing && c.plane;
+  const bool canDrawWalls = c.model && c.wallDefinitions > 0 && c.validToDraw;
+  const bool wallDrawing = idle && c.planeType == dpt_FloorPlane && canDrawWalls;
+  switch (action) {
+    case PlanDrawAction::StartNew: return canDrawWalls;
+    case PlanDrawAction::CreateWall: return wallDrawing;
+    case PlanDrawAction::CreateDraftSpan:
+    case PlanDrawAction::CreateConstructionLine:
+    case PlanDrawAction::CreateBlocking:
+    case PlanDrawAction::CreateDraftPipe:
+    case PlanDrawAction::CreateMultiple: return idle;
+    case PlanDrawAction::CreateDraftNotes: return idle && c.planeShowsNotes;
+    case PlanDrawAction::FinishDrawing: return true;
+    case PlanDrawAction::WallFrom: return c.selectedWalls == 1 && c.currentWall;
+    case PlanDrawAction::DraftSpanFrom: return c.selectedSpans == 1 && c.currentSpan;
+    case PlanDrawAction::ConstructionLineFrom: return c.selectedConstructionLines == 1 && c.currentConstructionLine;
+    case PlanDrawAction::SpanFromDraftLineMiddle: return c.selectedDraftLines == 1 && c.currentDraftLine;
+    case PlanDrawAction::AddLeaderLine: return c.selectedNotes > 0 && c.currentNoteHandle;
+    case PlanDrawAction::WallFromPoint:
+      return c.selectedPoints == 1 && c.currentPoint && c.plane && c.planeType == dpt_FloorPlane && canDrawWalls;
+    case PlanDrawAction::DraftSpanFromPoint:
+    case PlanDrawAction::ConstructionLineFromPoint: return c.selectedPoints == 1 && c.currentPoint;
+    case PlanDrawAction::ConstructionLine3D:
+    case PlanDrawAction::DraftSpan3D: return c.model && c.selectedPoints == 2;
+    case PlanDrawAction::MultipleFromWalls: return c.selectedWalls > 1;
+    case PlanDrawAction::MultipleFromDraftSpans: return c.selectedSpans > 1;
+    case PlanDrawAction::MultipleFromConstructionLines: return c.selectedConstructionLines > 1;
+    case PlanDrawAction::MultipleFromDraftLines: return c.selectedDraftLines > 1;
+    // Its dialog comes with the polygon editor.
+    case PlanDrawAction::PolygonOf: return c.polygonDialog && c.selectedDraftLines > 0;
+  }
+  return false;
+}

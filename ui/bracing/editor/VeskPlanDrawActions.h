@@ -1,0 +1,58 @@
+#pragma once
+// When each creation action of the plan editor may run, decided from one
+// picture of the editor's state, so that the window's one update pass and
+// the tests read the same rules.
+#include "VeskDrawingPlane.h"
+
+class VeskBracingModelClass;
+class VeskPlanEditorState;
+
+enum class PlanDrawAction {
+  StartNew,                   // "New"
+  CreateWall,                 // "New wall" and its "continuous", "multiple"
+  CreateDraftSpan,            // "New draft span" ..
+  CreateConstructionLine,
+  CreateBlocking,
+  CreateDraftPipe,
+  CreateDraftNotes,
+  FinishDrawing,
+  WallFrom,                   // "New wall from" the current wall
+  DraftSpanFrom,
+  ConstructionLineFrom,
+  SpanFromDraftLineMiddle,    // "Start new span from line middle"
+  AddLeaderLine,
+  WallFromPoint,              // "New wall from point"
+  DraftSpanFromPoint,
+  ConstructionLineFromPoint,
+  ConstructionLine3D,         // between two selected points
+  DraftSpan3D,
+  MultipleFromWalls,          // "Create multiple" of the item menus
+  MultipleFromDraftSpans,
+  MultipleFromConstructionLines,
+  MultipleFromDraftLines,
+  CreateMultiple,             // "walls...", "draft spans...", "construction lines..."
+  PolygonOf,                  // "Create polygon of" and its two items
+};
+
+// What the rules look at.
+struct PlanDrawContext {
+  bool model = false;
+  bool drawing = false;
+  bool plane = false;
+  DrawingPlaneTypeSet planeType = dpt_FloorPlane;
+  bool planeShowsNotes = false;
+  int wallDefinitions = 0;
+  bool validToDraw = false;
+  int selectedWalls = 0, selectedSpans = 0, selectedConstructionLines = 0, selectedDraftLines = 0,
+      selectedPoints = 0, selectedNotes = 0;
+  // The editor's current item of each kind is above 0.
+  bool currentWall = false, currentSpan = false, currentConstructionLine = false, currentDraftLine = false,
+       currentPoint = false;
+  bool currentNoteHandle = false;
+  // The dialog the action opens is plugged in.
+  bool polygonDialog = false;
+};
+
+PlanDrawContext PlanDrawContextOf(const VeskBracingModelClass* model, const VeskDrawingPlaneClass* plane,
+                                  const VeskPlanEditorState& state, bool drawing);
+bool PlanDrawActionEnabled(PlanDrawAction action, const PlanDrawContext& c);

@@ -1,0 +1,154 @@
+// "Create multiple ... editor" on two parallel walls: its defaults, the
+// origin at the walls' rounded left and bottom, the spacing and minimum
+// offset ranges, finite angles only, the count's rule, and the plane's
+// point display as it was after Cancel.
+#include <gtest/gtest.h>
+
+#include <QTest>
+
+#include <cmath>
+
+#include "BracingPlanEditFixture.h"
+#include "PlanJobFixture.h"
+#include "VeskBracingCreateObjectsEditor.h"
+#include "VeskBracingFloorData.h"
+#include "VeskBracingModel.h"
+#include "VeskBracingWallData.h"
+#include "VeskCalcEdit.h"
+#include "VeskDrawingPlane.h"
+#include "VeskDrawingPlaneSystemData.h"
+#include "VeskMessages.h"
+#include "VeskModel.h"
+#include "VeskSystemData.h"
+#include "WidgetTestApp.h"
+
+namespace {
+
+using bracing_test::DrawnLine;
+
+// Walls from (100.4, 0, -200.6) to (6000, 0, -200.6) and 3000 mm north of
+// it, both selected.
+struct RowPlan : bracing_test::PlanJob {
+  RowPlan() {
+    WidgetTestApp();
+    plan->CreateAndAddWallData(DrawnLine({100.4f, 0, -200.6f}, {6000, 0, -200.6f}), nullptr);
+    plan->CreateAndAddWallData(DrawnLine({100.4f, 0, -3200.6f}, {6000, 0, -3200.6f}), nullptr);
+    plan->FixUp();
+    plan->GetWallData(1)->setSelected(true);
+    plan->GetWallData(2)->setSelected(true);
+    VeskHeadlessMessages().clear();
+  }
+  void Open(TFormVeskBracingCreateObjectsEditor& d, DraftElementTypeSet kind) {
+    d.setBracingModel(plan);
+    d.setDrawingPlane(plane);
+    d.setDraftElementType(kind);
+    d.InitialiseData(&job, &job, &settings);
+    d.show();
+    QCoreApplication::processEvents();
+  }
+  VeskSystemDataClass settings{nullptr};
+};
+
+// Types the text and leaves the edit as the user does.
+void Enter(QLineEdit* edit, const QString& text) {
+  edit->setFocus();
+  edit->selectAll();
+  if (text.isEmpty()) QTest::keyClick(edit, Qt::Key_Delete);
+  else QTest::keyClicks(edit, text);
+  emit edit->editingFinished();
+}
+
+TEST(CreateObjectsEditorTest, DefaultsAndTheOriginAtTheSelectedItemsLeftAndBottom) {
+  RowPlan p;
+  TFormVeskBracingCreateObjectsEditor d;
+  p.Open(d, det_DraftSpan);
+  EXPECT_EQ(d.windowTitle(), QStringLiteral("Create multiple draft spanes editor"));
+  EXPECT_EQ(d.layout().Spacing, 450);
+  EXPECT_EQ(d.layout().Angle, 0);
+  EXPECT_EQ(d.layout().Direction, dt_BottomTop);
+  EXPECT_TRUE(d.rbDirection[0]->isChecked());
+  EXPECT_EQ(d.rbDirection[0]->text(), QStringLiteral("Bottom - Top"));
+  EXPECT_TRUE(d.rbFillIn->isChecked());
+  EXPECT_EQ(d.sebNumberOf->value(), 10);
+  EXPECT_EQ(d.layout().MinimumOffset, 10);
+  EXPECT_TRUE(d.request().IntersectOnly);
+  // The walls start at x 100.4 and lie 200.6 mm from the plane's origin
+  // (plane y = -z): whole millimetres of their extent, 100 and 201.
+  EXPECT_EQ(d.ebOriginX->text(), QStringLiteral("100"));
+  EXPECT_EQ(d.ebOriginY->text(), QStringLiteral("201"));
+  EXPECT_FALSE(p.plan->GetWallData(1)->selected()) << "the selection becomes the marks";
+  EXPECT_TRUE(p.plan->GetWallData(1)->process());
+  SaveReviewShot(&d, "bracing_create_multiple_preview");
+  d.btnCancel->click();
+}
+
+struct RangeCase {
+  const char* field;
+  const char* text;
+  bool accepted;
+};
+
+TEST(CreateObjectsEditorTest, SpacingAndMinimumOffsetRangesAndFiniteAngles) {
+  RowPlan p;
+  TFormVeskBracingCreateObjectsEditor d;
+  p.Open(d, det_Wall);
+  d.chbAddEndItem->setChecked(true);
+  EXPECT_TRUE(d.ebMinimumOffset->isEnabled());
+  const RangeCase cases[] = {
+      {"Spacing", "19", false},  {"Spacing", "20", true},     {"Spacing", "10000", true}, {"Spacing", "10001", false},
+      {"Spacing", "nan", false}, {"Spacing", "inf", false},   {"Spacing", "", false},     {"Spacing", "450.5", false},
+      {"Minimum offset", "9", false}, {"Minimum offset", "10", true}, {"Minimum offset", "1200", true},
+      {"Minimum offset", "1201", false},
+  };
+  for (const RangeCase& c : cases) {
+    const bool spacing = QLatin1String(c.field) == QLatin1String("Spacing");
+    QLineEdit* edit = spacing ? d.ebSpacing : d.ebMinimumOffset;
+    const double before = spacing ? d.layout().Spacing : d.layout().MinimumOffset;
+    VeskHeadlessMessages().clear();
+    Enter(edit, QLatin1String(c.text));
+    const double after = spacing ? d.layout().Spacing : d.layout().MinimumOffset;
+    if (c.accepted) {
+      EXPECT_EQ(after, QString::fromLatin1(c.text).toDouble()) << c.field << " " << c.text;
+      EXPECT_EQ(VeskHeadlessMessages().count(), 0) << c.text;
+    } else {
+      EXPECT_EQ(after, before) << c.field << " " << c.text;
+      EXPECT_EQ(edit->text(), QString::number(before, 'f', 0)) << "the stored value again";
+      const QString message = spacing ? QStringLiteral("The value for Spacing must be between 20 and 10000.")
+                                      : QStringLiteral("The value for Minimum offset must be between 10 and 1200.");
+      EXPECT_EQ(VeskHeadlessMessages().dialogs(), QStringList{message}) << c.text;
+    }
+  }
+  // The angle takes finite numbers and expressions only.
+  Enter(d.ebAngle, QStringLiteral("30+15"));
+  EXPECT_EQ(d.layout().Angle, 45);
+  for (const char* bad : {"nan", "inf", "2+", ""}) {
+    Enter(d.ebAngle, QLatin1String(bad));
+    EXPECT_EQ(d.layout().Angle, 45) << bad;
+    EXPECT_EQ(d.ebAngle->text(), QStringLiteral("45.00")) << bad;
+  }
+  // "User" enables the count; "Fill in" disables it and keeps it.
+  EXPECT_FALSE(d.sebNumberOf->isEnabled());
+  d.rbUser->setChecked(true);
+  EXPECT_TRUE(d.sebNumberOf->isEnabled());
+  d.sebNumberOf->setValue(4);
+  emit d.sebNumberOf->editingFinished();
+  d.rbFillIn->setChecked(true);
+  EXPECT_FALSE(d.sebNumberOf->isEnabled());
+  EXPECT_EQ(d.layout().NumberOf, 4);
+  d.btnCancel->click();
+}
+
+// Points are shown while it is open and as before after it.
+TEST(CreateObjectsEditorTest, CancelLeavesThePlanesPointDisplay) {
+  for (bool shown : {false, true}) {
+    RowPlan p;
+    p.plane->planeSystemData()->setShowNode(shown);
+    TFormVeskBracingCreateObjectsEditor d;
+    p.Open(d, det_ConstructionSpan);
+    EXPECT_TRUE(p.plane->planeSystemData()->showNode());
+    d.btnCancel->click();
+    EXPECT_EQ(p.plane->planeSystemData()->showNode(), shown);
+  }
+}
+
+}  // namespace
