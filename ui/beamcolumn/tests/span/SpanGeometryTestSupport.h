@@ -2,6 +2,7 @@
 // A beam/column job whose current mark is a new, empty B4 (no span text yet),
 // and what the span geometry tests read: span lengths, support kinds and the
 // module's undo stack.
+#include <QApplication>
 #include <QLineEdit>
 #include <QTest>
 
@@ -52,6 +53,13 @@ inline std::vector<MemberSupportTypeSet> Supports(const VeskCompMemberClass& m, 
 inline void FocusOn(QWidget* w) {
   w->setFocus(Qt::TabFocusReason);
   QCoreApplication::processEvents();
+  if (!w->hasFocus()) {
+    // Another test's window on the shared display may hold the focus: tell
+    // the application which window is active.
+    QApplication::setActiveWindow(w->window());
+    w->setFocus(Qt::TabFocusReason);
+    QCoreApplication::processEvents();
+  }
   EXPECT_TRUE(w->hasFocus()) << w->objectName().toStdString();
 }
 inline void TypeInto(QLineEdit* box, const QString& text) {
