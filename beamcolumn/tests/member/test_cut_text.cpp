@@ -1,0 +1,88 @@
+// Texts held at their own length give back exactly what the fixed arrays of
+// the save records give back, in memory, through XML and through snapshots.
+#include "MemberPartsTestSupport.h"
+#include "VeskCutText.h"
+
+#include <cstring>
+
+using namespace beamcolumn_test;
+using namespace member_parts_test;
+
+namespace cut_text_test {
+
+QString Text(std::initializer_list<char16_t> units) {
+  QString s;
+  for (char16_t u : units) s.append(QChar(u));
+  return s;
+}
+
+// Each case against the fixed array of the same length: short, exact, long,
+// a surrogate pair across the cut, a zero inside and inside the kept part.
+TEST(CutTextTest, CutsAsTheFixedArrayDoes) {
+  const QString cases[] = {
+      QString(),
+      QStringLiteral("ab"),
+      QStringLiteral("abcd"),
+      QStringLiteral("abcdefg"),
+      Text({u'a', u'b', u'c', 0xD83D, 0xDE00}),   // the pair's high half falls last: both go
+      Text({u'a', u'b', 0xD83D, 0xDE00, u'e'}),   // the pair fits whole
+      Text({u'a', 0, u'b'}),                      // stops at the zero
+      Text({u'a', u'b', u'c', u'd', 0, u'e'}),    // zero past the cut
+  };
+  for (const QString& text : cases) {
+    SCOPED_TRACE(text.toUtf8().toHex().toStdString());
+    const VeskFixedText<4> fixed(text);
+    const VeskCutText<4> cut(text);
+    EXPECT_EQ(cut.ToString(), fixed.ToString());
+    EXPECT_EQ(cut.Length(), fixed.Length());
+    EXPECT_EQ(cut.IsEmpty(), fixed.IsEmpty());
+    // Back in an array it reads the same; what followed a zero is not kept.
+    VeskFixedText<4> back;
+    cut.ToFixed(back);
+    EXPECT_EQ(0, std::memcmp(back.Data, fixed.Data, (fixed.Length() + 1) * sizeof(char16_t)));
+  }
+}
+
+class CutLoadTextTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    RegisterAll();
+    member.length = 6000;
+    member.AddSpan(0, 6000);
+  }
+  PartsMemberStandIn member;
+};
+
+// Texts longer than their fields are cut on assignment as the fixed record
+// cut them, and the cut text is what XML and a snapshot carry.
+TEST_F(CutLoadTextTest, LongLoadTextsAreCutAtAssignmentAndTravelCut) {
+  VeskCompMemberLoadClass* l = member.loadsX->CreateAndAddMemberLoad();
+  const QString longText = QString(254, QLatin1Char('1')) + Text({0xD83D, 0xDE00}) + QStringLiteral("tail");
+  l->setMagnitude(longText);
+  l->setLocation(QString(300, QLatin1Char('5')));
+  l->setLoadCase(QStringLiteral("LONGCASE"));
+  l->setSourceLoadName(QString(90, QLatin1Char('n')));
+  EXPECT_EQ(l->magnitude(), str255(longText).ToString().trimmed());
+  EXPECT_EQ(l->magnitude().size(), 254);
+  EXPECT_EQ(l->location(), QString(255, QLatin1Char('5')));
+  EXPECT_EQ(l->loadCase(), QStringLiteral("LO"));
+  EXPECT_EQ(l->sourceLoadName(), QString(80, QLatin1Char('n')));
+
+  auto xml = ReadBack<VeskCompMemberLoadClass>(*l);
+  ASSERT_TRUE(xml);
+  auto copy = SnapshotCopy<VeskCompMemberLoadClass>(*l, l->parent());
+  ASSERT_TRUE(copy);
+  for (const VeskCompMemberLoadClass* back : {xml.get(), copy.get()}) {
+    EXPECT_EQ(back->magnitude(), l->magnitude());
+    EXPECT_EQ(back->location(), l->location());
+    EXPECT_EQ(back->loadCase(), l->loadCase());
+    EXPECT_EQ(back->sourceLoadName(), l->sourceLoadName());
+    EXPECT_EQ(back->loadAngleStr(), QStringLiteral("0"));
+    EXPECT_EQ(back->UDLVarible(), l->UDLVarible());
+  }
+  // The snapshot of a copy is the snapshot of the load, byte for byte.
+  EXPECT_EQ(SnapshotBytes(*copy), SnapshotBytes(*l));
+  EXPECT_EQ(ToXML(*xml), ToXML(*l));
+}
+
+}  // namespace cut_text_test
