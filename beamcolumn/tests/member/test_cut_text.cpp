@@ -43,7 +43,7 @@ TEST(CutTextTest, CutsAsTheFixedArrayDoes) {
   }
 }
 
-class CutLoadTextTest : public ::testing::Test {
+class CutRecordTextTest : public ::testing::Test {
  protected:
   void SetUp() override {
     RegisterAll();
@@ -55,7 +55,7 @@ class CutLoadTextTest : public ::testing::Test {
 
 // Texts longer than their fields are cut on assignment as the fixed record
 // cut them, and the cut text is what XML and a snapshot carry.
-TEST_F(CutLoadTextTest, LongLoadTextsAreCutAtAssignmentAndTravelCut) {
+TEST_F(CutRecordTextTest, LongLoadTextsAreCutAtAssignmentAndTravelCut) {
   VeskCompMemberLoadClass* l = member.loadsX->CreateAndAddMemberLoad();
   const QString longText = QString(254, QLatin1Char('1')) + Text({0xD83D, 0xDE00}) + QStringLiteral("tail");
   l->setMagnitude(longText);
@@ -83,6 +83,26 @@ TEST_F(CutLoadTextTest, LongLoadTextsAreCutAtAssignmentAndTravelCut) {
   // The snapshot of a copy is the snapshot of the load, byte for byte.
   EXPECT_EQ(SnapshotBytes(*copy), SnapshotBytes(*l));
   EXPECT_EQ(ToXML(*xml), ToXML(*l));
+}
+
+// A support's grid node and drawing file travel cut the same way; a support
+// left at its defaults writes neither.
+TEST_F(CutRecordTextTest, SupportTextsAreCutAtAssignmentAndTravelCut) {
+  auto* s = member.AddSupport<VeskCompMemberXSupportClass>(member.AddNode(0));
+  EXPECT_FALSE(Attributes(*s).contains(QStringLiteral("GridNode")));
+  s->setGridNode(QString(81, QLatin1Char('g')));
+  s->setCADFileName(QStringLiteral("/plans/") + QString(260, QLatin1Char('c')));
+  EXPECT_EQ(s->gridNode(), QString(80, QLatin1Char('g')));
+  EXPECT_EQ(s->CADFileName().size(), 255);
+  auto xml = ReadBack<VeskCompMemberXSupportClass>(*s);
+  ASSERT_TRUE(xml);
+  EXPECT_EQ(xml->gridNode(), s->gridNode());
+  EXPECT_EQ(xml->CADFileName(), s->CADFileName());
+  auto copy = SnapshotCopy<VeskCompMemberXSupportClass>(*s, s->parent());
+  ASSERT_TRUE(copy);
+  EXPECT_EQ(copy->gridNode(), s->gridNode());
+  EXPECT_EQ(copy->CADFileName(), s->CADFileName());
+  EXPECT_EQ(SnapshotBytes(*copy), SnapshotBytes(*s));
 }
 
 }  // namespace cut_text_test
