@@ -1,6 +1,7 @@
 // Texts held at their own length give back exactly what the fixed arrays of
 // the save records give back, in memory, through XML and through snapshots.
 #include "MemberPartsTestSupport.h"
+#include "VeskCompSupportMaterial.h"
 #include "VeskCutText.h"
 
 #include <cstring>
@@ -85,8 +86,8 @@ TEST_F(CutRecordTextTest, LongLoadTextsAreCutAtAssignmentAndTravelCut) {
   EXPECT_EQ(ToXML(*xml), ToXML(*l));
 }
 
-// A support's grid node and drawing file travel cut the same way; a support
-// left at its defaults writes neither.
+// A support's grid node and drawing file, and the names of its material,
+// travel cut the same way; a support left at its defaults writes neither.
 TEST_F(CutRecordTextTest, SupportTextsAreCutAtAssignmentAndTravelCut) {
   auto* s = member.AddSupport<VeskCompMemberXSupportClass>(member.AddNode(0));
   EXPECT_FALSE(Attributes(*s).contains(QStringLiteral("GridNode")));
@@ -103,6 +104,30 @@ TEST_F(CutRecordTextTest, SupportTextsAreCutAtAssignmentAndTravelCut) {
   EXPECT_EQ(copy->gridNode(), s->gridNode());
   EXPECT_EQ(copy->CADFileName(), s->CADFileName());
   EXPECT_EQ(SnapshotBytes(*copy), SnapshotBytes(*s));
+
+  // The names of what it bears on: 80 characters each.
+  VeskCompSupportMaterialClass* material = s->material();
+  ASSERT_TRUE(material);
+  material->setTimberMaterialName(QString(85, QLatin1Char('t')));
+  material->setTimberGradeName(QStringLiteral("F17"));
+  material->supportData.ConcreteGradeName.Assign(QString(81, QLatin1Char('c')));
+  EXPECT_EQ(material->timberMaterialName(), QString(80, QLatin1Char('t')));
+  EXPECT_EQ(material->concreteGradeName(), QString(80, QLatin1Char('c')));
+  auto materialXML = ReadBack<VeskCompSupportMaterialClass>(*material);
+  auto materialCopy = SnapshotCopy<VeskCompSupportMaterialClass>(*material, material->parent());
+  ASSERT_TRUE(materialXML && materialCopy);
+  for (const VeskCompSupportMaterialClass* back : {materialXML.get(), materialCopy.get()}) {
+    EXPECT_EQ(back->timberMaterialName(), material->timberMaterialName());
+    EXPECT_EQ(back->timberGradeName(), QStringLiteral("F17"));
+    EXPECT_EQ(back->steelGradeName(), QString());
+    EXPECT_EQ(back->concreteGradeName(), material->concreteGradeName());
+    EXPECT_EQ(back->structuralApplication(), 1);
+  }
+  // A copy is fixed up and notes the names its libraries lack, so the copy
+  // of a copy is what repeats byte for byte.
+  auto again = SnapshotCopy<VeskCompSupportMaterialClass>(*materialCopy, material->parent());
+  ASSERT_TRUE(again);
+  EXPECT_EQ(SnapshotBytes(*again), SnapshotBytes(*materialCopy));
 }
 
 }  // namespace cut_text_test
