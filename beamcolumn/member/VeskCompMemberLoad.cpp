@@ -33,7 +33,6 @@ bool IsOneOf(const QString& text, std::initializer_list<const char*> values) {
 }  // namespace comp_member_load
 
 VeskCompMemberLoadClass::VeskCompMemberLoadClass(VeskObjectClass* parent) : VeskObjectClass(parent) {
-  VeskCompMemberLoadSaveDataTypeFields().ResetToDefaults(&loadData);
   if (const IVeskCompMemberLoads* m = FindCompAncestor<IVeskCompMemberLoads>(this); m && m->loadsOnColumn())
     offsetData.EndOffset = TPoint3D{0, 0, 1};
 }
@@ -281,7 +280,7 @@ void VeskCompMemberLoadClass::SetPropertiesFromRecord(const TBeamLoads& r) {
 bool VeskCompMemberLoadClass::GethasChanged() const {
   if (VeskObjectClass::hasChanged()) return true;
   if (p_UDLoad && p_UDLoad == p_UserUDLoad.get() && p_UserUDLoad->hasChanged()) return true;
-  const VeskCompMemberLoadSaveDataType& d = loadData;
+  const VeskCompMemberLoadData& d = loadData;
   const TPoint3D e = offsetData.EndOffset;
   return loadCase().compare(QStringLiteral("A"), Qt::CaseInsensitive) != 0 ||
          loadType().compare(QStringLiteral("U"), Qt::CaseInsensitive) != 0 || UDLVarible() != QStringLiteral("NONE") ||
@@ -330,13 +329,17 @@ void VeskCompMemberLoadClass::StoreSaveData() {
 
 void VeskCompMemberLoadClass::SaveIt(VeskMemoryStream& stream) {
   VeskObjectClass::SaveIt(stream);
-  WriteSaveRecord(stream, loadData);
+  VeskCompMemberLoadSaveDataType record;
+  ToSaveRecord(loadData, record);
+  WriteSaveRecord(stream, record);
   WriteSaveRecord(stream, offsetData);
 }
 
 void VeskCompMemberLoadClass::RestoreIt(VeskObjectClass* parent, VeskMemoryStream& stream) {
   VeskObjectClass::RestoreIt(parent, stream);
-  ReadSaveRecord(stream, loadData, "VeskCompMemberLoadClass");
+  VeskCompMemberLoadSaveDataType record;
+  ReadSaveRecord(stream, record, "VeskCompMemberLoadClass");
+  FromSaveRecord(record, loadData);
   ReadSaveRecord(stream, offsetData, "VeskCompMemberLoadClass");
 }
 
@@ -350,7 +353,9 @@ void VeskCompMemberLoadClass::SaveXMLAttributes(VeskXMLAttributes& attributes) {
   VeskObjectClass::SaveXMLAttributes(attributes);
   StoreUDLName(this);
   // The table writes in its order; the three kept beside it follow.
-  VeskCompMemberLoadSaveDataTypeFields().SaveAttributes(&loadData, attributes);
+  VeskCompMemberLoadSaveDataType record;
+  ToSaveRecord(loadData, record);
+  VeskCompMemberLoadSaveDataTypeFields().SaveAttributes(&record, attributes);
   // Written whenever it is not the default "1": a blank one read back as
   // missing would become a load of 1.
   if (loadData.Magnitude.ToString() != QLatin1String("1"))
@@ -364,7 +369,7 @@ void VeskCompMemberLoadClass::SaveXMLAttributes(VeskXMLAttributes& attributes) {
 }
 
 void VeskCompMemberLoadClass::RestoreAttribute(const QString& name, const QString& value) {
-  const VeskFieldTable& fields = VeskCompMemberLoadSaveDataTypeFields();
+  const VeskFieldTable& fields = VeskCompMemberLoadDataReaders();
   if (VeskSameText(name, u"Magnitude"))
     loadData.Magnitude.Assign(DecodeXMLText(value));
   else if (VeskSameText(name, u"Calculate"))

@@ -9,6 +9,7 @@
 #include "VeskCompCombinationMultipliers.h"
 #include "VeskCompLoadTypes.h"
 #include "VeskCompMemberTypes.h"
+#include "VeskCutText.h"
 #include "VeskFieldTable.h"
 #include "VeskGeometryTypes.h"
 #include "VeskObject.h"
@@ -43,6 +44,7 @@ struct TBeamLoads;
   X(std::int32_t, LoadIndex, 0, "", Never)                                                      \
   X(std::int32_t, LastAppliedLoadCombination, 0, "", Never)
 VESK_RECORD(VeskCompMemberLoadSaveDataType, VESK_FIELDS_VeskCompMemberLoad)
+VESK_MEMORY_RECORD(VeskCompMemberLoadData, VeskCompMemberLoadSaveDataType, VESK_FIELDS_VeskCompMemberLoad)
 
 // The 3D offsets of a load, kept beside its record.
 #pragma pack(push, 4)
@@ -180,7 +182,7 @@ class VeskCompMemberLoadClass : public VeskObjectClass {
   void SaveXMLObjects(VeskXMLWriter& writer, VeskProgressClass* progress) override;
   void RestoreObject(std::unique_ptr<VeskObjectClass> child) override;
 
-  VeskCompMemberLoadSaveDataType loadData;
+  VeskCompMemberLoadData loadData = VeskCompMemberLoadDataDefaults();
   VeskCompMemberLoadOffsetsSaveDataType offsetData;
 
  protected:
@@ -188,7 +190,7 @@ class VeskCompMemberLoadClass : public VeskObjectClass {
 
  private:
   template <std::size_t N>
-  void StoreText(VeskFixedText<N>& field, const QString& value, bool calculate, bool rigid) {
+  void StoreText(VeskCutText<N>& field, const QString& value, bool calculate, bool rigid) {
     if (field.ToString() == value) return;
     field.Assign(value);
     Changed(calculate, rigid);

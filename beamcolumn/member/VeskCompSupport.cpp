@@ -36,9 +36,7 @@ void AddPoints(VeskFaceClass& face, std::initializer_list<TPointF> points) {
 // a support a snapshot fills gets them from there.
 VeskCompSupportClass::VeskCompSupportClass(VeskObjectClass* parent)
     : VeskCompMemberElementClass(parent),
-      p_Material(fillingFromSnapshot() ? nullptr : std::make_unique<VeskCompSupportMaterialClass>(this)) {
-  VeskCompSupportSaveDataTypeFields().ResetToDefaults(&supportData);
-}
+      p_Material(fillingFromSnapshot() ? nullptr : std::make_unique<VeskCompSupportMaterialClass>(this)) {}
 
 VeskCompSupportClass::~VeskCompSupportClass() = default;
 
@@ -243,12 +241,16 @@ void VeskCompSupportClass::PastePropertiesTo(VeskObjectClass* target, bool copyN
 
 void VeskCompSupportClass::SaveIt(VeskMemoryStream& stream) {
   VeskCompMemberElementClass::SaveIt(stream);
-  WriteSaveRecord(stream, supportData);
+  VeskCompSupportSaveDataType record;
+  ToSaveRecord(supportData, record);
+  WriteSaveRecord(stream, record);
 }
 
 void VeskCompSupportClass::RestoreIt(VeskObjectClass* parent, VeskMemoryStream& stream) {
   VeskCompMemberElementClass::RestoreIt(parent, stream);
-  ReadSaveRecord(stream, supportData, "VeskCompSupportClass");
+  VeskCompSupportSaveDataType record;
+  ReadSaveRecord(stream, record, "VeskCompSupportClass");
+  FromSaveRecord(record, supportData);
 }
 
 void VeskCompSupportClass::SaveItObjects(VeskMemoryStream& stream) {
@@ -258,14 +260,16 @@ void VeskCompSupportClass::SaveItObjects(VeskMemoryStream& stream) {
 
 void VeskCompSupportClass::SaveXMLAttributes(VeskXMLAttributes& attributes) {
   VeskCompMemberElementClass::SaveXMLAttributes(attributes);
-  VeskCompSupportSaveDataTypeFields().SaveAttributes(&supportData, attributes);
+  VeskCompSupportSaveDataType record;
+  ToSaveRecord(supportData, record);
+  VeskCompSupportSaveDataTypeFields().SaveAttributes(&record, attributes);
 }
 
 void VeskCompSupportClass::RestoreAttribute(const QString& name, const QString& value) {
   // Older files name the frame model's type "SupportTypeDraw".
   if (VeskSameText(name, u"SupportTypeDraw"))
-    VeskCompSupportSaveDataTypeFields().RestoreAttribute(&supportData, QStringLiteral("ActualSupportType"), value);
-  else if (!VeskCompSupportSaveDataTypeFields().RestoreAttribute(&supportData, name, value))
+    VeskCompSupportDataReaders().RestoreAttribute(&supportData, QStringLiteral("ActualSupportType"), value);
+  else if (!VeskCompSupportDataReaders().RestoreAttribute(&supportData, name, value))
     VeskCompMemberElementClass::RestoreAttribute(name, value);
 }
 

@@ -11,6 +11,7 @@
 
 #include "VeskCompMemberElement.h"
 #include "VeskCompMemberTypes.h"
+#include "VeskCutText.h"
 #include "VeskFieldTable.h"
 #include "VeskPlane.h"  // VeskEnumNames(HAlignementTypeSet)
 
@@ -30,6 +31,7 @@ class IVeskCompMemberParts;
   X(std::int32_t, ShowNumber, 0, "", Never)                                      \
   X(bool, UpdateDefaults, false, "", Never)
 VESK_RECORD(VeskCompSupportSaveDataType, VESK_FIELDS_VeskCompSupport)
+VESK_MEMORY_RECORD(VeskCompSupportData, VeskCompSupportSaveDataType, VESK_FIELDS_VeskCompSupport)
 
 class VeskCompSupportClass : public VeskCompMemberElementClass {
   VESK_CLASS(VeskCompSupportClass)
@@ -95,7 +97,7 @@ class VeskCompSupportClass : public VeskCompMemberElementClass {
   void RestoreObject(std::unique_ptr<VeskObjectClass> child) override;
   void FixUp() override;
 
-  VeskCompSupportSaveDataType supportData;
+  VeskCompSupportData supportData = VeskCompSupportDataDefaults();
 
  protected:
   IVeskCompMemberParts* memberParts() const;

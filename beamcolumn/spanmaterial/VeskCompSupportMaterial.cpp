@@ -58,7 +58,6 @@ using support_material::GradeMatches;
 // Every snapshot of a support's material carries its three missing-name
 // sets: one it fills gets them from there.
 VeskCompSupportMaterialClass::VeskCompSupportMaterialClass(VeskObjectClass* parent) : VeskSelectableObjectClass(parent) {
-  supportData.recordSize = sizeof(supportData);
   if (fillingFromSnapshot()) return;
   p_MissingTimber = std::make_unique<MaterialDataSetClass>(this);
   p_MissingSteel = std::make_unique<MaterialDataSetClass>(this);
@@ -541,7 +540,7 @@ void VeskCompSupportMaterialClass::FixUp() {
   }
 }
 
-void VeskCompSupportMaterialClass::StoreNames(VeskCompSupportMaterialSaveDataType& record) const {
+void VeskCompSupportMaterialClass::StoreNames(VeskCompSupportMaterialData& record) const {
   if (timberMaterial()) record.TimberMaterialName.Assign(timberMaterial()->name());
   if (timberGrade()) record.TimberGradeName.Assign(timberGrade()->name());
   if (steelGrade()) record.SteelGradeName.Assign(steelGrade()->name());
@@ -557,7 +556,7 @@ void VeskCompSupportMaterialClass::PastePropertiesTo(VeskObjectClass* target, bo
   VeskSelectableObjectClass::PastePropertiesTo(target, copyName);
   auto* to = dynamic_cast<VeskCompSupportMaterialClass*>(target);
   if (!to || to == this) return;
-  VeskCompSupportMaterialSaveDataType names = supportData;
+  VeskCompSupportMaterialData names = supportData;
   StoreNames(names);
   to->supportData.TimberMaterialName = names.TimberMaterialName;
   to->supportData.TimberGradeName = names.TimberGradeName;
@@ -584,12 +583,16 @@ void VeskCompSupportMaterialClass::SaveItObjects(VeskMemoryStream& stream) {
 
 void VeskCompSupportMaterialClass::SaveIt(VeskMemoryStream& stream) {
   VeskSelectableObjectClass::SaveIt(stream);
-  WriteSaveRecord(stream, supportData);
+  VeskCompSupportMaterialSaveDataType record;
+  ToSaveRecord(supportData, record);
+  WriteSaveRecord(stream, record);
 }
 
 void VeskCompSupportMaterialClass::RestoreIt(VeskObjectClass* parent, VeskMemoryStream& stream) {
   VeskSelectableObjectClass::RestoreIt(parent, stream);
-  ReadSaveRecord(stream, supportData, "VeskCompSupportMaterialClass");
+  VeskCompSupportMaterialSaveDataType record;
+  ReadSaveRecord(stream, record, "VeskCompSupportMaterialClass");
+  FromSaveRecord(record, supportData);
 }
 
 void VeskCompSupportMaterialClass::SaveXMLAttributes(VeskXMLAttributes& attributes) {
@@ -611,7 +614,7 @@ void VeskCompSupportMaterialClass::SaveXMLAttributes(VeskXMLAttributes& attribut
 void VeskCompSupportMaterialClass::RestoreAttribute(const QString& name, const QString& value) {
   const struct {
     const char16_t* attribute;
-    str80* field;
+    VeskCutText<80>* field;
   } names[] = {{u"TimberMaterialName", &supportData.TimberMaterialName},
                {u"TimberGradeName", &supportData.TimberGradeName},
                {u"SteelGradeName", &supportData.SteelGradeName},

@@ -10,6 +10,7 @@
 
 #include "MaterialDataSet.h"
 #include "SteelData.h"  // LoadAxisTypeSet
+#include "VeskCutText.h"
 #include "VeskObjectLink.h"
 #include "VeskSelectableObject.h"
 
@@ -29,19 +30,19 @@ std::span<const char* const> VeskEnumNames(SupportOrientationTypeSet);
 // The axis of a member that a validation or a load is about:
 // LoadAxisTypeSet of the steel choice.
 
-#pragma pack(push, 4)
-struct VeskCompSupportMaterialSaveDataType {
-  std::int32_t recordSize = 0;
-  str80 TimberMaterialName{};
-  str80 TimberGradeName{};
-  str80 SteelGradeName{};
-  str80 ConcreteGradeName{};
-  SpanMaterialTypeSet MaterialType = smt_Timber;
-  // 0 until set; every read takes at least 1 (houses).
-  std::int32_t StructuralApplication = 0;
-  SupportOrientationTypeSet OrientationType = sot_Perpendicular;
-};
-#pragma pack(pop)
+// The XML of the record is written by hand: the table serves the snapshot.
+// StructuralApplication is 0 until set; every read takes at least 1 (houses).
+#define VESK_FIELDS_VeskCompSupportMaterial(X)                                              \
+  X(str80, TimberMaterialName, str80(), "", Never)                                          \
+  X(str80, TimberGradeName, str80(), "", Never)                                             \
+  X(str80, SteelGradeName, str80(), "", Never)                                              \
+  X(str80, ConcreteGradeName, str80(), "", Never)                                           \
+  X(SpanMaterialTypeSet, MaterialType, smt_Timber, "", Never)                               \
+  X(std::int32_t, StructuralApplication, 0, "", Never)                                      \
+  X(SupportOrientationTypeSet, OrientationType, sot_Perpendicular, "", Never)
+VESK_RECORD(VeskCompSupportMaterialSaveDataType, VESK_FIELDS_VeskCompSupportMaterial)
+VESK_MEMORY_RECORD(VeskCompSupportMaterialData, VeskCompSupportMaterialSaveDataType,
+                   VESK_FIELDS_VeskCompSupportMaterial)
 
 class VeskCompSupportMaterialClass : public VeskSelectableObjectClass {
   VESK_CLASS(VeskCompSupportMaterialClass)
@@ -135,7 +136,7 @@ class VeskCompSupportMaterialClass : public VeskSelectableObjectClass {
   void StoreSaveData() override;
   void PastePropertiesTo(VeskObjectClass* target, bool copyName) override;
 
-  VeskCompSupportMaterialSaveDataType supportData;
+  VeskCompSupportMaterialData supportData = VeskCompSupportMaterialDataDefaults();
 
  private:
   IVeskMaterialLibraries* Libraries() const;
@@ -143,7 +144,7 @@ class VeskCompSupportMaterialClass : public VeskSelectableObjectClass {
   SteelSupportGradeClass* FindSteelGrade(const QString& name) const;
   ConcreteMaterialGradeClass* FindConcreteGrade(const QString& name) const;
   // The linked objects' names into the record; unlinked parts keep theirs.
-  void StoreNames(VeskCompSupportMaterialSaveDataType& record) const;
+  void StoreNames(VeskCompSupportMaterialData& record) const;
 
   VeskObjectLink<TimberMaterialClass> p_TimberMaterial;
   VeskObjectLink<TimberGradeClass> p_TimberGrade;

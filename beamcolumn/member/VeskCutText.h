@@ -1,0 +1,157 @@
+#pragma once
+// Texts of a record held in memory at their own length. A save record keeps
+// its fixed arrays for the stream and the field table; the object holds the
+// memory twin of the record, whose texts are QStrings cut on assignment to
+// exactly what the fixed array would give back, so readers, writers and
+// saved files cannot tell the two apart.
+//
+//   VESK_MEMORY_RECORD(VeskLoadData, VeskLoadSaveDataType, VESK_FIELDS_VeskLoad)
+//
+// declares the twin of a VESK_RECORD, VeskLoadDataDefaults() (one shared
+// default twin: copies of it share its texts), VeskLoadDataReaders() (a field
+// table that reads attributes straight into the twin) and ToSaveRecord /
+// FromSaveRecord between the two.
+#include <QString>
+#include <cstddef>
+#include <vector>
+
+#include "VeskFieldTable.h"
+
+template <std::size_t N>
+struct VeskCutText {
+  static constexpr std::size_t MaxLength = N;
+
+  VeskCutText() = default;
+  // Defaults are written as fixed texts in the record's field list.
+  VeskCutText(const VeskFixedText<N>& text) : p_Text(text.ToString()) {}  // NOLINT(google-explicit-constructor)
+  explicit VeskCutText(const QString& text) { Assign(text); }
+
+  // The fixed array's cut: N code units, less a high surrogate left last,
+  // and nothing from the first U+0000 on (the array's reader stops there).
+  void Assign(const QString& text) {
+    qsizetype n = text.size();
+    if (n > qsizetype(N)) {
+      n = qsizetype(N);
+      if (n > 0 && text.at(n - 1).isHighSurrogate()) --n;
+    }
+    const qsizetype zero = QStringView(text).left(n).indexOf(QChar(0));
+    if (zero >= 0) n = zero;
+    if (n == text.size())
+      p_Text = text;
+    else
+      p_Text = text.left(n);
+  }
+  VeskCutText& operator=(const QString& text) {
+    Assign(text);
+    return *this;
+  }
+
+  std::size_t Length() const { return std::size_t(p_Text.size()); }
+  bool IsEmpty() const { return p_Text.isEmpty(); }
+  void Clear() { p_Text.clear(); }
+  QString ToString() const { return p_Text; }
+  const QString& text() const { return p_Text; }
+
+  void ToFixed(VeskFixedText<N>& fixed) const { fixed.Assign(p_Text); }
+
+  friend bool operator==(const VeskCutText& a, const VeskCutText& b) { return a.p_Text == b.p_Text; }
+
+ private:
+  QString p_Text;
+};
+
+// A multi-line text (notes): written with its line breaks as "@&".
+template <std::size_t N>
+struct VeskCutLines : VeskCutText<N> {
+  VeskCutLines() = default;
+  VeskCutLines(const VeskLinesText<N>& text) : VeskCutText<N>(text) {}  // NOLINT(google-explicit-constructor)
+  using VeskCutText<N>::operator=;
+};
+
+namespace VeskCutDetail {
+
+template <class T>
+struct Memory {
+  using type = T;
+};
+template <std::size_t N>
+struct Memory<VeskFixedText<N>> {
+  using type = VeskCutText<N>;
+};
+template <std::size_t N>
+struct Memory<VeskLinesText<N>> {
+  using type = VeskCutLines<N>;
+};
+
+template <class T>
+using MemoryOf = typename Memory<T>::type;
+
+template <class T>
+void ToFixed(const T& from, T& to) {
+  to = from;
+}
+template <std::size_t N>
+void ToFixed(const VeskCutText<N>& from, VeskFixedText<N>& to) {
+  from.ToFixed(to);
+}
+template <class T>
+void FromFixed(const T& from, T& to) {
+  to = from;
+}
+template <std::size_t N>
+void FromFixed(const VeskFixedText<N>& from, VeskCutText<N>& to) {
+  // Unchanged texts keep the text they share.
+  if (to.text() != QStringView(reinterpret_cast<const QChar*>(from.Data), qsizetype(from.Length())))
+    to.Assign(from.ToString());
+}
+
+template <class T>
+struct Reader {
+  static constexpr auto read = VeskFieldDetail::Traits<T>::read;
+};
+template <std::size_t N>
+struct Reader<VeskCutText<N>> {
+  static void read(void* f, const QString& v) {
+    static_cast<VeskCutText<N>*>(f)->Assign(VeskFieldDetail::ReadTextValue(v, false));
+  }
+};
+template <std::size_t N>
+struct Reader<VeskCutLines<N>> {
+  static void read(void* f, const QString& v) {
+    static_cast<VeskCutLines<N>*>(f)->Assign(VeskFieldDetail::ReadTextValue(v, true));
+  }
+};
+
+// A reading field of the twin: the table never writes or resets it.
+template <class T>
+VeskFieldInfo MakeReader(const char* xmlName, std::size_t offset, VeskWriteRule rule) {
+  return VeskFieldInfo{xmlName, offset, rule, nullptr, Reader<T>::read};
+}
+
+}  // namespace VeskCutDetail
+
+#define VESK_CUT_DECLARE(type, name, def, xml, rule) VeskCutDetail::MemoryOf<type> name = def;
+#define VESK_CUT_READER(type, name, def, xml, rule) \
+  VeskCutDetail::MakeReader<VeskCutDetail::MemoryOf<type>>(xml, offsetof(VeskCutRecord, name), VeskWriteRule::rule),
+#define VESK_CUT_TO_FIXED(type, name, def, xml, rule) VeskCutDetail::ToFixed(from.name, to.name);
+#define VESK_CUT_FROM_FIXED(type, name, def, xml, rule) VeskCutDetail::FromFixed(from.name, to.name);
+
+#define VESK_MEMORY_RECORD(MemoryName, RecordName, FIELDS)                                 \
+  struct MemoryName {                                                                      \
+    FIELDS(VESK_CUT_DECLARE)                                                               \
+  };                                                                                       \
+  inline const MemoryName& MemoryName##Defaults() {                                        \
+    static const MemoryName defaults{};                                                    \
+    return defaults;                                                                       \
+  }                                                                                        \
+  inline const VeskFieldTable& MemoryName##Readers() {                                     \
+    using VeskCutRecord = MemoryName;                                                      \
+    static const VeskFieldTable table({FIELDS(VESK_CUT_READER)}, std::vector<char>());     \
+    return table;                                                                          \
+  }                                                                                        \
+  inline void ToSaveRecord(const MemoryName& from, RecordName& to) {                        \
+    /* From the table's default bytes, so its padding is the same every time. */           \
+    RecordName##Fields().ResetToDefaults(&to);                                             \
+    FIELDS(VESK_CUT_TO_FIXED)                                                              \
+  }                                                                                        \
+  inline void FromSaveRecord(const RecordName& from, MemoryName& to) { FIELDS(VESK_CUT_FROM_FIXED) }

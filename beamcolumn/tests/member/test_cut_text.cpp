@@ -1,0 +1,133 @@
+// Texts held at their own length give back exactly what the fixed arrays of
+// the save records give back, in memory, through XML and through snapshots.
+#include "MemberPartsTestSupport.h"
+#include "VeskCompSupportMaterial.h"
+#include "VeskCutText.h"
+
+#include <cstring>
+
+using namespace beamcolumn_test;
+using namespace member_parts_test;
+
+namespace cut_text_test {
+
+QString Text(std::initializer_list<char16_t> units) {
+  QString s;
+  for (char16_t u : units) s.append(QChar(u));
+  return s;
+}
+
+// Each case against the fixed array of the same length: short, exact, long,
+// a surrogate pair across the cut, a zero inside and inside the kept part.
+TEST(CutTextTest, CutsAsTheFixedArrayDoes) {
+  const QString cases[] = {
+      QString(),
+      QStringLiteral("ab"),
+      QStringLiteral("abcd"),
+      QStringLiteral("abcdefg"),
+      Text({u'a', u'b', u'c', 0xD83D, 0xDE00}),   // the pair's high half falls last: both go
+      Text({u'a', u'b', 0xD83D, 0xDE00, u'e'}),   // the pair fits whole
+      Text({u'a', 0, u'b'}),                      // stops at the zero
+      Text({u'a', u'b', u'c', u'd', 0, u'e'}),    // zero past the cut
+  };
+  for (const QString& text : cases) {
+    SCOPED_TRACE(text.toUtf8().toHex().toStdString());
+    const VeskFixedText<4> fixed(text);
+    const VeskCutText<4> cut(text);
+    EXPECT_EQ(cut.ToString(), fixed.ToString());
+    EXPECT_EQ(cut.Length(), fixed.Length());
+    EXPECT_EQ(cut.IsEmpty(), fixed.IsEmpty());
+    // Back in an array it reads the same; what followed a zero is not kept.
+    VeskFixedText<4> back;
+    cut.ToFixed(back);
+    EXPECT_EQ(0, std::memcmp(back.Data, fixed.Data, (fixed.Length() + 1) * sizeof(char16_t)));
+  }
+}
+
+class CutRecordTextTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    RegisterAll();
+    member.length = 6000;
+    member.AddSpan(0, 6000);
+  }
+  PartsMemberStandIn member;
+};
+
+// Texts longer than their fields are cut on assignment as the fixed record
+// cut them, and the cut text is what XML and a snapshot carry.
+TEST_F(CutRecordTextTest, LongLoadTextsAreCutAtAssignmentAndTravelCut) {
+  VeskCompMemberLoadClass* l = member.loadsX->CreateAndAddMemberLoad();
+  const QString longText = QString(254, QLatin1Char('1')) + Text({0xD83D, 0xDE00}) + QStringLiteral("tail");
+  l->setMagnitude(longText);
+  l->setLocation(QString(300, QLatin1Char('5')));
+  l->setLoadCase(QStringLiteral("LONGCASE"));
+  l->setSourceLoadName(QString(90, QLatin1Char('n')));
+  EXPECT_EQ(l->magnitude(), str255(longText).ToString().trimmed());
+  EXPECT_EQ(l->magnitude().size(), 254);
+  EXPECT_EQ(l->location(), QString(255, QLatin1Char('5')));
+  EXPECT_EQ(l->loadCase(), QStringLiteral("LO"));
+  EXPECT_EQ(l->sourceLoadName(), QString(80, QLatin1Char('n')));
+
+  auto xml = ReadBack<VeskCompMemberLoadClass>(*l);
+  ASSERT_TRUE(xml);
+  auto copy = SnapshotCopy<VeskCompMemberLoadClass>(*l, l->parent());
+  ASSERT_TRUE(copy);
+  for (const VeskCompMemberLoadClass* back : {xml.get(), copy.get()}) {
+    EXPECT_EQ(back->magnitude(), l->magnitude());
+    EXPECT_EQ(back->location(), l->location());
+    EXPECT_EQ(back->loadCase(), l->loadCase());
+    EXPECT_EQ(back->sourceLoadName(), l->sourceLoadName());
+    EXPECT_EQ(back->loadAngleStr(), QStringLiteral("0"));
+    EXPECT_EQ(back->UDLVarible(), l->UDLVarible());
+  }
+  // The snapshot of a copy is the snapshot of the load, byte for byte.
+  EXPECT_EQ(SnapshotBytes(*copy), SnapshotBytes(*l));
+  EXPECT_EQ(ToXML(*xml), ToXML(*l));
+}
+
+// A support's grid node and drawing file, and the names of its material,
+// travel cut the same way; a support left at its defaults writes neither.
+TEST_F(CutRecordTextTest, SupportTextsAreCutAtAssignmentAndTravelCut) {
+  auto* s = member.AddSupport<VeskCompMemberXSupportClass>(member.AddNode(0));
+  EXPECT_FALSE(Attributes(*s).contains(QStringLiteral("GridNode")));
+  s->setGridNode(QString(81, QLatin1Char('g')));
+  s->setCADFileName(QStringLiteral("/plans/") + QString(260, QLatin1Char('c')));
+  EXPECT_EQ(s->gridNode(), QString(80, QLatin1Char('g')));
+  EXPECT_EQ(s->CADFileName().size(), 255);
+  auto xml = ReadBack<VeskCompMemberXSupportClass>(*s);
+  ASSERT_TRUE(xml);
+  EXPECT_EQ(xml->gridNode(), s->gridNode());
+  EXPECT_EQ(xml->CADFileName(), s->CADFileName());
+  auto copy = SnapshotCopy<VeskCompMemberXSupportClass>(*s, s->parent());
+  ASSERT_TRUE(copy);
+  EXPECT_EQ(copy->gridNode(), s->gridNode());
+  EXPECT_EQ(copy->CADFileName(), s->CADFileName());
+  EXPECT_EQ(SnapshotBytes(*copy), SnapshotBytes(*s));
+
+  // The names of what it bears on: 80 characters each.
+  VeskCompSupportMaterialClass* material = s->material();
+  ASSERT_TRUE(material);
+  material->setTimberMaterialName(QString(85, QLatin1Char('t')));
+  material->setTimberGradeName(QStringLiteral("F17"));
+  material->supportData.ConcreteGradeName.Assign(QString(81, QLatin1Char('c')));
+  EXPECT_EQ(material->timberMaterialName(), QString(80, QLatin1Char('t')));
+  EXPECT_EQ(material->concreteGradeName(), QString(80, QLatin1Char('c')));
+  auto materialXML = ReadBack<VeskCompSupportMaterialClass>(*material);
+  auto materialCopy = SnapshotCopy<VeskCompSupportMaterialClass>(*material, material->parent());
+  ASSERT_TRUE(materialXML && materialCopy);
+  for (const VeskCompSupportMaterialClass* back : {materialXML.get(), materialCopy.get()}) {
+    EXPECT_EQ(back->timberMaterialName(), material->timberMaterialName());
+    EXPECT_EQ(back->timberGradeName(), QStringLiteral("F17"));
+    EXPECT_EQ(back->steelGradeName(), QString());
+    EXPECT_EQ(back->concreteGradeName(), material->concreteGradeName());
+    EXPECT_EQ(back->structuralApplication(), 1);
+  }
+  // A copy is fixed up and notes the names its libraries lack, so the copy
+  // of a copy is what repeats byte for byte.
+  auto again = SnapshotCopy<VeskCompSupportMaterialClass>(*materialCopy, material->parent());
+  ASSERT_TRUE(again);
+  EXPECT_EQ(SnapshotBytes(*again), SnapshotBytes(*materialCopy));
+}
+
+}  // namespace cut_text_test
