@@ -274,11 +274,13 @@ void TFrameVeskLoadInputEditor::BuildLiveLoadGroup(QVBoxLayout* layout, QWidget*
   button(btnAddLiveLoad, "btnAddLiveLoad", "Add", "Add Live Load Case");
   button(btnCopyLiveLoad, "btnCopyLiveLoad", "Copy", "Copy Live Load Case");
   button(btnDeleteLiveLoad, "btnDeleteLiveLoad", "Delete", "Delete Live Load Case");
+  button(btnWindLoad, "btnWindLoad", " Wind", "Take wind loads from the wind module");
   buttons->addStretch(1);
   box->addLayout(buttons);
   connect(btnAddLiveLoad, &QPushButton::clicked, this, [this] { AddLiveLoad(false); });
   connect(btnCopyLiveLoad, &QPushButton::clicked, this, [this] { AddLiveLoad(true); });
   connect(btnDeleteLiveLoad, &QPushButton::clicked, this, [this] { DeleteLiveLoad(); });
+  connect(btnWindLoad, &QPushButton::clicked, this, [this] { RunWindLoadDialog(); });
   connect(StringGridLiveLoad, &QTableWidget::currentCellChanged, this, [this] { UpdateLoadButtons(); });
   layout->addWidget(group, 1);
 }

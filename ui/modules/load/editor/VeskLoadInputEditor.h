@@ -75,6 +75,12 @@ class TFrameVeskLoadInputEditor : public TFrameVeskModuleInputEditor {
   void AddLiveLoad(bool copy);
   void DeleteLiveLoad();
   void RefreshDeadLoadSum();
+  // The job's wind model has a building to take loads from.
+  bool hasWindModel() const;
+  // " Wind": the select-wind-load dialog; its ticked loads appended to the
+  // mark as one step. The number added.
+  int RunWindLoadDialog();
+  int AddWindLoads(const class LiveLoadListClass& loads);
   // The calculator of the row's load type onto its magnitude, one step on OK.
   void RunDeadLoadCalculator(int row);
   // A double click on a material: it is added at the magnitude shown.
@@ -113,6 +119,7 @@ class TFrameVeskLoadInputEditor : public TFrameVeskModuleInputEditor {
   QPushButton* btnAddLiveLoad = nullptr;
   QPushButton* btnCopyLiveLoad = nullptr;
   QPushButton* btnDeleteLiveLoad = nullptr;
+  QPushButton* btnWindLoad = nullptr;
   QScrollArea* sbResults = nullptr;
   QLabel* ResultImage = nullptr;
   TSelectRectList p_HotRects;

@@ -16,6 +16,8 @@
 #include "VeskLoadEditObjectCommand.h"
 #include "VeskLoadEntryRules.h"
 #include "VeskLoadInputEditor.h"
+#include "VeskLoadSelectWindLoadForm.h"
+#include "VeskModel.h"
 #include "VeskLoadMember.h"
 #include "VeskLoadModel.h"
 #include "VeskLoadMomentLoadCalculatorForm.h"
@@ -270,6 +272,44 @@ void TFrameVeskLoadInputEditor::UpdateLoadButtons() {
   btnDeleteDeadLoad->setEnabled(dead);
   btnCopyLiveLoad->setEnabled(live);
   btnDeleteLiveLoad->setEnabled(live);
+  btnWindLoad->setEnabled(on && CanEditMember() && hasWindModel());
+}
+
+bool TFrameVeskLoadInputEditor::hasWindModel() const {
+  auto* job = dynamic_cast<VeskModelClass*>(jobModel());
+  const VeskCommonBaseModelClass* wind = job ? job->moduleModel(jm_Wind) : nullptr;
+  return wind && wind->numberOfMembers() > 0;
+}
+
+int TFrameVeskLoadInputEditor::AddWindLoads(const LiveLoadListClass& loads) {
+  VeskLoadMemberClass* m = currentLoadMark();
+  if (!m || m->locked()) return 0;
+  int added = 0;
+  for (const auto& load : loads) added += load->selected() ? 1 : 0;
+  if (added == 0) return 0;
+  RecordLoads(false, [&](VeskLoadMemberClass& mark) {
+    for (const auto& load : loads)
+      if (load->selected()) load->PastePropertiesTo(mark.CreateAndAddLiveLoad(), true);
+  });
+  FillLiveLoadGrid();
+  StringGridLiveLoad->SelectCell(m->numberOfLiveLoads() - 1, kLiveMagnitude);
+  return added;
+}
+
+int TFrameVeskLoadInputEditor::RunWindLoadDialog() {
+  VeskLoadMemberClass* m = currentLoadMark();
+  if (!m || m->locked() || !hasWindModel()) return 0;
+  DoOnActivateMDTime();
+  LiveLoadListClass loads;
+  TFormVeskLoadSelectWindLoad form(this);
+  form.liveLoadList = &loads;
+  form.locationType = m->locationType();
+  form.InitialiseData(veskJob(), jobModel(), settings());
+  int added = 0;
+  if (form.exec() == QDialog::Accepted) added = AddWindLoads(loads);
+  RefreshFloatingMarkViewerData();
+  UpdateLoadButtons();
+  return added;
 }
 
 // ---- all loads ----
