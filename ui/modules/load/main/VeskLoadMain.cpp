@@ -8,6 +8,8 @@
 #include "VeskLibraryLaunchers.h"
 #include "VeskLoadInputEditor.h"
 #include "VeskLoadModel.h"
+#include "VeskLoadSetUserColors.h"
+#include "VeskLoadSystemDataEditor.h"
 #include "VeskLoadSystemData.h"
 #include "VeskModuleLauncher.h"
 #include "VeskSystemData.h"
@@ -100,6 +102,12 @@ void TFormVeskLoadMain::BuildLoadMenus() {
   AddLoadAction(menuMoveCurrentMark, QStringLiteral("ActionMoveCurrentMarkToFloorList"),
                 QStringLiteral("To floor list"), [this] { MoveCurrentMarkTo(lt_Floor); });
 
+  menuSet->addSeparator();
+  AddLoadAction(menuSet, QStringLiteral("ActionEditLoadSystemData"), QStringLiteral("System options..."),
+                [this] { EditLoadSettings(false); });
+  AddLoadAction(menuSet, QStringLiteral("ActionSetLoadUserColors"), QStringLiteral("Colors..."),
+                [this] { EditLoadSettings(true); });
+
   menuPrint->addSeparator();
   menuPrintAllLoads = menuPrint->addMenu(QStringLiteral("All loads"));
   menuPrintAllLoads->setObjectName(QStringLiteral("menuPrintAllLoads"));
@@ -127,11 +135,38 @@ void TFormVeskLoadMain::UpdateLoadMenuItems() {
   enable(QStringLiteral("ActionPrintAllLoadsToPrinter"), s && s->canPrintToPrinter());
   enable(QStringLiteral("ActionPrintAllLoadsToPDF"), p_Editor && p_Editor->CanPrintToPDF());
   enable(QStringLiteral("ActionHelp"), true);
+  enable(QStringLiteral("ActionEditLoadSystemData"), s != nullptr);
+  enable(QStringLiteral("ActionSetLoadUserColors"), s != nullptr);
   const bool edit = p_Editor && p_Editor->CanEditMember();
   enable(QStringLiteral("ActionMoveCurrentMarkToList"), edit);
   enable(QStringLiteral("ActionMoveCurrentMarkToRoofList"), p_Editor && p_Editor->CanMoveCurrentMarkTo(lt_Roof));
   enable(QStringLiteral("ActionMoveCurrentMarkToWallList"), p_Editor && p_Editor->CanMoveCurrentMarkTo(lt_Wall));
   enable(QStringLiteral("ActionMoveCurrentMarkToFloorList"), p_Editor && p_Editor->CanMoveCurrentMarkTo(lt_Floor));
+}
+
+int TFormVeskLoadMain::EditLoadSettings(bool colours) {
+  VeskSystemDataClass* s = GetCurrentSystemData();
+  if (!s || !p_Editor) return QDialog::Rejected;
+  SaveFocus();
+  std::unique_ptr<TFormVeskBaseEmptyEditor> dialog;
+  if (colours)
+    dialog = std::make_unique<TFormVeskLoadSetUserColors>(this);
+  else
+    dialog = std::make_unique<TFormVeskLoadSystemDataEditor>(this);
+  dialog->InitialiseData(veskJob, veskModel(), s);
+  ShowDimmer();
+  const int result = dialog->exec();
+  ReleaseDimmer();
+  if (result == QDialog::Accepted) {
+    if (colours) {
+      p_Editor->RefreshOnUserColorsChanged();
+    } else {
+      p_Editor->RefreshOnSystemOptionsChanged();
+      p_Editor->RefreshMarkList();
+    }
+  }
+  RestoreFocus();
+  return result;
 }
 
 void RegisterVeskLoadWindow() {

@@ -31,6 +31,8 @@ class TFormVeskLoadMain : public TFormVeskMainApplicationProxy {
   // A load command by its object name ("ActionPrintAllLoadsToPDF").
   QAction* LoadAction(const QString& name) const { return p_LoadActions.value(name); }
   void UpdateLoadMenuItems();
+  // The load options or colours, modally; on OK the editor follows them.
+  int EditLoadSettings(bool colours);
 
   QMenu* menuPrintAllLoads = nullptr;
   QMenu* menuMoveCurrentMark = nullptr;
