@@ -25,6 +25,8 @@
 #include "VeskLoadCopyCurrentMemberForm.h"
 #include "VeskLoadCreateNewMemberForm.h"
 #include "VeskLoadEditStringCommand.h"
+#include "DeadLoad.h"
+#include "DeadLoadCollection.h"
 #include "VeskLoadEntryRules.h"
 #include "VeskLoadMember.h"
 #include "VeskLoadModel.h"
@@ -205,7 +207,12 @@ void TFrameVeskLoadInputEditor::BuildCurrentLoadPage(QWidget* page) {
 void TFrameVeskLoadInputEditor::BuildDeadLoadGroup(QVBoxLayout* layout, QWidget* owner) {
   auto* group = new QGroupBox(QStringLiteral(" DEAD LOAD "), owner);
   group->setObjectName(QStringLiteral("gbDeadLoad"));
-  auto* box = new QVBoxLayout(group);
+  auto* columns = new QHBoxLayout(group);
+  auto* box = new QVBoxLayout;
+  columns->addLayout(box, 3);
+  auto* materials = new QVBoxLayout;
+  columns->addLayout(materials, 2);
+  BuildMaterialLists(materials, group);
   box->addWidget(new QLabel(QStringLiteral("Base case 1"), group));
   StringGrid = new TVeskCellGrid(group);
   StringGrid->setObjectName(QStringLiteral("StringGrid"));
@@ -240,6 +247,29 @@ void TFrameVeskLoadInputEditor::BuildDeadLoadGroup(QVBoxLayout* layout, QWidget*
   connect(btnDeleteDeadLoad, &QPushButton::clicked, this, [this] { DeleteDeadLoad(); });
   connect(StringGrid, &QTableWidget::currentCellChanged, this, [this] { UpdateLoadButtons(); });
   layout->addWidget(group, 1);
+}
+
+void TFrameVeskLoadInputEditor::BuildMaterialLists(QVBoxLayout* layout, QWidget* owner) {
+  pcMaterialLists = new QTabWidget(owner);
+  pcMaterialLists->setObjectName(QStringLiteral("pcMaterialLists"));
+  const char* names[] = {"StringGridRoof", "StringGridWall", "StringGridFloor"};
+  const char* captions[] = {"Roof list", "Wall list", "Floor list"};
+  TVeskCellGrid** grids[] = {&StringGridRoof, &StringGridWall, &StringGridFloor};
+  for (int i = 0; i < 3; ++i) {
+    auto* grid = new TVeskCellGrid(pcMaterialLists);
+    grid->setObjectName(QLatin1String(names[i]));
+    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grid->SetCellCheck([](const TVeskCellEdit&) { return TVeskCellVerdict::Refuse(); });
+    connect(grid, &QTableWidget::cellDoubleClicked, this, [this, grid](int row, int) {
+      // The header and the empty row carry no material.
+      const QList<DeadLoadClass*> rows = p_MaterialRows.value(grid);
+      if (row >= 0 && row < rows.size()) AddMaterial(rows.at(row));
+    });
+    pcMaterialLists->addTab(grid, QLatin1String(captions[i]));
+    *grids[i] = grid;
+  }
+  layout->addWidget(pcMaterialLists, 1);
+  layout->addWidget(RedNote(QStringLiteral("Double click  to add selected material to the dead load list"), owner));
 }
 
 void TFrameVeskLoadInputEditor::BuildLiveLoadGroup(QVBoxLayout* layout, QWidget* owner) {
@@ -519,6 +549,9 @@ void TFrameVeskLoadInputEditor::ShowCurrentMember(int flag) {
   }
   FillDeadLoadGrid();
   FillLiveLoadGrid();
+  FillMaterialLists();
+  if (m && load_entry::HasMarkList(m->locationType()))
+    pcMaterialLists->setCurrentIndex(m->locationType() == lt_Roof ? 0 : m->locationType() == lt_Wall ? 1 : 2);
   MarkLabel->setText(load_entry::MarkCaption(m));
   {
     const QSignalBlocker b(cbDescription);
@@ -551,7 +584,9 @@ void TFrameVeskLoadInputEditor::EnableControls() {
   const VeskLoadMemberClass* m = currentLoadMark();
   const bool on = m && !m->locked();
   for (QWidget* w : {static_cast<QWidget*>(ebPitch), static_cast<QWidget*>(StringGrid),
-                     static_cast<QWidget*>(StringGridLiveLoad), static_cast<QWidget*>(cbLiveLoadAdd)})
+                     static_cast<QWidget*>(StringGridLiveLoad), static_cast<QWidget*>(cbLiveLoadAdd),
+                     static_cast<QWidget*>(StringGridRoof), static_cast<QWidget*>(StringGridWall),
+                     static_cast<QWidget*>(StringGridFloor)})
     EnableEditControl(w, on);
   LabelWeightSum->setEnabled(on);
   EnableEditControl(cbDescription, m != nullptr);

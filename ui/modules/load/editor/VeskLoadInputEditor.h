@@ -5,7 +5,9 @@
 // "All loads" picture, where a click makes a mark current. Load marks are
 // never calculated; every change is one command on the module's undo
 // controller.
+#include <QHash>
 #include <QImage>
+#include <QList>
 
 #include <memory>
 
@@ -85,6 +87,13 @@ class TFrameVeskLoadInputEditor : public TFrameVeskModuleInputEditor {
   void RunDeadLoadCalculator(int row);
   // A double click on a material: it is added at the magnitude shown.
   bool AddMaterial(const class DeadLoadClass* material);
+  // The current dead-load library: the material list of the mark's type.
+  class DeadLoadCollectionClass* currentMaterialList() const;
+  // The material lists of the library (after their editor closed with OK,
+  // or an import), and their editor and import, modally.
+  void FillMaterialLists();
+  bool EditMaterialList(const QString& loadType);
+  bool ImportMaterialLists();
 
   // ---- all loads and printing ----
   // The picture of every mark's loads into ScreenBitMap, at least the size
@@ -120,6 +129,10 @@ class TFrameVeskLoadInputEditor : public TFrameVeskModuleInputEditor {
   QPushButton* btnCopyLiveLoad = nullptr;
   QPushButton* btnDeleteLiveLoad = nullptr;
   QPushButton* btnWindLoad = nullptr;
+  QTabWidget* pcMaterialLists = nullptr;
+  TVeskCellGrid* StringGridRoof = nullptr;
+  TVeskCellGrid* StringGridWall = nullptr;
+  TVeskCellGrid* StringGridFloor = nullptr;
   QScrollArea* sbResults = nullptr;
   QLabel* ResultImage = nullptr;
   TSelectRectList p_HotRects;
@@ -133,6 +146,8 @@ class TFrameVeskLoadInputEditor : public TFrameVeskModuleInputEditor {
   void BuildDeadLoadGroup(class QVBoxLayout* layout, QWidget* owner);
   void BuildLiveLoadGroup(class QVBoxLayout* layout, QWidget* owner);
   void BuildAllLoadsPage(QWidget* page);
+  void BuildMaterialLists(class QVBoxLayout* layout, QWidget* owner);
+  TVeskCellGrid* MaterialGrid(LocationTypeSet location) const;
   void BuildMoveActions();
   void FillViews() override;
   void FillDeadLoadGrid();
@@ -149,6 +164,8 @@ class TFrameVeskLoadInputEditor : public TFrameVeskModuleInputEditor {
   void RecordLoads(bool dead, const std::function<void(VeskLoadMemberClass&)>& change);
 
   std::unique_ptr<UDLCalculationClass> p_UDLCalculation;
+  // The materials of each list's rows, in row order.
+  QHash<const TVeskCellGrid*, QList<class DeadLoadClass*>> p_MaterialRows;
   bool p_PopupOnList = false;
   LocationTypeSet p_PopupLocation = lt_Roof;
 };

@@ -9,6 +9,10 @@
 #include <QScrollBar>
 
 #include "DeadLoad.h"
+#include "DeadLoadCollection.h"
+#include "VeskLoadCommonDataCollection.h"
+#include "VeskLoadImportMaterialListDataForm.h"
+#include "VeskLoadMaterialListEditorForm.h"
 #include "LiveLoad.h"
 #include "UDLCalculation.h"
 #include "VeskBaseEmptyEditor.h"
@@ -181,6 +185,78 @@ void TFrameVeskLoadInputEditor::RunDeadLoadCalculator(int row) {
     RefreshDeadLoadSum();
   }
   DoOnActivateMDTime();
+}
+
+// ---- material lists ----
+
+DeadLoadCollectionClass* TFrameVeskLoadInputEditor::currentMaterialList() const {
+  const VeskLoadModelClass* model = loadModel();
+  const VeskLoadCommonDataCollectionClass* library = model ? model->loadCommonData() : nullptr;
+  if (!library) return nullptr;
+  switch (load_entry::KindOf(currentLoadMark())) {
+    case load_entry::LoadKind::Point: return library->pointData();
+    case load_entry::LoadKind::Moment: return library->momentData();
+    case load_entry::LoadKind::Uniform: break;
+  }
+  return library->weightData();
+}
+
+TVeskCellGrid* TFrameVeskLoadInputEditor::MaterialGrid(LocationTypeSet location) const {
+  switch (location) {
+    case lt_Roof: return StringGridRoof;
+    case lt_Wall: return StringGridWall;
+    case lt_Floor: return StringGridFloor;
+    default: return nullptr;
+  }
+}
+
+void TFrameVeskLoadInputEditor::FillMaterialLists() {
+  const DeadLoadCollectionClass* list = currentMaterialList();
+  const QString heading = load_entry::MagnitudeHeading(currentLoadMark());
+  for (LocationTypeSet where : {lt_Roof, lt_Wall, lt_Floor}) {
+    TVeskCellGrid* grid = MaterialGrid(where);
+    QList<DeadLoadClass*> rows;
+    if (list)
+      for (int i = 1; i <= list->numberOfDeadLoads(); ++i)
+        if (DeadLoadClass* d = list->GetDeadLoad(i); d && d->locationType() == where) rows << d;
+    grid->SetColumns(3);
+    grid->SetHeading(1, QStringLiteral("Description"));
+    grid->SetHeading(2, heading);
+    grid->SetColumnWidthPx(0, 25);
+    grid->SetColumnWidthPx(2, 60);
+    grid->SetStretchColumn(1);
+    grid->SetDataRowCount(int(rows.size()));
+    for (int r = 0; r < rows.size(); ++r) {
+      const QString magnitude = settings() ? load_entry::MagnitudeText(rows[r]->magnitude(), *settings())
+                                           : QString::number(rows[r]->magnitude());
+      grid->SetReadOnlyCell(r, 1, rows[r]->description());
+      grid->SetCellHint(r, 1, rows[r]->description());
+      grid->SetReadOnlyCell(r, 2, magnitude);
+      grid->SetCellHint(r, 2, magnitude);
+    }
+    p_MaterialRows.insert(grid, rows);
+  }
+}
+
+bool TFrameVeskLoadInputEditor::EditMaterialList(const QString& loadType) {
+  if (!loadModel() || !settings()) return false;
+  TFormVeskLoadMaterialListEditor form(this);
+  form.loadType = loadType;
+  form.InitialiseData(veskJob(), jobModel(), settings());
+  const bool ok = form.exec() == QDialog::Accepted;
+  if (ok) FillMaterialLists();
+  DoOnActivateMDTime();
+  return ok;
+}
+
+bool TFrameVeskLoadInputEditor::ImportMaterialLists() {
+  if (!loadModel() || !settings()) return false;
+  TFormVeskLoadImportMaterialListData form(this);
+  form.InitialiseData(veskJob(), jobModel(), settings());
+  const bool ok = form.exec() == QDialog::Accepted;
+  if (ok) FillMaterialLists();
+  DoOnActivateMDTime();
+  return ok;
 }
 
 // ---- live loads ----

@@ -103,6 +103,16 @@ void TFormVeskLoadMain::BuildLoadMenus() {
                 QStringLiteral("To floor list"), [this] { MoveCurrentMarkTo(lt_Floor); });
 
   menuSet->addSeparator();
+  AddLoadAction(menuSet, QStringLiteral("MenuItemWeightMaterialList"), QStringLiteral("Weight material list..."),
+                [this] { p_Editor->EditMaterialList(QStringLiteral("U")); });
+  AddLoadAction(menuSet, QStringLiteral("MenuItemPointMaterialList"), QStringLiteral("Point material list..."),
+                [this] { p_Editor->EditMaterialList(QStringLiteral("P")); });
+  AddLoadAction(menuSet, QStringLiteral("MenuItemMomentMaterialList"), QStringLiteral("Moment material list..."),
+                [this] { p_Editor->EditMaterialList(QStringLiteral("M")); });
+  if (menuImport)
+    AddLoadAction(menuImport, QStringLiteral("SubMenuItemImportMaterialLists"), QStringLiteral("Material lists..."),
+                  [this] { p_Editor->ImportMaterialLists(); });
+  menuSet->addSeparator();
   AddLoadAction(menuSet, QStringLiteral("ActionEditLoadSystemData"), QStringLiteral("System options..."),
                 [this] { EditLoadSettings(false); });
   AddLoadAction(menuSet, QStringLiteral("ActionSetLoadUserColors"), QStringLiteral("Colors..."),
@@ -136,6 +146,10 @@ void TFormVeskLoadMain::UpdateLoadMenuItems() {
   enable(QStringLiteral("ActionPrintAllLoadsToPDF"), p_Editor && p_Editor->CanPrintToPDF());
   enable(QStringLiteral("ActionHelp"), true);
   enable(QStringLiteral("ActionEditLoadSystemData"), s != nullptr);
+  const bool library = model && model->loadCommonData() && s;
+  for (const char* name : {"MenuItemWeightMaterialList", "MenuItemPointMaterialList", "MenuItemMomentMaterialList",
+                           "SubMenuItemImportMaterialLists"})
+    enable(QLatin1String(name), library);
   enable(QStringLiteral("ActionSetLoadUserColors"), s != nullptr);
   const bool edit = p_Editor && p_Editor->CanEditMember();
   enable(QStringLiteral("ActionMoveCurrentMarkToList"), edit);

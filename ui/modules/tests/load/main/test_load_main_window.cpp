@@ -14,6 +14,11 @@
 #include <QTimer>
 
 #include "LoadWindowTestSupport.h"
+#include "ModalCloser.h"
+#include "VeskLoadCreateNewMemberForm.h"
+#include "VeskRounding.h"
+#include <QMenu>
+#include <QRadioButton>
 #include "PdfFileDialogReplacement.h"
 #include "VeskInputEditorCore.h"
 #include "VeskLoadInputEditor.h"
@@ -282,6 +287,60 @@ TEST_F(LoadMainWindowTest, AClickOnTheThirdBlockOfAllLoadsMakesTheWallMarkCurren
   EXPECT_EQ(load->currentMember(), w1);
   EXPECT_EQ(e.pcMain->currentIndex(), 0);
   EXPECT_EQ(e.MarkLabel->text(), QStringLiteral("W1"));
+}
+
+TEST_F(LoadMainWindowTest, AMaterialIsAddedAtTheMagnitudeShownAndACopyKeepsItsSource) {
+  Settings()->pressureRound()->setSignficantDigits1(2);
+  AddMaterial(library()->weightData(), "Gravel", 0.1234);
+  VeskLoadMemberClass* r1 = Mark("R1", lt_Roof);
+  load->setCurrentMember(r1);
+  Window();
+  TFrameVeskLoadInputEditor& e = Editor();
+  ASSERT_EQ(e.StringGridRoof->rowCount(), 2);
+  EXPECT_EQ(e.StringGridRoof->CellText(1, 1), QStringLiteral("Gravel"));
+  EXPECT_EQ(e.StringGridRoof->CellText(1, 2), QStringLiteral("0.12"));
+  emit e.StringGridRoof->cellDoubleClicked(1, 1);
+  ASSERT_EQ(r1->numberOfDeadLoads(), 1);
+  EXPECT_DOUBLE_EQ(r1->GetDeadLoad(1)->magnitude(), 0.12) << "as shown, not 0.1234";
+  EXPECT_EQ(Steps(), 1);
+  // The wall list is empty: its one row carries no material.
+  emit e.StringGridWall->cellDoubleClicked(0, 1);
+  EXPECT_EQ(r1->numberOfDeadLoads(), 1);
+
+  r1->GetDeadLoad(1)->setModifyByPitch(true);
+  e.ShowCurrentMember(0);
+  e.StringGrid->SelectCell(0, 1);
+  e.btnCopyDeadLoad->click();
+  ASSERT_EQ(r1->numberOfDeadLoads(), 2);
+  EXPECT_EQ(r1->GetDeadLoad(2)->description(), QStringLiteral("Gravel"));
+  EXPECT_DOUBLE_EQ(r1->GetDeadLoad(2)->magnitude(), 0.12);
+  EXPECT_TRUE(r1->GetDeadLoad(2)->modifyByPitch());
+
+  // A point mark lists the point library under "P (kN)".
+  VeskLoadMemberClass* p1 = Mark("P1", lt_Roof, "p");
+  load->setCurrentMember(p1);
+  e.ShowCurrentMember(0);
+  EXPECT_EQ(e.StringGrid->horizontalHeaderItem(2)->text(), QStringLiteral("P (kN)"));
+  EXPECT_EQ(e.StringGridRoof->CellText(0, 1), QStringLiteral("Hanger"));
+  EXPECT_TRUE(e.rbP->isChecked());
+}
+
+TEST_F(LoadMainWindowTest, AMarkMadeFromTheFloorListsPopUpStartsAsAFloorMark) {
+  VeskLoadMemberClass* r1 = Mark("R1", lt_Roof);
+  load->setCurrentMember(r1);
+  Window();
+  TFrameVeskLoadInputEditor& e = Editor();
+  emit e.lvFloorMarks->customContextMenuRequested(QPoint(5, 5));
+  e.ppmMarkList->close();
+  bool floor = false, roof = true;
+  WhenDialogAppears<TFormVeskLoadCreateNewMember>([&](TFormVeskLoadCreateNewMember* d) {
+    floor = d->rbFloor->isChecked();
+    roof = d->rbRoof->isChecked();
+    d->btnCancel->click();
+  });
+  EXPECT_EQ(e.RunNewMemberForm(nullptr), nullptr);
+  EXPECT_TRUE(floor);
+  EXPECT_FALSE(roof);
 }
 
 // "All loads" > "To PDF": the loading summary through the print job.
