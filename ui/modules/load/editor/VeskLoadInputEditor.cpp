@@ -24,7 +24,12 @@
 #include "VeskEditControls.h"
 #include "VeskLoadCopyCurrentMemberForm.h"
 #include "VeskLoadCreateNewMemberForm.h"
+#include "VeskCommonEditObjectCommand.h"
 #include "VeskLoadEditStringCommand.h"
+#include "VeskLoadMemberModelEditorForm.h"
+#include "VeskLoadMemberModelsEditorForm.h"
+#include "VeskMemberModel.h"
+#include "VeskUndoRedoEditType.h"
 #include "DeadLoad.h"
 #include "DeadLoadCollection.h"
 #include "VeskLoadEntryRules.h"
@@ -678,4 +683,53 @@ VeskMemberClass* TFrameVeskLoadInputEditor::RunCopyMemberForm(VeskMemberClass* s
   if (form.exec() != QDialog::Accepted) return nullptr;
   copyAlternative = false;
   return form.copiedMember();
+}
+
+bool TFrameVeskLoadInputEditor::hasMemberModelEditor() const {
+  return loadModel() && loadModel()->commonModelCollection() && settings();
+}
+
+bool TFrameVeskLoadInputEditor::RunMemberModelEditor() {
+  if (!hasMemberModelEditor() || !currentLoadMark()) return false;
+  TFormVeskLoadMemberModelEditor dialog(this);
+  dialog.setEditModeType(fem_Create);
+  dialog.InitialiseData(veskJob(), jobModel(), settings());
+  ShowDimmer();
+  const bool ok = dialog.exec() == QDialog::Accepted;
+  ReleaseDimmer();
+  return ok;
+}
+
+bool TFrameVeskLoadInputEditor::ApplyMemberModel(VeskMemberModelClass* memberModel) {
+  VeskLoadMemberClass* mark = currentLoadMark();
+  VeskSystemDataClass* s = settings();
+  if (!mark || !memberModel || !s || mark->locked()) return false;
+  std::unique_ptr<VeskLoadModelClass> loaded;
+  if (!ReadLoadDefaultModelFile(jobModel(), s, memberModel->name(), loaded)) return false;
+  auto* command = undoController().DoCommand(
+      std::make_unique<VeskCommonEditObjectCommand>(jobModel(), uret_VeskMember), undoLimit());
+  command->SetUndoValue(jobModel());
+  if (VeskLoadMemberClass* source = loaded ? loaded->GetLoadMemberAt(1) : nullptr) {
+    source->PasteAsDefaultModelTo(*mark);
+    mark->FixUp();
+  }
+  loaded.reset();
+  ApplyModelPicture(*mark, *memberModel);
+  command->SetRedoValue(jobModel());
+  SelectMarkInList(mark);
+  ShowCurrentMember(0);
+  RefreshFloatingMarkViewerData();
+  DoOnActivateMDTime();
+  return true;
+}
+
+bool TFrameVeskLoadInputEditor::LoadDefaultModelToCurrentMark() {
+  if (!currentLoadMark() || !hasMemberModelEditor()) return false;
+  TFormVeskLoadMemberModelsEditor dialog(this);
+  dialog.setEditModeType(fem_Select);
+  dialog.InitialiseData(veskJob(), jobModel(), settings());
+  ShowDimmer();
+  const bool chosen = dialog.exec() == QDialog::Accepted;
+  ReleaseDimmer();
+  return chosen && dialog.veskMemberModel() && ApplyMemberModel(dialog.veskMemberModel());
 }

@@ -70,6 +70,15 @@ class TFrameVeskLoadInputEditor : public TFrameVeskModuleInputEditor {
   bool hasCopyMemberForm() const override { return loadModel() != nullptr; }
   VeskMemberClass* RunNewMemberForm(VeskMemberClass* lastMember) override;
   VeskMemberClass* RunCopyMemberForm(VeskMemberClass* source, bool& copyAlternative) override;
+  bool hasMemberModelEditor() const override;
+  // The current mark saved as a default model.
+  bool RunMemberModelEditor() override;
+  // A default model onto the current mark (its name kept), one undo step:
+  // pitch, texts, load type and location become the model's, its dead and
+  // live loads are appended. False (nothing changed) without a mark, for a
+  // locked one, or when the file cannot be read.
+  bool ApplyMemberModel(class VeskMemberModelClass* memberModel);
+  bool LoadDefaultModelToCurrentMark();
 
   // ---- dead and live loads ----
   void AddDeadLoad(bool copy);

@@ -7,6 +7,7 @@
 
 #include "VeskLibraryLaunchers.h"
 #include "VeskLoadInputEditor.h"
+#include "VeskLoadMember.h"
 #include "VeskLoadModel.h"
 #include "VeskLoadSetUserColors.h"
 #include "VeskLoadSystemDataEditor.h"
@@ -118,6 +119,18 @@ void TFormVeskLoadMain::BuildLoadMenus() {
   AddLoadAction(menuSet, QStringLiteral("ActionSetLoadUserColors"), QStringLiteral("Colors..."),
                 [this] { EditLoadSettings(true); });
 
+  // Models: a default model onto the current mark.
+  if (QAction* load = MenuAction(QStringLiteral("ActionLoadDefaultModel"))) {
+    disconnect(load, &QAction::triggered, this, nullptr);
+    connect(load, &QAction::triggered, this, [this] {
+      SaveFocus();
+      p_Editor->LoadDefaultModelToCurrentMark();
+      RestoreFocus();
+      UpdateMenuItems();
+      UpdateLoadMenuItems();
+    });
+  }
+
   menuPrint->addSeparator();
   menuPrintAllLoads = menuPrint->addMenu(QStringLiteral("All loads"));
   menuPrintAllLoads->setObjectName(QStringLiteral("menuPrintAllLoads"));
@@ -151,6 +164,10 @@ void TFormVeskLoadMain::UpdateLoadMenuItems() {
                            "SubMenuItemImportMaterialLists"})
     enable(QLatin1String(name), library);
   enable(QStringLiteral("ActionSetLoadUserColors"), s != nullptr);
+  if (QAction* load = MenuAction(QStringLiteral("ActionLoadDefaultModel"))) {
+    const VeskMemberClass* mark = p_Editor ? p_Editor->currentLoadMark() : nullptr;
+    load->setEnabled(mark && !mark->locked() && p_Editor->hasMemberModelEditor() && !(s && s->openInViewMode()));
+  }
   const bool edit = p_Editor && p_Editor->CanEditMember();
   enable(QStringLiteral("ActionMoveCurrentMarkToList"), edit);
   enable(QStringLiteral("ActionMoveCurrentMarkToRoofList"), p_Editor && p_Editor->CanMoveCurrentMarkTo(lt_Roof));

@@ -16,6 +16,9 @@
 #include "LoadWindowTestSupport.h"
 #include "ModalCloser.h"
 #include "VeskLoadCreateNewMemberForm.h"
+#include "VeskLoadCommonModelCollection.h"
+#include "VeskLoadMemberModelEditorForm.h"
+#include "VeskMemberModel.h"
 #include "VeskRounding.h"
 #include <QMenu>
 #include <QRadioButton>
@@ -32,6 +35,12 @@
 namespace {
 
 using namespace load_window_test;
+
+// Exposes the model file step.
+class LoadModelFileWriter : public TFormVeskLoadMemberModelEditor {
+ public:
+  using TFormVeskLoadMemberModelEditor::SaveMemberAsModelFile;
+};
 
 class LoadMainWindowTest : public LoadWindowFixture {
  protected:
@@ -341,6 +350,42 @@ TEST_F(LoadMainWindowTest, AMarkMadeFromTheFloorListsPopUpStartsAsAFloorMark) {
   EXPECT_EQ(e.RunNewMemberForm(nullptr), nullptr);
   EXPECT_TRUE(floor);
   EXPECT_FALSE(roof);
+}
+
+TEST_F(LoadMainWindowTest, ADefaultModelAppendsItsLoadsToTheMarksOwnAsOneStep) {
+  VeskLoadMemberClass* model = Mark("RP", lt_Roof, "P");
+  DeadLoadClass* hanger = model->CreateAndAddDeadLoad();
+  hanger->setDescription(QStringLiteral("Hanger"));
+  hanger->setMagnitude(0.5);
+  load->setCurrentMember(model);
+  {
+    LoadModelFileWriter writer;
+    writer.InitialiseData(road->job(), road->model(), Settings());
+    QString problem;
+    ASSERT_TRUE(writer.SaveMemberAsModelFile(QStringLiteral("Roof hanger"), problem)) << problem.toStdString();
+  }
+  VeskMemberModelClass* entry = load->commonModelCollection()->CreateAndAddModelGroup()->CreateAndAddMemberModel();
+  entry->setName(QStringLiteral("Roof hanger"));
+
+  VeskLoadMemberClass* w1 = Mark("W1", lt_Wall);
+  DeadLoadClass* own = w1->CreateAndAddDeadLoad();
+  own->setDescription(QStringLiteral("Lining"));
+  own->setMagnitude(0.1);
+  load->setCurrentMember(w1);
+  Window();
+  ASSERT_TRUE(Editor().ApplyMemberModel(entry));
+  ASSERT_EQ(w1->numberOfDeadLoads(), 2);
+  EXPECT_EQ(w1->GetDeadLoad(1)->description(), QStringLiteral("Lining"));
+  EXPECT_EQ(w1->GetDeadLoad(2)->description(), QStringLiteral("Hanger"));
+  EXPECT_EQ(w1->markName(), QStringLiteral("W1"));
+  EXPECT_EQ(w1->locationType(), lt_Roof);
+  EXPECT_EQ(w1->loadType(), QStringLiteral("P"));
+  EXPECT_EQ(Steps(), 1);
+  VeskModuleUndoController().Undo(road->model());
+  w1 = static_cast<VeskLoadMemberClass*>(load->GetMemberByMarkName(QStringLiteral("W1")));
+  ASSERT_TRUE(w1);
+  EXPECT_EQ(w1->numberOfDeadLoads(), 1);
+  EXPECT_EQ(w1->locationType(), lt_Wall);
 }
 
 // "All loads" > "To PDF": the loading summary through the print job.
