@@ -15,6 +15,9 @@
 
 #include "LoadWindowTestSupport.h"
 #include "ModalCloser.h"
+#include "VeskCompMember.h"
+#include "VeskCompMemberUDLoad.h"
+#include "VeskCompModel.h"
 #include "VeskLoadCreateNewMemberForm.h"
 #include "VeskLoadCommonModelCollection.h"
 #include "VeskLoadMemberModelEditorForm.h"
@@ -165,6 +168,43 @@ TEST_F(LoadMainWindowTest, TheSuiteRunsVeskLoadOnTheJobsMarksByLocation) {
   EXPECT_EQ(seen.wall, 1);
   EXPECT_EQ(seen.floor, 0) << "the lintel is in no list";
   EXPECT_TRUE(seen.closed);
+  RegisterModuleWindow(QStringLiteral("VESKload"), nullptr);
+}
+
+// After the window closes the job's beams take the marks' new totals: a
+// 0.5 kPa sloping dead load on a roof set to 60 degrees in the window is
+// 0.5 / cos 60 = 1.00 kPa on plan.
+TEST_F(LoadMainWindowTest, AfterTheWindowClosesTheBeamsOfferTheRoofMarkAtItsNewTotal) {
+  RegisterVeskLoadWindow();
+  VeskModelClass* job = road->model();
+  auto ownedComp = std::make_unique<VeskCompModelClass>(job);
+  VeskCompModelClass* comp = ownedComp.get();
+  job->setModuleModel(jm_Comp, std::move(ownedComp));
+  VeskCompMemberClass* b1 = comp->CreateAndAddCompMember(false);
+  b1->setMarkName(QStringLiteral("B1"));
+  job->setCurrentModel(load);
+  VeskLoadMemberClass* r1 = Mark("R1", lt_Roof);
+  DeadLoadClass* d = r1->CreateAndAddDeadLoad();
+  d->setDescription(QStringLiteral("Tiles"));
+  d->setMagnitude(0.5);
+  d->setModifyByPitch(true);
+  load->setCurrentMember(r1);
+  WhenLoadWindowShown([&](TFormVeskLoadMain& w) {
+    TFrameVeskLoadInputEditor& e = *w.loadEditor();
+    e.ebPitch->setText(QStringLiteral("60"));
+    e.ebPitch->setFocus();
+    QCoreApplication::processEvents();
+    e.pcMain->setFocus();
+    QCoreApplication::processEvents();
+    VeskHeadlessMessages().queueResult(mrYes);
+    w.close();
+  });
+  launcher->show();
+  RunModule(*launcher, QStringLiteral("VESKload"));
+  EXPECT_DOUBLE_EQ(r1->pitch(), 60);
+  ASSERT_TRUE(b1->GetMemberUDLoadByName(QStringLiteral("R1")));
+  ASSERT_EQ(comp->numberOfMemberUDLoads(), 1);
+  EXPECT_EQ(comp->GetMemberUDLoad(1)->GetUDLoadCase(1)->magnitude(), QStringLiteral("1.00"));
   RegisterModuleWindow(QStringLiteral("VESKload"), nullptr);
 }
 
