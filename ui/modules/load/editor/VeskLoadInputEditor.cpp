@@ -62,6 +62,14 @@ QLabel* RedNote(const QString& text, QWidget* parent) {
 }
 
 constexpr LocationTypeSet kListed[] = {lt_Roof, lt_Wall, lt_Floor};
+
+QPushButton* RowButton(QHBoxLayout* row, QWidget* owner, const char* name, const char* text, const char* hint) {
+  auto* b = new QPushButton(QLatin1String(text), owner);
+  b->setObjectName(QLatin1String(name));
+  if (*hint) b->setToolTip(QLatin1String(hint));
+  row->addWidget(b);
+  return b;
+}
 }  // namespace
 
 TFrameVeskLoadInputEditor::TFrameVeskLoadInputEditor(QWidget* parent)
@@ -236,15 +244,9 @@ void TFrameVeskLoadInputEditor::BuildDeadLoadGroup(QVBoxLayout* layout, QWidget*
   sum->addWidget(LabelWeightSum);
   box->addLayout(sum);
   auto* buttons = new QHBoxLayout;
-  auto button = [&](QPushButton*& b, const char* name, const char* text, const char* hint) {
-    b = new QPushButton(QLatin1String(text), group);
-    b->setObjectName(QLatin1String(name));
-    b->setToolTip(QLatin1String(hint));
-    buttons->addWidget(b);
-  };
-  button(btnAddDeadLoad, "btnAddDeadLoad", "Add", "Add dead load");
-  button(btnCopyDeadLoad, "btnCopyDeadLoad", "Copy", "Copy dead load");
-  button(btnDeleteDeadLoad, "btnDeleteDeadLoad", "Delete", "Delete dead load");
+  btnAddDeadLoad = RowButton(buttons, group, "btnAddDeadLoad", "Add", "Add dead load");
+  btnCopyDeadLoad = RowButton(buttons, group, "btnCopyDeadLoad", "Copy", "Copy dead load");
+  btnDeleteDeadLoad = RowButton(buttons, group, "btnDeleteDeadLoad", "Delete", "Delete dead load");
   buttons->addStretch(1);
   box->addLayout(buttons);
   connect(btnAddDeadLoad, &QPushButton::clicked, this, [this] { AddDeadLoad(false); });
@@ -300,16 +302,10 @@ void TFrameVeskLoadInputEditor::BuildLiveLoadGroup(QVBoxLayout* layout, QWidget*
   StringGridLiveLoad->SetCellCheck([this](const TVeskCellEdit& e) { return CheckLiveLoadCell(e); });
   box->addWidget(StringGridLiveLoad, 1);
   auto* buttons = new QHBoxLayout;
-  auto button = [&](QPushButton*& b, const char* name, const char* text, const char* hint) {
-    b = new QPushButton(QLatin1String(text), group);
-    b->setObjectName(QLatin1String(name));
-    b->setToolTip(QLatin1String(hint));
-    buttons->addWidget(b);
-  };
-  button(btnAddLiveLoad, "btnAddLiveLoad", "Add", "Add Live Load Case");
-  button(btnCopyLiveLoad, "btnCopyLiveLoad", "Copy", "Copy Live Load Case");
-  button(btnDeleteLiveLoad, "btnDeleteLiveLoad", "Delete", "Delete Live Load Case");
-  button(btnWindLoad, "btnWindLoad", " Wind", "Take wind loads from the wind module");
+  btnAddLiveLoad = RowButton(buttons, group, "btnAddLiveLoad", "Add", "Add Live Load Case");
+  btnCopyLiveLoad = RowButton(buttons, group, "btnCopyLiveLoad", "Copy", "Copy Live Load Case");
+  btnDeleteLiveLoad = RowButton(buttons, group, "btnDeleteLiveLoad", "Delete", "Delete Live Load Case");
+  btnWindLoad = RowButton(buttons, group, "btnWindLoad", " Wind", "");
   buttons->addStretch(1);
   box->addLayout(buttons);
   connect(btnAddLiveLoad, &QPushButton::clicked, this, [this] { AddLiveLoad(false); });
