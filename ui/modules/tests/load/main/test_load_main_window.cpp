@@ -292,6 +292,38 @@ TEST_F(LoadMainWindowTest, ThePitchAndTheDeadLoadsAreOneStepEachAndTheSumFollows
   EXPECT_DOUBLE_EQ(r1->pitch(), 85);
 }
 
+TEST_F(LoadMainWindowTest, ADeadLoadCellRefusesAnEmptyDescriptionAndANonFiniteMagnitude) {
+  VeskLoadMemberClass* r1 = Mark("R1", lt_Wall);
+  DeadLoadClass* d = r1->CreateAndAddDeadLoad();
+  d->setDescription(QStringLiteral("Tiles"));
+  d->setMagnitude(0.5);
+  load->setCurrentMember(r1);
+  Window();
+  TVeskCellGrid* grid = Editor().StringGrid;
+  EXPECT_EQ(grid->columnCount(), 4) << "no pitch column on a wall";
+  const struct {
+    int column;
+    const char* text;
+    const char* message;
+  } refused[] = {
+      {1, " ", "Description can not be empty."},
+      {2, "nan", "The value 'nan' is not a valid Real number string."},
+      {2, "inf", "The value 'inf' is not a valid Real number string."},
+  };
+  for (const auto& c : refused) {
+    VeskHeadlessMessages().clear();
+    TypeIntoCell(grid, 0, c.column, QLatin1String(c.text));
+    grid->CancelEditing();
+    EXPECT_TRUE(Shown().contains(QLatin1String(c.message))) << c.text << ": " << Shown().join('|').toStdString();
+  }
+  EXPECT_EQ(d->description(), QStringLiteral("Tiles"));
+  EXPECT_DOUBLE_EQ(d->magnitude(), 0.5);
+  EXPECT_EQ(Steps(), 0);
+  TypeIntoCell(grid, 0, 2, QStringLiteral("0.75"));
+  EXPECT_DOUBLE_EQ(d->magnitude(), 0.75);
+  EXPECT_EQ(Steps(), 1);
+}
+
 TEST_F(LoadMainWindowTest, LiveLoadCellsAreCheckedAndBaseCasesStartAtThree) {
   VeskLoadMemberClass* r1 = Mark("R1", lt_Floor);
   for (int i = 0; i < 3; ++i) r1->CreateAndAddLiveLoad();
