@@ -27,6 +27,7 @@
 #include "VeskGraphicsRegistration.h"
 #include "VeskJobRoad.h"
 #include "VeskLibraryServices.h"
+#include "VeskLoadMain.h"
 #include "VeskMaterialsRegistration.h"
 #include "VeskMemory.h"
 #include "VeskMessageForm.h"
@@ -84,6 +85,7 @@ void InstallLibraryServices() {
   RegisterVeskBracingWindows();
   RegisterZudoVevezoWindow();
   RegisterViviDaviWindow();
+  RegisterVeskLoadWindow();
   SetReportScheduleConfigure(rt_CompSchedule, [](QWidget* owner, VeskObjectClass* job, IVeskJobModel* model,
                                                  VeskSystemDataClass* settings) {
     RunCompScheduleViewer(owner, job, model, settings, true);

@@ -406,4 +406,6 @@ enum VeskUndoRedoEditTypeSet : int {
   uret_None = 400,
   // Several marks changed in place, each with its own snapshots.
   uret_VeskMembers = 401,
+  // The roof, wall or floor list a load mark stands in.
+  uret_LoadLocationType = 402,
 };

@@ -10,6 +10,8 @@ void VeskLoadEditDoubleCommand::Apply(IVeskJobModel* model, double value) {
   VeskLoadMemberClass* m = load_edit_command::LoadMemberByMark(*load, p_MarkName);
   if (!m) return;
   if (p_EditType == uret_LoadPich) m->setPitch(value);
+  if (p_EditType == uret_LoadLocationType && value >= int(lt_Roof) && value <= int(lt_Special))
+    m->setLocationType(LocationTypeSet(int(value)));
   load->setCurrentMember(m);
 }
 

@@ -352,6 +352,22 @@ void VeskLoadMemberClass::RenumberComponents() {
   for (const auto& l : p_LiveLoads) l->setNumber(++n);
 }
 
+void VeskLoadMemberClass::PasteAsDefaultModelTo(VeskLoadMemberClass& target) {
+  if (&target == this) return;
+  DeadLoadListClass ownDead;
+  LiveLoadListClass ownLive;
+  for (const auto& d : target.p_DeadLoads) d->PastePropertiesTo(ownDead.Add(std::make_unique<DeadLoadClass>(nullptr)), true);
+  for (const auto& l : target.p_LiveLoads) l->PastePropertiesTo(ownLive.Add(std::make_unique<LiveLoadClass>(nullptr)), true);
+  PastePropertiesTo(&target, false);
+  target.p_DeadLoads.Clear();
+  target.p_LiveLoads.Clear();
+  for (const auto& d : ownDead) d->PastePropertiesTo(target.CreateAndAddDeadLoad(), true);
+  for (const auto& d : p_DeadLoads) d->PastePropertiesTo(target.CreateAndAddDeadLoad(), true);
+  for (const auto& l : ownLive) l->PastePropertiesTo(target.CreateAndAddLiveLoad(), true);
+  for (const auto& l : p_LiveLoads) l->PastePropertiesTo(target.CreateAndAddLiveLoad(), true);
+  target.SetModified();
+}
+
 void VeskLoadMemberClass::PastePropertiesTo(VeskObjectClass* target, bool copyName) {
   VeskMemberClass::PastePropertiesTo(target, copyName);
   auto* t = dynamic_cast<VeskLoadMemberClass*>(target);

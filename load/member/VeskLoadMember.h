@@ -121,6 +121,10 @@ class VeskLoadMemberClass : public VeskMemberClass, public IVeskLoadMember {
   void RestoreObject(std::unique_ptr<VeskObjectClass> child) override;
   void RenumberComponents() override;
   void PastePropertiesTo(VeskObjectClass* target, bool copyName) override;
+  // This mark as a default model applied to target (its name kept): its
+  // entries replace target's, its dead and live loads are appended after
+  // target's own.
+  void PasteAsDefaultModelTo(VeskLoadMemberClass& target);
 
   VeskLoadMemberSaveDataType loadMemberData;
 

@@ -26,7 +26,7 @@ template <class F>
 void ForEachMarkByLocation(const VeskLoadModelClass& model, F f) {
   for (LocationTypeSet where : kGroupOrder)
     for (int i = 1; i <= model.numberOfMembers(); ++i)
-      if (const VeskLoadMemberClass* m = model.GetLoadMemberAt(i); m && m->locationType() == where) f(*m);
+      if (VeskLoadMemberClass* m = model.GetLoadMemberAt(i); m && m->locationType() == where) f(*m);
 }
 
 class MemberBlock {
@@ -337,6 +337,13 @@ void DrawLoadResultsPicture(TVeskCanvas& canvas, const VeskLoadModelClass& model
     DrawLoadMemberSummary(canvas, cursor, m, settings, number, hotRects, true);
   });
   extent = cursor;
+}
+
+QList<VeskLoadMemberClass*> LoadMarksInSummaryOrder(const VeskLoadModelClass& model) {
+  QList<VeskLoadMemberClass*> marks;
+  loading_summary::ForEachMarkByLocation(
+      model, [&](VeskLoadMemberClass& m) { marks << &m; });
+  return marks;
 }
 
 void PrintLoadingSummary(TReportRun& run, const VeskLoadModelClass& model) {

@@ -4,6 +4,8 @@
 // prints in the "LOADING SUMMARY" report (two columns a page, marks grouped
 // by location) and draws the module's results picture, where each block is
 // a hot rectangle a click selects its mark by.
+#include <QList>
+
 #include "VeskDrawRoutines.h"
 #include "VeskGeometryTypes.h"
 #include "VeskReportDispatcher.h"
@@ -26,6 +28,9 @@ void DrawLoadMemberSummary(TVeskCanvas& canvas, TVeskRect& cursor, const VeskLoa
 // cursor.
 void DrawLoadResultsPicture(TVeskCanvas& canvas, const VeskLoadModelClass& model, const VeskSystemDataClass& settings,
                             TSelectRectList& hotRects, TVeskRect& extent);
+// The marks in the order the picture and the report take them: hot
+// rectangle n is the n-th.
+QList<VeskLoadMemberClass*> LoadMarksInSummaryOrder(const VeskLoadModelClass& model);
 // The report: every mark from a page of its own, in two columns.
 void PrintLoadingSummary(TReportRun& run, const VeskLoadModelClass& model);
 

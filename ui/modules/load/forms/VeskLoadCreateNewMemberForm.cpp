@@ -12,6 +12,7 @@
 #include "VeskEditControls.h"
 #include "VeskInputEditorCore.h"
 #include "VeskLoadMember.h"
+#include "VeskLoadMemberModelEditorForm.h"
 #include "VeskLoadMemberModelsEditorForm.h"
 #include "VeskLoadModel.h"
 #include "VeskLoadModelLoad.h"
@@ -86,23 +87,9 @@ VeskMemberModelClass* TFormVeskLoadCreateNewMember::ChooseDefaultModel() {
 
 bool TFormVeskLoadCreateNewMember::ReadDefaultModelFile(std::unique_ptr<VeskLoadModelClass>& loaded) {
   loaded.reset();
-  VeskSystemDataClass* settings = veskSystemData();
-  if (!p_DefaultMemberModel || !settings) return true;
-  const VeskDefaultModelFiles files(LoadDefaultModelsFolderOf(veskModel(), settings), QStringLiteral(".3NLD"));
-  // The model's name comes from a file: a name that makes no file of the
-  // folder has no model file there, and the mark starts blank.
-  const QString path = files.ModelFile(p_DefaultMemberModel->name());
-  if (path.isEmpty() || !QFileInfo(path).isFile()) return true;
-  try {
-    const QFileInfo info(path);
-    loaded = LoadLoadModel(dynamic_cast<VeskModelClass*>(veskModel()), settings->dataBaseSystemPath(),
-                           info.absolutePath() + u'/', settings, nullptr, info.completeBaseName());
-  } catch (const std::exception&) {
-    // The reader has told the user which file and why.
-    loaded.reset();
-    return false;
-  }
-  return true;
+  // Without a default model the mark starts blank.
+  if (!p_DefaultMemberModel) return true;
+  return ReadLoadDefaultModelFile(veskModel(), veskSystemData(), p_DefaultMemberModel->name(), loaded);
 }
 
 bool TFormVeskLoadCreateNewMember::CreateMark() {
