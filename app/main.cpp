@@ -11,6 +11,7 @@
 #include "DodeDizuLoadEditor.h"
 #include "DodeDizuMemberLoadsFromFrameEditor.h"
 #include "DodeDizuMain.h"
+#include "ZuviVeduvMain.h"
 #include "DodeDizuRegistration.h"
 #include "DodeDizuMemberDetailsViewer.h"
 #include "DodeDizuScheduleViewer.h"
@@ -79,6 +80,7 @@ void InstallLibraryServices() {
   RegisterPageEditorOpeners();
   RegisterVeskCompWindow();
   RegisterDodeDizuWindow();
+  RegisterZuviVeduvWindow();
   RegisterVeskBracingWindows();
   RegisterZudoVevezoWindow();
   RegisterViviDaviWindow();

@@ -111,6 +111,13 @@ QStringList FrontCertifierNames(const VeskSystemDataCollectionClass* users) {
   return names;
 }
 
+const VeskSystemDataCollectionClass* FrontUsersOf(const VeskSystemDataClass* settings) {
+  const VeskObjectClass* p = settings ? settings->parent() : nullptr;
+  return p && p->IsA(VeskSystemDataCollectionClass::StaticClassInfo())
+             ? static_cast<const VeskSystemDataCollectionClass*>(p)
+             : nullptr;
+}
+
 int FrontListIndex(const QStringList& names, const QString& value) {
   for (int i = 0; i < names.size(); ++i)
     if (names.at(i).compare(value, Qt::CaseInsensitive) == 0) return i;

@@ -11,6 +11,7 @@
 
 class VeskObjectClass;
 class VeskJobClass;
+class VeskSystemDataClass;
 class VeskSystemDataCollectionClass;
 class ZuviVeduvDocumentClass;
 class ZuviVeduvModelClass;
@@ -44,6 +45,8 @@ QList<ZuviVeduvDocumentClass*> FrontDocuments(const ZuviVeduvModelClass* front, 
 QStringList FrontComputationTypeNames(const ZuviVeduvModelClass* front);
 // The users of the settings collection in collection order.
 QStringList FrontCertifierNames(const VeskSystemDataCollectionClass* users);
+// The collection the settings belong to; none for loose settings.
+const VeskSystemDataCollectionClass* FrontUsersOf(const VeskSystemDataClass* settings);
 // The index of value in names (ignoring case), -1 when absent.
 int FrontListIndex(const QStringList& names, const QString& value);
 // A choice equal to the stored value (ignoring case) changes nothing.
