@@ -312,6 +312,7 @@ void ReleaseVeskCompExcelResultsViewer(QObject* user) {
   QObject::disconnect(viewer.data(), nullptr, user, nullptr);
   if (TheCompExcelResultsViewerOwner() != user) return;
   TheCompExcelResultsViewerOwner() = nullptr;
+  viewer->SaveFormProperties();
   delete viewer.data();
   viewer = nullptr;
 }
