@@ -370,25 +370,20 @@ void TFrameZuviVeduvInputEditor::DeleteDocument(FrontGrid which) {
   DoOnActivateMDTime();
 }
 
-void TFrameZuviVeduvInputEditor::ChooseComputationType(const QString& text) {
+void TFrameZuviVeduvInputEditor::ChooseText(VeskUndoRedoEditTypeSet kind, const QString& text) {
   ZuviVeduvModelClass* front = frontModel();
-  if (!front || p_Filling || !FrontChoiceChanges(text, front->computationType())) return;
-  auto* command = undoController().DoCommand(
-      std::make_unique<ZuviVeduvEditStringCommand>(jobModel(), uret_FrontComputationType), UndoRedoCopiesOf(settings()));
-  command->SetUndoValue(front->computationType());
-  front->setComputationType(text);
-  command->SetRedoValue(front->computationType());
-  DoOnActivateMDTime();
-}
-
-void TFrameZuviVeduvInputEditor::ChooseCertifier(const QString& text) {
-  ZuviVeduvModelClass* front = frontModel();
-  if (!front || p_Filling || !FrontChoiceChanges(text, front->certifiedBy())) return;
-  auto* command = undoController().DoCommand(
-      std::make_unique<ZuviVeduvEditStringCommand>(jobModel(), uret_FrontCertifiedBy), UndoRedoCopiesOf(settings()));
-  command->SetUndoValue(front->certifiedBy());
-  front->setCertifiedBy(text);
-  command->SetRedoValue(front->certifiedBy());
+  if (!front || p_Filling) return;
+  const bool type = kind == uret_FrontComputationType;
+  auto stored = [front, type] { return type ? front->computationType() : front->certifiedBy(); };
+  if (!FrontChoiceChanges(text, stored())) return;
+  auto* command = undoController().DoCommand(std::make_unique<ZuviVeduvEditStringCommand>(jobModel(), kind),
+                                             UndoRedoCopiesOf(settings()));
+  command->SetUndoValue(stored());
+  if (type)
+    front->setComputationType(text);
+  else
+    front->setCertifiedBy(text);
+  command->SetRedoValue(stored());
   DoOnActivateMDTime();
 }
 

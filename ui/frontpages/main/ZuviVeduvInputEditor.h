@@ -52,8 +52,8 @@ class TFrameZuviVeduvInputEditor : public TFrameVeskInputEditor {
   // ---- document and choice edits, as the buttons and lists make them ----
   void AddDocument(FrontGrid grid, bool copy);
   void DeleteDocument(FrontGrid grid);
-  void ChooseComputationType(const QString& text);
-  void ChooseCertifier(const QString& text);
+  void ChooseComputationType(const QString& text) { ChooseText(uret_FrontComputationType, text); }
+  void ChooseCertifier(const QString& text) { ChooseText(uret_FrontCertifiedBy, text); }
   // The date the date dialog returned, as one command.
   void SetCertificationDate(TDateTime date);
   void SelectCertificationDate();
@@ -75,6 +75,9 @@ class TFrameZuviVeduvInputEditor : public TFrameVeskInputEditor {
   void FullRefresh();
   void FillGrid(FrontGrid which);
   void FillChoices();
+  // The computation type or the certifier; the same text (ignoring case)
+  // records nothing.
+  void ChooseText(VeskUndoRedoEditTypeSet kind, const QString& text);
   int RunLibraryDialog(std::unique_ptr<TFormVeskBaseEmptyEditor> dialog);
   TVeskCellVerdict CheckCell(FrontGrid which, const TVeskCellEdit& edit);
   const FrontGridRow* CurrentRow(FrontGrid which) const;

@@ -114,6 +114,8 @@ TEST_F(CompExcelResultsViewer, NoCurrentMark) {
   EXPECT_EQ(v->lblMarkCount->text(), QStringLiteral("0 Marks In Current Job"));
   EXPECT_EQ(v->sgResults->rowCount(), 6);
   EXPECT_EQ(v->sgResults->item(1, 1)->text(), QString());
+  // Released while the job and its settings are still there.
+  ReleaseVeskCompExcelResultsViewer(&owner);
 }
 
 }  // namespace
