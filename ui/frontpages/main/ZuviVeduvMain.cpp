@@ -18,7 +18,10 @@ TFormZuviVeduvMain::TFormZuviVeduvMain(QWidget* parent) : TFormVeskMainApplicati
   ApplicationName = QStringLiteral("ZUVIveduv");
   setWindowTitle(QStringLiteral("ZUVIveduv"));
   setObjectName(QStringLiteral("FormZuviVeduvMain"));
-  resize(1029, 683);
+  // One fixed size round the editor's fixed screen; stored sizes are not used.
+  FixedFormSize = true;
+  SetFormDimensions = false;
+  resize(1060, 760);
   p_Editor = new TFrameZuviVeduvInputEditor(this);
   p_Editor->hide();
   connect(p_Editor, &TFrameVeskInputEditor::onActivateMDTime, this, [this] {

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include "ModalCloser.h"
 #include "ModuleTestSupport.h"
@@ -220,8 +221,52 @@ TEST_F(FrontWindow, WindowMenusAndPrintPreview) {
   front->UpdateSaveSTDForm(page);
   window.UpdateFrontMenuItems();
   EXPECT_TRUE(window.FrontAction(QStringLiteral("ActionPrintPreview"))->isEnabled());
-  window.grab().save(QStringLiteral("/tmp/w33c/front_window.png"));
+  SaveReviewShot(&window, "front_window");
   window.CloseDown = true;
+}
+
+}  // namespace
+
+namespace {
+
+// The suite runs the front module through the module launcher: its window
+// on the job's front model, the codes ticked on the screen.
+TEST_F(FrontWindow, TheSuiteRunsTheFrontModule) {
+  RegisterZuviVeduvWindow();
+  ASSERT_TRUE(HasModuleWindow(QStringLiteral("zuviveduv")));
+  front->library()->GetCodeByName(QStringLiteral("AS 4100"))->setInclude(true);
+  front->UpdateSaveCode(front->library()->GetCodeByName(QStringLiteral("AS 4100")));
+  struct Seen {
+    QString title;
+    int codes = 0;
+    bool ticked = false;
+    bool closed = false;
+  } seen;
+  auto* timer = new QTimer(qApp);
+  QObject::connect(timer, &QTimer::timeout, [timer, &seen] {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (auto* main = qobject_cast<TFormZuviVeduvMain*>(w); main && main->isVisible()) {
+        timer->stop();
+        timer->deleteLater();
+        seen.title = main->windowTitle();
+        TVeskCellGrid* codes = main->frontEditor()->grid(FrontGrid::Codes);
+        seen.codes = codes->DataRowCount();
+        seen.ticked = codes->CellChecked(0, 1);
+        SaveReviewShot(main, "front_window_from_launcher");
+        VeskHeadlessMessages().queueResult(mrNo);
+        main->close();
+        seen.closed = !main->isVisible();
+        return;
+      }
+  });
+  timer->start(50);
+  launcher->show();
+  RunModule(*launcher, QStringLiteral("ZUVIveduv"));
+  EXPECT_EQ(seen.title, QStringLiteral("ZUVIveduv"));
+  EXPECT_EQ(seen.codes, 2);
+  EXPECT_TRUE(seen.ticked);
+  EXPECT_TRUE(seen.closed);
+  RegisterModuleWindow(QStringLiteral("ZUVIveduv"), nullptr);
 }
 
 }  // namespace

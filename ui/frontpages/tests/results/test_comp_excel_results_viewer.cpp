@@ -56,7 +56,7 @@ TEST_F(CompExcelResultsViewer, ShowsTheCurrentMarksCombinations) {
   ASSERT_EQ(v->sgResults->rowCount(), int(expected.cells.size()));
   EXPECT_EQ(v->sgResults->item(6, 0)->text(), QStringLiteral("R1 Force(kN)- Left"));
   EXPECT_EQ(v->sgResults->item(8, 0)->text(), QStringLiteral("R3 Force(kN)- Right"));
-  v->grab().save(QStringLiteral("/tmp/w33c/results_grid.png"));
+  SaveReviewShot(v, "comp_results_grid");
 
   // Another mark chosen in the list: its grid, and the owner hears of it.
   int heard = 0;
