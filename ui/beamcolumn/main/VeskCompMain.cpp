@@ -186,9 +186,13 @@ void TFormVeskCompMain::ShowExcelResultsViewer(bool show) {
   p_ExcelViewerShown = true;
   // A mark chosen there becomes the editor's current mark.
   connect(viewer, &TFormVeskCompExcelResultsViewer::onSelectMember, this, [this] { p_Editor->RefreshData(); });
-  connect(viewer, &TFormVeskCompExcelResultsViewer::onFormClose, this, [this] {
-    if (QAction* a = CompAction(QStringLiteral("ActionShowExcelMarkList"))) a->setChecked(false);
-  });
+  // Queued: the grid is released once its own close has returned.
+  connect(
+      viewer, &TFormVeskCompExcelResultsViewer::onFormClose, this,
+      [this] {
+        if (QAction* a = CompAction(QStringLiteral("ActionShowExcelMarkList"))) a->setChecked(false);
+      },
+      Qt::QueuedConnection);
 }
 
 void TFormVeskCompMain::DoAfterSave() {
