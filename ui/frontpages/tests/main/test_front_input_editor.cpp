@@ -25,6 +25,7 @@
 #include "ZuviVeduvMain.h"
 #include "ZuviVeduvModel.h"
 #include "ZuviVeduvPage.h"
+#include "ZuviVeduvPageEditor.h"
 
 namespace {
 
@@ -221,6 +222,15 @@ TEST_F(FrontWindow, WindowMenusAndPrintPreview) {
   front->UpdateSaveSTDForm(page);
   window.UpdateFrontMenuItems();
   EXPECT_TRUE(window.FrontAction(QStringLiteral("ActionPrintPreview"))->isEnabled());
+  // It opens the page editor as a preview of the included forms.
+  bool preview = false;
+  window.frontEditor()->runDialog = [&preview](QDialog& d) {
+    auto* editor = dynamic_cast<TFormZuviVeduvPageEditor*>(&d);
+    preview = editor && editor->printPreview;
+    return int(QDialog::Rejected);
+  };
+  window.PrintPreview();
+  EXPECT_TRUE(preview);
   SaveReviewShot(&window, "front_window");
   window.CloseDown = true;
 }
