@@ -11,6 +11,7 @@
 #include "DodeDizuLoadEditor.h"
 #include "DodeDizuMemberLoadsFromFrameEditor.h"
 #include "DodeDizuMain.h"
+#include "ZuviVeduvMain.h"
 #include "DodeDizuRegistration.h"
 #include "DodeDizuMemberDetailsViewer.h"
 #include "DodeDizuScheduleViewer.h"
@@ -82,6 +83,7 @@ void InstallLibraryServices() {
   RegisterVeskCompWindow();
   RegisterDodeDizuWindow();
   RegisterZoziRuvururWindow();
+  RegisterZuviVeduvWindow();
   RegisterVeskBracingWindows();
   RegisterZudoVevezoWindow();
   RegisterViviDaviWindow();

@@ -1,4 +1,6 @@
 #include "VeskCompMain.h"
+
+#include "VeskCompExcelResultsViewer.h"
 #include "VeskCompScheduleViewer.h"
 #include "VeskCompMemberDetailsViewer.h"
 
@@ -145,7 +147,7 @@ void TFormVeskCompMain::DoAfterInputEditorShown() {
   comp->compData.UsedSimplifiedCount = 1;
 }
 
-TFormVeskCompMain::~TFormVeskCompMain() = default;
+TFormVeskCompMain::~TFormVeskCompMain() { ReleaseVeskCompExcelResultsViewer(this); }
 
 TFrameVeskInputEditor* TFormVeskCompMain::GetInputEditor() const { return p_Editor; }
 
@@ -168,6 +170,29 @@ VeskApplicationSettingsClass* TFormVeskCompMain::GetApplicationSettings() const 
 void TFormVeskCompMain::DoOnModelChanged() {
   TFormVeskMainApplicationProxy::DoOnModelChanged();
   UpdateCompMenuItems();
+  if (TFormVeskCompExcelResultsViewer* viewer = VeskCompExcelResultsViewer(); viewer && p_ExcelViewerShown)
+    viewer->RefreshData();
+}
+
+void TFormVeskCompMain::ShowExcelResultsViewer(bool show) {
+  if (!show) {
+    p_ExcelViewerShown = false;
+    ReleaseVeskCompExcelResultsViewer(this);
+    return;
+  }
+  if (p_ExcelViewerShown) return;
+  TFormVeskCompExcelResultsViewer* viewer =
+      OpenVeskCompExcelResultsViewer(this, p_Editor->veskJob(), p_Editor->jobModel(), p_Editor->settings());
+  p_ExcelViewerShown = true;
+  // A mark chosen there becomes the editor's current mark.
+  connect(viewer, &TFormVeskCompExcelResultsViewer::onSelectMember, this, [this] { p_Editor->RefreshData(); });
+  // Queued: the grid is released once its own close has returned.
+  connect(
+      viewer, &TFormVeskCompExcelResultsViewer::onFormClose, this,
+      [this] {
+        if (QAction* a = CompAction(QStringLiteral("ActionShowExcelMarkList"))) a->setChecked(false);
+      },
+      Qt::QueuedConnection);
 }
 
 void TFormVeskCompMain::DoAfterSave() {
@@ -204,7 +229,6 @@ QStringList TFormVeskCompMain::CommandsToCome() {
           QStringLiteral("ActionEditWebStiffnerDimensions"),
           QStringLiteral("ActionEditMemberRigidData"),     QStringLiteral("ActionEditMemberSpanCuttingPlane"),
           QStringLiteral("ActionEditMemberSupports"),      QStringLiteral("ActionSetNaturalFrequencyFactors"),
-          QStringLiteral("ActionShowExcelMarkList"),
           QStringLiteral("ActionExcelEditor")};
 }
 
@@ -328,8 +352,10 @@ void TFormVeskCompMain::BuildCompMenus() {
 
   // View.
   menuView->addSeparator();
-  AddCompAction(menuView, QStringLiteral("ActionShowExcelMarkList"), QStringLiteral("Show Excel mark list..."), {})
-      ->setCheckable(true);
+  QAction* excel =
+      AddCompAction(menuView, QStringLiteral("ActionShowExcelMarkList"), QStringLiteral("Show Excel mark list..."), {});
+  excel->setCheckable(true);
+  connect(excel, &QAction::toggled, this, [this](bool on) { ShowExcelResultsViewer(on); });
   tbView = addToolBar(QStringLiteral("View"));
   tbView->setObjectName(QStringLiteral("tbView"));
   tbView->addAction(AddCompAction(nullptr, QStringLiteral("ActionViewSimplifiedScreen"),
@@ -423,6 +449,7 @@ void TFormVeskCompMain::UpdateCompMenuItems() {
   const bool edit = p_Editor->CanEditMember();
   const bool calculated = mark && mark->calculated();
   for (const QString& name : CommandsToCome()) enable(name, false);
+  enable(QStringLiteral("ActionShowExcelMarkList"), moduleModel() != nullptr);
   if (QAction* load = MenuAction(QStringLiteral("ActionLoadDefaultModel")))
     load->setEnabled(edit && mark && p_Editor->hasMemberModelEditor() && !(s && s->openInViewMode()));
   const VeskCompModelClass* model = p_Editor->compModel();

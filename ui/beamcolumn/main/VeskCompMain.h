@@ -55,6 +55,9 @@ class TFormVeskCompMain : public TFormVeskMainApplicationProxy {
   // On the simplified screen: every sixth showing reminds of the detailed
   // screen.
   void DoAfterInputEditorShown();
+  // "Show Excel mark list...": the results grid of the process, which this
+  // window then owns, or released again.
+  void ShowExcelResultsViewer(bool show);
 
   QMenu* menuMaterials = nullptr;
   QMenu* menuCompSet = nullptr;
@@ -74,6 +77,7 @@ class TFormVeskCompMain : public TFormVeskMainApplicationProxy {
   TFrameVeskCompInputEditor* p_Editor = nullptr;
   QHash<QString, QAction*> p_CompActions;
   bool p_FeaturesShown = false;
+  bool p_ExcelViewerShown = false;
 };
 
 // Plugs the window into the module launcher under "VESKcomp".

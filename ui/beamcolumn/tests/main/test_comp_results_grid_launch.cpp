@@ -1,0 +1,49 @@
+// "Show Excel mark list..." of the beam/column window opens the results
+// grid of the process, which the window owns: another user's release
+// leaves it working for the window, and the window's own closes it.
+#include <gtest/gtest.h>
+
+#include <QListWidget>
+
+#include "CompWindowTestSupport.h"
+#include "VeskCompExcelResultsViewer.h"
+#include "VeskCompMain.h"
+
+namespace {
+
+using namespace comp_window_test;
+
+TEST_F(CompWindowFixture, ResultsGridStaysWithItsOwner) {
+  Add(QStringLiteral("B1"));
+  Add(QStringLiteral("B2"));
+  TFormVeskCompMain& window = Window();
+  Settings()->systemData.ShowMarksInTreeView = false;
+  window.UpdateCompMenuItems();
+  QAction* show = window.CompAction(QStringLiteral("ActionShowExcelMarkList"));
+  ASSERT_TRUE(show);
+  ASSERT_TRUE(show->isEnabled());
+  show->setChecked(true);
+  TFormVeskCompExcelResultsViewer* viewer = VeskCompExcelResultsViewer();
+  ASSERT_TRUE(viewer);
+  EXPECT_EQ(viewer->lblMarkCount->text(), QStringLiteral("2 Marks In Current Job"));
+
+  // The spreadsheet editor's turn: it finds the same window and lets go.
+  QObject spreadsheet;
+  EXPECT_EQ(OpenVeskCompExcelResultsViewer(&spreadsheet, nullptr, nullptr, nullptr), viewer);
+  ReleaseVeskCompExcelResultsViewer(&spreadsheet);
+  ASSERT_EQ(VeskCompExcelResultsViewer(), viewer);
+
+  // The window still hears a mark chosen there.
+  viewer->lbMarks->setCurrentRow(0);
+  EXPECT_EQ(window.moduleModel()->currentMember()->markName(), QStringLiteral("B1"));
+  viewer->lbMarks->setCurrentRow(1);
+  EXPECT_EQ(window.moduleModel()->currentMember()->markName(), QStringLiteral("B2"));
+
+  // Closed by the user: the window unticks its command and releases it.
+  viewer->close();
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(show->isChecked());
+  EXPECT_EQ(VeskCompExcelResultsViewer(), nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,90 @@
+#pragma once
+// The beam/column results grid: a small window on top of the others that
+// lists the job's beam/column marks and shows, for the chosen mark and
+// axis, one column per applied load combination, for copying into a
+// spreadsheet. The process has at most one; its opener owns it.
+#include <QDialog>
+#include <QPointer>
+
+#include "SteelData.h"  // LoadAxisTypeSet
+#include "VeskCompExcelResultsRules.h"
+
+class QLabel;
+class QListWidget;
+class QRadioButton;
+class QTableWidget;
+class QTreeWidget;
+class QGroupBox;
+class IVeskJobModel;
+class VeskCompMemberClass;
+class VeskCompModelClass;
+class VeskObjectClass;
+class VeskSystemDataClass;
+
+class TFormVeskCompExcelResultsViewer : public QDialog {
+  Q_OBJECT
+ public:
+  explicit TFormVeskCompExcelResultsViewer(QWidget* parent = nullptr);
+  ~TFormVeskCompExcelResultsViewer() override;
+
+  void InitialiseData(VeskObjectClass* job, IVeskJobModel* model, VeskSystemDataClass* settings);
+  // The model's current mark again, after it changed or a job was loaded.
+  void RefreshData();
+  // The window's place into the beam/column settings.
+  void SaveFormProperties();
+
+  VeskCompMemberClass* currentMember() const { return p_CurrentMember; }
+  LoadAxisTypeSet loadAxis() const { return p_LoadAxis; }
+  const CompResultsGrid& shownGrid() const { return p_Grid; }
+  // Shows a mark as the list's choice does.
+  void SelectMember(VeskCompMemberClass* member);
+  void SelectAxis(LoadAxisTypeSet axis);
+  // The selected cells as tab-separated text onto the clipboard.
+  void CopySelection();
+
+  QLabel* lblMarkCount = nullptr;
+  QLabel* lblMark = nullptr;
+  QLabel* lblAxis = nullptr;
+  QGroupBox* gbAxis = nullptr;
+  QRadioButton* rbXAxis = nullptr;
+  QRadioButton* rbYAxis = nullptr;
+  QTreeWidget* tvMarks = nullptr;
+  QListWidget* lbMarks = nullptr;
+  QTableWidget* sgResults = nullptr;
+
+ signals:
+  void onSelectMember(QObject* sender);
+  void onFormClose(QObject* sender);
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void InitialiseControls();
+  void ShowAxisSelection();
+  void FillMarkLists();
+  void FillResultsGrid();
+  void TakeChoice(VeskCompMemberClass* member);
+
+  VeskObjectClass* p_Job = nullptr;
+  IVeskJobModel* p_Model = nullptr;
+  VeskSystemDataClass* p_Settings = nullptr;
+  VeskCompModelClass* p_CompModel = nullptr;
+  VeskCompMemberClass* p_CurrentMember = nullptr;
+  LoadAxisTypeSet p_LoadAxis = lat_XAxis;
+  CompResultsGrid p_Grid;
+  bool p_Filling = false;
+};
+
+// ---- the one window of the process ----
+// The open window, none while closed.
+TFormVeskCompExcelResultsViewer* VeskCompExcelResultsViewer();
+// The window for user: the open one, or a new one that user owns, given
+// the job's data and shown.
+TFormVeskCompExcelResultsViewer* OpenVeskCompExcelResultsViewer(QObject* user, VeskObjectClass* job,
+                                                                IVeskJobModel* model, VeskSystemDataClass* settings);
+// A user is done with the window: its owner releases it, any other user
+// only drops the events it connected.
+void ReleaseVeskCompExcelResultsViewer(QObject* user);
