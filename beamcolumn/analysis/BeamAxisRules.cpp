@@ -39,6 +39,18 @@ double DeflectionCheckRatio(double deflection, double limit, double span, double
   return std::fabs(deflection) / governing;
 }
 
+SpanDeflectionCheck CheckSpanDeflection(double deflection, double limit, double span, double ratio) {
+  SpanDeflectionCheck r;
+  if (!std::isfinite(deflection)) {
+    r.made = false;
+    return r;
+  }
+  if (std::fabs(deflection) <= 0.01) return r;
+  if (std::isfinite(span)) r.spanRatio = std::fabs(span / deflection);
+  r.checkRatio = DeflectionCheckRatio(deflection, limit, span, ratio);
+  return r;
+}
+
 double RoofLiveLoad(double a, double b) {
   if (!(b > 0)) return 0.25;
   const double area = b > 100 && a > 0 ? a * b / 1e6 : b;

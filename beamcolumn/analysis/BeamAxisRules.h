@@ -29,6 +29,18 @@ bool CombinationDeflectionLimits(double spanLength, double deflectionSpanLimit,
 // set. 0 when neither is set or the deflection is not a number.
 double DeflectionCheckRatio(double deflection, double limit, double span, double ratio);
 
+// A final deflection's span ratio (span / deflection; 0 at 0.01 mm or less)
+// and its check ratio, however large. A deflection that is not a number
+// makes no check: made is false and both ratios 0; the caller lists it and
+// reads it as a failing check without a result, never a pass.
+struct SpanDeflectionCheck {
+  double spanRatio = 0;
+  double checkRatio = 0;
+  bool made = true;
+};
+SpanDeflectionCheck CheckSpanDeflection(double deflection, double limit, double span, double ratio);
+inline constexpr const char* kDeflectionNotWorkedOut = "Deflection not checked where it is not a number";
+
 // Roof live load in kPa on the plan area of a (mm) by b (mm) when b > 100
 // and a > 0, else on the area b (m²): 0.12 + 1.8 / A, at least 0.25.
 double RoofLiveLoad(double a, double b);

@@ -228,6 +228,10 @@ class VeskCompCalculationDataClass : public VeskObjectClass {
   // The checks the last design could not make on this axis (empty: none);
   // a member with any is never shown as a plain pass.
   QStringList notFullyChecked;
+  // Lists a check not made, once.
+  void MarkNotChecked(const QString& what) {
+    if (!what.isEmpty() && !notFullyChecked.contains(what)) notFullyChecked.append(what);
+  }
 
  protected:
   // The data of the X spans (the Y data with ApplySameSpan reads them too).

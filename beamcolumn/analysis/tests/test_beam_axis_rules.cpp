@@ -1,6 +1,7 @@
 // Deflection limits, roof live load, load ratio and the combined deflection.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "BeamAxisRules.h"
@@ -56,6 +57,36 @@ TEST(BeamAxisRules, DeflectionCheckRatioDividesByTheLesserLimit) {
     const double r = DeflectionCheckRatio(c.deflection, c.limit, c.span, c.ratio);
     EXPECT_TRUE(std::isfinite(r));
     EXPECT_NEAR(r, c.expected, 1e-3);
+  }
+}
+
+// A final deflection's ratios: however large it is, its ratio counts; one
+// that is not a number is no check (and no pass).
+TEST(BeamAxisRules, SpanDeflectionCheckCountsEveryRatioAndMakesNoneFromNaN) {
+  const double nan = std::nan(""), inf = INFINITY;
+  const struct {
+    double deflection;
+    bool made;
+    double spanRatio, checkRatio;
+  } cases[] = {
+      {7.32, true, 6000 / 7.32, 7.32 / 6.0},  // 6 mm governs over 6000/360: 1.22, a fail
+      {2.0, true, 3000, 2.0 / 6.0},           // 0.33, a pass
+      // A member with next to no stiffness: 6000/1e10 = 6e-7 is a span
+      // ratio still, and 1e10/6 its check ratio, not 0.
+      {1e10, true, 6e-7, 1e10 / 6.0},
+      {-1e10, true, 6e-7, 1e10 / 6.0},
+      {0.005, true, 0, 0},                    // at most 0.01 mm: no span ratio
+      {nan, false, 0, 0},
+      {inf, false, 0, 0},
+      {-inf, false, 0, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.deflection);
+    const SpanDeflectionCheck r = CheckSpanDeflection(c.deflection, 6.0, 6000, 360);
+    EXPECT_EQ(r.made, c.made);
+    EXPECT_TRUE(std::isfinite(r.spanRatio) && std::isfinite(r.checkRatio));
+    EXPECT_NEAR(r.spanRatio, c.spanRatio, 1e-9 * std::max(1.0, c.spanRatio));
+    EXPECT_NEAR(r.checkRatio, c.checkRatio, 1e-9 * std::max(1.0, c.checkRatio));
   }
 }
 

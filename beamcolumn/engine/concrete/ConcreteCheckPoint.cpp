@@ -9,6 +9,7 @@
 #include <QString>
 
 #include "BeamAxisRules.h"
+#include "VeskCompResultTypes.h"  // kNoResultCheckRatio
 #include "CriticalValues.h"
 #include "VeskCompCheckPoint.h"
 #include "VeskCompLoadCaseCollection.h"
@@ -83,14 +84,15 @@ double CheckConcreteSection(VeskCompCheckPointClass& point, int combination, dou
   return ratio;
 }
 
-void CheckCombinationDeflection(VeskCompBasicCheckPointClass& point, int combination, double deflectionLimit,
+bool CheckCombinationDeflection(VeskCompBasicCheckPointClass& point, int combination, double deflectionLimit,
                                 double ratioLimit, const ConcreteDeflectionInputs& in,
                                 CriticalValuesClass* critical) {
   using concrete_check_point::CaseFactorAt;
   InternalActionsClass* record = point.SetInternalAction(at_Deflect);
   InternalActionsCombinationDataClass* comb = record->GetCombinationData(combination);
-  if (!comb) return;
-  double delta = 0, spanRatio = 0, checkRatio = 0;
+  if (!comb) return true;
+  double delta = 0;
+  SpanDeflectionCheck check;
   if (std::abs(deflectionLimit) > 1e-6 && std::abs(ratioLimit) > 1e-6) {
     const bool liveRule = in.liveLoadDeflectionOnly && in.liveOnly;
     double sum = 0, deadSum = 0;
@@ -119,15 +121,20 @@ void CheckCombinationDeflection(VeskCompBasicCheckPointClass& point, int combina
     if (liveRule) result -= -deadSum;
     comb->setResultValue(result);
     delta = -result;
-    if (std::abs(delta) > 0.01) spanRatio = std::abs(in.length / delta);
     // The mm limit counts as much as span / ratio: the lesser governs.
-    if (spanRatio > 1e-6) checkRatio = DeflectionCheckRatio(delta, deflectionLimit, in.length, ratioLimit);
+    check = CheckSpanDeflection(delta, deflectionLimit, in.length, ratioLimit);
+    // Nothing that is not a number leaves the check.
+    if (!check.made) {
+      delta = 0;
+      comb->setResultValue(0);
+    }
   }
+  const double spanRatio = check.spanRatio, checkRatio = check.made ? check.checkRatio : kNoResultCheckRatio;
   comb->combData.Deflection = delta;
   // A zero limit has no ratio to take: 0, never 0/0.
   comb->combData.DeflectionRatio = std::abs(deflectionLimit) > 1e-6 ? delta / deflectionLimit : 0;
   comb->setCheckRatio(checkRatio);
-  if (!critical) return;
+  if (!critical) return check.made;
   CriticalValuesSaveDataType& c = critical->criticalData;
   if (std::abs(comb->combData.DeflectionRatio) > std::abs(c.MaxDeflectionRatio)) {
     c.MaxDeflection = delta;
@@ -137,4 +144,5 @@ void CheckCombinationDeflection(VeskCompBasicCheckPointClass& point, int combina
     c.MaxSpanDeflectionRatio = spanRatio;
     c.MaxCheckRatio = checkRatio;
   }
+  return check.made;
 }

@@ -62,7 +62,8 @@ struct ConcreteDeflectionInputs {
 
 // The deflection record of the point for the combination: the deflection,
 // its ratio to the limit (0 with a zero limit), the check ratio, and the
-// combination's critical values when given.
-void CheckCombinationDeflection(VeskCompBasicCheckPointClass& point, int combination, double deflectionLimit,
+// combination's critical values when given. False when the deflection is
+// not a number: no check was made, and the caller lists it.
+bool CheckCombinationDeflection(VeskCompBasicCheckPointClass& point, int combination, double deflectionLimit,
                                 double ratioLimit, const ConcreteDeflectionInputs& inputs,
                                 CriticalValuesClass* critical);

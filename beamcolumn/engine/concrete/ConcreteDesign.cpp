@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "BeamAxisRules.h"
 #include "ConcreteCheckPoint.h"
 #include "ConcreteBendingCapacity.h"
 #include "MemberSpanConcreteData.h"
@@ -137,7 +138,8 @@ void DesignConcreteCheckPoint(VeskCompMemberClass& member, LoadAxisTypeSet axis,
       in.length = member.DesignLengthOnDistance(axis != lat_XAxis, point.distance());
     CriticalValuesClass* critical =
         c <= data.numberOfCombinationData() ? data.GetCombinationData(c)->maxCriticalValues() : nullptr;
-    CheckCombinationDeflection(point, c, deflectionLimit, ratioLimit, in, critical);
+    if (!CheckCombinationDeflection(point, c, deflectionLimit, ratioLimit, in, critical))
+      data.MarkNotChecked(QString::fromLatin1(kDeflectionNotWorkedOut));
     if (CheckPointCombinationDataClass* pc = point.GetCombinationData(c))
       if (pc->numberOfResultInfo() == 0 || pc->GetResultInfo(pc->numberOfResultInfo())->resultType() != at_Deflect)
         pc->CreateAndAddResultInfo(at_Deflect, QString::fromLatin1(kConcreteDeflectionNote));

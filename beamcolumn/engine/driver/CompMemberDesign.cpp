@@ -37,7 +37,7 @@ VeskCompCalculationDataClass& DesignAxisData(const VeskCompMemberClass& m, LoadA
 }
 
 void MarkNotChecked(VeskCompCalculationDataClass& data, const QString& what) {
-  if (!what.isEmpty() && !data.notFullyChecked.contains(what)) data.notFullyChecked.append(what);
+  data.MarkNotChecked(what);
 }
 
 }  // namespace comp_member_design

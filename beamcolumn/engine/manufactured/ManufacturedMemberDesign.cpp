@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "AxisCombinationActions.h"
+#include "BeamAxisRules.h"
 #include "CalcMemberRigidData.h"
 #include "HoleData.h"
 #include "DesignCheckDispatch.h"  // IsManufacturedTimberKind
@@ -226,6 +227,7 @@ void DesignManufacturedPointDeflection(VeskCompMemberClass& member, LoadAxisType
     if (r.basicData.RoundTimber) text += QStringLiteral(" x ") + QString::number(r.spanData.J9, 'f', 2);
     share->setResultString(text);
   }
+  if (!out.made) data.MarkNotChecked(QString::fromLatin1(kDeflectionNotWorkedOut));
   dc->combData.ResultValue = -out.deflection;
   dc->combData.Deflection = out.deflection;
   dc->combData.DeflectionRatio = out.deflectionRatio;

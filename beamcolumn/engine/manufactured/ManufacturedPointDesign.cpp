@@ -34,8 +34,7 @@ namespace manufactured_design {
 bool Halted() { return InputErrorCodes.Contains(icc_CalculationHalted); }
 
 void MarkAxisNotChecked(VeskCompCalculationDataClass& data, const char* what) {
-  const QString text = QString::fromLatin1(what);
-  if (!data.notFullyChecked.contains(text)) data.notFullyChecked.append(text);
+  data.MarkNotChecked(QString::fromLatin1(what));
 }
 
 VeskCompCalculationDataClass& AxisData(const VeskCompMemberClass& m, LoadAxisTypeSet axis) {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "BeamAxisRules.h"
+#include "VeskCompResultTypes.h"  // kNoResultCheckRatio
 #include "ManufacturedBeamChecks.h"  // kManufacturedRatioExceeded
 #include "VeskInputCheck.h"
 
@@ -43,14 +44,14 @@ ManufacturedDeflectionResult DesignManufacturedDeflection(const ManufacturedDefl
 }
 
 void SetManufacturedDeflectionRatios(ManufacturedDeflectionResult& r, double D, const ManufacturedDeflectionInput& in) {
-  r.deflection = D;
-  r.spanRatio = r.checkRatio = 0;
-  if (std::fabs(D) > 0.01) {
-    r.spanRatio = std::fabs(in.span / D);
-    // The mm limit counts as much as span / Q: the lesser governs.
-    if (r.spanRatio > 1e-6) r.checkRatio = DeflectionCheckRatio(D, in.P, in.span, in.Q);
-  }
-  r.deflectionRatio = std::fabs(in.P) > 1e-12 ? D / in.P : 0.0;
+  // The mm limit counts as much as span / Q: the lesser governs.
+  const SpanDeflectionCheck check = CheckSpanDeflection(D, in.P, in.span, in.Q);
+  r.made = check.made;
+  // Nothing that is not a number leaves the check.
+  r.deflection = check.made ? D : 0;
+  r.spanRatio = check.spanRatio;
+  r.checkRatio = check.made ? check.checkRatio : kNoResultCheckRatio;
+  r.deflectionRatio = std::fabs(in.P) > 1e-12 ? r.deflection / in.P : 0.0;
 }
 
 std::vector<double> ManufacturedShearDeflections(const std::vector<ShearDeflectionPoint>& points, double GA,

@@ -36,6 +36,7 @@ struct ManufacturedDeflectionResult {
   double deflectionRatio = 0;      // D / P
   double checkRatio = 0;           // Q / (span / D)
   double spanRatio = 0;            // span / D
+  bool made = true;                // false: D is not a number and no check was made
 };
 
 // The stored case deflections are not changed: the cantilever factor
@@ -43,7 +44,8 @@ struct ManufacturedDeflectionResult {
 ManufacturedDeflectionResult DesignManufacturedDeflection(const ManufacturedDeflectionInput& in);
 // The span ratio, check ratio and D / P of a final deflection D (a frame
 // member's includes its frame's share); D of at most 0.01 mm gives no span
-// ratio.
+// ratio, and D that is not a number no check (made false, D and the span
+// ratio 0, the check ratio a failing 999).
 void SetManufacturedDeflectionRatios(ManufacturedDeflectionResult& r, double D, const ManufacturedDeflectionInput& in);
 
 // Shear deflection along a group of spans between fixed supports (or a

@@ -1,6 +1,7 @@
 #include "SteelRouteSupport.h"
 
 #include "AxisCombinationActions.h"
+#include "BeamAxisRules.h"
 #include "MemberRestraintSegments.h"
 #include "ConcreteDesign.h"  // the elastic deflection check every material without creep shares
 #include "SteelLimitStateDesign.h"
@@ -14,8 +15,7 @@ bool SteelRouteHalted() { return InputErrorCodes.Contains(icc_CalculationHalted)
 void SteelRouteHalt(const QString& message) { RegisterInputError(icc_CalculationHalted, message); }
 
 void MarkSteelNotChecked(const VeskCompMemberClass& member, LoadAxisTypeSet axis, const QString& what) {
-  QStringList& list = SteelAxisData(member, axis).notFullyChecked;
-  if (!what.isEmpty() && !list.contains(what)) list << what;
+  SteelAxisData(member, axis).MarkNotChecked(what);
 }
 
 VeskCompCalculationDataClass& SteelAxisData(const VeskCompMemberClass& m, LoadAxisTypeSet axis) {
@@ -51,7 +51,8 @@ void FinishSteelCheckPoint(VeskCompMemberClass& member, LoadAxisTypeSet axis, co
       in.length = member.DesignLengthOnDistance(axis != lat_XAxis, point.distance());
     CriticalValuesClass* critical =
         c <= data.numberOfCombinationData() ? data.GetCombinationData(c)->maxCriticalValues() : nullptr;
-    CheckCombinationDeflection(point, c, deflectionLimit, ratioLimit, in, critical);
+    if (!CheckCombinationDeflection(point, c, deflectionLimit, ratioLimit, in, critical))
+      data.MarkNotChecked(QString::fromLatin1(kDeflectionNotWorkedOut));
   }
   if (SteelRouteHalted()) return;
   double values[kActionTypeCount] = {};

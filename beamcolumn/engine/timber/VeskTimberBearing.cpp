@@ -298,8 +298,7 @@ std::optional<double> CheckTimberSupportMaterial(VeskCompMemberClass& m, VeskCom
   SpanMaterialDataClass* s = support->spanMaterialData();
   if (!s || !material->timberGrade()) {
     // A timber support without its grade has no strength to check against.
-    const QString what = QStringLiteral("Support crushing not checked");
-    if (!data.notFullyChecked.contains(what)) data.notFullyChecked.append(what);
+    data.MarkNotChecked(QStringLiteral("Support crushing not checked"));
     return std::nullopt;
   }
   const auto& sd = s->spanData;

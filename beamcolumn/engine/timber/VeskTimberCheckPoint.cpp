@@ -6,6 +6,7 @@
 
 #include "AxisCombinationActions.h"
 #include "AxisMember.h"
+#include "VeskCompResultTypes.h"  // kNoResultCheckRatio
 #include "BeamAxisRules.h"
 #include "CalcCopeData.h"
 #include "CalcMemberRigidData.h"
@@ -530,8 +531,7 @@ bool InSupportShearZone(const VeskCompMemberClass& m, LoadAxisTypeSet axis, cons
 void MarkTimberNotChecked(const VeskCompMemberClass& m, LoadAxisTypeSet axis, VeskCompCalculationDataClass& data,
                           const VeskCompCheckPointClass& p, int c) {
   const auto mark = [&](bool when, const char* what) {
-    const QString text = QString::fromLatin1(what);
-    if (when && !data.notFullyChecked.contains(text)) data.notFullyChecked.append(text);
+    if (when) data.MarkNotChecked(QString::fromLatin1(what));
   };
   mark(p.pointData.HasHole && HoleThroughWidth(m, p) && !HoleChordsApply(axis, p),
        "Timber hole checks not run");
@@ -547,8 +547,7 @@ void MarkTimberNotChecked(const VeskCompMemberClass& m, LoadAxisTypeSet axis, Ve
 // An action or a capacity that is not a number leaves its check unmade:
 // the member lists it, and the check reads "not checked", never 0.00.
 void MarkRatioNotWorkedOut(VeskCompCalculationDataClass& data) {
-  const QString what = QString::fromLatin1(kTimberRatioNotWorkedOut);
-  if (!data.notFullyChecked.contains(what)) data.notFullyChecked.append(what);
+  data.MarkNotChecked(QString::fromLatin1(kTimberRatioNotWorkedOut));
 }
 
 void SetRatio(VeskCompCheckPointClass& p, ActionTypeSet type, int c, double ratio) {
@@ -748,10 +747,16 @@ void CheckTimberPointDeflection(VeskCompMemberClass& m, LoadAxisTypeSet axis, co
     if (const InternalActionsCombinationDataClass* first = CombinationOf(deflect, 1)) result -= first->resultValue();
   a->setResultValue(result);
   delta = -result;
-  const double spanRatio = std::fabs(delta) > 0.01 ? std::fabs(in.span / delta) : 0;
   // The mm limit counts as much as span / ratio: the lesser governs.
-  const double check = spanRatio > 1e-6 ? DeflectionCheckRatio(delta, deflectionLimit, in.span, ratioLimit) : 0;
+  const SpanDeflectionCheck made = CheckSpanDeflection(delta, deflectionLimit, in.span, ratioLimit);
+  const double spanRatio = made.spanRatio, check = made.made ? made.checkRatio : kNoResultCheckRatio;
   const bool formed = std::fabs(deflectionLimit) > 1e-6 && std::fabs(ratioLimit) > 1e-6;
+  if (!made.made) {
+    // Nothing that is not a number leaves the check.
+    delta = 0;
+    a->setResultValue(0);
+    if (formed) data.MarkNotChecked(QString::fromLatin1(kDeflectionNotWorkedOut));
+  }
   a->combData.Deflection = formed ? delta : 0;
   a->combData.DeflectionRatio = formed ? delta / deflectionLimit : 0;
   a->setCheckRatio(formed ? check : 0);

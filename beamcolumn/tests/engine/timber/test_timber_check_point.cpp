@@ -9,6 +9,7 @@
 #include <functional>
 #include <limits>
 
+#include "BeamAxisRules.h"
 #include "../axis/AxisTestSupport.h"
 #include "TimberTestSupport.h"
 #include "CompMemberDesign.h"
@@ -398,6 +399,31 @@ TEST_F(TimberCheckPointTest, AnActionThatIsNotANumberIsNotChecked) {
   EXPECT_EQ(Ratio(At(1800), at_Moment), 0);
   EXPECT_GT(Ratio(At(1500), at_Moment), 0);
   EXPECT_TRUE(std::isfinite(Ratio(At(1500), at_Moment)));
+}
+
+// A deflection that is not a number at one point is no check there: the
+// member lists it as not made and the check fails as one without a result
+// (999, counted in the maximum), never 0, a pass; nothing that is not a
+// number leaves the point; its neighbours check as ever (300 mm from
+// midspan: 11.33 mm of the 12.054, ratio near 0.95).
+TEST_F(TimberCheckPointTest, ADeflectionThatIsNotANumberIsNotChecked) {
+  Restrain({1200, 2400});
+  Design(12, [this] {
+    InternalActionsClass* d = At(1800)->GetIntAct(at_Deflect);
+    for (int i = 1; i <= d->numberOfLoadCaseData(); ++i)
+      d->GetLoadCaseData(i)->setApplied(std::numeric_limits<double>::quiet_NaN());
+  });
+  EXPECT_TRUE(fixture->data()->notFullyChecked.contains(QString::fromLatin1(kDeflectionNotWorkedOut)));
+  const InternalActionsCombinationDataClass* mid = At(1800)->GetIntAct(at_Deflect)->GetCombinationData(1);
+  EXPECT_EQ(mid->checkRatio(), kNoResultCheckRatio);
+  EXPECT_EQ(mid->combData.Deflection, 0);
+  EXPECT_TRUE(std::isfinite(mid->resultValue()) && std::isfinite(mid->combData.DeflectionRatio));
+  const double beside = Ratio(At(1500), at_Deflect);
+  EXPECT_GT(beside, 0.9);
+  EXPECT_LT(beside, 1.0045);
+  const SingleCriticalValuesClass* max = fixture->data()->GetCombinationData(1)->maxCriticalValues();
+  EXPECT_TRUE(std::isfinite(max->criticalData.MaxDeflection));
+  EXPECT_EQ(max->criticalData.MaxCheckRatio, kNoResultCheckRatio);
 }
 
 TEST_F(TimberCheckPointTest, BearingOnTheEndSupportWithinTheMembersWidth) {
