@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "VeskBracingFastener.h"
+#include "VeskBracingWallData.h"
 
 const QStringList& WallPlasterNames() {
   static const QStringList names{QStringLiteral("No plaster"), QStringLiteral("Plaster inside"),
@@ -28,6 +29,11 @@ QString WallFaceName(WallPlaneTypeSet face) {
 QString WallEditDeleteQuestion(const QString& what) {
   return QStringLiteral("Are you sure you wish to delete ") + what +
          QStringLiteral("\n\n(See Set>System>Preferences>General to remove this prompt)");
+}
+
+const std::array<WallPlaneTypeSet, 4>& AllWallFaces() {
+  static const std::array<WallPlaneTypeSet, 4> faces{wpt_FrontOut, wpt_FrontIn, wpt_BackIn, wpt_BackOut};
+  return faces;
 }
 
 bool OuterEdgesShown(WallTypeSet type) { return type == wt_Full || type == wt_Outside; }

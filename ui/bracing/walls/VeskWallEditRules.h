@@ -7,8 +7,15 @@
 #include <QString>
 #include <QStringList>
 
-#include "VeskBracingWallData.h"
+#include <array>
+#include <cstdint>
+
+#include "VeskBracingConstants.h"
 #include "VeskNumberEntry.h"
+
+class VeskBracingWallDataClass;
+class VeskSystemDataClass;
+enum WallTypeSet : std::uint8_t;
 
 // The indexes of the wall's change marks (DataChanged, DataSame) the
 // editor sets; 7 and 8 are the edge heights of the edge frames.
@@ -30,6 +37,8 @@ enum WallEditProperty : int {
 const QStringList& WallPlasterNames();   // PlasterTypeSet order
 const QStringList& FastenerJointNames(); // FastenerTypeSet order
 QString WallFaceName(WallPlaneTypeSet face);
+// The four faces in their order.
+const std::array<WallPlaneTypeSet, 4>& AllWallFaces();
 // "Are you sure you wish to delete " + what, then the settings' prompt line.
 QString WallEditDeleteQuestion(const QString& what);
 

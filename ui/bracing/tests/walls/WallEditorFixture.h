@@ -9,20 +9,41 @@
 
 namespace wall_editor_test {
 
-class WallEditorFixture : public bracing_window_test::PlanWindowFixture {
+// Runs the action on the modal dialog of type D once it shows (inside its
+// exec); a test whose dialog never came stops the watch.
+template <class D>
+void WhenDialogShown(std::function<void(D&)> action) {
+  auto* timer = new QTimer(qApp);
+  const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+  QObject::connect(timer, &QTimer::timeout, [timer, action, test] {
+    const bool gone = ::testing::UnitTest::GetInstance()->current_test_info() != test;
+    auto* dialog = qobject_cast<D*>(QApplication::activeModalWidget());
+    if (!gone && !(dialog && dialog->isVisible())) return;
+    timer->stop();
+    timer->deleteLater();
+    if (!gone) action(*dialog);
+  });
+  timer->start(30);
+}
+
+// The fixture's two walls, a third 6000 mm one and wall 1 current; the
+// walls are 6000 mm long, 2400 mm high.
+template <class Base>
+class WallsOf : public Base {
  protected:
   void SetUp() override {
-    PlanWindowFixture::SetUp();
-    AddFloorAndWalls();
-    plan->CreateAndAddWallData(bracing_test::DrawnLine({0, 0, -8000}, {6000, 0, -8000}), nullptr)
+    Base::SetUp();
+    this->AddFloorAndWalls();
+    this->plan->CreateAndAddWallData(bracing_test::DrawnLine({0, 0, -8000}, {6000, 0, -8000}), nullptr)
         ->setName(QStringLiteral("East"));
-    plan->FixUp();
-    for (int i = 1; i <= 3; ++i) walls[i - 1] = plan->GetWallData(i);
-    plan->setCurrentWallData(walls[0]);
+    this->plan->FixUp();
+    for (int i = 1; i <= 3; ++i) walls[i - 1] = this->plan->GetWallData(i);
+    this->plan->setCurrentWallData(walls[0]);
   }
+  VeskBracingWallDataClass* walls[3] = {};
   // A make-up of the given skins (mm), new in the plan's library.
   VeskBracingWallDefinitionClass* Definition(int out, int in) {
-    VeskBracingWallDefinitionClass* d = plan->bracingLibrary()->CreateAndAddWallDefinition();
+    VeskBracingWallDefinitionClass* d = this->plan->bracingLibrary()->CreateAndAddWallDefinition();
     d->setName(QStringLiteral("Skins %1-%2").arg(out).arg(in));
     d->setOutThickness(out);
     d->setInThickness(in);
@@ -32,11 +53,12 @@ class WallEditorFixture : public bracing_window_test::PlanWindowFixture {
   QString Xml() {
     VeskXMLWriter writer;
     writer.StartDocument();
-    plan->SaveToXML(writer);
+    this->plan->SaveToXML(writer);
     writer.EndDocument();
     return writer.text();
   }
-  VeskBracingWallDataClass* walls[3] = {};
 };
+
+using WallEditorFixture = WallsOf<bracing_window_test::PlanWindowFixture>;
 
 }  // namespace wall_editor_test
