@@ -1,6 +1,8 @@
 #include "VeskBracingWallDataEditor.h"
 
 #include <QEvent>
+
+#include <algorithm>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -77,6 +79,11 @@ TFormVeskBracingWallDataEditor::TFormVeskBracingWallDataEditor(QWidget* parent) 
   pbMain->box().OnPaint = [this](TVeskPaintBox* box) {
     box->Clear(true);
     if (!p_CurrentWallData) return;
+    // Fitted again whenever the view has another size than at the last fit.
+    if (box->width() != p_FittedSize.width() || box->height() != p_FittedSize.height()) {
+      p_FittedSize = QSize(box->width(), box->height());
+      p_CurrentWallData->SetPaintBox(*box);
+    }
     p_CurrentWallData->DrawOnEditPlane(*box, veskSystemData(), nullptr);
     box->UpdateScreen();
   };
@@ -234,10 +241,14 @@ void TFormVeskBracingWallDataEditor::InitialiseControls() {
   p_Rules.Start(p_CurrentWallData, selected);
   // The one snapshot Cancel puts back: every point and span of the plan
   // and the wall with its panels and openings, as they are now.
+  // The wall's restore labels its panels and openings afresh: the two
+  // label lists go back after it (undone last, taken first).
   auto* jobModel = dynamic_cast<VeskObjectClass*>(veskModel());
-  auto* command = undoController().DoCommand(
-      std::make_unique<VeskBracingEditorsCommand>(jobModel, urest_BracingWallData), undoLimit());
-  static_cast<VeskBracingEditorsCommand*>(command)->SetUndoValue(jobModel);
+  for (int kind : {urest_BracingBracingLabelCollection, urest_BracingOpeningLabelCollection, urest_BracingWallData}) {
+    auto* command = undoController().DoCommand(std::make_unique<VeskBracingEditorsCommand>(jobModel, kind),
+                                               std::max(3, undoLimit()));
+    static_cast<VeskBracingEditorsCommand*>(command)->SetUndoValue(jobModel);
+  }
   p_ModelData.reset();
   if (p_BracingModel) p_ModelData = std::make_unique<VeskBracingModelSaveDataType>(p_BracingModel->bracingModelData);
   if (p_CurrentWallData) p_CurrentWallData->setDrawSingle(true);
@@ -250,7 +261,7 @@ void TFormVeskBracingWallDataEditor::InitialiseControls() {
   pcGrids->setVisible(!doMultiple() && pcGrids->count() > 0);
   ValidateWall();
   p_Initialize3DView = true;
-  if (p_CurrentWallData) p_CurrentWallData->SetPaintBox(pbMain->box());
+  p_FittedSize = QSize();
   setWindowState(windowState() | Qt::WindowMaximized);
 }
 
@@ -476,7 +487,7 @@ void TFormVeskBracingWallDataEditor::EditLeft(QLineEdit* edit) {
 
 void TFormVeskBracingWallDataEditor::EdgeChanged() {
   if (!p_CurrentWallData) return;
-  p_CurrentWallData->SetPaintBox(pbMain->box());
+  p_FittedSize = QSize();
   RefreshDrawings();
 }
 
@@ -551,6 +562,10 @@ void TFormVeskBracingWallDataEditor::ActionOKExecute() {
 void TFormVeskBracingWallDataEditor::done(int result) {
   // A field left by closing tells nothing.
   ignoreValidate = true;
+  if (result != QDialog::Accepted && veskModel()) {
+    while (undoController().undoCount() > 0) undoController().Undo(veskModel());
+    undoController().Clear();
+  }
   TFormVeskBaseEditor::done(result);
   if (result != QDialog::Accepted && p_BracingModel && p_ModelData) p_BracingModel->bracingModelData = *p_ModelData;
   p_ModelData.reset();

@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSize>
 #include <QTabWidget>
 
 #include <array>
@@ -109,6 +110,7 @@ class TFormVeskBracingWallDataEditor : public TFormVeskBaseEditor {
   TVeskFocusLabels* p_FocusLabels = nullptr;
   bool p_Filling = false;
   bool p_Initialize3DView = true;
+  QSize p_FittedSize;
   // An edit typed at since it was entered.
   bool p_Typed = false;
 };

@@ -99,11 +99,11 @@ TFrameVeskBracingWallEdgeEditor::TFrameVeskBracingWallEdgeEditor(QWidget* parent
   g->addWidget(new QLabel(QStringLiteral("Left height"), this), 0, 0);
   g->addWidget(sebLeftHeight, 0, 1);
   g->addWidget(lbLeftUnit, 0, 2);
-  g->addWidget(new QLabel(QStringLiteral("Right height"), this), 0, 3);
-  g->addWidget(sebRightHeight, 0, 4);
-  g->addWidget(lbRightUnit, 0, 5);
-  g->addWidget(btnPoints, 0, 6);
-  g->setColumnStretch(7, 1);
+  g->addWidget(new QLabel(QStringLiteral("Right height"), this), 1, 0);
+  g->addWidget(sebRightHeight, 1, 1);
+  g->addWidget(lbRightUnit, 1, 2);
+  g->addWidget(btnPoints, 0, 3, 2, 1);
+  g->setColumnStretch(4, 1);
   p_FocusLabels = new TVeskFocusLabels(this, [this] {
     return veskSystemData() && veskSystemData()->systemData.ShowFocusColor;
   });

@@ -9,6 +9,14 @@
 
 namespace wall_editor_test {
 
+// Where two saved plans part, for a failure's message.
+inline std::string FirstDifference(const QString& a, const QString& b) {
+  qsizetype at = 0;
+  while (at < a.size() && at < b.size() && a[at] == b[at]) ++at;
+  const qsizetype from = std::max<qsizetype>(0, at - 200);
+  return (a.mid(from, 400) + QStringLiteral("\n----- became -----\n") + b.mid(from, 400)).toStdString();
+}
+
 // Runs the action on the modal dialog of type D once it shows (inside its
 // exec); a test whose dialog never came stops the watch.
 template <class D>
