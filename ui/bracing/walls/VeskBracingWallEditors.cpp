@@ -6,6 +6,9 @@
 #include "VeskBracingWallData.h"
 #include "VeskBracingWallDataEditor.h"
 #include "VeskBracingWallEdgePointsEditor.h"
+#include "VeskBracingWallOpening.h"
+#include "VeskBracingWallOpeningStudRulesEditor.h"
+#include "VeskBracingWallStudRulesEditor.h"
 #include "VeskCommonDraftInputEditor.h"
 #include "VeskSystemData.h"
 
@@ -47,6 +50,41 @@ bool RunBracingWallDataEditor(TFrameVeskCommonDraftInputEditor& editor) {
   model->UpdateWallBracingLabels();
   model->UpdateWallOpeningLabels();
   editor.CalculateVeskModel(false, true);
+  return true;
+}
+
+bool RunBracingWallStudRulesEditor(QWidget* owner, VeskBracingWallDataClass* wall, VeskObjectClass* job,
+                                   IVeskJobModel* model, VeskSystemDataClass* settings) {
+  VeskBracingWallStudRulesClass* rules = wall ? wall->FindStudRules(wall->wallPlaneType()) : nullptr;
+  if (!rules) return false;
+  TFormVeskBracingWallStudRulesEditor dialog(owner);
+  dialog.setWallData(wall);
+  dialog.setWallStudRules(rules);
+  dialog.InitialiseData(job, model, settings);
+  if (dialog.exec() != QDialog::Accepted) return false;
+  if (dialog.copyStudRules())
+    wall->RecalculateAllStuds();
+  else
+    wall->RecalculateStuds();
+  return true;
+}
+
+bool RunBracingWallOpeningStudRulesEditor(QWidget* owner, VeskBracingWallDataClass* wall,
+                                          VeskBracingWallOpeningClass* opening, VeskObjectClass* job,
+                                          IVeskJobModel* model, VeskSystemDataClass* settings) {
+  VeskBracingWallOpeningStudRulesClass* rules =
+      wall && opening ? opening->FindStudRules(wall->wallPlaneType()) : nullptr;
+  if (!rules) return false;
+  TFormVeskBracingWallOpeningStudRulesEditor dialog(owner);
+  dialog.setWallData(wall);
+  dialog.setWallOpening(opening);
+  dialog.setWallStudRules(rules);
+  dialog.InitialiseData(job, model, settings);
+  if (dialog.exec() != QDialog::Accepted) return false;
+  if (dialog.copyStudRules())
+    opening->RecalculateAllStuds();
+  else
+    opening->RecalculateStuds();
   return true;
 }
 

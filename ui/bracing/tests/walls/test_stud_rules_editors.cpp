@@ -13,6 +13,7 @@
 #include "VeskBracingWallOpeningStudRules.h"
 #include "VeskBracingWallOpeningStudRulesEditor.h"
 #include "VeskBracingWallStudRules.h"
+#include "VeskBracingWallEditors.h"
 #include "VeskBracingWallStudRulesEditor.h"
 #include "VeskCellGrid.h"
 #include "VeskMessages.h"
@@ -215,4 +216,30 @@ TEST_F(StudRulesEditorsTest, OpeningRulesKeepTheirRangesAndApplyLintelEnablesThe
   EXPECT_FALSE(d.isVisible());
   EXPECT_EQ(bracing_test::RecordedMessages(), QStringList());
   EXPECT_EQ(Xml(), before);
+}
+
+// As the studs page opens it: "Copy to" and OK make the studs of every face
+// again; without a copy only the current face's; Cancel none.
+TEST_F(StudRulesEditorsTest, AfterOkTheStudsOfTheFacesTheRulesReachAreMadeAgain) {
+  VeskBracingWallDataClass* wall = walls[0];
+  ASSERT_EQ(wall->wallPlaneType(), wpt_BackIn);
+  ASSERT_EQ(wall->NumberOfSpans(wpt_BackIn), 0);
+  auto run = [&](bool copy, bool ok) {
+    wall_editor_test::WhenDialogShown<TFormVeskBracingWallStudRulesEditor>(
+        [copy, ok](TFormVeskBracingWallStudRulesEditor& d) {
+          d.chbApply->setChecked(true);
+          d.chbApplyGeneral->setChecked(true);
+          if (copy) d.CopyTo(wpt_BackOut);
+          (ok ? d.btnOK : d.btnCancel)->click();
+        });
+    return RunBracingWallStudRulesEditor(nullptr, wall, road->job(), road->model(), Settings());
+  };
+  EXPECT_FALSE(run(true, false));
+  EXPECT_EQ(wall->NumberOfSpans(wpt_BackIn), 0) << "Cancel makes nothing";
+  EXPECT_FALSE(wall->FindStudRules(wpt_BackOut)->apply()) << "nor keeps the copy";
+  EXPECT_TRUE(run(false, true));
+  EXPECT_GT(wall->NumberOfSpans(wpt_BackIn), 0);
+  EXPECT_EQ(wall->NumberOfSpans(wpt_BackOut), 0) << "only the current face";
+  EXPECT_TRUE(run(true, true));
+  EXPECT_GT(wall->NumberOfSpans(wpt_BackOut), 0) << "the face copied to";
 }

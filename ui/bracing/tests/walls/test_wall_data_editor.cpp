@@ -285,10 +285,18 @@ TEST_F(WallDataEditorTest, EdgePointsKeepTheirLimitsAndCancelPutsThemBack) {
     EXPECT_EQ(bracing_test::RecordedMessages(),
               QStringList({QStringLiteral("You cannot have two points on same position X."),
                            QStringLiteral("Do you want to close this editor anyway?")}));
-    top->GetPoint(2)->setX(1500);
+    // Still two at 4000, now with one at 1500 after them: Yes closes with
+    // the points as entered, sorted.
+    VeskWallPointClass* third = top->CreateAndAddPoint();
+    third->setX(1500);
+    VeskHeadlessMessages().queueResult(mrOk);
+    VeskHeadlessMessages().queueAnswer(true);
     p.btnOK->click();
     EXPECT_EQ(p.result(), QDialog::Accepted);
+    ASSERT_EQ(top->numberOfPoints(), 3);
     EXPECT_EQ(top->GetPoint(1)->X(), 1500) << "sorted at OK";
+    EXPECT_EQ(top->GetPoint(2)->X(), 4000);
+    EXPECT_EQ(top->GetPoint(3)->X(), 4000);
   }
   {
     TFormVeskBracingWallEdgePointsEditor p;
