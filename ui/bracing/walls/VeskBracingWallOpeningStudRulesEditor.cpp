@@ -13,6 +13,7 @@
 #include "VeskBracingWallOpeningStudRules.h"
 #include "VeskNumberEntry.h"
 #include "VeskStudRuleRules.h"
+#include "VeskStudRulesEditorParts.h"
 #include "VeskSystemData.h"
 #include "VeskWallEditRules.h"
 
@@ -35,17 +36,9 @@ TFormVeskBracingWallOpeningStudRulesEditor::TFormVeskBracingWallOpeningStudRules
   ebSpacing = new QLineEdit(general);
   ebSpacing->setObjectName(QStringLiteral("ebSpacing"));
   lbSpacingUnit = new QLabel(QStringLiteral("(mm)"), general);
-  auto* number = new QGroupBox(QStringLiteral(" Number of "), general);
+  QGroupBox* number = NewNumberOfBox(general, rbFillIn, rbUser, sebNumberOf);
   gbNumberOf = number;
-  auto* nh = new QHBoxLayout(number);
-  rbFillIn = new QRadioButton(QStringLiteral("Fill in"), number);
-  rbUser = new QRadioButton(QStringLiteral("User"), number);
-  sebNumberOf = new QSpinBox(number);
-  sebNumberOf->setRange(1, 99999);
   sebNumberOf->setValue(10);
-  nh->addWidget(rbFillIn);
-  nh->addWidget(rbUser);
-  nh->addWidget(sebNumberOf);
   chbEqualSpacing = new QCheckBox(QStringLiteral("Equal spacing"), general);
   chbApplyTopJack = new QCheckBox(QStringLiteral("Apply top jack"), general);
   chbApplyBottomJack = new QCheckBox(QStringLiteral("Apply bottom jack"), general);
@@ -94,16 +87,11 @@ TFormVeskBracingWallOpeningStudRulesEditor::TFormVeskBracingWallOpeningStudRules
   row->addWidget(btnCopyTo);
   row->addStretch(1);
   v->addLayout(row);
-  ppmCopyTo = new QMenu(this);
-  for (WallPlaneTypeSet face : AllWallFaces())
-    ppmCopyTo->addAction(WallFaceName(face), this, [this, face] { CopyTo(face); });
+  ppmCopyTo = NewCopyToMenu(this, [this](WallPlaneTypeSet face) { CopyTo(face); });
 
   auto check = [this](QCheckBox* box, void (Rules::*set)(bool), bool enables) {
-    connect(box, &QCheckBox::toggled, this, [this, set, enables](bool on) {
-      if (Initialising || !p_Rules) return;
-      (p_Rules->*set)(on);
-      if (enables) EnableControls();
-    });
+    BindRuleCheck<Rules>(box, [this] { return p_Rules; }, set, [this] { return Initialising; },
+                         enables ? std::function<void()>([this] { EnableControls(); }) : std::function<void()>());
   };
   check(chbApply, &Rules::setApply, true);
   check(chbEqualSpacing, &Rules::setEqualSpacing, false);
@@ -168,10 +156,7 @@ void TFormVeskBracingWallOpeningStudRulesEditor::FillControls() {
     ebLintelDistance->setText(QString::number(p_Rules->lintelDistance()));
     sebNumberOf->setValue(p_Rules->numberOf());
   }
-  const QList<WallPlaneTypeSet> offered =
-      p_Wall ? StudRulesCopyFaces(p_Wall->wallType(), face) : QList<WallPlaneTypeSet>{};
-  const QList<QAction*> actions = ppmCopyTo->actions();
-  for (int i = 0; i < actions.size(); ++i) actions[i]->setVisible(offered.contains(AllWallFaces()[i]));
+  ShowCopyToFaces(ppmCopyTo, p_Wall, face);
   FrameTopNogging->setNoggingRules(p_Rules ? p_Rules->topNoggingRules() : nullptr);
   FrameBottomNogging->setNoggingRules(p_Rules ? p_Rules->bottomNoggingRules() : nullptr);
   FrameTopNogging->InitialiseData(veskJob(), veskModel(), veskSystemData());
@@ -197,19 +182,12 @@ void TFormVeskBracingWallOpeningStudRulesEditor::EnableControls() {
 void TFormVeskBracingWallOpeningStudRulesEditor::LeaveWhole(QLineEdit* edit, bool spacing) {
   if (!p_Rules) return;
   const std::int32_t stored = spacing ? p_Rules->spacing() : p_Rules->lintelDistance();
-  TVeskEntryTeller teller;
-  teller.owner = this;
-  teller.settings = veskSystemData();
-  teller.helpKeyword = helpKeyword;
-  teller.silent = ignoreValidate;
-  double value = stored;
-  if (LeaveNumberEntry(edit, spacing ? StudSpacingRule() : LintelDistanceRule(), stored, QString::number(stored),
-                       teller, value) != TVeskNumberRule::Exit::Accepted)
-    return;
+  std::int32_t value = 0;
+  if (!LeaveRuleField(*this, edit, spacing ? StudSpacingRule() : LintelDistanceRule(), stored, value)) return;
   if (spacing)
-    p_Rules->setSpacing(std::int32_t(value));
+    p_Rules->setSpacing(value);
   else
-    p_Rules->setLintelDistance(std::int32_t(value));
+    p_Rules->setLintelDistance(value);
 }
 
 void TFormVeskBracingWallOpeningStudRulesEditor::CopyTo(WallPlaneTypeSet face) {

@@ -19,6 +19,7 @@
 #include "VeskNumberEntry.h"
 #include "VeskStream.h"
 #include "VeskStudRuleRules.h"
+#include "VeskStudRulesEditorParts.h"
 #include "VeskSystemData.h"
 #include "VeskWallEditRules.h"
 
@@ -46,17 +47,8 @@ TFormVeskBracingWallStudRulesEditor::TFormVeskBracingWallStudRulesEditor(QWidget
   ebSpacing->setObjectName(QStringLiteral("ebSpacing"));
   lbStartDistanceUnit = new QLabel(QStringLiteral("(mm)"), general);
   lbSpacingUnit = new QLabel(QStringLiteral("(mm)"), general);
-  auto* number = new QGroupBox(QStringLiteral(" Number of "), general);
+  QGroupBox* number = NewNumberOfBox(general, rbFillIn, rbUser, sebNumberOf);
   gbNumberOf = number;
-  auto* nh = new QHBoxLayout(number);
-  rbFillIn = new QRadioButton(QStringLiteral("Fill in"), number);
-  rbUser = new QRadioButton(QStringLiteral("User"), number);
-  sebNumberOf = new QSpinBox(number);
-  sebNumberOf->setObjectName(QStringLiteral("sebNumberOf"));
-  sebNumberOf->setRange(1, 99999);
-  nh->addWidget(rbFillIn);
-  nh->addWidget(rbUser);
-  nh->addWidget(sebNumberOf);
   chbAddStartItem = new QCheckBox(QStringLiteral("Add start stud"), general);
   chbAddEndItem = new QCheckBox(QStringLiteral("Add end stud"), general);
   chbEqualCommonStuds = new QCheckBox(QStringLiteral("Equal common studs"), general);
@@ -100,16 +92,12 @@ TFormVeskBracingWallStudRulesEditor::TFormVeskBracingWallStudRulesEditor(QWidget
   }
   row->addStretch(1);
   v->addLayout(row);
-  ppmCopyTo = new QMenu(this);
-  for (WallPlaneTypeSet face : AllWallFaces())
-    ppmCopyTo->addAction(WallFaceName(face), this, [this, face] { CopyTo(face); });
+  ppmCopyTo = NewCopyToMenu(this, [this](WallPlaneTypeSet face) { CopyTo(face); });
 
   auto check = [this](QCheckBox* box, void (VeskBracingWallStudRulesClass::*set)(bool), bool enables) {
-    connect(box, &QCheckBox::toggled, this, [this, set, enables](bool on) {
-      if (Initialising || !p_Rules) return;
-      (p_Rules->*set)(on);
-      if (enables) EnableControls();
-    });
+    BindRuleCheck<VeskBracingWallStudRulesClass>(
+        box, [this] { return p_Rules; }, set, [this] { return Initialising; },
+        enables ? std::function<void()>([this] { EnableControls(); }) : std::function<void()>());
   };
   check(chbApply, &VeskBracingWallStudRulesClass::setApply, true);
   check(chbApplyGeneral, &VeskBracingWallStudRulesClass::setApplyGeneral, true);
@@ -197,10 +185,7 @@ void TFormVeskBracingWallStudRulesEditor::FillControls() {
   }
   FrameNogging->setNoggingRules(p_Rules ? p_Rules->noggingRules() : nullptr);
   FrameNogging->InitialiseData(veskJob(), veskModel(), veskSystemData());
-  const QList<WallPlaneTypeSet> offered =
-      p_Wall ? StudRulesCopyFaces(p_Wall->wallType(), face) : QList<WallPlaneTypeSet>{};
-  const QList<QAction*> actions = ppmCopyTo->actions();
-  for (int i = 0; i < actions.size(); ++i) actions[i]->setVisible(offered.contains(AllWallFaces()[i]));
+  ShowCopyToFaces(ppmCopyTo, p_Wall, face);
   FillJunctions();
   EnableControls();
   Initialising = was;
@@ -245,15 +230,8 @@ void TFormVeskBracingWallStudRulesEditor::EnableControls() {
 
 void TFormVeskBracingWallStudRulesEditor::LeaveSpacing() {
   if (!p_Rules) return;
-  TVeskEntryTeller teller;
-  teller.owner = this;
-  teller.settings = veskSystemData();
-  teller.helpKeyword = helpKeyword;
-  teller.silent = ignoreValidate;
-  double value = p_Rules->spacing();
-  if (LeaveNumberEntry(ebSpacing, StudSpacingRule(), p_Rules->spacing(), QString::number(p_Rules->spacing()), teller,
-                       value) == TVeskNumberRule::Exit::Accepted)
-    p_Rules->setSpacing(std::int32_t(value));
+  std::int32_t value = 0;
+  if (LeaveRuleField(*this, ebSpacing, StudSpacingRule(), p_Rules->spacing(), value)) p_Rules->setSpacing(value);
 }
 
 void TFormVeskBracingWallStudRulesEditor::LeaveStartDistance() {
