@@ -378,3 +378,47 @@ TEST_F(WallDataEditorWindowTest, OkIsOneCommandThatOneUndoTakesBack) {
   EXPECT_EQ(Xml(), before);
   EXPECT_FALSE(Settings()->bracingSystemData()->bracingData.StartFrom3DView);
 }
+
+// "Right height" of the outer top edge and "Left height" of the outer
+// bottom edge typed and left: what the edge kind refuses is told and the
+// height stays; in multiple mode the heights are not offered.
+TEST_F(WallDataEditorTest, EdgeHeightsTypedReadThroughTheSharedReader) {
+  auto d = Open();
+  VeskBracingWallEdgeClass* top = walls[0]->outWallHeight()->topEdge();
+  VeskBracingWallEdgeClass* bottom = walls[0]->outWallHeight()->bottomEdge();
+  struct Case {
+    int frame;
+    const char* text;
+    int start, end;  // the edge's heights after
+    const char* told;
+  };
+  const Case cases[] = {
+      {0, "10001", 2400, 2400, "The value entered must be between 0 and 10000."},
+      {0, "nan", 2400, 2400, "The value entered must be between 0 and 10000."},
+      {0, "10000", 10000, 2400, nullptr},
+      {2, "1", 0, 0, "The value entered must be between -10000 and 0."},
+      {2, "-10000", 0, -10000, nullptr},
+  };
+  for (const Case& c : cases) {
+    TFrameVeskBracingWallEdgeEditor* frame = d->FrameEdges[size_t(c.frame)];
+    TVeskWallHeightSpin* spin = c.frame == 0 ? frame->sebRightHeight : frame->sebLeftHeight;
+    VeskHeadlessMessages().clear();
+    d->pcEdges->setCurrentWidget(frame);
+    spin->setFocus();
+    QCoreApplication::processEvents();
+    QLineEdit* edit = spin->findChild<QLineEdit*>();
+    edit->setText(QString::fromLatin1(c.text));
+    d->cbApplyPlaster->setFocus();
+    QCoreApplication::processEvents();
+    VeskBracingWallEdgeClass* edge = c.frame == 0 ? top : bottom;
+    EXPECT_EQ(edge->startHeight(), c.start) << c.text;
+    EXPECT_EQ(edge->endHeight(), c.end) << c.text;
+    EXPECT_EQ(bracing_test::RecordedMessages(),
+              c.told ? QStringList({QString::fromLatin1(c.told)}) : QStringList())
+        << c.text;
+  }
+  d->reject();
+  auto m = Open({walls[0], walls[1]});
+  for (TFrameVeskBracingWallEdgeEditor* frame : m->FrameEdges) EXPECT_FALSE(frame->isEnabled());
+  m->reject();
+}
