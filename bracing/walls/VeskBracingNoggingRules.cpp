@@ -85,8 +85,9 @@ void VeskBracingNoggingRulesClass::PastePropertiesTo(VeskObjectClass* target, bo
   to->setEqualSpacing(equalSpacing());
   to->setNumberOfRows(numberOfRows());
   for (int i = 1; i <= numberOfNoggingRows(); ++i) {
-    VeskBracingNoggingRowClass* row = to->GetNoggingRow(i);
-    if (!row) row = to->CreateAndAddNoggingRow();
+    // The list raises past its end: a target with fewer rows gets new ones.
+    VeskBracingNoggingRowClass* row =
+        i <= to->numberOfNoggingRows() ? to->GetNoggingRow(i) : to->CreateAndAddNoggingRow();
     row->setDistance(GetNoggingRow(i)->distance());
   }
 }

@@ -134,6 +134,13 @@ TEST(WallStudRules, PastingCopiesByPosition) {
   EXPECT_EQ(four.GetNoggingRow(2)->distance(), 1200);
   EXPECT_EQ(four.GetNoggingRow(3)->distance(), 300);
   EXPECT_EQ(four.GetNoggingRow(4)->distance(), 400);
+  // Four onto two (a face copied onto one with fewer rows) makes the
+  // missing rows instead of raising.
+  VeskBracingNoggingRulesClass fewer(nullptr);
+  fewer.CreateAndAddNoggingRow()->setDistance(900);
+  four.PastePropertiesTo(&fewer, true);
+  ASSERT_EQ(fewer.numberOfNoggingRows(), 4);
+  for (int i = 1; i <= 4; ++i) EXPECT_EQ(fewer.GetNoggingRow(i)->distance(), four.GetNoggingRow(i)->distance());
 
   // Junctions pair by place, not by the meeting wall's name.
   VeskBracingWallStudRulesClass from(nullptr), to(nullptr);

@@ -8,6 +8,7 @@
 
 #include "VeskBaseEmptyEditor.h"
 #include "VeskBracingDialogLaunchers.h"
+#include "VeskBracingWallEditors.h"
 #include "VeskBracingFloorData.h"
 #include "VeskBracingImportData.h"
 #include "VeskBracingInputEditor.h"
@@ -274,6 +275,7 @@ void RegisterVeskBracingWindows() {
   // the plan editor's update (option 0) and replace (1) entries, whose edit
   // the editor records; a replace changes what walls are made of.
   RegisterBracingMissingDataForm();
+  RegisterVeskBracingWallEditors();
   RegisterBracingDialog(VeskBracingDialogSet::UpdateMissingData, [](TFrameVeskCommonDraftInputEditor& editor, int option) {
     const bool ok =
         RunBracingUpdateMissingData(&editor, editor.veskJob(), editor.jobModel(), editor.settings(), option == 1);

@@ -1,0 +1,72 @@
+#pragma once
+// A job on the job road whose plan holds a floor "Ground" and three walls
+// over the default libraries, for the wall data editor and its rules.
+#include "BracingWindowTestSupport.h"
+#include "VeskBracingCommonDataCollection.h"
+#include "VeskBracingWallData.h"
+#include "VeskBracingWallOpening.h"
+#include "VeskXMLWriter.h"
+
+namespace wall_editor_test {
+
+// Where two saved plans part, for a failure's message.
+inline std::string FirstDifference(const QString& a, const QString& b) {
+  qsizetype at = 0;
+  while (at < a.size() && at < b.size() && a[at] == b[at]) ++at;
+  const qsizetype from = std::max<qsizetype>(0, at - 200);
+  return (a.mid(from, 400) + QStringLiteral("\n----- became -----\n") + b.mid(from, 400)).toStdString();
+}
+
+// Runs the action on the modal dialog of type D once it shows (inside its
+// exec); a test whose dialog never came stops the watch.
+template <class D>
+void WhenDialogShown(std::function<void(D&)> action) {
+  auto* timer = new QTimer(qApp);
+  const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+  QObject::connect(timer, &QTimer::timeout, [timer, action, test] {
+    const bool gone = ::testing::UnitTest::GetInstance()->current_test_info() != test;
+    auto* dialog = qobject_cast<D*>(QApplication::activeModalWidget());
+    if (!gone && !(dialog && dialog->isVisible())) return;
+    timer->stop();
+    timer->deleteLater();
+    if (!gone) action(*dialog);
+  });
+  timer->start(30);
+}
+
+// The fixture's two walls, a third 6000 mm one and wall 1 current; the
+// walls are 6000 mm long, 2400 mm high.
+template <class Base>
+class WallsOf : public Base {
+ protected:
+  void SetUp() override {
+    Base::SetUp();
+    this->AddFloorAndWalls();
+    this->plan->CreateAndAddWallData(bracing_test::DrawnLine({0, 0, -8000}, {6000, 0, -8000}), nullptr)
+        ->setName(QStringLiteral("East"));
+    this->plan->FixUp();
+    for (int i = 1; i <= 3; ++i) walls[i - 1] = this->plan->GetWallData(i);
+    this->plan->setCurrentWallData(walls[0]);
+  }
+  VeskBracingWallDataClass* walls[3] = {};
+  // A make-up of the given skins (mm), new in the plan's library.
+  VeskBracingWallDefinitionClass* Definition(int out, int in) {
+    VeskBracingWallDefinitionClass* d = this->plan->bracingLibrary()->CreateAndAddWallDefinition();
+    d->setName(QStringLiteral("Skins %1-%2").arg(out).arg(in));
+    d->setOutThickness(out);
+    d->setInThickness(in);
+    return d;
+  }
+  // The plan as it saves.
+  QString Xml() {
+    VeskXMLWriter writer;
+    writer.StartDocument();
+    this->plan->SaveToXML(writer);
+    writer.EndDocument();
+    return writer.text();
+  }
+};
+
+using WallEditorFixture = WallsOf<bracing_window_test::PlanWindowFixture>;
+
+}  // namespace wall_editor_test

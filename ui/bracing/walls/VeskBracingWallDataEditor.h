@@ -1,0 +1,116 @@
+#pragma once
+// "Edit wall N properties": one wall of the plan (its face, make-up,
+// plaster, loads, nominal fastener and the heights of its four edges) or,
+// with several walls selected, the properties they share. The wall's
+// elevation and its 3D view stand above the properties; the grids of its
+// panels, openings and studs join the grids page. Cancel, and closing the
+// window, put the plan's points and spans and the wall with its elements
+// back as they were when it opened.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSize>
+#include <QTabWidget>
+
+#include <array>
+#include <functional>
+#include <memory>
+
+#include "VeskBaseEditor.h"
+#include "VeskWallEditRules.h"
+
+class TFrameVeskBracingWallEdgeEditor;
+class TFrameVeskOpenGLViewer;
+class TVeskCellGrid;
+class TVeskFocusLabels;
+class TVeskPaintBoxView;
+class VeskBracingCommonDataCollectionClass;
+class VeskBracingModelClass;
+class VeskBracingWallDataClass;
+class VeskBracingWallEdgeClass;
+struct VeskBracingModelSaveDataType;
+
+class TFormVeskBracingWallDataEditor : public TFormVeskBaseEditor {
+  Q_OBJECT
+ public:
+  explicit TFormVeskBracingWallDataEditor(QWidget* parent = nullptr);
+  ~TFormVeskBracingWallDataEditor() override;
+
+  void setVeskModel(IVeskJobModel* model) override;
+  void setVeskSystemData(VeskSystemDataClass* settings) override;
+  void InitialiseControls() override;
+  void done(int result) override;
+
+  VeskBracingWallDataClass* currentWallData() const { return p_CurrentWallData; }
+  // The walls edited with the current one (the plan's selected walls);
+  // more than one is the multiple mode.
+  void setSelectedWalls(const QList<VeskBracingWallDataClass*>& walls) { p_Selected = walls; }
+  bool doMultiple() const { return p_Rules.multiple(); }
+  const VeskWallEditRules& rules() const { return p_Rules; }
+  // Opens the points editor of an edge; true after OK (tests replace it).
+  std::function<bool(VeskBracingWallEdgeClass* edge, bool isTopEdge)> openEdgePoints;
+
+  void ValidateWall();
+  void RefreshDrawings();
+
+  // ---- controls ----
+  QTabWidget* pcGrids = nullptr;  // the panels, openings and studs grids
+  QTabWidget* pcDrawing = nullptr;
+  QWidget* ts2DView = nullptr;
+  QWidget* ts3DView = nullptr;
+  QWidget* tsValidationReport = nullptr;
+  TVeskPaintBoxView* pbMain = nullptr;
+  TFrameVeskOpenGLViewer* FrameOpenGLViewer = nullptr;
+  TVeskCellGrid* StringGridErrors = nullptr;
+  QComboBox* cbWallPlane = nullptr;
+  QComboBox* cbWallDefinitions = nullptr;
+  QComboBox* cbApplyPlaster = nullptr;
+  QComboBox* cbLoadBearing = nullptr;
+  QLineEdit* ebWallWeight = nullptr;
+  QLineEdit* ebRoofandFloorLoad = nullptr;
+  QComboBox* cbApplyFastener = nullptr;
+  QComboBox* cbFastenerGroup = nullptr;
+  QComboBox* cbFastener = nullptr;
+  QComboBox* cbFastenerType = nullptr;
+  QLineEdit* ebFastenerSpacing = nullptr;
+  QLabel* lbFastenerSpacingUnit = nullptr;
+  QLabel* lbWallWeightUnit = nullptr;
+  QLabel* lbRoofandFloorLoadUnit = nullptr;
+  QCheckBox* chbIsSupportWall = nullptr;
+  QCheckBox* chbTransparent = nullptr;
+  QTabWidget* pcEdges = nullptr;
+  // Top out, Top in, Bot out, Bot in.
+  std::array<TFrameVeskBracingWallEdgeEditor*, 4> FrameEdges{};
+
+ protected:
+  void ActionOKExecute() override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  VeskBracingModelClass* bracingModel() const { return p_BracingModel; }
+  void FillWallControls();
+  void FillWallPlaneCombo();
+  void FillFastenerCombo();
+  void EnableFastenerControls();
+  void BlankDifferingControls();
+  void ShowWallValue(int property);
+  int PropertyOf(const QObject* control) const;
+  void ComboChosen(QComboBox* combo, int index);
+  void EditLeft(QLineEdit* edit);
+  void EdgeChanged();
+  VeskBracingModelClass* p_BracingModel = nullptr;
+  // The plan's own record (its counters of new points and spans) as it
+  // opened: the wall snapshot does not hold it.
+  std::unique_ptr<VeskBracingModelSaveDataType> p_ModelData;
+  VeskBracingCommonDataCollectionClass* p_CommonDataCollection = nullptr;
+  VeskBracingWallDataClass* p_CurrentWallData = nullptr;
+  QList<VeskBracingWallDataClass*> p_Selected;
+  VeskWallEditRules p_Rules;
+  TVeskFocusLabels* p_FocusLabels = nullptr;
+  bool p_Filling = false;
+  bool p_Initialize3DView = true;
+  QSize p_FittedSize;
+  // An edit typed at since it was entered.
+  bool p_Typed = false;
+};
