@@ -90,6 +90,11 @@ void TFormVeskCompMain::CreateScreen(bool simplified) {
     UpdateRunActions();
     UpdateActions();
   });
+  // The results grid follows the mark the screen shows, and its results.
+  connect(p_Editor, &TFrameVeskCompInputEditor::onShowMember, this, [this] {
+    if (TFormVeskCompExcelResultsViewer* viewer = VeskCompExcelResultsViewer(); viewer && p_ExcelViewerShown)
+      viewer->RefreshDataLater();
+  });
   // Queued: the screen that asks is freed by the switch.
   connect(p_Editor, &TFrameVeskCompInputEditor::onScreenChange, this, [this] { SwitchScreen(false); },
           Qt::QueuedConnection);
