@@ -8,6 +8,7 @@
 #include "CompWindowTestSupport.h"
 #include "VeskCompExcelResultsViewer.h"
 #include "VeskCompMain.h"
+#include "WidgetTestApp.h"
 
 namespace {
 
@@ -67,6 +68,7 @@ TEST_F(CompWindowFixture, ResultsGridFollowsTheWindowsMark) {
   EXPECT_EQ(window.moduleModel()->currentMember()->markName(), QStringLiteral("B2"));
   EXPECT_EQ(viewer->lblMark->text(), QStringLiteral("Mark : B2"));
   EXPECT_EQ(viewer->lbMarks->currentItem()->text(), QStringLiteral("B2"));
+  SaveReviewShot(viewer, "comp_results_grid_follows");
 
   ASSERT_TRUE(window.ActionUnDo->isEnabled());
   window.ActionUnDo->trigger();

@@ -280,6 +280,7 @@ TEST_F(FrontWindow, SpellCheckCorrectsTheDocumentsAsOneStepPerList) {
   EXPECT_EQ(used->name(), QStringLiteral("Soil report"));
   EXPECT_EQ(e.grid(FrontGrid::DocumentsCert)->CellText(0, 1), QStringLiteral("Structural drawings"));
   EXPECT_EQ(VeskModuleUndoController().undoCount(), before + 1) << "only the changed list";
+  SaveReviewShot(&e, "front_editor_spelling");
   VeskHeadlessMessages().clear();
   Undo();
   EXPECT_EQ(front->GetDocumentCert(1)->name(), QStringLiteral("Structual drawings"));
@@ -325,6 +326,7 @@ TEST_F(FrontWindow, TheFrontPagesPrintToPdfWithTheCertifierAndTheDate) {
   const QString pdf = dir.filePath(QStringLiteral("Front.pdf"));
   const PdfFileDialogReplacement dialog(pdf);
   window.UpdateFrontMenuItems();
+  SaveReviewShot(&window, "front_window_print");
   QAction* toPdf = window.FrontAction(QStringLiteral("ActionPrintFrontPagesToPDF"));
   ASSERT_TRUE(toPdf);
   ASSERT_TRUE(toPdf->isEnabled());
