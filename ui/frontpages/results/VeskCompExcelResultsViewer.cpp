@@ -283,6 +283,7 @@ void TFormVeskCompExcelResultsViewer::FillMarkLists() {
     w->setPalette(p);
   }
   const VeskCompMemberClass* shown = currentMember();
+  p_ShownMark = shown ? shown->markName() : QString();
   lblMark->setText(QStringLiteral("Mark : ") + (shown ? shown->markName() : QStringLiteral("No mark")));
   p_Filling = false;
   UpdateStateIcons();
@@ -376,6 +377,7 @@ void TFormVeskCompExcelResultsViewer::TakeChoice(VeskCompMemberClass* member) {
   // results of its own.
   model->setCurrentMember(member);
   CalculatePendingMarks();
+  p_ShownMark = member->markName();
   lblMark->setText(QStringLiteral("Mark : ") + member->markName());
   ShowAxisSelection();
   FillResultsGrid();

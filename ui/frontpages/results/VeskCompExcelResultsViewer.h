@@ -32,9 +32,11 @@ class TFormVeskCompExcelResultsViewer : public QDialog {
   // The model's current mark again, after it changed or a job was loaded.
   void RefreshData();
   // RefreshData once the events in hand are done: the beam/column window
-  // asks after every showing of its mark, also from inside this window's
-  // own choice, and several asks in a row make one refresh.
+  // asks when its mark changed, also from inside this window's own choice,
+  // and several asks in a row make one refresh.
   void RefreshDataLater();
+  // The mark the grid was last filled for; empty for none.
+  QString shownMark() const { return p_ShownMark; }
   // The window's place into the beam/column settings.
   void SaveFormProperties();
 
@@ -91,6 +93,7 @@ class TFormVeskCompExcelResultsViewer : public QDialog {
   LoadAxisTypeSet p_LoadAxis = lat_XAxis;
   CompResultsGrid p_Grid;
   QString p_MarkHint;
+  QString p_ShownMark;
   bool p_Filling = false;
   bool p_RefreshPending = false;
   bool p_Calculating = false;

@@ -314,7 +314,7 @@ TEST_F(FrontWindow, TheFrontPagesPrintToPdfWithTheCertifierAndTheDate) {
   front->setCertificationDate(QDateToDateTime(QDate(2026, 12, 24)));
   AddForm(*front, QStringLiteral("Certificate"), QStringLiteral("Certified by $(CertifiedBy.Name) on $(CertificationDate)"),
           true);
-  AddForm(*front, QStringLiteral("Draft"), QStringLiteral("Not for issue"), false);
+  AddForm(*front, QStringLiteral("Draft"), QStringLiteral("Not for construction"), false);
   AddForm(*front, QStringLiteral("Summary"), QStringLiteral("Page $(PageNumber) of the front pages"), true);
   TFormZuviVeduvMain window;
   window.CrashJobDir = work;
@@ -341,14 +341,14 @@ TEST_F(FrontWindow, TheFrontPagesPrintToPdfWithTheCertifierAndTheDate) {
   EXPECT_TRUE(first.contains(QStringLiteral("Certified by J Smith on 24/12/2026"))) << first.toStdString();
   const QString second = doc->page(1)->text(QRectF()).simplified();
   EXPECT_TRUE(second.contains(QStringLiteral("Page 2 of the front pages"))) << second.toStdString();
-  for (int i = 0; i < doc->numPages(); ++i) EXPECT_FALSE(doc->page(i)->text(QRectF()).contains(QStringLiteral("Not for issue")));
+  for (int i = 0; i < doc->numPages(); ++i) EXPECT_FALSE(doc->page(i)->text(QRectF()).contains(QStringLiteral("Not for construction")));
   EXPECT_FALSE(Settings()->systemData.PrintToPrinter);
   window.CloseDown = true;
 }
 
 // Without an included form there is nothing to print.
 TEST_F(FrontWindow, NoIncludedFormLeavesTheFrontPagesPrintDisabled) {
-  AddForm(*front, QStringLiteral("Draft"), QStringLiteral("Not for issue"), false);
+  AddForm(*front, QStringLiteral("Draft"), QStringLiteral("Not for construction"), false);
   TFormZuviVeduvMain window;
   window.CrashJobDir = work;
   Hand(window);
