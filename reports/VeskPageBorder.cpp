@@ -189,13 +189,17 @@ void PrintStandardForm(TReportRun& run, ReportTypeSet reportType, bool before,
     PrintTextPage(run, QStringLiteral("Intentionally blank"));
     if (blank) blank->UpdatePageCount(run.settings);
   }
-  StartFormPage(run, page);
+  PrintFormPage(run, *page);
+}
+
+void PrintFormPage(TReportRun& run, IVeskFormPage& page) {
+  StartFormPage(run, &page);
   VeskReportSummaryItemClass* item =
-      run.summary ? run.summary->CreateAndAddSummaryItem(run.settings, page->pageName(), QString()) : nullptr;
-  page->Prepare(*run.settings, run.job);
-  if (run.printer && !run.counting()) page->PrintToPrinter(*run.printer, run.devMode);
+      run.summary ? run.summary->CreateAndAddSummaryItem(run.settings, page.pageName(), QString()) : nullptr;
+  page.Prepare(*run.settings, run.job);
+  if (run.printer && !run.counting()) page.PrintToPrinter(*run.printer, run.devMode);
   if (item) item->UpdatePageCount(run.settings);
-  page->ClearImages();
+  page.ClearImages();
 }
 
 void PrintStandardForms(TReportRun& run, ReportTypeSet reportType, bool before,

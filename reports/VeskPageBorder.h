@@ -8,6 +8,7 @@
 #include "VeskGeometryTypes.h"
 #include "VeskReportTypes.h"
 
+class IVeskFormPage;
 class IVeskFormPageSource;
 class QObject;
 class TPrinter;
@@ -32,3 +33,7 @@ void PrintStandardForms(TReportRun& run, ReportTypeSet reportType, bool before,
                         const VeskReportSTDSelectionCollectionClass* selections);
 void PrintStandardForm(TReportRun& run, ReportTypeSet reportType, bool before,
                        const VeskReportSTDSelectionClass& selection);
+// One form as the next page of the running job: its paper for the page,
+// its variables filled for that page, its contents entry, its pictures
+// dropped again afterwards.
+void PrintFormPage(TReportRun& run, IVeskFormPage& page);

@@ -129,3 +129,19 @@ QString ZuviVeduvPageVariableClass::ValueText(const QVariant& value) {
   if (value.typeId() == QMetaType::QDateTime) return value.toDateTime().toString(QStringLiteral("d/M/yyyy h:mm"));
   return value.toString();
 }
+
+std::unique_ptr<ZuviVeduvPageVariableClass> CopyPageVariables(const ZuviVeduvPageVariableClass& from) {
+  auto copy = std::make_unique<ZuviVeduvPageVariableClass>(from.Name);
+  RestorePageVariables(*copy, from);
+  return copy;
+}
+
+void RestorePageVariables(ZuviVeduvPageVariableClass& to, const ZuviVeduvPageVariableClass& copy) {
+  to.Description = copy.Description;
+  to.Value = copy.Value;
+  while (to.GetChildCount() > 0) delete to.RemoveChild(to.GetChild(to.GetChildCount() - 1));
+  for (int i = 0; i < copy.GetChildCount(); ++i) {
+    const ZuviVeduvPageVariableClass* child = copy.GetChild(i);
+    RestorePageVariables(*new ZuviVeduvPageVariableClass(child->Name, &to), *child);
+  }
+}

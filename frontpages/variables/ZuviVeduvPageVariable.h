@@ -45,6 +45,12 @@ class ZuviVeduvPageVariableClass {
   std::vector<std::unique_ptr<ZuviVeduvPageVariableClass>> p_Children;
 };
 
+// A free copy of a variable with its value and all its children.
+std::unique_ptr<ZuviVeduvPageVariableClass> CopyPageVariables(const ZuviVeduvPageVariableClass& from);
+// Gives the variable the copy's value and children in place of its own; the
+// variable itself stays, so the pages that hold it keep it.
+void RestorePageVariables(ZuviVeduvPageVariableClass& to, const ZuviVeduvPageVariableClass& copy);
+
 // The text before the first "." (all of it when there is none); the path
 // keeps what follows.
 QString SplitFirstName(QString& path);

@@ -62,6 +62,14 @@ ZuviVeduvFormPage* ZuviVeduvFormPageSource::Wrap(ZuviVeduvPageClass* page) {
   return slot.get();
 }
 
+QList<ZuviVeduvFormPage*> ZuviVeduvFormPageSource::IncludedForms() {
+  QList<ZuviVeduvFormPage*> forms;
+  if (const ZuviVeduvModelClass* front = frontModel())
+    for (int i = 1; i <= front->numberOfPages(); ++i)
+      if (ZuviVeduvFormPage* form = Wrap(front->GetPage(i))) forms << form;
+  return forms;
+}
+
 IVeskFormPageCollection* ZuviVeduvFormPageSource::Wrap(ZuviVeduvPageCollectionClass* pages) {
   if (!pages) return nullptr;
   std::unique_ptr<ZuviVeduvFormPageCollection>& slot = p_Collections[pages];

@@ -3,6 +3,8 @@
 // front model's library and each module model's own forms. It lives for one
 // print run or dialog; the job's front-page variables are filled once, at
 // the first page prepared.
+#include <QList>
+
 #include <map>
 #include <memory>
 
@@ -37,6 +39,9 @@ class ZuviVeduvFormPageSource : public IVeskFormPageSource {
   TPrinter* printer() const { return p_Printer; }
   // The adapter of a page, one per page for the source's life.
   ZuviVeduvFormPage* Wrap(ZuviVeduvPageClass* page);
+  // The job's front pages: the standard forms its front model includes, in
+  // their order; none without a front model.
+  QList<ZuviVeduvFormPage*> IncludedForms();
   // Fills the front model's page variables from the job, once.
   void UpdateRootVariables(VeskSystemDataClass& settings, const VeskJobClass* job);
 

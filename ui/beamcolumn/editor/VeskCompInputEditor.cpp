@@ -515,6 +515,7 @@ int TFrameVeskCompInputEditor::CalculateAllMarks() {
 void TFrameVeskCompInputEditor::ShowCurrentMember(int flag) {
   ValidMaterial = true;
   TFrameVeskInputEditor::ShowCurrentMember(flag);
+  emit onShowMember(this);
 }
 
 bool TFrameVeskCompInputEditor::GetHasMissingData() { return compModel() && compModel()->hasMissingData(); }

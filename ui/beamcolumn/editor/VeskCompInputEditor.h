@@ -181,6 +181,8 @@ class TFrameVeskCompInputEditor : public TFrameVeskInputEditor {
  signals:
   // The simplified screen cannot show the chosen mark.
   void onScreenChange(QObject* sender);
+  // The current mark was shown again: chosen, edited or put back.
+  void onShowMember(QObject* sender);
 
  protected:
   // A job without marks starts with a new one: asked once per screen, so

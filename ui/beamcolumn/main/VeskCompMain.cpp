@@ -90,6 +90,13 @@ void TFormVeskCompMain::CreateScreen(bool simplified) {
     UpdateRunActions();
     UpdateActions();
   });
+  // The results grid follows the screen's mark when it changes.
+  connect(p_Editor, &TFrameVeskCompInputEditor::onShowMember, this, [this] {
+    TFormVeskCompExcelResultsViewer* viewer = VeskCompExcelResultsViewer();
+    if (!viewer || !p_ExcelViewerShown) return;
+    const VeskMemberClass* mark = p_Editor->currentMember();
+    if ((mark ? mark->markName() : QString()) != viewer->shownMark()) viewer->RefreshDataLater();
+  });
   // Queued: the screen that asks is freed by the switch.
   connect(p_Editor, &TFrameVeskCompInputEditor::onScreenChange, this, [this] { SwitchScreen(false); },
           Qt::QueuedConnection);

@@ -1,4 +1,5 @@
 #include "ZuviVeduvPageEditor.h"
+#include "ZuviVeduvPageVariable.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -479,6 +480,8 @@ void TFormZuviVeduvPageEditor::InitialiseControls() {
     s->ResetPrintingCounters();
     s->UpdatePrintingCounters();
     if (ZuviVeduvModelClass* front = frontModel()) {
+      if (printPreview && front->rootVariable() && !p_KeptVariables)
+        p_KeptVariables = CopyPageVariables(*front->rootVariable());
       front->UpdateRootVarData(s, job);
       front->UpdateRootVarPrintData(s, job);
     }
@@ -497,6 +500,9 @@ void TFormZuviVeduvPageEditor::InitialiseControls() {
   cbPrinter->addItems(printers);
   p_Filling = false;
 
+  if (printPreview)
+    for (int i = 1; i <= PreviewCount(); ++i)
+      if (ZuviVeduvPageClass* page = PreviewPage(i)) p_KeptPageData.emplace_back(page, page->pageData()->pageData);
   // Previewed pages take no mouse; nothing of this counts as a change.
   auto flagPages = [this](bool preview) {
     auto flag = [preview](ZuviVeduvPageClass* page) { page->pageData()->setPrintPreview(preview); };
@@ -897,6 +903,15 @@ void TFormZuviVeduvPageEditor::done(int result) {
       for (int i = 1; i <= pages->numberOfPages(); ++i) unflag(pages->GetPage(i));
   }
   p_PreviewPage = nullptr;
+  // Showing a page works its drawing sizes and margins out into its page
+  // data: a preview gives each page's data back as it was.
+  for (const auto& [page, data] : p_KeptPageData) page->pageData()->pageData = data;
+  p_KeptPageData.clear();
+  if (p_KeptVariables) {
+    if (ZuviVeduvModelClass* front = frontModel(); front && front->rootVariable())
+      RestorePageVariables(*front->rootVariable(), *p_KeptVariables);
+    p_KeptVariables.reset();
+  }
   ResetPrinterToPortraitA4(thePrinter());
   p_Closing = false;
 }

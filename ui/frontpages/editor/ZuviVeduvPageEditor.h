@@ -9,8 +9,11 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "VeskBaseEmptyEditor.h"
+#include "ZuviVeduvPageData.h"
 #include "ZuviVeduvPageItem.h"
 #include "ZuviVeduvPageEditing.h"
 #include "ZuviVeduvPageEditorRules.h"
@@ -37,6 +40,7 @@ class TZuviVeduvMarginSpinEdit;
 class TZuviVeduvPageEditBox;
 class ZuviVeduvModelClass;
 class ZuviVeduvPageClass;
+class ZuviVeduvPageVariableClass;
 
 class TFormZuviVeduvPageEditor : public TFormVeskBaseEmptyEditor {
   Q_OBJECT
@@ -162,6 +166,10 @@ class TFormZuviVeduvPageEditor : public TFormVeskBaseEmptyEditor {
   // How the window was opened: the row of the openings' table.
   const PageEditorOpeningRow* p_Opening = nullptr;
   ZuviVeduvPageClass* p_PreviewPage = nullptr;
+  // The front model's variables before a preview filled them: a preview
+  // leaves the model as it found it.
+  std::unique_ptr<ZuviVeduvPageVariableClass> p_KeptVariables;
+  std::vector<std::pair<ZuviVeduvPageClass*, ZuviVeduvPageDataSaveDataType>> p_KeptPageData;
   int p_PreviewIndex = 1;
   bool p_Filling = false;
   bool p_Closing = false;

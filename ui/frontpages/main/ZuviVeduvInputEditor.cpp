@@ -13,6 +13,7 @@
 #include "VeskModel.h"
 #include "VeskSelectDate.h"
 #include "VeskSystemData.h"
+#include "VeskAddictSpellEdit.h"
 #include "VeskSystemDataCollection.h"
 #include "ZuviVeduvCode.h"
 #include "ZuviVeduvCommonDataCollection.h"
@@ -200,6 +201,49 @@ void TFrameZuviVeduvInputEditor::RefreshControls() {
 }
 
 void TFrameZuviVeduvInputEditor::DoOnUndoRedo() { FullRefresh(); }
+
+void TFrameZuviVeduvInputEditor::SpellCheck() {
+  TFrameVeskInputEditor::SpellCheck();
+  ZuviVeduvModelClass* front = frontModel();
+  if (!front) return;
+  constexpr FrontGrid kDocumentGrids[] = {FrontGrid::DocumentsCert, FrontGrid::DocumentsUsed};
+  auto documentsOf = [front](FrontGrid which) {
+    QList<ZuviVeduvDocumentClass*> documents;
+    const bool cert = which == FrontGrid::DocumentsCert;
+    const int count = cert ? front->numberOfDocumentsCert() : front->numberOfDocumentsUsed();
+    for (int i = 1; i <= count; ++i)
+      documents << (cert ? static_cast<ZuviVeduvDocumentClass*>(front->GetDocumentCert(i))
+                         : static_cast<ZuviVeduvDocumentClass*>(front->GetDocumentUsed(i)));
+    return documents;
+  };
+  QStringList texts;
+  for (FrontGrid which : kDocumentGrids)
+    for (const ZuviVeduvDocumentClass* d : documentsOf(which)) texts << d->name() << d->reference() << d->dateEntered();
+  if (texts.isEmpty()) return;
+  const QStringList checked = SpellCheckTexts(this, texts, true);
+  if (checked.size() != texts.size()) return;
+  int at = 0;
+  for (FrontGrid which : kDocumentGrids) {
+    const QList<ZuviVeduvDocumentClass*> documents = documentsOf(which);
+    const int first = at;
+    at += 3 * int(documents.size());
+    if (checked.mid(first, at - first) == texts.mid(first, at - first)) continue;
+    auto* command = undoController().DoCommand(
+        std::make_unique<ZuviVeduvEditObjectCommand>(jobModel(), FrontGridKind(which)), UndoRedoCopiesOf(settings()));
+    command->SetUndoValue(jobModel());
+    for (int i = 0; i < documents.size(); ++i) {
+      documents[i]->setName(checked.at(first + 3 * i));
+      documents[i]->setReference(checked.at(first + 3 * i + 1));
+      documents[i]->setDateEntered(checked.at(first + 3 * i + 2));
+    }
+    command->SetRedoValue(jobModel());
+    p_Filling = true;
+    FillGrid(which);
+    p_Filling = false;
+    DoOnActivateMDTime();
+  }
+  UpdateButtons();
+}
 
 void TFrameZuviVeduvInputEditor::FullRefresh() {
   p_Filling = true;

@@ -31,6 +31,9 @@ class TFrameZuviVeduvInputEditor : public TFrameVeskInputEditor {
   void setVeskModel(IVeskJobModel* model) override;
   void RefreshControls() override;
   void DoOnUndoRedo() override;
+  // The titles, references and dates of both document lists, checked as
+  // one sequence; each list the user corrected is one command.
+  void SpellCheck() override;
   ZuviVeduvModelClass* frontModel() const;
 
   // The library editors and imports; the grids follow after each.

@@ -5,11 +5,20 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include "VeskJob.h"
 #include "VeskLibraryLaunchers.h"
+#include "VeskMessageDialogs.h"
 #include "VeskModel.h"
 #include "VeskModuleLauncher.h"
+#include "VeskPageBorder.h"
+#include "VeskPaintBox.h"
+#include "VeskPrinters.h"
+#include "VeskReportDispatcher.h"
+#include "VeskReportPage.h"
 #include "VeskSystemData.h"
 #include "ZuviVeduvInputEditor.h"
+#include "ZuviVeduvFormPage.h"
+#include "ZuviVeduvFormPageSource.h"
 #include "ZuviVeduvInputEditorRules.h"
 #include "ZuviVeduvModel.h"
 #include "ZuviVeduvSystemData.h"
@@ -97,6 +106,15 @@ void TFormZuviVeduvMain::BuildFrontMenus() {
   tbView->setObjectName(QStringLiteral("tbView"));
   tbView->addAction(AddFrontAction(nullptr, QStringLiteral("ActionPrintPreview"), QStringLiteral("Print preview"),
                                    [e] { e->EditPage(true); }));
+  if (menuPrint) {
+    menuPrintFrontPages = menuPrint->addMenu(QStringLiteral("Front pages"));
+    menuPrintFrontPages->setObjectName(QStringLiteral("menuPrintFrontPages"));
+    p_FrontActions.insert(QStringLiteral("ActionPrintFrontPages"), menuPrintFrontPages->menuAction());
+    AddFrontAction(menuPrintFrontPages, QStringLiteral("ActionPrintFrontPagesToPrinter"), QStringLiteral("To printer"),
+                   [this] { PrintReport(true, true); });
+    AddFrontAction(menuPrintFrontPages, QStringLiteral("ActionPrintFrontPagesToPDF"), QStringLiteral("To PDF"),
+                   [this] { PrintReport(false, true); });
+  }
   AddFrontAction(menuHelp, QStringLiteral("ActionHelp"), QStringLiteral("ZUVIveduv help..."),
                  [] { OpenEditorHelp(QStringLiteral("ZUVIveduv")); });
   // The surveyor shown follows the job details the base window edits.
@@ -129,8 +147,50 @@ void TFormZuviVeduvMain::UpdateFrontMenuItems() {
   const bool front = frontModel() != nullptr;
   for (auto it = p_FrontActions.cbegin(); it != p_FrontActions.cend(); ++it) it.value()->setEnabled(front);
   if (QAction* help = FrontAction(QStringLiteral("ActionHelp"))) help->setEnabled(true);
-  if (QAction* preview = FrontAction(QStringLiteral("ActionPrintPreview")))
-    preview->setEnabled(FrontCanPrintPreview(frontModel()));
+  // Previewing and printing need a standard form to show.
+  for (const char* name : {"ActionPrintPreview", "ActionPrintFrontPages", "ActionPrintFrontPagesToPrinter",
+                           "ActionPrintFrontPagesToPDF"})
+    if (QAction* a = FrontAction(QLatin1String(name))) a->setEnabled(FrontCanPrintPreview(frontModel()));
+}
+
+void TFormZuviVeduvMain::CallPrintingProcedure(bool /*printAll*/, TVeskCanvas& measure) {
+  VeskSystemDataClass* s = GetCurrentSystemData();
+  VeskModelClass* job = jobModel();
+  if (!s || !job) return;
+  TPrinter& printer = Printer();
+  TDevMode* devMode = nullptr;
+  if (!printer.GetDevMode(devMode)) {
+    ShowMessageDialog(this, nullptr, QStringLiteral("Cannot set printer \"%1\"").arg(GetCurrentPrinterName(printer)));
+    return;
+  }
+  SetDevModeA4Portrait(devMode, s->systemData.PrintDuplex, printer);
+  measure.setPixelsPerInch(printer.PixelsPerInchY());
+  CopySystemFont(*s, measure);
+  ZuviVeduvFormPageSource forms(job, s, &printer);
+  const QList<ZuviVeduvFormPage*> pages = forms.IncludedForms();
+  if (pages.isEmpty()) return;
+  TReportRun run;
+  run.printer = &printer;
+  run.measureCanvas = &measure;
+  run.devMode = devMode;
+  run.settings = s;
+  run.job = dynamic_cast<const VeskJobClass*>(veskJob);
+  run.model = job;
+  run.forms = &forms;
+  s->systemData.CurrentReportType = GetReportType();
+  s->ResetPrintingCounters();
+  try {
+    // The first form's paper starts the job; the others turn their pages.
+    pages.first()->SetPrinterPaperProperties(*devMode);
+    printer.BeginDocDC(devMode);
+    run.canvas = &printer.Canvas();
+    for (ZuviVeduvFormPage* page : pages) PrintFormPage(run, *page);
+    printer.EndDoc();
+  } catch (const std::exception& e) {
+    // A job that could not be written is told, never taken for printed.
+    if (printer.Printing()) printer.Abort();
+    ShowMessageDialog(this, nullptr, QString::fromLocal8Bit(e.what()));
+  }
 }
 
 void TFormZuviVeduvMain::PrintPreview() {

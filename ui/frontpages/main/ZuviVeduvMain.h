@@ -1,7 +1,8 @@
 #pragma once
 // The front module window (ZUVIveduv): the front input editor in the module
 // window base, the front library's imports and editors in the File and Set
-// menus and the "Print preview" of the included standard forms. The module
+// menus, the "Print preview" of the included standard forms and their
+// printing. The module
 // launcher creates it through the registration below.
 #include <QHash>
 
@@ -23,6 +24,9 @@ class TFormZuviVeduvMain : public TFormVeskMainApplicationProxy {
   VeskApplicationSettingsClass* GetApplicationSettings() const override;
   void DoOnModelChanged() override;
   ReportTypeSet GetReportType() const override { return rt_STD; }
+  // The job's front pages, the standard forms its front model includes, as
+  // one print job.
+  void CallPrintingProcedure(bool printAll, TVeskCanvas& measure) override;
 
   // A front command by its object name ("ActionPrintPreview").
   QAction* FrontAction(const QString& name) const { return p_FrontActions.value(name); }
@@ -30,6 +34,7 @@ class TFormZuviVeduvMain : public TFormVeskMainApplicationProxy {
   void PrintPreview();
 
   QToolBar* tbView = nullptr;
+  QMenu* menuPrintFrontPages = nullptr;
 
  protected:
   void showEvent(QShowEvent* event) override;

@@ -10,7 +10,11 @@
 #include "VeskCompLoadCaseCollection.h"
 #include "VeskCompLoadCombinationData.h"
 #include "VeskCompMember.h"
+#include "VeskColor.h"
+#include "VeskCompFrameModel.h"
 #include "VeskCompSupport.h"
+#include "VeskMarkStateHint.h"
+#include "VeskMemberSchedule.h"
 #include "VeskSystemData.h"
 
 namespace {
@@ -160,4 +164,35 @@ QString CompResultsCopyText(const CompResultsGrid& grid, int top, int left, int 
     lines << picked.join(QLatin1Char('\t'));
   }
   return lines.join(QLatin1Char('\n'));
+}
+
+CompResultsMarkLook CompResultsMarkLookOf(const VeskMemberClass& mark, bool selected) {
+  CompResultsMarkLook look;
+  const VeskMemberScheduleClass* schedule = mark.memberSchedule();
+  if (!schedule) return look;
+  look.plain = false;
+  look.colour = selected ? QColor(Qt::red) : TColorToQColor(schedule->color());
+  look.strikeOut = !mark.printToSched();
+  look.underline = !mark.printToComps();
+  return look;
+}
+
+QString CompResultsMarkHint(VeskCompMemberClass& mark, const VeskMemberClass* current, bool ownStatusOnly) {
+  const int index = mark.GetStateIndex(current, ownStatusOnly);
+  QString state = MarkStateHintText(index, mark.notFullyCheckedText());
+  // A frame mark whose source file changed waits on a refresh of its frame
+  // model: it is to be calculated again, and the hint says why.
+  const VeskMarkStateKind kind = DecodeMarkStateIndex(index).kind;
+  if (mark.memberType() == mt_CompFrame && (kind == VeskMarkStateKind::ToCalculate || kind == VeskMarkStateKind::RefreshQuery))
+    if (const auto* frame = dynamic_cast<const VeskCompFrameModelClass*>(mark.frameModel())) {
+      if (frame->sourceFileChanged())
+        state = QStringLiteral(", Frame source file changed");
+      else if (frame->sourceFileMissing())
+        state = QStringLiteral(", Frame source file missing");
+      else
+        state = QStringLiteral(", Need to calculate");
+    }
+  QString hint = mark.markName() + QStringLiteral(", ") + mark.description() + state;
+  if (mark.numberOfMemberSpans() > 0) hint += QStringLiteral("\r") + mark.GetSizeString(QStringLiteral("\r"));
+  return hint;
 }

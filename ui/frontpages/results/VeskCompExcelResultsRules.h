@@ -3,6 +3,7 @@
 // per applied load combination, the action rows and a force row (and a
 // moment row where one is needed) per applied support. The window only
 // puts these texts into its cells.
+#include <QColor>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -12,6 +13,7 @@
 
 class VeskCompMemberClass;
 class VeskCommonBaseModelClass;
+class VeskMemberClass;
 class VeskSystemDataClass;
 
 // One member's results on one axis as the grid needs them, in plain numbers.
@@ -65,3 +67,22 @@ bool CompResultsShowsAxisChoice(const VeskCompMemberClass& member);
 
 // The selection of a grid as tab-separated lines, as spreadsheets paste it.
 QString CompResultsCopyText(const CompResultsGrid& grid, int top, int left, int bottom, int right);
+
+// How a mark is drawn in the mark tree and list: a mark on a schedule in the
+// schedule's colour (red while selected), struck out when it is not on the
+// schedule's print and underlined when it is not in the calculations; any
+// other mark plainly.
+struct CompResultsMarkLook {
+  bool plain = true;
+  QColor colour;
+  bool strikeOut = false;
+  bool underline = false;
+};
+CompResultsMarkLook CompResultsMarkLookOf(const VeskMemberClass& mark, bool selected);
+
+// The hint of the selected mark: its name, its description and its state
+// (a frame mark whose frame model's file changed or went says so in place of
+// "Need to calculate"), then its sizes on lines of their own when it has
+// spans. OwnStatusOnly as the mark's state index takes it (an expanded tree
+// node).
+QString CompResultsMarkHint(VeskCompMemberClass& mark, const VeskMemberClass* current, bool ownStatusOnly);

@@ -11,15 +11,21 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QRadioButton>
+#include <QScopedValueRollback>
+#include <QStyledItemDelegate>
 #include <QTableWidget>
+#include <QTimer>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 #include <QVBoxLayout>
 
 #include "VeskColor.h"
 #include "VeskCompMember.h"
 #include "VeskCompModel.h"
 #include "VeskCompSystemData.h"
+#include "VeskMarkStateHint.h"
 #include "VeskModel.h"
+#include "VeskProgressWindow.h"
 #include "VeskSystemData.h"
 
 namespace {
@@ -32,6 +38,20 @@ QPointer<QObject>& TheCompExcelResultsViewerOwner() {
   static QPointer<QObject> owner;
   return owner;
 }
+
+constexpr int kMarkStyledRole = Qt::UserRole + 1;
+
+class CompMarkLookDelegate : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+
+ protected:
+  void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+    QStyledItemDelegate::initStyleOption(option, index);
+    if (index.data(kMarkStyledRole).toBool())
+      option->palette.setBrush(QPalette::HighlightedText, option->palette.brush(QPalette::Text));
+  }
+};
 
 bool IsCompTreeRoot(const VeskMemberClass& m) {
   const MemberTypeSet t = m.memberType();
@@ -92,54 +112,78 @@ TFormVeskCompExcelResultsViewer::TFormVeskCompExcelResultsViewer(QWidget* parent
 
   connect(rbXAxis, &QRadioButton::clicked, this, [this] { SelectAxis(lat_XAxis); });
   connect(rbYAxis, &QRadioButton::clicked, this, [this] { SelectAxis(lat_YAxis); });
-  auto choose = [this](VeskObjectClass* object) { TakeChoice(dynamic_cast<VeskCompMemberClass*>(object)); };
-  connect(lbMarks, &QListWidget::currentRowChanged, this, [this, choose](int row) {
-    if (p_Filling || !p_CompModel || row < 0) return;
-    choose(p_CompModel->GetMember(row + 1));
-  });
-  connect(tvMarks, &QTreeWidget::currentItemChanged, this, [this, choose](QTreeWidgetItem* item) {
+  connect(lbMarks, &QListWidget::currentItemChanged, this, [this](QListWidgetItem* item) {
     if (p_Filling || !item) return;
-    choose(static_cast<VeskObjectClass*>(item->data(0, Qt::UserRole).value<void*>()));
+    UpdateMarkLooks();
+    TakeChoice(MemberNamed(item->data(Qt::UserRole)));
+  });
+  connect(tvMarks, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) {
+    if (p_Filling || !item) return;
+    UpdateMarkLooks();
+    TakeChoice(MemberNamed(item->data(0, Qt::UserRole)));
   });
   auto expand = [this](QTreeWidgetItem* item, bool open) {
     if (p_Filling || !item) return;
-    if (auto* m = static_cast<VeskMemberClass*>(item->data(0, Qt::UserRole).value<void*>())) m->setExpanded(open);
+    if (VeskCompMemberClass* m = MemberNamed(item->data(0, Qt::UserRole))) m->setExpanded(open);
+    UpdateStateIcons();
   };
   connect(tvMarks, &QTreeWidget::itemExpanded, this, [expand](QTreeWidgetItem* i) { expand(i, true); });
   connect(tvMarks, &QTreeWidget::itemCollapsed, this, [expand](QTreeWidgetItem* i) { expand(i, false); });
+  // Selected marks of a schedule keep their own (red) text over the
+  // selection's colour.
+  tvMarks->setItemDelegate(new CompMarkLookDelegate(tvMarks));
+  lbMarks->setItemDelegate(new CompMarkLookDelegate(lbMarks));
 }
 
 TFormVeskCompExcelResultsViewer::~TFormVeskCompExcelResultsViewer() = default;
+
+VeskCompModelClass* TFormVeskCompExcelResultsViewer::compModel() const {
+  auto* jobModel = dynamic_cast<VeskModelClass*>(p_Model);
+  return jobModel ? dynamic_cast<VeskCompModelClass*>(jobModel->moduleModel(jm_Comp)) : nullptr;
+}
+
+VeskCompMemberClass* TFormVeskCompExcelResultsViewer::currentMember() const {
+  VeskCompModelClass* model = compModel();
+  return model ? dynamic_cast<VeskCompMemberClass*>(model->currentMember()) : nullptr;
+}
+
+VeskCompMemberClass* TFormVeskCompExcelResultsViewer::MemberNamed(const QVariant& mark) const {
+  VeskCompModelClass* model = compModel();
+  return model && mark.isValid() ? dynamic_cast<VeskCompMemberClass*>(model->GetMemberByMarkName(mark.toString()))
+                                 : nullptr;
+}
 
 void TFormVeskCompExcelResultsViewer::InitialiseData(VeskObjectClass* job, IVeskJobModel* model,
                                                      VeskSystemDataClass* settings) {
   p_Job = job;
   p_Model = model;
   p_Settings = settings;
-  auto* jobModel = dynamic_cast<VeskModelClass*>(model);
-  p_CompModel = jobModel ? dynamic_cast<VeskCompModelClass*>(jobModel->moduleModel(jm_Comp)) : nullptr;
-  p_CurrentMember = p_CompModel ? dynamic_cast<VeskCompMemberClass*>(p_CompModel->currentMember()) : nullptr;
   InitialiseControls();
 }
 
 void TFormVeskCompExcelResultsViewer::RefreshData() {
-  auto* jobModel = dynamic_cast<VeskModelClass*>(p_Model);
-  p_CompModel = jobModel ? dynamic_cast<VeskCompModelClass*>(jobModel->moduleModel(jm_Comp)) : nullptr;
-  p_CurrentMember = p_CompModel ? dynamic_cast<VeskCompMemberClass*>(p_CompModel->currentMember()) : nullptr;
+  p_RefreshPending = false;
   InitialiseControls();
 }
 
+void TFormVeskCompExcelResultsViewer::RefreshDataLater() {
+  if (p_RefreshPending) return;
+  p_RefreshPending = true;
+  QTimer::singleShot(0, this, [this] {
+    if (!p_RefreshPending) return;
+    p_RefreshPending = false;
+    InitialiseControls();
+  });
+}
+
 void TFormVeskCompExcelResultsViewer::InitialiseControls() {
-  if (p_CompModel && p_Settings) {
-    bool pending = false;
-    for (int i = 1; i <= p_CompModel->numberOfMembers(); ++i)
-      if (const VeskMemberClass* m = p_CompModel->GetMember(i); m && !m->calculated()) pending = true;
-    if (pending) {
-      p_CompModel->CalculateAllMembers(false, false, false, p_Settings, nullptr);
-      for (int i = 1; i <= p_CompModel->numberOfMembers(); ++i)
-        if (VeskMemberClass* m = p_CompModel->GetMember(i)) m->setCalculationStatusSave(m->calculationStatus());
-    }
+  // The progress window lets events through: a refresh asked meanwhile
+  // waits for this one.
+  if (p_Calculating) {
+    RefreshDataLater();
+    return;
   }
+  CalculatePendingMarks();
   const bool tree = !p_Settings || p_Settings->systemData.ShowMarksInTreeView;
   tvMarks->setVisible(tree);
   lbMarks->setVisible(!tree);
@@ -148,53 +192,89 @@ void TFormVeskCompExcelResultsViewer::InitialiseControls() {
   FillResultsGrid();
 }
 
+void TFormVeskCompExcelResultsViewer::CalculatePendingMarks() {
+  VeskCompModelClass* model = compModel();
+  if (model && p_Settings) {
+    bool pending = false;
+    for (int i = 1; i <= model->numberOfMembers(); ++i)
+      if (const VeskMemberClass* m = model->GetMember(i); m && !m->calculated()) pending = true;
+    if (pending) {
+      // A mark that cannot be calculated becomes the model's current one;
+      // the grid stays on the mark it was asked for.
+      VeskMemberClass* shown = model->currentMember();
+      const QScopedValueRollback<bool> calculating(p_Calculating, true);
+      // Full results, as every calculation of the marks: a partial step
+      // leaves a mark held without results.
+      std::unique_ptr<VeskProgressWindow> progress = CreateProgressWindow(this);
+      model->CalculateAllMembers(true, false, false, p_Settings, progress.get());
+      for (int i = 1; i <= model->numberOfMembers(); ++i)
+        if (VeskMemberClass* m = model->GetMember(i)) m->setCalculationStatusSave(m->calculationStatus());
+      if (shown && model->currentMember() != shown) {
+        model->setCurrentMember(shown);
+        model->CalculateMember(this, shown, true, false, p_Settings, progress ? progress->progress() : nullptr);
+      }
+    }
+  }
+}
+
 void TFormVeskCompExcelResultsViewer::ShowAxisSelection() {
-  if (p_CurrentMember) p_LoadAxis = p_CurrentMember->currentAxis();
-  gbAxis->setVisible(p_CurrentMember && CompResultsShowsAxisChoice(*p_CurrentMember));
+  VeskCompMemberClass* member = currentMember();
+  if (member) p_LoadAxis = member->currentAxis();
+  gbAxis->setVisible(member && CompResultsShowsAxisChoice(*member));
   const QSignalBlocker bx(rbXAxis), by(rbYAxis);
   rbXAxis->setChecked(p_LoadAxis == lat_XAxis);
   rbYAxis->setChecked(p_LoadAxis == lat_YAxis);
   for (auto [button, axis] : {std::pair{rbXAxis, lat_XAxis}, std::pair{rbYAxis, lat_YAxis}}) {
     const VeskCompCalculationDataClass* data =
-        p_CurrentMember ? (axis == lat_YAxis ? p_CurrentMember->calculationDataY() : p_CurrentMember->calculationDataX())
-                        : nullptr;
+        member ? (axis == lat_YAxis ? member->calculationDataY() : member->calculationDataX()) : nullptr;
     QPalette p = button->palette();
     p.setColor(QPalette::WindowText, data && data->calculatedOk() ? Qt::darkGreen : Qt::red);
     button->setPalette(p);
   }
+  UpdateStateIcons();
 }
 
 void TFormVeskCompExcelResultsViewer::FillMarkLists() {
+  VeskCompModelClass* model = compModel();
   p_Filling = true;
-  lblMarkCount->setText(CompResultsMarkCountText(p_CompModel));
+  lblMarkCount->setText(CompResultsMarkCountText(model));
+  // The top of the tree as it was, for the rebuilt one; before the first
+  // fill the model keeps the top its editor left.
+  if (model && tvMarks->topLevelItemCount() > 0)
+    if (const QTreeWidgetItem* top = tvMarks->itemAt(0, 0)) model->setTopMarkName(top->text(0));
   tvMarks->clear();
   lbMarks->clear();
   QTreeWidgetItem* selected = nullptr;
-  if (p_CompModel) {
-    if (!p_CurrentMember)
-      p_CurrentMember = dynamic_cast<VeskCompMemberClass*>(p_CompModel->GetLastEditedMember());
-    for (int i = 1; i <= p_CompModel->numberOfMembers(); ++i) {
-      VeskMemberClass* m = p_CompModel->GetMember(i);
+  QTreeWidgetItem* topItem = nullptr;
+  if (model) {
+    VeskMemberClass* current = model->currentMember();
+    if (!current) current = model->GetLastEditedMember();
+    if (current) model->setCurrentMember(current);
+    auto entry = [](VeskMemberClass* m) { return QVariant(m->markName()); };
+    for (int i = 1; i <= model->numberOfMembers(); ++i) {
+      VeskMemberClass* m = model->GetMember(i);
       if (!m) continue;
-      lbMarks->addItem(m->markName());
-      if (m == p_CurrentMember) lbMarks->setCurrentRow(i - 1);
+      auto* item = new QListWidgetItem(m->markName(), lbMarks);
+      item->setData(Qt::UserRole, entry(m));
+      if (m == current) lbMarks->setCurrentItem(item);
       if (!IsCompTreeRoot(*m)) continue;
       auto* root = new QTreeWidgetItem(tvMarks, {m->markName()});
-      root->setData(0, Qt::UserRole, QVariant::fromValue<void*>(m));
-      if (m == p_CurrentMember) selected = root;
-      for (int j = 1; j <= p_CompModel->numberOfMembers(); ++j) {
-        VeskMemberClass* child = p_CompModel->GetMember(j);
+      root->setData(0, Qt::UserRole, entry(m));
+      if (m == current) selected = root;
+      if (m->markName() == model->topMarkName()) topItem = root;
+      for (int j = 1; j <= model->numberOfMembers(); ++j) {
+        VeskMemberClass* child = model->GetMember(j);
         if (!child || child == m || child->sourceMember() != m) continue;
         auto* node = new QTreeWidgetItem(root, {child->markName()});
-        node->setData(0, Qt::UserRole, QVariant::fromValue<void*>(child));
-        if (child == p_CurrentMember) selected = node;
+        node->setData(0, Qt::UserRole, entry(child));
+        if (child == current) selected = node;
       }
       root->setExpanded(m->expanded());
     }
-    if (p_CurrentMember) p_CompModel->setCurrentMember(p_CurrentMember);
   }
+  if (topItem) tvMarks->scrollToItem(topItem, QAbstractItemView::PositionAtTop);
   if (selected) tvMarks->setCurrentItem(selected);
-  const QColor background = p_CompModel && p_CompModel->numberOfMembers() > 0 && p_Settings
+  const QColor background = model && model->numberOfMembers() > 0 && p_Settings
                                 ? TColorToQColor(p_Settings->systemData.MarkListBackgroundColour)
                                 : palette().color(QPalette::Button);
   for (QWidget* w : {static_cast<QWidget*>(tvMarks), static_cast<QWidget*>(lbMarks)}) {
@@ -202,14 +282,76 @@ void TFormVeskCompExcelResultsViewer::FillMarkLists() {
     p.setColor(QPalette::Base, background);
     w->setPalette(p);
   }
-  lblMark->setText(QStringLiteral("Mark : ") +
-                   (p_CurrentMember ? p_CurrentMember->markName() : QStringLiteral("No mark")));
+  const VeskCompMemberClass* shown = currentMember();
+  p_ShownMark = shown ? shown->markName() : QString();
+  lblMark->setText(QStringLiteral("Mark : ") + (shown ? shown->markName() : QStringLiteral("No mark")));
   p_Filling = false;
+  UpdateStateIcons();
+  UpdateMarkLooks();
+  UpdateMarkHint();
+}
+
+void TFormVeskCompExcelResultsViewer::UpdateStateIcons() {
+  VeskCompModelClass* model = compModel();
+  if (!model) return;
+  const VeskMemberClass* current = model->currentMember();
+  for (QTreeWidgetItemIterator it(tvMarks); *it; ++it)
+    if (VeskCompMemberClass* m = MemberNamed((*it)->data(0, Qt::UserRole)))
+      (*it)->setIcon(0, MarkStateIcon(m->GetStateIndex(current, (*it)->isExpanded())));
+  for (int i = 0; i < lbMarks->count(); ++i)
+    if (VeskCompMemberClass* m = MemberNamed(lbMarks->item(i)->data(Qt::UserRole)))
+      lbMarks->item(i)->setIcon(MarkStateIcon(m->GetStateIndex(current, false)));
+}
+
+void TFormVeskCompExcelResultsViewer::UpdateMarkLooks() {
+  auto apply = [](const CompResultsMarkLook& look, QFont font, auto set) {
+    font.setStrikeOut(look.strikeOut);
+    font.setUnderline(look.underline);
+    set(font, look.plain ? QBrush() : QBrush(look.colour), !look.plain);
+  };
+  for (QTreeWidgetItemIterator it(tvMarks); *it; ++it) {
+    QTreeWidgetItem* item = *it;
+    if (const VeskCompMemberClass* m = MemberNamed(item->data(0, Qt::UserRole)))
+      apply(CompResultsMarkLookOf(*m, item == tvMarks->currentItem()), tvMarks->font(),
+            [item](const QFont& f, const QBrush& b, bool styled) {
+              item->setFont(0, f);
+              item->setForeground(0, b);
+              item->setData(0, kMarkStyledRole, styled);
+            });
+  }
+  for (int i = 0; i < lbMarks->count(); ++i) {
+    QListWidgetItem* item = lbMarks->item(i);
+    if (const VeskCompMemberClass* m = MemberNamed(item->data(Qt::UserRole)))
+      apply(CompResultsMarkLookOf(*m, item == lbMarks->currentItem()), lbMarks->font(),
+            [item](const QFont& f, const QBrush& b, bool styled) {
+              item->setFont(f);
+              item->setForeground(b);
+              item->setData(kMarkStyledRole, styled);
+            });
+  }
+}
+
+void TFormVeskCompExcelResultsViewer::UpdateMarkHint() {
+  VeskCompMemberClass* mark = nullptr;
+  bool expanded = false;
+  if (tvMarks->isVisibleTo(this)) {
+    if (const QTreeWidgetItem* item = tvMarks->currentItem()) {
+      mark = MemberNamed(item->data(0, Qt::UserRole));
+      expanded = item->isExpanded();
+    }
+  } else if (const QListWidgetItem* item = lbMarks->currentItem()) {
+    mark = MemberNamed(item->data(Qt::UserRole));
+  }
+  const VeskCompModelClass* model = compModel();
+  p_MarkHint = mark ? CompResultsMarkHint(*mark, model ? model->currentMember() : nullptr, expanded) : QString();
+  tvMarks->setToolTip(p_MarkHint);
+  lbMarks->setToolTip(p_MarkHint);
 }
 
 void TFormVeskCompExcelResultsViewer::FillResultsGrid() {
-  p_Grid = p_CurrentMember ? BuildCompResultsGrid(GatherCompResults(*p_CurrentMember, p_LoadAxis), p_Settings)
-                           : EmptyCompResultsGrid(p_LoadAxis);
+  const VeskCompMemberClass* member = currentMember();
+  p_Grid = member ? BuildCompResultsGrid(GatherCompResults(*member, p_LoadAxis), p_Settings)
+                  : EmptyCompResultsGrid(p_LoadAxis);
   lblAxis->setText(p_Grid.axisLabel);
   sgResults->clear();
   sgResults->setRowCount(int(p_Grid.cells.size()));
@@ -225,24 +367,33 @@ void TFormVeskCompExcelResultsViewer::FillResultsGrid() {
 }
 
 void TFormVeskCompExcelResultsViewer::TakeChoice(VeskCompMemberClass* member) {
-  if (!member || member == (p_CompModel ? p_CompModel->currentMember() : nullptr)) return;
-  p_CompModel->setCurrentMember(member);
-  p_CurrentMember = member;
+  VeskCompModelClass* model = compModel();
+  if (p_Calculating) return;
+  if (!member || !model || member == model->currentMember()) {
+    UpdateMarkHint();
+    return;
+  }
+  // The model calls for the chosen mark's calculation: its grid shows
+  // results of its own.
+  model->setCurrentMember(member);
+  CalculatePendingMarks();
+  p_ShownMark = member->markName();
   lblMark->setText(QStringLiteral("Mark : ") + member->markName());
   ShowAxisSelection();
   FillResultsGrid();
+  UpdateMarkHint();
   emit onSelectMember(this);
 }
 
 void TFormVeskCompExcelResultsViewer::SelectMember(VeskCompMemberClass* member) {
-  if (!p_CompModel || !member) return;
-  for (int i = 1; i <= p_CompModel->numberOfMembers(); ++i)
-    if (p_CompModel->GetMember(i) == member) lbMarks->setCurrentRow(i - 1);
+  if (!compModel() || !member) return;
+  for (int i = 0; i < lbMarks->count(); ++i)
+    if (lbMarks->item(i)->data(Qt::UserRole).toString() == member->markName()) lbMarks->setCurrentRow(i);
   TakeChoice(member);
 }
 
 void TFormVeskCompExcelResultsViewer::SelectAxis(LoadAxisTypeSet axis) {
-  if (p_CurrentMember) p_CurrentMember->setCurrentAxis(axis);
+  if (VeskCompMemberClass* member = currentMember()) member->setCurrentAxis(axis);
   p_LoadAxis = axis;
   FillResultsGrid();
 }

@@ -19,6 +19,7 @@ class IVeskJobModel;
 class VeskCompMemberClass;
 class VeskCompModelClass;
 class VeskObjectClass;
+class QVariant;
 class VeskSystemDataClass;
 
 class TFormVeskCompExcelResultsViewer : public QDialog {
@@ -30,10 +31,19 @@ class TFormVeskCompExcelResultsViewer : public QDialog {
   void InitialiseData(VeskObjectClass* job, IVeskJobModel* model, VeskSystemDataClass* settings);
   // The model's current mark again, after it changed or a job was loaded.
   void RefreshData();
+  // RefreshData once the events in hand are done: the beam/column window
+  // asks when its mark changed, also from inside this window's own choice,
+  // and several asks in a row make one refresh.
+  void RefreshDataLater();
+  // The mark the grid was last filled for; empty for none.
+  QString shownMark() const { return p_ShownMark; }
   // The window's place into the beam/column settings.
   void SaveFormProperties();
 
-  VeskCompMemberClass* currentMember() const { return p_CurrentMember; }
+  // The model's current mark: the one the grid shows.
+  VeskCompMemberClass* currentMember() const;
+  // The selected mark's name, description, state and sizes.
+  QString markHint() const { return p_MarkHint; }
   LoadAxisTypeSet loadAxis() const { return p_LoadAxis; }
   const CompResultsGrid& shownGrid() const { return p_Grid; }
   // Shows a mark as the list's choice does.
@@ -63,19 +73,30 @@ class TFormVeskCompExcelResultsViewer : public QDialog {
 
  private:
   void InitialiseControls();
+  // Calculates the marks waiting for it, the chosen one staying current.
+  void CalculatePendingMarks();
   void ShowAxisSelection();
   void FillMarkLists();
   void FillResultsGrid();
   void TakeChoice(VeskCompMemberClass* member);
+  void UpdateStateIcons();
+  void UpdateMarkLooks();
+  void UpdateMarkHint();
+  // The beam/column model as the job model holds it now: snapshots and
+  // loads replace members, so the window keeps mark names, not members.
+  VeskCompModelClass* compModel() const;
+  VeskCompMemberClass* MemberNamed(const QVariant& mark) const;
 
   VeskObjectClass* p_Job = nullptr;
   IVeskJobModel* p_Model = nullptr;
   VeskSystemDataClass* p_Settings = nullptr;
-  VeskCompModelClass* p_CompModel = nullptr;
-  VeskCompMemberClass* p_CurrentMember = nullptr;
   LoadAxisTypeSet p_LoadAxis = lat_XAxis;
   CompResultsGrid p_Grid;
+  QString p_MarkHint;
+  QString p_ShownMark;
   bool p_Filling = false;
+  bool p_RefreshPending = false;
+  bool p_Calculating = false;
 };
 
 // ---- the one window of the process ----

@@ -8,6 +8,7 @@
 #include "CompWindowTestSupport.h"
 #include "VeskCompExcelResultsViewer.h"
 #include "VeskCompMain.h"
+#include "WidgetTestApp.h"
 
 namespace {
 
@@ -44,6 +45,43 @@ TEST_F(CompWindowFixture, ResultsGridStaysWithItsOwner) {
   QCoreApplication::processEvents();
   EXPECT_FALSE(show->isChecked());
   EXPECT_EQ(VeskCompExcelResultsViewer(), nullptr);
+}
+
+// The grid follows the mark the window shows: chosen in its list, and put
+// back by the window's Undo.
+TEST_F(CompWindowFixture, ResultsGridFollowsTheWindowsMark) {
+  Add(QStringLiteral("B1"));
+  Add(QStringLiteral("B2"));
+  Settings()->systemData.ShowMarksInTreeView = false;
+  TFormVeskCompMain& window = Window();
+  window.UpdateCompMenuItems();
+  window.CompAction(QStringLiteral("ActionShowExcelMarkList"))->setChecked(true);
+  TFormVeskCompExcelResultsViewer* viewer = VeskCompExcelResultsViewer();
+  ASSERT_TRUE(viewer);
+  ASSERT_EQ(viewer->lblMark->text(), QStringLiteral("Mark : B1"));
+
+  QListWidget* marks = window.compEditor()->lvAvaliableMarks;
+  ASSERT_EQ(marks->count(), 2);
+  marks->setCurrentRow(1);
+  marks->item(1)->setSelected(true);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(window.moduleModel()->currentMember()->markName(), QStringLiteral("B2"));
+  EXPECT_EQ(viewer->lblMark->text(), QStringLiteral("Mark : B2"));
+  EXPECT_EQ(viewer->lbMarks->currentItem()->text(), QStringLiteral("B2"));
+  SaveReviewShot(viewer, "comp_results_grid_follows");
+
+  ASSERT_TRUE(window.ActionUnDo->isEnabled());
+  window.ActionUnDo->trigger();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(window.moduleModel()->currentMember()->markName(), QStringLiteral("B1"));
+  EXPECT_EQ(viewer->lblMark->text(), QStringLiteral("Mark : B1"));
+  // The grid's own list still chooses after the members were put back.
+  viewer->lbMarks->setCurrentRow(1);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(window.moduleModel()->currentMember()->markName(), QStringLiteral("B2"));
+  EXPECT_EQ(viewer->lblMark->text(), QStringLiteral("Mark : B2"));
+  viewer->close();
+  QCoreApplication::processEvents();
 }
 
 }  // namespace

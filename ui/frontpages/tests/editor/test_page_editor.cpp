@@ -32,6 +32,7 @@
 #include "ZuviVeduvPageEditorOpeners.h"
 #include "ZuviVeduvPageGroup.h"
 #include "ZuviVeduvPageText.h"
+#include "ZuviVeduvPageVariable.h"
 
 namespace {
 
@@ -408,6 +409,43 @@ TEST_F(PageEditor, ThePreviewShowsThePagesToPrintOneAtATime) {
   EXPECT_EQ(f.result(), QDialog::Accepted);
   EXPECT_FALSE(t.settings->systemData.PrintingPreview);
   EXPECT_FALSE(second->pageData()->pageData.PrintPreview);
+}
+
+// Every variable of a tree with its value, in order.
+QStringList VariableValues(const ZuviVeduvPageVariableClass* variable) {
+  QStringList values;
+  if (!variable) return values;
+  values << variable->FullPath() + u'=' + ZuviVeduvPageVariableClass::ValueText(variable->Value);
+  for (int i = 0; i < variable->GetChildCount(); ++i) values << VariableValues(variable->GetChild(i));
+  return values;
+}
+
+// The print preview of the front pages shows the job's values and leaves
+// the front model, its library and its variables as they were.
+TEST_F(PageEditor, ThePreviewLeavesTheFrontModelAsItWas) {
+  ZuviVeduvPageClass* page = t.library->GetPage(1);
+  page->setInclude(true);
+  t.front->UpdateSaveSTDForm(page);
+  t.front->setCertifiedBy(QStringLiteral("J Smith"));
+  const QByteArray front = PageEditorTestJob::Bytes(t.front);
+  const QByteArray library = PageEditorTestJob::Bytes(t.library);
+  const QStringList variables = VariableValues(t.front->rootVariable());
+  form = std::make_unique<TFormZuviVeduvPageEditor>();
+  form->printer = &printer;
+  form->printPreview = true;
+  form->InitialiseData(nullptr, &t.job, t.settings);
+  form->show();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(form->shownPage(), page);
+  EXPECT_EQ(t.front->rootVariable()->GetValue(QStringLiteral("CertifiedBy.Name")).toString(), QStringLiteral("J Smith"))
+      << "the preview shows the job's values";
+  form->ActionExit->trigger();
+  EXPECT_EQ(PageEditorTestJob::Bytes(t.front), front);
+  EXPECT_EQ(PageEditorTestJob::Bytes(t.library), library);
+  EXPECT_EQ(VariableValues(t.front->rootVariable()), variables);
+  ASSERT_EQ(t.front->numberOfPages(), 1);
+  EXPECT_EQ(t.front->GetPage(1), t.library->GetPage(1)) << "the included form is the library's own page";
+  EXPECT_EQ(t.front->GetPage(1)->name(), QStringLiteral("STD 1"));
 }
 
 // The window opens where it was closed: at its size, or maximised when that

@@ -6,10 +6,16 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTemporaryDir>
 #include <QTimer>
+#include <poppler-qt6.h>
 
 #include "ModalCloser.h"
 #include "ModuleTestSupport.h"
+#include "VeskAddictSpellEdit.h"
+#include "VeskCommonDataModule.h"
+#include "PdfFileDialogReplacement.h"
+#include "VeskPrinters.h"
 #include "VeskCellGrid.h"
 #include "VeskClientData.h"
 #include "ZuviVeduvRegistration.h"
@@ -26,6 +32,9 @@
 #include "ZuviVeduvModel.h"
 #include "ZuviVeduvPage.h"
 #include "ZuviVeduvPageEditor.h"
+#include "ZuviVeduvPageGroup.h"
+#include "ZuviVeduvPageData.h"
+#include "ZuviVeduvPageText.h"
 
 namespace {
 
@@ -232,6 +241,122 @@ TEST_F(FrontWindow, WindowMenusAndPrintPreview) {
   window.PrintPreview();
   EXPECT_TRUE(preview);
   SaveReviewShot(&window, "front_window");
+  window.CloseDown = true;
+}
+
+}  // namespace
+
+namespace {
+
+// The window's spell check reads both document lists in one sequence: the
+// corrected texts go back into the documents, one command for each list
+// the user changed, and the grid shows them.
+TEST_F(FrontWindow, SpellCheckCorrectsTheDocumentsAsOneStepPerList) {
+  std::unique_ptr<TVeskCommonDataModuleUnit> data;
+  if (!VeskCommonDataModule()) data = std::make_unique<TVeskCommonDataModuleUnit>();
+  if (!VeskLiveSpellChecker() || !VeskLiveSpellChecker()->loaded()) GTEST_SKIP() << "no en_AU dictionary installed";
+  ZuviVeduvDocumentCertClass* cert = front->CreateAndAddDocumentCert();
+  cert->setName(QStringLiteral("Structual drawings"));
+  cert->setReference(QStringLiteral("Sheet 3"));
+  ZuviVeduvDocumentUsedClass* used = front->CreateAndAddDocumentUsed();
+  used->setName(QStringLiteral("Soil report"));
+  TFrameZuviVeduvInputEditor& e = Editor();
+  QTimer answer;
+  QStringList asked;
+  QObject::connect(&answer, &QTimer::timeout, [&asked] {
+    if (auto* d = qobject_cast<TVeskSpellDialog*>(QApplication::activeModalWidget())) {
+      asked << d->windowTitle();
+      d->answer = VeskSpellAnswer{VeskSpellAnswer::Change, QStringLiteral("Structural")};
+      d->accept();
+    }
+  });
+  answer.start(10);
+  const int before = VeskModuleUndoController().undoCount();
+  e.SpellCheck();
+  answer.stop();
+  EXPECT_EQ(asked.size(), 1);
+  EXPECT_EQ(cert->name(), QStringLiteral("Structural drawings"));
+  EXPECT_EQ(cert->reference(), QStringLiteral("Sheet 3"));
+  EXPECT_EQ(used->name(), QStringLiteral("Soil report"));
+  EXPECT_EQ(e.grid(FrontGrid::DocumentsCert)->CellText(0, 1), QStringLiteral("Structural drawings"));
+  EXPECT_EQ(VeskModuleUndoController().undoCount(), before + 1) << "only the changed list";
+  SaveReviewShot(&e, "front_editor_spelling");
+  VeskHeadlessMessages().clear();
+  Undo();
+  EXPECT_EQ(front->GetDocumentCert(1)->name(), QStringLiteral("Structual drawings"));
+  EXPECT_EQ(e.grid(FrontGrid::DocumentsCert)->CellText(0, 1), QStringLiteral("Structual drawings"));
+}
+
+}  // namespace
+
+namespace {
+
+// A standard form of the library holding one line of text, included or not.
+ZuviVeduvPageClass* AddForm(ZuviVeduvModelClass& front, const QString& name, const QString& line, bool include) {
+  ZuviVeduvPageClass* page = front.library()->CreateAndAddPage();
+  page->setName(name);
+  page->FixUp();
+  ZuviVeduvPageLayerClass* layer = page->pageData()->activeLayer();
+  auto text = ZuviVeduvPageTextClass::CreateFormItem(layer);
+  text->SetText({line});
+  text->SetBounds(40, 40, 400, 30);
+  layer->AddChild(std::move(text));
+  page->setInclude(include);
+  front.UpdateSaveSTDForm(page);
+  return page;
+}
+
+// "Front pages" > "To PDF": the included forms, one page each, through the
+// print job as report type rt_STD, their variables filled from the front
+// model; a form not included is not printed.
+TEST_F(FrontWindow, TheFrontPagesPrintToPdfWithTheCertifierAndTheDate) {
+  front->setCertifiedBy(QStringLiteral("J Smith"));
+  front->setCertificationDate(QDateToDateTime(QDate(2026, 12, 24)));
+  AddForm(*front, QStringLiteral("Certificate"), QStringLiteral("Certified by $(CertifiedBy.Name) on $(CertificationDate)"),
+          true);
+  AddForm(*front, QStringLiteral("Draft"), QStringLiteral("Not for construction"), false);
+  AddForm(*front, QStringLiteral("Summary"), QStringLiteral("Page $(PageNumber) of the front pages"), true);
+  TFormZuviVeduvMain window;
+  window.CrashJobDir = work;
+  Hand(window);
+  window.show();
+  QCoreApplication::processEvents();
+  Settings()->setSelectedPDFPrinterName(QString::fromLatin1(PDFFileDeviceName));
+  QTemporaryDir dir;
+  const QString pdf = dir.filePath(QStringLiteral("Front.pdf"));
+  const PdfFileDialogReplacement dialog(pdf);
+  window.UpdateFrontMenuItems();
+  SaveReviewShot(&window, "front_window_print");
+  QAction* toPdf = window.FrontAction(QStringLiteral("ActionPrintFrontPagesToPDF"));
+  ASSERT_TRUE(toPdf);
+  ASSERT_TRUE(toPdf->isEnabled());
+  toPdf->trigger();
+  EXPECT_EQ(dialog.asked, 1);
+  EXPECT_EQ(VeskHeadlessMessages().count(), 0) << VeskHeadlessMessages().dialogs().join(u'|').toStdString();
+  EXPECT_EQ(Settings()->systemData.CurrentReportType, rt_STD);
+  std::unique_ptr<Poppler::Document> doc = Poppler::Document::load(pdf);
+  ASSERT_TRUE(doc);
+  ASSERT_EQ(doc->numPages(), 2);
+  const QString first = doc->page(0)->text(QRectF()).simplified();
+  EXPECT_TRUE(first.contains(QStringLiteral("Certified by J Smith on 24/12/2026"))) << first.toStdString();
+  const QString second = doc->page(1)->text(QRectF()).simplified();
+  EXPECT_TRUE(second.contains(QStringLiteral("Page 2 of the front pages"))) << second.toStdString();
+  for (int i = 0; i < doc->numPages(); ++i) EXPECT_FALSE(doc->page(i)->text(QRectF()).contains(QStringLiteral("Not for construction")));
+  EXPECT_FALSE(Settings()->systemData.PrintToPrinter);
+  window.CloseDown = true;
+}
+
+// Without an included form there is nothing to print.
+TEST_F(FrontWindow, NoIncludedFormLeavesTheFrontPagesPrintDisabled) {
+  AddForm(*front, QStringLiteral("Draft"), QStringLiteral("Not for construction"), false);
+  TFormZuviVeduvMain window;
+  window.CrashJobDir = work;
+  Hand(window);
+  window.UpdateFrontMenuItems();
+  for (const char* name : {"ActionPrintFrontPages", "ActionPrintFrontPagesToPrinter", "ActionPrintFrontPagesToPDF"}) {
+    ASSERT_TRUE(window.FrontAction(QLatin1String(name))) << name;
+    EXPECT_FALSE(window.FrontAction(QLatin1String(name))->isEnabled()) << name;
+  }
   window.CloseDown = true;
 }
 

@@ -6,7 +6,10 @@
 
 #include "../../../../beamcolumn/tests/support/CompTestJob.h"
 #include "VeskCompExcelResultsRules.h"
+#include "VeskCompFrameModel.h"
 #include "VeskCompMember.h"
+#include "VeskCompModel.h"
+#include "VeskMemberSchedule.h"
 
 namespace {
 
@@ -148,6 +151,77 @@ TEST(CompExcelResultsRules, CopyTextIsTabSeparated) {
   EXPECT_EQ(CompResultsCopyText(g, 1, 1, 2, 2), QStringLiteral("1\t2\n3\t4"));
   EXPECT_EQ(CompResultsCopyText(g, 0, 0, 0, 0), QString());
   EXPECT_EQ(CompResultsCopyText(g, 2, 0, 9, 9), QStringLiteral("y\t3\t4"));
+}
+
+// The hint of a mark: name, description, what its state says, and its
+// sizes on lines of their own.
+TEST(CompExcelResultsRules, MarkHintTellsTheStateAndTheSizes) {
+  CompTestJob job(1, true);
+  VeskCompMemberClass* b1 = job.Beam(1);
+  ASSERT_TRUE(b1);
+  const QString sizes = QStringLiteral("\r") + b1->GetSizeString(QStringLiteral("\r"));
+  ASSERT_FALSE(b1->GetSizeString(QStringLiteral("\r")).isEmpty());
+  const struct {
+    CalculationStatusTypeSet status;
+    const char* says;
+  } cases[] = {{cst_CalculationPass, ", Calculated OK"},
+               {cst_CalculationFailed, ", Failed criteria"},
+               {cst_CalculationQuery, ", Need to calculate"},
+               {cst_CalculationHeld, ", Calculation held"}};
+  for (const auto& c : cases) {
+    b1->setCalculationStatus(c.status);
+    EXPECT_EQ(CompResultsMarkHint(*b1, b1, true), QStringLiteral("B1, Beam B1") + QLatin1String(c.says) + sizes)
+        << c.says;
+  }
+}
+
+// A frame mark to calculate tells why when its frame model's file changed
+// or went.
+TEST(CompExcelResultsRules, FrameMarkHintNamesItsSourceFile) {
+  CompTestJob job(1, false);
+  VeskCompMemberClass* f1 = job.Beam(1);
+  VeskCompFrameModelClass* frame = job.comp->CreateAndAddFrameModel(fmt_MultiFrame);
+  f1->setMemberType(mt_CompFrame);
+  f1->setFrameModel(frame);
+  const struct {
+    bool changed, missing;
+    const char* says;
+  } cases[] = {{true, false, ", Frame source file changed"}, {false, true, ", Frame source file missing"}};
+  for (const auto& c : cases) {
+    f1->setCalculationStatus(cst_CalculationQuery);
+    frame->setSourceFileChanged(c.changed);
+    frame->setSourceFileMissing(c.missing);
+    EXPECT_TRUE(CompResultsMarkHint(*f1, f1, false).startsWith(QStringLiteral("B1, Beam B1") + QLatin1String(c.says)))
+        << CompResultsMarkHint(*f1, f1, false).toStdString();
+  }
+}
+
+// A mark on a schedule takes its colour (0x00BBGGRR), red while selected,
+// struck out off the schedule's print and underlined off the calculations.
+TEST(CompExcelResultsRules, MarkLookFollowsTheSchedule) {
+  CompTestJob job(2, false);
+  VeskMemberClass* b1 = job.comp->GetMember(1);
+  VeskMemberClass* b2 = job.comp->GetMember(2);
+  EXPECT_TRUE(CompResultsMarkLookOf(*b2, true).plain);
+  VeskMemberScheduleClass* schedule = job.comp->CreateAndAddMemberSchedule();
+  schedule->setColor(0x00FF00);
+  b1->setMemberSchedule(schedule);
+  const struct {
+    bool printToSched, printToComps, selected;
+    QColor colour;
+    bool strikeOut, underline;
+  } cases[] = {{true, true, false, QColor(0, 255, 0), false, false},
+               {false, true, false, QColor(0, 255, 0), true, false},
+               {true, false, true, QColor(Qt::red), false, true}};
+  for (const auto& c : cases) {
+    b1->setPrintToSched(c.printToSched);
+    b1->setPrintToComps(c.printToComps);
+    const CompResultsMarkLook look = CompResultsMarkLookOf(*b1, c.selected);
+    EXPECT_FALSE(look.plain);
+    EXPECT_EQ(look.colour, c.colour);
+    EXPECT_EQ(look.strikeOut, c.strikeOut);
+    EXPECT_EQ(look.underline, c.underline);
+  }
 }
 
 }  // namespace

@@ -9,10 +9,14 @@
 #include <QListWidget>
 #include <QTableWidget>
 #include <QTest>
+#include <QTreeWidget>
 
 #include "../../../../beamcolumn/tests/support/CompTestJob.h"
 #include "VeskCompExcelResultsViewer.h"
 #include "VeskCompMember.h"
+#include "VeskCompModel.h"
+#include "VeskMarkStateHint.h"
+#include "VeskMemberSchedule.h"
 #include "WidgetTestApp.h"
 
 namespace {
@@ -116,6 +120,67 @@ TEST_F(CompExcelResultsViewer, NoCurrentMark) {
   EXPECT_EQ(v->sgResults->item(1, 1)->text(), QString());
   // Released while the job and its settings are still there.
   ReleaseVeskCompExcelResultsViewer(&owner);
+}
+
+// The marks as the beam/column window draws them: the state picture of
+// each, the schedule's colour (red once chosen), struck out or underlined
+// as it prints, and the hint of the chosen mark.
+TEST_F(CompExcelResultsViewer, MarksShowTheirStateScheduleAndHint) {
+  VeskMemberClass* b1 = job.Beam(1);
+  VeskMemberScheduleClass* schedule = job.comp->CreateAndAddMemberSchedule();
+  schedule->setColor(0xFF0000);  // blue in 0x00BBGGRR
+  b1->setMemberSchedule(schedule);
+  b1->setPrintToSched(false);
+  TFormVeskCompExcelResultsViewer* v = Open(&owner);
+  auto entry = [v](const QString& mark) { return v->lbMarks->findItems(mark, Qt::MatchExactly).value(0); };
+  ASSERT_TRUE(entry(QStringLiteral("B1")) && entry(QStringLiteral("B2")));
+  EXPECT_EQ(entry(QStringLiteral("B1"))->foreground().color(), QColor(0, 0, 255));
+  EXPECT_TRUE(entry(QStringLiteral("B1"))->font().strikeOut());
+  EXPECT_EQ(entry(QStringLiteral("B2"))->foreground().style(), Qt::NoBrush) << "no schedule: drawn plainly";
+  for (const QString& mark : {QStringLiteral("B1"), QStringLiteral("B2")}) {
+    VeskMemberClass* m = job.comp->GetMemberByMarkName(mark);
+    const TVeskMarkState state = DecodeMarkStateIndex(m->GetStateIndex(beam, false));
+    EXPECT_NE(state.kind, VeskMarkStateKind::None) << mark.toStdString();
+    EXPECT_EQ(entry(mark)->icon().cacheKey(), MarkStateIcon(m->GetStateIndex(beam, false)).cacheKey())
+        << mark.toStdString();
+  }
+  EXPECT_EQ(v->markHint(), CompResultsMarkHint(*beam, beam, false));
+  EXPECT_TRUE(v->markHint().startsWith(QStringLiteral("B2, Beam B2, "))) << v->markHint().toStdString();
+  EXPECT_EQ(v->lbMarks->toolTip(), v->markHint());
+
+  v->lbMarks->setCurrentItem(entry(QStringLiteral("B1")));
+  EXPECT_EQ(entry(QStringLiteral("B1"))->foreground().color(), QColor(Qt::red));
+  EXPECT_TRUE(v->markHint().startsWith(QStringLiteral("B1, Beam B1, "))) << v->markHint().toStdString();
+  EXPECT_EQ(entry(QStringLiteral("B1"))->icon().cacheKey(), MarkStateIcon(b1->GetStateIndex(b1, false)).cacheKey());
+  EXPECT_TRUE(b1->calculated()) << "the chosen mark is calculated for its grid";
+  EXPECT_NE(b1->calculationStatus(), cst_CalculationHeld);
+  SaveReviewShot(v, "comp_results_grid_marks");
+
+  // The tree: alternatives under their mark, each node with its picture.
+  job.settings.systemData.ShowMarksInTreeView = true;
+  VeskCompMemberClass* alternative = job.AddBeam(QStringLiteral("B1-A"), QStringLiteral("4000"), 12);
+  alternative->setMemberType(mt_CompAltSize);
+  alternative->setSourceMember(b1);
+  v->RefreshData();
+  ASSERT_EQ(v->tvMarks->topLevelItemCount(), 2);
+  QTreeWidgetItem* node = v->tvMarks->topLevelItem(0);
+  ASSERT_EQ(node->childCount(), 1);
+  EXPECT_EQ(node->child(0)->text(0), QStringLiteral("B1-A"));
+  for (QTreeWidgetItem* n : {node, node->child(0)}) EXPECT_FALSE(n->icon(0).isNull()) << n->text(0).toStdString();
+}
+
+// Members rebuilt under the window (a snapshot put back): a mark chosen in
+// the list is found by its name in the model as it is now.
+TEST_F(CompExcelResultsViewer, AChoiceFindsTheMarkAfterTheMembersWereRebuilt) {
+  TFormVeskCompExcelResultsViewer* v = Open(&owner);
+  // B1 freed and made again, the list left as it was.
+  job.comp->RemoveMember(job.Beam(1), true);
+  VeskCompMemberClass* again = job.AddBeam(QStringLiteral("B1"), QStringLiteral("5000"), 10);
+  ASSERT_EQ(v->lbMarks->item(0)->text(), QStringLiteral("B1"));
+  v->lbMarks->setCurrentRow(0);
+  ASSERT_TRUE(v->currentMember());
+  EXPECT_EQ(v->currentMember()->markName(), QStringLiteral("B1"));
+  EXPECT_EQ(v->currentMember(), again);
 }
 
 }  // namespace
