@@ -54,6 +54,10 @@
 #include "ZuriRuvozMain.h"
 #include "ZuviVeduvPageEditorOpeners.h"
 #include "ZuviVeduvRegistration.h"
+// The wind and load mark details viewers and import rows.
+#include "VeskLoadMemberDetailsViewer.h"
+#include "VeskLoadMemberModelsEditorForm.h"
+#include "ViviDaviMemberDetailsViewer.h"
 
 namespace {
 void RegisterAllClasses() {
@@ -114,6 +118,10 @@ void InstallLibraryServices() {
   RegisterFootDefaultModelForms();
   RegisterZudoVevezoDefaultModelForms();
   RegisterWindDefaultModelForms();
+  // The wind and load mark details viewers and the load import row.
+  RegisterWindMemberDetailsViewer();
+  RegisterLoadMemberDetailsViewer();
+  RegisterLoadImportRow();
   SetReportScheduleConfigure(rt_FootSchedule, [](QWidget* owner, VeskObjectClass* job, IVeskJobModel* model,
                                                  VeskSystemDataClass* settings) {
     RunFootScheduleViewer(owner, job, model, settings, true);
