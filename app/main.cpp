@@ -54,10 +54,11 @@
 #include "ZuriRuvozMain.h"
 #include "ZuviVeduvPageEditorOpeners.h"
 #include "ZuviVeduvRegistration.h"
-// The wind and load mark details viewers and import rows.
+// The wind, load and slab mark details viewers and import rows.
 #include "VeskLoadMemberDetailsViewer.h"
 #include "VeskLoadMemberModelsEditorForm.h"
 #include "ViviDaviMemberDetailsViewer.h"
+#include "ZudoVevezoMemberDetailsViewer.h"
 
 namespace {
 void RegisterAllClasses() {
@@ -118,10 +119,11 @@ void InstallLibraryServices() {
   RegisterFootDefaultModelForms();
   RegisterZudoVevezoDefaultModelForms();
   RegisterWindDefaultModelForms();
-  // The wind and load mark details viewers and the load import row.
+  // The wind, load and slab mark details viewers and the load import row.
   RegisterWindMemberDetailsViewer();
   RegisterLoadMemberDetailsViewer();
   RegisterLoadImportRow();
+  RegisterZudoVevezoMemberDetailsViewer();
   SetReportScheduleConfigure(rt_FootSchedule, [](QWidget* owner, VeskObjectClass* job, IVeskJobModel* model,
                                                  VeskSystemDataClass* settings) {
     RunFootScheduleViewer(owner, job, model, settings, true);
