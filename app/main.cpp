@@ -54,11 +54,12 @@
 #include "ZuriRuvozMain.h"
 #include "ZuviVeduvPageEditorOpeners.h"
 #include "ZuviVeduvRegistration.h"
-// The wind, load and slab mark details viewers and import rows.
+// The wind, load and slab mark details viewers and the import rows.
 #include "VeskLoadMemberDetailsViewer.h"
 #include "VeskLoadMemberModelsEditorForm.h"
 #include "ViviDaviMemberDetailsViewer.h"
 #include "ZudoVevezoMemberDetailsViewer.h"
+#include "ZoziRuvururImportRow.h"
 
 namespace {
 void RegisterAllClasses() {
@@ -119,11 +120,13 @@ void InstallLibraryServices() {
   RegisterFootDefaultModelForms();
   RegisterZudoVevezoDefaultModelForms();
   RegisterWindDefaultModelForms();
-  // The wind, load and slab mark details viewers and the load import row.
+  // The wind, load and slab mark details viewers, the load and connection
+  // import rows.
   RegisterWindMemberDetailsViewer();
   RegisterLoadMemberDetailsViewer();
   RegisterLoadImportRow();
   RegisterZudoVevezoMemberDetailsViewer();
+  RegisterZoziRuvururImportRow();
   SetReportScheduleConfigure(rt_FootSchedule, [](QWidget* owner, VeskObjectClass* job, IVeskJobModel* model,
                                                  VeskSystemDataClass* settings) {
     RunFootScheduleViewer(owner, job, model, settings, true);

@@ -187,6 +187,7 @@ class ModuleImportFixture : public ::testing::Test {
     dialog.chooseJobFile = [jobFile](const QString&) { return jobFile; };
     dialog.btnOpenSource->click();
     ASSERT_TRUE(dialog.sourceModel()) << Shown().join(u'|').toStdString();
+    ASSERT_EQ(dialog.LabelNumMarksSour->text(), QStringLiteral("1 Mark In Source Job")) << Shown().join(u'|').toStdString();
     dialog.ToggleMark(QStringLiteral("M1"));
     dialog.btnCopyAll->click();
     const QString written = Folder() + QStringLiteral("M1") + Extension();
