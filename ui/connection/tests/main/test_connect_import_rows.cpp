@@ -1,6 +1,7 @@
-// The connection rows of the imports: a connection mark with its joints,
-// saved as a default model of another database folder, comes back with its
-// values through "Models..." and from a job through "Models from job...",
+// The connection rows of the imports and the connection mark details
+// viewer: a connection mark with its joints, saved as a default model of
+// another database folder, comes back with its values through "Models..."
+// and from a job through "Models from job...", the viewer shows its joints,
 // and the other folder's descriptions are offered.
 #include "ModuleImportTestSupport.h"
 #include "ColumnSteelData.h"
@@ -11,6 +12,7 @@
 #include "ZoziRuvururImportRow.h"
 #include "ZoziRuvururJoint.h"
 #include "ZoziRuvururMember.h"
+#include "ZoziRuvururMemberDetailsViewer.h"
 #include "ZoziRuvururModel.h"
 
 namespace {
@@ -20,6 +22,7 @@ class ConnectImportRowsTest : public module_import_test::ModuleImportFixture {
   void SetUp() override {
     RegisterConnectionClasses();
     RegisterZoziRuvururImportRow();
+    RegisterZoziRuvururMemberDetailsViewer();
     ModuleImportFixture::SetUp();
   }
   QString App() const override { return QStringLiteral("ZOZIruvurur"); }
@@ -57,12 +60,15 @@ class ConnectImportRowsTest : public module_import_test::ModuleImportFixture {
     EXPECT_DOUBLE_EQ(c->GetConnectJoint(1)->rafterSteelData()->rafterLength(), 5000);
     EXPECT_EQ(c->GetConnectJoint(2)->jointType(), jt_Web);
   }
-  // The connection module has no viewer of its own yet: the generic one
-  // shows the mark.
-  const char* ViewerClass() const override { return "TFormVeskMemberDetailsViewer"; }
-  void ExpectViewer(TFormVeskMemberDetailsViewer& viewer) const override {
-    EXPECT_TRUE(viewer.moduleTabs().isEmpty());
-    EXPECT_EQ(viewer.veskMember()->markName(), QStringLiteral("M1"));
+  const char* ViewerClass() const override { return "TFormZoziRuvururMemberDetailsViewer"; }
+  void ExpectViewer(TFormVeskMemberDetailsViewer& shown) const override {
+    auto& v = static_cast<TFormZoziRuvururMemberDetailsViewer&>(shown);
+    EXPECT_EQ(v.windowTitle(), QStringLiteral("Vesk connect Mark details"));
+    ASSERT_EQ(v.cbJoint->count(), 2);
+    EXPECT_EQ(v.cbJoint->itemText(0), QStringLiteral("J1"));
+    EXPECT_EQ(v.ebJointType->text(), QStringLiteral("Flange"));
+    EXPECT_EQ(v.ebColumnLength->text(), QStringLiteral("3600"));
+    EXPECT_EQ(v.ebRafterLength->text(), QStringLiteral("5000"));
   }
 };
 
@@ -77,6 +83,62 @@ TEST_F(ConnectImportRowsTest, AConnectionMarkOfAnotherJobBecomesAModelTheConnect
 
 TEST_F(ConnectImportRowsTest, TheDescriptionImportReadsTheConnectionLibraryOfAnotherFolder) {
   ImportADescriptionFromAnotherFolder();
+}
+
+// The joint's names and support page follow its type and support; choosing
+// a joint makes it the mark's current joint.
+TEST_F(ConnectImportRowsTest, TheViewerShowsTheChosenJointByItsTypeAndSupport) {
+  ZoziRuvururModelClass model(nullptr);
+  auto* mark = static_cast<ZoziRuvururMemberClass*>(model.CreateAndAddMember(false));
+  ZoziRuvururJointClass* joint = mark->CreateAndAddConnectJoint();
+  joint->setName(QStringLiteral("J1"));
+  ZoziRuvururJointClass* other = mark->CreateAndAddConnectJoint();
+  other->setName(QStringLiteral("J2"));
+  other->setJointType(jt_Web);
+  mark->setCurrentConnectJoint(joint);
+  TFormZoziRuvururMemberDetailsViewer viewer;
+  viewer.InitialiseData(nullptr, nullptr, settings.get());
+  viewer.setVeskMember(mark);
+  const struct {
+    JointTypeSet type;
+    SupportMaterialTypeSet support;
+    const char* joint;
+    const char* position;  // of pt_Top
+    const char* material;
+    int page;  // -1: no support values
+    bool supportEnabled;
+  } cases[] = {
+      {jt_Simple, spmt_None, "Simple", "Cap", "None", -1, true},
+      {jt_Simple, spmt_timberSD3, "Simple", "Cap", "Timber SD3", 0, true},
+      {jt_Simple, spmt_Steel, "Simple", "Cap", "Steel", 1, true},
+      {jt_Simple, spmt_Concrete50, "Simple", "Cap", "Concrete 50MPA", 2, true},
+      {jt_Flange, spmt_Concrete20, "Flange", "Left", "Concrete 20MPA", 2, false},
+      {jt_Web, spmt_Steel, "Web", "Front", "Steel", 1, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.joint) + " " + c.material);
+    joint->setJointType(c.type);
+    joint->setSuppMaterialType(c.support);
+    joint->setPositionType(pt_Top);
+    viewer.RefreshData();
+    EXPECT_EQ(viewer.ebJointType->text(), QLatin1String(c.joint));
+    EXPECT_EQ(viewer.ebPositionType->text(), QLatin1String(c.position));
+    EXPECT_EQ(viewer.ebSuppMaterialType->text(), QLatin1String(c.material));
+    EXPECT_EQ(viewer.pcSupportData->isHidden(), c.page < 0);
+    if (c.page >= 0) EXPECT_EQ(viewer.pcSupportData->currentIndex(), c.page);
+    EXPECT_EQ(viewer.pcSupportData->isEnabled(), c.supportEnabled);
+  }
+  viewer.show();
+  viewer.PageControl->setCurrentWidget(viewer.tsData);
+  viewer.pcJoint->setCurrentWidget(viewer.tsRafter);
+  QCoreApplication::processEvents();
+  SaveReviewShot(&viewer, "connect_details_rafter");
+  viewer.cbJoint->setCurrentIndex(1);
+  EXPECT_EQ(mark->currentConnectJoint(), other);
+  EXPECT_EQ(viewer.ebJointType->text(), QStringLiteral("Web"));
+  viewer.setVeskMember(nullptr);
+  viewer.RefreshData();
+  EXPECT_FALSE(viewer.isTabShown(viewer.tsData));
 }
 
 }  // namespace
