@@ -10,26 +10,11 @@
 #include "RafterHaunchSteelData.h"
 #include "RafterSteelData.h"
 #include "CapPlateData.h"
+#include "VeskDetailsValues.h"
 #include "ZoziRuvururJoint.h"
 #include "ZoziRuvururMember.h"
 
 namespace connect_details {
-
-QLineEdit* Value(QFormLayout* form, const QString& caption) {
-  auto* edit = new QLineEdit(form->parentWidget());
-  edit->setReadOnly(true);
-  form->addRow(caption, edit);
-  return edit;
-}
-
-// Shown, never edited: the tick follows the mark.
-QCheckBox* Shown(QFormLayout* form, const QString& caption) {
-  auto* box = new QCheckBox(caption, form->parentWidget());
-  box->setAttribute(Qt::WA_TransparentForMouseEvents);
-  box->setFocusPolicy(Qt::NoFocus);
-  form->addRow(box);
-  return box;
-}
 
 QString Decimals(double value, int decimals) { return QString::number(value, 'f', decimals); }
 
@@ -96,20 +81,20 @@ TFormZoziRuvururMemberDetailsViewer::TFormZoziRuvururMemberDetailsViewer(QWidget
 
   tsDesign = new QWidget(pcJoint);
   auto* design = new QFormLayout(tsDesign);
-  ebJointType = Value(design, QStringLiteral("Joint type"));
-  ebConnectionType = Value(design, QStringLiteral("Connection type"));
-  ebPositionType = Value(design, QStringLiteral("Position type"));
-  ebSuppMaterialType = Value(design, QStringLiteral("Supp material type"));
+  ebJointType = AddShownValue(design, QStringLiteral("Joint type"));
+  ebConnectionType = AddShownValue(design, QStringLiteral("Connection type"));
+  ebPositionType = AddShownValue(design, QStringLiteral("Position type"));
+  ebSuppMaterialType = AddShownValue(design, QStringLiteral("Supp material type"));
   pcSupportData = new QStackedWidget(tsDesign);
   for (int page = 0; page < 3; ++page) {
     auto* w = new QWidget(pcSupportData);
     auto* form = new QFormLayout(w);
     form->setContentsMargins(0, 0, 0, 0);
-    if (page == 0) ebTimberThicknes = Value(form, QStringLiteral("Thicknes (mm)"));
-    if (page == 1) ebSteelThicknes = Value(form, QStringLiteral("Thicknes (mm)"));
+    if (page == 0) ebTimberThicknes = AddShownValue(form, QStringLiteral("Thicknes (mm)"));
+    if (page == 1) ebSteelThicknes = AddShownValue(form, QStringLiteral("Thicknes (mm)"));
     if (page == 2) {
-      ebConcreteFc = Value(form, QStringLiteral("f'c (MPa)"));
-      ebEmbedment = Value(form, QStringLiteral("Embedment (mm)"));
+      ebConcreteFc = AddShownValue(form, QStringLiteral("f'c (MPa)"));
+      ebEmbedment = AddShownValue(form, QStringLiteral("Embedment (mm)"));
     }
     pcSupportData->addWidget(w);
   }
@@ -119,31 +104,31 @@ TFormZoziRuvururMemberDetailsViewer::TFormZoziRuvururMemberDetailsViewer(QWidget
   tsColumn = new QWidget(pcJoint);
   QFormLayout *columnDesign = nullptr, *columnMaterial = nullptr;
   DesignAndMaterial(tsColumn, columnDesign, tsColumnMaterial, columnMaterial);
-  ebColumnLength = Value(columnDesign, QStringLiteral("Length"));
-  ebTopCropAngle = Value(columnDesign, QStringLiteral(" Top "));
-  chbTopFromLeft = Shown(columnDesign, QStringLiteral("From left"));
-  ebBottomCropAngle = Value(columnDesign, QStringLiteral(" Bottom "));
-  chbBottomFromLeft = Shown(columnDesign, QStringLiteral("From left"));
-  chbColumnHaunch = Shown(columnDesign, QStringLiteral("Apply haunch"));
-  ebColumnMaterial = Value(columnMaterial, QStringLiteral("Material"));
-  ebColumnSize = Value(columnMaterial, QStringLiteral("Size"));
-  ebColumnGrade = Value(columnMaterial, QStringLiteral("Grade"));
+  ebColumnLength = AddShownValue(columnDesign, QStringLiteral("Length"));
+  ebTopCropAngle = AddShownValue(columnDesign, QStringLiteral(" Top "));
+  chbTopFromLeft = AddShownTick(columnDesign, QStringLiteral("From left"));
+  ebBottomCropAngle = AddShownValue(columnDesign, QStringLiteral(" Bottom "));
+  chbBottomFromLeft = AddShownTick(columnDesign, QStringLiteral("From left"));
+  chbColumnHaunch = AddShownTick(columnDesign, QStringLiteral("Apply haunch"));
+  ebColumnMaterial = AddShownValue(columnMaterial, QStringLiteral("Material"));
+  ebColumnSize = AddShownValue(columnMaterial, QStringLiteral("Size"));
+  ebColumnGrade = AddShownValue(columnMaterial, QStringLiteral("Grade"));
   pcJoint->addTab(tsColumn, QString());
 
   tsRafter = new QWidget(pcJoint);
   QFormLayout *rafterDesign = nullptr, *rafterMaterial = nullptr;
   DesignAndMaterial(tsRafter, rafterDesign, tsRafterMaterial, rafterMaterial);
-  ebRafterLength = Value(rafterDesign, QStringLiteral("Length"));
-  ebRafterDistance = Value(rafterDesign, QStringLiteral("Distance"));
-  ebRafterSetBack = Value(rafterDesign, QStringLiteral("Setback"));
-  ebRafterAngle = Value(rafterDesign, QStringLiteral("Angle"));
-  chbRafterHaunch = Shown(rafterDesign, QStringLiteral("Apply haunch"));
-  chbCapPlate = Shown(rafterDesign, QStringLiteral("Apply cap plate"));
-  chbCapPlateWeldToColumn = Shown(rafterDesign, QStringLiteral("Weld cap plate to column"));
-  chbCapPlateWeldToRafter = Shown(rafterDesign, QStringLiteral("Weld cap plate to rafter"));
-  ebRafterMaterial = Value(rafterMaterial, QStringLiteral("Material"));
-  ebRafterSize = Value(rafterMaterial, QStringLiteral("Size"));
-  ebRafterGrade = Value(rafterMaterial, QStringLiteral("Grade"));
+  ebRafterLength = AddShownValue(rafterDesign, QStringLiteral("Length"));
+  ebRafterDistance = AddShownValue(rafterDesign, QStringLiteral("Distance"));
+  ebRafterSetBack = AddShownValue(rafterDesign, QStringLiteral("Setback"));
+  ebRafterAngle = AddShownValue(rafterDesign, QStringLiteral("Angle"));
+  chbRafterHaunch = AddShownTick(rafterDesign, QStringLiteral("Apply haunch"));
+  chbCapPlate = AddShownTick(rafterDesign, QStringLiteral("Apply cap plate"));
+  chbCapPlateWeldToColumn = AddShownTick(rafterDesign, QStringLiteral("Weld cap plate to column"));
+  chbCapPlateWeldToRafter = AddShownTick(rafterDesign, QStringLiteral("Weld cap plate to rafter"));
+  ebRafterMaterial = AddShownValue(rafterMaterial, QStringLiteral("Material"));
+  ebRafterSize = AddShownValue(rafterMaterial, QStringLiteral("Size"));
+  ebRafterGrade = AddShownValue(rafterMaterial, QStringLiteral("Grade"));
   pcJoint->addTab(tsRafter, QString());
 }
 

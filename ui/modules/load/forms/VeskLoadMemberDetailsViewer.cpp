@@ -7,6 +7,7 @@
 #include "DeadLoad.h"
 #include "LiveLoad.h"
 #include "VeskCellGrid.h"
+#include "VeskDetailsValues.h"
 #include "VeskLoadEntryRules.h"
 #include "VeskLoadMember.h"
 
@@ -41,8 +42,7 @@ TFormVeskLoadMemberDetailsViewer::TFormVeskLoadMemberDetailsViewer(QWidget* pare
   auto* baseCase = new QGroupBox(QStringLiteral(" Base case 2 "), tsLiveLoad);
   auto* form = new QFormLayout(baseCase);
   lblLiveLoadAdd = new QLabel(baseCase);
-  ebLiveLoadAdd = new QLineEdit(baseCase);
-  ebLiveLoadAdd->setReadOnly(true);
+  ebLiveLoadAdd = ShownValue(baseCase);
   form->addRow(lblLiveLoadAdd, ebLiveLoadAdd);
   live->addWidget(baseCase);
   StringGridLiveLoad = ShownGrid(tsLiveLoad);

@@ -4,6 +4,7 @@
 #include <QGridLayout>
 #include <QVBoxLayout>
 
+#include "VeskDetailsValues.h"
 #include "ZudoVevezoMember.h"
 #include "ZudoVevezoTypes.h"
 
@@ -15,13 +16,6 @@ QFormLayout* Group(QGridLayout* page, QWidget* owner, const QString& caption, in
   auto* form = new QFormLayout(group);
   page->addWidget(group, row, column);
   return form;
-}
-
-QLineEdit* Value(QFormLayout* form, const QString& caption) {
-  auto* edit = new QLineEdit(form->parentWidget());
-  edit->setReadOnly(true);
-  form->addRow(caption, edit);
-  return edit;
 }
 
 }  // namespace slab_details
@@ -36,45 +30,39 @@ TFormZudoVevezoMemberDetailsViewer::TFormZudoVevezoMemberDetailsViewer(QWidget* 
   // Two groups a row: the four fit the viewer's smallest size.
   auto* one = new QGridLayout(tsDataI);
   QFormLayout* material = Group(one, tsDataI, QStringLiteral(" Material properties "), 0, 0);
-  ebDensity = Value(material, QStringLiteral("Density (kg/m3)"));
-  ebFc = Value(material, QStringLiteral("f'c (MPa)"));
-  ebFsy = Value(material, QStringLiteral("fsy (MPa)"));
+  ebDensity = AddShownValue(material, QStringLiteral("Density (kg/m3)"));
+  ebFc = AddShownValue(material, QStringLiteral("f'c (MPa)"));
+  ebFsy = AddShownValue(material, QStringLiteral("fsy (MPa)"));
   QFormLayout* loading = Group(one, tsDataI, QStringLiteral(" Loading parameters "), 0, 1);
-  ebLambdaS = Value(loading, QStringLiteral("LambdaS"));
-  ebLambdaL = Value(loading, QStringLiteral("LambdaL"));
-  ebKcs = Value(loading, QStringLiteral("Kcs"));
+  ebLambdaS = AddShownValue(loading, QStringLiteral("LambdaS"));
+  ebLambdaL = AddShownValue(loading, QStringLiteral("LambdaL"));
+  ebKcs = AddShownValue(loading, QStringLiteral("Kcs"));
   QFormLayout* limits = Group(one, tsDataI, QStringLiteral(" Deflection limits "), 1, 0);
-  ebDLTotal = Value(limits, QStringLiteral("Total (mm)"));
-  ebDLIncremental = Value(limits, QStringLiteral("Incremental (mm)"));
+  ebDLTotal = AddShownValue(limits, QStringLiteral("Total (mm)"));
+  ebDLIncremental = AddShownValue(limits, QStringLiteral("Incremental (mm)"));
   QFormLayout* added = Group(one, tsDataI, QStringLiteral(" Additional loads applied "), 1, 1);
-  ebDeadLoad = Value(added, QStringLiteral("Dead load (kPa)"));
-  ebLiveLoad = Value(added, QStringLiteral("Live load (kPa)"));
+  ebDeadLoad = AddShownValue(added, QStringLiteral("Dead load (kPa)"));
+  ebLiveLoad = AddShownValue(added, QStringLiteral("Live load (kPa)"));
   one->setRowStretch(2, 1);
 
   tsDataII = AddModuleTab(QStringLiteral("Data II"));
   auto* two = new QVBoxLayout(tsDataII);
   auto* slab = new QFormLayout;
   two->addLayout(slab);
-  auto value = [this](QFormLayout* form, const QString& caption) {
-    auto* edit = new QLineEdit(tsDataII);
-    edit->setReadOnly(true);
-    form->addRow(caption, edit);
-    return edit;
-  };
-  ebThickness = value(slab, QStringLiteral("Slab thickness"));
-  ebSpanLength = value(slab, QStringLiteral("Span length"));
-  ebNumberOf = value(slab, QStringLiteral("Number of spans"));
-  ebTbm = value(slab, QStringLiteral("Tbm"));
-  ebEndBearing = value(slab, QStringLiteral("End bearing length"));
-  ebExposureType = value(slab, QStringLiteral("Exposure classification"));
-  ebCrackingType = value(slab, QStringLiteral("Degree of cracking"));
+  ebThickness = AddShownValue(slab, QStringLiteral("Slab thickness"));
+  ebSpanLength = AddShownValue(slab, QStringLiteral("Span length"));
+  ebNumberOf = AddShownValue(slab, QStringLiteral("Number of spans"));
+  ebTbm = AddShownValue(slab, QStringLiteral("Tbm"));
+  ebEndBearing = AddShownValue(slab, QStringLiteral("End bearing length"));
+  ebExposureType = AddShownValue(slab, QStringLiteral("Exposure classification"));
+  ebCrackingType = AddShownValue(slab, QStringLiteral("Degree of cracking"));
   PanelInternal = new QWidget(tsDataII);
   auto* internal = new QFormLayout(PanelInternal);
   internal->setContentsMargins(0, 0, 0, 0);
-  ebInternalBearing = Value(internal, QStringLiteral("Internal bearing length"));
-  ebReoDiameter = Value(internal, QStringLiteral("Top reo diameter"));
-  ebReoCenters = Value(internal, QStringLiteral("Top reo centres"));
-  ebReoCover = Value(internal, QStringLiteral("Top reo cover"));
+  ebInternalBearing = AddShownValue(internal, QStringLiteral("Internal bearing length"));
+  ebReoDiameter = AddShownValue(internal, QStringLiteral("Top reo diameter"));
+  ebReoCenters = AddShownValue(internal, QStringLiteral("Top reo centres"));
+  ebReoCover = AddShownValue(internal, QStringLiteral("Top reo cover"));
   two->addWidget(PanelInternal);
   two->addStretch(1);
 }

@@ -3,6 +3,7 @@
 #include <QFormLayout>
 #include <QVBoxLayout>
 
+#include "VeskDetailsValues.h"
 #include "ViviDaviBuildingData.h"
 #include "ViviDaviEntryRules.h"
 #include "ViviDaviFreeRoofData.h"
@@ -12,20 +13,6 @@
 namespace wind_details {
 
 using namespace wind_entries;
-
-QLineEdit* ReadOnlyEdit(QWidget* parent) {
-  auto* edit = new QLineEdit(parent);
-  edit->setReadOnly(true);
-  return edit;
-}
-
-// Shown, never edited: the tick follows the mark.
-QCheckBox* ShownBox(QWidget* parent, const QString& caption) {
-  auto* box = new QCheckBox(caption, parent);
-  box->setAttribute(Qt::WA_TransparentForMouseEvents);
-  box->setFocusPolicy(Qt::NoFocus);
-  return box;
-}
 
 QString ChoiceText(const QString& control, const ViviDaviMemberClass& mark) {
   const WindChoiceList* list = FindWindChoiceList(control);
@@ -54,7 +41,7 @@ TFormViviDaviMemberDetailsViewer::TFormViviDaviMemberDetailsViewer(QWidget* pare
   tsGeometry = AddModuleTab(QStringLiteral("Geometry"));
   auto* geometry = new QVBoxLayout(tsGeometry);
   auto* head = new QFormLayout;
-  ebBuildingType = ReadOnlyEdit(tsGeometry);
+  ebBuildingType = ShownValue(tsGeometry);
   head->addRow(QStringLiteral("Building type"), ebBuildingType);
   geometry->addLayout(head);
   pcBuildingType = new QStackedWidget(tsGeometry);
@@ -76,7 +63,7 @@ TFormViviDaviMemberDetailsViewer::TFormViviDaviMemberDetailsViewer(QWidget* pare
   auto* bf = new QFormLayout(building);
   fill(bf, building, wep_Building, {"ebElevatedHeightAB", "ebElevatedHeightBC", "ebElevatedHeightCD",
                                     "ebElevatedHeightDA"});
-  chbElevated = ShownBox(building, QStringLiteral("Elevated building"));
+  chbElevated = ShownTick(building, QStringLiteral("Elevated building"));
   bf->addRow(chbElevated);
   for (const char* c : {"ebElevatedHeightAB", "ebElevatedHeightBC", "ebElevatedHeightCD", "ebElevatedHeightDA"})
     AddValue(bf, building, QLatin1String(c), CaptionOf(*FindWindNumberRow(QLatin1String(c))));
@@ -86,7 +73,7 @@ TFormViviDaviMemberDetailsViewer::TFormViviDaviMemberDetailsViewer(QWidget* pare
   AddValue(rf, roof, QStringLiteral("cbRoofTypeB"), QStringLiteral("Roof type wall B"));
   AddValue(rf, roof, QStringLiteral("cbRoofTypeD"), QStringLiteral("Roof type wall D"));
   lblFromWall = new QLabel(QStringLiteral("From wall"), roof);
-  auto* fromWall = ReadOnlyEdit(roof);
+  auto* fromWall = ShownValue(roof);
   p_Values.insert(QStringLiteral("cbFromWall"), fromWall);
   rf->addRow(lblFromWall, fromWall);
   fill(rf, roof, wep_Roof);
@@ -103,10 +90,10 @@ TFormViviDaviMemberDetailsViewer::TFormViviDaviMemberDetailsViewer(QWidget* pare
   auto* ff = new QFormLayout(freeRoof);
   AddValue(ff, freeRoof, QStringLiteral("cbFreeRoofType"), QStringLiteral("Roof type"));
   AddValue(ff, freeRoof, QStringLiteral("ebFreeRoofPitch"), QStringLiteral("Pitch"));
-  ebFreeRoofArea = ReadOnlyEdit(freeRoof);
+  ebFreeRoofArea = ShownValue(freeRoof);
   ff->addRow(QStringLiteral("Plan roof area m2"), ebFreeRoofArea);
   AddValue(ff, freeRoof, QStringLiteral("cbFreeRoofCladding"), QStringLiteral("Cladding profile"));
-  chbBlockedUnder = ShownBox(freeRoof, QStringLiteral("Blocked under"));
+  chbBlockedUnder = ShownTick(freeRoof, QStringLiteral("Blocked under"));
   ff->addRow(chbBlockedUnder);
   fill(ff, freeRoof, wep_FreeRoof, {"ebFreeRoofPitch"});
   pcFreeRoof->addTab(freeRoof, QStringLiteral("Roof"));
@@ -127,12 +114,12 @@ TFormViviDaviMemberDetailsViewer::TFormViviDaviMemberDetailsViewer(QWidget* pare
   tsLoads = AddModuleTab(QStringLiteral("Loads"));
   auto* lf = new QFormLayout(tsLoads);
   AddValue(lf, tsLoads, QStringLiteral("cbRegion2002"), QStringLiteral("Region"));
-  ebARIStrength = ReadOnlyEdit(tsLoads);
+  ebARIStrength = ShownValue(tsLoads);
   lf->addRow(QStringLiteral("ARI, strength"), ebARIStrength);
-  ebARIServiceability = ReadOnlyEdit(tsLoads);
+  ebARIServiceability = ShownValue(tsLoads);
   lf->addRow(QStringLiteral("ARI, serviceability"), ebARIServiceability);
   lblDominantOpenings = new QLabel(tsLoads);
-  ebDominantOpenings = ReadOnlyEdit(tsLoads);
+  ebDominantOpenings = ShownValue(tsLoads);
   lf->addRow(lblDominantOpenings, ebDominantOpenings);
   lblPermeable = new QLabel(QStringLiteral("Permeable walls are selected on the plan"), tsLoads);
   lblPermeable->setStyleSheet(QStringLiteral("color: red"));
@@ -148,7 +135,7 @@ TFormViviDaviMemberDetailsViewer::TFormViviDaviMemberDetailsViewer(QWidget* pare
 QLineEdit* TFormViviDaviMemberDetailsViewer::AddValue(QFormLayout* form, QWidget* page, const QString& control,
                                                       const QString& caption) {
   using namespace wind_details;
-  QLineEdit* edit = ReadOnlyEdit(page);
+  QLineEdit* edit = ShownValue(page);
   edit->setObjectName(control);
   form->addRow(caption, edit);
   p_Values.insert(control, edit);
