@@ -54,6 +54,13 @@
 #include "ZuriRuvozMain.h"
 #include "ZuviVeduvPageEditorOpeners.h"
 #include "ZuviVeduvRegistration.h"
+// The module mark details viewers and import rows.
+#include "VeskLoadMemberDetailsViewer.h"
+#include "VeskLoadMemberModelsEditorForm.h"
+#include "ViviDaviMemberDetailsViewer.h"
+#include "ZudoVevezoMemberDetailsViewer.h"
+#include "ZoziRuvururImportRow.h"
+#include "ZoziRuvururMemberDetailsViewer.h"
 
 namespace {
 void RegisterAllClasses() {
@@ -114,6 +121,14 @@ void InstallLibraryServices() {
   RegisterFootDefaultModelForms();
   RegisterZudoVevezoDefaultModelForms();
   RegisterWindDefaultModelForms();
+  // The wind, load, slab and connection mark details viewers and the load
+  // and connection import rows.
+  RegisterWindMemberDetailsViewer();
+  RegisterLoadMemberDetailsViewer();
+  RegisterLoadImportRow();
+  RegisterZudoVevezoMemberDetailsViewer();
+  RegisterZoziRuvururImportRow();
+  RegisterZoziRuvururMemberDetailsViewer();
   SetReportScheduleConfigure(rt_FootSchedule, [](QWidget* owner, VeskObjectClass* job, IVeskJobModel* model,
                                                  VeskSystemDataClass* settings) {
     RunFootScheduleViewer(owner, job, model, settings, true);

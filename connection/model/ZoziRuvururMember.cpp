@@ -24,7 +24,11 @@
 VESK_CLASS_IMPL(ZoziRuvururMemberClass, VeskMemberClass)
 
 ZoziRuvururMemberClass::ZoziRuvururMemberClass(VeskObjectClass* parent)
-    : VeskMemberClass(parent), p_Column(std::make_unique<ColumnSteelDataClass>(this)) {}
+    : VeskMemberClass(parent), p_Column(std::make_unique<ColumnSteelDataClass>(this)) {
+  // The base constructor cannot see this class's kind: without it a new
+  // mark is no connection mark and no list or import offers it.
+  ApplyDefaultMemberType();
+}
 
 ZoziRuvururMemberClass::~ZoziRuvururMemberClass() {
   p_NodePairs.Clear();

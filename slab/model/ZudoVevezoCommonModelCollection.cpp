@@ -1,6 +1,10 @@
 #include "ZudoVevezoCommonModelCollection.h"
 
 #include "VeskFileUtils.h"
+#include "VeskModuleLibraryFiles.h"
+#include "ZudoVevezoCommonDataCollection.h"
+#include "ZudoVevezoModel.h"
+#include "ZudoVevezoReadModel.h"
 
 VESK_CLASS_IMPL(ZudoVevezoCommonModelCollectionClass, VeskCommonModelCollectionClass)
 
@@ -24,4 +28,19 @@ QString DidudiCommonModelDataFile(const QString& databaseFolder, MaterialCodeTyp
   return CountryDefaultModelsFolder(databaseFolder, ModelsFolderName(), code) +
          (code == mct_NewZealand ? QStringLiteral("ZudoVevezoCommonModelDataNZ.3dta")
                                  : QStringLiteral("ZudoVevezoCommonModelData.3dta"));
+}
+
+const VeskModuleLibraryNames& DidudiModuleLibraryNames() {
+  static const VeskModuleLibraryNames names{"Didudi",
+                                            "slab",
+                                            "ZudoVevezoCommonData.3dta",
+                                            nullptr,
+                                            "NoteFile.Dta",
+                                            "ZudoVevezoDefaultModels/",
+                                            "ZudoVevezoCommonModelData",
+                                            &VeskMakeReader<ZudoVevezoReadModelClass>,
+                                            &ZudoVevezoCommonDataCollectionClass::StaticClassInfo,
+                                            &ZudoVevezoCommonModelCollectionClass::StaticClassInfo,
+                                            &ZudoVevezoModelClass::StaticClassInfo};
+  return names;
 }

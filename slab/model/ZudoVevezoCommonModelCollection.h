@@ -4,6 +4,8 @@
 // "ZudoVevezoDefaultModels/NewZealand/ZudoVevezoCommonModelDataNZ.3dta".
 #include "VeskCommonModelCollection.h"
 
+struct VeskModuleLibraryNames;
+
 class ZudoVevezoCommonModelCollectionClass : public VeskCommonModelCollectionClass {
   VESK_CLASS(ZudoVevezoCommonModelCollectionClass)
  public:
@@ -16,3 +18,6 @@ class ZudoVevezoCommonModelCollectionClass : public VeskCommonModelCollectionCla
 // database folder), a country's folder and its group file.
 QString DidudiDefaultModelsFolder(const QString& databaseFolder);
 QString DidudiCommonModelDataFile(const QString& databaseFolder, MaterialCodeTypeSet code);
+// The module's names of its library files (VeskModuleLibraryFiles.h), by
+// which the imports read another database folder's slab library and models.
+const VeskModuleLibraryNames& DidudiModuleLibraryNames();

@@ -155,6 +155,23 @@ TEST_F(ConnectionModelTest, AMemberWithItsJointsReadsBackTheSame) {
   EXPECT_EQ(ToXML(*read), written);
 }
 
+// A new member is a connection mark, written without a kind of its own and
+// read back as one, so the lists and the imports take it as a primary mark.
+TEST_F(ConnectionModelTest, ANewMemberIsAConnectionMarkAndStaysOne) {
+  ZoziRuvururModelClass model(nullptr);
+  VeskMemberClass* made = model.CreateAndAddMember(false);
+  ASSERT_TRUE(made);
+  for (const VeskMemberClass* m : {static_cast<const VeskMemberClass*>(&member), static_cast<const VeskMemberClass*>(made)}) {
+    EXPECT_EQ(m->memberType(), mt_Connect);
+    EXPECT_TRUE(m->isBaseMember());
+  }
+  member.setMarkName(QStringLiteral("C1"));
+  EXPECT_FALSE(ToXML(member).contains(QStringLiteral("MemberType")));
+  auto read = ReadBack<ZoziRuvururMemberClass>(member);
+  ASSERT_TRUE(read);
+  EXPECT_EQ(read->memberType(), mt_Connect);
+}
+
 TEST_F(ConnectionModelTest, ALinkEntryIsFoundByItsColumnAndAFreeRafterLink) {
   ZoziRuvururJointClass* flange = AddJoint(jt_Flange, ct_EndPlate, pt_Top);
   ZoziRuvururJointClass* base = AddJoint(jt_Simple, ct_EndPlate, pt_Bottom);

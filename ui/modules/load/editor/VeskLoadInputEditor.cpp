@@ -40,6 +40,8 @@
 #include "VeskModel.h"
 #include "VeskNumberEntry.h"
 #include "VeskSystemData.h"
+#include "VeskTabHints.h"
+#include "VeskAddictSpellEdit.h"
 #include "UDLCalculation.h"
 
 namespace {
@@ -87,6 +89,9 @@ TFrameVeskLoadInputEditor::TFrameVeskLoadInputEditor(QWidget* parent)
   auto* all = new QWidget;
   all->setObjectName(QStringLiteral("TabSheetAllLoads"));
   pcMain->addTab(all, QStringLiteral("All loads"));
+  // No texts of their own: each tab names what its page holds.
+  FollowTabHints(pcMain, {QStringLiteral("The current mark's dead and live loads"),
+                          QStringLiteral("Every mark's loads; click one to edit it")});
   BuildCurrentLoadPage(current);
   BuildAllLoadsPage(all);
   BuildMoveActions();
@@ -611,7 +616,7 @@ void TFrameVeskLoadInputEditor::UpdateDescriptionList() {
 
 bool TFrameVeskLoadInputEditor::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::FocusOut && !p_IgnoreNotifyEvent) {
-    if (watched == cbDescription) LeaveDescription(cbDescription->currentText());
+    if (watched == cbDescription) cbDescriptionExit();
     if (watched == ebPitch) ebPitchExit();
     if (watched == cbLiveLoadAdd) cbLiveLoadAddExit();
   }
@@ -621,7 +626,36 @@ bool TFrameVeskLoadInputEditor::eventFilter(QObject* watched, QEvent* event) {
     PickMarkOnPicture(mouse->position().toPoint().x(), mouse->position().toPoint().y());
     return true;
   }
+  if (watched == ResultImage && event->type() == QEvent::MouseMove) {
+    const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
+    FrameMarkOnPicture(at.x(), at.y());
+  }
   return TFrameVeskModuleInputEditor::eventFilter(watched, event);
+}
+
+void TFrameVeskLoadInputEditor::cbDescriptionExit() {
+  const VeskMemberClass* m = currentMember();
+  if (!m) return;
+  QString text = cbDescription->currentText();
+  if (text == m->description()) return;
+  if (settings() && settings()->systemData.DoSpellCheck) {
+    text = SpellCheckTexts(this, {text}, false).value(0, text);
+    const QSignalBlocker b(cbDescription);
+    cbDescription->setEditText(text);
+  }
+  LeaveDescription(text);
+}
+
+void TFrameVeskLoadInputEditor::SpellCheck() {
+  TFrameVeskModuleInputEditor::SpellCheck();
+  if (!currentMember()) return;
+  const QString text = cbDescription->currentText();
+  const QString checked = SpellCheckTexts(this, {text}, true).value(0, text);
+  if (checked != text) {
+    const QSignalBlocker b(cbDescription);
+    cbDescription->setEditText(checked);
+  }
+  LeaveDescription(checked);
 }
 
 void TFrameVeskLoadInputEditor::ebPitchExit() {

@@ -64,6 +64,8 @@ class TFrameVeskLoadInputEditor : public TFrameVeskModuleInputEditor {
   void ShowCurrentMember(int flag) override;
   void EnableControls() override;
   void UpdateDescriptionList() override;
+  // The spelling of the description, the correction one step.
+  void SpellCheck() override;
 
   // ---- forms ----
   bool hasNewMemberForm() const override { return loadModel() != nullptr; }
@@ -111,6 +113,9 @@ class TFrameVeskLoadInputEditor : public TFrameVeskModuleInputEditor {
   // A click at (x, y) of the picture: its mark made current and shown on
   // "Current load"; false over no mark.
   bool PickMarkOnPicture(int x, int y);
+  // The pointer at (x, y) of the picture: the mark under it framed, the
+  // frame of the last one erased; the mark's number, 0 over none.
+  int FrameMarkOnPicture(int x, int y);
   // The loading summary of every mark on the printer the window made current.
   void CallPrintingProcedure(bool printAll, TVeskCanvas& measure);
 
@@ -167,6 +172,7 @@ class TFrameVeskLoadInputEditor : public TFrameVeskModuleInputEditor {
   TVeskCellVerdict CheckLiveLoadCell(const TVeskCellEdit& edit);
   void UpdateLoadButtons();
   void ListClicked(QListWidget* list);
+  void cbDescriptionExit();
   void ebPitchExit();
   void cbLiveLoadAddExit();
   // One snapshot of the dead-load (142) or live-load (143) list around change.

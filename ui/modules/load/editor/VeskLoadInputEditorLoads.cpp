@@ -34,6 +34,7 @@
 #include "VeskPrinters.h"
 #include "VeskReportPage.h"
 #include "VeskSystemData.h"
+#include "VeskColor.h"
 
 namespace {
 constexpr int kDeadDescription = 1, kDeadMagnitude = 2, kDeadButton = 3, kDeadByPitch = 4;
@@ -420,6 +421,8 @@ void TFrameVeskLoadInputEditor::DrawAllLoadsPicture() {
     if (needed == size) break;
     size = needed;
   }
+  // A fresh picture holds no frame to erase.
+  p_HotRects.framed = false;
   ResultImage->setPixmap(QPixmap::fromImage(ScreenBitMap));
   ResultImage->resize(ScreenBitMap.size());
   sbResults->horizontalScrollBar()->setSingleStep(qMax(1, sbResults->width() / 2));
@@ -436,6 +439,26 @@ bool TFrameVeskLoadInputEditor::PickMarkOnPicture(int x, int y) {
   ShowCurrentMember(0);
   DoOnActivateMDTime();
   return true;
+}
+
+int TFrameVeskLoadInputEditor::FrameMarkOnPicture(int x, int y) {
+  if (ScreenBitMap.isNull()) return 0;
+  const bool wasFramed = p_HotRects.framed;
+  const TRect before = p_HotRects.frame;
+  QPainter painter(&ScreenBitMap);
+  TVeskCanvas canvas;
+  canvas.Attach(&painter);
+  const TColor frame = QColorToTColor(palette().color(QPalette::WindowText));
+  const TColor erase = QColorToTColor(sbMain->palette().color(QPalette::Window));
+  TRect rect;
+  const int id = HitTestHotRects(&canvas, x, y, p_HotRects, rect, true, frame, erase);
+  if (id == 0) EraseHotRectFrame(&canvas, erase, p_HotRects);
+  canvas.Detach();
+  painter.end();
+  // The label is told only when the frame moved.
+  if (wasFramed != p_HotRects.framed || !(before == p_HotRects.frame))
+    ResultImage->setPixmap(QPixmap::fromImage(ScreenBitMap));
+  return id;
 }
 
 void TFrameVeskLoadInputEditor::CallPrintingProcedure(bool /*printAll*/, TVeskCanvas& measure) {

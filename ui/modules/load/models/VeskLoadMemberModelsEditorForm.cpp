@@ -1,6 +1,10 @@
 #include "VeskLoadMemberModelsEditorForm.h"
 
+#include "VeskLoadCommonModelCollection.h"
+#include "VeskLoadModel.h"
 #include "VeskLoadSystemData.h"
+#include "VeskMemberModel.h"
+#include "VeskModuleImportRows.h"
 #include "VeskMessageDialogs.h"
 #include "VeskSystemData.h"
 
@@ -20,4 +24,18 @@ void TFormVeskLoadMemberModelsEditor::DeleteRemovedModelFiles() {
 
 VeskSystemCommonDataClass* TFormVeskLoadMemberModelsEditor::GetModuleSettings() {
   return veskSystemData() ? veskSystemData()->loadSystemData() : nullptr;
+}
+
+std::unique_ptr<VeskCommonBaseModelClass> TFormVeskLoadMemberModelsEditor::LoadModelFile(VeskMemberModelClass* model) {
+  std::unique_ptr<VeskLoadModelClass> loaded;
+  if (!model || !ReadLoadDefaultModelFile(veskModel(), veskSystemData(), model->name(), loaded)) return nullptr;
+  return loaded;
+}
+
+void RegisterLoadImportRow() {
+  // A load mark becomes a model of one mark, which the module's own reader
+  // opens again; the load window offers no note import.
+  VeskModuleImportRow row{&LoadModuleLibraryNames(), QStringLiteral(".3NLD"), false, {}};
+  row.newModel = [] { return std::unique_ptr<VeskCommonBaseModelClass>(std::make_unique<VeskLoadModelClass>(nullptr)); };
+  RegisterModuleImportRow(QStringLiteral("VESKload"), row);
 }

@@ -13,4 +13,10 @@ class TFormVeskLoadMemberModelsEditor : public TFormVeskMemberModelsEditor {
   void DeleteRemovedModelFiles() override;
   VeskSystemCommonDataClass* GetModuleSettings() override;
   QString GetDefaultModelFolder() override;
+  // The model's file for the details viewer; none when it cannot be read.
+  std::unique_ptr<VeskCommonBaseModelClass> LoadModelFile(VeskMemberModelClass* model) override;
 };
+
+// The load module's row of the imports ("VESKload"): its library, its
+// ".3NLD" model files and no note import.
+void RegisterLoadImportRow();

@@ -11,6 +11,7 @@
 #include "VeskMemberModelPictures.h"
 #include "VeskMessageDialogs.h"
 #include "VeskModel.h"
+#include "VeskModuleImportRows.h"
 #include "VeskSystemData.h"
 #include "ZudoVevezoCommonModelCollection.h"
 #include "ZudoVevezoMember.h"
@@ -147,4 +148,9 @@ void RegisterZudoVevezoDefaultModelForms() {
                              dialog->InitialiseData(job, model, settings);
                              return std::unique_ptr<QWidget>(std::move(dialog));
                            });
+  // The imports: a slab mark becomes a model of one slab, which the
+  // module's own reader opens again.
+  VeskModuleImportRow row{&DidudiModuleLibraryNames(), kSlabModelExtension, true, {}};
+  row.newModel = [] { return std::unique_ptr<VeskCommonBaseModelClass>(std::make_unique<ZudoVevezoModelClass>(nullptr)); };
+  RegisterModuleImportRow(QStringLiteral("ZUDOvevezo"), row);
 }

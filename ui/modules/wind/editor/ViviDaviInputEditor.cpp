@@ -26,6 +26,7 @@
 #include "VeskModel.h"
 #include "VeskPaintBoxView.h"
 #include "VeskSystemData.h"
+#include "VeskTabHints.h"
 #include "ViviDaviBuildingData.h"
 #include "ViviDaviBuildingLevelDataEditor.h"
 #include "ViviDaviEntryRules.h"
@@ -223,6 +224,10 @@ void TFrameViviDaviInputEditor::BuildEnclosedPages(QWidget* host) {
   });
   FrameLevels->onValidateAndRefresh = [this](TFrameViviDaviBuildingLevelDataEditor*) { ValidateAndRefresh(); };
   FrameLevels->onRefreshDrawing = [this](TFrameViviDaviBuildingLevelDataEditor*) { RefreshDrawings(); };
+  // No texts of their own: each tab names what its page holds.
+  FollowTabHints(pcEnclosed, {QStringLiteral("Plan size, fascia depth and elevated heights of the building"),
+                              QStringLiteral("Roof type, pitch, cantilever, overhang and setback of each wall"),
+                              QStringLiteral("Levels of the building")});
   static_cast<QStackedWidget*>(host)->addWidget(pcEnclosed);
 }
 
@@ -279,6 +284,8 @@ void TFrameViviDaviInputEditor::BuildOtherPages() {
   g->addWidget(chbSinglePost, r++, 0, 1, 2);
   g->setRowStretch(r, 1);
   pcFreeRoof->addTab(post, QStringLiteral("Post"));
+  FollowTabHints(pcFreeRoof, {QStringLiteral("Size, type, cladding and cantilevers of the free roof"),
+                              QStringLiteral("Posts of the free roof")});
   pcBuildingType->addWidget(pcFreeRoof);
 
   pcBuildingType->addWidget(page(wep_FreeWall, g));
@@ -383,6 +390,9 @@ void TFrameViviDaviInputEditor::BuildRight() {
   pcRight->addTab(tsResults, QStringLiteral("Results"));
   BuildBayPage();
   pcRight->addTab(tsWindBay, QStringLiteral("Wind bay"));
+  FollowTabHints(pcRight, {QStringLiteral("Plan, elevations and 3D model of the building"),
+                           QStringLiteral("Wind calculations of the building"),
+                           QStringLiteral("Pressures and racking force of one wind bay")});
 }
 
 // ---- data ----

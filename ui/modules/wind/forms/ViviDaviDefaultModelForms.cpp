@@ -1,5 +1,8 @@
 #include "ViviDaviDefaultModelForms.h"
 
+#include "VeskModuleImportRows.h"
+#include "ViviDaviCommonModelCollection.h"
+
 #include <QFileInfo>
 
 #include "VeskLibraryLaunchers.h"
@@ -101,4 +104,9 @@ void RegisterWindDefaultModelForms() {
                              dialog->InitialiseData(job, model, settings);
                              return std::unique_ptr<QWidget>(std::move(dialog));
                            });
+  // The imports: a wind mark becomes a model of one building, which the
+  // module's own reader opens again.
+  VeskModuleImportRow row{&WindModuleLibraryNames(), QStringLiteral(".3WND"), true, {}};
+  row.newModel = [] { return std::unique_ptr<VeskCommonBaseModelClass>(std::make_unique<ViviDaviModelClass>(nullptr)); };
+  RegisterModuleImportRow(QStringLiteral("VIVIdavi"), row);
 }

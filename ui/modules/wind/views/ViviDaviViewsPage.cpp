@@ -11,6 +11,7 @@
 #include "VeskOpenGLViewer.h"
 #include "VeskPaintBoxView.h"
 #include "VeskSystemData.h"
+#include "VeskTabHints.h"
 #include "ViviDaviMember.h"
 #include "ViviDaviTerrainData.h"
 
@@ -73,6 +74,8 @@ TFrameViviDaviViewsPage::TFrameViviDaviViewsPage(QWidget* parent) : QWidget(pare
   FrameOpenGLViewer->setOutlineModel(true);
   gl->addWidget(FrameOpenGLViewer);
   pcViews->addTab(ts3DView, QStringLiteral("3DView"));
+  FollowTabHints(pcViews, {QStringLiteral("Side view, plan and end view with the pressure zones"),
+                           QStringLiteral("The building in 3D")});
   ppm3DView = new QMenu(this);
   MenuItemShowBackground = ppm3DView->addAction(QStringLiteral("Show Background"));
   connect(MenuItemShowBackground, &QAction::triggered, this, [this] { MenuItemShowClick(); });

@@ -34,6 +34,9 @@
 #include "VeskPrinters.h"
 #include "VeskSystemData.h"
 #include "WidgetTestApp.h"
+#include "VeskAddictSpellEdit.h"
+#include "VeskCommonDataModule.h"
+#include <QTabBar>
 
 namespace {
 
@@ -368,6 +371,104 @@ TEST_F(LoadMainWindowTest, AClickOnTheThirdBlockOfAllLoadsMakesTheWallMarkCurren
   EXPECT_EQ(load->currentMember(), w1);
   EXPECT_EQ(e.pcMain->currentIndex(), 0);
   EXPECT_EQ(e.MarkLabel->text(), QStringLiteral("W1"));
+}
+
+// The pointer over the picture frames the mark's block under it and erases
+// the frame it leaves; a redrawn picture starts without one.
+TEST_F(LoadMainWindowTest, ThePointerFramesTheBlockOfAllLoadsItIsOver) {
+  Mark("R1", lt_Roof);
+  Mark("R2", lt_Roof);
+  Mark("W1", lt_Wall);
+  Window();
+  TFrameVeskLoadInputEditor& e = Editor();
+  e.pcMain->setCurrentIndex(1);
+  QCoreApplication::processEvents();
+  std::vector<TRect> rects;
+  for (const TselectRect* r = e.p_HotRects.first.get(); r; r = r->next.get()) rects.push_back(r->R);
+  ASSERT_EQ(rects.size(), 3u);
+  const QColor frame = e.palette().color(QPalette::WindowText);
+  const QColor erase = e.sbMain->palette().color(QPalette::Window);
+  ASSERT_NE(frame, erase);
+  // The top edge of a block, halfway along, on the picture the label shows.
+  const auto edge = [&e](const TRect& r) {
+    return e.ResultImage->pixmap().toImage().pixelColor((r.Left + r.Right) / 2, r.Top);
+  };
+  const auto inside = [](const TRect& r) { return QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2); };
+
+  QTest::mouseMove(e.ResultImage, inside(rects[1]));
+  EXPECT_EQ(e.FrameMarkOnPicture(inside(rects[1]).x(), inside(rects[1]).y()), 2);
+  EXPECT_EQ(edge(rects[1]), frame);
+  EXPECT_NE(edge(rects[2]), frame);
+  SaveReviewShot(&Window(), "load_all_loads_hover");
+
+  EXPECT_EQ(e.FrameMarkOnPicture(inside(rects[2]).x(), inside(rects[2]).y()), 3);
+  EXPECT_EQ(edge(rects[2]), frame);
+  EXPECT_EQ(edge(rects[1]), erase);
+
+  // Off every block the frame goes and nothing is framed.
+  EXPECT_EQ(e.FrameMarkOnPicture(1, 1), 0);
+  EXPECT_EQ(edge(rects[2]), erase);
+  EXPECT_FALSE(e.p_HotRects.framed);
+
+  e.FrameMarkOnPicture(inside(rects[0]).x(), inside(rects[0]).y());
+  e.DrawAllLoadsPicture();
+  EXPECT_FALSE(e.p_HotRects.framed);
+  // Hovering picks nothing.
+  EXPECT_EQ(e.pcMain->currentIndex(), 1);
+}
+
+// The tabs of the editor lend their hints to the page control.
+TEST_F(LoadMainWindowTest, ThePageControlsHintFollowsTheTabUnderThePointer) {
+  Window();
+  QTabBar* bar = Editor().pcMain->tabBar();
+  QTest::mouseMove(bar, bar->tabRect(1).center());
+  EXPECT_EQ(Editor().pcMain->toolTip(), QStringLiteral("Every mark's loads; click one to edit it"));
+  QTest::mouseMove(bar, bar->tabRect(0).center());
+  EXPECT_EQ(Editor().pcMain->toolTip(), QStringLiteral("The current mark's dead and live loads"));
+}
+
+// "Rooof tiles" corrected to "Roof tiles" in the spelling dialog: by the
+// window's spell check, and on leaving the description with the setting on;
+// each one description command.
+TEST_F(LoadMainWindowTest, TheDescriptionsSpellingIsCheckedIntoTheMarkAsOneStep) {
+  std::unique_ptr<TVeskCommonDataModuleUnit> data;
+  if (!VeskCommonDataModule()) data = std::make_unique<TVeskCommonDataModuleUnit>();
+  if (!VeskLiveSpellChecker() || !VeskLiveSpellChecker()->loaded()) GTEST_SKIP() << "no en_AU dictionary installed";
+  VeskLoadMemberClass* r1 = Mark("R1", lt_Roof);
+  r1->setDescription(QStringLiteral("Roof tiles"));
+  load->setCurrentMember(r1);
+  Window();
+  TFrameVeskLoadInputEditor& e = Editor();
+  QTimer answer;
+  int dialogs = 0;
+  QObject::connect(&answer, &QTimer::timeout, [&dialogs] {
+    if (auto* d = qobject_cast<TVeskSpellDialog*>(QApplication::activeModalWidget())) {
+      ++dialogs;
+      d->answer = VeskSpellAnswer{VeskSpellAnswer::Change, QStringLiteral("Roof")};
+      d->accept();
+    }
+  });
+  answer.start(10);
+  // Leaving the description, with the setting on.
+  Settings()->systemData.DoSpellCheck = true;
+  int before = Steps();
+  Leave(e.cbDescription, QStringLiteral("Rooof sheets"));
+  EXPECT_EQ(dialogs, 1);
+  EXPECT_EQ(r1->description(), QStringLiteral("Roof sheets"));
+  EXPECT_EQ(e.cbDescription->currentText(), QStringLiteral("Roof sheets"));
+  EXPECT_EQ(Steps(), before + 1);
+
+  // The window's spell check.
+  r1->setDescription(QStringLiteral("Rooof tiles"));
+  e.ShowCurrentMember(0);
+  before = Steps();
+  e.SpellCheck();
+  answer.stop();
+  VeskHeadlessMessages().clear();
+  EXPECT_EQ(dialogs, 2);
+  EXPECT_EQ(r1->description(), QStringLiteral("Roof tiles"));
+  EXPECT_EQ(e.cbDescription->currentText(), QStringLiteral("Roof tiles"));
+  EXPECT_EQ(Steps(), before + 1);
 }
 
 TEST_F(LoadMainWindowTest, AMaterialIsAddedAtTheMagnitudeShownAndACopyKeepsItsSource) {

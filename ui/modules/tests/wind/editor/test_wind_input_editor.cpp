@@ -8,6 +8,10 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QStackedWidget>
+#include <QTabBar>
+#include <QHelpEvent>
+#include <QScreen>
+#include <QGuiApplication>
 #include <QTabWidget>
 #include <QTemporaryDir>
 
@@ -413,6 +417,59 @@ TEST_F(WindInputEditorTest, AShortCutNoteGoesIntoTheNotesAndTheBuilding) {
   e.InsertNoteLine(QStringLiteral("Exposed ridge"));
   EXPECT_TRUE(e.rebNotes->toPlainText().contains(QStringLiteral("Exposed ridge")));
   EXPECT_TRUE(mark->note().contains(QStringLiteral("Exposed ridge")));
+}
+
+}  // namespace
+
+namespace {
+
+// Each page control's hint is that of the tab under the pointer, and none
+// once the pointer has left the tabs.
+TEST_F(WindInputEditorTest, ThePageControlsHintFollowsTheTabUnderThePointer) {
+  TFrameViviDaviInputEditor& e = Editor();
+  const struct {
+    const char* name;
+    QTabWidget* pages;
+    int buildingType;
+    int tabs;
+  } cases[] = {
+      {"building", e.pcEnclosed, bt_Enclosed, 3},
+      {"free roof", e.pcFreeRoof, bt_Free_Roof, 2},
+      {"right", e.pcRight, bt_Enclosed, 3},
+      {"views", e.FrameViews->pcViews, bt_Enclosed, 2},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Choose("cbBuildingType", c.buildingType);
+    QCoreApplication::processEvents();
+    QTabBar* bar = c.pages->tabBar();
+    ASSERT_TRUE(bar->isVisible());
+    ASSERT_EQ(c.pages->count(), c.tabs);
+    QStringList seen;
+    // Last tab first: the hint follows the pointer, not the open page.
+    for (int tab = c.tabs - 1; tab >= 0; --tab) {
+      QTest::mouseMove(bar, bar->tabRect(tab).center());
+      EXPECT_FALSE(c.pages->toolTip().isEmpty()) << tab;
+      EXPECT_EQ(c.pages->toolTip(), bar->tabToolTip(tab));
+      seen << c.pages->toolTip();
+    }
+    if (c.pages == e.pcRight) {
+      // The hint as it pops up, for a person to look at.
+      const QPoint at = bar->tabRect(2).center();
+      QTest::mouseMove(bar, at);
+      QHelpEvent help(QEvent::ToolTip, at, bar->mapToGlobal(at));
+      QCoreApplication::sendEvent(bar, &help);
+      QCoreApplication::processEvents();
+      if (QScreen* screen = QGuiApplication::primaryScreen())
+        if (!qEnvironmentVariable("ZURI_SCREENSHOT_DIR").isEmpty())
+          screen->grabWindow(0).save(qEnvironmentVariable("ZURI_SCREENSHOT_DIR") + QStringLiteral("/wind_tab_hint.png"));
+    }
+    seen.removeDuplicates();
+    EXPECT_EQ(seen.size(), c.tabs);
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(bar, &leave);
+    EXPECT_TRUE(c.pages->toolTip().isEmpty());
+  }
 }
 
 }  // namespace
