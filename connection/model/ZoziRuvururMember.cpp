@@ -452,6 +452,9 @@ void ZoziRuvururMemberClass::RenumberComponents() {
 
 void ZoziRuvururMemberClass::FixUp() {
   VeskMemberClass::FixUp();
+  // Marks saved while a new mark did not take its kind read as no kind,
+  // and no list or import would offer them.
+  if (memberType() == mt_None) ApplyDefaultMemberType();
   p_Column->FixUp();
   for (int i = 1; i <= p_Joints.count(); ++i) p_Joints.GetItem(i)->FixUp();
   for (int i = 1; i <= p_Links.count(); ++i) p_Links.GetItem(i)->FixUp();

@@ -168,6 +168,17 @@ TEST_F(ConnectionModelFileTest, AOneJointMemberOfVersion3024GetsItsJointAndLinks
   EXPECT_DOUBLE_EQ(m->columnSteelData()->topCropAngle(), 5.0);
 }
 
+// A mark saved with no kind (as new marks were for a while) opens as the
+// connection mark it is.
+TEST_F(ConnectionModelFileTest, AMarkSavedWithNoKindOpensAsAConnectionMark) {
+  WriteModel(3024, QStringLiteral("  <ZoziRuvururMemberClass MarkName=\"C1\" MemberType=\"mt_None\"/>\r\n"));
+  std::unique_ptr<ZoziRuvururModelClass> model = Load();
+  ZoziRuvururMemberClass* m = model->GetMember(1);
+  ASSERT_NE(m, nullptr);
+  EXPECT_EQ(m->memberType(), mt_Connect);
+  EXPECT_FALSE(ModelText(*model).contains(QStringLiteral("mt_None")));
+}
+
 TEST_F(ConnectionModelFileTest, AFileOfANewerVersionLeavesTheEmptyModelAndIsToldOnce) {
   WriteModel(3065, QStringLiteral("  <ZoziRuvururMemberClass MarkName=\"C1\"/>\r\n"));
   std::unique_ptr<ZoziRuvururModelClass> model = Load();
