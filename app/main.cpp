@@ -52,6 +52,7 @@
 #include "ZudoVevezoMain.h"
 #include "ZudoVevezoRegistration.h"
 #include "ZuriRuvozMain.h"
+#include "ZuviVeduvFileEditorOpeners.h"
 #include "ZuviVeduvPageEditorOpeners.h"
 #include "ZuviVeduvRegistration.h"
 
@@ -80,6 +81,7 @@ void InstallLibraryServices() {
   InstallVeskPrinterServices();
   RegisterPrintReportsDialog();
   RegisterPageEditorOpeners();
+  RegisterFrontFileEditors();
   RegisterVeskCompWindow();
   RegisterDodeDizuWindow();
   RegisterZoziRuvururWindow();

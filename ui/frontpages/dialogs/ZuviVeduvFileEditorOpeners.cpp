@@ -1,0 +1,54 @@
+#include "ZuviVeduvFileEditorOpeners.h"
+
+#include <QDialog>
+
+#include "VeskFileEditorLaunchers.h"
+#include "ZuviVeduvPDFImageEditor.h"
+#include "ZuviVeduvPDFImageViewer.h"
+#include "ZuviVeduvPageImage.h"
+
+bool PageItemHasFileViewer(const ZuviVeduvPageImageClass* item) {
+  return dynamic_cast<const ZuviVeduvPagePDFImageClass*>(item) != nullptr;
+}
+
+bool PageItemHasFileEditor(const ZuviVeduvPageImageClass* item) {
+  return dynamic_cast<const ZuviVeduvPagePDFImageClass*>(item) != nullptr;
+}
+
+bool OpenPageItemFileViewer(TFormVeskBaseEmptyEditor& owner, ZuviVeduvPageImageClass* item) {
+  auto* pdf = dynamic_cast<ZuviVeduvPagePDFImageClass*>(item);
+  if (!pdf) return false;
+  TFormZuviVeduvPDFImageViewer viewer(&owner);
+  viewer.fileName = pdf->fileName();
+  viewer.PDFPreview = &pdf->PDFPreview();
+  viewer.helpKeyword = owner.helpKeyword;
+  viewer.InitialiseData(owner.veskJob(), owner.veskModel(), owner.veskSystemData());
+  viewer.setWindowState(Qt::WindowMaximized);
+  owner.ShowDimmer();
+  const bool chosen = viewer.exec() == QDialog::Accepted;
+  owner.ReleaseDimmer();
+  return chosen;
+}
+
+namespace {
+void RunPDFEditor(QWidget* owner, const QString& fileName, VeskSystemDataClass* settings) {
+  TFormZuviVeduvPDFImageEditor editor(owner);
+  editor.fileName = fileName;
+  editor.InitialiseData(nullptr, nullptr, settings);
+  editor.setWindowState(Qt::WindowMaximized);
+  editor.exec();
+}
+}  // namespace
+
+void OpenPageItemFileEditor(TFormVeskBaseEmptyEditor& owner, ZuviVeduvPageImageClass* item) {
+  if (dynamic_cast<ZuviVeduvPagePDFImageClass*>(item)) {
+    owner.ShowDimmer();
+    RunPDFEditor(&owner, item->fileName(), owner.veskSystemData());
+    owner.ReleaseDimmer();
+  }
+}
+
+void RegisterFrontFileEditors() {
+  SetVeskFileEditor(VeskFileEditorKind::PDF,
+                    [](QWidget* owner, VeskSystemDataClass* settings) { RunPDFEditor(owner, QString(), settings); });
+}
