@@ -3,6 +3,7 @@
 #include <QDialog>
 
 #include "VeskFileEditorLaunchers.h"
+#include "ZuviVeduvCADImageEditor.h"
 #include "ZuviVeduvPDFImageEditor.h"
 #include "ZuviVeduvPDFImageViewer.h"
 #include "ZuviVeduvPageImage.h"
@@ -12,7 +13,7 @@ bool PageItemHasFileViewer(const ZuviVeduvPageImageClass* item) {
 }
 
 bool PageItemHasFileEditor(const ZuviVeduvPageImageClass* item) {
-  return dynamic_cast<const ZuviVeduvPagePDFImageClass*>(item) != nullptr;
+  return dynamic_cast<const ZuviVeduvPagePDFImageClass*>(item) || dynamic_cast<const ZuviVeduvPageCADImageClass*>(item);
 }
 
 bool OpenPageItemFileViewer(TFormVeskBaseEmptyEditor& owner, ZuviVeduvPageImageClass* item) {
@@ -38,6 +39,14 @@ void RunPDFEditor(QWidget* owner, const QString& fileName, VeskSystemDataClass* 
   editor.setWindowState(Qt::WindowMaximized);
   editor.exec();
 }
+
+void RunCADEditor(QWidget* owner, const QString& fileName, VeskSystemDataClass* settings) {
+  TFormZuviVeduvCADImageEditor editor(owner);
+  editor.fileName = fileName;
+  editor.InitialiseData(nullptr, nullptr, settings);
+  editor.setWindowState(Qt::WindowMaximized);
+  editor.exec();
+}
 }  // namespace
 
 void OpenPageItemFileEditor(TFormVeskBaseEmptyEditor& owner, ZuviVeduvPageImageClass* item) {
@@ -45,10 +54,16 @@ void OpenPageItemFileEditor(TFormVeskBaseEmptyEditor& owner, ZuviVeduvPageImageC
     owner.ShowDimmer();
     RunPDFEditor(&owner, item->fileName(), owner.veskSystemData());
     owner.ReleaseDimmer();
+  } else if (dynamic_cast<ZuviVeduvPageCADImageClass*>(item)) {
+    owner.ShowDimmer();
+    RunCADEditor(&owner, item->fileName(), owner.veskSystemData());
+    owner.ReleaseDimmer();
   }
 }
 
 void RegisterFrontFileEditors() {
   SetVeskFileEditor(VeskFileEditorKind::PDF,
                     [](QWidget* owner, VeskSystemDataClass* settings) { RunPDFEditor(owner, QString(), settings); });
+  SetVeskFileEditor(VeskFileEditorKind::CAD,
+                    [](QWidget* owner, VeskSystemDataClass* settings) { RunCADEditor(owner, QString(), settings); });
 }
