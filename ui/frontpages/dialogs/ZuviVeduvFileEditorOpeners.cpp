@@ -32,33 +32,27 @@ bool OpenPageItemFileViewer(TFormVeskBaseEmptyEditor& owner, ZuviVeduvPageImageC
 }
 
 namespace {
-void RunPDFEditor(QWidget* owner, const QString& fileName, VeskSystemDataClass* settings) {
-  TFormZuviVeduvPDFImageEditor editor(owner);
+// The file editors open maximized on a file, or on none.
+template <class Editor>
+void RunFileEditor(QWidget* owner, const QString& fileName, VeskSystemDataClass* settings) {
+  Editor editor(owner);
   editor.fileName = fileName;
   editor.InitialiseData(nullptr, nullptr, settings);
   editor.setWindowState(Qt::WindowMaximized);
   editor.exec();
 }
-
-void RunCADEditor(QWidget* owner, const QString& fileName, VeskSystemDataClass* settings) {
-  TFormZuviVeduvCADImageEditor editor(owner);
-  editor.fileName = fileName;
-  editor.InitialiseData(nullptr, nullptr, settings);
-  editor.setWindowState(Qt::WindowMaximized);
-  editor.exec();
-}
+const auto RunPDFEditor = RunFileEditor<TFormZuviVeduvPDFImageEditor>;
+const auto RunCADEditor = RunFileEditor<TFormZuviVeduvCADImageEditor>;
 }  // namespace
 
 void OpenPageItemFileEditor(TFormVeskBaseEmptyEditor& owner, ZuviVeduvPageImageClass* item) {
-  if (dynamic_cast<ZuviVeduvPagePDFImageClass*>(item)) {
-    owner.ShowDimmer();
-    RunPDFEditor(&owner, item->fileName(), owner.veskSystemData());
-    owner.ReleaseDimmer();
-  } else if (dynamic_cast<ZuviVeduvPageCADImageClass*>(item)) {
-    owner.ShowDimmer();
-    RunCADEditor(&owner, item->fileName(), owner.veskSystemData());
-    owner.ReleaseDimmer();
-  }
+  void (*run)(QWidget*, const QString&, VeskSystemDataClass*) = nullptr;
+  if (dynamic_cast<ZuviVeduvPagePDFImageClass*>(item)) run = RunPDFEditor;
+  if (dynamic_cast<ZuviVeduvPageCADImageClass*>(item)) run = RunCADEditor;
+  if (!run) return;
+  owner.ShowDimmer();
+  run(&owner, item->fileName(), owner.veskSystemData());
+  owner.ReleaseDimmer();
 }
 
 void RegisterFrontFileEditors() {

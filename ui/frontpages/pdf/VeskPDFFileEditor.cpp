@@ -7,9 +7,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QResizeEvent>
@@ -337,28 +334,7 @@ void TFrameVeskPDFFileEditor::SaveAs() {
 }
 
 void TFrameVeskPDFFileEditor::Print() {
-  if (pageCount() < 1) return;
-  QPrinter printer(QPrinter::HighResolution);
-  printer.setDocName(QFileInfo(fileName).fileName());
-  QPrintDialog dialog(&printer, this);
-  if (dialog.exec() != QDialog::Accepted) return;
-  QPainter painter;
-  if (!painter.begin(&printer)) {
-    ShowErrorMessage(QStringLiteral("The printer could not be started for %1.").arg(fileName));
-    return;
-  }
-  const int from = printer.fromPage() > 0 ? printer.fromPage() : 1;
-  const int to = printer.toPage() > 0 ? qMin(printer.toPage(), pageCount()) : pageCount();
-  for (int p = from; p <= to; ++p) {
-    if (p > from) printer.newPage();
-    const QImage image = p_Document.RenderPage(p - 1, qMin(300, printer.resolution()));
-    if (image.isNull()) continue;
-    const QRect area = painter.viewport();
-    QSize size = image.size();
-    size.scale(area.size(), Qt::KeepAspectRatio);
-    painter.drawImage(QRect(area.topLeft(), size), image);
-  }
-  painter.end();
+  if (pageCount() > 0) PrintPDFDocument(this, p_Document, fileName);
 }
 
 void TFrameVeskPDFFileEditor::ToggleSearch() {

@@ -1,12 +1,16 @@
 #include "VeskPDFPageView.h"
 
 #include <QLabel>
+#include <QFileInfo>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QScrollBar>
 
 #include <cmath>
 
+#include "VeskMessages.h"
 #include "VeskPDFDocument.h"
 
 namespace {
@@ -130,4 +134,30 @@ void TVeskPDFPageView::mouseMoveEvent(QMouseEvent* event) {
     verticalScrollBar()->setValue(verticalScrollBar()->value() - delta.y());
   }
   QScrollArea::mouseMoveEvent(event);
+}
+
+void PrintPDFDocument(QWidget* owner, const TVeskPDFDocument& document, const QString& fileName) {
+  const int count = document.pageCount();
+  if (count < 1) return;
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setDocName(QFileInfo(fileName).fileName());
+  QPrintDialog dialog(&printer, owner);
+  if (dialog.exec() != QDialog::Accepted) return;
+  QPainter painter;
+  if (!painter.begin(&printer)) {
+    ShowErrorMessage(QStringLiteral("The printer could not be started for %1.").arg(fileName));
+    return;
+  }
+  const int from = printer.fromPage() > 0 ? printer.fromPage() : 1;
+  const int to = printer.toPage() > 0 ? qMin(printer.toPage(), count) : count;
+  for (int p = from; p <= to; ++p) {
+    if (p > from) printer.newPage();
+    const QImage image = document.RenderPage(p - 1, qMin(300, printer.resolution()));
+    if (image.isNull()) continue;
+    const QRect area = painter.viewport();
+    QSize size = image.size();
+    size.scale(area.size(), Qt::KeepAspectRatio);
+    painter.drawImage(QRect(area.topLeft(), size), image);
+  }
+  painter.end();
 }

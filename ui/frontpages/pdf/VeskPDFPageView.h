@@ -11,6 +11,10 @@
 class QLabel;
 class TVeskPDFDocument;
 
+// Prints a document's pages through the print dialog, each stretched to its
+// page; a printer that cannot start is told, naming fileName.
+void PrintPDFDocument(QWidget* owner, const TVeskPDFDocument& document, const QString& fileName);
+
 class TVeskPDFPageView : public QScrollArea {
   Q_OBJECT
  public:

@@ -4,9 +4,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
-#include <QPainter>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QSpinBox>
 #include <QSplitter>
 #include <QToolBar>
@@ -91,21 +88,7 @@ TFormZuviVeduvPDFImageViewer::TFormZuviVeduvPDFImageViewer(QWidget* parent) : TF
   connect(actActualSize, &QAction::triggered, viewer, &TVeskPDFPageView::ActualSize);
   connect(actFitPage, &QAction::triggered, viewer, &TVeskPDFPageView::FitPage);
   connect(actFitWidth, &QAction::triggered, viewer, &TVeskPDFPageView::FitWidth);
-  connect(actPrint, &QAction::triggered, this, [this] {
-    if (p_Document.pageCount() < 1) return;
-    QPrinter printer(QPrinter::HighResolution);
-    QPrintDialog dialog(&printer, this);
-    if (dialog.exec() != QDialog::Accepted) return;
-    QPainter painter;
-    if (!painter.begin(&printer)) return;
-    for (int p = 0; p < p_Document.pageCount(); ++p) {
-      if (p > 0) printer.newPage();
-      const QImage image = p_Document.RenderPage(p, qMin(300, printer.resolution()));
-      QSize size = image.size();
-      size.scale(painter.viewport().size(), Qt::KeepAspectRatio);
-      painter.drawImage(QRect(painter.viewport().topLeft(), size), image);
-    }
-  });
+  connect(actPrint, &QAction::triggered, this, [this] { PrintPDFDocument(this, p_Document, fileName); });
 }
 
 TFormZuviVeduvPDFImageViewer::~TFormZuviVeduvPDFImageViewer() { viewer->setDocument(nullptr); }

@@ -4,16 +4,19 @@
 // on the item's file, or on none.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTemporaryDir>
 
+#include "CADTestFiles.h"
 #include "ModalCloser.h"
 #include "PDFTestFiles.h"
 #include "PageEditorTestJob.h"
 #include "VeskFileEditorLaunchers.h"
 #include "VeskPDFFileEditor.h"
 #include "WidgetTestApp.h"
+#include "ZuviVeduvCADImageEditor.h"
 #include "ZuviVeduvFileEditorOpeners.h"
 #include "ZuviVeduvPDFImageEditor.h"
 #include "ZuviVeduvPDFImageViewer.h"
@@ -106,6 +109,32 @@ TEST_F(FileEditorOpeners, TheEditorOpensOnTheItemsFileAndLeavesItAsItWas) {
   f.btnOK->click();
 }
 
+TEST_F(FileEditorOpeners, ACADItemsEditorOpensOnItsDrawing) {
+  const QString plan = dir.filePath(QStringLiteral("plan.dxf"));
+  WritePlanDxf(plan);
+  ZuviVeduvPageLayerClass* layer = page->pageData()->activeLayer();
+  auto* cad = static_cast<ZuviVeduvPageCADImageClass*>(layer->AddChild(new ZuviVeduvPageCADImageClass(layer)));
+  cad->SetDefaults();
+  cad->FixUp();
+  cad->setFileName(plan);
+  page->pageData()->ClearSelectedItems();
+  page->pageData()->AddSelectedItem(cad);
+  form = std::make_unique<TFormZuviVeduvPageDataEditor>();
+  form->setVeskPage(page);
+  form->InitialiseData(nullptr, &t.job, t.settings);
+  form->show();
+  EXPECT_FALSE(form->btnViewer->isVisible());
+  ASSERT_TRUE(form->btnEditor->isEnabled());
+  bool drawing = false;
+  WhenDialogAppears<TFormZuviVeduvCADImageEditor>([&](TFormZuviVeduvCADImageEditor* e) {
+    drawing = e->fileName == plan && e->cadImage() != nullptr;
+    e->actExit->trigger();
+  });
+  form->btnEditor->click();
+  EXPECT_TRUE(drawing);
+  form->btnOK->click();
+}
+
 TEST_F(FileEditorOpeners, TheWindowsEntryOpensTheEditorWithNoFile) {
   RegisterFrontFileEditors();
   ASSERT_TRUE(HasVeskFileEditor(VeskFileEditorKind::PDF));
@@ -116,6 +145,14 @@ TEST_F(FileEditorOpeners, TheWindowsEntryOpensTheEditorWithNoFile) {
   });
   RunVeskFileEditor(VeskFileEditorKind::PDF, nullptr, t.settings);
   EXPECT_TRUE(empty);
+  ASSERT_TRUE(HasVeskFileEditor(VeskFileEditorKind::CAD));
+  bool none = false;
+  WhenDialogAppears<TFormZuviVeduvCADImageEditor>([&](TFormZuviVeduvCADImageEditor* e) {
+    none = e->fileName.isEmpty() && !e->actSaveAs->isEnabled() && e->actOpen->isEnabled();
+    e->actExit->trigger();
+  });
+  RunVeskFileEditor(VeskFileEditorKind::CAD, nullptr, t.settings);
+  EXPECT_TRUE(none);
 }
 
 }  // namespace
