@@ -29,6 +29,7 @@ TFormZuviVeduvCADLayersEditor::TFormZuviVeduvCADLayersEditor(QWidget* parent) : 
   lvLayers->setEditTriggers(QAbstractItemView::NoEditTriggers);
   lvLayers->setHeaderLabels({QStringLiteral("Name"), QStringLiteral("On"), QStringLiteral("Freeze"),
                              QStringLiteral("Color"), QStringLiteral("Plot")});
+  lvLayers->header()->setDefaultAlignment(Qt::AlignCenter);
   lvLayers->setColumnWidth(colName, 250);
   for (int c = colOn; c <= colPlot; ++c) lvLayers->setColumnWidth(c, 75);
   layout->addWidget(lvLayers);

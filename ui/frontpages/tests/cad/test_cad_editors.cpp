@@ -246,6 +246,7 @@ TEST_F(CADEditors, LayersSwitchedAndPutBackByCancel) {
   layers.CellClicked(2, TFormZuviVeduvCADLayersEditor::colPlot);
   EXPECT_TRUE(d.layers[1]->Frozen);
   EXPECT_EQ(TColorToQColor(d.layers[2]->Color), QColor(Qt::magenta));
+  SaveReviewShot(&layers, "cad_layers_editor");
   layers.btnCancel->click();
   EXPECT_TRUE(d.layers[0]->Visible);
   EXPECT_FALSE(d.layers[1]->Frozen);
@@ -320,6 +321,7 @@ TEST_F(CADExportSettings, TheNameBoxFollowsLayoutsByNameButItsTextIsAlwaysWritte
   EXPECT_FALSE(dialog->edLayoutNames->isEnabled());
   dialog->rbByName->setChecked(true);
   EXPECT_TRUE(dialog->edLayoutNames->isEnabled());
+  SaveReviewShot(dialog.get(), "cad_pdf_export_settings");
   dialog->rbModel->setChecked(true);
   EXPECT_FALSE(dialog->edLayoutNames->isEnabled());
   dialog->edLayoutNames->setText(QStringLiteral("Sheet 1"));
