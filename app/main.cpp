@@ -52,6 +52,7 @@
 #include "ZudoVevezoMain.h"
 #include "ZudoVevezoRegistration.h"
 #include "ZuriRuvozMain.h"
+#include "ZuviVeduvFileEditorOpeners.h"
 #include "ZuviVeduvPageEditorOpeners.h"
 #include "ZuviVeduvRegistration.h"
 // The module mark details viewers and import rows.
@@ -87,6 +88,7 @@ void InstallLibraryServices() {
   InstallVeskPrinterServices();
   RegisterPrintReportsDialog();
   RegisterPageEditorOpeners();
+  RegisterFrontFileEditors();
   RegisterVeskCompWindow();
   RegisterDodeDizuWindow();
   RegisterZoziRuvururWindow();

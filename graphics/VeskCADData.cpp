@@ -154,20 +154,50 @@ struct Renderer {
   QPainter& painter;
   const TVeskCADDrawing& drawing;
   qint64 met = 0;
+  TVeskCADRenderOptions options = {};
+
+  QColor OwnColorOf(const TVeskCADEntity& e) const {
+    if (e.TrueColor) return TColorToQColor(e.Color);
+    const QColor fallback = options.useDefaultColor ? TColorToQColor(options.defaultColor) : QColor(Qt::black);
+    // Colour 7 is the foreground: white on a black screen, black on paper.
+    if (e.ColorIndex == CADColorByLayer) {
+      if (const TVeskCADLayer* l = drawing.FindLayer(e.Layer))
+        return l->ColorIndex == 7 ? fallback : TColorToQColor(l->Color);
+      return fallback;
+    }
+    if (e.ColorIndex == 7) return fallback;
+    return PaletteColor(e.ColorIndex);
+  }
 
   QColor ColorOf(const TVeskCADEntity& e) const {
-    if (e.TrueColor) return TColorToQColor(e.Color);
-    if (e.ColorIndex == CADColorByLayer) {
-      for (const auto& l : drawing.layers)
-        if (l->Name == e.Layer) return TColorToQColor(l->Color);
-      return Qt::black;
+    const QColor c = OwnColorOf(e);
+    switch (options.mode) {
+      case TVeskCADRenderOptions::Colours: return c;
+      case TVeskCADRenderOptions::Monochrome:
+        return options.useDefaultColor ? TColorToQColor(options.defaultColor) : QColor(Qt::black);
+      case TVeskCADRenderOptions::Grey: {
+        const int g = qGray(c.rgb());
+        return QColor(g, g, g);
+      }
     }
-    return PaletteColor(e.ColorIndex);
+    return c;
+  }
+
+  // Entities of layers that are off or frozen, or not plotted when
+  // printing, are not drawn.
+  bool Shown(const TVeskCADEntity& e) const {
+    const TVeskCADLayer* l = drawing.FindLayer(e.Layer);
+    if (!l) return true;
+    return l->Visible && !l->Frozen && (!options.plotting || l->Plot);
   }
 
   QPen PenOf(const TVeskCADEntity& e) const {
     QPen pen(ColorOf(e));
-    pen.setWidthF(e.Width);  // drawing units; 0 is one device pixel
+    pen.setWidthF(e.Width * options.widthScale);  // drawing units; 0 is one device pixel
+    if (e.Width <= 0 && options.zeroWidth > 0) {
+      pen.setCosmetic(true);
+      pen.setWidthF(options.zeroWidth);
+    }
     if (e.LineType == QLatin1String("psDash"))
       pen.setStyle(Qt::DashLine);
     else if (e.LineType == QLatin1String("psDot"))
@@ -181,6 +211,7 @@ struct Renderer {
 
   void Draw(const TVeskCADEntity& e, const QTransform& t, int depth) {
     if (++met > CADMaxWork) return;
+    if (!Shown(e)) return;
     painter.setTransform(t);
     switch (e.Kind) {
       case cek_Polyline: {
@@ -276,7 +307,33 @@ QRectF TVeskCADDrawing::Extents() const {
   return b.any ? b.rect : QRectF();
 }
 
+const TVeskCADLayer* TVeskCADDrawing::FindLayer(const QString& name) const {
+  for (const auto& l : layers)
+    if (l->Name == name) return l.get();
+  return nullptr;
+}
+
 void TVeskCADDrawing::Render(QPainter& painter, const QRectF& target) const {
+  Render(painter, target, TVeskCADRenderOptions());
+}
+
+void TVeskCADDrawing::RenderAtScale(QPainter& painter, const QPointF& origin, double pixelsPerUnit,
+                                    const TVeskCADRenderOptions& options) const {
+  const TVeskCADLayout* layout = CurrentLayout(*this);
+  if (!layout || !std::isfinite(pixelsPerUnit) || pixelsPerUnit <= 0) return;
+  const QRectF extents = Extents();
+  QTransform view;
+  view.translate(origin.x(), origin.y());
+  view.scale(pixelsPerUnit, -pixelsPerUnit);
+  view.translate(-extents.left(), -extents.bottom());
+  painter.save();
+  painter.setRenderHint(QPainter::Antialiasing, true);
+  Renderer r{painter, *this, 0, options};
+  for (const auto& e : layout->Entities) r.Draw(*e, view, 0);
+  painter.restore();
+}
+
+void TVeskCADDrawing::Render(QPainter& painter, const QRectF& target, const TVeskCADRenderOptions& options) const {
   const QRectF extents = Extents();
   const TVeskCADLayout* layout = CurrentLayout(*this);
   if (!layout || target.isEmpty()) return;
@@ -295,7 +352,7 @@ void TVeskCADDrawing::Render(QPainter& painter, const QRectF& target) const {
   view.translate(-extents.center().x(), -extents.center().y());
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing, true);
-  Renderer r{painter, *this, 0};
+  Renderer r{painter, *this, 0, options};
   for (const auto& e : layout->Entities) r.Draw(*e, view, 0);
   painter.restore();
 }
@@ -641,7 +698,7 @@ QByteArray DXFBytes(const TVeskCADDrawing& drawing, const QString& fileName) {
     dw->tableLayers(int(1 + drawing.layers.size()));
     dxf.writeLayer(*dw, DL_LayerData("0", 0), DL_Attributes("", 7, -1, -1, "CONTINUOUS"));
     for (const auto& l : drawing.layers)
-      dxf.writeLayer(*dw, DL_LayerData(CADText(l->Name), 0),
+      dxf.writeLayer(*dw, DL_LayerData(CADText(l->Name), l->Frozen ? 1 : 0, !l->Visible),
                      DL_Attributes("", NearestCADColorIndex(l->Color), TrueColorValue(l->Color), -1, "CONTINUOUS"));
     dw->tableEnd();
 
@@ -743,18 +800,19 @@ QByteArray PictureBytes(const TVeskCADDrawing& drawing, CADExportTypeSet format,
 
 }  // namespace
 
-void VeskCADDataClass::SaveToFile() {
-  if (!CADExportAvailable(p_ExportClass))
+void VeskCADDataClass::SaveToFile() { SaveCADDrawingToFile(*p_CADImage, p_ExportClass, p_FileName); }
+
+void SaveCADDrawingToFile(const TVeskCADDrawing& drawing, CADExportTypeSet format, const QString& fileName) {
+  if (!CADExportAvailable(format))
     throw ECADExportError(
         QStringLiteral("Drawings cannot be saved as %1 files in this version. Please choose DXF, SVG, PDF or PNG.")
-            .arg(p_ExportClass == cet_HPGL ? QStringLiteral("HPGL")
-                                           : GetExportFileExtension(p_ExportClass).mid(1).toUpper()));
-  const QByteArray bytes = p_ExportClass == cet_DXF ? DXFBytes(*p_CADImage, p_FileName)
-                                                    : PictureBytes(*p_CADImage, p_ExportClass, p_FileName);
-  QSaveFile file(p_FileName);
-  if (!file.open(QIODevice::WriteOnly)) RaiseWriteError(p_FileName, file.errorString());
+            .arg(format == cet_HPGL ? QStringLiteral("HPGL") : GetExportFileExtension(format).mid(1).toUpper()));
+  const QByteArray bytes =
+      format == cet_DXF ? DXFBytes(drawing, fileName) : PictureBytes(drawing, format, fileName);
+  QSaveFile file(fileName);
+  if (!file.open(QIODevice::WriteOnly)) RaiseWriteError(fileName, file.errorString());
   file.write(bytes);
-  if (!file.commit()) RaiseWriteError(p_FileName, file.errorString());
+  if (!file.commit()) RaiseWriteError(fileName, file.errorString());
 }
 
 // ---------------------------------------------------------------------------
@@ -797,9 +855,13 @@ class DXFReader : public DL_CreationAdapter {
     if (!p_Error.isEmpty()) return;
     auto layer = std::make_unique<TVeskCADLayer>();
     layer->Name = FromCAD(d.name);
+    layer->Frozen = d.flags & 1;
     const DL_Attributes a = getAttributes();
+    // A layer that is off has its colour negated.
+    layer->Visible = !d.off && (a.getColor() >= 0 || a.getColor() == std::numeric_limits<int>::min());
     layer->Color = a.getColor24() >= 0 ? QColorToTColor(QColor::fromRgb(QRgb(a.getColor24())))
                                        : PaletteTColor(ColorIndexOf(a));
+    if (a.getColor24() < 0 && ColorIndexOf(a) == 7) layer->ColorIndex = 7;
     p_Drawing.layers.push_back(std::move(layer));
   }
   void addLinetypeDash(double length) override {

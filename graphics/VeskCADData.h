@@ -69,6 +69,27 @@ int NearestCADColorIndex(TColor color);
 struct TVeskCADLayer {
   QString Name;
   TColor Color = 0;
+  // 7 for the drawing's foreground colour, drawn black on white (and in the
+  // default colour when one is given); 0 when Color holds the colour.
+  int ColorIndex = 0;
+  // Off or frozen layers are not drawn; layers not plotted are not printed.
+  bool Visible = true;
+  bool Frozen = false;
+  bool Plot = true;
+};
+
+// How a drawing is drawn beyond its own colours: in one colour (black and
+// white, or grey), with a default colour for the drawing's colour 7 and for
+// entities of no known layer, zero-width lines widened, line widths scaled,
+// and, for printing, without the layers that are not plotted.
+struct TVeskCADRenderOptions {
+  enum Mode : std::uint8_t { Colours, Monochrome, Grey };
+  Mode mode = Colours;
+  bool useDefaultColor = false;
+  TColor defaultColor = 0;
+  double zeroWidth = 0;       // device pixels; 0 keeps the one-pixel line
+  double widthScale = 1;      // on the entities' own widths
+  bool plotting = false;
 };
 
 struct TVeskCADLineType {
@@ -146,6 +167,12 @@ class TVeskCADDrawing {
   // Draws the current layout into a rectangle of a painter, y upward, its
   // proportions kept.
   void Render(QPainter& painter, const QRectF& target) const;
+  void Render(QPainter& painter, const QRectF& target, const TVeskCADRenderOptions& options) const;
+  // Draws the current layout at a fixed scale: drawing units times
+  // pixelsPerUnit, the drawing's top left corner at origin.
+  void RenderAtScale(QPainter& painter, const QPointF& origin, double pixelsPerUnit,
+                     const TVeskCADRenderOptions& options) const;
+  const TVeskCADLayer* FindLayer(const QString& name) const;
 };
 
 // A CAD file read to be drawn into a picture or imported as blocks: a DXF
@@ -178,6 +205,9 @@ class TVeskCADImage {
 // ignored), for the caller to load; none for a missing file and for kinds
 // that cannot be read here (".dwg", ".plt", ".cgm" and any other).
 std::unique_ptr<TVeskCADImage> LoadCADImageFile(const QString& fileName);
+// Writes a drawing in a format of CADExportAvailable in one step, as the
+// collector's SaveToFile does (the same errors; the file left as it was).
+void SaveCADDrawingToFile(const TVeskCADDrawing& drawing, CADExportTypeSet format, const QString& fileName);
 // The first layout that holds any entity becomes the current one.
 void SelectFirstNonEmptyLayout(TVeskCADImage* image);
 // Draws a CAD file stretched into a rectangle with its proportions kept,

@@ -45,9 +45,11 @@ QImage TVeskPDFDocument::RenderPage(int pageIndex, double dpi) const {
   return p_Document->RenderPage(pageIndex, dpi);
 }
 
-QList<TVeskPDFDocument::Hit> TVeskPDFDocument::Search(const QString& text) const {
+QList<TVeskPDFDocument::Hit> TVeskPDFDocument::Search(const QString& text) const { return Search(text, false, false); }
+
+QList<TVeskPDFDocument::Hit> TVeskPDFDocument::Search(const QString& text, bool caseSensitive, bool wholeWords) const {
   QList<Hit> hits;
   if (!p_Document || text.isEmpty()) return hits;
-  for (const IVeskPdfFile::Hit& h : p_Document->Search(text)) hits.append({h.Page, h.Rect});
+  for (const IVeskPdfFile::Hit& h : p_Document->Search(text, caseSensitive, wholeWords)) hits.append({h.Page, h.Rect});
   return hits;
 }

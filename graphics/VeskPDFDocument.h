@@ -30,6 +30,7 @@ class TVeskPDFDocument {
   };
   // Every place of text, ignoring case.
   QList<Hit> Search(const QString& text) const;
+  QList<Hit> Search(const QString& text, bool caseSensitive, bool wholeWords) const;
 
  private:
   std::unique_ptr<IVeskPdfFile> p_Document;

@@ -19,6 +19,8 @@ class IVeskPdfFile {
   virtual QImage RenderPage(int pageIndex, double dpi) const = 0;
   // Every place of text, ignoring case.
   virtual QList<Hit> Search(const QString& text) const = 0;
+  // The same with the letter case kept or whole words only.
+  virtual QList<Hit> Search(const QString& text, bool caseSensitive, bool wholeWords) const = 0;
 };
 
 // The module's one entry: the file opened, none for a missing, damaged or

@@ -14,12 +14,16 @@ class TVeskPopplerPdfFile : public IVeskPdfFile {
     const std::unique_ptr<Poppler::Page> page = p_Document->page(pageIndex);
     return page ? page->renderToImage(dpi, dpi) : QImage();
   }
-  QList<Hit> Search(const QString& text) const override {
+  QList<Hit> Search(const QString& text) const override { return Search(text, false, false); }
+  QList<Hit> Search(const QString& text, bool caseSensitive, bool wholeWords) const override {
+    Poppler::Page::SearchFlags flags;
+    if (!caseSensitive) flags |= Poppler::Page::IgnoreCase;
+    if (wholeWords) flags |= Poppler::Page::WholeWords;
     QList<Hit> hits;
     for (int i = 0; i < pageCount(); ++i) {
       const std::unique_ptr<Poppler::Page> page = p_Document->page(i);
       if (!page) continue;
-      for (const QRectF& r : page->search(text, Poppler::Page::IgnoreCase)) hits.append({i, r});
+      for (const QRectF& r : page->search(text, flags)) hits.append({i, r});
     }
     return hits;
   }

@@ -36,6 +36,7 @@
 #include "ZuviVeduvPageRectangle.h"
 #include "ZuviVeduvPageTable.h"
 #include "ZuviVeduvPageText.h"
+#include "ZuviVeduvFileEditorOpeners.h"
 #include "ZuviVeduvPageVariableEditor.h"
 #include "ZuviVeduvPen.h"
 #include "ZuviVeduvSceneRectangle.h"
@@ -222,7 +223,6 @@ void TFormZuviVeduvPageDataEditor::BuildControls() {
   btnSaveAt->setToolTip(QStringLiteral("Save file at project directory"));
   btnViewer = new QPushButton(QStringLiteral("Viewer"), tabFile);
   btnEditor = new QPushButton(QStringLiteral("Editor"), tabFile);
-  // The document viewers and editors open from here once they are built.
   btnViewer->setEnabled(false);
   btnEditor->setEnabled(false);
   file->addRow(QStringLiteral("File name"), edFileName);
@@ -390,6 +390,17 @@ void TFormZuviVeduvPageDataEditor::BuildControls() {
     RefreshPage();
   });
   connect(btnSaveAt, &QPushButton::clicked, this, [this] { SaveFileAt(); });
+  // The file's viewer and editor; the picture is made again from the file.
+  connect(btnViewer, &QPushButton::clicked, this, [this] {
+    if (image() && OpenPageItemFileViewer(*this, image())) image()->FixUpImages();
+    RefreshPage();
+  });
+  connect(btnEditor, &QPushButton::clicked, this, [this] {
+    if (!image()) return;
+    OpenPageItemFileEditor(*this, image());
+    image()->FixUpImages();
+    RefreshPage();
+  });
   auto textTable = [this] { return dynamic_cast<ZuviVeduvPageTextTableClass*>(selectedItem()); };
   auto setSize = [this, textTable](bool rows, double v) {
     ZuviVeduvPageTextTableClass* t = textTable();
@@ -520,6 +531,8 @@ void TFormZuviVeduvPageDataEditor::ShowTabs() {
   // The CAD tab has no viewer.
   btnViewer->setVisible(!cad && !picture);
   btnEditor->setVisible(!picture);
+  btnViewer->setEnabled(PageItemHasFileViewer(image()));
+  btnEditor->setEnabled(PageItemHasFileEditor(image()));
   edPictureRotation->setEnabled(picture);
   const QString folder = veskSystemData() ? veskSystemData()->lastDataPath() : QString();
   btnSaveAt->setEnabled(image() && CanSavePageFileAt(image()->fileName(), folder));

@@ -15,6 +15,7 @@
 #include "VeskAboutViewer.h"
 #include "VeskClientDetailsEditor.h"
 #include "VeskExceptions.h"
+#include "VeskFileEditorLaunchers.h"
 #include "VeskFileUtils.h"
 #include "VeskJob.h"
 #include "VeskJobDetailsEditor.h"
@@ -220,6 +221,17 @@ void TFormZuriRuvozMain::BuildSuiteCommands() {
   menuBar()->insertMenu(menuHelp->menuAction(), menuRun);
   menuRun->addActions(moduleActions);
   menuRun->addAction(ActionRunPrint);
+  menuRun->addSeparator();
+  const struct {
+    const char* caption;
+    VeskFileEditorKind kind;
+  } fileEditors[] = {{"PDF editor...", VeskFileEditorKind::PDF}, {"CAD editor...", VeskFileEditorKind::CAD}};
+  for (const auto& e : fileEditors) {
+    const VeskFileEditorKind kind = e.kind;
+    QAction* editor = menuRun->addAction(QLatin1String(e.caption));
+    editor->setEnabled(HasVeskFileEditor(kind));
+    connect(editor, &QAction::triggered, this, [this, kind] { RunVeskFileEditor(kind, this, GetCurrentSystemData()); });
+  }
   menuBackup = new QMenu(QStringLiteral("&Backup"), this);
   menuBar()->insertMenu(menuHelp->menuAction(), menuBackup);
   connect(menuBackup->addAction(QStringLiteral("Backup ZURIruvoz data bases")), &QAction::triggered, this,

@@ -14,6 +14,7 @@
 #include "VeskFileUtils.h"
 #include "VeskFloatingMarkViewer.h"
 #include "VeskImportClientData.h"
+#include "VeskFileEditorLaunchers.h"
 #include "VeskImportExtraFormsEditor.h"
 #include "VeskImportMembers.h"
 #include "VeskInputEditor.h"
@@ -157,6 +158,10 @@ void TFormVeskMainApplicationProxy::BuildModuleMenus() {
   AddMenuAction(menuSet, QStringLiteral("ActionAddExtraSTDForm"), QStringLiteral("Add extra form..."), [this] {
     if (ExtraFormsEditor() && p_ModuleModel) ExtraFormsEditor()(*this);
   });
+  AddMenuAction(menuSet, QStringLiteral("ActionPDFEditor"), QStringLiteral("PDF editor..."),
+                [this] { RunVeskFileEditor(VeskFileEditorKind::PDF, this, GetCurrentSystemData()); });
+  AddMenuAction(menuSet, QStringLiteral("ActionCADEditor"), QStringLiteral("CAD editor..."),
+                [this] { RunVeskFileEditor(VeskFileEditorKind::CAD, this, GetCurrentSystemData()); });
 
   menuView = new QMenu(QStringLiteral("View"), this);
   menuView->setObjectName(QStringLiteral("menuView"));
@@ -196,6 +201,8 @@ void TFormVeskMainApplicationProxy::UpdateMenuItems() {
   };
   for (const char* name : kFormsToCome) enable(name, false);
   enable("ActionAddExtraSTDForm", ExtraFormsEditor() && module && s);
+  enable("ActionPDFEditor", HasVeskFileEditor(VeskFileEditorKind::PDF));
+  enable("ActionCADEditor", HasVeskFileEditor(VeskFileEditorKind::CAD));
   const bool editor = GetInputEditor() != nullptr;
   enable("ActionEditScheduleList", editor && GetInputEditor()->ActionEnabled(VeskMarkAction::ScheduleList));
   enable("ActionEditShortcutNoteses", editor && GetInputEditor()->ActionEnabled(VeskMarkAction::ShortcutNotes));

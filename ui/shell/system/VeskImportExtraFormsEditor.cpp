@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "VeskCommonDataCollection.h"
 #include "VeskCommonModel.h"
 #include "VeskMarkNames.h"
 #include "VeskMessageDialogs.h"

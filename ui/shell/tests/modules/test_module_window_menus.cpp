@@ -14,6 +14,7 @@
 #include "VeskCompModel.h"
 #include "VeskCompSystemData.h"
 #include "VeskDescriptionEditor.h"
+#include "VeskFileEditorLaunchers.h"
 #include "VeskFloatingMarkViewer.h"
 #include "VeskInputEditor.h"
 #include "VeskJobModules.h"
@@ -315,6 +316,27 @@ TEST_F(ModuleMenusTest, MenusOfferTheFormsThatExistAndOpenThem) {
   EXPECT_FALSE(QApplication::activeModalWidget());
   WhenDialogAppears<TFormVeskSystemPrintDataEditor>([](TFormVeskSystemPrintDataEditor* d) { d->reject(); });
   EXPECT_EQ(window->EditPrintOptions(), QDialog::Rejected);
+}
+
+// "PDF editor..." and "CAD editor..." wait for their editors, then open
+// them with the window and its settings.
+TEST_F(ModuleMenusTest, TheFileEditorsEntriesRunTheRegisteredEditors) {
+  for (VeskFileEditorKind kind : {VeskFileEditorKind::PDF, VeskFileEditorKind::CAD}) SetVeskFileEditor(kind, {});
+  window->UpdateMenuItems();
+  EXPECT_FALSE(window->MenuAction(QStringLiteral("ActionPDFEditor"))->isEnabled());
+  EXPECT_FALSE(window->MenuAction(QStringLiteral("ActionCADEditor"))->isEnabled());
+  QStringList ran;
+  for (VeskFileEditorKind kind : {VeskFileEditorKind::PDF, VeskFileEditorKind::CAD})
+    SetVeskFileEditor(kind, [&ran, kind, this](QWidget* owner, VeskSystemDataClass* settings) {
+      EXPECT_EQ(owner, static_cast<QWidget*>(window.get()));
+      EXPECT_EQ(settings, window->GetCurrentSystemData());
+      ran << (kind == VeskFileEditorKind::PDF ? QStringLiteral("PDF") : QStringLiteral("CAD"));
+    });
+  window->UpdateMenuItems();
+  window->MenuAction(QStringLiteral("ActionPDFEditor"))->trigger();
+  window->MenuAction(QStringLiteral("ActionCADEditor"))->trigger();
+  EXPECT_EQ(ran, (QStringList{"PDF", "CAD"}));
+  for (VeskFileEditorKind kind : {VeskFileEditorKind::PDF, VeskFileEditorKind::CAD}) SetVeskFileEditor(kind, {});
 }
 
 TEST_F(ModuleMenusTest, ReleasedKeysGoToTheInputEditor) {

@@ -1,0 +1,90 @@
+#include "VeskCADEditorRules.h"
+
+#include <QFileInfo>
+
+#include <cmath>
+
+const QList<CADSaveEntry>& CADSaveEntries() {
+  using F = CADSaveFormat;
+  static const QList<CADSaveEntry> entries = {
+      {F::BMP, QStringLiteral("Bitmaps (*.bmp)"), {QStringLiteral(".bmp")}, true, true},
+      {F::JPEG, QStringLiteral("JPEG images (*.jpg)"), {QStringLiteral(".jpg"), QStringLiteral(".jpeg")}, true, true},
+      {F::EMF, QStringLiteral("Metafiles (*.emf)"), {QStringLiteral(".emf")}, false, true},
+      {F::WMF, QStringLiteral("Metafiles (*.wmf)"), {QStringLiteral(".wmf")}, false, true},
+      {F::PNG, QStringLiteral("PNG (*.png)"), {QStringLiteral(".png")}, true, true},
+      {F::SVG, QStringLiteral("SVG (*.svg)"), {QStringLiteral(".svg")}, true, false},
+      {F::CGM, QStringLiteral("CGM (*.cgm)"), {QStringLiteral(".cgm")}, false, false},
+      {F::PDF, QStringLiteral("PDF (*.pdf)"), {QStringLiteral(".pdf")}, true, false},
+      {F::HPGL, QStringLiteral("HPGL (*.plt)"), {QStringLiteral(".plt")}, false, false},
+      {F::SWF, QStringLiteral("SWF (*.swf)"), {QStringLiteral(".swf")}, false, false},
+      {F::DXF2000, QStringLiteral("DXF 2000 (*.dxf)"), {QStringLiteral(".dxf")}, true, false},
+      {F::DXF2004, QStringLiteral("DXF 2004 (*.dxf)"), {QStringLiteral(".dxf")}, false, false},
+      {F::DXF2007, QStringLiteral("DXF 2007 (*.dxf)"), {QStringLiteral(".dxf")}, false, false},
+      {F::DWG2000, QStringLiteral("DWG 2000 (*.dwg)"), {QStringLiteral(".dwg")}, false, false},
+      {F::DWG2004, QStringLiteral("DWG 2004 (*.dwg)"), {QStringLiteral(".dwg")}, false, false},
+  };
+  return entries;
+}
+
+const CADSaveEntry* CADSaveEntryOf(CADSaveFormat format) {
+  for (const CADSaveEntry& e : CADSaveEntries())
+    if (e.format == format) return &e;
+  return nullptr;
+}
+
+QString CADSaveFilterText(const CADSaveEntry& entry) {
+  return entry.available ? entry.description
+                         : entry.description + QStringLiteral(" - not available on this system");
+}
+
+QString CADSaveNotAvailableMessage(const CADSaveEntry& entry) {
+  QString name = entry.description.left(entry.description.indexOf(QLatin1String(" (")));
+  return QStringLiteral("%1 is not available on this system: drawings can be saved as BMP, JPEG, PNG, SVG, PDF "
+                        "or DXF 2000.")
+      .arg(name);
+}
+
+QString CADSaveFileName(const QString& typed, const CADSaveEntry& entry) {
+  const QString suffix = QStringLiteral(".") + QFileInfo(typed).suffix();
+  for (const QString& e : entry.extensions)
+    if (suffix.compare(e, Qt::CaseInsensitive) == 0) return typed;
+  return typed + entry.extensions.first();
+}
+
+QSize CADRasterSize(const QSizeF& drawing, const QSize& screen) {
+  const double w = drawing.width(), h = drawing.height();
+  double aspect = h > 0 && std::isfinite(w / h) ? w / h : 1.0;
+  if (aspect <= 0) aspect = 1.0;
+  if (aspect <= 1) return QSize(qMax(1, int(std::lround(screen.height() * aspect))), screen.height());
+  return QSize(screen.width(), qMax(1, int(std::lround(screen.width() / aspect))));
+}
+
+QList<QLineF> CADGridLines(double width, double height, int columns) {
+  QList<QLineF> lines;
+  if (columns <= 0 || !(width > 0) || !(height > 0) || !std::isfinite(width) || !std::isfinite(height)) return lines;
+  const double step = std::max(1.0, double(std::lround(width / columns)));
+  for (double x = 0; x <= width; x += step) lines.append(QLineF(x, 0, x, height));
+  for (double y = 0; y <= height; y += step) lines.append(QLineF(0, y, width, y));
+  return lines;
+}
+
+double CADOneToOnePixelsPerUnit(CADDrawingUnits units, double printerDpi) {
+  if (!std::isfinite(printerDpi) || printerDpi <= 0) return 1;
+  switch (units) {
+    case CADDrawingUnits::Millimetres: return printerDpi / 25.4;
+    case CADDrawingUnits::Inches: return printerDpi;
+    case CADDrawingUnits::Picture: return 1;
+  }
+  return 1;
+}
+
+double CADQualityOfPosition(int position) {
+  return 1.0 / qBound(kCADQualityLow, position, kCADQualityHigh);
+}
+
+int CADQualityPosition(double quality) {
+  if (!std::isfinite(quality) || quality <= 0) return kCADQualityDefault;
+  const double position = std::round(1.0 / quality);
+  if (!std::isfinite(position)) return kCADQualityDefault;
+  return int(qBound(double(kCADQualityLow), position, double(kCADQualityHigh)));
+}

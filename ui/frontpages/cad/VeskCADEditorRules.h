@@ -1,0 +1,54 @@
+#pragma once
+// The CAD file editor's rules that need no window: the formats of Save as
+// and which of them can be written here, the name a typed file gets, the
+// size of a picture written from a drawing, the grid overlay, the 1:1 print
+// scale, and the PDF export's quality track bar.
+#include <QList>
+#include <QLineF>
+#include <QSize>
+#include <QSizeF>
+#include <QString>
+#include <QStringList>
+
+enum class CADSaveFormat { BMP, JPEG, EMF, WMF, PNG, SVG, CGM, PDF, HPGL, SWF, DXF2000, DXF2004, DXF2007, DWG2000, DWG2004 };
+
+struct CADSaveEntry {
+  CADSaveFormat format;
+  QString description;    // "DXF 2000 (*.dxf)"
+  QStringList extensions;  // ".dxf"; JPEG has two
+  bool available;          // can be written on this system
+  bool raster;             // a picture of the drawing
+};
+
+// Every entry of the save dialog, in its order; built once.
+const QList<CADSaveEntry>& CADSaveEntries();
+const CADSaveEntry* CADSaveEntryOf(CADSaveFormat format);
+// The entry's text in the save dialog: the ones that cannot be written say so.
+QString CADSaveFilterText(const CADSaveEntry& entry);
+// What a format that cannot be written says.
+QString CADSaveNotAvailableMessage(const CADSaveEntry& entry);
+// The typed name with the format's extension appended unless it has one
+// of the format's own (letters in any case).
+QString CADSaveFileName(const QString& typed, const CADSaveEntry& entry);
+
+// A picture written from a drawing: at the drawing's aspect (width over
+// height, 1 for a height of 0), as high as the screen when it is not wider
+// than high, else as wide.
+QSize CADRasterSize(const QSizeF& drawing, const QSize& screen);
+
+// The grid drawn over a picture of width x height pixels: a step of the
+// width over the columns (at least 1 pixel), lines from 0 while within the
+// picture.
+QList<QLineF> CADGridLines(double width, double height, int columns);
+
+// Device pixels per drawing unit of a 1:1 print: the printer's dots per
+// millimetre for a drawing in millimetres, per inch for one in inches, and
+// 1 for a picture that is not a CAD drawing.
+enum class CADDrawingUnits { Millimetres, Inches, Picture };
+double CADOneToOnePixelsPerUnit(CADDrawingUnits units, double printerDpi);
+
+// The quality track bar from "Low" (2) to "High" (100): Quality is one over
+// the position; a Quality that is not a positive finite number opens at 40.
+inline constexpr int kCADQualityLow = 2, kCADQualityHigh = 100, kCADQualityDefault = 40;
+double CADQualityOfPosition(int position);
+int CADQualityPosition(double quality);

@@ -1,0 +1,511 @@
+#include "ZuviVeduvCADImageEditor.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QImageReader>
+#include <QImageWriter>
+#include <QLabel>
+#include <QListWidget>
+#include <QPainter>
+#include <QPageLayout>
+#include <QPdfWriter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QSaveFile>
+#include <QScreen>
+#include <QSpinBox>
+#include <QSplitter>
+#include <QSvgGenerator>
+#include <QTabWidget>
+#include <QToolBar>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+#include "VeskCADData.h"
+#include "VeskCADNavigator.h"
+#include "VeskExceptions.h"
+#include "VeskMessages.h"
+#include "ZuviVeduvCADLayersEditor.h"
+#include "ZuviVeduvCustomExportEditor.h"
+
+namespace {
+VeskCADFileDialogs& Dialogs() {
+  static VeskCADFileDialogs dialogs;
+  return dialogs;
+}
+
+// A picture larger than this is not read (a file may claim any size).
+constexpr int kPictureLimitMb = 256;
+// The width given to zero-width lines while printing, in printer pixels.
+constexpr double kPrintZeroWidth = 3;
+
+QString SaveFilter() {
+  // Built once per run: the entries never grow.
+  static const QString filter = [] {
+    QStringList entries;
+    for (const CADSaveEntry& e : CADSaveEntries()) entries << CADSaveFilterText(e);
+    return entries.join(QStringLiteral(";;"));
+  }();
+  return filter;
+}
+
+QString KindName(TVeskCADEntityKind kind) {
+  switch (kind) {
+    case cek_Polyline: return QStringLiteral("LWPOLYLINE");
+    case cek_Hatch: return QStringLiteral("HATCH");
+    case cek_Circle: return QStringLiteral("CIRCLE");
+    case cek_Text: return QStringLiteral("TEXT");
+    case cek_Insert: return QStringLiteral("INSERT");
+  }
+  return QString();
+}
+
+QString Number(double v) { return QString::number(v, 'f', 3); }
+}  // namespace
+
+VeskCADFileDialogs SetVeskCADFileDialogs(VeskCADFileDialogs dialogs) {
+  VeskCADFileDialogs before = std::move(Dialogs());
+  Dialogs() = std::move(dialogs);
+  return before;
+}
+
+TFormZuviVeduvCADImageEditor::TFormZuviVeduvCADImageEditor(QWidget* parent) : TFormVeskBaseEmptyEditor(parent) {
+  setWindowTitle(QStringLiteral("CAD file editor"));
+  setWindowFlag(Qt::WindowMaximizeButtonHint);
+  SizeWithAspect = true;
+  if (QScreen* screen = QGuiApplication::primaryScreen()) screenSize = screen->size();
+  auto* layout = new QVBoxLayout(this);
+  toolBar = new QToolBar(this);
+  const auto add = [this](const QString& text, const QString& hint) {
+    QAction* a = toolBar->addAction(text);
+    a->setToolTip(hint.isEmpty() ? text : hint);
+    return a;
+  };
+  actExit = add(QStringLiteral("Exit"), QStringLiteral("Close the editor"));
+  actOpen = add(QStringLiteral("Open"), {});
+  actSaveAs = add(QStringLiteral("Save as"), {});
+  actPrint = add(QStringLiteral("Print"), QStringLiteral("Direct draw CAD to printer"));
+  actPrintOneToOne = add(QStringLiteral("Print 1:1"), QStringLiteral("CAD printing 1:1"));
+  toolBar->addSeparator();
+  actZoomIn = add(QStringLiteral("+"), QStringLiteral("Zoom in"));
+  actZoomOut = add(QStringLiteral("-"), QStringLiteral("Zoom out"));
+  actScaleOne = add(QStringLiteral("1:1"), {});
+  actZoomPrevious = add(QStringLiteral("Previous"), QStringLiteral("Zoom previous"));
+  actFit = add(QStringLiteral("Fit"), QStringLiteral("Fit to window"));
+  toolBar->addSeparator();
+  actLayers = add(QStringLiteral("Layers"), {});
+  actAllColours = add(QStringLiteral("Colours"), QStringLiteral("All colours"));
+  actBlackWhite = add(QStringLiteral("B/W"), QStringLiteral("Black and white"));
+  actWhiteBackground = add(QStringLiteral("White"), QStringLiteral("White background"));
+  actBlackBackground = add(QStringLiteral("Black"), QStringLiteral("Black background"));
+  actOrbit = add(QStringLiteral("3D orbit"), {});
+  actAxes = add(QStringLiteral("3D axes"), {});
+  actGrid = add(QStringLiteral("Grid"), {});
+  actGrid->setCheckable(true);
+  toolBar->addSeparator();
+  cbLayouts = new QComboBox(toolBar);
+  cbLayouts->setMinimumWidth(120);
+  cbLayouts->setToolTip(QStringLiteral("Layouts"));
+  toolBar->addWidget(cbLayouts);
+  toolBar->addWidget(new QLabel(QStringLiteral(" Columns count "), toolBar));
+  seColumns = new QSpinBox(toolBar);
+  seColumns->setRange(1, 255);
+  seColumns->setValue(20);
+  toolBar->addWidget(seColumns);
+  layout->addWidget(toolBar);
+
+  pcTabs = new QTabWidget(this);
+  navigator = new TVeskCADNavigator(pcTabs);
+  pcTabs->addTab(navigator, QStringLiteral("Image"));
+  auto* structure = new QSplitter(pcTabs);
+  tvStructure = new QTreeWidget(structure);
+  tvStructure->setHeaderLabel(QStringLiteral("Entities"));
+  lstProperties = new QListWidget(structure);
+  structure->addWidget(tvStructure);
+  structure->addWidget(lstProperties);
+  pcTabs->addTab(structure, QStringLiteral("Structure"));
+  layout->addWidget(pcTabs, 1);
+
+  auto* status = new QHBoxLayout;
+  lblFile = new QLabel(this);
+  lblTime = new QLabel(this);
+  lblSize = new QLabel(this);
+  lblCursor = new QLabel(this);
+  status->addWidget(lblFile, 1);
+  for (QLabel* l : {lblTime, lblSize, lblCursor}) status->addWidget(l);
+  layout->addLayout(status);
+
+  connect(actExit, &QAction::triggered, this, &QDialog::accept);
+  connect(actOpen, &QAction::triggered, this, &TFormZuviVeduvCADImageEditor::Open);
+  connect(actSaveAs, &QAction::triggered, this, &TFormZuviVeduvCADImageEditor::SaveAs);
+  connect(actPrint, &QAction::triggered, this, [this] { RunPrint(false); });
+  connect(actPrintOneToOne, &QAction::triggered, this, [this] { RunPrint(true); });
+  connect(actZoomIn, &QAction::triggered, navigator, &TVeskCADNavigator::ZoomIn);
+  connect(actZoomOut, &QAction::triggered, navigator, &TVeskCADNavigator::ZoomOut);
+  connect(actScaleOne, &QAction::triggered, this, [this] { navigator->setScale(1); });
+  connect(actZoomPrevious, &QAction::triggered, navigator, &TVeskCADNavigator::ZoomPrevious);
+  connect(actFit, &QAction::triggered, navigator, &TVeskCADNavigator::Fit);
+  connect(actLayers, &QAction::triggered, this, &TFormZuviVeduvCADImageEditor::ShowLayers);
+  connect(actAllColours, &QAction::triggered, this, [this] {
+    navigator->options.mode = TVeskCADRenderOptions::Colours;
+    navigator->update();
+  });
+  connect(actBlackWhite, &QAction::triggered, this, [this] {
+    navigator->options.mode = TVeskCADRenderOptions::Monochrome;
+    navigator->update();
+  });
+  const auto background = [this](bool black) {
+    navigator->background = black ? Qt::black : Qt::white;
+    navigator->options.useDefaultColor = true;
+    navigator->options.defaultColor = black ? 0xFFFFFF : 0;
+    navigator->update();
+  };
+  connect(actWhiteBackground, &QAction::triggered, this, [background] { background(false); });
+  connect(actBlackBackground, &QAction::triggered, this, [background] { background(true); });
+  connect(actGrid, &QAction::toggled, this, [this](bool on) {
+    navigator->grid = on;
+    navigator->update();
+  });
+  connect(seColumns, &QSpinBox::valueChanged, this, [this](int columns) {
+    navigator->columns = columns;
+    navigator->update();
+  });
+  connect(cbLayouts, &QComboBox::activated, this, &TFormZuviVeduvCADImageEditor::ChooseLayout);
+  connect(navigator, &TVeskCADNavigator::cursorMoved, this, [this](const QPointF& p) {
+    lblCursor->setText(QStringLiteral("%1; %2; %3").arg(Number(p.x()), Number(p.y()), Number(0)));
+  });
+  connect(pcTabs, &QTabWidget::currentChanged, this, [this](int index) {
+    if (index == 1) {
+      // The structure is only there for a CAD drawing.
+      if (!p_Image || p_Image->kind() != TVeskCADImage::cik_DXF) {
+        pcTabs->setCurrentIndex(0);
+        return;
+      }
+      ShowStructure();
+      lblFile->setText(QStringLiteral("Structure"));
+    } else {
+      lblFile->setText(fileName.toUpper());
+    }
+  });
+  connect(tvStructure, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) {
+    lstProperties->clear();
+    if (item) lstProperties->addItems(item->data(0, Qt::UserRole).toStringList());
+  });
+  ClearWindow();
+}
+
+TFormZuviVeduvCADImageEditor::~TFormZuviVeduvCADImageEditor() { navigator->Clear(); }
+
+void TFormZuviVeduvCADImageEditor::InitialiseControls() {
+  TFormVeskBaseEmptyEditor::InitialiseControls();
+  // A file that cannot be read is told, and the window opens empty.
+  if (!fileName.isEmpty() && !LoadFile(fileName)) fileName.clear();
+  UpdateEnabling();
+}
+
+void TFormZuviVeduvCADImageEditor::ClearWindow() {
+  navigator->Clear();
+  p_Image.reset();
+  tvStructure->clear();
+  lstProperties->clear();
+  p_StructureBuilt = false;
+  cbLayouts->clear();
+  cbLayouts->setVisible(false);
+  pcTabs->setCurrentIndex(0);
+  pcTabs->setTabEnabled(1, false);
+  for (QLabel* l : {lblFile, lblTime, lblSize, lblCursor}) l->clear();
+}
+
+bool TFormZuviVeduvCADImageEditor::LoadFile(const QString& file) {
+  if (!QFileInfo(file).isFile()) {
+    ShowErrorMessage(QStringLiteral("Can not read File: %1\nThe file does not exist.").arg(file));
+    return false;
+  }
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  p_Loading.start();
+  std::unique_ptr<TVeskCADImage> image = LoadCADImageFile(file);
+  QImage picture;
+  QString error;
+  if (image) {
+    try {
+      if (!image->LoadFromFile(file)) error = QStringLiteral("Can not read File: %1").arg(file);
+    } catch (const EVeskException& e) {
+      error = e.message();
+    }
+  } else {
+    QImageReader reader(file);
+    reader.setAllocationLimit(kPictureLimitMb);
+    if (reader.canRead()) {
+      picture = reader.read();
+      if (picture.isNull()) error = QStringLiteral("Can not read File: %1\n%2").arg(file, reader.errorString());
+    } else {
+      error = QStringLiteral("The file %1 cannot be read here: only DXF and SVG drawings and pictures can be "
+                             "opened.")
+                  .arg(file);
+    }
+  }
+  QApplication::restoreOverrideCursor();
+  if (!error.isEmpty()) {
+    ShowErrorMessage(error);
+    return false;
+  }
+  ClearWindow();
+  fileName = file;
+  if (image) {
+    p_Image = std::move(image);
+    if (p_Image->kind() == TVeskCADImage::cik_DXF) {
+      SelectFirstNonEmptyLayout(p_Image.get());
+      const TVeskCADDrawing& d = p_Image->drawing();
+      for (const auto& l : d.layouts) cbLayouts->addItem(l->Name);
+      cbLayouts->setCurrentIndex(d.currentLayout);
+      cbLayouts->setVisible(!d.layouts.empty());
+      pcTabs->setTabEnabled(1, true);
+    }
+    navigator->setImage(p_Image.get());
+  } else {
+    navigator->setPicture(picture);
+  }
+  lblFile->setText(fileName.toUpper());
+  const qint64 seconds = p_Loading.elapsed() / 1000;
+  lblTime->setText(QString::asprintf("%.2d:%.2d", int(seconds / 60), int(seconds % 60)));
+  ShowSize();
+  UpdateEnabling();
+  return true;
+}
+
+void TFormZuviVeduvCADImageEditor::ShowSize() {
+  if (p_Image && p_Image->kind() == TVeskCADImage::cik_DXF) {
+    const QRectF e = p_Image->drawing().Extents();
+    lblSize->setText(QStringLiteral("%1 x %2 x %3").arg(Number(e.width()), Number(e.height()), Number(0)));
+  } else {
+    const QSizeF s = navigator->contentSize();
+    lblSize->setText(QStringLiteral("%1 x %2").arg(int(std::lround(s.width()))).arg(int(std::lround(s.height()))));
+  }
+}
+
+void TFormZuviVeduvCADImageEditor::UpdateEnabling() {
+  const bool file = !fileName.isEmpty();
+  const bool drawing = p_Image && p_Image->kind() == TVeskCADImage::cik_DXF;
+  for (QAction* a : {actSaveAs, actPrint, actPrintOneToOne, actZoomIn, actZoomOut, actScaleOne, actZoomPrevious,
+                     actFit, actAllColours, actBlackWhite, actWhiteBackground, actBlackBackground, actGrid})
+    a->setEnabled(file);
+  actLayers->setEnabled(file && drawing);
+  // Drawings here are flat: no layout has a 3D space.
+  actOrbit->setEnabled(false);
+  actAxes->setEnabled(false);
+}
+
+void TFormZuviVeduvCADImageEditor::Open() {
+  const QString folder = fileName.isEmpty() ? QString() : QFileInfo(fileName).absolutePath();
+  QString file;
+  if (Dialogs().open) {
+    file = Dialogs().open(this, folder);
+  } else {
+    QStringList patterns = {QStringLiteral("*.dxf"), QStringLiteral("*.svg")};
+    for (const QByteArray& f : QImageReader::supportedImageFormats()) patterns << QStringLiteral("*.") + QString::fromLatin1(f);
+    file = QFileDialog::getOpenFileName(this, QStringLiteral("Open"), folder,
+                                        QStringLiteral("Drawings and pictures (%1);;All files (*)").arg(patterns.join(u' ')));
+  }
+  if (!file.isEmpty()) LoadFile(file);
+}
+
+void TFormZuviVeduvCADImageEditor::SaveAs() {
+  if (fileName.isEmpty() || navigator->isEmpty()) return;
+  const QString proposed = QFileInfo(fileName).completeBaseName();
+  int entry = -1;
+  QString typed;
+  if (Dialogs().save) {
+    typed = Dialogs().save(this, proposed, entry);
+  } else {
+    QString selected;
+    typed = QFileDialog::getSaveFileName(this, QStringLiteral("Save as"), QFileInfo(fileName).absolutePath() + u'/' + proposed,
+                                         SaveFilter(), &selected);
+    const QStringList entries = SaveFilter().split(QStringLiteral(";;"));
+    entry = int(entries.indexOf(selected));
+  }
+  if (typed.isEmpty() || entry < 0 || entry >= CADSaveEntries().size()) return;
+  SaveTo(typed, CADSaveEntries()[entry]);
+}
+
+bool TFormZuviVeduvCADImageEditor::WriteRaster(const QString& file, const CADSaveEntry& entry, QString& error) {
+  const QSize size = CADRasterSize(navigator->contentSize(), screenSize);
+  QImage picture(size, QImage::Format_RGB32);
+  picture.fill(navigator->background);
+  {
+    QPainter painter(&picture);
+    if (p_Image->kind() == TVeskCADImage::cik_DXF)
+      p_Image->drawing().Render(painter, QRectF(QPointF(0, 0), size), navigator->options);
+    else
+      p_Image->Draw(painter, QRectF(QPointF(0, 0), size));
+  }
+  QSaveFile out(file);
+  const char* format = entry.format == CADSaveFormat::BMP ? "BMP" : entry.format == CADSaveFormat::JPEG ? "JPEG" : "PNG";
+  if (!out.open(QIODevice::WriteOnly) || !picture.save(&out, format) || !out.commit()) {
+    error = QStringLiteral("Can not save File: %1\n%2").arg(file, out.errorString());
+    return false;
+  }
+  return true;
+}
+
+bool TFormZuviVeduvCADImageEditor::SaveTo(const QString& typed, const CADSaveEntry& entry) {
+  if (!entry.available) {
+    ShowErrorMessage(CADSaveNotAvailableMessage(entry));
+    return false;
+  }
+  const QString file = CADSaveFileName(typed, entry);
+  QString error;
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  const bool drawing = p_Image && p_Image->kind() == TVeskCADImage::cik_DXF;
+  bool done = false;
+  try {
+    if (entry.raster) {
+      if (!p_Image)
+        error = QStringLiteral("Unknown format");
+      else
+        done = WriteRaster(file, entry, error);
+    } else if (!p_Image) {
+      error = QStringLiteral("Raster drawings can not be saved to CAD format");
+    } else if (entry.format == CADSaveFormat::PDF) {
+      QApplication::restoreOverrideCursor();
+      TVeskCADPDFExportParams params = pdfParams;
+      TFormZuviVeduvCustomExportEditor settings(this);
+      settings.exportParams = &params;
+      settings.InitialiseData(veskJob(), veskModel(), veskSystemData());
+      if (settings.exec() != QDialog::Accepted) return false;
+      QApplication::setOverrideCursor(Qt::WaitCursor);
+      if (drawing) {
+        done = WriteCADDrawingPDF(p_Image->drawing(), params, file, error);
+      } else {
+        error = QStringLiteral("Only DXF drawings can be saved as PDF here.");
+      }
+    } else if (!drawing) {
+      error = QStringLiteral("Only DXF drawings can be saved as %1 here.").arg(entry.description);
+    } else {
+      SaveCADDrawingToFile(p_Image->drawing(), entry.format == CADSaveFormat::SVG ? cet_SVG : cet_DXF, file);
+      done = true;
+    }
+  } catch (const EVeskException& e) {
+    error = e.message();
+  }
+  QApplication::restoreOverrideCursor();
+  if (!done) ShowErrorMessage(error);
+  return done;
+}
+
+void TFormZuviVeduvCADImageEditor::RunPrint(bool oneToOne) {
+  if (fileName.isEmpty() || navigator->isEmpty()) return;
+  QPrinter printer(QPrinter::HighResolution);
+  const QSizeF size = navigator->contentSize();
+  printer.setPageOrientation(size.width() > size.height() ? QPageLayout::Landscape : QPageLayout::Portrait);
+  printer.setDocName(oneToOne ? QStringLiteral("CAD printing 1:1") : QStringLiteral("Direct draw CAD to printer"));
+  QPrintDialog dialog(&printer, this);
+  if (dialog.exec() != QDialog::Accepted) return;
+  PrintTo(printer, oneToOne);
+}
+
+void TFormZuviVeduvCADImageEditor::PrintTo(QPrinter& printer, bool oneToOne) {
+  QPainter painter;
+  if (navigator->isEmpty() || !painter.begin(&printer)) {
+    ShowErrorMessage(QStringLiteral("The printer could not be started for %1.").arg(fileName));
+    return;
+  }
+  // The window's own options stay as they are; the print widens hairlines.
+  TVeskCADRenderOptions options = navigator->options;
+  options.zeroWidth = kPrintZeroWidth;
+  options.plotting = true;
+  const QRectF page(0, 0, printer.width(), printer.height());
+  const QSizeF content = navigator->contentSize();
+  const bool drawing = p_Image && p_Image->kind() == TVeskCADImage::cik_DXF;
+  if (oneToOne) {
+    // A drawing unit is a millimetre: the printer's dots per millimetre.
+    const double perUnit =
+        CADOneToOnePixelsPerUnit(drawing ? CADDrawingUnits::Millimetres : CADDrawingUnits::Picture, printer.resolution());
+    if (drawing) {
+      p_Image->drawing().RenderAtScale(painter, QPointF(0, 0), perUnit, options);
+    } else {
+      const QRectF target(QPointF(0, 0), content * perUnit);
+      if (p_Image)
+        p_Image->Draw(painter, target);
+      else
+        painter.drawImage(target, navigator->picture());
+    }
+  } else {
+    QSizeF fitted = content;
+    fitted.scale(page.size(), Qt::KeepAspectRatio);
+    const QRectF target(page.center() - QPointF(fitted.width() / 2, fitted.height() / 2), fitted);
+    if (drawing)
+      p_Image->drawing().Render(painter, target, options);
+    else if (p_Image)
+      p_Image->Draw(painter, target);
+    else
+      painter.drawImage(target, navigator->picture());
+  }
+  painter.end();
+  navigator->update();
+}
+
+void TFormZuviVeduvCADImageEditor::ShowLayers() {
+  if (!p_Image || p_Image->kind() != TVeskCADImage::cik_DXF) return;
+  TFormZuviVeduvCADLayersEditor layers(this);
+  layers.image = &p_Image->drawing();
+  layers.onLayersChanged = [this] {
+    navigator->update();
+    ShowSize();
+  };
+  layers.InitialiseData(veskJob(), veskModel(), veskSystemData());
+  // At the top right of the drawing area.
+  const QPoint corner = navigator->mapToGlobal(QPoint(navigator->width(), 0));
+  layers.move(corner.x() - layers.width(), corner.y());
+  layers.exec();
+  navigator->update();
+}
+
+void TFormZuviVeduvCADImageEditor::ChooseLayout(int index) {
+  if (!p_Image || p_Image->kind() != TVeskCADImage::cik_DXF) return;
+  TVeskCADDrawing& d = p_Image->drawing();
+  if (index < 0 || index >= int(d.layouts.size())) return;
+  d.currentLayout = index;
+  cbLayouts->setCurrentIndex(index);
+  p_StructureBuilt = false;
+  navigator->Fit();
+  ShowSize();
+}
+
+void TFormZuviVeduvCADImageEditor::ShowStructure() {
+  if (p_StructureBuilt || !p_Image || p_Image->kind() != TVeskCADImage::cik_DXF) return;
+  p_StructureBuilt = true;
+  tvStructure->clear();
+  const TVeskCADDrawing& d = p_Image->drawing();
+  const auto describe = [](const TVeskCADEntity& e) {
+    QStringList lines = {QStringLiteral("Kind: %1").arg(KindName(e.Kind)),
+                         QStringLiteral("Layer: %1").arg(e.Layer.isEmpty() ? QStringLiteral("0") : e.Layer),
+                         QStringLiteral("Color: %1").arg(e.TrueColor ? QStringLiteral("true colour")
+                                                         : e.ColorIndex == CADColorByLayer
+                                                             ? QStringLiteral("by layer")
+                                                             : QString::number(e.ColorIndex))};
+    if (!e.LineType.isEmpty()) lines << QStringLiteral("Line type: %1").arg(e.LineType);
+    if (e.Kind == cek_Circle) lines << QStringLiteral("Radius: %1").arg(Number(e.Radius));
+    if (e.Kind == cek_Text) lines << QStringLiteral("Text: %1").arg(e.Text) << QStringLiteral("Height: %1").arg(Number(e.Height));
+    if (e.Kind == cek_Insert && e.Block) lines << QStringLiteral("Block: %1").arg(e.Block->Name);
+    for (const QPointF& p : e.Points) lines << QStringLiteral("Point: %1; %2").arg(Number(p.x()), Number(p.y()));
+    return lines;
+  };
+  std::function<void(QTreeWidgetItem*, const TVeskCADEntity&, int)> add = [&](QTreeWidgetItem* parent,
+                                                                              const TVeskCADEntity& e, int depth) {
+    auto* item = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(tvStructure);
+    item->setText(0, KindName(e.Kind));
+    item->setData(0, Qt::UserRole, describe(e));
+    // A block's entities below its reference, as deep as a drawing may nest.
+    if (e.Kind == cek_Insert && e.Block && depth < CADMaxBlockDepth)
+      for (const auto& child : e.Block->Entities) add(item, *child, depth + 1);
+  };
+  if (d.currentLayout >= 0 && d.currentLayout < int(d.layouts.size()))
+    for (const auto& e : d.layouts[size_t(d.currentLayout)]->Entities) add(nullptr, *e, 0);
+}

@@ -1,0 +1,90 @@
+#pragma once
+// "CAD file editor": views a CAD drawing (DXF, SVG) or a picture with zoom,
+// layouts, layers, colour modes and a grid, lists the drawing's entities,
+// prints it, and saves it under another name as a picture, SVG, PDF or
+// DXF. It changes files on disk only, never the job.
+#include <QElapsedTimer>
+#include <QSize>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+#include "VeskBaseEmptyEditor.h"
+#include "VeskCADEditorRules.h"
+#include "VeskCADPDFExport.h"
+
+class QAction;
+class QComboBox;
+class QLabel;
+class QListWidget;
+class QPrinter;
+class QSpinBox;
+class QTabWidget;
+class QToolBar;
+class QTreeWidget;
+class TVeskCADImage;
+class TVeskCADNavigator;
+
+// The open and save dialogs of the CAD file editor; a test replaces them.
+// Save answers the file and the entry chosen (an index of CADSaveEntries).
+struct VeskCADFileDialogs {
+  std::function<QString(QWidget* owner, const QString& folder)> open;
+  std::function<QString(QWidget* owner, const QString& proposed, int& entry)> save;
+};
+VeskCADFileDialogs SetVeskCADFileDialogs(VeskCADFileDialogs dialogs);
+
+class TFormZuviVeduvCADImageEditor : public TFormVeskBaseEmptyEditor {
+  Q_OBJECT
+ public:
+  explicit TFormZuviVeduvCADImageEditor(QWidget* parent = nullptr);
+  ~TFormZuviVeduvCADImageEditor() override;
+
+  // The file given or opened; empty: none.
+  QString fileName;
+  // The screen a picture is written for (the primary screen's size).
+  QSize screenSize;
+
+  void InitialiseControls() override;
+  // Loads a file; a file that cannot be read here is named in a message and
+  // the window stays as it was.
+  bool LoadFile(const QString& file);
+  void Open();
+  void SaveAs();
+  // Saves in the entry's format; false with the reason told.
+  bool SaveTo(const QString& typed, const CADSaveEntry& entry);
+  // The two print commands, to the printer given (the print dialog has run).
+  void PrintTo(QPrinter& printer, bool oneToOne);
+  void ShowLayers();
+  void ChooseLayout(int index);
+  void ShowStructure();
+
+  TVeskCADImage* cadImage() const { return p_Image.get(); }
+  TVeskCADNavigator* navigator = nullptr;
+  // The PDF parameters the export settings open with.
+  TVeskCADPDFExportParams pdfParams;
+
+  QToolBar* toolBar = nullptr;
+  QAction *actExit = nullptr, *actOpen = nullptr, *actSaveAs = nullptr, *actPrint = nullptr, *actPrintOneToOne = nullptr,
+          *actZoomIn = nullptr, *actZoomOut = nullptr, *actScaleOne = nullptr, *actZoomPrevious = nullptr,
+          *actFit = nullptr, *actLayers = nullptr, *actAllColours = nullptr, *actBlackWhite = nullptr,
+          *actWhiteBackground = nullptr, *actBlackBackground = nullptr, *actOrbit = nullptr, *actAxes = nullptr,
+          *actGrid = nullptr;
+  QComboBox* cbLayouts = nullptr;
+  QSpinBox* seColumns = nullptr;
+  QTabWidget* pcTabs = nullptr;
+  QTreeWidget* tvStructure = nullptr;
+  QListWidget* lstProperties = nullptr;
+  QLabel *lblFile = nullptr, *lblTime = nullptr, *lblSize = nullptr, *lblCursor = nullptr;
+
+ private:
+  void ClearWindow();
+  void UpdateEnabling();
+  void ShowSize();
+  void RunPrint(bool oneToOne);
+  bool WriteRaster(const QString& file, const CADSaveEntry& entry, QString& error);
+
+  std::unique_ptr<TVeskCADImage> p_Image;
+  bool p_StructureBuilt = false;
+  QElapsedTimer p_Loading;
+};

@@ -1,0 +1,145 @@
+// The CAD file editor's rules without a window: the save formats and names,
+// picture sizes, the grid, the 1:1 print scale and the PDF quality bar; and
+// the PDF export of a drawing with its layouts and settings.
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+#include <cmath>
+
+#include "CADTestFiles.h"
+#include "PDFTestFiles.h"
+#include "VeskCADData.h"
+#include "VeskCADEditorRules.h"
+#include "VeskCADPDFExport.h"
+
+namespace {
+
+TEST(CADEditorRules, SaveEntriesSayWhatCannotBeWrittenHere) {
+  QStringList available, missing;
+  for (const CADSaveEntry& e : CADSaveEntries()) (e.available ? available : missing) << e.description;
+  EXPECT_EQ(available, (QStringList{"Bitmaps (*.bmp)", "JPEG images (*.jpg)", "PNG (*.png)", "SVG (*.svg)",
+                                    "PDF (*.pdf)", "DXF 2000 (*.dxf)"}));
+  EXPECT_EQ(missing.size(), 9);
+  const CADSaveEntry& dxf2007 = *CADSaveEntryOf(CADSaveFormat::DXF2007);
+  EXPECT_EQ(CADSaveFilterText(dxf2007), QStringLiteral("DXF 2007 (*.dxf) - not available on this system"));
+  EXPECT_TRUE(CADSaveNotAvailableMessage(dxf2007).startsWith(QStringLiteral("DXF 2007 is not available")));
+  EXPECT_EQ(CADSaveFilterText(*CADSaveEntryOf(CADSaveFormat::DXF2000)), QStringLiteral("DXF 2000 (*.dxf)"));
+}
+
+TEST(CADEditorRules, TypedNamesGetTheFormatsExtension) {
+  struct Row {
+    const char* typed;
+    CADSaveFormat format;
+    const char* saved;
+  } rows[] = {{"plan", CADSaveFormat::DXF2000, "plan.dxf"},   {"plan.DXF", CADSaveFormat::DXF2000, "plan.DXF"},
+              {"plan.png", CADSaveFormat::DXF2000, "plan.png.dxf"}, {"photo.jpeg", CADSaveFormat::JPEG, "photo.jpeg"},
+              {"photo", CADSaveFormat::JPEG, "photo.jpg"},    {"a.b/plan", CADSaveFormat::PDF, "a.b/plan.pdf"}};
+  for (const Row& r : rows)
+    EXPECT_EQ(CADSaveFileName(QString::fromLatin1(r.typed), *CADSaveEntryOf(r.format)), QString::fromLatin1(r.saved))
+        << r.typed;
+}
+
+TEST(CADEditorRules, PicturesKeepTheDrawingsAspectWithinTheScreen) {
+  const QSize screen(1920, 1080);
+  // 200 x 100: aspect 2 > 1, so 1920 wide and 1920 / 2 = 960 high.
+  EXPECT_EQ(CADRasterSize(QSizeF(200, 100), screen), QSize(1920, 960));
+  // 100 x 200: aspect 0.5, so 1080 high and 1080 x 0.5 = 540 wide.
+  EXPECT_EQ(CADRasterSize(QSizeF(100, 200), screen), QSize(540, 1080));
+  // A line with no height counts as square.
+  EXPECT_EQ(CADRasterSize(QSizeF(100, 0), screen), QSize(1080, 1080));
+  EXPECT_EQ(CADRasterSize(QSizeF(0, 0), screen), QSize(1080, 1080));
+}
+
+TEST(CADEditorRules, GridStepsByTheColumnsFromZero) {
+  // 100 x 50 pixels in 4 columns: step 25, lines at x = 0, 25, 50, 75, 100
+  // and y = 0, 25, 50.
+  const QList<QLineF> lines = CADGridLines(100, 50, 4);
+  ASSERT_EQ(lines.size(), 8);
+  EXPECT_EQ(lines[4], QLineF(100, 0, 100, 50));
+  EXPECT_EQ(lines[7], QLineF(0, 50, 100, 50));
+  // A step below a pixel is one pixel: 10 wide in 255 columns gives 11 lines.
+  EXPECT_EQ(CADGridLines(10, 1, 255).size(), 11 + 2);
+  EXPECT_TRUE(CADGridLines(100, 50, 0).isEmpty());
+  EXPECT_TRUE(CADGridLines(std::nan(""), 50, 4).isEmpty());
+}
+
+TEST(CADEditorRules, OneToOnePrintsAtTheDrawingsOwnSize) {
+  // 600 dpi: 600 / 25.4 = 23.622 dots a millimetre, with no halving.
+  EXPECT_NEAR(CADOneToOnePixelsPerUnit(CADDrawingUnits::Millimetres, 600), 23.622, 1e-3);
+  EXPECT_DOUBLE_EQ(CADOneToOnePixelsPerUnit(CADDrawingUnits::Inches, 600), 600);
+  EXPECT_DOUBLE_EQ(CADOneToOnePixelsPerUnit(CADDrawingUnits::Picture, 600), 1);
+  EXPECT_DOUBLE_EQ(CADOneToOnePixelsPerUnit(CADDrawingUnits::Millimetres, 0), 1);
+}
+
+TEST(CADEditorRules, QualityIsOneOverThePosition) {
+  EXPECT_DOUBLE_EQ(CADQualityOfPosition(40), 0.025);
+  EXPECT_DOUBLE_EQ(CADQualityOfPosition(100), 0.01);
+  EXPECT_DOUBLE_EQ(CADQualityOfPosition(1), 0.5);  // the bar starts at 2
+  struct Row {
+    double quality;
+    int position;
+  } rows[] = {{0.01, 100}, {0.025, 40}, {0.5, 2}, {1.0, 2}, {0.001, 100}, {0, 40}, {-1, 40}, {std::nan(""), 40},
+              {INFINITY, 40}};
+  for (const Row& r : rows) EXPECT_EQ(CADQualityPosition(r.quality), r.position) << r.quality;
+}
+
+class CADPDFExport : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    file = dir.filePath(QStringLiteral("plan.dxf"));
+    WritePlanDxf(file);
+    image = LoadCADImageFile(file);
+    ASSERT_TRUE(image && image->LoadFromFile(file));
+  }
+  QTemporaryDir dir;
+  QString file;
+  std::unique_ptr<TVeskCADImage> image;
+};
+
+TEST_F(CADPDFExport, WritesAPageOfTheSizeAndTitleAndKeepsTheLayout) {
+  TVeskCADPDFExportParams p;
+  p.PageWidth = 420;
+  p.PageHeight = 297;
+  p.Title = QStringLiteral("Ground floor");
+  const QString pdf = dir.filePath(QStringLiteral("plan.pdf"));
+  QString error;
+  ASSERT_TRUE(WriteCADDrawingPDF(image->drawing(), p, pdf, error)) << error.toStdString();
+  // 420 x 297 mm = 1190.6 x 841.9 pt.
+  const QList<QSizeF> sizes = PdfPageSizes(pdf);
+  ASSERT_EQ(sizes.size(), 1);
+  EXPECT_NEAR(sizes[0].width(), 1190.6, 1.0);
+  EXPECT_NEAR(sizes[0].height(), 841.9, 1.0);
+  const std::unique_ptr<Poppler::Document> doc = Poppler::Document::load(pdf);
+  EXPECT_EQ(doc->info(QStringLiteral("Title")), QStringLiteral("Ground floor"));
+  EXPECT_EQ(image->drawing().currentLayout, 0);
+}
+
+TEST_F(CADPDFExport, OnlyLayoutsThatHoldADrawingBecomePages) {
+  TVeskCADPDFExportParams p;
+  // The plan has only its model.
+  struct Row {
+    int mode;
+    const char* names;
+    QList<int> pages;
+  } rows[] = {{0, "", {0}}, {1, "", {}}, {2, "Layout0; Model", {0}}, {2, "Paper", {}}, {3, "", {0}}, {4, "", {0}}};
+  for (const Row& r : rows) {
+    p.LayoutExportMode = r.mode;
+    p.LayoutNameExportMode = QString::fromLatin1(r.names);
+    EXPECT_EQ(CADPDFExportLayouts(image->drawing(), p), r.pages) << r.mode << r.names;
+  }
+  // Nothing to write writes nothing, and an old file stays.
+  const QString pdf = dir.filePath(QStringLiteral("old.pdf"));
+  WriteTestPdf(pdf, 2);
+  const QByteArray before = FileBytes(pdf);
+  p.LayoutExportMode = 1;
+  QString error;
+  EXPECT_FALSE(WriteCADDrawingPDF(image->drawing(), p, pdf, error));
+  EXPECT_TRUE(error.contains(pdf));
+  p.LayoutExportMode = 3;
+  p.Margin = 200;  // wider than half the page
+  EXPECT_FALSE(WriteCADDrawingPDF(image->drawing(), p, pdf, error));
+  EXPECT_EQ(FileBytes(pdf), before);
+}
+
+}  // namespace
