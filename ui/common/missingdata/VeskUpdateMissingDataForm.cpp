@@ -20,6 +20,7 @@
 #include "VeskModulePrinting.h"
 #include "VeskSystemData.h"
 #include "VeskUpdateFrameState.h"
+#include "ZoziRuvururUpdateMissingDataForm.h"
 
 namespace {
 
@@ -28,6 +29,9 @@ QHash<int, VeskMissingDataFormFactory>& MissingDataForms() {
     QHash<int, VeskMissingDataFormFactory> built;
     built.insert(jm_Comp, [](QWidget* owner) -> std::unique_ptr<TFormVeskBaseEmptyEditor> {
       return std::make_unique<TFormVeskCompUpdateMissingData>(owner);
+    });
+    built.insert(jm_Connect, [](QWidget* owner) -> std::unique_ptr<TFormVeskBaseEmptyEditor> {
+      return std::make_unique<TFormZoziRuvururUpdateMissingData>(owner);
     });
     return built;
   }();

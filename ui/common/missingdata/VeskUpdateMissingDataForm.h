@@ -27,8 +27,8 @@ struct VeskMissingDataStep {
 const std::vector<VeskMissingDataStep>& MissingDataSteps();
 
 // The repair form of a module, made for one run in update mode; the
-// beam/column form is built in, the others register when they exist. A
-// step without its form is skipped.
+// beam/column and connection forms are built in, the bracing form registers
+// with its window. A step without its form is skipped.
 using VeskMissingDataFormFactory = std::function<std::unique_ptr<TFormVeskBaseEmptyEditor>(QWidget* owner)>;
 void RegisterMissingDataForm(VeskJobModuleSet module, VeskMissingDataFormFactory factory);
 bool HasMissingDataForm(VeskJobModuleSet module);

@@ -1,0 +1,103 @@
+#pragma once
+// The state and rules of a connection repair frame, without widgets: the
+// joints or members listed, the shown names (missing ones marked), the
+// library lists with their preselection (a bolt group, its bolts and their
+// lengths; a material, its sizes and their grades; a weld), the replace
+// ticks, the same-data list and Update. A frame mirrors this state into its
+// controls and hands the user's actions back; tests drive it directly.
+#include <functional>
+#include <vector>
+
+#include <QStringList>
+
+#include "VeskConnectUpdateDescriptor.h"
+#include "VeskUpdateFrameState.h"
+
+class MatchMissingClass;
+class VeskBoltCollectionClass;
+class VeskMaterialCollectionClass;
+class VeskWeldCollectionClass;
+
+class VeskConnectUpdateDataPresenter {
+ public:
+  using Edit = update_frame::Edit;
+  using List = update_frame::List;
+  using Tick = update_frame::Tick;
+
+  VeskConnectUpdateDataPresenter(const VeskConnectUpdateDescriptor& descriptor, bool replaceMode);
+
+  // The connection model whose items are repaired and the libraries offered.
+  void SetModel(ZoziRuvururModelClass* model, VeskBoltCollectionClass* bolts, VeskMaterialCollectionClass* materials,
+                VeskWeldCollectionClass* welds);
+  bool replaceMode() const { return p_ReplaceMode; }
+  const VeskConnectUpdateDescriptor& descriptor() const { return d; }
+  int levels() const { return d.levels(); }
+
+  // ---- the user's actions ----
+  // The apply-to-all tick, the item list and the first item.
+  void Refresh();
+  void SelectItem(int index);  // 0-based in the item list
+  void Choose(int level, int index);
+  void SetReplaceTick(int level, bool checked);
+  void SetApplyToAll(bool checked);
+  // Repairs or replaces, then lists the items again.
+  void Update();
+  // Told after each Update in update mode (the form's tab icons).
+  std::function<void()> onRepaired;
+
+  // ---- what a frame shows ----
+  const QStringList& itemCaptions() const { return p_ItemCaptions; }
+  const std::vector<bool>& itemMissing() const { return p_ItemMissing; }
+  int currentIndex() const { return p_Current; }
+  const VeskConnectUpdateItem* currentItem() const;
+  QString countText() const { return p_CountText; }
+  QString currentCaption() const { return p_CurrentCaption; }
+  QString applyToAllCaption() const { return QStringLiteral("Apply to all members with same missing data"); }
+  bool applyToAll() const { return p_ApplyToAll; }
+  bool applyToAllEnabled() const { return p_ApplyToAllEnabled; }
+  const QStringList& sameCaptions() const { return p_SameCaptions; }
+  QString sameCountText() const { return p_SameCountText; }
+  const Edit& edit(int level) const { return p_Edits[level]; }
+  const List& list(int level) const { return p_Lists[level]; }
+  const Tick& tick(int level) const { return p_Ticks[level]; }
+  bool canUpdate() const { return p_CanUpdate; }
+  const VeskConnectReplaceFlags& replaceFlags() const { return p_Same; }
+
+ private:
+  void RefreshAvailableList();
+  void ShowCurrentItem();
+  // Fills the list of a level from the choice above it; the item's own
+  // link first, then the remembered replacement, then the nearest name.
+  void FillList(int level, bool preselect);
+  void UpdateControlStates();
+  void UpdateReplaceCheckBoxes();
+  void RefreshSameDataList();
+  bool CheckHasMissingData() const;
+  void RecordMatch(int level);
+  // The match entry of the shown first name, and the one of a lower slot under it.
+  MatchMissingClass* FindTopMatch(bool create) const;
+  static MatchMissingClass* FindSubMatch(MatchMissingClass* top, int level, const QString& name, bool create);
+  VeskConnectNames NewNames() const;
+
+  const VeskConnectUpdateDescriptor& d;
+  const bool p_ReplaceMode;
+  ZoziRuvururModelClass* p_Model = nullptr;
+  VeskBoltCollectionClass* p_Bolts = nullptr;
+  VeskMaterialCollectionClass* p_Materials = nullptr;
+  VeskWeldCollectionClass* p_Welds = nullptr;
+
+  std::vector<VeskConnectUpdateItem> p_Items;
+  QStringList p_ItemCaptions;
+  std::vector<bool> p_ItemMissing;
+  int p_Current = -1;
+  QString p_CountText, p_CurrentCaption, p_SameCountText;
+  QStringList p_SameCaptions;
+  bool p_ApplyToAll = true;
+  bool p_ApplyToAllEnabled = false;
+
+  VeskConnectReplaceFlags p_Same{}, p_Temp{};
+  Edit p_Edits[3]{};
+  List p_Lists[3]{};
+  Tick p_Ticks[3]{};
+  bool p_CanUpdate = false;
+};
