@@ -99,18 +99,19 @@ void VeskBracingUpdateDataPresenter::ShowCurrentItem() {
   p_CanUpdate = CheckHasMissingData();
 }
 
-void VeskBracingUpdateDataPresenter::Choose(Level level, int index) {
+void VeskBracingUpdateDataPresenter::Choose(int level, int index) {
+  if (!currentItem() || level < 0 || level >= levels()) return;
   List& l = p_Lists[level];
-  if (!currentItem() || level >= levels() || index < 0 || index >= l.names.size()) return;
+  if (index < 0 || index >= l.names.size()) return;
   l.selected = index;
-  RecordMatch(level);
+  RecordMatch(Level(level));
   if (d.fasteners && level == lvItem) FillFastenerList();
   UpdateControlStates();
   p_CanUpdate = CheckHasMissingData();
 }
 
-void VeskBracingUpdateDataPresenter::SetReplaceTick(Level level, bool checked) {
-  if (!p_ReplaceMode || !currentItem() || level >= levels()) return;
+void VeskBracingUpdateDataPresenter::SetReplaceTick(int level, bool checked) {
+  if (!p_ReplaceMode || !currentItem() || level < 0 || level >= levels()) return;
   if (level == lvItem) {
     // The whole record: the group's tick takes its fastener with it.
     if (checked) {
@@ -140,18 +141,8 @@ void VeskBracingUpdateDataPresenter::Update() {
     const VeskBracingNames current = d.current(target);
     const VeskBracingNames missing = d.missing(target);
     const VeskBracingNames newNames = NewNames();
-    if (p_ReplaceMode) {
-      if (p_ApplyToAll)
-        d.replaceAll(*p_Model, current, newNames, p_Same);
-      else
-        d.replaceOne(target, current, newNames, p_Same);
-    } else {
-      if (p_ApplyToAll)
-        d.updateAll(*p_Model, current, missing, newNames);
-      else
-        d.updateOne(target, current, missing, newNames);
-      if (onRepaired) onRepaired();
-    }
+    update_frame::RunUpdateCall(d, *p_Model, target, current, missing, newNames, p_Same, p_ReplaceMode, p_ApplyToAll);
+    if (!p_ReplaceMode && onRepaired) onRepaired();
   }
   RefreshAvailableList();
   ShowCurrentItem();

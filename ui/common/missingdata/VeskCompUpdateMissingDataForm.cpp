@@ -36,9 +36,6 @@ namespace {
 
 enum CompMissingGroupIndex { gMember, gSpan, gSupport, gLoad, gMemberGroup, gMemberBar, gSpanGroup, gSpanBar };
 
-constexpr int kImageMissing = 3;
-constexpr int kImageComplete = 1;
-const char* const kImageProperty = "veskImageIndex";
 
 template <bool (VeskCompModelClass::*Test)() const>
 bool AskComp(const VeskCompModelClass& m) {
@@ -505,20 +502,12 @@ void TFormVeskCompUpdateMissingData::GroupPageChanged(int group) {
 }
 
 void TFormVeskCompUpdateMissingData::SetIcon(QWidget* sheet, bool missing) {
-  const int image = missing ? kImageMissing : kImageComplete;
-  sheet->setProperty(kImageProperty, image);
+  // The page control holding the sheet (through its stack).
   auto* pages = qobject_cast<QTabWidget*>(sheet->parentWidget() ? sheet->parentWidget()->parentWidget() : nullptr);
-  TVeskCommonDataModuleUnit* data = VeskCommonDataModule();
-  if (!pages || !data) return;
-  const TVeskImageList& images = data->ilMarkCalculationStatus;
-  const int index = pages->indexOf(sheet);
-  if (index >= 0 && image < images.count()) pages->setTabIcon(index, QIcon(QPixmap::fromImage(images.image(image))));
+  SetMissingDataTabImage(pages, sheet, missing);
 }
 
-int TFormVeskCompUpdateMissingData::imageIndexOf(QWidget* sheet) const {
-  const QVariant v = sheet ? sheet->property(kImageProperty) : QVariant();
-  return v.isValid() ? v.toInt() : -1;
-}
+int TFormVeskCompUpdateMissingData::imageIndexOf(QWidget* sheet) const { return MissingDataTabImage(sheet); }
 
 void TFormVeskCompUpdateMissingData::RefreshTabIcons() {
   if (p_ReplaceMode) return;
@@ -591,12 +580,7 @@ void TFormVeskCompUpdateMissingData::ActionOKExecute() {
     const int first = FirstMissingLeaf(-1);
     if (first >= 0) {
       ShowLeaf(first);
-      const VeskDimmerSettings d = DimmerSettingsOf(veskSystemData());
-      const QString text = QStringLiteral("Some of the %1 are missing. Are you sure you wish to continue?")
-                               .arg(QLatin1String(CompMissingDataLeaves()[size_t(first)].kind));
-      if (MessageDialogDimmed(this, veskSystemData() ? &d : nullptr, text, VeskMsgDlgType::mtConfirmation,
-                              VeskMsgDlgBtn::mbYes | VeskMsgDlgBtn::mbNo, helpKeyword) != mrYes)
-        return;
+      if (!ConfirmMissingDataLeft(*this, QLatin1String(CompMissingDataLeaves()[size_t(first)].kind))) return;
     }
   }
   p_Opening.PushOkCommand(veskModel(), veskSystemData());

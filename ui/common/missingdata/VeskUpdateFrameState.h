@@ -93,8 +93,59 @@ inline QString CountText(int n, const QString& infix, const QString& singular, c
   return QString::number(n) + infix + (n == 1 ? singular : plural);
 }
 
+// An Update's call: in replace mode the present names swapped, in update
+// mode the missing ones mapped, on every item with the same data or on the
+// one shown; the descriptor holds the four calls.
+template <class Descriptor, class Model, class Item, class Names, class Flags>
+void RunUpdateCall(const Descriptor& d, Model& model, const Item& item, const Names& current, const Names& missing,
+                   const Names& newNames, const Flags& flags, bool replaceMode, bool applyToAll) {
+  if (replaceMode) {
+    if (applyToAll)
+      d.replaceAll(model, current, newNames, flags);
+    else
+      d.replaceOne(item, current, newNames, flags);
+  } else if (applyToAll) {
+    d.updateAll(model, current, missing, newNames);
+  } else {
+    d.updateOne(item, current, missing, newNames);
+  }
+}
+
 // The mark state icon of lists and tabs: 3 for missing library data, 1
 // otherwise; none without the program's image lists.
 QIcon MarkIcon(bool missing);
+
+// What a repair frame of names in up to three levels (an item; a group and
+// its item; a group, its item and the item's size) mirrors and hands the
+// user's actions to; the bracing and connection presenters answer it.
+class Presenter {
+ public:
+  virtual ~Presenter() = default;
+  virtual int levels() const = 0;
+  virtual bool replaceMode() const = 0;
+  virtual const QStringList& itemCaptions() const = 0;
+  virtual const std::vector<bool>& itemMissing() const = 0;
+  virtual int currentIndex() const = 0;
+  virtual bool hasCurrentItem() const = 0;
+  virtual QString countText() const = 0;
+  virtual QString currentCaption() const = 0;
+  virtual QString applyToAllCaption() const = 0;
+  virtual bool applyToAll() const = 0;
+  virtual bool applyToAllEnabled() const = 0;
+  virtual const QStringList& sameCaptions() const = 0;
+  virtual QString sameCountText() const = 0;
+  virtual const Edit& edit(int level) const = 0;
+  virtual const List& list(int level) const = 0;
+  virtual const Tick& tick(int level) const = 0;
+  // A name box's caption while no item is shown.
+  virtual QString plainCaption(int level) const = 0;
+  virtual bool canUpdate() const = 0;
+
+  virtual void SelectItem(int index) = 0;  // 0-based in the item list
+  virtual void Choose(int level, int index) = 0;
+  virtual void SetReplaceTick(int level, bool checked) = 0;
+  virtual void SetApplyToAll(bool checked) = 0;
+  virtual void Update() = 0;
+};
 
 }  // namespace update_frame

@@ -6,18 +6,10 @@
 // to it; a descriptor says what the frame walks.
 #include <functional>
 
-#include "VeskBaseEmptyEditor.h"
 #include "VeskConnectUpdateDataPresenter.h"
+#include "VeskUpdateDataEditorBase.h"
 
-class QAction;
-class QCheckBox;
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QListWidget;
-class QPushButton;
-
-class TFrameVeskConnectUpdateDataEditor : public TFrameVeskBaseEmptyEditor {
+class TFrameVeskConnectUpdateDataEditor : public TFrameVeskUpdateDataEditorBase {
   Q_OBJECT
  public:
   TFrameVeskConnectUpdateDataEditor(const VeskConnectUpdateDescriptor& descriptor, bool replaceMode,
@@ -31,30 +23,11 @@ class TFrameVeskConnectUpdateDataEditor : public TFrameVeskBaseEmptyEditor {
 
   void RefreshControls() override;
 
+  // The connection form's names of the shared controls.
   QLabel* labelMark = nullptr;
   QLabel* labelCurrentMark = nullptr;
-  QLabel* labelNumMarks = nullptr;
   QListWidget* lvAvaliableMarks = nullptr;
-  QLabel* LabelHelp1 = nullptr;
-  QLabel* labelNumMarksToUpdate = nullptr;
-  QListWidget* lvWithSameData = nullptr;
-  QWidget* PanelMissingMaterial = nullptr;
-  QWidget* PanelAvailableMaterial = nullptr;
-  // In slot order; the lower two stay empty on weld frames.
-  QLineEdit* edits[3] = {nullptr, nullptr, nullptr};
-  QCheckBox* ticks[3] = {nullptr, nullptr, nullptr};
-  QComboBox* lists[3] = {nullptr, nullptr, nullptr};
-  QCheckBox* chbApplyToAll = nullptr;
-  QPushButton* btnUpdate = nullptr;
-  QAction* ActionUpdate = nullptr;
-
-  // The label beside an edit or list.
-  QLabel* LabelOf(QWidget* control) const;
 
  private:
-  void Mirror();
-  void RunUpdate();
-
   VeskConnectUpdateDataPresenter p_Presenter;
-  bool p_Mirroring = false;
 };

@@ -143,18 +143,8 @@ void VeskConnectUpdateDataPresenter::Update() {
     const VeskConnectNames current = d.current(target);
     const VeskConnectNames missing = d.missing(target);
     const VeskConnectNames newNames = NewNames();
-    if (p_ReplaceMode) {
-      if (p_ApplyToAll)
-        d.replaceAll(*p_Model, current, newNames, p_Same);
-      else
-        d.replaceOne(target, current, newNames, p_Same);
-    } else {
-      if (p_ApplyToAll)
-        d.updateAll(*p_Model, current, missing, newNames);
-      else
-        d.updateOne(target, current, missing, newNames);
-      if (onRepaired) onRepaired();
-    }
+    update_frame::RunUpdateCall(d, *p_Model, target, current, missing, newNames, p_Same, p_ReplaceMode, p_ApplyToAll);
+    if (!p_ReplaceMode && onRepaired) onRepaired();
   }
   RefreshAvailableList();
   ShowCurrentItem();

@@ -18,7 +18,7 @@ class VeskBoltCollectionClass;
 class VeskMaterialCollectionClass;
 class VeskWeldCollectionClass;
 
-class VeskConnectUpdateDataPresenter {
+class VeskConnectUpdateDataPresenter : public update_frame::Presenter {
  public:
   using Edit = update_frame::Edit;
   using List = update_frame::List;
@@ -29,38 +29,40 @@ class VeskConnectUpdateDataPresenter {
   // The connection model whose items are repaired and the libraries offered.
   void SetModel(ZoziRuvururModelClass* model, VeskBoltCollectionClass* bolts, VeskMaterialCollectionClass* materials,
                 VeskWeldCollectionClass* welds);
-  bool replaceMode() const { return p_ReplaceMode; }
+  bool replaceMode() const override { return p_ReplaceMode; }
   const VeskConnectUpdateDescriptor& descriptor() const { return d; }
-  int levels() const { return d.levels(); }
+  int levels() const override { return d.levels(); }
 
   // ---- the user's actions ----
   // The apply-to-all tick, the item list and the first item.
   void Refresh();
-  void SelectItem(int index);  // 0-based in the item list
-  void Choose(int level, int index);
-  void SetReplaceTick(int level, bool checked);
-  void SetApplyToAll(bool checked);
+  void SelectItem(int index) override;  // 0-based in the item list
+  void Choose(int level, int index) override;
+  void SetReplaceTick(int level, bool checked) override;
+  void SetApplyToAll(bool checked) override;
   // Repairs or replaces, then lists the items again.
-  void Update();
+  void Update() override;
   // Told after each Update in update mode (the form's tab icons).
   std::function<void()> onRepaired;
 
   // ---- what a frame shows ----
-  const QStringList& itemCaptions() const { return p_ItemCaptions; }
-  const std::vector<bool>& itemMissing() const { return p_ItemMissing; }
-  int currentIndex() const { return p_Current; }
+  const QStringList& itemCaptions() const override { return p_ItemCaptions; }
+  const std::vector<bool>& itemMissing() const override { return p_ItemMissing; }
+  int currentIndex() const override { return p_Current; }
   const VeskConnectUpdateItem* currentItem() const;
-  QString countText() const { return p_CountText; }
-  QString currentCaption() const { return p_CurrentCaption; }
-  QString applyToAllCaption() const { return QStringLiteral("Apply to all members with same missing data"); }
-  bool applyToAll() const { return p_ApplyToAll; }
-  bool applyToAllEnabled() const { return p_ApplyToAllEnabled; }
-  const QStringList& sameCaptions() const { return p_SameCaptions; }
-  QString sameCountText() const { return p_SameCountText; }
-  const Edit& edit(int level) const { return p_Edits[level]; }
-  const List& list(int level) const { return p_Lists[level]; }
-  const Tick& tick(int level) const { return p_Ticks[level]; }
-  bool canUpdate() const { return p_CanUpdate; }
+  QString countText() const override { return p_CountText; }
+  QString currentCaption() const override { return p_CurrentCaption; }
+  QString applyToAllCaption() const override { return QStringLiteral("Apply to all members with same missing data"); }
+  bool applyToAll() const override { return p_ApplyToAll; }
+  bool applyToAllEnabled() const override { return p_ApplyToAllEnabled; }
+  const QStringList& sameCaptions() const override { return p_SameCaptions; }
+  QString sameCountText() const override { return p_SameCountText; }
+  const Edit& edit(int level) const override { return p_Edits[level]; }
+  const List& list(int level) const override { return p_Lists[level]; }
+  const Tick& tick(int level) const override { return p_Ticks[level]; }
+  QString plainCaption(int level) const override { return d.editCaptions[level]; }
+  bool hasCurrentItem() const override { return currentItem() != nullptr; }
+  bool canUpdate() const override { return p_CanUpdate; }
   const VeskConnectReplaceFlags& replaceFlags() const { return p_Same; }
 
  private:

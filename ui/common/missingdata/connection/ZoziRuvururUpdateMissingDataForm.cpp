@@ -23,10 +23,6 @@
 
 namespace connect_missing_data_form {
 
-constexpr int kImageMissing = 3;
-constexpr int kImageComplete = 1;
-const char* const kImageProperty = "veskImageIndex";
-
 const VeskConnectUpdateDescriptor& MemberColumn(JointElementTypeSet) { return ConnectMemberMaterialUpdateDescriptor(); }
 
 bool IsMaterialTab(const VeskConnectMissingDataTab& t) {
@@ -170,10 +166,7 @@ void TFormZoziRuvururUpdateMissingData::InitialiseControls() {
   }
   if (p_ReplaceMode) {
     setWindowTitle(QStringLiteral("Replace joint properties"));
-    for (int i = 0; i < pcMain->count(); ++i) {
-      pcMain->setTabIcon(i, QIcon());
-      p_Sheets[size_t(i)]->setProperty(connect_missing_data_form::kImageProperty, QVariant());
-    }
+    for (QWidget* sheet : p_Sheets) ClearMissingDataTabImage(pcMain, sheet);
     pcMain->setCurrentIndex(0);
   } else {
     setWindowTitle(QStringLiteral("Update Connect missing properties"));
@@ -217,18 +210,11 @@ int TFormZoziRuvururUpdateMissingData::FirstMissingTab() const {
 
 void TFormZoziRuvururUpdateMissingData::RefreshTabIcons() {
   if (p_ReplaceMode) return;
-  for (int i = 0; i < int(p_Sheets.size()); ++i) {
-    const bool missing = TabMissing(i);
-    p_Sheets[size_t(i)]->setProperty(connect_missing_data_form::kImageProperty,
-                                     missing ? connect_missing_data_form::kImageMissing
-                                             : connect_missing_data_form::kImageComplete);
-    pcMain->setTabIcon(i, update_frame::MarkIcon(missing));
-  }
+  for (int i = 0; i < int(p_Sheets.size()); ++i) SetMissingDataTabImage(pcMain, p_Sheets[size_t(i)], TabMissing(i));
 }
 
 int TFormZoziRuvururUpdateMissingData::imageIndexOf(int tab) const {
-  const QVariant v = p_Sheets.at(size_t(tab))->property(connect_missing_data_form::kImageProperty);
-  return v.isValid() ? v.toInt() : -1;
+  return MissingDataTabImage(p_Sheets.at(size_t(tab)));
 }
 
 void TFormZoziRuvururUpdateMissingData::RefreshFrames(bool (*which)(const VeskConnectMissingDataTab&)) {
@@ -301,12 +287,7 @@ void TFormZoziRuvururUpdateMissingData::ActionOKExecute() {
   // In either mode: the model must not be left missing names unasked.
   if (const int first = FirstMissingTab(); first >= 0) {
     pcMain->setCurrentIndex(first);
-    const VeskDimmerSettings d = DimmerSettingsOf(veskSystemData());
-    const QString text = QStringLiteral("Some of the %1 are missing. Are you sure you wish to continue?")
-                             .arg(QLatin1String(ConnectMissingDataTabs()[size_t(first)].question));
-    if (MessageDialogDimmed(this, veskSystemData() ? &d : nullptr, text, VeskMsgDlgType::mtConfirmation,
-                            VeskMsgDlgBtn::mbYes | VeskMsgDlgBtn::mbNo, helpKeyword) != mrYes)
-      return;
+    if (!ConfirmMissingDataLeft(*this, QLatin1String(ConnectMissingDataTabs()[size_t(first)].question))) return;
   }
   p_Opening.PushOkCommand(veskModel(), veskSystemData());
   accept();
