@@ -2,6 +2,8 @@
 
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QIcon>
+#include <QPixmap>
 #include <QVBoxLayout>
 
 #include "ColumnSteelData.h"
@@ -9,6 +11,7 @@
 #include "RafterSteelData.h"
 #include "SteelDataFromComp.h"
 #include "VeskCellGrid.h"
+#include "VeskCommonDataModule.h"
 #include "VeskInputEditorCore.h"
 #include "VeskLibraryDialog.h"
 #include "VeskModel.h"
@@ -25,6 +28,13 @@ QStringList Numbers(const QList<int>& values) {
 }
 
 QString Blank0(int value) { return value > 0 ? QString::number(value) : QString(); }
+
+// A mark-status image by its index; none without the program's image lists.
+QIcon MarkStatusIcon(int index) {
+  TVeskCommonDataModuleUnit* module = VeskCommonDataModule();
+  if (!module || index < 0 || index >= module->ilMarkCalculationStatus.count()) return QIcon();
+  return QIcon(QPixmap::fromImage(module->ilMarkCalculationStatus.image(index)));
+}
 
 }  // namespace
 
@@ -131,6 +141,9 @@ void TFormZoziRuvururJointSteelDataFromCompEditor::FillRow(int row, JointSteelDa
     StringGrid->SetCheckCell(row, first, link->applyMaterial());
     StringGrid->SetDropDownCell(row, first + 1, marks, int(marks.indexOf(link->markName())));
     StringGrid->SetCellHint(row, first + 1, link->markDescription());
+    // The member's calculation state beside its mark, as the mark lists show it.
+    if (QTableWidgetItem* cell = StringGrid->item(row, first + 1))
+      cell->setIcon(MarkStatusIcon(p_Edits.MarkStateIndex(link->markName())));
     const QList<int> spans = p_Edits.Spans(entry, side), reactions = p_Edits.Reactions(entry, side);
     StringGrid->SetDropDownCell(row, first + 2, Numbers(spans), int(spans.indexOf(link->spanNumber())));
     StringGrid->SetDropDownCell(row, first + 3, Numbers(reactions), int(reactions.indexOf(link->reactionNumber())));

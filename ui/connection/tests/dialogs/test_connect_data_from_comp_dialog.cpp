@@ -15,6 +15,8 @@
 #include "SteelDataFromComp.h"
 #include "VeskInputEditorCore.h"
 #include "VeskSystemData.h"
+#include "VeskCommonDataModule.h"
+#include "VeskCompMemberReads.h"
 #include "ZoziRuvururJointSteelDataFromCompEditor.h"
 
 using namespace connection_test;
@@ -144,6 +146,36 @@ TEST_F(ConnectFromCompDialog, TheColumnFrameShowsTheSectionTakenFromAMember) {
   EXPECT_FALSE(frame->cbSteelSizes->isEnabled());
   EXPECT_FALSE(frame->cbSteelGrade->isEnabled());
   SaveReviewShot(&host, "connection_column_steel_frame_from_member");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ConnectFromCompDialog, AMarkCellShowsItsMembersCalculationState) {
+  // The program's image lists give the cells their icons.
+  std::unique_ptr<TVeskCommonDataModuleUnit> module;
+  if (!VeskCommonDataModule()) module = std::make_unique<TVeskCommonDataModuleUnit>();
+  auto d = Dialog();
+  d->btnAdd->click();
+  Choose(*d, 0, D::gc_ColumnMark, QStringLiteral("C1"));
+  Choose(*d, 0, D::gc_RafterMark, QStringLiteral("B1"));
+  const std::unique_ptr<IVeskCompReadModel> comp = ReadCompModel(job->compModel());
+  ASSERT_TRUE(comp);
+  for (auto [column, mark] : {std::pair{int(D::gc_ColumnMark), "C1"}, {int(D::gc_RafterMark), "B1"}}) {
+    const int state = comp->MemberByMark(QLatin1String(mark))->stateIndex();
+    EXPECT_EQ(d->edits().MarkStateIndex(QLatin1String(mark)), state);
+    ASSERT_GE(state, 0);
+    const QImage shown = d->StringGrid->item(0, column)->icon().pixmap(16, 16).toImage();
+    const QImage expected = QIcon(QPixmap::fromImage(VeskCommonDataModule()->ilMarkCalculationStatus.image(state)))
+                                .pixmap(16, 16)
+                                .toImage();
+    EXPECT_FALSE(shown.isNull()) << mark;
+    EXPECT_EQ(shown, expected) << mark;
+  }
+  EXPECT_EQ(d->edits().MarkStateIndex(QStringLiteral("X9")), -1) << "no member, no state";
+  SaveReviewShot(d.get(), "connection_joint_steel_data_from_comp_states");
+  d->btnCancel->click();
 }
 
 }  // namespace
