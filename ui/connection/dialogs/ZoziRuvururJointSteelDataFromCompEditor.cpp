@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "ColumnSteelData.h"
+#include "ConnectCompMemberViewing.h"
 #include "JointSteelDataFromComp.h"
 #include "RafterSteelData.h"
 #include "SteelDataFromComp.h"
@@ -86,6 +87,8 @@ TFormZoziRuvururJointSteelDataFromCompEditor::TFormZoziRuvururJointSteelDataFrom
   connect(btnDelete, &QPushButton::clicked, this, [this] { Delete(); });
   connect(btnMoveUp, &QPushButton::clicked, this, [this] { Move(true); });
   connect(btnMoveDown, &QPushButton::clicked, this, [this] { Move(false); });
+  connect(btnViewColumn, &QPushButton::clicked, this, [this] { ViewMember(false); });
+  connect(btnViewRafter, &QPushButton::clicked, this, [this] { ViewMember(true); });
   connect(cbConnectJoint, qOverload<int>(&QComboBox::activated), this, [this](int i) {
     p_Edits.setJointIndex(i + 1);
     RefreshGrid();
@@ -225,8 +228,31 @@ void TFormZoziRuvururJointSteelDataFromCompEditor::UpdateActions() {
   btnMoveUp->setEnabled(entry && row > 0);
   btnMoveDown->setEnabled(entry && row < p_Edits.numberOfEntries() - 1);
   btnAddFromFrame->setEnabled(false);
-  btnViewColumn->setEnabled(false);
-  btnViewRafter->setEnabled(false);
+  // A view needs the viewer and the member the link names.
+  JointSteelDataFromCompClass* current = currentEntry();
+  auto viewable = [&](Side side) {
+    const SteelDataFromCompClass* link = current ? p_Edits.Link(current, side) : nullptr;
+    return HasConnectCompMemberViewer() && link && p_Edits.MarkStateIndex(link->markName()) >= 0;
+  };
+  btnViewColumn->setEnabled(viewable(Side::Column));
+  btnViewRafter->setEnabled(viewable(Side::Rafter));
+}
+
+void TFormZoziRuvururJointSteelDataFromCompEditor::ViewMember(bool rafter) {
+  JointSteelDataFromCompClass* entry = currentEntry();
+  const Side side = rafter ? Side::Rafter : Side::Column;
+  const SteelDataFromCompClass* link = entry ? p_Edits.Link(entry, side) : nullptr;
+  if (!link) return;
+  const int row = StringGrid->currentRow();
+  int span = link->spanNumber(), reaction = link->reactionNumber();
+  ShowDimmer();
+  const bool chosen = ViewCompMemberSpanAndReaction(this, dynamic_cast<VeskModelClass*>(veskModel()), veskSystemData(),
+                                                    link->markName(), span, reaction);
+  ReleaseDimmer();
+  // The rules tell their refusals; the row shows the link as it stands.
+  if (chosen) p_Edits.SelectSpanAndReaction(entry, side, span, reaction);
+  RefreshGrid();
+  SelectRow(row);
 }
 
 void TFormZoziRuvururJointSteelDataFromCompEditor::UndoUnconfirmedChanges() {

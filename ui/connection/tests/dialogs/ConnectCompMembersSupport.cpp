@@ -3,6 +3,8 @@
 #include "CompExampleBeams.h"
 #include "MemberLoadSteps.h"
 #include "VeskBeamColumnRegistration.h"
+#include "VeskCompMemberSpan.h"
+#include "VeskCompSupport.h"
 
 void RegisterCompForConnectTests() { RegisterBeamColumnClasses(); }
 
@@ -27,4 +29,32 @@ bool AddSteelCompMembers(VeskModelClass& job, const VeskSystemDataClass* setting
     each->setCalculationStatus(cst_CalculationPass);
   }
   return true;
+}
+
+VeskMemberClass* CompMemberOf(VeskModelClass& job, const char* mark) {
+  VeskCommonBaseModelClass* comp = job.compModel();
+  return comp ? comp->GetMemberByMarkName(QLatin1String(mark)) : nullptr;
+}
+
+int SelectedSpanOf(VeskMemberClass* member) {
+  auto* m = dynamic_cast<VeskCompMemberClass*>(member);
+  for (int i = 1; m && i <= m->numberOfMemberSpans(); ++i)
+    if (m->GetMemberSpan(i)->selected()) return i;
+  return 0;
+}
+
+int SelectedReactionOf(VeskMemberClass* member) {
+  auto* m = dynamic_cast<VeskCompMemberClass*>(member);
+  for (int i = 1; m && i <= m->numberOfMemberSupports(); ++i)
+    if (m->GetMemberSupport(i)->selected()) return m->GetSupportNumber(i);
+  return 0;
+}
+
+void SelectInViewer(VeskMemberClass* member, int span, int reaction) {
+  auto* m = dynamic_cast<VeskCompMemberClass*>(member);
+  if (!m) return;
+  m->SetSpansSelected(false);
+  m->SetSupportsSelected(false);
+  m->SetSpanSelected(true, span);
+  m->SetSupportSelected(true, m->GetSupportIndex(reaction));
 }
