@@ -105,9 +105,9 @@ void InstallLibraryServices() {
   });
   // The connection dialogs show beam/column members through the same viewer.
   RegisterConnectCompMemberViewer([](QWidget* owner, VeskObjectClass* job, IVeskJobModel* model,
-                                     VeskSystemDataClass* settings, VeskMemberClass* member) {
+                                     VeskSystemDataClass* settings, VeskCompMemberClass* member) {
     TFormVeskCompMemberViewer viewer(owner);
-    viewer.setVeskCompMember(dynamic_cast<VeskCompMemberClass*>(member));
+    viewer.setVeskCompMember(member);
     viewer.InitialiseData(job, model, settings);
     return viewer.exec();
   });

@@ -15,10 +15,6 @@ VeskBracingCommonDataCollectionClass* VeskBracingUpdateDataPresenter::library() 
   return p_Model ? p_Model->bracingLibrary() : nullptr;
 }
 
-const VeskBracingUpdateItem* VeskBracingUpdateDataPresenter::currentItem() const {
-  return p_Current >= 0 && p_Current < int(p_Items.size()) ? &p_Items[size_t(p_Current)] : nullptr;
-}
-
 bool& VeskBracingUpdateDataPresenter::Flag(VeskBracingReplaceFlags& flags, Level level) const {
   if (!d.fasteners) return flags.item;
   return level == lvItem ? flags.group : flags.fastener;
@@ -38,47 +34,15 @@ void VeskBracingUpdateDataPresenter::Refresh() {
 }
 
 void VeskBracingUpdateDataPresenter::RefreshAvailableList() {
-  p_Items.clear();
-  p_ItemCaptions.clear();
-  p_ItemMissing.clear();
-  p_Current = -1;
-  if (p_Model)
-    for (const VeskBracingUpdateItem& item : d.items(*p_Model)) {
-      const bool missing = d.hasMissing(item);
-      if (missing == p_ReplaceMode) continue;
-      p_Items.push_back(item);
-      p_ItemCaptions << d.listCaption(item);
-      p_ItemMissing.push_back(missing);
-    }
-  if (!p_Items.empty()) p_Current = 0;
-  p_CountText = update_frame::CountText(int(p_Items.size()), p_ReplaceMode ? d.countInfixReplace : d.countInfixUpdate,
-                                        d.countSingular, d.countPlural);
-}
-
-void VeskBracingUpdateDataPresenter::SelectItem(int index) {
-  if (index < 0 || index >= int(p_Items.size())) return;
-  p_Current = index;
-  ShowCurrentItem();
+  ListItems(p_Model ? d.items(*p_Model) : std::vector<VeskBracingUpdateItem>{}, p_ReplaceMode, d.hasMissing,
+            d.listCaption, d.hasMissing, p_ReplaceMode ? d.countInfixReplace : d.countInfixUpdate, d.countSingular,
+            d.countPlural);
 }
 
 void VeskBracingUpdateDataPresenter::ShowCurrentItem() {
   const VeskBracingUpdateItem* item = currentItem();
   p_CurrentCaption = item ? d.currentCaption(*item) : d.noItem;
-  for (int l = 0; l < 2; ++l) {
-    p_Edits[l] = Edit{};
-    p_Ticks[l] = Tick{};
-  }
-  if (!item) {
-    // Nothing listed: both panels stand empty and disabled.
-    for (List& l : p_Lists) {
-      l.Clear();
-      l.enabled = false;
-    }
-    p_ApplyToAllEnabled = false;
-    RefreshSameDataList();
-    p_CanUpdate = false;
-    return;
-  }
+  if (ClearForNoItem()) return;
   p_Different = d.fasteners ? VeskBracingReplaceFlags{false, true, true} : VeskBracingReplaceFlags{true, false, false};
   const VeskBracingNames current = d.current(*item);
   const VeskBracingNames missing = d.missing(*item);
@@ -127,11 +91,6 @@ void VeskBracingUpdateDataPresenter::SetReplaceTick(int level, bool checked) {
   UpdateControlStates();
   RefreshSameDataList();
   p_CanUpdate = CheckHasMissingData();
-}
-
-void VeskBracingUpdateDataPresenter::SetApplyToAll(bool checked) {
-  p_ApplyToAll = checked;
-  RefreshSameDataList();
 }
 
 void VeskBracingUpdateDataPresenter::Update() {
@@ -221,17 +180,14 @@ void VeskBracingUpdateDataPresenter::UpdateReplaceCheckBoxes() {
 }
 
 void VeskBracingUpdateDataPresenter::RefreshSameDataList() {
-  p_SameCaptions.clear();
   const VeskBracingUpdateItem* item = currentItem();
-  if (item && p_Model) {
-    const VeskBracingNames current = d.current(*item);
-    for (const VeskBracingUpdateItem& other : d.items(*p_Model)) {
-      const bool same = other == *item || (p_ApplyToAll && (p_ReplaceMode ? d.sameForReplacement(other, current, p_Same)
-                                                                           : d.sameMissing(other, *item)));
-      if (same) p_SameCaptions << d.listCaption(other);
-    }
-  }
-  p_SameCountText = update_frame::CountText(int(p_SameCaptions.size()), QString(), d.sameSingular, d.samePlural);
+  const VeskBracingNames current = item ? d.current(*item) : VeskBracingNames{};
+  ListSame(
+      item && p_Model ? d.items(*p_Model) : std::vector<VeskBracingUpdateItem>{},
+      [&](const VeskBracingUpdateItem& other, const VeskBracingUpdateItem& shown) {
+        return p_ReplaceMode ? d.sameForReplacement(other, current, p_Same) : d.sameMissing(other, shown);
+      },
+      d.listCaption, d.sameSingular, d.samePlural);
 }
 
 bool VeskBracingUpdateDataPresenter::CheckHasMissingData() const {

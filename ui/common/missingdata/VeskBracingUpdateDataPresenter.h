@@ -18,7 +18,7 @@ class MatchMissingfastenerGroupClass;
 class VeskBracingCommonDataCollectionClass;
 class VeskBracingModelClass;
 
-class VeskBracingUpdateDataPresenter : public update_frame::Presenter {
+class VeskBracingUpdateDataPresenter : public update_frame::PresenterState<VeskBracingUpdateItem> {
  public:
   using Edit = update_frame::Edit;
   using List = update_frame::List;
@@ -37,43 +37,26 @@ class VeskBracingUpdateDataPresenter : public update_frame::Presenter {
   // ---- the user's actions ----
   // The apply-to-all tick, the item list and the first item.
   void Refresh();
-  void SelectItem(int index) override;  // 0-based in the item list
   void Choose(int level, int index) override;
   void SetReplaceTick(int level, bool checked) override;
-  void SetApplyToAll(bool checked) override;
   // Repairs or replaces, then lists the items again.
   void Update() override;
   // Told after each Update in update mode (the form's tab icons).
   std::function<void()> onRepaired;
 
   // ---- what a frame shows ----
-  const QStringList& itemCaptions() const override { return p_ItemCaptions; }
-  const std::vector<bool>& itemMissing() const override { return p_ItemMissing; }
-  int currentIndex() const override { return p_Current; }
-  const VeskBracingUpdateItem* currentItem() const;
-  QString countText() const override { return p_CountText; }
-  QString currentCaption() const override { return p_CurrentCaption; }
   QString applyToAllCaption() const override { return p_ReplaceMode ? d.applyToAllReplace : d.applyToAllUpdate; }
-  bool applyToAll() const override { return p_ApplyToAll; }
-  bool applyToAllEnabled() const override { return p_ApplyToAllEnabled; }
-  const QStringList& sameCaptions() const override { return p_SameCaptions; }
-  QString sameCountText() const override { return p_SameCountText; }
-  const Edit& edit(int level) const override { return p_Edits[level]; }
-  const List& list(int level) const override { return p_Lists[level]; }
-  const Tick& tick(int level) const override { return p_Ticks[level]; }
   QString plainCaption(int level) const override { return d.editCaptions[level]; }
-  bool hasCurrentItem() const override { return currentItem() != nullptr; }
-  bool canUpdate() const override { return p_CanUpdate; }
   const VeskBracingReplaceFlags& replaceFlags() const { return p_Same; }
 
  private:
   void RefreshAvailableList();
-  void ShowCurrentItem();
+  void ShowCurrentItem() override;
   void FillLibraryList();
   void FillFastenerList();
   void UpdateControlStates();
   void UpdateReplaceCheckBoxes();
-  void RefreshSameDataList();
+  void RefreshSameDataList() override;
   bool CheckHasMissingData() const;
   void RecordMatch(Level level);
   // The match entry of the shown item (or group) name.
@@ -89,18 +72,5 @@ class VeskBracingUpdateDataPresenter : public update_frame::Presenter {
   const bool p_ReplaceMode;
   VeskBracingModelClass* p_Model = nullptr;
 
-  std::vector<VeskBracingUpdateItem> p_Items;
-  QStringList p_ItemCaptions;
-  std::vector<bool> p_ItemMissing;
-  int p_Current = -1;
-  QString p_CountText, p_CurrentCaption, p_SameCountText;
-  QStringList p_SameCaptions;
-  bool p_ApplyToAll = true;
-  bool p_ApplyToAllEnabled = false;
-
   VeskBracingReplaceFlags p_Same{}, p_Different{}, p_Temp{};
-  Edit p_Edits[2]{};
-  List p_Lists[2]{};
-  Tick p_Ticks[2]{};
-  bool p_CanUpdate = false;
 };

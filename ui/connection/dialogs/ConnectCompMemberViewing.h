@@ -9,13 +9,13 @@
 
 class IVeskJobModel;
 class QWidget;
-class VeskMemberClass;
+class VeskCompMemberClass;
 class VeskModelClass;
 class VeskObjectClass;
 class VeskSystemDataClass;
 
 using TConnectCompMemberViewerRunner = std::function<int(QWidget* owner, VeskObjectClass* job, IVeskJobModel* model,
-                                                         VeskSystemDataClass* settings, VeskMemberClass* member)>;
+                                                         VeskSystemDataClass* settings, VeskCompMemberClass* member)>;
 void RegisterConnectCompMemberViewer(TConnectCompMemberViewerRunner runner);
 bool HasConnectCompMemberViewer();
 

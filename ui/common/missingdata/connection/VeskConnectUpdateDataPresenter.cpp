@@ -26,10 +26,6 @@ void VeskConnectUpdateDataPresenter::SetModel(ZoziRuvururModelClass* model, Vesk
   p_Welds = welds;
 }
 
-const VeskConnectUpdateItem* VeskConnectUpdateDataPresenter::currentItem() const {
-  return p_Current >= 0 && p_Current < int(p_Items.size()) ? &p_Items[size_t(p_Current)] : nullptr;
-}
-
 // ---- the user's actions ----
 
 void VeskConnectUpdateDataPresenter::Refresh() {
@@ -39,46 +35,15 @@ void VeskConnectUpdateDataPresenter::Refresh() {
 }
 
 void VeskConnectUpdateDataPresenter::RefreshAvailableList() {
-  p_Items.clear();
-  p_ItemCaptions.clear();
-  p_ItemMissing.clear();
-  p_Current = -1;
-  if (p_Model)
-    for (const VeskConnectUpdateItem& item : d.items(*p_Model)) {
-      if (d.hasMissing(item) == p_ReplaceMode) continue;
-      p_Items.push_back(item);
-      p_ItemCaptions << d.listCaption(item);
-      p_ItemMissing.push_back(d.iconMissing(item));
-    }
-  if (!p_Items.empty()) p_Current = 0;
-  p_CountText = update_frame::CountText(int(p_Items.size()), p_ReplaceMode ? QString() : QStringLiteral(" faulty"),
-                                        d.countSingular, d.countPlural);
-}
-
-void VeskConnectUpdateDataPresenter::SelectItem(int index) {
-  if (index < 0 || index >= int(p_Items.size())) return;
-  p_Current = index;
-  ShowCurrentItem();
+  ListItems(p_Model ? d.items(*p_Model) : std::vector<VeskConnectUpdateItem>{}, p_ReplaceMode, d.hasMissing,
+            d.listCaption, d.iconMissing, p_ReplaceMode ? QString() : QStringLiteral(" faulty"), d.countSingular,
+            d.countPlural);
 }
 
 void VeskConnectUpdateDataPresenter::ShowCurrentItem() {
   const VeskConnectUpdateItem* item = currentItem();
   p_CurrentCaption = item ? d.topCaption(*item) : d.noItem;
-  for (int l = 0; l < 3; ++l) {
-    p_Edits[l] = Edit{};
-    p_Ticks[l] = Tick{};
-  }
-  if (!item) {
-    // Nothing listed: both panels stand empty and disabled.
-    for (List& l : p_Lists) {
-      l.Clear();
-      l.enabled = false;
-    }
-    p_ApplyToAllEnabled = false;
-    RefreshSameDataList();
-    p_CanUpdate = false;
-    return;
-  }
+  if (ClearForNoItem()) return;
   const VeskConnectNames current = d.current(*item);
   const VeskConnectNames missing = d.missing(*item);
   for (int l = 0; l < levels(); ++l) {
@@ -129,11 +94,6 @@ void VeskConnectUpdateDataPresenter::SetReplaceTick(int level, bool checked) {
   UpdateControlStates();
   RefreshSameDataList();
   p_CanUpdate = CheckHasMissingData();
-}
-
-void VeskConnectUpdateDataPresenter::SetApplyToAll(bool checked) {
-  p_ApplyToAll = checked;
-  RefreshSameDataList();
 }
 
 void VeskConnectUpdateDataPresenter::Update() {
@@ -233,17 +193,14 @@ void VeskConnectUpdateDataPresenter::UpdateReplaceCheckBoxes() {
 }
 
 void VeskConnectUpdateDataPresenter::RefreshSameDataList() {
-  p_SameCaptions.clear();
   const VeskConnectUpdateItem* item = currentItem();
-  if (item && p_Model) {
-    const VeskConnectNames current = d.current(*item);
-    for (const VeskConnectUpdateItem& other : d.items(*p_Model)) {
-      const bool same = other == *item || (p_ApplyToAll && (p_ReplaceMode ? d.sameForReplacement(other, current, p_Same)
-                                                                           : d.sameMissing(other, *item)));
-      if (same) p_SameCaptions << d.sameCaption(other);
-    }
-  }
-  p_SameCountText = update_frame::CountText(int(p_SameCaptions.size()), QString(), d.sameSingular, d.samePlural);
+  const VeskConnectNames current = item ? d.current(*item) : VeskConnectNames{};
+  ListSame(
+      item && p_Model ? d.items(*p_Model) : std::vector<VeskConnectUpdateItem>{},
+      [&](const VeskConnectUpdateItem& other, const VeskConnectUpdateItem& shown) {
+        return p_ReplaceMode ? d.sameForReplacement(other, current, p_Same) : d.sameMissing(other, shown);
+      },
+      d.sameCaption, d.sameSingular, d.samePlural);
 }
 
 bool VeskConnectUpdateDataPresenter::CheckHasMissingData() const {

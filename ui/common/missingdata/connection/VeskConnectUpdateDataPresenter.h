@@ -18,7 +18,7 @@ class VeskBoltCollectionClass;
 class VeskMaterialCollectionClass;
 class VeskWeldCollectionClass;
 
-class VeskConnectUpdateDataPresenter : public update_frame::Presenter {
+class VeskConnectUpdateDataPresenter : public update_frame::PresenterState<VeskConnectUpdateItem> {
  public:
   using Edit = update_frame::Edit;
   using List = update_frame::List;
@@ -36,44 +36,27 @@ class VeskConnectUpdateDataPresenter : public update_frame::Presenter {
   // ---- the user's actions ----
   // The apply-to-all tick, the item list and the first item.
   void Refresh();
-  void SelectItem(int index) override;  // 0-based in the item list
   void Choose(int level, int index) override;
   void SetReplaceTick(int level, bool checked) override;
-  void SetApplyToAll(bool checked) override;
   // Repairs or replaces, then lists the items again.
   void Update() override;
   // Told after each Update in update mode (the form's tab icons).
   std::function<void()> onRepaired;
 
   // ---- what a frame shows ----
-  const QStringList& itemCaptions() const override { return p_ItemCaptions; }
-  const std::vector<bool>& itemMissing() const override { return p_ItemMissing; }
-  int currentIndex() const override { return p_Current; }
-  const VeskConnectUpdateItem* currentItem() const;
-  QString countText() const override { return p_CountText; }
-  QString currentCaption() const override { return p_CurrentCaption; }
   QString applyToAllCaption() const override { return QStringLiteral("Apply to all members with same missing data"); }
-  bool applyToAll() const override { return p_ApplyToAll; }
-  bool applyToAllEnabled() const override { return p_ApplyToAllEnabled; }
-  const QStringList& sameCaptions() const override { return p_SameCaptions; }
-  QString sameCountText() const override { return p_SameCountText; }
-  const Edit& edit(int level) const override { return p_Edits[level]; }
-  const List& list(int level) const override { return p_Lists[level]; }
-  const Tick& tick(int level) const override { return p_Ticks[level]; }
   QString plainCaption(int level) const override { return d.editCaptions[level]; }
-  bool hasCurrentItem() const override { return currentItem() != nullptr; }
-  bool canUpdate() const override { return p_CanUpdate; }
   const VeskConnectReplaceFlags& replaceFlags() const { return p_Same; }
 
  private:
   void RefreshAvailableList();
-  void ShowCurrentItem();
+  void ShowCurrentItem() override;
   // Fills the list of a level from the choice above it; the item's own
   // link first, then the remembered replacement, then the nearest name.
   void FillList(int level, bool preselect);
   void UpdateControlStates();
   void UpdateReplaceCheckBoxes();
-  void RefreshSameDataList();
+  void RefreshSameDataList() override;
   bool CheckHasMissingData() const;
   void RecordMatch(int level);
   // The match entry of the shown first name, and the one of a lower slot under it.
@@ -88,18 +71,5 @@ class VeskConnectUpdateDataPresenter : public update_frame::Presenter {
   VeskMaterialCollectionClass* p_Materials = nullptr;
   VeskWeldCollectionClass* p_Welds = nullptr;
 
-  std::vector<VeskConnectUpdateItem> p_Items;
-  QStringList p_ItemCaptions;
-  std::vector<bool> p_ItemMissing;
-  int p_Current = -1;
-  QString p_CountText, p_CurrentCaption, p_SameCountText;
-  QStringList p_SameCaptions;
-  bool p_ApplyToAll = true;
-  bool p_ApplyToAllEnabled = false;
-
   VeskConnectReplaceFlags p_Same{}, p_Temp{};
-  Edit p_Edits[3]{};
-  List p_Lists[3]{};
-  Tick p_Ticks[3]{};
-  bool p_CanUpdate = false;
 };

@@ -112,17 +112,20 @@ TFormZoziRuvururUpdateMissingData::TFormZoziRuvururUpdateMissingData(QWidget* pa
 
   QBoxLayout* row = MissingDataButtonRow(*this);
   int place = 0;
-  auto make = [&](const char* name, const char* caption) {
+  // A library dialog not registered yet leaves its button disabled.
+  auto make = [&](const char* name, const char* caption, VeskLibraryEditorSet editor) {
     auto* b = new QPushButton(QLatin1String(caption), this);
     b->setObjectName(QLatin1String(name));
     b->setAutoDefault(false);
+    b->setEnabled(HasLibraryEditor(editor));
     if (row) row->insertWidget(place++, b);
     return b;
   };
-  btnSteelProperties = make("btnSteelProperties", "Steel properties");
-  btnBoltProperties = make("btnBoltProperties", "Bolt properties");
-  btnImportMaterials = make("btnImportMaterials", "Import materials");
-  btnImportBolts = make("btnImportBolts", "Import bolts");
+  using E = VeskLibraryEditorSet;
+  btnSteelProperties = make("btnSteelProperties", "Steel properties", E::SteelMaterialProperties);
+  btnBoltProperties = make("btnBoltProperties", "Bolt properties", E::BoltGroups);
+  btnImportMaterials = make("btnImportMaterials", "Import materials", E::ImportMaterials);
+  btnImportBolts = make("btnImportBolts", "Import bolts", E::ImportBolts);
   connect(btnSteelProperties, &QPushButton::clicked, this, [this] { RunSteelProperties(); });
   connect(btnBoltProperties, &QPushButton::clicked, this, [this] { RunBoltProperties(); });
   connect(btnImportMaterials, &QPushButton::clicked, this, [this] { RunImportMaterials(); });

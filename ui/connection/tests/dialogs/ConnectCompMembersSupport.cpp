@@ -31,27 +31,24 @@ bool AddSteelCompMembers(VeskModelClass& job, const VeskSystemDataClass* setting
   return true;
 }
 
-VeskMemberClass* CompMemberOf(VeskModelClass& job, const char* mark) {
+VeskCompMemberClass* CompMemberOf(VeskModelClass& job, const char* mark) {
   VeskCommonBaseModelClass* comp = job.compModel();
-  return comp ? comp->GetMemberByMarkName(QLatin1String(mark)) : nullptr;
+  return comp ? dynamic_cast<VeskCompMemberClass*>(comp->GetMemberByMarkName(QLatin1String(mark))) : nullptr;
 }
 
-int SelectedSpanOf(VeskMemberClass* member) {
-  auto* m = dynamic_cast<VeskCompMemberClass*>(member);
+int SelectedSpanOf(VeskCompMemberClass* m) {
   for (int i = 1; m && i <= m->numberOfMemberSpans(); ++i)
     if (m->GetMemberSpan(i)->selected()) return i;
   return 0;
 }
 
-int SelectedReactionOf(VeskMemberClass* member) {
-  auto* m = dynamic_cast<VeskCompMemberClass*>(member);
+int SelectedReactionOf(VeskCompMemberClass* m) {
   for (int i = 1; m && i <= m->numberOfMemberSupports(); ++i)
     if (m->GetMemberSupport(i)->selected()) return m->GetSupportNumber(i);
   return 0;
 }
 
-void SelectInViewer(VeskMemberClass* member, int span, int reaction) {
-  auto* m = dynamic_cast<VeskCompMemberClass*>(member);
+void SelectInViewer(VeskCompMemberClass* m, int span, int reaction) {
   if (!m) return;
   m->SetSpansSelected(false);
   m->SetSupportsSelected(false);

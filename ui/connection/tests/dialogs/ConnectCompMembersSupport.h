@@ -13,13 +13,13 @@ void RegisterCompForConnectTests();
 // analysed and designed. False without a beam/column model.
 bool AddSteelCompMembers(VeskModelClass& job, const VeskSystemDataClass* settings);
 
-class VeskMemberClass;
+class VeskCompMemberClass;
 // The beam/column member of that mark in the job, as the member viewer is given it.
-VeskMemberClass* CompMemberOf(VeskModelClass& job, const char* mark);
+VeskCompMemberClass* CompMemberOf(VeskModelClass& job, const char* mark);
 // The viewer's selection: the first selected span and the reaction number
 // of each selected support (0 for none).
-int SelectedSpanOf(VeskMemberClass* member);
-int SelectedReactionOf(VeskMemberClass* member);
+int SelectedSpanOf(VeskCompMemberClass* member);
+int SelectedReactionOf(VeskCompMemberClass* member);
 // What a user clicks in the viewer: that span and the support of that
 // reaction alone.
-void SelectInViewer(VeskMemberClass* member, int span, int reaction);
+void SelectInViewer(VeskCompMemberClass* member, int span, int reaction);

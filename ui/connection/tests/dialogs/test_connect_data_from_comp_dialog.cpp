@@ -198,12 +198,12 @@ TEST_F(ConnectFromCompDialog, TheViewButtonsTakeTheSpanAndReactionChosenInTheMem
   Choose(*d, 0, D::gc_ColumnReaction, QStringLiteral("2"));
   EXPECT_FALSE(d->btnViewColumn->isEnabled()) << "no viewer registered";
 
-  VeskMemberClass* c1comp = CompMemberOf(*job, "C1");
+  VeskCompMemberClass* c1comp = CompMemberOf(*job, "C1");
   ASSERT_TRUE(c1comp);
   int shownSpan = -1, shownReaction = -1, runs = 0;
   int chooseReaction = 1;
   RegisterConnectCompMemberViewer([&](QWidget*, VeskObjectClass*, IVeskJobModel*, VeskSystemDataClass*,
-                                      VeskMemberClass* member) {
+                                      VeskCompMemberClass* member) {
     ++runs;
     EXPECT_EQ(member, c1comp);
     shownSpan = SelectedSpanOf(member);
