@@ -19,6 +19,7 @@
 #include "VeskBeamColumnRegistration.h"
 #include "VeskBracingMain.h"
 #include "VeskCommonDataModule.h"
+#include "ConnectCompMemberViewing.h"
 #include "VeskCompFrameMemberSpanViewer.h"
 #include "VeskCompFrameMemberViewer.h"
 #include "VeskCompFrameModel.h"
@@ -106,6 +107,14 @@ void InstallLibraryServices() {
   // beam/column windows, which the footing windows may not link.
   RegisterFootCompMemberViewer([](QWidget* owner, VeskObjectClass* job, IVeskJobModel* model,
                                   VeskSystemDataClass* settings, VeskCompMemberClass* member) {
+    TFormVeskCompMemberViewer viewer(owner);
+    viewer.setVeskCompMember(member);
+    viewer.InitialiseData(job, model, settings);
+    return viewer.exec();
+  });
+  // The connection dialogs show beam/column members through the same viewer.
+  RegisterConnectCompMemberViewer([](QWidget* owner, VeskObjectClass* job, IVeskJobModel* model,
+                                     VeskSystemDataClass* settings, VeskCompMemberClass* member) {
     TFormVeskCompMemberViewer viewer(owner);
     viewer.setVeskCompMember(member);
     viewer.InitialiseData(job, model, settings);

@@ -301,3 +301,13 @@ void VeskBoltCollectionClass::PastePropertiesTo(VeskObjectClass* target, bool co
 std::unique_ptr<VeskBoltCollectionClass> LoadBoltCollection(const QString& folder) {
   return connection_library::LoadLibrary<VeskBoltCollectionClass>(folder, QStringLiteral("bolt"));
 }
+
+void VeskBoltCollectionClass::SaveItUndoRedoMatchMissing(VeskMemoryStream& stream) {
+  for (const auto& m : p_MatchMissing) m->SaveIt(stream);
+  stream.WriteInt32(0);
+}
+
+void VeskBoltCollectionClass::RestoreItUndoRedoMatchMissing(VeskMemoryStream& stream) {
+  p_MatchMissing.Clear();
+  RestoreItUndoRedoItems(stream);
+}

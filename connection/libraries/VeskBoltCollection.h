@@ -58,6 +58,9 @@ class VeskBoltCollectionClass : public VeskBaseModelClass, public IVeskJobShared
   MatchMissingBoltGroupClass* CreateAndAddMatchMissingBoltGroup(const QString& name);
   int numberOfMatchMissingBoltGroups() const { return p_MatchMissing.count(); }
   MatchMissingBoltGroupClass* GetMatchMissingBoltGroup(int i) const;
+  // The missing names' table alone, for a repair that may be cancelled.
+  void SaveItUndoRedoMatchMissing(VeskMemoryStream& stream);
+  void RestoreItUndoRedoMatchMissing(VeskMemoryStream& stream);
 
   // Empties groups and grades; the missing names stay.
   void ClearAllLists();

@@ -140,3 +140,13 @@ void VeskWeldCollectionClass::PastePropertiesTo(VeskObjectClass* target, bool co
 std::unique_ptr<VeskWeldCollectionClass> LoadWeldCollection(const QString& folder) {
   return connection_library::LoadLibrary<VeskWeldCollectionClass>(folder, QStringLiteral("weld"));
 }
+
+void VeskWeldCollectionClass::SaveItUndoRedoMatchMissing(VeskMemoryStream& stream) {
+  for (const auto& m : p_MatchMissing) m->SaveIt(stream);
+  stream.WriteInt32(0);
+}
+
+void VeskWeldCollectionClass::RestoreItUndoRedoMatchMissing(VeskMemoryStream& stream) {
+  p_MatchMissing.Clear();
+  RestoreItUndoRedoItems(stream);
+}

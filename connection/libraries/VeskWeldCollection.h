@@ -37,6 +37,9 @@ class VeskWeldCollectionClass : public VeskBaseModelClass, public IVeskJobShared
   MatchMissingWeldClass* CreateAndAddMatchMissingWeld(const QString& name);
   int numberOfMatchMissingWelds() const { return p_MatchMissing.count(); }
   MatchMissingWeldClass* GetMatchMissingWeld(int i) const;
+  // The missing names' table alone, for a repair that may be cancelled.
+  void SaveItUndoRedoMatchMissing(VeskMemoryStream& stream);
+  void RestoreItUndoRedoMatchMissing(VeskMemoryStream& stream);
 
   // Empties the weld types; the missing names stay.
   void ClearAllLists() { p_Welds.Clear(); }

@@ -7,18 +7,10 @@
 // frame walks.
 #include <functional>
 
-#include "VeskBaseEmptyEditor.h"
 #include "VeskBracingUpdateDataPresenter.h"
+#include "VeskUpdateDataEditorBase.h"
 
-class QAction;
-class QCheckBox;
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QListWidget;
-class QPushButton;
-
-class TFrameVeskBracingUpdateDataEditor : public TFrameVeskBaseEmptyEditor {
+class TFrameVeskBracingUpdateDataEditor : public TFrameVeskUpdateDataEditorBase {
   Q_OBJECT
  public:
   TFrameVeskBracingUpdateDataEditor(const VeskBracingUpdateDescriptor& descriptor, bool replaceMode,
@@ -32,35 +24,13 @@ class TFrameVeskBracingUpdateDataEditor : public TFrameVeskBaseEmptyEditor {
 
   void RefreshControls() override;
 
+  // The bracing form's names of the shared controls.
   QLabel* labelWall = nullptr;
   QLabel* labelCurrentWall = nullptr;
-  QLabel* labelNumMarks = nullptr;
   QListWidget* lvAvaliable = nullptr;
-  QLabel* LabelHelp1 = nullptr;
-  QLabel* labelNumMarksToUpdate = nullptr;
-  QListWidget* lvWithSameData = nullptr;
-  QWidget* PanelMissingMaterial = nullptr;
   QWidget* PanelMissingDefinitionData = nullptr;
-  QWidget* PanelAvailableMaterial = nullptr;
-  QLabel* lbCurrent = nullptr;
-  QLabel* lbAvailable = nullptr;
-  // The item (or group) first, then the fastener; the second stays empty
-  // on frames of one name.
-  QLineEdit* edits[2] = {nullptr, nullptr};
-  QCheckBox* ticks[2] = {nullptr, nullptr};
-  QComboBox* lists[2] = {nullptr, nullptr};
-  QCheckBox* chbApplyToAll = nullptr;
-  QPushButton* btnUpdate = nullptr;
   QAction* ActionUpdateMaterialData = nullptr;
 
-  // The label beside an edit or list.
-  QLabel* LabelOf(QWidget* control) const;
-
  private:
-  using Level = VeskBracingUpdateDataPresenter::Level;
-  void Mirror();
-  void RunUpdate();
-
   VeskBracingUpdateDataPresenter p_Presenter;
-  bool p_Mirroring = false;
 };

@@ -15,10 +15,6 @@ VeskBracingCommonDataCollectionClass* VeskBracingUpdateDataPresenter::library() 
   return p_Model ? p_Model->bracingLibrary() : nullptr;
 }
 
-const VeskBracingUpdateItem* VeskBracingUpdateDataPresenter::currentItem() const {
-  return p_Current >= 0 && p_Current < int(p_Items.size()) ? &p_Items[size_t(p_Current)] : nullptr;
-}
-
 bool& VeskBracingUpdateDataPresenter::Flag(VeskBracingReplaceFlags& flags, Level level) const {
   if (!d.fasteners) return flags.item;
   return level == lvItem ? flags.group : flags.fastener;
@@ -38,47 +34,15 @@ void VeskBracingUpdateDataPresenter::Refresh() {
 }
 
 void VeskBracingUpdateDataPresenter::RefreshAvailableList() {
-  p_Items.clear();
-  p_ItemCaptions.clear();
-  p_ItemMissing.clear();
-  p_Current = -1;
-  if (p_Model)
-    for (const VeskBracingUpdateItem& item : d.items(*p_Model)) {
-      const bool missing = d.hasMissing(item);
-      if (missing == p_ReplaceMode) continue;
-      p_Items.push_back(item);
-      p_ItemCaptions << d.listCaption(item);
-      p_ItemMissing.push_back(missing);
-    }
-  if (!p_Items.empty()) p_Current = 0;
-  p_CountText = update_frame::CountText(int(p_Items.size()), p_ReplaceMode ? d.countInfixReplace : d.countInfixUpdate,
-                                        d.countSingular, d.countPlural);
-}
-
-void VeskBracingUpdateDataPresenter::SelectItem(int index) {
-  if (index < 0 || index >= int(p_Items.size())) return;
-  p_Current = index;
-  ShowCurrentItem();
+  ListItems(p_Model ? d.items(*p_Model) : std::vector<VeskBracingUpdateItem>{}, p_ReplaceMode, d.hasMissing,
+            d.listCaption, d.hasMissing, p_ReplaceMode ? d.countInfixReplace : d.countInfixUpdate, d.countSingular,
+            d.countPlural);
 }
 
 void VeskBracingUpdateDataPresenter::ShowCurrentItem() {
   const VeskBracingUpdateItem* item = currentItem();
   p_CurrentCaption = item ? d.currentCaption(*item) : d.noItem;
-  for (int l = 0; l < 2; ++l) {
-    p_Edits[l] = Edit{};
-    p_Ticks[l] = Tick{};
-  }
-  if (!item) {
-    // Nothing listed: both panels stand empty and disabled.
-    for (List& l : p_Lists) {
-      l.Clear();
-      l.enabled = false;
-    }
-    p_ApplyToAllEnabled = false;
-    RefreshSameDataList();
-    p_CanUpdate = false;
-    return;
-  }
+  if (ClearForNoItem()) return;
   p_Different = d.fasteners ? VeskBracingReplaceFlags{false, true, true} : VeskBracingReplaceFlags{true, false, false};
   const VeskBracingNames current = d.current(*item);
   const VeskBracingNames missing = d.missing(*item);
@@ -99,18 +63,19 @@ void VeskBracingUpdateDataPresenter::ShowCurrentItem() {
   p_CanUpdate = CheckHasMissingData();
 }
 
-void VeskBracingUpdateDataPresenter::Choose(Level level, int index) {
+void VeskBracingUpdateDataPresenter::Choose(int level, int index) {
+  if (!currentItem() || level < 0 || level >= levels()) return;
   List& l = p_Lists[level];
-  if (!currentItem() || level >= levels() || index < 0 || index >= l.names.size()) return;
+  if (index < 0 || index >= l.names.size()) return;
   l.selected = index;
-  RecordMatch(level);
+  RecordMatch(Level(level));
   if (d.fasteners && level == lvItem) FillFastenerList();
   UpdateControlStates();
   p_CanUpdate = CheckHasMissingData();
 }
 
-void VeskBracingUpdateDataPresenter::SetReplaceTick(Level level, bool checked) {
-  if (!p_ReplaceMode || !currentItem() || level >= levels()) return;
+void VeskBracingUpdateDataPresenter::SetReplaceTick(int level, bool checked) {
+  if (!p_ReplaceMode || !currentItem() || level < 0 || level >= levels()) return;
   if (level == lvItem) {
     // The whole record: the group's tick takes its fastener with it.
     if (checked) {
@@ -128,11 +93,6 @@ void VeskBracingUpdateDataPresenter::SetReplaceTick(Level level, bool checked) {
   p_CanUpdate = CheckHasMissingData();
 }
 
-void VeskBracingUpdateDataPresenter::SetApplyToAll(bool checked) {
-  p_ApplyToAll = checked;
-  RefreshSameDataList();
-}
-
 void VeskBracingUpdateDataPresenter::Update() {
   const VeskBracingUpdateItem* item = currentItem();
   if (item && p_Model && p_CanUpdate) {
@@ -140,18 +100,8 @@ void VeskBracingUpdateDataPresenter::Update() {
     const VeskBracingNames current = d.current(target);
     const VeskBracingNames missing = d.missing(target);
     const VeskBracingNames newNames = NewNames();
-    if (p_ReplaceMode) {
-      if (p_ApplyToAll)
-        d.replaceAll(*p_Model, current, newNames, p_Same);
-      else
-        d.replaceOne(target, current, newNames, p_Same);
-    } else {
-      if (p_ApplyToAll)
-        d.updateAll(*p_Model, current, missing, newNames);
-      else
-        d.updateOne(target, current, missing, newNames);
-      if (onRepaired) onRepaired();
-    }
+    update_frame::RunUpdateCall(d, *p_Model, target, current, missing, newNames, p_Same, p_ReplaceMode, p_ApplyToAll);
+    if (!p_ReplaceMode && onRepaired) onRepaired();
   }
   RefreshAvailableList();
   ShowCurrentItem();
@@ -230,17 +180,14 @@ void VeskBracingUpdateDataPresenter::UpdateReplaceCheckBoxes() {
 }
 
 void VeskBracingUpdateDataPresenter::RefreshSameDataList() {
-  p_SameCaptions.clear();
   const VeskBracingUpdateItem* item = currentItem();
-  if (item && p_Model) {
-    const VeskBracingNames current = d.current(*item);
-    for (const VeskBracingUpdateItem& other : d.items(*p_Model)) {
-      const bool same = other == *item || (p_ApplyToAll && (p_ReplaceMode ? d.sameForReplacement(other, current, p_Same)
-                                                                           : d.sameMissing(other, *item)));
-      if (same) p_SameCaptions << d.listCaption(other);
-    }
-  }
-  p_SameCountText = update_frame::CountText(int(p_SameCaptions.size()), QString(), d.sameSingular, d.samePlural);
+  const VeskBracingNames current = item ? d.current(*item) : VeskBracingNames{};
+  ListSame(
+      item && p_Model ? d.items(*p_Model) : std::vector<VeskBracingUpdateItem>{},
+      [&](const VeskBracingUpdateItem& other, const VeskBracingUpdateItem& shown) {
+        return p_ReplaceMode ? d.sameForReplacement(other, current, p_Same) : d.sameMissing(other, shown);
+      },
+      d.listCaption, d.sameSingular, d.samePlural);
 }
 
 bool VeskBracingUpdateDataPresenter::CheckHasMissingData() const {

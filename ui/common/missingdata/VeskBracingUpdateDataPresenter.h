@@ -18,7 +18,7 @@ class MatchMissingfastenerGroupClass;
 class VeskBracingCommonDataCollectionClass;
 class VeskBracingModelClass;
 
-class VeskBracingUpdateDataPresenter {
+class VeskBracingUpdateDataPresenter : public update_frame::PresenterState<VeskBracingUpdateItem> {
  public:
   using Edit = update_frame::Edit;
   using List = update_frame::List;
@@ -30,48 +30,33 @@ class VeskBracingUpdateDataPresenter {
 
   // The bracing model whose walls are repaired; its library is the one offered.
   void SetModel(VeskBracingModelClass* model);
-  bool replaceMode() const { return p_ReplaceMode; }
+  bool replaceMode() const override { return p_ReplaceMode; }
   const VeskBracingUpdateDescriptor& descriptor() const { return d; }
-  int levels() const { return d.fasteners ? 2 : 1; }
+  int levels() const override { return d.fasteners ? 2 : 1; }
 
   // ---- the user's actions ----
   // The apply-to-all tick, the item list and the first item.
   void Refresh();
-  void SelectItem(int index);  // 0-based in the item list
-  void Choose(Level level, int index);
-  void SetReplaceTick(Level level, bool checked);
-  void SetApplyToAll(bool checked);
+  void Choose(int level, int index) override;
+  void SetReplaceTick(int level, bool checked) override;
   // Repairs or replaces, then lists the items again.
-  void Update();
+  void Update() override;
   // Told after each Update in update mode (the form's tab icons).
   std::function<void()> onRepaired;
 
   // ---- what a frame shows ----
-  const QStringList& itemCaptions() const { return p_ItemCaptions; }
-  const std::vector<bool>& itemMissing() const { return p_ItemMissing; }
-  int currentIndex() const { return p_Current; }
-  const VeskBracingUpdateItem* currentItem() const;
-  QString countText() const { return p_CountText; }
-  QString currentCaption() const { return p_CurrentCaption; }
-  QString applyToAllCaption() const { return p_ReplaceMode ? d.applyToAllReplace : d.applyToAllUpdate; }
-  bool applyToAll() const { return p_ApplyToAll; }
-  bool applyToAllEnabled() const { return p_ApplyToAllEnabled; }
-  const QStringList& sameCaptions() const { return p_SameCaptions; }
-  QString sameCountText() const { return p_SameCountText; }
-  const Edit& edit(Level level) const { return p_Edits[level]; }
-  const List& list(Level level) const { return p_Lists[level]; }
-  const Tick& tick(Level level) const { return p_Ticks[level]; }
-  bool canUpdate() const { return p_CanUpdate; }
+  QString applyToAllCaption() const override { return p_ReplaceMode ? d.applyToAllReplace : d.applyToAllUpdate; }
+  QString plainCaption(int level) const override { return d.editCaptions[level]; }
   const VeskBracingReplaceFlags& replaceFlags() const { return p_Same; }
 
  private:
   void RefreshAvailableList();
-  void ShowCurrentItem();
+  void ShowCurrentItem() override;
   void FillLibraryList();
   void FillFastenerList();
   void UpdateControlStates();
   void UpdateReplaceCheckBoxes();
-  void RefreshSameDataList();
+  void RefreshSameDataList() override;
   bool CheckHasMissingData() const;
   void RecordMatch(Level level);
   // The match entry of the shown item (or group) name.
@@ -87,18 +72,5 @@ class VeskBracingUpdateDataPresenter {
   const bool p_ReplaceMode;
   VeskBracingModelClass* p_Model = nullptr;
 
-  std::vector<VeskBracingUpdateItem> p_Items;
-  QStringList p_ItemCaptions;
-  std::vector<bool> p_ItemMissing;
-  int p_Current = -1;
-  QString p_CountText, p_CurrentCaption, p_SameCountText;
-  QStringList p_SameCaptions;
-  bool p_ApplyToAll = true;
-  bool p_ApplyToAllEnabled = false;
-
   VeskBracingReplaceFlags p_Same{}, p_Different{}, p_Temp{};
-  Edit p_Edits[2]{};
-  List p_Lists[2]{};
-  Tick p_Ticks[2]{};
-  bool p_CanUpdate = false;
 };

@@ -23,10 +23,6 @@
 
 namespace bracing_missing_data_form {
 
-constexpr int kImageMissing = 3;
-constexpr int kImageComplete = 1;
-const char* const kImageProperty = "veskImageIndex";
-
 // The walls with their panels and openings as they were when the form
 // opened; undone on every close without OK.
 class WallsSnapshotCommand : public VeskCommand {
@@ -143,10 +139,7 @@ void TFormVeskBracingUpdateMissingData::InitialiseControls() {
   UpdateStatusBar();
   if (p_ReplaceMode) {
     setWindowTitle(QStringLiteral("Replace wall properties"));
-    for (int i = 0; i < pcMain->count(); ++i) {
-      pcMain->setTabIcon(i, QIcon());
-      p_Sheets[size_t(i)]->setProperty(bracing_missing_data_form::kImageProperty, QVariant());
-    }
+    for (QWidget* sheet : p_Sheets) ClearMissingDataTabImage(pcMain, sheet);
     pcMain->setCurrentIndex(0);
   } else {
     setWindowTitle(QStringLiteral("Update Bracing missing properties"));
@@ -194,18 +187,11 @@ int TFormVeskBracingUpdateMissingData::FirstMissingTab() const {
 
 void TFormVeskBracingUpdateMissingData::RefreshTabIcons() {
   if (p_ReplaceMode) return;
-  for (int i = 0; i < int(p_Sheets.size()); ++i) {
-    const bool missing = TabMissing(i);
-    p_Sheets[size_t(i)]->setProperty(bracing_missing_data_form::kImageProperty,
-                                     missing ? bracing_missing_data_form::kImageMissing
-                                             : bracing_missing_data_form::kImageComplete);
-    pcMain->setTabIcon(i, update_frame::MarkIcon(missing));
-  }
+  for (int i = 0; i < int(p_Sheets.size()); ++i) SetMissingDataTabImage(pcMain, p_Sheets[size_t(i)], TabMissing(i));
 }
 
 int TFormVeskBracingUpdateMissingData::imageIndexOf(int tab) const {
-  const QVariant v = p_Sheets.at(size_t(tab))->property(bracing_missing_data_form::kImageProperty);
-  return v.isValid() ? v.toInt() : -1;
+  return MissingDataTabImage(p_Sheets.at(size_t(tab)));
 }
 
 void TFormVeskBracingUpdateMissingData::RefreshAllFrames() {
@@ -255,12 +241,7 @@ void TFormVeskBracingUpdateMissingData::ActionOKExecute() {
   // In either mode: the plan must not be left missing names unasked.
   if (const int first = FirstMissingTab(); first >= 0) {
     pcMain->setCurrentIndex(first);
-    const VeskDimmerSettings d = DimmerSettingsOf(veskSystemData());
-    const QString text = QStringLiteral("Some of the %1 are missing. Are you sure you wish to continue?")
-                             .arg(QLatin1String(BracingMissingDataTabs()[size_t(first)].kind));
-    if (MessageDialogDimmed(this, veskSystemData() ? &d : nullptr, text, VeskMsgDlgType::mtConfirmation,
-                            VeskMsgDlgBtn::mbYes | VeskMsgDlgBtn::mbNo, helpKeyword) != mrYes)
-      return;
+    if (!ConfirmMissingDataLeft(*this, QLatin1String(BracingMissingDataTabs()[size_t(first)].kind))) return;
   }
   if (p_OkCommand && CurrentModuleModel(veskModel()) == p_OpenedPlan) {
     p_OkCommand->SetRedoValue(veskModel());

@@ -36,9 +36,6 @@ namespace {
 
 enum CompMissingGroupIndex { gMember, gSpan, gSupport, gLoad, gMemberGroup, gMemberBar, gSpanGroup, gSpanBar };
 
-constexpr int kImageMissing = 3;
-constexpr int kImageComplete = 1;
-const char* const kImageProperty = "veskImageIndex";
 
 template <bool (VeskCompModelClass::*Test)() const>
 bool AskComp(const VeskCompModelClass& m) {
@@ -404,47 +401,16 @@ TFrameVeskCompUpdateMissingLoadDataEditor* TFormVeskCompUpdateMissingData::loadF
 
 void TFormVeskCompUpdateMissingData::TakeOpeningState() {
   p_OpenedModel = compModel();
-  p_OkCommand.reset();
-  if (!p_OpenedModel) return;
-  // Each member as it is, put back in place on Cancel: the windows keep
-  // pointing at the same members.
-  p_Members.clear();
-  p_OpenedModel->DoBeforeUndoRedo();
-  for (const auto& m : p_OpenedModel->memberList()) {
-    VeskMemoryStream stream;
-    m->SaveIt(stream);
-    p_Members.push_back({m->markName(), stream.data()});
-  }
-  p_MatchTables = MatchTablesOf(*p_OpenedModel);
-  // The window's own undo gets one command for the repair, kept only on
-  // OK, so that undoing an older command never brings a missing name back.
-  // A command is on the module model in use: from any other window there
-  // is none of this model to undo.
-  if (CurrentModuleModel(veskModel()) == p_OpenedModel) {
-    p_OkCommand = std::make_unique<VeskCommonEditObjectCommand>(veskModel(), uret_VeskMembers);
-    QList<VeskMemberClass*> members;
-    for (const auto& m : p_OpenedModel->memberList()) members << m.get();
-    p_OkCommand->TakeUndoValuesOf(members);
-  }
+  std::vector<VeskMissingDataOpeningState::Table> tables;
+  if (p_OpenedModel)
+    ForEachMatchLibrary(MatchLibrariesOf(*p_OpenedModel),
+                        [&](auto& library) { tables.push_back(VeskMissingDataOpeningState::TableOf(&library)); });
+  p_Opening.Take(p_OpenedModel, veskModel(), std::move(tables));
 }
 
 void TFormVeskCompUpdateMissingData::UndoUnconfirmedChanges() {
   if (result() == QDialog::Accepted || !p_OpenedModel || p_OpenedModel != compModel()) return;
-  p_OpenedModel->DoBeforeUndoRedo();
-  for (const auto& [mark, bytes] : p_Members)
-    if (VeskMemberClass* member = p_OpenedModel->GetMemberByMarkName(mark)) {
-      VeskMemoryStream stream(bytes);
-      member->RestoreItAsTaken(stream);
-      member->SetToRedraw();
-    }
-  p_OpenedModel->DoAfterRestoreItUndoRedo();
-  size_t n = 0;
-  ForEachMatchLibrary(MatchLibrariesOf(*p_OpenedModel), [&](auto& library) {
-    if (n >= p_MatchTables.size()) return;
-    VeskMemoryStream stream(p_MatchTables[n++]);
-    library.RestoreItUndoRedoMatchMissing(stream);
-  });
-  p_OkCommand.reset();
+  p_Opening.Restore();
 }
 
 bool TFormVeskCompUpdateMissingData::LeafMissing(int leaf) const {
@@ -536,20 +502,12 @@ void TFormVeskCompUpdateMissingData::GroupPageChanged(int group) {
 }
 
 void TFormVeskCompUpdateMissingData::SetIcon(QWidget* sheet, bool missing) {
-  const int image = missing ? kImageMissing : kImageComplete;
-  sheet->setProperty(kImageProperty, image);
+  // The page control holding the sheet (through its stack).
   auto* pages = qobject_cast<QTabWidget*>(sheet->parentWidget() ? sheet->parentWidget()->parentWidget() : nullptr);
-  TVeskCommonDataModuleUnit* data = VeskCommonDataModule();
-  if (!pages || !data) return;
-  const TVeskImageList& images = data->ilMarkCalculationStatus;
-  const int index = pages->indexOf(sheet);
-  if (index >= 0 && image < images.count()) pages->setTabIcon(index, QIcon(QPixmap::fromImage(images.image(image))));
+  SetMissingDataTabImage(pages, sheet, missing);
 }
 
-int TFormVeskCompUpdateMissingData::imageIndexOf(QWidget* sheet) const {
-  const QVariant v = sheet ? sheet->property(kImageProperty) : QVariant();
-  return v.isValid() ? v.toInt() : -1;
-}
+int TFormVeskCompUpdateMissingData::imageIndexOf(QWidget* sheet) const { return MissingDataTabImage(sheet); }
 
 void TFormVeskCompUpdateMissingData::RefreshTabIcons() {
   if (p_ReplaceMode) return;
@@ -622,19 +580,9 @@ void TFormVeskCompUpdateMissingData::ActionOKExecute() {
     const int first = FirstMissingLeaf(-1);
     if (first >= 0) {
       ShowLeaf(first);
-      const VeskDimmerSettings d = DimmerSettingsOf(veskSystemData());
-      const QString text = QStringLiteral("Some of the %1 are missing. Are you sure you wish to continue?")
-                               .arg(QLatin1String(CompMissingDataLeaves()[size_t(first)].kind));
-      if (MessageDialogDimmed(this, veskSystemData() ? &d : nullptr, text, VeskMsgDlgType::mtConfirmation,
-                              VeskMsgDlgBtn::mbYes | VeskMsgDlgBtn::mbNo, helpKeyword) != mrYes)
-        return;
+      if (!ConfirmMissingDataLeft(*this, QLatin1String(CompMissingDataLeaves()[size_t(first)].kind))) return;
     }
   }
-  if (p_OkCommand && CurrentModuleModel(veskModel()) == p_OpenedModel) {
-    p_OkCommand->SetRedoValue(veskModel());
-    if (!p_OkCommand->changedMarks().isEmpty())
-      VeskModuleUndoController().DoCommand(std::move(p_OkCommand), UndoRedoCopiesOf(veskSystemData()));
-  }
-  p_OkCommand.reset();
+  p_Opening.PushOkCommand(veskModel(), veskSystemData());
   accept();
 }

@@ -15,12 +15,12 @@
 #include <QString>
 
 #include "VeskBaseEditor.h"
+#include "VeskMissingDataOpeningState.h"
 
 class QLabel;
 class QMenu;
 class QStatusBar;
 class QTabWidget;
-class VeskCommonEditObjectCommand;
 class VeskCompModelClass;
 class TFrameVeskCompUpdateMaterialDataEditor;
 class TFrameVeskCompUpdateMissingLoadDataEditor;
@@ -139,9 +139,8 @@ class TFormVeskCompUpdateMissingData : public TFormVeskBaseEditor {
   std::vector<TFrameVeskCompUpdateMaterialDataEditor*> p_Frames;  // by leaf
   std::vector<TFrameVeskCompUpdateMissingLoadDataEditor*> p_LoadFrames;
   VeskCompModelClass* p_OpenedModel = nullptr;
-  std::vector<std::pair<QString, QByteArray>> p_Members;  // mark, snapshot
-  std::vector<QByteArray> p_MatchTables;  // timber, steel, concrete
-  std::unique_ptr<VeskCommonEditObjectCommand> p_OkCommand;
+  // The members, the timber, steel and concrete tables and the OK command.
+  VeskMissingDataOpeningState p_Opening;
 };
 
 // The byte images the form keeps and puts back on Cancel (tests compare them).

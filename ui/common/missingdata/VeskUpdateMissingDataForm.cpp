@@ -7,6 +7,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QStatusBar>
+#include <QTabWidget>
 #include <QTextCursor>
 #include <QTextEdit>
 #include <QVBoxLayout>
@@ -20,6 +21,7 @@
 #include "VeskModulePrinting.h"
 #include "VeskSystemData.h"
 #include "VeskUpdateFrameState.h"
+#include "ZoziRuvururUpdateMissingDataForm.h"
 
 namespace {
 
@@ -28,6 +30,9 @@ QHash<int, VeskMissingDataFormFactory>& MissingDataForms() {
     QHash<int, VeskMissingDataFormFactory> built;
     built.insert(jm_Comp, [](QWidget* owner) -> std::unique_ptr<TFormVeskBaseEmptyEditor> {
       return std::make_unique<TFormVeskCompUpdateMissingData>(owner);
+    });
+    built.insert(jm_Connect, [](QWidget* owner) -> std::unique_ptr<TFormVeskBaseEmptyEditor> {
+      return std::make_unique<TFormZoziRuvururUpdateMissingData>(owner);
     });
     return built;
   }();
@@ -76,6 +81,35 @@ QIcon update_frame::MarkIcon(bool missing) {
   const int index = missing ? 3 : 1;
   if (!module || module->ilMarkCalculationStatus.count() <= index) return QIcon();
   return QIcon(QPixmap::fromImage(module->ilMarkCalculationStatus.image(index)));
+}
+
+namespace {
+const char* const kImageProperty = "veskImageIndex";
+}  // namespace
+
+void SetMissingDataTabImage(QTabWidget* tabs, QWidget* sheet, bool missing) {
+  if (!sheet) return;
+  sheet->setProperty(kImageProperty, missing ? 3 : 1);
+  if (const int index = tabs ? tabs->indexOf(sheet) : -1; index >= 0)
+    tabs->setTabIcon(index, update_frame::MarkIcon(missing));
+}
+
+void ClearMissingDataTabImage(QTabWidget* tabs, QWidget* sheet) {
+  if (!sheet) return;
+  sheet->setProperty(kImageProperty, QVariant());
+  if (const int index = tabs ? tabs->indexOf(sheet) : -1; index >= 0) tabs->setTabIcon(index, QIcon());
+}
+
+int MissingDataTabImage(const QWidget* sheet) {
+  const QVariant v = sheet ? sheet->property(kImageProperty) : QVariant();
+  return v.isValid() ? v.toInt() : -1;
+}
+
+bool ConfirmMissingDataLeft(TFormVeskBaseEditor& form, const QString& kind) {
+  const VeskDimmerSettings d = DimmerSettingsOf(form.veskSystemData());
+  const QString text = QStringLiteral("Some of the %1 are missing. Are you sure you wish to continue?").arg(kind);
+  return MessageDialogDimmed(&form, form.veskSystemData() ? &d : nullptr, text, VeskMsgDlgType::mtConfirmation,
+                             VeskMsgDlgBtn::mbYes | VeskMsgDlgBtn::mbNo, form.helpKeyword) == mrYes;
 }
 
 QBoxLayout* MissingDataButtonRow(TFormVeskBaseEditor& form) {

@@ -14,6 +14,7 @@
 class QBoxLayout;
 class QLabel;
 class QStatusBar;
+class QTabWidget;
 class QTextEdit;
 class VeskModelClass;
 
@@ -27,8 +28,8 @@ struct VeskMissingDataStep {
 const std::vector<VeskMissingDataStep>& MissingDataSteps();
 
 // The repair form of a module, made for one run in update mode; the
-// beam/column form is built in, the others register when they exist. A
-// step without its form is skipped.
+// beam/column and connection forms are built in, the bracing form registers
+// with its window. A step without its form is skipped.
 using VeskMissingDataFormFactory = std::function<std::unique_ptr<TFormVeskBaseEmptyEditor>(QWidget* owner)>;
 void RegisterMissingDataForm(VeskJobModuleSet module, VeskMissingDataFormFactory factory);
 bool HasMissingDataForm(VeskJobModuleSet module);
@@ -45,6 +46,16 @@ struct VeskMissingDataStatusBar {
 VeskMissingDataStatusBar AddMissingDataStatusBar(TFormVeskBaseEditor& form);
 void ShowMissingDataStatus(const VeskMissingDataStatusBar& status, VeskObjectClass* job,
                            VeskSystemDataClass* settings);
+
+// A repair form's tab image: 3 while its kind is missing, 1 when not, none
+// (-1) in replace mode; kept on the sheet for the tests and shown on the
+// tab of the page control holding the sheet.
+void SetMissingDataTabImage(QTabWidget* tabs, QWidget* sheet, bool missing);
+void ClearMissingDataTabImage(QTabWidget* tabs, QWidget* sheet);
+int MissingDataTabImage(const QWidget* sheet);
+// "Some of the <kind> are missing. Are you sure you wish to continue?"
+// behind the dimmer: true on Yes.
+bool ConfirmMissingDataLeft(TFormVeskBaseEditor& form, const QString& kind);
 
 class TFormVeskUpdateMissingData : public TFormVeskBaseEditor {
   Q_OBJECT

@@ -157,6 +157,12 @@ void TConnectDataFromCompEdits::SetMark(JointSteelDataFromCompClass* entry, Side
   Update(entry);
 }
 
+int TConnectDataFromCompEdits::MarkStateIndex(const QString& mark) const {
+  const std::unique_ptr<IVeskCompReadModel> reader = Reader();
+  const std::unique_ptr<IVeskCompReadMember> read = reader && !mark.isEmpty() ? reader->MemberByMark(mark) : nullptr;
+  return read ? read->stateIndex() : -1;
+}
+
 QList<int> TConnectDataFromCompEdits::Spans(JointSteelDataFromCompClass* entry, Side side) const {
   QList<int> spans;
   const SteelDataFromCompClass* link = Link(entry, side);

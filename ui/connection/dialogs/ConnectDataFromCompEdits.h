@@ -67,6 +67,9 @@ class TConnectDataFromCompEdits {
   // ---- one link ----
   // A new mark clears span and reaction.
   void SetMark(JointSteelDataFromCompClass* entry, Side side, const QString& mark);
+  // The calculation state (the mark-status image) of the beam/column member
+  // of that mark; -1 when the model has none.
+  int MarkStateIndex(const QString& mark) const;
   // The spans of the link's member; the reactions at the ends of its span.
   QList<int> Spans(JointSteelDataFromCompClass* entry, Side side) const;
   QList<int> Reactions(JointSteelDataFromCompClass* entry, Side side) const;

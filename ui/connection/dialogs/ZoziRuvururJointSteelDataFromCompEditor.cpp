@@ -2,13 +2,17 @@
 
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QIcon>
+#include <QPixmap>
 #include <QVBoxLayout>
 
 #include "ColumnSteelData.h"
+#include "ConnectCompMemberViewing.h"
 #include "JointSteelDataFromComp.h"
 #include "RafterSteelData.h"
 #include "SteelDataFromComp.h"
 #include "VeskCellGrid.h"
+#include "VeskCommonDataModule.h"
 #include "VeskInputEditorCore.h"
 #include "VeskLibraryDialog.h"
 #include "VeskModel.h"
@@ -25,6 +29,13 @@ QStringList Numbers(const QList<int>& values) {
 }
 
 QString Blank0(int value) { return value > 0 ? QString::number(value) : QString(); }
+
+// A mark-status image by its index; none without the program's image lists.
+QIcon MarkStatusIcon(int index) {
+  TVeskCommonDataModuleUnit* module = VeskCommonDataModule();
+  if (!module || index < 0 || index >= module->ilMarkCalculationStatus.count()) return QIcon();
+  return QIcon(QPixmap::fromImage(module->ilMarkCalculationStatus.image(index)));
+}
 
 }  // namespace
 
@@ -76,6 +87,8 @@ TFormZoziRuvururJointSteelDataFromCompEditor::TFormZoziRuvururJointSteelDataFrom
   connect(btnDelete, &QPushButton::clicked, this, [this] { Delete(); });
   connect(btnMoveUp, &QPushButton::clicked, this, [this] { Move(true); });
   connect(btnMoveDown, &QPushButton::clicked, this, [this] { Move(false); });
+  connect(btnViewColumn, &QPushButton::clicked, this, [this] { ViewMember(false); });
+  connect(btnViewRafter, &QPushButton::clicked, this, [this] { ViewMember(true); });
   connect(cbConnectJoint, qOverload<int>(&QComboBox::activated), this, [this](int i) {
     p_Edits.setJointIndex(i + 1);
     RefreshGrid();
@@ -131,6 +144,9 @@ void TFormZoziRuvururJointSteelDataFromCompEditor::FillRow(int row, JointSteelDa
     StringGrid->SetCheckCell(row, first, link->applyMaterial());
     StringGrid->SetDropDownCell(row, first + 1, marks, int(marks.indexOf(link->markName())));
     StringGrid->SetCellHint(row, first + 1, link->markDescription());
+    // The member's calculation state beside its mark, as the mark lists show it.
+    if (QTableWidgetItem* cell = StringGrid->item(row, first + 1))
+      cell->setIcon(MarkStatusIcon(p_Edits.MarkStateIndex(link->markName())));
     const QList<int> spans = p_Edits.Spans(entry, side), reactions = p_Edits.Reactions(entry, side);
     StringGrid->SetDropDownCell(row, first + 2, Numbers(spans), int(spans.indexOf(link->spanNumber())));
     StringGrid->SetDropDownCell(row, first + 3, Numbers(reactions), int(reactions.indexOf(link->reactionNumber())));
@@ -212,8 +228,31 @@ void TFormZoziRuvururJointSteelDataFromCompEditor::UpdateActions() {
   btnMoveUp->setEnabled(entry && row > 0);
   btnMoveDown->setEnabled(entry && row < p_Edits.numberOfEntries() - 1);
   btnAddFromFrame->setEnabled(false);
-  btnViewColumn->setEnabled(false);
-  btnViewRafter->setEnabled(false);
+  // A view needs the viewer and the member the link names.
+  JointSteelDataFromCompClass* current = currentEntry();
+  auto viewable = [&](Side side) {
+    const SteelDataFromCompClass* link = current ? p_Edits.Link(current, side) : nullptr;
+    return HasConnectCompMemberViewer() && link && p_Edits.MarkStateIndex(link->markName()) >= 0;
+  };
+  btnViewColumn->setEnabled(viewable(Side::Column));
+  btnViewRafter->setEnabled(viewable(Side::Rafter));
+}
+
+void TFormZoziRuvururJointSteelDataFromCompEditor::ViewMember(bool rafter) {
+  JointSteelDataFromCompClass* entry = currentEntry();
+  const Side side = rafter ? Side::Rafter : Side::Column;
+  const SteelDataFromCompClass* link = entry ? p_Edits.Link(entry, side) : nullptr;
+  if (!link) return;
+  const int row = StringGrid->currentRow();
+  int span = link->spanNumber(), reaction = link->reactionNumber();
+  ShowDimmer();
+  const bool chosen = ViewCompMemberSpanAndReaction(this, dynamic_cast<VeskModelClass*>(veskModel()), veskSystemData(),
+                                                    link->markName(), span, reaction);
+  ReleaseDimmer();
+  // The rules tell their refusals; the row shows the link as it stands.
+  if (chosen) p_Edits.SelectSpanAndReaction(entry, side, span, reaction);
+  RefreshGrid();
+  SelectRow(row);
 }
 
 void TFormZoziRuvururJointSteelDataFromCompEditor::UndoUnconfirmedChanges() {

@@ -43,6 +43,9 @@ class TFormZoziRuvururJointSteelDataFromCompEditor : public TFormVeskBaseEditor 
   void Copy();
   void Delete();
   void Move(bool up);
+  // The beam/column member viewer on the column's or the rafter's link:
+  // the span and reaction selected there are the link's.
+  void ViewMember(bool rafter);
   void UpdateActions();
 
   QComboBox* cbConnectJoint;

@@ -12,6 +12,7 @@
 #include "VeskSystemData.h"
 #include "ZoziRuvururInputEditor.h"
 #include "ZoziRuvururModel.h"
+#include "ZoziRuvururUpdateMissingDataForm.h"
 #include "ZoziRuvururSystemData.h"
 
 TFormZoziRuvururMain::TFormZoziRuvururMain(QWidget* parent) : TFormVeskMainApplicationProxy(parent) {
@@ -93,12 +94,22 @@ void TFormZoziRuvururMain::BuildConnectMenus() {
   AddConnectAction(menuMaterials, QStringLiteral("ActionSteelMaterialProperties"),
                    QStringLiteral("Steel material properties..."),
                    library(VeskLibraryEditorSet::SteelMaterialProperties));
-  // The missing-data form of the connection is not built yet: both stay
-  // disabled.
+  // The connection's repair form; the joints are calculated again after a
+  // replace, confirmed or not.
+  auto repair = [this](bool replace) {
+    return [this, replace] {
+      if (!p_Editor) return;
+      if (!RunConnectUpdateMissingData(this, p_Editor->veskJob(), jobModel(), GetCurrentSystemData(), replace))
+        p_Editor->DoOnUndoRedo();  // the form has put the members back
+      if (replace) p_Editor->CalculateVeskModel(false, true);
+      p_Editor->RefreshAfterLibraryEdit();
+      p_Editor->ShowCurrentJoint();
+    };
+  };
   AddConnectAction(menuMaterials, QStringLiteral("ActionReplaceMaterialProperties"),
-                   QStringLiteral("Replace material properties..."), {});
+                   QStringLiteral("Replace material properties..."), repair(true));
   AddConnectAction(menuMaterials, QStringLiteral("ActionUpdateMissingProperties"),
-                   QStringLiteral("Update missing properties..."), {});
+                   QStringLiteral("Update missing properties..."), repair(false));
 
   menuSet->addSeparator();
   AddConnectAction(menuSet, QStringLiteral("ActionEditBoltGroups"), QStringLiteral("Bolt groups..."),
@@ -155,8 +166,9 @@ void TFormZoziRuvururMain::UpdateConnectMenuItems() {
     enable(QLatin1String(name), m.printMenus);
   for (const char* name : {"ActionPrintAllMembers", "ActionPrintAllJoints", "ActionPrintCurrentJoint"})
     for (const char* to : {"ToPrinter", "ToPDF", "ToDXF"}) enable(QLatin1String(name) + QLatin1String(to), false);
-  enable(QStringLiteral("ActionReplaceMaterialProperties"), false);
-  enable(QStringLiteral("ActionUpdateMissingProperties"), false);
+  const ZoziRuvururModelClass* connect = connectModel();
+  enable(QStringLiteral("ActionReplaceMaterialProperties"), p_Editor && connect && connect->numberOfMembers() > 0);
+  enable(QStringLiteral("ActionUpdateMissingProperties"), p_Editor && connect && connect->hasMissingData());
   const bool library = p_Editor != nullptr && GetCurrentSystemData() != nullptr;
   for (const char* name : {"ActionSteelMaterialProperties", "ActionEditBoltGroups", "ActionEditBoltGrades",
                            "ActionEditWeldList"})

@@ -18,6 +18,7 @@
 #include "VeskCompUpdateMissingDataForm.h"
 #include "VeskUpdateMissingDataForm.h"
 #include "WidgetTestApp.h"
+#include "ZoziRuvururUpdateMissingDataForm.h"
 
 namespace {
 
@@ -63,10 +64,12 @@ class UpdateMissingDataSequenceTest : public UpdateMaterialDataTest {
     settings.systemData.ApplicationName.Assign(QStringLiteral("ZURIruvoz"));
   }
   void TearDown() override {
-    for (VeskJobModuleSet m : {jm_Bracing, jm_Connect}) RegisterMissingDataForm(m, {});
+    // The built-in forms come back for the tests that follow.
+    RegisterMissingDataForm(jm_Bracing, {});
     RegisterMissingDataForm(jm_Comp, [](QWidget* owner) -> std::unique_ptr<TFormVeskBaseEmptyEditor> {
       return std::make_unique<TFormVeskCompUpdateMissingData>(owner);
     });
+    RegisterConnectMissingDataForm();
     VeskHeadlessMessages().clear();
   }
   void StandIn(VeskJobModuleSet module, bool ok, const char* name) {

@@ -3,6 +3,8 @@
 #include "CompExampleBeams.h"
 #include "MemberLoadSteps.h"
 #include "VeskBeamColumnRegistration.h"
+#include "VeskCompMemberSpan.h"
+#include "VeskCompSupport.h"
 
 void RegisterCompForConnectTests() { RegisterBeamColumnClasses(); }
 
@@ -27,4 +29,29 @@ bool AddSteelCompMembers(VeskModelClass& job, const VeskSystemDataClass* setting
     each->setCalculationStatus(cst_CalculationPass);
   }
   return true;
+}
+
+VeskCompMemberClass* CompMemberOf(VeskModelClass& job, const char* mark) {
+  VeskCommonBaseModelClass* comp = job.compModel();
+  return comp ? dynamic_cast<VeskCompMemberClass*>(comp->GetMemberByMarkName(QLatin1String(mark))) : nullptr;
+}
+
+int SelectedSpanOf(VeskCompMemberClass* m) {
+  for (int i = 1; m && i <= m->numberOfMemberSpans(); ++i)
+    if (m->GetMemberSpan(i)->selected()) return i;
+  return 0;
+}
+
+int SelectedReactionOf(VeskCompMemberClass* m) {
+  for (int i = 1; m && i <= m->numberOfMemberSupports(); ++i)
+    if (m->GetMemberSupport(i)->selected()) return m->GetSupportNumber(i);
+  return 0;
+}
+
+void SelectInViewer(VeskCompMemberClass* m, int span, int reaction) {
+  if (!m) return;
+  m->SetSpansSelected(false);
+  m->SetSupportsSelected(false);
+  m->SetSpanSelected(true, span);
+  m->SetSupportSelected(true, m->GetSupportIndex(reaction));
 }

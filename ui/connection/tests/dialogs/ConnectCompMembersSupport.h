@@ -12,3 +12,14 @@ void RegisterCompForConnectTests();
 // two pins (reactions 1 and 2 of its one span) under 3 kN/m G and 2 kN/m Q,
 // analysed and designed. False without a beam/column model.
 bool AddSteelCompMembers(VeskModelClass& job, const VeskSystemDataClass* settings);
+
+class VeskCompMemberClass;
+// The beam/column member of that mark in the job, as the member viewer is given it.
+VeskCompMemberClass* CompMemberOf(VeskModelClass& job, const char* mark);
+// The viewer's selection: the first selected span and the reaction number
+// of each selected support (0 for none).
+int SelectedSpanOf(VeskCompMemberClass* member);
+int SelectedReactionOf(VeskCompMemberClass* member);
+// What a user clicks in the viewer: that span and the support of that
+// reaction alone.
+void SelectInViewer(VeskCompMemberClass* member, int span, int reaction);

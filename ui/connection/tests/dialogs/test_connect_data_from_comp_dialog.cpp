@@ -15,6 +15,9 @@
 #include "SteelDataFromComp.h"
 #include "VeskInputEditorCore.h"
 #include "VeskSystemData.h"
+#include "ConnectCompMemberViewing.h"
+#include "VeskCommonDataModule.h"
+#include "VeskCompMemberReads.h"
 #include "ZoziRuvururJointSteelDataFromCompEditor.h"
 
 using namespace connection_test;
@@ -144,6 +147,86 @@ TEST_F(ConnectFromCompDialog, TheColumnFrameShowsTheSectionTakenFromAMember) {
   EXPECT_FALSE(frame->cbSteelSizes->isEnabled());
   EXPECT_FALSE(frame->cbSteelGrade->isEnabled());
   SaveReviewShot(&host, "connection_column_steel_frame_from_member");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ConnectFromCompDialog, AMarkCellShowsItsMembersCalculationState) {
+  // The program's image lists give the cells their icons.
+  std::unique_ptr<TVeskCommonDataModuleUnit> module;
+  if (!VeskCommonDataModule()) module = std::make_unique<TVeskCommonDataModuleUnit>();
+  auto d = Dialog();
+  d->btnAdd->click();
+  Choose(*d, 0, D::gc_ColumnMark, QStringLiteral("C1"));
+  Choose(*d, 0, D::gc_RafterMark, QStringLiteral("B1"));
+  const std::unique_ptr<IVeskCompReadModel> comp = ReadCompModel(job->compModel());
+  ASSERT_TRUE(comp);
+  for (auto [column, mark] : {std::pair{int(D::gc_ColumnMark), "C1"}, {int(D::gc_RafterMark), "B1"}}) {
+    const int state = comp->MemberByMark(QLatin1String(mark))->stateIndex();
+    EXPECT_EQ(d->edits().MarkStateIndex(QLatin1String(mark)), state);
+    ASSERT_GE(state, 0);
+    const QImage shown = d->StringGrid->item(0, column)->icon().pixmap(16, 16).toImage();
+    const QImage expected = QIcon(QPixmap::fromImage(VeskCommonDataModule()->ilMarkCalculationStatus.image(state)))
+                                .pixmap(16, 16)
+                                .toImage();
+    EXPECT_FALSE(shown.isNull()) << mark;
+    EXPECT_EQ(shown, expected) << mark;
+  }
+  EXPECT_EQ(d->edits().MarkStateIndex(QStringLiteral("X9")), -1) << "no member, no state";
+  SaveReviewShot(d.get(), "connection_joint_steel_data_from_comp_states");
+  d->btnCancel->click();
+}
+
+}  // namespace
+
+namespace {
+
+// The view buttons: the viewer opens on the link's member with its span
+// and reaction selected, and the span and reaction chosen there are the
+// link's; with no support chosen nothing changes.
+TEST_F(ConnectFromCompDialog, TheViewButtonsTakeTheSpanAndReactionChosenInTheMemberViewer) {
+  struct Registration {
+    ~Registration() { RegisterConnectCompMemberViewer({}); }
+  } registration;
+  auto d = Dialog();
+  d->btnAdd->click();
+  EXPECT_FALSE(d->btnViewColumn->isEnabled()) << "no member named yet";
+  Choose(*d, 0, D::gc_ColumnMark, QStringLiteral("C1"));
+  Choose(*d, 0, D::gc_ColumnSpan, QStringLiteral("1"));
+  Choose(*d, 0, D::gc_ColumnReaction, QStringLiteral("2"));
+  EXPECT_FALSE(d->btnViewColumn->isEnabled()) << "no viewer registered";
+
+  VeskCompMemberClass* c1comp = CompMemberOf(*job, "C1");
+  ASSERT_TRUE(c1comp);
+  int shownSpan = -1, shownReaction = -1, runs = 0;
+  int chooseReaction = 1;
+  RegisterConnectCompMemberViewer([&](QWidget*, VeskObjectClass*, IVeskJobModel*, VeskSystemDataClass*,
+                                      VeskCompMemberClass* member) {
+    ++runs;
+    EXPECT_EQ(member, c1comp);
+    shownSpan = SelectedSpanOf(member);
+    shownReaction = SelectedReactionOf(member);
+    SelectInViewer(member, 1, chooseReaction);
+    return int(QDialog::Accepted);
+  });
+  d->UpdateActions();
+  ASSERT_TRUE(d->btnViewColumn->isEnabled());
+  EXPECT_FALSE(d->btnViewRafter->isEnabled()) << "the rafter names no member";
+  d->btnViewColumn->click();
+  EXPECT_EQ(runs, 1);
+  EXPECT_EQ(shownSpan, 1);
+  EXPECT_EQ(shownReaction, 2);
+  EXPECT_EQ(d->StringGrid->CellText(0, D::gc_ColumnReaction), QStringLiteral("1"));
+  EXPECT_EQ(SelectedReactionOf(c1comp), 0) << "the member keeps no selection";
+
+  // No support chosen in the viewer.
+  chooseReaction = 0;
+  VeskHeadlessMessages().clear();
+  d->btnViewColumn->click();
+  EXPECT_EQ(d->StringGrid->CellText(0, D::gc_ColumnReaction), QStringLiteral("1")) << "nothing chosen changes";
+  d->btnCancel->click();
 }
 
 }  // namespace
