@@ -4,6 +4,7 @@
 // the current joint needs it), the grid of its joints and the list and tree
 // of the module's marks. The part frames are made once; they record their
 // own edits and tell the editor, which validates and calculates.
+#include <QImage>
 #include <QLabel>
 #include <QListWidget>
 #include <QTableWidget>
@@ -12,8 +13,12 @@
 #include "ConnectInputEditorRules.h"
 #include "VeskInputEditor.h"
 
+class QComboBox;
+class QMenu;
 class QPushButton;
+class QScrollArea;
 class QTabWidget;
+class TVeskAddictSpellRichEdit;
 class TFrameZoziRuvururBoltDataEditor;
 class TFrameZoziRuvururCleatDesignEditor;
 class TFrameZoziRuvururCleatSteelDataEditor;
@@ -21,7 +26,9 @@ class TFrameZoziRuvururColumnDesignEditor;
 class TFrameZoziRuvururColumnSteelDataEditor;
 class TFrameZoziRuvururDoublerPlateDataEditor;
 class TFrameZoziRuvururEndPlateDataEditor;
+class TFrameZoziRuvururAdditionalLoadsEditor;
 class TFrameZoziRuvururHaunchSteelDataEditor;
+class TFrameZoziRuvururJointDesignEditor;
 class TFrameZoziRuvururMemberDrawingEditor;
 class TFrameZoziRuvururRafterDesignEditor;
 class TFrameZoziRuvururRafterSteelDataEditor;
@@ -56,6 +63,16 @@ class TFrameZoziRuvururInputEditor : public TFrameVeskInputEditor {
   void ShowMarksAsTree() override;
   void UpdateMarkListIcons() override;
   void RefreshOnSystemOptionsChanged() override;
+  void UpdateDescriptionList() override;
+  // The description and the notes, the corrected texts kept as their edits.
+  void SpellCheck() override;
+  bool hasNotesEditor() const override { return jobModel() != nullptr; }
+  bool RunNotesEditor() override;
+  bool ChooseShortcutNote(QString& name) override;
+  void InsertNoteLine(const QString& line) override;
+  // Leaving the description or the notes: one step when the text changed.
+  void cbDescriptionExit();
+  void rebNotesExit();
   // Makes the list's (tree's) selected mark current: one undo step, nothing
   // when it is current already.
   void SelectListedMark();
@@ -67,11 +84,16 @@ class TFrameZoziRuvururInputEditor : public TFrameVeskInputEditor {
   void EnableControls() override;
   void RefreshTabVisibility();
   void RefreshTabs();
-  // Validates and redraws; the joint's design is not run from here yet.
+  // Checks the entries and designs the member (held when the checks fail
+  // or the settings hold calculations), then brings forward the page of
+  // the first failed check.
   void CalculateMember() override;
+  void ShowFailedPage(TConnectFailedPage page);
   void DoOnUndoRedo() override;
   void RefreshOnUserColorsChanged() override;
   void RefreshDrawings();
+  // The check table of the current joint ("NOT designed" until it is).
+  void DrawResults();
   // The drawing in a window of its own, modally; its page comes back.
   void OpenDrawingWindow();
 
@@ -89,9 +111,18 @@ class TFrameZoziRuvururInputEditor : public TFrameVeskInputEditor {
   void SetAllJointsVisible(bool visible);
 
   QLabel* lbCurentMark = nullptr;
+  QComboBox* cbDescription = nullptr;
+  QLabel* lbNotes = nullptr;
+  TVeskAddictSpellRichEdit* rebNotes = nullptr;
+  QMenu* ppmNotes = nullptr;
+  QScrollArea* sbMain = nullptr;
+  QLabel* pbResults = nullptr;
+  QImage ScreenBitMap;
   QTabWidget* pcMain = nullptr;
   QWidget *tsJointDesign, *tsColumnData, *tsRafterData, *tsJointElemens, *tsCleat, *tsWelded;
   QTabWidget *pcColumn, *pcRafter, *pcJointItems, *pcCleat, *pcWelds, *pcBolts, *pcCleatBolt, *pcCapBolt;
+  QWidget *tsColumnMaterial, *tsRafterDesign, *tsRafterMaterial, *tsRafterCapPlate = nullptr, *tsCleatDesign,
+      *tsCleatMaterial;
   QWidget *tsColumnHaunch, *tsRafterHaunch, *tsRafterCapBolt, *tsRafterCapWeld;
   QWidget *tsColumnEndPlate, *tsRafterEndPlate, *tsBolts, *tsDoublerPlate, *tsEndPlateStiffener;
   QWidget *tsCleatBolt, *tsCleatWeld, *tsCleatStiffener;
@@ -104,6 +135,8 @@ class TFrameZoziRuvururInputEditor : public TFrameVeskInputEditor {
   QListWidget* lvAvaliableMarks = nullptr;
   QTreeWidget* tvAvaliableMarks = nullptr;
 
+  TFrameZoziRuvururJointDesignEditor* FrameZoziRuvururJointDesignEditor = nullptr;
+  TFrameZoziRuvururAdditionalLoadsEditor* FrameZoziRuvururAdditionalLoadsEditor = nullptr;
   TFrameZoziRuvururColumnDesignEditor* FrameZoziRuvururColumnDesignEditor;
   TFrameZoziRuvururColumnSteelDataEditor* FrameZoziRuvururColumnSteelDataEditor;
   TFrameZoziRuvururRafterDesignEditor* FrameZoziRuvururRafterDesignEditor;
@@ -127,8 +160,15 @@ class TFrameZoziRuvururInputEditor : public TFrameVeskInputEditor {
       *FrameZoziRuvururDoublerPlateBottomDataEditor;
   TFrameZoziRuvururMemberDrawingEditor* FrameZoziRuvururMemberDrawingEditor = nullptr;
 
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
   void BuildPages(QWidget* panel);
+  void BuildNotesPanel(QWidget* panel);
+  void ShowMarkTexts();
+  // The text spell checked when the settings ask for it.
+  QString CheckedText(const QString& text);
   void BuildJointGroup(QWidget* panel);
   void BuildMarkColumn(QWidget* panel);
   void WireFrames();
@@ -144,4 +184,8 @@ class TFrameZoziRuvururInputEditor : public TFrameVeskInputEditor {
   int p_JointRow = 1;
   bool p_FillingViews = false;
   bool p_FillingGrid = false;
+  // The member whose description and notes the boxes show: text typed for
+  // one mark never goes into another.
+  const ZoziRuvururMemberClass* p_TextsMember = nullptr;
+  bool p_IgnoreSpellCheck = false;
 };

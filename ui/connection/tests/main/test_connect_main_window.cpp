@@ -6,6 +6,10 @@
 #include "ModalCloser.h"
 #include "VeskBoltGroup.h"
 #include "VeskBoltGroupEditor.h"
+#include "VeskCommonDataCollection.h"
+#include "VeskNotes.h"
+#include "VeskAddictSpellRichEdit.h"
+#include "ZoziRuvururJointEntryEditors.h"
 #include "VeskLibraryServices.h"
 #include "ZoziRuvururBoltDataEditor.h"
 
@@ -207,6 +211,127 @@ TEST_F(ConnectMainWindowTest, TheWindowReportsMissingDataOfTheModelsItTakesFrom)
     other->missing = false;
     EXPECT_FALSE(w.GetHasMissingData()) << int(module);
   }
+}
+
+// The description over the module's stock descriptions and the notes:
+// leaving each after a change is one member snapshot that Undo takes back;
+// leaving unchanged records nothing; text typed for one mark stays there.
+TEST_F(ConnectMainWindowTest, TheDescriptionAndNotesAreOneUndoEach) {
+  VeskCommonDataCollectionClass* library = connect->commonDataCollection();
+  ASSERT_NE(library, nullptr);
+  for (const char* text : {"Portal knee", "Apex"}) library->CreateAndAddDescription()->setDescription(QLatin1String(text));
+  ZoziRuvururMemberClass* c1 = Add(QStringLiteral("C1"));
+  ZoziRuvururMemberClass* c2 = Add(QStringLiteral("C2"));
+  c1->setDescription(QStringLiteral("Knee"));
+  TFrameZoziRuvururInputEditor& e = Editor();
+  e.SelectMarkInList(c1);
+  e.ShowCurrentMember(0);
+  ASSERT_EQ(connect->currentMember(), c1);
+  ASSERT_EQ(e.cbDescription->count(), 2);
+  EXPECT_EQ(e.cbDescription->itemText(0), QStringLiteral("Apex")) << "the stock texts sorted";
+  EXPECT_EQ(e.cbDescription->currentText(), QStringLiteral("Knee"));
+  EXPECT_TRUE(e.cbDescription->isEnabled() && e.rebNotes->isEnabled());
+
+  TController& undo = VeskModuleUndoController();
+  const int before = undo.undoCount();
+  e.cbDescriptionExit();
+  e.rebNotesExit();
+  EXPECT_EQ(undo.undoCount(), before) << "nothing changed, nothing recorded";
+  e.cbDescription->setEditText(QStringLiteral("knee"));
+  e.cbDescriptionExit();
+  EXPECT_EQ(c1->description(), QStringLiteral("knee")) << "the letter case is a change";
+  EXPECT_EQ(undo.undoCount(), before + 1);
+  e.rebNotes->setPlainText(QStringLiteral("Site weld\nHot dip galvanised"));
+  e.rebNotesExit();
+  EXPECT_EQ(c1->note(), QStringLiteral("Site weld#13#10Hot dip galvanised"));
+  EXPECT_EQ(undo.undoCount(), before + 2);
+  undo.Undo(road->model());
+  e.DoOnUndoRedo();
+  EXPECT_EQ(c1->note(), QString());
+  EXPECT_EQ(e.rebNotes->toPlainText(), QString());
+  undo.Undo(road->model());
+  e.DoOnUndoRedo();
+  EXPECT_EQ(c1->description(), QStringLiteral("Knee"));
+  EXPECT_EQ(e.cbDescription->currentText(), QStringLiteral("Knee"));
+
+  // Another mark made current while the notes hold C1's text: C2 keeps its own.
+  e.rebNotes->setPlainText(QStringLiteral("Typed for C1"));
+  connect->setCurrentMember(c2);
+  e.rebNotesExit();
+  EXPECT_EQ(c2->note(), QString());
+  e.ShowCurrentMember(0);
+  EXPECT_EQ(e.rebNotes->toPlainText(), QString());
+
+  // Without a mark both stand disabled and empty.
+  connect->setCurrentMember(nullptr);
+  e.ShowCurrentMember(0);
+  EXPECT_FALSE(e.cbDescription->isEnabled() || e.rebNotes->isEnabled());
+  EXPECT_EQ(e.cbDescription->currentText(), QString());
+}
+
+// The Design page and the additional loads as a user drives them: each
+// choice and entry is one step, the support's page follows its material,
+// a refused entry shows its range and the stored value again, and with
+// calculations held every entry leaves the member held with code 66.
+TEST_F(ConnectMainWindowTest, TheDesignPageAndLoadsRecordEachEntryAndHoldWhenAsked) {
+  ZoziRuvururMemberClass* c1 = Add(QStringLiteral("C1"));
+  TFrameZoziRuvururInputEditor& e = Editor();
+  e.btnAddJoint->click();
+  ZoziRuvururJointClass* j = c1->currentConnectJoint();
+  ASSERT_NE(j, nullptr);
+  TFrameZoziRuvururJointDesignEditor& design = *e.FrameZoziRuvururJointDesignEditor;
+  e.pcMain->setCurrentWidget(e.tsJointDesign);
+  EXPECT_EQ(design.cbPositionType->itemText(0), QStringLiteral("Cap"));
+  EXPECT_TRUE(design.pcSupportData->isHidden()) << "no support material";
+  TController& undo = VeskModuleUndoController();
+  const int before = undo.undoCount();
+  design.cbSuppMaterialType->setCurrentIndex(spmt_Steel);
+  emit design.cbSuppMaterialType->activated(spmt_Steel);
+  EXPECT_EQ(j->suppMaterialType(), spmt_Steel);
+  EXPECT_FALSE(design.pcSupportData->isHidden());
+  EXPECT_EQ(design.pcSupportData->currentWidget(), design.tsSte);
+  EXPECT_EQ(undo.undoCount(), before + 1);
+  design.ebSteelThicknes->setText(QStringLiteral("0.5"));
+  VeskHeadlessMessages().clear();
+  emit design.ebSteelThicknes->editingFinished();
+  EXPECT_EQ(VeskHeadlessMessages().dialogs().value(0),
+            QStringLiteral("The value for Steel thicknes must be between 1 and 300."));
+  EXPECT_EQ(undo.undoCount(), before + 1);
+  // The joint lacks its welds: the check brings the Welds page forward.
+  EXPECT_EQ(e.pcMain->currentWidget(), e.tsWelded);
+  e.pcMain->setCurrentWidget(e.tsJointDesign);
+  QCoreApplication::processEvents();
+  SaveReviewShot(&Window(), "connect_window_design_page");
+
+  TFrameZoziRuvururAdditionalLoadsEditor& loads = *e.FrameZoziRuvururAdditionalLoadsEditor;
+  ASSERT_TRUE(j->applyAddLoads()) << "a new joint applies its loads";
+  loads.chbApplyAddLoads->click();
+  EXPECT_FALSE(j->applyAddLoads());
+  EXPECT_FALSE(loads.ebAddGravityForce->isEnabled()) << "until Apply loads is ticked";
+  loads.chbApplyAddLoads->click();
+  EXPECT_TRUE(j->applyAddLoads());
+  EXPECT_TRUE(loads.ebAddGravityForce->isEnabled());
+  Settings()->systemData.HoldCalculation = true;
+  loads.ebAddGravityForce->setText(QStringLiteral("1000"));
+  emit loads.ebAddGravityForce->editingFinished();
+  EXPECT_DOUBLE_EQ(j->addGravityForce(), 1000);
+  EXPECT_EQ(undo.undoCount(), before + 4);
+  EXPECT_EQ(c1->calculationStatus(), cst_CalculationHeld);
+  EXPECT_TRUE(InputErrorCodes.Contains(icc_CalculationHalted));
+  loads.ebAddGravityForce->setText(QStringLiteral("1000.01"));
+  VeskHeadlessMessages().clear();
+  emit loads.ebAddGravityForce->editingFinished();
+  EXPECT_EQ(VeskHeadlessMessages().dialogs().value(0),
+            QStringLiteral("The value for Additional Gravity Force must be between -1000 and 1000."));
+  EXPECT_EQ(loads.ebAddGravityForce->text(), QStringLiteral("1000.00"));
+  EXPECT_DOUBLE_EQ(j->addGravityForce(), 1000);
+  Settings()->systemData.HoldCalculation = false;
+
+  // Undo takes the support back to none and its page away.
+  for (int i = 0; i < 4; ++i) undo.Undo(road->model());
+  e.DoOnUndoRedo();
+  EXPECT_EQ(j->suppMaterialType(), spmt_None);
+  EXPECT_TRUE(design.pcSupportData->isHidden());
 }
 
 }  // namespace
