@@ -297,3 +297,34 @@ bool CalculateConnectMember(QObject* owner, ZoziRuvururMemberClass* member, Vesk
   member->setCalculationStatus(cst_CalculationHeld);
   return false;
 }
+
+QStringList TConnectJointGridEdits::AutoFix(QObject* owner, ZoziRuvururMemberClass* member) {
+  QStringList lines;
+  if (!Editable(member) || !member->currentConnectJoint()) return lines;
+  // The correction is recorded only when it changed something.
+  if (p_Undo) p_Undo->SetMark();
+  Record([&] {
+    member->setValidateEntries(true);
+    ValidateConnectEntries(owner, member, p_Settings, false, true, &lines);
+  });
+  if (p_Undo) {
+    if (lines.isEmpty())
+      p_Undo->TruncateToMark();
+    else
+      p_Undo->ReleaseMark();
+  }
+  return lines;
+}
+
+bool ConnectAutoFixEnabled(const ZoziRuvururMemberClass* member, bool canEditMember, const VeskInputCheckSet& codes) {
+  return canEditMember && member && !member->locked() && member->currentConnectJoint() && !codes.IsEmpty();
+}
+
+QString ConnectAutoFixMessage(const ZoziRuvururMemberClass* member, const QStringList& lines) {
+  if (!member || lines.isEmpty()) return QString();
+  const ZoziRuvururJointClass* joint = member->currentConnectJoint();
+  QString text = member->markName() + QStringLiteral(" - ") + (joint ? joint->name() : QString()) +
+                 QStringLiteral(" - Properties have been changed: \r\n");
+  for (const QString& line : lines) text += line + QStringLiteral("\r\n");
+  return text;
+}

@@ -5,6 +5,7 @@
 // window's menu enabling. The grid's joint edits record one member
 // snapshot each on the controller given.
 #include <QString>
+#include <QStringList>
 
 #include "ConnectionPartTypes.h"
 
@@ -140,6 +141,13 @@ int ConnectFailedBoltGroup(const VeskInputCheckSet& codes);
 // designed.
 bool CalculateConnectMember(QObject* owner, ZoziRuvururMemberClass* member, VeskSystemDataClass* settings);
 
+// "Auto fix up": a current joint of a member that can be edited, after a
+// check that found problems (codes is the set the validation recorded).
+bool ConnectAutoFixEnabled(const ZoziRuvururMemberClass* member, bool canEditMember, const VeskInputCheckSet& codes);
+// Mark " - " joint " - Properties have been changed: " and each line on one
+// of its own; empty without lines.
+QString ConnectAutoFixMessage(const ZoziRuvururMemberClass* member, const QStringList& lines);
+
 // The module window's menus.
 struct TConnectMenuEnabling {
   bool printMenus = false;  // All members, All joints, Current joint
@@ -173,6 +181,9 @@ class TConnectJointGridEdits {
   // when the text differs (letter case counts), nothing otherwise.
   bool SetDescription(ZoziRuvururMemberClass* member, const QString& text);
   bool SetNote(ZoziRuvururMemberClass* member, const QString& encodedNote);
+  // The entries corrected as their checks suggest, one line for each
+  // property changed; one step when anything changed, none otherwise.
+  QStringList AutoFix(QObject* owner, ZoziRuvururMemberClass* member);
 
  private:
   bool Editable(const ZoziRuvururMemberClass* member) const;

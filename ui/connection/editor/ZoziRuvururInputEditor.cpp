@@ -16,6 +16,7 @@
 #include "ValidateConnectEntries.h"
 #include "VeskAddictSpellRichEdit.h"
 #include "VeskInputCheck.h"
+#include "VeskMessageDialogs.h"
 #include "VeskModel.h"
 #include "VeskSystemData.h"
 #include "ZoziRuvururBoltDataEditor.h"
@@ -238,7 +239,11 @@ void TFrameZoziRuvururInputEditor::BuildJointGroup(QWidget* panel) {
   btnDeleteJoint = new QPushButton(QStringLiteral("&Delete"), group);
   btnSelectAll = new QPushButton(QStringLiteral("Select all"), group);
   btnUnSelectAll = new QPushButton(QStringLiteral("Unselect all"), group);
-  for (QPushButton* b : {btnAddJoint, btnCopyJoint, btnDeleteJoint, btnSelectAll, btnUnSelectAll}) buttons->addWidget(b);
+  btnAutoFixUp = new QPushButton(QStringLiteral("Auto fix"), group);
+  btnAutoFixUp->setObjectName(QStringLiteral("btnAutoFixUp"));
+  btnAutoFixUp->setToolTip(QStringLiteral("Auto fix up"));
+  for (QPushButton* b : {btnAddJoint, btnCopyJoint, btnDeleteJoint, btnSelectAll, btnUnSelectAll, btnAutoFixUp})
+    buttons->addWidget(b);
   layout->addLayout(buttons);
   StringGridJoints = new QTableWidget(1, 3, group);
   StringGridJoints->setObjectName(QStringLiteral("StringGridJoints"));
@@ -260,6 +265,7 @@ void TFrameZoziRuvururInputEditor::BuildJointGroup(QWidget* panel) {
   connect(btnDeleteJoint, &QPushButton::clicked, this, [this] { DeleteJoint(); });
   connect(btnSelectAll, &QPushButton::clicked, this, [this] { SetAllJointsVisible(true); });
   connect(btnUnSelectAll, &QPushButton::clicked, this, [this] { SetAllJointsVisible(false); });
+  connect(btnAutoFixUp, &QPushButton::clicked, this, [this] { AutoFixUp(); });
   connect(StringGridJoints, &QTableWidget::currentCellChanged, this, [this] {
     if (!p_FillingGrid) JointRowChanged();
   });
@@ -611,6 +617,7 @@ void TFrameZoziRuvururInputEditor::EnableControls() {
   btnDeleteJoint->setEnabled(e.remove);
   btnSelectAll->setEnabled(e.selectAll);
   btnUnSelectAll->setEnabled(e.selectAll);
+  btnAutoFixUp->setEnabled(ConnectAutoFixEnabled(m, m && CanEditMember(), InputValidationCodes));
   pcMain->setEnabled(m != nullptr);
   cbDescription->setEnabled(m != nullptr);
   rebNotes->setEnabled(m != nullptr);
@@ -642,10 +649,23 @@ void TFrameZoziRuvururInputEditor::CalculateMember() {
   RefreshDrawings();
   DrawResults();
   ShowFailedPage(ConnectFailedPage(InputValidationCodes));
+  EnableControls();
   UpdateMarkListIcons();
   UpdateMarkHint();
   DoOnActivateMDTime();
   QApplication::restoreOverrideCursor();
+}
+
+void TFrameZoziRuvururInputEditor::AutoFixUp() {
+  ZoziRuvururMemberClass* m = currentConnectMember();
+  if (!ConnectAutoFixEnabled(m, m && CanEditMember(), InputValidationCodes)) return;
+  const QString message = ConnectAutoFixMessage(m, GridEdits().AutoFix(this, m));
+  if (!message.isEmpty()) {
+    const VeskDimmerSettings dimmer = DimmerSettingsOf(settings());
+    ShowMessageDialog(this, &dimmer, message, helpKeyword);
+  }
+  ShowCurrentJoint();
+  CalculateMember();
 }
 
 void TFrameZoziRuvururInputEditor::ShowFailedPage(TConnectFailedPage page) {

@@ -109,6 +109,9 @@ class TFrameZoziRuvururInputEditor : public TFrameVeskInputEditor {
   void DeleteJoint();
   void ChangeJointType(int row, int type);
   void SetAllJointsVisible(bool visible);
+  // The entries corrected as their checks suggest, the changes told, the
+  // joint shown again and designed.
+  void AutoFixUp();
 
   QLabel* lbCurentMark = nullptr;
   QComboBox* cbDescription = nullptr;
@@ -130,7 +133,7 @@ class TFrameZoziRuvururInputEditor : public TFrameVeskInputEditor {
   QWidget *tsTopBolt, *tsBottomBolt, *tsCleatColumnBolt, *tsCleatRafterBolt, *tsCapColumnBolt, *tsCapRafterBolt;
   QWidget *gbCapColumnWeld, *gbCapRafterWeld;
   QTableWidget* StringGridJoints = nullptr;
-  QPushButton *btnAddJoint, *btnCopyJoint, *btnDeleteJoint, *btnSelectAll, *btnUnSelectAll;
+  QPushButton *btnAddJoint, *btnCopyJoint, *btnDeleteJoint, *btnSelectAll, *btnUnSelectAll, *btnAutoFixUp;
   QLabel* NumMarksLabel = nullptr;
   QListWidget* lvAvaliableMarks = nullptr;
   QTreeWidget* tvAvaliableMarks = nullptr;
