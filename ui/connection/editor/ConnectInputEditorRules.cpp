@@ -328,3 +328,15 @@ QString ConnectAutoFixMessage(const ZoziRuvururMemberClass* member, const QStrin
   for (const QString& line : lines) text += line + QStringLiteral("\r\n");
   return text;
 }
+
+TConnectPrintCommand ConnectPrintCommand(TConnectPrintScope scope) {
+  switch (scope) {
+    case TConnectPrintScope::AllMembers:
+      return {true, true};
+    case TConnectPrintScope::AllJoints:
+      return {true, false};
+    case TConnectPrintScope::CurrentJoint:
+      return {false, false};
+  }
+  return {};
+}

@@ -148,6 +148,15 @@ bool ConnectAutoFixEnabled(const ZoziRuvururMemberClass* member, bool canEditMem
 // of its own; empty without lines.
 QString ConnectAutoFixMessage(const ZoziRuvururMemberClass* member, const QStringList& lines);
 
+// What a print command sets before it prints: the module settings'
+// PrintAllJoints and the print-all flag (every mark, calculated first).
+enum class TConnectPrintScope { AllMembers, AllJoints, CurrentJoint };
+struct TConnectPrintCommand {
+  bool printAllJoints = false;
+  bool printAll = false;
+};
+TConnectPrintCommand ConnectPrintCommand(TConnectPrintScope scope);
+
 // The module window's menus.
 struct TConnectMenuEnabling {
   bool printMenus = false;  // All members, All joints, Current joint

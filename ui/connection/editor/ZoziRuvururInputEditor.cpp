@@ -137,7 +137,10 @@ TFrameZoziRuvururInputEditor::TFrameZoziRuvururInputEditor(QWidget* parent) : TF
   FrameZoziRuvururMemberDrawingEditor = new TFrameZoziRuvururMemberDrawingEditor(right);
   right->addWidget(sbMain);
   right->addWidget(FrameZoziRuvururMemberDrawingEditor);
+  // The results take the upper half, the drawing the lower.
+  right->setStretchFactor(0, 1);
   right->setStretchFactor(1, 1);
+  right->setSizes({400, 400});
   layout->addWidget(right, 1);
   FrameZoziRuvururMemberDrawingEditor->onDblClickPicture = [this] { OpenDrawingWindow(); };
 }

@@ -94,6 +94,12 @@ class TFrameZoziRuvururInputEditor : public TFrameVeskInputEditor {
   void RefreshDrawings();
   // The check table of the current joint ("NOT designed" until it is).
   void DrawResults();
+  // Every mark calculated under the progress window: 1 when all went.
+  int CalculateAllMarks() override;
+  // The report of the current joint, of all the current mark's joints
+  // (PrintAllJoints), or of every mark with all joints (printAll, after
+  // every mark is calculated), A4 portrait on the window's printer.
+  void CallPrintingProcedure(bool printAll, class TVeskCanvas& measure);
   // The drawing in a window of its own, modally; its page comes back.
   void OpenDrawingWindow();
 

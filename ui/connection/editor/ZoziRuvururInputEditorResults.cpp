@@ -8,6 +8,14 @@
 #include "ConnectReportModel.h"
 #include "VeskPaintBox.h"
 #include "VeskPaintBoxView.h"
+#include "VeskPrinters.h"
+#include "VeskProgressWindow.h"
+#include "VeskMessageDialogs.h"
+#include "VeskModel.h"
+#include "VeskJob.h"
+#include "VeskReportPage.h"
+#include "ZoziRuvururModel.h"
+#include "ZoziRuvururSystemData.h"
 #include "VeskSystemData.h"
 #include "ZoziRuvururInputEditor.h"
 #include "ZoziRuvururMember.h"
@@ -46,4 +54,58 @@ void TFrameZoziRuvururInputEditor::DrawResults() {
   ScreenBitMap = FittedResultsBitmap(draw, background);
   pbResults->setPixmap(QPixmap::fromImage(ScreenBitMap));
   pbResults->resize(ScreenBitMap.size());
+}
+
+// ---- printing ----
+
+int TFrameZoziRuvururInputEditor::CalculateAllMarks() {
+  VeskCommonBaseModelClass* model = moduleModel();
+  if (!model || !settings()) return 0;
+  std::unique_ptr<VeskProgressWindow> window = CreateProgressWindow(this);
+  window->WriteStatusLabel(QStringLiteral("Status"), 1);
+  window->Show();
+  const bool ok = model->CalculateAllMembers(true, true, false, settings(), window.get());
+  window->Close();
+  return ok ? 1 : 0;
+}
+
+void TFrameZoziRuvururInputEditor::CallPrintingProcedure(bool printAll, TVeskCanvas& measure) {
+  ZoziRuvururMemberClass* m = currentConnectMember();
+  VeskSystemDataClass* s = settings();
+  if (!s || !connectModel() || (!printAll && !m)) return;
+  if (printAll && !CalculateAllMarks()) return;
+  TPrinter& printer = Printer();
+  TDevMode* devMode = nullptr;
+  if (!printer.GetDevMode(devMode)) {
+    ShowMessageDialog(this, nullptr, QStringLiteral("Cannot set printer \"%1\"").arg(GetCurrentPrinterName(printer)),
+                      helpKeyword);
+    return;
+  }
+  SetDevModeA4Portrait(devMode, s->systemData.PrintDuplex, printer);
+  measure.setPixelsPerInch(printer.PixelsPerInchY());
+  TReportRun run;
+  run.printer = &printer;
+  run.measureCanvas = &measure;
+  run.devMode = devMode;
+  run.settings = s;
+  run.job = dynamic_cast<const VeskJobClass*>(veskJob());
+  run.model = dynamic_cast<VeskModelClass*>(jobModel());
+  run.member = printAll ? nullptr : m;
+  QList<ConnectReportMember> members = ConnectReportModelViews(run);
+  const bool allJoints = printAll || (s->connectSystemData() && s->connectSystemData()->connectData.PrintAllJoints);
+  // The current joint alone unless all joints print.
+  if (!allJoints && m && !members.isEmpty()) {
+    int index = -1;
+    for (int i = 1; i <= m->numberOfConnectJoints(); ++i)
+      if (m->GetConnectJoint(i) == m->currentConnectJoint()) index = i - 1;
+    QList<ConnectReportJoint>& joints = members.first().joints;
+    QList<ConnectReportJoint> current;
+    if (index >= 0 && index < joints.size()) current.append(joints[index]);
+    joints = current;
+  }
+  printer.BeginDocDC(devMode);
+  run.canvas = &printer.Canvas();
+  PrintConnectCalculation(run, members);
+  printer.EndDoc();
+  DrawResults();
 }

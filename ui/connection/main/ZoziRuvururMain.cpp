@@ -109,23 +109,24 @@ void TFormZoziRuvururMain::BuildConnectMenus() {
   AddConnectAction(menuSet, QStringLiteral("ActionEditWeldList"), QStringLiteral("Weld list..."),
                    library(VeskLibraryEditorSet::WeldList));
 
-  // Print: the joints' reports are not built yet; the menus stand, their
-  // entries disabled.
+  // Print: each command sets whether all joints print, then prints.
   menuPrint->addSeparator();
   const struct {
     const char* name;
     const char* caption;
-    bool dxf;
-  } prints[] = {{"ActionPrintAllMembers", "All members", false},
-                {"ActionPrintAllJoints", "All joints", false},
-                {"ActionPrintCurrentJoint", "Current joint", true}};
+    TConnectPrintScope scope;
+  } prints[] = {{"ActionPrintAllMembers", "All members", TConnectPrintScope::AllMembers},
+                {"ActionPrintAllJoints", "All joints", TConnectPrintScope::AllJoints},
+                {"ActionPrintCurrentJoint", "Current joint", TConnectPrintScope::CurrentJoint}};
   for (const auto& p : prints) {
     QMenu* sub = menuPrint->addMenu(QLatin1String(p.caption));
     sub->setObjectName(QStringLiteral("menu") + QLatin1String(p.name).mid(6));
     p_ConnectActions.insert(QLatin1String(p.name), sub->menuAction());
-    AddConnectAction(sub, QLatin1String(p.name) + QStringLiteral("ToPrinter"), QStringLiteral("To printer"), {});
-    AddConnectAction(sub, QLatin1String(p.name) + QStringLiteral("ToPDF"), QStringLiteral("To PDF"), {});
-    if (p.dxf) {
+    for (const bool toPrinter : {true, false})
+      AddConnectAction(sub, QLatin1String(p.name) + (toPrinter ? QStringLiteral("ToPrinter") : QStringLiteral("ToPDF")),
+                       toPrinter ? QStringLiteral("To printer") : QStringLiteral("To PDF"),
+                       [this, scope = p.scope, toPrinter] { PrintConnect(scope, toPrinter); });
+    if (p.scope == TConnectPrintScope::CurrentJoint) {
       sub->addSeparator();
       AddConnectAction(sub, QLatin1String(p.name) + QStringLiteral("ToDXF"), QStringLiteral("To DXF"), {});
     }
@@ -153,8 +154,12 @@ void TFormZoziRuvururMain::UpdateConnectMenuItems() {
   const TConnectMenuEnabling m = ConnectMenuEnabling(connectModel());
   for (const char* name : {"ActionPrintAllMembers", "ActionPrintAllJoints", "ActionPrintCurrentJoint"})
     enable(QLatin1String(name), m.printMenus);
-  for (const char* name : {"ActionPrintAllMembers", "ActionPrintAllJoints", "ActionPrintCurrentJoint"})
-    for (const char* to : {"ToPrinter", "ToPDF", "ToDXF"}) enable(QLatin1String(name) + QLatin1String(to), false);
+  const VeskSystemDataClass* s = GetCurrentSystemData();
+  for (const char* name : {"ActionPrintAllMembers", "ActionPrintAllJoints", "ActionPrintCurrentJoint"}) {
+    enable(QLatin1String(name) + QStringLiteral("ToPrinter"), m.printMenus && s && s->canPrintToPrinter());
+    enable(QLatin1String(name) + QStringLiteral("ToPDF"), m.printMenus && s && s->canPrintToPDFPrinter());
+  }
+  enable(QStringLiteral("ActionPrintCurrentJointToDXF"), false);
   enable(QStringLiteral("ActionReplaceMaterialProperties"), false);
   enable(QStringLiteral("ActionUpdateMissingProperties"), false);
   const bool library = p_Editor != nullptr && GetCurrentSystemData() != nullptr;
@@ -162,6 +167,17 @@ void TFormZoziRuvururMain::UpdateConnectMenuItems() {
                            "ActionEditWeldList"})
     enable(QLatin1String(name), library);
   enable(QStringLiteral("ActionHelp"), true);
+}
+
+bool TFormZoziRuvururMain::PrintConnect(TConnectPrintScope scope, bool toPrinter) {
+  const TConnectPrintCommand command = ConnectPrintCommand(scope);
+  if (ZoziRuvururSystemDataClass* connect = GetModuleSystemData())
+    connect->connectData.PrintAllJoints = command.printAllJoints;
+  return PrintReport(toPrinter, command.printAll);
+}
+
+void TFormZoziRuvururMain::CallPrintingProcedure(bool printAll, TVeskCanvas& measure) {
+  if (p_Editor) p_Editor->CallPrintingProcedure(printAll, measure);
 }
 
 void RegisterZoziRuvururWindow() {

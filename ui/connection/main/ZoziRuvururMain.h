@@ -5,6 +5,7 @@
 // launcher creates it through the registration below.
 #include <QHash>
 
+#include "ConnectInputEditorRules.h"
 #include "VeskMainApplicationProxy.h"
 
 class QMenu;
@@ -30,6 +31,10 @@ class TFormZoziRuvururMain : public TFormVeskMainApplicationProxy {
   // A connection command by its object name ("ActionPrintAllJoints").
   QAction* ConnectAction(const QString& name) const { return p_ConnectActions.value(name); }
   void UpdateConnectMenuItems();
+  // A print command: PrintAllJoints as the command says, then the report
+  // to the printer or the PDF printer. False when nothing was printed.
+  bool PrintConnect(TConnectPrintScope scope, bool toPrinter);
+  void CallPrintingProcedure(bool printAll, TVeskCanvas& measure) override;
 
   QMenu* menuMaterials = nullptr;
 
