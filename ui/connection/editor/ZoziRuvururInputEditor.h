@@ -5,6 +5,7 @@
 // of the module's marks. The part frames are made once; they record their
 // own edits and tell the editor, which validates and calculates.
 #include <QImage>
+#include <functional>
 #include <QLabel>
 #include <QListWidget>
 #include <QTableWidget>
@@ -100,6 +101,12 @@ class TFrameZoziRuvururInputEditor : public TFrameVeskInputEditor {
   // (PrintAllJoints), or of every mark with all joints (printAll, after
   // every mark is calculated), A4 portrait on the window's printer.
   void CallPrintingProcedure(bool printAll, class TVeskCanvas& measure);
+  // The current joint's two views into a DXF file the user names; only
+  // for a joint valid to draw. False when nothing was written.
+  bool PrintReportToDXF();
+  bool canPrintReportToDXF() const;
+  // Names the DXF file (the save dialog unless replaced); empty cancels.
+  std::function<QString(const QString& proposedPath)> chooseDxfFile;
   // The drawing in a window of its own, modally; its page comes back.
   void OpenDrawingWindow();
 

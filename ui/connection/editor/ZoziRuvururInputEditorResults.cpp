@@ -1,12 +1,19 @@
 // The connection editor's results picture: the check table of the current
 // joint, drawn off screen just big enough, its cells clickable.
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
 #include <QLabel>
 #include <QPainter>
 #include <QScrollArea>
 
 #include "ConnectReportDrawers.h"
 #include "ConnectReportModel.h"
+#include "VeskCADData.h"
+#include "VeskExceptions.h"
+#include "VeskMemberModelPictures.h"
 #include "VeskPaintBox.h"
+#include "VeskSelectableObject.h"
 #include "VeskPaintBoxView.h"
 #include "VeskPrinters.h"
 #include "VeskProgressWindow.h"
@@ -108,4 +115,48 @@ void TFrameZoziRuvururInputEditor::CallPrintingProcedure(bool printAll, TVeskCan
   PrintConnectCalculation(run, members);
   printer.EndDoc();
   DrawResults();
+}
+
+// ---- the current joint to DXF ----
+
+bool TFrameZoziRuvururInputEditor::canPrintReportToDXF() const {
+  const ZoziRuvururMemberClass* m = currentConnectMember();
+  const ZoziRuvururJointClass* j = m ? m->currentConnectJoint() : nullptr;
+  return j && j->validToDraw();
+}
+
+bool TFrameZoziRuvururInputEditor::PrintReportToDXF() {
+  ZoziRuvururMemberClass* m = currentConnectMember();
+  ZoziRuvururJointClass* j = m ? m->currentConnectJoint() : nullptr;
+  VeskSystemDataClass* s = settings();
+  if (!s || !canPrintReportToDXF()) return false;
+  const QString folder = s->lastDataPath().isEmpty() ? QDir::homePath() : s->lastDataPath();
+  // Mark and joint names come from files: the proposal stays in the folder.
+  QString proposed = FileInFolder(folder, m->markName() + u' ' + j->name(), QStringLiteral(".dxf"));
+  if (proposed.isEmpty()) proposed = QDir(folder).filePath(QStringLiteral("Connection joint.dxf"));
+  const QString path = chooseDxfFile ? chooseDxfFile(proposed)
+                                     : QFileDialog::getSaveFileName(this, QStringLiteral("To DXF"), proposed,
+                                                                    QStringLiteral("DXF files (*.dxf)"));
+  if (path.isEmpty()) return false;
+  const VeskDimmerSettings dimmer = DimmerSettingsOf(s);
+  auto refuse = [&](const QString& reason) {
+    ShowMessageDialog(this, &dimmer, QStringLiteral("Cannot write \"%1\": %2.").arg(path, reason), helpKeyword);
+    return false;
+  };
+  if (QFile::exists(path) && !QFile::remove(path)) return refuse(QStringLiteral("the old file cannot be deleted"));
+  VeskCADDataClass cad(nullptr);
+  cad.setExportClass(cet_DXF);
+  cad.setFileName(path);
+  TVeskPaintBox pb;
+  pb.SetBounds(0, 0, 1200, 600);
+  pb.setFont(font());
+  j->SetPaintBox(pb, 1);
+  pb.Rescale();
+  try {
+    j->DrawTo(pb, VeskDrawSettingsFrom(s), nullptr, &cad);
+    cad.SaveToFile();
+  } catch (const EVeskException& e) {
+    return refuse(e.message());
+  }
+  return QFile::exists(path) || refuse(QStringLiteral("nothing was written"));
 }

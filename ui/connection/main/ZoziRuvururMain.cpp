@@ -128,7 +128,9 @@ void TFormZoziRuvururMain::BuildConnectMenus() {
                        [this, scope = p.scope, toPrinter] { PrintConnect(scope, toPrinter); });
     if (p.scope == TConnectPrintScope::CurrentJoint) {
       sub->addSeparator();
-      AddConnectAction(sub, QLatin1String(p.name) + QStringLiteral("ToDXF"), QStringLiteral("To DXF"), {});
+      AddConnectAction(sub, QLatin1String(p.name) + QStringLiteral("ToDXF"), QStringLiteral("To DXF"), [this] {
+        if (p_Editor) p_Editor->PrintReportToDXF();
+      });
     }
   }
 
@@ -159,7 +161,8 @@ void TFormZoziRuvururMain::UpdateConnectMenuItems() {
     enable(QLatin1String(name) + QStringLiteral("ToPrinter"), m.printMenus && s && s->canPrintToPrinter());
     enable(QLatin1String(name) + QStringLiteral("ToPDF"), m.printMenus && s && s->canPrintToPDFPrinter());
   }
-  enable(QStringLiteral("ActionPrintCurrentJointToDXF"), false);
+  enable(QStringLiteral("ActionPrintCurrentJointToDXF"),
+         m.printMenus && s && s->canPrintToCADPrinter() && p_Editor && p_Editor->canPrintReportToDXF());
   enable(QStringLiteral("ActionReplaceMaterialProperties"), false);
   enable(QStringLiteral("ActionUpdateMissingProperties"), false);
   const bool library = p_Editor != nullptr && GetCurrentSystemData() != nullptr;

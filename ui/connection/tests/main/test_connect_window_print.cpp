@@ -2,6 +2,8 @@
 // over the default libraries designed after its entries, its check table
 // as the results picture, and the report of the current joint, of all
 // joints and of all members printed to the suite's PDF file and read back.
+#include <dl_creationadapter.h>
+#include <dl_dxf.h>
 #include <poppler/qt6/poppler-qt6.h>
 
 #include <QTemporaryDir>
@@ -114,6 +116,50 @@ TEST_F(ConnectWindowPrintTest, TheBoltedJointIsDesignedShownAndPrinted) {
   EXPECT_FALSE(again.contains(joint2));
   const QString members = print(TConnectPrintScope::AllMembers, "members.pdf");
   EXPECT_TRUE(members.contains(joint1) && members.contains(joint2));
+}
+
+// Counts what a DXF file holds.
+struct DxfCounter : DL_CreationAdapter {
+  int lines = 0, texts = 0;
+  void addLine(const DL_LineData&) override { ++lines; }
+  void addPolyline(const DL_PolylineData&) override { ++lines; }
+  void addText(const DL_TextData&) override { ++texts; }
+  void addMText(const DL_MTextData&) override { ++texts; }
+};
+
+// "To DXF" writes the current joint's views, outline and dimension texts,
+// into the file the user names; a joint not valid to draw writes nothing.
+TEST_F(ConnectWindowPrintTest, ToDxfWritesTheCurrentJointsOutline) {
+  ZoziRuvururMemberClass* c1 = Add(QStringLiteral("C1"));
+  ZoziRuvururJointClass* j1 = FlangeJoint(c1, ct_EndPlate);
+  TFrameZoziRuvururInputEditor& e = Editor();
+  e.ShowCurrentMember(0);
+  e.CalculateMember();
+  ASSERT_TRUE(j1->validToDraw());
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("J1.dxf"));
+  QString proposed;
+  e.chooseDxfFile = [&](const QString& p) {
+    proposed = p;
+    return path;
+  };
+  Window().UpdateConnectMenuItems();
+  QAction* toDxf = Window().ConnectAction(QStringLiteral("ActionPrintCurrentJointToDXF"));
+  ASSERT_TRUE(toDxf->isEnabled());
+  toDxf->trigger();
+  EXPECT_TRUE(proposed.endsWith(QStringLiteral("C1 Connection joint 1.dxf"))) << proposed.toStdString();
+  DxfCounter counter;
+  DL_Dxf dxf;
+  ASSERT_TRUE(dxf.in(QFile::encodeName(path).toStdString(), &counter));
+  EXPECT_GT(counter.lines, 10) << "the plate, the members and the dimension lines";
+  EXPECT_GT(counter.texts, 0) << "the dimension texts";
+  // Cancelled: nothing written.
+  e.chooseDxfFile = [](const QString&) { return QString(); };
+  EXPECT_FALSE(e.PrintReportToDXF());
+  j1->setValidToDraw(false);
+  Window().UpdateConnectMenuItems();
+  EXPECT_FALSE(toDxf->isEnabled());
+  EXPECT_FALSE(e.PrintReportToDXF());
 }
 
 // The print commands set the joints printed before each print.
