@@ -132,6 +132,7 @@ TFrameZoziRuvururInputEditor::TFrameZoziRuvururInputEditor(QWidget* parent) : TF
   pbResults = new QLabel(sbMain);
   pbResults->setObjectName(QStringLiteral("pbResults"));
   pbResults->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  pbResults->installEventFilter(this);
   sbMain->setWidget(pbResults);
   sbMain->setWidgetResizable(false);
   FrameZoziRuvururMemberDrawingEditor = new TFrameZoziRuvururMemberDrawingEditor(right);

@@ -95,6 +95,9 @@ class TFrameZoziRuvururInputEditor : public TFrameVeskInputEditor {
   void RefreshDrawings();
   // The check table of the current joint ("NOT designed" until it is).
   void DrawResults();
+  // A click on a result of the picture: its explanation lines in the
+  // result info viewer, modally. False where no result is.
+  bool ShowResultInfoAt(const QPoint& point);
   // Every mark calculated under the progress window: 1 when all went.
   int CalculateAllMarks() override;
   // The report of the current joint, of all the current mark's joints

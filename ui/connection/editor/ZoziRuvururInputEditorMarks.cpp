@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QFocusEvent>
+#include <QMouseEvent>
 #include <QHash>
 #include <QMenu>
 #include <QVBoxLayout>
@@ -370,6 +371,10 @@ void TFrameZoziRuvururInputEditor::InsertNoteLine(const QString& line) {
 }
 
 bool TFrameZoziRuvururInputEditor::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == pbResults && event->type() == QEvent::MouseButtonPress) {
+    ShowResultInfoAt(static_cast<QMouseEvent*>(event)->position().toPoint());
+    return true;
+  }
   if (event->type() == QEvent::FocusOut) {
     // Leaving for the box's own list is no leaving.
     if (watched == cbDescription && static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason)

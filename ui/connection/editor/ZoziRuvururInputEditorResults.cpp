@@ -22,6 +22,7 @@
 #include "VeskJob.h"
 #include "VeskReportPage.h"
 #include "ZoziRuvururModel.h"
+#include "ZoziRuvururResultInfoViewer.h"
 #include "ZoziRuvururSystemData.h"
 #include "VeskSystemData.h"
 #include "ZoziRuvururInputEditor.h"
@@ -61,6 +62,26 @@ void TFrameZoziRuvururInputEditor::DrawResults() {
   ScreenBitMap = FittedResultsBitmap(draw, background);
   pbResults->setPixmap(QPixmap::fromImage(ScreenBitMap));
   pbResults->resize(ScreenBitMap.size());
+}
+
+bool TFrameZoziRuvururInputEditor::ShowResultInfoAt(const QPoint& point) {
+  ZoziRuvururMemberClass* m = currentConnectMember();
+  std::int32_t combination = 0;
+  ConnectResultTypeSet type = crt_None;
+  if (!m || !m->ResultClicked(point.x(), point.y(), combination, type)) return false;
+  m->CalculateResultInfo(settings(), type);
+  TFormZoziRuvururResultInfoViewer viewer(this);
+  viewer.zoziRuvururMember = m;
+  viewer.loadCombination = combination;
+  viewer.resultType = type;
+  ShowDimmer();
+  viewer.exec();
+  ReleaseDimmer();
+  // The lines came from a design of that one result: the whole design
+  // again, so that the picture and the reports keep every check.
+  m->SetToCalculate();
+  CalculateMember();
+  return true;
 }
 
 // ---- printing ----

@@ -19,6 +19,9 @@
 #include "VeskPrinters.h"
 #include "ZoziRuvururCalculationData.h"
 #include "ZoziRuvururCalculationRecord.h"
+#include "ZoziRuvururResultInfoViewer.h"
+#include "ModalCloser.h"
+#include <QTextEdit>
 
 namespace {
 
@@ -84,6 +87,36 @@ TEST_F(ConnectWindowPrintTest, TheBoltedJointIsDesignedShownAndPrinted) {
   EXPECT_GT(e.ScreenBitMap.height(), 100) << "the check table, not the one line of a joint not designed";
   EXPECT_GT(c1->numberOfClickResults(), 0) << "its cells are clickable";
   SaveReviewShot(&Window(), "connect_window_results");
+
+  // A click on the bolt shear cell explains it; the design is whole again
+  // afterwards. Where no result is, nothing opens.
+  QPoint boltShear(-1, -1);
+  for (int y = 0; y < e.ScreenBitMap.height() && boltShear.x() < 0; y += 2)
+    for (int x = 0; x < e.ScreenBitMap.width(); x += 4) {
+      std::int32_t combination = 0;
+      ConnectResultTypeSet type = crt_None;
+      if (c1->ResultClicked(x, y, combination, type) && type == crt_BoltShear) {
+        boltShear = QPoint(x, y);
+        break;
+      }
+    }
+  ASSERT_GE(boltShear.x(), 0) << "the bolt shear cell is clickable";
+  QString explained;
+  WhenModal([&](QWidget* w) {
+    auto* viewer = qobject_cast<TFormZoziRuvururResultInfoViewer*>(w);
+    ASSERT_NE(viewer, nullptr);
+    explained = viewer->rebNotes->toPlainText();
+    SaveReviewShot(viewer, "connect_result_info_viewer");
+    viewer->accept();
+  });
+  EXPECT_TRUE(e.ShowResultInfoAt(boltShear));
+  EXPECT_TRUE(explained.contains(QStringLiteral("Shear Load per bolt = 75.0 kN"))) << explained.toStdString();
+  EXPECT_TRUE(explained.contains(QStringLiteral("Allowable Bolt Shear = 92.63")));
+  EXPECT_NEAR(j1->calculationData()->GetData(1)->recordData.BoltShear, 75 / 92.63, 0.001);
+  EXPECT_TRUE(c1->calculated());
+  EXPECT_FALSE(e.ShowResultInfoAt(QPoint(-5, -5)));
+  EXPECT_TRUE(ConnectResultInfoLines(c1, 1, crt_CapPlateTension).isEmpty()) << "a kind without lines";
+  EXPECT_TRUE(ConnectResultInfoLines(c1, 99, crt_BoltShear).isEmpty()) << "no such design case";
 
   // A second joint, welded; then J1 current again.
   FlangeJoint(c1, ct_Welded);
