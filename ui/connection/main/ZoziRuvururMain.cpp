@@ -1,5 +1,6 @@
 #include "ZoziRuvururMain.h"
 
+#include <QDialog>
 #include <QMenuBar>
 #include <QShowEvent>
 #include <QToolBar>
@@ -12,6 +13,7 @@
 #include "VeskSystemData.h"
 #include "ZoziRuvururInputEditor.h"
 #include "ZoziRuvururModel.h"
+#include "ZoziRuvururModelSystemDataEditor.h"
 #include "ZoziRuvururSystemData.h"
 
 TFormZoziRuvururMain::TFormZoziRuvururMain(QWidget* parent) : TFormVeskMainApplicationProxy(parent) {
@@ -80,6 +82,11 @@ QAction* TFormZoziRuvururMain::AddConnectAction(QMenu* menu, const QString& name
 }
 
 void TFormZoziRuvururMain::BuildConnectMenus() {
+  // The model options are the connection's own form here.
+  if (QAction* options = MenuAction(QStringLiteral("ActionEditModelSystemData"))) {
+    disconnect(options, &QAction::triggered, this, nullptr);
+    connect(options, &QAction::triggered, this, [this] { EditConnectModelOptions(); });
+  }
   auto library = [this](VeskLibraryEditorSet which) {
     return [this, which] {
       RunLibraryEditor(which, *p_Editor, this);
@@ -170,6 +177,20 @@ void TFormZoziRuvururMain::UpdateConnectMenuItems() {
                            "ActionEditWeldList"})
     enable(QLatin1String(name), library);
   enable(QStringLiteral("ActionHelp"), true);
+}
+
+int TFormZoziRuvururMain::EditConnectModelOptions() {
+  VeskSystemDataClass* s = GetCurrentSystemData();
+  if (!p_Editor || !s) return QDialog::Rejected;
+  const bool dimmed = ShowDimmer();
+  const bool ok = EditModelSystemData(*p_Editor, this, [this, s](QWidget* owner) {
+    auto dialog = std::make_unique<TFormZoziRuvururModelSystemDataEditor>(owner);
+    dialog->InitialiseData(veskJob, veskModel(), s);
+    return std::unique_ptr<QDialog>(std::move(dialog));
+  });
+  if (dimmed) ReleaseDimmer();
+  if (ok) p_Editor->RefreshData();
+  return ok ? QDialog::Accepted : QDialog::Rejected;
 }
 
 bool TFormZoziRuvururMain::PrintConnect(TConnectPrintScope scope, bool toPrinter) {

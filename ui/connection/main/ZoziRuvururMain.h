@@ -34,6 +34,9 @@ class TFormZoziRuvururMain : public TFormVeskMainApplicationProxy {
   // A print command: PrintAllJoints as the command says, then the report
   // to the printer or the PDF printer. False when nothing was printed.
   bool PrintConnect(TConnectPrintScope scope, bool toPrinter);
+  // The connection model's settings; every mark calculated again after OK
+  // when they changed. The dialog's result.
+  int EditConnectModelOptions();
   void CallPrintingProcedure(bool printAll, TVeskCanvas& measure) override;
 
   QMenu* menuMaterials = nullptr;
