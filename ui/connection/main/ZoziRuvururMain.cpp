@@ -14,6 +14,7 @@
 #include "ZoziRuvururInputEditor.h"
 #include "ZoziRuvururModel.h"
 #include "ZoziRuvururModelSystemDataEditor.h"
+#include "ZoziRuvururSystemDataEditor.h"
 #include "ZoziRuvururSystemData.h"
 
 TFormZoziRuvururMain::TFormZoziRuvururMain(QWidget* parent) : TFormVeskMainApplicationProxy(parent) {
@@ -108,6 +109,9 @@ void TFormZoziRuvururMain::BuildConnectMenus() {
                    QStringLiteral("Update missing properties..."), {});
 
   menuSet->addSeparator();
+  AddConnectAction(menuSet, QStringLiteral("ActionEditConnectSystemData"), QStringLiteral("System options..."),
+                   [this] { EditConnectSettings(); });
+  menuSet->addSeparator();
   AddConnectAction(menuSet, QStringLiteral("ActionEditBoltGroups"), QStringLiteral("Bolt groups..."),
                    library(VeskLibraryEditorSet::BoltGroups));
   AddConnectAction(menuSet, QStringLiteral("ActionEditBoltGrades"), QStringLiteral("Bolt grades..."),
@@ -173,10 +177,28 @@ void TFormZoziRuvururMain::UpdateConnectMenuItems() {
   enable(QStringLiteral("ActionReplaceMaterialProperties"), false);
   enable(QStringLiteral("ActionUpdateMissingProperties"), false);
   const bool library = p_Editor != nullptr && GetCurrentSystemData() != nullptr;
+  enable(QStringLiteral("ActionEditConnectSystemData"), GetCurrentSystemData() != nullptr);
   for (const char* name : {"ActionSteelMaterialProperties", "ActionEditBoltGroups", "ActionEditBoltGrades",
                            "ActionEditWeldList"})
     enable(QLatin1String(name), library);
   enable(QStringLiteral("ActionHelp"), true);
+}
+
+int TFormZoziRuvururMain::EditConnectSettings() {
+  VeskSystemDataClass* s = GetCurrentSystemData();
+  if (!s || !p_Editor) return QDialog::Rejected;
+  SaveFocus();
+  TFormZoziRuvururSystemDataEditor dialog(this);
+  dialog.InitialiseData(veskJob, veskModel(), s);
+  ShowDimmer();
+  const int result = dialog.exec();
+  ReleaseDimmer();
+  if (result == QDialog::Accepted) {
+    p_Editor->RefreshOnSystemOptionsChanged();
+    RecalculateMarksWhenAsked(*p_Editor);
+  }
+  RestoreFocus();
+  return result;
 }
 
 int TFormZoziRuvururMain::EditConnectModelOptions() {
