@@ -118,6 +118,14 @@ class TFrameZoziRuvururInputEditor : public TFrameVeskInputEditor {
   // False, with nothing changed, on a locked or missing mark.
   bool ApplyMemberModel(class VeskMemberModelClass* memberModel);
 
+  // ---- the mark forms ----
+  bool hasNewMemberForm() const override { return connectModel() != nullptr; }
+  bool hasCopyMemberForm() const override { return connectModel() != nullptr; }
+  VeskMemberClass* RunNewMemberForm(VeskMemberClass* lastMember) override;
+  VeskMemberClass* RunCopyMemberForm(VeskMemberClass* source, bool& copyAlternative) override;
+  bool hasMemberModelEditor() const override;
+  bool RunMemberModelEditor() override;
+
   // ---- the joint grid ----
   void FillJointGrid();
   void ClearJointGrid();

@@ -12,6 +12,7 @@
 #include "VeskSystemData.h"
 #include "VeskUndoRedoEditType.h"
 #include "ZoziRuvururInputEditor.h"
+#include "ZoziRuvururMarkForms.h"
 #include "ZoziRuvururMember.h"
 #include "ZoziRuvururModel.h"
 #include "ZoziRuvururModelLoad.h"
@@ -63,4 +64,38 @@ bool TFrameZoziRuvururInputEditor::ApplyMemberModel(VeskMemberModelClass* member
   ShowCurrentMember(0);
   RefreshFloatingMarkViewerData();
   return true;
+}
+
+// ---- the mark forms ----
+
+VeskMemberClass* TFrameZoziRuvururInputEditor::RunNewMemberForm(VeskMemberClass* lastMember) {
+  TFormZoziRuvururCreateNewMember form(this);
+  form.setLastVeskMember(lastMember);
+  form.InitialiseData(veskJob(), jobModel(), settings());
+  if (form.exec() != QDialog::Accepted) return nullptr;
+  return form.lastVeskMember();
+}
+
+VeskMemberClass* TFrameZoziRuvururInputEditor::RunCopyMemberForm(VeskMemberClass* source, bool& copyAlternative) {
+  TFormZoziRuvururCopyCurrentMember form(this);
+  form.setVeskMember(source);
+  form.InitialiseData(veskJob(), jobModel(), settings());
+  if (form.exec() != QDialog::Accepted) return nullptr;
+  copyAlternative = form.copyAlternative();
+  return form.copiedMember();
+}
+
+bool TFrameZoziRuvururInputEditor::hasMemberModelEditor() const {
+  return connectModel() && connectModel()->commonModelCollection() && settings();
+}
+
+bool TFrameZoziRuvururInputEditor::RunMemberModelEditor() {
+  if (!hasMemberModelEditor() || !currentConnectMember()) return false;
+  TFormZoziRuvururMemberModelEditor dialog(this);
+  dialog.setEditModeType(fem_Create);
+  dialog.InitialiseData(veskJob(), jobModel(), settings());
+  ShowDimmer();
+  const bool ok = dialog.exec() == QDialog::Accepted;
+  ReleaseDimmer();
+  return ok;
 }

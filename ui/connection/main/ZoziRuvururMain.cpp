@@ -13,6 +13,7 @@
 #include "VeskSystemData.h"
 #include "ZoziRuvururInputEditor.h"
 #include "ZoziRuvururModel.h"
+#include "ZoziRuvururMarkForms.h"
 #include "ZoziRuvururModelSystemDataEditor.h"
 #include "ZoziRuvururSystemDataEditor.h"
 #include "ZoziRuvururSystemData.h"
@@ -227,5 +228,12 @@ void TFormZoziRuvururMain::CallPrintingProcedure(bool printAll, TVeskCanvas& mea
 }
 
 void RegisterZoziRuvururWindow() {
+  RegisterDefaultModelForm(VeskDefaultModelFormSet::EditModels, QStringLiteral("ZOZIruvurur"),
+                           [](QWidget* owner, VeskObjectClass* job, IVeskJobModel* model, VeskSystemDataClass* settings) {
+                             auto dialog = std::make_unique<TFormZoziRuvururMemberModelsEditor>(owner);
+                             dialog->setEditModeType(fem_Edit);
+                             dialog->InitialiseData(job, model, settings);
+                             return std::unique_ptr<QWidget>(std::move(dialog));
+                           });
   RegisterModuleWindow(QStringLiteral("ZOZIruvurur"), [] { return std::make_unique<TFormZoziRuvururMain>(); });
 }
