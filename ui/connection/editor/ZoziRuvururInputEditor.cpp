@@ -195,9 +195,26 @@ void TFrameZoziRuvururInputEditor::BuildPages(QWidget* panel) {
   pcCapBolt = AddTabsPage(pcRafter, QStringLiteral("Cap bolt"), tsRafterCapBolt);
   tsCapColumnBolt = AddPage(pcCapBolt, QStringLiteral("Column bolt"), {FrameZoziRuvururCapColumnBoltDataEditor});
   tsCapRafterBolt = AddPage(pcCapBolt, QStringLiteral("Rafter bolt"), {FrameZoziRuvururCapRafterBoltDataEditor});
+  FrameZoziRuvururCapPlateEditor = new TFrameZoziRuvururCapPlateEditor(TFrameZoziRuvururCapPlateEditor::Plate);
+  FrameZoziRuvururCapColumnCutEditor = new TFrameZoziRuvururCapPlateEditor(TFrameZoziRuvururCapPlateEditor::ColumnCut);
+  FrameZoziRuvururCapRafterCutEditor = new TFrameZoziRuvururCapPlateEditor(TFrameZoziRuvururCapPlateEditor::RafterCut);
+  tsRafterCapPlate = AddPage(pcRafter, QStringLiteral("Cap plate"), {FrameZoziRuvururCapPlateEditor});
   tsRafterCapWeld = AddPage(pcRafter, QStringLiteral("Cap weld"));
-  gbCapColumnWeld = Group(tsRafterCapWeld, QStringLiteral(" Column weld "), FrameZoziRuvururCapColumnWeldDataEditor);
-  gbCapRafterWeld = Group(tsRafterCapWeld, QStringLiteral(" Rafter weld "), FrameZoziRuvururCapRafterWeldDataEditor);
+  // Each weld group holds its corner cut beside its weld.
+  auto weldWithCut = [this](TFrameZoziRuvururWeldDataEditor* weld, TFrameZoziRuvururCapPlateEditor* cut) {
+    auto* both = new QWidget(tsRafterCapWeld);
+    auto* row = new QHBoxLayout(both);
+    row->setContentsMargins(0, 0, 0, 0);
+    weld->setParent(both);
+    cut->setParent(both);
+    row->addWidget(weld, 1);
+    row->addWidget(cut);
+    return both;
+  };
+  gbCapColumnWeld = Group(tsRafterCapWeld, QStringLiteral(" Column weld "),
+                          weldWithCut(FrameZoziRuvururCapColumnWeldDataEditor, FrameZoziRuvururCapColumnCutEditor));
+  gbCapRafterWeld = Group(tsRafterCapWeld, QStringLiteral(" Rafter weld "),
+                          weldWithCut(FrameZoziRuvururCapRafterWeldDataEditor, FrameZoziRuvururCapRafterCutEditor));
   auto* capWeld = static_cast<QVBoxLayout*>(tsRafterCapWeld->layout());
   capWeld->insertWidget(0, gbCapColumnWeld);
   capWeld->insertWidget(1, gbCapRafterWeld);
@@ -312,7 +329,8 @@ QList<TFrameZoziRuvururBoltDataEditor*> TFrameZoziRuvururInputEditor::BoltFrames
 }
 
 QList<QWidget*> TFrameZoziRuvururInputEditor::PartFrames() const {
-  return {FrameZoziRuvururJointDesignEditor, FrameZoziRuvururAdditionalLoadsEditor,
+  return {FrameZoziRuvururJointDesignEditor, FrameZoziRuvururAdditionalLoadsEditor, FrameZoziRuvururCapPlateEditor,
+          FrameZoziRuvururCapColumnCutEditor, FrameZoziRuvururCapRafterCutEditor,
           FrameZoziRuvururColumnDesignEditor, FrameZoziRuvururColumnSteelDataEditor,
           FrameZoziRuvururRafterDesignEditor, FrameZoziRuvururRafterSteelDataEditor,
           FrameZoziRuvururRafterHaunchSteelDataEditor, FrameZoziRuvururColumnHaunchSteelDataEditor,
@@ -349,6 +367,11 @@ void TFrameZoziRuvururInputEditor::WireFrames() {
   };
   FrameZoziRuvururAdditionalLoadsEditor->setUndoController(undo, limit);
   FrameZoziRuvururAdditionalLoadsEditor->designEdits().onValidateAndRefresh = calculate;
+  for (auto* f : {FrameZoziRuvururCapPlateEditor, FrameZoziRuvururCapColumnCutEditor,
+                  FrameZoziRuvururCapRafterCutEditor}) {
+    f->setUndoController(undo, limit);
+    f->edits().onValidateAndRefresh = calculate;
+  }
   FrameZoziRuvururColumnDesignEditor->designEdits().onRefreshDescription = [this] { RefreshTabs(); };
   FrameZoziRuvururRafterDesignEditor->designEdits().onRefreshDescription = [this] { RefreshTabs(); };
 
@@ -484,6 +507,9 @@ void TFrameZoziRuvururInputEditor::ShowCurrentJoint() {
   for (auto* f : BoltFrames()) f->setVeskMember(m);
   FrameZoziRuvururJointDesignEditor->setVeskMember(m);
   FrameZoziRuvururAdditionalLoadsEditor->setVeskMember(m);
+  for (auto* f : {FrameZoziRuvururCapPlateEditor, FrameZoziRuvururCapColumnCutEditor,
+                  FrameZoziRuvururCapRafterCutEditor})
+    f->setVeskMember(m);
   FrameZoziRuvururColumnDesignEditor->setVeskMember(m);
   FrameZoziRuvururRafterDesignEditor->setVeskMember(m);
   FrameZoziRuvururCleatDesignEditor->setVeskMember(m);
@@ -549,6 +575,7 @@ void TFrameZoziRuvururInputEditor::RefreshTabVisibility() {
   ShowPage(pcColumn, tsColumnHaunch, v.columnHaunch);
   ShowPage(pcMain, tsRafterData, v.rafter);
   ShowPage(pcRafter, tsRafterHaunch, v.rafterHaunch);
+  ShowPage(pcRafter, tsRafterCapPlate, v.capPlate);
   ShowPage(pcRafter, tsRafterCapBolt, v.capBolt);
   ShowPage(pcRafter, tsRafterCapWeld, v.capWeld);
   ShowPage(pcCapBolt, tsCapColumnBolt, v.capColumnBolt);
@@ -605,6 +632,7 @@ void TFrameZoziRuvururInputEditor::RefreshTabs() {
   caption(pcWelds, tsWeldRafterHaunch, t.rafterHaunchWeld, QStringLiteral("Rafter haunch"));
   caption(pcCapBolt, tsCapColumnBolt, t.capColumnBolts, QStringLiteral("Column bolt"));
   caption(pcCapBolt, tsCapRafterBolt, t.capRafterBolts, QStringLiteral("Rafter bolt"));
+  FrameZoziRuvururCapPlateEditor->SetLengthCaptions(t.capColumnLength, t.capRafterLength);
   static_cast<QGroupBox*>(gbCapColumnWeld)->setTitle(t.capColumnWeld);
   static_cast<QGroupBox*>(gbCapRafterWeld)->setTitle(t.capRafterWeld);
   FrameZoziRuvururColumnEndPlateDataEditor->RefreshDescription();
@@ -627,6 +655,9 @@ void TFrameZoziRuvururInputEditor::EnableControls() {
   rebNotes->setEnabled(m != nullptr);
   FrameZoziRuvururJointDesignEditor->SetControlsDisplay();
   FrameZoziRuvururAdditionalLoadsEditor->SetControlsDisplay();
+  for (auto* f : {FrameZoziRuvururCapPlateEditor, FrameZoziRuvururCapColumnCutEditor,
+                  FrameZoziRuvururCapRafterCutEditor})
+    f->SetControlsDisplay();
   FrameZoziRuvururColumnDesignEditor->SetControlsDisplay();
   FrameZoziRuvururRafterDesignEditor->SetControlsDisplay();
   FrameZoziRuvururCleatDesignEditor->SetControlsDisplay();

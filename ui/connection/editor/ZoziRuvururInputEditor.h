@@ -28,6 +28,7 @@ class TFrameZoziRuvururColumnSteelDataEditor;
 class TFrameZoziRuvururDoublerPlateDataEditor;
 class TFrameZoziRuvururEndPlateDataEditor;
 class TFrameZoziRuvururAdditionalLoadsEditor;
+class TFrameZoziRuvururCapPlateEditor;
 class TFrameZoziRuvururHaunchSteelDataEditor;
 class TFrameZoziRuvururJointDesignEditor;
 class TFrameZoziRuvururMemberDrawingEditor;
@@ -164,6 +165,8 @@ class TFrameZoziRuvururInputEditor : public TFrameVeskInputEditor {
 
   TFrameZoziRuvururJointDesignEditor* FrameZoziRuvururJointDesignEditor = nullptr;
   TFrameZoziRuvururAdditionalLoadsEditor* FrameZoziRuvururAdditionalLoadsEditor = nullptr;
+  TFrameZoziRuvururCapPlateEditor *FrameZoziRuvururCapPlateEditor = nullptr, *FrameZoziRuvururCapColumnCutEditor = nullptr,
+                                  *FrameZoziRuvururCapRafterCutEditor = nullptr;
   TFrameZoziRuvururColumnDesignEditor* FrameZoziRuvururColumnDesignEditor;
   TFrameZoziRuvururColumnSteelDataEditor* FrameZoziRuvururColumnSteelDataEditor;
   TFrameZoziRuvururRafterDesignEditor* FrameZoziRuvururRafterDesignEditor;

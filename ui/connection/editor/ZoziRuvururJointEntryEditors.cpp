@@ -1,6 +1,8 @@
 #include "ZoziRuvururJointEntryEditors.h"
 
+#include <QEvent>
 #include <QFormLayout>
+#include <QLabel>
 #include <QGroupBox>
 #include <QVBoxLayout>
 
@@ -125,4 +127,105 @@ void TFrameZoziRuvururAdditionalLoadsEditor::SetControlsDisplay() {
   EnableEditControl(chbApplyAddLoads, p_Edits.applyLoadsEnabled());
   for (QLineEdit* e : {ebAddGravityForce, ebAddLateralForce, ebAddAxialForce, ebAddGravityMoment, ebAddLateralMoment})
     EnableEditControl(e, p_Edits.loadEntriesEnabled());
+}
+
+// ---- rafter cap plate ----
+
+TFrameZoziRuvururCapPlateEditor::TFrameZoziRuvururCapPlateEditor(Part part, QWidget* parent)
+    : TFrameVeskBaseEmptyEditor(parent), p_Spin(p_Edits.SpinHooks([this](QAbstractSpinBox* spin) {
+        for (const auto& [s, field] : p_Spins)
+          if (s == spin) return field;
+        return -1;
+      })) {
+  using E = TConnectJointEntries;
+  auto* form = new QFormLayout(this);
+  form->setContentsMargins(0, 0, 0, 0);
+  if (part == Plate) {
+    setObjectName(QStringLiteral("FrameZoziRuvururCapPlateEditor"));
+    AddSpin(form, QStringLiteral("Width"), E::CapPlateWidth);
+    ebCapPlateYieldStress = new QLineEdit(this);
+    ebCapPlateYieldStress->setObjectName(QStringLiteral("ebCapPlateYieldStress"));
+    ebCapPlateYieldStress->setAlignment(Qt::AlignRight);
+    form->addRow(QStringLiteral("Yield stress"), ebCapPlateYieldStress);
+    connect(ebCapPlateYieldStress, &QLineEdit::textEdited, this, [this] {
+      ColourNumberEntry(ebCapPlateYieldStress, p_Edits.yieldStressRule(), veskSystemData());
+    });
+    connect(ebCapPlateYieldStress, &QLineEdit::editingFinished, this, [this] {
+      if (p_Edits.p_IgnoreNotifyEvent) return;
+      p_Edits.teller.silent = ignoreValidate;
+      p_Edits.LeaveYieldStress(ebCapPlateYieldStress->text());
+      ShowEditErrorState(ebCapPlateYieldStress, false, veskSystemData());
+      ebCapPlateYieldStress->setText(QString::number(p_Edits.yieldStress()));
+    });
+    AddSpin(form, QStringLiteral("Column length"), E::CapPlateColumnLength);
+    p_ColumnLength = qobject_cast<QLabel*>(form->labelForField(Spin(E::CapPlateColumnLength)));
+    AddSpin(form, QStringLiteral("Rafter length"), E::CapPlateRafterLength);
+    p_RafterLength = qobject_cast<QLabel*>(form->labelForField(Spin(E::CapPlateRafterLength)));
+    AddSpin(form, QStringLiteral("Thickness"), E::CapPlateThickness);
+  } else {
+    const bool column = part == ColumnCut;
+    setObjectName(column ? QStringLiteral("FrameZoziRuvururCapColumnCutEditor")
+                         : QStringLiteral("FrameZoziRuvururCapRafterCutEditor"));
+    AddSpin(form, QStringLiteral("Cut length"), column ? E::CapPlateColumnCutLength : E::CapPlateRafterCutLength);
+    AddSpin(form, QStringLiteral("Cut depth"), column ? E::CapPlateColumnCutDepth : E::CapPlateRafterCutDepth);
+  }
+}
+
+void TFrameZoziRuvururCapPlateEditor::AddSpin(QFormLayout* form, const QString& caption, int field) {
+  auto* spin = new QSpinBox(this);
+  int low = 0, high = 0, step = 1;
+  TConnectJointEntries::SpinRange(field, low, high, step);
+  spin->setRange(low, high);
+  spin->setSingleStep(step);
+  spin->installEventFilter(this);
+  form->addRow(caption, spin);
+  p_Spins.emplace_back(spin, field);
+  connect(spin, qOverload<int>(&QSpinBox::valueChanged), this, [this, spin] {
+    if (!p_Edits.p_IgnoreNotifyEvent) p_Spin.Click(spin);
+  });
+}
+
+QSpinBox* TFrameZoziRuvururCapPlateEditor::Spin(int field) const {
+  for (const auto& [spin, f] : p_Spins)
+    if (f == field) return spin;
+  return nullptr;
+}
+
+bool TFrameZoziRuvururCapPlateEditor::eventFilter(QObject* watched, QEvent* event) {
+  // Leaving records and recalculates, which may bring another page
+  // forward and take the focus away again: that second leaving is the same.
+  if (auto* spin = qobject_cast<QSpinBox*>(watched); spin && !p_Leaving) {
+    if (event->type() == QEvent::FocusIn) p_Spin.Enter(spin);
+    if (event->type() == QEvent::FocusOut) {
+      p_Leaving = true;
+      p_Spin.Leave(spin);
+      p_Leaving = false;
+    }
+  }
+  return TFrameVeskBaseEmptyEditor::eventFilter(watched, event);
+}
+
+void TFrameZoziRuvururCapPlateEditor::SetLengthCaptions(const QString& column, const QString& rafter) {
+  if (p_ColumnLength && !column.trimmed().isEmpty()) p_ColumnLength->setText(column);
+  if (p_RafterLength && !rafter.trimmed().isEmpty()) p_RafterLength->setText(rafter);
+}
+
+void TFrameZoziRuvururCapPlateEditor::RefreshControls() {
+  TFrameVeskBaseEmptyEditor::RefreshControls();
+  p_Edits.p_IgnoreNotifyEvent = true;
+  p_Edits.setJobModel(veskModel());
+  p_Edits.teller = {this, veskSystemData(), helpKeyword, ignoreValidate};
+  for (const auto& [spin, field] : p_Spins) {
+    const TConnectPartEdits::SpinField f = p_Edits.SpinFieldOf(field);
+    SetSpinEditSilently(spin, f ? f.get() : 0);
+  }
+  if (ebCapPlateYieldStress) ebCapPlateYieldStress->setText(QString::number(p_Edits.yieldStress()));
+  SetControlsDisplay();
+  p_Edits.p_IgnoreNotifyEvent = false;
+}
+
+void TFrameZoziRuvururCapPlateEditor::SetControlsDisplay() {
+  const bool on = p_Edits.editable() && p_Edits.SpinFieldOf(p_Spins.front().second);
+  for (const auto& [spin, field] : p_Spins) EnableEditControl(spin, on);
+  if (ebCapPlateYieldStress) EnableEditControl(ebCapPlateYieldStress, on);
 }

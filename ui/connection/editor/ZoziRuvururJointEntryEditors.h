@@ -1,10 +1,12 @@
 #pragma once
 // The joint's own entries of the connection input editor: the Design page
-// (connection, position and support material, the support's values) and
-// the additional loads. Each records its changes and tells the editor,
+// (connection, position and support material, the support's values), the
+// additional loads and the rafter cap plate. Each records its changes and tells the editor,
 // which validates and calculates.
 #include <QComboBox>
+#include <QSpinBox>
 #include <QStackedWidget>
+#include <vector>
 
 #include "ConnectJointEntries.h"
 #include "ZoziRuvururDesignEditors.h"
@@ -46,4 +48,34 @@ class TFrameZoziRuvururAdditionalLoadsEditor : public TFrameConnectDesignEditor 
 
  private:
   TConnectJointEntries p_Edits;
+};
+
+// The rafter cap plate: on its page the width, yield stress, the two plate
+// lengths and the thickness; beside each cap weld its corner cut. Arrow
+// clicks write at once, leaving records one step back to the value on
+// entering.
+class TFrameZoziRuvururCapPlateEditor : public TFrameVeskBaseEmptyEditor {
+  Q_OBJECT
+ public:
+  enum Part { Plate, ColumnCut, RafterCut };
+  explicit TFrameZoziRuvururCapPlateEditor(Part part, QWidget* parent = nullptr);
+  void setVeskMember(ZoziRuvururMemberClass* member) { p_Edits.setVeskMember(member); }
+  void setUndoController(TController* undo, int limit) { p_Edits.setUndoController(undo, limit); }
+  TConnectJointEntries& edits() { return p_Edits; }
+  void RefreshControls() override;
+  void SetControlsDisplay();
+  // The length captions after the column's and rafter's descriptions.
+  void SetLengthCaptions(const QString& column, const QString& rafter);
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+  QSpinBox* Spin(int field) const;
+  QLineEdit* ebCapPlateYieldStress = nullptr;
+
+ private:
+  void AddSpin(class QFormLayout* form, const QString& caption, int field);
+  TConnectJointEntries p_Edits;
+  TVeskSpinEditRecorder p_Spin;
+  std::vector<std::pair<QSpinBox*, int>> p_Spins;
+  class QLabel *p_ColumnLength = nullptr, *p_RafterLength = nullptr;
+  bool p_Leaving = false;
 };

@@ -10,6 +10,9 @@
 #include "VeskNotes.h"
 #include "VeskAddictSpellRichEdit.h"
 #include "ZoziRuvururJointEntryEditors.h"
+#include "RafterCapPlateData.h"
+#include <QFocusEvent>
+#include <QSpinBox>
 #include "VeskLibraryServices.h"
 #include "ZoziRuvururBoltDataEditor.h"
 
@@ -332,6 +335,47 @@ TEST_F(ConnectMainWindowTest, TheDesignPageAndLoadsRecordEachEntryAndHoldWhenAsk
   e.DoOnUndoRedo();
   EXPECT_EQ(j->suppMaterialType(), spmt_None);
   EXPECT_TRUE(design.pcSupportData->isHidden());
+}
+
+// The rafter cap plate of a flange joint: its page shows when the plate
+// applies; two arrow clicks on the width and leaving are one step whose
+// undo brings back the width on entering.
+TEST_F(ConnectMainWindowTest, TheCapPlateWidthIsOneStepBackToTheEntryValue) {
+  ZoziRuvururMemberClass* c1 = Add(QStringLiteral("C1"));
+  ZoziRuvururJointClass* j = c1->CreateAndAddConnectJoint();
+  j->setName(QStringLiteral("Connection joint 1"));
+  j->setJointType(jt_Flange);
+  j->rafterCapPlateData()->setToApply(true);
+  c1->setCurrentConnectJoint(j);
+  TFrameZoziRuvururInputEditor& e = Editor();
+  e.ShowCurrentMember(0);
+  ASSERT_TRUE(e.pcRafter->isTabVisible(e.pcRafter->indexOf(e.tsRafterCapPlate)));
+  e.pcMain->setCurrentWidget(e.tsRafterData);
+  e.pcRafter->setCurrentWidget(e.tsRafterCapPlate);
+  QSpinBox* width = e.FrameZoziRuvururCapPlateEditor->Spin(TConnectJointEntries::CapPlateWidth);
+  ASSERT_NE(width, nullptr);
+  const int entered = j->rafterCapPlateData()->width();
+  EXPECT_EQ(width->value(), entered);
+  QCoreApplication::processEvents();
+  SaveReviewShot(&Window(), "connect_window_cap_plate");
+  TController& undo = VeskModuleUndoController();
+  const int before = undo.undoCount();
+  // With the focus in it: leaving recalculates and brings another page
+  // forward, which takes the focus away once more.
+  width->setFocus();
+  QCoreApplication::processEvents();
+  ASSERT_EQ(QApplication::focusWidget(), width);
+  width->stepUp();
+  width->stepUp();
+  EXPECT_EQ(j->rafterCapPlateData()->width(), entered + 10) << "each click writes at once";
+  EXPECT_EQ(undo.undoCount(), before);
+  QFocusEvent out(QEvent::FocusOut);
+  QApplication::sendEvent(width, &out);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(undo.undoCount(), before + 1);
+  undo.Undo(road->model());
+  e.DoOnUndoRedo();
+  EXPECT_EQ(c1->currentConnectJoint()->rafterCapPlateData()->width(), entered);
 }
 
 }  // namespace
