@@ -15,6 +15,7 @@
 #include "ZoziRuvururModel.h"
 #include "ZoziRuvururMarkForms.h"
 #include "ZoziRuvururModelSystemDataEditor.h"
+#include "ZoziRuvururSetUserColors.h"
 #include "ZoziRuvururSystemDataEditor.h"
 #include "ZoziRuvururSystemData.h"
 
@@ -111,7 +112,9 @@ void TFormZoziRuvururMain::BuildConnectMenus() {
 
   menuSet->addSeparator();
   AddConnectAction(menuSet, QStringLiteral("ActionEditConnectSystemData"), QStringLiteral("System options..."),
-                   [this] { EditConnectSettings(); });
+                   [this] { EditConnectSettings(false); });
+  AddConnectAction(menuSet, QStringLiteral("ActionSetConnectUserColors"), QStringLiteral("Colors..."),
+                   [this] { EditConnectSettings(true); });
   menuSet->addSeparator();
   AddConnectAction(menuSet, QStringLiteral("ActionEditBoltGroups"), QStringLiteral("Bolt groups..."),
                    library(VeskLibraryEditorSet::BoltGroups));
@@ -179,24 +182,33 @@ void TFormZoziRuvururMain::UpdateConnectMenuItems() {
   enable(QStringLiteral("ActionUpdateMissingProperties"), false);
   const bool library = p_Editor != nullptr && GetCurrentSystemData() != nullptr;
   enable(QStringLiteral("ActionEditConnectSystemData"), GetCurrentSystemData() != nullptr);
+  enable(QStringLiteral("ActionSetConnectUserColors"), GetCurrentSystemData() != nullptr);
   for (const char* name : {"ActionSteelMaterialProperties", "ActionEditBoltGroups", "ActionEditBoltGrades",
                            "ActionEditWeldList"})
     enable(QLatin1String(name), library);
   enable(QStringLiteral("ActionHelp"), true);
 }
 
-int TFormZoziRuvururMain::EditConnectSettings() {
+int TFormZoziRuvururMain::EditConnectSettings(bool colours) {
   VeskSystemDataClass* s = GetCurrentSystemData();
   if (!s || !p_Editor) return QDialog::Rejected;
   SaveFocus();
-  TFormZoziRuvururSystemDataEditor dialog(this);
-  dialog.InitialiseData(veskJob, veskModel(), s);
+  std::unique_ptr<TFormVeskBaseEmptyEditor> dialog;
+  if (colours)
+    dialog = std::make_unique<TFormZoziRuvururSetUserColors>(this);
+  else
+    dialog = std::make_unique<TFormZoziRuvururSystemDataEditor>(this);
+  dialog->InitialiseData(veskJob, veskModel(), s);
   ShowDimmer();
-  const int result = dialog.exec();
+  const int result = dialog->exec();
   ReleaseDimmer();
   if (result == QDialog::Accepted) {
-    p_Editor->RefreshOnSystemOptionsChanged();
-    RecalculateMarksWhenAsked(*p_Editor);
+    if (colours) {
+      p_Editor->RefreshOnUserColorsChanged();
+    } else {
+      p_Editor->RefreshOnSystemOptionsChanged();
+      RecalculateMarksWhenAsked(*p_Editor);
+    }
   }
   RestoreFocus();
   return result;

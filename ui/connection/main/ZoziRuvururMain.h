@@ -37,9 +37,10 @@ class TFormZoziRuvururMain : public TFormVeskMainApplicationProxy {
   // The connection model's settings; every mark calculated again after OK
   // when they changed. The dialog's result.
   int EditConnectModelOptions();
-  // The program options with the connection's pages; every mark
-  // calculated again after OK when a design setting changed.
-  int EditConnectSettings();
+  // The program options with the connection's pages (every mark
+  // calculated again after OK when a design setting changed), or the
+  // colours with the joints' page.
+  int EditConnectSettings(bool colours);
   void CallPrintingProcedure(bool printAll, TVeskCanvas& measure) override;
 
   QMenu* menuMaterials = nullptr;

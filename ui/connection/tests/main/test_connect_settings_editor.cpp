@@ -5,6 +5,7 @@
 #include "ConnectWindowTestSupport.h"
 #include "VeskBolt.h"
 #include "VeskBoltCollection.h"
+#include "ZoziRuvururSetUserColors.h"
 #include "ZoziRuvururSystemDataEditor.h"
 
 namespace {
@@ -125,6 +126,26 @@ TEST_F(ConnectSettingsEditorTest, TheDefaultBoltListsFollowTheLibrary) {
   EXPECT_EQ(Connect()->topBoltGroupName(), QStringLiteral("No such group")) << "OK keeps the stored names";
   EXPECT_EQ(Connect()->topBoltName(), QStringLiteral("M99"));
   EXPECT_EQ(Connect()->topBoltLengthName(), QStringLiteral("45"));
+}
+
+// The joints' colours: the six rows from the settings, a colour changed in
+// the grid written only at OK, Cancel leaving them.
+TEST_F(ConnectSettingsEditorTest, TheJointColoursAreWrittenAtOk) {
+  Connect()->connectData.BoltColor = 255;
+  const QByteArray before = Bytes();
+  auto cancel = std::make_unique<TFormZoziRuvururSetUserColors>();
+  cancel->InitialiseData(road->job(), road->model(), Settings());
+  ASSERT_EQ(cancel->StringGridJ->rowCount(), 6);
+  EXPECT_EQ(cancel->StringGridJ->item(4, 0)->text(), QStringLiteral("Bolt color"));
+  EXPECT_EQ(TFormVeskSetUserColors::CellColour(cancel->StringGridJ, 4), TColor(255));
+  TFormVeskSetUserColors::SetCellColour(cancel->StringGridJ, 4, TColor(65280));
+  cancel->reject();
+  EXPECT_EQ(Bytes(), before);
+  auto ok = std::make_unique<TFormZoziRuvururSetUserColors>();
+  ok->InitialiseData(road->job(), road->model(), Settings());
+  TFormVeskSetUserColors::SetCellColour(ok->StringGridJ, 4, TColor(65280));
+  ok->btnOK->click();
+  EXPECT_EQ(Connect()->connectData.BoltColor, TColor(65280));
 }
 
 }  // namespace
