@@ -15,23 +15,12 @@ class ConnectModelSettingsTest : public connect_window_test::ConnectWindowFixtur
   }
   std::unique_ptr<TFormZoziRuvururModelSystemDataEditor> Open() {
     road->model()->setCurrentModel(connect);
-    auto form = std::make_unique<TFormZoziRuvururModelSystemDataEditor>();
-    form->InitialiseData(road->job(), road->model(), Settings());
-    VeskHeadlessMessages().clear();
-    return form;
+    return OpenDialog<TFormZoziRuvururModelSystemDataEditor>();
   }
-  // Types text and leaves the box: the message told, if any.
   static QString Leave(TFormZoziRuvururModelSystemDataEditor& form, QLineEdit* edit, const QString& text) {
-    VeskHeadlessMessages().clear();
-    edit->setText(text);
-    form.ebExit(edit);
-    return VeskHeadlessMessages().dialogs().value(0);
+    return LeaveEntry(form, edit, text);
   }
-  QByteArray Bytes() const {
-    VeskMemoryStream stream;
-    Data()->SaveIt(stream);
-    return stream.data().left(stream.size());
-  }
+  QByteArray Bytes() const { return ConnectWindowFixture::Bytes(*Data()); }
 };
 
 TEST_F(ConnectModelSettingsTest, TheEntriesKeepTheirRangesAndMessages) {

@@ -13,23 +13,11 @@ namespace {
 class ConnectSettingsEditorTest : public connect_window_test::ConnectWindowFixture {
  protected:
   ZoziRuvururSystemDataClass* Connect() const { return Settings()->connectSystemData(); }
-  std::unique_ptr<TFormZoziRuvururSystemDataEditor> Open() {
-    auto form = std::make_unique<TFormZoziRuvururSystemDataEditor>();
-    form->InitialiseData(road->job(), road->model(), Settings());
-    VeskHeadlessMessages().clear();
-    return form;
-  }
+  std::unique_ptr<TFormZoziRuvururSystemDataEditor> Open() { return OpenDialog<TFormZoziRuvururSystemDataEditor>(); }
   static QString Leave(TFormZoziRuvururSystemDataEditor& form, QLineEdit* edit, const QString& text) {
-    VeskHeadlessMessages().clear();
-    edit->setText(text);
-    form.ebExit(edit);
-    return VeskHeadlessMessages().dialogs().value(0);
+    return LeaveEntry(form, edit, text);
   }
-  QByteArray Bytes() const {
-    VeskMemoryStream stream;
-    Connect()->SaveIt(stream);
-    return stream.data().left(stream.size());
-  }
+  QByteArray Bytes() const { return ConnectWindowFixture::Bytes(*Connect()); }
   // The first group of the library with a bolt that has lengths.
   const VeskBoltClass* SomeBolt(QString& group) const {
     auto* bolts = dynamic_cast<VeskBoltCollectionClass*>(road->model()->boltCollection());
@@ -133,16 +121,14 @@ TEST_F(ConnectSettingsEditorTest, TheDefaultBoltListsFollowTheLibrary) {
 TEST_F(ConnectSettingsEditorTest, TheJointColoursAreWrittenAtOk) {
   Connect()->connectData.BoltColor = 255;
   const QByteArray before = Bytes();
-  auto cancel = std::make_unique<TFormZoziRuvururSetUserColors>();
-  cancel->InitialiseData(road->job(), road->model(), Settings());
+  auto cancel = OpenDialog<TFormZoziRuvururSetUserColors>();
   ASSERT_EQ(cancel->StringGridJ->rowCount(), 6);
   EXPECT_EQ(cancel->StringGridJ->item(4, 0)->text(), QStringLiteral("Bolt color"));
   EXPECT_EQ(TFormVeskSetUserColors::CellColour(cancel->StringGridJ, 4), TColor(255));
   TFormVeskSetUserColors::SetCellColour(cancel->StringGridJ, 4, TColor(65280));
   cancel->reject();
   EXPECT_EQ(Bytes(), before);
-  auto ok = std::make_unique<TFormZoziRuvururSetUserColors>();
-  ok->InitialiseData(road->job(), road->model(), Settings());
+  auto ok = OpenDialog<TFormZoziRuvururSetUserColors>();
   TFormVeskSetUserColors::SetCellColour(ok->StringGridJ, 4, TColor(65280));
   ok->btnOK->click();
   EXPECT_EQ(Connect()->connectData.BoltColor, TColor(65280));

@@ -55,6 +55,15 @@ class ConnectWindowPrintTest : public connect_window_test::ConnectWindowFixture 
     m->setCurrentConnectJoint(j);
     return j;
   }
+  // C1 with the bolted joint, current, designed in the window.
+  ZoziRuvururJointClass* DesignedJoint(ZoziRuvururMemberClass*& c1) {
+    c1 = Add(QStringLiteral("C1"));
+    ZoziRuvururJointClass* j = FlangeJoint(c1, ct_EndPlate);
+    TFrameZoziRuvururInputEditor& e = Editor();
+    e.ShowCurrentMember(0);
+    e.CalculateMember();
+    return j;
+  }
   QString PrintedText(const QString& pdf) {
     std::unique_ptr<Poppler::Document> document = Poppler::Document::load(pdf);
     if (!document) return QString();
@@ -71,11 +80,9 @@ class ConnectWindowPrintTest : public connect_window_test::ConnectWindowFixture 
 // 0.9 x 250 x 230 x 20^2 / (40 - 10) = 690.0 kN, 408.44 / 690.0 = 0.592.
 // The default 5 mm flange fillet fails (1.64): the joint fails.
 TEST_F(ConnectWindowPrintTest, TheBoltedJointIsDesignedShownAndPrinted) {
-  ZoziRuvururMemberClass* c1 = Add(QStringLiteral("C1"));
-  ZoziRuvururJointClass* j1 = FlangeJoint(c1, ct_EndPlate);
+  ZoziRuvururMemberClass* c1 = nullptr;
+  ZoziRuvururJointClass* j1 = DesignedJoint(c1);
   TFrameZoziRuvururInputEditor& e = Editor();
-  e.ShowCurrentMember(0);
-  e.CalculateMember();
   ASSERT_TRUE(c1->calculated()) << VeskHeadlessMessages().dialogs().join(QStringLiteral(" | ")).toStdString();
   ASSERT_GE(j1->calculationData()->numberOfData(), 1);
   const auto& r = j1->calculationData()->GetData(1)->recordData;
@@ -163,11 +170,9 @@ struct DxfCounter : DL_CreationAdapter {
 // "To DXF" writes the current joint's views, outline and dimension texts,
 // into the file the user names; a joint not valid to draw writes nothing.
 TEST_F(ConnectWindowPrintTest, ToDxfWritesTheCurrentJointsOutline) {
-  ZoziRuvururMemberClass* c1 = Add(QStringLiteral("C1"));
-  ZoziRuvururJointClass* j1 = FlangeJoint(c1, ct_EndPlate);
+  ZoziRuvururMemberClass* c1 = nullptr;
+  ZoziRuvururJointClass* j1 = DesignedJoint(c1);
   TFrameZoziRuvururInputEditor& e = Editor();
-  e.ShowCurrentMember(0);
-  e.CalculateMember();
   ASSERT_TRUE(j1->validToDraw());
   QTemporaryDir dir;
   const QString path = dir.filePath(QStringLiteral("J1.dxf"));
