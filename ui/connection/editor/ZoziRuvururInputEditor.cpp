@@ -144,6 +144,7 @@ TFrameZoziRuvururInputEditor::TFrameZoziRuvururInputEditor(QWidget* parent) : TF
   right->setSizes({400, 400});
   layout->addWidget(right, 1);
   FrameZoziRuvururMemberDrawingEditor->onDblClickPicture = [this] { OpenDrawingWindow(); };
+  BuildBoltGroupMenu();
 }
 
 TFrameZoziRuvururInputEditor::~TFrameZoziRuvururInputEditor() = default;
@@ -328,6 +329,12 @@ QList<TFrameZoziRuvururBoltDataEditor*> TFrameZoziRuvururInputEditor::BoltFrames
           FrameZoziRuvururTopBoltDataEditor, FrameZoziRuvururBottomBoltDataEditor};
 }
 
+QList<QWidget*> TFrameZoziRuvururInputEditor::BoltFrameWidgets() const {
+  QList<QWidget*> frames;
+  for (auto* f : BoltFrames()) frames << f;
+  return frames;
+}
+
 QList<QWidget*> TFrameZoziRuvururInputEditor::PartFrames() const {
   return {FrameZoziRuvururJointDesignEditor, FrameZoziRuvururAdditionalLoadsEditor, FrameZoziRuvururCapPlateEditor,
           FrameZoziRuvururCapColumnCutEditor, FrameZoziRuvururCapRafterCutEditor,
@@ -460,6 +467,8 @@ void TFrameZoziRuvururInputEditor::InitialiseData(VeskObjectClass* job, IVeskJob
   for (QWidget* w : PartFrames())
     if (auto* f = dynamic_cast<TFrameVeskBaseEmptyEditor*>(w)) f->InitialiseData(job, model, settings);
   FrameZoziRuvururMemberDrawingEditor->InitialiseData(job, model, settings);
+  // The bolt groups listed in the order the settings keep.
+  if (settings) ApplyBoltGroupOrder(settings->systemData.DisplayBoltGroupInOrder);
   TFrameVeskInputEditor::InitialiseData(job, model, settings);
 }
 

@@ -127,6 +127,12 @@ class TFrameZoziRuvururInputEditor : public TFrameVeskInputEditor {
   bool hasMemberModelEditor() const override;
   bool RunMemberModelEditor() override;
 
+  // The bolt groups in the order chosen (0 ascending, 1 descending, 2 the
+  // user's): the settings keep it, the menu ticks it, the lists follow.
+  void ApplyBoltGroupOrder(int order);
+  QMenu* ppmBoltGroup = nullptr;
+  QAction* p_SortBoltGroup[3] = {};
+
   // ---- the joint grid ----
   void FillJointGrid();
   void ClearJointGrid();
@@ -202,6 +208,8 @@ class TFrameZoziRuvururInputEditor : public TFrameVeskInputEditor {
   void BuildJointGroup(QWidget* panel);
   void BuildMarkColumn(QWidget* panel);
   void WireFrames();
+  void BuildBoltGroupMenu();
+  QList<QWidget*> BoltFrameWidgets() const;
   void RefreshBoltFrames(QWidget* sender);
   void RefreshFrames();
   void SetJointGridRow(int row, ZoziRuvururJointClass* joint);

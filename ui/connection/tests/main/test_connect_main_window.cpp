@@ -5,6 +5,8 @@
 #include "ConnectWindowTestSupport.h"
 #include "ModalCloser.h"
 #include "VeskBoltGroup.h"
+#include "VeskBoltCollection.h"
+#include <algorithm>
 #include "VeskBoltGroupEditor.h"
 #include "VeskCommonDataCollection.h"
 #include "VeskNotes.h"
@@ -376,6 +378,36 @@ TEST_F(ConnectMainWindowTest, TheCapPlateWidthIsOneStepBackToTheEntryValue) {
   undo.Undo(road->model());
   e.DoOnUndoRedo();
   EXPECT_EQ(c1->currentConnectJoint()->rafterCapPlateData()->width(), entered);
+}
+
+// The bolt groups' order from the bolt frames' menu: the settings keep it,
+// the menu ticks it and the library lists its groups so.
+TEST_F(ConnectMainWindowTest, TheBoltGroupOrderFollowsTheMenu) {
+  Add(QStringLiteral("C1"));
+  TFrameZoziRuvururInputEditor& e = Editor();
+  auto* bolts = dynamic_cast<VeskBoltCollectionClass*>(road->model()->boltCollection());
+  ASSERT_TRUE(bolts && bolts->numberOfBoltGroups() > 1);
+  auto names = [bolts] {
+    QStringList out;
+    for (int i = 1; i <= bolts->numberOfBoltGroups(); ++i) out << bolts->GetBoltGroup(i)->name();
+    return out;
+  };
+  ASSERT_NE(e.ppmBoltGroup, nullptr);
+  e.p_SortBoltGroup[1]->trigger();
+  EXPECT_EQ(Settings()->systemData.DisplayBoltGroupInOrder, 1);
+  EXPECT_TRUE(e.p_SortBoltGroup[1]->isChecked());
+  EXPECT_FALSE(e.p_SortBoltGroup[0]->isChecked());
+  QStringList descending = names();
+  QStringList sorted = descending;
+  std::sort(sorted.begin(), sorted.end(), [](const QString& a, const QString& b) {
+    return QString::compare(a, b, Qt::CaseInsensitive) > 0;
+  });
+  EXPECT_EQ(descending.first().toLower(), sorted.first().toLower());
+  e.p_SortBoltGroup[0]->trigger();
+  EXPECT_EQ(Settings()->systemData.DisplayBoltGroupInOrder, 0);
+  EXPECT_TRUE(e.p_SortBoltGroup[0]->isChecked());
+  EXPECT_FALSE(e.p_SortBoltGroup[1]->isChecked());
+  EXPECT_EQ(names().first().toLower(), sorted.last().toLower());
 }
 
 }  // namespace
