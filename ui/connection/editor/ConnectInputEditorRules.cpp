@@ -7,10 +7,12 @@
 #include "ColumnSteelData.h"
 #include "RafterSteelData.h"
 #include "VeskCompMemberReads.h"
+#include "VeskInputCheck.h"
 #include "VeskMarkStateHint.h"
 #include "VeskMemberImport.h"
 #include "VeskModel.h"
 #include "VeskSystemData.h"
+#include "ValidateConnectEntries.h"
 #include "VeskUndoRedo.h"
 #include "ZoziRuvururEditorsCommand.h"
 #include "ZoziRuvururMember.h"
@@ -216,4 +218,125 @@ bool TConnectJointGridEdits::DeleteJoint(ZoziRuvururMemberClass* member, ZoziRuv
     member->setCurrentConnectJoint(n == 0 ? nullptr : member->GetConnectJoint(row <= n ? row : n));
   });
   return true;
+}
+
+bool TConnectJointGridEdits::SetDescription(ZoziRuvururMemberClass* member, const QString& text) {
+  if (!member || member->description() == text) return false;
+  Record([&] { member->setDescription(text); });
+  return true;
+}
+
+bool TConnectJointGridEdits::SetNote(ZoziRuvururMemberClass* member, const QString& encodedNote) {
+  if (!member || member->note() == encodedNote) return false;
+  Record([&] { member->setNote(encodedNote); });
+  return true;
+}
+
+TConnectFailedPage ConnectFailedPage(const VeskInputCheckSet& codes) {
+  using P = TConnectFailedPage;
+  const auto has = [&codes](int code) { return codes.Contains(code); };
+  if (has(60)) return P::Design;
+  if (has(30)) return has(35) ? P::ColumnHaunch : has(42) ? P::ColumnEndPlate : P::ColumnMaterial;
+  if (has(31)) {
+    if (has(32)) return P::RafterDesign;
+    if (has(34)) return P::RafterHaunch;
+    if (has(43)) return P::RafterEndPlate;
+    if (has(63)) return has(65) ? P::RafterCapRafterBolt : P::RafterCapColumnBolt;
+    if (has(62)) return P::RafterCapWeld;
+    if (has(61)) return P::RafterCapPlate;
+    return P::RafterMaterial;
+  }
+  if (has(59)) {
+    if (has(42)) return P::ColumnEndPlate;
+    if (has(43)) return P::RafterEndPlate;
+    if (has(40)) return P::TopBolt;
+    if (has(41)) return P::BottomBolt;
+    if (has(44)) return P::DoublerPlate;
+    return P::Stiffener;
+  }
+  if (has(55)) {
+    if (has(56)) return P::WeldsColumn;
+    if (has(36)) return P::WeldsColumnHaunch;
+    if (has(57)) return P::WeldsRafter;
+    if (has(58)) return P::WeldsRafterHaunch;
+    return P::Welds;
+  }
+  if (has(46)) {
+    if (has(47)) return P::CleatDesign;
+    if (has(48)) return P::CleatMaterial;
+    if (has(49)) return P::CleatWeld;
+    if (has(52)) return has(53) ? P::CleatColumnBolt : P::CleatRafterBolt;
+    return P::CleatMaterial;
+  }
+  return P::None;
+}
+
+int ConnectFailedBoltGroup(const VeskInputCheckSet& codes) {
+  if (!codes.ContainsAny({37, 38})) return 0;
+  if (codes.Contains(40)) return 1;
+  if (codes.Contains(41)) return 2;
+  return 0;
+}
+
+bool CalculateConnectMember(QObject* owner, ZoziRuvururMemberClass* member, VeskSystemDataClass* settings) {
+  if (!member) return false;
+  ClearInputErrors();
+  InputValidationCodes.Clear();
+  // Every entry is checked again, whatever the last check found.
+  member->setValidateEntries(true);
+  const bool hold = settings && settings->systemData.HoldCalculation;
+  const bool valid =
+      !hold && ValidateConnectEntries(owner, member, settings, settings && settings->systemData.ShowValidationError,
+                                      false, nullptr);
+  if (valid) {
+    member->Calculate(true, false, true, settings, nullptr);
+    return true;
+  }
+  member->ClearCalculationResults();
+  RegisterInputError(icc_CalculationHalted, QString());
+  member->setCalculationStatus(cst_CalculationHeld);
+  return false;
+}
+
+QStringList TConnectJointGridEdits::AutoFix(QObject* owner, ZoziRuvururMemberClass* member) {
+  QStringList lines;
+  if (!Editable(member) || !member->currentConnectJoint()) return lines;
+  // The correction is recorded only when it changed something.
+  if (p_Undo) p_Undo->SetMark();
+  Record([&] {
+    member->setValidateEntries(true);
+    ValidateConnectEntries(owner, member, p_Settings, false, true, &lines);
+  });
+  if (p_Undo) {
+    if (lines.isEmpty())
+      p_Undo->TruncateToMark();
+    else
+      p_Undo->ReleaseMark();
+  }
+  return lines;
+}
+
+bool ConnectAutoFixEnabled(const ZoziRuvururMemberClass* member, bool canEditMember, const VeskInputCheckSet& codes) {
+  return canEditMember && member && !member->locked() && member->currentConnectJoint() && !codes.IsEmpty();
+}
+
+QString ConnectAutoFixMessage(const ZoziRuvururMemberClass* member, const QStringList& lines) {
+  if (!member || lines.isEmpty()) return QString();
+  const ZoziRuvururJointClass* joint = member->currentConnectJoint();
+  QString text = member->markName() + QStringLiteral(" - ") + (joint ? joint->name() : QString()) +
+                 QStringLiteral(" - Properties have been changed: \r\n");
+  for (const QString& line : lines) text += line + QStringLiteral("\r\n");
+  return text;
+}
+
+TConnectPrintCommand ConnectPrintCommand(TConnectPrintScope scope) {
+  switch (scope) {
+    case TConnectPrintScope::AllMembers:
+      return {true, true};
+    case TConnectPrintScope::AllJoints:
+      return {true, false};
+    case TConnectPrintScope::CurrentJoint:
+      return {false, false};
+  }
+  return {};
 }

@@ -5,9 +5,11 @@
 // window's menu enabling. The grid's joint edits record one member
 // snapshot each on the controller given.
 #include <QString>
+#include <QStringList>
 
 #include "ConnectionPartTypes.h"
 
+class QObject;
 class TController;
 class VeskModelClass;
 class VeskSystemDataClass;
@@ -94,6 +96,67 @@ QString ConnectPositionTypeName(const ZoziRuvururJointClass* joint, int position
 // "Simple", "Apex Square", "Apex Equal", "Flange", "Web".
 QString ConnectJointTypeName(int type);
 
+// The page that shows the part whose check failed, by the codes the
+// validation recorded: the first main code present (60 Design, 30 Column,
+// 31 Rafter, 59 Joint items, 55 Welds, 46 Cleat) decides, the further
+// codes pick its sub-page. None: the pages stay.
+enum class TConnectFailedPage {
+  None,
+  Design,
+  ColumnHaunch,
+  ColumnMaterial,
+  ColumnEndPlate,
+  RafterDesign,
+  RafterHaunch,
+  RafterEndPlate,
+  RafterCapColumnBolt,
+  RafterCapRafterBolt,
+  RafterCapWeld,
+  RafterCapPlate,
+  RafterMaterial,
+  TopBolt,
+  BottomBolt,
+  DoublerPlate,
+  Stiffener,
+  Welds,  // the Welds page, its sub-page as it was
+  WeldsColumn,
+  WeldsColumnHaunch,
+  WeldsRafter,
+  WeldsRafterHaunch,
+  CleatDesign,
+  CleatMaterial,
+  CleatWeld,
+  CleatColumnBolt,
+  CleatRafterBolt,
+};
+TConnectFailedPage ConnectFailedPage(const class VeskInputCheckSet& codes);
+// The bolt group editor to open after a held calculation: 1 the top bolts
+// (codes 40 and 37 or 38), 2 the bottom bolts (41 and 37 or 38), else 0.
+int ConnectFailedBoltGroup(const VeskInputCheckSet& codes);
+
+// The current member calculated as the editor does after every entry: both
+// code sets emptied; held (results cleared, code 66, status held) when the
+// settings hold calculations or the entries fail their checks (told when
+// the settings show validation errors); designed otherwise. True when
+// designed.
+bool CalculateConnectMember(QObject* owner, ZoziRuvururMemberClass* member, VeskSystemDataClass* settings);
+
+// "Auto fix up": a current joint of a member that can be edited, after a
+// check that found problems (codes is the set the validation recorded).
+bool ConnectAutoFixEnabled(const ZoziRuvururMemberClass* member, bool canEditMember, const VeskInputCheckSet& codes);
+// Mark " - " joint " - Properties have been changed: " and each line on one
+// of its own; empty without lines.
+QString ConnectAutoFixMessage(const ZoziRuvururMemberClass* member, const QStringList& lines);
+
+// What a print command sets before it prints: the module settings'
+// PrintAllJoints and the print-all flag (every mark, calculated first).
+enum class TConnectPrintScope { AllMembers, AllJoints, CurrentJoint };
+struct TConnectPrintCommand {
+  bool printAllJoints = false;
+  bool printAll = false;
+};
+TConnectPrintCommand ConnectPrintCommand(TConnectPrintScope scope);
+
 // The module window's menus.
 struct TConnectMenuEnabling {
   bool printMenus = false;  // All members, All joints, Current joint
@@ -107,6 +170,7 @@ bool ConnectJobHasMissingData(const VeskModelClass* job);
 
 // The joint grid's edits on the member: each is one member snapshot on the
 // controller (limit the settings' undo copies), nothing on a locked member.
+// The mark's description and notes go the same way, locked or not.
 class TConnectJointGridEdits {
  public:
   TConnectJointGridEdits(VeskModelClass* job, TController* undo, int undoLimit, const VeskSystemDataClass* settings)
@@ -122,6 +186,13 @@ class TConnectJointGridEdits {
   // The joint gone; the current joint becomes the one now in its row (the
   // next, else the last), none when the member has no joints left.
   bool DeleteJoint(ZoziRuvururMemberClass* member, ZoziRuvururJointClass* joint);
+  // The description, or the notes with their line breaks encoded: one step
+  // when the text differs (letter case counts), nothing otherwise.
+  bool SetDescription(ZoziRuvururMemberClass* member, const QString& text);
+  bool SetNote(ZoziRuvururMemberClass* member, const QString& encodedNote);
+  // The entries corrected as their checks suggest, one line for each
+  // property changed; one step when anything changed, none otherwise.
+  QStringList AutoFix(QObject* owner, ZoziRuvururMemberClass* member);
 
  private:
   bool Editable(const ZoziRuvururMemberClass* member) const;

@@ -1,5 +1,6 @@
 #include "ZoziRuvururInputEditor.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -13,11 +14,15 @@
 #include <QVBoxLayout>
 
 #include "ValidateConnectEntries.h"
+#include "VeskAddictSpellRichEdit.h"
+#include "VeskInputCheck.h"
+#include "VeskMessageDialogs.h"
 #include "VeskModel.h"
 #include "VeskSystemData.h"
 #include "ZoziRuvururBoltDataEditor.h"
 #include "ZoziRuvururDesignEditors.h"
 #include "ZoziRuvururEndPlateDataEditor.h"
+#include "ZoziRuvururJointEntryEditors.h"
 #include "ZoziRuvururMemberDrawingEditor.h"
 #include "ZoziRuvururMemberDrawingWindow.h"
 #include "ZoziRuvururMember.h"
@@ -101,14 +106,45 @@ TFrameZoziRuvururInputEditor::TFrameZoziRuvururInputEditor(QWidget* parent) : TF
   markRow->addWidget(markCaption);
   markRow->addWidget(lbCurentMark, 1);
   leftLayout->addLayout(markRow);
+  auto* descriptionRow = new QHBoxLayout;
+  descriptionRow->addWidget(new QLabel(QStringLiteral("Description"), left));
+  cbDescription = new QComboBox(left);
+  cbDescription->setObjectName(QStringLiteral("cbDescription"));
+  cbDescription->setEditable(true);
+  cbDescription->setInsertPolicy(QComboBox::NoInsert);
+  cbDescription->setMaxVisibleItems(12);
+  cbDescription->installEventFilter(this);
+  cbDescription->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(cbDescription, &QWidget::customContextMenuRequested, this,
+          [this](const QPoint& p) { ppmDescription->popup(cbDescription->mapToGlobal(p)); });
+  descriptionRow->addWidget(cbDescription, 1);
+  leftLayout->addLayout(descriptionRow);
   BuildPages(left);
   leftLayout->addWidget(pcMain, 1);
   BuildJointGroup(left);
   layout->addWidget(left);
   BuildMarkColumn(this);
-  FrameZoziRuvururMemberDrawingEditor = new TFrameZoziRuvururMemberDrawingEditor(this);
-  layout->addWidget(FrameZoziRuvururMemberDrawingEditor, 1);
+  BuildNotesPanel(this);
+  auto* right = new QSplitter(Qt::Vertical, this);
+  right->setObjectName(QStringLiteral("PanelRight"));
+  sbMain = new QScrollArea(right);
+  sbMain->setObjectName(QStringLiteral("sbMain"));
+  pbResults = new QLabel(sbMain);
+  pbResults->setObjectName(QStringLiteral("pbResults"));
+  pbResults->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  pbResults->installEventFilter(this);
+  sbMain->setWidget(pbResults);
+  sbMain->setWidgetResizable(false);
+  FrameZoziRuvururMemberDrawingEditor = new TFrameZoziRuvururMemberDrawingEditor(right);
+  right->addWidget(sbMain);
+  right->addWidget(FrameZoziRuvururMemberDrawingEditor);
+  // The results take the upper half, the drawing the lower.
+  right->setStretchFactor(0, 1);
+  right->setStretchFactor(1, 1);
+  right->setSizes({400, 400});
+  layout->addWidget(right, 1);
   FrameZoziRuvururMemberDrawingEditor->onDblClickPicture = [this] { OpenDrawingWindow(); };
+  BuildBoltGroupMenu();
 }
 
 TFrameZoziRuvururInputEditor::~TFrameZoziRuvururInputEditor() = default;
@@ -145,25 +181,41 @@ void TFrameZoziRuvururInputEditor::BuildPages(QWidget* panel) {
   FrameZoziRuvururDoublerPlateTopDataEditor = new TFrameZoziRuvururDoublerPlateDataEditor;
   FrameZoziRuvururDoublerPlateBottomDataEditor = new TFrameZoziRuvururDoublerPlateDataEditor;
 
-  tsJointDesign = new QWidget(pcMain);
-  new QVBoxLayout(tsJointDesign);
-  pcMain->addTab(tsJointDesign, QStringLiteral("Design"));
+  FrameZoziRuvururJointDesignEditor = new TFrameZoziRuvururJointDesignEditor;
+  tsJointDesign = AddPage(pcMain, QStringLiteral("Design"), {FrameZoziRuvururJointDesignEditor});
 
   pcColumn = AddTabsPage(pcMain, QStringLiteral("Column"), tsColumnData);
   AddPage(pcColumn, QStringLiteral("Design"), {FrameZoziRuvururColumnDesignEditor});
-  AddPage(pcColumn, QStringLiteral("Material"), {FrameZoziRuvururColumnSteelDataEditor});
+  tsColumnMaterial = AddPage(pcColumn, QStringLiteral("Material"), {FrameZoziRuvururColumnSteelDataEditor});
   tsColumnHaunch = AddPage(pcColumn, QStringLiteral("Haunch"), {FrameZoziRuvururColumnHaunchSteelDataEditor});
 
   pcRafter = AddTabsPage(pcMain, QStringLiteral("Rafter"), tsRafterData);
-  AddPage(pcRafter, QStringLiteral("Design"), {FrameZoziRuvururRafterDesignEditor});
-  AddPage(pcRafter, QStringLiteral("Material"), {FrameZoziRuvururRafterSteelDataEditor});
+  tsRafterDesign = AddPage(pcRafter, QStringLiteral("Design"), {FrameZoziRuvururRafterDesignEditor});
+  tsRafterMaterial = AddPage(pcRafter, QStringLiteral("Material"), {FrameZoziRuvururRafterSteelDataEditor});
   tsRafterHaunch = AddPage(pcRafter, QStringLiteral("Haunch"), {FrameZoziRuvururRafterHaunchSteelDataEditor});
   pcCapBolt = AddTabsPage(pcRafter, QStringLiteral("Cap bolt"), tsRafterCapBolt);
   tsCapColumnBolt = AddPage(pcCapBolt, QStringLiteral("Column bolt"), {FrameZoziRuvururCapColumnBoltDataEditor});
   tsCapRafterBolt = AddPage(pcCapBolt, QStringLiteral("Rafter bolt"), {FrameZoziRuvururCapRafterBoltDataEditor});
+  FrameZoziRuvururCapPlateEditor = new TFrameZoziRuvururCapPlateEditor(TFrameZoziRuvururCapPlateEditor::Plate);
+  FrameZoziRuvururCapColumnCutEditor = new TFrameZoziRuvururCapPlateEditor(TFrameZoziRuvururCapPlateEditor::ColumnCut);
+  FrameZoziRuvururCapRafterCutEditor = new TFrameZoziRuvururCapPlateEditor(TFrameZoziRuvururCapPlateEditor::RafterCut);
+  tsRafterCapPlate = AddPage(pcRafter, QStringLiteral("Cap plate"), {FrameZoziRuvururCapPlateEditor});
   tsRafterCapWeld = AddPage(pcRafter, QStringLiteral("Cap weld"));
-  gbCapColumnWeld = Group(tsRafterCapWeld, QStringLiteral(" Column weld "), FrameZoziRuvururCapColumnWeldDataEditor);
-  gbCapRafterWeld = Group(tsRafterCapWeld, QStringLiteral(" Rafter weld "), FrameZoziRuvururCapRafterWeldDataEditor);
+  // Each weld group holds its corner cut beside its weld.
+  auto weldWithCut = [this](TFrameZoziRuvururWeldDataEditor* weld, TFrameZoziRuvururCapPlateEditor* cut) {
+    auto* both = new QWidget(tsRafterCapWeld);
+    auto* row = new QHBoxLayout(both);
+    row->setContentsMargins(0, 0, 0, 0);
+    weld->setParent(both);
+    cut->setParent(both);
+    row->addWidget(weld, 1);
+    row->addWidget(cut);
+    return both;
+  };
+  gbCapColumnWeld = Group(tsRafterCapWeld, QStringLiteral(" Column weld "),
+                          weldWithCut(FrameZoziRuvururCapColumnWeldDataEditor, FrameZoziRuvururCapColumnCutEditor));
+  gbCapRafterWeld = Group(tsRafterCapWeld, QStringLiteral(" Rafter weld "),
+                          weldWithCut(FrameZoziRuvururCapRafterWeldDataEditor, FrameZoziRuvururCapRafterCutEditor));
   auto* capWeld = static_cast<QVBoxLayout*>(tsRafterCapWeld->layout());
   capWeld->insertWidget(0, gbCapColumnWeld);
   capWeld->insertWidget(1, gbCapRafterWeld);
@@ -182,8 +234,8 @@ void TFrameZoziRuvururInputEditor::BuildPages(QWidget* panel) {
   tsEndPlateStiffener = AddPage(pcJointItems, QStringLiteral("Stiffener"), {FrameZoziRuvururEndPlateStiffenerDataEditor});
 
   pcCleat = AddTabsPage(pcMain, QStringLiteral("Cleat"), tsCleat);
-  AddPage(pcCleat, QStringLiteral("Design"), {FrameZoziRuvururCleatDesignEditor});
-  AddPage(pcCleat, QStringLiteral("Material"), {FrameZoziRuvururCleatSteelDataEditor});
+  tsCleatDesign = AddPage(pcCleat, QStringLiteral("Design"), {FrameZoziRuvururCleatDesignEditor});
+  tsCleatMaterial = AddPage(pcCleat, QStringLiteral("Material"), {FrameZoziRuvururCleatSteelDataEditor});
   pcCleatBolt = AddTabsPage(pcCleat, QStringLiteral("Bolt"), tsCleatBolt);
   tsCleatColumnBolt = AddPage(pcCleatBolt, QStringLiteral("Column"), {FrameZoziRuvururCleatColumnBoltDataEditor});
   tsCleatRafterBolt = AddPage(pcCleatBolt, QStringLiteral("Rafter"), {FrameZoziRuvururCleatRafterBoltDataEditor});
@@ -209,7 +261,11 @@ void TFrameZoziRuvururInputEditor::BuildJointGroup(QWidget* panel) {
   btnDeleteJoint = new QPushButton(QStringLiteral("&Delete"), group);
   btnSelectAll = new QPushButton(QStringLiteral("Select all"), group);
   btnUnSelectAll = new QPushButton(QStringLiteral("Unselect all"), group);
-  for (QPushButton* b : {btnAddJoint, btnCopyJoint, btnDeleteJoint, btnSelectAll, btnUnSelectAll}) buttons->addWidget(b);
+  btnAutoFixUp = new QPushButton(QStringLiteral("Auto fix"), group);
+  btnAutoFixUp->setObjectName(QStringLiteral("btnAutoFixUp"));
+  btnAutoFixUp->setToolTip(QStringLiteral("Auto fix up"));
+  for (QPushButton* b : {btnAddJoint, btnCopyJoint, btnDeleteJoint, btnSelectAll, btnUnSelectAll, btnAutoFixUp})
+    buttons->addWidget(b);
   layout->addLayout(buttons);
   StringGridJoints = new QTableWidget(1, 3, group);
   StringGridJoints->setObjectName(QStringLiteral("StringGridJoints"));
@@ -231,6 +287,7 @@ void TFrameZoziRuvururInputEditor::BuildJointGroup(QWidget* panel) {
   connect(btnDeleteJoint, &QPushButton::clicked, this, [this] { DeleteJoint(); });
   connect(btnSelectAll, &QPushButton::clicked, this, [this] { SetAllJointsVisible(true); });
   connect(btnUnSelectAll, &QPushButton::clicked, this, [this] { SetAllJointsVisible(false); });
+  connect(btnAutoFixUp, &QPushButton::clicked, this, [this] { AutoFixUp(); });
   connect(StringGridJoints, &QTableWidget::currentCellChanged, this, [this] {
     if (!p_FillingGrid) JointRowChanged();
   });
@@ -272,8 +329,16 @@ QList<TFrameZoziRuvururBoltDataEditor*> TFrameZoziRuvururInputEditor::BoltFrames
           FrameZoziRuvururTopBoltDataEditor, FrameZoziRuvururBottomBoltDataEditor};
 }
 
+QList<QWidget*> TFrameZoziRuvururInputEditor::BoltFrameWidgets() const {
+  QList<QWidget*> frames;
+  for (auto* f : BoltFrames()) frames << f;
+  return frames;
+}
+
 QList<QWidget*> TFrameZoziRuvururInputEditor::PartFrames() const {
-  return {FrameZoziRuvururColumnDesignEditor, FrameZoziRuvururColumnSteelDataEditor,
+  return {FrameZoziRuvururJointDesignEditor, FrameZoziRuvururAdditionalLoadsEditor, FrameZoziRuvururCapPlateEditor,
+          FrameZoziRuvururCapColumnCutEditor, FrameZoziRuvururCapRafterCutEditor,
+          FrameZoziRuvururColumnDesignEditor, FrameZoziRuvururColumnSteelDataEditor,
           FrameZoziRuvururRafterDesignEditor, FrameZoziRuvururRafterSteelDataEditor,
           FrameZoziRuvururRafterHaunchSteelDataEditor, FrameZoziRuvururColumnHaunchSteelDataEditor,
           FrameZoziRuvururCleatSteelDataEditor, FrameZoziRuvururCleatStiffenerDataEditor,
@@ -299,6 +364,20 @@ void TFrameZoziRuvururInputEditor::WireFrames() {
     f->setUndoController(undo, limit);
     f->designEdits().onValidateAndRefresh = calculate;
     f->designEdits().onSetTabVisible = tabs;
+  }
+  // A new connection type brings its part's pages and default steel.
+  FrameZoziRuvururJointDesignEditor->setUndoController(undo, limit);
+  FrameZoziRuvururJointDesignEditor->setConnectSettings(settings());
+  FrameZoziRuvururJointDesignEditor->designEdits().onValidateAndRefresh = [this] {
+    ShowCurrentJoint();
+    CalculateMember();
+  };
+  FrameZoziRuvururAdditionalLoadsEditor->setUndoController(undo, limit);
+  FrameZoziRuvururAdditionalLoadsEditor->designEdits().onValidateAndRefresh = calculate;
+  for (auto* f : {FrameZoziRuvururCapPlateEditor, FrameZoziRuvururCapColumnCutEditor,
+                  FrameZoziRuvururCapRafterCutEditor}) {
+    f->setUndoController(undo, limit);
+    f->edits().onValidateAndRefresh = calculate;
   }
   FrameZoziRuvururColumnDesignEditor->designEdits().onRefreshDescription = [this] { RefreshTabs(); };
   FrameZoziRuvururRafterDesignEditor->designEdits().onRefreshDescription = [this] { RefreshTabs(); };
@@ -388,6 +467,8 @@ void TFrameZoziRuvururInputEditor::InitialiseData(VeskObjectClass* job, IVeskJob
   for (QWidget* w : PartFrames())
     if (auto* f = dynamic_cast<TFrameVeskBaseEmptyEditor*>(w)) f->InitialiseData(job, model, settings);
   FrameZoziRuvururMemberDrawingEditor->InitialiseData(job, model, settings);
+  // The bolt groups listed in the order the settings keep.
+  if (settings) ApplyBoltGroupOrder(settings->systemData.DisplayBoltGroupInOrder);
   TFrameVeskInputEditor::InitialiseData(job, model, settings);
 }
 
@@ -397,6 +478,7 @@ void TFrameZoziRuvururInputEditor::RefreshControls() {
   tvAvaliableMarks->setVisible(tree);
   lvAvaliableMarks->setVisible(!tree);
   RefreshMarkList();
+  UpdateDescriptionList();
   pcMain->setCurrentWidget(tsColumnData);
   ShowCurrentMember(0);
 }
@@ -421,7 +503,9 @@ void TFrameZoziRuvururInputEditor::ShowCurrentMember(int flag) {
     FillJointGrid();
   else
     ClearJointGrid();
+  ShowMarkTexts();
   ShowCurrentJoint();
+  if (!m) DrawResults();
   TFrameVeskInputEditor::ShowCurrentMember(flag);
 }
 
@@ -430,6 +514,11 @@ void TFrameZoziRuvururInputEditor::ShowCurrentJoint() {
   ZoziRuvururJointClass* j = m ? GetSelectedJoint() : nullptr;
   lbCurentMark->setText(ConnectMarkCaption(m, j));
   for (auto* f : BoltFrames()) f->setVeskMember(m);
+  FrameZoziRuvururJointDesignEditor->setVeskMember(m);
+  FrameZoziRuvururAdditionalLoadsEditor->setVeskMember(m);
+  for (auto* f : {FrameZoziRuvururCapPlateEditor, FrameZoziRuvururCapColumnCutEditor,
+                  FrameZoziRuvururCapRafterCutEditor})
+    f->setVeskMember(m);
   FrameZoziRuvururColumnDesignEditor->setVeskMember(m);
   FrameZoziRuvururRafterDesignEditor->setVeskMember(m);
   FrameZoziRuvururCleatDesignEditor->setVeskMember(m);
@@ -495,6 +584,7 @@ void TFrameZoziRuvururInputEditor::RefreshTabVisibility() {
   ShowPage(pcColumn, tsColumnHaunch, v.columnHaunch);
   ShowPage(pcMain, tsRafterData, v.rafter);
   ShowPage(pcRafter, tsRafterHaunch, v.rafterHaunch);
+  ShowPage(pcRafter, tsRafterCapPlate, v.capPlate);
   ShowPage(pcRafter, tsRafterCapBolt, v.capBolt);
   ShowPage(pcRafter, tsRafterCapWeld, v.capWeld);
   ShowPage(pcCapBolt, tsCapColumnBolt, v.capColumnBolt);
@@ -551,6 +641,7 @@ void TFrameZoziRuvururInputEditor::RefreshTabs() {
   caption(pcWelds, tsWeldRafterHaunch, t.rafterHaunchWeld, QStringLiteral("Rafter haunch"));
   caption(pcCapBolt, tsCapColumnBolt, t.capColumnBolts, QStringLiteral("Column bolt"));
   caption(pcCapBolt, tsCapRafterBolt, t.capRafterBolts, QStringLiteral("Rafter bolt"));
+  FrameZoziRuvururCapPlateEditor->SetLengthCaptions(t.capColumnLength, t.capRafterLength);
   static_cast<QGroupBox*>(gbCapColumnWeld)->setTitle(t.capColumnWeld);
   static_cast<QGroupBox*>(gbCapRafterWeld)->setTitle(t.capRafterWeld);
   FrameZoziRuvururColumnEndPlateDataEditor->RefreshDescription();
@@ -567,7 +658,15 @@ void TFrameZoziRuvururInputEditor::EnableControls() {
   btnDeleteJoint->setEnabled(e.remove);
   btnSelectAll->setEnabled(e.selectAll);
   btnUnSelectAll->setEnabled(e.selectAll);
+  btnAutoFixUp->setEnabled(ConnectAutoFixEnabled(m, m && CanEditMember(), InputValidationCodes));
   pcMain->setEnabled(m != nullptr);
+  cbDescription->setEnabled(m != nullptr);
+  rebNotes->setEnabled(m != nullptr);
+  FrameZoziRuvururJointDesignEditor->SetControlsDisplay();
+  FrameZoziRuvururAdditionalLoadsEditor->SetControlsDisplay();
+  for (auto* f : {FrameZoziRuvururCapPlateEditor, FrameZoziRuvururCapColumnCutEditor,
+                  FrameZoziRuvururCapRafterCutEditor})
+    f->SetControlsDisplay();
   FrameZoziRuvururColumnDesignEditor->SetControlsDisplay();
   FrameZoziRuvururRafterDesignEditor->SetControlsDisplay();
   FrameZoziRuvururCleatDesignEditor->SetControlsDisplay();
@@ -579,19 +678,94 @@ void TFrameZoziRuvururInputEditor::EnableControls() {
 }
 
 void TFrameZoziRuvururInputEditor::CalculateMember() {
-  // The frames have written their entries: they are checked quietly, which
-  // places the joints for drawing; the design itself is not run from here.
-  if (ZoziRuvururMemberClass* m = currentConnectMember()) {
-    m->setValidateEntries(true);
-    ValidateConnectEntries(this, m, settings(), false, false, nullptr);
-    // The check makes a failing joint current: the grid follows it.
-    if (m->currentConnectJoint() != GetSelectedJoint()) FillJointGrid();
+  ZoziRuvururMemberClass* m = currentConnectMember();
+  if (!m) return;
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  const bool designed = CalculateConnectMember(this, m, settings());
+  if (!designed && m->refreshJointData()) {
+    m->setRefreshJointData(false);
+    ShowCurrentJoint();
   }
+  // The check makes a failing joint current: the grid follows it.
+  if (m->currentConnectJoint() != GetSelectedJoint()) FillJointGrid();
   RefreshTabVisibility();
   RefreshTabs();
-  UpdateMarkListIcons();
   RefreshDrawings();
+  DrawResults();
+  ShowFailedPage(ConnectFailedPage(InputValidationCodes));
+  EnableControls();
+  UpdateMarkListIcons();
+  UpdateMarkHint();
   DoOnActivateMDTime();
+  QApplication::restoreOverrideCursor();
+}
+
+void TFrameZoziRuvururInputEditor::AutoFixUp() {
+  ZoziRuvururMemberClass* m = currentConnectMember();
+  if (!ConnectAutoFixEnabled(m, m && CanEditMember(), InputValidationCodes)) return;
+  const QString message = ConnectAutoFixMessage(m, GridEdits().AutoFix(this, m));
+  if (!message.isEmpty()) {
+    const VeskDimmerSettings dimmer = DimmerSettingsOf(settings());
+    ShowMessageDialog(this, &dimmer, message, helpKeyword);
+  }
+  ShowCurrentJoint();
+  CalculateMember();
+}
+
+void TFrameZoziRuvururInputEditor::ShowFailedPage(TConnectFailedPage page) {
+  using P = TConnectFailedPage;
+  auto show = [](QTabWidget* tabs, QWidget* w) {
+    if (tabs && w && tabs->indexOf(w) >= 0) tabs->setCurrentWidget(w);
+  };
+  auto column = [&](QWidget* w) {
+    show(pcMain, tsColumnData);
+    show(pcColumn, w);
+  };
+  auto rafter = [&](QWidget* w) {
+    show(pcMain, tsRafterData);
+    show(pcRafter, w);
+  };
+  auto items = [&](QWidget* w) {
+    show(pcMain, tsJointElemens);
+    show(pcJointItems, w);
+  };
+  auto welds = [&](QWidget* w) {
+    show(pcMain, tsWelded);
+    show(pcWelds, w);
+  };
+  auto cleat = [&](QWidget* w) {
+    show(pcMain, tsCleat);
+    show(pcCleat, w);
+  };
+  switch (page) {
+    case P::None: return;
+    case P::Design: show(pcMain, tsJointDesign); return;
+    case P::ColumnHaunch: column(tsColumnHaunch); return;
+    case P::ColumnMaterial: column(tsColumnMaterial); return;
+    case P::ColumnEndPlate: items(tsColumnEndPlate); return;
+    case P::RafterDesign: rafter(tsRafterDesign); return;
+    case P::RafterHaunch: rafter(tsRafterHaunch); return;
+    case P::RafterEndPlate: items(tsRafterEndPlate); return;
+    case P::RafterCapColumnBolt: rafter(tsRafterCapBolt); show(pcCapBolt, tsCapColumnBolt); return;
+    case P::RafterCapRafterBolt: rafter(tsRafterCapBolt); show(pcCapBolt, tsCapRafterBolt); return;
+    case P::RafterCapWeld: rafter(tsRafterCapWeld); return;
+    case P::RafterCapPlate: rafter(tsRafterCapPlate); return;
+    case P::RafterMaterial: rafter(tsRafterMaterial); return;
+    case P::TopBolt: items(tsBolts); show(pcBolts, tsTopBolt); return;
+    case P::BottomBolt: items(tsBolts); show(pcBolts, tsBottomBolt); return;
+    case P::DoublerPlate: items(tsDoublerPlate); return;
+    case P::Stiffener: items(tsEndPlateStiffener); return;
+    case P::Welds: show(pcMain, tsWelded); return;
+    case P::WeldsColumn: welds(tsWeldColumn); return;
+    case P::WeldsColumnHaunch: welds(tsWeldColumnHaunch); return;
+    case P::WeldsRafter: welds(tsWeldRafter); return;
+    case P::WeldsRafterHaunch: welds(tsWeldRafterHaunch); return;
+    case P::CleatDesign: cleat(tsCleatDesign); return;
+    case P::CleatMaterial: cleat(tsCleatMaterial); return;
+    case P::CleatWeld: cleat(tsCleatWeld); return;
+    case P::CleatColumnBolt: cleat(tsCleatBolt); show(pcCleatBolt, tsCleatColumnBolt); return;
+    case P::CleatRafterBolt: cleat(tsCleatBolt); show(pcCleatBolt, tsCleatRafterBolt); return;
+  }
 }
 
 void TFrameZoziRuvururInputEditor::DoOnUndoRedo() {

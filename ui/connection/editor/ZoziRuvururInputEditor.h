@@ -4,6 +4,8 @@
 // the current joint needs it), the grid of its joints and the list and tree
 // of the module's marks. The part frames are made once; they record their
 // own edits and tell the editor, which validates and calculates.
+#include <QImage>
+#include <functional>
 #include <QLabel>
 #include <QListWidget>
 #include <QTableWidget>
@@ -12,8 +14,12 @@
 #include "ConnectInputEditorRules.h"
 #include "VeskInputEditor.h"
 
+class QComboBox;
+class QMenu;
 class QPushButton;
+class QScrollArea;
 class QTabWidget;
+class TVeskAddictSpellRichEdit;
 class TFrameZoziRuvururBoltDataEditor;
 class TFrameZoziRuvururCleatDesignEditor;
 class TFrameZoziRuvururCleatSteelDataEditor;
@@ -21,7 +27,10 @@ class TFrameZoziRuvururColumnDesignEditor;
 class TFrameZoziRuvururColumnSteelDataEditor;
 class TFrameZoziRuvururDoublerPlateDataEditor;
 class TFrameZoziRuvururEndPlateDataEditor;
+class TFrameZoziRuvururAdditionalLoadsEditor;
+class TFrameZoziRuvururCapPlateEditor;
 class TFrameZoziRuvururHaunchSteelDataEditor;
+class TFrameZoziRuvururJointDesignEditor;
 class TFrameZoziRuvururMemberDrawingEditor;
 class TFrameZoziRuvururRafterDesignEditor;
 class TFrameZoziRuvururRafterSteelDataEditor;
@@ -56,6 +65,16 @@ class TFrameZoziRuvururInputEditor : public TFrameVeskInputEditor {
   void ShowMarksAsTree() override;
   void UpdateMarkListIcons() override;
   void RefreshOnSystemOptionsChanged() override;
+  void UpdateDescriptionList() override;
+  // The description and the notes, the corrected texts kept as their edits.
+  void SpellCheck() override;
+  bool hasNotesEditor() const override { return jobModel() != nullptr; }
+  bool RunNotesEditor() override;
+  bool ChooseShortcutNote(QString& name) override;
+  void InsertNoteLine(const QString& line) override;
+  // Leaving the description or the notes: one step when the text changed.
+  void cbDescriptionExit();
+  void rebNotesExit();
   // Makes the list's (tree's) selected mark current: one undo step, nothing
   // when it is current already.
   void SelectListedMark();
@@ -67,11 +86,31 @@ class TFrameZoziRuvururInputEditor : public TFrameVeskInputEditor {
   void EnableControls() override;
   void RefreshTabVisibility();
   void RefreshTabs();
-  // Validates and redraws; the joint's design is not run from here yet.
+  // Checks the entries and designs the member (held when the checks fail
+  // or the settings hold calculations), then brings forward the page of
+  // the first failed check.
   void CalculateMember() override;
+  void ShowFailedPage(TConnectFailedPage page);
   void DoOnUndoRedo() override;
   void RefreshOnUserColorsChanged() override;
   void RefreshDrawings();
+  // The check table of the current joint ("NOT designed" until it is).
+  void DrawResults();
+  // A click on a result of the picture: its explanation lines in the
+  // result info viewer, modally. False where no result is.
+  bool ShowResultInfoAt(const QPoint& point);
+  // Every mark calculated under the progress window: 1 when all went.
+  int CalculateAllMarks() override;
+  // The report of the current joint, of all the current mark's joints
+  // (PrintAllJoints), or of every mark with all joints (printAll, after
+  // every mark is calculated), A4 portrait on the window's printer.
+  void CallPrintingProcedure(bool printAll, class TVeskCanvas& measure);
+  // The current joint's two views into a DXF file the user names; only
+  // for a joint valid to draw. False when nothing was written.
+  bool PrintReportToDXF();
+  bool canPrintReportToDXF() const;
+  // Names the DXF file (the save dialog unless replaced); empty cancels.
+  std::function<QString(const QString& proposedPath)> chooseDxfFile;
   // The drawing in a window of its own, modally; its page comes back.
   void OpenDrawingWindow();
 
@@ -80,6 +119,20 @@ class TFrameZoziRuvururInputEditor : public TFrameVeskInputEditor {
   // False, with nothing changed, on a locked or missing mark.
   bool ApplyMemberModel(class VeskMemberModelClass* memberModel);
 
+  // ---- the mark forms ----
+  bool hasNewMemberForm() const override { return connectModel() != nullptr; }
+  bool hasCopyMemberForm() const override { return connectModel() != nullptr; }
+  VeskMemberClass* RunNewMemberForm(VeskMemberClass* lastMember) override;
+  VeskMemberClass* RunCopyMemberForm(VeskMemberClass* source, bool& copyAlternative) override;
+  bool hasMemberModelEditor() const override;
+  bool RunMemberModelEditor() override;
+
+  // The bolt groups in the order chosen (0 ascending, 1 descending, 2 the
+  // user's): the settings keep it, the menu ticks it, the lists follow.
+  void ApplyBoltGroupOrder(int order);
+  QMenu* ppmBoltGroup = nullptr;
+  QAction* p_SortBoltGroup[3] = {};
+
   // ---- the joint grid ----
   void FillJointGrid();
   void ClearJointGrid();
@@ -87,11 +140,23 @@ class TFrameZoziRuvururInputEditor : public TFrameVeskInputEditor {
   void DeleteJoint();
   void ChangeJointType(int row, int type);
   void SetAllJointsVisible(bool visible);
+  // The entries corrected as their checks suggest, the changes told, the
+  // joint shown again and designed.
+  void AutoFixUp();
 
   QLabel* lbCurentMark = nullptr;
+  QComboBox* cbDescription = nullptr;
+  QLabel* lbNotes = nullptr;
+  TVeskAddictSpellRichEdit* rebNotes = nullptr;
+  QMenu* ppmNotes = nullptr;
+  QScrollArea* sbMain = nullptr;
+  QLabel* pbResults = nullptr;
+  QImage ScreenBitMap;
   QTabWidget* pcMain = nullptr;
   QWidget *tsJointDesign, *tsColumnData, *tsRafterData, *tsJointElemens, *tsCleat, *tsWelded;
   QTabWidget *pcColumn, *pcRafter, *pcJointItems, *pcCleat, *pcWelds, *pcBolts, *pcCleatBolt, *pcCapBolt;
+  QWidget *tsColumnMaterial, *tsRafterDesign, *tsRafterMaterial, *tsRafterCapPlate = nullptr, *tsCleatDesign,
+      *tsCleatMaterial;
   QWidget *tsColumnHaunch, *tsRafterHaunch, *tsRafterCapBolt, *tsRafterCapWeld;
   QWidget *tsColumnEndPlate, *tsRafterEndPlate, *tsBolts, *tsDoublerPlate, *tsEndPlateStiffener;
   QWidget *tsCleatBolt, *tsCleatWeld, *tsCleatStiffener;
@@ -99,11 +164,15 @@ class TFrameZoziRuvururInputEditor : public TFrameVeskInputEditor {
   QWidget *tsTopBolt, *tsBottomBolt, *tsCleatColumnBolt, *tsCleatRafterBolt, *tsCapColumnBolt, *tsCapRafterBolt;
   QWidget *gbCapColumnWeld, *gbCapRafterWeld;
   QTableWidget* StringGridJoints = nullptr;
-  QPushButton *btnAddJoint, *btnCopyJoint, *btnDeleteJoint, *btnSelectAll, *btnUnSelectAll;
+  QPushButton *btnAddJoint, *btnCopyJoint, *btnDeleteJoint, *btnSelectAll, *btnUnSelectAll, *btnAutoFixUp;
   QLabel* NumMarksLabel = nullptr;
   QListWidget* lvAvaliableMarks = nullptr;
   QTreeWidget* tvAvaliableMarks = nullptr;
 
+  TFrameZoziRuvururJointDesignEditor* FrameZoziRuvururJointDesignEditor = nullptr;
+  TFrameZoziRuvururAdditionalLoadsEditor* FrameZoziRuvururAdditionalLoadsEditor = nullptr;
+  TFrameZoziRuvururCapPlateEditor *FrameZoziRuvururCapPlateEditor = nullptr, *FrameZoziRuvururCapColumnCutEditor = nullptr,
+                                  *FrameZoziRuvururCapRafterCutEditor = nullptr;
   TFrameZoziRuvururColumnDesignEditor* FrameZoziRuvururColumnDesignEditor;
   TFrameZoziRuvururColumnSteelDataEditor* FrameZoziRuvururColumnSteelDataEditor;
   TFrameZoziRuvururRafterDesignEditor* FrameZoziRuvururRafterDesignEditor;
@@ -127,11 +196,20 @@ class TFrameZoziRuvururInputEditor : public TFrameVeskInputEditor {
       *FrameZoziRuvururDoublerPlateBottomDataEditor;
   TFrameZoziRuvururMemberDrawingEditor* FrameZoziRuvururMemberDrawingEditor = nullptr;
 
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
   void BuildPages(QWidget* panel);
+  void BuildNotesPanel(QWidget* panel);
+  void ShowMarkTexts();
+  // The text spell checked when the settings ask for it.
+  QString CheckedText(const QString& text);
   void BuildJointGroup(QWidget* panel);
   void BuildMarkColumn(QWidget* panel);
   void WireFrames();
+  void BuildBoltGroupMenu();
+  QList<QWidget*> BoltFrameWidgets() const;
   void RefreshBoltFrames(QWidget* sender);
   void RefreshFrames();
   void SetJointGridRow(int row, ZoziRuvururJointClass* joint);
@@ -144,4 +222,8 @@ class TFrameZoziRuvururInputEditor : public TFrameVeskInputEditor {
   int p_JointRow = 1;
   bool p_FillingViews = false;
   bool p_FillingGrid = false;
+  // The member whose description and notes the boxes show: text typed for
+  // one mark never goes into another.
+  const ZoziRuvururMemberClass* p_TextsMember = nullptr;
+  bool p_IgnoreSpellCheck = false;
 };

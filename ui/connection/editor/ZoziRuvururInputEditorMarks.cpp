@@ -1,8 +1,20 @@
 // The connection editor's list and tree of marks: building them, choosing
 // a mark (one undoable step, nothing when it is current already), the
-// status icons and the mark hint.
+// status icons and the mark hint; the mark's description and notes.
+#include <QComboBox>
+#include <QEvent>
+#include <QFocusEvent>
+#include <QMouseEvent>
 #include <QHash>
+#include <QMenu>
 #include <QVBoxLayout>
+
+#include "VeskAddictSpellEdit.h"
+#include "VeskAddictSpellRichEdit.h"
+#include "VeskCommonDataCollection.h"
+#include "VeskEditControls.h"
+#include "VeskMemberModel.h"
+#include "VeskNotesEditor.h"
 
 #include "VeskColor.h"
 #include "VeskCommonEditObjectCommand.h"
@@ -11,6 +23,7 @@
 #include "VeskSystemData.h"
 #include "VeskUndoRedoEditType.h"
 #include "ZoziRuvururInputEditor.h"
+#include "ZoziRuvururJointEntryEditors.h"
 #include "ZoziRuvururMember.h"
 #include "ZoziRuvururModel.h"
 
@@ -197,4 +210,176 @@ void TFrameZoziRuvururInputEditor::SelectListedMark() {
     ShowMarksAsList();
   }
   UpdateMarkHint();
+}
+
+// ---- description and notes ----
+
+void TFrameZoziRuvururInputEditor::BuildNotesPanel(QWidget* panel) {
+  auto* data = new QWidget(panel);
+  data->setObjectName(QStringLiteral("PanelRightData"));
+  data->setFixedWidth(190);
+  auto* layout = new QVBoxLayout(data);
+  layout->setContentsMargins(0, 0, 0, 0);
+  FrameZoziRuvururAdditionalLoadsEditor = new TFrameZoziRuvururAdditionalLoadsEditor(data);
+  layout->addWidget(FrameZoziRuvururAdditionalLoadsEditor);
+  lbNotes = new QLabel(QStringLiteral("Member notes"), data);
+  lbNotes->setObjectName(QStringLiteral("lbNotes"));
+  rebNotes = new TVeskAddictSpellRichEdit(data);
+  rebNotes->setObjectName(QStringLiteral("rebNotes"));
+  rebNotes->setAcceptRichText(false);
+  rebNotes->setToolTip(QStringLiteral("Type in member notes"));
+  rebNotes->setStatusTip(QStringLiteral(
+      "Enter notes that will appear on the schedule. For notes to appear on calc. sheet only enter *"));
+  rebNotes->installEventFilter(this);
+  ppmNotes = new QMenu(this);
+  ppmNotes->setObjectName(QStringLiteral("ppmNotes"));
+  if (QAction* insert = Action(QStringLiteral("ActionInsertShortcutNotes"))) ppmNotes->addAction(insert);
+  QAction* edit = ppmNotes->addAction(QStringLiteral("Shortcut notes..."));
+  edit->setObjectName(QStringLiteral("ActionEditShortcutNotes"));
+  connect(edit, &QAction::triggered, this, [this] { EditShortcutNotes(); });
+  rebNotes->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(rebNotes, &QWidget::customContextMenuRequested, this, [this](const QPoint& p) {
+    UpdateActions();
+    ppmNotes->popup(rebNotes->viewport()->mapToGlobal(p));
+  });
+  auto* hint = new QLabel(QStringLiteral("Right click on notes to insert a short cut note"), data);
+  hint->setWordWrap(true);
+  layout->addWidget(lbNotes);
+  layout->addWidget(rebNotes, 1);
+  layout->addWidget(hint);
+  panel->layout()->addWidget(data);
+}
+
+void TFrameZoziRuvururInputEditor::ShowMarkTexts() {
+  const ZoziRuvururMemberClass* m = currentConnectMember();
+  p_TextsMember = m;
+  {
+    const QSignalBlocker b(cbDescription);
+    cbDescription->setCurrentIndex(-1);
+    cbDescription->setEditText(m ? m->description() : QString());
+  }
+  const QSignalBlocker b(rebNotes);
+  if (m)
+    SetRichEditEncodedText(m->note(), rebNotes);
+  else
+    rebNotes->clear();
+}
+
+void TFrameZoziRuvururInputEditor::UpdateDescriptionList() {
+  QStringList texts;
+  if (const VeskCommonBaseModelClass* model = moduleModel())
+    if (const VeskCommonDataCollectionClass* library = model->commonDataCollection())
+      for (int i = 1; i <= library->numberOfDescriptions(); ++i) texts << library->GetDescription(i)->description();
+  texts.sort(Qt::CaseInsensitive);
+  const ZoziRuvururMemberClass* m = currentConnectMember();
+  const QSignalBlocker b(cbDescription);
+  cbDescription->clear();
+  cbDescription->addItems(texts);
+  cbDescription->setCurrentIndex(-1);
+  cbDescription->setEditText(m ? m->description() : QString());
+  cbDescription->setEnabled(m != nullptr);
+}
+
+namespace {
+// The notes as a mark holds them: "#13#10" for each line break.
+QString NotesOf(const TVeskAddictSpellRichEdit* notes) {
+  return GetRichEditText(notes).replace(QStringLiteral("\r\n"), VeskNoteLineBreak.toString());
+}
+}  // namespace
+
+QString TFrameZoziRuvururInputEditor::CheckedText(const QString& text) {
+  if (p_IgnoreSpellCheck || !settings() || !settings()->systemData.DoSpellCheck) return text;
+  return SpellCheckTexts(this, {text}, false).value(0, text);
+}
+
+void TFrameZoziRuvururInputEditor::cbDescriptionExit() {
+  ZoziRuvururMemberClass* m = currentConnectMember();
+  if (!m || m != p_TextsMember) return;
+  QString text = cbDescription->currentText();
+  if (text == m->description()) return;
+  text = CheckedText(text);
+  cbDescription->setEditText(text);
+  if (!GridEdits().SetDescription(m, text)) return;
+  // What the mark kept (it holds a limited length) is what the box shows.
+  cbDescription->setEditText(m->description());
+  RefreshFloatingMarkViewerData();
+  UpdateMarkHint();
+  DoOnActivateMDTime();
+}
+
+void TFrameZoziRuvururInputEditor::rebNotesExit() {
+  ZoziRuvururMemberClass* m = currentConnectMember();
+  if (!m || m != p_TextsMember) return;
+  if (NotesOf(rebNotes) == m->note()) return;
+  const QString plain = rebNotes->toPlainText();
+  const QString checked = CheckedText(plain);
+  if (checked != plain) {
+    const QSignalBlocker b(rebNotes);
+    rebNotes->setPlainText(checked);
+  }
+  if (!GridEdits().SetNote(m, NotesOf(rebNotes))) return;
+  if (NotesOf(rebNotes) != m->note()) {
+    const QSignalBlocker b(rebNotes);
+    SetRichEditEncodedText(m->note(), rebNotes);
+  }
+  RefreshFloatingMarkViewerData();
+  DoOnActivateMDTime();
+}
+
+void TFrameZoziRuvururInputEditor::SpellCheck() {
+  TFrameVeskInputEditor::SpellCheck();
+  if (!currentConnectMember()) return;
+  // One sequence over both texts; each corrected one is its edit's change.
+  const QStringList texts = {cbDescription->currentText(), rebNotes->toPlainText()};
+  const QStringList checked = SpellCheckTexts(this, texts, true);
+  if (checked.value(0, texts[0]) != texts[0]) cbDescription->setEditText(checked[0]);
+  if (checked.value(1, texts[1]) != texts[1]) {
+    const QSignalBlocker b(rebNotes);
+    rebNotes->setPlainText(checked[1]);
+  }
+  const bool ignore = p_IgnoreSpellCheck;
+  p_IgnoreSpellCheck = true;
+  cbDescriptionExit();
+  rebNotesExit();
+  p_IgnoreSpellCheck = ignore;
+}
+
+bool TFrameZoziRuvururInputEditor::RunNotesEditor() {
+  TFormVeskNotesEditor dialog(this);
+  dialog.setEditMode(true);
+  dialog.InitialiseData(veskJob(), jobModel(), settings());
+  ShowDimmer();
+  const bool ok = dialog.exec() == QDialog::Accepted;
+  ReleaseDimmer();
+  return ok;
+}
+
+bool TFrameZoziRuvururInputEditor::ChooseShortcutNote(QString& name) {
+  ShowDimmer();
+  name = ChooseShortcutNoteName(this, veskJob(), jobModel(), settings());
+  ReleaseDimmer();
+  return !name.isEmpty();
+}
+
+void TFrameZoziRuvururInputEditor::InsertNoteLine(const QString& line) {
+  if (!currentConnectMember()) return;
+  p_TextsMember = currentConnectMember();
+  // The edit keeps its caret while another control has the focus.
+  const QTextCursor caret = rebNotes->textCursor();
+  InsertTextAtCaret(line, rebNotes, QPoint(caret.positionInBlock(), caret.blockNumber()));
+  rebNotesExit();
+}
+
+bool TFrameZoziRuvururInputEditor::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == pbResults && event->type() == QEvent::MouseButtonPress) {
+    ShowResultInfoAt(static_cast<QMouseEvent*>(event)->position().toPoint());
+    return true;
+  }
+  if (event->type() == QEvent::FocusOut) {
+    // Leaving for the box's own list is no leaving.
+    if (watched == cbDescription && static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason)
+      cbDescriptionExit();
+    if (watched == rebNotes) rebNotesExit();
+  }
+  return TFrameVeskInputEditor::eventFilter(watched, event);
 }

@@ -2,6 +2,10 @@
 // of the model's file pasted onto it (its name kept) and the model's
 // picture, as one step of the window's undo.
 #include <QFileInfo>
+#include <QMenu>
+
+#include "VeskBoltCollection.h"
+#include "VeskBoltGroupListOrderEditor.h"
 
 #include "VeskCommonEditObjectCommand.h"
 #include "VeskDefaultModelFiles.h"
@@ -12,6 +16,7 @@
 #include "VeskSystemData.h"
 #include "VeskUndoRedoEditType.h"
 #include "ZoziRuvururInputEditor.h"
+#include "ZoziRuvururMarkForms.h"
 #include "ZoziRuvururMember.h"
 #include "ZoziRuvururModel.h"
 #include "ZoziRuvururModelLoad.h"
@@ -63,4 +68,79 @@ bool TFrameZoziRuvururInputEditor::ApplyMemberModel(VeskMemberModelClass* member
   ShowCurrentMember(0);
   RefreshFloatingMarkViewerData();
   return true;
+}
+
+// ---- the mark forms ----
+
+VeskMemberClass* TFrameZoziRuvururInputEditor::RunNewMemberForm(VeskMemberClass* lastMember) {
+  TFormZoziRuvururCreateNewMember form(this);
+  form.setLastVeskMember(lastMember);
+  form.InitialiseData(veskJob(), jobModel(), settings());
+  if (form.exec() != QDialog::Accepted) return nullptr;
+  return form.lastVeskMember();
+}
+
+VeskMemberClass* TFrameZoziRuvururInputEditor::RunCopyMemberForm(VeskMemberClass* source, bool& copyAlternative) {
+  TFormZoziRuvururCopyCurrentMember form(this);
+  form.setVeskMember(source);
+  form.InitialiseData(veskJob(), jobModel(), settings());
+  if (form.exec() != QDialog::Accepted) return nullptr;
+  copyAlternative = form.copyAlternative();
+  return form.copiedMember();
+}
+
+bool TFrameZoziRuvururInputEditor::hasMemberModelEditor() const {
+  return connectModel() && connectModel()->commonModelCollection() && settings();
+}
+
+bool TFrameZoziRuvururInputEditor::RunMemberModelEditor() {
+  if (!hasMemberModelEditor() || !currentConnectMember()) return false;
+  TFormZoziRuvururMemberModelEditor dialog(this);
+  dialog.setEditModeType(fem_Create);
+  dialog.InitialiseData(veskJob(), jobModel(), settings());
+  ShowDimmer();
+  const bool ok = dialog.exec() == QDialog::Accepted;
+  ReleaseDimmer();
+  return ok;
+}
+
+// ---- the bolt group order ----
+
+void TFrameZoziRuvururInputEditor::BuildBoltGroupMenu() {
+  ppmBoltGroup = new QMenu(this);
+  ppmBoltGroup->setObjectName(QStringLiteral("ppmBoltGroup"));
+  const char* const captions[] = {"Sort ascending", "Sort descending", "Sort in user order"};
+  for (int order = 0; order < 3; ++order) {
+    QAction* a = ppmBoltGroup->addAction(QLatin1String(captions[order]));
+    a->setCheckable(true);
+    connect(a, &QAction::triggered, this, [this, order] { ApplyBoltGroupOrder(order); });
+    p_SortBoltGroup[order] = a;
+  }
+  ppmBoltGroup->addSeparator();
+  QAction* list = ppmBoltGroup->addAction(QStringLiteral("Edit bolt group list order..."));
+  connect(list, &QAction::triggered, this, [this] {
+    TFormVeskBoltGroupListOrderEditor dialog(this);
+    dialog.InitialiseData(veskJob(), jobModel(), settings());
+    ShowDimmer();
+    const bool ok = dialog.exec() == QDialog::Accepted;
+    ReleaseDimmer();
+    if (ok && settings()) ApplyBoltGroupOrder(settings()->systemData.DisplayBoltGroupInOrder);
+  });
+  // The menu of every bolt frame.
+  for (QWidget* f : BoltFrameWidgets()) {
+    f->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(f, &QWidget::customContextMenuRequested, this,
+            [this, f](const QPoint& p) { ppmBoltGroup->popup(f->mapToGlobal(p)); });
+  }
+}
+
+void TFrameZoziRuvururInputEditor::ApplyBoltGroupOrder(int order) {
+  if (order < 0 || order > 2) return;
+  if (settings()) settings()->systemData.DisplayBoltGroupInOrder = order;
+  for (int i = 0; i < 3; ++i)
+    if (p_SortBoltGroup[i]) p_SortBoltGroup[i]->setChecked(i == order);
+  auto* job = dynamic_cast<VeskModelClass*>(jobModel());
+  if (auto* bolts = job ? dynamic_cast<VeskBoltCollectionClass*>(job->boltCollection()) : nullptr)
+    bolts->SortBoltGroups(order);
+  RefreshFrames();
 }

@@ -1,5 +1,6 @@
 #include "ZoziRuvururMain.h"
 
+#include <QDialog>
 #include <QMenuBar>
 #include <QShowEvent>
 #include <QToolBar>
@@ -12,6 +13,10 @@
 #include "VeskSystemData.h"
 #include "ZoziRuvururInputEditor.h"
 #include "ZoziRuvururModel.h"
+#include "ZoziRuvururMarkForms.h"
+#include "ZoziRuvururModelSystemDataEditor.h"
+#include "ZoziRuvururSetUserColors.h"
+#include "ZoziRuvururSystemDataEditor.h"
 #include "ZoziRuvururUpdateMissingDataForm.h"
 #include "ZoziRuvururSystemData.h"
 
@@ -81,6 +86,11 @@ QAction* TFormZoziRuvururMain::AddConnectAction(QMenu* menu, const QString& name
 }
 
 void TFormZoziRuvururMain::BuildConnectMenus() {
+  // The model options are the connection's own form here.
+  if (QAction* options = MenuAction(QStringLiteral("ActionEditModelSystemData"))) {
+    disconnect(options, &QAction::triggered, this, nullptr);
+    connect(options, &QAction::triggered, this, [this] { EditConnectModelOptions(); });
+  }
   auto library = [this](VeskLibraryEditorSet which) {
     return [this, which] {
       RunLibraryEditor(which, *p_Editor, this);
@@ -112,6 +122,11 @@ void TFormZoziRuvururMain::BuildConnectMenus() {
                    QStringLiteral("Update missing properties..."), repair(false));
 
   menuSet->addSeparator();
+  AddConnectAction(menuSet, QStringLiteral("ActionEditConnectSystemData"), QStringLiteral("System options..."),
+                   [this] { EditConnectSettings(false); });
+  AddConnectAction(menuSet, QStringLiteral("ActionSetConnectUserColors"), QStringLiteral("Colors..."),
+                   [this] { EditConnectSettings(true); });
+  menuSet->addSeparator();
   AddConnectAction(menuSet, QStringLiteral("ActionEditBoltGroups"), QStringLiteral("Bolt groups..."),
                    library(VeskLibraryEditorSet::BoltGroups));
   AddConnectAction(menuSet, QStringLiteral("ActionEditBoltGrades"), QStringLiteral("Bolt grades..."),
@@ -120,25 +135,28 @@ void TFormZoziRuvururMain::BuildConnectMenus() {
   AddConnectAction(menuSet, QStringLiteral("ActionEditWeldList"), QStringLiteral("Weld list..."),
                    library(VeskLibraryEditorSet::WeldList));
 
-  // Print: the joints' reports are not built yet; the menus stand, their
-  // entries disabled.
+  // Print: each command sets whether all joints print, then prints.
   menuPrint->addSeparator();
   const struct {
     const char* name;
     const char* caption;
-    bool dxf;
-  } prints[] = {{"ActionPrintAllMembers", "All members", false},
-                {"ActionPrintAllJoints", "All joints", false},
-                {"ActionPrintCurrentJoint", "Current joint", true}};
+    TConnectPrintScope scope;
+  } prints[] = {{"ActionPrintAllMembers", "All members", TConnectPrintScope::AllMembers},
+                {"ActionPrintAllJoints", "All joints", TConnectPrintScope::AllJoints},
+                {"ActionPrintCurrentJoint", "Current joint", TConnectPrintScope::CurrentJoint}};
   for (const auto& p : prints) {
     QMenu* sub = menuPrint->addMenu(QLatin1String(p.caption));
     sub->setObjectName(QStringLiteral("menu") + QLatin1String(p.name).mid(6));
     p_ConnectActions.insert(QLatin1String(p.name), sub->menuAction());
-    AddConnectAction(sub, QLatin1String(p.name) + QStringLiteral("ToPrinter"), QStringLiteral("To printer"), {});
-    AddConnectAction(sub, QLatin1String(p.name) + QStringLiteral("ToPDF"), QStringLiteral("To PDF"), {});
-    if (p.dxf) {
+    for (const bool toPrinter : {true, false})
+      AddConnectAction(sub, QLatin1String(p.name) + (toPrinter ? QStringLiteral("ToPrinter") : QStringLiteral("ToPDF")),
+                       toPrinter ? QStringLiteral("To printer") : QStringLiteral("To PDF"),
+                       [this, scope = p.scope, toPrinter] { PrintConnect(scope, toPrinter); });
+    if (p.scope == TConnectPrintScope::CurrentJoint) {
       sub->addSeparator();
-      AddConnectAction(sub, QLatin1String(p.name) + QStringLiteral("ToDXF"), QStringLiteral("To DXF"), {});
+      AddConnectAction(sub, QLatin1String(p.name) + QStringLiteral("ToDXF"), QStringLiteral("To DXF"), [this] {
+        if (p_Editor) p_Editor->PrintReportToDXF();
+      });
     }
   }
 
@@ -164,18 +182,82 @@ void TFormZoziRuvururMain::UpdateConnectMenuItems() {
   const TConnectMenuEnabling m = ConnectMenuEnabling(connectModel());
   for (const char* name : {"ActionPrintAllMembers", "ActionPrintAllJoints", "ActionPrintCurrentJoint"})
     enable(QLatin1String(name), m.printMenus);
-  for (const char* name : {"ActionPrintAllMembers", "ActionPrintAllJoints", "ActionPrintCurrentJoint"})
-    for (const char* to : {"ToPrinter", "ToPDF", "ToDXF"}) enable(QLatin1String(name) + QLatin1String(to), false);
+  const VeskSystemDataClass* s = GetCurrentSystemData();
+  for (const char* name : {"ActionPrintAllMembers", "ActionPrintAllJoints", "ActionPrintCurrentJoint"}) {
+    enable(QLatin1String(name) + QStringLiteral("ToPrinter"), m.printMenus && s && s->canPrintToPrinter());
+    enable(QLatin1String(name) + QStringLiteral("ToPDF"), m.printMenus && s && s->canPrintToPDFPrinter());
+  }
+  enable(QStringLiteral("ActionPrintCurrentJointToDXF"),
+         m.printMenus && s && s->canPrintToCADPrinter() && p_Editor && p_Editor->canPrintReportToDXF());
   const ZoziRuvururModelClass* connect = connectModel();
   enable(QStringLiteral("ActionReplaceMaterialProperties"), p_Editor && connect && connect->numberOfMembers() > 0);
   enable(QStringLiteral("ActionUpdateMissingProperties"), p_Editor && connect && connect->hasMissingData());
   const bool library = p_Editor != nullptr && GetCurrentSystemData() != nullptr;
+  enable(QStringLiteral("ActionEditConnectSystemData"), GetCurrentSystemData() != nullptr);
+  enable(QStringLiteral("ActionSetConnectUserColors"), GetCurrentSystemData() != nullptr);
   for (const char* name : {"ActionSteelMaterialProperties", "ActionEditBoltGroups", "ActionEditBoltGrades",
                            "ActionEditWeldList"})
     enable(QLatin1String(name), library);
   enable(QStringLiteral("ActionHelp"), true);
 }
 
+int TFormZoziRuvururMain::EditConnectSettings(bool colours) {
+  VeskSystemDataClass* s = GetCurrentSystemData();
+  if (!s || !p_Editor) return QDialog::Rejected;
+  SaveFocus();
+  std::unique_ptr<TFormVeskBaseEmptyEditor> dialog;
+  if (colours)
+    dialog = std::make_unique<TFormZoziRuvururSetUserColors>(this);
+  else
+    dialog = std::make_unique<TFormZoziRuvururSystemDataEditor>(this);
+  dialog->InitialiseData(veskJob, veskModel(), s);
+  ShowDimmer();
+  const int result = dialog->exec();
+  ReleaseDimmer();
+  if (result == QDialog::Accepted) {
+    if (colours) {
+      p_Editor->RefreshOnUserColorsChanged();
+    } else {
+      p_Editor->RefreshOnSystemOptionsChanged();
+      RecalculateMarksWhenAsked(*p_Editor);
+    }
+  }
+  RestoreFocus();
+  return result;
+}
+
+int TFormZoziRuvururMain::EditConnectModelOptions() {
+  VeskSystemDataClass* s = GetCurrentSystemData();
+  if (!p_Editor || !s) return QDialog::Rejected;
+  const bool dimmed = ShowDimmer();
+  const bool ok = EditModelSystemData(*p_Editor, this, [this, s](QWidget* owner) {
+    auto dialog = std::make_unique<TFormZoziRuvururModelSystemDataEditor>(owner);
+    dialog->InitialiseData(veskJob, veskModel(), s);
+    return std::unique_ptr<QDialog>(std::move(dialog));
+  });
+  if (dimmed) ReleaseDimmer();
+  if (ok) p_Editor->RefreshData();
+  return ok ? QDialog::Accepted : QDialog::Rejected;
+}
+
+bool TFormZoziRuvururMain::PrintConnect(TConnectPrintScope scope, bool toPrinter) {
+  const TConnectPrintCommand command = ConnectPrintCommand(scope);
+  if (ZoziRuvururSystemDataClass* connect = GetModuleSystemData())
+    connect->connectData.PrintAllJoints = command.printAllJoints;
+  return PrintReport(toPrinter, command.printAll);
+}
+
+void TFormZoziRuvururMain::CallPrintingProcedure(bool printAll, TVeskCanvas& measure) {
+  if (p_Editor) p_Editor->CallPrintingProcedure(printAll, measure);
+}
+
 void RegisterZoziRuvururWindow() {
+  RegisterDefaultModelForm(VeskDefaultModelFormSet::EditModels, QStringLiteral("ZOZIruvurur"),
+                           [](QWidget* owner, VeskObjectClass* job, IVeskJobModel* model, VeskSystemDataClass* settings) {
+                             auto dialog = std::make_unique<TFormZoziRuvururMemberModelsEditor>(owner);
+                             dialog->setEditModeType(fem_Edit);
+                             dialog->InitialiseData(job, model, settings);
+                             return std::unique_ptr<QWidget>(std::move(dialog));
+                           });
   RegisterModuleWindow(QStringLiteral("ZOZIruvurur"), [] { return std::make_unique<TFormZoziRuvururMain>(); });
 }

@@ -5,6 +5,7 @@
 // launcher creates it through the registration below.
 #include <QHash>
 
+#include "ConnectInputEditorRules.h"
 #include "VeskMainApplicationProxy.h"
 
 class QMenu;
@@ -30,6 +31,17 @@ class TFormZoziRuvururMain : public TFormVeskMainApplicationProxy {
   // A connection command by its object name ("ActionPrintAllJoints").
   QAction* ConnectAction(const QString& name) const { return p_ConnectActions.value(name); }
   void UpdateConnectMenuItems();
+  // A print command: PrintAllJoints as the command says, then the report
+  // to the printer or the PDF printer. False when nothing was printed.
+  bool PrintConnect(TConnectPrintScope scope, bool toPrinter);
+  // The connection model's settings; every mark calculated again after OK
+  // when they changed. The dialog's result.
+  int EditConnectModelOptions();
+  // The program options with the connection's pages (every mark
+  // calculated again after OK when a design setting changed), or the
+  // colours with the joints' page.
+  int EditConnectSettings(bool colours);
+  void CallPrintingProcedure(bool printAll, TVeskCanvas& measure) override;
 
   QMenu* menuMaterials = nullptr;
 

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
 
@@ -106,6 +107,28 @@ class ConnectWindowFixture : public module_test::ModuleFixture {
     return *window;
   }
   TFrameZoziRuvururInputEditor& Editor() { return *Window().connectEditor(); }
+  // A dialog of the job's settings, opened without a message shown yet.
+  template <class Form>
+  std::unique_ptr<Form> OpenDialog() {
+    auto form = std::make_unique<Form>();
+    form->InitialiseData(road->job(), road->model(), Settings());
+    VeskHeadlessMessages().clear();
+    return form;
+  }
+  // Types text into an entry of the dialog and leaves it: the message
+  // told, if any.
+  template <class Form>
+  static QString LeaveEntry(Form& form, QLineEdit* edit, const QString& text) {
+    VeskHeadlessMessages().clear();
+    edit->setText(text);
+    form.ebExit(edit);
+    return VeskHeadlessMessages().dialogs().value(0);
+  }
+  static QByteArray Bytes(VeskObjectClass& object) {
+    VeskMemoryStream stream;
+    object.SaveIt(stream);
+    return stream.data().left(stream.size());
+  }
   static QStringList VisibleTabs(QTabWidget* tabs) {
     QStringList shown;
     for (int i = 0; i < tabs->count(); ++i)

@@ -5,7 +5,16 @@
 #include "ConnectWindowTestSupport.h"
 #include "ModalCloser.h"
 #include "VeskBoltGroup.h"
+#include "VeskBoltCollection.h"
+#include <algorithm>
 #include "VeskBoltGroupEditor.h"
+#include "VeskCommonDataCollection.h"
+#include "VeskNotes.h"
+#include "VeskAddictSpellRichEdit.h"
+#include "ZoziRuvururJointEntryEditors.h"
+#include "RafterCapPlateData.h"
+#include <QFocusEvent>
+#include <QSpinBox>
 #include "VeskLibraryServices.h"
 #include "ZoziRuvururBoltDataEditor.h"
 
@@ -207,6 +216,198 @@ TEST_F(ConnectMainWindowTest, TheWindowReportsMissingDataOfTheModelsItTakesFrom)
     other->missing = false;
     EXPECT_FALSE(w.GetHasMissingData()) << int(module);
   }
+}
+
+// The description over the module's stock descriptions and the notes:
+// leaving each after a change is one member snapshot that Undo takes back;
+// leaving unchanged records nothing; text typed for one mark stays there.
+TEST_F(ConnectMainWindowTest, TheDescriptionAndNotesAreOneUndoEach) {
+  VeskCommonDataCollectionClass* library = connect->commonDataCollection();
+  ASSERT_NE(library, nullptr);
+  for (const char* text : {"Portal knee", "Apex"}) library->CreateAndAddDescription()->setDescription(QLatin1String(text));
+  ZoziRuvururMemberClass* c1 = Add(QStringLiteral("C1"));
+  ZoziRuvururMemberClass* c2 = Add(QStringLiteral("C2"));
+  c1->setDescription(QStringLiteral("Knee"));
+  TFrameZoziRuvururInputEditor& e = Editor();
+  e.SelectMarkInList(c1);
+  e.ShowCurrentMember(0);
+  ASSERT_EQ(connect->currentMember(), c1);
+  ASSERT_EQ(e.cbDescription->count(), 2);
+  EXPECT_EQ(e.cbDescription->itemText(0), QStringLiteral("Apex")) << "the stock texts sorted";
+  EXPECT_EQ(e.cbDescription->currentText(), QStringLiteral("Knee"));
+  EXPECT_TRUE(e.cbDescription->isEnabled() && e.rebNotes->isEnabled());
+
+  TController& undo = VeskModuleUndoController();
+  const int before = undo.undoCount();
+  e.cbDescriptionExit();
+  e.rebNotesExit();
+  EXPECT_EQ(undo.undoCount(), before) << "nothing changed, nothing recorded";
+  e.cbDescription->setEditText(QStringLiteral("knee"));
+  e.cbDescriptionExit();
+  EXPECT_EQ(c1->description(), QStringLiteral("knee")) << "the letter case is a change";
+  EXPECT_EQ(undo.undoCount(), before + 1);
+  e.rebNotes->setPlainText(QStringLiteral("Site weld\nHot dip galvanised"));
+  e.rebNotesExit();
+  EXPECT_EQ(c1->note(), QStringLiteral("Site weld#13#10Hot dip galvanised"));
+  EXPECT_EQ(undo.undoCount(), before + 2);
+  undo.Undo(road->model());
+  e.DoOnUndoRedo();
+  EXPECT_EQ(c1->note(), QString());
+  EXPECT_EQ(e.rebNotes->toPlainText(), QString());
+  undo.Undo(road->model());
+  e.DoOnUndoRedo();
+  EXPECT_EQ(c1->description(), QStringLiteral("Knee"));
+  EXPECT_EQ(e.cbDescription->currentText(), QStringLiteral("Knee"));
+
+  // Another mark made current while the notes hold C1's text: C2 keeps its own.
+  e.rebNotes->setPlainText(QStringLiteral("Typed for C1"));
+  connect->setCurrentMember(c2);
+  e.rebNotesExit();
+  EXPECT_EQ(c2->note(), QString());
+  e.ShowCurrentMember(0);
+  EXPECT_EQ(e.rebNotes->toPlainText(), QString());
+
+  // Without a mark both stand disabled and empty.
+  connect->setCurrentMember(nullptr);
+  e.ShowCurrentMember(0);
+  EXPECT_FALSE(e.cbDescription->isEnabled() || e.rebNotes->isEnabled());
+  EXPECT_EQ(e.cbDescription->currentText(), QString());
+}
+
+// The Design page and the additional loads as a user drives them: each
+// choice and entry is one step, the support's page follows its material,
+// a refused entry shows its range and the stored value again, and with
+// calculations held every entry leaves the member held with code 66.
+TEST_F(ConnectMainWindowTest, TheDesignPageAndLoadsRecordEachEntryAndHoldWhenAsked) {
+  ZoziRuvururMemberClass* c1 = Add(QStringLiteral("C1"));
+  TFrameZoziRuvururInputEditor& e = Editor();
+  e.btnAddJoint->click();
+  ZoziRuvururJointClass* j = c1->currentConnectJoint();
+  ASSERT_NE(j, nullptr);
+  TFrameZoziRuvururJointDesignEditor& design = *e.FrameZoziRuvururJointDesignEditor;
+  e.pcMain->setCurrentWidget(e.tsJointDesign);
+  EXPECT_EQ(design.cbPositionType->itemText(0), QStringLiteral("Cap"));
+  EXPECT_TRUE(design.pcSupportData->isHidden()) << "no support material";
+  TController& undo = VeskModuleUndoController();
+  const int before = undo.undoCount();
+  design.cbSuppMaterialType->setCurrentIndex(spmt_Steel);
+  emit design.cbSuppMaterialType->activated(spmt_Steel);
+  EXPECT_EQ(j->suppMaterialType(), spmt_Steel);
+  EXPECT_FALSE(design.pcSupportData->isHidden());
+  EXPECT_EQ(design.pcSupportData->currentWidget(), design.tsSte);
+  EXPECT_EQ(undo.undoCount(), before + 1);
+  design.ebSteelThicknes->setText(QStringLiteral("0.5"));
+  VeskHeadlessMessages().clear();
+  emit design.ebSteelThicknes->editingFinished();
+  EXPECT_EQ(VeskHeadlessMessages().dialogs().value(0),
+            QStringLiteral("The value for Steel thicknes must be between 1 and 300."));
+  EXPECT_EQ(undo.undoCount(), before + 1);
+  // The joint lacks its welds: the check brings the Welds page forward.
+  EXPECT_EQ(e.pcMain->currentWidget(), e.tsWelded);
+  e.pcMain->setCurrentWidget(e.tsJointDesign);
+  QCoreApplication::processEvents();
+  SaveReviewShot(&Window(), "connect_window_design_page");
+
+  TFrameZoziRuvururAdditionalLoadsEditor& loads = *e.FrameZoziRuvururAdditionalLoadsEditor;
+  ASSERT_TRUE(j->applyAddLoads()) << "a new joint applies its loads";
+  loads.chbApplyAddLoads->click();
+  EXPECT_FALSE(j->applyAddLoads());
+  EXPECT_FALSE(loads.ebAddGravityForce->isEnabled()) << "until Apply loads is ticked";
+  loads.chbApplyAddLoads->click();
+  EXPECT_TRUE(j->applyAddLoads());
+  EXPECT_TRUE(loads.ebAddGravityForce->isEnabled());
+  Settings()->systemData.HoldCalculation = true;
+  loads.ebAddGravityForce->setText(QStringLiteral("1000"));
+  emit loads.ebAddGravityForce->editingFinished();
+  EXPECT_DOUBLE_EQ(j->addGravityForce(), 1000);
+  EXPECT_EQ(undo.undoCount(), before + 4);
+  EXPECT_EQ(c1->calculationStatus(), cst_CalculationHeld);
+  EXPECT_TRUE(InputErrorCodes.Contains(icc_CalculationHalted));
+  loads.ebAddGravityForce->setText(QStringLiteral("1000.01"));
+  VeskHeadlessMessages().clear();
+  emit loads.ebAddGravityForce->editingFinished();
+  EXPECT_EQ(VeskHeadlessMessages().dialogs().value(0),
+            QStringLiteral("The value for Additional Gravity Force must be between -1000 and 1000."));
+  EXPECT_EQ(loads.ebAddGravityForce->text(), QStringLiteral("1000.00"));
+  EXPECT_DOUBLE_EQ(j->addGravityForce(), 1000);
+  Settings()->systemData.HoldCalculation = false;
+
+  // Undo takes the support back to none and its page away.
+  for (int i = 0; i < 4; ++i) undo.Undo(road->model());
+  e.DoOnUndoRedo();
+  EXPECT_EQ(j->suppMaterialType(), spmt_None);
+  EXPECT_TRUE(design.pcSupportData->isHidden());
+}
+
+// The rafter cap plate of a flange joint: its page shows when the plate
+// applies; two arrow clicks on the width and leaving are one step whose
+// undo brings back the width on entering.
+TEST_F(ConnectMainWindowTest, TheCapPlateWidthIsOneStepBackToTheEntryValue) {
+  ZoziRuvururMemberClass* c1 = Add(QStringLiteral("C1"));
+  ZoziRuvururJointClass* j = c1->CreateAndAddConnectJoint();
+  j->setName(QStringLiteral("Connection joint 1"));
+  j->setJointType(jt_Flange);
+  j->rafterCapPlateData()->setToApply(true);
+  c1->setCurrentConnectJoint(j);
+  TFrameZoziRuvururInputEditor& e = Editor();
+  e.ShowCurrentMember(0);
+  ASSERT_TRUE(e.pcRafter->isTabVisible(e.pcRafter->indexOf(e.tsRafterCapPlate)));
+  e.pcMain->setCurrentWidget(e.tsRafterData);
+  e.pcRafter->setCurrentWidget(e.tsRafterCapPlate);
+  QSpinBox* width = e.FrameZoziRuvururCapPlateEditor->Spin(TConnectJointEntries::CapPlateWidth);
+  ASSERT_NE(width, nullptr);
+  const int entered = j->rafterCapPlateData()->width();
+  EXPECT_EQ(width->value(), entered);
+  QCoreApplication::processEvents();
+  SaveReviewShot(&Window(), "connect_window_cap_plate");
+  TController& undo = VeskModuleUndoController();
+  const int before = undo.undoCount();
+  // With the focus in it: leaving recalculates and brings another page
+  // forward, which takes the focus away once more.
+  width->setFocus();
+  QCoreApplication::processEvents();
+  ASSERT_EQ(QApplication::focusWidget(), width);
+  width->stepUp();
+  width->stepUp();
+  EXPECT_EQ(j->rafterCapPlateData()->width(), entered + 10) << "each click writes at once";
+  EXPECT_EQ(undo.undoCount(), before);
+  QFocusEvent out(QEvent::FocusOut);
+  QApplication::sendEvent(width, &out);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(undo.undoCount(), before + 1);
+  undo.Undo(road->model());
+  e.DoOnUndoRedo();
+  EXPECT_EQ(c1->currentConnectJoint()->rafterCapPlateData()->width(), entered);
+}
+
+// The bolt groups' order from the bolt frames' menu: the settings keep it,
+// the menu ticks it and the library lists its groups so.
+TEST_F(ConnectMainWindowTest, TheBoltGroupOrderFollowsTheMenu) {
+  Add(QStringLiteral("C1"));
+  TFrameZoziRuvururInputEditor& e = Editor();
+  auto* bolts = dynamic_cast<VeskBoltCollectionClass*>(road->model()->boltCollection());
+  ASSERT_TRUE(bolts && bolts->numberOfBoltGroups() > 1);
+  auto names = [bolts] {
+    QStringList out;
+    for (int i = 1; i <= bolts->numberOfBoltGroups(); ++i) out << bolts->GetBoltGroup(i)->name();
+    return out;
+  };
+  ASSERT_NE(e.ppmBoltGroup, nullptr);
+  e.p_SortBoltGroup[1]->trigger();
+  EXPECT_EQ(Settings()->systemData.DisplayBoltGroupInOrder, 1);
+  EXPECT_TRUE(e.p_SortBoltGroup[1]->isChecked());
+  EXPECT_FALSE(e.p_SortBoltGroup[0]->isChecked());
+  QStringList descending = names();
+  QStringList sorted = descending;
+  std::sort(sorted.begin(), sorted.end(), [](const QString& a, const QString& b) {
+    return QString::compare(a, b, Qt::CaseInsensitive) > 0;
+  });
+  EXPECT_EQ(descending.first().toLower(), sorted.first().toLower());
+  e.p_SortBoltGroup[0]->trigger();
+  EXPECT_EQ(Settings()->systemData.DisplayBoltGroupInOrder, 0);
+  EXPECT_TRUE(e.p_SortBoltGroup[0]->isChecked());
+  EXPECT_FALSE(e.p_SortBoltGroup[1]->isChecked());
+  EXPECT_EQ(names().first().toLower(), sorted.last().toLower());
 }
 
 }  // namespace

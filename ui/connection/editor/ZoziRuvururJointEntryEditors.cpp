@@ -1,0 +1,231 @@
+#include "ZoziRuvururJointEntryEditors.h"
+
+#include <QEvent>
+#include <QFormLayout>
+#include <QLabel>
+#include <QGroupBox>
+#include <QVBoxLayout>
+
+#include "ConnectInputEditorRules.h"
+#include "VeskEditControls.h"
+#include "ZoziRuvururMember.h"
+
+// ---- Design page ----
+
+TFrameZoziRuvururJointDesignEditor::TFrameZoziRuvururJointDesignEditor(QWidget* parent)
+    : TFrameConnectDesignEditor(parent) {
+  using E = TConnectJointEntries;
+  setObjectName(QStringLiteral("FrameZoziRuvururJointDesignEditor"));
+  auto* layout = new QVBoxLayout(this);
+  auto* form = new QFormLayout;
+  layout->addLayout(form);
+  cbConnectionType = new QComboBox(this);
+  cbConnectionType->setObjectName(QStringLiteral("cbConnectionType"));
+  cbConnectionType->addItems(E::ConnectionTypeNames());
+  cbPositionType = new QComboBox(this);
+  cbPositionType->setObjectName(QStringLiteral("cbPositionType"));
+  cbSuppMaterialType = new QComboBox(this);
+  cbSuppMaterialType->setObjectName(QStringLiteral("cbSuppMaterialType"));
+  cbSuppMaterialType->addItems(E::SupportMaterialNames());
+  form->addRow(QStringLiteral("Connection type"), cbConnectionType);
+  form->addRow(QStringLiteral("Position type"), cbPositionType);
+  form->addRow(QStringLiteral("Supp material type"), cbSuppMaterialType);
+
+  pcSupportData = new QStackedWidget(this);
+  pcSupportData->setObjectName(QStringLiteral("pcSupportData"));
+  auto page = [this](const char* name, QFormLayout*& pageForm) {
+    auto* w = new QWidget(pcSupportData);
+    w->setObjectName(QLatin1String(name));
+    pageForm = new QFormLayout(w);
+    pcSupportData->addWidget(w);
+    return w;
+  };
+  QFormLayout *tim, *ste, *con;
+  tsTim = page("tsTim", tim);
+  tsSte = page("tsSte", ste);
+  tsCon = page("tsCon", con);
+  ebTimberThicknes = AddReal(tim, QStringLiteral("Thicknes (mm)"), E::TimberThicknes, 1);
+  ebSteelThicknes = AddReal(ste, QStringLiteral("Thicknes (mm)"), E::SteelThicknes, 1);
+  ebConcreteFc = AddReal(con, QStringLiteral("f'c (MPa)"), E::ConcreteFc, 2);
+  ebEmbedment = AddReal(con, QStringLiteral("Embedment (mm)"), E::Embedment, 1);
+  layout->addWidget(pcSupportData);
+  layout->addStretch(1);
+
+  connect(cbConnectionType, &QComboBox::activated, this,
+          [this](int index) { p_Edits.SetConnectionType(index, p_Settings ? p_Settings : veskSystemData()); });
+  connect(cbPositionType, &QComboBox::activated, this, [this](int index) {
+    p_Edits.SetPositionType(cbPositionType->itemData(index).toInt());
+  });
+  connect(cbSuppMaterialType, &QComboBox::activated, this, [this](int index) {
+    p_Edits.SetSuppMaterialType(index);
+    ShowSupportPage();
+  });
+}
+
+void TFrameZoziRuvururJointDesignEditor::FillPositionTypes() {
+  const ZoziRuvururJointClass* j = p_Edits.currentJoint();
+  const QSignalBlocker b(cbPositionType);
+  cbPositionType->clear();
+  for (int p = 0; p < 2; ++p) cbPositionType->addItem(ConnectPositionTypeName(j, p), p);
+  cbPositionType->setCurrentIndex(j ? int(j->positionType()) : -1);
+}
+
+void TFrameZoziRuvururJointDesignEditor::ShowSupportPage() {
+  const ZoziRuvururJointClass* j = p_Edits.currentJoint();
+  const auto page = TConnectJointEntries::SupportPageOf(j ? int(j->suppMaterialType()) : 0);
+  using P = TConnectJointEntries::SupportPage;
+  pcSupportData->setVisible(page != P::None);
+  if (page == P::Timber) pcSupportData->setCurrentWidget(tsTim);
+  if (page == P::Steel) pcSupportData->setCurrentWidget(tsSte);
+  if (page == P::Concrete) pcSupportData->setCurrentWidget(tsCon);
+}
+
+void TFrameZoziRuvururJointDesignEditor::RefreshControls() {
+  TFrameConnectDesignEditor::RefreshControls();
+  const ZoziRuvururJointClass* j = p_Edits.currentJoint();
+  {
+    const QSignalBlocker a(cbConnectionType), b(cbSuppMaterialType);
+    cbConnectionType->setCurrentIndex(j ? int(j->connectionType()) : -1);
+    cbSuppMaterialType->setCurrentIndex(j ? int(j->suppMaterialType()) : -1);
+  }
+  FillPositionTypes();
+  ShowSupportPage();
+  SetControlsDisplay();
+}
+
+void TFrameZoziRuvururJointDesignEditor::SetControlsDisplay() {
+  const bool on = p_Edits.editable() && p_Edits.currentJoint();
+  for (QWidget* w : std::initializer_list<QWidget*>{cbConnectionType, cbPositionType, ebTimberThicknes,
+                                                    ebSteelThicknes, ebConcreteFc, ebEmbedment})
+    EnableEditControl(w, on);
+  // The support bears a simple joint only.
+  EnableEditControl(cbSuppMaterialType, ConnectJointEnabling(p_Edits.veskMember(), on).supportControls);
+}
+
+// ---- additional loads ----
+
+TFrameZoziRuvururAdditionalLoadsEditor::TFrameZoziRuvururAdditionalLoadsEditor(QWidget* parent)
+    : TFrameConnectDesignEditor(parent) {
+  using E = TConnectJointEntries;
+  setObjectName(QStringLiteral("FrameZoziRuvururAdditionalLoadsEditor"));
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  auto* group = new QGroupBox(QStringLiteral(" Additional loads "), this);
+  auto* form = new QFormLayout(group);
+  layout->addWidget(group);
+  ebAddGravityForce = AddReal(form, QStringLiteral("F*g (kN)"), E::AddGravityForce, 2);
+  ebAddLateralForce = AddReal(form, QStringLiteral("F*l (kN)"), E::AddLateralForce, 2);
+  ebAddAxialForce = AddReal(form, QStringLiteral("F*a (kN)"), E::AddAxialForce, 2);
+  ebAddGravityMoment = AddReal(form, QStringLiteral("M*g (kNm)"), E::AddGravityMoment, 2);
+  ebAddLateralMoment = AddReal(form, QStringLiteral("M*l (kNm)"), E::AddLateralMoment, 2);
+  chbApplyAddLoads = AddFlag(group, QStringLiteral("Apply loads"), E::ApplyAddLoads);
+  chbApplyAddLoads->setObjectName(QStringLiteral("chbApplyAddLoads"));
+  form->addRow(chbApplyAddLoads);
+}
+
+void TFrameZoziRuvururAdditionalLoadsEditor::SetControlsDisplay() {
+  EnableEditControl(chbApplyAddLoads, p_Edits.applyLoadsEnabled());
+  for (QLineEdit* e : {ebAddGravityForce, ebAddLateralForce, ebAddAxialForce, ebAddGravityMoment, ebAddLateralMoment})
+    EnableEditControl(e, p_Edits.loadEntriesEnabled());
+}
+
+// ---- rafter cap plate ----
+
+TFrameZoziRuvururCapPlateEditor::TFrameZoziRuvururCapPlateEditor(Part part, QWidget* parent)
+    : TFrameVeskBaseEmptyEditor(parent), p_Spin(p_Edits.SpinHooks([this](QAbstractSpinBox* spin) {
+        for (const auto& [s, field] : p_Spins)
+          if (s == spin) return field;
+        return -1;
+      })) {
+  using E = TConnectJointEntries;
+  auto* form = new QFormLayout(this);
+  form->setContentsMargins(0, 0, 0, 0);
+  if (part == Plate) {
+    setObjectName(QStringLiteral("FrameZoziRuvururCapPlateEditor"));
+    AddSpin(form, QStringLiteral("Width"), E::CapPlateWidth);
+    ebCapPlateYieldStress = new QLineEdit(this);
+    ebCapPlateYieldStress->setObjectName(QStringLiteral("ebCapPlateYieldStress"));
+    ebCapPlateYieldStress->setAlignment(Qt::AlignRight);
+    form->addRow(QStringLiteral("Yield stress"), ebCapPlateYieldStress);
+    connect(ebCapPlateYieldStress, &QLineEdit::textEdited, this, [this] {
+      ColourNumberEntry(ebCapPlateYieldStress, p_Edits.yieldStressRule(), veskSystemData());
+    });
+    connect(ebCapPlateYieldStress, &QLineEdit::editingFinished, this, [this] {
+      if (p_Edits.p_IgnoreNotifyEvent) return;
+      p_Edits.teller.silent = ignoreValidate;
+      p_Edits.LeaveYieldStress(ebCapPlateYieldStress->text());
+      ShowEditErrorState(ebCapPlateYieldStress, false, veskSystemData());
+      ebCapPlateYieldStress->setText(QString::number(p_Edits.yieldStress()));
+    });
+    AddSpin(form, QStringLiteral("Column length"), E::CapPlateColumnLength);
+    p_ColumnLength = qobject_cast<QLabel*>(form->labelForField(Spin(E::CapPlateColumnLength)));
+    AddSpin(form, QStringLiteral("Rafter length"), E::CapPlateRafterLength);
+    p_RafterLength = qobject_cast<QLabel*>(form->labelForField(Spin(E::CapPlateRafterLength)));
+    AddSpin(form, QStringLiteral("Thickness"), E::CapPlateThickness);
+  } else {
+    const bool column = part == ColumnCut;
+    setObjectName(column ? QStringLiteral("FrameZoziRuvururCapColumnCutEditor")
+                         : QStringLiteral("FrameZoziRuvururCapRafterCutEditor"));
+    AddSpin(form, QStringLiteral("Cut length"), column ? E::CapPlateColumnCutLength : E::CapPlateRafterCutLength);
+    AddSpin(form, QStringLiteral("Cut depth"), column ? E::CapPlateColumnCutDepth : E::CapPlateRafterCutDepth);
+  }
+}
+
+void TFrameZoziRuvururCapPlateEditor::AddSpin(QFormLayout* form, const QString& caption, int field) {
+  auto* spin = new QSpinBox(this);
+  int low = 0, high = 0, step = 1;
+  TConnectJointEntries::SpinRange(field, low, high, step);
+  spin->setRange(low, high);
+  spin->setSingleStep(step);
+  spin->installEventFilter(this);
+  form->addRow(caption, spin);
+  p_Spins.emplace_back(spin, field);
+  connect(spin, qOverload<int>(&QSpinBox::valueChanged), this, [this, spin] {
+    if (!p_Edits.p_IgnoreNotifyEvent) p_Spin.Click(spin);
+  });
+}
+
+QSpinBox* TFrameZoziRuvururCapPlateEditor::Spin(int field) const {
+  for (const auto& [spin, f] : p_Spins)
+    if (f == field) return spin;
+  return nullptr;
+}
+
+bool TFrameZoziRuvururCapPlateEditor::eventFilter(QObject* watched, QEvent* event) {
+  // Leaving records and recalculates, which may bring another page
+  // forward and take the focus away again: that second leaving is the same.
+  if (auto* spin = qobject_cast<QSpinBox*>(watched); spin && !p_Leaving) {
+    if (event->type() == QEvent::FocusIn) p_Spin.Enter(spin);
+    if (event->type() == QEvent::FocusOut) {
+      p_Leaving = true;
+      p_Spin.Leave(spin);
+      p_Leaving = false;
+    }
+  }
+  return TFrameVeskBaseEmptyEditor::eventFilter(watched, event);
+}
+
+void TFrameZoziRuvururCapPlateEditor::SetLengthCaptions(const QString& column, const QString& rafter) {
+  if (p_ColumnLength && !column.trimmed().isEmpty()) p_ColumnLength->setText(column);
+  if (p_RafterLength && !rafter.trimmed().isEmpty()) p_RafterLength->setText(rafter);
+}
+
+void TFrameZoziRuvururCapPlateEditor::RefreshControls() {
+  TFrameVeskBaseEmptyEditor::RefreshControls();
+  p_Edits.p_IgnoreNotifyEvent = true;
+  p_Edits.setJobModel(veskModel());
+  p_Edits.teller = {this, veskSystemData(), helpKeyword, ignoreValidate};
+  for (const auto& [spin, field] : p_Spins) {
+    const TConnectPartEdits::SpinField f = p_Edits.SpinFieldOf(field);
+    SetSpinEditSilently(spin, f ? f.get() : 0);
+  }
+  if (ebCapPlateYieldStress) ebCapPlateYieldStress->setText(QString::number(p_Edits.yieldStress()));
+  SetControlsDisplay();
+  p_Edits.p_IgnoreNotifyEvent = false;
+}
+
+void TFrameZoziRuvururCapPlateEditor::SetControlsDisplay() {
+  const bool on = p_Edits.editable() && p_Edits.SpinFieldOf(p_Spins.front().second);
+  for (const auto& [spin, field] : p_Spins) EnableEditControl(spin, on);
+  if (ebCapPlateYieldStress) EnableEditControl(ebCapPlateYieldStress, on);
+}

@@ -1,0 +1,213 @@
+// The connection road on screen and on paper: a bolted flange joint of C1
+// over the default libraries designed after its entries, its check table
+// as the results picture, and the report of the current joint, of all
+// joints and of all members printed to the suite's PDF file and read back.
+#include <dl_creationadapter.h>
+#include <dl_dxf.h>
+#include <poppler/qt6/poppler-qt6.h>
+
+#include <QTemporaryDir>
+
+#include "BoltBottomData.h"
+#include "BoltTopData.h"
+#include "ConnectWindowTestSupport.h"
+#include "DoublerPlateBottomData.h"
+#include "DoublerPlateTopData.h"
+#include "PdfFileDialogReplacement.h"
+#include "RafterEndPlateData.h"
+#include "VeskBolt.h"
+#include "VeskPrinters.h"
+#include "ZoziRuvururCalculationData.h"
+#include "ZoziRuvururCalculationRecord.h"
+#include "ZoziRuvururResultInfoViewer.h"
+#include "ModalCloser.h"
+#include <QTextEdit>
+
+namespace {
+
+class ConnectWindowPrintTest : public connect_window_test::ConnectWindowFixture {
+ protected:
+  // A 310UB40.4 rafter on the flange of the 310UC96.8 column through a
+  // 230 x 20 end plate (grade 250), 120 kN m and 150 kN.
+  ZoziRuvururJointClass* FlangeJoint(ZoziRuvururMemberClass* m, ConnectionTypeSet connection) {
+    ZoziRuvururJointClass* j = m->CreateAndAddConnectJoint();
+    j->setName(m->GetNextConnectJointName(QStringLiteral("Connection joint")));
+    j->setJointType(jt_Flange);
+    j->setConnectionType(connection);
+    j->UpdateDefaultMaterialData(Settings());
+    j->setAddGravityMoment(120);
+    j->setAddGravityForce(150);
+    RafterEndPlateDataClass* p = j->rafterEndPlateData();
+    p->setWidth(230);
+    p->setThickness(20);
+    p->setYieldStress(250);
+    p->setTensileStrength(410);
+    j->boltTopData()->setBoltCountType(bct_Four);
+    j->boltBottomData()->setBoltCountType(bct_TwoOutside);
+    // A 60 mm bolt of the default M20: through the 15.4 flange, the 20
+    // plate, washers and nut (the default 30 is 27 mm short).
+    j->doublerPlateTopData()->setToApply(false);
+    j->doublerPlateBottomData()->setToApply(false);
+    j->FixUp();
+    j->rafterSteelData()->setMaterialMSGName(LibrarySection("Universal Beams", "310UB40.4"));
+    for (BoltDataClass* b : {static_cast<BoltDataClass*>(j->boltTopData()), static_cast<BoltDataClass*>(j->boltBottomData())})
+      b->setBoltGBLName(QStringLiteral("8.8/S, M20, 60"));
+    m->setCurrentConnectJoint(j);
+    return j;
+  }
+  // C1 with the bolted joint, current, designed in the window.
+  ZoziRuvururJointClass* DesignedJoint(ZoziRuvururMemberClass*& c1) {
+    c1 = Add(QStringLiteral("C1"));
+    ZoziRuvururJointClass* j = FlangeJoint(c1, ct_EndPlate);
+    TFrameZoziRuvururInputEditor& e = Editor();
+    e.ShowCurrentMember(0);
+    e.CalculateMember();
+    return j;
+  }
+  QString PrintedText(const QString& pdf) {
+    std::unique_ptr<Poppler::Document> document = Poppler::Document::load(pdf);
+    if (!document) return QString();
+    QString text;
+    for (int i = 0; i < document->numPages(); ++i) text += document->page(i)->text(QRectF()) + u'\n';
+    return text;
+  }
+};
+
+// The bolted joint by hand (AS 4100): the flange force NTF = M / (d - tf)
+// = 120e6 / (304 - 10.2) = 408.44 kN; the two bottom M20 8.8/S bolts take
+// the 150 kN shear, 75 kN each, against phiVf = 0.8 x 0.62 x 830 x 225 =
+// 92.63 kN (Cl 9.3.2.1): 0.810. The 230 x 20 plate (fy 250) in flexure:
+// 0.9 x 250 x 230 x 20^2 / (40 - 10) = 690.0 kN, 408.44 / 690.0 = 0.592.
+// The default 5 mm flange fillet fails (1.64): the joint fails.
+TEST_F(ConnectWindowPrintTest, TheBoltedJointIsDesignedShownAndPrinted) {
+  ZoziRuvururMemberClass* c1 = nullptr;
+  ZoziRuvururJointClass* j1 = DesignedJoint(c1);
+  TFrameZoziRuvururInputEditor& e = Editor();
+  ASSERT_TRUE(c1->calculated()) << VeskHeadlessMessages().dialogs().join(QStringLiteral(" | ")).toStdString();
+  ASSERT_GE(j1->calculationData()->numberOfData(), 1);
+  const auto& r = j1->calculationData()->GetData(1)->recordData;
+  EXPECT_NEAR(r.BoltShear, 75 / 92.63, 0.001);
+  EXPECT_NEAR(r.EndPlateFlexure, 408.44 / 690.0, 0.001);
+  EXPECT_TRUE(std::isfinite(r.FlangeWeld));
+  EXPECT_GT(r.FlangeWeld, 1.0);
+  EXPECT_EQ(c1->calculationStatus(), cst_CalculationFailed);
+  EXPECT_GT(e.ScreenBitMap.height(), 100) << "the check table, not the one line of a joint not designed";
+  EXPECT_GT(c1->numberOfClickResults(), 0) << "its cells are clickable";
+  SaveReviewShot(&Window(), "connect_window_results");
+
+  // A click on the bolt shear cell explains it; the design is whole again
+  // afterwards. Where no result is, nothing opens.
+  QPoint boltShear(-1, -1);
+  for (int y = 0; y < e.ScreenBitMap.height() && boltShear.x() < 0; y += 2)
+    for (int x = 0; x < e.ScreenBitMap.width(); x += 4) {
+      std::int32_t combination = 0;
+      ConnectResultTypeSet type = crt_None;
+      if (c1->ResultClicked(x, y, combination, type) && type == crt_BoltShear) {
+        boltShear = QPoint(x, y);
+        break;
+      }
+    }
+  ASSERT_GE(boltShear.x(), 0) << "the bolt shear cell is clickable";
+  QString explained;
+  WhenModal([&](QWidget* w) {
+    auto* viewer = qobject_cast<TFormZoziRuvururResultInfoViewer*>(w);
+    ASSERT_NE(viewer, nullptr);
+    explained = viewer->rebNotes->toPlainText();
+    SaveReviewShot(viewer, "connect_result_info_viewer");
+    viewer->accept();
+  });
+  EXPECT_TRUE(e.ShowResultInfoAt(boltShear));
+  EXPECT_TRUE(explained.contains(QStringLiteral("Shear Load per bolt = 75.0 kN"))) << explained.toStdString();
+  EXPECT_TRUE(explained.contains(QStringLiteral("Allowable Bolt Shear = 92.63")));
+  EXPECT_NEAR(j1->calculationData()->GetData(1)->recordData.BoltShear, 75 / 92.63, 0.001);
+  EXPECT_TRUE(c1->calculated());
+  EXPECT_FALSE(e.ShowResultInfoAt(QPoint(-5, -5)));
+  EXPECT_TRUE(ConnectResultInfoLines(c1, 1, crt_CapPlateTension).isEmpty()) << "a kind without lines";
+  EXPECT_TRUE(ConnectResultInfoLines(c1, 99, crt_BoltShear).isEmpty()) << "no such design case";
+
+  // A second joint, welded; then J1 current again.
+  FlangeJoint(c1, ct_Welded);
+  c1->setCurrentConnectJoint(j1);
+  e.ShowCurrentMember(0);
+  e.CalculateMember();
+  QTemporaryDir dir;
+  Settings()->setSelectedPDFPrinterName(QString::fromLatin1(PDFFileDeviceName));
+  Window().UpdateConnectMenuItems();
+  ASSERT_TRUE(Window().ConnectAction(QStringLiteral("ActionPrintCurrentJointToPDF"))->isEnabled());
+  auto print = [&](TConnectPrintScope scope, const char* name) {
+    const QString pdf = dir.path() + u'/' + QLatin1String(name);
+    const PdfFileDialogReplacement dialog(pdf);
+    EXPECT_TRUE(Window().PrintConnect(scope, false)) << name;
+    return PrintedText(pdf);
+  };
+  const QString joint1 = QStringLiteral("Mark: C1 Joint: Connection joint 1");
+  const QString joint2 = QStringLiteral("Mark: C1 Joint: Connection joint 2");
+  const QString current = print(TConnectPrintScope::CurrentJoint, "current.pdf");
+  EXPECT_TRUE(current.contains(joint1)) << current.toStdString();
+  EXPECT_FALSE(current.contains(joint2));
+  EXPECT_TRUE(current.contains(QStringLiteral("in Shear =")));
+  EXPECT_TRUE(current.contains(QStringLiteral("0.81")));
+  EXPECT_TRUE(current.contains(QStringLiteral("0.59")));
+  const QString all = print(TConnectPrintScope::AllJoints, "all.pdf");
+  EXPECT_TRUE(all.contains(joint1) && all.contains(joint2)) << all.toStdString();
+  // The flag is set by every command: the current joint alone again.
+  const QString again = print(TConnectPrintScope::CurrentJoint, "again.pdf");
+  EXPECT_TRUE(again.contains(joint1));
+  EXPECT_FALSE(again.contains(joint2));
+  const QString members = print(TConnectPrintScope::AllMembers, "members.pdf");
+  EXPECT_TRUE(members.contains(joint1) && members.contains(joint2));
+}
+
+// Counts what a DXF file holds.
+struct DxfCounter : DL_CreationAdapter {
+  int lines = 0, texts = 0;
+  void addLine(const DL_LineData&) override { ++lines; }
+  void addPolyline(const DL_PolylineData&) override { ++lines; }
+  void addText(const DL_TextData&) override { ++texts; }
+  void addMText(const DL_MTextData&) override { ++texts; }
+};
+
+// "To DXF" writes the current joint's views, outline and dimension texts,
+// into the file the user names; a joint not valid to draw writes nothing.
+TEST_F(ConnectWindowPrintTest, ToDxfWritesTheCurrentJointsOutline) {
+  ZoziRuvururMemberClass* c1 = nullptr;
+  ZoziRuvururJointClass* j1 = DesignedJoint(c1);
+  TFrameZoziRuvururInputEditor& e = Editor();
+  ASSERT_TRUE(j1->validToDraw());
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("J1.dxf"));
+  QString proposed;
+  e.chooseDxfFile = [&](const QString& p) {
+    proposed = p;
+    return path;
+  };
+  Window().UpdateConnectMenuItems();
+  QAction* toDxf = Window().ConnectAction(QStringLiteral("ActionPrintCurrentJointToDXF"));
+  ASSERT_TRUE(toDxf->isEnabled());
+  toDxf->trigger();
+  EXPECT_TRUE(proposed.endsWith(QStringLiteral("C1 Connection joint 1.dxf"))) << proposed.toStdString();
+  DxfCounter counter;
+  DL_Dxf dxf;
+  ASSERT_TRUE(dxf.in(QFile::encodeName(path).toStdString(), &counter));
+  EXPECT_GT(counter.lines, 10) << "the plate, the members and the dimension lines";
+  EXPECT_GT(counter.texts, 0) << "the dimension texts";
+  // Cancelled: nothing written.
+  e.chooseDxfFile = [](const QString&) { return QString(); };
+  EXPECT_FALSE(e.PrintReportToDXF());
+  j1->setValidToDraw(false);
+  Window().UpdateConnectMenuItems();
+  EXPECT_FALSE(toDxf->isEnabled());
+  EXPECT_FALSE(e.PrintReportToDXF());
+}
+
+// The print commands set the joints printed before each print.
+TEST(ConnectPrintCommandTest, EachCommandSetsWhatPrints) {
+  EXPECT_TRUE(ConnectPrintCommand(TConnectPrintScope::AllMembers).printAll);
+  EXPECT_TRUE(ConnectPrintCommand(TConnectPrintScope::AllMembers).printAllJoints);
+  EXPECT_FALSE(ConnectPrintCommand(TConnectPrintScope::AllJoints).printAll);
+  EXPECT_TRUE(ConnectPrintCommand(TConnectPrintScope::AllJoints).printAllJoints);
+  EXPECT_FALSE(ConnectPrintCommand(TConnectPrintScope::CurrentJoint).printAll);
+  EXPECT_FALSE(ConnectPrintCommand(TConnectPrintScope::CurrentJoint).printAllJoints);
+}
+
+}  // namespace
