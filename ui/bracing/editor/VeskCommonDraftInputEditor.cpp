@@ -32,6 +32,7 @@
 #include "VeskCellGrid.h"
 #include "VeskDrawingPlane.h"
 #include "VeskDrawingToolbars.h"
+#include "VeskEditControls.h"
 #include "VeskExceptions.h"
 #include "VeskInputCheck.h"
 #include "VeskMessages.h"
@@ -281,12 +282,20 @@ void TFrameVeskCommonDraftInputEditor::BuildDrawingPages() {
   g->addWidget(ButtonStartPoint, 0, 0, 2, 1);
   g->addWidget(ButtonFinishWall, 0, 1, 2, 1);
   int column = 2;
-  auto edit = [&](const char* name, const char* caption) {
+  // The offset boxes' labels turn bold while their box has the focus, as the user's settings ask.
+  auto* focus = new TVeskFocusLabels(this, [this] {
+    const VeskSystemDataClass* s = settings();
+    return s && s->systemData.ShowFocusColor;
+  });
+  auto edit = [&](const char* name, const char* caption, bool offset = false) {
     auto* e = new QLineEdit(buttons);
     e->setObjectName(QLatin1String(name));
     e->setMaximumWidth(80);
-    g->addWidget(new QLabel(QLatin1String(caption), buttons), 0, column);
+    auto* label = new QLabel(QLatin1String(caption), buttons);
+    label->setObjectName(QStringLiteral("lb") + QLatin1String(name + 2));
+    g->addWidget(label, 0, column);
     g->addWidget(e, 1, column++);
+    if (offset) focus->Add(e, label);
     return e;
   };
   ebStartX = edit("ebStartX", "Start X");
@@ -298,10 +307,10 @@ void TFrameVeskCommonDraftInputEditor::BuildDrawingPages() {
   cbWallDefinitions->setMinimumWidth(140);
   g->addWidget(new QLabel(QStringLiteral("Wall definitions"), buttons), 0, column);
   g->addWidget(cbWallDefinitions, 1, column++);
-  ebOffsetX = edit("ebOffsetX", "Offset X");
-  ebOffsetY = edit("ebOffsetY", "Offset Y");
-  ebDistance = edit("ebDistance", "Distance");
-  ebAngle = edit("ebAngle", "Angle");
+  ebOffsetX = edit("ebOffsetX", "Offset X", true);
+  ebOffsetY = edit("ebOffsetY", "Offset Y", true);
+  ebDistance = edit("ebDistance", "Distance", true);
+  ebAngle = edit("ebAngle", "Angle", true);
   ebRotationAngle = edit("ebRotationAngle", "Rotation angle");
   g->setColumnStretch(column, 1);
   v->addWidget(buttons);
@@ -505,6 +514,8 @@ void TFrameVeskCommonDraftInputEditor::RefreshControls() {
   // The plan's current floor is the one its grid shows.
   if (VeskBracingModelClass* model = GetBracingModel(); model && GetCurrentFloor()) model->setCurrentFloorData(GetCurrentFloor());
   FrameOpenGLViewer->SetOpenGLPopUpMenu(ppm3DDraw);
+  // The view starts turning the camera; its toolbar switches to picking.
+  FrameOpenGLViewer->setCameraMoveType(mSpin);
   p_Initialize3DView = true;
   page2D() ? UpdateViewMenus2D() : UpdateViewMenus3D();
   ApplyBackgroundColour();

@@ -210,6 +210,10 @@ class TFrameVeskCommonDraftInputEditor : public TFrameVeskInputEditor {
   QAction* ActionFillWallColor = nullptr;
   // The menu the last right click on the plan chose (shown when it has entries).
   PlanPopupMenu lastPopup() const { return p_LastPopup; }
+  // The 3D view's menu for the next right press, chosen by what is current
+  // as the press comes; the last chosen.
+  void Choose3DMenu();
+  PlanPopupMenu last3DPopup() const { return p_Last3DPopup; }
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
@@ -271,6 +275,7 @@ class TFrameVeskCommonDraftInputEditor : public TFrameVeskInputEditor {
   QTimer* Timer1 = nullptr;
   std::unique_ptr<VeskSettingsScales> p_Scales;
   PlanPopupMenu p_LastPopup = PlanPopupMenu::None;
+  PlanPopupMenu p_Last3DPopup = PlanPopupMenu::Draw3D;
   bool p_Filling = false;
   bool p_StartLine = false;
   bool p_Zoomed = false;

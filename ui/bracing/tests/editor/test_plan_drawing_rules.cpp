@@ -13,6 +13,7 @@
 #include "VeskBracingSystemData.h"
 #include "VeskBracingWallData.h"
 #include "VeskDraftNode.h"
+#include "VeskDraftNotes.h"
 #include "VeskDraftSpan.h"
 #include "VeskDrawingPlane.h"
 #include "VeskModel.h"
@@ -382,6 +383,53 @@ TEST(PlanDrawingRulesTest, HoverFindsThePointOrItemAndPassesOverTheStart) {
   h = q.rules.Hover(QPointF(2040, 100));
   EXPECT_EQ(h.kind, pik_DraftSpan);
   EXPECT_EQ(q.rules.hoveredAtEnd(det_DraftSpan), 1);
+}
+
+}  // namespace
+
+namespace {
+
+// A leader line runs from the current handle of the current notes to the
+// end clicked (a point within reach gives its place), is one Undo, and
+// ends the drawing; without a notes handle there is nothing to draw from.
+TEST(PlanDrawingRulesTest, ALeaderLineRunsFromTheNotesHandleAndEndsTheDrawing) {
+  DrawingPlan p;
+  VeskDraftNotesClass* notes = p.plan->CreateAndAddDraftNotes(p.G(-3000, 2000), TPoint{-3000, 2000}, TPoint{-1000, 1000});
+  p.rules.StartDrawing(det_LeaderLine, false);
+  EXPECT_FALSE(p.rules.drawing()) << "no current notes";
+  p.state.setSelectedItem(pik_Note, 1);
+  p.rules.StartDrawing(det_LeaderLine, false);
+  EXPECT_FALSE(p.rules.drawing()) << "the notes has no current handle";
+
+  // Its right handle: left -3000 + width 2000, top 2000 - height 1000 / 2.
+  notes->UpdateHandlePositions(TPointF{-3000, 2000});
+  VeskDraftNotesHandleClass* right = nullptr;
+  for (int i = 1; i <= notes->numberOfHandles(); ++i)
+    if (notes->GetHandle(i)->handleType() == ht_ResizeRight) right = notes->GetHandle(i);
+  ASSERT_TRUE(right);
+  ExpectAt(QPointF(right->worldPos().X, right->worldPos().Y), QPointF(-1000, 1500), "the right handle");
+  notes->MouseDown(right->worldPos(), 1.0);
+  notes->MouseUp();
+  ASSERT_EQ(notes->currentHandle(), right);
+
+  p.rules.StartDrawing(det_LeaderLine, false);
+  ASSERT_TRUE(p.rules.drawing());
+  EXPECT_FALSE(p.rules.firstPoint()) << "it starts at the handle";
+  EXPECT_EQ(p.rules.startNotesNumber(), 1);
+  ExpectAt(p.rules.start(), QPointF(-1000, 1500), "start");
+  // Near the span's start point (2000, -1000): the leader ends on it.
+  p.rules.Move(QPointF(2030, -990), false, false, 45);
+  EXPECT_TRUE(p.rules.Click(QPointF(2030, -990)));
+  ASSERT_EQ(notes->numberOfLeaderLines(), 1);
+  VeskDraftLeaderLineClass* leader = notes->GetLeaderLine(1);
+  EXPECT_EQ(leader->startHandle(), ht_ResizeRight);
+  ExpectAt(QPointF(leader->endPoint().X, leader->endPoint().Y), QPointF(2000, -1000), "the leader's end");
+  EXPECT_EQ(p.undo.undoCount(), 1);
+  EXPECT_FALSE(p.rules.drawing()) << "one leader line a drawing";
+  EXPECT_EQ(p.rules.startNotesNumber(), -1);
+  EXPECT_EQ(p.plan->numberOfNodes(), 2) << "a leader makes no point";
+  p.undo.Undo(&p.job);
+  EXPECT_EQ(p.plan->GetDraftNotes(1)->numberOfLeaderLines(), 0);
 }
 
 }  // namespace

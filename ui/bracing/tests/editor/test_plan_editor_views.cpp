@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QTabBar>
 #include <QTest>
@@ -21,10 +22,13 @@
 #include "VeskBracingWallData.h"
 #include "VeskCellGrid.h"
 #include "VeskDraftNode.h"
+#include "VeskDraftNotes.h"
 #include "VeskDraftSpan.h"
 #include "VeskDrawingPlane.h"
 #include "VeskDrawingPlaneSystemData.h"
+#include "VeskOpenGL.h"
 #include "VeskOpenGLViewer.h"
+#include "VeskDrawingToolbars.h"
 #include "VeskPaintBoxView.h"
 #include "VeskScaleSettingsFrame.h"
 #include "WidgetTestApp.h"
@@ -629,6 +633,104 @@ TEST_F(PlanEditorViewsTest, A3DConstructionLineNeedsTwoSelectedPointsAndIsOneUnd
   EXPECT_EQ(e.pcInput->currentWidget(), e.StringGridLines->parentWidget());
   Window().ActionUnDo->trigger();
   EXPECT_EQ(static_cast<VeskBracingModelClass*>(road->model()->bracingModel())->numberOfConstructionSpans(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// "Add leader line" on the notes whose right handle was pressed: the
+// leader runs from that handle to the next click, is one Undo and ends
+// the drawing.
+TEST_F(PlanEditorViewsTest, ALeaderLineFromTheNotesHandleIsOneUndoAndEndsTheDrawing) {
+  AddFloorAndWalls();
+  TFrameVeskCommonDraftInputEditor& e = Shown();
+  VeskDrawingPlaneClass* plane = e.GetCurrentDrawingPlane();
+  ASSERT_TRUE(plane);
+  plane->planeSystemData()->setShowDraftNotes(true);
+  // The box from plane (2000, 2000) 1500 wide and 800 high, between the
+  // walls: its right handle at plane (3500, 1600), global (3500, 0, -1600).
+  plan->CreateAndAddDraftNotes(plane->LocalToGlobal(TPointF{2000, 2000}), TPoint{2000, 2000}, TPoint{3500, 1200});
+  e.RedrawPlan();
+  QTest::qWait(20);
+  // Just inside the box, on the handle.
+  QTest::mouseClick(e.pbMain, Qt::LeftButton, Qt::NoModifier, PlanPixel(e, 3500, -1600) - QPoint(2, 0));
+  ASSERT_EQ(e.state().selectedItem(pik_Note), 1);
+  ASSERT_TRUE(plan->GetDraftNotes(1)->currentHandle());
+  EXPECT_EQ(plan->GetDraftNotes(1)->currentHandle()->handleType(), ht_ResizeRight);
+  e.updateActions();
+  QAction* add = e.drawAction(QStringLiteral("ActionAddLeaderLine"));
+  ASSERT_TRUE(add);
+  ASSERT_TRUE(add->isEnabled());
+  EXPECT_TRUE(e.findChild<QMenu*>(QStringLiteral("ppmDraftNotes"))->actions().contains(add)) << "in the notes menu";
+  add->trigger();
+  ASSERT_TRUE(e.drawing());
+  EXPECT_NEAR(e.drawingRules().start().x(), 3500, 0.01);
+  EXPECT_NEAR(e.drawingRules().start().y(), 1600, 0.01);
+  // To global (5000, 0, -3000), clear of the walls: the pointer moves there and clicks.
+  const QPoint to = PlanPixel(e, 5000, -3000);
+  QMouseEvent move(QEvent::MouseMove, QPointF(to), e.pbMain->mapToGlobal(QPointF(to)), Qt::NoButton, Qt::NoButton,
+                   Qt::NoModifier);
+  QApplication::sendEvent(e.pbMain, &move);
+  QTest::mouseClick(e.pbMain, Qt::LeftButton, Qt::NoModifier, to);
+  VeskBracingModelClass* now = static_cast<VeskBracingModelClass*>(road->model()->bracingModel());
+  ASSERT_EQ(now->GetDraftNotes(1)->numberOfLeaderLines(), 1);
+  const TPointF end = now->GetDraftNotes(1)->GetLeaderLine(1)->endPoint();
+  // A pixel is a few millimetres at this zoom.
+  EXPECT_NEAR(end.X, 5000, 15);
+  EXPECT_NEAR(end.Y, 3000, 15);
+  EXPECT_EQ(VeskModuleUndoController().undoCount(), 1);
+  EXPECT_FALSE(e.drawing()) << "one leader line a drawing";
+  EXPECT_TRUE(e.toolTip().isEmpty());
+  e.RedrawPlan();
+  QTest::qWait(20);
+  SaveReviewShot(e.ts2DView, "plan_leader_line");
+  Window().ActionUnDo->trigger();
+  EXPECT_EQ(static_cast<VeskBracingModelClass*>(road->model()->bracingModel())->GetDraftNotes(1)->numberOfLeaderLines(),
+            0);
+}
+
+// Picks in the 3D view while its toolbar selects: two points picked, the
+// right press gives the points menu whose construction line is one Undo;
+// a framing span picked gives the span menu; a spinning camera picks nothing.
+TEST_F(PlanEditorViewsTest, The3DViewPicksAndItsRightPressChoosesTheMenu) {
+  AddFloorAndWalls();
+  plan->bracingLibrary()->CreateAndAddWallDefinition()->setName(QStringLiteral("90 stud"));
+  plan->CreateAndAddDraftSpan(bracing_test::DrawnLine({1000, 0, -2000}, {5000, 0, -2000}, true));
+  plan->CheckValidToDraw();
+  TFrameVeskCommonDraftInputEditor& e = Shown();
+  e.pcDrawing->setCurrentWidget(e.ts3DView);
+  QCoreApplication::processEvents();
+  VeskBracingModelClass* now = static_cast<VeskBracingModelClass*>(road->model()->bracingModel());
+  TVeskOpenGL& gl = e.FrameOpenGLViewer->openGLControl();
+  ASSERT_TRUE(gl.OnSelect && gl.OnMouseDown);
+  const int first = int(now->GetNode(1)->displayListName()), fourth = int(now->GetNode(4)->displayListName());
+  ASSERT_NE(e.FrameOpenGLViewer->cameraMoveType(), mNone);
+  gl.OnSelect(Qt::NoModifier, first);
+  EXPECT_EQ(e.state().selectedItem(pik_Point), -1) << "the camera moves";
+
+  e.FrameOpenGLViewer->FrameOpenGLToolBar()->ActionSelect->trigger();
+  ASSERT_EQ(e.FrameOpenGLViewer->cameraMoveType(), mNone);
+  gl.OnSelect(Qt::NoModifier, first);
+  gl.OnSelect(Qt::ShiftModifier, fourth);
+  EXPECT_EQ(e.state().selectedItem(pik_Point), 1);
+  EXPECT_EQ(now->numberOfSelectedNodes(), 2);
+  EXPECT_EQ(e.pcInput->currentWidget(), e.StringGridPoints->parentWidget());
+  gl.OnMouseDown(Qt::RightButton, Qt::RightButton, Qt::NoModifier, 10, 10);
+  EXPECT_EQ(e.last3DPopup(), PlanPopupMenu::Points3D);
+  QAction* line = e.drawAction(QStringLiteral("ActionCreateNewConstructionLine3D"));
+  ASSERT_TRUE(line->isEnabled());
+  line->trigger();
+  EXPECT_EQ(VeskModuleUndoController().undoCount(), 1);
+  now = static_cast<VeskBracingModelClass*>(road->model()->bracingModel());
+  ASSERT_EQ(now->numberOfConstructionSpans(), 1);
+
+  gl.OnSelect(Qt::NoModifier, int(now->GetDraftSpan(1)->displayListName()));
+  EXPECT_EQ(e.state().selectedItem(pik_DraftSpan), 1);
+  EXPECT_EQ(e.state().selectedItem(pik_ConstructionLine), -1);
+  gl.OnMouseDown(Qt::RightButton, Qt::RightButton, Qt::NoModifier, 10, 10);
+  EXPECT_EQ(e.last3DPopup(), PlanPopupMenu::DraftSpan3D);
+  SaveReviewShot(&Window(), "plan_3d_picks");
 }
 
 }  // namespace
