@@ -734,3 +734,35 @@ TEST_F(PlanEditorViewsTest, The3DViewPicksAndItsRightPressChoosesTheMenu) {
 }
 
 }  // namespace
+
+namespace {
+
+// While drawing, an offset box's label is bold while the box has the
+// focus, when the user's settings ask for the focus colour.
+TEST_F(PlanEditorViewsTest, TheOffsetBoxesLabelsTurnBoldWithTheFocusColour) {
+  AddFloorAndWalls();
+  TFrameVeskCommonDraftInputEditor& e = Shown();
+  e.StartDrawing(det_DraftSpan, false);
+  QTest::mouseClick(e.pbMain, Qt::LeftButton, Qt::NoModifier, PlanPixel(e, 3000, -2000));
+  ASSERT_TRUE(e.ebOffsetX->isEnabled());
+  auto* label = e.findChild<QLabel*>(QStringLiteral("lbOffsetX"));
+  auto* other = e.findChild<QLabel*>(QStringLiteral("lbAngle"));
+  ASSERT_TRUE(label && other);
+  for (bool on : {true, false}) {
+    Settings()->systemData.ShowFocusColor = on;
+    QApplication::setActiveWindow(&Window());
+    e.ebOffsetX->setFocus();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(label->font().bold(), on) << on;
+    EXPECT_FALSE(other->font().bold());
+    e.ebAngle->setFocus();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(label->font().bold()) << "left";
+    EXPECT_EQ(other->font().bold(), on);
+    e.pbMain->setFocus();
+    QCoreApplication::processEvents();
+  }
+  e.FinishDrawing();
+}
+
+}  // namespace
