@@ -92,6 +92,7 @@ TFrameVeskCommonDraftInputEditor::TFrameVeskCommonDraftInputEditor(QWidget* pare
   BuildViewMenus();
   BindPointer();
   BuildDrawActions();
+  BuildPointActions();
   // The view options window is the editor's own: not modal, nothing to record.
   static const bool viewOptionsPlugged = [] {
     if (!HasBracingDialog(VeskBracingDialogSet::ViewOptions))
@@ -213,7 +214,8 @@ void TFrameVeskCommonDraftInputEditor::BuildInputPages() {
       auto* row = new QHBoxLayout;
       for (const QString& b : p.buttons) {
         auto* button = new QPushButton(b, page);
-        // Their dialogs and actions plug in with the plan's later parts.
+        // "tsFloorsDelete", ..: bound to their actions, or disabled until their dialogs come.
+        button->setObjectName(QLatin1String(p.tab) + b);
         button->setEnabled(false);
         row->addWidget(button);
       }
@@ -893,6 +895,7 @@ TVeskCellVerdict TFrameVeskCommonDraftInputEditor::PointCellEdited(const TVeskCe
   if (!rule.Read(edit.Text, value)) return TVeskCellVerdict::Refuse(rule.message);
   // The point moves when the typed points are applied.
   p_PointsChanged = true;
+  ScheduleActionUpdate();
   return TVeskCellVerdict::Accept();
 }
 

@@ -27,6 +27,7 @@
 #include "VeskPlanDrawActions.h"
 #include "VeskPlanDrawingRules.h"
 #include "VeskPlanEditorState.h"
+#include "VeskPlanPointActions.h"
 #include "VeskPlanPointerRules.h"
 #include "VeskUndoRedoEditType.h"
 
@@ -151,6 +152,19 @@ class TFrameVeskCommonDraftInputEditor : public TFrameVeskInputEditor {
   // Every creation action's update rule, in one pass; run 0 ms after each
   // event batch of the plan and after each change of state.
   void updateActions();
+  // ---- points, planes and floors ----
+  // A point at the current item's middle or where the two selected items
+  // of the kind cross, made current on the point tab; one command when made.
+  void AddPointAtMiddle(DraftElementTypeSet kind);
+  void AddPointAtIntersection(DraftElementTypeSet kind);
+  // The point grid's typed positions, one command; the grid follows the plan.
+  void ApplyPoints();
+  void ResetPoints();
+  // The current plane or floor, under their rules; one command each.
+  void DeleteCurrentPlane();
+  void DeleteCurrentFloor();
+  VeskPlanPointActions& pointActions() { return p_Points; }
+
   // The alignment items of the 2D and 3D span menus ticked for the current span.
   void CheckSpanAlignmentMenus();
   void CheckAlignmentItems(bool horizontal, int value);
@@ -251,6 +265,10 @@ class TFrameVeskCommonDraftInputEditor : public TFrameVeskInputEditor {
   QMenu* SortMenu(TVeskCellGrid* grid, const char* name, const std::vector<std::pair<QString, int>>& keys);
   void BuildViewMenus();
   void BuildDrawActions();
+  void BuildPointActions();
+  void SyncPointActions();
+  // The point made current by a point action: its tab, row and the plan.
+  void ShowCurrentPoint(int point);
   QAction* DrawAction(QMenu* menu, const QString& name, const QString& caption, PlanDrawAction rule,
                       std::function<void()> execute);
   void ScheduleActionUpdate();
@@ -284,6 +302,7 @@ class TFrameVeskCommonDraftInputEditor : public TFrameVeskInputEditor {
   QPointF p_EndPointActual;
   bool p_Syncing = false;
   VeskPlanDrawingRules p_Drawing{p_State};
+  VeskPlanPointActions p_Points{p_State};
   QHash<QString, QAction*> p_DrawActions;
   QHash<QAction*, PlanDrawAction> p_DrawRules;
   QTimer* p_ActionTimer = nullptr;

@@ -399,8 +399,10 @@ void TFrameVeskCommonDraftInputEditor::CheckSpanAlignmentMenus() {
 
 void TFrameVeskCommonDraftInputEditor::updateActions() {
   CheckSpanAlignmentMenus();
-  const PlanDrawContext context =
+  PlanDrawContext context =
       PlanDrawContextOf(GetBracingModel(), GetCurrentDrawingPlane(), p_State, p_Drawing.drawing() || p_StartLine);
+  context.floor = GetCurrentFloor() != nullptr;
+  context.pointsChanged = p_PointsChanged;
   for (auto it = p_DrawRules.cbegin(); it != p_DrawRules.cend(); ++it)
     it.key()->setEnabled(PlanDrawActionEnabled(it.value(), context));
 }

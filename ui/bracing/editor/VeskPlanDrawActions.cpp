@@ -35,6 +35,7 @@ PlanDrawContext PlanDrawContextOf(const VeskBracingModelClass* model, const Vesk
   c.currentPoint = state.selectedItem(pik_Point) > 0;
   const VeskDraftNotesClass* notes = model->GetDraftNotes(state.selectedItem(pik_Note));
   c.currentNoteHandle = notes && notes->currentHandle();
+  c.planes = model->numberOfDrawingPlanes();
   return c;
 }
 
@@ -42,6 +43,7 @@ bool PlanDrawActionEnabled(PlanDrawAction action, const PlanDrawContext& c) {
   const bool idle = !c.drawing && c.plane;
   const bool canDrawWalls = c.model && c.wallDefinitions > 0 && c.validToDraw;
   const bool wallDrawing = idle && c.planeType == dpt_FloorPlane && canDrawWalls;
+  const auto oneOrTwo = [](int selected, bool current) { return (selected == 1 || selected == 2) && current; };
   switch (action) {
     case PlanDrawAction::StartNew: return canDrawWalls;
     case PlanDrawAction::CreateWall: return wallDrawing;
@@ -69,6 +71,26 @@ bool PlanDrawActionEnabled(PlanDrawAction action, const PlanDrawContext& c) {
     case PlanDrawAction::MultipleFromDraftLines: return c.selectedDraftLines > 1;
     // Its dialog comes with the polygon editor.
     case PlanDrawAction::PolygonOf: return c.polygonDialog && c.selectedDraftLines > 0;
+    case PlanDrawAction::PointAtWall: return oneOrTwo(c.selectedWalls, c.currentWall);
+    case PlanDrawAction::PointAtWallMiddle: return c.selectedWalls == 1 && c.currentWall;
+    case PlanDrawAction::PointAtWallIntersection: return c.selectedWalls == 2 && c.currentWall;
+    case PlanDrawAction::PointAtSpan: return oneOrTwo(c.selectedSpans, c.currentSpan);
+    case PlanDrawAction::PointAtSpanMiddle: return c.selectedSpans == 1 && c.currentSpan;
+    case PlanDrawAction::PointAtSpanIntersection: return c.selectedSpans == 2 && c.currentSpan;
+    case PlanDrawAction::PointAtConstructionLine:
+      return oneOrTwo(c.selectedConstructionLines, c.currentConstructionLine);
+    case PlanDrawAction::PointAtConstructionLineMiddle:
+      return c.selectedConstructionLines == 1 && c.currentConstructionLine;
+    case PlanDrawAction::PointAtConstructionLineIntersection:
+      return c.selectedConstructionLines == 2 && c.currentConstructionLine;
+    case PlanDrawAction::PointAtDraftLine: return oneOrTwo(c.selectedDraftLines, c.currentDraftLine);
+    case PlanDrawAction::PointAtDraftLineMiddle: return c.selectedDraftLines == 1 && c.currentDraftLine;
+    case PlanDrawAction::PointAtDraftLineIntersection: return c.selectedDraftLines == 2 && c.currentDraftLine;
+    // Its dialog comes with the new points editor.
+    case PlanDrawAction::PointAtLocation: return false;
+    case PlanDrawAction::ApplyPoints: return c.pointsChanged;
+    case PlanDrawAction::DeletePlane: return c.plane && c.planes > 1;
+    case PlanDrawAction::DeleteFloor: return c.floor;
   }
   return false;
 }

@@ -32,6 +32,23 @@ enum class PlanDrawAction {
   MultipleFromDraftLines,
   CreateMultiple,             // "walls...", "draft spans...", "construction lines..."
   PolygonOf,                  // "Create polygon of" and its two items
+  // The points, planes and floors.
+  PointAtWall,                // "Add point at wall", one or two walls
+  PointAtWallMiddle,          // "middle", one wall
+  PointAtWallIntersection,    // "intersection", two walls
+  PointAtSpan,
+  PointAtSpanMiddle,
+  PointAtSpanIntersection,
+  PointAtConstructionLine,
+  PointAtConstructionLineMiddle,
+  PointAtConstructionLineIntersection,
+  PointAtDraftLine,
+  PointAtDraftLineMiddle,
+  PointAtDraftLineIntersection,
+  PointAtLocation,            // "location...": its dialog comes with the new points editor
+  ApplyPoints,                // "Apply" and "Reset" of the point grid
+  DeletePlane,
+  DeleteFloor,
 };
 
 // What the rules look at.
@@ -51,6 +68,10 @@ struct PlanDrawContext {
   bool currentNoteHandle = false;
   // The dialog the action opens is plugged in.
   bool polygonDialog = false;
+  int planes = 0;
+  bool floor = false;
+  // The point grid holds typed positions not yet applied.
+  bool pointsChanged = false;
 };
 
 PlanDrawContext PlanDrawContextOf(const VeskBracingModelClass* model, const VeskDrawingPlaneClass* plane,

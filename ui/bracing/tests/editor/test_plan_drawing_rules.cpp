@@ -249,6 +249,22 @@ TEST(PlanDrawActionsTest, WhenEachCreationMayRun) {
       {"polygon before its dialog", PlanDrawAction::PolygonOf, [](PlanDrawContext& c) { c.selectedDraftLines = 3; },
        false},
       {"finish", PlanDrawAction::FinishDrawing, [](PlanDrawContext& c) { c = PlanDrawContext{}; }, true},
+      {"point at one of two walls", PlanDrawAction::PointAtWall,
+       [](PlanDrawContext& c) { c.selectedWalls = 2, c.currentWall = true; }, true},
+      {"middle of one of two walls", PlanDrawAction::PointAtWallMiddle,
+       [](PlanDrawContext& c) { c.selectedWalls = 2, c.currentWall = true; }, false},
+      {"crossing of two walls", PlanDrawAction::PointAtWallIntersection,
+       [](PlanDrawContext& c) { c.selectedWalls = 2, c.currentWall = true; }, true},
+      {"crossing of three spans", PlanDrawAction::PointAtSpanIntersection,
+       [](PlanDrawContext& c) { c.selectedSpans = 3, c.currentSpan = true; }, false},
+      {"middle of a span not current", PlanDrawAction::PointAtSpanMiddle, [](PlanDrawContext& c) { c.selectedSpans = 1; },
+       false},
+      {"apply with nothing typed", PlanDrawAction::ApplyPoints, [](PlanDrawContext&) {}, false},
+      {"apply typed points", PlanDrawAction::ApplyPoints, [](PlanDrawContext& c) { c.pointsChanged = true; }, true},
+      {"delete the one plane", PlanDrawAction::DeletePlane, [](PlanDrawContext& c) { c.planes = 1; }, false},
+      {"delete one of two planes", PlanDrawAction::DeletePlane, [](PlanDrawContext& c) { c.planes = 2; }, true},
+      {"delete without a floor", PlanDrawAction::DeleteFloor, [](PlanDrawContext&) {}, false},
+      {"delete the current floor", PlanDrawAction::DeleteFloor, [](PlanDrawContext& c) { c.floor = true; }, true},
   };
   for (const Case& c : cases) {
     PlanDrawContext context = base;

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QTabBar>
 #include <QTest>
 
@@ -763,6 +764,72 @@ TEST_F(PlanEditorViewsTest, TheOffsetBoxesLabelsTurnBoldWithTheFocusColour) {
     QCoreApplication::processEvents();
   }
   e.FinishDrawing();
+}
+
+}  // namespace
+
+namespace {
+
+// "Add point at wall" > "middle" on the wall clicked: a point at its middle,
+// current on the point tab, one Undo; a position typed in the point grid
+// waits for "Apply", which moves it as one Undo; a floor with walls and
+// the one plane stay.
+TEST_F(PlanEditorViewsTest, APointAtAWallsMiddleAndATypedPositionAreOneUndoEach) {
+  AddFloorAndWalls();
+  TFrameVeskCommonDraftInputEditor& e = Shown();
+  e.RedrawPlan();
+  QTest::qWait(20);
+  QTest::mouseClick(e.pbMain, Qt::LeftButton, Qt::NoModifier, PlanPixel(e, 1000, 0));
+  ASSERT_EQ(e.state().selectedItem(pik_Wall), 1);
+  e.updateActions();
+  QAction* middle = e.drawAction(QStringLiteral("ActionAddPointAtWallMiddle"));
+  ASSERT_TRUE(middle);
+  ASSERT_TRUE(middle->isEnabled());
+  EXPECT_FALSE(e.drawAction(QStringLiteral("ActionAddPointAtWallIntersection"))->isEnabled()) << "one wall";
+  EXPECT_FALSE(e.drawAction(QStringLiteral("ActionAddPointAtWallLocation"))->isEnabled()) << "until its dialog";
+  const int points = plan->numberOfNodes();
+  middle->trigger();
+  VeskBracingModelClass* now = static_cast<VeskBracingModelClass*>(road->model()->bracingModel());
+  ASSERT_EQ(now->numberOfNodes(), points + 1);
+  // The south wall (0,0,0)-(6000,0,0): its middle (3000, 0, 0).
+  EXPECT_NEAR(now->GetNode(points + 1)->point().X, 3000, 1e-3);
+  EXPECT_EQ(VeskModuleUndoController().undoCount(), 1);
+  EXPECT_EQ(e.state().selectedItem(pik_Point), points + 1);
+  EXPECT_EQ(e.pcInput->currentWidget(), e.StringGridPoints->parentWidget());
+
+  // Its row: plane x 3000 typed as 3500; "Apply" moves it.
+  auto* apply = e.findChild<QPushButton*>(QStringLiteral("tsPointsApply"));
+  ASSERT_TRUE(apply);
+  EXPECT_FALSE(apply->isEnabled());
+  int row = -1;
+  for (int r = 0; r < e.StringGridPoints->rowCount(); ++r)
+    if (e.RowObject(e.StringGridPoints, r) == now->GetNode(points + 1)) row = r;
+  ASSERT_GE(row, 0);
+  TypeIntoCell(e.StringGridPoints, row, 1, QStringLiteral("3500"));
+  QTest::qWait(10);
+  ASSERT_TRUE(apply->isEnabled());
+  apply->click();
+  now = static_cast<VeskBracingModelClass*>(road->model()->bracingModel());
+  EXPECT_NEAR(now->GetNode(points + 1)->point().X, 3500, 1e-3);
+  EXPECT_EQ(VeskModuleUndoController().undoCount(), 2);
+  QTest::qWait(10);
+  EXPECT_FALSE(apply->isEnabled());
+  Window().ActionUnDo->trigger();
+  now = static_cast<VeskBracingModelClass*>(road->model()->bracingModel());
+  EXPECT_NEAR(now->GetNode(points + 1)->point().X, 3000, 1e-3);
+
+  // The one plane cannot go; the floor with its walls says why.
+  e.updateActions();
+  EXPECT_FALSE(e.findChild<QPushButton*>(QStringLiteral("tsPlanesDelete"))->isEnabled());
+  auto* deleteFloor = e.findChild<QPushButton*>(QStringLiteral("tsFloorsDelete"));
+  ASSERT_TRUE(deleteFloor->isEnabled());
+  VeskHeadlessMessages().clear();
+  deleteFloor->click();
+  EXPECT_EQ(VeskHeadlessMessages().errors(),
+            QStringList{QStringLiteral("Selected floor data 'Ground' can not be deleted.\r\nThere are wall panels "
+                                       "assigned on this floor.")});
+  EXPECT_EQ(now->numberOfFloorData(), 1);
+  EXPECT_EQ(VeskModuleUndoController().undoCount(), 1);
 }
 
 }  // namespace

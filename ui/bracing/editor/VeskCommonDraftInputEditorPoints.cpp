@@ -1,0 +1,168 @@
+// The plan editor's point, plane and floor actions: the add-point menus of
+// the item menus, the point grid's "Apply" and "Reset", and the planes'
+// and floors' "Delete", over the window-free point actions.
+#include <QMenu>
+#include <QPushButton>
+
+#include <cmath>
+
+#include "VeskBracingFloorData.h"
+#include "VeskBracingModel.h"
+#include "VeskCellGrid.h"
+#include "VeskCommonDraftInputEditor.h"
+#include "VeskDraftNode.h"
+#include "VeskDrawingPlane.h"
+#include "VeskMessages.h"
+#include "VeskNumberEntry.h"
+
+void TFrameVeskCommonDraftInputEditor::SyncPointActions() {
+  SyncPointer();
+  p_Points.setModel(GetBracingModel());
+  p_Points.setSettings(settings());
+}
+
+void TFrameVeskCommonDraftInputEditor::BuildPointActions() {
+  VeskPlanPointActions::Hooks& h = p_Points.hooks();
+  h.record = [this](VeskUndoRedoEditTypeSet kind, const std::function<bool(VeskBracingModelClass&)>& edit) {
+    return RecordEdit(kind, edit);
+  };
+  h.message = [](const QString& text) { ShowErrorMessage(text); };
+  h.confirm = [](const QString& question) { return AskYesNo(question, false); };
+
+  struct Menu {
+    const char* menu;
+    const char* stem;
+    const char* caption;
+    DraftElementTypeSet kind;
+    PlanDrawAction parent, middle, intersection;
+  };
+  const Menu menus[] = {
+      {"ppmWall", "Wall", "Add point at wall", det_Wall, PlanDrawAction::PointAtWall,
+       PlanDrawAction::PointAtWallMiddle, PlanDrawAction::PointAtWallIntersection},
+      {"ppmDraftSpan", "Span", "Add point at span", det_DraftSpan, PlanDrawAction::PointAtSpan,
+       PlanDrawAction::PointAtSpanMiddle, PlanDrawAction::PointAtSpanIntersection},
+      {"ppmConstrSpan", "ConstructionLine", "Add point at construction line", det_ConstructionSpan,
+       PlanDrawAction::PointAtConstructionLine, PlanDrawAction::PointAtConstructionLineMiddle,
+       PlanDrawAction::PointAtConstructionLineIntersection},
+      {"ppmDraftLine", "DraftLine", "Add point at line", det_Line, PlanDrawAction::PointAtDraftLine,
+       PlanDrawAction::PointAtDraftLineMiddle, PlanDrawAction::PointAtDraftLineIntersection},
+  };
+  for (const Menu& m : menus) {
+    const QString name = QStringLiteral("ActionAddPointAt") + QLatin1String(m.stem);
+    QMenu* sub = DrawAction(findChild<QMenu*>(QLatin1String(m.menu)), name, QLatin1String(m.caption), m.parent, {})->menu();
+    const DraftElementTypeSet kind = m.kind;
+    DrawAction(sub, name + QStringLiteral("Middle"), QStringLiteral("middle"), m.middle,
+               [this, kind] { AddPointAtMiddle(kind); });
+    // Its dialog comes with the new points editor: present and disabled until then.
+    DrawAction(sub, name + QStringLiteral("Location"), QStringLiteral("location..."), PlanDrawAction::PointAtLocation,
+               [] {});
+    DrawAction(sub, name + QStringLiteral("Intersection"), QStringLiteral("intersection"), m.intersection,
+               [this, kind] { AddPointAtIntersection(kind); });
+  }
+
+  // The grid pages' buttons follow their actions.
+  auto bind = [this](const char* button, const QString& name, PlanDrawAction rule, std::function<void()> execute) {
+    auto* b = findChild<QPushButton*>(QLatin1String(button));
+    auto* a = new QAction(this);
+    a->setObjectName(name);
+    p_DrawActions.insert(name, a);
+    p_DrawRules.insert(a, rule);
+    connect(a, &QAction::triggered, this, [execute = std::move(execute)] { execute(); });
+    if (!b) return;
+    connect(b, &QPushButton::clicked, a, &QAction::trigger);
+    connect(a, &QAction::changed, b, [a, b] { b->setEnabled(a->isEnabled()); });
+  };
+  bind("tsPointsApply", QStringLiteral("ActionApplyPoints"), PlanDrawAction::ApplyPoints, [this] { ApplyPoints(); });
+  bind("tsPointsReset", QStringLiteral("ActionResetPoints"), PlanDrawAction::ApplyPoints, [this] { ResetPoints(); });
+  bind("tsPlanesDelete", QStringLiteral("ActionDeletePlane"), PlanDrawAction::DeletePlane,
+       [this] { DeleteCurrentPlane(); });
+  bind("tsFloorsDelete", QStringLiteral("ActionDeleteFloor"), PlanDrawAction::DeleteFloor,
+       [this] { DeleteCurrentFloor(); });
+  for (QMenu* menu : {ppmPlanes, ppmFloors}) {
+    menu->addSeparator();
+    const bool planes = menu == ppmPlanes;
+    QAction* a = p_DrawActions.value(planes ? QStringLiteral("ActionDeletePlane") : QStringLiteral("ActionDeleteFloor"));
+    a->setText(QStringLiteral("Delete"));
+    menu->addAction(a);
+  }
+}
+
+void TFrameVeskCommonDraftInputEditor::ShowCurrentPoint(int point) {
+  VeskBracingModelClass* m = GetBracingModel();
+  if (m && point > 0) {
+    ActivateTab(pik_Point);
+    FillGrid(StringGridPoints);
+    FocusRow(StringGridPoints, m->GetNode(point));
+  }
+  RedrawPlan();
+  ScheduleActionUpdate();
+}
+
+void TFrameVeskCommonDraftInputEditor::AddPointAtMiddle(DraftElementTypeSet kind) {
+  SyncPointActions();
+  ShowCurrentPoint(p_Points.AddPointAtMiddle(kind));
+}
+
+void TFrameVeskCommonDraftInputEditor::AddPointAtIntersection(DraftElementTypeSet kind) {
+  SyncPointActions();
+  ShowCurrentPoint(p_Points.AddPointAtIntersection(kind));
+}
+
+void TFrameVeskCommonDraftInputEditor::ApplyPoints() {
+  SyncPointActions();
+  VeskBracingModelClass* m = GetBracingModel();
+  if (!m) return;
+  VeskDrawingPlaneClass* plane = page2D() ? GetCurrentDrawingPlane() : nullptr;
+  const double limit = VeskPlanEditorState::BoxLimit(PlanOffsetBox::X);
+  std::vector<VeskPlanPointActions::TypedPoint> typed;
+  for (int row = 0; row < StringGridPoints->rowCount(); ++row) {
+    const auto* node = dynamic_cast<const VeskDraftNodeClass*>(RowObject(StringGridPoints, row));
+    if (!node) continue;
+    // The cells were read when typed; a cell that reads no longer keeps the point's own value.
+    double v[3] = {0, 0, 0};
+    const int columns = plane ? 2 : 3;
+    for (int c = 0; c < columns; ++c) {
+      const QTableWidgetItem* cell = StringGridPoints->item(row, c + 1);
+      const TVeskNumberRule rule = TVeskNumberRule::Between(QStringLiteral("X(mm)"), -limit, limit);
+      if (!cell || !rule.Read(cell->text(), v[c])) v[c] = std::nan("");
+    }
+    TPoint3D at = node->point();
+    if (plane) {
+      const TPointF own = plane->GlobalToLocal(at);
+      const TPointF local{std::isfinite(v[0]) ? float(v[0]) : own.X, std::isfinite(v[1]) ? float(v[1]) : own.Y};
+      at = plane->LocalToGlobal(local);
+    } else {
+      if (std::isfinite(v[0])) at.X = float(v[0]);
+      if (std::isfinite(v[1])) at.Y = float(v[1]);
+      if (std::isfinite(v[2])) at.Z = float(v[2]);
+    }
+    for (int i = 1; i <= m->numberOfNodes(); ++i)
+      if (m->GetNode(i) == node) typed.push_back({i, at});
+  }
+  p_Points.ApplyPoints(typed);
+  ResetPoints();
+  RefreshValidationReport();
+  RedrawPlan();
+}
+
+void TFrameVeskCommonDraftInputEditor::ResetPoints() {
+  FillGrid(StringGridPoints);
+  p_PointsChanged = false;
+  ScheduleActionUpdate();
+}
+
+void TFrameVeskCommonDraftInputEditor::DeleteCurrentPlane() {
+  SyncPointActions();
+  if (!p_Points.DeletePlane(GetCurrentDrawingPlane())) return;
+  RefreshControls();
+  // The plan's current plane is the one its grid shows now.
+  if (VeskBracingModelClass* m = GetBracingModel()) m->setCurrentDrawingPlane(GetCurrentDrawingPlane());
+  RedrawPlan();
+}
+
+void TFrameVeskCommonDraftInputEditor::DeleteCurrentFloor() {
+  SyncPointActions();
+  if (!p_Points.DeleteFloor(GetCurrentFloor())) return;
+  RefreshControls();
+  RefreshResults();
+}
