@@ -31,6 +31,7 @@
 #include "VeskScaleSettingsFrame.h"
 #include "VeskCellGrid.h"
 #include "VeskDrawingPlane.h"
+#include "VeskDrawingPlaneRules.h"
 #include "VeskDrawingToolbars.h"
 #include "VeskEditControls.h"
 #include "VeskExceptions.h"
@@ -618,11 +619,7 @@ void TFrameVeskCommonDraftInputEditor::Rebuild3D() {
 
 namespace {
 
-QString PlaneTypeName(DrawingPlaneTypeSet type) {
-  static const char* const names[] = {"Floor plane",  "XY plane",           "XZ plane",
-                                      "YZ plane",     "User defined plane", "User defined plane for item"};
-  return type <= dpt_UserDefinedItem ? QLatin1String(names[type]) : QString();
-}
+QString PlaneTypeName(DrawingPlaneTypeSet type) { return VeskDrawingPlaneRules::TypeName(type); }
 
 constexpr double kItemOnPlane = 2;   // mm, both end points
 constexpr double kPointOnPlane = 1;  // mm
