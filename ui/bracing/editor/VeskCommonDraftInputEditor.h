@@ -163,6 +163,8 @@ class TFrameVeskCommonDraftInputEditor : public TFrameVeskInputEditor {
   // The current plane or floor, under their rules; one command each.
   void DeleteCurrentPlane();
   void DeleteCurrentFloor();
+  // The two selected points measured on the current plane.
+  void MeasureDistance();
   VeskPlanPointActions& pointActions() { return p_Points; }
 
   // The alignment items of the 2D and 3D span menus ticked for the current span.

@@ -5,8 +5,10 @@
 #include <QPushButton>
 
 #include <cmath>
+#include <tuple>
 
 #include "VeskBracingFloorData.h"
+#include "VeskBracingMeasureDistanceViewer.h"
 #include "VeskBracingModel.h"
 #include "VeskCellGrid.h"
 #include "VeskCommonDraftInputEditor.h"
@@ -60,6 +62,33 @@ void TFrameVeskCommonDraftInputEditor::BuildPointActions() {
                [this, kind] { AddPointAtIntersection(kind); });
   }
 
+  // Planes through the current item, at its point I or J.
+  const std::tuple<const char*, const char*, DraftElementTypeSet, PlanDrawAction> planes[] = {
+      {"ppmWall", "Wall", det_Wall, PlanDrawAction::PlaneForWallAtNode},
+      {"ppmDraftSpan", "DraftSpan", det_DraftSpan, PlanDrawAction::PlaneForDraftSpanAtNode},
+      {"ppmConstrSpan", "ConstructionLine", det_ConstructionSpan, PlanDrawAction::PlaneForConstructionLineAtNode}};
+  for (const auto& [menu, stem, kind, rule] : planes) {
+    const QString name = QStringLiteral("ActionAddPlaneFor") + QLatin1String(stem);
+    QMenu* sub = DrawAction(findChild<QMenu*>(QLatin1String(menu)), name, QStringLiteral("Add plane with origin at"),
+                            rule, {})
+                     ->menu();
+    for (bool iNode : {true, false})
+      DrawAction(sub, name + (iNode ? QStringLiteral("AtINode") : QStringLiteral("AtJNode")),
+                 iNode ? QStringLiteral("I node") : QStringLiteral("J node"), rule, [this, kind = kind, iNode] {
+                   SyncPointActions();
+                   if (p_Points.AddPlaneAtItemNode(kind, iNode)) RefreshControls();
+                 });
+  }
+  auto* ppmPoints = findChild<QMenu*>(QStringLiteral("ppmPoints"));
+  DrawAction(ppmPoints, QStringLiteral("ActionAddDimension"), QStringLiteral("Add dimension..."),
+             PlanDrawAction::AddDimension, [this] {
+               SyncPointActions();
+               p_Points.AddDimensionThroughSelectedPoints(GetCurrentDrawingPlane());
+               RedrawPlan();
+             });
+  DrawAction(ppmPoints, QStringLiteral("ActionMeasureDistance"), QStringLiteral("Measure distance..."),
+             PlanDrawAction::MeasureDistance, [this] { MeasureDistance(); });
+
   // The grid pages' buttons follow their actions.
   auto bind = [this](const char* button, const QString& name, PlanDrawAction rule, std::function<void()> execute) {
     auto* b = findChild<QPushButton*>(QLatin1String(button));
@@ -85,6 +114,15 @@ void TFrameVeskCommonDraftInputEditor::BuildPointActions() {
     a->setText(QStringLiteral("Delete"));
     menu->addAction(a);
   }
+}
+
+void TFrameVeskCommonDraftInputEditor::MeasureDistance() {
+  VeskBracingModelClass* m = GetBracingModel();
+  if (!m) return;
+  TFormVeskBracingMeasureDistanceViewer viewer(window());
+  viewer.setBracingModel(m);
+  viewer.setDrawingPlane(GetCurrentDrawingPlane());
+  viewer.exec();
 }
 
 void TFrameVeskCommonDraftInputEditor::ShowCurrentPoint(int point) {

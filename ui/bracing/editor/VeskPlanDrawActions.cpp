@@ -91,6 +91,14 @@ bool PlanDrawActionEnabled(PlanDrawAction action, const PlanDrawContext& c) {
     case PlanDrawAction::ApplyPoints: return c.pointsChanged;
     case PlanDrawAction::DeletePlane: return c.plane && c.planes > 1;
     case PlanDrawAction::DeleteFloor: return c.floor;
+    case PlanDrawAction::MeasureDistance: return c.selectedPoints == 2;
+    // Two points need the dimension editor, which comes later.
+    case PlanDrawAction::AddDimension: return c.plane && c.selectedPoints >= 3;
+    case PlanDrawAction::PlaneForWallAtNode: return c.selectedWalls == 1 && c.currentWall;
+    case PlanDrawAction::PlaneForDraftSpanAtNode: return c.selectedSpans == 1 && c.currentSpan;
+    case PlanDrawAction::PlaneForConstructionLineAtNode:
+      return c.selectedConstructionLines == 1 && c.currentConstructionLine && c.plane &&
+             (c.planeType == dpt_FloorPlane || c.planeType == dpt_XZPlane);
   }
   return false;
 }

@@ -49,6 +49,11 @@ enum class PlanDrawAction {
   ApplyPoints,                // "Apply" and "Reset" of the point grid
   DeletePlane,
   DeleteFloor,
+  MeasureDistance,            // exactly two points
+  AddDimension,               // three or more points: the line through them, no dialog
+  PlaneForWallAtNode,         // "Add plane with origin at" > "I node", "J node"
+  PlaneForDraftSpanAtNode,
+  PlaneForConstructionLineAtNode,
 };
 
 // What the rules look at.

@@ -180,6 +180,27 @@ bool VeskPlanPointActions::ApplyPoints(const std::vector<TypedPoint>& typed) {
   });
 }
 
+bool VeskPlanPointActions::AddDimensionThroughSelectedPoints(VeskDrawingPlaneClass* plane) {
+  if (!p_Model || !plane || !p_Hooks.record || p_Model->numberOfSelectedNodes() < 3) return false;
+  return p_Hooks.record(uret_BracingModel, [&](VeskBracingModelClass& m) {
+    const int before = m.numberOfDimensions();
+    m.CreateAndAddDimensionForMultipleSelection(*plane);
+    return m.numberOfDimensions() != before;
+  });
+}
+
+bool VeskPlanPointActions::AddPlaneAtItemNode(DraftElementTypeSet kind, bool iNode) {
+  if (!p_Model || !p_Hooks.record) return false;
+  const int number = p_State.selectedItem(SourceKind(kind));
+  VeskObjectClass* item = kind == det_Wall             ? static_cast<VeskObjectClass*>(p_Model->GetWallData(number))
+                          : kind == det_DraftSpan      ? static_cast<VeskObjectClass*>(p_Model->GetDraftSpan(number))
+                          : kind == det_ConstructionSpan ? static_cast<VeskObjectClass*>(p_Model->GetConstructionSpan(number))
+                                                         : nullptr;
+  if (!item) return false;
+  return p_Hooks.record(uret_BracingModel,
+                        [&](VeskBracingModelClass& m) { return m.AddPlaneForObject(item, dpt_UserDefined, iNode); });
+}
+
 QString VeskPlanPointActions::DeleteQuestion(const QString& what) {
   return QStringLiteral("Are you sure you wish to delete %1\r\n\r\n(See Set>System>Preferences>General to remove this prompt)")
       .arg(what);

@@ -55,6 +55,12 @@ class VeskPlanPointActions {
   };
   bool ApplyPoints(const std::vector<TypedPoint>& typed);
 
+  // A dimension line through the three or more selected points on the plane.
+  bool AddDimensionThroughSelectedPoints(VeskDrawingPlaneClass* plane);
+  // A user plane through the current item of the kind (wall, framing span,
+  // construction line) with its origin at its point I or J.
+  bool AddPlaneAtItemNode(DraftElementTypeSet kind, bool iNode);
+
   // ---- planes and floors ----
   bool DeletePlane(VeskDrawingPlaneClass* plane);
   bool DeleteFloor(VeskBracingFloorDataClass* floor);

@@ -186,3 +186,39 @@ TEST(PlanPointActionsTest, APlaneOrFloorGoesOnlyWhereTheRulesLetIt) {
 }
 
 }  // namespace
+
+namespace {
+
+// Three selected points make a dimension line and a current wall a plane
+// at its end, one Undo each; two points make no dimension without its
+// dialog, and nothing current makes no plane.
+TEST(PlanPointActionsTest, ADimensionThroughThreePointsAndAPlaneAtAWallsEnd) {
+  PointPlan p;
+  for (int i : {1, 2}) p.plan->GetNode(i)->setSelected(true);
+  EXPECT_FALSE(p.actions.AddDimensionThroughSelectedPoints(p.plane));
+  // Wall 1's ends and wall 2's start are not in a row: told, nothing made.
+  p.plan->GetNode(3)->setSelected(true);
+  const int dimensions = p.plan->numberOfDimensions();
+  EXPECT_FALSE(p.actions.AddDimensionThroughSelectedPoints(p.plane));
+  EXPECT_EQ(p.undo.undoCount(), 0);
+  // Wall 1's ends and its middle (1800, 0, 0): two dimensions along the row.
+  p.plan->SetSelectedState(false);
+  p.plan->CreateAndAddNode({1800, 0, 0})->setSelected(true);
+  for (int i : {1, 2}) p.plan->GetNode(i)->setSelected(true);
+  EXPECT_TRUE(p.actions.AddDimensionThroughSelectedPoints(p.plane));
+  EXPECT_EQ(p.plan->numberOfDimensions(), dimensions + 2);
+  EXPECT_EQ(p.undo.undoCount(), 1);
+
+  const int planes = p.plan->numberOfDrawingPlanes();
+  EXPECT_FALSE(p.actions.AddPlaneAtItemNode(det_Wall, true)) << "no current wall";
+  p.state.setSelectedItem(pik_Wall, 1);
+  EXPECT_TRUE(p.actions.AddPlaneAtItemNode(det_Wall, false));
+  ASSERT_EQ(p.plan->numberOfDrawingPlanes(), planes + 1);
+  VeskDrawingPlaneClass* added = p.plan->GetDrawingPlane(planes + 1);
+  ExpectAt(added->origin(), 3600, 0, "at the wall's J end");
+  EXPECT_EQ(p.undo.undoCount(), 2);
+  p.undo.Undo(&p.job);
+  EXPECT_EQ(p.plan->numberOfDrawingPlanes(), planes);
+}
+
+}  // namespace
