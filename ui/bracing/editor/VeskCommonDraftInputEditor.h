@@ -165,6 +165,8 @@ class TFrameVeskCommonDraftInputEditor : public TFrameVeskInputEditor {
   void DeleteCurrentFloor();
   // The two selected points measured on the current plane.
   void MeasureDistance();
+  // The wall intersection editor on the current wall point.
+  void EditWallIntersections();
   VeskPlanPointActions& pointActions() { return p_Points; }
 
   // The alignment items of the 2D and 3D span menus ticked for the current span.

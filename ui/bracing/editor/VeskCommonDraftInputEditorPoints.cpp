@@ -9,6 +9,8 @@
 
 #include "VeskBracingFloorData.h"
 #include "VeskBracingMeasureDistanceViewer.h"
+#include "VeskBracingNode.h"
+#include "VeskBracingWallIntersectionEditor.h"
 #include "VeskBracingModel.h"
 #include "VeskCellGrid.h"
 #include "VeskCommonDraftInputEditor.h"
@@ -88,6 +90,8 @@ void TFrameVeskCommonDraftInputEditor::BuildPointActions() {
              });
   DrawAction(ppmPoints, QStringLiteral("ActionMeasureDistance"), QStringLiteral("Measure distance..."),
              PlanDrawAction::MeasureDistance, [this] { MeasureDistance(); });
+  DrawAction(ppmPoints, QStringLiteral("ActionWallIntersections"), QStringLiteral("Wall intersections editor..."),
+             PlanDrawAction::WallIntersections, [this] { EditWallIntersections(); });
 
   // The grid pages' buttons follow their actions.
   auto bind = [this](const char* button, const QString& name, PlanDrawAction rule, std::function<void()> execute) {
@@ -123,6 +127,23 @@ void TFrameVeskCommonDraftInputEditor::MeasureDistance() {
   viewer.setBracingModel(m);
   viewer.setDrawingPlane(GetCurrentDrawingPlane());
   viewer.exec();
+}
+
+void TFrameVeskCommonDraftInputEditor::EditWallIntersections() {
+  VeskBracingModelClass* m = GetBracingModel();
+  auto* point = m ? dynamic_cast<VeskBracingNodeClass*>(m->GetNode(p_State.selectedItem(pik_Point))) : nullptr;
+  if (!point) return;
+  m->setCurrentFloorData(GetCurrentFloor());
+  // The dialog puts the points back itself on Cancel: its OK is one command.
+  RecordEdit(uret_BracingModel, [&](VeskBracingModelClass& plan) {
+    TFormVeskBracingWallIntersectionEditor dialog(window());
+    dialog.setBracingModel(&plan);
+    dialog.setDrawingPlane(GetCurrentDrawingPlane());
+    dialog.setWallPoint(point);
+    dialog.InitialiseData(nullptr, jobModel(), settings());
+    return dialog.exec() == QDialog::Accepted;
+  });
+  RedrawPlan();
 }
 
 void TFrameVeskCommonDraftInputEditor::ShowCurrentPoint(int point) {

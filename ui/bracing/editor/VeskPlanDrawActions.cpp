@@ -2,6 +2,7 @@
 
 #include "VeskBracingCommonDataCollection.h"
 #include "VeskBracingModel.h"
+#include "VeskBracingNode.h"
 #include "VeskDraftNotes.h"
 #include "VeskDraftSpan.h"
 #include "VeskDrawingPlaneSystemData.h"
@@ -36,6 +37,7 @@ PlanDrawContext PlanDrawContextOf(const VeskBracingModelClass* model, const Vesk
   const VeskDraftNotesClass* notes = model->GetDraftNotes(state.selectedItem(pik_Note));
   c.currentNoteHandle = notes && notes->currentHandle();
   c.planes = model->numberOfDrawingPlanes();
+  c.currentWallPoint = dynamic_cast<const VeskBracingNodeClass*>(model->GetNode(state.selectedItem(pik_Point)));
   return c;
 }
 
@@ -99,6 +101,8 @@ bool PlanDrawActionEnabled(PlanDrawAction action, const PlanDrawContext& c) {
     case PlanDrawAction::PlaneForConstructionLineAtNode:
       return c.selectedConstructionLines == 1 && c.currentConstructionLine && c.plane &&
              (c.planeType == dpt_FloorPlane || c.planeType == dpt_XZPlane);
+    case PlanDrawAction::WallIntersections:
+      return c.selectedPoints == 1 && c.currentPoint && c.currentWallPoint && c.plane && c.planeType == dpt_FloorPlane;
   }
   return false;
 }

@@ -54,6 +54,7 @@ enum class PlanDrawAction {
   PlaneForWallAtNode,         // "Add plane with origin at" > "I node", "J node"
   PlaneForDraftSpanAtNode,
   PlaneForConstructionLineAtNode,
+  WallIntersections,          // one wall point, on a floor plane
 };
 
 // What the rules look at.
@@ -77,6 +78,8 @@ struct PlanDrawContext {
   bool floor = false;
   // The point grid holds typed positions not yet applied.
   bool pointsChanged = false;
+  // The current point is a wall's.
+  bool currentWallPoint = false;
 };
 
 PlanDrawContext PlanDrawContextOf(const VeskBracingModelClass* model, const VeskDrawingPlaneClass* plane,

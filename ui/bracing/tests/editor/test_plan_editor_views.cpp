@@ -21,6 +21,7 @@
 #include "VeskBracingViewOptionsEditor.h"
 #include "VeskBracingWallBracing.h"
 #include "VeskBracingWallData.h"
+#include "VeskBracingWallIntersectionEditor.h"
 #include "VeskCellGrid.h"
 #include "VeskDraftNode.h"
 #include "VeskDraftNotes.h"
@@ -830,6 +831,39 @@ TEST_F(PlanEditorViewsTest, APointAtAWallsMiddleAndATypedPositionAreOneUndoEach)
                                        "assigned on this floor.")});
   EXPECT_EQ(now->numberOfFloorData(), 1);
   EXPECT_EQ(VeskModuleUndoController().undoCount(), 1);
+}
+
+}  // namespace
+
+namespace {
+
+// "Wall intersections editor..." on the wall point clicked: Cancel records
+// nothing, OK one command.
+TEST_F(PlanEditorViewsTest, TheWallIntersectionEditorsOKIsOneUndoAndCancelNone) {
+  AddFloorAndWalls();
+  plan->bracingLibrary()->CreateAndAddWallDefinition()->setName(QStringLiteral("90 stud"));
+  plan->CheckValidToDraw();
+  TFrameVeskCommonDraftInputEditor& e = Shown();
+  e.RedrawPlan();
+  QTest::qWait(20);
+  QTest::mouseClick(e.pbMain, Qt::LeftButton, Qt::NoModifier, PlanPixel(e, 6000, 0));
+  ASSERT_GT(e.state().selectedItem(pik_Point), 0);
+  e.updateActions();
+  QAction* editor = e.drawAction(QStringLiteral("ActionWallIntersections"));
+  ASSERT_TRUE(editor);
+  ASSERT_TRUE(editor->isEnabled());
+  for (bool ok : {false, true}) {
+    bool shown = false;
+    QTimer::singleShot(50, [&] {
+      auto* d = qobject_cast<TFormVeskBracingWallIntersectionEditor*>(QApplication::activeModalWidget());
+      if (!d) return;
+      shown = true;
+      (ok ? d->btnOK : d->btnCancel)->click();
+    });
+    editor->trigger();
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(VeskModuleUndoController().undoCount(), ok ? 1 : 0) << ok;
+  }
 }
 
 }  // namespace
