@@ -165,6 +165,9 @@ class TFrameVeskCommonDraftInputEditor : public TFrameVeskInputEditor {
   void DeleteCurrentFloor();
   // The two selected points measured on the current plane.
   void MeasureDistance();
+  // A dimension between the two selected points, or the current one edited,
+  // in the dimension editor (three or more points in a row: theirs at once).
+  void EditDimension(bool edit);
   // The wall intersection editor on the current wall point.
   void EditWallIntersections();
   VeskPlanPointActions& pointActions() { return p_Points; }

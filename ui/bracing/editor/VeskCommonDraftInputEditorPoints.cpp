@@ -11,6 +11,8 @@
 #include "VeskBracingMeasureDistanceViewer.h"
 #include "VeskBracingNode.h"
 #include "VeskBracingWallIntersectionEditor.h"
+#include "VeskDraftDimension.h"
+#include "VeskDraftDimensionEditor.h"
 #include "VeskBracingModel.h"
 #include "VeskCellGrid.h"
 #include "VeskCommonDraftInputEditor.h"
@@ -83,11 +85,9 @@ void TFrameVeskCommonDraftInputEditor::BuildPointActions() {
   }
   auto* ppmPoints = findChild<QMenu*>(QStringLiteral("ppmPoints"));
   DrawAction(ppmPoints, QStringLiteral("ActionAddDimension"), QStringLiteral("Add dimension..."),
-             PlanDrawAction::AddDimension, [this] {
-               SyncPointActions();
-               p_Points.AddDimensionThroughSelectedPoints(GetCurrentDrawingPlane());
-               RedrawPlan();
-             });
+             PlanDrawAction::AddDimension, [this] { EditDimension(false); });
+  DrawAction(findChild<QMenu*>(QStringLiteral("ppmDraftDimension")), QStringLiteral("ActionEditDraftDimension"),
+             QStringLiteral("Dimension properties..."), PlanDrawAction::EditDimension, [this] { EditDimension(true); });
   DrawAction(ppmPoints, QStringLiteral("ActionMeasureDistance"), QStringLiteral("Measure distance..."),
              PlanDrawAction::MeasureDistance, [this] { MeasureDistance(); });
   DrawAction(ppmPoints, QStringLiteral("ActionWallIntersections"), QStringLiteral("Wall intersections editor..."),
@@ -127,6 +127,50 @@ void TFrameVeskCommonDraftInputEditor::MeasureDistance() {
   viewer.setBracingModel(m);
   viewer.setDrawingPlane(GetCurrentDrawingPlane());
   viewer.exec();
+}
+
+void TFrameVeskCommonDraftInputEditor::EditDimension(bool edit) {
+  SyncPointActions();
+  VeskBracingModelClass* m = GetBracingModel();
+  VeskDrawingPlaneClass* plane = GetCurrentDrawingPlane();
+  if (!m || !plane) return;
+  // Three or more points in a row: their dimensions at once, no dialog.
+  if (m->numberOfSelectedNodes() >= 3) {
+    p_Points.AddDimensionThroughSelectedPoints(plane);
+    RedrawPlan();
+    return;
+  }
+  VeskDraftDimensionClass* current = m->GetDimension(p_State.selectedItem(pik_Dimension));
+  if (edit && !current) return;
+  if (!edit && m->numberOfSelectedNodes() != 2) return;
+  VeskDraftDimensionClass* made = nullptr;
+  // The dialog takes back what it changed on Cancel: its OK is one command.
+  RecordEdit(uret_BracingModel, [&](VeskBracingModelClass& plan) {
+    if (edit) plan.setCurrentDraftDimension(current);
+    TFormVeskDraftDimensionEditor dialog(window());
+    dialog.setBracingModel(&plan);
+    dialog.setDrawingPlane(plane);
+    dialog.setEditMode(edit);
+    dialog.InitialiseData(nullptr, jobModel(), settings());
+    if (ModalOverDimmer(dialog) != QDialog::Accepted) return false;
+    if (edit) {
+      // The other selected dimensions take the edited one's properties.
+      for (int i = 1; i <= plan.numberOfDimensions(); ++i)
+        if (VeskDraftDimensionClass* other = plan.GetDimension(i); other != current && other->selected())
+          current->PastePropertiesTo(other, false);
+      plan.SetSelectedState(false);
+    } else {
+      made = dialog.dimension();
+    }
+    return true;
+  });
+  if (made) {
+    for (int i = 1; i <= m->numberOfDimensions(); ++i)
+      if (m->GetDimension(i) == made) p_State.setSelectedItem(pik_Dimension, i);
+    m->setCurrentDraftDimension(made);
+    made->setSelected(true);
+  }
+  RedrawPlan();
 }
 
 void TFrameVeskCommonDraftInputEditor::EditWallIntersections() {

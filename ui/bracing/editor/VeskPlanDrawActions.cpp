@@ -37,6 +37,7 @@ PlanDrawContext PlanDrawContextOf(const VeskBracingModelClass* model, const Vesk
   const VeskDraftNotesClass* notes = model->GetDraftNotes(state.selectedItem(pik_Note));
   c.currentNoteHandle = notes && notes->currentHandle();
   c.planes = model->numberOfDrawingPlanes();
+  c.currentDimension = model->GetDimension(state.selectedItem(pik_Dimension)) != nullptr;
   c.currentWallPoint = dynamic_cast<const VeskBracingNodeClass*>(model->GetNode(state.selectedItem(pik_Point)));
   return c;
 }
@@ -94,8 +95,8 @@ bool PlanDrawActionEnabled(PlanDrawAction action, const PlanDrawContext& c) {
     case PlanDrawAction::DeletePlane: return c.plane && c.planes > 1;
     case PlanDrawAction::DeleteFloor: return c.floor;
     case PlanDrawAction::MeasureDistance: return c.selectedPoints == 2;
-    // Two points need the dimension editor, which comes later.
-    case PlanDrawAction::AddDimension: return c.plane && c.selectedPoints >= 3;
+    case PlanDrawAction::AddDimension: return c.plane && c.selectedPoints > 1;
+    case PlanDrawAction::EditDimension: return c.plane && c.currentDimension;
     case PlanDrawAction::PlaneForWallAtNode: return c.selectedWalls == 1 && c.currentWall;
     case PlanDrawAction::PlaneForDraftSpanAtNode: return c.selectedSpans == 1 && c.currentSpan;
     case PlanDrawAction::PlaneForConstructionLineAtNode:

@@ -50,7 +50,8 @@ enum class PlanDrawAction {
   DeletePlane,
   DeleteFloor,
   MeasureDistance,            // exactly two points
-  AddDimension,               // three or more points: the line through them, no dialog
+  AddDimension,               // two points: the dimension editor; three or more: the line through them
+  EditDimension,              // "Dimension properties...", the dimension clicked
   PlaneForWallAtNode,         // "Add plane with origin at" > "I node", "J node"
   PlaneForDraftSpanAtNode,
   PlaneForConstructionLineAtNode,
@@ -80,6 +81,7 @@ struct PlanDrawContext {
   bool pointsChanged = false;
   // The current point is a wall's.
   bool currentWallPoint = false;
+  bool currentDimension = false;
 };
 
 PlanDrawContext PlanDrawContextOf(const VeskBracingModelClass* model, const VeskDrawingPlaneClass* plane,

@@ -265,6 +265,16 @@ TEST(PlanDrawActionsTest, WhenEachCreationMayRun) {
       {"delete one of two planes", PlanDrawAction::DeletePlane, [](PlanDrawContext& c) { c.planes = 2; }, true},
       {"delete without a floor", PlanDrawAction::DeleteFloor, [](PlanDrawContext&) {}, false},
       {"delete the current floor", PlanDrawAction::DeleteFloor, [](PlanDrawContext& c) { c.floor = true; }, true},
+      {"dimension of one point", PlanDrawAction::AddDimension, [](PlanDrawContext& c) { c.selectedPoints = 1; }, false},
+      {"dimension of two points", PlanDrawAction::AddDimension, [](PlanDrawContext& c) { c.selectedPoints = 2; }, true},
+      {"measure three points", PlanDrawAction::MeasureDistance, [](PlanDrawContext& c) { c.selectedPoints = 3; }, false},
+      {"intersections of a framing point", PlanDrawAction::WallIntersections,
+       [](PlanDrawContext& c) { c.selectedPoints = 1, c.currentPoint = true; }, false},
+      {"intersections of a wall point", PlanDrawAction::WallIntersections,
+       [](PlanDrawContext& c) { c.selectedPoints = 1, c.currentPoint = c.currentWallPoint = true; }, true},
+      {"line plane on XY", PlanDrawAction::PlaneForConstructionLineAtNode,
+       [](PlanDrawContext& c) { c.selectedConstructionLines = 1, c.currentConstructionLine = true, c.planeType = dpt_XYPlane; },
+       false},
   };
   for (const Case& c : cases) {
     PlanDrawContext context = base;

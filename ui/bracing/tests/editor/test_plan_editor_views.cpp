@@ -22,6 +22,7 @@
 #include "VeskBracingWallBracing.h"
 #include "VeskBracingWallData.h"
 #include "VeskBracingWallIntersectionEditor.h"
+#include "VeskDraftDimensionEditor.h"
 #include "VeskCellGrid.h"
 #include "VeskDraftNode.h"
 #include "VeskDraftNotes.h"
@@ -864,6 +865,44 @@ TEST_F(PlanEditorViewsTest, TheWallIntersectionEditorsOKIsOneUndoAndCancelNone) 
     EXPECT_TRUE(shown);
     EXPECT_EQ(VeskModuleUndoController().undoCount(), ok ? 1 : 0) << ok;
   }
+}
+
+}  // namespace
+
+namespace {
+
+// "Add dimension..." with two points selected opens the dimension editor:
+// Cancel records nothing and leaves no dimension, OK one command with the
+// new dimension current.
+TEST_F(PlanEditorViewsTest, ADimensionBetweenTwoPointsIsOneUndo) {
+  AddFloorAndWalls();
+  TFrameVeskCommonDraftInputEditor& e = Shown();
+  VeskBracingModelClass* now = static_cast<VeskBracingModelClass*>(road->model()->bracingModel());
+  now->GetNode(1)->setSelected(true);
+  now->GetNode(2)->setSelected(true);
+  e.updateActions();
+  QAction* add = e.drawAction(QStringLiteral("ActionAddDimension"));
+  ASSERT_TRUE(add);
+  ASSERT_TRUE(add->isEnabled());
+  for (bool ok : {false, true}) {
+    bool shown = false;
+    QTimer::singleShot(50, [&] {
+      auto* d = qobject_cast<TFormVeskDraftDimensionEditor*>(QApplication::activeModalWidget());
+      if (!d) return;
+      shown = true;
+      (ok ? d->btnOK : d->btnCancel)->click();
+    });
+    add->trigger();
+    EXPECT_TRUE(shown);
+    now = static_cast<VeskBracingModelClass*>(road->model()->bracingModel());
+    EXPECT_EQ(now->numberOfDimensions(), ok ? 1 : 0) << ok;
+    EXPECT_EQ(VeskModuleUndoController().undoCount(), ok ? 1 : 0) << ok;
+  }
+  EXPECT_EQ(e.state().selectedItem(pik_Dimension), 1);
+  e.updateActions();
+  EXPECT_TRUE(e.drawAction(QStringLiteral("ActionEditDraftDimension"))->isEnabled());
+  Window().ActionUnDo->trigger();
+  EXPECT_EQ(static_cast<VeskBracingModelClass*>(road->model()->bracingModel())->numberOfDimensions(), 0);
 }
 
 }  // namespace
