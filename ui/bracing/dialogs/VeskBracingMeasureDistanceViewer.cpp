@@ -14,6 +14,7 @@
 #include "VeskDraftNode.h"
 #include "VeskDrawingPlane.h"
 #include "VeskMessageForm.h"
+#include "VeskPlanPointGroups.h"
 
 VeskPlanMeasurement MeasureSelectedPoints(const VeskBracingModelClass& model, VeskDrawingPlaneClass* plane) {
   VeskPlanMeasurement r;
@@ -36,14 +37,6 @@ VeskPlanMeasurement MeasureSelectedPoints(const VeskBracingModelClass& model, Ve
 
 namespace {
 
-QLineEdit* ReadOnlyBox(QWidget* parent, const char* name) {
-  auto* e = new QLineEdit(parent);
-  e->setObjectName(QLatin1String(name));
-  e->setReadOnly(true);
-  e->setAlignment(Qt::AlignRight);
-  return e;
-}
-
 QString RoundedMillimetres(double value) { return QString::number(std::round(value) + 0.0, 'f', 0); }
 
 }  // namespace
@@ -55,23 +48,12 @@ TFormVeskBracingMeasureDistanceViewer::TFormVeskBracingMeasureDistanceViewer(QWi
   setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowSystemMenuHint | Qt::WindowTitleHint |
                  Qt::WindowCloseButtonHint);
   auto* v = new QVBoxLayout(this);
-  auto* points = new QHBoxLayout;
-  auto group = [&](QGroupBox*& box, QLineEdit*& x, QLineEdit*& y, const char* xName, const char* yName) {
-    box = new QGroupBox(QStringLiteral(" Current position "), this);
-    auto* f = new QFormLayout(box);
-    x = ReadOnlyBox(box, xName);
-    y = ReadOnlyBox(box, yName);
-    f->addRow(QStringLiteral("X (mm)"), x);
-    f->addRow(QStringLiteral("Y (mm)"), y);
-    points->addWidget(box);
-  };
-  group(gbFirst, ebX1, ebY1, "ebX1", "ebY1");
-  group(gbSecond, ebX2, ebY2, "ebX2", "ebY2");
-  v->addLayout(points);
+  AddPlanPointGroups(this, v, QStringLiteral(" Current position "), QStringLiteral("X (mm)"), QStringLiteral("Y (mm)"),
+                     {gbFirst, gbSecond, ebX1, ebY1, ebX2, ebY2});
   auto* result = new QFormLayout;
-  ebXOffset = ReadOnlyBox(this, "ebXOffset");
-  ebYOffset = ReadOnlyBox(this, "ebYOffset");
-  ebDistance = ReadOnlyBox(this, "ebDistance");
+  ebXOffset = ReadOnlyNumberBox(this, "ebXOffset");
+  ebYOffset = ReadOnlyNumberBox(this, "ebYOffset");
+  ebDistance = ReadOnlyNumberBox(this, "ebDistance");
   result->addRow(QStringLiteral("X offset (mm)"), ebXOffset);
   result->addRow(QStringLiteral("Y offset (mm)"), ebYOffset);
   result->addRow(QStringLiteral("Distance (mm)"), ebDistance);

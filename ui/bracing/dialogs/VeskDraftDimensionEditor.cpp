@@ -15,18 +15,8 @@
 #include "VeskModel.h"
 #include "VeskNode.h"
 #include "VeskPenEditor.h"
+#include "VeskPlanPointGroups.h"
 
-namespace {
-
-QLineEdit* PointBox(QWidget* parent, const char* name) {
-  auto* e = new QLineEdit(parent);
-  e->setObjectName(QLatin1String(name));
-  e->setReadOnly(true);
-  e->setAlignment(Qt::AlignRight);
-  return e;
-}
-
-}  // namespace
 
 TFormVeskDraftDimensionEditor::TFormVeskDraftDimensionEditor(QWidget* parent) : TFormVeskBaseEditor(parent) {
   setObjectName(QStringLiteral("FormVeskDraftDimensionEditor"));
@@ -39,19 +29,8 @@ TFormVeskDraftDimensionEditor::TFormVeskDraftDimensionEditor(QWidget* parent) : 
 
   auto* properties = new QWidget(pcMain);
   auto* pv = new QVBoxLayout(properties);
-  auto* points = new QHBoxLayout;
-  auto group = [&](QGroupBox*& box, QLineEdit*& x, QLineEdit*& y, const char* xName, const char* yName) {
-    box = new QGroupBox(QStringLiteral(" Node "), properties);
-    auto* f = new QFormLayout(box);
-    x = PointBox(box, xName);
-    y = PointBox(box, yName);
-    f->addRow(QStringLiteral("X"), x);
-    f->addRow(QStringLiteral("Y"), y);
-    points->addWidget(box);
-  };
-  group(gbFirst, ebX1, ebY1, "ebX1", "ebY1");
-  group(gbSecond, ebX2, ebY2, "ebX2", "ebY2");
-  pv->addLayout(points);
+  AddPlanPointGroups(properties, pv, QStringLiteral(" Node "), QStringLiteral("X"), QStringLiteral("Y"),
+                     {gbFirst, gbSecond, ebX1, ebY1, ebX2, ebY2});
   auto* kinds = new QHBoxLayout;
   auto kind = [&](TFrameVeskDraftDimensionDataEditor*& frame, const char* caption, const char* name) {
     auto* box = new QGroupBox(QLatin1String(caption), properties);

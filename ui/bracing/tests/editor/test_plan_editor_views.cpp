@@ -63,12 +63,35 @@ void ClickRow(TVeskCellGrid* grid, int row, int column) {
   QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, grid->visualItemRect(grid->item(row, column)).center());
 }
 
+// The next modal dialog of type D closed with OK or Cancel once it shows;
+// the flag tells that it came.
+template <class D>
+void CloseNextDialog(bool ok, bool& shown) {
+  shown = false;
+  QTimer::singleShot(50, [ok, &shown] {
+    auto* d = qobject_cast<D*>(QApplication::activeModalWidget());
+    if (!d) return;
+    shown = true;
+    (ok ? d->btnOK : d->btnCancel)->click();
+  });
+}
+
 class PlanEditorViewsTest : public BracingWindowTest {
  protected:
   TFrameVeskCommonDraftInputEditor& Shown() {
     TFrameVeskCommonDraftInputEditor& e = Editor();
     QApplication::setActiveWindow(&Window());
     QCoreApplication::processEvents();
+    return e;
+  }
+  // The two walls with a wall definition to draw them by, shown and painted.
+  TFrameVeskCommonDraftInputEditor& ShownWithWallsToDraw() {
+    AddFloorAndWalls();
+    plan->bracingLibrary()->CreateAndAddWallDefinition()->setName(QStringLiteral("90 stud"));
+    plan->CheckValidToDraw();
+    TFrameVeskCommonDraftInputEditor& e = Shown();
+    e.RedrawPlan();
+    QTest::qWait(20);
     return e;
   }
   std::vector<TVeskCellGrid*> Grids(TFrameVeskCommonDraftInputEditor& e) {
@@ -511,12 +534,7 @@ namespace {
 // along the current wall in the start-point dialog; the wall stops being
 // current and nothing is recorded.
 TEST_F(PlanEditorViewsTest, AWallFromAPointOnTheCurrentWallStartsWhereTheDialogSays) {
-  AddFloorAndWalls();
-  plan->bracingLibrary()->CreateAndAddWallDefinition()->setName(QStringLiteral("90 stud"));
-  plan->CheckValidToDraw();
-  TFrameVeskCommonDraftInputEditor& e = Shown();
-  e.RedrawPlan();
-  QTest::qWait(20);
+  TFrameVeskCommonDraftInputEditor& e = ShownWithWallsToDraw();
   VeskDrawingPlaneClass* plane = e.GetCurrentDrawingPlane();
   ASSERT_TRUE(plane);
   QTest::mouseClick(e.pbMain, Qt::LeftButton, Qt::NoModifier, PlanPixel(e, 4500, 0));
@@ -841,12 +859,7 @@ namespace {
 // "Wall intersections editor..." on the wall point clicked: Cancel records
 // nothing, OK one command.
 TEST_F(PlanEditorViewsTest, TheWallIntersectionEditorsOKIsOneUndoAndCancelNone) {
-  AddFloorAndWalls();
-  plan->bracingLibrary()->CreateAndAddWallDefinition()->setName(QStringLiteral("90 stud"));
-  plan->CheckValidToDraw();
-  TFrameVeskCommonDraftInputEditor& e = Shown();
-  e.RedrawPlan();
-  QTest::qWait(20);
+  TFrameVeskCommonDraftInputEditor& e = ShownWithWallsToDraw();
   QTest::mouseClick(e.pbMain, Qt::LeftButton, Qt::NoModifier, PlanPixel(e, 6000, 0));
   ASSERT_GT(e.state().selectedItem(pik_Point), 0);
   e.updateActions();
@@ -855,12 +868,7 @@ TEST_F(PlanEditorViewsTest, TheWallIntersectionEditorsOKIsOneUndoAndCancelNone) 
   ASSERT_TRUE(editor->isEnabled());
   for (bool ok : {false, true}) {
     bool shown = false;
-    QTimer::singleShot(50, [&] {
-      auto* d = qobject_cast<TFormVeskBracingWallIntersectionEditor*>(QApplication::activeModalWidget());
-      if (!d) return;
-      shown = true;
-      (ok ? d->btnOK : d->btnCancel)->click();
-    });
+    CloseNextDialog<TFormVeskBracingWallIntersectionEditor>(ok, shown);
     editor->trigger();
     EXPECT_TRUE(shown);
     EXPECT_EQ(VeskModuleUndoController().undoCount(), ok ? 1 : 0) << ok;
@@ -886,12 +894,7 @@ TEST_F(PlanEditorViewsTest, ADimensionBetweenTwoPointsIsOneUndo) {
   ASSERT_TRUE(add->isEnabled());
   for (bool ok : {false, true}) {
     bool shown = false;
-    QTimer::singleShot(50, [&] {
-      auto* d = qobject_cast<TFormVeskDraftDimensionEditor*>(QApplication::activeModalWidget());
-      if (!d) return;
-      shown = true;
-      (ok ? d->btnOK : d->btnCancel)->click();
-    });
+    CloseNextDialog<TFormVeskDraftDimensionEditor>(ok, shown);
     add->trigger();
     EXPECT_TRUE(shown);
     now = static_cast<VeskBracingModelClass*>(road->model()->bracingModel());
