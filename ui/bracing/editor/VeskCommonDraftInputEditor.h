@@ -168,6 +168,9 @@ class TFrameVeskCommonDraftInputEditor : public TFrameVeskInputEditor {
   // A dimension between the two selected points, or the current one edited,
   // in the dimension editor (three or more points in a row: theirs at once).
   void EditDimension(bool edit);
+  // A plane through the current construction line or framing span, defined
+  // in its dialog; one command when made.
+  void AddPlaneForItem(DraftElementTypeSet kind);
   // The wall intersection editor on the current wall point.
   void EditWallIntersections();
   VeskPlanPointActions& pointActions() { return p_Points; }

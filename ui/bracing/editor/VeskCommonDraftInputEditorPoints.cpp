@@ -10,6 +10,7 @@
 #include "VeskBracingFloorData.h"
 #include "VeskBracingMeasureDistanceViewer.h"
 #include "VeskBracingNode.h"
+#include "VeskBracingPlaneForItemEditor.h"
 #include "VeskBracingWallIntersectionEditor.h"
 #include "VeskDraftDimension.h"
 #include "VeskDraftDimensionEditor.h"
@@ -83,6 +84,12 @@ void TFrameVeskCommonDraftInputEditor::BuildPointActions() {
                    if (p_Points.AddPlaneAtItemNode(kind, iNode)) RefreshControls();
                  });
   }
+  DrawAction(findChild<QMenu*>(QStringLiteral("ppmConstrSpan")), QStringLiteral("ActionAddPlaneAtConstructionLineLocation"),
+             QStringLiteral("Add plane at location..."), PlanDrawAction::PlaneAtConstructionLineLocation,
+             [this] { AddPlaneForItem(det_ConstructionSpan); });
+  DrawAction(findChild<QMenu*>(QStringLiteral("ppmDraftSpan")), QStringLiteral("ActionAddPlaneAtDraftSpanLocation"),
+             QStringLiteral("Add plane at location..."), PlanDrawAction::PlaneAtDraftSpanLocation,
+             [this] { AddPlaneForItem(det_DraftSpan); });
   auto* ppmPoints = findChild<QMenu*>(QStringLiteral("ppmPoints"));
   DrawAction(ppmPoints, QStringLiteral("ActionAddDimension"), QStringLiteral("Add dimension..."),
              PlanDrawAction::AddDimension, [this] { EditDimension(false); });
@@ -170,6 +177,31 @@ void TFrameVeskCommonDraftInputEditor::EditDimension(bool edit) {
     m->setCurrentDraftDimension(made);
     made->setSelected(true);
   }
+  RedrawPlan();
+}
+
+void TFrameVeskCommonDraftInputEditor::AddPlaneForItem(DraftElementTypeSet kind) {
+  SyncPointActions();
+  VeskBracingModelClass* m = GetBracingModel();
+  VeskDrawingPlaneClass* plane = GetCurrentDrawingPlane();
+  if (!m || !plane) return;
+  const PlanItemKind source = kind == det_ConstructionSpan ? pik_ConstructionLine : pik_DraftSpan;
+  // The plane is made on OK: one command.
+  const bool made = RecordEdit(uret_BracingModel, [&](VeskBracingModelClass& plan) {
+    TFormVeskBracingPlaneForItemEditor dialog(window());
+    dialog.setBracingModel(&plan);
+    dialog.setDraftElementType(kind);
+    dialog.setElementNumber(p_State.selectedItem(source));
+    dialog.setDrawingPlane(plane);
+    dialog.InitialiseData(nullptr, jobModel(), settings());
+    return ModalOverDimmer(dialog) == QDialog::Accepted && dialog.madePlane();
+  });
+  if (made) {
+    RefreshControls();
+    return;
+  }
+  p_State.setSelectedItem(pik_DraftLine, -1);
+  m->SetSelectedState(false);
   RedrawPlan();
 }
 

@@ -102,6 +102,9 @@ bool PlanDrawActionEnabled(PlanDrawAction action, const PlanDrawContext& c) {
     case PlanDrawAction::PlaneForConstructionLineAtNode:
       return c.selectedConstructionLines == 1 && c.currentConstructionLine && c.plane &&
              (c.planeType == dpt_FloorPlane || c.planeType == dpt_XZPlane);
+    case PlanDrawAction::PlaneAtConstructionLineLocation:
+      return c.selectedConstructionLines == 1 && c.currentConstructionLine && c.plane;
+    case PlanDrawAction::PlaneAtDraftSpanLocation: return c.selectedSpans == 1 && c.currentSpan && c.plane;
     case PlanDrawAction::WallIntersections:
       return c.selectedPoints == 1 && c.currentPoint && c.currentWallPoint && c.plane && c.planeType == dpt_FloorPlane;
   }

@@ -56,6 +56,8 @@ enum class PlanDrawAction {
   PlaneForDraftSpanAtNode,
   PlaneForConstructionLineAtNode,
   WallIntersections,          // one wall point, on a floor plane
+  PlaneAtConstructionLineLocation,  // "Add plane at location...", one construction line
+  PlaneAtDraftSpanLocation,
 };
 
 // What the rules look at.

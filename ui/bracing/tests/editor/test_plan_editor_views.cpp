@@ -23,6 +23,7 @@
 #include "VeskBracingWallData.h"
 #include "VeskBracingWallIntersectionEditor.h"
 #include "VeskDraftDimensionEditor.h"
+#include "VeskBracingPlaneForItemEditor.h"
 #include "VeskCellGrid.h"
 #include "VeskDraftNode.h"
 #include "VeskDraftNotes.h"
@@ -906,6 +907,44 @@ TEST_F(PlanEditorViewsTest, ADimensionBetweenTwoPointsIsOneUndo) {
   EXPECT_TRUE(e.drawAction(QStringLiteral("ActionEditDraftDimension"))->isEnabled());
   Window().ActionUnDo->trigger();
   EXPECT_EQ(static_cast<VeskBracingModelClass*>(road->model()->bracingModel())->numberOfDimensions(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// "Add plane at location..." on the framing span clicked: Cancel makes no
+// plane and records nothing, OK one plane as one Undo.
+TEST_F(PlanEditorViewsTest, APlaneThroughTheSpanClickedIsOneUndo) {
+  AddFloorAndWalls();
+  plan->CreateAndAddDraftSpan(bracing_test::DrawnLine({1000, 0, -2000}, {5000, 0, -2000}, true));
+  TFrameVeskCommonDraftInputEditor& e = Shown();
+  e.RedrawPlan();
+  QTest::qWait(20);
+  QTest::mouseClick(e.pbMain, Qt::LeftButton, Qt::NoModifier, PlanPixel(e, 2000, -2000));
+  ASSERT_EQ(e.state().selectedItem(pik_DraftSpan), 1);
+  e.updateActions();
+  QAction* add = e.drawAction(QStringLiteral("ActionAddPlaneAtDraftSpanLocation"));
+  ASSERT_TRUE(add);
+  ASSERT_TRUE(add->isEnabled());
+  const int planes = plan->numberOfDrawingPlanes();
+  bool shown = false;
+  CloseNextDialog<TFormVeskBracingPlaneForItemEditor>(false, shown);
+  add->trigger();
+  EXPECT_TRUE(shown);
+  EXPECT_EQ(static_cast<VeskBracingModelClass*>(road->model()->bracingModel())->numberOfDrawingPlanes(), planes);
+  EXPECT_EQ(VeskModuleUndoController().undoCount(), 0);
+
+  QTest::mouseClick(e.pbMain, Qt::LeftButton, Qt::NoModifier, PlanPixel(e, 2000, -2000));
+  e.updateActions();
+  ASSERT_TRUE(add->isEnabled());
+  CloseNextDialog<TFormVeskBracingPlaneForItemEditor>(true, shown);
+  add->trigger();
+  EXPECT_TRUE(shown);
+  EXPECT_EQ(static_cast<VeskBracingModelClass*>(road->model()->bracingModel())->numberOfDrawingPlanes(), planes + 1);
+  EXPECT_EQ(VeskModuleUndoController().undoCount(), 1);
+  Window().ActionUnDo->trigger();
+  EXPECT_EQ(static_cast<VeskBracingModelClass*>(road->model()->bracingModel())->numberOfDrawingPlanes(), planes);
 }
 
 }  // namespace
