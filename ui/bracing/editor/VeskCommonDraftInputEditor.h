@@ -157,6 +157,9 @@ class TFrameVeskCommonDraftInputEditor : public TFrameVeskInputEditor {
   // of the kind cross, made current on the point tab; one command when made.
   void AddPointAtMiddle(DraftElementTypeSet kind);
   void AddPointAtIntersection(DraftElementTypeSet kind);
+  // Points at the locations the new points editor gives along the current
+  // item of the kind, one command.
+  void AddPointsAtLocations(DraftElementTypeSet kind);
   // The point grid's typed positions, one command; the grid follows the plan.
   void ApplyPoints();
   void ResetPoints();

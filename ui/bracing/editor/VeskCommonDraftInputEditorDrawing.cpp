@@ -403,6 +403,7 @@ void TFrameVeskCommonDraftInputEditor::updateActions() {
       PlanDrawContextOf(GetBracingModel(), GetCurrentDrawingPlane(), p_State, p_Drawing.drawing() || p_StartLine);
   context.floor = GetCurrentFloor() != nullptr;
   context.pointsChanged = p_PointsChanged;
+  context.page2D = page2D();
   for (auto it = p_DrawRules.cbegin(); it != p_DrawRules.cend(); ++it)
     it.key()->setEnabled(PlanDrawActionEnabled(it.value(), context));
 }

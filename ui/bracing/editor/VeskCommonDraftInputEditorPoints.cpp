@@ -10,6 +10,7 @@
 #include "VeskBracingFloorData.h"
 #include "VeskBracingMeasureDistanceViewer.h"
 #include "VeskBracingNode.h"
+#include "VeskBracingNewPointsEditor.h"
 #include "VeskBracingPlaneForItemEditor.h"
 #include "VeskBracingWallIntersectionEditor.h"
 #include "VeskDraftDimension.h"
@@ -41,18 +42,19 @@ void TFrameVeskCommonDraftInputEditor::BuildPointActions() {
     const char* stem;
     const char* caption;
     DraftElementTypeSet kind;
-    PlanDrawAction parent, middle, intersection;
+    PlanDrawAction parent, middle, location, intersection;
   };
   const Menu menus[] = {
       {"ppmWall", "Wall", "Add point at wall", det_Wall, PlanDrawAction::PointAtWall,
-       PlanDrawAction::PointAtWallMiddle, PlanDrawAction::PointAtWallIntersection},
+       PlanDrawAction::PointAtWallMiddle, PlanDrawAction::PointAtWallLocation, PlanDrawAction::PointAtWallIntersection},
       {"ppmDraftSpan", "Span", "Add point at span", det_DraftSpan, PlanDrawAction::PointAtSpan,
-       PlanDrawAction::PointAtSpanMiddle, PlanDrawAction::PointAtSpanIntersection},
+       PlanDrawAction::PointAtSpanMiddle, PlanDrawAction::PointAtSpanLocation, PlanDrawAction::PointAtSpanIntersection},
       {"ppmConstrSpan", "ConstructionLine", "Add point at construction line", det_ConstructionSpan,
        PlanDrawAction::PointAtConstructionLine, PlanDrawAction::PointAtConstructionLineMiddle,
-       PlanDrawAction::PointAtConstructionLineIntersection},
+       PlanDrawAction::PointAtConstructionLineLocation, PlanDrawAction::PointAtConstructionLineIntersection},
       {"ppmDraftLine", "DraftLine", "Add point at line", det_Line, PlanDrawAction::PointAtDraftLine,
-       PlanDrawAction::PointAtDraftLineMiddle, PlanDrawAction::PointAtDraftLineIntersection},
+       PlanDrawAction::PointAtDraftLineMiddle, PlanDrawAction::PointAtDraftLineLocation,
+       PlanDrawAction::PointAtDraftLineIntersection},
   };
   for (const Menu& m : menus) {
     const QString name = QStringLiteral("ActionAddPointAt") + QLatin1String(m.stem);
@@ -60,9 +62,8 @@ void TFrameVeskCommonDraftInputEditor::BuildPointActions() {
     const DraftElementTypeSet kind = m.kind;
     DrawAction(sub, name + QStringLiteral("Middle"), QStringLiteral("middle"), m.middle,
                [this, kind] { AddPointAtMiddle(kind); });
-    // Its dialog comes with the new points editor: present and disabled until then.
-    DrawAction(sub, name + QStringLiteral("Location"), QStringLiteral("location..."), PlanDrawAction::PointAtLocation,
-               [] {});
+    DrawAction(sub, name + QStringLiteral("Location"), QStringLiteral("location..."), m.location,
+               [this, kind] { AddPointsAtLocations(kind); });
     DrawAction(sub, name + QStringLiteral("Intersection"), QStringLiteral("intersection"), m.intersection,
                [this, kind] { AddPointAtIntersection(kind); });
   }
@@ -241,6 +242,34 @@ void TFrameVeskCommonDraftInputEditor::AddPointAtMiddle(DraftElementTypeSet kind
 void TFrameVeskCommonDraftInputEditor::AddPointAtIntersection(DraftElementTypeSet kind) {
   SyncPointActions();
   ShowCurrentPoint(p_Points.AddPointAtIntersection(kind));
+}
+
+void TFrameVeskCommonDraftInputEditor::AddPointsAtLocations(DraftElementTypeSet kind) {
+  SyncPointActions();
+  VeskBracingModelClass* m = GetBracingModel();
+  VeskDrawingPlaneClass* plane = GetCurrentDrawingPlane();
+  if (!m || !plane) return;
+  const PlanItemKind source = kind == det_Wall               ? pik_Wall
+                              : kind == det_ConstructionSpan ? pik_ConstructionLine
+                              : kind == det_DraftSpan        ? pik_DraftSpan
+                                                             : pik_DraftLine;
+  QString locations;
+  {
+    TFormVeskBracingNewPointsEditor dialog(window());
+    dialog.setBracingModel(m);
+    dialog.setDraftElementType(kind);
+    dialog.setElementNumber(p_State.selectedItem(source));
+    dialog.setDrawingPlane(plane);
+    dialog.InitialiseData(nullptr, jobModel(), settings());
+    if (ModalOverDimmer(dialog) == QDialog::Accepted) locations = dialog.locations();
+  }
+  if (locations.isEmpty()) {
+    p_State.setSelectedItem(pik_DraftLine, -1);
+    m->SetSelectedState(false);
+    RedrawPlan();
+    return;
+  }
+  ShowCurrentPoint(p_Points.AddPointsAtLocations(kind, locations));
 }
 
 void TFrameVeskCommonDraftInputEditor::ApplyPoints() {

@@ -89,8 +89,12 @@ bool PlanDrawActionEnabled(PlanDrawAction action, const PlanDrawContext& c) {
     case PlanDrawAction::PointAtDraftLine: return oneOrTwo(c.selectedDraftLines, c.currentDraftLine);
     case PlanDrawAction::PointAtDraftLineMiddle: return c.selectedDraftLines == 1 && c.currentDraftLine;
     case PlanDrawAction::PointAtDraftLineIntersection: return c.selectedDraftLines == 2 && c.currentDraftLine;
-    // Its dialog comes with the new points editor.
-    case PlanDrawAction::PointAtLocation: return false;
+    // The new points editor shows its element on the plane: 2D only.
+    case PlanDrawAction::PointAtWallLocation: return c.page2D && c.selectedWalls == 1 && c.currentWall;
+    case PlanDrawAction::PointAtSpanLocation: return c.page2D && c.selectedSpans == 1 && c.currentSpan;
+    case PlanDrawAction::PointAtConstructionLineLocation:
+      return c.page2D && c.selectedConstructionLines == 1 && c.currentConstructionLine;
+    case PlanDrawAction::PointAtDraftLineLocation: return c.page2D && c.selectedDraftLines == 1 && c.currentDraftLine;
     case PlanDrawAction::ApplyPoints: return c.pointsChanged;
     case PlanDrawAction::DeletePlane: return c.plane && c.planes > 1;
     case PlanDrawAction::DeleteFloor: return c.floor;

@@ -45,7 +45,10 @@ enum class PlanDrawAction {
   PointAtDraftLine,
   PointAtDraftLineMiddle,
   PointAtDraftLineIntersection,
-  PointAtLocation,            // "location...": its dialog comes with the new points editor
+  PointAtWallLocation,        // "location...", one item in the 2D view
+  PointAtSpanLocation,
+  PointAtConstructionLineLocation,
+  PointAtDraftLineLocation,
   ApplyPoints,                // "Apply" and "Reset" of the point grid
   DeletePlane,
   DeleteFloor,
@@ -84,6 +87,8 @@ struct PlanDrawContext {
   // The current point is a wall's.
   bool currentWallPoint = false;
   bool currentDimension = false;
+  // The plan's 2D page is shown.
+  bool page2D = true;
 };
 
 PlanDrawContext PlanDrawContextOf(const VeskBracingModelClass* model, const VeskDrawingPlaneClass* plane,

@@ -24,6 +24,7 @@
 #include "VeskBracingWallIntersectionEditor.h"
 #include "VeskDraftDimensionEditor.h"
 #include "VeskBracingPlaneForItemEditor.h"
+#include "VeskBracingNewPointsEditor.h"
 #include "VeskCellGrid.h"
 #include "VeskDraftNode.h"
 #include "VeskDraftNotes.h"
@@ -807,7 +808,7 @@ TEST_F(PlanEditorViewsTest, APointAtAWallsMiddleAndATypedPositionAreOneUndoEach)
   ASSERT_TRUE(middle);
   ASSERT_TRUE(middle->isEnabled());
   EXPECT_FALSE(e.drawAction(QStringLiteral("ActionAddPointAtWallIntersection"))->isEnabled()) << "one wall";
-  EXPECT_FALSE(e.drawAction(QStringLiteral("ActionAddPointAtWallLocation"))->isEnabled()) << "until its dialog";
+  EXPECT_TRUE(e.drawAction(QStringLiteral("ActionAddPointAtWallLocation"))->isEnabled());
   const int points = plan->numberOfNodes();
   middle->trigger();
   VeskBracingModelClass* now = static_cast<VeskBracingModelClass*>(road->model()->bracingModel());
@@ -945,6 +946,43 @@ TEST_F(PlanEditorViewsTest, APlaneThroughTheSpanClickedIsOneUndo) {
   EXPECT_EQ(VeskModuleUndoController().undoCount(), 1);
   Window().ActionUnDo->trigger();
   EXPECT_EQ(static_cast<VeskBracingModelClass*>(road->model()->bracingModel())->numberOfDrawingPlanes(), planes);
+}
+
+}  // namespace
+
+namespace {
+
+// "Add point at wall" > "location..." with 3 points: a quarter, a half and
+// three quarters along the south wall (6000 mm), one Undo, the last current.
+TEST_F(PlanEditorViewsTest, PointsAtLocationsAlongTheWallClickedAreOneUndo) {
+  AddFloorAndWalls();
+  TFrameVeskCommonDraftInputEditor& e = Shown();
+  e.RedrawPlan();
+  QTest::qWait(20);
+  QTest::mouseClick(e.pbMain, Qt::LeftButton, Qt::NoModifier, PlanPixel(e, 1000, 0));
+  ASSERT_EQ(e.state().selectedItem(pik_Wall), 1);
+  e.updateActions();
+  QAction* location = e.drawAction(QStringLiteral("ActionAddPointAtWallLocation"));
+  ASSERT_TRUE(location->isEnabled());
+  const int points = plan->numberOfNodes();
+  bool shown = false;
+  QTimer::singleShot(50, [&] {
+    auto* d = qobject_cast<TFormVeskBracingNewPointsEditor*>(QApplication::activeModalWidget());
+    if (!d) return;
+    shown = true;
+    d->rbNumberOf->setChecked(true);
+    d->sebNumberOf->setValue(3);
+    d->btnOK->click();
+  });
+  location->trigger();
+  EXPECT_TRUE(shown);
+  VeskBracingModelClass* now = static_cast<VeskBracingModelClass*>(road->model()->bracingModel());
+  ASSERT_EQ(now->numberOfNodes(), points + 3);
+  for (int k = 1; k <= 3; ++k) EXPECT_NEAR(now->GetNode(points + k)->point().X, 1500.0 * k, 1e-2) << k;
+  EXPECT_EQ(VeskModuleUndoController().undoCount(), 1);
+  EXPECT_EQ(e.state().selectedItem(pik_Point), points + 3);
+  Window().ActionUnDo->trigger();
+  EXPECT_EQ(static_cast<VeskBracingModelClass*>(road->model()->bracingModel())->numberOfNodes(), points);
 }
 
 }  // namespace
