@@ -235,6 +235,9 @@ void TFrameVeskCommonDraftInputEditor::BuildInputPages() {
                 description = QStringLiteral("description");
   ppmFloors = SortMenu(StringGridFloors, "ppmFloors", {{name, 0}, {QStringLiteral("level"), 2}});
   ppmPlanes = SortMenu(StringGridPlanes, "ppmPlanes", {{name, 10}});
+  // The next plane chosen makes a framing span where it meets the current one.
+  ppmPlanes->addAction(QStringLiteral("Intersect"), this, [this] { p_IntersectPlane = true; })
+      ->setObjectName(QStringLiteral("MenuItemIntersect"));
   ppmInputWalls = SortMenu(StringGridWalls, "ppmInputWalls", {{description, 32}, {in, 34}, {jn, 36}});
   ppmInputSpans = SortMenu(StringGridSpans, "ppmInputSpans", {{description, 42}, {in, 44}, {jn, 46}});
   ppmInputLines = SortMenu(StringGridLines, "ppmInputLines", {{name, 52}, {in, 54}, {jn, 56}});
@@ -825,7 +828,14 @@ void TFrameVeskCommonDraftInputEditor::PlaneRowChosen(int row) {
   VeskBracingModelClass* m = GetBracingModel();
   auto* plane = dynamic_cast<VeskDrawingPlaneClass*>(RowObject(StringGridPlanes, row));
   if (!m || !plane) return;
+  VeskDrawingPlaneClass* before = m->currentDrawingPlane();
   m->setCurrentDrawingPlane(plane);
+  // "Intersect" armed: a framing span where the plane left meets the one chosen.
+  if (p_IntersectPlane && before && before != plane) {
+    p_IntersectPlane = false;
+    SyncPointer();
+    p_Drawing.CreateSpanAtIntersection(plane, before);
+  }
   if (VeskBracingFloorDataClass* floor = m->FindFloorDataOnPlane(plane)) {
     m->setCurrentFloorData(floor);
     FocusRow(StringGridFloors, floor);

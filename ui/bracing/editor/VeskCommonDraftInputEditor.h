@@ -110,6 +110,8 @@ class TFrameVeskCommonDraftInputEditor : public TFrameVeskInputEditor {
   VeskObjectClass* RowObject(const TVeskCellGrid* grid, int row) const;
   // A typed point waits for the apply action.
   bool pointsChanged() const { return p_PointsChanged; }
+  // "Intersect" waits for the next plane chosen.
+  bool intersectArmed() const { return p_IntersectPlane; }
   void setPointsChanged(bool value) { p_PointsChanged = value; }
   // One whole-plan command of the sort code; the grids and the plan follow.
   bool SortModelItems(int code);
@@ -300,6 +302,7 @@ class TFrameVeskCommonDraftInputEditor : public TFrameVeskInputEditor {
   // replaces the plan's objects leaves none dangling.
   std::map<const TVeskCellGrid*, std::deque<VeskObjectLink<VeskObjectClass>>> p_RowObjects;
   bool p_PointsChanged = false;
+  bool p_IntersectPlane = false;
   bool p_Initialize3DView = true;
   int p_Rebuilds3D = 0;
   QTimer* p_Rebuild3DTimer = nullptr;

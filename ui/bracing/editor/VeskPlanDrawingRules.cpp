@@ -12,6 +12,7 @@
 #include "VeskDraftSpan.h"
 #include "VeskDrawingPlane.h"
 #include "VeskDrawingPlaneSystemData.h"
+#include "VeskLine.h"
 #include "VeskMaths.h"
 #include "VeskPlanPointerRules.h"
 #include "VeskSystemData.h"
@@ -381,6 +382,17 @@ bool VeskPlanDrawingRules::AddPlaneAtCurrentPoint(DrawingPlaneTypeSet type) {
     m.setCurrentDrawingPlane(plane);
     return true;
   });
+}
+
+bool VeskPlanDrawingRules::CreateSpanAtIntersection(VeskDrawingPlaneClass* a, VeskDrawingPlaneClass* b) {
+  if (!p_Model || !p_Hooks.record || !a || !b || a == b) return false;
+  const std::unique_ptr<VeskLineClass> line = a->GetIntersectionLine(*b);
+  if (!line || !line->valid()) return false;
+  CreateNewItemDataType request;
+  request.StartPoint = line->p1();
+  request.EndPoint = line->p2();
+  request.Continuous = true;
+  return p_Hooks.record([&](VeskBracingModelClass& m) { return m.CreateAndAddDraftSpan(request, p_Settings) != nullptr; });
 }
 
 bool VeskPlanDrawingRules::AlignSelectedSpans(bool horizontal, int value) {

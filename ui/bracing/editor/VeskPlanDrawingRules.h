@@ -104,6 +104,9 @@ class VeskPlanDrawingRules {
   // A plane of the type with its origin at the current point, made the
   // plan's current plane; nothing without a current point.
   bool AddPlaneAtCurrentPoint(DrawingPlaneTypeSet type);
+  // A framing span along the line where the two planes meet; false and
+  // nothing recorded for parallel planes.
+  bool CreateSpanAtIntersection(VeskDrawingPlaneClass* a, VeskDrawingPlaneClass* b);
   // Every selected span aligned: 0 left (top), 1 centre, 2 right (bottom),
   // anything else centre. One command even with no span selected.
   bool AlignSelectedSpans(bool horizontal, int value);

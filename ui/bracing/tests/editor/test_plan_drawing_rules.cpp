@@ -459,3 +459,31 @@ TEST(PlanDrawingRulesTest, ALeaderLineRunsFromTheNotesHandleAndEndsTheDrawing) {
 }
 
 }  // namespace
+
+namespace {
+
+// Where the floor plane (y = 0) meets a vertical XY plane through the
+// origin (z = 0): a framing span on the x axis, one Undo; two parallel
+// floor planes meet nowhere and record nothing.
+TEST(PlanDrawingRulesTest, ASpanWhereTwoPlanesMeet) {
+  DrawingPlan p(false);
+  VeskDrawingPlaneClass* xy = p.plan->CreateAndAddDrawingPlane(dpt_XYPlane);
+  ASSERT_TRUE(p.rules.CreateSpanAtIntersection(xy, p.plane));
+  ASSERT_EQ(p.plan->numberOfDraftSpans(), 1);
+  EXPECT_EQ(p.undo.undoCount(), 1);
+  const VeskDraftSpanClass* span = p.plan->GetDraftSpan(1);
+  for (const VeskNodeClass* n : {span->INode(), span->JNode()}) {
+    EXPECT_NEAR(n->point().Y, 0, 1e-3);
+    EXPECT_NEAR(n->point().Z, 0, 1e-3);
+    EXPECT_TRUE(std::isfinite(n->point().X));
+  }
+  EXPECT_GT(span->spanLength(), 0);
+
+  VeskDrawingPlaneClass* upper = p.plan->CreateAndAddDrawingPlane(dpt_FloorPlane);
+  upper->setOrigin(TPoint3D{0, 2700, 0});
+  EXPECT_FALSE(p.rules.CreateSpanAtIntersection(upper, p.plane)) << "parallel";
+  EXPECT_EQ(p.undo.undoCount(), 1);
+  EXPECT_FALSE(p.rules.CreateSpanAtIntersection(p.plane, p.plane));
+}
+
+}  // namespace

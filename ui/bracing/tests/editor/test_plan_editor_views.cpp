@@ -986,3 +986,35 @@ TEST_F(PlanEditorViewsTest, PointsAtLocationsAlongTheWallClickedAreOneUndo) {
 }
 
 }  // namespace
+
+namespace {
+
+// "Intersect" on the planes' menu, then another plane chosen in the grid:
+// a framing span where the two meet, one Undo.
+TEST_F(PlanEditorViewsTest, IntersectMakesASpanWhereTheNextPlaneChosenMeetsTheCurrentOne) {
+  AddFloorAndWalls();
+  plan->CreateAndAddDrawingPlane(dpt_XYPlane)->setName(QStringLiteral("Front"));
+  TFrameVeskCommonDraftInputEditor& e = Shown();
+  e.RefreshControls();
+  e.pcInput->setCurrentWidget(e.StringGridPlanes->parentWidget());
+  QCoreApplication::processEvents();
+  ASSERT_EQ(e.GetCurrentDrawingPlane()->planType(), dpt_FloorPlane);
+  auto* intersect = e.findChild<QAction*>(QStringLiteral("MenuItemIntersect"));
+  ASSERT_TRUE(intersect);
+  intersect->trigger();
+  EXPECT_TRUE(e.intersectArmed());
+  int row = -1;
+  for (int r = 0; r < e.StringGridPlanes->rowCount(); ++r)
+    if (auto* pl = dynamic_cast<VeskDrawingPlaneClass*>(e.RowObject(e.StringGridPlanes, r));
+        pl && pl->planType() == dpt_XYPlane)
+      row = r;
+  ASSERT_GE(row, 0);
+  ClickRow(e.StringGridPlanes, row, 1);
+  EXPECT_FALSE(e.intersectArmed());
+  VeskBracingModelClass* now = static_cast<VeskBracingModelClass*>(road->model()->bracingModel());
+  ASSERT_EQ(now->numberOfDraftSpans(), 1);
+  EXPECT_EQ(VeskModuleUndoController().undoCount(), 1);
+  EXPECT_NEAR(now->GetDraftSpan(1)->INode()->point().Z, 0, 1e-3);
+}
+
+}  // namespace
