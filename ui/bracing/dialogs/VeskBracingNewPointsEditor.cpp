@@ -14,6 +14,7 @@
 #include "VeskDraftLine.h"
 #include "VeskDraftSpan.h"
 #include "VeskDrawingPlane.h"
+#include "VeskEditControls.h"
 #include "VeskMessages.h"
 #include "VeskModel.h"
 #include "VeskPaintBoxView.h"
@@ -22,12 +23,20 @@
 
 namespace {
 
-QWidget* EntryPage(QWidget* parent, const QString& caption, QWidget* entry, const QString& unit, QLabel* range) {
+// The entry's caption and unit turn bold with its focus, as the user's settings ask.
+QWidget* EntryPage(QWidget* parent, const QString& caption, QWidget* entry, const QString& unit, QLabel* range,
+                   TVeskFocusLabels* focus) {
   auto* page = new QWidget(parent);
   auto* h = new QHBoxLayout(page);
-  h->addWidget(new QLabel(caption, page));
+  auto* label = new QLabel(caption, page);
+  h->addWidget(label);
   h->addWidget(entry);
-  if (!unit.isEmpty()) h->addWidget(new QLabel(unit, page));
+  focus->Add(entry, label);
+  if (!unit.isEmpty()) {
+    auto* unitLabel = new QLabel(unit, page);
+    h->addWidget(unitLabel);
+    focus->Add(entry, unitLabel);
+  }
   if (range) h->addWidget(range, 1);
   return page;
 }
@@ -76,9 +85,14 @@ TFormVeskBracingNewPointsEditor::TFormVeskBracingNewPointsEditor(QWidget* parent
   sebNumberOf = new QSpinBox(pcOffset);
   sebNumberOf->setObjectName(QStringLiteral("sebNumberOf"));
   sebNumberOf->setRange(1, 10);
-  pcOffset->addWidget(EntryPage(pcOffset, QStringLiteral("Distance"), ebDistance, QStringLiteral("(mm)"), lbDistanceRange));
-  pcOffset->addWidget(EntryPage(pcOffset, QStringLiteral("Ratio"), ebRatio, QString(), lbRatioRange));
-  pcOffset->addWidget(EntryPage(pcOffset, QStringLiteral("Number of points"), sebNumberOf, QString(), nullptr));
+  auto* focus = new TVeskFocusLabels(this, [this] {
+    const VeskSystemDataClass* s = veskSystemData();
+    return s && s->systemData.ShowFocusColor;
+  });
+  pcOffset->addWidget(
+      EntryPage(pcOffset, QStringLiteral("Distance"), ebDistance, QStringLiteral("(mm)"), lbDistanceRange, focus));
+  pcOffset->addWidget(EntryPage(pcOffset, QStringLiteral("Ratio"), ebRatio, QString(), lbRatioRange, focus));
+  pcOffset->addWidget(EntryPage(pcOffset, QStringLiteral("Number of points"), sebNumberOf, QString(), nullptr, focus));
   v->addWidget(pcOffset);
   for (QRadioButton* rb : {rbDistance, rbRatio, rbNumberOf})
     connect(rb, &QRadioButton::toggled, this, [this, rb](bool on) {

@@ -4,6 +4,8 @@
 // of no length takes only a number of points.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QLabel>
 #include <QTest>
 
 #include "BracingPlanEditFixture.h"
@@ -97,6 +99,30 @@ TEST(NewPointsEditorTest, AWallOfNoLengthTakesOnlyANumberOfPoints) {
   EXPECT_TRUE(d.rbNumberOf->isChecked());
   d.btnOK->click();
   EXPECT_EQ(d.locations(), QStringLiteral("0.5000"));
+}
+
+// With the focus colour on, the distance entry's caption is bold while it
+// has the focus.
+TEST(NewPointsEditorTest, TheEntrysCaptionTurnsBoldWithTheFocusColour) {
+  WallPlan p;
+  p.settings.systemData.ShowFocusColor = true;
+  TFormVeskBracingNewPointsEditor d;
+  p.Open(d);
+  QApplication::setActiveWindow(&d);
+  QLabel* caption = nullptr;
+  for (QLabel* l : d.findChildren<QLabel*>())
+    if (l->text() == QStringLiteral("Distance")) caption = l;
+  ASSERT_TRUE(caption);
+  d.rbRed->setFocus();
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(caption->font().bold());
+  d.ebDistance->setFocus();
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(caption->font().bold());
+  d.rbRed->setFocus();
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(caption->font().bold());
+  d.btnCancel->click();
 }
 
 }  // namespace
