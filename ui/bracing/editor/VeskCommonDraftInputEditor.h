@@ -166,6 +166,8 @@ class TFrameVeskCommonDraftInputEditor : public TFrameVeskInputEditor {
   void ApplyPoints();
   void ResetPoints();
   // The current plane or floor, under their rules; one command each.
+  // The drawing plane editor: add (0), copy (1) or edit (2) the current plane.
+  void EditPlane(int editing);
   void DeleteCurrentPlane();
   void DeleteCurrentFloor();
   // The two selected points measured on the current plane.

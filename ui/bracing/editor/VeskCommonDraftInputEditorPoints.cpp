@@ -15,6 +15,8 @@
 #include "VeskBracingWallIntersectionEditor.h"
 #include "VeskDraftDimension.h"
 #include "VeskDraftDimensionEditor.h"
+#include "VeskDrawingPlaneEditor.h"
+#include "VeskPrinters.h"
 #include "VeskBracingModel.h"
 #include "VeskCellGrid.h"
 #include "VeskCommonDraftInputEditor.h"
@@ -117,15 +119,23 @@ void TFrameVeskCommonDraftInputEditor::BuildPointActions() {
   bind("tsPointsReset", QStringLiteral("ActionResetPoints"), PlanDrawAction::ApplyPoints, [this] { ResetPoints(); });
   bind("tsPlanesDelete", QStringLiteral("ActionDeletePlane"), PlanDrawAction::DeletePlane,
        [this] { DeleteCurrentPlane(); });
+  bind("tsPlanesAdd", QStringLiteral("ActionAddPlane"), PlanDrawAction::AddPlane, [this] { EditPlane(cet_Add); });
+  bind("tsPlanesCopy", QStringLiteral("ActionCopyPlane"), PlanDrawAction::CopyPlane, [this] { EditPlane(cet_Copy); });
+  bind("tsPlanesEdit", QStringLiteral("ActionEditPlane"), PlanDrawAction::CopyPlane, [this] { EditPlane(cet_Edit); });
   bind("tsFloorsDelete", QStringLiteral("ActionDeleteFloor"), PlanDrawAction::DeleteFloor,
        [this] { DeleteCurrentFloor(); });
-  for (QMenu* menu : {ppmPlanes, ppmFloors}) {
-    menu->addSeparator();
-    const bool planes = menu == ppmPlanes;
-    QAction* a = p_DrawActions.value(planes ? QStringLiteral("ActionDeletePlane") : QStringLiteral("ActionDeleteFloor"));
-    a->setText(QStringLiteral("Delete"));
-    menu->addAction(a);
+  ppmPlanes->addSeparator();
+  const std::pair<const char*, const char*> planeEntries[] = {
+      {"ActionAddPlane", "Add"}, {"ActionCopyPlane", "Copy"}, {"ActionEditPlane", "Edit"}, {"ActionDeletePlane", "Delete"}};
+  for (const auto& [name, caption] : planeEntries) {
+    QAction* a = p_DrawActions.value(QLatin1String(name));
+    a->setText(QLatin1String(caption));
+    ppmPlanes->addAction(a);
   }
+  ppmFloors->addSeparator();
+  QAction* deleteFloor = p_DrawActions.value(QStringLiteral("ActionDeleteFloor"));
+  deleteFloor->setText(QStringLiteral("Delete"));
+  ppmFloors->addAction(deleteFloor);
 }
 
 void TFrameVeskCommonDraftInputEditor::MeasureDistance() {
@@ -313,6 +323,30 @@ void TFrameVeskCommonDraftInputEditor::ResetPoints() {
   FillGrid(StringGridPoints);
   p_PointsChanged = false;
   ScheduleActionUpdate();
+}
+
+void TFrameVeskCommonDraftInputEditor::EditPlane(int editing) {
+  SyncPointActions();
+  VeskBracingModelClass* m = GetBracingModel();
+  if (!m) return;
+  // The dialog puts every plane back on Cancel: its OK is one command.
+  RecordEdit(uret_BracingModel, [&](VeskBracingModelClass& plan) {
+    TFormVeskDrawingPlaneEditor dialog(window());
+    dialog.setBracingModel(&plan);
+    dialog.setDrawingPlane(GetCurrentDrawingPlane());
+    dialog.setEditingType(VeskEditingTypeSet(editing));
+    dialog.setCurrentPrinterName(GetCurrentPrinterName());
+    dialog.InitialiseData(nullptr, jobModel(), settings());
+    return ModalOverDimmer(dialog) == QDialog::Accepted;
+  });
+  // However it closed, the plan shows the plane the plan holds current.
+  RefreshControls();
+  if (VeskBracingModelClass* now = GetBracingModel())
+    if (VeskDrawingPlaneClass* plane = now->currentDrawingPlane()) {
+      FocusRow(StringGridPlanes, plane);
+      now->SetPaintBoxOnPlane(pbMain->box(), plane);
+    }
+  RedrawPlan();
 }
 
 void TFrameVeskCommonDraftInputEditor::DeleteCurrentPlane() {

@@ -50,6 +50,8 @@ enum class PlanDrawAction {
   PointAtConstructionLineLocation,
   PointAtDraftLineLocation,
   ApplyPoints,                // "Apply" and "Reset" of the point grid
+  AddPlane,                   // a current floor
+  CopyPlane,                  // "Copy" and "Edit": a current plane
   DeletePlane,
   DeleteFloor,
   MeasureDistance,            // exactly two points

@@ -25,6 +25,7 @@
 #include "VeskDraftDimensionEditor.h"
 #include "VeskBracingPlaneForItemEditor.h"
 #include "VeskBracingNewPointsEditor.h"
+#include "VeskDrawingPlaneEditor.h"
 #include "VeskCellGrid.h"
 #include "VeskDraftNode.h"
 #include "VeskDraftNotes.h"
@@ -1015,6 +1016,34 @@ TEST_F(PlanEditorViewsTest, IntersectMakesASpanWhereTheNextPlaneChosenMeetsTheCu
   ASSERT_EQ(now->numberOfDraftSpans(), 1);
   EXPECT_EQ(VeskModuleUndoController().undoCount(), 1);
   EXPECT_NEAR(now->GetDraftSpan(1)->INode()->point().Z, 0, 1e-3);
+}
+
+}  // namespace
+
+namespace {
+
+// The planes tab's "Add": Cancel leaves the planes and records nothing,
+// OK adds one plane as one Undo.
+TEST_F(PlanEditorViewsTest, AddingAPlaneInItsEditorIsOneUndoAndCancelNone) {
+  AddFloorAndWalls();
+  TFrameVeskCommonDraftInputEditor& e = Shown();
+  e.updateActions();
+  auto* add = e.findChild<QPushButton*>(QStringLiteral("tsPlanesAdd"));
+  ASSERT_TRUE(add);
+  ASSERT_TRUE(add->isEnabled());
+  const int planes = plan->numberOfDrawingPlanes();
+  for (bool ok : {false, true}) {
+    bool shown = false;
+    CloseNextDialog<TFormVeskDrawingPlaneEditor>(ok, shown);
+    add->click();
+    EXPECT_TRUE(shown);
+    VeskBracingModelClass* now = static_cast<VeskBracingModelClass*>(road->model()->bracingModel());
+    EXPECT_EQ(now->numberOfDrawingPlanes(), planes + (ok ? 1 : 0)) << ok;
+    EXPECT_EQ(VeskModuleUndoController().undoCount(), ok ? 1 : 0) << ok;
+    e.updateActions();
+  }
+  Window().ActionUnDo->trigger();
+  EXPECT_EQ(static_cast<VeskBracingModelClass*>(road->model()->bracingModel())->numberOfDrawingPlanes(), planes);
 }
 
 }  // namespace
