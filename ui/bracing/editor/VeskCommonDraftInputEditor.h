@@ -166,6 +166,9 @@ class TFrameVeskCommonDraftInputEditor : public TFrameVeskInputEditor {
   void ApplyPoints();
   void ResetPoints();
   // The current plane or floor, under their rules; one command each.
+  // The floor data editor: add (0), copy (1) or edit (2) the current floor;
+  // a new level gets its floor plane, made current.
+  void EditFloor(int editing);
   // The drawing plane editor: add (0), copy (1) or edit (2) the current plane.
   void EditPlane(int editing);
   void DeleteCurrentPlane();

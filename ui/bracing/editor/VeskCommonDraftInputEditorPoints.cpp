@@ -15,6 +15,7 @@
 #include "VeskBracingWallIntersectionEditor.h"
 #include "VeskDraftDimension.h"
 #include "VeskDraftDimensionEditor.h"
+#include "VeskBracingFloorDataEditor.h"
 #include "VeskDrawingPlaneEditor.h"
 #include "VeskPrinters.h"
 #include "VeskBracingModel.h"
@@ -119,6 +120,9 @@ void TFrameVeskCommonDraftInputEditor::BuildPointActions() {
   bind("tsPointsReset", QStringLiteral("ActionResetPoints"), PlanDrawAction::ApplyPoints, [this] { ResetPoints(); });
   bind("tsPlanesDelete", QStringLiteral("ActionDeletePlane"), PlanDrawAction::DeletePlane,
        [this] { DeleteCurrentPlane(); });
+  bind("tsFloorsAdd", QStringLiteral("ActionAddFloor"), PlanDrawAction::AddFloor, [this] { EditFloor(cet_Add); });
+  bind("tsFloorsCopy", QStringLiteral("ActionCopyFloor"), PlanDrawAction::CopyFloor, [this] { EditFloor(cet_Copy); });
+  bind("tsFloorsEdit", QStringLiteral("ActionEditFloor"), PlanDrawAction::CopyFloor, [this] { EditFloor(cet_Edit); });
   bind("tsPlanesAdd", QStringLiteral("ActionAddPlane"), PlanDrawAction::AddPlane, [this] { EditPlane(cet_Add); });
   bind("tsPlanesCopy", QStringLiteral("ActionCopyPlane"), PlanDrawAction::CopyPlane, [this] { EditPlane(cet_Copy); });
   bind("tsPlanesEdit", QStringLiteral("ActionEditPlane"), PlanDrawAction::CopyPlane, [this] { EditPlane(cet_Edit); });
@@ -133,9 +137,13 @@ void TFrameVeskCommonDraftInputEditor::BuildPointActions() {
     ppmPlanes->addAction(a);
   }
   ppmFloors->addSeparator();
-  QAction* deleteFloor = p_DrawActions.value(QStringLiteral("ActionDeleteFloor"));
-  deleteFloor->setText(QStringLiteral("Delete"));
-  ppmFloors->addAction(deleteFloor);
+  const std::pair<const char*, const char*> floorEntries[] = {
+      {"ActionAddFloor", "Add"}, {"ActionCopyFloor", "Copy"}, {"ActionEditFloor", "Edit"}, {"ActionDeleteFloor", "Delete"}};
+  for (const auto& [name, caption] : floorEntries) {
+    QAction* a = p_DrawActions.value(QLatin1String(name));
+    a->setText(QLatin1String(caption));
+    ppmFloors->addAction(a);
+  }
 }
 
 void TFrameVeskCommonDraftInputEditor::MeasureDistance() {
@@ -346,6 +354,43 @@ void TFrameVeskCommonDraftInputEditor::EditPlane(int editing) {
       FocusRow(StringGridPlanes, plane);
       now->SetPaintBoxOnPlane(pbMain->box(), plane);
     }
+  RedrawPlan();
+}
+
+void TFrameVeskCommonDraftInputEditor::EditFloor(int editing) {
+  SyncPointActions();
+  VeskBracingModelClass* m = GetBracingModel();
+  if (!m) return;
+  m->setCurrentFloorData(GetCurrentFloor());
+  int level = 0;
+  // The dialog puts the floors back on Cancel: its OK is one command, with
+  // the floor plane of a new level.
+  const bool made = RecordEdit(uret_BracingModel, [&](VeskBracingModelClass& plan) {
+    TFormVeskBracingFloorDataEditor dialog(window());
+    dialog.setBracingModel(&plan);
+    dialog.setFloorData(GetCurrentFloor());
+    dialog.setEditingType(VeskEditingTypeSet(editing));
+    dialog.setCurrentPrinterName(GetCurrentPrinterName());
+    dialog.InitialiseData(nullptr, jobModel(), settings());
+    if (ModalOverDimmer(dialog) != QDialog::Accepted || !dialog.floorData()) return false;
+    level = dialog.floorData()->floorLevel();
+    plan.UpdateDrawingPlaneList();
+    if (VeskDrawingPlaneClass* plane = plan.FindDrawingPlaneOnHeight(dpt_FloorPlane, level))
+      plan.setCurrentDrawingPlane(plane);
+    return true;
+  });
+  RefreshControls();
+  if (VeskBracingModelClass* now = GetBracingModel(); now && made)
+    if (VeskDrawingPlaneClass* plane = now->FindDrawingPlaneOnHeight(dpt_FloorPlane, level)) {
+      now->setCurrentDrawingPlane(plane);
+      FocusRow(StringGridPlanes, plane);
+      if (VeskBracingFloorDataClass* floor = now->FindFloorDataOnPlane(plane)) FocusRow(StringGridFloors, floor);
+      now->SetPaintBoxOnPlane(pbMain->box(), plane);
+    }
+  if (made) {
+    RefreshResults();
+    CalculateVeskModel(false, true);
+  }
   RedrawPlan();
 }
 

@@ -96,6 +96,8 @@ bool PlanDrawActionEnabled(PlanDrawAction action, const PlanDrawContext& c) {
       return c.page2D && c.selectedConstructionLines == 1 && c.currentConstructionLine;
     case PlanDrawAction::PointAtDraftLineLocation: return c.page2D && c.selectedDraftLines == 1 && c.currentDraftLine;
     case PlanDrawAction::ApplyPoints: return c.pointsChanged;
+    case PlanDrawAction::AddFloor: return c.model;
+    case PlanDrawAction::CopyFloor: return c.floor;
     case PlanDrawAction::AddPlane: return c.floor;
     case PlanDrawAction::CopyPlane: return c.plane;
     case PlanDrawAction::DeletePlane: return c.plane && c.planes > 1;

@@ -50,6 +50,8 @@ enum class PlanDrawAction {
   PointAtConstructionLineLocation,
   PointAtDraftLineLocation,
   ApplyPoints,                // "Apply" and "Reset" of the point grid
+  AddFloor,                   // a plan
+  CopyFloor,                  // "Copy" and "Edit": a current floor
   AddPlane,                   // a current floor
   CopyPlane,                  // "Copy" and "Edit": a current plane
   DeletePlane,

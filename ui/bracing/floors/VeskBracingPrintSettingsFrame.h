@@ -38,6 +38,36 @@ struct VeskPrintSettingsAccess {
   std::function<void(bool)> setPrintToDetails;
 };
 
+// The access of a floor or plane held by a weak link (a Cancel puts back
+// other objects): nothing is read or written once the object is gone.
+template <class T, class Link>
+VeskPrintSettingsAccess PrintSettingsAccessOf(const Link* link) {
+  const auto get = [link](auto read, auto none) {
+    return [link, read, none] { return link->get() ? (link->get()->*read)() : none; };
+  };
+  const auto set = [link](auto write) {
+    return [link, write](auto value) {
+      if (link->get()) (link->get()->*write)(value);
+    };
+  };
+  VeskPrintSettingsAccess a;
+  a.printerName = get(&T::printerName, QString());
+  a.setPrinterName = set(&T::setPrinterName);
+  a.paperSize = get(&T::paperSize, QString());
+  a.setPaperSize = set(&T::setPaperSize);
+  a.cadFileName = get(&T::CADFileName, QString());
+  a.setCADFileName = set(&T::setCADFileName);
+  a.ratioType = get(&T::ratioType, rt_ToFit);
+  a.setRatioType = set(&T::setRatioType);
+  a.printToLayout = get(&T::printToLayout, false);
+  a.setPrintToLayout = set(&T::setPrintToLayout);
+  a.printLandscape = get(&T::printLandscape, false);
+  a.setPrintLandscape = set(&T::setPrintLandscape);
+  a.saveToCAD = get(&T::saveToCAD, false);
+  a.setSaveToCAD = set(&T::setSaveToCAD);
+  return a;
+}
+
 class TFrameVeskBracingPrintSettings : public QFrame {
   Q_OBJECT
  public:

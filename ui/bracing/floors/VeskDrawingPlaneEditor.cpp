@@ -11,6 +11,7 @@
 #include "VeskBracingFloorData.h"
 #include "VeskBracingModel.h"
 #include "VeskBracingPrintSettingsFrame.h"
+#include "VeskCheckedNameEntry.h"
 #include "VeskDrawingPlaneRules.h"
 #include "VeskMessages.h"
 #include "VeskModel.h"
@@ -129,31 +130,7 @@ void TFormVeskDrawingPlaneEditor::InitialiseControls() {
   p_WasY = plane->origin().Y;
   ShowPlane();
   const VeskSystemDataClass* s = veskSystemData();
-  // Through the weak link: a Cancel puts back other plane objects.
-  const auto get = [this](auto read, auto none) {
-    return [this, read, none] { return p_Plane ? (p_Plane.get()->*read)() : none; };
-  };
-  const auto set = [this](auto write) {
-    return [this, write](auto value) {
-      if (p_Plane) (p_Plane.get()->*write)(value);
-    };
-  };
-  using P = VeskDrawingPlaneClass;
-  VeskPrintSettingsAccess a;
-  a.printerName = get(&P::printerName, QString());
-  a.setPrinterName = set(&P::setPrinterName);
-  a.paperSize = get(&P::paperSize, QString());
-  a.setPaperSize = set(&P::setPaperSize);
-  a.cadFileName = get(&P::CADFileName, QString());
-  a.setCADFileName = set(&P::setCADFileName);
-  a.ratioType = get(&P::ratioType, rt_ToFit);
-  a.setRatioType = set(&P::setRatioType);
-  a.printToLayout = get(&P::printToLayout, false);
-  a.setPrintToLayout = set(&P::setPrintToLayout);
-  a.printLandscape = get(&P::printLandscape, false);
-  a.setPrintLandscape = set(&P::setPrintLandscape);
-  a.saveToCAD = get(&P::saveToCAD, false);
-  a.setSaveToCAD = set(&P::setSaveToCAD);
+  const VeskPrintSettingsAccess a = PrintSettingsAccessOf<VeskDrawingPlaneClass>(&p_Plane);
   FramePrint->Show(a, s ? s->GetParent<VeskSystemDataCollectionClass>() : nullptr, p_CurrentPrinter);
 }
 
@@ -222,14 +199,8 @@ void TFormVeskDrawingPlaneEditor::LeaveName() {
   VeskDrawingPlaneClass* plane = p_Plane.get();
   const VeskBracingModelClass* m = model();
   if (!plane || !m) return;
-  const QString refused = VeskDrawingPlaneRules::CheckName(*m, plane, ebPlaneName->text());
-  if (refused.isEmpty()) {
-    plane->setName(ebPlaneName->text().trimmed());
-    return;
-  }
-  ShowErrorMessage(refused);
-  ebPlaneName->setText(plane->name());
-  ebPlaneName->setFocus();
+  LeaveCheckedName(ebPlaneName, VeskDrawingPlaneRules::CheckName(*m, plane, ebPlaneName->text()), plane->name(),
+                   [plane](const QString& name) { plane->setName(name); });
 }
 
 void TFormVeskDrawingPlaneEditor::ActionOKExecute() {

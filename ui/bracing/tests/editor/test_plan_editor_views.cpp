@@ -26,6 +26,7 @@
 #include "VeskBracingPlaneForItemEditor.h"
 #include "VeskBracingNewPointsEditor.h"
 #include "VeskDrawingPlaneEditor.h"
+#include "VeskBracingFloorDataEditor.h"
 #include "VeskCellGrid.h"
 #include "VeskDraftNode.h"
 #include "VeskDraftNotes.h"
@@ -85,6 +86,14 @@ class PlanEditorViewsTest : public BracingWindowTest {
     TFrameVeskCommonDraftInputEditor& e = Editor();
     QApplication::setActiveWindow(&Window());
     QCoreApplication::processEvents();
+    return e;
+  }
+  // The two walls, shown and painted.
+  TFrameVeskCommonDraftInputEditor& ShownAndPainted() {
+    AddFloorAndWalls();
+    TFrameVeskCommonDraftInputEditor& e = Shown();
+    e.RedrawPlan();
+    QTest::qWait(20);
     return e;
   }
   // The two walls with a wall definition to draw them by, shown and painted.
@@ -798,10 +807,7 @@ namespace {
 // waits for "Apply", which moves it as one Undo; a floor with walls and
 // the one plane stay.
 TEST_F(PlanEditorViewsTest, APointAtAWallsMiddleAndATypedPositionAreOneUndoEach) {
-  AddFloorAndWalls();
-  TFrameVeskCommonDraftInputEditor& e = Shown();
-  e.RedrawPlan();
-  QTest::qWait(20);
+  TFrameVeskCommonDraftInputEditor& e = ShownAndPainted();
   QTest::mouseClick(e.pbMain, Qt::LeftButton, Qt::NoModifier, PlanPixel(e, 1000, 0));
   ASSERT_EQ(e.state().selectedItem(pik_Wall), 1);
   e.updateActions();
@@ -956,10 +962,7 @@ namespace {
 // "Add point at wall" > "location..." with 3 points: a quarter, a half and
 // three quarters along the south wall (6000 mm), one Undo, the last current.
 TEST_F(PlanEditorViewsTest, PointsAtLocationsAlongTheWallClickedAreOneUndo) {
-  AddFloorAndWalls();
-  TFrameVeskCommonDraftInputEditor& e = Shown();
-  e.RedrawPlan();
-  QTest::qWait(20);
+  TFrameVeskCommonDraftInputEditor& e = ShownAndPainted();
   QTest::mouseClick(e.pbMain, Qt::LeftButton, Qt::NoModifier, PlanPixel(e, 1000, 0));
   ASSERT_EQ(e.state().selectedItem(pik_Wall), 1);
   e.updateActions();
@@ -1044,6 +1047,46 @@ TEST_F(PlanEditorViewsTest, AddingAPlaneInItsEditorIsOneUndoAndCancelNone) {
   }
   Window().ActionUnDo->trigger();
   EXPECT_EQ(static_cast<VeskBracingModelClass*>(road->model()->bracingModel())->numberOfDrawingPlanes(), planes);
+}
+
+}  // namespace
+
+namespace {
+
+// The floors tab's "Add" at level 2700: one floor and its floor plane,
+// made current, as one Undo; Cancel adds nothing.
+TEST_F(PlanEditorViewsTest, AddingAFloorInItsEditorGivesItsFloorPlaneAsOneUndo) {
+  AddFloorAndWalls();
+  TFrameVeskCommonDraftInputEditor& e = Shown();
+  e.updateActions();
+  auto* add = e.findChild<QPushButton*>(QStringLiteral("tsFloorsAdd"));
+  ASSERT_TRUE(add);
+  ASSERT_TRUE(add->isEnabled());
+  bool shown = false;
+  CloseNextDialog<TFormVeskBracingFloorDataEditor>(false, shown);
+  add->click();
+  EXPECT_TRUE(shown);
+  EXPECT_EQ(static_cast<VeskBracingModelClass*>(road->model()->bracingModel())->numberOfFloorData(), 1);
+  EXPECT_EQ(VeskModuleUndoController().undoCount(), 0);
+
+  shown = false;
+  QTimer::singleShot(50, [&] {
+    auto* d = qobject_cast<TFormVeskBracingFloorDataEditor*>(QApplication::activeModalWidget());
+    if (!d) return;
+    shown = true;
+    d->ebFloorLevel->setText(QStringLiteral("2700"));
+    emit d->ebFloorLevel->editingFinished();
+    d->btnOK->click();
+  });
+  add->click();
+  EXPECT_TRUE(shown);
+  VeskBracingModelClass* now = static_cast<VeskBracingModelClass*>(road->model()->bracingModel());
+  ASSERT_EQ(now->numberOfFloorData(), 2);
+  EXPECT_EQ(VeskModuleUndoController().undoCount(), 1);
+  ASSERT_TRUE(now->FindDrawingPlaneOnHeight(dpt_FloorPlane, 2700));
+  EXPECT_EQ(e.GetCurrentDrawingPlane(), now->FindDrawingPlaneOnHeight(dpt_FloorPlane, 2700));
+  Window().ActionUnDo->trigger();
+  EXPECT_EQ(static_cast<VeskBracingModelClass*>(road->model()->bracingModel())->numberOfFloorData(), 1);
 }
 
 }  // namespace

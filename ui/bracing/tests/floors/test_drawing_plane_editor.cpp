@@ -133,6 +133,7 @@ TEST(DrawingPlaneEditorTest, ATypeChangeRenamesANameTakenIsRefusedAndCancelAfter
     EXPECT_EQ(d.FramePrint->lbPrinter->text(), QStringLiteral("Printer NOT found"));
     EXPECT_EQ(d.FramePrint->lbPaperSize->text(), QStringLiteral("Paper size NOT valid"));
     EXPECT_FALSE(d.FramePrint->lbPrinter->styleSheet().isEmpty()) << "in red";
+    EXPECT_TRUE(d.FramePrint->chbPrintToDetails->isHidden()) << "a plane has no wall panel details";
     d.pcMain->setCurrentIndex(1);
     SaveReviewShot(&d, "bracing_drawing_plane_editor_print");
     d.btnCancel->click();
