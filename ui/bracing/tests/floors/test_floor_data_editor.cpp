@@ -104,6 +104,7 @@ TEST(FloorDataEditorTest, ACopyOnItsSourcesLevelAndTheNumbersInTheirRanges) {
   EXPECT_EQ(copy->wallHeight(), 2700);
   EXPECT_EQ(copy->floorLevel(), 2700);
   EXPECT_EQ(copy->bracingRequiredEW(), 0);
+  SaveReviewShot(&d, "bracing_floor_editor");
 
   // Names and CAD file names.
   VeskHeadlessMessages().clear();
