@@ -1,14 +1,20 @@
 #include "VeskBracingCreateObjectsEditor.h"
 
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QMenu>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
 #include <cmath>
 
 #include "VeskBracingModel.h"
+#include "VeskBracingWallData.h"
+#include "VeskDraftNode.h"
+#include "VeskDraftSpan.h"
+#include "VeskPlanPointerRules.h"
 #include "VeskCalcEdit.h"
 #include "VeskDrawingPlane.h"
 #include "VeskDrawingPlaneSystemData.h"
@@ -140,6 +146,37 @@ TFormVeskBracingCreateObjectsEditor::TFormVeskBracingCreateObjectsEditor(QWidget
     box->UpdateScreen();
   };
   h->addWidget(pbMain, 1);
+  pbMain->box().OnClicked = [this](TVeskPaintBox* box, TMouseButton button, TShiftState, int list, int thing, int,
+                                   int) {
+    if (button == mbLeft) PlanClicked(list, box->ClickedID(list, thing));
+  };
+  pbMain->box().OnNothingClicked = [this](TVeskPaintBox*, TMouseButton button, TShiftState) {
+    if (button != mbLeft) return;
+    ForgetCurrentItems();
+    if (VeskBracingModelClass* m = model()) {
+      m->SetSelectedState(false);
+      m->UpdateSelectedItems();
+    }
+    pbMain->update();
+  };
+  pbMain->box().OnMouseDown = [this](TVeskPaintBox*, TMouseButton button, TShiftState, int x, int y) {
+    if (button != mbRight) return;
+    QMenu* menu = MenuNow();
+    // Not while a test drives the plan: a menu's own loop would wait for a click.
+    if (menu && QGuiApplication::platformName() != QLatin1String("offscreen"))
+      menu->popup(pbMain->mapToGlobal(QPoint(x, y)));
+  };
+  ppmPoint = new QMenu(this);
+  ppmPoint->setObjectName(QStringLiteral("ppmPoint"));
+  MenuItemSetOrigin = ppmPoint->addAction(QStringLiteral("Set as origin position"), this, [this] { SetOriginAtPoint(); });
+  MenuItemSetOrigin->setObjectName(QStringLiteral("MenuItemSetOrigin"));
+  ppmSpan = new QMenu(this);
+  ppmSpan->setObjectName(QStringLiteral("ppmSpan"));
+  MenuItemSpanAngle = ppmSpan->addAction(QStringLiteral("Set angle as span angle"), this, [this] { SetAngleOfItem(0); });
+  MenuItemSpanAngle->setObjectName(QStringLiteral("MenuItemSpanAngle"));
+  MenuItemPerpendicularAngle = ppmSpan->addAction(QStringLiteral("Set angle as perpendicular span angle"), this,
+                                                  [this] { SetAngleOfItem(90); });
+  MenuItemPerpendicularAngle->setObjectName(QStringLiteral("MenuItemPerpendicularAngle"));
 
   connect(ebOriginX, &QLineEdit::editingFinished, this, [this] { Leave(ebOriginX, OriginRule(true), p_OriginX); });
   connect(ebOriginY, &QLineEdit::editingFinished, this, [this] { Leave(ebOriginY, OriginRule(false), p_OriginY); });
@@ -262,6 +299,98 @@ void TFormVeskBracingCreateObjectsEditor::LeaveAngle() {
     const TVeskEntryTeller teller{this, veskSystemData(), helpKeyword, ignoreValidate};
     teller.Tell(TVeskNumberRule::Between(QStringLiteral("Angle"), -kVeskCalcLimit, kVeskCalcLimit).message);
   }
+  ebAngle->SetValueSilently(p_Layout.Angle);
+  pbMain->update();
+}
+
+int TFormVeskBracingCreateObjectsEditor::currentItem(PlanItemKind kind) const {
+  switch (kind) {
+    case pik_Point: return p_CurrentPoint;
+    case pik_ConstructionLine: return p_CurrentLine;
+    case pik_DraftSpan: return p_CurrentSpan;
+    case pik_Wall: return p_CurrentWall;
+    default: return -1;
+  }
+}
+
+void TFormVeskBracingCreateObjectsEditor::ForgetCurrentItems() {
+  p_CurrentPoint = p_CurrentLine = p_CurrentSpan = p_CurrentWall = -1;
+}
+
+void TFormVeskBracingCreateObjectsEditor::PlanClicked(int list, int id) {
+  ForgetCurrentItems();
+  VeskBracingModelClass* m = model();
+  if (!m) return;
+  VeskSelectableObjectClass* item = nullptr;
+  switch (PlanItemKind(PlanKindOfClickList(list))) {
+    case pik_Point:
+      if ((item = m->GetNode(id))) p_CurrentPoint = id;
+      break;
+    case pik_ConstructionLine:
+      if ((item = m->GetConstructionSpan(id))) p_CurrentLine = id;
+      break;
+    case pik_DraftSpan:
+      if ((item = m->GetDraftSpan(id))) p_CurrentSpan = id;
+      break;
+    case pik_Wall:
+      if ((item = m->GetWallData(id))) p_CurrentWall = id;
+      break;
+    default: break;
+  }
+  if (item) {
+    m->SetSelectedState(false);
+    item->setSelected(true);
+    m->UpdateSelectedItems();
+  }
+  pbMain->update();
+}
+
+QMenu* TFormVeskBracingCreateObjectsEditor::MenuNow() {
+  const VeskBracingModelClass* m = model();
+  if (!m) return nullptr;
+  if (p_CurrentPoint > 0) {
+    MenuItemSetOrigin->setEnabled(m->numberOfSelectedNodes() == 1);
+    return ppmPoint;
+  }
+  if (p_CurrentLine <= 0 && p_CurrentSpan <= 0 && p_CurrentWall <= 0) return nullptr;
+  const bool one = p_CurrentLine > 0   ? m->numberOfSelectedConstructionSpans() == 1
+                   : p_CurrentSpan > 0 ? m->numberOfSelectedSpans() == 1
+                                       : m->numberOfSelectedWallData() == 1;
+  MenuItemSpanAngle->setEnabled(one);
+  MenuItemPerpendicularAngle->setEnabled(one);
+  return ppmSpan;
+}
+
+void TFormVeskBracingCreateObjectsEditor::SetOriginAtPoint() {
+  const VeskBracingModelClass* m = model();
+  const VeskDraftNodeClass* point = m ? m->GetNode(p_CurrentPoint) : nullptr;
+  if (!point || !p_Plane || m->numberOfSelectedNodes() != 1) return;
+  const TPointF at = p_Plane->GlobalToLocal(point->point());
+  p_OriginX = double(std::lround(at.X));
+  p_OriginY = double(std::lround(at.Y));
+  p_Layout.Origin = TPointF{float(p_OriginX), float(p_OriginY)};
+  ebOriginX->setText(Whole(p_OriginX));
+  ebOriginY->setText(Whole(p_OriginY));
+  pbMain->update();
+}
+
+void TFormVeskBracingCreateObjectsEditor::SetAngleOfItem(double added) {
+  const VeskBracingModelClass* m = model();
+  if (!m || !p_Plane) return;
+  double angle = 0;
+  if (const VeskConstructionSpanClass* line = m->GetConstructionSpan(p_CurrentLine)) {
+    if (m->numberOfSelectedConstructionSpans() != 1) return;
+    angle = line->GetSpanAngleOnPlane(*p_Plane);
+  } else if (const VeskDraftSpanClass* span = m->GetDraftSpan(p_CurrentSpan)) {
+    if (m->numberOfSelectedSpans() != 1) return;
+    angle = span->GetSpanAngleOnPlane(*p_Plane);
+  } else if (const VeskBracingWallDataClass* wall = m->GetWallData(p_CurrentWall)) {
+    if (m->numberOfSelectedWallData() != 1) return;
+    angle = wall->GetWallAngleOnPlane(*p_Plane);
+  } else {
+    return;
+  }
+  p_Layout.Angle = angle + added;
   ebAngle->SetValueSilently(p_Layout.Angle);
   pbMain->update();
 }

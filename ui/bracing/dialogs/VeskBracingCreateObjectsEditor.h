@@ -19,7 +19,10 @@
 #include "VeskBracingConstants.h"
 #include "VeskBracingSpanGroup.h"
 #include "VeskObjectLink.h"
+#include "VeskPlanEditorState.h"
 
+class QAction;
+class QMenu;
 class TVeskCalcEdit;
 class TVeskPaintBoxView;
 class VeskBracingModelClass;
@@ -53,6 +56,20 @@ class TFormVeskBracingCreateObjectsEditor : public TFormVeskBaseEditor {
   // In the order of DirectionTypeSet.
   std::array<QRadioButton*, 6> rbDirection{};
   TVeskPaintBoxView* pbMain = nullptr;
+  // The plan's menus: "Set as origin position" on a point, the two angles on
+  // a construction line, framing span or wall.
+  QMenu* ppmPoint = nullptr;
+  QMenu* ppmSpan = nullptr;
+  QAction* MenuItemSetOrigin = nullptr;
+  QAction* MenuItemSpanAngle = nullptr;
+  QAction* MenuItemPerpendicularAngle = nullptr;
+
+  // The item of the kind picked on the plan (point, construction line,
+  // framing span, wall); -1 for none.
+  int currentItem(PlanItemKind kind) const;
+  // The menu a right press gives now, its items enabled by their rules;
+  // none without a current item.
+  QMenu* MenuNow();
 
   void InitialiseControls() override;
   void done(int result) override;
@@ -65,6 +82,12 @@ class TFormVeskBracingCreateObjectsEditor : public TFormVeskBaseEditor {
   // else is told and the stored value shown again.
   void Leave(QLineEdit* edit, const TVeskNumberRule& rule, double& stored);
   void LeaveAngle();
+  // A left click on the plan: on a point, construction line, framing span
+  // or wall it becomes the one selected and current of its kind.
+  void PlanClicked(int list, int id);
+  void ForgetCurrentItems();
+  void SetOriginAtPoint();
+  void SetAngleOfItem(double added);
 
   VeskBracingModelClass* p_Model = nullptr;
   VeskObjectLink<VeskDrawingPlaneClass> p_Plane;
@@ -74,4 +97,5 @@ class TFormVeskBracingCreateObjectsEditor : public TFormVeskBaseEditor {
   double p_OriginX = 0, p_OriginY = 0;
   bool p_ShowNode = false;
   bool p_ShowNodeKept = false;
+  int p_CurrentPoint = -1, p_CurrentLine = -1, p_CurrentSpan = -1, p_CurrentWall = -1;
 };

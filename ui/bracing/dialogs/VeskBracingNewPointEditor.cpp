@@ -11,6 +11,7 @@
 #include "VeskBracingModel.h"
 #include "VeskCalcEdit.h"
 #include "VeskDrawingPlane.h"
+#include "VeskEditControls.h"
 #include "VeskMessages.h"
 #include "VeskModel.h"
 #include "VeskPaintBoxView.h"
@@ -50,9 +51,18 @@ TFormVeskBracingNewPointEditor::TFormVeskBracingNewPointEditor(QWidget* parent) 
   PageDistance = new QWidget(pages);
   auto* dl = new QHBoxLayout(PageDistance);
   lbDistance = new QLabel(QStringLiteral("Distance"), PageDistance);
+  lbDistance->setObjectName(QStringLiteral("lbDistance"));
   ebDistance = new TVeskCalcEdit(PageDistance);
   ebDistance->setObjectName(QStringLiteral("ebDistance"));
   lbUnit = new QLabel(QStringLiteral("(mm)"), PageDistance);
+  lbUnit->setObjectName(QStringLiteral("lbUnit"));
+  // The entry's label and unit turn bold while it has the focus, as the user's settings ask.
+  auto* focus = new TVeskFocusLabels(this, [this] {
+    const VeskSystemDataClass* s = veskSystemData();
+    return s && s->systemData.ShowFocusColor;
+  });
+  focus->Add(ebDistance, lbDistance);
+  focus->Add(ebDistance, lbUnit);
   lbRange = new QLabel(PageDistance);
   lbRange->setObjectName(QStringLiteral("lbRange"));
   dl->addWidget(lbDistance);

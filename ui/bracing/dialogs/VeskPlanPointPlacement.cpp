@@ -47,7 +47,11 @@ bool VeskPlanPointPlacement::SetElement(const VeskBracingModelClass& model, Draf
       }
       break;
     case det_Line:
-      if (const VeskDraftLineClass* l = model.GetDraftLine(number)) {
+    case det_WallLine:
+      // A draft line of the plan, or one of the current wall's lines.
+      if (const VeskDraftLineClass* l = kind == det_Line ? model.GetDraftLine(number)
+                                        : model.currentWallData() ? model.currentWallData()->GetDraftLine(number)
+                                                                  : nullptr) {
         p_Red = l->pc1, p_Blue = l->pc2;
         p_Length = l->lineLength();
       } else {
@@ -56,7 +60,7 @@ bool VeskPlanPointPlacement::SetElement(const VeskBracingModelClass& model, Draf
       break;
     default: return false;
   }
-  if (kind != det_Line) {
+  if (kind != det_Line && kind != det_WallLine) {
     if (!i || !j) return false;
     p_Red = i->point(), p_Blue = j->point();
   }

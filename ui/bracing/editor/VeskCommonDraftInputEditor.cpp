@@ -31,7 +31,9 @@
 #include "VeskScaleSettingsFrame.h"
 #include "VeskCellGrid.h"
 #include "VeskDrawingPlane.h"
+#include "VeskDrawingPlaneRules.h"
 #include "VeskDrawingToolbars.h"
+#include "VeskEditControls.h"
 #include "VeskExceptions.h"
 #include "VeskInputCheck.h"
 #include "VeskMessages.h"
@@ -91,6 +93,7 @@ TFrameVeskCommonDraftInputEditor::TFrameVeskCommonDraftInputEditor(QWidget* pare
   BuildViewMenus();
   BindPointer();
   BuildDrawActions();
+  BuildPointActions();
   // The view options window is the editor's own: not modal, nothing to record.
   static const bool viewOptionsPlugged = [] {
     if (!HasBracingDialog(VeskBracingDialogSet::ViewOptions))
@@ -212,7 +215,8 @@ void TFrameVeskCommonDraftInputEditor::BuildInputPages() {
       auto* row = new QHBoxLayout;
       for (const QString& b : p.buttons) {
         auto* button = new QPushButton(b, page);
-        // Their dialogs and actions plug in with the plan's later parts.
+        // "tsFloorsDelete", ..: bound to their actions, or disabled until their dialogs come.
+        button->setObjectName(QLatin1String(p.tab) + b);
         button->setEnabled(false);
         row->addWidget(button);
       }
@@ -231,6 +235,9 @@ void TFrameVeskCommonDraftInputEditor::BuildInputPages() {
                 description = QStringLiteral("description");
   ppmFloors = SortMenu(StringGridFloors, "ppmFloors", {{name, 0}, {QStringLiteral("level"), 2}});
   ppmPlanes = SortMenu(StringGridPlanes, "ppmPlanes", {{name, 10}});
+  // The next plane chosen makes a framing span where it meets the current one.
+  ppmPlanes->addAction(QStringLiteral("Intersect"), this, [this] { p_IntersectPlane = true; })
+      ->setObjectName(QStringLiteral("MenuItemIntersect"));
   ppmInputWalls = SortMenu(StringGridWalls, "ppmInputWalls", {{description, 32}, {in, 34}, {jn, 36}});
   ppmInputSpans = SortMenu(StringGridSpans, "ppmInputSpans", {{description, 42}, {in, 44}, {jn, 46}});
   ppmInputLines = SortMenu(StringGridLines, "ppmInputLines", {{name, 52}, {in, 54}, {jn, 56}});
@@ -281,12 +288,20 @@ void TFrameVeskCommonDraftInputEditor::BuildDrawingPages() {
   g->addWidget(ButtonStartPoint, 0, 0, 2, 1);
   g->addWidget(ButtonFinishWall, 0, 1, 2, 1);
   int column = 2;
-  auto edit = [&](const char* name, const char* caption) {
+  // The offset boxes' labels turn bold while their box has the focus, as the user's settings ask.
+  auto* focus = new TVeskFocusLabels(this, [this] {
+    const VeskSystemDataClass* s = settings();
+    return s && s->systemData.ShowFocusColor;
+  });
+  auto edit = [&](const char* name, const char* caption, bool offset = false) {
     auto* e = new QLineEdit(buttons);
     e->setObjectName(QLatin1String(name));
     e->setMaximumWidth(80);
-    g->addWidget(new QLabel(QLatin1String(caption), buttons), 0, column);
+    auto* label = new QLabel(QLatin1String(caption), buttons);
+    label->setObjectName(QStringLiteral("lb") + QLatin1String(name + 2));
+    g->addWidget(label, 0, column);
     g->addWidget(e, 1, column++);
+    if (offset) focus->Add(e, label);
     return e;
   };
   ebStartX = edit("ebStartX", "Start X");
@@ -298,10 +313,10 @@ void TFrameVeskCommonDraftInputEditor::BuildDrawingPages() {
   cbWallDefinitions->setMinimumWidth(140);
   g->addWidget(new QLabel(QStringLiteral("Wall definitions"), buttons), 0, column);
   g->addWidget(cbWallDefinitions, 1, column++);
-  ebOffsetX = edit("ebOffsetX", "Offset X");
-  ebOffsetY = edit("ebOffsetY", "Offset Y");
-  ebDistance = edit("ebDistance", "Distance");
-  ebAngle = edit("ebAngle", "Angle");
+  ebOffsetX = edit("ebOffsetX", "Offset X", true);
+  ebOffsetY = edit("ebOffsetY", "Offset Y", true);
+  ebDistance = edit("ebDistance", "Distance", true);
+  ebAngle = edit("ebAngle", "Angle", true);
   ebRotationAngle = edit("ebRotationAngle", "Rotation angle");
   g->setColumnStretch(column, 1);
   v->addWidget(buttons);
@@ -505,6 +520,8 @@ void TFrameVeskCommonDraftInputEditor::RefreshControls() {
   // The plan's current floor is the one its grid shows.
   if (VeskBracingModelClass* model = GetBracingModel(); model && GetCurrentFloor()) model->setCurrentFloorData(GetCurrentFloor());
   FrameOpenGLViewer->SetOpenGLPopUpMenu(ppm3DDraw);
+  // The view starts turning the camera; its toolbar switches to picking.
+  FrameOpenGLViewer->setCameraMoveType(mSpin);
   p_Initialize3DView = true;
   page2D() ? UpdateViewMenus2D() : UpdateViewMenus3D();
   ApplyBackgroundColour();
@@ -605,11 +622,7 @@ void TFrameVeskCommonDraftInputEditor::Rebuild3D() {
 
 namespace {
 
-QString PlaneTypeName(DrawingPlaneTypeSet type) {
-  static const char* const names[] = {"Floor plane",  "XY plane",           "XZ plane",
-                                      "YZ plane",     "User defined plane", "User defined plane for item"};
-  return type <= dpt_UserDefinedItem ? QLatin1String(names[type]) : QString();
-}
+QString PlaneTypeName(DrawingPlaneTypeSet type) { return VeskDrawingPlaneRules::TypeName(type); }
 
 constexpr double kItemOnPlane = 2;   // mm, both end points
 constexpr double kPointOnPlane = 1;  // mm
@@ -815,7 +828,14 @@ void TFrameVeskCommonDraftInputEditor::PlaneRowChosen(int row) {
   VeskBracingModelClass* m = GetBracingModel();
   auto* plane = dynamic_cast<VeskDrawingPlaneClass*>(RowObject(StringGridPlanes, row));
   if (!m || !plane) return;
+  VeskDrawingPlaneClass* before = m->currentDrawingPlane();
   m->setCurrentDrawingPlane(plane);
+  // "Intersect" armed: a framing span where the plane left meets the one chosen.
+  if (p_IntersectPlane && before && before != plane) {
+    p_IntersectPlane = false;
+    SyncPointer();
+    p_Drawing.CreateSpanAtIntersection(plane, before);
+  }
   if (VeskBracingFloorDataClass* floor = m->FindFloorDataOnPlane(plane)) {
     m->setCurrentFloorData(floor);
     FocusRow(StringGridFloors, floor);
@@ -882,6 +902,7 @@ TVeskCellVerdict TFrameVeskCommonDraftInputEditor::PointCellEdited(const TVeskCe
   if (!rule.Read(edit.Text, value)) return TVeskCellVerdict::Refuse(rule.message);
   // The point moves when the typed points are applied.
   p_PointsChanged = true;
+  ScheduleActionUpdate();
   return TVeskCellVerdict::Accept();
 }
 

@@ -27,6 +27,7 @@
 #include "VeskPlanDrawActions.h"
 #include "VeskPlanDrawingRules.h"
 #include "VeskPlanEditorState.h"
+#include "VeskPlanPointActions.h"
 #include "VeskPlanPointerRules.h"
 #include "VeskUndoRedoEditType.h"
 
@@ -109,6 +110,8 @@ class TFrameVeskCommonDraftInputEditor : public TFrameVeskInputEditor {
   VeskObjectClass* RowObject(const TVeskCellGrid* grid, int row) const;
   // A typed point waits for the apply action.
   bool pointsChanged() const { return p_PointsChanged; }
+  // "Intersect" waits for the next plane chosen.
+  bool intersectArmed() const { return p_IntersectPlane; }
   void setPointsChanged(bool value) { p_PointsChanged = value; }
   // One whole-plan command of the sort code; the grids and the plan follow.
   bool SortModelItems(int code);
@@ -151,6 +154,37 @@ class TFrameVeskCommonDraftInputEditor : public TFrameVeskInputEditor {
   // Every creation action's update rule, in one pass; run 0 ms after each
   // event batch of the plan and after each change of state.
   void updateActions();
+  // ---- points, planes and floors ----
+  // A point at the current item's middle or where the two selected items
+  // of the kind cross, made current on the point tab; one command when made.
+  void AddPointAtMiddle(DraftElementTypeSet kind);
+  void AddPointAtIntersection(DraftElementTypeSet kind);
+  // Points at the locations the new points editor gives along the current
+  // item of the kind, one command.
+  void AddPointsAtLocations(DraftElementTypeSet kind);
+  // The point grid's typed positions, one command; the grid follows the plan.
+  void ApplyPoints();
+  void ResetPoints();
+  // The current plane or floor, under their rules; one command each.
+  // The floor data editor: add (0), copy (1) or edit (2) the current floor;
+  // a new level gets its floor plane, made current.
+  void EditFloor(int editing);
+  // The drawing plane editor: add (0), copy (1) or edit (2) the current plane.
+  void EditPlane(int editing);
+  void DeleteCurrentPlane();
+  void DeleteCurrentFloor();
+  // The two selected points measured on the current plane.
+  void MeasureDistance();
+  // A dimension between the two selected points, or the current one edited,
+  // in the dimension editor (three or more points in a row: theirs at once).
+  void EditDimension(bool edit);
+  // A plane through the current construction line or framing span, defined
+  // in its dialog; one command when made.
+  void AddPlaneForItem(DraftElementTypeSet kind);
+  // The wall intersection editor on the current wall point.
+  void EditWallIntersections();
+  VeskPlanPointActions& pointActions() { return p_Points; }
+
   // The alignment items of the 2D and 3D span menus ticked for the current span.
   void CheckSpanAlignmentMenus();
   void CheckAlignmentItems(bool horizontal, int value);
@@ -210,6 +244,10 @@ class TFrameVeskCommonDraftInputEditor : public TFrameVeskInputEditor {
   QAction* ActionFillWallColor = nullptr;
   // The menu the last right click on the plan chose (shown when it has entries).
   PlanPopupMenu lastPopup() const { return p_LastPopup; }
+  // The 3D view's menu for the next right press, chosen by what is current
+  // as the press comes; the last chosen.
+  void Choose3DMenu();
+  PlanPopupMenu last3DPopup() const { return p_Last3DPopup; }
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
@@ -247,6 +285,10 @@ class TFrameVeskCommonDraftInputEditor : public TFrameVeskInputEditor {
   QMenu* SortMenu(TVeskCellGrid* grid, const char* name, const std::vector<std::pair<QString, int>>& keys);
   void BuildViewMenus();
   void BuildDrawActions();
+  void BuildPointActions();
+  void SyncPointActions();
+  // The point made current by a point action: its tab, row and the plan.
+  void ShowCurrentPoint(int point);
   QAction* DrawAction(QMenu* menu, const QString& name, const QString& caption, PlanDrawAction rule,
                       std::function<void()> execute);
   void ScheduleActionUpdate();
@@ -265,12 +307,14 @@ class TFrameVeskCommonDraftInputEditor : public TFrameVeskInputEditor {
   // replaces the plan's objects leaves none dangling.
   std::map<const TVeskCellGrid*, std::deque<VeskObjectLink<VeskObjectClass>>> p_RowObjects;
   bool p_PointsChanged = false;
+  bool p_IntersectPlane = false;
   bool p_Initialize3DView = true;
   int p_Rebuilds3D = 0;
   QTimer* p_Rebuild3DTimer = nullptr;
   QTimer* Timer1 = nullptr;
   std::unique_ptr<VeskSettingsScales> p_Scales;
   PlanPopupMenu p_LastPopup = PlanPopupMenu::None;
+  PlanPopupMenu p_Last3DPopup = PlanPopupMenu::Draw3D;
   bool p_Filling = false;
   bool p_StartLine = false;
   bool p_Zoomed = false;
@@ -279,6 +323,7 @@ class TFrameVeskCommonDraftInputEditor : public TFrameVeskInputEditor {
   QPointF p_EndPointActual;
   bool p_Syncing = false;
   VeskPlanDrawingRules p_Drawing{p_State};
+  VeskPlanPointActions p_Points{p_State};
   QHash<QString, QAction*> p_DrawActions;
   QHash<QAction*, PlanDrawAction> p_DrawRules;
   QTimer* p_ActionTimer = nullptr;

@@ -24,6 +24,8 @@
 #include "VeskDrawingPlane.h"
 #include "VeskEditControls.h"
 #include "VeskMessages.h"
+#include "VeskOpenGL.h"
+#include "VeskOpenGLViewer.h"
 #include "VeskPaintBoxView.h"
 
 namespace {
@@ -164,6 +166,23 @@ void TFrameVeskCommonDraftInputEditor::BuildDrawActions() {
   DrawAction(ppmPoints3D, QStringLiteral("ActionCreateNewDraftSpan3D"), QStringLiteral("New draft span"),
              PlanDrawAction::DraftSpan3D, [create3D] { create3D(det_DraftSpan); });
 
+  // The 3D view's item menus that other actions fill.
+  for (const char* name : {"ppmWall3D", "ppmConstrSpan3D"}) {
+    auto* menu = new QMenu(this);
+    menu->setObjectName(QLatin1String(name));
+  }
+  TVeskOpenGL& gl = FrameOpenGLViewer->openGLControl();
+  gl.OnSelect = [this](Qt::KeyboardModifiers keys, int name) {
+    // Picks come once the 3D toolbar selects: a camera mode moves, never picks.
+    if (!GetBracingModel() || FrameOpenGLViewer->cameraMoveType() != mNone) return;
+    SyncPointer();
+    if (p_Pointer.Select3D(keys & Qt::ShiftModifier ? TShiftState(ssShift) : TShiftState{}, name))
+      CheckSpanAlignmentMenus();
+  };
+  gl.OnMouseDown = [this](Qt::MouseButton button, Qt::MouseButtons, Qt::KeyboardModifiers, int, int) {
+    if (button == Qt::RightButton) Choose3DMenu();
+  };
+
   auto* ppmFinish = findChild<QMenu*>(QStringLiteral("ppmFinish"));
   // One-shot snaps for the next end point.
   ppmFinish->addAction(QStringLiteral("Snap perpendicular"), this, [this] { p_Drawing.setSnapNormal(true); })
@@ -234,6 +253,10 @@ void TFrameVeskCommonDraftInputEditor::BuildDrawActions() {
   DrawAction(ppmDraftLine, QStringLiteral("ActionStartNewSpanFromDraftLineMiddle"),
              QStringLiteral("Start new span from line middle"), PlanDrawAction::SpanFromDraftLineMiddle,
              [this] { StartDrawingFromMiddle(det_Line, false); });
+  // A leader line from the current handle of the current notes.
+  DrawAction(findChild<QMenu*>(QStringLiteral("ppmDraftNotes")), QStringLiteral("ActionAddLeaderLine"),
+             QStringLiteral("Add leader line"), PlanDrawAction::AddLeaderLine,
+             [this] { StartDrawing(det_LeaderLine, false); });
   // Its dialog comes with the polygon editor: present and disabled until then.
   QMenu* polygon = sub(DrawAction(ppmDraftLine, QStringLiteral("ActionCreatePolygonFromDraftLines"),
                                   QStringLiteral("Create polygon of"), PlanDrawAction::PolygonOf, {}));
@@ -329,6 +352,19 @@ void TFrameVeskCommonDraftInputEditor::BuildDrawActions() {
   };
 }
 
+void TFrameVeskCommonDraftInputEditor::Choose3DMenu() {
+  SyncPointer();
+  const PlanPopupMenu chosen = p_Pointer.MenuNow3D();
+  // A plan not valid to draw keeps the view's menu as it is.
+  if (chosen == PlanPopupMenu::None) return;
+  auto* menu = findChild<QMenu*>(PlanPopupMenuName(chosen));
+  // An item menu with no entries yet leaves the view's own.
+  if (!menu || menu->actions().isEmpty()) menu = ppm3DDraw;
+  p_Last3DPopup = menu == ppm3DDraw ? PlanPopupMenu::Draw3D : chosen;
+  updateActions();
+  FrameOpenGLViewer->SetOpenGLPopUpMenu(menu);
+}
+
 int TFrameVeskCommonDraftInputEditor::ModalOverDimmer(QDialog& dialog) {
   struct Dimmed {
     TFrameVeskCommonDraftInputEditor* editor;
@@ -363,8 +399,11 @@ void TFrameVeskCommonDraftInputEditor::CheckSpanAlignmentMenus() {
 
 void TFrameVeskCommonDraftInputEditor::updateActions() {
   CheckSpanAlignmentMenus();
-  const PlanDrawContext context =
+  PlanDrawContext context =
       PlanDrawContextOf(GetBracingModel(), GetCurrentDrawingPlane(), p_State, p_Drawing.drawing() || p_StartLine);
+  context.floor = GetCurrentFloor() != nullptr;
+  context.pointsChanged = p_PointsChanged;
+  context.page2D = page2D();
   for (auto it = p_DrawRules.cbegin(); it != p_DrawRules.cend(); ++it)
     it.key()->setEnabled(PlanDrawActionEnabled(it.value(), context));
 }
@@ -469,6 +508,8 @@ void TFrameVeskCommonDraftInputEditor::CreateDrawnElement() {
   DrawingStepped();
   RefreshActiveInputGrid();
   RedrawPlan();
+  // A leader line ends its drawing.
+  if (!p_Drawing.drawing()) FinishDrawing();
 }
 
 void TFrameVeskCommonDraftInputEditor::DrawClick(const QPointF& world) {
@@ -477,6 +518,11 @@ void TFrameVeskCommonDraftInputEditor::DrawClick(const QPointF& world) {
   DrawingStepped();
   if (asked) RefreshActiveInputGrid();
   RedrawPlan();
+  // A leader line ends its drawing.
+  if (!p_Drawing.drawing()) {
+    FinishDrawing();
+    return;
+  }
   // The pointer follows to the new start where the platform lets it.
   if (!first && asked && QGuiApplication::platformName() == QLatin1String("xcb")) {
     const TPoint at = pbMain->box().WorldToCanvas(p_Drawing.start().x(), p_Drawing.start().y());
@@ -492,8 +538,11 @@ void TFrameVeskCommonDraftInputEditor::DrawMove(TShiftState shift, const QPointF
   // The item under the pointer is shown selected, its row in its grid.
   if (p_Drawing.firstPoint() || !(shift & (ssCtrl | ssShift)))
     if (const VeskPlanDrawingRules::Hovered h = p_Drawing.Hover(world); h.changed && m) {
-      m->SetSelectedState(false);
-      m->SetLabelSelectedState(false);
+      // A leader line's notes stays selected while nothing is under the pointer.
+      if (h.item || p_Drawing.firstPoint() || p_Drawing.kind() != det_LeaderLine) {
+        m->SetSelectedState(false);
+        m->SetLabelSelectedState(false);
+      }
       if (h.item) {
         h.item->setSelected(true);
         if (h.kind == pik_Point || h.kind == pik_DraftSpan || h.kind == pik_ConstructionLine) {

@@ -32,6 +32,39 @@ enum class PlanDrawAction {
   MultipleFromDraftLines,
   CreateMultiple,             // "walls...", "draft spans...", "construction lines..."
   PolygonOf,                  // "Create polygon of" and its two items
+  // The points, planes and floors.
+  PointAtWall,                // "Add point at wall", one or two walls
+  PointAtWallMiddle,          // "middle", one wall
+  PointAtWallIntersection,    // "intersection", two walls
+  PointAtSpan,
+  PointAtSpanMiddle,
+  PointAtSpanIntersection,
+  PointAtConstructionLine,
+  PointAtConstructionLineMiddle,
+  PointAtConstructionLineIntersection,
+  PointAtDraftLine,
+  PointAtDraftLineMiddle,
+  PointAtDraftLineIntersection,
+  PointAtWallLocation,        // "location...", one item in the 2D view
+  PointAtSpanLocation,
+  PointAtConstructionLineLocation,
+  PointAtDraftLineLocation,
+  ApplyPoints,                // "Apply" and "Reset" of the point grid
+  AddFloor,                   // a plan
+  CopyFloor,                  // "Copy" and "Edit": a current floor
+  AddPlane,                   // a current floor
+  CopyPlane,                  // "Copy" and "Edit": a current plane
+  DeletePlane,
+  DeleteFloor,
+  MeasureDistance,            // exactly two points
+  AddDimension,               // two points: the dimension editor; three or more: the line through them
+  EditDimension,              // "Dimension properties...", the dimension clicked
+  PlaneForWallAtNode,         // "Add plane with origin at" > "I node", "J node"
+  PlaneForDraftSpanAtNode,
+  PlaneForConstructionLineAtNode,
+  WallIntersections,          // one wall point, on a floor plane
+  PlaneAtConstructionLineLocation,  // "Add plane at location...", one construction line
+  PlaneAtDraftSpanLocation,
 };
 
 // What the rules look at.
@@ -51,6 +84,15 @@ struct PlanDrawContext {
   bool currentNoteHandle = false;
   // The dialog the action opens is plugged in.
   bool polygonDialog = false;
+  int planes = 0;
+  bool floor = false;
+  // The point grid holds typed positions not yet applied.
+  bool pointsChanged = false;
+  // The current point is a wall's.
+  bool currentWallPoint = false;
+  bool currentDimension = false;
+  // The plan's 2D page is shown.
+  bool page2D = true;
 };
 
 PlanDrawContext PlanDrawContextOf(const VeskBracingModelClass* model, const VeskDrawingPlaneClass* plane,

@@ -8,9 +8,11 @@
 #include "VeskDraftBlocking.h"
 #include "VeskDraftLine.h"
 #include "VeskDraftNode.h"
+#include "VeskDraftNotes.h"
 #include "VeskDraftSpan.h"
 #include "VeskDrawingPlane.h"
 #include "VeskDrawingPlaneSystemData.h"
+#include "VeskLine.h"
 #include "VeskMaths.h"
 #include "VeskPlanPointerRules.h"
 #include "VeskSystemData.h"
@@ -61,7 +63,7 @@ void VeskPlanDrawingRules::Begin(DraftElementTypeSet kind, bool continuous) {
   p_Kind = kind;
   p_Continuous = continuous;
   p_StartLine = true;
-  p_StartPointNumber = p_EndPointNumber = -1;
+  p_StartPointNumber = p_EndPointNumber = p_StartNotesNumber = -1;
   p_SnapNormal = p_SnapPoint = false;
   p_LastStart.fill(-1);
   p_LastEnd.fill(-1);
@@ -69,6 +71,18 @@ void VeskPlanDrawingRules::Begin(DraftElementTypeSet kind, bool continuous) {
 }
 
 void VeskPlanDrawingRules::StartDrawing(DraftElementTypeSet kind, bool continuous) {
+  if (kind == det_LeaderLine) {
+    const int number = p_State.selectedItem(pik_Note);
+    const VeskDraftNotesClass* notes =
+        p_Model && number >= 1 && number <= p_Model->numberOfDraftNotes() ? p_Model->GetDraftNotes(number) : nullptr;
+    if (!notes || !notes->currentHandle()) return;
+    Begin(kind, continuous);
+    p_FirstPoint = false;
+    p_StartNotesNumber = number;
+    const TPointF at = notes->currentHandle()->worldPos();
+    p_StartPointActual = p_EndPointActual = QPointF(at.X, at.Y);
+    return;
+  }
   Begin(kind, continuous);
   p_FirstPoint = true;
   if (kind == det_Wall && p_Model && p_Plane && p_Model->NumberOfWallDataOnPlane(p_Plane, 2.0) == 0) {
@@ -95,7 +109,7 @@ void VeskPlanDrawingRules::StartAtPoint(DraftElementTypeSet kind, bool continuou
 
 void VeskPlanDrawingRules::Finish() {
   p_StartLine = p_FirstPoint = p_SnapNormal = p_SnapPoint = false;
-  p_StartPointNumber = p_EndPointNumber = -1;
+  p_StartPointNumber = p_EndPointNumber = p_StartNotesNumber = -1;
   p_Kind = det_None;
 }
 
@@ -237,9 +251,23 @@ bool VeskPlanDrawingRules::CreateDrawnElement() {
         case det_DraftSpan: return m.CreateAndAddDraftSpan(request, p_Settings) != nullptr;
         case det_Pipe: return m.CreateAndAddPipe(request) != nullptr;
         case det_Wall: return m.CreateAndAddWallData(request, p_Settings) != nullptr;
+        case det_LeaderLine: {
+          // The leader's end lies on the plane, in its own millimetres.
+          VeskDraftNotesClass* notes = p_StartNotesNumber >= 1 && p_StartNotesNumber <= m.numberOfDraftNotes()
+                                           ? m.GetDraftNotes(p_StartNotesNumber)
+                                           : nullptr;
+          const QPointF end = endNode ? Local(endNode->point()) : p_EndPointActual;
+          return notes && notes->CreateAndAddLeaderLine(TPointF{float(end.x()), float(end.y())}) != nullptr;
+        }
         default: return false;
       }
     });
+  // One leader line a drawing: it ends here.
+  if (p_Kind == det_LeaderLine) {
+    Finish();
+    p_State.ClearCurrentItems(0);
+    return made;
+  }
   // The next element starts where this one ended, at the point made for
   // it: found at the end, since a line broken at crossings makes its
   // crossing points after its end; nothing made leaves no point there.
@@ -354,6 +382,17 @@ bool VeskPlanDrawingRules::AddPlaneAtCurrentPoint(DrawingPlaneTypeSet type) {
     m.setCurrentDrawingPlane(plane);
     return true;
   });
+}
+
+bool VeskPlanDrawingRules::CreateSpanAtIntersection(VeskDrawingPlaneClass* a, VeskDrawingPlaneClass* b) {
+  if (!p_Model || !p_Hooks.record || !a || !b || a == b) return false;
+  const std::unique_ptr<VeskLineClass> line = a->GetIntersectionLine(*b);
+  if (!line || !line->valid()) return false;
+  CreateNewItemDataType request;
+  request.StartPoint = line->p1();
+  request.EndPoint = line->p2();
+  request.Continuous = true;
+  return p_Hooks.record([&](VeskBracingModelClass& m) { return m.CreateAndAddDraftSpan(request, p_Settings) != nullptr; });
 }
 
 bool VeskPlanDrawingRules::AlignSelectedSpans(bool horizontal, int value) {

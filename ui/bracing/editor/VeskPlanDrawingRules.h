@@ -53,7 +53,9 @@ class VeskPlanDrawingRules {
 
   // ---- the drawing ----
   // kind and continuous as the creation action chose them. A wall on a
-  // plane without walls starts at the plane origin at once.
+  // plane without walls starts at the plane origin at once; a leader line
+  // at the current handle of the current notes, and not at all without
+  // one, having nothing to lead from.
   void StartDrawing(DraftElementTypeSet kind, bool continuous);
   // Starts at a given plane point (an item's middle, a defined point).
   void StartAt(DraftElementTypeSet kind, bool continuous, const QPointF& start);
@@ -65,7 +67,7 @@ class VeskPlanDrawingRules {
   bool Click(const QPointF& pointer);
   // The element between start and end, recorded; false when refused or
   // nothing was made. The next element starts at its end in any case but
-  // a refused wall.
+  // a refused wall; a leader line ends the drawing.
   bool CreateDrawnElement();
 
   // Starts at the middle of the current item the kind starts from: wall,
@@ -102,6 +104,9 @@ class VeskPlanDrawingRules {
   // A plane of the type with its origin at the current point, made the
   // plan's current plane; nothing without a current point.
   bool AddPlaneAtCurrentPoint(DrawingPlaneTypeSet type);
+  // A framing span along the line where the two planes meet; false and
+  // nothing recorded for parallel planes.
+  bool CreateSpanAtIntersection(VeskDrawingPlaneClass* a, VeskDrawingPlaneClass* b);
   // Every selected span aligned: 0 left (top), 1 centre, 2 right (bottom),
   // anything else centre. One command even with no span selected.
   bool AlignSelectedSpans(bool horizontal, int value);
@@ -113,6 +118,8 @@ class VeskPlanDrawingRules {
   QPointF start() const { return p_StartPointActual; }
   QPointF end() const { return p_EndPointActual; }
   int startPointNumber() const { return p_StartPointNumber; }
+  // The notes whose leader line is drawn; -1 for none.
+  int startNotesNumber() const { return p_StartNotesNumber; }
   bool snapNormal() const { return p_SnapNormal; }
   bool snapPoint() const { return p_SnapPoint; }
   void setSnapNormal(bool on) { p_SnapNormal = on; }
@@ -157,6 +164,7 @@ class VeskPlanDrawingRules {
   std::array<int, 5> p_LastEnd{-1, -1, -1, -1, -1};
   int p_StartPointNumber = -1;
   int p_EndPointNumber = -1;
+  int p_StartNotesNumber = -1;
   QPointF p_StartPointActual;
   QPointF p_EndPointActual;
 };

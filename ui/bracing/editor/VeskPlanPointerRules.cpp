@@ -5,6 +5,7 @@
 #include <array>
 #include <cmath>
 
+#include "VeskBracingCommonWallData.h"
 #include "VeskBracingModel.h"
 #include "VeskBracingSpanGroup.h"
 #include "VeskBracingSystemData.h"
@@ -67,6 +68,11 @@ QString PlanPopupMenuName(PlanPopupMenu menu) {
     case PlanPopupMenu::DraftDimension: return QStringLiteral("ppmDraftDimension");
     case PlanPopupMenu::Finish: return QStringLiteral("ppmFinish");
     case PlanPopupMenu::Draw: return QStringLiteral("ppmDraw");
+    case PlanPopupMenu::Points3D: return QStringLiteral("ppmPoints3D");
+    case PlanPopupMenu::Wall3D: return QStringLiteral("ppmWall3D");
+    case PlanPopupMenu::ConstrSpan3D: return QStringLiteral("ppmConstrSpan3D");
+    case PlanPopupMenu::DraftSpan3D: return QStringLiteral("ppmDraftSpan3D");
+    case PlanPopupMenu::Draw3D: return QStringLiteral("ppm3DDraw");
   }
   return {};
 }
@@ -360,6 +366,61 @@ PlanPopupMenu VeskPlanPointerRules::MenuNow() const {
   if (current(pik_LeaderLine)) return PlanPopupMenu::DraftLeaderLine;
   if (current(pik_Dimension)) return PlanPopupMenu::DraftDimension;
   return p_StartLine ? PlanPopupMenu::Finish : PlanPopupMenu::Draw;
+}
+
+bool VeskPlanPointerRules::Select3D(TShiftState shift, int name) {
+  if (!p_Model || name <= 0) return false;
+  VeskBracingModelClass& m = *p_Model;
+  const auto named = [name](const VeskSelectableObjectClass* o) { return o && o->displayListName() == std::uint32_t(name); };
+  PlanItemKind kind = pik_Point;
+  int number = -1;
+  auto find = [&](PlanItemKind k, int count, auto get) {
+    for (int i = 1; number < 0 && i <= count; ++i)
+      if (named(get(i))) kind = k, number = i;
+  };
+  find(pik_Point, m.numberOfNodes(), [&](int i) { return m.GetNode(i); });
+  find(pik_Wall, m.numberOfWallData(), [&](int i) { return m.GetWallData(i); });
+  find(pik_ConstructionLine, m.numberOfConstructionSpans(), [&](int i) { return m.GetConstructionSpan(i); });
+  find(pik_DraftSpan, m.numberOfDraftSpans(), [&](int i) { return m.GetDraftSpan(i); });
+  find(pik_Pipe, m.numberOfPipes(), [&](int i) { return m.GetPipe(i); });
+  if (number < 0) {
+    // A wall's outside or inside solid line.
+    for (int i = 1; i <= m.numberOfWallData(); ++i)
+      for (const VeskBracingCommonWallDataClass* leaf :
+           {static_cast<const VeskBracingCommonWallDataClass*>(m.GetWallData(i)->outWall()),
+            static_cast<const VeskBracingCommonWallDataClass*>(m.GetWallData(i)->inWall())})
+        for (int k = 1; leaf && k <= leaf->numberOfSolidLines(); ++k)
+          if (named(leaf->GetSolidLine(k))) {
+            ClearSelection();
+            Redraw();
+            return true;
+          }
+    return false;
+  }
+  if (p_State.HasSelectionOfOtherKind(PlanKindBit(kind))) ClearSelection();
+  p_State.ClearCurrentItems(PlanKindBit(kind));
+  if (p_Hooks.activateTab) p_Hooks.activateTab(kind);
+  VeskObjectClass* item = Item(kind, number);
+  if (!(shift & ssShift) || p_State.selectedItem(kind) < 1) {
+    p_State.setSelectedItem(kind, number);
+    m.SetSelectedState(false);
+    SetModelCurrent(m, kind, item);
+  }
+  if (p_Hooks.focusRow) p_Hooks.focusRow(kind, item);
+  item->setSelected(true);
+  if (kind == pik_DraftSpan) m.UpdateSelectedItems();
+  Redraw();
+  return true;
+}
+
+PlanPopupMenu VeskPlanPointerRules::MenuNow3D() const {
+  if (!p_Model || !p_Model->bracingModelData.ValidToDraw) return PlanPopupMenu::None;
+  auto current = [this](PlanItemKind k) { return p_State.selectedItem(k) > 0; };
+  if (current(pik_Point)) return PlanPopupMenu::Points3D;
+  if (current(pik_Wall)) return PlanPopupMenu::Wall3D;
+  if (current(pik_ConstructionLine)) return PlanPopupMenu::ConstrSpan3D;
+  if (current(pik_DraftSpan)) return PlanPopupMenu::DraftSpan3D;
+  return PlanPopupMenu::Draw3D;
 }
 
 void VeskPlanPointerRules::MouseDown(TMouseButton button, TShiftState shift, const QPointF& world) {

@@ -41,6 +41,12 @@ enum class PlanPopupMenu {
   DraftDimension,
   Finish,
   Draw,
+  // The 3D view's.
+  Points3D,
+  Wall3D,
+  ConstrSpan3D,
+  DraftSpan3D,
+  Draw3D,
 };
 // The menu's object name ("ppmWall", ..); empty for none.
 QString PlanPopupMenuName(PlanPopupMenu menu);
@@ -114,6 +120,18 @@ class VeskPlanPointerRules {
 
   // The menu a right click gives now; none without a current floor.
   PlanPopupMenu MenuNow() const;
+
+  // ---- the 3D view ----
+  // The object the 3D view picked, by its display name: a point, wall,
+  // construction line, framing span or pipe becomes current with its tab
+  // and row (with Shift and one of its kind current, it is only added to
+  // the selection); a wall's solid line clears the selection. False for
+  // a name of none of them.
+  bool Select3D(TShiftState shift, int name);
+  // The 3D view's menu of a right press: by the current point, wall,
+  // construction line or framing span, else the view's own; none for a
+  // plan not valid to draw.
+  PlanPopupMenu MenuNow3D() const;
 
   // ---- modes ----
   void ArmExtend(VeskObjectClass* object, ExtendObjectTypeSet type);

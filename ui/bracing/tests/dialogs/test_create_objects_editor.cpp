@@ -15,9 +15,11 @@
 #include "VeskBracingModel.h"
 #include "VeskBracingWallData.h"
 #include "VeskCalcEdit.h"
+#include "VeskDraftNode.h"
 #include "VeskDrawingPlane.h"
 #include "VeskDrawingPlaneSystemData.h"
 #include "VeskMessages.h"
+#include "VeskPaintBoxView.h"
 #include "VeskModel.h"
 #include "VeskSystemData.h"
 #include "WidgetTestApp.h"
@@ -149,6 +151,57 @@ TEST(CreateObjectsEditorTest, CancelLeavesThePlanesPointDisplay) {
     d.btnCancel->click();
     EXPECT_EQ(p.plane->planeSystemData()->showNode(), shown);
   }
+}
+
+// Picks on its own plan: a wall made current gives its angle or the
+// perpendicular, a point the origin; a click on nothing forgets both and
+// leaves no menu.
+TEST(CreateObjectsEditorTest, APickOnItsPlanSetsTheAngleOrTheOrigin) {
+  RowPlan p;
+  // The first wall's east end, (6000, 0, -200.6): on the plane (6000, 200.6).
+  p.plan->GetNode(2)->setSelected(true);
+  TFormVeskBracingCreateObjectsEditor d;
+  p.Open(d, det_DraftSpan);
+  d.pbMain->repaint();
+  QCoreApplication::processEvents();
+  auto click = [&](double x, double y) {
+    const TPoint at = d.pbMain->box().WorldToCanvas(x, y);
+    QTest::mouseClick(d.pbMain, Qt::LeftButton, Qt::NoModifier, QPoint(at.X, at.Y));
+  };
+  EXPECT_EQ(d.MenuNow(), nullptr) << "nothing current";
+
+  // The second wall, 3000 mm north, runs along +X: 0 degrees on the
+  // plane; picked clear of its label in the middle.
+  click(1000, 3200.6);
+  ASSERT_EQ(d.currentItem(pik_Wall), 2);
+  EXPECT_TRUE(p.plan->GetWallData(2)->selected());
+  ASSERT_EQ(d.MenuNow(), d.ppmSpan);
+  ASSERT_TRUE(d.MenuItemPerpendicularAngle->isEnabled());
+  d.MenuItemPerpendicularAngle->trigger();
+  EXPECT_EQ(d.layout().Angle, 90);
+  EXPECT_EQ(d.ebAngle->text(), QStringLiteral("90.00"));
+  d.MenuItemSpanAngle->trigger();
+  EXPECT_EQ(d.layout().Angle, 0);
+
+  click(6000, 200.6);
+  EXPECT_EQ(d.currentItem(pik_Wall), -1) << "a click forgets the last pick";
+  ASSERT_EQ(d.currentItem(pik_Point), 2);
+  ASSERT_EQ(d.MenuNow(), d.ppmPoint);
+  ASSERT_TRUE(d.MenuItemSetOrigin->isEnabled());
+  d.MenuItemSetOrigin->trigger();
+  EXPECT_EQ(d.ebOriginX->text(), QStringLiteral("6000"));
+  EXPECT_EQ(d.ebOriginY->text(), QStringLiteral("201"));
+  EXPECT_EQ(d.layout().Origin.X, 6000);
+  EXPECT_EQ(d.layout().Origin.Y, 201);
+
+  // Between the walls: nothing.
+  click(3050, 1700);
+  EXPECT_EQ(d.currentItem(pik_Point), -1);
+  EXPECT_FALSE(p.plan->GetNode(2)->selected());
+  EXPECT_EQ(d.MenuNow(), nullptr);
+  QTest::mouseClick(d.pbMain, Qt::RightButton);
+  SaveReviewShot(&d, "bracing_create_multiple_picked");
+  d.btnCancel->click();
 }
 
 }  // namespace

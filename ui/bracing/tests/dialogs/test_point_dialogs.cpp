@@ -4,6 +4,7 @@
 // element of no length leaving only "Points".
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QTest>
 
 #include "BracingPlanEditFixture.h"
@@ -150,6 +151,41 @@ TEST(PointDialogsTest, OnePointOfTheWallIsTheStartAndTheMarksGo) {
     EXPECT_FALSE(d.rbDistance->isEnabled());
     EXPECT_FALSE(d.rbRatio->isEnabled());
     d.btnCancel->click();
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// With the focus colour on, the distance entry's label and unit are bold
+// while it has the focus, in both dialogs; with it off they stay plain.
+TEST(PointDialogsTest, TheEntrysLabelsTurnBoldWithTheFocusColourOnly) {
+  DialogPlan p;
+  auto check = [&](TFormVeskBracingNewPointEditor& d, bool on) {
+    p.settings.systemData.ShowFocusColor = on;
+    p.Open(d, det_Wall, 1);
+    QApplication::setActiveWindow(&d);
+    d.rbRed->setFocus();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(d.lbDistance->font().bold());
+    d.ebDistance->setFocus();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(d.lbDistance->font().bold(), on) << on;
+    EXPECT_EQ(d.lbUnit->font().bold(), on) << on;
+    if (on) SaveReviewShot(&d, "bracing_point_focus_label");
+    d.rbRed->setFocus();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(d.lbDistance->font().bold());
+    EXPECT_FALSE(d.lbUnit->font().bold());
+    d.btnCancel->click();
+  };
+  for (bool on : {true, false}) {
+    TFormVeskBracingNewPointEditor d;
+    check(d, on);
+    TFormVeskBracingNewStartPointEditor s;
+    s.setDefinePointType(dpt_StartPoint);
+    check(s, on);
   }
 }
 

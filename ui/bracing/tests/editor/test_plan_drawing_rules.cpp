@@ -13,6 +13,7 @@
 #include "VeskBracingSystemData.h"
 #include "VeskBracingWallData.h"
 #include "VeskDraftNode.h"
+#include "VeskDraftNotes.h"
 #include "VeskDraftSpan.h"
 #include "VeskDrawingPlane.h"
 #include "VeskModel.h"
@@ -248,6 +249,32 @@ TEST(PlanDrawActionsTest, WhenEachCreationMayRun) {
       {"polygon before its dialog", PlanDrawAction::PolygonOf, [](PlanDrawContext& c) { c.selectedDraftLines = 3; },
        false},
       {"finish", PlanDrawAction::FinishDrawing, [](PlanDrawContext& c) { c = PlanDrawContext{}; }, true},
+      {"point at one of two walls", PlanDrawAction::PointAtWall,
+       [](PlanDrawContext& c) { c.selectedWalls = 2, c.currentWall = true; }, true},
+      {"middle of one of two walls", PlanDrawAction::PointAtWallMiddle,
+       [](PlanDrawContext& c) { c.selectedWalls = 2, c.currentWall = true; }, false},
+      {"crossing of two walls", PlanDrawAction::PointAtWallIntersection,
+       [](PlanDrawContext& c) { c.selectedWalls = 2, c.currentWall = true; }, true},
+      {"crossing of three spans", PlanDrawAction::PointAtSpanIntersection,
+       [](PlanDrawContext& c) { c.selectedSpans = 3, c.currentSpan = true; }, false},
+      {"middle of a span not current", PlanDrawAction::PointAtSpanMiddle, [](PlanDrawContext& c) { c.selectedSpans = 1; },
+       false},
+      {"apply with nothing typed", PlanDrawAction::ApplyPoints, [](PlanDrawContext&) {}, false},
+      {"apply typed points", PlanDrawAction::ApplyPoints, [](PlanDrawContext& c) { c.pointsChanged = true; }, true},
+      {"delete the one plane", PlanDrawAction::DeletePlane, [](PlanDrawContext& c) { c.planes = 1; }, false},
+      {"delete one of two planes", PlanDrawAction::DeletePlane, [](PlanDrawContext& c) { c.planes = 2; }, true},
+      {"delete without a floor", PlanDrawAction::DeleteFloor, [](PlanDrawContext&) {}, false},
+      {"delete the current floor", PlanDrawAction::DeleteFloor, [](PlanDrawContext& c) { c.floor = true; }, true},
+      {"dimension of one point", PlanDrawAction::AddDimension, [](PlanDrawContext& c) { c.selectedPoints = 1; }, false},
+      {"dimension of two points", PlanDrawAction::AddDimension, [](PlanDrawContext& c) { c.selectedPoints = 2; }, true},
+      {"measure three points", PlanDrawAction::MeasureDistance, [](PlanDrawContext& c) { c.selectedPoints = 3; }, false},
+      {"intersections of a framing point", PlanDrawAction::WallIntersections,
+       [](PlanDrawContext& c) { c.selectedPoints = 1, c.currentPoint = true; }, false},
+      {"intersections of a wall point", PlanDrawAction::WallIntersections,
+       [](PlanDrawContext& c) { c.selectedPoints = 1, c.currentPoint = c.currentWallPoint = true; }, true},
+      {"line plane on XY", PlanDrawAction::PlaneForConstructionLineAtNode,
+       [](PlanDrawContext& c) { c.selectedConstructionLines = 1, c.currentConstructionLine = true, c.planeType = dpt_XYPlane; },
+       false},
   };
   for (const Case& c : cases) {
     PlanDrawContext context = base;
@@ -382,6 +409,81 @@ TEST(PlanDrawingRulesTest, HoverFindsThePointOrItemAndPassesOverTheStart) {
   h = q.rules.Hover(QPointF(2040, 100));
   EXPECT_EQ(h.kind, pik_DraftSpan);
   EXPECT_EQ(q.rules.hoveredAtEnd(det_DraftSpan), 1);
+}
+
+}  // namespace
+
+namespace {
+
+// A leader line runs from the current handle of the current notes to the
+// end clicked (a point within reach gives its place), is one Undo, and
+// ends the drawing; without a notes handle there is nothing to draw from.
+TEST(PlanDrawingRulesTest, ALeaderLineRunsFromTheNotesHandleAndEndsTheDrawing) {
+  DrawingPlan p;
+  VeskDraftNotesClass* notes = p.plan->CreateAndAddDraftNotes(p.G(-3000, 2000), TPoint{-3000, 2000}, TPoint{-1000, 1000});
+  p.rules.StartDrawing(det_LeaderLine, false);
+  EXPECT_FALSE(p.rules.drawing()) << "no current notes";
+  p.state.setSelectedItem(pik_Note, 1);
+  p.rules.StartDrawing(det_LeaderLine, false);
+  EXPECT_FALSE(p.rules.drawing()) << "the notes has no current handle";
+
+  // Its right handle: left -3000 + width 2000, top 2000 - height 1000 / 2.
+  notes->UpdateHandlePositions(TPointF{-3000, 2000});
+  VeskDraftNotesHandleClass* right = nullptr;
+  for (int i = 1; i <= notes->numberOfHandles(); ++i)
+    if (notes->GetHandle(i)->handleType() == ht_ResizeRight) right = notes->GetHandle(i);
+  ASSERT_TRUE(right);
+  ExpectAt(QPointF(right->worldPos().X, right->worldPos().Y), QPointF(-1000, 1500), "the right handle");
+  notes->MouseDown(right->worldPos(), 1.0);
+  notes->MouseUp();
+  ASSERT_EQ(notes->currentHandle(), right);
+
+  p.rules.StartDrawing(det_LeaderLine, false);
+  ASSERT_TRUE(p.rules.drawing());
+  EXPECT_FALSE(p.rules.firstPoint()) << "it starts at the handle";
+  EXPECT_EQ(p.rules.startNotesNumber(), 1);
+  ExpectAt(p.rules.start(), QPointF(-1000, 1500), "start");
+  // Near the span's start point (2000, -1000): the leader ends on it.
+  p.rules.Move(QPointF(2030, -990), false, false, 45);
+  EXPECT_TRUE(p.rules.Click(QPointF(2030, -990)));
+  ASSERT_EQ(notes->numberOfLeaderLines(), 1);
+  VeskDraftLeaderLineClass* leader = notes->GetLeaderLine(1);
+  EXPECT_EQ(leader->startHandle(), ht_ResizeRight);
+  ExpectAt(QPointF(leader->endPoint().X, leader->endPoint().Y), QPointF(2000, -1000), "the leader's end");
+  EXPECT_EQ(p.undo.undoCount(), 1);
+  EXPECT_FALSE(p.rules.drawing()) << "one leader line a drawing";
+  EXPECT_EQ(p.rules.startNotesNumber(), -1);
+  EXPECT_EQ(p.plan->numberOfNodes(), 2) << "a leader makes no point";
+  p.undo.Undo(&p.job);
+  EXPECT_EQ(p.plan->GetDraftNotes(1)->numberOfLeaderLines(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// Where the floor plane (y = 0) meets a vertical XY plane through the
+// origin (z = 0): a framing span on the x axis, one Undo; two parallel
+// floor planes meet nowhere and record nothing.
+TEST(PlanDrawingRulesTest, ASpanWhereTwoPlanesMeet) {
+  DrawingPlan p(false);
+  VeskDrawingPlaneClass* xy = p.plan->CreateAndAddDrawingPlane(dpt_XYPlane);
+  ASSERT_TRUE(p.rules.CreateSpanAtIntersection(xy, p.plane));
+  ASSERT_EQ(p.plan->numberOfDraftSpans(), 1);
+  EXPECT_EQ(p.undo.undoCount(), 1);
+  const VeskDraftSpanClass* span = p.plan->GetDraftSpan(1);
+  for (const VeskNodeClass* n : {span->INode(), span->JNode()}) {
+    EXPECT_NEAR(n->point().Y, 0, 1e-3);
+    EXPECT_NEAR(n->point().Z, 0, 1e-3);
+    EXPECT_TRUE(std::isfinite(n->point().X));
+  }
+  EXPECT_GT(span->spanLength(), 0);
+
+  VeskDrawingPlaneClass* upper = p.plan->CreateAndAddDrawingPlane(dpt_FloorPlane);
+  upper->setOrigin(TPoint3D{0, 2700, 0});
+  EXPECT_FALSE(p.rules.CreateSpanAtIntersection(upper, p.plane)) << "parallel";
+  EXPECT_EQ(p.undo.undoCount(), 1);
+  EXPECT_FALSE(p.rules.CreateSpanAtIntersection(p.plane, p.plane));
 }
 
 }  // namespace

@@ -6,7 +6,9 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QTabBar>
 #include <QTest>
 
@@ -19,12 +21,21 @@
 #include "VeskBracingViewOptionsEditor.h"
 #include "VeskBracingWallBracing.h"
 #include "VeskBracingWallData.h"
+#include "VeskBracingWallIntersectionEditor.h"
+#include "VeskDraftDimensionEditor.h"
+#include "VeskBracingPlaneForItemEditor.h"
+#include "VeskBracingNewPointsEditor.h"
+#include "VeskDrawingPlaneEditor.h"
+#include "VeskBracingFloorDataEditor.h"
 #include "VeskCellGrid.h"
 #include "VeskDraftNode.h"
+#include "VeskDraftNotes.h"
 #include "VeskDraftSpan.h"
 #include "VeskDrawingPlane.h"
 #include "VeskDrawingPlaneSystemData.h"
+#include "VeskOpenGL.h"
 #include "VeskOpenGLViewer.h"
+#include "VeskDrawingToolbars.h"
 #include "VeskPaintBoxView.h"
 #include "VeskScaleSettingsFrame.h"
 #include "WidgetTestApp.h"
@@ -56,12 +67,43 @@ void ClickRow(TVeskCellGrid* grid, int row, int column) {
   QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, grid->visualItemRect(grid->item(row, column)).center());
 }
 
+// The next modal dialog of type D closed with OK or Cancel once it shows;
+// the flag tells that it came.
+template <class D>
+void CloseNextDialog(bool ok, bool& shown) {
+  shown = false;
+  QTimer::singleShot(50, [ok, &shown] {
+    auto* d = qobject_cast<D*>(QApplication::activeModalWidget());
+    if (!d) return;
+    shown = true;
+    (ok ? d->btnOK : d->btnCancel)->click();
+  });
+}
+
 class PlanEditorViewsTest : public BracingWindowTest {
  protected:
   TFrameVeskCommonDraftInputEditor& Shown() {
     TFrameVeskCommonDraftInputEditor& e = Editor();
     QApplication::setActiveWindow(&Window());
     QCoreApplication::processEvents();
+    return e;
+  }
+  // The two walls, shown and painted.
+  TFrameVeskCommonDraftInputEditor& ShownAndPainted() {
+    AddFloorAndWalls();
+    TFrameVeskCommonDraftInputEditor& e = Shown();
+    e.RedrawPlan();
+    QTest::qWait(20);
+    return e;
+  }
+  // The two walls with a wall definition to draw them by, shown and painted.
+  TFrameVeskCommonDraftInputEditor& ShownWithWallsToDraw() {
+    AddFloorAndWalls();
+    plan->bracingLibrary()->CreateAndAddWallDefinition()->setName(QStringLiteral("90 stud"));
+    plan->CheckValidToDraw();
+    TFrameVeskCommonDraftInputEditor& e = Shown();
+    e.RedrawPlan();
+    QTest::qWait(20);
     return e;
   }
   std::vector<TVeskCellGrid*> Grids(TFrameVeskCommonDraftInputEditor& e) {
@@ -504,12 +546,7 @@ namespace {
 // along the current wall in the start-point dialog; the wall stops being
 // current and nothing is recorded.
 TEST_F(PlanEditorViewsTest, AWallFromAPointOnTheCurrentWallStartsWhereTheDialogSays) {
-  AddFloorAndWalls();
-  plan->bracingLibrary()->CreateAndAddWallDefinition()->setName(QStringLiteral("90 stud"));
-  plan->CheckValidToDraw();
-  TFrameVeskCommonDraftInputEditor& e = Shown();
-  e.RedrawPlan();
-  QTest::qWait(20);
+  TFrameVeskCommonDraftInputEditor& e = ShownWithWallsToDraw();
   VeskDrawingPlaneClass* plane = e.GetCurrentDrawingPlane();
   ASSERT_TRUE(plane);
   QTest::mouseClick(e.pbMain, Qt::LeftButton, Qt::NoModifier, PlanPixel(e, 4500, 0));
@@ -629,6 +666,427 @@ TEST_F(PlanEditorViewsTest, A3DConstructionLineNeedsTwoSelectedPointsAndIsOneUnd
   EXPECT_EQ(e.pcInput->currentWidget(), e.StringGridLines->parentWidget());
   Window().ActionUnDo->trigger();
   EXPECT_EQ(static_cast<VeskBracingModelClass*>(road->model()->bracingModel())->numberOfConstructionSpans(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// "Add leader line" on the notes whose right handle was pressed: the
+// leader runs from that handle to the next click, is one Undo and ends
+// the drawing.
+TEST_F(PlanEditorViewsTest, ALeaderLineFromTheNotesHandleIsOneUndoAndEndsTheDrawing) {
+  AddFloorAndWalls();
+  TFrameVeskCommonDraftInputEditor& e = Shown();
+  VeskDrawingPlaneClass* plane = e.GetCurrentDrawingPlane();
+  ASSERT_TRUE(plane);
+  plane->planeSystemData()->setShowDraftNotes(true);
+  // The box from plane (2000, 2000) 1500 wide and 800 high, between the
+  // walls: its right handle at plane (3500, 1600), global (3500, 0, -1600).
+  plan->CreateAndAddDraftNotes(plane->LocalToGlobal(TPointF{2000, 2000}), TPoint{2000, 2000}, TPoint{3500, 1200});
+  e.RedrawPlan();
+  QTest::qWait(20);
+  // Just inside the box, on the handle.
+  QTest::mouseClick(e.pbMain, Qt::LeftButton, Qt::NoModifier, PlanPixel(e, 3500, -1600) - QPoint(2, 0));
+  ASSERT_EQ(e.state().selectedItem(pik_Note), 1);
+  ASSERT_TRUE(plan->GetDraftNotes(1)->currentHandle());
+  EXPECT_EQ(plan->GetDraftNotes(1)->currentHandle()->handleType(), ht_ResizeRight);
+  e.updateActions();
+  QAction* add = e.drawAction(QStringLiteral("ActionAddLeaderLine"));
+  ASSERT_TRUE(add);
+  ASSERT_TRUE(add->isEnabled());
+  EXPECT_TRUE(e.findChild<QMenu*>(QStringLiteral("ppmDraftNotes"))->actions().contains(add)) << "in the notes menu";
+  add->trigger();
+  ASSERT_TRUE(e.drawing());
+  EXPECT_NEAR(e.drawingRules().start().x(), 3500, 0.01);
+  EXPECT_NEAR(e.drawingRules().start().y(), 1600, 0.01);
+  // To global (5000, 0, -3000), clear of the walls: the pointer moves there and clicks.
+  const QPoint to = PlanPixel(e, 5000, -3000);
+  QMouseEvent move(QEvent::MouseMove, QPointF(to), e.pbMain->mapToGlobal(QPointF(to)), Qt::NoButton, Qt::NoButton,
+                   Qt::NoModifier);
+  QApplication::sendEvent(e.pbMain, &move);
+  QTest::mouseClick(e.pbMain, Qt::LeftButton, Qt::NoModifier, to);
+  VeskBracingModelClass* now = static_cast<VeskBracingModelClass*>(road->model()->bracingModel());
+  ASSERT_EQ(now->GetDraftNotes(1)->numberOfLeaderLines(), 1);
+  const TPointF end = now->GetDraftNotes(1)->GetLeaderLine(1)->endPoint();
+  // A pixel is a few millimetres at this zoom.
+  EXPECT_NEAR(end.X, 5000, 15);
+  EXPECT_NEAR(end.Y, 3000, 15);
+  EXPECT_EQ(VeskModuleUndoController().undoCount(), 1);
+  EXPECT_FALSE(e.drawing()) << "one leader line a drawing";
+  EXPECT_TRUE(e.toolTip().isEmpty());
+  e.RedrawPlan();
+  QTest::qWait(20);
+  SaveReviewShot(e.ts2DView, "plan_leader_line");
+  Window().ActionUnDo->trigger();
+  EXPECT_EQ(static_cast<VeskBracingModelClass*>(road->model()->bracingModel())->GetDraftNotes(1)->numberOfLeaderLines(),
+            0);
+}
+
+// Picks in the 3D view while its toolbar selects: two points picked, the
+// right press gives the points menu whose construction line is one Undo;
+// a framing span picked gives the span menu; a spinning camera picks nothing.
+TEST_F(PlanEditorViewsTest, The3DViewPicksAndItsRightPressChoosesTheMenu) {
+  AddFloorAndWalls();
+  plan->bracingLibrary()->CreateAndAddWallDefinition()->setName(QStringLiteral("90 stud"));
+  plan->CreateAndAddDraftSpan(bracing_test::DrawnLine({1000, 0, -2000}, {5000, 0, -2000}, true));
+  plan->CheckValidToDraw();
+  TFrameVeskCommonDraftInputEditor& e = Shown();
+  e.pcDrawing->setCurrentWidget(e.ts3DView);
+  QCoreApplication::processEvents();
+  VeskBracingModelClass* now = static_cast<VeskBracingModelClass*>(road->model()->bracingModel());
+  TVeskOpenGL& gl = e.FrameOpenGLViewer->openGLControl();
+  ASSERT_TRUE(gl.OnSelect && gl.OnMouseDown);
+  const int first = int(now->GetNode(1)->displayListName()), fourth = int(now->GetNode(4)->displayListName());
+  ASSERT_NE(e.FrameOpenGLViewer->cameraMoveType(), mNone);
+  gl.OnSelect(Qt::NoModifier, first);
+  EXPECT_EQ(e.state().selectedItem(pik_Point), -1) << "the camera moves";
+
+  e.FrameOpenGLViewer->FrameOpenGLToolBar()->ActionSelect->trigger();
+  ASSERT_EQ(e.FrameOpenGLViewer->cameraMoveType(), mNone);
+  gl.OnSelect(Qt::NoModifier, first);
+  gl.OnSelect(Qt::ShiftModifier, fourth);
+  EXPECT_EQ(e.state().selectedItem(pik_Point), 1);
+  EXPECT_EQ(now->numberOfSelectedNodes(), 2);
+  EXPECT_EQ(e.pcInput->currentWidget(), e.StringGridPoints->parentWidget());
+  gl.OnMouseDown(Qt::RightButton, Qt::RightButton, Qt::NoModifier, 10, 10);
+  EXPECT_EQ(e.last3DPopup(), PlanPopupMenu::Points3D);
+  QAction* line = e.drawAction(QStringLiteral("ActionCreateNewConstructionLine3D"));
+  ASSERT_TRUE(line->isEnabled());
+  line->trigger();
+  EXPECT_EQ(VeskModuleUndoController().undoCount(), 1);
+  now = static_cast<VeskBracingModelClass*>(road->model()->bracingModel());
+  ASSERT_EQ(now->numberOfConstructionSpans(), 1);
+
+  gl.OnSelect(Qt::NoModifier, int(now->GetDraftSpan(1)->displayListName()));
+  EXPECT_EQ(e.state().selectedItem(pik_DraftSpan), 1);
+  EXPECT_EQ(e.state().selectedItem(pik_ConstructionLine), -1);
+  gl.OnMouseDown(Qt::RightButton, Qt::RightButton, Qt::NoModifier, 10, 10);
+  EXPECT_EQ(e.last3DPopup(), PlanPopupMenu::DraftSpan3D);
+  SaveReviewShot(&Window(), "plan_3d_picks");
+}
+
+}  // namespace
+
+namespace {
+
+// While drawing, an offset box's label is bold while the box has the
+// focus, when the user's settings ask for the focus colour.
+TEST_F(PlanEditorViewsTest, TheOffsetBoxesLabelsTurnBoldWithTheFocusColour) {
+  AddFloorAndWalls();
+  TFrameVeskCommonDraftInputEditor& e = Shown();
+  e.StartDrawing(det_DraftSpan, false);
+  QTest::mouseClick(e.pbMain, Qt::LeftButton, Qt::NoModifier, PlanPixel(e, 3000, -2000));
+  ASSERT_TRUE(e.ebOffsetX->isEnabled());
+  auto* label = e.findChild<QLabel*>(QStringLiteral("lbOffsetX"));
+  auto* other = e.findChild<QLabel*>(QStringLiteral("lbAngle"));
+  ASSERT_TRUE(label && other);
+  for (bool on : {true, false}) {
+    Settings()->systemData.ShowFocusColor = on;
+    QApplication::setActiveWindow(&Window());
+    e.ebOffsetX->setFocus();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(label->font().bold(), on) << on;
+    EXPECT_FALSE(other->font().bold());
+    e.ebAngle->setFocus();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(label->font().bold()) << "left";
+    EXPECT_EQ(other->font().bold(), on);
+    e.pbMain->setFocus();
+    QCoreApplication::processEvents();
+  }
+  e.FinishDrawing();
+}
+
+}  // namespace
+
+namespace {
+
+// "Add point at wall" > "middle" on the wall clicked: a point at its middle,
+// current on the point tab, one Undo; a position typed in the point grid
+// waits for "Apply", which moves it as one Undo; a floor with walls and
+// the one plane stay.
+TEST_F(PlanEditorViewsTest, APointAtAWallsMiddleAndATypedPositionAreOneUndoEach) {
+  TFrameVeskCommonDraftInputEditor& e = ShownAndPainted();
+  QTest::mouseClick(e.pbMain, Qt::LeftButton, Qt::NoModifier, PlanPixel(e, 1000, 0));
+  ASSERT_EQ(e.state().selectedItem(pik_Wall), 1);
+  e.updateActions();
+  QAction* middle = e.drawAction(QStringLiteral("ActionAddPointAtWallMiddle"));
+  ASSERT_TRUE(middle);
+  ASSERT_TRUE(middle->isEnabled());
+  EXPECT_FALSE(e.drawAction(QStringLiteral("ActionAddPointAtWallIntersection"))->isEnabled()) << "one wall";
+  EXPECT_TRUE(e.drawAction(QStringLiteral("ActionAddPointAtWallLocation"))->isEnabled());
+  const int points = plan->numberOfNodes();
+  middle->trigger();
+  VeskBracingModelClass* now = static_cast<VeskBracingModelClass*>(road->model()->bracingModel());
+  ASSERT_EQ(now->numberOfNodes(), points + 1);
+  // The south wall (0,0,0)-(6000,0,0): its middle (3000, 0, 0).
+  EXPECT_NEAR(now->GetNode(points + 1)->point().X, 3000, 1e-3);
+  EXPECT_EQ(VeskModuleUndoController().undoCount(), 1);
+  EXPECT_EQ(e.state().selectedItem(pik_Point), points + 1);
+  EXPECT_EQ(e.pcInput->currentWidget(), e.StringGridPoints->parentWidget());
+
+  // Its row: plane x 3000 typed as 3500; "Apply" moves it.
+  auto* apply = e.findChild<QPushButton*>(QStringLiteral("tsPointsApply"));
+  ASSERT_TRUE(apply);
+  EXPECT_FALSE(apply->isEnabled());
+  int row = -1;
+  for (int r = 0; r < e.StringGridPoints->rowCount(); ++r)
+    if (e.RowObject(e.StringGridPoints, r) == now->GetNode(points + 1)) row = r;
+  ASSERT_GE(row, 0);
+  TypeIntoCell(e.StringGridPoints, row, 1, QStringLiteral("3500"));
+  QTest::qWait(10);
+  ASSERT_TRUE(apply->isEnabled());
+  apply->click();
+  now = static_cast<VeskBracingModelClass*>(road->model()->bracingModel());
+  EXPECT_NEAR(now->GetNode(points + 1)->point().X, 3500, 1e-3);
+  EXPECT_EQ(VeskModuleUndoController().undoCount(), 2);
+  QTest::qWait(10);
+  EXPECT_FALSE(apply->isEnabled());
+  Window().ActionUnDo->trigger();
+  now = static_cast<VeskBracingModelClass*>(road->model()->bracingModel());
+  EXPECT_NEAR(now->GetNode(points + 1)->point().X, 3000, 1e-3);
+
+  // The one plane cannot go; the floor with its walls says why.
+  e.updateActions();
+  EXPECT_FALSE(e.findChild<QPushButton*>(QStringLiteral("tsPlanesDelete"))->isEnabled());
+  auto* deleteFloor = e.findChild<QPushButton*>(QStringLiteral("tsFloorsDelete"));
+  ASSERT_TRUE(deleteFloor->isEnabled());
+  VeskHeadlessMessages().clear();
+  deleteFloor->click();
+  EXPECT_EQ(VeskHeadlessMessages().errors(),
+            QStringList{QStringLiteral("Selected floor data 'Ground' can not be deleted.\r\nThere are wall panels "
+                                       "assigned on this floor.")});
+  EXPECT_EQ(now->numberOfFloorData(), 1);
+  EXPECT_EQ(VeskModuleUndoController().undoCount(), 1);
+}
+
+}  // namespace
+
+namespace {
+
+// "Wall intersections editor..." on the wall point clicked: Cancel records
+// nothing, OK one command.
+TEST_F(PlanEditorViewsTest, TheWallIntersectionEditorsOKIsOneUndoAndCancelNone) {
+  TFrameVeskCommonDraftInputEditor& e = ShownWithWallsToDraw();
+  QTest::mouseClick(e.pbMain, Qt::LeftButton, Qt::NoModifier, PlanPixel(e, 6000, 0));
+  ASSERT_GT(e.state().selectedItem(pik_Point), 0);
+  e.updateActions();
+  QAction* editor = e.drawAction(QStringLiteral("ActionWallIntersections"));
+  ASSERT_TRUE(editor);
+  ASSERT_TRUE(editor->isEnabled());
+  for (bool ok : {false, true}) {
+    bool shown = false;
+    CloseNextDialog<TFormVeskBracingWallIntersectionEditor>(ok, shown);
+    editor->trigger();
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(VeskModuleUndoController().undoCount(), ok ? 1 : 0) << ok;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// "Add dimension..." with two points selected opens the dimension editor:
+// Cancel records nothing and leaves no dimension, OK one command with the
+// new dimension current.
+TEST_F(PlanEditorViewsTest, ADimensionBetweenTwoPointsIsOneUndo) {
+  AddFloorAndWalls();
+  TFrameVeskCommonDraftInputEditor& e = Shown();
+  VeskBracingModelClass* now = static_cast<VeskBracingModelClass*>(road->model()->bracingModel());
+  now->GetNode(1)->setSelected(true);
+  now->GetNode(2)->setSelected(true);
+  e.updateActions();
+  QAction* add = e.drawAction(QStringLiteral("ActionAddDimension"));
+  ASSERT_TRUE(add);
+  ASSERT_TRUE(add->isEnabled());
+  for (bool ok : {false, true}) {
+    bool shown = false;
+    CloseNextDialog<TFormVeskDraftDimensionEditor>(ok, shown);
+    add->trigger();
+    EXPECT_TRUE(shown);
+    now = static_cast<VeskBracingModelClass*>(road->model()->bracingModel());
+    EXPECT_EQ(now->numberOfDimensions(), ok ? 1 : 0) << ok;
+    EXPECT_EQ(VeskModuleUndoController().undoCount(), ok ? 1 : 0) << ok;
+  }
+  EXPECT_EQ(e.state().selectedItem(pik_Dimension), 1);
+  e.updateActions();
+  EXPECT_TRUE(e.drawAction(QStringLiteral("ActionEditDraftDimension"))->isEnabled());
+  Window().ActionUnDo->trigger();
+  EXPECT_EQ(static_cast<VeskBracingModelClass*>(road->model()->bracingModel())->numberOfDimensions(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// "Add plane at location..." on the framing span clicked: Cancel makes no
+// plane and records nothing, OK one plane as one Undo.
+TEST_F(PlanEditorViewsTest, APlaneThroughTheSpanClickedIsOneUndo) {
+  AddFloorAndWalls();
+  plan->CreateAndAddDraftSpan(bracing_test::DrawnLine({1000, 0, -2000}, {5000, 0, -2000}, true));
+  TFrameVeskCommonDraftInputEditor& e = Shown();
+  e.RedrawPlan();
+  QTest::qWait(20);
+  QTest::mouseClick(e.pbMain, Qt::LeftButton, Qt::NoModifier, PlanPixel(e, 2000, -2000));
+  ASSERT_EQ(e.state().selectedItem(pik_DraftSpan), 1);
+  e.updateActions();
+  QAction* add = e.drawAction(QStringLiteral("ActionAddPlaneAtDraftSpanLocation"));
+  ASSERT_TRUE(add);
+  ASSERT_TRUE(add->isEnabled());
+  const int planes = plan->numberOfDrawingPlanes();
+  bool shown = false;
+  CloseNextDialog<TFormVeskBracingPlaneForItemEditor>(false, shown);
+  add->trigger();
+  EXPECT_TRUE(shown);
+  EXPECT_EQ(static_cast<VeskBracingModelClass*>(road->model()->bracingModel())->numberOfDrawingPlanes(), planes);
+  EXPECT_EQ(VeskModuleUndoController().undoCount(), 0);
+
+  QTest::mouseClick(e.pbMain, Qt::LeftButton, Qt::NoModifier, PlanPixel(e, 2000, -2000));
+  e.updateActions();
+  ASSERT_TRUE(add->isEnabled());
+  CloseNextDialog<TFormVeskBracingPlaneForItemEditor>(true, shown);
+  add->trigger();
+  EXPECT_TRUE(shown);
+  EXPECT_EQ(static_cast<VeskBracingModelClass*>(road->model()->bracingModel())->numberOfDrawingPlanes(), planes + 1);
+  EXPECT_EQ(VeskModuleUndoController().undoCount(), 1);
+  Window().ActionUnDo->trigger();
+  EXPECT_EQ(static_cast<VeskBracingModelClass*>(road->model()->bracingModel())->numberOfDrawingPlanes(), planes);
+}
+
+}  // namespace
+
+namespace {
+
+// "Add point at wall" > "location..." with 3 points: a quarter, a half and
+// three quarters along the south wall (6000 mm), one Undo, the last current.
+TEST_F(PlanEditorViewsTest, PointsAtLocationsAlongTheWallClickedAreOneUndo) {
+  TFrameVeskCommonDraftInputEditor& e = ShownAndPainted();
+  QTest::mouseClick(e.pbMain, Qt::LeftButton, Qt::NoModifier, PlanPixel(e, 1000, 0));
+  ASSERT_EQ(e.state().selectedItem(pik_Wall), 1);
+  e.updateActions();
+  QAction* location = e.drawAction(QStringLiteral("ActionAddPointAtWallLocation"));
+  ASSERT_TRUE(location->isEnabled());
+  const int points = plan->numberOfNodes();
+  bool shown = false;
+  QTimer::singleShot(50, [&] {
+    auto* d = qobject_cast<TFormVeskBracingNewPointsEditor*>(QApplication::activeModalWidget());
+    if (!d) return;
+    shown = true;
+    d->rbNumberOf->setChecked(true);
+    d->sebNumberOf->setValue(3);
+    d->btnOK->click();
+  });
+  location->trigger();
+  EXPECT_TRUE(shown);
+  VeskBracingModelClass* now = static_cast<VeskBracingModelClass*>(road->model()->bracingModel());
+  ASSERT_EQ(now->numberOfNodes(), points + 3);
+  for (int k = 1; k <= 3; ++k) EXPECT_NEAR(now->GetNode(points + k)->point().X, 1500.0 * k, 1e-2) << k;
+  EXPECT_EQ(VeskModuleUndoController().undoCount(), 1);
+  EXPECT_EQ(e.state().selectedItem(pik_Point), points + 3);
+  Window().ActionUnDo->trigger();
+  EXPECT_EQ(static_cast<VeskBracingModelClass*>(road->model()->bracingModel())->numberOfNodes(), points);
+}
+
+}  // namespace
+
+namespace {
+
+// "Intersect" on the planes' menu, then another plane chosen in the grid:
+// a framing span where the two meet, one Undo.
+TEST_F(PlanEditorViewsTest, IntersectMakesASpanWhereTheNextPlaneChosenMeetsTheCurrentOne) {
+  AddFloorAndWalls();
+  plan->CreateAndAddDrawingPlane(dpt_XYPlane)->setName(QStringLiteral("Front"));
+  TFrameVeskCommonDraftInputEditor& e = Shown();
+  e.RefreshControls();
+  e.pcInput->setCurrentWidget(e.StringGridPlanes->parentWidget());
+  QCoreApplication::processEvents();
+  ASSERT_EQ(e.GetCurrentDrawingPlane()->planType(), dpt_FloorPlane);
+  auto* intersect = e.findChild<QAction*>(QStringLiteral("MenuItemIntersect"));
+  ASSERT_TRUE(intersect);
+  intersect->trigger();
+  EXPECT_TRUE(e.intersectArmed());
+  int row = -1;
+  for (int r = 0; r < e.StringGridPlanes->rowCount(); ++r)
+    if (auto* pl = dynamic_cast<VeskDrawingPlaneClass*>(e.RowObject(e.StringGridPlanes, r));
+        pl && pl->planType() == dpt_XYPlane)
+      row = r;
+  ASSERT_GE(row, 0);
+  ClickRow(e.StringGridPlanes, row, 1);
+  EXPECT_FALSE(e.intersectArmed());
+  VeskBracingModelClass* now = static_cast<VeskBracingModelClass*>(road->model()->bracingModel());
+  ASSERT_EQ(now->numberOfDraftSpans(), 1);
+  EXPECT_EQ(VeskModuleUndoController().undoCount(), 1);
+  EXPECT_NEAR(now->GetDraftSpan(1)->INode()->point().Z, 0, 1e-3);
+}
+
+}  // namespace
+
+namespace {
+
+// The planes tab's "Add": Cancel leaves the planes and records nothing,
+// OK adds one plane as one Undo.
+TEST_F(PlanEditorViewsTest, AddingAPlaneInItsEditorIsOneUndoAndCancelNone) {
+  AddFloorAndWalls();
+  TFrameVeskCommonDraftInputEditor& e = Shown();
+  e.updateActions();
+  auto* add = e.findChild<QPushButton*>(QStringLiteral("tsPlanesAdd"));
+  ASSERT_TRUE(add);
+  ASSERT_TRUE(add->isEnabled());
+  const int planes = plan->numberOfDrawingPlanes();
+  for (bool ok : {false, true}) {
+    bool shown = false;
+    CloseNextDialog<TFormVeskDrawingPlaneEditor>(ok, shown);
+    add->click();
+    EXPECT_TRUE(shown);
+    VeskBracingModelClass* now = static_cast<VeskBracingModelClass*>(road->model()->bracingModel());
+    EXPECT_EQ(now->numberOfDrawingPlanes(), planes + (ok ? 1 : 0)) << ok;
+    EXPECT_EQ(VeskModuleUndoController().undoCount(), ok ? 1 : 0) << ok;
+    e.updateActions();
+  }
+  Window().ActionUnDo->trigger();
+  EXPECT_EQ(static_cast<VeskBracingModelClass*>(road->model()->bracingModel())->numberOfDrawingPlanes(), planes);
+}
+
+}  // namespace
+
+namespace {
+
+// The floors tab's "Add" at level 2700: one floor and its floor plane,
+// made current, as one Undo; Cancel adds nothing.
+TEST_F(PlanEditorViewsTest, AddingAFloorInItsEditorGivesItsFloorPlaneAsOneUndo) {
+  AddFloorAndWalls();
+  TFrameVeskCommonDraftInputEditor& e = Shown();
+  e.updateActions();
+  auto* add = e.findChild<QPushButton*>(QStringLiteral("tsFloorsAdd"));
+  ASSERT_TRUE(add);
+  ASSERT_TRUE(add->isEnabled());
+  bool shown = false;
+  CloseNextDialog<TFormVeskBracingFloorDataEditor>(false, shown);
+  add->click();
+  EXPECT_TRUE(shown);
+  EXPECT_EQ(static_cast<VeskBracingModelClass*>(road->model()->bracingModel())->numberOfFloorData(), 1);
+  EXPECT_EQ(VeskModuleUndoController().undoCount(), 0);
+
+  shown = false;
+  QTimer::singleShot(50, [&] {
+    auto* d = qobject_cast<TFormVeskBracingFloorDataEditor*>(QApplication::activeModalWidget());
+    if (!d) return;
+    shown = true;
+    d->ebFloorLevel->setText(QStringLiteral("2700"));
+    emit d->ebFloorLevel->editingFinished();
+    d->btnOK->click();
+  });
+  add->click();
+  EXPECT_TRUE(shown);
+  VeskBracingModelClass* now = static_cast<VeskBracingModelClass*>(road->model()->bracingModel());
+  ASSERT_EQ(now->numberOfFloorData(), 2);
+  EXPECT_EQ(VeskModuleUndoController().undoCount(), 1);
+  ASSERT_TRUE(now->FindDrawingPlaneOnHeight(dpt_FloorPlane, 2700));
+  EXPECT_EQ(e.GetCurrentDrawingPlane(), now->FindDrawingPlaneOnHeight(dpt_FloorPlane, 2700));
+  Window().ActionUnDo->trigger();
+  EXPECT_EQ(static_cast<VeskBracingModelClass*>(road->model()->bracingModel())->numberOfFloorData(), 1);
 }
 
 }  // namespace

@@ -495,3 +495,48 @@ TEST(PlanPointerAreaSelect, EachKindOfAreaAndRectanglesThatAddUp) {
   f.rules.Release(mbLeft, 0, f.At(1500, -3500));
   EXPECT_FALSE(west->selected());
 }
+
+namespace {
+
+// A pick in the 3D view by display name: the item becomes current with its
+// tab, Shift adds to a current one, another kind starts afresh; the right
+// press's menu follows the current item, none on a plan not valid to draw.
+TEST(PlanPointerRulesTest, A3DPickMakesTheItemCurrentAndChoosesTheMenu) {
+  EnsureGui();
+  PointerPlan p;
+  VeskDraftSpanClass* span = p.Span({1000, 0, -2000}, {5000, 0, -2000});
+  p.plan->FixUp();
+  p.plan->bracingModelData.ValidToDraw = true;
+  std::vector<PlanItemKind> tabs;
+  p.rules.hooks().activateTab = [&](PlanItemKind k) { tabs.push_back(k); };
+  EXPECT_EQ(p.rules.MenuNow3D(), PlanPopupMenu::Draw3D);
+  EXPECT_FALSE(p.rules.Select3D(0, -1)) << "nothing picked";
+  EXPECT_FALSE(p.rules.Select3D(0, 999999)) << "no item of the plan";
+
+  VeskDraftNodeClass* first = p.plan->GetNode(1);
+  VeskDraftNodeClass* fourth = p.plan->GetNode(4);
+  ASSERT_TRUE(p.rules.Select3D(0, int(first->displayListName())));
+  EXPECT_EQ(p.state.selectedItem(pik_Point), 1);
+  EXPECT_EQ(p.plan->currentDraftNode(), first);
+  EXPECT_EQ(tabs.back(), pik_Point);
+  ASSERT_TRUE(p.rules.Select3D(ssShift, int(fourth->displayListName())));
+  EXPECT_EQ(p.state.selectedItem(pik_Point), 1) << "Shift adds, the current stays";
+  EXPECT_EQ(p.plan->numberOfSelectedNodes(), 2);
+  EXPECT_EQ(p.rules.MenuNow3D(), PlanPopupMenu::Points3D);
+
+  // A span: the points' selection and current point go.
+  ASSERT_TRUE(p.rules.Select3D(ssShift, int(span->displayListName())));
+  EXPECT_EQ(p.state.selectedItem(pik_Point), -1);
+  EXPECT_EQ(p.state.selectedItem(pik_DraftSpan), 1);
+  EXPECT_EQ(p.plan->numberOfSelectedNodes(), 0);
+  EXPECT_EQ(p.plan->numberOfSelectedSpans(), 1);
+  EXPECT_EQ(p.rules.MenuNow3D(), PlanPopupMenu::DraftSpan3D);
+  ASSERT_TRUE(p.rules.Select3D(0, int(p.south->displayListName())));
+  EXPECT_EQ(p.rules.MenuNow3D(), PlanPopupMenu::Wall3D);
+  EXPECT_EQ(PlanPopupMenuName(PlanPopupMenu::DraftSpan3D), QStringLiteral("ppmDraftSpan3D"));
+
+  p.plan->bracingModelData.ValidToDraw = false;
+  EXPECT_EQ(p.rules.MenuNow3D(), PlanPopupMenu::None);
+}
+
+}  // namespace
