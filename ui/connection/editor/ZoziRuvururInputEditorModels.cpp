@@ -1,6 +1,7 @@
 // A default connection model applied to the current mark: the first mark
 // of the model's file pasted onto it (its name kept) and the model's
 // picture, as one step of the window's undo.
+#include <QDir>
 #include <QFileInfo>
 #include <QMenu>
 
@@ -28,10 +29,9 @@ bool TFrameZoziRuvururInputEditor::ApplyMemberModel(VeskMemberModelClass* member
   if (!mark || !memberModel || !s || mark->locked()) return false;
   // The model's name comes from a file: a name that makes no file of the
   // folder reads nothing from outside it.
-  const VeskDefaultModelFiles files(
-      DefaultModelsFolder(QStringLiteral("ZOZIruvurur"), s->dataBaseSystemPath(),
-                          job ? job->materialCodeType() : mct_Australia),
-      QStringLiteral(".3CON"));
+  const QString modelsFolder = DefaultModelsFolder(QStringLiteral("ZOZIruvurur"), s->dataBaseSystemPath(),
+                                                   job ? job->materialCodeType() : mct_Australia);
+  const VeskDefaultModelFiles files(modelsFolder, QStringLiteral(".3CON"));
   const QString path = files.ModelFile(memberModel->name());
   std::unique_ptr<ZoziRuvururModelClass> loaded;
   if (!path.isEmpty() && QFileInfo(path).isFile()) {
@@ -55,7 +55,9 @@ bool TFrameZoziRuvururInputEditor::ApplyMemberModel(VeskMemberModelClass* member
   const QString picture = memberModel->memberBitmap();
   if (picture.isEmpty() || !QFileInfo(picture).isFile()) {
     mark->setMemberBitmap(QString());
-  } else if (!memberModel->saveBitmap()) {
+  } else if (!memberModel->saveBitmap() ||
+             QDir::cleanPath(QFileInfo(picture).absolutePath()) != QDir::cleanPath(modelsFolder)) {
+    // A picture is copied beside the job only from the models' own folder.
     mark->setMemberBitmap(picture);
   } else {
     // The mark's own copy in the job's folder, named after the mark; a mark

@@ -12,6 +12,7 @@
 #include "VeskNotes.h"
 #include "VeskAddictSpellRichEdit.h"
 #include "ZoziRuvururJointEntryEditors.h"
+#include "ZoziRuvururMarkForms.h"
 #include "RafterCapPlateData.h"
 #include <QFocusEvent>
 #include <QSpinBox>
@@ -128,20 +129,30 @@ TEST_F(ConnectMainWindowTest, ChoosingTheCurrentMarkAgainRecordsNothing) {
 }
 
 // The picture of a default model is copied beside the job under the mark's
-// name; a mark name that is no single file name there never writes
-// outside the job's folder: the mark keeps the model's own picture.
+// name, and only from the models' own folder; a mark name that is no
+// single file name there never writes outside the job's folder: the mark
+// keeps the model's own picture.
 TEST_F(ConnectMainWindowTest, ADefaultModelsPictureIsCopiedOnlyIntoTheJobsFolder) {
   ZoziRuvururMemberClass* c1 = Add(QStringLiteral("C1"));
   TFrameZoziRuvururInputEditor& e = Editor();
   const QString folder = Settings()->lastDataPath();
   ASSERT_FALSE(folder.isEmpty());
-  const QString picture = root.path() + QStringLiteral("/knee.png");
+  const QString models = ConnectDefaultModelsFolderOf(road->model(), Settings());
+  ASSERT_TRUE(QDir().mkpath(models));
+  const QString picture = QDir(models).filePath(QStringLiteral("knee.png"));
   QImage(8, 8, QImage::Format_RGB32).save(picture);
   VeskMemberModelClass model(nullptr);
   model.setName(QStringLiteral("Knee"));
-  model.setMemberBitmap(picture);
   model.setSaveBitmap(true);
   TController& undo = VeskModuleUndoController();
+  // A picture from anywhere else is shown where it is, not copied.
+  const QString elsewhere = root.path() + QStringLiteral("/elsewhere.png");
+  QImage(8, 8, QImage::Format_RGB32).save(elsewhere);
+  model.setMemberBitmap(elsewhere);
+  ASSERT_TRUE(e.ApplyMemberModel(&model));
+  EXPECT_EQ(c1->memberBitmap(), elsewhere);
+  EXPECT_FALSE(QFileInfo::exists(QDir(folder).filePath(QStringLiteral("C1.png"))));
+  model.setMemberBitmap(picture);
   const int before = undo.undoCount();
   ASSERT_TRUE(e.ApplyMemberModel(&model));
   EXPECT_EQ(undo.undoCount(), before + 1);
