@@ -19,7 +19,11 @@
 #include "VeskBracingSystemData.h"
 #include "VeskBracingWallData.h"
 #include "VeskBracingWallEdgeEditor.h"
+#include "VeskBracingFloorData.h"
+#include "VeskBracingVoidDetailsEditor.h"
+#include "VeskBracingVoidEditor.h"
 #include "VeskBracingWallHeight.h"
+#include "VeskBracingWallVoidGrid.h"
 #include "VeskCellGrid.h"
 #include "VeskEditControls.h"
 #include "VeskMessageDialogs.h"
@@ -63,7 +67,34 @@ TFormVeskBracingWallDataEditor::TFormVeskBracingWallDataEditor(QWidget* parent) 
   pcDrawing = new QTabWidget(split);
   pcDrawing->setObjectName(QStringLiteral("pcDrawing"));
   split->addWidget(pcGrids);
+  FrameBracings = new TFrameVeskBracingWallVoidGrid(true, pcGrids);
+  FrameOpenings = new TFrameVeskBracingWallVoidGrid(false, pcGrids);
+  pcGrids->addTab(FrameBracings, QStringLiteral("Bracings"));
+  pcGrids->addTab(FrameOpenings, QStringLiteral("Openings"));
+  for (TFrameVeskBracingWallVoidGrid* frame : {FrameBracings, FrameOpenings}) {
+    frame->onChanged = [this](bool recalculate) {
+      if (recalculate) RecalculateWallFloors();
+      ValidateWall();
+      RefreshDrawings();
+    };
+    frame->chooseType = [this, frame]() -> VeskBracingCommonVoidClass* {
+      TFormVeskBracingVoidEditor types(this);
+      types.editBracings = frame->bracings();
+      types.selectMode = true;
+      types.InitialiseData(veskJob(), veskModel(), veskSystemData());
+      return types.exec() == QDialog::Accepted ? types.bracingVoid() : nullptr;
+    };
+    frame->editType = [this](VeskBracingCommonVoidClass* type) {
+      TFormVeskBracingVoidDetailsEditor details(this);
+      details.bracingVoid = type;
+      details.editMode = true;
+      details.InitialiseData(veskJob(), veskModel(), veskSystemData());
+      return details.exec() == QDialog::Accepted;
+    };
+  }
   split->addWidget(pcDrawing);
+  // The panels grid needs about 900 pixels to show its fastener columns.
+  split->setStretchFactor(0, 1);
   split->setStretchFactor(1, 1);
   v->addWidget(split, 1);
 
@@ -257,6 +288,8 @@ void TFormVeskBracingWallDataEditor::InitialiseControls() {
   setWindowTitle(QStringLiteral("Edit wall ") + QString::number(p_CurrentWallData ? p_CurrentWallData->number() : 0) +
                  QStringLiteral(" properties"));
   FillWallControls();
+  for (TFrameVeskBracingWallVoidGrid* frame : {FrameBracings, FrameOpenings})
+    frame->Initialise(doMultiple() ? nullptr : p_CurrentWallData, p_CommonDataCollection, veskSystemData());
   // The grids belong to one wall; the tabs that fill them come with them.
   pcGrids->setVisible(!doMultiple() && pcGrids->count() > 0);
   ValidateWall();
@@ -528,6 +561,19 @@ void TFormVeskBracingWallDataEditor::ValidateWall() {
   StringGridErrors->SetDataRowCount(int(lines.size()));
   for (int r = 0; r < lines.size(); ++r) StringGridErrors->SetReadOnlyCell(r, 0, lines[r]);
   StringGridErrors->setCurrentCell(-1, -1);
+}
+
+void TFormVeskBracingWallDataEditor::RecalculateWallFloors() {
+  if (!p_BracingModel) return;
+  for (int i = 1; i <= p_BracingModel->numberOfFloorData(); ++i) {
+    VeskBracingFloorDataClass* floor = p_BracingModel->GetFloorData(i);
+    // A floor whose check raised keeps no results.
+    try {
+      floor->Calculate(veskSystemData());
+    } catch (...) {
+      floor->SetToCalculate();
+    }
+  }
 }
 
 void TFormVeskBracingWallDataEditor::RefreshDrawings() {
