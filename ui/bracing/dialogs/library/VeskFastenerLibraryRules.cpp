@@ -1,8 +1,8 @@
 #include "VeskFastenerLibraryRules.h"
 
-#include "BracingItemViews.h"
 #include "VeskBracingCommonDataCollection.h"
 #include "VeskBracingFastener.h"
+#include "VeskBracingLibraryEditing.h"
 #include "VeskBracingModelInterface.h"
 
 namespace {
@@ -59,6 +59,6 @@ QList<VeskBracingFastenerClass*> UsedFasteners(const VeskBracingCommonDataCollec
   return used;
 }
 
-QImage FastenerGroupPicture(const VeskBracingFastenerGroupClass& group) {
-  return LoadTexturePicture(group.pictureFilePath());
+QImage FastenerGroupPicture(const VeskBracingFastenerGroupClass& group, VeskSystemDataClass* settings) {
+  return bracing_library_editing::LoadLibraryPicture(group.pictureFilePath(), settings);
 }

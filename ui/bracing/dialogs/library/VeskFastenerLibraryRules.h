@@ -12,6 +12,7 @@ class VeskBracingCommonDataCollectionClass;
 class VeskBracingFastenerClass;
 class VeskBracingFastenerGroupClass;
 class IVeskBracingModel;
+class VeskSystemDataClass;
 
 // The refusal of a typed group name (empty, or another group's name in any
 // letter case); empty when the group may take it trimmed.
@@ -41,6 +42,6 @@ VeskBracingFastenerGroupClass* CopyFastenerGroup(VeskBracingCommonDataCollection
 QList<VeskBracingFastenerClass*> UsedFasteners(const VeskBracingCommonDataCollectionClass& library,
                                                const IVeskBracingModel& model);
 
-// The group's picture: only an existing regular file under the size limit,
+// The group's picture (a relative path in the database folder): only an existing regular file under the size limit,
 // read within an allocation limit; anything else gives no picture.
-QImage FastenerGroupPicture(const VeskBracingFastenerGroupClass& group);
+QImage FastenerGroupPicture(const VeskBracingFastenerGroupClass& group, VeskSystemDataClass* settings);

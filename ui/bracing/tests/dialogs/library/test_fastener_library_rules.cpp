@@ -187,7 +187,7 @@ TEST_F(FastenerLibraryRulesTest, APicturePathThatIsNoReadablePictureDrawsNothing
   for (const QString& path : {fifo, dir.path(), huge, dir.filePath(QStringLiteral("missing.png")), QString()}) {
     group->setPictureFilePath(path);
     const auto start = std::chrono::steady_clock::now();
-    EXPECT_TRUE(FastenerGroupPicture(*group).isNull()) << path.toStdString();
+    EXPECT_TRUE(FastenerGroupPicture(*group, Settings()).isNull()) << path.toStdString();
     // A FIFO opened for reading would wait for a writer for ever.
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5)) << path.toStdString();
   }
@@ -197,7 +197,7 @@ TEST_F(FastenerLibraryRulesTest, APicturePathThatIsNoReadablePictureDrawsNothing
   image.fill(Qt::blue);
   ASSERT_TRUE(image.save(small));
   group->setPictureFilePath(small);
-  EXPECT_EQ(FastenerGroupPicture(*group).size(), QSize(8, 6));
+  EXPECT_EQ(FastenerGroupPicture(*group, Settings()).size(), QSize(8, 6));
 }
 
 }  // namespace
