@@ -19,6 +19,7 @@
 #include "VeskBracingSystemData.h"
 #include "VeskBracingWallData.h"
 #include "VeskBracingWallEdgeEditor.h"
+#include "VeskBracingFastenerEditor.h"
 #include "VeskBracingFloorData.h"
 #include "VeskBracingVoidDetailsEditor.h"
 #include "VeskBracingVoidEditor.h"
@@ -83,6 +84,20 @@ TFormVeskBracingWallDataEditor::TFormVeskBracingWallDataEditor(QWidget* parent) 
       types.selectMode = true;
       types.InitialiseData(veskJob(), veskModel(), veskSystemData());
       return types.exec() == QDialog::Accepted ? types.bracingVoid() : nullptr;
+    };
+    frame->chooseFastener = [this](VeskBracingVoidClass* element, VeskBracingFastenerGroupClass*& group,
+                                          VeskBracingFastenerClass*& fastener) {
+      TFormVeskBracingFastenerEditor fasteners(this);
+      fasteners.selectMode = true;
+      fasteners.tieDownForce = element->tieDownForce();
+      fasteners.fastenerType = p_CurrentWallData ? p_CurrentWallData->fastenerType() : ft_J2;
+      fasteners.setFastenerGroup(group);
+      fasteners.setFastener(fastener);
+      fasteners.InitialiseData(veskJob(), veskModel(), veskSystemData());
+      if (fasteners.exec() != QDialog::Accepted) return false;
+      group = fasteners.fastenerGroup();
+      fastener = fasteners.fastener();
+      return true;
     };
     frame->editType = [this](VeskBracingCommonVoidClass* type) {
       TFormVeskBracingVoidDetailsEditor details(this);
@@ -289,7 +304,8 @@ void TFormVeskBracingWallDataEditor::InitialiseControls() {
                  QStringLiteral(" properties"));
   FillWallControls();
   for (TFrameVeskBracingWallVoidGrid* frame : {FrameBracings, FrameOpenings})
-    frame->Initialise(doMultiple() ? nullptr : p_CurrentWallData, p_CommonDataCollection, veskSystemData());
+    frame->Initialise(p_BracingModel, doMultiple() ? nullptr : p_CurrentWallData, p_CommonDataCollection,
+                      veskSystemData());
   // The grids belong to one wall; the tabs that fill them come with them.
   pcGrids->setVisible(!doMultiple() && pcGrids->count() > 0);
   ValidateWall();

@@ -8,6 +8,7 @@
 #include "VeskBracingCommonDataCollection.h"
 #include "VeskBracingCommonVoid.h"
 #include "VeskBracingFastener.h"
+#include "VeskBracingModel.h"
 #include "VeskBracingVoidLabel.h"
 #include "VeskBracingWallBracing.h"
 #include "VeskBracingWallData.h"
@@ -46,13 +47,19 @@ TFrameVeskBracingWallVoidGrid::TFrameVeskBracingWallVoidGrid(bool bracings, QWid
   btnEdit = NewButton(this, QStringLiteral("Edit"), "btnEdit");
   btnCopy = NewButton(this, QStringLiteral("Copy"), "btnCopy");
   btnDelete = NewButton(this, QStringLiteral("Delete"), "btnDelete");
-  for (QPushButton* b : {btnAdd, btnEdit, btnCopy, btnDelete}) buttons->addWidget(b);
+  btnFastener = NewButton(this, QStringLiteral("Fastener"), "btnFastener");
+  for (QPushButton* b : {btnAdd, btnEdit, btnCopy, btnDelete, btnFastener}) buttons->addWidget(b);
   buttons->addStretch(1);
   v->addLayout(buttons);
   connect(btnAdd, &QPushButton::clicked, this, &TFrameVeskBracingWallVoidGrid::Add);
   connect(btnEdit, &QPushButton::clicked, this, &TFrameVeskBracingWallVoidGrid::EditType);
   connect(btnCopy, &QPushButton::clicked, this, &TFrameVeskBracingWallVoidGrid::Copy);
   connect(btnDelete, &QPushButton::clicked, this, &TFrameVeskBracingWallVoidGrid::Delete);
+  connect(btnFastener, &QPushButton::clicked, this, &TFrameVeskBracingWallVoidGrid::EditFastener);
+  connect(grid, &QTableWidget::cellDoubleClicked, this, [this](int, int column) {
+    const int td = columnLabel() + 1;
+    if (column == columnTDf() || column == td || (p_Bracings && column == td + 1)) EditFastener();
+  });
   grid->SetCellCheck([this](const TVeskCellEdit& edit) { return CellChanged(edit); });
   connect(grid, &QTableWidget::currentCellChanged, this, [this](int row, int, int previous, int) {
     UpdateCapacityTitle();
@@ -64,9 +71,10 @@ TFrameVeskBracingWallVoidGrid::TFrameVeskBracingWallVoidGrid(bool bracings, QWid
   SetGridHeader();
 }
 
-void TFrameVeskBracingWallVoidGrid::Initialise(VeskBracingWallDataClass* wall,
+void TFrameVeskBracingWallVoidGrid::Initialise(VeskBracingModelClass* plan, VeskBracingWallDataClass* wall,
                                                VeskBracingCommonDataCollectionClass* library,
                                                const VeskSystemDataClass* settings) {
+  p_Plan = plan;
   p_Wall = wall;
   p_Library = library;
   p_Settings = settings;
@@ -175,6 +183,7 @@ void TFrameVeskBracingWallVoidGrid::EnableButtons() {
   btnEdit->setEnabled(has && GetSelectedElement()->commonVoid());
   btnCopy->setEnabled(has);
   btnDelete->setEnabled(has);
+  btnFastener->setEnabled(has);
 }
 
 void TFrameVeskBracingWallVoidGrid::Changed(bool recalculate) {
@@ -306,6 +315,24 @@ void TFrameVeskBracingWallVoidGrid::Delete() {
   Changed(true);
 }
 
+void TFrameVeskBracingWallVoidGrid::EditFastener() {
+  VeskBracingVoidClass* e = GetSelectedElement();
+  if (!e || !chooseFastener) return;
+  VeskBracingFastenerGroupClass* group = e->fastenerGroup();
+  VeskBracingFastenerClass* chosen = e->fastener();
+  if (!chooseFastener(e, group, chosen)) {
+    // The library may have been edited and put back in the editor.
+    if (p_Plan) p_Plan->FixUpFastener();
+    Changed(true);
+    return;
+  }
+  if (chosen && p_Library) RelabelChosenFastener(*p_Library, *chosen, p_Plan && p_Plan->FastenerIsUsed(chosen));
+  e->setFastenerGroup(group);
+  e->setFastener(chosen);
+  FillRow(grid->currentRow(), e);
+  Changed(true);
+}
+
 void TFrameVeskBracingWallVoidGrid::DeleteFastener() {
   VeskBracingVoidClass* e = GetSelectedElement();
   if (!e) return;
@@ -331,11 +358,14 @@ void TFrameVeskBracingWallVoidGrid::ShowFastenerMenu(const QPoint& at) {
   const int column = grid->columnAt(at.x());
   if (column < columnTDf() || column > columnLabel() + (p_Bracings ? 2 : 1)) return;
   QMenu menu(this);
+  QAction* edit = menu.addAction(QStringLiteral("Edit fastener..."));
+  edit->setEnabled(GetSelectedElement() != nullptr);
   QAction* remove = menu.addAction(QStringLiteral("Delete fastener..."));
   remove->setEnabled(GetSelectedElement() != nullptr);
   menu.addSeparator();
   QAction* all = menu.addAction(QStringLiteral("Apply same fastener to all"));
   QAction* chosen = menu.exec(grid->viewport()->mapToGlobal(at));
+  if (chosen == edit) EditFastener();
   if (chosen == remove) DeleteFastener();
   if (chosen == all) ApplyFastenerToAll();
 }

@@ -9,6 +9,9 @@
 #include <functional>
 
 class TVeskCellGrid;
+class VeskBracingFastenerClass;
+class VeskBracingFastenerGroupClass;
+class VeskBracingModelClass;
 class VeskBracingCommonDataCollectionClass;
 class VeskBracingCommonVoidClass;
 class VeskBracingVoidClass;
@@ -23,8 +26,8 @@ class TFrameVeskBracingWallVoidGrid : public QWidget {
   // Panels with bracings, else openings.
   TFrameVeskBracingWallVoidGrid(bool bracings, QWidget* parent = nullptr);
 
-  void Initialise(VeskBracingWallDataClass* wall, VeskBracingCommonDataCollectionClass* library,
-                  const VeskSystemDataClass* settings);
+  void Initialise(VeskBracingModelClass* plan, VeskBracingWallDataClass* wall,
+                  VeskBracingCommonDataCollectionClass* library, const VeskSystemDataClass* settings);
   bool bracings() const { return p_Bracings; }
   // Refills the grid with the wall's elements of the kind.
   void FillGrid();
@@ -38,6 +41,11 @@ class TFrameVeskBracingWallVoidGrid : public QWidget {
   std::function<VeskBracingCommonVoidClass*()> chooseType;
   // Edits the type of the current row in the library; true after OK.
   std::function<bool(VeskBracingCommonVoidClass*)> editType;
+  // Picks the element's fastener in the fasteners editor's select mode;
+  // true after OK with the chosen group and fastener (tests answer in its
+  // place).
+  std::function<bool(VeskBracingVoidClass*, VeskBracingFastenerGroupClass*&, VeskBracingFastenerClass*&)>
+      chooseFastener;
   // After a change of the elements: recalculate, validate and redraw
   // (the editor).
   std::function<void(bool recalculate)> onChanged;
@@ -46,6 +54,7 @@ class TFrameVeskBracingWallVoidGrid : public QWidget {
   void EditType();
   void Copy();
   void Delete();
+  void EditFastener();
   void DeleteFastener();
   void ApplyFastenerToAll();
 
@@ -54,6 +63,7 @@ class TFrameVeskBracingWallVoidGrid : public QWidget {
   QPushButton* btnEdit = nullptr;
   QPushButton* btnCopy = nullptr;
   QPushButton* btnDelete = nullptr;
+  QPushButton* btnFastener = nullptr;
 
   // Columns of the two grids.
   int columnX() const { return p_Bracings ? 6 : 3; }
@@ -78,6 +88,7 @@ class TFrameVeskBracingWallVoidGrid : public QWidget {
   void ShowFastenerMenu(const QPoint& at);
 
   bool p_Bracings = true;
+  VeskBracingModelClass* p_Plan = nullptr;
   VeskBracingWallDataClass* p_Wall = nullptr;
   VeskBracingCommonDataCollectionClass* p_Library = nullptr;
   const VeskSystemDataClass* p_Settings = nullptr;

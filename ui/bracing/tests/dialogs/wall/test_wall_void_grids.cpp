@@ -260,3 +260,38 @@ TEST_F(WallVoidGridsTest, CancelAfterGridEditsLeavesThePlanByteForByte) {
   const QString after = Xml();
   EXPECT_EQ(before, after) << wall_editor_test::FirstDifference(before, after);
 }
+
+// A fastener no element uses yet, whose label "F1" a used one bears, is
+// picked for the second panel: it takes "F2", the lowest free number.
+TEST_F(WallVoidGridsTest, AFastenerNewlyUsedWhoseLabelIsTakenGetsTheLowestFreeF) {
+  VeskBracingFastenerGroupClass* group = plan->bracingLibrary()->CreateAndAddFastenerGroup();
+  VeskBracingFastenerClass* used = group->CreateAndAddFastener();
+  used->setFastenerLabel(QStringLiteral("F1"));
+  used->setJ2(9.0);
+  VeskBracingFastenerClass* fresh = group->CreateAndAddFastener();
+  fresh->setFastenerLabel(QStringLiteral("F1"));
+  fresh->setJ2(12.0);
+  walls[0]->setFastenerType(ft_J2);
+  VeskBracingCommonWallBracingClass* type = PanelType();
+  Panel(type, 0)->setFastener(used);
+  VeskBracingWallBracingClass* second = Panel(type, 3000);
+  auto d = Open();
+  TFrameVeskBracingWallVoidGrid* f = d->FrameBracings;
+  f->chooseFastener = [&](VeskBracingVoidClass*, VeskBracingFastenerGroupClass*& g, VeskBracingFastenerClass*& c) {
+    g = group;
+    c = fresh;
+    return true;
+  };
+  f->grid->setCurrentCell(1, 1);
+  QTest::mouseClick(f->btnFastener, Qt::LeftButton);
+  EXPECT_EQ(second->fastener(), fresh);
+  EXPECT_EQ(fresh->fastenerLabel(), QStringLiteral("F2"));
+  EXPECT_EQ(used->fastenerLabel(), QStringLiteral("F1"));
+  EXPECT_EQ(f->grid->CellText(1, 11), QStringLiteral("12.00"));
+  EXPECT_EQ(f->grid->CellText(1, 12), QStringLiteral("F2"));
+  // Picking it again for the first panel: now it is used, so it keeps F2.
+  f->grid->setCurrentCell(0, 1);
+  QTest::mouseClick(f->btnFastener, Qt::LeftButton);
+  EXPECT_EQ(fresh->fastenerLabel(), QStringLiteral("F2"));
+  d->reject();
+}
