@@ -20,6 +20,7 @@
 #include "VeskBracingWallData.h"
 #include "VeskBracingWallEdgeEditor.h"
 #include "VeskBracingFastenerEditor.h"
+#include "VeskBracingFastenerLabelEditor.h"
 #include "VeskBracingFloorData.h"
 #include "VeskBracingVoidDetailsEditor.h"
 #include "VeskBracingVoidEditor.h"
@@ -98,6 +99,11 @@ TFormVeskBracingWallDataEditor::TFormVeskBracingWallDataEditor(QWidget* parent) 
       group = fasteners.fastenerGroup();
       fastener = fasteners.fastener();
       return true;
+    };
+    frame->editFastenerLabels = [this] {
+      TFormVeskBracingFastenerLabelEditor labels(this);
+      labels.InitialiseData(veskJob(), veskModel(), veskSystemData());
+      return labels.exec() == QDialog::Accepted;
     };
     frame->editType = [this](VeskBracingCommonVoidClass* type) {
       TFormVeskBracingVoidDetailsEditor details(this);

@@ -48,7 +48,8 @@ TFrameVeskBracingWallVoidGrid::TFrameVeskBracingWallVoidGrid(bool bracings, QWid
   btnCopy = NewButton(this, QStringLiteral("Copy"), "btnCopy");
   btnDelete = NewButton(this, QStringLiteral("Delete"), "btnDelete");
   btnFastener = NewButton(this, QStringLiteral("Fastener"), "btnFastener");
-  for (QPushButton* b : {btnAdd, btnEdit, btnCopy, btnDelete, btnFastener}) buttons->addWidget(b);
+  btnFastLabels = NewButton(this, QStringLiteral("Fast labels"), "btnFastLabels");
+  for (QPushButton* b : {btnAdd, btnEdit, btnCopy, btnDelete, btnFastener, btnFastLabels}) buttons->addWidget(b);
   buttons->addStretch(1);
   v->addLayout(buttons);
   connect(btnAdd, &QPushButton::clicked, this, &TFrameVeskBracingWallVoidGrid::Add);
@@ -56,9 +57,11 @@ TFrameVeskBracingWallVoidGrid::TFrameVeskBracingWallVoidGrid(bool bracings, QWid
   connect(btnCopy, &QPushButton::clicked, this, &TFrameVeskBracingWallVoidGrid::Copy);
   connect(btnDelete, &QPushButton::clicked, this, &TFrameVeskBracingWallVoidGrid::Delete);
   connect(btnFastener, &QPushButton::clicked, this, &TFrameVeskBracingWallVoidGrid::EditFastener);
+  connect(btnFastLabels, &QPushButton::clicked, this, &TFrameVeskBracingWallVoidGrid::EditFastenerLabels);
   connect(grid, &QTableWidget::cellDoubleClicked, this, [this](int, int column) {
     const int td = columnLabel() + 1;
     if (column == columnTDf() || column == td || (p_Bracings && column == td + 1)) EditFastener();
+    if (column == columnLabel()) EditFastenerLabels();
   });
   grid->SetCellCheck([this](const TVeskCellEdit& edit) { return CellChanged(edit); });
   connect(grid, &QTableWidget::currentCellChanged, this, [this](int row, int, int previous, int) {
@@ -184,6 +187,7 @@ void TFrameVeskBracingWallVoidGrid::EnableButtons() {
   btnCopy->setEnabled(has);
   btnDelete->setEnabled(has);
   btnFastener->setEnabled(has);
+  btnFastLabels->setEnabled(has);
 }
 
 void TFrameVeskBracingWallVoidGrid::Changed(bool recalculate) {
@@ -333,6 +337,15 @@ void TFrameVeskBracingWallVoidGrid::EditFastener() {
   Changed(true);
 }
 
+void TFrameVeskBracingWallVoidGrid::EditFastenerLabels() {
+  if (!GetSelectedElement() || !editFastenerLabels) return;
+  const bool accepted = editFastenerLabels();
+  // Cancel put the library back: the elements' fasteners are bound anew.
+  if (!accepted && p_Plan) p_Plan->FixUpFastener();
+  FillGrid();
+  Changed(false);
+}
+
 void TFrameVeskBracingWallVoidGrid::DeleteFastener() {
   VeskBracingVoidClass* e = GetSelectedElement();
   if (!e) return;
@@ -360,12 +373,15 @@ void TFrameVeskBracingWallVoidGrid::ShowFastenerMenu(const QPoint& at) {
   QMenu menu(this);
   QAction* edit = menu.addAction(QStringLiteral("Edit fastener..."));
   edit->setEnabled(GetSelectedElement() != nullptr);
+  QAction* labels = menu.addAction(QStringLiteral("Edit fast labels..."));
+  labels->setEnabled(GetSelectedElement() != nullptr);
   QAction* remove = menu.addAction(QStringLiteral("Delete fastener..."));
   remove->setEnabled(GetSelectedElement() != nullptr);
   menu.addSeparator();
   QAction* all = menu.addAction(QStringLiteral("Apply same fastener to all"));
   QAction* chosen = menu.exec(grid->viewport()->mapToGlobal(at));
   if (chosen == edit) EditFastener();
+  if (chosen == labels) EditFastenerLabels();
   if (chosen == remove) DeleteFastener();
   if (chosen == all) ApplyFastenerToAll();
 }

@@ -46,6 +46,8 @@ class TFrameVeskBracingWallVoidGrid : public QWidget {
   // place).
   std::function<bool(VeskBracingVoidClass*, VeskBracingFastenerGroupClass*&, VeskBracingFastenerClass*&)>
       chooseFastener;
+  // The fastener label editor; true after OK.
+  std::function<bool()> editFastenerLabels;
   // After a change of the elements: recalculate, validate and redraw
   // (the editor).
   std::function<void(bool recalculate)> onChanged;
@@ -55,6 +57,7 @@ class TFrameVeskBracingWallVoidGrid : public QWidget {
   void Copy();
   void Delete();
   void EditFastener();
+  void EditFastenerLabels();
   void DeleteFastener();
   void ApplyFastenerToAll();
 
@@ -64,6 +67,7 @@ class TFrameVeskBracingWallVoidGrid : public QWidget {
   QPushButton* btnCopy = nullptr;
   QPushButton* btnDelete = nullptr;
   QPushButton* btnFastener = nullptr;
+  QPushButton* btnFastLabels = nullptr;
 
   // Columns of the two grids.
   int columnX() const { return p_Bracings ? 6 : 3; }

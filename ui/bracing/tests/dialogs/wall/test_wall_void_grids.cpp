@@ -295,3 +295,23 @@ TEST_F(WallVoidGridsTest, AFastenerNewlyUsedWhoseLabelIsTakenGetsTheLowestFreeF)
   EXPECT_EQ(fresh->fastenerLabel(), QStringLiteral("F2"));
   d->reject();
 }
+
+// The label editor changes the fastener's label: the grid shows the new one
+// after OK.
+TEST_F(WallVoidGridsTest, FastLabelsRewriteTheLabelCells) {
+  VeskBracingFastenerGroupClass* group = plan->bracingLibrary()->CreateAndAddFastenerGroup();
+  VeskBracingFastenerClass* fastener = group->CreateAndAddFastener();
+  fastener->setFastenerLabel(QStringLiteral("T1"));
+  VeskBracingWallBracingClass* panel = Panel(PanelType(), 0);
+  panel->setFastenerGroup(group);
+  panel->setFastener(fastener);
+  auto d = Open();
+  TFrameVeskBracingWallVoidGrid* f = d->FrameBracings;
+  f->editFastenerLabels = [&] {
+    panel->fastener()->setFastenerLabel(QStringLiteral("K2"));
+    return true;
+  };
+  QTest::mouseClick(f->btnFastLabels, Qt::LeftButton);
+  EXPECT_EQ(f->grid->CellText(0, 12), QStringLiteral("K2"));
+  d->reject();
+}
