@@ -1,6 +1,5 @@
 #include "VeskBracingFastenerLabelEditor.h"
 
-#include <QFontDialog>
 #include <QVBoxLayout>
 
 #include "VeskBracingCommonDataCollection.h"
@@ -8,11 +7,10 @@
 #include "VeskBracingLibraryEditing.h"
 #include "VeskBracingModel.h"
 #include "VeskCellGrid.h"
-#include "VeskColor.h"
-#include "VeskCommonDataModule.h"
 #include "VeskEditorsCommand.h"
 #include "VeskFastenerLibraryRules.h"
 #include "VeskFont.h"
+#include "VeskLabelFontChoice.h"
 
 using namespace bracing_library_editing;
 
@@ -22,18 +20,6 @@ const QStringList& LogoNames() {
   static const QStringList names = {"Circle", "CircleCross", "CircleFill", "CircleFillCross",
                                     "Square", "SquareCross", "SquareFill", "SquareFillCross"};
   return names;
-}
-
-bool ChooseInFontDialog(QWidget* owner, VeskFontClass* font) {
-  QFont current;
-  font->PasteDataTo(current);
-  QFontDialog own(owner);
-  QFontDialog* dialog = &own;
-  if (TVeskCommonDataModuleUnit* module = VeskCommonDataModule()) dialog = module->VeskFontDialog();
-  dialog->setCurrentFont(current);
-  if (dialog->exec() != QDialog::Accepted) return false;
-  font->SetDataFrom(dialog->selectedFont(), TColorToQColor(font->color()));
-  return true;
 }
 
 }  // namespace
@@ -63,7 +49,7 @@ TFormVeskBracingFastenerLabelEditor::TFormVeskBracingFastenerLabelEditor(QWidget
     VeskFontClass* font = column == columnFont ? f->labelFont() : column == columnCADFont ? f->labelCADFont() : nullptr;
     if (!font) return;
     StringGrid->SelectCell(row, 1);
-    const bool chosen = chooseFont ? chooseFont(font) : ChooseInFontDialog(this, font);
+    const bool chosen = chooseFont ? chooseFont(font) : ChooseLabelFont(this, font);
     // The font is the library's: the library must be written at OK.
     if (chosen && p_Library) p_Library->SetModified();
   });
