@@ -79,6 +79,32 @@ class WallsOf : public Base {
     d->setInThickness(in);
     return d;
   }
+  // A panel type rated 3.4 kN/m (or a diagonal rated in kN), lengths 400
+  // to 6000, heights 400 to 3000, placed 1200 x 2400.
+  VeskBracingCommonWallBracingClass* PanelType(bool axial = false) {
+    VeskBracingCommonWallBracingClass* type = this->plan->bracingLibrary()->CreateAndAddWallBracing();
+    type->setLengthMinimum(400);
+    type->setLengthMaximum(6000);
+    type->setLengthIncrement(100);
+    type->setHeightMinimum(400);
+    type->setHeightMaximum(3000);
+    type->setHeightIncrement(100);
+    type->setLengthInitial(1200);
+    type->setHeightInitial(2400);
+    type->setBracingCapacity(3.4);
+    type->setAxialCapacity(axial);
+    return type;
+  }
+  // The messages shown since the last clear, joined by "|".
+  QString Messages() { return bracing_test::RecordedMessages().join(QStringLiteral("|")); }
+  // The plan's library as it saves.
+  QString LibraryXml() {
+    VeskXMLWriter writer;
+    writer.StartDocument();
+    this->plan->bracingLibrary()->SaveToXML(writer);
+    writer.EndDocument();
+    return writer.text();
+  }
   // The plan as it saves.
   QString Xml() {
     VeskXMLWriter writer;

@@ -43,19 +43,11 @@ class FastenerEditorTest : public WallEditorFixture {
     QCoreApplication::processEvents();
     return d;
   }
-  QString LibraryXml() {
-    VeskXMLWriter writer;
-    writer.StartDocument();
-    library()->SaveToXML(writer);
-    writer.EndDocument();
-    return writer.text();
-  }
   QString LibraryFile() { return database.filePath(QString::fromLatin1(VeskBracingCommonDataCollectionClass::FileName)); }
   QByteArray FileBytes() {
     QFile f(LibraryFile());
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
   }
-  QString Messages() { return bracing_test::RecordedMessages().join(QStringLiteral("|")); }
   QTemporaryDir database;
 };
 

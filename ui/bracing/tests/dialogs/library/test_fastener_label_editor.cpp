@@ -57,14 +57,6 @@ class FastenerLabelEditorTest : public WallEditorFixture {
     QCoreApplication::processEvents();
     return d;
   }
-  QString LibraryXml() {
-    VeskXMLWriter writer;
-    writer.StartDocument();
-    plan->bracingLibrary()->SaveToXML(writer);
-    writer.EndDocument();
-    return writer.text();
-  }
-  QString Messages() { return bracing_test::RecordedMessages().join(QStringLiteral("|")); }
   QTemporaryDir database;
   VeskBracingFastenerGroupClass* group = nullptr;
   VeskBracingFastenerClass* fasteners[4] = {};

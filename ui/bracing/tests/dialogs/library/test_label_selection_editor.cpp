@@ -44,7 +44,6 @@ class LabelSelectionEditorTest : public WallEditorFixture {
     return d;
   }
   VeskBracingVoidLabelSelectionDataCollectionClass& Selection() { return *plan->labelSelection(); }
-  QString Messages() { return bracing_test::RecordedMessages().join(QStringLiteral("|")); }
 };
 
 }  // namespace

@@ -40,7 +40,6 @@ class VoidLabelEditorsTest : public WallEditorFixture {
     QCoreApplication::processEvents();
     return d;
   }
-  QString Messages() { return bracing_test::RecordedMessages().join(QStringLiteral("|")); }
 };
 
 }  // namespace

@@ -16,20 +16,6 @@ namespace {
 
 class WallVoidGridRulesTest : public WallEditorFixture {
  protected:
-  // A panel type of lengths 400 to 6000 and heights 400 to 3000.
-  VeskBracingCommonWallBracingClass* PanelType(bool axial) {
-    VeskBracingCommonWallBracingClass* type = plan->bracingLibrary()->CreateAndAddWallBracing();
-    type->setLengthMinimum(400);
-    type->setLengthMaximum(6000);
-    type->setLengthIncrement(100);
-    type->setHeightMinimum(400);
-    type->setHeightMaximum(3000);
-    type->setHeightIncrement(100);
-    type->setLengthInitial(1200);
-    type->setHeightInitial(2400);
-    type->setAxialCapacity(axial);
-    return type;
-  }
   VeskBracingWallBracingClass* Panel(VeskBracingCommonWallBracingClass* type) {
     VeskBracingWallBracingClass* panel = walls[0]->CreateAndAddWallBracing();
     panel->setCommonVoid(type);

@@ -41,22 +41,6 @@ class WallVoidGridsTest : public WallEditorFixture {
     QCoreApplication::processEvents();
     return d;
   }
-  // A sheet panel type rated 3.4 kN/m (or a diagonal rated in kN), lengths
-  // 400 to 6000, heights 400 to 3000, placed 1200 x 2400.
-  VeskBracingCommonWallBracingClass* PanelType(bool axial = false) {
-    VeskBracingCommonWallBracingClass* type = plan->bracingLibrary()->CreateAndAddWallBracing();
-    type->setLengthMinimum(400);
-    type->setLengthMaximum(6000);
-    type->setLengthIncrement(100);
-    type->setHeightMinimum(400);
-    type->setHeightMaximum(3000);
-    type->setHeightIncrement(100);
-    type->setLengthInitial(1200);
-    type->setHeightInitial(2400);
-    type->setBracingCapacity(3.4);
-    type->setAxialCapacity(axial);
-    return type;
-  }
   VeskBracingWallBracingClass* Panel(VeskBracingCommonWallBracingClass* type, int x) {
     VeskBracingWallBracingClass* panel = walls[0]->CreateAndAddWallBracing();
     panel->setCommonVoid(type);
@@ -64,7 +48,6 @@ class WallVoidGridsTest : public WallEditorFixture {
     panel->setPositionX(x);
     return panel;
   }
-  QString Messages() { return bracing_test::RecordedMessages().join(QStringLiteral("|")); }
 };
 
 }  // namespace
