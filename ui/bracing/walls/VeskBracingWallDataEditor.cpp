@@ -19,7 +19,13 @@
 #include "VeskBracingSystemData.h"
 #include "VeskBracingWallData.h"
 #include "VeskBracingWallEdgeEditor.h"
+#include "VeskBracingFastenerEditor.h"
+#include "VeskBracingFastenerLabelEditor.h"
+#include "VeskBracingFloorData.h"
+#include "VeskBracingVoidDetailsEditor.h"
+#include "VeskBracingVoidEditor.h"
 #include "VeskBracingWallHeight.h"
+#include "VeskBracingWallVoidGrid.h"
 #include "VeskCellGrid.h"
 #include "VeskEditControls.h"
 #include "VeskMessageDialogs.h"
@@ -63,7 +69,53 @@ TFormVeskBracingWallDataEditor::TFormVeskBracingWallDataEditor(QWidget* parent) 
   pcDrawing = new QTabWidget(split);
   pcDrawing->setObjectName(QStringLiteral("pcDrawing"));
   split->addWidget(pcGrids);
+  FrameBracings = new TFrameVeskBracingWallVoidGrid(true, pcGrids);
+  FrameOpenings = new TFrameVeskBracingWallVoidGrid(false, pcGrids);
+  pcGrids->addTab(FrameBracings, QStringLiteral("Bracings"));
+  pcGrids->addTab(FrameOpenings, QStringLiteral("Openings"));
+  for (TFrameVeskBracingWallVoidGrid* frame : {FrameBracings, FrameOpenings}) {
+    frame->onChanged = [this](bool recalculate) {
+      if (recalculate) RecalculateWallFloors();
+      ValidateWall();
+      RefreshDrawings();
+    };
+    frame->chooseType = [this, frame]() -> VeskBracingCommonVoidClass* {
+      TFormVeskBracingVoidEditor types(this);
+      types.editBracings = frame->bracings();
+      types.selectMode = true;
+      types.InitialiseData(veskJob(), veskModel(), veskSystemData());
+      return types.exec() == QDialog::Accepted ? types.bracingVoid() : nullptr;
+    };
+    frame->chooseFastener = [this](VeskBracingVoidClass* element, VeskBracingFastenerGroupClass*& group,
+                                          VeskBracingFastenerClass*& fastener) {
+      TFormVeskBracingFastenerEditor fasteners(this);
+      fasteners.selectMode = true;
+      fasteners.tieDownForce = element->tieDownForce();
+      fasteners.fastenerType = p_CurrentWallData ? p_CurrentWallData->fastenerType() : ft_J2;
+      fasteners.setFastenerGroup(group);
+      fasteners.setFastener(fastener);
+      fasteners.InitialiseData(veskJob(), veskModel(), veskSystemData());
+      if (fasteners.exec() != QDialog::Accepted) return false;
+      group = fasteners.fastenerGroup();
+      fastener = fasteners.fastener();
+      return true;
+    };
+    frame->editFastenerLabels = [this] {
+      TFormVeskBracingFastenerLabelEditor labels(this);
+      labels.InitialiseData(veskJob(), veskModel(), veskSystemData());
+      return labels.exec() == QDialog::Accepted;
+    };
+    frame->editType = [this](VeskBracingCommonVoidClass* type) {
+      TFormVeskBracingVoidDetailsEditor details(this);
+      details.bracingVoid = type;
+      details.editMode = true;
+      details.InitialiseData(veskJob(), veskModel(), veskSystemData());
+      return details.exec() == QDialog::Accepted;
+    };
+  }
   split->addWidget(pcDrawing);
+  // The panels grid needs about 900 pixels to show its fastener columns.
+  split->setStretchFactor(0, 1);
   split->setStretchFactor(1, 1);
   v->addWidget(split, 1);
 
@@ -257,6 +309,9 @@ void TFormVeskBracingWallDataEditor::InitialiseControls() {
   setWindowTitle(QStringLiteral("Edit wall ") + QString::number(p_CurrentWallData ? p_CurrentWallData->number() : 0) +
                  QStringLiteral(" properties"));
   FillWallControls();
+  for (TFrameVeskBracingWallVoidGrid* frame : {FrameBracings, FrameOpenings})
+    frame->Initialise(p_BracingModel, doMultiple() ? nullptr : p_CurrentWallData, p_CommonDataCollection,
+                      veskSystemData());
   // The grids belong to one wall; the tabs that fill them come with them.
   pcGrids->setVisible(!doMultiple() && pcGrids->count() > 0);
   ValidateWall();
@@ -528,6 +583,19 @@ void TFormVeskBracingWallDataEditor::ValidateWall() {
   StringGridErrors->SetDataRowCount(int(lines.size()));
   for (int r = 0; r < lines.size(); ++r) StringGridErrors->SetReadOnlyCell(r, 0, lines[r]);
   StringGridErrors->setCurrentCell(-1, -1);
+}
+
+void TFormVeskBracingWallDataEditor::RecalculateWallFloors() {
+  if (!p_BracingModel) return;
+  for (int i = 1; i <= p_BracingModel->numberOfFloorData(); ++i) {
+    VeskBracingFloorDataClass* floor = p_BracingModel->GetFloorData(i);
+    // A floor whose check raised keeps no results.
+    try {
+      floor->Calculate(veskSystemData());
+    } catch (...) {
+      floor->SetToCalculate();
+    }
+  }
 }
 
 void TFormVeskBracingWallDataEditor::RefreshDrawings() {

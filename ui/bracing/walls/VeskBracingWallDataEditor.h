@@ -21,6 +21,7 @@
 #include "VeskWallEditRules.h"
 
 class TFrameVeskBracingWallEdgeEditor;
+class TFrameVeskBracingWallVoidGrid;
 class TFrameVeskOpenGLViewer;
 class TVeskCellGrid;
 class TVeskFocusLabels;
@@ -56,6 +57,10 @@ class TFormVeskBracingWallDataEditor : public TFormVeskBaseEditor {
 
   // ---- controls ----
   QTabWidget* pcGrids = nullptr;  // the panels, openings and studs grids
+  TFrameVeskBracingWallVoidGrid* FrameBracings = nullptr;
+  TFrameVeskBracingWallVoidGrid* FrameOpenings = nullptr;
+  // Recalculates the plan's floors after an element changed.
+  void RecalculateWallFloors();
   QTabWidget* pcDrawing = nullptr;
   QWidget* ts2DView = nullptr;
   QWidget* ts3DView = nullptr;

@@ -1,7 +1,11 @@
 #pragma once
 // A job on the job road whose plan holds a floor "Ground" and three walls
 // over the default libraries, for the wall data editor and its rules.
+#include <QLineEdit>
+#include <QTest>
+
 #include "BracingWindowTestSupport.h"
+#include "VeskCellGrid.h"
 #include "VeskBracingCommonDataCollection.h"
 #include "VeskBracingWallData.h"
 #include "VeskBracingWallOpening.h"
@@ -15,6 +19,24 @@ inline std::string FirstDifference(const QString& a, const QString& b) {
   while (at < a.size() && at < b.size() && a[at] == b[at]) ++at;
   const qsizetype from = std::max<qsizetype>(0, at - 200);
   return (a.mid(from, 400) + QStringLiteral("\n----- became -----\n") + b.mid(from, 400)).toStdString();
+}
+
+// Typed in a cell's in-place entry and committed with Return.
+inline void TypeInCell(TVeskCellGrid* grid, int row, int column, const QString& text) {
+  grid->setCurrentCell(row, column);
+  grid->editItem(grid->item(row, column));
+  QCoreApplication::processEvents();
+  QLineEdit* editor = nullptr;
+  for (QLineEdit* e : grid->viewport()->findChildren<QLineEdit*>())
+    if (e->isVisible()) editor = e;
+  ASSERT_TRUE(editor);
+  editor->setText(text);
+  QTest::keyClick(editor, Qt::Key_Return);
+  QCoreApplication::processEvents();
+  // A refused cell opens its entry again: leave it.
+  grid->CancelEditing();
+  QCoreApplication::processEvents();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 // Runs the action on the modal dialog of type D once it shows (inside its
@@ -56,6 +78,32 @@ class WallsOf : public Base {
     d->setOutThickness(out);
     d->setInThickness(in);
     return d;
+  }
+  // A panel type rated 3.4 kN/m (or a diagonal rated in kN), lengths 400
+  // to 6000, heights 400 to 3000, placed 1200 x 2400.
+  VeskBracingCommonWallBracingClass* PanelType(bool axial = false) {
+    VeskBracingCommonWallBracingClass* type = this->plan->bracingLibrary()->CreateAndAddWallBracing();
+    type->setLengthMinimum(400);
+    type->setLengthMaximum(6000);
+    type->setLengthIncrement(100);
+    type->setHeightMinimum(400);
+    type->setHeightMaximum(3000);
+    type->setHeightIncrement(100);
+    type->setLengthInitial(1200);
+    type->setHeightInitial(2400);
+    type->setBracingCapacity(3.4);
+    type->setAxialCapacity(axial);
+    return type;
+  }
+  // The messages shown since the last clear, joined by "|".
+  QString Messages() { return bracing_test::RecordedMessages().join(QStringLiteral("|")); }
+  // The plan's library as it saves.
+  QString LibraryXml() {
+    VeskXMLWriter writer;
+    writer.StartDocument();
+    this->plan->bracingLibrary()->SaveToXML(writer);
+    writer.EndDocument();
+    return writer.text();
   }
   // The plan as it saves.
   QString Xml() {

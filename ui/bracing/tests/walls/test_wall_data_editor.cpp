@@ -21,6 +21,7 @@
 #include "WidgetTestApp.h"
 
 using wall_editor_test::WallEditorFixture;
+using wall_editor_test::TypeInCell;
 using wall_editor_test::WhenDialogShown;
 
 namespace {
@@ -45,24 +46,6 @@ void Visit(QLineEdit* edit, const QString* typed = nullptr) {
   }
   Send(edit, QEvent::FocusOut);
   emit edit->editingFinished();
-}
-
-// Typed in a cell's in-place entry and committed with Return.
-void TypeInCell(TVeskCellGrid* grid, int row, int column, const QString& text) {
-  grid->setCurrentCell(row, column);
-  grid->editItem(grid->item(row, column));
-  QCoreApplication::processEvents();
-  QLineEdit* editor = nullptr;
-  for (QLineEdit* e : grid->viewport()->findChildren<QLineEdit*>())
-    if (e->isVisible()) editor = e;
-  ASSERT_TRUE(editor);
-  editor->setText(text);
-  QTest::keyClick(editor, Qt::Key_Return);
-  QCoreApplication::processEvents();
-  // A refused cell opens its entry again: leave it.
-  grid->CancelEditing();
-  QCoreApplication::processEvents();
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 void Choose(QComboBox* combo, int index) {
