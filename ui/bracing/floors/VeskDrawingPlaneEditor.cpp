@@ -11,6 +11,7 @@
 #include "VeskBracingFloorData.h"
 #include "VeskBracingModel.h"
 #include "VeskBracingPrintSettingsFrame.h"
+#include "VeskCalcEdit.h"  // kVeskCalcLimit
 #include "VeskCheckedNameEntry.h"
 #include "VeskDrawingPlaneRules.h"
 #include "VeskMessages.h"
