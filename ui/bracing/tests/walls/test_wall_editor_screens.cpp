@@ -6,6 +6,7 @@
 #include <QApplication>
 
 #include "VeskBracingInputEditor.h"
+#include "VeskBracingNoggingRulesEditor.h"
 #include "VeskBracingWallDataEditor.h"
 #include "VeskBracingWallStudRules.h"
 #include "VeskBracingWallStudRulesEditor.h"
