@@ -144,17 +144,14 @@ const UDLoadCaseClass& DefaultEntry() {
   return entry;
 }
 
-// The object state a new entry starts with (the record's size aside, which
-// a snapshot writes).
-bool HasNewObjectState(const VeskObjectSaveDataType& a) {
-  const VeskObjectSaveDataType& b = DefaultEntry().saveData;
+}  // namespace udl_lists
+
+bool HasNewObjectState(const VeskObjectSaveDataType& a, const VeskObjectSaveDataType& b) {
   return a.Name.ToString() == b.Name.ToString() && a.SaveNumber == b.SaveNumber && a.Modified == b.Modified &&
          a.JustModified == b.JustModified && a.Calculated == b.Calculated && a.Color == b.Color &&
          a.Selected == b.Selected && a.Visible == b.Visible && a.Process == b.Process &&
          a.ModifySelf == b.ModifySelf && a.ModifyParent == b.ModifyParent;
 }
-
-}  // namespace udl_lists
 
 const VeskOwningList<UDLoadCaseClass>& VeskCompMemberUDLoadClass::Entries() const {
   if (p_DefaultEntries) {
@@ -179,7 +176,7 @@ void VeskCompMemberUDLoadClass::DropDefaultEntries() {
     ++n;
     const UDLoadCaseSaveDataType& d = e->udlData;
     if (d.Number != n || !(d.Magnitude == defaults.Magnitude) || !(d.Location == defaults.Location) ||
-        d.ApplyLocation != defaults.ApplyLocation || !udl_lists::HasNewObjectState(e->saveData))
+        d.ApplyLocation != defaults.ApplyLocation || !HasNewObjectState(e->saveData, udl_lists::DefaultEntry().saveData))
       return;
   }
   p_Entries.Clear();

@@ -113,4 +113,9 @@ class VeskCompMemberUDLoadClass : public VeskObjectClass {
   bool p_DefaultEntries = false;
 };
 
+// The object state of a part is that of a new one (the record's size aside,
+// which a snapshot writes): parts made when first asked for drop such ones
+// read from a snapshot.
+bool HasNewObjectState(const VeskObjectSaveDataType& state, const VeskObjectSaveDataType& fresh);
+
 class VeskCompMemberUDLoadListClass : public VeskOwningList<VeskCompMemberUDLoadClass> {};
