@@ -15,6 +15,7 @@
 #include "MedianReporter.h"
 #include "MemberRestraintData.h"
 #include "PairedRounds.h"
+#include "SpanRestraintData.h"
 #include "Variable.h"
 #include "VeskCompCalculationData.h"
 #include "VeskCompCombinationMultipliers.h"
@@ -201,6 +202,12 @@ int main(int argc, char** argv) {
       before = bytes;
     }
     std::printf(" fix-up %.2f\n", (typical - before) / kCount / 1024);
+    std::printf("span parts (KB): a span made alone %.2f, its X restraint rules %.2f, its column rules %.2f, "
+                "a rule's bridging %.2f\n",
+                partKB([] { return std::make_unique<VeskCompMemberXSpanClass>(nullptr); }),
+                partKB([] { return std::make_unique<SpanXRestraintDataClass>(nullptr); }),
+                partKB([] { return std::make_unique<SpanColumnRestraintDataClass>(nullptr); }),
+                partKB([] { return std::make_unique<PurlinBridgingClass>(nullptr); }));
     std::printf("object sizes (B): object %zu, member %zu, span %zu, support %zu, support material %zu, load %zu, "
                 "combination multipliers %zu, distributed-load list %zu, its entry %zu\n",
                 sizeof(VeskObjectClass), sizeof(VeskCompMemberClass), sizeof(VeskCompMemberSpanClass),
