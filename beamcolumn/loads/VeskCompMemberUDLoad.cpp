@@ -125,9 +125,7 @@ void UDLoadCaseClass::RestoreAttribute(const QString& name, const QString& value
 
 // ---- list ----
 
-VeskCompMemberUDLoadClass::VeskCompMemberUDLoadClass(VeskObjectClass* parent) : VeskObjectClass(parent) {
-  VeskCompMemberUDLoadSaveDataTypeFields().ResetToDefaults(&listData);
-}
+VeskCompMemberUDLoadClass::VeskCompMemberUDLoadClass(VeskObjectClass* parent) : VeskObjectClass(parent) {}
 
 std::unique_ptr<VeskCompMemberUDLoadClass> VeskCompMemberUDLoadClass::CreateMemberUDLoad(VeskObjectClass* parent) {
   static_assert(kDefaultEntries == kLoadCombinationCount);
@@ -345,12 +343,16 @@ void VeskCompMemberUDLoadClass::SaveItObjects(VeskMemoryStream& stream) {
 
 void VeskCompMemberUDLoadClass::SaveIt(VeskMemoryStream& stream) {
   VeskObjectClass::SaveIt(stream);
-  WriteSaveRecord(stream, listData);
+  VeskCompMemberUDLoadSaveDataType record;
+  ToSaveRecord(listData, record);
+  WriteSaveRecord(stream, record);
 }
 
 void VeskCompMemberUDLoadClass::RestoreIt(VeskObjectClass* parent, VeskMemoryStream& stream) {
   VeskObjectClass::RestoreIt(parent, stream);
-  ReadSaveRecord(stream, listData, "VeskCompMemberUDLoadClass");
+  VeskCompMemberUDLoadSaveDataType record;
+  ReadSaveRecord(stream, record, "VeskCompMemberUDLoadClass");
+  FromSaveRecord(record, listData);
   DropDefaultEntries();
 }
 
@@ -363,7 +365,9 @@ void VeskCompMemberUDLoadClass::SaveXMLAttributes(VeskXMLAttributes& attributes)
   if (!VeskSameText(description(), DefaultDescription(listData.Number)))
     attributes.AddText(QStringLiteral("Description"), description());
   if (!VeskSameText(loadType(), u"U")) attributes.AddText(QStringLiteral("LoadType"), loadType());
-  VeskCompMemberUDLoadSaveDataTypeFields().SaveAttributes(&listData, attributes);
+  VeskCompMemberUDLoadSaveDataType record;
+  ToSaveRecord(listData, record);
+  VeskCompMemberUDLoadSaveDataTypeFields().SaveAttributes(&record, attributes);
 }
 
 void VeskCompMemberUDLoadClass::SaveXMLObjects(VeskXMLWriter& writer, VeskProgressClass* progress) {
@@ -378,6 +382,6 @@ void VeskCompMemberUDLoadClass::RestoreAttribute(const QString& name, const QStr
     listData.Description.Assign(DecodeXMLText(value));
   else if (VeskSameText(name, u"LoadType"))
     listData.LoadType.Assign(DecodeXMLText(value));
-  else if (!VeskCompMemberUDLoadSaveDataTypeFields().RestoreAttribute(&listData, name, value))
+  else if (!VeskCompMemberUDLoadDataReaders().RestoreAttribute(&listData, name, value))
     VeskObjectClass::RestoreAttribute(name, value);
 }
