@@ -6,12 +6,14 @@
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
+#include <QFile>
 #include <QTemporaryDir>
 #include <cstdio>
 #include <memory>
 #include <utility>
 
 #include "CompBenchApp.h"
+#include "CompJobLimits.h"
 #include "MedianReporter.h"
 #include "MemberRestraintData.h"
 #include "PairedRounds.h"
@@ -73,6 +75,20 @@ struct ModelFiles {
       VeskCompModelClass model(nullptr);
       for (int i = 1; i <= n; ++i) TypicalMark(model, i);
       model.SaveToFile(Folder() + Name(n), nullptr);
+    }
+    // Empty member elements, the least a mark takes: what the job's mark
+    // memory bound counts a mark at.
+    VeskCompModelClass empty(nullptr);
+    QByteArray saved = empty.SaveToBytes(nullptr);
+    const QByteArray mark("\xFF\xFE", 2);
+    const bool withMark = saved.startsWith(mark);
+    if (withMark) saved.remove(0, 2);
+    QString text(reinterpret_cast<const QChar*>(saved.constData()), saved.size() / 2);
+    text.insert(text.lastIndexOf(QStringLiteral("</")), QStringLiteral("<veskCompMemberClass/>").repeated(5000));
+    QFile file(Folder() + Name(0) + QStringLiteral(".3NBM"));
+    if (file.open(QIODevice::WriteOnly)) {
+      if (withMark) file.write(mark);
+      file.write(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
     }
   }
   QString Folder() const { return dir.path() + QLatin1Char('/'); }
@@ -217,6 +233,8 @@ int main(int argc, char** argv) {
   if (t.count("BM_CompModelOpen5000")) {
     report("opening 5,000 marks", t["BM_CompModelOpen5000"] / 1000, 1, " s");
     report("opening 5,000 marks, heap", HeapOf([] { return Open(5000); }) / (1024 * 1024), 200, " MB");
+    std::printf("opening 5,000 empty marks, heap: %.1f MB (the job's mark memory bound counts %lld B a mark)\n",
+                HeapOf([] { return Open(0); }) / 1e6, kMarkMemoryBytes);
   }
   if (t.count("BM_CompModelOpen5000") && t.count("BM_CompModelOpen10000"))
     report("opening 10,000 / 5,000 marks, paired", PairedMedian(1, [] { return Open(10000); }, [] { return Open(5000); }),
