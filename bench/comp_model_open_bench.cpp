@@ -6,18 +6,36 @@
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
+#include <QFile>
 #include <QTemporaryDir>
 #include <cstdio>
 #include <memory>
+#include <utility>
 
 #include "CompBenchApp.h"
+#include "CompJobLimits.h"
 #include "MedianReporter.h"
+#include "MemberRestraintData.h"
 #include "PairedRounds.h"
+#include "SpanRestraintData.h"
+#include "Variable.h"
+#include "VeskCompCalculationData.h"
+#include "VeskCompCombinationMultipliers.h"
+#include "VeskCompCommonLCFactorsCollection.h"
+#include "VeskCompLoadCaseCollection.h"
+#include "VeskCompMaterialData.h"
 #include "VeskCompMember.h"
 #include "VeskCompMemberLoad.h"
 #include "VeskCompMemberLoadCollection.h"
+#include "VeskCompMemberSingleLoadCollection.h"
+#include "VeskCompMemberSpan.h"
+#include "VeskCompMemberUDLoad.h"
 #include "VeskCompModel.h"
 #include "VeskCompModelLoad.h"
+#include "VeskCompNaturalFrequencyFactors.h"
+#include "VeskCompSupport.h"
+#include "VeskCompSupportMaterial.h"
+#include "VeskCompWindData.h"
 
 namespace {
 
@@ -25,16 +43,23 @@ constexpr double kSpan = 4200;
 
 TPoint3D Along(double x) { return TPoint3D{float(x), 0, 0}; }
 
+// The parts of a typical mark in the order it is entered.
+enum class MarkPart { Member, Spans, Supports, Restraints, Loads, All };
+
 // A mark as a designer enters it: two spans, three supports, column
-// restraints at its ends, a few loads.
-void TypicalMark(VeskCompModelClass& model, int i) {
+// restraints at its ends, a few loads; upTo stops after that part.
+void TypicalMark(VeskCompModelClass& model, int i, MarkPart upTo = MarkPart::All) {
   VeskCompMemberClass* m = model.CreateAndAddCompMember(false);
   m->setMarkName(QStringLiteral("B%1").arg(i));
+  if (upTo == MarkPart::Member) return;
   for (int s = 0; s < 2; ++s) m->CreateAndAddMemberSpan(true, Along(s * kSpan), Along((s + 1) * kSpan));
+  if (upTo == MarkPart::Spans) return;
   for (int s = 0; s <= 2; ++s) m->CreateAndAddMemberSupport(true, Along(s * kSpan));
+  if (upTo == MarkPart::Supports) return;
   // Column restraints at the ends, about both axes.
   for (int list : {3, 4})
     for (int s : {0, 2}) m->CreateAndAddRestraint(Along(s * kSpan), list);
+  if (upTo == MarkPart::Restraints) return;
   for (int k = 0; k < 4; ++k) {
     VeskCompMemberLoadClass* load = m->memberLoadsX()->CreateAndAddMemberLoad();
     load->setLoadCase(QString::number(2 + k));
@@ -50,6 +75,20 @@ struct ModelFiles {
       VeskCompModelClass model(nullptr);
       for (int i = 1; i <= n; ++i) TypicalMark(model, i);
       model.SaveToFile(Folder() + Name(n), nullptr);
+    }
+    // Empty member elements, the least a mark takes: what the job's mark
+    // memory bound counts a mark at.
+    VeskCompModelClass empty(nullptr);
+    QByteArray saved = empty.SaveToBytes(nullptr);
+    const QByteArray mark("\xFF\xFE", 2);
+    const bool withMark = saved.startsWith(mark);
+    if (withMark) saved.remove(0, 2);
+    QString text(reinterpret_cast<const QChar*>(saved.constData()), saved.size() / 2);
+    text.insert(text.lastIndexOf(QStringLiteral("</")), QStringLiteral("<veskCompMemberClass/>").repeated(5000));
+    QFile file(Folder() + Name(0) + QStringLiteral(".3NBM"));
+    if (file.open(QIODevice::WriteOnly)) {
+      if (withMark) file.write(mark);
+      file.write(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
     }
   }
   QString Folder() const { return dir.path() + QLatin1Char('/'); }
@@ -68,9 +107,9 @@ std::unique_ptr<VeskCompModelClass> Open(int n) {
                            nullptr);
 }
 
-std::unique_ptr<VeskCompModelClass> AddMarks(int n) {
+std::unique_ptr<VeskCompModelClass> AddMarks(int n, MarkPart upTo = MarkPart::All) {
   auto model = std::make_unique<VeskCompModelClass>(nullptr);
-  for (int i = 1; i <= n; ++i) TypicalMark(*model, i);
+  for (int i = 1; i <= n; ++i) TypicalMark(*model, i, upTo);
   return model;
 }
 
@@ -127,6 +166,38 @@ int main(int argc, char** argv) {
       return members;
     });
     report("default member", bytes / kCount / 1024, 20, " KB");
+    // What the parts a default member makes hold, each made on its own.
+    const auto partKB = [](auto make) {
+      return HeapOf([&make] {
+               std::vector<decltype(make())> parts;
+               for (int i = 0; i < kCount; ++i) parts.push_back(make());
+               return parts;
+             }) /
+             kCount / 1024;
+    };
+    std::printf(
+        "default member parts (KB): 4 restraint records %.2f, 3 load lists %.2f, variables %.2f, wind %.2f, "
+        "frequency factors %.2f, applied headings %.2f, 2 load-case collections %.2f, 2 calculation records %.2f, "
+        "axial support %.2f, material %.2f, 3 distributed-load lists %.2f\n",
+        partKB([] { return std::make_unique<MemberRestraintDataClass>(nullptr); }) +
+            partKB([] { return std::make_unique<MemberXRestraintDataClass>(nullptr); }) +
+            partKB([] { return std::make_unique<MemberYRestraintDataClass>(nullptr); }) +
+            partKB([] { return std::make_unique<MemberColumnRestraintDataClass>(nullptr); }),
+        2 * partKB([] { return std::make_unique<VeskCompMemberLoadXCollectionClass>(nullptr); }) +
+            partKB([] { return std::make_unique<VeskCompMemberSingleLoadCollectionClass>(nullptr); }),
+        partKB([] { return std::make_unique<VariableCollectionClass>(nullptr); }),
+        partKB([] { return std::make_unique<VeskCompWindDataClass>(nullptr); }),
+        partKB([] { return std::make_unique<VeskCompNaturalFrequencyFactorsClass>(nullptr); }),
+        partKB([] { return std::make_unique<VeskCompAppliedLCFactorsCollectionClass>(nullptr); }),
+        2 * partKB([] {
+          return VeskCompLoadCaseCollectionClass::CreateLoadCaseCollection<VeskCompLoadCaseXCollectionClass>(nullptr);
+        }),
+        2 * partKB([] {
+          return VeskCompCalculationDataClass::CreateCalculationData<VeskCompCalculationDataXClass>(nullptr);
+        }),
+        partKB([] { return std::make_unique<VeskCompAxialMemberSupportClass>(nullptr); }),
+        partKB([] { return VeskCompMaterialDataClass::CreateMaterialData(nullptr); }),
+        3 * partKB([] { return VeskCompMemberUDLoadClass::CreateMemberUDLoad(nullptr); }));
     const double typical = HeapOf([] {
       auto model = AddMarks(kCount);
       model->RenumberComponents();
@@ -134,10 +205,36 @@ int main(int argc, char** argv) {
       return model;
     });
     report("typical mark, fixed up", typical / kCount / 1024, 60, " KB");
+    // Where a typical mark's bytes go: each part's heap over the marks made
+    // up to the part before it.
+    double before = 0;
+    std::printf("typical mark by part (KB):");
+    const std::pair<MarkPart, const char*> parts[] = {{MarkPart::Member, "member"},     {MarkPart::Spans, "2 spans"},
+                                                      {MarkPart::Supports, "3 supports"}, {MarkPart::Restraints, "4 restraints"},
+                                                      {MarkPart::Loads, "4 loads"}};
+    for (const auto& [part, name] : parts) {
+      const double bytes = HeapOf([part = part] { return AddMarks(kCount, part); });
+      std::printf(" %s %.2f,", name, (bytes - before) / kCount / 1024);
+      before = bytes;
+    }
+    std::printf(" fix-up %.2f\n", (typical - before) / kCount / 1024);
+    std::printf("span parts (KB): a span made alone %.2f, its X restraint rules %.2f, its column rules %.2f, "
+                "a rule's bridging %.2f\n",
+                partKB([] { return std::make_unique<VeskCompMemberXSpanClass>(nullptr); }),
+                partKB([] { return std::make_unique<SpanXRestraintDataClass>(nullptr); }),
+                partKB([] { return std::make_unique<SpanColumnRestraintDataClass>(nullptr); }),
+                partKB([] { return std::make_unique<PurlinBridgingClass>(nullptr); }));
+    std::printf("object sizes (B): object %zu, member %zu, span %zu, support %zu, support material %zu, load %zu, "
+                "combination multipliers %zu, distributed-load list %zu, its entry %zu\n",
+                sizeof(VeskObjectClass), sizeof(VeskCompMemberClass), sizeof(VeskCompMemberSpanClass),
+                sizeof(VeskCompSupportClass), sizeof(VeskCompSupportMaterialClass), sizeof(VeskCompMemberLoadClass),
+                sizeof(VeskCompCombinationMultipliersClass), sizeof(VeskCompMemberUDLoadClass), sizeof(UDLoadCaseClass));
   }
   if (t.count("BM_CompModelOpen5000")) {
     report("opening 5,000 marks", t["BM_CompModelOpen5000"] / 1000, 1, " s");
     report("opening 5,000 marks, heap", HeapOf([] { return Open(5000); }) / (1024 * 1024), 200, " MB");
+    std::printf("opening 5,000 empty marks, heap: %.1f MB (the job's mark memory bound counts %lld B a mark)\n",
+                HeapOf([] { return Open(0); }) / 1e6, kMarkMemoryBytes);
   }
   if (t.count("BM_CompModelOpen5000") && t.count("BM_CompModelOpen10000"))
     report("opening 10,000 / 5,000 marks, paired", PairedMedian(1, [] { return Open(10000); }, [] { return Open(5000); }),

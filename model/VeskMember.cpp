@@ -6,6 +6,7 @@
 
 #include "VeskCommonBaseModel.h"
 #include "VeskCommonDataCollection.h"
+#include "VeskExceptions.h"
 #include "VeskInputCheck.h"
 #include "VeskJobModelServices.h"
 #include "VeskMemberSchedule.h"
@@ -15,6 +16,7 @@
 #include "VeskNotes.h"
 #include "VeskReportSelection.h"
 #include "VeskRevision.h"
+#include "VeskStream.h"
 #include "VeskXMLWriter.h"
 
 VESK_CLASS_IMPL(VeskMemberClass, VeskSelectableObjectClass)
@@ -337,14 +339,37 @@ void VeskMemberClass::RestoreObject(std::unique_ptr<VeskObjectClass> child) {
   }
 }
 
+namespace {
+
+template <std::size_t N>
+void WriteCutText(VeskMemoryStream& stream, const VeskCutText<N>& text) {
+  stream.WriteInt32(std::int32_t(text.Length()));
+  stream.Write(text.text().constData(), qsizetype(text.Length() * sizeof(char16_t)));
+}
+
+template <std::size_t N>
+void ReadCutText(VeskMemoryStream& stream, VeskCutText<N>& text) {
+  const std::int32_t n = stream.ReadInt32();
+  if (n < 0 || std::size_t(n) > N) throw EReadError(QStringLiteral("Stream read error"));
+  QString read(n, Qt::Uninitialized);
+  stream.Read(read.data(), qsizetype(n) * qsizetype(sizeof(char16_t)));
+  text.Assign(read);
+}
+
+}  // namespace
+
 void VeskMemberClass::SaveIt(VeskMemoryStream& stream) {
   VeskSelectableObjectClass::SaveIt(stream);
-  WriteSaveRecord(stream, memberData);
+  WriteCutText(stream, memberData.Note);
+  WriteCutText(stream, memberData.MemberBitmap);
+  WriteSaveRecord(stream, static_cast<VeskMemberSaveDataType&>(memberData));
 }
 
 void VeskMemberClass::RestoreIt(VeskObjectClass* parent, VeskMemoryStream& stream) {
   VeskSelectableObjectClass::RestoreIt(parent, stream);
-  ReadSaveRecord(stream, memberData, "VeskMemberClass");
+  ReadCutText(stream, memberData.Note);
+  ReadCutText(stream, memberData.MemberBitmap);
+  ReadSaveRecord(stream, static_cast<VeskMemberSaveDataType&>(memberData), "VeskMemberClass");
 }
 
 void VeskMemberClass::SaveXMLAttributes(VeskXMLAttributes& a) {
@@ -392,7 +417,7 @@ void VeskMemberClass::RestoreAttribute(const QString& name, const QString& value
   else if (is(u"Description"))
     d.Description.Assign(DecodeXMLText(value));
   else if (is(u"Note"))
-    d.Note.Assign(NoteFromAttribute(DecodeXMLText(value), int(Str1000::MaxLength)));
+    d.Note.Assign(NoteFromAttribute(DecodeXMLText(value), int(decltype(d.Note)::MaxLength)));
   else if (is(u"MemberBitmap"))
     d.MemberBitmap.Assign(DecodeXMLText(value));
   else if (is(u"ModelGroupName"))

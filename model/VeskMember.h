@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include "VeskCommonTypes.h"
+#include "VeskCutText.h"
 #include "VeskModelInterfaces.h"
 #include "VeskSelectableObject.h"
 #include "VeskTextUtils.h"
@@ -47,8 +48,6 @@ struct VeskMemberSaveDataType {
   std::int32_t recordSize = 0;
   str25 MarkName{};
   str80 Description{};
-  Str1000 Note{};
-  str255 MemberBitmap{};
   MemberTypeSet MemberType = mt_None;
   bool TemporaryDeleted = false;
   bool PrintToSched = true;
@@ -86,6 +85,14 @@ struct VeskMemberSaveDataType {
   bool Expanded = true;
 };
 #pragma pack(pop)
+
+// The record in memory: the note and the picture's path at their own length,
+// cut as 1000 and 255 character arrays cut them. A snapshot writes them
+// before the record.
+struct VeskMemberData : VeskMemberSaveDataType {
+  VeskCutText<1000> Note;
+  VeskCutText<255> MemberBitmap;
+};
 
 // The local wall-clock time, as members note it for every change.
 TDateTime VeskNowAsDateTime();
@@ -140,9 +147,13 @@ class VeskMemberClass : public VeskSelectableObjectClass, public IVeskMember {
   QString description() const { return memberData.Description.ToString(); }
   void setDescription(const QString& value);
   QString note() const { return memberData.Note.ToString(); }
-  void setNote(const QString& value) { SetText(memberData.Note, value); }
+  void setNote(const QString& value) {
+    if (VeskStoreText(memberData.Note, value)) SetModified();
+  }
   QString memberBitmap() const { return memberData.MemberBitmap.ToString(); }
-  void setMemberBitmap(const QString& value) { SetText(memberData.MemberBitmap, value); }
+  void setMemberBitmap(const QString& value) {
+    if (VeskStoreText(memberData.MemberBitmap, value)) SetModified();
+  }
   QString userNameCreated() const { return memberData.UserNameCreated.ToString(); }
   void setUserNameCreated(const QString& value) { SetText(memberData.UserNameCreated, value); }
   QString userNameEdited() const { return memberData.UserNameEdited.ToString(); }
@@ -287,7 +298,7 @@ class VeskMemberClass : public VeskSelectableObjectClass, public IVeskMember {
   void SetToCalculate() override;
   void SetToRedraw() override;
 
-  VeskMemberSaveDataType memberData;
+  VeskMemberData memberData;
 
  protected:
   // Module members call this from their constructor: the base constructor

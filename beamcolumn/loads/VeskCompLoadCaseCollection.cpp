@@ -25,14 +25,17 @@ VeskCompLoadCaseCollectionClass::~VeskCompLoadCaseCollectionClass() {
 void VeskCompLoadCaseCollectionClass::CreateLists() {
   VeskObjectClass::CreateLists();
   p_Combinations.Clear();
-  p_DefaultsPending = false;
+  p_DefaultsPending = p_DefaultsFixedUp = p_DefaultsAdjusted = false;
   p_LoadCases.Clear();
   p_StrengthFactors.Clear();
   p_DeflectionFactors.Clear();
 }
 
 // Called on an empty list: the defaults wait until first asked for.
-void VeskCompLoadCaseCollectionClass::AddDefaultLoadCombinations() { p_DefaultsPending = true; }
+void VeskCompLoadCaseCollectionClass::AddDefaultLoadCombinations() {
+  p_DefaultsPending = true;
+  p_DefaultsFixedUp = p_DefaultsAdjusted = false;
+}
 
 void VeskCompLoadCaseCollectionClass::MakeDefaultLoadCombinations(
     VeskOwningList<VeskCompLoadCombinationDataClass>& list) const {
@@ -42,6 +45,16 @@ void VeskCompLoadCaseCollectionClass::MakeDefaultLoadCombinations(
     c->setSaveNumber(i);
     c->setNumber(i);
   }
+  if (p_DefaultsAdjusted) {
+    int n = kLoadCombinationCount;
+    for (const auto& c : list) n = std::max(n, c->combinationFactsCount());
+    for (const auto& c : list) c->setCombinationFactsCount(n);
+  }
+  if (p_DefaultsFixedUp || p_DefaultsAdjusted)
+    for (const auto& c : list) {
+      c->FixUp();
+      c->RenumberComponents();
+    }
 }
 
 VeskOwningList<VeskCompLoadCombinationDataClass>& VeskCompLoadCaseCollectionClass::Combinations() const {
@@ -163,6 +176,14 @@ void VeskCompLoadCaseCollectionClass::ClearLoadCombinationDataDefaults() {
 }
 
 void VeskCompLoadCaseCollectionClass::AdjustNumberOfLoadCombinations() {
+  // Waiting defaults are fifteen in order: what the adjustment does to them
+  // waits with them.
+  if (p_DefaultsPending) {
+    p_DefaultsAdjusted = true;
+    FixUp();
+    RenumberComponents();
+    return;
+  }
   OrderBySaveNumber(Combinations(), kLoadCombinationCount,
                     [this] { return std::make_unique<VeskCompLoadCombinationDataClass>(this); });
   int n = kLoadCombinationCount;
@@ -368,7 +389,10 @@ void VeskCompLoadCaseCollectionClass::SetPropertiesFromDLD(const DynamicLoadData
 
 void VeskCompLoadCaseCollectionClass::FixUp() {
   VeskObjectClass::FixUp();
-  for (const auto& c : Combinations()) c->FixUp();
+  if (p_DefaultsPending)
+    p_DefaultsFixedUp = true;
+  else
+    for (const auto& c : p_Combinations) c->FixUp();
 }
 
 void VeskCompLoadCaseCollectionClass::RenumberComponents() {

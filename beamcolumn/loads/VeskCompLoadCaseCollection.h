@@ -122,6 +122,7 @@ class VeskCompLoadCaseCollectionClass : public VeskObjectClass {
   void AddDefaultLoadCombinations();
   // The combinations, the waiting defaults made first.
   VeskOwningList<VeskCompLoadCombinationDataClass>& Combinations() const;
+  // The defaults, fixed up and adjusted as the waiting ones were.
   void MakeDefaultLoadCombinations(VeskOwningList<VeskCompLoadCombinationDataClass>& list) const;
   // Calls save on each combination; waiting defaults are made for it and
   // dropped after, so saving makes nothing.
@@ -133,6 +134,10 @@ class VeskCompLoadCaseCollectionClass : public VeskObjectClass {
   VeskOwningList<VeskCompLoadCaseClass> p_LoadCases;
   mutable VeskOwningList<VeskCompLoadCombinationDataClass> p_Combinations;
   mutable bool p_DefaultsPending = false;
+  // What fix-ups and adjustments did while the defaults waited: done on
+  // them when they are made.
+  bool p_DefaultsFixedUp = false;
+  bool p_DefaultsAdjusted = false;
   VeskOwningList<StrengthFactorsClass> p_StrengthFactors;
   VeskOwningList<DeflectionFactorsClass> p_DeflectionFactors;
 };

@@ -125,9 +125,7 @@ void UDLoadCaseClass::RestoreAttribute(const QString& name, const QString& value
 
 // ---- list ----
 
-VeskCompMemberUDLoadClass::VeskCompMemberUDLoadClass(VeskObjectClass* parent) : VeskObjectClass(parent) {
-  VeskCompMemberUDLoadSaveDataTypeFields().ResetToDefaults(&listData);
-}
+VeskCompMemberUDLoadClass::VeskCompMemberUDLoadClass(VeskObjectClass* parent) : VeskObjectClass(parent) {}
 
 std::unique_ptr<VeskCompMemberUDLoadClass> VeskCompMemberUDLoadClass::CreateMemberUDLoad(VeskObjectClass* parent) {
   static_assert(kDefaultEntries == kLoadCombinationCount);
@@ -144,17 +142,14 @@ const UDLoadCaseClass& DefaultEntry() {
   return entry;
 }
 
-// The object state a new entry starts with (the record's size aside, which
-// a snapshot writes).
-bool HasNewObjectState(const VeskObjectSaveDataType& a) {
-  const VeskObjectSaveDataType& b = DefaultEntry().saveData;
+}  // namespace udl_lists
+
+bool HasNewObjectState(const VeskObjectSaveDataType& a, const VeskObjectSaveDataType& b) {
   return a.Name.ToString() == b.Name.ToString() && a.SaveNumber == b.SaveNumber && a.Modified == b.Modified &&
          a.JustModified == b.JustModified && a.Calculated == b.Calculated && a.Color == b.Color &&
          a.Selected == b.Selected && a.Visible == b.Visible && a.Process == b.Process &&
          a.ModifySelf == b.ModifySelf && a.ModifyParent == b.ModifyParent;
 }
-
-}  // namespace udl_lists
 
 const VeskOwningList<UDLoadCaseClass>& VeskCompMemberUDLoadClass::Entries() const {
   if (p_DefaultEntries) {
@@ -179,7 +174,7 @@ void VeskCompMemberUDLoadClass::DropDefaultEntries() {
     ++n;
     const UDLoadCaseSaveDataType& d = e->udlData;
     if (d.Number != n || !(d.Magnitude == defaults.Magnitude) || !(d.Location == defaults.Location) ||
-        d.ApplyLocation != defaults.ApplyLocation || !udl_lists::HasNewObjectState(e->saveData))
+        d.ApplyLocation != defaults.ApplyLocation || !HasNewObjectState(e->saveData, udl_lists::DefaultEntry().saveData))
       return;
   }
   p_Entries.Clear();
@@ -348,12 +343,16 @@ void VeskCompMemberUDLoadClass::SaveItObjects(VeskMemoryStream& stream) {
 
 void VeskCompMemberUDLoadClass::SaveIt(VeskMemoryStream& stream) {
   VeskObjectClass::SaveIt(stream);
-  WriteSaveRecord(stream, listData);
+  VeskCompMemberUDLoadSaveDataType record;
+  ToSaveRecord(listData, record);
+  WriteSaveRecord(stream, record);
 }
 
 void VeskCompMemberUDLoadClass::RestoreIt(VeskObjectClass* parent, VeskMemoryStream& stream) {
   VeskObjectClass::RestoreIt(parent, stream);
-  ReadSaveRecord(stream, listData, "VeskCompMemberUDLoadClass");
+  VeskCompMemberUDLoadSaveDataType record;
+  ReadSaveRecord(stream, record, "VeskCompMemberUDLoadClass");
+  FromSaveRecord(record, listData);
   DropDefaultEntries();
 }
 
@@ -366,7 +365,9 @@ void VeskCompMemberUDLoadClass::SaveXMLAttributes(VeskXMLAttributes& attributes)
   if (!VeskSameText(description(), DefaultDescription(listData.Number)))
     attributes.AddText(QStringLiteral("Description"), description());
   if (!VeskSameText(loadType(), u"U")) attributes.AddText(QStringLiteral("LoadType"), loadType());
-  VeskCompMemberUDLoadSaveDataTypeFields().SaveAttributes(&listData, attributes);
+  VeskCompMemberUDLoadSaveDataType record;
+  ToSaveRecord(listData, record);
+  VeskCompMemberUDLoadSaveDataTypeFields().SaveAttributes(&record, attributes);
 }
 
 void VeskCompMemberUDLoadClass::SaveXMLObjects(VeskXMLWriter& writer, VeskProgressClass* progress) {
@@ -381,6 +382,6 @@ void VeskCompMemberUDLoadClass::RestoreAttribute(const QString& name, const QStr
     listData.Description.Assign(DecodeXMLText(value));
   else if (VeskSameText(name, u"LoadType"))
     listData.LoadType.Assign(DecodeXMLText(value));
-  else if (!VeskCompMemberUDLoadSaveDataTypeFields().RestoreAttribute(&listData, name, value))
+  else if (!VeskCompMemberUDLoadDataReaders().RestoreAttribute(&listData, name, value))
     VeskObjectClass::RestoreAttribute(name, value);
 }

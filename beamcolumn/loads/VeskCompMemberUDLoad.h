@@ -2,6 +2,7 @@
 // A named list of fifteen distributed-load entries, entry k giving the load
 // and its location for load combination k. Members, member loads and the
 // model (from the load module) hold such lists.
+#include "VeskCutText.h"
 #include "VeskFieldTable.h"
 #include "VeskObject.h"
 
@@ -46,6 +47,7 @@ class UDLoadCaseClass : public VeskObjectClass {
   X(VeskFixedText<1>, LoadType, VeskFixedText<1>(QStringLiteral("U")), "", Never) \
   X(std::int32_t, Number, 0, "Number", Always)
 VESK_RECORD(VeskCompMemberUDLoadSaveDataType, VESK_FIELDS_VeskCompMemberUDLoad)
+VESK_MEMORY_RECORD(VeskCompMemberUDLoadData, VeskCompMemberUDLoadSaveDataType, VESK_FIELDS_VeskCompMemberUDLoad)
 
 class VeskCompMemberUDLoadClass : public VeskObjectClass {
   VESK_CLASS(VeskCompMemberUDLoadClass)
@@ -57,11 +59,15 @@ class VeskCompMemberUDLoadClass : public VeskObjectClass {
   static QString DefaultDescription(int number);
 
   QString description() const { return listData.Description.ToString(); }
-  void setDescription(const QString& value) { SetText(listData.Description, value); }
+  void setDescription(const QString& value) {
+    if (VeskStoreText(listData.Description, value)) SetModified();
+  }
   bool isImported() const { return listData.IsImported; }
   void setIsImported(bool value) { listData.IsImported = value; }
   QString loadType() const { return listData.LoadType.ToString(); }
-  void setLoadType(const QString& value) { SetText(listData.LoadType, value); }
+  void setLoadType(const QString& value) {
+    if (VeskStoreText(listData.LoadType, value)) SetModified();
+  }
   std::int32_t number() const override { return listData.Number; }
   void setNumber(std::int32_t value) override { listData.Number = value; }
 
@@ -96,7 +102,7 @@ class VeskCompMemberUDLoadClass : public VeskObjectClass {
   void SaveXMLObjects(VeskXMLWriter& writer, VeskProgressClass* progress) override;
   void RestoreAttribute(const QString& name, const QString& value) override;
 
-  VeskCompMemberUDLoadSaveDataType listData;
+  VeskCompMemberUDLoadData listData = VeskCompMemberUDLoadDataDefaults();
 
  private:
   static constexpr int kDefaultEntries = 15;
@@ -112,5 +118,10 @@ class VeskCompMemberUDLoadClass : public VeskObjectClass {
   VeskOwningList<UDLoadCaseClass> p_Entries;
   bool p_DefaultEntries = false;
 };
+
+// The object state of a part is that of a new one (the record's size aside,
+// which a snapshot writes): parts made when first asked for drop such ones
+// read from a snapshot.
+bool HasNewObjectState(const VeskObjectSaveDataType& state, const VeskObjectSaveDataType& fresh);
 
 class VeskCompMemberUDLoadListClass : public VeskOwningList<VeskCompMemberUDLoadClass> {};

@@ -1,6 +1,7 @@
 #include "VeskCompMemberLoad.h"
 
 #include <cmath>
+#include <cstring>
 
 #include "TBeamDetails.h"
 #include "VeskCompMemberInterfaces.h"
@@ -50,7 +51,7 @@ std::unique_ptr<VeskCompMemberLoadClass> VeskCompMemberLoadClass::CreateMemberLo
   load->p_UserUDLoad = VeskCompMemberUDLoadClass::CreateMemberUDLoad(load.get());
   load->p_UserUDLoad->setName(QStringLiteral("USER"));
   load->p_UserUDLoad->setDescription(QStringLiteral("User defined UDL"));
-  load->AdjustNumberOfLoadCombinations();
+  load->p_DefaultMultipliers = true;
   return load;
 }
 
@@ -177,18 +178,64 @@ void VeskCompMemberLoadClass::setUDLoad(VeskCompMemberUDLoadClass* value) {
   SetToCalculate();
 }
 
+namespace comp_member_load {
+
+// What every default multiplier answers.
+const VeskCompCombinationMultipliersClass& DefaultMultipliers() {
+  static const VeskCompCombinationMultipliersClass multipliers(nullptr);
+  return multipliers;
+}
+
+}  // namespace comp_member_load
+
+const VeskCompCombinationMultipliersListClass& VeskCompMemberLoadClass::Multipliers() const {
+  if (p_DefaultMultipliers) {
+    auto* self = const_cast<VeskCompMemberLoadClass*>(this);
+    self->p_DefaultMultipliers = false;
+    for (int i = 1; i <= kLoadCombinationCount; ++i) self->CreateAndAddCombinationMultipliers();
+  }
+  return p_Multipliers;
+}
+
+void VeskCompMemberLoadClass::DropDefaultMultipliers() {
+  if (p_Multipliers.count() != kLoadCombinationCount) return;
+  const VeskCompCombinationMultipliersSaveDataType& d = comp_member_load::DefaultMultipliers().multipliersData;
+  for (const auto& m : p_Multipliers)
+    // Bit for bit: what a snapshot wrote, it writes again.
+    if (std::memcmp(&m->multipliersData.MultiplierX, &d.MultiplierX, sizeof(double)) != 0 ||
+        std::memcmp(&m->multipliersData.MultiplierY, &d.MultiplierY, sizeof(double)) != 0 ||
+        !HasNewObjectState(m->saveData, comp_member_load::DefaultMultipliers().saveData))
+      return;
+  p_Multipliers.Clear();
+  p_DefaultMultipliers = true;
+}
+
 VeskCompCombinationMultipliersClass* VeskCompMemberLoadClass::GetCombinationMultipliers(int i) const {
-  return i >= 1 && i <= p_Multipliers.count() ? p_Multipliers.GetItem(i) : nullptr;
+  if (i < 1 || i > numberOfCombinationMultipliers()) return nullptr;
+  return Multipliers().GetItem(i);
+}
+
+double VeskCompMemberLoadClass::CombinationMultiplier(int i, LoadAxisTypeSet axis) const {
+  if (i < 1 || i > numberOfCombinationMultipliers()) return 1;
+  return (p_DefaultMultipliers ? comp_member_load::DefaultMultipliers() : *p_Multipliers.GetItem(i)).GetMultiplier(axis);
+}
+
+void VeskCompMemberLoadClass::SetCombinationMultiplier(int i, LoadAxisTypeSet axis, double value) {
+  if (p_DefaultMultipliers && std::fabs(value - comp_member_load::DefaultMultipliers().GetMultiplier(axis)) <= 1e-6)
+    return;
+  if (VeskCompCombinationMultipliersClass* m = GetCombinationMultipliers(i)) m->SetMultiplier(axis, value);
 }
 
 VeskCompCombinationMultipliersClass* VeskCompMemberLoadClass::CreateAndAddCombinationMultipliers() {
+  if (p_DefaultMultipliers) Multipliers();
   auto* m = p_Multipliers.Add(std::make_unique<VeskCompCombinationMultipliersClass>(this));
   m->setNumber(p_Multipliers.count());
   return m;
 }
 
 void VeskCompMemberLoadClass::AdjustNumberOfLoadCombinations() {
-  while (p_Multipliers.count() < kLoadCombinationCount) CreateAndAddCombinationMultipliers();
+  if (!p_DefaultMultipliers)
+    while (p_Multipliers.count() < kLoadCombinationCount) CreateAndAddCombinationMultipliers();
   if (p_UserUDLoad) p_UserUDLoad->AdjustNumberOfLoadCombinations();
 }
 
@@ -235,9 +282,13 @@ void VeskCompMemberLoadClass::PastePropertiesTo(VeskObjectClass* target, bool co
   PasteBasicPropertiesTo(t);
   t->setMagnitude(loadData.Magnitude.ToString());
   t->setLocation(loadData.Location.ToString());
-  for (int i = 1; i <= p_Multipliers.count(); ++i) {
-    while (t->p_Multipliers.count() < i) t->CreateAndAddCombinationMultipliers();
-    p_Multipliers.GetItem(i)->PastePropertiesTo(t->p_Multipliers.GetItem(i), copyName);
+  // Default multipliers onto default multipliers change nothing.
+  if (p_DefaultMultipliers && t->p_DefaultMultipliers) return;
+  const VeskCompCombinationMultipliersListClass& from = Multipliers();
+  const VeskCompCombinationMultipliersListClass& to = t->Multipliers();
+  for (int i = 1; i <= from.count(); ++i) {
+    while (to.count() < i) t->CreateAndAddCombinationMultipliers();
+    from.GetItem(i)->PastePropertiesTo(to.GetItem(i), copyName);
   }
 }
 
@@ -299,6 +350,7 @@ bool VeskCompMemberLoadClass::GethasChanged() const {
 void VeskCompMemberLoadClass::CreateLists() {
   VeskObjectClass::CreateLists();
   p_Multipliers.Clear();
+  p_DefaultMultipliers = false;
 }
 
 void VeskCompMemberLoadClass::FixUp() {
@@ -319,6 +371,8 @@ void VeskCompMemberLoadClass::FixUp() {
     p_UDLoad = p_UserUDLoad.get();
   else
     p_UDLoad = m->GetMemberUDLoadByName(UDLVarible());
+  // A file's load without multipliers holds the default ones.
+  if (p_Multipliers.count() == 0) p_DefaultMultipliers = true;
   AdjustNumberOfLoadCombinations();
 }
 
@@ -341,9 +395,16 @@ void VeskCompMemberLoadClass::RestoreIt(VeskObjectClass* parent, VeskMemoryStrea
   ReadSaveRecord(stream, record, "VeskCompMemberLoadClass");
   FromSaveRecord(record, loadData);
   ReadSaveRecord(stream, offsetData, "VeskCompMemberLoadClass");
+  DropDefaultMultipliers();
 }
 
 void VeskCompMemberLoadClass::SaveItObjects(VeskMemoryStream& stream) {
+  if (p_DefaultMultipliers) {
+    // Written as the default multipliers the load would have made, from one
+    // of static storage, so that two snapshots of one load are the same bytes.
+    static VeskCompCombinationMultipliersClass multipliers(nullptr);
+    for (int i = 1; i <= kLoadCombinationCount; ++i) multipliers.SaveIt(stream);
+  }
   for (const auto& m : p_Multipliers) m->SaveIt(stream);
   if (p_UserUDLoad) p_UserUDLoad->SaveIt(stream);
   VeskObjectClass::SaveItObjects(stream);
@@ -400,6 +461,7 @@ void VeskCompMemberLoadClass::SaveXMLObjects(VeskXMLWriter& writer, VeskProgress
 
 void VeskCompMemberLoadClass::RestoreObject(std::unique_ptr<VeskObjectClass> child) {
   if (child && child->IsA(VeskCompCombinationMultipliersClass::StaticClassInfo())) {
+    if (p_DefaultMultipliers) Multipliers();
     child->setParent(this);
     auto* m = p_Multipliers.Add(TakeAs<VeskCompCombinationMultipliersClass>(child));
     m->setNumber(p_Multipliers.count());

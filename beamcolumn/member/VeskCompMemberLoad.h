@@ -154,9 +154,19 @@ class VeskCompMemberLoadClass : public VeskObjectClass {
   VeskCompMemberUDLoadClass* UDLoad() const { return p_UDLoad; }
   void setUDLoad(VeskCompMemberUDLoadClass* value);
   VeskCompMemberUDLoadClass* userUDLoad() const { return p_UserUDLoad.get(); }
-  int numberOfCombinationMultipliers() const { return p_Multipliers.count(); }
-  // 1-based; none outside the list.
+  // The fifteen default multipliers of a new load are made when first asked
+  // for; until then the load answers, saves and copies as if it held them.
+  int numberOfCombinationMultipliers() const {
+    return p_DefaultMultipliers ? kLoadCombinationCount : p_Multipliers.count();
+  }
+  // 1-based; none outside the list. Makes the default ones when still to make.
   VeskCompCombinationMultipliersClass* GetCombinationMultipliers(int i) const;
+  // The multiplier of combination i about the axis, without making any: 1
+  // outside the list.
+  double CombinationMultiplier(int i, LoadAxisTypeSet axis) const;
+  // Sets it as VeskCompCombinationMultipliersClass::SetMultiplier does; a
+  // value that leaves the default ones unchanged makes none.
+  void SetCombinationMultiplier(int i, LoadAxisTypeSet axis, double value);
   VeskCompCombinationMultipliersClass* CreateAndAddCombinationMultipliers();
   void AdjustNumberOfLoadCombinations();
   // (0, 1, 0) for an axial load, else (0, 0, 1) on a column and (-1, 0, 0)
@@ -204,7 +214,12 @@ class VeskCompMemberLoadClass : public VeskObjectClass {
 
   VeskCompMemberUDLoadClass* p_UDLoad = nullptr;
   std::unique_ptr<VeskCompMemberUDLoadClass> p_UserUDLoad;
+  // The multipliers, the default ones made first when they are still to make.
+  const VeskCompCombinationMultipliersListClass& Multipliers() const;
+  // Multipliers just read from a snapshot that are the default ones go again.
+  void DropDefaultMultipliers();
   VeskCompCombinationMultipliersListClass p_Multipliers;
+  bool p_DefaultMultipliers = false;
 };
 
 using VeskCompMemberLoadListClass = VeskOwningList<VeskCompMemberLoadClass>;

@@ -467,12 +467,10 @@ void VeskCompReadModelClass::SetReactionMultipliers(VeskObjectClass* object) {
       for (int i = 1; i <= loads->numberOfMemberLoads(); ++i) {
         VeskCompMemberLoadClass* load = loads->GetMemberLoad(i);
         load->FixUp();
-        for (int j = 1; j <= std::min(load->numberOfCombinationMultipliers(), 15); ++j) {
-          VeskCompCombinationMultipliersClass* m = load->GetCombinationMultipliers(j);
+        for (int j = 1; j <= std::min(load->numberOfCombinationMultipliers(), 15); ++j)
           for (const auto& [list, axis] : {std::pair{&p_LCCombinationX, lat_XAxis}, std::pair{&p_LCCombinationY, lat_YAxis}})
             for (const ReactionMultiplierType& e : (*list)[size_t(j - 1)])
-              if (e.Number == i && std::isfinite(e.Multiplier)) m->SetMultiplier(axis, e.Multiplier);
-        }
+              if (e.Number == i && std::isfinite(e.Multiplier)) load->SetCombinationMultiplier(j, axis, e.Multiplier);
       }
     }
   }

@@ -6,7 +6,6 @@
 
 #include "LoadingConditions.h"
 #include "VeskCompCalculationData.h"
-#include "VeskCompCombinationMultipliers.h"
 #include "VeskCompCommonLCFactorsCollection.h"
 #include "VeskCompFrameModel.h"
 #include "VeskCompLoadCase.h"
@@ -39,9 +38,7 @@ QStringList MultiplierTexts(const VeskCompMemberClass& m, const VeskCompMemberLo
   QStringList out;
   const VeskCompCommonLCFactorsCollectionClass* headings = &m.headings();
   for (int c = 1; c <= kLoadCombinationCount; ++c) {
-    const VeskCompCombinationMultipliersClass* mult = load.GetCombinationMultipliers(c);
-    if (!mult) continue;
-    const double v = mult->GetMultiplier(axis);
+    const double v = load.CombinationMultiplier(c, axis);
     if (!std::isfinite(v) || std::fabs(v - 1) < 1e-9) continue;
     const VeskCompLoadCombinationFactorsClass* h = headings ? headings->GetLoadCombinationFactors(c) : nullptr;
     out << (h ? h->name() : QString()) + QStringLiteral(" x ") + DecimalsText(2, v);

@@ -56,27 +56,76 @@ QString AxisText(LoadAxisTypeSet axis) {
 using support_material::GradeMatches;
 
 // Every snapshot of a support's material carries its three missing-name
-// sets: one it fills gets them from there.
-VeskCompSupportMaterialClass::VeskCompSupportMaterialClass(VeskObjectClass* parent) : VeskSelectableObjectClass(parent) {
-  if (fillingFromSnapshot()) return;
-  p_MissingTimber = std::make_unique<MaterialDataSetClass>(this);
-  p_MissingSteel = std::make_unique<MaterialDataSetClass>(this);
-  p_MissingConcrete = std::make_unique<MaterialDataSetClass>(this);
-  p_MissingTimber->setMaterialType(smt_Timber);
-  p_MissingSteel->setMaterialType(smt_Steel);
-  p_MissingConcrete->setMaterialType(smt_Concrete);
-}
+// sets, the ones not made as the empty sets they would be: one it fills
+// gets them from there.
+VeskCompSupportMaterialClass::VeskCompSupportMaterialClass(VeskObjectClass* parent)
+    : VeskSelectableObjectClass(parent) {}
 
 VeskCompSupportMaterialClass::~VeskCompSupportMaterialClass() = default;
 
 IVeskMaterialLibraries* VeskCompSupportMaterialClass::Libraries() const { return FindModelMaterialCollection(this); }
 
-MaterialDataSetClass* VeskCompSupportMaterialClass::MissingOf(SpanMaterialTypeSet family) const {
+namespace support_material {
+
+SpanMaterialTypeSet MissingFamily(SpanMaterialTypeSet family) {
+  return family == smt_Timber || family == smt_Steel ? family : smt_Concrete;
+}
+
+// A new set of the family with its padding zeroed, so that a set made and
+// the empty set write the same snapshot bytes.
+void ResetMissingSet(MaterialDataSetClass& set, SpanMaterialTypeSet family) {
+  ResetRecordBytes(set.setData, [](MaterialDataSetSaveDataType&) {});
+  set.setMaterialType(MissingFamily(family));
+}
+
+// The empty set of each family, of static storage.
+MaterialDataSetClass& EmptyMissingSet(SpanMaterialTypeSet family) {
+  static struct EmptySets {
+    MaterialDataSetClass timber{nullptr}, steel{nullptr}, concrete{nullptr};
+    EmptySets() {
+      ResetMissingSet(timber, smt_Timber);
+      ResetMissingSet(steel, smt_Steel);
+      ResetMissingSet(concrete, smt_Concrete);
+    }
+  } sets;
+  const SpanMaterialTypeSet f = MissingFamily(family);
+  return f == smt_Timber ? sets.timber : f == smt_Steel ? sets.steel : sets.concrete;
+}
+
+}  // namespace support_material
+
+std::unique_ptr<MaterialDataSetClass>& VeskCompSupportMaterialClass::MissingSlot(SpanMaterialTypeSet family) const {
   switch (family) {
-    case smt_Timber: return p_MissingTimber.get();
-    case smt_Steel: return p_MissingSteel.get();
-    default: return p_MissingConcrete.get();
+    case smt_Timber: return p_MissingTimber;
+    case smt_Steel: return p_MissingSteel;
+    default: return p_MissingConcrete;
   }
+}
+
+const MaterialDataSetClass& VeskCompSupportMaterialClass::MissingOf(SpanMaterialTypeSet family) const {
+  const std::unique_ptr<MaterialDataSetClass>& slot = MissingSlot(family);
+  return slot ? *slot : support_material::EmptyMissingSet(family);
+}
+
+MaterialDataSetClass& VeskCompSupportMaterialClass::EditMissing(SpanMaterialTypeSet family) const {
+  std::unique_ptr<MaterialDataSetClass>& slot = MissingSlot(family);
+  if (!slot) {
+    slot = std::make_unique<MaterialDataSetClass>(const_cast<VeskCompSupportMaterialClass*>(this));
+    support_material::ResetMissingSet(*slot, family);
+  }
+  return *slot;
+}
+
+void VeskCompSupportMaterialClass::ClearMissing(SpanMaterialTypeSet family,
+                                                void (MaterialDataSetClass::*set)(const QString&)) {
+  if (const std::unique_ptr<MaterialDataSetClass>& slot = MissingSlot(family)) ((*slot).*set)(QString());
+}
+
+void VeskCompSupportMaterialClass::RecordMissing(SpanMaterialTypeSet family, QString (MaterialDataSetClass::*get)() const,
+                                                 void (MaterialDataSetClass::*set)(const QString&),
+                                                 const QString& stored) {
+  // A set not made is a new one: it records every name, "not defined" for an empty one.
+  EditMissing(family).RecordMissing(get, set, stored);
 }
 
 SteelSupportGradeClass* VeskCompSupportMaterialClass::FindSteelGrade(const QString& name) const {
@@ -140,7 +189,7 @@ void VeskCompSupportMaterialClass::setTimberMaterial(TimberMaterialClass* value)
   }
   p_TimberMaterial = value;
   if (value) {
-    p_MissingTimber->setMaterialName(QString());
+    ClearMissing(smt_Timber, &MaterialDataSetClass::setMaterialName);
     supportData.TimberMaterialName.Assign(value->name());
     // Keep the grade when the new material has one of that name for its own
     // line (in-grade or not), else its default or its first of that line.
@@ -151,7 +200,7 @@ void VeskCompSupportMaterialClass::setTimberMaterial(TimberMaterialClass* value)
   } else {
     p_TimberGrade = nullptr;
   }
-  if (timberGrade()) p_MissingTimber->setGradeName(QString());
+  if (timberGrade()) ClearMissing(smt_Timber, &MaterialDataSetClass::setGradeName);
   SetModified();
   SetToCalculate();
   SetToRedraw();
@@ -161,7 +210,7 @@ void VeskCompSupportMaterialClass::setTimberGrade(TimberGradeClass* value) {
   if (value == timberGrade()) return;
   p_TimberGrade = value;
   if (value) {
-    p_MissingTimber->setGradeName(QString());
+    ClearMissing(smt_Timber, &MaterialDataSetClass::setGradeName);
     supportData.TimberGradeName.Assign(value->name());
   }
   SetModified();
@@ -172,7 +221,7 @@ void VeskCompSupportMaterialClass::setSteelGrade(SteelSupportGradeClass* value) 
   if (value == steelGrade()) return;
   p_SteelGrade = value;
   if (value) {
-    p_MissingSteel->setGradeName(QString());
+    ClearMissing(smt_Steel, &MaterialDataSetClass::setGradeName);
     supportData.SteelGradeName.Assign(value->name());
   }
   SetModified();
@@ -183,14 +232,14 @@ void VeskCompSupportMaterialClass::setConcreteGrade(ConcreteMaterialGradeClass* 
   if (value == concreteGrade()) return;
   p_ConcreteGrade = value;
   if (value) {
-    p_MissingConcrete->setGradeName(QString());
+    ClearMissing(smt_Concrete, &MaterialDataSetClass::setGradeName);
     supportData.ConcreteGradeName.Assign(value->name());
   }
   SetModified();
   SetToCalculate();
 }
 
-bool VeskCompSupportMaterialClass::hasMissingData() const { return MissingOf(materialType())->isSet(); }
+bool VeskCompSupportMaterialClass::hasMissingData() const { return MissingOf(materialType()).isSet(); }
 
 // ---- holder protocol ----
 
@@ -272,21 +321,22 @@ void VeskCompSupportMaterialClass::ReplaceMaterialData(const MaterialDataSetClas
 
 bool VeskCompSupportMaterialClass::HasSameMissingTimberData(const VeskCompSupportMaterialClass& other) const {
   if (materialType() != smt_Timber || other.materialType() != smt_Timber) return false;
-  if (!p_MissingTimber->isSet() || !other.p_MissingTimber->isSet()) return false;
-  if (p_MissingTimber->materialName().isEmpty() && timberMaterial() != other.timberMaterial()) return false;
-  return p_MissingTimber->IsSameAs(*other.p_MissingTimber, mds_TimberData);
+  const MaterialDataSetClass& missing = MissingOf(smt_Timber);
+  if (!missing.isSet() || !other.MissingOf(smt_Timber).isSet()) return false;
+  if (missing.materialName().isEmpty() && timberMaterial() != other.timberMaterial()) return false;
+  return missing.IsSameAs(other.MissingOf(smt_Timber), mds_TimberData);
 }
 
 bool VeskCompSupportMaterialClass::HasSameMissingSteelData(const VeskCompSupportMaterialClass& other) const {
   if (materialType() != smt_Steel || other.materialType() != smt_Steel) return false;
-  if (!p_MissingSteel->isSet() || !other.p_MissingSteel->isSet()) return false;
-  return p_MissingSteel->IsSameAs(*other.p_MissingSteel, mds_SteelData);
+  if (!MissingOf(smt_Steel).isSet() || !other.MissingOf(smt_Steel).isSet()) return false;
+  return MissingOf(smt_Steel).IsSameAs(other.MissingOf(smt_Steel), mds_SteelData);
 }
 
 bool VeskCompSupportMaterialClass::HasSameMissingConcreteData(const VeskCompSupportMaterialClass& other) const {
   if (materialType() != smt_Concrete || other.materialType() != smt_Concrete) return false;
-  if (!p_MissingConcrete->isSet() || !other.p_MissingConcrete->isSet()) return false;
-  return p_MissingConcrete->IsSameAs(*other.p_MissingConcrete, mds_ConcreteData);
+  if (!MissingOf(smt_Concrete).isSet() || !other.MissingOf(smt_Concrete).isSet()) return false;
+  return MissingOf(smt_Concrete).IsSameAs(other.MissingOf(smt_Concrete), mds_ConcreteData);
 }
 
 bool VeskCompSupportMaterialClass::HasSameMissingData(const VeskCompSupportMaterialClass& other) const {
@@ -301,27 +351,27 @@ void VeskCompSupportMaterialClass::UpdateMissingData(const MaterialDataSetClass&
   IVeskMaterialLibraries* libraries = Libraries();
   switch (materialType()) {
     case smt_Timber: {
-      MaterialDataSetClass& missing = *p_MissingTimber;
+      const MaterialDataSetClass& missing = MissingOf(smt_Timber);
       if (!missing.materialName().isEmpty() && !set.materialName().isEmpty() && libraries) {
         p_TimberMaterial = FindTimberMaterialByName(libraries, set.materialName());
-        if (timberMaterial()) missing.setMaterialName(QString());
+        if (timberMaterial()) ClearMissing(smt_Timber, &MaterialDataSetClass::setMaterialName);
       }
       if (timberMaterial() && !missing.gradeName().isEmpty() && !set.gradeName().isEmpty()) {
         p_TimberGrade = timberMaterial()->GetGradeByName(set.gradeName());
-        if (timberGrade()) missing.setGradeName(QString());
+        if (timberGrade()) ClearMissing(smt_Timber, &MaterialDataSetClass::setGradeName);
       }
       break;
     }
     case smt_Steel:
-      if (!p_MissingSteel->gradeName().isEmpty() && !set.gradeName().isEmpty()) {
+      if (!MissingOf(smt_Steel).gradeName().isEmpty() && !set.gradeName().isEmpty()) {
         p_SteelGrade = FindSteelGrade(set.gradeName());
-        if (steelGrade()) p_MissingSteel->setGradeName(QString());
+        if (steelGrade()) ClearMissing(smt_Steel, &MaterialDataSetClass::setGradeName);
       }
       break;
     default:
-      if (!p_MissingConcrete->gradeName().isEmpty() && !set.gradeName().isEmpty()) {
+      if (!MissingOf(smt_Concrete).gradeName().isEmpty() && !set.gradeName().isEmpty()) {
         p_ConcreteGrade = FindConcreteGrade(set.gradeName());
-        if (concreteGrade()) p_MissingConcrete->setGradeName(QString());
+        if (concreteGrade()) ClearMissing(smt_Concrete, &MaterialDataSetClass::setGradeName);
       }
       break;
   }
@@ -335,7 +385,7 @@ void VeskCompSupportMaterialClass::UpdateMissingMaterialData(const MaterialDataS
   UpdateCurrentDataSet(own);
   static constexpr MDSTypeSet kinds[] = {mds_TimberData, mds_SteelData, mds_ConcreteData};
   if (own.materialName() == currentSet.materialName() &&
-      MissingOf(materialType())->IsSameAs(missingSet, kinds[std::min<int>(materialType(), 2)]))
+      MissingOf(materialType()).IsSameAs(missingSet, kinds[std::min<int>(materialType(), 2)]))
     UpdateMissingData(newSet);
   SetToCalculate();
 }
@@ -506,36 +556,36 @@ void VeskCompSupportMaterialClass::FixUp() {
   IVeskMaterialLibraries* libraries = Libraries();
   switch (materialType()) {
     case smt_Timber: {
-      MaterialDataSetClass& missing = *p_MissingTimber;
       p_TimberMaterial = FindTimberMaterialByName(libraries, timberMaterialName());
       if (timberMaterial() && timberMaterial()->manufactured()) supportData.TimberGradeName.Clear();
       p_TimberGrade = timberMaterial() ? timberMaterial()->GetGradeByName(timberGradeName()) : nullptr;
       if (timberMaterial())
-        missing.setMaterialName(QString());
+        ClearMissing(smt_Timber, &MaterialDataSetClass::setMaterialName);
       else
-        missing.RecordMissing(&MaterialDataSetClass::materialName, &MaterialDataSetClass::setMaterialName,
-                              timberMaterialName());
+        RecordMissing(smt_Timber, &MaterialDataSetClass::materialName, &MaterialDataSetClass::setMaterialName,
+                      timberMaterialName());
       if (timberGrade())
-        missing.setGradeName(QString());
+        ClearMissing(smt_Timber, &MaterialDataSetClass::setGradeName);
       else
-        missing.RecordMissing(&MaterialDataSetClass::gradeName, &MaterialDataSetClass::setGradeName, timberGradeName());
+        RecordMissing(smt_Timber, &MaterialDataSetClass::gradeName, &MaterialDataSetClass::setGradeName,
+                      timberGradeName());
       break;
     }
     case smt_Steel:
       p_SteelGrade = FindSteelGrade(steelGradeName());
       if (steelGrade())
-        p_MissingSteel->setGradeName(QString());
+        ClearMissing(smt_Steel, &MaterialDataSetClass::setGradeName);
       else
-        p_MissingSteel->RecordMissing(&MaterialDataSetClass::gradeName, &MaterialDataSetClass::setGradeName,
-                                      steelGradeName());
+        RecordMissing(smt_Steel, &MaterialDataSetClass::gradeName, &MaterialDataSetClass::setGradeName,
+                      steelGradeName());
       break;
     default:
       p_ConcreteGrade = FindConcreteGrade(concreteGradeName());
       if (concreteGrade())
-        p_MissingConcrete->setGradeName(QString());
+        ClearMissing(smt_Concrete, &MaterialDataSetClass::setGradeName);
       else
-        p_MissingConcrete->RecordMissing(&MaterialDataSetClass::gradeName, &MaterialDataSetClass::setGradeName,
-                                         concreteGradeName());
+        RecordMissing(smt_Concrete, &MaterialDataSetClass::gradeName, &MaterialDataSetClass::setGradeName,
+                      concreteGradeName());
       break;
   }
 }
@@ -575,9 +625,10 @@ void VeskCompSupportMaterialClass::CreateLists() {
 }
 
 void VeskCompSupportMaterialClass::SaveItObjects(VeskMemoryStream& stream) {
-  p_MissingTimber->SaveIt(stream);
-  p_MissingSteel->SaveIt(stream);
-  p_MissingConcrete->SaveIt(stream);
+  for (SpanMaterialTypeSet family : {smt_Timber, smt_Steel, smt_Concrete}) {
+    std::unique_ptr<MaterialDataSetClass>& slot = MissingSlot(family);
+    (slot ? *slot : support_material::EmptyMissingSet(family)).SaveIt(stream);
+  }
   VeskSelectableObjectClass::SaveItObjects(stream);
 }
 

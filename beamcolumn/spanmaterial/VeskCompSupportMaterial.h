@@ -78,9 +78,11 @@ class VeskCompSupportMaterialClass : public VeskSelectableObjectClass {
   ConcreteMaterialGradeClass* concreteGrade() const { return p_ConcreteGrade.get(); }
   void setConcreteGrade(ConcreteMaterialGradeClass* value);
 
-  MaterialDataSetClass* missingTimberData() const { return p_MissingTimber.get(); }
-  MaterialDataSetClass* missingSteelData() const { return p_MissingSteel.get(); }
-  MaterialDataSetClass* missingConcreteData() const { return p_MissingConcrete.get(); }
+  // A family's missing names are made when first asked for here or first
+  // recorded; until then the family's empty set answers and is written.
+  MaterialDataSetClass* missingTimberData() const { return &EditMissing(smt_Timber); }
+  MaterialDataSetClass* missingSteelData() const { return &EditMissing(smt_Steel); }
+  MaterialDataSetClass* missingConcreteData() const { return &EditMissing(smt_Concrete); }
   // The missing names of the current family.
   bool hasMissingData() const;
 
@@ -140,7 +142,15 @@ class VeskCompSupportMaterialClass : public VeskSelectableObjectClass {
 
  private:
   IVeskMaterialLibraries* Libraries() const;
-  MaterialDataSetClass* MissingOf(SpanMaterialTypeSet family) const;
+  // Timber, steel, or concrete for every other family.
+  std::unique_ptr<MaterialDataSetClass>& MissingSlot(SpanMaterialTypeSet family) const;
+  // The family's set, or its empty set while none is made.
+  const MaterialDataSetClass& MissingOf(SpanMaterialTypeSet family) const;
+  MaterialDataSetClass& EditMissing(SpanMaterialTypeSet family) const;
+  // Clearing a name of a set not made changes nothing.
+  void ClearMissing(SpanMaterialTypeSet family, void (MaterialDataSetClass::*set)(const QString&));
+  void RecordMissing(SpanMaterialTypeSet family, QString (MaterialDataSetClass::*get)() const,
+                     void (MaterialDataSetClass::*set)(const QString&), const QString& stored);
   SteelSupportGradeClass* FindSteelGrade(const QString& name) const;
   ConcreteMaterialGradeClass* FindConcreteGrade(const QString& name) const;
   // The linked objects' names into the record; unlinked parts keep theirs.
@@ -150,8 +160,8 @@ class VeskCompSupportMaterialClass : public VeskSelectableObjectClass {
   VeskObjectLink<TimberGradeClass> p_TimberGrade;
   VeskObjectLink<SteelSupportGradeClass> p_SteelGrade;
   VeskObjectLink<ConcreteMaterialGradeClass> p_ConcreteGrade;
-  std::unique_ptr<MaterialDataSetClass> p_MissingTimber;
-  std::unique_ptr<MaterialDataSetClass> p_MissingSteel;
-  std::unique_ptr<MaterialDataSetClass> p_MissingConcrete;
+  mutable std::unique_ptr<MaterialDataSetClass> p_MissingTimber;
+  mutable std::unique_ptr<MaterialDataSetClass> p_MissingSteel;
+  mutable std::unique_ptr<MaterialDataSetClass> p_MissingConcrete;
   int p_RestoredSets = 0;
 };

@@ -141,6 +141,37 @@ TEST(MemberNotesTest, LineBreaksEncodeAndReadBack) {
   EXPECT_EQ(back.noteLine(), "a b ");
 }
 
+// A mark's note and picture path are held at their own length, cut as their
+// 1000 and 255 character fields cut them, and travel cut through XML and
+// snapshots.
+TEST(MemberNotesTest, NoteAndPictureAreCutAndTravelCut) {
+  RegisterModelTestClasses();
+  TestBeamMemberClass m(nullptr);
+  const QString note = QString(998, QLatin1Char('n')) + QStringLiteral("end");
+  m.setNote(note);
+  m.setMemberBitmap(QStringLiteral("/plans/") + QString(300, QLatin1Char('p')));
+  EXPECT_EQ(m.note(), Str1000(note).ToString());
+  EXPECT_EQ(m.note().size(), 1000);
+  EXPECT_EQ(m.memberBitmap(), str255(QStringLiteral("/plans/") + QString(300, QLatin1Char('p'))).ToString());
+  VeskXMLAttributes a;
+  m.SaveXMLAttributes(a);
+  TestBeamMemberClass back(nullptr);
+  for (const char* name : {"Note", "MemberBitmap"}) back.RestoreAttribute(QString::fromLatin1(name), a.Value(name));
+  EXPECT_EQ(back.note(), m.note());
+  EXPECT_EQ(back.memberBitmap(), m.memberBitmap());
+
+  VeskMemoryStream snapshot;
+  m.SaveIt(snapshot);
+  std::unique_ptr<VeskObjectClass> copy = VeskObjectClass::RestoreFromStream(snapshot, nullptr, false);
+  auto* c = dynamic_cast<TestBeamMemberClass*>(copy.get());
+  ASSERT_TRUE(c);
+  EXPECT_EQ(c->note(), m.note());
+  EXPECT_EQ(c->memberBitmap(), m.memberBitmap());
+  VeskMemoryStream again;
+  c->SaveIt(again);
+  EXPECT_EQ(again.data(), snapshot.data());
+}
+
 TEST(MemberNotesTest, LibraryReferencesExpand) {
   QHash<QString, QString> library{{"N1", "steel"}, {"N2", "one#13#10  #13#10two#13#10"}};
   auto lookup = [&](const QString& name) { return library.value(name); };

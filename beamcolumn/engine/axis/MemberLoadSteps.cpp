@@ -97,11 +97,10 @@ MemberLoadInput MemberLoadInputOf(const VeskCompMemberClass& member, LoadAxisTyp
     }
   }
   SetLoadCaseDurationData(in, member_load_steps::DurationSpans(member, axis));
-  for (int i = 1; i <= kLoadCombinationCount; ++i)
-    if (const VeskCompCombinationMultipliersClass* m = load.GetCombinationMultipliers(i)) {
-      const double f = axis == lat_XAxis ? m->multipliersData.MultiplierX : m->multipliersData.MultiplierY;
-      in.multipliers[std::size_t(i - 1)] = std::isfinite(f) ? f : 1;
-    }
+  for (int i = 1; i <= kLoadCombinationCount; ++i) {
+    const double f = load.CombinationMultiplier(i, axis);
+    in.multipliers[std::size_t(i - 1)] = std::isfinite(f) ? f : 1;
+  }
   in.yLoadAxis = load.loadAxis() == lat_YAxis;
   return in;
 }

@@ -410,8 +410,9 @@ TEST_F(LoadCombinationTest, CasesMadeLateAnswerAndSaveAsCasesMadeAtOnce) {
 
 // The default combinations wait until first asked for: a collection whose
 // defaults wait and one that made them answer alike and write the same XML
-// and snapshot, and what only reads, saves, renumbers or resets them makes
-// none; the first change to them makes them, as they would have been.
+// and snapshot, and what only reads, saves, renumbers, fixes up, adjusts or
+// resets them makes none; the first change to them makes them, as they
+// would have been.
 TEST_F(LoadCombinationTest, DefaultCombinationsWaitAndAnswerAndSaveAsMadeOnes) {
   using Step = std::function<void(VeskCompLoadCaseCollectionClass&)>;
   const struct {
@@ -426,7 +427,12 @@ TEST_F(LoadCombinationTest, DefaultCombinationsWaitAndAnswerAndSaveAsMadeOnes) {
       {"design method set", [](auto& c) { c.setMarkDesignMethod(dmt_LimitState); }, false},
       {"a load case added", [](auto& c) { c.CreateAndAddLoadCase11(); }, true},
       {"set to its defaults again", [](auto& c) { c.SetDefaultData(); }, false},
-      {"fixed up", [](auto& c) { c.FixUp(); }, true},
+      {"fixed up", [](auto& c) { c.FixUp(); }, false},
+      {"adjusted", [](auto& c) { c.AdjustNumberOfLoadCombinations(); }, false},
+      {"a load case added after", [](auto& c) { c.CreateAndAddLoadCase11(); }, true},
+      {"set to its defaults a third time", [](auto& c) { c.SetDefaultData(); }, false},
+      {"adjusted first", [](auto& c) { c.AdjustNumberOfLoadCombinations(); }, false},
+      {"factors beyond 16 removed", [](auto& c) { c.GetLoadCombination(3)->RemoveFactorsItem(16); }, true},
   };
   auto made = VeskCompLoadCaseCollectionClass::CreateLoadCaseCollection<VeskCompLoadCaseXCollectionClass>(nullptr);
   auto waiting = VeskCompLoadCaseCollectionClass::CreateLoadCaseCollection<VeskCompLoadCaseXCollectionClass>(nullptr);

@@ -1,6 +1,7 @@
 // Texts held at their own length give back exactly what the fixed arrays of
 // the save records give back, in memory, through XML and through snapshots.
 #include "MemberPartsTestSupport.h"
+#include "VeskCompMemberUDLoad.h"
 #include "VeskCompSupportMaterial.h"
 #include "VeskCutText.h"
 
@@ -41,6 +42,13 @@ TEST(CutTextTest, CutsAsTheFixedArrayDoes) {
     VeskFixedText<4> back;
     cut.ToFixed(back);
     EXPECT_EQ(0, std::memcmp(back.Data, fixed.Data, (fixed.Length() + 1) * sizeof(char16_t)));
+    // Stored as a setter stores: changed alike, twice.
+    VeskFixedText<4> fixedStored;
+    VeskCutText<4> cutStored;
+    for (int round = 0; round < 2; ++round) {
+      EXPECT_EQ(VeskStoreText(cutStored, text), VeskStoreText(fixedStored, text)) << round;
+      EXPECT_EQ(cutStored.ToString(), fixedStored.ToString()) << round;
+    }
   }
 }
 
@@ -128,6 +136,26 @@ TEST_F(CutRecordTextTest, SupportTextsAreCutAtAssignmentAndTravelCut) {
   auto again = SnapshotCopy<VeskCompSupportMaterialClass>(*materialCopy, material->parent());
   ASSERT_TRUE(again);
   EXPECT_EQ(SnapshotBytes(*again), SnapshotBytes(*materialCopy));
+}
+
+// A distributed-load list's description and load type travel cut.
+TEST_F(CutRecordTextTest, DistributedLoadListTextsAreCutAndTravelCut) {
+  auto list = VeskCompMemberUDLoadClass::CreateMemberUDLoad(&member);
+  list->setNumber(4);
+  list->setDescription(QString(300, QLatin1Char('d')));
+  list->setLoadType(QStringLiteral("PX"));
+  EXPECT_EQ(list->description(), QString(255, QLatin1Char('d')));
+  EXPECT_EQ(list->loadType(), QStringLiteral("P"));
+  auto xml = ReadBack<VeskCompMemberUDLoadClass>(*list);
+  auto copy = SnapshotCopy<VeskCompMemberUDLoadClass>(*list, &member);
+  ASSERT_TRUE(xml && copy);
+  for (const VeskCompMemberUDLoadClass* back : {xml.get(), copy.get()}) {
+    EXPECT_EQ(back->description(), list->description());
+    EXPECT_EQ(back->loadType(), QStringLiteral("P"));
+    EXPECT_EQ(back->number(), 4);
+  }
+  EXPECT_EQ(SnapshotBytes(*copy), SnapshotBytes(*list));
+  EXPECT_EQ(ToXML(*xml), ToXML(*list));
 }
 
 }  // namespace cut_text_test

@@ -250,6 +250,57 @@ TEST_F(MemberLoadsTest, SingleLoadsFollowTheirLoadAndCountThoseToApply) {
   EXPECT_EQ(Singles(), (QStringList{"1@500", "2@500"}));
 }
 
+// A new load's fifteen multipliers are made when first asked for: until then
+// it answers 1 for each, and it writes, copies and reads back as it did with
+// them made; a multiplier changed and changed back keeps its own state.
+TEST_F(MemberLoadsTest, DefaultMultipliersAreMadeWhenFirstAskedForAndWriteAsMade) {
+  VeskCompMemberLoadClass* l = AddLoad("3", "P", "R>B2R1", "1200");
+  l->setLastAppliedLoadCombination(3);
+  // Writing XML clears the modified flags a snapshot holds: first.
+  const QString xml = ToXML(*l);
+  const QByteArray bytes = SnapshotBytes(*l);
+  EXPECT_EQ(l->numberOfCombinationMultipliers(), 15);
+  for (int c : {0, 1, 15, 16}) EXPECT_EQ(l->CombinationMultiplier(c, lat_YAxis), 1.0) << c;
+  l->SetCombinationMultiplier(2, lat_XAxis, 1.0000001);
+  auto copy = SnapshotCopy<VeskCompMemberLoadClass>(*l, l->parent());
+  ASSERT_TRUE(copy);
+  EXPECT_EQ(SnapshotBytes(*copy), bytes);
+  EXPECT_EQ(copy->numberOfCombinationMultipliers(), 15);
+
+  ASSERT_NE(l->GetCombinationMultipliers(15), nullptr);
+  EXPECT_EQ(l->GetCombinationMultipliers(16), nullptr);
+  EXPECT_EQ(SnapshotBytes(*l), bytes);
+  EXPECT_EQ(ToXML(*l), xml);
+
+  // Changed: kept through XML and snapshot; the copy's default ones go
+  // onto the load's, value by value.
+  copy->SetCombinationMultiplier(2, lat_YAxis, 0.5);
+  EXPECT_EQ(copy->CombinationMultiplier(2, lat_YAxis), 0.5);
+  EXPECT_EQ(copy->CombinationMultiplier(2, lat_XAxis), 1.0);
+  auto back = ReadBack<VeskCompMemberLoadClass>(*copy);
+  ASSERT_TRUE(back);
+  back->FixUp();
+  EXPECT_EQ(back->CombinationMultiplier(2, lat_YAxis), 0.5);
+  EXPECT_EQ(back->numberOfCombinationMultipliers(), 15);
+  auto again = SnapshotCopy<VeskCompMemberLoadClass>(*copy, l->parent());
+  ASSERT_TRUE(again);
+  EXPECT_EQ(again->CombinationMultiplier(2, lat_YAxis), 0.5);
+  EXPECT_EQ(SnapshotBytes(*again), SnapshotBytes(*copy));
+  l->PastePropertiesTo(again.get(), false);
+  EXPECT_EQ(again->CombinationMultiplier(2, lat_YAxis), 1.0);
+  copy->PastePropertiesTo(l, false);
+  EXPECT_EQ(l->CombinationMultiplier(2, lat_YAxis), 0.5);
+
+  // Back to 1, the multiplier is still one the user changed: a snapshot
+  // copy writes it as it was, not as a default one.
+  copy->SetCombinationMultiplier(2, lat_YAxis, 1.0);
+  const QByteArray changedBack = SnapshotBytes(*copy);
+  EXPECT_NE(changedBack, bytes);
+  auto changedCopy = SnapshotCopy<VeskCompMemberLoadClass>(*copy, l->parent());
+  ASSERT_TRUE(changedCopy);
+  EXPECT_EQ(SnapshotBytes(*changedCopy), changedBack);
+}
+
 TEST(CombinationMultipliers, OnlyRealChangesAreKeptAndWritten) {
   RegisterAll();
   VeskCompCombinationMultipliersClass m(nullptr);

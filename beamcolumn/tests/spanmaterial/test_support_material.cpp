@@ -83,6 +83,38 @@ TEST_F(SupportMaterialTest, SteelAndConcreteGradesLinkAndAMissingOrEmptyGradeIsR
   }
 }
 
+// The missing-name sets of a support's material are made when a name is
+// recorded or an editor asks for them: the material writes the same snapshot
+// either way, and a copy keeps the name recorded.
+TEST_F(SupportMaterialTest, MissingNameSetsWriteTheSameMadeOrNot) {
+  for (const GradeOnlyCase& c : kGradeOnlyCases) {
+    SCOPED_TRACE(c.grade);
+    auto found = Loaded(c.family, QString::fromLatin1(c.grade));
+    const QByteArray bytes = SnapshotBytes(*found);
+    auto copy = SnapshotCopy<VeskCompSupportMaterialClass>(*found, &job);
+    ASSERT_TRUE(copy);
+    EXPECT_EQ(SnapshotBytes(*copy), bytes);
+    for (const MaterialDataSetClass* set : {found->missingTimberData(), found->missingSteelData(),
+                                            found->missingConcreteData()})
+      EXPECT_FALSE(set->isSet());
+    EXPECT_EQ(found->missingTimberData()->materialType(), smt_Timber);
+    EXPECT_EQ(found->missingConcreteData()->materialType(), smt_Concrete);
+    EXPECT_EQ(SnapshotBytes(*found), bytes);
+
+    auto gone = Loaded(c.family, QStringLiteral("Unobtainium"));
+    auto goneCopy = SnapshotCopy<VeskCompSupportMaterialClass>(*gone, &job);
+    ASSERT_TRUE(goneCopy);
+    EXPECT_TRUE(goneCopy->hasMissingData());
+    const MaterialDataSetClass* missing =
+        c.family == smt_Steel ? goneCopy->missingSteelData() : goneCopy->missingConcreteData();
+    EXPECT_EQ(missing->gradeName(), QStringLiteral("Unobtainium"));
+    EXPECT_FALSE(goneCopy->missingTimberData()->isSet());
+    auto again = SnapshotCopy<VeskCompSupportMaterialClass>(*goneCopy, &job);
+    ASSERT_TRUE(again);
+    EXPECT_EQ(SnapshotBytes(*again), SnapshotBytes(*goneCopy));
+  }
+}
+
 TEST_F(SupportMaterialTest, ReplacingAGradeReachesOnlySupportsOfThatGrade) {
   for (const GradeOnlyCase& c : kGradeOnlyCases) {
     SCOPED_TRACE(c.grade);

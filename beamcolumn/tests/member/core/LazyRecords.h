@@ -8,6 +8,9 @@
 #include "VeskCompHaunch.h"
 #include "VeskCompLoadCaseCollection.h"
 #include "VeskCompMember.h"
+#include "VeskCompMemberLoad.h"
+#include "VeskCompMemberLoadCollection.h"
+#include "VeskCompMemberSingleLoadCollection.h"
 #include "VeskCompMemberSpan.h"
 #include "VeskCompModel.h"
 
@@ -23,6 +26,9 @@ inline void MakeEveryRecord(const VeskCompModelClass& comp) {
       if (c) c->GetLoadCombination(1);
     for (VeskCompCalculationDataClass* d : {m->calculationDataX(), m->calculationDataY()})
       if (d) d->editSummary();
+    for (VeskCompMemberLoadCollectionClass* loads : {m->memberLoadsX(), m->memberLoadsY(),
+                                                     static_cast<VeskCompMemberLoadCollectionClass*>(m->memberSingleLoadsX())})
+      for (int l = 1; loads && l <= loads->numberOfMemberLoads(); ++l) loads->GetMemberLoad(l)->GetCombinationMultipliers(1);
     for (bool x : {true, false})
       for (int s = 1; s <= m->GetNumberOfMemberXYSpans(x); ++s) {
         VeskCompMemberSpanClass* span = m->GetMemberXYSpan(x, s);

@@ -229,9 +229,10 @@ TEST_F(MemberCoreTest, SnapshotOfAnotherRecordSizeIsRefused) {
 }
 
 // The parts a new member makes only when asked for (the entries of its
-// distributed-load lists, the factors and deflection limits of its
-// combinations) write as they did unmade: XML and snapshot byte for byte,
-// also on a snapshot copy asked for them after copying.
+// distributed-load lists, its combinations with their factors and deflection
+// limits) write as they did unmade: XML and snapshot byte for byte, also on
+// a snapshot copy asked for them after copying, and also after the fix-up
+// and adjustment of an opened job.
 TEST_F(MemberCoreTest, ADefaultMemberWritesTheSameOnceItsPartsAreAskedFor) {
   const auto askAll = [](VeskCompMemberClass& m) {
     for (int i = 1; i <= m.numberOfMemberUDLoads(); ++i) ASSERT_NE(m.GetMemberUDLoad(i)->GetUDLoadCase(1), nullptr);
@@ -244,16 +245,23 @@ TEST_F(MemberCoreTest, ADefaultMemberWritesTheSameOnceItsPartsAreAskedFor) {
           if (mc->numberOfCombinationFacts() > 0) ASSERT_NE(mc->GetCombinationFact(1), nullptr);
       }
   };
-  auto m = VeskCompMemberClass::CreateMember(&job);
-  const QString xml = ToXML(*m);
-  const QByteArray bytes = SnapshotBytes(*m);
-  std::unique_ptr<VeskObjectClass> copy = m->Duplicate(&job);
-  ASSERT_TRUE(copy && copy->IsA(VeskCompMemberClass::StaticClassInfo()));
-  askAll(*m);
-  EXPECT_EQ(ToXML(*m), xml);
-  EXPECT_EQ(SnapshotBytes(*m), bytes);
-  auto* c = static_cast<VeskCompMemberClass*>(copy.get());
-  askAll(*c);
-  EXPECT_EQ(ToXML(*c), xml);
-  EXPECT_EQ(SnapshotBytes(*c), bytes);
+  for (bool opened : {false, true}) {
+    SCOPED_TRACE(opened ? "fixed up and adjusted" : "new");
+    auto m = VeskCompMemberClass::CreateMember(&job);
+    if (opened) {
+      m->FixUp();
+      m->AdjustNumberOfLoadCombinations();
+    }
+    const QString xml = ToXML(*m);
+    const QByteArray bytes = SnapshotBytes(*m);
+    std::unique_ptr<VeskObjectClass> copy = m->Duplicate(&job);
+    ASSERT_TRUE(copy && copy->IsA(VeskCompMemberClass::StaticClassInfo()));
+    askAll(*m);
+    EXPECT_EQ(ToXML(*m), xml);
+    EXPECT_EQ(SnapshotBytes(*m), bytes);
+    auto* c = static_cast<VeskCompMemberClass*>(copy.get());
+    askAll(*c);
+    EXPECT_EQ(ToXML(*c), xml);
+    EXPECT_EQ(SnapshotBytes(*c), bytes);
+  }
 }

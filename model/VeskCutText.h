@@ -60,6 +60,15 @@ struct VeskCutText {
   QString p_Text;
 };
 
+// As VeskStoreText of the fixed field: true when the text, cut, changed.
+template <std::size_t N>
+bool VeskStoreText(VeskCutText<N>& field, const QString& value) {
+  const QString cut = value.left(qsizetype(N));
+  if (cut == field.ToString()) return false;
+  field.Assign(cut);
+  return true;
+}
+
 // A multi-line text (notes): written with its line breaks as "@&".
 template <std::size_t N>
 struct VeskCutLines : VeskCutText<N> {
