@@ -4,8 +4,21 @@
 // bottom panel.
 #include "VeskCommonDraftInputEditor.h"
 
+class TFrameVeskBracingWallDataresults;
+
 class TFrameVeskBracingInputEditor : public TFrameVeskCommonDraftInputEditor {
   Q_OBJECT
  public:
   explicit TFrameVeskBracingInputEditor(QWidget* parent = nullptr);
+
+  // After every edit: the plan validated, the current floor calculated
+  // unless the settings hold calculation, the wall rows recoloured and the
+  // results shown.
+  void CalculateMember() override;
+  // The results panel shows a current floor once it is calculated.
+  void RefreshResults() override;
+  // A floor plane is current on a plan with floors.
+  bool canPrintCurrentFloor() const;
+
+  TFrameVeskBracingWallDataresults* FrameVeskBracingWallDataResults = nullptr;
 };

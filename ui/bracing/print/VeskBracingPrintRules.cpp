@@ -33,13 +33,14 @@ BracingDirectionResult BracingDirectionResultOf(double forceRequired, double bra
   return r;
 }
 
-BracingFloorResults BracingFloorResultsOf(const VeskBracingModelClass& model, const VeskBracingFloorDataClass* floor) {
+BracingFloorResults BracingFloorResultsOf(const VeskBracingModelClass* model, const VeskBracingFloorDataClass* floor) {
+  if (!model) floor = nullptr;
   BracingFloorResults r;
   r.caption = floor ? QStringLiteral(" Moments for floor - (") + floor->name() + QStringLiteral(") ")
                     : QStringLiteral(" Moments for floor ");
   if (floor) {
-    for (int n = 1; n <= model.numberOfNodes(); ++n) {
-      const auto* point = dynamic_cast<const VeskBracingNodeClass*>(model.GetNode(n));
+    for (int n = 1; n <= model->numberOfNodes(); ++n) {
+      const auto* point = dynamic_cast<const VeskBracingNodeClass*>(model->GetNode(n));
       if (!point || !floor->IsWallPointOnFloor(*point)) continue;
       const QString number = QString::number(n);
       if (point->calculatedOk())

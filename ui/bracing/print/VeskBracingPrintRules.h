@@ -27,8 +27,9 @@ QString BracingResultNumber(double value, int decimals);
 // forceRequired is the racking force less the capacity (kN), bracing the
 // applied force; a value that is not finite reads "not checked".
 BracingDirectionResult BracingDirectionResultOf(double forceRequired, double bracingRequired, bool northSouth);
-// The results panel's texts of the floor (none: the caption alone).
-BracingFloorResults BracingFloorResultsOf(const VeskBracingModelClass& model, const VeskBracingFloorDataClass* floor);
+// The results panel's texts of the floor of the model (either none: the
+// caption and one empty line).
+BracingFloorResults BracingFloorResultsOf(const VeskBracingModelClass* model, const VeskBracingFloorDataClass* floor);
 
 // The module's part of a CAD file name: the running application's name
 // without its first four characters, upper case ("VESKbracing": "BRACING").

@@ -61,7 +61,7 @@ TEST_F(BracingPrintRules, EachCheckPointOfTheFloorReadsOkOrItsRequiredMoment) {
   points[2].second->setMomentRequired(4.2);
   f.floor->setForceRequiredNS(-2.5);
   f.floor->setForceRequiredEW(3.04);
-  const BracingFloorResults r = BracingFloorResultsOf(f.model, f.floor);
+  const BracingFloorResults r = BracingFloorResultsOf(&f.model, f.floor);
   EXPECT_EQ(r.caption, QStringLiteral(" Moments for floor - (Ground) "));
   ASSERT_EQ(r.lines.size(), qsizetype(points.size()));
   const QString n3 = QString::number(points[2].first);
@@ -81,10 +81,10 @@ TEST_F(BracingPrintRules, AFloorWithoutCheckPointsHidesTheLabelsAndShowsOneEmpty
   VeskBracingFloorDataClass* upper = f.model.CreateAndAddFloorData();
   upper->setName(QStringLiteral("Upper"));
   upper->setFloorLevel(3000);
-  BracingFloorResults r = BracingFloorResultsOf(f.model, upper);
+  BracingFloorResults r = BracingFloorResultsOf(&f.model, upper);
   EXPECT_EQ(r.lines, QStringList{QString()});
   EXPECT_FALSE(r.labelsVisible);
-  r = BracingFloorResultsOf(f.model, nullptr);
+  r = BracingFloorResultsOf(&f.model, nullptr);
   EXPECT_EQ(r.caption, QStringLiteral(" Moments for floor "));
   EXPECT_EQ(r.lines, QStringList{QString()});
 }
