@@ -1,0 +1,32 @@
+#pragma once
+// Printing the bracing window's drawings through the module's print job:
+// floor and plane layouts on the item's paper and orientation, wall panel
+// and stud details on A4 portrait, to the hard-copy printer or to PDF.
+#include "BracingCadTags.h"
+
+class QWidget;
+class TPrinter;
+class VeskBracingModelClass;
+class VeskJobClass;
+class VeskModelClass;
+class VeskSystemDataClass;
+
+struct BracingPrintRequest {
+  QWidget* owner = nullptr;
+  VeskBracingModelClass* model = nullptr;
+  VeskSystemDataClass* settings = nullptr;
+  VeskModelClass* jobModel = nullptr;
+  // The PDF file's proposed name.
+  QString jobName;
+  BracingCadLayout drawing = BracingCadLayout::FloorLayout;
+  bool toPrinter = true;
+  // Every floor (plane) marked to print, else the current one.
+  bool printAll = false;
+  // The global printer unless given.
+  TPrinter* printer = nullptr;
+};
+
+// False, after telling the user, when nothing was printed: no item, a
+// printer that is not there or cannot be set, or a cancelled PDF name. The
+// settings' printing scale and flags are put back however it ends.
+bool PrintBracingDrawing(const BracingPrintRequest& request);
