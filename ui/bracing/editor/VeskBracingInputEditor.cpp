@@ -11,6 +11,7 @@
 #include "VeskBracingModel.h"
 #include "VeskBracingWallDataResults.h"
 #include "VeskDrawingPlane.h"
+#include "VeskBracingPrintPreview.h"
 #include "VeskBracingPrinting.h"
 #include "VeskInputCheck.h"
 #include "VeskMessages.h"
@@ -133,4 +134,29 @@ BracingCADOutcome TFrameVeskBracingInputEditor::SaveDrawingsToCAD(const BracingC
                          });
   RedrawPlan();
   return outcome;
+}
+
+void TFrameVeskBracingInputEditor::PrintFloorPreview() {
+  if (VeskBracingModelClass* m = GetBracingModel()) PrintPreviewItem(m->currentFloorData(), nullptr);
+}
+
+void TFrameVeskBracingInputEditor::PrintPlanePreview() {
+  if (VeskBracingModelClass* m = GetBracingModel()) PrintPreviewItem(nullptr, m->currentDrawingPlane());
+}
+
+void TFrameVeskBracingInputEditor::PrintPreviewItem(VeskBracingFloorDataClass* floor, VeskDrawingPlaneClass* plane) {
+  if (!floor && !plane) return;
+  struct Dimmed {
+    TFrameVeskBracingInputEditor* editor;
+    ~Dimmed() { editor->ReleaseDimmer(); }
+  } dimmed{this};
+  ShowDimmer();
+  {
+    TFormVeskBracingPrintPreview preview(window());
+    preview.setPrintItem(floor, plane);
+    preview.InitialiseData(GetBracingModel(), dynamic_cast<VeskModelClass*>(jobModel()), settings());
+    preview.exec();
+  }
+  RedrawPlan();
+  DoOnActivateMDTime();
 }

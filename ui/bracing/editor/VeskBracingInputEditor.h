@@ -28,6 +28,10 @@ class TFrameVeskBracingInputEditor : public TFrameVeskCommonDraftInputEditor {
   // module's name part; the questions go to cadPrompts where set.
   BracingCADOutcome SaveDrawingsToCAD(const BracingCadEntry& entry, const QString& module);
   BracingCADPrompts cadPrompts;
+  // The current floor's or plane's layout previewed on its page, modally.
+  void PrintFloorPreview();
+  void PrintPlanePreview();
+  void PrintPreviewItem(VeskBracingFloorDataClass* floor, VeskDrawingPlaneClass* plane);
 
   TFrameVeskBracingWallDataresults* FrameVeskBracingWallDataResults = nullptr;
 };

@@ -159,7 +159,16 @@ void TFormVeskBracingMain::BuildPlanMenus() {
     }
     p_PrintRules[base] = {sub, rule};
     const BracingCadEntry what = DecodeBracingCadTag(base + 1);
-    if (e.preview) sub->addAction(QStringLiteral("Preview"))->setEnabled(false);
+    if (e.preview) {
+      QAction* preview = sub->addAction(QStringLiteral("Preview"));
+      preview->setObjectName(QLatin1String(e.name) + QStringLiteral("Preview"));
+      connect(preview, &QAction::triggered, this, [this, what] {
+        if (what.layout == BracingCadLayout::PlaneLayout)
+          p_VeskBracingInputEditor->PrintPlanePreview();
+        else
+          p_VeskBracingInputEditor->PrintFloorPreview();
+      });
+    }
     QAction* toPrinter = sub->addAction(QStringLiteral("To Printer"));
     toPrinter->setObjectName(QLatin1String(e.name) + QStringLiteral("ToPrinter"));
     connect(toPrinter, &QAction::triggered, this,

@@ -5,6 +5,11 @@
 #include "VeskBracingFloorData.h"
 #include "VeskBracingModel.h"
 #include "VeskBracingNode.h"
+#include "VeskDrawingPlane.h"
+#include "VeskPrinterSettings.h"
+#include "VeskSystemData.h"
+#include "VeskSystemDataCollection.h"
+#include "VeskClassRegistry.h"
 
 QString BracingResultNumber(double value, int decimals) {
   const double scale = std::pow(10.0, decimals);
@@ -62,3 +67,21 @@ BracingFloorResults BracingFloorResultsOf(const VeskBracingModelClass* model, co
 }
 
 QString BracingModuleNamePart(const QString& applicationName) { return applicationName.mid(4).toUpper(); }
+
+BracingPreviewPage BracingPreviewPageOf(const VeskSystemDataClass& settings, const QString& printerName,
+                                        const QString& currentPrinterName, const QString& paperSize, bool landscape,
+                                        int screenPixelsPerInch) {
+  const QString name = VeskSameText(printerName, VeskDefaultPrinterName) ? currentPrinterName : printerName;
+  const auto* printers = dynamic_cast<const VeskSystemDataCollectionClass*>(settings.parent());
+  const VeskPrinterClass* printer = printers ? printers->GetPrinterByName(name) : nullptr;
+  const VeskPaperSizeClass* paper = printer ? printer->GetPaperSizeByName(paperSize) : nullptr;
+  BracingPreviewPage page;
+  // Paper sizes are kept in tenths of a millimetre.
+  const double width = paper ? paper->pageWidth() / 10.0 : 210, height = paper ? paper->pageHeight() / 10.0 : 297;
+  page.widthMM = landscape ? height : width;
+  page.heightMM = landscape ? width : height;
+  const int ppi = screenPixelsPerInch > 0 ? screenPixelsPerInch : 96;
+  page.widthPixels = int(std::lround(ppi / 25.4 * page.widthMM));
+  page.heightPixels = int(std::lround(ppi / 25.4 * page.heightMM));
+  return page;
+}

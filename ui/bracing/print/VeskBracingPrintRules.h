@@ -6,6 +6,7 @@
 
 class VeskBracingFloorDataClass;
 class VeskBracingModelClass;
+class VeskSystemDataClass;
 
 // The three labels of one direction; red when more bracing is required or
 // the direction was not checked.
@@ -34,3 +35,15 @@ BracingFloorResults BracingFloorResultsOf(const VeskBracingModelClass* model, co
 // The module's part of a CAD file name: the running application's name
 // without its first four characters, upper case ("VESKbracing": "BRACING").
 QString BracingModuleNamePart(const QString& applicationName);
+
+// The page a layout previews on: its paper on its printer among the
+// settings' printers ("Default Printer", any case, is the current printer),
+// turned for landscape; A4 without that paper. The bitmap is the page at
+// the screen's pixels per inch.
+struct BracingPreviewPage {
+  double widthMM = 210, heightMM = 297;
+  int widthPixels = 0, heightPixels = 0;
+};
+BracingPreviewPage BracingPreviewPageOf(const VeskSystemDataClass& settings, const QString& printerName,
+                                        const QString& currentPrinterName, const QString& paperSize, bool landscape,
+                                        int screenPixelsPerInch);

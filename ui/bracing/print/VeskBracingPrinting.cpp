@@ -16,7 +16,7 @@
 #include "VeskReportPage.h"
 #include "VeskSystemData.h"
 #include "VeskSystemDataCollection.h"
-#include "VeskTextUtils.h"
+#include "VeskClassRegistry.h"
 
 namespace {
 
