@@ -10,9 +10,9 @@
 #include <cstring>
 #include <exception>
 
-#include "BracingReportDrawers.h"
 #include "VeskBracingFloorData.h"
 #include "VeskBracingModel.h"
+#include "VeskBracingPrinting.h"
 #include "VeskCADData.h"
 #include "VeskDrawingPlane.h"
 #include "VeskFileUtils.h"
@@ -235,20 +235,7 @@ BracingCADOutcome RunBracingCADBatch(const BracingCADRequest& request, const QLi
 void WriteBracingCADDrawing(TReportRun& run, BracingModelView& view, BracingCadLayout layout, int item,
                             CADExportTypeSet format, const QString& path) {
   VeskCADDataClass cad(nullptr);
-  switch (layout) {
-    case BracingCadLayout::FloorLayout:
-      PrintBracingFloorPlan(run, view, item, false, &cad);
-      break;
-    case BracingCadLayout::WallPanelDetails:
-      PrintWallPanelDetails(run, view, item, false, &cad);
-      break;
-    case BracingCadLayout::WallStudDetails:
-      PrintWallStudDetails(run, view, item, false, &cad);
-      break;
-    case BracingCadLayout::PlaneLayout:
-      PrintBracingPlaneLayout(run, view, item, false, &cad);
-      break;
-  }
+  DrawBracingDrawing(run, view, layout, item, false, &cad);
   cad.setFileName(path);
   cad.setExportClass(format);
   cad.SaveToFile();

@@ -14,6 +14,7 @@
 #include "VeskBracingFloorData.h"
 #include "VeskBracingModel.h"
 #include "VeskBracingPrintRules.h"
+#include "VeskBracingPrinting.h"
 #include "VeskDrawingPlane.h"
 #include "VeskMessages.h"
 #include "VeskPaintBox.h"
@@ -95,9 +96,7 @@ void TFormVeskBracingPrintPreview::Render() {
   if (!p_Model || !p_Settings || (!p_Floor && !p_Plane)) return;
   VeskSystemDataClass& s = *p_Settings;
   auto& sd = s.systemData;
-  int index = -1;
-  for (int i = 1; p_Floor ? i <= p_Model->numberOfFloorData() : i <= p_Model->numberOfDrawingPlanes(); ++i)
-    if (p_Floor ? p_Model->GetFloorData(i) == p_Floor : p_Model->GetDrawingPlane(i) == p_Plane) index = i - 1;
+  const int index = BracingItemIndex(*p_Model, p_Floor, p_Plane);
   if (index < 0) return;
   QApplication::setOverrideCursor(Qt::WaitCursor);
   // The screen's flags come back however the drawing ends.
@@ -145,10 +144,7 @@ void TFormVeskBracingPrintPreview::Render() {
   run.settings = &s;
   run.model = p_JobModel;
   try {
-    if (p_Floor)
-      PrintBracingFloorPlan(run, view, index, false);
-    else
-      PrintBracingPlaneLayout(run, view, index, false);
+    DrawBracingDrawing(run, view, p_Floor ? BracingCadLayout::FloorLayout : BracingCadLayout::PlaneLayout, index, false);
   } catch (const std::exception& e) {
     // The page shows as far as the drawer came, and the user is told.
     ShowErrorMessage(QString::fromUtf8(e.what()));

@@ -85,3 +85,15 @@ BracingPreviewPage BracingPreviewPageOf(const VeskSystemDataClass& settings, con
   page.heightPixels = int(std::lround(ppi / 25.4 * page.heightMM));
   return page;
 }
+
+int BracingItemIndex(const VeskBracingModelClass& model, const VeskBracingFloorDataClass* floor,
+                     const VeskDrawingPlaneClass* plane) {
+  if (floor) {
+    for (int i = 1; i <= model.numberOfFloorData(); ++i)
+      if (model.GetFloorData(i) == floor) return i - 1;
+    return -1;
+  }
+  for (int i = 1; i <= model.numberOfDrawingPlanes(); ++i)
+    if (model.GetDrawingPlane(i) == plane) return i - 1;
+  return -1;
+}

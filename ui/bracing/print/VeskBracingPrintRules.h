@@ -6,6 +6,7 @@
 
 class VeskBracingFloorDataClass;
 class VeskBracingModelClass;
+class VeskDrawingPlaneClass;
 class VeskSystemDataClass;
 
 // The three labels of one direction; red when more bracing is required or
@@ -47,3 +48,8 @@ struct BracingPreviewPage {
 BracingPreviewPage BracingPreviewPageOf(const VeskSystemDataClass& settings, const QString& printerName,
                                         const QString& currentPrinterName, const QString& paperSize, bool landscape,
                                         int screenPixelsPerInch);
+
+// The 0-based place of the floor (else the plane) in the model's list; -1
+// when it is not there.
+int BracingItemIndex(const VeskBracingModelClass& model, const VeskBracingFloorDataClass* floor,
+                     const VeskDrawingPlaneClass* plane);

@@ -8,6 +8,7 @@
 #include "BracingReportModel.h"
 #include "VeskBracingFloorData.h"
 #include "VeskBracingModel.h"
+#include "VeskBracingPrintRules.h"
 #include "VeskDrawingPlane.h"
 #include "VeskMessages.h"
 #include "VeskModulePrinting.h"
@@ -35,6 +36,24 @@ void ApplySetup(const TVeskPlanePrintSetup& setup, TDevMode& mode) {
 
 }  // namespace
 
+void DrawBracingDrawing(TReportRun& run, BracingModelView& view, BracingCadLayout drawing, int item, bool printAll,
+                        VeskCADDataClass* CADData) {
+  switch (drawing) {
+    case BracingCadLayout::FloorLayout:
+      PrintBracingFloorPlan(run, view, item, printAll, CADData);
+      break;
+    case BracingCadLayout::PlaneLayout:
+      PrintBracingPlaneLayout(run, view, item, printAll, CADData);
+      break;
+    case BracingCadLayout::WallPanelDetails:
+      PrintWallPanelDetails(run, view, item, printAll, CADData);
+      break;
+    case BracingCadLayout::WallStudDetails:
+      PrintWallStudDetails(run, view, item, printAll, CADData);
+      break;
+  }
+}
+
 bool PrintBracingDrawing(const BracingPrintRequest& request) {
   VeskBracingModelClass* m = request.model;
   VeskSystemDataClass* s = request.settings;
@@ -59,9 +78,7 @@ bool PrintBracingDrawing(const BracingPrintRequest& request) {
     ShowInformationMessage(QStringLiteral("Cannot find printer \"%1\"").arg(itemPrinter));
     return false;
   }
-  int index = -1;
-  for (int i = 1; plane ? i <= m->numberOfDrawingPlanes() : i <= m->numberOfFloorData(); ++i)
-    if (plane ? m->GetDrawingPlane(i) == drawingPlane : m->GetFloorData(i) == floor) index = i - 1;
+  const int index = BracingItemIndex(*m, floor, drawingPlane);
 
   VeskModulePrintRun print;
   print.owner = request.owner;
@@ -107,20 +124,7 @@ bool PrintBracingDrawing(const BracingPrintRequest& request) {
     printer.BeginDocDC(devMode);
     run.canvas = &printer.Canvas();
     s->ResetPrintingCounters();
-    switch (request.drawing) {
-      case BracingCadLayout::FloorLayout:
-        PrintBracingFloorPlan(run, view, index, request.printAll);
-        break;
-      case BracingCadLayout::PlaneLayout:
-        PrintBracingPlaneLayout(run, view, index, request.printAll);
-        break;
-      case BracingCadLayout::WallPanelDetails:
-        PrintWallPanelDetails(run, view, index, request.printAll);
-        break;
-      case BracingCadLayout::WallStudDetails:
-        PrintWallStudDetails(run, view, index, request.printAll);
-        break;
-    }
+    DrawBracingDrawing(run, view, request.drawing, index, request.printAll);
     printer.EndDoc();
     printed = true;
     });

@@ -6,6 +6,9 @@
 
 class QWidget;
 class TPrinter;
+class VeskCADDataClass;
+struct BracingModelView;
+struct TReportRun;
 class VeskBracingModelClass;
 class VeskJobClass;
 class VeskModelClass;
@@ -30,3 +33,8 @@ struct BracingPrintRequest {
 // printer that is not there or cannot be set, or a cancelled PDF name. The
 // settings' printing scale and flags are put back however it ends.
 bool PrintBracingDrawing(const BracingPrintRequest& request);
+
+// The report's drawing of the item (0-based; every one marked with
+// printAll) on the run's canvas, or into the CAD data.
+void DrawBracingDrawing(TReportRun& run, BracingModelView& view, BracingCadLayout drawing, int item, bool printAll,
+                        VeskCADDataClass* CADData = nullptr);
