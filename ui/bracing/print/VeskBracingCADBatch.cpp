@@ -71,6 +71,12 @@ bool WriteReplacing(const BracingCADItem& item, const QString& path, const Braci
     reason = QString::fromUtf8(e.what());
     return false;
   }
+  // A temporary file is private to its owner; the drawing keeps the old
+  // file's rights, or a new file's usual ones.
+  const QFileDevice::Permissions rights =
+      info.exists() ? QFile::permissions(path)
+                    : QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
+  QFile::setPermissions(temporary.fileName(), rights);
   if (std::rename(QFile::encodeName(temporary.fileName()).constData(), QFile::encodeName(path).constData()) != 0) {
     reason = QString::fromLocal8Bit(std::strerror(errno));
     return false;
@@ -183,9 +189,9 @@ BracingCADOutcome RunBracingCADBatch(const BracingCADRequest& request, const QLi
     }
     bool writeIt = true;
     while (QFileInfo::exists(path) && !yesToAll) {
-      const BracingCADAnswer answer =
-          prompts.ask(QStringLiteral("The file ") + Quoted(path) +
-                      QStringLiteral(" already exists. Do you wish to overwrite this file?"));
+      const QString question = QStringLiteral("The file ") + Quoted(path) +
+                               QStringLiteral(" already exists. Do you wish to overwrite this file?");
+      const BracingCADAnswer answer = prompts.ask ? prompts.ask(question) : BracingCADAnswer::Cancel;
       if (answer == BracingCADAnswer::Yes) break;
       if (answer == BracingCADAnswer::YesToAll) {
         yesToAll = true;

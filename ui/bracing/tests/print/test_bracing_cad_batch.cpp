@@ -181,6 +181,10 @@ TEST_F(BracingCADBatch, TheOverwriteAnswersDecideWhatIsWrittenAndTheClosingMessa
     EXPECT_EQ(out.message, c.message);
     EXPECT_EQ(informed, QStringList{c.message});
     EXPECT_EQ(Read(ground), c.written.contains("Ground") ? QByteArray("drawing of Ground") : QByteArray("old ground"));
+    // Written through a private temporary file, the drawing is readable
+    // by others as the file it replaced was.
+    if (c.written.contains("First"))
+      EXPECT_TRUE(QFile::permissions(upper) & QFileDevice::ReadOther) << c.message.toStdString();
   }
   // The question names the file.
   Write(ground, "old ground");
