@@ -124,7 +124,10 @@ bool PrintBracingDrawing(const BracingPrintRequest& request) {
     printer.BeginDocDC(devMode);
     run.canvas = &printer.Canvas();
     s->ResetPrintingCounters();
-    DrawBracingDrawing(run, view, request.drawing, index, request.printAll);
+    if (request.draw)
+      request.draw(run);
+    else
+      DrawBracingDrawing(run, view, request.drawing, index, request.printAll);
     printer.EndDoc();
     printed = true;
     });

@@ -2,6 +2,8 @@
 // Printing the bracing window's drawings through the module's print job:
 // floor and plane layouts on the item's paper and orientation, wall panel
 // and stud details on A4 portrait, to the hard-copy printer or to PDF.
+#include <functional>
+
 #include "BracingCadTags.h"
 
 class QWidget;
@@ -27,6 +29,8 @@ struct BracingPrintRequest {
   bool printAll = false;
   // The global printer unless given.
   TPrinter* printer = nullptr;
+  // Draws in place of the report's drawing when given.
+  std::function<void(TReportRun& run)> draw;
 };
 
 // False, after telling the user, when nothing was printed: no item, a

@@ -7,8 +7,11 @@
 #include <QImage>
 #include <QTemporaryDir>
 
+#include <stdexcept>
+
 #include "BracingWindowTestSupport.h"
 #include "PdfFileDialogReplacement.h"
+#include "VeskBracingPrinting.h"
 #include "VeskPDFDocument.h"
 #include "VeskPrinters.h"
 
@@ -95,6 +98,29 @@ TEST_F(BracingPrintingTest, AFloorOnAPrinterThatIsNotThereIsToldAndNothingPrints
   EXPECT_TRUE(Messages().contains(QStringLiteral("Cannot find printer \"X\""))) << Messages().join(u'\n').toStdString();
   EXPECT_FALSE(Printer().Printing());
   ExpectScreenSettings();
+}
+
+TEST_F(BracingPrintingTest, ADrawingThatRaisesIsToldAndTheScreensSettingsComeBack) {
+  const QString file = folder.filePath(QStringLiteral("raised.pdf"));
+  const PdfFileDialogReplacement dialog(file);
+  VeskHeadlessMessages().clear();
+  BracingPrintRequest request;
+  request.owner = &Editor();
+  request.model = plan;
+  request.settings = Editor().settings();
+  request.toPrinter = false;
+  bool drew = false;
+  request.draw = [&](TReportRun&) {
+    drew = true;
+    EXPECT_TRUE(request.settings->systemData.PrintToPrinter);
+    throw std::runtime_error("drawing failed");
+  };
+  EXPECT_FALSE(PrintBracingDrawing(request));
+  EXPECT_TRUE(drew);
+  EXPECT_TRUE(Messages().contains(QStringLiteral("drawing failed"))) << Messages().join(u'\n').toStdString();
+  EXPECT_FALSE(Printer().Printing());
+  EXPECT_DOUBLE_EQ(request.settings->systemData.PixelsPerInch, 1.0);
+  EXPECT_FALSE(request.settings->systemData.PrintToPrinter);
 }
 
 TEST_F(BracingPrintingTest, TheWindowWritesTheCurrentFloorAsDXFIntoTheJobFolder) {
