@@ -12,6 +12,7 @@
 #include "VeskDrawingPlane.h"
 #include "VeskMessages.h"
 #include "VeskModulePrinting.h"
+#include "VeskPaintBox.h"
 #include "VeskPrinters.h"
 #include "VeskReportDispatcher.h"
 #include "VeskReportPage.h"
