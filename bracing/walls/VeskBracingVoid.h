@@ -10,6 +10,7 @@
 #include <QStringList>
 
 #include "VeskBracingConstants.h"
+#include "VeskBracingVoidLabel.h"
 #include "VeskFieldTable.h"
 #include "VeskObjectLink.h"
 #include "VeskObjectList.h"
@@ -24,7 +25,6 @@ class VeskBracingWallDataClass;
 class VeskSystemDataClass;
 class TVeskPaintBox;
 class VeskCADDataClass;
-class VeskBracingVoidLabelClass;
 
 #define VESK_FIELDS_VeskBracingVoid(X)                           \
   X(double, TieDownForce, 0.0, "", Never)                        \

@@ -6,6 +6,8 @@
 #include <QMenuBar>
 #include <QShowEvent>
 
+#include <algorithm>
+
 #include "VeskBaseEmptyEditor.h"
 #include "VeskBracingDialogLaunchers.h"
 #include "VeskBracingWallEditors.h"
@@ -14,6 +16,7 @@
 #include "VeskBracingInputEditor.h"
 #include "VeskBracingModel.h"
 #include "VeskBracingModelViewer.h"
+#include "VeskBracingPrintRules.h"
 #include "VeskBracingUpdateMissingDataForm.h"
 #include "VeskBracingSystemData.h"
 #include "VeskCommonDraftInputEditor.h"
@@ -67,6 +70,9 @@ TFormVeskBracingMain::TFormVeskBracingMain(QWidget* parent) : TFormVeskMainAppli
   setMinimumSize(1200, 760);
   resize(1280, 900);
   p_VeskBracingInputEditor = new TFrameVeskBracingInputEditor(this);
+  cadWriter = [this](const BracingCadEntry& e) {
+    p_VeskBracingInputEditor->SaveDrawingsToCAD(e, BracingModuleNamePart(ApplicationName));
+  };
   p_VeskBracingInputEditor->hide();
   p_VeskBracingInputEditor->setModuleModel(moduleModel());
   p_Menus = std::make_unique<VeskPlanWindowMenus>(*this, *p_VeskBracingInputEditor);
@@ -152,10 +158,25 @@ void TFormVeskBracingMain::BuildPlanMenus() {
       default: rule = floors; break;
     }
     p_PrintRules[base] = {sub, rule};
-    // Printing and the preview come with the bracing printing.
-    if (e.preview) sub->addAction(QStringLiteral("Preview"))->setEnabled(false);
-    sub->addAction(QStringLiteral("To Printer"))->setEnabled(false);
-    sub->addAction(QStringLiteral("To PDF"))->setEnabled(false);
+    const BracingCadEntry what = DecodeBracingCadTag(base + 1);
+    if (e.preview) {
+      QAction* preview = sub->addAction(QStringLiteral("Preview"));
+      preview->setObjectName(QLatin1String(e.name) + QStringLiteral("Preview"));
+      connect(preview, &QAction::triggered, this, [this, what] {
+        if (what.layout == BracingCadLayout::PlaneLayout)
+          p_VeskBracingInputEditor->PrintPlanePreview();
+        else
+          p_VeskBracingInputEditor->PrintFloorPreview();
+      });
+    }
+    QAction* toPrinter = sub->addAction(QStringLiteral("To Printer"));
+    toPrinter->setObjectName(QLatin1String(e.name) + QStringLiteral("ToPrinter"));
+    connect(toPrinter, &QAction::triggered, this,
+            [this, what] { p_VeskBracingInputEditor->PrintDrawing(what.layout, true, what.all); });
+    QAction* toPdf = sub->addAction(QStringLiteral("To PDF"));
+    toPdf->setObjectName(QLatin1String(e.name) + QStringLiteral("ToPDF"));
+    connect(toPdf, &QAction::triggered, this,
+            [this, what] { p_VeskBracingInputEditor->PrintDrawing(what.layout, false, what.all); });
     QMenu* cad = sub->addMenu(QStringLiteral("To CAD"));
     cad->setObjectName(QStringLiteral("menuToCAD%1").arg(base));
     p_CadMenus.insert(base, cad);
@@ -193,7 +214,13 @@ void TFormVeskBracingMain::FillCadMenus() {
 
 void TFormVeskBracingMain::SaveCADFileAs(int tag) {
   const BracingCadEntry entry = DecodeBracingCadTag(tag);
-  if (cadWriter && CADExportAvailable(entry.format)) cadWriter(entry);
+  if (!cadWriter) return;
+  if (!CADExportAvailable(entry.format)) {
+    ShowInformationMessage(BracingCadCaptions()[size_t(std::max(0, tag % 10 - 1) % 7)] +
+                           QStringLiteral(": format not available"));
+    return;
+  }
+  cadWriter(entry);
 }
 
 void TFormVeskBracingMain::UpdatePlanMenuItems() {

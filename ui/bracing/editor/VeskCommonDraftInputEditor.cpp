@@ -445,7 +445,12 @@ bool TFrameVeskCommonDraftInputEditor::canImportData() const {
 bool TFrameVeskCommonDraftInputEditor::Recorded(const std::function<bool()>& record) {
   try {
     const bool recorded = record();
-    if (recorded) DoOnActivateMDTime();
+    if (recorded) {
+      // Every recorded edit is checked at once (the bracing editor
+      // recalculates its current floor).
+      CalculateMember();
+      DoOnActivateMDTime();
+    }
     return recorded;
   } catch (const std::exception& e) {
     ShowErrorMessage(QString::fromUtf8(e.what()));
@@ -633,6 +638,15 @@ QString Rounded(double v) { return QString::asprintf("%.0f", v); }
 QString NodeNumber(const VeskNodeClass* n) { return n ? QString::number(n->number()) : QString(); }
 
 }  // namespace
+
+void TFrameVeskCommonDraftInputEditor::RecolourWallRows() {
+  for (int row = 0; row < StringGridWalls->rowCount(); ++row) {
+    const auto* wall = dynamic_cast<const VeskBracingWallDataClass*>(RowObject(StringGridWalls, row));
+    if (!wall) continue;
+    const QColor colour = wall->valid() ? QColor() : kInvalidWall;
+    for (int c = 0; c < StringGridWalls->columnCount(); ++c) StringGridWalls->SetCellColors(row, c, colour);
+  }
+}
 
 VeskObjectClass* TFrameVeskCommonDraftInputEditor::RowObject(const TVeskCellGrid* grid, int row) const {
   const auto it = p_RowObjects.find(grid);

@@ -100,6 +100,9 @@ class TFrameVeskCommonDraftInputEditor : public TFrameVeskInputEditor {
   void RedrawPlan();
   void RefreshActiveInputGrid();
   void RefreshValidationReport();
+  // The walls grid's rows yellow for a wall that is not valid, else in
+  // their own colours.
+  void RecolourWallRows();
   void FillWallDefinitions();
   // The 3D view's rebuilds so far.
   int rebuilds3D() const { return p_Rebuilds3D; }

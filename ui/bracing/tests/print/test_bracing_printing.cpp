@@ -1,0 +1,136 @@
+// The bracing window's layouts and details to the printer and to the
+// suite's own PDF file, and to CAD files in the job's folder.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QImage>
+#include <QTemporaryDir>
+
+#include <stdexcept>
+
+#include "BracingWindowTestSupport.h"
+#include "PdfFileDialogReplacement.h"
+#include "VeskBracingPrinting.h"
+#include "VeskPDFDocument.h"
+#include "VeskPrinters.h"
+
+namespace {
+
+using namespace bracing_window_test;
+
+class BracingPrintingTest : public BracingWindowTest {
+ protected:
+  void SetUp() override {
+    BracingWindowTest::SetUp();
+    AddFloorAndWalls();
+    ground = plan->GetFloorData(1);
+    Settings()->setSelectedPDFPrinterName(QString::fromLatin1(PDFFileDeviceName));
+  }
+  QStringList Messages() {
+    QStringList texts;
+    for (const VeskMessageRecord& r : VeskHeadlessMessages().records()) texts << r.Request.Text;
+    return texts;
+  }
+  void ExpectScreenSettings() {
+    EXPECT_DOUBLE_EQ(Settings()->systemData.PixelsPerInch, 1.0);
+    EXPECT_FALSE(Settings()->systemData.PrintToPrinter);
+  }
+  QTemporaryDir folder;
+  VeskBracingFloorDataClass* ground = nullptr;
+};
+
+TEST_F(BracingPrintingTest, TheCurrentLandscapeFloorLayoutToPDFIsOneA4LandscapePage) {
+  ground->setPrintLandscape(true);
+  ground->setPaperSize(QStringLiteral("A4"));
+  TFrameVeskBracingInputEditor& e = Editor();
+  const QString file = folder.filePath(QStringLiteral("ground.pdf"));
+  const PdfFileDialogReplacement dialog(file);
+  ASSERT_TRUE(e.PrintDrawing(BracingCadLayout::FloorLayout, false, false)) << Messages().join(u'\n').toStdString();
+  EXPECT_EQ(dialog.asked, 1);
+  TVeskPDFDocument pdf;
+  ASSERT_TRUE(pdf.LoadFromFile(file));
+  EXPECT_EQ(pdf.pageCount(), 1);
+  // A4 at 72 points an inch: 297 mm = 842 pt wide, 210 mm = 595 pt high.
+  const QImage page = pdf.RenderPage(0, 72);
+  EXPECT_NEAR(page.width(), 842, 1);
+  EXPECT_NEAR(page.height(), 595, 1);
+  if (const QString shots = qEnvironmentVariable("ZURI_SCREENSHOT_DIR"); !shots.isEmpty())
+    page.save(shots + QStringLiteral("/bracing_floor_layout_pdf.png"));
+  EXPECT_FALSE(pdf.Search(QStringLiteral("Ground")).isEmpty());
+  ExpectScreenSettings();
+  // Cancelled, nothing prints and the settings stay the screen's.
+  const PdfFileDialogReplacement cancelled{QString()};
+  EXPECT_FALSE(e.PrintDrawing(BracingCadLayout::FloorLayout, false, false));
+  ExpectScreenSettings();
+}
+
+TEST_F(BracingPrintingTest, AllFloorLayoutsPrintOnlyTheFloorsMarkedToPrintToLayout) {
+  VeskBracingFloorDataClass* first = plan->CreateAndAddFloorData();
+  first->setName(QStringLiteral("First"));
+  first->setFloorLevel(2700);
+  plan->UpdateDrawingPlaneList();
+  plan->CreateAndAddWallData(bracing_test::DrawnLine({0, 2700, 0}, {6000, 2700, 0}), nullptr);
+  plan->FixUp();
+  TFrameVeskBracingInputEditor& e = Editor();
+  struct Case {
+    bool groundMarked, firstMarked;
+    int pages;
+  };
+  for (const Case& c : {Case{true, true, 2}, Case{false, true, 1}, Case{true, false, 1}}) {
+    ground->setPrintToLayout(c.groundMarked);
+    first->setPrintToLayout(c.firstMarked);
+    const QString file = folder.filePath(QStringLiteral("all%1%2.pdf").arg(c.groundMarked).arg(c.firstMarked));
+    const PdfFileDialogReplacement dialog(file);
+    ASSERT_TRUE(e.PrintDrawing(BracingCadLayout::FloorLayout, false, true));
+    TVeskPDFDocument pdf;
+    ASSERT_TRUE(pdf.LoadFromFile(file));
+    EXPECT_EQ(pdf.pageCount(), c.pages);
+    EXPECT_EQ(!pdf.Search(QStringLiteral("First")).isEmpty(), c.firstMarked);
+    ExpectScreenSettings();
+  }
+}
+
+TEST_F(BracingPrintingTest, AFloorOnAPrinterThatIsNotThereIsToldAndNothingPrints) {
+  ground->setPrinterName(QStringLiteral("X"));
+  VeskHeadlessMessages().clear();
+  EXPECT_FALSE(Editor().PrintDrawing(BracingCadLayout::FloorLayout, true, false));
+  EXPECT_TRUE(Messages().contains(QStringLiteral("Cannot find printer \"X\""))) << Messages().join(u'\n').toStdString();
+  EXPECT_FALSE(Printer().Printing());
+  ExpectScreenSettings();
+}
+
+TEST_F(BracingPrintingTest, ADrawingThatRaisesIsToldAndTheScreensSettingsComeBack) {
+  const QString file = folder.filePath(QStringLiteral("raised.pdf"));
+  const PdfFileDialogReplacement dialog(file);
+  VeskHeadlessMessages().clear();
+  BracingPrintRequest request;
+  request.owner = &Editor();
+  request.model = plan;
+  request.settings = Editor().settings();
+  request.toPrinter = false;
+  bool drew = false;
+  request.draw = [&](TReportRun&) {
+    drew = true;
+    EXPECT_TRUE(request.settings->systemData.PrintToPrinter);
+    throw std::runtime_error("drawing failed");
+  };
+  EXPECT_FALSE(PrintBracingDrawing(request));
+  EXPECT_TRUE(drew);
+  EXPECT_TRUE(Messages().contains(QStringLiteral("drawing failed"))) << Messages().join(u'\n').toStdString();
+  EXPECT_FALSE(Printer().Printing());
+  EXPECT_DOUBLE_EQ(request.settings->systemData.PixelsPerInch, 1.0);
+  EXPECT_FALSE(request.settings->systemData.PrintToPrinter);
+}
+
+TEST_F(BracingPrintingTest, TheWindowWritesTheCurrentFloorAsDXFIntoTheJobFolder) {
+  Settings()->SetLastFileData(folder.path() + QStringLiteral("/"), QStringLiteral("J1001"));
+  TFormVeskBracingMain& w = Window();
+  ASSERT_EQ(QDir(Settings()->lastDataPath()), QDir(folder.path()));
+  w.SaveCADFileAs(51);  // current floor layout, DXF
+  const QString path = folder.filePath(QStringLiteral("J1001_BRACING_Ground.dxf"));
+  EXPECT_TRUE(QFileInfo::exists(path)) << Messages().join(u'\n').toStdString();
+  EXPECT_TRUE(Messages().contains(QStringLiteral("Current floor has been saved.")));
+}
+
+}  // namespace
