@@ -51,7 +51,7 @@ bool ZuviVeduvSpreadsheetEngine::Started() {
   if (!Available()) return false;
   // A fresh profile now and then makes the office restart under the script
   // that has just connected to it: one more try then.
-  for (int attempt = 0; attempt < 2; ++attempt) {
+  for (int attempt = 0; attempt < 3; ++attempt) {
     p_Work = std::make_unique<QTemporaryDir>();
     if (!p_Work->isValid()) return false;
     const QString script = CopyOfficeScript(QStringLiteral("sheet_engine.py"), p_Work->path());
@@ -74,10 +74,34 @@ bool ZuviVeduvSpreadsheetEngine::Started() {
       if (p_Script->state() == QProcess::NotRunning) break;
       p_Office->KeepUp();
     }
-    if (ready) return true;
+    // An office about to restart answers the first call and then goes: a
+    // second look after a moment tells.
+    if (ready && Ping()) return true;
     Shutdown(false);
   }
   return false;
+}
+
+bool ZuviVeduvSpreadsheetEngine::Ping() {
+  for (int look = 0; look < 2; ++look) {
+    QElapsedTimer pause;
+    pause.start();
+    while (pause.elapsed() < 500) {
+      p_Office->KeepUp();
+      p_Script->waitForReadyRead(50);
+    }
+    if (!p_Office->running() || p_Script->state() != QProcess::Running) return false;
+    p_Script->write("{\"cmd\":\"ping\"}\n");
+    QElapsedTimer clock;
+    clock.start();
+    while (!p_Script->canReadLine() && clock.elapsed() < p_LimitMs && p_Script->state() == QProcess::Running)
+      p_Script->waitForReadyRead(100);
+    if (!p_Script->canReadLine()) return false;
+    if (!QJsonDocument::fromJson(p_Script->readLine()).object().value(QStringLiteral("ok")).toBool() ||
+        !p_Office->running())
+      return false;
+  }
+  return true;
 }
 
 bool ZuviVeduvSpreadsheetEngine::Call(const QJsonObject& request, QJsonObject& answer, const QString& file,
@@ -112,15 +136,25 @@ bool ZuviVeduvSpreadsheetEngine::Call(const QJsonObject& request, QJsonObject& a
   return true;
 }
 
+bool ZuviVeduvSpreadsheetEngine::CallFresh(const QJsonObject& request, QJsonObject& answer, const QString& file,
+                                           const QString& doing) {
+  // A fresh profile now and then makes the office restart after the script
+  // connected; a request that starts the workbook anew is then made again.
+  const bool fresh = !p_Script;
+  if (Call(request, answer, file, doing)) return true;
+  if (!fresh || p_Script) return false;
+  return Call(request, answer, file, doing);
+}
+
 bool ZuviVeduvSpreadsheetEngine::Open(const QString& fileName, bool readOnly) {
   p_Open = false;
   const QFileInfo info(fileName);
   if (!info.isFile()) return Fail(fileName, QStringLiteral("open"), QStringLiteral("the file does not exist"));
   QJsonObject answer;
-  if (!Call({{QStringLiteral("cmd"), QStringLiteral("open")},
-             {QStringLiteral("path"), info.absoluteFilePath()},
-             {QStringLiteral("readOnly"), readOnly}},
-            answer, fileName, QStringLiteral("open")))
+  if (!CallFresh({{QStringLiteral("cmd"), QStringLiteral("open")},
+                  {QStringLiteral("path"), info.absoluteFilePath()},
+                  {QStringLiteral("readOnly"), readOnly}},
+                 answer, fileName, QStringLiteral("open")))
     return false;
   p_Open = true;
   p_FileName = fileName;
@@ -129,8 +163,8 @@ bool ZuviVeduvSpreadsheetEngine::Open(const QString& fileName, bool readOnly) {
 
 bool ZuviVeduvSpreadsheetEngine::New(int sheets) {
   QJsonObject answer;
-  p_Open = Call({{QStringLiteral("cmd"), QStringLiteral("new")}, {QStringLiteral("sheets"), sheets}}, answer, {},
-                QStringLiteral("make a new workbook"));
+  p_Open = CallFresh({{QStringLiteral("cmd"), QStringLiteral("new")}, {QStringLiteral("sheets"), sheets}}, answer, {},
+                     QStringLiteral("make a new workbook"));
   if (p_Open) p_FileName.clear();
   return p_Open;
 }

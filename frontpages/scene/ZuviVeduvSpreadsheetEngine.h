@@ -70,9 +70,13 @@ class ZuviVeduvSpreadsheetEngine {
 
  private:
   bool Started();
+  bool Ping();
   // A stalled or dead office is stopped at once.
   void Shutdown(bool gracefully);
   bool Call(const QJsonObject& request, QJsonObject& answer, const QString& file, const QString& doing);
+  // Open and New: tried once more on an office that stopped just after it
+  // started.
+  bool CallFresh(const QJsonObject& request, QJsonObject& answer, const QString& file, const QString& doing);
   bool Fail(const QString& file, const QString& doing, const QString& reason);
 
   std::unique_ptr<QTemporaryDir> p_Work;

@@ -45,6 +45,9 @@ class Engine:
 
     def do(self, r):
         cmd = r.get("cmd")
+        if cmd == "ping":
+            self.desktop.getComponents().createEnumeration()
+            return {}
         if cmd == "open":
             self.close()
             self.doc = render_sheet.load(self.desktop, r["path"], bool(r.get("readOnly")))
