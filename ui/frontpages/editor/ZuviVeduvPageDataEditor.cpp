@@ -41,6 +41,7 @@
 #include "ZuviVeduvSceneRectangle.h"
 #include "ZuviVeduvSceneTable.h"
 #include "ZuviVeduvSceneText.h"
+#include "ZuviVeduvSpreadsheetWindows.h"
 
 namespace {
 
@@ -390,6 +391,9 @@ void TFormZuviVeduvPageDataEditor::BuildControls() {
     RefreshPage();
   });
   connect(btnSaveAt, &QPushButton::clicked, this, [this] { SaveFileAt(); });
+  connect(btnViewer, &QPushButton::clicked, this, [this] {
+    if (ViewSpreadsheetOf(this, selectedItem())) RefreshPage();
+  });
   auto textTable = [this] { return dynamic_cast<ZuviVeduvPageTextTableClass*>(selectedItem()); };
   auto setSize = [this, textTable](bool rows, double v) {
     ZuviVeduvPageTextTableClass* t = textTable();
@@ -523,6 +527,7 @@ void TFormZuviVeduvPageDataEditor::ShowTabs() {
   edPictureRotation->setEnabled(picture);
   const QString folder = veskSystemData() ? veskSystemData()->lastDataPath() : QString();
   btnSaveAt->setEnabled(image() && CanSavePageFileAt(image()->fileName(), folder));
+  btnViewer->setEnabled(CanViewSpreadsheetOf(selectedItem()));
 }
 
 void TFormZuviVeduvPageDataEditor::FillPen(QPushButton* swatch, QLineEdit* thickness, QComboBox* style,
