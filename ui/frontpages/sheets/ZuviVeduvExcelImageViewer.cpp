@@ -262,20 +262,20 @@ void TFormZuviVeduvExcelImageViewer::CheckClicked(QCheckBox* box) {
   ShowPage(p_LocalPreview->pageNumber());
 }
 
-void TFormZuviVeduvExcelImageViewer::ToggleGrid() {
-  if (!p_Loaded) return;
-  p_LocalPreview->setShowGrid(!p_LocalPreview->showGrid());
-  ActionShowGrid->setChecked(p_LocalPreview->showGrid());
-  Refresh();
-  ShowPage(p_LocalPreview->pageNumber());
-}
+void TFormZuviVeduvExcelImageViewer::ToggleGrid() { ToggleSheetOption(false); }
 
-void TFormZuviVeduvExcelImageViewer::ToggleHeadings() {
+void TFormZuviVeduvExcelImageViewer::ToggleHeadings() { ToggleSheetOption(true); }
+
+void TFormZuviVeduvExcelImageViewer::ToggleSheetOption(bool headings) {
   if (!p_Loaded) return;
-  p_LocalPreview->setShowHeadings(!p_LocalPreview->showHeadings());
-  ActionShowHeadings->setChecked(p_LocalPreview->showHeadings());
+  ZuviVeduvExcelPreviewClass& p = *p_LocalPreview;
+  if (headings)
+    p.setShowHeadings(!p.showHeadings());
+  else
+    p.setShowGrid(!p.showGrid());
+  (headings ? ActionShowHeadings : ActionShowGrid)->setChecked(headings ? p.showHeadings() : p.showGrid());
   Refresh();
-  ShowPage(p_LocalPreview->pageNumber());
+  ShowPage(p.pageNumber());
 }
 
 void TFormZuviVeduvExcelImageViewer::SetZoom(double zoom) {

@@ -79,6 +79,7 @@ class TFormZuviVeduvExcelImageViewer : public TFormVeskBaseEditor {
 
  private:
   void CheckClicked(QCheckBox* box);
+  void ToggleSheetOption(bool headings);
   void Refresh();
   void ShowMainPage();
   void SetControlsEnabled(bool enabled);

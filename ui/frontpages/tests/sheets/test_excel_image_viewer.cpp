@@ -78,10 +78,21 @@ TEST_F(ExcelImageViewer, EmptySettingsShowTheFirstSheetsFirstPageAndCancelKeepsT
   EXPECT_EQ(form->pageCount(), 2);
   form->ThumbnailClicked(1);
   EXPECT_EQ(form->localPreview()->pageNumber(), 2);
+  const QImage plain = form->pageImage(2);
+  form->ToggleGrid();
+  form->ToggleHeadings();
+  EXPECT_TRUE(form->localPreview()->showGrid());
+  EXPECT_TRUE(form->localPreview()->showHeadings());
+  EXPECT_TRUE(form->ActionShowGrid->isChecked());
+  EXPECT_TRUE(form->ActionShowHeadings->isChecked());
+  EXPECT_NE(form->pageImage(2), plain);  // the grid and headings are printed
+  EXPECT_EQ(form->localPreview()->pageNumber(), 2);
   form->grab().save(QStringLiteral("/tmp/w33e/viewer_thumbs.png"));
   form->btnCancel->click();
   EXPECT_EQ(item.sheetName(), QString());
   EXPECT_EQ(item.pageNumber(), 0);
+  EXPECT_FALSE(item.showGrid());
+  EXPECT_FALSE(item.showHeadings());
 }
 
 TEST_F(ExcelImageViewer, OnlyAThumbnailSetsThePageAndAllSheetsStartAtPageOne) {
