@@ -21,57 +21,93 @@ def prop(name, value):
     return p
 
 
+def connect(pipe, seconds=45):
+    """The office's component context, or None when it never answered."""
+    local = uno.getComponentContext()
+    resolver = local.ServiceManager.createInstanceWithContext("com.sun.star.bridge.UnoUrlResolver", local)
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        try:
+            return resolver.resolve("uno:pipe,name=%s;urp;StarOffice.ComponentContext" % pipe)
+        except Exception:
+            time.sleep(0.25)
+    return None
+
+
+def load(desktop, source, read_only):
+    """A workbook opened hidden with no macro of it ever run, or None."""
+    try:
+        doc = desktop.loadComponentFromURL(uno.systemPathToFileUrl(source), "_blank", 0,
+                                           (prop("Hidden", True), prop("ReadOnly", read_only),
+                                            prop("MacroExecutionMode", 0), prop("UpdateDocMode", 0)))
+    except Exception:
+        doc = None
+    if doc is not None and hasattr(doc, "Sheets") and is_text_posing(doc, source):
+        doc.close(True)
+        return None
+    if doc is None or not hasattr(doc, "Sheets"):
+        if doc is not None:
+            doc.close(True)
+        return None
+    return doc
+
+
+WORKBOOK_SUFFIXES = (".xlsx", ".xlsm", ".xlsb", ".xls", ".ods", ".fods")
+
+
+def is_text_posing(doc, source):
+    """A plain text file under a workbook's name, which the office would
+    read as comma separated text."""
+    if not source.lower().endswith(WORKBOOK_SUFFIXES):
+        return False
+    for arg in doc.getArgs():
+        if arg.Name == "FilterName":
+            return arg.Value.startswith("Text")
+    return False
+
+
+def export_pages(doc, target, sheet_name, all_sheets, grid, headings, hide_headers, hide_footers):
+    """The printed pages of a workbook opened for this only, as PDF."""
+    sheets = doc.Sheets
+    names = sheets.ElementNames
+    chosen = sheet_name if sheet_name in names else names[0]
+    styles = doc.StyleFamilies.getByName("PageStyles")
+    # The chosen sheet is shown and made active, so that it stays when
+    # the others go.
+    sheets.getByName(chosen).IsVisible = True
+    doc.CurrentController.setActiveSheet(sheets.getByName(chosen))
+    for name in names:
+        sheet = sheets.getByName(name)
+        if name != chosen and (not all_sheets or not sheet.IsVisible):
+            # Taken out of this copy in memory: the export would print a
+            # hidden sheet too. The workbook file is never written.
+            sheets.removeByName(name)
+            continue
+        style = styles.getByName(sheet.PageStyle)
+        style.PrintGrid = grid
+        style.PrintHeaders = headings
+        if hide_headers:
+            style.HeaderIsOn = False
+        if hide_footers:
+            style.FooterIsOn = False
+    doc.storeToURL(uno.systemPathToFileUrl(target), (prop("FilterName", "calc_pdf_Export"),))
+
+
 def main(argv):
     if len(argv) != 9:
         return 2
     pipe, source, target, sheet_name = argv[0], argv[1], argv[2], argv[3]
     all_sheets, grid, headings, hide_headers, hide_footers = (a == "1" for a in argv[4:9])
-    local = uno.getComponentContext()
-    resolver = local.ServiceManager.createInstanceWithContext("com.sun.star.bridge.UnoUrlResolver", local)
-    context = None
-    deadline = time.monotonic() + 45
-    while context is None and time.monotonic() < deadline:
-        try:
-            context = resolver.resolve("uno:pipe,name=%s;urp;StarOffice.ComponentContext" % pipe)
-        except Exception:
-            time.sleep(0.25)
+    context = connect(pipe)
     if context is None:
         return 4
     desktop = context.ServiceManager.createInstanceWithContext("com.sun.star.frame.Desktop", context)
-    try:
-        # Read-only, hidden, and no macro of the workbook ever runs.
-        doc = desktop.loadComponentFromURL(uno.systemPathToFileUrl(source), "_blank", 0,
-                                           (prop("Hidden", True), prop("ReadOnly", True),
-                                            prop("MacroExecutionMode", 0), prop("UpdateDocMode", 0)))
-    except Exception:
-        doc = None
-    if doc is None or not hasattr(doc, "Sheets"):
+    doc = load(desktop, source, True)
+    if doc is None:
         desktop.terminate()
         return 5
     try:
-        sheets = doc.Sheets
-        names = sheets.ElementNames
-        chosen = sheet_name if sheet_name in names else names[0]
-        styles = doc.StyleFamilies.getByName("PageStyles")
-        # The chosen sheet is shown and made active, so that it stays when
-        # the others go.
-        sheets.getByName(chosen).IsVisible = True
-        doc.CurrentController.setActiveSheet(sheets.getByName(chosen))
-        for name in names:
-            sheet = sheets.getByName(name)
-            if name != chosen and (not all_sheets or not sheet.IsVisible):
-                # Taken out of this copy in memory: the export would print a
-                # hidden sheet too. The workbook file is never written.
-                sheets.removeByName(name)
-                continue
-            style = styles.getByName(sheet.PageStyle)
-            style.PrintGrid = grid
-            style.PrintHeaders = headings
-            if hide_headers:
-                style.HeaderIsOn = False
-            if hide_footers:
-                style.FooterIsOn = False
-        doc.storeToURL(uno.systemPathToFileUrl(target), (prop("FilterName", "calc_pdf_Export"),))
+        export_pages(doc, target, sheet_name, all_sheets, grid, headings, hide_headers, hide_footers)
         result = 0
     except Exception:
         result = 6
@@ -86,4 +122,5 @@ def main(argv):
     return result
 
 
-sys.exit(main(sys.argv[1:]))
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1:]))

@@ -42,6 +42,7 @@
 #include "ZuviVeduvSceneRectangle.h"
 #include "ZuviVeduvSceneTable.h"
 #include "ZuviVeduvSceneText.h"
+#include "ZuviVeduvSpreadsheetWindows.h"
 
 namespace {
 
@@ -391,7 +392,12 @@ void TFormZuviVeduvPageDataEditor::BuildControls() {
   });
   connect(btnSaveAt, &QPushButton::clicked, this, [this] { SaveFileAt(); });
   // The file's viewer and editor; the picture is made again from the file.
+  // A spreadsheet picture has its own viewer.
   connect(btnViewer, &QPushButton::clicked, this, [this] {
+    if (CanViewSpreadsheetOf(selectedItem())) {
+      if (ViewSpreadsheetOf(this, selectedItem())) RefreshPage();
+      return;
+    }
     if (image() && OpenPageItemFileViewer(*this, image())) image()->FixUpImages();
     RefreshPage();
   });
@@ -531,7 +537,7 @@ void TFormZuviVeduvPageDataEditor::ShowTabs() {
   // The CAD tab has no viewer.
   btnViewer->setVisible(!cad && !picture);
   btnEditor->setVisible(!picture);
-  btnViewer->setEnabled(PageItemHasFileViewer(image()));
+  btnViewer->setEnabled(PageItemHasFileViewer(image()) || CanViewSpreadsheetOf(selectedItem()));
   btnEditor->setEnabled(PageItemHasFileEditor(image()));
   edPictureRotation->setEnabled(picture);
   const QString folder = veskSystemData() ? veskSystemData()->lastDataPath() : QString();

@@ -1,0 +1,95 @@
+#include "ZuviVeduvOfficeProcess.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <QStandardPaths>
+#include <QUrl>
+
+// The office's own binary: the launcher scripts would leave it running when
+// stopped.
+QString OfficeProgram() {
+  const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
+  if (soffice.isEmpty()) return {};
+  const QFileInfo real(QFileInfo(soffice).canonicalFilePath());
+  const QString bin = real.dir().filePath(QStringLiteral("soffice.bin"));
+  return QFileInfo(bin).isExecutable() ? bin : real.filePath();
+}
+
+// The bridge is built for the system's own Python; another python3 first on
+// the path (a user's own build) cannot load it.
+QString OfficePythonProgram() {
+  const QString system = QStringLiteral("/usr/bin/python3");
+  return QFileInfo(system).isExecutable() ? system : QStandardPaths::findExecutable(QStringLiteral("python3"));
+}
+
+bool OfficeUnoInstalled() {
+  for (const QString& dir : {QStringLiteral("/usr/lib/python3/dist-packages"), QStringLiteral("/usr/lib/libreoffice/program")})
+    if (QFileInfo::exists(dir + QStringLiteral("/uno.py"))) return true;
+  return false;
+}
+
+QString CopyOfficeScript(const QString& name, const QString& folder) {
+  const QString script = QDir(folder).filePath(name);
+  if (QFileInfo::exists(script)) return script;
+  return QFile::copy(QStringLiteral(":/frontpages/scripts/") + name, script) ? script : QString();
+}
+
+void StopOfficeProcess(QProcess& process) {
+  if (process.state() == QProcess::NotRunning) return;
+  process.terminate();
+  if (!process.waitForFinished(3000)) {
+    process.kill();
+    process.waitForFinished(3000);
+  }
+}
+
+TZuviVeduvOfficeProcess::TZuviVeduvOfficeProcess(const QString& folder)
+    : p_Folder(folder),
+      p_Pipe(QStringLiteral("zuri_sheet_%1").arg(QRandomGenerator::global()->generate64(), 16, 16, QLatin1Char('0'))) {
+  // The office's own temporary files stay in the private folder too.
+  QDir(folder).mkdir(QStringLiteral("tmp"));
+  p_Environment = QProcessEnvironment::systemEnvironment();
+  p_Environment.insert(QStringLiteral("TMPDIR"), QDir(folder).filePath(QStringLiteral("tmp")));
+  p_Arguments = {QStringLiteral("--headless"), QStringLiteral("--invisible"), QStringLiteral("--nologo"),
+                 QStringLiteral("--norestore"), QStringLiteral("--nodefault"), QStringLiteral("--nolockcheck"),
+                 QStringLiteral("-env:UserInstallation=") +
+                     QUrl::fromLocalFile(QDir(folder).filePath(QStringLiteral("profile"))).toString(),
+                 QStringLiteral("--accept=pipe,name=%1;urp;StarOffice.ComponentContext").arg(p_Pipe)};
+  p_Office.setProcessEnvironment(p_Environment);
+  p_Office.setProcessChannelMode(QProcess::MergedChannels);
+  p_Office.setStandardOutputFile(QProcess::nullDevice());
+}
+
+TZuviVeduvOfficeProcess::~TZuviVeduvOfficeProcess() { StopOfficeProcess(p_Office); }
+
+bool TZuviVeduvOfficeProcess::Start() {
+  const QString program = OfficeProgram();
+  if (program.isEmpty()) return false;
+  {
+    // A new profile is made by a first start that ends at once.
+    QProcess first;
+    first.setProcessEnvironment(p_Environment);
+    first.setStandardOutputFile(QProcess::nullDevice());
+    first.setStandardErrorFile(QProcess::nullDevice());
+    first.start(program, QStringList(p_Arguments.mid(0, 7)) << QStringLiteral("--terminate_after_init"));
+    if (!first.waitForFinished(kOfficeLimitMs / 2)) StopOfficeProcess(first);
+  }
+  p_Office.start(program, p_Arguments);
+  return p_Office.waitForStarted(10000);
+}
+
+void TZuviVeduvOfficeProcess::KeepUp() {
+  if ((p_Office.state() == QProcess::NotRunning || p_Office.waitForFinished(0)) && p_Office.exitCode() == 81 &&
+      p_Restarts++ < 2)
+    p_Office.start(OfficeProgram(), p_Arguments);
+}
+
+bool TZuviVeduvOfficeProcess::running() {
+  return p_Office.state() != QProcess::NotRunning && !p_Office.waitForFinished(0);
+}
+
+void TZuviVeduvOfficeProcess::Finish(int waitMs) {
+  if (!p_Office.waitForFinished(waitMs)) StopOfficeProcess(p_Office);
+}
