@@ -10,6 +10,7 @@
 #include <QStringList>
 
 #include "VeskBracingConstants.h"
+#include "VeskBracingVoidLabel.h"  // the label link's setter needs the whole class
 #include "VeskFieldTable.h"
 #include "VeskObjectLink.h"
 #include "VeskObjectList.h"
