@@ -12,24 +12,6 @@
 
 namespace draft_material_rules {
 
-int TimberNumberOfLimit(bool compositeData, TimberType type) { return compositeData || type == MCL ? 1 : 6; }
-
-int SteelNumberOfLimit(bool compositeData, SteelType type) {
-  if (compositeData) return 1;
-  switch (type) {
-    case EA:
-    case CH:
-    case ZPR:
-    case CPR:
-    case UA:
-    case LSB:
-    case TH: return 2;
-    default: return 4;
-  }
-}
-
-int ConcreteNumberOfLimit(ConcreteType type) { return type == ct_EA || type == ct_CH || type == ct_UA ? 2 : 4; }
-
 namespace {
 
 VeskMaterialDataClass* DataOfType(const VeskCompMaterialDataClass& data) {
@@ -44,24 +26,11 @@ VeskMaterialDataClass* DataOfType(const VeskCompMaterialDataClass& data) {
 }  // namespace
 
 int NumberOfLimit(const VeskCompMaterialDataClass& data) {
-  switch (data.spanMaterialType()) {
-    case smt_Timber: {
-      const MemberSpanTimberDataClass* t = data.timberData();
-      const TimberMaterialClass* m = t ? t->material() : nullptr;
-      return TimberNumberOfLimit(t && t->isComposite(), m ? m->typeOfTimber() : NotDefTim);
-    }
-    case smt_Steel: {
-      const MemberSpanSteelDataClass* s = data.steelData();
-      const SteelMaterialClass* m = s ? s->material() : nullptr;
-      return SteelNumberOfLimit(s && s->isComposite(), m ? m->typeOfSteel() : NotDef);
-    }
-    case smt_Concrete: {
-      const MemberSpanConcreteDataClass* c = data.concreteData();
-      const ConcreteMaterialClass* m = c ? c->material() : nullptr;
-      return ConcreteNumberOfLimit(m ? m->typeOfConcrete() : ct_NotDef);
-    }
-  }
-  return 1;
+  const VeskMaterialDataClass* d = DataOfType(data);
+  if (!d) return 1;
+  const bool composite = (data.spanMaterialType() == smt_Timber && data.timberData()->isComposite()) ||
+                         (data.spanMaterialType() == smt_Steel && data.steelData()->isComposite());
+  return composite ? 1 : d->maxNumberOf();
 }
 
 int ApplyNumberOfLimit(VeskCompMaterialDataClass& data) {

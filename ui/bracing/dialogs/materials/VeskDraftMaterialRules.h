@@ -5,9 +5,6 @@
 // lists and the cross-laminated width.
 #include <vector>
 
-#include "ConcreteMaterialSize.h"
-#include "TimberTypes.h"
-#include "VeskCommonTypes.h"
 #include "VeskNumberEntry.h"
 
 class ConcreteMaterialClass;
@@ -17,13 +14,10 @@ class VeskCompMaterialDataClass;
 
 namespace draft_material_rules {
 
-// A built-up (composite) section lies alone; so does cross-laminated timber.
-int TimberNumberOfLimit(bool compositeData, TimberType type);
-// Angles, channels, purlins, hollow flange beams and top hats: two at most.
-int SteelNumberOfLimit(bool compositeData, SteelType type);
-int ConcreteNumberOfLimit(ConcreteType type);
-// The limit of the data of the material's own type with its chosen library
-// material (the wider limit without one).
+// How many members may lie side by side: one of a built-up (composite)
+// section, else the chosen library material's own limit (cross-laminated
+// timber 1, other timber 6; angles, channels, purlins, hollow flange beams
+// and top hats 2, other steel 4; concrete angles and channels 2, else 4).
 int NumberOfLimit(const VeskCompMaterialDataClass& data);
 // A stored number above the limit is lowered to it without a message; the
 // limit.

@@ -15,6 +15,8 @@
 
 #include "BracingItemViews.h"
 #include "ConcreteMaterial.h"
+#include "MemberSpanCompositeSteelData.h"
+#include "MemberSpanCompositeTimberData.h"
 #include "MemberSpanConcreteData.h"
 #include "MemberSpanSteelData.h"
 #include "MemberSpanTimberData.h"
@@ -27,33 +29,6 @@
 using namespace draft_material_rules;
 
 namespace {
-
-struct TimberLimitCase {
-  bool composite;
-  TimberType type;
-  int limit;
-};
-struct SteelLimitCase {
-  bool composite;
-  SteelType type;
-  int limit;
-};
-struct ConcreteLimitCase {
-  ConcreteType type;
-  int limit;
-};
-
-TEST(DraftMaterialNumberOf, EachKindOfSectionHasItsOwnLimit) {
-  const TimberLimitCase timber[] = {{false, SST, 6}, {false, CST, 6}, {false, GLB, 6}, {false, MIB, 6},
-                                    {false, MCL, 1}, {true, SST, 1},  {true, MCL, 1},  {false, NotDefTim, 6}};
-  for (const auto& c : timber) EXPECT_EQ(TimberNumberOfLimit(c.composite, c.type), c.limit) << int(c.type);
-  const SteelLimitCase steel[] = {{false, EA, 2},  {false, CH, 2},  {false, ZPR, 2}, {false, CPR, 2}, {false, UA, 2},
-                                  {false, LSB, 2}, {false, TH, 2},  {false, UB, 4},  {false, UC, 4},  {false, RHS, 4},
-                                  {false, SHS, 4}, {false, CHS, 4}, {false, MSF, 4}, {true, UB, 1},   {true, EA, 1}};
-  for (const auto& c : steel) EXPECT_EQ(SteelNumberOfLimit(c.composite, c.type), c.limit) << int(c.type);
-  const ConcreteLimitCase concrete[] = {{ct_EA, 2}, {ct_CH, 2}, {ct_UA, 2}, {ct_UB, 4}, {ct_MSF, 4}, {ct_RHS, 4}};
-  for (const auto& c : concrete) EXPECT_EQ(ConcreteNumberOfLimit(c.type), c.limit) << int(c.type);
-}
 
 // A span material of the library with its chosen materials: 290 x 45 style
 // sawn timber, a cross-laminated panel, an unequal angle and a precast
@@ -116,6 +91,52 @@ TEST(DraftMaterialNumberOf, AStoredNumberAboveTheChosenMaterialsLimitIsLowered) 
   EXPECT_EQ(d.steelData()->material(), m.beam.get()) << "the steel data stays for the way back";
   d.timberData()->setMaterial(nullptr);
   EXPECT_EQ(PageOf(d), DraftMaterialPage::Sawn) << "no material: the type's page";
+}
+
+// Each kind of section has its own limit (one data object per type, its
+// library material's kind changed between the cases).
+TEST(DraftMaterialNumberOf, EachKindOfSectionHasItsOwnLimit) {
+  bracing_test::PlanJob job;
+  DraftMaterials m;
+  VeskDraftSpanMaterialDataClass& d = *m.data;
+  d.timberData()->setMaterial(m.sawn.get());
+  const struct {
+    TimberType type;
+    int limit;
+  } timber[] = {{SST, 6}, {CST, 6}, {GLB, 6}, {MIB, 6}, {MCL, 1}, {RT, 6}};
+  for (const auto& c : timber) {
+    m.sawn->setTypeOfTimber(c.type);
+    EXPECT_EQ(NumberOfLimit(d), c.limit) << int(c.type);
+  }
+  m.sawn->setTypeOfTimber(SST);
+  d.timberData()->CreateAndAddCompositeTimberData();
+  EXPECT_EQ(NumberOfLimit(d), 1) << "a built-up timber section lies alone";
+  d.setSpanMaterialType(smt_Steel);
+  d.steelData()->setMaterial(m.beam.get());
+  const struct {
+    SteelType type;
+    int limit;
+  } steel[] = {{EA, 2}, {CH, 2}, {ZPR, 2}, {CPR, 2}, {UA, 2}, {LSB, 2}, {TH, 2},
+               {UB, 4}, {UC, 4}, {RHS, 4}, {SHS, 4}, {CHS, 4}, {MSF, 4}};
+  for (const auto& c : steel) {
+    m.beam->setTypeOfSteel(c.type);
+    EXPECT_EQ(NumberOfLimit(d), c.limit) << int(c.type);
+  }
+  m.beam->setTypeOfSteel(UB);
+  d.steelData()->CreateAndAddCompositeSteelData();
+  d.steelData()->setNumberOf(4);
+  EXPECT_EQ(ApplyNumberOfLimit(d), 1) << "a built-up steel section lies alone";
+  EXPECT_EQ(d.steelData()->numberOf(), 1);
+  d.setSpanMaterialType(smt_Concrete);
+  d.concreteData()->setMaterial(m.channel.get());
+  const struct {
+    ConcreteType type;
+    int limit;
+  } concrete[] = {{ct_EA, 2}, {ct_CH, 2}, {ct_UA, 2}, {ct_UB, 4}, {ct_MSF, 4}, {ct_RHS, 4}};
+  for (const auto& c : concrete) {
+    m.channel->setTypeOfConcrete(c.type);
+    EXPECT_EQ(NumberOfLimit(d), c.limit) << int(c.type);
+  }
 }
 
 TEST(DraftMaterialPages, TheChosenTimberDecidesItsPage) {
