@@ -15,14 +15,14 @@
 #include "VeskMessageDialogs.h"
 #include "VeskSystemData.h"
 
-using namespace draft_group_rules;
+namespace dgr = draft_group_rules;
 
 namespace {
 constexpr int kShowColumn = 2;
 constexpr int kTransparentColumn = 3;
 }  // namespace
 
-TFormVeskDraftGroupListEditor::TFormVeskDraftGroupListEditor(DraftList list, QWidget* parent)
+TFormVeskDraftGroupListEditor::TFormVeskDraftGroupListEditor(dgr::DraftList list, QWidget* parent)
     : TFormVeskBaseEditor(parent), p_List(list) {
   btnCancel->setFocusPolicy(Qt::NoFocus);
   auto* v = new QVBoxLayout(PanelMain);
@@ -177,7 +177,7 @@ TVeskCellVerdict TFormVeskDraftGroupListEditor::CellEdited(const TVeskCellEdit& 
   }
   if (edit.Column != 1) return TVeskCellVerdict::Refuse();
   const VeskBracingModelClass* m = plan();
-  const NameVerdict v = CheckName(p_List, edit.Text, [&](const QString& name) {
+  const dgr::NameVerdict v = dgr::CheckName(p_List, edit.Text, [&](const QString& name) {
     if (auto* f = dynamic_cast<VeskBracingFlooringClass*>(g)) return m->FlooringNameAlreadyExists(name, f);
     return m->SpanGroupNameAlreadyExists(name, static_cast<VeskBracingSpanGroupClass*>(g));
   });
@@ -188,7 +188,7 @@ TVeskCellVerdict TFormVeskDraftGroupListEditor::CellEdited(const TVeskCellEdit& 
 }
 
 void TFormVeskDraftGroupListEditor::Add() {
-  VeskBracingCommonGroupClass* made = CreateItem(Stem(p_List));
+  VeskBracingCommonGroupClass* made = CreateItem(dgr::Stem(p_List));
   if (!made) return;
   if (p_Plane && made->drawingPlane()) p_Plane->PastePropertiesTo(made->drawingPlane(), false);
   Append(made);
@@ -216,7 +216,7 @@ void TFormVeskDraftGroupListEditor::Delete() {
   const VeskSystemDataClass* s = veskSystemData();
   if (!s || s->systemData.ConfirmToDelete) {
     const VeskDimmerSettings dimmer = DimmerSettingsOf(s);
-    const QString question = QStringLiteral("Are you sure you wish to delete ") + DeleteSubject(p_List) +
+    const QString question = QStringLiteral("Are you sure you wish to delete ") + dgr::DeleteSubject(p_List) +
                              QStringLiteral("\n\n(See Set>System>Preferences>General to remove this prompt)");
     if (MessageDialogDimmed(this, &dimmer, question, VeskMsgDlgType::mtConfirmation, mbYes | mbNo, helpKeyword) != mrYes)
       return;
@@ -253,14 +253,14 @@ void TFormVeskDraftGroupListEditor::done(int result) {
 }
 
 TFormVeskDraftSpanGroupEditor::TFormVeskDraftSpanGroupEditor(QWidget* parent)
-    : TFormVeskDraftGroupListEditor(DraftList::SpanGroup, parent) {
+    : TFormVeskDraftGroupListEditor(dgr::DraftList::SpanGroup, parent) {
   setObjectName(QStringLiteral("FormVeskDraftSpanGroupEditor"));
   setWindowTitle(QStringLiteral("Span group editor"));
   helpKeyword = QStringLiteral("Span_Group_Editor");
 }
 
 TFormVeskDraftFlooringEditor::TFormVeskDraftFlooringEditor(QWidget* parent)
-    : TFormVeskDraftGroupListEditor(DraftList::Flooring, parent) {
+    : TFormVeskDraftGroupListEditor(dgr::DraftList::Flooring, parent) {
   setObjectName(QStringLiteral("FormVeskDraftFlooringEditor"));
   setWindowTitle(QStringLiteral("Flooring editor"));
   helpKeyword = QStringLiteral("Flooring_Editor");

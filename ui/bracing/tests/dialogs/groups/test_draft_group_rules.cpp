@@ -16,8 +16,7 @@
 #include "VeskDraftSpan.h"
 #include "VeskXMLWriter.h"
 
-using namespace draft_group_rules;
-
+namespace draft_group_rules {
 namespace {
 
 // The plan as its file holds it.
@@ -291,3 +290,4 @@ TEST(CalculateSelfPausedTest, ThePlansOwnSettingComesBackHoweverTheDialogCloses)
 }
 
 }  // namespace
+}  // namespace draft_group_rules

@@ -26,8 +26,7 @@
 #include "VeskDraftMaterialRules.h"
 #include "VeskDraftSpanMaterialData.h"
 
-using namespace draft_material_rules;
-
+namespace draft_material_rules {
 namespace {
 
 // A span material of the library with its chosen materials: 290 x 45 style
@@ -247,3 +246,4 @@ TEST(FlooringTexture, OnlyAPlainPictureFileOfSensibleSizeIsDrawn) {
 }
 
 }  // namespace
+}  // namespace draft_material_rules
