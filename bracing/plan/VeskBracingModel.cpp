@@ -140,6 +140,7 @@ bool VeskBracingModelClass::SortDraftSpanList(int index) {
 }
 
 void VeskBracingModelClass::SortFlooring(int index) { bracing_names::SortByName(p_Floorings, index); }
+void VeskBracingModelClass::SortSpanGroupsByName(int index) { bracing_names::SortByName(p_SpanGroups, index); }
 
 int VeskBracingModelClass::CompareNodeDistance(const VeskNodeClass* node1, const VeskNodeClass* node2) {
   const auto* model = node1 ? dynamic_cast<const VeskBracingModelClass*>(node1->parent()) : nullptr;

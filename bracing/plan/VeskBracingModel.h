@@ -227,6 +227,9 @@ class VeskBracingModelClass : public VeskCommonModelClass, public IVeskBracingMo
   bool SortDraftSpanList(int index);
   // 0 by name ascending, 1 descending; other indexes do nothing.
   void SortFlooring(int index);
+  // The span group list's order: by the names the user gave, as floorings
+  // (SortSpanGroup orders by the unique names the member selector shows).
+  void SortSpanGroupsByName(int index);
   // The point the editing operations order nodes from (run time only).
   const TPoint3D& sortReferencePoint() const { return p_SortReferencePoint; }
   void setSortReferencePoint(const TPoint3D& point) { p_SortReferencePoint = point; }

@@ -10,7 +10,7 @@
 #include <QStringList>
 
 #include "VeskBracingConstants.h"
-#include "VeskBracingVoidLabel.h"
+#include "VeskBracingVoidLabel.h"  // the label link's setter needs the whole class
 #include "VeskFieldTable.h"
 #include "VeskObjectLink.h"
 #include "VeskObjectList.h"
@@ -25,6 +25,7 @@ class VeskBracingWallDataClass;
 class VeskSystemDataClass;
 class TVeskPaintBox;
 class VeskCADDataClass;
+class VeskBracingVoidLabelClass;
 
 #define VESK_FIELDS_VeskBracingVoid(X)                           \
   X(double, TieDownForce, 0.0, "", Never)                        \

@@ -20,6 +20,7 @@
 #include "VeskBracingUpdateMissingDataForm.h"
 #include "VeskBracingSystemData.h"
 #include "VeskCommonDraftInputEditor.h"
+#include "VeskDraftGroupListEditor.h"
 #include "VeskDraftMain.h"
 #include "VeskFileUtils.h"
 #include "VeskJob.h"
@@ -303,6 +304,7 @@ void RegisterVeskBracingWindows() {
   // the editor records; a replace changes what walls are made of.
   RegisterBracingMissingDataForm();
   RegisterVeskBracingWallEditors();
+  RegisterVeskDraftGroupDialogs();
   RegisterBracingDialog(VeskBracingDialogSet::UpdateMissingData, [](TFrameVeskCommonDraftInputEditor& editor, int option) {
     const bool ok =
         RunBracingUpdateMissingData(&editor, editor.veskJob(), editor.jobModel(), editor.settings(), option == 1);

@@ -1,0 +1,91 @@
+#pragma once
+// The rules of the framing lists (span and flooring materials, span groups,
+// floorings) and of the outline dialogs that need no window: the names a
+// cell takes, the ranges of the span group's boxes, tracing an outline on
+// picked wall lines, the polygon's edges and the plan's recalculation
+// switch while a dialog is open.
+#include <QString>
+
+#include <functional>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "VeskBracingConstants.h"
+#include "VeskGeometryTypes.h"
+#include "VeskNumberEntry.h"
+
+class VeskBracingCommonGroupClass;
+class VeskBracingModelClass;
+class VeskDraftLineClass;
+class VeskLineClass;
+class VeskSystemDataClass;
+
+namespace draft_group_rules {
+
+enum class DraftList { SpanMaterial, FlooringMaterial, SpanGroup, Flooring };
+// The stem of new names and of the messages: "Span material", ...
+QString Stem(DraftList list);
+// What the delete question names: "the selected Span material?", ...
+QString DeleteSubject(DraftList list);
+
+// A name typed in a list's cell: trimmed, not empty and not the name of
+// another item of the list (taken answers that, without regard to case).
+struct NameVerdict {
+  QString name;     // the trimmed entry
+  QString refusal;  // empty when the name is taken
+  bool accepted() const { return refusal.isEmpty(); }
+};
+NameVerdict CheckName(DraftList list, const QString& entry, const std::function<bool(const QString&)>& takenByAnother);
+
+// The span group's validated boxes.
+TVeskNumberRule SpacingRule();        // 20 to 10000 mm, whole
+TVeskNumberRule MinimumOffsetRule();  // 10 to 1200 mm, whole
+
+// The corner two picked lines make: none for the same line or for lines
+// that do not cross.
+std::optional<TPoint3D> OutlineCorner(const VeskLineClass* first, const VeskLineClass* second);
+
+// Picking wall lines around an area: a line picked before adding starts
+// the outline; while adding, each picked line makes a corner with the one
+// picked before it.
+class OutlineTracer {
+ public:
+  explicit OutlineTracer(VeskBracingCommonGroupClass* outline) : p_Outline(outline) {}
+  // A corner added, when the line made one.
+  bool Pick(VeskDraftLineClass* line);
+  void StartAdding();
+  void Finish();
+  bool adding() const { return p_Adding; }
+  bool canAddNode() const { return p_First && !p_Adding; }
+  VeskDraftLineClass* firstLine() const { return p_First; }
+
+ private:
+  VeskBracingCommonGroupClass* p_Outline;
+  VeskDraftLineClass* p_First = nullptr;
+  VeskDraftLineClass* p_Second = nullptr;
+  bool p_Adding = false;
+};
+
+// Point i to i+1, the last back to the first; none for an empty outline.
+std::vector<std::pair<TPoint3D, TPoint3D>> PolygonEdges(const VeskBracingCommonGroupClass& outline);
+// One framing span (det_DraftSpan) or construction line (det_ConstructionSpan)
+// along each edge, end to end; the number made. Other kinds make nothing.
+int CreatePolygonOf(VeskBracingModelClass& model, const VeskBracingCommonGroupClass& outline, DraftElementTypeSet kind,
+                    const VeskSystemDataClass* settings);
+
+// The plan does not mark itself to recalculate while a dialog edits it;
+// its own setting comes back however the dialog closes.
+class CalculateSelfPaused {
+ public:
+  explicit CalculateSelfPaused(VeskBracingModelClass* model);
+  ~CalculateSelfPaused();
+  CalculateSelfPaused(const CalculateSelfPaused&) = delete;
+  CalculateSelfPaused& operator=(const CalculateSelfPaused&) = delete;
+
+ private:
+  VeskBracingModelClass* p_Model;
+  bool p_Was = true;
+};
+
+}  // namespace draft_group_rules
