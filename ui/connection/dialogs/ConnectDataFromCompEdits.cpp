@@ -261,6 +261,11 @@ void TConnectDataFromCompEdits::SetToApply(JointSteelDataFromCompClass* entry, b
   if (link) link->setToApply(on);
 }
 
+bool TConnectDataFromCompEdits::canAddFromFrame() const {
+  const std::unique_ptr<IVeskCompReadModel> reader = Reader();
+  return p_Member && reader && reader->numberOfFrameModels() > 0;
+}
+
 void TConnectDataFromCompEdits::ClearFromFrame() {
   if (p_Member) p_Member->ClearDataFromCompNode();
 }

@@ -89,6 +89,8 @@ class TConnectDataFromCompEdits {
   void SetToApply(JointSteelDataFromCompClass* entry, bool on);
 
   // ---- from a frame model ----
+  // A member and a beam/column model holding a frame model.
+  bool canAddFromFrame() const;
   // The frame-model dialog starts on an empty list of node data.
   void ClearFromFrame();
   // Each ticked node datum becomes a design case of the chosen joint: an
