@@ -93,3 +93,9 @@ void SelectFrameNodes(VeskModelClass& job, const QStringList& names) {
   for (int i = 1; frame && i <= frame->numberOfNodes(); ++i)
     frame->GetNode(i)->setSelected(names.contains(frame->GetNode(i)->name()));
 }
+
+void SetCompSupportFree(VeskModelClass& job, const char* mark, int support) {
+  if (VeskCompMemberClass* m = CompMemberOf(job, mark))
+    for (bool x : {true, false})
+      if (VeskCompMemberSupportClass* s = m->GetMemberXYSupport(x, support)) s->setSupportType(mst_Free);
+}

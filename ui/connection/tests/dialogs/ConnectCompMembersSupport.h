@@ -32,3 +32,5 @@ void SelectInViewer(VeskCompMemberClass* member, int span, int reaction);
 bool AddPortalFrameModel(VeskModelClass& job, const VeskSystemDataClass* settings);
 // The nodes of those names alone selected in the first frame model.
 void SelectFrameNodes(VeskModelClass& job, const QStringList& names);
+// That support of the member free, as a frame's unrestrained node leaves it.
+void SetCompSupportFree(VeskModelClass& job, const char* mark, int support);

@@ -111,6 +111,32 @@ TEST_F(ConnectFromFrameEdits, SelectedNodesOfferEachSteelMemberStandingOnThem) {
   EXPECT_EQ(Found().size(), 4);
 }
 
+// A member's reactions count its supports that are not free: with C1's
+// support 1 free (a free node of the frame), its support 2 at N2 is its
+// reaction 1, and the free end at N1 offers no reaction to design on.
+TEST_F(ConnectFromFrameEdits, AFreeSupportOffersNoReactionAndTheNextIsCountedWithout) {
+  AddFrame();
+  SetCompSupportFree(*job, "C1", 1);
+  Open(1);
+  const struct {
+    QStringList nodes;
+    QStringList found;
+  } cases[] = {
+      {{"N1"}, {"C1/1/0/310UC118"}},
+      {{"N2"}, {"B1/1/1/410UB59.7", "C1/1/1/310UC118"}},
+  };
+  for (const auto& c : cases) {
+    SelectFrameNodes(*job, c.nodes);
+    frame.CreateSteelDataForNode();
+    EXPECT_EQ(Found(), c.found) << c.nodes.join(',').toStdString();
+  }
+  // The reaction named is the support at N2: a link to it finds it.
+  const SteelDataFromCompClass* atKnee = Item("C1/1/1/310UC118");
+  ASSERT_NE(atKnee, nullptr);
+  EXPECT_FALSE(atKnee->reactionNotFound());
+  EXPECT_FALSE(atKnee->reactionNotValid());
+}
+
 // A rafter is taken only for a joint that has one; a copy is the pair as
 // it stands.
 TEST_F(ConnectFromFrameEdits, APickFillsTheColumnAndOnlyAJointWithARafterTakesTheRafter) {
