@@ -3,8 +3,7 @@
 // C1 (310UC118, 4000 mm) and the steel rafter B1 (410UB59.7, 6000 mm) of
 // the frame model "Portal", C1 on nodes N1 and N2, B1 on N2 and N3, both
 // analysed and designed under 3 kN/m G and 2 kN/m Q.
-#include "../parts/ConnectPartEditsTestSupport.h"
-#include "ConnectCompMembersSupport.h"
+#include "ConnectLinksTestSupport.h"
 #include "ConnectDataFromCompEdits.h"
 #include "ConnectDataFromFrameEdits.h"
 #include "JointSteelDataFromComp.h"
@@ -27,17 +26,8 @@ QString Text(const SteelDataFromCompClass* link) {
               : QStringLiteral("none");
 }
 
-class ConnectFromFrameEdits : public ConnectPartEditsTest {
+class ConnectFromFrameEdits : public ConnectLinksTest {
  protected:
-  void SetUp() override {
-    RegisterCompForConnectTests();
-    ConnectPartEditsTest::SetUp();
-    ASSERT_NE(job->compModel(), nullptr);
-    LoadDefaultSteel();
-    knee = AddJoint(jt_Flange, ct_EndPlate, pt_Top);
-    base = AddJoint(jt_Simple, ct_EndPlate, pt_Bottom);
-    c1->setCurrentConnectJoint(knee);
-  }
   void AddFrame() { ASSERT_TRUE(AddPortalFrameModel(*job, &settings)); }
   // The links dialog opened on the joint, then "Add MF" opening the frame
   // dialog on an empty node list.
@@ -59,10 +49,6 @@ class ConnectFromFrameEdits : public ConnectPartEditsTest {
       if (Text(frame.SteelData(i)) == text) return frame.SteelData(i);
     return nullptr;
   }
-  VeskSystemDataClass settings{nullptr};
-  ZoziRuvururJointClass* knee = nullptr;
-  ZoziRuvururJointClass* base = nullptr;
-  TController dialogUndo, windowUndo;
   std::unique_ptr<TConnectDataFromCompEdits> links;
   TConnectDataFromFrameEdits frame;
 };
