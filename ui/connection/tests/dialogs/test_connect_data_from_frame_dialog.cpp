@@ -96,6 +96,27 @@ TEST_F(ConnectFromFrameDialog, AddMFWaitsForAFrameModel) {
   d->btnCancel->click();
 }
 
+// A frame dialog closed with Cancel leaves nothing to take.
+TEST_F(ConnectFromFrameDialog, ACancelledPickAddsNoEntry) {
+  ASSERT_TRUE(AddPortalFrameModel(*job, &settings));
+  auto d = Dialog();
+  WhenModal([](QWidget* w) {
+    auto* f = qobject_cast<F*>(w);
+    ASSERT_NE(f, nullptr);
+    f->btnSelectNodes->click();
+    f->btnCreateSteelData->click();
+    f->btnAdd->click();
+    f->StringGrid->SelectCell(0, F::gc_ColumnMark);
+    DoubleClick(f->StringGridSD, 0, 1);
+    ASSERT_EQ(f->StringGrid->CellText(0, F::gc_ColumnMark).trimmed(), QStringLiteral("C1"));
+    f->btnCancel->click();
+  });
+  d->btnAddFromFrame->click();
+  EXPECT_EQ(c1->numberOfDataFromComp(), 0);
+  EXPECT_TRUE(d->StringGrid->IsPlaceholderRow(0));
+  d->btnCancel->click();
+}
+
 TEST_F(ConnectFromFrameDialog, AKneePickedOnTheFrameBecomesAnEntryCancelLeavesTheMemberOkIsOneUndo) {
   ASSERT_TRUE(AddPortalFrameModel(*job, &settings));
   c1->memberData.DateEdited = 36526.5;
