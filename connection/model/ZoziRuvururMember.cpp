@@ -563,7 +563,12 @@ void ZoziRuvururMemberClass::UpdateSteelDataFromCompNode(const IVeskCompReadMode
         SteelDataFromCompClass* link = CreateAndAddSteelDataFromComp();
         link->setMarkName(comp->markName());
         link->setMarkDescription(comp->description());
-        link->setReactionNumber(s);
+        // Reactions count the supports that are not free; a free support
+        // has no reaction to design on.
+        int reaction = 0;
+        for (int i = 1; i <= s && !comp->support(s).isFree(); ++i)
+          if (!comp->support(i).isFree()) ++reaction;
+        link->setReactionNumber(reaction);
         link->setSpanNumber(s == 1 ? 1 : s - 1);
         link->setStateIndex(comp->stateIndex());
         link->UpdateMaterialData(compModel);

@@ -260,3 +260,33 @@ void TConnectDataFromCompEdits::SetToApply(JointSteelDataFromCompClass* entry, b
   auto* link = dynamic_cast<RafterSteelDataFromCompClass*>(Link(entry, Side::Rafter));
   if (link) link->setToApply(on);
 }
+
+bool TConnectDataFromCompEdits::canAddFromFrame() const {
+  const std::unique_ptr<IVeskCompReadModel> reader = Reader();
+  return p_Member && reader && reader->numberOfFrameModels() > 0;
+}
+
+void TConnectDataFromCompEdits::ClearFromFrame() {
+  if (p_Member) p_Member->ClearDataFromCompNode();
+}
+
+int TConnectDataFromCompEdits::AddFromFrame() {
+  ZoziRuvururJointClass* j = joint();
+  if (!p_Member || !j) return 0;
+  int taken = 0;
+  for (int i = 1; i <= p_Member->numberOfDataFromCompNode(); ++i) {
+    JointSteelDataFromCompNodeClass* pair = p_Member->GetDataFromCompNode(i);
+    if (!pair || !pair->toApply()) continue;
+    JointSteelDataFromCompClass* entry = p_Member->FindDataFromComp(j, pair->columnSteelData());
+    if (!entry) {
+      entry = p_Member->CreateAndAddDataFromComp();
+      pair->columnSteelData()->PastePropertiesTo(entry->columnSteelData(), true);
+    }
+    // A simple joint has no rafter: its link stays empty.
+    if (RafterSteelDataFromCompClass* rafter = entry->FindRafterSteelDataForJoint(j); rafter && rafterEditable())
+      pair->rafterSteelData()->PastePropertiesTo(rafter, true);
+    Update(entry);
+    ++taken;
+  }
+  return taken;
+}

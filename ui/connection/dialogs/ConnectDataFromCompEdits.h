@@ -88,6 +88,16 @@ class TConnectDataFromCompEdits {
   // The entry is a design case of the chosen joint.
   void SetToApply(JointSteelDataFromCompClass* entry, bool on);
 
+  // ---- from a frame model ----
+  // A member and a beam/column model holding a frame model.
+  bool canAddFromFrame() const;
+  // The frame-model dialog starts on an empty list of node data.
+  void ClearFromFrame();
+  // Each ticked node datum becomes a design case of the chosen joint: an
+  // entry of the same column mark, span and reaction takes its rafter, else
+  // a new entry takes its column too. The number of node data taken.
+  int AddFromFrame();
+
   TVeskEntryTeller teller;
 
  private:

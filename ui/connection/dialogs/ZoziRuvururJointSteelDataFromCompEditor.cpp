@@ -16,6 +16,7 @@
 #include "VeskInputEditorCore.h"
 #include "VeskLibraryDialog.h"
 #include "VeskModel.h"
+#include "ZoziRuvururJointSteelDataFromFrameEditor.h"
 #include "ZoziRuvururMember.h"
 
 namespace {
@@ -28,16 +29,15 @@ QStringList Numbers(const QList<int>& values) {
   return texts;
 }
 
-QString Blank0(int value) { return value > 0 ? QString::number(value) : QString(); }
+}  // namespace
 
-// A mark-status image by its index; none without the program's image lists.
-QIcon MarkStatusIcon(int index) {
+QString ConnectBlank0(int value) { return value > 0 ? QString::number(value) : QString(); }
+
+QIcon ConnectMarkStatusIcon(int index) {
   TVeskCommonDataModuleUnit* module = VeskCommonDataModule();
   if (!module || index < 0 || index >= module->ilMarkCalculationStatus.count()) return QIcon();
   return QIcon(QPixmap::fromImage(module->ilMarkCalculationStatus.image(index)));
 }
-
-}  // namespace
 
 TFormZoziRuvururJointSteelDataFromCompEditor::TFormZoziRuvururJointSteelDataFromCompEditor(QWidget* parent)
     : TFormVeskBaseEditor(parent) {
@@ -63,8 +63,8 @@ TFormZoziRuvururJointSteelDataFromCompEditor::TFormZoziRuvururJointSteelDataFrom
   auto* buttons = new QHBoxLayout;
   btnAdd = new QPushButton(QStringLiteral("&Add"), PanelMain);
   btnAdd->setToolTip(QStringLiteral("Add new"));
-  // The frame model picking opens from here once it is built.
   btnAddFromFrame = new QPushButton(QStringLiteral("Add MF"), PanelMain);
+  btnAddFromFrame->setToolTip(QStringLiteral("Add from frame model"));
   btnCopy = new QPushButton(QStringLiteral("Co&py"), PanelMain);
   btnCopy->setToolTip(QStringLiteral("Copy current"));
   btnDelete = new QPushButton(QStringLiteral("&Delete"), PanelMain);
@@ -83,6 +83,7 @@ TFormZoziRuvururJointSteelDataFromCompEditor::TFormZoziRuvururJointSteelDataFrom
   resize(760, 380);
 
   connect(btnAdd, &QPushButton::clicked, this, [this] { Add(); });
+  connect(btnAddFromFrame, &QPushButton::clicked, this, [this] { AddFromFrame(); });
   connect(btnCopy, &QPushButton::clicked, this, [this] { Copy(); });
   connect(btnDelete, &QPushButton::clicked, this, [this] { Delete(); });
   connect(btnMoveUp, &QPushButton::clicked, this, [this] { Move(true); });
@@ -136,8 +137,8 @@ void TFormZoziRuvururJointSteelDataFromCompEditor::FillRow(int row, JointSteelDa
       // A simple joint takes no rafter from a beam/column member.
       StringGrid->SetReadOnlyCell(row, first, QString());
       StringGrid->SetReadOnlyCell(row, first + 1, link ? link->markName() : QString());
-      StringGrid->SetReadOnlyCell(row, first + 2, link ? Blank0(link->spanNumber()) : QString());
-      StringGrid->SetReadOnlyCell(row, first + 3, link ? Blank0(link->reactionNumber()) : QString());
+      StringGrid->SetReadOnlyCell(row, first + 2, link ? ConnectBlank0(link->spanNumber()) : QString());
+      StringGrid->SetReadOnlyCell(row, first + 3, link ? ConnectBlank0(link->reactionNumber()) : QString());
       StringGrid->SetReadOnlyCell(row, first + 4, link ? link->steelSize() : QString());
       continue;
     }
@@ -146,7 +147,7 @@ void TFormZoziRuvururJointSteelDataFromCompEditor::FillRow(int row, JointSteelDa
     StringGrid->SetCellHint(row, first + 1, link->markDescription());
     // The member's calculation state beside its mark, as the mark lists show it.
     if (QTableWidgetItem* cell = StringGrid->item(row, first + 1))
-      cell->setIcon(MarkStatusIcon(p_Edits.MarkStateIndex(link->markName())));
+      cell->setIcon(ConnectMarkStatusIcon(p_Edits.MarkStateIndex(link->markName())));
     const QList<int> spans = p_Edits.Spans(entry, side), reactions = p_Edits.Reactions(entry, side);
     StringGrid->SetDropDownCell(row, first + 2, Numbers(spans), int(spans.indexOf(link->spanNumber())));
     StringGrid->SetDropDownCell(row, first + 3, Numbers(reactions), int(reactions.indexOf(link->reactionNumber())));
@@ -201,6 +202,24 @@ void TFormZoziRuvururJointSteelDataFromCompEditor::Copy() {
   SelectRow(p_Edits.numberOfEntries() - 1);
 }
 
+void TFormZoziRuvururJointSteelDataFromCompEditor::AddFromFrame() {
+  if (!p_Edits.canAddFromFrame()) return;
+  // The frame dialog always starts on an empty node list.
+  p_Edits.ClearFromFrame();
+  bool ok = false;
+  {
+    TFormZoziRuvururJointSteelDataFromFrameEditor dialog(this);
+    dialog.setZoziRuvururJoint(p_Edits.joint());
+    ShowDimmer();
+    dialog.InitialiseData(veskJob(), veskModel(), veskSystemData());
+    ok = dialog.exec() == QDialog::Accepted;
+    ReleaseDimmer();
+  }
+  if (ok) p_Edits.AddFromFrame();
+  RefreshGrid();
+  SelectRow(p_Edits.numberOfEntries() - 1);
+}
+
 void TFormZoziRuvururJointSteelDataFromCompEditor::Delete() {
   JointSteelDataFromCompClass* entry = currentEntry();
   if (!entry || !ConfirmLibraryDeletion(this, veskSystemData(), QStringLiteral("the selected joint data?"))) return;
@@ -227,7 +246,7 @@ void TFormZoziRuvururJointSteelDataFromCompEditor::UpdateActions() {
   btnDelete->setEnabled(entry);
   btnMoveUp->setEnabled(entry && row > 0);
   btnMoveDown->setEnabled(entry && row < p_Edits.numberOfEntries() - 1);
-  btnAddFromFrame->setEnabled(false);
+  btnAddFromFrame->setEnabled(p_Edits.canAddFromFrame());
   // A view needs the viewer and the member the link names.
   JointSteelDataFromCompClass* current = currentEntry();
   auto viewable = [&](Side side) {

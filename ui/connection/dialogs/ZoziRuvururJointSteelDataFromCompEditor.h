@@ -6,12 +6,18 @@
 // the joint. Cancel puts the list back as it was; OK is one undo step of
 // the connection window.
 #include <QComboBox>
+#include <QIcon>
 #include <QPushButton>
 
 #include "ConnectDataFromCompEdits.h"
 #include "VeskBaseEditor.h"
 
 #include "VeskCellGrid.h"
+
+// A mark-status image by its index; none without the program's image lists.
+QIcon ConnectMarkStatusIcon(int index);
+// A span or reaction number; blank for none.
+QString ConnectBlank0(int value);
 
 class TFormZoziRuvururJointSteelDataFromCompEditor : public TFormVeskBaseEditor {
   Q_OBJECT
@@ -40,6 +46,8 @@ class TFormZoziRuvururJointSteelDataFromCompEditor : public TFormVeskBaseEditor 
   };
   JointSteelDataFromCompClass* currentEntry() const;
   void Add();
+  // "Add MF": the ticked node data picked on a frame model become entries.
+  void AddFromFrame();
   void Copy();
   void Delete();
   void Move(bool up);

@@ -3,6 +3,7 @@
 #include "CompExampleBeams.h"
 #include "MemberLoadSteps.h"
 #include "VeskBeamColumnRegistration.h"
+#include "VeskCompFrameModel.h"
 #include "VeskCompMemberSpan.h"
 #include "VeskCompSupport.h"
 
@@ -54,4 +55,47 @@ void SelectInViewer(VeskCompMemberClass* m, int span, int reaction) {
   m->SetSupportsSelected(false);
   m->SetSpanSelected(true, span);
   m->SetSupportSelected(true, m->GetSupportIndex(reaction));
+}
+
+bool AddPortalFrameModel(VeskModelClass& job, const VeskSystemDataClass* settings) {
+  if (!AddSteelCompMembers(job, settings)) return false;
+  auto* comp = dynamic_cast<VeskCompModelClass*>(job.compModel());
+  VeskCompFrameModelClass* frame = comp->CreateAndAddFrameModel(fmt_SpaceGass);
+  frame->setName(QStringLiteral("Portal"));
+  for (const char* name : {"N1", "N2", "N3"}) frame->CreateAndAddNode({0, 0, 0})->setName(QLatin1String(name));
+  // The column stands on N1 and carries the knee N2; the rafter runs from
+  // the knee to N3. Each is designed on a member of the frame, which holds
+  // its section as an import leaves it.
+  const auto place = [&](const char* mark, const char* first, const char* second) {
+    VeskCompMemberClass* m = CompMemberOf(job, mark);
+    VeskCompMemberClass* source = comp->CreateAndAddCompMember(false);
+    source->setMemberType(mt_CompFrame);
+    source->setFrameModel(frame);
+    m->materialData()->PastePropertiesTo(source->materialData(), true);
+    m->setMemberType(mt_CompFrameAltGeo);
+    m->setSourceMember(source);
+    m->GetMemberSupport(1)->setGridNode(QLatin1String(first));
+    m->GetMemberSupport(2)->setGridNode(QLatin1String(second));
+    // Placing asks for a calculation again: designed as before.
+    m->setCalculated(true);
+    m->setCalculationStatus(cst_CalculationPass);
+  };
+  place("C1", "N1", "N2");
+  place("B1", "N2", "N3");
+  for (const char* mark : {"B1", "C1"})
+    if (!CompMemberOf(job, mark)->hasSteel()) return false;
+  return true;
+}
+
+void SelectFrameNodes(VeskModelClass& job, const QStringList& names) {
+  auto* comp = dynamic_cast<VeskCompModelClass*>(job.compModel());
+  VeskCompFrameModelClass* frame = comp ? comp->GetFrameModel(1) : nullptr;
+  for (int i = 1; frame && i <= frame->numberOfNodes(); ++i)
+    frame->GetNode(i)->setSelected(names.contains(frame->GetNode(i)->name()));
+}
+
+void SetCompSupportFree(VeskModelClass& job, const char* mark, int support) {
+  if (VeskCompMemberClass* m = CompMemberOf(job, mark))
+    for (bool x : {true, false})
+      if (VeskCompMemberSupportClass* s = m->GetMemberXYSupport(x, support)) s->setSupportType(mst_Free);
 }

@@ -2,6 +2,8 @@
 // Designed beam/column members in a job's beam/column model, for the links
 // of connection joints to them. Built in a unit of its own: the
 // beam/column headers and the connection's share names.
+#include <QStringList>
+
 class VeskModelClass;
 class VeskSystemDataClass;
 
@@ -23,3 +25,12 @@ int SelectedReactionOf(VeskCompMemberClass* member);
 // What a user clicks in the viewer: that span and the support of that
 // reaction alone.
 void SelectInViewer(VeskCompMemberClass* member, int span, int reaction);
+
+// B1 and C1 as members of the frame model "Portal" (nodes N1, N2, N3): C1
+// on N1 (reaction 1) and N2 (reaction 2), B1 on N2 (reaction 1) and N3
+// (reaction 2).
+bool AddPortalFrameModel(VeskModelClass& job, const VeskSystemDataClass* settings);
+// The nodes of those names alone selected in the first frame model.
+void SelectFrameNodes(VeskModelClass& job, const QStringList& names);
+// That support of the member free, as a frame's unrestrained node leaves it.
+void SetCompSupportFree(VeskModelClass& job, const char* mark, int support);

@@ -3,8 +3,7 @@
 // the steel beam B1 (410UB59.7, 6000 mm) and the steel column C1
 // (310UC118, 4000 mm), both analysed and designed, each on two pinned
 // supports (reactions 1 and 2 of its one span).
-#include "../parts/ConnectPartEditsTestSupport.h"
-#include "ConnectCompMembersSupport.h"
+#include "ConnectLinksTestSupport.h"
 #include "ConnectDataFromCompEdits.h"
 #include "JointSteelDataFromComp.h"
 #include "SteelDataFromComp.h"
@@ -16,26 +15,13 @@ namespace {
 
 using Side = TConnectDataFromCompEdits::Side;
 
-class ConnectFromCompEdits : public ConnectPartEditsTest {
+class ConnectFromCompEdits : public ConnectLinksTest {
  protected:
-  void SetUp() override {
-    RegisterCompForConnectTests();
-    ConnectPartEditsTest::SetUp();
-    ASSERT_NE(job->compModel(), nullptr);
-    LoadDefaultSteel();
-    knee = AddJoint(jt_Flange, ct_EndPlate, pt_Top);
-    base = AddJoint(jt_Simple, ct_EndPlate, pt_Bottom);
-    c1->setCurrentConnectJoint(knee);
-  }
   void AddSteelMembers() { ASSERT_TRUE(AddSteelCompMembers(*job, &settings)); }
   void Open() {
     edits = std::make_unique<TConnectDataFromCompEdits>();
     edits->Open(job.get(), &settings, dialogUndo, 100);
   }
-  VeskSystemDataClass settings{nullptr};
-  ZoziRuvururJointClass* knee = nullptr;
-  ZoziRuvururJointClass* base = nullptr;
-  TController dialogUndo, windowUndo;
   std::unique_ptr<TConnectDataFromCompEdits> edits;
 };
 

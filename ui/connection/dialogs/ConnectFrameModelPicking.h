@@ -1,0 +1,9 @@
+#pragma once
+// The frame models of the job's beam/column model, selected on by the
+// connection's frame-model dialog: a unit of its own beside the beam/column
+// headers, which share names with the connection's.
+class VeskModelClass;
+
+// Frame model i (1-based): every node where a steel member taken from it
+// has a support becomes the selection. Nothing without such a model.
+void SelectFrameNodesWithCompMembers(VeskModelClass* job, int frameModel);
