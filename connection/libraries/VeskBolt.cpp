@@ -26,7 +26,11 @@ double BoltRoundEven(double value) { return std::nearbyint(value); }
 
 // ---- length ----
 
-VeskBoltLengthClass::VeskBoltLengthClass(VeskObjectClass* parent) : VeskObjectClass(parent) {}
+// Records start with zero padding, so equal lengths, bolts and welds write
+// the same snapshot bytes however they were made.
+VeskBoltLengthClass::VeskBoltLengthClass(VeskObjectClass* parent) : VeskObjectClass(parent) {
+  ResetRecordBytes(lengthData, [](auto& r) { VeskBoltLengthSaveDataTypeFields().ResetToDefaults(&r); });
+}
 
 void VeskBoltLengthClass::setSize(std::int32_t value) {
   if (lengthData.Size == value) return;
@@ -77,7 +81,10 @@ void VeskBoltLengthClass::RestoreAttribute(const QString& name, const QString& v
 
 // ---- bolt ----
 
-VeskBoltClass::VeskBoltClass(VeskObjectClass* parent) : VeskObjectClass(parent) { NewPieces(); }
+VeskBoltClass::VeskBoltClass(VeskObjectClass* parent) : VeskObjectClass(parent) {
+  ResetRecordBytes(boltData, [](auto& r) { VeskBoltSaveDataTypeFields().ResetToDefaults(&r); });
+  NewPieces();
+}
 
 VeskBoltClass::~VeskBoltClass() = default;
 

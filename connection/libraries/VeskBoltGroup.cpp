@@ -36,7 +36,9 @@ constexpr BoltRatioRule kBoltRatioRules[] = {
 
 // ---- grade ----
 
-VeskBoltGradeClass::VeskBoltGradeClass(VeskObjectClass* parent) : VeskObjectClass(parent) {}
+VeskBoltGradeClass::VeskBoltGradeClass(VeskObjectClass* parent) : VeskObjectClass(parent) {
+  ResetRecordBytes(gradeData, [](auto& r) { VeskBoltGradeSaveDataTypeFields().ResetToDefaults(&r); });
+}
 
 void VeskBoltGradeClass::setBoltingType(BoltingTypeSet value) {
   if (gradeData.BoltingType == value) return;
@@ -119,7 +121,9 @@ void VeskBoltGradeClass::RestoreAttribute(const QString& name, const QString& va
 
 // ---- group ----
 
-VeskBoltGroupClass::VeskBoltGroupClass(VeskObjectClass* parent) : VeskObjectClass(parent) {}
+VeskBoltGroupClass::VeskBoltGroupClass(VeskObjectClass* parent) : VeskObjectClass(parent) {
+  ResetRecordBytes(groupData, [](auto& r) { VeskBoltGroupSaveDataTypeFields().ResetToDefaults(&r); });
+}
 
 VeskBoltClass* VeskBoltGroupClass::CreateAndAddBolt() { return p_Bolts.Add(std::make_unique<VeskBoltClass>(this)); }
 

@@ -7,7 +7,9 @@
 VESK_CLASS_IMPL(VeskWeldClass, VeskObjectClass)
 VESK_CLASS_IMPL(WeldDataSetClass, VeskObjectClass)
 
-VeskWeldClass::VeskWeldClass(VeskObjectClass* parent) : VeskObjectClass(parent) {}
+VeskWeldClass::VeskWeldClass(VeskObjectClass* parent) : VeskObjectClass(parent) {
+  ResetRecordBytes(weldData, [](auto& r) { VeskWeldSaveDataTypeFields().ResetToDefaults(&r); });
+}
 
 void VeskWeldClass::setTensileStress(std::int32_t value) {
   if (weldData.TensileStress == value) return;
