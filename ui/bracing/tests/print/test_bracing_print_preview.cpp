@@ -87,8 +87,7 @@ TEST_F(BracingPreviewTest, ALandscapeFloorPreviewsOnItsPageAndTheSettingsComeBac
     EXPECT_EQ(e.settings()->systemData.CurrentPageNumber, 1) << "the preview's one page is page 1";
     form->resize(1200, 900);
     QCoreApplication::processEvents();
-    QDir().mkpath(QStringLiteral("/tmp/w29i"));
-    form->grab().save(QStringLiteral("/tmp/w29i/floor_preview.png"));
+    SaveReviewShot(form, "bracing_floor_preview");
     SaveReviewShot(form, "bracing_floor_preview");
     form->btnClose->click();
   });

@@ -61,8 +61,7 @@ TEST_F(BracingResultsPanelTest, EveryRecordedEditRecalculatesTheCurrentFloorUnle
   // The four wall ends are the floor's check points: one line each.
   EXPECT_EQ(panel->StringGrid->rowCount(), 4);
   e.resize(1400, 950);
-  QDir().mkpath(QStringLiteral("/tmp/w29i"));
-  Window().grab().save(QStringLiteral("/tmp/w29i/results_panel_red.png"));
+  SaveReviewShot(&Window(), "bracing_results_panel_red");
   SaveReviewShot(&Window(), "bracing_results_panel_red");
 
   // Held: the edit is validated and the wall's row turns yellow, but the

@@ -16,6 +16,7 @@
 #include "VeskColor.h"
 #include "WallDataSet.h"
 #include "VoidDataSet.h"
+#include "WidgetTestApp.h"
 
 namespace {
 
@@ -46,8 +47,7 @@ class BracingLibraryEditorsTest : public BracingJobFixture {
   }
   static void Click(QPushButton* b) { QTest::mouseClick(b, Qt::LeftButton); }
   static void Shot(QWidget* w, const char* name) {
-    QDir().mkpath(QStringLiteral("/tmp/w36g"));
-    w->grab().save(QStringLiteral("/tmp/w36g/%1.png").arg(QLatin1String(name)));
+    SaveReviewShot(w, name);
     SaveReviewShot(w, name);
   }
   QByteArray LibraryBytes() const {

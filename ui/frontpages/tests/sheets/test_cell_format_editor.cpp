@@ -63,10 +63,10 @@ TEST_F(CellFormatEditor, PagesShowTheRecord) {
   EXPECT_FALSE(form->btnPresetInside->isEnabled());
   form->pcMain->setCurrentIndex(2);
   QCoreApplication::processEvents();
-  form->grab().save(QStringLiteral("/tmp/w33e/cell_format_font.png"));
+  SaveReviewShot(form.get(), "cell_format_font");
   form->pcMain->setCurrentIndex(3);
   QCoreApplication::processEvents();
-  form->grab().save(QStringLiteral("/tmp/w33e/cell_format_border.png"));
+  SaveReviewShot(form.get(), "cell_format_border");
 }
 
 TEST_F(CellFormatEditor, FontEffectsAndNormalFont) {

@@ -87,7 +87,7 @@ TEST_F(ExcelImageViewer, EmptySettingsShowTheFirstSheetsFirstPageAndCancelKeepsT
   EXPECT_TRUE(form->ActionShowHeadings->isChecked());
   EXPECT_NE(form->pageImage(2), plain);  // the grid and headings are printed
   EXPECT_EQ(form->localPreview()->pageNumber(), 2);
-  form->grab().save(QStringLiteral("/tmp/w33e/viewer_thumbs.png"));
+  SaveReviewShot(form.get(), "spreadsheet_viewer_thumbs");
   form->btnCancel->click();
   EXPECT_EQ(item.sheetName(), QString());
   EXPECT_EQ(item.pageNumber(), 0);

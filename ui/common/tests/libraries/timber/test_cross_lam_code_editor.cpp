@@ -11,6 +11,7 @@
 #include "VeskTimberCrossLamCodeEditor.h"
 #include "VeskTimberCrossLamCodeGridFrame.h"
 #include "VeskTimberCrossLamCodeLayerEditor.h"
+#include "WidgetTestApp.h"
 
 namespace {
 
@@ -48,7 +49,7 @@ TEST_F(CrossLamCodeEditorTest, LayerNamesTakeTheSmallestFreeNumber) {
     e->btnAdd->click();
     e->btnAdd->click();
     EXPECT_EQ(LayerNames(panel), QStringList({"Layer 1", "Layer 2"}));
-    e->grab().save(QStringLiteral("/tmp/w35f/cross_lam_layer_editor.png"));
+    SaveReviewShot(e, "cross_lam_layer_editor");
     e->btnCopy->click();  // Layer 2 is selected
     EXPECT_EQ(LayerNames(panel).last(), QStringLiteral("Layer 2 1"));
     // Up is off on the first layer and Down on the last; a move renumbers.
@@ -125,7 +126,7 @@ TEST_F(CrossLamCodeEditorTest, TheGridShowsTheStiffnessOfThePanelsOwnMethodAndTh
     e->btnOK->click();
   });
   EXPECT_EQ(Panel(m)->PNMethodType(), clpnmt_SAM);
-  d->grab().save(QStringLiteral("/tmp/w35f/cross_lam_code_editor.png"));
+  SaveReviewShot(d.get(), "cross_lam_code_editor");
   EXPECT_EQ(Cell(d->FrameCodesLS, 7), sam);
   EXPECT_EQ(d->windowTitle(),
             QStringLiteral(" Timber cross lam properties editor (X axis - Shear Analogy | Y axis - K Factor)"));

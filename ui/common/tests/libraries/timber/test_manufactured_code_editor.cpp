@@ -14,6 +14,7 @@
 #include "VeskTimberManufacturedCodeEditorFrame.h"
 #include "VeskTimberManufacturedCodeK12Editor.h"
 #include "VeskTimberManufacturedCodeK1Editor.h"
+#include "WidgetTestApp.h"
 
 namespace {
 
@@ -40,8 +41,7 @@ TEST_F(ManufacturedCodeEditorTest, LimitStateOpensWithTheSharedFramesAndTheSelec
   EXPECT_EQ(d->FrameK12->parentWidget(), d->TabSheetLimitState);
   EXPECT_EQ(d->chbUseK1->parentWidget(), d->TabSheetLimitState);
   EXPECT_TRUE(d->FrameK12->StringGridChi->isVisible());
-  QDir().mkpath(QStringLiteral("/tmp/w35f"));
-  d->grab().save(QStringLiteral("/tmp/w35f/manufactured_code_editor.png"));
+  SaveReviewShot(d.get(), "manufactured_code_editor");
 
   d->FrameCodesLS->StringGrid->setCurrentCell(2, 1);
   d->FrameK1LS->StringGrid->setCurrentCell(3, 2);

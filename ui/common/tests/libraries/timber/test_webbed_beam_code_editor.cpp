@@ -13,6 +13,7 @@
 #include "VeskTimberWebbedBeamCodeEditor.h"
 #include "VeskTimberWebbedBeamCodeEditorFrame.h"
 #include "VeskTimberWebbedBeamCodePropertiesEditor.h"
+#include "WidgetTestApp.h"
 
 namespace {
 
@@ -87,7 +88,7 @@ TEST_F(WebbedBeamCodeEditorTest, TheWebMayBeAPanelAndAFlangeMayNot) {
   auto d = Open(m);
   InProperties(*d, [&](TFormVeskTimberWebbedBeamCodePropertiesEditor* p) {
     p->pcMain->setCurrentIndex(2);
-    p->grab().save(QStringLiteral("/tmp/w35f/webbed_beam_properties.png"));
+    SaveReviewShot(p, "webbed_beam_properties");
     // In the library's order by name.
     EXPECT_EQ(Items(p->FrameWeb->cbTimberMaterials), QStringList({"Flange LVL", "Lamella", "Plywood"}));
     EXPECT_EQ(Items(p->FrameTopFlange->cbTimberMaterials), QStringList({"Flange LVL", "Lamella"}));
@@ -169,7 +170,7 @@ TEST_F(WebbedBeamCodeEditorTest, TheStiffnessHeadingCountsKiloNewtonSquareMillim
   auto d = Open(m);
   EXPECT_EQ(d->windowTitle(), QStringLiteral(" Manufactured Webbed Beam timber properties editor"));
   TVeskCellGrid* g = d->FrameCodesLS->StringGrid;
-  d->grab().save(QStringLiteral("/tmp/w35f/webbed_beam_code_editor.png"));
+  SaveReviewShot(d.get(), "webbed_beam_code_editor");
   const QString heading = g->horizontalHeaderItem(TFrameVeskTimberManufacturedCodeEditor::GridColumn(10))->text();
   EXPECT_EQ(heading, QStringLiteral("EI\nx 10^9\n(kN.mm^2)"));
   // EIx in N.mm^2 / 1e12 is the number of 1e9 kN.mm^2 (1 kN.mm^2 = 1e3 N.mm^2).
