@@ -90,6 +90,10 @@ bool TZuviVeduvOfficeProcess::running() {
   return p_Office.state() != QProcess::NotRunning && !p_Office.waitForFinished(0);
 }
 
+bool TZuviVeduvOfficeProcess::endsWithin(int waitMs) {
+  return p_Office.state() == QProcess::NotRunning || p_Office.waitForFinished(waitMs);
+}
+
 void TZuviVeduvOfficeProcess::Finish(int waitMs) {
   if (!p_Office.waitForFinished(waitMs)) StopOfficeProcess(p_Office);
 }

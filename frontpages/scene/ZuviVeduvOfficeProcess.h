@@ -37,6 +37,8 @@ class TZuviVeduvOfficeProcess {
   void KeepUp();
   // Also notices an office that has just died.
   bool running();
+  // Whether the office ends within waitMs (at once when it has ended).
+  bool endsWithin(int waitMs);
   qint64 processId() const { return p_Office.processId(); }
   // The script ends the office; one still running after waitMs is stopped.
   void Finish(int waitMs);

@@ -123,9 +123,10 @@ bool ZuviVeduvSpreadsheetEngine::Call(const QJsonObject& request, QJsonObject& a
     p_Script->waitForReadyRead(100);
   }
   answer = QJsonDocument::fromJson(p_Script->readLine()).object();
-  // A bridge whose office died answers with its own error: the office's
-  // end is the reason.
-  if (!answer.value(QStringLiteral("ok")).toBool() && !p_Office->running()) {
+  // A bridge whose office died answers with its own error, often before
+  // the office's end is seen: a moment's wait tells, and the end is the
+  // reason.
+  if (!answer.value(QStringLiteral("ok")).toBool() && p_Office->endsWithin(300)) {
     Shutdown(false);
     return Fail(file, doing, QStringLiteral("the office stopped"));
   }
