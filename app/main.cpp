@@ -65,6 +65,15 @@
 #include "ZoziRuvururMemberDetailsViewer.h"
 
 namespace {
+// The beam/column member viewer, for the windows that may not link it.
+int RunCompMemberViewer(QWidget* owner, VeskObjectClass* job, IVeskJobModel* model, VeskSystemDataClass* settings,
+                        VeskCompMemberClass* member) {
+  TFormVeskCompMemberViewer viewer(owner);
+  viewer.setVeskCompMember(member);
+  viewer.InitialiseData(job, model, settings);
+  return viewer.exec();
+}
+
 void RegisterAllClasses() {
   RegisterCoreClasses();
   RegisterSettingsClasses();
@@ -105,21 +114,9 @@ void InstallLibraryServices() {
   RegisterFootMemberDetailsViewer();
   // The footing load dialogs show beam/column members through the
   // beam/column windows, which the footing windows may not link.
-  RegisterFootCompMemberViewer([](QWidget* owner, VeskObjectClass* job, IVeskJobModel* model,
-                                  VeskSystemDataClass* settings, VeskCompMemberClass* member) {
-    TFormVeskCompMemberViewer viewer(owner);
-    viewer.setVeskCompMember(member);
-    viewer.InitialiseData(job, model, settings);
-    return viewer.exec();
-  });
+  RegisterFootCompMemberViewer(RunCompMemberViewer);
   // The connection dialogs show beam/column members through the same viewer.
-  RegisterConnectCompMemberViewer([](QWidget* owner, VeskObjectClass* job, IVeskJobModel* model,
-                                     VeskSystemDataClass* settings, VeskCompMemberClass* member) {
-    TFormVeskCompMemberViewer viewer(owner);
-    viewer.setVeskCompMember(member);
-    viewer.InitialiseData(job, model, settings);
-    return viewer.exec();
-  });
+  RegisterConnectCompMemberViewer(RunCompMemberViewer);
   SetFootFrameMemberSpanViewerOpener([](QWidget* owner, VeskCompFrameModelClass* frame, VeskObjectClass* job,
                                         IVeskJobModel* model, VeskSystemDataClass* settings) {
     if (!frame || frame->numberOfSelectedMemberSpans() != 1) return;
