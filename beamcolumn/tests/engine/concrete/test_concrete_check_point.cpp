@@ -2,12 +2,16 @@
 // deflection of a combination.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 #include "../../BeamColumnTestSupport.h"
 #include "ConcreteCheckPoint.h"
 #include "ConcreteDesignValues.h"
 #include "ConcreteEngineTestSupport.h"
 #include "CriticalValues.h"
 #include "VeskCompCheckPoint.h"
+#include "VeskCompResultTypes.h"
 
 using namespace concrete_engine_test;
 
@@ -96,6 +100,29 @@ TEST_F(ConcreteCheckPointTest, DeflectionOfACombinationAgainstItsLimits) {
   CheckCombinationDeflection(*point, 2, 30, 250, in, nullptr);
   EXPECT_NEAR(d->checkRatio(), 250 / (6000 / 8.2), 1e-12);
   EXPECT_NEAR(d->combData.DeflectionRatio, 8.2 / 30, 1e-12);
+}
+
+// A deflection that is not a number makes no check: the caller is told,
+// the check fails as one without a result (999, also in the maximum) and
+// no deflection that is not a number is kept.
+TEST_F(ConcreteCheckPointTest, ADeflectionThatIsNotANumberMakesNoCheck) {
+  Deflections(std::numeric_limits<double>::quiet_NaN(), 6);
+  CriticalValuesClass critical(nullptr);
+  ConcreteDeflectionInputs in;
+  in.factors = {1.0, 0.7};
+  in.length = 6000;
+  EXPECT_FALSE(CheckCombinationDeflection(*point, 2, 20, 250, in, &critical));
+  InternalActionsCombinationDataClass* d = DeflectionOf(2);
+  EXPECT_EQ(d->checkRatio(), kNoResultCheckRatio);
+  EXPECT_EQ(d->combData.Deflection, 0);
+  EXPECT_EQ(d->resultValue(), 0);
+  EXPECT_TRUE(std::isfinite(d->combData.DeflectionRatio));
+  EXPECT_EQ(critical.criticalData.MaxCheckRatio, kNoResultCheckRatio);
+  EXPECT_TRUE(std::isfinite(critical.criticalData.MaxDeflection));
+  // A number again checks as ever.
+  Deflections(4, 6);
+  EXPECT_TRUE(CheckCombinationDeflection(*point, 2, 20, 250, in, nullptr));
+  EXPECT_NEAR(d->checkRatio(), 8.2 / 20, 1e-12);
 }
 
 TEST_F(ConcreteCheckPointTest, LiveLoadOnlyTakesTheDeadLoadCombinationOff) {
