@@ -115,6 +115,7 @@ bool CheckCombinationDeflection(VeskCompBasicCheckPointClass& point, int combina
         else
           share->setResultString(QString::number(lc->applied(), 'f', 2) + QStringLiteral(" x ") +
                                  QString::number(cf, 'f', 2));
+        share->keepFiniteResult();
       }
     }
     double result = -sum;

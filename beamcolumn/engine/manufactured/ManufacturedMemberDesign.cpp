@@ -226,6 +226,7 @@ void DesignManufacturedPointDeflection(VeskCompMemberClass& member, LoadAxisType
                    QString::number(k.creep, 'f', 1);
     if (r.basicData.RoundTimber) text += QStringLiteral(" x ") + QString::number(r.spanData.J9, 'f', 2);
     share->setResultString(text);
+    share->keepFiniteResult();
   }
   if (!out.made) data.MarkNotChecked(QString::fromLatin1(kDeflectionNotWorkedOut));
   dc->combData.ResultValue = -out.deflection;

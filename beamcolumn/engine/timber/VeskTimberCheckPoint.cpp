@@ -732,6 +732,7 @@ void CheckTimberPointDeflection(VeskCompMemberClass& m, LoadAxisTypeSet axis, co
                    QString::number(t.factor, 'f', 2) + QStringLiteral(" x ") + QString::number(t.creep, 'f', 1);
     if (in.roundTimber) text += QStringLiteral(" x ") + QString::number(in.j9, 'f', 2);
     lcc->setResultString(text);
+    lcc->keepFiniteResult();
   }
   InternalActionsCombinationDataClass* a = CombinationOf(deflect, c);
   if (!a) return;

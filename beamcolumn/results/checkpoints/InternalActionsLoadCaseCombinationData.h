@@ -1,4 +1,5 @@
 #pragma once
+#include <cmath>
 // What one load case adds to one load combination of an action at a check
 // point: its value times the combination's factor, and the text of that.
 #include "VeskObject.h"
@@ -25,6 +26,14 @@ class InternalActionsLoadCaseCombinationDataClass : public VeskObjectClass {
   void setResultValue(double value) { lcCombData.ResultValue = value; }
   QString resultString() const;
   void setResultString(const QString& value);
+  // A share that is not a number is no value: 0 and "not checked", never
+  // "nan" on a page. False for such a share.
+  bool keepFiniteResult() {
+    if (std::isfinite(lcCombData.ResultValue)) return true;
+    lcCombData.ResultValue = 0;
+    setResultString(QStringLiteral("not checked"));
+    return false;
+  }
   // The text "value x factor" (the value by the rule when given, the factor
   // with 2 decimals), written out only when it is read: a calculation gives
   // one for every share, the reports read a few.

@@ -418,6 +418,13 @@ TEST_F(TimberCheckPointTest, ADeflectionThatIsNotANumberIsNotChecked) {
   EXPECT_EQ(mid->checkRatio(), kNoResultCheckRatio);
   EXPECT_EQ(mid->combData.Deflection, 0);
   EXPECT_TRUE(std::isfinite(mid->resultValue()) && std::isfinite(mid->combData.DeflectionRatio));
+  // Nor does a case's share print as "nan".
+  const InternalActionsClass* cases = At(1800)->GetIntAct(at_Deflect);
+  for (int i = 1; i <= cases->numberOfLoadCaseData(); ++i)
+    if (const auto* share = cases->GetLoadCaseData(i)->GetCombinationData(1)) {
+      EXPECT_TRUE(std::isfinite(share->resultValue())) << i;
+      EXPECT_FALSE(share->resultString().contains(QStringLiteral("nan"))) << i;
+    }
   const double beside = Ratio(At(1500), at_Deflect);
   EXPECT_GT(beside, 0.9);
   EXPECT_LT(beside, 1.0045);
