@@ -318,6 +318,9 @@ class TFrameVeskCommonDraftInputEditor : public TFrameVeskInputEditor {
   std::unique_ptr<VeskSettingsScales> p_Scales;
   PlanPopupMenu p_LastPopup = PlanPopupMenu::None;
   PlanPopupMenu p_Last3DPopup = PlanPopupMenu::Draw3D;
+  // The span menus' alignment items: [vertical][left/top, centre, right/bottom][3D],
+  // kept at build time since every pointer move ticks them.
+  QAction* p_AlignmentItems[2][3][2] = {};
   bool p_Filling = false;
   bool p_StartLine = false;
   bool p_Zoomed = false;

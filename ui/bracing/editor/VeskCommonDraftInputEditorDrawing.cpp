@@ -232,6 +232,7 @@ void TFrameVeskCommonDraftInputEditor::BuildDrawActions() {
         a->setActionGroup(group);
         a->setObjectName(stem + (captions[value] == QLatin1String("Center") ? QStringLiteral("Center") : captions[value]) +
                          (in3D ? QStringLiteral("3D") : QString()));
+        p_AlignmentItems[horizontal ? 0 : 1][value][in3D ? 1 : 0] = a;
         connect(a, &QAction::triggered, this, [this, horizontal, value] {
           SyncPointer();
           p_Drawing.AlignSelectedSpans(horizontal, value);
@@ -379,14 +380,9 @@ void TFrameVeskCommonDraftInputEditor::ScheduleActionUpdate() {
 }
 
 void TFrameVeskCommonDraftInputEditor::CheckAlignmentItems(bool horizontal, int value) {
-  static const char* const h[] = {"Left", "Center", "Right"};
-  static const char* const v[] = {"Top", "Center", "Bottom"};
   if (value < 0 || value > 2) return;
-  const QString name = (horizontal ? QStringLiteral("SubMenuItemHorizontalAlignement")
-                                   : QStringLiteral("SubMenuItemVerticalAlignement")) +
-                       QLatin1String(horizontal ? h[value] : v[value]);
-  for (const QString& n : {name, name + QStringLiteral("3D")})
-    if (auto* a = findChild<QAction*>(n)) a->setChecked(true);
+  for (QAction* a : p_AlignmentItems[horizontal ? 0 : 1][value])
+    if (a) a->setChecked(true);
 }
 
 void TFrameVeskCommonDraftInputEditor::CheckSpanAlignmentMenus() {
