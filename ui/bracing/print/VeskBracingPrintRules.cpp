@@ -50,9 +50,15 @@ BracingFloorResults BracingFloorResultsOf(const VeskBracingModelClass* model, co
       const QString number = QString::number(n);
       if (point->calculatedOk())
         r.lines << QStringLiteral("Moment about point ") + number + QStringLiteral(" is OK");
-      else if (std::isfinite(point->momentRequired()))
+      // The point keeps its reserve (capacity less demand, negative when
+      // short): the shortfall is told, and a point braced against the twist
+      // but short of racking capacity tells the force it lacks.
+      else if (std::isfinite(point->momentRequired()) && point->momentRequired() < 0)
         r.lines << QStringLiteral("Moment about point ") + number + QStringLiteral(" failed. (") +
-                       BracingResultNumber(point->momentRequired(), 1) + QStringLiteral(" kN.m required)");
+                       BracingResultNumber(-point->momentRequired(), 1) + QStringLiteral(" kN.m required)");
+      else if (std::isfinite(point->momentRequired()) && std::isfinite(point->forceRequired()))
+        r.lines << QStringLiteral("Moment about point ") + number + QStringLiteral(" failed. (") +
+                       BracingResultNumber(point->forceRequired(), 1) + QStringLiteral(" kN more Bracing required)");
       else
         r.lines << QStringLiteral("Moment about point ") + number + QStringLiteral(" not checked");
     }

@@ -58,7 +58,8 @@ TEST_F(BracingPrintRules, EachCheckPointOfTheFloorReadsOkOrItsRequiredMoment) {
   ASSERT_GE(points.size(), 3u);
   for (const auto& [n, p] : points) p->setCalculatedOk(true);
   points[2].second->setCalculatedOk(false);
-  points[2].second->setMomentRequired(4.2);
+  // A failed point keeps a negative reserve: its shortfall is printed.
+  points[2].second->setMomentRequired(-4.2);
   f.floor->setForceRequiredNS(-2.5);
   f.floor->setForceRequiredEW(3.04);
   const BracingFloorResults r = BracingFloorResultsOf(&f.model, f.floor);
@@ -66,6 +67,14 @@ TEST_F(BracingPrintRules, EachCheckPointOfTheFloorReadsOkOrItsRequiredMoment) {
   ASSERT_EQ(r.lines.size(), qsizetype(points.size()));
   const QString n3 = QString::number(points[2].first);
   EXPECT_EQ(r.lines[2], QStringLiteral("Moment about point ") + n3 + QStringLiteral(" failed. (4.2 kN.m required)"));
+  // Braced against the twist (a positive reserve) yet short of racking
+  // capacity: the force it lacks, never the reserve as a requirement.
+  points[1].second->setCalculatedOk(false);
+  points[1].second->setMomentRequired(6.0);
+  points[1].second->setForceRequired(1.26);
+  EXPECT_EQ(BracingFloorResultsOf(&f.model, f.floor).lines[1],
+            QStringLiteral("Moment about point ") + QString::number(points[1].first) +
+                QStringLiteral(" failed. (1.3 kN more Bracing required)"));
   EXPECT_EQ(r.lines[0], QStringLiteral("Moment about point ") + QString::number(points[0].first) +
                             QStringLiteral(" is OK"));
   EXPECT_TRUE(r.labelsVisible);
