@@ -245,7 +245,9 @@ bool TFrameVeskLoadInputEditor::EditMaterialList(const QString& loadType) {
   form.loadType = loadType;
   form.InitialiseData(veskJob(), jobModel(), settings());
   const bool ok = form.exec() == QDialog::Accepted;
-  if (ok) FillMaterialLists();
+  // Cancel puts the library back from a snapshot, as new objects: the
+  // lists are read again either way.
+  FillMaterialLists();
   DoOnActivateMDTime();
   return ok;
 }
@@ -255,7 +257,9 @@ bool TFrameVeskLoadInputEditor::ImportMaterialLists() {
   TFormVeskLoadImportMaterialListData form(this);
   form.InitialiseData(veskJob(), jobModel(), settings());
   const bool ok = form.exec() == QDialog::Accepted;
-  if (ok) FillMaterialLists();
+  // Cancel puts the library back from a snapshot, as new objects: the
+  // lists are read again either way.
+  FillMaterialLists();
   DoOnActivateMDTime();
   return ok;
 }

@@ -1,14 +1,12 @@
 #include "ViviDaviDefaultModelForms.h"
 
-#include "VeskModuleImportRows.h"
-#include "ViviDaviCommonModelCollection.h"
-
 #include <QFileInfo>
 
 #include "VeskLibraryLaunchers.h"
 #include "VeskMemberModel.h"
 #include "VeskMessageDialogs.h"
 #include "VeskModel.h"
+#include "VeskModuleImportRows.h"
 #include "VeskModuleLibraryFiles.h"
 #include "VeskSystemData.h"
 #include "ViviDaviCommonModelCollection.h"
@@ -106,7 +104,7 @@ void RegisterWindDefaultModelForms() {
                            });
   // The imports: a wind mark becomes a model of one building, which the
   // module's own reader opens again.
-  VeskModuleImportRow row{&WindModuleLibraryNames(), QStringLiteral(".3WND"), true, {}};
+  VeskModuleImportRow row{&WindModuleLibraryNames(), kWindModelExtension, true, {}};
   row.newModel = [] { return std::unique_ptr<VeskCommonBaseModelClass>(std::make_unique<ViviDaviModelClass>(nullptr)); };
   RegisterModuleImportRow(QStringLiteral("VIVIdavi"), row);
 }

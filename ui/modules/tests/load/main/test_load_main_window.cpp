@@ -507,6 +507,26 @@ TEST_F(LoadMainWindowTest, AMaterialIsAddedAtTheMagnitudeShownAndACopyKeepsItsSo
   EXPECT_TRUE(e.rbP->isChecked());
 }
 
+// Cancel puts the library back from its snapshot: the material lists are
+// read again from the library as it is then, and a double click still adds
+// the material it shows.
+TEST_F(LoadMainWindowTest, AfterTheMaterialListEditorIsCancelledADoubleClickAddsTheListedMaterial) {
+  AddMaterial(library()->weightData(), "Gravel", 0.5);
+  VeskLoadMemberClass* r1 = Mark("R1", lt_Roof);
+  load->setCurrentMember(r1);
+  Window();
+  TFrameVeskLoadInputEditor& e = Editor();
+  ASSERT_EQ(e.StringGridRoof->rowCount(), 2);
+  WhenModal([](QWidget* w) { static_cast<QDialog*>(w)->reject(); });
+  EXPECT_FALSE(e.EditMaterialList(QStringLiteral("U")));
+  ASSERT_EQ(e.StringGridRoof->rowCount(), 2);
+  EXPECT_EQ(e.StringGridRoof->CellText(1, 1), QStringLiteral("Gravel"));
+  emit e.StringGridRoof->cellDoubleClicked(1, 1);
+  ASSERT_EQ(r1->numberOfDeadLoads(), 1);
+  EXPECT_EQ(r1->GetDeadLoad(1)->description(), QStringLiteral("Gravel"));
+  EXPECT_DOUBLE_EQ(r1->GetDeadLoad(1)->magnitude(), 0.5);
+}
+
 TEST_F(LoadMainWindowTest, AMarkMadeFromTheFloorListsPopUpStartsAsAFloorMark) {
   VeskLoadMemberClass* r1 = Mark("R1", lt_Roof);
   load->setCurrentMember(r1);
