@@ -8,6 +8,7 @@
 #include "ZuviVeduvEditIntegerCommand.h"
 #include "ZuviVeduvEditObjectCommand.h"
 #include "ZuviVeduvEditStringCommand.h"
+#include "ZuviVeduvModel.h"
 #include "ZuviVeduvPage.h"
 #include "ZuviVeduvPageCollection.h"
 #include "ZuviVeduvPageData.h"
@@ -96,6 +97,14 @@ void ZuviVeduvPageCollectionSnapshot::Reverse(IVeskJobModel* model) {
   if (!pages || p_Stream.size() == 0) return;
   // Taken as it was, modified flags included: a "No" leaves no trace.
   pages->RestoreItAsTaken(p_Stream);
+  // The library's codes, notes and pages were read back as new objects: the
+  // job's included ones are found again by their saved names.
+  if (ZuviVeduvModelClass* front = CurrentFrontModel(model)) {
+    const bool was = front->modifySelf();
+    front->setModifySelf(false);
+    front->FixUp();
+    front->setModifySelf(was);
+  }
 }
 
 // ---- the editor ---------------------------------------------------------------
