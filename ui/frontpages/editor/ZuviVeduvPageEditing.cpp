@@ -8,6 +8,7 @@
 #include "ZuviVeduvEditIntegerCommand.h"
 #include "ZuviVeduvEditObjectCommand.h"
 #include "ZuviVeduvEditStringCommand.h"
+#include "ZuviVeduvModel.h"
 #include "ZuviVeduvPage.h"
 #include "ZuviVeduvPageCollection.h"
 #include "ZuviVeduvPageData.h"
@@ -77,6 +78,20 @@ constexpr PageMargin kMargins[] = {
     {uret_FrontPageMarginRight, &ZuviVeduvPageDataSaveDataType::PageMarginRight,
      &ZuviVeduvPageDataClass::setPageMarginRight},
 };
+// After the library's pages were removed or replaced: the job's included
+// codes, notes and forms are found again by their saved names.
+void LinkIncludedLibraryItems(IVeskJobModel* model) {
+  if (ZuviVeduvModelClass* front = CurrentFrontModel(model)) {
+    ZuviVeduvPageCollectionClass* pages = EditedPages(model);
+    ZuviVeduvPageClass* shown = pages ? pages->currentPage() : nullptr;
+    const bool was = front->modifySelf();
+    front->setModifySelf(false);
+    front->FixUp();
+    front->setModifySelf(was);
+    if (pages) pages->setCurrentPage(shown);
+  }
+}
+
 const PageMargin* MarginOf(VeskUndoRedoEditTypeSet kind) {
   for (const PageMargin& m : kMargins)
     if (m.kind == kind) return &m;
@@ -96,6 +111,8 @@ void ZuviVeduvPageCollectionSnapshot::Reverse(IVeskJobModel* model) {
   if (!pages || p_Stream.size() == 0) return;
   // Taken as it was, modified flags included: a "No" leaves no trace.
   pages->RestoreItAsTaken(p_Stream);
+  // The library's codes, notes and pages were read back as new objects.
+  LinkIncludedLibraryItems(model);
 }
 
 // ---- the editor ---------------------------------------------------------------
@@ -177,6 +194,7 @@ void ZuviVeduvPageEditing::DeletePage() {
   command->SetUndoValue(p_Model);
   Before();
   p->RemovePage(page);
+  LinkIncludedLibraryItems(p_Model);
   p->setCurrentPage(p->numberOfPages() > 0 ? p->GetPage(1) : nullptr);
   command->SetRedoValue(p_Model);
   After();
@@ -343,6 +361,7 @@ void ZuviVeduvPageEditing::Undo() {
   p_PendingItemEdit = nullptr;
   Before();
   p_Undo.Undo(p_Model);
+  LinkIncludedLibraryItems(p_Model);
   After();
 }
 
@@ -351,6 +370,7 @@ void ZuviVeduvPageEditing::Redo() {
   p_PendingItemEdit = nullptr;
   Before();
   p_Undo.Redo(p_Model);
+  LinkIncludedLibraryItems(p_Model);
   After();
 }
 

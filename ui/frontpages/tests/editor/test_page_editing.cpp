@@ -372,6 +372,41 @@ TEST_F(PageEditing, TheOpeningSnapshotGivesTheEditedPagesBackByteForByte) {
   }
 }
 
+TEST_F(PageEditing, AfterTheOpeningSnapshotTheJobsIncludedFormsAreTheLibrarysPagesAgain) {
+  ZuviVeduvPageClass* std1 = t.library->GetPageByName(QStringLiteral("STD 1"));
+  ASSERT_TRUE(std1);
+  std1->setInclude(true);
+  t.front->UpdateSaveSTDForm(std1);
+  ASSERT_EQ(t.front->numberOfPages(), 1);
+  TController dialog;
+  editing.TakeOpeningSnapshot(dialog);
+  editing.SetSwitch(uret_FrontSnapToGrid, true);
+  dialog.Undo(&t.job);
+  // The library's pages are read back anew: the job links to those.
+  ZuviVeduvPageClass* again = t.library->GetPageByName(QStringLiteral("STD 1"));
+  ASSERT_TRUE(again);
+  ASSERT_EQ(t.front->numberOfPages(), 1);
+  EXPECT_EQ(t.front->GetPage(1), again);
+  EXPECT_EQ(t.front->GetPage(1)->name(), QStringLiteral("STD 1"));
+}
+
+TEST_F(PageEditing, DeletingAnIncludedFormLeavesTheJobWithoutItAndUndoIncludesTheNewOne) {
+  ZuviVeduvPageClass* std1 = t.library->GetPageByName(QStringLiteral("STD 1"));
+  ASSERT_TRUE(std1);
+  std1->setInclude(true);
+  t.front->UpdateSaveSTDForm(std1);
+  ASSERT_EQ(t.front->numberOfPages(), 1);
+  editing.DeletePage();
+  EXPECT_EQ(t.front->numberOfPages(), 0);
+  editing.Undo();
+  ZuviVeduvPageClass* back = t.library->GetPageByName(QStringLiteral("STD 1"));
+  ASSERT_TRUE(back);
+  ASSERT_EQ(t.front->numberOfPages(), 1);
+  EXPECT_EQ(t.front->GetPage(1), back);
+  editing.Redo();
+  EXPECT_EQ(t.front->numberOfPages(), 0);
+}
+
 TEST_F(PageEditing, ThePropertiesEditorOpensOnTheTabOfTheItemKind) {
   using T = PagePropertyTab;
   ZuviVeduvPageLayerClass* layer = Shown()->pageData()->activeLayer();
