@@ -15,7 +15,10 @@ void VeskMissingDataOpeningState::Take(VeskCommonBaseModelClass* opened, IVeskJo
   p_Members.clear();
   p_Tables.clear();
   p_OkCommand.reset();
+  p_Modified.clear();
   if (!p_Model) return;
+  // Each Update marks its members, and so the model and the job, modified.
+  for (VeskObjectClass* o = p_Model; o; o = o->parent()) p_Modified.push_back(o->modified());
   p_Model->DoBeforeUndoRedo();
   for (const auto& m : p_Model->memberList()) {
     VeskMemoryStream stream;
@@ -54,6 +57,9 @@ void VeskMissingDataOpeningState::Restore() {
     VeskMemoryStream stream(t.bytes);
     t.restore(stream);
   }
+  size_t i = 0;
+  for (VeskObjectClass* o = p_Model; o && i < p_Modified.size(); o = o->parent())
+    if (!p_Modified[i++]) o->ReSetModified();
 }
 
 void VeskMissingDataOpeningState::PushOkCommand(IVeskJobModel* jobModel, const VeskSystemDataClass* settings) {

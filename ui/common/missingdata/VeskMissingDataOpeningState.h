@@ -1,8 +1,9 @@
 #pragma once
 // What a repair form puts back when it closes without OK: each member of
 // its module model as it was on opening, found again by mark and restored
-// in place (the windows keep pointing at the same members), and the
-// libraries' tables of chosen replacements. On OK the repaired marks are
+// in place (the windows keep pointing at the same members), the libraries'
+// tables of chosen replacements, and the model and its job unmodified when
+// they were. On OK the repaired marks are
 // one command on the module window's undo stack, when the model is the one
 // in use: from any other window there is none of this model to undo.
 #include <functional>
@@ -53,5 +54,6 @@ class VeskMissingDataOpeningState {
   VeskCommonBaseModelClass* p_Model = nullptr;
   std::vector<std::pair<QString, QByteArray>> p_Members;  // mark, snapshot
   std::vector<Table> p_Tables;
+  std::vector<bool> p_Modified;  // the model's and its owners' flags
   std::unique_ptr<VeskCommonEditObjectCommand> p_OkCommand;
 };

@@ -225,6 +225,7 @@ TEST_F(ConnectUpdateMissingDataFormTest, CancelAfterUpdatesPutsBackTheMembersAnd
   EXPECT_EQ(MembersBytes(), members);
   EXPECT_EQ(MatchTablesBytes(), tables);
   EXPECT_TRUE(connect->hasMissingData());
+  EXPECT_FALSE(connect->modified()) << "nothing is left to save";
   EXPECT_EQ(connect->GetMember(1), c1) << "restored in place";
   EXPECT_EQ(VeskModuleUndoController().undoCount(), commands);
 }
