@@ -30,6 +30,7 @@
 #include "VeskLoadingSummary.h"
 #include "VeskMarkNames.h"
 #include "VeskMessageDialogs.h"
+#include "VeskMissingDataOpeningState.h"
 #include "VeskPaintBox.h"
 #include "VeskPrinters.h"
 #include "VeskReportPage.h"
@@ -386,8 +387,20 @@ int TFrameVeskLoadInputEditor::RunWindLoadDialog() {
   form.liveLoadList = &loads;
   form.locationType = m->locationType();
   form.InitialiseData(veskJob(), jobModel(), settings());
+  // Each building shown becomes the wind model's current mark and is
+  // calculated; closing without OK puts the wind model back as it was.
+  auto* job = dynamic_cast<VeskModelClass*>(jobModel());
+  VeskCommonBaseModelClass* wind = job ? job->moduleModel(jm_Wind) : nullptr;
+  VeskMemberClass* windCurrent = wind ? wind->currentMember() : nullptr;
+  VeskMissingDataOpeningState windAsOpened;
+  windAsOpened.Take(wind, jobModel(), {});
   int added = 0;
-  if (form.exec() == QDialog::Accepted) added = AddWindLoads(loads);
+  if (form.exec() == QDialog::Accepted) {
+    added = AddWindLoads(loads);
+  } else if (wind) {
+    wind->setCurrentMember(windCurrent);
+    windAsOpened.Restore();
+  }
   RefreshFloatingMarkViewerData();
   UpdateLoadButtons();
   return added;

@@ -5,8 +5,10 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTemporaryDir>
 
 #include "LoadWindowTestSupport.h"
 #include "ModalCloser.h"
@@ -177,6 +179,36 @@ TEST_F(LoadSelectWindLoadTest, TheTickedLoadsArriveAsOneUndoStepAndNoneTickedAdd
   EXPECT_EQ(e.RunWindLoadDialog(), 0);
   EXPECT_EQ(w1->numberOfLiveLoads(), 1);
   EXPECT_EQ(Steps(), 1);
+}
+
+TEST_F(LoadSelectWindLoadTest, BrowsingBuildingsAndCancellingLeavesTheWindModelAsItWas) {
+  // Showing a building makes it the wind model's current mark and
+  // calculates it while the dialog is open; Cancel puts the wind model
+  // back: its current mark, its flags and what it saves.
+  auto* second = static_cast<ViviDaviMemberClass*>(wind->CreateAndAddMember(false));
+  building->PastePropertiesTo(second, false);
+  second->setMarkName(QStringLiteral("B2"));
+  wind->setCurrentMember(building);
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString beforeFile = dir.filePath(QStringLiteral("before.3WND")), afterFile = dir.filePath(QStringLiteral("after.3WND"));
+  wind->SaveToFile(beforeFile, nullptr);
+  wind->ReSetModified();
+  Mark("W1", lt_Wall);
+  road->model()->ReSetModified();
+  bool browsed = false;
+  WhenDialogAppears<TFormVeskLoadSelectWindLoad>([&](TFormVeskLoadSelectWindLoad* d) {
+    d->lvAvaliableMarks->setCurrentRow(1);
+    browsed = wind->currentMember() == second;
+    d->btnCancel->click();
+  });
+  EXPECT_EQ(Editor().RunWindLoadDialog(), 0);
+  EXPECT_TRUE(browsed);
+  EXPECT_EQ(wind->currentMember(), building);
+  EXPECT_FALSE(wind->modified());
+  EXPECT_FALSE(road->model()->modified());
+  wind->SaveToFile(afterFile, nullptr);
+  EXPECT_EQ(FileState(afterFile).first, FileState(beforeFile).first);
 }
 
 TEST_F(LoadSelectWindLoadTest, WithoutAWindBuildingTheButtonIsDisabled) {
