@@ -345,7 +345,7 @@ void VeskBracingFloorDataClass::Calculate(const VeskSystemDataClass* systemData)
       // Braced when the walls both resist the twist about the node and carry
       // the racking force itself: rotation alone passes a node on the centre
       // line of a floor with too little bracing.
-      results[direction].push_back({C >= M && R - P <= ForceTolerance, C - M, R - P});
+      results[direction].push_back({C >= M && R - P <= kBracingForceTolerance, C - M, R - P});
 
       // Panel forces: the torsional share k d M / sum k d^2 = rating x d /
       // dmax x M / C, and the direct share rating x |cos A| (|sin A|) x R / P.

@@ -30,6 +30,10 @@ class QObject;
 class TVeskPaintBox;
 class VeskCADDataClass;
 
+// A racking shortfall this small (kN) is rounding, not a shortfall: the
+// floor's check and what it prints agree on it.
+constexpr double kBracingForceTolerance = 1e-6;
+
 // PrinterName and PaperSize are written only when they differ from their
 // defaults ignoring case; FloorLevel is read as a real and rounded.
 #define VESK_FIELDS_VeskBracingFloorData(X)                                          \

@@ -27,7 +27,7 @@ BracingDirectionResult BracingDirectionResultOf(double forceRequired, double bra
     // A direction the calculation did not reach is never shown as sufficient.
     r.first = QStringLiteral("Bracing not checked");
     r.red = true;
-  } else if (forceRequired <= 0) {
+  } else if (forceRequired <= kBracingForceTolerance) {
     r.first = QStringLiteral("Bracing sufficient to resist Wind Force");
     r.third = QStringLiteral("Applied = ") + BracingResultNumber(bracingRequired, 2) + QStringLiteral(" kN, Specified = ") +
               BracingResultNumber(std::fabs(forceRequired) + bracingRequired, 2) + QStringLiteral(" kN");

@@ -38,6 +38,9 @@ TEST_F(BracingPrintRules, DirectionsReadSufficientInBlackOrMoreRequiredInRed) {
       {0.0, 4.0, false, "Bracing sufficient to resist Wind Force", "Applied = 4.00 kN, Specified = 4.00 kN", false},
       {3.04, 9.0, false, "3.0 kN more Bracing required", "", true},
       {0.25, 1.0, true, "0.3 kN more Bracing required", "", true},
+      // Within the check's tolerance the floor passes, and so does the line.
+      {5e-7, 6.0, true, "Bracing sufficient to resist Wind Force", "Applied = 6.00 kN, Specified = 6.00 kN", false},
+      {2e-6, 6.0, true, "0.0 kN more Bracing required", "", true},
       {nan, 9.0, true, "Bracing not checked", "", true},
       {-1.0, std::numeric_limits<double>::infinity(), false, "Bracing not checked", "", true},
   };
