@@ -60,6 +60,37 @@ struct VeskFixedText {
   }
 };
 
+// A text kept at its own length in memory and cut exactly as
+// VeskFixedText<N> cuts it, for records that write a VeskFixedText<N>: a
+// short or shared text then costs no N + 1 elements in every object.
+template <std::size_t N>
+class VeskShortText {
+ public:
+  static constexpr std::size_t MaxLength = N;
+
+  void Assign(const QString& Text) {
+    // A text that fits is shared, not copied; one that does not is cut.
+    if (std::size_t(Text.size()) <= N && !Text.contains(QChar(0)))
+      p_Text = Text;
+    else
+      p_Text = VeskFixedText<N>(Text).ToString();
+  }
+  VeskShortText& operator=(const QString& Text) {
+    Assign(Text);
+    return *this;
+  }
+  std::size_t Length() const { return std::size_t(p_Text.size()); }
+  bool IsEmpty() const { return p_Text.isEmpty(); }
+  void Clear() { p_Text = QString(); }
+  QString ToString() const { return p_Text; }
+  VeskFixedText<N> ToFixedText() const { return VeskFixedText<N>(p_Text); }
+
+  friend bool operator==(const VeskShortText& A, const VeskShortText& B) { return A.p_Text == B.p_Text; }
+
+ private:
+  QString p_Text;
+};
+
 using str15 = VeskFixedText<15>;
 using str16 = VeskFixedText<16>;
 using str20 = VeskFixedText<20>;

@@ -47,23 +47,9 @@ bool TakeSnapshotConstruction(const VeskObjectClass* parent) {
 
 VeskObjectClass::VeskObjectClass(VeskObjectClass* parent)
     : p_FillingFromSnapshot(TakeSnapshotConstruction(parent)), p_Parent(parent) {
-  ResetRecordBytes(saveData, [this](VeskObjectSaveDataType& r) {
-    const VeskObjectSaveDataType d;
-    r.recordSize = d.recordSize;
-    r.Name = d.Name;
-    r.SaveNumber = d.SaveNumber;
-    r.Modified = d.Modified;
-    r.JustModified = d.JustModified;
-    r.Calculated = d.Calculated;
-    r.Selected = d.Selected;
-    r.Visible = d.Visible;
-    r.Process = d.Process;
-    r.ModifySelf = d.ModifySelf;
-    r.ModifyParent = d.ModifyParent;
-    // Here the defaults are the base's own (an empty name, as the record
-    // starts); classes with others apply them with ApplyDefaultNameAndColor.
-    r.Color = VeskObjectClass::GetDefaultColor();
-  });
+  // Here the defaults are the base's own (an empty name, as the record
+  // starts); classes with others apply them with ApplyDefaultNameAndColor.
+  saveData.Color = VeskObjectClass::GetDefaultColor();
 }
 
 namespace {
@@ -200,7 +186,22 @@ void VeskObjectClass::SaveIt(VeskMemoryStream& stream) {
   RenumberComponents();
   SaveItObjects(stream);
   StoreSaveData();
-  WriteSaveRecord(stream, saveData);
+  VeskObjectSaveRecord record;
+  ResetRecordBytes(record, [this](VeskObjectSaveRecord& r) {
+    const VeskObjectSaveDataType& d = saveData;
+    r.Name = d.Name.ToFixedText();
+    r.SaveNumber = d.SaveNumber;
+    r.Modified = d.Modified;
+    r.JustModified = d.JustModified;
+    r.Calculated = d.Calculated;
+    r.Color = d.Color;
+    r.Selected = d.Selected;
+    r.Visible = d.Visible;
+    r.Process = d.Process;
+    r.ModifySelf = d.ModifySelf;
+    r.ModifyParent = d.ModifyParent;
+  });
+  WriteSaveRecord(stream, record);
 }
 
 void VeskObjectClass::SaveItObjects(VeskMemoryStream& stream) { stream.WriteInt32(0); }
@@ -228,7 +229,20 @@ void VeskObjectClass::RestoreIt(VeskObjectClass* parent, VeskMemoryStream& strea
     }
   }
   p_FillingFromSnapshot = false;
-  ReadSaveRecord(stream, saveData, "VeskObjectClass");
+  VeskObjectSaveRecord record;
+  ReadSaveRecord(stream, record, "VeskObjectClass");
+  VeskObjectSaveDataType& d = saveData;
+  d.Name.Assign(record.Name.ToString());
+  d.SaveNumber = record.SaveNumber;
+  d.Modified = record.Modified;
+  d.JustModified = record.JustModified;
+  d.Calculated = record.Calculated;
+  d.Color = record.Color;
+  d.Selected = record.Selected;
+  d.Visible = record.Visible;
+  d.Process = record.Process;
+  d.ModifySelf = record.ModifySelf;
+  d.ModifyParent = record.ModifyParent;
 }
 
 void VeskObjectClass::RestoreItUndoRedo(VeskMemoryStream& stream) {

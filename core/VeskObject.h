@@ -49,8 +49,24 @@ using TColor = std::int32_t;  // 0x00BBGGRR
     return info;                                                                 \
   }
 
-#pragma pack(push, 4)
+// What every object keeps; its snapshot record below holds the same
+// fields with the name as a fixed text of 80 characters.
 struct VeskObjectSaveDataType {
+  VeskShortText<80> Name;
+  std::int32_t SaveNumber = 0;
+  TColor Color = 0;
+  bool Modified = false;
+  bool JustModified = false;
+  bool Calculated = false;
+  bool Selected = false;
+  bool Visible = true;
+  bool Process = false;
+  bool ModifySelf = true;
+  bool ModifyParent = true;
+};
+
+#pragma pack(push, 4)
+struct VeskObjectSaveRecord {
   std::int32_t recordSize = 0;
   str80 Name{};
   std::int32_t SaveNumber = 0;

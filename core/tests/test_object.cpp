@@ -281,11 +281,11 @@ TEST_F(ObjectTest, SnapshotOfAnObjectWithoutChildrenIsIdZeroRecord) {
   VeskObjectClass o(nullptr);
   VeskMemoryStream s;
   o.SaveIt(s);
-  ASSERT_EQ(s.size(), qsizetype(8 + sizeof(VeskObjectSaveDataType)));
+  ASSERT_EQ(s.size(), qsizetype(8 + sizeof(VeskObjectSaveRecord)));
   s.Seek(0);
   EXPECT_EQ(s.ReadInt32(), VeskObjectClass::GetClassID(VeskObjectClass::StaticClassInfo()));
   EXPECT_EQ(s.ReadInt32(), 0);
-  EXPECT_EQ(s.ReadInt32(), std::int32_t(sizeof(VeskObjectSaveDataType)));
+  EXPECT_EQ(s.ReadInt32(), std::int32_t(sizeof(VeskObjectSaveRecord)));
 }
 
 // An owner whose every snapshot carries its part: one a snapshot fills makes
@@ -369,7 +369,7 @@ TEST_F(ObjectTest, TamperedRecordSizeRaisesEDBBlobSizeNamingTheClass) {
   };
   const qsizetype model = sizeof(TestModelSaveDataType);
   const qsizetype base = sizeof(VeskBaseModelSaveDataType);
-  const qsizetype object = sizeof(VeskObjectSaveDataType);
+  const qsizetype object = sizeof(VeskObjectSaveRecord);
   const Case cases[] = {
       {"TestModelClass", model},
       {"VeskBaseModelClass", model + base},
