@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <QStringView>
 #include <cstddef>
 
 // Fixed-length text types: zero-terminated UTF-16 arrays of N + 1 elements that
@@ -60,37 +61,6 @@ struct VeskFixedText {
   }
 };
 
-// A text kept at its own length in memory and cut exactly as
-// VeskFixedText<N> cuts it, for records that write a VeskFixedText<N>: a
-// short or shared text then costs no N + 1 elements in every object.
-template <std::size_t N>
-class VeskShortText {
- public:
-  static constexpr std::size_t MaxLength = N;
-
-  void Assign(const QString& Text) {
-    // A text that fits is shared, not copied; one that does not is cut.
-    if (std::size_t(Text.size()) <= N && !Text.contains(QChar(0)))
-      p_Text = Text;
-    else
-      p_Text = VeskFixedText<N>(Text).ToString();
-  }
-  VeskShortText& operator=(const QString& Text) {
-    Assign(Text);
-    return *this;
-  }
-  std::size_t Length() const { return std::size_t(p_Text.size()); }
-  bool IsEmpty() const { return p_Text.isEmpty(); }
-  void Clear() { p_Text = QString(); }
-  QString ToString() const { return p_Text; }
-  VeskFixedText<N> ToFixedText() const { return VeskFixedText<N>(p_Text); }
-
-  friend bool operator==(const VeskShortText& A, const VeskShortText& B) { return A.p_Text == B.p_Text; }
-
- private:
-  QString p_Text;
-};
-
 using str15 = VeskFixedText<15>;
 using str16 = VeskFixedText<16>;
 using str20 = VeskFixedText<20>;
@@ -109,6 +79,61 @@ using Str1000 = VeskFixedText<1000>;
 // (compared exactly).
 template <std::size_t N>
 bool VeskStoreText(VeskFixedText<N>& field, const QString& value) {
+  const QString cut = value.left(qsizetype(N));
+  if (cut == field.ToString()) return false;
+  field.Assign(cut);
+  return true;
+}
+
+// A text of a record held in memory at its own length (see VeskCutText.h
+// for the records' memory twins), cut on assignment exactly as the fixed
+// array would cut it.
+template <std::size_t N>
+struct VeskCutText {
+  static constexpr std::size_t MaxLength = N;
+
+  VeskCutText() = default;
+  // Defaults are written as fixed texts in the record's field list.
+  VeskCutText(const VeskFixedText<N>& text) : p_Text(text.ToString()) {}  // NOLINT(google-explicit-constructor)
+  explicit VeskCutText(const QString& text) { Assign(text); }
+
+  // The fixed array's cut: N code units, less a high surrogate left last,
+  // and nothing from the first U+0000 on (the array's reader stops there).
+  void Assign(const QString& text) {
+    qsizetype n = text.size();
+    if (n > qsizetype(N)) {
+      n = qsizetype(N);
+      if (n > 0 && text.at(n - 1).isHighSurrogate()) --n;
+    }
+    const qsizetype zero = QStringView(text).left(n).indexOf(QChar(0));
+    if (zero >= 0) n = zero;
+    if (n == text.size())
+      p_Text = text;
+    else
+      p_Text = text.left(n);
+  }
+  VeskCutText& operator=(const QString& text) {
+    Assign(text);
+    return *this;
+  }
+
+  std::size_t Length() const { return std::size_t(p_Text.size()); }
+  bool IsEmpty() const { return p_Text.isEmpty(); }
+  void Clear() { p_Text.clear(); }
+  QString ToString() const { return p_Text; }
+  const QString& text() const { return p_Text; }
+
+  void ToFixed(VeskFixedText<N>& fixed) const { fixed.Assign(p_Text); }
+
+  friend bool operator==(const VeskCutText& a, const VeskCutText& b) { return a.p_Text == b.p_Text; }
+
+ private:
+  QString p_Text;
+};
+
+// As VeskStoreText of the fixed field: true when the text, cut, changed.
+template <std::size_t N>
+bool VeskStoreText(VeskCutText<N>& field, const QString& value) {
   const QString cut = value.left(qsizetype(N));
   if (cut == field.ToString()) return false;
   field.Assign(cut);

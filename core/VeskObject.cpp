@@ -189,7 +189,7 @@ void VeskObjectClass::SaveIt(VeskMemoryStream& stream) {
   VeskObjectSaveRecord record;
   ResetRecordBytes(record, [this](VeskObjectSaveRecord& r) {
     const VeskObjectSaveDataType& d = saveData;
-    r.Name = d.Name.ToFixedText();
+    d.Name.ToFixed(r.Name);
     r.SaveNumber = d.SaveNumber;
     r.Modified = d.Modified;
     r.JustModified = d.JustModified;

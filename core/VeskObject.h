@@ -52,7 +52,7 @@ using TColor = std::int32_t;  // 0x00BBGGRR
 // What every object keeps; its snapshot record below holds the same
 // fields with the name as a fixed text of 80 characters.
 struct VeskObjectSaveDataType {
-  VeskShortText<80> Name;
+  VeskCutText<80> Name;
   std::int32_t SaveNumber = 0;
   TColor Color = 0;
   bool Modified = false;

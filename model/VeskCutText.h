@@ -10,64 +10,13 @@
 // declares the twin of a VESK_RECORD, VeskLoadDataDefaults() (one shared
 // default twin: copies of it share its texts), VeskLoadDataReaders() (a field
 // table that reads attributes straight into the twin) and ToSaveRecord /
-// FromSaveRecord between the two.
+// FromSaveRecord between the two. The text type itself, VeskCutText<N>,
+// sits beside VeskFixedText in the core.
 #include <QString>
 #include <cstddef>
 #include <vector>
 
 #include "VeskFieldTable.h"
-
-template <std::size_t N>
-struct VeskCutText {
-  static constexpr std::size_t MaxLength = N;
-
-  VeskCutText() = default;
-  // Defaults are written as fixed texts in the record's field list.
-  VeskCutText(const VeskFixedText<N>& text) : p_Text(text.ToString()) {}  // NOLINT(google-explicit-constructor)
-  explicit VeskCutText(const QString& text) { Assign(text); }
-
-  // The fixed array's cut: N code units, less a high surrogate left last,
-  // and nothing from the first U+0000 on (the array's reader stops there).
-  void Assign(const QString& text) {
-    qsizetype n = text.size();
-    if (n > qsizetype(N)) {
-      n = qsizetype(N);
-      if (n > 0 && text.at(n - 1).isHighSurrogate()) --n;
-    }
-    const qsizetype zero = QStringView(text).left(n).indexOf(QChar(0));
-    if (zero >= 0) n = zero;
-    if (n == text.size())
-      p_Text = text;
-    else
-      p_Text = text.left(n);
-  }
-  VeskCutText& operator=(const QString& text) {
-    Assign(text);
-    return *this;
-  }
-
-  std::size_t Length() const { return std::size_t(p_Text.size()); }
-  bool IsEmpty() const { return p_Text.isEmpty(); }
-  void Clear() { p_Text.clear(); }
-  QString ToString() const { return p_Text; }
-  const QString& text() const { return p_Text; }
-
-  void ToFixed(VeskFixedText<N>& fixed) const { fixed.Assign(p_Text); }
-
-  friend bool operator==(const VeskCutText& a, const VeskCutText& b) { return a.p_Text == b.p_Text; }
-
- private:
-  QString p_Text;
-};
-
-// As VeskStoreText of the fixed field: true when the text, cut, changed.
-template <std::size_t N>
-bool VeskStoreText(VeskCutText<N>& field, const QString& value) {
-  const QString cut = value.left(qsizetype(N));
-  if (cut == field.ToString()) return false;
-  field.Assign(cut);
-  return true;
-}
 
 // A multi-line text (notes): written with its line breaks as "@&".
 template <std::size_t N>
