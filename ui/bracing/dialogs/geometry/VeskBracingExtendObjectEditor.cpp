@@ -49,6 +49,8 @@ void TFormVeskBracingExtendObjectEditor::Build() {
   for (int end = 0; end < 2; ++end) {
     auto* g = new QGroupBox(end == 0 ? QStringLiteral(" Start ") : QStringLiteral(" End "), PanelMain);
     auto* grid = new QGridLayout(g);
+    // Room for the bold captions of the focused entry.
+    grid->setColumnMinimumWidth(2, 45);
     grid->addWidget(new QLabel(QStringLiteral(" Current position "), g), 0, 0, 1, 2);
     grid->addWidget(new QLabel(QStringLiteral(" New position "), g), 0, 2, 1, 2);
     const QString stem = end == 0 ? QStringLiteral("Start") : QStringLiteral("End");
@@ -100,8 +102,15 @@ void TFormVeskBracingExtendObjectEditor::Build() {
   pbMain->box().OnPaint = [this](TVeskPaintBox*) { Paint(); };
   v->addWidget(pbMain, 1);
   for (TVeskCalcEdit* e : {ebIExtension, ebJExtension}) {
-    connect(e, &QLineEdit::textEdited, this, [this, e] { Entered(e, e == ebIExtension ? p_DStart : p_DEnd); });
-    connect(e, &QLineEdit::editingFinished, this, [e] { e->SetValueSilently(e->value()); });
+    // In 3D the entries are plain numbers.
+    connect(e, &QLineEdit::textEdited, this, [this, e] {
+      (e == ebIExtension ? p_DStart : p_DEnd) = p_Values.Typed(e, p_Global);
+      Compute();
+    });
+    connect(e, &QLineEdit::editingFinished, this, [this, e] {
+      (e == ebIExtension ? p_DStart : p_DEnd) = p_Values.Leave(e, p_Global);
+      Compute();
+    });
   }
   resize(640, p_Global ? 420 : 560);
 }
@@ -131,8 +140,8 @@ void TFormVeskBracingExtendObjectEditor::InitialiseControls() {
   }
   MarkEnds(true);
   ebCurrentLength->setText(GeometryWholeText(p_Length));
-  ebIExtension->SetValueSilently(0);
-  ebJExtension->SetValueSilently(0);
+  p_Values.Hold(ebIExtension, 0);
+  p_Values.Hold(ebJExtension, 0);
   p_DStart = p_DEnd = 0;
   const TPoint3D ends[2] = {p_Start, p_End};
   for (int end = 0; end < 2; ++end) {
@@ -148,17 +157,6 @@ void TFormVeskBracingExtendObjectEditor::InitialiseControls() {
   if (const VeskSystemDataClass* s = veskSystemData()) pbMain->box().setColor(s->systemData.BackgroundColour);
   pbMain->setVisible(!p_Global);
   p_Initialised = true;
-  Compute();
-}
-
-void TFormVeskBracingExtendObjectEditor::Entered(TVeskCalcEdit* edit, double& working) {
-  if (p_Global) {
-    // Plain numbers here, through the suite's one reader.
-    double v = 0;
-    if (ReadVeskNumber(edit->text(), v) && edit->Evaluate()) working = edit->value();
-  } else if (edit->Evaluate()) {
-    working = edit->value();
-  }
   Compute();
 }
 

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 
 #include "VeskBaseEditor.h"
+#include "VeskGeometryDialogFields.h"
 #include "VeskGeometryTypes.h"
 #include "VeskObjectLink.h"
 #include "VeskPlanGeometryDialogRules.h"
@@ -59,7 +60,6 @@ class TFormVeskBracingExtendObjectEditor : public TFormVeskBaseEditor {
  private:
   void Build();
   VeskBracingModelClass* model() const;
-  void Entered(TVeskCalcEdit* edit, double& working);
   void Compute();
   void Paint();
   void MarkEnds(bool on);
@@ -71,6 +71,7 @@ class TFormVeskBracingExtendObjectEditor : public TFormVeskBaseEditor {
   TPoint3D p_Start{}, p_End{};
   double p_Length = 0;
   double p_DStart = 0, p_DEnd = 0;
+  GeometryEntryValues p_Values;
   VeskExtendedEnds p_Ends;
   TPoint3D p_IOffset{}, p_JOffset{};
   bool p_IMove = false, p_JMove = false;

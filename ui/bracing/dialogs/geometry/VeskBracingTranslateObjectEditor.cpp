@@ -69,6 +69,9 @@ void TFormVeskBracingTranslateObjectEditor::Build() {
   auto* middle = new QHBoxLayout;
   auto* offsets = new QGroupBox(QStringLiteral(" Translate offset "), PanelMain);
   auto* og = new QGridLayout(offsets);
+  // Room for the bold captions of the focused entry.
+  og->setColumnMinimumWidth(0, 80);
+  og->setColumnMinimumWidth(2, 45);
   auto* focus = new TVeskFocusLabels(this, [this] {
     const VeskSystemDataClass* s = veskSystemData();
     return s && s->systemData.ShowFocusColor;
@@ -140,12 +143,18 @@ void TFormVeskBracingTranslateObjectEditor::Build() {
 
   for (TVeskCalcEdit* e : {ebOffsetX, ebOffsetY, ebOffsetZ, ebDistance}) {
     if (!e) continue;
-    connect(e, &QLineEdit::textEdited, this, [this, e] {
-      double& working = e == ebOffsetX ? p_Entries.x : e == ebOffsetY ? p_Entries.y : e == ebOffsetZ ? p_Z : p_Entries.distance;
-      Entered(e, working);
+    auto working = [this, e]() -> double& {
+      return e == ebOffsetX ? p_Entries.x : e == ebOffsetY ? p_Entries.y : e == ebOffsetZ ? p_Z : p_Entries.distance;
+    };
+    connect(e, &QLineEdit::textEdited, this, [this, e, working] {
+      working() = p_Values.Typed(e, false);
+      Compute();
     });
     // Leaving shows the value held, whole millimetres.
-    connect(e, &QLineEdit::editingFinished, this, [e] { e->SetValueSilently(e->value()); });
+    connect(e, &QLineEdit::editingFinished, this, [this, e, working] {
+      working() = p_Values.Leave(e, false);
+      Compute();
+    });
   }
   connect(chbMovePerpendicular, &QCheckBox::clicked, this, [this] {
     ApplyPerpendicularState();
@@ -187,11 +196,11 @@ void TFormVeskBracingTranslateObjectEditor::InitialiseControls() {
     const auto& d = bracing->bracingData;
     chbMoveI->setChecked(d.MoveIToNew);
     chbMoveJ->setChecked(d.MoveJToNew);
-    ebOffsetX->SetValueSilently(d.OffsetX);
-    ebOffsetY->SetValueSilently(d.OffsetY);
+    p_Values.Hold(ebOffsetX, d.OffsetX);
+    p_Values.Hold(ebOffsetY, d.OffsetY);
     (d.MoveUp ? rbUp : rbDown)->setChecked(true);
     (d.MoveLeft ? rbLeft : rbRight)->setChecked(true);
-    ebDistance->SetValueSilently(d.PerpendicularDistance);
+    p_Values.Hold(ebDistance, d.PerpendicularDistance);
   }
   gbEnd->setVisible(!point);
   chbMoveI->setVisible(!point);
@@ -233,18 +242,13 @@ void TFormVeskBracingTranslateObjectEditor::InitialiseControls() {
         w->setEnabled(false);
   }
   // What the fields show is what the object moves by.
-  p_Entries.x = ebOffsetX->value();
-  p_Entries.y = ebOffsetY->value();
-  p_Entries.distance = ebDistance->value();
-  p_Z = ebOffsetZ ? ebOffsetZ->value() : 0;
+  p_Entries.x = p_Values.held(ebOffsetX);
+  p_Entries.y = p_Values.held(ebOffsetY);
+  p_Entries.distance = p_Values.held(ebDistance);
+  p_Z = 0;
   if (const VeskSystemDataClass* s = veskSystemData()) pbMain->box().setColor(s->systemData.BackgroundColour);
   p_Initialised = true;
   if (!p_Global) ApplyPerpendicularState();
-  Compute();
-}
-
-void TFormVeskBracingTranslateObjectEditor::Entered(TVeskCalcEdit* edit, double& working) {
-  if (edit->Evaluate()) working = edit->value();
   Compute();
 }
 
@@ -256,8 +260,8 @@ void TFormVeskBracingTranslateObjectEditor::ApplyPerpendicularState() {
   gbUpDown->setVisible(!on);
   // Back to typed offsets: they are what X and Y show now.
   if (!on) {
-    p_Entries.x = ebOffsetX->value();
-    p_Entries.y = ebOffsetY->value();
+    p_Entries.x = p_Values.held(ebOffsetX);
+    p_Entries.y = p_Values.held(ebOffsetY);
   }
 }
 
@@ -277,8 +281,8 @@ void TFormVeskBracingTranslateObjectEditor::Compute() {
     p_Entries.perpendicular = chbMovePerpendicular->isChecked();
     p_Offset = TranslateOffset(p_Entries);
     if (p_Entries.perpendicular) {
-      ebOffsetX->SetValueSilently(p_Offset.x());
-      ebOffsetY->SetValueSilently(p_Offset.y());
+      p_Values.Hold(ebOffsetX, p_Offset.x());
+      p_Values.Hold(ebOffsetY, p_Offset.y());
     }
   }
   ShowPositions();

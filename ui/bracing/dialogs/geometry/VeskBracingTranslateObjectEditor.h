@@ -13,6 +13,7 @@
 #include <QRadioButton>
 
 #include "VeskBaseEditor.h"
+#include "VeskGeometryDialogFields.h"
 #include "VeskGeometryTypes.h"
 #include "VeskObjectLink.h"
 #include "VeskPlanGeometryDialogRules.h"
@@ -75,8 +76,6 @@ class TFormVeskBracingTranslateObjectEditor : public TFormVeskBaseEditor {
   void Build();
   VeskBracingModelClass* model() const;
   bool isPoint() const;
-  // An entry evaluated into its working value; an error leaves it.
-  void Entered(TVeskCalcEdit* edit, double& working);
   void ApplyPerpendicularState();
   void Compute();
   void ShowPositions();
@@ -89,6 +88,7 @@ class TFormVeskBracingTranslateObjectEditor : public TFormVeskBaseEditor {
   VeskBracingModelClass* p_Model = nullptr;
   // The object's global ends (a point: both the point).
   TPoint3D p_Start{}, p_End{};
+  GeometryEntryValues p_Values;
   VeskTranslateEntries p_Entries;
   double p_Z = 0;
   QPointF p_Offset;
