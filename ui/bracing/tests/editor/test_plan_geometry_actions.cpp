@@ -15,6 +15,8 @@
 #include "VeskBracingSpanGroup.h"
 #include "VeskBracingSystemData.h"
 #include "VeskBracingWallData.h"
+#include "VeskBracingWallEdge.h"
+#include "VeskBracingWallHeight.h"
 #include "VeskDraftNode.h"
 #include "VeskDraftSpan.h"
 #include "VeskDrawingPlane.h"
@@ -292,6 +294,28 @@ TEST(PlanGeometryActionsTest, EachEditIsOneCommandUndoneByteForByte) {
          p.plan->setMirrorItem(p.wall);
        },
        [](GeometryPlan& p) { return p.actions.Mirror(det_DraftSpan, true); }, uret_BracingModel},
+      {"mirror by moving",
+       [](GeometryPlan& p) {
+         p.SelectSpans({2});
+         p.plan->setMirrorItem(p.wall);
+       },
+       [](GeometryPlan& p) { return p.actions.Mirror(det_DraftSpan, false); }, uret_BracingModel},
+      {"swap span ends", [](GeometryPlan& p) { p.SelectSpans({1}); },
+       [](GeometryPlan& p) { return p.actions.SwapEnds(det_DraftSpan); }, uret_BracingModel},
+      {"intersect: a point at the crossing", [](GeometryPlan& p) { p.SelectSpans({2}); },
+       [](GeometryPlan& p) { return p.actions.ExtendTo(p.Span(2), p.Span(3), eot_Intersect); }, uret_BracingModel},
+      {"break a span", [](GeometryPlan& p) { p.SelectSpans({1}); },
+       [](GeometryPlan& p) {
+         SelectPointDataType at;
+         at.StartPoint = {1000, 0, -2000};
+         return p.actions.Break(det_DraftSpan, at);
+       },
+       uret_BracingModel},
+      {"translate the wall", [](GeometryPlan& p) { p.SelectWall(); },
+       [](GeometryPlan& p) {
+         return p.actions.Translate(p.wall, VeskPlanGeometryActions::PlaneVector(*p.plane, 0, 300), true, true, false);
+       },
+       uret_BracingModel},
       {"send to back", [](GeometryPlan& p) { p.SelectSpans({3}); },
        [](GeometryPlan& p) { return p.actions.SendToBack(); }, uret_BracingModel},
   };
@@ -381,6 +405,39 @@ TEST(PlanGeometryActionsTest, WhatEachEditMoves) {
     EXPECT_EQ(p.state.selectedItem(pik_DraftSpan), 3);
     EXPECT_NEAR(p.Span(3)->spanLength(), 3000, 0.01);
   }
+}
+
+// The front-out top of the wall (0,0,0)-(3600,0,0) raised to a roof plane
+// through the line (0,2400,-1000)-(3600,3000,-1000) level across the wall:
+// 2400 at x = 0 and 2400 + 600 = 3000 at x = 3600; the inner face keeps
+// 2400. One command; a plane below the wall changes nothing, records none.
+TEST(PlanGeometryActionsTest, TopWallHeightMeetsASlopedPlane) {
+  GeometryPlan p;
+  auto* line = p.plan->CreateAndAddConstructionSpan(DrawnLine({0, 2400, -1000}, {3600, 3000, -1000}, true));
+  VeskDrawingPlaneClass* roof = p.plan->AddPlaneForObject1(line, {0, 0, 1}, true, false);
+  ASSERT_TRUE(roof);
+  p.SelectWall();
+  const QString before = PlanXml(*p.plan);
+  p.plan->setCurrentDrawingPlane(roof);
+  ASSERT_TRUE(p.actions.TopWallHeight(wpt_FrontOut));
+  EXPECT_EQ(p.undo.undoCount(), 1);
+  const auto* top = p.wall->outWallHeight()->topEdge();
+  EXPECT_EQ(std::min(top->startHeight(), top->endHeight()), 2400);
+  EXPECT_EQ(std::max(top->startHeight(), top->endHeight()), 3000);
+  EXPECT_EQ(p.wall->inWallHeight()->topEdge()->startHeight(), 2400);
+  EXPECT_EQ(p.state.selectedItem(pik_Wall), -1);
+  p.undo.Undo(&p.job);
+  p.plan->setCurrentDrawingPlane(p.plan->GetDrawingPlane(1));
+  EXPECT_TRUE(PlanXml(*p.plan) == before);
+
+  GeometryPlan q;
+  q.SelectWall();
+  q.plane->setOrigin({0, -100, 0});
+  q.plan->setCurrentDrawingPlane(q.plane);
+  const QString below = PlanXml(*q.plan);
+  EXPECT_FALSE(q.actions.TopWallHeight(wpt_FrontOut));
+  EXPECT_EQ(q.undo.undoCount(), 0);
+  EXPECT_TRUE(PlanXml(*q.plan) == below);
 }
 
 // Refusals: told, no command, the plan as it was. A break that leaves a
