@@ -40,6 +40,18 @@ struct Busy {
 
 bool Accepted(int result) { return result == QDialog::Accepted; }
 
+// The current item of the kind, unless it is a framing span the guard
+// refuses for the verb (told).
+VeskObjectClass* GuardedItem(VeskPlanGeometryActions& g, const VeskBracingModelClass* m, DraftElementTypeSet kind,
+                             SpanEditVerb verb) {
+  VeskObjectClass* item = g.CurrentItem(kind);
+  if (!m || !item || kind != det_DraftSpan) return item;
+  const QString refused = SpanEditRefusal(*m, verb);
+  if (refused.isEmpty()) return item;
+  ShowErrorMessage(refused);
+  return nullptr;
+}
+
 }  // namespace
 
 VeskPlanGeometryActions& TFrameVeskCommonDraftInputEditor::geometryActions() {
@@ -188,16 +200,10 @@ void TFrameVeskCommonDraftInputEditor::BuildGeometryActions() {
 void TFrameVeskCommonDraftInputEditor::TranslateItem(DraftElementTypeSet kind, bool in3D) {
   VeskPlanGeometryActions& g = geometryActions();
   VeskBracingModelClass* m = GetBracingModel();
-  VeskObjectClass* item = g.CurrentItem(kind);
   VeskDrawingPlaneClass* plane = GetCurrentDrawingPlane();
-  if (!m || !item || (!in3D && !plane)) return;
-  if (kind == det_DraftSpan) {
-    const QString refused = SpanEditRefusal(*m, SpanEditVerb::Translated);
-    if (!refused.isEmpty()) {
-      ShowErrorMessage(refused);
-      return;
-    }
-  }
+  if (!m || (!in3D && !plane)) return;
+  VeskObjectClass* item = GuardedItem(g, m, kind, SpanEditVerb::Translated);
+  if (!item) return;
   std::unique_ptr<TFormVeskBracingTranslateObjectEditor> dialog =
       in3D ? std::make_unique<TFormVeskBracingTranslateObject3DEditor>(window())
            : std::make_unique<TFormVeskBracingTranslateObjectEditor>(window());
@@ -220,16 +226,10 @@ void TFrameVeskCommonDraftInputEditor::TranslateItem(DraftElementTypeSet kind, b
 void TFrameVeskCommonDraftInputEditor::ExtendItem(DraftElementTypeSet kind, bool in3D) {
   VeskPlanGeometryActions& g = geometryActions();
   VeskBracingModelClass* m = GetBracingModel();
-  VeskObjectClass* item = g.CurrentItem(kind);
   VeskDrawingPlaneClass* plane = GetCurrentDrawingPlane();
-  if (!m || !item || (!in3D && !plane)) return;
-  if (kind == det_DraftSpan) {
-    const QString refused = SpanEditRefusal(*m, SpanEditVerb::Extended);
-    if (!refused.isEmpty()) {
-      ShowErrorMessage(refused);
-      return;
-    }
-  }
+  if (!m || (!in3D && !plane)) return;
+  VeskObjectClass* item = GuardedItem(g, m, kind, SpanEditVerb::Extended);
+  if (!item) return;
   std::unique_ptr<TFormVeskBracingExtendObjectEditor> dialog =
       in3D ? std::make_unique<TFormVeskBracingExtendObject3DEditor>(window())
            : std::make_unique<TFormVeskBracingExtendObjectEditor>(window());
@@ -250,18 +250,10 @@ void TFrameVeskCommonDraftInputEditor::ExtendItem(DraftElementTypeSet kind, bool
 // ---- the armed modes ----
 
 void TFrameVeskCommonDraftInputEditor::ArmExtendTo(DraftElementTypeSet kind, ExtendObjectTypeSet type) {
-  VeskPlanGeometryActions& g = geometryActions();
   VeskBracingModelClass* m = GetBracingModel();
-  VeskObjectClass* item = g.CurrentItem(kind);
+  VeskObjectClass* item = GuardedItem(geometryActions(), m, kind,
+                                      type == eot_Intersect ? SpanEditVerb::Intersected : SpanEditVerb::Extended);
   if (!m || !item) return;
-  if (kind == det_DraftSpan) {
-    const QString refused =
-        SpanEditRefusal(*m, type == eot_Intersect ? SpanEditVerb::Intersected : SpanEditVerb::Extended);
-    if (!refused.isEmpty()) {
-      ShowErrorMessage(refused);
-      return;
-    }
-  }
   // The items extended are marked: the pick passes over them.
   m->SetSelectedProcess(kind);
   p_Pointer.ArmExtend(item, type);

@@ -41,27 +41,15 @@ void TFormVeskBracingExtendObjectEditor::Build() {
   auto* v = new QVBoxLayout(PanelMain);
   auto* top = new QHBoxLayout;
   const int axes = p_Global ? 3 : 2;
-  const char* axis[3] = {"X", "Y", "Z"};
   auto* focus = new TVeskFocusLabels(this, [this] {
     const VeskSystemDataClass* s = veskSystemData();
     return s && s->systemData.ShowFocusColor;
   });
   for (int end = 0; end < 2; ++end) {
     auto* g = new QGroupBox(end == 0 ? QStringLiteral(" Start ") : QStringLiteral(" End "), PanelMain);
-    auto* grid = new QGridLayout(g);
+    QGridLayout* grid = GeometryEndPositions(g, end, axes, ebCurrent[end], ebNew[end]);
     // Room for the bold captions of the focused entry.
     grid->setColumnMinimumWidth(2, 45);
-    grid->addWidget(new QLabel(QStringLiteral(" Current position "), g), 0, 0, 1, 2);
-    grid->addWidget(new QLabel(QStringLiteral(" New position "), g), 0, 2, 1, 2);
-    const QString stem = end == 0 ? QStringLiteral("Start") : QStringLiteral("End");
-    for (int a = 0; a < axes; ++a) {
-      grid->addWidget(new QLabel(QLatin1String(axis[a]), g), a + 1, 0);
-      ebCurrent[end][a] = GeometryReadOnlyField(g, QStringLiteral("ebCurrent") + stem + QLatin1String(axis[a]));
-      grid->addWidget(ebCurrent[end][a], a + 1, 1);
-      grid->addWidget(new QLabel(QLatin1String(axis[a]), g), a + 1, 2);
-      ebNew[end][a] = GeometryReadOnlyField(g, QStringLiteral("ebNew") + stem + QLatin1String(axis[a]));
-      grid->addWidget(ebNew[end][a], a + 1, 3);
-    }
     auto* ext = new QLabel(QStringLiteral(" Length extension "), g);
     grid->addWidget(ext, axes + 1, 0, 1, 4);
     auto* d = new QLabel(QStringLiteral("d"), g);

@@ -40,21 +40,9 @@ void TFormVeskBracingTranslateObjectEditor::Build() {
   auto* v = new QVBoxLayout(PanelMain);
   auto* top = new QHBoxLayout;
   const int axes = p_Global ? 3 : 2;
-  const char* axis[3] = {"X", "Y", "Z"};
   auto endGroup = [&](int end, const QString& caption) {
     auto* g = new QGroupBox(caption, PanelMain);
-    auto* grid = new QGridLayout(g);
-    grid->addWidget(new QLabel(QStringLiteral(" Current position "), g), 0, 0, 1, 2);
-    grid->addWidget(new QLabel(QStringLiteral(" New position "), g), 0, 2, 1, 2);
-    const QString stem = end == 0 ? QStringLiteral("Start") : QStringLiteral("End");
-    for (int a = 0; a < axes; ++a) {
-      grid->addWidget(new QLabel(QLatin1String(axis[a]), g), a + 1, 0);
-      ebCurrent[end][a] = GeometryReadOnlyField(g, QStringLiteral("ebCurrent") + stem + QLatin1String(axis[a]));
-      grid->addWidget(ebCurrent[end][a], a + 1, 1);
-      grid->addWidget(new QLabel(QLatin1String(axis[a]), g), a + 1, 2);
-      ebNew[end][a] = GeometryReadOnlyField(g, QStringLiteral("ebNew") + stem + QLatin1String(axis[a]));
-      grid->addWidget(ebNew[end][a], a + 1, 3);
-    }
+    QGridLayout* grid = GeometryEndPositions(g, end, axes, ebCurrent[end], ebNew[end]);
     QCheckBox*& move = end == 0 ? chbMoveI : chbMoveJ;
     move = new QCheckBox(QStringLiteral("Move node to new position"), g);
     move->setObjectName(end == 0 ? QStringLiteral("chbMoveI") : QStringLiteral("chbMoveJ"));

@@ -1,6 +1,9 @@
 #pragma once
 // The read-only position and length fields the translate and extend
 // dialogs share: whole millimetres, never "-0".
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QString>
 
@@ -18,6 +21,26 @@ inline QLineEdit* GeometryReadOnlyField(QWidget* parent, const QString& name) {
   e->setFocusPolicy(Qt::NoFocus);
   e->setMaximumWidth(90);
   return e;
+}
+
+// An end's group (0 start, 1 end): " Current position " and " New
+// position " with X and Y (and Z), read-only; its grid for the rows after
+// them (from row axes + 1).
+inline QGridLayout* GeometryEndPositions(QGroupBox* g, int end, int axes, QLineEdit* current[3], QLineEdit* next[3]) {
+  static const char* const axis[3] = {"X", "Y", "Z"};
+  auto* grid = new QGridLayout(g);
+  grid->addWidget(new QLabel(QStringLiteral(" Current position "), g), 0, 0, 1, 2);
+  grid->addWidget(new QLabel(QStringLiteral(" New position "), g), 0, 2, 1, 2);
+  const QString stem = end == 0 ? QStringLiteral("Start") : QStringLiteral("End");
+  for (int a = 0; a < axes; ++a) {
+    grid->addWidget(new QLabel(QLatin1String(axis[a]), g), a + 1, 0);
+    current[a] = GeometryReadOnlyField(g, QStringLiteral("ebCurrent") + stem + QLatin1String(axis[a]));
+    grid->addWidget(current[a], a + 1, 1);
+    grid->addWidget(new QLabel(QLatin1String(axis[a]), g), a + 1, 2);
+    next[a] = GeometryReadOnlyField(g, QStringLiteral("ebNew") + stem + QLatin1String(axis[a]));
+    grid->addWidget(next[a], a + 1, 3);
+  }
+  return grid;
 }
 
 #include <map>

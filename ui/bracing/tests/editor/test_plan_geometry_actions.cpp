@@ -10,6 +10,7 @@
 #include "VeskBracingEditObjectCommand.h"
 #include "VeskStream.h"
 #include "BracingPlanEditFixture.h"
+#include "GeometryTestSupport.h"
 #include "PlanJobFixture.h"
 #include "VeskBracingModel.h"
 #include "VeskBracingSpanGroup.h"
@@ -24,7 +25,6 @@
 #include "VeskPlanGeometryActions.h"
 #include "VeskPlanGeometryDialogRules.h"
 #include "VeskSystemData.h"
-#include "VeskXMLWriter.h"
 
 namespace plan_geometry_actions {
 namespace {
@@ -32,13 +32,7 @@ namespace {
 using A = PlanGeometryAction;
 using bracing_test::DrawnLine;
 
-QString PlanXml(VeskBracingModelClass& plan) {
-  VeskXMLWriter writer;
-  writer.StartDocument();
-  plan.SaveToXML(writer);
-  writer.EndDocument();
-  return writer.text();
-}
+using geometry_test::PlanXml;
 
 // The plan as its undo snapshot takes it: the drawing order too, which
 // its file leaves out.

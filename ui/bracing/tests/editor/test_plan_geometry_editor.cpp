@@ -11,6 +11,7 @@
 #include <QTimer>
 
 #include "BracingWindowTestSupport.h"
+#include "GeometryTestSupport.h"
 #include "VeskBracingExtendObjectEditor.h"
 #include "VeskBracingNewStartPointEditor.h"
 #include "VeskBracingSystemData.h"
@@ -20,20 +21,13 @@
 #include "VeskDraftSpan.h"
 #include "VeskDrawingPlane.h"
 #include "VeskSpanCuttingPlaneEditor.h"
-#include "VeskXMLWriter.h"
 
 namespace plan_geometry_editor {
 namespace {
 
 using namespace bracing_window_test;
 
-QString PlanXml(VeskBracingModelClass& plan) {
-  VeskXMLWriter writer;
-  writer.StartDocument();
-  plan.SaveToXML(writer);
-  writer.EndDocument();
-  return writer.text();
-}
+using geometry_test::PlanXml;
 
 // Walls South and North; span 1 (1000,0,-1000)-(2000,0,-1000), spans 2
 // and 3 across it at x = 3000 and x = 3100.

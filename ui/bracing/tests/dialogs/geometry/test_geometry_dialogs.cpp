@@ -11,6 +11,7 @@
 #include <cmath>
 
 #include "BracingPlanEditFixture.h"
+#include "GeometryTestSupport.h"
 #include "PlanJobFixture.h"
 #include "VeskBracingExtendObject3DEditor.h"
 #include "VeskBracingExtendObjectEditor.h"
@@ -23,7 +24,6 @@
 #include "VeskDraftSpan.h"
 #include "VeskModel.h"
 #include "VeskSystemData.h"
-#include "VeskXMLWriter.h"
 #include "WidgetTestApp.h"
 
 namespace geometry_dialogs {
@@ -31,13 +31,7 @@ namespace {
 
 using bracing_test::DrawnLine;
 
-QString PlanXml(VeskBracingModelClass& plan) {
-  VeskXMLWriter writer;
-  writer.StartDocument();
-  plan.SaveToXML(writer);
-  writer.EndDocument();
-  return writer.text();
-}
+using geometry_test::PlanXml;
 
 // Span 1 (0,0,-2000)-(3000,0,-2000): on the floor plane from (0, 2000) to
 // (3000, 2000), along +x; spans 2 and 3 beside it; wall 1 (0,0,0)-(3600,0,0).
