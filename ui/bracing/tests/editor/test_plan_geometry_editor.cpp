@@ -18,6 +18,7 @@
 #include "VeskBracingTranslateObjectEditor.h"
 #include "VeskBracingWallData.h"
 #include "VeskCalcEdit.h"
+#include "VeskDraftNode.h"
 #include "VeskDraftSpan.h"
 #include "VeskDrawingPlane.h"
 #include "VeskSpanCuttingPlaneEditor.h"
@@ -173,6 +174,42 @@ TEST_F(PlanGeometryEditorTest, TrimToRecordsOnlyWhenTheClickFindsATarget) {
   }
   e.pointer().MouseDown(mbLeft, ssLeft, At(e, 3050, -2000));
   EXPECT_EQ(Undos(), 1) << "a click after Escape extends nothing";
+}
+
+// "to point" on a wall stud's point: told, nothing armed; on a free point
+// the mode arms and Escape puts it away.
+TEST_F(PlanGeometryEditorTest, ToPointArmsNothingOnAStudPoint) {
+  TFrameVeskCommonDraftInputEditor& e = Shown();
+  auto* stud = plan->AddPlanItem<VeskDraftSpanClass>(std::make_unique<VeskDraftWallSpanClass>(plan));
+  VeskDraftNodeClass* foot = plan->CreateAndAddDraftSpanNode({100, 0, 0});
+  VeskDraftNodeClass* head = plan->CreateAndAddDraftSpanNode({100, 2400, 0});
+  stud->setINode(foot);
+  stud->setJNode(head);
+  foot->AddReference(stud);
+  head->AddReference(stud);
+  stud->AddReference(plan->GetWallData(1));
+  auto currentPoint = [&](const VeskDraftNodeClass* node) {
+    plan->SetSelectedState(false);
+    e.state().ClearCurrentItems(0);
+    for (int i = 1; i <= plan->numberOfNodes(); ++i)
+      if (plan->GetNode(i) == node) e.state().setSelectedItem(pik_Point, i);
+    plan->GetNode(e.state().selectedItem(pik_Point))->setSelected(true);
+    e.updateGeometryActions();
+  };
+  VeskHeadlessMessages().clear();
+  currentPoint(foot);
+  QAction* toPoint = e.geometryAction(QStringLiteral("ActionTranslateNodeToPoint"));
+  ASSERT_TRUE(toPoint->isEnabled());
+  toPoint->trigger();
+  EXPECT_EQ(VeskHeadlessMessages().errors(),
+            QStringList{QStringLiteral("Selected point is Wall Stud Node and cannot be translated.")});
+  EXPECT_EQ(e.pointer().translateType(), tnt_None);
+  currentPoint(static_cast<VeskDraftNodeClass*>(plan->GetDraftSpan(1)->INode()));
+  toPoint->trigger();
+  EXPECT_EQ(e.pointer().translateType(), tnt_ToPoint);
+  e.FormKeyUp(Qt::Key_Escape, false, false, false);
+  EXPECT_EQ(e.pointer().translateType(), tnt_None);
+  EXPECT_EQ(Undos(), 0);
 }
 
 // Breaking South (6000) 50 mm from its red end: the minimum-length message,
