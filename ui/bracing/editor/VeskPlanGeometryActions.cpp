@@ -460,9 +460,15 @@ bool VeskPlanGeometryActions::Break(DraftElementTypeSet kind, const SelectPointD
       return false;
     }
   }
+  auto count = [kind](const VeskBracingModelClass& m) {
+    return kind == det_Wall ? m.numberOfWallData()
+           : kind == det_DraftSpan ? m.numberOfDraftSpans()
+                                   : m.numberOfConstructionSpans();
+  };
   VeskMemoryStream was;
   const bool split = Record(uret_BracingModel, [&](VeskBracingModelClass& m) {
     VeskBracingEditObjectCommand::TakePlan(m, was);
+    const int pieces = count(m);
     bool done = false;
     switch (kind) {
       case det_Wall: done = m.SplitWallData(at, number, p_Settings); break;
@@ -470,8 +476,9 @@ bool VeskPlanGeometryActions::Break(DraftElementTypeSet kind, const SelectPointD
       case det_DraftSpan: done = m.SplitDraftSpan(at, number); break;
       default: break;
     }
-    // A split the model refuses leaves the plan as it was, and no command.
-    if (!done) {
+    // A split the model refuses, or one at no point along the item, leaves
+    // the plan as it was, and no command.
+    if (!done || count(m) <= pieces) {
       VeskBracingEditObjectCommand::RestorePlanAsTaken(m, was);
       return false;
     }

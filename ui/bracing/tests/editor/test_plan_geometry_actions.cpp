@@ -451,6 +451,17 @@ TEST(PlanGeometryActionsTest, RefusalsRecordNothing) {
     EXPECT_TRUE(PlanXml(*p.plan) == before);
   }
   {
+    // A break at the wall's own end splits nothing: no command either.
+    GeometryPlan p;
+    p.SelectWall();
+    const QString before = PlanXml(*p.plan);
+    SelectPointDataType at;
+    at.StartPoint = {3600, 0, 0};
+    EXPECT_FALSE(p.actions.Break(det_Wall, at));
+    EXPECT_EQ(p.undo.undoCount(), 0);
+    EXPECT_TRUE(PlanXml(*p.plan) == before);
+  }
+  {
     // Three points in a line (span 3's and 4's ends) move nowhere.
     GeometryPlan p;
     p.plan->SetSelectedState(false);
