@@ -4,6 +4,7 @@
 // a refused or failed edit records nothing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "BracingEditRecording.h"
@@ -18,6 +19,7 @@
 #include "VeskBracingWallData.h"
 #include "VeskBracingWallEdge.h"
 #include "VeskBracingWallHeight.h"
+#include "VeskBracingWallStudRules.h"
 #include "VeskDraftNode.h"
 #include "VeskDraftSpan.h"
 #include "VeskDrawingPlane.h"
@@ -404,24 +406,44 @@ TEST(PlanGeometryActionsTest, WhatEachEditMoves) {
 // The front-out top of the wall (0,0,0)-(3600,0,0) raised to a roof plane
 // through the line (0,2400,-1000)-(3600,3000,-1000) level across the wall:
 // 2400 at x = 0 and 2400 + 600 = 3000 at x = 3600; the inner face keeps
-// 2400. One command; a plane below the wall changes nothing, records none.
+// 2400, and the front-out studs are made again to the new top. One
+// command; a plane below the wall changes nothing, records none.
 TEST(PlanGeometryActionsTest, TopWallHeightMeetsASlopedPlane) {
   GeometryPlan p;
   auto* line = p.plan->CreateAndAddConstructionSpan(DrawnLine({0, 2400, -1000}, {3600, 3000, -1000}, true));
   VeskDrawingPlaneClass* roof = p.plan->AddPlaneForObject1(line, {0, 0, 1}, true, false);
   ASSERT_TRUE(roof);
+  // The wall's studs by its rules, as the wall data editor makes them.
+  VeskBracingWallStudRulesClass* rules = p.wall->FindStudRules(wpt_FrontOut);
+  rules->setApply(true);
+  rules->setApplyGeneral(true);
+  p.plan->RenumberComponents();
+  p.plan->FixUp();
+  p.wall->RecalculateAllStuds();
+  auto tallestFrontOutStud = [&p] {
+    double top = 0;
+    for (int i = 1; i <= p.plan->numberOfDraftSpans(); ++i)
+      if (auto* s = dynamic_cast<VeskDraftWallSpanClass*>(p.plan->GetDraftSpan(i));
+          s && s->HasAsReference(p.wall) && s->wallPlaneType() == wpt_FrontOut)
+        top = std::max({top, double(s->INode()->point().Y), double(s->JNode()->point().Y)});
+    return top;
+  };
+  const double studsBefore = tallestFrontOutStud();
+  ASSERT_GT(studsBefore, 0);
+  EXPECT_LE(studsBefore, 2400.5);
   p.SelectWall();
-  const QString before = PlanXml(*p.plan);
   p.plan->setCurrentDrawingPlane(roof);
+  const QString before = PlanXml(*p.plan);
   ASSERT_TRUE(p.actions.TopWallHeight(wpt_FrontOut));
   EXPECT_EQ(p.undo.undoCount(), 1);
   const auto* top = p.wall->outWallHeight()->topEdge();
   EXPECT_EQ(std::min(top->startHeight(), top->endHeight()), 2400);
   EXPECT_EQ(std::max(top->startHeight(), top->endHeight()), 3000);
   EXPECT_EQ(p.wall->inWallHeight()->topEdge()->startHeight(), 2400);
+  // The studs follow the new top: the tallest now reaches past 2400.
+  EXPECT_GT(tallestFrontOutStud(), studsBefore + 100);
   EXPECT_EQ(p.state.selectedItem(pik_Wall), -1);
   p.undo.Undo(&p.job);
-  p.plan->setCurrentDrawingPlane(p.plan->GetDrawingPlane(1));
   EXPECT_TRUE(PlanXml(*p.plan) == before);
 
   GeometryPlan q;
