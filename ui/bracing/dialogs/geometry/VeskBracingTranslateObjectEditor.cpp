@@ -190,8 +190,9 @@ void TFormVeskBracingTranslateObjectEditor::InitialiseControls() {
     (d.MoveLeft ? rbLeft : rbRight)->setChecked(true);
     p_Values.Hold(ebDistance, d.PerpendicularDistance);
   }
+  // A point has a start only: its own check box says whether it moves or
+  // a new point is made at the new position.
   gbEnd->setVisible(!point);
-  chbMoveI->setVisible(!point);
   QString caption = QStringLiteral("Translate node");
   if (dynamic_cast<VeskBracingWallDataClass*>(object)) caption = QStringLiteral("Translate wall");
   else if (dynamic_cast<VeskConstructionSpanClass*>(object)) caption = QStringLiteral("Translate construction line");

@@ -145,7 +145,7 @@ TEST(GeometryDialogsTest, TranslateMovesByWhatTheFieldsShow) {
 
 // Three spans selected: multiple mode, "Move perpendicular" unticked and
 // unavailable even when remembered on. A point hides the end and the
-// perpendicular entries.
+// perpendicular entries, not the start's check box.
 TEST(GeometryDialogsTest, MultipleSpansAndPointsHaveNoPerpendicularMove) {
   DialogPlan p;
   p.remembered().MovePerpendicular = true;
@@ -165,6 +165,7 @@ TEST(GeometryDialogsTest, MultipleSpansAndPointsHaveNoPerpendicularMove) {
     p.Open(d, p.plan->GetNode(1));
     EXPECT_EQ(d.windowTitle(), QStringLiteral("Translate node"));
     EXPECT_FALSE(d.gbEnd->isVisible());
+    EXPECT_TRUE(d.chbMoveI->isVisible()) << "the start's own check box stays";
     EXPECT_FALSE(d.chbMovePerpendicular->isVisible());
     d.btnCancel->click();
   }
