@@ -93,10 +93,12 @@ void TFormVeskBracingExtendObjectEditor::Build() {
     // In 3D the entries are plain numbers.
     connect(e, &QLineEdit::textEdited, this, [this, e] {
       (e == ebIExtension ? p_DStart : p_DEnd) = p_Values.Typed(e, p_Global);
+      ShowEditErrorState(e, !p_Values.TextReads(e, p_Global), veskSystemData());
       Compute();
     });
     connect(e, &QLineEdit::editingFinished, this, [this, e] {
       (e == ebIExtension ? p_DStart : p_DEnd) = p_Values.Leave(e, p_Global);
+      ShowEditErrorState(e, false, veskSystemData());
       Compute();
     });
   }

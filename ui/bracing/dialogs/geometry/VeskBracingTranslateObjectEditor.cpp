@@ -19,6 +19,7 @@
 #include "VeskGeometryDialogFields.h"
 #include "VeskMaths.h"
 #include "VeskModel.h"
+#include "VeskNumberEntry.h"
 #include "VeskPaintBoxView.h"
 #include "VeskSystemData.h"
 
@@ -134,13 +135,16 @@ void TFormVeskBracingTranslateObjectEditor::Build() {
     auto working = [this, e]() -> double& {
       return e == ebOffsetX ? p_Entries.x : e == ebOffsetY ? p_Entries.y : e == ebOffsetZ ? p_Z : p_Entries.distance;
     };
+    // A text that does not read shows so while typed.
     connect(e, &QLineEdit::textEdited, this, [this, e, working] {
       working() = p_Values.Typed(e, false);
+      ShowEditErrorState(e, !p_Values.TextReads(e, false), veskSystemData());
       Compute();
     });
     // Leaving shows the value held, whole millimetres.
     connect(e, &QLineEdit::editingFinished, this, [this, e, working] {
       working() = p_Values.Leave(e, false);
+      ShowEditErrorState(e, false, veskSystemData());
       Compute();
     });
   }

@@ -68,6 +68,10 @@ class GeometryEntryValues {
     double v = 0;
     return Reads(edit->text(), plain, v) ? v : held(edit);
   }
+  bool TextReads(const TVeskCalcEdit* edit, bool plain) const {
+    double v = 0;
+    return Reads(edit->text(), plain, v);
+  }
   double Leave(TVeskCalcEdit* edit, bool plain) {
     double v = 0;
     Hold(edit, Reads(edit->text(), plain, v) ? v : held(edit));

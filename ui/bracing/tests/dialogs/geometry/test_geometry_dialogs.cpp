@@ -181,6 +181,7 @@ TEST(GeometryDialogsTest, Translate3DKeepsAWallOnItsFloor) {
     EXPECT_TRUE(d.ebOffsetY->isReadOnly());
     Type(d.ebOffsetX, QStringLiteral("250"));
     Type(d.ebOffsetZ, QStringLiteral("-100"));
+    SaveReviewShot(&d, "bracing_translate_object_3d");
     d.btnOK->click();
     EXPECT_EQ(d.offset3D().X, 250);
     EXPECT_EQ(d.offset3D().Y, 0);
@@ -240,6 +241,7 @@ TEST(GeometryDialogsTest, ExtendShowsTheNewLengthAndTheEndsMoves) {
     EXPECT_EQ(d.ebNewLength->text(), QStringLiteral("3450")) << "a plain number only";
     Type(d.ebJExtension, QStringLiteral("nan"));
     EXPECT_EQ(d.ebNewLength->text(), QStringLiteral("3450"));
+    SaveReviewShot(&d, "bracing_extend_object_3d");
     d.btnOK->click();
     EXPECT_EQ(d.JOffset().X, 450);
   }
