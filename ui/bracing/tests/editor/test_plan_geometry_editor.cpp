@@ -241,7 +241,8 @@ TEST_F(PlanGeometryEditorTest, ABreakThatLeavesAShortPieceRecordsNothing) {
 }
 
 // From the 3D view the end cuts dialog has no plane and shows the model;
-// from the plan it has the current plane. Cancel records nothing.
+// from the plan it has the current plane. Cancel records nothing, OK one
+// command.
 TEST_F(PlanGeometryEditorTest, EndCutsFromThe3DViewHaveNoPlane) {
   TFrameVeskCommonDraftInputEditor& e = Shown();
   struct Seen {
@@ -272,6 +273,17 @@ TEST_F(PlanGeometryEditorTest, EndCutsFromThe3DViewHaveNoPlane) {
   EXPECT_EQ(model3D.plane, nullptr);
   EXPECT_EQ(model3D.editType, 2);
   EXPECT_EQ(Undos(), 0);
+  // OK is one command; its Undo gives the plan back.
+  Current(e, pik_DraftSpan, 1);
+  const QString before = PlanXml(*plan);
+  QTimer::singleShot(50, [] {
+    if (auto* d = qobject_cast<TFormVeskSpanCuttingPlaneEditor*>(QApplication::activeModalWidget())) d->btnOK->click();
+  });
+  e.geometryAction(QStringLiteral("ActionSpanEndCutEdit"))->trigger();
+  EXPECT_EQ(Undos(), 1);
+  VeskModuleUndoController().Undo(road->model());
+  e.DoOnUndoRedo();
+  EXPECT_TRUE(PlanXml(*plan) == before);
 }
 
 }  // namespace plan_geometry_editor
