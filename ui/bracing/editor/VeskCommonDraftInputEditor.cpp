@@ -94,6 +94,8 @@ TFrameVeskCommonDraftInputEditor::TFrameVeskCommonDraftInputEditor(QWidget* pare
   BindPointer();
   BuildDrawActions();
   BuildPointActions();
+  // geometric edits: their entries in the item menus
+  BuildGeometryActions();
   // The view options window is the editor's own: not modal, nothing to record.
   static const bool viewOptionsPlugged = [] {
     if (!HasBracingDialog(VeskBracingDialogSet::ViewOptions))
@@ -587,6 +589,8 @@ void TFrameVeskCommonDraftInputEditor::FormKeyUp(int key, bool /*shift*/, bool /
   if (key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down)
     FramePaintBoxToolBar->StopMove();
   if (key != Qt::Key_Escape) return;
+  // geometric edits: Escape puts an armed extend or translate away
+  CancelGeometryMode();
   p_State.ClearCurrentItems(0);
   if (VeskBracingModelClass* m = GetBracingModel()) {
     m->SetSelectedState(false);

@@ -187,6 +187,32 @@ class TFrameVeskCommonDraftInputEditor : public TFrameVeskInputEditor {
   // The wall intersection editor on the current wall point.
   void EditWallIntersections();
   VeskPlanPointActions& pointActions() { return p_Points; }
+  // ---- geometric edits: translate, extend, break, merge, swap, mirror, top heights, end cuts ----
+  // The entry of the name ("ActionTranslateWall", ..); enabled and
+  // captioned by its rule each time its menu shows or this runs.
+  QAction* geometryAction(const QString& name) const;
+  void updateGeometryActions();
+  class VeskPlanGeometryActions& geometryActions();
+  // The dialogs on the current item of the kind, in the plane or in 3D:
+  // every selected item of the kind moved or lengthened, one command.
+  void TranslateItem(DraftElementTypeSet kind, bool in3D);
+  void ExtendItem(DraftElementTypeSet kind, bool in3D);
+  // The next click on the plan picks the target: one command then.
+  void ArmExtendTo(DraftElementTypeSet kind, ExtendObjectTypeSet type);
+  void ArmTranslateToPoint();
+  // An armed extend or translate put away (Escape): nothing recorded.
+  void CancelGeometryMode();
+  void BreakItem(DraftElementTypeSet kind);
+  void MergeItems(DraftElementTypeSet kind);
+  void SwapItemEnds(DraftElementTypeSet kind);
+  void MirrorItems(DraftElementTypeSet kind, bool createNew);
+  void SetTopWallHeight(WallPlaneTypeSet side);
+  void SendDraftSpanToBack();
+  // The end conditions dialog of the current span or pipe; its OK one command.
+  void EditEndCuts(bool pipe);
+  void LineUpPoints();
+  void BuildGeometryActions();
+  std::shared_ptr<struct PlanGeometryParts> p_GeometryParts;
 
   // The alignment items of the 2D and 3D span menus ticked for the current span.
   void CheckSpanAlignmentMenus();
