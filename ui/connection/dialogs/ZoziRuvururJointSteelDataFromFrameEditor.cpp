@@ -4,6 +4,7 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
+#include "ConnectFrameModelPicking.h"
 #include "JointSteelDataFromComp.h"
 #include "SteelDataFromComp.h"
 #include "VeskLibraryDialog.h"
@@ -89,11 +90,17 @@ TFormZoziRuvururJointSteelDataFromFrameEditor::TFormZoziRuvururJointSteelDataFro
 void TFormZoziRuvururJointSteelDataFromFrameEditor::InitialiseControls() {
   TFormVeskBaseEditor::InitialiseControls();
   p_Edits.Open(dynamic_cast<VeskModelClass*>(veskModel()), p_Joint);
+  p_OpeningSelections = TakeFrameSelections(dynamic_cast<VeskModelClass*>(veskModel()));
   cbFrameModel->clear();
   cbFrameModel->addItems(p_Edits.FrameModels());
   cbFrameModel->setCurrentIndex(p_Edits.frameModel() - 1);
   FillSteelDataGrid();
   FillNodeGrid();
+}
+
+void TFormZoziRuvururJointSteelDataFromFrameEditor::UndoUnconfirmedChanges() {
+  TFormVeskBaseEditor::UndoUnconfirmedChanges();
+  if (result() != QDialog::Accepted) RestoreFrameSelections(dynamic_cast<VeskModelClass*>(veskModel()), p_OpeningSelections);
 }
 
 void TFormZoziRuvururJointSteelDataFromFrameEditor::resizeEvent(QResizeEvent* event) {

@@ -8,6 +8,8 @@
 #include <QComboBox>
 #include <QPushButton>
 
+#include <vector>
+
 #include "ConnectDataFromFrameEdits.h"
 #include "VeskBaseEditor.h"
 #include "VeskCellGrid.h"
@@ -20,6 +22,8 @@ class TFormZoziRuvururJointSteelDataFromFrameEditor : public TFormVeskBaseEditor
   // The caller's joint: a simple joint takes no rafter.
   void setZoziRuvururJoint(const ZoziRuvururJointClass* joint) { p_Joint = joint; }
   void InitialiseControls() override;
+  // Cancel puts the frame models' node and span selections back.
+  void UndoUnconfirmedChanges() override;
   TConnectDataFromFrameEdits& edits() { return p_Edits; }
 
   // The node grid's columns after the numbering column.
@@ -54,4 +58,5 @@ class TFormZoziRuvururJointSteelDataFromFrameEditor : public TFormVeskBaseEditor
   TConnectDataFromFrameEdits p_Edits;
   const ZoziRuvururJointClass* p_Joint = nullptr;
   bool p_Filling = false;
+  std::vector<bool> p_OpeningSelections;
 };

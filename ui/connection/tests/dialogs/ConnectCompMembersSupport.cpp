@@ -6,6 +6,7 @@
 #include "VeskCompFrameModel.h"
 #include "VeskCompMemberSpan.h"
 #include "VeskCompSupport.h"
+#include "VeskStream.h"
 
 void RegisterCompForConnectTests() { RegisterBeamColumnClasses(); }
 
@@ -98,4 +99,12 @@ void SetCompSupportFree(VeskModelClass& job, const char* mark, int support) {
   if (VeskCompMemberClass* m = CompMemberOf(job, mark))
     for (bool x : {true, false})
       if (VeskCompMemberSupportClass* s = m->GetMemberXYSupport(x, support)) s->setSupportType(mst_Free);
+}
+
+QByteArray FrameModelBytes(VeskModelClass& job) {
+  auto* comp = dynamic_cast<VeskCompModelClass*>(job.compModel());
+  VeskCompFrameModelClass* frame = comp ? comp->GetFrameModel(1) : nullptr;
+  VeskMemoryStream stream;
+  if (frame) frame->SaveIt(stream);
+  return stream.data();
 }

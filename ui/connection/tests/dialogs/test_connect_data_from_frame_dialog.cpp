@@ -117,6 +117,29 @@ TEST_F(ConnectFromFrameDialog, ACancelledPickAddsNoEntry) {
   d->btnCancel->click();
 }
 
+// The frame dialog's Cancel leaves the frame model byte for byte: the
+// nodes it selected are unselected again and a node the user had selected
+// stays selected.
+TEST_F(ConnectFromFrameDialog, CancelPutsTheFrameModelsSelectionsBack) {
+  ASSERT_TRUE(AddPortalFrameModel(*job, &settings));
+  SelectFrameNodes(*job, {QStringLiteral("N3")});
+  const QByteArray before = FrameModelBytes(*job);
+  ASSERT_FALSE(before.isEmpty());
+  auto d = Dialog();
+  QByteArray picked;
+  WhenModal([&](QWidget* w) {
+    auto* f = qobject_cast<F*>(w);
+    ASSERT_NE(f, nullptr);
+    f->btnSelectNodes->click();
+    picked = FrameModelBytes(*job);
+    f->btnCancel->click();
+  });
+  d->btnAddFromFrame->click();
+  EXPECT_NE(picked, before) << "the dialog selected the nodes with members";
+  EXPECT_EQ(FrameModelBytes(*job), before);
+  d->btnCancel->click();
+}
+
 TEST_F(ConnectFromFrameDialog, AKneePickedOnTheFrameBecomesAnEntryCancelLeavesTheMemberOkIsOneUndo) {
   ASSERT_TRUE(AddPortalFrameModel(*job, &settings));
   c1->memberData.DateEdited = 36526.5;
