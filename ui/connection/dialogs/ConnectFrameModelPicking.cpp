@@ -13,6 +13,10 @@ VeskCompFrameModelClass* FrameModelOf(VeskModelClass* job, int i) {
 
 }  // namespace
 
+VeskCompFrameModelClass* ConnectFrameModelOf(VeskModelClass* job, int frameModel) {
+  return FrameModelOf(job, frameModel);
+}
+
 void SelectFrameNodesWithCompMembers(VeskModelClass* job, int frameModel) {
   if (VeskCompFrameModelClass* frame = FrameModelOf(job, frameModel)) frame->SelectNodesWithCompMembersForConnect();
 }

@@ -4,7 +4,11 @@
 // headers, which share names with the connection's.
 #include <vector>
 
+class VeskCompFrameModelClass;
 class VeskModelClass;
+
+// Frame model i (1-based) of the job's beam/column model; none outside.
+VeskCompFrameModelClass* ConnectFrameModelOf(VeskModelClass* job, int frameModel);
 
 // Frame model i (1-based): every node where a steel member taken from it
 // has a support becomes the selection. Nothing without such a model.

@@ -18,6 +18,8 @@ class TFormZoziRuvururJointSteelDataFromFrameEditor : public TFormVeskBaseEditor
   Q_OBJECT
  public:
   explicit TFormZoziRuvururJointSteelDataFromFrameEditor(QWidget* parent = nullptr);
+  ~TFormZoziRuvururJointSteelDataFromFrameEditor() override;
+  void setVeskSystemData(VeskSystemDataClass* settings) override;
 
   // The caller's joint: a simple joint takes no rafter.
   void setZoziRuvururJoint(const ZoziRuvururJointClass* joint) { p_Joint = joint; }
@@ -42,6 +44,9 @@ class TFormZoziRuvururJointSteelDataFromFrameEditor : public TFormVeskBaseEditor
   TVeskCellGrid* StringGridSD;
   TVeskCellGrid* StringGrid;
   QPushButton *btnSelectNodes, *btnCreateSteelData, *btnAdd, *btnCopy, *btnDelete;
+  // The frame model's 3D view; its menu ends with "Create Steel Data For Node".
+  class TFrameVeskFrameModelPicker* FramePicker = nullptr;
+  class QAction* ActionCreateSteelDataForNode = nullptr;
 
  protected:
   void resizeEvent(QResizeEvent* event) override;

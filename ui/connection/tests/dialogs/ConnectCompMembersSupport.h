@@ -37,3 +37,9 @@ void SelectFrameNodes(VeskModelClass& job, const QStringList& names);
 void SetCompSupportFree(VeskModelClass& job, const char* mark, int support);
 // The first frame model as it is saved, to compare before and after.
 QByteArray FrameModelBytes(VeskModelClass& job);
+// A node of the first frame model where no member stands.
+void AddFrameNode(VeskModelClass& job, const char* name);
+// The name a pick in the frame's 3D view reports for that node (0 none).
+int FrameNodePick(VeskModelClass& job, const char* name);
+// The first frame model's selected nodes by name, in node order.
+QStringList SelectedFrameNodes(VeskModelClass& job);

@@ -22,9 +22,8 @@ class QComboBox;
 class QMenu;
 class QPushButton;
 class QTimer;
-class FrameModelScene;
-class IVeskScaleSettings;
 class TFrameScaleSettings;
+class TFrameVeskFrameModelPicker;
 class TFrameVeskOpenGLViewer;
 class TVeskCellGrid;
 class DodeDizuLoadCollectionClass;
@@ -79,6 +78,8 @@ class TFormDodeDizuMemberLoadsFromFrameEditor : public TFormVeskBaseEditor {
   QPushButton* btnAdd = nullptr;
   QPushButton* btnCopy = nullptr;
   QPushButton* btnDelete = nullptr;
+  // The frame model's 3D view and its menu; the pointers below are its own.
+  TFrameVeskFrameModelPicker* FramePicker = nullptr;
   TFrameVeskOpenGLViewer* FrameOpenGLViewer = nullptr;
   TFrameScaleSettings* FrameScaleSettings = nullptr;
   QMenu* pmView = nullptr;
@@ -96,23 +97,14 @@ class TFormDodeDizuMemberLoadsFromFrameEditor : public TFormVeskBaseEditor {
  protected:
   void showEvent(QShowEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  bool* ShowSetting(QAction* action) const;
-  void CaptionShowOptions();
-  void ToggleShowOption(QAction* action);
   void FillFrameModels();
   void FillOfferedGrid();
   void FillNodeLoadGrid();
   void WriteNodeLoadRow(int row, DodeDizuMemberLoadForNodeClass* load);
   void ShowNewNodeLoad(DodeDizuMemberLoadForNodeClass* load);
   void WriteMarkCell(TVeskCellGrid* grid, int row, int column, const QString& mark, int stateIndex);
-  void Rebuild3D(bool fit);
-  void PlaceScaleSettings();
 
-  std::unique_ptr<FrameModelScene> p_Scene;
-  std::unique_ptr<IVeskScaleSettings> p_ScaleSettings;
-  VeskCompFrameModelClass* p_LastFrameModel = nullptr;
   bool p_Filling = false;
 };
