@@ -16,6 +16,7 @@
 #include <memory>
 
 #include "VeskBaseEditor.h"
+#include "VeskFrameModelPicker.h"
 
 class QAction;
 class QComboBox;
@@ -23,7 +24,6 @@ class QMenu;
 class QPushButton;
 class QTimer;
 class TFrameScaleSettings;
-class TFrameVeskFrameModelPicker;
 class TFrameVeskOpenGLViewer;
 class TVeskCellGrid;
 class DodeDizuLoadCollectionClass;
@@ -32,12 +32,9 @@ class DodeDizuMemberLoadFromCompClass;
 class VeskCompFrameModelClass;
 class VeskCompModelClass;
 
-// The frame member span viewer lives with the beam/column windows; the
-// program hands its opener here. Without one "Member span properties"
-// stays disabled.
-using TFootFrameMemberSpanViewerOpener =
-    std::function<void(QWidget* owner, VeskCompFrameModelClass* frameModel, VeskObjectClass* job,
-                       IVeskJobModel* model, VeskSystemDataClass* settings)>;
+// The frame member span viewer's opener, which the program hands in: the
+// shared frame model picker's.
+using TFootFrameMemberSpanViewerOpener = TVeskFrameMemberSpanViewerOpener;
 void SetFootFrameMemberSpanViewerOpener(TFootFrameMemberSpanViewerOpener opener);
 
 class TFormDodeDizuMemberLoadsFromFrameEditor : public TFormVeskBaseEditor {
