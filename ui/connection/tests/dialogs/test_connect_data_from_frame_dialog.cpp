@@ -202,7 +202,7 @@ TEST_F(ConnectFromFrameDialog, WithoutAFrameModelNothingIsPicked) {
 
 // The frame dialog's Cancel leaves the frame model byte for byte: the
 // nodes it selected are unselected again and a node the user had selected
-// stays selected.
+// stays selected; so does the links dialog's Cancel after a frame dialog's OK.
 TEST_F(ConnectFromFrameDialog, CancelPutsTheFrameModelsSelectionsBack) {
   ASSERT_TRUE(AddPortalFrameModel(*job, &settings));
   SelectFrameNodes(*job, {QStringLiteral("N3")});
@@ -221,6 +221,20 @@ TEST_F(ConnectFromFrameDialog, CancelPutsTheFrameModelsSelectionsBack) {
   EXPECT_NE(picked, before) << "the dialog selected the nodes with members";
   EXPECT_EQ(FrameModelBytes(*job), before);
   d->btnCancel->click();
+
+  // Nodes picked in a frame dialog closed with OK: the links dialog's
+  // Cancel puts them back with the member.
+  auto again = Dialog();
+  WhenModal([](QWidget* w) {
+    auto* f = qobject_cast<F*>(w);
+    ASSERT_NE(f, nullptr);
+    f->btnSelectNodes->click();
+    f->btnOK->click();
+  });
+  again->btnAddFromFrame->click();
+  EXPECT_NE(FrameModelBytes(*job), before);
+  again->btnCancel->click();
+  EXPECT_EQ(FrameModelBytes(*job), before);
 }
 
 TEST_F(ConnectFromFrameDialog, AKneePickedOnTheFrameBecomesAnEntryCancelLeavesTheMemberOkIsOneUndo) {
