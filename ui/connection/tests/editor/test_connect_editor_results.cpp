@@ -51,12 +51,13 @@ class ConnectEditorResultsTest : public connect_window_test::ConnectWindowFixtur
 };
 
 // J1 (310UB40.4 on the 310UC96.8 flange, 230 x 20 plate of grade 250)
-// designed on the beam/column cases alone. Its end plate by hand (AS 4100
-// Cl 9.1.9 flange force, the plate in flexure 0.9 fy b tp^2 / (4 (40 -
-// 10)) x 4 = 690.0 kN): case 2 at 120 kN m, NTF = 120e6 / (304 - 10.2) =
-// 408.44 kN, 0.592; case 3 at 100 kN m, 340.37 kN, 0.493. The first entry
-// is not applied to the joint: two rows. The 5 mm flange fillet fails both
-// (the joint fails); the larger moment is critical.
+// designed on the beam/column cases alone, its end plate by hand as the
+// printed joint's: the flange force NTF = M / (d - tf), the plate in
+// flexure 0.9 x 250 x 230 x 20^2 / (40 - 10) = 690.0 kN. Entry 2 at
+// 120 kN m: NTF = 120e6 / (304 - 10.2) = 408.44 kN, 0.592; entry 3 at
+// 100 kN m: 340.37 kN, 0.493. Entry 1 is not applied to the joint: two
+// rows. The 5 mm flange fillet fails both (the joint fails); the larger
+// moment is critical.
 TEST_F(ConnectEditorResultsTest, TheDesignCasesAreListedAndAPickedCaseIsDesignedAlone) {
   ZoziRuvururMemberClass* c1 = Add(QStringLiteral("C1"));
   ZoziRuvururJointClass* j1 = FlangeJoint(c1, ct_EndPlate);
