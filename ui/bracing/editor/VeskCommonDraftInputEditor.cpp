@@ -94,6 +94,7 @@ TFrameVeskCommonDraftInputEditor::TFrameVeskCommonDraftInputEditor(QWidget* pare
   BindPointer();
   BuildDrawActions();
   BuildPointActions();
+  BuildCopyPasteActions();  // copy and paste
   // The view options window is the editor's own: not modal, nothing to record.
   static const bool viewOptionsPlugged = [] {
     if (!HasBracingDialog(VeskBracingDialogSet::ViewOptions))

@@ -1,6 +1,7 @@
 #include "VeskPlanCopyPasteActions.h"
 
 #include <cmath>
+#include <deque>
 
 #include "VeskBracingFloorData.h"
 #include "VeskBracingModel.h"
@@ -339,6 +340,16 @@ bool VeskPlanCopyPasteActions::PasteObject(PlanItemKind kind, PasteObjectEditorT
 bool VeskPlanCopyPasteActions::PastePerpendicular(PlanItemKind kind) {
   VeskObjectClass* item = CurrentItem(kind);
   if (!item || !p_Plane || !p_Hooks.record || !p_Hooks.pastePerpendicular) return false;
+  // The dialog unselects the object it shows: the items to copy are the
+  // ones selected as it opens.
+  std::deque<VeskObjectLink<VeskObjectClass>> chosen;
+  auto take = [&](int count, auto get) {
+    for (int i = 1; i <= count; ++i)
+      if (VeskObjectClass* it = get(i); it && it->selected()) chosen.emplace_back() = it;
+  };
+  if (kind == pik_DraftSpan) take(p_Model->numberOfDraftSpans(), [this](int i) { return p_Model->GetDraftSpan(i); });
+  if (kind == pik_ConstructionLine)
+    take(p_Model->numberOfConstructionSpans(), [this](int i) { return p_Model->GetConstructionSpan(i); });
   PerpendicularAnswer answer;
   if (!p_Hooks.pastePerpendicular(item, p_Plane, answer)) return false;
   if (!std::isfinite(answer.origin) || !std::isfinite(answer.offset) || answer.numberOff < 1) return false;
@@ -346,14 +357,16 @@ bool VeskPlanCopyPasteActions::PastePerpendicular(PlanItemKind kind) {
   VeskDrawingPlaneClass& plane = *p_Plane;
   const DraftElementTypeSet element = ElementOf(kind);
   const bool recorded = p_Hooks.record(uret_BracingModel, [&](VeskBracingModelClass& m) {
-    // The selected items of the kind are the ones copied; their marks go
-    // however the paste ends.
+    // The items chosen are marked to be copied; the marks go however the
+    // paste ends.
     struct Marks {
       VeskBracingModelClass& m;
       DraftElementTypeSet kind;
       ~Marks() { m.ReSetSelectedProcess(kind); }
     } marks{m, element};
-    m.SetSelectedProcess(element);
+    m.ReSetSelectedProcess(element);
+    for (const auto& it : chosen)
+      if (it) it->setProcess(true);
     const int before = m.numberOfDraftSpans() + m.numberOfConstructionSpans();
     m.PasteDraftItemPerpendicular(item, TPoint3D{0, 0, float(answer.origin)}, settings, plane, answer.numberOff,
                                   TPoint3D{0, 0, float(answer.offset)});

@@ -72,8 +72,10 @@ struct CopyPlan : bracing_test::PlanJob {
       a = pasteAnswer;
       return dialogOK;
     };
-    h.pastePerpendicular = [this](VeskObjectClass*, VeskDrawingPlaneClass*,
+    h.pastePerpendicular = [this](VeskObjectClass* item, VeskDrawingPlaneClass*,
                                   VeskPlanCopyPasteActions::PerpendicularAnswer& a) {
+      // As the dialog does: the object it shows is no longer selected.
+      item->setSelected(false);
       a = perpendicular;
       return dialogOK;
     };
