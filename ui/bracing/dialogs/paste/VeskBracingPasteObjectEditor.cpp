@@ -14,6 +14,7 @@
 #include "VeskNumberEntry.h"
 #include "VeskPaintBox.h"
 #include "VeskPaintBoxView.h"
+#include "VeskPasteEntryBoxes.h"
 #include "VeskSystemData.h"
 
 namespace {
@@ -287,28 +288,12 @@ void TFormVeskBracingPasteObjectEditor::Compute() {
 
 void TFormVeskBracingPasteObjectEditor::Leave(TVeskCalcEdit* edit, const QString& field, double& stored) {
   if (edit->isReadOnly()) return;
-  double value = stored;
-  QString message;
-  if (ReadPasteEntry(field, edit->text(), value, message)) {
-    stored = value;
-  } else {
-    const TVeskEntryTeller teller{this, veskSystemData(), helpKeyword, ignoreValidate};
-    teller.Tell(message);
-  }
-  edit->SetValueSilently(stored);
+  LeavePasteCalcBox({this, veskSystemData(), helpKeyword, ignoreValidate}, edit, field, stored);
   Compute();
 }
 
 void TFormVeskBracingPasteObjectEditor::LeaveNumber() {
-  int value = p_Entries.numberOff;
-  QString message;
-  if (ReadPasteNumber(sebNumberOf->text(), 100, value, message)) {
-    p_Entries.numberOff = value;
-  } else {
-    const TVeskEntryTeller teller{this, veskSystemData(), helpKeyword, ignoreValidate};
-    teller.Tell(message);
-  }
-  sebNumberOf->setText(QString::number(p_Entries.numberOff));
+  LeavePasteNumberBox({this, veskSystemData(), helpKeyword, ignoreValidate}, sebNumberOf, 100, p_Entries.numberOff);
 }
 
 void TFormVeskBracingPasteObjectEditor::done(int result) {

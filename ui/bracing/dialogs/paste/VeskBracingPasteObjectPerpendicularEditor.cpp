@@ -14,6 +14,7 @@
 #include "VeskNumberEntry.h"
 #include "VeskPaintBox.h"
 #include "VeskPaintBoxView.h"
+#include "VeskPasteEntryBoxes.h"
 #include "VeskSystemData.h"
 
 namespace {
@@ -127,27 +128,11 @@ void TFormVeskBracingPasteObjectPerpendicularEditor::InitialiseControls() {
 }
 
 void TFormVeskBracingPasteObjectPerpendicularEditor::Leave(TVeskCalcEdit* edit, const QString& field, double& stored) {
-  double value = stored;
-  QString message;
-  if (ReadPasteEntry(field, edit->text(), value, message)) {
-    stored = value;
-  } else {
-    const TVeskEntryTeller teller{this, veskSystemData(), helpKeyword, ignoreValidate};
-    teller.Tell(message);
-  }
-  edit->SetValueSilently(stored);
+  LeavePasteCalcBox({this, veskSystemData(), helpKeyword, ignoreValidate}, edit, field, stored);
 }
 
 void TFormVeskBracingPasteObjectPerpendicularEditor::LeaveNumber() {
-  int value = p_Number;
-  QString message;
-  if (ReadPasteNumber(sebNumberOf->text(), kMostCopies, value, message)) {
-    p_Number = value;
-  } else {
-    const TVeskEntryTeller teller{this, veskSystemData(), helpKeyword, ignoreValidate};
-    teller.Tell(message);
-  }
-  sebNumberOf->setText(QString::number(p_Number));
+  LeavePasteNumberBox({this, veskSystemData(), helpKeyword, ignoreValidate}, sebNumberOf, kMostCopies, p_Number);
 }
 
 void TFormVeskBracingPasteObjectPerpendicularEditor::done(int result) {

@@ -9,6 +9,7 @@
 #include "VeskBracingWallData.h"
 #include "VeskEditControls.h"
 #include "VeskModel.h"
+#include "VeskPasteEntryBoxes.h"
 
 TFormVeskBracingPasteWallDataEditor::TFormVeskBracingPasteWallDataEditor(QWidget* parent)
     : TFormVeskBaseEditor(parent) {
@@ -39,15 +40,7 @@ TFormVeskBracingPasteWallDataEditor::TFormVeskBracingPasteWallDataEditor(QWidget
   cbOpenings->setObjectName(QStringLiteral("cbOpenings"));
   g->addWidget(cbOpenings, pwb_OpeningStudRules, 1);
   v->addLayout(g);
-  auto* buttons = new QHBoxLayout;
-  btnSelectAll = new QToolButton(PanelMain);
-  btnSelectAll->setObjectName(QStringLiteral("btnSelectAll"));
-  btnSelectAll->setIcon(style()->standardIcon(QStyle::SP_DialogApplyButton));
-  btnSelectAll->setToolTip(QStringLiteral("Select all"));
-  btnUnselectAll = new QToolButton(PanelMain);
-  btnUnselectAll->setObjectName(QStringLiteral("btnUnselectAll"));
-  btnUnselectAll->setIcon(style()->standardIcon(QStyle::SP_DialogResetButton));
-  btnUnselectAll->setToolTip(QStringLiteral("Unselect all"));
+  AddPasteSelectButtons(PanelMain, v, btnSelectAll, btnUnselectAll);
   connect(btnSelectAll, &QToolButton::clicked, this, [this] {
     TickAllPasteWallBoxes(p_Boxes, true);
     ShowBoxes();
@@ -56,10 +49,6 @@ TFormVeskBracingPasteWallDataEditor::TFormVeskBracingPasteWallDataEditor(QWidget
     TickAllPasteWallBoxes(p_Boxes, false);
     ShowBoxes();
   });
-  buttons->addWidget(btnSelectAll);
-  buttons->addWidget(btnUnselectAll);
-  buttons->addStretch(1);
-  v->addLayout(buttons);
 }
 
 VeskBracingModelClass* TFormVeskBracingPasteWallDataEditor::model() const {
