@@ -12,6 +12,7 @@
 #include "VeskBracingCommonDataCollection.h"
 #include "VeskBracingImportData.h"
 #include "VeskBracingModel.h"
+#include "VeskBracingSelectWallDefinitionEditor.h"
 #include "VeskBracingSystemData.h"
 #include "VeskWallDefinition.h"
 #include "VeskEditControls.h"
@@ -115,10 +116,15 @@ TFormVeskBracingImportDataEditor::TFormVeskBracingImportDataEditor(QWidget* pare
   ActionSelectAllSpans->setObjectName(QStringLiteral("ActionSelectAllSpans"));
   pbMain->addAction(ActionSelectAllSpans);
   pbMain->setContextMenuPolicy(Qt::ActionsContextMenu);
+  ActionSelectWallDefinition = new QAction(QStringLiteral("Select wall definition..."), pbMain);
+  ActionSelectWallDefinition->setObjectName(QStringLiteral("ActionSelectWallDefinition"));
+  pbMain->addAction(ActionSelectWallDefinition);
   connect(ActionSelectAllSpans, &QAction::triggered, this, [this] {
     if (VeskBracingImportDataClass* b = buffer()) b->SelectAllSpans(true);
+    UpdateActions();
     pbMain->update();
   });
+  connect(ActionSelectWallDefinition, &QAction::triggered, this, [this] { SelectWallDefinition(); });
   connect(btnTranslate, &QPushButton::clicked, this, [this] { Translate(); });
   connect(btnRotate, &QPushButton::clicked, this, [this] { Rotate(); });
   connect(rbConstructionSpan, &QRadioButton::toggled, this, [this](bool on) {
@@ -195,6 +201,25 @@ void TFormVeskBracingImportDataEditor::InitialiseControls() {
   ebAngle->setText(QStringLiteral("0"));
   Refit();
   ShowPoint();
+  UpdateActions();
+}
+
+void TFormVeskBracingImportDataEditor::UpdateActions() {
+  const VeskBracingImportDataClass* b = buffer();
+  ActionSelectWallDefinition->setEnabled(b && b->numberOfSelectedSpans() > 0);
+}
+
+void TFormVeskBracingImportDataEditor::SelectWallDefinition() {
+  VeskBracingImportDataClass* b = buffer();
+  if (!b || b->numberOfSelectedSpans() == 0) return;
+  TFormVeskBracingSelectWallDefinitionEditor dialog(this);
+  dialog.setBracingModel(model());
+  const VeskBracingImportSpanClass* one = b->numberOfSelectedSpans() == 1 ? b->FindFirstSelectedSpan() : nullptr;
+  dialog.setWallDefinition(one ? one->wallDefinition() : nullptr);
+  dialog.InitialiseData(nullptr, veskModel(), veskSystemData());
+  if (dialog.exec() != QDialog::Accepted) return;
+  b->SetWallDefinitions(dialog.wallDefinition());
+  pbMain->update();
 }
 
 void TFormVeskBracingImportDataEditor::Refit() {
@@ -229,6 +254,7 @@ void TFormVeskBracingImportDataEditor::SpanClicked(int number, bool shift) {
   if (!span) return;
   if (!shift) b->SelectAllSpans(false);
   span->setSelected(true);
+  UpdateActions();
   pbMain->update();
 }
 
@@ -239,6 +265,7 @@ void TFormVeskBracingImportDataEditor::NothingClicked() {
     b->setCurrentNode(nullptr);
   }
   ShowPoint();
+  UpdateActions();
   pbMain->update();
 }
 

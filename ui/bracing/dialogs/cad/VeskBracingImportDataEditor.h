@@ -50,6 +50,8 @@ class TFormVeskBracingImportDataEditor : public TFormVeskBaseEditor {
   QComboBox* cbWallDefinitions = nullptr;
   TVeskPaintBoxView* pbMain = nullptr;
   QAction* ActionSelectAllSpans = nullptr;
+  // Enabled with a selected span: the selected spans' wall definition.
+  QAction* ActionSelectWallDefinition = nullptr;
 
   void InitialiseControls() override;
   void done(int result) override;
@@ -62,6 +64,8 @@ class TFormVeskBracingImportDataEditor : public TFormVeskBaseEditor {
   void Rotate();
   void KindChosen(int kind);
   void Refit();
+  void SelectWallDefinition();
+  void UpdateActions();
 
   VeskBracingModelClass* p_Model = nullptr;
   // As it opened: the buffer, its spans' wall definitions and the

@@ -6,7 +6,9 @@
 // the buffer and putting it back on Cancel.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDir>
+#include <QTimer>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -19,6 +21,7 @@
 #include "VeskBracingImportDataEditor.h"
 #include "VeskBracingImportFromCADEditor.h"
 #include "VeskBracingModel.h"
+#include "VeskBracingSelectWallDefinitionEditor.h"
 #include "VeskBracingSystemData.h"
 #include "VeskCADImportRules.h"
 #include "VeskMessages.h"
@@ -230,6 +233,9 @@ TEST(ImportDataEditorTest, TranslatingRotatingAndTheKindOfItemUndoneByCancel) {
   };
   const std::vector<TPoint3D> before = points();
   p.settings.bracingSystemData()->setWallDefinitionName(QStringLiteral("Internal"));
+  p.plan->bracingLibrary()->CreateAndAddWallDefinition()->setName(QStringLiteral("70 stud"));
+  VeskBracingWallDefinitionClass* studs90 = p.plan->bracingLibrary()->CreateAndAddWallDefinition();
+  studs90->setName(QStringLiteral("90 stud"));
   {
     TFormVeskBracingImportDataEditor d;
     d.setBracingModel(p.plan);
@@ -263,6 +269,20 @@ TEST(ImportDataEditorTest, TranslatingRotatingAndTheKindOfItemUndoneByCancel) {
     EXPECT_EQ(b->numberOfSelectedSpans(), 2);
     d.SpanClicked(2, false);
     EXPECT_EQ(b->numberOfSelectedSpans(), 1);
+    // The selected span takes the definition chosen.
+    ASSERT_TRUE(d.ActionSelectWallDefinition->isEnabled());
+    bool chosen = false;
+    QTimer::singleShot(50, [&chosen] {
+      auto* w = qobject_cast<TFormVeskBracingSelectWallDefinitionEditor*>(QApplication::activeModalWidget());
+      if (!w) return;
+      chosen = true;
+      w->cbWallDefinitions->setCurrentIndex(1);
+      w->btnOK->click();
+    });
+    d.ActionSelectWallDefinition->trigger();
+    EXPECT_TRUE(chosen);
+    EXPECT_EQ(b->GetSpan(2)->wallDefinition(), studs90);
+    EXPECT_EQ(b->GetSpan(1)->wallDefinition(), nullptr);
     // The three kinds: 1, 2 and 8.
     const std::pair<QRadioButton*, int> kinds[] = {{d.rbConstructionSpan, 1}, {d.rbDraftSpan, 2}, {d.rbWall, 8}};
     for (const auto& [button, kind] : kinds) {
@@ -286,6 +306,7 @@ TEST(ImportDataEditorTest, TranslatingRotatingAndTheKindOfItemUndoneByCancel) {
   EXPECT_EQ(b->elementType(), det_Wall);
   EXPECT_EQ(b->currentNode(), nullptr);
   EXPECT_EQ(p.settings.bracingSystemData()->wallDefinitionName(), QStringLiteral("Internal"));
+  EXPECT_EQ(b->GetSpan(2)->wallDefinition(), nullptr) << "the definition chosen goes with Cancel too";
 }
 
 }  // namespace
