@@ -5,6 +5,8 @@
 #include <QHBoxLayout>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -100,6 +102,8 @@ TFormVeskBracingImportFromCADEditor::TFormVeskBracingImportFromCADEditor(QWidget
     if (LoadDrawing(selector.CADFileName))
       if (VeskSystemDataClass* s = veskSystemData()) s->setLastCADFile(selector.CADFileName);
   });
+  action(ActionPrint, "ActionPrint", QStringLiteral("Print"), [this] { RunPrint(false); });
+  action(ActionPrint1, "ActionPrint1", QStringLiteral("Print 1:1"), [this] { RunPrint(true); });
   auto zoom = [this](double factor) {
     p_Previous.push_back(p_View);
     p_View.scale *= factor;
@@ -264,7 +268,7 @@ void TFormVeskBracingImportFromCADEditor::SelectSameColour(bool sameLayer) {
 
 void TFormVeskBracingImportFromCADEditor::UpdateActions() {
   const bool shown = p_Image != nullptr;
-  for (QAction* a : {ActionZoomIn, ActionZoomOut, ActionZoomReal, ActionZoomPrevious, ActionZoomRestore,
+  for (QAction* a : {ActionPrint, ActionPrint1, ActionZoomIn, ActionZoomOut, ActionZoomReal, ActionZoomPrevious, ActionZoomRestore,
                      ActionDrawAllColor, ActionBlackWhite, ActionWhiteBackground, ActionBlackBackground, ActionSelect,
                      ActionSelectInArea})
     a->setEnabled(shown);
@@ -273,6 +277,40 @@ void TFormVeskBracingImportFromCADEditor::UpdateActions() {
   const bool one = shown && p_Picked.size() == 1;
   ActionSelectSameColorSpans->setEnabled(one);
   ActionSelectSameColorSpansForLayer->setEnabled(one);
+}
+
+void TFormVeskBracingImportFromCADEditor::RunPrint(bool oneToOne) {
+  if (!p_Image) return;
+  QPrinter printer(QPrinter::HighResolution);
+  const QRectF extents = ShownCADExtents(p_Image->drawing());
+  printer.setPageOrientation(extents.width() > extents.height() ? QPageLayout::Landscape : QPageLayout::Portrait);
+  printer.setDocName(oneToOne ? QStringLiteral("CAD import printing 1:1") : QStringLiteral("Direct draw CAD to printer"));
+  QPrintDialog dialog(&printer, this);
+  if (dialog.exec() != QDialog::Accepted) return;
+  PrintTo(printer, oneToOne);
+}
+
+bool TFormVeskBracingImportFromCADEditor::PrintTo(QPrinter& printer, bool oneToOne) {
+  if (!p_Image) return false;
+  QPainter painter;
+  if (!painter.begin(&printer)) {
+    Tell(QStringLiteral("The printer could not be started for %1.").arg(QFileInfo(p_FileName).fileName()));
+    return false;
+  }
+  // The window's own look stays; the print widens hairlines to 3 dots.
+  TVeskCADRenderOptions options = p_Options;
+  options.zeroWidth = 3;
+  options.plotting = true;
+  const TVeskCADDrawing& d = p_Image->drawing();
+  if (oneToOne) {
+    // The drawing's top left corner at the page's.
+    d.RenderAtScale(painter, QPointF(0, 0), CADOneToOnePixelsPerUnit(p_MmPerUnit, printer.resolution()), options);
+  } else {
+    d.Render(painter, FittedCADPrintRect(d.Extents().size(), QRectF(0, 0, printer.width(), printer.height())), options);
+  }
+  painter.end();
+  PanelDraw->update();
+  return true;
 }
 
 void TFormVeskBracingImportFromCADEditor::resizeEvent(QResizeEvent* event) {

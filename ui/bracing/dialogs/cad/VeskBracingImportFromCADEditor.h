@@ -15,6 +15,7 @@
 #include "VeskCADImportRules.h"
 
 class QAction;
+class QPrinter;
 class VeskBracingModelClass;
 class TFormVeskBracingImportFromCADCanvas;
 
@@ -43,6 +44,9 @@ class TFormVeskBracingImportFromCADEditor : public TFormVeskBaseEditor {
   void PickInArea(const QRectF& world);
   void SetLayerShown(int row, bool shown);
   void FitView();
+  // The shown layers to the printer the print dialog gave: fitted to the
+  // page, or at 1:1 from its top left corner; false when nothing printed.
+  bool PrintTo(QPrinter& printer, bool oneToOne);
 
   QListWidget* lbLayers = nullptr;
   QPushButton* btnSelectAll = nullptr;
@@ -50,6 +54,8 @@ class TFormVeskBracingImportFromCADEditor : public TFormVeskBaseEditor {
   QToolBar* tbEdit = nullptr;
   TFormVeskBracingImportFromCADCanvas* PanelDraw = nullptr;
   QAction* ActionOpen = nullptr;
+  QAction* ActionPrint = nullptr;
+  QAction* ActionPrint1 = nullptr;
   QAction* ActionZoomIn = nullptr;
   QAction* ActionZoomOut = nullptr;
   QAction* ActionZoomReal = nullptr;
@@ -78,6 +84,7 @@ class TFormVeskBracingImportFromCADEditor : public TFormVeskBaseEditor {
   void UpdateActions();
   void Tell(const QString& message);
   void SelectSameColour(bool sameLayer);
+  void RunPrint(bool oneToOne);
 
   VeskBracingModelClass* p_Model = nullptr;
   QString p_FileName;

@@ -201,3 +201,15 @@ void TCADImportView::Fit(const QRectF& e) {
   const double s = sx > 0 && sy > 0 ? std::min(sx, sy) : std::max(sx, sy);
   if (std::isfinite(s) && s > 0) scale = s;
 }
+
+double CADOneToOnePixelsPerUnit(double mmPerUnit, double dotsPerInch) {
+  const double perUnit = mmPerUnit * dotsPerInch / 25.4;
+  return std::isfinite(perUnit) && perUnit > 0 ? perUnit : 0;
+}
+
+QRectF FittedCADPrintRect(const QSizeF& drawing, const QRectF& page) {
+  if (!(drawing.width() > 0) && !(drawing.height() > 0)) return {};
+  QSizeF fitted = drawing;
+  fitted.scale(page.size(), Qt::KeepAspectRatio);
+  return QRectF(page.center() - QPointF(fitted.width() / 2, fitted.height() / 2), fitted);
+}

@@ -57,3 +57,9 @@ struct TCADImportView {
   // The extent filling the window, a margin kept; unchanged for none.
   void Fit(const QRectF& extents);
 };
+
+// Printing: at 1:1 a drawing unit takes its millimetres times the
+// printer's dots per millimetre; fitted, the drawing fills the page with
+// its proportions kept, centred.
+double CADOneToOnePixelsPerUnit(double mmPerUnit, double dotsPerInch);
+QRectF FittedCADPrintRect(const QSizeF& drawing, const QRectF& page);

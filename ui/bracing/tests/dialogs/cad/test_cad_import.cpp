@@ -8,11 +8,14 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QPrinter>
 #include <QTimer>
 #include <QFile>
 #include <QTemporaryDir>
 
 #include <sys/stat.h>
+
+#include <cmath>
 
 #include "BracingPlanEditFixture.h"
 #include "PlanJobFixture.h"
@@ -148,6 +151,21 @@ TEST(CADImportRulesTest, AFileThatCannotBeReadIsToldByNameAndReason) {
   }
 }
 
+TEST(CADImportRulesTest, PrintedAtOneToOneADrawingUnitTakesItsMillimetres) {
+  // 600 dots per inch is 600 / 25.4 = 23.622 dots a millimetre, for a
+  // drawing in millimetres; in metres 1000 times that. Never half of it.
+  EXPECT_NEAR(CADOneToOnePixelsPerUnit(1, 600), 23.622, 1e-3);
+  EXPECT_NEAR(CADOneToOnePixelsPerUnit(1000, 600), 23622.05, 1e-2);
+  EXPECT_EQ(CADOneToOnePixelsPerUnit(1, 0), 0);
+  EXPECT_EQ(CADOneToOnePixelsPerUnit(std::nan(""), 600), 0);
+  // A drawing 6000 x 4000 on a page 2000 x 2000: 2000 x 1333, centred.
+  const QRectF fitted = FittedCADPrintRect(QSizeF(6000, 4000), QRectF(0, 0, 2000, 2000));
+  EXPECT_NEAR(fitted.width(), 2000, 1e-6);
+  EXPECT_NEAR(fitted.height(), 1333.333, 1e-3);
+  EXPECT_NEAR(fitted.top(), 333.333, 1e-3);
+  EXPECT_TRUE(FittedCADPrintRect(QSizeF(), QRectF(0, 0, 2000, 2000)).isEmpty());
+}
+
 struct CadPlan : bracing_test::PlanJob {
   CadPlan() {
     WidgetTestApp();
@@ -204,6 +222,15 @@ TEST(ImportFromCADEditorTest, PickedEntitiesFillTheBufferAndABadFileKeepsTheDraw
   d.lbLayers->item(0)->setCheckState(Qt::Checked);
   d.ClickAt(d.view().ToScreen(QPointF(5000, 2000)), true);
   SaveReviewShot(&d, "bracing_import_from_cad");
+  // Printed into a PDF file, fitted and at 1:1.
+  for (bool oneToOne : {false, true}) {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    const QString pdf = p.files.dir.filePath(oneToOne ? QStringLiteral("one.pdf") : QStringLiteral("fitted.pdf"));
+    printer.setOutputFileName(pdf);
+    EXPECT_TRUE(d.PrintTo(printer, oneToOne));
+    EXPECT_GT(QFileInfo(pdf).size(), 0);
+  }
   d.btnOK->click();
   ASSERT_EQ(d.result(), QDialog::Accepted);
   const VeskBracingImportDataClass* b = p.plan->importData();
