@@ -1,6 +1,7 @@
 #include "VeskBracingImportFromCADEditor.h"
 
 #include <QAction>
+#include <QDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QMouseEvent>
@@ -120,6 +121,7 @@ TFormVeskBracingImportFromCADEditor::TFormVeskBracingImportFromCADEditor(QWidget
     p_Previous.pop_back();
   });
   action(ActionZoomRestore, "ActionZoomRestore", QStringLiteral("Fit"), [this] { FitView(); });
+  action(ActionLayers, "ActionLayers", QStringLiteral("Layers"), [this] { ShowLayersWindow(); });
   tbEdit->addSeparator();
   action(ActionDrawAllColor, "ActionDrawAllColor", QStringLiteral("Colours"),
          [this] { p_Options.mode = TVeskCADRenderOptions::Colours; });
@@ -161,6 +163,7 @@ TFormVeskBracingImportFromCADEditor::TFormVeskBracingImportFromCADEditor(QWidget
     }
     if (p_Image)
       for (const auto& layer : p_Image->drawing().layers) layer->Visible = on;
+    SyncLayerLists();
     FitView();
   };
   connect(btnSelectAll, &QPushButton::clicked, this, [tickAll] { tickAll(true); });
@@ -201,6 +204,7 @@ bool TFormVeskBracingImportFromCADEditor::LoadDrawing(const QString& fileName) {
   p_FileName = fileName;
   p_Previous.clear();
   FillLayers();
+  SyncLayerLists();
   FitView();
   UpdateActions();
   return true;
@@ -220,7 +224,48 @@ void TFormVeskBracingImportFromCADEditor::FillLayers() {
 void TFormVeskBracingImportFromCADEditor::SetLayerShown(int row, bool shown) {
   if (!p_Image || row < 0 || row >= int(p_Image->drawing().layers.size())) return;
   p_Image->drawing().layers[size_t(row)]->Visible = shown;
+  SyncLayerLists();
   FitView();
+}
+
+void TFormVeskBracingImportFromCADEditor::SyncLayerLists() {
+  for (QListWidget* list : {lbLayers, p_LayersList}) {
+    if (!list) continue;
+    const QSignalBlocker block(list);
+    const int layers = p_Image ? int(p_Image->drawing().layers.size()) : 0;
+    if (list->count() != layers) {
+      list->clear();
+      for (int i = 0; i < layers; ++i) {
+        auto* item = new QListWidgetItem(p_Image->drawing().layers[size_t(i)]->Name, list);
+        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+      }
+    }
+    for (int i = 0; i < layers; ++i)
+      list->item(i)->setCheckState(p_Image->drawing().layers[size_t(i)]->Visible ? Qt::Checked : Qt::Unchecked);
+  }
+}
+
+void TFormVeskBracingImportFromCADEditor::ShowLayersWindow() {
+  if (!p_Image) return;
+  if (!p_LayersWindow) {
+    p_LayersWindow = new QDialog(this);
+    p_LayersWindow->setObjectName(QStringLiteral("FormCADLayers"));
+    p_LayersWindow->setWindowTitle(QStringLiteral("Layers"));
+    auto* v = new QVBoxLayout(p_LayersWindow);
+    p_LayersList = new QListWidget(p_LayersWindow);
+    p_LayersList->setObjectName(QStringLiteral("lvLayers"));
+    v->addWidget(p_LayersList);
+    connect(p_LayersList, &QListWidget::itemChanged, this, [this](QListWidgetItem* item) {
+      SetLayerShown(p_LayersList->row(item), item->checkState() == Qt::Checked);
+    });
+    p_LayersWindow->resize(220, 260);
+  }
+  SyncLayerLists();
+  // At the drawing's top right corner.
+  const QPoint corner = PanelDraw->mapToGlobal(QPoint(PanelDraw->width() - p_LayersWindow->width(), 0));
+  p_LayersWindow->move(corner);
+  p_LayersWindow->show();
+  p_LayersWindow->raise();
 }
 
 void TFormVeskBracingImportFromCADEditor::FitView() {
@@ -268,7 +313,7 @@ void TFormVeskBracingImportFromCADEditor::SelectSameColour(bool sameLayer) {
 
 void TFormVeskBracingImportFromCADEditor::UpdateActions() {
   const bool shown = p_Image != nullptr;
-  for (QAction* a : {ActionPrint, ActionPrint1, ActionZoomIn, ActionZoomOut, ActionZoomReal, ActionZoomPrevious, ActionZoomRestore,
+  for (QAction* a : {ActionPrint, ActionPrint1, ActionLayers, ActionZoomIn, ActionZoomOut, ActionZoomReal, ActionZoomPrevious, ActionZoomRestore,
                      ActionDrawAllColor, ActionBlackWhite, ActionWhiteBackground, ActionBlackBackground, ActionSelect,
                      ActionSelectInArea})
     a->setEnabled(shown);

@@ -56,6 +56,9 @@ class TFormVeskBracingImportFromCADEditor : public TFormVeskBaseEditor {
   QAction* ActionOpen = nullptr;
   QAction* ActionPrint = nullptr;
   QAction* ActionPrint1 = nullptr;
+  // The layers in a small window of their own, over the same layers.
+  QAction* ActionLayers = nullptr;
+  QListWidget* layersWindowList() const { return p_LayersList; }
   QAction* ActionZoomIn = nullptr;
   QAction* ActionZoomOut = nullptr;
   QAction* ActionZoomReal = nullptr;
@@ -81,6 +84,9 @@ class TFormVeskBracingImportFromCADEditor : public TFormVeskBaseEditor {
 
  private:
   void FillLayers();
+  void ShowLayersWindow();
+  // Both layer lists ticked as the layers are shown.
+  void SyncLayerLists();
   void UpdateActions();
   void Tell(const QString& message);
   void SelectSameColour(bool sameLayer);
@@ -98,5 +104,7 @@ class TFormVeskBracingImportFromCADEditor : public TFormVeskBaseEditor {
   QPointF p_AreaCorner;
   TVeskCADRenderOptions p_Options;
   bool p_BlackBackground = false;
+  QDialog* p_LayersWindow = nullptr;
+  QListWidget* p_LayersList = nullptr;
   friend class TFormVeskBracingImportFromCADCanvas;
 };

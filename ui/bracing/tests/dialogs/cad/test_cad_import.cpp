@@ -219,8 +219,21 @@ TEST(ImportFromCADEditorTest, PickedEntitiesFillTheBufferAndABadFileKeepsTheDraw
   EXPECT_GT(d.view().scale, scale);
   EXPECT_NEAR(d.view().centre.x(), 3000, 1e-6);
   EXPECT_NEAR(d.view().centre.y(), 2000, 1e-6);
-  d.lbLayers->item(0)->setCheckState(Qt::Checked);
+  // The layers window shows the same layers: ticking there shows them here.
+  d.ActionLayers->trigger();
+  ASSERT_TRUE(d.layersWindowList());
+  EXPECT_EQ(d.layersWindowList()->item(0)->checkState(), Qt::Unchecked);
+  d.layersWindowList()->item(0)->setCheckState(Qt::Checked);
+  EXPECT_EQ(d.lbLayers->item(0)->checkState(), Qt::Checked);
+  EXPECT_NEAR(d.view().scale, scale, 1e-9) << "fitted to both layers again";
+  // An area round the polyline picks it alone.
+  d.ActionSelectInArea->trigger();
+  d.ClickAt(d.view().ToScreen(QPointF(900, 900)), false);
+  d.ClickAt(d.view().ToScreen(QPointF(5100, 3100)), false);
+  EXPECT_EQ(d.picked().size(), 3u);
+  d.ActionSelect->trigger();
   d.ClickAt(d.view().ToScreen(QPointF(5000, 2000)), true);
+  EXPECT_EQ(d.picked().size(), 3u) << "picked once";
   SaveReviewShot(&d, "bracing_import_from_cad");
   // Printed into a PDF file, fitted and at 1:1.
   for (bool oneToOne : {false, true}) {
