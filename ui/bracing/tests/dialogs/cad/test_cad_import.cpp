@@ -16,6 +16,7 @@
 #include <sys/stat.h>
 
 #include <cmath>
+#include <functional>
 
 #include "BracingPlanEditFixture.h"
 #include "PlanJobFixture.h"
@@ -347,6 +348,28 @@ TEST(ImportDataEditorTest, TranslatingRotatingAndTheKindOfItemUndoneByCancel) {
   EXPECT_EQ(b->currentNode(), nullptr);
   EXPECT_EQ(p.settings.bracingSystemData()->wallDefinitionName(), QStringLiteral("Internal"));
   EXPECT_EQ(b->GetSpan(2)->wallDefinition(), nullptr) << "the definition chosen goes with Cancel too";
+
+  // After OK the opener makes one item of the kind a line: 1 construction
+  // lines, 2 draft spans, 8 walls.
+  struct Made {
+    DraftElementTypeSet kind;
+    std::function<int()> count;
+  };
+  const Made made[] = {{det_ConstructionSpan, [&] { return p.plan->numberOfConstructionSpans(); }},
+                       {det_DraftSpan, [&] { return p.plan->numberOfDraftSpans(); }},
+                       {det_Wall, [&] { return p.plan->numberOfWallData(); }}};
+  for (const Made& m : made) {
+    TFormVeskBracingImportDataEditor d;
+    d.setBracingModel(p.plan);
+    d.InitialiseData(&p.job, &p.job, &p.settings);
+    (m.kind == det_ConstructionSpan ? d.rbConstructionSpan : m.kind == det_DraftSpan ? d.rbDraftSpan : d.rbWall)
+        ->setChecked(true);
+    d.btnOK->click();
+    ASSERT_EQ(d.result(), QDialog::Accepted);
+    const int before = m.count();
+    p.plan->UpdateFloorFromImportData(*p.plane, &p.settings, nullptr);
+    EXPECT_EQ(m.count(), before + 2) << int(m.kind);
+  }
 }
 
 }  // namespace
