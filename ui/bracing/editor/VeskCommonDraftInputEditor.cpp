@@ -96,6 +96,7 @@ TFrameVeskCommonDraftInputEditor::TFrameVeskCommonDraftInputEditor(QWidget* pare
   BuildPointActions();
   // geometric edits: their entries in the item menus
   BuildGeometryActions();
+  BuildCopyPasteActions();  // copy and paste
   // The view options window is the editor's own: not modal, nothing to record.
   static const bool viewOptionsPlugged = [] {
     if (!HasBracingDialog(VeskBracingDialogSet::ViewOptions))

@@ -24,6 +24,7 @@
 #include "VeskCellGrid.h"
 #include "VeskInputEditor.h"
 #include "VeskObjectLink.h"
+#include "VeskPlanCopyPasteActions.h"
 #include "VeskPlanDrawActions.h"
 #include "VeskPlanDrawingRules.h"
 #include "VeskPlanEditorState.h"
@@ -360,4 +361,13 @@ class TFrameVeskCommonDraftInputEditor : public TFrameVeskInputEditor {
   QHash<QAction*, PlanDrawAction> p_DrawRules;
   QTimer* p_ActionTimer = nullptr;
   QWidget* p_BandOverlay = nullptr;
+
+  // ---- copy and paste (VeskCommonDraftInputEditorCopyPaste.cpp) ----
+  void BuildCopyPasteActions();
+  // The rules on the plan, settings, plane and floor of now.
+  void SyncCopyPasteActions();
+  void UpdateCopyPasteActions();
+  void RunCopyPasteAction(PlanCopyPaste action);
+  VeskPlanCopyPasteActions p_CopyPaste{p_State};
+  QHash<QAction*, PlanCopyPaste> p_CopyPasteRules;
 };
