@@ -19,8 +19,6 @@
 
 namespace {
 
-QString Whole(double value) { return QString::number(value, 'f', 0); }
-
 TVeskCalcEdit* CalcBox(QWidget* parent, const char* name) {
   auto* e = new TVeskCalcEdit(parent);
   e->setObjectName(QLatin1String(name));
@@ -208,10 +206,10 @@ void TFormVeskBracingPasteObjectEditor::InitialiseControls() {
   setWindowTitle(PasteObjectCaption(item, p_Kind));
   for (QLineEdit* e : {ebICurrentX, ebICurrentY, ebJCurrentX, ebJCurrentY}) e->clear();
   if (p_HasEnds) {
-    ebICurrentX->setText(Whole(p_Start.X));
-    ebICurrentY->setText(Whole(p_Start.Y));
-    ebJCurrentX->setText(Whole(p_End.X));
-    ebJCurrentY->setText(Whole(p_End.Y));
+    ebICurrentX->setText(PasteWholeText(p_Start.X));
+    ebICurrentY->setText(PasteWholeText(p_Start.Y));
+    ebJCurrentX->setText(PasteWholeText(p_End.X));
+    ebJCurrentY->setText(PasteWholeText(p_End.Y));
   }
   switch (p_Kind) {
     case poet_ToSelectedPoint: {
@@ -279,10 +277,10 @@ void TFormVeskBracingPasteObjectEditor::Compute() {
     ebOffsetX->SetValueSilently(p_Move.offset.X);
     ebOffsetY->SetValueSilently(p_Move.offset.Y);
   }
-  ebINewX->setText(Whole(p_Move.newStart.X));
-  ebINewY->setText(Whole(p_Move.newStart.Y));
-  ebJNewX->setText(Whole(p_Move.newEnd.X));
-  ebJNewY->setText(Whole(p_Move.newEnd.Y));
+  ebINewX->setText(PasteWholeText(p_Move.newStart.X));
+  ebINewY->setText(PasteWholeText(p_Move.newStart.Y));
+  ebJNewX->setText(PasteWholeText(p_Move.newEnd.X));
+  ebJNewY->setText(PasteWholeText(p_Move.newEnd.Y));
   pbMain->update();
 }
 

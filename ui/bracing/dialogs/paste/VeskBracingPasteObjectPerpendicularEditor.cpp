@@ -21,8 +21,6 @@ namespace {
 
 constexpr int kMostCopies = 1000;
 
-QString Whole(double value) { return QString::number(value, 'f', 0); }
-
 QGroupBox* CurrentGroup(QWidget* parent, const char* name, QLineEdit*& x, QLineEdit*& y, const QString& stem) {
   auto* g = new QGroupBox(QStringLiteral(" Current position "), parent);
   g->setObjectName(QLatin1String(name));
@@ -108,10 +106,10 @@ void TFormVeskBracingPasteObjectPerpendicularEditor::InitialiseControls() {
   p_HasEnds = p_Plane && PasteObjectEnds(item, *p_Plane, p_Start, p_End);
   MarkPasteObjectEnds(item, true);
   if (p_HasEnds) {
-    ebICurrentX->setText(Whole(p_Start.X));
-    ebICurrentY->setText(Whole(p_Start.Y));
-    ebJCurrentX->setText(Whole(p_End.X));
-    ebJCurrentY->setText(Whole(p_End.Y));
+    ebICurrentX->setText(PasteWholeText(p_Start.X));
+    ebICurrentY->setText(PasteWholeText(p_Start.Y));
+    ebJCurrentX->setText(PasteWholeText(p_End.X));
+    ebJCurrentY->setText(PasteWholeText(p_End.Y));
   }
   if (VeskSystemDataClass* s = veskSystemData()) {
     const auto& b = s->bracingSystemData()->bracingData;

@@ -15,3 +15,5 @@ void LeavePasteCalcBox(const TVeskEntryTeller& teller, TVeskCalcEdit* edit, cons
 void LeavePasteNumberBox(const TVeskEntryTeller& teller, QLineEdit* edit, int most, int& stored);
 // The two buttons, in a row of their own under the boxes.
 void AddPasteSelectButtons(QWidget* parent, QBoxLayout* layout, QToolButton*& all, QToolButton*& none);
+// A distance as the boxes show it: whole millimetres.
+inline QString PasteWholeText(double value) { return QString::number(value, 'f', 0); }
