@@ -94,6 +94,8 @@ TFrameVeskCommonDraftInputEditor::TFrameVeskCommonDraftInputEditor(QWidget* pare
   BindPointer();
   BuildDrawActions();
   BuildPointActions();
+  // Beam/column marks and conversions.
+  BuildCompMarks();
   // The view options window is the editor's own: not modal, nothing to record.
   static const bool viewOptionsPlugged = [] {
     if (!HasBracingDialog(VeskBracingDialogSet::ViewOptions))
@@ -510,6 +512,8 @@ void TFrameVeskCommonDraftInputEditor::InitialiseData(VeskObjectClass* job, IVes
   FrameOpenGLViewer->setVeskSystemData(settings);
   RefreshControls();
   pcInput->setCurrentIndex(0);
+  // Beam/column marks and conversions.
+  InitialiseCompMarks();
 }
 
 void TFrameVeskCommonDraftInputEditor::RefreshControls() {
@@ -547,11 +551,15 @@ void TFrameVeskCommonDraftInputEditor::ShowPlanData() {
 void TFrameVeskCommonDraftInputEditor::ShowFrame() {
   TFrameVeskInputEditor::ShowFrame();
   RefreshResults();
+  // Beam/column marks and conversions.
+  ShowCompMarks();
 }
 
 void TFrameVeskCommonDraftInputEditor::DoOnUndoRedo() {
   // The plan's objects are new: nothing the pointer held may be read again.
   p_Pointer.DropItems();
+  // Beam/column marks and conversions.
+  RefreshCompMarks();
   ShowPlanData();
   TFrameVeskInputEditor::DoOnUndoRedo();
   RedrawPlan();
