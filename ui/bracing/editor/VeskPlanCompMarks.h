@@ -107,6 +107,9 @@ class VeskPlanCompMarks {
   // every mark is held. The plan's flags follow. False when the order
   // could not be made or the user cancelled.
   bool CalculateAll(VeskProgressWindow& window);
+  // An edit of the beam/column model (a form on a mark) as one command;
+  // none when it answers false (Cancel) or raises (the model put back).
+  bool RecordMarks(const std::function<bool()>& edit) { return Recorded(edit); }
   // The marks the last creation made, in order.
   const QList<VeskCompMemberClass*>& made() const { return p_Made; }
 

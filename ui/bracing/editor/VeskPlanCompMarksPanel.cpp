@@ -14,13 +14,25 @@
 #include "VeskMessages.h"
 #include "VeskModel.h"
 #include "VeskProgressForm.h"
+#include "VeskScheduleNotesEditor.h"
 #include "VeskSystemData.h"
 #include "VeskWindowState.h"
 
 namespace {
 
+// The member notes editor on the mark; the mark on OK.
+VeskCompMemberClass* OpenDescription(QWidget* owner, VeskObjectClass* job, IVeskJobModel* model,
+                                     VeskSystemDataClass* settings, VeskCompMemberClass* mark) {
+  TFormVeskScheduleNotesEditor dialog(owner);
+  dialog.veskMember = mark;
+  dialog.editNote = true;
+  dialog.InitialiseData(job, model, settings);
+  return dialog.exec() == QDialog::Accepted ? mark : nullptr;
+}
+
 std::array<PlanCompMarkFormOpener, 5>& Openers() {
-  static std::array<PlanCompMarkFormOpener, 5> openers;
+  // The notes editor is a shared form; the others are the beam/column module's.
+  static std::array<PlanCompMarkFormOpener, 5> openers{{{}, OpenDescription, {}, {}, {}}};
   return openers;
 }
 
@@ -64,9 +76,7 @@ TFrameVeskBracingCompMemberEditor::TFrameVeskBracingCompMemberEditor(TController
   };
   for (const auto& e : entries) {
     const PlanCompMarkForm form = e.form;
-    QAction* a = ppmMarks->addAction(QLatin1String(e.caption), this, [this, form] {
-      if (VeskCompMemberClass* c = p_Marks.current(); c && OpenForm(form, c)) FillMarks(c);
-    });
+    QAction* a = ppmMarks->addAction(QLatin1String(e.caption), this, [this, form] { EditCurrentMark(form); });
     a->setObjectName(QLatin1String(e.name));
   }
   connect(ppmMarks, &QMenu::aboutToShow, this, [this] {
@@ -217,6 +227,14 @@ VeskCompMemberClass* TFrameVeskBracingCompMemberEditor::OpenForm(PlanCompMarkFor
     ~Dimmer() { frame->ReleaseDimmer(); }
   } dimmer{this};
   return open(window(), veskJob(), j, veskSystemData(), mark);
+}
+
+bool TFrameVeskBracingCompMemberEditor::EditCurrentMark(PlanCompMarkForm form) {
+  VeskCompMemberClass* c = p_Marks.current();
+  if (!c || !IsPlanCompMark(c)) return false;
+  return Created([&] {
+    return p_Marks.RecordMarks([&] { return OpenForm(form, p_Marks.current()) != nullptr; });
+  });
 }
 
 void TFrameVeskBracingCompMemberEditor::AfterCreation(bool made) {

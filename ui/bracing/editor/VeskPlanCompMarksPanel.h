@@ -59,6 +59,9 @@ class TFrameVeskBracingCompMemberEditor : public TFrameVeskBaseEmptyEditor {
   // One of the beam/column forms on the current mark with the job's
   // current model the beam/column one, back to the plan however it closes.
   VeskCompMemberClass* OpenForm(PlanCompMarkForm form, VeskCompMemberClass* mark);
+  // A form of the pop-up menu on the current mark; its OK one command,
+  // Cancel none. True on OK.
+  bool EditCurrentMark(PlanCompMarkForm form);
 
   QLabel* lbMarks = nullptr;
   QListWidget* lvAvaliableMarks = nullptr;

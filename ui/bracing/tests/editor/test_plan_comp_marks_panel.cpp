@@ -16,6 +16,8 @@
 #include "VeskDraftSpan.h"
 #include "VeskInputEditorCore.h"
 #include "VeskPlanCompMarksPanel.h"
+#include "ModalCloser.h"
+#include "VeskScheduleNotesEditor.h"
 #include "WidgetTestApp.h"
 
 namespace {
@@ -152,6 +154,38 @@ TEST_F(PlanCompMarksPanel, TheTreeShowsAlternativesUnderTheirPrimaryBesideTheDes
   e.RedrawPlan();
   QCoreApplication::processEvents();
   SaveReviewShot(&Window(), "plan_comp_marks_tree");
+}
+
+TEST_F(PlanCompMarksPanel, TheDescriptionFormIsOneUndoOnOkAndLeavesTheModelOnCancel) {
+  TFrameVeskBracingCompMemberEditor* panel = Editor().FrameVeskBracingCompMemberEditor;
+  SelectSpans();
+  ASSERT_TRUE(Trigger("ppmDraftSpan", "ActionCreateNewCompPrimaryMember"));
+  VeskModuleUndoController().Clear();
+  auto bytes = [this] {
+    VeskMemoryStream stream;
+    comp->SaveIt(stream);
+    return stream.data();
+  };
+  const QByteArray before = bytes();
+  WhenDialogAppears<TFormVeskScheduleNotesEditor>([](TFormVeskScheduleNotesEditor* form) {
+    form->cbDescription->setEditText(QStringLiteral("Changed then cancelled"));
+    form->btnCancel->click();
+  });
+  EXPECT_FALSE(panel->EditCurrentMark(PlanCompMarkForm::Description));
+  EXPECT_TRUE(bytes() == before) << "Cancel leaves the marks byte for byte";
+  EXPECT_EQ(VeskModuleUndoController().undoCount(), 0);
+  EXPECT_EQ(road->model()->currentModel(), plan);
+
+  WhenDialogAppears<TFormVeskScheduleNotesEditor>([](TFormVeskScheduleNotesEditor* form) {
+    form->cbDescription->setEditText(QStringLiteral("Trimmer joist"));
+    form->btnOK->click();
+  });
+  ASSERT_TRUE(panel->EditCurrentMark(PlanCompMarkForm::Description));
+  EXPECT_EQ(comp->GetMemberByMarkName(QStringLiteral("B1"))->description(), QStringLiteral("Trimmer joist"));
+  ASSERT_EQ(VeskModuleUndoController().undoCount(), 1);
+  Window().ActionUnDo->trigger();
+  EXPECT_EQ(comp->GetMemberByMarkName(QStringLiteral("B1"))->description(), QStringLiteral("Joist"));
+  EXPECT_TRUE(panel->hint().startsWith(QStringLiteral("B1, Joist")));
 }
 
 TEST_F(PlanCompMarksPanel, AConstructionLineFromItsMenuBecomesASpanInOneUndo) {
