@@ -3,6 +3,8 @@
 #include <QMenu>
 #include <QVBoxLayout>
 
+#include <vector>
+
 #include "VeskBracingModel.h"
 #include "VeskCommonDraftInputEditor.h"
 #include "VeskInputEditorCore.h"
@@ -12,12 +14,6 @@
 #include "VeskSystemData.h"
 
 namespace {
-
-QAction* Entry(QMenu* menu, const char* name, const char* caption) {
-  QAction* a = menu->addAction(QLatin1String(caption));
-  a->setObjectName(QLatin1String(name));
-  return a;
-}
 
 QMenu* Submenu(QMenu* menu, const char* name, const char* caption) {
   QMenu* sub = menu->addMenu(QLatin1String(caption));
@@ -83,79 +79,102 @@ void TFrameVeskCommonDraftInputEditor::BuildCompMarks() {
     const char* caption;
     C conversion;
   };
-  auto convertMenu = [this](const char* menuName, const char* name, std::initializer_list<Item> items) {
-    QMenu* menu = findChild<QMenu*>(QLatin1String(menuName));
-    if (!menu) return static_cast<QMenu*>(nullptr);
-    QMenu* to = Submenu(menu, name, "Convert to");
+  // One action an entry, in the 2D menu and the 3D view's alike.
+  auto convertMenu = [this](std::initializer_list<const char*> menuNames, const char* name,
+                            std::initializer_list<Item> items) {
     std::vector<std::pair<QAction*, C>> entries;
     for (const Item& i : items) {
       const C conversion = i.conversion;
-      QAction* a = Entry(to, i.name, i.caption);
+      auto* a = new QAction(QLatin1String(i.caption), this);
+      a->setObjectName(QLatin1String(i.name));
       connect(a, &QAction::triggered, this, [this, conversion] { ConvertItems(conversion); });
       entries.emplace_back(a, conversion);
     }
-    connect(menu, &QMenu::aboutToShow, this, [this, to, entries] {
-      const PlanConvertContext c = convertContext();
-      bool any = false;
-      for (const auto& [a, conversion] : entries) {
-        a->setEnabled(PlanConversionEnabled(conversion, c));
-        any |= a->isEnabled();
-      }
-      to->menuAction()->setEnabled(any);
-    });
-    return to;
+    std::vector<QMenu*> made;
+    for (const char* menuName : menuNames) {
+      QMenu* menu = findChild<QMenu*>(QLatin1String(menuName));
+      if (!menu) continue;
+      QMenu* to = Submenu(menu, name, "Convert to");
+      for (const auto& entry : entries) to->addAction(entry.first);
+      connect(menu, &QMenu::aboutToShow, this, [this, to, entries] {
+        const PlanConvertContext c = convertContext();
+        bool any = false;
+        for (const auto& [a, conversion] : entries) {
+          a->setEnabled(PlanConversionEnabled(conversion, c));
+          any |= a->isEnabled();
+        }
+        to->menuAction()->setEnabled(any);
+      });
+      made.push_back(to);
+    }
+    return made;
   };
-  convertMenu("ppmConstrSpan", "ActionConvertConstructionLineTo",
+  convertMenu({"ppmConstrSpan", "ppmConstrSpan3D"}, "ActionConvertConstructionLineTo",
               {{"ActionConvertConstructionLineToDraftSpan", "draft span", C::ConstructionLineToDraftSpan},
                {"ActionConvertConstructionLineToWall", "wall", C::ConstructionLineToWall}});
-  convertMenu("ppmWall", "ActionConvertWall",
+  convertMenu({"ppmWall", "ppmWall3D"}, "ActionConvertWall",
               {{"ActionConvertWallToDraftSpan", "draft span", C::WallToDraftSpan},
                {"ActionConvertWallToConstructionLine", "construction line", C::WallToConstructionLine}});
-  convertMenu("ppmDraftLine", "ActionConvertDraftLine",
+  convertMenu({"ppmDraftLine"}, "ActionConvertDraftLine",
               {{"ActionConvertDraftLineToDraftSpan", "draft span", C::DraftLineToDraftSpan},
                {"ActionConvertDraftLineToConstructionLine", "construction line", C::DraftLineToConstructionLine}});
-  QMenu* spanTo = convertMenu("ppmDraftSpan", "ActionConvertDraftSpanTo",
-                              {{"ActionConvertDraftSpanToConstructionSpan", "construction line",
-                                C::DraftSpanToConstructionLine},
-                               {"ActionConvertDraftSpanToWall", "wall", C::DraftSpanToWall}});
-  if (!spanTo) return;
+  const std::vector<QMenu*> spanTo = convertMenu(
+      {"ppmDraftSpan", "ppmDraftSpan3D"}, "ActionConvertDraftSpanTo",
+      {{"ActionConvertDraftSpanToConstructionSpan", "construction line", C::DraftSpanToConstructionLine},
+       {"ActionConvertDraftSpanToWall", "wall", C::DraftSpanToWall}});
 
   // "comp member": the marks panel makes the marks.
   using A = PlanCompAction;
   TFrameVeskBracingCompMemberEditor* panel = FrameVeskBracingCompMemberEditor;
-  QMenu* member = Submenu(spanTo, "ActionCreateNewCompMember", "comp member");
-  std::vector<std::pair<QAction*, A>> rules{{member->menuAction(), A::Member}};
-  auto add = [&](QMenu* menu, const char* name, const char* caption, A rule, std::function<void()> run) {
-    QAction* a = Entry(menu, name, caption);
-    connect(a, &QAction::triggered, this, std::move(run));
+  std::vector<std::pair<QAction*, A>> rules;
+  auto action = [&](const char* name, const char* caption, A rule, std::function<void()> run) {
+    auto* a = new QAction(QLatin1String(caption), this);
+    a->setObjectName(QLatin1String(name));
+    if (run) connect(a, &QAction::triggered, this, std::move(run));
     rules.emplace_back(a, rule);
+    return a;
   };
-  add(member, "ActionCreateNewCompPrimaryMember", "primary member", A::Primary,
-      [panel] { panel->CreateNewCompPrimaryMember(); });
-  add(member, "ActionCreateNewCompAlternativeGeometryMember", "alternative geometry", A::AlternativeGeometry,
-      [panel] { panel->CreateNewAlternativeGeometryMember(); });
-  QMenu* multiple = Submenu(member, "ActionCreateNewCompMultipleAlternativeGeometry", "multiple alternative geometry");
-  rules.emplace_back(multiple->menuAction(), A::Multiple);
-  add(multiple, "ActionCreateNewCompMultipleAlternativeGeometryCurrentMember", "current member", A::MultipleCurrent,
-      [panel] { panel->CreateNewMultipleAlternativeGeometryMember(false, false); });
-  add(multiple, "ActionCreateNewCompMultipleAlternativeGeometryNewMember", "new member", A::MultipleNew,
-      [panel] { panel->CreateNewMultipleAlternativeGeometryMember(true, false); });
-  QMenu* continuous = Submenu(member, "ActionCreateNewCompMultipleAlternativeGeometryContinuous",
-                              "multiple alternative continuous geometry");
-  rules.emplace_back(continuous->menuAction(), A::Continuous);
-  add(continuous, "ActionCreateNewCompMultipleAlternativeGeometryContCurrMember", "current member",
-      A::ContinuousCurrent, [panel] { panel->CreateNewMultipleAlternativeGeometryMember(false, true); });
-  add(continuous, "ActionCreateNewCompMultipleAlternativeGeometryContNewMember", "new member", A::ContinuousNew,
-      [panel] { panel->CreateNewMultipleAlternativeGeometryMember(true, true); });
-  connect(findChild<QMenu*>(QStringLiteral("ppmDraftSpan")), &QMenu::aboutToShow, this, [panel, spanTo, rules] {
-    VeskPlanCompMarks& marks = panel->marks();
-    const int selected = marks.selectedSpans();
-    const bool alternative = marks.canAddAlternativeGeometry();
-    for (const auto& [a, rule] : rules) a->setEnabled(PlanCompActionEnabled(rule, selected, alternative));
-    // Without a beam/column model there is nothing to make marks in.
-    if (!marks.comp()) rules.front().first->setEnabled(false);
-    if (rules.front().first->isEnabled()) spanTo->menuAction()->setEnabled(true);
-  });
+  QAction* primary = action("ActionCreateNewCompPrimaryMember", "primary member", A::Primary,
+                            [panel] { panel->CreateNewCompPrimaryMember(); });
+  QAction* alternative = action("ActionCreateNewCompAlternativeGeometryMember", "alternative geometry",
+                                A::AlternativeGeometry, [panel] { panel->CreateNewAlternativeGeometryMember(); });
+  QAction* multipleCurrent =
+      action("ActionCreateNewCompMultipleAlternativeGeometryCurrentMember", "current member", A::MultipleCurrent,
+             [panel] { panel->CreateNewMultipleAlternativeGeometryMember(false, false); });
+  QAction* multipleNew = action("ActionCreateNewCompMultipleAlternativeGeometryNewMember", "new member",
+                                A::MultipleNew, [panel] { panel->CreateNewMultipleAlternativeGeometryMember(true, false); });
+  QAction* continuousCurrent =
+      action("ActionCreateNewCompMultipleAlternativeGeometryContCurrMember", "current member", A::ContinuousCurrent,
+             [panel] { panel->CreateNewMultipleAlternativeGeometryMember(false, true); });
+  QAction* continuousNew =
+      action("ActionCreateNewCompMultipleAlternativeGeometryContNewMember", "new member", A::ContinuousNew,
+             [panel] { panel->CreateNewMultipleAlternativeGeometryMember(true, true); });
+  std::vector<std::pair<QAction*, A>> submenus;
+  for (QMenu* to : spanTo) {
+    QMenu* member = Submenu(to, "ActionCreateNewCompMember", "comp member");
+    member->addAction(primary);
+    member->addAction(alternative);
+    QMenu* multiple = Submenu(member, "ActionCreateNewCompMultipleAlternativeGeometry", "multiple alternative geometry");
+    multiple->addAction(multipleCurrent);
+    multiple->addAction(multipleNew);
+    QMenu* continuous = Submenu(member, "ActionCreateNewCompMultipleAlternativeGeometryContinuous",
+                                "multiple alternative continuous geometry");
+    continuous->addAction(continuousCurrent);
+    continuous->addAction(continuousNew);
+    submenus.emplace_back(member->menuAction(), A::Member);
+    submenus.emplace_back(multiple->menuAction(), A::Multiple);
+    submenus.emplace_back(continuous->menuAction(), A::Continuous);
+    QMenu* parent = qobject_cast<QMenu*>(to->parent());
+    connect(parent, &QMenu::aboutToShow, this, [panel, to, member, rules, submenus] {
+      VeskPlanCompMarks& marks = panel->marks();
+      // Without a beam/column model there is nothing to make marks in.
+      const int selected = marks.comp() ? marks.selectedSpans() : 0;
+      const bool alternative = marks.canAddAlternativeGeometry();
+      for (const auto& [a, rule] : rules) a->setEnabled(PlanCompActionEnabled(rule, selected, alternative));
+      for (const auto& [a, rule] : submenus) a->setEnabled(PlanCompActionEnabled(rule, selected, alternative));
+      if (member->menuAction()->isEnabled()) to->menuAction()->setEnabled(true);
+    });
+  }
 }
 
 void TFrameVeskCommonDraftInputEditor::InitialiseCompMarks() {

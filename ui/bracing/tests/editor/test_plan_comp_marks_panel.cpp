@@ -188,6 +188,23 @@ TEST_F(PlanCompMarksPanel, TheDescriptionFormIsOneUndoOnOkAndLeavesTheModelOnCan
   EXPECT_TRUE(panel->hint().startsWith(QStringLiteral("B1, Joist")));
 }
 
+TEST_F(PlanCompMarksPanel, PickingAMarkSelectsItsSpansAndThe3DSpanMenuOffersTheSameEntries) {
+  Settings()->systemData.ShowMarksInTreeView = false;
+  TFrameVeskBracingCompMemberEditor* panel = Editor().FrameVeskBracingCompMemberEditor;
+  SelectSpans();
+  ASSERT_TRUE(Trigger("ppmDraftSpan", "ActionCreateNewCompPrimaryMember"));
+  plan->SetSelectedState(false);
+  panel->lvAvaliableMarks->setCurrentRow(-1);
+  // Another mark current: picking B1 in the list makes it current.
+  comp->setCurrentMember(comp->GetMemberByMarkName(QStringLiteral("C1")));
+  panel->lvAvaliableMarks->setCurrentRow(0);
+  EXPECT_EQ(comp->currentMember()->markName(), QStringLiteral("B1"));
+  for (VeskDraftSpanClass* s : spans) EXPECT_TRUE(s->selected()) << "the mark's spans on the plan";
+  // The 3D view's span menu holds the same actions, enabled by the same rules.
+  EXPECT_TRUE(Trigger("ppmDraftSpan3D", "ActionCreateNewCompAlternativeGeometryMember"));
+  EXPECT_EQ(Listed(), (QStringList{"B1", "B1~G1"}));
+}
+
 TEST_F(PlanCompMarksPanel, AConstructionLineFromItsMenuBecomesASpanInOneUndo) {
   TFrameVeskBracingInputEditor& e = Editor();
   VeskConstructionSpanClass* line =
