@@ -1,5 +1,6 @@
 #include "VeskPlanCompMarks.h"
 
+#include "CompFramingPlan.h"
 #include "MemberRestraintData.h"
 #include "VeskBracingModel.h"
 #include "VeskCompMember.h"
@@ -160,42 +161,14 @@ VeskCompMemberClass* VeskPlanCompMarks::NewMark() {
   return added;
 }
 
-void VeskPlanCompMarks::ApplyDefaults(VeskCompMemberClass& mark) {
-  if (p_Settings) {
-    mark.UpdateDefaultMaterialData(true, p_Settings);
-    mark.UpdateDefaultRigidData(true, p_Settings);
-  }
-  mark.FixUpMaterialProperties();
-}
+void VeskPlanCompMarks::ApplyDefaults(VeskCompMemberClass& mark) { ApplyPlanMarkDefaults(mark, p_Settings); }
 
 void VeskPlanCompMarks::ApplyLastMarkMaterial(VeskCompMemberClass& mark) {
-  VeskCompModelClass* c = comp();
-  auto* last = c ? dynamic_cast<VeskCompMemberClass*>(c->lastMember()) : nullptr;
-  if (mark.compData.CopyMaterial && last && last != &mark) {
-    last->PasteMaterialPropertiesTo(&mark);
-    mark.FixUpMaterialProperties();
-  } else if (p_Settings) {
-    mark.UpdateDefaultMaterialData(true, p_Settings);
-    mark.UpdateDefaultSupportMaterialData(true, p_Settings);
-    mark.FixUpMaterialProperties();
-  }
-  if (c) c->setLastMember(&mark);
-  if (p_Settings) {
-    mark.UpdateDefaultRigidData(true, p_Settings);
-    mark.UpdateAlternativeDefaultRigidData(true, p_Settings);
-  }
-  mark.compData.ValidateMaterials = true;
+  if (VeskCompModelClass* c = comp()) ApplyLastPlanMarkMaterial(*c, mark, p_Settings);
 }
 
 VeskCompMemberClass* VeskPlanCompMarks::AddAlternative(VeskCompMemberClass& primary) {
-  VeskCompModelClass* c = comp();
-  VeskCompMemberClass* added = c->CreateAndAddCompMember(false);
-  added->setApplyMaterialToAllSpans(true);
-  added->setMarkName(c->GetNextAlternativeMemberMarkName(primary.markName(), mt_CompDraftAltGeo));
-  added->setSourceMember(&primary);
-  added->setMemberType(mt_CompDraftAltGeo);
-  added->SetMemberScheduleIndex(primary.memberScheduleIndex());
-  added->compData.ValidateMaterials = true;
+  VeskCompMemberClass* added = AddPlanAlternativeGeometry(*comp(), primary);
   p_Made << added;
   return added;
 }
@@ -314,6 +287,31 @@ bool VeskPlanCompMarks::CreateMultiple(bool newMember, bool continuous) {
 
 // ---- calculating ----
 
+void VeskPlanCompMarks::CalculateOne(VeskCompMemberClass& mark, VeskProgressClass* progress) {
+  try {
+    if (p_Settings && p_Settings->systemData.HoldCalculation) {
+      mark.ClearCalculationResults();
+      mark.setCalculationStatus(cst_CalculationHeld);
+    } else {
+      mark.Calculate(true, true, false, p_Settings, progress);
+    }
+  } catch (const std::exception&) {
+    ShowMessageNoDimmer(QStringLiteral("Failed to calculate member ") + mark.markName());
+  }
+}
+
+void VeskPlanCompMarks::CalculateCurrent() {
+  VeskCompMemberClass* c = current();
+  if (!c || !IsPlanCompMark(c)) return;
+  CalculateOne(*c, nullptr);
+  c->UpdateCriticalMember();
+  if (VeskCompMemberClass* primary = PlanCompPrimaryOf(c); primary && primary != c) primary->UpdateCriticalMember();
+  if (VeskBracingModelClass* p = plan()) {
+    p->UpdateDraftSpansProperties();
+    p->SetToRedraw();
+  }
+}
+
 bool VeskPlanCompMarks::CalculateAll(VeskProgressWindow& window) {
   VeskCompModelClass* c = comp();
   if (!c) return false;
@@ -331,20 +329,10 @@ bool VeskPlanCompMarks::CalculateAll(VeskProgressWindow& window) {
     progress->setMin(0);
     progress->setMax(100);
   }
-  const bool hold = p_Settings && p_Settings->systemData.HoldCalculation;
   bool cancelled = false;
   for (VeskCompMemberClass* m : order) {
     window.WriteStatusLabel(m->markName(), 2);
-    try {
-      if (hold) {
-        m->ClearCalculationResults();
-        m->setCalculationStatus(cst_CalculationHeld);
-      } else {
-        m->Calculate(true, true, false, p_Settings, window.progress());
-      }
-    } catch (const std::exception&) {
-      ShowMessageNoDimmer(QStringLiteral("Failed to calculate member ") + m->markName());
-    }
+    CalculateOne(*m, window.progress());
     window.IncreaseProgress();
     if (window.userAbort()) {
       cancelled = true;

@@ -18,6 +18,7 @@ class VeskCompModelClass;
 class VeskCommonBaseModelClass;
 class VeskMemberClass;
 class VeskModelClass;
+class VeskProgressClass;
 class VeskProgressWindow;
 class VeskSystemDataClass;
 
@@ -107,6 +108,8 @@ class VeskPlanCompMarks {
   // every mark is held. The plan's flags follow. False when the order
   // could not be made or the user cancelled.
   bool CalculateAll(VeskProgressWindow& window);
+  // The current framing-plan mark alone, as each mark of the run.
+  void CalculateCurrent();
   // An edit of the beam/column model (a form on a mark) as one command;
   // none when it answers false (Cancel) or raises (the model put back).
   bool RecordMarks(const std::function<bool()>& edit) { return Recorded(edit); }
@@ -121,6 +124,7 @@ class VeskPlanCompMarks {
   void ApplyLastMarkMaterial(VeskCompMemberClass& mark);
   // Runs the creation inside one command; none is left when it made nothing.
   bool Recorded(const std::function<bool()>& create);
+  void CalculateOne(VeskCompMemberClass& mark, VeskProgressClass* progress);
   void Finish(VeskCompMemberClass* current);
 
   TController& p_Undo;

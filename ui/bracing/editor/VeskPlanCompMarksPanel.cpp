@@ -239,6 +239,7 @@ bool TFrameVeskBracingCompMemberEditor::EditCurrentMark(PlanCompMarkForm form) {
 
 void TFrameVeskBracingCompMemberEditor::AfterCreation(bool made) {
   if (!made) return;
+  p_Marks.CalculateCurrent();
   FillMarks(p_Marks.current());
   if (VeskBracingModelClass* plan = p_Marks.plan(); plan && p_Marks.current())
     plan->SelectCurrentMemberSpans(p_Marks.current()->spanList());

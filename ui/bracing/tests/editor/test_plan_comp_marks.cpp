@@ -330,6 +330,19 @@ TEST_F(PlanMarksCalculation, AMarkThatRaisesIsHeldAndTheOthersAreStillCalculated
   EXPECT_EQ(window.statusLabel(1), QStringLiteral("Calculating : "));
 }
 
+TEST_F(PlanMarksCalculation, TheCurrentMarkAloneIsCalculatedAndItsSpansFollow) {
+  comp->setCurrentMember(comp->GetMemberByMarkName(QStringLiteral("B1")));
+  EXPECT_FALSE(span1->calculatedOk() && comp->GetMember(1)->calculationStatus() == cst_CalculationPass);
+  marks.CalculateCurrent();
+  EXPECT_EQ(engine.calculated, QStringList{"B1"});
+  EXPECT_TRUE(span1->isDesigned());
+  EXPECT_TRUE(span1->calculatedOk());
+  // The module's own mark is not the plan's to calculate.
+  comp->setCurrentMember(Mark(QStringLiteral("C1"), mt_Comp));
+  marks.CalculateCurrent();
+  EXPECT_EQ(engine.calculated, QStringList{"B1"});
+}
+
 TEST_F(PlanMarksCalculation, HoldCalculationHoldsEveryMarkAndCancelStopsAfterTheCurrentOne) {
   Settings()->systemData.HoldCalculation = true;
   VeskProgressWindow held;
