@@ -27,7 +27,6 @@
 #include "VeskPlanDrawActions.h"
 #include "VeskPlanDrawingRules.h"
 #include "VeskPlanEditorState.h"
-#include "VeskPlanConvertActions.h"
 #include "VeskPlanPointActions.h"
 #include "VeskPlanPointerRules.h"
 #include "VeskUndoRedoEditType.h"
@@ -40,6 +39,8 @@ class QTimer;
 class TFormVeskBracingViewOptionsEditor;
 class TFrameScaleSettings;
 class TFrameVeskBracingCompMemberEditor;
+enum class PlanConversion;
+struct PlanConvertContext;
 class VeskSettingsScales;
 class TFrameVeskOpenGLViewer;
 class TFrameVeskPaintBoxToolBar;

@@ -11,6 +11,7 @@
 #include "VeskMessageDialogs.h"
 #include "VeskModel.h"
 #include "VeskPlanCompMarksPanel.h"
+#include "VeskPlanConvertActions.h"
 #include "VeskSystemData.h"
 
 namespace {
