@@ -61,6 +61,17 @@ TEST_F(PlanMarks, HintDecodesTheStateIndexThroughTheSharedMarkHint) {
   EXPECT_EQ(MarkStateHintText(5), QString());
   EXPECT_EQ(MarkStateHintText(15), QString());
   EXPECT_EQ(MarkStateHintText(6), QStringLiteral(", Calculated OK")) << "a pass on another schedule";
+  // With spans, the sizes follow on the next line.
+  Select({Span(0, 3000)});
+  plan->UpdateCompMember(*b1, true);
+  b1->setDescription(QStringLiteral("Lintel"));
+  b1->setCalculationStatus(cst_CalculationFailed);
+  b1->setLocked(false);
+  ASSERT_EQ(b1->GetNumberOfMemberXYSpans(true), 1);
+  const QString hint = PlanCompMarkHint(*b1, b1);
+  EXPECT_EQ(hint.section(QLatin1Char('\r'), 0, 0), QStringLiteral("B1, Lintel, Failed criteria"));
+  EXPECT_EQ(hint.section(QLatin1Char('\r'), 1), b1->GetSizeString(QStringLiteral("\r")));
+  EXPECT_FALSE(hint.section(QLatin1Char('\r'), 1).isEmpty());
 }
 
 TEST_F(PlanMarks, EntriesNeedASelectedSpanAndTheCurrentMemberOnesAnAlternativeGeometry) {
