@@ -208,7 +208,9 @@ bool VeskBracingModelClass::SelectedDraftSpansUsedByComp() const {
   for (const auto& s : p_DraftSpans) {
     if (!s->selected()) continue;
     ForEachCompMember(this, [&](VeskCompMemberClass& m) {
-      if (m.memberType() == mt_CompDraft && SpanNames(m.spanList()).contains(s->name(), Qt::CaseInsensitive))
+      // An alternative's spans count too: converting one would leave it
+      // naming a span that is gone.
+      if (IsPlanMemberType(m.memberType()) && SpanNames(m.spanList()).contains(s->name(), Qt::CaseInsensitive))
         used = true;
     });
     if (used) return true;

@@ -97,6 +97,8 @@ TFrameVeskCommonDraftInputEditor::TFrameVeskCommonDraftInputEditor(QWidget* pare
   // geometric edits: their entries in the item menus
   BuildGeometryActions();
   BuildCopyPasteActions();  // copy and paste
+  // Beam/column marks and conversions.
+  BuildCompMarks();
   // The view options window is the editor's own: not modal, nothing to record.
   static const bool viewOptionsPlugged = [] {
     if (!HasBracingDialog(VeskBracingDialogSet::ViewOptions))
@@ -513,6 +515,8 @@ void TFrameVeskCommonDraftInputEditor::InitialiseData(VeskObjectClass* job, IVes
   FrameOpenGLViewer->setVeskSystemData(settings);
   RefreshControls();
   pcInput->setCurrentIndex(0);
+  // Beam/column marks and conversions.
+  InitialiseCompMarks();
 }
 
 void TFrameVeskCommonDraftInputEditor::RefreshControls() {
@@ -550,11 +554,15 @@ void TFrameVeskCommonDraftInputEditor::ShowPlanData() {
 void TFrameVeskCommonDraftInputEditor::ShowFrame() {
   TFrameVeskInputEditor::ShowFrame();
   RefreshResults();
+  // Beam/column marks and conversions.
+  ShowCompMarks();
 }
 
 void TFrameVeskCommonDraftInputEditor::DoOnUndoRedo() {
   // The plan's objects are new: nothing the pointer held may be read again.
   p_Pointer.DropItems();
+  // Beam/column marks and conversions.
+  RefreshCompMarks();
   ShowPlanData();
   TFrameVeskInputEditor::DoOnUndoRedo();
   RedrawPlan();

@@ -39,6 +39,9 @@ class QMenu;
 class QTimer;
 class TFormVeskBracingViewOptionsEditor;
 class TFrameScaleSettings;
+class TFrameVeskBracingCompMemberEditor;
+enum class PlanConversion;
+struct PlanConvertContext;
 class VeskSettingsScales;
 class TFrameVeskOpenGLViewer;
 class TFrameVeskPaintBoxToolBar;
@@ -221,6 +224,19 @@ class TFrameVeskCommonDraftInputEditor : public TFrameVeskInputEditor {
   // A key of the editor or its plan (the window forwards its own): true
   // when the editor took it.
   bool HandleKeyPress(QKeyEvent* event);
+
+  // ---- beam/column marks and conversions ----
+  // The marks panel on the "Comp" tab and the "Convert to" entries of the
+  // item menus; each conversion one command, a refused one none.
+  TFrameVeskBracingCompMemberEditor* FrameVeskBracingCompMemberEditor = nullptr;
+  void BuildCompMarks();
+  void InitialiseCompMarks();
+  void ShowCompMarks();
+  // After Undo and Redo: the spans' designed flags from the marks, the list.
+  void RefreshCompMarks();
+  bool ConvertItems(PlanConversion conversion);
+  PlanConvertContext convertContext() const;
+  QAction* compMarkAction(const QString& name) const;
 
   // ---- controls ----
   QTabWidget* pcMain = nullptr;
