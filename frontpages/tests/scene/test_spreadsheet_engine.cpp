@@ -197,7 +197,7 @@ TEST_F(SpreadsheetEngine, AFormatRecordIsKeptThroughSaveAndReopen) {
   ASSERT_TRUE(engine().ApplyFormat(1, 0, 0, ZuviVeduvFormatTarget::Cell, f)) << engine().errorMessage().toStdString();
   const QString copy = s_Files->filePath(QStringLiteral("formatted.xlsx"));
   ASSERT_TRUE(engine().Save(copy)) << engine().errorMessage().toStdString();
-  ASSERT_TRUE(engine().Open(copy, true));
+  ASSERT_TRUE(engine().Open(copy, true)) << engine().errorMessage().toStdString();
   ZuviVeduvCellFormatRecord back;
   ASSERT_TRUE(engine().CellFormat(1, 0, 0, back)) << engine().errorMessage().toStdString();
   EXPECT_EQ(back, f);
@@ -296,7 +296,7 @@ TEST_F(SpreadsheetEngine, FormatIndexesStartAtTheDefaultAndSetFormatsBack) {
   EXPECT_EQ(engine().errorReason(), QStringLiteral("there is no format %1").arg(engine().formatCount()));
   EXPECT_FALSE(engine().SetFormatIndex(1, 0, 0, ZuviVeduvFormatTarget::Cell, -1));
   // A workbook opened again starts its indexes anew.
-  ASSERT_TRUE(engine().Open(s_Book, false));
+  ASSERT_TRUE(engine().Open(s_Book, false)) << engine().errorMessage().toStdString();
   EXPECT_EQ(engine().formatCount(), 1);
 }
 

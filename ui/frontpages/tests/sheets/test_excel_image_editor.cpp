@@ -133,7 +133,7 @@ TEST_F(ExcelImageEditor, TheBoxShowsTheFormulaTheGridItsValueAndBothSurviveSaveA
   EXPECT_EQ(again->engine().Cell(1, 2, 2).text, QStringLiteral("grid"));
   again.reset();
   ZuviVeduvSpreadsheetEngine reader;
-  ASSERT_TRUE(reader.Open(book, true));
+  ASSERT_TRUE(reader.Open(book, true)) << reader.errorMessage().toStdString();
   EXPECT_EQ(reader.Cell(1, 0, 0).text, QStringLiteral("12"));
   EXPECT_EQ(reader.Cell(1, 1, 1).text, QStringLiteral("24"));
 }
@@ -357,7 +357,7 @@ TEST_F(ExcelImageEditor, WithoutAFileOnlyCreateNewAndOpenActAndCreateNewMakesThr
   EXPECT_TRUE(f->tcMain->isVisible());
   EXPECT_TRUE(f->ebCellValue->isEnabled());
   ZuviVeduvSpreadsheetEngine reader;
-  ASSERT_TRUE(reader.Open(made, true));
+  ASSERT_TRUE(reader.Open(made, true)) << reader.errorMessage().toStdString();
   EXPECT_EQ(reader.sheetCount(), 3);
   // Only "Close the editor" answers OK.
   f->ActionExit->trigger();
