@@ -3,6 +3,8 @@
 #include "VeskBracingDialogLaunchers.h"
 #include "VeskBracingModel.h"
 #include "VeskCommonDraftInputEditor.h"
+#include "VeskDraftNodeEditor.h"
+#include "VeskDraftSpanSelector.h"
 #include "VeskPipeEditor.h"
 
 namespace {
@@ -24,6 +26,20 @@ void RegisterVeskBracingItemDialogs() {
       VeskBracingModelClass* m = editor.GetBracingModel();
       d.setPipe(m ? m->currentPipe() : nullptr);
       return d.pipe() != nullptr;
+    });
+  });
+  RegisterBracingDialog(VeskBracingDialogSet::PointProperties, [](TFrameVeskCommonDraftInputEditor& editor, int) {
+    return RunItemDialog<TFormVeskDraftNodeEditor>(editor, [&](TFormVeskDraftNodeEditor& d) {
+      VeskBracingModelClass* m = editor.GetBracingModel();
+      d.setDraftNode(m ? m->currentDraftNode() : nullptr);
+      d.setDrawingPlane(editor.GetCurrentDrawingPlane());
+      return d.draftNode() != nullptr;
+    });
+  });
+  RegisterBracingDialog(VeskBracingDialogSet::SelectSpansByDescription, [](TFrameVeskCommonDraftInputEditor& editor, int) {
+    return RunItemDialog<TFormVeskDraftSpanSelector>(editor, [&](TFormVeskDraftSpanSelector& d) {
+      d.setDrawingPlane(editor.GetCurrentDrawingPlane());
+      return editor.GetCurrentDrawingPlane() != nullptr;
     });
   });
 }
