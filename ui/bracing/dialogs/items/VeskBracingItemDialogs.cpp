@@ -4,6 +4,7 @@
 #include "VeskBracingModel.h"
 #include "VeskCommonDraftInputEditor.h"
 #include "VeskDraftNodeEditor.h"
+#include "VeskDraftNotesEditor.h"
 #include "VeskDraftSpanSelector.h"
 #include "VeskPipeEditor.h"
 
@@ -40,6 +41,28 @@ void RegisterVeskBracingItemDialogs() {
     return RunItemDialog<TFormVeskDraftSpanSelector>(editor, [&](TFormVeskDraftSpanSelector& d) {
       d.setDrawingPlane(editor.GetCurrentDrawingPlane());
       return editor.GetCurrentDrawingPlane() != nullptr;
+    });
+  });
+  RegisterBracingDialog(VeskBracingDialogSet::NotesProperties, [](TFrameVeskCommonDraftInputEditor& editor, int) {
+    return RunItemDialog<TFormVeskDraftNotesEditor>(editor, [&](TFormVeskDraftNotesEditor& d) {
+      VeskBracingModelClass* m = editor.GetBracingModel();
+      d.setDraftNotes(m ? m->currentDraftNotes() : nullptr);
+      return d.draftNotes() != nullptr;
+    });
+  });
+  RegisterBracingDialog(VeskBracingDialogSet::LeaderLineProperties, [](TFrameVeskCommonDraftInputEditor& editor, int) {
+    return RunItemDialog<TFormVeskDraftLeaderLineEditor>(editor, [&](TFormVeskDraftLeaderLineEditor& d) {
+      VeskBracingModelClass* m = editor.GetBracingModel();
+      VeskDraftNotesClass* notes = m ? m->currentDraftNotes() : nullptr;
+      // Its number within the note: the current leader line's number mod 1000.
+      d.setDraftLeaderLine(notes ? notes->GetLeaderLine(editor.state().selectedItem(pik_LeaderLine) % 1000) : nullptr);
+      return d.draftLeaderLine() != nullptr;
+    });
+  });
+  RegisterBracingDialog(VeskBracingDialogSet::TranslateLabel, [](TFrameVeskCommonDraftInputEditor& editor, int) {
+    return RunItemDialog<TFormVeskBracingTranslateLabelEditor>(editor, [&](TFormVeskBracingTranslateLabelEditor& d) {
+      d.setVeskObject(editor.pointer().labelItem());
+      return d.veskObject() != nullptr;
     });
   });
 }
