@@ -64,7 +64,11 @@ void TFrameVeskCommonDraftInputEditor::BuildItemActions() {
     a->setObjectName(QLatin1String(name));
     connect(a, &QAction::triggered, this, [execute = std::move(execute)] { execute(); });
     if (!p_ItemActions.contains(QLatin1String(name))) p_ItemActions.insert(QLatin1String(name), a);
-    connect(m, &QMenu::aboutToShow, this, [this] { UpdateItemActions(); }, Qt::UniqueConnection);
+    // Once a menu: its entries follow the selection as it opens.
+    if (!m->property("itemActionsFollow").toBool()) {
+      m->setProperty("itemActionsFollow", true);
+      connect(m, &QMenu::aboutToShow, this, [this] { UpdateItemActions(); });
+    }
     return a;
   };
   auto del = [this](PlanItemKind kind) { return [this, kind] { DeleteItems(kind); }; };
