@@ -3,6 +3,7 @@
 #include "VeskBracingDialogLaunchers.h"
 #include "VeskBracingModel.h"
 #include "VeskCommonDraftInputEditor.h"
+#include "VeskDraftBlockingEditor.h"
 #include "VeskDraftNodeEditor.h"
 #include "VeskDraftNotesEditor.h"
 #include "VeskDraftSpanSelector.h"
@@ -63,6 +64,14 @@ void RegisterVeskBracingItemDialogs() {
     return RunItemDialog<TFormVeskBracingTranslateLabelEditor>(editor, [&](TFormVeskBracingTranslateLabelEditor& d) {
       d.setVeskObject(editor.pointer().labelItem());
       return d.veskObject() != nullptr;
+    });
+  });
+  RegisterBracingDialog(VeskBracingDialogSet::BlockingProperties, [](TFrameVeskCommonDraftInputEditor& editor, int) {
+    return RunItemDialog<TFormVeskDraftBlockingEditor>(editor, [&](TFormVeskDraftBlockingEditor& d) {
+      VeskBracingModelClass* m = editor.GetBracingModel();
+      d.setDraftBlocking(m ? m->currentBlocking() : nullptr);
+      d.setDrawingPlane(editor.GetCurrentDrawingPlane());
+      return d.draftBlocking() != nullptr;
     });
   });
 }

@@ -30,8 +30,12 @@ TFormVeskDraftNodeEditor::TFormVeskDraftNodeEditor(QWidget* parent) : TFormVeskB
   pbMain->box().setDoubleBuffer(true);
   pbMain->box().OnPaint = [this](TVeskPaintBox* box) {
     box->Clear(true);
-    if (VeskDraftNodeClass* n = draftNode(); n && p_Plane)
+    if (VeskDraftNodeClass* n = draftNode(); n && p_Plane) {
+      // The point's rectangle on the plane widened by 10 on every side.
+      const TVeskRectF r = n->GetBoundingRectOnPlane(p_Plane.get());
+      box->setWorldRect(TVeskRectF{r.Left - 10, std::max(r.Top, r.Bottom) + 10, r.Right + 10, std::min(r.Top, r.Bottom) - 10});
       n->DrawOnPlanePT(*box, VeskDrawSettingsFrom(veskSystemData()), *p_Plane.get());
+    }
     box->UpdateScreen();
   };
   v->addWidget(pbMain, 1);
@@ -56,11 +60,5 @@ void TFormVeskDraftNodeEditor::InitialiseControls() {
   }
   // A spring or roller support shows no entry until one of the three is chosen.
   cbNodeSupport->setCurrentIndex(cbNodeSupport->findData(int(n->supportType())));
-  if (p_Plane) {
-    // The point's rectangle on the plane widened by 10 on every side.
-    const TVeskRectF r = n->GetBoundingRectOnPlane(p_Plane.get());
-    pbMain->box().setWorldRect(TVeskRectF{r.Left - 10, std::max(r.Top, r.Bottom) + 10, r.Right + 10,
-                                          std::min(r.Top, r.Bottom) - 10});
-  }
   pbMain->update();
 }

@@ -49,6 +49,7 @@ TEST(DraftNodeEditorTest, ThreeSupportsAndCancelPutsThePointBack) {
     EXPECT_EQ(d.cbNodeSupport->currentIndex(), -1) << "a spring support is none of the three";
     Choose(d.cbNodeSupport, QStringLiteral("Fixed"));
     EXPECT_EQ(point->supportType(), mst_Fixed) << "at once";
+    SaveReviewShot(&d, "bracing_point_editor");
     d.btnCancel->click();
   }
   EXPECT_EQ(point->supportType(), mst_Spring);
