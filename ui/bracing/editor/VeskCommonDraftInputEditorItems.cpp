@@ -2,7 +2,6 @@
 // menus, over the window-free item actions: each delete and each dialog's
 // OK with its spreading one command.
 #include <QActionGroup>
-#include <QApplication>
 #include <QMenu>
 
 #include "VeskBracingCommonDataCollection.h"
@@ -22,11 +21,13 @@
 
 namespace {
 
-struct HourGlassCursor {
-  HourGlassCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-  ~HourGlassCursor() { QApplication::restoreOverrideCursor(); }
-  HourGlassCursor(const HourGlassCursor&) = delete;
-  HourGlassCursor& operator=(const HourGlassCursor&) = delete;
+// The editor's dimmer goes however the dialog ends.
+struct ItemDialogDimmer {
+  explicit ItemDialogDimmer(TFrameVeskCommonDraftInputEditor& e) : editor(e) { editor.ShowDimmer(); }
+  ~ItemDialogDimmer() { editor.ReleaseDimmer(); }
+  ItemDialogDimmer(const ItemDialogDimmer&) = delete;
+  ItemDialogDimmer& operator=(const ItemDialogDimmer&) = delete;
+  TFrameVeskCommonDraftInputEditor& editor;
 };
 
 VeskBracingDialogSet DialogOf(PlanItemKind kind) {
@@ -237,16 +238,8 @@ bool TFrameVeskCommonDraftInputEditor::EditItemProperties(PlanItemKind kind) {
   }
   const VeskBracingDialogLauncher launcher = BracingDialogLauncher(DialogOf(kind));
   if (!launcher) return false;
-  struct Dimmed {
-    TFrameVeskCommonDraftInputEditor* editor;
-    ~Dimmed() { editor->ReleaseDimmer(); }
-  } dimmed{this};
-  ShowDimmer();
-  const bool ok = p_ItemRules->EditWithSpreading(kind, [&] {
-    if (!launcher(*this, 0)) return false;
-    HourGlassCursor busy;
-    return true;
-  });
+  const ItemDialogDimmer dimmed(*this);
+  const bool ok = p_ItemRules->EditWithSpreading(kind, [&] { return launcher(*this, 0); });
   if (ok) {
     if (kind <= 0) {
       p_State.setSelectedItem(pik_DraftSpan, -1);
@@ -294,11 +287,7 @@ bool TFrameVeskCommonDraftInputEditor::SelectSpansByDescription() {
   VeskBracingModelClass* m = GetBracingModel();
   const VeskBracingDialogLauncher launcher = BracingDialogLauncher(VeskBracingDialogSet::SelectSpansByDescription);
   if (!m || !launcher || !GetCurrentDrawingPlane()) return false;
-  struct Dimmed {
-    TFrameVeskCommonDraftInputEditor* editor;
-    ~Dimmed() { editor->ReleaseDimmer(); }
-  } dimmed{this};
-  ShowDimmer();
+  const ItemDialogDimmer dimmed(*this);
   // A selection, not an edit: nothing is recorded.
   if (!launcher(*this, 0)) return false;
   if (m->numberOfDraftSpans() > 0) {
