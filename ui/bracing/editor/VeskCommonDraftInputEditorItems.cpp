@@ -6,6 +6,7 @@
 
 #include "VeskBracingCommonDataCollection.h"
 #include "VeskBracingModel.h"
+#include "VeskBracingSpanGroup.h"
 #include "VeskBracingSystemData.h"
 #include "VeskBracingWallData.h"
 #include "VeskCommonDraftInputEditor.h"
@@ -239,12 +240,17 @@ bool TFrameVeskCommonDraftInputEditor::EditItemProperties(PlanItemKind kind) {
   const VeskBracingDialogLauncher launcher = BracingDialogLauncher(DialogOf(kind));
   if (!launcher) return false;
   const ItemDialogDimmer dimmed(*this);
-  const bool ok = p_ItemRules->EditWithSpreading(kind, [&] { return launcher(*this, 0); });
-  if (ok) {
-    if (kind <= 0) {
-      p_State.setSelectedItem(pik_DraftSpan, -1);
+  const bool ok = p_ItemRules->EditWithSpreading(kind, [&] {
+    if (!launcher(*this, 0)) return false;
+    // A group changed lays its spans again, within the one command.
+    if (VeskBracingSpanGroupClass* group = kind > 0 ? nullptr : m->currentSpanGroup()) {
+      if (group->justModified()) m->CreateDrawMultipleDraftSpansForGroup(GetCurrentDrawingPlane(), false, settings(), group);
       m->UpdateDraftSpanSupports();
     }
+    return true;
+  });
+  if (ok) {
+    if (kind <= 0) p_State.setSelectedItem(pik_DraftSpan, -1);
     RefreshActiveInputGrid();
   }
   RedrawPlan();

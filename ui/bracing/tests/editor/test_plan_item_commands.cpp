@@ -10,6 +10,7 @@
 #include "BracingWindowTestSupport.h"
 #include "VeskBracingDialogLaunchers.h"
 #include "VeskBracingItemDialogs.h"
+#include "VeskBracingSpanGroup.h"
 #include "VeskBracingWallData.h"
 #include "VeskCommonDraftInputEditor.h"
 #include "VeskDraftSpan.h"
@@ -68,6 +69,39 @@ TEST_F(PlanItemCommandsTest, SpanPropertiesOKAndItsSpreadingAreOneUndoCancelNone
   EXPECT_EQ(b->spacing(), 600);
   EXPECT_EQ(c->spacing(), 0) << "not selected";
   EXPECT_FALSE(b->selected()) << "the selection is cleared";
+  ASSERT_EQ(Steps(), 1);
+  Undo();
+  EXPECT_EQ(Xml(), before);
+}
+
+// A span of a group, current and selected: "Span group properties..."
+// opens the group's row on its group; its OK is one Undo.
+TEST_F(PlanItemCommandsTest, SpanGroupPropertiesOpenTheCurrentSpansGroup) {
+  AddFloorAndWalls();
+  VeskBracingSpanGroupClass* group = plan->CreateAndAddSpanGroup();
+  VeskDraftSpanClass* span = plan->CreateAndAddDraftSpan(bracing_test::DrawnLine({0, 0, -1000}, {3000, 0, -1000}, true));
+  span->setSpanGroupName(group->uniqueName());
+  plan->FixUp();
+  ASSERT_EQ(span->spanGroup(), group);
+  TFrameVeskBracingInputEditor& e = Editor();
+  span->setSelected(true);
+  plan->UpdateSelectedItems();
+  plan->setCurrentDraftSpan(span);
+  e.state().setSelectedItem(pik_DraftSpan, span->number());
+  const QString before = Xml();
+  VeskBracingSpanGroupClass* opened = nullptr;
+  VeskBracingDialogRegistration row(VeskBracingDialogSet::SpanGroupProperties, [&](TFrameVeskCommonDraftInputEditor& ed, int) {
+    opened = ed.GetBracingModel()->currentSpanGroup();
+    opened->setName(QStringLiteral("Deck joists"));
+    return true;
+  });
+  e.UpdateItemActions();
+  QAction* action = e.itemAction(QStringLiteral("ActionEditSpanGroupProperties"));
+  ASSERT_TRUE(action->isEnabled());
+  action->trigger();
+  EXPECT_EQ(opened, group);
+  EXPECT_EQ(group->name(), QStringLiteral("Deck joists"));
+  EXPECT_EQ(e.state().selectedItem(pik_DraftSpan), -1);
   ASSERT_EQ(Steps(), 1);
   Undo();
   EXPECT_EQ(Xml(), before);
