@@ -107,6 +107,37 @@ TEST_F(PlanItemCommandsTest, SpanGroupPropertiesOpenTheCurrentSpansGroup) {
   EXPECT_EQ(Xml(), before);
 }
 
+// "Wall properties..." opens the wall editor's row on the current wall,
+// which spreads to the other selected walls itself: one Undo, and the
+// selection cleared after OK.
+TEST_F(PlanItemCommandsTest, WallPropertiesOpenTheCurrentWallAndAreOneUndo) {
+  AddFloorAndWalls();
+  TFrameVeskBracingInputEditor& e = Editor();
+  plan->GetWallData(1)->setSelected(true);
+  plan->GetWallData(2)->setSelected(true);
+  plan->UpdateSelectedItems();
+  e.state().setSelectedItem(pik_Wall, 2);
+  const QString before = Xml();
+  VeskBracingWallDataClass* opened = nullptr;
+  VeskBracingDialogRegistration row(VeskBracingDialogSet::WallProperties, [&](TFrameVeskCommonDraftInputEditor& ed, int) {
+    opened = ed.GetBracingModel()->currentWallData();
+    for (int i = 1; i <= ed.GetBracingModel()->numberOfWallData(); ++i)
+      if (VeskBracingWallDataClass* w = ed.GetBracingModel()->GetWallData(i); w->selected())
+        w->setDescription(QStringLiteral("Internal"));
+    return true;
+  });
+  e.UpdateItemActions();
+  ASSERT_TRUE(e.itemAction(QStringLiteral("ActionWallProperties"))->isEnabled());
+  e.itemAction(QStringLiteral("ActionWallProperties"))->trigger();
+  EXPECT_EQ(opened, plan->GetWallData(2));
+  EXPECT_EQ(plan->GetWallData(1)->description(), QStringLiteral("Internal"));
+  EXPECT_EQ(e.state().selectedItem(pik_Wall), -1);
+  EXPECT_EQ(plan->numberOfSelectedWallData(), 0);
+  ASSERT_EQ(Steps(), 1);
+  Undo();
+  EXPECT_EQ(Xml(), before);
+}
+
 TEST_F(PlanItemCommandsTest, ADeleteFromItsMenuOrTheDeleteKeyIsOneUndo) {
   AddFloorAndWalls();
   TFrameVeskBracingInputEditor& e = Editor();
