@@ -15,6 +15,7 @@
 #include "VeskBracingEditorsCommand.h"
 #include "VeskBracingModel.h"
 #include "VeskCalcEdit.h"
+#include "VeskItemDialogSnapshot.h"
 #include "VeskDraftSpanMaterialData.h"
 #include "VeskNode.h"
 #include "VeskPaintBoxView.h"
@@ -191,13 +192,10 @@ TVeskNumberRule TFormVeskDraftBlockingEditor::LabelPositionRule() {
 void TFormVeskDraftBlockingEditor::InitialiseControls() {
   TFormVeskBaseEditor::InitialiseControls();
   VeskDraftBlockingClass* b = draftBlocking();
-  auto* job = dynamic_cast<VeskObjectClass*>(veskModel());
   VeskBracingModelClass* m = ModelOf(*this);
   if (!b || !m) return;
   m->setCurrentBlocking(b);
-  m->setCurrentDrawingItem(b);
-  auto* command = undoController().DoCommand(std::make_unique<VeskBracingEditorsCommand>(job, urest_DraftBlocking), undoLimit());
-  command->SetUndoValue(job);
+  TakeItemSnapshot(*this, b, urest_DraftBlocking);
   pcMain->setCurrentIndex(0);
   ebLength->setText(QString::number(b->spanLength(), 'f', 1) + QStringLiteral(" mm"));
   double slope = 0;

@@ -7,6 +7,7 @@
 
 #include "VeskBracingEditorsCommand.h"
 #include "VeskBracingModel.h"
+#include "VeskItemDialogSnapshot.h"
 #include "VeskPaintBoxView.h"
 #include "VeskSystemData.h"
 
@@ -53,11 +54,9 @@ void TFormVeskDraftNodeEditor::InitialiseControls() {
   VeskDraftNodeClass* n = draftNode();
   auto* job = dynamic_cast<VeskObjectClass*>(veskModel());
   if (!n) return;
-  if (VeskBracingModelClass* m = VeskBracingEditorsCommand::BracingModelOf(job)) {
-    m->setCurrentDraftNode(n);
-    auto* command = undoController().DoCommand(std::make_unique<VeskBracingEditorsCommand>(job, urest_DraftNode), undoLimit());
-    command->SetUndoValue(job);
-  }
+  // The point's kind takes the plan's current point.
+  if (VeskBracingModelClass* m = VeskBracingEditorsCommand::BracingModelOf(job)) m->setCurrentDraftNode(n);
+  TakeItemSnapshot(*this, n, urest_DraftNode);
   // A spring or roller support shows no entry until one of the three is chosen.
   cbNodeSupport->setCurrentIndex(cbNodeSupport->findData(int(n->supportType())));
   pbMain->update();

@@ -14,6 +14,7 @@
 #include "VeskBracingModel.h"
 #include "VeskCalcEdit.h"
 #include "VeskFontEditor.h"
+#include "VeskItemDialogSnapshot.h"
 #include "VeskPenEditor.h"
 #include "VeskSystemData.h"
 
@@ -29,17 +30,6 @@ Frame* Boxed(QWidget* parent, QVBoxLayout* into, const char* title, const char* 
   l->addWidget(frame);
   into->addWidget(box);
   return frame;
-}
-
-// The snapshot of the plan's current drawing item, taken on the dialog's
-// own controller, which its Cancel reverses.
-void TakeSnapshot(TFormVeskBaseEmptyEditor& dialog, VeskObjectClass* item, int kind) {
-  auto* job = dynamic_cast<VeskObjectClass*>(dialog.veskModel());
-  VeskBracingModelClass* m = VeskBracingEditorsCommand::BracingModelOf(job);
-  if (!m || !item) return;
-  m->setCurrentDrawingItem(item);
-  auto* command = dialog.undoController().DoCommand(std::make_unique<VeskBracingEditorsCommand>(job, kind), dialog.undoLimit());
-  command->SetUndoValue(job);
 }
 
 }  // namespace
@@ -117,7 +107,7 @@ void TFormVeskDraftNotesEditor::InitialiseControls() {
   if (!n) return;
   if (auto* m = VeskBracingEditorsCommand::BracingModelOf(dynamic_cast<VeskObjectClass*>(veskModel())))
     m->setCurrentDraftNotes(n);
-  TakeSnapshot(*this, n, urest_DraftNotes);
+  TakeItemSnapshot(*this, n, urest_DraftNotes);
   pcMain->setCurrentIndex(0);
   FrameVeskDraftNotesFontEditor->font = n->notesFont();
   FrameVeskDraftNotesFontEditor->DoOnShow();
@@ -226,7 +216,7 @@ void TFormVeskDraftLeaderLineEditor::InitialiseControls() {
   // The note with its leader lines is the snapshot.
   if (auto* m = VeskBracingEditorsCommand::BracingModelOf(dynamic_cast<VeskObjectClass*>(veskModel())); m && l->note())
     m->setCurrentDraftNotes(l->note());
-  TakeSnapshot(*this, l->note(), urest_DraftNotes);
+  TakeItemSnapshot(*this, l->note(), urest_DraftNotes);
   FrameVeskLeaderLinePenEditor->linePen = l->linePen();
   FrameVeskLeaderLinePenEditor->DoOnShow();
   cbEndType->setCurrentIndex(cbEndType->findData(int(l->endType())));

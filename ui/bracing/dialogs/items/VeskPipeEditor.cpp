@@ -7,6 +7,7 @@
 
 #include "VeskBracingEditorsCommand.h"
 #include "VeskBracingModel.h"
+#include "VeskItemDialogSnapshot.h"
 #include "VeskPipe.h"
 
 namespace {
@@ -150,16 +151,10 @@ void TFormVeskPipeEditor::Leave(Box box) {
 void TFormVeskPipeEditor::InitialiseControls() {
   TFormVeskBaseEditor::InitialiseControls();
   VeskPipeClass* p = pipe();
-  auto* job = dynamic_cast<VeskObjectClass*>(veskModel());
-  VeskBracingModelClass* model = VeskBracingEditorsCommand::BracingModelOf(job);
   if (!p) return;
-  if (model) {
-    // The snapshot covers the plan's current drawing item: this pipe.
-    model->setCurrentDrawingItem(p);
-    model->setCurrentPipe(p);
-    auto* command = undoController().DoCommand(std::make_unique<VeskBracingEditorsCommand>(job, urest_DraftPipe), undoLimit());
-    command->SetUndoValue(job);
-  }
+  if (VeskBracingModelClass* m = VeskBracingEditorsCommand::BracingModelOf(dynamic_cast<VeskObjectClass*>(veskModel())))
+    m->setCurrentPipe(p);
+  TakeItemSnapshot(*this, p, urest_DraftPipe);
   p_Filling = true;
   cbPipeType->setCurrentIndex(cbPipeType->findData(int(p->pipeType())));
   cbPipeShapeType->setCurrentIndex(cbPipeShapeType->findData(int(p->shapeType())));
