@@ -14,10 +14,14 @@ namespace items_test {
 inline void Enter(QLineEdit* edit, const QString& text) {
   edit->setFocus();
   edit->selectAll();
+  bool ascii = true;
+  for (QChar c : text) ascii = ascii && c.unicode() < 128;
   if (text.isEmpty())
     QTest::keyClick(edit, Qt::Key_Delete);
-  else
+  else if (ascii)
     QTest::keyClicks(edit, text);
+  else
+    edit->setText(text);  // the test keyboard types ASCII only (a pasted minus sign)
   emit edit->editingFinished();
 }
 

@@ -61,12 +61,13 @@ TEST(PipeEditorTest, EachBoxTakesItsRangeAndOnlyFiniteNumbers) {
       {"hole", "99", 100, hole},        {"hole", "100", 100, ""},      {"hole", "500", 500, ""},
       {"hole", "500.1", 500, hole},     {"thickness", "100", 100, ""}, {"thickness", "100.5", 100, thickness},
       {"thickness", "9.9", 100, thickness}, {"thickness", "nan", 100, thickness}, {"thickness", "inf", 100, thickness},
-      {"thickness", "1e308", 100, thickness}, {"thickness", "-5", 100, thickness}, {"thickness", "", 100, thickness},
+      {"thickness", "1e308", 100, thickness}, {"thickness", "-5", 100, thickness}, {"thickness", "\u22125", 100, thickness}, {"thickness", "", 100, thickness},
       {"thickness", "12,5", 12.5, ""},  {"diameter", "9", 100, diameter}, {"diameter", "nan", 100, diameter},
       {"diameter", "250", 250, ""},
   };
   for (const BoxCase& c : cases) {
     SCOPED_TRACE(std::string(c.box) + " " + c.text);
+    const QString text = QString::fromUtf8(c.text);
     const QString box = QLatin1String(c.box);
     QLineEdit* edit = box == QLatin1String("hole") ? d.ebHoleDepth : box == QLatin1String("thickness") ? d.ebThickness : d.ebDepth;
     auto stored = [&] {
@@ -74,7 +75,7 @@ TEST(PipeEditorTest, EachBoxTakesItsRangeAndOnlyFiniteNumbers) {
              : box == QLatin1String("thickness") ? p.pipe->thickness() : p.pipe->depth();
     };
     VeskHeadlessMessages().clear();
-    Enter(edit, QLatin1String(c.text));
+    Enter(edit, text);
     EXPECT_DOUBLE_EQ(stored(), c.stored);
     EXPECT_EQ(edit->text(), QString::number(c.stored, 'f', 1)) << "the stored value shown";
     if (*c.refusal)
