@@ -9,7 +9,10 @@
 
 #include "BracingWindowTestSupport.h"
 #include "VeskBracingDialogLaunchers.h"
+#include "VeskBracingCommonDataCollection.h"
 #include "VeskBracingItemDialogs.h"
+#include "VeskBracingSystemData.h"
+#include "VeskWallDefinition.h"
 #include "VeskBracingSpanGroup.h"
 #include "VeskBracingWallData.h"
 #include "VeskCommonDraftInputEditor.h"
@@ -190,6 +193,45 @@ TEST_F(PlanItemCommandsTest, CommandsWithoutTheirDialogStayDisabledAndFillWallCo
   EXPECT_EQ(view->fillWallsColor(), !filled);
   EXPECT_EQ(e.ActionFillWallColor->text(), filled ? QStringLiteral("Fill Wall Color") : QStringLiteral("Clear Wall Color"));
   EXPECT_EQ(Steps(), 0) << "a view setting, not recorded";
+}
+
+// Two wall definitions "Frame A" and "Frame B", the second wall on B;
+// the wall menu's "Set default wall definition", "Show wall as" and
+// "Clear selection".
+TEST_F(PlanItemCommandsTest, TheDefaultWallDefinitionTheWallLookAndClearSelection) {
+  VeskBracingCommonDataCollectionClass* library = plan->bracingLibrary();
+  const int before = library->numberOfWallDefinitions();
+  library->CreateAndAddWallDefinition()->setName(QStringLiteral("Frame A"));
+  VeskBracingWallDefinitionClass* b = library->CreateAndAddWallDefinition();
+  b->setName(QStringLiteral("Frame B"));
+  AddFloorAndWalls();
+  plan->GetWallData(2)->setWallDefinition(b);
+  TFrameVeskBracingInputEditor& e = Editor();
+  e.FillWallDefinitions();
+  plan->GetWallData(2)->setSelected(true);
+  plan->UpdateSelectedItems();
+  e.state().setSelectedItem(pik_Wall, 2);
+  e.UpdateItemActions();
+  ASSERT_TRUE(e.itemAction(QStringLiteral("ActionSetDefaultWallDefinition"))->isEnabled()) << "one wall";
+  e.itemAction(QStringLiteral("ActionSetDefaultWallDefinition"))->trigger();
+  EXPECT_EQ(e.cbWallDefinitions->currentIndex(), before + 1);
+  EXPECT_EQ(Settings()->bracingSystemData()->wallDefinitionName(), QStringLiteral("Frame B"));
+  EXPECT_EQ(Settings()->bracingSystemData()->wallDefinition(), b);
+
+  // "lines": the look changes, and the plan is calculated again for it.
+  QAction* showAs = e.itemAction(QStringLiteral("ActionShowWallAs"));
+  ASSERT_TRUE(showAs && showAs->menu());
+  for (QAction* a : showAs->menu()->actions())
+    if (a->text() == QLatin1String("lines")) a->trigger();
+  EXPECT_EQ(Settings()->bracingSystemData()->bracingData.ShowWallAsType, swat_WallLines);
+  for (QAction* a : showAs->menu()->actions())
+    if (a->text() == QLatin1String("details")) a->trigger();
+  EXPECT_EQ(Settings()->bracingSystemData()->bracingData.ShowWallAsType, swat_WallDetails);
+
+  e.itemAction(QStringLiteral("ActionClearSelection"))->trigger();
+  EXPECT_EQ(plan->numberOfSelectedWallData(), 0);
+  EXPECT_EQ(e.state().selectedItem(pik_Wall), -1);
+  EXPECT_EQ(Steps(), 0) << "settings and the selection are not recorded";
 }
 
 }  // namespace
