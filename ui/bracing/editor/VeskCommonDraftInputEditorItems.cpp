@@ -2,6 +2,7 @@
 // menus, over the window-free item actions: each delete and each dialog's
 // OK with its spreading one command.
 #include <QActionGroup>
+#include <QApplication>
 #include <QMenu>
 
 #include "VeskBracingCommonDataCollection.h"
@@ -59,6 +60,7 @@ void TFrameVeskCommonDraftInputEditor::BuildItemActions() {
   };
   h.message = [](const QString& text) { ShowErrorMessage(text); };
   h.confirm = [](const QString& question) { return AskYesNo(question, false); };
+  h.busy = [](bool on) { on ? QApplication::setOverrideCursor(Qt::WaitCursor) : QApplication::restoreOverrideCursor(); };
 
   auto add = [this](const char* menu, const char* name, const QString& caption, std::function<void()> execute) {
     auto* m = findChild<QMenu*>(QLatin1String(menu));

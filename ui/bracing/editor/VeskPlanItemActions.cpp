@@ -204,6 +204,16 @@ bool VeskPlanItemActions::EditWithSpreading(PlanItemKind kind, const std::functi
   if (!p_Model || !p_Hooks.record || !dialog) return false;
   return p_Hooks.record(uret_BracingModel, [&](VeskBracingModelClass& m) {
     if (!dialog()) return false;
+    // Off again however the spreading ends.
+    struct Busy {
+      const std::function<void(bool)>& hook;
+      explicit Busy(const std::function<void(bool)>& h) : hook(h) {
+        if (hook) hook(true);
+      }
+      ~Busy() {
+        if (hook) hook(false);
+      }
+    } busy(p_Hooks.busy);
     Spread(kind);
     // A note's dialogs leave the selection; the others clear it.
     if (kind != pik_Note && kind != pik_LeaderLine) {

@@ -26,6 +26,8 @@ class VeskPlanItemActions {
     std::function<void(const QString&)> message;
     // The question with Yes and No: true for Yes.
     std::function<bool(const QString&)> confirm;
+    // The busy cursor on (true) and off while a dialog's OK is applied.
+    std::function<void(bool)> busy;
   };
 
   explicit VeskPlanItemActions(VeskPlanEditorState& state) : p_State(state) {}

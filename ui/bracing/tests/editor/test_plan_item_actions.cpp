@@ -237,6 +237,8 @@ TEST(PlanItemActionsTest, ASpanDialogsOKSpreadsToTheSelectedSpansWithTheirSuppor
   actions.hooks().record = [&](VeskUndoRedoEditTypeSet kind, const std::function<bool(VeskBracingModelClass&)>& e) {
     return RecordBracingEdit(undo, &job.job, kind, 20, e) != nullptr;
   };
+  std::vector<bool> busy;
+  actions.hooks().busy = [&](bool on) { busy.push_back(on); };
   state.setSelectedItem(pik_DraftSpan, 1);
   // Cancel: nothing recorded, nothing spread.
   EXPECT_FALSE(actions.EditWithSpreading(pik_DraftSpan, [] { return false; }));
@@ -255,6 +257,7 @@ TEST(PlanItemActionsTest, ASpanDialogsOKSpreadsToTheSelectedSpansWithTheirSuppor
   ASSERT_EQ(c->numberOfSupports(), 2);
   EXPECT_NEAR(c->GetSupport(1)->point().X, 1500, 1e-3);
   EXPECT_FALSE(b->selected()) << "the selection is cleared";
+  EXPECT_EQ(busy, (std::vector<bool>{true, false})) << "busy while the OK is applied, not for Cancel";
   ASSERT_EQ(undo.undoCount(), 1);
   undo.Undo(&job.job);
   EXPECT_TRUE(PlanXml(*static_cast<VeskBracingModelClass*>(job.job.bracingModel())) == before);
