@@ -3,6 +3,7 @@
 #include "VeskBracingCommonDataCollection.h"
 #include "VeskBracingModel.h"
 #include "VeskModel.h"
+#include "VeskPipe.h"
 
 namespace {
 
@@ -81,9 +82,10 @@ const BracingKind kBracingKinds[] = {
     {urest_DraftDimension, &CurrentDrawingItemAs<VeskDraftDimensionClass>, nullptr, nullptr, nullptr, nullptr, kNo},
     {urest_ConstructionSpans, nullptr, &M::SaveItUndoRedoConstructionSpans, &M::RestoreItUndoRedoConstructionSpans, nullptr, nullptr, kNo},
     {urest_DraftBlocking, &CurrentDrawingItemAs<VeskDraftBlockingClass>, nullptr, nullptr, nullptr, nullptr, kNo},
+    {urest_DraftPipe, &CurrentDrawingItemAs<VeskPipeClass>, nullptr, nullptr, nullptr, nullptr, kNo},
 };
 // clang-format on
-static_assert(std::size(kBracingKinds) == 26);
+static_assert(std::size(kBracingKinds) == 27);
 
 const BracingKind* FindBracingKind(int kind) {
   for (const BracingKind& k : kBracingKinds)

@@ -26,6 +26,14 @@ enum class VeskBracingDialogSet {
   SpanProperties,   // the current framing span
   TranslateLabel,   // the label offsets of the label item
   ModelSystemData,
+  // Items: the current item's own dialogs and the span selection.
+  PointProperties,
+  PipeProperties,
+  BlockingProperties,
+  NotesProperties,
+  LeaderLineProperties,
+  SelectSpansByDescription,
+  SpanGroupProperties,  // the current framing span's group
   UpdateMissingData,  // option: 1 replace mode
 };
 inline constexpr int VeskBracingDialogCount = int(VeskBracingDialogSet::UpdateMissingData) + 1;

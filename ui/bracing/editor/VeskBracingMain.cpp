@@ -11,6 +11,7 @@
 #include "VeskBaseEmptyEditor.h"
 #include "VeskBracingDialogLaunchers.h"
 #include "VeskBracingWallEditors.h"
+#include "VeskBracingItemDialogs.h"
 #include "VeskBracingFloorData.h"
 #include "VeskBracingImportData.h"
 #include "VeskBracingInputEditor.h"
@@ -304,6 +305,8 @@ void RegisterVeskBracingWindows() {
   // the editor records; a replace changes what walls are made of.
   RegisterBracingMissingDataForm();
   RegisterVeskBracingWallEditors();
+  // Items: the pipe, point, blocking, notes and span selection dialogs.
+  RegisterVeskBracingItemDialogs();
   RegisterVeskDraftGroupDialogs();
   RegisterBracingDialog(VeskBracingDialogSet::UpdateMissingData, [](TFrameVeskCommonDraftInputEditor& editor, int option) {
     const bool ok =

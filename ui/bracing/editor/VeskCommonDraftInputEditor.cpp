@@ -99,6 +99,8 @@ TFrameVeskCommonDraftInputEditor::TFrameVeskCommonDraftInputEditor(QWidget* pare
   BuildCopyPasteActions();  // copy and paste
   // Beam/column marks and conversions.
   BuildCompMarks();
+  // Items: the delete, properties and view commands.
+  BuildItemActions();
   // The view options window is the editor's own: not modal, nothing to record.
   static const bool viewOptionsPlugged = [] {
     if (!HasBracingDialog(VeskBracingDialogSet::ViewOptions))
@@ -1254,6 +1256,8 @@ void TFrameVeskCommonDraftInputEditor::RouteKey(const PlanKeyRoute& route) {
     case PlanKeyAction::MoveDown: FramePaintBoxToolBar->MoveBottom(); break;
     case PlanKeyAction::FinishDrawing: FinishDrawing(); break;
     case PlanKeyAction::CreateElement: CreateDrawnElement(); break;
+    // Items: the Delete key deletes the selection of its kind.
+    case PlanKeyAction::Delete: DeleteItems(route.deleteKind); break;
     default: break;
   }
 }

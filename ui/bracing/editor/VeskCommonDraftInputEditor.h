@@ -28,6 +28,7 @@
 #include "VeskPlanDrawActions.h"
 #include "VeskPlanDrawingRules.h"
 #include "VeskPlanEditorState.h"
+#include "VeskPlanItemActions.h"
 #include "VeskPlanPointActions.h"
 #include "VeskPlanPointerRules.h"
 #include "VeskUndoRedoEditType.h"
@@ -294,6 +295,32 @@ class TFrameVeskCommonDraftInputEditor : public TFrameVeskInputEditor {
   // as the press comes; the last chosen.
   void Choose3DMenu();
   PlanPopupMenu last3DPopup() const { return p_Last3DPopup; }
+
+  // ---- items: delete, properties and view commands ----
+  // The selected items of the kind deleted (refusals and the question
+  // first), one command.
+  void DeleteItems(PlanItemKind kind);
+  // The current item's dialog of the kind (wall, span, point, pipe,
+  // blocking, notes, leader line, span group); its OK and the spreading to
+  // the other selected items one command. True on OK.
+  bool EditItemProperties(PlanItemKind kind);
+  void SelectAllWalls();
+  void ClearItemSelection();
+  void SetDefaultWallDefinition();
+  // The span selection dialog on the current plane.
+  bool SelectSpansByDescription();
+  // The commands' enabling, as their menus show.
+  void UpdateItemActions();
+  QAction* itemAction(const QString& name) const { return p_ItemActions.value(name); }
+  VeskPlanItemActions& itemRules() { return *p_ItemRules; }
+
+ private:
+  void BuildItemActions();
+  void SyncItemRules();
+  QHash<QString, QAction*> p_ItemActions;
+  std::unique_ptr<VeskPlanItemActions> p_ItemRules;
+
+ public:
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
