@@ -305,6 +305,8 @@ void RegisterVeskBracingWindows() {
   RegisterBracingMissingDataForm();
   RegisterVeskBracingWallEditors();
   RegisterVeskDraftGroupDialogs();
+  // The library and label dialogs of the Set menu.
+  RegisterBracingLibraryDialogs();
   RegisterBracingDialog(VeskBracingDialogSet::UpdateMissingData, [](TFrameVeskCommonDraftInputEditor& editor, int option) {
     const bool ok =
         RunBracingUpdateMissingData(&editor, editor.veskJob(), editor.jobModel(), editor.settings(), option == 1);
