@@ -13,6 +13,7 @@
 #include "VeskBracingWallData.h"
 #include "VeskBracingWallDefinitionEditor.h"
 #include "VeskCommonDraftInputEditor.h"
+#include "VeskDraftMaterialListEditor.h"
 
 namespace {
 std::array<VeskBracingDialogLauncher, VeskBracingDialogCount>& Launchers() {
@@ -121,6 +122,20 @@ void RegisterBracingLibraryDialogs() {
   RegisterBracingDialog(VeskBracingDialogSet::WallBracingsOpenings, [](Editor& e, int option) {
     return RunLibraryDialog<TFormVeskBracingVoidEditor>(
         e, [option](TFormVeskBracingVoidEditor& d) { d.editBracings = option == 0; }, {}, {});
+  });
+  RegisterBracingDialog(VeskBracingDialogSet::SpanMaterialData, [](Editor& e, int) {
+    // The plan's spans take their materials again by name.
+    return RunLibraryDialog<TFormVeskDraftSpanMaterialDataEditor>(
+        e, {}, [](VeskBracingModelClass& p) { p.FixUpDraftSpans(); }, {});
+  });
+  RegisterBracingDialog(VeskBracingDialogSet::FlooringMaterialData, [](Editor& e, int) {
+    return RunLibraryDialog<TFormVeskDraftFlooringMaterialDataEditor>(
+        e, {},
+        [](VeskBracingModelClass& p) {
+          p.FixUpFlooring();
+          p.SetToRedraw();
+        },
+        {});
   });
   RegisterBracingDialog(VeskBracingDialogSet::WallDefinitions, [](Editor& e, int) {
     return RunLibraryDialog<TFormVeskBracingWallDefinitionEditor>(

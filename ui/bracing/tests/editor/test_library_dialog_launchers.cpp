@@ -18,6 +18,7 @@
 #include "VeskBracingWallBracing.h"
 #include "VeskBracingWallDefinitionEditor.h"
 #include "VeskCommonDraftInputEditor.h"
+#include "VeskDraftMaterialListEditor.h"
 #include "WallEditorFixture.h"
 
 using wall_editor_test::WhenDialogShown;
@@ -49,7 +50,8 @@ class LibraryLaunchersTest : public wall_editor_test::WallsOf<bracing_window_tes
       VeskBracingDialogSet::Fasteners,         VeskBracingDialogSet::FastenersLabels,
       VeskBracingDialogSet::WallBracingLabels, VeskBracingDialogSet::WallBracingLabelsSelectionData,
       VeskBracingDialogSet::WallOpeningLabels, VeskBracingDialogSet::WallBracingsOpenings,
-      VeskBracingDialogSet::WallDefinitions};
+      VeskBracingDialogSet::WallDefinitions,   VeskBracingDialogSet::SpanMaterialData,
+      VeskBracingDialogSet::FlooringMaterialData};
   std::vector<VeskBracingDialogLauncher> p_Before;
   QString LibraryFile() { return Settings()->dataBaseSystemPath() + plan->GetCommonDataFileName(); }
   // What Undo must give back: the plan's and the library's XML, the file.
@@ -98,27 +100,43 @@ TEST_F(LibraryLaunchersTest, ALibraryDialogsOKWithItsPlanStepsIsOneUndoForPlanLi
   EXPECT_TRUE(VeskHeadlessMessages().errors().isEmpty());
 }
 
-TEST_F(LibraryLaunchersTest, TheFastenersEditorsOKIsUndoneWithItsFileAndItsCancelRecordsNothing) {
-  const State before = Now();
-  WhenDialogShown<TFormVeskBracingFastenerEditor>([](TFormVeskBracingFastenerEditor& d) {
-    d.btnAddGroup->click();
-    d.reject();
-  });
-  EXPECT_FALSE(Editor().RunDialog(VeskBracingDialogSet::Fasteners));
-  EXPECT_EQ(VeskModuleUndoController().undoCount(), 0);
-  ExpectSame(Now(), before, "cancelled");
-  WhenDialogShown<TFormVeskBracingFastenerEditor>([](TFormVeskBracingFastenerEditor& d) {
-    d.btnAddGroup->click();
-    d.btnOK->click();
-  });
-  ASSERT_TRUE(Editor().RunDialog(VeskBracingDialogSet::Fasteners));
-  ASSERT_EQ(VeskModuleUndoController().undoCount(), 1);
-  const State after = Now();
-  EXPECT_NE(after.file, before.file) << "OK wrote the new group";
-  UndoRedo(true);
-  ExpectSame(Now(), before, "undone");
-  UndoRedo(false);
-  ExpectSame(Now(), after, "redone");
+TEST_F(LibraryLaunchersTest, TheLibraryEditorsOKIsUndoneWithItsFileAndItsCancelRecordsNothing) {
+  const struct {
+    VeskBracingDialogSet dialog;
+    const char* name;
+    std::function<void(TFormVeskBaseEditor&)> change;
+  } cases[] = {
+      {VeskBracingDialogSet::Fasteners, "fasteners",
+       [](TFormVeskBaseEditor& d) { static_cast<TFormVeskBracingFastenerEditor&>(d).btnAddGroup->click(); }},
+      {VeskBracingDialogSet::SpanMaterialData, "span materials",
+       [](TFormVeskBaseEditor& d) { static_cast<TFormVeskDraftMaterialListEditor&>(d).btnAdd->click(); }},
+      {VeskBracingDialogSet::FlooringMaterialData, "flooring materials",
+       [](TFormVeskBaseEditor& d) { static_cast<TFormVeskDraftMaterialListEditor&>(d).btnAdd->click(); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    VeskModuleUndoController().Clear();
+    const State before = Now();
+    WhenDialogShown<TFormVeskBaseEditor>([&](TFormVeskBaseEditor& d) {
+      c.change(d);
+      d.reject();
+    });
+    EXPECT_FALSE(Editor().RunDialog(c.dialog));
+    EXPECT_EQ(VeskModuleUndoController().undoCount(), 0);
+    ExpectSame(Now(), before, "cancelled");
+    WhenDialogShown<TFormVeskBaseEditor>([&](TFormVeskBaseEditor& d) {
+      c.change(d);
+      d.btnOK->click();
+    });
+    ASSERT_TRUE(Editor().RunDialog(c.dialog));
+    ASSERT_EQ(VeskModuleUndoController().undoCount(), 1);
+    const State after = Now();
+    EXPECT_NE(after.file, before.file) << "OK wrote the new item";
+    UndoRedo(true);
+    ExpectSame(Now(), before, "undone");
+    UndoRedo(false);
+    ExpectSame(Now(), after, "redone");
+  }
 }
 
 TEST_F(LibraryLaunchersTest, CancellingTheFastenerLabelsStillRecalculatesTheCurrentFloor) {
