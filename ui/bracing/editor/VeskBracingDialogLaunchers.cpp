@@ -7,6 +7,7 @@
 #include "VeskBracingFastenerEditor.h"
 #include "VeskBracingFastenerLabelEditor.h"
 #include "VeskBracingModel.h"
+#include "VeskBracingModelSystemDataEditor.h"
 #include "VeskBracingVoidEditor.h"
 #include "VeskBracingVoidLabelListEditor.h"
 #include "VeskBracingVoidLabelSelectionDataCollectionEditor.h"
@@ -14,6 +15,7 @@
 #include "VeskBracingWallDefinitionEditor.h"
 #include "VeskCommonDraftInputEditor.h"
 #include "VeskDraftMaterialListEditor.h"
+#include "VeskLibraryLaunchers.h"
 
 namespace {
 std::array<VeskBracingDialogLauncher, VeskBracingDialogCount>& Launchers() {
@@ -136,6 +138,14 @@ void RegisterBracingLibraryDialogs() {
           p.SetToRedraw();
         },
         {});
+  });
+  RegisterBracingDialog(VeskBracingDialogSet::ModelSystemData, [](Editor& e, int) {
+    // A changed material code loads the job's libraries again there.
+    return EditModelSystemData(e, &e, [&e](QWidget* owner) {
+      auto dialog = std::make_unique<TFormVeskBracingModelSystemDataEditor>(owner);
+      dialog->InitialiseData(e.veskJob(), e.jobModel(), e.settings());
+      return std::unique_ptr<QDialog>(std::move(dialog));
+    });
   });
   RegisterBracingDialog(VeskBracingDialogSet::WallDefinitions, [](Editor& e, int) {
     return RunLibraryDialog<TFormVeskBracingWallDefinitionEditor>(

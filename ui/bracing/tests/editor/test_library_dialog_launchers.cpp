@@ -17,7 +17,10 @@
 #include "VeskBracingVoidLabelSelectionDataCollectionEditor.h"
 #include "VeskBracingWallBracing.h"
 #include "VeskBracingWallDefinitionEditor.h"
+#include "VeskBracingModelSystemData.h"
+#include "VeskBracingModelSystemDataEditor.h"
 #include "VeskCommonDraftInputEditor.h"
+#include "VeskBracingLibraryEditing.h"
 #include "VeskDraftMaterialListEditor.h"
 #include "WallEditorFixture.h"
 
@@ -51,7 +54,7 @@ class LibraryLaunchersTest : public wall_editor_test::WallsOf<bracing_window_tes
       VeskBracingDialogSet::WallBracingLabels, VeskBracingDialogSet::WallBracingLabelsSelectionData,
       VeskBracingDialogSet::WallOpeningLabels, VeskBracingDialogSet::WallBracingsOpenings,
       VeskBracingDialogSet::WallDefinitions,   VeskBracingDialogSet::SpanMaterialData,
-      VeskBracingDialogSet::FlooringMaterialData};
+      VeskBracingDialogSet::FlooringMaterialData, VeskBracingDialogSet::ModelSystemData};
   std::vector<VeskBracingDialogLauncher> p_Before;
   QString LibraryFile() { return Settings()->dataBaseSystemPath() + plan->GetCommonDataFileName(); }
   // What Undo must give back: the plan's and the library's XML, the file.
@@ -193,4 +196,32 @@ TEST_F(LibraryLaunchersTest, TheWallDefinitionsOKRefillsTheEditorsBoxAndIsUndone
   ASSERT_EQ(VeskModuleUndoController().undoCount(), 1);
   UndoRedo(true);
   ExpectSame(Now(), before, "undone");
+}
+
+TEST_F(LibraryLaunchersTest, ModelOptionsOpenTheBracingSettingsWhoseOKIsOneStepAndCancelNone) {
+  plan->bracingModelSystemData()->FixUp();
+  // Read through the plan each time: a settings snapshot read back is a new set.
+  auto lintel = [this] {
+    return plan->bracingModelSystemData()->studDefaultDataCollection()->FindStudDefaultData(wst_Lintel)->description();
+  };
+  const QString before = lintel();
+  QAction* options = Window().MenuAction(QStringLiteral("ActionEditModelSystemData"));
+  ASSERT_TRUE(options);
+  const auto edit = [](TFormVeskBracingModelSystemDataEditor& d, bool ok) {
+    auto* set = bracing_library_editing::BracingModelOf(d.veskModel())->bracingModelSystemData()->studDefaultDataCollection();
+    set->FindStudDefaultData(wst_Lintel)->setDescription(QStringLiteral("Steel lintel"));
+    ok ? d.btnOK->click() : d.reject();
+  };
+  WhenDialogShown<TFormVeskBracingModelSystemDataEditor>([&](auto& d) { edit(d, false); });
+  options->trigger();
+  EXPECT_EQ(VeskModuleUndoController().undoCount(), 0);
+  EXPECT_EQ(lintel(), before) << "Cancel put the settings back";
+  WhenDialogShown<TFormVeskBracingModelSystemDataEditor>([&](auto& d) { edit(d, true); });
+  options->trigger();
+  ASSERT_EQ(VeskModuleUndoController().undoCount(), 1);
+  EXPECT_EQ(lintel(), QStringLiteral("Steel lintel"));
+  UndoRedo(true);
+  EXPECT_EQ(lintel(), before);
+  UndoRedo(false);
+  EXPECT_EQ(lintel(), QStringLiteral("Steel lintel"));
 }
