@@ -66,21 +66,19 @@ void VeskBracingLibraryCommand::WriteLibrary(IVeskJobModel* model) {
 
 void VeskBracingLibraryCommand::RestoreLibraryBefore(IVeskJobModel* model) { PutLibrary(model, p_LibraryBefore); }
 
-void VeskBracingLibraryCommand::Reverse(IVeskJobModel* model) {
-  const bool library = libraryChanged();
+void VeskBracingLibraryCommand::PutBack(IVeskJobModel* model, VeskMemoryStream& library, bool redo) {
+  const bool changed = libraryChanged();
   // The library first: the plan read back links to its items by name.
-  if (library) PutLibrary(model, p_LibraryBefore);
-  VeskBracingEditObjectCommand::Reverse(model);
-  if (!library) return;
+  if (changed) PutLibrary(model, library);
+  if (redo)
+    VeskBracingEditObjectCommand::Execute(model);
+  else
+    VeskBracingEditObjectCommand::Reverse(model);
+  if (!changed) return;
   if (VeskBracingModelClass* plan = PlanOf(model)) bracing_library_users::RebindToLibrary(*plan, nullptr);
   WriteLibrary(model);
 }
 
-void VeskBracingLibraryCommand::Execute(IVeskJobModel* model) {
-  const bool library = libraryChanged();
-  if (library) PutLibrary(model, p_LibraryAfter);
-  VeskBracingEditObjectCommand::Execute(model);
-  if (!library) return;
-  if (VeskBracingModelClass* plan = PlanOf(model)) bracing_library_users::RebindToLibrary(*plan, nullptr);
-  WriteLibrary(model);
-}
+void VeskBracingLibraryCommand::Reverse(IVeskJobModel* model) { PutBack(model, p_LibraryBefore, false); }
+
+void VeskBracingLibraryCommand::Execute(IVeskJobModel* model) { PutBack(model, p_LibraryAfter, true); }

@@ -29,6 +29,8 @@ class VeskBracingLibraryCommand : public VeskBracingEditObjectCommand {
   static void TakeLibrary(IVeskJobModel* model, VeskMemoryStream& stream);
   void PutLibrary(IVeskJobModel* model, VeskMemoryStream& stream);
   void WriteLibrary(IVeskJobModel* model);
+  // The library and then the plan put back, the file written.
+  void PutBack(IVeskJobModel* model, VeskMemoryStream& library, bool redo);
 
   QString p_DatabaseFolder;
   VeskMemoryStream p_LibraryBefore;
