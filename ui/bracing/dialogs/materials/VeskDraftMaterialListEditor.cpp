@@ -4,14 +4,13 @@
 #include <QHeaderView>
 #include <QVBoxLayout>
 
-#include "VeskAddictSpellEdit.h"
 #include "VeskBracingCommonDataCollection.h"
 #include "VeskBracingLibraryEditing.h"
 #include "VeskBracingSystemData.h"
 #include "VeskCellGrid.h"
+#include "VeskDraftListParts.h"
 #include "VeskDraftSpanMaterialData.h"
 #include "VeskEditorsCommand.h"
-#include "VeskMessageDialogs.h"
 #include "VeskSystemData.h"
 
 namespace dgr = draft_group_rules;
@@ -20,35 +19,16 @@ TFormVeskDraftMaterialListEditor::TFormVeskDraftMaterialListEditor(dgr::DraftLis
     : TFormVeskBaseEditor(parent), p_List(list) {
   btnCancel->setFocusPolicy(Qt::NoFocus);
   auto* v = new QVBoxLayout(PanelMain);
-  StringGrid = new TVeskCellGrid(PanelMain);
-  StringGrid->setObjectName(QStringLiteral("StringGrid"));
-  StringGrid->SetColumns(2);
-  StringGrid->SetNumbered(true);
-  StringGrid->SetColumnWidthPx(0, 25);
-  v->addWidget(StringGrid, 1);
-  auto* buttons = new QHBoxLayout;
-  const struct {
-    QPushButton** button;
-    const char* caption;
-    const char* name;
-    std::function<void()> run;
-  } row[] = {{&btnAdd, "&Add", "btnAdd", [this] { Add(); }},
-             {&btnCopy, "Co&py", "btnCopy", [this] { Copy(); }},
-             {&btnDelete, "&Delete", "btnDelete", [this] { Delete(); }},
-             {&btnEdit, "Edit", "btnEdit", [this] { Edit(); }},
-             {&btnSortAsc, "Sort", "btnSortAsc", [this] { Sort(0); }},
-             {&btnSortDes, "Sort", "btnSortDes", [this] { Sort(1); }}};
-  for (const auto& b : row) {
-    *b.button = new QPushButton(QString::fromLatin1(b.caption), PanelMain);
-    (*b.button)->setObjectName(QLatin1String(b.name));
-    (*b.button)->setAutoDefault(false);
-    buttons->addWidget(*b.button);
-    connect(*b.button, &QPushButton::clicked, this, b.run);
-  }
+  StringGrid = draft_list_parts::AddListGrid(PanelMain, v, 2, 25);
+  draft_list_parts::AddListButtons(PanelMain, v,
+                                   {{&btnAdd, "&Add", "btnAdd", [this] { Add(); }},
+                                    {&btnCopy, "Co&py", "btnCopy", [this] { Copy(); }},
+                                    {&btnDelete, "&Delete", "btnDelete", [this] { Delete(); }},
+                                    {&btnEdit, "Edit", "btnEdit", [this] { Edit(); }},
+                                    {&btnSortAsc, "Sort", "btnSortAsc", [this] { Sort(0); }},
+                                    {&btnSortDes, "Sort", "btnSortDes", [this] { Sort(1); }}});
   btnSortAsc->setToolTip(QStringLiteral("Sort ascending"));
   btnSortDes->setToolTip(QStringLiteral("Sort descending"));
-  buttons->addStretch(1);
-  v->addLayout(buttons);
   StringGrid->SetCellCheck([this](const TVeskCellEdit& e) { return CellEdited(e); });
   connect(StringGrid, &QTableWidget::currentCellChanged, this, [this] { EnableButtons(); });
   connect(StringGrid, &QTableWidget::cellDoubleClicked, this, [this] {
@@ -171,22 +151,12 @@ void TFormVeskDraftMaterialListEditor::Delete() {
   const int row = currentRow();
   VeskCompMaterialDataClass* m = item(row);
   if (!m) return;
-  const VeskSystemDataClass* s = veskSystemData();
-  if (!s || s->systemData.ConfirmToDelete) {
-    const VeskDimmerSettings dimmer = DimmerSettingsOf(s);
-    const QString question = QStringLiteral("Are you sure you wish to delete ") + dgr::DeleteSubject(p_List) +
-                             QStringLiteral("\n\n(See Set>System>Preferences>General to remove this prompt)");
-    if (MessageDialogDimmed(this, &dimmer, question, VeskMsgDlgType::mtConfirmation, mbYes | mbNo, helpKeyword) != mrYes)
-      return;
-  }
+  if (!draft_list_parts::ConfirmDelete(this, veskSystemData(), dgr::DeleteSubject(p_List), helpKeyword)) return;
   if (floorings())
     p_Library->RemoveFlooringMaterialData(static_cast<VeskDraftFlooringMaterialDataClass*>(m));
   else
     p_Library->RemoveSpanMaterialData(static_cast<VeskDraftSpanMaterialDataClass*>(m));
-  if (StringGrid->DataRowCount() <= 1)
-    StringGrid->SetDataRowCount(0);
-  else
-    StringGrid->RemoveDataRow(row);
+  draft_list_parts::RemoveListRow(StringGrid, row);
   EnableButtons();
 }
 
@@ -221,15 +191,9 @@ void TFormVeskDraftMaterialListEditor::done(int result) {
 }
 
 void TFormVeskDraftMaterialListEditor::ActionOKExecute() {
-  if (const VeskSystemDataClass* s = veskSystemData(); s && s->systemData.DoSpellCheck && count() > 0) {
-    QStringList names;
-    for (int r = 0; r < count(); ++r) names << item(r)->name();
-    const QStringList checked = SpellCheckTexts(this, names, false);
-    // Written back as corrected, without a test of their uniqueness.
-    if (checked.size() == names.size())
-      for (int r = 0; r < count(); ++r)
-        if (checked[r] != names[r]) item(r)->setName(checked[r].trimmed());
-  }
+  draft_list_parts::SpellCheckNames(
+      this, veskSystemData(), count(), [this](int r) { return item(r)->name(); },
+      [this](int r, const QString& name) { item(r)->setName(name); });
   if (bracing_library_editing::SaveLibrary(this, veskModel(), veskSystemData())) accept();
 }
 

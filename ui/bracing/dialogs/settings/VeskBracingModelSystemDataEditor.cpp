@@ -10,6 +10,7 @@
 #include "VeskBracingModelSystemData.h"
 #include "VeskBracingStudDefaultDataTemplateEditor.h"
 #include "VeskCellGrid.h"
+#include "VeskDraftListParts.h"
 #include "VeskDraftSpanMaterialData.h"
 
 QString StudComponentTypeText(WallStudTypeSet type) {
@@ -30,33 +31,14 @@ TFormVeskBracingModelSystemDataEditor::TFormVeskBracingModelSystemDataEditor(QWi
   gbDefaults = new QGroupBox(QStringLiteral(" Default component data "), tsPreferences);
   page->addWidget(gbDefaults, 1);
   auto* v = new QVBoxLayout(gbDefaults);
-  StringGrid = new TVeskCellGrid(gbDefaults);
-  StringGrid->setObjectName(QStringLiteral("StringGrid"));
-  StringGrid->SetColumns(4);
-  StringGrid->SetNumbered(true);
-  StringGrid->SetColumnWidthPx(0, 25);
+  StringGrid = draft_list_parts::AddListGrid(gbDefaults, v, 4, 25);
   StringGrid->SetColumnWidthPx(columnType, 150);
   StringGrid->SetColumnWidthPx(columnMaterial, 150);
-  v->addWidget(StringGrid, 1);
-  auto* buttons = new QHBoxLayout;
-  const struct {
-    QPushButton** button;
-    const char* caption;
-    const char* name;
-    std::function<void()> run;
-  } row[] = {{&btnSortAsc, "Sort", "btnSortAsc", [this] { Sort(0); }},
-             {&btnSortDes, "Sort", "btnSortDes", [this] { Sort(1); }},
-             {&btnSave, "Save", "btnSave", [this] { EditTemplates(true); }},
-             {&btnLoad, "Load", "btnLoad", [this] { EditTemplates(false); }}};
-  for (const auto& b : row) {
-    *b.button = new QPushButton(QString::fromLatin1(b.caption), gbDefaults);
-    (*b.button)->setObjectName(QLatin1String(b.name));
-    (*b.button)->setAutoDefault(false);
-    buttons->addWidget(*b.button);
-    connect(*b.button, &QPushButton::clicked, this, b.run);
-  }
-  buttons->addStretch(1);
-  v->addLayout(buttons);
+  draft_list_parts::AddListButtons(gbDefaults, v,
+                                   {{&btnSortAsc, "Sort", "btnSortAsc", [this] { Sort(0); }},
+                                    {&btnSortDes, "Sort", "btnSortDes", [this] { Sort(1); }},
+                                    {&btnSave, "Save", "btnSave", [this] { EditTemplates(true); }},
+                                    {&btnLoad, "Load", "btnLoad", [this] { EditTemplates(false); }}});
   StringGrid->SetCellCheck([this](const TVeskCellEdit& e) { return CellEdited(e); });
   resize(640, 480);
 }

@@ -4,13 +4,12 @@
 #include <QHeaderView>
 #include <QVBoxLayout>
 
-#include "VeskAddictSpellEdit.h"
 #include "VeskBracingCommonDataCollection.h"
 #include "VeskBracingLibraryEditing.h"
 #include "VeskCellGrid.h"
 #include "VeskDraftGroupRules.h"
+#include "VeskDraftListParts.h"
 #include "VeskEditorsCommand.h"
-#include "VeskMessageDialogs.h"
 #include "VeskSystemData.h"
 
 namespace {
@@ -24,32 +23,13 @@ TFormVeskBracingStudDefaultDataTemplateEditor::TFormVeskBracingStudDefaultDataTe
   helpKeyword = QStringLiteral("Stud_Default_Templates");
   btnCancel->setFocusPolicy(Qt::NoFocus);
   auto* v = new QVBoxLayout(PanelMain);
-  StringGrid = new TVeskCellGrid(PanelMain);
-  StringGrid->setObjectName(QStringLiteral("StringGrid"));
-  StringGrid->SetColumns(2);
-  StringGrid->SetNumbered(true);
-  StringGrid->SetColumnWidthPx(0, 20);
-  v->addWidget(StringGrid, 1);
-  auto* buttons = new QHBoxLayout;
-  const struct {
-    QPushButton** button;
-    const char* caption;
-    const char* name;
-    std::function<void()> run;
-  } row[] = {{&btnAdd, "&Add", "btnAdd", [this] { Add(); }},
-             {&btnCopy, "Co&py", "btnCopy", [this] { Copy(); }},
-             {&btnDelete, "&Delete", "btnDelete", [this] { Delete(); }},
-             {&btnSortAsc, "Sort", "btnSortAsc", [this] { Sort(0); }},
-             {&btnSortDes, "Sort", "btnSortDes", [this] { Sort(1); }}};
-  for (const auto& b : row) {
-    *b.button = new QPushButton(QString::fromLatin1(b.caption), PanelMain);
-    (*b.button)->setObjectName(QLatin1String(b.name));
-    (*b.button)->setAutoDefault(false);
-    buttons->addWidget(*b.button);
-    connect(*b.button, &QPushButton::clicked, this, b.run);
-  }
-  buttons->addStretch(1);
-  v->addLayout(buttons);
+  StringGrid = draft_list_parts::AddListGrid(PanelMain, v, 2, 20);
+  draft_list_parts::AddListButtons(PanelMain, v,
+                                   {{&btnAdd, "&Add", "btnAdd", [this] { Add(); }},
+                                    {&btnCopy, "Co&py", "btnCopy", [this] { Copy(); }},
+                                    {&btnDelete, "&Delete", "btnDelete", [this] { Delete(); }},
+                                    {&btnSortAsc, "Sort", "btnSortAsc", [this] { Sort(0); }},
+                                    {&btnSortDes, "Sort", "btnSortDes", [this] { Sort(1); }}});
   StringGrid->SetCellCheck([this](const TVeskCellEdit& e) { return CellEdited(e); });
   connect(StringGrid, &QTableWidget::currentCellChanged, this, [this] { EnableButtons(); });
   // A double click does what OK does.
@@ -148,21 +128,11 @@ void TFormVeskBracingStudDefaultDataTemplateEditor::Copy() {
 void TFormVeskBracingStudDefaultDataTemplateEditor::Delete() {
   VeskBracingStudDefaultDataCollectionTemplateClass* t = selected();
   if (!saveMode || !t) return;
-  const VeskSystemDataClass* s = veskSystemData();
-  if (!s || s->systemData.ConfirmToDelete) {
-    const VeskDimmerSettings dimmer = DimmerSettingsOf(s);
-    const QString question = QStringLiteral(
-        "Are you sure you wish to delete the selected template?\n\n(See Set>System>Preferences>General to remove this "
-        "prompt)");
-    if (MessageDialogDimmed(this, &dimmer, question, VeskMsgDlgType::mtConfirmation, mbYes | mbNo, helpKeyword) != mrYes)
-      return;
-  }
+  if (!draft_list_parts::ConfirmDelete(this, veskSystemData(), QStringLiteral("the selected template?"), helpKeyword))
+    return;
   const int row = StringGrid->currentRow() < 0 ? 0 : StringGrid->currentRow();
   p_Library->RemoveStudDefaultDataTemplate(t);
-  if (StringGrid->DataRowCount() <= 1)
-    StringGrid->SetDataRowCount(0);
-  else
-    StringGrid->RemoveDataRow(row);
+  draft_list_parts::RemoveListRow(StringGrid, row);
   EnableButtons();
 }
 
@@ -173,14 +143,9 @@ void TFormVeskBracingStudDefaultDataTemplateEditor::Sort(int order) {
 }
 
 void TFormVeskBracingStudDefaultDataTemplateEditor::ActionOKExecute() {
-  if (const VeskSystemDataClass* s = veskSystemData(); s && s->systemData.DoSpellCheck && count() > 0) {
-    QStringList names;
-    for (int r = 0; r < count(); ++r) names << item(r)->name();
-    const QStringList checked = SpellCheckTexts(this, names, false);
-    if (checked.size() == names.size())
-      for (int r = 0; r < count(); ++r)
-        if (checked[r] != names[r]) item(r)->setName(checked[r].trimmed());
-  }
+  draft_list_parts::SpellCheckNames(
+      this, veskSystemData(), count(), [this](int r) { return item(r)->name(); },
+      [this](int r, const QString& name) { item(r)->setName(name); });
   if (VeskBracingStudDefaultDataCollectionTemplateClass* t = selected(); t && studDefaultDataCollection) {
     if (saveMode) {
       studDefaultDataCollection->UpdateTemplateData(*t);
