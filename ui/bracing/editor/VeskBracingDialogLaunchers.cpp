@@ -6,6 +6,7 @@
 
 #include "VeskBracingFastenerEditor.h"
 #include "VeskBracingFastenerLabelEditor.h"
+#include "VeskBracingImportCommonData.h"
 #include "VeskBracingModel.h"
 #include "VeskBracingModelSystemDataEditor.h"
 #include "VeskBracingVoidEditor.h"
@@ -146,6 +147,10 @@ void RegisterBracingLibraryDialogs() {
       dialog->InitialiseData(e.veskJob(), e.jobModel(), e.settings());
       return std::unique_ptr<QDialog>(std::move(dialog));
     });
+  });
+  RegisterBracingDialog(VeskBracingDialogSet::ImportCommonData, [](Editor& e, int part) {
+    return RunLibraryDialog<TFormVeskBracingImportCommonData>(
+        e, [part](TFormVeskBracingImportCommonData& d) { d.importType = BracingImportTypeSet(part); }, {}, {});
   });
   RegisterBracingDialog(VeskBracingDialogSet::WallDefinitions, [](Editor& e, int) {
     return RunLibraryDialog<TFormVeskBracingWallDefinitionEditor>(

@@ -54,7 +54,8 @@ class LibraryLaunchersTest : public wall_editor_test::WallsOf<bracing_window_tes
       VeskBracingDialogSet::WallBracingLabels, VeskBracingDialogSet::WallBracingLabelsSelectionData,
       VeskBracingDialogSet::WallOpeningLabels, VeskBracingDialogSet::WallBracingsOpenings,
       VeskBracingDialogSet::WallDefinitions,   VeskBracingDialogSet::SpanMaterialData,
-      VeskBracingDialogSet::FlooringMaterialData, VeskBracingDialogSet::ModelSystemData};
+      VeskBracingDialogSet::FlooringMaterialData, VeskBracingDialogSet::ModelSystemData,
+      VeskBracingDialogSet::ImportCommonData};
   std::vector<VeskBracingDialogLauncher> p_Before;
   QString LibraryFile() { return Settings()->dataBaseSystemPath() + plan->GetCommonDataFileName(); }
   // What Undo must give back: the plan's and the library's XML, the file.
