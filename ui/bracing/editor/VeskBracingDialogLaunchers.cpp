@@ -149,8 +149,10 @@ void RegisterBracingLibraryDialogs() {
     });
   });
   RegisterBracingDialog(VeskBracingDialogSet::ImportCommonData, [](Editor& e, int part) {
+    // Its result is not used; the time of design runs on however it closes.
     return RunLibraryDialog<TFormVeskBracingImportCommonData>(
-        e, [part](TFormVeskBracingImportCommonData& d) { d.importType = BracingImportTypeSet(part); }, {}, {});
+        e, [part](TFormVeskBracingImportCommonData& d) { d.importType = BracingImportTypeSet(part); }, {},
+        [&e] { e.DoOnActivateMDTime(); });
   });
   RegisterBracingDialog(VeskBracingDialogSet::WallDefinitions, [](Editor& e, int) {
     return RunLibraryDialog<TFormVeskBracingWallDefinitionEditor>(

@@ -8,6 +8,7 @@
 
 #include <QComboBox>
 #include <QFile>
+#include <QSignalSpy>
 
 #include "VeskBracingFastenerEditor.h"
 #include "VeskBracingFastenerLabelEditor.h"
@@ -20,6 +21,7 @@
 #include "VeskBracingModelSystemData.h"
 #include "VeskBracingModelSystemDataEditor.h"
 #include "VeskCommonDraftInputEditor.h"
+#include "VeskBracingImportCommonData.h"
 #include "VeskBracingLibraryEditing.h"
 #include "VeskDraftMaterialListEditor.h"
 #include "WallEditorFixture.h"
@@ -225,4 +227,29 @@ TEST_F(LibraryLaunchersTest, ModelOptionsOpenTheBracingSettingsWhoseOKIsOneStepA
   EXPECT_EQ(lintel(), before);
   UndoRedo(false);
   EXPECT_EQ(lintel(), QStringLiteral("Steel lintel"));
+}
+
+TEST_F(LibraryLaunchersTest, EachImportEntryOpensTheImportOfItsKindAndTheDesignTimeRunsOnAfterCancel) {
+  const char* const captions[] = {"Import wall bracing data", "Import wall definition data", "Import wall opening data",
+                                  "Import span material data data"};
+  const char* const entries[] = {"SubMenuItemImportWallBracings", "SubMenuItemImportWallDefinitions",
+                                 "SubMenuItemImportWallOpenings", "SubMenuItemImportSpanMaterialData"};
+  QSignalSpy designTime(&Editor(), &TFrameVeskInputEditor::onActivateMDTime);
+  for (int part = 0; part < 4; ++part) {
+    SCOPED_TRACE(captions[part]);
+    QString caption;
+    WhenDialogShown<TFormVeskBracingImportCommonData>([&](TFormVeskBracingImportCommonData& d) {
+      caption = d.windowTitle();
+      d.reject();
+    });
+    QAction* entry = Window().PlanAction(QLatin1String(entries[part]));
+    ASSERT_TRUE(entry);
+    Window().UpdatePlanMenuItems();
+    ASSERT_TRUE(entry->isEnabled());
+    const int before = int(designTime.count());
+    entry->trigger();
+    EXPECT_EQ(caption, QLatin1String(captions[part]));
+    EXPECT_GT(designTime.count(), before);
+  }
+  EXPECT_EQ(VeskModuleUndoController().undoCount(), 0);
 }
