@@ -74,9 +74,8 @@ void VeskBracingLibraryCommand::PutBack(IVeskJobModel* model, VeskMemoryStream& 
     VeskBracingEditObjectCommand::Execute(model);
   else
     VeskBracingEditObjectCommand::Reverse(model);
-  if (!changed) return;
-  if (VeskBracingModelClass* plan = PlanOf(model)) bracing_library_users::RebindToLibrary(*plan, nullptr);
-  WriteLibrary(model);
+  // The plan read back took its library items by name itself.
+  if (changed) WriteLibrary(model);
 }
 
 void VeskBracingLibraryCommand::Reverse(IVeskJobModel* model) { PutBack(model, p_LibraryBefore, false); }

@@ -20,6 +20,7 @@
 #include "VeskBracingWallDefinitionEditor.h"
 #include "VeskBracingModelSystemData.h"
 #include "VeskBracingModelSystemDataEditor.h"
+#include "VeskBracingWallStudRules.h"
 #include "VeskCommonDraftInputEditor.h"
 #include "VeskBracingImportCommonData.h"
 #include "VeskBracingLibraryEditing.h"
@@ -185,7 +186,18 @@ TEST_F(LibraryLaunchersTest, TheLabelDialogsOKRelabelsTheWallsWithinItsOneStep) 
   }
 }
 
-TEST_F(LibraryLaunchersTest, TheWallDefinitionsOKRefillsTheEditorsBoxAndIsUndoneWithTheFile) {
+TEST_F(LibraryLaunchersTest, TheWallDefinitionsOKRegeneratesEveryWallsStudsRefillsTheBoxAndIsUndoneWithTheFile) {
+  // Studs at the general rule's spacing on every wall's face; only the
+  // first wall has them laid yet. The three walls are alike (6000 long).
+  for (VeskBracingWallDataClass* w : walls) {
+    VeskBracingWallStudRulesClass* rules = w->FindStudRules(w->wallPlaneType());
+    rules->setApply(true);
+    rules->setApplyGeneral(true);
+  }
+  walls[0]->RecalculateAllStuds();
+  const int studs = walls[0]->numberOfDraftWallSpans();
+  ASSERT_GT(studs, 0);
+  ASSERT_EQ(walls[2]->numberOfDraftWallSpans(), 0);
   const State before = Now();
   WhenDialogShown<TFormVeskBracingWallDefinitionEditor>([this](TFormVeskBracingWallDefinitionEditor& d) {
     // What Add and a typed name leave in the library.
@@ -196,9 +208,17 @@ TEST_F(LibraryLaunchersTest, TheWallDefinitionsOKRefillsTheEditorsBoxAndIsUndone
   QComboBox* box = Editor().findChild<QComboBox*>(QStringLiteral("cbWallDefinitions"));
   ASSERT_TRUE(box);
   EXPECT_GE(box->findText(QStringLiteral("Block 190")), 0) << "the box is refilled";
+  for (int i = 1; i <= plan->numberOfWallData(); ++i)
+    EXPECT_EQ(plan->GetWallData(i)->numberOfDraftWallSpans(), studs) << "wall " << i;
   ASSERT_EQ(VeskModuleUndoController().undoCount(), 1);
   UndoRedo(true);
-  ExpectSame(Now(), before, "undone");
+  // The plan's walls are framed again as they calculate after the undo (a
+  // face whose rules apply always gets its studs): the library and its
+  // file are what must come back.
+  const State undone = Now();
+  EXPECT_TRUE(undone.library == before.library) << wall_editor_test::FirstDifference(before.library, undone.library);
+  EXPECT_TRUE(undone.file == before.file);
+  EXPECT_LT(Editor().findChild<QComboBox*>(QStringLiteral("cbWallDefinitions"))->findText(QStringLiteral("Block 190")), 0);
 }
 
 TEST_F(LibraryLaunchersTest, ModelOptionsOpenTheBracingSettingsWhoseOKIsOneStepAndCancelNone) {
