@@ -147,6 +147,12 @@ void VeskBracingEditorsCommand::Reverse(IVeskJobModel* model) {
       bracing_library_users::RebindToLibrary(*bracing, &p_LinkedNames);
     else if (p_EditorsType == urest_BracingVoid || p_EditorsType == urest_BracingWallDefinition)
       bracing_library_users::MarkUsersChanged(*bracing, object);
+    // A label list read back is new labels: the panels or openings bear
+    // them again, whichever snapshot of the dialog is put back first.
+    else if (p_EditorsType == urest_BracingBracingLabelCollection)
+      bracing->UpdateWallBracingLabels();
+    else if (p_EditorsType == urest_BracingOpeningLabelCollection)
+      bracing->UpdateWallOpeningLabels();
   } else if (kind->restoreList) {
     (bracing->*kind->restoreList)(p_UndoStream);
   } else if (VeskBracingCommonDataCollectionClass* library = bracing->bracingLibrary()) {

@@ -61,3 +61,12 @@ class VeskBracingDialogRegistration {
   VeskBracingDialogSet p_Dialog;
   VeskBracingDialogLauncher p_Before;
 };
+
+// The library and label dialogs of the Set menu: the fasteners, the
+// fastener labels, the panel and opening labels and their selection
+// ranges, the panel and opening types, the span and flooring materials,
+// the wall definitions, the import from another library and the bracing
+// model's options. Each runs
+// its after-OK steps inside the editor's one command and its always-steps
+// however it closes.
+void RegisterBracingLibraryDialogs();

@@ -308,6 +308,8 @@ void RegisterVeskBracingWindows() {
   // Items: the pipe, point, blocking, notes and span selection dialogs.
   RegisterVeskBracingItemDialogs();
   RegisterVeskDraftGroupDialogs();
+  // The library and label dialogs of the Set menu.
+  RegisterBracingLibraryDialogs();
   RegisterBracingDialog(VeskBracingDialogSet::UpdateMissingData, [](TFrameVeskCommonDraftInputEditor& editor, int option) {
     const bool ok =
         RunBracingUpdateMissingData(&editor, editor.veskJob(), editor.jobModel(), editor.settings(), option == 1);

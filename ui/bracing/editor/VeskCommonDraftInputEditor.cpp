@@ -496,7 +496,7 @@ bool TFrameVeskCommonDraftInputEditor::RunDialog(VeskBracingDialogSet dialog, in
   bool ok = false;
   // The dialog writes its edits at once and puts them back itself on
   // Cancel: its OK is the edit recorded.
-  RecordEdit(uret_BracingModel, [&](VeskBracingModelClass&) {
+  RecordLibraryEdit([&](VeskBracingModelClass&) {
     ok = launcher(*this, option);
     return ok;
   });

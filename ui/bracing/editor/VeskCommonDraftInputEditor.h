@@ -82,6 +82,10 @@ class TFrameVeskCommonDraftInputEditor : public TFrameVeskInputEditor {
   // the cursor are released however the dialog ends. False when the dialog
   // is not plugged in or did not close with OK.
   bool RunDialog(VeskBracingDialogSet dialog, int option = 0);
+  // Library dialogs: the edit of a dialog that may change the bracing
+  // library as well as the plan, one command whose Undo and Redo give both
+  // back, the library's file with them.
+  bool RecordLibraryEdit(const std::function<bool(VeskBracingModelClass&)>& edit);
 
   // ---- the input editor's operations ----
   void InitialiseData(VeskObjectClass* job, IVeskJobModel* model, VeskSystemDataClass* settings) override;
