@@ -21,6 +21,7 @@
 #include "VeskBracingSystemData.h"
 #include "VeskCommonDraftInputEditor.h"
 #include "VeskDraftGroupListEditor.h"
+#include "VeskDraftSpanEditor.h"
 #include "VeskDraftMain.h"
 #include "VeskFileUtils.h"
 #include "VeskJob.h"
@@ -305,6 +306,8 @@ void RegisterVeskBracingWindows() {
   RegisterBracingMissingDataForm();
   RegisterVeskBracingWallEditors();
   RegisterVeskDraftGroupDialogs();
+  // Framing spans: "Span properties..." opens the draft span editor.
+  RegisterVeskDraftSpanDialogs();
   RegisterBracingDialog(VeskBracingDialogSet::UpdateMissingData, [](TFrameVeskCommonDraftInputEditor& editor, int option) {
     const bool ok =
         RunBracingUpdateMissingData(&editor, editor.veskJob(), editor.jobModel(), editor.settings(), option == 1);
