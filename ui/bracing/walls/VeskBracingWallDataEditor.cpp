@@ -25,6 +25,8 @@
 #include "VeskBracingVoidDetailsEditor.h"
 #include "VeskBracingVoidEditor.h"
 #include "VeskBracingWallHeight.h"
+#include "VeskBracingWallEditors.h"
+#include "VeskBracingWallStudsGrid.h"
 #include "VeskBracingWallVoidGrid.h"
 #include "VeskCellGrid.h"
 #include "VeskEditControls.h"
@@ -73,6 +75,21 @@ TFormVeskBracingWallDataEditor::TFormVeskBracingWallDataEditor(QWidget* parent) 
   FrameOpenings = new TFrameVeskBracingWallVoidGrid(false, pcGrids);
   pcGrids->addTab(FrameBracings, QStringLiteral("Bracings"));
   pcGrids->addTab(FrameOpenings, QStringLiteral("Openings"));
+  FrameStuds = new TFrameVeskBracingWallStudsGrid(pcGrids);
+  pcGrids->addTab(FrameStuds, QStringLiteral("Studs"));
+  FrameStuds->onChanged = [this] { RefreshDrawings(); };
+  FrameStuds->editStudRules = [this] {
+    ShowDimmer();
+    const bool ok = RunBracingWallStudRulesEditor(this, p_CurrentWallData, veskJob(), veskModel(), veskSystemData());
+    ReleaseDimmer();
+    return ok;
+  };
+  // Brought forward, the page shows the members as they are now.
+  connect(pcGrids, &QTabWidget::currentChanged, this, [this] {
+    if (pcGrids->currentWidget() != FrameStuds) return;
+    FrameStuds->FillGrid();
+    FrameStuds->SelectRowObject();
+  });
   for (TFrameVeskBracingWallVoidGrid* frame : {FrameBracings, FrameOpenings}) {
     frame->onChanged = [this](bool recalculate) {
       if (recalculate) RecalculateWallFloors();
@@ -312,6 +329,7 @@ void TFormVeskBracingWallDataEditor::InitialiseControls() {
   for (TFrameVeskBracingWallVoidGrid* frame : {FrameBracings, FrameOpenings})
     frame->Initialise(p_BracingModel, doMultiple() ? nullptr : p_CurrentWallData, p_CommonDataCollection,
                       veskSystemData());
+  FrameStuds->Initialise(p_BracingModel, doMultiple() ? nullptr : p_CurrentWallData);
   // The grids belong to one wall; the tabs that fill them come with them.
   pcGrids->setVisible(!doMultiple() && pcGrids->count() > 0);
   ValidateWall();
@@ -487,6 +505,7 @@ void TFormVeskBracingWallDataEditor::ComboChosen(QComboBox* combo, int index) {
     const auto face = WallPlaneTypeSet(combo->itemData(index).toInt());
     w->setWallPlaneType(face);
     w->UpdateDrawingPlane(face);
+    FrameStuds->FillGrid();
     RefreshDrawings();
     return;
   }

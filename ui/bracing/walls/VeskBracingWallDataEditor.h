@@ -21,6 +21,7 @@
 #include "VeskWallEditRules.h"
 
 class TFrameVeskBracingWallEdgeEditor;
+class TFrameVeskBracingWallStudsGrid;
 class TFrameVeskBracingWallVoidGrid;
 class TFrameVeskOpenGLViewer;
 class TVeskCellGrid;
@@ -59,6 +60,7 @@ class TFormVeskBracingWallDataEditor : public TFormVeskBaseEditor {
   QTabWidget* pcGrids = nullptr;  // the panels, openings and studs grids
   TFrameVeskBracingWallVoidGrid* FrameBracings = nullptr;
   TFrameVeskBracingWallVoidGrid* FrameOpenings = nullptr;
+  TFrameVeskBracingWallStudsGrid* FrameStuds = nullptr;
   // Recalculates the plan's floors after an element changed.
   void RecalculateWallFloors();
   QTabWidget* pcDrawing = nullptr;
