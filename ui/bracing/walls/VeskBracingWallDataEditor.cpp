@@ -377,7 +377,11 @@ void TFormVeskBracingWallDataEditor::FillWallControls() {
     frame->setWallEdge(edges[i]);
     frame->setIsTopEdge(i < 2);
     frame->setDoMultiple(doMultiple());
+    frame->onHeightSet = [this, i](bool start) { p_Rules.EdgeHeightSet(i, start); };
     frame->RefreshControls();
+    // A height the walls differ on shows blank until it is set.
+    frame->sebRightHeight->setBlank(p_Rules.EdgeHeightBlank(i, true));
+    frame->sebLeftHeight->setBlank(p_Rules.EdgeHeightBlank(i, false));
   }
   if (w) {
     ebWallWeight->setText(WallEditNumberText(*w, wep_WallWeight));
