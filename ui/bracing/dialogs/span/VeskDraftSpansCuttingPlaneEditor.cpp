@@ -24,16 +24,12 @@
 #include "VeskOpenGLWidget.h"
 #include "VeskPaintBoxView.h"
 #include "VeskPlane.h"
+#include "VeskSpanCuttingPlaneEditor.h"
 #include "VeskSystemData.h"
 
 namespace {
 
 namespace rules = draft_span_rules;
-
-// The 3D view's switches, in menu order: the first six are bracing settings.
-const char* const kShowCaptions[] = {"Show Solid Wall",    "Show Outside Wall", "Show Inside Wall",
-                                     "Show Drawing Plane", "Show Nodes",        "Show Node Numbers",
-                                     "Show Global Coordinate System", "Show Background"};
 
 QLineEdit* ValueBox(const QString& name, QWidget* parent) {
   auto* e = new QLineEdit(parent);
@@ -125,8 +121,8 @@ TFormVeskDraftSpansCuttingPlaneEditor::TFormVeskDraftSpansCuttingPlaneEditor(QWi
   main->addWidget(pbMain, 1);
   popup3D = new QMenu(this);
   popup3D->setObjectName(QStringLiteral("PopupMenu3D"));
-  for (const char* caption : kShowCaptions) {
-    QAction* item = popup3D->addAction(QLatin1String(caption));
+  for (int i = 0; i < kSpanEndShowItems; ++i) {
+    QAction* item = popup3D->addAction(SpanEndShowCaption(nullptr, i));
     connect(item, &QAction::triggered, this, [this, item] {
       if (bool* on = ShowSettingOf(item)) {
         *on = !*on;
@@ -279,26 +275,12 @@ void TFormVeskDraftSpansCuttingPlaneEditor::Show3D() {
 }
 
 bool* TFormVeskDraftSpansCuttingPlaneEditor::ShowSettingOf(QAction* item) const {
-  VeskSystemDataClass* s = veskSystemData();
-  const int index = int(popup3D->actions().indexOf(item));
-  if (!s || index < 0) return nullptr;
-  if (index == 6) return &s->systemData.ShowCoordinateSystem;
-  if (index == 7) return &s->systemData.ShowBackground;
-  VeskBracingSystemDataClass* b = s->bracingSystemData();
-  if (!b) return nullptr;
-  bool* bracing[] = {&b->bracingData.ShowSolidWall3D,  &b->bracingData.ShowOutsideWall3D,
-                     &b->bracingData.ShowInsideWall3D, &b->bracingData.ShowDrawingPlane3D,
-                     &b->bracingData.ShowNode3D,       &b->bracingData.ShowNodeNumber3D};
-  return bracing[index];
+  return SpanEndShowSetting(veskSystemData(), int(popup3D->actions().indexOf(item)));
 }
 
 void TFormVeskDraftSpansCuttingPlaneEditor::CaptionShowItem(QAction* item) {
   const int index = int(popup3D->actions().indexOf(item));
-  if (index < 0) return;
-  const bool* on = ShowSettingOf(item);
-  QString caption = QLatin1String(kShowCaptions[index]);
-  if (on && *on) caption.replace(0, 4, QStringLiteral("Hide"));
-  item->setText(caption);
+  if (index >= 0) item->setText(SpanEndShowCaption(veskSystemData(), index));
 }
 
 void TFormVeskDraftSpansCuttingPlaneEditor::showEvent(QShowEvent* event) {
