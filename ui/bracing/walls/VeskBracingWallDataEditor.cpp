@@ -156,6 +156,16 @@ TFormVeskBracingWallDataEditor::TFormVeskBracingWallDataEditor(QWidget* parent) 
     p_CurrentWallData->DrawOnEditPlane(*box, veskSystemData(), nullptr);
     box->UpdateScreen();
   };
+  pbMain->box().OnClicked = [this](TVeskPaintBox*, TMouseButton button, TShiftState shift, int list, int n, int,
+                                   int) { ElevationClicked(button, shift, list, n); };
+  pbMain->box().OnNothingClicked = [this](TVeskPaintBox*, TMouseButton button, TShiftState shift) {
+    ElevationNothingClicked(button, shift);
+  };
+  pbMain->box().OnMouseDown = [this](TVeskPaintBox*, TMouseButton button, TShiftState, int x, int y) {
+    ElevationMouseDown(button, x, y);
+  };
+  pbMain->box().OnMouseMove = [this](TVeskPaintBox*, TShiftState shift, int x, int y) { ElevationMouseMove(shift, x, y); };
+  pbMain->box().OnMouseUp = [this](TVeskPaintBox*, TMouseButton, TShiftState, int, int) { ElevationMouseUp(); };
   l2->addWidget(pbMain);
   pcDrawing->addTab(ts2DView, QStringLiteral("2D View "));
   ts3DView = new QWidget(pcDrawing);

@@ -18,7 +18,9 @@
 #include <memory>
 
 #include "VeskBaseEditor.h"
+#include "VeskPaintBox.h"
 #include "VeskWallEditRules.h"
+#include "VeskWallStudsRules.h"
 
 class TFrameVeskBracingWallEdgeEditor;
 class TFrameVeskBracingWallStudsGrid;
@@ -55,6 +57,18 @@ class TFormVeskBracingWallDataEditor : public TFormVeskBaseEditor {
 
   void ValidateWall();
   void RefreshDrawings();
+
+  // ---- the elevation (the "2D View " tab) ----
+  // A click on item n of a click list: panels, openings, spans, points and
+  // wall lines are picked, one by a plain click, more with Shift.
+  void ElevationClicked(TMouseButton button, TShiftState shift, int list, int n);
+  void ElevationNothingClicked(TMouseButton button, TShiftState shift);
+  // Panels or openings selected on their page follow a drag of the left
+  // button; the drag starts past 2 pixels.
+  void ElevationMouseDown(TMouseButton button, int x, int y);
+  void ElevationMouseMove(TShiftState shift, int x, int y);
+  void ElevationMouseUp();
+  const wall_studs_rules::ElevationCurrent& elevationCurrent() const { return p_Elevation; }
 
   // ---- controls ----
   QTabWidget* pcGrids = nullptr;  // the panels, openings and studs grids
@@ -120,4 +134,8 @@ class TFormVeskBracingWallDataEditor : public TFormVeskBaseEditor {
   QSize p_FittedSize;
   // An edit typed at since it was entered.
   bool p_Typed = false;
+  wall_studs_rules::ElevationCurrent p_Elevation;
+  QPoint p_MousePoint;
+  bool p_MouseDown = false;
+  bool p_NothingClicked = false;
 };

@@ -1,0 +1,121 @@
+// The wall data editor's elevation as the paint box reports clicks and
+// drags: a plain click picks one panel, Shift adds or takes one out; a
+// span clicked while panels are selected clears them, brings "Studs"
+// forward and shows its row; a drag of 2 pixels moves nothing, of 3 moves
+// the selected unlocked panels by whole millimetres.
+#include <gtest/gtest.h>
+
+#include <QTest>
+
+#include <cmath>
+
+#include "VeskBracingWallBracing.h"
+#include "VeskBracingWallDataEditor.h"
+#include "VeskBracingWallStudRules.h"
+#include "VeskBracingWallStudsGrid.h"
+#include "VeskBracingWallVoidGrid.h"
+#include "VeskCellGrid.h"
+#include "VeskDraftSpan.h"
+#include "VeskPaintBoxView.h"
+#include "WallEditorFixture.h"
+#include "WidgetTestApp.h"
+
+namespace wall_elevation_test {
+
+class WallElevationTest : public wall_editor_test::WallEditorFixture {
+ protected:
+  void SetUp() override {
+    WallEditorFixture::SetUp();
+    WidgetTestApp();
+    VeskBracingCommonWallBracingClass* type = PanelType();
+    for (int x : {0, 2000, 4000}) {
+      VeskBracingWallBracingClass* p = walls[0]->CreateAndAddWallBracing();
+      p->setCommonVoid(type);
+      p->SetInitialData();
+      p->setPositionX(x);
+    }
+    walls[0]->setWallPlaneType(wpt_FrontOut);
+    VeskBracingWallStudRulesClass* rules = walls[0]->FindStudRules(wpt_FrontOut);
+    rules->setApply(true);
+    rules->setApplyGeneral(true);
+    walls[0]->RecalculateAllStuds();
+  }
+  std::unique_ptr<TFormVeskBracingWallDataEditor> Open() {
+    auto d = std::make_unique<TFormVeskBracingWallDataEditor>();
+    d->InitialiseData(road->job(), road->model(), Settings());
+    d->show();
+    QCoreApplication::processEvents();
+    return d;
+  }
+  VeskBracingWallBracingClass* Panel(int i) { return walls[0]->GetWallBracing(i); }
+  static void Click(TFormVeskBracingWallDataEditor& d, int list, int n, bool shift = false) {
+    d.ElevationClicked(mbLeft, shift ? ssShift : TShiftState(0), list, n);
+  }
+};
+
+TEST_F(WallElevationTest, APlainClickPicksOnePanelAndShiftTogglesOne) {
+  auto d = Open();
+  Click(*d, 21, 1);
+  Click(*d, 21, 2);
+  EXPECT_FALSE(Panel(1)->selected()) << "a plain click on a second panel leaves the first";
+  EXPECT_TRUE(Panel(2)->selected());
+  EXPECT_EQ(d->pcGrids->currentWidget(), d->FrameBracings);
+  EXPECT_EQ(d->FrameBracings->grid->currentRow(), 1);
+  Click(*d, 21, 3, true);
+  EXPECT_TRUE(Panel(2)->selected());
+  EXPECT_TRUE(Panel(3)->selected()) << "Shift adds";
+  Click(*d, 21, 3, true);
+  EXPECT_FALSE(Panel(3)->selected()) << "and takes out again";
+  EXPECT_TRUE(Panel(2)->selected());
+  SaveReviewShot(d.get(), "bracing_wall_elevation_panels");
+  // Another button picks nothing.
+  d->ElevationClicked(mbRight, 0, 21, 1);
+  EXPECT_FALSE(Panel(1)->selected());
+  d->reject();
+}
+
+TEST_F(WallElevationTest, ASpanClickedClearsThePanelsAndShowsItsStudsRow) {
+  auto d = Open();
+  Click(*d, 21, 1);
+  Click(*d, 21, 2, true);
+  ASSERT_TRUE(Panel(1)->selected() && Panel(2)->selected());
+  const QList<VeskDraftWallSpanClass*> studs = wall_studs_rules::StudSpans(*plan, *walls[0]);
+  ASSERT_GT(studs.size(), 3);
+  VeskDraftWallSpanClass* span = studs[3];
+  int n = 0;
+  for (int i = 1; i <= plan->numberOfDraftSpans(); ++i)
+    if (plan->GetDraftSpan(i) == span) n = i;
+  Click(*d, 27, n);
+  EXPECT_FALSE(Panel(1)->selected());
+  EXPECT_FALSE(Panel(2)->selected());
+  EXPECT_TRUE(span->selected());
+  EXPECT_EQ(plan->currentDraftSpan(), span);
+  EXPECT_EQ(d->pcGrids->currentWidget(), d->FrameStuds);
+  EXPECT_EQ(d->FrameStuds->grid->currentRow(), 3);
+  EXPECT_EQ(d->elevationCurrent()[wall_studs_rules::ElevationKind::Panel], -1);
+  d->reject();
+}
+
+TEST_F(WallElevationTest, ADragMovesTheSelectedUnlockedPanelsPastTwoPixels) {
+  auto d = Open();
+  Click(*d, 21, 1);
+  Click(*d, 21, 2, true);
+  Panel(2)->setLocked(true);
+  const TVeskPaintBox& box = d->pbMain->box();
+  // 3 pixels to the right, in world millimetres as the box draws them.
+  const double mmPer3px = box.CanvasToWorld(103, 100).x() - box.CanvasToWorld(100, 100).x();
+  ASSERT_GT(std::fabs(mmPer3px), 0.5);
+  const int x1 = Panel(1)->positionX(), x2 = Panel(2)->positionX();
+  d->ElevationMouseDown(mbLeft, 100, 100);
+  d->ElevationMouseMove(ssLeft, 102, 100);
+  EXPECT_EQ(Panel(1)->positionX(), x1) << "2 pixels move nothing";
+  d->ElevationMouseMove(ssLeft, 103, 100);
+  EXPECT_NE(Panel(1)->positionX(), x1) << "3 pixels move";
+  EXPECT_NEAR(Panel(1)->positionX() - x1, mmPer3px, 1.0);
+  EXPECT_EQ(Panel(2)->positionX(), x2) << "a locked panel stays";
+  d->ElevationMouseUp();
+  d->reject();
+  EXPECT_EQ(walls[0]->GetWallBracing(1)->positionX(), x1) << "Cancel puts it back";
+}
+
+}  // namespace wall_elevation_test
