@@ -165,7 +165,10 @@ TFormVeskBracingWallDataEditor::TFormVeskBracingWallDataEditor(QWidget* parent) 
     ElevationMouseDown(button, x, y);
   };
   pbMain->box().OnMouseMove = [this](TVeskPaintBox*, TShiftState shift, int x, int y) { ElevationMouseMove(shift, x, y); };
-  pbMain->box().OnMouseUp = [this](TVeskPaintBox*, TMouseButton, TShiftState, int, int) { ElevationMouseUp(); };
+  pbMain->box().OnMouseUp = [this](TVeskPaintBox*, TMouseButton button, TShiftState, int, int) {
+    ElevationMouseUp();
+    if (button == mbRight) ShowElevationMenu();
+  };
   l2->addWidget(pbMain);
   pcDrawing->addTab(ts2DView, QStringLiteral("2D View "));
   ts3DView = new QWidget(pcDrawing);

@@ -16,6 +16,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "VeskBaseEditor.h"
 #include "VeskPaintBox.h"
@@ -69,6 +70,19 @@ class TFormVeskBracingWallDataEditor : public TFormVeskBaseEditor {
   void ElevationMouseMove(TShiftState shift, int x, int y);
   void ElevationMouseUp();
   const wall_studs_rules::ElevationCurrent& elevationCurrent() const { return p_Elevation; }
+  // The right button's menu: the points menu with a current point, else
+  // on the "Studs" page the span menu; none otherwise.
+  void ShowElevationMenu();
+  // The span and point actions of the menus, on the current span or point.
+  void DeleteCurrentSpan();
+  void AddStudFromPoint(DirectionTypeSet direction);
+  void AddPointsAtLocation();
+  void CopySpanProperties();
+  void EditSpanProperties();
+  void EditSpansEndCuts();
+  // The locations the new points editor gives for the current span; none
+  // after Cancel (tests answer in its place).
+  std::function<std::optional<QString>()> chooseLocations;
 
   // ---- controls ----
   QTabWidget* pcGrids = nullptr;  // the panels, openings and studs grids

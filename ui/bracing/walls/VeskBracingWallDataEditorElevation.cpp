@@ -1,8 +1,11 @@
 // The wall data editor's elevation: picking by click list and dragging
 // panels and openings.
+#include <QCursor>
+#include <QMenu>
 #include <QSignalBlocker>
 
 #include "VeskBracingModel.h"
+#include "VeskBracingNewPointsEditor.h"
 #include "VeskBracingWallBracing.h"
 #include "VeskBracingWallData.h"
 #include "VeskBracingWallDataEditor.h"
@@ -12,7 +15,13 @@
 #include "VeskCellGrid.h"
 #include "VeskDraftNode.h"
 #include "VeskDraftSpan.h"
+#include "VeskDraftSpanRules.h"
+#include "VeskDraftSpanEditor.h"
+#include "VeskDraftSpansCuttingPlaneEditor.h"
+#include "VeskBaseEmptyEditor.h"
+#include "VeskMessageDialogs.h"
 #include "VeskPaintBoxView.h"
+#include "VeskSystemData.h"
 
 using wall_studs_rules::ElevationKind;
 
@@ -39,7 +48,7 @@ void TFormVeskBracingWallDataEditor::ElevationClicked(TMouseButton button, TShif
     if (kind == ElevationKind::WallLine)
       w->ClearSelected();
     else
-      m->ClearSelected();
+      draft_span_rules::ClearPlanSelection(*m);
   };
   if (click.clearFirst) clear();
   if (!click.inRange) return;
@@ -117,6 +126,147 @@ void TFormVeskBracingWallDataEditor::ElevationMouseUp() {
   if (!p_NothingClicked) return;
   p_NothingClicked = false;
   p_Elevation = {};
-  if (p_BracingModel) p_BracingModel->ClearSelected();
+  if (p_BracingModel) draft_span_rules::ClearPlanSelection(*p_BracingModel);
+  RefreshDrawings();
+}
+
+// ---- the span and point menus ----
+
+void TFormVeskBracingWallDataEditor::ShowElevationMenu() {
+  VeskBracingModelClass* m = p_BracingModel;
+  if (!m || !p_CurrentWallData || doMultiple()) return;
+  QMenu menu(this);
+  const auto item = [&](QMenu& on, const QString& caption, bool enabled, std::function<void()> run) {
+    QAction* a = on.addAction(caption);
+    a->setEnabled(enabled);
+    connect(a, &QAction::triggered, this, std::move(run));
+  };
+  int selectedSpans = 0;
+  for (int i = 1; i <= m->numberOfDraftSpans(); ++i) selectedSpans += m->GetDraftSpan(i)->selected() ? 1 : 0;
+  int selectedPoints = 0;
+  for (int i = 1; i <= m->numberOfNodes(); ++i) selectedPoints += m->GetNode(i)->selected() ? 1 : 0;
+  VeskDraftSpanClass* current = m->currentDraftSpan();
+  if (p_Elevation[ElevationKind::Point] != -1) {
+    QMenu* add = menu.addMenu(QStringLiteral("Add draft span"));
+    add->setEnabled(selectedPoints == 1);
+    const std::pair<const char*, DirectionTypeSet> ways[] = {
+        {"up", dt_BottomTop}, {"down", dt_TopBottom}, {"left", dt_RightLeft}, {"right", dt_LeftRight}};
+    for (const auto& w : ways) {
+      const DirectionTypeSet way = w.second;
+      item(*add, QLatin1String(w.first), true, [this, way] { AddStudFromPoint(way); });
+    }
+  } else if (pcGrids->currentWidget() == FrameStuds) {
+    item(menu, QStringLiteral("Delete span"), wall_studs_rules::CanDeleteSpan(current), [this] { DeleteCurrentSpan(); });
+    menu.addSeparator();
+    const bool one = selectedSpans == 1 && current;
+    item(menu, QStringLiteral("Add point at location..."), one, [this] { AddPointsAtLocation(); });
+    menu.addSeparator();
+    item(menu, wall_studs_rules::CopySpanCaption(current, one), one, [this] { CopySpanProperties(); });
+    menu.addSeparator();
+    item(menu, QStringLiteral("Span properties..."), selectedSpans >= 1 && current, [this] { EditSpanProperties(); });
+    item(menu, QStringLiteral("Spans end cuts..."), selectedSpans == 2 && current, [this] { EditSpansEndCuts(); });
+  } else {
+    return;
+  }
+  menu.exec(QCursor::pos());
+}
+
+void TFormVeskBracingWallDataEditor::DeleteCurrentSpan() {
+  VeskBracingModelClass* m = p_BracingModel;
+  if (!m) return;
+  const VeskSystemDataClass* s = veskSystemData();
+  QString message;
+  const auto yes = [&] {
+    const VeskDimmerSettings dimmer = DimmerSettingsOf(s);
+    return MessageDialogDimmed(this, &dimmer, WallEditDeleteQuestion(QStringLiteral("selected span?")),
+                               VeskMsgDlgType::mtConfirmation, mbYes | mbNo, helpKeyword) == mrYes;
+  };
+  if (wall_studs_rules::DeleteCurrentSpan(*m, s && s->systemData.ConfirmToDelete, yes, message) ==
+      wall_studs_rules::DeleteOutcome::Refused &&
+      !message.isEmpty())
+    ShowMessageDialog(this, nullptr, message, helpKeyword);
+  p_Elevation[ElevationKind::Span] = -1;
+  FrameStuds->FillGrid();
+  RefreshDrawings();
+}
+
+void TFormVeskBracingWallDataEditor::AddStudFromPoint(DirectionTypeSet direction) {
+  if (!p_BracingModel || !p_CurrentWallData) return;
+  // Where no stud can be drawn nothing is made and the page stays as it is.
+  if (wall_studs_rules::AddStudFromPoint(*p_BracingModel, *p_CurrentWallData, direction)) {
+    FrameStuds->FillGrid();
+    FrameStuds->SelectRowObject();
+  }
+  RefreshDrawings();
+}
+
+void TFormVeskBracingWallDataEditor::AddPointsAtLocation() {
+  VeskBracingModelClass* m = p_BracingModel;
+  VeskDraftSpanClass* span = m ? m->currentDraftSpan() : nullptr;
+  if (!span) return;
+  std::optional<QString> locations;
+  if (chooseLocations) {
+    locations = chooseLocations();
+  } else {
+    int number = 0;
+    for (int i = 1; i <= m->numberOfDraftSpans(); ++i)
+      if (m->GetDraftSpan(i) == span) number = i;
+    TFormVeskBracingNewPointsEditor points(this);
+    points.setBracingModel(m);
+    points.setDraftElementType(det_DraftSpan);
+    points.setElementNumber(number);
+    points.setDrawingPlane(p_CurrentWallData->drawingPlane());
+    points.InitialiseData(veskJob(), veskModel(), veskSystemData());
+    ShowDimmer();
+    if (points.exec() == QDialog::Accepted) locations = points.locations();
+    ReleaseDimmer();
+  }
+  if (locations) {
+    draft_span_rules::ClearPlanSelection(*m);
+    if (VeskDraftNodeClass* last = wall_studs_rules::PointsAtLocations(*m, *span, *locations)) {
+      p_Elevation[ElevationKind::Span] = -1;
+      p_Elevation[ElevationKind::Point] = last->number();
+      last->setSelected(true);
+      m->setCurrentDraftNode(last);
+    }
+  }
+  RefreshDrawings();
+}
+
+void TFormVeskBracingWallDataEditor::CopySpanProperties() {
+  VeskBracingModelClass* m = p_BracingModel;
+  if (!m || !m->currentDraftSpan()) return;
+  m->setCopyDraftSpan(m->currentDraftSpan());
+  p_Elevation[ElevationKind::Span] = -1;
+  draft_span_rules::ClearPlanSelection(*m);
+  RefreshDrawings();
+}
+
+void TFormVeskBracingWallDataEditor::EditSpanProperties() {
+  VeskBracingModelClass* m = p_BracingModel;
+  VeskDraftSpanClass* span = m ? m->currentDraftSpan() : nullptr;
+  if (!span || !p_CurrentWallData) return;
+  TFormVeskDraftSpanEditor dialog(this);
+  dialog.setDraftSpan(span);
+  dialog.setDrawingPlane(p_CurrentWallData->drawingPlane());
+  dialog.InitialiseData(veskJob(), veskModel(), veskSystemData());
+  ShowDimmer();
+  const bool ok = dialog.exec() == QDialog::Accepted;
+  ReleaseDimmer();
+  if (ok) {
+    for (int i = 1; i <= m->numberOfDraftSpans(); ++i)
+      if (VeskDraftSpanClass* other = m->GetDraftSpan(i); other != span && other->selected())
+        span->PasteDraftSpanPropertiesTo(other);
+    draft_span_rules::ClearPlanSelection(*m);
+    FrameStuds->FillGrid();
+  }
+  RefreshDrawings();
+}
+
+void TFormVeskBracingWallDataEditor::EditSpansEndCuts() {
+  if (!p_CurrentWallData) return;
+  ShowDimmer();
+  RunDraftSpansCuttingPlaneEditor(this, veskJob(), veskModel(), veskSystemData(), p_CurrentWallData->drawingPlane());
+  ReleaseDimmer();
   RefreshDrawings();
 }

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "VeskBracingModel.h"
 #include "VeskCalcEdit.h"
 #include "VeskCompMember.h"
 #include "VeskCommonBaseModel.h"
@@ -13,6 +14,12 @@
 #include "VeskPlane.h"
 
 namespace draft_span_rules {
+
+void ClearPlanSelection(VeskBracingModelClass& plan) {
+  plan.ClearSelected();
+  for (int i = 1; i <= plan.numberOfDraftSpans(); ++i) plan.GetDraftSpan(i)->setSelected(false);
+  for (int i = 1; i <= plan.numberOfNodes(); ++i) plan.GetNode(i)->setSelected(false);
+}
 
 TVeskNumberRule LabelPositionRatioRule() {
   return TVeskNumberRule::Between(QStringLiteral("Label position ratio"), 0, 1);

@@ -12,12 +12,17 @@
 #include "VeskGeometryTypes.h"
 #include "VeskNumberEntry.h"
 
+class VeskBracingModelClass;
 class VeskCompMemberClass;
 class VeskCompMemberSpanClass;
 class VeskCuttingPlaneClass;
 class VeskDraftSpanClass;
 
 namespace draft_span_rules {
+
+// The plan's selection cleared: its walls with their panels and openings,
+// and its framing spans and points.
+void ClearPlanSelection(VeskBracingModelClass& plan);
 
 // "Label position ratio", 0 to 1.
 TVeskNumberRule LabelPositionRatioRule();

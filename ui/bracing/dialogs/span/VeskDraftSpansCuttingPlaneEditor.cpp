@@ -16,6 +16,7 @@
 #include "VeskBracingSystemData.h"
 #include "VeskCuttingPlaneNormalEditor.h"
 #include "VeskDraftSpan.h"
+#include "VeskDraftSpanRules.h"
 #include "VeskDrawingPlane.h"
 #include "VeskEditControls.h"
 #include "VeskModel.h"
@@ -315,6 +316,6 @@ bool RunDraftSpansCuttingPlaneEditor(QWidget* owner, VeskObjectClass* job, IVesk
   dialog.InitialiseData(job, model, settings);
   if (dialog.exec() != QDialog::Accepted) return false;
   if (VeskBracingModelClass* plan = VeskBracingEditorsCommand::BracingModelOf(dynamic_cast<VeskObjectClass*>(model)))
-    plan->ClearSelected();
+    draft_span_rules::ClearPlanSelection(*plan);
   return true;
 }

@@ -9,6 +9,7 @@
 #include "VeskBracingWallData.h"
 #include "VeskCellGrid.h"
 #include "VeskDraftSpan.h"
+#include "VeskDraftSpanRules.h"
 #include "VeskDrawingPlane.h"
 #include "VeskWallStudsRules.h"
 
@@ -45,7 +46,7 @@ TFrameVeskBracingWallStudsGrid::TFrameVeskBracingWallStudsGrid(QWidget* parent) 
     // Another row: its span alone is selected; the current span stays.
     if (row < 0 || row == p_Row) return;
     p_Row = row;
-    if (p_Plan) p_Plan->ClearSelected();
+    if (p_Plan) draft_span_rules::ClearPlanSelection(*p_Plan);
     if (VeskDraftWallSpanClass* s = GetStudSpanAtRow(row)) s->setSelected(true);
     Changed();
   });

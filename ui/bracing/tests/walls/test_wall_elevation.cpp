@@ -15,7 +15,15 @@
 #include "VeskBracingWallStudsGrid.h"
 #include "VeskBracingWallVoidGrid.h"
 #include "VeskCellGrid.h"
+#include "VeskCommonBaseModel.h"
+#include "VeskCompMember.h"
+#include "VeskDraftNode.h"
 #include "VeskDraftSpan.h"
+#include "VeskDraftSpanEditor.h"
+#include "VeskDrawingPlane.h"
+#include "VeskMaths.h"
+#include "VeskMessages.h"
+#include "VeskModel.h"
 #include "VeskPaintBoxView.h"
 #include "WallEditorFixture.h"
 #include "WidgetTestApp.h"
@@ -119,3 +127,112 @@ TEST_F(WallElevationTest, ADragMovesTheSelectedUnlockedPanelsPastTwoPixels) {
 }
 
 }  // namespace wall_elevation_test
+
+// The span and point actions of the elevation's menus on the studs page.
+namespace wall_elevation_actions_test {
+
+using wall_elevation_test::WallElevationTest;
+
+class WallElevationActionsTest : public WallElevationTest {
+ protected:
+  // A point of the plan on the face at (x, y), current.
+  void CurrentPoint(float x, float y) {
+    walls[0]->UpdateDrawingPlane(wpt_FrontOut);
+    plan->setCurrentDraftNode(plan->CreateAndAddNode(walls[0]->drawingPlane()->LocalToGlobal(TPointF{x, y})));
+  }
+  VeskDraftWallSpanClass* UserStud() {
+    for (VeskDraftWallSpanClass* s : wall_studs_rules::StudSpans(*plan, *walls[0]))
+      if (s->wallStudType() == wst_User) return s;
+    return nullptr;
+  }
+};
+
+TEST_F(WallElevationActionsTest, AStudFromAPointIsMadeWhereItCanBeAndAUserStudDeletedUnlessAMarkIsMadeFromIt) {
+  auto d = Open();
+  d->pcGrids->setCurrentWidget(d->FrameStuds);
+  const int rows = d->FrameStuds->grid->DataRowCount();
+  const int spans = plan->numberOfDraftSpans();
+  CurrentPoint(1000, 2399.5f);  // 0.5 mm under the 2400 top edge
+  d->AddStudFromPoint(dt_BottomTop);
+  EXPECT_EQ(plan->numberOfDraftSpans(), spans) << "no stud where none can be drawn";
+  EXPECT_EQ(d->FrameStuds->grid->DataRowCount(), rows);
+  CurrentPoint(1000, 600);
+  d->AddStudFromPoint(dt_BottomTop);
+  VeskDraftWallSpanClass* user = UserStud();
+  ASSERT_TRUE(user);
+  EXPECT_EQ(d->FrameStuds->grid->DataRowCount(), rows + 1);
+
+  auto* beams = dynamic_cast<VeskCommonBaseModelClass*>(road->model()->compModel());
+  ASSERT_TRUE(beams);
+  auto* mark = dynamic_cast<VeskCompMemberClass*>(beams->CreateAndAddMember(false));
+  ASSERT_TRUE(mark);
+  mark->setMemberType(mt_CompDraft);
+  mark->setSpanList(user->name());
+  plan->setCurrentDraftSpan(user);
+  VeskHeadlessMessages().clear();
+  d->DeleteCurrentSpan();
+  EXPECT_EQ(VeskHeadlessMessages().dialogs(),
+            QStringList{QStringLiteral("Selected span is used by Comp member and can not be deleted.")});
+  EXPECT_EQ(plan->numberOfDraftSpans(), spans + 1);
+  mark->setSpanList(QString());
+  plan->setCurrentDraftSpan(user);
+  d->DeleteCurrentSpan();
+  EXPECT_EQ(plan->numberOfDraftSpans(), spans);
+  EXPECT_EQ(d->FrameStuds->grid->DataRowCount(), rows);
+  d->reject();
+}
+
+TEST_F(WallElevationActionsTest, PointsAtLocationReuseTheMiddleOneAndSelectTheLast) {
+  auto d = Open();
+  CurrentPoint(1000, 600);
+  d->AddStudFromPoint(dt_BottomTop);
+  VeskDraftWallSpanClass* user = UserStud();
+  ASSERT_TRUE(user);
+  VeskDraftNodeClass* middle = plan->CreateAndAddNode(user->GetPoint3DOnSpan(true, 0.5));
+  plan->setCurrentDraftSpan(user);
+  const int points = plan->numberOfNodes();
+  d->chooseLocations = [] { return std::optional<QString>(QStringLiteral("0.2500 0.5000 0.7500")); };
+  d->AddPointsAtLocation();
+  EXPECT_EQ(plan->numberOfNodes(), points + 2);
+  VeskDraftNodeClass* last = plan->currentDraftNode();
+  ASSERT_TRUE(last);
+  EXPECT_NE(last, middle);
+  EXPECT_TRUE(last->selected());
+  EXPECT_LT(Distance3D(last->point(), user->GetPoint3DOnSpan(true, 0.75)), 0.01);
+  d->chooseLocations = [] { return std::optional<QString>(QStringLiteral("nan 1.5")); };
+  d->AddPointsAtLocation();
+  EXPECT_EQ(plan->numberOfNodes(), points + 2) << "no ratio, no point";
+  EXPECT_EQ(plan->currentDraftNode(), last) << "the current point stays";
+  d->reject();
+}
+
+TEST_F(WallElevationActionsTest, SpanPropertiesEditTheCurrentStudAndCancelPutsItBack) {
+  auto d = Open();
+  VeskDraftWallSpanClass* stud = wall_studs_rules::StudSpans(*plan, *walls[0]).at(1);
+  VeskDraftWallSpanClass* other = wall_studs_rules::StudSpans(*plan, *walls[0]).at(2);
+  plan->setCurrentDraftSpan(stud);
+  stud->setSelected(true);
+  other->setSelected(true);
+  const int spacing = stud->spacing();
+  wall_editor_test::WhenDialogShown<TFormVeskDraftSpanEditor>([&](TFormVeskDraftSpanEditor& e) {
+    EXPECT_EQ(e.draftSpan(), stud);
+    EXPECT_EQ(e.sebRotation->singleStep(), 90) << "a wall's stud turns by quarters";
+    e.sebSpacing->setValue(spacing + 300);
+    emit e.sebSpacing->editingFinished();
+    e.btnCancel->click();
+  });
+  d->EditSpanProperties();
+  EXPECT_EQ(plan->currentDraftSpan()->spacing(), spacing);
+  wall_editor_test::WhenDialogShown<TFormVeskDraftSpanEditor>([&](TFormVeskDraftSpanEditor& e) {
+    e.sebSpacing->setValue(spacing + 300);
+    emit e.sebSpacing->editingFinished();
+    e.btnOK->click();
+  });
+  d->EditSpanProperties();
+  EXPECT_EQ(stud->spacing(), spacing + 300);
+  EXPECT_EQ(other->spacing(), spacing + 300) << "the other selected stud takes its properties";
+  EXPECT_FALSE(stud->selected()) << "the selection goes after OK";
+  d->reject();
+}
+
+}  // namespace wall_elevation_actions_test

@@ -80,7 +80,7 @@ TEST(SpansEndConditionsTest, ATeeSetsTheRedJCutFromTheAngleAndOffsetAndCancelPut
   for (int i = 1; i <= p.plan->numberOfDraftSpans(); ++i) EXPECT_EQ(p.plan->GetDraftSpan(i)->spanState(), sst_None);
 }
 
-TEST(SpansEndConditionsTest, OKKeepsTheCutAndTheEntryClearsTheSelection) {
+TEST(SpansEndConditionsTest, OKKeepsTheCutAndTheSpansLoseTheirColours) {
   SpanJob p;
   p.SelectBoth();
   {
