@@ -25,6 +25,7 @@
 #include "VeskBracingVoidDetailsEditor.h"
 #include "VeskBracingVoidEditor.h"
 #include "VeskBracingWallHeight.h"
+#include "VeskBracingWallOpening.h"
 #include "VeskBracingWallEditors.h"
 #include "VeskBracingWallStudsGrid.h"
 #include "VeskBracingWallVoidGrid.h"
@@ -75,6 +76,15 @@ TFormVeskBracingWallDataEditor::TFormVeskBracingWallDataEditor(QWidget* parent) 
   FrameOpenings = new TFrameVeskBracingWallVoidGrid(false, pcGrids);
   pcGrids->addTab(FrameBracings, QStringLiteral("Bracings"));
   pcGrids->addTab(FrameOpenings, QStringLiteral("Openings"));
+  FrameOpenings->editOpeningStudRules = [this](VeskBracingVoidClass* opening) {
+    ShowDimmer();
+    const bool ok = RunBracingWallOpeningStudRulesEditor(this, p_CurrentWallData,
+                                                         dynamic_cast<VeskBracingWallOpeningClass*>(opening), veskJob(),
+                                                         veskModel(), veskSystemData());
+    ReleaseDimmer();
+    if (ok) FrameStuds->FillGrid();
+    return ok;
+  };
   FrameStuds = new TFrameVeskBracingWallStudsGrid(pcGrids);
   pcGrids->addTab(FrameStuds, QStringLiteral("Studs"));
   FrameStuds->onChanged = [this] { RefreshDrawings(); };

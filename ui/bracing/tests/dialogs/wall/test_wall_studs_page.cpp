@@ -10,8 +10,11 @@
 #include "VeskBracingDialogLaunchers.h"
 #include "VeskBracingWallDataEditor.h"
 #include "VeskBracingWallEditors.h"
+#include "VeskBracingWallOpening.h"
+#include "VeskBracingWallOpeningStudRulesEditor.h"
 #include "VeskBracingWallStudRules.h"
 #include "VeskBracingWallStudsGrid.h"
+#include "VeskBracingWallVoidGrid.h"
 #include "VeskCellGrid.h"
 #include "VeskDraftSpan.h"
 #include "VeskMessages.h"
@@ -126,3 +129,45 @@ TEST_F(WallStudsPageWindowTest, OkAfterStudEditsIsOneCommandThatOneUndoTakesBack
 }
 
 }  // namespace wall_studs_page_test
+
+// "Add studs" on the openings page opens the stud rules of the current
+// row's opening; without an opening it is not offered.
+namespace wall_opening_studs_test {
+
+using WallOpeningStudsTest = wall_studs_page_test::FramedWalls<bracing_window_test::PlanWindowFixture>;
+
+TEST_F(WallOpeningStudsTest, AddStudsOpensTheCurrentOpeningsStudRules) {
+  {
+    auto d = Open();
+    ASSERT_TRUE(d->FrameOpenings->btnAddStuds);
+    EXPECT_FALSE(d->FrameOpenings->btnAddStuds->isEnabled()) << "no opening";
+    EXPECT_EQ(d->FrameBracings->btnAddStuds, nullptr) << "the panels page has none";
+    d->reject();
+  }
+  Frame();
+  VeskBracingWallOpeningClass* window = walls[0]->CreateAndAddWallOpening();
+  window->setPositionX(1000);
+  window->setLength(900);
+  window->setPositionY(900);
+  window->setHeight(1200);
+  window->FixUp();
+  walls[0]->RecalculateAllStuds();
+  const QString before = this->Xml();
+  auto d = Open();
+  d->pcGrids->setCurrentWidget(d->FrameOpenings);
+  d->FrameOpenings->grid->SelectCell(0, 1);
+  QCoreApplication::processEvents();
+  ASSERT_TRUE(d->FrameOpenings->btnAddStuds->isEnabled());
+  bool shown = false;
+  wall_editor_test::WhenDialogShown<TFormVeskBracingWallOpeningStudRulesEditor>(
+      [&](TFormVeskBracingWallOpeningStudRulesEditor& rules) {
+        shown = true;
+        rules.btnCancel->click();
+      });
+  d->FrameOpenings->btnAddStuds->click();
+  EXPECT_TRUE(shown);
+  d->btnCancel->click();
+  EXPECT_EQ(this->Xml(), before) << wall_editor_test::FirstDifference(before, this->Xml());
+}
+
+}  // namespace wall_opening_studs_test
