@@ -78,6 +78,13 @@ class TFormVeskBracingWallDataEditor : public TFormVeskBaseEditor {
   void AddStudFromPoint(DirectionTypeSet direction);
   void AddPointsAtLocation();
   void CopySpanProperties();
+  // A new point at the current span's middle, selected and current.
+  void AddPointAtSpanMiddle();
+  // The wall's framing members: all, or those of the current span's
+  // description or kind.
+  void SelectAllSpans();
+  void SelectAllSpansByDescription();
+  void SelectAllSpansByType();
   void EditSpanProperties();
   void EditSpansEndCuts();
   // The locations the new points editor gives for the current span; none

@@ -159,12 +159,19 @@ void TFormVeskBracingWallDataEditor::ShowElevationMenu() {
     item(menu, QStringLiteral("Delete span"), wall_studs_rules::CanDeleteSpan(current), [this] { DeleteCurrentSpan(); });
     menu.addSeparator();
     const bool one = selectedSpans == 1 && current;
+    item(menu, QStringLiteral("Add point at middle"), one, [this] { AddPointAtSpanMiddle(); });
     item(menu, QStringLiteral("Add point at location..."), one, [this] { AddPointsAtLocation(); });
     menu.addSeparator();
     item(menu, wall_studs_rules::CopySpanCaption(current, one), one, [this] { CopySpanProperties(); });
     menu.addSeparator();
     item(menu, QStringLiteral("Span properties..."), selectedSpans >= 1 && current, [this] { EditSpanProperties(); });
     item(menu, QStringLiteral("Spans end cuts..."), selectedSpans == 2 && current, [this] { EditSpansEndCuts(); });
+    menu.addSeparator();
+    item(menu, QStringLiteral("Select all spans"), true, [this] { SelectAllSpans(); });
+    QMenu* by = menu.addMenu(QStringLiteral("Select all spans by"));
+    by->setEnabled(selectedSpans == 1);
+    item(*by, QStringLiteral("description"), true, [this] { SelectAllSpansByDescription(); });
+    item(*by, QStringLiteral("type"), true, [this] { SelectAllSpansByType(); });
   } else {
     return;
   }
@@ -268,5 +275,36 @@ void TFormVeskBracingWallDataEditor::EditSpansEndCuts() {
   ShowDimmer();
   RunDraftSpansCuttingPlaneEditor(this, veskJob(), veskModel(), veskSystemData(), p_CurrentWallData->drawingPlane());
   ReleaseDimmer();
+  RefreshDrawings();
+}
+
+void TFormVeskBracingWallDataEditor::AddPointAtSpanMiddle() {
+  VeskBracingModelClass* m = p_BracingModel;
+  VeskDraftSpanClass* span = m ? m->currentDraftSpan() : nullptr;
+  if (!span) return;
+  // Always a new point, also where one stands already.
+  VeskDraftNodeClass* node = m->CreateAndAddNode(span->CalcMidCoordinate());
+  if (!node) return;
+  p_Elevation[ElevationKind::Span] = -1;
+  p_Elevation[ElevationKind::Point] = node->number();
+  node->setSelected(true);
+  m->setCurrentDraftNode(node);
+  RefreshDrawings();
+}
+
+void TFormVeskBracingWallDataEditor::SelectAllSpans() {
+  if (p_CurrentWallData) p_CurrentWallData->SelecteAllSpans(true);
+  RefreshDrawings();
+}
+
+void TFormVeskBracingWallDataEditor::SelectAllSpansByDescription() {
+  VeskDraftSpanClass* span = p_BracingModel ? p_BracingModel->currentDraftSpan() : nullptr;
+  if (p_CurrentWallData && span) p_CurrentWallData->SelecteAllSpans(span->description(), true);
+  RefreshDrawings();
+}
+
+void TFormVeskBracingWallDataEditor::SelectAllSpansByType() {
+  auto* span = dynamic_cast<VeskDraftWallSpanClass*>(p_BracingModel ? p_BracingModel->currentDraftSpan() : nullptr);
+  if (p_CurrentWallData && span) p_CurrentWallData->SelecteAllSpans(span->wallStudType(), true);
   RefreshDrawings();
 }

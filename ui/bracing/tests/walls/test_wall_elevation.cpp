@@ -236,3 +236,46 @@ TEST_F(WallElevationActionsTest, SpanPropertiesEditTheCurrentStudAndCancelPutsIt
 }
 
 }  // namespace wall_elevation_actions_test
+
+namespace wall_elevation_select_test {
+
+using WallElevationSelectTest = wall_elevation_actions_test::WallElevationActionsTest;
+
+TEST_F(WallElevationSelectTest, APointAtTheMiddleIsAlwaysNewAndSpansSelectByDescriptionOrKind) {
+  auto d = Open();
+  const QList<VeskDraftWallSpanClass*> studs = wall_studs_rules::StudSpans(*plan, *walls[0]);
+  VeskDraftWallSpanClass* common = nullptr;
+  for (VeskDraftWallSpanClass* s : studs)
+    if (s->wallStudType() == wst_Common && !common) common = s;
+  ASSERT_TRUE(common);
+  plan->setCurrentDraftSpan(common);
+  const int points = plan->numberOfNodes();
+  d->AddPointAtSpanMiddle();
+  d->AddPointAtSpanMiddle();
+  EXPECT_EQ(plan->numberOfNodes(), points + 2) << "no point is reused";
+  ASSERT_TRUE(plan->currentDraftNode());
+  EXPECT_TRUE(plan->currentDraftNode()->selected());
+  EXPECT_LT(Distance3D(plan->currentDraftNode()->point(), common->CalcMidCoordinate()), 0.01);
+
+  int commons = 0;
+  for (VeskDraftWallSpanClass* s : studs) commons += s->wallStudType() == wst_Common ? 1 : 0;
+  d->SelectAllSpansByType();
+  int selected = 0;
+  for (VeskDraftWallSpanClass* s : studs) {
+    selected += s->selected() ? 1 : 0;
+    if (s->selected()) EXPECT_EQ(s->wallStudType(), wst_Common);
+  }
+  EXPECT_EQ(selected, commons);
+  for (VeskDraftWallSpanClass* s : studs) s->setSelected(false);
+  common->setDescription(QStringLiteral("king"));
+  studs.last()->setDescription(QStringLiteral("KING"));
+  d->SelectAllSpansByDescription();
+  selected = 0;
+  for (VeskDraftWallSpanClass* s : studs) selected += s->selected() ? 1 : 0;
+  EXPECT_EQ(selected, 2) << "the description without regard to case";
+  d->SelectAllSpans();
+  for (VeskDraftWallSpanClass* s : studs) EXPECT_TRUE(s->selected());
+  d->reject();
+}
+
+}  // namespace wall_elevation_select_test
