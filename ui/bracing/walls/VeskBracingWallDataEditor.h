@@ -78,6 +78,10 @@ class TFormVeskBracingWallDataEditor : public TFormVeskBaseEditor {
   void AddStudFromPoint(DirectionTypeSet direction);
   void AddPointsAtLocation();
   void CopySpanProperties();
+  // The copied span's chosen properties onto the selected spans.
+  void PasteSpanProperties();
+  // One description for every selected span.
+  void EditSpanDescription();
   // A new point at the current span's middle, selected and current.
   void AddPointAtSpanMiddle();
   // The wall's framing members: all, or those of the current span's

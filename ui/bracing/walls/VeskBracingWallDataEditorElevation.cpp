@@ -6,6 +6,7 @@
 
 #include "VeskBracingModel.h"
 #include "VeskBracingNewPointsEditor.h"
+#include "VeskBracingPasteSpanDataEditor.h"
 #include "VeskBracingWallBracing.h"
 #include "VeskBracingWallData.h"
 #include "VeskBracingWallDataEditor.h"
@@ -21,6 +22,7 @@
 #include "VeskBaseEmptyEditor.h"
 #include "VeskMessageDialogs.h"
 #include "VeskPaintBoxView.h"
+#include "VeskRename.h"
 #include "VeskSystemData.h"
 
 using wall_studs_rules::ElevationKind;
@@ -163,7 +165,10 @@ void TFormVeskBracingWallDataEditor::ShowElevationMenu() {
     item(menu, QStringLiteral("Add point at location..."), one, [this] { AddPointsAtLocation(); });
     menu.addSeparator();
     item(menu, wall_studs_rules::CopySpanCaption(current, one), one, [this] { CopySpanProperties(); });
+    const bool paste = selectedSpans >= 1 && current && m->copyDraftSpan();
+    item(menu, wall_studs_rules::PasteSpanCaption(m->copyDraftSpan(), paste), paste, [this] { PasteSpanProperties(); });
     menu.addSeparator();
+    item(menu, QStringLiteral("Span description..."), selectedSpans >= 1, [this] { EditSpanDescription(); });
     item(menu, QStringLiteral("Span properties..."), selectedSpans >= 1 && current, [this] { EditSpanProperties(); });
     item(menu, QStringLiteral("Spans end cuts..."), selectedSpans == 2 && current, [this] { EditSpansEndCuts(); });
     menu.addSeparator();
@@ -306,5 +311,45 @@ void TFormVeskBracingWallDataEditor::SelectAllSpansByDescription() {
 void TFormVeskBracingWallDataEditor::SelectAllSpansByType() {
   auto* span = dynamic_cast<VeskDraftWallSpanClass*>(p_BracingModel ? p_BracingModel->currentDraftSpan() : nullptr);
   if (p_CurrentWallData && span) p_CurrentWallData->SelecteAllSpans(span->wallStudType(), true);
+  RefreshDrawings();
+}
+
+void TFormVeskBracingWallDataEditor::PasteSpanProperties() {
+  VeskBracingModelClass* m = p_BracingModel;
+  if (!m || !m->copyDraftSpan()) return;
+  TFormVeskBracingPasteSpanDataEditor choose(this);
+  choose.setBracingModel(m);
+  choose.InitialiseData(veskJob(), veskModel(), veskSystemData());
+  ShowDimmer();
+  const bool ok = choose.exec() == QDialog::Accepted;
+  ReleaseDimmer();
+  if (ok) {
+    m->PasteSpanPropertiesTo(choose.pasteSpanData());
+    p_Elevation[ElevationKind::Span] = -1;
+    draft_span_rules::ClearPlanSelection(*m);
+    FrameStuds->FillGrid();
+  }
+  RefreshDrawings();
+}
+
+void TFormVeskBracingWallDataEditor::EditSpanDescription() {
+  VeskBracingModelClass* m = p_BracingModel;
+  VeskDraftSpanClass* span = m ? m->currentDraftSpan() : nullptr;
+  if (!m) return;
+  TFormVeskRename rename(this);
+  rename.formCaption = QStringLiteral("Edit span description");
+  rename.labelCaption = QStringLiteral("New description");
+  rename.newName = span ? span->description() : QString();
+  rename.upperCase = false;
+  rename.veskSystemData = veskSystemData();
+  ShowDimmer();
+  const bool ok = rename.exec() == QDialog::Accepted;
+  ReleaseDimmer();
+  if (ok) {
+    for (int i = 1; i <= m->numberOfDraftSpans(); ++i)
+      if (VeskDraftSpanClass* s = m->GetDraftSpan(i); s->selected()) s->setDescription(rename.newName);
+    draft_span_rules::ClearPlanSelection(*m);
+    FrameStuds->FillGrid();
+  }
   RefreshDrawings();
 }

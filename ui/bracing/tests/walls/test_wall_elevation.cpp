@@ -9,6 +9,7 @@
 
 #include <cmath>
 
+#include "VeskBracingPasteSpanDataEditor.h"
 #include "VeskBracingWallBracing.h"
 #include "VeskBracingWallDataEditor.h"
 #include "VeskBracingWallStudRules.h"
@@ -25,6 +26,7 @@
 #include "VeskMessages.h"
 #include "VeskModel.h"
 #include "VeskPaintBoxView.h"
+#include "VeskRename.h"
 #include "WallEditorFixture.h"
 #include "WidgetTestApp.h"
 
@@ -279,3 +281,41 @@ TEST_F(WallElevationSelectTest, APointAtTheMiddleIsAlwaysNewAndSpansSelectByDesc
 }
 
 }  // namespace wall_elevation_select_test
+
+namespace wall_elevation_texts_test {
+
+using WallElevationTextsTest = wall_elevation_actions_test::WallElevationActionsTest;
+
+TEST_F(WallElevationTextsTest, ADescriptionGoesToEverySelectedStudAndPastedPropertiesToTheSelected) {
+  auto d = Open();
+  const QList<VeskDraftWallSpanClass*> studs = wall_studs_rules::StudSpans(*plan, *walls[0]);
+  ASSERT_GT(studs.size(), 3);
+  plan->setCurrentDraftSpan(studs[1]);
+  studs[1]->setSelected(true);
+  studs[2]->setSelected(true);
+  wall_editor_test::WhenDialogShown<TFormVeskRename>([](TFormVeskRename& r) {
+    EXPECT_EQ(r.windowTitle(), QStringLiteral("Edit span description"));
+    r.ebName->setText(QStringLiteral("king stud"));
+    r.btnOK->click();
+  });
+  d->EditSpanDescription();
+  EXPECT_EQ(studs[1]->description(), QStringLiteral("king stud"));
+  EXPECT_EQ(studs[2]->description(), QStringLiteral("king stud"));
+  EXPECT_NE(studs[3]->description(), QStringLiteral("king stud"));
+  EXPECT_FALSE(studs[1]->selected()) << "the selection goes";
+  EXPECT_EQ(d->FrameStuds->grid->item(1, 1)->text(), QStringLiteral("king stud")) << "the grid refilled";
+
+  // The copied stud's spacing onto a selected one.
+  studs[1]->setSpacing(450);
+  plan->setCopyDraftSpan(studs[1]);
+  plan->setCurrentDraftSpan(studs[3]);
+  studs[3]->setSelected(true);
+  wall_editor_test::WhenDialogShown<TFormVeskBracingPasteSpanDataEditor>(
+      [](TFormVeskBracingPasteSpanDataEditor& p) { p.btnOK->click(); });
+  d->PasteSpanProperties();
+  EXPECT_EQ(studs[3]->spacing(), 450);
+  EXPECT_FALSE(studs[3]->selected());
+  d->reject();
+}
+
+}  // namespace wall_elevation_texts_test
