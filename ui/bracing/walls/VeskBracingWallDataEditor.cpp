@@ -190,6 +190,7 @@ TFormVeskBracingWallDataEditor::TFormVeskBracingWallDataEditor(QWidget* parent) 
   FrameOpenGLViewer->setListedOpenGLModes(OpenGLModeTypes(OpenGLModeBit(mt_Select) | OpenGLModeBit(mt_Spin) |
                                                           OpenGLModeBit(mt_InOut) | OpenGLModeBit(mt_Reset) |
                                                           OpenGLModeBit(mt_SelectWindow)));
+  Build3DMenu();
   l3->addWidget(FrameOpenGLViewer);
   pcDrawing->addTab(ts3DView, QStringLiteral("3D View "));
   tsValidationReport = new QWidget(pcDrawing);

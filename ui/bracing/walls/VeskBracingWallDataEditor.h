@@ -23,6 +23,7 @@
 #include "VeskWallEditRules.h"
 #include "VeskWallStudsRules.h"
 
+class QMenu;
 class TFrameVeskBracingWallEdgeEditor;
 class TFrameVeskBracingWallStudsGrid;
 class TFrameVeskBracingWallVoidGrid;
@@ -89,6 +90,17 @@ class TFormVeskBracingWallDataEditor : public TFormVeskBaseEditor {
   void SelectAllSpans();
   void SelectAllSpansByDescription();
   void SelectAllSpansByType();
+
+  // ---- the 3D view ----
+  // "Set top wall height": the face's top edge to the plan's current
+  // drawing plane; offered while the plane shows in 3D and the editor came
+  // from the 3D view. Refused with "Wall height can not be changed.", the
+  // wall as it was.
+  bool CanSetTopWallHeight() const;
+  bool SetTopWallHeight(WallPlaneTypeSet face);
+  // The general pop-up menu of the 3D view: show switches, the top height
+  // of a face, clearing the selection.
+  QMenu* popup3D = nullptr;
   void EditSpanProperties();
   void EditSpansEndCuts();
   // The locations the new points editor gives for the current span; none
@@ -134,6 +146,7 @@ class TFormVeskBracingWallDataEditor : public TFormVeskBaseEditor {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  void Build3DMenu();
   VeskBracingModelClass* bracingModel() const { return p_BracingModel; }
   void FillWallControls();
   void FillWallPlaneCombo();

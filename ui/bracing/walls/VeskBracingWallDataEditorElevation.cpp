@@ -3,8 +3,11 @@
 #include <QCursor>
 #include <QMenu>
 #include <QSignalBlocker>
+#include <QTimer>
 
+#include "VeskBracingWallEdgeEditor.h"
 #include "VeskBracingModel.h"
+#include "VeskBracingSystemData.h"
 #include "VeskBracingNewPointsEditor.h"
 #include "VeskBracingPasteSpanDataEditor.h"
 #include "VeskBracingWallBracing.h"
@@ -21,6 +24,7 @@
 #include "VeskDraftSpansCuttingPlaneEditor.h"
 #include "VeskBaseEmptyEditor.h"
 #include "VeskMessageDialogs.h"
+#include "VeskOpenGLViewer.h"
 #include "VeskPaintBoxView.h"
 #include "VeskRename.h"
 #include "VeskSystemData.h"
@@ -352,4 +356,103 @@ void TFormVeskBracingWallDataEditor::EditSpanDescription() {
     FrameStuds->FillGrid();
   }
   RefreshDrawings();
+}
+
+// ---- the 3D view ----
+
+namespace {
+// The show switches of the 3D view's menu and the flag each flips; none
+// for a separator.
+struct ShowSwitch {
+  const char* caption;
+  bool* (*flag)(VeskSystemDataClass&);
+};
+bool* BracingFlag(VeskSystemDataClass& s, bool VeskBracingSystemDataSaveDataType::*field) {
+  VeskBracingSystemDataClass* b = s.bracingSystemData();
+  return b ? &(b->bracingData.*field) : nullptr;
+}
+const ShowSwitch kShowSwitches[] = {
+    {"Show solid wall", [](VeskSystemDataClass& s) { return BracingFlag(s, &VeskBracingSystemDataSaveDataType::ShowSolidWall3D); }},
+    {"Show solid span", [](VeskSystemDataClass& s) { return BracingFlag(s, &VeskBracingSystemDataSaveDataType::ShowSolidDraftSpan3D); }},
+    {nullptr, nullptr},
+    {"Show outside wall", [](VeskSystemDataClass& s) { return BracingFlag(s, &VeskBracingSystemDataSaveDataType::ShowOutsideWall3D); }},
+    {"Show inside wall", [](VeskSystemDataClass& s) { return BracingFlag(s, &VeskBracingSystemDataSaveDataType::ShowInsideWall3D); }},
+    {"Show wall span", [](VeskSystemDataClass& s) { return BracingFlag(s, &VeskBracingSystemDataSaveDataType::ShowWallDraftSpan3D); }},
+    {nullptr, nullptr},
+    {"Show node", [](VeskSystemDataClass& s) { return BracingFlag(s, &VeskBracingSystemDataSaveDataType::ShowNode3D); }},
+    {"Show node number", [](VeskSystemDataClass& s) { return BracingFlag(s, &VeskBracingSystemDataSaveDataType::ShowNodeNumber3D); }},
+    {nullptr, nullptr},
+    {"Show background", [](VeskSystemDataClass& s) -> bool* { return &s.systemData.ShowBackground; }},
+};
+QString ShowCaption(const char* caption, const bool* on) {
+  QString text = QLatin1String(caption);
+  if (on && *on) text.replace(0, 4, QStringLiteral("Hide"));
+  return text;
+}
+}  // namespace
+
+void TFormVeskBracingWallDataEditor::Build3DMenu() {
+  popup3D = new QMenu(this);
+  popup3D->setObjectName(QStringLiteral("PopupMenu3D"));
+  QList<std::pair<QAction*, const ShowSwitch*>> switches;
+  for (const ShowSwitch& sw : kShowSwitches) {
+    if (!sw.caption) {
+      popup3D->addSeparator();
+      continue;
+    }
+    QAction* a = popup3D->addAction(QLatin1String(sw.caption));
+    switches.append({a, &sw});
+    connect(a, &QAction::triggered, this, [this, a, &sw] {
+      VeskSystemDataClass* s = veskSystemData();
+      bool* on = s ? sw.flag(*s) : nullptr;
+      if (!on) return;
+      *on = !*on;
+      a->setText(ShowCaption(sw.caption, on));
+      QTimer::singleShot(10, this, [this] { RefreshDrawings(); });
+    });
+  }
+  popup3D->addSeparator();
+  QMenu* top = popup3D->addMenu(QStringLiteral("Set top wall height"));
+  const std::pair<const char*, WallPlaneTypeSet> faces[] = {
+      {"front out", wpt_FrontOut}, {"front in", wpt_FrontIn}, {"back in", wpt_BackIn}, {"back out", wpt_BackOut}};
+  for (const auto& f : faces) {
+    const WallPlaneTypeSet face = f.second;
+    connect(top->addAction(QLatin1String(f.first)), &QAction::triggered, this, [this, face] { SetTopWallHeight(face); });
+  }
+  popup3D->addSeparator();
+  connect(popup3D->addAction(QStringLiteral("Clear selection")), &QAction::triggered, this, [this] {
+    p_Elevation = {};
+    p_NothingClicked = false;
+    if (p_BracingModel) draft_span_rules::ClearPlanSelection(*p_BracingModel);
+    RefreshDrawings();
+  });
+  // Captions and the top height's offer as the menu opens.
+  connect(popup3D, &QMenu::aboutToShow, this, [this, top, switches] {
+    VeskSystemDataClass* s = veskSystemData();
+    for (const auto& [a, sw] : switches) a->setText(ShowCaption(sw->caption, s ? sw->flag(*s) : nullptr));
+    top->setEnabled(CanSetTopWallHeight());
+  });
+  FrameOpenGLViewer->SetOpenGLPopUpMenu(popup3D);
+}
+
+bool TFormVeskBracingWallDataEditor::CanSetTopWallHeight() const {
+  VeskSystemDataClass* s = veskSystemData();
+  VeskBracingSystemDataClass* b = s ? s->bracingSystemData() : nullptr;
+  return b && b->bracingData.ShowDrawingPlane3D && b->bracingData.StartFrom3DView;
+}
+
+bool TFormVeskBracingWallDataEditor::SetTopWallHeight(WallPlaneTypeSet face) {
+  VeskBracingWallDataClass* w = p_CurrentWallData;
+  if (!w || !w->SetTopWallHeightToPlane(face)) {
+    ShowMessageDialog(this, nullptr, QStringLiteral("Wall height can not be changed."), helpKeyword);
+    return false;
+  }
+  // The back faces' top is "Top in", the front faces' "Top out".
+  const bool back = face == wpt_BackIn || face == wpt_BackOut;
+  FrameEdges[back ? 1 : 0]->RefreshControls();
+  w->RecalculateAllStuds();
+  FrameStuds->FillGrid();
+  ValidateWall();
+  RefreshDrawings();
+  return true;
 }

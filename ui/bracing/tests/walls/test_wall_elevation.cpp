@@ -5,11 +5,13 @@
 // the selected unlocked panels by whole millimetres.
 #include <gtest/gtest.h>
 
+#include <QMenu>
 #include <QTest>
 
 #include <cmath>
 
 #include "VeskBracingPasteSpanDataEditor.h"
+#include "VeskBracingSystemData.h"
 #include "VeskBracingWallBracing.h"
 #include "VeskBracingWallDataEditor.h"
 #include "VeskBracingWallStudRules.h"
@@ -27,6 +29,7 @@
 #include "VeskModel.h"
 #include "VeskPaintBoxView.h"
 #include "VeskRename.h"
+#include "VeskSystemData.h"
 #include "WallEditorFixture.h"
 #include "WidgetTestApp.h"
 
@@ -319,3 +322,35 @@ TEST_F(WallElevationTextsTest, ADescriptionGoesToEverySelectedStudAndPastedPrope
 }
 
 }  // namespace wall_elevation_texts_test
+
+namespace wall_top_height_test {
+
+using WallTopHeightTest = wall_elevation_test::WallElevationTest;
+
+TEST_F(WallTopHeightTest, WithoutACurrentPlaneTheTopHeightIsRefusedAndTheWallStaysAsItWas) {
+  auto d = Open();
+  VeskBracingSystemDataClass* b = Settings()->bracingSystemData();
+  b->bracingData.ShowDrawingPlane3D = true;
+  b->bracingData.StartFrom3DView = false;
+  EXPECT_FALSE(d->CanSetTopWallHeight()) << "only when the editor came from the 3D view";
+  b->bracingData.StartFrom3DView = true;
+  EXPECT_TRUE(d->CanSetTopWallHeight());
+  plan->setCurrentDrawingPlane(nullptr);
+  const QString before = Xml();
+  VeskHeadlessMessages().clear();
+  EXPECT_FALSE(d->SetTopWallHeight(wpt_FrontOut));
+  EXPECT_EQ(VeskHeadlessMessages().dialogs(), QStringList{QStringLiteral("Wall height can not be changed.")});
+  EXPECT_EQ(Xml(), before) << wall_editor_test::FirstDifference(before, Xml());
+  // The show switches read "Hide" while on.
+  b->bracingData.ShowNode3D = true;
+  emit d->popup3D->aboutToShow();
+  QStringList captions;
+  for (QAction* a : d->popup3D->actions())
+    if (!a->isSeparator()) captions << a->text();
+  EXPECT_TRUE(captions.contains(QStringLiteral("Hide node")));
+  EXPECT_TRUE(captions.contains(QStringLiteral("Set top wall height")));
+  b->bracingData.StartFrom3DView = false;
+  d->reject();
+}
+
+}  // namespace wall_top_height_test
