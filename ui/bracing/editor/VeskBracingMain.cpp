@@ -22,6 +22,7 @@
 #include "VeskBracingSystemData.h"
 #include "VeskCommonDraftInputEditor.h"
 #include "VeskDraftGroupListEditor.h"
+#include "VeskDraftSpanEditor.h"
 #include "VeskDraftMain.h"
 #include "VeskFileUtils.h"
 #include "VeskJob.h"
@@ -310,6 +311,8 @@ void RegisterVeskBracingWindows() {
   RegisterVeskDraftGroupDialogs();
   // The library and label dialogs of the Set menu.
   RegisterBracingLibraryDialogs();
+  // Framing spans: "Span properties..." opens the draft span editor.
+  RegisterVeskDraftSpanDialogs();
   RegisterBracingDialog(VeskBracingDialogSet::UpdateMissingData, [](TFrameVeskCommonDraftInputEditor& editor, int option) {
     const bool ok =
         RunBracingUpdateMissingData(&editor, editor.veskJob(), editor.jobModel(), editor.settings(), option == 1);
