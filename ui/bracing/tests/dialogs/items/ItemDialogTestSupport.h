@@ -25,6 +25,13 @@ inline void Enter(QLineEdit* edit, const QString& text) {
   emit edit->editingFinished();
 }
 
+// The box's text replaced at once, as typing it would, and the box left.
+inline void SetAndLeave(QLineEdit* edit, const QString& text) {
+  edit->setText(text);
+  emit edit->textEdited(text);
+  emit edit->editingFinished();
+}
+
 // The entry chosen as a user chooses it.
 inline void Choose(QComboBox* list, const QString& entry) {
   list->setCurrentIndex(list->findText(entry));
