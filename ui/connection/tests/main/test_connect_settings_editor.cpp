@@ -5,6 +5,7 @@
 #include <set>
 
 #include "ConnectWindowTestSupport.h"
+#include "ModalCloser.h"
 #include "VeskBolt.h"
 #include "VeskBoltCollection.h"
 #include "VeskDefaultSteelMaterialEditor.h"
@@ -193,6 +194,30 @@ TEST_F(ConnectSettingsEditorTest, TheDefaultSteelPagesOfferTheirKindsAndAreWritt
   EXPECT_EQ(m->rafterMaterial()->materialSizeName(), beam[1]);
   EXPECT_EQ(m->rafterMaterial()->materialGradeName(), beam[2]);
   EXPECT_EQ(m->columnMaterial()->materialSizeName(), column[1]) << "an untouched page keeps its default";
+}
+
+// From the window: OK with a changed rounding accuracy designs every mark
+// again; OK with nothing changed designs none.
+TEST_F(ConnectSettingsEditorTest, AChangedRoundingAccuracyDesignsEveryMarkAfterOk) {
+  ZoziRuvururMemberClass* c1 = nullptr;
+  DesignedJoint(c1);
+  ZoziRuvururMemberClass* c2 = Add(QStringLiteral("C2"));
+  FlangeJoint(c2, ct_EndPlate);
+  QAction* options = Window().ConnectAction(QStringLiteral("ActionEditConnectSystemData"));
+  ASSERT_NE(options, nullptr);
+  for (int step : {0, 1}) {
+    SCOPED_TRACE(step);
+    for (ZoziRuvururMemberClass* m : {c1, c2}) m->setCalculationStatus(cst_CalculationQuery);
+    WhenModal([step](QWidget* w) {
+      auto* form = qobject_cast<TFormZoziRuvururSystemDataEditor*>(w);
+      ASSERT_NE(form, nullptr);
+      form->sebRoundingAccuracy->setValue(form->sebRoundingAccuracy->value() + step);
+      form->btnOK->click();
+    });
+    options->trigger();
+    for (ZoziRuvururMemberClass* m : {c1, c2})
+      EXPECT_EQ(m->calculationStatus() != cst_CalculationQuery, step == 1) << m->markName().toStdString();
+  }
 }
 
 // The joints' colours: the six rows from the settings, a colour changed in
