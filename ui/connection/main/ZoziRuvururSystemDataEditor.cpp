@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "VeskBoltCollection.h"
+#include "VeskDefaultSteelMaterialEditor.h"
 #include "VeskModel.h"
 #include "VeskSystemData.h"
 #include "VeskWeld.h"
@@ -51,8 +52,28 @@ TFormZoziRuvururSystemDataEditor::TFormZoziRuvururSystemDataEditor(QWidget* pare
   pcMaterial = new QTabWidget(tsMaterialSettings);
   pcMaterial->setObjectName(QStringLiteral("pcMaterial"));
   materials->addWidget(pcMaterial);
+  // A tab's hint shows over the tab.
+  auto page = [this](QWidget* w, const QString& caption, const QString& hint) {
+    w->setToolTip(hint);
+    pcMaterial->setTabToolTip(pcMaterial->addTab(w, caption), hint);
+  };
+  auto steelPage = [&](QWidget*& tab, TFrameVeskDefaultSteelMaterialEditor*& frame, DefaultMaterialTypeSet kind,
+                       const char* name, const char* caption, const char* hint) {
+    tab = new QWidget(pcMaterial);
+    auto* layout = new QVBoxLayout(tab);
+    frame = new TFrameVeskDefaultSteelMaterialEditor(tab);
+    frame->setObjectName(QLatin1String(name));
+    frame->defaultType = kind;
+    layout->addWidget(frame);
+    layout->addStretch(1);
+    page(tab, QLatin1String(caption), QLatin1String(hint));
+  };
+  steelPage(tsPrimary, FramePrimary, dmt_Column, "FramePrimary", "Primary",
+            "Select the default material for the Primary or Main member");
+  steelPage(tsSecondary, FrameSecondary, dmt_Rafter, "FrameSecondary", "Secondary",
+            "Select the default material for the Secondary or Supported member at the joint");
+  steelPage(tsCleat, FrameCleat, dmt_Cleat, "FrameCleat", "Cleat", "Select the default material for Cleats");
   tsBolt = new QWidget(pcMaterial);
-  tsBolt->setToolTip(QStringLiteral("Select the default material for the bolts at joints."));
   auto* bolts = new QVBoxLayout(tsBolt);
   auto boltGroup = [&](const QString& caption, const char* prefix, BoltCombos& c) {
     auto* group = new QGroupBox(caption, tsBolt);
@@ -80,15 +101,14 @@ TFormZoziRuvururSystemDataEditor::TFormZoziRuvururSystemDataEditor(QWidget* pare
   cbBottomBoltGroup = p_Bottom.group;
   cbBottomBolt = p_Bottom.bolt;
   cbBottomBoltLength = p_Bottom.length;
-  pcMaterial->addTab(tsBolt, QStringLiteral("Bolt "));
+  page(tsBolt, QStringLiteral("Bolt "), QStringLiteral("Select the default material for the bolts at joints."));
   tsWeld = new QWidget(pcMaterial);
-  tsWeld->setToolTip(QStringLiteral("Select the deafult weld type"));
   auto* weld = new QFormLayout(tsWeld);
   cbWeld = new QComboBox(tsWeld);
   cbWeld->setObjectName(QStringLiteral("cbWeld"));
   cbWeld->setToolTip(QStringLiteral("Select the weld type from the drop-down list."));
   weld->addRow(QStringLiteral("Weld name"), cbWeld);
-  pcMaterial->addTab(tsWeld, QStringLiteral("Weld"));
+  page(tsWeld, QStringLiteral("Weld"), QStringLiteral("Select the deafult weld type"));
   pcMain->insertTab(1, tsMaterialSettings, QStringLiteral("Material "));
   if (tsSchedule) pcMain->setTabVisible(pcMain->indexOf(tsSchedule), false);
 }
@@ -112,6 +132,8 @@ const VeskWeldCollectionClass* TFormZoziRuvururSystemDataEditor::weldLibrary() c
 }
 
 void TFormZoziRuvururSystemDataEditor::InitialiseControls() {
+  for (TFrameVeskDefaultSteelMaterialEditor* frame : {FramePrimary, FrameSecondary, FrameCleat})
+    frame->InitialiseData(veskJob(), veskModel(), veskSystemData());
   TFormVeskSystemDataEditor::InitialiseControls();
   p_Edits = std::make_unique<TConnectSettingsEdits>(p_ConnectSystemData);
   for (int f = 0; f < TConnectSettingsEdits::RealCount; ++f) ShowReal(f);
@@ -133,6 +155,7 @@ void TFormZoziRuvururSystemDataEditor::InitialiseControls() {
     }
   cbWeld->setCurrentIndex(weld);
   pcMain->setCurrentWidget(tsConnectDesign);
+  pcMaterial->setCurrentWidget(tsPrimary);
 }
 
 void TFormZoziRuvururSystemDataEditor::FillBolt(const BoltCombos& c, const QString& group, const QString& bolt,
@@ -188,6 +211,7 @@ void TFormZoziRuvururSystemDataEditor::ebExit(QObject* sender) {
 
 void TFormZoziRuvururSystemDataEditor::StoreControls() {
   TFormVeskSystemDataEditor::StoreControls();
+  for (TFrameVeskDefaultSteelMaterialEditor* frame : {FramePrimary, FrameSecondary, FrameCleat}) frame->SaveData();
   ZoziRuvururSystemDataClass* c = p_ConnectSystemData;
   if (!c || !p_Edits) return;
   // The entry with the focus counts as left.

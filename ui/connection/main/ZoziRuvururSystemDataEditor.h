@@ -1,12 +1,13 @@
 #pragma once
 // "ZOZIruvurur system data editor": the program options with the
 // connection's Design page (bolt edge-distance and spacing factors, bolt
-// clearance, rounding accuracy) and the default bolts and weld new joints
-// take. Everything of the connection is written at OK; Cancel leaves the
+// clearance, rounding accuracy) and the default steel of the primary and
+// secondary members and of cleats, bolts and weld new joints take. Everything of the connection is written at OK; Cancel leaves the
 // settings as they were.
 #include "ConnectSettingsEdits.h"
 #include "VeskSystemDataEditor.h"
 
+class TFrameVeskDefaultSteelMaterialEditor;
 class VeskBoltCollectionClass;
 class VeskWeldCollectionClass;
 class ZoziRuvururSystemDataClass;
@@ -24,6 +25,9 @@ class TFormZoziRuvururSystemDataEditor : public TFormVeskSystemDataEditor {
   void ebExit(QObject* sender) override;
 
   QWidget *tsConnectDesign = nullptr, *tsMaterialSettings = nullptr, *tsBolt = nullptr, *tsWeld = nullptr;
+  QWidget *tsPrimary = nullptr, *tsSecondary = nullptr, *tsCleat = nullptr;
+  // The default steel of the column, the rafter and cleats.
+  TFrameVeskDefaultSteelMaterialEditor *FramePrimary = nullptr, *FrameSecondary = nullptr, *FrameCleat = nullptr;
   QTabWidget* pcMaterial = nullptr;
   QLineEdit *ebEndEdgeDistanceFactor, *ebSideEdgeDistanceFactor, *ebMinimumBoltSpacingFactor, *ebBoltClearance;
   QSpinBox* sebRoundingAccuracy = nullptr;

@@ -9,6 +9,8 @@
 
 #include "../main/ConnectWindowTestSupport.h"
 #include "JointSteelDataFromComp.h"
+#include "RafterCapPlateData.h"
+#include "ConnectInputEditorRules.h"
 #include "ModalCloser.h"
 #include "ReactioData.h"
 #include "SteelDataFromComp.h"
@@ -165,6 +167,69 @@ TEST_F(ConnectEditorResultsTest, AHeldCalculationOpensTheFailingBoltGroup) {
   EXPECT_EQ(c1->calculationStatus(), cst_CalculationHeld);
   Settings()->systemData.HoldCalculation = false;
   group->setHeadDiameterRatio(ratio);
+}
+
+// A failed check brings its own page forward in the window: the first main
+// code picks the page, the codes after it the sub-page.
+TEST_F(ConnectEditorResultsTest, AFailedCheckOpensItsPageAndSubPage) {
+  ZoziRuvururMemberClass* c1 = Add(QStringLiteral("C1"));
+  ZoziRuvururJointClass* knee = FlangeJoint(c1, ct_EndPlate);
+  knee->setPositionType(pt_Top);
+  knee->rafterCapPlateData()->setToApply(true);
+  TFrameZoziRuvururInputEditor& e = Editor();
+  e.ShowCurrentMember(0);
+  struct Case {
+    std::initializer_list<int> codes;
+    QWidget* page;
+    QTabWidget* tabs;
+    QWidget* sub;
+    QTabWidget* subTabs;
+    QWidget* subSub;
+  };
+  const Case cases[] = {
+      {{30, 35}, e.tsColumnData, e.pcColumn, e.tsColumnHaunch, nullptr, nullptr},
+      {{59, 41}, e.tsJointElemens, e.pcJointItems, e.tsBolts, e.pcBolts, e.tsBottomBolt},
+      {{31, 63, 65}, e.tsRafterData, e.pcRafter, e.tsRafterCapBolt, e.pcCapBolt, e.tsCapRafterBolt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(*c.codes.begin());
+    e.pcMain->setCurrentWidget(e.tsJointDesign);
+    VeskInputCheckSet codes;
+    for (int code : c.codes) codes.Include(code);
+    e.ShowFailedPage(ConnectFailedPage(codes));
+    EXPECT_EQ(e.pcMain->currentWidget(), c.page);
+    EXPECT_EQ(c.tabs->currentWidget(), c.sub);
+    if (c.subTabs) EXPECT_EQ(c.subTabs->currentWidget(), c.subSub);
+  }
+}
+
+// "Auto fix" with nothing to correct (the joint's rafter has no section,
+// which no correction supplies) tells nothing and designs the mark again.
+TEST_F(ConnectEditorResultsTest, AutoFixWithNothingToCorrectTellsNothingAndRecalculates) {
+  Settings()->systemData.ShowValidationError = false;
+  ZoziRuvururMemberClass* c1 = Add(QStringLiteral("C1"));
+  ZoziRuvururJointClass* j = c1->CreateAndAddConnectJoint();
+  j->setName(QStringLiteral("Connection joint 1"));
+  j->setJointType(jt_Flange);
+  j->setPositionType(pt_Top);
+  c1->setCurrentConnectJoint(j);
+  TFrameZoziRuvururInputEditor& e = Editor();
+  e.ShowCurrentMember(0);
+  e.CalculateMember();
+  ASSERT_EQ(c1->calculationStatus(), cst_CalculationHeld);
+  ASSERT_TRUE(e.btnAutoFixUp->isEnabled());
+  c1->SetToCalculate();
+  c1->setCalculationStatus(cst_CalculationQuery);
+  VeskHeadlessMessages().clear();
+  const int steps = VeskModuleUndoController().undoCount();
+  e.btnAutoFixUp->click();
+  EXPECT_TRUE(VeskHeadlessMessages().dialogs().isEmpty());
+  EXPECT_EQ(c1->calculationStatus(), cst_CalculationHeld) << "designed again, and held again";
+  EXPECT_EQ(VeskModuleUndoController().undoCount(), steps);
+  // A mark without a joint: the button is off.
+  connect->setCurrentMember(Add(QStringLiteral("C2")));
+  e.ShowCurrentMember(0);
+  EXPECT_FALSE(e.btnAutoFixUp->isEnabled());
 }
 
 // The focus highlight: while the settings show it, an entry with the focus

@@ -2,9 +2,14 @@
 // default bolt and weld libraries: the factors and the clearance keep their
 // ranges and messages and are written only at OK, the default bolt lists
 // follow the library, and Cancel leaves the settings byte for byte.
+#include <set>
+
 #include "ConnectWindowTestSupport.h"
+#include "ModalCloser.h"
 #include "VeskBolt.h"
 #include "VeskBoltCollection.h"
+#include "VeskDefaultSteelMaterialEditor.h"
+#include "VeskMaterialSystemData.h"
 #include "ZoziRuvururSetUserColors.h"
 #include "ZoziRuvururSystemDataEditor.h"
 
@@ -114,6 +119,105 @@ TEST_F(ConnectSettingsEditorTest, TheDefaultBoltListsFollowTheLibrary) {
   EXPECT_EQ(Connect()->topBoltGroupName(), QStringLiteral("No such group")) << "OK keeps the stored names";
   EXPECT_EQ(Connect()->topBoltName(), QStringLiteral("M99"));
   EXPECT_EQ(Connect()->topBoltLengthName(), QStringLiteral("45"));
+}
+
+// The default steel new joints take: the column, the rafter and cleats,
+// each page offering only the library materials of its kind, the stored
+// choice shown, written at OK, Cancel leaving the settings.
+TEST_F(ConnectSettingsEditorTest, TheDefaultSteelPagesOfferTheirKindsAndAreWrittenAtOk) {
+  VeskMaterialSystemDataClass* m = Settings()->materialSystemData();
+  const QStringList column = LibrarySection("Universal Columns", "310UC96.8").split(QStringLiteral(", "));
+  ASSERT_EQ(column.size(), 3);
+  m->columnMaterial()->setMaterialName(column[0]);
+  m->columnMaterial()->setMaterialSizeName(column[1]);
+  m->columnMaterial()->setMaterialGradeName(column[2]);
+  // The default library has no angles: one as a user adds it.
+  VeskSteelMaterialCollectionClass* steel = road->model()->materialLibraries()->steelCollection();
+  SteelMaterialClass* angles = steel->CreateAndAddMaterial();
+  angles->setName(QStringLiteral("Equal Angles"));
+  angles->setTypeOfSteel(EA);
+  SteelMaterialSizeClass* angle = angles->CreateAndAddSize();
+  angle->setName(QStringLiteral("90x90x8EA"));
+  angle->CreateAndAddGrade()->setName(QStringLiteral("300"));
+  const QByteArray materialsBefore = ConnectWindowFixture::Bytes(*m), connectBefore = Bytes();
+  auto form = Open();
+  EXPECT_EQ(VisibleTabs(form->pcMaterial),
+            (QStringList{"Primary", "Secondary", "Cleat", "Bolt ", "Weld"}));
+  EXPECT_EQ(form->pcMaterial->currentWidget(), form->tsPrimary);
+  EXPECT_EQ(form->pcMaterial->tabToolTip(0), QStringLiteral("Select the default material for the Primary or Main member"));
+  EXPECT_EQ(form->pcMaterial->tabToolTip(2), QStringLiteral("Select the default material for Cleats"));
+
+  // Each page lists every library material of its kind and no other.
+  const std::set<SteelType> members{UB, UC, CH, CHS, RHS, SHS, IT, MSF, TFB}, cleats{EA, UA, MSF};
+  struct Page {
+    TFrameVeskDefaultSteelMaterialEditor* frame;
+    const std::set<SteelType>* kinds;
+  };
+  for (const Page& p : {Page{form->FramePrimary, &members}, Page{form->FrameSecondary, &members},
+                        Page{form->FrameCleat, &cleats}}) {
+    SCOPED_TRACE(p.frame->objectName().toStdString());
+    QStringList listed, expected;
+    for (int i = 0; i < p.frame->cbMaterial->count(); ++i) listed << p.frame->cbMaterial->itemText(i);
+    for (int i = 1; i <= steel->numberOfMaterials(); ++i)
+      if (p.kinds->count(steel->GetMaterial(i)->typeOfSteel())) expected << steel->GetMaterial(i)->name();
+    listed.sort();
+    expected.sort();
+    EXPECT_FALSE(listed.isEmpty());
+    EXPECT_EQ(listed, expected);
+  }
+  EXPECT_EQ(form->FramePrimary->cbMaterial->currentText(), column[0]);
+  EXPECT_EQ(form->FramePrimary->cbSize->currentText(), column[1]);
+  EXPECT_EQ(form->FramePrimary->cbGrade->currentText(), column[2]);
+
+  // Another size chosen and the dialog cancelled: nothing written.
+  const QStringList beam = LibrarySection("Universal Beams", "310UB40.4").split(QStringLiteral(", "));
+  auto choose = [](TFrameVeskDefaultSteelMaterialEditor* f, const QStringList& section) {
+    f->cbMaterial->setCurrentIndex(f->cbMaterial->findText(section[0]));
+    f->cbSize->setCurrentIndex(f->cbSize->findText(section[1]));
+    f->cbGrade->setCurrentIndex(f->cbGrade->findText(section[2]));
+  };
+  choose(form->FramePrimary, beam);
+  EXPECT_EQ(form->FramePrimary->cbSize->currentText(), beam[1]);
+  form->pcMain->setCurrentWidget(form->tsMaterialSettings);
+  form->show();
+  QCoreApplication::processEvents();
+  SaveReviewShot(form.get(), "connect_settings_default_steel");
+  form->reject();
+  EXPECT_EQ(ConnectWindowFixture::Bytes(*m), materialsBefore) << "Cancel leaves the default materials byte for byte";
+  EXPECT_EQ(Bytes(), connectBefore);
+
+  // At OK the chosen material, size and grade become the defaults.
+  auto ok = Open();
+  choose(ok->FrameSecondary, beam);
+  ok->btnOK->click();
+  EXPECT_EQ(m->rafterMaterial()->materialName(), beam[0]);
+  EXPECT_EQ(m->rafterMaterial()->materialSizeName(), beam[1]);
+  EXPECT_EQ(m->rafterMaterial()->materialGradeName(), beam[2]);
+  EXPECT_EQ(m->columnMaterial()->materialSizeName(), column[1]) << "an untouched page keeps its default";
+}
+
+// From the window: OK with a changed rounding accuracy designs every mark
+// again; OK with nothing changed designs none.
+TEST_F(ConnectSettingsEditorTest, AChangedRoundingAccuracyDesignsEveryMarkAfterOk) {
+  ZoziRuvururMemberClass* c1 = nullptr;
+  DesignedJoint(c1);
+  ZoziRuvururMemberClass* c2 = Add(QStringLiteral("C2"));
+  FlangeJoint(c2, ct_EndPlate);
+  QAction* options = Window().ConnectAction(QStringLiteral("ActionEditConnectSystemData"));
+  ASSERT_NE(options, nullptr);
+  for (int step : {0, 1}) {
+    SCOPED_TRACE(step);
+    for (ZoziRuvururMemberClass* m : {c1, c2}) m->setCalculationStatus(cst_CalculationQuery);
+    WhenModal([step](QWidget* w) {
+      auto* form = qobject_cast<TFormZoziRuvururSystemDataEditor*>(w);
+      ASSERT_NE(form, nullptr);
+      form->sebRoundingAccuracy->setValue(form->sebRoundingAccuracy->value() + step);
+      form->btnOK->click();
+    });
+    options->trigger();
+    for (ZoziRuvururMemberClass* m : {c1, c2})
+      EXPECT_EQ(m->calculationStatus() != cst_CalculationQuery, step == 1) << m->markName().toStdString();
+  }
 }
 
 // The joints' colours: the six rows from the settings, a colour changed in

@@ -121,6 +121,41 @@ TEST_F(ConnectWindowPrintTest, TheBoltedJointIsDesignedShownAndPrinted) {
   EXPECT_TRUE(members.contains(joint1) && members.contains(joint2));
 }
 
+// The design's own J1 has the plate 200 wide: 0.9 x 250 x 200 x 20^2 /
+// (40 - 10) = 600.0 kN, 408.44 / 600.0 = 0.681 in flexure; the bolts in
+// shear 75 / 92.63 = 0.810 as before. Both ratios are cells of the results
+// picture and print with the joint.
+TEST_F(ConnectWindowPrintTest, TheDesignsJ1ShowsBoltShearAndPlateFlexure) {
+  ZoziRuvururMemberClass* c1 = nullptr;
+  ZoziRuvururJointClass* j1 = DesignedJoint(c1);
+  TFrameZoziRuvururInputEditor& e = Editor();
+  j1->rafterEndPlateData()->setWidth(200);
+  c1->SetToCalculate();
+  e.CalculateMember();
+  ASSERT_TRUE(c1->calculated()) << VeskHeadlessMessages().dialogs().join(QStringLiteral(" | ")).toStdString();
+  const auto& r = j1->calculationData()->GetData(1)->recordData;
+  EXPECT_NEAR(r.BoltShear, 75 / 92.63, 0.001);
+  EXPECT_NEAR(r.EndPlateFlexure, 408.44 / 600.0, 0.001);
+  bool shear = false, flexure = false;
+  for (int y = 0; y < e.ScreenBitMap.height(); y += 2)
+    for (int x = 0; x < e.ScreenBitMap.width(); x += 4) {
+      std::int32_t combination = 0;
+      ConnectResultTypeSet type = crt_None;
+      if (!c1->ResultClicked(x, y, combination, type)) continue;
+      shear = shear || type == crt_BoltShear;
+      flexure = flexure || type == crt_EndPlateFlexure;
+    }
+  EXPECT_TRUE(shear && flexure) << "both are cells of the picture";
+  QTemporaryDir dir;
+  Settings()->setSelectedPDFPrinterName(QString::fromLatin1(PDFFileDeviceName));
+  const QString pdf = dir.filePath(QStringLiteral("j1.pdf"));
+  const PdfFileDialogReplacement dialog(pdf);
+  ASSERT_TRUE(Window().PrintConnect(TConnectPrintScope::CurrentJoint, false));
+  const QString printed = PrintedText(pdf);
+  EXPECT_TRUE(printed.contains(QStringLiteral("0.81"))) << printed.toStdString();
+  EXPECT_TRUE(printed.contains(QStringLiteral("0.68")));
+}
+
 // Counts what a DXF file holds.
 struct DxfCounter : DL_CreationAdapter {
   int lines = 0, texts = 0;

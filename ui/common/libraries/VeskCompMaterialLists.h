@@ -1,5 +1,5 @@
 #pragma once
-// The material drop-down lists of the beam/column settings editor and its
+// The material drop-down lists of the module settings editors and their
 // default-material frames: the job's libraries, the long names of the
 // material types, and lists of materials, sizes, grades, codes and timber
 // dimensions. Each item carries its library object; a stored name the
