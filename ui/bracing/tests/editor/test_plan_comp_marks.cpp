@@ -13,6 +13,7 @@
 namespace {
 
 using plan_comp_test::PlanCompFixture;
+using plan_comp_test::StandInEngine;
 
 class PlanMarks : public PlanCompFixture {};
 
@@ -283,22 +284,6 @@ TEST_F(PlanMarks, RefusedSelectionsAreToldAndChangeNothing) {
 
 namespace {
 
-// Passes every mark it is asked to, except those named to raise.
-class StandInEngine : public IVeskCompMemberEngine {
- public:
-  void CalculateCompMember(bool, VeskCompMemberClass& member, VeskSystemDataClass*, VeskProgressClass*) override {
-    calculated << member.markName();
-    if (raising.contains(member.markName())) throw std::runtime_error("no convergence");
-    member.setCalculationStatus(cst_CalculationPass);
-  }
-  void CalculatePointLoadRigidData(VeskCompMemberClass&, bool) override {}
-  void UpdateCompResultEnvelope(VeskCompMemberClass&) override {}
-  bool FindCriticalCheckPoint(VeskCompMemberClass&, ActionTypeSet, int, double&) override { return false; }
-  double GetCombinationReaction(VeskCompMemberClass&, bool, int, int) override { return 0; }
-  double GetCombinationDeflection(VeskCompMemberClass&, bool, int, double) override { return 0; }
-  QStringList calculated, raising;
-};
-
 class PlanMarksCalculation : public PlanCompFixture {
  protected:
   void SetUp() override {
@@ -328,8 +313,12 @@ class PlanMarksCalculation : public PlanCompFixture {
 
 TEST_F(PlanMarksCalculation, AMarkThatRaisesIsHeldAndTheOthersAreStillCalculated) {
   engine.raising << QStringLiteral("B2");
+  VeskHeadlessMessages().clear();
   VeskProgressWindow window;
   EXPECT_TRUE(marks.CalculateAll(window));
+  // The mark holds itself quietly; the run tells which one failed.
+  EXPECT_EQ(Messages(), QStringList{"Failed to calculate member B2"});
+  EXPECT_EQ(CompMemberEngine(), &engine) << "the installed engine is back";
   EXPECT_EQ(engine.calculated, (QStringList{"B1", "B2", "B3"}));
   EXPECT_EQ(comp->GetMemberByMarkName(QStringLiteral("B1"))->calculationStatus(), cst_CalculationPass);
   EXPECT_NE(comp->GetMemberByMarkName(QStringLiteral("B2"))->calculationStatus(), cst_CalculationPass)
