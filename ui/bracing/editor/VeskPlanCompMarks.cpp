@@ -349,6 +349,11 @@ void VeskPlanCompMarks::CalculateOne(VeskCompMemberClass& mark, VeskProgressClas
 void VeskPlanCompMarks::CalculateCurrent() {
   VeskCompMemberClass* c = current();
   if (!c || !IsPlanCompMark(c)) return;
+  // The plan gives the mark its supports; calculated on its own, its
+  // restraints count as given.
+  if (!(p_Settings && p_Settings->systemData.HoldCalculation) && c->restraintData() &&
+      !c->restraintData()->isDefined())
+    c->restraintData()->setIsDefined(true);
   CalculateOne(*c, nullptr);
   c->UpdateCriticalMember();
   if (VeskCompMemberClass* primary = PlanCompPrimaryOf(c); primary && primary != c) primary->UpdateCriticalMember();

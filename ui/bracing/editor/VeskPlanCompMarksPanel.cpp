@@ -319,6 +319,7 @@ void TFrameVeskBracingCompMemberEditor::ChooseMark(VeskCompMemberClass* mark) {
     plan->SelectCurrentMemberSpans(mark->spanList());
     plan->SetToRedraw();
   }
+  if (!p_InitialShow) p_Marks.CalculateCurrent();
   UpdateMarkListIcons();
   if (onRefreshDrawing) onRefreshDrawing();
 }

@@ -337,6 +337,17 @@ TEST_F(PlanMarksCalculation, TheCurrentMarkAloneIsCalculatedAndItsSpansFollow) {
   EXPECT_EQ(engine.calculated, QStringList{"B1"});
   EXPECT_TRUE(span1->isDesigned());
   EXPECT_TRUE(span1->calculatedOk());
+  // A mark whose restraints were never given is restrained as the plan
+  // supports it, then calculated.
+  auto* b2 = static_cast<VeskCompMemberClass*>(comp->GetMemberByMarkName(QStringLiteral("B2")));
+  b2->restraintData()->setIsDefined(false);
+  comp->setCurrentMember(b2);
+  engine.calculated.clear();
+  marks.CalculateCurrent();
+  EXPECT_TRUE(b2->restraintData()->isDefined());
+  EXPECT_EQ(engine.calculated, QStringList{"B2"});
+  EXPECT_EQ(b2->calculationStatus(), cst_CalculationPass);
+  engine.calculated = QStringList{"B1"};
   // The module's own mark is not the plan's to calculate.
   comp->setCurrentMember(Mark(QStringLiteral("C1"), mt_Comp));
   marks.CalculateCurrent();

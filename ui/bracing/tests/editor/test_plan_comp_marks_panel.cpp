@@ -339,6 +339,19 @@ TEST_F(PlanCompMarkForms, EachFormOnTheCurrentMarkIsOneUndoOnOkAndLeavesTheModel
   }
 }
 
+TEST_F(PlanCompMarkForms, PickingAMarkInTheListCalculatesIt) {
+  Settings()->systemData.ShowMarksInTreeView = false;
+  TFrameVeskBracingCompMemberEditor* panel = Editor().FrameVeskBracingCompMemberEditor;
+  ASSERT_TRUE(MakeB1());
+  panel->ShowFrame();
+  panel->lvAvaliableMarks->setCurrentRow(-1);
+  comp->setCurrentMember(comp->GetMemberByMarkName(QStringLiteral("C1")));
+  panel->lvAvaliableMarks->setCurrentRow(0);
+  EXPECT_EQ(engine.calculated, QStringList{"B1"});
+  EXPECT_TRUE(panel->hint().startsWith(QStringLiteral("B1, Joist, Calculated OK")));
+  for (VeskDraftSpanClass* s : spans) EXPECT_TRUE(s->calculatedOk()) << "its spans pass on the plan";
+}
+
 TEST_F(PlanCompMarkForms, TheFormEntriesNeedACurrentMarkAndAPluggedInForm) {
   TFrameVeskBracingCompMemberEditor* panel = Editor().FrameVeskBracingCompMemberEditor;
   auto* geometry = panel->ppmMarks->findChild<QAction*>(QStringLiteral("MenuItemEditMemberGeometry"));
