@@ -16,6 +16,7 @@
 #include "VeskCompModel.h"
 #include "VeskDraftBlocking.h"
 #include "VeskDraftSpan.h"
+#include "VeskEditorsCommand.h"
 #include "VeskInputEditorCore.h"
 #include "VeskPlanCompMarksPanel.h"
 #include "ModalCloser.h"
@@ -244,9 +245,13 @@ class PlanCompMarkForms : public PlanCompMarksPanel {
         opened << int(form);
         modelWhileOpen = static_cast<VeskModelClass*>(model)->currentModel();
         VeskModuleUndoController().DoCommand(std::make_unique<FrameCommand>(), 20);
-        if (!ok) return nullptr;
+        // The mark's snapshot, taken on opening; Cancel puts it back.
+        VeskEditorsCommand snapshot(static_cast<VeskModelClass*>(model), urest_VeskMember);
+        snapshot.SetUndoValue(static_cast<VeskModelClass*>(model));
         mark->setPitch(mark->pitch() + 10);
-        return mark;
+        if (ok) return mark;
+        snapshot.Reverse(model);
+        return nullptr;
       });
   }
   void TearDown() override {
@@ -264,6 +269,9 @@ class PlanCompMarkForms : public PlanCompMarksPanel {
     b1->restraintData()->setIsDefined(true);
     b1->validateInput = [](VeskCompMemberClass&) { return true; };
     b1->SetToCalculate();
+    // The marks as a job read back holds them, linked to the libraries: a
+    // mark put back by a form's Cancel links every mark of its model.
+    comp->DoAfterRestoreItUndoRedo();
     VeskModuleUndoController().Clear();
     engine.calculated.clear();
     return b1;
