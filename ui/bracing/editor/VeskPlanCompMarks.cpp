@@ -22,7 +22,10 @@ bool IsPlanCompMark(const VeskMemberClass* mark) {
 
 QString PlanCompMarksHeading(const VeskCommonBaseModelClass* comp) {
   const int marks = comp ? comp->numberOfMembers() : 0;
-  return QString::number(marks) + (marks == 1 ? QStringLiteral(" Mark In Current Job") : QStringLiteral(" Marks In Current Job"));
+  int primaries = 0;
+  for (int i = 1; i <= marks; ++i) primaries += comp->GetMember(i)->isBaseMember();
+  return QString::number(primaries) +
+         (marks == 1 ? QStringLiteral(" Mark In Current Job") : QStringLiteral(" Marks In Current Job"));
 }
 
 QList<VeskCompMemberClass*> PlanCompMarks(const VeskCommonBaseModelClass* comp) {

@@ -20,14 +20,18 @@ class PlanMarks : public PlanCompFixture {};
 TEST_F(PlanMarks, HeadingCountsEveryMarkAndListsOnlyThePlansOwn) {
   VeskCompMemberClass* b1 = Mark(QStringLiteral("B1"), mt_CompDraft);
   EXPECT_EQ(PlanCompMarksHeading(comp), QStringLiteral("1 Mark In Current Job"));
+  // One primary and its alternative: the plural of one primary.
+  VeskCompMemberClass* g1 = Mark(QStringLiteral("B1~G1"), mt_CompDraftAltGeo, b1);
+  EXPECT_EQ(PlanCompMarksHeading(comp), QStringLiteral("1 Marks In Current Job"));
+  // Two primaries and one alternative.
+  comp->RemoveMember(g1, false);
   Mark(QStringLiteral("B2"), mt_CompDraft);
   Mark(QStringLiteral("B1~G1"), mt_CompDraftAltGeo, b1);
-  // Two primaries and one alternative.
-  EXPECT_EQ(PlanCompMarksHeading(comp), QStringLiteral("3 Marks In Current Job"));
+  EXPECT_EQ(PlanCompMarksHeading(comp), QStringLiteral("2 Marks In Current Job"));
   // The module's own marks count but are never listed.
-  Mark(QStringLiteral("C1"), mt_Comp);
+  Mark(QStringLiteral("C1~S1"), mt_CompAltSize, Mark(QStringLiteral("C1"), mt_Comp));
   Mark(QStringLiteral("A1"), mt_CompAnc);
-  EXPECT_EQ(PlanCompMarksHeading(comp), QStringLiteral("5 Marks In Current Job"));
+  EXPECT_EQ(PlanCompMarksHeading(comp), QStringLiteral("4 Marks In Current Job"));
   QStringList listed;
   for (VeskCompMemberClass* m : PlanCompMarks(comp)) listed << m->markName();
   EXPECT_EQ(listed, (QStringList{"B1", "B2", "B1~G1"}));

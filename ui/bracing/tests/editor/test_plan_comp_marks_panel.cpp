@@ -154,7 +154,7 @@ TEST_F(PlanCompMarksPanel, TheTreeShowsAlternativesUnderTheirPrimaryBesideTheDes
   EXPECT_EQ(root->text(0), QStringLiteral("B1"));
   ASSERT_EQ(root->childCount(), 3);
   EXPECT_EQ(root->child(2)->text(0), QStringLiteral("B1~G3"));
-  EXPECT_EQ(panel->lbMarks->text(), QStringLiteral("5 Marks In Current Job"));
+  EXPECT_EQ(panel->lbMarks->text(), QStringLiteral("2 Marks In Current Job"));
   EXPECT_TRUE(panel->tvAvaliableMarks->isVisible() || !panel->isVisible());
   e.pcMain->setCurrentWidget(e.tsComp);
   Window().resize(1500, 860);
