@@ -63,7 +63,10 @@
 #include "ZudoVevezoMemberDetailsViewer.h"
 #include "ZoziRuvururImportRow.h"
 #include "ZoziRuvururMemberDetailsViewer.h"
+#include "FormVeskCompMemberSpanGeometryEditor.h"
+#include "FormVeskCompMemberSpanMaterialEditor.h"
 #include "VeskCompMarkForms.h"
+#include "VeskCompMemberLoadEditor.h"
 #include "VeskPlanCompMarksPanel.h"
 
 namespace {
@@ -123,6 +126,19 @@ void InstallLibraryServices() {
   RegisterPlanCompMarkForm(PlanCompMarkForm::NewMark, [](QWidget* owner, VeskObjectClass* job, IVeskJobModel* model,
                                                          VeskSystemDataClass* settings, VeskCompMemberClass* last) {
     return RunCompCreateNewMemberFormOver(owner, job, model, settings, last, mt_CompDraft);
+  });
+  // ... and edits their geometry, loads and materials with the beam/column forms.
+  RegisterPlanCompMarkForm(PlanCompMarkForm::Geometry, [](QWidget* owner, VeskObjectClass* job, IVeskJobModel* model,
+                                                          VeskSystemDataClass* settings, VeskCompMemberClass* mark) {
+    return RunCompSpanGeometryEditorOver(owner, job, model, settings) ? mark : nullptr;
+  });
+  RegisterPlanCompMarkForm(PlanCompMarkForm::Load, [](QWidget* owner, VeskObjectClass* job, IVeskJobModel* model,
+                                                      VeskSystemDataClass* settings, VeskCompMemberClass* mark) {
+    return RunCompMemberLoadEditorOver(owner, job, model, settings, mark) ? mark : nullptr;
+  });
+  RegisterPlanCompMarkForm(PlanCompMarkForm::Material, [](QWidget* owner, VeskObjectClass* job, IVeskJobModel* model,
+                                                          VeskSystemDataClass* settings, VeskCompMemberClass* mark) {
+    return RunCompMemberSpanMaterialEditorOver(owner, job, model, settings, mark) ? mark : nullptr;
   });
   SetFootFrameMemberSpanViewerOpener([](QWidget* owner, VeskCompFrameModelClass* frame, VeskObjectClass* job,
                                         IVeskJobModel* model, VeskSystemDataClass* settings) {

@@ -54,14 +54,26 @@ void TFormVeskCompMemberLoadEditor::showEvent(QShowEvent* event) {
   FrameLoadEditor->ShowFrame();
 }
 
-bool RunCompMemberLoadEditor(TFrameVeskCompInputEditor& editor, VeskCompMemberClass* mark) {
+namespace {
+bool RunMemberLoadEditor(QWidget* owner, TFrameVeskCompInputEditor* editor, VeskObjectClass* job,
+                         IVeskJobModel* model, VeskSystemDataClass* settings, VeskCompMemberClass* mark) {
   if (!mark) return false;
-  TFormVeskCompMemberLoadEditor dialog(&editor);
+  TFormVeskCompMemberLoadEditor dialog(owner);
   dialog.loadAxis = mark->currentAxis();
-  dialog.showVovevAveva = editor.showVovevAveva;
-  dialog.FrameLoadEditor->inputEditor = &editor;
-  dialog.InitialiseData(editor.veskJob(), editor.veskModel(), editor.settings());
+  dialog.showVovevAveva = editor && editor->showVovevAveva;
+  dialog.FrameLoadEditor->inputEditor = editor;
+  dialog.InitialiseData(job, model, settings);
   return dialog.exec() == QDialog::Accepted;
+}
+}  // namespace
+
+bool RunCompMemberLoadEditor(TFrameVeskCompInputEditor& editor, VeskCompMemberClass* mark) {
+  return RunMemberLoadEditor(&editor, &editor, editor.veskJob(), editor.veskModel(), editor.settings(), mark);
+}
+
+bool RunCompMemberLoadEditorOver(QWidget* owner, VeskObjectClass* job, IVeskJobModel* model,
+                                 VeskSystemDataClass* settings, VeskCompMemberClass* mark) {
+  return RunMemberLoadEditor(owner, nullptr, job, model, settings, mark);
 }
 
 void RegisterCompLoadDialogs() {

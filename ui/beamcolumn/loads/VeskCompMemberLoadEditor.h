@@ -37,3 +37,8 @@ void RegisterCompLoadDialogs();
 // Opens the member load editor on the current mark over the screen; true
 // when it closed with OK.
 bool RunCompMemberLoadEditor(TFrameVeskCompInputEditor& editor, VeskCompMemberClass* mark);
+// The same over any window without a beam/column editor (the framing
+// plan's marks), on the job model's current mark, of the mark's current
+// axis; the combination and wind entries need the editor and stay disabled.
+bool RunCompMemberLoadEditorOver(QWidget* owner, VeskObjectClass* job, IVeskJobModel* model,
+                                 VeskSystemDataClass* settings, VeskCompMemberClass* mark);

@@ -109,16 +109,28 @@ void TFormVeskCompMemberSpanGeometryEditor::showEvent(QShowEvent* event) {
   FrameVariables->ShowFrame();
 }
 
+namespace {
+bool RunSpanGeometryEditor(QWidget* owner, TFrameVeskCompInputEditor* editor, VeskObjectClass* job,
+                           IVeskJobModel* model, VeskSystemDataClass* settings) {
+  TFormVeskCompMemberSpanGeometryEditor dialog(owner);
+  dialog.FrameSpanGeometry->inputEditor = editor;
+  dialog.InitialiseData(job, model, settings);
+  return dialog.exec() == QDialog::Accepted;
+}
+}  // namespace
+
 VeskCompDialogLauncher CompSpanGeometryLauncher() {
   return [](TFrameVeskCompInputEditor& editor, VeskCompMemberClass*) {
-    TFormVeskCompMemberSpanGeometryEditor dialog(&editor);
-    dialog.FrameSpanGeometry->inputEditor = &editor;
-    dialog.InitialiseData(editor.veskJob(), editor.jobModel(), editor.settings());
     editor.ShowDimmer();
-    const bool ok = dialog.exec() == QDialog::Accepted;
+    const bool ok = RunSpanGeometryEditor(&editor, &editor, editor.veskJob(), editor.jobModel(), editor.settings());
     editor.ReleaseDimmer();
     return ok;
   };
+}
+
+bool RunCompSpanGeometryEditorOver(QWidget* owner, VeskObjectClass* job, IVeskJobModel* model,
+                                   VeskSystemDataClass* settings) {
+  return RunSpanGeometryEditor(owner, nullptr, job, model, settings);
 }
 
 void RegisterCompSpanGeometryDialog() { RegisterCompDialog(VeskCompDialogSet::SpanGeometry, CompSpanGeometryLauncher()); }

@@ -43,4 +43,9 @@ class TFormVeskCompMemberSpanGeometryEditor : public TFormVeskBaseEditor {
 
 // Opens the dialog on the editor's current mark; true on OK.
 VeskCompDialogLauncher CompSpanGeometryLauncher();
+// The same over any window without a beam/column editor (the framing
+// plan's marks), on the job model's current mark; the restraints and frame
+// model entries need the editor and stay disabled. True on OK.
+bool RunCompSpanGeometryEditorOver(QWidget* owner, VeskObjectClass* job, IVeskJobModel* model,
+                                   VeskSystemDataClass* settings);
 void RegisterCompSpanGeometryDialog();

@@ -93,13 +93,25 @@ void TFormVeskCompMemberSpanMaterialEditor::cbSpanChange() {
   frame->RefreshData();
 }
 
-bool RunCompMemberSpanMaterialEditor(TFrameVeskCompInputEditor& editor, VeskCompMemberClass* mark) {
+namespace {
+bool RunSpanMaterialEditor(QWidget* owner, TFrameVeskCompInputEditor* editor, VeskObjectClass* job,
+                           IVeskJobModel* model, VeskSystemDataClass* settings, VeskCompMemberClass* mark) {
   if (!mark) return false;
-  TFormVeskCompMemberSpanMaterialEditor dialog(&editor);
+  TFormVeskCompMemberSpanMaterialEditor dialog(owner);
   dialog.veskCompMember = mark;
-  dialog.frame->sectionDialogs.editor = &editor;
-  dialog.InitialiseData(editor.veskJob(), editor.jobModel(), editor.settings());
+  dialog.frame->sectionDialogs.editor = editor;
+  dialog.InitialiseData(job, model, settings);
   return dialog.exec() == QDialog::Accepted;
+}
+}  // namespace
+
+bool RunCompMemberSpanMaterialEditor(TFrameVeskCompInputEditor& editor, VeskCompMemberClass* mark) {
+  return RunSpanMaterialEditor(&editor, &editor, editor.veskJob(), editor.jobModel(), editor.settings(), mark);
+}
+
+bool RunCompMemberSpanMaterialEditorOver(QWidget* owner, VeskObjectClass* job, IVeskJobModel* model,
+                                         VeskSystemDataClass* settings, VeskCompMemberClass* mark) {
+  return RunSpanMaterialEditor(owner, nullptr, job, model, settings, mark);
 }
 
 // The span's material kind and the job's libraries come in the hand-over;

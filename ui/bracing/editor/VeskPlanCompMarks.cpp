@@ -22,7 +22,10 @@ bool IsPlanCompMark(const VeskMemberClass* mark) {
 
 QString PlanCompMarksHeading(const VeskCommonBaseModelClass* comp) {
   const int marks = comp ? comp->numberOfMembers() : 0;
-  return QString::number(marks) + (marks == 1 ? QStringLiteral(" Mark In Current Job") : QStringLiteral(" Marks In Current Job"));
+  int primaries = 0;
+  for (int i = 1; i <= marks; ++i) primaries += comp->GetMember(i)->isBaseMember();
+  return QString::number(primaries) +
+         (marks == 1 ? QStringLiteral(" Mark In Current Job") : QStringLiteral(" Marks In Current Job"));
 }
 
 QList<VeskCompMemberClass*> PlanCompMarks(const VeskCommonBaseModelClass* comp) {
@@ -287,22 +290,73 @@ bool VeskPlanCompMarks::CreateMultiple(bool newMember, bool continuous) {
 
 // ---- calculating ----
 
+namespace {
+
+// The installed engine for one mark's calculation, noting whether it
+// raised: the mark then holds itself without a word, and the plan tells.
+class RaiseWatch : public IVeskCompMemberEngine {
+ public:
+  explicit RaiseWatch(IVeskCompMemberEngine& inner) : p_Inner(inner) { SetCompMemberEngine(this); }
+  ~RaiseWatch() override { SetCompMemberEngine(&p_Inner); }
+  RaiseWatch(const RaiseWatch&) = delete;
+  RaiseWatch& operator=(const RaiseWatch&) = delete;
+  void CalculateCompMember(bool full, VeskCompMemberClass& member, VeskSystemDataClass* settings,
+                           VeskProgressClass* progress) override {
+    try {
+      p_Inner.CalculateCompMember(full, member, settings, progress);
+    } catch (...) {
+      raised = true;
+      throw;
+    }
+  }
+  void CalculatePointLoadRigidData(VeskCompMemberClass& member, bool xAxis) override {
+    p_Inner.CalculatePointLoadRigidData(member, xAxis);
+  }
+  void UpdateCompResultEnvelope(VeskCompMemberClass& member) override { p_Inner.UpdateCompResultEnvelope(member); }
+  bool FindCriticalCheckPoint(VeskCompMemberClass& member, ActionTypeSet rt, int lComb, double& distance) override {
+    return p_Inner.FindCriticalCheckPoint(member, rt, lComb, distance);
+  }
+  double GetCombinationReaction(VeskCompMemberClass& member, bool xAxis, int lComb, int reactionNumber) override {
+    return p_Inner.GetCombinationReaction(member, xAxis, lComb, reactionNumber);
+  }
+  double GetCombinationDeflection(VeskCompMemberClass& member, bool xAxis, int lComb, double distance) override {
+    return p_Inner.GetCombinationDeflection(member, xAxis, lComb, distance);
+  }
+  bool raised = false;
+
+ private:
+  IVeskCompMemberEngine& p_Inner;
+};
+
+}  // namespace
+
 void VeskPlanCompMarks::CalculateOne(VeskCompMemberClass& mark, VeskProgressClass* progress) {
+  bool failed = false;
   try {
     if (p_Settings && p_Settings->systemData.HoldCalculation) {
       mark.ClearCalculationResults();
       mark.setCalculationStatus(cst_CalculationHeld);
+    } else if (IVeskCompMemberEngine* engine = CompMemberEngine()) {
+      RaiseWatch watch(*engine);
+      mark.Calculate(true, true, false, p_Settings, progress);
+      failed = watch.raised;
     } else {
       mark.Calculate(true, true, false, p_Settings, progress);
     }
   } catch (const std::exception&) {
-    ShowMessageNoDimmer(QStringLiteral("Failed to calculate member ") + mark.markName());
+    failed = true;
   }
+  if (failed) ShowMessageNoDimmer(QStringLiteral("Failed to calculate member ") + mark.markName());
 }
 
 void VeskPlanCompMarks::CalculateCurrent() {
   VeskCompMemberClass* c = current();
   if (!c || !IsPlanCompMark(c)) return;
+  // The plan gives the mark its supports; calculated on its own, its
+  // restraints count as given.
+  if (!(p_Settings && p_Settings->systemData.HoldCalculation) && c->restraintData() &&
+      !c->restraintData()->isDefined())
+    c->restraintData()->setIsDefined(true);
   CalculateOne(*c, nullptr);
   c->UpdateCriticalMember();
   if (VeskCompMemberClass* primary = PlanCompPrimaryOf(c); primary && primary != c) primary->UpdateCriticalMember();

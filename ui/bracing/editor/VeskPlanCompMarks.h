@@ -27,8 +27,10 @@ inline constexpr int kPlanCompMaxAlternatives = 500;
 
 // Framing-plan marks: primaries and their alternative sizes and geometries.
 bool IsPlanCompMark(const VeskMemberClass* mark);
-// "1 Mark In Current Job", "2 Marks In Current Job": every mark of the
-// model counts, the module's own ones too.
+// "1 Mark In Current Job", "2 Marks In Current Job": the primaries of the
+// whole model, the module's own ones too, as the beam/column window counts
+// them; alternatives are not counted, the singular only for a model of one
+// mark.
 QString PlanCompMarksHeading(const VeskCommonBaseModelClass* comp);
 // The framing-plan marks in model order.
 QList<VeskCompMemberClass*> PlanCompMarks(const VeskCommonBaseModelClass* comp);

@@ -10,6 +10,7 @@
 #include "VeskCompMember.h"
 #include "VeskCompModel.h"
 #include "VeskCompSystemData.h"
+#include "VeskMarkNames.h"
 #include "VeskMarkStateHint.h"
 #include "VeskMessages.h"
 #include "VeskModel.h"
@@ -64,30 +65,15 @@ TFrameVeskBracingCompMemberEditor::TFrameVeskBracingCompMemberEditor(TController
 
   ppmMarks = new QMenu(this);
   ppmMarks->setObjectName(QStringLiteral("ppmMarks"));
-  const struct {
-    const char* name;
-    const char* caption;
-    PlanCompMarkForm form;
-  } entries[] = {
-      {"MenuItemEditMemberDescription", "Edit member description...", PlanCompMarkForm::Description},
-      {"MenuItemEditMemberGeometry", "Edit member geometry...", PlanCompMarkForm::Geometry},
-      {"MenuItemEditMemberLoad", "Edit member load...", PlanCompMarkForm::Load},
-      {"MenuItemEditMemberMaterial", "Edit member material...", PlanCompMarkForm::Material},
-  };
-  for (const auto& e : entries) {
-    const PlanCompMarkForm form = e.form;
-    QAction* a = ppmMarks->addAction(QLatin1String(e.caption), this, [this, form] { EditCurrentMark(form); });
-    a->setObjectName(QLatin1String(e.name));
-  }
-  connect(ppmMarks, &QMenu::aboutToShow, this, [this] {
-    const bool current = p_Marks.current() != nullptr;
-    const PlanCompMarkForm forms[] = {PlanCompMarkForm::Description, PlanCompMarkForm::Geometry,
-                                      PlanCompMarkForm::Load, PlanCompMarkForm::Material};
-    for (int i = 0; i < 4; ++i) ppmMarks->actions().at(i)->setEnabled(current && HasPlanCompMarkForm(forms[i]));
-  });
+  BuildMenu();
   for (QWidget* w : {static_cast<QWidget*>(lvAvaliableMarks), static_cast<QWidget*>(tvAvaliableMarks)}) {
     w->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(w, &QWidget::customContextMenuRequested, this, [this, w](const QPoint& at) {
+      // The menu acts on the mark of the row clicked.
+      if (QListWidgetItem* row = lvAvaliableMarks->itemAt(at); row && w == lvAvaliableMarks)
+        lvAvaliableMarks->setCurrentItem(row);
+      if (QTreeWidgetItem* node = tvAvaliableMarks->itemAt(at); node && w == tvAvaliableMarks)
+        tvAvaliableMarks->setCurrentItem(node);
       if (QGuiApplication::platformName() == QLatin1String("offscreen")) return;
       ppmMarks->popup(w->mapToGlobal(at));
     });
@@ -107,6 +93,131 @@ TFrameVeskBracingCompMemberEditor::TFrameVeskBracingCompMemberEditor(TController
       if (VeskCompMemberClass* m = MarkOf(item->data(0, MarkRole))) m->setExpanded(item->isExpanded());
       UpdateMarkListIcons();
     });
+}
+
+void TFrameVeskBracingCompMemberEditor::BuildMenu() {
+  const struct {
+    const char* name;
+    const char* caption;
+    PlanCompMarkForm form;
+  } forms[] = {
+      {"MenuItemEditMemberDescription", "Edit member description...", PlanCompMarkForm::Description},
+      {"MenuItemEditMemberGeometry", "Edit member geometry...", PlanCompMarkForm::Geometry},
+      {"MenuItemEditMemberLoad", "Edit member load...", PlanCompMarkForm::Load},
+      {"MenuItemEditMemberMaterial", "Edit member material...", PlanCompMarkForm::Material},
+  };
+  for (const auto& e : forms) {
+    const PlanCompMarkForm form = e.form;
+    QAction* a = ppmMarks->addAction(QLatin1String(e.caption), this, [this, form] { EditCurrentMark(form); });
+    a->setObjectName(QLatin1String(e.name));
+    p_FormActions.push_back({a, form});
+  }
+  // The module mark lists' entries: the plan's marks are made and removed
+  // from the plan, so here they have no command. Empty: a separator; a
+  // leading '>' an entry of the submenu above.
+  const char* const markList[] = {
+      "",
+      "Add a new mark...",
+      "Add a new alternative size...",
+      ">Geometry",
+      ">Size",
+      "Copy current mark...",
+      "",
+      "Delete/erase marks...",
+      "Delete current mark",
+      "Erase current mark",
+      "",
+      "Recover/erase deleted marks...",
+      "Refresh current member alternatives",
+      "Rename current mark...",
+      "",
+      "Make primary member",
+      "",
+  };
+  const char* const afterOrder[] = {
+      "",
+      "Full expand mark list",
+      "Full collapse mark list",
+      "",
+      "Mark status legend...",
+      "Mark bitmap",
+      ">Select mark bitmap",
+      ">Clear mark bitmap",
+      "",
+      "Lock",
+      ">Lock current mark",
+      ">Lock all marks",
+      ">Unlock all marks",
+  };
+  auto addInert = [this](const char* const* first, const char* const* last) {
+    QMenu* sub = nullptr;
+    for (const char* const* c = first; c != last; ++c) {
+      const QString caption = QString::fromLatin1(*c);
+      if (caption.isEmpty()) {
+        ppmMarks->addSeparator();
+        sub = nullptr;
+      } else if (caption.startsWith(QLatin1Char('>'))) {
+        if (sub) sub->addAction(caption.mid(1))->setEnabled(false);
+      } else {
+        sub = nullptr;
+        const bool parent = c + 1 != last && QString::fromLatin1(c[1]).startsWith(QLatin1Char('>'));
+        if (parent) {
+          sub = ppmMarks->addMenu(caption);
+          sub->menuAction()->setEnabled(false);
+        } else {
+          ppmMarks->addAction(caption)->setEnabled(false);
+        }
+      }
+    }
+  };
+  addInert(std::begin(markList), std::end(markList));
+  mnuMarkOrder = ppmMarks->addMenu(QStringLiteral("Mark order"));
+  mnuMarkOrder->setObjectName(QStringLiteral("mnuMarkOrder"));
+  p_ScheduleOrder = new QMenu(QStringLiteral("View marks in schedule index and"), mnuMarkOrder);
+  for (const VeskMarkOrderItem& item : MarkOrderItems()) {
+    QAction* order = (item.underSchedule ? p_ScheduleOrder : mnuMarkOrder)->addAction(QString::fromLatin1(item.caption));
+    order->setCheckable(true);
+    const int value = item.value;
+    connect(order, &QAction::triggered, this, [this, value] { SetDisplayInOrder(value); });
+    p_OrderActions.push_back({order, value});
+  }
+  mnuMarkOrder->addMenu(p_ScheduleOrder);
+  p_ScheduleOrder->menuAction()->setCheckable(true);
+  // Their forms are the module window's own.
+  for (const char* hidden : {"Mark printing && schedule options", "Marks printing && schedule options"}) {
+    QAction* a = ppmMarks->addAction(QString::fromLatin1(hidden));
+    a->setEnabled(false);
+    a->setVisible(false);
+  }
+  addInert(std::begin(afterOrder), std::end(afterOrder));
+  connect(ppmMarks, &QMenu::aboutToShow, this, &TFrameVeskBracingCompMemberEditor::UpdateMenu);
+}
+
+void TFrameVeskBracingCompMemberEditor::UpdateMenu() {
+  const bool current = p_Marks.current() != nullptr;
+  for (const auto& [action, form] : p_FormActions) action->setEnabled(current && HasPlanCompMarkForm(form));
+  const int order = displayInOrder();
+  for (const auto& [action, value] : p_OrderActions) action->setChecked(value == order);
+  p_ScheduleOrder->menuAction()->setChecked(order >= 50);
+}
+
+VeskApplicationSettingsClass* TFrameVeskBracingCompMemberEditor::applicationSettings() const {
+  VeskSystemDataClass* s = veskSystemData();
+  return s && s->compSystemData() ? s->compSystemData()->applicationSettings() : nullptr;
+}
+
+int TFrameVeskBracingCompMemberEditor::displayInOrder() const {
+  const VeskApplicationSettingsClass* a = applicationSettings();
+  return a ? a->displayInOrder() : 0;
+}
+
+void TFrameVeskBracingCompMemberEditor::SetDisplayInOrder(int value) {
+  if (VeskApplicationSettingsClass* a = applicationSettings()) a->setDisplayInOrder(value);
+  VeskCompModelClass* c = p_Marks.comp();
+  if (c && c->SortMemberList(value)) {
+    UpdateMenu();
+    FillMarks(p_Marks.current());
+  }
 }
 
 VeskModelClass* TFrameVeskBracingCompMemberEditor::job() const { return dynamic_cast<VeskModelClass*>(veskModel()); }
@@ -131,6 +242,8 @@ bool TFrameVeskBracingCompMemberEditor::treeShown() const {
 
 void TFrameVeskBracingCompMemberEditor::RefreshControls() {
   TFrameVeskBaseEmptyEditor::RefreshControls();
+  if (VeskCompModelClass* c = p_Marks.comp()) c->SortMemberList(displayInOrder());
+  UpdateMenu();
   tvAvaliableMarks->setVisible(treeShown());
   lvAvaliableMarks->setVisible(!treeShown());
   FillMarks();
@@ -206,6 +319,7 @@ void TFrameVeskBracingCompMemberEditor::ChooseMark(VeskCompMemberClass* mark) {
     plan->SelectCurrentMemberSpans(mark->spanList());
     plan->SetToRedraw();
   }
+  if (!p_InitialShow) p_Marks.CalculateCurrent();
   UpdateMarkListIcons();
   if (onRefreshDrawing) onRefreshDrawing();
 }
@@ -232,9 +346,16 @@ VeskCompMemberClass* TFrameVeskBracingCompMemberEditor::OpenForm(PlanCompMarkFor
 bool TFrameVeskBracingCompMemberEditor::EditCurrentMark(PlanCompMarkForm form) {
   VeskCompMemberClass* c = p_Marks.current();
   if (!c || !IsPlanCompMark(c)) return false;
-  return Created([&] {
-    return p_Marks.RecordMarks([&] { return OpenForm(form, p_Marks.current()) != nullptr; });
+  const bool ok = Created([&] {
+    return p_Marks.RecordMarks([&] {
+      VeskCompMemberClass* edited = OpenForm(form, p_Marks.current());
+      // New materials: the mark's 3D pieces are built again.
+      if (edited && form == PlanCompMarkForm::Material) edited->ResetOpenGL();
+      return edited != nullptr;
+    });
   });
+  if (!ok && onRefreshDrawing) onRefreshDrawing();
+  return ok;
 }
 
 void TFrameVeskBracingCompMemberEditor::AfterCreation(bool made) {

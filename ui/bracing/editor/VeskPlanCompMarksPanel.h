@@ -10,10 +10,13 @@
 #include <QTreeWidget>
 
 #include <functional>
+#include <utility>
+#include <vector>
 
 #include "VeskBaseEmptyEditor.h"
 #include "VeskPlanCompMarks.h"
 
+class VeskApplicationSettingsClass;
 class VeskCompMemberClass;
 class VeskModelClass;
 
@@ -59,16 +62,24 @@ class TFrameVeskBracingCompMemberEditor : public TFrameVeskBaseEmptyEditor {
   // One of the beam/column forms on the current mark with the job's
   // current model the beam/column one, back to the plan however it closes.
   VeskCompMemberClass* OpenForm(PlanCompMarkForm form, VeskCompMemberClass* mark);
-  // A form of the pop-up menu on the current mark; its OK one command,
-  // Cancel none. True on OK.
+  // A form of the pop-up menu on the current mark; its OK one command
+  // and the mark calculated again, Cancel none. True on OK.
   bool EditCurrentMark(PlanCompMarkForm form);
+  // "Mark order": the setting and the model's order; the list follows.
+  void SetDisplayInOrder(int value);
+  // The pop-up menu's entries enabled and checked by the marks and settings.
+  void UpdateMenu();
 
   QLabel* lbMarks = nullptr;
   QListWidget* lvAvaliableMarks = nullptr;
   QTreeWidget* tvAvaliableMarks = nullptr;
   QMenu* ppmMarks = nullptr;
+  QMenu* mnuMarkOrder = nullptr;
 
  private:
+  void BuildMenu();
+  VeskApplicationSettingsClass* applicationSettings() const;
+  int displayInOrder() const;
   VeskModelClass* job() const;
   VeskCompMemberClass* MarkOf(const QVariant& data) const;
   void AfterCreation(bool made);
@@ -77,6 +88,9 @@ class TFrameVeskBracingCompMemberEditor : public TFrameVeskBaseEmptyEditor {
   void UpdateHint();
 
   VeskPlanCompMarks p_Marks;
+  std::vector<std::pair<QAction*, PlanCompMarkForm>> p_FormActions;
+  std::vector<std::pair<QAction*, int>> p_OrderActions;
+  QMenu* p_ScheduleOrder = nullptr;
   bool p_Filling = false;
   bool p_InitialShow = true;
   QString p_Hint;

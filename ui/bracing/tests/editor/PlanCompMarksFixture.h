@@ -4,6 +4,8 @@
 // stack; the new-mark form answers from the test (a name, or Cancel).
 #include <QStringList>
 
+#include <stdexcept>
+
 #include "BracingWindowTestSupport.h"
 #include "VeskBeamColumnRegistration.h"
 #include "VeskCompMember.h"
@@ -12,6 +14,23 @@
 #include "VeskPlanCompMarks.h"
 
 namespace plan_comp_test {
+
+// Passes every mark it is asked to, except those named to raise.
+class StandInEngine : public IVeskCompMemberEngine {
+ public:
+  void CalculateCompMember(bool, VeskCompMemberClass& member, VeskSystemDataClass*, VeskProgressClass*) override {
+    calculated << member.markName();
+    if (raising.contains(member.markName())) throw std::runtime_error("no convergence");
+    member.setCalculationStatus(cst_CalculationPass);
+  }
+  void CalculatePointLoadRigidData(VeskCompMemberClass&, bool) override {}
+  void UpdateCompResultEnvelope(VeskCompMemberClass&) override {}
+  bool FindCriticalCheckPoint(VeskCompMemberClass&, ActionTypeSet, int, double&) override { return false; }
+  double GetCombinationReaction(VeskCompMemberClass&, bool, int, int) override { return 0; }
+  double GetCombinationDeflection(VeskCompMemberClass&, bool, int, double) override { return 0; }
+  QStringList calculated, raising;
+};
+
 
 class PlanCompFixture : public bracing_window_test::PlanWindowFixture {
  public:

@@ -13,20 +13,25 @@
 namespace {
 
 using plan_comp_test::PlanCompFixture;
+using plan_comp_test::StandInEngine;
 
 class PlanMarks : public PlanCompFixture {};
 
 TEST_F(PlanMarks, HeadingCountsEveryMarkAndListsOnlyThePlansOwn) {
   VeskCompMemberClass* b1 = Mark(QStringLiteral("B1"), mt_CompDraft);
   EXPECT_EQ(PlanCompMarksHeading(comp), QStringLiteral("1 Mark In Current Job"));
+  // One primary and its alternative: the plural of one primary.
+  VeskCompMemberClass* g1 = Mark(QStringLiteral("B1~G1"), mt_CompDraftAltGeo, b1);
+  EXPECT_EQ(PlanCompMarksHeading(comp), QStringLiteral("1 Marks In Current Job"));
+  // Two primaries and one alternative.
+  comp->RemoveMember(g1, false);
   Mark(QStringLiteral("B2"), mt_CompDraft);
   Mark(QStringLiteral("B1~G1"), mt_CompDraftAltGeo, b1);
-  // Two primaries and one alternative.
-  EXPECT_EQ(PlanCompMarksHeading(comp), QStringLiteral("3 Marks In Current Job"));
+  EXPECT_EQ(PlanCompMarksHeading(comp), QStringLiteral("2 Marks In Current Job"));
   // The module's own marks count but are never listed.
-  Mark(QStringLiteral("C1"), mt_Comp);
+  Mark(QStringLiteral("C1~S1"), mt_CompAltSize, Mark(QStringLiteral("C1"), mt_Comp));
   Mark(QStringLiteral("A1"), mt_CompAnc);
-  EXPECT_EQ(PlanCompMarksHeading(comp), QStringLiteral("5 Marks In Current Job"));
+  EXPECT_EQ(PlanCompMarksHeading(comp), QStringLiteral("4 Marks In Current Job"));
   QStringList listed;
   for (VeskCompMemberClass* m : PlanCompMarks(comp)) listed << m->markName();
   EXPECT_EQ(listed, (QStringList{"B1", "B2", "B1~G1"}));
@@ -283,22 +288,6 @@ TEST_F(PlanMarks, RefusedSelectionsAreToldAndChangeNothing) {
 
 namespace {
 
-// Passes every mark it is asked to, except those named to raise.
-class StandInEngine : public IVeskCompMemberEngine {
- public:
-  void CalculateCompMember(bool, VeskCompMemberClass& member, VeskSystemDataClass*, VeskProgressClass*) override {
-    calculated << member.markName();
-    if (raising.contains(member.markName())) throw std::runtime_error("no convergence");
-    member.setCalculationStatus(cst_CalculationPass);
-  }
-  void CalculatePointLoadRigidData(VeskCompMemberClass&, bool) override {}
-  void UpdateCompResultEnvelope(VeskCompMemberClass&) override {}
-  bool FindCriticalCheckPoint(VeskCompMemberClass&, ActionTypeSet, int, double&) override { return false; }
-  double GetCombinationReaction(VeskCompMemberClass&, bool, int, int) override { return 0; }
-  double GetCombinationDeflection(VeskCompMemberClass&, bool, int, double) override { return 0; }
-  QStringList calculated, raising;
-};
-
 class PlanMarksCalculation : public PlanCompFixture {
  protected:
   void SetUp() override {
@@ -328,8 +317,12 @@ class PlanMarksCalculation : public PlanCompFixture {
 
 TEST_F(PlanMarksCalculation, AMarkThatRaisesIsHeldAndTheOthersAreStillCalculated) {
   engine.raising << QStringLiteral("B2");
+  VeskHeadlessMessages().clear();
   VeskProgressWindow window;
   EXPECT_TRUE(marks.CalculateAll(window));
+  // The mark holds itself quietly; the run tells which one failed.
+  EXPECT_EQ(Messages(), QStringList{"Failed to calculate member B2"});
+  EXPECT_EQ(CompMemberEngine(), &engine) << "the installed engine is back";
   EXPECT_EQ(engine.calculated, (QStringList{"B1", "B2", "B3"}));
   EXPECT_EQ(comp->GetMemberByMarkName(QStringLiteral("B1"))->calculationStatus(), cst_CalculationPass);
   EXPECT_NE(comp->GetMemberByMarkName(QStringLiteral("B2"))->calculationStatus(), cst_CalculationPass)
@@ -348,6 +341,17 @@ TEST_F(PlanMarksCalculation, TheCurrentMarkAloneIsCalculatedAndItsSpansFollow) {
   EXPECT_EQ(engine.calculated, QStringList{"B1"});
   EXPECT_TRUE(span1->isDesigned());
   EXPECT_TRUE(span1->calculatedOk());
+  // A mark whose restraints were never given is restrained as the plan
+  // supports it, then calculated.
+  auto* b2 = static_cast<VeskCompMemberClass*>(comp->GetMemberByMarkName(QStringLiteral("B2")));
+  b2->restraintData()->setIsDefined(false);
+  comp->setCurrentMember(b2);
+  engine.calculated.clear();
+  marks.CalculateCurrent();
+  EXPECT_TRUE(b2->restraintData()->isDefined());
+  EXPECT_EQ(engine.calculated, QStringList{"B2"});
+  EXPECT_EQ(b2->calculationStatus(), cst_CalculationPass);
+  engine.calculated = QStringList{"B1"};
   // The module's own mark is not the plan's to calculate.
   comp->setCurrentMember(Mark(QStringLiteral("C1"), mt_Comp));
   marks.CalculateCurrent();

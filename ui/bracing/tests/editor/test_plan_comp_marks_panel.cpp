@@ -9,15 +9,20 @@
 #include <QTabWidget>
 
 #include "BracingWindowTestSupport.h"
+#include "MemberRestraintData.h"
+#include "PlanCompMarksFixture.h"
 #include "VeskBeamColumnRegistration.h"
 #include "VeskCompMember.h"
 #include "VeskCompModel.h"
 #include "VeskDraftBlocking.h"
 #include "VeskDraftSpan.h"
+#include "VeskEditorsCommand.h"
 #include "VeskInputEditorCore.h"
 #include "VeskPlanCompMarksPanel.h"
 #include "ModalCloser.h"
+#include "VeskCompSystemData.h"
 #include "VeskScheduleNotesEditor.h"
+#include "VeskSystemCommonData.h"
 #include "WidgetTestApp.h"
 
 namespace {
@@ -110,6 +115,9 @@ TEST_F(PlanCompMarksPanel, APrimaryFromTheSpanMenuIsListedAndOneUndoFromTheWindo
   emit e.findChild<QMenu*>(QStringLiteral("ppmDraftSpan"))->aboutToShow();
   EXPECT_TRUE(e.compMarkAction(QStringLiteral("ActionCreateNewCompAlternativeGeometryMember"))->isEnabled());
   plan->SetSelectedState(false);
+  Window().resize(1500, 860);
+  e.RedrawPlan();
+  QCoreApplication::processEvents();
   SaveReviewShot(&Window(), "plan_comp_marks_list");
 
   Window().ActionUnDo->trigger();
@@ -146,9 +154,10 @@ TEST_F(PlanCompMarksPanel, TheTreeShowsAlternativesUnderTheirPrimaryBesideTheDes
   EXPECT_EQ(root->text(0), QStringLiteral("B1"));
   ASSERT_EQ(root->childCount(), 3);
   EXPECT_EQ(root->child(2)->text(0), QStringLiteral("B1~G3"));
-  EXPECT_EQ(panel->lbMarks->text(), QStringLiteral("5 Marks In Current Job"));
+  EXPECT_EQ(panel->lbMarks->text(), QStringLiteral("2 Marks In Current Job"));
   EXPECT_TRUE(panel->tvAvaliableMarks->isVisible() || !panel->isVisible());
   e.pcMain->setCurrentWidget(e.tsComp);
+  Window().resize(1500, 860);
   root->setExpanded(true);
   plan->SetSelectedState(false);
   e.RedrawPlan();
@@ -219,6 +228,217 @@ TEST_F(PlanCompMarksPanel, AConstructionLineFromItsMenuBecomesASpanInOneUndo) {
   EXPECT_EQ(plan->numberOfConstructionSpans(), 1);
   EXPECT_EQ(plan->numberOfDraftSpans(), before);
   (void)e;
+}
+
+// The beam/column forms of the mark menu, as the landed ones behave: their
+// frames' edits go onto the window's stack while they are open.
+class PlanCompMarkForms : public PlanCompMarksPanel {
+ protected:
+  class FrameCommand : public TCommand {};
+  void SetUp() override {
+    PlanCompMarksPanel::SetUp();
+    previous = CompMemberEngine();
+    SetCompMemberEngine(&engine);
+    for (PlanCompMarkForm form : {PlanCompMarkForm::Geometry, PlanCompMarkForm::Load, PlanCompMarkForm::Material})
+      RegisterPlanCompMarkForm(form, [this, form](QWidget*, VeskObjectClass*, IVeskJobModel* model,
+                                                  VeskSystemDataClass*, VeskCompMemberClass* mark) -> VeskCompMemberClass* {
+        opened << int(form);
+        modelWhileOpen = static_cast<VeskModelClass*>(model)->currentModel();
+        VeskModuleUndoController().DoCommand(std::make_unique<FrameCommand>(), 20);
+        // The mark's snapshot, taken on opening; Cancel puts it back.
+        VeskEditorsCommand snapshot(static_cast<VeskModelClass*>(model), urest_VeskMember);
+        snapshot.SetUndoValue(static_cast<VeskModelClass*>(model));
+        mark->setPitch(mark->pitch() + 10);
+        if (ok) return mark;
+        snapshot.Reverse(model);
+        return nullptr;
+      });
+  }
+  void TearDown() override {
+    for (PlanCompMarkForm form : {PlanCompMarkForm::Geometry, PlanCompMarkForm::Load, PlanCompMarkForm::Material})
+      RegisterPlanCompMarkForm(form, {});
+    SetCompMemberEngine(previous);
+    PlanCompMarksPanel::TearDown();
+  }
+  // B1 over the three spans, current, passing its own checks so that the
+  // engine alone decides.
+  VeskCompMemberClass* MakeB1() {
+    SelectSpans();
+    if (!Trigger("ppmDraftSpan", "ActionCreateNewCompPrimaryMember")) return nullptr;
+    VeskCompMemberClass* b1 = B1();
+    b1->restraintData()->setIsDefined(true);
+    b1->validateInput = [](VeskCompMemberClass&) { return true; };
+    b1->SetToCalculate();
+    // The marks as a job read back holds them, linked to the libraries: a
+    // mark put back by a form's Cancel links every mark of its model.
+    comp->DoAfterRestoreItUndoRedo();
+    VeskModuleUndoController().Clear();
+    engine.calculated.clear();
+    return b1;
+  }
+  VeskCompMemberClass* B1() const {
+    return static_cast<VeskCompMemberClass*>(comp->GetMemberByMarkName(QStringLiteral("B1")));
+  }
+  QByteArray Bytes() const {
+    VeskMemoryStream stream;
+    comp->SaveIt(stream);
+    plan->SaveIt(stream);
+    return stream.data();
+  }
+  QAction* MenuAction(const QString& caption) {
+    for (QAction* a : Editor().FrameVeskBracingCompMemberEditor->ppmMarks->findChildren<QAction*>())
+      if (a->text() == caption) return a;
+    return nullptr;
+  }
+
+  plan_comp_test::StandInEngine engine;
+  IVeskCompMemberEngine* previous = nullptr;
+  QList<int> opened;
+  bool ok = true;
+};
+
+TEST_F(PlanCompMarkForms, EachFormOnTheCurrentMarkIsOneUndoOnOkAndLeavesTheModelOnCancel) {
+  TFrameVeskBracingCompMemberEditor* panel = Editor().FrameVeskBracingCompMemberEditor;
+  ASSERT_TRUE(MakeB1());
+  const struct {
+    const char* entry;
+    PlanCompMarkForm form;
+  } rows[] = {{"MenuItemEditMemberGeometry", PlanCompMarkForm::Geometry},
+              {"MenuItemEditMemberLoad", PlanCompMarkForm::Load},
+              {"MenuItemEditMemberMaterial", PlanCompMarkForm::Material}};
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.entry);
+    VeskModuleUndoController().Clear();
+    VeskCompMemberClass* b1 = B1();
+    b1->validateInput = [](VeskCompMemberClass&) { return true; };
+    b1->SetToCalculate();
+    engine.calculated.clear();
+    const double pitch = b1->pitch();
+    auto* entry = panel->ppmMarks->findChild<QAction*>(QLatin1String(r.entry));
+    ASSERT_TRUE(entry);
+    emit panel->ppmMarks->aboutToShow();
+    ASSERT_TRUE(entry->isEnabled());
+
+    ok = false;
+    const QByteArray before = Bytes();
+    opened.clear();
+    entry->trigger();
+    EXPECT_EQ(opened, QList<int>{int(r.form)});
+    EXPECT_EQ(modelWhileOpen, comp) << "the form works on the beam/column model";
+    EXPECT_EQ(road->model()->currentModel(), plan) << "and the plan is the current model again";
+    EXPECT_TRUE(Bytes() == before) << "Cancel leaves the marks and the plan byte for byte";
+    EXPECT_EQ(VeskModuleUndoController().undoCount(), 0) << "the form's own commands are gone too";
+    EXPECT_TRUE(engine.calculated.isEmpty()) << "nothing is calculated after Cancel";
+
+    ok = true;
+    entry->trigger();
+    b1 = B1();
+    EXPECT_DOUBLE_EQ(b1->pitch(), pitch + 10);
+    EXPECT_EQ(engine.calculated, QStringList{"B1"}) << "the edited mark is calculated again";
+    EXPECT_EQ(b1->calculationStatus(), cst_CalculationPass);
+    EXPECT_EQ(road->model()->currentModel(), plan);
+    ASSERT_EQ(VeskModuleUndoController().undoCount(), 1) << "one step, the form's commands folded into it";
+    Window().ActionUnDo->trigger();
+    EXPECT_DOUBLE_EQ(B1()->pitch(), pitch);
+    EXPECT_EQ(comp->currentMember()->markName(), QStringLiteral("B1"));
+    for (VeskDraftSpanClass* s : spans) EXPECT_TRUE(s->isDesigned()) << "the spans stay B1's";
+    Window().ActionReDo->trigger();
+    EXPECT_DOUBLE_EQ(B1()->pitch(), pitch + 10);
+  }
+}
+
+TEST_F(PlanCompMarkForms, PickingAMarkInTheListCalculatesIt) {
+  Settings()->systemData.ShowMarksInTreeView = false;
+  TFrameVeskBracingCompMemberEditor* panel = Editor().FrameVeskBracingCompMemberEditor;
+  ASSERT_TRUE(MakeB1());
+  panel->ShowFrame();
+  panel->lvAvaliableMarks->setCurrentRow(-1);
+  comp->setCurrentMember(comp->GetMemberByMarkName(QStringLiteral("C1")));
+  panel->lvAvaliableMarks->setCurrentRow(0);
+  EXPECT_EQ(engine.calculated, QStringList{"B1"});
+  EXPECT_TRUE(panel->hint().startsWith(QStringLiteral("B1, Joist, Calculated OK")));
+  for (VeskDraftSpanClass* s : spans) EXPECT_TRUE(s->calculatedOk()) << "its spans pass on the plan";
+}
+
+TEST_F(PlanCompMarkForms, TheFormEntriesNeedACurrentMarkAndAPluggedInForm) {
+  TFrameVeskBracingCompMemberEditor* panel = Editor().FrameVeskBracingCompMemberEditor;
+  auto* geometry = panel->ppmMarks->findChild<QAction*>(QStringLiteral("MenuItemEditMemberGeometry"));
+  ASSERT_TRUE(geometry);
+  comp->setCurrentMember(nullptr);
+  emit panel->ppmMarks->aboutToShow();
+  EXPECT_FALSE(geometry->isEnabled()) << "no current mark";
+  EXPECT_FALSE(panel->EditCurrentMark(PlanCompMarkForm::Geometry));
+  ASSERT_TRUE(MakeB1());
+  emit panel->ppmMarks->aboutToShow();
+  EXPECT_TRUE(geometry->isEnabled());
+  RegisterPlanCompMarkForm(PlanCompMarkForm::Geometry, {});
+  emit panel->ppmMarks->aboutToShow();
+  EXPECT_FALSE(geometry->isEnabled()) << "a form this build lacks";
+  EXPECT_FALSE(panel->EditCurrentMark(PlanCompMarkForm::Geometry));
+  EXPECT_EQ(VeskModuleUndoController().undoCount(), 0);
+  // The module mark lists' other entries are there, without a command here.
+  for (const char* caption : {"Add a new mark...", "Delete current mark", "Rename current mark...",
+                              "Lock current mark", "Mark status legend..."}) {
+    QAction* a = MenuAction(QLatin1String(caption));
+    ASSERT_TRUE(a) << caption;
+    EXPECT_FALSE(a->isEnabled()) << caption;
+  }
+  QAction* options = MenuAction(QStringLiteral("Mark printing && schedule options"));
+  ASSERT_TRUE(options);
+  EXPECT_FALSE(options->isVisible());
+}
+
+TEST_F(PlanCompMarkForms, MarkOrderSortsTheListAndChecksItsEntry) {
+  Settings()->systemData.ShowMarksInTreeView = false;
+  VeskApplicationSettingsClass* app = Settings()->compSystemData()->applicationSettings();
+  ASSERT_TRUE(app);
+  app->setDisplayInOrder(0);
+  TFrameVeskBracingCompMemberEditor* panel = Editor().FrameVeskBracingCompMemberEditor;
+  ASSERT_TRUE(MakeB1());
+  for (const char* name : {"Z9", "A5"}) {
+    VeskCompMemberClass* m = comp->CreateAndAddCompMember(false);
+    m->setMarkName(QLatin1String(name));
+    m->setMemberType(mt_CompDraft);
+  }
+  panel->FillMarks();
+  EXPECT_EQ(Listed(), (QStringList{"B1", "Z9", "A5"}));
+  QAction* alphabetically = MenuAction(QStringLiteral("View marks alphabetically"));
+  QAction* entered = MenuAction(QStringLiteral("View marks as entered"));
+  QAction* scheduleAlphabetical = MenuAction(QStringLiteral("alphabetical order"));
+  ASSERT_TRUE(alphabetically && entered && scheduleAlphabetical);
+  ASSERT_TRUE(panel->mnuMarkOrder);
+  QAction* schedule = nullptr;
+  for (QAction* a : panel->mnuMarkOrder->actions())
+    if (a->text() == QStringLiteral("View marks in schedule index and")) schedule = a;
+  ASSERT_TRUE(schedule);
+  emit panel->ppmMarks->aboutToShow();
+  EXPECT_TRUE(entered->isChecked());
+  EXPECT_FALSE(alphabetically->isChecked());
+  // The pop-up and its order submenu as the user sees them.
+  for (QMenu* menu : {panel->ppmMarks, panel->mnuMarkOrder}) {
+    menu->popup(QPoint(20, 20));
+    QCoreApplication::processEvents();
+    SaveReviewShot(menu, menu == panel->ppmMarks ? "plan_comp_marks_menu" : "plan_comp_marks_order_menu");
+    menu->hide();
+  }
+
+  alphabetically->trigger();
+  EXPECT_EQ(app->displayInOrder(), 1);
+  EXPECT_EQ(Listed(), (QStringList{"A5", "B1", "Z9"}));
+  EXPECT_TRUE(alphabetically->isChecked());
+  EXPECT_FALSE(entered->isChecked());
+  EXPECT_FALSE(schedule->isChecked());
+
+  scheduleAlphabetical->trigger();
+  EXPECT_EQ(app->displayInOrder(), 51);
+  EXPECT_TRUE(scheduleAlphabetical->isChecked());
+  EXPECT_TRUE(schedule->isChecked()) << "the parent shows any schedule order";
+  EXPECT_FALSE(alphabetically->isChecked());
+
+  entered->trigger();
+  EXPECT_EQ(app->displayInOrder(), 0);
+  EXPECT_EQ(Listed(), (QStringList{"B1", "Z9", "A5"}));
+  EXPECT_EQ(VeskModuleUndoController().undoCount(), 0) << "an order is a setting, not an edit";
 }
 
 }  // namespace

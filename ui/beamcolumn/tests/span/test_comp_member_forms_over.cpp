@@ -1,0 +1,112 @@
+// The mark's span geometry, load and span material forms opened over a
+// window that has no beam/column editor (the framing plan's marks panel):
+// they work on the job model's current mark, OK keeps the edit, Cancel
+// leaves the model as it was, and what needs the editor stays disabled.
+#include <gtest/gtest.h>
+
+#include "CompMarkFormsTestSupport.h"
+#include "FormVeskCompMemberSpanGeometryEditor.h"
+#include "FormVeskCompMemberSpanMaterialEditor.h"
+#include "SpanGeometryTestSupport.h"
+#include "VeskCompMemberLoadEditor.h"
+#include "VeskCompMemberSpanGeometryEditor.h"
+
+namespace {
+
+using comp_mark_forms_test::CompMarkFormsFixture;
+using span_geometry_test::FocusOn;
+using span_geometry_test::TypeInto;
+
+class CompMemberFormsOver : public CompMarkFormsFixture {
+ protected:
+  void SetUp() override {
+    CompMarkFormsFixture::SetUp();
+    owner = std::make_unique<QWidget>();
+    mark = Add(QStringLiteral("J3"), mt_CompDraft);
+    model->setCurrentMember(mark);
+    // As the marks of a job read from its file are: a snapshot's restore
+    // fixes every mark up the same way.
+    for (int i = 1; i <= model->numberOfMembers(); ++i)
+      if (auto* m = dynamic_cast<VeskCompMemberClass*>(model->GetMember(i))) {
+        m->AdjustNumberOfLoadCombinations();
+        m->FixUp();
+      }
+  }
+  VeskCompMemberClass* J3() const { return Mark(QStringLiteral("J3")); }
+  // Opens the form over a plain window, the answer given on its showing.
+  template <typename Form>
+  bool Run(const std::function<bool(QWidget*)>& open, const std::function<void(Form*)>& answer) {
+    WhenDialogAppears<Form>(answer);
+    return open(owner.get());
+  }
+
+  std::unique_ptr<QWidget> owner;
+  VeskCompMemberClass* mark = nullptr;
+};
+
+TEST_F(CompMemberFormsOver, TheSpanGeometryEditsTheCurrentMarkWithoutTheEditorsOwnEntries) {
+  auto open = [this](QWidget* over) { return RunCompSpanGeometryEditorOver(over, road->job(), road->model(), Settings()); };
+  using Form = TFormVeskCompMemberSpanGeometryEditor;
+  // As in the module window, the first restore fixes the mark's library
+  // links up (the test libraries lack some grades); a Cancel after changes
+  // must give what a Cancel without gives.
+  EXPECT_FALSE(Run<Form>(open, [](Form* d) { d->btnCancel->click(); }));
+  const QByteArray before = ModelBytes();
+  const int undo = VeskModuleUndoController().undoCount();
+  const int spacing = J3()->spacing();
+  auto respace = [](Form* d, bool ok) {
+    TFrameVeskCompMemberSpanGeometryEditor* frame = d->FrameSpanGeometry;
+    d->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(d));
+    // The plan lays a framing-plan mark's spans and pitch out.
+    EXPECT_EQ(frame->ebXAxis->text(), QStringLiteral("4000"));
+    EXPECT_FALSE(frame->ebXAxis->isEnabled());
+    EXPECT_FALSE(frame->ActionSetRestraints->isEnabled()) << "the restraints form needs the module's editor";
+    FocusOn(frame->sebSpacing);
+    frame->sebSpacing->stepUp();
+    (ok ? d->btnOK : d->btnCancel)->click();
+  };
+  EXPECT_FALSE(Run<Form>(open, [&](Form* d) { respace(d, false); }));
+  EXPECT_EQ(J3()->spacing(), spacing);
+  EXPECT_TRUE(ModelBytes() == before);
+  EXPECT_EQ(VeskModuleUndoController().undoCount(), undo);
+
+  EXPECT_TRUE(Run<Form>(open, [&](Form* d) { respace(d, true); }));
+  EXPECT_EQ(J3()->spacing(), spacing + 50);
+  EXPECT_EQ(J3()->BM_lengthXAxis(), QStringLiteral("4000"));
+}
+
+TEST_F(CompMemberFormsOver, TheLoadAndMaterialFormsOpenOnTheMarkAndCancelChangesNothing) {
+  using Loads = TFormVeskCompMemberLoadEditor;
+  using Materials = TFormVeskCompMemberSpanMaterialEditor;
+  auto loads = [this](QWidget* over) {
+    return RunCompMemberLoadEditorOver(over, road->job(), road->model(), Settings(), J3());
+  };
+  auto materials = [this](QWidget* over) {
+    return RunCompMemberSpanMaterialEditorOver(over, road->job(), road->model(), Settings(), J3());
+  };
+  EXPECT_FALSE(Run<Loads>(loads, [](Loads* d) { d->btnCancel->click(); }));
+  EXPECT_FALSE(Run<Materials>(materials, [](Materials* d) { d->btnCancel->click(); }));
+  const QByteArray before = ModelBytes();
+  const int undo = VeskModuleUndoController().undoCount();
+
+  EXPECT_FALSE(Run<Loads>(loads, [this](Loads* d) {
+    EXPECT_EQ(d->FrameLoadEditor->currentMember(), J3());
+    EXPECT_FALSE(d->FrameLoadEditor->btnLoadCombinationData->isEnabled()) << "needs the module's editor";
+    d->btnCancel->click();
+  }));
+  EXPECT_FALSE(Run<Materials>(materials, [](Materials* d) {
+    EXPECT_EQ(d->cbSpan->count(), 1);
+    EXPECT_FALSE(d->frame->sectionDialogs.Enabled(CompSectionButton::BuildUpSection)) << "needs the module's editor";
+    d->btnCancel->click();
+  }));
+  EXPECT_TRUE(ModelBytes() == before);
+  EXPECT_EQ(VeskModuleUndoController().undoCount(), undo);
+
+  EXPECT_TRUE(Run<Loads>(loads, [](Loads* d) { d->btnOK->click(); }));
+  EXPECT_TRUE(Run<Materials>(materials, [](Materials* d) { d->btnOK->click(); }));
+  EXPECT_FALSE(RunCompMemberLoadEditorOver(owner.get(), road->job(), road->model(), Settings(), nullptr))
+      << "no mark, no form";
+}
+
+}  // namespace
