@@ -140,7 +140,7 @@ struct PastePlan : bracing_test::PlanJob {
   VeskSystemDataClass settings{nullptr};
 };
 
-void TypeAndLeave(QLineEdit* edit, const QString& text) {
+void TypePasteEntry(QLineEdit* edit, const QString& text) {
   edit->setText(text);
   emit edit->editingFinished();
 }
@@ -159,11 +159,11 @@ TEST(PasteObjectEditorTest, EntriesAreReadThroughTheCalculatorAndRememberedAfter
     EXPECT_FALSE(d.gbLineUpWith->isVisible());
     // Never stored: one copy.
     EXPECT_EQ(d.sebNumberOf->text(), QStringLiteral("1"));
-    TypeAndLeave(d.ebOffsetX, QStringLiteral("1200+300"));
+    TypePasteEntry(d.ebOffsetX, QStringLiteral("1200+300"));
     EXPECT_EQ(d.ebOffsetX->text(), QStringLiteral("1500"));
     for (const char* bad : {"nan", "inf", "1e308", "12+"}) {
       VeskHeadlessMessages().clear();
-      TypeAndLeave(d.ebOffsetX, QLatin1String(bad));
+      TypePasteEntry(d.ebOffsetX, QLatin1String(bad));
       EXPECT_EQ(d.ebOffsetX->text(), QStringLiteral("1500")) << bad;
       EXPECT_EQ(VeskHeadlessMessages().dialogs(),
                 QStringList{QStringLiteral("The value for Offset X must be between -1000000000 and 1000000000.")})
@@ -171,13 +171,13 @@ TEST(PasteObjectEditorTest, EntriesAreReadThroughTheCalculatorAndRememberedAfter
     }
     for (const char* bad : {"0", "-1"}) {
       VeskHeadlessMessages().clear();
-      TypeAndLeave(d.sebNumberOf, QLatin1String(bad));
+      TypePasteEntry(d.sebNumberOf, QLatin1String(bad));
       EXPECT_EQ(d.sebNumberOf->text(), QStringLiteral("1")) << bad;
       EXPECT_EQ(VeskHeadlessMessages().dialogs(),
                 QStringList{QStringLiteral("The value for Number of must be between 1 and 100.")})
           << bad;
     }
-    TypeAndLeave(d.sebNumberOf, QStringLiteral("3"));
+    TypePasteEntry(d.sebNumberOf, QStringLiteral("3"));
     SaveReviewShot(&d, "bracing_paste_object");
     d.reject();
   }
@@ -196,8 +196,8 @@ TEST(PasteObjectEditorTest, EntriesAreReadThroughTheCalculatorAndRememberedAfter
   d.chbPastePerpendicular->setChecked(true);
   EXPECT_TRUE(d.gbTranslateDirection->isVisible());
   EXPECT_TRUE(d.ebOffsetX->isReadOnly());
-  TypeAndLeave(d.ebOriginDistance, QStringLiteral("600"));
-  TypeAndLeave(d.ebOffsetDistance, QStringLiteral("600"));
+  TypePasteEntry(d.ebOriginDistance, QStringLiteral("600"));
+  TypePasteEntry(d.ebOffsetDistance, QStringLiteral("600"));
   d.rbLeft->setChecked(true);
   const double side = std::hypot(d.ebOffsetX->text().toDouble(), d.ebOffsetY->text().toDouble());
   EXPECT_NEAR(side, 600, 0.5);
@@ -242,10 +242,10 @@ TEST(PasteObjectPerpendicularEditorTest, TheDistancesAndNumberAreRememberedAfter
     d.show();
     EXPECT_EQ(d.windowTitle(), QStringLiteral("Paste span %1 Perpendicular").arg(p.span->number()));
     EXPECT_EQ(d.sebNumberOf->text(), QStringLiteral("1"));
-    TypeAndLeave(d.ebOffsetDistance, QStringLiteral("2400"));
-    TypeAndLeave(d.sebNumberOf, QStringLiteral("3"));
+    TypePasteEntry(d.ebOffsetDistance, QStringLiteral("2400"));
+    TypePasteEntry(d.sebNumberOf, QStringLiteral("3"));
     VeskHeadlessMessages().clear();
-    TypeAndLeave(d.ebOriginDistance, QStringLiteral("inf"));
+    TypePasteEntry(d.ebOriginDistance, QStringLiteral("inf"));
     EXPECT_EQ(d.ebOriginDistance->text(), QStringLiteral("0"));
     EXPECT_EQ(VeskHeadlessMessages().count(), 1);
     SaveReviewShot(&d, "bracing_paste_perpendicular");
