@@ -33,6 +33,7 @@
 #include "VeskBracingImportDataEditor.h"
 #include "VeskBracingImportFromCADEditor.h"
 #include "VeskDrawingPlane.h"
+#include "VeskExceptions.h"
 #include "VeskBracingLibraryEditing.h"
 #include "VeskDraftMaterialListEditor.h"
 #include "WallEditorFixture.h"
@@ -439,4 +440,34 @@ TEST_F(LibraryLaunchersTest, EditImportDataMakesItsItemsOnTheFloorPlaneAsOneStep
   ASSERT_GT(plan->importData()->numberOfSpans(), 0);
   EXPECT_FALSE(Entry("ActionEditImportData")->isEnabled());
   EXPECT_TRUE(VeskHeadlessMessages().errors().isEmpty());
+}
+
+// The real fasteners dialog closed with OK (its OK writes the library
+// file), then a step after it raises: told, no step, the plan, the library
+// and its file as they were, and no hourglass, dimmer or dialog left.
+TEST_F(LibraryLaunchersTest, AStepRaisingAfterALibraryDialogsOKLeavesPlanLibraryAndFileAsTheyWere) {
+  const VeskBracingDialogLauncher fasteners = BracingDialogLauncher(VeskBracingDialogSet::Fasteners);
+  ASSERT_TRUE(fasteners);
+  VeskBracingDialogRegistration failing(VeskBracingDialogSet::Fasteners,
+                                        [fasteners](TFrameVeskCommonDraftInputEditor& e, int option) {
+                                          const bool ok = fasteners(e, option);
+                                          e.GetBracingModel()->GetWallData(1)->setDescription(QStringLiteral("after OK"));
+                                          if (ok) throw EVeskException(QStringLiteral("The plan could not be updated."));
+                                          return ok;
+                                        });
+  const State before = Now();
+  WhenDialogShown<TFormVeskBracingFastenerEditor>([](TFormVeskBracingFastenerEditor& d) {
+    d.btnAddGroup->click();
+    d.btnOK->click();
+  });
+  VeskHeadlessMessages().clear();
+  EXPECT_FALSE(Editor().RunDialog(VeskBracingDialogSet::Fasteners));
+  EXPECT_EQ(VeskHeadlessMessages().errors(), QStringList{"The plan could not be updated."});
+  EXPECT_EQ(VeskModuleUndoController().undoCount(), 0);
+  ExpectSame(Now(), before, "raised");
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+  EXPECT_FALSE(Editor().hasDimmer());
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+  for (QWidget* w : QApplication::topLevelWidgets())
+    EXPECT_FALSE(qobject_cast<QDialog*>(w) && w->isVisible()) << w->objectName().toStdString();
 }
