@@ -29,6 +29,8 @@
 #include "VeskBracingWallStudRules.h"
 #include "VeskCommonDraftInputEditor.h"
 #include "VeskBracingImportCommonData.h"
+#include "VeskBracingVoidDetailsEditor.h"
+#include "VeskBracingVoidEditor.h"
 #include "VeskBracingImportData.h"
 #include "VeskBracingImportDataEditor.h"
 #include "VeskBracingImportFromCADEditor.h"
@@ -131,17 +133,27 @@ TEST_F(LibraryLaunchersTest, ALibraryDialogsOKWithItsPlanStepsIsOneUndoForPlanLi
 }
 
 TEST_F(LibraryLaunchersTest, TheLibraryEditorsOKIsUndoneWithItsFileAndItsCancelRecordsNothing) {
+  // A new type of the first kind, its details taken as they come.
+  const auto addType = [](TFormVeskBaseEditor& d) {
+    auto& list = static_cast<TFormVeskBracingVoidEditor&>(d);
+    list.runDetails = [](TFormVeskBracingVoidDetailsEditor&) { return int(QDialog::Accepted); };
+    ASSERT_TRUE(list.btnAdd->isEnabled());
+    list.btnAdd->click();
+  };
   const struct {
     VeskBracingDialogSet dialog;
+    int option;
     const char* name;
     std::function<void(TFormVeskBaseEditor&)> change;
   } cases[] = {
-      {VeskBracingDialogSet::Fasteners, "fasteners",
+      {VeskBracingDialogSet::Fasteners, 0, "fasteners",
        [](TFormVeskBaseEditor& d) { static_cast<TFormVeskBracingFastenerEditor&>(d).btnAddGroup->click(); }},
-      {VeskBracingDialogSet::SpanMaterialData, "span materials",
+      {VeskBracingDialogSet::SpanMaterialData, 0, "span materials",
        [](TFormVeskBaseEditor& d) { static_cast<TFormVeskDraftMaterialListEditor&>(d).btnAdd->click(); }},
-      {VeskBracingDialogSet::FlooringMaterialData, "flooring materials",
+      {VeskBracingDialogSet::FlooringMaterialData, 0, "flooring materials",
        [](TFormVeskBaseEditor& d) { static_cast<TFormVeskDraftMaterialListEditor&>(d).btnAdd->click(); }},
+      {VeskBracingDialogSet::WallBracingsOpenings, 0, "bracing types", addType},
+      {VeskBracingDialogSet::WallBracingsOpenings, 1, "opening types", addType},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -151,14 +163,14 @@ TEST_F(LibraryLaunchersTest, TheLibraryEditorsOKIsUndoneWithItsFileAndItsCancelR
       c.change(d);
       d.reject();
     });
-    EXPECT_FALSE(Editor().RunDialog(c.dialog));
+    EXPECT_FALSE(Editor().RunDialog(c.dialog, c.option));
     EXPECT_EQ(VeskModuleUndoController().undoCount(), 0);
     ExpectSame(Now(), before, "cancelled");
     WhenDialogShown<TFormVeskBaseEditor>([&](TFormVeskBaseEditor& d) {
       c.change(d);
       d.btnOK->click();
     });
-    ASSERT_TRUE(Editor().RunDialog(c.dialog));
+    ASSERT_TRUE(Editor().RunDialog(c.dialog, c.option));
     ASSERT_EQ(VeskModuleUndoController().undoCount(), 1);
     const State after = Now();
     EXPECT_NE(after.file, before.file) << "OK wrote the new item";
