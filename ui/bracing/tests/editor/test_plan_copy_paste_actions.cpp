@@ -12,8 +12,10 @@
 #include "BracingPlanEditFixture.h"
 #include "PlanItemEnds.h"
 #include "PlanJobFixture.h"
+#include "VeskBracingCommonDataCollection.h"
 #include "VeskBracingFloorData.h"
 #include "VeskBracingModel.h"
+#include "VeskBracingWallBracing.h"
 #include "VeskBracingWallData.h"
 #include "VeskDraftBlocking.h"
 #include "VeskDraftNode.h"
@@ -290,6 +292,22 @@ TEST(PlanCopyPasteActionsTest, PropertyPastesGoToEveryOtherSelectedItemAsOneUndo
   w.dialogOK = true;
   EXPECT_TRUE(w.actions.Execute(A::PasteWallProperties));
   EXPECT_EQ(w.undo.undoCount(), 1);
+
+  // A wall's panels, the copied wall picked as well: pasted onto the other
+  // one only, the copied wall keeps its one panel.
+  CopyPlan b;
+  VeskBracingCommonWallBracingClass* type = b.plan->bracingLibrary()->CreateAndAddWallBracing();
+  b.plan->GetWallData(1)->CreateAndAddWallBracing()->setCommonVoid(type);
+  b.plan->FixUp();
+  b.wallData = PasteWallDataSet{pwdt_Bracing};
+  b.Copy(pik_Wall, 1, A::CopyWallProperties);
+  EXPECT_FALSE(b.plan->GetWallData(1)->selected());
+  EXPECT_FALSE(b.actions.View(A::PasteWallProperties).enabled) << "no target yet";
+  b.Pick(pik_Wall, 1);
+  b.Pick(pik_Wall, 2);
+  ASSERT_TRUE(b.actions.Execute(A::PasteWallProperties));
+  EXPECT_EQ(b.plan->GetWallData(1)->numberOfWallBracings(), 1);
+  EXPECT_EQ(b.plan->GetWallData(2)->numberOfWallBracings(), 1);
 }
 
 TEST(PlanCopyPasteActionsTest, CopiesLandAtTheTypedOffsetsOntoAnotherFloorAndOffThePlane) {
