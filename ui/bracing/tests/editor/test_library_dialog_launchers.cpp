@@ -11,11 +11,14 @@
 #include <cmath>
 
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "VeskBracingCommonDataCollection.h"
+#include "VeskBracingCommonVoid.h"
 #include "VeskBracingFastenerEditor.h"
 #include "VeskBracingFastenerLabelEditor.h"
 #include "VeskBracingVoidLabel.h"
@@ -482,4 +485,43 @@ TEST_F(LibraryLaunchersTest, AStepRaisingAfterALibraryDialogsOKLeavesPlanLibrary
   EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
   for (QWidget* w : QApplication::topLevelWidgets())
     EXPECT_FALSE(qobject_cast<QDialog*>(w) && w->isVisible()) << w->objectName().toStdString();
+}
+
+// "Wall openings..." of the import: an opening copied from another
+// office's library and OK are one step that Undo takes back with the
+// library file, Redo repeating both.
+TEST_F(LibraryLaunchersTest, AnImportOfAnotherLibrarysOpeningIsOneStepWithTheLibraryFile) {
+  QTemporaryDir source;
+  {
+    VeskBracingCommonDataCollectionClass other(nullptr);
+    other.CreateAndAddWallOpening()->setName(QStringLiteral("W9 other office"));
+    other.SetModified();
+    other.SaveToFile(QDir(source.path()).filePath(QString::fromLatin1(VeskBracingCommonDataCollectionClass::FileName)),
+                     nullptr);
+  }
+  auto has = [this] {
+    for (int i = 1; i <= plan->bracingLibrary()->numberOfWallOpenings(); ++i)
+      if (plan->bracingLibrary()->GetWallOpening(i)->name() == QLatin1String("W9 other office")) return true;
+    return false;
+  };
+  const State before = Now();
+  WhenDialogShown<TFormVeskBracingImportCommonData>([&source](TFormVeskBracingImportCommonData& d) {
+    d.chooseFolder = [&source] { return source.path(); };
+    d.btnOpenSource->click();
+    d.btnCopyAll->click();
+    d.btnOK->click();
+  });
+  QAction* entry = Entry("SubMenuItemImportWallOpenings");
+  ASSERT_TRUE(entry && entry->isEnabled());
+  entry->trigger();
+  ASSERT_EQ(VeskModuleUndoController().undoCount(), 1);
+  ASSERT_TRUE(has());
+  const State after = Now();
+  EXPECT_NE(after.file, before.file) << "OK wrote the library";
+  UndoRedo(true);
+  ExpectSame(Now(), before, "undone");
+  EXPECT_FALSE(has());
+  UndoRedo(false);
+  ExpectSame(Now(), after, "redone");
+  EXPECT_TRUE(has());
 }
