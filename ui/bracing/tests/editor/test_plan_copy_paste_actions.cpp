@@ -348,11 +348,15 @@ TEST(PlanCopyPasteActionsTest, CopiesLandAtTheTypedOffsetsOntoAnotherFloorAndOff
   CopyPlan s;
   s.Pick(pik_DraftSpan, 1);
   s.perpendicular = {0, 2400, 3};
+  const QString unstacked = s.Xml();
   ASSERT_TRUE(s.actions.Execute(A::CopyDraftSpanPerpendicular));
   ASSERT_EQ(s.plan->numberOfDraftSpans(), 4);
   ExpectEnds(s.plan->GetDraftSpan(3), {1000, 2400, 500}, {1000, 2400, -1500}, "first stacked copy");
   ExpectEnds(s.plan->GetDraftSpan(4), {1000, 4800, 500}, {1000, 4800, -1500}, "second stacked copy");
   EXPECT_FALSE(s.plan->GetDraftSpan(1)->process());
+  EXPECT_EQ(s.undo.undoCount(), 1);
+  s.Undo();
+  EXPECT_EQ(s.Xml(), unstacked) << "one Undo takes both copies back";
   CopyPlan two;
   two.Pick(pik_DraftSpan, 1);
   two.Pick(pik_DraftSpan, 2);
