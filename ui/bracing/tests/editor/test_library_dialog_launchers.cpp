@@ -19,6 +19,7 @@
 
 #include "VeskBracingCommonDataCollection.h"
 #include "VeskBracingCommonVoid.h"
+#include "VeskBracingFastener.h"
 #include "VeskBracingFastenerEditor.h"
 #include "VeskBracingFastenerLabelEditor.h"
 #include "VeskBracingVoidLabel.h"
@@ -524,4 +525,36 @@ TEST_F(LibraryLaunchersTest, AnImportOfAnotherLibrarysOpeningIsOneStepWithTheLib
   UndoRedo(false);
   ExpectSame(Now(), after, "redone");
   EXPECT_TRUE(has());
+}
+
+// "Edit Fasteners Labels...": a label typed for a fastener a panel uses and
+// OK are one step that Undo takes back with the library file.
+TEST_F(LibraryLaunchersTest, AFastenerLabelsOKIsOneStepWithTheLibraryFile) {
+  VeskBracingFastenerGroupClass* group = plan->bracingLibrary()->CreateAndAddFastenerGroup();
+  VeskBracingFastenerClass* fastener = group->CreateAndAddFastener();
+  fastener->setFastenerLabel(QStringLiteral("T1"));
+  VeskBracingWallBracingClass* panel = walls[0]->CreateAndAddWallBracing();
+  panel->setCommonVoid(PanelType());
+  panel->SetInitialData();
+  panel->setFastenerGroup(group);
+  panel->setFastener(fastener);
+  plan->bracingLibrary()->SetModified();
+  plan->SaveCommonDataCollection(Settings()->dataBaseSystemPath(), nullptr);
+  const State before = Now();
+  bool listed = false;
+  WhenDialogShown<TFormVeskBracingFastenerLabelEditor>([&listed](TFormVeskBracingFastenerLabelEditor& d) {
+    listed = d.StringGrid->DataRowCount() == 1;
+    if (listed) wall_editor_test::TypeInCell(d.StringGrid, 0, TFormVeskBracingFastenerLabelEditor::columnLabel,
+                                             QStringLiteral("Z9"));
+    d.btnOK->click();
+  });
+  ASSERT_TRUE(Editor().RunDialog(VeskBracingDialogSet::FastenersLabels));
+  ASSERT_TRUE(listed);
+  ASSERT_EQ(VeskModuleUndoController().undoCount(), 1);
+  const State after = Now();
+  EXPECT_NE(after.file, before.file) << "OK wrote the label";
+  UndoRedo(true);
+  ExpectSame(Now(), before, "undone");
+  UndoRedo(false);
+  ExpectSame(Now(), after, "redone");
 }
