@@ -64,7 +64,15 @@ void VeskBracingLibraryCommand::WriteLibrary(IVeskJobModel* model) {
                        .arg(QDir::toNativeSeparators(file), reason));
 }
 
-void VeskBracingLibraryCommand::RestoreLibraryBefore(IVeskJobModel* model) { PutLibrary(model, p_LibraryBefore); }
+void VeskBracingLibraryCommand::RestoreLibraryBefore(IVeskJobModel* model) {
+  VeskMemoryStream now;
+  TakeLibrary(model, now);
+  if (now.data() == p_LibraryBefore.data()) return;
+  PutLibrary(model, p_LibraryBefore);
+  // A dialog's OK may have written its library before the edit raised:
+  // the file follows memory back.
+  WriteLibrary(model);
+}
 
 void VeskBracingLibraryCommand::PutBack(IVeskJobModel* model, VeskMemoryStream& library, bool redo) {
   const bool changed = libraryChanged();

@@ -22,7 +22,7 @@ class VeskBracingLibraryCommand : public VeskBracingEditObjectCommand {
 
   bool libraryChanged() const { return p_HasRedo && p_LibraryBefore.data() != p_LibraryAfter.data(); }
   // The library as it was before the edit, without the plan (an edit that
-  // raised goes back to it).
+  // raised goes back to it), and its file when the library had changed.
   void RestoreLibraryBefore(IVeskJobModel* model);
 
  private:

@@ -1,7 +1,7 @@
 // A library dialog's OK recorded with the plan as one step: Undo and Redo
 // give the library back in memory and in its file, byte for byte, with the
 // plan; a library that did not change is not written; an edit that raises
-// leaves library and plan as they were; a file that cannot be written is
+// leaves library, its file and plan as they were; a file that cannot be written is
 // told and the library stays to be saved.
 #include <gtest/gtest.h>
 
@@ -145,6 +145,22 @@ TEST(LibraryCommand, AnEditThatRaisesLeavesLibraryAndPlanAndNoCommand) {
   EXPECT_EQ(f.LibraryBytes(), library0);
   EXPECT_EQ(f.PlanBytes(), plan0);
   EXPECT_EQ(f.plan->GetWallData(1)->wallDefinition(), f.plan->bracingLibrary()->GetWallDefinition(1));
+}
+
+TEST(LibraryCommand, AnEditThatRaisesAfterItsDialogWroteTheLibraryPutsTheFileBackToo) {
+  LibraryJob f;
+  const QByteArray plan0 = f.PlanBytes(), library0 = f.LibraryBytes(), file0 = FileBytes(f.File());
+  ASSERT_FALSE(file0.isEmpty());
+  EXPECT_THROW(f.Edit([&](VeskBracingModelClass& p) -> bool {
+    f.RenameAndDescribe(p);
+    throw std::runtime_error("the step after OK failed");
+  }),
+               std::runtime_error);
+  ASSERT_NE(f.plan->bracingLibrary()->GetWallDefinition(1)->name(), QStringLiteral("Brick veneer"));
+  EXPECT_EQ(FileBytes(f.File()), file0) << "the file holds what memory holds";
+  EXPECT_EQ(f.LibraryBytes(), library0);
+  EXPECT_EQ(f.PlanBytes(), plan0);
+  EXPECT_EQ(f.undo.undoCount(), 0);
 }
 
 TEST(LibraryCommand, AFileThatCannotBeWrittenIsToldAndTheLibraryStaysToBeSaved) {

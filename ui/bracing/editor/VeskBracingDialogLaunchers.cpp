@@ -7,6 +7,9 @@
 #include "VeskBracingFastenerEditor.h"
 #include "VeskBracingFastenerLabelEditor.h"
 #include "VeskBracingImportCommonData.h"
+#include "VeskBracingImportData.h"
+#include "VeskBracingImportDataEditor.h"
+#include "VeskBracingImportFromCADEditor.h"
 #include "VeskBracingModel.h"
 #include "VeskBracingModelSystemDataEditor.h"
 #include "VeskBracingVoidEditor.h"
@@ -16,7 +19,11 @@
 #include "VeskBracingWallDefinitionEditor.h"
 #include "VeskCommonDraftInputEditor.h"
 #include "VeskDraftMaterialListEditor.h"
+#include "VeskDrawingPlane.h"
 #include "VeskLibraryLaunchers.h"
+#include "VeskPaintBoxView.h"
+#include "VeskStream.h"
+#include "VeskSystemData.h"
 
 namespace {
 std::array<VeskBracingDialogLauncher, VeskBracingDialogCount>& Launchers() {
@@ -86,6 +93,24 @@ void RegenerateWalls(VeskBracingModelClass& plan) {
     plan.GetWallData(i)->RecalculateAllJunctions();
   }
 }
+
+// The import buffer as its bytes, to tell whether a dialog changed it.
+QByteArray ImportBufferBytes(const VeskBracingModelClass* plan) {
+  if (!plan || !plan->importData()) return {};
+  VeskMemoryStream stream;
+  plan->importData()->SaveIt(stream);
+  return stream.data();
+}
+
+// The progress the module window shows while the import makes its items,
+// freed however they end.
+struct ImportProgress {
+  explicit ImportProgress(TFrameVeskCommonDraftInputEditor& editor) : editor(editor) { editor.DoCreateProgress(); }
+  ~ImportProgress() { editor.DoFreeProgress(); }
+  ImportProgress(const ImportProgress&) = delete;
+  ImportProgress& operator=(const ImportProgress&) = delete;
+  TFrameVeskCommonDraftInputEditor& editor;
+};
 
 }  // namespace
 
@@ -162,5 +187,33 @@ void RegisterBracingLibraryDialogs() {
           e.FillWallDefinitions();
         },
         [&e] { e.RedrawPlan(); });
+  });
+  RegisterBracingDialog(VeskBracingDialogSet::ImportFromCAD, [](Editor& e, int) {
+    // The buffer is part of the plan's snapshots: a changed one is a step,
+    // so that a later Undo does not silently take the import back. OK with
+    // nothing picked leaves it and records nothing.
+    const QByteArray before = ImportBufferBytes(e.GetBracingModel());
+    const bool ok = RunLibraryDialog<TFormVeskBracingImportFromCADEditor>(
+        e,
+        [&e](TFormVeskBracingImportFromCADEditor& d) {
+          d.setBracingModel(e.GetBracingModel());
+          if (e.settings()) d.setFileName(e.settings()->lastCADFile());
+        },
+        {}, {});
+    return ok && ImportBufferBytes(e.GetBracingModel()) != before;
+  });
+  RegisterBracingDialog(VeskBracingDialogSet::ImportData, [](Editor& e, int) {
+    return RunLibraryDialog<TFormVeskBracingImportDataEditor>(
+        e, [&e](TFormVeskBracingImportDataEditor& d) { d.setBracingModel(e.GetBracingModel()); },
+        [&e](VeskBracingModelClass& p) {
+          VeskDrawingPlaneClass* plane = e.GetCurrentDrawingPlane();
+          if (!plane) return;
+          {
+            ImportProgress progress(e);
+            p.UpdateFloorFromImportData(*plane, e.settings(), nullptr);
+          }
+          p.SetPaintBoxOnPlane(e.pbMain->box(), plane);
+        },
+        {});
   });
 }

@@ -65,8 +65,9 @@ class VeskBracingDialogRegistration {
 // The library and label dialogs of the Set menu: the fasteners, the
 // fastener labels, the panel and opening labels and their selection
 // ranges, the panel and opening types, the span and flooring materials,
-// the wall definitions, the import from another library and the bracing
-// model's options. Each runs
+// the wall definitions, the import from another library, the bracing
+// model's options, the lines from a CAD drawing and the import data editor
+// that makes plan items of them on the current plane. Each runs
 // its after-OK steps inside the editor's one command and its always-steps
 // however it closes.
 void RegisterBracingLibraryDialogs();

@@ -3,13 +3,23 @@
 // back and repeat, the library's file with the plan; the label dialogs'
 // OK relabels the walls within that step; the fastener labels' Cancel
 // still recalculates the current floor; the wall definitions' OK refills
-// the editor's box.
+// the editor's box; lines from a CAD drawing and the items the import data
+// editor makes of them are one step each, their Cancel none.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cmath>
+
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
 
+#include "VeskBracingCommonDataCollection.h"
+#include "VeskBracingCommonVoid.h"
+#include "VeskBracingFastener.h"
 #include "VeskBracingFastenerEditor.h"
 #include "VeskBracingFastenerLabelEditor.h"
 #include "VeskBracingVoidLabel.h"
@@ -23,6 +33,13 @@
 #include "VeskBracingWallStudRules.h"
 #include "VeskCommonDraftInputEditor.h"
 #include "VeskBracingImportCommonData.h"
+#include "VeskBracingVoidDetailsEditor.h"
+#include "VeskBracingVoidEditor.h"
+#include "VeskBracingImportData.h"
+#include "VeskBracingImportDataEditor.h"
+#include "VeskBracingImportFromCADEditor.h"
+#include "VeskDrawingPlane.h"
+#include "VeskExceptions.h"
 #include "VeskBracingLibraryEditing.h"
 #include "VeskDraftMaterialListEditor.h"
 #include "WallEditorFixture.h"
@@ -58,7 +75,8 @@ class LibraryLaunchersTest : public wall_editor_test::WallsOf<bracing_window_tes
       VeskBracingDialogSet::WallOpeningLabels, VeskBracingDialogSet::WallBracingsOpenings,
       VeskBracingDialogSet::WallDefinitions,   VeskBracingDialogSet::SpanMaterialData,
       VeskBracingDialogSet::FlooringMaterialData, VeskBracingDialogSet::ModelSystemData,
-      VeskBracingDialogSet::ImportCommonData};
+      VeskBracingDialogSet::ImportCommonData,  VeskBracingDialogSet::ImportFromCAD,
+      VeskBracingDialogSet::ImportData};
   std::vector<VeskBracingDialogLauncher> p_Before;
   QString LibraryFile() { return Settings()->dataBaseSystemPath() + plan->GetCommonDataFileName(); }
   // What Undo must give back: the plan's and the library's XML, the file.
@@ -76,6 +94,17 @@ class LibraryLaunchersTest : public wall_editor_test::WallsOf<bracing_window_tes
     EXPECT_TRUE(now.library == want.library)
         << when << ": " << wall_editor_test::FirstDifference(want.library, now.library);
     EXPECT_TRUE(now.file == want.file) << when << ": the library file";
+  }
+  // The import buffer as the plan's snapshots hold it (the XML has none).
+  QByteArray Buffer() {
+    VeskMemoryStream stream;
+    plan->importData()->SaveIt(stream);
+    return stream.data();
+  }
+  QAction* Entry(const char* name) {
+    QAction* a = Window().PlanAction(QLatin1String(name));
+    Window().UpdatePlanMenuItems();
+    return a;
   }
   void UndoRedo(bool undo) {
     undo ? Window().ActionUnDo->trigger() : Window().ActionReDo->trigger();
@@ -108,17 +137,27 @@ TEST_F(LibraryLaunchersTest, ALibraryDialogsOKWithItsPlanStepsIsOneUndoForPlanLi
 }
 
 TEST_F(LibraryLaunchersTest, TheLibraryEditorsOKIsUndoneWithItsFileAndItsCancelRecordsNothing) {
+  // A new type of the first kind, its details taken as they come.
+  const auto addType = [](TFormVeskBaseEditor& d) {
+    auto& list = static_cast<TFormVeskBracingVoidEditor&>(d);
+    list.runDetails = [](TFormVeskBracingVoidDetailsEditor&) { return int(QDialog::Accepted); };
+    ASSERT_TRUE(list.btnAdd->isEnabled());
+    list.btnAdd->click();
+  };
   const struct {
     VeskBracingDialogSet dialog;
+    int option;
     const char* name;
     std::function<void(TFormVeskBaseEditor&)> change;
   } cases[] = {
-      {VeskBracingDialogSet::Fasteners, "fasteners",
+      {VeskBracingDialogSet::Fasteners, 0, "fasteners",
        [](TFormVeskBaseEditor& d) { static_cast<TFormVeskBracingFastenerEditor&>(d).btnAddGroup->click(); }},
-      {VeskBracingDialogSet::SpanMaterialData, "span materials",
+      {VeskBracingDialogSet::SpanMaterialData, 0, "span materials",
        [](TFormVeskBaseEditor& d) { static_cast<TFormVeskDraftMaterialListEditor&>(d).btnAdd->click(); }},
-      {VeskBracingDialogSet::FlooringMaterialData, "flooring materials",
+      {VeskBracingDialogSet::FlooringMaterialData, 0, "flooring materials",
        [](TFormVeskBaseEditor& d) { static_cast<TFormVeskDraftMaterialListEditor&>(d).btnAdd->click(); }},
+      {VeskBracingDialogSet::WallBracingsOpenings, 0, "bracing types", addType},
+      {VeskBracingDialogSet::WallBracingsOpenings, 1, "opening types", addType},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -128,14 +167,14 @@ TEST_F(LibraryLaunchersTest, TheLibraryEditorsOKIsUndoneWithItsFileAndItsCancelR
       c.change(d);
       d.reject();
     });
-    EXPECT_FALSE(Editor().RunDialog(c.dialog));
+    EXPECT_FALSE(Editor().RunDialog(c.dialog, c.option));
     EXPECT_EQ(VeskModuleUndoController().undoCount(), 0);
     ExpectSame(Now(), before, "cancelled");
     WhenDialogShown<TFormVeskBaseEditor>([&](TFormVeskBaseEditor& d) {
       c.change(d);
       d.btnOK->click();
     });
-    ASSERT_TRUE(Editor().RunDialog(c.dialog));
+    ASSERT_TRUE(Editor().RunDialog(c.dialog, c.option));
     ASSERT_EQ(VeskModuleUndoController().undoCount(), 1);
     const State after = Now();
     EXPECT_NE(after.file, before.file) << "OK wrote the new item";
@@ -272,4 +311,250 @@ TEST_F(LibraryLaunchersTest, EachImportEntryOpensTheImportOfItsKindAndTheDesignT
     EXPECT_GT(designTime.count(), before);
   }
   EXPECT_EQ(VeskModuleUndoController().undoCount(), 0);
+}
+
+namespace {
+
+// A drawing in millimetres: a line (0, 0)-(3000, 0) and a line
+// (3000, 0)-(3000, 2000).
+QString WriteTwoLines(const QTemporaryDir& dir) {
+  QString t = QStringLiteral("0\nSECTION\n2\nENTITIES\n");
+  for (const auto& [x1, y1, x2, y2] : {std::array<int, 4>{0, 0, 3000, 0}, std::array<int, 4>{3000, 0, 3000, 2000}})
+    t += QStringLiteral("0\nLINE\n8\n0\n10\n%1\n20\n%2\n30\n0\n11\n%3\n21\n%4\n31\n0\n").arg(x1).arg(y1).arg(x2).arg(y2);
+  t += QStringLiteral("0\nENDSEC\n0\nEOF\n");
+  const QString path = dir.filePath(QStringLiteral("ground.dxf"));
+  QFile f(path);
+  EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write(t.toLatin1());
+  return path;
+}
+
+void PickBothLines(TFormVeskBracingImportFromCADEditor& d) {
+  d.ClickAt(d.view().ToScreen(QPointF(1500, 0)), false);
+  d.ClickAt(d.view().ToScreen(QPointF(3000, 1000)), true);
+}
+
+}  // namespace
+
+TEST_F(LibraryLaunchersTest, ImportFromCADOpensOnTheLastFileItsCancelRecordsNothingAndItsOKIsOneStep) {
+  QTemporaryDir dir;
+  const QString drawing = WriteTwoLines(dir);
+  Settings()->setLastCADFile(drawing);
+  QAction* import = Entry("MenuItemImportFromCAD");
+  ASSERT_TRUE(import);
+  ASSERT_TRUE(import->isEnabled());
+  QAction* place = Entry("ActionEditImportData");
+  ASSERT_TRUE(place);
+  EXPECT_FALSE(place->isEnabled()) << "nothing to place yet";
+  const State before = Now();
+  const QByteArray empty = Buffer();
+  // Picked, then cancelled.
+  QString opened;
+  size_t picked = 0;
+  WhenDialogShown<TFormVeskBracingImportFromCADEditor>([&](TFormVeskBracingImportFromCADEditor& d) {
+    opened = d.fileName();
+    PickBothLines(d);
+    picked = d.picked().size();
+    d.reject();
+  });
+  import->trigger();
+  EXPECT_EQ(opened, drawing) << "opens on the last CAD file";
+  EXPECT_EQ(picked, 2u);
+  EXPECT_EQ(VeskModuleUndoController().undoCount(), 0);
+  ExpectSame(Now(), before, "cancelled");
+  EXPECT_EQ(Buffer(), empty);
+  // OK with nothing picked keeps the buffer: no step.
+  WhenDialogShown<TFormVeskBracingImportFromCADEditor>([](TFormVeskBracingImportFromCADEditor& d) { d.btnOK->click(); });
+  import->trigger();
+  EXPECT_EQ(VeskModuleUndoController().undoCount(), 0);
+  EXPECT_EQ(Buffer(), empty);
+  // Both lines: one step; the placing entry opens up on the floor plane.
+  WhenDialogShown<TFormVeskBracingImportFromCADEditor>([](TFormVeskBracingImportFromCADEditor& d) {
+    PickBothLines(d);
+    d.btnOK->click();
+  });
+  import->trigger();
+  ASSERT_EQ(VeskModuleUndoController().undoCount(), 1);
+  ASSERT_EQ(plan->importData()->numberOfSpans(), 2);
+  const QByteArray imported = Buffer();
+  EXPECT_TRUE(Entry("ActionEditImportData")->isEnabled());
+  UndoRedo(true);
+  EXPECT_EQ(Buffer(), empty);
+  ExpectSame(Now(), before, "undone");
+  UndoRedo(false);
+  EXPECT_EQ(Buffer(), imported);
+  EXPECT_TRUE(VeskHeadlessMessages().errors().isEmpty());
+}
+
+TEST_F(LibraryLaunchersTest, EditImportDataMakesItsItemsOnTheFloorPlaneAsOneStepAndIsOffOtherPlanes) {
+  plan->UpdateImportData({QStringLiteral("0 0 3000 0"), QStringLiteral("3000 0 3000 2000")});
+  plan->importData()->setElementType(det_ConstructionSpan);
+  Editor().RefreshControls();
+  QAction* place = Entry("ActionEditImportData");
+  ASSERT_TRUE(place);
+  ASSERT_TRUE(place->isEnabled());
+  const State before = Now();
+  const QByteArray buffer = Buffer();
+  const int lines = plan->numberOfConstructionSpans();
+  // The point at (0, 0) onto (1000, 500): the whole buffer moves with it.
+  auto translate = [](TFormVeskBracingImportDataEditor& d) {
+    d.NodeClicked(1);
+    EXPECT_EQ(d.ebCurrentX->text(), QStringLiteral("0"));
+    EXPECT_TRUE(d.btnTranslate->isEnabled());
+    d.ebNewX->setText(QStringLiteral("1000"));
+    d.ebNewY->setText(QStringLiteral("500"));
+    d.btnTranslate->click();
+  };
+  WhenDialogShown<TFormVeskBracingImportDataEditor>([&](TFormVeskBracingImportDataEditor& d) {
+    translate(d);
+    d.reject();
+  });
+  place->trigger();
+  EXPECT_EQ(VeskModuleUndoController().undoCount(), 0);
+  ExpectSame(Now(), before, "cancelled");
+  EXPECT_EQ(Buffer(), buffer) << "Cancel puts the translation back";
+  WhenDialogShown<TFormVeskBracingImportDataEditor>([&](TFormVeskBracingImportDataEditor& d) {
+    translate(d);
+    d.btnOK->click();
+  });
+  place->trigger();
+  ASSERT_EQ(VeskModuleUndoController().undoCount(), 1) << "the items and the moved buffer, one step";
+  ASSERT_EQ(plan->numberOfConstructionSpans(), lines + 2);
+  // On the floor plane at level 0, where the translated lines lie.
+  const VeskDrawingPlaneClass* floor = Editor().GetCurrentDrawingPlane();
+  ASSERT_TRUE(floor);
+  double lengths = 0;
+  for (int i = lines + 1; i <= lines + 2; ++i) {
+    const TPoint3D a = plan->GetConstructionSpan(i)->INode()->point(), b = plan->GetConstructionSpan(i)->JNode()->point();
+    EXPECT_NEAR(a.Y, 0, 1e-6);
+    EXPECT_NEAR(b.Y, 0, 1e-6);
+    lengths += std::hypot(b.X - a.X, b.Z - a.Z);
+  }
+  EXPECT_NEAR(lengths, 5000, 1e-6);
+  const TPoint3D first = plan->GetConstructionSpan(lines + 1)->INode()->point();
+  EXPECT_NEAR(first.X, 1000, 1e-6);
+  const State after = Now();
+  UndoRedo(true);
+  ExpectSame(Now(), before, "undone");
+  EXPECT_EQ(Buffer(), buffer);
+  UndoRedo(false);
+  ExpectSame(Now(), after, "redone");
+  // Off a floor plane the entry is disabled, the buffer full as it is.
+  plan->CreateAndAddDrawingPlane(dpt_XYPlane)->setName(QStringLiteral("Front"));
+  TFrameVeskCommonDraftInputEditor& e = Editor();
+  e.RefreshControls();
+  e.pcInput->setCurrentWidget(e.StringGridPlanes->parentWidget());
+  QCoreApplication::processEvents();
+  int row = -1;
+  for (int r = 0; r < e.StringGridPlanes->rowCount(); ++r)
+    if (auto* pl = dynamic_cast<VeskDrawingPlaneClass*>(e.RowObject(e.StringGridPlanes, r)); pl && pl->planType() == dpt_XYPlane)
+      row = r;
+  ASSERT_GE(row, 0);
+  QTest::mouseClick(e.StringGridPlanes->viewport(), Qt::LeftButton, Qt::NoModifier,
+                    e.StringGridPlanes->visualItemRect(e.StringGridPlanes->item(row, 1)).center());
+  ASSERT_EQ(e.GetCurrentDrawingPlane()->planType(), dpt_XYPlane);
+  ASSERT_GT(plan->importData()->numberOfSpans(), 0);
+  EXPECT_FALSE(Entry("ActionEditImportData")->isEnabled());
+  EXPECT_TRUE(VeskHeadlessMessages().errors().isEmpty());
+}
+
+// The real fasteners dialog closed with OK (its OK writes the library
+// file), then a step after it raises: told, no step, the plan, the library
+// and its file as they were, and no hourglass, dimmer or dialog left.
+TEST_F(LibraryLaunchersTest, AStepRaisingAfterALibraryDialogsOKLeavesPlanLibraryAndFileAsTheyWere) {
+  const VeskBracingDialogLauncher fasteners = BracingDialogLauncher(VeskBracingDialogSet::Fasteners);
+  ASSERT_TRUE(fasteners);
+  VeskBracingDialogRegistration failing(VeskBracingDialogSet::Fasteners,
+                                        [fasteners](TFrameVeskCommonDraftInputEditor& e, int option) {
+                                          const bool ok = fasteners(e, option);
+                                          e.GetBracingModel()->GetWallData(1)->setDescription(QStringLiteral("after OK"));
+                                          if (ok) throw EVeskException(QStringLiteral("The plan could not be updated."));
+                                          return ok;
+                                        });
+  const State before = Now();
+  WhenDialogShown<TFormVeskBracingFastenerEditor>([](TFormVeskBracingFastenerEditor& d) {
+    d.btnAddGroup->click();
+    d.btnOK->click();
+  });
+  VeskHeadlessMessages().clear();
+  EXPECT_FALSE(Editor().RunDialog(VeskBracingDialogSet::Fasteners));
+  EXPECT_EQ(VeskHeadlessMessages().errors(), QStringList{"The plan could not be updated."});
+  EXPECT_EQ(VeskModuleUndoController().undoCount(), 0);
+  ExpectSame(Now(), before, "raised");
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+  EXPECT_FALSE(Editor().hasDimmer());
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+  for (QWidget* w : QApplication::topLevelWidgets())
+    EXPECT_FALSE(qobject_cast<QDialog*>(w) && w->isVisible()) << w->objectName().toStdString();
+}
+
+// "Wall openings..." of the import: an opening copied from another
+// office's library and OK are one step that Undo takes back with the
+// library file, Redo repeating both.
+TEST_F(LibraryLaunchersTest, AnImportOfAnotherLibrarysOpeningIsOneStepWithTheLibraryFile) {
+  QTemporaryDir source;
+  {
+    VeskBracingCommonDataCollectionClass other(nullptr);
+    other.CreateAndAddWallOpening()->setName(QStringLiteral("W9 other office"));
+    other.SetModified();
+    other.SaveToFile(QDir(source.path()).filePath(QString::fromLatin1(VeskBracingCommonDataCollectionClass::FileName)),
+                     nullptr);
+  }
+  auto has = [this] {
+    for (int i = 1; i <= plan->bracingLibrary()->numberOfWallOpenings(); ++i)
+      if (plan->bracingLibrary()->GetWallOpening(i)->name() == QLatin1String("W9 other office")) return true;
+    return false;
+  };
+  const State before = Now();
+  WhenDialogShown<TFormVeskBracingImportCommonData>([&source](TFormVeskBracingImportCommonData& d) {
+    d.chooseFolder = [&source] { return source.path(); };
+    d.btnOpenSource->click();
+    d.btnCopyAll->click();
+    d.btnOK->click();
+  });
+  QAction* entry = Entry("SubMenuItemImportWallOpenings");
+  ASSERT_TRUE(entry && entry->isEnabled());
+  entry->trigger();
+  ASSERT_EQ(VeskModuleUndoController().undoCount(), 1);
+  ASSERT_TRUE(has());
+  const State after = Now();
+  EXPECT_NE(after.file, before.file) << "OK wrote the library";
+  UndoRedo(true);
+  ExpectSame(Now(), before, "undone");
+  EXPECT_FALSE(has());
+  UndoRedo(false);
+  ExpectSame(Now(), after, "redone");
+  EXPECT_TRUE(has());
+}
+
+// "Edit Fasteners Labels...": a label typed for a fastener a panel uses and
+// OK are one step that Undo takes back with the library file.
+TEST_F(LibraryLaunchersTest, AFastenerLabelsOKIsOneStepWithTheLibraryFile) {
+  VeskBracingFastenerGroupClass* group = plan->bracingLibrary()->CreateAndAddFastenerGroup();
+  VeskBracingFastenerClass* fastener = group->CreateAndAddFastener();
+  fastener->setFastenerLabel(QStringLiteral("T1"));
+  VeskBracingWallBracingClass* panel = walls[0]->CreateAndAddWallBracing();
+  panel->setCommonVoid(PanelType());
+  panel->SetInitialData();
+  panel->setFastenerGroup(group);
+  panel->setFastener(fastener);
+  plan->bracingLibrary()->SetModified();
+  plan->SaveCommonDataCollection(Settings()->dataBaseSystemPath(), nullptr);
+  const State before = Now();
+  bool listed = false;
+  WhenDialogShown<TFormVeskBracingFastenerLabelEditor>([&listed](TFormVeskBracingFastenerLabelEditor& d) {
+    listed = d.StringGrid->DataRowCount() == 1;
+    if (listed) wall_editor_test::TypeInCell(d.StringGrid, 0, TFormVeskBracingFastenerLabelEditor::columnLabel,
+                                             QStringLiteral("Z9"));
+    d.btnOK->click();
+  });
+  ASSERT_TRUE(Editor().RunDialog(VeskBracingDialogSet::FastenersLabels));
+  ASSERT_TRUE(listed);
+  ASSERT_EQ(VeskModuleUndoController().undoCount(), 1);
+  const State after = Now();
+  EXPECT_NE(after.file, before.file) << "OK wrote the label";
+  UndoRedo(true);
+  ExpectSame(Now(), before, "undone");
+  UndoRedo(false);
+  ExpectSame(Now(), after, "redone");
 }

@@ -12,8 +12,10 @@
 #include "BracingPlanEditFixture.h"
 #include "PlanItemEnds.h"
 #include "PlanJobFixture.h"
+#include "VeskBracingCommonDataCollection.h"
 #include "VeskBracingFloorData.h"
 #include "VeskBracingModel.h"
+#include "VeskBracingWallBracing.h"
 #include "VeskBracingWallData.h"
 #include "VeskDraftBlocking.h"
 #include "VeskDraftNode.h"
@@ -290,6 +292,22 @@ TEST(PlanCopyPasteActionsTest, PropertyPastesGoToEveryOtherSelectedItemAsOneUndo
   w.dialogOK = true;
   EXPECT_TRUE(w.actions.Execute(A::PasteWallProperties));
   EXPECT_EQ(w.undo.undoCount(), 1);
+
+  // A wall's panels, the copied wall picked as well: pasted onto the other
+  // one only, the copied wall keeps its one panel.
+  CopyPlan b;
+  VeskBracingCommonWallBracingClass* type = b.plan->bracingLibrary()->CreateAndAddWallBracing();
+  b.plan->GetWallData(1)->CreateAndAddWallBracing()->setCommonVoid(type);
+  b.plan->FixUp();
+  b.wallData = PasteWallDataSet{pwdt_Bracing};
+  b.Copy(pik_Wall, 1, A::CopyWallProperties);
+  EXPECT_FALSE(b.plan->GetWallData(1)->selected());
+  EXPECT_FALSE(b.actions.View(A::PasteWallProperties).enabled) << "no target yet";
+  b.Pick(pik_Wall, 1);
+  b.Pick(pik_Wall, 2);
+  ASSERT_TRUE(b.actions.Execute(A::PasteWallProperties));
+  EXPECT_EQ(b.plan->GetWallData(1)->numberOfWallBracings(), 1);
+  EXPECT_EQ(b.plan->GetWallData(2)->numberOfWallBracings(), 1);
 }
 
 TEST(PlanCopyPasteActionsTest, CopiesLandAtTheTypedOffsetsOntoAnotherFloorAndOffThePlane) {
@@ -330,11 +348,15 @@ TEST(PlanCopyPasteActionsTest, CopiesLandAtTheTypedOffsetsOntoAnotherFloorAndOff
   CopyPlan s;
   s.Pick(pik_DraftSpan, 1);
   s.perpendicular = {0, 2400, 3};
+  const QString unstacked = s.Xml();
   ASSERT_TRUE(s.actions.Execute(A::CopyDraftSpanPerpendicular));
   ASSERT_EQ(s.plan->numberOfDraftSpans(), 4);
   ExpectEnds(s.plan->GetDraftSpan(3), {1000, 2400, 500}, {1000, 2400, -1500}, "first stacked copy");
   ExpectEnds(s.plan->GetDraftSpan(4), {1000, 4800, 500}, {1000, 4800, -1500}, "second stacked copy");
   EXPECT_FALSE(s.plan->GetDraftSpan(1)->process());
+  EXPECT_EQ(s.undo.undoCount(), 1);
+  s.Undo();
+  EXPECT_EQ(s.Xml(), unstacked) << "one Undo takes both copies back";
   CopyPlan two;
   two.Pick(pik_DraftSpan, 1);
   two.Pick(pik_DraftSpan, 2);

@@ -38,6 +38,7 @@
 #include "VeskDrawingToolbars.h"
 #include "VeskPaintBoxView.h"
 #include "VeskScaleSettingsFrame.h"
+#include "VeskXMLWriter.h"
 #include "WidgetTestApp.h"
 
 namespace {
@@ -1062,12 +1063,24 @@ TEST_F(PlanEditorViewsTest, AddingAFloorInItsEditorGivesItsFloorPlaneAsOneUndo) 
   auto* add = e.findChild<QPushButton*>(QStringLiteral("tsFloorsAdd"));
   ASSERT_TRUE(add);
   ASSERT_TRUE(add->isEnabled());
+  // The floors, the planes and all else of the plan as it saves.
+  auto xml = [this] {
+    auto* m = static_cast<VeskBracingModelClass*>(road->model()->bracingModel());
+    m->UpdateWallOutlines();  // as the redraw after an undo does
+    VeskXMLWriter writer;
+    writer.StartDocument();
+    m->SaveToXML(writer);
+    writer.EndDocument();
+    return writer.text();
+  };
+  const QString before = xml();
   bool shown = false;
   CloseNextDialog<TFormVeskBracingFloorDataEditor>(false, shown);
   add->click();
   EXPECT_TRUE(shown);
   EXPECT_EQ(static_cast<VeskBracingModelClass*>(road->model()->bracingModel())->numberOfFloorData(), 1);
   EXPECT_EQ(VeskModuleUndoController().undoCount(), 0);
+  EXPECT_TRUE(xml() == before) << "Cancel after Add";
 
   shown = false;
   QTimer::singleShot(50, [&] {
@@ -1087,6 +1100,7 @@ TEST_F(PlanEditorViewsTest, AddingAFloorInItsEditorGivesItsFloorPlaneAsOneUndo) 
   EXPECT_EQ(e.GetCurrentDrawingPlane(), now->FindDrawingPlaneOnHeight(dpt_FloorPlane, 2700));
   Window().ActionUnDo->trigger();
   EXPECT_EQ(static_cast<VeskBracingModelClass*>(road->model()->bracingModel())->numberOfFloorData(), 1);
+  EXPECT_TRUE(xml() == before) << "OK and one Undo";
 }
 
 }  // namespace

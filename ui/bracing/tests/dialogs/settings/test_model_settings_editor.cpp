@@ -181,3 +181,28 @@ TEST_F(ModelSettingsTest, ALoadedTemplateShowsInTheGridAndCancelPutsTheSettingsB
   EXPECT_TRUE(SettingsBytes() == before) << "the loaded template and the typed text are gone";
   EXPECT_NE(defaults()->FindStudDefaultData(wst_Lintel)->description(), QStringLiteral("Lintel from template"));
 }
+
+// A template of fewer components than the model's (one of an older
+// library): saving into it gives the components it holds the model's
+// texts and materials and adds none.
+TEST_F(ModelSettingsTest, SavingIntoATemplateOfFewerComponentsCopiesOnlyThoseItHolds) {
+  VeskBracingStudDefaultDataCollectionTemplateClass* t = library()->CreateAndAddStudDefaultDataTemplate();
+  t->CreateAndAddStudDefaultData(wst_Lintel)->setDescription(QStringLiteral("Old lintel"));
+  t->CreateAndAddStudDefaultData(wst_Sill);
+  ASSERT_EQ(t->numberOfStudDefaultData(), 2);
+  ASSERT_GT(defaults()->numberOfStudDefaultData(), 2);
+  defaults()->FindStudDefaultData(wst_Lintel)->setDescription(QStringLiteral("Model lintel"));
+  defaults()->FindStudDefaultData(wst_Lintel)->setMaterialData(plates);
+  defaults()->FindStudDefaultData(wst_Common)->setDescription(QStringLiteral("Model common"));
+  auto save = OpenTemplates(true);
+  save->StringGrid->SelectCell(0, 1);
+  save->btnOK->click();
+  ASSERT_EQ(save->result(), QDialog::Accepted);
+  ASSERT_EQ(library()->numberOfStudDefaultDataTemplates(), 1);
+  const VeskBracingStudDefaultDataCollectionTemplateClass* saved = library()->GetStudDefaultDataTemplate(1);
+  EXPECT_EQ(saved->numberOfStudDefaultData(), 2) << "as many as it held";
+  ASSERT_TRUE(saved->FindStudDefaultData(wst_Lintel));
+  EXPECT_EQ(saved->FindStudDefaultData(wst_Lintel)->description(), QStringLiteral("Model lintel"));
+  EXPECT_EQ(saved->FindStudDefaultData(wst_Lintel)->materialData(), plates);
+  EXPECT_EQ(saved->FindStudDefaultData(wst_Common), nullptr);
+}
