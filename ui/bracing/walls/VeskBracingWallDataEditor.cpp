@@ -1,6 +1,7 @@
 #include "VeskBracingWallDataEditor.h"
 
 #include <QEvent>
+#include <QGuiApplication>
 
 #include <algorithm>
 #include <QGridLayout>
@@ -29,9 +30,13 @@
 #include "VeskBracingWallOpening.h"
 #include "VeskBracingWallEditors.h"
 #include "VeskBracingWallStudsGrid.h"
+#include "VeskBracingWallViewOptionsEditor.h"
 #include "VeskBracingWallVoidGrid.h"
 #include "VeskCellGrid.h"
+#include "VeskDrawingPlane.h"
+#include "VeskDrawingPlaneSystemData.h"
 #include "VeskEditControls.h"
+#include "VeskStream.h"
 #include "VeskMessageDialogs.h"
 #include "VeskModel.h"
 #include "VeskOpenGLViewer.h"
@@ -54,6 +59,48 @@ QComboBox* NewCombo(QWidget* parent, const char* name) {
 void SelectSilently(QComboBox* combo, int index) {
   const QSignalBlocker block(combo);
   combo->setCurrentIndex(index);
+}
+
+// While the elevation draws: span outlines as the plane's view asks, and
+// the panels' and openings' numbers by the plane's switches rather than
+// the plan's; the plan's switches back after.
+class ElevationViewSwitches {
+ public:
+  ElevationViewSwitches(VeskBracingSystemDataClass* bracing, const VeskDrawingPlaneClass* plane)
+      : p_Bracing(bracing), p_Kept(bracing ? bracing->bracingData : VeskBracingSystemDataSaveDataType{}) {
+    if (!p_Bracing) return;
+    p_Bracing->bracingData.ViewDraftSpanOutline = true;
+    if (const VeskDrawingPlaneSystemDataClass* view = plane ? plane->planeSystemData() : nullptr) {
+      p_Bracing->bracingData.ShowBracingNumbers = view->showBracingNumber();
+      p_Bracing->bracingData.ShowOpeningNumbers = view->showOpeningNumber();
+    }
+  }
+  ~ElevationViewSwitches() {
+    if (!p_Bracing) return;
+    p_Bracing->bracingData.ViewDraftSpanOutline = p_Kept.ViewDraftSpanOutline;
+    p_Bracing->bracingData.ShowBracingNumbers = p_Kept.ShowBracingNumbers;
+    p_Bracing->bracingData.ShowOpeningNumbers = p_Kept.ShowOpeningNumbers;
+  }
+  ElevationViewSwitches(const ElevationViewSwitches&) = delete;
+  ElevationViewSwitches& operator=(const ElevationViewSwitches&) = delete;
+
+ private:
+  VeskBracingSystemDataClass* p_Bracing;
+  VeskBracingSystemDataSaveDataType p_Kept;
+};
+
+// The user's view of wall faces onto the wall's plane, or back.
+void CopyPlaneView(VeskDrawingPlaneSystemDataClass* from, VeskDrawingPlaneSystemDataClass* to) {
+  if (from && to && from != to) from->PastePropertiesTo(to, false);
+}
+
+VeskDrawingPlaneSystemDataClass* UserPlaneView(VeskSystemDataClass* settings) {
+  VeskBracingSystemDataClass* b = BracingSettingsOf(settings);
+  return b ? b->drawingPlaneSystemData() : nullptr;
+}
+
+VeskDrawingPlaneSystemDataClass* WallPlaneView(const VeskBracingWallDataClass* wall) {
+  return wall && wall->drawingPlane() ? wall->drawingPlane()->planeSystemData() : nullptr;
 }
 
 }  // namespace
@@ -164,6 +211,7 @@ TFormVeskBracingWallDataEditor::TFormVeskBracingWallDataEditor(QWidget* parent) 
       p_FittedSize = QSize(box->width(), box->height());
       p_CurrentWallData->SetPaintBox(*box);
     }
+    const ElevationViewSwitches shown(BracingSettingsOf(veskSystemData()), p_CurrentWallData->drawingPlane());
     p_CurrentWallData->DrawOnEditPlane(*box, veskSystemData(), nullptr);
     box->UpdateScreen();
   };
@@ -192,6 +240,17 @@ TFormVeskBracingWallDataEditor::TFormVeskBracingWallDataEditor(QWidget* parent) 
                                                           OpenGLModeBit(mt_InOut) | OpenGLModeBit(mt_Reset) |
                                                           OpenGLModeBit(mt_SelectWindow)));
   Build3DMenu();
+  BuildSpan3DMenu();
+  TVeskOpenGL& gl = FrameOpenGLViewer->openGLControl();
+  gl.OnSelect = [this](Qt::KeyboardModifiers keys, int name) {
+    // A camera mode moves the view; only the select mode picks.
+    if (FrameOpenGLViewer->cameraMoveType() != mNone) return;
+    Pick3D(keys & Qt::ShiftModifier ? TShiftState(ssShift) : TShiftState{}, name);
+  };
+  gl.OnMouseDown = [this](Qt::MouseButton button, Qt::MouseButtons, Qt::KeyboardModifiers, int, int) {
+    if (button == Qt::RightButton) Choose3DMenu();
+  };
+  pbMain->box().OnWindowZoomed = [this](TVeskPaintBox*, TMouseButton, TShiftState, int, int) { AreaSelected(); };
   l3->addWidget(FrameOpenGLViewer);
   pcDrawing->addTab(ts3DView, QStringLiteral("3D View "));
   tsValidationReport = new QWidget(pcDrawing);
@@ -337,6 +396,7 @@ void TFormVeskBracingWallDataEditor::InitialiseControls() {
   // and the wall with its panels and openings, as they are now.
   // The wall's restore labels its panels and openings afresh: the two
   // label lists go back after it (undone last, taken first).
+  KeepResults();
   auto* jobModel = dynamic_cast<VeskObjectClass*>(veskModel());
   for (int kind : {urest_BracingBracingLabelCollection, urest_BracingOpeningLabelCollection, urest_BracingWallData}) {
     auto* command = undoController().DoCommand(std::make_unique<VeskBracingEditorsCommand>(jobModel, kind),
@@ -351,6 +411,8 @@ void TFormVeskBracingWallDataEditor::InitialiseControls() {
   setWindowTitle(QStringLiteral("Edit wall ") + QString::number(p_CurrentWallData ? p_CurrentWallData->number() : 0) +
                  QStringLiteral(" properties"));
   FillWallControls();
+  // The wall's plane shows what the user last chose for wall faces.
+  CopyPlaneView(UserPlaneView(veskSystemData()), WallPlaneView(p_CurrentWallData));
   for (TFrameVeskBracingWallVoidGrid* frame : {FrameBracings, FrameOpenings})
     frame->Initialise(p_BracingModel, doMultiple() ? nullptr : p_CurrentWallData, p_CommonDataCollection,
                       veskSystemData());
@@ -561,6 +623,9 @@ void TFormVeskBracingWallDataEditor::ComboChosen(QComboBox* combo, int index) {
   p_Rules.Chosen(property, sameFastener);
   EnableFastenerControls();
   ValidateWall();
+  // What the racking depends on: the floors' results follow at once.
+  if (combo == cbWallDefinitions || combo == cbApplyPlaster || combo == cbFastenerGroup || combo == cbFastener)
+    RecalculateWallFloors();
   RefreshDrawings();
 }
 
@@ -590,7 +655,10 @@ void TFormVeskBracingWallDataEditor::EditLeft(QLineEdit* edit) {
 
 void TFormVeskBracingWallDataEditor::EdgeChanged() {
   if (!p_CurrentWallData) return;
+  FrameStuds->FillGrid();
+  FrameStuds->SelectRowObject();
   p_FittedSize = QSize();
+  RecalculateWallFloors();
   RefreshDrawings();
 }
 
@@ -633,10 +701,58 @@ void TFormVeskBracingWallDataEditor::ValidateWall() {
   StringGridErrors->setCurrentCell(-1, -1);
 }
 
-void TFormVeskBracingWallDataEditor::RecalculateWallFloors() {
+// The results a floor's calculation writes, as the editor opened: the
+// walls (their panels' forces) and each floor's own figures.
+struct TFormVeskBracingWallDataEditor::KeptResults {
+  struct Floor {
+    VeskBracingFloorDataClass* floor;
+    VeskBracingFloorDataSaveDataType data;
+    bool calculated;
+  };
+  VeskMemoryStream walls;
+  std::vector<Floor> floors;
+  bool recalculated = false;
+};
+
+void TFormVeskBracingWallDataEditor::KeepResults() {
+  p_KeptResults.reset();
   if (!p_BracingModel) return;
+  p_KeptResults = std::make_unique<KeptResults>();
+  p_BracingModel->SaveItUndoRedoWalls(p_KeptResults->walls);
   for (int i = 1; i <= p_BracingModel->numberOfFloorData(); ++i) {
     VeskBracingFloorDataClass* floor = p_BracingModel->GetFloorData(i);
+    p_KeptResults->floors.push_back({floor, floor->floorData, floor->calculated()});
+  }
+}
+
+void TFormVeskBracingWallDataEditor::RestoreKeptResults() {
+  if (!p_BracingModel || !p_KeptResults || !p_KeptResults->recalculated) return;
+  // Only the walls whose results moved are read back.
+  try {
+    p_BracingModel->RestoreItUndoRedoWalls(p_KeptResults->walls);
+  } catch (...) {
+    for (const KeptResults::Floor& kept : p_KeptResults->floors) kept.floor->SetToCalculate();
+    return;
+  }
+  for (const KeptResults::Floor& kept : p_KeptResults->floors) {
+    kept.floor->floorData = kept.data;
+    kept.floor->setCalculated(kept.calculated);
+  }
+}
+
+void TFormVeskBracingWallDataEditor::RecalculateWallFloors() {
+  VeskBracingWallDataClass* w = p_CurrentWallData;
+  if (!p_BracingModel || !w) return;
+  QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+  struct Restore {
+    ~Restore() { QGuiApplication::restoreOverrideCursor(); }
+  } restore;
+  for (int i = 1; i <= p_BracingModel->numberOfFloorData(); ++i) {
+    VeskBracingFloorDataClass* floor = p_BracingModel->GetFloorData(i);
+    if (!floor->IsWallDataOnFloor(*w)) continue;
+    if (p_KeptResults) p_KeptResults->recalculated = true;
+    // Worked out again whatever it held: the wall changed since.
+    floor->SetToCalculate();
     // A floor whose check raised keeps no results.
     try {
       floor->Calculate(veskSystemData());
@@ -644,6 +760,7 @@ void TFormVeskBracingWallDataEditor::RecalculateWallFloors() {
       floor->SetToCalculate();
     }
   }
+  FrameBracings->FillGrid();
 }
 
 void TFormVeskBracingWallDataEditor::RefreshDrawings() {
@@ -684,7 +801,28 @@ void TFormVeskBracingWallDataEditor::done(int result) {
   }
   TFormVeskBaseEditor::done(result);
   if (result != QDialog::Accepted && p_BracingModel && p_ModelData) p_BracingModel->bracingModelData = *p_ModelData;
+  if (result != QDialog::Accepted) RestoreKeptResults();
   p_ModelData.reset();
+  p_KeptResults.reset();
+  if (p_ViewOptions) p_ViewOptions->hide();
+  // The view chosen here stays the user's, whichever way the editor closed.
+  CopyPlaneView(WallPlaneView(p_CurrentWallData), UserPlaneView(veskSystemData()));
   if (p_CurrentWallData) p_CurrentWallData->setDrawSingle(false);
   if (VeskBracingSystemDataClass* b = BracingSettingsOf(veskSystemData())) b->bracingData.ShowEndCutWallSpans2D = false;
+}
+
+void TFormVeskBracingWallDataEditor::ShowViewOptions() {
+  if (!p_CurrentWallData) return;
+  if (!p_ViewOptions) {
+    p_ViewOptions = new TFormVeskBracingWallViewOptionsEditor(this);
+    p_ViewOptions->onDataChanged = [this] { RefreshDrawings(); };
+  }
+  p_ViewOptions->setDrawingPlane(p_CurrentWallData->drawingPlane());
+  p_ViewOptions->setVeskSystemData(veskSystemData());
+  p_ViewOptions->adjustSize();
+  const QPoint origin = mapToGlobal(QPoint(0, 0));
+  p_ViewOptions->move(origin.x() + width() - p_ViewOptions->width() - 15, origin.y());
+  p_ViewOptions->show();
+  p_ViewOptions->RefreshData();
+  p_ViewOptions->raise();
 }
