@@ -687,7 +687,9 @@ void TFormVeskBracingWallDataEditor::ValidateWall() {
   const QString text = doMultiple() || !p_CurrentWallData ? QString()
                                                           : WallValidationText(*p_CurrentWallData, veskSystemData());
   if (text.isEmpty()) {
+    // Taken off its tab the page would still show over the drawing tabs.
     if (at >= 0) pcDrawing->removeTab(at);
+    tsValidationReport->hide();
     return;
   }
   if (at < 0) {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QMenu>
+#include <QSplitter>
 #include <QTest>
 
 #include "VeskBracingFastener.h"
@@ -126,8 +127,17 @@ TEST_F(WallEditorViewsTest, TheViewOptionsWindowWritesTheWallsPlaneAndItsChoices
     const bool planNumbers = Settings()->bracingSystemData()->bracingData.ShowBracingNumbers;
     d->pbMain->repaint();
     EXPECT_EQ(Settings()->bracingSystemData()->bracingData.ShowBracingNumbers, planNumbers);
+    if (auto* split = qobject_cast<QSplitter*>(d->pcGrids->parentWidget())) split->setSizes({500, 700});
+    d->pcDrawing->setCurrentWidget(d->ts2DView);
+    QCoreApplication::processEvents();
+    SaveReviewShot(w, "bracing_wall_view_options");
     w->ButtonClose->click();
     EXPECT_FALSE(w->isVisible());
+    QCoreApplication::processEvents();
+    SaveReviewShot(d.get(), "bracing_wall_editor_bracing_numbers");
+    // A valid wall has no report: its page shows nowhere, nor over the tabs.
+    EXPECT_EQ(d->pcDrawing->indexOf(d->tsValidationReport), -1);
+    EXPECT_FALSE(d->tsValidationReport->isVisible());
     d->ShowViewOptions();
     EXPECT_EQ(d->viewOptions(), w) << "one window for the editor's life";
     EXPECT_TRUE(w->Box(QStringLiteral("Show bracing number"))->isChecked());
@@ -325,3 +335,4 @@ TEST_F(WallEditorViewsTest, TheFloorIsWorkedOutWhileOpenAndCancelPutsEveryWallsR
   EXPECT_DOUBLE_EQ(floor->forceRequiredEW(), required);
   EXPECT_TRUE(floor->calculated());
 }
+
