@@ -189,6 +189,7 @@ class TFormVeskBracingWallDataEditor : public TFormVeskBaseEditor {
   void BuildSpan3DMenu();
   void AddSpanMenuItems(QMenu& menu, bool in3D);
   TFrameVeskBracingWallVoidGrid* shownVoidGrid() const;
+  int CurrentElementNumber(DraftElementTypeSet kind) const;
   VeskBracingModelClass* bracingModel() const { return p_BracingModel; }
   void FillWallControls();
   void FillWallPlaneCombo();

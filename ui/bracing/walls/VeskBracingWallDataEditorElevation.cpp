@@ -399,9 +399,7 @@ void TFormVeskBracingWallDataEditor::AddPointsAtLocation(DraftElementTypeSet kin
   if (chooseLocations) {
     locations = chooseLocations();
   } else {
-    int number = lineNumber;
-    for (int i = 1; span && i <= m->numberOfDraftSpans(); ++i)
-      if (m->GetDraftSpan(i) == span) number = i;
+    const int number = CurrentElementNumber(kind);
     TFormVeskBracingNewPointsEditor points(this);
     points.setBracingModel(m);
     points.setDraftElementType(kind);
@@ -431,16 +429,21 @@ void TFormVeskBracingWallDataEditor::AddPointsAtLocation(DraftElementTypeSet kin
   RefreshDrawings();
 }
 
+// The number of the current span in the plan, or of the current wall
+// line in the wall; -1 for none.
+int TFormVeskBracingWallDataEditor::CurrentElementNumber(DraftElementTypeSet kind) const {
+  if (kind == det_WallLine) return p_Elevation[ElevationKind::WallLine];
+  VeskBracingModelClass* m = p_BracingModel;
+  for (int i = 1; m && i <= m->numberOfDraftSpans(); ++i)
+    if (m->GetDraftSpan(i) == m->currentDraftSpan()) return i;
+  return -1;
+}
+
 void TFormVeskBracingWallDataEditor::AddPlaneForItem(DraftElementTypeSet kind) {
   VeskBracingModelClass* m = p_BracingModel;
   VeskBracingWallDataClass* w = p_CurrentWallData;
   if (!m || !w) return;
-  int number = p_Elevation[ElevationKind::WallLine];
-  if (kind == det_DraftSpan) {
-    number = -1;
-    for (int i = 1; i <= m->numberOfDraftSpans(); ++i)
-      if (m->GetDraftSpan(i) == m->currentDraftSpan()) number = i;
-  }
+  const int number = CurrentElementNumber(kind);
   if (number < 1) return;
   TFormVeskBracingPlaneForItemEditor plane(this);
   plane.setBracingModel(m);

@@ -64,13 +64,7 @@ class WallEditorViewsTest : public wall_editor_test::WallEditorFixture {
     p->setFastener(fastener);
     return p;
   }
-  std::unique_ptr<TFormVeskBracingWallDataEditor> Open() {
-    auto d = std::make_unique<TFormVeskBracingWallDataEditor>();
-    d->InitialiseData(road->job(), road->model(), Settings());
-    d->show();
-    QCoreApplication::processEvents();
-    return d;
-  }
+  std::unique_ptr<TFormVeskBracingWallDataEditor> Open() { return OpenEditor(); }
   // The entries of the elevation's menu now, separators as "-".
   static QStringList MenuTexts(const QMenu& menu) {
     QStringList texts;
