@@ -417,6 +417,12 @@ void TFormVeskBracingWallDataEditor::InitialiseControls() {
     frame->Initialise(p_BracingModel, doMultiple() ? nullptr : p_CurrentWallData, p_CommonDataCollection,
                       veskSystemData());
   FrameStuds->Initialise(p_BracingModel, doMultiple() ? nullptr : p_CurrentWallData);
+  // The framing plan draws no bracing: its openings come first.
+  pcGrids->setTabVisible(pcGrids->indexOf(FrameBracings), !p_FramingPlan);
+  {
+    const QSignalBlocker block(pcGrids);
+    pcGrids->setCurrentWidget(p_FramingPlan ? static_cast<QWidget*>(FrameOpenings) : FrameBracings);
+  }
   // The grids belong to one wall; the tabs that fill them come with them.
   pcGrids->setVisible(!doMultiple() && pcGrids->count() > 0);
   ValidateWall();

@@ -54,6 +54,10 @@ class TFormVeskBracingWallDataEditor : public TFormVeskBaseEditor {
   // more than one is the multiple mode.
   void setSelectedWalls(const QList<VeskBracingWallDataClass*>& walls) { p_Selected = walls; }
   bool doMultiple() const { return p_Rules.multiple(); }
+  // Opened from the framing-plan window: no "Bracings" page, "Openings"
+  // first. Set before InitialiseData.
+  void setFramingPlanModule(bool value) { p_FramingPlan = value; }
+  bool framingPlanModule() const { return p_FramingPlan; }
   const VeskWallEditRules& rules() const { return p_Rules; }
   // Opens the points editor of an edge; true after OK (tests replace it).
   std::function<bool(VeskBracingWallEdgeClass* edge, bool isTopEdge)> openEdgePoints;
@@ -219,6 +223,7 @@ class TFormVeskBracingWallDataEditor : public TFormVeskBaseEditor {
   QPoint p_MousePoint;
   bool p_MouseDown = false;
   bool p_NothingClicked = false;
+  bool p_FramingPlan = false;
   ZoomSelectTypeSet p_ZoomSelectType = zst_None;
   TFormVeskBracingWallViewOptionsEditor* p_ViewOptions = nullptr;
   std::unique_ptr<KeptResults> p_KeptResults;

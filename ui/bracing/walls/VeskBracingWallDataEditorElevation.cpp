@@ -67,6 +67,8 @@ void TFormVeskBracingWallDataEditor::ElevationClicked(TMouseButton button, TShif
                   : click.tab == QLatin1String("Openings") ? static_cast<QWidget*>(FrameOpenings)
                   : click.tab == QLatin1String("Studs")    ? static_cast<QWidget*>(FrameStuds)
                                                            : nullptr;
+  // The framing plan's editor has no panels' page to bring forward.
+  if (page == FrameBracings && p_FramingPlan) page = nullptr;
   if (page && pcGrids->currentWidget() != page) {
     const QSignalBlocker block(pcGrids);
     pcGrids->setCurrentWidget(page);
