@@ -367,6 +367,9 @@ TFormVeskBracingWallDataEditor::TFormVeskBracingWallDataEditor(QWidget* parent) 
       return openEdgePoints && openEdgePoints(edge, top);
     };
   }
+  for (QObject* keys : {static_cast<QObject*>(FrameBracings->grid), static_cast<QObject*>(FrameOpenings->grid),
+                        static_cast<QObject*>(pbMain)})
+    keys->installEventFilter(this);
   resize(1200, 800);
 }
 
@@ -668,7 +671,34 @@ void TFormVeskBracingWallDataEditor::EdgeChanged() {
   RefreshDrawings();
 }
 
+bool TFormVeskBracingWallDataEditor::ElementKey(int key, Qt::KeyboardModifiers modifiers) {
+  TFrameVeskBracingWallVoidGrid* frame = shownVoidGrid();
+  VeskBracingWallDataClass* w = p_CurrentWallData;
+  if (!frame || !w || doMultiple()) return false;
+  bool any = false;
+  for (int i = 1; i <= frame->count(); ++i) any = any || frame->element(i)->selected();
+  if (!any) return false;
+  const bool arrow = key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down;
+  if (arrow && (modifiers & Qt::ControlModifier)) {
+    w->MoveSelectedElements(key, frame->bracings() ? wdet_Bracing : wdet_Opening);
+  } else if (key == Qt::Key_Delete && !(modifiers & (Qt::ControlModifier | Qt::AltModifier))) {
+    frame->Delete();
+  } else {
+    return false;
+  }
+  frame->FillGrid();
+  ValidateWall();
+  RefreshDrawings();
+  return true;
+}
+
 bool TFormVeskBracingWallDataEditor::eventFilter(QObject* watched, QEvent* event) {
+  // The pages' and the elevation's keys reach the form first.
+  if (event->type() == QEvent::KeyPress &&
+      (watched == FrameBracings->grid || watched == FrameOpenings->grid || watched == pbMain)) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (ElementKey(key->key(), key->modifiers())) return true;
+  }
   const int property = PropertyOf(watched);
   if (property && doMultiple()) {
     if (event->type() == QEvent::FocusIn && !p_Rules.Changed(property)) {

@@ -80,6 +80,10 @@ class TFormVeskBracingWallDataEditor : public TFormVeskBaseEditor {
   // the wall line menu with a current wall line, else the span menu on the
   // "Studs" page or the elevation menu on the panels' and openings' pages.
   void ShowElevationMenu();
+  // A key on the panels' or openings' page or the elevation, with some of
+  // the page's elements selected: Ctrl with an arrow moves the selected,
+  // unlocked ones by 100 mm, Delete deletes them. True when it acted.
+  bool ElementKey(int key, Qt::KeyboardModifiers modifiers);
   // The entries of that menu; false where none is offered.
   bool FillElevationMenu(QMenu& menu);
   // The elevation menu's actions on the selected panels or openings of

@@ -330,3 +330,34 @@ TEST_F(WallEditorViewsTest, TheFloorIsWorkedOutWhileOpenAndCancelPutsEveryWallsR
   EXPECT_TRUE(floor->calculated());
 }
 
+
+// On the panels' page Ctrl with an arrow moves the selected, unlocked
+// panels by 100 mm and Delete deletes the selected one, as the keys reach
+// the page's grid; with none selected the keys are the grid's own.
+TEST_F(WallEditorViewsTest, CtrlArrowsMoveTheSelectedPanelsAndDeleteDeletesThem) {
+  Settings()->systemData.ConfirmToDelete = false;
+  auto d = Open();
+  d->pcGrids->setCurrentWidget(d->FrameBracings);
+  d->ClearElevationSelection();
+  EXPECT_FALSE(d->ElementKey(Qt::Key_Right, Qt::ControlModifier)) << "nothing selected";
+  d->ElevationClicked(mbLeft, TShiftState(0), 21, 1);
+  d->ElevationClicked(mbLeft, ssShift, 21, 2);
+  walls[0]->GetWallBracing(2)->setLocked(true);
+  const int x1 = walls[0]->GetWallBracing(1)->positionX(), x2 = walls[0]->GetWallBracing(2)->positionX();
+  const int y1 = walls[0]->GetWallBracing(1)->positionY();
+  QTest::keyClick(d->FrameBracings->grid, Qt::Key_Right, Qt::ControlModifier);
+  EXPECT_EQ(walls[0]->GetWallBracing(1)->positionX(), x1 + 100);
+  EXPECT_EQ(walls[0]->GetWallBracing(2)->positionX(), x2) << "a locked panel stays";
+  EXPECT_EQ(d->FrameBracings->grid->CellText(0, d->FrameBracings->columnX()), QString::number(x1 + 100));
+  EXPECT_FALSE(d->ElementKey(Qt::Key_Right, Qt::NoModifier)) << "a plain arrow is the grid's";
+  EXPECT_EQ(walls[0]->GetWallBracing(1)->positionX(), x1 + 100);
+  EXPECT_EQ(walls[0]->GetWallBracing(1)->positionY(), y1);
+
+  d->ElevationClicked(mbLeft, TShiftState(0), 21, 3);
+  VeskBracingWallBracingClass* third = walls[0]->GetWallBracing(3);
+  QTest::keyClick(d->FrameBracings->grid, Qt::Key_Delete);
+  ASSERT_EQ(walls[0]->numberOfWallBracings(), 2);
+  for (int i = 1; i <= 2; ++i) EXPECT_NE(walls[0]->GetWallBracing(i), third);
+  d->reject();
+  EXPECT_EQ(walls[0]->numberOfWallBracings(), 3) << "Cancel puts it back";
+}
