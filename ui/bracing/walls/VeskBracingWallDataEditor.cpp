@@ -209,6 +209,8 @@ TFormVeskBracingWallDataEditor::TFormVeskBracingWallDataEditor(QWidget* parent) 
     // Fitted again whenever the view has another size than at the last fit.
     if (box->width() != p_FittedSize.width() || box->height() != p_FittedSize.height()) {
       p_FittedSize = QSize(box->width(), box->height());
+      // The wall's lines on its plane, to pick in the elevation.
+      p_CurrentWallData->SetDraftLines(p_CurrentWallData->drawingPlane());
       p_CurrentWallData->SetPaintBox(*box);
     }
     const ElevationViewSwitches shown(BracingSettingsOf(veskSystemData()), p_CurrentWallData->drawingPlane());
@@ -628,6 +630,8 @@ void TFormVeskBracingWallDataEditor::ComboChosen(QComboBox* combo, int index) {
     w->setFastener(f);
   } else if (combo == cbFastenerType) {
     w->setFastenerType(FastenerTypeSet(index));
+    // The panels' fastener capacities are those of the joint type.
+    FrameBracings->FillGrid();
   }
   p_Rules.Chosen(property, sameFastener);
   EnableFastenerControls();

@@ -219,8 +219,8 @@ TEST_F(WallEditorViewsTest, TheSpanAndPointMenusOfferTheirWholeEntries) {
 // ratios typed, reusing a point already there.
 TEST_F(WallEditorViewsTest, TheWallLineMenuAddsPointsOnTheLine) {
   auto d = Open();
-  walls[0]->SetDraftLines(walls[0]->drawingPlane());
-  ASSERT_GT(walls[0]->numberOfDraftLines(), 0);
+  d->pbMain->repaint();
+  ASSERT_GT(walls[0]->numberOfDraftLines(), 0) << "the elevation lays the wall's lines";
   VeskDraftLineClass* line = walls[0]->GetDraftLine(1);
   d->ElevationClicked(mbLeft, TShiftState(0), 26, 1);
   EXPECT_TRUE(line->selected());
@@ -360,4 +360,20 @@ TEST_F(WallEditorViewsTest, CtrlArrowsMoveTheSelectedPanelsAndDeleteDeletesThem)
   for (int i = 1; i <= 2; ++i) EXPECT_NE(walls[0]->GetWallBracing(i), third);
   d->reject();
   EXPECT_EQ(walls[0]->numberOfWallBracings(), 3) << "Cancel puts it back";
+}
+
+// The joint type chosen: the panels' fastener capacities are shown for it.
+TEST_F(WallEditorViewsTest, AnotherJointTypeShowsThePanelsFastenersForIt) {
+  fastener->setJ3(4.5);
+  walls[0]->setFastenerType(ft_J2);
+  auto d = Open();
+  TVeskCellGrid* grid = d->FrameBracings->grid;
+  EXPECT_EQ(grid->CellText(0, d->FrameBracings->columnTDf()), QStringLiteral("9.00"));
+  const int j3 = int(ft_J3);
+  d->cbFastenerType->setCurrentIndex(j3);
+  emit d->cbFastenerType->activated(j3);
+  EXPECT_EQ(walls[0]->fastenerType(), ft_J3);
+  EXPECT_EQ(grid->CellText(0, d->FrameBracings->columnTDf()), QStringLiteral("4.50"));
+  d->reject();
+  EXPECT_EQ(walls[0]->fastenerType(), ft_J2);
 }
