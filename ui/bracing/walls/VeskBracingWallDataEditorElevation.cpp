@@ -405,6 +405,8 @@ void TFormVeskBracingWallDataEditor::AddPointsAtLocation(DraftElementTypeSet kin
     TFormVeskBracingNewPointsEditor points(this);
     points.setBracingModel(m);
     points.setDraftElementType(kind);
+    // Its picture: the element on the face in 2D, the whole wall in 3D.
+    points.setEditType(pcDrawing->currentWidget() == ts3DView ? npet_Wall : npet_Span);
     points.setElementNumber(number);
     points.setDrawingPlane(w->drawingPlane());
     points.InitialiseData(veskJob(), veskModel(), veskSystemData());

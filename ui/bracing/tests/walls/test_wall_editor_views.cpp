@@ -11,6 +11,7 @@
 
 #include "VeskBracingFastener.h"
 #include "VeskBracingFloorData.h"
+#include "VeskBracingNewPointsEditor.h"
 #include "VeskBracingSystemData.h"
 #include "VeskBracingWallBracing.h"
 #include "VeskBracingWallDataEditor.h"
@@ -376,4 +377,28 @@ TEST_F(WallEditorViewsTest, AnotherJointTypeShowsThePanelsFastenersForIt) {
   EXPECT_EQ(grid->CellText(0, d->FrameBracings->columnTDf()), QStringLiteral("4.50"));
   d->reject();
   EXPECT_EQ(walls[0]->fastenerType(), ft_J2);
+}
+
+// "Add point at location..." opens the new points editor on the current
+// stud: its picture the stud on the face from the elevation, the whole
+// wall from the 3D view; its Cancel adds nothing.
+TEST_F(WallEditorViewsTest, PointsAtLocationOpenTheNewPointsEditorForTheViewShown) {
+  auto d = Open();
+  VeskDraftWallSpanClass* stud = Studs().value(2);
+  ASSERT_TRUE(stud);
+  d->ElevationClicked(mbLeft, TShiftState(0), 27, NumberOf(stud));
+  const int points = plan->numberOfNodes();
+  QList<NewPointsEditorTypeSet> seen;
+  for (bool in3D : {false, true}) {
+    d->pcDrawing->setCurrentWidget(in3D ? d->ts3DView : d->ts2DView);
+    QCoreApplication::processEvents();
+    wall_editor_test::WhenDialogShown<TFormVeskBracingNewPointsEditor>([&seen](TFormVeskBracingNewPointsEditor& p) {
+      seen << p.editType();
+      p.reject();
+    });
+    d->AddPointsAtLocation();
+  }
+  EXPECT_EQ(seen, (QList<NewPointsEditorTypeSet>{npet_Span, npet_Wall}));
+  EXPECT_EQ(plan->numberOfNodes(), points);
+  d->reject();
 }
