@@ -402,3 +402,30 @@ TEST_F(WallEditorViewsTest, PointsAtLocationOpenTheNewPointsEditorForTheViewShow
   EXPECT_EQ(plan->numberOfNodes(), points);
   d->reject();
 }
+
+// "Spans in/cross area" then a window drawn over the whole elevation: the
+// face's studs are selected, the first current, its row on "Studs".
+TEST_F(WallEditorViewsTest, AWindowDrawnForSpansInAreaSelectsTheStudsAndShowsTheFirst) {
+  auto d = Open();
+  d->pcGrids->setCurrentWidget(d->FrameBracings);
+  d->ClearElevationSelection();
+  d->StartAreaSelect(zst_SpansInCross);
+  TVeskPaintBox& box = d->pbMain->box();
+  box.MouseDown(mbLeft, ssLeft, 1, 1);
+  box.MouseMove(ssLeft, box.width() - 2, box.height() - 2);
+  box.MouseUp(mbLeft, ssLeft, box.width() - 2, box.height() - 2);
+  int selected = 0;
+  VeskDraftSpanClass* first = nullptr;
+  for (int i = 1; i <= plan->numberOfDraftSpans(); ++i)
+    if (plan->GetDraftSpan(i)->selected()) {
+      ++selected;
+      if (!first) first = plan->GetDraftSpan(i);
+    }
+  EXPECT_GT(selected, 3);
+  ASSERT_TRUE(first);
+  EXPECT_EQ(plan->currentDraftSpan(), first);
+  EXPECT_EQ(d->pcGrids->currentWidget(), d->FrameStuds);
+  EXPECT_EQ(d->FrameStuds->grid->currentRow(), int(Studs().indexOf(dynamic_cast<VeskDraftWallSpanClass*>(first))));
+  EXPECT_EQ(box.state(), _searchMode);
+  d->reject();
+}
