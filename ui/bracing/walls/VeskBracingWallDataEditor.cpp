@@ -25,6 +25,7 @@
 #include "VeskBracingFastenerLabelEditor.h"
 #include "VeskBracingFloorData.h"
 #include "VeskBracingVoidDetailsEditor.h"
+#include "VeskBracingVoid.h"
 #include "VeskBracingVoidEditor.h"
 #include "VeskBracingWallHeight.h"
 #include "VeskBracingWallOpening.h"
@@ -36,7 +37,6 @@
 #include "VeskDrawingPlane.h"
 #include "VeskDrawingPlaneSystemData.h"
 #include "VeskEditControls.h"
-#include "VeskStream.h"
 #include "VeskMessageDialogs.h"
 #include "VeskModel.h"
 #include "VeskOpenGLViewer.h"
@@ -743,15 +743,21 @@ void TFormVeskBracingWallDataEditor::ValidateWall() {
   StringGridErrors->setCurrentCell(-1, -1);
 }
 
-// The results a floor's calculation writes, as the editor opened: the
-// walls (their panels' forces) and each floor's own figures.
+// The results a floor's calculation writes, as the editor opened: every
+// panel's and opening's forces and each floor's own figures. (The points'
+// results come back with the wall's snapshot.)
 struct TFormVeskBracingWallDataEditor::KeptResults {
+  struct Element {
+    VeskBracingVoidClass* element;
+    double tieDown;
+    double loaded;
+  };
   struct Floor {
     VeskBracingFloorDataClass* floor;
     VeskBracingFloorDataSaveDataType data;
     bool calculated;
   };
-  VeskMemoryStream walls;
+  std::vector<Element> elements;
   std::vector<Floor> floors;
   bool recalculated = false;
 };
@@ -760,7 +766,19 @@ void TFormVeskBracingWallDataEditor::KeepResults() {
   p_KeptResults.reset();
   if (!p_BracingModel) return;
   p_KeptResults = std::make_unique<KeptResults>();
-  p_BracingModel->SaveItUndoRedoWalls(p_KeptResults->walls);
+  // The other walls' elements: the edited wall's own come back with it.
+  for (int i = 1; i <= p_BracingModel->numberOfWallData(); ++i) {
+    VeskBracingWallDataClass* wall = p_BracingModel->GetWallData(i);
+    if (wall == p_CurrentWallData) continue;
+    for (int k = 1; k <= wall->numberOfWallBracings(); ++k) {
+      VeskBracingVoidClass* e = wall->GetWallBracing(k);
+      p_KeptResults->elements.push_back({e, e->tieDownForce(), e->loadedForce()});
+    }
+    for (int k = 1; k <= wall->numberOfWallOpenings(); ++k) {
+      VeskBracingVoidClass* e = wall->GetWallOpening(k);
+      p_KeptResults->elements.push_back({e, e->tieDownForce(), e->loadedForce()});
+    }
+  }
   for (int i = 1; i <= p_BracingModel->numberOfFloorData(); ++i) {
     VeskBracingFloorDataClass* floor = p_BracingModel->GetFloorData(i);
     p_KeptResults->floors.push_back({floor, floor->floorData, floor->calculated()});
@@ -768,13 +786,10 @@ void TFormVeskBracingWallDataEditor::KeepResults() {
 }
 
 void TFormVeskBracingWallDataEditor::RestoreKeptResults() {
-  if (!p_BracingModel || !p_KeptResults || !p_KeptResults->recalculated) return;
-  // Only the walls whose results moved are read back.
-  try {
-    p_BracingModel->RestoreItUndoRedoWalls(p_KeptResults->walls);
-  } catch (...) {
-    for (const KeptResults::Floor& kept : p_KeptResults->floors) kept.floor->SetToCalculate();
-    return;
+  if (!p_KeptResults || !p_KeptResults->recalculated) return;
+  for (const KeptResults::Element& kept : p_KeptResults->elements) {
+    kept.element->setTieDownForce(kept.tieDown);
+    kept.element->setLoadedForce(kept.loaded);
   }
   for (const KeptResults::Floor& kept : p_KeptResults->floors) {
     kept.floor->floorData = kept.data;
