@@ -705,6 +705,8 @@ void TFormVeskBracingWallDataEditor::BuildSpan3DMenu() {
   // Made afresh as it opens: its offers follow the spans selected now.
   connect(popupSpan3D, &QMenu::aboutToShow, this, [this] {
     popupSpan3D->clear();
+    // clear() leaves the sub-menus it made: they go with their entries.
+    for (QMenu* sub : popupSpan3D->findChildren<QMenu*>(Qt::FindDirectChildrenOnly)) sub->deleteLater();
     AddSpanMenuItems(*popupSpan3D, true);
   });
 }
