@@ -1,6 +1,7 @@
 #include "VeskBracingWallDataEditor.h"
 
 #include <QEvent>
+#include <QGuiApplication>
 
 #include <algorithm>
 #include <QGridLayout>
@@ -24,13 +25,17 @@
 #include "VeskBracingFastenerLabelEditor.h"
 #include "VeskBracingFloorData.h"
 #include "VeskBracingVoidDetailsEditor.h"
+#include "VeskBracingVoid.h"
 #include "VeskBracingVoidEditor.h"
 #include "VeskBracingWallHeight.h"
 #include "VeskBracingWallOpening.h"
 #include "VeskBracingWallEditors.h"
 #include "VeskBracingWallStudsGrid.h"
+#include "VeskBracingWallViewOptionsEditor.h"
 #include "VeskBracingWallVoidGrid.h"
 #include "VeskCellGrid.h"
+#include "VeskDrawingPlane.h"
+#include "VeskDrawingPlaneSystemData.h"
 #include "VeskEditControls.h"
 #include "VeskMessageDialogs.h"
 #include "VeskModel.h"
@@ -54,6 +59,48 @@ QComboBox* NewCombo(QWidget* parent, const char* name) {
 void SelectSilently(QComboBox* combo, int index) {
   const QSignalBlocker block(combo);
   combo->setCurrentIndex(index);
+}
+
+// While the elevation draws: span outlines as the plane's view asks, and
+// the panels' and openings' numbers by the plane's switches rather than
+// the plan's; the plan's switches back after.
+class ElevationViewSwitches {
+ public:
+  ElevationViewSwitches(VeskBracingSystemDataClass* bracing, const VeskDrawingPlaneClass* plane)
+      : p_Bracing(bracing), p_Kept(bracing ? bracing->bracingData : VeskBracingSystemDataSaveDataType{}) {
+    if (!p_Bracing) return;
+    p_Bracing->bracingData.ViewDraftSpanOutline = true;
+    if (const VeskDrawingPlaneSystemDataClass* view = plane ? plane->planeSystemData() : nullptr) {
+      p_Bracing->bracingData.ShowBracingNumbers = view->showBracingNumber();
+      p_Bracing->bracingData.ShowOpeningNumbers = view->showOpeningNumber();
+    }
+  }
+  ~ElevationViewSwitches() {
+    if (!p_Bracing) return;
+    p_Bracing->bracingData.ViewDraftSpanOutline = p_Kept.ViewDraftSpanOutline;
+    p_Bracing->bracingData.ShowBracingNumbers = p_Kept.ShowBracingNumbers;
+    p_Bracing->bracingData.ShowOpeningNumbers = p_Kept.ShowOpeningNumbers;
+  }
+  ElevationViewSwitches(const ElevationViewSwitches&) = delete;
+  ElevationViewSwitches& operator=(const ElevationViewSwitches&) = delete;
+
+ private:
+  VeskBracingSystemDataClass* p_Bracing;
+  VeskBracingSystemDataSaveDataType p_Kept;
+};
+
+// The user's view of wall faces onto the wall's plane, or back.
+void CopyPlaneView(VeskDrawingPlaneSystemDataClass* from, VeskDrawingPlaneSystemDataClass* to) {
+  if (from && to && from != to) from->PastePropertiesTo(to, false);
+}
+
+VeskDrawingPlaneSystemDataClass* UserPlaneView(VeskSystemDataClass* settings) {
+  VeskBracingSystemDataClass* b = BracingSettingsOf(settings);
+  return b ? b->drawingPlaneSystemData() : nullptr;
+}
+
+VeskDrawingPlaneSystemDataClass* WallPlaneView(const VeskBracingWallDataClass* wall) {
+  return wall && wall->drawingPlane() ? wall->drawingPlane()->planeSystemData() : nullptr;
 }
 
 }  // namespace
@@ -162,8 +209,11 @@ TFormVeskBracingWallDataEditor::TFormVeskBracingWallDataEditor(QWidget* parent) 
     // Fitted again whenever the view has another size than at the last fit.
     if (box->width() != p_FittedSize.width() || box->height() != p_FittedSize.height()) {
       p_FittedSize = QSize(box->width(), box->height());
+      // The wall's lines on its plane, to pick in the elevation.
+      p_CurrentWallData->SetDraftLines(p_CurrentWallData->drawingPlane());
       p_CurrentWallData->SetPaintBox(*box);
     }
+    const ElevationViewSwitches shown(BracingSettingsOf(veskSystemData()), p_CurrentWallData->drawingPlane());
     p_CurrentWallData->DrawOnEditPlane(*box, veskSystemData(), nullptr);
     box->UpdateScreen();
   };
@@ -192,6 +242,17 @@ TFormVeskBracingWallDataEditor::TFormVeskBracingWallDataEditor(QWidget* parent) 
                                                           OpenGLModeBit(mt_InOut) | OpenGLModeBit(mt_Reset) |
                                                           OpenGLModeBit(mt_SelectWindow)));
   Build3DMenu();
+  BuildSpan3DMenu();
+  TVeskOpenGL& gl = FrameOpenGLViewer->openGLControl();
+  gl.OnSelect = [this](Qt::KeyboardModifiers keys, int name) {
+    // A camera mode moves the view; only the select mode picks.
+    if (FrameOpenGLViewer->cameraMoveType() != mNone) return;
+    Pick3D(keys & Qt::ShiftModifier ? TShiftState(ssShift) : TShiftState{}, name);
+  };
+  gl.OnMouseDown = [this](Qt::MouseButton button, Qt::MouseButtons, Qt::KeyboardModifiers, int, int) {
+    if (button == Qt::RightButton) Choose3DMenu();
+  };
+  pbMain->box().OnWindowZoomed = [this](TVeskPaintBox*, TMouseButton, TShiftState, int, int) { AreaSelected(); };
   l3->addWidget(FrameOpenGLViewer);
   pcDrawing->addTab(ts3DView, QStringLiteral("3D View "));
   tsValidationReport = new QWidget(pcDrawing);
@@ -308,6 +369,9 @@ TFormVeskBracingWallDataEditor::TFormVeskBracingWallDataEditor(QWidget* parent) 
       return openEdgePoints && openEdgePoints(edge, top);
     };
   }
+  for (QObject* keys : {static_cast<QObject*>(FrameBracings->grid), static_cast<QObject*>(FrameOpenings->grid),
+                        static_cast<QObject*>(pbMain)})
+    keys->installEventFilter(this);
   resize(1200, 800);
 }
 
@@ -337,6 +401,7 @@ void TFormVeskBracingWallDataEditor::InitialiseControls() {
   // and the wall with its panels and openings, as they are now.
   // The wall's restore labels its panels and openings afresh: the two
   // label lists go back after it (undone last, taken first).
+  KeepResults();
   auto* jobModel = dynamic_cast<VeskObjectClass*>(veskModel());
   for (int kind : {urest_BracingBracingLabelCollection, urest_BracingOpeningLabelCollection, urest_BracingWallData}) {
     auto* command = undoController().DoCommand(std::make_unique<VeskBracingEditorsCommand>(jobModel, kind),
@@ -351,10 +416,18 @@ void TFormVeskBracingWallDataEditor::InitialiseControls() {
   setWindowTitle(QStringLiteral("Edit wall ") + QString::number(p_CurrentWallData ? p_CurrentWallData->number() : 0) +
                  QStringLiteral(" properties"));
   FillWallControls();
+  // The wall's plane shows what the user last chose for wall faces.
+  CopyPlaneView(UserPlaneView(veskSystemData()), WallPlaneView(p_CurrentWallData));
   for (TFrameVeskBracingWallVoidGrid* frame : {FrameBracings, FrameOpenings})
     frame->Initialise(p_BracingModel, doMultiple() ? nullptr : p_CurrentWallData, p_CommonDataCollection,
                       veskSystemData());
   FrameStuds->Initialise(p_BracingModel, doMultiple() ? nullptr : p_CurrentWallData);
+  // The framing plan draws no bracing: its openings come first.
+  pcGrids->setTabVisible(pcGrids->indexOf(FrameBracings), !p_FramingPlan);
+  {
+    const QSignalBlocker block(pcGrids);
+    pcGrids->setCurrentWidget(p_FramingPlan ? static_cast<QWidget*>(FrameOpenings) : FrameBracings);
+  }
   // The grids belong to one wall; the tabs that fill them come with them.
   pcGrids->setVisible(!doMultiple() && pcGrids->count() > 0);
   ValidateWall();
@@ -557,10 +630,15 @@ void TFormVeskBracingWallDataEditor::ComboChosen(QComboBox* combo, int index) {
     w->setFastener(f);
   } else if (combo == cbFastenerType) {
     w->setFastenerType(FastenerTypeSet(index));
+    // The panels' fastener capacities are those of the joint type.
+    FrameBracings->FillGrid();
   }
   p_Rules.Chosen(property, sameFastener);
   EnableFastenerControls();
   ValidateWall();
+  // What the racking depends on: the floors' results follow at once.
+  if (combo == cbWallDefinitions || combo == cbApplyPlaster || combo == cbFastenerGroup || combo == cbFastener)
+    RecalculateWallFloors();
   RefreshDrawings();
 }
 
@@ -590,11 +668,41 @@ void TFormVeskBracingWallDataEditor::EditLeft(QLineEdit* edit) {
 
 void TFormVeskBracingWallDataEditor::EdgeChanged() {
   if (!p_CurrentWallData) return;
+  FrameStuds->FillGrid();
+  FrameStuds->SelectRowObject();
   p_FittedSize = QSize();
+  RecalculateWallFloors();
   RefreshDrawings();
 }
 
+bool TFormVeskBracingWallDataEditor::ElementKey(int key, Qt::KeyboardModifiers modifiers) {
+  TFrameVeskBracingWallVoidGrid* frame = shownVoidGrid();
+  VeskBracingWallDataClass* w = p_CurrentWallData;
+  if (!frame || !w || doMultiple()) return false;
+  bool any = false;
+  for (int i = 1; i <= frame->count(); ++i) any = any || frame->element(i)->selected();
+  if (!any) return false;
+  const bool arrow = key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down;
+  if (arrow && (modifiers & Qt::ControlModifier)) {
+    w->MoveSelectedElements(key, frame->bracings() ? wdet_Bracing : wdet_Opening);
+  } else if (key == Qt::Key_Delete && !(modifiers & (Qt::ControlModifier | Qt::AltModifier))) {
+    frame->Delete();
+  } else {
+    return false;
+  }
+  frame->FillGrid();
+  ValidateWall();
+  RefreshDrawings();
+  return true;
+}
+
 bool TFormVeskBracingWallDataEditor::eventFilter(QObject* watched, QEvent* event) {
+  // The pages' and the elevation's keys reach the form first.
+  if (event->type() == QEvent::KeyPress &&
+      (watched == FrameBracings->grid || watched == FrameOpenings->grid || watched == pbMain)) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (ElementKey(key->key(), key->modifiers())) return true;
+  }
   const int property = PropertyOf(watched);
   if (property && doMultiple()) {
     if (event->type() == QEvent::FocusIn && !p_Rules.Changed(property)) {
@@ -619,7 +727,9 @@ void TFormVeskBracingWallDataEditor::ValidateWall() {
   const QString text = doMultiple() || !p_CurrentWallData ? QString()
                                                           : WallValidationText(*p_CurrentWallData, veskSystemData());
   if (text.isEmpty()) {
+    // Taken off its tab the page would still show over the drawing tabs.
     if (at >= 0) pcDrawing->removeTab(at);
+    tsValidationReport->hide();
     return;
   }
   if (at < 0) {
@@ -633,10 +743,73 @@ void TFormVeskBracingWallDataEditor::ValidateWall() {
   StringGridErrors->setCurrentCell(-1, -1);
 }
 
-void TFormVeskBracingWallDataEditor::RecalculateWallFloors() {
+// The results a floor's calculation writes, as the editor opened: every
+// panel's and opening's forces and each floor's own figures. (The points'
+// results come back with the wall's snapshot.)
+struct TFormVeskBracingWallDataEditor::KeptResults {
+  struct Element {
+    VeskBracingVoidClass* element;
+    double tieDown;
+    double loaded;
+  };
+  struct Floor {
+    VeskBracingFloorDataClass* floor;
+    VeskBracingFloorDataSaveDataType data;
+    bool calculated;
+  };
+  std::vector<Element> elements;
+  std::vector<Floor> floors;
+  bool recalculated = false;
+};
+
+void TFormVeskBracingWallDataEditor::KeepResults() {
+  p_KeptResults.reset();
   if (!p_BracingModel) return;
+  p_KeptResults = std::make_unique<KeptResults>();
+  // The other walls' elements: the edited wall's own come back with it.
+  for (int i = 1; i <= p_BracingModel->numberOfWallData(); ++i) {
+    VeskBracingWallDataClass* wall = p_BracingModel->GetWallData(i);
+    if (wall == p_CurrentWallData) continue;
+    for (int k = 1; k <= wall->numberOfWallBracings(); ++k) {
+      VeskBracingVoidClass* e = wall->GetWallBracing(k);
+      p_KeptResults->elements.push_back({e, e->tieDownForce(), e->loadedForce()});
+    }
+    for (int k = 1; k <= wall->numberOfWallOpenings(); ++k) {
+      VeskBracingVoidClass* e = wall->GetWallOpening(k);
+      p_KeptResults->elements.push_back({e, e->tieDownForce(), e->loadedForce()});
+    }
+  }
   for (int i = 1; i <= p_BracingModel->numberOfFloorData(); ++i) {
     VeskBracingFloorDataClass* floor = p_BracingModel->GetFloorData(i);
+    p_KeptResults->floors.push_back({floor, floor->floorData, floor->calculated()});
+  }
+}
+
+void TFormVeskBracingWallDataEditor::RestoreKeptResults() {
+  if (!p_KeptResults || !p_KeptResults->recalculated) return;
+  for (const KeptResults::Element& kept : p_KeptResults->elements) {
+    kept.element->setTieDownForce(kept.tieDown);
+    kept.element->setLoadedForce(kept.loaded);
+  }
+  for (const KeptResults::Floor& kept : p_KeptResults->floors) {
+    kept.floor->floorData = kept.data;
+    kept.floor->setCalculated(kept.calculated);
+  }
+}
+
+void TFormVeskBracingWallDataEditor::RecalculateWallFloors() {
+  VeskBracingWallDataClass* w = p_CurrentWallData;
+  if (!p_BracingModel || !w) return;
+  QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+  struct Restore {
+    ~Restore() { QGuiApplication::restoreOverrideCursor(); }
+  } restore;
+  for (int i = 1; i <= p_BracingModel->numberOfFloorData(); ++i) {
+    VeskBracingFloorDataClass* floor = p_BracingModel->GetFloorData(i);
+    if (!floor->IsWallDataOnFloor(*w)) continue;
+    if (p_KeptResults) p_KeptResults->recalculated = true;
+    // Worked out again whatever it held: the wall changed since.
+    floor->SetToCalculate();
     // A floor whose check raised keeps no results.
     try {
       floor->Calculate(veskSystemData());
@@ -644,6 +817,7 @@ void TFormVeskBracingWallDataEditor::RecalculateWallFloors() {
       floor->SetToCalculate();
     }
   }
+  FrameBracings->FillGrid();
 }
 
 void TFormVeskBracingWallDataEditor::RefreshDrawings() {
@@ -684,7 +858,28 @@ void TFormVeskBracingWallDataEditor::done(int result) {
   }
   TFormVeskBaseEditor::done(result);
   if (result != QDialog::Accepted && p_BracingModel && p_ModelData) p_BracingModel->bracingModelData = *p_ModelData;
+  if (result != QDialog::Accepted) RestoreKeptResults();
   p_ModelData.reset();
+  p_KeptResults.reset();
+  if (p_ViewOptions) p_ViewOptions->hide();
+  // The view chosen here stays the user's, whichever way the editor closed.
+  CopyPlaneView(WallPlaneView(p_CurrentWallData), UserPlaneView(veskSystemData()));
   if (p_CurrentWallData) p_CurrentWallData->setDrawSingle(false);
   if (VeskBracingSystemDataClass* b = BracingSettingsOf(veskSystemData())) b->bracingData.ShowEndCutWallSpans2D = false;
+}
+
+void TFormVeskBracingWallDataEditor::ShowViewOptions() {
+  if (!p_CurrentWallData) return;
+  if (!p_ViewOptions) {
+    p_ViewOptions = new TFormVeskBracingWallViewOptionsEditor(this);
+    p_ViewOptions->onDataChanged = [this] { RefreshDrawings(); };
+  }
+  p_ViewOptions->setDrawingPlane(p_CurrentWallData->drawingPlane());
+  p_ViewOptions->setVeskSystemData(veskSystemData());
+  p_ViewOptions->adjustSize();
+  const QPoint origin = mapToGlobal(QPoint(0, 0));
+  p_ViewOptions->move(origin.x() + width() - p_ViewOptions->width() - 15, origin.y());
+  p_ViewOptions->show();
+  p_ViewOptions->RefreshData();
+  p_ViewOptions->raise();
 }

@@ -28,6 +28,7 @@ class TFrameVeskBracingWallEdgeEditor;
 class TFrameVeskBracingWallStudsGrid;
 class TFrameVeskBracingWallVoidGrid;
 class TFrameVeskOpenGLViewer;
+class TFormVeskBracingWallViewOptionsEditor;
 class TVeskCellGrid;
 class TVeskFocusLabels;
 class TVeskPaintBoxView;
@@ -53,6 +54,10 @@ class TFormVeskBracingWallDataEditor : public TFormVeskBaseEditor {
   // more than one is the multiple mode.
   void setSelectedWalls(const QList<VeskBracingWallDataClass*>& walls) { p_Selected = walls; }
   bool doMultiple() const { return p_Rules.multiple(); }
+  // Opened from the framing-plan window: no "Bracings" page, "Openings"
+  // first. Set before InitialiseData.
+  void setFramingPlanModule(bool value) { p_FramingPlan = value; }
+  bool framingPlanModule() const { return p_FramingPlan; }
   const VeskWallEditRules& rules() const { return p_Rules; }
   // Opens the points editor of an edge; true after OK (tests replace it).
   std::function<bool(VeskBracingWallEdgeClass* edge, bool isTopEdge)> openEdgePoints;
@@ -72,24 +77,53 @@ class TFormVeskBracingWallDataEditor : public TFormVeskBaseEditor {
   void ElevationMouseUp();
   const wall_studs_rules::ElevationCurrent& elevationCurrent() const { return p_Elevation; }
   // The right button's menu: the points menu with a current point, else
-  // on the "Studs" page the span menu; none otherwise.
+  // the wall line menu with a current wall line, else the span menu on the
+  // "Studs" page or the elevation menu on the panels' and openings' pages.
   void ShowElevationMenu();
-  // The span and point actions of the menus, on the current span or point.
+  // A key on the panels' or openings' page or the elevation, with some of
+  // the page's elements selected: Ctrl with an arrow moves the selected,
+  // unlocked ones by 100 mm, Delete deletes them. True when it acted.
+  bool ElementKey(int key, Qt::KeyboardModifiers modifiers);
+  // The entries of that menu; false where none is offered.
+  bool FillElevationMenu(QMenu& menu);
+  // The elevation menu's actions on the selected panels or openings of
+  // the page shown.
+  void LockSelectedElements(bool lock);
+  void SpaceSelectedElements(bool inWindow);
+  void SelectAllElements();
+  // "Select in area": the next window drawn selects spans on the face.
+  void StartAreaSelect(ZoomSelectTypeSet type);
+  void AreaSelected();
+  // The span and point actions of the menus, on the current span or point
+  // (or, for a kind of det_WallLine, on the current wall line).
   void DeleteCurrentSpan();
   void AddStudFromPoint(DirectionTypeSet direction);
-  void AddPointsAtLocation();
+  void AddPointsAtLocation(DraftElementTypeSet kind = det_DraftSpan);
+  void AddPlaneForItem(DraftElementTypeSet kind);
+  void MeasureDistance();
+  void EditSpanEndCuts();
+  // Every selected span to the alignment (0 to 2: left, centre, right or
+  // top, centre, bottom).
+  void SetSpansAlignment(bool horizontal, int value);
   void CopySpanProperties();
   // The copied span's chosen properties onto the selected spans.
   void PasteSpanProperties();
   // One description for every selected span.
   void EditSpanDescription();
-  // A new point at the current span's middle, selected and current.
-  void AddPointAtSpanMiddle();
+  // A new point at the current span's (or wall line's) middle, selected
+  // and current.
+  void AddPointAtSpanMiddle(DraftElementTypeSet kind = det_DraftSpan);
   // The wall's framing members: all, or those of the current span's
   // description or kind.
   void SelectAllSpans();
   void SelectAllSpansByDescription();
   void SelectAllSpansByType();
+
+  // "Set view options...": the view options window of the wall's drawing
+  // plane, made on first use and kept until the editor goes; its choices
+  // go back to the user's settings as the editor closes.
+  void ShowViewOptions();
+  TFormVeskBracingWallViewOptionsEditor* viewOptions() const { return p_ViewOptions; }
 
   // ---- the 3D view ----
   // "Set top wall height": the face's top edge to the plan's current
@@ -101,6 +135,15 @@ class TFormVeskBracingWallDataEditor : public TFormVeskBaseEditor {
   // The general pop-up menu of the 3D view: show switches, the top height
   // of a face, clearing the selection.
   QMenu* popup3D = nullptr;
+  // The 3D view's span menu, offered while a span is current.
+  QMenu* popupSpan3D = nullptr;
+  // A pick in the 3D view (the name of the object's display list): only
+  // spans count; Shift adds to the selection.
+  void Pick3D(TShiftState shift, int name);
+  // The menu the right button opens in 3D.
+  void Choose3DMenu();
+  // "Clear selection": no current item of any kind, nothing selected.
+  void ClearElevationSelection();
   void EditSpanProperties();
   void EditSpansEndCuts();
   // The locations the new points editor gives for the current span; none
@@ -112,7 +155,8 @@ class TFormVeskBracingWallDataEditor : public TFormVeskBaseEditor {
   TFrameVeskBracingWallVoidGrid* FrameBracings = nullptr;
   TFrameVeskBracingWallVoidGrid* FrameOpenings = nullptr;
   TFrameVeskBracingWallStudsGrid* FrameStuds = nullptr;
-  // Recalculates the plan's floors after an element changed.
+  // Works out again every floor the wall stands on and shows the panels'
+  // forces; Cancel puts every wall's and floor's results back as they were.
   void RecalculateWallFloors();
   QTabWidget* pcDrawing = nullptr;
   QWidget* ts2DView = nullptr;
@@ -146,7 +190,14 @@ class TFormVeskBracingWallDataEditor : public TFormVeskBaseEditor {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  struct KeptResults;
+  void KeepResults();
+  void RestoreKeptResults();
   void Build3DMenu();
+  void BuildSpan3DMenu();
+  void AddSpanMenuItems(QMenu& menu, bool in3D);
+  TFrameVeskBracingWallVoidGrid* shownVoidGrid() const;
+  int CurrentElementNumber(DraftElementTypeSet kind) const;
   VeskBracingModelClass* bracingModel() const { return p_BracingModel; }
   void FillWallControls();
   void FillWallPlaneCombo();
@@ -176,4 +227,8 @@ class TFormVeskBracingWallDataEditor : public TFormVeskBaseEditor {
   QPoint p_MousePoint;
   bool p_MouseDown = false;
   bool p_NothingClicked = false;
+  bool p_FramingPlan = false;
+  ZoomSelectTypeSet p_ZoomSelectType = zst_None;
+  TFormVeskBracingWallViewOptionsEditor* p_ViewOptions = nullptr;
+  std::unique_ptr<KeptResults> p_KeptResults;
 };

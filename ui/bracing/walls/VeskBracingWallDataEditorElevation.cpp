@@ -23,6 +23,11 @@
 #include "VeskDraftSpanEditor.h"
 #include "VeskDraftSpansCuttingPlaneEditor.h"
 #include "VeskBaseEmptyEditor.h"
+#include "VeskBracingMeasureDistanceViewer.h"
+#include "VeskBracingPlaneForItemEditor.h"
+#include "VeskDraftCommonSpan.h"
+#include "VeskDraftLine.h"
+#include "VeskSpanCuttingPlaneEditor.h"
 #include "VeskMessageDialogs.h"
 #include "VeskOpenGLViewer.h"
 #include "VeskPaintBoxView.h"
@@ -52,7 +57,7 @@ void TFormVeskBracingWallDataEditor::ElevationClicked(TMouseButton button, TShif
       wall_studs_rules::ClickOnElevation(p_Elevation, list, n, (shift & ssShift) != 0, counts[size_t(kind)]);
   const auto clear = [&] {
     if (kind == ElevationKind::WallLine)
-      w->ClearSelected();
+      wall_studs_rules::ClearWallSelection(*w);
     else
       draft_span_rules::ClearPlanSelection(*m);
   };
@@ -62,6 +67,8 @@ void TFormVeskBracingWallDataEditor::ElevationClicked(TMouseButton button, TShif
                   : click.tab == QLatin1String("Openings") ? static_cast<QWidget*>(FrameOpenings)
                   : click.tab == QLatin1String("Studs")    ? static_cast<QWidget*>(FrameStuds)
                                                            : nullptr;
+  // The framing plan's editor has no panels' page to bring forward.
+  if (page == FrameBracings && p_FramingPlan) page = nullptr;
   if (page && pcGrids->currentWidget() != page) {
     const QSignalBlocker block(pcGrids);
     pcGrids->setCurrentWidget(page);
@@ -132,59 +139,224 @@ void TFormVeskBracingWallDataEditor::ElevationMouseUp() {
   if (!p_NothingClicked) return;
   p_NothingClicked = false;
   p_Elevation = {};
+  // A window being drawn for "Select in area" keeps its kind until it ends.
+  if (pbMain->box().state() != _selectAreaMode) p_ZoomSelectType = zst_None;
   if (p_BracingModel) draft_span_rules::ClearPlanSelection(*p_BracingModel);
   RefreshDrawings();
 }
 
 // ---- the span and point menus ----
 
+namespace {
+// One entry of a menu: its caption, whether it runs now, what it runs.
+void MenuItem(QMenu& on, const QString& caption, bool enabled, std::function<void()> run) {
+  QAction* a = on.addAction(caption);
+  a->setEnabled(enabled);
+  QObject::connect(a, &QAction::triggered, &on, std::move(run));
+}
+
+int SelectedSpans(const VeskBracingModelClass& m) {
+  int n = 0;
+  for (int i = 1; i <= m.numberOfDraftSpans(); ++i) n += m.GetDraftSpan(i)->selected() ? 1 : 0;
+  return n;
+}
+}  // namespace
+
 void TFormVeskBracingWallDataEditor::ShowElevationMenu() {
-  VeskBracingModelClass* m = p_BracingModel;
-  if (!m || !p_CurrentWallData || doMultiple()) return;
   QMenu menu(this);
-  const auto item = [&](QMenu& on, const QString& caption, bool enabled, std::function<void()> run) {
-    QAction* a = on.addAction(caption);
-    a->setEnabled(enabled);
-    connect(a, &QAction::triggered, this, std::move(run));
-  };
-  int selectedSpans = 0;
-  for (int i = 1; i <= m->numberOfDraftSpans(); ++i) selectedSpans += m->GetDraftSpan(i)->selected() ? 1 : 0;
+  if (FillElevationMenu(menu)) menu.exec(QCursor::pos());
+}
+
+TFrameVeskBracingWallVoidGrid* TFormVeskBracingWallDataEditor::shownVoidGrid() const {
+  if (pcGrids->currentWidget() == FrameBracings) return FrameBracings;
+  if (pcGrids->currentWidget() == FrameOpenings) return FrameOpenings;
+  return nullptr;
+}
+
+bool TFormVeskBracingWallDataEditor::FillElevationMenu(QMenu& menu) {
+  VeskBracingModelClass* m = p_BracingModel;
+  VeskBracingWallDataClass* w = p_CurrentWallData;
+  if (!m || !w || doMultiple()) return false;
   int selectedPoints = 0;
   for (int i = 1; i <= m->numberOfNodes(); ++i) selectedPoints += m->GetNode(i)->selected() ? 1 : 0;
-  VeskDraftSpanClass* current = m->currentDraftSpan();
   if (p_Elevation[ElevationKind::Point] != -1) {
     QMenu* add = menu.addMenu(QStringLiteral("Add draft span"));
     add->setEnabled(selectedPoints == 1);
     const std::pair<const char*, DirectionTypeSet> ways[] = {
         {"up", dt_BottomTop}, {"down", dt_TopBottom}, {"left", dt_RightLeft}, {"right", dt_LeftRight}};
-    for (const auto& w : ways) {
-      const DirectionTypeSet way = w.second;
-      item(*add, QLatin1String(w.first), true, [this, way] { AddStudFromPoint(way); });
+    for (const auto& way : ways) {
+      const DirectionTypeSet direction = way.second;
+      MenuItem(*add, QLatin1String(way.first), true, [this, direction] { AddStudFromPoint(direction); });
     }
-  } else if (pcGrids->currentWidget() == FrameStuds) {
-    item(menu, QStringLiteral("Delete span"), wall_studs_rules::CanDeleteSpan(current), [this] { DeleteCurrentSpan(); });
     menu.addSeparator();
-    const bool one = selectedSpans == 1 && current;
-    item(menu, QStringLiteral("Add point at middle"), one, [this] { AddPointAtSpanMiddle(); });
-    item(menu, QStringLiteral("Add point at location..."), one, [this] { AddPointsAtLocation(); });
+    MenuItem(menu, QStringLiteral("Measure distance..."), selectedPoints == 2, [this] { MeasureDistance(); });
+    return true;
+  }
+  if (const int line = p_Elevation[ElevationKind::WallLine]; line != -1) {
+    int selectedLines = 0;
+    for (int i = 1; i <= w->numberOfDraftLines(); ++i) selectedLines += w->GetDraftLine(i)->selected() ? 1 : 0;
+    const bool one = selectedLines == 1 && line >= 1 && line <= w->numberOfDraftLines();
+    MenuItem(menu, QStringLiteral("Add point at middle"), one, [this] { AddPointAtSpanMiddle(det_WallLine); });
+    MenuItem(menu, QStringLiteral("Add point at location..."), one, [this] { AddPointsAtLocation(det_WallLine); });
     menu.addSeparator();
-    item(menu, wall_studs_rules::CopySpanCaption(current, one), one, [this] { CopySpanProperties(); });
-    const bool paste = selectedSpans >= 1 && current && m->copyDraftSpan();
-    item(menu, wall_studs_rules::PasteSpanCaption(m->copyDraftSpan(), paste), paste, [this] { PasteSpanProperties(); });
+    MenuItem(menu, QStringLiteral("Add plane at location..."), one, [this] { AddPlaneForItem(det_WallLine); });
+    return true;
+  }
+  if (pcGrids->currentWidget() == FrameStuds) {
+    AddSpanMenuItems(menu, false);
+    return true;
+  }
+  TFrameVeskBracingWallVoidGrid* frame = shownVoidGrid();
+  if (!frame) return false;
+  int selected = 0;
+  for (int i = 1; i <= frame->count(); ++i) selected += frame->element(i)->selected() ? 1 : 0;
+  const bool row = frame->GetSelectedElement() != nullptr;
+  MenuItem(menu, QStringLiteral("Add..."), frame->btnAdd->isEnabled(), [frame] { frame->Add(); });
+  MenuItem(menu, QStringLiteral("Copy"), selected == 1, [frame] { frame->Copy(); });
+  MenuItem(menu, QStringLiteral("Delete"), selected >= 1, [frame] { frame->Delete(); });
+  MenuItem(menu, QStringLiteral("Edit..."), selected == 1, [frame] { frame->EditType(); });
+  menu.addSeparator();
+  MenuItem(menu, QStringLiteral("Lock"), selected >= 1, [this] { LockSelectedElements(true); });
+  MenuItem(menu, QStringLiteral("Unlock"), selected >= 1, [this] { LockSelectedElements(false); });
+  menu.addSeparator();
+  MenuItem(menu, QStringLiteral("Space horizontally"), row && selected > 2, [this] { SpaceSelectedElements(false); });
+  MenuItem(menu, QStringLiteral("Centre horizontally in window"), row && selected >= 1,
+           [this] { SpaceSelectedElements(true); });
+  menu.addSeparator();
+  MenuItem(menu, QStringLiteral("Select all"), true, [this] { SelectAllElements(); });
+  MenuItem(menu, QStringLiteral("Set view options..."), true, [this] { ShowViewOptions(); });
+  return true;
+}
+
+// The span entries of the elevation's menu (in3D: the 3D view's span menu).
+void TFormVeskBracingWallDataEditor::AddSpanMenuItems(QMenu& menu, bool in3D) {
+  VeskBracingModelClass* m = p_BracingModel;
+  if (!m) return;
+  const int selectedSpans = SelectedSpans(*m);
+  VeskDraftSpanClass* current = m->currentDraftSpan();
+  MenuItem(menu, QStringLiteral("Delete span"), wall_studs_rules::CanDeleteSpan(current), [this] { DeleteCurrentSpan(); });
+  menu.addSeparator();
+  const bool one = selectedSpans == 1 && current;
+  MenuItem(menu, QStringLiteral("Add point at middle"), one, [this] { AddPointAtSpanMiddle(); });
+  MenuItem(menu, QStringLiteral("Add point at location..."), one, [this] { AddPointsAtLocation(); });
+  menu.addSeparator();
+  if (!in3D) {
+    MenuItem(menu, QStringLiteral("Add plane at location..."), one, [this] { AddPlaneForItem(det_DraftSpan); });
     menu.addSeparator();
-    item(menu, QStringLiteral("Span description..."), selectedSpans >= 1, [this] { EditSpanDescription(); });
-    item(menu, QStringLiteral("Span properties..."), selectedSpans >= 1 && current, [this] { EditSpanProperties(); });
-    item(menu, QStringLiteral("Spans end cuts..."), selectedSpans == 2 && current, [this] { EditSpansEndCuts(); });
-    menu.addSeparator();
-    item(menu, QStringLiteral("Select all spans"), true, [this] { SelectAllSpans(); });
-    QMenu* by = menu.addMenu(QStringLiteral("Select all spans by"));
-    by->setEnabled(selectedSpans == 1);
-    item(*by, QStringLiteral("description"), true, [this] { SelectAllSpansByDescription(); });
-    item(*by, QStringLiteral("type"), true, [this] { SelectAllSpansByType(); });
+  }
+  MenuItem(menu, wall_studs_rules::CopySpanCaption(current, one), one, [this] { CopySpanProperties(); });
+  const bool paste = selectedSpans >= 1 && current && m->copyDraftSpan();
+  MenuItem(menu, wall_studs_rules::PasteSpanCaption(m->copyDraftSpan(), paste), paste, [this] { PasteSpanProperties(); });
+  menu.addSeparator();
+  MenuItem(menu, QStringLiteral("Span description..."), selectedSpans >= 1, [this] { EditSpanDescription(); });
+  MenuItem(menu, QStringLiteral("Span properties..."), selectedSpans >= 1 && current, [this] { EditSpanProperties(); });
+  MenuItem(menu, QStringLiteral("Span end cuts..."), one, [this] { EditSpanEndCuts(); });
+  if (in3D) {
+    // The current span's alignments ticked.
+    const auto* span = dynamic_cast<const VeskDraftCommonSpanClass*>(current);
+    for (bool horizontal : {true, false}) {
+      QMenu* sub = menu.addMenu(horizontal ? QStringLiteral("Horizontal alignment") : QStringLiteral("Vertical alignment"));
+      sub->setEnabled(selectedSpans >= 1 && current);
+      const QStringList captions = horizontal ? QStringList{QStringLiteral("Left"), QStringLiteral("Center"), QStringLiteral("Right")}
+                                              : QStringList{QStringLiteral("Top"), QStringLiteral("Center"), QStringLiteral("Bottom")};
+      const int now = !span ? -1 : horizontal ? int(span->HAlignementType()) : int(span->VAlignementType());
+      for (int value = 0; value < 3; ++value) {
+        QAction* a = sub->addAction(captions[value]);
+        a->setCheckable(true);
+        a->setChecked(value == now);
+        connect(a, &QAction::triggered, this, [this, horizontal, value] { SetSpansAlignment(horizontal, value); });
+      }
+    }
   } else {
+    MenuItem(menu, QStringLiteral("Spans end cuts..."), selectedSpans == 2 && current, [this] { EditSpansEndCuts(); });
+  }
+  menu.addSeparator();
+  MenuItem(menu, QStringLiteral("Select all spans"), true, [this] { SelectAllSpans(); });
+  QMenu* by = menu.addMenu(QStringLiteral("Select all spans by"));
+  by->setEnabled(selectedSpans == 1);
+  MenuItem(*by, QStringLiteral("description"), true, [this] { SelectAllSpansByDescription(); });
+  MenuItem(*by, QStringLiteral("type"), true, [this] { SelectAllSpansByType(); });
+  if (in3D) {
+    MenuItem(menu, QStringLiteral("Set view options..."), false, [] {});
+    menu.addSeparator();
+    MenuItem(menu, QStringLiteral("Clear selection"), true, [this] { ClearElevationSelection(); });
     return;
   }
-  menu.exec(QCursor::pos());
+  QMenu* area = menu.addMenu(QStringLiteral("Select in area"));
+  const std::pair<const char*, ZoomSelectTypeSet> areas[] = {
+      {"Spans in area", zst_SpansIn}, {"Spans in/cross area", zst_SpansInCross}, {"Spans cross area", zst_SpansCross}};
+  for (const auto& [caption, type] : areas) {
+    const ZoomSelectTypeSet kind = type;
+    MenuItem(*area, QLatin1String(caption), true, [this, kind] { StartAreaSelect(kind); });
+  }
+  menu.addSeparator();
+  MenuItem(menu, QStringLiteral("Set view options..."), true, [this] { ShowViewOptions(); });
+}
+
+// ---- the elevation menu of panels and openings ----
+
+void TFormVeskBracingWallDataEditor::LockSelectedElements(bool lock) {
+  TFrameVeskBracingWallVoidGrid* frame = shownVoidGrid();
+  if (!frame) return;
+  for (int i = 1; i <= frame->count(); ++i)
+    if (VeskBracingVoidClass* e = frame->element(i); e->selected()) e->setLocked(lock);
+  frame->FillGrid();
+  RefreshDrawings();
+}
+
+void TFormVeskBracingWallDataEditor::SpaceSelectedElements(bool inWindow) {
+  TFrameVeskBracingWallVoidGrid* frame = shownVoidGrid();
+  if (!frame || !p_CurrentWallData) return;
+  p_CurrentWallData->SpaceBracingVoidsHorizontally(frame->bracings() ? wdet_Bracing : wdet_Opening, inWindow);
+  frame->FillGrid();
+  ValidateWall();
+  RefreshDrawings();
+}
+
+void TFormVeskBracingWallDataEditor::SelectAllElements() {
+  TFrameVeskBracingWallVoidGrid* frame = shownVoidGrid();
+  if (!frame) return;
+  for (int i = 1; i <= frame->count(); ++i) frame->element(i)->setSelected(true);
+  RefreshDrawings();
+}
+
+// ---- selecting spans by a window ----
+
+void TFormVeskBracingWallDataEditor::StartAreaSelect(ZoomSelectTypeSet type) {
+  p_ZoomSelectType = type;
+  pbMain->box().setState(_selectAreaMode);
+}
+
+void TFormVeskBracingWallDataEditor::AreaSelected() {
+  VeskBracingModelClass* m = p_BracingModel;
+  VeskBracingWallDataClass* w = p_CurrentWallData;
+  TVeskPaintBox& box = pbMain->box();
+  // A window with nothing asked of it was a zoom.
+  if (p_ZoomSelectType == zst_None || !m || !w || !w->drawingPlane()) {
+    box.setState(_searchMode);
+    box.UpdateScreen();
+    return;
+  }
+  m->ZoomSelectOnPlane(box, *w->drawingPlane(), p_ZoomSelectType);
+  box.setState(_searchMode);
+  VeskDraftSpanClass* first = nullptr;
+  int number = -1;
+  for (int i = 1; !first && i <= m->numberOfDraftSpans(); ++i)
+    if (m->GetDraftSpan(i)->selected()) first = m->GetDraftSpan(i), number = i;
+  if (first) {
+    if (pcGrids->currentWidget() != FrameStuds) {
+      const QSignalBlocker block(pcGrids);
+      pcGrids->setCurrentWidget(FrameStuds);
+      FrameStuds->FillGrid();
+    }
+    p_Elevation = {};
+    p_Elevation[ElevationKind::Span] = number;
+    m->setCurrentDraftSpan(first);
+    const QList<VeskDraftWallSpanClass*> spans = wall_studs_rules::StudSpans(*m, *w);
+    FocusRowSilently(FrameStuds->grid, int(spans.indexOf(dynamic_cast<VeskDraftWallSpanClass*>(first))));
+    RefreshDrawings();
+  }
+  box.UpdateScreen();
 }
 
 void TFormVeskBracingWallDataEditor::DeleteCurrentSpan() {
@@ -216,22 +388,27 @@ void TFormVeskBracingWallDataEditor::AddStudFromPoint(DirectionTypeSet direction
   RefreshDrawings();
 }
 
-void TFormVeskBracingWallDataEditor::AddPointsAtLocation() {
+void TFormVeskBracingWallDataEditor::AddPointsAtLocation(DraftElementTypeSet kind) {
   VeskBracingModelClass* m = p_BracingModel;
-  VeskDraftSpanClass* span = m ? m->currentDraftSpan() : nullptr;
-  if (!span) return;
+  VeskBracingWallDataClass* w = p_CurrentWallData;
+  if (!m || !w) return;
+  const bool line = kind == det_WallLine;
+  const int lineNumber = p_Elevation[ElevationKind::WallLine];
+  VeskDraftLineClass* wallLine = line && lineNumber >= 1 && lineNumber <= w->numberOfDraftLines() ? w->GetDraftLine(lineNumber) : nullptr;
+  VeskDraftSpanClass* span = line ? nullptr : m->currentDraftSpan();
+  if (!span && !wallLine) return;
   std::optional<QString> locations;
   if (chooseLocations) {
     locations = chooseLocations();
   } else {
-    int number = 0;
-    for (int i = 1; i <= m->numberOfDraftSpans(); ++i)
-      if (m->GetDraftSpan(i) == span) number = i;
+    const int number = CurrentElementNumber(kind);
     TFormVeskBracingNewPointsEditor points(this);
     points.setBracingModel(m);
-    points.setDraftElementType(det_DraftSpan);
+    points.setDraftElementType(kind);
+    // Its picture: the element on the face in 2D, the whole wall in 3D.
+    points.setEditType(pcDrawing->currentWidget() == ts3DView ? npet_Wall : npet_Span);
     points.setElementNumber(number);
-    points.setDrawingPlane(p_CurrentWallData->drawingPlane());
+    points.setDrawingPlane(w->drawingPlane());
     points.InitialiseData(veskJob(), veskModel(), veskSystemData());
     ShowDimmer();
     if (points.exec() == QDialog::Accepted) locations = points.locations();
@@ -239,12 +416,97 @@ void TFormVeskBracingWallDataEditor::AddPointsAtLocation() {
   }
   if (locations) {
     draft_span_rules::ClearPlanSelection(*m);
-    if (VeskDraftNodeClass* last = wall_studs_rules::PointsAtLocations(*m, *span, *locations)) {
-      p_Elevation[ElevationKind::Span] = -1;
+    const auto along = [span, wallLine](double ratio) {
+      return span ? span->GetPoint3DOnSpan(true, ratio) : wallLine->GetPoint3DOnLine(true, ratio);
+    };
+    if (VeskDraftNodeClass* last = wall_studs_rules::PointsAtLocations(*m, along, *locations)) {
+      p_Elevation[line ? ElevationKind::WallLine : ElevationKind::Span] = -1;
+      wall_studs_rules::ClearWallSelection(*w);
       p_Elevation[ElevationKind::Point] = last->number();
       last->setSelected(true);
       m->setCurrentDraftNode(last);
     }
+  } else if (line) {
+    p_Elevation[ElevationKind::WallLine] = -1;
+    wall_studs_rules::ClearWallSelection(*w);
+  }
+  RefreshDrawings();
+}
+
+// The number of the current span in the plan, or of the current wall
+// line in the wall; -1 for none.
+int TFormVeskBracingWallDataEditor::CurrentElementNumber(DraftElementTypeSet kind) const {
+  if (kind == det_WallLine) return p_Elevation[ElevationKind::WallLine];
+  VeskBracingModelClass* m = p_BracingModel;
+  for (int i = 1; m && i <= m->numberOfDraftSpans(); ++i)
+    if (m->GetDraftSpan(i) == m->currentDraftSpan()) return i;
+  return -1;
+}
+
+void TFormVeskBracingWallDataEditor::AddPlaneForItem(DraftElementTypeSet kind) {
+  VeskBracingModelClass* m = p_BracingModel;
+  VeskBracingWallDataClass* w = p_CurrentWallData;
+  if (!m || !w) return;
+  const int number = CurrentElementNumber(kind);
+  if (number < 1) return;
+  TFormVeskBracingPlaneForItemEditor plane(this);
+  plane.setBracingModel(m);
+  plane.setDraftElementType(kind);
+  plane.setElementNumber(number);
+  plane.setDrawingPlane(w->drawingPlane());
+  plane.InitialiseData(veskJob(), veskModel(), veskSystemData());
+  ShowDimmer();
+  const bool ok = plane.exec() == QDialog::Accepted;
+  ReleaseDimmer();
+  if (!ok) {
+    p_Elevation[ElevationKind::WallLine] = -1;
+    wall_studs_rules::ClearWallSelection(*w);
+  }
+  RefreshDrawings();
+}
+
+void TFormVeskBracingWallDataEditor::MeasureDistance() {
+  if (!p_BracingModel || !p_CurrentWallData) return;
+  TFormVeskBracingMeasureDistanceViewer viewer(this);
+  viewer.setBracingModel(p_BracingModel);
+  viewer.setDrawingPlane(p_CurrentWallData->drawingPlane());
+  ShowDimmer();
+  viewer.exec();
+  ReleaseDimmer();
+}
+
+void TFormVeskBracingWallDataEditor::EditSpanEndCuts() {
+  VeskBracingModelClass* m = p_BracingModel;
+  auto* span = dynamic_cast<VeskCommonSpanClass*>(m ? m->currentDraftSpan() : nullptr);
+  if (!span || !p_CurrentWallData) return;
+  const bool in2D = pcDrawing->currentWidget() != ts3DView;
+  TFormVeskSpanCuttingPlaneEditor dialog(this);
+  dialog.commonSpan = span;
+  dialog.editType = in2D ? 0 : 1;
+  dialog.drawingPlane = p_CurrentWallData->drawingPlane();
+  dialog.currentWall = p_CurrentWallData;
+  dialog.framingPlan = m;
+  dialog.InitialiseData(veskJob(), veskModel(), veskSystemData());
+  ShowDimmer();
+  const bool ok = dialog.exec() == QDialog::Accepted;
+  ReleaseDimmer();
+  if (ok) {
+    span->SetToRedraw();
+    span->setSelected(false);
+  }
+  RefreshDrawings();
+}
+
+void TFormVeskBracingWallDataEditor::SetSpansAlignment(bool horizontal, int value) {
+  VeskBracingModelClass* m = p_BracingModel;
+  if (!m || value < 0 || value > 2) return;
+  for (int i = 1; i <= m->numberOfDraftSpans(); ++i) {
+    auto* span = dynamic_cast<VeskDraftCommonSpanClass*>(m->GetDraftSpan(i));
+    if (!span || !span->selected()) continue;
+    if (horizontal)
+      span->setHAlignementType(HAlignementTypeSet(value));
+    else
+      span->setVAlignementType(VAlignementTypeSet(value));
   }
   RefreshDrawings();
 }
@@ -287,14 +549,20 @@ void TFormVeskBracingWallDataEditor::EditSpansEndCuts() {
   RefreshDrawings();
 }
 
-void TFormVeskBracingWallDataEditor::AddPointAtSpanMiddle() {
+void TFormVeskBracingWallDataEditor::AddPointAtSpanMiddle(DraftElementTypeSet kind) {
   VeskBracingModelClass* m = p_BracingModel;
-  VeskDraftSpanClass* span = m ? m->currentDraftSpan() : nullptr;
-  if (!span) return;
+  VeskBracingWallDataClass* w = p_CurrentWallData;
+  if (!m || !w) return;
+  const bool line = kind == det_WallLine;
+  const int lineNumber = p_Elevation[ElevationKind::WallLine];
+  VeskDraftSpanClass* span = line ? nullptr : m->currentDraftSpan();
+  if (line ? lineNumber < 1 || lineNumber > w->numberOfDraftLines() : !span) return;
   // Always a new point, also where one stands already.
-  VeskDraftNodeClass* node = m->CreateAndAddNode(span->CalcMidCoordinate());
+  VeskDraftNodeClass* node =
+      m->CreateAndAddNode(line ? w->GetDraftLine(lineNumber)->CalcMidCoordinate() : span->CalcMidCoordinate());
   if (!node) return;
-  p_Elevation[ElevationKind::Span] = -1;
+  p_Elevation[line ? ElevationKind::WallLine : ElevationKind::Span] = -1;
+  if (line) wall_studs_rules::ClearWallSelection(*w);
   p_Elevation[ElevationKind::Point] = node->number();
   node->setSelected(true);
   m->setCurrentDraftNode(node);
@@ -420,12 +688,8 @@ void TFormVeskBracingWallDataEditor::Build3DMenu() {
     connect(top->addAction(QLatin1String(f.first)), &QAction::triggered, this, [this, face] { SetTopWallHeight(face); });
   }
   popup3D->addSeparator();
-  connect(popup3D->addAction(QStringLiteral("Clear selection")), &QAction::triggered, this, [this] {
-    p_Elevation = {};
-    p_NothingClicked = false;
-    if (p_BracingModel) draft_span_rules::ClearPlanSelection(*p_BracingModel);
-    RefreshDrawings();
-  });
+  connect(popup3D->addAction(QStringLiteral("Clear selection")), &QAction::triggered, this,
+          [this] { ClearElevationSelection(); });
   // Captions and the top height's offer as the menu opens.
   connect(popup3D, &QMenu::aboutToShow, this, [this, top, switches] {
     VeskSystemDataClass* s = veskSystemData();
@@ -433,6 +697,50 @@ void TFormVeskBracingWallDataEditor::Build3DMenu() {
     top->setEnabled(CanSetTopWallHeight());
   });
   FrameOpenGLViewer->SetOpenGLPopUpMenu(popup3D);
+}
+
+void TFormVeskBracingWallDataEditor::BuildSpan3DMenu() {
+  popupSpan3D = new QMenu(this);
+  popupSpan3D->setObjectName(QStringLiteral("PopupMenuSpan3D"));
+  // Made afresh as it opens: its offers follow the spans selected now.
+  connect(popupSpan3D, &QMenu::aboutToShow, this, [this] {
+    popupSpan3D->clear();
+    // clear() leaves the sub-menus it made: they go with their entries.
+    for (QMenu* sub : popupSpan3D->findChildren<QMenu*>(Qt::FindDirectChildrenOnly)) sub->deleteLater();
+    AddSpanMenuItems(*popupSpan3D, true);
+  });
+}
+
+void TFormVeskBracingWallDataEditor::Pick3D(TShiftState shift, int name) {
+  VeskBracingModelClass* m = p_BracingModel;
+  if (!m || !p_CurrentWallData || doMultiple() || name <= 0) return;
+  int n = -1;
+  for (int i = 1; n < 0 && i <= m->numberOfDraftSpans(); ++i)
+    if (m->GetDraftSpan(i)->displayListName() == std::uint32_t(name)) n = i;
+  if (n < 0) return;
+  const wall_studs_rules::ElevationClick click = wall_studs_rules::ClickOnElevation(
+      p_Elevation, wall_studs_rules::ClickListOf(ElevationKind::Span), n, (shift & ssShift) != 0, m->numberOfDraftSpans());
+  if (click.clearFirst || click.clearSelection) draft_span_rules::ClearPlanSelection(*m);
+  VeskDraftSpanClass* span = m->GetDraftSpan(n);
+  if (click.clearSelection) m->setCurrentDraftSpan(span);
+  // Picked in 3D a span is added, never taken off.
+  span->setSelected(true);
+  RefreshDrawings();
+}
+
+void TFormVeskBracingWallDataEditor::Choose3DMenu() {
+  // Several walls edited together have no menu in 3D.
+  FrameOpenGLViewer->SetOpenGLPopUpMenu(doMultiple()                             ? nullptr
+                                        : p_Elevation[ElevationKind::Span] == -1 ? popup3D
+                                                                                 : popupSpan3D);
+}
+
+void TFormVeskBracingWallDataEditor::ClearElevationSelection() {
+  p_Elevation = {};
+  p_ZoomSelectType = zst_None;
+  p_NothingClicked = false;
+  if (p_BracingModel) draft_span_rules::ClearPlanSelection(*p_BracingModel);
+  RefreshDrawings();
 }
 
 bool TFormVeskBracingWallDataEditor::CanSetTopWallHeight() const {
@@ -452,6 +760,8 @@ bool TFormVeskBracingWallDataEditor::SetTopWallHeight(WallPlaneTypeSet face) {
   FrameEdges[back ? 1 : 0]->RefreshControls();
   w->RecalculateAllStuds();
   FrameStuds->FillGrid();
+  p_FittedSize = QSize();
+  RecalculateWallFloors();
   ValidateWall();
   RefreshDrawings();
   return true;

@@ -10,6 +10,7 @@
 #include "VeskBracingWallOpeningStudRulesEditor.h"
 #include "VeskBracingWallStudRulesEditor.h"
 #include "VeskCommonDraftInputEditor.h"
+#include "VeskMainProxy.h"
 #include "VeskSystemData.h"
 
 bool RunBracingWallDataEditor(TFrameVeskCommonDraftInputEditor& editor) {
@@ -32,6 +33,8 @@ bool RunBracingWallDataEditor(TFrameVeskCommonDraftInputEditor& editor) {
 
   TFormVeskBracingWallDataEditor dialog(&editor);
   dialog.setSelectedWalls(selected);
+  const auto* main = dynamic_cast<const TFormVeskMainProxy*>(editor.window());
+  dialog.setFramingPlanModule(main && main->ApplicationName == QLatin1String("VESKdraft"));
   dialog.openEdgePoints = [&](VeskBracingWallEdgeClass* edge, bool top) {
     TFormVeskBracingWallEdgePointsEditor points(&dialog);
     points.setWallEdge(edge);

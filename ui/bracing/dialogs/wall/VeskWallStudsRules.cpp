@@ -1,5 +1,7 @@
 #include "VeskWallStudsRules.h"
 
+#include "VeskDraftLine.h"
+
 #include <cmath>
 
 #include "VeskBracingModel.h"
@@ -85,17 +87,27 @@ DeleteOutcome DeleteCurrentSpan(VeskBracingModelClass& model, bool confirm, cons
 
 VeskDraftNodeClass* PointsAtLocations(VeskBracingModelClass& model, const VeskDraftSpanClass& span,
                                       const QString& locations) {
+  return PointsAtLocations(model, [&span](double ratio) { return span.GetPoint3DOnSpan(true, ratio); }, locations);
+}
+
+VeskDraftNodeClass* PointsAtLocations(VeskBracingModelClass& model, const std::function<TPoint3D(double)>& pointAt,
+                                      const QString& locations) {
   VeskDraftNodeClass* last = nullptr;
   for (const QString& item : locations.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
     double ratio = 0;
     // A ratio beyond the span's ends, or one that is no number, places nothing.
     if (!ReadVeskNumber(item, ratio) || ratio < 0 || ratio > 1) continue;
-    const TPoint3D at = span.GetPoint3DOnSpan(true, ratio);
+    const TPoint3D at = pointAt(ratio);
     VeskDraftNodeClass* node = model.FindNodeAtPoint(at, 0.01);
     if (!node) node = model.CreateAndAddNode(at);
     if (node) last = node;
   }
   return last;
+}
+
+void ClearWallSelection(VeskBracingWallDataClass& wall) {
+  wall.ClearSelected();
+  for (int i = 1; i <= wall.numberOfDraftLines(); ++i) wall.GetDraftLine(i)->setSelected(false);
 }
 
 bool AddStudFromPoint(VeskBracingModelClass& model, VeskBracingWallDataClass& wall, DirectionTypeSet direction) {

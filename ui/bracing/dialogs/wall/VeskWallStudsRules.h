@@ -58,6 +58,13 @@ DeleteOutcome DeleteCurrentSpan(VeskBracingModelClass& model, bool confirm,
 // skipped. The last point found or made; none when no item counts.
 VeskDraftNodeClass* PointsAtLocations(VeskBracingModelClass& model, const VeskDraftSpanClass& span,
                                       const QString& locations);
+// The same along any element: pointAt gives the point at a ratio from its
+// start.
+VeskDraftNodeClass* PointsAtLocations(VeskBracingModelClass& model, const std::function<TPoint3D(double)>& pointAt,
+                                      const QString& locations);
+
+// The wall's selection cleared, its panels, openings and lines with it.
+void ClearWallSelection(VeskBracingWallDataClass& wall);
 
 // A user stud from the model's current point in the direction; true only
 // when one was made (none where it would be 1 mm or shorter).

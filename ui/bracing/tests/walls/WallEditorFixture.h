@@ -8,6 +8,7 @@
 #include "VeskCellGrid.h"
 #include "VeskBracingCommonDataCollection.h"
 #include "VeskBracingWallData.h"
+#include "VeskBracingWallDataEditor.h"
 #include "VeskBracingWallOpening.h"
 #include "VeskXMLWriter.h"
 
@@ -94,6 +95,14 @@ class WallsOf : public Base {
     type->setBracingCapacity(3.4);
     type->setAxialCapacity(axial);
     return type;
+  }
+  // The wall data editor on the plan's current wall, shown.
+  std::unique_ptr<TFormVeskBracingWallDataEditor> OpenEditor() {
+    auto d = std::make_unique<TFormVeskBracingWallDataEditor>();
+    d->InitialiseData(this->road->job(), this->road->model(), this->Settings());
+    d->show();
+    QCoreApplication::processEvents();
+    return d;
   }
   // The messages shown since the last clear, joined by "|".
   QString Messages() { return bracing_test::RecordedMessages().join(QStringLiteral("|")); }

@@ -10,6 +10,7 @@
 #include "VeskBracingWallDataEditor.h"
 #include "VeskBracingWallStudRules.h"
 #include "VeskBracingWallStudRulesEditor.h"
+#include "VeskBracingWallVoidGrid.h"
 #include "VeskCellGrid.h"
 #include "VeskDraftInputEditor.h"
 #include "VeskMessages.h"
@@ -66,7 +67,10 @@ void ShootTheEditorIn(VeskBracingModelClass* plan, const char* shot2D, const cha
       d.pcDrawing->setCurrentWidget(d.ts3DView);
       QCoreApplication::processEvents();
       SaveReviewShot(&d, shot3D);
-      seen << d.windowTitle();
+      // The framing plan's editor shows no panels' page, its openings first.
+      seen << d.windowTitle() + (d.pcGrids->isTabVisible(0) ? QString() : QStringLiteral(", openings first"));
+      EXPECT_EQ(d.pcGrids->currentWidget(), d.pcGrids->isTabVisible(0) ? static_cast<QWidget*>(d.FrameBracings)
+                                                                       : d.FrameOpenings);
       d.btnCancel->click();
     });
     const QString before = xml();
@@ -91,7 +95,8 @@ TEST_F(WallEditorScreensTest, TheWallEditorInBothPlanWindowsAndTheStudRulesEdito
   RunModule(*launcher, QStringLiteral("VESKbracing"));
   ShootTheEditorIn<TFormVeskDraftMain>(plan, "wall_data_editor_draft", "wall_data_editor_draft_3d", seen, changed[1]);
   RunModule(*launcher, QStringLiteral("VESKdraft"));
-  EXPECT_EQ(seen, QStringList({QStringLiteral("Edit wall 1 properties"), QStringLiteral("Edit wall 1 properties")}));
+  EXPECT_EQ(seen, QStringList({QStringLiteral("Edit wall 1 properties"),
+                               QStringLiteral("Edit wall 1 properties, openings first")}));
   EXPECT_EQ(changed[0], std::string()) << "Cancel in the bracing window";
   EXPECT_EQ(changed[1], std::string()) << "Cancel in the framing-plan window";
 

@@ -53,13 +53,7 @@ class WallElevationTest : public wall_editor_test::WallEditorFixture {
     rules->setApplyGeneral(true);
     walls[0]->RecalculateAllStuds();
   }
-  std::unique_ptr<TFormVeskBracingWallDataEditor> Open() {
-    auto d = std::make_unique<TFormVeskBracingWallDataEditor>();
-    d->InitialiseData(road->job(), road->model(), Settings());
-    d->show();
-    QCoreApplication::processEvents();
-    return d;
-  }
+  std::unique_ptr<TFormVeskBracingWallDataEditor> Open() { return OpenEditor(); }
   VeskBracingWallBracingClass* Panel(int i) { return walls[0]->GetWallBracing(i); }
   static void Click(TFormVeskBracingWallDataEditor& d, int list, int n, bool shift = false) {
     d.ElevationClicked(mbLeft, shift ? ssShift : TShiftState(0), list, n);

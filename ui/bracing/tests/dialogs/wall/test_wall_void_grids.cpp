@@ -34,13 +34,7 @@ class WallVoidGridsTest : public WallEditorFixture {
     WidgetTestApp();
     VeskHeadlessMessages().clear();
   }
-  std::unique_ptr<TFormVeskBracingWallDataEditor> Open() {
-    auto d = std::make_unique<TFormVeskBracingWallDataEditor>();
-    d->InitialiseData(road->job(), road->model(), Settings());
-    d->show();
-    QCoreApplication::processEvents();
-    return d;
-  }
+  std::unique_ptr<TFormVeskBracingWallDataEditor> Open() { return OpenEditor(); }
   VeskBracingWallBracingClass* Panel(VeskBracingCommonWallBracingClass* type, int x) {
     VeskBracingWallBracingClass* panel = walls[0]->CreateAndAddWallBracing();
     panel->setCommonVoid(type);
