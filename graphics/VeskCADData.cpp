@@ -20,6 +20,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <iterator>
 #include <cmath>
 #include <limits>
 #include <numbers>
@@ -305,6 +307,15 @@ QRectF TVeskCADDrawing::Extents() const {
   if (const TVeskCADLayout* layout = CurrentLayout(*this))
     for (const auto& e : layout->Entities) b.AddEntity(*e, QTransform(), 0);
   return b.any ? b.rect : QRectF();
+}
+
+double TVeskCADDrawing::MillimetresPerUnit() const {
+  // The units a drawing file may name, in millimetres (unspecified and the
+  // astronomical ones left out).
+  static const double millimetres[] = {0,       25.4,  304.8, 1609344, 1,     10,     1000, 1e6, 25.4e-6,
+                                       0.0254,  914.4, 1e-7,  1e-6,    1e-3,  100,    1e4,  1e5};
+  if (insUnits > 0 && insUnits < int(std::size(millimetres))) return millimetres[insUnits];
+  return measurement == 0 ? 25.4 : 1;
 }
 
 const TVeskCADLayer* TVeskCADDrawing::FindLayer(const QString& name) const {
@@ -678,6 +689,15 @@ QByteArray DXFBytes(const TVeskCADDrawing& drawing, const QString& fileName) {
     std::unique_ptr<DL_WriterA> dw(dxf.out(path.constData(), DL_Codes::AC1015));
     if (!dw || dw->openFailed()) RaiseWriteError(fileName, QStringLiteral("the file cannot be created"));
     dxf.writeHeader(*dw);
+    // A drawing read from a file keeps its units.
+    if (drawing.insUnits > 0) {
+      dw->dxfString(9, "$INSUNITS");
+      dw->dxfInt(70, drawing.insUnits);
+    }
+    if (drawing.measurement >= 0) {
+      dw->dxfString(9, "$MEASUREMENT");
+      dw->dxfInt(70, drawing.measurement);
+    }
     dw->sectionEnd();
 
     dw->sectionTables();
@@ -697,9 +717,13 @@ QByteArray DXFBytes(const TVeskCADDrawing& drawing, const QString& fileName) {
 
     dw->tableLayers(int(1 + drawing.layers.size()));
     dxf.writeLayer(*dw, DL_LayerData("0", 0), DL_Attributes("", 7, -1, -1, "CONTINUOUS"));
-    for (const auto& l : drawing.layers)
+    for (const auto& l : drawing.layers) {
       dxf.writeLayer(*dw, DL_LayerData(CADText(l->Name), l->Frozen ? 1 : 0, !l->Visible),
                      DL_Attributes("", NearestCADColorIndex(l->Color), TrueColorValue(l->Color), -1, "CONTINUOUS"));
+      // dxflib writes the plot flag for "defpoints" only; the record is
+      // still open, so the flag joins it.
+      if (!l->Plot && !VeskSameText(l->Name, u"defpoints")) dw->dxfInt(290, 0);
+    }
     dw->tableEnd();
 
     dw->tableStyle(int(1 + drawing.styles.size()));
@@ -849,6 +873,20 @@ class DXFReader : public DL_CreationAdapter {
     if (!p_Counts.Accept(code, value))
       Fail(QStringLiteral("one %1 declares %2 points").arg(p_Counts.entity(), p_Counts.declared()));
     if (!p_Error.isEmpty()) throw StopReading{};
+    // dxflib hands a layer over when the next record starts and keeps no
+    // plot flag (290): the flag of the record just ended goes with it.
+    if (code == 0) {
+      p_EndedRecordPlots = p_RecordPlots;
+      p_RecordPlots = true;
+    } else if (code == 290) {
+      p_RecordPlots = std::atoi(value.c_str()) != 0;
+    }
+  }
+
+  using DL_CreationAdapter::setVariableInt;
+  void setVariableInt(const std::string& key, int value, int) override {
+    if (key == "$INSUNITS") p_Drawing.insUnits = value;
+    else if (key == "$MEASUREMENT") p_Drawing.measurement = value;
   }
 
   void addLayer(const DL_LayerData& d) override {
@@ -856,6 +894,7 @@ class DXFReader : public DL_CreationAdapter {
     auto layer = std::make_unique<TVeskCADLayer>();
     layer->Name = FromCAD(d.name);
     layer->Frozen = d.flags & 1;
+    layer->Plot = p_EndedRecordPlots;
     const DL_Attributes a = getAttributes();
     // A layer that is off has its colour negated.
     layer->Visible = !d.off && (a.getColor() >= 0 || a.getColor() == std::numeric_limits<int>::min());
@@ -1086,6 +1125,7 @@ class DXFReader : public DL_CreationAdapter {
   QList<double> p_Dashes;
   std::vector<std::pair<TVeskCADEntity*, QString>> p_References;
   qint64 p_Count = 0;
+  bool p_RecordPlots = true, p_EndedRecordPlots = true;
   TVeskDXFCountGuard p_Counts{CADMaxEntities};
   QString p_Error;
 };
@@ -1096,7 +1136,7 @@ TVeskCADImage::TVeskCADImage(TVeskCADImageKind kind) : p_Kind(kind) {}
 
 TVeskCADImage::~TVeskCADImage() = default;
 
-bool TVeskCADImage::LoadFromFile(const QString& fileName) {
+bool TVeskCADImage::LoadFromFile(const QString& fileName, const std::function<bool(int percent)>& progress) {
   if (p_Kind == cik_SVG) {
     p_Svg = std::make_unique<QSvgRenderer>(fileName);
     return p_Svg->isValid();
@@ -1105,12 +1145,18 @@ bool TVeskCADImage::LoadFromFile(const QString& fileName) {
   QString error;
   {
     DXFReader reader(p_Drawing);
+    bool stopped = false;
     try {
-      if (!ReadDXFFileGroups(fileName, reader)) return false;
+      const VeskDXFReadProgress going = [&](int percent) { return !(stopped = progress && !progress(percent)); };
+      if (!ReadDXFFileGroups(fileName, reader, progress ? going : VeskDXFReadProgress())) return false;
     } catch (...) {
       // dxflib throws on a group it cannot read; the reader on a problem it
       // has already noted.
       reader.Fail(QStringLiteral("it is damaged"));
+    }
+    if (stopped) {
+      p_Drawing = TVeskCADDrawing();
+      throw ECADLoadStopped(QStringLiteral("The reading of \"%1\" was stopped.").arg(fileName));
     }
     reader.LinkReferences();
     error = reader.error();

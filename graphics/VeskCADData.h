@@ -11,6 +11,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -45,6 +46,12 @@ class ECADExportError : public EVeskException {
 // are not finite or out of range, blocks that insert themselves or nest too
 // deeply, too many entities or layouts.
 class ECADFileError : public EVeskException {
+ public:
+  using EVeskException::EVeskException;
+};
+
+// A read of a CAD file stopped by its caller before the end.
+class ECADLoadStopped : public EVeskException {
  public:
   using EVeskException::EVeskException;
 };
@@ -157,6 +164,14 @@ class TVeskCADDrawing {
   std::vector<TVeskCADStyle> styles;
   std::vector<std::unique_ptr<TVeskCADLayout>> layouts;  // the model first
   int currentLayout = 0;  // the layout drawn and measured
+  // The drawing's units as its file gives them ($INSUNITS: 1 inches,
+  // 4 millimetres, 6 metres ...; 0 unspecified) and its measurement system
+  // ($MEASUREMENT: 0 imperial, 1 metric; -1 not given).
+  int insUnits = 0;
+  int measurement = -1;
+  // Millimetres in one drawing unit: from the units, else inches for an
+  // imperial drawing, else millimetres.
+  double MillimetresPerUnit() const;
   // Every block made for the drawing; the block table holds the ones
   // registered by name.
   std::vector<std::unique_ptr<TVeskCADBlock>> blocks;
@@ -190,8 +205,10 @@ class TVeskCADImage {
 
   TVeskCADImageKind kind() const { return p_Kind; }
   // False when the file cannot be opened; a damaged or hostile file raises
-  // ECADFileError and leaves the image empty.
-  bool LoadFromFile(const QString& fileName);
+  // ECADFileError and leaves the image empty. progress hears how far a DXF
+  // file has been read; when it answers false the read stops, the image is
+  // left empty and ECADLoadStopped is raised.
+  bool LoadFromFile(const QString& fileName, const std::function<bool(int percent)>& progress = {});
   TVeskCADDrawing& drawing() { return p_Drawing; }
   // The width and height of the picture.
   QSizeF size() const;

@@ -406,6 +406,45 @@ TEST_F(CADFiles, ImageKindsByExtension) {
   SelectFirstNonEmptyLayout(nullptr);
 }
 
+// A file as another program writes it: a layer that does not plot (290 0)
+// beside one that does, an entity whose own 290 is not a layer's, and the
+// header's measurement and units.
+TEST_F(CADFiles, LayersKeepTheirPlotFlagAndTheDrawingItsUnits) {
+  const char* groups[] = {"0", "SECTION", "2", "HEADER", "9", "$MEASUREMENT", "70", "0", "9", "$INSUNITS", "70", "2",
+                          "0", "ENDSEC", "0", "SECTION", "2", "TABLES", "0", "TABLE", "2", "LAYER", "70", "2",
+                          "0", "LAYER", "2", "Hidden", "70", "0", "62", "1", "6", "CONTINUOUS", "290", "0",
+                          "0", "LAYER", "2", "Shown", "70", "0", "62", "3", "6", "CONTINUOUS",
+                          "0", "ENDTAB", "0", "ENDSEC", "0", "SECTION", "2", "ENTITIES",
+                          "0", "LINE", "8", "Shown", "290", "0", "10", "0", "20", "0", "11", "12", "21", "0",
+                          "0", "ENDSEC", "0", "EOF"};
+  QStringList lines;
+  for (const char* g : groups) lines << QString::fromLatin1(g);
+  const QString file = Path("other.dxf");
+  QFile out(file);
+  ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+  out.write((lines.join(u'\n') + u'\n').toLatin1());
+  out.close();
+  TVeskCADImage image(TVeskCADImage::cik_DXF);
+  ASSERT_TRUE(image.LoadFromFile(file));
+  const TVeskCADDrawing& d = image.drawing();
+  ASSERT_TRUE(d.FindLayer(QStringLiteral("Hidden")) && d.FindLayer(QStringLiteral("Shown")));
+  EXPECT_FALSE(d.FindLayer(QStringLiteral("Hidden"))->Plot);
+  EXPECT_TRUE(d.FindLayer(QStringLiteral("Shown"))->Plot);
+  EXPECT_EQ(d.insUnits, 2);
+  EXPECT_EQ(d.measurement, 0);
+  EXPECT_DOUBLE_EQ(d.MillimetresPerUnit(), 304.8);  // feet
+  // Written and read again: the same flags and units.
+  SaveCADDrawingToFile(d, cet_DXF, Path("again.dxf"));
+  TVeskCADImage again(TVeskCADImage::cik_DXF);
+  ASSERT_TRUE(again.LoadFromFile(Path("again.dxf")));
+  EXPECT_FALSE(again.drawing().FindLayer(QStringLiteral("Hidden"))->Plot);
+  EXPECT_TRUE(again.drawing().FindLayer(QStringLiteral("Shown"))->Plot);
+  EXPECT_EQ(again.drawing().insUnits, 2);
+  EXPECT_EQ(again.drawing().measurement, 0);
+  // A drawing made here says nothing of units: millimetres, as before.
+  EXPECT_DOUBLE_EQ(TVeskCADDrawing().MillimetresPerUnit(), 1);
+}
+
 TEST_F(CADFiles, PictureKeepsItsProportionsInsideTheRectangle) {
   struct Case {
     const char* what;

@@ -16,6 +16,8 @@
 #include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QProgressBar>
+#include <QPushButton>
 #include <QSaveFile>
 #include <QScreen>
 #include <QSpinBox>
@@ -146,7 +148,21 @@ TFormZuviVeduvCADImageEditor::TFormZuviVeduvCADImageEditor(QWidget* parent) : TF
   lblCursor = new QLabel(this);
   status->addWidget(lblFile, 1);
   for (QLabel* l : {lblTime, lblSize, lblCursor}) status->addWidget(l);
+  pbProgress = new QProgressBar(this);
+  pbProgress->setRange(0, 100);
+  pbProgress->setValue(0);
+  pbProgress->setMaximumWidth(160);
+  status->addWidget(pbProgress);
   layout->addLayout(status);
+
+  // Made once and shown again for each load.
+  breakBox = new QDialog(this, Qt::Tool | Qt::WindowStaysOnTopHint);
+  breakBox->setObjectName(QStringLiteral("fmBreakForm"));
+  breakBox->setWindowTitle(QStringLiteral("Loading..."));
+  breakBox->setFixedSize(151, 76);
+  btnBreakLoading = new QPushButton(QStringLiteral("Break loading"), breakBox);
+  btnBreakLoading->setGeometry(8, 8, 125, 23);
+  connect(btnBreakLoading, &QPushButton::clicked, this, [this] { p_Break = true; });
 
   connect(actExit, &QAction::triggered, this, &QDialog::accept);
   connect(actOpen, &QAction::triggered, this, &TFormZuviVeduvCADImageEditor::Open);
@@ -244,7 +260,13 @@ bool TFormZuviVeduvCADImageEditor::LoadFile(const QString& file) {
   QString error;
   if (image) {
     try {
-      if (!image->LoadFromFile(file)) error = QStringLiteral("Can not read File: %1").arg(file);
+      if (!LoadDrawing(*image, file)) error = QStringLiteral("Can not read File: %1").arg(file);
+    } catch (const ECADLoadStopped& e) {
+      // Stopped by the user: the window stays as it was.
+      QApplication::restoreOverrideCursor();
+      ShowInformationMessage(e.message());
+      if (p_CloseAfterLoad) reject();
+      return false;
     } catch (const EVeskException& e) {
       error = e.message();
     }
@@ -263,6 +285,7 @@ bool TFormZuviVeduvCADImageEditor::LoadFile(const QString& file) {
   QApplication::restoreOverrideCursor();
   if (!error.isEmpty()) {
     ShowErrorMessage(error);
+    if (p_CloseAfterLoad) reject();
     return false;
   }
   ClearWindow();
@@ -286,7 +309,54 @@ bool TFormZuviVeduvCADImageEditor::LoadFile(const QString& file) {
   lblTime->setText(QString::asprintf("%.2d:%.2d", int(seconds / 60), int(seconds % 60)));
   ShowSize();
   UpdateEnabling();
+  // A close asked for as the read ended.
+  if (p_CloseAfterLoad) reject();
   return true;
+}
+
+bool TFormZuviVeduvCADImageEditor::LoadDrawing(TVeskCADImage& image, const QString& file) {
+  if (image.kind() != TVeskCADImage::cik_DXF) return image.LoadFromFile(file);
+  p_Break = p_CloseAfterLoad = false;
+  p_LoadingNow = true;
+  // Only the break box answers while the file is read.
+  toolBar->setEnabled(false);
+  pcTabs->setEnabled(false);
+  breakBox->move(mapToGlobal(rect().center()) - QPoint(breakBox->width() / 2, breakBox->height() / 2));
+  breakBox->show();
+  const QString before = lblFile->text();
+  lblFile->setText(QStringLiteral("Loading %1").arg(QFileInfo(file).fileName()));
+  const auto progress = [this](int percent) {
+    pbProgress->setValue(percent);
+    const qint64 seconds = p_Loading.elapsed() / 1000;
+    lblTime->setText(QString::asprintf("%.2d:%.2d", int(seconds / 60), int(seconds % 60)));
+    QCoreApplication::processEvents();
+    return !p_Break;
+  };
+  const auto done = [&] {
+    p_LoadingNow = false;
+    breakBox->hide();
+    pbProgress->setValue(0);
+    toolBar->setEnabled(true);
+    pcTabs->setEnabled(true);
+    lblFile->setText(before);
+  };
+  try {
+    const bool read = image.LoadFromFile(file, progress);
+    done();
+    return read;
+  } catch (...) {
+    done();
+    throw;
+  }
+}
+
+void TFormZuviVeduvCADImageEditor::reject() {
+  if (p_LoadingNow) {
+    p_Break = p_CloseAfterLoad = true;
+    return;
+  }
+  p_CloseAfterLoad = false;
+  TFormVeskBaseEmptyEditor::reject();
 }
 
 void TFormZuviVeduvCADImageEditor::ShowSize() {
@@ -433,9 +503,9 @@ void TFormZuviVeduvCADImageEditor::PrintTo(QPrinter& printer, bool oneToOne) {
   const QSizeF content = navigator->contentSize();
   const bool drawing = p_Image && p_Image->kind() == TVeskCADImage::cik_DXF;
   if (oneToOne) {
-    // A drawing unit is a millimetre: the printer's dots per millimetre.
-    const double perUnit =
-        CADOneToOnePixelsPerUnit(drawing ? CADDrawingUnits::Millimetres : CADDrawingUnits::Picture, printer.resolution());
+    // A drawing unit in the drawing's own units: the printer's dots per
+    // millimetre times the unit's millimetres.
+    const double perUnit = CADOneToOnePixelsPerUnit(drawing ? &p_Image->drawing() : nullptr, printer.resolution());
     if (drawing) {
       p_Image->drawing().RenderAtScale(painter, QPointF(0, 0), perUnit, options);
     } else {

@@ -20,6 +20,8 @@ class QLabel;
 class QListWidget;
 class QPlainTextEdit;
 class QPrinter;
+class QProgressBar;
+class QPushButton;
 class QSpinBox;
 class QTabWidget;
 class QToolBar;
@@ -60,6 +62,9 @@ class TFormZuviVeduvCADImageEditor : public TFormVeskBaseEmptyEditor {
   void ChooseLayout(int index);
   void ShowStructure();
 
+  // Closing while a file loads stops the load first.
+  void reject() override;
+
   TVeskCADImage* cadImage() const { return p_Image.get(); }
   TVeskCADNavigator* navigator = nullptr;
   // The PDF parameters the export settings open with.
@@ -78,6 +83,10 @@ class TFormZuviVeduvCADImageEditor : public TFormVeskBaseEmptyEditor {
   QPlainTextEdit* txtSource = nullptr;
   QListWidget* lstProperties = nullptr;
   QLabel *lblFile = nullptr, *lblTime = nullptr, *lblSize = nullptr, *lblCursor = nullptr;
+  QProgressBar* pbProgress = nullptr;
+  // "Loading...", shown over the window while a drawing loads.
+  QDialog* breakBox = nullptr;
+  QPushButton* btnBreakLoading = nullptr;
 
  private:
   void ClearWindow();
@@ -85,10 +94,13 @@ class TFormZuviVeduvCADImageEditor : public TFormVeskBaseEmptyEditor {
   void ShowSize();
   void RunPrint(bool oneToOne);
   bool WriteRaster(const QString& file, const CADSaveEntry& entry, QString& error);
+  // Reads a drawing with the break box shown; false when it was stopped.
+  bool LoadDrawing(TVeskCADImage& image, const QString& file);
 
   std::unique_ptr<TVeskCADImage> p_Image;
   bool p_StructureBuilt = false;
   QHash<int, QStringList> p_Sources;
   QString p_SourceRefusal;
   QElapsedTimer p_Loading;
+  bool p_LoadingNow = false, p_Break = false, p_CloseAfterLoad = false;
 };

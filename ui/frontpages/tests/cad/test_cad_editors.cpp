@@ -18,6 +18,8 @@
 #include <QSlider>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <QToolBar>
 #include <QTreeWidget>
 
 #include "CADTestFiles.h"
@@ -166,6 +168,76 @@ TEST_F(CADEditors, PrintOneToOneDrawsAHundredMillimetreLineAHundredMillimetresLo
   EXPECT_TRUE(VeskHeadlessMessages().errors().isEmpty());
 }
 
+// A drawing in inches: a line of 4 units is 4 x 25.4 = 101.6 mm on the
+// page, 101.6 / 25.4 x 288 = 1152 pixels at 288 dpi (115.2 pixels if it were
+// taken as millimetres). One in metres, 0.05 units long: 50 mm, 567 pixels.
+TEST_F(CADEditors, PrintOneToOneFollowsTheDrawingsUnits) {
+  struct Row {
+    int insUnits;
+    double length, pixels;
+  } rows[] = {{1, 4, 1152}, {6, 0.05, 566.9}};
+  for (const Row& r : rows) {
+    const QString file = dir.filePath(QStringLiteral("units%1.dxf").arg(r.insUnits));
+    WriteTestDxf(file, {{QStringLiteral("Walls"), 7}}, {{QStringLiteral("Walls"), QLineF(0, 0, r.length, 0)}},
+                 r.insUnits);
+    auto e = Open(file);
+    ASSERT_TRUE(e->cadImage());
+    const QString pdf = dir.filePath(QStringLiteral("units%1.pdf").arg(r.insUnits));
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    e->PrintTo(printer, true);
+    const std::unique_ptr<Poppler::Document> doc = Poppler::Document::load(pdf);
+    ASSERT_TRUE(doc);
+    EXPECT_NEAR(InkWidth(doc->page(0)->renderToImage(288, 288)), r.pixels, 6) << r.insUnits;
+    // Saved as DXF the drawing keeps its units.
+    const QString saved = dir.filePath(QStringLiteral("saved%1.dxf").arg(r.insUnits));
+    ASSERT_TRUE(e->SaveTo(saved, *CADSaveEntryOf(CADSaveFormat::DXF2000)));
+    TVeskCADImage back(TVeskCADImage::cik_DXF);
+    ASSERT_TRUE(back.LoadFromFile(saved));
+    EXPECT_EQ(back.drawing().insUnits, r.insUnits);
+  }
+}
+
+// A drawing of 30 000 lines takes many progress steps to read: "Break
+// loading" stops it at the first, and closing the window stops it too.
+TEST_F(CADEditors, BreakLoadingStopsALongLoadAndKeepsTheDrawingShown) {
+  const QString big = dir.filePath(QStringLiteral("big.dxf"));
+  QList<TestDxfLine> lines;
+  for (int i = 0; i < 30000; ++i) lines.append({QStringLiteral("Walls"), QLineF(0, i, 1000, i)});
+  WriteTestDxf(big, {{QStringLiteral("Walls"), 1}}, lines);
+  auto e = Open(plan);
+  bool boxShown = false, toolsLocked = false;
+  QTimer::singleShot(0, e.get(), [&] {
+    boxShown = e->breakBox->isVisible() && e->breakBox->windowTitle() == QStringLiteral("Loading...");
+    toolsLocked = !e->toolBar->isEnabled();
+    e->btnBreakLoading->click();
+  });
+  EXPECT_FALSE(e->LoadFile(big));
+  EXPECT_TRUE(boxShown);
+  EXPECT_TRUE(toolsLocked);
+  EXPECT_FALSE(e->breakBox->isVisible());
+  EXPECT_TRUE(e->toolBar->isEnabled());
+  // The plan shown before stays, and the user is told why.
+  EXPECT_EQ(e->fileName, plan);
+  ASSERT_TRUE(e->cadImage());
+  EXPECT_EQ(e->cadImage()->drawing().Extents(), QRectF(0, 0, 200, 100));
+  EXPECT_TRUE(VeskHeadlessMessages().errors().isEmpty());
+  ASSERT_EQ(VeskHeadlessMessages().informations().size(), 1);
+  EXPECT_TRUE(VeskHeadlessMessages().informations()[0].contains(big));
+  EXPECT_TRUE(VeskHeadlessMessages().informations()[0].contains(QStringLiteral("stopped")));
+  // Left alone it loads.
+  ASSERT_TRUE(e->LoadFile(big));
+  EXPECT_EQ(e->cadImage()->drawing().layouts[0]->Entities.size(), 30000u);
+  // Closed while it loads: the load stops and the window closes.
+  QTimer::singleShot(0, e.get(), [&] { e->close(); });
+  EXPECT_FALSE(e->LoadFile(big));
+  EXPECT_FALSE(e->isVisible());
+  EXPECT_EQ(e->result(), QDialog::Rejected);
+  EXPECT_EQ(e->fileName, big);
+}
+
 TEST_F(CADEditors, FilesThatCannotBeReadHereAreNamed) {
   for (const char* name : {"plan.dwg", "plan.plt", "broken.dxf", "missing.dxf"}) {
     VeskHeadlessMessages().clear();
@@ -295,6 +367,23 @@ TEST_F(CADEditors, LayerStatesKeptByOKAreSavedInTheDXF) {
   EXPECT_FALSE(b.FindLayer(QStringLiteral("Walls"))->Visible);
   EXPECT_TRUE(b.FindLayer(QStringLiteral("Doors"))->Frozen);
   EXPECT_TRUE(b.FindLayer(QStringLiteral("Notes"))->Visible && !b.FindLayer(QStringLiteral("Notes"))->Frozen);
+  EXPECT_TRUE(b.FindLayer(QStringLiteral("Walls"))->Plot);
+  // A layer taken out of plotting stays out in the file, the others in.
+  WhenDialogAppears<TFormZuviVeduvCADLayersEditor>([](TFormZuviVeduvCADLayersEditor* l) {
+    l->CellClicked(2, TFormZuviVeduvCADLayersEditor::colPlot);
+    l->btnOK->click();
+  });
+  e->actLayers->trigger();
+  ASSERT_TRUE(e->SaveTo(saved, *CADSaveEntryOf(CADSaveFormat::DXF2000)));
+  TVeskCADImage plotted(TVeskCADImage::cik_DXF);
+  ASSERT_TRUE(plotted.LoadFromFile(saved));
+  EXPECT_FALSE(plotted.drawing().FindLayer(QStringLiteral("Notes"))->Plot);
+  EXPECT_TRUE(plotted.drawing().FindLayer(QStringLiteral("Doors"))->Plot);
+  EXPECT_TRUE(plotted.drawing().FindLayer(QStringLiteral("Doors"))->Frozen);
+  // Opened again in the editor, the layer still does not print.
+  auto again = Open(saved);
+  ASSERT_TRUE(again->cadImage());
+  EXPECT_FALSE(again->cadImage()->drawing().FindLayer(QStringLiteral("Notes"))->Plot);
 }
 
 TEST_F(CADEditors, ADrawingWithoutLayersShowsAnEmptyList) {
