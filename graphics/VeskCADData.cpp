@@ -19,6 +19,7 @@
 #include <dl_writer_ascii.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <iterator>
@@ -851,13 +852,55 @@ TColor PaletteTColor(int index) {
 
 QString FromCAD(const std::string& text) { return QString::fromStdString(text); }
 
+// Points along a B-spline of the degree over its control points and their
+// weights, parts to each span between two knots (de Boor's algorithm in
+// weighted coordinates). Knots that do not fit the control points are
+// replaced by clamped uniform ones.
+QList<QPointF> SplinePoints(int degree, const QList<QPointF>& control, const QList<double>& weights,
+                            QList<double> knots, int parts) {
+  const int n = int(control.size());
+  if (n < 2 || weights.size() != control.size()) return control;
+  const int p = std::clamp(degree, 1, n - 1);
+  if (knots.size() != n + p + 1 || !std::is_sorted(knots.begin(), knots.end())) {
+    knots.clear();
+    for (int i = 0; i < n + p + 1; ++i) knots.append(std::clamp(i - p, 0, n - p));
+  }
+  const auto at = [&](int span, double u) {
+    std::vector<std::array<double, 3>> d(size_t(p) + 1);
+    for (int j = 0; j <= p; ++j) {
+      const int i = span - p + j;
+      const double w = weights[i];
+      d[size_t(j)] = {control[i].x() * w, control[i].y() * w, w};
+    }
+    for (int r = 1; r <= p; ++r)
+      for (int j = p; j >= r; --j) {
+        const int i = span - p + j;
+        const double gap = knots[i + p + 1 - r] - knots[i];
+        const double a = gap > 0 ? (u - knots[i]) / gap : 0;
+        for (size_t k = 0; k < 3; ++k) d[size_t(j)][k] = (1 - a) * d[size_t(j) - 1][k] + a * d[size_t(j)][k];
+      }
+    const auto& h = d[size_t(p)];
+    return h[2] != 0 ? QPointF(h[0] / h[2], h[1] / h[2]) : QPointF(h[0], h[1]);
+  };
+  QList<QPointF> points;
+  for (int span = p; span < n; ++span) {
+    const double u0 = knots[span], u1 = knots[span + 1];
+    if (!(u1 > u0)) continue;
+    for (int s = points.isEmpty() ? 0 : 1; s <= parts; ++s) points.append(at(span, u0 + (u1 - u0) * s / parts));
+  }
+  return points;
+}
+
 // Builds a CAD drawing from what dxflib reads: model space into the first
 // layout, paper space into the second, block definitions into blocks. Every
 // number is checked as it arrives; after the first problem the rest of the
 // file is ignored and error() tells what it was.
 class DXFReader : public DL_CreationAdapter {
  public:
-  explicit DXFReader(TVeskCADDrawing& drawing) : p_Drawing(drawing) {}
+  DXFReader(TVeskCADDrawing& drawing, const TVeskCADCurveParts& parts)
+      : p_Drawing(drawing),
+        p_CircleParts(std::clamp(parts.circle, TVeskCADCurveParts::kMin, TVeskCADCurveParts::kMax)),
+        p_SplineParts(std::clamp(parts.spline, TVeskCADCurveParts::kMin, TVeskCADCurveParts::kMax)) {}
 
   const QString& error() const { return p_Error; }
   void Fail(const QString& why) {
@@ -921,6 +964,7 @@ class DXFReader : public DL_CreationAdapter {
     p_Drawing.styles.push_back(TVeskCADStyle{FromCAD(d.name), FromCAD(d.primaryFontFile)});
   }
   void addBlock(const DL_BlockData& d) override {
+    FinishSpline();
     if (!p_Error.isEmpty()) return;
     const QString name = FromCAD(d.name);
     // The spaces are layouts: the model first, then the paper spaces.
@@ -952,6 +996,7 @@ class DXFReader : public DL_CreationAdapter {
     p_Drawing.blockTable.push_back(p_Block);
   }
   void endBlock() override {
+    FinishSpline();
     p_Block = nullptr;
     p_SpaceLayout = -1;
   }
@@ -971,7 +1016,7 @@ class DXFReader : public DL_CreationAdapter {
     if (!Numbers({d.cx, d.cy, d.radius, d.angle1, d.angle2})) return;
     TVeskCADEntity* e = New(cek_Polyline);
     if (!e) return;
-    // At most one turn, in steps of ten degrees.
+    // At most one turn, in the parts of a whole turn.
     auto turn = [](double a) {
       a = std::fmod(a, 360.0);
       return a < 0 ? a + 360 : a;
@@ -979,13 +1024,55 @@ class DXFReader : public DL_CreationAdapter {
     const double start = turn(d.angle1);
     double end = turn(d.angle2);
     if (end <= start) end += 360;
+    const double step = 360.0 / p_CircleParts;
     for (int i = 0;; ++i) {
-      const double a = std::min(start + 10.0 * i, end);
+      const double a = std::min(start + step * i, end);
       const double t = a * std::numbers::pi / 180;
       e->Points.append(QPointF(d.cx + d.radius * std::cos(t), d.cy + d.radius * std::sin(t)));
       if (a >= end) break;
     }
   }
+  // An ellipse or its arc as a polyline: its angles are parameters in
+  // radians, the minor axis the major one times the ratio.
+  void addEllipse(const DL_EllipseData& d) override {
+    if (!Numbers({d.cx, d.cy, d.mx, d.my, d.ratio, d.angle1, d.angle2})) return;
+    TVeskCADEntity* e = New(cek_Polyline);
+    if (!e) return;
+    const double turn = 2 * std::numbers::pi;
+    double start = std::fmod(d.angle1, turn), end = std::fmod(d.angle2, turn);
+    if (start < 0) start += turn;
+    if (end < 0) end += turn;
+    if (end <= start) end += turn;
+    const QPointF major(d.mx, d.my), minor(-d.my * d.ratio, d.mx * d.ratio);
+    const int parts = std::max(1, int(std::ceil((end - start) / turn * p_CircleParts - 1e-9)));
+    for (int i = 0; i <= parts; ++i) {
+      const double t = start + (end - start) * i / parts;
+      e->Points.append(QPointF(d.cx, d.cy) + major * std::cos(t) + minor * std::sin(t));
+    }
+  }
+  // A spline: its control points, weights and knots are gathered, and the
+  // curve is cut into parts when the entity ends.
+  void addSpline(const DL_SplineData& d) override {
+    FinishSpline();
+    if (!p_Error.isEmpty()) return;
+    p_Spline.entity = New(cek_Polyline);
+    p_Spline.degree = int(std::min(d.degree, 25u));
+    p_Spline.closed = d.flags & 1;
+  }
+  void addControlPoint(const DL_ControlPointData& d) override {
+    if (!p_Spline.entity || !Numbers({d.x, d.y}) || !Numbers({d.w}, CADMaxScale) || !Count()) return;
+    p_Spline.control.append(QPointF(d.x, d.y));
+    p_Spline.weights.append(d.w > 0 ? d.w : 1);
+  }
+  void addKnot(const DL_KnotData& d) override {
+    if (!p_Spline.entity || !Numbers({d.k}) || !Count()) return;
+    p_Spline.knots.append(d.k);
+  }
+  void addFitPoint(const DL_FitPointData& d) override {
+    if (!p_Spline.entity || !Numbers({d.x, d.y}) || !Count()) return;
+    p_Spline.fit.append(QPointF(d.x, d.y));
+  }
+  void endEntity() override { FinishSpline(); }
   void addCircle(const DL_CircleData& d) override {
     if (!Numbers({d.cx, d.cy, d.radius})) return;
     if (TVeskCADEntity* e = New(cek_Circle)) {
@@ -1022,10 +1109,32 @@ class DXFReader : public DL_CreationAdapter {
     if (p_Last && p_Last->Kind == cek_Hatch) p_Last->Points.append(QPointF(d.x1, d.y1));
   }
 
+  // The spline read last becomes its points.
+  void FinishSpline() {
+    if (!p_Spline.entity) return;
+    TVeskCADEntity* e = p_Spline.entity;
+    const Spline spline = std::move(p_Spline);
+    p_Spline = {};
+    if (!p_Error.isEmpty()) return;
+    e->Closed = spline.closed;
+    // Its points count against the limit before they are made.
+    if (qint64(spline.control.size()) * p_SplineParts > CADMaxEntities - p_Count)
+      return Fail(QStringLiteral("it holds more than %1 entities and points").arg(CADMaxEntities));
+    const QList<QPointF> points =
+        spline.control.size() >= 2
+            ? SplinePoints(spline.degree, spline.control, spline.weights, spline.knots, p_SplineParts)
+            : spline.fit;
+    for (const QPointF& point : points) {
+      if (!Count()) return;
+      e->Points.append(point);
+    }
+  }
+
   // Blocks may be defined after their references. A block that inserts
   // itself, directly or through others, blocks nested too deeply and a
   // layout that would meet too many entities through its blocks are refused.
   void LinkReferences() {
+    FinishSpline();
     if (!p_Error.isEmpty()) return;
     for (auto& [entity, name] : p_References) entity->Block = p_Drawing.FindBlock(name);
     std::unordered_map<const TVeskCADBlock*, qint64> work;  // -1 while being counted
@@ -1091,6 +1200,7 @@ class DXFReader : public DL_CreationAdapter {
   }
 
   TVeskCADEntity* New(TVeskCADEntityKind kind) {
+    FinishSpline();
     if (!Count()) return nullptr;
     auto e = std::make_unique<TVeskCADEntity>();
     e->Kind = kind;
@@ -1118,7 +1228,17 @@ class DXFReader : public DL_CreationAdapter {
     return p_Last;
   }
 
+  struct Spline {
+    TVeskCADEntity* entity = nullptr;
+    int degree = 3;
+    bool closed = false;
+    QList<QPointF> control, fit;
+    QList<double> weights, knots;
+  };
+
   TVeskCADDrawing& p_Drawing;
+  const int p_CircleParts, p_SplineParts;
+  Spline p_Spline;
   TVeskCADBlock* p_Block = nullptr;
   int p_SpaceLayout = -1;
   TVeskCADEntity* p_Last = nullptr;
@@ -1144,7 +1264,7 @@ bool TVeskCADImage::LoadFromFile(const QString& fileName, const std::function<bo
   p_Drawing = TVeskCADDrawing();
   QString error;
   {
-    DXFReader reader(p_Drawing);
+    DXFReader reader(p_Drawing, curveParts);
     bool stopped = false;
     try {
       const VeskDXFReadProgress going = [&](int percent) { return !(stopped = progress && !progress(percent)); };

@@ -192,6 +192,15 @@ class TVeskCADDrawing {
   const TVeskCADLayer* FindLayer(const QString& name) const;
 };
 
+// How finely a file's curves are cut into straight parts as it is read:
+// arcs and ellipses by parts of a whole turn, splines by parts of each span
+// between two knots; each 5 to 255. Circles stay exact.
+struct TVeskCADCurveParts {
+  static constexpr int kMin = 5, kMax = 255;
+  int circle = 36;  // ten degrees a part
+  int spline = 8;
+};
+
 // A CAD file read to be drawn into a picture or imported as blocks: a DXF
 // file becomes a CAD drawing (model space first, paper space second), an SVG
 // file stays a picture.
@@ -204,6 +213,8 @@ class TVeskCADImage {
   TVeskCADImage& operator=(const TVeskCADImage&) = delete;
 
   TVeskCADImageKind kind() const { return p_Kind; }
+  // The parts the next LoadFromFile cuts curves into.
+  TVeskCADCurveParts curveParts;
   // False when the file cannot be opened; a damaged or hostile file raises
   // ECADFileError and leaves the image empty. progress hears how far a DXF
   // file has been read; when it answers false the read stops, the image is

@@ -445,6 +445,75 @@ TEST_F(CADFiles, LayersKeepTheirPlotFlagAndTheDrawingItsUnits) {
   EXPECT_DOUBLE_EQ(TVeskCADDrawing().MillimetresPerUnit(), 1);
 }
 
+// Curves become parts as the file is read: an arc and an ellipse by parts
+// of a whole turn, a spline by parts of each span between its knots.
+TEST_F(CADFiles, CurvesAreCutIntoTheirParts) {
+  const char* groups[] = {
+      "0", "SECTION", "2", "ENTITIES",
+      // A quarter of a circle of radius 10.
+      "0", "ARC", "8", "0", "10", "0", "20", "0", "40", "10", "50", "0", "51", "90",
+      // A whole ellipse 20 wide and 10 high.
+      "0", "ELLIPSE", "8", "0", "10", "0", "20", "0", "11", "10", "21", "0", "40", "0.5", "41", "0", "42",
+      "6.283185307179586",
+      // A cubic of one span: a Bezier curve through (0, 0) and (10, 0).
+      "0", "SPLINE", "8", "0", "70", "8", "71", "3", "72", "8", "73", "4", "74", "0", "40", "0", "40", "0", "40",
+      "0", "40", "0", "40", "1", "40", "1", "40", "1", "40", "1", "10", "0", "20", "0", "10", "0", "20", "10", "10",
+      "10", "20", "10", "10", "10", "20", "0",
+      // A quadratic without knots, and a spline of fit points only.
+      "0", "SPLINE", "8", "0", "70", "8", "71", "2", "72", "0", "73", "3", "74", "0", "10", "0", "20", "0", "10", "5",
+      "20", "10", "10", "10", "20", "0",
+      "0", "SPLINE", "8", "0", "70", "8", "71", "3", "72", "0", "73", "0", "74", "3", "11", "0", "21", "0", "11", "1",
+      "21", "2", "11", "2", "21", "0",
+      "0", "ENDSEC", "0", "EOF"};
+  QStringList lines;
+  for (const char* g : groups) lines << QString::fromLatin1(g);
+  const QString file = Path("curves.dxf");
+  QFile out(file);
+  ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+  out.write((lines.join(u'\n') + u'\n').toLatin1());
+  out.close();
+  const auto near = [](const QPointF& a, const QPointF& b) { return std::hypot(a.x() - b.x(), a.y() - b.y()) < 1e-6; };
+  struct Case {
+    TVeskCADCurveParts parts;
+    int arc, ellipse, cubic, quadratic;
+  } cases[] = {
+      // 90 / 10 + 1, 36 + 1, 8 + 1 and 8 + 1 points.
+      {{}, 10, 37, 9, 9},
+      // 90 / 45 + 1, 8 + 1, 6 + 1 and 6 + 1.
+      {{8, 6}, 3, 9, 7, 7},
+      // Below 5 the least: 90 / 72 rounds up to 2 parts, 5 + 1, 5 + 1.
+      {{1, 1}, 3, 6, 6, 6},
+  };
+  for (const Case& c : cases) {
+    TVeskCADImage image(TVeskCADImage::cik_DXF);
+    image.curveParts = c.parts;
+    ASSERT_TRUE(image.LoadFromFile(file));
+    const auto& e = image.drawing().layouts[0]->Entities;
+    ASSERT_EQ(e.size(), 5u);
+    const QList<QPointF>&arc = e[0]->Points, &ellipse = e[1]->Points, &cubic = e[2]->Points,
+                          &quadratic = e[3]->Points;
+    EXPECT_EQ(arc.size(), c.arc) << c.parts.circle;
+    EXPECT_TRUE(near(arc.first(), QPointF(10, 0)) && near(arc.last(), QPointF(0, 10)));
+    EXPECT_EQ(ellipse.size(), c.ellipse);
+    EXPECT_TRUE(near(ellipse.first(), QPointF(10, 0)) && near(ellipse.last(), QPointF(10, 0)));
+    EXPECT_EQ(cubic.size(), c.cubic) << c.parts.spline;
+    EXPECT_TRUE(near(cubic.first(), QPointF(0, 0)) && near(cubic.last(), QPointF(10, 0)));
+    EXPECT_EQ(quadratic.size(), c.quadratic);
+    EXPECT_TRUE(near(quadratic.last(), QPointF(10, 0)));
+    EXPECT_EQ(e[4]->Points, (QList<QPointF>{QPointF(0, 0), QPointF(1, 2), QPointF(2, 0)}));
+  }
+  // At the middle of its span a cubic Bezier is (P0 + 3 P1 + 3 P2 + P3) / 8
+  // = (5, 7.5), the quadratic (P0 + 2 P1 + P2) / 4 = (5, 5); the ellipse's
+  // quarter turn is its minor axis' end (0, 5).
+  TVeskCADImage image(TVeskCADImage::cik_DXF);
+  ASSERT_TRUE(image.LoadFromFile(file));
+  const auto& e = image.drawing().layouts[0]->Entities;
+  EXPECT_TRUE(near(e[2]->Points[4], QPointF(5, 7.5))) << e[2]->Points[4].x() << " " << e[2]->Points[4].y();
+  EXPECT_TRUE(near(e[3]->Points[4], QPointF(5, 5)));
+  EXPECT_TRUE(near(e[1]->Points[9], QPointF(0, 5)));
+  EXPECT_EQ(image.drawing().Extents(), QRectF(-10, -5, 20, 15));
+}
+
 TEST_F(CADFiles, PictureKeepsItsProportionsInsideTheRectangle) {
   struct Case {
     const char* what;

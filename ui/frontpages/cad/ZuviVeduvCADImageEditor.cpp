@@ -29,6 +29,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 
 #include "VeskCADData.h"
@@ -42,6 +43,12 @@ namespace {
 VeskCADFileDialogs& Dialogs() {
   static VeskCADFileDialogs dialogs;
   return dialogs;
+}
+
+// The parts curves are cut into, as the last editor left them.
+TVeskCADCurveParts& CurrentCurveParts() {
+  static TVeskCADCurveParts parts;
+  return parts;
 }
 
 // A picture larger than this is not read (a file may claim any size).
@@ -122,6 +129,18 @@ TFormZuviVeduvCADImageEditor::TFormZuviVeduvCADImageEditor(QWidget* parent) : TF
   seColumns->setRange(1, 255);
   seColumns->setValue(20);
   toolBar->addWidget(seColumns);
+  const auto partsBox = [this](const QString& label, int value) {
+    toolBar->addWidget(new QLabel(label, toolBar));
+    auto* box = new QSpinBox(toolBar);
+    box->setRange(TVeskCADCurveParts::kMin, TVeskCADCurveParts::kMax);
+    box->setValue(value);
+    // Read again only once the number is entered, not at each key.
+    box->setKeyboardTracking(false);
+    toolBar->addWidget(box);
+    return box;
+  };
+  seCircleParts = partsBox(QStringLiteral(" Circle parsing parts "), CurrentCurveParts().circle);
+  seSplineParts = partsBox(QStringLiteral(" Spline parsing parts "), CurrentCurveParts().spline);
   layout->addWidget(toolBar);
 
   pcTabs = new QTabWidget(this);
@@ -200,6 +219,8 @@ TFormZuviVeduvCADImageEditor::TFormZuviVeduvCADImageEditor(QWidget* parent) : TF
     navigator->update();
   });
   connect(cbLayouts, &QComboBox::activated, this, &TFormZuviVeduvCADImageEditor::ChooseLayout);
+  for (QSpinBox* box : {seCircleParts, seSplineParts})
+    connect(box, &QSpinBox::valueChanged, this, [this] { SetCurveParts(seCircleParts->value(), seSplineParts->value()); });
   connect(navigator, &TVeskCADNavigator::cursorMoved, this, [this](const QPointF& p) {
     lblCursor->setText(QStringLiteral("%1; %2; %3").arg(Number(p.x()), Number(p.y()), Number(0)));
   });
@@ -256,6 +277,7 @@ bool TFormZuviVeduvCADImageEditor::LoadFile(const QString& file) {
   QApplication::setOverrideCursor(Qt::WaitCursor);
   p_Loading.start();
   std::unique_ptr<TVeskCADImage> image = LoadCADImageFile(file);
+  if (image) image->curveParts = CurrentCurveParts();
   QImage picture;
   QString error;
   if (image) {
@@ -544,6 +566,57 @@ void TFormZuviVeduvCADImageEditor::ShowLayers() {
   layers.move(corner.x() - layers.width(), corner.y());
   layers.exec();
   navigator->update();
+}
+
+void TFormZuviVeduvCADImageEditor::SetCurveParts(int circle, int spline) {
+  TVeskCADCurveParts parts;
+  parts.circle = std::clamp(circle, TVeskCADCurveParts::kMin, TVeskCADCurveParts::kMax);
+  parts.spline = std::clamp(spline, TVeskCADCurveParts::kMin, TVeskCADCurveParts::kMax);
+  const bool changed = parts.circle != CurrentCurveParts().circle || parts.spline != CurrentCurveParts().spline;
+  CurrentCurveParts() = parts;
+  for (QSpinBox* box : {seCircleParts, seSplineParts}) box->blockSignals(true);
+  seCircleParts->setValue(parts.circle);
+  seSplineParts->setValue(parts.spline);
+  for (QSpinBox* box : {seCircleParts, seSplineParts}) box->blockSignals(false);
+  if (!changed || !p_Image || p_Image->kind() != TVeskCADImage::cik_DXF) {
+    navigator->update();
+    return;
+  }
+  auto image = std::make_unique<TVeskCADImage>(TVeskCADImage::cik_DXF);
+  image->curveParts = parts;
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  p_Loading.start();
+  QString error;
+  try {
+    if (!LoadDrawing(*image, fileName)) error = QStringLiteral("Can not read File: %1").arg(fileName);
+  } catch (const ECADLoadStopped& e) {
+    QApplication::restoreOverrideCursor();
+    ShowInformationMessage(e.message());
+    if (p_CloseAfterLoad) reject();
+    return;
+  } catch (const EVeskException& e) {
+    error = e.message();
+  }
+  QApplication::restoreOverrideCursor();
+  if (!error.isEmpty()) {
+    // The drawing shown stays.
+    ShowErrorMessage(error);
+    return;
+  }
+  // The layers as the user left them, and the layout shown.
+  const TVeskCADDrawing& before = p_Image->drawing();
+  TVeskCADDrawing& after = image->drawing();
+  for (auto& layer : after.layers)
+    if (const TVeskCADLayer* old = before.FindLayer(layer->Name)) *layer = *old;
+  if (before.currentLayout < int(after.layouts.size())) after.currentLayout = before.currentLayout;
+  navigator->setImage(image.get());
+  p_Image = std::move(image);
+  p_StructureBuilt = false;
+  tvStructure->clear();
+  lstProperties->clear();
+  txtSource->clear();
+  ShowSize();
+  if (p_CloseAfterLoad) reject();
 }
 
 void TFormZuviVeduvCADImageEditor::ChooseLayout(int index) {

@@ -59,6 +59,10 @@ class TFormZuviVeduvCADImageEditor : public TFormVeskBaseEmptyEditor {
   // The two print commands, to the printer given (the print dialog has run).
   void PrintTo(QPrinter& printer, bool oneToOne);
   void ShowLayers();
+  // "Circle parsing parts" and "Spline parsing parts": the parts the next
+  // drawing read cuts its curves into; a drawing shown is read again with
+  // them, its layers and layout kept.
+  void SetCurveParts(int circle, int spline);
   void ChooseLayout(int index);
   void ShowStructure();
 
@@ -77,7 +81,7 @@ class TFormZuviVeduvCADImageEditor : public TFormVeskBaseEmptyEditor {
           *actWhiteBackground = nullptr, *actBlackBackground = nullptr, *actOrbit = nullptr, *actAxes = nullptr,
           *actGrid = nullptr;
   QComboBox* cbLayouts = nullptr;
-  QSpinBox* seColumns = nullptr;
+  QSpinBox *seColumns = nullptr, *seCircleParts = nullptr, *seSplineParts = nullptr;
   QTabWidget* pcTabs = nullptr;
   QTreeWidget* tvStructure = nullptr;
   QPlainTextEdit* txtSource = nullptr;

@@ -19,6 +19,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QSpinBox>
 #include <QToolBar>
 #include <QTreeWidget>
 
@@ -236,6 +237,48 @@ TEST_F(CADEditors, BreakLoadingStopsALongLoadAndKeepsTheDrawingShown) {
   EXPECT_FALSE(e->isVisible());
   EXPECT_EQ(e->result(), QDialog::Rejected);
   EXPECT_EQ(e->fileName, big);
+}
+
+// "Circle parsing parts" reads the drawing again: a quarter of a circle
+// cut into 36 parts a turn has 90 / 10 + 1 = 10 points, into 8 parts
+// 90 / 45 + 1 = 3; the layers stay as the user left them, and the next
+// editor starts with the parts left.
+TEST_F(CADEditors, ParsingPartsReadTheDrawingAgainAndKeepItsLayers) {
+  const QString file = dir.filePath(QStringLiteral("arc.dxf"));
+  {
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("0\nSECTION\n2\nTABLES\n0\nTABLE\n2\nLAYER\n70\n1\n0\nLAYER\n2\nWalls\n70\n0\n62\n1\n6\nCONTINUOUS\n"
+            "0\nENDTAB\n0\nENDSEC\n0\nSECTION\n2\nENTITIES\n0\nARC\n8\nWalls\n10\n0\n20\n0\n40\n10\n50\n0\n51\n90\n"
+            "0\nENDSEC\n0\nEOF\n");
+  }
+  auto e = Open(file);
+  e->SetCurveParts(36, 8);
+  const auto arcPoints = [](TFormZuviVeduvCADImageEditor& w) {
+    return w.cadImage()->drawing().layouts[0]->Entities[0]->Points.size();
+  };
+  ASSERT_EQ(arcPoints(*e), 10);
+  e->cadImage()->drawing().layers[0]->Visible = false;  // as the layers editor leaves it
+  e->seCircleParts->setValue(8);
+  EXPECT_EQ(arcPoints(*e), 3);
+  EXPECT_FALSE(e->cadImage()->drawing().FindLayer(QStringLiteral("Walls"))->Visible);
+  EXPECT_EQ(e->navigator->image(), e->cadImage());
+  auto next = Open(file);
+  EXPECT_EQ(next->seCircleParts->value(), 8);
+  EXPECT_EQ(arcPoints(*next), 3);
+  // Out of the range: the nearest end, 255 parts a turn: 90 / (360 / 255)
+  // = 63.75 parts, so 64 and the end point.
+  e->SetCurveParts(1000, 2);
+  EXPECT_EQ(e->seCircleParts->value(), 255);
+  EXPECT_EQ(e->seSplineParts->value(), 5);
+  EXPECT_EQ(arcPoints(*e), 65);
+  // A file gone since it was opened: told, and the drawing shown stays.
+  QFile::remove(file);
+  e->SetCurveParts(36, 8);
+  ASSERT_EQ(VeskHeadlessMessages().errors().size(), 1);
+  EXPECT_TRUE(VeskHeadlessMessages().errors()[0].contains(file));
+  EXPECT_EQ(arcPoints(*e), 65);
+  EXPECT_EQ(next->cadImage()->drawing().layers.size(), 1u);
 }
 
 TEST_F(CADEditors, FilesThatCannotBeReadHereAreNamed) {
