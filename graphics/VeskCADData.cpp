@@ -26,6 +26,7 @@
 #include <cmath>
 #include <limits>
 #include <numbers>
+#include <utility>
 #include <unordered_map>
 
 #include "VeskDXFGroupGuard.h"
@@ -964,7 +965,7 @@ class DXFReader : public DL_CreationAdapter {
     p_Drawing.styles.push_back(TVeskCADStyle{FromCAD(d.name), FromCAD(d.primaryFontFile)});
   }
   void addBlock(const DL_BlockData& d) override {
-    FinishSpline();
+    FinishEntity();
     if (!p_Error.isEmpty()) return;
     const QString name = FromCAD(d.name);
     // The spaces are layouts: the model first, then the paper spaces.
@@ -996,7 +997,7 @@ class DXFReader : public DL_CreationAdapter {
     p_Drawing.blockTable.push_back(p_Block);
   }
   void endBlock() override {
-    FinishSpline();
+    FinishEntity();
     p_Block = nullptr;
     p_SpaceLayout = -1;
   }
@@ -1008,9 +1009,33 @@ class DXFReader : public DL_CreationAdapter {
   void addPolyline(const DL_PolylineData& d) override {
     if (TVeskCADEntity* e = New(cek_Polyline)) e->Closed = d.flags & 1;
   }
+  // A vertex's bulge (the tangent of a quarter of the included angle,
+  // positive anticlockwise) bends the segment to the next vertex into an
+  // arc; the last one's bends a closed polyline's closing segment.
   void addVertex(const DL_VertexData& d) override {
-    if (!Numbers({d.x, d.y}) || !Count()) return;
-    if (p_Last && p_Last->Kind == cek_Polyline) p_Last->Points.append(QPointF(d.x, d.y));
+    if (!Numbers({d.x, d.y, d.bulge}) || !Count()) return;
+    if (!p_Last || p_Last->Kind != cek_Polyline) return;
+    const QPointF point(d.x, d.y);
+    if (!p_Last->Points.isEmpty()) AddBulgeArc(p_Last->Points.last(), point);
+    p_Last->Points.append(point);
+    p_Bulge = d.bulge;
+  }
+  void AddBulgeArc(const QPointF& from, const QPointF& to) {
+    const double bulge = std::exchange(p_Bulge, 0.0);
+    const double chord = std::hypot(to.x() - from.x(), to.y() - from.y());
+    if (bulge == 0 || !(chord > 0)) return;
+    const double theta = 4 * std::atan(bulge);  // signed, below a whole turn
+    const QPointF middle = (from + to) / 2, normal(-(to.y() - from.y()) / chord, (to.x() - from.x()) / chord);
+    const QPointF centre = middle + normal * (chord / 2 / std::tan(theta / 2));
+    const double radius = std::hypot(from.x() - centre.x(), from.y() - centre.y());
+    if (!std::isfinite(radius) || radius > CADMaxCoordinate) return;  // all but a whole turn: drawn straight
+    const double start = std::atan2(from.y() - centre.y(), from.x() - centre.x());
+    const int parts = std::max(1, int(std::ceil(std::fabs(theta) / (2 * std::numbers::pi) * p_CircleParts - 1e-9)));
+    for (int k = 1; k < parts; ++k) {
+      if (!Count()) return;
+      const double a = start + theta * k / parts;
+      p_Last->Points.append(centre + QPointF(std::cos(a), std::sin(a)) * radius);
+    }
   }
   void addArc(const DL_ArcData& d) override {
     if (!Numbers({d.cx, d.cy, d.radius, d.angle1, d.angle2})) return;
@@ -1053,7 +1078,7 @@ class DXFReader : public DL_CreationAdapter {
   // A spline: its control points, weights and knots are gathered, and the
   // curve is cut into parts when the entity ends.
   void addSpline(const DL_SplineData& d) override {
-    FinishSpline();
+    FinishEntity();
     if (!p_Error.isEmpty()) return;
     p_Spline.entity = New(cek_Polyline);
     p_Spline.degree = int(std::min(d.degree, 25u));
@@ -1072,7 +1097,7 @@ class DXFReader : public DL_CreationAdapter {
     if (!p_Spline.entity || !Numbers({d.x, d.y}) || !Count()) return;
     p_Spline.fit.append(QPointF(d.x, d.y));
   }
-  void endEntity() override { FinishSpline(); }
+  void endEntity() override { FinishEntity(); }
   void addCircle(const DL_CircleData& d) override {
     if (!Numbers({d.cx, d.cy, d.radius})) return;
     if (TVeskCADEntity* e = New(cek_Circle)) {
@@ -1109,7 +1134,14 @@ class DXFReader : public DL_CreationAdapter {
     if (p_Last && p_Last->Kind == cek_Hatch) p_Last->Points.append(QPointF(d.x1, d.y1));
   }
 
-  // The spline read last becomes its points.
+  // The entity read last is complete: a closed polyline's closing bulge,
+  // a spline's points.
+  void FinishEntity() {
+    if (p_Bulge != 0 && p_Last && p_Last->Kind == cek_Polyline && p_Last->Closed && p_Last->Points.size() > 1)
+      AddBulgeArc(p_Last->Points.last(), p_Last->Points.first());
+    p_Bulge = 0;
+    FinishSpline();
+  }
   void FinishSpline() {
     if (!p_Spline.entity) return;
     TVeskCADEntity* e = p_Spline.entity;
@@ -1134,7 +1166,7 @@ class DXFReader : public DL_CreationAdapter {
   // itself, directly or through others, blocks nested too deeply and a
   // layout that would meet too many entities through its blocks are refused.
   void LinkReferences() {
-    FinishSpline();
+    FinishEntity();
     if (!p_Error.isEmpty()) return;
     for (auto& [entity, name] : p_References) entity->Block = p_Drawing.FindBlock(name);
     std::unordered_map<const TVeskCADBlock*, qint64> work;  // -1 while being counted
@@ -1200,7 +1232,7 @@ class DXFReader : public DL_CreationAdapter {
   }
 
   TVeskCADEntity* New(TVeskCADEntityKind kind) {
-    FinishSpline();
+    FinishEntity();
     if (!Count()) return nullptr;
     auto e = std::make_unique<TVeskCADEntity>();
     e->Kind = kind;
@@ -1239,6 +1271,7 @@ class DXFReader : public DL_CreationAdapter {
   TVeskCADDrawing& p_Drawing;
   const int p_CircleParts, p_SplineParts;
   Spline p_Spline;
+  double p_Bulge = 0;  // of the polyline's last vertex
   TVeskCADBlock* p_Block = nullptr;
   int p_SpaceLayout = -1;
   TVeskCADEntity* p_Last = nullptr;

@@ -13,6 +13,7 @@
 #include <dl_dxf.h>
 
 #include <cmath>
+#include <numbers>
 #include <functional>
 #include <limits>
 #include <map>
@@ -512,6 +513,40 @@ TEST_F(CADFiles, CurvesAreCutIntoTheirParts) {
   EXPECT_TRUE(near(e[3]->Points[4], QPointF(5, 5)));
   EXPECT_TRUE(near(e[1]->Points[9], QPointF(0, 5)));
   EXPECT_EQ(image.drawing().Extents(), QRectF(-10, -5, 20, 15));
+}
+
+// A polyline's bulges are arcs: tan(90 / 4 degrees) = 0.41421356 bends the
+// segment from (10, 0) to (0, 10) into a quarter turn about the origin,
+// 9 parts of 36 a turn; on a closed polyline's last vertex a bulge of -1
+// bends its closing segment into a half turn, clockwise, 18 parts.
+TEST_F(CADFiles, PolylineBulgesAreArcs) {
+  const char* groups[] = {"0",  "SECTION", "2",  "ENTITIES", "0",  "LWPOLYLINE", "8",  "0",  "90", "2",
+                          "70", "0",       "10", "10",       "20", "0",          "42", "0.41421356237309503",
+                          "10", "0",       "20", "10",       "0",  "LWPOLYLINE", "8",  "0",  "90", "2",
+                          "70", "1",       "10", "0",        "20", "0",          "10", "20", "20", "0",
+                          "42", "-1",      "0",  "ENDSEC",   "0",  "EOF"};
+  QStringList lines;
+  for (const char* g : groups) lines << QString::fromLatin1(g);
+  const QString file = Path("bulges.dxf");
+  QFile out(file);
+  ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+  out.write((lines.join(u'\n') + u'\n').toLatin1());
+  out.close();
+  TVeskCADImage image(TVeskCADImage::cik_DXF);
+  ASSERT_TRUE(image.LoadFromFile(file));
+  const auto& e = image.drawing().layouts[0]->Entities;
+  ASSERT_EQ(e.size(), 2u);
+  const QList<QPointF>& quarter = e[0]->Points;
+  ASSERT_EQ(quarter.size(), 10);
+  for (const QPointF& p : quarter) EXPECT_NEAR(std::hypot(p.x(), p.y()), 10, 1e-9);
+  EXPECT_NEAR(quarter[4].x(), 10 * std::cos(40 * std::numbers::pi / 180), 1e-9);  // 4 parts of 10 degrees
+  EXPECT_EQ(quarter.last(), QPointF(0, 10));
+  // From (20, 0) back to (0, 0) clockwise about (10, 0): through (10, -10).
+  const QList<QPointF>& closed = e[1]->Points;
+  ASSERT_EQ(closed.size(), 2 + 17);
+  EXPECT_NEAR(closed[2 + 8].x(), 10, 1e-9);
+  EXPECT_NEAR(closed[2 + 8].y(), -10, 1e-9);
+  EXPECT_TRUE(e[1]->Closed);
 }
 
 TEST_F(CADFiles, PictureKeepsItsProportionsInsideTheRectangle) {
