@@ -320,10 +320,28 @@ double TVeskCADDrawing::MillimetresPerUnit() const {
   return measurement == 0 ? 25.4 : 1;
 }
 
+QRectF TVeskCADDrawing::LayoutBox(int layout) const {
+  const QRectF& limits = layout == 0 ? modelLimits : paperLimits;
+  if (limits.width() > 0 && limits.height() > 0) return limits;
+  if (layout < 0 || layout >= int(layouts.size())) return {};
+  ExtentBuilder b;
+  for (const auto& e : layouts[size_t(layout)]->Entities) b.AddEntity(*e, QTransform(), 0);
+  return b.any ? b.rect : QRectF();
+}
+
+QRectF TVeskCADDrawing::Frame() const {
+  return drawingBox.width() > 0 && drawingBox.height() > 0 ? drawingBox : Extents();
+}
+
 const TVeskCADLayer* TVeskCADDrawing::FindLayer(const QString& name) const {
   for (const auto& l : layers)
     if (l->Name == name) return l.get();
   return nullptr;
+}
+
+void TVeskCADDrawing::ClipToDrawingBox(QPainter& painter, const QTransform& view) const {
+  if (drawingBox.width() > 0 && drawingBox.height() > 0)
+    painter.setClipRect(view.mapRect(drawingBox), painter.hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
 }
 
 void TVeskCADDrawing::Render(QPainter& painter, const QRectF& target) const {
@@ -334,12 +352,13 @@ void TVeskCADDrawing::RenderAtScale(QPainter& painter, const QPointF& origin, do
                                     const TVeskCADRenderOptions& options) const {
   const TVeskCADLayout* layout = CurrentLayout(*this);
   if (!layout || !std::isfinite(pixelsPerUnit) || pixelsPerUnit <= 0) return;
-  const QRectF extents = Extents();
+  const QRectF extents = Frame();
   QTransform view;
   view.translate(origin.x(), origin.y());
   view.scale(pixelsPerUnit, -pixelsPerUnit);
   view.translate(-extents.left(), -extents.bottom());
   painter.save();
+  ClipToDrawingBox(painter, view);
   painter.setRenderHint(QPainter::Antialiasing, true);
   Renderer r{painter, *this, 0, options};
   for (const auto& e : layout->Entities) r.Draw(*e, view, 0);
@@ -347,7 +366,7 @@ void TVeskCADDrawing::RenderAtScale(QPainter& painter, const QPointF& origin, do
 }
 
 void TVeskCADDrawing::Render(QPainter& painter, const QRectF& target, const TVeskCADRenderOptions& options) const {
-  const QRectF extents = Extents();
+  const QRectF extents = Frame();
   const TVeskCADLayout* layout = CurrentLayout(*this);
   if (!layout || target.isEmpty()) return;
   const double w = extents.width(), h = extents.height();
@@ -364,6 +383,7 @@ void TVeskCADDrawing::Render(QPainter& painter, const QRectF& target, const TVes
   view.scale(scale, -scale);
   view.translate(-extents.center().x(), -extents.center().y());
   painter.save();
+  ClipToDrawingBox(painter, view);
   painter.setRenderHint(QPainter::Antialiasing, true);
   Renderer r{painter, *this, 0, options};
   for (const auto& e : layout->Entities) r.Draw(*e, view, 0);
@@ -927,6 +947,20 @@ class DXFReader : public DL_CreationAdapter {
     }
   }
 
+  using DL_CreationAdapter::setVariableVector;
+  void setVariableVector(const std::string& key, double x, double y, double, int) override {
+    if (!std::isfinite(x) || !std::isfinite(y) || std::fabs(x) > CADMaxCoordinate || std::fabs(y) > CADMaxCoordinate)
+      return;
+    // The corners of the model's and the paper's limits.
+    if (key == "$LIMMIN") p_Corners[0] = QPointF(x, y);
+    else if (key == "$LIMMAX") p_Corners[1] = QPointF(x, y);
+    else if (key == "$PLIMMIN") p_Corners[2] = QPointF(x, y);
+    else if (key == "$PLIMMAX") p_Corners[3] = QPointF(x, y);
+    else return;
+    p_Drawing.modelLimits = QRectF(p_Corners[0], p_Corners[1]).normalized();
+    p_Drawing.paperLimits = QRectF(p_Corners[2], p_Corners[3]).normalized();
+  }
+
   using DL_CreationAdapter::setVariableInt;
   void setVariableInt(const std::string& key, int value, int) override {
     if (key == "$INSUNITS") p_Drawing.insUnits = value;
@@ -1272,6 +1306,7 @@ class DXFReader : public DL_CreationAdapter {
   const int p_CircleParts, p_SplineParts;
   Spline p_Spline;
   double p_Bulge = 0;  // of the polyline's last vertex
+  QPointF p_Corners[4];  // of the limits, as the header gives them
   TVeskCADBlock* p_Block = nullptr;
   int p_SpaceLayout = -1;
   TVeskCADEntity* p_Last = nullptr;
@@ -1321,7 +1356,7 @@ bool TVeskCADImage::LoadFromFile(const QString& fileName, const std::function<bo
 
 QSizeF TVeskCADImage::size() const {
   if (p_Kind == cik_SVG) return p_Svg ? QSizeF(p_Svg->defaultSize()) : QSizeF();
-  return p_Drawing.Extents().size();
+  return p_Drawing.Frame().size();
 }
 
 void TVeskCADImage::Draw(QPainter& painter, const QRectF& target) const {

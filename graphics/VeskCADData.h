@@ -18,6 +18,7 @@
 #include "VeskObject.h"
 
 class QPainter;
+class QTransform;
 class QSvgRenderer;
 class TVeskCanvas;
 
@@ -172,6 +173,16 @@ class TVeskCADDrawing {
   // Millimetres in one drawing unit: from the units, else inches for an
   // imperial drawing, else millimetres.
   double MillimetresPerUnit() const;
+  // The limits the file gives the model ($LIMMIN, $LIMMAX) and the paper
+  // ($PLIMMIN, $PLIMMAX); empty when it gives none.
+  QRectF modelLimits, paperLimits;
+  // A layout's box: its limits, else the extent of its entities.
+  QRectF LayoutBox(int layout) const;
+  // When set, only this box of the current layout is drawn, and it is the
+  // drawing's frame (what Render fits and a picture's size); empty: none.
+  QRectF drawingBox;
+  // The box drawn: the drawing box, else the extents.
+  QRectF Frame() const;
   // Every block made for the drawing; the block table holds the ones
   // registered by name.
   std::vector<std::unique_ptr<TVeskCADBlock>> blocks;
@@ -190,6 +201,9 @@ class TVeskCADDrawing {
   void RenderAtScale(QPainter& painter, const QPointF& origin, double pixelsPerUnit,
                      const TVeskCADRenderOptions& options) const;
   const TVeskCADLayer* FindLayer(const QString& name) const;
+
+ private:
+  void ClipToDrawingBox(QPainter& painter, const QTransform& view) const;
 };
 
 // How finely a file's curves are cut into straight parts as it is read:

@@ -549,6 +549,46 @@ TEST_F(CADFiles, PolylineBulgesAreArcs) {
   EXPECT_TRUE(e[1]->Closed);
 }
 
+// The header's limits are the model's box; with the drawing box set only
+// the box is drawn, fitted as the whole picture: a line from (0, 50) to
+// (200, 50) in a box of 100 x 100 drawn into 100 x 100 pixels of a 200 x 100
+// picture crosses the box and stops at its edge.
+TEST_F(CADFiles, TheDrawingBoxIsTheLimitsAndOnlyItIsDrawn) {
+  const char* groups[] = {"0",  "SECTION", "2",  "HEADER", "9",  "$LIMMIN", "10", "0",   "20", "0",
+                          "9",  "$LIMMAX", "10", "100",    "20", "100",     "0",  "ENDSEC", "0",  "SECTION",
+                          "2",  "ENTITIES", "0", "LINE",   "8",  "0",       "62", "1",   "10", "0",
+                          "20", "50",      "11", "200",    "21", "50",      "0",  "ENDSEC", "0",  "EOF"};
+  QStringList lines;
+  for (const char* g : groups) lines << QString::fromLatin1(g);
+  const QString file = Path("limits.dxf");
+  QFile out(file);
+  ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+  out.write((lines.join(u'\n') + u'\n').toLatin1());
+  out.close();
+  TVeskCADImage image(TVeskCADImage::cik_DXF);
+  ASSERT_TRUE(image.LoadFromFile(file));
+  TVeskCADDrawing& d = image.drawing();
+  EXPECT_EQ(d.modelLimits, QRectF(0, 0, 100, 100));
+  EXPECT_EQ(d.LayoutBox(0), QRectF(0, 0, 100, 100));
+  EXPECT_EQ(d.LayoutBox(1), QRectF());  // no paper space
+  EXPECT_EQ(image.size(), QSizeF(200, 0));  // no box yet: the line's extent
+  d.drawingBox = d.LayoutBox(0);
+  EXPECT_EQ(image.size(), QSizeF(100, 100));
+  EXPECT_EQ(d.Extents(), QRectF(0, 50, 200, 0));  // the entities' own extent stays
+  QImage picture(200, 100, QImage::Format_RGB32);
+  picture.fill(Qt::white);
+  {
+    QPainter painter(&picture);
+    d.Render(painter, QRectF(0, 0, 100, 100));
+  }
+  EXPECT_FALSE(White(picture, 50, 50));
+  EXPECT_TRUE(White(picture, 150, 50));  // beyond the box
+  // A drawing without limits has its extent as its box.
+  TVeskCADDrawing bare;
+  EXPECT_EQ(bare.LayoutBox(0), QRectF());
+  EXPECT_EQ(bare.Frame(), QRectF());
+}
+
 TEST_F(CADFiles, PictureKeepsItsProportionsInsideTheRectangle) {
   struct Case {
     const char* what;

@@ -115,6 +115,8 @@ TFormZuviVeduvCADImageEditor::TFormZuviVeduvCADImageEditor(QWidget* parent) : TF
   actBlackWhite = add(QStringLiteral("B/W"), QStringLiteral("Black and white"));
   actWhiteBackground = add(QStringLiteral("White"), QStringLiteral("White background"));
   actBlackBackground = add(QStringLiteral("Black"), QStringLiteral("Black background"));
+  actDrawingBox = add(QStringLiteral("Drawing box"), {});
+  actDrawingBox->setCheckable(true);
   actOrbit = add(QStringLiteral("3D orbit"), {});
   actAxes = add(QStringLiteral("3D axes"), {});
   actGrid = add(QStringLiteral("Grid"), {});
@@ -210,6 +212,7 @@ TFormZuviVeduvCADImageEditor::TFormZuviVeduvCADImageEditor(QWidget* parent) : TF
   };
   connect(actWhiteBackground, &QAction::triggered, this, [background] { background(false); });
   connect(actBlackBackground, &QAction::triggered, this, [background] { background(true); });
+  connect(actDrawingBox, &QAction::toggled, this, &TFormZuviVeduvCADImageEditor::SetDrawingBox);
   connect(actGrid, &QAction::toggled, this, [this](bool on) {
     navigator->grid = on;
     navigator->update();
@@ -316,7 +319,8 @@ bool TFormZuviVeduvCADImageEditor::LoadFile(const QString& file) {
     p_Image = std::move(image);
     if (p_Image->kind() == TVeskCADImage::cik_DXF) {
       SelectFirstNonEmptyLayout(p_Image.get());
-      const TVeskCADDrawing& d = p_Image->drawing();
+      TVeskCADDrawing& d = p_Image->drawing();
+      if (actDrawingBox->isChecked()) d.drawingBox = d.LayoutBox(d.currentLayout);
       for (const auto& l : d.layouts) cbLayouts->addItem(l->Name);
       cbLayouts->setCurrentIndex(d.currentLayout);
       cbLayouts->setVisible(!d.layouts.empty());
@@ -395,7 +399,8 @@ void TFormZuviVeduvCADImageEditor::UpdateEnabling() {
   const bool file = !fileName.isEmpty();
   const bool drawing = p_Image && p_Image->kind() == TVeskCADImage::cik_DXF;
   for (QAction* a : {actSaveAs, actPrint, actPrintOneToOne, actZoomIn, actZoomOut, actScaleOne, actZoomPrevious,
-                     actFit, actAllColours, actBlackWhite, actWhiteBackground, actBlackBackground, actGrid})
+                     actFit, actAllColours, actBlackWhite, actWhiteBackground, actBlackBackground, actDrawingBox,
+                     actGrid})
     a->setEnabled(file);
   actLayers->setEnabled(file && drawing);
   // Drawings here are flat: no layout has a 3D space.
@@ -609,6 +614,7 @@ void TFormZuviVeduvCADImageEditor::SetCurveParts(int circle, int spline) {
   for (auto& layer : after.layers)
     if (const TVeskCADLayer* old = before.FindLayer(layer->Name)) *layer = *old;
   if (before.currentLayout < int(after.layouts.size())) after.currentLayout = before.currentLayout;
+  after.drawingBox = before.drawingBox;
   navigator->setImage(image.get());
   p_Image = std::move(image);
   p_StructureBuilt = false;
@@ -619,11 +625,25 @@ void TFormZuviVeduvCADImageEditor::SetCurveParts(int circle, int spline) {
   if (p_CloseAfterLoad) reject();
 }
 
+void TFormZuviVeduvCADImageEditor::SetDrawingBox(bool on) {
+  if (actDrawingBox->isChecked() != on) {
+    actDrawingBox->setChecked(on);  // toggles back here
+    return;
+  }
+  if (p_Image && p_Image->kind() == TVeskCADImage::cik_DXF) {
+    TVeskCADDrawing& d = p_Image->drawing();
+    d.drawingBox = on ? d.LayoutBox(d.currentLayout) : QRectF();
+  }
+  navigator->Fit();
+}
+
 void TFormZuviVeduvCADImageEditor::ChooseLayout(int index) {
   if (!p_Image || p_Image->kind() != TVeskCADImage::cik_DXF) return;
   TVeskCADDrawing& d = p_Image->drawing();
   if (index < 0 || index >= int(d.layouts.size())) return;
   d.currentLayout = index;
+  // The new layout's box when the drawing box is on.
+  d.drawingBox = actDrawingBox->isChecked() ? d.LayoutBox(index) : QRectF();
   cbLayouts->setCurrentIndex(index);
   p_StructureBuilt = false;
   navigator->Fit();

@@ -64,6 +64,9 @@ class TFormZuviVeduvCADImageEditor : public TFormVeskBaseEmptyEditor {
   // them, its layers and layout kept.
   void SetCurveParts(int circle, int spline);
   void ChooseLayout(int index);
+  // "Drawing box": on, only the current layout's box (its limits, else its
+  // extent) is shown and written as a picture; off, the whole layout.
+  void SetDrawingBox(bool on);
   void ShowStructure();
 
   // Closing while a file loads stops the load first.
@@ -78,7 +81,7 @@ class TFormZuviVeduvCADImageEditor : public TFormVeskBaseEmptyEditor {
   QAction *actExit = nullptr, *actOpen = nullptr, *actSaveAs = nullptr, *actPrint = nullptr, *actPrintOneToOne = nullptr,
           *actZoomIn = nullptr, *actZoomOut = nullptr, *actScaleOne = nullptr, *actZoomPrevious = nullptr,
           *actFit = nullptr, *actLayers = nullptr, *actAllColours = nullptr, *actBlackWhite = nullptr,
-          *actWhiteBackground = nullptr, *actBlackBackground = nullptr, *actOrbit = nullptr, *actAxes = nullptr,
+          *actWhiteBackground = nullptr, *actBlackBackground = nullptr, *actDrawingBox = nullptr, *actOrbit = nullptr, *actAxes = nullptr,
           *actGrid = nullptr;
   QComboBox* cbLayouts = nullptr;
   QSpinBox *seColumns = nullptr, *seCircleParts = nullptr, *seSplineParts = nullptr;

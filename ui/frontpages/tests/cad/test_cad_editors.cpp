@@ -19,6 +19,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QLabel>
 #include <QSpinBox>
 #include <QToolBar>
 #include <QTreeWidget>
@@ -279,6 +280,44 @@ TEST_F(CADEditors, ParsingPartsReadTheDrawingAgainAndKeepItsLayers) {
   EXPECT_TRUE(VeskHeadlessMessages().errors()[0].contains(file));
   EXPECT_EQ(arcPoints(*e), 65);
   EXPECT_EQ(next->cadImage()->drawing().layers.size(), 1u);
+}
+
+// "Drawing box" on a plan 200 x 100 whose limits are an A3 sheet of
+// 420 x 297: the sheet is shown and a picture of it on a 1920 pixel screen is
+// 1920 x round(1920 x 297 / 420) = 1358; off, the plan again (1920 x 960).
+TEST_F(CADEditors, TheDrawingBoxShowsTheLayoutsBox) {
+  const QString file = dir.filePath(QStringLiteral("sheet.dxf"));
+  WritePlanDxf(file);
+  {
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray plan = f.readAll();
+    f.close();
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write("0\nSECTION\n2\nHEADER\n9\n$LIMMIN\n10\n0\n20\n0\n9\n$LIMMAX\n10\n420\n20\n297\n0\nENDSEC\n" + plan);
+  }
+  auto e = Open(file);
+  ASSERT_TRUE(e->cadImage());
+  ASSERT_TRUE(e->actDrawingBox->isEnabled());
+  EXPECT_EQ(e->navigator->contentSize(), QSizeF(200, 100));
+  e->actDrawingBox->trigger();
+  EXPECT_TRUE(e->actDrawingBox->isChecked());
+  EXPECT_EQ(e->navigator->contentSize(), QSizeF(420, 297));
+  const QString png = dir.filePath(QStringLiteral("sheet.png"));
+  ASSERT_TRUE(e->SaveTo(png, *CADSaveEntryOf(CADSaveFormat::PNG)));
+  EXPECT_EQ(QImage(png).size(), QSize(1920, 1358));
+  // The size panel still tells the drawing's own extent.
+  EXPECT_EQ(e->lblSize->text(), QStringLiteral("200.000 x 100.000 x 0.000"));
+  SaveReviewShot(e.get(), "cad_file_editor_drawing_box");
+  // A file opened while it is on shows its box too; off, the whole plan.
+  ASSERT_TRUE(e->LoadFile(plan));
+  EXPECT_EQ(e->navigator->contentSize(), QSizeF(200, 100));  // no limits: its extent
+  ASSERT_TRUE(e->LoadFile(file));
+  EXPECT_EQ(e->navigator->contentSize(), QSizeF(420, 297));
+  e->actDrawingBox->trigger();
+  EXPECT_EQ(e->navigator->contentSize(), QSizeF(200, 100));
+  ASSERT_TRUE(e->SaveTo(png, *CADSaveEntryOf(CADSaveFormat::PNG)));
+  EXPECT_EQ(QImage(png).size(), QSize(1920, 960));
 }
 
 TEST_F(CADEditors, FilesThatCannotBeReadHereAreNamed) {
