@@ -390,6 +390,15 @@ struct CADFiles : CADData {
     target.Detach();
     return image;
   }
+  // A DXF file of these groups, one a line.
+  template <size_t N>
+  QString WriteGroups(const char* name, const char* const (&groups)[N]) {
+    QStringList lines;
+    for (const char* g : groups) lines << QString::fromLatin1(g);
+    QFile out(Path(name));
+    if (out.open(QIODevice::WriteOnly)) out.write((lines.join(u'\n') + u'\n').toLatin1());
+    return out.fileName();
+  }
   static bool Red(const QImage& image, int x, int y) { return image.pixelColor(x, y) == QColor(Qt::red); }
   static bool White(const QImage& image, int x, int y) { return image.pixelColor(x, y) == QColor(Qt::white); }
 };
@@ -418,13 +427,7 @@ TEST_F(CADFiles, LayersKeepTheirPlotFlagAndTheDrawingItsUnits) {
                           "0", "ENDTAB", "0", "ENDSEC", "0", "SECTION", "2", "ENTITIES",
                           "0", "LINE", "8", "Shown", "290", "0", "10", "0", "20", "0", "11", "12", "21", "0",
                           "0", "ENDSEC", "0", "EOF"};
-  QStringList lines;
-  for (const char* g : groups) lines << QString::fromLatin1(g);
-  const QString file = Path("other.dxf");
-  QFile out(file);
-  ASSERT_TRUE(out.open(QIODevice::WriteOnly));
-  out.write((lines.join(u'\n') + u'\n').toLatin1());
-  out.close();
+  const QString file = WriteGroups("other.dxf", groups);
   TVeskCADImage image(TVeskCADImage::cik_DXF);
   ASSERT_TRUE(image.LoadFromFile(file));
   const TVeskCADDrawing& d = image.drawing();
@@ -466,13 +469,7 @@ TEST_F(CADFiles, CurvesAreCutIntoTheirParts) {
       "0", "SPLINE", "8", "0", "70", "8", "71", "3", "72", "0", "73", "0", "74", "3", "11", "0", "21", "0", "11", "1",
       "21", "2", "11", "2", "21", "0",
       "0", "ENDSEC", "0", "EOF"};
-  QStringList lines;
-  for (const char* g : groups) lines << QString::fromLatin1(g);
-  const QString file = Path("curves.dxf");
-  QFile out(file);
-  ASSERT_TRUE(out.open(QIODevice::WriteOnly));
-  out.write((lines.join(u'\n') + u'\n').toLatin1());
-  out.close();
+  const QString file = WriteGroups("curves.dxf", groups);
   const auto near = [](const QPointF& a, const QPointF& b) { return std::hypot(a.x() - b.x(), a.y() - b.y()) < 1e-6; };
   struct Case {
     TVeskCADCurveParts parts;
@@ -525,13 +522,7 @@ TEST_F(CADFiles, PolylineBulgesAreArcs) {
                           "10", "0",       "20", "10",       "0",  "LWPOLYLINE", "8",  "0",  "90", "2",
                           "70", "1",       "10", "0",        "20", "0",          "10", "20", "20", "0",
                           "42", "-1",      "0",  "ENDSEC",   "0",  "EOF"};
-  QStringList lines;
-  for (const char* g : groups) lines << QString::fromLatin1(g);
-  const QString file = Path("bulges.dxf");
-  QFile out(file);
-  ASSERT_TRUE(out.open(QIODevice::WriteOnly));
-  out.write((lines.join(u'\n') + u'\n').toLatin1());
-  out.close();
+  const QString file = WriteGroups("bulges.dxf", groups);
   TVeskCADImage image(TVeskCADImage::cik_DXF);
   ASSERT_TRUE(image.LoadFromFile(file));
   const auto& e = image.drawing().layouts[0]->Entities;
@@ -558,13 +549,7 @@ TEST_F(CADFiles, TheDrawingBoxIsTheLimitsAndOnlyItIsDrawn) {
                           "9",  "$LIMMAX", "10", "100",    "20", "100",     "0",  "ENDSEC", "0",  "SECTION",
                           "2",  "ENTITIES", "0", "LINE",   "8",  "0",       "62", "1",   "10", "0",
                           "20", "50",      "11", "200",    "21", "50",      "0",  "ENDSEC", "0",  "EOF"};
-  QStringList lines;
-  for (const char* g : groups) lines << QString::fromLatin1(g);
-  const QString file = Path("limits.dxf");
-  QFile out(file);
-  ASSERT_TRUE(out.open(QIODevice::WriteOnly));
-  out.write((lines.join(u'\n') + u'\n').toLatin1());
-  out.close();
+  const QString file = WriteGroups("limits.dxf", groups);
   TVeskCADImage image(TVeskCADImage::cik_DXF);
   ASSERT_TRUE(image.LoadFromFile(file));
   TVeskCADDrawing& d = image.drawing();

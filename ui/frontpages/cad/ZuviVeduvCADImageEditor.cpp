@@ -277,25 +277,16 @@ bool TFormZuviVeduvCADImageEditor::LoadFile(const QString& file) {
     ShowErrorMessage(QStringLiteral("Can not read File: %1\nThe file does not exist.").arg(file));
     return false;
   }
-  QApplication::setOverrideCursor(Qt::WaitCursor);
   p_Loading.start();
   std::unique_ptr<TVeskCADImage> image = LoadCADImageFile(file);
-  if (image) image->curveParts = CurrentCurveParts();
   QImage picture;
   QString error;
   if (image) {
-    try {
-      if (!LoadDrawing(*image, file)) error = QStringLiteral("Can not read File: %1").arg(file);
-    } catch (const ECADLoadStopped& e) {
-      // Stopped by the user: the window stays as it was.
-      QApplication::restoreOverrideCursor();
-      ShowInformationMessage(e.message());
-      if (p_CloseAfterLoad) reject();
-      return false;
-    } catch (const EVeskException& e) {
-      error = e.message();
-    }
+    image->curveParts = CurrentCurveParts();
+    // Stopped by the user: the window stays as it was.
+    if (!ReadDrawing(*image, file, error) && error.isEmpty()) return false;
   } else {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
     QImageReader reader(file);
     reader.setAllocationLimit(kPictureLimitMb);
     if (reader.canRead()) {
@@ -306,8 +297,8 @@ bool TFormZuviVeduvCADImageEditor::LoadFile(const QString& file) {
                              "opened.")
                   .arg(file);
     }
+    QApplication::restoreOverrideCursor();
   }
-  QApplication::restoreOverrideCursor();
   if (!error.isEmpty()) {
     ShowErrorMessage(error);
     if (p_CloseAfterLoad) reject();
@@ -338,6 +329,24 @@ bool TFormZuviVeduvCADImageEditor::LoadFile(const QString& file) {
   // A close asked for as the read ended.
   if (p_CloseAfterLoad) reject();
   return true;
+}
+
+bool TFormZuviVeduvCADImageEditor::ReadDrawing(TVeskCADImage& image, const QString& file, QString& error) {
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  bool read = false;
+  try {
+    read = LoadDrawing(image, file);
+    if (!read) error = QStringLiteral("Can not read File: %1").arg(file);
+  } catch (const ECADLoadStopped& e) {
+    QApplication::restoreOverrideCursor();
+    ShowInformationMessage(e.message());
+    if (p_CloseAfterLoad) reject();
+    return false;
+  } catch (const EVeskException& e) {
+    error = e.message();
+  }
+  QApplication::restoreOverrideCursor();
+  return read;
 }
 
 bool TFormZuviVeduvCADImageEditor::LoadDrawing(TVeskCADImage& image, const QString& file) {
@@ -589,23 +598,11 @@ void TFormZuviVeduvCADImageEditor::SetCurveParts(int circle, int spline) {
   }
   auto image = std::make_unique<TVeskCADImage>(TVeskCADImage::cik_DXF);
   image->curveParts = parts;
-  QApplication::setOverrideCursor(Qt::WaitCursor);
   p_Loading.start();
   QString error;
-  try {
-    if (!LoadDrawing(*image, fileName)) error = QStringLiteral("Can not read File: %1").arg(fileName);
-  } catch (const ECADLoadStopped& e) {
-    QApplication::restoreOverrideCursor();
-    ShowInformationMessage(e.message());
-    if (p_CloseAfterLoad) reject();
-    return;
-  } catch (const EVeskException& e) {
-    error = e.message();
-  }
-  QApplication::restoreOverrideCursor();
-  if (!error.isEmpty()) {
+  if (!ReadDrawing(*image, fileName, error)) {
     // The drawing shown stays.
-    ShowErrorMessage(error);
+    if (!error.isEmpty()) ShowErrorMessage(error);
     return;
   }
   // The layers as the user left them, and the layout shown.

@@ -101,8 +101,12 @@ class TFormZuviVeduvCADImageEditor : public TFormVeskBaseEmptyEditor {
   void ShowSize();
   void RunPrint(bool oneToOne);
   bool WriteRaster(const QString& file, const CADSaveEntry& entry, QString& error);
-  // Reads a drawing with the break box shown; false when it was stopped.
+  // Reads a drawing with the break box shown; raises ECADLoadStopped when
+  // the user stopped it.
   bool LoadDrawing(TVeskCADImage& image, const QString& file);
+  // The same, every outcome caught: false with the reason, or with none
+  // when the user stopped it (told here).
+  bool ReadDrawing(TVeskCADImage& image, const QString& file, QString& error);
 
   std::unique_ptr<TVeskCADImage> p_Image;
   bool p_StructureBuilt = false;

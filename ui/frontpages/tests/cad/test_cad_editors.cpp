@@ -62,6 +62,19 @@ int CountRed(const QImage& image) {
   return n;
 }
 
+// The first page of a 1:1 print to a PDF file on A4, read at 288 dpi.
+QImage PrintedOneToOne(TFormZuviVeduvCADImageEditor& editor, const QString& pdf) {
+  {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    editor.PrintTo(printer, true);
+  }
+  const std::unique_ptr<Poppler::Document> doc = Poppler::Document::load(pdf);
+  return doc && doc->numPages() > 0 ? doc->page(0)->renderToImage(288, 288) : QImage();
+}
+
 QImage Rendered(const TVeskCADDrawing& d) {
   QImage image(400, 200, QImage::Format_RGB32);
   image.fill(Qt::white);
@@ -155,16 +168,7 @@ TEST_F(CADEditors, PrintOneToOneDrawsAHundredMillimetreLineAHundredMillimetresLo
                {{QStringLiteral("Walls"), QLineF(0, 0, 100, 0)}, {QStringLiteral("Walls"), QLineF(0, 0, 0, 10)}});
   auto e = Open(line);
   const double zeroWidth = e->navigator->options.zeroWidth;
-  const QString pdf = dir.filePath(QStringLiteral("print.pdf"));
-  QPrinter printer(QPrinter::HighResolution);
-  printer.setOutputFormat(QPrinter::PdfFormat);
-  printer.setOutputFileName(pdf);
-  printer.setPageSize(QPageSize(QPageSize::A4));
-  e->PrintTo(printer, true);
-  const std::unique_ptr<Poppler::Document> doc = Poppler::Document::load(pdf);
-  ASSERT_TRUE(doc);
-  const QImage page = doc->page(0)->renderToImage(288, 288);
-  EXPECT_NEAR(InkWidth(page), 1133.9, 6);
+  EXPECT_NEAR(InkWidth(PrintedOneToOne(*e, dir.filePath(QStringLiteral("print.pdf")))), 1133.9, 6);
   // The print's wider hairlines stay the print's.
   EXPECT_EQ(e->navigator->options.zeroWidth, zeroWidth);
   EXPECT_TRUE(VeskHeadlessMessages().errors().isEmpty());
@@ -185,14 +189,7 @@ TEST_F(CADEditors, PrintOneToOneFollowsTheDrawingsUnits) {
     auto e = Open(file);
     ASSERT_TRUE(e->cadImage());
     const QString pdf = dir.filePath(QStringLiteral("units%1.pdf").arg(r.insUnits));
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(pdf);
-    printer.setPageSize(QPageSize(QPageSize::A4));
-    e->PrintTo(printer, true);
-    const std::unique_ptr<Poppler::Document> doc = Poppler::Document::load(pdf);
-    ASSERT_TRUE(doc);
-    EXPECT_NEAR(InkWidth(doc->page(0)->renderToImage(288, 288)), r.pixels, 6) << r.insUnits;
+    EXPECT_NEAR(InkWidth(PrintedOneToOne(*e, pdf)), r.pixels, 6) << r.insUnits;
     // Saved as DXF the drawing keeps its units.
     const QString saved = dir.filePath(QStringLiteral("saved%1.dxf").arg(r.insUnits));
     ASSERT_TRUE(e->SaveTo(saved, *CADSaveEntryOf(CADSaveFormat::DXF2000)));
