@@ -812,7 +812,7 @@ QSizeF PictureSize(const QRectF& extents, double minimum, double maximum) {
 QByteArray PictureBytes(const TVeskCADDrawing& drawing, CADExportTypeSet format, const QString& fileName) {
   QBuffer buffer;
   buffer.open(QIODevice::WriteOnly);
-  const QRectF extents = drawing.Extents();
+  const QRectF extents = drawing.Frame();
   if (format == cet_SVG) {
     const QSize size = PictureSize(extents, 16, 10000).toSize();
     QSvgGenerator svg;

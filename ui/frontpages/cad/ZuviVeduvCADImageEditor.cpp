@@ -184,6 +184,8 @@ TFormZuviVeduvCADImageEditor::TFormZuviVeduvCADImageEditor(QWidget* parent) : TF
   btnBreakLoading = new QPushButton(QStringLiteral("Break loading"), breakBox);
   btnBreakLoading->setGeometry(8, 8, 125, 23);
   connect(btnBreakLoading, &QPushButton::clicked, this, [this] { p_Break = true; });
+  // Closing the box breaks the load as well.
+  connect(breakBox, &QDialog::rejected, this, [this] { p_Break = p_LoadingNow; });
 
   connect(actExit, &QAction::triggered, this, &QDialog::accept);
   connect(actOpen, &QAction::triggered, this, &TFormZuviVeduvCADImageEditor::Open);

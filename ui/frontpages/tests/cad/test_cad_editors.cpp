@@ -21,6 +21,7 @@
 #include <QTimer>
 #include <QLabel>
 #include <QSpinBox>
+#include <QSvgRenderer>
 #include <QToolBar>
 #include <QTreeWidget>
 
@@ -226,6 +227,12 @@ TEST_F(CADEditors, BreakLoadingStopsALongLoadAndKeepsTheDrawingShown) {
   ASSERT_EQ(VeskHeadlessMessages().informations().size(), 1);
   EXPECT_TRUE(VeskHeadlessMessages().informations()[0].contains(big));
   EXPECT_TRUE(VeskHeadlessMessages().informations()[0].contains(QStringLiteral("stopped")));
+  // Closing the box stops it too.
+  VeskHeadlessMessages().clear();
+  QTimer::singleShot(0, e.get(), [&] { e->breakBox->reject(); });
+  EXPECT_FALSE(e->LoadFile(big));
+  EXPECT_EQ(VeskHeadlessMessages().informations().size(), 1);
+  EXPECT_EQ(e->fileName, plan);
   // Left alone it loads.
   ASSERT_TRUE(e->LoadFile(big));
   EXPECT_EQ(e->cadImage()->drawing().layouts[0]->Entities.size(), 30000u);
@@ -311,6 +318,12 @@ TEST_F(CADEditors, TheDrawingBoxShowsTheLayoutsBox) {
   EXPECT_EQ(e->navigator->contentSize(), QSizeF(200, 100));  // no limits: its extent
   ASSERT_TRUE(e->LoadFile(file));
   EXPECT_EQ(e->navigator->contentSize(), QSizeF(420, 297));
+  // An SVG of the box has the box's shape, 420 / 297 = 1.414 (the plan's
+  // would be 2).
+  const QString svg = dir.filePath(QStringLiteral("sheet.svg"));
+  ASSERT_TRUE(e->SaveTo(svg, *CADSaveEntryOf(CADSaveFormat::SVG)));
+  const QSizeF drawn = QSvgRenderer(svg).viewBoxF().size();
+  EXPECT_NEAR(drawn.width() / drawn.height(), 420.0 / 297, 0.01);
   e->actDrawingBox->trigger();
   EXPECT_EQ(e->navigator->contentSize(), QSizeF(200, 100));
   ASSERT_TRUE(e->SaveTo(png, *CADSaveEntryOf(CADSaveFormat::PNG)));
