@@ -873,6 +873,45 @@ TColor PaletteTColor(int index) {
 
 QString FromCAD(const std::string& text) { return QString::fromStdString(text); }
 
+// The lines of a paragraph text without its format codes: "\P" ends a
+// line, "\~" is a space, font, height, colour and the like ("\f...;") and
+// the braces that group them are left out, and a stacked fraction
+// ("\S1^2;") reads 1/2.
+QStringList MTextLines(const QString& raw) {
+  QStringList lines;
+  QString line;
+  for (qsizetype i = 0; i < raw.size(); ++i) {
+    const QChar c = raw[i];
+    if (c == u'{' || c == u'}') continue;
+    if (c != u'\\' || i + 1 >= raw.size()) {
+      line += c;
+      continue;
+    }
+    const QChar code = raw[++i];
+    if (code == u'P') {
+      lines << line;
+      line.clear();
+    } else if (code == u'~') {
+      line += u' ';
+    } else if (code == u'\\' || code == u'{' || code == u'}') {
+      line += code;
+    } else if (QStringLiteral("LlOoKk").contains(code)) {
+      // Underline, overline and strike-through switches.
+    } else if (QStringLiteral("SfFHWQTACcp").contains(code)) {
+      const qsizetype end = raw.indexOf(u';', i);
+      if (code == u'S') {
+        QString fraction = raw.mid(i + 1, end < 0 ? -1 : end - i - 1);
+        line += fraction.replace(u'^', u'/').replace(u'#', u'/');
+      }
+      i = end < 0 ? raw.size() : end;
+    } else {
+      line += code;
+    }
+  }
+  lines << line;
+  return lines;
+}
+
 // Points along a B-spline of the degree over its control points and their
 // weights, parts to each span between two knots (de Boor's algorithm in
 // weighted coordinates). Knots that do not fit the control points are
@@ -1149,6 +1188,37 @@ class DXFReader : public DL_CreationAdapter {
       e->Style = FromCAD(d.style);
     }
   }
+  // A paragraph text: each paragraph a line of text of its own, placed by
+  // the attachment point (1 to 9: the top, middle and bottom rows of left,
+  // centre and right) at 5/3 of the height a line times the spacing.
+  using DL_CreationAdapter::addMTextChunk;
+  void addMTextChunk(const std::string& text) override { p_MTextChunks += FromCAD(text); }
+  void addMText(const DL_MTextData& d) override {
+    const QString whole = std::exchange(p_MTextChunks, QString()) + FromCAD(d.text);
+    if (!Numbers({d.ipx, d.ipy, d.dirx, d.diry, d.height, d.angle, d.lineSpacingFactor}) || !(d.height > 0)) return;
+    const double angle = d.dirx != 0 || d.diry != 0 ? std::atan2(d.diry, d.dirx) : d.angle;
+    const double spacing = 5.0 / 3.0 * d.height * (d.lineSpacingFactor > 0 ? d.lineSpacingFactor : 1);
+    const QStringList lines = MTextLines(whole);
+    const int attach = d.attachmentPoint >= 1 && d.attachmentPoint <= 9 ? d.attachmentPoint - 1 : 0;
+    const double block = d.height + spacing * double(lines.size() - 1);
+    const double top = (attach / 3) * block / 2;  // of the block above the insertion point
+    QTransform turn;
+    turn.translate(d.ipx, d.ipy);
+    turn.rotateRadians(angle);
+    for (qsizetype k = 0; k < lines.size(); ++k) {
+      if (lines[k].trimmed().isEmpty()) continue;
+      TVeskCADEntity* e = New(cek_Text);
+      if (!e) return;
+      // Lines are measured as the extents measure texts: 0.6 of the height a letter.
+      const double width = 0.6 * d.height * double(lines[k].size());
+      const double x = -(attach % 3) * width / 2, y = top - d.height - spacing * double(k);
+      e->Points = {turn.map(QPointF(x, y))};
+      e->Text = lines[k];
+      e->Height = d.height;
+      e->Angle = std::fmod(angle * 180 / std::numbers::pi, 360.0);
+      e->Style = FromCAD(d.style);
+    }
+  }
   void addInsert(const DL_InsertData& d) override {
     if (!Numbers({d.ipx, d.ipy, d.angle}) || !Numbers({d.sx, d.sy}, CADMaxScale)) return;
     if (TVeskCADEntity* e = New(cek_Insert)) {
@@ -1307,6 +1377,7 @@ class DXFReader : public DL_CreationAdapter {
   Spline p_Spline;
   double p_Bulge = 0;  // of the polyline's last vertex
   QPointF p_Corners[4];  // of the limits, as the header gives them
+  QString p_MTextChunks;  // the paragraph text read so far
   TVeskCADBlock* p_Block = nullptr;
   int p_SpaceLayout = -1;
   TVeskCADEntity* p_Last = nullptr;

@@ -574,6 +574,38 @@ TEST_F(CADFiles, TheDrawingBoxIsTheLimitsAndOnlyItIsDrawn) {
   EXPECT_EQ(bare.Frame(), QRectF());
 }
 
+// Paragraph texts become one text a paragraph without their format codes:
+// at the top left corner (0, 100) and 10 high the first baseline is 10
+// below it, the next 5/3 x 10 = 16.667 lower; one centred on (50, 50), 6 high
+// and 3 letters (0.6 x 6 x 3 = 10.8 wide), starts at (44.6, 47); one whose
+// direction is straight up turns its first baseline, 5 below (0, 0), to
+// (5, 0).
+TEST_F(CADFiles, ParagraphTextsAreLinesOfText) {
+  const char* groups[] = {"0", "SECTION", "2", "ENTITIES",
+                          "0", "MTEXT", "8", "0", "10", "0", "20", "100", "40", "10", "71", "1", "3",
+                          "{\\fArial|b1;Ground}\\Pfloor\\~", "1", "\\S1^2; plan",
+                          "0", "MTEXT", "8", "0", "10", "50", "20", "50", "40", "6", "71", "5", "1", "Mid",
+                          "0", "MTEXT", "8", "0", "10", "0", "20", "0", "11", "0", "21", "1", "40", "5", "71", "1", "1",
+                          "Up",
+                          "0", "ENDSEC", "0", "EOF"};
+  const QString file = WriteGroups("mtext.dxf", groups);
+  TVeskCADImage image(TVeskCADImage::cik_DXF);
+  ASSERT_TRUE(image.LoadFromFile(file));
+  const auto& e = image.drawing().layouts[0]->Entities;
+  ASSERT_EQ(e.size(), 4u);
+  const auto near = [](const QPointF& a, const QPointF& b) { return std::hypot(a.x() - b.x(), a.y() - b.y()) < 1e-6; };
+  EXPECT_EQ(e[0]->Text, QStringLiteral("Ground"));
+  EXPECT_TRUE(near(e[0]->Points.first(), QPointF(0, 90)));
+  EXPECT_EQ(e[1]->Text, QStringLiteral("floor 1/2 plan"));
+  EXPECT_TRUE(near(e[1]->Points.first(), QPointF(0, 90 - 50.0 / 3)));
+  EXPECT_DOUBLE_EQ(e[1]->Height, 10);
+  EXPECT_EQ(e[2]->Text, QStringLiteral("Mid"));
+  EXPECT_TRUE(near(e[2]->Points.first(), QPointF(44.6, 47)));
+  EXPECT_TRUE(near(e[3]->Points.first(), QPointF(5, 0)));
+  EXPECT_NEAR(e[3]->Angle, 90, 1e-9);
+  for (const auto& t : e) EXPECT_EQ(t->Kind, cek_Text);
+}
+
 TEST_F(CADFiles, PictureKeepsItsProportionsInsideTheRectangle) {
   struct Case {
     const char* what;
