@@ -330,6 +330,32 @@ TEST_F(CADEditors, TheDrawingBoxShowsTheLayoutsBox) {
   EXPECT_EQ(QImage(png).size(), QSize(1920, 960));
 }
 
+// A door swing drawn as a polyline's bulge, a spline and a two-paragraph
+// note are all shown and listed: the note as two texts.
+TEST_F(CADEditors, CurvesAndNotesOfAFileAreShown) {
+  const QString file = dir.filePath(QStringLiteral("door.dxf"));
+  {
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("0\nSECTION\n2\nENTITIES\n"
+            "0\nLWPOLYLINE\n8\n0\n90\n3\n70\n0\n10\n0\n20\n0\n10\n90\n20\n0\n42\n0.41421356\n10\n0\n20\n90\n"
+            "0\nSPLINE\n8\n0\n70\n8\n71\n3\n72\n0\n73\n4\n74\n0\n10\n120\n20\n0\n10\n120\n20\n60\n10\n180\n20\n60\n"
+            "10\n180\n20\n0\n"
+            "0\nMTEXT\n8\n0\n10\n0\n20\n-20\n40\n8\n71\n1\n1\nDoor D1\\P{\\H0.7x;820 x 2040}\n"
+            "0\nENDSEC\n0\nEOF\n");
+  }
+  auto e = Open(file);
+  ASSERT_TRUE(e->cadImage());
+  const auto& entities = e->cadImage()->drawing().layouts[0]->Entities;
+  ASSERT_EQ(entities.size(), 4u);
+  EXPECT_EQ(entities[0]->Points.size(), 2 + 8 + 1);  // the quarter turn in 9 parts
+  EXPECT_EQ(entities[3]->Text, QStringLiteral("820 x 2040"));
+  e->pcTabs->setCurrentIndex(1);
+  EXPECT_EQ(e->tvStructure->topLevelItemCount(), 4);
+  e->pcTabs->setCurrentIndex(0);
+  SaveReviewShot(e.get(), "cad_file_editor_curves");
+}
+
 TEST_F(CADEditors, FilesThatCannotBeReadHereAreNamed) {
   for (const char* name : {"plan.dwg", "plan.plt", "broken.dxf", "missing.dxf"}) {
     VeskHeadlessMessages().clear();
