@@ -16,6 +16,12 @@ struct TestDxfLine {
   QLineF line;
 };
 
+// A file of these bytes, as another program wrote it.
+inline bool WriteTestFile(const QString& fileName, const QByteArray& bytes) {
+  QFile file(fileName);
+  return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
 // insUnits, when given, is the header's $INSUNITS (1 inches, 6 metres).
 inline void WriteTestDxf(const QString& fileName, const QList<TestDxfLayer>& layers, const QList<TestDxfLine>& lines,
                          int insUnits = 0) {

@@ -250,13 +250,9 @@ TEST_F(CADEditors, BreakLoadingStopsALongLoadAndKeepsTheDrawingShown) {
 // editor starts with the parts left.
 TEST_F(CADEditors, ParsingPartsReadTheDrawingAgainAndKeepItsLayers) {
   const QString file = dir.filePath(QStringLiteral("arc.dxf"));
-  {
-    QFile f(file);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("0\nSECTION\n2\nTABLES\n0\nTABLE\n2\nLAYER\n70\n1\n0\nLAYER\n2\nWalls\n70\n0\n62\n1\n6\nCONTINUOUS\n"
-            "0\nENDTAB\n0\nENDSEC\n0\nSECTION\n2\nENTITIES\n0\nARC\n8\nWalls\n10\n0\n20\n0\n40\n10\n50\n0\n51\n90\n"
-            "0\nENDSEC\n0\nEOF\n");
-  }
+  ASSERT_TRUE(WriteTestFile(file, "0\nSECTION\n2\nTABLES\n0\nTABLE\n2\nLAYER\n70\n1\n0\nLAYER\n2\nWalls\n70\n0\n62\n1\n6\nCONTINUOUS\n"
+                                  "0\nENDTAB\n0\nENDSEC\n0\nSECTION\n2\nENTITIES\n0\nARC\n8\nWalls\n10\n0\n20\n0\n40\n10\n50\n0\n51\n90\n"
+                                  "0\nENDSEC\n0\nEOF\n"));
   auto e = Open(file);
   e->SetCurveParts(36, 8);
   const auto arcPoints = [](TFormZuviVeduvCADImageEditor& w) {
@@ -334,16 +330,12 @@ TEST_F(CADEditors, TheDrawingBoxShowsTheLayoutsBox) {
 // note are all shown and listed: the note as two texts.
 TEST_F(CADEditors, CurvesAndNotesOfAFileAreShown) {
   const QString file = dir.filePath(QStringLiteral("door.dxf"));
-  {
-    QFile f(file);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("0\nSECTION\n2\nENTITIES\n"
-            "0\nLWPOLYLINE\n8\n0\n90\n3\n70\n0\n10\n0\n20\n0\n10\n90\n20\n0\n42\n0.41421356\n10\n0\n20\n90\n"
-            "0\nSPLINE\n8\n0\n70\n8\n71\n3\n72\n0\n73\n4\n74\n0\n10\n120\n20\n0\n10\n120\n20\n60\n10\n180\n20\n60\n"
-            "10\n180\n20\n0\n"
-            "0\nMTEXT\n8\n0\n10\n0\n20\n-20\n40\n8\n71\n1\n1\nDoor D1\\P{\\H0.7x;820 x 2040}\n"
-            "0\nENDSEC\n0\nEOF\n");
-  }
+  ASSERT_TRUE(WriteTestFile(file, "0\nSECTION\n2\nENTITIES\n"
+                                  "0\nLWPOLYLINE\n8\n0\n90\n3\n70\n0\n10\n0\n20\n0\n10\n90\n20\n0\n42\n0.41421356\n10\n0\n20\n90\n"
+                                  "0\nSPLINE\n8\n0\n70\n8\n71\n3\n72\n0\n73\n4\n74\n0\n10\n120\n20\n0\n10\n120\n20\n60\n10\n180\n20\n60\n"
+                                  "10\n180\n20\n0\n"
+                                  "0\nMTEXT\n8\n0\n10\n0\n20\n-20\n40\n8\n71\n1\n1\nDoor D1\\P{\\H0.7x;820 x 2040}\n"
+                                  "0\nENDSEC\n0\nEOF\n"));
   auto e = Open(file);
   ASSERT_TRUE(e->cadImage());
   const auto& entities = e->cadImage()->drawing().layouts[0]->Entities;
