@@ -19,10 +19,14 @@
 #include <dl_writer_ascii.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
+#include <cstdlib>
+#include <iterator>
 #include <cmath>
 #include <limits>
 #include <numbers>
+#include <utility>
 #include <unordered_map>
 
 #include "VeskDXFGroupGuard.h"
@@ -307,10 +311,37 @@ QRectF TVeskCADDrawing::Extents() const {
   return b.any ? b.rect : QRectF();
 }
 
+double TVeskCADDrawing::MillimetresPerUnit() const {
+  // The units a drawing file may name, in millimetres (unspecified and the
+  // astronomical ones left out).
+  static const double millimetres[] = {0,       25.4,  304.8, 1609344, 1,     10,     1000, 1e6, 25.4e-6,
+                                       0.0254,  914.4, 1e-7,  1e-6,    1e-3,  100,    1e4,  1e5};
+  if (insUnits > 0 && insUnits < int(std::size(millimetres))) return millimetres[insUnits];
+  return measurement == 0 ? 25.4 : 1;
+}
+
+QRectF TVeskCADDrawing::LayoutBox(int layout) const {
+  const QRectF& limits = layout == 0 ? modelLimits : paperLimits;
+  if (limits.width() > 0 && limits.height() > 0) return limits;
+  if (layout < 0 || layout >= int(layouts.size())) return {};
+  ExtentBuilder b;
+  for (const auto& e : layouts[size_t(layout)]->Entities) b.AddEntity(*e, QTransform(), 0);
+  return b.any ? b.rect : QRectF();
+}
+
+QRectF TVeskCADDrawing::Frame() const {
+  return drawingBox.width() > 0 && drawingBox.height() > 0 ? drawingBox : Extents();
+}
+
 const TVeskCADLayer* TVeskCADDrawing::FindLayer(const QString& name) const {
   for (const auto& l : layers)
     if (l->Name == name) return l.get();
   return nullptr;
+}
+
+void TVeskCADDrawing::ClipToDrawingBox(QPainter& painter, const QTransform& view) const {
+  if (drawingBox.width() > 0 && drawingBox.height() > 0)
+    painter.setClipRect(view.mapRect(drawingBox), painter.hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
 }
 
 void TVeskCADDrawing::Render(QPainter& painter, const QRectF& target) const {
@@ -321,12 +352,13 @@ void TVeskCADDrawing::RenderAtScale(QPainter& painter, const QPointF& origin, do
                                     const TVeskCADRenderOptions& options) const {
   const TVeskCADLayout* layout = CurrentLayout(*this);
   if (!layout || !std::isfinite(pixelsPerUnit) || pixelsPerUnit <= 0) return;
-  const QRectF extents = Extents();
+  const QRectF extents = Frame();
   QTransform view;
   view.translate(origin.x(), origin.y());
   view.scale(pixelsPerUnit, -pixelsPerUnit);
   view.translate(-extents.left(), -extents.bottom());
   painter.save();
+  ClipToDrawingBox(painter, view);
   painter.setRenderHint(QPainter::Antialiasing, true);
   Renderer r{painter, *this, 0, options};
   for (const auto& e : layout->Entities) r.Draw(*e, view, 0);
@@ -334,7 +366,7 @@ void TVeskCADDrawing::RenderAtScale(QPainter& painter, const QPointF& origin, do
 }
 
 void TVeskCADDrawing::Render(QPainter& painter, const QRectF& target, const TVeskCADRenderOptions& options) const {
-  const QRectF extents = Extents();
+  const QRectF extents = Frame();
   const TVeskCADLayout* layout = CurrentLayout(*this);
   if (!layout || target.isEmpty()) return;
   const double w = extents.width(), h = extents.height();
@@ -351,6 +383,7 @@ void TVeskCADDrawing::Render(QPainter& painter, const QRectF& target, const TVes
   view.scale(scale, -scale);
   view.translate(-extents.center().x(), -extents.center().y());
   painter.save();
+  ClipToDrawingBox(painter, view);
   painter.setRenderHint(QPainter::Antialiasing, true);
   Renderer r{painter, *this, 0, options};
   for (const auto& e : layout->Entities) r.Draw(*e, view, 0);
@@ -678,6 +711,15 @@ QByteArray DXFBytes(const TVeskCADDrawing& drawing, const QString& fileName) {
     std::unique_ptr<DL_WriterA> dw(dxf.out(path.constData(), DL_Codes::AC1015));
     if (!dw || dw->openFailed()) RaiseWriteError(fileName, QStringLiteral("the file cannot be created"));
     dxf.writeHeader(*dw);
+    // A drawing read from a file keeps its units.
+    if (drawing.insUnits > 0) {
+      dw->dxfString(9, "$INSUNITS");
+      dw->dxfInt(70, drawing.insUnits);
+    }
+    if (drawing.measurement >= 0) {
+      dw->dxfString(9, "$MEASUREMENT");
+      dw->dxfInt(70, drawing.measurement);
+    }
     dw->sectionEnd();
 
     dw->sectionTables();
@@ -697,9 +739,13 @@ QByteArray DXFBytes(const TVeskCADDrawing& drawing, const QString& fileName) {
 
     dw->tableLayers(int(1 + drawing.layers.size()));
     dxf.writeLayer(*dw, DL_LayerData("0", 0), DL_Attributes("", 7, -1, -1, "CONTINUOUS"));
-    for (const auto& l : drawing.layers)
+    for (const auto& l : drawing.layers) {
       dxf.writeLayer(*dw, DL_LayerData(CADText(l->Name), l->Frozen ? 1 : 0, !l->Visible),
                      DL_Attributes("", NearestCADColorIndex(l->Color), TrueColorValue(l->Color), -1, "CONTINUOUS"));
+      // dxflib writes the plot flag for "defpoints" only; the record is
+      // still open, so the flag joins it.
+      if (!l->Plot && !VeskSameText(l->Name, u"defpoints")) dw->dxfInt(290, 0);
+    }
     dw->tableEnd();
 
     dw->tableStyle(int(1 + drawing.styles.size()));
@@ -766,7 +812,7 @@ QSizeF PictureSize(const QRectF& extents, double minimum, double maximum) {
 QByteArray PictureBytes(const TVeskCADDrawing& drawing, CADExportTypeSet format, const QString& fileName) {
   QBuffer buffer;
   buffer.open(QIODevice::WriteOnly);
-  const QRectF extents = drawing.Extents();
+  const QRectF extents = drawing.Frame();
   if (format == cet_SVG) {
     const QSize size = PictureSize(extents, 16, 10000).toSize();
     QSvgGenerator svg;
@@ -827,13 +873,94 @@ TColor PaletteTColor(int index) {
 
 QString FromCAD(const std::string& text) { return QString::fromStdString(text); }
 
+// The lines of a paragraph text without its format codes: "\P" ends a
+// line, "\~" is a space, font, height, colour and the like ("\f...;") and
+// the braces that group them are left out, and a stacked fraction
+// ("\S1^2;") reads 1/2.
+QStringList MTextLines(const QString& raw) {
+  QStringList lines;
+  QString line;
+  for (qsizetype i = 0; i < raw.size(); ++i) {
+    const QChar c = raw[i];
+    if (c == u'{' || c == u'}') continue;
+    if (c != u'\\' || i + 1 >= raw.size()) {
+      line += c;
+      continue;
+    }
+    const QChar code = raw[++i];
+    if (code == u'P') {
+      lines << line;
+      line.clear();
+    } else if (code == u'~') {
+      line += u' ';
+    } else if (code == u'\\' || code == u'{' || code == u'}') {
+      line += code;
+    } else if (QStringLiteral("LlOoKk").contains(code)) {
+      // Underline, overline and strike-through switches.
+    } else if (QStringLiteral("SfFHWQTACcp").contains(code)) {
+      const qsizetype end = raw.indexOf(u';', i);
+      if (code == u'S') {
+        QString fraction = raw.mid(i + 1, end < 0 ? -1 : end - i - 1);
+        line += fraction.replace(u'^', u'/').replace(u'#', u'/');
+      }
+      i = end < 0 ? raw.size() : end;
+    } else {
+      line += code;
+    }
+  }
+  lines << line;
+  return lines;
+}
+
+// Points along a B-spline of the degree over its control points and their
+// weights, parts to each span between two knots (de Boor's algorithm in
+// weighted coordinates). Knots that do not fit the control points are
+// replaced by clamped uniform ones.
+QList<QPointF> SplinePoints(int degree, const QList<QPointF>& control, const QList<double>& weights,
+                            QList<double> knots, int parts) {
+  const int n = int(control.size());
+  if (n < 2 || weights.size() != control.size()) return control;
+  const int p = std::clamp(degree, 1, n - 1);
+  if (knots.size() != n + p + 1 || !std::is_sorted(knots.begin(), knots.end())) {
+    knots.clear();
+    for (int i = 0; i < n + p + 1; ++i) knots.append(std::clamp(i - p, 0, n - p));
+  }
+  const auto at = [&](int span, double u) {
+    std::vector<std::array<double, 3>> d(size_t(p) + 1);
+    for (int j = 0; j <= p; ++j) {
+      const int i = span - p + j;
+      const double w = weights[i];
+      d[size_t(j)] = {control[i].x() * w, control[i].y() * w, w};
+    }
+    for (int r = 1; r <= p; ++r)
+      for (int j = p; j >= r; --j) {
+        const int i = span - p + j;
+        const double gap = knots[i + p + 1 - r] - knots[i];
+        const double a = gap > 0 ? (u - knots[i]) / gap : 0;
+        for (size_t k = 0; k < 3; ++k) d[size_t(j)][k] = (1 - a) * d[size_t(j) - 1][k] + a * d[size_t(j)][k];
+      }
+    const auto& h = d[size_t(p)];
+    return h[2] != 0 ? QPointF(h[0] / h[2], h[1] / h[2]) : QPointF(h[0], h[1]);
+  };
+  QList<QPointF> points;
+  for (int span = p; span < n; ++span) {
+    const double u0 = knots[span], u1 = knots[span + 1];
+    if (!(u1 > u0)) continue;
+    for (int s = points.isEmpty() ? 0 : 1; s <= parts; ++s) points.append(at(span, u0 + (u1 - u0) * s / parts));
+  }
+  return points;
+}
+
 // Builds a CAD drawing from what dxflib reads: model space into the first
 // layout, paper space into the second, block definitions into blocks. Every
 // number is checked as it arrives; after the first problem the rest of the
 // file is ignored and error() tells what it was.
 class DXFReader : public DL_CreationAdapter {
  public:
-  explicit DXFReader(TVeskCADDrawing& drawing) : p_Drawing(drawing) {}
+  DXFReader(TVeskCADDrawing& drawing, const TVeskCADCurveParts& parts)
+      : p_Drawing(drawing),
+        p_CircleParts(std::clamp(parts.circle, TVeskCADCurveParts::kMin, TVeskCADCurveParts::kMax)),
+        p_SplineParts(std::clamp(parts.spline, TVeskCADCurveParts::kMin, TVeskCADCurveParts::kMax)) {}
 
   const QString& error() const { return p_Error; }
   void Fail(const QString& why) {
@@ -849,6 +976,34 @@ class DXFReader : public DL_CreationAdapter {
     if (!p_Counts.Accept(code, value))
       Fail(QStringLiteral("one %1 declares %2 points").arg(p_Counts.entity(), p_Counts.declared()));
     if (!p_Error.isEmpty()) throw StopReading{};
+    // dxflib hands a layer over when the next record starts and keeps no
+    // plot flag (290): the flag of the record just ended goes with it.
+    if (code == 0) {
+      p_EndedRecordPlots = p_RecordPlots;
+      p_RecordPlots = true;
+    } else if (code == 290) {
+      p_RecordPlots = std::atoi(value.c_str()) != 0;
+    }
+  }
+
+  using DL_CreationAdapter::setVariableVector;
+  void setVariableVector(const std::string& key, double x, double y, double, int) override {
+    if (!std::isfinite(x) || !std::isfinite(y) || std::fabs(x) > CADMaxCoordinate || std::fabs(y) > CADMaxCoordinate)
+      return;
+    // The corners of the model's and the paper's limits.
+    if (key == "$LIMMIN") p_Corners[0] = QPointF(x, y);
+    else if (key == "$LIMMAX") p_Corners[1] = QPointF(x, y);
+    else if (key == "$PLIMMIN") p_Corners[2] = QPointF(x, y);
+    else if (key == "$PLIMMAX") p_Corners[3] = QPointF(x, y);
+    else return;
+    p_Drawing.modelLimits = QRectF(p_Corners[0], p_Corners[1]).normalized();
+    p_Drawing.paperLimits = QRectF(p_Corners[2], p_Corners[3]).normalized();
+  }
+
+  using DL_CreationAdapter::setVariableInt;
+  void setVariableInt(const std::string& key, int value, int) override {
+    if (key == "$INSUNITS") p_Drawing.insUnits = value;
+    else if (key == "$MEASUREMENT") p_Drawing.measurement = value;
   }
 
   void addLayer(const DL_LayerData& d) override {
@@ -856,6 +1011,7 @@ class DXFReader : public DL_CreationAdapter {
     auto layer = std::make_unique<TVeskCADLayer>();
     layer->Name = FromCAD(d.name);
     layer->Frozen = d.flags & 1;
+    layer->Plot = p_EndedRecordPlots;
     const DL_Attributes a = getAttributes();
     // A layer that is off has its colour negated.
     layer->Visible = !d.off && (a.getColor() >= 0 || a.getColor() == std::numeric_limits<int>::min());
@@ -882,6 +1038,7 @@ class DXFReader : public DL_CreationAdapter {
     p_Drawing.styles.push_back(TVeskCADStyle{FromCAD(d.name), FromCAD(d.primaryFontFile)});
   }
   void addBlock(const DL_BlockData& d) override {
+    FinishEntity();
     if (!p_Error.isEmpty()) return;
     const QString name = FromCAD(d.name);
     // The spaces are layouts: the model first, then the paper spaces.
@@ -913,6 +1070,7 @@ class DXFReader : public DL_CreationAdapter {
     p_Drawing.blockTable.push_back(p_Block);
   }
   void endBlock() override {
+    FinishEntity();
     p_Block = nullptr;
     p_SpaceLayout = -1;
   }
@@ -924,15 +1082,39 @@ class DXFReader : public DL_CreationAdapter {
   void addPolyline(const DL_PolylineData& d) override {
     if (TVeskCADEntity* e = New(cek_Polyline)) e->Closed = d.flags & 1;
   }
+  // A vertex's bulge (the tangent of a quarter of the included angle,
+  // positive anticlockwise) bends the segment to the next vertex into an
+  // arc; the last one's bends a closed polyline's closing segment.
   void addVertex(const DL_VertexData& d) override {
-    if (!Numbers({d.x, d.y}) || !Count()) return;
-    if (p_Last && p_Last->Kind == cek_Polyline) p_Last->Points.append(QPointF(d.x, d.y));
+    if (!Numbers({d.x, d.y, d.bulge}) || !Count()) return;
+    if (!p_Last || p_Last->Kind != cek_Polyline) return;
+    const QPointF point(d.x, d.y);
+    if (!p_Last->Points.isEmpty()) AddBulgeArc(p_Last->Points.last(), point);
+    p_Last->Points.append(point);
+    p_Bulge = d.bulge;
+  }
+  void AddBulgeArc(const QPointF& from, const QPointF& to) {
+    const double bulge = std::exchange(p_Bulge, 0.0);
+    const double chord = std::hypot(to.x() - from.x(), to.y() - from.y());
+    if (bulge == 0 || !(chord > 0)) return;
+    const double theta = 4 * std::atan(bulge);  // signed, below a whole turn
+    const QPointF middle = (from + to) / 2, normal(-(to.y() - from.y()) / chord, (to.x() - from.x()) / chord);
+    const QPointF centre = middle + normal * (chord / 2 / std::tan(theta / 2));
+    const double radius = std::hypot(from.x() - centre.x(), from.y() - centre.y());
+    if (!std::isfinite(radius) || radius > CADMaxCoordinate) return;  // all but a whole turn: drawn straight
+    const double start = std::atan2(from.y() - centre.y(), from.x() - centre.x());
+    const int parts = std::max(1, int(std::ceil(std::fabs(theta) / (2 * std::numbers::pi) * p_CircleParts - 1e-9)));
+    for (int k = 1; k < parts; ++k) {
+      if (!Count()) return;
+      const double a = start + theta * k / parts;
+      p_Last->Points.append(centre + QPointF(std::cos(a), std::sin(a)) * radius);
+    }
   }
   void addArc(const DL_ArcData& d) override {
     if (!Numbers({d.cx, d.cy, d.radius, d.angle1, d.angle2})) return;
     TVeskCADEntity* e = New(cek_Polyline);
     if (!e) return;
-    // At most one turn, in steps of ten degrees.
+    // At most one turn, in the parts of a whole turn.
     auto turn = [](double a) {
       a = std::fmod(a, 360.0);
       return a < 0 ? a + 360 : a;
@@ -940,13 +1122,55 @@ class DXFReader : public DL_CreationAdapter {
     const double start = turn(d.angle1);
     double end = turn(d.angle2);
     if (end <= start) end += 360;
+    const double step = 360.0 / p_CircleParts;
     for (int i = 0;; ++i) {
-      const double a = std::min(start + 10.0 * i, end);
+      const double a = std::min(start + step * i, end);
       const double t = a * std::numbers::pi / 180;
       e->Points.append(QPointF(d.cx + d.radius * std::cos(t), d.cy + d.radius * std::sin(t)));
       if (a >= end) break;
     }
   }
+  // An ellipse or its arc as a polyline: its angles are parameters in
+  // radians, the minor axis the major one times the ratio.
+  void addEllipse(const DL_EllipseData& d) override {
+    if (!Numbers({d.cx, d.cy, d.mx, d.my, d.ratio, d.angle1, d.angle2})) return;
+    TVeskCADEntity* e = New(cek_Polyline);
+    if (!e) return;
+    const double turn = 2 * std::numbers::pi;
+    double start = std::fmod(d.angle1, turn), end = std::fmod(d.angle2, turn);
+    if (start < 0) start += turn;
+    if (end < 0) end += turn;
+    if (end <= start) end += turn;
+    const QPointF major(d.mx, d.my), minor(-d.my * d.ratio, d.mx * d.ratio);
+    const int parts = std::max(1, int(std::ceil((end - start) / turn * p_CircleParts - 1e-9)));
+    for (int i = 0; i <= parts; ++i) {
+      const double t = start + (end - start) * i / parts;
+      e->Points.append(QPointF(d.cx, d.cy) + major * std::cos(t) + minor * std::sin(t));
+    }
+  }
+  // A spline: its control points, weights and knots are gathered, and the
+  // curve is cut into parts when the entity ends.
+  void addSpline(const DL_SplineData& d) override {
+    FinishEntity();
+    if (!p_Error.isEmpty()) return;
+    p_Spline.entity = New(cek_Polyline);
+    p_Spline.degree = int(std::min(d.degree, 25u));
+    p_Spline.closed = d.flags & 1;
+  }
+  void addControlPoint(const DL_ControlPointData& d) override {
+    if (!p_Spline.entity || !Numbers({d.x, d.y}) || !Numbers({d.w}, CADMaxScale) || !Count()) return;
+    p_Spline.control.append(QPointF(d.x, d.y));
+    p_Spline.weights.append(d.w > 0 ? d.w : 1);
+  }
+  void addKnot(const DL_KnotData& d) override {
+    if (!p_Spline.entity || !Numbers({d.k}) || !Count()) return;
+    p_Spline.knots.append(d.k);
+  }
+  void addFitPoint(const DL_FitPointData& d) override {
+    if (!p_Spline.entity || !Numbers({d.x, d.y}) || !Count()) return;
+    p_Spline.fit.append(QPointF(d.x, d.y));
+  }
+  void endEntity() override { FinishEntity(); }
   void addCircle(const DL_CircleData& d) override {
     if (!Numbers({d.cx, d.cy, d.radius})) return;
     if (TVeskCADEntity* e = New(cek_Circle)) {
@@ -961,6 +1185,37 @@ class DXFReader : public DL_CreationAdapter {
       e->Text = FromCAD(d.text);
       e->Height = d.height;
       e->Angle = std::fmod(d.angle * 180 / std::numbers::pi, 360.0);
+      e->Style = FromCAD(d.style);
+    }
+  }
+  // A paragraph text: each paragraph a line of text of its own, placed by
+  // the attachment point (1 to 9: the top, middle and bottom rows of left,
+  // centre and right) at 5/3 of the height a line times the spacing.
+  using DL_CreationAdapter::addMTextChunk;
+  void addMTextChunk(const std::string& text) override { p_MTextChunks += FromCAD(text); }
+  void addMText(const DL_MTextData& d) override {
+    const QString whole = std::exchange(p_MTextChunks, QString()) + FromCAD(d.text);
+    if (!Numbers({d.ipx, d.ipy, d.dirx, d.diry, d.height, d.angle, d.lineSpacingFactor}) || !(d.height > 0)) return;
+    const double angle = d.dirx != 0 || d.diry != 0 ? std::atan2(d.diry, d.dirx) : d.angle;
+    const double spacing = 5.0 / 3.0 * d.height * (d.lineSpacingFactor > 0 ? d.lineSpacingFactor : 1);
+    const QStringList lines = MTextLines(whole);
+    const int attach = d.attachmentPoint >= 1 && d.attachmentPoint <= 9 ? d.attachmentPoint - 1 : 0;
+    const double block = d.height + spacing * double(lines.size() - 1);
+    const double top = (attach / 3) * block / 2;  // of the block above the insertion point
+    QTransform turn;
+    turn.translate(d.ipx, d.ipy);
+    turn.rotateRadians(angle);
+    for (qsizetype k = 0; k < lines.size(); ++k) {
+      if (lines[k].trimmed().isEmpty()) continue;
+      TVeskCADEntity* e = New(cek_Text);
+      if (!e) return;
+      // Lines are measured as the extents measure texts: 0.6 of the height a letter.
+      const double width = 0.6 * d.height * double(lines[k].size());
+      const double x = -(attach % 3) * width / 2, y = top - d.height - spacing * double(k);
+      e->Points = {turn.map(QPointF(x, y))};
+      e->Text = lines[k];
+      e->Height = d.height;
+      e->Angle = std::fmod(angle * 180 / std::numbers::pi, 360.0);
       e->Style = FromCAD(d.style);
     }
   }
@@ -983,10 +1238,39 @@ class DXFReader : public DL_CreationAdapter {
     if (p_Last && p_Last->Kind == cek_Hatch) p_Last->Points.append(QPointF(d.x1, d.y1));
   }
 
+  // The entity read last is complete: a closed polyline's closing bulge,
+  // a spline's points.
+  void FinishEntity() {
+    if (p_Bulge != 0 && p_Last && p_Last->Kind == cek_Polyline && p_Last->Closed && p_Last->Points.size() > 1)
+      AddBulgeArc(p_Last->Points.last(), p_Last->Points.first());
+    p_Bulge = 0;
+    FinishSpline();
+  }
+  void FinishSpline() {
+    if (!p_Spline.entity) return;
+    TVeskCADEntity* e = p_Spline.entity;
+    const Spline spline = std::move(p_Spline);
+    p_Spline = {};
+    if (!p_Error.isEmpty()) return;
+    e->Closed = spline.closed;
+    // Its points count against the limit before they are made.
+    if (qint64(spline.control.size()) * p_SplineParts > CADMaxEntities - p_Count)
+      return Fail(QStringLiteral("it holds more than %1 entities and points").arg(CADMaxEntities));
+    const QList<QPointF> points =
+        spline.control.size() >= 2
+            ? SplinePoints(spline.degree, spline.control, spline.weights, spline.knots, p_SplineParts)
+            : spline.fit;
+    for (const QPointF& point : points) {
+      if (!Count()) return;
+      e->Points.append(point);
+    }
+  }
+
   // Blocks may be defined after their references. A block that inserts
   // itself, directly or through others, blocks nested too deeply and a
   // layout that would meet too many entities through its blocks are refused.
   void LinkReferences() {
+    FinishEntity();
     if (!p_Error.isEmpty()) return;
     for (auto& [entity, name] : p_References) entity->Block = p_Drawing.FindBlock(name);
     std::unordered_map<const TVeskCADBlock*, qint64> work;  // -1 while being counted
@@ -1052,6 +1336,7 @@ class DXFReader : public DL_CreationAdapter {
   }
 
   TVeskCADEntity* New(TVeskCADEntityKind kind) {
+    FinishEntity();
     if (!Count()) return nullptr;
     auto e = std::make_unique<TVeskCADEntity>();
     e->Kind = kind;
@@ -1079,13 +1364,27 @@ class DXFReader : public DL_CreationAdapter {
     return p_Last;
   }
 
+  struct Spline {
+    TVeskCADEntity* entity = nullptr;
+    int degree = 3;
+    bool closed = false;
+    QList<QPointF> control, fit;
+    QList<double> weights, knots;
+  };
+
   TVeskCADDrawing& p_Drawing;
+  const int p_CircleParts, p_SplineParts;
+  Spline p_Spline;
+  double p_Bulge = 0;  // of the polyline's last vertex
+  QPointF p_Corners[4];  // of the limits, as the header gives them
+  QString p_MTextChunks;  // the paragraph text read so far
   TVeskCADBlock* p_Block = nullptr;
   int p_SpaceLayout = -1;
   TVeskCADEntity* p_Last = nullptr;
   QList<double> p_Dashes;
   std::vector<std::pair<TVeskCADEntity*, QString>> p_References;
   qint64 p_Count = 0;
+  bool p_RecordPlots = true, p_EndedRecordPlots = true;
   TVeskDXFCountGuard p_Counts{CADMaxEntities};
   QString p_Error;
 };
@@ -1096,7 +1395,7 @@ TVeskCADImage::TVeskCADImage(TVeskCADImageKind kind) : p_Kind(kind) {}
 
 TVeskCADImage::~TVeskCADImage() = default;
 
-bool TVeskCADImage::LoadFromFile(const QString& fileName) {
+bool TVeskCADImage::LoadFromFile(const QString& fileName, const std::function<bool(int percent)>& progress) {
   if (p_Kind == cik_SVG) {
     p_Svg = std::make_unique<QSvgRenderer>(fileName);
     return p_Svg->isValid();
@@ -1104,13 +1403,19 @@ bool TVeskCADImage::LoadFromFile(const QString& fileName) {
   p_Drawing = TVeskCADDrawing();
   QString error;
   {
-    DXFReader reader(p_Drawing);
+    DXFReader reader(p_Drawing, curveParts);
+    bool stopped = false;
     try {
-      if (!ReadDXFFileGroups(fileName, reader)) return false;
+      const VeskDXFReadProgress going = [&](int percent) { return !(stopped = progress && !progress(percent)); };
+      if (!ReadDXFFileGroups(fileName, reader, progress ? going : VeskDXFReadProgress())) return false;
     } catch (...) {
       // dxflib throws on a group it cannot read; the reader on a problem it
       // has already noted.
       reader.Fail(QStringLiteral("it is damaged"));
+    }
+    if (stopped) {
+      p_Drawing = TVeskCADDrawing();
+      throw ECADLoadStopped(QStringLiteral("The reading of \"%1\" was stopped.").arg(fileName));
     }
     reader.LinkReferences();
     error = reader.error();
@@ -1122,7 +1427,7 @@ bool TVeskCADImage::LoadFromFile(const QString& fileName) {
 
 QSizeF TVeskCADImage::size() const {
   if (p_Kind == cik_SVG) return p_Svg ? QSizeF(p_Svg->defaultSize()) : QSizeF();
-  return p_Drawing.Extents().size();
+  return p_Drawing.Frame().size();
 }
 
 void TVeskCADImage::Draw(QPainter& painter, const QRectF& target) const {

@@ -11,12 +11,14 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
 #include "VeskObject.h"
 
 class QPainter;
+class QTransform;
 class QSvgRenderer;
 class TVeskCanvas;
 
@@ -45,6 +47,12 @@ class ECADExportError : public EVeskException {
 // are not finite or out of range, blocks that insert themselves or nest too
 // deeply, too many entities or layouts.
 class ECADFileError : public EVeskException {
+ public:
+  using EVeskException::EVeskException;
+};
+
+// A read of a CAD file stopped by its caller before the end.
+class ECADLoadStopped : public EVeskException {
  public:
   using EVeskException::EVeskException;
 };
@@ -157,6 +165,24 @@ class TVeskCADDrawing {
   std::vector<TVeskCADStyle> styles;
   std::vector<std::unique_ptr<TVeskCADLayout>> layouts;  // the model first
   int currentLayout = 0;  // the layout drawn and measured
+  // The drawing's units as its file gives them ($INSUNITS: 1 inches,
+  // 4 millimetres, 6 metres ...; 0 unspecified) and its measurement system
+  // ($MEASUREMENT: 0 imperial, 1 metric; -1 not given).
+  int insUnits = 0;
+  int measurement = -1;
+  // Millimetres in one drawing unit: from the units, else inches for an
+  // imperial drawing, else millimetres.
+  double MillimetresPerUnit() const;
+  // The limits the file gives the model ($LIMMIN, $LIMMAX) and the paper
+  // ($PLIMMIN, $PLIMMAX); empty when it gives none.
+  QRectF modelLimits, paperLimits;
+  // A layout's box: its limits, else the extent of its entities.
+  QRectF LayoutBox(int layout) const;
+  // When set, only this box of the current layout is drawn, and it is the
+  // drawing's frame (what Render fits and a picture's size); empty: none.
+  QRectF drawingBox;
+  // The box drawn: the drawing box, else the extents.
+  QRectF Frame() const;
   // Every block made for the drawing; the block table holds the ones
   // registered by name.
   std::vector<std::unique_ptr<TVeskCADBlock>> blocks;
@@ -175,6 +201,18 @@ class TVeskCADDrawing {
   void RenderAtScale(QPainter& painter, const QPointF& origin, double pixelsPerUnit,
                      const TVeskCADRenderOptions& options) const;
   const TVeskCADLayer* FindLayer(const QString& name) const;
+
+ private:
+  void ClipToDrawingBox(QPainter& painter, const QTransform& view) const;
+};
+
+// How finely a file's curves are cut into straight parts as it is read:
+// arcs and ellipses by parts of a whole turn, splines by parts of each span
+// between two knots; each 5 to 255. Circles stay exact.
+struct TVeskCADCurveParts {
+  static constexpr int kMin = 5, kMax = 255;
+  int circle = 36;  // ten degrees a part
+  int spline = 8;
 };
 
 // A CAD file read to be drawn into a picture or imported as blocks: a DXF
@@ -189,9 +227,13 @@ class TVeskCADImage {
   TVeskCADImage& operator=(const TVeskCADImage&) = delete;
 
   TVeskCADImageKind kind() const { return p_Kind; }
+  // The parts the next LoadFromFile cuts curves into.
+  TVeskCADCurveParts curveParts;
   // False when the file cannot be opened; a damaged or hostile file raises
-  // ECADFileError and leaves the image empty.
-  bool LoadFromFile(const QString& fileName);
+  // ECADFileError and leaves the image empty. progress hears how far a DXF
+  // file has been read; when it answers false the read stops, the image is
+  // left empty and ECADLoadStopped is raised.
+  bool LoadFromFile(const QString& fileName, const std::function<bool(int percent)>& progress = {});
   TVeskCADDrawing& drawing() { return p_Drawing; }
   // The width and height of the picture.
   QSizeF size() const;

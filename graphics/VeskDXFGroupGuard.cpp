@@ -3,6 +3,7 @@
 #include <dl_dxf.h>
 
 #include <QFile>
+#include <QFileInfo>
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
@@ -47,11 +48,15 @@ bool TVeskDXFCountGuard::Accept(unsigned int code, const std::string& value) {
   return false;
 }
 
-bool ReadDXFFileGroups(const QString& fileName, DL_CreationInterface& reader) {
+bool ReadDXFFileGroups(const QString& fileName, DL_CreationInterface& reader, const VeskDXFReadProgress& progress) {
   std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(QFile::encodeName(fileName).constData(), "r"), &std::fclose);
   if (!file) return false;
+  const qint64 size = progress ? QFileInfo(fileName).size() : 0;
   DL_Dxf dxf;
-  while (dxf.readDxfGroups(file.get(), &reader)) {
+  for (qint64 groups = 1; dxf.readDxfGroups(file.get(), &reader); ++groups) {
+    if (!progress || groups % 4096 != 0) continue;
+    const qint64 at = std::ftell(file.get());
+    if (!progress(size > 0 && at >= 0 ? int(std::min<qint64>(100, at * 100 / size)) : 0)) break;
   }
   return true;
 }

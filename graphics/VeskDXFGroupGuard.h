@@ -4,6 +4,7 @@
 // dxflib sizes its arrays by before it allocates them.
 #include <QString>
 #include <QtGlobal>
+#include <functional>
 #include <string>
 
 class DL_CreationInterface;
@@ -26,8 +27,12 @@ class TVeskDXFCountGuard {
   QString p_Declared;
 };
 
+// How far a read has come (0 to 100 per cent of the file); false stops it.
+using VeskDXFReadProgress = std::function<bool(int percent)>;
+
 // Reads the file group by group into the reader, which sees each group in
 // processCodeValuePair first (dxflib does so only when reading a file);
 // the file is closed however reading stops. False when the file cannot be
-// opened; what dxflib or the reader throws passes on.
-bool ReadDXFFileGroups(const QString& fileName, DL_CreationInterface& reader);
+// opened; what dxflib or the reader throws passes on. progress, when given,
+// hears every few thousand groups and may stop the read there.
+bool ReadDXFFileGroups(const QString& fileName, DL_CreationInterface& reader, const VeskDXFReadProgress& progress = {});

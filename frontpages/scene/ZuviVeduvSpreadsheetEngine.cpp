@@ -278,9 +278,31 @@ QList<QList<ZuviVeduvSheetCell>> ZuviVeduvSpreadsheetEngine::Cells(int sheet, in
   QList<QList<ZuviVeduvSheetCell>> rows;
   for (const QJsonValue& row : answer.value(QStringLiteral("rows")).toArray()) {
     QList<ZuviVeduvSheetCell> cells;
-    for (const QJsonValue& cell : row.toArray())
-      cells.append({cell.toArray().at(0).toString(), cell.toArray().at(1).toString()});
+    for (const QJsonValue& value : row.toArray()) {
+      const QJsonArray cell = value.toArray();
+      ZuviVeduvSheetCell c;
+      c.text = cell.at(0).toString();
+      c.formula = cell.at(1).toString();
+      c.number = cell.at(2).toBool();
+      cells.append(c);
+    }
     rows.append(cells);
+  }
+  // Each stretch of one look covers its cells of the block.
+  for (const QJsonValue& value : answer.value(QStringLiteral("looks")).toArray()) {
+    const QJsonArray stretch = value.toArray();
+    const QJsonObject look = stretch.at(4).toObject();
+    const int r0 = std::max(0, stretch.at(0).toInt()), c0 = std::max(0, stretch.at(1).toInt());
+    for (int r = r0; r <= stretch.at(2).toInt() && r < rows.size(); ++r)
+      for (int c = c0; c <= stretch.at(3).toInt() && c < rows[r].size(); ++c) {
+        ZuviVeduvSheetCell& cell = rows[r][c];
+        cell.bold = look.value(QStringLiteral("bold")).toBool();
+        cell.italic = look.value(QStringLiteral("italic")).toBool();
+        cell.underline = look.value(QStringLiteral("underline")).toBool();
+        cell.color = look.value(QStringLiteral("color")).toInt(-1);
+        cell.fill = look.value(QStringLiteral("fill")).toInt(-1);
+        cell.hAlign = look.value(QStringLiteral("hAlign")).toInt(0);
+      }
   }
   return rows;
 }

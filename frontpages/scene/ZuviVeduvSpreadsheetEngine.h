@@ -22,6 +22,12 @@ class ZuviVeduvExcelPreviewClass;
 struct ZuviVeduvSheetCell {
   QString text;     // the value as the sheet shows it
   QString formula;  // empty unless the cell holds a formula
+  bool number = false;  // a value or a formula giving one
+  // How it looks: letters, their colour and the fill as RGB (-1 automatic),
+  // the horizontal alignment as the format record's code (0 general).
+  bool bold = false, italic = false, underline = false;
+  int color = -1, fill = -1;
+  int hAlign = 0;
 };
 
 // What a format is applied to: the cell, its whole row or its whole column.

@@ -147,6 +147,34 @@ def read_format(doc, cell):
             "hidden": bool(protection.IsFormulaHidden), "numberFormat": number or "General"}
 
 
+def block_looks(area, top, left):
+    """How the cells of a block look where they differ from plain: the
+    office's stretches of one format each, as [first row, first column,
+    last row, last column, look] within the block."""
+    looks = []
+    stretches = area.getCellFormatRanges()
+    for k in range(stretches.getCount()):
+        part = stretches.getByIndex(k)
+        look = {}
+        if part.CharWeight > 100:
+            look["bold"] = True
+        if part.CharPosture.value in ("ITALIC", "OBLIQUE"):
+            look["italic"] = True
+        if part.CharUnderline != 0:
+            look["underline"] = True
+        if part.CharColor != AUTO:
+            look["color"] = part.CharColor
+        if not part.IsCellBackgroundTransparent and part.CellBackColor != AUTO:
+            look["fill"] = part.CellBackColor
+        align = H_FROM_OFFICE.get(part.HoriJustify.value, 0)
+        if align:
+            look["hAlign"] = align
+        if look:
+            a = part.getRangeAddress()
+            looks.append([a.StartRow - top, a.StartColumn - left, a.EndRow - top, a.EndColumn - left, look])
+    return looks
+
+
 def write_format(doc, target, f):
     """The record onto a cell, row or column."""
     target.CharFontName = f["fontName"]
@@ -327,7 +355,8 @@ class Engine:
             top, left = int(r["top"]), int(r["left"])
             # One call for the whole block; only the cells that hold
             # something are asked for their shown text.
-            block = sheet.getCellRangeByPosition(left, top, int(r["right"]), int(r["bottom"])).getFormulaArray()
+            area = sheet.getCellRangeByPosition(left, top, int(r["right"]), int(r["bottom"]))
+            block = area.getFormulaArray()
             rows = []
             for i, entries in enumerate(block):
                 cells = []
@@ -336,10 +365,13 @@ class Engine:
                         cells.append(["", ""])
                         continue
                     cell = sheet.getCellByPosition(left + j, top + i)
-                    formula = entry if entry.startswith("=") and cell.Type.value == "FORMULA" else ""
-                    cells.append([cell.getString(), formula])
+                    kind = cell.Type.value
+                    formula = entry if entry.startswith("=") and kind == "FORMULA" else ""
+                    # A number stands right under the general alignment.
+                    number = kind == "VALUE" or (kind == "FORMULA" and cell.FormulaResultType2 == 1)
+                    cells.append([cell.getString(), formula, number])
                 rows.append(cells)
-            return {"rows": rows}
+            return {"rows": rows, "looks": block_looks(area, top, left)}
         if cmd == "setBlock":
             sheet = self.sheet(int(r["sheet"]))
             top, left = int(r["row"]), int(r["col"])

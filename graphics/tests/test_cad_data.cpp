@@ -13,6 +13,7 @@
 #include <dl_dxf.h>
 
 #include <cmath>
+#include <numbers>
 #include <functional>
 #include <limits>
 #include <map>
@@ -389,6 +390,15 @@ struct CADFiles : CADData {
     target.Detach();
     return image;
   }
+  // A DXF file of these groups, one a line.
+  template <size_t N>
+  QString WriteGroups(const char* name, const char* const (&groups)[N]) {
+    QStringList lines;
+    for (const char* g : groups) lines << QString::fromLatin1(g);
+    QFile out(Path(name));
+    if (out.open(QIODevice::WriteOnly)) out.write((lines.join(u'\n') + u'\n').toLatin1());
+    return out.fileName();
+  }
   static bool Red(const QImage& image, int x, int y) { return image.pixelColor(x, y) == QColor(Qt::red); }
   static bool White(const QImage& image, int x, int y) { return image.pixelColor(x, y) == QColor(Qt::white); }
 };
@@ -404,6 +414,196 @@ TEST_F(CADFiles, ImageKindsByExtension) {
   dwg.close();
   EXPECT_FALSE(LoadCADImageFile(dwg.fileName()));  // no reader for it here
   SelectFirstNonEmptyLayout(nullptr);
+}
+
+// A file as another program writes it: a layer that does not plot (290 0)
+// beside one that does, an entity whose own 290 is not a layer's, and the
+// header's measurement and units.
+TEST_F(CADFiles, LayersKeepTheirPlotFlagAndTheDrawingItsUnits) {
+  const char* groups[] = {"0", "SECTION", "2", "HEADER", "9", "$MEASUREMENT", "70", "0", "9", "$INSUNITS", "70", "2",
+                          "0", "ENDSEC", "0", "SECTION", "2", "TABLES", "0", "TABLE", "2", "LAYER", "70", "2",
+                          "0", "LAYER", "2", "Hidden", "70", "0", "62", "1", "6", "CONTINUOUS", "290", "0",
+                          "0", "LAYER", "2", "Shown", "70", "0", "62", "3", "6", "CONTINUOUS",
+                          "0", "ENDTAB", "0", "ENDSEC", "0", "SECTION", "2", "ENTITIES",
+                          "0", "LINE", "8", "Shown", "290", "0", "10", "0", "20", "0", "11", "12", "21", "0",
+                          "0", "ENDSEC", "0", "EOF"};
+  const QString file = WriteGroups("other.dxf", groups);
+  TVeskCADImage image(TVeskCADImage::cik_DXF);
+  ASSERT_TRUE(image.LoadFromFile(file));
+  const TVeskCADDrawing& d = image.drawing();
+  ASSERT_TRUE(d.FindLayer(QStringLiteral("Hidden")) && d.FindLayer(QStringLiteral("Shown")));
+  EXPECT_FALSE(d.FindLayer(QStringLiteral("Hidden"))->Plot);
+  EXPECT_TRUE(d.FindLayer(QStringLiteral("Shown"))->Plot);
+  EXPECT_EQ(d.insUnits, 2);
+  EXPECT_EQ(d.measurement, 0);
+  EXPECT_DOUBLE_EQ(d.MillimetresPerUnit(), 304.8);  // feet
+  // Written and read again: the same flags and units.
+  SaveCADDrawingToFile(d, cet_DXF, Path("again.dxf"));
+  TVeskCADImage again(TVeskCADImage::cik_DXF);
+  ASSERT_TRUE(again.LoadFromFile(Path("again.dxf")));
+  EXPECT_FALSE(again.drawing().FindLayer(QStringLiteral("Hidden"))->Plot);
+  EXPECT_TRUE(again.drawing().FindLayer(QStringLiteral("Shown"))->Plot);
+  EXPECT_EQ(again.drawing().insUnits, 2);
+  EXPECT_EQ(again.drawing().measurement, 0);
+  // A drawing made here says nothing of units: millimetres, as before.
+  EXPECT_DOUBLE_EQ(TVeskCADDrawing().MillimetresPerUnit(), 1);
+}
+
+// Curves become parts as the file is read: an arc and an ellipse by parts
+// of a whole turn, a spline by parts of each span between its knots.
+TEST_F(CADFiles, CurvesAreCutIntoTheirParts) {
+  const char* groups[] = {
+      "0", "SECTION", "2", "ENTITIES",
+      // A quarter of a circle of radius 10.
+      "0", "ARC", "8", "0", "10", "0", "20", "0", "40", "10", "50", "0", "51", "90",
+      // A whole ellipse 20 wide and 10 high.
+      "0", "ELLIPSE", "8", "0", "10", "0", "20", "0", "11", "10", "21", "0", "40", "0.5", "41", "0", "42",
+      "6.283185307179586",
+      // A cubic of one span: a Bezier curve through (0, 0) and (10, 0).
+      "0", "SPLINE", "8", "0", "70", "8", "71", "3", "72", "8", "73", "4", "74", "0", "40", "0", "40", "0", "40",
+      "0", "40", "0", "40", "1", "40", "1", "40", "1", "40", "1", "10", "0", "20", "0", "10", "0", "20", "10", "10",
+      "10", "20", "10", "10", "10", "20", "0",
+      // A quadratic without knots, and a spline of fit points only.
+      "0", "SPLINE", "8", "0", "70", "8", "71", "2", "72", "0", "73", "3", "74", "0", "10", "0", "20", "0", "10", "5",
+      "20", "10", "10", "10", "20", "0",
+      "0", "SPLINE", "8", "0", "70", "8", "71", "3", "72", "0", "73", "0", "74", "3", "11", "0", "21", "0", "11", "1",
+      "21", "2", "11", "2", "21", "0",
+      "0", "ENDSEC", "0", "EOF"};
+  const QString file = WriteGroups("curves.dxf", groups);
+  const auto near = [](const QPointF& a, const QPointF& b) { return std::hypot(a.x() - b.x(), a.y() - b.y()) < 1e-6; };
+  struct Case {
+    TVeskCADCurveParts parts;
+    int arc, ellipse, cubic, quadratic;
+  } cases[] = {
+      // 90 / 10 + 1, 36 + 1, 8 + 1 and 8 + 1 points.
+      {{}, 10, 37, 9, 9},
+      // 90 / 45 + 1, 8 + 1, 6 + 1 and 6 + 1.
+      {{8, 6}, 3, 9, 7, 7},
+      // Below 5 the least: 90 / 72 rounds up to 2 parts, 5 + 1, 5 + 1.
+      {{1, 1}, 3, 6, 6, 6},
+  };
+  for (const Case& c : cases) {
+    TVeskCADImage image(TVeskCADImage::cik_DXF);
+    image.curveParts = c.parts;
+    ASSERT_TRUE(image.LoadFromFile(file));
+    const auto& e = image.drawing().layouts[0]->Entities;
+    ASSERT_EQ(e.size(), 5u);
+    const QList<QPointF>&arc = e[0]->Points, &ellipse = e[1]->Points, &cubic = e[2]->Points,
+                          &quadratic = e[3]->Points;
+    EXPECT_EQ(arc.size(), c.arc) << c.parts.circle;
+    EXPECT_TRUE(near(arc.first(), QPointF(10, 0)) && near(arc.last(), QPointF(0, 10)));
+    EXPECT_EQ(ellipse.size(), c.ellipse);
+    EXPECT_TRUE(near(ellipse.first(), QPointF(10, 0)) && near(ellipse.last(), QPointF(10, 0)));
+    EXPECT_EQ(cubic.size(), c.cubic) << c.parts.spline;
+    EXPECT_TRUE(near(cubic.first(), QPointF(0, 0)) && near(cubic.last(), QPointF(10, 0)));
+    EXPECT_EQ(quadratic.size(), c.quadratic);
+    EXPECT_TRUE(near(quadratic.last(), QPointF(10, 0)));
+    EXPECT_EQ(e[4]->Points, (QList<QPointF>{QPointF(0, 0), QPointF(1, 2), QPointF(2, 0)}));
+  }
+  // At the middle of its span a cubic Bezier is (P0 + 3 P1 + 3 P2 + P3) / 8
+  // = (5, 7.5), the quadratic (P0 + 2 P1 + P2) / 4 = (5, 5); the ellipse's
+  // quarter turn is its minor axis' end (0, 5).
+  TVeskCADImage image(TVeskCADImage::cik_DXF);
+  ASSERT_TRUE(image.LoadFromFile(file));
+  const auto& e = image.drawing().layouts[0]->Entities;
+  EXPECT_TRUE(near(e[2]->Points[4], QPointF(5, 7.5))) << e[2]->Points[4].x() << " " << e[2]->Points[4].y();
+  EXPECT_TRUE(near(e[3]->Points[4], QPointF(5, 5)));
+  EXPECT_TRUE(near(e[1]->Points[9], QPointF(0, 5)));
+  EXPECT_EQ(image.drawing().Extents(), QRectF(-10, -5, 20, 15));
+}
+
+// A polyline's bulges are arcs: tan(90 / 4 degrees) = 0.41421356 bends the
+// segment from (10, 0) to (0, 10) into a quarter turn about the origin,
+// 9 parts of 36 a turn; on a closed polyline's last vertex a bulge of -1
+// bends its closing segment into a half turn, clockwise, 18 parts.
+TEST_F(CADFiles, PolylineBulgesAreArcs) {
+  const char* groups[] = {"0",  "SECTION", "2",  "ENTITIES", "0",  "LWPOLYLINE", "8",  "0",  "90", "2",
+                          "70", "0",       "10", "10",       "20", "0",          "42", "0.41421356237309503",
+                          "10", "0",       "20", "10",       "0",  "LWPOLYLINE", "8",  "0",  "90", "2",
+                          "70", "1",       "10", "0",        "20", "0",          "10", "20", "20", "0",
+                          "42", "-1",      "0",  "ENDSEC",   "0",  "EOF"};
+  const QString file = WriteGroups("bulges.dxf", groups);
+  TVeskCADImage image(TVeskCADImage::cik_DXF);
+  ASSERT_TRUE(image.LoadFromFile(file));
+  const auto& e = image.drawing().layouts[0]->Entities;
+  ASSERT_EQ(e.size(), 2u);
+  const QList<QPointF>& quarter = e[0]->Points;
+  ASSERT_EQ(quarter.size(), 10);
+  for (const QPointF& p : quarter) EXPECT_NEAR(std::hypot(p.x(), p.y()), 10, 1e-9);
+  EXPECT_NEAR(quarter[4].x(), 10 * std::cos(40 * std::numbers::pi / 180), 1e-9);  // 4 parts of 10 degrees
+  EXPECT_EQ(quarter.last(), QPointF(0, 10));
+  // From (20, 0) back to (0, 0) clockwise about (10, 0): through (10, -10).
+  const QList<QPointF>& closed = e[1]->Points;
+  ASSERT_EQ(closed.size(), 2 + 17);
+  EXPECT_NEAR(closed[2 + 8].x(), 10, 1e-9);
+  EXPECT_NEAR(closed[2 + 8].y(), -10, 1e-9);
+  EXPECT_TRUE(e[1]->Closed);
+}
+
+// The header's limits are the model's box; with the drawing box set only
+// the box is drawn, fitted as the whole picture: a line from (0, 50) to
+// (200, 50) in a box of 100 x 100 drawn into 100 x 100 pixels of a 200 x 100
+// picture crosses the box and stops at its edge.
+TEST_F(CADFiles, TheDrawingBoxIsTheLimitsAndOnlyItIsDrawn) {
+  const char* groups[] = {"0",  "SECTION", "2",  "HEADER", "9",  "$LIMMIN", "10", "0",   "20", "0",
+                          "9",  "$LIMMAX", "10", "100",    "20", "100",     "0",  "ENDSEC", "0",  "SECTION",
+                          "2",  "ENTITIES", "0", "LINE",   "8",  "0",       "62", "1",   "10", "0",
+                          "20", "50",      "11", "200",    "21", "50",      "0",  "ENDSEC", "0",  "EOF"};
+  const QString file = WriteGroups("limits.dxf", groups);
+  TVeskCADImage image(TVeskCADImage::cik_DXF);
+  ASSERT_TRUE(image.LoadFromFile(file));
+  TVeskCADDrawing& d = image.drawing();
+  EXPECT_EQ(d.modelLimits, QRectF(0, 0, 100, 100));
+  EXPECT_EQ(d.LayoutBox(0), QRectF(0, 0, 100, 100));
+  EXPECT_EQ(d.LayoutBox(1), QRectF());  // no paper space
+  EXPECT_EQ(image.size(), QSizeF(200, 0));  // no box yet: the line's extent
+  d.drawingBox = d.LayoutBox(0);
+  EXPECT_EQ(image.size(), QSizeF(100, 100));
+  EXPECT_EQ(d.Extents(), QRectF(0, 50, 200, 0));  // the entities' own extent stays
+  QImage picture(200, 100, QImage::Format_RGB32);
+  picture.fill(Qt::white);
+  {
+    QPainter painter(&picture);
+    d.Render(painter, QRectF(0, 0, 100, 100));
+  }
+  EXPECT_FALSE(White(picture, 50, 50));
+  EXPECT_TRUE(White(picture, 150, 50));  // beyond the box
+  // A drawing without limits has its extent as its box.
+  TVeskCADDrawing bare;
+  EXPECT_EQ(bare.LayoutBox(0), QRectF());
+  EXPECT_EQ(bare.Frame(), QRectF());
+}
+
+// Paragraph texts become one text a paragraph without their format codes:
+// at the top left corner (0, 100) and 10 high the first baseline is 10
+// below it, the next 5/3 x 10 = 16.667 lower; one centred on (50, 50), 6 high
+// and 3 letters (0.6 x 6 x 3 = 10.8 wide), starts at (44.6, 47); one whose
+// direction is straight up turns its first baseline, 5 below (0, 0), to
+// (5, 0).
+TEST_F(CADFiles, ParagraphTextsAreLinesOfText) {
+  const char* groups[] = {"0", "SECTION", "2", "ENTITIES",
+                          "0", "MTEXT", "8", "0", "10", "0", "20", "100", "40", "10", "71", "1", "3",
+                          "{\\fArial|b1;Ground}\\Pfloor\\~", "1", "\\S1^2; plan",
+                          "0", "MTEXT", "8", "0", "10", "50", "20", "50", "40", "6", "71", "5", "1", "Mid",
+                          "0", "MTEXT", "8", "0", "10", "0", "20", "0", "11", "0", "21", "1", "40", "5", "71", "1", "1",
+                          "Up",
+                          "0", "ENDSEC", "0", "EOF"};
+  const QString file = WriteGroups("mtext.dxf", groups);
+  TVeskCADImage image(TVeskCADImage::cik_DXF);
+  ASSERT_TRUE(image.LoadFromFile(file));
+  const auto& e = image.drawing().layouts[0]->Entities;
+  ASSERT_EQ(e.size(), 4u);
+  const auto near = [](const QPointF& a, const QPointF& b) { return std::hypot(a.x() - b.x(), a.y() - b.y()) < 1e-6; };
+  EXPECT_EQ(e[0]->Text, QStringLiteral("Ground"));
+  EXPECT_TRUE(near(e[0]->Points.first(), QPointF(0, 90)));
+  EXPECT_EQ(e[1]->Text, QStringLiteral("floor 1/2 plan"));
+  EXPECT_TRUE(near(e[1]->Points.first(), QPointF(0, 90 - 50.0 / 3)));
+  EXPECT_DOUBLE_EQ(e[1]->Height, 10);
+  EXPECT_EQ(e[2]->Text, QStringLiteral("Mid"));
+  EXPECT_TRUE(near(e[2]->Points.first(), QPointF(44.6, 47)));
+  EXPECT_TRUE(near(e[3]->Points.first(), QPointF(5, 0)));
+  EXPECT_NEAR(e[3]->Angle, 90, 1e-9);
+  for (const auto& t : e) EXPECT_EQ(t->Kind, cek_Text);
 }
 
 TEST_F(CADFiles, PictureKeepsItsProportionsInsideTheRectangle) {

@@ -6,6 +6,8 @@
 
 #include <cmath>
 
+#include "VeskCADData.h"
+
 const QList<CADSaveEntry>& CADSaveEntries() {
   using F = CADSaveFormat;
   static const QList<CADSaveEntry> entries = {
@@ -70,14 +72,10 @@ QList<QLineF> CADGridLines(double width, double height, int columns) {
   return lines;
 }
 
-double CADOneToOnePixelsPerUnit(CADDrawingUnits units, double printerDpi) {
-  if (!std::isfinite(printerDpi) || printerDpi <= 0) return 1;
-  switch (units) {
-    case CADDrawingUnits::Millimetres: return printerDpi / 25.4;
-    case CADDrawingUnits::Inches: return printerDpi;
-    case CADDrawingUnits::Picture: return 1;
-  }
-  return 1;
+double CADOneToOnePixelsPerUnit(const TVeskCADDrawing* drawing, double printerDpi) {
+  if (!drawing || !std::isfinite(printerDpi) || printerDpi <= 0) return 1;
+  const double perUnit = printerDpi / 25.4 * drawing->MillimetresPerUnit();
+  return std::isfinite(perUnit) && perUnit > 0 ? perUnit : 1;
 }
 
 double CADQualityOfPosition(int position) {

@@ -11,6 +11,8 @@
 #include <QString>
 #include <QStringList>
 
+class TVeskCADDrawing;
+
 enum class CADSaveFormat { BMP, JPEG, EMF, WMF, PNG, SVG, CGM, PDF, HPGL, SWF, DXF2000, DXF2004, DXF2007, DWG2000, DWG2004 };
 
 struct CADSaveEntry {
@@ -43,10 +45,9 @@ QSize CADRasterSize(const QSizeF& drawing, const QSize& screen);
 QList<QLineF> CADGridLines(double width, double height, int columns);
 
 // Device pixels per drawing unit of a 1:1 print: the printer's dots per
-// millimetre for a drawing in millimetres, per inch for one in inches, and
-// 1 for a picture that is not a CAD drawing.
-enum class CADDrawingUnits { Millimetres, Inches, Picture };
-double CADOneToOnePixelsPerUnit(CADDrawingUnits units, double printerDpi);
+// millimetre times the millimetres of the drawing's unit, and 1 for a
+// picture that is not a CAD drawing (no drawing).
+double CADOneToOnePixelsPerUnit(const TVeskCADDrawing* drawing, double printerDpi);
 
 // The text of each entity of a DXF file by its handle (group 5): the file's
 // lines from the entity's group 0 to the next entity, a polyline's vertices

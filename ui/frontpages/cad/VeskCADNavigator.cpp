@@ -114,7 +114,7 @@ void TVeskCADNavigator::mouseMoveEvent(QMouseEvent* event) {
     QPointF p((at.x() - target.left()) * sx, (at.y() - target.top()) * sy);
     if (p_Image && p_Image->kind() == TVeskCADImage::cik_DXF) {
       // Drawing units, y upward.
-      const QRectF extents = p_Image->drawing().Extents();
+      const QRectF extents = p_Image->drawing().Frame();
       p = QPointF(extents.left() + p.x(), extents.bottom() - p.y());
     }
     emit cursorMoved(p);

@@ -16,6 +16,8 @@
 #include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QProgressBar>
+#include <QPushButton>
 #include <QSaveFile>
 #include <QScreen>
 #include <QSpinBox>
@@ -27,6 +29,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 
 #include "VeskCADData.h"
@@ -40,6 +43,12 @@ namespace {
 VeskCADFileDialogs& Dialogs() {
   static VeskCADFileDialogs dialogs;
   return dialogs;
+}
+
+// The parts curves are cut into, as the last editor left them.
+TVeskCADCurveParts& CurrentCurveParts() {
+  static TVeskCADCurveParts parts;
+  return parts;
 }
 
 // A picture larger than this is not read (a file may claim any size).
@@ -106,6 +115,8 @@ TFormZuviVeduvCADImageEditor::TFormZuviVeduvCADImageEditor(QWidget* parent) : TF
   actBlackWhite = add(QStringLiteral("B/W"), QStringLiteral("Black and white"));
   actWhiteBackground = add(QStringLiteral("White"), QStringLiteral("White background"));
   actBlackBackground = add(QStringLiteral("Black"), QStringLiteral("Black background"));
+  actDrawingBox = add(QStringLiteral("Drawing box"), {});
+  actDrawingBox->setCheckable(true);
   actOrbit = add(QStringLiteral("3D orbit"), {});
   actAxes = add(QStringLiteral("3D axes"), {});
   actGrid = add(QStringLiteral("Grid"), {});
@@ -120,6 +131,18 @@ TFormZuviVeduvCADImageEditor::TFormZuviVeduvCADImageEditor(QWidget* parent) : TF
   seColumns->setRange(1, 255);
   seColumns->setValue(20);
   toolBar->addWidget(seColumns);
+  const auto partsBox = [this](const QString& label, int value) {
+    toolBar->addWidget(new QLabel(label, toolBar));
+    auto* box = new QSpinBox(toolBar);
+    box->setRange(TVeskCADCurveParts::kMin, TVeskCADCurveParts::kMax);
+    box->setValue(value);
+    // Read again only once the number is entered, not at each key.
+    box->setKeyboardTracking(false);
+    toolBar->addWidget(box);
+    return box;
+  };
+  seCircleParts = partsBox(QStringLiteral(" Circle parsing parts "), CurrentCurveParts().circle);
+  seSplineParts = partsBox(QStringLiteral(" Spline parsing parts "), CurrentCurveParts().spline);
   layout->addWidget(toolBar);
 
   pcTabs = new QTabWidget(this);
@@ -146,7 +169,23 @@ TFormZuviVeduvCADImageEditor::TFormZuviVeduvCADImageEditor(QWidget* parent) : TF
   lblCursor = new QLabel(this);
   status->addWidget(lblFile, 1);
   for (QLabel* l : {lblTime, lblSize, lblCursor}) status->addWidget(l);
+  pbProgress = new QProgressBar(this);
+  pbProgress->setRange(0, 100);
+  pbProgress->setValue(0);
+  pbProgress->setMaximumWidth(160);
+  status->addWidget(pbProgress);
   layout->addLayout(status);
+
+  // Made once and shown again for each load.
+  breakBox = new QDialog(this, Qt::Tool | Qt::WindowStaysOnTopHint);
+  breakBox->setObjectName(QStringLiteral("fmBreakForm"));
+  breakBox->setWindowTitle(QStringLiteral("Loading..."));
+  breakBox->setFixedSize(151, 76);
+  btnBreakLoading = new QPushButton(QStringLiteral("Break loading"), breakBox);
+  btnBreakLoading->setGeometry(8, 8, 125, 23);
+  connect(btnBreakLoading, &QPushButton::clicked, this, [this] { p_Break = true; });
+  // Closing the box breaks the load as well.
+  connect(breakBox, &QDialog::rejected, this, [this] { p_Break = p_LoadingNow; });
 
   connect(actExit, &QAction::triggered, this, &QDialog::accept);
   connect(actOpen, &QAction::triggered, this, &TFormZuviVeduvCADImageEditor::Open);
@@ -175,6 +214,7 @@ TFormZuviVeduvCADImageEditor::TFormZuviVeduvCADImageEditor(QWidget* parent) : TF
   };
   connect(actWhiteBackground, &QAction::triggered, this, [background] { background(false); });
   connect(actBlackBackground, &QAction::triggered, this, [background] { background(true); });
+  connect(actDrawingBox, &QAction::toggled, this, &TFormZuviVeduvCADImageEditor::SetDrawingBox);
   connect(actGrid, &QAction::toggled, this, [this](bool on) {
     navigator->grid = on;
     navigator->update();
@@ -184,6 +224,8 @@ TFormZuviVeduvCADImageEditor::TFormZuviVeduvCADImageEditor(QWidget* parent) : TF
     navigator->update();
   });
   connect(cbLayouts, &QComboBox::activated, this, &TFormZuviVeduvCADImageEditor::ChooseLayout);
+  for (QSpinBox* box : {seCircleParts, seSplineParts})
+    connect(box, &QSpinBox::valueChanged, this, [this] { SetCurveParts(seCircleParts->value(), seSplineParts->value()); });
   connect(navigator, &TVeskCADNavigator::cursorMoved, this, [this](const QPointF& p) {
     lblCursor->setText(QStringLiteral("%1; %2; %3").arg(Number(p.x()), Number(p.y()), Number(0)));
   });
@@ -237,18 +279,16 @@ bool TFormZuviVeduvCADImageEditor::LoadFile(const QString& file) {
     ShowErrorMessage(QStringLiteral("Can not read File: %1\nThe file does not exist.").arg(file));
     return false;
   }
-  QApplication::setOverrideCursor(Qt::WaitCursor);
   p_Loading.start();
   std::unique_ptr<TVeskCADImage> image = LoadCADImageFile(file);
   QImage picture;
   QString error;
   if (image) {
-    try {
-      if (!image->LoadFromFile(file)) error = QStringLiteral("Can not read File: %1").arg(file);
-    } catch (const EVeskException& e) {
-      error = e.message();
-    }
+    image->curveParts = CurrentCurveParts();
+    // Stopped by the user: the window stays as it was.
+    if (!ReadDrawing(*image, file, error) && error.isEmpty()) return false;
   } else {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
     QImageReader reader(file);
     reader.setAllocationLimit(kPictureLimitMb);
     if (reader.canRead()) {
@@ -259,10 +299,11 @@ bool TFormZuviVeduvCADImageEditor::LoadFile(const QString& file) {
                              "opened.")
                   .arg(file);
     }
+    QApplication::restoreOverrideCursor();
   }
-  QApplication::restoreOverrideCursor();
   if (!error.isEmpty()) {
     ShowErrorMessage(error);
+    if (p_CloseAfterLoad) reject();
     return false;
   }
   ClearWindow();
@@ -271,7 +312,8 @@ bool TFormZuviVeduvCADImageEditor::LoadFile(const QString& file) {
     p_Image = std::move(image);
     if (p_Image->kind() == TVeskCADImage::cik_DXF) {
       SelectFirstNonEmptyLayout(p_Image.get());
-      const TVeskCADDrawing& d = p_Image->drawing();
+      TVeskCADDrawing& d = p_Image->drawing();
+      if (actDrawingBox->isChecked()) d.drawingBox = d.LayoutBox(d.currentLayout);
       for (const auto& l : d.layouts) cbLayouts->addItem(l->Name);
       cbLayouts->setCurrentIndex(d.currentLayout);
       cbLayouts->setVisible(!d.layouts.empty());
@@ -286,7 +328,72 @@ bool TFormZuviVeduvCADImageEditor::LoadFile(const QString& file) {
   lblTime->setText(QString::asprintf("%.2d:%.2d", int(seconds / 60), int(seconds % 60)));
   ShowSize();
   UpdateEnabling();
+  // A close asked for as the read ended.
+  if (p_CloseAfterLoad) reject();
   return true;
+}
+
+bool TFormZuviVeduvCADImageEditor::ReadDrawing(TVeskCADImage& image, const QString& file, QString& error) {
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  bool read = false;
+  try {
+    read = LoadDrawing(image, file);
+    if (!read) error = QStringLiteral("Can not read File: %1").arg(file);
+  } catch (const ECADLoadStopped& e) {
+    QApplication::restoreOverrideCursor();
+    ShowInformationMessage(e.message());
+    if (p_CloseAfterLoad) reject();
+    return false;
+  } catch (const EVeskException& e) {
+    error = e.message();
+  }
+  QApplication::restoreOverrideCursor();
+  return read;
+}
+
+bool TFormZuviVeduvCADImageEditor::LoadDrawing(TVeskCADImage& image, const QString& file) {
+  if (image.kind() != TVeskCADImage::cik_DXF) return image.LoadFromFile(file);
+  p_Break = p_CloseAfterLoad = false;
+  p_LoadingNow = true;
+  // Only the break box answers while the file is read.
+  toolBar->setEnabled(false);
+  pcTabs->setEnabled(false);
+  breakBox->move(mapToGlobal(rect().center()) - QPoint(breakBox->width() / 2, breakBox->height() / 2));
+  breakBox->show();
+  const QString before = lblFile->text();
+  lblFile->setText(QStringLiteral("Loading %1").arg(QFileInfo(file).fileName()));
+  const auto progress = [this](int percent) {
+    pbProgress->setValue(percent);
+    const qint64 seconds = p_Loading.elapsed() / 1000;
+    lblTime->setText(QString::asprintf("%.2d:%.2d", int(seconds / 60), int(seconds % 60)));
+    QCoreApplication::processEvents();
+    return !p_Break;
+  };
+  const auto done = [&] {
+    p_LoadingNow = false;
+    breakBox->hide();
+    pbProgress->setValue(0);
+    toolBar->setEnabled(true);
+    pcTabs->setEnabled(true);
+    lblFile->setText(before);
+  };
+  try {
+    const bool read = image.LoadFromFile(file, progress);
+    done();
+    return read;
+  } catch (...) {
+    done();
+    throw;
+  }
+}
+
+void TFormZuviVeduvCADImageEditor::reject() {
+  if (p_LoadingNow) {
+    p_Break = p_CloseAfterLoad = true;
+    return;
+  }
+  p_CloseAfterLoad = false;
+  TFormVeskBaseEmptyEditor::reject();
 }
 
 void TFormZuviVeduvCADImageEditor::ShowSize() {
@@ -303,7 +410,8 @@ void TFormZuviVeduvCADImageEditor::UpdateEnabling() {
   const bool file = !fileName.isEmpty();
   const bool drawing = p_Image && p_Image->kind() == TVeskCADImage::cik_DXF;
   for (QAction* a : {actSaveAs, actPrint, actPrintOneToOne, actZoomIn, actZoomOut, actScaleOne, actZoomPrevious,
-                     actFit, actAllColours, actBlackWhite, actWhiteBackground, actBlackBackground, actGrid})
+                     actFit, actAllColours, actBlackWhite, actWhiteBackground, actBlackBackground, actDrawingBox,
+                     actGrid})
     a->setEnabled(file);
   actLayers->setEnabled(file && drawing);
   // Drawings here are flat: no layout has a 3D space.
@@ -433,9 +541,9 @@ void TFormZuviVeduvCADImageEditor::PrintTo(QPrinter& printer, bool oneToOne) {
   const QSizeF content = navigator->contentSize();
   const bool drawing = p_Image && p_Image->kind() == TVeskCADImage::cik_DXF;
   if (oneToOne) {
-    // A drawing unit is a millimetre: the printer's dots per millimetre.
-    const double perUnit =
-        CADOneToOnePixelsPerUnit(drawing ? CADDrawingUnits::Millimetres : CADDrawingUnits::Picture, printer.resolution());
+    // A drawing unit in the drawing's own units: the printer's dots per
+    // millimetre times the unit's millimetres.
+    const double perUnit = CADOneToOnePixelsPerUnit(drawing ? &p_Image->drawing() : nullptr, printer.resolution());
     if (drawing) {
       p_Image->drawing().RenderAtScale(painter, QPointF(0, 0), perUnit, options);
     } else {
@@ -476,11 +584,65 @@ void TFormZuviVeduvCADImageEditor::ShowLayers() {
   navigator->update();
 }
 
+void TFormZuviVeduvCADImageEditor::SetCurveParts(int circle, int spline) {
+  TVeskCADCurveParts parts;
+  parts.circle = std::clamp(circle, TVeskCADCurveParts::kMin, TVeskCADCurveParts::kMax);
+  parts.spline = std::clamp(spline, TVeskCADCurveParts::kMin, TVeskCADCurveParts::kMax);
+  const bool changed = parts.circle != CurrentCurveParts().circle || parts.spline != CurrentCurveParts().spline;
+  CurrentCurveParts() = parts;
+  for (QSpinBox* box : {seCircleParts, seSplineParts}) box->blockSignals(true);
+  seCircleParts->setValue(parts.circle);
+  seSplineParts->setValue(parts.spline);
+  for (QSpinBox* box : {seCircleParts, seSplineParts}) box->blockSignals(false);
+  if (!changed || !p_Image || p_Image->kind() != TVeskCADImage::cik_DXF) {
+    navigator->update();
+    return;
+  }
+  auto image = std::make_unique<TVeskCADImage>(TVeskCADImage::cik_DXF);
+  image->curveParts = parts;
+  p_Loading.start();
+  QString error;
+  if (!ReadDrawing(*image, fileName, error)) {
+    // The drawing shown stays.
+    if (!error.isEmpty()) ShowErrorMessage(error);
+    return;
+  }
+  // The layers as the user left them, and the layout shown.
+  const TVeskCADDrawing& before = p_Image->drawing();
+  TVeskCADDrawing& after = image->drawing();
+  for (auto& layer : after.layers)
+    if (const TVeskCADLayer* old = before.FindLayer(layer->Name)) *layer = *old;
+  if (before.currentLayout < int(after.layouts.size())) after.currentLayout = before.currentLayout;
+  after.drawingBox = before.drawingBox;
+  navigator->setImage(image.get());
+  p_Image = std::move(image);
+  p_StructureBuilt = false;
+  tvStructure->clear();
+  lstProperties->clear();
+  txtSource->clear();
+  ShowSize();
+  if (p_CloseAfterLoad) reject();
+}
+
+void TFormZuviVeduvCADImageEditor::SetDrawingBox(bool on) {
+  if (actDrawingBox->isChecked() != on) {
+    actDrawingBox->setChecked(on);  // toggles back here
+    return;
+  }
+  if (p_Image && p_Image->kind() == TVeskCADImage::cik_DXF) {
+    TVeskCADDrawing& d = p_Image->drawing();
+    d.drawingBox = on ? d.LayoutBox(d.currentLayout) : QRectF();
+  }
+  navigator->Fit();
+}
+
 void TFormZuviVeduvCADImageEditor::ChooseLayout(int index) {
   if (!p_Image || p_Image->kind() != TVeskCADImage::cik_DXF) return;
   TVeskCADDrawing& d = p_Image->drawing();
   if (index < 0 || index >= int(d.layouts.size())) return;
   d.currentLayout = index;
+  // The new layout's box when the drawing box is on.
+  d.drawingBox = actDrawingBox->isChecked() ? d.LayoutBox(index) : QRectF();
   cbLayouts->setCurrentIndex(index);
   p_StructureBuilt = false;
   navigator->Fit();

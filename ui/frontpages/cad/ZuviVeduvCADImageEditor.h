@@ -20,6 +20,8 @@ class QLabel;
 class QListWidget;
 class QPlainTextEdit;
 class QPrinter;
+class QProgressBar;
+class QPushButton;
 class QSpinBox;
 class QTabWidget;
 class QToolBar;
@@ -57,8 +59,18 @@ class TFormZuviVeduvCADImageEditor : public TFormVeskBaseEmptyEditor {
   // The two print commands, to the printer given (the print dialog has run).
   void PrintTo(QPrinter& printer, bool oneToOne);
   void ShowLayers();
+  // "Circle parsing parts" and "Spline parsing parts": the parts the next
+  // drawing read cuts its curves into; a drawing shown is read again with
+  // them, its layers and layout kept.
+  void SetCurveParts(int circle, int spline);
   void ChooseLayout(int index);
+  // "Drawing box": on, only the current layout's box (its limits, else its
+  // extent) is shown and written as a picture; off, the whole layout.
+  void SetDrawingBox(bool on);
   void ShowStructure();
+
+  // Closing while a file loads stops the load first.
+  void reject() override;
 
   TVeskCADImage* cadImage() const { return p_Image.get(); }
   TVeskCADNavigator* navigator = nullptr;
@@ -69,15 +81,19 @@ class TFormZuviVeduvCADImageEditor : public TFormVeskBaseEmptyEditor {
   QAction *actExit = nullptr, *actOpen = nullptr, *actSaveAs = nullptr, *actPrint = nullptr, *actPrintOneToOne = nullptr,
           *actZoomIn = nullptr, *actZoomOut = nullptr, *actScaleOne = nullptr, *actZoomPrevious = nullptr,
           *actFit = nullptr, *actLayers = nullptr, *actAllColours = nullptr, *actBlackWhite = nullptr,
-          *actWhiteBackground = nullptr, *actBlackBackground = nullptr, *actOrbit = nullptr, *actAxes = nullptr,
+          *actWhiteBackground = nullptr, *actBlackBackground = nullptr, *actDrawingBox = nullptr, *actOrbit = nullptr, *actAxes = nullptr,
           *actGrid = nullptr;
   QComboBox* cbLayouts = nullptr;
-  QSpinBox* seColumns = nullptr;
+  QSpinBox *seColumns = nullptr, *seCircleParts = nullptr, *seSplineParts = nullptr;
   QTabWidget* pcTabs = nullptr;
   QTreeWidget* tvStructure = nullptr;
   QPlainTextEdit* txtSource = nullptr;
   QListWidget* lstProperties = nullptr;
   QLabel *lblFile = nullptr, *lblTime = nullptr, *lblSize = nullptr, *lblCursor = nullptr;
+  QProgressBar* pbProgress = nullptr;
+  // "Loading...", shown over the window while a drawing loads.
+  QDialog* breakBox = nullptr;
+  QPushButton* btnBreakLoading = nullptr;
 
  private:
   void ClearWindow();
@@ -85,10 +101,17 @@ class TFormZuviVeduvCADImageEditor : public TFormVeskBaseEmptyEditor {
   void ShowSize();
   void RunPrint(bool oneToOne);
   bool WriteRaster(const QString& file, const CADSaveEntry& entry, QString& error);
+  // Reads a drawing with the break box shown; raises ECADLoadStopped when
+  // the user stopped it.
+  bool LoadDrawing(TVeskCADImage& image, const QString& file);
+  // The same, every outcome caught: false with the reason, or with none
+  // when the user stopped it (told here).
+  bool ReadDrawing(TVeskCADImage& image, const QString& file, QString& error);
 
   std::unique_ptr<TVeskCADImage> p_Image;
   bool p_StructureBuilt = false;
   QHash<int, QStringList> p_Sources;
   QString p_SourceRefusal;
   QElapsedTimer p_Loading;
+  bool p_LoadingNow = false, p_Break = false, p_CloseAfterLoad = false;
 };

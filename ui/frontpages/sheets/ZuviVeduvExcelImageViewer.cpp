@@ -205,6 +205,13 @@ void TFormZuviVeduvExcelImageViewer::Refresh() {
                                      QString::number(i + 1));
     lvThumbs->addItem(item);
   }
+  MarkChosenThumbnail();
+}
+
+void TFormZuviVeduvExcelImageViewer::MarkChosenThumbnail() {
+  // The page the item shows, not the one scrolled to.
+  const int row = p_LocalPreview ? p_LocalPreview->pageNumber() - 1 : -1;
+  lvThumbs->setCurrentRow(row >= 0 && row < lvThumbs->count() ? row : -1);
 }
 
 const QImage& TFormZuviVeduvExcelImageViewer::pageImage(int page) const {
@@ -245,6 +252,7 @@ void TFormZuviVeduvExcelImageViewer::ThumbnailClicked(int row) {
   if (!p_Loaded || row < 0) return;
   ShowPage(row + 1);
   p_LocalPreview->setPageNumber(std::max(1, p_ShownPage));
+  MarkChosenThumbnail();
 }
 
 void TFormZuviVeduvExcelImageViewer::CheckClicked(QCheckBox* box) {

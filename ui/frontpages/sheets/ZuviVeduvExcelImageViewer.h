@@ -78,6 +78,8 @@ class TFormZuviVeduvExcelImageViewer : public TFormVeskBaseEditor {
   void resizeEvent(QResizeEvent* event) override;
 
  private:
+  // The thumbnail of the chosen page is the current one.
+  void MarkChosenThumbnail();
   void CheckClicked(QCheckBox* box);
   void ToggleSheetOption(bool headings);
   void Refresh();

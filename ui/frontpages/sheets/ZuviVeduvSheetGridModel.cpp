@@ -1,5 +1,8 @@
 #include "ZuviVeduvSheetGridModel.h"
 
+#include <QColor>
+#include <QFont>
+
 #include "ZuviVeduvSpreadsheetEditorRules.h"
 
 ZuviVeduvSheetGridModel::ZuviVeduvSheetGridModel(ZuviVeduvSpreadsheetEngine& engine, QObject* parent)
@@ -57,7 +60,27 @@ QVariant ZuviVeduvSheetGridModel::data(const QModelIndex& index, int role) const
     const ZuviVeduvSheetCell cell = CellAt(index.row(), index.column());
     return cell.formula.isEmpty() ? cell.text : cell.formula;
   }
-  return {};
+  if (role != Qt::FontRole && role != Qt::ForegroundRole && role != Qt::BackgroundRole && role != Qt::TextAlignmentRole)
+    return {};
+  // The cell's look over the grid's own font and colours.
+  const ZuviVeduvSheetCell cell = CellAt(index.row(), index.column());
+  switch (role) {
+    case Qt::FontRole: {
+      if (!cell.bold && !cell.italic && !cell.underline) return {};
+      // Only what the cell sets: the grid's zoomed size stays.
+      QFont font;
+      if (cell.bold) font.setBold(true);
+      if (cell.italic) font.setItalic(true);
+      if (cell.underline) font.setUnderline(true);
+      return font;
+    }
+    case Qt::ForegroundRole:
+      return cell.color >= 0 ? QVariant(QColor::fromRgb(QRgb(cell.color))) : QVariant();
+    case Qt::BackgroundRole:
+      return cell.fill >= 0 ? QVariant(QColor::fromRgb(QRgb(cell.fill))) : QVariant();
+    default:
+      return int(sheet_editor::CellAlignment(cell.hAlign, cell.number));
+  }
 }
 
 bool ZuviVeduvSheetGridModel::setData(const QModelIndex& index, const QVariant& value, int role) {

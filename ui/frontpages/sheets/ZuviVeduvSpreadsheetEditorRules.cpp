@@ -92,6 +92,13 @@ QString TabText(const QList<QStringList>& rows) {
   return text;
 }
 
+Qt::Alignment CellAlignment(int hAlign, bool number) {
+  Qt::Alignment across = Qt::AlignLeft;
+  if (hAlign == 2 || hAlign == 6) across = Qt::AlignHCenter;
+  else if (hAlign == 3 || (hAlign == 0 && number)) across = Qt::AlignRight;
+  return across | Qt::AlignVCenter;
+}
+
 QString ColumnName(int column) {
   QString name;
   for (int n = std::max(0, column) + 1; n > 0; n = (n - 1) / 26) name.prepend(QChar(u'A' + (n - 1) % 26));

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <Qt>
 
 class IVeskJobModel;
 
@@ -41,6 +42,12 @@ bool CompResultsAvailable(IVeskJobModel* model);
 // tabs, a cell holding either in double quotes.
 QList<QStringList> ParseTabText(const QString& text);
 QString TabText(const QList<QStringList>& rows);
+
+// Where the grid puts a cell's text: by the format record's horizontal
+// code (1 left, 2 and 6 centre, 3 right; fill and justify from the left) and,
+// for the general alignment 0, numbers right and text left; always
+// centred from top to bottom.
+Qt::Alignment CellAlignment(int hAlign, bool number);
 
 // "A" .. "Z", "AA" .. of a column from 0.
 QString ColumnName(int column);

@@ -16,9 +16,24 @@ struct TestDxfLine {
   QLineF line;
 };
 
-inline void WriteTestDxf(const QString& fileName, const QList<TestDxfLayer>& layers, const QList<TestDxfLine>& lines) {
+// A file of these bytes, as another program wrote it.
+inline bool WriteTestFile(const QString& fileName, const QByteArray& bytes) {
+  QFile file(fileName);
+  return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// insUnits, when given, is the header's $INSUNITS (1 inches, 6 metres).
+inline void WriteTestDxf(const QString& fileName, const QList<TestDxfLayer>& layers, const QList<TestDxfLine>& lines,
+                         int insUnits = 0) {
   QStringList g;
   const auto pair = [&g](int code, const QString& value) { g << QString::number(code) << value; };
+  if (insUnits > 0) {
+    pair(0, QStringLiteral("SECTION"));
+    pair(2, QStringLiteral("HEADER"));
+    pair(9, QStringLiteral("$INSUNITS"));
+    pair(70, QString::number(insUnits));
+    pair(0, QStringLiteral("ENDSEC"));
+  }
   pair(0, QStringLiteral("SECTION"));
   pair(2, QStringLiteral("TABLES"));
   pair(0, QStringLiteral("TABLE"));

@@ -18,6 +18,11 @@
 #include <QSlider>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <QLabel>
+#include <QSpinBox>
+#include <QSvgRenderer>
+#include <QToolBar>
 #include <QTreeWidget>
 
 #include "CADTestFiles.h"
@@ -56,6 +61,19 @@ int CountRed(const QImage& image) {
       if (c.red() - std::max(c.green(), c.blue()) > 60) ++n;
     }
   return n;
+}
+
+// The first page of a 1:1 print to a PDF file on A4, read at 288 dpi.
+QImage PrintedOneToOne(TFormZuviVeduvCADImageEditor& editor, const QString& pdf) {
+  {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    editor.PrintTo(printer, true);
+  }
+  const std::unique_ptr<Poppler::Document> doc = Poppler::Document::load(pdf);
+  return doc && doc->numPages() > 0 ? doc->page(0)->renderToImage(288, 288) : QImage();
 }
 
 QImage Rendered(const TVeskCADDrawing& d) {
@@ -151,19 +169,183 @@ TEST_F(CADEditors, PrintOneToOneDrawsAHundredMillimetreLineAHundredMillimetresLo
                {{QStringLiteral("Walls"), QLineF(0, 0, 100, 0)}, {QStringLiteral("Walls"), QLineF(0, 0, 0, 10)}});
   auto e = Open(line);
   const double zeroWidth = e->navigator->options.zeroWidth;
-  const QString pdf = dir.filePath(QStringLiteral("print.pdf"));
-  QPrinter printer(QPrinter::HighResolution);
-  printer.setOutputFormat(QPrinter::PdfFormat);
-  printer.setOutputFileName(pdf);
-  printer.setPageSize(QPageSize(QPageSize::A4));
-  e->PrintTo(printer, true);
-  const std::unique_ptr<Poppler::Document> doc = Poppler::Document::load(pdf);
-  ASSERT_TRUE(doc);
-  const QImage page = doc->page(0)->renderToImage(288, 288);
-  EXPECT_NEAR(InkWidth(page), 1133.9, 6);
+  EXPECT_NEAR(InkWidth(PrintedOneToOne(*e, dir.filePath(QStringLiteral("print.pdf")))), 1133.9, 6);
   // The print's wider hairlines stay the print's.
   EXPECT_EQ(e->navigator->options.zeroWidth, zeroWidth);
   EXPECT_TRUE(VeskHeadlessMessages().errors().isEmpty());
+}
+
+// A drawing in inches: a line of 4 units is 4 x 25.4 = 101.6 mm on the
+// page, 101.6 / 25.4 x 288 = 1152 pixels at 288 dpi (115.2 pixels if it were
+// taken as millimetres). One in metres, 0.05 units long: 50 mm, 567 pixels.
+TEST_F(CADEditors, PrintOneToOneFollowsTheDrawingsUnits) {
+  struct Row {
+    int insUnits;
+    double length, pixels;
+  } rows[] = {{1, 4, 1152}, {6, 0.05, 566.9}};
+  for (const Row& r : rows) {
+    const QString file = dir.filePath(QStringLiteral("units%1.dxf").arg(r.insUnits));
+    WriteTestDxf(file, {{QStringLiteral("Walls"), 7}}, {{QStringLiteral("Walls"), QLineF(0, 0, r.length, 0)}},
+                 r.insUnits);
+    auto e = Open(file);
+    ASSERT_TRUE(e->cadImage());
+    const QString pdf = dir.filePath(QStringLiteral("units%1.pdf").arg(r.insUnits));
+    EXPECT_NEAR(InkWidth(PrintedOneToOne(*e, pdf)), r.pixels, 6) << r.insUnits;
+    // Saved as DXF the drawing keeps its units.
+    const QString saved = dir.filePath(QStringLiteral("saved%1.dxf").arg(r.insUnits));
+    ASSERT_TRUE(e->SaveTo(saved, *CADSaveEntryOf(CADSaveFormat::DXF2000)));
+    TVeskCADImage back(TVeskCADImage::cik_DXF);
+    ASSERT_TRUE(back.LoadFromFile(saved));
+    EXPECT_EQ(back.drawing().insUnits, r.insUnits);
+  }
+}
+
+// A drawing of 30 000 lines takes many progress steps to read: "Break
+// loading" stops it at the first, and closing the window stops it too.
+TEST_F(CADEditors, BreakLoadingStopsALongLoadAndKeepsTheDrawingShown) {
+  const QString big = dir.filePath(QStringLiteral("big.dxf"));
+  QList<TestDxfLine> lines;
+  for (int i = 0; i < 30000; ++i) lines.append({QStringLiteral("Walls"), QLineF(0, i, 1000, i)});
+  WriteTestDxf(big, {{QStringLiteral("Walls"), 1}}, lines);
+  auto e = Open(plan);
+  bool boxShown = false, toolsLocked = false;
+  QTimer::singleShot(0, e.get(), [&] {
+    boxShown = e->breakBox->isVisible() && e->breakBox->windowTitle() == QStringLiteral("Loading...");
+    toolsLocked = !e->toolBar->isEnabled();
+    e->btnBreakLoading->click();
+  });
+  EXPECT_FALSE(e->LoadFile(big));
+  EXPECT_TRUE(boxShown);
+  EXPECT_TRUE(toolsLocked);
+  EXPECT_FALSE(e->breakBox->isVisible());
+  EXPECT_TRUE(e->toolBar->isEnabled());
+  // The plan shown before stays, and the user is told why.
+  EXPECT_EQ(e->fileName, plan);
+  ASSERT_TRUE(e->cadImage());
+  EXPECT_EQ(e->cadImage()->drawing().Extents(), QRectF(0, 0, 200, 100));
+  EXPECT_TRUE(VeskHeadlessMessages().errors().isEmpty());
+  ASSERT_EQ(VeskHeadlessMessages().informations().size(), 1);
+  EXPECT_TRUE(VeskHeadlessMessages().informations()[0].contains(big));
+  EXPECT_TRUE(VeskHeadlessMessages().informations()[0].contains(QStringLiteral("stopped")));
+  // Closing the box stops it too.
+  VeskHeadlessMessages().clear();
+  QTimer::singleShot(0, e.get(), [&] { e->breakBox->reject(); });
+  EXPECT_FALSE(e->LoadFile(big));
+  EXPECT_EQ(VeskHeadlessMessages().informations().size(), 1);
+  EXPECT_EQ(e->fileName, plan);
+  // Left alone it loads.
+  ASSERT_TRUE(e->LoadFile(big));
+  EXPECT_EQ(e->cadImage()->drawing().layouts[0]->Entities.size(), 30000u);
+  // Closed while it loads: the load stops and the window closes.
+  QTimer::singleShot(0, e.get(), [&] { e->close(); });
+  EXPECT_FALSE(e->LoadFile(big));
+  EXPECT_FALSE(e->isVisible());
+  EXPECT_EQ(e->result(), QDialog::Rejected);
+  EXPECT_EQ(e->fileName, big);
+}
+
+// "Circle parsing parts" reads the drawing again: a quarter of a circle
+// cut into 36 parts a turn has 90 / 10 + 1 = 10 points, into 8 parts
+// 90 / 45 + 1 = 3; the layers stay as the user left them, and the next
+// editor starts with the parts left.
+TEST_F(CADEditors, ParsingPartsReadTheDrawingAgainAndKeepItsLayers) {
+  const QString file = dir.filePath(QStringLiteral("arc.dxf"));
+  ASSERT_TRUE(WriteTestFile(file, "0\nSECTION\n2\nTABLES\n0\nTABLE\n2\nLAYER\n70\n1\n0\nLAYER\n2\nWalls\n70\n0\n62\n1\n6\nCONTINUOUS\n"
+                                  "0\nENDTAB\n0\nENDSEC\n0\nSECTION\n2\nENTITIES\n0\nARC\n8\nWalls\n10\n0\n20\n0\n40\n10\n50\n0\n51\n90\n"
+                                  "0\nENDSEC\n0\nEOF\n"));
+  auto e = Open(file);
+  e->SetCurveParts(36, 8);
+  const auto arcPoints = [](TFormZuviVeduvCADImageEditor& w) {
+    return w.cadImage()->drawing().layouts[0]->Entities[0]->Points.size();
+  };
+  ASSERT_EQ(arcPoints(*e), 10);
+  e->cadImage()->drawing().layers[0]->Visible = false;  // as the layers editor leaves it
+  e->seCircleParts->setValue(8);
+  EXPECT_EQ(arcPoints(*e), 3);
+  EXPECT_FALSE(e->cadImage()->drawing().FindLayer(QStringLiteral("Walls"))->Visible);
+  EXPECT_EQ(e->navigator->image(), e->cadImage());
+  auto next = Open(file);
+  EXPECT_EQ(next->seCircleParts->value(), 8);
+  EXPECT_EQ(arcPoints(*next), 3);
+  // Out of the range: the nearest end, 255 parts a turn: 90 / (360 / 255)
+  // = 63.75 parts, so 64 and the end point.
+  e->SetCurveParts(1000, 2);
+  EXPECT_EQ(e->seCircleParts->value(), 255);
+  EXPECT_EQ(e->seSplineParts->value(), 5);
+  EXPECT_EQ(arcPoints(*e), 65);
+  // A file gone since it was opened: told, and the drawing shown stays.
+  QFile::remove(file);
+  e->SetCurveParts(36, 8);
+  ASSERT_EQ(VeskHeadlessMessages().errors().size(), 1);
+  EXPECT_TRUE(VeskHeadlessMessages().errors()[0].contains(file));
+  EXPECT_EQ(arcPoints(*e), 65);
+  EXPECT_EQ(next->cadImage()->drawing().layers.size(), 1u);
+}
+
+// "Drawing box" on a plan 200 x 100 whose limits are an A3 sheet of
+// 420 x 297: the sheet is shown and a picture of it on a 1920 pixel screen is
+// 1920 x round(1920 x 297 / 420) = 1358; off, the plan again (1920 x 960).
+TEST_F(CADEditors, TheDrawingBoxShowsTheLayoutsBox) {
+  const QString file = dir.filePath(QStringLiteral("sheet.dxf"));
+  WritePlanDxf(file);
+  {
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray plan = f.readAll();
+    f.close();
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write("0\nSECTION\n2\nHEADER\n9\n$LIMMIN\n10\n0\n20\n0\n9\n$LIMMAX\n10\n420\n20\n297\n0\nENDSEC\n" + plan);
+  }
+  auto e = Open(file);
+  ASSERT_TRUE(e->cadImage());
+  ASSERT_TRUE(e->actDrawingBox->isEnabled());
+  EXPECT_EQ(e->navigator->contentSize(), QSizeF(200, 100));
+  e->actDrawingBox->trigger();
+  EXPECT_TRUE(e->actDrawingBox->isChecked());
+  EXPECT_EQ(e->navigator->contentSize(), QSizeF(420, 297));
+  const QString png = dir.filePath(QStringLiteral("sheet.png"));
+  ASSERT_TRUE(e->SaveTo(png, *CADSaveEntryOf(CADSaveFormat::PNG)));
+  EXPECT_EQ(QImage(png).size(), QSize(1920, 1358));
+  // The size panel still tells the drawing's own extent.
+  EXPECT_EQ(e->lblSize->text(), QStringLiteral("200.000 x 100.000 x 0.000"));
+  SaveReviewShot(e.get(), "cad_file_editor_drawing_box");
+  // A file opened while it is on shows its box too; off, the whole plan.
+  ASSERT_TRUE(e->LoadFile(plan));
+  EXPECT_EQ(e->navigator->contentSize(), QSizeF(200, 100));  // no limits: its extent
+  ASSERT_TRUE(e->LoadFile(file));
+  EXPECT_EQ(e->navigator->contentSize(), QSizeF(420, 297));
+  // An SVG of the box has the box's shape, 420 / 297 = 1.414 (the plan's
+  // would be 2).
+  const QString svg = dir.filePath(QStringLiteral("sheet.svg"));
+  ASSERT_TRUE(e->SaveTo(svg, *CADSaveEntryOf(CADSaveFormat::SVG)));
+  const QSizeF drawn = QSvgRenderer(svg).viewBoxF().size();
+  EXPECT_NEAR(drawn.width() / drawn.height(), 420.0 / 297, 0.01);
+  e->actDrawingBox->trigger();
+  EXPECT_EQ(e->navigator->contentSize(), QSizeF(200, 100));
+  ASSERT_TRUE(e->SaveTo(png, *CADSaveEntryOf(CADSaveFormat::PNG)));
+  EXPECT_EQ(QImage(png).size(), QSize(1920, 960));
+}
+
+// A door swing drawn as a polyline's bulge, a spline and a two-paragraph
+// note are all shown and listed: the note as two texts.
+TEST_F(CADEditors, CurvesAndNotesOfAFileAreShown) {
+  const QString file = dir.filePath(QStringLiteral("door.dxf"));
+  ASSERT_TRUE(WriteTestFile(file, "0\nSECTION\n2\nENTITIES\n"
+                                  "0\nLWPOLYLINE\n8\n0\n90\n3\n70\n0\n10\n0\n20\n0\n10\n90\n20\n0\n42\n0.41421356\n10\n0\n20\n90\n"
+                                  "0\nSPLINE\n8\n0\n70\n8\n71\n3\n72\n0\n73\n4\n74\n0\n10\n120\n20\n0\n10\n120\n20\n60\n10\n180\n20\n60\n"
+                                  "10\n180\n20\n0\n"
+                                  "0\nMTEXT\n8\n0\n10\n0\n20\n-20\n40\n8\n71\n1\n1\nDoor D1\\P{\\H0.7x;820 x 2040}\n"
+                                  "0\nENDSEC\n0\nEOF\n"));
+  auto e = Open(file);
+  ASSERT_TRUE(e->cadImage());
+  const auto& entities = e->cadImage()->drawing().layouts[0]->Entities;
+  ASSERT_EQ(entities.size(), 4u);
+  EXPECT_EQ(entities[0]->Points.size(), 2 + 8 + 1);  // the quarter turn in 9 parts
+  EXPECT_EQ(entities[3]->Text, QStringLiteral("820 x 2040"));
+  e->pcTabs->setCurrentIndex(1);
+  EXPECT_EQ(e->tvStructure->topLevelItemCount(), 4);
+  e->pcTabs->setCurrentIndex(0);
+  SaveReviewShot(e.get(), "cad_file_editor_curves");
 }
 
 TEST_F(CADEditors, FilesThatCannotBeReadHereAreNamed) {
@@ -295,6 +477,23 @@ TEST_F(CADEditors, LayerStatesKeptByOKAreSavedInTheDXF) {
   EXPECT_FALSE(b.FindLayer(QStringLiteral("Walls"))->Visible);
   EXPECT_TRUE(b.FindLayer(QStringLiteral("Doors"))->Frozen);
   EXPECT_TRUE(b.FindLayer(QStringLiteral("Notes"))->Visible && !b.FindLayer(QStringLiteral("Notes"))->Frozen);
+  EXPECT_TRUE(b.FindLayer(QStringLiteral("Walls"))->Plot);
+  // A layer taken out of plotting stays out in the file, the others in.
+  WhenDialogAppears<TFormZuviVeduvCADLayersEditor>([](TFormZuviVeduvCADLayersEditor* l) {
+    l->CellClicked(2, TFormZuviVeduvCADLayersEditor::colPlot);
+    l->btnOK->click();
+  });
+  e->actLayers->trigger();
+  ASSERT_TRUE(e->SaveTo(saved, *CADSaveEntryOf(CADSaveFormat::DXF2000)));
+  TVeskCADImage plotted(TVeskCADImage::cik_DXF);
+  ASSERT_TRUE(plotted.LoadFromFile(saved));
+  EXPECT_FALSE(plotted.drawing().FindLayer(QStringLiteral("Notes"))->Plot);
+  EXPECT_TRUE(plotted.drawing().FindLayer(QStringLiteral("Doors"))->Plot);
+  EXPECT_TRUE(plotted.drawing().FindLayer(QStringLiteral("Doors"))->Frozen);
+  // Opened again in the editor, the layer still does not print.
+  auto again = Open(saved);
+  ASSERT_TRUE(again->cadImage());
+  EXPECT_FALSE(again->cadImage()->drawing().FindLayer(QStringLiteral("Notes"))->Plot);
 }
 
 TEST_F(CADEditors, ADrawingWithoutLayersShowsAnEmptyList) {

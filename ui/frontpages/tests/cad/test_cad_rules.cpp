@@ -70,11 +70,31 @@ TEST(CADEditorRules, GridStepsByTheColumnsFromZero) {
 }
 
 TEST(CADEditorRules, OneToOnePrintsAtTheDrawingsOwnSize) {
-  // 600 dpi: 600 / 25.4 = 23.622 dots a millimetre, with no halving.
-  EXPECT_NEAR(CADOneToOnePixelsPerUnit(CADDrawingUnits::Millimetres, 600), 23.622, 1e-3);
-  EXPECT_DOUBLE_EQ(CADOneToOnePixelsPerUnit(CADDrawingUnits::Inches, 600), 600);
-  EXPECT_DOUBLE_EQ(CADOneToOnePixelsPerUnit(CADDrawingUnits::Picture, 600), 1);
-  EXPECT_DOUBLE_EQ(CADOneToOnePixelsPerUnit(CADDrawingUnits::Millimetres, 0), 1);
+  // 600 dpi is 600 / 25.4 = 23.622 dots a millimetre, with no halving; a
+  // unit of the drawing is as many millimetres as its $INSUNITS says.
+  struct Row {
+    int insUnits, measurement;
+    double perUnit;
+  } rows[] = {
+      {0, -1, 23.622},     // nothing said: millimetres
+      {4, -1, 23.622},     // millimetres
+      {1, -1, 600},        // inches
+      {6, -1, 23622.047},  // metres
+      {5, 1, 236.220},     // centimetres
+      {0, 0, 600},         // unspecified in an imperial drawing: inches
+      {0, 1, 23.622},      // unspecified in a metric drawing
+      {99, -1, 23.622},    // a code no drawing has: millimetres
+  };
+  for (const Row& r : rows) {
+    TVeskCADDrawing d;
+    d.insUnits = r.insUnits;
+    d.measurement = r.measurement;
+    EXPECT_NEAR(CADOneToOnePixelsPerUnit(&d, 600), r.perUnit, 1e-3) << r.insUnits << " " << r.measurement;
+  }
+  TVeskCADDrawing mm;
+  EXPECT_DOUBLE_EQ(CADOneToOnePixelsPerUnit(nullptr, 600), 1);  // a picture
+  EXPECT_DOUBLE_EQ(CADOneToOnePixelsPerUnit(&mm, 0), 1);
+  EXPECT_DOUBLE_EQ(CADOneToOnePixelsPerUnit(&mm, std::nan("")), 1);
 }
 
 TEST(CADEditorRules, QualityIsOneOverThePosition) {

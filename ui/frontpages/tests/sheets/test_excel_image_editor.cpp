@@ -23,6 +23,7 @@
 #include "ZuviVeduvExcelImageViewer.h"
 #include "ZuviVeduvSpreadsheetEngine.h"
 #include "ZuviVeduvSpreadsheetRenderer.h"
+#include "ZuviVeduvWorkbookPalette.h"
 
 namespace {
 
@@ -283,6 +284,55 @@ TEST_F(ExcelImageEditor, FormatsCopyPasteAndTheFormatDialogsOfCellRowAndColumn) 
   f->SetCurrentCell(9, 9);
   f->ActionCellFormat->trigger();
   EXPECT_EQ(f->engine().FormatIndex(1, 9, 9), 0);
+}
+
+// The grid shows what the formats say: numbers right and text left under
+// the general alignment, and the letters, colours and fill a format gives.
+TEST_F(ExcelImageEditor, TheGridShowsEachCellsLook) {
+  auto f = Open(book);
+  ASSERT_TRUE(f->fileLoaded());
+  QAbstractItemModel* m = f->Data->model();
+  const auto across = [m](int row, int column) {
+    return Qt::Alignment(m->index(row, column).data(Qt::TextAlignmentRole).toInt()) & Qt::AlignHorizontal_Mask;
+  };
+  ASSERT_TRUE(f->engine().SetCell(1, 2, 0, QStringLiteral("Load")));
+  f->SetCurrentCell(2, 0);
+  EXPECT_EQ(across(0, 0), Qt::AlignRight);  // 3
+  EXPECT_EQ(across(1, 1), Qt::AlignRight);  // =A1*2
+  EXPECT_EQ(across(2, 0), Qt::AlignLeft);   // "Load"
+  EXPECT_FALSE(m->index(2, 0).data(Qt::FontRole).isValid());
+  EXPECT_FALSE(m->index(2, 0).data(Qt::BackgroundRole).isValid());
+  // Bold, red, on yellow and centred through the format dialog's OK; an
+  // empty cell of the row keeps its fill.
+  ZuviVeduvSpreadsheetEditorDialogs d;
+  d.format = [](QWidget*, const QString&, ZuviVeduvCellFormatRecord& record) {
+    record.fontStyle = fsb_Bold;
+    record.fontColorIndex = NearestWorkbookColorIndex(DefaultWorkbookPalette(), Qt::red);
+    record.fillPattern = 2;
+    record.fillForegroundIndex = NearestWorkbookColorIndex(DefaultWorkbookPalette(), Qt::yellow);
+    record.hAlign = 2;
+    return true;
+  };
+  SetZuviVeduvSpreadsheetEditorDialogs(d);
+  f->ActionRowFormat->trigger();
+  const QFont font = m->index(2, 0).data(Qt::FontRole).value<QFont>();
+  EXPECT_TRUE(font.bold());
+  EXPECT_FALSE(font.italic());
+  EXPECT_EQ(m->index(2, 0).data(Qt::ForegroundRole).value<QColor>(), QColor(Qt::red));
+  EXPECT_EQ(m->index(2, 0).data(Qt::BackgroundRole).value<QColor>(), QColor(Qt::yellow));
+  EXPECT_EQ(across(2, 0), Qt::AlignHCenter);
+  EXPECT_EQ(m->index(2, 7).data(Qt::BackgroundRole).value<QColor>(), QColor(Qt::yellow));
+  EXPECT_FALSE(m->index(3, 0).data(Qt::BackgroundRole).isValid());
+  // The cell's own look does not undo the zoom.
+  f->StartZoom(true);
+  for (int i = 0; i < 20; ++i) f->ZoomTick();
+  f->StopZoom();
+  const QFont shown = m->index(2, 0).data(Qt::FontRole).value<QFont>().resolve(f->Data->font());
+  EXPECT_DOUBLE_EQ(shown.pointSizeF(), f->Data->font().pointSizeF());
+  EXPECT_TRUE(shown.bold());
+  f->Data->selectionModel()->clearSelection();
+  f->SetCurrentCell(0, 3);
+  SaveReviewShot(f.get(), "spreadsheet_editor_formats");
 }
 
 TEST_F(ExcelImageEditor, ThePastedTextFillsCellsFromTheCurrentOneAndCopyGivesItBack) {

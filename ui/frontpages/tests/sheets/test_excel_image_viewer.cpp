@@ -76,8 +76,10 @@ TEST_F(ExcelImageViewer, EmptySettingsShowTheFirstSheetsFirstPageAndCancelKeepsT
   form->SheetClicked(1);
   EXPECT_EQ(form->lbSheets->currentItem()->text(), QStringLiteral("Sheet2"));
   EXPECT_EQ(form->pageCount(), 2);
+  EXPECT_EQ(form->lvThumbs->currentRow(), 0);
   form->ThumbnailClicked(1);
   EXPECT_EQ(form->localPreview()->pageNumber(), 2);
+  EXPECT_EQ(form->lvThumbs->currentRow(), 1);  // the chosen page's thumbnail is marked
   const QImage plain = form->pageImage(2);
   form->ToggleGrid();
   form->ToggleHeadings();
@@ -102,8 +104,10 @@ TEST_F(ExcelImageViewer, OnlyAThumbnailSetsThePageAndAllSheetsStartAtPageOne) {
   auto form = Open(s_Book, &item);
   ASSERT_TRUE(form->fileLoaded()) << VeskHeadlessMessages().records().value(0).Text.toStdString();
   EXPECT_EQ(form->shownPage(), 2);
+  EXPECT_EQ(form->lvThumbs->currentRow(), 1);
   form->ShowPage(1);  // scrolling the main view
   EXPECT_EQ(form->localPreview()->pageNumber(), 2);
+  EXPECT_EQ(form->lvThumbs->currentRow(), 1);
   form->chkShowAllSheets->click();
   EXPECT_TRUE(form->localPreview()->showAllSheets());
   EXPECT_EQ(form->localPreview()->pageNumber(), 1);

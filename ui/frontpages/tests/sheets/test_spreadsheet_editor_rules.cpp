@@ -28,6 +28,20 @@ TEST(SpreadsheetEditorRules, ZoomStepsStopAt40And400) {
   EXPECT_EQ(zoom, 40);
 }
 
+TEST(SpreadsheetEditorRules, CellsStandWhereTheirAlignmentPutsThem) {
+  struct Case {
+    int hAlign;
+    bool number;
+    Qt::Alignment across;
+  } cases[] = {
+      {0, true, Qt::AlignRight},  {0, false, Qt::AlignLeft},    {1, true, Qt::AlignLeft},
+      {2, false, Qt::AlignHCenter}, {3, false, Qt::AlignRight}, {4, true, Qt::AlignLeft},
+      {5, false, Qt::AlignLeft},  {6, true, Qt::AlignHCenter}, {99, true, Qt::AlignLeft},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(CellAlignment(c.hAlign, c.number), c.across | Qt::AlignVCenter) << c.hAlign << " " << c.number;
+}
+
 TEST(SpreadsheetEditorRules, FileCommandsWaitForAWorkbookAndDeleteForTwoSheets) {
   struct Case {
     bool office, loaded;
