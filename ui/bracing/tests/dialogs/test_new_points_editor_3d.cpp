@@ -15,6 +15,7 @@
 #include "VeskBracingWallData.h"
 #include "VeskDraftNode.h"
 #include "VeskOpenGLViewer.h"
+#include "VeskPaintBoxView.h"
 #include "VeskSystemData.h"
 #include "WidgetTestApp.h"
 

@@ -32,7 +32,7 @@ QStringList VisibleEntries(const QMenu* menu) {
 }
 
 // A field typed at and left.
-void TypeAndLeave(QLineEdit* edit, const QString& text) {
+void TypeAndLeaveRule(QLineEdit* edit, const QString& text) {
   edit->setText(text);
   emit edit->textEdited(text);
   emit edit->editingFinished();
@@ -76,7 +76,7 @@ TEST_F(StudRulesEditorsTest, WallRulesKeepTheirSpacingAndApplyStudsOffDisablesTh
   for (const Case& c : {Case{"19", 450}, Case{"20", 20}, Case{"10000", 10000}, Case{"10001", 10000},
                         Case{"nan", 10000}}) {
     VeskHeadlessMessages().clear();
-    TypeAndLeave(d.ebSpacing, QString::fromLatin1(c.text));
+    TypeAndLeaveRule(d.ebSpacing, QString::fromLatin1(c.text));
     EXPECT_EQ(rules->spacing(), c.kept) << c.text;
     EXPECT_EQ(d.ebSpacing->text(), QString::number(c.kept)) << c.text;
     const bool refused = c.kept != QString::fromLatin1(c.text).toInt();
@@ -175,7 +175,7 @@ TEST_F(StudRulesEditorsTest, OpeningRulesKeepTheirRangesAndApplyLintelEnablesThe
   EXPECT_EQ(VisibleEntries(d.ppmCopyTo), QStringList({QStringLiteral("Front in")})) << "an outer skin only";
   EXPECT_FALSE(d.FrameTopNogging->chbAlignWith->isHidden()) << "an opening's noggings";
 
-  TypeAndLeave(d.ebSpacing, QStringLiteral("15"));
+  TypeAndLeaveRule(d.ebSpacing, QStringLiteral("15"));
   EXPECT_EQ(rules->spacing(), 450);
   EXPECT_EQ(d.ebSpacing->text(), QStringLiteral("450"));
   EXPECT_EQ(bracing_test::RecordedMessages(),
@@ -186,7 +186,7 @@ TEST_F(StudRulesEditorsTest, OpeningRulesKeepTheirRangesAndApplyLintelEnablesThe
   };
   for (const Case& c : {Case{"0", 0}, Case{"1800", 1800}, Case{"1801", 1800}, Case{"-1", 1800}, Case{"inf", 1800}}) {
     VeskHeadlessMessages().clear();
-    TypeAndLeave(d.ebLintelDistance, QString::fromLatin1(c.text));
+    TypeAndLeaveRule(d.ebLintelDistance, QString::fromLatin1(c.text));
     EXPECT_EQ(rules->lintelDistance(), c.kept) << c.text;
     if (c.kept != QString::fromLatin1(c.text).toInt())
       EXPECT_EQ(bracing_test::RecordedMessages(),

@@ -19,7 +19,7 @@ namespace wall_edge_heights_together_test {
 class WallEdgeHeightsTogetherTest : public wall_editor_test::WallEditorFixture {
  protected:
   void SetUp() override {
-    WallEditorFixture::SetUp();
+    wall_editor_test::WallEditorFixture::SetUp();
     WidgetTestApp();
     VeskHeadlessMessages().clear();
     // The second wall's top-out edge starts higher: 2700 against 2400.
