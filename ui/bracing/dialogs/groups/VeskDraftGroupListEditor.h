@@ -33,12 +33,15 @@ class TFormVeskDraftGroupListEditor : public TFormVeskBaseEditor {
   QPushButton* btnAdd = nullptr;
   QPushButton* btnCopy = nullptr;
   QPushButton* btnDelete = nullptr;
+  QPushButton* btnEdit = nullptr;
   QPushButton* btnSortAsc = nullptr;
   QPushButton* btnSortDes = nullptr;
 
   void Add();
   void Copy();
   void Delete();
+  // The details editor of the selected item, on the item's own plane.
+  void Edit();
   void Sort(int order);
 
  private:
