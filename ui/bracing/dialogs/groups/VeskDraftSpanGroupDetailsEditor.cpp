@@ -12,6 +12,7 @@
 #include "VeskBracingCommonDataCollection.h"
 #include "VeskBracingModel.h"
 #include "VeskBracingSpanGroup.h"
+#include "VeskCalcEdit.h"
 #include "VeskDraftSpanMaterialData.h"
 #include "VeskDrawingPlane.h"
 #include "VeskEditorsCommand.h"
@@ -75,7 +76,11 @@ TFormVeskDraftSpanGroupDetailsEditor::TFormVeskDraftSpanGroupDetailsEditor(QWidg
   spacingRow->addWidget(new QLabel(QStringLiteral("(mm)"), geometry));
   sf->addRow(QStringLiteral("Spacing"), spacingRow);
   auto* angleRow = new QHBoxLayout;
-  angleRow->addWidget(ebAngle = Field(geometry, "ebAngle"));
+  ebAngle = new TVeskCalcEdit(geometry);
+  ebAngle->setObjectName(QStringLiteral("ebAngle"));
+  ebAngle->setAlignment(Qt::AlignRight);
+  ebAngle->setDecimals(2);
+  angleRow->addWidget(ebAngle);
   angleRow->addWidget(new QLabel(QStringLiteral("(deg)"), geometry));
   sf->addRow(QStringLiteral("Angle"), angleRow);
   gv->addLayout(sf);
@@ -198,7 +203,7 @@ void TFormVeskDraftSpanGroupDetailsEditor::ShowGroup() {
   ebOriginX->setText(QString::number(p_Group->originPoint().X));
   ebOriginY->setText(QString::number(p_Group->originPoint().Y));
   ebSpacing->setText(QString::number(p_Group->spacing()));
-  ebAngle->setText(QString::number(p_Group->angle(), 'f', 2));
+  ebAngle->SetValueSilently(p_Group->angle());
   const int d = int(p_Group->direction());
   if (d >= 0 && d < 6) rbDirection[d]->setChecked(true);
   rbFillIn->setChecked(p_Group->fillIn());
@@ -239,15 +244,14 @@ void TFormVeskDraftSpanGroupDetailsEditor::LeaveOrigin() {
 
 void TFormVeskDraftSpanGroupDetailsEditor::LeaveAngle() {
   if (!p_Group) return;
-  double value = 0;
-  if (!ReadVeskNumber(ebAngle->text().trimmed(), value)) {
+  // Any finite number or sum; anything else shows the stored angle again.
+  if (ebAngle->Evaluate()) {
+    p_Group->setAngle(ebAngle->value());
+  } else {
     TVeskEntryTeller{this, veskSystemData(), helpKeyword, ignoreValidate || !isVisible()}.Tell(
-        QStringLiteral("The value for Angle must be a number."));
-    ebAngle->setText(QString::number(p_Group->angle(), 'f', 2));
-    return;
+        TVeskNumberRule::Between(QStringLiteral("Angle"), -kVeskCalcLimit, kVeskCalcLimit).message);
   }
-  p_Group->setAngle(value);
-  ebAngle->setText(QString::number(value, 'f', 2));
+  ebAngle->SetValueSilently(p_Group->angle());
   Redraw();
 }
 

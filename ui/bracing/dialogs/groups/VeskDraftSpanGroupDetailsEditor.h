@@ -16,6 +16,8 @@
 
 #include "VeskDraftOutlineEditor.h"
 
+class TVeskCalcEdit;
+
 class VeskBracingSpanGroupClass;
 
 class TFormVeskDraftSpanGroupDetailsEditor : public TFormVeskDraftOutlineEditor {
@@ -30,7 +32,7 @@ class TFormVeskDraftSpanGroupDetailsEditor : public TFormVeskDraftOutlineEditor 
   QLineEdit* ebOriginX = nullptr;
   QLineEdit* ebOriginY = nullptr;
   QLineEdit* ebSpacing = nullptr;
-  QLineEdit* ebAngle = nullptr;
+  TVeskCalcEdit* ebAngle = nullptr;
   std::array<QRadioButton*, 6> rbDirection{};
   QRadioButton* rbFillIn = nullptr;
   QRadioButton* rbUser = nullptr;

@@ -48,12 +48,18 @@ T* ItemOf(const QComboBox* box) {
   return box->currentIndex() < 0 ? nullptr : static_cast<T*>(box->currentData().value<void*>());
 }
 
-// The items by their texts, the current one selected (none when absent).
+// The items by their texts, the current one selected (none when absent);
+// an item's own background where back gives a colour.
 template <class T, class Text>
-void FillList(QComboBox* box, const std::vector<T*>& items, const T* current, Text text) {
+void FillList(QComboBox* box, const std::vector<T*>& items, const T* current, Text text,
+              const std::function<QColor(const T&)>& back = {}) {
   const QSignalBlocker quiet(box);
   box->clear();
-  for (T* item : items) box->addItem(text(*item), QVariant::fromValue<void*>(item));
+  for (T* item : items) {
+    box->addItem(text(*item), QVariant::fromValue<void*>(item));
+    if (const QColor c = back ? back(*item) : QColor(); c.isValid())
+      box->setItemData(box->count() - 1, c, Qt::BackgroundRole);
+  }
   box->setCurrentIndex(-1);
   for (int i = 0; i < box->count(); ++i)
     if (box->itemData(i).value<void*>() == current) box->setCurrentIndex(i);
@@ -431,6 +437,12 @@ void TFormVeskDraftMaterialDetailsEditor::FillSizeLists() {
     s->setMaximum(std::max(1, limit));
   }
   auto name = [](const auto& item) { return item.name(); };
+  const VeskSystemDataClass* settings = veskSystemData();
+  // Items not preferred on the settings' colour; widths preferred for the
+  // chosen depth on theirs.
+  const QColor notPreferred = settings ? TColorToQColor(settings->systemData.NonPreferredSizeColor) : QColor();
+  const QColor preferredWidth = settings ? TColorToQColor(settings->systemData.PreferredWidthSizeColor) : QColor();
+  auto marked = [notPreferred](bool preferred) { return preferred ? QColor() : notPreferred; };
   if (!p_Data || !p_Chosen) {
     p_Filling = false;
     return;
@@ -466,14 +478,26 @@ void TFormVeskDraftMaterialDetailsEditor::FillSizeLists() {
         widths = dmr::PreferredOrCurrent(widths, t->materialWidth(), true,
                                          [depth](const WidthDimensionClass& w) { return depth->IsPreferredWidth(&w); });
       auto size = [](const auto& d) { return SizeText(d.size()); };
-      FillList(cbManufacturedCodeCLT, codes, t->materialCode(), name);
-      FillList(cbManufacturedCode, codes, t->materialCode(), name);
-      FillList(cbTimberDepth, depths, t->materialDepth(), size);
-      FillList(cbRoundLeft, depths, t->materialDepth(), size);
-      FillList(cbTimberWidth, widths, t->materialWidth(), size);
-      FillList(cbRoundRight, widths, t->materialWidth(), size);
-      FillList(cbTimberGrade, grades, t->materialGrade(), name);
-      FillList(cbRoundGrade, grades, t->materialGrade(), name);
+      const std::function<QColor(const ManufacturedCodeClass&)> codeBack = [&](const ManufacturedCodeClass& c) {
+        return marked(c.preference());
+      };
+      const std::function<QColor(const DepthDimensionClass&)> depthBack = [&](const DepthDimensionClass& d) {
+        return marked(d.preference());
+      };
+      const std::function<QColor(const WidthDimensionClass&)> widthBack = [&](const WidthDimensionClass& w) {
+        return depth && depth->IsPreferredWidth(&w) ? preferredWidth : marked(w.preference());
+      };
+      const std::function<QColor(const TimberGradeClass&)> gradeBack = [&](const TimberGradeClass& g) {
+        return marked(g.preference());
+      };
+      FillList(cbManufacturedCodeCLT, codes, t->materialCode(), name, codeBack);
+      FillList(cbManufacturedCode, codes, t->materialCode(), name, codeBack);
+      FillList(cbTimberDepth, depths, t->materialDepth(), size, depthBack);
+      FillList(cbRoundLeft, depths, t->materialDepth(), size, depthBack);
+      FillList(cbTimberWidth, widths, t->materialWidth(), size, widthBack);
+      FillList(cbRoundRight, widths, t->materialWidth(), size, widthBack);
+      FillList(cbTimberGrade, grades, t->materialGrade(), name, gradeBack);
+      FillList(cbRoundGrade, grades, t->materialGrade(), name, gradeBack);
       ebUserDepthCLT->setText(VeskLimitText(t->userDepth()));
       ebUserWidthCLT->setText(QString::number(t->userWidth(), 'f', 2));
       break;
@@ -486,7 +510,9 @@ void TFormVeskDraftMaterialDetailsEditor::FillSizeLists() {
       const auto sizes =
           dmr::PreferredOrCurrent(SizesOf<SteelMaterialClass, SteelMaterialSizeClass>(m), st->materialSize(), pref,
                                   [](const SteelMaterialSizeClass& s) { return s.preference(); });
-      FillList(cbSteelSizes, sizes, st->materialSize(), name);
+      FillList(cbSteelSizes, sizes, st->materialSize(), name,
+               std::function<QColor(const SteelMaterialSizeClass&)>(
+                   [&](const SteelMaterialSizeClass& z) { return marked(z.preference()); }));
       std::vector<SteelMaterialGradeClass*> grades;
       if (const SteelMaterialSizeClass* s = st->materialSize())
         for (int i = 1; i <= s->numberOfGrades(); ++i)
@@ -502,7 +528,9 @@ void TFormVeskDraftMaterialDetailsEditor::FillSizeLists() {
       const auto sizes = dmr::PreferredOrCurrent(SizesOf<ConcreteMaterialClass, ConcreteMaterialSizeClass>(m),
                                                  c->materialSize(), pref,
                                                  [](const ConcreteMaterialSizeClass& s) { return s.preference(); });
-      FillList(cbConcreteSizes, sizes, c->materialSize(), name);
+      FillList(cbConcreteSizes, sizes, c->materialSize(), name,
+               std::function<QColor(const ConcreteMaterialSizeClass&)>(
+                   [&](const ConcreteMaterialSizeClass& z) { return marked(z.preference()); }));
       std::vector<ConcreteMaterialGradeClass*> grades;
       if (const ConcreteMaterialSizeClass* s = c->materialSize())
         for (int i = 1; i <= s->numberOfGrades(); ++i) grades.push_back(s->GetGrade(i));

@@ -14,6 +14,7 @@
 #include "VeskBracingDialogLaunchers.h"
 #include "VeskBracingPolygonEditor.h"
 #include "VeskBracingSpanGroup.h"
+#include "VeskCalcEdit.h"
 #include "VeskDraftFlooringDetailsEditor.h"
 #include "VeskDraftGroupListEditor.h"
 #include "VeskDraftLine.h"
@@ -125,6 +126,14 @@ TEST_F(OutlineEditorsTest, SpacingAndMinimumOffsetTakeWholeMillimetresInTheirRan
                 "The value for Minimum offset must be between 10 and 1200.",
                 {"9", "1201", "-20", "nan", "inf", ""},
                 {10, 1200}}};
+  // The angle is a calculator box: any finite number or sum.
+  TypeAndLeave(d->ebAngle, QStringLiteral("30+15"));
+  EXPECT_EQ(g->angle(), 45);
+  for (const char* text : {"nan", "inf", "", "1e12"}) {
+    TypeAndLeave(d->ebAngle, QLatin1String(text));
+    EXPECT_EQ(g->angle(), 45) << text;
+    EXPECT_EQ(d->ebAngle->text(), QStringLiteral("45.00")) << text;
+  }
   d->chbAddEndItem->setChecked(true);
   ASSERT_TRUE(d->ebMinimumOffset->isEnabled());
   for (const Box& box : boxes) {

@@ -25,6 +25,7 @@
 #include "VeskTimberMaterialCollection.h"
 #include "VeskBracingLibraryEditing.h"
 #include "VeskCellGrid.h"
+#include "VeskColor.h"
 #include "VeskDimensionsCollection.h"
 #include "VeskDraftMaterialDetailsEditor.h"
 #include "VeskDraftMaterialListEditor.h"
@@ -248,12 +249,18 @@ TEST_F(MaterialDetailsTest, ANonPreferredDepthStaysListedUntilADepthWithPreferre
   const QString oddText = QString::number(odd->size(), 'g', 15);
   ASSERT_GE(d->cbTimberDepth->findText(oddText), 0) << "the current depth is listed though not preferred";
   EXPECT_EQ(d->cbTimberDepth->currentText(), oddText);
+  EXPECT_EQ(d->cbTimberDepth->itemData(d->cbTimberDepth->findText(oddText), Qt::BackgroundRole).value<QColor>(),
+            TColorToQColor(Settings()->systemData.NonPreferredSizeColor))
+      << "shown on the colour of what is not preferred";
   ASSERT_TRUE(Choose(d->cbTimberDepth, QString::number(usual->size(), 'g', 15)));
   EXPECT_EQ(m->timberData()->materialDepth(), usual);
   EXPECT_LT(d->cbTimberDepth->findText(oddText), 0) << "gone once another depth with preferred widths is chosen";
   for (int i = 0; i < d->cbTimberWidth->count(); ++i) {
     auto* w = static_cast<WidthDimensionClass*>(d->cbTimberWidth->itemData(i).value<void*>());
     EXPECT_TRUE(usual->IsPreferredWidth(w) || w == m->timberData()->materialWidth()) << w->size();
+    if (usual->IsPreferredWidth(w))
+      EXPECT_EQ(d->cbTimberWidth->itemData(i, Qt::BackgroundRole).value<QColor>(),
+                TColorToQColor(Settings()->systemData.PreferredWidthSizeColor));
   }
   d->accept();
 }
