@@ -1,10 +1,16 @@
 #pragma once
 // What the framing and library list dialogs share: the numbered grid, the
 // row of buttons under it, the delete question, a deleted row leaving one
-// blank row at the end, and the names put through the spelling check at OK.
+// blank row at the end, and the names put through the spelling check at OK;
+// and the boxes of a row of parallel items that the span group and the
+// create multiple dialogs share.
+#include <QGroupBox>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
 #include <QString>
 
+#include <array>
 #include <functional>
 #include <initializer_list>
 
@@ -41,5 +47,17 @@ void RemoveListRow(TVeskCellGrid* grid, int row);
 // name is given back trimmed, without a test of its uniqueness.
 void SpellCheckNames(QWidget* owner, const VeskSystemDataClass* settings, int count,
                      const std::function<QString(int)>& nameOf, const std::function<void(int, const QString&)>& rename);
+
+// " Number of " with "Fill in", "User" and the count.
+struct TVeskNumberOfBox {
+  QGroupBox* box = nullptr;
+  QRadioButton* rbFillIn = nullptr;
+  QRadioButton* rbUser = nullptr;
+  QSpinBox* sebNumberOf = nullptr;  // 1 to 99999
+};
+TVeskNumberOfBox AddNumberOfBox(QWidget* parent);
+
+// The buttons in the order of DirectionTypeSet, in two columns of three.
+QGroupBox* AddDirectionBox(QWidget* parent, std::array<QRadioButton*, 6>& buttons);
 
 }  // namespace draft_list_parts

@@ -16,6 +16,7 @@
 #include "VeskDraftSpanMaterialData.h"
 #include "VeskDrawingPlane.h"
 #include "VeskEditorsCommand.h"
+#include "VeskDraftListParts.h"
 #include "VeskPaintBoxView.h"
 #include "VeskAddictSpellEdit.h"
 #include "VeskStudRulesEditorParts.h"
@@ -84,33 +85,17 @@ TFormVeskDraftSpanGroupDetailsEditor::TFormVeskDraftSpanGroupDetailsEditor(QWidg
   angleRow->addWidget(new QLabel(QStringLiteral("(deg)"), geometry));
   sf->addRow(QStringLiteral("Angle"), angleRow);
   gv->addLayout(sf);
-  auto* direction = new QGroupBox(QStringLiteral(" Direction "), geometry);
-  auto* dg = new QGridLayout(direction);
-  const char* captions[] = {"Bottom - Top", "Top - Bottom", "Top && Bottom",
-                            "Left - Right", "Right - Left", "Right && Left"};
-  for (int i = 0; i < 6; ++i) {
-    rbDirection[i] = new QRadioButton(QLatin1String(captions[i]), direction);
-    rbDirection[i]->setObjectName(QStringLiteral("rbDirection%1").arg(i));
-    dg->addWidget(rbDirection[i], i % 3, i / 3);
-    connect(rbDirection[i], &QRadioButton::clicked, this, [this, i] {
+  gv->addWidget(draft_list_parts::AddDirectionBox(geometry, rbDirection));
+  for (int i = 0; i < 6; ++i)
+    connect(rbDirection[size_t(i)], &QRadioButton::clicked, this, [this, i] {
       if (p_Group) p_Group->setDirection(DirectionTypeSet(i));
     });
-  }
-  gv->addWidget(direction);
-  auto* number = new QGroupBox(QStringLiteral(" Number of "), geometry);
-  auto* nh = new QHBoxLayout(number);
-  rbFillIn = new QRadioButton(QStringLiteral("Fill in"), number);
-  rbFillIn->setObjectName(QStringLiteral("rbFillIn"));
-  rbUser = new QRadioButton(QStringLiteral("User"), number);
-  rbUser->setObjectName(QStringLiteral("rbUser"));
-  sebNumberOf = new QSpinBox(number);
-  sebNumberOf->setObjectName(QStringLiteral("sebNumberOf"));
-  sebNumberOf->setRange(1, 99999);
+  const draft_list_parts::TVeskNumberOfBox number = draft_list_parts::AddNumberOfBox(geometry);
+  rbFillIn = number.rbFillIn;
+  rbUser = number.rbUser;
+  sebNumberOf = number.sebNumberOf;
   sebNumberOf->setKeyboardTracking(false);
-  nh->addWidget(rbFillIn);
-  nh->addWidget(rbUser);
-  nh->addWidget(sebNumberOf);
-  gv->addWidget(number);
+  gv->addWidget(number.box);
   chbAddEndItem = new QCheckBox(QStringLiteral("Add end item"), geometry);
   chbAddEndItem->setObjectName(QStringLiteral("chbAddEndItem"));
   gv->addWidget(chbAddEndItem);
