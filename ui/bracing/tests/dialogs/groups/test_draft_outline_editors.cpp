@@ -399,5 +399,60 @@ TEST_F(OutlineEditorsTest, TheListsEditOpensTheDetailsOnTheItemsOwnPlaneAndCance
   }
 }
 
+TEST_F(OutlineEditorsTest, OnlyAGroupChangedInItsDetailsGetsItsSpansLaidAgain) {
+  RegisterVeskDraftGroupDialogs();
+  struct Unplug {
+    ~Unplug() {
+      for (auto row : {VeskBracingDialogSet::SpanGroupData, VeskBracingDialogSet::FlooringData,
+                       VeskBracingDialogSet::SpanGroupProperties, VeskBracingDialogSet::PolygonOf})
+        RegisterBracingDialog(row, {});
+    }
+  } unplug;
+  // Two rooms side by side, each its own group with its joists.
+  VeskBracingSpanGroupClass* groups[2] = {NewGroup(), NewGroup()};
+  for (int k = 0; k < 2; ++k) {
+    const float x0 = k * 3000.0f;
+    for (const TPointF& p : {TPointF{x0, 0}, TPointF{x0 + 3000, 0}, TPointF{x0 + 3000, 4000}, TPointF{x0, 4000}})
+      groups[k]->CreateAndAddNode(plane->LocalToGlobal(p));
+    plan->CreateDrawMultipleDraftSpansForGroup(plane, false, Settings(), groups[k]);
+  }
+  auto spansOf = [&](VeskBracingSpanGroupClass* g) {
+    QList<VeskDraftSpanClass*> spans;
+    for (int i = 1; i <= Plan()->numberOfDraftSpans(); ++i)
+      if (Plan()->GetDraftSpan(i)->spanGroup() == g) spans << Plan()->GetDraftSpan(i);
+    return spans;
+  };
+  const QList<VeskDraftSpanClass*> first = spansOf(groups[0]);
+  const int second = int(spansOf(groups[1]).size());
+  ASSERT_GT(first.size(), 2);
+  TFrameVeskBracingInputEditor& e = Editor();
+  QAction* entry = Window().PlanAction(QStringLiteral("ActionEditSpanGroupData"));
+  Window().UpdatePlanMenuItems();
+  ASSERT_TRUE(entry->isEnabled());
+  (void)e;
+  bool driven = false;
+  wall_editor_test::WhenDialogShown<TFormVeskDraftSpanGroupEditor>([&](TFormVeskDraftSpanGroupEditor& list) {
+    // The first group opened and left as it was, the second made wider.
+    for (int row : {0, 1}) {
+      list.StringGrid->SelectCell(row, 1);
+      wall_editor_test::WhenDialogShown<TFormVeskDraftSpanGroupDetailsEditor>(
+          [row](TFormVeskDraftSpanGroupDetailsEditor& d) {
+            if (row == 1) TypeAndLeave(d.ebSpacing, QStringLiteral("1000"));
+            d.btnOK->click();
+          });
+      list.btnEdit->click();
+    }
+    driven = true;
+    list.btnOK->click();
+  });
+  entry->trigger();
+  ASSERT_TRUE(driven);
+  EXPECT_FALSE(groups[0]->justModified()) << "opened and left as it was";
+  EXPECT_TRUE(groups[1]->justModified());
+  EXPECT_EQ(spansOf(groups[0]), first) << "the same spans, not laid again";
+  EXPECT_LT(spansOf(groups[1]).size(), second) << "laid again at 1000";
+  EXPECT_EQ(Steps(), 1);
+}
+
 }  // namespace
 }  // namespace draft_outline_editors_test
