@@ -684,9 +684,11 @@ void TFormVeskDraftMaterialDetailsEditor::Paint2D() {
   box.Clear(true);
   VeskSystemDataClass* s = veskSystemData();
   if (p_Data && s) {
-    if (p_Data->hasCrossSectionFile())
-      p_Data->DrawCrossSection(box, s);
-    else if (VeskMaterialDataClass* d = p_Data->currentData())
+    if (p_Data->hasCrossSectionFile()) {
+      // A library's file name is not trusted: a pipe, a folder or a huge
+      // file draws nothing rather than hold the window.
+      if (IsReadableLibraryFile(p_Data->crossSectionFile())) p_Data->DrawCrossSection(box, s);
+    } else if (VeskMaterialDataClass* d = p_Data->currentData())
       d->DrawTo(box, VeskDrawSettingsFrom(s), nullptr, nullptr);
   }
   box.UpdateScreen();

@@ -6,9 +6,12 @@
 // and the list's Cancel undoing what its details editor changed.
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
 
 #include "DefaultMaterialData.h"
 #include "Dimension.h"
@@ -306,6 +309,24 @@ TEST_F(MaterialDetailsTest, ASectionDrawingShowsIn2DAndCancelPutsTheMaterialBack
   chooser = {};
   EXPECT_TRUE(MaterialXml(m) == before) << wall_editor_test::FirstDifference(before, MaterialXml(m));
   EXPECT_EQ(m->spanMaterialType(), smt_Timber);
+}
+
+TEST_F(MaterialDetailsTest, ASectionDrawingThatIsAPipeOrAFolderDrawsNothingAndReturns) {
+  QTemporaryDir dir;
+  const QString pipe = dir.filePath(QStringLiteral("pipe.dxf"));
+  ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+  const QString folder = dir.filePath(QStringLiteral("folder.dxf"));
+  ASSERT_TRUE(QDir().mkdir(folder));
+  for (const QString& file : {pipe, folder}) {
+    VeskDraftSpanMaterialDataClass* m = NewSpanMaterial();
+    m->setCrossSectionPath(QFileInfo(file).absolutePath() + QLatin1Char('/'));
+    m->setCrossSectionName(QFileInfo(file).fileName());
+    auto d = Open(m);
+    EXPECT_TRUE(d->showing2D());
+    const QImage picture = d->pbMain->grab().toImage();  // paints, and comes back
+    EXPECT_FALSE(picture.isNull()) << file.toStdString();
+    d->reject();
+  }
 }
 
 TEST_F(MaterialDetailsTest, TheDetailsEditorShownIn2DAnd3D) {
