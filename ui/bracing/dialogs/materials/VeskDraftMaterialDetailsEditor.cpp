@@ -297,6 +297,8 @@ bool TFormVeskDraftMaterialDetailsEditor::preferredOnly() const {
 void TFormVeskDraftMaterialDetailsEditor::InitialiseControls() {
   TFormVeskBaseEditor::InitialiseControls();
   p_Data = EditedData();
+  const VeskBracingCommonDataCollectionClass* library = ble::LibraryOf(veskModel());
+  p_LibraryWasModified = library && library->modified();
   if (p_Data) ble::RecordSnapshot(*this, SnapshotKind());
   p_Filling = true;
   if (p_Data) p_Data->ResetOpenGL();
@@ -328,6 +330,16 @@ void TFormVeskDraftMaterialDetailsEditor::InitialiseControls() {
   ChoosePage();
   ShowPanels();
   RefreshView();
+}
+
+void TFormVeskDraftMaterialDetailsEditor::done(int result) {
+  ignoreValidate = true;
+  TFormVeskBaseEditor::done(result);
+  // The material put back is the material as it was: the list's OK has
+  // nothing new to write for it.
+  if (VeskBracingCommonDataCollectionClass* library = ble::LibraryOf(veskModel());
+      library && result != QDialog::Accepted && !p_LibraryWasModified)
+    library->ReSetModified();
 }
 
 void TFormVeskDraftMaterialDetailsEditor::TypeClicked() {

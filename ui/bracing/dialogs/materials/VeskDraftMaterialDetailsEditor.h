@@ -38,6 +38,7 @@ class TFormVeskDraftMaterialDetailsEditor : public TFormVeskBaseEditor {
   ~TFormVeskDraftMaterialDetailsEditor() override;
   void setVeskModel(IVeskJobModel* model) override;
   void InitialiseControls() override;
+  void done(int result) override;
 
   VeskCompMaterialDataClass* materialData() const { return p_Data; }
 
@@ -134,6 +135,7 @@ class TFormVeskDraftMaterialDetailsEditor : public TFormVeskBaseEditor {
   VeskCompMaterialDataClass* p_Data = nullptr;
   VeskObjectClass* p_Chosen = nullptr;  // the library material, none when not chosen
   bool p_Filling = false;
+  bool p_LibraryWasModified = false;
   QWidget* p_MaterialTab = nullptr;
   QTabWidget* p_Outer = nullptr;
 };

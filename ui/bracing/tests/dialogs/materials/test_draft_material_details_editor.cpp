@@ -281,6 +281,7 @@ TEST_F(MaterialDetailsTest, ASectionDrawingShowsIn2DAndCancelPutsTheMaterialBack
   VeskDraftSpanMaterialDataClass* m = NewSpanMaterial();
   m->timberData()->setMaterial(sawn);
   m->setSpanRotation(90);
+  library()->ReSetModified();  // as saved
   const QString before = MaterialXml(m);
   Settings()->systemData.Draw2D = false;
   auto& chooser = TFormVeskDraftMaterialDetailsEditor::CADFileChooser();
@@ -304,10 +305,12 @@ TEST_F(MaterialDetailsTest, ASectionDrawingShowsIn2DAndCancelPutsTheMaterialBack
     EXPECT_FALSE(d->ActionDraw2D3D->isEnabled());
     EXPECT_TRUE(d->ActionClearCADFile->isEnabled());
     EXPECT_FALSE(d->ActionBuildUpSection->isEnabled());
+    EXPECT_TRUE(library()->modified()) << "the edits mark the library for the list's OK";
     d->reject();
   }
   chooser = {};
   EXPECT_TRUE(MaterialXml(m) == before) << wall_editor_test::FirstDifference(before, MaterialXml(m));
+  EXPECT_FALSE(library()->modified()) << "nothing for the list's OK to write";
   EXPECT_EQ(m->spanMaterialType(), smt_Timber);
 }
 
