@@ -1,11 +1,14 @@
 #include "VeskDraftListParts.h"
 
+#include <QFormLayout>
 #include <QGridLayout>
+#include <QLabel>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
 #include "VeskAddictSpellEdit.h"
 #include "VeskCellGrid.h"
+#include "VeskEditControls.h"
 #include "VeskMessageDialogs.h"
 #include "VeskSystemData.h"
 
@@ -61,6 +64,38 @@ void SpellCheckNames(QWidget* owner, const VeskSystemDataClass* settings, int co
   if (checked.size() != names.size()) return;
   for (int i = 0; i < count; ++i)
     if (checked[i] != names[i]) rename(i, checked[i].trimmed());
+}
+
+TVeskFocusLabels* BoldLabelsOnFocus(QWidget* root, std::function<bool()> shown) {
+  auto* focus = new TVeskFocusLabels(root, std::move(shown));
+  for (QFormLayout* form : root->findChildren<QFormLayout*>()) {
+    for (int row = 0; row < form->rowCount(); ++row) {
+      QLayoutItem* field = form->itemAt(row, QFormLayout::FieldRole);
+      auto* caption = field ? qobject_cast<QLabel*>(form->itemAt(row, QFormLayout::LabelRole)
+                                                        ? form->itemAt(row, QFormLayout::LabelRole)->widget()
+                                                        : nullptr)
+                            : nullptr;
+      if (!caption) continue;
+      if (QWidget* box = field->widget()) {
+        focus->Add(box, caption);
+      } else if (QLayout* line = field->layout()) {
+        // A box with its unit beside it.
+        QWidget* box = nullptr;
+        QList<QLabel*> units;
+        for (int i = 0; i < line->count(); ++i)
+          if (QWidget* w = line->itemAt(i)->widget()) {
+            if (auto* unit = qobject_cast<QLabel*>(w))
+              units << unit;
+            else if (!box)
+              box = w;
+          }
+        if (!box) continue;
+        focus->Add(box, caption);
+        for (QLabel* unit : units) focus->Add(box, unit);
+      }
+    }
+  }
+  return focus;
 }
 
 TVeskNumberOfBox AddNumberOfBox(QWidget* parent) {

@@ -18,6 +18,7 @@ class QHBoxLayout;
 class QVBoxLayout;
 class QWidget;
 class TVeskCellGrid;
+class TVeskFocusLabels;
 class VeskSystemDataClass;
 
 namespace draft_list_parts {
@@ -47,6 +48,11 @@ void RemoveListRow(TVeskCellGrid* grid, int row);
 // name is given back trimmed, without a test of its uniqueness.
 void SpellCheckNames(QWidget* owner, const VeskSystemDataClass* settings, int count,
                      const std::function<QString(int)>& nameOf, const std::function<void(int, const QString&)>& rename);
+
+// The captions and unit labels of every form row under root turn bold
+// while the row's box has the focus and shown() answers true (the
+// settings' ShowFocusColor).
+TVeskFocusLabels* BoldLabelsOnFocus(QWidget* root, std::function<bool()> shown);
 
 // " Number of " with "Fill in", "User" and the count.
 struct TVeskNumberOfBox {

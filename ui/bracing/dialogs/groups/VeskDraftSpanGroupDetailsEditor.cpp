@@ -151,6 +151,10 @@ TFormVeskDraftSpanGroupDetailsEditor::TFormVeskDraftSpanGroupDetailsEditor(QWidg
     EnableControls();
   });
   connect(btnRefresh, &QPushButton::clicked, this, [this] { Refresh(); });
+  draft_list_parts::BoldLabelsOnFocus(this, [this] {
+    const VeskSystemDataClass* s = veskSystemData();
+    return s && s->systemData.ShowFocusColor;
+  });
 }
 
 VeskBracingCommonGroupClass* TFormVeskDraftSpanGroupDetailsEditor::outline() const { return p_Group; }

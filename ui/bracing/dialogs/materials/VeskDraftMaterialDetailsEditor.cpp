@@ -29,6 +29,7 @@
 #include "VeskColor.h"
 #include "BracingItemViews.h"
 #include "VeskDimensionsCollection.h"
+#include "VeskDraftListParts.h"
 #include "VeskDraftMaterialListEditor.h"
 #include "VeskDraftSpanMaterialData.h"
 #include "VeskEditorsCommand.h"
@@ -280,6 +281,13 @@ void TFormVeskDraftMaterialDetailsEditor::BuildLayout() {
   connect(pbMain, &QWidget::customContextMenuRequested, this,
           [this](const QPoint& at) { ppmView->popup(pbMain->mapToGlobal(at)); });
   resize(760, 460);
+}
+
+void TFormVeskDraftMaterialDetailsEditor::BoldLabelsOnFocus() {
+  draft_list_parts::BoldLabelsOnFocus(this, [this] {
+    const VeskSystemDataClass* s = veskSystemData();
+    return s && s->systemData.ShowFocusColor;
+  });
 }
 
 void TFormVeskDraftMaterialDetailsEditor::setVeskModel(IVeskJobModel* model) { TFormVeskBaseEditor::setVeskModel(model); }
@@ -787,6 +795,7 @@ TFormVeskDraftSpanMaterialDataDetailsEditor::TFormVeskDraftSpanMaterialDataDetai
     p_Span->setSpanRotation(value);
     pbMain->update();
   });
+  BoldLabelsOnFocus();
 }
 
 VeskCompMaterialDataClass* TFormVeskDraftSpanMaterialDataDetailsEditor::EditedData() const { return p_Span; }
@@ -827,6 +836,7 @@ TFormVeskDraftFlooringMaterialDataDetailsEditor::TFormVeskDraftFlooringMaterialD
   imgTexture->setMinimumSize(200, 200);
   v->addWidget(imgTexture, 1);
   OuterTabs()->addTab(tab, QStringLiteral("Texture"));
+  BoldLabelsOnFocus();
 }
 
 std::function<QString(QWidget*)>& TFormVeskDraftFlooringMaterialDataDetailsEditor::TextureChooser() {

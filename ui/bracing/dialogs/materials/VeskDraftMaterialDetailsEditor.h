@@ -106,6 +106,8 @@ class TFormVeskDraftMaterialDetailsEditor : public TFormVeskBaseEditor {
   virtual VeskCompMaterialDataClass* EditedData() const = 0;
   virtual int SnapshotKind() const = 0;
   virtual void ShowOwnFields() {}
+  // Once every row is made: captions bold while their box has the focus.
+  void BoldLabelsOnFocus();
   QWidget* MaterialTab() const { return p_MaterialTab; }
   QTabWidget* OuterTabs() const { return p_Outer; }
   QWidget* p_ExtraFields = nullptr;  // the span material's alignment and rotation

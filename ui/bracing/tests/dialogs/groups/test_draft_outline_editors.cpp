@@ -7,6 +7,7 @@
 // "Span group properties..." and "Create polygon of" each one Undo.
 #include <gtest/gtest.h>
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 
@@ -452,6 +453,31 @@ TEST_F(OutlineEditorsTest, OnlyAGroupChangedInItsDetailsGetsItsSpansLaidAgain) {
   EXPECT_EQ(spansOf(groups[0]), first) << "the same spans, not laid again";
   EXPECT_LT(spansOf(groups[1]).size(), second) << "laid again at 1000";
   EXPECT_EQ(Steps(), 1);
+}
+
+TEST_F(OutlineEditorsTest, ABoxsCaptionAndUnitTurnBoldWithTheFocusColourOnly) {
+  VeskBracingSpanGroupClass* g = NewGroup();
+  for (bool on : {true, false}) {
+    Settings()->systemData.ShowFocusColor = on;
+    auto d = OpenGroup(g);
+    d->pcMain->setCurrentIndex(1);
+    QApplication::setActiveWindow(d.get());
+    QLabel* caption = nullptr;
+    QLabel* unit = nullptr;
+    for (QLabel* l : d->findChildren<QLabel*>()) {
+      if (l->text() == QLatin1String("Spacing")) caption = l;
+      if (l->text() == QLatin1String("(mm)") && !unit) unit = l;
+    }
+    ASSERT_TRUE(caption && unit);
+    d->ebSpacing->setFocus();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(caption->font().bold(), on);
+    EXPECT_EQ(unit->font().bold(), on);
+    d->ebAngle->setFocus();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(caption->font().bold());
+    d->reject();
+  }
 }
 
 }  // namespace
