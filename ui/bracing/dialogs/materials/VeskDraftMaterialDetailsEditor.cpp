@@ -290,8 +290,6 @@ void TFormVeskDraftMaterialDetailsEditor::BoldLabelsOnFocus() {
   });
 }
 
-void TFormVeskDraftMaterialDetailsEditor::setVeskModel(IVeskJobModel* model) { TFormVeskBaseEditor::setVeskModel(model); }
-
 IVeskMaterialLibraries* TFormVeskDraftMaterialDetailsEditor::libraries() const {
   auto* job = dynamic_cast<VeskModelClass*>(veskModel());
   return job ? dynamic_cast<IVeskMaterialLibraries*>(job->materialCollection()) : nullptr;

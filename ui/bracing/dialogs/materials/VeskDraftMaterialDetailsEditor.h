@@ -36,7 +36,6 @@ class TFormVeskDraftMaterialDetailsEditor : public TFormVeskBaseEditor {
   Q_OBJECT
  public:
   ~TFormVeskDraftMaterialDetailsEditor() override;
-  void setVeskModel(IVeskJobModel* model) override;
   void InitialiseControls() override;
   void done(int result) override;
 
