@@ -21,6 +21,7 @@
 #include "VeskEditControls.h"
 #include "VeskModel.h"
 #include "VeskPaintBoxView.h"
+#include "VeskDraftListParts.h"
 #include "VeskSystemData.h"
 
 namespace {
@@ -81,27 +82,14 @@ TFormVeskBracingCreateObjectsEditor::TFormVeskBracingCreateObjectsEditor(QWidget
   values->addWidget(new QLabel(QStringLiteral("(degrees)"), PanelMain), 1, 2);
   left->addLayout(values);
 
-  auto* number = new QGroupBox(QStringLiteral(" Number of "), PanelMain);
-  auto* nl = new QHBoxLayout(number);
-  rbFillIn = new QRadioButton(QStringLiteral("Fill in"), number);
-  rbFillIn->setObjectName(QStringLiteral("rbFillIn"));
-  rbUser = new QRadioButton(QStringLiteral("User"), number);
-  rbUser->setObjectName(QStringLiteral("rbUser"));
-  sebNumberOf = new QSpinBox(number);
-  sebNumberOf->setObjectName(QStringLiteral("sebNumberOf"));
-  sebNumberOf->setRange(1, 99999);
-  nl->addWidget(rbFillIn);
-  nl->addWidget(rbUser);
-  nl->addWidget(sebNumberOf);
-  left->addWidget(number);
+  const draft_list_parts::TVeskNumberOfBox number = draft_list_parts::AddNumberOfBox(PanelMain);
+  rbFillIn = number.rbFillIn;
+  rbUser = number.rbUser;
+  sebNumberOf = number.sebNumberOf;
+  left->addWidget(number.box);
 
-  auto* direction = new QGroupBox(QStringLiteral(" Direction "), PanelMain);
-  auto* dl = new QGridLayout(direction);
-  const char* directions[] = {"Bottom - Top", "Top - Bottom", "Top && Bottom",
-                              "Left - Right", "Right - Left", "Right && Left"};
+  QGroupBox* direction = draft_list_parts::AddDirectionBox(PanelMain, rbDirection);
   for (int i = 0; i < 6; ++i) {
-    rbDirection[size_t(i)] = new QRadioButton(QLatin1String(directions[i]), direction);
-    dl->addWidget(rbDirection[size_t(i)], i % 3, i / 3);
     connect(rbDirection[size_t(i)], &QRadioButton::toggled, this, [this, i](bool on) {
       if (!on) return;
       p_Layout.Direction = DirectionTypeSet(i);

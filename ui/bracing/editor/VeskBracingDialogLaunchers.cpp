@@ -18,6 +18,7 @@
 #include "VeskBracingWallData.h"
 #include "VeskBracingWallDefinitionEditor.h"
 #include "VeskCommonDraftInputEditor.h"
+#include "VeskDraftMaterialDetailsEditor.h"
 #include "VeskDraftMaterialListEditor.h"
 #include "VeskDrawingPlane.h"
 #include "VeskLibraryLaunchers.h"
@@ -151,6 +152,8 @@ void RegisterBracingLibraryDialogs() {
     return RunLibraryDialog<TFormVeskBracingVoidEditor>(
         e, [option](TFormVeskBracingVoidEditor& d) { d.editBracings = option == 0; }, {}, {});
   });
+  // The lists' Edit opens the details of one material.
+  RegisterVeskDraftMaterialDetailsEditors();
   RegisterBracingDialog(VeskBracingDialogSet::SpanMaterialData, [](Editor& e, int) {
     // The plan's spans take their materials again by name.
     return RunLibraryDialog<TFormVeskDraftSpanMaterialDataEditor>(

@@ -34,6 +34,7 @@ enum class VeskBracingDialogSet {
   LeaderLineProperties,
   SelectSpansByDescription,
   SpanGroupProperties,  // the current framing span's group
+  PolygonOf,            // option: the kind laid along the edges (det_DraftSpan, det_ConstructionSpan)
   UpdateMissingData,  // option: 1 replace mode
 };
 inline constexpr int VeskBracingDialogCount = int(VeskBracingDialogSet::UpdateMissingData) + 1;

@@ -21,6 +21,8 @@
 #include "VeskDraftLine.h"
 #include "VeskDraftSpan.h"
 #include "VeskCommonDraftInputEditor.h"
+
+#include "VeskBracingDialogLaunchers.h"
 #include "VeskDrawingPlane.h"
 #include "VeskEditControls.h"
 #include "VeskMessages.h"
@@ -258,13 +260,13 @@ void TFrameVeskCommonDraftInputEditor::BuildDrawActions() {
   DrawAction(findChild<QMenu*>(QStringLiteral("ppmDraftNotes")), QStringLiteral("ActionAddLeaderLine"),
              QStringLiteral("Add leader line"), PlanDrawAction::AddLeaderLine,
              [this] { StartDrawing(det_LeaderLine, false); });
-  // Its dialog comes with the polygon editor: present and disabled until then.
+  // An outline traced in the polygon dialog: its OK is one command.
   QMenu* polygon = sub(DrawAction(ppmDraftLine, QStringLiteral("ActionCreatePolygonFromDraftLines"),
                                   QStringLiteral("Create polygon of"), PlanDrawAction::PolygonOf, {}));
   DrawAction(polygon, QStringLiteral("ActionCreatePolygonOfConstructionLines"), QStringLiteral("construction lines..."),
-             PlanDrawAction::PolygonOf, [] {});
+             PlanDrawAction::PolygonOf, [this] { RunDialog(VeskBracingDialogSet::PolygonOf, det_ConstructionSpan); });
   DrawAction(polygon, QStringLiteral("ActionCreatePolygonOfDraftSpans"), QStringLiteral("draft spans..."),
-             PlanDrawAction::PolygonOf, [] {});
+             PlanDrawAction::PolygonOf, [this] { RunDialog(VeskBracingDialogSet::PolygonOf, det_DraftSpan); });
 
   // A row of items across the area the selected ones bound.
   const std::pair<QMenu*, PlanDrawAction> multipleMenus[] = {{ppmWall, PlanDrawAction::MultipleFromWalls},
@@ -400,6 +402,7 @@ void TFrameVeskCommonDraftInputEditor::updateActions() {
   context.floor = GetCurrentFloor() != nullptr;
   context.pointsChanged = p_PointsChanged;
   context.page2D = page2D();
+  context.polygonDialog = HasBracingDialog(VeskBracingDialogSet::PolygonOf);
   for (auto it = p_DrawRules.cbegin(); it != p_DrawRules.cend(); ++it)
     it.key()->setEnabled(PlanDrawActionEnabled(it.value(), context));
 }

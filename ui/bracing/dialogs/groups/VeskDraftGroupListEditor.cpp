@@ -5,13 +5,16 @@
 #include <QVBoxLayout>
 
 #include "VeskBracingDialogLaunchers.h"
+#include "VeskBracingPolygonEditor.h"
 #include "VeskBracingEditorsCommand.h"
 #include "VeskBracingModel.h"
 #include "VeskBracingSpanGroup.h"
 #include "VeskBracingSystemData.h"
 #include "VeskCellGrid.h"
 #include "VeskCommonDraftInputEditor.h"
+#include "VeskDraftFlooringDetailsEditor.h"
 #include "VeskDraftListParts.h"
+#include "VeskDraftSpanGroupDetailsEditor.h"
 #include "VeskDrawingPlane.h"
 #include "VeskMessageDialogs.h"
 #include "VeskSystemData.h"
@@ -32,12 +35,16 @@ TFormVeskDraftGroupListEditor::TFormVeskDraftGroupListEditor(dgr::DraftList list
                                    {{&btnAdd, "&Add", nullptr, [this] { Add(); }},
                                     {&btnCopy, "Co&py", nullptr, [this] { Copy(); }},
                                     {&btnDelete, "&Delete", nullptr, [this] { Delete(); }},
+                                    {&btnEdit, "Edit", "btnEdit", [this] { Edit(); }},
                                     {&btnSortAsc, "Sort", "btnSortAsc", [this] { Sort(0); }},
                                     {&btnSortDes, "Sort", "btnSortDes", [this] { Sort(1); }}});
   btnSortAsc->setToolTip(QStringLiteral("Sort ascending"));
   btnSortDes->setToolTip(QStringLiteral("Sort descending"));
   StringGrid->SetCellCheck([this](const TVeskCellEdit& e) { return CellEdited(e); });
   connect(StringGrid, &QTableWidget::currentCellChanged, this, [this] { EnableButtons(); });
+  connect(StringGrid, &QTableWidget::cellDoubleClicked, this, [this](int, int column) {
+    if (column == 0 && btnEdit->isEnabled()) Edit();
+  });
   resize(floorings() ? 460 : 380, 360);
 }
 
@@ -143,6 +150,7 @@ void TFormVeskDraftGroupListEditor::EnableButtons() {
   const bool onItem = item(currentRow()) != nullptr;
   btnCopy->setEnabled(onItem);
   btnDelete->setEnabled(onItem);
+  btnEdit->setEnabled(onItem);
   btnSortAsc->setEnabled(count() > 1);
   btnSortDes->setEnabled(count() > 1);
 }
@@ -206,6 +214,40 @@ void TFormVeskDraftGroupListEditor::Delete() {
   EnableButtons();
 }
 
+void TFormVeskDraftGroupListEditor::Edit() {
+  VeskBracingCommonGroupClass* g = item(currentRow());
+  VeskBracingModelClass* m = plan();
+  if (!g || !m) return;
+  ShowDimmer();
+  if (auto* f = dynamic_cast<VeskBracingFlooringClass*>(g)) {
+    // The details' snapshot stores the plane it is traced on as the
+    // plan's; the plan's own comes back with its stored number.
+    const std::int32_t planeIndex = m->bracingModelData.CurrentDrawingPlaneIndex;
+    m->setCurrentFlooring(f);
+    m->setCurrentDrawingPlane(f->drawingPlane());
+    {
+      TFormVeskDraftFlooringDetailsEditor dialog(this);
+      dialog.setFlooring(f);
+      dialog.setDrawingPlane(f->drawingPlane());
+      dialog.InitialiseData(veskJob(), veskModel(), veskSystemData());
+      dialog.exec();
+    }
+    // The list's plane again, however the details closed.
+    m->setCurrentDrawingPlane(p_Plane);
+    m->bracingModelData.CurrentDrawingPlaneIndex = planeIndex;
+  } else if (auto* group = dynamic_cast<VeskBracingSpanGroupClass*>(g)) {
+    m->setCurrentSpanGroup(group);
+    TFormVeskDraftSpanGroupDetailsEditor dialog(this);
+    dialog.setSpanGroup(group);
+    dialog.setDrawingPlane(group->drawingPlane());
+    dialog.InitialiseData(veskJob(), veskModel(), veskSystemData());
+    dialog.exec();
+  }
+  ReleaseDimmer();
+  FillGrid();
+  StringGrid->SelectCell(std::min(currentRow(), std::max(0, count() - 1)), 1);
+}
+
 void TFormVeskDraftGroupListEditor::Sort(int order) {
   VeskBracingModelClass* m = plan();
   if (!m || count() < 2) return;
@@ -265,6 +307,19 @@ bool RunGroupList(TFrameVeskCommonDraftInputEditor& editor, bool floorings) {
   return true;
 }
 
+bool RunSpanGroupProperties(TFrameVeskCommonDraftInputEditor& editor) {
+  VeskBracingModelClass* m = editor.GetBracingModel();
+  VeskBracingSpanGroupClass* group = m ? m->currentSpanGroup() : nullptr;
+  if (!group) return false;
+  // The editor lays the spans again when the group changed while open.
+  group->setJustModified(false);
+  TFormVeskDraftSpanGroupDetailsEditor dialog(&editor);
+  dialog.setSpanGroup(group);
+  dialog.setDrawingPlane(group->drawingPlane());
+  dialog.InitialiseData(editor.veskJob(), editor.jobModel(), editor.settings());
+  return dialog.exec() == QDialog::Accepted;
+}
+
 }  // namespace
 
 void RegisterVeskDraftGroupDialogs() {
@@ -272,4 +327,14 @@ void RegisterVeskDraftGroupDialogs() {
                         [](TFrameVeskCommonDraftInputEditor& editor, int) { return RunGroupList(editor, false); });
   RegisterBracingDialog(VeskBracingDialogSet::FlooringData,
                         [](TFrameVeskCommonDraftInputEditor& editor, int) { return RunGroupList(editor, true); });
+  RegisterBracingDialog(VeskBracingDialogSet::SpanGroupProperties,
+                        [](TFrameVeskCommonDraftInputEditor& editor, int) { return RunSpanGroupProperties(editor); });
+  // "Create polygon of": one span or construction line along each edge.
+  RegisterBracingDialog(VeskBracingDialogSet::PolygonOf, [](TFrameVeskCommonDraftInputEditor& editor, int kind) {
+    TFormVeskBracingPolygonEditor dialog(&editor);
+    dialog.setDrawingPlane(editor.GetCurrentDrawingPlane());
+    dialog.setDraftElementType(DraftElementTypeSet(kind));
+    dialog.InitialiseData(editor.veskJob(), editor.jobModel(), editor.settings());
+    return dialog.exec() == QDialog::Accepted && dialog.made() > 0;
+  });
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The list of the plan's span groups or floorings, a row each: add, copy,
-// delete, rename and sort them. Cancel puts the whole list back as it was
-// opened; the plan's recalculation switch is as before however it closes.
+// delete, rename and sort them, and open one in its details editor. Cancel
+// puts the whole list back as it was opened, with what the details editors
+// changed; the plan's recalculation switch is as before however it closes.
 #include <QPushButton>
 
 #include <memory>
@@ -33,12 +34,15 @@ class TFormVeskDraftGroupListEditor : public TFormVeskBaseEditor {
   QPushButton* btnAdd = nullptr;
   QPushButton* btnCopy = nullptr;
   QPushButton* btnDelete = nullptr;
+  QPushButton* btnEdit = nullptr;
   QPushButton* btnSortAsc = nullptr;
   QPushButton* btnSortDes = nullptr;
 
   void Add();
   void Copy();
   void Delete();
+  // The details editor of the selected item, on the item's own plane.
+  void Edit();
   void Sort(int order);
 
  private:
@@ -77,5 +81,6 @@ class TFormVeskDraftFlooringEditor : public TFormVeskDraftGroupListEditor {
 // The plan editor's "Edit Span Group Data..." and "Edit Flooring Data...":
 // after OK the spans of every group changed meanwhile are laid again, and
 // floorings take their materials again by name, within the one command the
-// editor records.
+// editor records; "Span group properties..." on the current span's group
+// and "Create polygon of" with the kind laid along the edges.
 void RegisterVeskDraftGroupDialogs();

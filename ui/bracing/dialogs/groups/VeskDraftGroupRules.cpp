@@ -1,5 +1,7 @@
 #include "VeskDraftGroupRules.h"
 
+#include <cmath>
+
 #include "VeskBracingModel.h"
 #include "VeskBracingSpanGroup.h"
 #include "VeskDraftLine.h"
@@ -7,6 +9,11 @@
 #include "VeskLine.h"
 
 namespace draft_group_rules {
+
+namespace {
+// Two outline points closer than this (mm) are one.
+constexpr double kOutlineSamePoint = 1e-6;
+}  // namespace
 
 QString Stem(DraftList list) {
   switch (list) {
@@ -84,7 +91,11 @@ std::vector<std::pair<TPoint3D, TPoint3D>> PolygonEdges(const VeskBracingCommonG
   for (int i = 1; i <= n; ++i) {
     const VeskDraftNodeClass* a = outline.GetNode(i);
     const VeskDraftNodeClass* b = outline.GetNode(i == n ? 1 : i + 1);
-    if (a && b) edges.emplace_back(a->point(), b->point());
+    if (!a || !b) continue;
+    const TPoint3D& p = a->point();
+    const TPoint3D& q = b->point();
+    const double length = std::sqrt((q.X - p.X) * (q.X - p.X) + (q.Y - p.Y) * (q.Y - p.Y) + (q.Z - p.Z) * (q.Z - p.Z));
+    if (length > kOutlineSamePoint) edges.emplace_back(p, q);
   }
   return edges;
 }

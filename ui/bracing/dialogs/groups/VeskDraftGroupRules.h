@@ -71,6 +71,8 @@ class OutlineTracer {
 };
 
 // Point i to i+1, the last back to the first; none for an empty outline.
+// An edge whose ends coincide (an outline of one point, a corner traced
+// twice) is no member and is left out.
 std::vector<std::pair<TPoint3D, TPoint3D>> PolygonEdges(const VeskBracingCommonGroupClass& outline);
 // One framing span (det_DraftSpan) or construction line (det_ConstructionSpan)
 // along each edge, end to end; the number made. Other kinds make nothing.

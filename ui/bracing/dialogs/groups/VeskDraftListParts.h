@@ -1,10 +1,16 @@
 #pragma once
 // What the framing and library list dialogs share: the numbered grid, the
 // row of buttons under it, the delete question, a deleted row leaving one
-// blank row at the end, and the names put through the spelling check at OK.
+// blank row at the end, and the names put through the spelling check at OK;
+// and the boxes of a row of parallel items that the span group and the
+// create multiple dialogs share.
+#include <QGroupBox>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
 #include <QString>
 
+#include <array>
 #include <functional>
 #include <initializer_list>
 
@@ -12,6 +18,7 @@ class QHBoxLayout;
 class QVBoxLayout;
 class QWidget;
 class TVeskCellGrid;
+class TVeskFocusLabels;
 class VeskSystemDataClass;
 
 namespace draft_list_parts {
@@ -41,5 +48,22 @@ void RemoveListRow(TVeskCellGrid* grid, int row);
 // name is given back trimmed, without a test of its uniqueness.
 void SpellCheckNames(QWidget* owner, const VeskSystemDataClass* settings, int count,
                      const std::function<QString(int)>& nameOf, const std::function<void(int, const QString&)>& rename);
+
+// The captions and unit labels of every form row under root turn bold
+// while the row's box has the focus and shown() answers true (the
+// settings' ShowFocusColor).
+TVeskFocusLabels* BoldLabelsOnFocus(QWidget* root, std::function<bool()> shown);
+
+// " Number of " with "Fill in", "User" and the count.
+struct TVeskNumberOfBox {
+  QGroupBox* box = nullptr;
+  QRadioButton* rbFillIn = nullptr;
+  QRadioButton* rbUser = nullptr;
+  QSpinBox* sebNumberOf = nullptr;  // 1 to 99999
+};
+TVeskNumberOfBox AddNumberOfBox(QWidget* parent);
+
+// The buttons in the order of DirectionTypeSet, in two columns of three.
+QGroupBox* AddDirectionBox(QWidget* parent, std::array<QRadioButton*, 6>& buttons);
 
 }  // namespace draft_list_parts

@@ -268,6 +268,14 @@ TEST(PolygonOf, ATriangleMakesThreeItemsClosingOnTheFirstPointAsOneUndo) {
   GroupPolygonJob other;
   other.Trace();
   EXPECT_EQ(CreatePolygonOf(*other.plan, other.outline, det_Blocking, nullptr), 0);
+  // One point, or a corner traced twice, makes no member of no length.
+  GroupPolygonJob single;
+  single.outline.CreateAndAddNode(TPoint3D{1000, 0, -1000});
+  EXPECT_TRUE(PolygonEdges(single.outline).empty());
+  EXPECT_EQ(CreatePolygonOf(*single.plan, single.outline, det_DraftSpan, nullptr), 0);
+  single.outline.CreateAndAddNode(TPoint3D{1000, 0, -1000});
+  single.outline.CreateAndAddNode(TPoint3D{4000, 0, -1000});
+  EXPECT_EQ(PolygonEdges(single.outline).size(), 2u) << "there and back, the repeated corner dropped";
 }
 
 TEST(CalculateSelfPausedTest, ThePlansOwnSettingComesBackHoweverTheDialogCloses) {

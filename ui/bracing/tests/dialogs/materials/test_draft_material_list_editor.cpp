@@ -175,6 +175,7 @@ TEST_F(MaterialListEditorTest, EditOpensTheDetailsOfTheSelectedMaterialMadeCurre
   Empty(dgr::DraftList::SpanMaterial);
   auto& details = TFormVeskDraftMaterialListEditor::Details(dgr::DraftList::SpanMaterial);
   const auto before = details;
+  details = {};
   {
     auto plain = Open(dgr::DraftList::SpanMaterial);
     plain->btnAdd->click();
