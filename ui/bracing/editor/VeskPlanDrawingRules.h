@@ -13,11 +13,11 @@
 #include <functional>
 
 #include "VeskBracingConstants.h"
+#include "VeskDrawingPlane.h"
 #include "VeskObjectLink.h"
 #include "VeskPlanEditorState.h"
 
 class VeskBracingModelClass;
-class VeskDrawingPlaneClass;
 class VeskObjectClass;
 class VeskSystemDataClass;
 
