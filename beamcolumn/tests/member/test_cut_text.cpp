@@ -1,6 +1,7 @@
 // Texts held at their own length give back exactly what the fixed arrays of
 // the save records give back, in memory, through XML and through snapshots.
 #include "MemberPartsTestSupport.h"
+#include "VeskCompMaterialData.h"
 #include "VeskCompMemberUDLoad.h"
 #include "VeskCompSupportMaterial.h"
 #include "VeskCutText.h"
@@ -156,6 +157,34 @@ TEST_F(CutRecordTextTest, DistributedLoadListTextsAreCutAndTravelCut) {
   }
   EXPECT_EQ(SnapshotBytes(*copy), SnapshotBytes(*list));
   EXPECT_EQ(ToXML(*xml), ToXML(*list));
+}
+
+// A span material's section drawing and size texts travel cut: path and
+// size 255 characters, name 60; the family and import flag with them.
+TEST_F(CutRecordTextTest, MaterialSectionTextsAreCutAndTravelCut) {
+  auto material = VeskCompMaterialDataClass::CreateMaterialData(&member);
+  material->setSpanMaterialType(smt_Steel);
+  material->setCrossSectionPath(QStringLiteral("/sections/") + QString(260, QLatin1Char('p')));
+  material->setCrossSectionName(QString(61, QLatin1Char('n')));
+  material->setCrossSectionSize(QString(300, QLatin1Char('s')));
+  material->setImport(true);
+  EXPECT_EQ(material->crossSectionPath().size(), 255);
+  EXPECT_EQ(material->crossSectionName(), QString(60, QLatin1Char('n')));
+  EXPECT_EQ(material->crossSectionSize(), QString(255, QLatin1Char('s')));
+  auto xml = ReadBack<VeskCompMaterialDataClass>(*material);
+  auto copy = SnapshotCopy<VeskCompMaterialDataClass>(*material, &member);
+  ASSERT_TRUE(xml && copy);
+  for (const VeskCompMaterialDataClass* back : {xml.get(), copy.get()}) {
+    EXPECT_EQ(back->spanMaterialType(), smt_Steel);
+    EXPECT_EQ(back->crossSectionPath(), material->crossSectionPath());
+    EXPECT_EQ(back->crossSectionName(), material->crossSectionName());
+    EXPECT_EQ(back->crossSectionSize(), material->crossSectionSize());
+  }
+  // The import flag is never written to XML; a snapshot keeps it.
+  EXPECT_FALSE(xml->import());
+  EXPECT_TRUE(copy->import());
+  EXPECT_EQ(SnapshotBytes(*copy), SnapshotBytes(*material));
+  EXPECT_EQ(ToXML(*xml), ToXML(*material));
 }
 
 }  // namespace cut_text_test
