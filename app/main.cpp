@@ -63,6 +63,8 @@
 #include "ZudoVevezoMemberDetailsViewer.h"
 #include "ZoziRuvururImportRow.h"
 #include "ZoziRuvururMemberDetailsViewer.h"
+#include "VeskCompMarkForms.h"
+#include "VeskPlanCompMarksPanel.h"
 
 namespace {
 // The beam/column member viewer, for the windows that may not link it.
@@ -117,6 +119,11 @@ void InstallLibraryServices() {
   RegisterFootCompMemberViewer(RunCompMemberViewer);
   // The connection dialogs show beam/column members through the same viewer.
   RegisterConnectCompMemberViewer(RunCompMemberViewer);
+  // The framing plan's marks panel makes its marks with the beam/column new-mark form.
+  RegisterPlanCompMarkForm(PlanCompMarkForm::NewMark, [](QWidget* owner, VeskObjectClass* job, IVeskJobModel* model,
+                                                         VeskSystemDataClass* settings, VeskCompMemberClass* last) {
+    return RunCompCreateNewMemberFormOver(owner, job, model, settings, last, mt_CompDraft);
+  });
   SetFootFrameMemberSpanViewerOpener([](QWidget* owner, VeskCompFrameModelClass* frame, VeskObjectClass* job,
                                         IVeskJobModel* model, VeskSystemDataClass* settings) {
     if (!frame || frame->numberOfSelectedMemberSpans() != 1) return;

@@ -1059,6 +1059,7 @@ class DXFReader : public DL_CreationAdapter {
     e->Layer = FromCAD(a.getLayer());
     e->LineType = FromCAD(a.getLinetype());
     e->ColorIndex = ColorIndexOf(a);
+    e->Handle = a.getHandle();
     if (a.getColor24() >= 0) {
       e->TrueColor = true;
       e->Color = QColorToTColor(QColor::fromRgb(QRgb(a.getColor24())));

@@ -131,6 +131,8 @@ struct TVeskCADEntity {
   const TVeskCADBlock* Block = nullptr;
   double ScaleX = 1;
   double ScaleY = 1;
+  // The file's handle of the entity (group 5), -1 without one.
+  int Handle = -1;
 };
 
 struct TVeskCADBlock {

@@ -1,5 +1,8 @@
 #include "CompFramingPlan.h"
 
+#include "VeskCompMember.h"
+#include "VeskCompModel.h"
+
 namespace {
 std::function<IVeskCompFramingPlan*(IVeskJobModel*)>& PlanFinder() {
   static std::function<IVeskCompFramingPlan*(IVeskJobModel*)> finder;
@@ -61,4 +64,41 @@ int NumberOfSelectedDraftSpans(const IVeskCompFramingPlan& plan) {
   int n = 0;
   for (int i = 1; i <= plan.numberOfDraftSpans(); ++i) n += plan.DraftSpanSelected(i);
   return n;
+}
+
+void ApplyPlanMarkDefaults(VeskCompMemberClass& mark, const VeskSystemDataClass* settings) {
+  if (settings) {
+    mark.UpdateDefaultMaterialData(true, settings);
+    mark.UpdateDefaultRigidData(true, settings);
+  }
+  mark.FixUpMaterialProperties();
+}
+
+void ApplyLastPlanMarkMaterial(VeskCompModelClass& model, VeskCompMemberClass& mark, const VeskSystemDataClass* settings) {
+  auto* last = dynamic_cast<VeskCompMemberClass*>(model.lastMember());
+  if (mark.compData.CopyMaterial && last && last != &mark) {
+    last->PasteMaterialPropertiesTo(&mark);
+    mark.FixUpMaterialProperties();
+  } else if (settings) {
+    mark.UpdateDefaultMaterialData(true, settings);
+    mark.UpdateDefaultSupportMaterialData(true, settings);
+    mark.FixUpMaterialProperties();
+  }
+  model.setLastMember(&mark);
+  if (settings) {
+    mark.UpdateDefaultRigidData(true, settings);
+    mark.UpdateAlternativeDefaultRigidData(true, settings);
+  }
+  mark.compData.ValidateMaterials = true;
+}
+
+VeskCompMemberClass* AddPlanAlternativeGeometry(VeskCompModelClass& model, VeskCompMemberClass& primary) {
+  VeskCompMemberClass* added = model.CreateAndAddCompMember(false);
+  added->setApplyMaterialToAllSpans(true);
+  added->setMarkName(model.GetNextAlternativeMemberMarkName(primary.markName(), mt_CompDraftAltGeo));
+  added->setSourceMember(&primary);
+  added->setMemberType(mt_CompDraftAltGeo);
+  added->SetMemberScheduleIndex(primary.memberScheduleIndex());
+  added->compData.ValidateMaterials = true;
+  return added;
 }

@@ -13,6 +13,8 @@
 
 class IVeskJobModel;
 class VeskCompMemberClass;
+class VeskCompModelClass;
+class VeskSystemDataClass;
 class VeskObjectClass;
 
 class IVeskCompFramingPlan {
@@ -82,3 +84,14 @@ void SelectDraftSpansFromSelectedSpanGroup(IVeskCompFramingPlan& plan);
 // The distinct descriptions of the draft spans, ignoring case, in plan order.
 QStringList UniqueDraftSpanDescriptions(const IVeskCompFramingPlan& plan);
 int NumberOfSelectedDraftSpans(const IVeskCompFramingPlan& plan);
+
+// ---- marks made from the plan, wherever they are made ----
+// The settings' default material and rigid data on the first axis.
+void ApplyPlanMarkDefaults(VeskCompMemberClass& mark, const VeskSystemDataClass* settings);
+// A new mark's material: the last member's when the mark copies it, else
+// the settings' defaults; the mark becomes the last member, with the
+// default rigid data and its materials to validate.
+void ApplyLastPlanMarkMaterial(VeskCompModelClass& model, VeskCompMemberClass& mark, const VeskSystemDataClass* settings);
+// A new alternative geometry of the primary ("~G" and the next number),
+// not yet built from spans.
+VeskCompMemberClass* AddPlanAlternativeGeometry(VeskCompModelClass& model, VeskCompMemberClass& primary);

@@ -59,3 +59,27 @@ VeskBracingEditBooleanCommand* RecordBracingFlag(TController& controller, IVeskJ
       },
       [value](VeskBracingEditBooleanCommand& c) { c.SetRedoValue(value); });
 }
+
+VeskBracingLibraryCommand* RecordBracingLibraryEdit(TController& controller, IVeskJobModel* jobModel, int undoDepth,
+                                                    const QString& databaseFolder,
+                                                    const std::function<bool(VeskBracingModelClass&)>& edit) {
+  VeskBracingModelClass* plan = VeskBracingEditObjectCommand::PlanOf(jobModel);
+  if (!plan) return nullptr;
+  VeskBracingLibraryCommand* taken = nullptr;
+  return Record(
+      controller, *plan, std::make_unique<VeskBracingLibraryCommand>(jobModel, databaseFolder), undoDepth,
+      [&](VeskBracingLibraryCommand& c) {
+        c.SetUndoValue(jobModel);
+        taken = &c;
+      },
+      [&] {
+        try {
+          return edit(*plan);
+        } catch (...) {
+          // Before the plan is put back: it links to the library by name.
+          taken->RestoreLibraryBefore(jobModel);
+          throw;
+        }
+      },
+      [jobModel](VeskBracingLibraryCommand& c) { c.SetRedoValue(jobModel); });
+}

@@ -9,6 +9,7 @@
 
 #include "VeskBracingEditBooleanCommand.h"
 #include "VeskBracingEditObjectCommand.h"
+#include "VeskBracingLibraryCommand.h"
 
 class VeskBracingModelClass;
 
@@ -24,3 +25,11 @@ VeskBracingEditObjectCommand* RecordBracingEdit(TController& controller, IVeskJo
 // a value the flag already has records nothing (none).
 VeskBracingEditBooleanCommand* RecordBracingFlag(TController& controller, IVeskJobModel* jobModel,
                                                  VeskUndoRedoEditTypeSet kind, int undoDepth, bool value);
+
+// A dialog's edit of the whole plan that may change its bracing library
+// too, as one command: the library is written to its file in
+// databaseFolder whenever Undo or Redo puts another one back. An edit that
+// raises puts the library back as well as the plan.
+VeskBracingLibraryCommand* RecordBracingLibraryEdit(TController& controller, IVeskJobModel* jobModel, int undoDepth,
+                                                    const QString& databaseFolder,
+                                                    const std::function<bool(VeskBracingModelClass&)>& edit);

@@ -183,9 +183,11 @@ void VeskBracingModelClass::UpdateMemberDataToReverse(VeskCompMemberClass& membe
 // ---- designed state ----
 
 void VeskBracingModelClass::UpdateDraftSpansProperties() {
+  // A span no member designs keeps the flags a new span has, so working
+  // them out again after an Undo gives the plan back as it was.
   for (const auto& s : p_DraftSpans) {
     s->setIsDesigned(false);
-    s->setCalculatedOk(true);
+    s->setCalculatedOk(false);
   }
   for (const auto& n : p_Nodes) n->setIsDesigned(false);
   ForEachCompMember(this, [&](VeskCompMemberClass& m) {
@@ -194,9 +196,9 @@ void VeskBracingModelClass::UpdateDraftSpansProperties() {
     for (const QString& name : SpanNames(m.spanList())) {
       VeskDraftSpanClass* s = GetDraftSpanByName(name.trimmed());
       if (!s) continue;
-      s->setIsDesigned(true);
       // Shown as passing only while every member that designs it passes.
-      s->setCalculatedOk(s->calculatedOk() && passes);
+      s->setCalculatedOk((!s->isDesigned() || s->calculatedOk()) && passes);
+      s->setIsDesigned(true);
       for (VeskNodeClass* n : {s->INode(), s->JNode()})
         if (auto* d = dynamic_cast<VeskDraftNodeClass*>(n)) d->setIsDesigned(true);
     }
@@ -208,7 +210,9 @@ bool VeskBracingModelClass::SelectedDraftSpansUsedByComp() const {
   for (const auto& s : p_DraftSpans) {
     if (!s->selected()) continue;
     ForEachCompMember(this, [&](VeskCompMemberClass& m) {
-      if (m.memberType() == mt_CompDraft && SpanNames(m.spanList()).contains(s->name(), Qt::CaseInsensitive))
+      // An alternative's spans count too: converting one would leave it
+      // naming a span that is gone.
+      if (IsPlanMemberType(m.memberType()) && SpanNames(m.spanList()).contains(s->name(), Qt::CaseInsensitive))
         used = true;
     });
     if (used) return true;

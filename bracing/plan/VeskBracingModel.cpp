@@ -664,8 +664,10 @@ void VeskBracingModelClass::SaveIt(VeskMemoryStream& stream) {
 }
 
 void VeskBracingModelClass::RestoreIt(VeskObjectClass* parent, VeskMemoryStream& stream) {
+  const CopySlotKeys copied = TakeCopySlotKeys();  // copy and paste: the slots by name
   VeskCommonModelClass::RestoreIt(parent, stream);
   ReadSaveRecord(stream, bracingModelData, "VeskBracingModelClass");
+  RelinkCopySlots(copied);
 }
 
 void VeskBracingModelClass::SaveItObjects(VeskMemoryStream& stream) {

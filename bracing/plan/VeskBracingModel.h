@@ -381,6 +381,19 @@ class VeskBracingModelClass : public VeskCommonModelClass, public IVeskBracingMo
   void setCurrentConstructionSpan(VeskConstructionSpanClass* line) { p_CurrentConstructionSpan = line; }
   VeskConstructionSpanClass* copyConstructionSpan() const { return p_CopyConstructionSpan.get(); }
   void setCopyConstructionSpan(VeskConstructionSpanClass* line) { p_CopyConstructionSpan = line; }
+  // Copy and paste: what the copy slots held, by name (by number when
+  // unnamed), taken before a snapshot replaces every item; after it each
+  // slot links the item of that name again, or holds none when it is gone.
+  struct CopySlotKey {
+    QString name;
+    int number = 0;
+    bool held = false;
+  };
+  struct CopySlotKeys {
+    CopySlotKey wall, span, line, node, floor, itemFloor;
+  };
+  CopySlotKeys TakeCopySlotKeys() const;
+  void RelinkCopySlots(const CopySlotKeys& keys);
   VeskDraftBlockingClass* currentBlocking() const { return p_CurrentBlocking.get(); }
   void setCurrentBlocking(VeskDraftBlockingClass* blocking) { p_CurrentBlocking = blocking; }
   VeskDraftBlockingClass* copyBlocking() const { return p_CopyBlocking.get(); }

@@ -92,16 +92,24 @@ VESK_BRACING_LIST_RESTORE(ConstructionSpans, p_ConstructionSpans, {
 VESK_BRACING_LIST_RESTORE(DrawingPlanes, p_DrawingPlanes, {})
 VESK_BRACING_LIST_RESTORE(Floorings, p_Floorings, {})
 VESK_BRACING_LIST_RESTORE(Floors, p_Floors, {})
-VESK_BRACING_LIST_RESTORE(Nodes, p_Nodes, {
-  Number(p_Nodes);
-  FixUp();
-})
 VESK_BRACING_LIST_RESTORE(SpanGroups, p_SpanGroups, {})
 VESK_BRACING_LIST_RESTORE(Spans, p_DraftSpans, {
   Number(p_DraftSpans);
   for (const auto& span : p_DraftSpans) span->FixUp();
 })
 #undef VESK_BRACING_LIST_RESTORE
+
+// Copy and paste: the copied point is found again by name in the new points.
+void VeskBracingModelClass::RestoreItUndoRedoNodes(VeskMemoryStream& stream) {
+  const CopySlotKeys copied = TakeCopySlotKeys();
+  p_Nodes.Clear();
+  stream.Seek(0);
+  ReadItems(stream, this, [this](std::unique_ptr<VeskObjectClass> o) { RestoreObject(std::move(o)); });
+  Number(p_Nodes);
+  FixUp();
+  for (const auto& item : p_Nodes) item->SetToCalculate();
+  RelinkCopySlots(copied);
+}
 
 void VeskBracingModelClass::RestoreItUndoRedoWall(VeskMemoryStream& stream) {
   stream.Seek(0);

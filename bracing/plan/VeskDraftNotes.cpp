@@ -148,7 +148,8 @@ VESK_LEVEL_XML_FIELDS(VeskDraftLeaderLineClass, VeskSelectableObjectClass, leade
 void VeskDraftLeaderLineClass::SaveXMLObjects(VeskXMLWriter& writer, VeskProgressClass* progress) {
   p_LinePen->SaveToXML(writer);
   VeskSelectableObjectClass::SaveXMLObjects(writer, progress);
-  WritePoint(writer, QStringLiteral("EndPoint"), {{"X", leaderData.EndPointX}, {"Y", leaderData.EndPointY}});
+  // Copies: the packed record's fields are not aligned for a reference.
+  WritePoint(writer, QStringLiteral("EndPoint"), {{"X", double(leaderData.EndPointX)}, {"Y", double(leaderData.EndPointY)}});
 }
 
 void VeskDraftLeaderLineClass::RestoreRecord(const QString& recordName, bool firstAttribute, const QString& value,
@@ -377,7 +378,7 @@ void VeskDraftNotesClass::SaveXMLObjects(VeskXMLWriter& writer, VeskProgressClas
   p_LinePen->SaveToXML(writer);
   VeskSelectableObjectClass::SaveXMLObjects(writer, progress);
   WritePoint(writer, QStringLiteral("Origin"),
-             {{"X", notesData.OriginX}, {"Y", notesData.OriginY}, {"Z", notesData.OriginZ}});
+             {{"X", double(notesData.OriginX)}, {"Y", double(notesData.OriginY)}, {"Z", double(notesData.OriginZ)}});
 }
 
 void VeskDraftNotesClass::RestoreRecord(const QString& recordName, bool firstAttribute, const QString& value,

@@ -30,11 +30,10 @@ void VeskPipeClass::Changed() {
   SetToRedraw();
 }
 
-bool VeskPipeClass::StoreReal(double& field, double value) {
-  if (!std::isfinite(value) || std::fabs(value - field) <= 1e-6) return false;
-  field = value;
-  Changed();
-  return true;
+// The stored value is passed by value: the packed record's doubles are
+// not aligned for a reference.
+bool VeskPipeClass::RealChanges(double stored, double value) {
+  return std::isfinite(value) && std::fabs(value - stored) > 1e-6;
 }
 
 void VeskPipeClass::setPipeType(PipeTypeSet value) {
@@ -43,14 +42,34 @@ void VeskPipeClass::setPipeType(PipeTypeSet value) {
 void VeskPipeClass::setShapeType(ElementShapeTypeSet value) {
   if (VeskStoreValue(pipeData.ShapeType, value)) Changed();
 }
-void VeskPipeClass::setDepth(double value) { StoreReal(pipeData.Depth, value); }
-void VeskPipeClass::setWidth(double value) { StoreReal(pipeData.Width, value); }
-void VeskPipeClass::setThickness(double value) { StoreReal(pipeData.Thickness, value); }
+void VeskPipeClass::setDepth(double value) {
+  if (!RealChanges(pipeData.Depth, value)) return;
+  pipeData.Depth = value;
+  Changed();
+}
+void VeskPipeClass::setWidth(double value) {
+  if (!RealChanges(pipeData.Width, value)) return;
+  pipeData.Width = value;
+  Changed();
+}
+void VeskPipeClass::setThickness(double value) {
+  if (!RealChanges(pipeData.Thickness, value)) return;
+  pipeData.Thickness = value;
+  Changed();
+}
 void VeskPipeClass::setHoleShapeType(ElementShapeTypeSet value) {
   if (VeskStoreValue(pipeData.HoleShapeType, value)) Changed();
 }
-void VeskPipeClass::setHoleDepth(double value) { StoreReal(pipeData.HoleDepth, value); }
-void VeskPipeClass::setHoleWidth(double value) { StoreReal(pipeData.HoleWidth, value); }
+void VeskPipeClass::setHoleDepth(double value) {
+  if (!RealChanges(pipeData.HoleDepth, value)) return;
+  pipeData.HoleDepth = value;
+  Changed();
+}
+void VeskPipeClass::setHoleWidth(double value) {
+  if (!RealChanges(pipeData.HoleWidth, value)) return;
+  pipeData.HoleWidth = value;
+  Changed();
+}
 
 bool VeskPipeClass::IsPipeOnPlane(const VeskPlaneClass* plane, double tolerance) const {
   return plan_drawing::EndsOnPlane(INode(), JNode(), plane, tolerance);

@@ -71,7 +71,7 @@ class VeskPipeClass : public VeskSpanClass {
 
  private:
   void Changed();
-  bool StoreReal(double& field, double value);
+  static bool RealChanges(double stored, double value);
 };
 
 using VeskPipeListClass = VeskOwningList<VeskPipeClass>;

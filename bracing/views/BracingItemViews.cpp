@@ -12,13 +12,16 @@ const VeskBracingSystemDataSaveDataType& BracingSettingsOf(const VeskSystemDataC
   return bracing ? bracing->bracingData : defaults;
 }
 
-QImage LoadTexturePicture(const QString& fileName) {
-  if (fileName.trimmed().isEmpty()) return QImage();
+bool IsReadableLibraryFile(const QString& fileName) {
+  if (fileName.trimmed().isEmpty()) return false;
   const QFileInfo info(fileName);
-  if (!info.exists() || !info.isFile() || info.isSymLink() || info.size() <= 0 ||
-      info.size() > kBracingTextureSizeLimit)
-    return QImage();
-  QImageReader reader(info.absoluteFilePath());
+  return info.exists() && info.isFile() && !info.isSymLink() && info.size() > 0 &&
+         info.size() <= kBracingTextureSizeLimit;
+}
+
+QImage LoadTexturePicture(const QString& fileName) {
+  if (!IsReadableLibraryFile(fileName)) return QImage();
+  QImageReader reader(QFileInfo(fileName).absoluteFilePath());
   reader.setAllocationLimit(int(kBracingTextureSizeLimit / (1024 * 1024)) * 4);
   return reader.read();
 }

@@ -15,3 +15,6 @@ const VeskBracingSystemDataSaveDataType& BracingSettingsOf(const VeskSystemDataC
 // stays untextured.
 constexpr qint64 kBracingTextureSizeLimit = 16 * 1024 * 1024;
 QImage LoadTexturePicture(const QString& fileName);
+// Whether a file a library names may be read at all: a plain file (no
+// link, no FIFO, no folder) of at most that size.
+bool IsReadableLibraryFile(const QString& fileName);

@@ -8,6 +8,7 @@
 #include "BoltElement.h"
 #include "ConnectionLibraryLists.h"
 #include "VeskBoltGroup.h"
+#include "VeskLibraryItemWatch.h"
 #include "VeskMaths.h"
 #include "VeskMessageDialogs.h"
 #include "VeskOpenGLInterface.h"
@@ -86,7 +87,9 @@ VeskBoltClass::VeskBoltClass(VeskObjectClass* parent) : VeskObjectClass(parent) 
   NewPieces();
 }
 
-VeskBoltClass::~VeskBoltClass() = default;
+VeskBoltClass::~VeskBoltClass() { VeskLibraryItemWatch::Freed(this); }
+
+VeskBoltLengthClass::~VeskBoltLengthClass() { VeskLibraryItemWatch::Freed(this); }
 
 void VeskBoltClass::NewPieces() {
   p_Pieces = {std::make_unique<BoltHeadElementClass>(this), std::make_unique<BoltShaftElementClass>(this),

@@ -5,6 +5,7 @@
 #include "ConnectionLibraryLists.h"
 #include "VeskBoltCollection.h"
 #include "VeskInputCheck.h"
+#include "VeskLibraryItemWatch.h"
 #include "VeskMessageDialogs.h"
 #include "VeskXMLWriter.h"
 
@@ -120,6 +121,8 @@ void VeskBoltGradeClass::RestoreAttribute(const QString& name, const QString& va
 }
 
 // ---- group ----
+
+VeskBoltGroupClass::~VeskBoltGroupClass() { VeskLibraryItemWatch::Freed(this); }
 
 VeskBoltGroupClass::VeskBoltGroupClass(VeskObjectClass* parent) : VeskObjectClass(parent) {
   ResetRecordBytes(groupData, [](auto& r) { VeskBoltGroupSaveDataTypeFields().ResetToDefaults(&r); });

@@ -27,6 +27,7 @@ class VeskBoltGroupClass : public VeskObjectClass {
   VESK_CLASS(VeskBoltGroupClass)
  public:
   explicit VeskBoltGroupClass(VeskObjectClass* parent);
+  ~VeskBoltGroupClass() override;
 
   // ---- bolts ----
   VeskBoltClass* CreateAndAddBolt();

@@ -18,6 +18,7 @@ class VeskBoltLengthClass : public VeskObjectClass {
   VESK_CLASS(VeskBoltLengthClass)
  public:
   explicit VeskBoltLengthClass(VeskObjectClass* parent);
+  ~VeskBoltLengthClass() override;
 
   std::int32_t size() const { return lengthData.Size; }  // mm
   void setSize(std::int32_t value);

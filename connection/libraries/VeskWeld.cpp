@@ -1,11 +1,14 @@
 #include "VeskWeld.h"
 
+#include "VeskLibraryItemWatch.h"
 #include "VeskMessageDialogs.h"
 #include "VeskXMLWriter.h"
 #include "WeldDataSet.h"
 
 VESK_CLASS_IMPL(VeskWeldClass, VeskObjectClass)
 VESK_CLASS_IMPL(WeldDataSetClass, VeskObjectClass)
+
+VeskWeldClass::~VeskWeldClass() { VeskLibraryItemWatch::Freed(this); }
 
 VeskWeldClass::VeskWeldClass(VeskObjectClass* parent) : VeskObjectClass(parent) {
   ResetRecordBytes(weldData, [](auto& r) { VeskWeldSaveDataTypeFields().ResetToDefaults(&r); });

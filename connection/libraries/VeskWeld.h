@@ -22,6 +22,7 @@ class VeskWeldClass : public VeskObjectClass {
   VESK_CLASS(VeskWeldClass)
  public:
   explicit VeskWeldClass(VeskObjectClass* parent);
+  ~VeskWeldClass() override;
 
   QString description() const { return weldData.Description.ToString(); }
   void setDescription(const QString& value) { SetText(weldData.Description, value); }

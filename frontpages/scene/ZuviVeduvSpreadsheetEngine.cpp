@@ -10,10 +10,12 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstdio>
 
 #include "ZuviVeduvOfficeProcess.h"
 #include "ZuviVeduvPreviews.h"
+#include "ZuviVeduvWorkbookPalette.h"
 
 ZuviVeduvSpreadsheetEngine::ZuviVeduvSpreadsheetEngine() : p_LimitMs(kOfficeLimitMs) {}
 
@@ -159,15 +161,50 @@ bool ZuviVeduvSpreadsheetEngine::Open(const QString& fileName, bool readOnly) {
     return false;
   p_Open = true;
   p_FileName = fileName;
+  p_Formats.clear();
   return true;
 }
 
-bool ZuviVeduvSpreadsheetEngine::New(int sheets) {
+bool ZuviVeduvSpreadsheetEngine::New(int sheets, bool keep) {
   QJsonObject answer;
-  p_Open = CallFresh({{QStringLiteral("cmd"), QStringLiteral("new")}, {QStringLiteral("sheets"), sheets}}, answer, {},
-                     QStringLiteral("make a new workbook"));
-  if (p_Open) p_FileName.clear();
+  const bool kept = keep && p_Open;
+  p_Open = CallFresh({{QStringLiteral("cmd"), QStringLiteral("new")},
+                      {QStringLiteral("sheets"), sheets},
+                      {QStringLiteral("keep"), kept}},
+                     answer, {}, QStringLiteral("make a new workbook"));
+  if (p_Open) {
+    if (kept) {
+      p_KeptFileName = p_FileName;
+      p_KeptFormats = p_Formats;
+    }
+    p_FileName.clear();
+    p_Formats.clear();
+  }
   return p_Open;
+}
+
+bool ZuviVeduvSpreadsheetEngine::RestoreKept() {
+  QJsonObject answer;
+  if (!Call({{QStringLiteral("cmd"), QStringLiteral("restore")}}, answer, p_KeptFileName,
+            QStringLiteral("go back to")))
+    return false;
+  p_Open = true;
+  p_FileName = p_KeptFileName;
+  p_Formats = p_KeptFormats;
+  return true;
+}
+
+bool ZuviVeduvSpreadsheetEngine::DropKept() {
+  p_KeptFileName.clear();
+  p_KeptFormats.clear();
+  return Simple({{QStringLiteral("cmd"), QStringLiteral("drop")}}, QStringLiteral("close the workbook before"));
+}
+
+void ZuviVeduvSpreadsheetEngine::Close() {
+  if (p_Script && p_Script->state() == QProcess::Running) Simple({{QStringLiteral("cmd"), QStringLiteral("close")}}, QStringLiteral("close"));
+  p_Open = false;
+  p_FileName.clear();
+  p_Formats.clear();
 }
 
 bool ZuviVeduvSpreadsheetEngine::Save(const QString& fileName) {
@@ -282,4 +319,201 @@ bool ZuviVeduvSpreadsheetEngine::ExportPdf(const QString& source, const QString&
                {QStringLiteral("hideHeaders"), preview.hideHeaders()},
                {QStringLiteral("hideFooters"), preview.hideFooters()}},
               answer, source, QStringLiteral("export"));
+}
+
+namespace {
+// Colours travel to the office as RGB, automatic as -1.
+int OfficeColor(int index) {
+  const QList<QColor>& palette = DefaultWorkbookPalette();
+  return index > 0 && index < palette.size() ? static_cast<int>(palette[index].rgb() & 0xFFFFFF) : -1;
+}
+int PaletteIndex(int rgb) {
+  return rgb < 0 ? 0 : NearestWorkbookColorIndex(DefaultWorkbookPalette(), QColor::fromRgb(static_cast<QRgb>(rgb)));
+}
+QJsonObject BorderJson(const ZuviVeduvCellBorder& b) {
+  return {{QStringLiteral("style"), b.style}, {QStringLiteral("color"), OfficeColor(b.colorIndex)}};
+}
+ZuviVeduvCellBorder BorderOf(const QJsonValue& v) {
+  const QJsonObject o = v.toObject();
+  const int style = o.value(QStringLiteral("style")).toInt();
+  return {style >= 0 && style <= 13 ? style : 0, PaletteIndex(o.value(QStringLiteral("color")).toInt(-1))};
+}
+// A request about one cell of a sheet.
+QJsonObject CellRequest(const char* cmd, int sheet, int row, int column) {
+  return {{QStringLiteral("cmd"), QLatin1String(cmd)},
+          {QStringLiteral("sheet"), sheet},
+          {QStringLiteral("row"), row},
+          {QStringLiteral("col"), column}};
+}
+const char* TargetName(ZuviVeduvFormatTarget target) {
+  switch (target) {
+    case ZuviVeduvFormatTarget::Row:
+      return "row";
+    case ZuviVeduvFormatTarget::Column:
+      return "col";
+    default:
+      return "cell";
+  }
+}
+}  // namespace
+
+namespace {
+QJsonObject FormatJson(const ZuviVeduvCellFormatRecord& f) {
+  return {{QStringLiteral("fontName"), f.fontName},
+          {QStringLiteral("fontSize20"), f.fontSize20},
+          {QStringLiteral("fontColor"), OfficeColor(f.fontColorIndex)},
+          {QStringLiteral("fontStyle"), f.fontStyle},
+          {QStringLiteral("underline"), f.underline},
+          {QStringLiteral("left"), BorderJson(f.left)},
+          {QStringLiteral("right"), BorderJson(f.right)},
+          {QStringLiteral("top"), BorderJson(f.top)},
+          {QStringLiteral("bottom"), BorderJson(f.bottom)},
+          {QStringLiteral("diagonal"), BorderJson(f.diagonal)},
+          {QStringLiteral("diagonalKind"), f.diagonalKind},
+          {QStringLiteral("fillPattern"), f.fillPattern},
+          {QStringLiteral("fillForeground"), OfficeColor(f.fillForegroundIndex)},
+          {QStringLiteral("fillBackground"), OfficeColor(f.fillBackgroundIndex)},
+          {QStringLiteral("hAlign"), f.hAlign},
+          {QStringLiteral("vAlign"), f.vAlign},
+          {QStringLiteral("wrapText"), f.wrapText},
+          {QStringLiteral("shrinkToFit"), f.shrinkToFit},
+          {QStringLiteral("rotation"), f.rotation},
+          {QStringLiteral("indent"), f.indent},
+          {QStringLiteral("locked"), f.locked},
+          {QStringLiteral("hidden"), f.hidden},
+          {QStringLiteral("numberFormat"), f.numberFormat}};
+}
+
+ZuviVeduvCellFormatRecord FormatOf(const QJsonObject& o) {
+  ZuviVeduvCellFormatRecord f;
+  f.fontName = o.value(QStringLiteral("fontName")).toString(f.fontName);
+  // A size outside the record's 16 bits stays the default.
+  const int size = o.value(QStringLiteral("fontSize20")).toInt(f.fontSize20);
+  if (size > 0 && size <= 0xFFFF) f.fontSize20 = size;
+  f.fontColorIndex = PaletteIndex(o.value(QStringLiteral("fontColor")).toInt(-1));
+  f.fontStyle = o.value(QStringLiteral("fontStyle")).toInt() & (fsb_Bold | fsb_Italic | fsb_StrikeOut | fsb_Superscript | fsb_Subscript);
+  f.underline = std::clamp(o.value(QStringLiteral("underline")).toInt(), 0, 4);
+  f.left = BorderOf(o.value(QStringLiteral("left")));
+  f.right = BorderOf(o.value(QStringLiteral("right")));
+  f.top = BorderOf(o.value(QStringLiteral("top")));
+  f.bottom = BorderOf(o.value(QStringLiteral("bottom")));
+  f.diagonal = BorderOf(o.value(QStringLiteral("diagonal")));
+  f.diagonalKind = std::clamp(o.value(QStringLiteral("diagonalKind")).toInt(), 0, 3);
+  f.fillPattern = std::clamp(o.value(QStringLiteral("fillPattern")).toInt(1), 0, 19);
+  f.fillForegroundIndex = PaletteIndex(o.value(QStringLiteral("fillForeground")).toInt(-1));
+  f.fillBackgroundIndex = PaletteIndex(o.value(QStringLiteral("fillBackground")).toInt(-1));
+  f.hAlign = std::clamp(o.value(QStringLiteral("hAlign")).toInt(), 0, 6);
+  f.vAlign = std::clamp(o.value(QStringLiteral("vAlign")).toInt(2), 0, 4);
+  f.wrapText = o.value(QStringLiteral("wrapText")).toBool();
+  f.shrinkToFit = o.value(QStringLiteral("shrinkToFit")).toBool();
+  const int rotation = o.value(QStringLiteral("rotation")).toInt();
+  f.rotation = rotation == 255 || (rotation >= 0 && rotation <= 180) ? rotation : 0;
+  f.indent = std::clamp(o.value(QStringLiteral("indent")).toInt(), 0, 250);
+  f.locked = o.value(QStringLiteral("locked")).toBool(true);
+  f.hidden = o.value(QStringLiteral("hidden")).toBool();
+  f.numberFormat = o.value(QStringLiteral("numberFormat")).toString(f.numberFormat);
+  return f;
+}
+}  // namespace
+
+bool ZuviVeduvSpreadsheetEngine::Simple(const QJsonObject& request, const QString& doing) {
+  QJsonObject answer;
+  return Call(request, answer, p_FileName, doing);
+}
+
+bool ZuviVeduvSpreadsheetEngine::SetCells(int sheet, int row, int column, const QList<QStringList>& rows) {
+  QJsonArray block;
+  for (const QStringList& texts : rows) block.append(QJsonArray::fromStringList(texts));
+  QJsonObject request = CellRequest("setBlock", sheet, row, column);
+  request.insert(QStringLiteral("rows"), block);
+  return Simple(request, QStringLiteral("write cells of"));
+}
+
+bool ZuviVeduvSpreadsheetEngine::UsedSize(int sheet, int& rows, int& columns) {
+  QJsonObject answer;
+  if (!Call({{QStringLiteral("cmd"), QStringLiteral("used")}, {QStringLiteral("sheet"), sheet}}, answer, p_FileName,
+            QStringLiteral("read the cells of")))
+    return false;
+  rows = std::max(1, answer.value(QStringLiteral("rows")).toInt(1));
+  columns = std::max(1, answer.value(QStringLiteral("cols")).toInt(1));
+  return true;
+}
+
+bool ZuviVeduvSpreadsheetEngine::ReadFormat(int sheet, int row, int column, ZuviVeduvCellFormatRecord& record,
+                                            bool& own) {
+  QJsonObject answer;
+  if (!Call(CellRequest("format", sheet, row, column), answer, p_FileName, QStringLiteral("read a cell format of")))
+    return false;
+  record = FormatOf(answer.value(QStringLiteral("format")).toObject());
+  own = answer.value(QStringLiteral("own")).toBool();
+  return true;
+}
+
+bool ZuviVeduvSpreadsheetEngine::CellFormat(int sheet, int row, int column, ZuviVeduvCellFormatRecord& record) {
+  bool own = false;
+  return ReadFormat(sheet, row, column, record, own);
+}
+
+bool ZuviVeduvSpreadsheetEngine::Apply(int sheet, int row, int column, ZuviVeduvFormatTarget target,
+                                       const ZuviVeduvCellFormatRecord* record) {
+  QJsonObject request = CellRequest("applyFormat", sheet, row, column);
+  request.insert(QStringLiteral("target"), QLatin1String(TargetName(target)));
+  request.insert(QStringLiteral("format"), record ? QJsonValue(FormatJson(*record)) : QJsonValue());
+  return Simple(request, QStringLiteral("format cells of"));
+}
+
+bool ZuviVeduvSpreadsheetEngine::ApplyFormat(int sheet, int row, int column, ZuviVeduvFormatTarget target,
+                                             const ZuviVeduvCellFormatRecord& record) {
+  return Apply(sheet, row, column, target, &record);
+}
+
+int ZuviVeduvSpreadsheetEngine::FormatIndex(int sheet, int row, int column) {
+  ZuviVeduvCellFormatRecord record;
+  bool own = false;
+  if (!ReadFormat(sheet, row, column, record, own)) return -1;
+  return own ? AddFormat(record) : 0;
+}
+
+int ZuviVeduvSpreadsheetEngine::AddFormat(const ZuviVeduvCellFormatRecord& record) {
+  const auto found = std::find(p_Formats.cbegin(), p_Formats.cend(), record);
+  if (found != p_Formats.cend()) return static_cast<int>(found - p_Formats.cbegin()) + 1;
+  p_Formats.append(record);
+  return static_cast<int>(p_Formats.size());
+}
+
+bool ZuviVeduvSpreadsheetEngine::SetFormatIndex(int sheet, int row, int column, ZuviVeduvFormatTarget target,
+                                                int index) {
+  if (index < 0 || index >= formatCount())
+    return Fail(p_FileName, QStringLiteral("format cells of"), QStringLiteral("there is no format %1").arg(index));
+  return Apply(sheet, row, column, target, index == 0 ? nullptr : &p_Formats.at(index - 1));
+}
+
+bool ZuviVeduvSpreadsheetEngine::AutofitRow(int sheet, int row, double adjust) {
+  QJsonObject request = CellRequest("autofit", sheet, row, 0);
+  request.insert(QStringLiteral("what"), QStringLiteral("row"));
+  request.insert(QStringLiteral("adjust"), adjust);
+  return Simple(request, QStringLiteral("fit a row of"));
+}
+
+bool ZuviVeduvSpreadsheetEngine::AutofitColumn(int sheet, int column, double adjust) {
+  QJsonObject request = CellRequest("autofit", sheet, 0, column);
+  request.insert(QStringLiteral("what"), QStringLiteral("col"));
+  request.insert(QStringLiteral("adjust"), adjust);
+  return Simple(request, QStringLiteral("fit a column of"));
+}
+
+bool ZuviVeduvSpreadsheetEngine::AutofitAllRows(double adjust) {
+  return Simple({{QStringLiteral("cmd"), QStringLiteral("autofit")},
+                 {QStringLiteral("what"), QStringLiteral("all")},
+                 {QStringLiteral("adjust"), adjust}},
+                QStringLiteral("fit the rows of"));
+}
+
+bool ZuviVeduvSpreadsheetEngine::RowHeightAndColumnWidth(int sheet, int row, int column, int& height, int& width) {
+  QJsonObject answer;
+  if (!Call(CellRequest("size", sheet, row, column), answer, p_FileName, QStringLiteral("read the sizes of")))
+    return false;
+  height = answer.value(QStringLiteral("height")).toInt();
+  width = answer.value(QStringLiteral("width")).toInt();
+  return true;
 }

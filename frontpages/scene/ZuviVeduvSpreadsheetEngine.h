@@ -12,6 +12,8 @@
 
 #include <memory>
 
+#include "ZuviVeduvCellFormatRecord.h"
+
 class QProcess;
 class QTemporaryDir;
 class TZuviVeduvOfficeProcess;
@@ -21,6 +23,9 @@ struct ZuviVeduvSheetCell {
   QString text;     // the value as the sheet shows it
   QString formula;  // empty unless the cell holds a formula
 };
+
+// What a format is applied to: the cell, its whole row or its whole column.
+enum class ZuviVeduvFormatTarget { Cell, Row, Column };
 
 class ZuviVeduvSpreadsheetEngine {
  public:
@@ -35,8 +40,14 @@ class ZuviVeduvSpreadsheetEngine {
   // Each call answers whether it worked; otherwise errorReason() says why
   // and errorMessage() names the file too.
   bool Open(const QString& fileName, bool readOnly);
-  // A new workbook of empty sheets, not yet saved.
-  bool New(int sheets);
+  // A new workbook of empty sheets, not yet saved. With keep the workbook
+  // open before stays aside, unsaved edits and all, until RestoreKept or
+  // DropKept; otherwise it is closed.
+  bool New(int sheets, bool keep = false);
+  bool RestoreKept();
+  bool DropKept();
+  // No workbook open any more.
+  void Close();
   // The format follows the name's extension: ".xlsx", ".xls" or ".ods".
   bool Save(const QString& fileName);
   bool IsOpen() const { return p_Open; }
@@ -56,7 +67,32 @@ class ZuviVeduvSpreadsheetEngine {
   // The text read as typing would: "=" starts a formula, a finite number
   // is a value, anything else text.
   bool SetCell(int sheet, int row, int column, const QString& text);
+  // A block of texts from a cell on, each read as SetCell reads it.
+  bool SetCells(int sheet, int row, int column, const QList<QStringList>& rows);
   bool Recalculate();
+  // The rows and columns up to the last cell in use (at least 1 each).
+  bool UsedSize(int sheet, int& rows, int& columns);
+
+  // A cell's format as a record, colours as indexes of the workbook
+  // palette (0 automatic).
+  bool CellFormat(int sheet, int row, int column, ZuviVeduvCellFormatRecord& record);
+  bool ApplyFormat(int sheet, int row, int column, ZuviVeduvFormatTarget target, const ZuviVeduvCellFormatRecord& record);
+  // Format indexes of this workbook: 0 is its default format (the cell
+  // keeps no format of its own), others are records met or added since the
+  // workbook was opened. -1 when the cell cannot be read.
+  int FormatIndex(int sheet, int row, int column);
+  int AddFormat(const ZuviVeduvCellFormatRecord& record);
+  // An index that is no format of the workbook is refused.
+  bool SetFormatIndex(int sheet, int row, int column, ZuviVeduvFormatTarget target, int index);
+  int formatCount() const { return static_cast<int>(p_Formats.size()) + 1; }
+
+  // Row heights fitted to their contents and then multiplied by adjust:
+  // one row, or every used row of every sheet; a column's width likewise.
+  bool AutofitRow(int sheet, int row, double adjust);
+  bool AutofitColumn(int sheet, int column, double adjust);
+  bool AutofitAllRows(double adjust);
+  // A row's height and a column's width in 1/100 mm.
+  bool RowHeightAndColumnWidth(int sheet, int row, int column, int& height, int& width);
 
   // The printed pages of the saved file source with the preview's choices,
   // as the front page prints them.
@@ -78,12 +114,19 @@ class ZuviVeduvSpreadsheetEngine {
   // started.
   bool CallFresh(const QJsonObject& request, QJsonObject& answer, const QString& file, const QString& doing);
   bool Fail(const QString& file, const QString& doing, const QString& reason);
+  bool Apply(int sheet, int row, int column, ZuviVeduvFormatTarget target, const ZuviVeduvCellFormatRecord* record);
+  bool Simple(const QJsonObject& request, const QString& doing);
+  bool ReadFormat(int sheet, int row, int column, ZuviVeduvCellFormatRecord& record, bool& own);
 
   std::unique_ptr<QTemporaryDir> p_Work;
   std::unique_ptr<TZuviVeduvOfficeProcess> p_Office;
   std::unique_ptr<QProcess> p_Script;
   bool p_Open = false;
   QString p_FileName;
+  // Formats 1 .. n of FormatIndex; the default format is not kept.
+  QList<ZuviVeduvCellFormatRecord> p_Formats;
+  QString p_KeptFileName;
+  QList<ZuviVeduvCellFormatRecord> p_KeptFormats;
   QString p_Reason;
   QString p_Message;
   int p_LimitMs;

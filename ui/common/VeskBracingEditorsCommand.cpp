@@ -3,6 +3,7 @@
 #include "VeskBracingCommonDataCollection.h"
 #include "VeskBracingModel.h"
 #include "VeskModel.h"
+#include "VeskPipe.h"
 
 namespace {
 
@@ -81,9 +82,10 @@ const BracingKind kBracingKinds[] = {
     {urest_DraftDimension, &CurrentDrawingItemAs<VeskDraftDimensionClass>, nullptr, nullptr, nullptr, nullptr, kNo},
     {urest_ConstructionSpans, nullptr, &M::SaveItUndoRedoConstructionSpans, &M::RestoreItUndoRedoConstructionSpans, nullptr, nullptr, kNo},
     {urest_DraftBlocking, &CurrentDrawingItemAs<VeskDraftBlockingClass>, nullptr, nullptr, nullptr, nullptr, kNo},
+    {urest_DraftPipe, &CurrentDrawingItemAs<VeskPipeClass>, nullptr, nullptr, nullptr, nullptr, kNo},
 };
 // clang-format on
-static_assert(std::size(kBracingKinds) == 26);
+static_assert(std::size(kBracingKinds) == 27);
 
 const BracingKind* FindBracingKind(int kind) {
   for (const BracingKind& k : kBracingKinds)
@@ -145,6 +147,12 @@ void VeskBracingEditorsCommand::Reverse(IVeskJobModel* model) {
       bracing_library_users::RebindToLibrary(*bracing, &p_LinkedNames);
     else if (p_EditorsType == urest_BracingVoid || p_EditorsType == urest_BracingWallDefinition)
       bracing_library_users::MarkUsersChanged(*bracing, object);
+    // A label list read back is new labels: the panels or openings bear
+    // them again, whichever snapshot of the dialog is put back first.
+    else if (p_EditorsType == urest_BracingBracingLabelCollection)
+      bracing->UpdateWallBracingLabels();
+    else if (p_EditorsType == urest_BracingOpeningLabelCollection)
+      bracing->UpdateWallOpeningLabels();
   } else if (kind->restoreList) {
     (bracing->*kind->restoreList)(p_UndoStream);
   } else if (VeskBracingCommonDataCollectionClass* library = bracing->bracingLibrary()) {

@@ -1,7 +1,8 @@
 // The spreadsheet engine over a real office: a two-sheet workbook made
 // through it, saved as ".xlsx" and read back; the sheet commands; saves
 // that fail and leave the file as it was; an office that dies or stalls;
-// a file that is not a workbook; and pages that match the front page's.
+// a file that is not a workbook; pages that match the front page's; cell
+// formats, format indexes and fitted rows and columns.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -17,6 +18,7 @@
 #include "ZuviVeduvPreviews.h"
 #include "ZuviVeduvSpreadsheetEngine.h"
 #include "ZuviVeduvSpreadsheetRenderer.h"
+#include "ZuviVeduvWorkbookPalette.h"
 
 namespace {
 
@@ -167,6 +169,193 @@ TEST_F(SpreadsheetEngine, ExportedPagesAreTheFrontPagesPages) {
   const QImage rendered = QImage::fromData(RenderSpreadsheetPage(s_Book, preview)).convertToFormat(QImage::Format_RGB32);
   ASSERT_FALSE(rendered.isNull());
   EXPECT_EQ(page, rendered);
+}
+
+// A record the office keeps field for field: palette colours 3 red, 4
+// green, 5 blue, 6 yellow.
+ZuviVeduvCellFormatRecord Formatted() {
+  ZuviVeduvCellFormatRecord f;
+  f.fontName = QStringLiteral("Courier New");
+  f.fontSize20 = 240;  // 12 pt
+  f.fontColorIndex = 3;
+  f.fontStyle = fsb_Bold | fsb_Italic;
+  f.underline = 1;
+  f.bottom = {5, 4};  // thick green
+  f.left = {1, 5};    // thin blue
+  f.hAlign = 2;
+  f.vAlign = 1;
+  f.wrapText = true;
+  f.rotation = 135;  // 45 degrees downwards
+  f.fillPattern = 2;
+  f.fillForegroundIndex = 6;
+  f.numberFormat = QStringLiteral("0.00");
+  return f;
+}
+
+TEST_F(SpreadsheetEngine, AFormatRecordIsKeptThroughSaveAndReopen) {
+  const ZuviVeduvCellFormatRecord f = Formatted();
+  ASSERT_TRUE(engine().ApplyFormat(1, 0, 0, ZuviVeduvFormatTarget::Cell, f)) << engine().errorMessage().toStdString();
+  const QString copy = s_Files->filePath(QStringLiteral("formatted.xlsx"));
+  ASSERT_TRUE(engine().Save(copy)) << engine().errorMessage().toStdString();
+  ASSERT_TRUE(engine().Open(copy, true)) << engine().errorMessage().toStdString();
+  ZuviVeduvCellFormatRecord back;
+  ASSERT_TRUE(engine().CellFormat(1, 0, 0, back)) << engine().errorMessage().toStdString();
+  EXPECT_EQ(back, f);
+  EXPECT_EQ(engine().Cell(1, 0, 0).text, QStringLiteral("3.00")) << back.numberFormat.toStdString();  // 3 in "0.00"
+  // The cell beside keeps the default look.
+  ZuviVeduvCellFormatRecord plain;
+  ASSERT_TRUE(engine().CellFormat(1, 0, 1, plain));
+  EXPECT_EQ(plain.fontStyle, 0);
+  EXPECT_EQ(plain.fillPattern, 1);
+  EXPECT_EQ(plain.bottom.style, 0);
+  QFile::remove(copy);
+}
+
+TEST_F(SpreadsheetEngine, RecordsTheOfficeCannotDrawComeBackAsTheirNearestLook) {
+  struct Case {
+    const char* what;
+    ZuviVeduvCellFormatRecord in;
+    ZuviVeduvCellFormatRecord out;
+  };
+  auto with = [](auto change) {
+    ZuviVeduvCellFormatRecord f;
+    change(f);
+    return f;
+  };
+  const Case cases[] = {
+      {"rotation 255: letters one above another",
+       with([](auto& f) { f.rotation = 255; }), with([](auto& f) { f.rotation = 255; })},
+      {"rotation 90 upwards", with([](auto& f) { f.rotation = 90; }), with([](auto& f) { f.rotation = 90; })},
+      {"rotation 180: 90 downwards", with([](auto& f) { f.rotation = 180; }), with([](auto& f) { f.rotation = 180; })},
+      {"superscript", with([](auto& f) { f.fontStyle = fsb_Superscript; }),
+       with([](auto& f) { f.fontStyle = fsb_Superscript; })},
+      {"subscript and strike-out", with([](auto& f) { f.fontStyle = fsb_Subscript | fsb_StrikeOut; }),
+       with([](auto& f) { f.fontStyle = fsb_Subscript | fsb_StrikeOut; })},
+      {"both diagonals", with([](auto& f) { f.diagonal = {2, 3}, f.diagonalKind = 3; }),
+       with([](auto& f) { f.diagonal = {2, 3}, f.diagonalKind = 3; })},
+      {"indent 2, locked off, hidden", with([](auto& f) { f.indent = 2, f.hAlign = 1, f.locked = false, f.hidden = true; }),
+       with([](auto& f) { f.indent = 2, f.hAlign = 1, f.locked = false, f.hidden = true; })},
+      // No hatching in the office: a pattern fills with its background
+      // colour, read back as a solid fill of it.
+      {"50% grey over yellow", with([](auto& f) { f.fillPattern = 3, f.fillForegroundIndex = 3, f.fillBackgroundIndex = 6; }),
+       with([](auto& f) { f.fillPattern = 2, f.fillForegroundIndex = 6; })},
+      {"solid without a pattern colour", with([](auto& f) { f.fillPattern = 2, f.fillBackgroundIndex = 5; }),
+       with([](auto& f) { f.fillPattern = 2, f.fillForegroundIndex = 5; })},
+      {"automatic fill: none", with([](auto& f) { f.fillPattern = 0, f.fillForegroundIndex = 3; }),
+       with([](auto& f) { f.fillPattern = 1; })},
+      {"accounting underlines as single and double", with([](auto& f) { f.underline = 4; }),
+       with([](auto& f) { f.underline = 2; })},
+  };
+  // Raised and lowered letters are kept on the cell's text.
+  ASSERT_TRUE(engine().SetCell(1, 5, 5, QStringLiteral("m2")));
+  for (const Case& c : cases) {
+    ASSERT_TRUE(engine().ApplyFormat(1, 5, 5, ZuviVeduvFormatTarget::Cell, c.in)) << c.what << engine().errorMessage().toStdString();
+    ZuviVeduvCellFormatRecord back;
+    ASSERT_TRUE(engine().CellFormat(1, 5, 5, back)) << c.what;
+    EXPECT_EQ(back, c.out) << c.what;
+  }
+}
+
+TEST_F(SpreadsheetEngine, RowAndColumnFormatsReachEveryCellOfThem) {
+  ZuviVeduvCellFormatRecord bold;
+  bold.fontStyle = fsb_Bold;
+  ZuviVeduvCellFormatRecord italic;
+  italic.fontStyle = fsb_Italic;
+  ASSERT_TRUE(engine().ApplyFormat(1, 3, 0, ZuviVeduvFormatTarget::Row, bold));
+  ASSERT_TRUE(engine().ApplyFormat(1, 0, 7, ZuviVeduvFormatTarget::Column, italic));
+  ZuviVeduvCellFormatRecord f;
+  ASSERT_TRUE(engine().CellFormat(1, 3, 200, f));
+  EXPECT_EQ(f.fontStyle, fsb_Bold);
+  ASSERT_TRUE(engine().CellFormat(1, 60000, 7, f));
+  EXPECT_EQ(f.fontStyle, fsb_Italic);
+  ASSERT_TRUE(engine().CellFormat(1, 4, 0, f));
+  EXPECT_EQ(f.fontStyle, 0);
+}
+
+TEST_F(SpreadsheetEngine, FormatIndexesStartAtTheDefaultAndSetFormatsBack) {
+  // A1 has no format of its own: index 0.
+  EXPECT_EQ(engine().FormatIndex(1, 0, 0), 0) << engine().errorMessage().toStdString();
+  const ZuviVeduvCellFormatRecord f = Formatted();
+  ASSERT_TRUE(engine().ApplyFormat(1, 2, 2, ZuviVeduvFormatTarget::Cell, f));
+  const int index = engine().FormatIndex(1, 2, 2);
+  EXPECT_GT(index, 0);
+  EXPECT_EQ(engine().FormatIndex(1, 2, 2), index);  // the same record, the same index
+  EXPECT_EQ(engine().AddFormat(f), index);
+  // Index 0 takes the cell's own format away.
+  ASSERT_TRUE(engine().SetFormatIndex(1, 2, 2, ZuviVeduvFormatTarget::Cell, 0));
+  EXPECT_EQ(engine().FormatIndex(1, 2, 2), 0);
+  ZuviVeduvCellFormatRecord plain;
+  ASSERT_TRUE(engine().CellFormat(1, 2, 2, plain));
+  EXPECT_EQ(plain.fontStyle, 0);
+  ASSERT_TRUE(engine().SetFormatIndex(1, 0, 0, ZuviVeduvFormatTarget::Cell, index));
+  ZuviVeduvCellFormatRecord copied;
+  ASSERT_TRUE(engine().CellFormat(1, 0, 0, copied));
+  EXPECT_EQ(copied, f);
+  // An index the workbook does not have changes nothing.
+  EXPECT_FALSE(engine().SetFormatIndex(1, 0, 0, ZuviVeduvFormatTarget::Cell, engine().formatCount()));
+  EXPECT_EQ(engine().errorReason(), QStringLiteral("there is no format %1").arg(engine().formatCount()));
+  EXPECT_FALSE(engine().SetFormatIndex(1, 0, 0, ZuviVeduvFormatTarget::Cell, -1));
+  // A workbook opened again starts its indexes anew.
+  ASSERT_TRUE(engine().Open(s_Book, false)) << engine().errorMessage().toStdString();
+  EXPECT_EQ(engine().formatCount(), 1);
+}
+
+TEST_F(SpreadsheetEngine, FittedRowsAndColumnsTakeTheirContentsTimesTheAdjustment) {
+  ASSERT_TRUE(engine().SetCells(1, 4, 2, {{QStringLiteral("a text much wider than the column it stands in")},
+                                          {QStringLiteral("line one\nline two\nline three")}}));
+  ZuviVeduvCellFormatRecord wrap;
+  wrap.wrapText = true;
+  ASSERT_TRUE(engine().ApplyFormat(1, 5, 2, ZuviVeduvFormatTarget::Cell, wrap));
+  // Row 5's one line fitted, and column D's plain width, to compare with.
+  int plainHeight = 0, plainWidth = 0, height = 0, width = 0;
+  ASSERT_TRUE(engine().AutofitRow(1, 4, 1.0));
+  ASSERT_TRUE(engine().RowHeightAndColumnWidth(1, 4, 3, plainHeight, plainWidth));
+  ASSERT_TRUE(engine().AutofitRow(1, 5, 1.0));
+  ASSERT_TRUE(engine().AutofitColumn(1, 2, 1.0));
+  int fitHeight = 0, fitWidth = 0;
+  ASSERT_TRUE(engine().RowHeightAndColumnWidth(1, 5, 2, fitHeight, fitWidth));
+  EXPECT_GT(fitHeight, 2 * plainHeight);  // three lines
+  EXPECT_GT(fitWidth, plainWidth);
+  // The adjustment multiplies the fitted size: round(fitted x 1.1).
+  ASSERT_TRUE(engine().AutofitRow(1, 5, 1.1));
+  ASSERT_TRUE(engine().AutofitColumn(1, 2, 1.1));
+  ASSERT_TRUE(engine().RowHeightAndColumnWidth(1, 5, 2, height, width));
+  EXPECT_NEAR(height, fitHeight * 1.1, 2);
+  EXPECT_NEAR(width, fitWidth * 1.1, 2);
+  // Every used row of every sheet: the second sheet's rows too.
+  ASSERT_TRUE(engine().SetCells(2, 0, 0, {{QStringLiteral("one\ntwo")}}));
+  ASSERT_TRUE(engine().ApplyFormat(2, 0, 0, ZuviVeduvFormatTarget::Cell, wrap));
+  int before = 0, after = 0, unused = 0;
+  ASSERT_TRUE(engine().RowHeightAndColumnWidth(2, 0, 0, before, unused));
+  ASSERT_TRUE(engine().AutofitAllRows(1.1));
+  ASSERT_TRUE(engine().RowHeightAndColumnWidth(2, 0, 0, after, unused));
+  EXPECT_GT(after, before);
+  EXPECT_TRUE(engine().AutofitRow(1, 5, 1.1));
+  EXPECT_FALSE(engine().AutofitRow(9, 0, 1.1));
+  EXPECT_EQ(engine().errorReason(), QStringLiteral("there is no sheet 9"));
+}
+
+TEST_F(SpreadsheetEngine, BlocksOfTextAndTheUsedRangeAndAKeptWorkbook) {
+  ASSERT_TRUE(engine().SetCells(1, 10, 3, {{QStringLiteral("1"), QStringLiteral("=D11*2")}, {QStringLiteral("x")}}));
+  EXPECT_EQ(engine().Cell(1, 10, 4).text, QStringLiteral("2"));
+  EXPECT_EQ(engine().Cell(1, 11, 3).text, QStringLiteral("x"));
+  int rows = 0, columns = 0;
+  ASSERT_TRUE(engine().UsedSize(1, rows, columns));
+  EXPECT_EQ(rows, 12);    // row 12 of "x"
+  EXPECT_EQ(columns, 5);  // column E of the formula
+  // A new workbook with the old one kept: going back brings its unsaved
+  // cells back.
+  ASSERT_TRUE(engine().New(3, true));
+  EXPECT_EQ(engine().sheetCount(), 3);
+  EXPECT_TRUE(engine().fileName().isEmpty());
+  ASSERT_TRUE(engine().RestoreKept()) << engine().errorMessage().toStdString();
+  EXPECT_EQ(engine().fileName(), s_Book);
+  EXPECT_EQ(engine().sheetCount(), 2);
+  EXPECT_EQ(engine().Cell(1, 11, 3).text, QStringLiteral("x"));
+  EXPECT_FALSE(engine().RestoreKept());
+  engine().Close();
+  EXPECT_FALSE(engine().IsOpen());
+  EXPECT_FALSE(engine().SetCell(1, 0, 0, QStringLiteral("1")));
 }
 
 }  // namespace

@@ -364,43 +364,15 @@ void TFrameVeskCompDraftMemberEditor::PickObject(Qt::KeyboardModifiers shift, in
 }
 
 void TFrameVeskCompDraftMemberEditor::ApplyDefaults(VeskCompMemberClass& member) {
-  if (VeskSystemDataClass* s = veskSystemData()) {
-    member.UpdateDefaultMaterialData(true, s);
-    member.UpdateDefaultRigidData(true, s);
-  }
-  member.FixUpMaterialProperties();
+  ApplyPlanMarkDefaults(member, veskSystemData());
 }
 
 void TFrameVeskCompDraftMemberEditor::ApplyLastMemberMaterial(VeskCompMemberClass& member) {
-  VeskCompModelClass* model = compModel();
-  VeskSystemDataClass* s = veskSystemData();
-  auto* last = model ? dynamic_cast<VeskCompMemberClass*>(model->lastMember()) : nullptr;
-  if (member.compData.CopyMaterial && last && last != &member) {
-    last->PasteMaterialPropertiesTo(&member);
-    member.FixUpMaterialProperties();
-  } else if (s) {
-    member.UpdateDefaultMaterialData(true, s);
-    member.UpdateDefaultSupportMaterialData(true, s);
-    member.FixUpMaterialProperties();
-  }
-  if (model) model->setLastMember(&member);
-  if (s) {
-    member.UpdateDefaultRigidData(true, s);
-    member.UpdateAlternativeDefaultRigidData(true, s);
-  }
-  member.compData.ValidateMaterials = true;
+  if (VeskCompModelClass* model = compModel()) ApplyLastPlanMarkMaterial(*model, member, veskSystemData());
 }
 
 VeskCompMemberClass* TFrameVeskCompDraftMemberEditor::AddAlternative(VeskCompMemberClass& primary) {
-  VeskCompModelClass* model = compModel();
-  VeskCompMemberClass* added = model->CreateAndAddCompMember(false);
-  added->setApplyMaterialToAllSpans(true);
-  added->setMarkName(model->GetNextAlternativeMemberMarkName(primary.markName(), mt_CompDraftAltGeo));
-  added->setSourceMember(&primary);
-  added->setMemberType(mt_CompDraftAltGeo);
-  added->SetMemberScheduleIndex(primary.memberScheduleIndex());
-  added->compData.ValidateMaterials = true;
-  return added;
+  return AddPlanAlternativeGeometry(*compModel(), primary);
 }
 
 void TFrameVeskCompDraftMemberEditor::AfterPlanChange() {

@@ -235,8 +235,7 @@ QStringList TFormVeskCompMain::CommandsToCome() {
   return {QStringLiteral("ActionConvertToCompMark"),       QStringLiteral("ActionConvertToCompFrameMark"),
           QStringLiteral("ActionEditWebStiffnerDimensions"),
           QStringLiteral("ActionEditMemberRigidData"),     QStringLiteral("ActionEditMemberSpanCuttingPlane"),
-          QStringLiteral("ActionEditMemberSupports"),      QStringLiteral("ActionSetNaturalFrequencyFactors"),
-          QStringLiteral("ActionExcelEditor")};
+          QStringLiteral("ActionEditMemberSupports"),      QStringLiteral("ActionSetNaturalFrequencyFactors")};
 }
 
 void TFormVeskCompMain::BuildCompMenus() {

@@ -8,15 +8,29 @@
 #include "VeskCompModel.h"
 #include "VeskModuleImportRows.h"
 
-VeskCompMemberClass* RunCompCreateNewMemberForm(TFrameVeskCompInputEditor& editor, VeskCompMemberClass* lastMark,
-                                                MemberTypeSet kind) {
-  TFormVeskCompCreateNewMember dialog(&editor);
-  dialog.editor = &editor;
+namespace {
+VeskCompMemberClass* RunNewMemberForm(QWidget* owner, TFrameVeskCompInputEditor* editor, VeskObjectClass* job,
+                                      IVeskJobModel* model, VeskSystemDataClass* settings,
+                                      VeskCompMemberClass* lastMark, MemberTypeSet kind) {
+  TFormVeskCompCreateNewMember dialog(owner);
+  dialog.editor = editor;
   dialog.setLastVeskMember(lastMark);
   dialog.setMemberType(kind);
-  dialog.InitialiseData(editor.veskJob(), editor.jobModel(), editor.settings());
+  dialog.InitialiseData(job, model, settings);
   if (dialog.exec() != QDialog::Accepted) return nullptr;
   return dialog.lastCompMember();
+}
+}  // namespace
+
+VeskCompMemberClass* RunCompCreateNewMemberForm(TFrameVeskCompInputEditor& editor, VeskCompMemberClass* lastMark,
+                                                MemberTypeSet kind) {
+  return RunNewMemberForm(&editor, &editor, editor.veskJob(), editor.jobModel(), editor.settings(), lastMark, kind);
+}
+
+VeskCompMemberClass* RunCompCreateNewMemberFormOver(QWidget* owner, VeskObjectClass* job, IVeskJobModel* model,
+                                                    VeskSystemDataClass* settings, VeskCompMemberClass* lastMark,
+                                                    MemberTypeSet kind) {
+  return RunNewMemberForm(owner, nullptr, job, model, settings, lastMark, kind);
 }
 
 VeskCompMemberClass* RunCompCopyCurrentMemberForm(TFrameVeskCompInputEditor& editor, VeskCompMemberClass* source,

@@ -4,8 +4,12 @@
 #include "VeskCommonTypes.h"
 #include "VeskCompDialogLaunchers.h"
 
+class IVeskJobModel;
+class QWidget;
 class TFrameVeskCompInputEditor;
 class VeskCompMemberClass;
+class VeskObjectClass;
+class VeskSystemDataClass;
 
 // The new-mark form over the editor; LastMark is the mark the copy boxes
 // copy from (none: they are disabled), Kind mt_Comp (the form offers the
@@ -15,6 +19,11 @@ class VeskCompMemberClass;
 // editor's AddNewMember.
 VeskCompMemberClass* RunCompCreateNewMemberForm(TFrameVeskCompInputEditor& editor, VeskCompMemberClass* lastMark,
                                                 MemberTypeSet kind = mt_Comp);
+// The same over any window without a beam/column editor (the framing
+// plan's marks): the form's default-model and frame-model boxes need none.
+VeskCompMemberClass* RunCompCreateNewMemberFormOver(QWidget* owner, VeskObjectClass* job, IVeskJobModel* model,
+                                                    VeskSystemDataClass* settings, VeskCompMemberClass* lastMark,
+                                                    MemberTypeSet kind);
 // The copy-mark form over the editor on Source; the copy (current) and
 // whether its alternatives are to be copied, none on Cancel.
 VeskCompMemberClass* RunCompCopyCurrentMemberForm(TFrameVeskCompInputEditor& editor, VeskCompMemberClass* source,

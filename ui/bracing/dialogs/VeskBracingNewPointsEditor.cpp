@@ -2,12 +2,15 @@
 
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QMenu>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
 #include <cmath>
 
 #include "VeskBracingModel.h"
+#include "VeskBracingSystemData.h"
 #include "VeskBracingWallData.h"
 #include "VeskCalcEdit.h"
 #include "VeskDraftBlocking.h"
@@ -17,6 +20,7 @@
 #include "VeskEditControls.h"
 #include "VeskMessages.h"
 #include "VeskModel.h"
+#include "VeskOpenGLViewer.h"
 #include "VeskPaintBoxView.h"
 #include "VeskPlanPointLocations.h"
 #include "VeskSystemData.h"
@@ -40,6 +44,28 @@ QWidget* EntryPage(QWidget* parent, const QString& caption, QWidget* entry, cons
   if (range) h->addWidget(range, 1);
   return page;
 }
+
+// The 3D menu's display flags: of the bracing settings, or (none) of the
+// general settings.
+struct Flag3D {
+  const char* caption;
+  bool VeskBracingSystemDataSaveDataType::*bracing;
+  bool VeskSystemDataSaveDataType::*general;
+};
+// A null caption is a separator.
+const Flag3D kFlags3D[] = {
+    {"Show Solid Wall", &VeskBracingSystemDataSaveDataType::ShowSolidWall3D, nullptr},
+    {nullptr, nullptr, nullptr},
+    {"Show Outside Wall", &VeskBracingSystemDataSaveDataType::ShowOutsideWall3D, nullptr},
+    {"Show Inside Wall", &VeskBracingSystemDataSaveDataType::ShowInsideWall3D, nullptr},
+    {nullptr, nullptr, nullptr},
+    {"Show Drawing Plane", &VeskBracingSystemDataSaveDataType::ShowDrawingPlane3D, nullptr},
+    {"Show Nodes", &VeskBracingSystemDataSaveDataType::ShowNode3D, nullptr},
+    {"Show Node Numbers", &VeskBracingSystemDataSaveDataType::ShowNodeNumber3D, nullptr},
+    {nullptr, nullptr, nullptr},
+    {"Show Global Coordinate System", nullptr, &VeskSystemDataSaveDataType::ShowCoordinateSystem},
+    {"Show Background", nullptr, &VeskSystemDataSaveDataType::ShowBackground},
+};
 
 }  // namespace
 
@@ -115,7 +141,52 @@ TFormVeskBracingNewPointsEditor::TFormVeskBracingNewPointsEditor(QWidget* parent
     box->UpdateScreen();
   };
   v->addWidget(pbMain, 1);
+  FrameOpenGLViewer = new TFrameVeskOpenGLViewer(PanelMain);
+  FrameOpenGLViewer->setObjectName(QStringLiteral("FrameOpenGLViewer"));
+  FrameOpenGLViewer->setMinimumSize(360, 220);
+  FrameOpenGLViewer->hide();
+  v->addWidget(FrameOpenGLViewer, 1);
+  Build3DMenu();
   resize(520, 460);
+}
+
+void TFormVeskBracingNewPointsEditor::Build3DMenu() {
+  ppm3D = new QMenu(this);
+  ppm3D->setObjectName(QStringLiteral("ppm3D"));
+  for (const Flag3D& f : kFlags3D) {
+    if (!f.caption) {
+      ppm3D->addSeparator();
+      continue;
+    }
+    QAction* a = ppm3D->addAction(QLatin1String(f.caption));
+    a->setData(int(&f - kFlags3D));
+    connect(a, &QAction::triggered, this, [this, a] { ShowFlag(a, true); });
+  }
+  p_Rebuild3D = new QTimer(this);
+  p_Rebuild3D->setSingleShot(true);
+  p_Rebuild3D->setInterval(10);
+  connect(p_Rebuild3D, &QTimer::timeout, this, [this] {
+    if (VeskBracingModelClass* m = model()) m->ResetOpenGL();
+    ++p_Rebuilds3D;
+    FrameOpenGLViewer->Refresh3DView(false);
+  });
+}
+
+void TFormVeskBracingNewPointsEditor::ShowFlag(QAction* item, bool flip) {
+  VeskSystemDataClass* s = veskSystemData();
+  const int index = item->data().toInt();
+  if (!s || index < 0 || index >= int(std::size(kFlags3D))) return;
+  const Flag3D& f = kFlags3D[index];
+  // A display setting: changed directly, never recorded.
+  bool& flag = f.bracing ? s->bracingSystemData()->bracingData.*(f.bracing) : s->systemData.*(f.general);
+  if (flip) flag = !flag;
+  QString caption = item->text();
+  if (flag)
+    caption.replace(QLatin1String("Show"), QLatin1String("Hide"), Qt::CaseInsensitive);
+  else
+    caption.replace(QLatin1String("Hide"), QLatin1String("Show"), Qt::CaseInsensitive);
+  item->setText(caption);
+  if (flip) p_Rebuild3D->start();
 }
 
 TFormVeskBracingNewPointsEditor::~TFormVeskBracingNewPointsEditor() = default;
@@ -159,7 +230,25 @@ void TFormVeskBracingNewPointsEditor::InitialiseControls() {
   // The element drawn for picking: the plan's current drawing item, or the current wall.
   if (p_Kind == det_Wall) m->setCurrentWallData(m->GetWallData(p_Number));
   else m->setCurrentDrawingItem(Element());
-  SetEndMarks(true);
+  const bool in3D = p_EditType != npet_Span;
+  pbMain->setVisible(!in3D);
+  FrameOpenGLViewer->setVisible(in3D);
+  if (in3D) {
+    // The current wall or the whole plan; the end marks are the 2D view's.
+    FrameOpenGLViewer->setVeskSystemData(veskSystemData());
+    FrameOpenGLViewer->setDrawingObject(p_EditType == npet_Wall ? static_cast<VeskObjectClass*>(m->currentWallData())
+                                                               : static_cast<VeskObjectClass*>(m));
+    for (QAction* a : ppm3D->actions())
+      if (!a->isSeparator()) ShowFlag(a, false);
+    FrameOpenGLViewer->setListedOpenGLModes(OpenGLModeBit(mt_Select) | OpenGLModeBit(mt_Spin) | OpenGLModeBit(mt_InOut) |
+                                            OpenGLModeBit(mt_Translate) | OpenGLModeBit(mt_Reset) |
+                                            OpenGLModeBit(mt_SelectWindow));
+    FrameOpenGLViewer->setCameraMoveType(mSpin);
+    FrameOpenGLViewer->SetOpenGLPopUpMenu(ppm3D);
+    FrameOpenGLViewer->Refresh3DView(true);
+  } else {
+    SetEndMarks(true);
+  }
   lbDistanceRange->setText(p_Place.RangeText(VeskPlanPointPlacement::Using::Distance));
   ebDistance->SetValueSilently(0);
   ebRatio->SetValueSilently(0);
@@ -194,5 +283,5 @@ void TFormVeskBracingNewPointsEditor::ActionOKExecute() {
 void TFormVeskBracingNewPointsEditor::done(int result) {
   if (result != QDialog::Accepted) p_Locations.clear();
   TFormVeskBaseEditor::done(result);
-  SetEndMarks(false);
+  if (p_EditType == npet_Span) SetEndMarks(false);
 }

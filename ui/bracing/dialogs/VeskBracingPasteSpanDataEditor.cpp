@@ -6,6 +6,7 @@
 
 #include "VeskBracingModel.h"
 #include "VeskModel.h"
+#include "VeskPasteEntryBoxes.h"
 
 TFormVeskBracingPasteSpanDataEditor::TFormVeskBracingPasteSpanDataEditor(QWidget* parent)
     : TFormVeskBaseEditor(parent) {
@@ -24,21 +25,9 @@ TFormVeskBracingPasteSpanDataEditor::TFormVeskBracingPasteSpanDataEditor(QWidget
     g->addWidget(box, i % 7, i / 7);
   }
   v->addLayout(g);
-  auto* buttons = new QHBoxLayout;
-  btnSelectAll = new QToolButton(PanelMain);
-  btnSelectAll->setObjectName(QStringLiteral("btnSelectAll"));
-  btnSelectAll->setIcon(style()->standardIcon(QStyle::SP_DialogApplyButton));
-  btnSelectAll->setToolTip(QStringLiteral("Select all"));
-  btnUnselectAll = new QToolButton(PanelMain);
-  btnUnselectAll->setObjectName(QStringLiteral("btnUnselectAll"));
-  btnUnselectAll->setIcon(style()->standardIcon(QStyle::SP_DialogResetButton));
-  btnUnselectAll->setToolTip(QStringLiteral("Unselect all"));
+  AddPasteSelectButtons(PanelMain, v, btnSelectAll, btnUnselectAll);
   connect(btnSelectAll, &QToolButton::clicked, this, [this] { TickAll(true); });
   connect(btnUnselectAll, &QToolButton::clicked, this, [this] { TickAll(false); });
-  buttons->addWidget(btnSelectAll);
-  buttons->addWidget(btnUnselectAll);
-  buttons->addStretch(1);
-  v->addLayout(buttons);
 }
 
 VeskBracingModelClass* TFormVeskBracingPasteSpanDataEditor::model() const {

@@ -26,6 +26,14 @@ enum class VeskBracingDialogSet {
   SpanProperties,   // the current framing span
   TranslateLabel,   // the label offsets of the label item
   ModelSystemData,
+  // Items: the current item's own dialogs and the span selection.
+  PointProperties,
+  PipeProperties,
+  BlockingProperties,
+  NotesProperties,
+  LeaderLineProperties,
+  SelectSpansByDescription,
+  SpanGroupProperties,  // the current framing span's group
   UpdateMissingData,  // option: 1 replace mode
 };
 inline constexpr int VeskBracingDialogCount = int(VeskBracingDialogSet::UpdateMissingData) + 1;
@@ -53,3 +61,12 @@ class VeskBracingDialogRegistration {
   VeskBracingDialogSet p_Dialog;
   VeskBracingDialogLauncher p_Before;
 };
+
+// The library and label dialogs of the Set menu: the fasteners, the
+// fastener labels, the panel and opening labels and their selection
+// ranges, the panel and opening types, the span and flooring materials,
+// the wall definitions, the import from another library and the bracing
+// model's options. Each runs
+// its after-OK steps inside the editor's one command and its always-steps
+// however it closes.
+void RegisterBracingLibraryDialogs();

@@ -11,6 +11,7 @@
 #include "VeskBaseEmptyEditor.h"
 #include "VeskBracingDialogLaunchers.h"
 #include "VeskBracingWallEditors.h"
+#include "VeskBracingItemDialogs.h"
 #include "VeskBracingFloorData.h"
 #include "VeskBracingImportData.h"
 #include "VeskBracingInputEditor.h"
@@ -21,6 +22,7 @@
 #include "VeskBracingSystemData.h"
 #include "VeskCommonDraftInputEditor.h"
 #include "VeskDraftGroupListEditor.h"
+#include "VeskDraftSpanEditor.h"
 #include "VeskDraftMain.h"
 #include "VeskFileUtils.h"
 #include "VeskJob.h"
@@ -304,7 +306,13 @@ void RegisterVeskBracingWindows() {
   // the editor records; a replace changes what walls are made of.
   RegisterBracingMissingDataForm();
   RegisterVeskBracingWallEditors();
+  // Items: the pipe, point, blocking, notes and span selection dialogs.
+  RegisterVeskBracingItemDialogs();
   RegisterVeskDraftGroupDialogs();
+  // The library and label dialogs of the Set menu.
+  RegisterBracingLibraryDialogs();
+  // Framing spans: "Span properties..." opens the draft span editor.
+  RegisterVeskDraftSpanDialogs();
   RegisterBracingDialog(VeskBracingDialogSet::UpdateMissingData, [](TFrameVeskCommonDraftInputEditor& editor, int option) {
     const bool ok =
         RunBracingUpdateMissingData(&editor, editor.veskJob(), editor.jobModel(), editor.settings(), option == 1);

@@ -94,6 +94,13 @@ TFrameVeskCommonDraftInputEditor::TFrameVeskCommonDraftInputEditor(QWidget* pare
   BindPointer();
   BuildDrawActions();
   BuildPointActions();
+  // geometric edits: their entries in the item menus
+  BuildGeometryActions();
+  BuildCopyPasteActions();  // copy and paste
+  // Beam/column marks and conversions.
+  BuildCompMarks();
+  // Items: the delete, properties and view commands.
+  BuildItemActions();
   // The view options window is the editor's own: not modal, nothing to record.
   static const bool viewOptionsPlugged = [] {
     if (!HasBracingDialog(VeskBracingDialogSet::ViewOptions))
@@ -489,7 +496,7 @@ bool TFrameVeskCommonDraftInputEditor::RunDialog(VeskBracingDialogSet dialog, in
   bool ok = false;
   // The dialog writes its edits at once and puts them back itself on
   // Cancel: its OK is the edit recorded.
-  RecordEdit(uret_BracingModel, [&](VeskBracingModelClass&) {
+  RecordLibraryEdit([&](VeskBracingModelClass&) {
     ok = launcher(*this, option);
     return ok;
   });
@@ -510,6 +517,8 @@ void TFrameVeskCommonDraftInputEditor::InitialiseData(VeskObjectClass* job, IVes
   FrameOpenGLViewer->setVeskSystemData(settings);
   RefreshControls();
   pcInput->setCurrentIndex(0);
+  // Beam/column marks and conversions.
+  InitialiseCompMarks();
 }
 
 void TFrameVeskCommonDraftInputEditor::RefreshControls() {
@@ -547,11 +556,15 @@ void TFrameVeskCommonDraftInputEditor::ShowPlanData() {
 void TFrameVeskCommonDraftInputEditor::ShowFrame() {
   TFrameVeskInputEditor::ShowFrame();
   RefreshResults();
+  // Beam/column marks and conversions.
+  ShowCompMarks();
 }
 
 void TFrameVeskCommonDraftInputEditor::DoOnUndoRedo() {
   // The plan's objects are new: nothing the pointer held may be read again.
   p_Pointer.DropItems();
+  // Beam/column marks and conversions.
+  RefreshCompMarks();
   ShowPlanData();
   TFrameVeskInputEditor::DoOnUndoRedo();
   RedrawPlan();
@@ -587,6 +600,8 @@ void TFrameVeskCommonDraftInputEditor::FormKeyUp(int key, bool /*shift*/, bool /
   if (key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down)
     FramePaintBoxToolBar->StopMove();
   if (key != Qt::Key_Escape) return;
+  // geometric edits: Escape puts an armed extend or translate away
+  CancelGeometryMode();
   p_State.ClearCurrentItems(0);
   if (VeskBracingModelClass* m = GetBracingModel()) {
     m->SetSelectedState(false);
@@ -1241,6 +1256,8 @@ void TFrameVeskCommonDraftInputEditor::RouteKey(const PlanKeyRoute& route) {
     case PlanKeyAction::MoveDown: FramePaintBoxToolBar->MoveBottom(); break;
     case PlanKeyAction::FinishDrawing: FinishDrawing(); break;
     case PlanKeyAction::CreateElement: CreateDrawnElement(); break;
+    // Items: the Delete key deletes the selection of its kind.
+    case PlanKeyAction::Delete: DeleteItems(route.deleteKind); break;
     default: break;
   }
 }

@@ -24,9 +24,11 @@
 #include "VeskCellGrid.h"
 #include "VeskInputEditor.h"
 #include "VeskObjectLink.h"
+#include "VeskPlanCopyPasteActions.h"
 #include "VeskPlanDrawActions.h"
 #include "VeskPlanDrawingRules.h"
 #include "VeskPlanEditorState.h"
+#include "VeskPlanItemActions.h"
 #include "VeskPlanPointActions.h"
 #include "VeskPlanPointerRules.h"
 #include "VeskUndoRedoEditType.h"
@@ -38,6 +40,9 @@ class QMenu;
 class QTimer;
 class TFormVeskBracingViewOptionsEditor;
 class TFrameScaleSettings;
+class TFrameVeskBracingCompMemberEditor;
+enum class PlanConversion;
+struct PlanConvertContext;
 class VeskSettingsScales;
 class TFrameVeskOpenGLViewer;
 class TFrameVeskPaintBoxToolBar;
@@ -77,6 +82,10 @@ class TFrameVeskCommonDraftInputEditor : public TFrameVeskInputEditor {
   // the cursor are released however the dialog ends. False when the dialog
   // is not plugged in or did not close with OK.
   bool RunDialog(VeskBracingDialogSet dialog, int option = 0);
+  // Library dialogs: the edit of a dialog that may change the bracing
+  // library as well as the plan, one command whose Undo and Redo give both
+  // back, the library's file with them.
+  bool RecordLibraryEdit(const std::function<bool(VeskBracingModelClass&)>& edit);
 
   // ---- the input editor's operations ----
   void InitialiseData(VeskObjectClass* job, IVeskJobModel* model, VeskSystemDataClass* settings) override;
@@ -187,6 +196,32 @@ class TFrameVeskCommonDraftInputEditor : public TFrameVeskInputEditor {
   // The wall intersection editor on the current wall point.
   void EditWallIntersections();
   VeskPlanPointActions& pointActions() { return p_Points; }
+  // ---- geometric edits: translate, extend, break, merge, swap, mirror, top heights, end cuts ----
+  // The entry of the name ("ActionTranslateWall", ..); enabled and
+  // captioned by its rule each time its menu shows or this runs.
+  QAction* geometryAction(const QString& name) const;
+  void updateGeometryActions();
+  class VeskPlanGeometryActions& geometryActions();
+  // The dialogs on the current item of the kind, in the plane or in 3D:
+  // every selected item of the kind moved or lengthened, one command.
+  void TranslateItem(DraftElementTypeSet kind, bool in3D);
+  void ExtendItem(DraftElementTypeSet kind, bool in3D);
+  // The next click on the plan picks the target: one command then.
+  void ArmExtendTo(DraftElementTypeSet kind, ExtendObjectTypeSet type);
+  void ArmTranslateToPoint();
+  // An armed extend or translate put away (Escape): nothing recorded.
+  void CancelGeometryMode();
+  void BreakItem(DraftElementTypeSet kind);
+  void MergeItems(DraftElementTypeSet kind);
+  void SwapItemEnds(DraftElementTypeSet kind);
+  void MirrorItems(DraftElementTypeSet kind, bool createNew);
+  void SetTopWallHeight(WallPlaneTypeSet side);
+  void SendDraftSpanToBack();
+  // The end conditions dialog of the current span or pipe; its OK one command.
+  void EditEndCuts(bool pipe);
+  void LineUpPoints();
+  void BuildGeometryActions();
+  std::shared_ptr<struct PlanGeometryParts> p_GeometryParts;
 
   // The alignment items of the 2D and 3D span menus ticked for the current span.
   void CheckSpanAlignmentMenus();
@@ -194,6 +229,19 @@ class TFrameVeskCommonDraftInputEditor : public TFrameVeskInputEditor {
   // A key of the editor or its plan (the window forwards its own): true
   // when the editor took it.
   bool HandleKeyPress(QKeyEvent* event);
+
+  // ---- beam/column marks and conversions ----
+  // The marks panel on the "Comp" tab and the "Convert to" entries of the
+  // item menus; each conversion one command, a refused one none.
+  TFrameVeskBracingCompMemberEditor* FrameVeskBracingCompMemberEditor = nullptr;
+  void BuildCompMarks();
+  void InitialiseCompMarks();
+  void ShowCompMarks();
+  // After Undo and Redo: the spans' designed flags from the marks, the list.
+  void RefreshCompMarks();
+  bool ConvertItems(PlanConversion conversion);
+  PlanConvertContext convertContext() const;
+  QAction* compMarkAction(const QString& name) const;
 
   // ---- controls ----
   QTabWidget* pcMain = nullptr;
@@ -251,6 +299,32 @@ class TFrameVeskCommonDraftInputEditor : public TFrameVeskInputEditor {
   // as the press comes; the last chosen.
   void Choose3DMenu();
   PlanPopupMenu last3DPopup() const { return p_Last3DPopup; }
+
+  // ---- items: delete, properties and view commands ----
+  // The selected items of the kind deleted (refusals and the question
+  // first), one command.
+  void DeleteItems(PlanItemKind kind);
+  // The current item's dialog of the kind (wall, span, point, pipe,
+  // blocking, notes, leader line, span group); its OK and the spreading to
+  // the other selected items one command. True on OK.
+  bool EditItemProperties(PlanItemKind kind);
+  void SelectAllWalls();
+  void ClearItemSelection();
+  void SetDefaultWallDefinition();
+  // The span selection dialog on the current plane.
+  bool SelectSpansByDescription();
+  // The commands' enabling, as their menus show.
+  void UpdateItemActions();
+  QAction* itemAction(const QString& name) const { return p_ItemActions.value(name); }
+  VeskPlanItemActions& itemRules() { return *p_ItemRules; }
+
+ private:
+  void BuildItemActions();
+  void SyncItemRules();
+  QHash<QString, QAction*> p_ItemActions;
+  std::unique_ptr<VeskPlanItemActions> p_ItemRules;
+
+ public:
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
@@ -334,4 +408,13 @@ class TFrameVeskCommonDraftInputEditor : public TFrameVeskInputEditor {
   QHash<QAction*, PlanDrawAction> p_DrawRules;
   QTimer* p_ActionTimer = nullptr;
   QWidget* p_BandOverlay = nullptr;
+
+  // ---- copy and paste (VeskCommonDraftInputEditorCopyPaste.cpp) ----
+  void BuildCopyPasteActions();
+  // The rules on the plan, settings, plane and floor of now.
+  void SyncCopyPasteActions();
+  void UpdateCopyPasteActions();
+  void RunCopyPasteAction(PlanCopyPaste action);
+  VeskPlanCopyPasteActions p_CopyPaste{p_State};
+  QHash<QAction*, PlanCopyPaste> p_CopyPasteRules;
 };

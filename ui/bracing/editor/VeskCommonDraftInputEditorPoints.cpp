@@ -266,7 +266,7 @@ void TFrameVeskCommonDraftInputEditor::AddPointsAtLocations(DraftElementTypeSet 
   SyncPointActions();
   VeskBracingModelClass* m = GetBracingModel();
   VeskDrawingPlaneClass* plane = GetCurrentDrawingPlane();
-  if (!m || !plane) return;
+  if (!m || (!plane && page2D())) return;
   const PlanItemKind source = kind == det_Wall               ? pik_Wall
                               : kind == det_ConstructionSpan ? pik_ConstructionLine
                               : kind == det_DraftSpan        ? pik_DraftSpan
@@ -277,7 +277,9 @@ void TFrameVeskCommonDraftInputEditor::AddPointsAtLocations(DraftElementTypeSet 
     dialog.setBracingModel(m);
     dialog.setDraftElementType(kind);
     dialog.setElementNumber(p_State.selectedItem(source));
-    dialog.setDrawingPlane(plane);
+    // From the 3D view: the whole plan in 3D, without a plane.
+    dialog.setEditType(page2D() ? npet_Span : npet_Model);
+    dialog.setDrawingPlane(page2D() ? plane : nullptr);
     dialog.InitialiseData(nullptr, jobModel(), settings());
     if (ModalOverDimmer(dialog) == QDialog::Accepted) locations = dialog.locations();
   }

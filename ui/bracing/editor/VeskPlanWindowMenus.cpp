@@ -135,6 +135,20 @@ void VeskPlanWindowMenus::AddPlanEntries(QMenu* set, bool bracing) {
     // The framing plan keeps its view options out of the menu.
     if (!bracing && e.dialog == D::ViewOptions) a->setVisible(false);
   }
+  // Model options: the bracing model's settings dialog of the table, its
+  // OK one step with the plan.
+  if (QAction* options = p_Window.MenuAction(QStringLiteral("ActionEditModelSystemData"))) {
+    QObject::disconnect(options, &QAction::triggered, &p_Window, nullptr);
+    QObject::connect(options, &QAction::triggered, &p_Window, [this] {
+      p_Window.SaveFocus();
+      if (HasBracingDialog(D::ModelSystemData))
+        p_Editor.RunDialog(D::ModelSystemData);
+      else
+        p_Window.EditModelOptions();
+      p_Window.RestoreFocus();
+      Update();
+    });
+  }
 }
 
 QMenu* VeskPlanWindowMenus::AddMaterialsAndHelp() {

@@ -6,6 +6,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QSignalBlocker>
 #include <QSplitter>
@@ -25,6 +26,9 @@
 #include "VeskBracingVoidDetailsEditor.h"
 #include "VeskBracingVoidEditor.h"
 #include "VeskBracingWallHeight.h"
+#include "VeskBracingWallOpening.h"
+#include "VeskBracingWallEditors.h"
+#include "VeskBracingWallStudsGrid.h"
 #include "VeskBracingWallVoidGrid.h"
 #include "VeskCellGrid.h"
 #include "VeskEditControls.h"
@@ -73,6 +77,30 @@ TFormVeskBracingWallDataEditor::TFormVeskBracingWallDataEditor(QWidget* parent) 
   FrameOpenings = new TFrameVeskBracingWallVoidGrid(false, pcGrids);
   pcGrids->addTab(FrameBracings, QStringLiteral("Bracings"));
   pcGrids->addTab(FrameOpenings, QStringLiteral("Openings"));
+  FrameOpenings->editOpeningStudRules = [this](VeskBracingVoidClass* opening) {
+    ShowDimmer();
+    const bool ok = RunBracingWallOpeningStudRulesEditor(this, p_CurrentWallData,
+                                                         dynamic_cast<VeskBracingWallOpeningClass*>(opening), veskJob(),
+                                                         veskModel(), veskSystemData());
+    ReleaseDimmer();
+    if (ok) FrameStuds->FillGrid();
+    return ok;
+  };
+  FrameStuds = new TFrameVeskBracingWallStudsGrid(pcGrids);
+  pcGrids->addTab(FrameStuds, QStringLiteral("Studs"));
+  FrameStuds->onChanged = [this] { RefreshDrawings(); };
+  FrameStuds->editStudRules = [this] {
+    ShowDimmer();
+    const bool ok = RunBracingWallStudRulesEditor(this, p_CurrentWallData, veskJob(), veskModel(), veskSystemData());
+    ReleaseDimmer();
+    return ok;
+  };
+  // Brought forward, the page shows the members as they are now.
+  connect(pcGrids, &QTabWidget::currentChanged, this, [this] {
+    if (pcGrids->currentWidget() != FrameStuds) return;
+    FrameStuds->FillGrid();
+    FrameStuds->SelectRowObject();
+  });
   for (TFrameVeskBracingWallVoidGrid* frame : {FrameBracings, FrameOpenings}) {
     frame->onChanged = [this](bool recalculate) {
       if (recalculate) RecalculateWallFloors();
@@ -139,6 +167,19 @@ TFormVeskBracingWallDataEditor::TFormVeskBracingWallDataEditor(QWidget* parent) 
     p_CurrentWallData->DrawOnEditPlane(*box, veskSystemData(), nullptr);
     box->UpdateScreen();
   };
+  pbMain->box().OnClicked = [this](TVeskPaintBox*, TMouseButton button, TShiftState shift, int list, int n, int,
+                                   int) { ElevationClicked(button, shift, list, n); };
+  pbMain->box().OnNothingClicked = [this](TVeskPaintBox*, TMouseButton button, TShiftState shift) {
+    ElevationNothingClicked(button, shift);
+  };
+  pbMain->box().OnMouseDown = [this](TVeskPaintBox*, TMouseButton button, TShiftState, int x, int y) {
+    ElevationMouseDown(button, x, y);
+  };
+  pbMain->box().OnMouseMove = [this](TVeskPaintBox*, TShiftState shift, int x, int y) { ElevationMouseMove(shift, x, y); };
+  pbMain->box().OnMouseUp = [this](TVeskPaintBox*, TMouseButton button, TShiftState, int, int) {
+    ElevationMouseUp();
+    if (button == mbRight) ShowElevationMenu();
+  };
   l2->addWidget(pbMain);
   pcDrawing->addTab(ts2DView, QStringLiteral("2D View "));
   ts3DView = new QWidget(pcDrawing);
@@ -150,6 +191,7 @@ TFormVeskBracingWallDataEditor::TFormVeskBracingWallDataEditor(QWidget* parent) 
   FrameOpenGLViewer->setListedOpenGLModes(OpenGLModeTypes(OpenGLModeBit(mt_Select) | OpenGLModeBit(mt_Spin) |
                                                           OpenGLModeBit(mt_InOut) | OpenGLModeBit(mt_Reset) |
                                                           OpenGLModeBit(mt_SelectWindow)));
+  Build3DMenu();
   l3->addWidget(FrameOpenGLViewer);
   pcDrawing->addTab(ts3DView, QStringLiteral("3D View "));
   tsValidationReport = new QWidget(pcDrawing);
@@ -312,6 +354,7 @@ void TFormVeskBracingWallDataEditor::InitialiseControls() {
   for (TFrameVeskBracingWallVoidGrid* frame : {FrameBracings, FrameOpenings})
     frame->Initialise(p_BracingModel, doMultiple() ? nullptr : p_CurrentWallData, p_CommonDataCollection,
                       veskSystemData());
+  FrameStuds->Initialise(p_BracingModel, doMultiple() ? nullptr : p_CurrentWallData);
   // The grids belong to one wall; the tabs that fill them come with them.
   pcGrids->setVisible(!doMultiple() && pcGrids->count() > 0);
   ValidateWall();
@@ -359,7 +402,11 @@ void TFormVeskBracingWallDataEditor::FillWallControls() {
     frame->setWallEdge(edges[i]);
     frame->setIsTopEdge(i < 2);
     frame->setDoMultiple(doMultiple());
+    frame->onHeightSet = [this, i](bool start) { p_Rules.EdgeHeightSet(i, start); };
     frame->RefreshControls();
+    // A height the walls differ on shows blank until it is set.
+    frame->sebRightHeight->setBlank(p_Rules.EdgeHeightBlank(i, true));
+    frame->sebLeftHeight->setBlank(p_Rules.EdgeHeightBlank(i, false));
   }
   if (w) {
     ebWallWeight->setText(WallEditNumberText(*w, wep_WallWeight));
@@ -487,6 +534,7 @@ void TFormVeskBracingWallDataEditor::ComboChosen(QComboBox* combo, int index) {
     const auto face = WallPlaneTypeSet(combo->itemData(index).toInt());
     w->setWallPlaneType(face);
     w->UpdateDrawingPlane(face);
+    FrameStuds->FillGrid();
     RefreshDrawings();
     return;
   }

@@ -16,11 +16,16 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "VeskBaseEditor.h"
+#include "VeskPaintBox.h"
 #include "VeskWallEditRules.h"
+#include "VeskWallStudsRules.h"
 
+class QMenu;
 class TFrameVeskBracingWallEdgeEditor;
+class TFrameVeskBracingWallStudsGrid;
 class TFrameVeskBracingWallVoidGrid;
 class TFrameVeskOpenGLViewer;
 class TVeskCellGrid;
@@ -55,10 +60,58 @@ class TFormVeskBracingWallDataEditor : public TFormVeskBaseEditor {
   void ValidateWall();
   void RefreshDrawings();
 
+  // ---- the elevation (the "2D View " tab) ----
+  // A click on item n of a click list: panels, openings, spans, points and
+  // wall lines are picked, one by a plain click, more with Shift.
+  void ElevationClicked(TMouseButton button, TShiftState shift, int list, int n);
+  void ElevationNothingClicked(TMouseButton button, TShiftState shift);
+  // Panels or openings selected on their page follow a drag of the left
+  // button; the drag starts past 2 pixels.
+  void ElevationMouseDown(TMouseButton button, int x, int y);
+  void ElevationMouseMove(TShiftState shift, int x, int y);
+  void ElevationMouseUp();
+  const wall_studs_rules::ElevationCurrent& elevationCurrent() const { return p_Elevation; }
+  // The right button's menu: the points menu with a current point, else
+  // on the "Studs" page the span menu; none otherwise.
+  void ShowElevationMenu();
+  // The span and point actions of the menus, on the current span or point.
+  void DeleteCurrentSpan();
+  void AddStudFromPoint(DirectionTypeSet direction);
+  void AddPointsAtLocation();
+  void CopySpanProperties();
+  // The copied span's chosen properties onto the selected spans.
+  void PasteSpanProperties();
+  // One description for every selected span.
+  void EditSpanDescription();
+  // A new point at the current span's middle, selected and current.
+  void AddPointAtSpanMiddle();
+  // The wall's framing members: all, or those of the current span's
+  // description or kind.
+  void SelectAllSpans();
+  void SelectAllSpansByDescription();
+  void SelectAllSpansByType();
+
+  // ---- the 3D view ----
+  // "Set top wall height": the face's top edge to the plan's current
+  // drawing plane; offered while the plane shows in 3D and the editor came
+  // from the 3D view. Refused with "Wall height can not be changed.", the
+  // wall as it was.
+  bool CanSetTopWallHeight() const;
+  bool SetTopWallHeight(WallPlaneTypeSet face);
+  // The general pop-up menu of the 3D view: show switches, the top height
+  // of a face, clearing the selection.
+  QMenu* popup3D = nullptr;
+  void EditSpanProperties();
+  void EditSpansEndCuts();
+  // The locations the new points editor gives for the current span; none
+  // after Cancel (tests answer in its place).
+  std::function<std::optional<QString>()> chooseLocations;
+
   // ---- controls ----
   QTabWidget* pcGrids = nullptr;  // the panels, openings and studs grids
   TFrameVeskBracingWallVoidGrid* FrameBracings = nullptr;
   TFrameVeskBracingWallVoidGrid* FrameOpenings = nullptr;
+  TFrameVeskBracingWallStudsGrid* FrameStuds = nullptr;
   // Recalculates the plan's floors after an element changed.
   void RecalculateWallFloors();
   QTabWidget* pcDrawing = nullptr;
@@ -93,6 +146,7 @@ class TFormVeskBracingWallDataEditor : public TFormVeskBaseEditor {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  void Build3DMenu();
   VeskBracingModelClass* bracingModel() const { return p_BracingModel; }
   void FillWallControls();
   void FillWallPlaneCombo();
@@ -118,4 +172,8 @@ class TFormVeskBracingWallDataEditor : public TFormVeskBaseEditor {
   QSize p_FittedSize;
   // An edit typed at since it was entered.
   bool p_Typed = false;
+  wall_studs_rules::ElevationCurrent p_Elevation;
+  QPoint p_MousePoint;
+  bool p_MouseDown = false;
+  bool p_NothingClicked = false;
 };

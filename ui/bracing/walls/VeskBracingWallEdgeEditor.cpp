@@ -46,7 +46,8 @@ int TVeskWallHeightSpin::valueFromText(const QString& text) const {
   return p_Rule.Read(text.trimmed(), v) ? int(v) : value();
 }
 
-QString TVeskWallHeightSpin::textFromValue(int v) const { return QString::number(v); }
+// Blank stays blank when the spin shows itself again.
+QString TVeskWallHeightSpin::textFromValue(int v) const { return p_Blank ? QString() : QString::number(v); }
 
 void TVeskWallHeightSpin::fixup(QString&) const {}
 
@@ -140,16 +141,23 @@ void TFrameVeskBracingWallEdgeEditor::RefreshControls() {
     sebLeftHeight->setValue(p_Edge->endHeight());
     sebRightHeight->setValue(p_Edge->startHeight());
   }
-  // Heights are not spread over the other walls edited together: the edge
-  // is edited one wall at a time.
-  setEnabled(p_Edge && !p_DoMultiple);
+  // Heights go to the other walls edited together; the points stay each wall's own.
+  setEnabled(p_Edge != nullptr);
+  btnPoints->setEnabled(p_Edge && !p_DoMultiple);
   MuteChangeEvents = false;
 }
 
 void TFrameVeskBracingWallEdgeEditor::HeightLeft(bool start) {
   if (!p_Wall || !p_Edge || MuteChangeEvents) return;
   TVeskWallHeightSpin* spin = start ? sebRightHeight : sebLeftHeight;
-  if (SetWallEdgeHeight(*p_Wall, *p_Edge, start, spin->value(), p_DoMultiple) && onDataChanged) onDataChanged();
+  const bool changed = SetWallEdgeHeight(*p_Wall, *p_Edge, start, spin->value(), p_DoMultiple);
+  // With several walls, a blank height left untouched sets nothing; one
+  // typed or stepped goes to every wall, also when it equals this wall's.
+  if (p_DoMultiple && (changed || !spin->blank())) {
+    if (spin->blank()) spin->setBlank(false);
+    if (onHeightSet) onHeightSet(start);
+  }
+  if (changed && onDataChanged) onDataChanged();
 }
 
 void TFrameVeskBracingWallEdgeEditor::PointsClicked() {

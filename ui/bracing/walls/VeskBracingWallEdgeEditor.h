@@ -64,6 +64,9 @@ class TFrameVeskBracingWallEdgeEditor : public TFrameVeskBaseEmptyEditor {
   void setDoMultiple(bool value) { p_DoMultiple = value; }
   // The edge changed (a height, or its points after OK).
   std::function<void()> onDataChanged;
+  // With several walls: a height (the start one, else the end one) was set
+  // for all of them.
+  std::function<void(bool start)> onHeightSet;
   // Opens the points editor on the edge; true after OK (tests replace it).
   std::function<bool(VeskBracingWallEdgeClass* edge, bool isTopEdge)> openPoints;
 

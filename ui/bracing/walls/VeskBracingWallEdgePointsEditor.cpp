@@ -1,6 +1,7 @@
 #include "VeskBracingWallEdgePointsEditor.h"
 
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QVBoxLayout>
 
 #include "VeskBracingWallEdge.h"

@@ -6,6 +6,8 @@
 
 #include "VeskBracingFastener.h"
 #include "VeskBracingWallData.h"
+#include "VeskBracingWallEdge.h"
+#include "VeskBracingWallHeight.h"
 
 const QStringList& WallPlasterNames() {
   static const QStringList names{QStringLiteral("No plaster"), QStringLiteral("Plaster inside"),
@@ -133,10 +135,44 @@ void VeskWallEditRules::Start(VeskBracingWallDataClass* wall, const QList<VeskBr
     wall->SetDataChanged(i, false);
     wall->SetDataSame(i, true);
   }
+  for (int e = 0; e < 4; ++e) p_EdgeChanged[size_t(e)] = {false, false};
+  for (int e = 0; e < 4; ++e) p_EdgeSame[size_t(e)] = {true, true};
   if (!p_Multiple) return;
   for (int i = 1; i <= 12; ++i)
     for (const VeskBracingWallDataClass* other : p_Others)
       if (!SameOn(*wall, *other, i)) wall->SetDataSame(i, false);
+  for (int e = 0; e < 4; ++e) {
+    const VeskBracingWallEdgeClass* mine = EdgeOf(*wall, e);
+    for (VeskBracingWallDataClass* other : p_Others) {
+      const VeskBracingWallEdgeClass* theirs = EdgeOf(*other, e);
+      if (!mine || !theirs) continue;
+      if (mine->startHeight() != theirs->startHeight()) p_EdgeSame[size_t(e)][0] = false;
+      if (mine->endHeight() != theirs->endHeight()) p_EdgeSame[size_t(e)][1] = false;
+    }
+  }
+}
+
+VeskBracingWallEdgeClass* VeskWallEditRules::EdgeOf(VeskBracingWallDataClass& wall, int edge) {
+  switch (edge) {
+    case 0: return wall.outWallHeight() ? wall.outWallHeight()->topEdge() : nullptr;
+    case 1: return wall.inWallHeight() ? wall.inWallHeight()->topEdge() : nullptr;
+    case 2: return wall.outWallHeight() ? wall.outWallHeight()->bottomEdge() : nullptr;
+    case 3: return wall.inWallHeight() ? wall.inWallHeight()->bottomEdge() : nullptr;
+    default: return nullptr;
+  }
+}
+
+void VeskWallEditRules::EdgeHeightSet(int edge, bool start) {
+  if (p_Multiple && edge >= 0 && edge < 4) p_EdgeChanged[size_t(edge)][start ? 0 : 1] = true;
+}
+
+bool VeskWallEditRules::EdgeHeightChanged(int edge, bool start) const {
+  return edge >= 0 && edge < 4 && p_EdgeChanged[size_t(edge)][start ? 0 : 1];
+}
+
+bool VeskWallEditRules::EdgeHeightBlank(int edge, bool start) const {
+  return p_Multiple && edge >= 0 && edge < 4 && !p_EdgeChanged[size_t(edge)][start ? 0 : 1] &&
+         !p_EdgeSame[size_t(edge)][start ? 0 : 1];
 }
 
 bool VeskWallEditRules::Changed(int property) const { return p_Wall && p_Wall->GetDataChanged(property); }
@@ -177,5 +213,23 @@ bool VeskWallEditRules::FastenerSpacingEnabled() const { return FastenerEnabled(
 
 void VeskWallEditRules::Spread() const {
   if (!p_Wall || !p_Multiple) return;
-  for (VeskBracingWallDataClass* other : p_Others) p_Wall->PasteSelectedWallPropertiesTo(other);
+  for (VeskBracingWallDataClass* other : p_Others) {
+    p_Wall->PasteSelectedWallPropertiesTo(other);
+    // Only the heights set here: the others keep their own.
+    bool heights = false;
+    for (int e = 0; e < 4; ++e) {
+      const VeskBracingWallEdgeClass* from = EdgeOf(*p_Wall, e);
+      VeskBracingWallEdgeClass* to = EdgeOf(*other, e);
+      if (!from || !to) continue;
+      if (EdgeHeightChanged(e, true) && to->startHeight() != from->startHeight()) {
+        to->setStartHeight(from->startHeight());
+        heights = true;
+      }
+      if (EdgeHeightChanged(e, false) && to->endHeight() != from->endHeight()) {
+        to->setEndHeight(from->endHeight());
+        heights = true;
+      }
+    }
+    if (heights) other->RecalculateAllStuds();
+  }
 }

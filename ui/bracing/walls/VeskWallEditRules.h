@@ -14,6 +14,7 @@
 #include "VeskNumberEntry.h"
 
 class VeskBracingWallDataClass;
+class VeskBracingWallEdgeClass;
 class VeskSystemDataClass;
 enum WallTypeSet : std::uint8_t;
 
@@ -90,11 +91,24 @@ class VeskWallEditRules {
   bool FastenerEnabled() const;
   bool FastenerSpacingEnabled() const;
 
-  // OK: the marked properties onto every other selected wall.
+  // The edge heights of the four edge frames (0 top out, 1 top in, 2
+  // bottom out, 3 bottom in), the start height ("Right height") or the
+  // end one. In multiple mode a height set here goes to every wall; one
+  // the walls differ on shows blank until it is set.
+  static VeskBracingWallEdgeClass* EdgeOf(VeskBracingWallDataClass& wall, int edge);
+  void EdgeHeightSet(int edge, bool start);
+  bool EdgeHeightChanged(int edge, bool start) const;
+  bool EdgeHeightBlank(int edge, bool start) const;
+
+  // OK: the marked properties and edge heights onto every other selected
+  // wall, whose studs follow a changed height.
   void Spread() const;
 
  private:
   VeskBracingWallDataClass* p_Wall = nullptr;
   QList<VeskBracingWallDataClass*> p_Others;
   bool p_Multiple = false;
+  // [edge][0 start, 1 end]
+  std::array<std::array<bool, 2>, 4> p_EdgeChanged{};
+  std::array<std::array<bool, 2>, 4> p_EdgeSame{};
 };

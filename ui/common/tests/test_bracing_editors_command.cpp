@@ -5,6 +5,7 @@
 #include "BracingLibraryUsers.h"
 #include "VeskBracingEditorsCommand.h"
 #include "VeskBracingFloorData.h"
+#include "VeskBracingVoidLabelCollection.h"
 #include "VeskDraftSpan.h"
 #include "VeskDraftSpanMaterialData.h"
 #include "VoidDataSet.h"
@@ -160,6 +161,33 @@ TEST_F(BracingEditorsCommandTest, EachKindPutsItsObjectBackInPlace) {
     EXPECT_TRUE(k.restored());
   }
   ExpectLinksIntoLibrary();
+}
+
+// A label list read back is new labels: the panels and openings that bore
+// the old ones take them again, however the dialog's snapshots are undone.
+TEST_F(BracingEditorsCommandTest, ALabelListPutBackIsBorneAgainByItsPanelsAndOpenings) {
+  bracing->RestoreVoidLabelLists();
+  const VeskBracingWallBracingClass* panel = west->GetWallBracing(1);
+  const VeskBracingWallOpeningClass* door = north->GetWallOpening(1);
+  ASSERT_TRUE(panel->voidLabel());
+  ASSERT_TRUE(door->voidLabel());
+  const QString panelText = panel->voidLabel()->voidLabel(), doorText = door->voidLabel()->voidLabel();
+  const struct {
+    int kind;
+    VeskBracingVoidLabelCollectionClass* labels;
+    const VeskBracingVoidClass* element;
+    QString text;
+  } cases[] = {{urest_BracingBracingLabelCollection, bracing->bracingLabels(), panel, panelText},
+               {urest_BracingOpeningLabelCollection, bracing->openingLabels(), door, doorText}};
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.kind);
+    auto c = Take(k.kind);
+    k.labels->GetBracingVoidLabel(1)->setVoidLabel(QStringLiteral("Z9"));
+    c->Reverse(jobModel.get());
+    ASSERT_TRUE(k.element->voidLabel()) << "the link came back empty";
+    EXPECT_EQ(k.element->voidLabel(), k.labels->GetBracingVoidLabel(1));
+    EXPECT_EQ(k.element->voidLabel()->voidLabel(), k.text);
+  }
 }
 
 TEST_F(BracingEditorsCommandTest, EveryKindOfThePlanIsOneOfTheTableAndNoOtherIs) {

@@ -6,6 +6,7 @@
 #include <QPixmap>
 #include <QVBoxLayout>
 
+#include "ConnectFrameModelPicking.h"
 #include "ColumnSteelData.h"
 #include "ConnectCompMemberViewing.h"
 #include "JointSteelDataFromComp.h"
@@ -101,6 +102,8 @@ void TFormZoziRuvururJointSteelDataFromCompEditor::InitialiseControls() {
   TFormVeskBaseEditor::InitialiseControls();
   p_Edits.teller = {this, veskSystemData(), helpKeyword, false};
   p_Edits.Open(dynamic_cast<VeskModelClass*>(veskModel()), veskSystemData(), undoController(), undoLimit());
+  // Nodes picked in "Add MF" are the frame models' own selection.
+  p_OpeningFrameSelections = TakeFrameSelections(dynamic_cast<VeskModelClass*>(veskModel()));
   cbConnectJoint->clear();
   if (ZoziRuvururMemberClass* m = p_Edits.member())
     for (int i = 1; i <= m->numberOfConnectJoints(); ++i) cbConnectJoint->addItem(m->GetConnectJoint(i)->name());
@@ -275,7 +278,9 @@ void TFormZoziRuvururJointSteelDataFromCompEditor::ViewMember(bool rafter) {
 }
 
 void TFormZoziRuvururJointSteelDataFromCompEditor::UndoUnconfirmedChanges() {
-  if (result() != QDialog::Accepted) p_Edits.Cancel();
+  if (result() == QDialog::Accepted) return;
+  p_Edits.Cancel();
+  RestoreFrameSelections(dynamic_cast<VeskModelClass*>(veskModel()), p_OpeningFrameSelections);
 }
 
 void TFormZoziRuvururJointSteelDataFromCompEditor::ActionOKExecute() {

@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QIcon>
 #include <QPushButton>
+#include <vector>
 
 #include "ConnectDataFromCompEdits.h"
 #include "VeskBaseEditor.h"
@@ -70,4 +71,5 @@ class TFormZoziRuvururJointSteelDataFromCompEditor : public TFormVeskBaseEditor 
   void SelectRow(int row);
   TConnectDataFromCompEdits p_Edits;
   bool p_Filling = false;
+  std::vector<bool> p_OpeningFrameSelections;
 };

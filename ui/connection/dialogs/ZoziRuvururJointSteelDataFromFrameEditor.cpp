@@ -1,11 +1,16 @@
 #include "ZoziRuvururJointSteelDataFromFrameEditor.h"
 
 #include <QFormLayout>
+#include <QAction>
 #include <QHBoxLayout>
+#include <QMenu>
+#include <QSplitter>
 #include <QVBoxLayout>
 
+#include "ConnectFrameModelPicking.h"
 #include "JointSteelDataFromComp.h"
 #include "SteelDataFromComp.h"
+#include "VeskFrameModelPicker.h"
 #include "VeskLibraryDialog.h"
 #include "VeskModel.h"
 #include "ZoziRuvururJointSteelDataFromCompEditor.h"
@@ -26,7 +31,13 @@ TFormZoziRuvururJointSteelDataFromFrameEditor::TFormZoziRuvururJointSteelDataFro
     : TFormVeskBaseEditor(parent) {
   setWindowTitle(QStringLiteral("Joint steel data from Frame editor"));
   setMinimumSize(1077, 666);
-  auto* layout = new QVBoxLayout(PanelMain);
+  setSizeGripEnabled(true);
+  auto* main = new QHBoxLayout(PanelMain);
+  auto* leftPanel = new QWidget(PanelMain);
+  leftPanel->setObjectName(QStringLiteral("PanelLeft"));
+  leftPanel->setMinimumWidth(480);
+  auto* layout = new QVBoxLayout(leftPanel);
+  layout->setContentsMargins(0, 0, 0, 0);
   auto* top = new QFormLayout;
   cbFrameModel = new QComboBox(PanelMain);
   top->addRow(QStringLiteral("Frame model"), cbFrameModel);
@@ -73,8 +84,30 @@ TFormZoziRuvururJointSteelDataFromFrameEditor::TFormZoziRuvururJointSteelDataFro
   buttons->addStretch();
   layout->addLayout(buttons);
 
+  // The frame model's picture: nodes picked there, Ctrl adding to them.
+  FramePicker = new TFrameVeskFrameModelPicker(PanelMain);
+  FramePicker->setObjectName(QStringLiteral("Panel3DDraw"));
+  FramePicker->ctrlTogglesNodes = true;
+  FramePicker->frameModel = [this] {
+    return ConnectFrameModelOf(dynamic_cast<VeskModelClass*>(veskModel()), p_Edits.frameModel());
+  };
+  FramePicker->onSelectionChanged = [this] { UpdateActions(); };
+  FramePicker->onSpanProperties = [this] {
+    ShowDimmer();
+    FramePicker->OpenSpanViewer(this, veskJob(), veskModel());
+    ReleaseDimmer();
+  };
+  ActionCreateSteelDataForNode = FramePicker->pmView->addAction(QStringLiteral("Create Steel Data For Node"), this,
+                                                                [this] { CreateSteelDataForNode(); });
+  auto* split = new QSplitter(Qt::Horizontal, PanelMain);
+  split->addWidget(leftPanel);
+  split->addWidget(FramePicker);
+  split->setStretchFactor(1, 1);
+  main->addWidget(split);
+
   connect(cbFrameModel, qOverload<int>(&QComboBox::activated), this, [this](int i) {
     p_Edits.setFrameModel(i + 1);
+    FramePicker->ShowFrameModel();
     UpdateActions();
   });
   connect(btnSelectNodes, &QPushButton::clicked, this, [this] { SelectNodesWithCompMembers(); });
@@ -83,17 +116,42 @@ TFormZoziRuvururJointSteelDataFromFrameEditor::TFormZoziRuvururJointSteelDataFro
   connect(btnCopy, &QPushButton::clicked, this, [this] { Add(true); });
   connect(btnDelete, &QPushButton::clicked, this, [this] { Delete(); });
   connect(StringGridSD, &QTableWidget::cellDoubleClicked, this, [this] { PasteCurrentSteelData(); });
+  // The spans of the found member shown in the picture.
+  connect(StringGridSD, &QTableWidget::currentCellChanged, this, [this] {
+    if (const SteelDataFromCompClass* item = p_Filling ? nullptr : currentSteelData())
+      FramePicker->SelectMemberSpans(item->markName());
+  });
   connect(StringGrid, &QTableWidget::currentCellChanged, this, [this] { UpdateActions(); });
+}
+
+TFormZoziRuvururJointSteelDataFromFrameEditor::~TFormZoziRuvururJointSteelDataFromFrameEditor() {
+  for (QObject* o : std::initializer_list<QObject*>{StringGridSD, StringGrid, cbFrameModel}) o->disconnect(this);
+  FramePicker->frameModel = nullptr;
+  FramePicker->onSelectionChanged = nullptr;
+  FramePicker->onSpanProperties = nullptr;
+}
+
+void TFormZoziRuvururJointSteelDataFromFrameEditor::setVeskSystemData(VeskSystemDataClass* settings) {
+  TFormVeskBaseEditor::setVeskSystemData(settings);
+  FramePicker->setVeskSystemData(settings);
 }
 
 void TFormZoziRuvururJointSteelDataFromFrameEditor::InitialiseControls() {
   TFormVeskBaseEditor::InitialiseControls();
   p_Edits.Open(dynamic_cast<VeskModelClass*>(veskModel()), p_Joint);
+  p_OpeningSelections = TakeFrameSelections(dynamic_cast<VeskModelClass*>(veskModel()));
   cbFrameModel->clear();
   cbFrameModel->addItems(p_Edits.FrameModels());
   cbFrameModel->setCurrentIndex(p_Edits.frameModel() - 1);
+  FramePicker->InitialiseControls(veskSystemData());
+  FramePicker->ShowFrameModel();
   FillSteelDataGrid();
   FillNodeGrid();
+}
+
+void TFormZoziRuvururJointSteelDataFromFrameEditor::UndoUnconfirmedChanges() {
+  TFormVeskBaseEditor::UndoUnconfirmedChanges();
+  if (result() != QDialog::Accepted) RestoreFrameSelections(dynamic_cast<VeskModelClass*>(veskModel()), p_OpeningSelections);
 }
 
 void TFormZoziRuvururJointSteelDataFromFrameEditor::resizeEvent(QResizeEvent* event) {
@@ -170,7 +228,7 @@ TVeskCellVerdict TFormZoziRuvururJointSteelDataFromFrameEditor::CheckCell(const 
 }
 
 void TFormZoziRuvururJointSteelDataFromFrameEditor::SelectNodesWithCompMembers() {
-  p_Edits.SelectNodesWithCompMembers();
+  FramePicker->SelectNodesWithCompMembers();
   UpdateActions();
 }
 
@@ -214,6 +272,8 @@ void TFormZoziRuvururJointSteelDataFromFrameEditor::Delete() {
 void TFormZoziRuvururJointSteelDataFromFrameEditor::UpdateActions() {
   btnSelectNodes->setEnabled(p_Edits.canSelectNodes());
   btnCreateSteelData->setEnabled(p_Edits.canSelectNodes() && p_Edits.hasSelectedNode());
+  ActionCreateSteelDataForNode->setEnabled(btnCreateSteelData->isEnabled());
+  FramePicker->UpdateActions();
   btnAdd->setEnabled(p_Edits.member() != nullptr);
   const bool pair = currentNodeData() != nullptr;
   btnCopy->setEnabled(pair);

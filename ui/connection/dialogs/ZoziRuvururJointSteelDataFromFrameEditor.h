@@ -8,6 +8,8 @@
 #include <QComboBox>
 #include <QPushButton>
 
+#include <vector>
+
 #include "ConnectDataFromFrameEdits.h"
 #include "VeskBaseEditor.h"
 #include "VeskCellGrid.h"
@@ -16,10 +18,14 @@ class TFormZoziRuvururJointSteelDataFromFrameEditor : public TFormVeskBaseEditor
   Q_OBJECT
  public:
   explicit TFormZoziRuvururJointSteelDataFromFrameEditor(QWidget* parent = nullptr);
+  ~TFormZoziRuvururJointSteelDataFromFrameEditor() override;
+  void setVeskSystemData(VeskSystemDataClass* settings) override;
 
   // The caller's joint: a simple joint takes no rafter.
   void setZoziRuvururJoint(const ZoziRuvururJointClass* joint) { p_Joint = joint; }
   void InitialiseControls() override;
+  // Cancel puts the frame models' node and span selections back.
+  void UndoUnconfirmedChanges() override;
   TConnectDataFromFrameEdits& edits() { return p_Edits; }
 
   // The node grid's columns after the numbering column.
@@ -38,6 +44,9 @@ class TFormZoziRuvururJointSteelDataFromFrameEditor : public TFormVeskBaseEditor
   TVeskCellGrid* StringGridSD;
   TVeskCellGrid* StringGrid;
   QPushButton *btnSelectNodes, *btnCreateSteelData, *btnAdd, *btnCopy, *btnDelete;
+  // The frame model's 3D view; its menu ends with "Create Steel Data For Node".
+  class TFrameVeskFrameModelPicker* FramePicker = nullptr;
+  class QAction* ActionCreateSteelDataForNode = nullptr;
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
@@ -54,4 +63,5 @@ class TFormZoziRuvururJointSteelDataFromFrameEditor : public TFormVeskBaseEditor
   TConnectDataFromFrameEdits p_Edits;
   const ZoziRuvururJointClass* p_Joint = nullptr;
   bool p_Filling = false;
+  std::vector<bool> p_OpeningSelections;
 };

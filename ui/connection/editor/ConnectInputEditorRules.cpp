@@ -1,10 +1,14 @@
 #include "ConnectInputEditorRules.h"
 
+#include <cmath>
 #include <utility>
 
 #include "CleatSteelData.h"
 #include "ColumnEndPlateData.h"
 #include "ColumnSteelData.h"
+#include "JointSteelDataFromComp.h"
+#include "SteelDataFromComp.h"
+#include "ZoziRuvururCriticalFactors.h"
 #include "RafterSteelData.h"
 #include "VeskCompMemberReads.h"
 #include "VeskInputCheck.h"
@@ -276,6 +280,44 @@ int ConnectFailedBoltGroup(const VeskInputCheckSet& codes) {
   if (codes.Contains(40)) return 1;
   if (codes.Contains(41)) return 2;
   return 0;
+}
+
+bool ConnectDesignCasesShown(const ZoziRuvururMemberClass* member, const ZoziRuvururJointClass* joint) {
+  return member && joint && member->calculated() && member->NumberOfDataFromCompForJointToApply(joint) > 0;
+}
+
+QList<TConnectDesignCaseRow> ConnectDesignCaseRows(const ZoziRuvururMemberClass* member,
+                                                   const ZoziRuvururJointClass* joint, int& current) {
+  current = 1;
+  QList<TConnectDesignCaseRow> rows;
+  if (!ConnectDesignCasesShown(member, joint)) return rows;
+  for (int i = 1; i <= member->numberOfDataFromComp(); ++i) {
+    const JointSteelDataFromCompClass* entry = member->GetDataFromComp(i);
+    if (!entry->ApplyForJoint(joint)) continue;
+    const int row = int(rows.size()) + 1;
+    TConnectDesignCaseRow r;
+    r.critical = row == joint->criticalCase() ? QStringLiteral("*") : QString();
+    r.ratio = QString::number(row);
+    // A case is only rated once the critical one was searched for.
+    if (const ZoziRuvururCriticalFactorsClass* f = joint->GetCriticalStressFactor(row))
+      r.ratio += std::isfinite(f->stressRatio()) ? QStringLiteral(", (%1)").arg(f->stressRatio(), 0, 'f', 2)
+                                                 : QStringLiteral(", (not checked)");
+    r.columnMark = entry->columnSteelData()->markName();
+    if (const RafterSteelDataFromCompClass* link = entry->FindRafterSteelDataForJoint(joint))
+      r.rafterMark = link->markName();
+    if (row == joint->currentCriticalCase()) current = row;
+    rows.append(r);
+  }
+  return rows;
+}
+
+bool PickConnectDesignCase(ZoziRuvururMemberClass* member, ZoziRuvururJointClass* joint, int row) {
+  if (!ConnectDesignCasesShown(member, joint) || row < 1 || row > member->NumberOfDataFromCompForJointToApply(joint))
+    return false;
+  joint->SetToCalculate();
+  joint->setCurrentCriticalCase(row);
+  joint->setCalculateCriticalCase(true);
+  return true;
 }
 
 bool CalculateConnectMember(QObject* owner, ZoziRuvururMemberClass* member, VeskSystemDataClass* settings) {

@@ -141,6 +141,23 @@ int ConnectFailedBoltGroup(const VeskInputCheckSet& codes);
 // designed.
 bool CalculateConnectMember(QObject* owner, ZoziRuvururMemberClass* member, VeskSystemDataClass* settings);
 
+// The grid of design cases: one row per entry taken from beam/column
+// members that applies to the joint, in the member's order. Shown for a
+// joint of a calculated member that has such an entry.
+struct TConnectDesignCaseRow {
+  QString critical;  // "*" on the joint's critical case
+  QString ratio;     // "n, (0.81)"; the number alone before a ratio is known
+  QString columnMark, rafterMark;
+};
+bool ConnectDesignCasesShown(const ZoziRuvururMemberClass* member, const ZoziRuvururJointClass* joint);
+// The rows, and in current the 1-based row of the case the joint shows
+// (1 when none).
+QList<TConnectDesignCaseRow> ConnectDesignCaseRows(const ZoziRuvururMemberClass* member,
+                                                   const ZoziRuvururJointClass* joint, int& current);
+// A picked row: the joint is to be designed on that case alone. False,
+// with nothing changed, when the grid would not show or no such row is.
+bool PickConnectDesignCase(ZoziRuvururMemberClass* member, ZoziRuvururJointClass* joint, int row);
+
 // "Auto fix up": a current joint of a member that can be edited, after a
 // check that found problems (codes is the set the validation recorded).
 bool ConnectAutoFixEnabled(const ZoziRuvururMemberClass* member, bool canEditMember, const VeskInputCheckSet& codes);

@@ -11,6 +11,7 @@
 #include <QScrollArea>
 #include <QSplitter>
 #include <QTabWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "ValidateConnectEntries.h"
@@ -127,7 +128,9 @@ TFrameZoziRuvururInputEditor::TFrameZoziRuvururInputEditor(QWidget* parent) : TF
   BuildNotesPanel(this);
   auto* right = new QSplitter(Qt::Vertical, this);
   right->setObjectName(QStringLiteral("PanelRight"));
-  sbMain = new QScrollArea(right);
+  Splitter1 = new QSplitter(Qt::Horizontal, right);
+  Splitter1->setObjectName(QStringLiteral("Splitter1"));
+  sbMain = new QScrollArea(Splitter1);
   sbMain->setObjectName(QStringLiteral("sbMain"));
   pbResults = new QLabel(sbMain);
   pbResults->setObjectName(QStringLiteral("pbResults"));
@@ -136,7 +139,8 @@ TFrameZoziRuvururInputEditor::TFrameZoziRuvururInputEditor(QWidget* parent) : TF
   sbMain->setWidget(pbResults);
   sbMain->setWidgetResizable(false);
   FrameZoziRuvururMemberDrawingEditor = new TFrameZoziRuvururMemberDrawingEditor(right);
-  right->addWidget(sbMain);
+  BuildMultiCasePanel();
+  right->addWidget(Splitter1);
   right->addWidget(FrameZoziRuvururMemberDrawingEditor);
   // The results take the upper half, the drawing the lower.
   right->setStretchFactor(0, 1);
@@ -691,6 +695,7 @@ void TFrameZoziRuvururInputEditor::CalculateMember() {
   RefreshTabVisibility();
   RefreshTabs();
   RefreshDrawings();
+  RefreshMultiCaseGrid();
   DrawResults();
   ShowFailedPage(ConnectFailedPage(InputValidationCodes));
   EnableControls();
@@ -698,6 +703,21 @@ void TFrameZoziRuvururInputEditor::CalculateMember() {
   UpdateMarkHint();
   DoOnActivateMDTime();
   QApplication::restoreOverrideCursor();
+  if (!designed) OpenFailedBoltGroupProperties();
+}
+
+void TFrameZoziRuvururInputEditor::OpenFailedBoltGroupProperties() {
+  // Its OK designs again; a group still failing then shows its page only,
+  // instead of one editor opening over the other.
+  if (p_OpeningFailedBolts) return;
+  const int side = ConnectFailedBoltGroup(InputValidationCodes);
+  TFrameZoziRuvururBoltDataEditor* frame = side == 1   ? FrameZoziRuvururTopBoltDataEditor
+                                           : side == 2 ? FrameZoziRuvururBottomBoltDataEditor
+                                                       : nullptr;
+  if (!frame) return;
+  p_OpeningFailedBolts = true;
+  frame->EditBoltGroupProperties();
+  p_OpeningFailedBolts = false;
 }
 
 void TFrameZoziRuvururInputEditor::AutoFixUp() {
@@ -903,4 +923,92 @@ void TFrameZoziRuvururInputEditor::DeleteJoint() {
   FillJointGrid();
   ShowCurrentJoint();
   CalculateMember();
+}
+
+// ---- the design cases ----
+
+void TFrameZoziRuvururInputEditor::BuildMultiCasePanel() {
+  PanelMultiResult = new QWidget(Splitter1);
+  PanelMultiResult->setObjectName(QStringLiteral("PanelMultiResult"));
+  auto* layout = new QVBoxLayout(PanelMultiResult);
+  layout->setContentsMargins(0, 0, 0, 0);
+  StringGrid = new QTableWidget(0, 4, PanelMultiResult);
+  StringGrid->setObjectName(QStringLiteral("StringGrid"));
+  StringGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
+  StringGrid->setSelectionMode(QAbstractItemView::SingleSelection);
+  StringGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  StringGrid->verticalHeader()->hide();
+  StringGrid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  StringGrid->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+  layout->addWidget(StringGrid);
+  layout->addStretch(1);
+  Splitter1->insertWidget(0, PanelMultiResult);
+  Splitter1->setStretchFactor(0, 0);
+  Splitter1->setStretchFactor(1, 1);
+  PanelMultiResult->hide();
+  Timer2 = new QTimer(this);
+  Timer2->setObjectName(QStringLiteral("Timer2"));
+  Timer2->setSingleShot(true);
+  Timer2->setInterval(100);
+  connect(Timer2, &QTimer::timeout, this, [this] { Timer2Timer(); });
+  connect(StringGrid, &QTableWidget::currentCellChanged, this, [this](int row) {
+    if (!p_FillingCases && row >= 0) StringGridSelectCell(row + 1);
+  });
+}
+
+void TFrameZoziRuvururInputEditor::RefreshMultiCaseGrid() {
+  ZoziRuvururMemberClass* m = currentConnectMember();
+  const ZoziRuvururJointClass* j = GetSelectedJoint();
+  const bool shown = ConnectDesignCasesShown(m, j);
+  PanelMultiResult->setVisible(shown);
+  if (!shown) return;
+  // A panel shown again keeps the width the user gave it.
+  if (const QList<int> sizes = Splitter1->sizes(); sizes.value(0) < 40) {
+    const int total = sizes.value(0) + sizes.value(1);
+    Splitter1->setSizes({std::min(300, total / 2), std::max(0, total - std::min(300, total / 2))});
+  }
+  // Filling makes rows current: no pick, no calculation.
+  p_FillingCases = true;
+  const TConnectPageCaptions captions = ConnectPageCaptions(m, j);
+  StringGrid->setHorizontalHeaderLabels(
+      {QString(), QStringLiteral("JC & (f/F)"), captions.designColumnMark, captions.designRafterMark});
+  int current = 1;
+  const QList<TConnectDesignCaseRow> rows = ConnectDesignCaseRows(m, j, current);
+  StringGrid->setRowCount(int(rows.size()));
+  for (int r = 0; r < rows.size(); ++r) {
+    const TConnectDesignCaseRow& row = rows[r];
+    const QString texts[] = {row.critical, row.ratio, row.columnMark, row.rafterMark};
+    for (int c = 0; c < 4; ++c) {
+      auto* item = new QTableWidgetItem(texts[c]);
+      if (c == 0) item->setTextAlignment(Qt::AlignCenter);
+      StringGrid->setItem(r, c, item);
+    }
+  }
+  StringGrid->setCurrentCell(current - 1, 1);
+  const int rowHeight = StringGrid->verticalHeader()->defaultSectionSize();
+  const int header = StringGrid->horizontalHeader()->height();
+  // As many rows as the results area has room for.
+  const int fits = std::max(1, (Splitter1->height() - header - 5) / std::max(1, rowHeight));
+  StringGrid->setFixedHeight(header + std::min(fits, int(rows.size())) * rowHeight + 5);
+  // The two marks share the width the case columns leave.
+  StringGrid->setColumnWidth(0, 20);
+  StringGrid->setColumnWidth(1, 100);
+  const int left = std::max(0, PanelMultiResult->width() - 2 * StringGrid->frameWidth() - 120);
+  StringGrid->setColumnWidth(2, left / 2);
+  StringGrid->setColumnWidth(3, left - left / 2);
+  p_FillingCases = false;
+}
+
+void TFrameZoziRuvururInputEditor::StringGridSelectCell(int row) {
+  // The pick is designed once the grid has finished with the click.
+  if (PickConnectDesignCase(currentConnectMember(), GetSelectedJoint(), row)) Timer2->start();
+}
+
+void TFrameZoziRuvururInputEditor::Timer2Timer() {
+  Timer2->stop();
+  ZoziRuvururMemberClass* m = currentConnectMember();
+  ZoziRuvururJointClass* j = GetSelectedJoint();
+  if (!m || !j || !settings()) return;
+  j->Calculate(true, settings()->connectSystemData());
+  DrawResults();
 }

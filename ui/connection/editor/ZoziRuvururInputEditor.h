@@ -91,6 +91,9 @@ class TFrameZoziRuvururInputEditor : public TFrameVeskInputEditor {
   // the first failed check.
   void CalculateMember() override;
   void ShowFailedPage(TConnectFailedPage page);
+  // After a held calculation: the bolt group editor on the top or bottom
+  // bolts whose library group or bolt failed its own check.
+  void OpenFailedBoltGroupProperties();
   void DoOnUndoRedo() override;
   void RefreshOnUserColorsChanged() override;
   void RefreshDrawings();
@@ -99,6 +102,11 @@ class TFrameZoziRuvururInputEditor : public TFrameVeskInputEditor {
   // A click on a result of the picture: its explanation lines in the
   // result info viewer, modally. False where no result is.
   bool ShowResultInfoAt(const QPoint& point);
+  // The design cases of the selected joint taken from beam/column members,
+  // beside the results; a picked case is designed alone 100 ms later.
+  void RefreshMultiCaseGrid();
+  void StringGridSelectCell(int row);  // 1-based
+  void Timer2Timer();
   // Every mark calculated under the progress window: 1 when all went.
   int CalculateAllMarks() override;
   // The report of the current joint, of all the current mark's joints
@@ -151,6 +159,10 @@ class TFrameZoziRuvururInputEditor : public TFrameVeskInputEditor {
   QMenu* ppmNotes = nullptr;
   QScrollArea* sbMain = nullptr;
   QLabel* pbResults = nullptr;
+  class QSplitter* Splitter1 = nullptr;
+  QWidget* PanelMultiResult = nullptr;
+  QTableWidget* StringGrid = nullptr;
+  class QTimer* Timer2 = nullptr;
   QImage ScreenBitMap;
   QTabWidget* pcMain = nullptr;
   QWidget *tsJointDesign, *tsColumnData, *tsRafterData, *tsJointElemens, *tsCleat, *tsWelded;
@@ -209,6 +221,7 @@ class TFrameZoziRuvururInputEditor : public TFrameVeskInputEditor {
   void BuildMarkColumn(QWidget* panel);
   void WireFrames();
   void BuildBoltGroupMenu();
+  void BuildMultiCasePanel();
   QList<QWidget*> BoltFrameWidgets() const;
   void RefreshBoltFrames(QWidget* sender);
   void RefreshFrames();
@@ -226,4 +239,6 @@ class TFrameZoziRuvururInputEditor : public TFrameVeskInputEditor {
   // one mark never goes into another.
   const ZoziRuvururMemberClass* p_TextsMember = nullptr;
   bool p_IgnoreSpellCheck = false;
+  bool p_OpeningFailedBolts = false;
+  bool p_FillingCases = false;
 };

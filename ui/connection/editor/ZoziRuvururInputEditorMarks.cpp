@@ -231,6 +231,8 @@ void TFrameZoziRuvururInputEditor::BuildNotesPanel(QWidget* panel) {
   rebNotes->setStatusTip(QStringLiteral(
       "Enter notes that will appear on the schedule. For notes to appear on calc. sheet only enter *"));
   rebNotes->installEventFilter(this);
+  auto* focus = new TVeskFocusLabels(this, [this] { return settings() && settings()->systemData.ShowFocusColor; });
+  focus->Add(rebNotes, lbNotes);
   ppmNotes = new QMenu(this);
   ppmNotes->setObjectName(QStringLiteral("ppmNotes"));
   if (QAction* insert = Action(QStringLiteral("ActionInsertShortcutNotes"))) ppmNotes->addAction(insert);

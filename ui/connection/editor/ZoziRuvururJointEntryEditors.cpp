@@ -4,11 +4,44 @@
 #include <QFormLayout>
 #include <QLabel>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QVBoxLayout>
+#include <tuple>
 
 #include "ConnectInputEditorRules.h"
 #include "VeskEditControls.h"
+#include "VeskLabel.h"
+#include "VeskSystemData.h"
 #include "ZoziRuvururMember.h"
+
+namespace {
+
+// A row of its caption, the entry and the entry's unit; a caption in the
+// symbol markup where the symbol says it.
+std::pair<QLabel*, QLabel*> AddEntryRow(QFormLayout* form, QWidget* parent, const QString& caption, bool symbol,
+                                        QLineEdit* edit, const QString& unit) {
+  auto* label = new TVeskLabel(parent);
+  label->setMixedSymbols(symbol);
+  label->setText(caption);
+  auto* field = new QWidget(parent);
+  auto* row = new QHBoxLayout(field);
+  row->setContentsMargins(0, 0, 0, 0);
+  row->addWidget(edit, 1);
+  auto* unitLabel = new QLabel(unit, field);
+  unitLabel->setMinimumWidth(28);
+  row->addWidget(unitLabel);
+  form->addRow(label, field);
+  return {label, unitLabel};
+}
+
+TVeskFocusLabels* FocusLabelsOf(TFrameVeskBaseEmptyEditor* frame) {
+  return new TVeskFocusLabels(frame, [frame] {
+    const VeskSystemDataClass* s = frame->veskSystemData();
+    return s && s->systemData.ShowFocusColor;
+  });
+}
+
+}  // namespace
 
 // ---- Design page ----
 
@@ -44,10 +77,22 @@ TFrameZoziRuvururJointDesignEditor::TFrameZoziRuvururJointDesignEditor(QWidget* 
   tsTim = page("tsTim", tim);
   tsSte = page("tsSte", ste);
   tsCon = page("tsCon", con);
-  ebTimberThicknes = AddReal(tim, QStringLiteral("Thicknes (mm)"), E::TimberThicknes, 1);
-  ebSteelThicknes = AddReal(ste, QStringLiteral("Thicknes (mm)"), E::SteelThicknes, 1);
-  ebConcreteFc = AddReal(con, QStringLiteral("f'c (MPa)"), E::ConcreteFc, 2);
-  ebEmbedment = AddReal(con, QStringLiteral("Embedment (mm)"), E::Embedment, 1);
+  ebTimberThicknes = MakeReal(E::TimberThicknes, 1);
+  ebSteelThicknes = MakeReal(E::SteelThicknes, 1);
+  ebConcreteFc = MakeReal(E::ConcreteFc, 2);
+  ebEmbedment = MakeReal(E::Embedment, 1);
+  const QString mm = QStringLiteral("mm");
+  lbTimberUnit = AddEntryRow(tim, tsTim, QStringLiteral("Thicknes"), false, ebTimberThicknes, mm).second;
+  lbSteelUnit = AddEntryRow(ste, tsSte, QStringLiteral("Thicknes"), false, ebSteelThicknes, mm).second;
+  std::tie(lbConcreteFc, lbConcreteFcUnit) =
+      AddEntryRow(con, tsCon, QStringLiteral("F'/bc/n"), true, ebConcreteFc, QStringLiteral("MPa"));
+  lbEmbedmentUnit = AddEntryRow(con, tsCon, QStringLiteral("Embedment"), false, ebEmbedment, mm).second;
+  TVeskFocusLabels* focus = FocusLabelsOf(this);
+  focus->Add(ebTimberThicknes, lbTimberUnit);
+  focus->Add(ebSteelThicknes, lbSteelUnit);
+  focus->Add(ebConcreteFc, lbConcreteFc);
+  focus->Add(ebConcreteFc, lbConcreteFcUnit);
+  focus->Add(ebEmbedment, lbEmbedmentUnit);
   layout->addWidget(pcSupportData);
   layout->addStretch(1);
 
@@ -113,11 +158,17 @@ TFrameZoziRuvururAdditionalLoadsEditor::TFrameZoziRuvururAdditionalLoadsEditor(Q
   auto* group = new QGroupBox(QStringLiteral(" Additional loads "), this);
   auto* form = new QFormLayout(group);
   layout->addWidget(group);
-  ebAddGravityForce = AddReal(form, QStringLiteral("F*g (kN)"), E::AddGravityForce, 2);
-  ebAddLateralForce = AddReal(form, QStringLiteral("F*l (kN)"), E::AddLateralForce, 2);
-  ebAddAxialForce = AddReal(form, QStringLiteral("F*a (kN)"), E::AddAxialForce, 2);
-  ebAddGravityMoment = AddReal(form, QStringLiteral("M*g (kNm)"), E::AddGravityMoment, 2);
-  ebAddLateralMoment = AddReal(form, QStringLiteral("M*l (kNm)"), E::AddLateralMoment, 2);
+  TVeskFocusLabels* focus = FocusLabelsOf(this);
+  auto load = [&](QLineEdit*& edit, QLabel*& label, const char* symbol, int field, const char* unit) {
+    edit = MakeReal(field, 2);
+    label = AddEntryRow(form, group, QLatin1String(symbol), true, edit, QLatin1String(unit)).first;
+    focus->Add(edit, label);
+  };
+  load(ebAddGravityForce, lbAddGravityForce, "F/bg/n", E::AddGravityForce, "kN");
+  load(ebAddLateralForce, lbAddLateralForce, "F/bl/n", E::AddLateralForce, "kN");
+  load(ebAddAxialForce, lbAddAxialForce, "F/ba/n", E::AddAxialForce, "kN");
+  load(ebAddGravityMoment, lbAddGravityMoment, "M/bg/n", E::AddGravityMoment, "kNm");
+  load(ebAddLateralMoment, lbAddLateralMoment, "M/bl/n", E::AddLateralMoment, "kNm");
   chbApplyAddLoads = AddFlag(group, QStringLiteral("Apply loads"), E::ApplyAddLoads);
   chbApplyAddLoads->setObjectName(QStringLiteral("chbApplyAddLoads"));
   form->addRow(chbApplyAddLoads);
@@ -127,6 +178,8 @@ void TFrameZoziRuvururAdditionalLoadsEditor::SetControlsDisplay() {
   EnableEditControl(chbApplyAddLoads, p_Edits.applyLoadsEnabled());
   for (QLineEdit* e : {ebAddGravityForce, ebAddLateralForce, ebAddAxialForce, ebAddGravityMoment, ebAddLateralMoment})
     EnableEditControl(e, p_Edits.loadEntriesEnabled());
+  for (QLabel* l : {lbAddGravityForce, lbAddLateralForce, lbAddAxialForce, lbAddGravityMoment, lbAddLateralMoment})
+    l->setEnabled(p_Edits.loadEntriesEnabled());
 }
 
 // ---- rafter cap plate ----

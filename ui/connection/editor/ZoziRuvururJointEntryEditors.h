@@ -4,6 +4,7 @@
 // additional loads and the rafter cap plate. Each records its changes and tells the editor,
 // which validates and calculates.
 #include <QComboBox>
+#include <QLabel>
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <vector>
@@ -28,6 +29,8 @@ class TFrameZoziRuvururJointDesignEditor : public TFrameConnectDesignEditor {
   QStackedWidget* pcSupportData;
   QWidget *tsTim, *tsSte, *tsCon;
   QLineEdit *ebTimberThicknes, *ebSteelThicknes, *ebConcreteFc, *ebEmbedment;
+  // Made bold with the focus of their entries while the settings show it.
+  QLabel *lbTimberUnit, *lbSteelUnit, *lbConcreteFc, *lbConcreteFcUnit, *lbEmbedmentUnit;
 
  private:
   void ShowSupportPage();
@@ -44,6 +47,8 @@ class TFrameZoziRuvururAdditionalLoadsEditor : public TFrameConnectDesignEditor 
   void SetControlsDisplay() override;
 
   QLineEdit *ebAddGravityForce, *ebAddLateralForce, *ebAddAxialForce, *ebAddGravityMoment, *ebAddLateralMoment;
+  // The symbols in the labels' markup, bold with the focus of their entries.
+  QLabel *lbAddGravityForce, *lbAddLateralForce, *lbAddAxialForce, *lbAddGravityMoment, *lbAddLateralMoment;
   QCheckBox* chbApplyAddLoads;
 
  private:

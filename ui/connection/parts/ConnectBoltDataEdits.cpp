@@ -297,11 +297,13 @@ TVeskNumberRule::Exit TConnectBoltDataEdits::LeaveEntry(Field field, const QStri
 void TConnectBoltDataEdits::BeforeLibraryEditor() {
   BoltDataClass* data = boltData();
   p_NamesBeforeLibrary = data ? data->boltGBLName() : QString();
+  p_LibraryWatch = std::make_unique<VeskLibraryItemWatch>();
   if (ZoziRuvururModelClass* model = connectModel()) model->StoreSaveBoltData();
 }
 
 void TConnectBoltDataEdits::AfterLibraryEditor(bool ok, VeskBoltGroupClass* group, VeskBoltClass* bolt) {
   ZoziRuvururModelClass* model = connectModel();
+  const std::unique_ptr<VeskLibraryItemWatch> watch = std::move(p_LibraryWatch);
   if (!ok) {
     if (model) model->FixUpBoltData();
     // Its Cancel put the library back as new objects: every bolt frame's
@@ -310,7 +312,7 @@ void TConnectBoltDataEdits::AfterLibraryEditor(bool ok, VeskBoltGroupClass* grou
     return;
   }
   // Before anything reads a link: the editor may have freed what it held.
-  if (model) RelinkFreedBoltData(*model, library());
+  if (model) RelinkFreedBoltData(*model, library(), watch.get());
   BoltDataClass* data = boltData();
   const bool changed = data && group && (group != data->boltGroup() || (bolt && bolt != data->bolt()));
   if (veskMember()) veskMember()->setValidateEntries(true);

@@ -3,10 +3,12 @@
 // chooses, the page its layout shows, the fixed lists, the library lists,
 // the ranges of its entries and one command for each change.
 #include <QList>
+#include <memory>
 #include <QStringList>
 #include <vector>
 
 #include "ConnectPartEdits.h"
+#include "VeskLibraryItemWatch.h"
 #include "ConnectionPartTypes.h"
 
 class BoltDataClass;
@@ -88,4 +90,6 @@ class TConnectBoltDataEdits : public TConnectPartEdits {
                      void (BoltDataClass::*set)(std::int32_t), std::int32_t value);
   JointElementTypeSet p_EditType = jet_JointTopBolt;
   QString p_NamesBeforeLibrary;
+  // The library items freed while its editor is open.
+  std::unique_ptr<VeskLibraryItemWatch> p_LibraryWatch;
 };

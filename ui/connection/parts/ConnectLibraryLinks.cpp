@@ -8,6 +8,7 @@
 #include "VeskBolt.h"
 #include "VeskBoltCollection.h"
 #include "VeskBoltGroup.h"
+#include "VeskLibraryItemWatch.h"
 #include "VeskWeldCollection.h"
 #include "WeldData.h"
 #include "ZoziRuvururMember.h"
@@ -24,7 +25,8 @@ void ForEachJoint(ZoziRuvururModelClass& model, Visit visit) {
 
 }  // namespace
 
-void RelinkFreedBoltData(ZoziRuvururModelClass& model, const VeskBoltCollectionClass* library) {
+void RelinkFreedBoltData(ZoziRuvururModelClass& model, const VeskBoltCollectionClass* library,
+                         const VeskLibraryItemWatch* watch) {
   // Only addresses are compared: a freed item is never read.
   QSet<const void*> live;
   for (int g = 1; library && g <= library->numberOfBoltGroups(); ++g) {
@@ -36,7 +38,7 @@ void RelinkFreedBoltData(ZoziRuvururModelClass& model, const VeskBoltCollectionC
       for (int l = 1; l <= bolt->numberOfBoltLengths(); ++l) live.insert(bolt->GetBoltLength(l));
     }
   }
-  const auto alive = [&live](const void* item) { return !item || live.contains(item); };
+  const auto alive = [&](const void* item) { return !item || (live.contains(item) && !(watch && watch->freed(item))); };
   ForEachJoint(model, [&](ZoziRuvururMemberClass&, ZoziRuvururJointClass& joint) {
     for (JointElementTypeSet kind : {jet_JointTopBolt, jet_JointBottomBolt, jet_ColumnCapPlateBolt,
                                      jet_RafterCapPlateBolt}) {
@@ -46,11 +48,12 @@ void RelinkFreedBoltData(ZoziRuvururModelClass& model, const VeskBoltCollectionC
   });
 }
 
-void RelinkFreedWeldData(ZoziRuvururModelClass& model, const VeskWeldCollectionClass* library) {
+void RelinkFreedWeldData(ZoziRuvururModelClass& model, const VeskWeldCollectionClass* library,
+                         const VeskLibraryItemWatch* watch) {
   QSet<const void*> live;
   for (int w = 1; library && w <= library->numberOfWelds(); ++w) live.insert(library->GetWeld(w));
-  const auto relink = [&live](WeldDataClass* data) {
-    if (data && data->weld() && !live.contains(data->weld())) data->FixUp();
+  const auto relink = [&](WeldDataClass* data) {
+    if (data && data->weld() && (!live.contains(data->weld()) || (watch && watch->freed(data->weld())))) data->FixUp();
   };
   for (int m = 1; m <= model.numberOfConnectMembers(); ++m)
     if (ZoziRuvururMemberClass* member = model.GetMember(m)) {

@@ -210,11 +210,13 @@ bool TConnectWeldDataEdits::PairGroupsShown(const ZoziRuvururJointClass* joint, 
 void TConnectWeldDataEdits::BeforeLibraryEditor() {
   WeldDataClass* data = weldData();
   p_NameBeforeLibrary = data ? data->weldName() : QString();
+  p_LibraryWatch = std::make_unique<VeskLibraryItemWatch>();
   if (ZoziRuvururModelClass* model = connectModel()) model->StoreSaveWeldData();
 }
 
 void TConnectWeldDataEdits::AfterLibraryEditor(bool ok, VeskWeldClass* weld) {
   ZoziRuvururModelClass* model = connectModel();
+  const std::unique_ptr<VeskLibraryItemWatch> watch = std::move(p_LibraryWatch);
   if (!ok) {
     if (model) model->FixUpWeldData();
     // Its Cancel put the library back as new objects: every weld frame's
@@ -224,7 +226,9 @@ void TConnectWeldDataEdits::AfterLibraryEditor(bool ok, VeskWeldClass* weld) {
   }
   auto* job = dynamic_cast<VeskModelClass*>(p_JobModel);
   // Before anything reads a link: the editor may have freed what it held.
-  if (model) RelinkFreedWeldData(*model, job ? dynamic_cast<VeskWeldCollectionClass*>(job->weldCollection()) : nullptr);
+  if (model)
+    RelinkFreedWeldData(*model, job ? dynamic_cast<VeskWeldCollectionClass*>(job->weldCollection()) : nullptr,
+                        watch.get());
   WeldDataClass* data = weldData();
   if (veskMember()) veskMember()->setValidateEntries(true);
   if (data && weld && weld != data->weld() && editable()) {

@@ -3,8 +3,10 @@
 // type names and the kinds it records, whether its apply flag shows, the
 // size by spin edit (1 to 20 mm), and which groups a pair frame shows.
 #include <QList>
+#include <memory>
 
 #include "ConnectPartEdits.h"
+#include "VeskLibraryItemWatch.h"
 #include "ConnectionPartTypes.h"
 
 class VeskWeldClass;
@@ -62,5 +64,7 @@ class TConnectWeldDataEdits : public TConnectPartEdits {
   static const Row* Rows(int& count);
   const Row* RowOf() const;
   QString p_NameBeforeLibrary;
+  // The library items freed while its editor is open.
+  std::unique_ptr<VeskLibraryItemWatch> p_LibraryWatch;
   JointElementTypeSet p_EditType = jet_StiffenerWeld;
 };

@@ -9,9 +9,14 @@
 // ---- shared ----
 
 QLineEdit* TFrameConnectDesignEditor::AddReal(QFormLayout* form, const QString& caption, int field, int decimals) {
+  QLineEdit* edit = MakeReal(field, decimals);
+  form->addRow(caption, edit);
+  return edit;
+}
+
+QLineEdit* TFrameConnectDesignEditor::MakeReal(int field, int decimals) {
   auto* edit = new QLineEdit(QStringLiteral("0"), this);
   edit->setAlignment(Qt::AlignRight);
-  form->addRow(caption, edit);
   p_Reals.push_back({edit, field, decimals});
   connect(edit, &QLineEdit::textEdited, this, [this, edit, field] {
     const TConnectDesignEdits::RealField f = designEdits().RealOf(field);

@@ -32,6 +32,8 @@ class TFrameConnectDesignEditor : public TFrameVeskBaseEmptyEditor {
  protected:
   // A real entry of field shown with decimals (-1: its shortest form).
   QLineEdit* AddReal(QFormLayout* form, const QString& caption, int field, int decimals = -1);
+  // The same entry for a row the caller lays out itself.
+  QLineEdit* MakeReal(int field, int decimals);
   QCheckBox* AddFlag(QWidget* parent, const QString& caption, int field);
   // The description last, the stretch under it.
   void AddDescription(QVBoxLayout* layout);

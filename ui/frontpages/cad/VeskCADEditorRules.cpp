@@ -1,5 +1,7 @@
 #include "VeskCADEditorRules.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include <cmath>
@@ -87,4 +89,63 @@ int CADQualityPosition(double quality) {
   const double position = std::round(1.0 / quality);
   if (!std::isfinite(position)) return kCADQualityDefault;
   return int(qBound(double(kCADQualityLow), position, double(kCADQualityHigh)));
+}
+
+QHash<int, QStringList> CADEntitySources(const QString& fileName, QString& refusal) {
+  QHash<int, QStringList> sources;
+  refusal.clear();
+  QFile file(fileName);
+  if (!file.open(QIODevice::ReadOnly)) {
+    refusal = QStringLiteral("The file \"%1\" cannot be read: %2").arg(QDir::toNativeSeparators(fileName), file.errorString());
+    return sources;
+  }
+  if (file.size() > kCADSourceLimit) {
+    refusal = QStringLiteral("The file \"%1\" is too large to show its text here (over %2 MB).")
+                  .arg(QDir::toNativeSeparators(fileName))
+                  .arg(kCADSourceLimit / (1024 * 1024));
+    return sources;
+  }
+  // A drawing of the newer versions is UTF-8, an older one a code page.
+  const QByteArray bytes = file.readAll();
+  QString text = QString::fromUtf8(bytes);
+  if (text.contains(QChar::ReplacementCharacter)) text = QString::fromLatin1(bytes);
+  QStringList lines = text.split(u'\n');
+  for (QString& line : lines)
+    if (line.endsWith(u'\r')) line.chop(1);
+  bool inEntities = false;  // the ENTITIES and BLOCKS sections
+  QStringList record;
+  int handle = -1;
+  bool open = false, sequence = false;  // an entity read; a polyline's vertices up to SEQEND
+  const auto flush = [&] {
+    if (open && handle >= 0) sources.insert(handle, record);
+    record.clear();
+    handle = -1;
+    open = sequence = false;
+  };
+  for (qsizetype i = 0; i + 1 < lines.size(); i += 2) {
+    const QString code = lines[i].trimmed(), value = lines[i + 1].trimmed();
+    if (code == u"0") {
+      if (open && sequence && (value == u"VERTEX" || value == u"SEQEND")) {
+        sequence = value != u"SEQEND";
+      } else {
+        flush();
+        if (value == u"ENDSEC" || value == u"EOF") inEntities = false;
+        else if (inEntities && value != u"SECTION" && value != u"BLOCK" && value != u"ENDBLK")
+          open = true, sequence = value == u"POLYLINE";
+      }
+    } else if (!open && code == u"2" && (value == u"ENTITIES" || value == u"BLOCKS")) {
+      inEntities = true;
+    }
+    if (!open) continue;
+    if (record.size() < kCADSourceLines) record << lines[i] << lines[i + 1];
+    else if (record.size() == kCADSourceLines) record << QStringLiteral("(more lines not shown)");
+    // The entity's own handle; its vertices' handles are theirs.
+    if (code == u"5" && handle < 0) {
+      bool ok = false;
+      const int h = value.toInt(&ok, 16);
+      if (ok && h >= 0) handle = h;
+    }
+  }
+  flush();
+  return sources;
 }

@@ -3,6 +3,7 @@
 // and which of them can be written here, the name a typed file gets, the
 // size of a picture written from a drawing, the grid overlay, the 1:1 print
 // scale, and the PDF export's quality track bar.
+#include <QHash>
 #include <QList>
 #include <QLineF>
 #include <QSize>
@@ -46,6 +47,15 @@ QList<QLineF> CADGridLines(double width, double height, int columns);
 // 1 for a picture that is not a CAD drawing.
 enum class CADDrawingUnits { Millimetres, Inches, Picture };
 double CADOneToOnePixelsPerUnit(CADDrawingUnits units, double printerDpi);
+
+// The text of each entity of a DXF file by its handle (group 5): the file's
+// lines from the entity's group 0 to the next entity, a polyline's vertices
+// with it. The file is only read, and only up to kCADSourceLimit bytes; a
+// larger or unreadable one gives nothing and the reason. An entity keeps at
+// most kCADSourceLines lines, the last saying that more were left out.
+inline constexpr qint64 kCADSourceLimit = 32 * 1024 * 1024;
+inline constexpr int kCADSourceLines = 5000;
+QHash<int, QStringList> CADEntitySources(const QString& fileName, QString& refusal);
 
 // The quality track bar from "Low" (2) to "High" (100): Quality is one over
 // the position; a Quality that is not a positive finite number opens at 40.

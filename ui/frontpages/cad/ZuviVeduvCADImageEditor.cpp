@@ -19,6 +19,7 @@
 #include <QSaveFile>
 #include <QScreen>
 #include <QSpinBox>
+#include <QPlainTextEdit>
 #include <QSplitter>
 #include <QSvgGenerator>
 #include <QTabWidget>
@@ -128,8 +129,13 @@ TFormZuviVeduvCADImageEditor::TFormZuviVeduvCADImageEditor(QWidget* parent) : TF
   tvStructure = new QTreeWidget(structure);
   tvStructure->setHeaderLabel(QStringLiteral("Entities"));
   lstProperties = new QListWidget(structure);
+  // The entity's own lines of the file, shown as plain text only.
+  txtSource = new QPlainTextEdit(structure);
+  txtSource->setReadOnly(true);
+  txtSource->setLineWrapMode(QPlainTextEdit::NoWrap);
   structure->addWidget(tvStructure);
   structure->addWidget(lstProperties);
+  structure->addWidget(txtSource);
   pcTabs->addTab(structure, QStringLiteral("Structure"));
   layout->addWidget(pcTabs, 1);
 
@@ -197,6 +203,9 @@ TFormZuviVeduvCADImageEditor::TFormZuviVeduvCADImageEditor(QWidget* parent) : TF
   connect(tvStructure, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) {
     lstProperties->clear();
     if (item) lstProperties->addItems(item->data(0, Qt::UserRole).toStringList());
+    const int handle = item ? item->data(0, Qt::UserRole + 1).toInt() : -1;
+    txtSource->setPlainText(!p_SourceRefusal.isEmpty() ? p_SourceRefusal
+                                                       : p_Sources.value(handle).join(QLatin1Char('\n')));
   });
   ClearWindow();
 }
@@ -482,6 +491,8 @@ void TFormZuviVeduvCADImageEditor::ShowStructure() {
   if (p_StructureBuilt || !p_Image || p_Image->kind() != TVeskCADImage::cik_DXF) return;
   p_StructureBuilt = true;
   tvStructure->clear();
+  txtSource->clear();
+  p_Sources = CADEntitySources(fileName, p_SourceRefusal);
   const TVeskCADDrawing& d = p_Image->drawing();
   const auto describe = [](const TVeskCADEntity& e) {
     QStringList lines = {QStringLiteral("Kind: %1").arg(KindName(e.Kind)),
@@ -502,6 +513,7 @@ void TFormZuviVeduvCADImageEditor::ShowStructure() {
     auto* item = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(tvStructure);
     item->setText(0, KindName(e.Kind));
     item->setData(0, Qt::UserRole, describe(e));
+    item->setData(0, Qt::UserRole + 1, e.Handle);
     // A block's entities below its reference, as deep as a drawing may nest.
     if (e.Kind == cek_Insert && e.Block && depth < CADMaxBlockDepth)
       for (const auto& child : e.Block->Entities) add(item, *child, depth + 1);

@@ -18,6 +18,7 @@ class QAction;
 class QComboBox;
 class QLabel;
 class QListWidget;
+class QPlainTextEdit;
 class QPrinter;
 class QSpinBox;
 class QTabWidget;
@@ -74,6 +75,7 @@ class TFormZuviVeduvCADImageEditor : public TFormVeskBaseEmptyEditor {
   QSpinBox* seColumns = nullptr;
   QTabWidget* pcTabs = nullptr;
   QTreeWidget* tvStructure = nullptr;
+  QPlainTextEdit* txtSource = nullptr;
   QListWidget* lstProperties = nullptr;
   QLabel *lblFile = nullptr, *lblTime = nullptr, *lblSize = nullptr, *lblCursor = nullptr;
 
@@ -86,5 +88,7 @@ class TFormZuviVeduvCADImageEditor : public TFormVeskBaseEmptyEditor {
 
   std::unique_ptr<TVeskCADImage> p_Image;
   bool p_StructureBuilt = false;
+  QHash<int, QStringList> p_Sources;
+  QString p_SourceRefusal;
   QElapsedTimer p_Loading;
 };

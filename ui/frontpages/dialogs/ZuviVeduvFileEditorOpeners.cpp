@@ -7,6 +7,7 @@
 #include "ZuviVeduvPDFImageEditor.h"
 #include "ZuviVeduvPDFImageViewer.h"
 #include "ZuviVeduvPageImage.h"
+#include "ZuviVeduvSpreadsheetWindows.h"
 
 bool PageItemHasFileViewer(const ZuviVeduvPageImageClass* item) {
   return dynamic_cast<const ZuviVeduvPagePDFImageClass*>(item) != nullptr;
@@ -60,4 +61,5 @@ void RegisterFrontFileEditors() {
                     [](QWidget* owner, VeskSystemDataClass* settings) { RunPDFEditor(owner, QString(), settings); });
   SetVeskFileEditor(VeskFileEditorKind::CAD,
                     [](QWidget* owner, VeskSystemDataClass* settings) { RunCADEditor(owner, QString(), settings); });
+  SetVeskFileEditor(VeskFileEditorKind::Spreadsheet, RunSpreadsheetEditor);
 }

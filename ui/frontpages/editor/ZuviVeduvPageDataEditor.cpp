@@ -402,6 +402,10 @@ void TFormZuviVeduvPageDataEditor::BuildControls() {
     RefreshPage();
   });
   connect(btnEditor, &QPushButton::clicked, this, [this] {
+    if (CanEditSpreadsheetOf(selectedItem())) {
+      if (EditSpreadsheetOf(this, selectedItem())) RefreshPage();
+      return;
+    }
     if (!image()) return;
     OpenPageItemFileEditor(*this, image());
     image()->FixUpImages();
@@ -538,7 +542,7 @@ void TFormZuviVeduvPageDataEditor::ShowTabs() {
   btnViewer->setVisible(!cad && !picture);
   btnEditor->setVisible(!picture);
   btnViewer->setEnabled(PageItemHasFileViewer(image()) || CanViewSpreadsheetOf(selectedItem()));
-  btnEditor->setEnabled(PageItemHasFileEditor(image()));
+  btnEditor->setEnabled(PageItemHasFileEditor(image()) || CanEditSpreadsheetOf(selectedItem()));
   edPictureRotation->setEnabled(picture);
   const QString folder = veskSystemData() ? veskSystemData()->lastDataPath() : QString();
   btnSaveAt->setEnabled(image() && CanSavePageFileAt(image()->fileName(), folder));

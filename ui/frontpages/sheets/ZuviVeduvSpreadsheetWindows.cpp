@@ -2,6 +2,9 @@
 
 #include <QFileInfo>
 
+#include "VeskMainApplicationProxy.h"
+#include "VeskModel.h"
+#include "ZuviVeduvExcelImageEditor.h"
 #include "ZuviVeduvExcelImageViewer.h"
 #include "ZuviVeduvPageImage.h"
 
@@ -25,4 +28,33 @@ bool ViewSpreadsheetOf(TFormVeskBaseEmptyEditor* owner, ZuviVeduvPageItemClass* 
   owner->ReleaseDimmer();
   if (ok) sheet->FixUpImages();
   return ok;
+}
+
+bool CanEditSpreadsheetOf(const ZuviVeduvPageItemClass* item) {
+  return dynamic_cast<const ZuviVeduvPageExcelImageClass*>(item) != nullptr;
+}
+
+bool EditSpreadsheetOf(TFormVeskBaseEmptyEditor* owner, ZuviVeduvPageItemClass* item) {
+  auto* sheet = dynamic_cast<ZuviVeduvPageExcelImageClass*>(item);
+  if (!sheet) return false;
+  owner->ShowDimmer();
+  bool ok = false;
+  {
+    TFormZuviVeduvExcelImageEditor editor(owner);
+    editor.fileName = sheet->fileName();
+    editor.InitialiseData(owner->veskJob(), owner->veskModel(), owner->veskSystemData());
+    editor.setWindowState(Qt::WindowMaximized);
+    ok = editor.exec() == QDialog::Accepted;
+  }
+  owner->ReleaseDimmer();
+  if (ok) sheet->FixUpImages();
+  return ok;
+}
+
+void RunSpreadsheetEditor(QWidget* owner, VeskSystemDataClass* settings) {
+  auto* window = dynamic_cast<TFormVeskMainApplicationProxy*>(owner);
+  TFormZuviVeduvExcelImageEditor editor(owner);
+  editor.InitialiseData(nullptr, window ? window->jobModel() : nullptr, settings);
+  editor.setWindowState(Qt::WindowMaximized);
+  editor.exec();
 }

@@ -105,6 +105,8 @@ enum VeskUndoRedoEditorsTypeSet : int {
   // The module's default member models (groups and models), not saved in
   // the job: the dialogs that edit them put them back on Cancel.
   urest_CommonModelCollection = 89,
+  // The plan's pipe editor: the current pipe.
+  urest_DraftPipe = 90,
 };
 
 class VeskEditorsCommand : public VeskCommand {

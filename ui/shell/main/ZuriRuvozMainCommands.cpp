@@ -225,7 +225,9 @@ void TFormZuriRuvozMain::BuildSuiteCommands() {
   const struct {
     const char* caption;
     VeskFileEditorKind kind;
-  } fileEditors[] = {{"PDF editor...", VeskFileEditorKind::PDF}, {"CAD editor...", VeskFileEditorKind::CAD}};
+  } fileEditors[] = {{"Spreadsheet editor...", VeskFileEditorKind::Spreadsheet},
+                     {"PDF editor...", VeskFileEditorKind::PDF},
+                     {"CAD editor...", VeskFileEditorKind::CAD}};
   for (const auto& e : fileEditors) {
     const VeskFileEditorKind kind = e.kind;
     QAction* editor = menuRun->addAction(QLatin1String(e.caption));

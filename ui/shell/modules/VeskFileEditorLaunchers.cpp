@@ -2,8 +2,8 @@
 
 namespace {
 VeskFileEditorRunner& Runner(VeskFileEditorKind kind) {
-  static VeskFileEditorRunner pdf, cad;
-  return kind == VeskFileEditorKind::PDF ? pdf : cad;
+  static VeskFileEditorRunner pdf, cad, sheet;
+  return kind == VeskFileEditorKind::PDF ? pdf : kind == VeskFileEditorKind::CAD ? cad : sheet;
 }
 }  // namespace
 

@@ -9,6 +9,7 @@
 #include <QToolButton>
 
 #include "VeskCommonBaseModel.h"
+#include "VeskFileEditorLaunchers.h"
 #include "VeskInputEditor.h"
 #include "VeskMainApplicationProxy.h"
 #include "VeskSystemData.h"
@@ -54,7 +55,8 @@ void TFormVeskMainApplicationProxy::BuildModuleActions() {
       make("ActionSaveCurrentMemberAsDefaultModel", QStringLiteral("Save current mark as default model"), [this] {
         if (TFrameVeskInputEditor* editor = GetInputEditor()) editor->SaveAsDefaultModel();
       });
-  ActionExcelEditor = make("ActionExcelEditor", QStringLiteral("Spreadsheet editor..."), {});
+  ActionExcelEditor = make("ActionExcelEditor", QStringLiteral("Spreadsheet editor..."),
+                           [this] { RunVeskFileEditor(VeskFileEditorKind::Spreadsheet, this, GetCurrentSystemData()); });
   menuModels->addSeparator();
   menuModels->addAction(ActionSaveCurrentMemberAsDefaultModel);
 
@@ -90,7 +92,7 @@ void TFormVeskMainApplicationProxy::UpdateModuleActions() {
   ActionHoldCalculation->setEnabled(marks);
   ActionSaveCurrentMemberAsDefaultModel->setEnabled(editor &&
                                                     editor->ActionEnabled(VeskMarkAction::SaveAsDefaultModel));
-  ActionExcelEditor->setEnabled(false);
+  ActionExcelEditor->setEnabled(HasVeskFileEditor(VeskFileEditorKind::Spreadsheet));
   const VeskSystemDataClass* s = GetCurrentSystemData();
   const QSignalBlocker silent(ActionHoldCalculation);
   ActionHoldCalculation->setChecked(s && s->systemData.HoldCalculation);

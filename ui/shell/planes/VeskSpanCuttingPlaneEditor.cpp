@@ -56,9 +56,9 @@ class TVeskSpanPictureView : public QWidget, public TVeskPaintBoxHost {
 
 namespace {
 // The 3D view's switches, in menu order: the first six are bracing settings.
-const char* const ShowItemCaptions[] = {"Show Solid Wall",    "Show Outside Wall", "Show Inside Wall",
-                                        "Show Drawing Plane", "Show Nodes",        "Show Node Numbers",
-                                        "Show Global Coordinate System", "Show Background"};
+const char* const ShowItemCaptions[kSpanEndShowItems] = {
+    "Show Solid Wall",   "Show Outside Wall", "Show Inside Wall",   "Show Drawing Plane",
+    "Show Nodes",        "Show Node Numbers", "Show Global Coordinate System", "Show Background"};
 
 QLineEdit* SpanReadingBox(const QString& name, QWidget* parent) {
   auto* e = new QLineEdit(parent);
@@ -250,10 +250,8 @@ void TFormVeskSpanCuttingPlaneEditor::PlaneNormalDataChanged() {
   if (viewer3D) viewer3D->oglMain()->update();
 }
 
-bool* TFormVeskSpanCuttingPlaneEditor::SettingOf(QAction* item) const {
-  VeskSystemDataClass* s = veskSystemData();
-  const int index = int(popup3D->actions().indexOf(item));
-  if (!s || index < 0) return nullptr;
+bool* SpanEndShowSetting(VeskSystemDataClass* s, int index) {
+  if (!s || index < 0 || index >= kSpanEndShowItems) return nullptr;
   if (index == 6) return &s->systemData.ShowCoordinateSystem;
   if (index == 7) return &s->systemData.ShowBackground;
   VeskBracingSystemDataClass* b = s->bracingSystemData();
@@ -264,13 +262,21 @@ bool* TFormVeskSpanCuttingPlaneEditor::SettingOf(QAction* item) const {
   return bracing[index];
 }
 
-void TFormVeskSpanCuttingPlaneEditor::CaptionItem(QAction* item) {
-  const int index = int(popup3D->actions().indexOf(item));
-  if (index < 0) return;
-  const bool* on = SettingOf(item);
+QString SpanEndShowCaption(VeskSystemDataClass* settings, int index) {
+  if (index < 0 || index >= kSpanEndShowItems) return QString();
+  const bool* on = SpanEndShowSetting(settings, index);
   QString caption = QLatin1String(ShowItemCaptions[index]);
   if (on && *on) caption.replace(0, 4, QStringLiteral("Hide"));
-  item->setText(caption);
+  return caption;
+}
+
+bool* TFormVeskSpanCuttingPlaneEditor::SettingOf(QAction* item) const {
+  return SpanEndShowSetting(veskSystemData(), int(popup3D->actions().indexOf(item)));
+}
+
+void TFormVeskSpanCuttingPlaneEditor::CaptionItem(QAction* item) {
+  const int index = int(popup3D->actions().indexOf(item));
+  if (index >= 0) item->setText(SpanEndShowCaption(veskSystemData(), index));
 }
 
 void TFormVeskSpanCuttingPlaneEditor::MenuItemShowClick(QAction* item) {

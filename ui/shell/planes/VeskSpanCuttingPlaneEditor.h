@@ -23,6 +23,14 @@ class TFrameVeskCuttingPlaneNormalEditor;
 class TVeskSpanPictureView;
 class VeskDrawingPlaneClass;
 class VeskPendingEditCommand;
+class VeskSystemDataClass;
+
+// The 3D picture's show switches of the span end condition dialogs, in
+// menu order: the setting each flips (none without settings) and its
+// caption, "Hide ..." while it is on.
+inline constexpr int kSpanEndShowItems = 8;
+bool* SpanEndShowSetting(VeskSystemDataClass* settings, int index);
+QString SpanEndShowCaption(VeskSystemDataClass* settings, int index);
 
 class TFormVeskSpanCuttingPlaneEditor : public TFormVeskBaseEditor {
   Q_OBJECT

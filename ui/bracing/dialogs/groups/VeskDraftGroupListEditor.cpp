@@ -11,6 +11,7 @@
 #include "VeskBracingSystemData.h"
 #include "VeskCellGrid.h"
 #include "VeskCommonDraftInputEditor.h"
+#include "VeskDraftListParts.h"
 #include "VeskDrawingPlane.h"
 #include "VeskMessageDialogs.h"
 #include "VeskSystemData.h"
@@ -26,33 +27,15 @@ TFormVeskDraftGroupListEditor::TFormVeskDraftGroupListEditor(dgr::DraftList list
     : TFormVeskBaseEditor(parent), p_List(list) {
   btnCancel->setFocusPolicy(Qt::NoFocus);
   auto* v = new QVBoxLayout(PanelMain);
-  StringGrid = new TVeskCellGrid(PanelMain);
-  StringGrid->setObjectName(QStringLiteral("StringGrid"));
-  StringGrid->SetColumns(floorings() ? 4 : 2);
-  StringGrid->SetNumbered(true);
-  StringGrid->SetColumnWidthPx(0, 25);
-  v->addWidget(StringGrid, 1);
-  auto* buttons = new QHBoxLayout;
-  btnAdd = new QPushButton(QStringLiteral("&Add"), PanelMain);
-  btnCopy = new QPushButton(QStringLiteral("Co&py"), PanelMain);
-  btnDelete = new QPushButton(QStringLiteral("&Delete"), PanelMain);
-  btnSortAsc = new QPushButton(QStringLiteral("Sort"), PanelMain);
-  btnSortDes = new QPushButton(QStringLiteral("Sort"), PanelMain);
-  btnSortAsc->setObjectName(QStringLiteral("btnSortAsc"));
-  btnSortDes->setObjectName(QStringLiteral("btnSortDes"));
+  StringGrid = draft_list_parts::AddListGrid(PanelMain, v, floorings() ? 4 : 2, 25);
+  draft_list_parts::AddListButtons(PanelMain, v,
+                                   {{&btnAdd, "&Add", nullptr, [this] { Add(); }},
+                                    {&btnCopy, "Co&py", nullptr, [this] { Copy(); }},
+                                    {&btnDelete, "&Delete", nullptr, [this] { Delete(); }},
+                                    {&btnSortAsc, "Sort", "btnSortAsc", [this] { Sort(0); }},
+                                    {&btnSortDes, "Sort", "btnSortDes", [this] { Sort(1); }}});
   btnSortAsc->setToolTip(QStringLiteral("Sort ascending"));
   btnSortDes->setToolTip(QStringLiteral("Sort descending"));
-  for (QPushButton* b : {btnAdd, btnCopy, btnDelete, btnSortAsc, btnSortDes}) {
-    b->setAutoDefault(false);
-    buttons->addWidget(b);
-  }
-  buttons->addStretch(1);
-  v->addLayout(buttons);
-  connect(btnAdd, &QPushButton::clicked, this, [this] { Add(); });
-  connect(btnCopy, &QPushButton::clicked, this, [this] { Copy(); });
-  connect(btnDelete, &QPushButton::clicked, this, [this] { Delete(); });
-  connect(btnSortAsc, &QPushButton::clicked, this, [this] { Sort(0); });
-  connect(btnSortDes, &QPushButton::clicked, this, [this] { Sort(1); });
   StringGrid->SetCellCheck([this](const TVeskCellEdit& e) { return CellEdited(e); });
   connect(StringGrid, &QTableWidget::currentCellChanged, this, [this] { EnableButtons(); });
   resize(floorings() ? 460 : 380, 360);
@@ -213,23 +196,13 @@ void TFormVeskDraftGroupListEditor::Delete() {
   const int row = currentRow();
   VeskBracingCommonGroupClass* g = item(row);
   if (!g) return;
-  const VeskSystemDataClass* s = veskSystemData();
-  if (!s || s->systemData.ConfirmToDelete) {
-    const VeskDimmerSettings dimmer = DimmerSettingsOf(s);
-    const QString question = QStringLiteral("Are you sure you wish to delete ") + dgr::DeleteSubject(p_List) +
-                             QStringLiteral("\n\n(See Set>System>Preferences>General to remove this prompt)");
-    if (MessageDialogDimmed(this, &dimmer, question, VeskMsgDlgType::mtConfirmation, mbYes | mbNo, helpKeyword) != mrYes)
-      return;
-  }
+  if (!draft_list_parts::ConfirmDelete(this, veskSystemData(), dgr::DeleteSubject(p_List), helpKeyword)) return;
   VeskBracingModelClass* m = plan();
   if (auto* f = dynamic_cast<VeskBracingFlooringClass*>(g))
     m->RemoveFlooring(f);
   else
     m->RemoveSpanGroup(static_cast<VeskBracingSpanGroupClass*>(g));
-  if (StringGrid->DataRowCount() <= 1)
-    StringGrid->SetDataRowCount(0);
-  else
-    StringGrid->RemoveDataRow(row);
+  draft_list_parts::RemoveListRow(StringGrid, row);
   EnableButtons();
 }
 

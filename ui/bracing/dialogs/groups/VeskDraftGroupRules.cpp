@@ -25,12 +25,17 @@ QString DeleteSubject(DraftList list) {
 }
 
 NameVerdict CheckName(DraftList list, const QString& entry, const std::function<bool(const QString&)>& takenByAnother) {
+  return CheckName(Stem(list), entry, takenByAnother);
+}
+
+NameVerdict CheckName(const QString& stem, const QString& entry,
+                      const std::function<bool(const QString&)>& takenByAnother) {
   NameVerdict v;
   v.name = entry.trimmed();
   if (v.name.isEmpty())
-    v.refusal = QStringLiteral("No ") + Stem(list) + QStringLiteral(" name has been entered");
+    v.refusal = QStringLiteral("No ") + stem + QStringLiteral(" name has been entered");
   else if (takenByAnother && takenByAnother(v.name))
-    v.refusal = QStringLiteral("The ") + Stem(list) + QStringLiteral(" name '") + v.name +
+    v.refusal = QStringLiteral("The ") + stem + QStringLiteral(" name '") + v.name +
                 QStringLiteral("' already exists in the list.");
   return v;
 }

@@ -37,6 +37,9 @@ struct NameVerdict {
   bool accepted() const { return refusal.isEmpty(); }
 };
 NameVerdict CheckName(DraftList list, const QString& entry, const std::function<bool(const QString&)>& takenByAnother);
+// The same for a list of another kind, its stem naming it ("Template").
+NameVerdict CheckName(const QString& stem, const QString& entry,
+                      const std::function<bool(const QString&)>& takenByAnother);
 
 // The span group's validated boxes.
 TVeskNumberRule SpacingRule();        // 20 to 10000 mm, whole

@@ -1,5 +1,6 @@
 #include "VeskBracingFastenerEditor.h"
 
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
@@ -105,7 +106,18 @@ TFormVeskBracingFastenerEditor::TFormVeskBracingFastenerEditor(QWidget* parent) 
   pbPicture = new TVeskPictureBox(gbFasteners);
   pbPicture->setObjectName(QStringLiteral("pbPicture"));
   pbPicture->setFixedSize(160, 160);
-  hf->addWidget(pbPicture);
+  auto* vp = new QVBoxLayout;
+  vp->addWidget(pbPicture);
+  rbShowBmp = new QRadioButton(QStringLiteral("show bmp"), gbFasteners);
+  rbShowBmp->setObjectName(QStringLiteral("rbShowBmp"));
+  rbShowBmp->setChecked(true);
+  rbShowCAD = new QRadioButton(QStringLiteral("show CAD"), gbFasteners);
+  rbShowCAD->setObjectName(QStringLiteral("rbShowCAD"));
+  vp->addWidget(rbShowBmp);
+  vp->addWidget(rbShowCAD);
+  vp->addStretch(1);
+  hf->addLayout(vp);
+  connect(rbShowBmp, &QRadioButton::toggled, this, [this] { LoadPicture(); });
   layout->addWidget(gbFasteners, 1);
 
   connect(btnAddGroup, &QPushButton::clicked, this, [this] { AddGroup(false); });
@@ -123,6 +135,7 @@ TFormVeskBracingFastenerEditor::TFormVeskBracingFastenerEditor(QWidget* parent) 
   GroupsGrid->SetButtonHandler([this](int row, int column) {
     GroupsGrid->SelectCell(row, 1);
     if (column == 3) ChoosePicture();
+    if (column == 4) ChooseCADFile();
   });
   connect(GroupsGrid, &QTableWidget::currentCellChanged, this, [this](int row, int, int previous, int) {
     if (row != previous) GroupChanged();
@@ -181,7 +194,7 @@ void TFormVeskBracingFastenerEditor::FillGroupRow(int row, VeskBracingFastenerGr
   GroupsGrid->SetTextCell(row, 1, group->name());
   GroupsGrid->SetTextCell(row, 2, group->description());
   GroupsGrid->SetButtonCell(row, 3, QFileInfo(group->pictureFilePath()).fileName());
-  GroupsGrid->SetReadOnlyCell(row, 4, QFileInfo(group->CADFileName()).fileName());
+  GroupsGrid->SetButtonCell(row, 4, QFileInfo(group->CADFileName()).fileName());
   GroupsGrid->SetCellHint(row, 1, group->name());
   GroupsGrid->SetCellHint(row, 2, group->description());
   GroupsGrid->SetCellHint(row, 3, group->pictureFilePath());
@@ -246,7 +259,35 @@ void TFormVeskBracingFastenerEditor::UpdateActions() {
 
 void TFormVeskBracingFastenerEditor::LoadPicture() {
   VeskBracingFastenerGroupClass* group = fastenerGroup();
-  pbPicture->setPicture(group ? FastenerGroupPicture(*group, veskSystemData()) : QImage());
+  if (!group)
+    pbPicture->setPicture(QImage());
+  else if (rbShowCAD->isChecked())
+    pbPicture->setPicture(FastenerGroupCADPicture(*group, veskSystemData(), pbPicture->size()));
+  else
+    pbPicture->setPicture(FastenerGroupPicture(*group, veskSystemData()));
+}
+
+void TFormVeskBracingFastenerEditor::ChooseCADFile() {
+  VeskBracingFastenerGroupClass* group = fastenerGroup();
+  if (!group || !editable()) return;
+  QString chosen;
+  if (chooseCADFile) {
+    chosen = chooseCADFile();
+  } else {
+    // In the folder of the current drawing with its name while it exists,
+    // else where data was last taken from.
+    const QFileInfo current(ResolvedPicturePath(group->CADFileName(), veskSystemData()));
+    VeskSystemDataClass* s = veskSystemData();
+    const QString start = current.exists() ? current.absoluteFilePath() : (s ? s->lastDataPath() : QString());
+    QFileDialog dialog(this, QStringLiteral("CAD file path"), start, FastenerGroupCADFilter());
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setDefaultSuffix(QStringLiteral("dxf"));
+    if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) chosen = dialog.selectedFiles().first();
+  }
+  if (chosen.isEmpty()) return;
+  group->setCADFileName(chosen);
+  FillGroupRow(GroupsGrid->currentRow(), group);
+  LoadPicture();
 }
 
 void TFormVeskBracingFastenerEditor::ChoosePicture() {

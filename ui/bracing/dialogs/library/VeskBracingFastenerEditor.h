@@ -7,6 +7,7 @@
 // fastener picks it.
 #include <QGroupBox>
 #include <QPushButton>
+#include <QRadioButton>
 
 #include <functional>
 
@@ -44,6 +45,10 @@ class TFormVeskBracingFastenerEditor : public TFormVeskBaseEditor {
   TVeskCellGrid* FastenersGrid = nullptr;
   QGroupBox* gbFasteners = nullptr;
   bracing_library_editing::TVeskPictureBox* pbPicture = nullptr;
+  // The picture box shows the group's picture ("show bmp") or its CAD
+  // drawing ("show CAD").
+  QRadioButton* rbShowBmp = nullptr;
+  QRadioButton* rbShowCAD = nullptr;
   QPushButton* btnAddGroup = nullptr;
   QPushButton* btnCopyGroup = nullptr;
   QPushButton* btnDeleteGroup = nullptr;
@@ -63,6 +68,8 @@ class TFormVeskBracingFastenerEditor : public TFormVeskBaseEditor {
   void SortFasteners(int sortIndex);
   // Picks the picture file of the current group (tests answer in its place).
   std::function<QString()> choosePicture;
+  // Picks the CAD file of the current group (tests answer in its place).
+  std::function<QString()> chooseCADFile;
 
  protected:
   void ActionOKExecute() override;
@@ -76,6 +83,7 @@ class TFormVeskBracingFastenerEditor : public TFormVeskBaseEditor {
   void UpdateActions();
   void LoadPicture();
   void ChoosePicture();
+  void ChooseCADFile();
   bool Confirm(const QString& subject);
   TVeskCellVerdict GroupCellChanged(const TVeskCellEdit& edit);
   TVeskCellVerdict FastenerCellChanged(const TVeskCellEdit& edit);

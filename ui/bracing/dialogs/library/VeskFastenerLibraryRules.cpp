@@ -1,5 +1,12 @@
 #include "VeskFastenerLibraryRules.h"
 
+#include <QPainter>
+
+#include "BracingItemViews.h"
+#include "VeskCADData.h"
+#include "VeskPaintBox.h"
+#include "VeskExceptions.h"
+
 #include "VeskBracingCommonDataCollection.h"
 #include "VeskBracingFastener.h"
 #include "VeskBracingLibraryEditing.h"
@@ -61,4 +68,31 @@ QList<VeskBracingFastenerClass*> UsedFasteners(const VeskBracingCommonDataCollec
 
 QImage FastenerGroupPicture(const VeskBracingFastenerGroupClass& group, VeskSystemDataClass* settings) {
   return bracing_library_editing::LoadLibraryPicture(group.pictureFilePath(), settings);
+}
+
+QImage FastenerGroupCADPicture(const VeskBracingFastenerGroupClass& group, VeskSystemDataClass* settings, QSize size) {
+  const QString file = bracing_library_editing::ResolvedPicturePath(group.CADFileName(), settings);
+  if (!IsReadableLibraryFile(file) || size.width() <= 0 || size.height() <= 0) return QImage();
+  QImage picture(size, QImage::Format_RGB32);
+  picture.fill(Qt::white);
+  const QImage blank = picture;
+  QPainter painter(&picture);
+  TVeskCanvas canvas;
+  canvas.Attach(&painter);
+  try {
+    DrawPictureFile(canvas, TRect{0, 0, size.width() - 1, size.height() - 1}, file);
+  } catch (const EVeskException&) {
+    canvas.Detach();
+    return QImage();
+  }
+  canvas.Detach();
+  painter.end();
+  // A file of no drawing kind read here draws nothing: no picture either.
+  return picture == blank ? QImage() : picture;
+}
+
+QString FastenerGroupCADFilter() {
+  return QStringLiteral(
+      "AutoCAD\u00ae DXF (*.dxf);;AutoCAD\u00ae DWG (*.dwg);;HPGL/2 (*.plt);;Adobe\u00ae Portable Document Format "
+      "(*.pdf);;Computer Graphics Metafile (*.cgm);;Scalable Vector Graphics (*.svg);;SWF Flash (*.swf)");
 }

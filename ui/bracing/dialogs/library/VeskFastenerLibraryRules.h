@@ -45,3 +45,9 @@ QList<VeskBracingFastenerClass*> UsedFasteners(const VeskBracingCommonDataCollec
 // The group's picture (a relative path in the database folder): only an existing regular file under the size limit,
 // read within an allocation limit; anything else gives no picture.
 QImage FastenerGroupPicture(const VeskBracingFastenerGroupClass& group, VeskSystemDataClass* settings);
+// The group's CAD drawing drawn into a white picture of the size, its
+// proportions kept: only an existing regular file under the size limit is
+// read; anything else, or a drawing that cannot be read, gives no picture.
+QImage FastenerGroupCADPicture(const VeskBracingFastenerGroupClass& group, VeskSystemDataClass* settings, QSize size);
+// The file dialog's filter of the CAD formats a group may name.
+QString FastenerGroupCADFilter();

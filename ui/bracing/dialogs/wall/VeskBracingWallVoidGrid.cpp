@@ -50,6 +50,11 @@ TFrameVeskBracingWallVoidGrid::TFrameVeskBracingWallVoidGrid(bool bracings, QWid
   btnFastener = NewButton(this, QStringLiteral("Fastener"), "btnFastener");
   btnFastLabels = NewButton(this, QStringLiteral("Fast labels"), "btnFastLabels");
   for (QPushButton* b : {btnAdd, btnEdit, btnCopy, btnDelete, btnFastener, btnFastLabels}) buttons->addWidget(b);
+  if (!bracings) {
+    btnAddStuds = NewButton(this, QStringLiteral("Add studs"), "btnAddOpeningStudSpan");
+    buttons->addWidget(btnAddStuds);
+    connect(btnAddStuds, &QPushButton::clicked, this, &TFrameVeskBracingWallVoidGrid::AddOpeningStudSpan);
+  }
   buttons->addStretch(1);
   v->addLayout(buttons);
   connect(btnAdd, &QPushButton::clicked, this, &TFrameVeskBracingWallVoidGrid::Add);
@@ -188,6 +193,14 @@ void TFrameVeskBracingWallVoidGrid::EnableButtons() {
   btnDelete->setEnabled(has);
   btnFastener->setEnabled(has);
   btnFastLabels->setEnabled(has);
+  if (btnAddStuds) btnAddStuds->setEnabled(has && count() > 0);
+}
+
+void TFrameVeskBracingWallVoidGrid::AddOpeningStudSpan() {
+  VeskBracingVoidClass* opening = GetSelectedElement();
+  if (p_Bracings || !opening || !editOpeningStudRules) return;
+  editOpeningStudRules(opening);
+  Changed(false);
 }
 
 void TFrameVeskBracingWallVoidGrid::Changed(bool recalculate) {

@@ -48,6 +48,9 @@ class TFrameVeskBracingWallVoidGrid : public QWidget {
       chooseFastener;
   // The fastener label editor; true after OK.
   std::function<bool()> editFastenerLabels;
+  // The openings page: the stud rules editor of the current row's opening
+  // on the wall's face; true after OK with its studs made again.
+  std::function<bool(VeskBracingVoidClass* opening)> editOpeningStudRules;
   // After a change of the elements: recalculate, validate and redraw
   // (the editor).
   std::function<void(bool recalculate)> onChanged;
@@ -60,6 +63,7 @@ class TFrameVeskBracingWallVoidGrid : public QWidget {
   void EditFastenerLabels();
   void DeleteFastener();
   void ApplyFastenerToAll();
+  void AddOpeningStudSpan();
 
   TVeskCellGrid* grid = nullptr;
   QPushButton* btnAdd = nullptr;
@@ -68,6 +72,8 @@ class TFrameVeskBracingWallVoidGrid : public QWidget {
   QPushButton* btnDelete = nullptr;
   QPushButton* btnFastener = nullptr;
   QPushButton* btnFastLabels = nullptr;
+  // "Add studs": the openings page only.
+  QPushButton* btnAddStuds = nullptr;
 
   // Columns of the two grids.
   int columnX() const { return p_Bracings ? 6 : 3; }

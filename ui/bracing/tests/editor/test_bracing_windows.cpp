@@ -307,6 +307,8 @@ TEST_F(BracingWindowTest, PrintAndSetEntriesFollowTheFloorsAndPlanes) {
   EXPECT_TRUE(w.PlanAction(QStringLiteral("ActionEditFlooringData"))->isEnabled());
   EXPECT_TRUE(w.PlanAction(QStringLiteral("ActionEditSpanGroupData"))->isEnabled());
   // A dialog not plugged in stays present and disabled.
+  VeskBracingDialogRegistration unplugged(VeskBracingDialogSet::Fasteners, {});
+  w.UpdatePlanMenuItems();
   EXPECT_FALSE(w.PlanAction(QStringLiteral("MenuItemEditFasteners"))->isEnabled());
 }
 

@@ -364,7 +364,7 @@ TEST_F(WallDataEditorWindowTest, OkIsOneCommandThatOneUndoTakesBack) {
 
 // "Right height" of the outer top edge and "Left height" of the outer
 // bottom edge typed and left: what the edge kind refuses is told and the
-// height stays; in multiple mode the heights are not offered.
+// height stays; in multiple mode the heights are offered, the points not.
 TEST_F(WallDataEditorTest, EdgeHeightsTypedReadThroughTheSharedReader) {
   auto d = Open();
   VeskBracingWallEdgeClass* top = walls[0]->outWallHeight()->topEdge();
@@ -401,7 +401,12 @@ TEST_F(WallDataEditorTest, EdgeHeightsTypedReadThroughTheSharedReader) {
         << c.text;
   }
   d->reject();
+  // With several walls the heights are offered (they go to every wall);
+  // the points stay each wall's own.
   auto m = Open({walls[0], walls[1]});
-  for (TFrameVeskBracingWallEdgeEditor* frame : m->FrameEdges) EXPECT_FALSE(frame->isEnabled());
+  for (TFrameVeskBracingWallEdgeEditor* frame : m->FrameEdges) {
+    EXPECT_TRUE(frame->sebLeftHeight->isEnabled());
+    EXPECT_FALSE(frame->btnPoints->isEnabled());
+  }
   m->reject();
 }

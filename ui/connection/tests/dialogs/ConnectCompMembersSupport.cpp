@@ -6,6 +6,7 @@
 #include "VeskCompFrameModel.h"
 #include "VeskCompMemberSpan.h"
 #include "VeskCompSupport.h"
+#include "VeskStream.h"
 
 void RegisterCompForConnectTests() { RegisterBeamColumnClasses(); }
 
@@ -98,4 +99,37 @@ void SetCompSupportFree(VeskModelClass& job, const char* mark, int support) {
   if (VeskCompMemberClass* m = CompMemberOf(job, mark))
     for (bool x : {true, false})
       if (VeskCompMemberSupportClass* s = m->GetMemberXYSupport(x, support)) s->setSupportType(mst_Free);
+}
+
+QByteArray FrameModelBytes(VeskModelClass& job) {
+  auto* comp = dynamic_cast<VeskCompModelClass*>(job.compModel());
+  VeskCompFrameModelClass* frame = comp ? comp->GetFrameModel(1) : nullptr;
+  VeskMemoryStream stream;
+  if (frame) frame->SaveIt(stream);
+  return stream.data();
+}
+
+namespace {
+VeskCompFrameModelClass* FirstFrameModel(VeskModelClass& job) {
+  auto* comp = dynamic_cast<VeskCompModelClass*>(job.compModel());
+  return comp ? comp->GetFrameModel(1) : nullptr;
+}
+}  // namespace
+
+void AddFrameNode(VeskModelClass& job, const char* name) {
+  if (VeskCompFrameModelClass* frame = FirstFrameModel(job)) frame->CreateAndAddNode({0, 0, 0})->setName(QLatin1String(name));
+}
+
+int FrameNodePick(VeskModelClass& job, const char* name) {
+  VeskCompFrameModelClass* frame = FirstFrameModel(job);
+  VeskCompFrameNodeClass* node = frame ? frame->GetNodeByName(QLatin1String(name)) : nullptr;
+  return node ? int(node->displayListName()) : 0;
+}
+
+QStringList SelectedFrameNodes(VeskModelClass& job) {
+  QStringList names;
+  VeskCompFrameModelClass* frame = FirstFrameModel(job);
+  for (int i = 1; frame && i <= frame->numberOfNodes(); ++i)
+    if (frame->GetNode(i)->selected()) names << frame->GetNode(i)->name();
+  return names;
 }

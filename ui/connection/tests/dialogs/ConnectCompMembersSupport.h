@@ -2,6 +2,7 @@
 // Designed beam/column members in a job's beam/column model, for the links
 // of connection joints to them. Built in a unit of its own: the
 // beam/column headers and the connection's share names.
+#include <QByteArray>
 #include <QStringList>
 
 class VeskModelClass;
@@ -34,3 +35,11 @@ bool AddPortalFrameModel(VeskModelClass& job, const VeskSystemDataClass* setting
 void SelectFrameNodes(VeskModelClass& job, const QStringList& names);
 // That support of the member free, as a frame's unrestrained node leaves it.
 void SetCompSupportFree(VeskModelClass& job, const char* mark, int support);
+// The first frame model as it is saved, to compare before and after.
+QByteArray FrameModelBytes(VeskModelClass& job);
+// A node of the first frame model where no member stands.
+void AddFrameNode(VeskModelClass& job, const char* name);
+// The name a pick in the frame's 3D view reports for that node (0 none).
+int FrameNodePick(VeskModelClass& job, const char* name);
+// The first frame model's selected nodes by name, in node order.
+QStringList SelectedFrameNodes(VeskModelClass& job);

@@ -7,7 +7,15 @@
 // Screenshots go to ZURI_SCREENSHOT_DIR.
 #include <QTest>
 
+#include <QAction>
+#include <QMenu>
+#include <QTimer>
+
 #include "ModalCloser.h"
+#include "VeskCompSystemData.h"
+#include "VeskFrameModelPicker.h"
+#include "VeskOpenGL.h"
+#include "VeskOpenGLViewer.h"
 
 #include "../parts/ConnectPartEditsTestSupport.h"
 #include "ConnectCompMembersSupport.h"
@@ -115,6 +123,118 @@ TEST_F(ConnectFromFrameDialog, ACancelledPickAddsNoEntry) {
   EXPECT_EQ(c1->numberOfDataFromComp(), 0);
   EXPECT_TRUE(d->StringGrid->IsPlaceholderRow(0));
   d->btnCancel->click();
+}
+
+// The frame's picture, picked as the view reports a click: a node alone,
+// Ctrl adding another (and taking it away again); two nodes give one
+// found entry per steel member standing at each (N1: C1; N2: B1 and C1);
+// a node where none stands gives the one empty row; a click on empty
+// space clears the selection; a show option toggled twice is back, its
+// caption with it. The view's menu ends with the dialog's own action.
+TEST_F(ConnectFromFrameDialog, NodesArePickedInTheFramesPicture) {
+  ASSERT_TRUE(AddPortalFrameModel(*job, &settings));
+  AddFrameNode(*job, "N4");
+  auto d = Dialog();
+  WhenModal([&](QWidget* w) {
+    auto* f = qobject_cast<F*>(w);
+    ASSERT_NE(f, nullptr);
+    TFrameVeskFrameModelPicker* p = f->FramePicker;
+    ASSERT_NE(p, nullptr);
+    QStringList menu;
+    for (QAction* a : p->pmView->actions()) menu << (a->isSeparator() ? QStringLiteral("-") : a->text().mid(4));
+    EXPECT_EQ(menu.join(u'|'), QStringLiteral(" Node Numbers| Member Numbers| Member Marks|-| Nodes| Member Solid|-|"
+                                              " Background|-|er span properties|-|ct nodes with Comp members|"
+                                              "te Steel Data For Node"));
+    EXPECT_TRUE(p->ActionSelectNodesWithComp->isEnabled());
+    EXPECT_FALSE(f->ActionCreateSteelDataForNode->isEnabled()) << "no node selected";
+    const auto click = [&](const char* node, Qt::KeyboardModifiers modifiers) {
+      p->FrameOpenGLViewer->openGLControl().OnSelect(modifiers, node ? FrameNodePick(*job, node) : 0);
+    };
+    click("N1", Qt::NoModifier);
+    click("N2", Qt::ControlModifier);
+    EXPECT_EQ(SelectedFrameNodes(*job), QStringList({QStringLiteral("N1"), QStringLiteral("N2")}));
+    ASSERT_TRUE(f->ActionCreateSteelDataForNode->isEnabled());
+    f->ActionCreateSteelDataForNode->trigger();
+    ASSERT_EQ(f->StringGridSD->DataRowCount(), 3);
+    QStringList found;
+    for (int r = 0; r < 3; ++r) found << f->StringGridSD->CellText(r, 1).trimmed() + u'/' + f->StringGridSD->CellText(r, 3);
+    EXPECT_EQ(found.join(u' '), QStringLiteral("C1/1 B1/1 C1/2"));
+    click("N2", Qt::ControlModifier);
+    EXPECT_EQ(SelectedFrameNodes(*job), QStringList{QStringLiteral("N1")}) << "Ctrl takes a selected node away";
+    click("N4", Qt::NoModifier);
+    EXPECT_EQ(SelectedFrameNodes(*job), QStringList{QStringLiteral("N4")}) << "without Ctrl the node alone";
+    f->ActionCreateSteelDataForNode->trigger();
+    EXPECT_TRUE(f->StringGridSD->IsPlaceholderRow(0));
+    click(nullptr, Qt::NoModifier);
+    EXPECT_TRUE(SelectedFrameNodes(*job).isEmpty());
+    EXPECT_FALSE(f->ActionCreateSteelDataForNode->isEnabled());
+    // "Select nodes with Comp members" from the menu: the three nodes with members.
+    p->ActionSelectNodesWithComp->trigger();
+    EXPECT_EQ(SelectedFrameNodes(*job).size(), 3);
+    const QString caption = p->ActionShowNodes->text();
+    const bool shown = settings.compSystemData()->compData.ShowFrameNodes;
+    p->ActionShowNodes->trigger();
+    EXPECT_NE(p->ActionShowNodes->text(), caption);
+    EXPECT_NE(settings.compSystemData()->compData.ShowFrameNodes, shown);
+    EXPECT_TRUE(p->tmRedraw->isActive());
+    p->ActionShowNodes->trigger();
+    EXPECT_EQ(p->ActionShowNodes->text(), caption);
+    EXPECT_EQ(settings.compSystemData()->compData.ShowFrameNodes, shown);
+    SaveReviewShot(f, "connection_frame_model_picture");
+    f->btnCancel->click();
+  });
+  d->btnAddFromFrame->click();
+  d->btnCancel->click();
+}
+
+// Without a frame model the list is empty and no frame action is enabled.
+TEST_F(ConnectFromFrameDialog, WithoutAFrameModelNothingIsPicked) {
+  ASSERT_TRUE(AddSteelCompMembers(*job, &settings));
+  F f;
+  f.InitialiseData(job.get(), job.get(), &settings);
+  EXPECT_EQ(f.cbFrameModel->count(), 0);
+  for (QAction* a : {f.FramePicker->ActionSelectNodesWithComp, f.FramePicker->ActionSpanProperties,
+                     f.ActionCreateSteelDataForNode})
+    EXPECT_FALSE(a->isEnabled()) << a->text().toStdString();
+  EXPECT_FALSE(f.btnSelectNodes->isEnabled());
+  f.FramePicker->PickObject(1);
+}
+
+// The frame dialog's Cancel leaves the frame model byte for byte: the
+// nodes it selected are unselected again and a node the user had selected
+// stays selected; so does the links dialog's Cancel after a frame dialog's OK.
+TEST_F(ConnectFromFrameDialog, CancelPutsTheFrameModelsSelectionsBack) {
+  ASSERT_TRUE(AddPortalFrameModel(*job, &settings));
+  SelectFrameNodes(*job, {QStringLiteral("N3")});
+  const QByteArray before = FrameModelBytes(*job);
+  ASSERT_FALSE(before.isEmpty());
+  auto d = Dialog();
+  QByteArray picked;
+  WhenModal([&](QWidget* w) {
+    auto* f = qobject_cast<F*>(w);
+    ASSERT_NE(f, nullptr);
+    f->btnSelectNodes->click();
+    picked = FrameModelBytes(*job);
+    f->btnCancel->click();
+  });
+  d->btnAddFromFrame->click();
+  EXPECT_NE(picked, before) << "the dialog selected the nodes with members";
+  EXPECT_EQ(FrameModelBytes(*job), before);
+  d->btnCancel->click();
+
+  // Nodes picked in a frame dialog closed with OK: the links dialog's
+  // Cancel puts them back with the member.
+  auto again = Dialog();
+  WhenModal([](QWidget* w) {
+    auto* f = qobject_cast<F*>(w);
+    ASSERT_NE(f, nullptr);
+    f->btnSelectNodes->click();
+    f->btnOK->click();
+  });
+  again->btnAddFromFrame->click();
+  EXPECT_NE(FrameModelBytes(*job), before);
+  again->btnCancel->click();
+  EXPECT_EQ(FrameModelBytes(*job), before);
 }
 
 TEST_F(ConnectFromFrameDialog, AKneePickedOnTheFrameBecomesAnEntryCancelLeavesTheMemberOkIsOneUndo) {

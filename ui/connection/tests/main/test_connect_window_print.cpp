@@ -27,43 +27,6 @@ namespace {
 
 class ConnectWindowPrintTest : public connect_window_test::ConnectWindowFixture {
  protected:
-  // A 310UB40.4 rafter on the flange of the 310UC96.8 column through a
-  // 230 x 20 end plate (grade 250), 120 kN m and 150 kN.
-  ZoziRuvururJointClass* FlangeJoint(ZoziRuvururMemberClass* m, ConnectionTypeSet connection) {
-    ZoziRuvururJointClass* j = m->CreateAndAddConnectJoint();
-    j->setName(m->GetNextConnectJointName(QStringLiteral("Connection joint")));
-    j->setJointType(jt_Flange);
-    j->setConnectionType(connection);
-    j->UpdateDefaultMaterialData(Settings());
-    j->setAddGravityMoment(120);
-    j->setAddGravityForce(150);
-    RafterEndPlateDataClass* p = j->rafterEndPlateData();
-    p->setWidth(230);
-    p->setThickness(20);
-    p->setYieldStress(250);
-    p->setTensileStrength(410);
-    j->boltTopData()->setBoltCountType(bct_Four);
-    j->boltBottomData()->setBoltCountType(bct_TwoOutside);
-    // A 60 mm bolt of the default M20: through the 15.4 flange, the 20
-    // plate, washers and nut (the default 30 is 27 mm short).
-    j->doublerPlateTopData()->setToApply(false);
-    j->doublerPlateBottomData()->setToApply(false);
-    j->FixUp();
-    j->rafterSteelData()->setMaterialMSGName(LibrarySection("Universal Beams", "310UB40.4"));
-    for (BoltDataClass* b : {static_cast<BoltDataClass*>(j->boltTopData()), static_cast<BoltDataClass*>(j->boltBottomData())})
-      b->setBoltGBLName(QStringLiteral("8.8/S, M20, 60"));
-    m->setCurrentConnectJoint(j);
-    return j;
-  }
-  // C1 with the bolted joint, current, designed in the window.
-  ZoziRuvururJointClass* DesignedJoint(ZoziRuvururMemberClass*& c1) {
-    c1 = Add(QStringLiteral("C1"));
-    ZoziRuvururJointClass* j = FlangeJoint(c1, ct_EndPlate);
-    TFrameZoziRuvururInputEditor& e = Editor();
-    e.ShowCurrentMember(0);
-    e.CalculateMember();
-    return j;
-  }
   QString PrintedText(const QString& pdf) {
     std::unique_ptr<Poppler::Document> document = Poppler::Document::load(pdf);
     if (!document) return QString();

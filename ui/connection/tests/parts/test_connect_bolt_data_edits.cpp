@@ -1,5 +1,6 @@
 // The bolt frame without its window, on the joints of a connection
 // member: the bolts each frame edits, its pages, its lists and its entries.
+#include "VeskLibraryItemWatch.h"
 #include "BoltBottomData.h"
 #include "BoltTopData.h"
 #include "CapPlateColumnData.h"
@@ -242,6 +243,35 @@ TEST_F(ConnectBoltEdits, TheChoiceMadeInTheLibraryEditorIsOneCommandAndFreedGrou
   edits->BeforeLibraryEditor();
   edits->AfterLibraryEditor(true, bolts->boltGroup(), bolts->bolt());
   EXPECT_EQ(undo.undoCount(), 1);
+}
+
+// A group deleted in the library editor and a new one made at its address
+// (played here by telling the editor's watch the live group went): the
+// joint on it is not taken by the new group but finds its group again by
+// the name kept, here missing; a renamed group keeps its links.
+TEST_F(ConnectBoltEdits, ALinkToADeletedGroupIsNotTakenByANewOneAtItsAddress) {
+  BoltDataClass* bolts = joint->boltTopData();
+  bolts->setBoltGBLName(QStringLiteral("8.8/S, M20, 60"));
+  QList<VeskBoltGroupClass*> others;
+  for (VeskBoltGroupClass* g : edits->Groups())
+    if (g != bolts->boltGroup()) others << g;
+  ASSERT_GE(others.size(), 1);
+  VeskBoltGroupClass* reused = others[0];
+  ZoziRuvururJointClass* second = AddJoint(jt_Flange, ct_EndPlate, pt_Bottom);
+  second->boltTopData()->setBoltGroup(reused);
+  const QString deletedName = reused->name();
+  VeskBoltGroupClass* renamed = bolts->boltGroup();
+  c1->setCurrentConnectJoint(joint);
+
+  edits->BeforeLibraryEditor();
+  renamed->setName(QStringLiteral("Renamed group"));
+  reused->setName(QStringLiteral("New group"));
+  VeskLibraryItemWatch::Freed(reused);
+  edits->AfterLibraryEditor(true, bolts->boltGroup(), bolts->bolt());
+  EXPECT_EQ(second->boltTopData()->boltGroup(), nullptr) << "not the new group at the old address";
+  EXPECT_EQ(second->boltTopData()->storedGroupName(), deletedName);
+  EXPECT_EQ(bolts->boltGroup(), renamed);
+  EXPECT_EQ(undo.undoCount(), 0);
 }
 
 TEST_F(ConnectBoltEdits, WithoutAJointOrOnALockedMemberNothingChanges) {

@@ -7,6 +7,7 @@
 #include "ConnectPartEditsTestSupport.h"
 #include "ConnectWeldDataEdits.h"
 #include "StiffenerData.h"
+#include "VeskLibraryItemWatch.h"
 #include "VeskModel.h"
 #include "VeskWeld.h"
 #include "VeskWeldCollection.h"
@@ -79,6 +80,32 @@ TEST_F(ConnectWeldEdits, TheWeldChosenInTheLibraryEditorIsOneCommandAndFreedWeld
   edits->AfterLibraryEditor(false, nullptr);
   EXPECT_EQ(weld->weld(), chosen);
   EXPECT_EQ(undo.undoCount(), 1);
+}
+
+// A weld deleted in the library editor and a new one made at its address
+// (played here by telling the editor's watch the live weld went): the
+// links are not taken by the new weld but found again by the name kept;
+// a weld only renamed keeps its links.
+TEST_F(ConnectWeldEdits, ALinkToADeletedWeldIsNotTakenByANewOneAtItsAddress) {
+  auto* library = dynamic_cast<VeskWeldCollectionClass*>(job->weldCollection());
+  ASSERT_GE(library->numberOfWelds(), 3);
+  WeldDataClass* weld = joint->stiffenerData()->weldData();
+  VeskWeldClass* renamed = library->GetWeld(1);
+  weld->setWeld(renamed);
+  WeldDataClass* column = c1->columnSteelData()->flangeWeldData();
+  VeskWeldClass* reused = library->GetWeld(2);
+  column->setWeld(reused);
+  const QString deletedName = reused->name();
+
+  edits->BeforeLibraryEditor();
+  renamed->setName(QStringLiteral("Renamed weld"));
+  reused->setName(QStringLiteral("New weld"));
+  VeskLibraryItemWatch::Freed(reused);
+  edits->AfterLibraryEditor(true, renamed);
+  EXPECT_EQ(column->weld(), nullptr) << "not the new weld at the old address";
+  EXPECT_EQ(column->storedWeldName(), deletedName);
+  EXPECT_EQ(weld->weld(), renamed);
+  EXPECT_EQ(undo.undoCount(), 0);
 }
 
 TEST_F(ConnectWeldEdits, TheColumnWeldIsTheMembersAndApplyWeldTheJoints) {

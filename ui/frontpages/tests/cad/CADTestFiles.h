@@ -64,3 +64,22 @@ inline void WritePlanDxf(const QString& fileName) {
                 {QStringLiteral("Doors"), QLineF(0, 0, 200, 100)},
                 {QStringLiteral("Notes"), QLineF(0, 100, 200, 0)}});
 }
+
+// Entities with handles (group 5) as newer files have them: a line "2F",
+// a polyline "30" whose vertices have their own handles, a circle without
+// a handle, and a block holding a line "40".
+inline void WriteHandlesDxf(const QString& fileName, int extraVertices = 0) {
+  QStringList g = {"0", "SECTION", "2", "BLOCKS", "0", "BLOCK", "2", "DOOR", "70", "0", "10", "0", "20", "0",
+                   "0", "LINE", "5", "40", "8", "0", "10", "0", "20", "0", "11", "5", "21", "5", "0", "ENDBLK",
+                   "0", "ENDSEC", "0", "SECTION", "2", "ENTITIES",
+                   "0", "LINE", "5", "2F", "8", "Walls", "10", "0", "20", "0", "11", "200", "21", "0",
+                   "0", "POLYLINE", "5", "30", "8", "Walls", "66", "1", "70", "0"};
+  for (int v = 0; v < 2 + extraVertices; ++v)
+    g << "0" << "VERTEX" << "5" << QString::number(0x31 + v, 16).toUpper() << "8" << "Walls" << "10"
+      << QString::number(v * 10) << "20" << "50";
+  g << "0" << "SEQEND" << "8" << "Walls"
+    << "0" << "CIRCLE" << "8" << "Walls" << "10" << "50" << "20" << "50" << "40" << "10"
+    << "0" << "ENDSEC" << "0" << "EOF";
+  QFile file(fileName);
+  if (file.open(QIODevice::WriteOnly)) file.write((g.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toLatin1());
+}

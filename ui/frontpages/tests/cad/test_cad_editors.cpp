@@ -4,6 +4,8 @@
 // drawing's size, layers put back by Cancel, and settings kept by Cancel.
 #include <gtest/gtest.h>
 
+#include <QPlainTextEdit>
+
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -212,6 +214,25 @@ TEST_F(CADEditors, TheStructureListsTheEntitiesWithTheirProperties) {
   EXPECT_FALSE(e->pcTabs->isTabEnabled(1));
   EXPECT_EQ(e->navigator->contentSize(), QSizeF(30, 20));
   EXPECT_FALSE(e->actLayers->isEnabled());
+}
+
+TEST_F(CADEditors, TheStructureShowsEachEntitysOwnLinesOfTheFileReadOnly) {
+  const QString file = dir.filePath(QStringLiteral("handles.dxf"));
+  WriteHandlesDxf(file);
+  auto e = Open(file);
+  ASSERT_TRUE(e->cadImage());
+  e->pcTabs->setCurrentIndex(1);
+  ASSERT_EQ(e->tvStructure->topLevelItemCount(), 3);  // line, polyline, circle
+  EXPECT_TRUE(e->txtSource->isReadOnly());
+  e->tvStructure->setCurrentItem(e->tvStructure->topLevelItem(0));
+  EXPECT_TRUE(e->txtSource->toPlainText().startsWith(QStringLiteral("0\nLINE\n5\n2F\n"))) << e->txtSource->toPlainText().toStdString();
+  e->tvStructure->setCurrentItem(e->tvStructure->topLevelItem(1));
+  EXPECT_TRUE(e->txtSource->toPlainText().contains(QStringLiteral("VERTEX")));
+  // The circle has no handle: no text of its own.
+  e->tvStructure->setCurrentItem(e->tvStructure->topLevelItem(2));
+  EXPECT_EQ(e->txtSource->toPlainText(), QString());
+  EXPECT_FALSE(e->lstProperties->count() == 0);
+  SaveReviewShot(e.get(), "cad_file_editor_structure_text");
 }
 
 TEST_F(CADEditors, LayersSwitchedAndPutBackByCancel) {

@@ -1,9 +1,14 @@
 // The CAD file editor's rules without a window: the save formats and names,
 // picture sizes, the grid, the 1:1 print scale and the PDF quality bar; and
-// the PDF export of a drawing with its layouts and settings.
+// the PDF export of a drawing with its layouts and settings; the text of
+// each entity of a DXF file.
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
+
+#include <algorithm>
 
 #include <cmath>
 
@@ -140,6 +145,57 @@ TEST_F(CADPDFExport, OnlyLayoutsThatHoldADrawingBecomePages) {
   p.Margin = 200;  // wider than half the page
   EXPECT_FALSE(WriteCADDrawingPDF(image->drawing(), p, pdf, error));
   EXPECT_EQ(FileBytes(pdf), before);
+}
+
+TEST(CADEditorRules, EachEntitysTextComesFromTheFileByItsHandle) {
+  QTemporaryDir dir;
+  const QString file = dir.filePath(QStringLiteral("handles.dxf"));
+  WriteHandlesDxf(file);
+  QString refusal;
+  const QHash<int, QStringList> sources = CADEntitySources(file, refusal);
+  EXPECT_TRUE(refusal.isEmpty());
+  // The line, the polyline and the block's line; not the circle without a
+  // handle, nor the vertices apart from their polyline.
+  QList<int> handles = sources.keys();
+  std::sort(handles.begin(), handles.end());
+  EXPECT_EQ(handles, (QList<int>{0x2F, 0x30, 0x40}));
+  EXPECT_EQ(sources.value(0x2F), (QStringList{"0", "LINE", "5", "2F", "8", "Walls", "10", "0", "20", "0", "11", "200",
+                                              "21", "0"}));
+  const QStringList polyline = sources.value(0x30);
+  EXPECT_EQ(polyline.mid(0, 4), (QStringList{"0", "POLYLINE", "5", "30"}));
+  EXPECT_EQ(polyline.count(QStringLiteral("VERTEX")), 2);
+  EXPECT_EQ(polyline.mid(polyline.size() - 4), (QStringList{"0", "SEQEND", "8", "Walls"}));
+  EXPECT_FALSE(polyline.contains(QStringLiteral("CIRCLE")));
+  EXPECT_EQ(sources.value(0x40).mid(0, 4), (QStringList{"0", "LINE", "5", "40"}));
+}
+
+TEST(CADEditorRules, ALongEntityIsCutAndATooLargeOrMissingFileGivesItsReason) {
+  QTemporaryDir dir;
+  const QString file = dir.filePath(QStringLiteral("long.dxf"));
+  WriteHandlesDxf(file, 2000);  // 2002 vertices of 10 lines each
+  QString refusal;
+  const QStringList polyline = CADEntitySources(file, refusal).value(0x30);
+  ASSERT_EQ(polyline.size(), kCADSourceLines + 1);
+  EXPECT_EQ(polyline.last(), QStringLiteral("(more lines not shown)"));
+  struct Case {
+    QString name;
+    qint64 size;  // -1: no file
+    QString reason;
+  } cases[] = {
+      {QStringLiteral("huge.dxf"), kCADSourceLimit + 1, QStringLiteral("is too large to show its text here (over 32 MB)")},
+      {QStringLiteral("gone.dxf"), -1, QStringLiteral("cannot be read")},
+  };
+  for (const Case& c : cases) {
+    const QString path = dir.filePath(c.name);
+    if (c.size >= 0) {
+      QFile f(path);
+      ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+      ASSERT_TRUE(f.resize(c.size));  // sparse: nothing is written
+    }
+    EXPECT_TRUE(CADEntitySources(path, refusal).isEmpty());
+    EXPECT_TRUE(refusal.contains(c.reason)) << refusal.toStdString();
+    EXPECT_TRUE(refusal.contains(QDir::toNativeSeparators(path))) << refusal.toStdString();
+  }
 }
 
 }  // namespace

@@ -16,26 +16,17 @@
 #include "DodeDizuFootingSnapshot.h"
 #include "DodeDizuMember.h"
 #include "DodeDizuModel.h"
-#include "FrameModelScene.h"
 #include "VeskCellGrid.h"
 #include "VeskCommonDataModule.h"
 #include "VeskCompFrameModel.h"
 #include "VeskCompModel.h"
-#include "VeskCompSystemData.h"
+#include "VeskFrameModelPicker.h"
 #include "VeskMessageDialogs.h"
 #include "VeskModel.h"
-#include "VeskOpenGL.h"
 #include "VeskOpenGLViewer.h"
-#include "VeskScaleSettingsFrame.h"
-#include "VeskSettingsScales.h"
 #include "VeskSystemData.h"
 
 namespace {
-
-TFootFrameMemberSpanViewerOpener& SpanViewerOpener() {
-  static TFootFrameMemberSpanViewerOpener opener;
-  return opener;
-}
 
 // Offered grid and node-load grid columns.
 enum { oc_Mark = 1, oc_Description = 2, oc_Reaction = 3, oc_Count = 4 };
@@ -55,7 +46,7 @@ void SetUpGrid(TVeskCellGrid* grid, const QStringList& headings, const QList<int
 }  // namespace
 
 void SetFootFrameMemberSpanViewerOpener(TFootFrameMemberSpanViewerOpener opener) {
-  SpanViewerOpener() = std::move(opener);
+  SetVeskFrameMemberSpanViewerOpener(std::move(opener));
 }
 
 TFormDodeDizuMemberLoadsFromFrameEditor::TFormDodeDizuMemberLoadsFromFrameEditor(QWidget* parent)
@@ -106,52 +97,30 @@ TFormDodeDizuMemberLoadsFromFrameEditor::TFormDodeDizuMemberLoadsFromFrameEditor
   leftPanel->setMinimumWidth(380);
   left->setContentsMargins(0, 0, 0, 0);
 
-  FrameOpenGLViewer = new TFrameVeskOpenGLViewer(PanelMain);
-  FrameOpenGLViewer->setObjectName(QStringLiteral("FrameOpenGLViewer"));
-  FrameOpenGLViewer->setCameraMoveType(mNone);
-  FrameScaleSettings = new TFrameScaleSettings(FrameOpenGLViewer);
-  FrameScaleSettings->setObjectName(QStringLiteral("FrameScaleSettings"));
-  FrameOpenGLViewer->installEventFilter(this);
+  FramePicker = new TFrameVeskFrameModelPicker(PanelMain);
+  FramePicker->frameModel = [this] { return frameModel(); };
+  FramePicker->onSelectionChanged = [this] { UpdateActions(); };
+  FramePicker->onSpanProperties = [this] { ShowSpanProperties(); };
+  FrameOpenGLViewer = FramePicker->FrameOpenGLViewer;
+  FrameScaleSettings = FramePicker->FrameScaleSettings;
+  pmView = FramePicker->pmView;
+  ActionShowNodeNumbers = FramePicker->ActionShowNodeNumbers;
+  ActionShowMemberNumbers = FramePicker->ActionShowMemberNumbers;
+  ActionShowMemberMarks = FramePicker->ActionShowMemberMarks;
+  ActionShowNodes = FramePicker->ActionShowNodes;
+  ActionShowMemberSolid = FramePicker->ActionShowMemberSolid;
+  ActionShowBackground = FramePicker->ActionShowBackground;
+  ActionSpanProperties = FramePicker->ActionSpanProperties;
+  ActionSelectNodesWithComp = FramePicker->ActionSelectNodesWithComp;
+  tmRedraw = FramePicker->tmRedraw;
   auto* split = new QSplitter(Qt::Horizontal, PanelMain);
   split->addWidget(leftPanel);
-  split->addWidget(FrameOpenGLViewer);
+  split->addWidget(FramePicker);
   split->setStretchFactor(1, 1);
   main->addWidget(split);
-
-  pmView = new QMenu(this);
-  pmView->setObjectName(QStringLiteral("pmView"));
-  const auto show = [this](const char* caption) {
-    QAction* a = pmView->addAction(QLatin1String(caption));
-    connect(a, &QAction::triggered, this, [this, a] { ToggleShowOption(a); });
-    return a;
-  };
-  ActionShowNodeNumbers = show("Show Node Numbers");
-  ActionShowMemberNumbers = show("Show Member Numbers");
-  ActionShowMemberMarks = show("Show Member Marks");
-  pmView->addSeparator();
-  ActionShowNodes = show("Show Nodes");
-  ActionShowMemberSolid = show("Show Member Solid");
-  pmView->addSeparator();
-  ActionShowBackground = show("Show Background");
-  pmView->addSeparator();
-  ActionSpanProperties =
-      pmView->addAction(QStringLiteral("Member span properties"), this, [this] { ShowSpanProperties(); });
-  pmView->addSeparator();
-  ActionSelectNodesWithComp = pmView->addAction(QStringLiteral("Select nodes with Comp members"), this,
-                                                [this] { SelectNodesWithCompMembers(); });
   ActionCreateMemberLoads = pmView->addAction(QStringLiteral("Create Member Loads For Node"), this,
                                               [this] { CreateMemberLoadsForNode(); });
-  connect(pmView, &QMenu::aboutToShow, this, [this] { UpdateActions(); });
 
-  tmRedraw = new QTimer(this);
-  tmRedraw->setSingleShot(true);
-  tmRedraw->setInterval(10);
-  connect(tmRedraw, &QTimer::timeout, this, [this] {
-    FrameOpenGLViewer->RefreshBackgroundColour();
-    Rebuild3D(false);
-  });
-
-  FrameOpenGLViewer->openGLControl().OnSelect = [this](Qt::KeyboardModifiers, int name) { PickObject(name); };
   connect(cbFrameModel, &QComboBox::activated, this, [this] { ShowFrameModel(); });
   connect(sgOffered->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] {
     if (!p_Filling) OfferedRowSelected();
@@ -171,22 +140,19 @@ TFormDodeDizuMemberLoadsFromFrameEditor::TFormDodeDizuMemberLoadsFromFrameEditor
   connect(btnDelete, &QPushButton::clicked, this, [this] { DeleteNodeLoad(); });
 }
 
-// The view lets go of the scene before the scene goes, and no signal of a
-// child reaches this part of the dialog while the children go.
+// No signal of a child reaches this part of the dialog while the children go.
 TFormDodeDizuMemberLoadsFromFrameEditor::~TFormDodeDizuMemberLoadsFromFrameEditor() {
-  FrameOpenGLViewer->removeEventFilter(this);
-  FrameOpenGLViewer->openGLControl().OnSelect = nullptr;
-  FrameOpenGLViewer->setDrawingObject(nullptr);
   for (QObject* o : std::initializer_list<QObject*>{sgOffered->selectionModel(), sgNodeLoads->selectionModel(),
                                                     sgOffered, cbFrameModel})
     o->disconnect(this);
-  FrameScaleSettings->onChange = nullptr;
-  FrameScaleSettings->setVeskSystemData(nullptr);
+  FramePicker->frameModel = nullptr;
+  FramePicker->onSelectionChanged = nullptr;
+  FramePicker->onSpanProperties = nullptr;
 }
 
 void TFormDodeDizuMemberLoadsFromFrameEditor::setVeskSystemData(VeskSystemDataClass* settings) {
   TFormVeskBaseEditor::setVeskSystemData(settings);
-  FrameOpenGLViewer->setVeskSystemData(settings);
+  FramePicker->setVeskSystemData(settings);
 }
 
 VeskCompModelClass* TFormDodeDizuMemberLoadsFromFrameEditor::compModel() const { return CompModelOf(veskModel()); }
@@ -218,18 +184,8 @@ DodeDizuMemberLoadForNodeClass* TFormDodeDizuMemberLoadsFromFrameEditor::selecte
 void TFormDodeDizuMemberLoadsFromFrameEditor::InitialiseControls() {
   TFormVeskBaseEditor::InitialiseControls();  // no snapshot: the caller reads the lists only after OK
   FillFrameModels();
-  VeskSystemDataClass* s = veskSystemData();
-  p_ScaleSettings = s ? std::make_unique<VeskSettingsScales>(s) : nullptr;
-  FrameScaleSettings->setVeskSystemData(p_ScaleSettings.get());
-  FrameScaleSettings->setListedScales(ScaleBit(sct_NodeSize) | ScaleBit(sct_LabelSize) | ScaleBit(sct_LineDiameter));
-  FrameScaleSettings->setControlScale(sct_NodeSize);
-  FrameScaleSettings->onChange = [this](TFrameScaleSettings*) { Rebuild3D(true); };
-  FrameOpenGLViewer->setListedOpenGLModes(OpenGLModeBit(mt_Select) | OpenGLModeBit(mt_Spin) |
-                                          OpenGLModeBit(mt_InOut) | OpenGLModeBit(mt_Reset) |
-                                          OpenGLModeBit(mt_SelectWindow));
-  FrameOpenGLViewer->SetOpenGLPopUpMenu(pmView);
+  FramePicker->InitialiseControls(veskSystemData());
   ShowFrameModel();
-  CaptionShowOptions();
   if (DodeDizuLoadCollectionClass* set = loadSet()) set->ClearMemberLoadsForNode();
   FillOfferedGrid();
   FillNodeLoadGrid();
@@ -240,26 +196,12 @@ void TFormDodeDizuMemberLoadsFromFrameEditor::showEvent(QShowEvent* event) {
   TFormVeskBaseEditor::showEvent(event);
   sgOffered->SetStretchColumn(oc_Description);
   sgNodeLoads->SetStretchColumn(nc_Description);
-  PlaceScaleSettings();
+  FramePicker->PlaceScaleSettings();
 }
 
 void TFormDodeDizuMemberLoadsFromFrameEditor::resizeEvent(QResizeEvent* event) {
   TFormVeskBaseEditor::resizeEvent(event);
-  PlaceScaleSettings();
-}
-
-bool TFormDodeDizuMemberLoadsFromFrameEditor::eventFilter(QObject* watched, QEvent* event) {
-  // The view also changes size with the splitter.
-  if (watched == FrameOpenGLViewer && event->type() == QEvent::Resize) PlaceScaleSettings();
-  return TFormVeskBaseEditor::eventFilter(watched, event);
-}
-
-void TFormDodeDizuMemberLoadsFromFrameEditor::PlaceScaleSettings() {
-  FrameScaleSettings->resize(FrameScaleSettings->sizeHint());
-  const QWidget* picture = FrameOpenGLViewer->PanelSavePicture();
-  const int left = FrameOpenGLViewer->width() - FrameScaleSettings->width() - (picture ? picture->width() : 0) - 8;
-  FrameScaleSettings->move(std::max(0, left), 6);
-  FrameScaleSettings->raise();
+  FramePicker->PlaceScaleSettings();
 }
 
 void TFormDodeDizuMemberLoadsFromFrameEditor::FillFrameModels() {
@@ -270,61 +212,7 @@ void TFormDodeDizuMemberLoadsFromFrameEditor::FillFrameModels() {
   cbFrameModel->setCurrentIndex(cbFrameModel->count() > 0 ? 0 : -1);
 }
 
-void TFormDodeDizuMemberLoadsFromFrameEditor::ShowFrameModel() {
-  VeskSystemDataClass* s = veskSystemData();
-  if (s && s->systemData.LockDrawings) return;
-  VeskCompFrameModelClass* fm = frameModel();
-  if (!p_Scene || p_Scene->frameModel() != fm) {
-    FrameOpenGLViewer->setDrawingObject(nullptr);
-    p_Scene = fm ? std::make_unique<FrameModelScene>(fm) : nullptr;
-  }
-  FrameOpenGLViewer->setDrawingObject(p_Scene.get());
-  FrameOpenGLViewer->DoOnShow();
-  if (fm != p_LastFrameModel) {
-    p_LastFrameModel = fm;
-    Rebuild3D(true);
-  } else {
-    Rebuild3D(false);
-  }
-  UpdateActions();
-}
-
-void TFormDodeDizuMemberLoadsFromFrameEditor::Rebuild3D(bool fit) {
-  if (VeskCompFrameModelClass* fm = frameModel()) fm->ResetOpenGL();
-  if (p_Scene) FrameOpenGLViewer->Refresh3DView(fit);
-}
-
-bool* TFormDodeDizuMemberLoadsFromFrameEditor::ShowSetting(QAction* action) const {
-  VeskSystemDataClass* s = veskSystemData();
-  if (!s) return nullptr;
-  if (action == ActionShowBackground) return &s->systemData.ShowBackground;
-  VeskCompSystemDataClass* comp = s->compSystemData();
-  if (!comp) return nullptr;
-  if (action == ActionShowNodeNumbers) return &comp->compData.ShowFrameNodeNumbers;
-  if (action == ActionShowMemberNumbers) return &comp->compData.ShowFrameSpanNumbers;
-  if (action == ActionShowMemberMarks) return &comp->compData.ShowFrameSpanMarks;
-  if (action == ActionShowNodes) return &comp->compData.ShowFrameNodes;
-  if (action == ActionShowMemberSolid) return &comp->compData.ShowFrameSolid;
-  return nullptr;
-}
-
-void TFormDodeDizuMemberLoadsFromFrameEditor::CaptionShowOptions() {
-  for (QAction* a : {ActionShowNodeNumbers, ActionShowMemberNumbers, ActionShowMemberMarks, ActionShowNodes,
-                     ActionShowMemberSolid, ActionShowBackground}) {
-    const bool* on = ShowSetting(a);
-    QString caption = a->text();
-    const QString rest = caption.mid(4);  // after "Show" or "Hide"
-    a->setText((on && *on ? QStringLiteral("Hide") : QStringLiteral("Show")) + rest);
-  }
-}
-
-void TFormDodeDizuMemberLoadsFromFrameEditor::ToggleShowOption(QAction* action) {
-  bool* on = ShowSetting(action);
-  if (!on) return;
-  *on = !*on;
-  CaptionShowOptions();
-  tmRedraw->start();
-}
+void TFormDodeDizuMemberLoadsFromFrameEditor::ShowFrameModel() { FramePicker->ShowFrameModel(); }
 
 void TFormDodeDizuMemberLoadsFromFrameEditor::WriteMarkCell(TVeskCellGrid* grid, int row, int column,
                                                             const QString& mark, int stateIndex) {
@@ -375,8 +263,7 @@ void TFormDodeDizuMemberLoadsFromFrameEditor::UpdateActions() {
   btnCopy->setEnabled(node);
   btnDelete->setEnabled(node);
   ActionCreateMemberLoads->setEnabled(fm && fm->numberOfSelectedNodes() > 0 && loadSet());
-  ActionSelectNodesWithComp->setEnabled(fm != nullptr);
-  ActionSpanProperties->setEnabled(fm && fm->numberOfSelectedMemberSpans() == 1 && SpanViewerOpener());
+  FramePicker->UpdateActions();
 }
 
 void TFormDodeDizuMemberLoadsFromFrameEditor::CreateMemberLoadsForNode() {
@@ -389,42 +276,13 @@ void TFormDodeDizuMemberLoadsFromFrameEditor::CreateMemberLoadsForNode() {
 }
 
 void TFormDodeDizuMemberLoadsFromFrameEditor::SelectNodesWithCompMembers() {
-  VeskCompFrameModelClass* fm = frameModel();
-  if (!fm) return;
-  fm->SelectNodesWithCompMembersForConnect();
-  Rebuild3D(false);
-  UpdateActions();
+  FramePicker->SelectNodesWithCompMembers();
 }
 
-void TFormDodeDizuMemberLoadsFromFrameEditor::PickObject(int selectionName) {
-  VeskCompFrameModelClass* fm = frameModel();
-  if (!fm || FrameOpenGLViewer->openGLControl().Camera().MoveMode() != mNone) return;
-  VeskCompFrameMemberSpanClass* span = p_Scene ? p_Scene->SpanOfPick(selectionName) : nullptr;
-  VeskCompFrameNodeClass* node = nullptr;
-  if (!span && selectionName > 0)
-    for (int i = 1; i <= fm->numberOfNodes() && !node; ++i)
-      if (fm->GetNode(i)->displayListName() == std::uint32_t(selectionName)) node = fm->GetNode(i);
-  if (span) {
-    fm->SetSpansSelected(false);
-    span->setSelected(true);
-  } else if (node) {
-    fm->SetNodesSelected(false);
-    node->setSelected(true);
-  } else {
-    fm->SetSpansSelected(false);
-    fm->SetNodesSelected(false);
-  }
-  Rebuild3D(false);
-  UpdateActions();
-}
+void TFormDodeDizuMemberLoadsFromFrameEditor::PickObject(int selectionName) { FramePicker->PickObject(selectionName); }
 
 void TFormDodeDizuMemberLoadsFromFrameEditor::OfferedRowSelected() {
-  DodeDizuMemberLoadFromCompClass* offer = selectedOffer();
-  VeskCompFrameModelClass* fm = frameModel();
-  if (!offer || !fm) return;
-  fm->SelectMemberSpans(offer->markName());
-  Rebuild3D(false);
-  UpdateActions();
+  if (DodeDizuMemberLoadFromCompClass* offer = selectedOffer()) FramePicker->SelectMemberSpans(offer->markName());
 }
 
 void TFormDodeDizuMemberLoadsFromFrameEditor::TakeOfferIntoNodeLoad() {
@@ -484,8 +342,8 @@ void TFormDodeDizuMemberLoadsFromFrameEditor::DeleteNodeLoad() {
 
 void TFormDodeDizuMemberLoadsFromFrameEditor::ShowSpanProperties() {
   VeskCompFrameModelClass* fm = frameModel();
-  if (!fm || fm->numberOfSelectedMemberSpans() != 1 || !SpanViewerOpener()) return;
+  if (!fm || fm->numberOfSelectedMemberSpans() != 1 || !HasVeskFrameMemberSpanViewerOpener()) return;
   ShowDimmer();
-  SpanViewerOpener()(this, fm, veskJob(), veskModel(), veskSystemData());
+  FramePicker->OpenSpanViewer(this, veskJob(), veskModel());
   ReleaseDimmer();
 }

@@ -16,14 +16,13 @@
 #include <memory>
 
 #include "VeskBaseEditor.h"
+#include "VeskFrameModelPicker.h"
 
 class QAction;
 class QComboBox;
 class QMenu;
 class QPushButton;
 class QTimer;
-class FrameModelScene;
-class IVeskScaleSettings;
 class TFrameScaleSettings;
 class TFrameVeskOpenGLViewer;
 class TVeskCellGrid;
@@ -33,12 +32,9 @@ class DodeDizuMemberLoadFromCompClass;
 class VeskCompFrameModelClass;
 class VeskCompModelClass;
 
-// The frame member span viewer lives with the beam/column windows; the
-// program hands its opener here. Without one "Member span properties"
-// stays disabled.
-using TFootFrameMemberSpanViewerOpener =
-    std::function<void(QWidget* owner, VeskCompFrameModelClass* frameModel, VeskObjectClass* job,
-                       IVeskJobModel* model, VeskSystemDataClass* settings)>;
+// The frame member span viewer's opener, which the program hands in: the
+// shared frame model picker's.
+using TFootFrameMemberSpanViewerOpener = TVeskFrameMemberSpanViewerOpener;
 void SetFootFrameMemberSpanViewerOpener(TFootFrameMemberSpanViewerOpener opener);
 
 class TFormDodeDizuMemberLoadsFromFrameEditor : public TFormVeskBaseEditor {
@@ -79,6 +75,8 @@ class TFormDodeDizuMemberLoadsFromFrameEditor : public TFormVeskBaseEditor {
   QPushButton* btnAdd = nullptr;
   QPushButton* btnCopy = nullptr;
   QPushButton* btnDelete = nullptr;
+  // The frame model's 3D view and its menu; the pointers below are its own.
+  TFrameVeskFrameModelPicker* FramePicker = nullptr;
   TFrameVeskOpenGLViewer* FrameOpenGLViewer = nullptr;
   TFrameScaleSettings* FrameScaleSettings = nullptr;
   QMenu* pmView = nullptr;
@@ -96,23 +94,14 @@ class TFormDodeDizuMemberLoadsFromFrameEditor : public TFormVeskBaseEditor {
  protected:
   void showEvent(QShowEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  bool* ShowSetting(QAction* action) const;
-  void CaptionShowOptions();
-  void ToggleShowOption(QAction* action);
   void FillFrameModels();
   void FillOfferedGrid();
   void FillNodeLoadGrid();
   void WriteNodeLoadRow(int row, DodeDizuMemberLoadForNodeClass* load);
   void ShowNewNodeLoad(DodeDizuMemberLoadForNodeClass* load);
   void WriteMarkCell(TVeskCellGrid* grid, int row, int column, const QString& mark, int stateIndex);
-  void Rebuild3D(bool fit);
-  void PlaceScaleSettings();
 
-  std::unique_ptr<FrameModelScene> p_Scene;
-  std::unique_ptr<IVeskScaleSettings> p_ScaleSettings;
-  VeskCompFrameModelClass* p_LastFrameModel = nullptr;
   bool p_Filling = false;
 };

@@ -339,6 +339,24 @@ TEST_F(ModuleMenusTest, TheFileEditorsEntriesRunTheRegisteredEditors) {
   for (VeskFileEditorKind kind : {VeskFileEditorKind::PDF, VeskFileEditorKind::CAD}) SetVeskFileEditor(kind, {});
 }
 
+// "Spreadsheet editor..." likewise waits for its editor.
+TEST_F(ModuleMenusTest, TheSpreadsheetEditorEntryRunsTheRegisteredEditor) {
+  SetVeskFileEditor(VeskFileEditorKind::Spreadsheet, {});
+  window->UpdateModuleActions();
+  EXPECT_FALSE(window->ActionExcelEditor->isEnabled());
+  int ran = 0;
+  SetVeskFileEditor(VeskFileEditorKind::Spreadsheet, [&ran, this](QWidget* owner, VeskSystemDataClass* settings) {
+    EXPECT_EQ(owner, static_cast<QWidget*>(window.get()));
+    EXPECT_EQ(settings, window->GetCurrentSystemData());
+    ++ran;
+  });
+  window->UpdateModuleActions();
+  ASSERT_TRUE(window->ActionExcelEditor->isEnabled());
+  window->ActionExcelEditor->trigger();
+  EXPECT_EQ(ran, 1);
+  SetVeskFileEditor(VeskFileEditorKind::Spreadsheet, {});
+}
+
 TEST_F(ModuleMenusTest, ReleasedKeysGoToTheInputEditor) {
   window->show();
   const struct {

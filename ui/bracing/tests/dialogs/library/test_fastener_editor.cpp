@@ -7,9 +7,11 @@
 #include <QApplication>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include "VeskBracingFastener.h"
 #include "VeskBracingFastenerEditor.h"
+#include "VeskBracingLibraryEditing.h"
 #include "VeskBracingVoidLabel.h"
 #include "VeskBracingWallBracing.h"
 #include "VeskCellGrid.h"
@@ -178,4 +180,37 @@ TEST_F(FastenerEditorTest, CancelLeavesTheLibraryByteForByteAndOkWritesOnlyAChan
     EXPECT_TRUE(QFile::exists(LibraryFile()));
     EXPECT_EQ(library()->numberOfFastenerGroups(), 2);
   }
+}
+
+TEST_F(FastenerEditorTest, TheCADButtonStoresTheDrawingAndShowCADDrawsIt) {
+  VeskBracingFastenerGroupClass* group = library()->CreateAndAddFastenerGroup();
+  group->setName(QStringLiteral("Rods"));
+  const QString dxf = database.filePath(QStringLiteral("rod.dxf"));
+  {
+    QFile f(dxf);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("0\nSECTION\n2\nENTITIES\n0\nLINE\n8\n0\n10\n0\n20\n0\n30\n0\n11\n200\n21\n100\n31\n0\n"
+            "0\nENDSEC\n0\nEOF\n");
+  }
+  auto d = Open();
+  EXPECT_TRUE(d->rbShowBmp->isChecked()) << "the picture is shown first";
+  d->chooseCADFile = [&] { return dxf; };
+  d->GroupsGrid->setCurrentCell(0, 4);
+  QTest::keyClick(d->GroupsGrid, Qt::Key_Space);
+  EXPECT_EQ(group->CADFileName(), dxf);
+  EXPECT_EQ(d->GroupsGrid->item(0, 4)->text(), QStringLiteral("rod.dxf"));
+  EXPECT_TRUE(d->pbPicture->picture().isNull()) << "no picture file";
+  d->rbShowCAD->setChecked(true);
+  EXPECT_FALSE(d->pbPicture->picture().isNull()) << "the drawing";
+  SaveReviewShot(d.get(), "fastener_editor_show_cad");
+  // A chooser answering nothing leaves the path.
+  d->chooseCADFile = [] { return QString(); };
+  d->GroupsGrid->setCurrentCell(0, 4);
+  QTest::keyClick(d->GroupsGrid, Qt::Key_Space);
+  EXPECT_EQ(group->CADFileName(), dxf);
+  d->reject();
+  // The library read back is new objects.
+  const VeskBracingFastenerGroupClass* back = library()->GetFastenerGroup(library()->numberOfFastenerGroups());
+  EXPECT_EQ(back->name(), QStringLiteral("Rods"));
+  EXPECT_TRUE(back->CADFileName().isEmpty()) << "Cancel puts the library back";
 }

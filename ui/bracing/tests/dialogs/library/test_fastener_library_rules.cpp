@@ -13,6 +13,7 @@
 
 #include <chrono>
 
+#include "BracingItemViews.h"
 #include "VeskBracingFastener.h"
 #include "VeskBracingVoidLabel.h"
 #include "VeskBracingWallBracing.h"
@@ -198,6 +199,56 @@ TEST_F(FastenerLibraryRulesTest, APicturePathThatIsNoReadablePictureDrawsNothing
   ASSERT_TRUE(image.save(small));
   group->setPictureFilePath(small);
   EXPECT_EQ(FastenerGroupPicture(*group, Settings()).size(), QSize(8, 6));
+}
+
+// A DXF of two crossing lines 200 x 100.
+void WriteCrossDxf(const QString& file) {
+  QFile f(file);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write("0\nSECTION\n2\nENTITIES\n"
+          "0\nLINE\n8\n0\n10\n0\n20\n0\n30\n0\n11\n200\n21\n100\n31\n0\n"
+          "0\nLINE\n8\n0\n10\n0\n20\n100\n30\n0\n11\n200\n21\n0\n31\n0\n"
+          "0\nENDSEC\n0\nEOF\n");
+}
+
+TEST_F(FastenerLibraryRulesTest, AGroupsCADDrawingIsDrawnOnlyFromAReadableFile) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  VeskBracingFastenerGroupClass* group = library()->CreateAndAddFastenerGroup();
+  const QSize box(160, 160);
+  const QString dxf = dir.filePath(QStringLiteral("rod.dxf"));
+  WriteCrossDxf(dxf);
+  group->setCADFileName(dxf);
+  const QImage drawn = FastenerGroupCADPicture(*group, Settings(), box);
+  ASSERT_EQ(drawn.size(), box);
+  // The lines cross in the middle of the box: a pixel there is drawn.
+  bool inked = false;
+  for (int x = 70; x < 90 && !inked; ++x)
+    for (int y = 70; y < 90 && !inked; ++y) inked = drawn.pixelColor(x, y) != QColor(Qt::white);
+  EXPECT_TRUE(inked);
+
+  const QString fifo = dir.filePath(QStringLiteral("pipe.dxf"));
+  ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+  const QString huge = dir.filePath(QStringLiteral("huge.dxf"));
+  {
+    QFile f(huge);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(f.resize(kBracingTextureSizeLimit + 1));  // sparse: nothing is written
+  }
+  const QString damaged = dir.filePath(QStringLiteral("damaged.dxf"));
+  {
+    QFile f(damaged);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("0\nSECTION\n2\nENTITIES\n0\nLINE\n10\nnot a number\n");
+  }
+  const QString dwg = dir.filePath(QStringLiteral("rod.dwg"));
+  QFile(dwg).open(QIODevice::WriteOnly);
+  for (const QString& path : {fifo, dir.path(), huge, damaged, dwg, dir.filePath(QStringLiteral("missing.dxf")), QString()}) {
+    group->setCADFileName(path);
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_TRUE(FastenerGroupCADPicture(*group, Settings(), box).isNull()) << path.toStdString();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5)) << path.toStdString();
+  }
 }
 
 }  // namespace

@@ -55,9 +55,10 @@ class WallVoidGridsTest : public WallEditorFixture {
 TEST_F(WallVoidGridsTest, AWallWithoutPanelsShowsOneEmptyRowAndOnlyAddWhenTheLibraryHasAType) {
   {
     auto d = Open();
-    ASSERT_EQ(d->pcGrids->count(), 2);
+    ASSERT_EQ(d->pcGrids->count(), 3);
     EXPECT_EQ(d->pcGrids->tabText(0), QStringLiteral("Bracings"));
     EXPECT_EQ(d->pcGrids->tabText(1), QStringLiteral("Openings"));
+    EXPECT_EQ(d->pcGrids->tabText(2), QStringLiteral("Studs"));
     EXPECT_TRUE(d->pcGrids->isVisible());
     EXPECT_FALSE(d->FrameBracings->btnAdd->isEnabled()) << "no panel type in the library";
     d->reject();

@@ -1,0 +1,215 @@
+#include "VeskCADImportRules.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
+#include <cmath>
+
+#include "VeskDXFGroupGuard.h"
+#include "dl_creationadapter.h"
+
+namespace {
+
+// The header's drawing units, read apart from the drawing itself.
+struct UnitsReader : DL_CreationAdapter {
+  int units = 0;
+  void setVariableInt(const std::string& key, int value, int) override {
+    if (key == "$INSUNITS") units = value;
+  }
+};
+
+QString Refused(const QString& fileName, const QString& reason) {
+  return QStringLiteral("The drawing file \"%1\" cannot be read: %2.").arg(QFileInfo(fileName).fileName(), reason);
+}
+
+// A DXF file ends with its EOF group; one cut short does not.
+bool EndsWhole(const QString& fileName) {
+  QFile f(fileName);
+  if (!f.open(QIODevice::ReadOnly)) return false;
+  const qint64 tail = std::min<qint64>(f.size(), 64);
+  f.seek(f.size() - tail);
+  return f.read(tail).trimmed().endsWith("EOF");
+}
+
+bool Shown(const TVeskCADDrawing& d, const TVeskCADEntity& e) {
+  const TVeskCADLayer* layer = d.FindLayer(e.Layer.isEmpty() ? QStringLiteral("0") : e.Layer);
+  return !layer || (layer->Visible && !layer->Frozen);
+}
+
+const std::vector<std::unique_ptr<TVeskCADEntity>>* Entities(const TVeskCADDrawing& d) {
+  if (d.currentLayout < 0 || d.currentLayout >= int(d.layouts.size())) return nullptr;
+  return &d.layouts[size_t(d.currentLayout)]->Entities;
+}
+
+double SegmentDistance(const QPointF& p, const QPointF& a, const QPointF& b) {
+  const double dx = b.x() - a.x(), dy = b.y() - a.y(), l2 = dx * dx + dy * dy;
+  double t = l2 > 0 ? ((p.x() - a.x()) * dx + (p.y() - a.y()) * dy) / l2 : 0;
+  t = std::clamp(t, 0.0, 1.0);
+  return std::hypot(p.x() - (a.x() + t * dx), p.y() - (a.y() + t * dy));
+}
+
+QString Whole(double v) { return QString::number(std::nearbyint(v), 'f', 0); }
+
+}  // namespace
+
+double CADUnitsToMillimetres(int insunits) {
+  switch (insunits) {
+    case 1: return 25.4;    // inches
+    case 2: return 304.8;   // feet
+    case 5: return 10;      // centimetres
+    case 6: return 1000;    // metres
+    case 10: return 914.4;  // yards
+    case 14: return 100;    // decimetres
+    default: return 1;      // millimetres, unitless and the rest
+  }
+}
+
+bool ReadCADImportFile(const QString& fileName, TVeskCADImage& image, double& mmPerUnit, QString& message) {
+  image.drawing() = TVeskCADDrawing();
+  mmPerUnit = 1;
+  const QFileInfo info(fileName);
+  if (!info.exists()) return message = Refused(fileName, QStringLiteral("it does not exist")), false;
+  // A pipe or a device would be read without end.
+  if (!info.isFile()) return message = Refused(fileName, QStringLiteral("it is not a regular file")), false;
+  if (info.size() > kMaxCADImportBytes)
+    return message = Refused(fileName, QStringLiteral("it is larger than %1 MB").arg(kMaxCADImportBytes >> 20)), false;
+  if (info.suffix().compare(QStringLiteral("dxf"), Qt::CaseInsensitive) != 0)
+    return message = Refused(fileName, QStringLiteral("only DXF drawings can be read here")), false;
+  if (!EndsWhole(fileName)) return message = Refused(fileName, QStringLiteral("it is cut short")), false;
+  try {
+    if (!image.LoadFromFile(fileName)) return message = Refused(fileName, QStringLiteral("it cannot be opened")), false;
+    UnitsReader units;
+    ReadDXFFileGroups(fileName, units);
+    mmPerUnit = CADUnitsToMillimetres(units.units);
+    AddUsedCADLayers(image.drawing());
+  } catch (const EVeskException& e) {
+    image.drawing() = TVeskCADDrawing();
+    message = e.message();
+    return false;
+  } catch (...) {
+    image.drawing() = TVeskCADDrawing();
+    message = Refused(fileName, QStringLiteral("it is damaged"));
+    return false;
+  }
+  return true;
+}
+
+void AddUsedCADLayers(TVeskCADDrawing& drawing) {
+  const auto* list = Entities(drawing);
+  if (!list) return;
+  for (const auto& e : *list) {
+    const QString name = e->Layer.isEmpty() ? QStringLiteral("0") : e->Layer;
+    if (drawing.FindLayer(name)) continue;
+    auto layer = std::make_unique<TVeskCADLayer>();
+    layer->Name = name;
+    layer->ColorIndex = 7;
+    drawing.layers.push_back(std::move(layer));
+  }
+}
+
+std::vector<const TVeskCADEntity*> ShownCADEntities(const TVeskCADDrawing& drawing) {
+  std::vector<const TVeskCADEntity*> out;
+  if (const auto* list = Entities(drawing))
+    for (const auto& e : *list)
+      if (Shown(drawing, *e)) out.push_back(e.get());
+  return out;
+}
+
+QRectF ShownCADExtents(const TVeskCADDrawing& drawing) {
+  bool any = false;
+  double l = 0, r = 0, b = 0, t = 0;
+  for (const TVeskCADEntity* e : ShownCADEntities(drawing)) {
+    QList<QPointF> points = e->Points;
+    if (e->Kind == cek_Circle && !points.isEmpty())
+      points = {points[0] - QPointF(e->Radius, e->Radius), points[0] + QPointF(e->Radius, e->Radius)};
+    for (const QPointF& p : points) {
+      if (!any) l = r = p.x(), b = t = p.y(), any = true;
+      l = std::min(l, p.x()), r = std::max(r, p.x()), b = std::min(b, p.y()), t = std::max(t, p.y());
+    }
+  }
+  return any ? QRectF(QPointF(l, b), QPointF(r, t)) : QRectF();
+}
+
+const TVeskCADEntity* PickCADEntity(const TVeskCADDrawing& drawing, const QPointF& at, double tolerance) {
+  const TVeskCADEntity* best = nullptr;
+  double nearest = tolerance;
+  for (const TVeskCADEntity* e : ShownCADEntities(drawing)) {
+    if (e->Kind != cek_Polyline) continue;
+    for (qsizetype i = 1; i < e->Points.size(); ++i)
+      if (const double d = SegmentDistance(at, e->Points[i - 1], e->Points[i]); d <= nearest) nearest = d, best = e;
+  }
+  return best;
+}
+
+std::vector<const TVeskCADEntity*> CADEntitiesInArea(const TVeskCADDrawing& drawing, const QRectF& area) {
+  std::vector<const TVeskCADEntity*> out;
+  const QRectF a = area.normalized();
+  for (const TVeskCADEntity* e : ShownCADEntities(drawing)) {
+    if (e->Kind != cek_Polyline || e->Points.isEmpty()) continue;
+    if (std::all_of(e->Points.begin(), e->Points.end(), [&](const QPointF& p) {
+          return p.x() >= a.left() && p.x() <= a.right() && p.y() >= a.top() && p.y() <= a.bottom();
+        }))
+      out.push_back(e);
+  }
+  return out;
+}
+
+std::vector<const TVeskCADEntity*> SameColourCADEntities(const TVeskCADDrawing& drawing,
+                                                         const TVeskCADEntity* seed, bool sameLayer) {
+  std::vector<const TVeskCADEntity*> out;
+  const auto* list = Entities(drawing);
+  if (!seed || !list || seed->Kind != cek_Polyline) return out;
+  for (const auto& e : *list) {
+    if (e.get() == seed || e->Kind != cek_Polyline) continue;
+    if (e->ColorIndex != seed->ColorIndex || e->Color != seed->Color) continue;
+    if (sameLayer && e->Layer != seed->Layer) continue;
+    out.push_back(e.get());
+  }
+  return out;
+}
+
+QStringList CADSegmentLines(const std::vector<const TVeskCADEntity*>& picked, double mmPerUnit) {
+  QStringList lines;
+  if (!std::isfinite(mmPerUnit) || mmPerUnit <= 0) return lines;
+  for (const TVeskCADEntity* e : picked) {
+    if (!e || e->Kind != cek_Polyline) continue;
+    for (qsizetype i = 1; i < e->Points.size(); ++i) {
+      const QPointF a = e->Points[i - 1] * mmPerUnit, b = e->Points[i] * mmPerUnit;
+      if (a.x() == b.x() && a.y() == b.y()) continue;
+      lines << Whole(a.x()) + QLatin1Char(' ') + Whole(a.y()) + QLatin1Char(' ') + Whole(b.x()) + QLatin1Char(' ') +
+                   Whole(b.y());
+    }
+  }
+  return lines;
+}
+
+QPointF TCADImportView::ToScreen(const QPointF& w) const {
+  return {window.width() / 2 + scale * (w.x() - centre.x()), window.height() / 2 - scale * (w.y() - centre.y())};
+}
+
+QPointF TCADImportView::ToWorld(const QPointF& s) const {
+  if (!(scale > 0)) return centre;
+  return {centre.x() + (s.x() - window.width() / 2) / scale, centre.y() - (s.y() - window.height() / 2) / scale};
+}
+
+void TCADImportView::Fit(const QRectF& e) {
+  if (e.isNull() && e.width() == 0 && e.height() == 0 && e.topLeft().isNull()) return;
+  centre = e.center();
+  const double w = e.width(), h = e.height();
+  const double sx = w > 0 ? window.width() * 0.95 / w : 0, sy = h > 0 ? window.height() * 0.95 / h : 0;
+  const double s = sx > 0 && sy > 0 ? std::min(sx, sy) : std::max(sx, sy);
+  if (std::isfinite(s) && s > 0) scale = s;
+}
+
+double CADOneToOnePixelsPerUnit(double mmPerUnit, double dotsPerInch) {
+  const double perUnit = mmPerUnit * dotsPerInch / 25.4;
+  return std::isfinite(perUnit) && perUnit > 0 ? perUnit : 0;
+}
+
+QRectF FittedCADPrintRect(const QSizeF& drawing, const QRectF& page) {
+  if (!(drawing.width() > 0) && !(drawing.height() > 0)) return {};
+  QSizeF fitted = drawing;
+  fitted.scale(page.size(), Qt::KeepAspectRatio);
+  return QRectF(page.center() - QPointF(fitted.width() / 2, fitted.height() / 2), fitted);
+}

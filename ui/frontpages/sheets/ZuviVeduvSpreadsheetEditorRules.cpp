@@ -1,0 +1,113 @@
+#include "ZuviVeduvSpreadsheetEditorRules.h"
+
+#include <algorithm>
+
+#include "VeskCompModel.h"
+#include "VeskModel.h"
+
+namespace sheet_editor {
+
+int ZoomTick(int zoom, bool in, int step) {
+  if (in) return zoom < kZoomMax ? std::min(kZoomMax, zoom + step) : zoom;
+  return zoom > kZoomMin ? std::max(kZoomMin, zoom - step) : zoom;
+}
+
+EditorEnabling CommandsEnabled(bool office, bool loaded, int sheetCount) {
+  EditorEnabling e;
+  e.newAndOpen = office;
+  e.fileCommands = office && loaded;
+  e.deleteSheet = e.fileCommands && sheetCount > 1;
+  return e;
+}
+
+bool CompResultsAvailable(IVeskJobModel* model) {
+  auto* job = dynamic_cast<VeskModelClass*>(model);
+  auto* comp = job ? dynamic_cast<VeskCompModelClass*>(job->moduleModel(jm_Comp)) : nullptr;
+  if (!comp) return false;
+  for (int i = 1; i <= comp->numberOfMembers(); ++i)
+    if (const VeskMemberClass* m = comp->GetMember(i)) {
+      const MemberTypeSet t = m->memberType();
+      if (t == mt_Comp || t == mt_CompFrame || t == mt_CompDraft) return true;
+    }
+  return false;
+}
+
+QList<QStringList> ParseTabText(const QString& text) {
+  QList<QStringList> rows;
+  QStringList row;
+  QString cell;
+  bool quoted = false, cellStarted = false;
+  auto endCell = [&] {
+    row << cell;
+    cell.clear();
+    cellStarted = false;
+  };
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    const QChar c = text.at(i);
+    if (quoted) {
+      if (c == u'"' && i + 1 < text.size() && text.at(i + 1) == u'"') {
+        cell += u'"';
+        ++i;
+      } else if (c == u'"') {
+        quoted = false;
+      } else {
+        cell += c;
+      }
+      continue;
+    }
+    if (c == u'"' && !cellStarted) {
+      quoted = true;
+      cellStarted = true;
+    } else if (c == u'\t') {
+      endCell();
+    } else if (c == u'\r') {
+      continue;
+    } else if (c == u'\n') {
+      endCell();
+      rows << row;
+      row.clear();
+    } else {
+      cell += c;
+      cellStarted = true;
+    }
+  }
+  // The last line needs no line break.
+  if (cellStarted || !row.isEmpty()) {
+    endCell();
+    rows << row;
+  }
+  return rows;
+}
+
+QString TabText(const QList<QStringList>& rows) {
+  QString text;
+  for (const QStringList& row : rows) {
+    QStringList cells;
+    for (const QString& cell : row) {
+      const bool quote = cell.contains(u'\t') || cell.contains(u'\n') || cell.contains(u'\r') || cell.startsWith(u'"');
+      cells << (quote ? u'"' + QString(cell).replace(u'"', QStringLiteral("\"\"")) + u'"' : cell);
+    }
+    text += cells.join(u'\t') + u'\n';
+  }
+  return text;
+}
+
+QString ColumnName(int column) {
+  QString name;
+  for (int n = std::max(0, column) + 1; n > 0; n = (n - 1) / 26) name.prepend(QChar(u'A' + (n - 1) % 26));
+  return name;
+}
+
+const QString& WorkbookFilter() {
+  static const QString filter = QStringLiteral(
+      "All files (*.*);;Excel Files (*.xls *.xlsx *.xlsb *.xlsm);;Xls files (Excel 2003 or older) (*.xls);;"
+      "Xlsx files (Excel 2007 or newer) (*.xlsx)");
+  return filter;
+}
+
+const QString& WorkbookFilterChosen() {
+  static const QString chosen = QStringLiteral("Excel Files (*.xls *.xlsx *.xlsb *.xlsm)");
+  return chosen;
+}
+
+}  // namespace sheet_editor

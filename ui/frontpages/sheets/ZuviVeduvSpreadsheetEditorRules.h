@@ -1,0 +1,52 @@
+#pragma once
+// The spreadsheet editor's rules without a window: its zoom steps, the
+// enabling of its commands, the clipboard's tab-separated text, column
+// names and the file dialogs' filter.
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+class IVeskJobModel;
+
+namespace sheet_editor {
+
+// "Display a full 65535x255 worksheet".
+constexpr int kFullRows = 65535;
+constexpr int kFullColumns = 255;
+// The used range is shown with this much room beyond it.
+constexpr int kUsedMargin = 20;
+constexpr int kZoomMin = 40;
+constexpr int kZoomMax = 400;
+constexpr int kZoomStep = 5;
+// The fitting commands' adjustment of the fitted size.
+constexpr double kAutofitAdjust = 1.1;
+
+// One tick of a held zoom button: in adds step while below 400, out takes
+// it while above 40, never past either end.
+int ZoomTick(int zoom, bool in, int step = kZoomStep);
+
+struct EditorEnabling {
+  bool fileCommands = false;  // Save, sheets, clipboard, formats, fitting, viewer
+  bool deleteSheet = false;
+  bool newAndOpen = false;
+};
+// loaded: a workbook is open; office: the office is installed.
+EditorEnabling CommandsEnabled(bool office, bool loaded, int sheetCount);
+
+// "Comp results...": a job model whose beam/column model has a member of
+// a primary kind (plain, frame or framing-plan member).
+bool CompResultsAvailable(IVeskJobModel* model);
+
+// Clipboard text as spreadsheets write it: rows by line breaks, cells by
+// tabs, a cell holding either in double quotes.
+QList<QStringList> ParseTabText(const QString& text);
+QString TabText(const QList<QStringList>& rows);
+
+// "A" .. "Z", "AA" .. of a column from 0.
+QString ColumnName(int column);
+
+const QString& WorkbookFilter();
+// The filter preselected: the workbooks.
+const QString& WorkbookFilterChosen();
+
+}  // namespace sheet_editor

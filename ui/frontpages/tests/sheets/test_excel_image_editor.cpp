@@ -1,0 +1,438 @@
+// The spreadsheet editor on a two-sheet workbook made through the engine,
+// driven as a user would: the cell value box and the grid, the sheet tabs,
+// formats, clipboard, zoom, files that do not open or save, and "Comp
+// results...".
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QTabBar>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "../../../../beamcolumn/tests/support/CompTestJob.h"
+#include "ModalCloser.h"
+#include "VeskCompExcelResultsViewer.h"
+#include "VeskMessages.h"
+#include "WidgetTestApp.h"
+#include "ZuviVeduvExcelImageEditor.h"
+#include "ZuviVeduvExcelImageViewer.h"
+#include "ZuviVeduvSpreadsheetEngine.h"
+#include "ZuviVeduvSpreadsheetRenderer.h"
+
+namespace {
+
+using SheetEditor = TFormZuviVeduvExcelImageEditor;
+
+QByteArray BookBytes(const QString& path) {
+  QFile f(path);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+class ExcelImageEditor : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    if (!ZuviVeduvSpreadsheetEngine::Available()) return;
+    s_Files = new QTemporaryDir;
+    s_Book = s_Files->filePath(QStringLiteral("two sheets.xlsx"));
+    ZuviVeduvSpreadsheetEngine e;
+    s_Made = e.New(2) && e.SetCell(1, 0, 0, QStringLiteral("3")) && e.SetCell(1, 1, 1, QStringLiteral("=A1*2")) &&
+             e.Save(s_Book);
+  }
+  static void TearDownTestSuite() { delete s_Files; }
+  void SetUp() override {
+    WidgetTestApp();
+    if (!ZuviVeduvSpreadsheetEngine::Available())
+      GTEST_SKIP() << "LibreOffice is not installed (" << SpreadsheetRendererMissingMessage().toStdString() << ")";
+    ASSERT_TRUE(s_Made);
+    book = dir.filePath(QStringLiteral("book.xlsx"));
+    ASSERT_TRUE(QFile::copy(s_Book, book));
+    VeskHeadlessMessages().clear();
+    before = SetZuviVeduvSpreadsheetEditorDialogs({});
+  }
+  void TearDown() override { SetZuviVeduvSpreadsheetEditorDialogs(before); }
+  std::unique_ptr<SheetEditor> Open(const QString& file, IVeskJobModel* model = nullptr) {
+    auto form = std::make_unique<SheetEditor>();
+    form->fileName = file;
+    form->InitialiseData(nullptr, model, nullptr);
+    form->show();
+    QCoreApplication::processEvents();
+    return form;
+  }
+  static QString Shown(SheetEditor& f, int row, int column) {
+    return f.Data->model()->index(row, column).data().toString();
+  }
+  static void Type(SheetEditor& f, const QString& text) {
+    f.ebCellValue->setFocus();
+    f.ebCellValue->setText(text);
+    f.ebCellValue->setModified(true);  // as typing leaves it
+  }
+  static QString LastMessage() {
+    return VeskHeadlessMessages().records().isEmpty() ? QString() : VeskHeadlessMessages().records().last().Text;
+  }
+  // The dialogs answer these.
+  void Answer(const QString& open, const QString& save) {
+    ZuviVeduvSpreadsheetEditorDialogs d;
+    d.open = [open](QWidget*, const QString&) { return open; };
+    d.save = [save](QWidget*, const QString&) { return save; };
+    SetZuviVeduvSpreadsheetEditorDialogs(d);
+  }
+
+  QTemporaryDir dir;
+  QString book;
+  ZuviVeduvSpreadsheetEditorDialogs before;
+  static inline QTemporaryDir* s_Files = nullptr;
+  static inline QString s_Book;
+  static inline bool s_Made = false;
+};
+
+TEST_F(ExcelImageEditor, TheBoxShowsTheFormulaTheGridItsValueAndBothSurviveSaveAndReopen) {
+  auto f = Open(book);
+  ASSERT_TRUE(f->fileLoaded()) << LastMessage().toStdString();
+  EXPECT_EQ(f->tcMain->count(), 2);
+  EXPECT_TRUE(f->ebCellValue->isEnabled());
+  f->SetCurrentCell(1, 1);
+  EXPECT_EQ(f->ebCellValue->text(), QStringLiteral("=A1*2"));
+  EXPECT_EQ(Shown(*f, 1, 1), QStringLiteral("6"));  // 3 x 2
+  SaveReviewShot(f.get(), "spreadsheet_editor_formula");
+  // A1 typed in the box: 4, so B2 = 8.
+  f->SetCurrentCell(0, 0);
+  Type(*f, QStringLiteral("4"));
+  f->CellValueKey(Qt::Key_Return);
+  EXPECT_EQ(Shown(*f, 1, 1), QStringLiteral("8"));
+  f->Save();
+  EXPECT_TRUE(VeskHeadlessMessages().records().isEmpty()) << LastMessage().toStdString();
+  f.reset();
+  auto again = Open(book);
+  ASSERT_TRUE(again->fileLoaded());
+  again->SetCurrentCell(1, 1);
+  EXPECT_EQ(again->ebCellValue->text(), QStringLiteral("=A1*2"));
+  EXPECT_EQ(Shown(*again, 1, 1), QStringLiteral("8"));
+  EXPECT_EQ(Shown(*again, 0, 0), QStringLiteral("4"));
+  // Typed in the box and saved at once, in the grid and the sheet changed:
+  // nothing typed is lost.
+  again->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(again.get()));
+  again->SetCurrentCell(0, 0);
+  again->ebCellValue->setFocus();
+  again->ebCellValue->selectAll();
+  QTest::keyClicks(again->ebCellValue, QStringLiteral("12"));
+  again->ActionSave->trigger();
+  again->Data->setFocus();  // leaving the box moves one to the right
+  again->SetCurrentCell(2, 2);
+  again->Data->edit(again->Data->currentIndex());
+  auto* cellEditor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+  ASSERT_TRUE(cellEditor);
+  ASSERT_NE(cellEditor, again->ebCellValue);
+  cellEditor->setText(QStringLiteral("grid"));
+  again->tcMain->setCurrentIndex(1);
+  EXPECT_EQ(again->engine().Cell(1, 2, 2).text, QStringLiteral("grid"));
+  again.reset();
+  ZuviVeduvSpreadsheetEngine reader;
+  ASSERT_TRUE(reader.Open(book, true)) << reader.errorMessage().toStdString();
+  EXPECT_EQ(reader.Cell(1, 0, 0).text, QStringLiteral("12"));
+  EXPECT_EQ(reader.Cell(1, 1, 1).text, QStringLiteral("24"));
+}
+
+TEST_F(ExcelImageEditor, TheViewerOpensOnTheFileWithNoItemsSettings) {
+  auto f = Open(book);
+  ASSERT_TRUE(f->fileLoaded());
+  QString shown;
+  bool settings = true;
+  WhenDialogAppears<TFormZuviVeduvExcelImageViewer>([&](TFormZuviVeduvExcelImageViewer* v) {
+    shown = v->fileName;
+    settings = v->excelPreview != nullptr;
+    v->reject();
+  });
+  f->ActionShowViewer->trigger();
+  EXPECT_EQ(shown, book);
+  EXPECT_FALSE(settings);
+  EXPECT_FALSE(f->hasDimmer());
+}
+
+TEST_F(ExcelImageEditor, SheetCommandsRebuildTheTabsAndOneSheetCannotGo) {
+  auto f = Open(book);
+  ASSERT_TRUE(f->fileLoaded());
+  EXPECT_TRUE(f->ActionDelete->isEnabled());
+  f->ActionAdd->trigger();  // after the last, sheet 1 active
+  ASSERT_EQ(f->tcMain->count(), 3);
+  EXPECT_EQ(f->tcMain->currentIndex(), 0);
+  EXPECT_EQ(f->activeSheet(), 1);
+  f->tcMain->setCurrentIndex(1);
+  EXPECT_EQ(f->activeSheet(), 2);
+  f->ActionInsert->trigger();  // at sheet 2, which stays active: the new sheet
+  ASSERT_EQ(f->tcMain->count(), 4);
+  EXPECT_EQ(f->tcMain->currentIndex(), 1);
+  EXPECT_EQ(f->tcMain->tabText(2), QStringLiteral("Sheet2"));
+  EXPECT_NE(f->tcMain->tabText(1), QStringLiteral("Sheet2"));
+  f->ActionDelete->trigger();  // the new sheet goes; Sheet2 takes its place
+  ASSERT_EQ(f->tcMain->count(), 3);
+  EXPECT_EQ(f->tcMain->currentIndex(), 1);
+  EXPECT_EQ(f->tcMain->tabText(1), QStringLiteral("Sheet2"));
+  f->tcMain->setCurrentIndex(2);
+  f->ActionDelete->trigger();  // the last: the one before it is active
+  EXPECT_EQ(f->tcMain->currentIndex(), 1);
+  f->ActionDelete->trigger();
+  ASSERT_EQ(f->tcMain->count(), 1);
+  EXPECT_FALSE(f->ActionDelete->isEnabled());
+  f->DeleteSheet();
+  EXPECT_EQ(f->engine().sheetCount(), 1);
+  EXPECT_EQ(f->tcMain->tabText(0), QStringLiteral("Sheet1"));
+}
+
+TEST_F(ExcelImageEditor, EscapeRestoresAndMovesRightEnterWritesAndMovesDown) {
+  auto f = Open(book);
+  ASSERT_TRUE(f->fileLoaded());
+  f->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(f.get()));
+  f->SetCurrentCell(0, 0);
+  Type(*f, QStringLiteral("99"));
+  QTest::keyClick(f->ebCellValue, Qt::Key_Escape);
+  EXPECT_TRUE(f->isVisible());  // Escape in the box does not close the editor
+  EXPECT_EQ(f->engine().Cell(1, 0, 0).text, QStringLiteral("3"));
+  EXPECT_EQ(f->currentRow(), 0);
+  EXPECT_EQ(f->currentColumn(), 1);
+  f->SetCurrentCell(2, 0);
+  Type(*f, QStringLiteral("7"));
+  QTest::keyClick(f->ebCellValue, Qt::Key_Return);
+  EXPECT_EQ(f->engine().Cell(1, 2, 0).text, QStringLiteral("7"));
+  EXPECT_EQ(f->currentRow(), 3);  // down only: the focus going to the grid moves nothing more
+  EXPECT_EQ(f->currentColumn(), 0);
+  EXPECT_EQ(f->result(), 0);
+  // Leaving the box writes and moves one to the right.
+  Type(*f, QStringLiteral("left"));
+  f->Data->setFocus(Qt::MouseFocusReason);
+  EXPECT_EQ(f->engine().Cell(1, 3, 0).text, QStringLiteral("left"));
+  EXPECT_EQ(f->currentRow(), 3);
+  EXPECT_EQ(f->currentColumn(), 1);
+  // Leaving or Enter without typing writes nothing back: 3.456 shown as
+  // "3.46" keeps its value (B7 = A7 x 1000 = 3456, not 3460).
+  ASSERT_TRUE(f->engine().SetCells(1, 6, 0, {{QStringLiteral("3.456"), QStringLiteral("=A7*1000")}}));
+  ZuviVeduvCellFormatRecord twoPlaces;
+  twoPlaces.numberFormat = QStringLiteral("0.00");
+  ASSERT_TRUE(f->engine().ApplyFormat(1, 6, 0, ZuviVeduvFormatTarget::Cell, twoPlaces));
+  f->SetCurrentCell(6, 0);
+  EXPECT_EQ(f->ebCellValue->text(), QStringLiteral("3.46"));
+  f->ebCellValue->setFocus();
+  f->Data->setFocus(Qt::MouseFocusReason);
+  EXPECT_EQ(f->currentColumn(), 1);
+  f->SetCurrentCell(6, 0);
+  f->CellValueKey(Qt::Key_Return);
+  EXPECT_EQ(f->currentRow(), 7);
+  EXPECT_EQ(f->engine().Cell(1, 6, 1).text, QStringLiteral("3456"));
+  // Read only: the box writes nothing either.
+  f->SetReadOnly(true);
+  f->SetCurrentCell(4, 0);
+  Type(*f, QStringLiteral("no"));
+  f->CellValueKey(Qt::Key_Return);
+  EXPECT_EQ(f->engine().Cell(1, 4, 0).text, QString());
+  EXPECT_FALSE(f->Data->model()->flags(f->Data->model()->index(0, 0)) & Qt::ItemIsEditable);
+}
+
+TEST_F(ExcelImageEditor, FormatsCopyPasteAndTheFormatDialogsOfCellRowAndColumn) {
+  auto f = Open(book);
+  ASSERT_TRUE(f->fileLoaded());
+  // A1 bold; Paste Format before any Copy Format gives format 0: plain.
+  ZuviVeduvCellFormatRecord bold;
+  bold.fontStyle = fsb_Bold;
+  ASSERT_TRUE(f->engine().ApplyFormat(1, 0, 0, ZuviVeduvFormatTarget::Cell, bold));
+  EXPECT_EQ(f->clipFormat(), 0);
+  f->SetCurrentCell(0, 0);
+  f->ActionPasteFormat->trigger();
+  EXPECT_EQ(f->engine().FormatIndex(1, 0, 0), 0);
+  // The dialog: its caption, the cell's record in, the edited one out.
+  QStringList captions;
+  bool ok = true;
+  ZuviVeduvSpreadsheetEditorDialogs d;
+  d.format = [&](QWidget*, const QString& caption, ZuviVeduvCellFormatRecord& record) {
+    captions << caption;
+    record.fontStyle = fsb_Italic;
+    record.fontColorIndex = 3;
+    return ok;
+  };
+  SetZuviVeduvSpreadsheetEditorDialogs(d);
+  ZuviVeduvCellFormatRecord r;
+  f->SetCurrentCell(2, 1);
+  f->ActionCellFormat->trigger();
+  ASSERT_TRUE(f->engine().CellFormat(1, 2, 1, r));
+  EXPECT_EQ(r.fontStyle, fsb_Italic);
+  EXPECT_EQ(r.fontColorIndex, 3);
+  // Copied from B3 and pasted on D5.
+  f->ActionCopyFormat->trigger();
+  EXPECT_GT(f->clipFormat(), 0);
+  f->SetCurrentCell(4, 3);
+  f->ActionPasteFormat->trigger();
+  ASSERT_TRUE(f->engine().CellFormat(1, 4, 3, r));
+  EXPECT_EQ(r.fontStyle, fsb_Italic);
+  // Row 8 and column H.
+  f->SetCurrentCell(7, 0);
+  f->ActionRowFormat->trigger();
+  ASSERT_TRUE(f->engine().CellFormat(1, 7, 100, r));
+  EXPECT_EQ(r.fontStyle, fsb_Italic);
+  f->SetCurrentCell(0, 7);
+  f->ActionColFormat->trigger();
+  ASSERT_TRUE(f->engine().CellFormat(1, 500, 7, r));
+  EXPECT_EQ(r.fontStyle, fsb_Italic);
+  EXPECT_EQ(captions, (QStringList{"Format Cells:", "Format Row:", "Format Column:"}));
+  // Cancel changes nothing, whatever the dialog did to its record.
+  ok = false;
+  f->SetCurrentCell(9, 9);
+  f->ActionCellFormat->trigger();
+  EXPECT_EQ(f->engine().FormatIndex(1, 9, 9), 0);
+}
+
+TEST_F(ExcelImageEditor, ThePastedTextFillsCellsFromTheCurrentOneAndCopyGivesItBack) {
+  auto f = Open(book);
+  ASSERT_TRUE(f->fileLoaded());
+  QApplication::clipboard()->setText(QStringLiteral("1\t2\n3\t=A20*2\n"));
+  f->SetCurrentCell(19, 0);
+  f->ActionPaste->trigger();
+  EXPECT_EQ(Shown(*f, 19, 1), QStringLiteral("2"));
+  EXPECT_EQ(Shown(*f, 20, 0), QStringLiteral("3"));
+  EXPECT_EQ(f->engine().Cell(1, 20, 1).formula, QStringLiteral("=A20*2"));
+  EXPECT_EQ(Shown(*f, 20, 1), QStringLiteral("2"));  // 1 x 2
+  f->Data->selectionModel()->select(QItemSelection(f->Data->model()->index(19, 0), f->Data->model()->index(20, 1)),
+                                    QItemSelectionModel::ClearAndSelect);
+  QApplication::clipboard()->clear();
+  f->ActionCopy->trigger();
+  EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("1\t2\n3\t2\n"));
+  // The fitting commands keep the current cell.
+  f->SetCurrentCell(20, 1);
+  for (QAction* a : {f->ActionAutofitRow, f->ActionAutofitCol, f->ActionAutofitAllRows}) {
+    a->trigger();
+    EXPECT_EQ(f->currentRow(), 20) << a->text().toStdString();
+    EXPECT_EQ(f->currentColumn(), 1) << a->text().toStdString();
+    EXPECT_EQ(f->ebCellValue->text(), QStringLiteral("=A20*2"));
+  }
+  EXPECT_TRUE(VeskHeadlessMessages().records().isEmpty()) << LastMessage().toStdString();
+}
+
+TEST_F(ExcelImageEditor, ZoomStopsAt400And40AndTheWorksheetSwitchResizesTheGrid) {
+  auto f = Open(book);
+  ASSERT_TRUE(f->fileLoaded());
+  const double base = f->Data->font().pointSizeF();
+  f->StartZoom(true);
+  for (int i = 0; i < 100; ++i) f->ZoomTick();
+  f->StopZoom();
+  EXPECT_EQ(f->zoom(), 400);
+  EXPECT_DOUBLE_EQ(f->Data->font().pointSizeF(), base * 4);
+  f->StartZoom(false);
+  for (int i = 0; i < 100; ++i) f->ZoomTick();
+  f->StopZoom();
+  EXPECT_EQ(f->zoom(), 40);
+  f->ActionZoomRestore->trigger();
+  EXPECT_EQ(f->zoom(), 100);
+  EXPECT_TRUE(f->fullWorksheet());
+  EXPECT_EQ(f->Data->model()->rowCount(), 65535);
+  EXPECT_EQ(f->Data->model()->columnCount(), 255);
+  f->ActionShowFull->trigger();
+  EXPECT_FALSE(f->fullWorksheet());
+  EXPECT_EQ(f->Data->model()->rowCount(), 2 + 20);  // the used B2 and room beyond
+  EXPECT_EQ(f->Data->model()->columnCount(), 2 + 20);
+}
+
+TEST_F(ExcelImageEditor, WithoutAFileOnlyCreateNewAndOpenActAndCreateNewMakesThreeSheets) {
+  auto f = Open(dir.filePath(QStringLiteral("gone.xlsx")));
+  EXPECT_FALSE(f->fileLoaded());
+  EXPECT_FALSE(f->tcMain->isVisible());
+  EXPECT_FALSE(f->ebCellValue->isEnabled());
+  EXPECT_FALSE(f->ActionSave->isEnabled());
+  EXPECT_FALSE(f->ActionCellFormat->isEnabled());
+  EXPECT_FALSE(f->ActionZoomIn->isEnabled());
+  EXPECT_TRUE(f->ActionCreateNew->isEnabled());
+  EXPECT_TRUE(f->ActionOpenFile->isEnabled());
+  EXPECT_TRUE(f->ActionExit->isEnabled());
+  // A name without an extension gets ".xls".
+  Answer({}, dir.filePath(QStringLiteral("new")));
+  f->ActionCreateNew->trigger();
+  const QString made = dir.filePath(QStringLiteral("new.xls"));
+  ASSERT_TRUE(f->fileLoaded()) << LastMessage().toStdString();
+  EXPECT_TRUE(QFileInfo(made).isFile());
+  EXPECT_EQ(f->fileName, made);
+  EXPECT_EQ(f->tcMain->count(), 3);
+  EXPECT_TRUE(f->tcMain->isVisible());
+  EXPECT_TRUE(f->ebCellValue->isEnabled());
+  ZuviVeduvSpreadsheetEngine reader;
+  ASSERT_TRUE(reader.Open(made, true)) << reader.errorMessage().toStdString();
+  EXPECT_EQ(reader.sheetCount(), 3);
+  // Only "Close the editor" answers OK.
+  f->ActionExit->trigger();
+  EXPECT_EQ(f->result(), QDialog::Accepted);
+}
+
+TEST_F(ExcelImageEditor, FailedSavesAndOpensNameTheFileAndTheReasonAndLoseNothing) {
+  auto f = Open(book);
+  ASSERT_TRUE(f->fileLoaded());
+  const QByteArray original = BookBytes(book);
+  f->SetCurrentCell(0, 0);
+  Type(*f, QStringLiteral("5"));
+  f->CellValueKey(Qt::Key_Return);
+  // A folder stands where the file would go; a read-only folder where the
+  // permissions bind (not for the superuser).
+  const QString blocked = dir.filePath(QStringLiteral("taken.xlsx"));
+  ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("taken.xlsx")));
+  QStringList targets = {blocked};
+  const QString locked = dir.filePath(QStringLiteral("locked"));
+  QDir(dir.path()).mkdir(QStringLiteral("locked"));
+  QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+  {
+    QFile probe(locked + QStringLiteral("/probe"));
+    if (!probe.open(QIODevice::WriteOnly)) targets << locked + QStringLiteral("/book.xlsx");
+    else probe.remove();
+  }
+  for (const QString& target : targets) {
+    VeskHeadlessMessages().clear();
+    Answer({}, target);
+    f->ActionSaveAs->trigger();
+    EXPECT_TRUE(LastMessage().contains(QDir::toNativeSeparators(target))) << LastMessage().toStdString();
+    EXPECT_TRUE(LastMessage().contains(QStringLiteral(": "))) << LastMessage().toStdString();
+    EXPECT_EQ(f->fileName, book);
+    // Create new onto it fails too: the workbook and its unsaved 5 stay.
+    VeskHeadlessMessages().clear();
+    f->ActionCreateNew->trigger();
+    EXPECT_TRUE(LastMessage().contains(QDir::toNativeSeparators(target))) << LastMessage().toStdString();
+    EXPECT_EQ(f->fileName, book);
+    EXPECT_EQ(f->tcMain->count(), 2);
+    EXPECT_EQ(f->engine().Cell(1, 0, 0).text, QStringLiteral("5"));
+  }
+  QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+  EXPECT_EQ(BookBytes(book), original);
+  // A text file under a workbook's name does not open.
+  const QString text = dir.filePath(QStringLiteral("x.xlsx"));
+  {
+    QFile t(text);
+    ASSERT_TRUE(t.open(QIODevice::WriteOnly));
+    t.write("a note, not a workbook\n");
+  }
+  VeskHeadlessMessages().clear();
+  Answer(text, {});
+  f->ActionOpenFile->trigger();
+  EXPECT_TRUE(LastMessage().contains(QDir::toNativeSeparators(text))) << LastMessage().toStdString();
+  EXPECT_FALSE(f->fileLoaded());
+  EXPECT_FALSE(f->tcMain->isVisible());
+  EXPECT_FALSE(f->ActionSave->isEnabled());
+  EXPECT_EQ(BookBytes(book), original);
+}
+
+TEST_F(ExcelImageEditor, CompResultsWaitForABeamAndGoWithTheEditor) {
+  comp_test_job::CompTestJob none(0, false);
+  auto f = Open(book, none.model.get());
+  EXPECT_FALSE(f->ActionViewCompResults->isEnabled());
+  f->ShowCompResults();
+  EXPECT_EQ(VeskCompExcelResultsViewer(), nullptr);
+  f.reset();
+  comp_test_job::CompTestJob job(1, true);
+  auto g = Open(book, job.model.get());
+  ASSERT_TRUE(g->ActionViewCompResults->isEnabled());
+  g->ActionViewCompResults->trigger();
+  ASSERT_NE(VeskCompExcelResultsViewer(), nullptr);
+  EXPECT_TRUE(VeskCompExcelResultsViewer()->isVisible());
+  g->reject();
+  EXPECT_EQ(VeskCompExcelResultsViewer(), nullptr);
+}
+
+}  // namespace
