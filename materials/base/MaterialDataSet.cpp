@@ -47,19 +47,34 @@ void MaterialDataSetClass::PastePropertiesTo(VeskObjectClass* target, bool copyN
   VeskObjectClass::PastePropertiesTo(target, copyName);
   if (!IsA(target, &StaticClassInfo())) return;
   auto* t = static_cast<MaterialDataSetClass*>(target);
-  const std::int32_t size = t->setData.recordSize;
   t->setData = setData;
-  t->setData.recordSize = size;
 }
 
 void MaterialDataSetClass::SaveIt(VeskMemoryStream& stream) {
   VeskObjectClass::SaveIt(stream);
-  WriteSaveRecord(stream, setData);
+  // From zeroed bytes, so the padding is the same every time.
+  MaterialDataSetSaveDataType record;
+  ResetRecordBytes(record, [this](MaterialDataSetSaveDataType& r) {
+    setData.MaterialName.ToFixed(r.MaterialName);
+    setData.GradeName.ToFixed(r.GradeName);
+    setData.DepthDimensionName.ToFixed(r.DepthDimensionName);
+    setData.WidthDimensionName.ToFixed(r.WidthDimensionName);
+    setData.MaterialCodeName.ToFixed(r.MaterialCodeName);
+    r.MaterialType = setData.MaterialType;
+  });
+  WriteSaveRecord(stream, record);
 }
 
 void MaterialDataSetClass::RestoreIt(VeskObjectClass* parent, VeskMemoryStream& stream) {
   VeskObjectClass::RestoreIt(parent, stream);
-  ReadSaveRecord(stream, setData, "MaterialDataSetClass");
+  MaterialDataSetSaveDataType record;
+  ReadSaveRecord(stream, record, "MaterialDataSetClass");
+  setData.MaterialName.Assign(record.MaterialName.ToString());
+  setData.GradeName.Assign(record.GradeName.ToString());
+  setData.DepthDimensionName.Assign(record.DepthDimensionName.ToString());
+  setData.WidthDimensionName.Assign(record.WidthDimensionName.ToString());
+  setData.MaterialCodeName.Assign(record.MaterialCodeName.ToString());
+  setData.MaterialType = record.MaterialType;
   p_FromSnapshot = true;
 }
 

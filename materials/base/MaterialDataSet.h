@@ -19,6 +19,17 @@ struct MaterialDataSetSaveDataType {
 };
 #pragma pack(pop)
 
+// The set in memory: its names at their own length, cut as the record's
+// fixed texts cut them; snapshots carry the record.
+struct MaterialDataSetNames {
+  VeskCutText<80> MaterialName;
+  VeskCutText<80> GradeName;
+  VeskCutText<80> DepthDimensionName;
+  VeskCutText<80> WidthDimensionName;
+  VeskCutText<80> MaterialCodeName;
+  SpanMaterialTypeSet MaterialType = smt_Timber;
+};
+
 // The default names of an element's material, filled from the settings.
 struct DefaultMaterialDataRecord {
   str80 MaterialName{};
@@ -76,7 +87,7 @@ class MaterialDataSetClass : public VeskObjectClass {
   void SaveIt(VeskMemoryStream& stream) override;
   void RestoreIt(VeskObjectClass* parent, VeskMemoryStream& stream) override;
 
-  MaterialDataSetSaveDataType setData;
+  MaterialDataSetNames setData;
 
  private:
   bool p_FromSnapshot = false;

@@ -1,6 +1,8 @@
 // Texts held at their own length give back exactly what the fixed arrays of
 // the save records give back, in memory, through XML and through snapshots.
 #include "MemberPartsTestSupport.h"
+#include "MaterialDataSet.h"
+#include "MemberSpanTimberData.h"
 #include "VeskCompMaterialData.h"
 #include "VeskCompMemberUDLoad.h"
 #include "VeskCompSupportMaterial.h"
@@ -185,6 +187,65 @@ TEST_F(CutRecordTextTest, MaterialSectionTextsAreCutAndTravelCut) {
   EXPECT_TRUE(copy->import());
   EXPECT_EQ(SnapshotBytes(*copy), SnapshotBytes(*material));
   EXPECT_EQ(ToXML(*xml), ToXML(*material));
+}
+
+// A span's timber names: 80 characters each, through XML and snapshots.
+TEST_F(CutRecordTextTest, TimberNamesAreCutAndTravelCut) {
+  auto material = VeskCompMaterialDataClass::CreateMaterialData(&member);
+  MemberSpanTimberDataClass* timber = material->timberData();
+  ASSERT_TRUE(timber);
+  timber->timberData.TimberMaterialName.Assign(QString(85, QLatin1Char('m')));
+  timber->timberData.TimberGradeName.Assign(QStringLiteral("F17"));
+  timber->timberData.DepthDimensionName.Assign(QStringLiteral("190"));
+  timber->timberData.WidthDimensionName.Assign(QStringLiteral("45"));
+  timber->timberData.ManufacturedCodeName.Assign(QString(81, QLatin1Char('c')));
+  timber->timberData.StructuralApplication = 2;
+  EXPECT_EQ(timber->timberData.TimberMaterialName.ToString(), QString(80, QLatin1Char('m')));
+  auto xml = ReadBack<MemberSpanTimberDataClass>(*timber);
+  auto copy = SnapshotCopy<MemberSpanTimberDataClass>(*timber, material.get());
+  ASSERT_TRUE(xml && copy);
+  for (const MemberSpanTimberDataClass* back : {xml.get(), copy.get()}) {
+    EXPECT_EQ(back->timberData.TimberMaterialName, timber->timberData.TimberMaterialName);
+    EXPECT_EQ(back->timberData.TimberGradeName.ToString(), QStringLiteral("F17"));
+    EXPECT_EQ(back->timberData.DepthDimensionName.ToString(), QStringLiteral("190"));
+    EXPECT_EQ(back->timberData.WidthDimensionName.ToString(), QStringLiteral("45"));
+    EXPECT_EQ(back->timberData.ManufacturedCodeName.ToString(), QString(80, QLatin1Char('c')));
+    EXPECT_EQ(back->structuralApplication(), 2);
+  }
+  // The copy is fixed up and notes the names its libraries lack.
+  auto again = SnapshotCopy<MemberSpanTimberDataClass>(*copy, material.get());
+  ASSERT_TRUE(again);
+  EXPECT_EQ(SnapshotBytes(*again), SnapshotBytes(*copy));
+}
+
+// A missing-name set's snapshot ends in the record its fixed texts would
+// give: the names cut to 80, zeros past them and in the padding.
+TEST_F(CutRecordTextTest, MissingSetSnapshotCarriesTheFixedRecord) {
+  MaterialDataSetClass set(nullptr);
+  set.setMaterialName(QString(90, QLatin1Char('a')));
+  set.setGradeName(QStringLiteral("long grade name"));
+  set.setGradeName(QStringLiteral("F7"));  // shortened: nothing of the longer one is left
+  set.setMaterialCodeName(QStringLiteral("240x45"));
+  set.setMaterialType(smt_Steel);
+  MaterialDataSetSaveDataType fixed;
+  std::memset(static_cast<void*>(&fixed), 0, sizeof fixed);
+  fixed.recordSize = std::int32_t(sizeof fixed);
+  fixed.MaterialName.Assign(QString(80, QLatin1Char('a')));
+  fixed.GradeName.Assign(QStringLiteral("F7"));
+  fixed.MaterialCodeName.Assign(QStringLiteral("240x45"));
+  fixed.MaterialType = smt_Steel;
+  const QByteArray bytes = SnapshotBytes(set);
+  ASSERT_GE(bytes.size(), qsizetype(sizeof fixed));
+  EXPECT_EQ(bytes.right(qsizetype(sizeof fixed)), QByteArray(reinterpret_cast<const char*>(&fixed), sizeof fixed));
+  auto copy = SnapshotCopy<MaterialDataSetClass>(set, nullptr);
+  ASSERT_TRUE(copy);
+  EXPECT_EQ(copy->materialName(), QString(80, QLatin1Char('a')));
+  EXPECT_EQ(copy->gradeName(), QStringLiteral("F7"));
+  EXPECT_EQ(copy->depthDimensionName(), QString());
+  EXPECT_EQ(copy->materialCodeName(), QStringLiteral("240x45"));
+  EXPECT_EQ(copy->materialType(), smt_Steel);
+  EXPECT_TRUE(copy->IsSameAs(set, mds_SteelData));
+  EXPECT_EQ(SnapshotBytes(*copy), bytes);
 }
 
 }  // namespace cut_text_test
