@@ -31,6 +31,14 @@ struct SteelDataSaveDataType {
 };
 #pragma pack(pop)
 
+// The choice in memory: its names at their own length, cut as the record's
+// fixed texts cut them; snapshots carry the record.
+struct SteelDataNames {
+  VeskCutText<80> MaterialName;
+  VeskCutText<80> MaterialSizeName;
+  VeskCutText<80> MaterialGradeName;
+};
+
 class SteelDataClass : public VeskMaterialDataClass {
   VESK_CLASS(SteelDataClass)
  public:
@@ -125,14 +133,14 @@ class SteelDataClass : public VeskMaterialDataClass {
   void StoreSaveData() override;
   void PastePropertiesTo(VeskObjectClass* target, bool copyName) override;
 
-  SteelDataSaveDataType steelData;
+  SteelDataNames steelData;
 
  private:
   SteelMaterialClass* FindMaterial(const QString& name) const;
   void MaterialChanged();
   void UpdateForMaterial();
   void UpdateForSize();
-  void StoreChoiceNames(SteelDataSaveDataType& record) const;
+  void StoreChoiceNames(SteelDataNames& names) const;
 
   VeskObjectLink<SteelMaterialClass> p_Material;
   VeskObjectLink<SteelMaterialSizeClass> p_Size;

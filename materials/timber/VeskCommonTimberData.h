@@ -30,6 +30,16 @@ struct VeskCommonTimberDataSaveDataType {
 };
 #pragma pack(pop)
 
+// The choice in memory: its names at their own length, cut as the record's
+// fixed texts cut them; snapshots carry the record.
+struct VeskCommonTimberDataNames {
+  VeskCutText<80> MaterialName;
+  VeskCutText<80> GradeName;
+  VeskCutText<80> DepthName;
+  VeskCutText<80> WidthName;
+  VeskCutText<80> CodeName;
+};
+
 class VeskCommonTimberDataClass : public VeskSelectableObjectClass {
   VESK_CLASS(VeskCommonTimberDataClass)
  public:
@@ -100,7 +110,7 @@ class VeskCommonTimberDataClass : public VeskSelectableObjectClass {
   void StoreSaveData() override;
   void PastePropertiesTo(VeskObjectClass* target, bool copyName) override;
 
-  VeskCommonTimberDataSaveDataType timberData;
+  VeskCommonTimberDataNames timberData;
 
  protected:
   TimberMaterialClass* FindMaterial(const QString& name) const;
@@ -112,12 +122,12 @@ class VeskCommonTimberDataClass : public VeskSelectableObjectClass {
   // its missing name; the same size edited in the library only recalculates.
   template <class D>
   void SetMaterialSize(VeskObjectLink<D>& link, D* value, void (MaterialDataSetClass::*clearMissing)(const QString&),
-                       str80& storedName);
+                       VeskCutText<80>& storedName);
   void UpdateDependentChoices();
   void RelinkNames();
   void RecordMissingNames();
   // The linked objects' names into the record; unlinked parts keep theirs.
-  void StoreNames(VeskCommonTimberDataSaveDataType& record) const;
+  void StoreNames(VeskCommonTimberDataNames& names) const;
 
   VeskObjectLink<TimberMaterialClass> p_Material;
   VeskObjectLink<TimberGradeClass> p_Grade;

@@ -2,7 +2,12 @@
 // the save records give back, in memory, through XML and through snapshots.
 #include "MemberPartsTestSupport.h"
 #include "MaterialDataSet.h"
+#include "MemberSpanConcreteData.h"
+#include "MemberSpanSteelData.h"
 #include "MemberSpanTimberData.h"
+#include "VeskBasePlateSteelData.h"
+#include "VeskBasePlateTimberData.h"
+#include "VeskCompAxialSupportMaterialData.h"
 #include "VeskCompMaterialData.h"
 #include "VeskCompMemberUDLoad.h"
 #include "VeskCompSupportMaterial.h"
@@ -14,6 +19,15 @@ using namespace beamcolumn_test;
 using namespace member_parts_test;
 
 namespace cut_text_test {
+
+// The bytes a fixed record gives: zeros past its texts and in its padding.
+template <class R, class Set>
+QByteArray FixedRecord(Set set) {
+  R record;
+  ResetRecordBytes(record, set);
+  record.recordSize = std::int32_t(sizeof record);
+  return QByteArray(reinterpret_cast<const char*>(&record), sizeof record);
+}
 
 QString Text(std::initializer_list<char16_t> units) {
   QString s;
@@ -227,16 +241,14 @@ TEST_F(CutRecordTextTest, MissingSetSnapshotCarriesTheFixedRecord) {
   set.setGradeName(QStringLiteral("F7"));  // shortened: nothing of the longer one is left
   set.setMaterialCodeName(QStringLiteral("240x45"));
   set.setMaterialType(smt_Steel);
-  MaterialDataSetSaveDataType fixed;
-  std::memset(static_cast<void*>(&fixed), 0, sizeof fixed);
-  fixed.recordSize = std::int32_t(sizeof fixed);
-  fixed.MaterialName.Assign(QString(80, QLatin1Char('a')));
-  fixed.GradeName.Assign(QStringLiteral("F7"));
-  fixed.MaterialCodeName.Assign(QStringLiteral("240x45"));
-  fixed.MaterialType = smt_Steel;
+  const QByteArray fixed = FixedRecord<MaterialDataSetSaveDataType>([](MaterialDataSetSaveDataType& r) {
+    r.MaterialName.Assign(QString(80, QLatin1Char('a')));
+    r.GradeName.Assign(QStringLiteral("F7"));
+    r.MaterialCodeName.Assign(QStringLiteral("240x45"));
+    r.MaterialType = smt_Steel;
+  });
   const QByteArray bytes = SnapshotBytes(set);
-  ASSERT_GE(bytes.size(), qsizetype(sizeof fixed));
-  EXPECT_EQ(bytes.right(qsizetype(sizeof fixed)), QByteArray(reinterpret_cast<const char*>(&fixed), sizeof fixed));
+  EXPECT_TRUE(bytes.endsWith(fixed));
   auto copy = SnapshotCopy<MaterialDataSetClass>(set, nullptr);
   ASSERT_TRUE(copy);
   EXPECT_EQ(copy->materialName(), QString(80, QLatin1Char('a')));
@@ -246,6 +258,96 @@ TEST_F(CutRecordTextTest, MissingSetSnapshotCarriesTheFixedRecord) {
   EXPECT_EQ(copy->materialType(), smt_Steel);
   EXPECT_TRUE(copy->IsSameAs(set, mds_SteelData));
   EXPECT_EQ(SnapshotBytes(*copy), bytes);
+}
+
+// A span material's steel and concrete names and a base plate's timber and
+// steel names: 80 characters each in memory, through XML, and in a snapshot
+// as the fixed record they would give.
+TEST_F(CutRecordTextTest, SteelConcreteAndBasePlateNamesAreCutAndTravelCut) {
+  const QString longName = QString(85, QLatin1Char('n'));
+  const QString cutName = QString(80, QLatin1Char('n'));
+  auto material = VeskCompMaterialDataClass::CreateMaterialData(&member);
+  // Each family's choice is made when the family is first chosen.
+  material->setSpanMaterialType(smt_Steel);
+  material->setSpanMaterialType(smt_Concrete);
+  SteelDataClass* steel = material->steelData();
+  ConcreteDataClass* concrete = material->concreteData();
+  ASSERT_TRUE(steel && concrete);
+  steel->steelData.MaterialName.Assign(longName);
+  steel->steelData.MaterialSizeName.Assign(QStringLiteral("200UB25"));
+  steel->steelData.MaterialGradeName.Assign(QStringLiteral("300"));
+  concrete->concreteData.ConcreteMaterialName.Assign(QStringLiteral("Precast"));
+  concrete->concreteData.ConcreteMaterialSizeName.Assign(longName);
+  concrete->concreteData.ConcreteMaterialGradeName.Assign(QStringLiteral("N32"));
+  VeskCompAxialSupportMaterialDataClass plate(&member);
+  plate.timber()->timberData.MaterialName.Assign(QStringLiteral("Pine"));
+  plate.timber()->timberData.GradeName.Assign(QStringLiteral("MGP10"));
+  plate.timber()->timberData.DepthName.Assign(QStringLiteral("90"));
+  plate.timber()->timberData.WidthName.Assign(longName);
+  plate.timber()->timberData.CodeName.Assign(QStringLiteral("LVL"));
+  plate.steel()->steelData.MaterialName.Assign(QStringLiteral("Plates"));
+  plate.steel()->steelData.MaterialSizeName.Assign(QStringLiteral("10"));
+  plate.steel()->steelData.MaterialGradeName.Assign(longName);
+  EXPECT_EQ(steel->materialName(), cutName);
+  EXPECT_EQ(concrete->concreteData.ConcreteMaterialSizeName.ToString(), cutName);
+  EXPECT_EQ(plate.timber()->widthName(), cutName);
+  EXPECT_EQ(plate.steel()->materialGradeName(), cutName);
+
+  EXPECT_TRUE(SnapshotBytes(*steel).contains(FixedRecord<SteelDataSaveDataType>([&](SteelDataSaveDataType& r) {
+    r.MaterialName.Assign(cutName);
+    r.MaterialSizeName.Assign(QStringLiteral("200UB25"));
+    r.MaterialGradeName.Assign(QStringLiteral("300"));
+  })));
+  EXPECT_TRUE(SnapshotBytes(*concrete).contains(
+      FixedRecord<ConcreteDataSaveDataType>([&](ConcreteDataSaveDataType& r) {
+        r.ConcreteMaterialName.Assign(QStringLiteral("Precast"));
+        r.ConcreteMaterialSizeName.Assign(cutName);
+        r.ConcreteMaterialGradeName.Assign(QStringLiteral("N32"));
+      })));
+  EXPECT_TRUE(SnapshotBytes(*plate.timber())
+                  .contains(FixedRecord<VeskCommonTimberDataSaveDataType>([&](VeskCommonTimberDataSaveDataType& r) {
+                    r.MaterialName.Assign(QStringLiteral("Pine"));
+                    r.GradeName.Assign(QStringLiteral("MGP10"));
+                    r.DepthName.Assign(QStringLiteral("90"));
+                    r.WidthName.Assign(cutName);
+                    r.CodeName.Assign(QStringLiteral("LVL"));
+                  })));
+  EXPECT_TRUE(SnapshotBytes(*plate.steel())
+                  .contains(FixedRecord<VeskCommonSteelDataSaveDataType>([&](VeskCommonSteelDataSaveDataType& r) {
+                    r.MaterialName.Assign(QStringLiteral("Plates"));
+                    r.MaterialSizeName.Assign(QStringLiteral("10"));
+                    r.MaterialGradeName.Assign(cutName);
+                  })));
+
+  // XML carries the current family's choice only.
+  material->setSpanMaterialType(smt_Steel);
+  auto steelXml = ReadBack<VeskCompMaterialDataClass>(*material);
+  material->setSpanMaterialType(smt_Concrete);
+  auto concreteXml = ReadBack<VeskCompMaterialDataClass>(*material);
+  auto materialCopy = SnapshotCopy<VeskCompMaterialDataClass>(*material, &member);
+  auto plateCopy = SnapshotCopy<VeskCompAxialSupportMaterialDataClass>(plate, &member);
+  ASSERT_TRUE(steelXml && concreteXml && materialCopy && plateCopy);
+  for (const VeskCompMaterialDataClass* back : {materialCopy.get(), steelXml.get()}) {
+    EXPECT_EQ(back->steelData()->materialName(), cutName);
+    EXPECT_EQ(back->steelData()->materialSizeName(), QStringLiteral("200UB25"));
+    EXPECT_EQ(back->steelData()->storedGradeName(), QStringLiteral("300"));
+  }
+  for (const VeskCompMaterialDataClass* back : {materialCopy.get(), concreteXml.get()}) {
+    const ConcreteDataNames& names = back->concreteData()->concreteData;
+    EXPECT_EQ(names.ConcreteMaterialName.ToString(), QStringLiteral("Precast"));
+    EXPECT_EQ(names.ConcreteMaterialSizeName.ToString(), cutName);
+    EXPECT_EQ(names.ConcreteMaterialGradeName.ToString(), QStringLiteral("N32"));
+  }
+  EXPECT_EQ(plateCopy->timber()->timberData.WidthName, plate.timber()->timberData.WidthName);
+  EXPECT_EQ(plateCopy->timber()->codeName(), QStringLiteral("LVL"));
+  EXPECT_EQ(plateCopy->steel()->materialGradeName(), cutName);
+  // A copy is fixed up and notes the names its libraries lack: a copy of it
+  // writes the same bytes.
+  auto materialAgain = SnapshotCopy<VeskCompMaterialDataClass>(*materialCopy, &member);
+  auto plateAgain = SnapshotCopy<VeskCompAxialSupportMaterialDataClass>(*plateCopy, &member);
+  ASSERT_TRUE(materialAgain && plateAgain);
+  EXPECT_EQ(SnapshotBytes(*materialAgain), SnapshotBytes(*materialCopy));
+  EXPECT_EQ(SnapshotBytes(*plateAgain), SnapshotBytes(*plateCopy));
 }
 
 }  // namespace cut_text_test
