@@ -1,6 +1,7 @@
 // Texts held at their own length give back exactly what the fixed arrays of
 // the save records give back, in memory, through XML and through snapshots.
 #include "MemberPartsTestSupport.h"
+#include "CommonRestraintData.h"
 #include "MaterialDataSet.h"
 #include "MemberSpanConcreteData.h"
 #include "MemberSpanSteelData.h"
@@ -348,6 +349,61 @@ TEST_F(CutRecordTextTest, SteelConcreteAndBasePlateNamesAreCutAndTravelCut) {
   ASSERT_TRUE(materialAgain && plateAgain);
   EXPECT_EQ(SnapshotBytes(*materialAgain), SnapshotBytes(*materialCopy));
   EXPECT_EQ(SnapshotBytes(*plateAgain), SnapshotBytes(*plateCopy));
+}
+
+// A column rule's mark (80), its effective-length formula (255) and its
+// bridging's supplier (40) are cut as the fixed fields cut them; a snapshot
+// carries the three fixed records, XML the cut texts.
+TEST_F(CutRecordTextTest, RestraintRuleTextsAreCutAndTravelCut) {
+  ColumnXRestraintDataClass rule(&member);
+  rule.ruleData.MemberName.Assign(QString(90, QLatin1Char('m')));
+  rule.setSpacing(QStringLiteral("600"));
+  rule.setInternalSpacing(450);
+  rule.setLocationType(mrlt_DefinedSpacing);
+  rule.setG13(0.85);
+  rule.setG13Equations(QString(300, QLatin1Char('g')));
+  rule.setUseG13Equations(true);
+  rule.purlinBridging()->setBridgingDetailsTo(QString(45, QLatin1Char('b')));
+  rule.purlinBridging()->setNumberOfBridging(2);
+  EXPECT_EQ(rule.memberName(), QString(80, QLatin1Char('m')));
+  EXPECT_EQ(rule.G13Equations(), QString(255, QLatin1Char('g')));
+  EXPECT_EQ(rule.purlinBridging()->bridgingDetailsTo(), QString(40, QLatin1Char('b')));
+
+  const QByteArray bytes = SnapshotBytes(rule);
+  EXPECT_TRUE(bytes.contains(FixedRecord<CommonRestraintDataSaveDataType>([](CommonRestraintDataSaveDataType& r) {
+    CommonRestraintDataSaveDataTypeFields().ResetToDefaults(&r);
+    r.MemberName.Assign(QString(80, QLatin1Char('m')));
+    r.Spacing.Assign(QStringLiteral("600"));
+    r.InternalSpacing = 450;
+    r.LocationType = mrlt_DefinedSpacing;
+  })));
+  EXPECT_TRUE(bytes.contains(
+      FixedRecord<CommonColumnRestraintDataSaveDataType>([](CommonColumnRestraintDataSaveDataType& r) {
+        r.G13 = 0.85;
+        r.G13Equations.Assign(QString(255, QLatin1Char('g')));
+        r.UseG13Equations = true;
+      })));
+  EXPECT_TRUE(bytes.contains(FixedRecord<PurlinBridgingSaveDataType>([](PurlinBridgingSaveDataType& r) {
+    r.NumberOfBridging = 2;
+    r.BridgingDetailsTo.Assign(QString(40, QLatin1Char('b')));
+  })));
+
+  auto copy = SnapshotCopy<ColumnXRestraintDataClass>(rule, &member);
+  auto xml = ReadBack<ColumnXRestraintDataClass>(rule);
+  ASSERT_TRUE(copy && xml);
+  for (const ColumnXRestraintDataClass* back : {copy.get(), xml.get()}) {
+    EXPECT_EQ(back->memberName(), rule.memberName());
+    EXPECT_EQ(back->spacing(), QStringLiteral("600"));
+    EXPECT_EQ(back->internalSpacing(), 450);
+    EXPECT_EQ(back->locationType(), mrlt_DefinedSpacing);
+    EXPECT_EQ(back->G13(), 0.85);
+    EXPECT_EQ(back->G13Equations(), rule.G13Equations());
+    EXPECT_TRUE(back->useG13Equations());
+    EXPECT_EQ(back->purlinBridging()->bridgingDetailsTo(), QString(40, QLatin1Char('b')));
+    EXPECT_EQ(back->purlinBridging()->numberOfBridging(), 2);
+  }
+  EXPECT_EQ(SnapshotBytes(*copy), bytes);
+  EXPECT_EQ(ToXML(*xml), ToXML(rule));
 }
 
 }  // namespace cut_text_test
