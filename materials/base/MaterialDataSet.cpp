@@ -52,16 +52,8 @@ void MaterialDataSetClass::PastePropertiesTo(VeskObjectClass* target, bool copyN
 
 void MaterialDataSetClass::SaveIt(VeskMemoryStream& stream) {
   VeskObjectClass::SaveIt(stream);
-  // From zeroed bytes, so the padding is the same every time.
   MaterialDataSetSaveDataType record;
-  ResetRecordBytes(record, [this](MaterialDataSetSaveDataType& r) {
-    setData.MaterialName.ToFixed(r.MaterialName);
-    setData.GradeName.ToFixed(r.GradeName);
-    setData.DepthDimensionName.ToFixed(r.DepthDimensionName);
-    setData.WidthDimensionName.ToFixed(r.WidthDimensionName);
-    setData.MaterialCodeName.ToFixed(r.MaterialCodeName);
-    r.MaterialType = setData.MaterialType;
-  });
+  ToSaveRecord(setData, record);
   WriteSaveRecord(stream, record);
 }
 
@@ -69,12 +61,7 @@ void MaterialDataSetClass::RestoreIt(VeskObjectClass* parent, VeskMemoryStream& 
   VeskObjectClass::RestoreIt(parent, stream);
   MaterialDataSetSaveDataType record;
   ReadSaveRecord(stream, record, "MaterialDataSetClass");
-  setData.MaterialName.Assign(record.MaterialName.ToString());
-  setData.GradeName.Assign(record.GradeName.ToString());
-  setData.DepthDimensionName.Assign(record.DepthDimensionName.ToString());
-  setData.WidthDimensionName.Assign(record.WidthDimensionName.ToString());
-  setData.MaterialCodeName.Assign(record.MaterialCodeName.ToString());
-  setData.MaterialType = record.MaterialType;
+  FromSaveRecord(record, setData);
   p_FromSnapshot = true;
 }
 

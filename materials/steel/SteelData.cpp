@@ -486,13 +486,8 @@ void SteelDataClass::SaveItObjects(VeskMemoryStream& stream) {
 
 void SteelDataClass::SaveIt(VeskMemoryStream& stream) {
   VeskMaterialDataClass::SaveIt(stream);
-  // From zeroed bytes, so the padding is the same every time.
   SteelDataSaveDataType record;
-  ResetRecordBytes(record, [this](SteelDataSaveDataType& r) {
-    steelData.MaterialName.ToFixed(r.MaterialName);
-    steelData.MaterialSizeName.ToFixed(r.MaterialSizeName);
-    steelData.MaterialGradeName.ToFixed(r.MaterialGradeName);
-  });
+  ToSaveRecord(steelData, record);
   WriteSaveRecord(stream, record);
 }
 
@@ -500,9 +495,7 @@ void SteelDataClass::RestoreIt(VeskObjectClass* parent, VeskMemoryStream& stream
   VeskMaterialDataClass::RestoreIt(parent, stream);
   SteelDataSaveDataType record;
   ReadSaveRecord(stream, record, "SteelDataClass");
-  steelData.MaterialName.Assign(record.MaterialName.ToString());
-  steelData.MaterialSizeName.Assign(record.MaterialSizeName.ToString());
-  steelData.MaterialGradeName.Assign(record.MaterialGradeName.ToString());
+  FromSaveRecord(record, steelData);
 }
 
 void SteelDataClass::SaveXMLAttributes(VeskXMLAttributes& attributes) {

@@ -22,22 +22,13 @@ enum LoadAxisTypeSet : std::uint8_t { lat_XAxis, lat_YAxis, lat_ZAxis };
 // their sizes carry their own effective moduli.
 bool ColdFormedSteelKind(SteelType kind);
 
-#pragma pack(push, 4)
-struct SteelDataSaveDataType {
-  std::int32_t recordSize = 0;
-  str80 MaterialName{};
-  str80 MaterialSizeName{};
-  str80 MaterialGradeName{};
-};
-#pragma pack(pop)
-
-// The choice in memory: its names at their own length, cut as the record's
-// fixed texts cut them; snapshots carry the record.
-struct SteelDataNames {
-  VeskCutText<80> MaterialName;
-  VeskCutText<80> MaterialSizeName;
-  VeskCutText<80> MaterialGradeName;
-};
+// Snapshots carry the record, memory its twin; the XML is written by hand.
+#define VESK_FIELDS_SteelData(X)                  \
+  X(str80, MaterialName, str80(), "", Never)      \
+  X(str80, MaterialSizeName, str80(), "", Never)  \
+  X(str80, MaterialGradeName, str80(), "", Never)
+VESK_RECORD(SteelDataSaveDataType, VESK_FIELDS_SteelData)
+VESK_MEMORY_RECORD(SteelDataNames, SteelDataSaveDataType, VESK_FIELDS_SteelData)
 
 class SteelDataClass : public VeskMaterialDataClass {
   VESK_CLASS(SteelDataClass)
@@ -133,7 +124,7 @@ class SteelDataClass : public VeskMaterialDataClass {
   void StoreSaveData() override;
   void PastePropertiesTo(VeskObjectClass* target, bool copyName) override;
 
-  SteelDataNames steelData;
+  SteelDataNames steelData = SteelDataNamesDefaults();
 
  private:
   SteelMaterialClass* FindMaterial(const QString& name) const;

@@ -479,15 +479,8 @@ void VeskCommonTimberDataClass::SaveItObjects(VeskMemoryStream& stream) {
 
 void VeskCommonTimberDataClass::SaveIt(VeskMemoryStream& stream) {
   VeskSelectableObjectClass::SaveIt(stream);
-  // From zeroed bytes, so the padding is the same every time.
   VeskCommonTimberDataSaveDataType record;
-  ResetRecordBytes(record, [this](VeskCommonTimberDataSaveDataType& r) {
-    timberData.MaterialName.ToFixed(r.MaterialName);
-    timberData.GradeName.ToFixed(r.GradeName);
-    timberData.DepthName.ToFixed(r.DepthName);
-    timberData.WidthName.ToFixed(r.WidthName);
-    timberData.CodeName.ToFixed(r.CodeName);
-  });
+  ToSaveRecord(timberData, record);
   WriteSaveRecord(stream, record);
 }
 
@@ -495,11 +488,7 @@ void VeskCommonTimberDataClass::RestoreIt(VeskObjectClass* parent, VeskMemoryStr
   VeskSelectableObjectClass::RestoreIt(parent, stream);
   VeskCommonTimberDataSaveDataType record;
   ReadSaveRecord(stream, record, "VeskCommonTimberDataClass");
-  timberData.MaterialName.Assign(record.MaterialName.ToString());
-  timberData.GradeName.Assign(record.GradeName.ToString());
-  timberData.DepthName.Assign(record.DepthName.ToString());
-  timberData.WidthName.Assign(record.WidthName.ToString());
-  timberData.CodeName.Assign(record.CodeName.ToString());
+  FromSaveRecord(record, timberData);
 }
 
 void VeskCommonTimberDataClass::SaveXMLAttributes(VeskXMLAttributes& attributes) {

@@ -19,26 +19,16 @@ class WidthDimensionClass;
 class ManufacturedCodeClass;
 class IVeskTimberMaterialLibrary;
 
-#pragma pack(push, 4)
-struct VeskCommonTimberDataSaveDataType {
-  std::int32_t recordSize = 0;
-  str80 MaterialName{};
-  str80 GradeName{};
-  str80 DepthName{};  // the size, as text
-  str80 WidthName{};
-  str80 CodeName{};
-};
-#pragma pack(pop)
-
-// The choice in memory: its names at their own length, cut as the record's
-// fixed texts cut them; snapshots carry the record.
-struct VeskCommonTimberDataNames {
-  VeskCutText<80> MaterialName;
-  VeskCutText<80> GradeName;
-  VeskCutText<80> DepthName;
-  VeskCutText<80> WidthName;
-  VeskCutText<80> CodeName;
-};
+// DepthName and WidthName: the size, as text. Snapshots carry the record,
+// memory its twin; the XML is written by hand.
+#define VESK_FIELDS_VeskCommonTimberData(X)  \
+  X(str80, MaterialName, str80(), "", Never) \
+  X(str80, GradeName, str80(), "", Never)    \
+  X(str80, DepthName, str80(), "", Never)    \
+  X(str80, WidthName, str80(), "", Never)    \
+  X(str80, CodeName, str80(), "", Never)
+VESK_RECORD(VeskCommonTimberDataSaveDataType, VESK_FIELDS_VeskCommonTimberData)
+VESK_MEMORY_RECORD(VeskCommonTimberDataNames, VeskCommonTimberDataSaveDataType, VESK_FIELDS_VeskCommonTimberData)
 
 class VeskCommonTimberDataClass : public VeskSelectableObjectClass {
   VESK_CLASS(VeskCommonTimberDataClass)
@@ -110,7 +100,7 @@ class VeskCommonTimberDataClass : public VeskSelectableObjectClass {
   void StoreSaveData() override;
   void PastePropertiesTo(VeskObjectClass* target, bool copyName) override;
 
-  VeskCommonTimberDataNames timberData;
+  VeskCommonTimberDataNames timberData = VeskCommonTimberDataNamesDefaults();
 
  protected:
   TimberMaterialClass* FindMaterial(const QString& name) const;
