@@ -24,6 +24,8 @@
 #include <QString>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
+#include <new>
 #include <span>
 #include <type_traits>
 #include <vector>
@@ -148,11 +150,18 @@ VeskFieldInfo MakeField(const char* xmlName, std::size_t offset, VeskWriteRule r
   return VeskFieldInfo{xmlName, offset, rule, Traits<T>::write, Traits<T>::read};
 }
 
+// Made over zeros: a record's braces set its fields only, so its padding
+// would be whatever the stack held, and records reset from these bytes
+// would write it into their snapshots.
 template <class R>
 std::vector<char> DefaultBytes() {
   static_assert(std::is_trivially_copyable_v<R>, "save records copy as bytes");
-  const R r{};
-  const char* p = reinterpret_cast<const char*>(&r);
+  std::vector<char> bytes(sizeof(R) + alignof(R), 0);
+  void* at = bytes.data();
+  std::size_t room = bytes.size();
+  std::align(alignof(R), sizeof(R), at, room);
+  new (at) R{};
+  const char* p = static_cast<const char*>(at);
   return std::vector<char>(p, p + sizeof(R));
 }
 

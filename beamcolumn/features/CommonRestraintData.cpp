@@ -82,12 +82,16 @@ void PurlinBridgingClass::PastePropertiesTo(VeskObjectClass* target, bool copyNa
 
 void PurlinBridgingClass::SaveIt(VeskMemoryStream& stream) {
   VeskObjectClass::SaveIt(stream);
-  WriteSaveRecord(stream, bridgingData);
+  PurlinBridgingSaveDataType record;
+  ToSaveRecord(bridgingData, record);
+  WriteSaveRecord(stream, record);
 }
 
 void PurlinBridgingClass::RestoreIt(VeskObjectClass* parent, VeskMemoryStream& stream) {
   VeskObjectClass::RestoreIt(parent, stream);
-  ReadSaveRecord(stream, bridgingData, "PurlinBridgingClass");
+  PurlinBridgingSaveDataType record;
+  ReadSaveRecord(stream, record, "PurlinBridgingClass");
+  FromSaveRecord(record, bridgingData);
 }
 
 void PurlinBridgingClass::SaveXMLAttributes(VeskXMLAttributes& attributes) {
@@ -321,12 +325,16 @@ void CommonRestraintDataClass::SaveItObjects(VeskMemoryStream& stream) {
 
 void CommonRestraintDataClass::SaveIt(VeskMemoryStream& stream) {
   VeskObjectClass::SaveIt(stream);
-  WriteSaveRecord(stream, ruleData);
+  CommonRestraintDataSaveDataType record;
+  ToSaveRecord(ruleData, record);
+  WriteSaveRecord(stream, record);
 }
 
 void CommonRestraintDataClass::RestoreIt(VeskObjectClass* parent, VeskMemoryStream& stream) {
   VeskObjectClass::RestoreIt(parent, stream);
-  ReadSaveRecord(stream, ruleData, "CommonRestraintDataClass");
+  CommonRestraintDataSaveDataType record;
+  ReadSaveRecord(stream, record, "CommonRestraintDataClass");
+  FromSaveRecord(record, ruleData);
 }
 
 void CommonRestraintDataClass::RestoreObject(std::unique_ptr<VeskObjectClass> child) {
@@ -429,12 +437,16 @@ void CommonColumnRestraintDataClass::PastePropertiesTo(VeskObjectClass* target, 
 
 void CommonColumnRestraintDataClass::SaveIt(VeskMemoryStream& stream) {
   CommonRestraintDataClass::SaveIt(stream);
-  WriteSaveRecord(stream, columnData);
+  CommonColumnRestraintDataSaveDataType record;
+  ToSaveRecord(columnData, record);
+  WriteSaveRecord(stream, record);
 }
 
 void CommonColumnRestraintDataClass::RestoreIt(VeskObjectClass* parent, VeskMemoryStream& stream) {
   CommonRestraintDataClass::RestoreIt(parent, stream);
-  ReadSaveRecord(stream, columnData, "CommonColumnRestraintDataClass");
+  CommonColumnRestraintDataSaveDataType record;
+  ReadSaveRecord(stream, record, "CommonColumnRestraintDataClass");
+  FromSaveRecord(record, columnData);
 }
 
 void CommonColumnRestraintDataClass::SaveXMLAttributes(VeskXMLAttributes& attributes) {

@@ -6,6 +6,7 @@
 #include <memory>
 #include <span>
 
+#include "VeskCutText.h"
 #include "VeskObject.h"
 
 class VeskMemberClass;
@@ -21,37 +22,41 @@ enum MemberRestraintLocationTypeSet : std::uint8_t {
 };
 std::span<const char* const> VeskEnumNames(MemberRestraintLocationTypeSet);
 
-#pragma pack(push, 4)
-struct PurlinBridgingSaveDataType {
-  std::int32_t recordSize = 0;
-  std::int32_t NumberOfBridging = 1;  // rows per span
-  bool SpansAreLapped = false;
-  str40 BridgingDetailsTo{QStringLiteral("STRAMIT")};
-};
-struct CommonRestraintDataSaveDataType {
-  std::int32_t recordSize = 0;
-  bool DiscreteLocations = false;
-  VeskFixedText<8> Spacing{QStringLiteral("SPN")};
-  double LeftOffsetSpacing = 0;
-  double LeftEndSpacing = 0;
-  double InternalSpacing = 100;
-  double RightEndSpacing = 0;
-  double RightOffsetSpacing = 0;
-  bool RestraintSource = false;  // a library member model, else a mark of the job
-  str80 MemberName{};
-  MemberRestraintLocationTypeSet LocationType = mrlt_UniqueLocations;
-  bool PrintToSched = false;
-  bool PrintToComps = false;
-  bool LeftTorsionRestraint = false;
-  bool RightTorsionRestraint = false;
-};
-struct CommonColumnRestraintDataSaveDataType {
-  std::int32_t recordSize = 0;
-  double G13 = 1.0;
-  str255 G13Equations{};
-  bool UseG13Equations = false;
-};
-#pragma pack(pop)
+// The records keep their layout for snapshots; the rules hold their memory
+// twins, texts at their own length. The XML is written by hand.
+#define VESK_FIELDS_PurlinBridging(X)                                   \
+  X(std::int32_t, NumberOfBridging, 1, "", Never) /* rows per span */   \
+  X(bool, SpansAreLapped, false, "", Never)                             \
+  X(str40, BridgingDetailsTo, str40(QStringLiteral("STRAMIT")), "", Never)
+VESK_RECORD(PurlinBridgingSaveDataType, VESK_FIELDS_PurlinBridging)
+VESK_MEMORY_RECORD(PurlinBridgingData, PurlinBridgingSaveDataType, VESK_FIELDS_PurlinBridging)
+
+// RestraintSource: a library member model, else a mark of the job.
+#define VESK_FIELDS_CommonRestraintData(X)                                          \
+  X(bool, DiscreteLocations, false, "", Never)                                      \
+  X(VeskFixedText<8>, Spacing, VeskFixedText<8>(QStringLiteral("SPN")), "", Never)  \
+  X(double, LeftOffsetSpacing, 0, "", Never)                                        \
+  X(double, LeftEndSpacing, 0, "", Never)                                           \
+  X(double, InternalSpacing, 100, "", Never)                                        \
+  X(double, RightEndSpacing, 0, "", Never)                                          \
+  X(double, RightOffsetSpacing, 0, "", Never)                                       \
+  X(bool, RestraintSource, false, "", Never)                                        \
+  X(str80, MemberName, str80(), "", Never)                                          \
+  X(MemberRestraintLocationTypeSet, LocationType, mrlt_UniqueLocations, "", Never)  \
+  X(bool, PrintToSched, false, "", Never)                                           \
+  X(bool, PrintToComps, false, "", Never)                                           \
+  X(bool, LeftTorsionRestraint, false, "", Never)                                   \
+  X(bool, RightTorsionRestraint, false, "", Never)
+VESK_RECORD(CommonRestraintDataSaveDataType, VESK_FIELDS_CommonRestraintData)
+VESK_MEMORY_RECORD(CommonRestraintDataRule, CommonRestraintDataSaveDataType, VESK_FIELDS_CommonRestraintData)
+
+#define VESK_FIELDS_CommonColumnRestraintData(X) \
+  X(double, G13, 1.0, "", Never)                 \
+  X(str255, G13Equations, str255(), "", Never)   \
+  X(bool, UseG13Equations, false, "", Never)
+VESK_RECORD(CommonColumnRestraintDataSaveDataType, VESK_FIELDS_CommonColumnRestraintData)
+VESK_MEMORY_RECORD(CommonColumnRestraintDataAxis, CommonColumnRestraintDataSaveDataType,
+                   VESK_FIELDS_CommonColumnRestraintData)
 
 class PurlinBridgingClass : public VeskObjectClass {
   VESK_CLASS(PurlinBridgingClass)
@@ -74,7 +79,7 @@ class PurlinBridgingClass : public VeskObjectClass {
   void SaveXMLAttributes(VeskXMLAttributes& attributes) override;
   void RestoreAttribute(const QString& name, const QString& value) override;
 
-  PurlinBridgingSaveDataType bridgingData;
+  PurlinBridgingData bridgingData = PurlinBridgingDataDefaults();
 };
 
 // One layout rule.
@@ -147,7 +152,7 @@ class CommonRestraintDataClass : public VeskObjectClass {
   void SaveXMLObjects(VeskXMLWriter& writer, VeskProgressClass* progress) override;
   void RestoreAttribute(const QString& name, const QString& value) override;
 
-  CommonRestraintDataSaveDataType ruleData;
+  CommonRestraintDataRule ruleData = CommonRestraintDataRuleDefaults();
 
  protected:
   // The edge's part of an older job's record: spacing, source, mark,
@@ -202,7 +207,7 @@ class CommonColumnRestraintDataClass : public CommonRestraintDataClass {
   void SaveXMLAttributes(VeskXMLAttributes& attributes) override;
   void RestoreAttribute(const QString& name, const QString& value) override;
 
-  CommonColumnRestraintDataSaveDataType columnData;
+  CommonColumnRestraintDataAxis columnData = CommonColumnRestraintDataAxisDefaults();
 
  protected:
   // An axis of an older job: its spacing text ("-1" is "SPN"), factor and

@@ -516,12 +516,16 @@ void VeskCompMaterialDataClass::SaveItObjects(VeskMemoryStream& stream) {
 
 void VeskCompMaterialDataClass::SaveIt(VeskMemoryStream& stream) {
   VeskObjectClass::SaveIt(stream);
-  WriteSaveRecord(stream, holderData);
+  VeskCompMaterialDataSaveDataType record;
+  ToSaveRecord(holderData, record);
+  WriteSaveRecord(stream, record);
 }
 
 void VeskCompMaterialDataClass::RestoreIt(VeskObjectClass* parent, VeskMemoryStream& stream) {
   VeskObjectClass::RestoreIt(parent, stream);
-  ReadSaveRecord(stream, holderData, "VeskCompMaterialDataClass");
+  VeskCompMaterialDataSaveDataType record;
+  ReadSaveRecord(stream, record, "VeskCompMaterialDataClass");
+  FromSaveRecord(record, holderData);
 }
 
 void VeskCompMaterialDataClass::SaveXMLAttributes(VeskXMLAttributes& attributes) {

@@ -13,6 +13,7 @@
 #include "MemberSpanSteelData.h"
 #include "MemberSpanTimberData.h"
 #include "TBeamDetails.h"
+#include "VeskCutText.h"
 #include "VeskFace.h"
 #include "VeskFixedText.h"
 #include "VeskObjectList.h"
@@ -23,16 +24,17 @@ class TVeskPaintBox;
 
 class VeskSystemDataClass;
 
-#pragma pack(push, 4)
-struct VeskCompMaterialDataSaveDataType {
-  std::int32_t recordSize = 0;
-  SpanMaterialTypeSet SpanMaterialType = smt_Timber;
-  str255 CrossSectionPath{};  // folder of the section drawing, with its separator
-  str60 CrossSectionName{};
-  str255 CrossSectionSize{};  // free size text
-  bool Import = false;        // chosen for import into a library; never in XML
-};
-#pragma pack(pop)
+// CrossSectionPath: folder of the section drawing, with its separator;
+// CrossSectionSize: free size text; Import: chosen for import into a
+// library, never in XML. The XML is written by hand.
+#define VESK_FIELDS_VeskCompMaterialData(X)                        \
+  X(SpanMaterialTypeSet, SpanMaterialType, smt_Timber, "", Never) \
+  X(str255, CrossSectionPath, str255(), "", Never)                \
+  X(str60, CrossSectionName, str60(), "", Never)                  \
+  X(str255, CrossSectionSize, str255(), "", Never)                \
+  X(bool, Import, false, "", Never)
+VESK_RECORD(VeskCompMaterialDataSaveDataType, VESK_FIELDS_VeskCompMaterialData)
+VESK_MEMORY_RECORD(VeskCompMaterialDataHolder, VeskCompMaterialDataSaveDataType, VESK_FIELDS_VeskCompMaterialData)
 
 class VeskCompMaterialDataClass : public VeskObjectClass {
   VESK_CLASS(VeskCompMaterialDataClass)
@@ -152,7 +154,7 @@ class VeskCompMaterialDataClass : public VeskObjectClass {
   // Before a save: the linked names of every family's data.
   void StoreSaveData() override;
 
-  VeskCompMaterialDataSaveDataType holderData;
+  VeskCompMaterialDataHolder holderData;
 
  private:
   // Calls f with the data object of the family in force; none gives `none`.

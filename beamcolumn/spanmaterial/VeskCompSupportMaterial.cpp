@@ -71,10 +71,10 @@ SpanMaterialTypeSet MissingFamily(SpanMaterialTypeSet family) {
   return family == smt_Timber || family == smt_Steel ? family : smt_Concrete;
 }
 
-// A new set of the family with its padding zeroed, so that a set made and
-// the empty set write the same snapshot bytes.
+// A new set of the family: a set made and the empty set write the same
+// snapshot bytes.
 void ResetMissingSet(MaterialDataSetClass& set, SpanMaterialTypeSet family) {
-  ResetRecordBytes(set.setData, [](MaterialDataSetSaveDataType&) {});
+  set.setData = MaterialDataSetNames{};
   set.setMaterialType(MissingFamily(family));
 }
 

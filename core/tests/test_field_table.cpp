@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "QtPrinters.h"
+#include "VeskCutText.h"
 #include "VeskExceptions.h"
 #include "VeskFieldTable.h"
 #include "VeskXMLWriter.h"
@@ -88,6 +91,51 @@ TEST(FieldTableTest, BadValuesAndUnknownEnumerators) {
   t.ResetToDefaults(&r);
   EXPECT_EQ(r.Copies, 1);
   EXPECT_EQ(r.recordSize, 77);
+}
+
+// The default bytes' padding reads zero, so records reset from them write
+// the same snapshot bytes in every process.
+TEST(FieldTableTest, DefaultBytesHaveZeroPadding) {
+  using R = TestSettingsSaveDataType;
+  const auto* bytes = static_cast<const unsigned char*>(TestSettingsSaveDataTypeFields().defaults());
+  const std::pair<std::size_t, std::size_t> gaps[] = {
+      {offsetof(R, ShowMap) + sizeof(bool), offsetof(R, Height)},
+      {offsetof(R, Region) + sizeof(TestRegionSet), offsetof(R, Title)},
+  };
+  for (const auto& [from, to] : gaps) {
+    ASSERT_LT(from, to);  // the layout has padding there
+    for (std::size_t i = from; i < to; ++i) EXPECT_EQ(bytes[i], 0) << i;
+  }
+}
+
+// A double right after the record's size sits off its alignment in the
+// packed record: the twin copies it there and back, with the texts.
+#define VESK_FIELDS_TestPacked(X)              \
+  X(double, Factor, 1.0, "", Never)            \
+  X(str25, Formula, str25(), "", Never)        \
+  X(bool, UseFormula, false, "", Never)
+VESK_RECORD(TestPackedSaveDataType, VESK_FIELDS_TestPacked)
+VESK_MEMORY_RECORD(TestPackedData, TestPackedSaveDataType, VESK_FIELDS_TestPacked)
+
+TEST(FieldTableTest, MemoryTwinCopiesAPackedDoubleAndCutsTexts) {
+  static_assert(offsetof(TestPackedSaveDataType, Factor) % alignof(double) != 0);
+  TestPackedData twin = TestPackedDataDefaults();
+  EXPECT_EQ(twin.Factor, 1.0);
+  twin.Factor = 0.85;
+  twin.Formula.Assign(QString(30, QLatin1Char('f')));
+  twin.UseFormula = true;
+  TestPackedSaveDataType record;
+  ToSaveRecord(twin, record);
+  double factor = 0;
+  std::memcpy(&factor, reinterpret_cast<const char*>(&record) + offsetof(TestPackedSaveDataType, Factor), sizeof factor);
+  EXPECT_EQ(factor, 0.85);
+  EXPECT_EQ(record.Formula.ToString(), QString(25, QLatin1Char('f')));
+  EXPECT_TRUE(record.UseFormula);
+  TestPackedData back;
+  FromSaveRecord(record, back);
+  EXPECT_EQ(back.Factor, 0.85);
+  EXPECT_EQ(back.Formula, twin.Formula);
+  EXPECT_TRUE(back.UseFormula);
 }
 
 }  // namespace

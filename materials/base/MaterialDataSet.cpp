@@ -47,19 +47,21 @@ void MaterialDataSetClass::PastePropertiesTo(VeskObjectClass* target, bool copyN
   VeskObjectClass::PastePropertiesTo(target, copyName);
   if (!IsA(target, &StaticClassInfo())) return;
   auto* t = static_cast<MaterialDataSetClass*>(target);
-  const std::int32_t size = t->setData.recordSize;
   t->setData = setData;
-  t->setData.recordSize = size;
 }
 
 void MaterialDataSetClass::SaveIt(VeskMemoryStream& stream) {
   VeskObjectClass::SaveIt(stream);
-  WriteSaveRecord(stream, setData);
+  MaterialDataSetSaveDataType record;
+  ToSaveRecord(setData, record);
+  WriteSaveRecord(stream, record);
 }
 
 void MaterialDataSetClass::RestoreIt(VeskObjectClass* parent, VeskMemoryStream& stream) {
   VeskObjectClass::RestoreIt(parent, stream);
-  ReadSaveRecord(stream, setData, "MaterialDataSetClass");
+  MaterialDataSetSaveDataType record;
+  ReadSaveRecord(stream, record, "MaterialDataSetClass");
+  FromSaveRecord(record, setData);
   p_FromSnapshot = true;
 }
 

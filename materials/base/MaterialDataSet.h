@@ -4,20 +4,22 @@
 // Kept in snapshots only; its owners rebuild it after loading.
 #include <cstdint>
 
+#include "VeskCutText.h"
 #include "VeskMaterialTypes.h"
 #include "VeskObject.h"
 
-#pragma pack(push, 4)
-struct MaterialDataSetSaveDataType {
-  std::int32_t recordSize = 0;
-  str80 MaterialName{};
-  str80 GradeName{};
-  str80 DepthDimensionName{};  // timber sawn sizes
-  str80 WidthDimensionName{};
-  str80 MaterialCodeName{};  // manufactured code (timber) or size name (steel, concrete)
-  SpanMaterialTypeSet MaterialType = smt_Timber;
-};
-#pragma pack(pop)
+// Depth and width: timber sawn sizes; the code: a manufactured code (timber)
+// or a size name (steel, concrete). Snapshots carry the record, memory its
+// twin; the set is never written to XML.
+#define VESK_FIELDS_MaterialDataSet(X)                      \
+  X(str80, MaterialName, str80(), "", Never)                \
+  X(str80, GradeName, str80(), "", Never)                   \
+  X(str80, DepthDimensionName, str80(), "", Never)          \
+  X(str80, WidthDimensionName, str80(), "", Never)          \
+  X(str80, MaterialCodeName, str80(), "", Never)            \
+  X(SpanMaterialTypeSet, MaterialType, smt_Timber, "", Never)
+VESK_RECORD(MaterialDataSetSaveDataType, VESK_FIELDS_MaterialDataSet)
+VESK_MEMORY_RECORD(MaterialDataSetNames, MaterialDataSetSaveDataType, VESK_FIELDS_MaterialDataSet)
 
 // The default names of an element's material, filled from the settings.
 struct DefaultMaterialDataRecord {
@@ -76,7 +78,7 @@ class MaterialDataSetClass : public VeskObjectClass {
   void SaveIt(VeskMemoryStream& stream) override;
   void RestoreIt(VeskObjectClass* parent, VeskMemoryStream& stream) override;
 
-  MaterialDataSetSaveDataType setData;
+  MaterialDataSetNames setData = MaterialDataSetNamesDefaults();
 
  private:
   bool p_FromSnapshot = false;

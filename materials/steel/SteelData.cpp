@@ -23,7 +23,6 @@ SteelType SteelKind(const SteelMaterialClass* m) { return m ? m->typeOfSteel() :
 
 SteelDataClass::SteelDataClass(VeskObjectClass* parent)
     : VeskMaterialDataClass(parent), p_MissingData(std::make_unique<MaterialDataSetClass>(this)) {
-  steelData.recordSize = sizeof(steelData);
   p_MissingData->setMaterialType(smt_Steel);
 }
 
@@ -449,10 +448,10 @@ void SteelDataClass::FixUp() {
     missing.RecordMissing(&MaterialDataSetClass::gradeName, &MaterialDataSetClass::setGradeName, storedGradeName());
 }
 
-void SteelDataClass::StoreChoiceNames(SteelDataSaveDataType& record) const {
-  if (material()) record.MaterialName.Assign(material()->name());
-  if (materialSize()) record.MaterialSizeName.Assign(materialSize()->name());
-  if (materialGrade()) record.MaterialGradeName.Assign(materialGrade()->name());
+void SteelDataClass::StoreChoiceNames(SteelDataNames& names) const {
+  if (material()) names.MaterialName.Assign(material()->name());
+  if (materialSize()) names.MaterialSizeName.Assign(materialSize()->name());
+  if (materialGrade()) names.MaterialGradeName.Assign(materialGrade()->name());
 }
 
 void SteelDataClass::StoreSaveData() {
@@ -487,12 +486,16 @@ void SteelDataClass::SaveItObjects(VeskMemoryStream& stream) {
 
 void SteelDataClass::SaveIt(VeskMemoryStream& stream) {
   VeskMaterialDataClass::SaveIt(stream);
-  WriteSaveRecord(stream, steelData);
+  SteelDataSaveDataType record;
+  ToSaveRecord(steelData, record);
+  WriteSaveRecord(stream, record);
 }
 
 void SteelDataClass::RestoreIt(VeskObjectClass* parent, VeskMemoryStream& stream) {
   VeskMaterialDataClass::RestoreIt(parent, stream);
-  ReadSaveRecord(stream, steelData, "SteelDataClass");
+  SteelDataSaveDataType record;
+  ReadSaveRecord(stream, record, "SteelDataClass");
+  FromSaveRecord(record, steelData);
 }
 
 void SteelDataClass::SaveXMLAttributes(VeskXMLAttributes& attributes) {

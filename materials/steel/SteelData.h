@@ -22,14 +22,13 @@ enum LoadAxisTypeSet : std::uint8_t { lat_XAxis, lat_YAxis, lat_ZAxis };
 // their sizes carry their own effective moduli.
 bool ColdFormedSteelKind(SteelType kind);
 
-#pragma pack(push, 4)
-struct SteelDataSaveDataType {
-  std::int32_t recordSize = 0;
-  str80 MaterialName{};
-  str80 MaterialSizeName{};
-  str80 MaterialGradeName{};
-};
-#pragma pack(pop)
+// Snapshots carry the record, memory its twin; the XML is written by hand.
+#define VESK_FIELDS_SteelData(X)                  \
+  X(str80, MaterialName, str80(), "", Never)      \
+  X(str80, MaterialSizeName, str80(), "", Never)  \
+  X(str80, MaterialGradeName, str80(), "", Never)
+VESK_RECORD(SteelDataSaveDataType, VESK_FIELDS_SteelData)
+VESK_MEMORY_RECORD(SteelDataNames, SteelDataSaveDataType, VESK_FIELDS_SteelData)
 
 class SteelDataClass : public VeskMaterialDataClass {
   VESK_CLASS(SteelDataClass)
@@ -125,14 +124,14 @@ class SteelDataClass : public VeskMaterialDataClass {
   void StoreSaveData() override;
   void PastePropertiesTo(VeskObjectClass* target, bool copyName) override;
 
-  SteelDataSaveDataType steelData;
+  SteelDataNames steelData = SteelDataNamesDefaults();
 
  private:
   SteelMaterialClass* FindMaterial(const QString& name) const;
   void MaterialChanged();
   void UpdateForMaterial();
   void UpdateForSize();
-  void StoreChoiceNames(SteelDataSaveDataType& record) const;
+  void StoreChoiceNames(SteelDataNames& names) const;
 
   VeskObjectLink<SteelMaterialClass> p_Material;
   VeskObjectLink<SteelMaterialSizeClass> p_Size;

@@ -17,9 +17,7 @@ VESK_CLASS_IMPL(VeskCommonTimberDataClass, VeskSelectableObjectClass)
 // them from there.
 VeskCommonTimberDataClass::VeskCommonTimberDataClass(VeskObjectClass* parent)
     : VeskSelectableObjectClass(parent),
-      p_MissingData(fillingFromSnapshot() ? nullptr : std::make_unique<MaterialDataSetClass>(this)) {
-  timberData.recordSize = sizeof(timberData);
-}
+      p_MissingData(fillingFromSnapshot() ? nullptr : std::make_unique<MaterialDataSetClass>(this)) {}
 
 VeskCommonTimberDataClass::~VeskCommonTimberDataClass() = default;
 
@@ -59,7 +57,7 @@ void VeskCommonTimberDataClass::setMaterialCode(ManufacturedCodeClass* value) {
 template <class D>
 void VeskCommonTimberDataClass::SetMaterialSize(VeskObjectLink<D>& link, D* value,
                                                 void (MaterialDataSetClass::*clearMissing)(const QString&),
-                                                str80& storedName) {
+                                                VeskCutText<80>& storedName) {
   if (value == link.get()) {
     if (value && value->modified()) {
       SetToCalculate();
@@ -450,12 +448,12 @@ void VeskCommonTimberDataClass::RecordMissingNames() {
   missing->setMaterialCodeName(QString());
 }
 
-void VeskCommonTimberDataClass::StoreNames(VeskCommonTimberDataSaveDataType& record) const {
-  if (material()) record.MaterialName.Assign(material()->name());
-  if (materialGrade()) record.GradeName.Assign(materialGrade()->name());
-  if (materialCode()) record.CodeName.Assign(materialCode()->name());
-  if (materialDepth()) record.DepthName.Assign(SizeText(materialDepth()->size()));
-  if (materialWidth()) record.WidthName.Assign(SizeText(materialWidth()->size()));
+void VeskCommonTimberDataClass::StoreNames(VeskCommonTimberDataNames& names) const {
+  if (material()) names.MaterialName.Assign(material()->name());
+  if (materialGrade()) names.GradeName.Assign(materialGrade()->name());
+  if (materialCode()) names.CodeName.Assign(materialCode()->name());
+  if (materialDepth()) names.DepthName.Assign(SizeText(materialDepth()->size()));
+  if (materialWidth()) names.WidthName.Assign(SizeText(materialWidth()->size()));
 }
 
 void VeskCommonTimberDataClass::StoreSaveData() {
@@ -467,11 +465,9 @@ void VeskCommonTimberDataClass::PastePropertiesTo(VeskObjectClass* target, bool 
   VeskSelectableObjectClass::PastePropertiesTo(target, copyName);
   auto* choice = dynamic_cast<VeskCommonTimberDataClass*>(target);
   if (!choice || choice == this) return;
-  VeskCommonTimberDataSaveDataType names = timberData;
+  VeskCommonTimberDataNames names = timberData;
   StoreNames(names);
-  const std::int32_t size = choice->timberData.recordSize;
   choice->timberData = names;
-  choice->timberData.recordSize = size;
 }
 
 // ---- persistence ----
@@ -483,12 +479,16 @@ void VeskCommonTimberDataClass::SaveItObjects(VeskMemoryStream& stream) {
 
 void VeskCommonTimberDataClass::SaveIt(VeskMemoryStream& stream) {
   VeskSelectableObjectClass::SaveIt(stream);
-  WriteSaveRecord(stream, timberData);
+  VeskCommonTimberDataSaveDataType record;
+  ToSaveRecord(timberData, record);
+  WriteSaveRecord(stream, record);
 }
 
 void VeskCommonTimberDataClass::RestoreIt(VeskObjectClass* parent, VeskMemoryStream& stream) {
   VeskSelectableObjectClass::RestoreIt(parent, stream);
-  ReadSaveRecord(stream, timberData, "VeskCommonTimberDataClass");
+  VeskCommonTimberDataSaveDataType record;
+  ReadSaveRecord(stream, record, "VeskCommonTimberDataClass");
+  FromSaveRecord(record, timberData);
 }
 
 void VeskCommonTimberDataClass::SaveXMLAttributes(VeskXMLAttributes& attributes) {
@@ -504,7 +504,7 @@ void VeskCommonTimberDataClass::SaveXMLAttributes(VeskXMLAttributes& attributes)
 void VeskCommonTimberDataClass::RestoreAttribute(const QString& name, const QString& value) {
   const struct {
     const char16_t* attribute;
-    str80* field;
+    VeskCutText<80>* field;
   } names[] = {{u"MaterialName", &timberData.MaterialName},
                {u"GradeName", &timberData.GradeName},
                {u"DepthName", &timberData.DepthName},

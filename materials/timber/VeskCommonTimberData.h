@@ -19,16 +19,16 @@ class WidthDimensionClass;
 class ManufacturedCodeClass;
 class IVeskTimberMaterialLibrary;
 
-#pragma pack(push, 4)
-struct VeskCommonTimberDataSaveDataType {
-  std::int32_t recordSize = 0;
-  str80 MaterialName{};
-  str80 GradeName{};
-  str80 DepthName{};  // the size, as text
-  str80 WidthName{};
-  str80 CodeName{};
-};
-#pragma pack(pop)
+// DepthName and WidthName: the size, as text. Snapshots carry the record,
+// memory its twin; the XML is written by hand.
+#define VESK_FIELDS_VeskCommonTimberData(X)  \
+  X(str80, MaterialName, str80(), "", Never) \
+  X(str80, GradeName, str80(), "", Never)    \
+  X(str80, DepthName, str80(), "", Never)    \
+  X(str80, WidthName, str80(), "", Never)    \
+  X(str80, CodeName, str80(), "", Never)
+VESK_RECORD(VeskCommonTimberDataSaveDataType, VESK_FIELDS_VeskCommonTimberData)
+VESK_MEMORY_RECORD(VeskCommonTimberDataNames, VeskCommonTimberDataSaveDataType, VESK_FIELDS_VeskCommonTimberData)
 
 class VeskCommonTimberDataClass : public VeskSelectableObjectClass {
   VESK_CLASS(VeskCommonTimberDataClass)
@@ -100,7 +100,7 @@ class VeskCommonTimberDataClass : public VeskSelectableObjectClass {
   void StoreSaveData() override;
   void PastePropertiesTo(VeskObjectClass* target, bool copyName) override;
 
-  VeskCommonTimberDataSaveDataType timberData;
+  VeskCommonTimberDataNames timberData = VeskCommonTimberDataNamesDefaults();
 
  protected:
   TimberMaterialClass* FindMaterial(const QString& name) const;
@@ -112,12 +112,12 @@ class VeskCommonTimberDataClass : public VeskSelectableObjectClass {
   // its missing name; the same size edited in the library only recalculates.
   template <class D>
   void SetMaterialSize(VeskObjectLink<D>& link, D* value, void (MaterialDataSetClass::*clearMissing)(const QString&),
-                       str80& storedName);
+                       VeskCutText<80>& storedName);
   void UpdateDependentChoices();
   void RelinkNames();
   void RecordMissingNames();
   // The linked objects' names into the record; unlinked parts keep theirs.
-  void StoreNames(VeskCommonTimberDataSaveDataType& record) const;
+  void StoreNames(VeskCommonTimberDataNames& names) const;
 
   VeskObjectLink<TimberMaterialClass> p_Material;
   VeskObjectLink<TimberGradeClass> p_Grade;

@@ -338,13 +338,13 @@ QString ConcreteDataClass::GetSizeOnlyString(const SpanScheduleDataRecord& recor
 
 // ---- persistence ----
 
-void ConcreteDataClass::StoreMaterialNames(ConcreteDataSaveDataType& record) const {
-  const auto linkedOr = [](const VeskObjectClass* link, const str80& stored) {
+void ConcreteDataClass::StoreMaterialNames(ConcreteDataNames& names) const {
+  const auto linkedOr = [](const VeskObjectClass* link, const VeskCutText<80>& stored) {
     return link ? link->name() : stored.ToString();
   };
-  VeskStoreText(record.ConcreteMaterialName, linkedOr(p_Material, concreteData.ConcreteMaterialName));
-  VeskStoreText(record.ConcreteMaterialSizeName, linkedOr(p_MaterialSize, concreteData.ConcreteMaterialSizeName));
-  VeskStoreText(record.ConcreteMaterialGradeName, linkedOr(p_MaterialGrade, concreteData.ConcreteMaterialGradeName));
+  VeskStoreText(names.ConcreteMaterialName, linkedOr(p_Material, concreteData.ConcreteMaterialName));
+  VeskStoreText(names.ConcreteMaterialSizeName, linkedOr(p_MaterialSize, concreteData.ConcreteMaterialSizeName));
+  VeskStoreText(names.ConcreteMaterialGradeName, linkedOr(p_MaterialGrade, concreteData.ConcreteMaterialGradeName));
 }
 
 void ConcreteDataClass::CreateLists() { VeskMaterialDataClass::CreateLists(); }
@@ -356,12 +356,16 @@ void ConcreteDataClass::SaveItObjects(VeskMemoryStream& stream) {
 
 void ConcreteDataClass::SaveIt(VeskMemoryStream& stream) {
   VeskMaterialDataClass::SaveIt(stream);
-  WriteSaveRecord(stream, concreteData);
+  ConcreteDataSaveDataType record;
+  ToSaveRecord(concreteData, record);
+  WriteSaveRecord(stream, record);
 }
 
 void ConcreteDataClass::RestoreIt(VeskObjectClass* parent, VeskMemoryStream& stream) {
   VeskMaterialDataClass::RestoreIt(parent, stream);
-  ReadSaveRecord(stream, concreteData, "ConcreteDataClass");
+  ConcreteDataSaveDataType record;
+  ReadSaveRecord(stream, record, "ConcreteDataClass");
+  FromSaveRecord(record, concreteData);
 }
 
 void ConcreteDataClass::SaveXMLAttributes(VeskXMLAttributes& attributes) {

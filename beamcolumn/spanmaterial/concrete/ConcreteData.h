@@ -9,20 +9,20 @@
 #include "MaterialDataSet.h"
 #include "SpanScheduleDataRecord.h"
 #include "VeskCompAutoSelectItem.h"
+#include "VeskCutText.h"
 #include "VeskFixedText.h"
 #include "VeskMaterialData.h"
 
 class VeskCompAutoSelectClass;
 class VeskSystemDataClass;
 
-#pragma pack(push, 4)
-struct ConcreteDataSaveDataType {
-  std::int32_t recordSize = 0;
-  str80 ConcreteMaterialName{};
-  str80 ConcreteMaterialSizeName{};
-  str80 ConcreteMaterialGradeName{};
-};
-#pragma pack(pop)
+// The XML is written by hand.
+#define VESK_FIELDS_ConcreteData(X)                         \
+  X(str80, ConcreteMaterialName, str80(), "", Never)        \
+  X(str80, ConcreteMaterialSizeName, str80(), "", Never)    \
+  X(str80, ConcreteMaterialGradeName, str80(), "", Never)
+VESK_RECORD(ConcreteDataSaveDataType, VESK_FIELDS_ConcreteData)
+VESK_MEMORY_RECORD(ConcreteDataNames, ConcreteDataSaveDataType, VESK_FIELDS_ConcreteData)
 
 class ConcreteDataClass : public VeskMaterialDataClass {
   VESK_CLASS(ConcreteDataClass)
@@ -93,7 +93,7 @@ class ConcreteDataClass : public VeskMaterialDataClass {
   QString GetSizeOnlyString(const SpanScheduleDataRecord& record) const;
 
   // ---- persistence ----
-  void StoreMaterialNames(ConcreteDataSaveDataType& record) const;
+  void StoreMaterialNames(ConcreteDataNames& names) const;
   void CreateLists() override;
   void SaveItObjects(VeskMemoryStream& stream) override;
   void SaveIt(VeskMemoryStream& stream) override;
@@ -105,7 +105,7 @@ class ConcreteDataClass : public VeskMaterialDataClass {
   void StoreSaveData() override;
   void PastePropertiesTo(VeskObjectClass* target, bool copyName) override;
 
-  ConcreteDataSaveDataType concreteData;
+  ConcreteDataNames concreteData;
 
  protected:
   void LinkStoredNames();

@@ -32,7 +32,6 @@ void RecordSteelPart(const VeskObjectClass* linked, QString (MaterialDataSetClas
 // Every snapshot of a choice carries its missing names: one it fills gets
 // them from there.
 VeskCommonSteelDataClass::VeskCommonSteelDataClass(VeskObjectClass* parent) : VeskSelectableObjectClass(parent) {
-  steelData.recordSize = sizeof(steelData);
   if (fillingFromSnapshot()) return;
   p_MissingData = std::make_unique<MaterialDataSetClass>(this);
   p_MissingData->setMaterialType(smt_Steel);
@@ -318,10 +317,10 @@ void VeskCommonSteelDataClass::FixUp() {
                   materialGradeName());
 }
 
-void VeskCommonSteelDataClass::StoreNames(VeskCommonSteelDataSaveDataType& record) const {
-  if (material()) record.MaterialName.Assign(material()->name());
-  if (materialSize()) record.MaterialSizeName.Assign(materialSize()->name());
-  if (materialGrade()) record.MaterialGradeName.Assign(materialGrade()->name());
+void VeskCommonSteelDataClass::StoreNames(VeskCommonSteelDataNames& names) const {
+  if (material()) names.MaterialName.Assign(material()->name());
+  if (materialSize()) names.MaterialSizeName.Assign(materialSize()->name());
+  if (materialGrade()) names.MaterialGradeName.Assign(materialGrade()->name());
 }
 
 void VeskCommonSteelDataClass::StoreSaveData() {
@@ -333,11 +332,9 @@ void VeskCommonSteelDataClass::PastePropertiesTo(VeskObjectClass* target, bool c
   VeskSelectableObjectClass::PastePropertiesTo(target, copyName);
   auto* choice = dynamic_cast<VeskCommonSteelDataClass*>(target);
   if (!choice || choice == this) return;
-  VeskCommonSteelDataSaveDataType names = steelData;
+  VeskCommonSteelDataNames names = steelData;
   StoreNames(names);
-  const std::int32_t size = choice->steelData.recordSize;
   choice->steelData = names;
-  choice->steelData.recordSize = size;
 }
 
 // ---- persistence ----
@@ -349,12 +346,16 @@ void VeskCommonSteelDataClass::SaveItObjects(VeskMemoryStream& stream) {
 
 void VeskCommonSteelDataClass::SaveIt(VeskMemoryStream& stream) {
   VeskSelectableObjectClass::SaveIt(stream);
-  WriteSaveRecord(stream, steelData);
+  VeskCommonSteelDataSaveDataType record;
+  ToSaveRecord(steelData, record);
+  WriteSaveRecord(stream, record);
 }
 
 void VeskCommonSteelDataClass::RestoreIt(VeskObjectClass* parent, VeskMemoryStream& stream) {
   VeskSelectableObjectClass::RestoreIt(parent, stream);
-  ReadSaveRecord(stream, steelData, "VeskCommonSteelDataClass");
+  VeskCommonSteelDataSaveDataType record;
+  ReadSaveRecord(stream, record, "VeskCommonSteelDataClass");
+  FromSaveRecord(record, steelData);
 }
 
 void VeskCommonSteelDataClass::SaveXMLAttributes(VeskXMLAttributes& attributes) {
@@ -368,7 +369,7 @@ void VeskCommonSteelDataClass::SaveXMLAttributes(VeskXMLAttributes& attributes) 
 void VeskCommonSteelDataClass::RestoreAttribute(const QString& name, const QString& value) {
   const struct {
     const char16_t* attribute;
-    str80* field;
+    VeskCutText<80>* field;
   } names[] = {{u"MaterialName", &steelData.MaterialName},
                {u"MaterialSizeName", &steelData.MaterialSizeName},
                {u"MaterialGradeName", &steelData.MaterialGradeName}};

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "MaterialDataSet.h"
+#include "VeskCutText.h"
 #include "VeskObjectLink.h"
 #include "VeskSelectableObject.h"
 
@@ -18,14 +19,13 @@ class SteelMaterialGradeClass;
 class SteelMaterialSizeClass;
 class VeskSystemDataClass;
 
-#pragma pack(push, 4)
-struct VeskCommonSteelDataSaveDataType {
-  std::int32_t recordSize = 0;
-  str80 MaterialName{};
-  str80 MaterialSizeName{};
-  str80 MaterialGradeName{};
-};
-#pragma pack(pop)
+// The XML is written by hand.
+#define VESK_FIELDS_VeskCommonSteelData(X)        \
+  X(str80, MaterialName, str80(), "", Never)      \
+  X(str80, MaterialSizeName, str80(), "", Never)  \
+  X(str80, MaterialGradeName, str80(), "", Never)
+VESK_RECORD(VeskCommonSteelDataSaveDataType, VESK_FIELDS_VeskCommonSteelData)
+VESK_MEMORY_RECORD(VeskCommonSteelDataNames, VeskCommonSteelDataSaveDataType, VESK_FIELDS_VeskCommonSteelData)
 
 class VeskCommonSteelDataClass : public VeskSelectableObjectClass {
   VESK_CLASS(VeskCommonSteelDataClass)
@@ -93,7 +93,7 @@ class VeskCommonSteelDataClass : public VeskSelectableObjectClass {
   void StoreSaveData() override;
   void PastePropertiesTo(VeskObjectClass* target, bool copyName) override;
 
-  VeskCommonSteelDataSaveDataType steelData;
+  VeskCommonSteelDataNames steelData;
 
  protected:
   SteelMaterialClass* FindMaterial(const QString& name) const;
@@ -102,7 +102,7 @@ class VeskCommonSteelDataClass : public VeskSelectableObjectClass {
   // After the size link changed: its name stored, the grade of the stored
   // name linked, else the size's first set grade.
   void RefreshSize();
-  void StoreNames(VeskCommonSteelDataSaveDataType& record) const;
+  void StoreNames(VeskCommonSteelDataNames& names) const;
 
   VeskObjectLink<SteelMaterialClass> p_Material;
   VeskObjectLink<SteelMaterialSizeClass> p_Size;

@@ -193,7 +193,7 @@ void TimberDataClass::setMaterialWidth(WidthDimensionClass* value) {
 
 namespace timber_data {
 // The code's depth and, for I-beam codes, its flange width, as whole numbers.
-void StoreCodeSizes(TimberDataSaveDataType& data, const ManufacturedCodeClass& code) {
+void StoreCodeSizes(TimberDataNames& data, const ManufacturedCodeClass& code) {
   VeskStoreText(data.MCDepthDimensionName, QString::number(code.depth()));
   if (const auto* flanged = dynamic_cast<const CommonManufacturedCodeClass*>(&code);
       flanged && code.ownerMaterial() && code.ownerMaterial()->timberIBeam())
@@ -345,9 +345,7 @@ void TimberDataClass::PastePropertiesTo(VeskObjectClass* target, bool copyName) 
   auto* to = dynamic_cast<TimberDataClass*>(target);
   if (!to || to == this) return;
   StoreSaveData();
-  const std::int32_t size = to->timberData.recordSize;
   to->timberData = timberData;
-  to->timberData.recordSize = size;
   to->SetToRedraw();
 }
 
@@ -637,12 +635,16 @@ void TimberDataClass::SaveItObjects(VeskMemoryStream& stream) {
 
 void TimberDataClass::SaveIt(VeskMemoryStream& stream) {
   VeskMaterialDataClass::SaveIt(stream);
-  WriteSaveRecord(stream, timberData);
+  TimberDataSaveDataType record;
+  ToSaveRecord(timberData, record);
+  WriteSaveRecord(stream, record);
 }
 
 void TimberDataClass::RestoreIt(VeskObjectClass* parent, VeskMemoryStream& stream) {
   VeskMaterialDataClass::RestoreIt(parent, stream);
-  ReadSaveRecord(stream, timberData, "TimberDataClass");
+  TimberDataSaveDataType record;
+  ReadSaveRecord(stream, record, "TimberDataClass");
+  FromSaveRecord(record, timberData);
 }
 
 void TimberDataClass::RestoreObject(std::unique_ptr<VeskObjectClass> child) {
@@ -673,14 +675,14 @@ void TimberDataClass::SaveXMLAttributes(VeskXMLAttributes& attributes) {
 void TimberDataClass::RestoreAttribute(const QString& name, const QString& value) {
   const struct {
     const char16_t* name;
-    str80 TimberDataSaveDataType::* field;
+    VeskCutText<80> TimberDataNames::* field;
   } names[] = {
-      {u"TimberMaterialName", &TimberDataSaveDataType::TimberMaterialName},
-      {u"TimberTreatmentName", &TimberDataSaveDataType::TimberTreatmentName},
-      {u"TimberGradeName", &TimberDataSaveDataType::TimberGradeName},
-      {u"DepthDimensionName", &TimberDataSaveDataType::DepthDimensionName},
-      {u"WidthDimensionName", &TimberDataSaveDataType::WidthDimensionName},
-      {u"ManufacturedCodeName", &TimberDataSaveDataType::ManufacturedCodeName},
+      {u"TimberMaterialName", &TimberDataNames::TimberMaterialName},
+      {u"TimberTreatmentName", &TimberDataNames::TimberTreatmentName},
+      {u"TimberGradeName", &TimberDataNames::TimberGradeName},
+      {u"DepthDimensionName", &TimberDataNames::DepthDimensionName},
+      {u"WidthDimensionName", &TimberDataNames::WidthDimensionName},
+      {u"ManufacturedCodeName", &TimberDataNames::ManufacturedCodeName},
   };
   for (const auto& n : names)
     if (VeskSameText(name, n.name)) {

@@ -10,6 +10,7 @@
 #include "SpanScheduleDataRecord.h"
 #include "TimberMaterial.h"
 #include "VeskCompAutoSelectItem.h"  // AutoSelectItemTypeSet
+#include "VeskCutText.h"
 #include "VeskMaterialData.h"
 
 class TimberCrossLamGlueGapClass;
@@ -21,20 +22,20 @@ class VeskSystemDataClass;
 class VeskTreatmentClass;
 struct TBeamDetails;
 
-#pragma pack(push, 4)
-struct TimberDataSaveDataType {
-  std::int32_t recordSize = 0;
-  str80 TimberMaterialName{};
-  str80 TimberTreatmentName{};
-  str80 TimberGradeName{};
-  str80 DepthDimensionName{};
-  str80 WidthDimensionName{};
-  str80 MCDepthDimensionName{};  // of the chosen code: fall-backs for a new material
-  str80 MCWidthDimensionName{};
-  str80 ManufacturedCodeName{};
-  std::int32_t StructuralApplication = 0;
-};
-#pragma pack(pop)
+// The MC names are those of the chosen code: fall-backs for a new
+// material. The XML is written by hand.
+#define VESK_FIELDS_TimberData(X)                              \
+  X(str80, TimberMaterialName, str80(), "", Never)             \
+  X(str80, TimberTreatmentName, str80(), "", Never)            \
+  X(str80, TimberGradeName, str80(), "", Never)                \
+  X(str80, DepthDimensionName, str80(), "", Never)             \
+  X(str80, WidthDimensionName, str80(), "", Never)             \
+  X(str80, MCDepthDimensionName, str80(), "", Never)           \
+  X(str80, MCWidthDimensionName, str80(), "", Never)           \
+  X(str80, ManufacturedCodeName, str80(), "", Never)           \
+  X(std::int32_t, StructuralApplication, 0, "", Never)
+VESK_RECORD(TimberDataSaveDataType, VESK_FIELDS_TimberData)
+VESK_MEMORY_RECORD(TimberDataNames, TimberDataSaveDataType, VESK_FIELDS_TimberData)
 
 class TimberDataClass : public VeskMaterialDataClass {
   VESK_CLASS(TimberDataClass)
@@ -199,7 +200,7 @@ class TimberDataClass : public VeskMaterialDataClass {
   void FixUp() override;
   void StoreSaveData() override;
 
-  TimberDataSaveDataType timberData;
+  TimberDataNames timberData;
 
  protected:
   // Keeps the drawing element of the material's type, sized to the faces

@@ -282,13 +282,13 @@ HolderKind TwoChoiceKind(const char* label, SpanMaterialTypeSet family, void (*p
   const auto as = [](VeskObjectClass& o) -> H& { return static_cast<H&>(o); };
   kind.setNames = [as, family](VeskObjectClass& o, const QString& material, const QString& part) {
     if (family == smt_Timber) {
-      VeskCommonTimberDataSaveDataType& names = as(o).timber()->timberData;
+      auto& names = as(o).timber()->timberData;
       names.MaterialName.Assign(material);
       names.GradeName.Assign(part);
       names.DepthName.Assign(QStringLiteral("90"));
       names.WidthName.Assign(QStringLiteral("45"));
     } else {
-      VeskCommonSteelDataSaveDataType& names = as(o).steel()->steelData;
+      auto& names = as(o).steel()->steelData;
       names.MaterialName.Assign(material);
       names.MaterialSizeName.Assign(QStringLiteral("50x50x5"));
       names.MaterialGradeName.Assign(part);

@@ -32,7 +32,7 @@ class MemberLibraryDataTest : public MemberChecksTest {
     f->setSpanMaterialType(smt_Timber);
     f->setData.TimberMaterialName.Assign(QString::fromLatin1(name));
     // As read from a file: no name recorded missing yet.
-    f->missingTimberData()->setData = MaterialDataSetSaveDataType{};
+    f->missingTimberData()->setData = MaterialDataSetNames{};
     f->FixUp();
     return f;
   }

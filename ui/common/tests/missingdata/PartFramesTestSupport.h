@@ -35,8 +35,8 @@ class PartFramesTest : public UpdateMaterialDataTest {
   static void NameSet(VeskCommonMaterialSetClass* set, SpanMaterialTypeSet kind, const char* material,
                       const char* codeOrSize, const char* grade) {
     set->setSpanMaterialType(kind);
-    set->missingTimberData()->setData = MaterialDataSetSaveDataType{};
-    set->missingSteelData()->setData = MaterialDataSetSaveDataType{};
+    set->missingTimberData()->setData = MaterialDataSetNames{};
+    set->missingSteelData()->setData = MaterialDataSetNames{};
     if (kind == smt_Timber) {
       set->setData.TimberMaterialName.Assign(QString::fromLatin1(material));
       set->setData.ManufacturedCodeName.Assign(QString::fromLatin1(codeOrSize));

@@ -14,6 +14,8 @@
 // sits beside VeskFixedText in the core.
 #include <QString>
 #include <cstddef>
+#include <cstring>
+#include <type_traits>
 #include <vector>
 
 #include "VeskFieldTable.h"
@@ -44,23 +46,30 @@ struct Memory<VeskLinesText<N>> {
 template <class T>
 using MemoryOf = typename Memory<T>::type;
 
-template <class T>
-void ToFixed(const T& from, T& to) {
-  to = from;
+// A field between the twin and the record, found in the record by its
+// offset: the record is packed, so a double of it may sit off its alignment
+// and is copied, never bound to a reference.
+template <class Fixed, class Record>
+void ToFixed(const MemoryOf<Fixed>& from, Record& record, std::size_t offset) {
+  char* at = reinterpret_cast<char*>(&record) + offset;
+  if constexpr (std::is_same_v<MemoryOf<Fixed>, Fixed>) {
+    static_assert(std::is_trivially_copyable_v<Fixed>);
+    std::memcpy(at, static_cast<const void*>(&from), sizeof(Fixed));
+  } else {
+    from.ToFixed(*reinterpret_cast<Fixed*>(at));  // texts are aligned as their characters
+  }
 }
-template <std::size_t N>
-void ToFixed(const VeskCutText<N>& from, VeskFixedText<N>& to) {
-  from.ToFixed(to);
-}
-template <class T>
-void FromFixed(const T& from, T& to) {
-  to = from;
-}
-template <std::size_t N>
-void FromFixed(const VeskFixedText<N>& from, VeskCutText<N>& to) {
-  // Unchanged texts keep the text they share.
-  if (to.text() != QStringView(reinterpret_cast<const QChar*>(from.Data), qsizetype(from.Length())))
-    to.Assign(from.ToString());
+template <class Fixed, class Record>
+void FromFixed(const Record& record, std::size_t offset, MemoryOf<Fixed>& to) {
+  const char* at = reinterpret_cast<const char*>(&record) + offset;
+  if constexpr (std::is_same_v<MemoryOf<Fixed>, Fixed>) {
+    std::memcpy(static_cast<void*>(&to), at, sizeof(Fixed));
+  } else {
+    const Fixed& from = *reinterpret_cast<const Fixed*>(at);
+    // Unchanged texts keep the text they share.
+    if (to.text() != QStringView(reinterpret_cast<const QChar*>(from.Data), qsizetype(from.Length())))
+      to.Assign(from.ToString());
+  }
 }
 
 template <class T>
@@ -91,8 +100,10 @@ VeskFieldInfo MakeReader(const char* xmlName, std::size_t offset, VeskWriteRule 
 #define VESK_CUT_DECLARE(type, name, def, xml, rule) VeskCutDetail::MemoryOf<type> name = def;
 #define VESK_CUT_READER(type, name, def, xml, rule) \
   VeskCutDetail::MakeReader<VeskCutDetail::MemoryOf<type>>(xml, offsetof(VeskCutRecord, name), VeskWriteRule::rule),
-#define VESK_CUT_TO_FIXED(type, name, def, xml, rule) VeskCutDetail::ToFixed(from.name, to.name);
-#define VESK_CUT_FROM_FIXED(type, name, def, xml, rule) VeskCutDetail::FromFixed(from.name, to.name);
+#define VESK_CUT_TO_FIXED(type, name, def, xml, rule) \
+  VeskCutDetail::ToFixed<type>(from.name, to, offsetof(VeskCutFixed, name));
+#define VESK_CUT_FROM_FIXED(type, name, def, xml, rule) \
+  VeskCutDetail::FromFixed<type>(from, offsetof(VeskCutFixed, name), to.name);
 
 #define VESK_MEMORY_RECORD(MemoryName, RecordName, FIELDS)                                 \
   struct MemoryName {                                                                      \
@@ -108,8 +119,12 @@ VeskFieldInfo MakeReader(const char* xmlName, std::size_t offset, VeskWriteRule 
     return table;                                                                          \
   }                                                                                        \
   inline void ToSaveRecord(const MemoryName& from, RecordName& to) {                        \
+    using VeskCutFixed = RecordName;                                                       \
     /* From the table's default bytes, so its padding is the same every time. */           \
     RecordName##Fields().ResetToDefaults(&to);                                             \
     FIELDS(VESK_CUT_TO_FIXED)                                                              \
   }                                                                                        \
-  inline void FromSaveRecord(const RecordName& from, MemoryName& to) { FIELDS(VESK_CUT_FROM_FIXED) }
+  inline void FromSaveRecord(const RecordName& from, MemoryName& to) {                      \
+    using VeskCutFixed = RecordName;                                                       \
+    FIELDS(VESK_CUT_FROM_FIXED)                                                            \
+  }
