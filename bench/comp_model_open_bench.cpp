@@ -8,6 +8,7 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <atomic>
 #include <cstdio>
 #include <memory>
 #include <utility>
@@ -36,6 +37,63 @@
 #include "VeskCompSupport.h"
 #include "VeskCompSupportMaterial.h"
 #include "VeskCompWindData.h"
+
+// The heap's peak: every allocation of this process, the libraries' too, is
+// counted on its way to the C library, since mallinfo tells only what is
+// held at the moment it is asked.
+extern "C" {
+void* __libc_malloc(size_t size);
+void* __libc_calloc(size_t count, size_t size);
+void* __libc_realloc(void* p, size_t size);
+void* __libc_memalign(size_t alignment, size_t size);
+void __libc_free(void* p);
+}
+
+namespace {
+
+std::atomic<long long> g_heapNow{0};
+std::atomic<long long> g_heapPeak{0};
+
+void CountHeap(long long delta) {
+  const long long now = g_heapNow.fetch_add(delta, std::memory_order_relaxed) + delta;
+  long long peak = g_heapPeak.load(std::memory_order_relaxed);
+  while (now > peak && !g_heapPeak.compare_exchange_weak(peak, now, std::memory_order_relaxed)) {
+  }
+}
+
+void* Counted(void* p) {
+  if (p) CountHeap((long long)malloc_usable_size(p));
+  return p;
+}
+
+}  // namespace
+
+extern "C" {
+void* malloc(size_t size) { return Counted(__libc_malloc(size)); }
+void* calloc(size_t count, size_t size) { return Counted(__libc_calloc(count, size)); }
+void* realloc(void* p, size_t size) {
+  const long long before = p ? (long long)malloc_usable_size(p) : 0;
+  void* q = __libc_realloc(p, size);
+  // A failed realloc keeps the old block; a zero size frees it.
+  if (q) CountHeap((long long)malloc_usable_size(q) - before);
+  else if (size == 0) CountHeap(-before);
+  return q;
+}
+void free(void* p) {
+  if (p) CountHeap(-(long long)malloc_usable_size(p));
+  __libc_free(p);
+}
+void* memalign(size_t alignment, size_t size) { return Counted(__libc_memalign(alignment, size)); }
+void* aligned_alloc(size_t alignment, size_t size) { return Counted(__libc_memalign(alignment, size)); }
+int posix_memalign(void** out, size_t alignment, size_t size) {
+  void* p = Counted(__libc_memalign(alignment, size));
+  if (!p) return 12;  // ENOMEM
+  *out = p;
+  return 0;
+}
+void* valloc(size_t size) { return Counted(__libc_memalign(4096, size)); }
+void* pvalloc(size_t size) { return Counted(__libc_memalign(4096, (size + 4095) / 4096 * 4096)); }
+}
 
 namespace {
 
@@ -114,6 +172,16 @@ std::unique_ptr<VeskCompModelClass> AddMarks(int n, MarkPart upTo = MarkPart::Al
 }
 
 double HeapBytes() { return double(mallinfo2().uordblks) + double(mallinfo2().hblkhd); }
+
+// The most the heap held while work ran, the whole process's heap; before
+// says what it held when work began.
+template <class Work>
+double PeakHeapOf(Work&& work, double& before) {
+  before = double(g_heapNow.load());
+  g_heapPeak.store(g_heapNow.load());
+  { auto kept = work(); }
+  return double(g_heapPeak.load());
+}
 
 // Heap held by what work returns.
 template <class Work>
@@ -232,7 +300,11 @@ int main(int argc, char** argv) {
   }
   if (t.count("BM_CompModelOpen5000")) {
     report("opening 5,000 marks", t["BM_CompModelOpen5000"] / 1000, 1, " s");
-    report("opening 5,000 marks, heap", HeapOf([] { return Open(5000); }) / (1024 * 1024), 200, " MB");
+    std::printf("opening 5,000 marks, heap held afterwards: %.1f MB\n", HeapOf([] { return Open(5000); }) / (1024 * 1024));
+    double before = 0;
+    const double peak = PeakHeapOf([] { return Open(5000); }, before);
+    std::printf("the process's heap before opening: %.1f MB\n", before / (1024 * 1024));
+    report("opening 5,000 marks, peak heap of the process", peak / (1024 * 1024), 200, " MB");
     std::printf("opening 5,000 empty marks, heap: %.1f MB (the job's mark memory bound counts %lld B a mark)\n",
                 HeapOf([] { return Open(0); }) / 1e6, kMarkMemoryBytes);
   }
