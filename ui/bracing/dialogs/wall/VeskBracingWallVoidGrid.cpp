@@ -48,7 +48,11 @@ class TVoidSpinEditor : public QAbstractSpinBox {
   std::function<void()> onStep;
   std::function<std::int32_t()> stored;
   const VoidSpin& spin() const { return p_Spin; }
-  void SetText(const QString& text) { lineEdit()->setText(text); }
+  // Selected, as a spin box leaves it: a key typed next replaces it.
+  void SetText(const QString& text) {
+    lineEdit()->setText(text);
+    lineEdit()->selectAll();
+  }
   void stepBy(int steps) override {
     SetText(QString::number(SpunVoidValue(p_Spin, text(), stored ? stored() : p_Spin.minimum, steps)));
     if (onStep) onStep();

@@ -166,6 +166,27 @@ TEST_F(WallVoidGridsTest, TheSpinEditorsStepByTheirStepAndApplyAtOnce) {
   CloseSpin(grid, length);
   EXPECT_EQ(Messages(), QString());
 
+  // Keys typed over the cell go into its spin editor and count when it is
+  // left: a typed length past the type's limit is refused, not held to it.
+  grid->setFocus();
+  grid->setCurrentCell(0, 9);
+  QTest::keyClick(grid, '3');
+  QCoreApplication::processEvents();
+  QAbstractSpinBox* height = nullptr;
+  for (QAbstractSpinBox* spin : grid->viewport()->findChildren<QAbstractSpinBox*>())
+    if (spin->isVisible()) height = spin;
+  ASSERT_TRUE(height);
+  QTest::keyClicks(height, QStringLiteral("500"));
+  EXPECT_EQ(height->text(), QStringLiteral("3500"));
+  if (const QByteArray dir = qgetenv("ZURI_SCREENSHOT_DIR"); !dir.isEmpty()) {
+    QDir().mkpath(QString::fromLocal8Bit(dir));
+    d->grab().save(QString::fromLocal8Bit(dir) + QStringLiteral("/wall_bracings_grid_spin.png"));
+  }
+  CloseSpin(grid, height);
+  EXPECT_EQ(panel->height(), 2400);
+  EXPECT_EQ(Messages(), QStringLiteral("The value for Height must be between 400 and 3000."));
+  VeskHeadlessMessages().clear();
+
   // The openings grid spins its X cell the same way.
   VeskBracingWallOpeningClass* window = walls[0]->CreateAndAddWallOpening();
   window->setPositionX(300);
