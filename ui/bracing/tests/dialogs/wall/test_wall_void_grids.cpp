@@ -137,6 +137,7 @@ TEST_F(WallVoidGridsTest, TheSpinEditorsStepByTheirStepAndApplyAtOnce) {
   VeskBracingWallBracingClass* panel = Panel(PanelType(), 1000);
   auto d = Open();
   TVeskCellGrid* grid = d->FrameBracings->grid;
+  for (int column : {6, 8}) EXPECT_EQ(grid->CellHint(0, column), QStringLiteral("Press Shift to increment by 1"));
   QAbstractSpinBox* x = OpenSpin(grid, 0, 6, Qt::NoModifier);
   ASSERT_TRUE(x);
   QTest::keyClick(x, Qt::Key_Up);
