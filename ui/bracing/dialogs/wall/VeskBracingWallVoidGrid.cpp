@@ -1,7 +1,11 @@
 #include "VeskBracingWallVoidGrid.h"
 
+#include <QAbstractSpinBox>
+#include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QLineEdit>
 #include <QMenu>
+#include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
 #include "VeskBaseEmptyEditor.h"
@@ -31,6 +35,83 @@ QPushButton* NewButton(QWidget* parent, const QString& caption, const char* name
   b->setFocusPolicy(Qt::NoFocus);
   return b;
 }
+
+// The spin editor of an X, L, Y or H cell. Its text stays as typed until
+// the cell is left, so that the grid's check refuses what is out of range
+// with its message; only the arrows (and Up, Down) step, within the limits,
+// and apply the new value at once.
+class TVoidSpinEditor : public QAbstractSpinBox {
+ public:
+  TVoidSpinEditor(QWidget* parent, const VoidSpin& spin) : QAbstractSpinBox(parent), p_Spin(spin) {
+    setFrame(false);
+  }
+  std::function<void()> onStep;
+  std::function<std::int32_t()> stored;
+  const VoidSpin& spin() const { return p_Spin; }
+  // Selected, as a spin box leaves it: a key typed next replaces it.
+  void SetText(const QString& text) {
+    lineEdit()->setText(text);
+    lineEdit()->selectAll();
+  }
+  void stepBy(int steps) override {
+    SetText(QString::number(SpunVoidValue(p_Spin, text(), stored ? stored() : p_Spin.minimum, steps)));
+    if (onStep) onStep();
+  }
+
+ protected:
+  StepEnabled stepEnabled() const override {
+    std::int32_t value = 0;
+    if (!ReadVeskWholeNumber(text().trimmed(), value)) return StepUpEnabled | StepDownEnabled;
+    StepEnabled enabled = StepNone;
+    if (value < p_Spin.maximum) enabled |= StepUpEnabled;
+    if (value > p_Spin.minimum) enabled |= StepDownEnabled;
+    return enabled;
+  }
+
+ private:
+  VoidSpin p_Spin;
+};
+
+class TVoidSpinDelegate : public QStyledItemDelegate {
+ public:
+  TVoidSpinDelegate(TFrameVeskBracingWallVoidGrid* frame, VoidSpinCell cell)
+      : QStyledItemDelegate(frame), p_Frame(frame), p_Cell(cell) {}
+
+  QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const override {
+    VeskBracingVoidClass* e = p_Frame->element(index.row() + 1);
+    if (!e) return new QLineEdit(parent);
+    // Shift held as the editor opens gives the fine step of X and Y.
+    const bool shift = QGuiApplication::keyboardModifiers().testFlag(Qt::ShiftModifier);
+    auto* editor = new TVoidSpinEditor(parent, VoidSpinOf(*e, p_Cell, shift));
+    TVeskCellGrid* grid = p_Frame->grid;
+    const QPersistentModelIndex cell(index);
+    editor->stored = [grid, cell] {
+      std::int32_t value = 0;
+      return cell.isValid() && ReadVeskWholeNumber(grid->CellText(cell.row(), cell.column()), value) ? value : 0;
+    };
+    editor->onStep = [grid, cell, editor] {
+      if (cell.isValid()) grid->CommitFromEditor(cell, editor->text(), -1);
+    };
+    return editor;
+  }
+  void setEditorData(QWidget* editor, const QModelIndex& index) const override {
+    const QString text = index.data(Qt::DisplayRole).toString();
+    if (auto* spin = dynamic_cast<TVoidSpinEditor*>(editor))
+      spin->SetText(text);
+    else if (auto* line = qobject_cast<QLineEdit*>(editor))
+      line->setText(text);
+  }
+  void setModelData(QWidget* editor, QAbstractItemModel*, const QModelIndex& index) const override {
+    if (auto* spin = dynamic_cast<TVoidSpinEditor*>(editor))
+      p_Frame->grid->CommitFromEditor(index, spin->text(), -1);
+    else if (auto* line = qobject_cast<QLineEdit*>(editor))
+      p_Frame->grid->CommitFromEditor(index, line->text(), -1);
+  }
+
+ private:
+  TFrameVeskBracingWallVoidGrid* p_Frame;
+  VoidSpinCell p_Cell;
+};
 
 }  // namespace
 
@@ -69,6 +150,10 @@ TFrameVeskBracingWallVoidGrid::TFrameVeskBracingWallVoidGrid(bool bracings, QWid
     if (column == columnLabel()) EditFastenerLabels();
   });
   grid->SetCellCheck([this](const TVeskCellEdit& edit) { return CellChanged(edit); });
+  grid->setItemDelegateForColumn(columnX(), new TVoidSpinDelegate(this, VoidSpinCell::vs_X));
+  grid->setItemDelegateForColumn(columnL(), new TVoidSpinDelegate(this, VoidSpinCell::vs_L));
+  grid->setItemDelegateForColumn(columnY(), new TVoidSpinDelegate(this, VoidSpinCell::vs_Y));
+  grid->setItemDelegateForColumn(columnH(), new TVoidSpinDelegate(this, VoidSpinCell::vs_H));
   connect(grid, &QTableWidget::currentCellChanged, this, [this](int row, int, int previous, int) {
     UpdateCapacityTitle();
     EnableButtons();

@@ -1,5 +1,7 @@
 #include "VeskWallVoidGridRules.h"
 
+#include <algorithm>
+
 #include "VeskBracingCommonDataCollection.h"
 #include "VeskBracingFastener.h"
 #include "VeskBracingVoid.h"
@@ -68,6 +70,34 @@ QString VoidHeightHint(const VeskBracingVoidClass& element) {
 int VoidPositionStep(bool shiftDown) { return shiftDown ? 1 : 10; }
 
 QString VoidPositionHint() { return QStringLiteral("Press Shift to increment by 1"); }
+
+VoidSpin VoidSpinOf(const VeskBracingVoidClass& element, VoidSpinCell cell, bool shiftDown) {
+  VoidSpin spin;
+  switch (cell) {
+    case VoidSpinCell::vs_X:
+    case VoidSpinCell::vs_Y:
+      spin.maximum = kPositionLimit;
+      spin.step = VoidPositionStep(shiftDown);
+      break;
+    case VoidSpinCell::vs_L:
+      spin = {element.lengthMinimum(), element.lengthMaximum(), element.lengthIncrement()};
+      break;
+    case VoidSpinCell::vs_H:
+      spin = {element.heightMinimum(), element.heightMaximum(), element.heightIncrement()};
+      break;
+  }
+  // A library type with no step, or limits the wrong way round, still spins.
+  spin.step = std::max<std::int32_t>(spin.step, 1);
+  spin.maximum = std::max(spin.maximum, spin.minimum);
+  return spin;
+}
+
+std::int32_t SpunVoidValue(const VoidSpin& spin, const QString& text, std::int32_t stored, int steps) {
+  std::int32_t from = stored;
+  if (!ReadVeskWholeNumber(text.trimmed(), from)) from = stored;
+  const std::int64_t next = std::int64_t(from) + std::int64_t(steps) * spin.step;
+  return std::int32_t(std::clamp<std::int64_t>(next, spin.minimum, spin.maximum));
+}
 
 QString BracingCapacityTitle(const VeskBracingVoidClass* element) {
   const auto* panel = dynamic_cast<const VeskBracingWallBracingClass*>(element);

@@ -37,6 +37,19 @@ QString VoidHeightHint(const VeskBracingVoidClass& element);
 int VoidPositionStep(bool shiftDown);
 QString VoidPositionHint();
 
+// The spin editor of an X, L, Y or H cell: its limits and its step (X and Y
+// 0 to 100000 by VoidPositionStep, L and H the type's limits and steps).
+enum class VoidSpinCell { vs_X, vs_L, vs_Y, vs_H };
+struct VoidSpin {
+  std::int32_t minimum = 0;
+  std::int32_t maximum = 0;
+  std::int32_t step = 1;
+};
+VoidSpin VoidSpinOf(const VeskBracingVoidClass& element, VoidSpinCell cell, bool shiftDown);
+// One spin click of steps from the cell's text, held within the limits;
+// from the stored value when the text is no whole number.
+std::int32_t SpunVoidValue(const VoidSpin& spin, const QString& text, std::int32_t stored, int steps);
+
 // "R(kN)" over a panel with axial capacity, else "R(kN/m)" (also with no
 // element in the row).
 QString BracingCapacityTitle(const VeskBracingVoidClass* element);

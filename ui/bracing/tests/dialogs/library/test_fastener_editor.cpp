@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -213,4 +215,22 @@ TEST_F(FastenerEditorTest, TheCADButtonStoresTheDrawingAndShowCADDrawsIt) {
   const VeskBracingFastenerGroupClass* back = library()->GetFastenerGroup(library()->numberOfFastenerGroups());
   EXPECT_EQ(back->name(), QStringLiteral("Rods"));
   EXPECT_TRUE(back->CADFileName().isEmpty()) << "Cancel puts the library back";
+}
+
+// A folder where the library file should be: the save fails, the message
+// names the file, and the dialog stays open with the new group.
+TEST_F(FastenerEditorTest, ASaveThatFailsNamesTheFileAndKeepsTheEditorOpen) {
+  ASSERT_TRUE(QDir().mkpath(LibraryFile()));
+  auto d = Open();
+  d->btnAddGroup->click();
+  d->btnOK->click();
+  EXPECT_NE(d->result(), QDialog::Accepted);
+  EXPECT_TRUE(d->isVisible());
+  EXPECT_TRUE(Messages().startsWith(QStringLiteral("The bracing library could not be saved to \"") +
+                                    QDir::toNativeSeparators(LibraryFile()) + QStringLiteral("\": ")))
+      << Messages().toStdString();
+  EXPECT_EQ(library()->numberOfFastenerGroups(), 1) << "nothing entered is lost";
+  EXPECT_TRUE(QFileInfo(LibraryFile()).isDir());
+  d->reject();
+  EXPECT_EQ(library()->numberOfFastenerGroups(), 0);
 }

@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "VeskBracingCommonDataCollection.h"
 #include "VeskBracingFastener.h"
 #include "VeskBracingFastenerLabelEditor.h"
 #include "VeskBracingVoidLabel.h"
@@ -144,4 +146,33 @@ TEST_F(FastenerLabelEditorTest, CancelPutsTheLibraryBackAndOkWritesTheChange) {
     EXPECT_EQ(d->result(), QDialog::Accepted);
   }
   EXPECT_TRUE(QFile::exists(file));
+}
+
+TEST_F(FastenerLabelEditorTest, CancelLeavesTheLibraryFileByteForByteAndOkWithoutAChangeWritesNone) {
+  Use(fasteners[0]);
+  fasteners[0]->setFastenerLabel(QStringLiteral("T1"));
+  const QString file = database.filePath(QString::fromLatin1(VeskBracingCommonDataCollectionClass::FileName));
+  plan->bracingLibrary()->SaveToFile(file, nullptr);
+  plan->bracingLibrary()->ReSetModified();
+  const auto bytes = [&file] {
+    QFile in(file);
+    return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
+  };
+  const QByteArray before = bytes();
+  ASSERT_FALSE(before.isEmpty());
+  const QString planXml = Xml();
+  {
+    auto d = Open();
+    TypeInCell(d->StringGrid, 0, TFormVeskBracingFastenerLabelEditor::columnLabel, QStringLiteral("Z9"));
+    d->reject();
+  }
+  EXPECT_EQ(bytes(), before);
+  EXPECT_EQ(Xml(), planXml) << wall_editor_test::FirstDifference(planXml, Xml());
+  QFile::remove(file);
+  {
+    auto d = Open();
+    d->btnOK->click();
+    EXPECT_EQ(d->result(), QDialog::Accepted);
+  }
+  EXPECT_FALSE(QFile::exists(file)) << "nothing changed, nothing written";
 }

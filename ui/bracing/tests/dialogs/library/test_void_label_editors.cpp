@@ -112,3 +112,34 @@ TEST_F(VoidLabelEditorsTest, CancelPutsTextsFontsAndPensBack) {
   const QString after = Xml();
   EXPECT_EQ(before, after) << wall_editor_test::FirstDifference(before, after);
 }
+
+TEST_F(VoidLabelEditorsTest, TheOpeningLabelsCancelPutsTextAndFontBackAndOkKeepsThem) {
+  plan->openingLabels()->GetBracingVoidLabel(1)->setVoidLabel(QStringLiteral("W1"));
+  const QString before = Xml();
+  const auto edit = [](TFormVeskBracingVoidLabelListEditor& d) {
+    TypeInCell(d.StringGrid, 0, d.columnLabel(), QStringLiteral("W7"));
+    d.chooseFont = [](VeskFontClass* font) {
+      font->setSize(19);
+      return true;
+    };
+    d.StringGrid->setCurrentCell(0, d.columnFont());
+    QTest::keyClick(d.StringGrid, Qt::Key_Space);
+  };
+  {
+    auto d = Open<TFormVeskBracingWallOpeningLabelEditor>();
+    edit(*d);
+    ASSERT_EQ(plan->openingLabels()->GetBracingVoidLabel(1)->voidLabel(), QStringLiteral("W7"));
+    ASSERT_EQ(plan->openingLabels()->GetBracingVoidLabel(1)->labelFont()->size(), 19);
+    d->reject();
+  }
+  const QString cancelled = Xml();
+  EXPECT_EQ(before, cancelled) << wall_editor_test::FirstDifference(before, cancelled);
+  {
+    auto d = Open<TFormVeskBracingWallOpeningLabelEditor>();
+    edit(*d);
+    d->btnOK->click();
+    EXPECT_EQ(d->result(), QDialog::Accepted);
+  }
+  EXPECT_EQ(plan->openingLabels()->GetBracingVoidLabel(1)->voidLabel(), QStringLiteral("W7"));
+  EXPECT_EQ(plan->openingLabels()->GetBracingVoidLabel(1)->labelFont()->size(), 19);
+}

@@ -86,6 +86,38 @@ TEST_F(WallVoidGridRulesTest, HintsStepsAndTheCapacityTitleFollowTheType) {
   EXPECT_FALSE(VoidPositionRule(QStringLiteral("X")).Accepts(QStringLiteral("100001")));
 }
 
+TEST_F(WallVoidGridRulesTest, TheSpinEditorsStepWithinTheTypeOrThePositionLimits) {
+  VeskBracingCommonWallBracingClass* type = PanelType(false);
+  type->setHeightIncrement(50);
+  VeskBracingWallBracingClass* panel = Panel(type);
+  struct Case {
+    VoidSpinCell cell;
+    bool shift;
+    std::int32_t minimum, maximum, step;
+  };
+  for (const Case& c : {Case{VoidSpinCell::vs_X, false, 0, 100000, 10}, Case{VoidSpinCell::vs_X, true, 0, 100000, 1},
+                        Case{VoidSpinCell::vs_Y, true, 0, 100000, 1}, Case{VoidSpinCell::vs_L, true, 400, 6000, 100},
+                        Case{VoidSpinCell::vs_H, false, 400, 3000, 50}}) {
+    const VoidSpin spin = VoidSpinOf(*panel, c.cell, c.shift);
+    EXPECT_EQ(spin.minimum, c.minimum) << int(c.cell);
+    EXPECT_EQ(spin.maximum, c.maximum) << int(c.cell);
+    EXPECT_EQ(spin.step, c.step) << int(c.cell) << c.shift;
+  }
+  const VoidSpin length = VoidSpinOf(*panel, VoidSpinCell::vs_L, false);
+  EXPECT_EQ(SpunVoidValue(length, QStringLiteral("1200"), 1200, 1), 1300);
+  EXPECT_EQ(SpunVoidValue(length, QStringLiteral("5950"), 1200, 1), 6000) << "held at the maximum";
+  EXPECT_EQ(SpunVoidValue(length, QStringLiteral("450"), 1200, -1), 400) << "held at the minimum";
+  EXPECT_EQ(SpunVoidValue(length, QStringLiteral("7000"), 1200, -1), 6000) << "a typed value past the limit";
+  EXPECT_EQ(SpunVoidValue(length, QStringLiteral("nan"), 1200, 1), 1300) << "from the stored length";
+  EXPECT_EQ(SpunVoidValue(length, QStringLiteral("1200"), 1200, 10), 2200) << "ten steps at once";
+  const VoidSpin x = VoidSpinOf(*panel, VoidSpinCell::vs_X, false);
+  EXPECT_EQ(SpunVoidValue(x, QStringLiteral("5"), 0, -1), 0);
+  EXPECT_EQ(SpunVoidValue(x, QStringLiteral("2147483647"), 0, 1), 100000) << "no overflow";
+  // A type without a step still spins by 1.
+  type->setLengthIncrement(0);
+  EXPECT_EQ(VoidSpinOf(*panel, VoidSpinCell::vs_L, false).step, 1);
+}
+
 TEST_F(WallVoidGridRulesTest, AddPlacesAfterTheLastPanelOrAtZeroWhenItDoesNotFit) {
   ASSERT_EQ(walls[0]->wallLength(), 6000);
   VeskBracingCommonWallBracingClass* type = PanelType(false);

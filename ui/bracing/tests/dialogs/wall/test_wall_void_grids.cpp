@@ -6,6 +6,7 @@
 // fastener to all, and Cancel leaving the plan byte for byte.
 #include <gtest/gtest.h>
 
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QDir>
 #include <QTest>
@@ -43,6 +44,26 @@ class WallVoidGridsTest : public WallEditorFixture {
     return panel;
   }
 };
+
+// Opens the cell's editor with the modifier keys held (as the last key
+// event left them), and returns its spin box.
+QAbstractSpinBox* OpenSpin(TVeskCellGrid* grid, int row, int column, Qt::KeyboardModifiers modifiers) {
+  grid->setCurrentCell(row, column);
+  QTest::keyPress(grid, modifiers ? Qt::Key_Shift : Qt::Key_Control, modifiers);
+  grid->editItem(grid->item(row, column));
+  QTest::keyRelease(grid, modifiers ? Qt::Key_Shift : Qt::Key_Control, Qt::NoModifier);
+  QCoreApplication::processEvents();
+  for (QAbstractSpinBox* spin : grid->viewport()->findChildren<QAbstractSpinBox*>())
+    if (spin->isVisible()) return spin;
+  return nullptr;
+}
+
+void CloseSpin(TVeskCellGrid* grid, QAbstractSpinBox* spin) {
+  QTest::keyClick(spin, Qt::Key_Return);
+  QCoreApplication::processEvents();
+  grid->CancelEditing();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
 
 }  // namespace
 
@@ -106,6 +127,80 @@ TEST_F(WallVoidGridsTest, TypedLengthsOutsideTheTypesLimitsAreRefusedAndTheStore
   TypeInCell(grid, 0, 9, QStringLiteral("3001"));
   EXPECT_EQ(panel->height(), 2400);
   EXPECT_EQ(Messages(), QStringLiteral("The value for Height must be between 400 and 3000."));
+  d->reject();
+}
+
+// X and Y step by 10, or by 1 with Shift held as the editor opens; L and H
+// by the type's steps (100 here) within its limits. Each step is applied at
+// once and recalculates the wall.
+TEST_F(WallVoidGridsTest, TheSpinEditorsStepByTheirStepAndApplyAtOnce) {
+  VeskBracingWallBracingClass* panel = Panel(PanelType(), 1000);
+  auto d = Open();
+  TVeskCellGrid* grid = d->FrameBracings->grid;
+  for (int column : {6, 8}) EXPECT_EQ(grid->CellHint(0, column), QStringLiteral("Press Shift to increment by 1"));
+  QAbstractSpinBox* x = OpenSpin(grid, 0, 6, Qt::NoModifier);
+  ASSERT_TRUE(x);
+  QTest::keyClick(x, Qt::Key_Up);
+  EXPECT_EQ(panel->positionX(), 1010);
+  EXPECT_EQ(grid->CellText(0, 6), QStringLiteral("1010"));
+  CloseSpin(grid, x);
+  x = OpenSpin(grid, 0, 6, Qt::ShiftModifier);
+  ASSERT_TRUE(x);
+  QTest::keyClick(x, Qt::Key_Down);
+  QTest::keyClick(x, Qt::Key_Down);
+  EXPECT_EQ(panel->positionX(), 1008);
+  CloseSpin(grid, x);
+  EXPECT_EQ(panel->positionX(), 1008);
+
+  QAbstractSpinBox* length = OpenSpin(grid, 0, 7, Qt::ShiftModifier);
+  ASSERT_TRUE(length);
+  QTest::keyClick(length, Qt::Key_Up);
+  EXPECT_EQ(panel->length(), 1300) << "Shift does not change the type's step";
+  CloseSpin(grid, length);
+  panel->setLength(5950);
+  d->FrameBracings->FillGrid();
+  length = OpenSpin(grid, 0, 7, Qt::NoModifier);
+  ASSERT_TRUE(length);
+  QTest::keyClick(length, Qt::Key_Up);
+  QTest::keyClick(length, Qt::Key_Up);
+  EXPECT_EQ(panel->length(), 6000) << "the spin stops at the type's maximum";
+  CloseSpin(grid, length);
+  EXPECT_EQ(Messages(), QString());
+
+  // Keys typed over the cell go into its spin editor and count when it is
+  // left: a typed length past the type's limit is refused, not held to it.
+  grid->setFocus();
+  grid->setCurrentCell(0, 9);
+  QTest::keyClick(grid, '3');
+  QCoreApplication::processEvents();
+  QAbstractSpinBox* height = nullptr;
+  for (QAbstractSpinBox* spin : grid->viewport()->findChildren<QAbstractSpinBox*>())
+    if (spin->isVisible()) height = spin;
+  ASSERT_TRUE(height);
+  QTest::keyClicks(height, QStringLiteral("500"));
+  EXPECT_EQ(height->text(), QStringLiteral("3500"));
+  if (const QByteArray dir = qgetenv("ZURI_SCREENSHOT_DIR"); !dir.isEmpty()) {
+    QDir().mkpath(QString::fromLocal8Bit(dir));
+    d->grab().save(QString::fromLocal8Bit(dir) + QStringLiteral("/wall_bracings_grid_spin.png"));
+  }
+  CloseSpin(grid, height);
+  EXPECT_EQ(panel->height(), 2400);
+  EXPECT_EQ(Messages(), QStringLiteral("The value for Height must be between 400 and 3000."));
+  VeskHeadlessMessages().clear();
+
+  // The openings grid spins its X cell the same way.
+  VeskBracingWallOpeningClass* window = walls[0]->CreateAndAddWallOpening();
+  window->setPositionX(300);
+  window->setLength(900);
+  window->setHeight(1200);
+  d->FrameOpenings->FillGrid();
+  d->pcGrids->setCurrentWidget(d->FrameOpenings);
+  TVeskCellGrid* openings = d->FrameOpenings->grid;
+  x = OpenSpin(openings, 0, 3, Qt::ShiftModifier);
+  ASSERT_TRUE(x);
+  QTest::keyClick(x, Qt::Key_Up);
+  EXPECT_EQ(window->positionX(), 301);
+  CloseSpin(openings, x);
   d->reject();
 }
 
