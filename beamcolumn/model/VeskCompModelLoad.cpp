@@ -1,8 +1,10 @@
 #include "VeskCompModelLoad.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QStringDecoder>
+#include <algorithm>
 #include <optional>
 
 #include "BeamDetailsStream.h"
@@ -231,29 +233,48 @@ class LegacyDeflectionLimits {
 };
 
 // The member elements of a model file, counted in its bytes before the file
-// is parsed (element names compare ignoring case, as the reader's do).
-int CountMarkElements(const QByteArray& bytes) {
-  const bool utf16 = bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF") ||
-                     (bytes.size() >= 2 && (bytes[0] == 0 || bytes[1] == 0));
-  QByteArray text;
-  if (utf16) {
-    const bool big = bytes.startsWith("\xFE\xFF") || bytes[0] == 0;
-    QStringDecoder decode(big ? QStringConverter::Utf16BE : QStringConverter::Utf16LE);
-    const QString decoded = decode(bytes);
-    text = decoded.toLatin1();
-  }
-  const QByteArray& t = utf16 ? text : bytes;
+// is parsed (element names compare ignoring case, as the reader's do). The
+// bytes are read a piece at a time; a name the piece's end cuts is counted
+// with the next piece.
+int CountMarkElements(QIODevice& input, qint64 pieceBytes) {
+  const QByteArray start = input.peek(2);
+  const bool utf16 = start.startsWith("\xFF\xFE") || start.startsWith("\xFE\xFF") ||
+                     (start.size() >= 2 && (start[0] == 0 || start[1] == 0));
+  std::optional<QStringDecoder> decode;
+  if (utf16)
+    decode.emplace(start.startsWith("\xFE\xFF") || start[0] == 0 ? QStringConverter::Utf16BE
+                                                                  : QStringConverter::Utf16LE);
   static const QByteArray names[] = {"veskcompmemberclass", "veskcompmultiframememberclass",
                                      "veskcompancillarymemberclass"};
+  qsizetype longest = 0;
+  for (const QByteArray& name : names) longest = std::max(longest, name.size());
   int count = 0;
-  for (qsizetype at = t.indexOf('<'); at >= 0; at = t.indexOf('<', at + 1)) {
-    for (const QByteArray& name : names) {
-      const qsizetype end = at + 1 + name.size();
-      if (end >= t.size()) continue;
-      const char after = t[end];
-      if (after != ' ' && after != '>' && after != '/' && after != '\t' && after != '\r' && after != '\n') continue;
-      if (QByteArrayView(t).sliced(at + 1, name.size()).compare(name, Qt::CaseInsensitive) == 0) ++count;
+  QByteArray t;  // the text not yet counted
+  for (bool last = false; !last;) {
+    const QByteArray piece = input.read(std::max<qint64>(pieceBytes, 1));
+    last = piece.isEmpty();
+    if (decode) {
+      const QString decoded = (*decode)(piece);
+      t += decoded.toLatin1();
+    } else {
+      t += piece;
     }
+    qsizetype at = t.indexOf('<');
+    for (; at >= 0; at = t.indexOf('<', at + 1)) {
+      // Wait for the bytes that tell this element's name, unless none come.
+      if (!last && at + 1 + longest >= t.size()) break;
+      for (const QByteArray& name : names) {
+        const qsizetype end = at + 1 + name.size();
+        if (end >= t.size()) continue;
+        const char after = t[end];
+        if (after != ' ' && after != '>' && after != '/' && after != '\t' && after != '\r' && after != '\n') continue;
+        if (QByteArrayView(t).sliced(at + 1, name.size()).compare(name, Qt::CaseInsensitive) == 0) ++count;
+      }
+    }
+    if (at >= 0)
+      t.remove(0, at);
+    else
+      t.clear();
   }
   return count;
 }
@@ -411,10 +432,9 @@ std::unique_ptr<VeskCompModelClass> LoadCompModelFile(VeskObjectClass* parent, c
   if (QFileInfo(file).isFile()) {
     {
       QFile f(file);
-      if (f.open(QIODevice::ReadOnly)) {
-        const QByteArray bytes = f.readAll();
-        RefuseMarksBeyondJob(file, comp_model_load::CountMarkElements(bytes), bytes.size(), QStringLiteral("marks"));
-      }
+      if (f.open(QIODevice::ReadOnly))
+        RefuseMarksBeyondJob(file, comp_model_load::CountMarkElements(f, kXMLPieceBytes), f.size(),
+                             QStringLiteral("marks"));
     }
     StartProgress(progress, QStringLiteral("Loading Comp model data"), 0, 100);
     if (std::unique_ptr<VeskObjectClass> root = ReadModuleModelFile(CompModuleLibraryNames(), file, progress, parent)) {

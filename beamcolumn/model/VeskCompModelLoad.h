@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+class QIODevice;
 class VeskCommonBaseModelClass;
 class VeskCompModelClass;
 class VeskModelClass;
@@ -40,3 +41,9 @@ std::unique_ptr<VeskCommonBaseModelClass> CreateCompModuleModel(VeskModelClass* 
                                                                 const QString& jobFolder,
                                                                 const QString& dataBaseFolder);
 void RegisterCompJobModule();
+
+namespace comp_model_load {
+// The member elements of a model file (UTF-16 or one-byte text), counted from
+// where the device stands before the file is parsed, read a piece at a time.
+int CountMarkElements(QIODevice& input, qint64 pieceBytes);
+}  // namespace comp_model_load

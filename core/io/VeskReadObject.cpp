@@ -2,7 +2,9 @@
 
 #include <expat.h>
 
+#include <QBuffer>
 #include <QFile>
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -124,15 +126,29 @@ qint64 VeskReadXMLObjectClass::CurrentByteIndex() const {
   return qint64(XML_GetCurrentByteIndex(static_cast<XML_Parser>(p_Parser)));
 }
 
-void ParseXMLStream(const QByteArray& data, VeskReadXMLObjectClass& reader) {
+void ParseXMLStream(QIODevice& input, qint64 size, VeskReadXMLObjectClass& reader, qint64 pieceBytes) {
   XML_Parser parser = XML_ParserCreate(nullptr);
   if (!parser) throw EVeskException(QStringLiteral("Out of memory"));
   ParseContext ctx{&reader, parser, nullptr, {}, {}};
   XML_SetUserData(parser, &ctx);
   XML_SetElementHandler(parser, StartHandler, EndHandler);
   reader.p_Parser = parser;
-  reader.p_InputSize = data.size();
-  const XML_Status status = XML_Parse(parser, data.constData(), int(data.size()), XML_TRUE);
+  reader.p_InputSize = size;
+  // Each piece is read straight into the parser's own buffer: no copy of the
+  // input is held beside it.
+  const int piece = int(std::clamp<qint64>(pieceBytes, 1, kXMLPieceBytes));
+  XML_Status status = XML_STATUS_OK;
+  for (bool last = false; status == XML_STATUS_OK && !last;) {
+    void* buffer = XML_GetBuffer(parser, piece);
+    if (!buffer) {
+      status = XML_STATUS_ERROR;
+      break;
+    }
+    // A read that fails ends the input, as a whole read would have.
+    const qint64 got = input.read(static_cast<char*>(buffer), piece);
+    last = got <= 0;
+    status = XML_ParseBuffer(parser, last ? 0 : int(got), last ? XML_TRUE : XML_FALSE);
+  }
   QString message;
   qint64 line = 0, column = 0;
   if (status == XML_STATUS_ERROR && !ctx.failure) {
@@ -145,6 +161,13 @@ void ParseXMLStream(const QByteArray& data, VeskReadXMLObjectClass& reader) {
   XML_ParserFree(parser);
   if (ctx.failure) std::rethrow_exception(ctx.failure);
   if (status == XML_STATUS_ERROR) throw ESAXParseException(message, line, column);
+}
+
+void ParseXMLStream(const QByteArray& data, VeskReadXMLObjectClass& reader) {
+  QBuffer input;
+  input.setData(data);  // shared, not copied
+  input.open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+  ParseXMLStream(input, data.size(), reader);
 }
 
 // ---- VeskReadObjectClass ----
@@ -286,12 +309,12 @@ void VeskReadObjectClass::ReportParsePosition() {
 
 // ---- loader ----
 
-std::unique_ptr<VeskReadObjectClass> ParseModelStream(const QByteArray& data,
-                                                      VeskReaderFactory readerClass,
-                                                      VeskObjectClass* readerObject,
-                                                      VeskProgressClass* progress,
-                                                      VeskObjectClass* parent,
-                                                      const QString& classNamePrefix) {
+namespace {
+// A reader of the factory's class, made ready for a parse that Parse runs.
+template <class Parse>
+std::unique_ptr<VeskReadObjectClass> ReadModel(Parse&& parse, VeskReaderFactory readerClass,
+                                               VeskObjectClass* readerObject, VeskProgressClass* progress,
+                                               VeskObjectClass* parent, const QString& classNamePrefix) {
   std::unique_ptr<VeskReadObjectClass> reader =
       readerClass ? readerClass(readerObject, parent)
                   : std::make_unique<VeskReadObjectClass>(readerObject, parent);
@@ -301,8 +324,19 @@ std::unique_ptr<VeskReadObjectClass> ParseModelStream(const QByteArray& data,
     progress->setMin(0);
     progress->setMax(100);
   }
-  ParseXMLStream(data, *reader);
+  parse(*reader);
   return reader;
+}
+}  // namespace
+
+std::unique_ptr<VeskReadObjectClass> ParseModelStream(const QByteArray& data,
+                                                      VeskReaderFactory readerClass,
+                                                      VeskObjectClass* readerObject,
+                                                      VeskProgressClass* progress,
+                                                      VeskObjectClass* parent,
+                                                      const QString& classNamePrefix) {
+  return ReadModel([&](VeskReadObjectClass& reader) { ParseXMLStream(data, reader); }, readerClass,
+                   readerObject, progress, parent, classNamePrefix);
 }
 
 QByteArray CopyTextLines(const QByteArray& input) {
@@ -335,17 +369,22 @@ QByteArray CopyTextLines(const QByteArray& input) {
 }
 
 namespace {
-std::unique_ptr<VeskReadObjectClass> ParseXMLFileData(const QByteArray& data, const QString& fileName,
-                                                      VeskReaderFactory readerClass, VeskObjectClass* readerObject,
-                                                      VeskProgressClass* progress, VeskObjectClass* parent,
-                                                      const QString& classNamePrefix) {
+// Parses the open file from its start, read a piece at a time.
+std::unique_ptr<VeskReadObjectClass> ParseXMLFile(QFile& file, const QString& fileName,
+                                                  VeskReaderFactory readerClass, VeskObjectClass* readerObject,
+                                                  VeskProgressClass* progress, VeskObjectClass* parent,
+                                                  const QString& classNamePrefix) {
   try {
-    return ParseModelStream(data, readerClass, readerObject, progress, parent, classNamePrefix);
+    return ReadModel([&](VeskReadObjectClass& reader) { ParseXMLStream(file, file.size(), reader); },
+                     readerClass, readerObject, progress, parent, classNamePrefix);
   } catch (const ESAXParseException& e) {
     if (e.parserMessage() != kInvalidToken)
       throw ESAXParseException(e.parserMessage(), e.line(), e.column(), fileName);
   }
-  // Files with stray bytes in a one-byte encoding parse once more, rebuilt line by line.
+  // Files with stray bytes in a one-byte encoding parse once more, rebuilt
+  // line by line; only such old files are ever held whole.
+  QByteArray data;
+  if (file.seek(0)) data = file.readAll();
   try {
     return ParseModelStream(CopyTextLines(data), readerClass, readerObject, progress, parent,
                             classNamePrefix);
@@ -353,36 +392,30 @@ std::unique_ptr<VeskReadObjectClass> ParseXMLFileData(const QByteArray& data, co
     throw ESAXParseException(e.parserMessage(), e.line(), e.column(), fileName);
   }
 }
-
-bool ReadWholeFile(const QString& fileName, QByteArray& data) {
-  QFile file(fileName);
-  if (!file.open(QIODevice::ReadOnly)) return false;
-  data = file.readAll();
-  return true;
-}
 }  // namespace
 
 std::unique_ptr<VeskReadObjectClass> LoadXMLFile(const QString& fileName, VeskReaderFactory readerClass,
                                                  VeskObjectClass* readerObject,
                                                  VeskProgressClass* progress, VeskObjectClass* parent,
                                                  const QString& classNamePrefix) {
-  QByteArray data;
-  if (!ReadWholeFile(fileName, data)) return nullptr;
-  return ParseXMLFileData(data, fileName, readerClass, readerObject, progress, parent, classNamePrefix);
+  QFile file(fileName);
+  if (!file.open(QIODevice::ReadOnly)) return nullptr;
+  return ParseXMLFile(file, fileName, readerClass, readerObject, progress, parent, classNamePrefix);
 }
 
 std::unique_ptr<VeskReadObjectClass> LoadModelFile(const QString& fileName, VeskReaderFactory readerClass,
                                                    VeskObjectClass* readerObject,
                                                    VeskProgressClass* progress, VeskObjectClass* parent,
                                                    const QString& classNamePrefix) {
-  // Read once: the first bytes tell an XML file from an older compound file.
-  QByteArray data;
-  if (!ReadWholeFile(fileName, data)) return nullptr;
-  if (!IsStorageHeader(data))
-    return ParseXMLFileData(data, fileName, readerClass, readerObject, progress, parent, classNamePrefix);
+  QFile file(fileName);
+  if (!file.open(QIODevice::ReadOnly)) return nullptr;
+  // The first bytes tell an XML file from an older compound file.
+  if (!IsStorageHeader(file.peek(8)))
+    return ParseXMLFile(file, fileName, readerClass, readerObject, progress, parent, classNamePrefix);
+  file.close();
   // Older files keep the model's XML in the stream "model" of a compound file,
   // which is only ever read.
-  data.clear();
+  QByteArray data;
   switch (ReadCompoundStreamResult(fileName, QStringLiteral("model"), data)) {
     case CompoundReadResult::crr_Ok:
     case CompoundReadResult::crr_NoSuchStream:  // parsed empty: a parse error

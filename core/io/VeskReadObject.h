@@ -14,8 +14,24 @@
 
 #include "VeskObject.h"
 
+class QIODevice;
 class VeskProgressClass;
+class VeskReadXMLObjectClass;
 using VeskXMLAttributeList = std::vector<std::pair<QString, QString>>;
+
+// Runs the parser over the bytes. A fatal parse error raises ESAXParseException
+// with the parser's message and position; an exception raised by the reader
+// passes through unchanged.
+void ParseXMLStream(const QByteArray& data, VeskReadXMLObjectClass& reader);
+
+// The parser takes its input a piece of this size at a time, so that a file
+// is never held whole beside what is built from it.
+constexpr qint64 kXMLPieceBytes = qint64(1) << 20;
+
+// As above, over the device's bytes from where it stands to its end, read a
+// piece at a time; size is the whole input's size, for the reader's progress.
+void ParseXMLStream(QIODevice& input, qint64 size, VeskReadXMLObjectClass& reader,
+                    qint64 pieceBytes = kXMLPieceBytes);
 
 // Parse base: runs expat and passes on the start and end of each element.
 class VeskReadXMLObjectClass {
@@ -29,15 +45,10 @@ class VeskReadXMLObjectClass {
   qint64 InputSize() const { return p_InputSize; }
 
  private:
-  friend void ParseXMLStream(const QByteArray& data, VeskReadXMLObjectClass& reader);
+  friend void ParseXMLStream(QIODevice& input, qint64 size, VeskReadXMLObjectClass& reader, qint64 pieceBytes);
   void* p_Parser = nullptr;
   qint64 p_InputSize = 0;
 };
-
-// Runs the parser over the bytes. A fatal parse error raises ESAXParseException
-// with the parser's message and position; an exception raised by the reader
-// passes through unchanged.
-void ParseXMLStream(const QByteArray& data, VeskReadXMLObjectClass& reader);
 
 class VeskReadObjectClass : public VeskReadXMLObjectClass {
  public:

@@ -4,6 +4,7 @@
 // and the job's files stay byte for byte as they were.
 #include <gtest/gtest.h>
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -146,6 +147,35 @@ TEST_F(CompFileBoundsTest, AModelFileOfMoreMarksThanAJobHoldsIsRefusedBeforeItIs
                                 "17289 marks).")});
   write(3);
   EXPECT_EQ(Load()->numberOfMembers(), 3);
+}
+
+TEST_F(CompFileBoundsTest, MarksAreCountedWhereverAPieceOfTheFileEnds) {
+  // Four member elements of the three kinds, in any case, and names that are
+  // no member's: a longer name and one the file's end cuts.
+  const QString text = QStringLiteral(
+      "<?xml version=\"1.0\"?>\r\n<veskCompModelClass><VeskCompMemberClass/>\r\n"
+      "<veskcompmultiframememberclass a=\"\u20ac\U0001D11E\">\t<VESKCOMPANCILLARYMEMBERCLASS\n/>"
+      "<veskCompMemberClassX/><veskCompMemberClass></veskCompModelClass><veskCompMemberClass");
+  QByteArray big;
+  for (const QChar ch : text) big += char(ch.unicode() >> 8), big += char(ch.unicode() & 0xFF);
+  const struct {
+    const char* name;
+    QByteArray bytes;
+  } files[] = {
+      {"UTF-8", text.toUtf8()},
+      {"UTF-16 with its mark", QByteArray("\xFF\xFE", 2) + QByteArray(reinterpret_cast<const char*>(text.utf16()),
+                                                                        text.size() * 2)},
+      {"UTF-16 big-endian", big},
+  };
+  for (const auto& f : files) {
+    SCOPED_TRACE(f.name);
+    for (qint64 piece : {qint64(1), qint64(2), qint64(3), qint64(5), qint64(17), qint64(31), qint64(64), qint64(1) << 20}) {
+      QBuffer input;
+      input.setData(f.bytes);
+      ASSERT_TRUE(input.open(QIODevice::ReadOnly));
+      EXPECT_EQ(comp_model_load::CountMarkElements(input, piece), 4) << piece;
+    }
+  }
 }
 
 // The memory a file's marks may take grows with the file: 200 bytes of marks

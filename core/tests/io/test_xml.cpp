@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -439,6 +440,142 @@ TEST_F(XmlTest, DamagedFilesRaiseAParseErrorNamingTheFile) {
       EXPECT_GE(e.line(), 1);
       EXPECT_TRUE(e.message().contains(path));
     }
+  }
+}
+
+// ---- reading in pieces ----
+
+// Every element's start and end as the parser hands them on, with its
+// attributes and the parser's byte position, the reader's progress.
+class RecordingReader : public VeskReadXMLObjectClass {
+ public:
+  void OnStartElement(const QString& name, const VeskXMLAttributeList& attributes) override {
+    QString event = QStringLiteral("<%1 @%2/%3").arg(name).arg(CurrentByteIndex()).arg(InputSize());
+    for (const auto& [n, v] : attributes) event += QStringLiteral(" %1=%2").arg(n, v);
+    events << event;
+  }
+  void OnEndElement(const QString& name) override {
+    events << QStringLiteral("/%1 @%2").arg(name).arg(CurrentByteIndex());
+  }
+  QStringList events;
+};
+
+struct ParseOutcome {
+  QStringList events;
+  QString error;  // message, line and column of a parse error
+};
+
+// The bytes parsed a piece of the given size at a time.
+ParseOutcome ParseInPieces(const QByteArray& bytes, qint64 piece) {
+  QBuffer input;
+  input.setData(bytes);
+  EXPECT_TRUE(input.open(QIODevice::ReadOnly));
+  RecordingReader reader;
+  ParseOutcome outcome;
+  try {
+    ParseXMLStream(input, bytes.size(), reader, piece);
+  } catch (const ESAXParseException& e) {
+    outcome.error = QStringLiteral("%1 %2:%3").arg(e.parserMessage()).arg(e.line()).arg(e.column());
+  }
+  outcome.events = reader.events;
+  return outcome;
+}
+
+TEST_F(XmlTest, APieceBorderAnywhereReadsAsTheWholeInput) {
+  // Element and attribute names, two-, three- and four-byte characters (a
+  // surrogate pair in UTF-16) and line ends: with pieces of 1 to 40 bytes
+  // every one of them is cut somewhere.
+  const QString text = QStringLiteral("<Model Nämé=\"x\">\r\n <Item Name=\"\u00e9\u20ac\U0001D11E\" Count=\"12\"/>"
+                                      "\r\n <Item\tName='a&amp;b'><Leaf Length=\"2.5\"/></Item>\r\n</Model>");
+  const QByteArray documents[] = {
+      QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n") + text.toUtf8(),
+      QByteArray("\xFF\xFE", 2) + XmlUtf16(kXmlHead + text),
+  };
+  for (const QByteArray& bytes : documents) {
+    const ParseOutcome whole = ParseInPieces(bytes, bytes.size());
+    ASSERT_TRUE(whole.error.isEmpty()) << whole.error.toStdString();
+    ASSERT_EQ(whole.events.size(), 8);
+    EXPECT_TRUE(whole.events[1].contains(QStringLiteral("Name=\u00e9\u20ac\U0001D11E Count=12")))
+        << whole.events[1].toStdString();
+    for (qint64 piece = 1; piece <= 40; ++piece) {
+      SCOPED_TRACE(piece);
+      const ParseOutcome cut = ParseInPieces(bytes, piece);
+      EXPECT_EQ(cut.error, QString());
+      EXPECT_EQ(cut.events, whole.events);
+    }
+  }
+}
+
+TEST_F(XmlTest, AParseErrorKeepsItsLineAndColumnInPiecesAndFromAFile) {
+  QByteArray longFile("<A>\n");  // its error lies past the first piece of a file
+  for (int i = 0; i < 100000; ++i) longFile += "               \n";
+  longFile += "<B></C></A>";
+  const struct {
+    const char* name;
+    QByteArray bytes;
+    const char* error;  // as the whole input parsed at once gives it
+  } cases[] = {
+      {"mismatched", QByteArray("<?xml version=\"1.0\"?>\n<A>\n  <B x=\"1\"/>\n  <C>\n</A>"), "mismatched tag 5:2"},
+      {"utf16 after wide characters",
+       XmlUtf16(QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-16\"?>\r\n<A>\r\n<B x=\"\u00e9\u20ac\U0001D11E\"/>"
+                               "<C>\r\n</A>")),
+       "mismatched tag 4:2"},
+      {"truncated", QByteArray("<A><B/>"), "no element found 1:7"},
+      {"invalid byte", QByteArray("<A>\n<B x=\"\xff\"/></A>"), "not well-formed (invalid token) 2:6"},
+      {"unclosed token", QByteArray("<A><B x=\"1"), "unclosed token 1:3"},
+      {"empty", QByteArray(), "no element found 1:0"},
+      {"past the first piece", longFile, "mismatched tag 100002:5"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString expected = QString::fromUtf8(c.error);
+    for (qint64 piece : {qint64(1), qint64(2), qint64(3), qint64(7), kXMLPieceBytes})
+      EXPECT_EQ(ParseInPieces(c.bytes, piece).error, expected) << piece;
+    const QString path = Write(QString::fromLatin1(c.name), c.bytes);
+    try {
+      LoadModelFile(path);
+      ADD_FAILURE() << "no error";
+    } catch (const ESAXParseException& e) {
+      EXPECT_EQ(QStringLiteral("%1 %2:%3").arg(e.parserMessage()).arg(e.line()).arg(e.column()), expected);
+    }
+  }
+}
+
+TEST_F(XmlTest, AFileLongerThanAPieceReadsAcrossItsBorders) {
+  // The first piece of the file ends inside an element name, an attribute
+  // name, a three-byte character and (UTF-16) a surrogate pair.
+  const QString head = QStringLiteral("<?xml version=\"1.0\"?>\r\n<TestModelClass>");
+  const QString item = QStringLiteral("<TestItemClass Name=\"k\u20ac\U0001D11Ez\" Count=\"7\"/>");
+  const QString tail = QStringLiteral("</TestModelClass>");
+  const struct {
+    const char* name;
+    bool utf16;
+    qsizetype inFirst;       // bytes of the item the first piece holds
+    QByteArray firstEndsIn;  // the item's bytes in front of the border
+  } cases[] = {
+      {"element name", false, 7, "<TestIt"},
+      {"attribute name", false, 17, " Na"},
+      {"three-byte character", false, 24, "k\xE2\x82"},
+      {"four-byte character", false, 27, "\xE2\x82\xAC\xF0\x9D"},
+      {"surrogate pair", true, 48, QByteArray("k\0\xAC\x20\x34\xD8", 6)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QByteArray before = c.utf16 ? XmlUtf16(head) : head.toUtf8();
+    const QByteArray rest = c.utf16 ? XmlUtf16(item + tail) : (item + tail).toUtf8();
+    ASSERT_TRUE(rest.left(c.inFirst).endsWith(c.firstEndsIn));
+    const qsizetype pad = kXMLPieceBytes - before.size() - c.inFirst;
+    const QByteArray spaces = c.utf16 ? XmlUtf16(QString(pad / 2, u' ')) : QByteArray(pad, ' ');
+    const QByteArray bytes = before + spaces + rest;
+    ASSERT_EQ(before.size() + spaces.size() + c.inFirst, kXMLPieceBytes);
+    auto r = LoadModelFile(Write(QString::fromLatin1(c.name), bytes));
+    ASSERT_TRUE(r);
+    auto* model = dynamic_cast<TestModelClass*>(r->topObject());
+    ASSERT_TRUE(model);
+    ASSERT_EQ(model->items.count(), 1);
+    const TestItemClass* read = model->items.GetItem(1);
+    EXPECT_EQ(read->saveData.Name.ToString(), QStringLiteral("k\u20ac\U0001D11Ez"));
+    EXPECT_EQ(read->itemData.Count, 7);
   }
 }
 
