@@ -309,7 +309,7 @@ int main(int argc, char** argv) {
                 HeapOf([] { return Open(0); }) / 1e6, kMarkMemoryBytes);
   }
   if (t.count("BM_CompModelOpen5000") && t.count("BM_CompModelOpen10000"))
-    report("opening 10,000 / 5,000 marks, paired", PairedMedian(1, [] { return Open(10000); }, [] { return Open(5000); }),
+    report("opening 10,000 / 5,000 marks, paired", PairedMedian(5, [] { return Open(10000); }, [] { return Open(5000); }),
            2.1, "");
   if (t.count("BM_CompModelAdd500") && t.count("BM_CompModelAdd1000"))
     report("adding 1,000 / 500 marks, paired",
