@@ -358,6 +358,66 @@ TEST_F(PlanMarksCalculation, TheCurrentMarkAloneIsCalculatedAndItsSpansFollow) {
   EXPECT_EQ(engine.calculated, QStringList{"B1"});
 }
 
+// What Redo puts back is what the user saw before Undo: the marks as
+// calculated, their spans passing, never a mark that was never calculated.
+TEST_F(PlanMarksCalculation, RedoPutsBackTheMarksAsCalculated) {
+  // Marks put back by Undo have no stand-in check: every mark passes its
+  // own check, set again before each calculation can run.
+  const auto valid = [this] {
+    for (const auto& m : comp->memberList())
+      static_cast<VeskCompMemberClass*>(m.get())->validateInput = [](VeskCompMemberClass&) { return true; };
+  };
+  marks.hooks().newMark = [this, valid](VeskCompMemberClass*) -> VeskCompMemberClass* {
+    VeskCompMemberClass* m = comp->CreateAndAddCompMember(false);
+    m->setMarkName(QStringLiteral("B9"));
+    comp->setCurrentMember(m);
+    valid();
+    return m;
+  };
+  marks.hooks().progress = [valid](int, int) { valid(); };
+  VeskDraftSpanClass* free = Span(0, 3000, -3000);
+  const auto mark = [this](const char* name) { return comp->GetMemberByMarkName(QLatin1String(name)); };
+  const struct {
+    const char* what;
+    std::function<bool()> create;
+    std::vector<const char*> passing;
+  } rows[] = {
+      {"a primary", [&] { Select({free}); return marks.CreatePrimary(); }, {"B9"}},
+      {"a run of alternatives, every mark calculated after it",
+       [&] {
+         comp->setCurrentMember(mark("B1"));
+         Select({free});
+         return marks.CreateMultiple(false, false);
+       },
+       {"B1~G1", "B2", "B3"}},
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.what);
+    ASSERT_TRUE(r.create());
+    for (const char* m : r.passing) EXPECT_EQ(mark(m)->calculationStatus(), cst_CalculationPass) << m;
+    EXPECT_TRUE(free->calculatedOk());
+    undo.Undo(road->model());
+    EXPECT_FALSE(free->isDesigned());
+    undo.Redo(road->model());
+    for (const char* m : r.passing) EXPECT_EQ(mark(m)->calculationStatus(), cst_CalculationPass) << m << " after Redo";
+    EXPECT_TRUE(free->isDesigned());
+    EXPECT_TRUE(free->calculatedOk()) << "the span passes again";
+    undo.Undo(road->model());
+  }
+  // A form's OK on a mark: the step holds the mark calculated again.
+  comp->setCurrentMember(mark("B1"));
+  valid();
+  ASSERT_TRUE(marks.RecordMarks([&] {
+    mark("B1")->SetToCalculate();
+    return true;
+  }));
+  EXPECT_EQ(mark("B1")->calculationStatus(), cst_CalculationPass);
+  undo.Undo(road->model());
+  undo.Redo(road->model());
+  EXPECT_EQ(mark("B1")->calculationStatus(), cst_CalculationPass) << "after Redo";
+  EXPECT_TRUE(span1->calculatedOk());
+}
+
 TEST_F(PlanMarksCalculation, HoldCalculationHoldsEveryMarkAndCancelStopsAfterTheCurrentOne) {
   Settings()->systemData.HoldCalculation = true;
   VeskProgressWindow held;
