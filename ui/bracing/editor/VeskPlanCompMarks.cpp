@@ -140,6 +140,10 @@ bool VeskPlanCompMarks::Recorded(const std::function<bool()>& create, bool thenA
   try {
     made = create();
     if (made) {
+      // Linked to the libraries as a job read back holds them: a form's
+      // Cancel on a mark re-links every mark, which must change nothing.
+      comp()->DoBeforeUndoRedo();
+      comp()->DoAfterRestoreItUndoRedo();
       CalculateCurrent();
       bool alternatives = false;
       for (const VeskCompMemberClass* m : p_Made) alternatives |= m->memberType() == mt_CompDraftAltGeo;

@@ -442,3 +442,28 @@ TEST_F(PlanCompMarkForms, MarkOrderSortsTheListAndChecksItsEntry) {
 }
 
 }  // namespace
+
+namespace {
+
+// Marks just made from the plan are held as a job read back holds them: a
+// form cancelled on one of them puts its model back byte for byte.
+TEST_F(PlanCompMarkForms, AFormCancelledOnMarksJustMadeLeavesTheModelAsItWas) {
+  SelectSpans();
+  ASSERT_TRUE(Trigger("ppmDraftSpan", "ActionCreateNewCompPrimaryMember"));
+  SelectSpans();
+  ASSERT_TRUE(Trigger("ppmDraftSpan", "ActionCreateNewCompMultipleAlternativeGeometryCurrentMember"));
+  ASSERT_EQ(comp->numberOfMembers(), 5);
+  TFrameVeskBracingCompMemberEditor* panel = Editor().FrameVeskBracingCompMemberEditor;
+  for (const char* mark : {"B1", "B1~G2"}) {
+    SCOPED_TRACE(mark);
+    panel->ChooseMark(static_cast<VeskCompMemberClass*>(comp->GetMemberByMarkName(QLatin1String(mark))));
+    const int steps = VeskModuleUndoController().undoCount();
+    const QByteArray before = Bytes();
+    ok = false;
+    EXPECT_FALSE(panel->EditCurrentMark(PlanCompMarkForm::Load));
+    EXPECT_TRUE(Bytes() == before);
+    EXPECT_EQ(VeskModuleUndoController().undoCount(), steps);
+  }
+}
+
+}  // namespace
