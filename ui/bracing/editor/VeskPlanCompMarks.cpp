@@ -139,11 +139,11 @@ bool VeskPlanCompMarks::Recorded(const std::function<bool()>& create, bool thenA
   bool made = false;
   try {
     made = create();
-    if (made) {
+    if (VeskCompModelClass* c = made ? comp() : nullptr) {
       // Linked to the libraries as a job read back holds them: a form's
       // Cancel on a mark re-links every mark, which must change nothing.
-      comp()->DoBeforeUndoRedo();
-      comp()->DoAfterRestoreItUndoRedo();
+      c->DoBeforeUndoRedo();
+      c->DoAfterRestoreItUndoRedo();
       CalculateCurrent();
       bool alternatives = false;
       for (const VeskCompMemberClass* m : p_Made) alternatives |= m->memberType() == mt_CompDraftAltGeo;

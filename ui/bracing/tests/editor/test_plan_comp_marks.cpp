@@ -7,6 +7,7 @@
 
 #include "PlanCompMarksFixture.h"
 #include "MemberRestraintData.h"
+#include "VeskCompSystemData.h"
 #include "VeskMarkStateHint.h"
 #include "VeskProgressWindow.h"
 
@@ -416,6 +417,27 @@ TEST_F(PlanMarksCalculation, RedoPutsBackTheMarksAsCalculated) {
   undo.Redo(road->model());
   EXPECT_EQ(mark("B1")->calculationStatus(), cst_CalculationPass) << "after Redo";
   EXPECT_TRUE(span1->calculatedOk());
+}
+
+// Marks shown by critical stress: a new result moves the mark (failing and
+// held marks before passing ones), and the panel is told to fill its list
+// again only when the order changed.
+TEST_F(PlanMarksCalculation, ByCriticalStressTheCalculatedMarkIsSortedAgain) {
+  VeskApplicationSettingsClass* app = Settings()->compSystemData()->applicationSettings();
+  app->setDisplayInOrder(4);
+  comp->SortMemberList(4);
+  ASSERT_EQ(Names(), (QStringList{"B1", "B2", "B3"})) << "all held";
+  comp->setCurrentMember(comp->GetMemberByMarkName(QStringLiteral("B1")));
+  EXPECT_TRUE(marks.CalculateCurrent());
+  EXPECT_EQ(Names(), (QStringList{"B2", "B3", "B1"})) << "B1 passes: after the held ones";
+  EXPECT_FALSE(marks.CalculateCurrent()) << "calculated again, it stays";
+  EXPECT_EQ(Names(), (QStringList{"B2", "B3", "B1"}));
+  // Another order is not touched by a result.
+  app->setDisplayInOrder(0);
+  comp->setCurrentMember(comp->GetMemberByMarkName(QStringLiteral("B3")));
+  EXPECT_FALSE(marks.CalculateCurrent());
+  EXPECT_EQ(comp->GetMemberByMarkName(QStringLiteral("B3"))->calculationStatus(), cst_CalculationPass);
+  EXPECT_EQ(Names(), (QStringList{"B2", "B3", "B1"}));
 }
 
 TEST_F(PlanMarksCalculation, HoldCalculationHoldsEveryMarkAndCancelStopsAfterTheCurrentOne) {
