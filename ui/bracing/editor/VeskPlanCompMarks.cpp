@@ -7,6 +7,7 @@
 #include "VeskCompModel.h"
 #include "VeskCompSystemData.h"
 #include "VeskDraftSpan.h"
+#include "VeskInputCheck.h"
 #include "VeskMarkStateHint.h"
 #include "VeskMessageDialogs.h"
 #include "VeskModel.h"
@@ -127,7 +128,7 @@ bool VeskPlanCompMarks::SelectionAccepted(bool validate) {
   return !validate || p->ValidateSelectonForComp(true);
 }
 
-bool VeskPlanCompMarks::Recorded(const std::function<bool()>& create) {
+bool VeskPlanCompMarks::Recorded(const std::function<bool()>& create, bool thenAll) {
   p_Made.clear();
   auto command = std::make_unique<VeskPlanCompMarksCommand>();
   VeskPlanCompMarksCommand::Take(p_Job, command->p_UndoStream);
@@ -138,6 +139,21 @@ bool VeskPlanCompMarks::Recorded(const std::function<bool()>& create) {
   bool made = false;
   try {
     made = create();
+    if (VeskCompModelClass* c = made ? comp() : nullptr) {
+      // Linked to the libraries as a job read back holds them: a form's
+      // Cancel on a mark re-links every mark, which must change nothing.
+      c->DoBeforeUndoRedo();
+      c->DoAfterRestoreItUndoRedo();
+      CalculateCurrent();
+      bool alternatives = false;
+      for (const VeskCompMemberClass* m : p_Made) alternatives |= m->memberType() == mt_CompDraftAltGeo;
+      if (thenAll && alternatives && p_Hooks.calculateAll) {
+        p_Hooks.calculateAll();
+      } else if (thenAll && alternatives) {
+        VeskProgressWindow window;
+        CalculateAll(window);
+      }
+    }
   } catch (...) {
     p_Undo.TruncateToMark();
     command->Reverse(p_Job);
@@ -176,12 +192,16 @@ VeskCompMemberClass* VeskPlanCompMarks::AddAlternative(VeskCompMemberClass& prim
   return added;
 }
 
+int VeskPlanCompMarks::displayInOrder() const {
+  const VeskCompSystemDataClass* s = p_Settings ? p_Settings->compSystemData() : nullptr;
+  return s && s->applicationSettings() ? s->applicationSettings()->displayInOrder() : -1;
+}
+
 void VeskPlanCompMarks::Finish(VeskCompMemberClass* made) {
   VeskCompModelClass* c = comp();
   VeskBracingModelClass* p = plan();
   if (c) {
-    if (p_Settings && p_Settings->compSystemData() && p_Settings->compSystemData()->applicationSettings())
-      c->SortMemberList(p_Settings->compSystemData()->applicationSettings()->displayInOrder());
+    if (displayInOrder() >= 0) c->SortMemberList(displayInOrder());
     if (made) {
       c->setLastMember(made);
       c->setCurrentMember(made);
@@ -285,7 +305,7 @@ bool VeskPlanCompMarks::CreateMultiple(bool newMember, bool continuous) {
     Finish(newPrimaryMade ? primary : last);
     if (last) c->setLastMember(last);
     return true;
-  });
+  }, true);
 }
 
 // ---- calculating ----
@@ -328,6 +348,12 @@ class RaiseWatch : public IVeskCompMemberEngine {
   IVeskCompMemberEngine& p_Inner;
 };
 
+QList<VeskMemberClass*> MemberOrder(const VeskCommonBaseModelClass& model) {
+  QList<VeskMemberClass*> out;
+  for (const auto& m : model.memberList()) out << m.get();
+  return out;
+}
+
 }  // namespace
 
 void VeskPlanCompMarks::CalculateOne(VeskCompMemberClass& mark, VeskProgressClass* progress) {
@@ -349,9 +375,9 @@ void VeskPlanCompMarks::CalculateOne(VeskCompMemberClass& mark, VeskProgressClas
   if (failed) ShowMessageNoDimmer(QStringLiteral("Failed to calculate member ") + mark.markName());
 }
 
-void VeskPlanCompMarks::CalculateCurrent() {
+bool VeskPlanCompMarks::CalculateCurrent() {
   VeskCompMemberClass* c = current();
-  if (!c || !IsPlanCompMark(c)) return;
+  if (!c || !IsPlanCompMark(c)) return false;
   // The plan gives the mark its supports; calculated on its own, its
   // restraints count as given.
   if (!(p_Settings && p_Settings->systemData.HoldCalculation) && c->restraintData() &&
@@ -364,6 +390,12 @@ void VeskPlanCompMarks::CalculateCurrent() {
     p->UpdateDraftSpansProperties();
     p->SetToRedraw();
   }
+  // By critical stress the new result may move the mark.
+  VeskCompModelClass* model = comp();
+  if (!model || displayInOrder() != 4 || !InputErrorCodes.IsEmpty()) return false;
+  const QList<VeskMemberClass*> before = MemberOrder(*model);
+  model->SortMemberList(4);
+  return MemberOrder(*model) != before;
 }
 
 bool VeskPlanCompMarks::CalculateAll(VeskProgressWindow& window) {
@@ -394,10 +426,7 @@ bool VeskPlanCompMarks::CalculateAll(VeskProgressWindow& window) {
     }
   }
   window.Close();
-  if (p_Settings && p_Settings->compSystemData() && p_Settings->compSystemData()->applicationSettings()) {
-    const int display = p_Settings->compSystemData()->applicationSettings()->displayInOrder();
-    if (display != 3) c->SortMemberList(display);
-  }
+  if (const int display = displayInOrder(); display >= 0 && display != 3) c->SortMemberList(display);
   for (VeskCompMemberClass* m : order)
     if (m->memberType() == mt_Comp || m->memberType() == mt_CompFrame || m->memberType() == mt_CompDraft)
       m->UpdateCriticalMember();

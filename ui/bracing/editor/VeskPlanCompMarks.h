@@ -79,6 +79,9 @@ class VeskPlanCompMarks {
     std::function<VeskCompMemberClass*(VeskCompMemberClass* last)> newMark;
     // A run of alternatives: (made so far, to make).
     std::function<void(int, int)> progress;
+    // Every mark calculated behind the progress window, after a run made
+    // alternatives; none: behind a window without a screen.
+    std::function<void()> calculateAll;
   };
 
   explicit VeskPlanCompMarks(TController& undo) : p_Undo(undo) {}
@@ -96,7 +99,8 @@ class VeskPlanCompMarks {
   // The overlap check, then (validate) the plan's check of a run; a refusal
   // is told and changes nothing.
   bool SelectionAccepted(bool validate);
-  // Each true when marks were made (one command); false changes nothing.
+  // Each true when marks were made (one command, holding the marks as
+  // calculated); false changes nothing.
   bool CreatePrimary();
   bool CreateAlternativeGeometry();
   // One alternative per selected span, or per straight run of linked ones
@@ -110,10 +114,13 @@ class VeskPlanCompMarks {
   // every mark is held. The plan's flags follow. False when the order
   // could not be made or the user cancelled.
   bool CalculateAll(VeskProgressWindow& window);
-  // The current framing-plan mark alone, as each mark of the run.
-  void CalculateCurrent();
-  // An edit of the beam/column model (a form on a mark) as one command;
-  // none when it answers false (Cancel) or raises (the model put back).
+  // The current framing-plan mark alone, as each mark of the run. True
+  // when the list's order changed: marks shown by critical stress are
+  // sorted again by the new result.
+  bool CalculateCurrent();
+  // An edit of the beam/column model (a form on a mark), the current mark
+  // calculated again, as one command; none when it answers false (Cancel)
+  // or raises (the model put back).
   bool RecordMarks(const std::function<bool()>& edit) { return Recorded(edit); }
   // The marks the last creation made, in order.
   const QList<VeskCompMemberClass*>& made() const { return p_Made; }
@@ -124,8 +131,12 @@ class VeskPlanCompMarks {
   VeskCompMemberClass* AddAlternative(VeskCompMemberClass& primary);
   void ApplyDefaults(VeskCompMemberClass& mark);
   void ApplyLastMarkMaterial(VeskCompMemberClass& mark);
-  // Runs the creation inside one command; none is left when it made nothing.
-  bool Recorded(const std::function<bool()>& create);
+  // Runs the creation inside one command, then the calculation of the
+  // current mark (and with thenAll of every mark), so that Redo puts the
+  // marks back as calculated; none is left when it made nothing.
+  bool Recorded(const std::function<bool()>& create, bool thenAll = false);
+  // The settings' mark order; -1 without settings (the order is kept).
+  int displayInOrder() const;
   void CalculateOne(VeskCompMemberClass& mark, VeskProgressClass* progress);
   void Finish(VeskCompMemberClass* current);
 

@@ -234,6 +234,7 @@ void TFrameVeskBracingCompMemberEditor::InitialiseData(VeskObjectClass* job, IVe
   p_Marks.setJob(dynamic_cast<VeskModelClass*>(model));
   p_Marks.setSettings(settings);
   p_Marks.hooks().newMark = [this](VeskCompMemberClass* last) { return OpenForm(PlanCompMarkForm::NewMark, last); };
+  p_Marks.hooks().calculateAll = [this] { CalculateBehindWindow(); };
 }
 
 bool TFrameVeskBracingCompMemberEditor::treeShown() const {
@@ -254,9 +255,19 @@ void TFrameVeskBracingCompMemberEditor::ShowFrame() {
   p_InitialShow = false;
 }
 
+QTreeWidgetItem* TFrameVeskBracingCompMemberEditor::TopNode() const {
+  QTreeWidgetItem* top = tvAvaliableMarks->itemAt(0, 0);
+  return top ? top : tvAvaliableMarks->topLevelItem(0);
+}
+
 void TFrameVeskBracingCompMemberEditor::FillMarks(VeskCompMemberClass* current) {
   VeskCompModelClass* c = p_Marks.comp();
   lbMarks->setText(PlanCompMarksHeading(c));
+  // The tree comes back scrolled where the user left it.
+  if (c) {
+    QTreeWidgetItem* top = TopNode();
+    c->setTopMarkName(top ? top->text(0) : QString());
+  }
   p_Filling = true;
   lvAvaliableMarks->clear();
   tvAvaliableMarks->clear();
@@ -284,6 +295,17 @@ void TFrameVeskBracingCompMemberEditor::FillMarks(VeskCompMemberClass* current) 
     root->setExpanded(m->expanded());
     if (m == current) tvAvaliableMarks->setCurrentItem(root);
   }
+  // The first show puts the current mark's primary on top, later fills the
+  // mark that was on top; the current mark stays in sight.
+  const QString topName = p_InitialShow ? (current ? PlanCompPrimaryOf(current)->markName() : QString())
+                        : c ? c->topMarkName()
+                            : QString();
+  for (QTreeWidgetItemIterator it(tvAvaliableMarks); *it && !topName.isEmpty(); ++it)
+    if ((*it)->text(0) == topName) {
+      tvAvaliableMarks->scrollToItem(*it, QAbstractItemView::PositionAtTop);
+      break;
+    }
+  if (QTreeWidgetItem* selected = tvAvaliableMarks->currentItem()) tvAvaliableMarks->scrollToItem(selected);
   const QString colour = s && !listed.isEmpty() ? TColorToQColor(s->systemData.MarkListBackgroundColour).name()
                                                 : palette().color(QPalette::Button).name();
   for (QWidget* w : {static_cast<QWidget*>(lvAvaliableMarks), static_cast<QWidget*>(tvAvaliableMarks)})
@@ -319,7 +341,8 @@ void TFrameVeskBracingCompMemberEditor::ChooseMark(VeskCompMemberClass* mark) {
     plan->SelectCurrentMemberSpans(mark->spanList());
     plan->SetToRedraw();
   }
-  if (!p_InitialShow) p_Marks.CalculateCurrent();
+  // A new result may move the mark in an order by critical stress.
+  if (!p_InitialShow && p_Marks.CalculateCurrent()) FillMarks(mark);
   UpdateMarkListIcons();
   if (onRefreshDrawing) onRefreshDrawing();
 }
@@ -359,8 +382,8 @@ bool TFrameVeskBracingCompMemberEditor::EditCurrentMark(PlanCompMarkForm form) {
 }
 
 void TFrameVeskBracingCompMemberEditor::AfterCreation(bool made) {
+  // The creation or form calculated the mark inside its one step.
   if (!made) return;
-  p_Marks.CalculateCurrent();
   FillMarks(p_Marks.current());
   if (VeskBracingModelClass* plan = p_Marks.plan(); plan && p_Marks.current())
     plan->SelectCurrentMemberSpans(p_Marks.current()->spanList());
@@ -390,20 +413,22 @@ void TFrameVeskBracingCompMemberEditor::CreateNewAlternativeGeometryMember() {
 }
 
 void TFrameVeskBracingCompMemberEditor::CreateNewMultipleAlternativeGeometryMember(bool newMember, bool continuous) {
-  if (!Created([&] { return p_Marks.CreateMultiple(newMember, continuous); })) return;
-  bool alternatives = false;
-  for (VeskCompMemberClass* m : p_Marks.made()) alternatives |= m->memberType() == mt_CompDraftAltGeo;
-  if (alternatives) CalculateAllMarks();
+  // Its alternatives are calculated behind the window inside the one step.
+  Created([&] { return p_Marks.CreateMultiple(newMember, continuous); });
 }
 
-bool TFrameVeskBracingCompMemberEditor::CalculateAllMarks() {
+bool TFrameVeskBracingCompMemberEditor::CalculateBehindWindow() {
   TFormVeskProgress progress(window());
   progress.setWindowTitle(QStringLiteral("Status"));
   QApplication::setOverrideCursor(Qt::WaitCursor);
   struct Cursor {
     ~Cursor() { QApplication::restoreOverrideCursor(); }
   } cursor;
-  const bool done = p_Marks.CalculateAll(progress);
+  return p_Marks.CalculateAll(progress);
+}
+
+bool TFrameVeskBracingCompMemberEditor::CalculateAllMarks() {
+  const bool done = CalculateBehindWindow();
   FillMarks(p_Marks.current());
   if (onRefreshDrawing) onRefreshDrawing();
   return done;

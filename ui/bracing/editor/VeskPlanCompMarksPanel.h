@@ -86,6 +86,9 @@ class TFrameVeskBracingCompMemberEditor : public TFrameVeskBaseEmptyEditor {
   // A creation that raises is told; it left nothing behind.
   bool Created(const std::function<bool()>& create);
   void UpdateHint();
+  bool CalculateBehindWindow();
+  // The tree's first row in sight (its first node when none is).
+  QTreeWidgetItem* TopNode() const;
 
   VeskPlanCompMarks p_Marks;
   std::vector<std::pair<QAction*, PlanCompMarkForm>> p_FormActions;

@@ -264,6 +264,16 @@ TEST_F(MemberAlternativesTest, AFrameMemberAsksItsFrameModelForARefresh) {
   g1->setCalculationStatus(cst_CalculationPass);
   g1->UpdateCalculationQueryStatus();
   EXPECT_EQ(g1->calculationStatus(), cst_CalculationPass);
+  // Its own status does not count against the family: with its
+  // alternatives passing the mark lists show the refresh query (5, locked
+  // 15); a failing alternative shows as failed.
+  EXPECT_EQ(frame->GetStateIndex(nullptr, true), 5);
+  EXPECT_EQ(frame->GetStateIndex(frame, false), 5);
+  frame->setLocked(true);
+  EXPECT_EQ(frame->GetStateIndex(frame, false), 15);
+  frame->setLocked(false);
+  g1->setCalculationStatus(cst_CalculationFailed);
+  EXPECT_EQ(frame->GetStateIndex(frame, false), 2);
   // Without a frame model nothing changes.
   frame->setFrameModel(nullptr);
   frame->setCalculationStatus(cst_CalculationPass);

@@ -7,6 +7,7 @@
 
 #include "PlanCompMarksFixture.h"
 #include "MemberRestraintData.h"
+#include "VeskCompSystemData.h"
 #include "VeskMarkStateHint.h"
 #include "VeskProgressWindow.h"
 
@@ -356,6 +357,87 @@ TEST_F(PlanMarksCalculation, TheCurrentMarkAloneIsCalculatedAndItsSpansFollow) {
   comp->setCurrentMember(Mark(QStringLiteral("C1"), mt_Comp));
   marks.CalculateCurrent();
   EXPECT_EQ(engine.calculated, QStringList{"B1"});
+}
+
+// What Redo puts back is what the user saw before Undo: the marks as
+// calculated, their spans passing, never a mark that was never calculated.
+TEST_F(PlanMarksCalculation, RedoPutsBackTheMarksAsCalculated) {
+  // Marks put back by Undo have no stand-in check: every mark passes its
+  // own check, set again before each calculation can run.
+  const auto valid = [this] {
+    for (const auto& m : comp->memberList())
+      static_cast<VeskCompMemberClass*>(m.get())->validateInput = [](VeskCompMemberClass&) { return true; };
+  };
+  marks.hooks().newMark = [this, valid](VeskCompMemberClass*) -> VeskCompMemberClass* {
+    VeskCompMemberClass* m = comp->CreateAndAddCompMember(false);
+    m->setMarkName(QStringLiteral("B9"));
+    comp->setCurrentMember(m);
+    valid();
+    return m;
+  };
+  marks.hooks().progress = [valid](int, int) { valid(); };
+  VeskDraftSpanClass* free = Span(0, 3000, -3000);
+  const auto mark = [this](const char* name) { return comp->GetMemberByMarkName(QLatin1String(name)); };
+  const struct {
+    const char* what;
+    std::function<bool()> create;
+    std::vector<const char*> passing;
+  } rows[] = {
+      {"a primary", [&] { Select({free}); return marks.CreatePrimary(); }, {"B9"}},
+      {"a run of alternatives, every mark calculated after it",
+       [&] {
+         comp->setCurrentMember(mark("B1"));
+         Select({free});
+         return marks.CreateMultiple(false, false);
+       },
+       {"B1~G1", "B2", "B3"}},
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.what);
+    ASSERT_TRUE(r.create());
+    for (const char* m : r.passing) EXPECT_EQ(mark(m)->calculationStatus(), cst_CalculationPass) << m;
+    EXPECT_TRUE(free->calculatedOk());
+    undo.Undo(road->model());
+    EXPECT_FALSE(free->isDesigned());
+    undo.Redo(road->model());
+    for (const char* m : r.passing) EXPECT_EQ(mark(m)->calculationStatus(), cst_CalculationPass) << m << " after Redo";
+    EXPECT_TRUE(free->isDesigned());
+    EXPECT_TRUE(free->calculatedOk()) << "the span passes again";
+    undo.Undo(road->model());
+  }
+  // A form's OK on a mark: the step holds the mark calculated again.
+  comp->setCurrentMember(mark("B1"));
+  valid();
+  ASSERT_TRUE(marks.RecordMarks([&] {
+    mark("B1")->SetToCalculate();
+    return true;
+  }));
+  EXPECT_EQ(mark("B1")->calculationStatus(), cst_CalculationPass);
+  undo.Undo(road->model());
+  undo.Redo(road->model());
+  EXPECT_EQ(mark("B1")->calculationStatus(), cst_CalculationPass) << "after Redo";
+  EXPECT_TRUE(span1->calculatedOk());
+}
+
+// Marks shown by critical stress: a new result moves the mark (failing and
+// held marks before passing ones), and the panel is told to fill its list
+// again only when the order changed.
+TEST_F(PlanMarksCalculation, ByCriticalStressTheCalculatedMarkIsSortedAgain) {
+  VeskApplicationSettingsClass* app = Settings()->compSystemData()->applicationSettings();
+  app->setDisplayInOrder(4);
+  comp->SortMemberList(4);
+  ASSERT_EQ(Names(), (QStringList{"B1", "B2", "B3"})) << "all held";
+  comp->setCurrentMember(comp->GetMemberByMarkName(QStringLiteral("B1")));
+  EXPECT_TRUE(marks.CalculateCurrent());
+  EXPECT_EQ(Names(), (QStringList{"B2", "B3", "B1"})) << "B1 passes: after the held ones";
+  EXPECT_FALSE(marks.CalculateCurrent()) << "calculated again, it stays";
+  EXPECT_EQ(Names(), (QStringList{"B2", "B3", "B1"}));
+  // Another order is not touched by a result.
+  app->setDisplayInOrder(0);
+  comp->setCurrentMember(comp->GetMemberByMarkName(QStringLiteral("B3")));
+  EXPECT_FALSE(marks.CalculateCurrent());
+  EXPECT_EQ(comp->GetMemberByMarkName(QStringLiteral("B3"))->calculationStatus(), cst_CalculationPass);
+  EXPECT_EQ(Names(), (QStringList{"B2", "B3", "B1"}));
 }
 
 TEST_F(PlanMarksCalculation, HoldCalculationHoldsEveryMarkAndCancelStopsAfterTheCurrentOne) {

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QTabWidget>
+#include <QTest>
 
 #include "BracingWindowTestSupport.h"
 #include "MemberRestraintData.h"
@@ -439,6 +440,98 @@ TEST_F(PlanCompMarkForms, MarkOrderSortsTheListAndChecksItsEntry) {
   EXPECT_EQ(app->displayInOrder(), 0);
   EXPECT_EQ(Listed(), (QStringList{"B1", "Z9", "A5"}));
   EXPECT_EQ(VeskModuleUndoController().undoCount(), 0) << "an order is a setting, not an edit";
+}
+
+}  // namespace
+
+namespace {
+
+// Marks just made from the plan are held as a job read back holds them: a
+// form cancelled on one of them puts its model back byte for byte.
+TEST_F(PlanCompMarkForms, AFormCancelledOnMarksJustMadeLeavesTheModelAsItWas) {
+  SelectSpans();
+  ASSERT_TRUE(Trigger("ppmDraftSpan", "ActionCreateNewCompPrimaryMember"));
+  SelectSpans();
+  ASSERT_TRUE(Trigger("ppmDraftSpan", "ActionCreateNewCompMultipleAlternativeGeometryCurrentMember"));
+  ASSERT_EQ(comp->numberOfMembers(), 5);
+  TFrameVeskBracingCompMemberEditor* panel = Editor().FrameVeskBracingCompMemberEditor;
+  for (const char* mark : {"B1", "B1~G2"}) {
+    SCOPED_TRACE(mark);
+    panel->ChooseMark(static_cast<VeskCompMemberClass*>(comp->GetMemberByMarkName(QLatin1String(mark))));
+    const int steps = VeskModuleUndoController().undoCount();
+    const QByteArray before = Bytes();
+    ok = false;
+    EXPECT_FALSE(panel->EditCurrentMark(PlanCompMarkForm::Load));
+    EXPECT_TRUE(Bytes() == before);
+    EXPECT_EQ(VeskModuleUndoController().undoCount(), steps);
+  }
+}
+
+// The tree comes back scrolled where the user left it when it is filled
+// again (an Undo, a creation), the current mark still in sight.
+TEST_F(PlanCompMarksPanel, TheTreeKeepsTheMarkOnTopWhenFilledAgain) {
+  Settings()->systemData.ShowMarksInTreeView = true;
+  for (int i = 1; i <= 80; ++i) {
+    VeskCompMemberClass* m = comp->CreateAndAddCompMember(false);
+    m->setMarkName(QStringLiteral("P%1").arg(i, 2, 10, QLatin1Char('0')));
+    m->setMemberType(mt_CompDraft);
+  }
+  TFrameVeskBracingInputEditor& e = Editor();
+  TFrameVeskBracingCompMemberEditor* panel = e.FrameVeskBracingCompMemberEditor;
+  e.pcMain->setCurrentWidget(e.tsComp);
+  Window().resize(1500, 860);
+  comp->setCurrentMember(comp->GetMemberByMarkName(QStringLiteral("P25")));
+  panel->FillMarks(static_cast<VeskCompMemberClass*>(comp->currentMember()));
+  QCoreApplication::processEvents();
+  QTreeWidget* tree = panel->tvAvaliableMarks;
+  ASSERT_TRUE(tree->isVisible());
+  const auto top = [tree] {
+    QTreeWidgetItem* item = tree->itemAt(0, 0);
+    return item ? item->text(0) : QString();
+  };
+  tree->scrollToItem(tree->findItems(QStringLiteral("P20"), Qt::MatchExactly).value(0),
+                     QAbstractItemView::PositionAtTop);
+  QCoreApplication::processEvents();
+  ASSERT_EQ(top(), QStringLiteral("P20"));
+  ASSERT_FALSE(tree->visualItemRect(tree->currentItem()).isEmpty()) << "P25 in sight";
+  panel->FillMarks(static_cast<VeskCompMemberClass*>(comp->currentMember()));
+  QCoreApplication::processEvents();
+  EXPECT_EQ(comp->topMarkName(), QStringLiteral("P20"));
+  EXPECT_EQ(top(), QStringLiteral("P20"));
+  EXPECT_EQ(tree->currentItem()->text(0), QStringLiteral("P25"));
+}
+
+// By critical stress, picking a mark calculates it and the list follows
+// its new place.
+TEST_F(PlanCompMarkForms, PickingAMarkByCriticalStressMovesItInTheList) {
+  Settings()->systemData.ShowMarksInTreeView = false;
+  TFrameVeskBracingCompMemberEditor* panel = Editor().FrameVeskBracingCompMemberEditor;
+  ASSERT_TRUE(MakeB1());
+  VeskCompMemberClass* c5 = comp->CreateAndAddCompMember(false);
+  c5->setMarkName(QStringLiteral("C5"));
+  c5->setMemberType(mt_CompDraft);
+  Settings()->compSystemData()->applicationSettings()->setDisplayInOrder(4);
+  comp->SortMemberList(4);
+  panel->FillMarks(B1());
+  ASSERT_EQ(Listed(), (QStringList{"B1", "C5"})) << "both held";
+  // Clicked as the user does: the list is filled again from its own click.
+  QListWidget* list = panel->lvAvaliableMarks;
+  const auto click = [list](const QString& mark) {
+    QListWidgetItem* item = list->findItems(mark, Qt::MatchExactly).value(0);
+    ASSERT_TRUE(item);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
+    QCoreApplication::processEvents();
+  };
+  Editor().pcMain->setCurrentWidget(Editor().tsComp);
+  Window().resize(1500, 860);
+  QCoreApplication::processEvents();
+  click(QStringLiteral("C5"));
+  EXPECT_EQ(comp->currentMember(), c5);
+  EXPECT_EQ(Listed(), (QStringList{"B1", "C5"})) << "C5 has no spans: still held";
+  click(QStringLiteral("B1"));
+  EXPECT_EQ(B1()->calculationStatus(), cst_CalculationPass);
+  EXPECT_EQ(Listed(), (QStringList{"C5", "B1"})) << "a pass goes after the held mark";
+  EXPECT_EQ(panel->lvAvaliableMarks->currentItem()->text(), QStringLiteral("B1"));
 }
 
 }  // namespace
