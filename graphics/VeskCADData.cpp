@@ -30,6 +30,7 @@
 #include <unordered_map>
 
 #include "VeskDXFGroupGuard.h"
+#include "VeskLibraryFile.h"
 #include "VeskPaintBox.h"
 
 VESK_CLASS_IMPL(VeskCADDataClass, VeskObjectClass)
@@ -1396,6 +1397,11 @@ TVeskCADImage::TVeskCADImage(TVeskCADImageKind kind) : p_Kind(kind) {}
 TVeskCADImage::~TVeskCADImage() = default;
 
 bool TVeskCADImage::LoadFromFile(const QString& fileName, const std::function<bool(int percent)>& progress) {
+  if (!IsReadableNamedFile(fileName)) {
+    p_Svg.reset();
+    p_Drawing = TVeskCADDrawing();
+    return false;
+  }
   if (p_Kind == cik_SVG) {
     p_Svg = std::make_unique<QSvgRenderer>(fileName);
     return p_Svg->isValid();
@@ -1439,7 +1445,7 @@ void TVeskCADImage::Draw(QPainter& painter, const QRectF& target) const {
 }
 
 std::unique_ptr<TVeskCADImage> LoadCADImageFile(const QString& fileName) {
-  if (!QFile::exists(fileName)) return nullptr;
+  if (!IsReadableNamedFile(fileName)) return nullptr;
   const QString suffix = QFileInfo(fileName).suffix();
   if (VeskSameText(suffix, u"dxf")) return std::make_unique<TVeskCADImage>(TVeskCADImage::cik_DXF);
   if (VeskSameText(suffix, u"svg")) return std::make_unique<TVeskCADImage>(TVeskCADImage::cik_SVG);

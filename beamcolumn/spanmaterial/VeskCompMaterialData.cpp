@@ -1,6 +1,5 @@
 #include "VeskCompMaterialData.h"
 
-#include <QFileInfo>
 #include <algorithm>
 #include <cmath>
 
@@ -10,6 +9,7 @@
 #include "VeskCompMemberInterfaces.h"
 #include "VeskCompReinforcement.h"
 #include "VeskFieldTable.h"
+#include "VeskLibraryFile.h"
 #include "VeskMaterialLibraries.h"
 #include "VeskMaterialSystemData.h"
 #include "VeskPaintBox.h"
@@ -215,7 +215,8 @@ void VeskCompMaterialDataClass::DrawCrossSection(TVeskPaintBox& box, const VeskS
 
 void VeskCompMaterialDataClass::DrawCrossSectionToCanvas(TVeskCanvas& canvas, const TVeskRect& rect) {
   const QString file = crossSectionFile();
-  if (hasCrossSectionFile() && QFileInfo::exists(file)) {
+  // A name that is no readable drawing (a FIFO, a folder, a huge file) is told like a missing one.
+  if (hasCrossSectionFile() && IsReadableNamedFile(file)) {
     DrawPictureFile(canvas, TRect{rect.Left, rect.Top, rect.Right, rect.Bottom}, file);
     return;
   }

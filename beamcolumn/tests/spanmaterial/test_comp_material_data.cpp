@@ -1,6 +1,9 @@
 // The material of a span: one data object per family, the family in force
 // answers, only it goes into a file; members side by side; the section
 // drawing file; the candidates of automatic selection.
+#include <sys/stat.h>
+
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
@@ -8,6 +11,7 @@
 #include "BeamColumnTestSupport.h"
 #include "CompSpanTestSupport.h"
 #include "VeskCompMaterialData.h"
+#include "VeskLibraryFile.h"
 #include "VeskMessages.h"
 #include "VeskSystemData.h"
 
@@ -431,6 +435,9 @@ TEST_F(CompMaterialDataTest, TimberCandidatesLiveInTheirOwnListAndSortLikeTheOth
   EXPECT_EQ(span->GetAutoTimberData(1), nullptr);
 }
 
+// A name that is no readable drawing (a FIFO, a folder, a file over the size
+// limit) is never opened and is told like a missing one; the check comes
+// before any open, so the FIFO cannot block the drawing.
 TEST_F(CompMaterialDataTest, TheCrossSectionFileIsDrawnWhenItExistsElseTheTwoLinesAskForIt) {
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
@@ -439,6 +446,11 @@ TEST_F(CompMaterialDataTest, TheCrossSectionFileIsDrawnWhenItExistsElseTheTwoLin
   svg.write("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"100\" height=\"100\" viewBox=\"0 0 100 100\">"
             "<rect x=\"0\" y=\"0\" width=\"100\" height=\"100\" fill=\"#ff0000\"/></svg>");
   svg.close();
+  ASSERT_EQ(mkfifo(QFile::encodeName(dir.filePath(QStringLiteral("pipe.svg"))).constData(), 0600), 0);
+  ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("folder.svg")));
+  ASSERT_TRUE(QFile::copy(svg.fileName(), dir.filePath(QStringLiteral("huge.svg"))));
+  QFile huge(dir.filePath(QStringLiteral("huge.svg")));
+  ASSERT_TRUE(huge.resize(kLibraryFileSizeLimit + 1));  // sparse: nothing is written
   auto span = TimberSpan();
   const TVeskRectF world{0, 0, 200, 100};
   const auto reddish = [](QRgb c) { return qRed(c) > 200 && qGreen(c) < 80 && qBlue(c) < 80; };
@@ -460,12 +472,12 @@ TEST_F(CompMaterialDataTest, TheCrossSectionFileIsDrawnWhenItExistsElseTheTwoLin
     EXPECT_GT(countInk(pb.image(), true), 80 * 80 * 3 / 4) << "the picture, kept square, fills the box's height";
     EXPECT_LT(countInk(pb.image(), true), 82 * 82);
   }
-  {
-    span->setCrossSectionName(QStringLiteral("gone.svg"));
+  for (const char* name : {"gone.svg", "pipe.svg", "folder.svg", "huge.svg"}) {
+    span->setCrossSectionName(QString::fromLatin1(name));
     materials_test::ImagePaintBox pb(200, 100, world);
     span->DrawCrossSection(pb.box, nullptr);
-    EXPECT_EQ(countInk(pb.image(), true), 0);
-    EXPECT_GT(countInk(pb.image(), false), 20) << "the two lines asking for a file are written";
+    EXPECT_EQ(countInk(pb.image(), true), 0) << name;
+    EXPECT_GT(countInk(pb.image(), false), 20) << name << ": the two lines asking for a file are written";
   }
 }
 

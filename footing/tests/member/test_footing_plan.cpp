@@ -2,15 +2,19 @@
 // view, drawn offscreen; pictures go to the temporary folder's
 // "zuri_footing_pictures".
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QPainter>
+#include <QTemporaryDir>
 
+#include "../../../graphics/tests/FifoReadWatch.h"
 #include "../../../graphics/tests/GeometryTestSupport.h"  // GuiApplication
 #include "../../../graphics/tests/SilentOpenGL.h"
 #include "DodeDizuAdditionalLoad.h"
 #include "DodeDizuSystemData.h"
 #include "FootingTestSupport.h"
 #include "VeskCADData.h"
+#include "VeskLibraryFile.h"
 #include "VeskPaintBox.h"
 #include "VeskSystemData.h"
 
@@ -192,6 +196,45 @@ TEST_F(FootingPlanTest, MissingPictureFileAsksForOne) {
     EXPECT_GT(Inked(image, QRect(50, 100, 200, 20)), 50);
     EXPECT_EQ(Inked(image, QRect(0, 0, 300, 60)), 0);
   }
+}
+
+// A picture name that is no readable file (a FIFO, a folder, a picture grown
+// past the size limit) is never opened and asks for a file as a missing one
+// does; a plain picture is drawn.
+TEST_F(FootingPlanTest, PictureThatIsNoReadableFileAsksForOne) {
+  ASSERT_TRUE(geometry_test::GuiApplication());
+  QTemporaryDir dir;
+  QImage red(8, 8, QImage::Format_RGB32);
+  red.fill(Qt::red);
+  ASSERT_TRUE(red.save(dir.filePath(QStringLiteral("red.png"))));
+  ASSERT_TRUE(red.save(dir.filePath(QStringLiteral("huge.png"))));
+  QFile huge(dir.filePath(QStringLiteral("huge.png")));
+  ASSERT_TRUE(huge.resize(kLibraryFileSizeLimit + 1));  // still a picture, sparse past its end
+  ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("folder.png")));
+  TFifoReadWatch fifo(dir.filePath(QStringLiteral("pipe.png")));
+  ASSERT_TRUE(fifo.made());
+  f->setCrossSectionPath(dir.path() + QLatin1Char('/'));
+  for (const char* name : {"red.png", "pipe.png", "folder.png", "huge.png"}) {
+    SCOPED_TRACE(name);
+    f->setCrossSectionName(QString::fromLatin1(name));
+    QImage image(300, 200, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+      QPainter painter(&image);
+      QFont font(QStringLiteral("Liberation Sans"));
+      font.setPixelSize(12);
+      painter.setFont(font);
+      TVeskCanvas canvas;
+      canvas.Attach(&painter);
+      canvas.setFont(font);
+      f->DrawCrossSectionToCanvas(canvas, TRect{0, 0, 300, 200});
+    }
+    const bool picture = QByteArray(name) == "red.png";
+    EXPECT_EQ(image.pixelColor(150, 30) == QColor(Qt::red), picture);
+    EXPECT_GT(Inked(image, QRect(50, 80, 200, 20)), 50);  // the picture, or the first line asking for a file
+    if (!picture) EXPECT_EQ(Inked(image, QRect(0, 0, 300, 60)), 0);
+  }
+  EXPECT_FALSE(fifo.opened());
 }
 
 // Records what the 3D view is asked to draw.

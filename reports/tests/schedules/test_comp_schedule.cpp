@@ -13,6 +13,7 @@
 #include <limits>
 
 #include "../../../beamcolumn/tests/support/CompTestJob.h"
+#include "../../../graphics/tests/FifoReadWatch.h"
 #include "../../../graphics/tests/RecordingPaintDevice.h"
 #include "PrintCompSchedule.h"
 #include "ReportsTestSupport.h"
@@ -26,6 +27,7 @@
 #include "VeskCompMember.h"
 #include "VeskCompMemberSpan.h"
 #include "VeskCompModel.h"
+#include "VeskLibraryFile.h"
 #include "VeskMemberSchedule.h"
 #include "VeskNotes.h"
 #include "VeskReportSelection.h"
@@ -267,7 +269,8 @@ TEST_F(CompScheduleTest, PrintedMarksRecordPageAndClickAreas) {
 }
 
 // A raster section picture is read and stretched into its square box; a
-// kind without a reader here and a path that is no regular file draw
+// kind without a reader here and a path that is no readable regular file (a
+// folder, a FIFO, which is never opened, a picture past the size limit) draw
 // nothing.
 TEST_F(CompScheduleTest, SectionPicturesDrawOnlyRegularFilesOfAKnownKind) {
   QTemporaryDir folder;
@@ -276,6 +279,11 @@ TEST_F(CompScheduleTest, SectionPicturesDrawOnlyRegularFilesOfAKnownKind) {
   ASSERT_TRUE(red.save(folder.filePath(QStringLiteral("red.png"))));
   ASSERT_TRUE(red.save(folder.filePath(QStringLiteral("red.pdf")), "PNG"));
   ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("dir.png")));
+  ASSERT_TRUE(red.save(folder.filePath(QStringLiteral("huge.png"))));
+  QFile huge(folder.filePath(QStringLiteral("huge.png")));
+  ASSERT_TRUE(huge.resize(kLibraryFileSizeLimit + 1));  // still a picture, sparse past its end
+  TFifoReadWatch fifo(folder.filePath(QStringLiteral("pipe.png")));
+  ASSERT_TRUE(fifo.made());
   gf->viewData()->setShowCrossSections(true);
   VeskCompMemberClass* b1 = job.Beam(1);
   b1->materialData()->setCrossSectionPath(folder.path() + u'/');
@@ -283,7 +291,8 @@ TEST_F(CompScheduleTest, SectionPicturesDrawOnlyRegularFilesOfAKnownKind) {
     const char* file;
     bool drawn;
   };
-  for (const Case& k : {Case{"red.png", true}, Case{"red.pdf", false}, Case{"dir.png", false}, Case{"gone.png", false}}) {
+  for (const Case& k : {Case{"red.png", true}, Case{"red.pdf", false}, Case{"dir.png", false}, Case{"gone.png", false},
+                        Case{"pipe.png", false}, Case{"huge.png", false}}) {
     SCOPED_TRACE(k.file);
     b1->materialData()->setCrossSectionName(QString::fromLatin1(k.file));
     QImage page(2300, 3000, QImage::Format_RGB32);
@@ -302,6 +311,7 @@ TEST_F(CompScheduleTest, SectionPicturesDrawOnlyRegularFilesOfAKnownKind) {
     ASSERT_FALSE(b1->pictRect.isEmpty());
     EXPECT_EQ(page.pixelColor(b1->pictRect.center()) == QColor(Qt::red), k.drawn);
   }
+  EXPECT_FALSE(fifo.opened());
 }
 
 // CAD output: an SVG section picture goes into the mark's block as a filled
