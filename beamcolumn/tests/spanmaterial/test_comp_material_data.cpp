@@ -1,13 +1,12 @@
 // The material of a span: one data object per family, the family in force
 // answers, only it goes into a file; members side by side; the section
 // drawing file; the candidates of automatic selection.
-#include <sys/stat.h>
-
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
 
+#include "../../../graphics/tests/FifoReadWatch.h"
 #include "BeamColumnTestSupport.h"
 #include "CompSpanTestSupport.h"
 #include "VeskCompMaterialData.h"
@@ -446,7 +445,8 @@ TEST_F(CompMaterialDataTest, TheCrossSectionFileIsDrawnWhenItExistsElseTheTwoLin
   svg.write("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"100\" height=\"100\" viewBox=\"0 0 100 100\">"
             "<rect x=\"0\" y=\"0\" width=\"100\" height=\"100\" fill=\"#ff0000\"/></svg>");
   svg.close();
-  ASSERT_EQ(mkfifo(QFile::encodeName(dir.filePath(QStringLiteral("pipe.svg"))).constData(), 0600), 0);
+  TFifoReadWatch fifo(dir.filePath(QStringLiteral("pipe.svg")));
+  ASSERT_TRUE(fifo.made());
   ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("folder.svg")));
   ASSERT_TRUE(QFile::copy(svg.fileName(), dir.filePath(QStringLiteral("huge.svg"))));
   QFile huge(dir.filePath(QStringLiteral("huge.svg")));
@@ -479,6 +479,7 @@ TEST_F(CompMaterialDataTest, TheCrossSectionFileIsDrawnWhenItExistsElseTheTwoLin
     EXPECT_EQ(countInk(pb.image(), true), 0) << name;
     EXPECT_GT(countInk(pb.image(), false), 20) << name << ": the two lines asking for a file are written";
   }
+  EXPECT_FALSE(fifo.opened());
 }
 
 TEST_F(CompMaterialDataTest, AnOldBeamRecordFillsTheTimberAndSteelChoices) {
