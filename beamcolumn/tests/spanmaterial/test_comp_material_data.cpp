@@ -436,7 +436,8 @@ TEST_F(CompMaterialDataTest, TimberCandidatesLiveInTheirOwnListAndSortLikeTheOth
 
 // A name that is no readable drawing (a FIFO, a folder, a file over the size
 // limit) is never opened and is told like a missing one; the check comes
-// before any open, so the FIFO cannot block the drawing.
+// before any open, so the FIFO cannot block the drawing. A damaged drawing is
+// told like a missing one too, never thrown out of the drawing.
 TEST_F(CompMaterialDataTest, TheCrossSectionFileIsDrawnWhenItExistsElseTheTwoLinesAskForIt) {
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
@@ -451,6 +452,10 @@ TEST_F(CompMaterialDataTest, TheCrossSectionFileIsDrawnWhenItExistsElseTheTwoLin
   ASSERT_TRUE(QFile::copy(svg.fileName(), dir.filePath(QStringLiteral("huge.svg"))));
   QFile huge(dir.filePath(QStringLiteral("huge.svg")));
   ASSERT_TRUE(huge.resize(kLibraryFileSizeLimit + 1));  // sparse: nothing is written
+  QFile damaged(dir.filePath(QStringLiteral("damaged.dxf")));
+  ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+  damaged.write("999\ndxflib\n");  // a group dxflib cannot read
+  damaged.close();
   auto span = TimberSpan();
   const TVeskRectF world{0, 0, 200, 100};
   const auto reddish = [](QRgb c) { return qRed(c) > 200 && qGreen(c) < 80 && qBlue(c) < 80; };
@@ -472,7 +477,7 @@ TEST_F(CompMaterialDataTest, TheCrossSectionFileIsDrawnWhenItExistsElseTheTwoLin
     EXPECT_GT(countInk(pb.image(), true), 80 * 80 * 3 / 4) << "the picture, kept square, fills the box's height";
     EXPECT_LT(countInk(pb.image(), true), 82 * 82);
   }
-  for (const char* name : {"gone.svg", "pipe.svg", "folder.svg", "huge.svg"}) {
+  for (const char* name : {"gone.svg", "pipe.svg", "folder.svg", "huge.svg", "damaged.dxf"}) {
     span->setCrossSectionName(QString::fromLatin1(name));
     materials_test::ImagePaintBox pb(200, 100, world);
     span->DrawCrossSection(pb.box, nullptr);
@@ -480,6 +485,16 @@ TEST_F(CompMaterialDataTest, TheCrossSectionFileIsDrawnWhenItExistsElseTheTwoLin
     EXPECT_GT(countInk(pb.image(), false), 20) << name << ": the two lines asking for a file are written";
   }
   EXPECT_FALSE(fifo.opened());
+  {  // the two lines stand in the rectangle given, as in a report, not at the canvas's corner
+    span->setCrossSectionName(QStringLiteral("gone.svg"));
+    materials_test::ImagePaintBox pb(400, 100, TVeskRectF{0, 0, 400, 100});
+    TVeskRect right;
+    right.Create(200, 0, 400, 100);
+    span->DrawCrossSectionToCanvas(pb.box.canvas(), right);
+    const QImage& image = pb.image();
+    EXPECT_EQ(countInk(image.copy(0, 0, 200, 100), false), 0);
+    EXPECT_GT(countInk(image.copy(200, 0, 200, 100), false), 20);
+  }
 }
 
 TEST_F(CompMaterialDataTest, AnOldBeamRecordFillsTheTimberAndSteelChoices) {
