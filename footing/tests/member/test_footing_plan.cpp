@@ -173,35 +173,10 @@ TEST_F(FootingPlanTest, SchedulePictureFitsTheOutlineIntoTheCell) {
   EXPECT_EQ(cad.CADImage().layouts.front()->Entities.size(), 4u);
 }
 
+// A picture name that is missing or no readable file (a FIFO, which is never
+// opened, a folder, a picture grown past the size limit) asks for a file; a
+// plain picture is drawn.
 TEST_F(FootingPlanTest, MissingPictureFileAsksForOne) {
-  ASSERT_TRUE(geometry_test::GuiApplication());
-  for (const QString& name : {QString(), QStringLiteral("no_such_picture.png")}) {
-    SCOPED_TRACE(name.toStdString());
-    f->setCrossSectionPath(PictureFolder() + QLatin1Char('/'));
-    f->setCrossSectionName(name);
-    QImage image(300, 200, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    {
-      QPainter painter(&image);
-      QFont font(QStringLiteral("Liberation Sans"));
-      font.setPixelSize(12);
-      painter.setFont(font);
-      TVeskCanvas canvas;
-      canvas.Attach(&painter);
-      canvas.setFont(font);
-      f->DrawCrossSectionToCanvas(canvas, TRect{0, 0, 300, 200});
-    }
-    // Two lines of text about the middle, none near the edges.
-    EXPECT_GT(Inked(image, QRect(50, 80, 200, 20)), 50);
-    EXPECT_GT(Inked(image, QRect(50, 100, 200, 20)), 50);
-    EXPECT_EQ(Inked(image, QRect(0, 0, 300, 60)), 0);
-  }
-}
-
-// A picture name that is no readable file (a FIFO, a folder, a picture grown
-// past the size limit) is never opened and asks for a file as a missing one
-// does; a plain picture is drawn.
-TEST_F(FootingPlanTest, PictureThatIsNoReadableFileAsksForOne) {
   ASSERT_TRUE(geometry_test::GuiApplication());
   QTemporaryDir dir;
   QImage red(8, 8, QImage::Format_RGB32);
@@ -213,10 +188,19 @@ TEST_F(FootingPlanTest, PictureThatIsNoReadableFileAsksForOne) {
   ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("folder.png")));
   TFifoReadWatch fifo(dir.filePath(QStringLiteral("pipe.png")));
   ASSERT_TRUE(fifo.made());
-  f->setCrossSectionPath(dir.path() + QLatin1Char('/'));
-  for (const char* name : {"red.png", "pipe.png", "folder.png", "huge.png"}) {
-    SCOPED_TRACE(name);
-    f->setCrossSectionName(QString::fromLatin1(name));
+  const struct {
+    QString folder;
+    const char* name;
+    bool picture;
+  } cases[] = {
+      {PictureFolder(), "", false},          {PictureFolder(), "no_such_picture.png", false},
+      {dir.path(), "red.png", true},         {dir.path(), "pipe.png", false},
+      {dir.path(), "folder.png", false},     {dir.path(), "huge.png", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    f->setCrossSectionPath(c.folder + QLatin1Char('/'));
+    f->setCrossSectionName(QString::fromLatin1(c.name));
     QImage image(300, 200, QImage::Format_RGB32);
     image.fill(Qt::white);
     {
@@ -229,10 +213,12 @@ TEST_F(FootingPlanTest, PictureThatIsNoReadableFileAsksForOne) {
       canvas.setFont(font);
       f->DrawCrossSectionToCanvas(canvas, TRect{0, 0, 300, 200});
     }
-    const bool picture = QByteArray(name) == "red.png";
-    EXPECT_EQ(image.pixelColor(150, 30) == QColor(Qt::red), picture);
-    EXPECT_GT(Inked(image, QRect(50, 80, 200, 20)), 50);  // the picture, or the first line asking for a file
-    if (!picture) EXPECT_EQ(Inked(image, QRect(0, 0, 300, 60)), 0);
+    EXPECT_EQ(image.pixelColor(150, 30) == QColor(Qt::red), c.picture);
+    if (c.picture) continue;
+    // Two lines of text about the middle, none near the edges.
+    EXPECT_GT(Inked(image, QRect(50, 80, 200, 20)), 50);
+    EXPECT_GT(Inked(image, QRect(50, 100, 200, 20)), 50);
+    EXPECT_EQ(Inked(image, QRect(0, 0, 300, 60)), 0);
   }
   EXPECT_FALSE(fifo.opened());
 }

@@ -85,14 +85,12 @@ TEST_F(CompSummaryTest, TwoBeamsShareAPageAndEachShowsItsSizeAndAdoptLine) {
 // past the size limit) is passed over for the section's own outline.
 TEST_F(CompSummaryTest, TheSectionDrawingIsPrintedOnlyFromAReadableFile) {
   QTemporaryDir folder;
-  const QString red = folder.filePath(QStringLiteral("red.svg"));
-  {
-    QFile f(red);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("<svg xmlns='http://www.w3.org/2000/svg' width='100' height='100' viewBox='0 0 100 100'>"
+  QFile red(folder.filePath(QStringLiteral("red.svg")));
+  ASSERT_TRUE(red.open(QIODevice::WriteOnly));
+  red.write("<svg xmlns='http://www.w3.org/2000/svg' width='100' height='100' viewBox='0 0 100 100'>"
             "<rect x='0' y='0' width='100' height='100' fill='#ff0000'/></svg>");
-  }
-  ASSERT_TRUE(QFile::copy(red, folder.filePath(QStringLiteral("huge.svg"))));
+  red.close();
+  ASSERT_TRUE(red.copy(folder.filePath(QStringLiteral("huge.svg"))));
   QFile huge(folder.filePath(QStringLiteral("huge.svg")));
   ASSERT_TRUE(huge.resize(kLibraryFileSizeLimit + 1));  // sparse past the picture's end
   ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("folder.svg")));
