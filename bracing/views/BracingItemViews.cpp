@@ -14,7 +14,8 @@ const VeskBracingSystemDataSaveDataType& BracingSettingsOf(const VeskSystemDataC
 }
 
 bool IsReadableLibraryFile(const QString& fileName) {
-  return IsReadableNamedFile(fileName, kBracingTextureSizeLimit) && !QFileInfo(fileName).isSymLink();
+  const QFileInfo info(fileName);
+  return IsReadableNamedFile(fileName, kBracingTextureSizeLimit) && !info.isSymLink() && info.size() > 0;
 }
 
 QImage LoadTexturePicture(const QString& fileName) {

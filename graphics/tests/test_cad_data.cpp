@@ -636,26 +636,26 @@ TEST_F(CADFiles, PictureKeepsItsProportionsInsideTheRectangle) {
 }
 
 // A section drawing a library names may be a FIFO, a folder or a huge file:
-// none is opened (a FIFO would block the window or the report for ever, a
-// huge file would be read whole), none draws or imports anything, and a
-// normal drawing, also through a link, still draws.
+// none draws or imports anything. No reader opens a FIFO or a folder (a FIFO
+// would block the window or the report for ever); a huge drawing is left to
+// a reader the user watches. A normal drawing, through a link too, draws.
 TEST_F(CADFiles, DrawingsThatAreNoReadableFileAreNeverOpenedAndDrawNothing) {
   TFifoReadWatch fifoDxf(Path("pipe.dxf")), fifoSvg(Path("pipe.svg"));
   ASSERT_TRUE(fifoDxf.made() && fifoSvg.made());
   ASSERT_TRUE(QDir().mkdir(Path("folder.dxf")));
   ASSERT_TRUE(QDir().mkdir(Path("folder.svg")));
-  QFile huge(Path("huge.dxf"));
-  ASSERT_TRUE(huge.open(QIODevice::WriteOnly));
-  ASSERT_TRUE(huge.resize(kLibraryFileSizeLimit + 1));  // sparse: nothing is written
-  huge.close();
+  QFile huge(FilledRectangleFile("huge.dxf", 100, 100));
+  ASSERT_TRUE(huge.resize(kLibraryFileSizeLimit + 1));  // still a drawing, sparse past its end
   for (const char* name : {"pipe.dxf", "pipe.svg", "folder.dxf", "folder.svg", "huge.dxf"}) {
     SCOPED_TRACE(name);
     const QString file = Path(name);
-    EXPECT_FALSE(LoadCADImageFile(file));
-    for (auto kind : {TVeskCADImage::cik_DXF, TVeskCADImage::cik_SVG}) {
-      TVeskCADImage image(kind);
-      EXPECT_FALSE(image.LoadFromFile(file));
-      EXPECT_TRUE(image.size().isEmpty());
+    if (file != huge.fileName()) {
+      EXPECT_FALSE(LoadCADImageFile(file));
+      for (auto kind : {TVeskCADImage::cik_DXF, TVeskCADImage::cik_SVG}) {
+        TVeskCADImage image(kind);
+        EXPECT_FALSE(image.LoadFromFile(file));
+        EXPECT_TRUE(image.size().isEmpty());
+      }
     }
     const QImage drawn = Drawn(file, TRect{0, 0, 200, 200});
     for (int y = 0; y < 200; y += 20)

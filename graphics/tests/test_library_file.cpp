@@ -9,9 +9,10 @@
 
 namespace {
 
-// Which names a library may give that are read at all. Only the name is
+// Which names a library may give that are read at all: an existing regular
+// file, through a link too, of at most the size limit. Only the name is
 // looked at: the FIFO's watch sees that nothing opened it.
-TEST(LibraryFile, OnlyAnExistingRegularFileThatHoldsSomethingUnderTheLimitIsRead) {
+TEST(LibraryFile, OnlyAnExistingRegularFileUnderTheLimitIsRead) {
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
   const auto path = [&](const char* name) { return dir.filePath(QString::fromLatin1(name)); };
@@ -46,7 +47,8 @@ TEST(LibraryFile, OnlyAnExistingRegularFileThatHoldsSomethingUnderTheLimitIsRead
       {"a folder", path("folder.dxf"), kLibraryFileSizeLimit, false},
       {"a file over the limit", overLimit, kLibraryFileSizeLimit, false},
       {"a file over a smaller limit", atLimit, 1024, false},
-      {"an empty file", empty, kLibraryFileSizeLimit, false},
+      {"a file over the limit when none is set", overLimit, kNoFileSizeLimit, true},
+      {"an empty file", empty, kLibraryFileSizeLimit, true},
       {"a missing file", path("absent.dxf"), kLibraryFileSizeLimit, false},
       {"no name", QString(), kLibraryFileSizeLimit, false},
       {"a blank name", QStringLiteral("  "), kLibraryFileSizeLimit, false},
