@@ -2,19 +2,16 @@
 // view, drawn offscreen; pictures go to the temporary folder's
 // "zuri_footing_pictures".
 #include <QDir>
-#include <QFile>
 #include <QImage>
 #include <QPainter>
-#include <QTemporaryDir>
 
-#include "../../../graphics/tests/FifoReadWatch.h"
+#include "../../../graphics/tests/RefusedPictureFiles.h"
 #include "../../../graphics/tests/GeometryTestSupport.h"  // GuiApplication
 #include "../../../graphics/tests/SilentOpenGL.h"
 #include "DodeDizuAdditionalLoad.h"
 #include "DodeDizuSystemData.h"
 #include "FootingTestSupport.h"
 #include "VeskCADData.h"
-#include "VeskLibraryFile.h"
 #include "VeskPaintBox.h"
 #include "VeskSystemData.h"
 
@@ -178,16 +175,8 @@ TEST_F(FootingPlanTest, SchedulePictureFitsTheOutlineIntoTheCell) {
 // plain picture is drawn.
 TEST_F(FootingPlanTest, MissingPictureFileAsksForOne) {
   ASSERT_TRUE(geometry_test::GuiApplication());
-  QTemporaryDir dir;
-  QImage red(8, 8, QImage::Format_RGB32);
-  red.fill(Qt::red);
-  ASSERT_TRUE(red.save(dir.filePath(QStringLiteral("red.png"))));
-  ASSERT_TRUE(red.save(dir.filePath(QStringLiteral("huge.png"))));
-  QFile huge(dir.filePath(QStringLiteral("huge.png")));
-  ASSERT_TRUE(huge.resize(kLibraryFileSizeLimit + 1));  // still a picture, sparse past its end
-  ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("folder.png")));
-  TFifoReadWatch fifo(dir.filePath(QStringLiteral("pipe.png")));
-  ASSERT_TRUE(fifo.made());
+  TRefusedPictureFiles dir;
+  ASSERT_TRUE(dir.made);
   const struct {
     QString folder;
     const char* name;
@@ -220,7 +209,7 @@ TEST_F(FootingPlanTest, MissingPictureFileAsksForOne) {
     EXPECT_GT(Inked(image, QRect(50, 100, 200, 20)), 50);
     EXPECT_EQ(Inked(image, QRect(0, 0, 300, 60)), 0);
   }
-  EXPECT_FALSE(fifo.opened());
+  EXPECT_FALSE(dir.fifo.opened());
 }
 
 // Records what the 3D view is asked to draw.

@@ -13,7 +13,7 @@
 #include <limits>
 
 #include "../../../beamcolumn/tests/support/CompTestJob.h"
-#include "../../../graphics/tests/FifoReadWatch.h"
+#include "../../../graphics/tests/RefusedPictureFiles.h"
 #include "../../../graphics/tests/RecordingPaintDevice.h"
 #include "PrintCompSchedule.h"
 #include "ReportsTestSupport.h"
@@ -27,7 +27,6 @@
 #include "VeskCompMember.h"
 #include "VeskCompMemberSpan.h"
 #include "VeskCompModel.h"
-#include "VeskLibraryFile.h"
 #include "VeskMemberSchedule.h"
 #include "VeskNotes.h"
 #include "VeskReportSelection.h"
@@ -273,17 +272,11 @@ TEST_F(CompScheduleTest, PrintedMarksRecordPageAndClickAreas) {
 // folder, a FIFO, which is never opened, a picture past the size limit) draw
 // nothing.
 TEST_F(CompScheduleTest, SectionPicturesDrawOnlyRegularFilesOfAKnownKind) {
-  QTemporaryDir folder;
+  TRefusedPictureFiles folder;
+  ASSERT_TRUE(folder.made);
   QImage red(8, 8, QImage::Format_RGB32);
   red.fill(Qt::red);
-  ASSERT_TRUE(red.save(folder.filePath(QStringLiteral("red.png"))));
-  ASSERT_TRUE(red.save(folder.filePath(QStringLiteral("red.pdf")), "PNG"));
-  ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("dir.png")));
-  ASSERT_TRUE(red.save(folder.filePath(QStringLiteral("huge.png"))));
-  QFile huge(folder.filePath(QStringLiteral("huge.png")));
-  ASSERT_TRUE(huge.resize(kLibraryFileSizeLimit + 1));  // still a picture, sparse past its end
-  TFifoReadWatch fifo(folder.filePath(QStringLiteral("pipe.png")));
-  ASSERT_TRUE(fifo.made());
+  ASSERT_TRUE(red.save(folder.dir.filePath(QStringLiteral("red.pdf")), "PNG"));
   gf->viewData()->setShowCrossSections(true);
   VeskCompMemberClass* b1 = job.Beam(1);
   b1->materialData()->setCrossSectionPath(folder.path() + u'/');
@@ -291,7 +284,7 @@ TEST_F(CompScheduleTest, SectionPicturesDrawOnlyRegularFilesOfAKnownKind) {
     const char* file;
     bool drawn;
   };
-  for (const Case& k : {Case{"red.png", true}, Case{"red.pdf", false}, Case{"dir.png", false}, Case{"gone.png", false},
+  for (const Case& k : {Case{"red.png", true}, Case{"red.pdf", false}, Case{"folder.png", false}, Case{"gone.png", false},
                         Case{"pipe.png", false}, Case{"huge.png", false}}) {
     SCOPED_TRACE(k.file);
     b1->materialData()->setCrossSectionName(QString::fromLatin1(k.file));
@@ -311,7 +304,7 @@ TEST_F(CompScheduleTest, SectionPicturesDrawOnlyRegularFilesOfAKnownKind) {
     ASSERT_FALSE(b1->pictRect.isEmpty());
     EXPECT_EQ(page.pixelColor(b1->pictRect.center()) == QColor(Qt::red), k.drawn);
   }
-  EXPECT_FALSE(fifo.opened());
+  EXPECT_FALSE(folder.fifo.opened());
 }
 
 // CAD output: an SVG section picture goes into the mark's block as a filled
