@@ -30,6 +30,7 @@
 #include <unordered_map>
 
 #include "VeskDXFGroupGuard.h"
+#include "VeskLibraryFile.h"
 #include "VeskPaintBox.h"
 
 VESK_CLASS_IMPL(VeskCADDataClass, VeskObjectClass)
@@ -1396,6 +1397,12 @@ TVeskCADImage::TVeskCADImage(TVeskCADImageKind kind) : p_Kind(kind) {}
 TVeskCADImage::~TVeskCADImage() = default;
 
 bool TVeskCADImage::LoadFromFile(const QString& fileName, const std::function<bool(int percent)>& progress) {
+  // Never opened unless a regular file: a FIFO would block. Its size is the caller's to limit.
+  if (!IsReadableNamedFile(fileName, kNoFileSizeLimit)) {
+    p_Svg.reset();
+    p_Drawing = TVeskCADDrawing();
+    return false;
+  }
   if (p_Kind == cik_SVG) {
     p_Svg = std::make_unique<QSvgRenderer>(fileName);
     return p_Svg->isValid();
@@ -1439,7 +1446,7 @@ void TVeskCADImage::Draw(QPainter& painter, const QRectF& target) const {
 }
 
 std::unique_ptr<TVeskCADImage> LoadCADImageFile(const QString& fileName) {
-  if (!QFile::exists(fileName)) return nullptr;
+  if (!IsReadableNamedFile(fileName, kNoFileSizeLimit)) return nullptr;
   const QString suffix = QFileInfo(fileName).suffix();
   if (VeskSameText(suffix, u"dxf")) return std::make_unique<TVeskCADImage>(TVeskCADImage::cik_DXF);
   if (VeskSameText(suffix, u"svg")) return std::make_unique<TVeskCADImage>(TVeskCADImage::cik_SVG);
@@ -1456,10 +1463,23 @@ void SelectFirstNonEmptyLayout(TVeskCADImage* image) {
     }
 }
 
-void DrawPictureFile(TVeskCanvas& canvas, const TRect& rect, const QString& fileName) {
+namespace {
+
+// A drawing a library or a page names, read whole, with its first layout that
+// holds anything current; none for a file over the size limit.
+std::unique_ptr<TVeskCADImage> ReadNamedDrawing(const QString& fileName, bool dxfOnly) {
+  if (!IsReadableNamedFile(fileName)) return nullptr;
   auto image = LoadCADImageFile(fileName);
-  if (!image || !image->LoadFromFile(fileName)) return;
+  if (!image || (dxfOnly && image->kind() != TVeskCADImage::cik_DXF) || !image->LoadFromFile(fileName)) return nullptr;
   SelectFirstNonEmptyLayout(image.get());
+  return image;
+}
+
+}  // namespace
+
+void DrawPictureFile(TVeskCanvas& canvas, const TRect& rect, const QString& fileName) {
+  const auto image = ReadNamedDrawing(fileName, false);
+  if (!image) return;
   const QSizeF picture = image->size();
   QPainter* painter = canvas.painter();
   if (!painter || !(picture.width() > 0) || !(picture.height() > 0)) return;
@@ -1480,9 +1500,8 @@ void DrawPictureFile(TVeskCanvas& canvas, const TRect& rect, const QString& file
 }
 
 void VeskCADDataClass::ImportCADFile(const TRect& rect, const QString& fileName) {
-  auto image = LoadCADImageFile(fileName);
-  if (!image || image->kind() != TVeskCADImage::cik_DXF || !image->LoadFromFile(fileName)) return;
-  SelectFirstNonEmptyLayout(image.get());
+  const auto image = ReadNamedDrawing(fileName, true);
+  if (!image) return;
   TVeskCADDrawing& source = image->drawing();
 
   // Blocks the imported entities refer to come along under their names.

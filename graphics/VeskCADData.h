@@ -229,7 +229,8 @@ class TVeskCADImage {
   TVeskCADImageKind kind() const { return p_Kind; }
   // The parts the next LoadFromFile cuts curves into.
   TVeskCADCurveParts curveParts;
-  // False when the file cannot be opened; a damaged or hostile file raises
+  // False when the file cannot be opened or is no regular file (never opened
+  // then, so a FIFO does not block); a damaged or hostile file raises
   // ECADFileError and leaves the image empty. progress hears how far a DXF
   // file has been read; when it answers false the read stops, the image is
   // left empty and ECADLoadStopped is raised.
@@ -246,8 +247,9 @@ class TVeskCADImage {
 };
 
 // An empty image of the kind for the file's extension (".dxf", ".svg"; case
-// ignored), for the caller to load; none for a missing file and for kinds
-// that cannot be read here (".dwg", ".plt", ".cgm" and any other).
+// ignored), for the caller to load; none for a file that is missing or no
+// regular file (a FIFO, a folder) and for kinds that cannot be read here
+// (".dwg", ".plt", ".cgm" and any other).
 std::unique_ptr<TVeskCADImage> LoadCADImageFile(const QString& fileName);
 // Writes a drawing in a format of CADExportAvailable in one step, as the
 // collector's SaveToFile does (the same errors; the file left as it was).
@@ -255,7 +257,8 @@ void SaveCADDrawingToFile(const TVeskCADDrawing& drawing, CADExportTypeSet forma
 // The first layout that holds any entity becomes the current one.
 void SelectFirstNonEmptyLayout(TVeskCADImage* image);
 // Draws a CAD file stretched into a rectangle with its proportions kept,
-// centred in it; other files draw nothing. A damaged file raises
+// centred in it; other files, and files IsReadableNamedFile refuses (over
+// the size limit too), draw nothing. A damaged file raises
 // ECADFileError and draws nothing.
 void DrawPictureFile(TVeskCanvas& canvas, const TRect& rect, const QString& fileName);
 

@@ -54,6 +54,8 @@ bool ReadDXFFileGroups(const QString& fileName, DL_CreationInterface& reader, co
   const qint64 size = progress ? QFileInfo(fileName).size() : 0;
   DL_Dxf dxf;
   for (qint64 groups = 1; dxf.readDxfGroups(file.get(), &reader); ++groups) {
+    // dxflib stops only at the end of the file: a read error (a folder) would go on for ever.
+    if (std::ferror(file.get())) return false;
     if (!progress || groups % 4096 != 0) continue;
     const qint64 at = std::ftell(file.get());
     if (!progress(size > 0 && at >= 0 ? int(std::min<qint64>(100, at * 100 / size)) : 0)) break;

@@ -33,6 +33,6 @@ using VeskDXFReadProgress = std::function<bool(int percent)>;
 // Reads the file group by group into the reader, which sees each group in
 // processCodeValuePair first (dxflib does so only when reading a file);
 // the file is closed however reading stops. False when the file cannot be
-// opened; what dxflib or the reader throws passes on. progress, when given,
+// opened or a read fails (a folder); what dxflib or the reader throws passes on. progress, when given,
 // hears every few thousand groups and may stop the read there.
 bool ReadDXFFileGroups(const QString& fileName, DL_CreationInterface& reader, const VeskDXFReadProgress& progress = {});

@@ -1,6 +1,5 @@
 #include "CompSummaryText.h"
 
-#include <QFileInfo>
 #include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
@@ -25,6 +24,7 @@
 #include "VeskCompMemberLoadCollection.h"
 #include "VeskCompMemberSpan.h"
 #include "VeskCompWindData.h"
+#include "VeskLibraryFile.h"
 #include "VeskMaterialData.h"
 #include "VeskSystemData.h"
 
@@ -474,7 +474,7 @@ void DrawCompSummaryText(TReportCursor& rc, const TVeskRect& area, LoadAxisTypeS
     picture.Create(rc.rect.Left, rc.rect.Top + base / 2, rc.rect.Left + box, rc.rect.Top + base / 2 + box);
     VeskCompMaterialDataClass* section = span ? span->materialData() : nullptr;
     if (!member.analyseLoadsOnly() && section && !settings.systemData.PrintToDummyCanvas) {
-      if (section->hasCrossSectionFile() && QFileInfo::exists(section->crossSectionFile()))
+      if (section->hasCrossSectionFile() && IsReadableNamedFile(section->crossSectionFile()))
         section->DrawCrossSectionToCanvas(rc.canvas, picture);
       else if (VeskMaterialDataClass* data = section->currentData())
         data->DrawCrossSection(rc.canvas, picture, member.memberRotation(), false, nullptr);

@@ -1,6 +1,5 @@
 #include "VeskCompMaterialData.h"
 
-#include <QFileInfo>
 #include <algorithm>
 #include <cmath>
 
@@ -10,6 +9,7 @@
 #include "VeskCompMemberInterfaces.h"
 #include "VeskCompReinforcement.h"
 #include "VeskFieldTable.h"
+#include "VeskLibraryFile.h"
 #include "VeskMaterialLibraries.h"
 #include "VeskMaterialSystemData.h"
 #include "VeskPaintBox.h"
@@ -215,15 +215,21 @@ void VeskCompMaterialDataClass::DrawCrossSection(TVeskPaintBox& box, const VeskS
 
 void VeskCompMaterialDataClass::DrawCrossSectionToCanvas(TVeskCanvas& canvas, const TVeskRect& rect) {
   const QString file = crossSectionFile();
-  if (hasCrossSectionFile() && QFileInfo::exists(file)) {
-    DrawPictureFile(canvas, TRect{rect.Left, rect.Top, rect.Right, rect.Bottom}, file);
-    return;
+  // A name that is no readable drawing (a FIFO, a folder, a huge file) is told like a missing one.
+  if (hasCrossSectionFile() && IsReadableNamedFile(file)) {
+    try {
+      DrawPictureFile(canvas, TRect{rect.Left, rect.Top, rect.Right, rect.Bottom}, file);
+      return;
+    } catch (const ECADFileError&) {
+      // a damaged drawing is told like a missing one, never thrown out of a paint or a print
+    }
   }
+  // The two lines centred in the rectangle, wherever it stands on the canvas.
   const QString first = QStringLiteral("Can not find CAD file");
   const QString second = QStringLiteral("Click Right button to select");
   const int w = rect.Width(), h = rect.Bottom - rect.Top;
-  canvas.TextOut((w - canvas.TextWidth(first)) / 2, h / 2 - canvas.TextHeight(first), first);
-  canvas.TextOut((w - canvas.TextWidth(second)) / 2, h / 2, second);
+  canvas.TextOut(rect.Left + (w - canvas.TextWidth(first)) / 2, rect.Top + h / 2 - canvas.TextHeight(first), first);
+  canvas.TextOut(rect.Left + (w - canvas.TextWidth(second)) / 2, rect.Top + h / 2, second);
 }
 
 // ---- holder protocol ----

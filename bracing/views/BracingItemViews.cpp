@@ -4,6 +4,7 @@
 #include <QImageReader>
 
 #include "VeskBracingSystemData.h"
+#include "VeskLibraryFile.h"
 #include "VeskSystemData.h"
 
 const VeskBracingSystemDataSaveDataType& BracingSettingsOf(const VeskSystemDataClass* systemData) {
@@ -13,10 +14,8 @@ const VeskBracingSystemDataSaveDataType& BracingSettingsOf(const VeskSystemDataC
 }
 
 bool IsReadableLibraryFile(const QString& fileName) {
-  if (fileName.trimmed().isEmpty()) return false;
   const QFileInfo info(fileName);
-  return info.exists() && info.isFile() && !info.isSymLink() && info.size() > 0 &&
-         info.size() <= kBracingTextureSizeLimit;
+  return IsReadableNamedFile(fileName, kBracingTextureSizeLimit) && !info.isSymLink() && info.size() > 0;
 }
 
 QImage LoadTexturePicture(const QString& fileName) {

@@ -11,6 +11,7 @@
 #include "DodeDizuSystemData.h"
 #include "VeskCADData.h"
 #include "VeskDrawRoutines.h"
+#include "VeskLibraryFile.h"
 #include "VeskPaintBox.h"
 
 namespace {
@@ -163,7 +164,7 @@ void DodeDizuMemberClass::DrawCrossSection(TVeskCanvas& canvas, const TRect& out
 
 void DodeDizuMemberClass::DrawCrossSectionToCanvas(TVeskCanvas& canvas, const TRect& picture) {
   const QString file = crossSectionFile();
-  if (!crossSectionName().trimmed().isEmpty() && QFileInfo(file).isFile()) {
+  if (!crossSectionName().trimmed().isEmpty() && IsReadableNamedFile(file)) {
     const QString suffix = QFileInfo(file).suffix().toLower();
     if (QImageReader::supportedImageFormats().contains(suffix.toLatin1())) {
       const QImage image(file);

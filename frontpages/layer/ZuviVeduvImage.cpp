@@ -1,10 +1,12 @@
 #include "ZuviVeduvImage.h"
 
 #include "VeskClassRegistry.h"
+#include "VeskLibraryFile.h"
 
 bool ZuviVeduvImageClass::LoadFromFile(const QString& fileName) {
   p_Image = QImage();
-  return p_Image.load(fileName) && !p_Image.isNull();
+  // A page's picture or a border's logo is named by a library: only a readable regular file is opened.
+  return IsReadableNamedFile(fileName) && p_Image.load(fileName) && !p_Image.isNull();
 }
 
 bool ZuviVeduvImageClass::LoadFromStream(const QByteArray& bytes) {

@@ -20,7 +20,9 @@
 #include <string>
 #include <vector>
 
+#include "FifoReadWatch.h"
 #include "VeskCADData.h"
+#include "VeskLibraryFile.h"
 #include "VeskPaintBox.h"
 
 namespace {
@@ -631,6 +633,44 @@ TEST_F(CADFiles, PictureKeepsItsProportionsInsideTheRectangle) {
     }
   }
   EXPECT_TRUE(White(Drawn(Path("absent.dxf"), TRect{0, 0, 200, 200}), 100, 100));
+}
+
+// A section drawing a library names may be a FIFO, a folder or a huge file:
+// none draws or imports anything. No reader opens a FIFO or a folder (a FIFO
+// would block the window or the report for ever); a huge drawing is left to
+// a reader the user watches. A normal drawing, through a link too, draws.
+TEST_F(CADFiles, DrawingsThatAreNoReadableFileAreNeverOpenedAndDrawNothing) {
+  TFifoReadWatch fifoDxf(Path("pipe.dxf")), fifoSvg(Path("pipe.svg"));
+  ASSERT_TRUE(fifoDxf.made() && fifoSvg.made());
+  ASSERT_TRUE(QDir().mkdir(Path("folder.dxf")));
+  ASSERT_TRUE(QDir().mkdir(Path("folder.svg")));
+  QFile huge(FilledRectangleFile("huge.dxf", 100, 100));
+  ASSERT_TRUE(huge.resize(kLibraryFileSizeLimit + 1));  // still a drawing, sparse past its end
+  for (const char* name : {"pipe.dxf", "pipe.svg", "folder.dxf", "folder.svg", "huge.dxf"}) {
+    SCOPED_TRACE(name);
+    const QString file = Path(name);
+    if (file != huge.fileName()) {
+      EXPECT_FALSE(LoadCADImageFile(file));
+      for (auto kind : {TVeskCADImage::cik_DXF, TVeskCADImage::cik_SVG}) {
+        TVeskCADImage image(kind);
+        EXPECT_FALSE(image.LoadFromFile(file));
+        EXPECT_TRUE(image.size().isEmpty());
+      }
+    }
+    const QImage drawn = Drawn(file, TRect{0, 0, 200, 200});
+    for (int y = 0; y < 200; y += 20)
+      for (int x = 0; x < 200; x += 20) EXPECT_TRUE(White(drawn, x, y));
+    VeskCADDataClass into(nullptr);
+    into.ImportCADFile(TRect{0, 0, 100, 100}, file);
+    EXPECT_TRUE(into.CADImage().blockTable.empty());
+  }
+  EXPECT_FALSE(fifoDxf.opened());
+  EXPECT_FALSE(fifoSvg.opened());
+
+  const QString section = FilledRectangleFile("section.dxf", 100, 100);
+  ASSERT_TRUE(QFile::link(section, Path("linked.dxf")));
+  EXPECT_TRUE(Red(Drawn(section, TRect{0, 0, 200, 200}), 100, 100));
+  EXPECT_TRUE(Red(Drawn(Path("linked.dxf"), TRect{0, 0, 200, 200}), 100, 100));
 }
 
 TEST_F(CADFiles, ImportPlacesPaperSpaceAsABlockInTheRectangle) {

@@ -15,6 +15,7 @@
 #include "VeskCompSystemData.h"
 #include "VeskDrawText.h"
 #include "VeskFont.h"
+#include "VeskLibraryFile.h"
 #include "VeskModel.h"
 #include "VeskPageBorder.h"
 #include "VeskPaintBox.h"
@@ -507,10 +508,10 @@ void NodeTable(TFrameSummaryPage& page, const VeskCompFrameModelClass& f) {
   PrintFrameSummaryTable(page, t);
 }
 
-// Only a regular file, decoded within the allocation limit.
+// Only a readable regular file, decoded within the allocation limit.
 void Picture(TFrameSummaryPage& page, const VeskCompFrameModelClass& f, int pageWidth) {
   const QFileInfo info(f.imageFile());
-  if (f.imageFile().isEmpty() || !info.isFile()) return;
+  if (!IsReadableNamedFile(f.imageFile())) return;
   QImageReader reader(info.absoluteFilePath());
   reader.setAllocationLimit(kPictureAllocationLimitMB);
   const QImage image = reader.read();

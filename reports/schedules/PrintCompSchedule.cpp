@@ -20,6 +20,7 @@
 #include "VeskDrawText.h"
 #include "VeskExceptions.h"
 #include "VeskFont.h"
+#include "VeskLibraryFile.h"
 #include "VeskMaterialData.h"
 #include "VeskMaterialTreatment.h"
 #include "VeskMemberSchedule.h"
@@ -413,8 +414,8 @@ class CompScheduleDrawer {
 
   void DrawPictureFileOf(const QString& file, const TRect& box, const TVeskRect& moved) {
     const QFileInfo info(file);
-    // Only a regular file is opened; a missing one draws nothing.
-    if (!info.isFile()) return;
+    // Only a readable regular file is opened; any other draws nothing, as a missing one does.
+    if (!IsReadableNamedFile(file)) return;
     const QString ext = info.suffix().toLower();
     try {
       if (ext == QLatin1String("dxf") || ext == QLatin1String("svg")) {

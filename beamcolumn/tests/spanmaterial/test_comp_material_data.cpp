@@ -1,13 +1,16 @@
 // The material of a span: one data object per family, the family in force
 // answers, only it goes into a file; members side by side; the section
 // drawing file; the candidates of automatic selection.
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
 
+#include "../../../graphics/tests/FifoReadWatch.h"
 #include "BeamColumnTestSupport.h"
 #include "CompSpanTestSupport.h"
 #include "VeskCompMaterialData.h"
+#include "VeskLibraryFile.h"
 #include "VeskMessages.h"
 #include "VeskSystemData.h"
 
@@ -431,6 +434,10 @@ TEST_F(CompMaterialDataTest, TimberCandidatesLiveInTheirOwnListAndSortLikeTheOth
   EXPECT_EQ(span->GetAutoTimberData(1), nullptr);
 }
 
+// A name that is no readable drawing (a FIFO, a folder, a file over the size
+// limit) is never opened and is told like a missing one; the check comes
+// before any open, so the FIFO cannot block the drawing. A damaged drawing is
+// told like a missing one too, never thrown out of the drawing.
 TEST_F(CompMaterialDataTest, TheCrossSectionFileIsDrawnWhenItExistsElseTheTwoLinesAskForIt) {
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
@@ -439,6 +446,16 @@ TEST_F(CompMaterialDataTest, TheCrossSectionFileIsDrawnWhenItExistsElseTheTwoLin
   svg.write("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"100\" height=\"100\" viewBox=\"0 0 100 100\">"
             "<rect x=\"0\" y=\"0\" width=\"100\" height=\"100\" fill=\"#ff0000\"/></svg>");
   svg.close();
+  TFifoReadWatch fifo(dir.filePath(QStringLiteral("pipe.svg")));
+  ASSERT_TRUE(fifo.made());
+  ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("folder.svg")));
+  ASSERT_TRUE(QFile::copy(svg.fileName(), dir.filePath(QStringLiteral("huge.svg"))));
+  QFile huge(dir.filePath(QStringLiteral("huge.svg")));
+  ASSERT_TRUE(huge.resize(kLibraryFileSizeLimit + 1));  // sparse: nothing is written
+  QFile damaged(dir.filePath(QStringLiteral("damaged.dxf")));
+  ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+  damaged.write("999\ndxflib\n");  // a group dxflib cannot read
+  damaged.close();
   auto span = TimberSpan();
   const TVeskRectF world{0, 0, 200, 100};
   const auto reddish = [](QRgb c) { return qRed(c) > 200 && qGreen(c) < 80 && qBlue(c) < 80; };
@@ -460,12 +477,23 @@ TEST_F(CompMaterialDataTest, TheCrossSectionFileIsDrawnWhenItExistsElseTheTwoLin
     EXPECT_GT(countInk(pb.image(), true), 80 * 80 * 3 / 4) << "the picture, kept square, fills the box's height";
     EXPECT_LT(countInk(pb.image(), true), 82 * 82);
   }
-  {
-    span->setCrossSectionName(QStringLiteral("gone.svg"));
+  for (const char* name : {"gone.svg", "pipe.svg", "folder.svg", "huge.svg", "damaged.dxf"}) {
+    span->setCrossSectionName(QString::fromLatin1(name));
     materials_test::ImagePaintBox pb(200, 100, world);
     span->DrawCrossSection(pb.box, nullptr);
-    EXPECT_EQ(countInk(pb.image(), true), 0);
-    EXPECT_GT(countInk(pb.image(), false), 20) << "the two lines asking for a file are written";
+    EXPECT_EQ(countInk(pb.image(), true), 0) << name;
+    EXPECT_GT(countInk(pb.image(), false), 20) << name << ": the two lines asking for a file are written";
+  }
+  EXPECT_FALSE(fifo.opened());
+  {  // the two lines stand in the rectangle given, as in a report, not at the canvas's corner
+    span->setCrossSectionName(QStringLiteral("gone.svg"));
+    materials_test::ImagePaintBox pb(400, 100, TVeskRectF{0, 0, 400, 100});
+    TVeskRect right;
+    right.Create(200, 0, 400, 100);
+    span->DrawCrossSectionToCanvas(pb.box.canvas(), right);
+    const QImage& image = pb.image();
+    EXPECT_EQ(countInk(image.copy(0, 0, 200, 100), false), 0);
+    EXPECT_GT(countInk(image.copy(200, 0, 200, 100), false), 20);
   }
 }
 

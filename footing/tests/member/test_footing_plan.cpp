@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QPainter>
 
+#include "../../../graphics/tests/RefusedPictureFiles.h"
 #include "../../../graphics/tests/GeometryTestSupport.h"  // GuiApplication
 #include "../../../graphics/tests/SilentOpenGL.h"
 #include "DodeDizuAdditionalLoad.h"
@@ -169,12 +170,26 @@ TEST_F(FootingPlanTest, SchedulePictureFitsTheOutlineIntoTheCell) {
   EXPECT_EQ(cad.CADImage().layouts.front()->Entities.size(), 4u);
 }
 
+// A picture name that is missing or no readable file (a FIFO, which is never
+// opened, a folder, a picture grown past the size limit) asks for a file; a
+// plain picture is drawn.
 TEST_F(FootingPlanTest, MissingPictureFileAsksForOne) {
   ASSERT_TRUE(geometry_test::GuiApplication());
-  for (const QString& name : {QString(), QStringLiteral("no_such_picture.png")}) {
-    SCOPED_TRACE(name.toStdString());
-    f->setCrossSectionPath(PictureFolder() + QLatin1Char('/'));
-    f->setCrossSectionName(name);
+  TRefusedPictureFiles dir;
+  ASSERT_TRUE(dir.made);
+  const struct {
+    QString folder;
+    const char* name;
+    bool picture;
+  } cases[] = {
+      {PictureFolder(), "", false},          {PictureFolder(), "no_such_picture.png", false},
+      {dir.path(), "red.png", true},         {dir.path(), "pipe.png", false},
+      {dir.path(), "folder.png", false},     {dir.path(), "huge.png", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    f->setCrossSectionPath(c.folder + QLatin1Char('/'));
+    f->setCrossSectionName(QString::fromLatin1(c.name));
     QImage image(300, 200, QImage::Format_RGB32);
     image.fill(Qt::white);
     {
@@ -187,11 +202,14 @@ TEST_F(FootingPlanTest, MissingPictureFileAsksForOne) {
       canvas.setFont(font);
       f->DrawCrossSectionToCanvas(canvas, TRect{0, 0, 300, 200});
     }
+    EXPECT_EQ(image.pixelColor(150, 30) == QColor(Qt::red), c.picture);
+    if (c.picture) continue;
     // Two lines of text about the middle, none near the edges.
     EXPECT_GT(Inked(image, QRect(50, 80, 200, 20)), 50);
     EXPECT_GT(Inked(image, QRect(50, 100, 200, 20)), 50);
     EXPECT_EQ(Inked(image, QRect(0, 0, 300, 60)), 0);
   }
+  EXPECT_FALSE(dir.fifo.opened());
 }
 
 // Records what the 3D view is asked to draw.

@@ -3,10 +3,12 @@
 // the contents entries, and the bearing notes of a beam with many supports.
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 
 #include "../../../beamcolumn/tests/support/CompTestJob.h"
+#include "../../../graphics/tests/FifoReadWatch.h"
 #include "CalcReaction.h"
 #include "CombCalcReactionData.h"
 #include "CompCalculationSummary.h"
@@ -16,9 +18,11 @@
 #include "VeskCompCalculationData.h"
 #include "VeskCompLoadCaseCollection.h"
 #include "VeskCompLoadCombinationData.h"
+#include "VeskCompMaterialData.h"
 #include "VeskCompMember.h"
 #include "VeskCompMemberLoad.h"
 #include "VeskCompMemberLoadCollection.h"
+#include "VeskLibraryFile.h"
 #include "VeskReportPage.h"
 #include "VeskReportSelection.h"
 
@@ -74,6 +78,53 @@ TEST_F(CompSummaryTest, TwoBeamsShareAPageAndEachShowsItsSizeAndAdoptLine) {
   EXPECT_TRUE(first.contains(QStringLiteral("X-AxisActions/Designcheckresults")));
   EXPECT_TRUE(first.contains(QStringLiteral("CriticalCombinationforStrengthis")));
   EXPECT_TRUE(first.contains(QRegularExpression(QStringLiteral("Page:[A-Za-z]*1"))));
+}
+
+// The section picture beside a member: a drawing file is printed; a name that
+// is no readable file (a FIFO, which is never opened, a folder, a drawing
+// past the size limit) is passed over for the section's own outline.
+TEST_F(CompSummaryTest, TheSectionDrawingIsPrintedOnlyFromAReadableFile) {
+  QTemporaryDir folder;
+  QFile red(folder.filePath(QStringLiteral("red.svg")));
+  ASSERT_TRUE(red.open(QIODevice::WriteOnly));
+  red.write("<svg xmlns='http://www.w3.org/2000/svg' width='100' height='100' viewBox='0 0 100 100'>"
+            "<rect x='0' y='0' width='100' height='100' fill='#ff0000'/></svg>");
+  red.close();
+  ASSERT_TRUE(red.copy(folder.filePath(QStringLiteral("huge.svg"))));
+  QFile huge(folder.filePath(QStringLiteral("huge.svg")));
+  ASSERT_TRUE(huge.resize(kLibraryFileSizeLimit + 1));  // sparse past the picture's end
+  ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("folder.svg")));
+  TFifoReadWatch fifo(folder.filePath(QStringLiteral("pipe.svg")));
+  ASSERT_TRUE(fifo.made());
+  VeskCompMaterialDataClass* section = job.Beam(1)->materialData();
+  ASSERT_TRUE(section);
+  section->setCrossSectionPath(folder.path() + u'/');
+  const auto redPixels = [&] {
+    std::unique_ptr<Poppler::Document> doc = Poppler::Document::load(PdfPath());
+    if (!doc || doc->numPages() < 1) return -1;
+    const QImage page = doc->page(0)->renderToImage(40, 40);
+    int n = 0;
+    for (int y = 0; y < page.height(); ++y)
+      for (int x = 0; x < page.width(); ++x) {
+        const QColor c = page.pixelColor(x, y);
+        n += c.red() > 200 && c.green() < 80 && c.blue() < 80;
+      }
+    return n;
+  };
+  for (const char* name : {"red.svg", "pipe.svg", "folder.svg", "huge.svg"}) {
+    SCOPED_TRACE(name);
+    section->setCrossSectionName(QString::fromLatin1(name));
+    settings.reportSelect()->SetDefaults();
+    ASSERT_TRUE(PrintSummary());
+    if (QByteArray(name) == "red.svg")
+      EXPECT_GT(redPixels(), 100);
+    else
+      EXPECT_EQ(redPixels(), 0);
+    const PdfPages pdf = ReadPdf(PdfPath());
+    ASSERT_FALSE(pdf.texts.isEmpty());
+    EXPECT_FALSE(Flat(pdf.texts[0]).contains(QStringLiteral("CADfile"))) << "the section's outline, not a request";
+  }
+  EXPECT_FALSE(fifo.opened());
 }
 
 // A column's diagrams go below its text: the next member starts a new page.

@@ -13,6 +13,7 @@
 #include <limits>
 
 #include "../../../beamcolumn/tests/support/CompTestJob.h"
+#include "../../../graphics/tests/RefusedPictureFiles.h"
 #include "../../../graphics/tests/RecordingPaintDevice.h"
 #include "PrintCompSchedule.h"
 #include "ReportsTestSupport.h"
@@ -267,15 +268,15 @@ TEST_F(CompScheduleTest, PrintedMarksRecordPageAndClickAreas) {
 }
 
 // A raster section picture is read and stretched into its square box; a
-// kind without a reader here and a path that is no regular file draw
+// kind without a reader here and a path that is no readable regular file (a
+// folder, a FIFO, which is never opened, a picture past the size limit) draw
 // nothing.
 TEST_F(CompScheduleTest, SectionPicturesDrawOnlyRegularFilesOfAKnownKind) {
-  QTemporaryDir folder;
+  TRefusedPictureFiles folder;
+  ASSERT_TRUE(folder.made);
   QImage red(8, 8, QImage::Format_RGB32);
   red.fill(Qt::red);
-  ASSERT_TRUE(red.save(folder.filePath(QStringLiteral("red.png"))));
-  ASSERT_TRUE(red.save(folder.filePath(QStringLiteral("red.pdf")), "PNG"));
-  ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("dir.png")));
+  ASSERT_TRUE(red.save(folder.dir.filePath(QStringLiteral("red.pdf")), "PNG"));
   gf->viewData()->setShowCrossSections(true);
   VeskCompMemberClass* b1 = job.Beam(1);
   b1->materialData()->setCrossSectionPath(folder.path() + u'/');
@@ -283,7 +284,8 @@ TEST_F(CompScheduleTest, SectionPicturesDrawOnlyRegularFilesOfAKnownKind) {
     const char* file;
     bool drawn;
   };
-  for (const Case& k : {Case{"red.png", true}, Case{"red.pdf", false}, Case{"dir.png", false}, Case{"gone.png", false}}) {
+  for (const Case& k : {Case{"red.png", true}, Case{"red.pdf", false}, Case{"folder.png", false}, Case{"gone.png", false},
+                        Case{"pipe.png", false}, Case{"huge.png", false}}) {
     SCOPED_TRACE(k.file);
     b1->materialData()->setCrossSectionName(QString::fromLatin1(k.file));
     QImage page(2300, 3000, QImage::Format_RGB32);
@@ -302,6 +304,7 @@ TEST_F(CompScheduleTest, SectionPicturesDrawOnlyRegularFilesOfAKnownKind) {
     ASSERT_FALSE(b1->pictRect.isEmpty());
     EXPECT_EQ(page.pixelColor(b1->pictRect.center()) == QColor(Qt::red), k.drawn);
   }
+  EXPECT_FALSE(folder.fifo.opened());
 }
 
 // CAD output: an SVG section picture goes into the mark's block as a filled

@@ -1,0 +1,16 @@
+#pragma once
+// The one check before a file that a library, a material or a job names is
+// opened (section drawings, CAD and picture files, textures): only an existing
+// regular file of at most sizeLimit bytes. A FIFO or a device would block the
+// reader for ever, a folder cannot be read and a huge file would be read whole;
+// such a file draws nothing. The check is made on the name before anything
+// opens it.
+#include <QString>
+#include <limits>
+
+// The largest drawing or picture file read: that of the CAD import.
+inline constexpr qint64 kLibraryFileSizeLimit = 64LL * 1024 * 1024;
+// For a file the user opens with the reading shown and stoppable.
+inline constexpr qint64 kNoFileSizeLimit = std::numeric_limits<qint64>::max();
+
+bool IsReadableNamedFile(const QString& fileName, qint64 sizeLimit = kLibraryFileSizeLimit);
