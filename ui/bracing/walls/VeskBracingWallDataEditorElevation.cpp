@@ -630,10 +630,12 @@ void TFormVeskBracingWallDataEditor::EditSpanDescription() {
 
 namespace {
 // The show switches of the 3D view's menu and the flag each flips; none
-// for a separator.
+// for a separator. The hidden ones are kept in their places, flip nothing
+// and read as on: their flags are switched from the plan editor.
 struct ShowSwitch {
   const char* caption;
   bool* (*flag)(VeskSystemDataClass&);
+  bool hidden = false;
 };
 bool* BracingFlag(VeskSystemDataClass& s, bool VeskBracingSystemDataSaveDataType::*field) {
   VeskBracingSystemDataClass* b = s.bracingSystemData();
@@ -646,15 +648,19 @@ const ShowSwitch kShowSwitches[] = {
     {"Show outside wall", [](VeskSystemDataClass& s) { return BracingFlag(s, &VeskBracingSystemDataSaveDataType::ShowOutsideWall3D); }},
     {"Show inside wall", [](VeskSystemDataClass& s) { return BracingFlag(s, &VeskBracingSystemDataSaveDataType::ShowInsideWall3D); }},
     {"Show wall span", [](VeskSystemDataClass& s) { return BracingFlag(s, &VeskBracingSystemDataSaveDataType::ShowWallDraftSpan3D); }},
+    {"Show construction line", nullptr, true},
     {nullptr, nullptr},
+    {"Show drawing plane", nullptr, true},
     {"Show node", [](VeskSystemDataClass& s) { return BracingFlag(s, &VeskBracingSystemDataSaveDataType::ShowNode3D); }},
     {"Show node number", [](VeskSystemDataClass& s) { return BracingFlag(s, &VeskBracingSystemDataSaveDataType::ShowNodeNumber3D); }},
     {nullptr, nullptr},
+    {"Show global coordinate system", nullptr, true},
     {"Show background", [](VeskSystemDataClass& s) -> bool* { return &s.systemData.ShowBackground; }},
 };
-QString ShowCaption(const char* caption, const bool* on) {
-  QString text = QLatin1String(caption);
-  if (on && *on) text.replace(0, 4, QStringLiteral("Hide"));
+QString ShowCaption(const ShowSwitch& sw, VeskSystemDataClass* s) {
+  const bool* on = s && sw.flag ? sw.flag(*s) : nullptr;
+  QString text = QLatin1String(sw.caption);
+  if (sw.hidden || (on && *on)) text.replace(0, 4, QStringLiteral("Hide"));
   return text;
 }
 }  // namespace
@@ -670,12 +676,13 @@ void TFormVeskBracingWallDataEditor::Build3DMenu() {
     }
     QAction* a = popup3D->addAction(QLatin1String(sw.caption));
     switches.append({a, &sw});
+    a->setVisible(!sw.hidden);
     connect(a, &QAction::triggered, this, [this, a, &sw] {
       VeskSystemDataClass* s = veskSystemData();
-      bool* on = s ? sw.flag(*s) : nullptr;
+      bool* on = s && sw.flag ? sw.flag(*s) : nullptr;
       if (!on) return;
       *on = !*on;
-      a->setText(ShowCaption(sw.caption, on));
+      a->setText(ShowCaption(sw, s));
       QTimer::singleShot(10, this, [this] { RefreshDrawings(); });
     });
   }
@@ -693,7 +700,7 @@ void TFormVeskBracingWallDataEditor::Build3DMenu() {
   // Captions and the top height's offer as the menu opens.
   connect(popup3D, &QMenu::aboutToShow, this, [this, top, switches] {
     VeskSystemDataClass* s = veskSystemData();
-    for (const auto& [a, sw] : switches) a->setText(ShowCaption(sw->caption, s ? sw->flag(*s) : nullptr));
+    for (const auto& [a, sw] : switches) a->setText(ShowCaption(*sw, s));
     top->setEnabled(CanSetTopWallHeight());
   });
   FrameOpenGLViewer->SetOpenGLPopUpMenu(popup3D);

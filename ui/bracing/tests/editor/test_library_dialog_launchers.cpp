@@ -27,6 +27,7 @@
 #include "VeskBracingVoidLabelListEditor.h"
 #include "VeskBracingVoidLabelSelectionDataCollectionEditor.h"
 #include "VeskBracingWallBracing.h"
+#include "VeskBracingWallOpening.h"
 #include "VeskBracingWallDefinitionEditor.h"
 #include "VeskBracingModelSystemData.h"
 #include "VeskBracingModelSystemDataEditor.h"
@@ -223,6 +224,45 @@ TEST_F(LibraryLaunchersTest, TheLabelDialogsOKRelabelsTheWallsWithinItsOneStep) 
     UndoRedo(true);
     EXPECT_TRUE(Now().plan == before.plan);
   }
+}
+
+// "Edit Opening Labels...": a text typed for the openings' label and OK are
+// one step that binds every wall's opening to it (one whose link was lost
+// too); one Undo gives the plan and the library file back.
+TEST_F(LibraryLaunchersTest, TheOpeningLabelsOKRelabelsTheWallsOpeningsWithinItsOneStep) {
+  VeskBracingCommonWallOpeningClass* type = plan->bracingLibrary()->CreateAndAddWallOpening();
+  type->setName(QStringLiteral("W1200"));
+  for (VeskBracingWallDataClass* w : {walls[0], walls[2]}) {
+    VeskBracingWallOpeningClass* opening = w->CreateAndAddWallOpening();
+    opening->setCommonVoid(type);
+    opening->SetInitialData();
+  }
+  plan->FixUp();
+  plan->RestoreVoidLabelLists();
+  ASSERT_EQ(plan->openingLabels()->numberOfBracingVoidLabels(), 1);
+  const QString was = plan->openingLabels()->GetBracingVoidLabel(1)->voidLabel();
+  VeskModuleUndoController().Clear();
+  plan->GetWallData(3)->GetWallOpening(1)->setVoidLabel(nullptr);
+  const State before = Now();
+  bool listed = false;
+  WhenDialogShown<TFormVeskBracingWallOpeningLabelEditor>([&listed](TFormVeskBracingWallOpeningLabelEditor& d) {
+    listed = d.StringGrid->DataRowCount() == 1;
+    if (listed) wall_editor_test::TypeInCell(d.StringGrid, 0, d.columnLabel(), QStringLiteral("WO7"));
+    d.btnOK->click();
+  });
+  ASSERT_TRUE(Editor().RunDialog(VeskBracingDialogSet::WallOpeningLabels));
+  ASSERT_TRUE(listed);
+  for (int wall : {1, 3}) {
+    SCOPED_TRACE(wall);
+    const VeskBracingVoidLabelClass* label = plan->GetWallData(wall)->GetWallOpening(1)->voidLabel();
+    ASSERT_TRUE(label);
+    EXPECT_EQ(label, plan->openingLabels()->GetBracingVoidLabel(1));
+    EXPECT_EQ(label->voidLabel(), QStringLiteral("WO7"));
+  }
+  EXPECT_EQ(VeskModuleUndoController().undoCount(), 1);
+  UndoRedo(true);
+  ExpectSame(Now(), before, "undone");
+  EXPECT_EQ(plan->openingLabels()->GetBracingVoidLabel(1)->voidLabel(), was);
 }
 
 TEST_F(LibraryLaunchersTest, TheWallDefinitionsOKRegeneratesEveryWallsStudsRefillsTheBoxAndIsUndoneWithTheFile) {

@@ -348,3 +348,70 @@ TEST_F(WallTopHeightTest, WithoutACurrentPlaneTheTopHeightIsRefusedAndTheWallSta
 }
 
 }  // namespace wall_top_height_test
+
+namespace wall_3d_menu_test {
+
+using Wall3DMenuTest = wall_elevation_test::WallElevationTest;
+
+// The general 3D menu in its order: the switches read "Hide" while their
+// flag is on and flip it when chosen; the three kept hidden read as on
+// whatever the flags hold, and choosing them flips nothing.
+TEST_F(Wall3DMenuTest, TheGeneralMenusSwitchesReadHideWhileOnAndItsHiddenOnesFlipNothing) {
+  auto d = Open();
+  VeskSystemDataClass* s = Settings();
+  VeskBracingSystemDataSaveDataType& b = s->bracingSystemData()->bracingData;
+  const VeskBracingSystemDataSaveDataType was = b;
+  const bool axesWere = s->systemData.ShowCoordinateSystem, backgroundWas = s->systemData.ShowBackground;
+  b.ShowSolidWall3D = false;
+  b.ShowSolidDraftSpan3D = true;
+  b.ShowOutsideWall3D = false;
+  b.ShowInsideWall3D = true;
+  b.ShowWallDraftSpan3D = false;
+  b.ShowNode3D = true;
+  b.ShowNodeNumber3D = false;
+  b.ShowConstructionLine3D = false;
+  b.ShowDrawingPlane3D = false;
+  s->systemData.ShowCoordinateSystem = false;
+  s->systemData.ShowBackground = true;
+  d->pcDrawing->setCurrentWidget(d->ts3DView);
+  QCoreApplication::processEvents();
+  d->Choose3DMenu();
+  emit d->FrameOpenGLViewer->oglMain()->customContextMenuRequested(QPoint(5, 5));
+  ASSERT_TRUE(d->popup3D->isVisible());
+  d->popup3D->hide();
+  QStringList shown, hidden;
+  for (QAction* a : d->popup3D->actions())
+    (a->isVisible() ? shown : hidden) << (a->isSeparator() ? QStringLiteral("-") : a->text());
+  EXPECT_EQ(shown.join(QLatin1Char('|')),
+            QStringLiteral("Show solid wall|Hide solid span|-|Show outside wall|Hide inside wall|Show wall span|-|"
+                           "Hide node|Show node number|-|Hide background|-|Set top wall height|-|Clear selection"));
+  EXPECT_EQ(hidden, (QStringList{QStringLiteral("Hide construction line"), QStringLiteral("Hide drawing plane"),
+                                 QStringLiteral("Hide global coordinate system")}));
+  const auto entry = [&d](const QString& text) {
+    for (QAction* a : d->popup3D->actions())
+      if (a->text() == text) return a;
+    return static_cast<QAction*>(nullptr);
+  };
+  // A switch chosen flips its flag and its caption at once.
+  ASSERT_TRUE(entry(QStringLiteral("Show solid wall")));
+  entry(QStringLiteral("Show solid wall"))->trigger();
+  EXPECT_TRUE(b.ShowSolidWall3D);
+  EXPECT_TRUE(entry(QStringLiteral("Hide solid wall")));
+  entry(QStringLiteral("Hide node"))->trigger();
+  EXPECT_FALSE(b.ShowNode3D);
+  EXPECT_TRUE(entry(QStringLiteral("Show node")));
+  // The hidden ones leave the settings as they were.
+  for (const QString& text : hidden) entry(text)->trigger();
+  emit d->popup3D->aboutToShow();
+  EXPECT_FALSE(b.ShowConstructionLine3D);
+  EXPECT_FALSE(b.ShowDrawingPlane3D);
+  EXPECT_FALSE(s->systemData.ShowCoordinateSystem);
+  for (const QString& text : hidden) EXPECT_TRUE(entry(text)) << text.toStdString() << " reads as on";
+  EXPECT_TRUE(entry(QStringLiteral("Hide solid wall"))) << "the captions follow the flags as the menu opens";
+  d->reject();
+  b = was;
+  s->systemData.ShowCoordinateSystem = axesWere;
+  s->systemData.ShowBackground = backgroundWas;
+}
+
+}  // namespace wall_3d_menu_test
