@@ -308,6 +308,8 @@ TEST_F(SteelBuildUpTest, AMaterialOfNoMarkIsPutBackOnCancelAndKeptOnOk) {
       d->btnAddFlat->click();
       TypeCell(d->StringGridMSFlatSections, 0, BR::FlatB, QStringLiteral("200"));
       TypeCell(d->StringGridMSFlatSections, 0, BR::FlatY, QStringLiteral("-20"));
+      if (const QByteArray dir = qgetenv("ZURI_SCREENSHOT_DIR"); ok && !dir.isEmpty())
+        d->grab().save(QString::fromLocal8Bit(dir) + QStringLiteral("/plan_material_steel_build_up.png"));
       ok ? d->btnOK->click() : d->btnCancel->click();
     });
     EXPECT_EQ(RunCompSectionBuildUpEditorOver(&owner, road->job(), road->model(), Settings(), plan), ok);
