@@ -67,6 +67,8 @@
 #include "FormVeskCompMemberSpanMaterialEditor.h"
 #include "VeskCompMarkForms.h"
 #include "VeskCompMemberLoadEditor.h"
+#include "VeskCompSectionBuildUpEditor.h"
+#include "VeskDraftMaterialDetailsEditor.h"
 #include "VeskPlanCompMarksPanel.h"
 
 namespace {
@@ -140,6 +142,9 @@ void InstallLibraryServices() {
                                                           VeskSystemDataClass* settings, VeskCompMemberClass* mark) {
     return RunCompMemberSpanMaterialEditorOver(owner, job, model, settings, mark) ? mark : nullptr;
   });
+  // The framing plan's span and flooring materials build up their sections
+  // with the beam/column build-up editors.
+  RegisterDraftSectionBuildUpEditor(RunCompSectionBuildUpEditorOver);
   SetFootFrameMemberSpanViewerOpener([](QWidget* owner, VeskCompFrameModelClass* frame, VeskObjectClass* job,
                                         IVeskJobModel* model, VeskSystemDataClass* settings) {
     if (!frame || frame->numberOfSelectedMemberSpans() != 1) return;

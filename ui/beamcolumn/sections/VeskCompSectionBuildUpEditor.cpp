@@ -15,7 +15,10 @@
 #include "VeskColor.h"
 #include "VeskCommonMaterialData.h"
 #include "VeskCompEditorsCommand.h"
+#include "VeskCompMaterialData.h"
 #include "VeskCompPaintBoxView.h"
+#include "VeskCompSteelSectionBuildUpEditor.h"
+#include "VeskCompTimberSectionBuildUpEditor.h"
 #include "VeskMarkNames.h"
 #include "VeskMessageDialogs.h"
 #include "VeskOpenGLViewer.h"
@@ -59,12 +62,27 @@ TFormVeskCompSectionBuildUpEditor::~TFormVeskCompSectionBuildUpEditor() = defaul
 
 void TFormVeskCompSectionBuildUpEditor::InitialiseControls() {
   TFormVeskCompSectionDataEditor::InitialiseControls();
-  TakeSnapshot(urest_MaterialData);
+  p_NoMarkOpening = VeskMemoryStream();
+  if (!dataOfNoMark)
+    TakeSnapshot(urest_MaterialData);
+  else if (VeskCommonMaterialDataClass* d = drawnData())
+    d->SaveIt(p_NoMarkOpening);
   QPalette p = PanelDrawing->palette();
   p.setColor(QPalette::Window, veskSystemData() ? TColorToQColor(veskSystemData()->systemData.BackgroundColour)
                                                 : QColor(Qt::white));
   PanelDrawing->setPalette(p);
   ShowView();
+}
+
+void TFormVeskCompSectionBuildUpEditor::done(int result) {
+  if (VeskCommonMaterialDataClass* d = drawnData();
+      result != QDialog::Accepted && dataOfNoMark && d && p_NoMarkOpening.size() > 0) {
+    p_NoMarkOpening.Seek(0);
+    d->RestoreItUndoRedo(p_NoMarkOpening);
+    d->SetToRedraw();
+  }
+  p_NoMarkOpening = VeskMemoryStream();
+  TFormVeskCompSectionDataEditor::done(result);
 }
 
 void TFormVeskCompSectionBuildUpEditor::showEvent(QShowEvent* event) {
@@ -186,4 +204,25 @@ void FitBuildUpDrawing(TVeskPaintBox& box, const VeskObjectClass& section) {
   box.setVAlignement(va_Center);
   box.setHAlignement(ha_Center);
   box.setWorldRect(r);
+}
+
+bool RunCompSectionBuildUpEditorOver(QWidget* owner, VeskObjectClass* job, IVeskJobModel* model,
+                                     VeskSystemDataClass* settings, VeskCompMaterialDataClass* material) {
+  if (!material) return false;
+  auto run = [&](TFormVeskCompSectionBuildUpEditor& dialog) {
+    dialog.dataOfNoMark = true;
+    dialog.InitialiseData(job, model, settings);
+    return dialog.exec() == QDialog::Accepted;
+  };
+  if (material->spanMaterialType() == smt_Steel && material->steelData()) {
+    TFormVeskCompSteelSectionBuildUpEditor dialog(owner);
+    dialog.steelData = material->steelData();
+    return run(dialog);
+  }
+  if (material->spanMaterialType() == smt_Timber && material->timberData()) {
+    TFormVeskCompTimberSectionBuildUpEditor dialog(owner);
+    dialog.timberData = material->timberData();
+    return run(dialog);
+  }
+  return false;
 }

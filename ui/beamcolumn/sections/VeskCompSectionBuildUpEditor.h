@@ -7,6 +7,7 @@
 #include "VeskCellGrid.h"
 #include "VeskCompBuildUpRules.h"
 #include "VeskCompSectionDataEditor.h"
+#include "VeskStream.h"
 
 class QAction;
 class QGridLayout;
@@ -17,7 +18,9 @@ class TFrameVeskOpenGLViewer;
 class TVeskCompPaintBoxView;
 class TVeskPaintBox;
 class VeskCommonMaterialDataClass;
+class VeskCompMaterialDataClass;
 class VeskObjectClass;
+class VeskSystemDataClass;
 
 class TFormVeskCompSectionBuildUpEditor : public TFormVeskCompSectionDataEditor {
   Q_OBJECT
@@ -25,7 +28,14 @@ class TFormVeskCompSectionBuildUpEditor : public TFormVeskCompSectionDataEditor 
   explicit TFormVeskCompSectionBuildUpEditor(QWidget* parent = nullptr);
   ~TFormVeskCompSectionBuildUpEditor() override;
 
+  // Set with the data, before InitialiseData, for a section that is no
+  // mark's (a framing plan's library material): the dialog then takes and
+  // puts back that section itself, and leaves the current mark and the
+  // module window's stack alone.
+  bool dataOfNoMark = false;
+
   void InitialiseControls() override;
+  void done(int result) override;
   void MenuItemDraw2D3DClick();
   // After every edit: the drawing refitted and the Ixx label.
   void Redraw();
@@ -93,8 +103,15 @@ class TFormVeskCompSectionBuildUpEditor : public TFormVeskCompSectionDataEditor 
 
  private:
   void ShowView();
+  VeskMemoryStream p_NoMarkOpening;  // the section as opened, for dataOfNoMark
 };
 
 // The section's extent with a margin, so that its edges and node circles
 // are not cut at the box's border.
 void FitBuildUpDrawing(TVeskPaintBox& box, const VeskObjectClass& section);
+
+// The steel or timber build-up dialog over owner on a material that is no
+// mark's: true on OK, which leaves the section built up; Cancel puts it
+// back. A material of neither kind opens nothing.
+bool RunCompSectionBuildUpEditorOver(QWidget* owner, VeskObjectClass* job, IVeskJobModel* model,
+                                     VeskSystemDataClass* settings, VeskCompMaterialDataClass* material);

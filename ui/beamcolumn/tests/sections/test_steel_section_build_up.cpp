@@ -12,16 +12,24 @@
 #include "MemberSpanCompositeSteelData.h"
 #include "MemberSpanMSFlatSteelData.h"
 #include "MemberSpanSteelData.h"
+#include "MemberSpanTimberData.h"
 #include "ModalCloser.h"
 #include "SteelMaterial.h"
 #include "SteelMaterialSize.h"
 #include "VeskCompBuildUpRules.h"
+#include "VeskCompSectionBuildUpEditor.h"
 #include "VeskCompDialogLaunchers.h"
 #include "VeskCompSpanSectionDialogs.h"
 #include "VeskCompSteelSectionBuildUpEditor.h"
 #include "VeskCompSteelSectionBuildUpNodeEditor.h"
+#include "VeskCompTimberSectionBuildUpEditor.h"
+#include "BracingRegistration.h"
+#include "VeskBracingCommonDataCollection.h"
+#include "VeskBracingModel.h"
+#include "VeskDraftSpanMaterialData.h"
 #include "VeskMaterialNode.h"
 #include "VeskSteelMaterialCollection.h"
+#include "VeskXMLWriter.h"
 #include "WidgetTestApp.h"
 
 namespace {
@@ -261,6 +269,80 @@ TEST_F(SteelBuildUpTest, OkIsOneStepOnTheWindowsStackThroughTheFramesEntry) {
   ASSERT_EQ(VeskModuleUndoController().undoCount(), 1);
   VeskModuleUndoController().Undo(road->model());
   EXPECT_EQ(Xml(), before);
+}
+
+// A framing plan's span material, no mark's, opened as the plan's material
+// editor opens it: over a plain window, its own section edited and put
+// back, the current mark B1 and the window's stack left alone. The built-up
+// Ixx is the hand figure above (310UB40.4 with a 200 x 20 flat below it).
+TEST_F(SteelBuildUpTest, AMaterialOfNoMarkIsPutBackOnCancelAndKeptOnOk) {
+  RegisterBracingClasses();
+  auto made = std::make_unique<VeskBracingModelClass>(road->model());
+  VeskBracingModelClass* bracing = made.get();
+  bracing->LoadCommonCollections(bracing, QString(), false, nullptr, nullptr);
+  road->model()->setModuleModel(jm_Bracing, std::move(made));
+  ASSERT_TRUE(bracing->bracingLibrary());
+  // In the job's library, where the restored section finds its sizes again.
+  VeskDraftSpanMaterialDataClass* plan = bracing->bracingLibrary()->CreateAndAddSpanMaterialData();
+  plan->setName(QStringLiteral("Joists"));
+  plan->setSpanMaterialType(smt_Steel);
+  ASSERT_TRUE(plan->steelData());
+  plan->steelData()->setMaterial(Steel()->material());
+  plan->steelData()->setMaterialSize(Steel()->materialSize());
+  plan->steelData()->setMaterialGrade(Steel()->materialGrade());
+  auto planXml = [&] {
+    VeskXMLWriter w;
+    plan->SaveToXML(w);
+    return w.text().toStdString();
+  };
+  const std::string mark = Xml(), opened = planXml();
+  QWidget owner;
+  owner.show();
+  for (const bool ok : {false, true}) {
+    SCOPED_TRACE(ok ? "OK" : "Cancel");
+    bool shown = false;
+    WhenDialogAppears<SteelDialog>([&](SteelDialog* d) {
+      shown = true;
+      EXPECT_EQ(d->steelData, plan->steelData());
+      EXPECT_EQ(d->parentWidget(), &owner);
+      d->btnAddFlat->click();
+      TypeCell(d->StringGridMSFlatSections, 0, BR::FlatB, QStringLiteral("200"));
+      TypeCell(d->StringGridMSFlatSections, 0, BR::FlatY, QStringLiteral("-20"));
+      if (const QByteArray dir = qgetenv("ZURI_SCREENSHOT_DIR"); ok && !dir.isEmpty())
+        d->grab().save(QString::fromLocal8Bit(dir) + QStringLiteral("/plan_material_steel_build_up.png"));
+      ok ? d->btnOK->click() : d->btnCancel->click();
+    });
+    EXPECT_EQ(RunCompSectionBuildUpEditorOver(&owner, road->job(), road->model(), Settings(), plan), ok);
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(Xml(), mark) << "the current mark is not the one edited";
+    EXPECT_EQ(VeskModuleUndoController().undoCount(), 0);
+    EXPECT_EQ(plan->steelData()->materialSize(), Steel()->materialSize());
+    if (!ok) EXPECT_EQ(planXml(), opened);
+  }
+  ASSERT_EQ(plan->steelData()->numberOfMSFlatSteelData(), 1);
+  EXPECT_NEAR(plan->steelData()->Ixx(), 145.8346, 0.001);
+  EXPECT_TRUE(plan->steelData()->isComposite());
+
+  // Timber opens the timber dialog on the material's timber.
+  plan->setSpanMaterialType(smt_Timber);
+  ASSERT_TRUE(plan->timberData());
+  const std::string timber = planXml();
+  bool shown = false;
+  WhenDialogAppears<TFormVeskCompTimberSectionBuildUpEditor>([&](TFormVeskCompTimberSectionBuildUpEditor* d) {
+    shown = true;
+    EXPECT_EQ(d->timberData, plan->timberData());
+    d->btnAddSolid->click();
+    EXPECT_EQ(plan->timberData()->numberOfSolidTimberData(), 1);
+    d->btnCancel->click();
+  });
+  EXPECT_FALSE(RunCompSectionBuildUpEditorOver(&owner, road->job(), road->model(), Settings(), plan));
+  EXPECT_TRUE(shown);
+  EXPECT_EQ(planXml(), timber);
+
+  // Concrete has no build-up: nothing opens.
+  plan->setSpanMaterialType(smt_Concrete);
+  EXPECT_FALSE(RunCompSectionBuildUpEditorOver(&owner, road->job(), road->model(), Settings(), plan));
+  EXPECT_FALSE(RunCompSectionBuildUpEditorOver(&owner, road->job(), road->model(), Settings(), nullptr));
 }
 
 TEST(BuildUpRules, FlatCellsOnlyTakeWhatTheSectionCounts) {

@@ -44,6 +44,11 @@ namespace ble = bracing_library_editing;
 
 namespace {
 
+DraftSectionBuildUpOpener& BuildUpOpener() {
+  static DraftSectionBuildUpOpener opener;
+  return opener;
+}
+
 template <class T>
 T* ItemOf(const QComboBox* box) {
   return box->currentIndex() < 0 ? nullptr : static_cast<T*>(box->currentData().value<void*>());
@@ -270,6 +275,7 @@ void TFormVeskDraftMaterialDetailsEditor::BuildLayout() {
     UpdateActions();
     RefreshView();
   });
+  connect(ActionBuildUpSection, &QAction::triggered, this, [this] { BuildUpSection(); });
   connect(ActionSelectCADFile, &QAction::triggered, this, [this] { SelectCADFile(); });
   connect(ActionClearCADFile, &QAction::triggered, this, [this] {
     if (!p_Data) return;
@@ -670,9 +676,10 @@ void TFormVeskDraftMaterialDetailsEditor::UpdateActions() {
   ActionShowCoordinateSystem->setText(s && s->systemData.ShowCoordinateSystem ? QStringLiteral("Hide Coordinate System")
                                                                               : QStringLiteral("Show Coordinate System"));
   ActionShowCoordinateSystem->setEnabled(p_Data && s && !s->systemData.Draw2D);
-  // The section build-up editors belong to the beam/column windows, which
-  // this module's windows cannot reach: present, not enabled.
-  ActionBuildUpSection->setEnabled(false);
+  const SpanMaterialTypeSet type = p_Data ? p_Data->spanMaterialType() : smt_Concrete;
+  ActionBuildUpSection->setEnabled(
+      HasDraftSectionBuildUpEditor() &&
+      ((type == smt_Steel && p_Data->steelData()) || (type == smt_Timber && p_Data->timberData())));
   ActionSelectCADFile->setEnabled(p_Data != nullptr);
   ActionClearCADFile->setEnabled(cad);
 }
@@ -757,6 +764,26 @@ void TFormVeskDraftMaterialDetailsEditor::SelectCADFile() {
   ShowPanels();
   RefreshView();
 }
+
+void TFormVeskDraftMaterialDetailsEditor::BuildUpSection() {
+  if (!ActionBuildUpSection->isEnabled() || !BuildUpOpener()) return;
+  ShowDimmer();
+  // Marked modified as well, so that the list's OK writes the built-up section.
+  if (BuildUpOpener()(this, veskJob(), veskModel(), veskSystemData(), p_Data)) {
+    p_Data->SetModified();
+    p_Data->SetToRedraw();
+  }
+  ReleaseDimmer();
+  // A built-up section may lower how many can lie side by side.
+  dmr::ApplyNumberOfLimit(*p_Data);
+  FillSizeLists();
+  ShowPanels();
+  RefreshView();
+}
+
+void RegisterDraftSectionBuildUpEditor(DraftSectionBuildUpOpener opener) { BuildUpOpener() = std::move(opener); }
+
+bool HasDraftSectionBuildUpEditor() { return bool(BuildUpOpener()); }
 
 // ---- span materials ----
 

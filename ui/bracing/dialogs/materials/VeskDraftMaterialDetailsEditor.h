@@ -20,6 +20,7 @@
 #include "VeskBaseEditor.h"
 #include "VeskDraftMaterialRules.h"
 
+class IVeskJobModel;
 class IVeskMaterialLibraries;
 class TFrameVeskOpenGLViewer;
 class TVeskPaintBoxView;
@@ -27,6 +28,16 @@ class VeskCompMaterialDataClass;
 class VeskDraftFlooringMaterialDataClass;
 class VeskDraftSpanMaterialDataClass;
 class VeskObjectClass;
+class VeskSystemDataClass;
+
+// The section build-up editors are the beam/column module's; the suite
+// plugs them in. The opener edits the material's steel or timber section
+// over owner and answers true on OK; on Cancel it leaves the material as it
+// was. Until plugged in "Build up section..." stays disabled.
+using DraftSectionBuildUpOpener = std::function<bool(QWidget* owner, VeskObjectClass* job, IVeskJobModel* model,
+                                                     VeskSystemDataClass* settings, VeskCompMaterialDataClass* material)>;
+void RegisterDraftSectionBuildUpEditor(DraftSectionBuildUpOpener opener);
+bool HasDraftSectionBuildUpEditor();
 
 namespace bracing_library_editing {
 class TVeskPictureBox;
@@ -94,6 +105,9 @@ class TFormVeskDraftMaterialDetailsEditor : public TFormVeskBaseEditor {
   bool showing2D() const;
   // Enables the view menu's actions for the material as it is now.
   void UpdateActions();
+  // "Build up section...": the steel or timber section built up; the
+  // number-of limit, panels and view follow however it closes.
+  void BuildUpSection();
 
   // Picks a section drawing (file in and out); false when cancelled. The
   // CAD file selector unless a test sets another.

@@ -15,6 +15,7 @@
 
 #include "DefaultMaterialData.h"
 #include "Dimension.h"
+#include "MemberSpanMSFlatSteelData.h"
 #include "MemberSpanSteelData.h"
 #include "MemberSpanTimberData.h"
 #include "SteelMaterial.h"
@@ -314,6 +315,70 @@ TEST_F(MaterialDetailsTest, ASectionDrawingShowsIn2DAndCancelPutsTheMaterialBack
   EXPECT_EQ(m->spanMaterialType(), smt_Timber);
 }
 
+// The build-up editor is the beam/column module's: a stand-in takes its
+// place here, as the suite plugs the real one in.
+TEST_F(MaterialDetailsTest, BuildUpSectionOpensOnlyWhenPluggedInAndTheDetailsCancelTakesItBack) {
+  SteelMaterialClass* steel = Steel(UB);
+  ASSERT_TRUE(steel);
+  VeskDraftSpanMaterialDataClass* m = NewSpanMaterial();
+  m->setSpanMaterialType(smt_Steel);
+  m->steelData()->setMaterial(steel);
+  m->steelData()->setNumberOf(3);
+  library()->ReSetModified();
+  const QString before = MaterialXml(m);
+  RegisterDraftSectionBuildUpEditor({});
+  {
+    auto d = Open(m);
+    d->UpdateActions();
+    EXPECT_FALSE(d->ActionBuildUpSection->isEnabled()) << "nothing plugged in";
+    d->ActionBuildUpSection->trigger();
+    d->reject();
+  }
+  EXPECT_TRUE(MaterialXml(m) == before);
+
+  // Unplugged however the test ends: the stand-in holds this test's locals.
+  struct Unplug {
+    ~Unplug() { RegisterDraftSectionBuildUpEditor({}); }
+  } unplug;
+  int opened = 0;
+  bool answer = false;
+  VeskCompMaterialDataClass* seen = nullptr;
+  RegisterDraftSectionBuildUpEditor([&](QWidget* owner, VeskObjectClass*, IVeskJobModel* model,
+                                        VeskSystemDataClass* settings, VeskCompMaterialDataClass* material) {
+    ++opened;
+    seen = material;
+    EXPECT_TRUE(owner && model == road->model() && settings == Settings());
+    if (answer) material->steelData()->CreateAndAddMSFlatSteelData()->setName(QStringLiteral("MS flat section 1"));
+    return answer;
+  });
+  {
+    auto d = Open(m);
+    d->UpdateActions();
+    ASSERT_TRUE(d->ActionBuildUpSection->isEnabled());
+    d->ActionBuildUpSection->trigger();
+    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(seen, static_cast<VeskCompMaterialDataClass*>(m));
+    EXPECT_TRUE(MaterialXml(m) == before) << "the editor's Cancel changes nothing";
+    EXPECT_EQ(d->sebSteelNumberOf->value(), 3);
+
+    answer = true;
+    d->ActionBuildUpSection->trigger();
+    EXPECT_EQ(m->steelData()->numberOfMSFlatSteelData(), 1);
+    EXPECT_TRUE(library()->modified()) << "the list's OK writes the built-up section";
+    EXPECT_EQ(m->steelData()->numberOf(), 1) << "a built-up steel section lies alone";
+    EXPECT_EQ(d->sebSteelNumberOf->maximum(), 1);
+    EXPECT_FALSE(d->sebSteelSpacing->isEnabled());
+
+    d->rbConcrete->click();
+    d->UpdateActions();
+    EXPECT_FALSE(d->ActionBuildUpSection->isEnabled()) << "concrete has no build-up";
+    d->reject();
+  }
+  EXPECT_EQ(opened, 2);
+  EXPECT_TRUE(MaterialXml(m) == before) << wall_editor_test::FirstDifference(before, MaterialXml(m));
+  EXPECT_EQ(m->steelData()->numberOfMSFlatSteelData(), 0);
+}
+
 TEST_F(MaterialDetailsTest, ASectionDrawingThatIsAPipeOrAFolderDrawsNothingAndReturns) {
   QTemporaryDir dir;
   const QString pipe = dir.filePath(QStringLiteral("pipe.dxf"));
@@ -475,6 +540,30 @@ TEST_F(FlooringMaterialDetailsTest, TheListsCancelUndoesWhatItsDetailsEditorChan
   EXPECT_EQ(made->description(), QStringLiteral("Slab"));
   list.reject();
   EXPECT_TRUE(LibraryXml() == before) << wall_editor_test::FirstDifference(before, LibraryXml());
+}
+
+TEST_F(FlooringMaterialDetailsTest, BuildUpSectionOpensOnTheFlooringMaterialOnceAnEditorIsPluggedIn) {
+  VeskDraftFlooringMaterialDataClass* m = NewFlooringMaterial();
+  library()->ReSetModified();
+  const QString before = MaterialXml(m);
+  struct Unplug {
+    ~Unplug() { RegisterDraftSectionBuildUpEditor({}); }
+  } unplug;
+  VeskCompMaterialDataClass* seen = nullptr;
+  auto d = OpenFlooring(m);
+  d->UpdateActions();
+  EXPECT_FALSE(d->ActionBuildUpSection->isEnabled());
+  RegisterDraftSectionBuildUpEditor(
+      [&](QWidget*, VeskObjectClass*, IVeskJobModel*, VeskSystemDataClass*, VeskCompMaterialDataClass* material) {
+        seen = material;
+        return false;
+      });
+  d->UpdateActions();
+  ASSERT_TRUE(d->ActionBuildUpSection->isEnabled()) << "a timber flooring";
+  d->ActionBuildUpSection->trigger();
+  EXPECT_EQ(seen, static_cast<VeskCompMaterialDataClass*>(m));
+  EXPECT_TRUE(MaterialXml(m) == before) << wall_editor_test::FirstDifference(before, MaterialXml(m));
+  d->reject();
 }
 
 }  // namespace
