@@ -25,6 +25,17 @@ bool RunCompDialog(VeskCompDialogSet dialog, TFrameVeskCompInputEditor& editor, 
   return launcher ? launcher(editor, mark) : false;
 }
 
+bool CanRunCompDialog(VeskCompDialogSet dialog, const TFrameVeskCompInputEditor* editor, const VeskCompDialogOver& over) {
+  return editor ? HasCompDialog(dialog) : bool(over);
+}
+
+bool RunCompDialog(VeskCompDialogSet dialog, TFrameVeskCompInputEditor* editor, const VeskCompDialogOver& over,
+                   VeskCompMemberClass* mark) {
+  if (!mark) return false;
+  if (editor) return RunCompDialog(dialog, *editor, mark);
+  return over ? over(*mark) : false;
+}
+
 VeskCompDialogRegistration::VeskCompDialogRegistration(VeskCompDialogSet dialog, VeskCompDialogLauncher launcher)
     : p_Dialog(dialog), p_Previous(CompDialogLaunchers()[size_t(dialog)]) {
   RegisterCompDialog(dialog, std::move(launcher));

@@ -65,6 +65,14 @@ bool HasCompDialog(VeskCompDialogSet dialog);
 // False without opening anything when the dialog is not plugged in.
 bool RunCompDialog(VeskCompDialogSet dialog, TFrameVeskCompInputEditor& editor, VeskCompMemberClass* mark);
 
+// A form opened without the editor (over another window) may still open a
+// dialog that needs only the job, through its own opener on the mark; an
+// empty opener leaves the dialog off there.
+using VeskCompDialogOver = std::function<bool(VeskCompMemberClass& mark)>;
+bool CanRunCompDialog(VeskCompDialogSet dialog, const TFrameVeskCompInputEditor* editor, const VeskCompDialogOver& over);
+bool RunCompDialog(VeskCompDialogSet dialog, TFrameVeskCompInputEditor* editor, const VeskCompDialogOver& over,
+                   VeskCompMemberClass* mark);
+
 // A double click on a screen's member picture: the full-screen picture of
 // the current mark, only while the beam/column module runs; the screen's
 // pictures are redrawn after it. False when nothing opened.

@@ -228,7 +228,7 @@ TFrameVeskCompLoadEditor::FrameLoadsPanel& TFrameVeskCompLoadEditor::FramePanel(
   connect(btnClearAll, &QPushButton::clicked, this, [this] { ClearAllCombinations(); });
   connect(btnCombinationData, &QPushButton::clicked, this, [this] {
     VeskCompMemberClass* mark = currentMember();
-    if (inputEditor && mark && RunCompDialog(VeskCompDialogSet::LoadCombinationFactors, *inputEditor, mark)) {
+    if (RunCompDialog(VeskCompDialogSet::LoadCombinationFactors, inputEditor, combinationFactorsOver, mark)) {
       if (VeskCompMemberClass* fm = frameMember()) fm->UpdateFrameModelLoadCombinationFactors(mark);
       CaptionCombinations();
     }
@@ -254,7 +254,8 @@ void TFrameVeskCompLoadEditor::EnableFramePanelButtons() {
   if (!p_Frame.pnlFrame) return;
   const VeskCompMemberClass* mark = currentMember();
   p_Frame.btnCombinedLoads->setEnabled(mark != nullptr);
-  p_Frame.btnCombinationData->setEnabled(mark && inputEditor && HasCompDialog(VeskCompDialogSet::LoadCombinationFactors));
+  p_Frame.btnCombinationData->setEnabled(
+      mark && CanRunCompDialog(VeskCompDialogSet::LoadCombinationFactors, inputEditor, combinationFactorsOver));
 }
 
 void TFrameVeskCompLoadEditor::WireGrid(TFrameVeskCompLoadGridEditor* grid) {
@@ -285,6 +286,7 @@ TFrameVeskCompLoadGridEditor* TFrameVeskCompLoadEditor::FrameYGrid() {
   page->layout()->addWidget(p_FrameYGrid);
   WireGrid(p_FrameYGrid);
   p_FrameYGrid->inputEditor = inputEditor;
+  p_FrameYGrid->combinationFactorsOver = combinationFactorsOver;
   if (veskSystemData()) p_FrameYGrid->InitialiseData(veskJob(), veskModel(), veskSystemData());
   if (page->isVisible()) p_FrameYGrid->show();
   return p_FrameYGrid;
@@ -310,6 +312,7 @@ void TFrameVeskCompLoadEditor::InitialiseData(VeskObjectClass* job, IVeskJobMode
   for (TFrameVeskCompLoadGridEditor* grid : {FrameXGrid, p_FrameYGrid}) {
     if (!grid) continue;
     grid->inputEditor = inputEditor;
+    grid->combinationFactorsOver = combinationFactorsOver;
     grid->InitialiseDataForOwnerRefresh(job, model, settings);
   }
   TFrameVeskBaseEmptyEditor::InitialiseData(job, model, settings);
@@ -395,7 +398,8 @@ void TFrameVeskCompLoadEditor::ShowPanels() {
   btnLateralLoads->setEnabled(dld);
   const VeskCompModelClass* library = comp_edit_command::CompModelOf(veskModel());
   btnDeflectionProfiles->setEnabled(mark && library && library->compCommonDataCollection());
-  btnLoadCombinationData->setEnabled(mark && inputEditor && HasCompDialog(VeskCompDialogSet::LoadCombinationFactors));
+  btnLoadCombinationData->setEnabled(
+      mark && CanRunCompDialog(VeskCompDialogSet::LoadCombinationFactors, inputEditor, combinationFactorsOver));
   btnWindParameters->setEnabled(mark && inputEditor && mark->windData());
 }
 
@@ -540,7 +544,7 @@ void TFrameVeskCompLoadEditor::showEvent(QShowEvent* event) {
 
 bool TFrameVeskCompLoadEditor::OpenLoadCombinationEditor() {
   VeskCompMemberClass* mark = currentMember();
-  const bool ok = inputEditor && mark && RunCompDialog(VeskCompDialogSet::LoadCombinationFactors, *inputEditor, mark);
+  const bool ok = RunCompDialog(VeskCompDialogSet::LoadCombinationFactors, inputEditor, combinationFactorsOver, mark);
   if (ok) {
     mark->UpdateAlternativeLoadCombinationData(false);
     SetUDLoadsGridHeaders();

@@ -38,8 +38,12 @@ class TFrameVeskCompLoadEditor : public TFrameVeskBaseEmptyEditor {
   LoadAxisTypeSet loadAxis() const { return p_LoadAxis; }
   void setLoadAxis(LoadAxisTypeSet axis);
   bool showVovevAveva = false;
-  // The screen the factors editor opens over; none leaves it disabled.
+  // The screen the factors editor opens over; without it, and without the
+  // opener below, the factors stay disabled.
   TFrameVeskCompInputEditor* inputEditor = nullptr;
+  // Without the editor (see VeskCompDialogOver), handed to the grids too;
+  // set before InitialiseData.
+  VeskCompDialogOver combinationFactorsOver;
 
   std::function<void()> onCalculate;
   std::function<void()> onMagnitudeChange;

@@ -122,8 +122,8 @@ TFrameVeskCompLoadGridEditor::TFrameVeskCompLoadGridEditor(QWidget* parent) : TF
   connect(btnDelete, &QPushButton::clicked, this, [this] { DeleteLoad(); });
   connect(btnCombinations, &QPushButton::clicked, this, [this] {
     VeskCompMemberClass* mark = rules.member();
-    if (!mark || !inputEditor) return;
-    if (RunCompDialog(VeskCompDialogSet::LoadCombinationFactors, *inputEditor, mark)) {
+    if (!mark) return;
+    if (RunCompDialog(VeskCompDialogSet::LoadCombinationFactors, inputEditor, combinationFactorsOver, mark)) {
       mark->UpdateAlternativeLoadCombinationData(false);
       if (onCombinationChange) onCombinationChange();
       if (const int row = currentRow()) FillRow(row);
@@ -643,9 +643,10 @@ void TFrameVeskCompLoadGridEditor::UpdateActions() {
   btnDelete->setEnabled(rules.ActionEnabled(CompLoadAction::Delete, row));
   btnUp->setEnabled(rules.ActionEnabled(CompLoadAction::Up, row));
   btnDown->setEnabled(rules.ActionEnabled(CompLoadAction::Down, row));
-  // The factors editor comes through the launcher table, over a screen.
-  btnCombinations->setEnabled(rules.member() && inputEditor &&
-                              HasCompDialog(VeskCompDialogSet::LoadCombinationFactors));
+  // The factors editor comes through the launcher table over a screen, or
+  // through the form's opener over another window.
+  btnCombinations->setEnabled(rules.member() && CanRunCompDialog(VeskCompDialogSet::LoadCombinationFactors, inputEditor,
+                                                                 combinationFactorsOver));
   for (QAction* a : std::as_const(referenceActions)) a->setEnabled(rules.ActionEnabled(CompLoadAction::FromDraft, row));
   for (int i = 0; i < multipleActions.size(); ++i)
     multipleActions[i]->setEnabled(

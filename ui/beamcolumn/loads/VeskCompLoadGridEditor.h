@@ -13,6 +13,7 @@
 
 #include "CompLoadGridRules.h"
 #include "VeskBaseEmptyEditor.h"
+#include "VeskCompDialogLaunchers.h"
 #include "VeskCellGrid.h"
 
 class IVeskJobModelServices;
@@ -88,6 +89,8 @@ class TFrameVeskCompLoadGridEditor : public TFrameVeskBaseEmptyEditor {
   bool TakeDoubleClickSwallow();
   // The screen the factors editor opens over; none leaves it disabled.
   TFrameVeskCompInputEditor* inputEditor = nullptr;
+  // The factors editor without the editor (see VeskCompDialogOver).
+  VeskCompDialogOver combinationFactorsOver;
   // The plan whose nodes place the supports of framing-plan marks; none
   // takes the job's own.
   const IVeskJobModelServices* draftPlan = nullptr;

@@ -2,7 +2,10 @@
 
 #include <QVBoxLayout>
 
+#include "CompCombinationDialogs.h"
+#include "CompEditCommandTarget.h"
 #include "VeskCompDialogLaunchers.h"
+#include "VeskCompModel.h"
 #include "VeskCompInputEditor.h"
 #include "VeskCompMember.h"
 #include "VeskCompNaturalFrequencyFactorsEditor.h"
@@ -56,12 +59,14 @@ void TFormVeskCompMemberLoadEditor::showEvent(QShowEvent* event) {
 
 namespace {
 bool RunMemberLoadEditor(QWidget* owner, TFrameVeskCompInputEditor* editor, VeskObjectClass* job,
-                         IVeskJobModel* model, VeskSystemDataClass* settings, VeskCompMemberClass* mark) {
+                         IVeskJobModel* model, VeskSystemDataClass* settings, VeskCompMemberClass* mark,
+                         const std::function<void(TFormVeskCompMemberLoadEditor&)>& prepare = {}) {
   if (!mark) return false;
   TFormVeskCompMemberLoadEditor dialog(owner);
   dialog.loadAxis = mark->currentAxis();
   dialog.showVovevAveva = editor && editor->showVovevAveva;
   dialog.FrameLoadEditor->inputEditor = editor;
+  if (prepare) prepare(dialog);
   dialog.InitialiseData(job, model, settings);
   return dialog.exec() == QDialog::Accepted;
 }
@@ -73,7 +78,15 @@ bool RunCompMemberLoadEditor(TFrameVeskCompInputEditor& editor, VeskCompMemberCl
 
 bool RunCompMemberLoadEditorOver(QWidget* owner, VeskObjectClass* job, IVeskJobModel* model,
                                  VeskSystemDataClass* settings, VeskCompMemberClass* mark) {
-  return RunMemberLoadEditor(owner, nullptr, job, model, settings, mark);
+  // The factors editor needs only the job: it opens over the owner, as
+  // over the editor, on the mark made current.
+  return RunMemberLoadEditor(owner, nullptr, job, model, settings, mark, [=](TFormVeskCompMemberLoadEditor& dialog) {
+    TFrameVeskCompLoadEditor* frame = dialog.FrameLoadEditor;
+    frame->combinationFactorsOver = [owner, job, model, settings](VeskCompMemberClass& m) {
+      if (VeskCompModelClass* comp = comp_edit_command::CompModelOf(model)) comp->setCurrentMember(&m);
+      return RunCompLoadCombinationFactorsEditor(owner, job, model, settings, nullptr);
+    };
+  });
 }
 
 void RegisterCompLoadDialogs() {

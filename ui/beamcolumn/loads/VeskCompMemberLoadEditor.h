@@ -39,6 +39,7 @@ void RegisterCompLoadDialogs();
 bool RunCompMemberLoadEditor(TFrameVeskCompInputEditor& editor, VeskCompMemberClass* mark);
 // The same over any window without a beam/column editor (the framing
 // plan's marks), on the job model's current mark, of the mark's current
-// axis; the combination and wind entries need the editor and stay disabled.
+// axis. The load combination factors open over the owner; the wind data
+// recalculates the mark through the editor and stays disabled.
 bool RunCompMemberLoadEditorOver(QWidget* owner, VeskObjectClass* job, IVeskJobModel* model,
                                  VeskSystemDataClass* settings, VeskCompMemberClass* mark);

@@ -1,10 +1,15 @@
 // The mark's span geometry, load and span material forms opened over a
 // window that has no beam/column editor (the framing plan's marks panel):
 // they work on the job model's current mark, OK keeps the edit, Cancel
-// leaves the model as it was, and what needs the editor stays disabled.
+// leaves the model as it was. The load combination factors, which need
+// only the job, open over the form; their edit is kept or dropped with the
+// form's.
 #include <gtest/gtest.h>
 
+#include "CompLoadsTestSupport.h"
 #include "CompMarkFormsTestSupport.h"
+#include "VeskCompLoadCombinationFactors.h"
+#include "VeskCompLoadCombinationFactorsEditor.h"
 #include "FormVeskCompMemberSpanGeometryEditor.h"
 #include "FormVeskCompMemberSpanMaterialEditor.h"
 #include "SpanGeometryTestSupport.h"
@@ -18,7 +23,11 @@ using span_geometry_test::FocusOn;
 using span_geometry_test::TypeInto;
 
 class CompMemberFormsOver : public CompMarkFormsFixture {
- protected:
+ public:
+  // For the inner dialog cases below.
+  using CompMarkFormsFixture::road;
+  using CompMarkFormsFixture::Settings;
+
   void SetUp() override {
     CompMarkFormsFixture::SetUp();
     owner = std::make_unique<QWidget>();
@@ -92,7 +101,7 @@ TEST_F(CompMemberFormsOver, TheLoadAndMaterialFormsOpenOnTheMarkAndCancelChanges
 
   EXPECT_FALSE(Run<Loads>(loads, [this](Loads* d) {
     EXPECT_EQ(d->FrameLoadEditor->currentMember(), J3());
-    EXPECT_FALSE(d->FrameLoadEditor->btnLoadCombinationData->isEnabled()) << "needs the module's editor";
+    EXPECT_TRUE(d->FrameLoadEditor->btnLoadCombinationData->isEnabled());
     d->btnCancel->click();
   }));
   EXPECT_FALSE(Run<Materials>(materials, [](Materials* d) {
@@ -107,6 +116,69 @@ TEST_F(CompMemberFormsOver, TheLoadAndMaterialFormsOpenOnTheMarkAndCancelChanges
   EXPECT_TRUE(Run<Materials>(materials, [](Materials* d) { d->btnOK->click(); }));
   EXPECT_FALSE(RunCompMemberLoadEditorOver(owner.get(), road->job(), road->model(), Settings(), nullptr))
       << "no mark, no form";
+}
+
+// The inner dialog opened from the form over a plain window, its edit made
+// and closed with `innerOk`, then the form closed with `formOk`.
+struct InnerDialogCase {
+  const char* name;
+  void (*run)(CompMemberFormsOver& t, bool innerOk, bool formOk);
+  QString (*read)(const VeskCompMemberClass& mark);
+};
+
+template <typename Inner>
+void AnswerInner(bool ok, void (*edit)(Inner&)) {
+  WhenDialogAppears<Inner>([ok, edit](Inner* d) {
+    edit(*d);
+
+    (ok ? d->btnOK : d->btnCancel)->click();
+  });
+}
+
+void RunFactors(CompMemberFormsOver& t, bool innerOk, bool formOk) {
+  using Form = TFormVeskCompMemberLoadEditor;
+  auto open = [&t](QWidget* over) {
+    return RunCompMemberLoadEditorOver(over, t.road->job(), t.road->model(), t.Settings(), t.J3());
+  };
+  EXPECT_EQ(formOk, t.Run<Form>(open, [&](Form* d) {
+    EXPECT_TRUE(d->FrameLoadEditor->btnLoadCombinationData->isEnabled());
+    AnswerInner<TFormVeskCompLoadCombinationFactorsEditor>(innerOk, [](TFormVeskCompLoadCombinationFactorsEditor& f) {
+      comp_loads_test::TypeIntoCell(f.StringGrid, 2, CompCombinationFactorsRules::fc_Ratio, QStringLiteral("250"));
+    });
+    d->FrameLoadEditor->btnLoadCombinationData->click();
+    (formOk ? d->btnOK : d->btnCancel)->click();
+  }));
+}
+QString SecondRatio(const VeskCompMemberClass& m) {
+  return QString::number(m.LCFactorsCollection()->GetLoadCombinationFactors(2)->deflRatio());
+}
+
+const InnerDialogCase kInnerDialogs[] = {
+    {"LoadCombinationFactors", RunFactors, SecondRatio},
+};
+
+TEST_F(CompMemberFormsOver, TheInnerDialogsOpenOverTheFormAndFollowItsOkOrCancel) {
+  // The first restore fixes the mark's library links up, as above.
+  for (const InnerDialogCase& c : kInnerDialogs) c.run(*this, false, false);
+  for (const InnerDialogCase& c : kInnerDialogs) {
+    SCOPED_TRACE(c.name);
+    const QByteArray before = ModelBytes();
+    const int undo = VeskModuleUndoController().undoCount();
+    const QString value = c.read(*J3());
+    // Cancel inside, or OK inside and Cancel of the form: byte for byte.
+    for (const bool innerOk : {false, true}) {
+      c.run(*this, innerOk, false);
+      EXPECT_TRUE(ModelBytes() == before) << "inner OK " << innerOk;
+      EXPECT_EQ(VeskModuleUndoController().undoCount(), undo);
+    }
+    c.run(*this, true, true);
+    EXPECT_NE(c.read(*J3()), value) << "the edit is kept";
+    ASSERT_GT(VeskModuleUndoController().undoCount(), undo);
+    // The form's Undo takes the inner dialog's edit with it.
+    while (VeskModuleUndoController().undoCount() > undo) VeskModuleUndoController().Undo(road->model());
+    EXPECT_EQ(c.read(*J3()), value);
+    EXPECT_TRUE(ModelBytes() == before);
+  }
 }
 
 }  // namespace
