@@ -60,13 +60,13 @@ void TFormVeskCompMemberLoadEditor::showEvent(QShowEvent* event) {
 namespace {
 bool RunMemberLoadEditor(QWidget* owner, TFrameVeskCompInputEditor* editor, VeskObjectClass* job,
                          IVeskJobModel* model, VeskSystemDataClass* settings, VeskCompMemberClass* mark,
-                         const std::function<void(TFormVeskCompMemberLoadEditor&)>& prepare = {}) {
+                         VeskCompDialogOver combinationFactorsOver = {}) {
   if (!mark) return false;
   TFormVeskCompMemberLoadEditor dialog(owner);
   dialog.loadAxis = mark->currentAxis();
   dialog.showVovevAveva = editor && editor->showVovevAveva;
   dialog.FrameLoadEditor->inputEditor = editor;
-  if (prepare) prepare(dialog);
+  dialog.FrameLoadEditor->combinationFactorsOver = std::move(combinationFactorsOver);
   dialog.InitialiseData(job, model, settings);
   return dialog.exec() == QDialog::Accepted;
 }
@@ -80,12 +80,9 @@ bool RunCompMemberLoadEditorOver(QWidget* owner, VeskObjectClass* job, IVeskJobM
                                  VeskSystemDataClass* settings, VeskCompMemberClass* mark) {
   // The factors editor needs only the job: it opens over the owner, as
   // over the editor, on the mark made current.
-  return RunMemberLoadEditor(owner, nullptr, job, model, settings, mark, [=](TFormVeskCompMemberLoadEditor& dialog) {
-    TFrameVeskCompLoadEditor* frame = dialog.FrameLoadEditor;
-    frame->combinationFactorsOver = [owner, job, model, settings](VeskCompMemberClass& m) {
-      if (VeskCompModelClass* comp = comp_edit_command::CompModelOf(model)) comp->setCurrentMember(&m);
-      return RunCompLoadCombinationFactorsEditor(owner, job, model, settings, nullptr);
-    };
+  return RunMemberLoadEditor(owner, nullptr, job, model, settings, mark, [=](VeskCompMemberClass& m) {
+    if (VeskCompModelClass* comp = comp_edit_command::CompModelOf(model)) comp->setCurrentMember(&m);
+    return RunCompLoadCombinationFactorsEditor(owner, job, model, settings, nullptr);
   });
 }
 
