@@ -57,6 +57,7 @@
 #include "VeskModel.h"
 #include "VeskOpenGLViewer.h"
 #include "VeskOrientationOpenGL.h"
+#include "VeskSectionEditorParts.h"
 #include "VeskSystemData.h"
 
 using namespace span_material_rules;
@@ -1868,17 +1869,7 @@ void TFrameVeskCompMemberSpanMaterialEditor::UpdatePreviewPanels() {
 void TFrameVeskCompMemberSpanMaterialEditor::EnsureOpenGLView() {
   // A frame that never shows 3D needs no OpenGL.
   if (OpenGL3DView || !isVisible()) return;
-  OpenGL3DView = new TFrameVeskOpenGLViewer(Panel3D);
-  OpenGL3DView->setObjectName(QStringLiteral("OpenGL3DView"));
-  OpenGL3DView->setCameraMoveType(mSpin);
-  OpenGL3DView->setListedOpenGLModes(0);
-  for (QWidget* tools : {OpenGL3DView->PanelSavePicture(), OpenGL3DView->PanelModel(),
-                         static_cast<QWidget*>(OpenGL3DView->FrameOpenGLToolBar())})
-    if (tools) tools->hide();
-  OpenGL3DView->setVeskSystemData(veskSystemData());
-  OpenGL3DView->SetOpenGLPopUpMenu(ppmDraw2D3D);
-  Panel3D->layout()->addWidget(OpenGL3DView);
-  OpenGL3DView->show();
+  OpenGL3DView = AddSectionView3D(Panel3D, ppmDraw2D3D, veskSystemData());
   RedrawPreview();
 }
 

@@ -13,7 +13,6 @@
 #include "VeskCellGrid.h"
 #include "VeskDrawingPlane.h"
 #include "VeskDrawingToolbars.h"
-#include "VeskFont.h"
 #include "VeskModel.h"
 #include "VeskPaintBoxView.h"
 #include "VeskPlanPointerRules.h"
@@ -84,14 +83,7 @@ TFormVeskBracingWallIntersectionEditor::TFormVeskBracingWallIntersectionEditor(Q
     if (m && p_Plane) {
       if (p_Fit) m->SetPaintBoxOnPlane(*box, p_Plane.get());
       p_Fit = false;
-      if (VeskSystemDataClass* s = veskSystemData()) {
-        s->systemData.UseMinimumScale = false;
-        if (const VeskFontClass* font = s->systemFont()) {
-          QFont f = box->canvas().font();
-          font->PasteDataTo(f);
-          box->canvas().setFont(f);
-        }
-      }
+      UsePlanPaintSettings(*box, veskSystemData());
       m->DrawOnPlaneWallOnly(*box, veskSystemData(), p_Plane.get());
     }
     box->UpdateScreen();

@@ -171,6 +171,16 @@ void VeskPlanPointerRules::WindowFinished() {
   Redraw();
 }
 
+void UsePlanPaintSettings(TVeskPaintBox& box, VeskSystemDataClass* settings) {
+  if (!settings) return;
+  settings->systemData.UseMinimumScale = false;
+  if (const VeskFontClass* font = settings->systemFont()) {
+    QFont f = box.canvas().font();
+    font->PasteDataTo(f);
+    box.canvas().setFont(f);
+  }
+}
+
 void VeskPlanPointerRules::Paint(TVeskPaintBox& box) {
   box.Clear(true);
   for (TVeskCanvas* c : {&box.canvas(), &box.baseCanvas()}) {
@@ -179,14 +189,7 @@ void VeskPlanPointerRules::Paint(TVeskPaintBox& box) {
     pen.Color = clBlack;
     c->setPen(pen);
   }
-  if (auto* settings = const_cast<VeskSystemDataClass*>(p_Settings)) {
-    settings->systemData.UseMinimumScale = false;
-    if (const VeskFontClass* font = settings->systemFont()) {
-      QFont f = box.canvas().font();
-      font->PasteDataTo(f);
-      box.canvas().setFont(f);
-    }
-  }
+  UsePlanPaintSettings(box, const_cast<VeskSystemDataClass*>(p_Settings));
   if (p_Model && p_Plane) p_Model->DrawOnPlane(box, p_Settings, nullptr, p_Plane);
   box.UpdateScreen();
 }

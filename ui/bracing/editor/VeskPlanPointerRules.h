@@ -51,6 +51,9 @@ enum class PlanPopupMenu {
 // The menu's object name ("ppmWall", ..); empty for none.
 QString PlanPopupMenuName(PlanPopupMenu menu);
 
+// A plan drawn in a box at its own scale, in the settings' font.
+void UsePlanPaintSettings(TVeskPaintBox& box, VeskSystemDataClass* settings);
+
 // The click list an item kind draws its shapes into, and the kind of a
 // list; 0 for none.
 int PlanClickList(PlanItemKind kind);

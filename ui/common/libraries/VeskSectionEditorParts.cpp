@@ -321,24 +321,27 @@ int SectionFieldDecimals(const VeskSectionDecimals& decimals, const VeskSystemDa
   return (rounding ? rounding->roundingData.SignficantDigits1 : 2) + decimals.Extra;
 }
 
+TFrameVeskOpenGLViewer* AddSectionView3D(QWidget* panel, QMenu* menu, VeskSystemDataClass* settings) {
+  auto* view3D = new TFrameVeskOpenGLViewer(panel);
+  view3D->setObjectName(QStringLiteral("OpenGL3DView"));
+  view3D->setCameraMoveType(mSpin);
+  view3D->setListedOpenGLModes(0);
+  for (QWidget* tools :
+       {view3D->PanelSavePicture(), view3D->PanelModel(), static_cast<QWidget*>(view3D->FrameOpenGLToolBar())})
+    if (tools) tools->hide();
+  view3D->setVeskSystemData(settings);
+  view3D->SetOpenGLPopUpMenu(menu);
+  panel->layout()->addWidget(view3D);
+  view3D->show();
+  return view3D;
+}
+
 void ArrangeSectionPreview(QWidget* panel, QWidget* surface2D, TFrameVeskOpenGLViewer*& view3D, QMenu* menu,
                            QAction* item, VeskSystemDataClass* settings, bool windowShown) {
   const bool draw2D = !settings || settings->systemData.Draw2D;
   surface2D->setVisible(draw2D);
   // The 3D view needs a shown window (and a GL context).
-  if (!draw2D && !view3D && windowShown) {
-    view3D = new TFrameVeskOpenGLViewer(panel);
-    view3D->setObjectName(QStringLiteral("OpenGL3DView"));
-    view3D->setCameraMoveType(mSpin);
-    view3D->setListedOpenGLModes(0);
-    for (QWidget* tools :
-         {view3D->PanelSavePicture(), view3D->PanelModel(), static_cast<QWidget*>(view3D->FrameOpenGLToolBar())})
-      if (tools) tools->hide();
-    view3D->setVeskSystemData(settings);
-    view3D->SetOpenGLPopUpMenu(menu);
-    panel->layout()->addWidget(view3D);
-    view3D->show();
-  }
+  if (!draw2D && !view3D && windowShown) view3D = AddSectionView3D(panel, menu, settings);
   if (view3D) view3D->setVisible(!draw2D);
   item->setText(draw2D ? QStringLiteral("Draw 3D") : QStringLiteral("Draw 2D"));
 }

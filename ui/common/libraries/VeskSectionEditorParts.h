@@ -110,6 +110,10 @@ void ArrangeSectionSortMenu(const VeskSectionSortItems& items, const VeskSection
 // The settings' first digit count of the field's rule plus its extra.
 int SectionFieldDecimals(const VeskSectionDecimals& decimals, const VeskSystemDataClass* settings);
 
+// A material's 3D section view added to panel's layout and shown: spin
+// camera, its own tools hidden, menu its right-click menu.
+TFrameVeskOpenGLViewer* AddSectionView3D(QWidget* panel, QMenu* menu, VeskSystemDataClass* settings);
+
 // The section preview of a material editor: the 2D surface while the
 // settings' Draw2D is on, else the 3D view in panel (made once the window
 // shows, its tools hidden, its menu the preview's); item reads "Draw 3D" or

@@ -12,8 +12,8 @@
 #include "VeskDraftNode.h"
 #include "VeskDrawingPlane.h"
 #include "VeskDrawingToolbars.h"
-#include "VeskFont.h"
 #include "VeskPaintBoxView.h"
+#include "VeskPlanPointerRules.h"
 #include "VeskSystemData.h"
 
 namespace {
@@ -56,14 +56,7 @@ TFormVeskDraftOutlineEditor::TFormVeskDraftOutlineEditor(int menuParts, bool wit
     if (m && p_Plane) {
       if (p_Fit) m->SetPaintBoxOnPlane(*box, p_Plane.get());
       p_Fit = false;
-      if (VeskSystemDataClass* s = veskSystemData()) {
-        s->systemData.UseMinimumScale = false;
-        if (const VeskFontClass* font = s->systemFont()) {
-          QFont f = box->canvas().font();
-          font->PasteDataTo(f);
-          box->canvas().setFont(f);
-        }
-      }
+      UsePlanPaintSettings(*box, veskSystemData());
       DrawPlan(*box);
     }
     box->UpdateScreen();

@@ -37,6 +37,7 @@
 #include "VeskModel.h"
 #include "VeskOpenGLViewer.h"
 #include "VeskPaintBoxView.h"
+#include "VeskSectionEditorParts.h"
 #include "VeskSystemData.h"
 
 namespace dmr = draft_material_rules;
@@ -721,17 +722,7 @@ void TFormVeskDraftMaterialDetailsEditor::Paint2D() {
 
 void TFormVeskDraftMaterialDetailsEditor::Ensure3D() {
   if (OpenGL3DView || !isVisible()) return;
-  OpenGL3DView = new TFrameVeskOpenGLViewer(Panel3D);
-  OpenGL3DView->setObjectName(QStringLiteral("OpenGL3DView"));
-  OpenGL3DView->setCameraMoveType(mSpin);
-  OpenGL3DView->setListedOpenGLModes(0);
-  for (QWidget* tools : {OpenGL3DView->PanelSavePicture(), OpenGL3DView->PanelModel(),
-                         static_cast<QWidget*>(OpenGL3DView->FrameOpenGLToolBar())})
-    if (tools) tools->hide();
-  OpenGL3DView->setVeskSystemData(veskSystemData());
-  OpenGL3DView->SetOpenGLPopUpMenu(ppmView);
-  Panel3D->layout()->addWidget(OpenGL3DView);
-  OpenGL3DView->show();
+  OpenGL3DView = AddSectionView3D(Panel3D, ppmView, veskSystemData());
   RefreshView();
 }
 
