@@ -1463,10 +1463,6 @@ void SelectFirstNonEmptyLayout(TVeskCADImage* image) {
     }
 }
 
-namespace {
-
-// A drawing a library or a page names, read whole, with its first layout that
-// holds anything current; none for a file over the size limit.
 std::unique_ptr<TVeskCADImage> ReadNamedDrawing(const QString& fileName, bool dxfOnly) {
   if (!IsReadableNamedFile(fileName)) return nullptr;
   auto image = LoadCADImageFile(fileName);
@@ -1474,8 +1470,6 @@ std::unique_ptr<TVeskCADImage> ReadNamedDrawing(const QString& fileName, bool dx
   SelectFirstNonEmptyLayout(image.get());
   return image;
 }
-
-}  // namespace
 
 void DrawPictureFile(TVeskCanvas& canvas, const TRect& rect, const QString& fileName) {
   const auto image = ReadNamedDrawing(fileName, false);
