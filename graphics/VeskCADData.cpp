@@ -35,6 +35,10 @@
 
 VESK_CLASS_IMPL(VeskCADDataClass, VeskObjectClass)
 
+// A text's width is judged, without its font, from its letters: average
+// glyphs are about 0.6 of the height wide.
+static constexpr double kCADLetterWidth = 0.6;
+
 // ---------------------------------------------------------------------------
 // Formats and colours
 
@@ -136,11 +140,11 @@ struct ExtentBuilder {
         break;
       case cek_Text:
         if (!e.Points.isEmpty()) {
-          // Roughly the text's box: average glyphs are about 0.6 of the height wide.
+          // Roughly the text's box.
           QTransform r;
           r.translate(e.Points.first().x(), e.Points.first().y());
           r.rotate(e.Angle);
-          const double w = 0.6 * e.Height * std::max<qsizetype>(1, e.Text.size());
+          const double w = kCADLetterWidth * e.Height * std::max<qsizetype>(1, e.Text.size());
           for (const QPointF& p : {QPointF(0, 0), QPointF(w, 0), QPointF(w, e.Height), QPointF(0, e.Height)})
             Add(t.map(r.map(p)));
         }
@@ -1094,6 +1098,11 @@ class DXFReader : public DL_CreationAdapter {
     p_Last->Points.append(point);
     p_Bulge = d.bulge;
   }
+  // The parts an arc of the angle (radians) is cut into: a whole turn's
+  // parts in proportion, at least one.
+  int PartsOfTurn(double angle) const {
+    return std::max(1, int(std::ceil(std::fabs(angle) / (2 * std::numbers::pi) * p_CircleParts - 1e-9)));
+  }
   void AddBulgeArc(const QPointF& from, const QPointF& to) {
     const double bulge = std::exchange(p_Bulge, 0.0);
     const double chord = std::hypot(to.x() - from.x(), to.y() - from.y());
@@ -1104,7 +1113,7 @@ class DXFReader : public DL_CreationAdapter {
     const double radius = std::hypot(from.x() - centre.x(), from.y() - centre.y());
     if (!std::isfinite(radius) || radius > CADMaxCoordinate) return;  // all but a whole turn: drawn straight
     const double start = std::atan2(from.y() - centre.y(), from.x() - centre.x());
-    const int parts = std::max(1, int(std::ceil(std::fabs(theta) / (2 * std::numbers::pi) * p_CircleParts - 1e-9)));
+    const int parts = PartsOfTurn(theta);
     for (int k = 1; k < parts; ++k) {
       if (!Count()) return;
       const double a = start + theta * k / parts;
@@ -1143,7 +1152,7 @@ class DXFReader : public DL_CreationAdapter {
     if (end < 0) end += turn;
     if (end <= start) end += turn;
     const QPointF major(d.mx, d.my), minor(-d.my * d.ratio, d.mx * d.ratio);
-    const int parts = std::max(1, int(std::ceil((end - start) / turn * p_CircleParts - 1e-9)));
+    const int parts = PartsOfTurn(end - start);
     for (int i = 0; i <= parts; ++i) {
       const double t = start + (end - start) * i / parts;
       e->Points.append(QPointF(d.cx, d.cy) + major * std::cos(t) + minor * std::sin(t));
@@ -1210,8 +1219,8 @@ class DXFReader : public DL_CreationAdapter {
       if (lines[k].trimmed().isEmpty()) continue;
       TVeskCADEntity* e = New(cek_Text);
       if (!e) return;
-      // Lines are measured as the extents measure texts: 0.6 of the height a letter.
-      const double width = 0.6 * d.height * double(lines[k].size());
+      // Lines are measured as the extents measure texts.
+      const double width = kCADLetterWidth * d.height * double(lines[k].size());
       const double x = -(attach % 3) * width / 2, y = top - d.height - spacing * double(k);
       e->Points = {turn.map(QPointF(x, y))};
       e->Text = lines[k];
@@ -1463,10 +1472,6 @@ void SelectFirstNonEmptyLayout(TVeskCADImage* image) {
     }
 }
 
-namespace {
-
-// A drawing a library or a page names, read whole, with its first layout that
-// holds anything current; none for a file over the size limit.
 std::unique_ptr<TVeskCADImage> ReadNamedDrawing(const QString& fileName, bool dxfOnly) {
   if (!IsReadableNamedFile(fileName)) return nullptr;
   auto image = LoadCADImageFile(fileName);
@@ -1474,8 +1479,6 @@ std::unique_ptr<TVeskCADImage> ReadNamedDrawing(const QString& fileName, bool dx
   SelectFirstNonEmptyLayout(image.get());
   return image;
 }
-
-}  // namespace
 
 void DrawPictureFile(TVeskCanvas& canvas, const TRect& rect, const QString& fileName) {
   const auto image = ReadNamedDrawing(fileName, false);

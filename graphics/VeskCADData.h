@@ -256,6 +256,11 @@ std::unique_ptr<TVeskCADImage> LoadCADImageFile(const QString& fileName);
 void SaveCADDrawingToFile(const TVeskCADDrawing& drawing, CADExportTypeSet format, const QString& fileName);
 // The first layout that holds any entity becomes the current one.
 void SelectFirstNonEmptyLayout(TVeskCADImage* image);
+// A drawing a library or a page names, read whole, with its first layout that
+// holds anything current; none for a file IsReadableNamedFile refuses (over
+// the size limit too), of another kind, or no DXF file when dxfOnly. A
+// damaged file raises ECADFileError.
+std::unique_ptr<TVeskCADImage> ReadNamedDrawing(const QString& fileName, bool dxfOnly = false);
 // Draws a CAD file stretched into a rectangle with its proportions kept,
 // centred in it; other files, and files IsReadableNamedFile refuses (over
 // the size limit too), draw nothing. A damaged file raises

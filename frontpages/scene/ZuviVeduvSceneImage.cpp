@@ -37,14 +37,13 @@ QByteArray RenderPDFPage(const QString& fileName, int pageNumber) {
 }
 
 QByteArray RenderCADDrawing(const QString& fileName) {
-  std::unique_ptr<TVeskCADImage> cad = LoadCADImageFile(fileName);
-  if (!cad) return {};
+  std::unique_ptr<TVeskCADImage> cad;
   try {
-    if (!cad->LoadFromFile(fileName)) return {};
+    cad = ReadNamedDrawing(fileName);
   } catch (const EVeskException&) {
     return {};  // a damaged drawing gives no picture
   }
-  SelectFirstNonEmptyLayout(cad.get());
+  if (!cad) return {};
   const QSizeF size = cad->size();
   if (!(size.width() > 0) || !(size.height() > 0) || !std::isfinite(size.width()) || !std::isfinite(size.height()))
     return {};

@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 
 #include "FrontPagesTestSupport.h"
+#include "VeskLibraryFile.h"
 #include "ZuviVeduvPreviews.h"
 #include "ZuviVeduvSceneImage.h"
 #include "ZuviVeduvSpreadsheetRenderer.h"
@@ -99,6 +100,11 @@ TEST_F(PictureRenderers, ADXFDrawingRendersAThousandPixelsWide) {
   const QString dwg = files.filePath(QStringLiteral("plan.dwg"));
   QFile(dwg).open(QIODevice::WriteOnly);
   EXPECT_FALSE(node.LoadFromFile(dwg, &preview));  // no DWG reader: the placeholder stays
+  // A page names its drawing: one over the size limit is not read whole.
+  const QString huge = files.filePath(QStringLiteral("huge.dxf"));
+  ASSERT_TRUE(QFile::copy(dxf, huge));
+  ASSERT_TRUE(QFile(huge).resize(kLibraryFileSizeLimit + 1));  // still a drawing, sparse past its end
+  EXPECT_FALSE(node.LoadFromFile(huge, &preview));
   EXPECT_TRUE(temp.left().isEmpty());
 }
 
