@@ -6,18 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "VeskDXFGroupGuard.h"
-#include "dl_creationadapter.h"
-
 namespace {
-
-// The header's drawing units, read apart from the drawing itself.
-struct UnitsReader : DL_CreationAdapter {
-  int units = 0;
-  void setVariableInt(const std::string& key, int value, int) override {
-    if (key == "$INSUNITS") units = value;
-  }
-};
 
 QString Refused(const QString& fileName, const QString& reason) {
   return QStringLiteral("The drawing file \"%1\" cannot be read: %2.").arg(QFileInfo(fileName).fileName(), reason);
@@ -79,9 +68,8 @@ bool ReadCADImportFile(const QString& fileName, TVeskCADImage& image, double& mm
   if (!EndsWhole(fileName)) return message = Refused(fileName, QStringLiteral("it is cut short")), false;
   try {
     if (!image.LoadFromFile(fileName)) return message = Refused(fileName, QStringLiteral("it cannot be opened")), false;
-    UnitsReader units;
-    ReadDXFFileGroups(fileName, units);
-    mmPerUnit = CADUnitsToMillimetres(units.units);
+    // The drawing's reader keeps its units: no second pass over the file.
+    mmPerUnit = CADUnitsToMillimetres(image.drawing().insUnits);
     AddUsedCADLayers(image.drawing());
   } catch (const EVeskException& e) {
     image.drawing() = TVeskCADDrawing();
