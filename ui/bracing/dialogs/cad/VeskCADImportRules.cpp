@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "VeskLibraryFile.h"
+
 namespace {
 
 QString Refused(const QString& fileName, const QString& reason) {
@@ -61,8 +63,9 @@ bool ReadCADImportFile(const QString& fileName, TVeskCADImage& image, double& mm
   if (!info.exists()) return message = Refused(fileName, QStringLiteral("it does not exist")), false;
   // A pipe or a device would be read without end.
   if (!info.isFile()) return message = Refused(fileName, QStringLiteral("it is not a regular file")), false;
-  if (info.size() > kMaxCADImportBytes)
-    return message = Refused(fileName, QStringLiteral("it is larger than %1 MB").arg(kMaxCADImportBytes >> 20)), false;
+  // Larger drawing files are refused before they are read.
+  if (info.size() > kLibraryFileSizeLimit)
+    return message = Refused(fileName, QStringLiteral("it is larger than %1 MB").arg(kLibraryFileSizeLimit >> 20)), false;
   if (info.suffix().compare(QStringLiteral("dxf"), Qt::CaseInsensitive) != 0)
     return message = Refused(fileName, QStringLiteral("only DXF drawings can be read here")), false;
   if (!EndsWhole(fileName)) return message = Refused(fileName, QStringLiteral("it is cut short")), false;

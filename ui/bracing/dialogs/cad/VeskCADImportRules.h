@@ -14,9 +14,6 @@
 
 #include "VeskCADData.h"
 
-// Larger drawing files are refused before they are read.
-inline constexpr qint64 kMaxCADImportBytes = 64LL * 1024 * 1024;
-
 // Millimetres per drawing unit of a DXF $INSUNITS code; 1 for none and for
 // codes not known here (the drawing taken as millimetres).
 double CADUnitsToMillimetres(int insunits);
