@@ -316,12 +316,16 @@ QRectF TVeskCADDrawing::Extents() const {
   return b.any ? b.rect : QRectF();
 }
 
-double TVeskCADDrawing::MillimetresPerUnit() const {
+double TVeskCADDrawing::MillimetresOfUnits(int insUnits) {
   // The units a drawing file may name, in millimetres (unspecified and the
   // astronomical ones left out).
   static const double millimetres[] = {0,       25.4,  304.8, 1609344, 1,     10,     1000, 1e6, 25.4e-6,
                                        0.0254,  914.4, 1e-7,  1e-6,    1e-3,  100,    1e4,  1e5};
-  if (insUnits > 0 && insUnits < int(std::size(millimetres))) return millimetres[insUnits];
+  return insUnits > 0 && insUnits < int(std::size(millimetres)) ? millimetres[insUnits] : 0;
+}
+
+double TVeskCADDrawing::MillimetresPerUnit() const {
+  if (const double mm = MillimetresOfUnits(insUnits); mm > 0) return mm;
   return measurement == 0 ? 25.4 : 1;
 }
 

@@ -173,6 +173,9 @@ class TVeskCADDrawing {
   // Millimetres in one drawing unit: from the units, else inches for an
   // imperial drawing, else millimetres.
   double MillimetresPerUnit() const;
+  // Millimetres in one unit of an $INSUNITS code; 0 for unspecified and
+  // for codes of no length known here.
+  static double MillimetresOfUnits(int insUnits);
   // The limits the file gives the model ($LIMMIN, $LIMMAX) and the paper
   // ($PLIMMIN, $PLIMMAX); empty when it gives none.
   QRectF modelLimits, paperLimits;

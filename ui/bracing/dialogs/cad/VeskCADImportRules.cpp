@@ -45,15 +45,9 @@ QString Whole(double v) { return QString::number(std::nearbyint(v), 'f', 0); }
 }  // namespace
 
 double CADUnitsToMillimetres(int insunits) {
-  switch (insunits) {
-    case 1: return 25.4;    // inches
-    case 2: return 304.8;   // feet
-    case 5: return 10;      // centimetres
-    case 6: return 1000;    // metres
-    case 10: return 914.4;  // yards
-    case 14: return 100;    // decimetres
-    default: return 1;      // millimetres, unitless and the rest
-  }
+  // An imperial drawing without units is still taken as millimetres here.
+  const double mm = TVeskCADDrawing::MillimetresOfUnits(insunits);
+  return mm > 0 ? mm : 1;
 }
 
 bool ReadCADImportFile(const QString& fileName, TVeskCADImage& image, double& mmPerUnit, QString& message) {

@@ -14,8 +14,9 @@
 
 #include "VeskCADData.h"
 
-// Millimetres per drawing unit of a DXF $INSUNITS code; 1 for none and for
-// codes not known here (the drawing taken as millimetres).
+// Millimetres per drawing unit of a DXF $INSUNITS code, as the drawing
+// measures them; 1 for none and for codes of no known length (the drawing
+// taken as millimetres, whatever its $MEASUREMENT).
 double CADUnitsToMillimetres(int insunits);
 
 // The drawing file read into image; false with the message naming the
