@@ -316,12 +316,16 @@ QRectF TVeskCADDrawing::Extents() const {
   return b.any ? b.rect : QRectF();
 }
 
-double TVeskCADDrawing::MillimetresPerUnit() const {
+double TVeskCADDrawing::MillimetresOfUnits(int insUnits) {
   // The units a drawing file may name, in millimetres (unspecified and the
   // astronomical ones left out).
   static const double millimetres[] = {0,       25.4,  304.8, 1609344, 1,     10,     1000, 1e6, 25.4e-6,
                                        0.0254,  914.4, 1e-7,  1e-6,    1e-3,  100,    1e4,  1e5};
-  if (insUnits > 0 && insUnits < int(std::size(millimetres))) return millimetres[insUnits];
+  return insUnits > 0 && insUnits < int(std::size(millimetres)) ? millimetres[insUnits] : 0;
+}
+
+double TVeskCADDrawing::MillimetresPerUnit() const {
+  if (const double mm = MillimetresOfUnits(insUnits); mm > 0) return mm;
   return measurement == 0 ? 25.4 : 1;
 }
 
@@ -814,7 +818,8 @@ QSizeF PictureSize(const QRectF& extents, double minimum, double maximum) {
   return QSizeF(std::max(minimum, w * scale), std::max(minimum, h * scale));
 }
 
-QByteArray PictureBytes(const TVeskCADDrawing& drawing, CADExportTypeSet format, const QString& fileName) {
+QByteArray PictureBytes(const TVeskCADDrawing& drawing, CADExportTypeSet format, const QString& fileName,
+                        const QString& title) {
   QBuffer buffer;
   buffer.open(QIODevice::WriteOnly);
   const QRectF extents = drawing.Frame();
@@ -824,7 +829,7 @@ QByteArray PictureBytes(const TVeskCADDrawing& drawing, CADExportTypeSet format,
     svg.setOutputDevice(&buffer);
     svg.setSize(size);
     svg.setViewBox(QRect(QPoint(0, 0), size));
-    svg.setTitle(QFileInfo(fileName).completeBaseName());
+    svg.setTitle(title);
     QPainter painter(&svg);
     drawing.Render(painter, QRectF(QPointF(0, 0), size));
     painter.end();
@@ -833,7 +838,7 @@ QByteArray PictureBytes(const TVeskCADDrawing& drawing, CADExportTypeSet format,
     QPdfWriter pdf(&buffer);
     pdf.setPageSize(QPageSize(page, QPageSize::Millimeter));
     pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
-    pdf.setTitle(QFileInfo(fileName).completeBaseName());
+    pdf.setTitle(title);
     QPainter painter(&pdf);
     drawing.Render(painter, QRectF(QPointF(0, 0), QSizeF(pdf.width(), pdf.height())));
     painter.end();
@@ -851,15 +856,18 @@ QByteArray PictureBytes(const TVeskCADDrawing& drawing, CADExportTypeSet format,
 
 }  // namespace
 
-void VeskCADDataClass::SaveToFile() { SaveCADDrawingToFile(*p_CADImage, p_ExportClass, p_FileName); }
+void VeskCADDataClass::SaveToFile() { SaveCADDrawingToFile(*p_CADImage, p_ExportClass, p_FileName, p_Title); }
 
-void SaveCADDrawingToFile(const TVeskCADDrawing& drawing, CADExportTypeSet format, const QString& fileName) {
+void SaveCADDrawingToFile(const TVeskCADDrawing& drawing, CADExportTypeSet format, const QString& fileName,
+                          const QString& title) {
   if (!CADExportAvailable(format))
     throw ECADExportError(
         QStringLiteral("Drawings cannot be saved as %1 files in this version. Please choose DXF, SVG, PDF or PNG.")
             .arg(format == cet_HPGL ? QStringLiteral("HPGL") : GetExportFileExtension(format).mid(1).toUpper()));
   const QByteArray bytes =
-      format == cet_DXF ? DXFBytes(drawing, fileName) : PictureBytes(drawing, format, fileName);
+      format == cet_DXF ? DXFBytes(drawing, fileName)
+                        : PictureBytes(drawing, format, fileName,
+                                       title.isEmpty() ? QFileInfo(fileName).completeBaseName() : title);
   QSaveFile file(fileName);
   if (!file.open(QIODevice::WriteOnly)) RaiseWriteError(fileName, file.errorString());
   file.write(bytes);

@@ -173,6 +173,9 @@ class TVeskCADDrawing {
   // Millimetres in one drawing unit: from the units, else inches for an
   // imperial drawing, else millimetres.
   double MillimetresPerUnit() const;
+  // Millimetres in one unit of an $INSUNITS code; 0 for unspecified and
+  // for codes of no length known here.
+  static double MillimetresOfUnits(int insUnits);
   // The limits the file gives the model ($LIMMIN, $LIMMAX) and the paper
   // ($PLIMMIN, $PLIMMAX); empty when it gives none.
   QRectF modelLimits, paperLimits;
@@ -253,7 +256,9 @@ class TVeskCADImage {
 std::unique_ptr<TVeskCADImage> LoadCADImageFile(const QString& fileName);
 // Writes a drawing in a format of CADExportAvailable in one step, as the
 // collector's SaveToFile does (the same errors; the file left as it was).
-void SaveCADDrawingToFile(const TVeskCADDrawing& drawing, CADExportTypeSet format, const QString& fileName);
+// An SVG or PDF file carries the title, else the file's base name.
+void SaveCADDrawingToFile(const TVeskCADDrawing& drawing, CADExportTypeSet format, const QString& fileName,
+                          const QString& title = QString());
 // The first layout that holds any entity becomes the current one.
 void SelectFirstNonEmptyLayout(TVeskCADImage* image);
 // A drawing a library or a page names, read whole, with its first layout that
@@ -282,6 +287,10 @@ class VeskCADDataClass : public VeskObjectClass {
   void setExportClass(CADExportTypeSet value) { p_ExportClass = value; }
   QString fileName() const { return p_FileName; }
   void setFileName(const QString& value) { p_FileName = value; }
+  // The title an SVG or PDF file carries; empty: the file's base name (a
+  // drawing written to a temporary file first is given its own name).
+  QString title() const { return p_Title; }
+  void setTitle(const QString& value) { p_Title = value; }
   QString blockName() const { return p_BlockName; }
   void setBlockName(const QString& value) { p_BlockName = value; }
   QString layout() const { return p_Layout; }
@@ -357,6 +366,7 @@ class VeskCADDataClass : public VeskObjectClass {
   std::unique_ptr<TVeskCADDrawing> p_CADImage;
   CADExportTypeSet p_ExportClass = cet_DXF;
   QString p_FileName;
+  QString p_Title;
   QString p_BlockName;
   QString p_Layout;
   TVeskCADLayer* p_Layer = nullptr;

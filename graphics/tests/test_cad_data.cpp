@@ -319,6 +319,17 @@ TEST_F(CADData, PictureFormats) {
   cad.SaveToFile();
   QSvgRenderer svg(Path("drawing.svg"));
   EXPECT_TRUE(svg.isValid());
+  auto svgText = [this](const char* name) {
+    QFile f(Path(name));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+  };
+  EXPECT_TRUE(svgText("drawing.svg").contains("<title>drawing</title>")) << "titled with the file's name";
+  // Written through a temporary file: the title given.
+  cad.setFileName(Path(".plan-a1B2c3.svg"));
+  cad.setTitle(QStringLiteral("J1_Ground plan"));
+  cad.SaveToFile();
+  EXPECT_TRUE(svgText(".plan-a1B2c3.svg").contains("<title>J1_Ground plan</title>"));
+  cad.setTitle(QString());
 
   cad.setExportClass(cet_PDF);
   cad.setFileName(Path("drawing.pdf"));

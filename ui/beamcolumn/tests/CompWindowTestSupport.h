@@ -6,6 +6,7 @@
 
 #include <QHash>
 
+#include "CompFramingPlan.h"
 #include "CompReportDrawers.h"
 #include "MemberRestraintData.h"
 #include "ModuleTestSupport.h"
@@ -78,6 +79,10 @@ class CompWindowFixture : public module_test::ModuleFixture {
     }();
     (void)registered;
     ModuleFixture::SetUp();
+    // No job has a framing plan unless the test gives it one: the bracing
+    // registration, made once by whichever test of the process needs it
+    // first, leaves the real plan finder behind for every later test.
+    SetCompFramingPlanFinder(nullptr);
     previousEngine = CompMemberEngine();
     SetCompMemberEngine(&engine);
     Settings()->setApplicationName(QStringLiteral("VESKcomp"));

@@ -129,8 +129,8 @@ BracingCADOutcome TFrameVeskBracingInputEditor::SaveDrawingsToCAD(const BracingC
   run.model = dynamic_cast<VeskModelClass*>(jobModel());
   const BracingCADOutcome outcome =
       RunBracingCADBatch(request, BracingCADItemsOf(*m, entry.layout), prompts,
-                         [&](const BracingCADItem& item, const QString& path) {
-                           WriteBracingCADDrawing(run, view, entry.layout, item.index, entry.format, path);
+                         [&](const BracingCADItem& item, const QString& path, const QString& title) {
+                           WriteBracingCADDrawing(run, view, entry.layout, item.index, entry.format, path, title);
                          });
   RedrawPlan();
   return outcome;

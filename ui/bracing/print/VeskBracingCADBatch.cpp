@@ -66,7 +66,7 @@ bool WriteReplacing(const BracingCADItem& item, const QString& path, const Braci
   }
   temporary.close();
   try {
-    write(item, temporary.fileName());
+    write(item, temporary.fileName(), info.completeBaseName());
   } catch (const std::exception& e) {
     reason = QString::fromUtf8(e.what());
     return false;
@@ -239,10 +239,11 @@ BracingCADOutcome RunBracingCADBatch(const BracingCADRequest& request, const QLi
 }
 
 void WriteBracingCADDrawing(TReportRun& run, BracingModelView& view, BracingCadLayout layout, int item,
-                            CADExportTypeSet format, const QString& path) {
+                            CADExportTypeSet format, const QString& path, const QString& title) {
   VeskCADDataClass cad(nullptr);
   DrawBracingDrawing(run, view, layout, item, false, &cad);
   cad.setFileName(path);
+  cad.setTitle(title);
   cad.setExportClass(format);
   cad.SaveToFile();
 }

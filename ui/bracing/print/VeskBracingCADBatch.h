@@ -49,8 +49,10 @@ struct BracingCADPrompts {
   std::function<void(const QString& message)> inform;
 };
 
-// Draws the item into a CAD file at path; throws on failure.
-using BracingCADWriter = std::function<void(const BracingCADItem& item, const QString& path)>;
+// Draws the item into a CAD file at path, titled title (the name of the
+// file it becomes: path is a temporary file beside it); throws on failure.
+using BracingCADWriter =
+    std::function<void(const BracingCADItem& item, const QString& path, const QString& title)>;
 
 struct BracingCADOutcome {
   QStringList saved;
@@ -70,6 +72,7 @@ QString BracingCADFilter();
 BracingCADOutcome RunBracingCADBatch(const BracingCADRequest& request, const QList<BracingCADItem>& items,
                                      const BracingCADPrompts& prompts, const BracingCADWriter& write);
 
-// The report's drawing of the item (0-based) into a CAD file at path.
+// The report's drawing of the item (0-based) into a CAD file at path; an
+// SVG or PDF file carries the title.
 void WriteBracingCADDrawing(TReportRun& run, BracingModelView& view, BracingCadLayout layout, int item,
-                            CADExportTypeSet format, const QString& path);
+                            CADExportTypeSet format, const QString& path, const QString& title);

@@ -1,5 +1,7 @@
 // The default-material frames: the materials each kind is offered, the
 // choice written back, and the reinforcement limits.
+#include <functional>
+
 #include <QAbstractItemView>
 #include <QPainter>
 
@@ -75,6 +77,62 @@ TEST_F(CompDefaultMaterialFrameTest, SteelFrameListsSuitableMaterialsAndStoresTh
   EXPECT_EQ(d->materialName(), "Angles");
   EXPECT_EQ(d->materialSizeName(), "75x75x6EA");
   EXPECT_EQ(d->materialGradeName(), "300");
+}
+
+// A stored size or grade the library lacks is shown as missing and kept
+// by a save that chose nothing else; a size, grade or material the user
+// chooses is written as before.
+TEST_F(CompDefaultMaterialFrameTest, AStoredSizeOrGradeTheLibraryLacksIsShownAndKeptUntilAnotherIsChosen) {
+  AddSteel(QStringLiteral("Angles"), EA, QStringLiteral("75x75x6EA"));
+  AddSteel(QStringLiteral("Flats"), MSF, QStringLiteral("100x10"));
+  using Frame = TFrameVeskDefaultSteelMaterialEditor;
+  const struct {
+    const char* what;
+    const char* size;
+    const char* grade;
+    std::function<void(Frame&)> choose;
+    const char* sizeShown;  // the size list's text while nothing is selected
+    const char* gradeShown;
+    const char* material;  // stored after the save
+    const char* sizeStored;
+    const char* gradeStored;
+  } cases[] = {
+      {"a size gone from the library", "65x65x5EA", "300", [](Frame&) {},
+       "\"65x65x5EA\" is not in the steel library", "300", "Angles", "65x65x5EA", "300"},
+      {"a grade gone from the size", "75x75x6EA", "350", [](Frame&) {}, "",
+       "\"350\" is not in the steel library", "Angles", "75x75x6EA", "350"},
+      {"a library size chosen", "65x65x5EA", "300",
+       [](Frame& f) {
+         f.cbSize->setCurrentIndex(0);
+         f.cbGrade->setCurrentIndex(0);
+       },
+       "", "", "Angles", "75x75x6EA", "300"},
+      {"another material chosen", "65x65x5EA", "300",
+       [](Frame& f) { f.cbMaterial->setCurrentIndex(f.cbMaterial->findText(QStringLiteral("Flats"))); }, "", "",
+       "Flats", "", ""},
+      {"another material and back", "65x65x5EA", "300",
+       [](Frame& f) {
+         f.cbMaterial->setCurrentIndex(f.cbMaterial->findText(QStringLiteral("Flats")));
+         f.cbMaterial->setCurrentIndex(f.cbMaterial->findText(QStringLiteral("Angles")));
+       },
+       "\"65x65x5EA\" is not in the steel library", "300", "Angles", "65x65x5EA", "300"},
+  };
+  VeskDefaultSteelMaterialClass* d = Materials()->copeMaterial()->steel();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    d->setMaterialName(QStringLiteral("Angles"));
+    d->setMaterialSizeName(QString::fromLatin1(c.size));
+    d->setMaterialGradeName(QString::fromLatin1(c.grade));
+    auto frame = Make<Frame>(dmt_Cope);
+    ASSERT_EQ(frame->cbMaterial->currentText(), "Angles");
+    c.choose(*frame);
+    if (frame->cbSize->currentIndex() < 0) EXPECT_EQ(frame->cbSize->placeholderText(), c.sizeShown);
+    if (frame->cbGrade->currentIndex() < 0) EXPECT_EQ(frame->cbGrade->placeholderText(), c.gradeShown);
+    frame->SaveData();
+    EXPECT_EQ(d->materialName(), c.material);
+    EXPECT_EQ(d->materialSizeName(), c.sizeStored);
+    EXPECT_EQ(d->materialGradeName(), c.gradeStored);
+  }
 }
 
 TEST_F(CompDefaultMaterialFrameTest, WithoutMildSteelFlatsTheHoleFrameIsEmptyAndStoresNothing) {

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "VeskLibraryFile.h"
+
 namespace {
 
 QString Refused(const QString& fileName, const QString& reason) {
@@ -43,15 +45,9 @@ QString Whole(double v) { return QString::number(std::nearbyint(v), 'f', 0); }
 }  // namespace
 
 double CADUnitsToMillimetres(int insunits) {
-  switch (insunits) {
-    case 1: return 25.4;    // inches
-    case 2: return 304.8;   // feet
-    case 5: return 10;      // centimetres
-    case 6: return 1000;    // metres
-    case 10: return 914.4;  // yards
-    case 14: return 100;    // decimetres
-    default: return 1;      // millimetres, unitless and the rest
-  }
+  // An imperial drawing without units is still taken as millimetres here.
+  const double mm = TVeskCADDrawing::MillimetresOfUnits(insunits);
+  return mm > 0 ? mm : 1;
 }
 
 bool ReadCADImportFile(const QString& fileName, TVeskCADImage& image, double& mmPerUnit, QString& message) {
@@ -61,8 +57,9 @@ bool ReadCADImportFile(const QString& fileName, TVeskCADImage& image, double& mm
   if (!info.exists()) return message = Refused(fileName, QStringLiteral("it does not exist")), false;
   // A pipe or a device would be read without end.
   if (!info.isFile()) return message = Refused(fileName, QStringLiteral("it is not a regular file")), false;
-  if (info.size() > kMaxCADImportBytes)
-    return message = Refused(fileName, QStringLiteral("it is larger than %1 MB").arg(kMaxCADImportBytes >> 20)), false;
+  // Larger drawing files are refused before they are read.
+  if (info.size() > kLibraryFileSizeLimit)
+    return message = Refused(fileName, QStringLiteral("it is larger than %1 MB").arg(kLibraryFileSizeLimit >> 20)), false;
   if (info.suffix().compare(QStringLiteral("dxf"), Qt::CaseInsensitive) != 0)
     return message = Refused(fileName, QStringLiteral("only DXF drawings can be read here")), false;
   if (!EndsWhole(fileName)) return message = Refused(fileName, QStringLiteral("it is cut short")), false;

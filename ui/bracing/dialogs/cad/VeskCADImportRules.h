@@ -14,11 +14,9 @@
 
 #include "VeskCADData.h"
 
-// Larger drawing files are refused before they are read.
-inline constexpr qint64 kMaxCADImportBytes = 64LL * 1024 * 1024;
-
-// Millimetres per drawing unit of a DXF $INSUNITS code; 1 for none and for
-// codes not known here (the drawing taken as millimetres).
+// Millimetres per drawing unit of a DXF $INSUNITS code, as the drawing
+// measures them; 1 for none and for codes of no known length (the drawing
+// taken as millimetres, whatever its $MEASUREMENT).
 double CADUnitsToMillimetres(int insunits);
 
 // The drawing file read into image; false with the message naming the

@@ -77,7 +77,7 @@ struct BracingCADBatch : ::testing::Test {
     return p;
   }
   BracingCADWriter Writer() {
-    return [this](const BracingCADItem& item, const QString& path) {
+    return [this](const BracingCADItem& item, const QString& path, const QString&) {
       written << item.name;
       Write(path, "drawing of " + item.name.toUtf8());
     };
@@ -257,7 +257,7 @@ TEST_F(BracingCADBatch, AFailedWriteKeepsTheOldFileAndNamesTheReason) {
   const QString ground = InFolder(QStringLiteral("J1001_BRACING_Ground.dxf"));
   Write(ground, "old ground");
   answers = {BracingCADAnswer::Yes};
-  const BracingCADWriter failing = [](const BracingCADItem&, const QString& path) {
+  const BracingCADWriter failing = [](const BracingCADItem&, const QString& path, const QString&) {
     Write(path, "half a draw");
     throw std::runtime_error("disk full");
   };
@@ -284,7 +284,9 @@ TEST_F(BracingCADBatch, AFormatTheWriterLacksWritesNothing) {
   EXPECT_TRUE(QDir(folder).isEmpty());
 }
 
-TEST_F(BracingCADBatch, TheCurrentPlaneLayoutAsSVGOpensInTheReader) {
+// The drawing goes through a temporary file beside its own: an SVG or PDF
+// file still carries its own name as its title.
+TEST_F(BracingCADBatch, TheCurrentPlaneLayoutAsSVGOrPDFOpensInTheReaderTitledWithItsName) {
   VeskSystemDataClass settings(nullptr);
   BracingModelView view = BracingReportModelView(f.model, settings);
   QImage image(800, 600, QImage::Format_ARGB32);
@@ -304,16 +306,29 @@ TEST_F(BracingCADBatch, TheCurrentPlaneLayoutAsSVGOpensInTheReader) {
   ASSERT_EQ(entry.layout, BracingCadLayout::PlaneLayout);
   ASSERT_FALSE(entry.all);
   ASSERT_EQ(entry.format, cet_SVG);
-  const BracingCADOutcome out = RunBracingCADBatch(
-      Request(entry.layout, entry.all, entry.format), BracingCADItemsOf(f.model, entry.layout), Prompts(),
-      [&](const BracingCADItem& item, const QString& path) {
-        WriteBracingCADDrawing(run, view, entry.layout, item.index, entry.format, path);
-      });
-  ASSERT_EQ(out.saved.size(), 1) << errors.join(u'\n').toStdString();
-  // A blank CAD file name is the plane's name.
-  EXPECT_EQ(out.saved[0], InFolder(QStringLiteral("J1001_BRACING_Ground plan.svg")));
-  QSvgRenderer reader(out.saved[0]);
-  EXPECT_TRUE(reader.isValid());
+  const QString title = QStringLiteral("J1001_BRACING_Ground plan");
+  for (const CADExportTypeSet format : {cet_SVG, cet_PDF}) {
+    SCOPED_TRACE(GetExportFileExtension(format).toStdString());
+    const BracingCADOutcome out = RunBracingCADBatch(
+        Request(entry.layout, entry.all, format), BracingCADItemsOf(f.model, entry.layout), Prompts(),
+        [&](const BracingCADItem& item, const QString& path, const QString& name) {
+          WriteBracingCADDrawing(run, view, entry.layout, item.index, format, path, name);
+        });
+    ASSERT_EQ(out.saved.size(), 1) << errors.join(u'\n').toStdString();
+    // A blank CAD file name is the plane's name.
+    EXPECT_EQ(out.saved[0], InFolder(title + GetExportFileExtension(format)));
+    const QByteArray bytes = Read(out.saved[0]);
+    if (format == cet_SVG) {
+      EXPECT_TRUE(QSvgRenderer(out.saved[0]).isValid());
+      EXPECT_TRUE(bytes.contains("<title>" + title.toUtf8() + "</title>")) << bytes.left(400).toStdString();
+    } else {
+      EXPECT_TRUE(bytes.startsWith("%PDF"));
+      // The information dictionary's title: UTF-16 big-endian after its mark.
+      QByteArray text("/Title (\xfe\xff");
+      for (const QChar c : title) text += char(c.unicode() >> 8), text += char(c.unicode() & 0xff);
+      EXPECT_TRUE(bytes.contains(text + ")"));
+    }
+  }
 }
 
 }  // namespace

@@ -53,6 +53,7 @@ void TFrameVeskDefaultSteelMaterialEditor::RefreshControls() {
   p_DefaultMaterial = SteelDefaultOf(s ? s->materialSystemData() : nullptr, defaultType);
   VeskMaterialCollectionClass* libraries = JobMaterialCollection(veskModel());
   const VeskSteelMaterialCollectionClass* steel = libraries ? libraries->steelCollection() : nullptr;
+  p_Library = steel;
   const DefaultMaterialTypeSet kind = defaultType;
   FillMaterialList(
       cbMaterial, steel, p_DefaultMaterial ? p_DefaultMaterial->materialName() : QString(),
@@ -65,17 +66,47 @@ void TFrameVeskDefaultSteelMaterialEditor::MaterialChanged() {
   const SteelMaterialClass* material = steelMaterial();
   edType->setText(material ? SteelTypeLongName(material->typeOfSteel()) : QString());
   FillSizeList(cbSize, material, p_DefaultMaterial ? p_DefaultMaterial->materialSizeName() : QString());
+  ShowKeptName(cbSize, KeepsStoredSize() ? p_DefaultMaterial->materialSizeName() : QString(), true);
   SizeChanged();
 }
 
 void TFrameVeskDefaultSteelMaterialEditor::SizeChanged() {
-  FillGradeList(cbGrade, SelectedItem<SteelMaterialSizeClass>(cbSize),
-                p_DefaultMaterial ? p_DefaultMaterial->materialGradeName() : QString());
+  const auto* size = SelectedItem<SteelMaterialSizeClass>(cbSize);
+  FillGradeList(cbGrade, size, p_DefaultMaterial ? p_DefaultMaterial->materialGradeName() : QString());
+  ShowKeptName(cbGrade, KeepsStoredGrade() ? p_DefaultMaterial->materialGradeName() : QString(), size != nullptr);
+}
+
+bool TFrameVeskDefaultSteelMaterialEditor::ShowsStoredMaterial() const {
+  const SteelMaterialClass* material = steelMaterial();
+  return p_DefaultMaterial && material && p_Library &&
+         p_Library->GetMaterialByName(p_DefaultMaterial->materialName()) == material;
+}
+
+// The stored size the library lacks is kept while its material is shown
+// and no other size is chosen: an OK for another change must not empty it.
+bool TFrameVeskDefaultSteelMaterialEditor::KeepsStoredSize() const {
+  return cbSize->currentIndex() < 0 && ShowsStoredMaterial();
+}
+
+bool TFrameVeskDefaultSteelMaterialEditor::KeepsStoredGrade() const {
+  if (cbGrade->currentIndex() >= 0 || !ShowsStoredMaterial()) return false;
+  const auto* size = SelectedItem<SteelMaterialSizeClass>(cbSize);
+  return size ? steelMaterial()->GetSizeByName(p_DefaultMaterial->materialSizeName()) == size : true;
+}
+
+void TFrameVeskDefaultSteelMaterialEditor::ShowKeptName(QComboBox* box, const QString& kept, bool missing) {
+  const QSignalBlocker block(box);
+  const int index = box->currentIndex();
+  box->setPlaceholderText(kept.isEmpty() || !missing ? kept
+                                                     : QStringLiteral("\"%1\" is not in the steel library").arg(kept));
+  // Clearing the text of a list without a selection selects its first item.
+  box->setCurrentIndex(index);
 }
 
 void TFrameVeskDefaultSteelMaterialEditor::SaveData() {
   if (!p_DefaultMaterial || !steelMaterial()) return;
+  const bool keepSize = KeepsStoredSize(), keepGrade = KeepsStoredGrade();
   p_DefaultMaterial->setMaterialName(cbMaterial->currentText());
-  p_DefaultMaterial->setMaterialSizeName(cbSize->currentText());
-  p_DefaultMaterial->setMaterialGradeName(cbGrade->currentText());
+  if (!keepSize) p_DefaultMaterial->setMaterialSizeName(cbSize->currentText());
+  if (!keepGrade) p_DefaultMaterial->setMaterialGradeName(cbGrade->currentText());
 }

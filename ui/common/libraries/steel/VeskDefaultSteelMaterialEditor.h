@@ -1,7 +1,9 @@
 #pragma once
 // One steel default material of the settings: which library material, size
 // and grade a new member part of its kind starts with. Only materials whose
-// type suits the kind are offered; the choice is written by SaveData.
+// type suits the kind are offered; the choice is written by SaveData. A
+// stored size or grade the library lacks is shown as such and kept until
+// the user chooses another material, size or grade.
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -11,6 +13,7 @@
 
 class QGridLayout;
 class SteelMaterialClass;
+class VeskSteelMaterialCollectionClass;
 class VeskDefaultSteelMaterialClass;
 
 class TFrameVeskDefaultSteelMaterialEditor : public TFrameVeskBaseEmptyEditor {
@@ -38,5 +41,12 @@ class TFrameVeskDefaultSteelMaterialEditor : public TFrameVeskBaseEmptyEditor {
  private:
   void MaterialChanged();
   void SizeChanged();
+  bool ShowsStoredMaterial() const;
+  bool KeepsStoredSize() const;
+  bool KeepsStoredGrade() const;
+  // The kept name as the list's text while nothing is selected; missing:
+  // said to be absent from the library.
+  static void ShowKeptName(QComboBox* box, const QString& kept, bool missing);
   VeskDefaultSteelMaterialClass* p_DefaultMaterial = nullptr;
+  const VeskSteelMaterialCollectionClass* p_Library = nullptr;
 };

@@ -196,6 +196,32 @@ TEST_F(ConnectSettingsEditorTest, TheDefaultSteelPagesOfferTheirKindsAndAreWritt
   EXPECT_EQ(m->columnMaterial()->materialSizeName(), column[1]) << "an untouched page keeps its default";
 }
 
+// A default column size the job's library no longer has: its page says so,
+// and an OK for another change keeps the stored size and grade.
+TEST_F(ConnectSettingsEditorTest, AStoredSizeTheLibraryLacksIsShownAndKeptByAnOkForAnotherChange) {
+  VeskDefaultSteelMaterialClass* column = Settings()->materialSystemData()->columnMaterial();
+  const QStringList section = LibrarySection("Universal Columns", "310UC96.8").split(QStringLiteral(", "));
+  ASSERT_EQ(section.size(), 3);
+  column->setMaterialName(section[0]);
+  column->setMaterialSizeName(QStringLiteral("310UC999"));
+  column->setMaterialGradeName(section[2]);
+  auto form = Open();
+  EXPECT_EQ(form->FramePrimary->cbMaterial->currentText(), section[0]);
+  EXPECT_EQ(form->FramePrimary->cbSize->currentIndex(), -1);
+  EXPECT_EQ(form->FramePrimary->cbSize->placeholderText(), QStringLiteral("\"310UC999\" is not in the steel library"));
+  EXPECT_EQ(form->FramePrimary->cbGrade->placeholderText(), section[2]);
+  Leave(*form, form->ebBoltClearance, QStringLiteral("3"));
+  form->pcMain->setCurrentWidget(form->tsMaterialSettings);
+  form->show();
+  QCoreApplication::processEvents();
+  SaveReviewShot(form.get(), "connect_settings_missing_default_size");
+  form->btnOK->click();
+  EXPECT_DOUBLE_EQ(Connect()->connectData.BoltClearance, 3);
+  EXPECT_EQ(column->materialName(), section[0]);
+  EXPECT_EQ(column->materialSizeName(), QStringLiteral("310UC999"));
+  EXPECT_EQ(column->materialGradeName(), section[2]);
+}
+
 // From the window: OK with a changed rounding accuracy designs every mark
 // again; OK with nothing changed designs none.
 TEST_F(ConnectSettingsEditorTest, AChangedRoundingAccuracyDesignsEveryMarkAfterOk) {

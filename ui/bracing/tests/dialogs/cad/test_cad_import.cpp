@@ -36,10 +36,16 @@
 
 namespace {
 
-// A DXF text: an optional $INSUNITS header and the entities given.
-QByteArray Dxf(const QString& entities, int insunits = -1) {
+// A DXF text: an optional header of $INSUNITS and $MEASUREMENT and the
+// entities given.
+QByteArray Dxf(const QString& entities, int insunits = -1, int measurement = -1) {
   QString t;
-  if (insunits >= 0) t += QStringLiteral("0\nSECTION\n2\nHEADER\n9\n$INSUNITS\n70\n%1\n0\nENDSEC\n").arg(insunits);
+  if (insunits >= 0 || measurement >= 0) {
+    t += QStringLiteral("0\nSECTION\n2\nHEADER\n");
+    if (insunits >= 0) t += QStringLiteral("9\n$INSUNITS\n70\n%1\n").arg(insunits);
+    if (measurement >= 0) t += QStringLiteral("9\n$MEASUREMENT\n70\n%1\n").arg(measurement);
+    t += QStringLiteral("0\nENDSEC\n");
+  }
   t += QStringLiteral("0\nSECTION\n2\nENTITIES\n") + entities + QStringLiteral("0\nENDSEC\n0\nEOF\n");
   return t.toLatin1();
 }
@@ -88,6 +94,7 @@ TEST(CADImportRulesTest, PickedLinesAndPolylinesGiveTheirSegmentsInWholeMillimet
     QString entities;
     int units;
     QStringList lines;
+    int measurement = -1;
   };
   const Case cases[] = {
       {"a line and a 4-vertex polyline: 1 + 3 segments, no closing one",
@@ -104,9 +111,25 @@ TEST(CADImportRulesTest, PickedLinesAndPolylinesGiveTheirSegmentsInWholeMillimet
       {"inches", Line(0, 0, 10, 0), 1, {"0 0 254 0"}},
       // 4 (millimetres) and none: as drawn.
       {"millimetres", Line(0, 0, 3, 0), 4, {"0 0 3 0"}},
+      // The rest of the codes a drawing may name: 7 kilometres, 15
+      // decametres, 16 hectometres (a 12 m wall each), 13 microns
+      // (12 000 um = 12 mm), 9 mils (1000 mil = 25.4 mm) and 3 miles
+      // (0.001 mi = 1609.344 mm).
+      {"kilometres", Line(0, 0, 0.012, 0), 7, {"0 0 12000 0"}},
+      {"decametres", Line(0, 0, 1.2, 0), 15, {"0 0 12000 0"}},
+      {"hectometres", Line(0, 0, 0.12, 0), 16, {"0 0 12000 0"}},
+      {"microns", Line(0, 0, 12000, 0), 13, {"0 0 12 0"}},
+      {"mils", Line(0, 0, 1000, 0), 9, {"0 0 25 0"}},
+      {"miles", Line(0, 0, 0.001, 0), 3, {"0 0 1609 0"}},
+      // No units in an imperial drawing, or a code of no known length:
+      // taken as millimetres, as drawn.
+      {"imperial without units", Line(0, 0, 3600, 0), -1, {"0 0 3600 0"}, 0},
+      {"unspecified in an imperial drawing", Line(0, 0, 3600, 0), 0, {"0 0 3600 0"}, 0},
+      {"an unknown code", Line(0, 0, 3600, 0), 99, {"0 0 3600 0"}},
+      {"inches in an imperial drawing", Line(0, 0, 10, 0), 1, {"0 0 254 0"}, 0},
   };
   for (const Case& c : cases) {
-    const QString path = files.Write("case.dxf", Dxf(c.entities, c.units));
+    const QString path = files.Write("case.dxf", Dxf(c.entities, c.units, c.measurement));
     TVeskCADImage image(TVeskCADImage::cik_DXF);
     double mm = 0;
     QString message;
