@@ -67,7 +67,7 @@ bool OutlineTracer::Pick(VeskDraftLineClass* line) {
     p_Second = nullptr;
     return false;
   }
-  if (p_Second) p_First = p_Second;
+  if (VeskDraftLineClass* second = p_Second.get()) p_First = second;
   p_Second = line;
   const std::optional<TPoint3D> corner = OutlineCorner(p_First, p_Second);
   if (!corner || !p_Outline) return false;

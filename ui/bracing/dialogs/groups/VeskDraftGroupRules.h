@@ -14,6 +14,7 @@
 #include "VeskBracingConstants.h"
 #include "VeskGeometryTypes.h"
 #include "VeskNumberEntry.h"
+#include "VeskObjectLink.h"
 
 class VeskBracingCommonGroupClass;
 class VeskBracingModelClass;
@@ -51,7 +52,9 @@ std::optional<TPoint3D> OutlineCorner(const VeskLineClass* first, const VeskLine
 
 // Picking wall lines around an area: a line picked before adding starts
 // the outline; while adding, each picked line makes a corner with the one
-// picked before it.
+// picked before it. The plan makes its wall lines anew when it is
+// calculated again (after a preview, say): a line picked and then freed is
+// forgotten.
 class OutlineTracer {
  public:
   explicit OutlineTracer(VeskBracingCommonGroupClass* outline) : p_Outline(outline) {}
@@ -60,13 +63,13 @@ class OutlineTracer {
   void StartAdding();
   void Finish();
   bool adding() const { return p_Adding; }
-  bool canAddNode() const { return p_First && !p_Adding; }
-  VeskDraftLineClass* firstLine() const { return p_First; }
+  bool canAddNode() const { return p_First.get() && !p_Adding; }
+  VeskDraftLineClass* firstLine() const { return p_First.get(); }
 
  private:
   VeskBracingCommonGroupClass* p_Outline;
-  VeskDraftLineClass* p_First = nullptr;
-  VeskDraftLineClass* p_Second = nullptr;
+  VeskObjectLink<VeskDraftLineClass> p_First;
+  VeskObjectLink<VeskDraftLineClass> p_Second;
   bool p_Adding = false;
 };
 

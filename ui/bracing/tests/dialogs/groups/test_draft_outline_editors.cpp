@@ -82,10 +82,13 @@ class OutlineEditorsTest : public BracingWindowTest {
     g->FixUp();
     return g;
   }
-  std::unique_ptr<TFormVeskDraftSpanGroupDetailsEditor> OpenGroup(VeskBracingSpanGroupClass* g) {
+  // On the plan's plane unless another is given (the openers give the
+  // group's own).
+  std::unique_ptr<TFormVeskDraftSpanGroupDetailsEditor> OpenGroup(VeskBracingSpanGroupClass* g,
+                                                                  VeskDrawingPlaneClass* on = nullptr) {
     auto d = std::make_unique<TFormVeskDraftSpanGroupDetailsEditor>();
     d->setSpanGroup(g);
-    d->setDrawingPlane(plane);
+    d->setDrawingPlane(on ? on : plane);
     d->InitialiseData(road->job(), road->model(), Settings());
     d->show();
     QCoreApplication::processEvents();
@@ -218,6 +221,24 @@ TEST_F(OutlineEditorsTest, ThePreviewChangesOnlyOnRefreshAndPointsGoWithoutAQues
   d->ClearAll();
   EXPECT_EQ(g->numberOfNodes(), 0);
   EXPECT_EQ(plan->numberOfDraftSpanLines(), 0) << "Clear all lays the preview again";
+  d->reject();
+}
+
+// The preview marks the plan to calculate, and its next paint makes the
+// wall lines anew: the line picked before is forgotten, never used freed.
+TEST_F(OutlineEditorsTest, ALinePickedBeforeARefreshIsForgottenAndTracingGoesOn) {
+  VeskBracingSpanGroupClass* g = NewGroup();
+  for (const TPointF& p : {TPointF{0, 0}, TPointF{6000, 0}, TPointF{6000, 4000}, TPointF{0, 4000}})
+    g->CreateAndAddNode(plane->LocalToGlobal(p));
+  auto d = OpenGroup(g);
+  d->PickLine(Line(QStringLiteral("South")));
+  d->btnRefresh->click();
+  d->pbMain->repaint();
+  d->UpdateActions();
+  EXPECT_FALSE(d->ActionAddNode->isEnabled()) << "no line picked any more";
+  d->ClearAll();
+  TraceRoom(*d);
+  EXPECT_EQ(g->numberOfNodes(), 4);
   d->reject();
 }
 
