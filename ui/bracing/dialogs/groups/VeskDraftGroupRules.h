@@ -2,8 +2,9 @@
 // The rules of the framing lists (span and flooring materials, span groups,
 // floorings) and of the outline dialogs that need no window: the names a
 // cell takes, the ranges of the span group's boxes, tracing an outline on
-// picked wall lines, the polygon's edges and the plan's recalculation
-// switch while a dialog is open.
+// picked wall lines, the polygon's edges, and the plan's recalculation
+// switch, a plane's point display and the selection's marks while a dialog
+// is open.
 #include <QString>
 
 #include <functional>
@@ -19,6 +20,7 @@
 class VeskBracingCommonGroupClass;
 class VeskBracingModelClass;
 class VeskDraftLineClass;
+class VeskDrawingPlaneClass;
 class VeskLineClass;
 class VeskSystemDataClass;
 
@@ -94,6 +96,36 @@ class CalculateSelfPaused {
  private:
   VeskBracingModelClass* p_Model;
   bool p_Was = true;
+};
+
+// The plane shows its points while a dialog is open. Its own switch comes
+// back however the dialog closes, and neither change marks the plane
+// modified: only the view changed.
+class PointsShown {
+ public:
+  explicit PointsShown(VeskDrawingPlaneClass* plane);
+  ~PointsShown();
+  PointsShown(const PointsShown&) = delete;
+  PointsShown& operator=(const PointsShown&) = delete;
+
+ private:
+  VeskObjectLink<VeskDrawingPlaneClass> p_Plane;
+  bool p_Was = true;
+};
+
+// The plan's selected walls, lines, construction lines, spans and points
+// are marked to be processed and the selection cleared. The marks go again
+// however the dialog closes, as after every plan action: the plan's later
+// edits read leftover marks as their own.
+class SelectionMarked {
+ public:
+  explicit SelectionMarked(VeskBracingModelClass* model);
+  ~SelectionMarked();
+  SelectionMarked(const SelectionMarked&) = delete;
+  SelectionMarked& operator=(const SelectionMarked&) = delete;
+
+ private:
+  VeskBracingModelClass* p_Model;
 };
 
 }  // namespace draft_group_rules
