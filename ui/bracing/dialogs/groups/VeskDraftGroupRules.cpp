@@ -6,6 +6,8 @@
 #include "VeskBracingSpanGroup.h"
 #include "VeskDraftLine.h"
 #include "VeskDraftNode.h"
+#include "VeskDrawingPlane.h"
+#include "VeskDrawingPlaneSystemData.h"
 #include "VeskLine.h"
 
 namespace draft_group_rules {
@@ -67,7 +69,7 @@ bool OutlineTracer::Pick(VeskDraftLineClass* line) {
     p_Second = nullptr;
     return false;
   }
-  if (p_Second) p_First = p_Second;
+  if (VeskDraftLineClass* second = p_Second.get()) p_First = second;
   p_Second = line;
   const std::optional<TPoint3D> corner = OutlineCorner(p_First, p_Second);
   if (!corner || !p_Outline) return false;
@@ -121,6 +123,30 @@ CalculateSelfPaused::CalculateSelfPaused(VeskBracingModelClass* model) : p_Model
 
 CalculateSelfPaused::~CalculateSelfPaused() {
   if (p_Model) p_Model->bracingModelData.CalculateSelf = p_Was;
+}
+
+// The switch itself, not its setter: the setter marks the plane modified.
+PointsShown::PointsShown(VeskDrawingPlaneClass* plane) {
+  VeskDrawingPlaneSystemDataClass* show = plane ? plane->planeSystemData() : nullptr;
+  if (!show) return;
+  p_Plane = plane;
+  p_Was = show->planeData.ShowNode;
+  show->planeData.ShowNode = true;
+}
+
+PointsShown::~PointsShown() {
+  if (VeskDrawingPlaneClass* plane = p_Plane.get(); plane && plane->planeSystemData())
+    plane->planeSystemData()->planeData.ShowNode = p_Was;
+}
+
+SelectionMarked::SelectionMarked(VeskBracingModelClass* model) : p_Model(model) {
+  if (!p_Model) return;
+  p_Model->SetSelectedProcess();
+  p_Model->SetSelectedState(false);
+}
+
+SelectionMarked::~SelectionMarked() {
+  if (p_Model) p_Model->ReSetSelectedProcess();
 }
 
 }  // namespace draft_group_rules

@@ -2,8 +2,9 @@
 // The rules of the framing lists (span and flooring materials, span groups,
 // floorings) and of the outline dialogs that need no window: the names a
 // cell takes, the ranges of the span group's boxes, tracing an outline on
-// picked wall lines, the polygon's edges and the plan's recalculation
-// switch while a dialog is open.
+// picked wall lines, the polygon's edges, and the plan's recalculation
+// switch, a plane's point display and the selection's marks while a dialog
+// is open.
 #include <QString>
 
 #include <functional>
@@ -14,10 +15,12 @@
 #include "VeskBracingConstants.h"
 #include "VeskGeometryTypes.h"
 #include "VeskNumberEntry.h"
+#include "VeskObjectLink.h"
 
 class VeskBracingCommonGroupClass;
 class VeskBracingModelClass;
 class VeskDraftLineClass;
+class VeskDrawingPlaneClass;
 class VeskLineClass;
 class VeskSystemDataClass;
 
@@ -51,7 +54,9 @@ std::optional<TPoint3D> OutlineCorner(const VeskLineClass* first, const VeskLine
 
 // Picking wall lines around an area: a line picked before adding starts
 // the outline; while adding, each picked line makes a corner with the one
-// picked before it.
+// picked before it. The plan makes its wall lines anew when it is
+// calculated again (after a preview, say): a line picked and then freed is
+// forgotten.
 class OutlineTracer {
  public:
   explicit OutlineTracer(VeskBracingCommonGroupClass* outline) : p_Outline(outline) {}
@@ -60,13 +65,13 @@ class OutlineTracer {
   void StartAdding();
   void Finish();
   bool adding() const { return p_Adding; }
-  bool canAddNode() const { return p_First && !p_Adding; }
-  VeskDraftLineClass* firstLine() const { return p_First; }
+  bool canAddNode() const { return p_First.get() && !p_Adding; }
+  VeskDraftLineClass* firstLine() const { return p_First.get(); }
 
  private:
   VeskBracingCommonGroupClass* p_Outline;
-  VeskDraftLineClass* p_First = nullptr;
-  VeskDraftLineClass* p_Second = nullptr;
+  VeskObjectLink<VeskDraftLineClass> p_First;
+  VeskObjectLink<VeskDraftLineClass> p_Second;
   bool p_Adding = false;
 };
 
@@ -91,6 +96,36 @@ class CalculateSelfPaused {
  private:
   VeskBracingModelClass* p_Model;
   bool p_Was = true;
+};
+
+// The plane shows its points while a dialog is open. Its own switch comes
+// back however the dialog closes, and neither change marks the plane
+// modified: only the view changed.
+class PointsShown {
+ public:
+  explicit PointsShown(VeskDrawingPlaneClass* plane);
+  ~PointsShown();
+  PointsShown(const PointsShown&) = delete;
+  PointsShown& operator=(const PointsShown&) = delete;
+
+ private:
+  VeskObjectLink<VeskDrawingPlaneClass> p_Plane;
+  bool p_Was = true;
+};
+
+// The plan's selected walls, lines, construction lines, spans and points
+// are marked to be processed and the selection cleared. The marks go again
+// however the dialog closes, as after every plan action: the plan's later
+// edits read leftover marks as their own.
+class SelectionMarked {
+ public:
+  explicit SelectionMarked(VeskBracingModelClass* model);
+  ~SelectionMarked();
+  SelectionMarked(const SelectionMarked&) = delete;
+  SelectionMarked& operator=(const SelectionMarked&) = delete;
+
+ private:
+  VeskBracingModelClass* p_Model;
 };
 
 }  // namespace draft_group_rules

@@ -162,6 +162,8 @@ VeskBracingCommonGroupClass* TFormVeskDraftSpanGroupDetailsEditor::outline() con
 void TFormVeskDraftSpanGroupDetailsEditor::InitialiseControls() {
   VeskBracingModelClass* m = plan();
   if (m && p_Group) m->setCurrentSpanGroup(p_Group);
+  // Marked before the base clears the selection.
+  p_Marked.emplace(m);
   TFormVeskDraftOutlineEditor::InitialiseControls();
   if (m && p_Group) {
     auto* job = dynamic_cast<VeskObjectClass*>(veskModel());
@@ -169,6 +171,8 @@ void TFormVeskDraftSpanGroupDetailsEditor::InitialiseControls() {
         .DoCommand(std::make_unique<VeskBracingEditorsCommand>(job, urest_BracingSpanGroup), undoLimit())
         ->SetUndoValue(job);
   }
+  // After the snapshot: the outline's points always show here.
+  p_PointsShown.emplace(drawingPlane());
   Initialising = true;
   {
     const QSignalBlocker quiet(cbMaterialData);
@@ -185,6 +189,13 @@ void TFormVeskDraftSpanGroupDetailsEditor::InitialiseControls() {
   EnableControls();
   pcMain->setCurrentIndex(0);
   Refresh();
+}
+
+void TFormVeskDraftSpanGroupDetailsEditor::done(int result) {
+  // Before Cancel puts the group back and before the opener records an OK.
+  p_PointsShown.reset();
+  p_Marked.reset();
+  TFormVeskDraftOutlineEditor::done(result);
 }
 
 void TFormVeskDraftSpanGroupDetailsEditor::ShowGroup() {

@@ -4,7 +4,10 @@
 // (origin, spacing, angle, direction, a count or fill-in, an end item, the
 // span material), with a preview of the spans made again only on
 // "Refresh". Any close but OK puts the group back as it was opened; the
-// opener lays the spans again when the group changed.
+// opener lays the spans again when the group changed. Opening marks what
+// the plan had selected to be processed and clears the selection; while it
+// is open the plane shows its points. However it closes, the plane's
+// switch is as it was and the marks are gone.
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -13,6 +16,7 @@
 #include <QSpinBox>
 
 #include <array>
+#include <optional>
 
 #include "VeskDraftOutlineEditor.h"
 
@@ -27,6 +31,7 @@ class TFormVeskDraftSpanGroupDetailsEditor : public TFormVeskDraftOutlineEditor 
   VeskBracingSpanGroupClass* spanGroup() const { return p_Group; }
   void setSpanGroup(VeskBracingSpanGroupClass* group) { p_Group = group; }
   void InitialiseControls() override;
+  void done(int result) override;
 
   QComboBox* cbMaterialData = nullptr;
   QLineEdit* ebOriginX = nullptr;
@@ -62,4 +67,6 @@ class TFormVeskDraftSpanGroupDetailsEditor : public TFormVeskDraftOutlineEditor 
   void LeaveAngle();
 
   VeskBracingSpanGroupClass* p_Group = nullptr;
+  std::optional<draft_group_rules::SelectionMarked> p_Marked;
+  std::optional<draft_group_rules::PointsShown> p_PointsShown;
 };

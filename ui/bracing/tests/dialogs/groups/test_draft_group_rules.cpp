@@ -222,6 +222,29 @@ TEST(OutlineTracing, EachPickedLineMakesACornerWithTheOneBeforeItButNotTheSameOr
   EXPECT_FALSE(tracer.canAddNode());
 }
 
+// The plan makes its wall lines anew when it is calculated again: a picked
+// line freed meanwhile is forgotten, never used.
+TEST(OutlineTracing, ALinePickedAndThenFreedIsForgotten) {
+  GroupTriangleLines l;
+  VeskBracingFlooringClass outline(nullptr);
+  for (bool adding : {false, true}) {
+    OutlineTracer tracer(&outline);
+    auto first = std::make_unique<VeskDraftLineClass>(nullptr, TPoint3D{0, 0, 0}, TPoint3D{6000, 0, 0});
+    tracer.Pick(first.get());
+    ASSERT_TRUE(tracer.canAddNode());
+    if (adding) {
+      tracer.StartAdding();
+      ASSERT_FALSE(tracer.Pick(&l.inner)) << "parallel";
+    }
+    first.reset();
+    EXPECT_EQ(tracer.firstLine(), nullptr);
+    EXPECT_FALSE(tracer.canAddNode()) << "adding " << adding;
+    // While adding, the next line starts again from the one picked last.
+    EXPECT_EQ(tracer.Pick(&l.east), adding);
+    EXPECT_EQ(outline.numberOfNodes(), adding ? 1 : 0);
+  }
+}
+
 struct GroupPolygonJob : bracing_test::PlanJob {
   GroupPolygonJob() { plan->FixUp(); }
   // The triangle (0,0), (6000,0), (6000,-4000) on the plan's plane.

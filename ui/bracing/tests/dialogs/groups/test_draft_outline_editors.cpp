@@ -4,7 +4,10 @@
 // picked wall lines cross but not for the same or a parallel line, the
 // preview made again only on "Refresh", Cancel putting the group back byte
 // for byte, the plan's recalculation switch as before however they close,
-// "Span group properties..." and "Create polygon of" each one Undo.
+// "Span group properties..." and "Create polygon of" each one Undo; the
+// span group dialog showing the plane's points and marking the plan's
+// selection only while it is open, and a picked line the plan made anew
+// forgotten.
 #include <gtest/gtest.h>
 
 #include <QLabel>
@@ -21,7 +24,9 @@
 #include "VeskDraftLine.h"
 #include "VeskDraftSpan.h"
 #include "VeskDraftSpanGroupDetailsEditor.h"
+#include "VeskDraftBlocking.h"
 #include "VeskDrawingPlane.h"
+#include "VeskDrawingPlaneSystemData.h"
 #include "VeskMessages.h"
 #include "VeskUndoRedo.h"
 #include "VeskXMLWriter.h"
@@ -82,10 +87,13 @@ class OutlineEditorsTest : public BracingWindowTest {
     g->FixUp();
     return g;
   }
-  std::unique_ptr<TFormVeskDraftSpanGroupDetailsEditor> OpenGroup(VeskBracingSpanGroupClass* g) {
+  // On the plan's plane unless another is given (the openers give the
+  // group's own).
+  std::unique_ptr<TFormVeskDraftSpanGroupDetailsEditor> OpenGroup(VeskBracingSpanGroupClass* g,
+                                                                  VeskDrawingPlaneClass* on = nullptr) {
     auto d = std::make_unique<TFormVeskDraftSpanGroupDetailsEditor>();
     d->setSpanGroup(g);
-    d->setDrawingPlane(plane);
+    d->setDrawingPlane(on ? on : plane);
     d->InitialiseData(road->job(), road->model(), Settings());
     d->show();
     QCoreApplication::processEvents();
@@ -221,6 +229,109 @@ TEST_F(OutlineEditorsTest, ThePreviewChangesOnlyOnRefreshAndPointsGoWithoutAQues
   d->reject();
 }
 
+// Either plane an opener may pass: the group's own, which its file keeps,
+// and the plan's, which the plan view draws with too. The switch is set
+// without its setter: the group is not marked changed and so not laid
+// again after OK, nor is the plane marked modified.
+TEST_F(OutlineEditorsTest, WhileOpenThePlaneShowsItsPointsAndItsOwnSwitchComesBackHoweverItCloses) {
+  VeskBracingSpanGroupClass* g = NewGroup();
+  for (const TPointF& p : {TPointF{0, 0}, TPointF{6000, 0}, TPointF{6000, 4000}, TPointF{0, 4000}})
+    g->CreateAndAddNode(plane->LocalToGlobal(p));
+  for (bool own : {true, false})
+    for (bool ok : {false, true}) {
+      // Cancel puts the group back with a plane of its own read again.
+      VeskDrawingPlaneClass* on = own ? g->drawingPlane() : plane;
+      VeskDrawingPlaneSystemDataClass* show = on->planeSystemData();
+      show->setShowNode(false);
+      g->setJustModified(false);
+      const QString before = Xml();
+      {
+        auto d = OpenGroup(g, on);
+        EXPECT_TRUE(show->showNode()) << "the points show while it is open";
+        if (const QByteArray dir = qgetenv("ZURI_SCREENSHOT_DIR"); !dir.isEmpty() && own && !ok)
+          d->grab().save(QString::fromLocal8Bit(dir) + QStringLiteral("/span_group_points_shown.png"));
+        ok ? d->accept() : d->reject();
+        show = (own ? g->drawingPlane() : plane)->planeSystemData();
+        EXPECT_FALSE(show->showNode()) << "own plane " << own << ", OK " << ok;
+        // Writing the plan took its modified marks away.
+        EXPECT_FALSE(show->modified()) << "own plane " << own << ", OK " << ok;
+      }
+      EXPECT_FALSE(g->justModified()) << "own plane " << own << ", OK " << ok;
+      EXPECT_TRUE(Xml() == before) << "own plane " << own << ", OK " << ok << ": "
+                                   << wall_editor_test::FirstDifference(before, Xml());
+    }
+  // A dialog released without closing gives the switch back too.
+  g->drawingPlane()->planeSystemData()->setShowNode(false);
+  OpenGroup(g, g->drawingPlane()).reset();
+  EXPECT_FALSE(g->drawingPlane()->planeSystemData()->showNode());
+}
+
+// The marks are what the plan's edits work on: a construction line left
+// marked would make the next wall drawn on the plan keep the walls
+// selected, as if construction lines were the kind being processed.
+TEST_F(OutlineEditorsTest, OpeningMarksWhatWasSelectedAndClearsTheSelectionClosingTakesTheMarksAway) {
+  VeskConstructionSpanClass* line = plan->CreateAndAddConstructionSpan(bracing_test::DrawnLine({0, 0, -2000}, {6000, 0, -2000}));
+  VeskBracingSpanGroupClass* g = NewGroup();
+  auto count = [&](bool (VeskObjectClass::*flag)() const) {
+    VeskBracingModelClass* m = Plan();
+    int n = 0;
+    for (int i = 1; i <= m->numberOfWallData(); ++i) n += (m->GetWallData(i)->*flag)();
+    for (int i = 1; i <= m->numberOfDraftLines(); ++i) n += (m->GetDraftLine(i)->*flag)();
+    for (int i = 1; i <= m->numberOfConstructionSpans(); ++i) n += (m->GetConstructionSpan(i)->*flag)();
+    for (int i = 1; i <= m->numberOfDraftSpans(); ++i) n += (m->GetDraftSpan(i)->*flag)();
+    for (int i = 1; i <= m->numberOfNodes(); ++i) n += (m->GetNode(i)->*flag)();
+    return n;
+  };
+  for (bool ok : {false, true}) {
+    VeskBracingWallDataClass* south = plan->GetWallDataByName(QStringLiteral("South"));
+    VeskBracingWallDataClass* north = plan->GetWallDataByName(QStringLiteral("North"));
+    ASSERT_TRUE(south && north);
+    plan->SetSelectedState(false);
+    south->setSelected(true);
+    line->setSelected(true);
+    VeskDraftNodeClass* point = plan->GetNode(plan->numberOfNodes());
+    point->setSelected(true);
+    ASSERT_FALSE(south->INode() == point || south->JNode() == point);
+    {
+      auto d = OpenGroup(g, g->drawingPlane());
+      EXPECT_TRUE(south->process());
+      EXPECT_TRUE(line->process());
+      EXPECT_TRUE(point->process());
+      EXPECT_FALSE(north->process()) << "not selected, not marked";
+      EXPECT_EQ(count(&VeskObjectClass::selected), 0) << "the plan's selection is cleared";
+      VeskDraftLineClass* east = Line(QStringLiteral("East"));
+      d->PickLine(east);
+      EXPECT_TRUE(east->selected());
+      EXPECT_FALSE(east->process()) << "picking marks nothing";
+      EXPECT_TRUE(south->process() && line->process()) << "nor takes a mark away";
+      ok ? d->accept() : d->reject();
+      EXPECT_EQ(count(&VeskObjectClass::process), 0) << "OK " << ok;
+    }
+    north->setSelected(true);
+    plan->CreateAndAddWallData(bracing_test::DrawnLine({ok ? 4000.0f : 2000.0f, 0, 0}, {ok ? 4000.0f : 2000.0f, 0, -4000}),
+                               nullptr);
+    EXPECT_FALSE(north->selected()) << "a new wall clears the selected walls, OK " << ok;
+  }
+}
+
+// The preview marks the plan to calculate, and its next paint makes the
+// wall lines anew: the line picked before is forgotten, never used freed.
+TEST_F(OutlineEditorsTest, ALinePickedBeforeARefreshIsForgottenAndTracingGoesOn) {
+  VeskBracingSpanGroupClass* g = NewGroup();
+  for (const TPointF& p : {TPointF{0, 0}, TPointF{6000, 0}, TPointF{6000, 4000}, TPointF{0, 4000}})
+    g->CreateAndAddNode(plane->LocalToGlobal(p));
+  auto d = OpenGroup(g);
+  d->PickLine(Line(QStringLiteral("South")));
+  d->btnRefresh->click();
+  d->pbMain->repaint();
+  d->UpdateActions();
+  EXPECT_FALSE(d->ActionAddNode->isEnabled()) << "no line picked any more";
+  d->ClearAll();
+  TraceRoom(*d);
+  EXPECT_EQ(g->numberOfNodes(), 4);
+  d->reject();
+}
+
 TEST_F(OutlineEditorsTest, ThePlansRecalculationSwitchIsAsBeforeHoweverTheDialogsClose) {
   VeskBracingSpanGroupClass* g = NewGroup();
   VeskBracingFlooringClass* f = plan->CreateAndAddFlooring();
@@ -278,19 +389,40 @@ TEST_F(OutlineEditorsTest, SpanGroupPropertiesLaysTheSpansAgainAsOneUndo) {
   } unplug;
   TFrameVeskBracingInputEditor& e = Editor();
   VeskDraftSpanClass* span = plan->GetDraftSpan(1);
-  span->setSelected(true);
-  plan->UpdateSelectedItems();
-  plan->setCurrentDraftSpan(span);
-  e.state().setSelectedItem(pik_DraftSpan, span->number());
+  auto selectTheSpan = [&] {
+    span->setSelected(true);
+    plan->UpdateSelectedItems();
+    plan->setCurrentDraftSpan(span);
+    e.state().setSelectedItem(pik_DraftSpan, span->number());
+    e.UpdateItemActions();
+  };
+  selectTheSpan();
   const QString before = Xml();
   const bool calculateSelf = plan->bracingModelData.CalculateSelf;
+  QAction* action = e.itemAction(QStringLiteral("ActionEditSpanGroupProperties"));
+  ASSERT_TRUE(action->isEnabled());
+  // Cancel records nothing and leaves the plan as it was, but with nothing
+  // selected, as the plan's span commands then know.
+  wall_editor_test::WhenDialogShown<TFormVeskDraftSpanGroupDetailsEditor>([&](TFormVeskDraftSpanGroupDetailsEditor& d) {
+    EXPECT_FALSE(span->selected()) << "cleared on opening";
+    d.PickLine(Line(QStringLiteral("East")));
+    TypeAndLeave(d.ebSpacing, QStringLiteral("1000"));
+    d.btnCancel->click();
+  });
+  action->trigger();
+  EXPECT_EQ(Steps(), 0);
+  EXPECT_TRUE(Xml() == before) << wall_editor_test::FirstDifference(before, Xml());
+  // The plan makes its wall lines anew after the dialog: its pick is gone.
+  EXPECT_FALSE(Line(QStringLiteral("East"))->selected());
+  EXPECT_FALSE(span->selected() || span->process());
+  e.UpdateItemActions();
+  EXPECT_FALSE(action->isEnabled()) << "no span selected any more";
+  selectTheSpan();
   wall_editor_test::WhenDialogShown<TFormVeskDraftSpanGroupDetailsEditor>([&](TFormVeskDraftSpanGroupDetailsEditor& d) {
     EXPECT_EQ(d.spanGroup(), g);
     TypeAndLeave(d.ebSpacing, QStringLiteral("1000"));
     d.btnOK->click();
   });
-  e.UpdateItemActions();
-  QAction* action = e.itemAction(QStringLiteral("ActionEditSpanGroupProperties"));
   ASSERT_TRUE(action->isEnabled());
   action->trigger();
   EXPECT_EQ(g->spacing(), 1000);
