@@ -63,14 +63,15 @@ TEST_F(CompMemberFormsOver, TheSpanGeometryEditsTheCurrentMarkWithoutTheEditorsO
   const QByteArray before = ModelBytes();
   const int undo = VeskModuleUndoController().undoCount();
   const int spacing = J3()->spacing();
-  auto respace = [](Form* d, bool ok) {
+  auto respace = [this](Form* d, bool ok) {
     TFrameVeskCompMemberSpanGeometryEditor* frame = d->FrameSpanGeometry;
     d->activateWindow();
     EXPECT_TRUE(QTest::qWaitForWindowActive(d));
     // The plan lays a framing-plan mark's spans and pitch out.
     EXPECT_EQ(frame->ebXAxis->text(), QStringLiteral("4000"));
     EXPECT_FALSE(frame->ebXAxis->isEnabled());
-    EXPECT_FALSE(frame->ActionSetRestraints->isEnabled()) << "the restraints form needs the module's editor";
+    // Over the plan as over the editor: a mark the calculation could draw.
+    EXPECT_EQ(frame->ActionSetRestraints->isEnabled(), J3()->validToDraw() && J3()->currentMemberSpan());
     FocusOn(frame->sebSpacing);
     frame->sebSpacing->stepUp();
     (ok ? d->btnOK : d->btnCancel)->click();
