@@ -174,12 +174,11 @@ TEST_F(SpanDialogsOverPlan, TheInnerDialogsOpenOverThePlanAndFollowTheFormsOkOrC
 
 TEST_F(SpanDialogsOverPlan, ThePlanMadeMarksRestraintsFormIsUsableOverThePlan) {
   const bool ok = OpenGeometry([this](Geometry* d) {
-    AnswerInner<Restraints>(true, [this](Restraints& r) {
+    AnswerInner<Restraints>(true, [](Restraints& r) {
       QTest::qWait(50);
       SaveReviewShot(&r, "restraints_over_plan");
       // OK is not refused: every list holds the mark's end restraints.
       EXPECT_TRUE(r.btnOK->isEnabled());
-      (void)this;
     });
     d->FrameSpanGeometry->ActionSetRestraints->trigger();
     EXPECT_TRUE(j1->restraintData()->isDefined());
