@@ -150,14 +150,15 @@ VeskCompDialogLauncher CompSpanGeometryLauncher() {
 bool RunCompSpanGeometryEditorOver(QWidget* owner, VeskObjectClass* job, IVeskJobModel* model,
                                    VeskSystemDataClass* settings) {
   // Both need only the job; they open over the owner, as over the editor.
-  return RunSpanGeometryEditor(owner, nullptr, job, model, settings, [=](TFrameVeskCompMemberSpanGeometryEditor& frame) {
+  auto openers = [=](TFrameVeskCompMemberSpanGeometryEditor& frame) {
     frame.restraintsOver = [=](VeskCompMemberClass& mark) {
       return RunCompMemberRestraintEditorOver(owner, job, model, settings, &mark);
     };
     frame.frameModelsOver = [=](VeskCompMemberClass&) {
       return RunCompFrameModelEditorOver(owner, job, model, settings) != nullptr;
     };
-  });
+  };
+  return RunSpanGeometryEditor(owner, nullptr, job, model, settings, openers);
 }
 
 void RegisterCompSpanGeometryDialog() { RegisterCompDialog(VeskCompDialogSet::SpanGeometry, CompSpanGeometryLauncher()); }

@@ -216,7 +216,8 @@ void TFrameVeskCompMemberSpanGeometryEditor::ShowPitch(double pitch) {
 void TFrameVeskCompMemberSpanGeometryEditor::UpdateActions() {
   VeskCompMemberClass* m = p_Rules ? p_Rules->member() : nullptr;
   ActionSetMemberGrid->setEnabled(m != nullptr);
-  ActionSetRestraints->setEnabled(m && CanRunCompDialog(VeskCompDialogSet::MemberRestraints, inputEditor, restraintsOver) &&
+  ActionSetRestraints->setEnabled(m &&
+                                  CanRunCompDialog(VeskCompDialogSet::MemberRestraints, inputEditor, restraintsOver) &&
                                   m->currentMemberSpan() && m->validToDraw());
   const bool hasModel = p_Rules && p_Rules->memberFrameModel();
   ActionViewFrameModel->setEnabled(hasModel);
