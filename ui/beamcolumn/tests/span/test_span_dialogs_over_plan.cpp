@@ -82,9 +82,11 @@ class SpanDialogsOverPlan : public draft_plan_test::RealPlanFixture {
     model->DoAfterRestoreItUndoRedo();
     return m;
   }
+  // The marks, the frame models and the plan as they would be stored.
   QByteArray JobBytes() const {
     VeskMemoryStream stream;
     model->SaveIt(stream);
+    real->SaveIt(stream);
     return stream.data();
   }
   bool OpenGeometry(const std::function<void(Geometry*)>& answer) {
@@ -173,6 +175,8 @@ TEST_F(SpanDialogsOverPlan, TheInnerDialogsOpenOverThePlanAndFollowTheFormsOkOrC
 }
 
 TEST_F(SpanDialogsOverPlan, ThePlanMadeMarksRestraintsFormIsUsableOverThePlan) {
+  // As before the panel's first calculation: OK over the plan confirms them.
+  j1->restraintData()->setIsDefined(false);
   const bool ok = OpenGeometry([this](Geometry* d) {
     AnswerInner<Restraints>(true, [](Restraints& r) {
       QTest::qWait(50);
