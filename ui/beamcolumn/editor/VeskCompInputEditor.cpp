@@ -18,6 +18,7 @@
 #include "VeskCompLoadCombinationData.h"
 #include "VeskCompMember.h"
 #include "VeskCompMemberChecks.h"
+#include "VeskCompMemberRestraintEditorForm.h"
 #include "VeskCompModel.h"
 #include "VeskCompSystemData.h"
 #include "VeskInputCheck.h"
@@ -346,11 +347,7 @@ bool TFrameVeskCompInputEditor::EditMemberRestraints(VeskCompMemberClass* mark) 
 }
 
 void TFrameVeskCompInputEditor::ConfirmMemberRestraints(VeskCompMemberClass& mark) {
-  QApplication::setOverrideCursor(Qt::WaitCursor);
-  mark.UpdateAlternativeRestraintDefinitionPropertiesData(false);
-  mark.restraintData()->setIsDefined(true);
-  if (compModel()) compModel()->UpdateMemberModelList(settings());
-  QApplication::restoreOverrideCursor();
+  ConfirmCompMemberRestraints(mark, compModel(), settings());
 }
 
 QString TFrameVeskCompInputEditor::UnsetHeadingsMessage(const VeskCompMemberClass& mark) {

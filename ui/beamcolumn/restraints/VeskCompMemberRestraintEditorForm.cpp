@@ -1,5 +1,6 @@
 #include "VeskCompMemberRestraintEditorForm.h"
 
+#include <QApplication>
 #include <QResizeEvent>
 #include <QVBoxLayout>
 
@@ -233,14 +234,37 @@ void TFormVeskCompMemberRestraintEditor::UndoUnconfirmedChanges() {
   session.Close();
 }
 
-bool RunCompMemberRestraintEditor(TFrameVeskCompInputEditor& editor, VeskCompMemberClass* mark) {
-  auto* job = dynamic_cast<VeskModelClass*>(editor.jobModel());
-  auto* model = job ? dynamic_cast<VeskCompModelClass*>(job->compModel()) : nullptr;
+namespace {
+bool RunRestraintEditor(QWidget* owner, VeskObjectClass* job, IVeskJobModel* jobModel, VeskSystemDataClass* settings,
+                        VeskCompMemberClass* mark) {
+  auto* vesk = dynamic_cast<VeskModelClass*>(jobModel);
+  auto* model = vesk ? dynamic_cast<VeskCompModelClass*>(vesk->compModel()) : nullptr;
   if (!model || !mark) return false;
   if (model->currentMember() != mark) model->setCurrentMember(mark);
-  TFormVeskCompMemberRestraintEditor dialog(&editor);
-  dialog.InitialiseData(editor.veskJob(), editor.jobModel(), editor.settings());
+  TFormVeskCompMemberRestraintEditor dialog(owner);
+  dialog.InitialiseData(job, jobModel, settings);
   return dialog.exec() == QDialog::Accepted;
+}
+}  // namespace
+
+bool RunCompMemberRestraintEditor(TFrameVeskCompInputEditor& editor, VeskCompMemberClass* mark) {
+  return RunRestraintEditor(&editor, editor.veskJob(), editor.jobModel(), editor.settings(), mark);
+}
+
+void ConfirmCompMemberRestraints(VeskCompMemberClass& mark, VeskCompModelClass* model, VeskSystemDataClass* settings) {
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  mark.UpdateAlternativeRestraintDefinitionPropertiesData(false);
+  mark.restraintData()->setIsDefined(true);
+  if (model) model->UpdateMemberModelList(settings);
+  QApplication::restoreOverrideCursor();
+}
+
+bool RunCompMemberRestraintEditorOver(QWidget* owner, VeskObjectClass* job, IVeskJobModel* model,
+                                      VeskSystemDataClass* settings, VeskCompMemberClass* mark) {
+  if (!RunRestraintEditor(owner, job, model, settings, mark)) return false;
+  auto* vesk = dynamic_cast<VeskModelClass*>(model);
+  ConfirmCompMemberRestraints(*mark, vesk ? dynamic_cast<VeskCompModelClass*>(vesk->compModel()) : nullptr, settings);
+  return true;
 }
 
 void RegisterCompMemberRestraintEditor() {

@@ -63,6 +63,16 @@ class TFormVeskCompMemberRestraintEditor : public TFormVeskBaseEditor {
 // Opens the dialog on the mark (made current) over the editor; true on OK.
 // The caller confirms OK (TFrameVeskCompInputEditor::ConfirmMemberRestraints).
 class TFrameVeskCompInputEditor;
+class VeskCompModelClass;
 bool RunCompMemberRestraintEditor(TFrameVeskCompInputEditor& editor, VeskCompMemberClass* mark);
+// What an OK of the dialog gives the mark, wherever it opened: its
+// alternatives take the restraint definitions, its restraints count as
+// defined and the model's member models follow.
+void ConfirmCompMemberRestraints(VeskCompMemberClass& mark, VeskCompModelClass* model, VeskSystemDataClass* settings);
+// The same over any window without a beam/column editor (the framing
+// plan's marks), confirmed on OK. The member's step goes onto the module
+// window's undo stack, where a form hosting the dialog holds it.
+bool RunCompMemberRestraintEditorOver(QWidget* owner, VeskObjectClass* job, IVeskJobModel* model,
+                                      VeskSystemDataClass* settings, VeskCompMemberClass* mark);
 // Plugs it into the launcher table's MemberRestraints row.
 void RegisterCompMemberRestraintEditor();

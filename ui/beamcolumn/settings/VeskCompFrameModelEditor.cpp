@@ -471,15 +471,20 @@ void TFormVeskCompFrameModelEditor::done(int result) {
   TFormVeskBaseEditor::done(result);
 }
 
+VeskCompFrameModelClass* RunCompFrameModelEditorOver(QWidget* owner, VeskObjectClass* job, IVeskJobModel* model,
+                                                     VeskSystemDataClass* settings) {
+  TFormVeskCompFrameModelEditor dialog(owner);
+  dialog.InitialiseData(job, model, settings);
+  if (dialog.exec() != QDialog::Accepted) return nullptr;
+  if (auto* comp = dynamic_cast<VeskCompModelClass*>(CurrentModuleModel(model)))
+    comp->setCurrentFrameModel(dialog.frameModel());
+  return dialog.frameModel();
+}
+
 namespace {
 // The editor on the editor's model; the model chosen on OK, none otherwise.
 VeskCompFrameModelClass* RunFrameModelEditor(TFrameVeskCompInputEditor& editor) {
-  TFormVeskCompFrameModelEditor dialog(&editor);
-  dialog.InitialiseData(editor.veskJob(), editor.jobModel(), editor.settings());
-  if (dialog.exec() != QDialog::Accepted) return nullptr;
-  VeskCompModelClass* model = editor.compModel();
-  if (model) model->setCurrentFrameModel(dialog.frameModel());
-  return dialog.frameModel();
+  return RunCompFrameModelEditorOver(&editor, editor.veskJob(), editor.jobModel(), editor.settings());
 }
 }  // namespace
 

@@ -110,3 +110,9 @@ class TFormVeskCompFrameModelEditor : public TFormVeskBaseEditor {
 // ("To comp frame mark", the model chosen becomes the mark's) and editing
 // the frame models (the Set menu, the span geometry).
 void RegisterCompFrameModelEditor();
+// The editor over any window without a beam/column editor (the framing
+// plan's marks), on the job model's current model, the beam/column one;
+// the model chosen on OK, none otherwise. Its OK leaves its step on the
+// module window's undo stack, for a form hosting it to hold.
+VeskCompFrameModelClass* RunCompFrameModelEditorOver(QWidget* owner, VeskObjectClass* job, IVeskJobModel* model,
+                                                     VeskSystemDataClass* settings);

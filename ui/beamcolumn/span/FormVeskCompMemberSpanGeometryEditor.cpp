@@ -5,8 +5,11 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "VeskCompFrameModelEditor.h"
+#include "VeskCompFrameModelsCommand.h"
 #include "VeskCompInputEditor.h"
 #include "VeskCompMember.h"
+#include "VeskCompMemberRestraintEditorForm.h"
 #include "VeskCompMemberSpanGeometryEditor.h"
 #include "VeskCompVariablesEditor.h"
 #include "VeskEditorsCommand.h"
@@ -37,7 +40,14 @@ TFormVeskCompMemberSpanGeometryEditor::TFormVeskCompMemberSpanGeometryEditor(QWi
   setFixedSize(760, 240);
   btnOK->installEventFilter(this);
   btnCancel->installEventFilter(this);
+  FrameSpanGeometry->onEditFrameModels = [this] {
+    if (p_FrameModels || !veskModel()) return;
+    p_FrameModels = std::make_unique<VeskCompFrameModelsCommand>(veskModel());
+    p_FrameModels->SetUndoValue(veskModel());
+  };
 }
+
+TFormVeskCompMemberSpanGeometryEditor::~TFormVeskCompMemberSpanGeometryEditor() = default;
 
 bool TFormVeskCompMemberSpanGeometryEditor::eventFilter(QObject* watched, QEvent* event) {
   if (watched == btnOK || watched == btnCancel) {
@@ -97,8 +107,15 @@ void TFormVeskCompMemberSpanGeometryEditor::InitialiseControls() {
 }
 
 void TFormVeskCompMemberSpanGeometryEditor::UndoUnconfirmedChanges() {
+  const bool accepted = result() == QDialog::Accepted;
+  // The models first: the member read back then links to its own again.
+  if (p_FrameModels && !accepted) {
+    p_FrameModels->SetRedoValue(veskModel());
+    if (p_FrameModels->changed()) p_FrameModels->Reverse(veskModel());
+  }
+  p_FrameModels.reset();
   TFormVeskBaseEditor::UndoUnconfirmedChanges();
-  p_FrameCommands.Finish(result() == QDialog::Accepted);
+  p_FrameCommands.Finish(accepted);
 }
 
 void TFormVeskCompMemberSpanGeometryEditor::showEvent(QShowEvent* event) {
@@ -111,9 +128,11 @@ void TFormVeskCompMemberSpanGeometryEditor::showEvent(QShowEvent* event) {
 
 namespace {
 bool RunSpanGeometryEditor(QWidget* owner, TFrameVeskCompInputEditor* editor, VeskObjectClass* job,
-                           IVeskJobModel* model, VeskSystemDataClass* settings) {
+                           IVeskJobModel* model, VeskSystemDataClass* settings,
+                           const std::function<void(TFrameVeskCompMemberSpanGeometryEditor&)>& prepare = {}) {
   TFormVeskCompMemberSpanGeometryEditor dialog(owner);
   dialog.FrameSpanGeometry->inputEditor = editor;
+  if (prepare) prepare(*dialog.FrameSpanGeometry);
   dialog.InitialiseData(job, model, settings);
   return dialog.exec() == QDialog::Accepted;
 }
@@ -130,7 +149,16 @@ VeskCompDialogLauncher CompSpanGeometryLauncher() {
 
 bool RunCompSpanGeometryEditorOver(QWidget* owner, VeskObjectClass* job, IVeskJobModel* model,
                                    VeskSystemDataClass* settings) {
-  return RunSpanGeometryEditor(owner, nullptr, job, model, settings);
+  // Both need only the job; they open over the owner, as over the editor.
+  auto openers = [=](TFrameVeskCompMemberSpanGeometryEditor& frame) {
+    frame.restraintsOver = [=](VeskCompMemberClass& mark) {
+      return RunCompMemberRestraintEditorOver(owner, job, model, settings, &mark);
+    };
+    frame.frameModelsOver = [=](VeskCompMemberClass&) {
+      return RunCompFrameModelEditorOver(owner, job, model, settings) != nullptr;
+    };
+  };
+  return RunSpanGeometryEditor(owner, nullptr, job, model, settings, openers);
 }
 
 void RegisterCompSpanGeometryDialog() { RegisterCompDialog(VeskCompDialogSet::SpanGeometry, CompSpanGeometryLauncher()); }

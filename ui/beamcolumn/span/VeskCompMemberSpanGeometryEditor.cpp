@@ -216,12 +216,14 @@ void TFrameVeskCompMemberSpanGeometryEditor::ShowPitch(double pitch) {
 void TFrameVeskCompMemberSpanGeometryEditor::UpdateActions() {
   VeskCompMemberClass* m = p_Rules ? p_Rules->member() : nullptr;
   ActionSetMemberGrid->setEnabled(m != nullptr);
-  ActionSetRestraints->setEnabled(m && inputEditor && HasCompDialog(VeskCompDialogSet::MemberRestraints) &&
+  ActionSetRestraints->setEnabled(m &&
+                                  CanRunCompDialog(VeskCompDialogSet::MemberRestraints, inputEditor, restraintsOver) &&
                                   m->currentMemberSpan() && m->validToDraw());
   const bool hasModel = p_Rules && p_Rules->memberFrameModel();
   ActionViewFrameModel->setEnabled(hasModel);
   ActionRefreshFrameModel->setEnabled(hasModel);
-  MenuItemEditFrameModels->setEnabled(m && inputEditor && HasCompDialog(VeskCompDialogSet::FrameModelEditor));
+  MenuItemEditFrameModels->setEnabled(
+      m && CanRunCompDialog(VeskCompDialogSet::FrameModelEditor, inputEditor, frameModelsOver));
 }
 
 void TFrameVeskCompMemberSpanGeometryEditor::Tell(const QString& message) {
@@ -358,15 +360,14 @@ void TFrameVeskCompMemberSpanGeometryEditor::SetMemberGrid() {
 
 void TFrameVeskCompMemberSpanGeometryEditor::SetRestraints() {
   VeskCompMemberClass* m = p_Rules ? p_Rules->member() : nullptr;
-  if (!m || !inputEditor) return;
+  if (!m || !CanRunCompDialog(VeskCompDialogSet::MemberRestraints, inputEditor, restraintsOver)) return;
   ShowDimmer();
-  const bool ok = RunCompDialog(VeskCompDialogSet::MemberRestraints, *inputEditor, m);
+  const bool ok = RunCompDialog(VeskCompDialogSet::MemberRestraints, inputEditor, restraintsOver, m);
   ReleaseDimmer();
-  if (ok) {
-    inputEditor->ConfirmMemberRestraints(*m);
-  } else {
+  if (!ok)
     Raise(onRefreshMember);
-  }
+  else if (inputEditor)
+    inputEditor->ConfirmMemberRestraints(*m);
   Raise(onCalculate);
 }
 
@@ -423,9 +424,10 @@ void TFrameVeskCompMemberSpanGeometryEditor::ViewFrameModel() {
 
 void TFrameVeskCompMemberSpanGeometryEditor::EditFrameModels() {
   VeskCompMemberClass* m = p_Rules ? p_Rules->member() : nullptr;
-  if (!m || !inputEditor) return;
+  if (!m || !CanRunCompDialog(VeskCompDialogSet::FrameModelEditor, inputEditor, frameModelsOver)) return;
+  if (onEditFrameModels) onEditFrameModels();
   ShowDimmer();
-  const bool ok = RunCompDialog(VeskCompDialogSet::FrameModelEditor, *inputEditor, m);
+  const bool ok = RunCompDialog(VeskCompDialogSet::FrameModelEditor, inputEditor, frameModelsOver, m);
   ReleaseDimmer();
   if (ok)
     FillFrameModels();

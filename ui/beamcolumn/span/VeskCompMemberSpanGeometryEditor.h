@@ -18,6 +18,7 @@
 #include <memory>
 
 #include "VeskBaseEmptyEditor.h"
+#include "VeskCompDialogLaunchers.h"
 #include "VeskCompSpanGeometryRules.h"
 
 class QAction;
@@ -60,6 +61,12 @@ class TFrameVeskCompMemberSpanGeometryEditor : public TFrameVeskBaseEmptyEditor 
   // The editor whose launcher table opens the restraint and frame-model
   // dialogs; without it, or without their rows, their commands stay off.
   TFrameVeskCompInputEditor* inputEditor = nullptr;
+  // Without the editor (see VeskCompDialogOver): the restraints, confirmed
+  // by the opener, and the frame models.
+  VeskCompDialogOver restraintsOver, frameModelsOver;
+  // Raised before the frame-model dialog opens: its OK changes the job's
+  // frame models, which a hosting dialog's Cancel must put back.
+  std::function<void()> onEditFrameModels;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

@@ -3,13 +3,15 @@
 // they work on the job model's current mark, OK keeps the edit, Cancel
 // leaves the model as it was. The load combination factors, which need
 // only the job, open over the form; their edit is kept or dropped with the
-// form's.
+// form's. Over the module's editor too, the span geometry form's Cancel
+// puts back the frame models its frame model editor changed.
 #include <gtest/gtest.h>
 
 #include "CompLoadsTestSupport.h"
 #include "CompMarkFormsTestSupport.h"
 #include "VeskCompLoadCombinationFactors.h"
 #include "VeskCompLoadCombinationFactorsEditor.h"
+#include "VeskCompFrameModelEditor.h"
 #include "FormVeskCompMemberSpanGeometryEditor.h"
 #include "FormVeskCompMemberSpanMaterialEditor.h"
 #include "SpanGeometryTestSupport.h"
@@ -53,7 +55,7 @@ class CompMemberFormsOver : public CompMarkFormsFixture {
   VeskCompMemberClass* mark = nullptr;
 };
 
-TEST_F(CompMemberFormsOver, TheSpanGeometryEditsTheCurrentMarkWithoutTheEditorsOwnEntries) {
+TEST_F(CompMemberFormsOver, TheSpanGeometryEditsTheCurrentMarkOverAPlainWindow) {
   auto open = [this](QWidget* over) { return RunCompSpanGeometryEditorOver(over, road->job(), road->model(), Settings()); };
   using Form = TFormVeskCompMemberSpanGeometryEditor;
   // As in the module window, the first restore fixes the mark's library
@@ -63,14 +65,15 @@ TEST_F(CompMemberFormsOver, TheSpanGeometryEditsTheCurrentMarkWithoutTheEditorsO
   const QByteArray before = ModelBytes();
   const int undo = VeskModuleUndoController().undoCount();
   const int spacing = J3()->spacing();
-  auto respace = [](Form* d, bool ok) {
+  auto respace = [this](Form* d, bool ok) {
     TFrameVeskCompMemberSpanGeometryEditor* frame = d->FrameSpanGeometry;
     d->activateWindow();
     EXPECT_TRUE(QTest::qWaitForWindowActive(d));
     // The plan lays a framing-plan mark's spans and pitch out.
     EXPECT_EQ(frame->ebXAxis->text(), QStringLiteral("4000"));
     EXPECT_FALSE(frame->ebXAxis->isEnabled());
-    EXPECT_FALSE(frame->ActionSetRestraints->isEnabled()) << "the restraints form needs the module's editor";
+    // Over the plan as over the editor: a mark the calculation could draw.
+    EXPECT_EQ(frame->ActionSetRestraints->isEnabled(), J3()->validToDraw() && J3()->currentMemberSpan());
     FocusOn(frame->sebSpacing);
     frame->sebSpacing->stepUp();
     (ok ? d->btnOK : d->btnCancel)->click();
@@ -179,6 +182,36 @@ TEST_F(CompMemberFormsOver, TheInnerDialogsOpenOverTheFormAndFollowItsOkOrCancel
     EXPECT_EQ(c.read(*J3()), value);
     EXPECT_TRUE(ModelBytes() == before);
   }
+}
+
+// Over the module's own editor as well: the frame models changed by the
+// frame model editor's OK inside the form come back with the form's Cancel,
+// whose dropping of that editor's step left them changed before.
+TEST_F(CompMemberFormsOver, TheFormsCancelOverTheEditorPutsTheFrameModelsBack) {
+  using Form = TFormVeskCompMemberSpanGeometryEditor;
+  const VeskCompDialogRegistration frameModels{
+      VeskCompDialogSet::FrameModelEditor, [](TFrameVeskCompInputEditor& e, VeskCompMemberClass*) {
+        return RunCompFrameModelEditorOver(&e, e.veskJob(), e.jobModel(), e.settings()) != nullptr;
+      }};
+  TFrameVeskCompInputEditor& editor = Editor();
+  auto open = [&editor, this](QWidget*) { return CompSpanGeometryLauncher()(editor, J3()); };
+  EXPECT_FALSE(Run<Form>(open, [](Form* d) { d->btnCancel->click(); }));
+  const QByteArray before = ModelBytes();
+  const int undo = VeskModuleUndoController().undoCount();
+  const int models = model->numberOfFrameModels();
+  for (const bool formOk : {false, true}) {
+    EXPECT_EQ(formOk, Run<Form>(open, [&](Form* d) {
+      AnswerInner<TFormVeskCompFrameModelEditor>(true, [](TFormVeskCompFrameModelEditor& f) { f.btnAdd->click(); });
+      ASSERT_TRUE(d->FrameSpanGeometry->MenuItemEditFrameModels->isEnabled());
+      d->FrameSpanGeometry->MenuItemEditFrameModels->trigger();
+      EXPECT_EQ(model->numberOfFrameModels(), models + 1);
+      (formOk ? d->btnOK : d->btnCancel)->click();
+    }));
+    EXPECT_EQ(model->numberOfFrameModels(), formOk ? models + 1 : models) << "form OK " << formOk;
+  }
+  EXPECT_GT(VeskModuleUndoController().undoCount(), undo);
+  while (VeskModuleUndoController().undoCount() > undo) VeskModuleUndoController().Undo(road->model());
+  EXPECT_TRUE(ModelBytes() == before);
 }
 
 }  // namespace

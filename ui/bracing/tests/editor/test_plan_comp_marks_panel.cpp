@@ -13,6 +13,7 @@
 #include "MemberRestraintData.h"
 #include "PlanCompMarksFixture.h"
 #include "VeskBeamColumnRegistration.h"
+#include "VeskCompFrameModel.h"
 #include "VeskCompMember.h"
 #include "VeskCompModel.h"
 #include "VeskDraftBlocking.h"
@@ -346,6 +347,30 @@ TEST_F(PlanCompMarkForms, EachFormOnTheCurrentMarkIsOneUndoOnOkAndLeavesTheModel
     Window().ActionReDo->trigger();
     EXPECT_DOUBLE_EQ(B1()->pitch(), pitch + 10);
   }
+}
+
+// The geometry form's frame-model dialog changes the job's frame models
+// beside the mark: the plan's one step holds them too.
+TEST_F(PlanCompMarkForms, TheGeometryFormsFrameModelsAreInItsOneUndo) {
+  TFrameVeskBracingCompMemberEditor* panel = Editor().FrameVeskBracingCompMemberEditor;
+  ASSERT_TRUE(MakeB1());
+  RegisterPlanCompMarkForm(PlanCompMarkForm::Geometry, [this](QWidget*, VeskObjectClass*, IVeskJobModel*,
+                                                              VeskSystemDataClass*, VeskCompMemberClass* mark) {
+    // As the frame-model dialog's OK inside the form: a model added and
+    // the dialog's own step left on the window's stack.
+    comp->CreateAndAddFrameModel(fmt_MultiFrame);
+    VeskModuleUndoController().DoCommand(std::make_unique<FrameCommand>(), 20);
+    return mark;
+  });
+  const int models = comp->numberOfFrameModels();
+  ASSERT_TRUE(panel->EditCurrentMark(PlanCompMarkForm::Geometry));
+  EXPECT_EQ(comp->numberOfFrameModels(), models + 1);
+  ASSERT_EQ(VeskModuleUndoController().undoCount(), 1);
+  Window().ActionUnDo->trigger();
+  EXPECT_EQ(comp->numberOfFrameModels(), models);
+  EXPECT_EQ(comp->currentMember(), B1());
+  Window().ActionReDo->trigger();
+  EXPECT_EQ(comp->numberOfFrameModels(), models + 1);
 }
 
 TEST_F(PlanCompMarkForms, PickingAMarkInTheListCalculatesIt) {
