@@ -17,7 +17,6 @@
 #include "VeskPlanPointerRules.h"
 #include "VeskCalcEdit.h"
 #include "VeskDrawingPlane.h"
-#include "VeskDrawingPlaneSystemData.h"
 #include "VeskEditControls.h"
 #include "VeskModel.h"
 #include "VeskPaintBoxView.h"
@@ -209,12 +208,8 @@ VeskBracingModelClass* TFormVeskBracingCreateObjectsEditor::model() const {
 void TFormVeskBracingCreateObjectsEditor::InitialiseControls() {
   TFormVeskBaseEditor::InitialiseControls();
   VeskBracingModelClass* m = model();
-  if (VeskDrawingPlaneSystemDataClass* show = p_Plane ? p_Plane->planeSystemData() : nullptr) {
-    // Points are shown while it is open.
-    p_ShowNode = show->showNode();
-    p_ShowNodeKept = true;
-    show->setShowNode(true);
-  }
+  // Points are shown while it is open; only the view changes.
+  p_PointsShown.emplace(p_Plane.get());
   switch (p_Kind) {
     case det_ConstructionSpan: setWindowTitle(QStringLiteral("Create multiple construction lines editor")); break;
     case det_Wall: setWindowTitle(QStringLiteral("Create multiple walls editor")); break;
@@ -385,7 +380,6 @@ void TFormVeskBracingCreateObjectsEditor::SetAngleOfItem(double added) {
 
 void TFormVeskBracingCreateObjectsEditor::done(int result) {
   if (VeskBracingModelClass* m = model()) m->SetSelectedState(false);
-  if (p_ShowNodeKept && p_Plane && p_Plane->planeSystemData()) p_Plane->planeSystemData()->setShowNode(p_ShowNode);
-  p_ShowNodeKept = false;
+  p_PointsShown.reset();
   TFormVeskBaseEditor::done(result);
 }

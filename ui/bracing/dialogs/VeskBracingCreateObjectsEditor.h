@@ -12,12 +12,14 @@
 #include <QSpinBox>
 
 #include <array>
+#include <optional>
 
 #include "ParallelLayout.h"
 #include "VeskBaseEditor.h"
 #include "VeskNumberEntry.h"
 #include "VeskBracingConstants.h"
 #include "VeskBracingSpanGroup.h"
+#include "VeskDraftGroupRules.h"
 #include "VeskObjectLink.h"
 #include "VeskPlanEditorState.h"
 
@@ -95,7 +97,6 @@ class TFormVeskBracingCreateObjectsEditor : public TFormVeskBaseEditor {
   CreateNewItemDataType p_Request;
   ParallelLayoutType p_Layout;
   double p_OriginX = 0, p_OriginY = 0;
-  bool p_ShowNode = false;
-  bool p_ShowNodeKept = false;
+  std::optional<draft_group_rules::PointsShown> p_PointsShown;
   int p_CurrentPoint = -1, p_CurrentLine = -1, p_CurrentSpan = -1, p_CurrentWall = -1;
 };

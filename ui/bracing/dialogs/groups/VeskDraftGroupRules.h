@@ -2,9 +2,9 @@
 // The rules of the framing lists (span and flooring materials, span groups,
 // floorings) and of the outline dialogs that need no window: the names a
 // cell takes, the ranges of the span group's boxes, tracing an outline on
-// picked wall lines, the polygon's edges, and the plan's recalculation
-// switch, a plane's point display and the selection's marks while a dialog
-// is open.
+// picked wall lines, the polygon's edges; and what any plan dialog holds
+// while it is open: the plan's recalculation switch, a plane's point
+// display and the selection's marks.
 #include <QString>
 
 #include <functional>

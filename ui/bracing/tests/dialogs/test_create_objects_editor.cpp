@@ -1,7 +1,7 @@
 // "Create multiple ... editor" on two parallel walls: its defaults, the
 // origin at the walls' rounded left and bottom, the spacing and minimum
 // offset ranges, finite angles only, the count's rule, and the plane's
-// point display as it was after Cancel.
+// point display as it was, unmarked, after Cancel or OK.
 #include <gtest/gtest.h>
 
 #include <QTest>
@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "BracingPlanEditFixture.h"
+#include "GeometryTestSupport.h"
 #include "PlanJobFixture.h"
 #include "VeskBracingCreateObjectsEditor.h"
 #include "VeskBracingFloorData.h"
@@ -20,8 +21,10 @@
 #include "VeskDrawingPlaneSystemData.h"
 #include "VeskMessages.h"
 #include "VeskPaintBoxView.h"
+#include "VeskStream.h"
 #include "VeskModel.h"
 #include "VeskSystemData.h"
+#include "WallEditorFixture.h"
 #include "WidgetTestApp.h"
 
 namespace {
@@ -47,6 +50,12 @@ struct RowPlan : bracing_test::PlanJob {
     d.InitialiseData(&job, &job, &settings);
     d.show();
     QCoreApplication::processEvents();
+  }
+  // The planes as an undo snapshot holds them, modified marks and all.
+  QByteArray PlaneBytes() {
+    VeskMemoryStream s;
+    plan->SaveItUndoRedoDrawingPlanes(s);
+    return QByteArray(s.BytesAt(0, s.size()), s.size());
   }
   VeskSystemDataClass settings{nullptr};
 };
@@ -140,17 +149,51 @@ TEST(CreateObjectsEditorTest, SpacingAndMinimumOffsetRangesAndFiniteAngles) {
   d.btnCancel->click();
 }
 
-// Points are shown while it is open and as before after it.
-TEST(CreateObjectsEditorTest, CancelLeavesThePlanesPointDisplay) {
-  for (bool shown : {false, true}) {
-    RowPlan p;
-    p.plane->planeSystemData()->setShowNode(shown);
+// Points are shown while it is open, and afterwards the plane's own
+// switch is back with nothing marked changed: only the view changed, so
+// the job does not ask to save for it. The marks of the bounding walls
+// stay for the opener, which takes them away however it closed.
+TEST(CreateObjectsEditorTest, ThePlanesPointDisplayComesBackUnmarkedHoweverItCloses) {
+  for (bool shown : {false, true})
+    for (bool ok : {false, true}) {
+      RowPlan p;
+      VeskDrawingPlaneSystemDataClass* view = p.plane->planeSystemData();
+      view->setShowNode(shown);
+      // Its axes worked out, as any drawing on it does: they are kept
+      // with the plane as calculated.
+      p.plane->unitXVector();
+      // Writing the plan counts as saving it: its modified marks go.
+      const QString before = geometry_test::PlanXml(*p.plan);
+      const QByteArray planesBefore = p.PlaneBytes();
+      ASSERT_FALSE(p.plan->modified());
+      {
+        TFormVeskBracingCreateObjectsEditor d;
+        p.Open(d, det_ConstructionSpan);
+        EXPECT_TRUE(view->showNode()) << "shown " << shown;
+        ok ? d.btnOK->click() : d.btnCancel->click();
+        EXPECT_EQ(d.result(), ok ? QDialog::Accepted : QDialog::Rejected);
+        EXPECT_EQ(view->showNode(), shown) << "OK " << ok;
+        EXPECT_EQ(d.layout().Spacing, 450) << "the row is still the opener's to make";
+      }
+      EXPECT_EQ(view->showNode(), shown) << "OK " << ok;
+      EXPECT_FALSE(view->modified()) << "shown " << shown << ", OK " << ok;
+      EXPECT_FALSE(p.plane->modified()) << "shown " << shown << ", OK " << ok;
+      EXPECT_FALSE(p.plan->modified()) << "shown " << shown << ", OK " << ok;
+      EXPECT_TRUE(p.PlaneBytes() == planesBefore) << "shown " << shown << ", OK " << ok;
+      p.plan->ReSetSelectedProcess(det_ConstructionSpan);
+      const QString after = geometry_test::PlanXml(*p.plan);
+      EXPECT_TRUE(after == before) << "shown " << shown << ", OK " << ok << ": "
+                                   << wall_editor_test::FirstDifference(before, after);
+    }
+  // A dialog released without closing gives the switch back too.
+  RowPlan p;
+  p.plane->planeSystemData()->setShowNode(false);
+  {
     TFormVeskBracingCreateObjectsEditor d;
-    p.Open(d, det_ConstructionSpan);
+    p.Open(d, det_DraftSpan);
     EXPECT_TRUE(p.plane->planeSystemData()->showNode());
-    d.btnCancel->click();
-    EXPECT_EQ(p.plane->planeSystemData()->showNode(), shown);
   }
+  EXPECT_FALSE(p.plane->planeSystemData()->showNode());
 }
 
 // Picks on its own plan: a wall made current gives its angle or the
