@@ -11,10 +11,47 @@ std::array<VeskCompDialogLauncher, VeskCompDialogCount>& CompDialogLaunchers() {
   static std::array<VeskCompDialogLauncher, VeskCompDialogCount> launchers;
   return launchers;
 }
+std::array<VeskCompHostLauncher, VeskCompDialogCount>& CompHostLaunchers() {
+  static std::array<VeskCompHostLauncher, VeskCompDialogCount> launchers;
+  return launchers;
+}
 }  // namespace
 
 void RegisterCompDialog(VeskCompDialogSet dialog, VeskCompDialogLauncher launcher) {
   CompDialogLaunchers()[size_t(dialog)] = std::move(launcher);
+  CompHostLaunchers()[size_t(dialog)] = nullptr;
+}
+
+VeskCompDialogHost CompDialogHostOf(TFrameVeskCompInputEditor& editor) {
+  VeskCompDialogHost host;
+  host.owner = &editor;
+  host.job = editor.veskJob();
+  host.model = editor.jobModel();
+  host.settings = editor.settings();
+  host.dimmer = [&editor](bool on) {
+    if (on)
+      editor.ShowDimmer();
+    else
+      editor.ReleaseDimmer();
+  };
+  return host;
+}
+
+void RegisterCompHostDialog(VeskCompDialogSet dialog, VeskCompHostLauncher launcher,
+                            VeskCompDialogLauncher overEditor) {
+  if (!overEditor && launcher)
+    overEditor = [launcher](TFrameVeskCompInputEditor& editor, VeskCompMemberClass* mark) {
+      return launcher(CompDialogHostOf(editor), mark);
+    };
+  CompDialogLaunchers()[size_t(dialog)] = launcher ? std::move(overEditor) : VeskCompDialogLauncher();
+  CompHostLaunchers()[size_t(dialog)] = std::move(launcher);
+}
+
+bool HasCompHostDialog(VeskCompDialogSet dialog) { return bool(CompHostLaunchers()[size_t(dialog)]); }
+
+bool RunCompDialog(VeskCompDialogSet dialog, const VeskCompDialogHost& host, VeskCompMemberClass* mark) {
+  const VeskCompHostLauncher launcher = CompHostLaunchers()[size_t(dialog)];
+  return launcher && host.owner ? launcher(host, mark) : false;
 }
 
 bool HasCompDialog(VeskCompDialogSet dialog) { return bool(CompDialogLaunchers()[size_t(dialog)]); }
@@ -37,11 +74,23 @@ bool RunCompDialog(VeskCompDialogSet dialog, TFrameVeskCompInputEditor* editor, 
 }
 
 VeskCompDialogRegistration::VeskCompDialogRegistration(VeskCompDialogSet dialog, VeskCompDialogLauncher launcher)
-    : p_Dialog(dialog), p_Previous(CompDialogLaunchers()[size_t(dialog)]) {
+    : p_Dialog(dialog),
+      p_Previous(CompDialogLaunchers()[size_t(dialog)]),
+      p_PreviousHost(CompHostLaunchers()[size_t(dialog)]) {
   RegisterCompDialog(dialog, std::move(launcher));
 }
 
-VeskCompDialogRegistration::~VeskCompDialogRegistration() { RegisterCompDialog(p_Dialog, std::move(p_Previous)); }
+VeskCompDialogRegistration::VeskCompDialogRegistration(VeskCompDialogSet dialog, VeskCompHostLauncher launcher, int)
+    : p_Dialog(dialog),
+      p_Previous(CompDialogLaunchers()[size_t(dialog)]),
+      p_PreviousHost(CompHostLaunchers()[size_t(dialog)]) {
+  RegisterCompHostDialog(dialog, std::move(launcher));
+}
+
+VeskCompDialogRegistration::~VeskCompDialogRegistration() {
+  CompDialogLaunchers()[size_t(p_Dialog)] = std::move(p_Previous);
+  CompHostLaunchers()[size_t(p_Dialog)] = std::move(p_PreviousHost);
+}
 
 bool OpenCompMemberPicture(TFrameVeskCompInputEditor& editor) {
   const VeskSystemDataClass* s = editor.settings();

@@ -150,7 +150,13 @@ TFrameVeskCompLoadEditor::TFrameVeskCompLoadEditor(QWidget* parent) : TFrameVesk
     if (onCalculate) onCalculate();
   });
   connect(btnWindParameters, &QPushButton::clicked, this, [this] {
-    if (inputEditor) RunCompWindDataEditor(*inputEditor, currentMember());
+    VeskCompMemberClass* mark = currentMember();
+    if (inputEditor) {
+      RunCompWindDataEditor(*inputEditor, mark);
+    } else if (mark && windDataOver) {
+      windDataOver(*mark);
+      RaiseCalculate();
+    }
   });
   connect(btnGravityLoads, &QPushButton::clicked, this, [this] { OpenCombinedLoads(lat_XAxis, false); });
   connect(btnLateralLoads, &QPushButton::clicked, this, [this] { OpenCombinedLoads(lat_YAxis, false); });
@@ -400,7 +406,7 @@ void TFrameVeskCompLoadEditor::ShowPanels() {
   btnDeflectionProfiles->setEnabled(mark && library && library->compCommonDataCollection());
   btnLoadCombinationData->setEnabled(
       mark && CanRunCompDialog(VeskCompDialogSet::LoadCombinationFactors, inputEditor, combinationFactorsOver));
-  btnWindParameters->setEnabled(mark && inputEditor && mark->windData());
+  btnWindParameters->setEnabled(mark && (inputEditor || windDataOver) && mark->windData());
 }
 
 void TFrameVeskCompLoadEditor::UpdateViewGroups() {

@@ -44,6 +44,8 @@ class TFrameVeskCompLoadEditor : public TFrameVeskBaseEmptyEditor {
   // Without the editor (see VeskCompDialogOver), handed to the grids too;
   // set before InitialiseData.
   VeskCompDialogOver combinationFactorsOver;
+  // The wind data without the editor; the mark is not calculated after it.
+  VeskCompDialogOver windDataOver;
 
   std::function<void()> onCalculate;
   std::function<void()> onMagnitudeChange;

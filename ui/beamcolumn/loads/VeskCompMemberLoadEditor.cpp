@@ -9,6 +9,7 @@
 #include "VeskCompInputEditor.h"
 #include "VeskCompMember.h"
 #include "VeskCompNaturalFrequencyFactorsEditor.h"
+#include "VeskCompWindDataEditor.h"
 #include "VeskEditorsCommand.h"
 #include "VeskInputEditorCore.h"
 #include "VeskModel.h"
@@ -67,6 +68,17 @@ bool RunMemberLoadEditor(QWidget* owner, TFrameVeskCompInputEditor* editor, Vesk
   dialog.showVovevAveva = editor && editor->showVovevAveva;
   dialog.FrameLoadEditor->inputEditor = editor;
   dialog.FrameLoadEditor->combinationFactorsOver = std::move(combinationFactorsOver);
+  // Over another window the wind data opens over this form, inside its
+  // snapshot; the mark is calculated at the form's OK.
+  if (!editor)
+    dialog.FrameLoadEditor->windDataOver = [&dialog, job, model, settings](VeskCompMemberClass& m) {
+      VeskCompDialogHost host;
+      host.owner = &dialog;
+      host.job = job;
+      host.model = model;
+      host.settings = settings;
+      return RunCompWindDataEditor(host, &m);
+    };
   dialog.InitialiseData(job, model, settings);
   return dialog.exec() == QDialog::Accepted;
 }
@@ -88,5 +100,5 @@ bool RunCompMemberLoadEditorOver(QWidget* owner, VeskObjectClass* job, IVeskJobM
 
 void RegisterCompLoadDialogs() {
   RegisterCompDialog(VeskCompDialogSet::MemberLoads, RunCompMemberLoadEditor);
-  RegisterCompDialog(VeskCompDialogSet::NaturalFrequency, RunCompNaturalFrequencyFactorsEditor);
+  RegisterCompHostDialog(VeskCompDialogSet::NaturalFrequency, RunCompNaturalFrequencyFactorsEditor);
 }

@@ -39,7 +39,7 @@ void RegisterCompLoadDialogs();
 bool RunCompMemberLoadEditor(TFrameVeskCompInputEditor& editor, VeskCompMemberClass* mark);
 // The same over any window without a beam/column editor (the framing
 // plan's marks), on the job model's current mark, of the mark's current
-// axis. The load combination factors open over the owner; the wind data
-// recalculates the mark through the editor and stays disabled.
+// axis. The load combination factors open over the owner, the wind data
+// over the form; the caller calculates the mark after OK.
 bool RunCompMemberLoadEditorOver(QWidget* owner, VeskObjectClass* job, IVeskJobModel* model,
                                  VeskSystemDataClass* settings, VeskCompMemberClass* mark);

@@ -5,6 +5,8 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "CompEditCommandTarget.h"
+#include "VeskCompDialogLaunchers.h"
 #include "VeskCompInputEditor.h"
 #include "VeskCompMember.h"
 #include "VeskCompModel.h"
@@ -149,10 +151,10 @@ void TFormVeskCompNaturalFrequencyFactorsEditor::ActionOKExecute() {
   AcceptAfterCheck([this] { return p_Factors->Validate(this, veskSystemData(), true); });
 }
 
-bool RunCompNaturalFrequencyFactorsEditor(TFrameVeskCompInputEditor& editor, VeskCompMemberClass* mark) {
+bool RunCompNaturalFrequencyFactorsEditor(const VeskCompDialogHost& host, VeskCompMemberClass* mark) {
   if (!mark || !mark->naturalFrequencyFactors()) return false;
-  if (VeskCompModelClass* model = editor.compModel()) model->setCurrentMember(mark);
-  TFormVeskCompNaturalFrequencyFactorsEditor dialog(&editor);
-  dialog.InitialiseData(editor.veskJob(), editor.veskModel(), editor.settings());
+  if (VeskCompModelClass* model = comp_edit_command::CompModelOf(host.model)) model->setCurrentMember(mark);
+  TFormVeskCompNaturalFrequencyFactorsEditor dialog(host.owner);
+  dialog.InitialiseData(host.job, host.model, host.settings);
   return dialog.exec() == QDialog::Accepted;
 }

@@ -35,4 +35,5 @@ class TFormVeskCompNaturalFrequencyFactorsEditor : public TFormVeskCompSectionDa
   bool p_Filling = false;
 };
 
-bool RunCompNaturalFrequencyFactorsEditor(TFrameVeskCompInputEditor& editor, VeskCompMemberClass* mark);
+struct VeskCompDialogHost;
+bool RunCompNaturalFrequencyFactorsEditor(const VeskCompDialogHost& host, VeskCompMemberClass* mark);

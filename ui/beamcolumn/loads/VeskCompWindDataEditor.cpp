@@ -7,6 +7,8 @@
 
 #include <limits>
 
+#include "CompEditCommandTarget.h"
+#include "VeskCompDialogLaunchers.h"
 #include "VeskCompInputEditor.h"
 #include "VeskCompMember.h"
 #include "VeskCompModel.h"
@@ -213,13 +215,18 @@ void TFormVeskCompWindDataEditor::ActionOKExecute() {
   AcceptAfterCheck([this] { return windData->Validate(this, veskSystemData(), true); });
 }
 
+bool RunCompWindDataEditor(const VeskCompDialogHost& host, VeskCompMemberClass* mark) {
+  if (!mark || !mark->windData() || !host.owner) return false;
+  if (VeskCompModelClass* model = comp_edit_command::CompModelOf(host.model)) model->setCurrentMember(mark);
+  TFormVeskCompWindDataEditor dialog(host.owner);
+  dialog.windData = mark->windData();
+  dialog.InitialiseData(host.job, host.model, host.settings);
+  return dialog.exec() == QDialog::Accepted;
+}
+
 bool RunCompWindDataEditor(TFrameVeskCompInputEditor& editor, VeskCompMemberClass* mark) {
   if (!mark || !mark->windData()) return false;
-  if (VeskCompModelClass* model = editor.compModel()) model->setCurrentMember(mark);
-  TFormVeskCompWindDataEditor dialog(&editor);
-  dialog.windData = mark->windData();
-  dialog.InitialiseData(editor.veskJob(), editor.veskModel(), editor.settings());
-  const bool ok = dialog.exec() == QDialog::Accepted;
+  const bool ok = RunCompWindDataEditor(CompDialogHostOf(editor), mark);
   editor.CalculateMember();
   return ok;
 }

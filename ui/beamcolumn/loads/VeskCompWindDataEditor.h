@@ -61,3 +61,7 @@ class TFormVeskCompWindDataEditor : public TFormVeskCompSectionDataEditor {
 // The wind dialog on the current mark over the screen; true after OK. The
 // mark is recalculated after it closes, whatever the result.
 bool RunCompWindDataEditor(TFrameVeskCompInputEditor& editor, VeskCompMemberClass* mark);
+// The same over any window, the mark made current; nothing is calculated
+// (a form over another window calculates at its own OK).
+struct VeskCompDialogHost;
+bool RunCompWindDataEditor(const VeskCompDialogHost& host, VeskCompMemberClass* mark);

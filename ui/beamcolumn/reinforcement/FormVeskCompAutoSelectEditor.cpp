@@ -146,5 +146,5 @@ void RegisterCompAutoSelectDialogs() {
   RegisterCompDialog(VeskCompDialogSet::AutoSelect, &RunCompAutoSelectEditor);
   RegisterCompDialog(VeskCompDialogSet::AutoMultiSelect, &RunCompAutoMultiSelectEditor);
   RegisterCompDialog(VeskCompDialogSet::MultiAlternativeSize, &RunCompAddMultiAlternativeSizeEditor);
-  RegisterCompDialog(VeskCompDialogSet::ConcreteReinforcement, &RunCompReinforcementEditor);
+  RegisterCompHostDialog(VeskCompDialogSet::ConcreteReinforcement, &RunCompReinforcementEditor);
 }

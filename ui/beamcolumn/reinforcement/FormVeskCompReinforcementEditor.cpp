@@ -467,8 +467,8 @@ void TFormVeskCompReinforcementEditor::done(int result) {
   p_Keep.reset();
 }
 
-bool RunCompReinforcementEditor(TFrameVeskCompInputEditor& editor, VeskCompMemberClass*) {
-  TFormVeskCompReinforcementEditor dialog(&editor);
-  dialog.InitialiseData(editor.veskJob(), editor.jobModel(), editor.settings());
+bool RunCompReinforcementEditor(const VeskCompDialogHost& host, VeskCompMemberClass*) {
+  TFormVeskCompReinforcementEditor dialog(host.owner);
+  dialog.InitialiseData(host.job, host.model, host.settings);
   return dialog.exec() == QDialog::Accepted;
 }

@@ -108,4 +108,5 @@ class TFormVeskCompReinforcementEditor : public TFormVeskBaseEditor {
   ReinforcementNumberBoxes p_DiagnosticBoxes;
 };
 
-bool RunCompReinforcementEditor(TFrameVeskCompInputEditor& editor, VeskCompMemberClass* mark);
+struct VeskCompDialogHost;
+bool RunCompReinforcementEditor(const VeskCompDialogHost& host, VeskCompMemberClass* mark);

@@ -7,6 +7,7 @@
 
 #include "VeskCellGrid.h"
 #include "VeskColor.h"
+#include "VeskCompDialogLaunchers.h"
 #include "VeskCompHoleEditRules.h"
 #include "VeskCompInputEditor.h"
 #include "VeskCompMember.h"
@@ -203,8 +204,8 @@ void TFormVeskCompMemberHoleEditor::ActionOKExecute() {
   AcceptAfterCheck([this, m] { return m->ValidateMemberHoles(this, veskSystemData(), true); });
 }
 
-bool RunCompMemberHoleEditor(TFrameVeskCompInputEditor& editor, VeskCompMemberClass*) {
-  TFormVeskCompMemberHoleEditor dialog(&editor);
-  dialog.InitialiseData(editor.veskJob(), editor.jobModel(), editor.settings());
+bool RunCompMemberHoleEditor(const VeskCompDialogHost& host, VeskCompMemberClass*) {
+  TFormVeskCompMemberHoleEditor dialog(host.owner);
+  dialog.InitialiseData(host.job, host.model, host.settings);
   return dialog.exec() == QDialog::Accepted;
 }

@@ -47,4 +47,5 @@ class TFormVeskCompMemberHoleEditor : public TFormVeskCompSectionDataEditor {
   TVeskCellVerdict CheckCell(const TVeskCellEdit& edit);
 };
 
-bool RunCompMemberHoleEditor(TFrameVeskCompInputEditor& editor, VeskCompMemberClass* mark);
+struct VeskCompDialogHost;
+bool RunCompMemberHoleEditor(const VeskCompDialogHost& host, VeskCompMemberClass* mark);

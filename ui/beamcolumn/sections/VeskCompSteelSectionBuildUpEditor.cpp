@@ -22,6 +22,7 @@
 #include "VeskCellGrid.h"
 #include "VeskColor.h"
 #include "VeskCompBuildUpRules.h"
+#include "VeskCompDialogLaunchers.h"
 #include "VeskCompEditorsCommand.h"
 #include "VeskCompInputEditor.h"
 #include "VeskCompMaterialData.h"
@@ -285,8 +286,8 @@ void TFormVeskCompSteelSectionBuildUpEditor::ActionOKExecute() {
   AcceptAfterCheck([this] { return steelData->Validate(this, veskSystemData(), QString(), true); });
 }
 
-bool RunCompSteelSectionBuildUpEditor(TFrameVeskCompInputEditor& editor, VeskCompMemberClass*) {
-  TFormVeskCompSteelSectionBuildUpEditor dialog(&editor);
-  dialog.InitialiseData(editor.veskJob(), editor.jobModel(), editor.settings());
+bool RunCompSteelSectionBuildUpEditor(const VeskCompDialogHost& host, VeskCompMemberClass*) {
+  TFormVeskCompSteelSectionBuildUpEditor dialog(host.owner);
+  dialog.InitialiseData(host.job, host.model, host.settings);
   return dialog.exec() == QDialog::Accepted;
 }

@@ -54,4 +54,5 @@ class TFormVeskCompSteelSectionBuildUpEditor : public TFormVeskCompSectionBuildU
   TVeskCellVerdict CheckFlatCell(const TVeskCellEdit& edit);
 };
 
-bool RunCompSteelSectionBuildUpEditor(TFrameVeskCompInputEditor& editor, VeskCompMemberClass* mark);
+struct VeskCompDialogHost;
+bool RunCompSteelSectionBuildUpEditor(const VeskCompDialogHost& host, VeskCompMemberClass* mark);

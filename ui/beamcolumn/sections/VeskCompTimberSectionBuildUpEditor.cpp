@@ -15,6 +15,7 @@
 #include "TimberGrade.h"
 #include "TimberMaterial.h"
 #include "VeskCompBuildUpRules.h"
+#include "VeskCompDialogLaunchers.h"
 #include "VeskCompInputEditor.h"
 #include "VeskCompMaterialData.h"
 #include "VeskDimensionsCollection.h"
@@ -268,8 +269,8 @@ void TFormVeskCompTimberSectionBuildUpEditor::ActionOKExecute() {
   AcceptAfterCheck([this] { return timberData->Validate(this, veskSystemData(), QString(), true); });
 }
 
-bool RunCompTimberSectionBuildUpEditor(TFrameVeskCompInputEditor& editor, VeskCompMemberClass*) {
-  TFormVeskCompTimberSectionBuildUpEditor dialog(&editor);
-  dialog.InitialiseData(editor.veskJob(), editor.jobModel(), editor.settings());
+bool RunCompTimberSectionBuildUpEditor(const VeskCompDialogHost& host, VeskCompMemberClass*) {
+  TFormVeskCompTimberSectionBuildUpEditor dialog(host.owner);
+  dialog.InitialiseData(host.job, host.model, host.settings);
   return dialog.exec() == QDialog::Accepted;
 }

@@ -54,4 +54,5 @@ class TFormVeskCompTimberSectionBuildUpEditor : public TFormVeskCompSectionBuild
   TVeskCellVerdict CheckSolidCell(const TVeskCellEdit& edit);
 };
 
-bool RunCompTimberSectionBuildUpEditor(TFrameVeskCompInputEditor& editor, VeskCompMemberClass* mark);
+struct VeskCompDialogHost;
+bool RunCompTimberSectionBuildUpEditor(const VeskCompDialogHost& host, VeskCompMemberClass* mark);

@@ -9,6 +9,7 @@
 
 #include "VeskCompCope.h"
 #include "VeskCompCopeEditor.h"
+#include "VeskCompDialogLaunchers.h"
 #include "VeskCompInputEditor.h"
 #include "VeskCompMaterialData.h"
 #include "VeskCompMember.h"
@@ -130,8 +131,8 @@ void TFormVeskCompCopeEditor::ActionOKExecute() {
   AcceptAfterCheck([this, &t] { return CheckBothEnds(pcMain, t.span->copeLeft(), t.span->copeRight()); });
 }
 
-bool RunCompCopeEditor(TFrameVeskCompInputEditor& editor, VeskCompMemberClass*) {
-  TFormVeskCompCopeEditor dialog(&editor);
-  dialog.InitialiseData(editor.veskJob(), editor.jobModel(), editor.settings());
+bool RunCompCopeEditor(const VeskCompDialogHost& host, VeskCompMemberClass*) {
+  TFormVeskCompCopeEditor dialog(host.owner);
+  dialog.InitialiseData(host.job, host.model, host.settings);
   return dialog.exec() == QDialog::Accepted;
 }

@@ -30,4 +30,5 @@ class TFormVeskCompCopeEditor : public TFormVeskCompSectionDataEditor {
   int MaterialType() const;
 };
 
-bool RunCompCopeEditor(TFrameVeskCompInputEditor& editor, VeskCompMemberClass* mark);
+struct VeskCompDialogHost;
+bool RunCompCopeEditor(const VeskCompDialogHost& host, VeskCompMemberClass* mark);

@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
+#include "VeskCompDialogLaunchers.h"
 #include "VeskCompHaunch.h"
 #include "VeskCompHaunchEditor.h"
 #include "VeskCompInputEditor.h"
@@ -114,8 +115,8 @@ void TFormVeskCompHaunchEditor::ActionOKExecute() {
   AcceptAfterCheck([this, &t] { return CheckBothEnds(pcMain, t.span->haunchLeft(), t.span->haunchRight()); });
 }
 
-bool RunCompHaunchEditor(TFrameVeskCompInputEditor& editor, VeskCompMemberClass*) {
-  TFormVeskCompHaunchEditor dialog(&editor);
-  dialog.InitialiseData(editor.veskJob(), editor.jobModel(), editor.settings());
+bool RunCompHaunchEditor(const VeskCompDialogHost& host, VeskCompMemberClass*) {
+  TFormVeskCompHaunchEditor dialog(host.owner);
+  dialog.InitialiseData(host.job, host.model, host.settings);
   return dialog.exec() == QDialog::Accepted;
 }

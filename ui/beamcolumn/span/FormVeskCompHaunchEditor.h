@@ -28,4 +28,5 @@ class TFormVeskCompHaunchEditor : public TFormVeskCompSectionDataEditor {
   void ShowFrameValues();
 };
 
-bool RunCompHaunchEditor(TFrameVeskCompInputEditor& editor, VeskCompMemberClass* mark);
+struct VeskCompDialogHost;
+bool RunCompHaunchEditor(const VeskCompDialogHost& host, VeskCompMemberClass* mark);

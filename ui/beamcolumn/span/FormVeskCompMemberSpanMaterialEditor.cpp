@@ -100,6 +100,14 @@ bool RunSpanMaterialEditor(QWidget* owner, TFrameVeskCompInputEditor* editor, Ve
   TFormVeskCompMemberSpanMaterialEditor dialog(owner);
   dialog.veskCompMember = mark;
   dialog.frame->sectionDialogs.editor = editor;
+  // Over another window the section dialogs open over this form, inside
+  // its snapshot: its Cancel takes their edits back with its own.
+  if (!editor) {
+    VeskCompDialogHost over;
+    over.owner = &dialog;
+    over.job = job;
+    dialog.frame->sectionDialogs.over = over;
+  }
   dialog.InitialiseData(job, model, settings);
   return dialog.exec() == QDialog::Accepted;
 }

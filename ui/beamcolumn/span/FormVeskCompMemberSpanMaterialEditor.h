@@ -41,7 +41,8 @@ class TFormVeskCompMemberSpanMaterialEditor : public TFormVeskBaseEditor {
 // The dialog over the editor on the mark (made current); true after OK.
 bool RunCompMemberSpanMaterialEditor(TFrameVeskCompInputEditor& editor, VeskCompMemberClass* mark);
 // The same over any window without a beam/column editor (the framing
-// plan's marks); the section dialogs need the editor and stay disabled.
+// plan's marks): the section dialogs open over the form, but those that
+// write a library file at their own OK, which stay disabled.
 bool RunCompMemberSpanMaterialEditorOver(QWidget* owner, VeskObjectClass* job, IVeskJobModel* model,
                                          VeskSystemDataClass* settings, VeskCompMemberClass* mark);
 // Plugs it into the launcher table's SpanMaterial row.

@@ -19,6 +19,7 @@
 #include "SteelMaterialSize.h"
 #include "TimberGrade.h"
 #include "TimberMaterial.h"
+#include "VeskCompDialogLaunchers.h"
 #include "VeskCompInputEditor.h"
 #include "VeskCompMaterialData.h"
 #include "VeskCompMember.h"
@@ -474,9 +475,9 @@ void TFormVeskCompCrossingDataEditor::ActionOKExecute() {
   AcceptAfterCheck([this, &prefix] { return p_Data->ValidateAllData(this, veskSystemData(), prefix, true); });
 }
 
-bool RunCompCrossingDataEditor(TFrameVeskCompInputEditor& editor, VeskCompMemberClass*) {
-  TFormVeskCompCrossingDataEditor dialog(&editor);
+bool RunCompCrossingDataEditor(const VeskCompDialogHost& host, VeskCompMemberClass*) {
+  TFormVeskCompCrossingDataEditor dialog(host.owner);
   dialog.setIsCrossing(CompSectionHandOver().isCrossing);
-  dialog.InitialiseData(editor.veskJob(), editor.jobModel(), editor.settings());
+  dialog.InitialiseData(host.job, host.model, host.settings);
   return dialog.exec() == QDialog::Accepted;
 }

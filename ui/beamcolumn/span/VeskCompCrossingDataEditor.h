@@ -81,4 +81,5 @@ class TFormVeskCompCrossingDataEditor : public TFormVeskCompSectionDataEditor {
   CommonCrossingDataClass* p_Data = nullptr;
 };
 
-bool RunCompCrossingDataEditor(TFrameVeskCompInputEditor& editor, VeskCompMemberClass* mark);
+struct VeskCompDialogHost;
+bool RunCompCrossingDataEditor(const VeskCompDialogHost& host, VeskCompMemberClass* mark);

@@ -5,6 +5,7 @@
 #include <QVBoxLayout>
 
 #include "MemberSpanCommonTimberData.h"
+#include "VeskCompDialogLaunchers.h"
 #include "VeskCompInputEditor.h"
 #include "VeskCompMaterialData.h"
 #include "VeskEditControls.h"
@@ -186,8 +187,8 @@ void TFormVeskCompCurvedBeamDataEditor::ActionOKExecute() {
   AcceptAfterCheck([this] { return p_Data->ValidateAllData(this, veskSystemData(), true); });
 }
 
-bool RunCompCurvedBeamDataEditor(TFrameVeskCompInputEditor& editor, VeskCompMemberClass*) {
-  TFormVeskCompCurvedBeamDataEditor dialog(&editor);
-  dialog.InitialiseData(editor.veskJob(), editor.jobModel(), editor.settings());
+bool RunCompCurvedBeamDataEditor(const VeskCompDialogHost& host, VeskCompMemberClass*) {
+  TFormVeskCompCurvedBeamDataEditor dialog(host.owner);
+  dialog.InitialiseData(host.job, host.model, host.settings);
   return dialog.exec() == QDialog::Accepted;
 }

@@ -56,4 +56,5 @@ class TFormVeskCompCurvedBeamDataEditor : public TFormVeskCompSectionDataEditor 
   QLabel* p_Apply = nullptr;
 };
 
-bool RunCompCurvedBeamDataEditor(TFrameVeskCompInputEditor& editor, VeskCompMemberClass* mark);
+struct VeskCompDialogHost;
+bool RunCompCurvedBeamDataEditor(const VeskCompDialogHost& host, VeskCompMemberClass* mark);

@@ -10,6 +10,7 @@
 #include "MemberSpanConcreteData.h"
 #include "MemberSpanSteelData.h"
 #include "MemberSpanTimberData.h"
+#include "VeskCompDialogLaunchers.h"
 #include "VeskCompInputEditor.h"
 #include "VeskCompMaterialData.h"
 #include "VeskCompSpanSectionDialogs.h"
@@ -116,9 +117,9 @@ void TFormVeskCompMaterialDataTreatmentEditor::showEvent(QShowEvent* event) {
       2, std::max(50, StringGrid->horizontalHeader()->fontMetrics().horizontalAdvance(QStringLiteral("Apply")) + margin));
 }
 
-bool RunCompMaterialDataTreatmentEditor(TFrameVeskCompInputEditor& editor, VeskCompMemberClass*) {
-  TFormVeskCompMaterialDataTreatmentEditor dialog(&editor);
+bool RunCompMaterialDataTreatmentEditor(const VeskCompDialogHost& host, VeskCompMemberClass*) {
+  TFormVeskCompMaterialDataTreatmentEditor dialog(host.owner);
   dialog.spanMaterialType = CompSectionHandOver().spanMaterialType;
-  dialog.InitialiseData(editor.veskJob(), editor.jobModel(), editor.settings());
+  dialog.InitialiseData(host.job, host.model, host.settings);
   return dialog.exec() == QDialog::Accepted;
 }

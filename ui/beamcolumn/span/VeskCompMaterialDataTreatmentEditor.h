@@ -36,4 +36,5 @@ class TFormVeskCompMaterialDataTreatmentEditor : public TFormVeskCompSectionData
   bool p_Filling = false;
 };
 
-bool RunCompMaterialDataTreatmentEditor(TFrameVeskCompInputEditor& editor, VeskCompMemberClass* mark);
+struct VeskCompDialogHost;
+bool RunCompMaterialDataTreatmentEditor(const VeskCompDialogHost& host, VeskCompMemberClass* mark);

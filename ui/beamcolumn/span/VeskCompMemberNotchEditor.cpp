@@ -11,6 +11,7 @@
 #include <limits>
 
 #include "VeskCellGrid.h"
+#include "VeskCompDialogLaunchers.h"
 #include "VeskCompInputEditor.h"
 #include "VeskCompMember.h"
 #include "VeskCompMemberNotch.h"
@@ -570,11 +571,11 @@ void TFormVeskCompMemberNotchEditor::ActionOKExecute() {
   });
 }
 
-bool RunCompMemberNotchEditor(TFrameVeskCompInputEditor& editor, VeskCompMemberClass*) {
-  TFormVeskCompMemberNotchEditor dialog(&editor);
-  dialog.InitialiseData(editor.veskJob(), editor.jobModel(), editor.settings());
-  editor.ShowDimmer();
+bool RunCompMemberNotchEditor(const VeskCompDialogHost& host, VeskCompMemberClass*) {
+  TFormVeskCompMemberNotchEditor dialog(host.owner);
+  dialog.InitialiseData(host.job, host.model, host.settings);
+  host.Dim(true);
   const bool ok = dialog.exec() == QDialog::Accepted;
-  editor.ReleaseDimmer();
+  host.Dim(false);
   return ok;
 }

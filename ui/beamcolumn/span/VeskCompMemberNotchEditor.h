@@ -82,4 +82,5 @@ class TFormVeskCompMemberNotchEditor : public TFormVeskCompSectionDataEditor {
   bool p_Filling = false;
 };
 
-bool RunCompMemberNotchEditor(TFrameVeskCompInputEditor& editor, VeskCompMemberClass* member);
+struct VeskCompDialogHost;
+bool RunCompMemberNotchEditor(const VeskCompDialogHost& host, VeskCompMemberClass* member);

@@ -4,6 +4,7 @@
 #include <QLabel>
 
 #include "MemberSpanConcreteData.h"
+#include "VeskCompDialogLaunchers.h"
 #include "VeskCompInputEditor.h"
 #include "VeskCompMaterialData.h"
 #include "VeskEditorsCommand.h"
@@ -52,8 +53,8 @@ void TFormVeskCompMemberSpanConcreteDataEditor::ActionOKExecute() {
   AcceptAfterCheck([this] { return p_Data->Validate(this, veskSystemData(), QString(), true); });
 }
 
-bool RunCompMemberSpanConcreteDataEditor(TFrameVeskCompInputEditor& editor, VeskCompMemberClass*) {
-  TFormVeskCompMemberSpanConcreteDataEditor dialog(&editor);
-  dialog.InitialiseData(editor.veskJob(), editor.jobModel(), editor.settings());
+bool RunCompMemberSpanConcreteDataEditor(const VeskCompDialogHost& host, VeskCompMemberClass*) {
+  TFormVeskCompMemberSpanConcreteDataEditor dialog(host.owner);
+  dialog.InitialiseData(host.job, host.model, host.settings);
   return dialog.exec() == QDialog::Accepted;
 }

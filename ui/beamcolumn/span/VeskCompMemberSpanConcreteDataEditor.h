@@ -20,4 +20,5 @@ class TFormVeskCompMemberSpanConcreteDataEditor : public TFormVeskCompSectionDat
   MemberSpanConcreteDataClass* p_Data = nullptr;
 };
 
-bool RunCompMemberSpanConcreteDataEditor(TFrameVeskCompInputEditor& editor, VeskCompMemberClass* mark);
+struct VeskCompDialogHost;
+bool RunCompMemberSpanConcreteDataEditor(const VeskCompDialogHost& host, VeskCompMemberClass* mark);

@@ -300,19 +300,20 @@ void TFormVeskCompSectionDataEditor::LeaveNumber(QLineEdit* edit) {
 }
 
 void RegisterCompSectionDataDialogs() {
-  RegisterCompDialog(VeskCompDialogSet::TimberLamination, &RunTimberLaminationEditor);
-  RegisterCompDialog(VeskCompDialogSet::CrossingData, &RunCompCrossingDataEditor);
-  RegisterCompDialog(VeskCompDialogSet::CurvedBeam, &RunCompCurvedBeamDataEditor);
-  RegisterCompDialog(VeskCompDialogSet::TimberReinforcement, &RunCompTimberReinforcementDataEditor);
-  RegisterCompDialog(VeskCompDialogSet::SpanConcreteData, &RunCompMemberSpanConcreteDataEditor);
-  RegisterCompDialog(VeskCompDialogSet::SteelDesignFactors, &RunCompSteelUserDefinedFactorsEditor);
-  RegisterCompDialog(VeskCompDialogSet::MaterialTreatment, &RunCompMaterialDataTreatmentEditor);
-  RegisterCompDialog(VeskCompDialogSet::MemberSpanCuttingPlane, &RunCompSpanCuttingPlaneEditor);
-  RegisterCompDialog(VeskCompDialogSet::Haunch, &RunCompHaunchEditor);
-  RegisterCompDialog(VeskCompDialogSet::CopeTaper, &RunCompCopeEditor);
-  RegisterCompDialog(VeskCompDialogSet::MemberNotches, &RunCompMemberNotchEditor);
-  RegisterCompDialog(VeskCompDialogSet::MemberHoles, &RunCompMemberHoleEditor);
-  RegisterCompDialog(VeskCompDialogSet::SteelSectionBuildUp, &RunCompSteelSectionBuildUpEditor);
-  RegisterCompDialog(VeskCompDialogSet::TimberSectionBuildUp, &RunCompTimberSectionBuildUpEditor);
+  // Each opens over the editor and over a form opened from another window.
+  RegisterCompHostDialog(VeskCompDialogSet::TimberLamination, &RunTimberLaminationEditor);
+  RegisterCompHostDialog(VeskCompDialogSet::CrossingData, &RunCompCrossingDataEditor);
+  RegisterCompHostDialog(VeskCompDialogSet::CurvedBeam, &RunCompCurvedBeamDataEditor);
+  RegisterCompHostDialog(VeskCompDialogSet::TimberReinforcement, &RunCompTimberReinforcementDataEditor);
+  RegisterCompHostDialog(VeskCompDialogSet::SpanConcreteData, &RunCompMemberSpanConcreteDataEditor);
+  RegisterCompHostDialog(VeskCompDialogSet::SteelDesignFactors, &RunCompSteelUserDefinedFactorsEditor);
+  RegisterCompHostDialog(VeskCompDialogSet::MaterialTreatment, &RunCompMaterialDataTreatmentEditor);
+  RegisterCompHostDialog(VeskCompDialogSet::MemberSpanCuttingPlane, &RunCompSpanCuttingPlaneEditor);
+  RegisterCompHostDialog(VeskCompDialogSet::Haunch, &RunCompHaunchEditor);
+  RegisterCompHostDialog(VeskCompDialogSet::CopeTaper, &RunCompCopeEditor);
+  RegisterCompHostDialog(VeskCompDialogSet::MemberNotches, &RunCompMemberNotchEditor);
+  RegisterCompHostDialog(VeskCompDialogSet::MemberHoles, &RunCompMemberHoleEditor);
+  RegisterCompHostDialog(VeskCompDialogSet::SteelSectionBuildUp, &RunCompSteelSectionBuildUpEditor);
+  RegisterCompHostDialog(VeskCompDialogSet::TimberSectionBuildUp, &RunCompTimberSectionBuildUpEditor);
   RegisterCompSpanLibraryEditors();
 }

@@ -5,4 +5,5 @@ class TFrameVeskCompInputEditor;
 class VeskCompMemberClass;
 
 // True whatever the result: the mark is recalculated either way.
-bool RunCompSpanCuttingPlaneEditor(TFrameVeskCompInputEditor& editor, VeskCompMemberClass* mark);
+struct VeskCompDialogHost;
+bool RunCompSpanCuttingPlaneEditor(const VeskCompDialogHost& host, VeskCompMemberClass* mark);

@@ -260,13 +260,17 @@ QString VeskCompSpanSectionDialogs::CopeDepthMessage(const VeskCompMaterialDataC
 bool VeskCompSpanSectionDialogs::Enabled(CompSectionButton button) const {
   if (!RowEnabled(button)) return false;
   if (button == CompSectionButton::SelectCADFile || button == CompSectionButton::ClearCADFile) return true;
-  if (!editor) return false;
   if (button == CompSectionButton::BuildUpSection) {
     const VeskCompMaterialDataClass* d = currentMaterialData();
-    return HasCompDialog(d && SteelMaterialOf(*d) ? VeskCompDialogSet::SteelSectionBuildUp
-                                                  : VeskCompDialogSet::TimberSectionBuildUp);
+    return Plugged(d && SteelMaterialOf(*d) ? VeskCompDialogSet::SteelSectionBuildUp
+                                            : VeskCompDialogSet::TimberSectionBuildUp);
   }
-  return HasCompDialog(*DialogOf(button));
+  return Plugged(*DialogOf(button));
+}
+
+bool VeskCompSpanSectionDialogs::Plugged(VeskCompDialogSet dialog) const {
+  if (editor) return HasCompDialog(dialog);
+  return over && HasCompHostDialog(dialog);
 }
 
 bool VeskCompSpanSectionDialogs::RowEnabled(CompSectionButton button) const {
@@ -332,9 +336,17 @@ void VeskCompSpanSectionDialogs::Step(const std::function<void()>& step) const {
 }
 
 bool VeskCompSpanSectionDialogs::Open(VeskCompDialogSet dialog) {
-  if (!editor) return false;
+  if (!Plugged(dialog)) return false;
   if (steps.dimmer) steps.dimmer(true);
-  const bool ok = RunCompDialog(dialog, *editor, currentMember());
+  bool ok = false;
+  if (editor) {
+    ok = RunCompDialog(dialog, *editor, currentMember());
+  } else {
+    VeskCompDialogHost host = *over;
+    host.model = jobModel;
+    host.settings = settings;
+    ok = RunCompDialog(dialog, host, currentMember());
+  }
   if (steps.dimmer) steps.dimmer(false);
   return ok;
 }

@@ -4,7 +4,12 @@
 // enabled, what it hands to its dialog, what follows OK and Cancel, and the
 // dialog the data validation codes open after a calculation. The dialogs
 // come through the beam/column launcher table; a row not plugged in leaves
-// its button disabled and its code opens nothing.
+// its button disabled and its code opens nothing. In a form opened from
+// another window (the framing plan's marks) the dialogs plugged in for any
+// host open over the form and belong to its one step; the library editors,
+// the material list order and automatic selection write their library
+// files at their own OK, which the form's Cancel could not take back, and
+// stay disabled there.
 #include <QList>
 #include <QString>
 
@@ -112,8 +117,11 @@ struct VeskCompSpanFrameSteps {
 
 class VeskCompSpanSectionDialogs {
  public:
-  // The editor the launchers open over; without one nothing opens.
+  // The editor the launchers open over; without one only the host rows
+  // open, over `over` (its model and settings are the ones below), and
+  // without either nothing opens.
   TFrameVeskCompInputEditor* editor = nullptr;
+  std::optional<VeskCompDialogHost> over;
   IVeskJobModel* jobModel = nullptr;
   VeskSystemDataClass* settings = nullptr;
   QObject* owner = nullptr;  // of the messages
@@ -151,6 +159,7 @@ class VeskCompSpanSectionDialogs {
 
  private:
   bool RowEnabled(CompSectionButton button) const;
+  bool Plugged(VeskCompDialogSet dialog) const;
   bool Open(VeskCompDialogSet dialog);
   bool RunGuarded(CompSectionButton button, const std::function<void()>& afterOK);
   bool RunLibraryEditor(CompSectionButton button);

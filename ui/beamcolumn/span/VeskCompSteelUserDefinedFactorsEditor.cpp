@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "MemberSpanCommonSteelData.h"
+#include "VeskCompDialogLaunchers.h"
 #include "VeskCompInputEditor.h"
 #include "VeskCompMaterialData.h"
 #include "VeskEditControls.h"
@@ -130,8 +131,8 @@ void TFormVeskCompSteelUserDefinedFactorsEditor::chbClick(QCheckBox* box) {
     if (chbApply[std::size_t(i)] == box) (p_Data->*kFactorRows[i].apply)(box->isChecked());
 }
 
-bool RunCompSteelUserDefinedFactorsEditor(TFrameVeskCompInputEditor& editor, VeskCompMemberClass*) {
-  TFormVeskCompSteelUserDefinedFactorsEditor dialog(&editor);
-  dialog.InitialiseData(editor.veskJob(), editor.jobModel(), editor.settings());
+bool RunCompSteelUserDefinedFactorsEditor(const VeskCompDialogHost& host, VeskCompMemberClass*) {
+  TFormVeskCompSteelUserDefinedFactorsEditor dialog(host.owner);
+  dialog.InitialiseData(host.job, host.model, host.settings);
   return dialog.exec() == QDialog::Accepted;
 }

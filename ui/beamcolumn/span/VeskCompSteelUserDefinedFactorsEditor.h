@@ -35,4 +35,5 @@ class TFormVeskCompSteelUserDefinedFactorsEditor : public TFormVeskCompSectionDa
   MemberSpanCommonSteelDataClass* p_Data = nullptr;
 };
 
-bool RunCompSteelUserDefinedFactorsEditor(TFrameVeskCompInputEditor& editor, VeskCompMemberClass* mark);
+struct VeskCompDialogHost;
+bool RunCompSteelUserDefinedFactorsEditor(const VeskCompDialogHost& host, VeskCompMemberClass* mark);

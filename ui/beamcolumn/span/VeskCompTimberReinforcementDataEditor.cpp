@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "MemberSpanCommonTimberData.h"
+#include "VeskCompDialogLaunchers.h"
 #include "VeskCompInputEditor.h"
 #include "VeskCompMaterialData.h"
 #include "VeskCompTimberReinforcementData.h"
@@ -161,8 +162,8 @@ void TFormVeskCompTimberReinforcementDataEditor::ActionOKExecute() {
   AcceptAfterCheck([this] { return p_Data->ValidateAllData(this, veskSystemData(), true); });
 }
 
-bool RunCompTimberReinforcementDataEditor(TFrameVeskCompInputEditor& editor, VeskCompMemberClass*) {
-  TFormVeskCompTimberReinforcementDataEditor dialog(&editor);
-  dialog.InitialiseData(editor.veskJob(), editor.jobModel(), editor.settings());
+bool RunCompTimberReinforcementDataEditor(const VeskCompDialogHost& host, VeskCompMemberClass*) {
+  TFormVeskCompTimberReinforcementDataEditor dialog(host.owner);
+  dialog.InitialiseData(host.job, host.model, host.settings);
   return dialog.exec() == QDialog::Accepted;
 }

@@ -30,4 +30,5 @@ class TFormVeskCompTimberReinforcementDataEditor : public TFormVeskCompSectionDa
   QList<QWidget*> p_Controls;
 };
 
-bool RunCompTimberReinforcementDataEditor(TFrameVeskCompInputEditor& editor, VeskCompMemberClass* mark);
+struct VeskCompDialogHost;
+bool RunCompTimberReinforcementDataEditor(const VeskCompDialogHost& host, VeskCompMemberClass* mark);

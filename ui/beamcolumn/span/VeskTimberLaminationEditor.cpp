@@ -3,6 +3,7 @@
 #include <QGridLayout>
 #include <QLabel>
 
+#include "VeskCompDialogLaunchers.h"
 #include "VeskCompInputEditor.h"
 #include "VeskCompSpanSectionDialogs.h"
 #include "VeskMaterialCollection.h"
@@ -83,11 +84,11 @@ void TFormVeskTimberLaminationEditor::cbLaminationClick() {
   rebNotes->setPlainText(NotesText(int(lamination->laminationType())));
 }
 
-bool RunTimberLaminationEditor(TFrameVeskCompInputEditor& editor, VeskCompMemberClass*) {
-  TFormVeskTimberLaminationEditor dialog(&editor);
+bool RunTimberLaminationEditor(const VeskCompDialogHost& host, VeskCompMemberClass*) {
+  TFormVeskTimberLaminationEditor dialog(host.owner);
   VeskCompSectionHandOver& handOver = CompSectionHandOver();
   dialog.lamination = handOver.lamination;
-  dialog.InitialiseData(editor.veskJob(), editor.jobModel(), editor.settings());
+  dialog.InitialiseData(host.job, host.model, host.settings);
   if (dialog.exec() != QDialog::Accepted) return false;
   handOver.lamination = dialog.lamination;
   return true;

@@ -27,4 +27,5 @@ class TFormVeskTimberLaminationEditor : public TFormVeskCompSectionDataEditor {
   QPlainTextEdit* rebNotes = nullptr;
 };
 
-bool RunTimberLaminationEditor(TFrameVeskCompInputEditor& editor, VeskCompMemberClass* mark);
+struct VeskCompDialogHost;
+bool RunTimberLaminationEditor(const VeskCompDialogHost& host, VeskCompMemberClass* mark);

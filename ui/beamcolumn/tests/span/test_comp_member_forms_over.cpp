@@ -1,22 +1,41 @@
 // The mark's span geometry, load and span material forms opened over a
 // window that has no beam/column editor (the framing plan's marks panel):
 // they work on the job model's current mark, OK keeps the edit, Cancel
-// leaves the model as it was. The load combination factors, which need
-// only the job, open over the form; their edit is kept or dropped with the
-// form's. Over the module's editor too, the span geometry form's Cancel
-// puts back the frame models its frame model editor changed.
+// leaves the model as it was. The dialogs they open inside (the load
+// combination factors, the wind data, the section dialogs of the material
+// form) open over the form; their edit is kept or dropped with the form's.
+// Over the module's editor too, the span geometry form's Cancel puts back
+// the frame models its frame model editor changed.
 #include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QTemporaryDir>
 
 #include "CompLoadsTestSupport.h"
 #include "CompMarkFormsTestSupport.h"
 #include "VeskCompLoadCombinationFactors.h"
 #include "VeskCompLoadCombinationFactorsEditor.h"
+#include "FormVeskCompAutoSelectEditor.h"
+#include "FormVeskCompHaunchEditor.h"
 #include "VeskCompFrameModelEditor.h"
 #include "FormVeskCompMemberSpanGeometryEditor.h"
 #include "FormVeskCompMemberSpanMaterialEditor.h"
+#include "MemberSpanTimberData.h"
 #include "SpanGeometryTestSupport.h"
+#include "VeskCompHaunchEditor.h"
+#include "VeskCompMaterialData.h"
+#include "VeskCompMaterialDataTreatmentEditor.h"
+#include "VeskCompMemberHoleEditor.h"
 #include "VeskCompMemberLoadEditor.h"
+#include "VeskCompMemberSpan.h"
 #include "VeskCompMemberSpanGeometryEditor.h"
+#include "VeskCompNaturalFrequencyFactors.h"
+#include "VeskCompNaturalFrequencyFactorsEditor.h"
+#include "VeskCompSectionDataEditor.h"
+#include "VeskCompSpanSectionDialogs.h"
+#include "VeskCompWindData.h"
+#include "VeskCompWindDataEditor.h"
+#include "WidgetTestApp.h"
 
 namespace {
 
@@ -27,11 +46,14 @@ using span_geometry_test::TypeInto;
 class CompMemberFormsOver : public CompMarkFormsFixture {
  public:
   // For the inner dialog cases below.
+  using CompMarkFormsFixture::engine;
   using CompMarkFormsFixture::road;
   using CompMarkFormsFixture::Settings;
 
   void SetUp() override {
     CompMarkFormsFixture::SetUp();
+    // The example beams' sections come from the default libraries.
+    comp_example::AddExampleLibraries(*road->model(), libraries.path(), Settings());
     owner = std::make_unique<QWidget>();
     mark = Add(QStringLiteral("J3"), mt_CompDraft);
     model->setCurrentMember(mark);
@@ -44,6 +66,17 @@ class CompMemberFormsOver : public CompMarkFormsFixture {
       }
   }
   VeskCompMemberClass* J3() const { return Mark(QStringLiteral("J3")); }
+  // The mark an inner dialog case works on, found again by name: a
+  // restore replaces the marks.
+  VeskCompMemberClass* Edited() const { return Mark(edited); }
+  // The example beams as the plan makes its marks; the timber one with two
+  // treatments, the first applied.
+  void MakePlanMarks() {
+    for (const char* name : {"B1", "B2", "B3"}) Mark(QLatin1String(name))->setMemberType(mt_CompDraft);
+    MemberSpanTimberDataClass* timber = Mark(QStringLiteral("B1"))->GetMemberSpan(1)->materialData()->timberData();
+    for (int i = 0; i < 2; ++i) timber->AddMaterialDataTreatment();
+    timber->GetTreatment(1)->setToApply(true);
+  }
   // Opens the form over a plain window, the answer given on its showing.
   template <typename Form>
   bool Run(const std::function<bool(QWidget*)>& open, const std::function<void(Form*)>& answer) {
@@ -51,9 +84,35 @@ class CompMemberFormsOver : public CompMarkFormsFixture {
     return open(owner.get());
   }
 
+  QTemporaryDir libraries;
   std::unique_ptr<QWidget> owner;
   VeskCompMemberClass* mark = nullptr;
+  QString edited = QStringLiteral("J3");
 };
+
+// Every row of the launcher table as the module window plugs it in, for
+// the life of a scope; the rows before come back afterwards.
+class PluggedWindowDialogs {
+ public:
+  PluggedWindowDialogs() {
+    for (int d = 0; d < VeskCompDialogCount; ++d)
+      p_Rows.push_back(std::make_unique<VeskCompDialogRegistration>(VeskCompDialogSet(d), VeskCompDialogLauncher{}));
+    RegisterCompLoadDialogs();
+    RegisterCompSpanMaterialDialog();
+    RegisterCompSectionDataDialogs();
+    RegisterCompAutoSelectDialogs();
+  }
+
+ private:
+  std::vector<std::unique_ptr<VeskCompDialogRegistration>> p_Rows;
+};
+
+// The first shown, enabled button of that caption on the frame's pages.
+QPushButton* ShownButton(TFrameVeskCompMemberSpanMaterialEditor& frame, const QString& caption) {
+  for (QPushButton* b : frame.PageButtons(caption))
+    if (b->isVisible() && b->isEnabled()) return b;
+  return nullptr;
+}
 
 TEST_F(CompMemberFormsOver, TheSpanGeometryEditsTheCurrentMarkOverAPlainWindow) {
   auto open = [this](QWidget* over) { return RunCompSpanGeometryEditorOver(over, road->job(), road->model(), Settings()); };
@@ -109,7 +168,7 @@ TEST_F(CompMemberFormsOver, TheLoadAndMaterialFormsOpenOnTheMarkAndCancelChanges
   }));
   EXPECT_FALSE(Run<Materials>(materials, [](Materials* d) {
     EXPECT_EQ(d->cbSpan->count(), 1);
-    EXPECT_FALSE(d->frame->sectionDialogs.Enabled(CompSectionButton::BuildUpSection)) << "needs the module's editor";
+    EXPECT_FALSE(d->frame->sectionDialogs.Enabled(CompSectionButton::BuildUpSection)) << "not plugged in here";
     d->btnCancel->click();
   }));
   EXPECT_TRUE(ModelBytes() == before);
@@ -125,6 +184,7 @@ TEST_F(CompMemberFormsOver, TheLoadAndMaterialFormsOpenOnTheMarkAndCancelChanges
 // and closed with `innerOk`, then the form closed with `formOk`.
 struct InnerDialogCase {
   const char* name;
+  const char* mark;
   void (*run)(CompMemberFormsOver& t, bool innerOk, bool formOk);
   QString (*read)(const VeskCompMemberClass& mark);
 };
@@ -141,7 +201,7 @@ void AnswerInner(bool ok, void (*edit)(Inner&)) {
 void RunFactors(CompMemberFormsOver& t, bool innerOk, bool formOk) {
   using Form = TFormVeskCompMemberLoadEditor;
   auto open = [&t](QWidget* over) {
-    return RunCompMemberLoadEditorOver(over, t.road->job(), t.road->model(), t.Settings(), t.J3());
+    return RunCompMemberLoadEditorOver(over, t.road->job(), t.road->model(), t.Settings(), t.Edited());
   };
   EXPECT_EQ(formOk, t.Run<Form>(open, [&](Form* d) {
     EXPECT_TRUE(d->FrameLoadEditor->btnLoadCombinationData->isEnabled());
@@ -156,18 +216,101 @@ QString SecondRatio(const VeskCompMemberClass& m) {
   return QString::number(m.LCFactorsCollection()->GetLoadCombinationFactors(2)->deflRatio());
 }
 
+// The wind data over the load form: nothing is calculated while the form
+// is open (its caller calculates at its OK).
+void RunWindData(CompMemberFormsOver& t, bool innerOk, bool formOk) {
+  using Form = TFormVeskCompMemberLoadEditor;
+  auto open = [&t](QWidget* over) {
+    return RunCompMemberLoadEditorOver(over, t.road->job(), t.road->model(), t.Settings(), t.Edited());
+  };
+  const auto calculations = t.engine.calculations;
+  EXPECT_EQ(formOk, t.Run<Form>(open, [&](Form* d) {
+    EXPECT_TRUE(d->FrameLoadEditor->btnWindParameters->isEnabled());
+    WhenDialogAppears<TFormVeskCompWindDataEditor>([&, d, innerOk](TFormVeskCompWindDataEditor* w) {
+      EXPECT_EQ(w->parentWidget(), d) << "over the form";
+      w->chbCyclonic->click();
+      (innerOk ? w->btnOK : w->btnCancel)->click();
+    });
+    d->FrameLoadEditor->btnWindParameters->click();
+    (formOk ? d->btnOK : d->btnCancel)->click();
+  }));
+  EXPECT_EQ(t.engine.calculations, calculations);
+}
+QString Cyclonic(const VeskCompMemberClass& m) { return m.windData()->cyclonic() ? "cyclonic" : "not"; }
+
+// A section dialog opened from its button on the material form over a
+// plain window.
+template <typename Inner>
+void RunSection(CompMemberFormsOver& t, const char* caption, bool innerOk, bool formOk, void (*edit)(Inner&)) {
+  using Form = TFormVeskCompMemberSpanMaterialEditor;
+  auto open = [&t](QWidget* over) {
+    return RunCompMemberSpanMaterialEditorOver(over, t.road->job(), t.road->model(), t.Settings(), t.Edited());
+  };
+  EXPECT_EQ(formOk, t.Run<Form>(open, [&](Form* d) {
+    QPushButton* button = ShownButton(*d->frame, QLatin1String(caption));
+    if (!button) {
+      ADD_FAILURE() << caption << " is not offered";
+      d->btnCancel->click();
+      return;
+    }
+    bool shown = false;
+    WhenDialogAppears<Inner>([&, d](Inner* inner) {
+      shown = true;
+      EXPECT_EQ(inner->parentWidget(), d) << "over the form";
+      edit(*inner);
+      (innerOk ? inner->btnOK : inner->btnCancel)->click();
+    });
+    button->click();
+    EXPECT_TRUE(shown) << caption;
+    (formOk ? d->btnOK : d->btnCancel)->click();
+  }));
+}
+void RunHoles(CompMemberFormsOver& t, bool innerOk, bool formOk) {
+  RunSection<TFormVeskCompMemberHoleEditor>(t, "Holes", innerOk, formOk,
+                                             [](TFormVeskCompMemberHoleEditor& d) { d.btnAdd->click(); });
+}
+QString Holes(const VeskCompMemberClass& m) { return QString::number(m.numberOfMemberHoles()); }
+void RunDynamics(CompMemberFormsOver& t, bool innerOk, bool formOk) {
+  RunSection<TFormVeskCompNaturalFrequencyFactorsEditor>(
+      t, "Dynamics", innerOk, formOk,
+      [](TFormVeskCompNaturalFrequencyFactorsEditor& d) { d.chbUseToCheckImpactVelocity->click(); });
+}
+QString ImpactVelocity(const VeskCompMemberClass& m) {
+  return m.naturalFrequencyFactors()->useToCheckImpactVelocity() ? "checked" : "not";
+}
+void RunTreatment(CompMemberFormsOver& t, bool innerOk, bool formOk) {
+  RunSection<TFormVeskCompMaterialDataTreatmentEditor>(
+      t, "Treatment", innerOk, formOk,
+      [](TFormVeskCompMaterialDataTreatmentEditor& d) { d.btnUnselectAllReports->click(); });
+}
+QString Treatments(const VeskCompMemberClass& m) {
+  const MemberSpanTimberDataClass* d = m.GetMemberSpan(1)->materialData()->timberData();
+  QString flags;
+  for (int i = 1; i <= d->numberOfTreatments(); ++i) flags += d->GetTreatment(i)->toApply() ? u'1' : u'0';
+  return flags;
+}
+
 const InnerDialogCase kInnerDialogs[] = {
-    {"LoadCombinationFactors", RunFactors, SecondRatio},
+    {"LoadCombinationFactors", "J3", RunFactors, SecondRatio},
+    {"WindData", "J3", RunWindData, Cyclonic},
+    {"Holes", "B1", RunHoles, Holes},
+    {"Dynamics", "B1", RunDynamics, ImpactVelocity},
+    {"Treatment", "B1", RunTreatment, Treatments},
 };
 
 TEST_F(CompMemberFormsOver, TheInnerDialogsOpenOverTheFormAndFollowItsOkOrCancel) {
-  // The first restore fixes the mark's library links up, as above.
-  for (const InnerDialogCase& c : kInnerDialogs) c.run(*this, false, false);
+  PluggedWindowDialogs plugged;
+  MakePlanMarks();
   for (const InnerDialogCase& c : kInnerDialogs) {
     SCOPED_TRACE(c.name);
+    edited = QLatin1String(c.mark);
+    model->setCurrentMember(Edited());
+    // The first restore links every mark up again, as above; the Undo of
+    // the case before put its mark back without.
+    c.run(*this, false, false);
     const QByteArray before = ModelBytes();
     const int undo = VeskModuleUndoController().undoCount();
-    const QString value = c.read(*J3());
+    const QString value = c.read(*Edited());
     // Cancel inside, or OK inside and Cancel of the form: byte for byte.
     for (const bool innerOk : {false, true}) {
       c.run(*this, innerOk, false);
@@ -175,11 +318,11 @@ TEST_F(CompMemberFormsOver, TheInnerDialogsOpenOverTheFormAndFollowItsOkOrCancel
       EXPECT_EQ(VeskModuleUndoController().undoCount(), undo);
     }
     c.run(*this, true, true);
-    EXPECT_NE(c.read(*J3()), value) << "the edit is kept";
+    EXPECT_NE(c.read(*Edited()), value) << "the edit is kept";
     ASSERT_GT(VeskModuleUndoController().undoCount(), undo);
     // The form's Undo takes the inner dialog's edit with it.
     while (VeskModuleUndoController().undoCount() > undo) VeskModuleUndoController().Undo(road->model());
-    EXPECT_EQ(c.read(*J3()), value);
+    EXPECT_EQ(c.read(*Edited()), value);
     EXPECT_TRUE(ModelBytes() == before);
   }
 }
@@ -212,6 +355,120 @@ TEST_F(CompMemberFormsOver, TheFormsCancelOverTheEditorPutsTheFrameModelsBack) {
   EXPECT_GT(VeskModuleUndoController().undoCount(), undo);
   while (VeskModuleUndoController().undoCount() > undo) VeskModuleUndoController().Undo(road->model());
   EXPECT_TRUE(ModelBytes() == before);
+}
+
+// The material form's section buttons and entries: over another window
+// each is enabled where the module window enables it, but those whose
+// dialogs write a library file at their own OK (which the form's Cancel
+// could not take back).
+TEST_F(CompMemberFormsOver, TheSectionButtonsOverAPlanMarkAreEnabledAsOverTheModuleWindow) {
+  using B = CompSectionButton;
+  const struct {
+    B button;
+    const char* name;
+    bool writesLibrary;
+  } rows[] = {
+      {B::Lamination, "Lamination", false},
+      {B::CrossingData, "Crossing data", false},
+      {B::FaciaData, "Facia data", false},
+      {B::Holes, "Holes", false},
+      {B::MemberNotch, "Member notch", false},
+      {B::CurvedBeam, "Curved beam", false},
+      {B::TimberReinforcement, "Timber reinforcement", false},
+      {B::Haunch, "Haunch", false},
+      {B::Taper, "Taper", false},
+      {B::SteelCope, "Steel cope", false},
+      {B::ConcreteCope, "Concrete cope", false},
+      {B::ConcreteReinforcement, "Concrete reinforcement", false},
+      {B::Dynamics, "Dynamics", false},
+      {B::ConcreteData, "Concrete data", false},
+      {B::DesignFactors, "Design factors", false},
+      {B::TimberTreatment, "Timber treatment", false},
+      {B::SteelTreatment, "Steel treatment", false},
+      {B::ConcreteTreatment, "Concrete treatment", false},
+      {B::BuildUpSection, "Build up section", false},
+      {B::SelectCADFile, "Select CAD file", false},
+      {B::ClearCADFile, "Clear CAD file", false},
+      {B::AutoSelectSingle, "Auto select single", true},
+      {B::AutoSelectMulti, "Auto select multi", true},
+      {B::TimberProperties, "Timber properties", true},
+      {B::SteelProperties, "Steel properties", true},
+      {B::ConcreteProperties, "Concrete properties", true},
+      {B::MaterialListOrder, "Material list order", true},
+  };
+  PluggedWindowDialogs plugged;
+  MakePlanMarks();
+  using Form = TFormVeskCompMemberSpanMaterialEditor;
+  auto enabled = [&rows](Form* d) {
+    std::vector<bool> on;
+    for (const auto& r : rows) on.push_back(d->frame->sectionDialogs.Enabled(r.button));
+    return on;
+  };
+  std::vector<bool> anyOverWindow(std::size(rows)), anyOverPlan(std::size(rows));
+  for (const char* name : {"B1", "B2", "B3"}) {
+    SCOPED_TRACE(name);
+    VeskCompMemberClass* m = Mark(QLatin1String(name));
+    model->setCurrentMember(m);
+    std::vector<bool> overWindow, overPlan;
+    WhenDialogAppears<Form>([&](Form* d) {
+      overWindow = enabled(d);
+      d->btnCancel->click();
+    });
+    EXPECT_FALSE(RunCompMemberSpanMaterialEditor(Editor(), m));
+    ASSERT_EQ(model->currentMember(), m);
+    WhenDialogAppears<Form>([&](Form* d) {
+      overPlan = enabled(d);
+      // As the user sees it: the library's button is there but disabled.
+      for (QPushButton* b : d->frame->PageButtons(QStringLiteral("Properties")))
+        if (b->isVisible()) EXPECT_FALSE(b->isEnabled()) << "the library writes its file at its own OK";
+      d->btnCancel->click();
+    });
+    EXPECT_FALSE(RunCompMemberSpanMaterialEditorOver(owner.get(), road->job(), road->model(), Settings(), m));
+    ASSERT_EQ(overWindow.size(), std::size(rows));
+    ASSERT_EQ(overPlan.size(), std::size(rows));
+    for (std::size_t i = 0; i < std::size(rows); ++i) {
+      EXPECT_EQ(overPlan[i], overWindow[i] && !rows[i].writesLibrary) << rows[i].name;
+      anyOverWindow[i] = anyOverWindow[i] || overWindow[i];
+      anyOverPlan[i] = anyOverPlan[i] || overPlan[i];
+    }
+  }
+  // The three beams reach these, so the comparison above is not an empty one.
+  for (std::size_t i = 0; i < std::size(rows); ++i) {
+    const B b = rows[i].button;
+    if (b == B::Holes || b == B::Haunch || b == B::TimberTreatment || b == B::BuildUpSection ||
+        b == B::ConcreteReinforcement || b == B::ConcreteData || b == B::Dynamics)
+      EXPECT_TRUE(anyOverPlan[i]) << rows[i].name;
+    if (rows[i].writesLibrary && b != B::AutoSelectMulti) EXPECT_TRUE(anyOverWindow[i]) << rows[i].name;
+  }
+}
+
+// What the user sees: a section dialog over the material form over the plan.
+TEST_F(CompMemberFormsOver, AHaunchOverTheMaterialFormOverAnotherWindowIsShownOverTheForm) {
+  PluggedWindowDialogs plugged;
+  VeskCompMemberClass* b2 = Mark(QStringLiteral("B2"));
+  b2->setMemberType(mt_CompDraft);
+  model->setCurrentMember(b2);
+  owner->resize(1000, 700);
+  owner->show();
+  using Form = TFormVeskCompMemberSpanMaterialEditor;
+  bool shown = false;
+  WhenDialogAppears<Form>([&](Form* d) {
+    WhenDialogAppears<TFormVeskCompHaunchEditor>([&](TFormVeskCompHaunchEditor* h) {
+      shown = true;
+      h->frameLeft->chbApply->click();
+      QCoreApplication::processEvents();
+      SaveReviewShot(h, "plan_mark_material_haunch");
+      SaveReviewShot(d, "plan_mark_material_form_behind_haunch");
+      EXPECT_TRUE(h->frameLeft->ebStartDepth->isEnabled());
+      h->btnCancel->click();
+    });
+    QPushButton* haunch = ShownButton(*d->frame, QStringLiteral("Haunch"));
+    EXPECT_TRUE(haunch);
+    if (haunch) haunch->click();
+    d->btnCancel->click();
+  });
+  EXPECT_FALSE(RunCompMemberSpanMaterialEditorOver(owner.get(), road->job(), road->model(), Settings(), b2));
+  EXPECT_TRUE(shown);
 }
 
 }  // namespace

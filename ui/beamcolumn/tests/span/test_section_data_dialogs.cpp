@@ -48,7 +48,7 @@ class SectionDataDialogsTest : public SpanMaterialFrameFixture {
     // The window's rows for this test only; other tests find the table as
     // they left it.
     using D = VeskCompDialogSet;
-    const std::pair<D, VeskCompDialogLauncher> rows[] = {
+    const std::pair<D, VeskCompHostLauncher> rows[] = {
         {D::TimberLamination, &RunTimberLaminationEditor},
         {D::CrossingData, &RunCompCrossingDataEditor},
         {D::CurvedBeam, &RunCompCurvedBeamDataEditor},
