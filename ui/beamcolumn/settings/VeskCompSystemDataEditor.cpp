@@ -859,10 +859,8 @@ void TFormVeskCompSystemDataEditor::SpanSteelChanged() {
 void TFormVeskCompSystemDataEditor::SpanSteelSizeChanged() {
   const VeskMaterialSystemDataClass* m = veskSystemData() ? veskSystemData()->materialSystemData() : nullptr;
   if (!m) return;
-  const auto* size = SelectedItem<SteelMaterialSizeClass>(cbSpanSteelSize);
-  FillGradeList(cbSpanSteelGrade, size, m->steelMaterialGradeName());
-  ShowKeptName(cbSpanSteelGrade, KeptNames().steelGrade, m->steelMaterialGradeName(), QStringLiteral("steel"),
-               size != nullptr);
+  FillKeptGradeList<SteelMaterialSizeClass>(cbSpanSteelGrade, cbSpanSteelSize, m->steelMaterialGradeName(),
+                                            [this] { return KeptNames().steelGrade; }, QStringLiteral("steel"));
 }
 
 void TFormVeskCompSystemDataEditor::SpanConcreteChanged() {
@@ -880,10 +878,9 @@ void TFormVeskCompSystemDataEditor::SpanConcreteChanged() {
 void TFormVeskCompSystemDataEditor::SpanConcreteSizeChanged() {
   const VeskMaterialSystemDataClass* m = veskSystemData() ? veskSystemData()->materialSystemData() : nullptr;
   if (!m) return;
-  const auto* size = SelectedItem<ConcreteMaterialSizeClass>(cbSpanConcreteSize);
-  FillGradeList(cbSpanConcreteGrade, size, m->concreteMaterialGradeName());
-  ShowKeptName(cbSpanConcreteGrade, KeptNames().concreteGrade, m->concreteMaterialGradeName(),
-               QStringLiteral("concrete"), size != nullptr);
+  FillKeptGradeList<ConcreteMaterialSizeClass>(
+      cbSpanConcreteGrade, cbSpanConcreteSize, m->concreteMaterialGradeName(),
+      [this] { return KeptNames().concreteGrade; }, QStringLiteral("concrete"));
 }
 
 void TFormVeskCompSystemDataEditor::SuppTimberChanged() {

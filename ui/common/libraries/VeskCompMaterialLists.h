@@ -84,6 +84,16 @@ QString NameToSave(const QComboBox* box, const QString& stored, bool keep);
 // Shows a kept name as the list's text while nothing is selected (none when
 // not kept); Missing says it is not in the library named ("steel").
 void ShowKeptName(QComboBox* box, bool keep, const QString& stored, const QString& library, bool missing = true);
+// The grades of the size selected in Sizes with Stored chosen, then the
+// stored grade shown when Keep() says the list keeps it (plain under a size
+// that is not shown: it cannot be looked up).
+template <class Size, class Keep>
+void FillKeptGradeList(QComboBox* grades, const QComboBox* sizes, const QString& stored, Keep keep,
+                       const QString& library) {
+  const auto* size = SelectedItem<Size>(sizes);
+  FillGradeList(grades, size, stored);
+  ShowKeptName(grades, keep(), stored, library, size != nullptr);
+}
 
 // Has the items of a library list drawn by the common library-combo drawing
 // (items that are not preferred on the settings' NonPreferredSizeColor).

@@ -72,11 +72,9 @@ void TFrameVeskDefaultSteelMaterialEditor::MaterialChanged() {
 }
 
 void TFrameVeskDefaultSteelMaterialEditor::SizeChanged() {
-  const auto* size = SelectedItem<SteelMaterialSizeClass>(cbSize);
-  FillGradeList(cbGrade, size, p_DefaultMaterial ? p_DefaultMaterial->materialGradeName() : QString());
-  if (p_DefaultMaterial)
-    ShowKeptName(cbGrade, KeepsStoredGrade(), p_DefaultMaterial->materialGradeName(), QStringLiteral("steel"),
-                 size != nullptr);
+  FillKeptGradeList<SteelMaterialSizeClass>(cbGrade, cbSize,
+                                            p_DefaultMaterial ? p_DefaultMaterial->materialGradeName() : QString(),
+                                            [this] { return KeepsStoredGrade(); }, QStringLiteral("steel"));
 }
 
 bool TFrameVeskDefaultSteelMaterialEditor::ShowsStoredMaterial() const {
