@@ -9,6 +9,8 @@
 
 #include <cmath>
 #include <cstring>
+#include <tuple>
+#include <utility>
 
 #include "ConcreteMaterial.h"
 #include "ConcreteMaterialGrade.h"
@@ -50,6 +52,18 @@ T ReadField(const CompData& d, T CompData::*field) {
 template <class T>
 void WriteField(CompData& d, T CompData::*field, T value) {
   std::memcpy(&(d.*field), &value, sizeof value);
+}
+
+// Whether a span's size and grade lists keep their stored names: the stored
+// material is shown, and for the grade the stored size too (or kept).
+template <class Library>
+std::pair<bool, bool> KeptSizeAndGrade(const Library* library, const QComboBox* material, const QComboBox* size,
+                                       const QComboBox* grade, const QString& materialName,
+                                       const QString& sizeName) {
+  const auto* stored = library ? library->GetMaterialByName(materialName) : nullptr;
+  const bool shown = ShowsStoredItem(material, stored);
+  return {KeepsStoredName(size, shown),
+          KeepsStoredName(grade, shown && HoldsStoredName(size, stored->GetSizeByName(sizeName), true))};
 }
 }  // namespace
 
@@ -505,23 +519,10 @@ void TFormVeskCompSystemDataEditor::BuildMaterialPages() {
 
   connect(cbSpanTimberMaterial, &QComboBox::currentIndexChanged, this, [this] { SpanTimberChanged(); });
   connect(cbSpanSteelMaterial, &QComboBox::currentIndexChanged, this, [this] { SpanSteelChanged(); });
-  connect(cbSpanSteelSize, &QComboBox::currentIndexChanged, this, [this] {
-    const VeskMaterialSystemDataClass* m = veskSystemData() ? veskSystemData()->materialSystemData() : nullptr;
-    FillGradeList(cbSpanSteelGrade, SelectedItem<SteelMaterialSizeClass>(cbSpanSteelSize),
-                  m ? m->steelMaterialGradeName() : QString());
-  });
+  connect(cbSpanSteelSize, &QComboBox::currentIndexChanged, this, [this] { SpanSteelSizeChanged(); });
   connect(cbSpanConcreteMaterial, &QComboBox::currentIndexChanged, this, [this] { SpanConcreteChanged(); });
-  connect(cbSpanConcreteSize, &QComboBox::currentIndexChanged, this, [this] {
-    const VeskMaterialSystemDataClass* m = veskSystemData() ? veskSystemData()->materialSystemData() : nullptr;
-    FillGradeList(cbSpanConcreteGrade, SelectedItem<ConcreteMaterialSizeClass>(cbSpanConcreteSize),
-                  m ? m->concreteMaterialGradeName() : QString());
-  });
-  connect(cbSuppTimberMaterial, &QComboBox::currentIndexChanged, this, [this] {
-    const auto* material = SelectedItem<TimberMaterialClass>(cbSuppTimberMaterial);
-    const VeskMaterialSystemDataClass* m = veskSystemData() ? veskSystemData()->materialSystemData() : nullptr;
-    edSuppTimberType->setText(material ? TimberTypeLongName(material->typeOfTimber()) : QString());
-    FillTimberGradeList(cbSuppTimberGrade, material, m ? m->suppTimberGradeName() : QString());
-  });
+  connect(cbSpanConcreteSize, &QComboBox::currentIndexChanged, this, [this] { SpanConcreteSizeChanged(); });
+  connect(cbSuppTimberMaterial, &QComboBox::currentIndexChanged, this, [this] { SuppTimberChanged(); });
 }
 
 void TFormVeskCompSystemDataEditor::BuildPreferenceAdditions() {
@@ -796,15 +797,19 @@ void TFormVeskCompSystemDataEditor::FillMaterials() {
   SpanConcreteChanged();
   FillMaterialList(cbSuppTimberMaterial, timber, m->suppTimberMaterialName(),
                    [](const TimberMaterialClass& t) { return !t.manufactured(); });
-  emit cbSuppTimberMaterial->currentIndexChanged(cbSuppTimberMaterial->currentIndex());
+  SuppTimberChanged();
   cbSuppSteelGrade->clear();
   for (int i = 1; steel && i <= steel->numberOfSupportGrades(); ++i)
     if (const SteelSupportGradeClass* g = steel->GetSupportGrade(i)) cbSuppSteelGrade->addItem(g->name());
   cbSuppSteelGrade->setCurrentIndex(cbSuppSteelGrade->findText(m->suppSteelGradeName()));
+  ShowKeptName(cbSuppSteelGrade, KeepsStoredName(cbSuppSteelGrade, true), m->suppSteelGradeName(),
+               QStringLiteral("steel"));
   cbSuppConcreteGrade->clear();
   for (int i = 1; concrete && i <= concrete->numberOfSupportGrades(); ++i)
     if (const ConcreteMaterialGradeClass* g = concrete->GetSupportGrade(i)) cbSuppConcreteGrade->addItem(g->name());
   cbSuppConcreteGrade->setCurrentIndex(cbSuppConcreteGrade->findText(m->suppConcreteGradeName()));
+  ShowKeptName(cbSuppConcreteGrade, KeepsStoredName(cbSuppConcreteGrade, true), m->suppConcreteGradeName(),
+               QStringLiteral("concrete"));
 }
 
 void TFormVeskCompSystemDataEditor::FillWebStiffners() {
@@ -836,6 +841,9 @@ void TFormVeskCompSystemDataEditor::SpanTimberChanged() {
   FillTimberDepthList(cbSpanTimberDepth, material, m->depthDimensionName(), nullptr);
   FillTimberWidthList(cbSpanTimberWidth, material, nullptr, m->widthDimensionName(), nullptr);
   FillTimberGradeList(cbSpanTimberGrade, material, m->timberGradeName());
+  const KeptMaterialNames kept = KeptNames();
+  ShowKeptName(cbSpanTimberCode, kept.timberCode, m->manufacturedCodeName(), QStringLiteral("timber"));
+  ShowKeptName(cbSpanTimberGrade, kept.timberGrade, m->timberGradeName(), QStringLiteral("timber"));
 }
 
 void TFormVeskCompSystemDataEditor::SpanSteelChanged() {
@@ -844,7 +852,15 @@ void TFormVeskCompSystemDataEditor::SpanSteelChanged() {
   const SteelMaterialClass* material = SelectedItem<SteelMaterialClass>(cbSpanSteelMaterial);
   edSpanSteelType->setText(material ? SteelTypeLongName(material->typeOfSteel()) : QString());
   FillSizeList(cbSpanSteelSize, material, m->steelMaterialSizeName());
-  FillGradeList(cbSpanSteelGrade, SelectedItem<SteelMaterialSizeClass>(cbSpanSteelSize), m->steelMaterialGradeName());
+  ShowKeptName(cbSpanSteelSize, KeptNames().steelSize, m->steelMaterialSizeName(), QStringLiteral("steel"));
+  SpanSteelSizeChanged();
+}
+
+void TFormVeskCompSystemDataEditor::SpanSteelSizeChanged() {
+  const VeskMaterialSystemDataClass* m = veskSystemData() ? veskSystemData()->materialSystemData() : nullptr;
+  if (!m) return;
+  FillKeptGradeList<SteelMaterialSizeClass>(cbSpanSteelGrade, cbSpanSteelSize, m->steelMaterialGradeName(),
+                                            [this] { return KeptNames().steelGrade; }, QStringLiteral("steel"));
 }
 
 void TFormVeskCompSystemDataEditor::SpanConcreteChanged() {
@@ -854,8 +870,52 @@ void TFormVeskCompSystemDataEditor::SpanConcreteChanged() {
   const ConcreteMaterialSizeClass* first = material && material->numberOfSizes() > 0 ? material->GetSize(1) : nullptr;
   edSpanConcreteType->setText(first ? ConcreteTypeLongName(first->typeOfConcrete()) : QString());
   FillSizeList(cbSpanConcreteSize, material, m->concreteMaterialSizeName());
-  FillGradeList(cbSpanConcreteGrade, SelectedItem<ConcreteMaterialSizeClass>(cbSpanConcreteSize),
-                m->concreteMaterialGradeName());
+  ShowKeptName(cbSpanConcreteSize, KeptNames().concreteSize, m->concreteMaterialSizeName(),
+               QStringLiteral("concrete"));
+  SpanConcreteSizeChanged();
+}
+
+void TFormVeskCompSystemDataEditor::SpanConcreteSizeChanged() {
+  const VeskMaterialSystemDataClass* m = veskSystemData() ? veskSystemData()->materialSystemData() : nullptr;
+  if (!m) return;
+  FillKeptGradeList<ConcreteMaterialSizeClass>(
+      cbSpanConcreteGrade, cbSpanConcreteSize, m->concreteMaterialGradeName(),
+      [this] { return KeptNames().concreteGrade; }, QStringLiteral("concrete"));
+}
+
+void TFormVeskCompSystemDataEditor::SuppTimberChanged() {
+  const auto* material = SelectedItem<TimberMaterialClass>(cbSuppTimberMaterial);
+  const VeskMaterialSystemDataClass* m = veskSystemData() ? veskSystemData()->materialSystemData() : nullptr;
+  edSuppTimberType->setText(material ? TimberTypeLongName(material->typeOfTimber()) : QString());
+  FillTimberGradeList(cbSuppTimberGrade, material, m ? m->suppTimberGradeName() : QString());
+  if (m)
+    ShowKeptName(cbSuppTimberGrade, KeptNames().suppTimberGrade, m->suppTimberGradeName(), QStringLiteral("timber"));
+}
+
+TFormVeskCompSystemDataEditor::KeptMaterialNames TFormVeskCompSystemDataEditor::KeptNames() const {
+  KeptMaterialNames kept;
+  const VeskMaterialSystemDataClass* m = veskSystemData() ? veskSystemData()->materialSystemData() : nullptr;
+  if (!m) return kept;
+  VeskMaterialCollectionClass* libraries = JobMaterialCollection(veskModel());
+  const VeskTimberMaterialCollectionClass* timber = libraries ? libraries->timberCollection() : nullptr;
+  const bool spanTimber =
+      timber && ShowsStoredItem(cbSpanTimberMaterial, timber->GetMaterialByName(m->timberMaterialName()));
+  kept.timberCode = KeepsStoredName(cbSpanTimberCode, spanTimber);
+  kept.timberGrade = KeepsStoredName(cbSpanTimberGrade, spanTimber);
+  std::tie(kept.steelSize, kept.steelGrade) =
+      KeptSizeAndGrade(libraries ? libraries->steelCollection() : nullptr, cbSpanSteelMaterial, cbSpanSteelSize,
+                       cbSpanSteelGrade, m->steelMaterialName(), m->steelMaterialSizeName());
+  std::tie(kept.concreteSize, kept.concreteGrade) =
+      KeptSizeAndGrade(libraries ? libraries->concreteCollection() : nullptr, cbSpanConcreteMaterial,
+                       cbSpanConcreteSize, cbSpanConcreteGrade, m->concreteMaterialName(),
+                       m->concreteMaterialSizeName());
+  kept.suppTimberGrade = KeepsStoredName(
+      cbSuppTimberGrade,
+      timber && ShowsStoredItem(cbSuppTimberMaterial, timber->GetMaterialByName(m->suppTimberMaterialName())));
+  // The support grades are the library's own list, below no material.
+  kept.suppSteelGrade = KeepsStoredName(cbSuppSteelGrade, true);
+  kept.suppConcreteGrade = KeepsStoredName(cbSuppConcreteGrade, true);
+  return kept;
 }
 
 void TFormVeskCompSystemDataEditor::ebValueValidate(QLineEdit* edit, const QString& text, bool& valid) {
@@ -1003,32 +1063,35 @@ void TFormVeskCompSystemDataEditor::StoreMaterials() {
   m->setCrossLamPNMethodType(pn);
   m->setCrossLamPAMethodType(pa);
 
+  // Read before any name is written: the keeping compares with the stored ones.
+  const KeptMaterialNames kept = KeptNames();
   if (const auto* timber = SelectedItem<TimberMaterialClass>(cbSpanTimberMaterial)) {
     m->setTimberMaterialName(cbSpanTimberMaterial->currentText());
     if (timber->manufactured()) {
-      m->setManufacturedCodeName(cbSpanTimberCode->currentText());
+      m->setManufacturedCodeName(NameToSave(cbSpanTimberCode, m->manufacturedCodeName(), kept.timberCode));
     } else {
       m->setDepthDimensionName(cbSpanTimberDepth->currentText());
       m->setWidthDimensionName(cbSpanTimberWidth->currentText());
-      m->setTimberGradeName(cbSpanTimberGrade->currentText());
+      m->setTimberGradeName(NameToSave(cbSpanTimberGrade, m->timberGradeName(), kept.timberGrade));
     }
   }
   if (SelectedItem<SteelMaterialClass>(cbSpanSteelMaterial)) {
     m->setSteelMaterialName(cbSpanSteelMaterial->currentText());
-    m->setSteelMaterialSizeName(cbSpanSteelSize->currentText());
-    m->setSteelMaterialGradeName(cbSpanSteelGrade->currentText());
+    m->setSteelMaterialSizeName(NameToSave(cbSpanSteelSize, m->steelMaterialSizeName(), kept.steelSize));
+    m->setSteelMaterialGradeName(NameToSave(cbSpanSteelGrade, m->steelMaterialGradeName(), kept.steelGrade));
   }
   if (SelectedItem<ConcreteMaterialClass>(cbSpanConcreteMaterial)) {
     m->setConcreteMaterialName(cbSpanConcreteMaterial->currentText());
-    m->setConcreteMaterialSizeName(cbSpanConcreteSize->currentText());
-    m->setConcreteMaterialGradeName(cbSpanConcreteGrade->currentText());
+    m->setConcreteMaterialSizeName(NameToSave(cbSpanConcreteSize, m->concreteMaterialSizeName(), kept.concreteSize));
+    m->setConcreteMaterialGradeName(
+        NameToSave(cbSpanConcreteGrade, m->concreteMaterialGradeName(), kept.concreteGrade));
   }
   if (SelectedItem<TimberMaterialClass>(cbSuppTimberMaterial)) {
     m->setSuppTimberMaterialName(cbSuppTimberMaterial->currentText());
-    m->setSuppTimberGradeName(cbSuppTimberGrade->currentText());
+    m->setSuppTimberGradeName(NameToSave(cbSuppTimberGrade, m->suppTimberGradeName(), kept.suppTimberGrade));
   }
-  m->setSuppSteelGradeName(cbSuppSteelGrade->currentText());
-  m->setSuppConcreteGradeName(cbSuppConcreteGrade->currentText());
+  m->setSuppSteelGradeName(NameToSave(cbSuppSteelGrade, m->suppSteelGradeName(), kept.suppSteelGrade));
+  m->setSuppConcreteGradeName(NameToSave(cbSuppConcreteGrade, m->suppConcreteGradeName(), kept.suppConcreteGrade));
   VeskMaterialSystemDataSaveDataType& md = m->materialData;
   StoreStiffner(cbTimberStiffnerDepth, md.TimberWebStiffnerDepth);
   StoreStiffner(cbTimberStiffnerThickness, md.TimberWebStiffnerWidth);

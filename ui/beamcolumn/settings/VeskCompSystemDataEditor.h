@@ -132,9 +132,19 @@ class TFormVeskCompSystemDataEditor : public TFormVeskSystemDataEditor {
   void BuildPreferenceAdditions();
   void BuildScheduleAdditions();
   void BuildSpecialPage();
+  // Which lists keep a stored name the library lacks (each false without
+  // settings); read before anything is written.
+  struct KeptMaterialNames {
+    bool timberCode = false, timberGrade = false, steelSize = false, steelGrade = false, concreteSize = false,
+         concreteGrade = false, suppTimberGrade = false, suppSteelGrade = false, suppConcreteGrade = false;
+  };
+  KeptMaterialNames KeptNames() const;
   void SpanTimberChanged();
   void SpanSteelChanged();
+  void SpanSteelSizeChanged();
   void SpanConcreteChanged();
+  void SpanConcreteSizeChanged();
+  void SuppTimberChanged();
   void FillMaterials();
   void StoreMaterials();
   void FillWebStiffners();

@@ -85,19 +85,35 @@ void TFrameVeskDefaultTimberMaterialEditor::MaterialChanged() {
     FillTimberCodeList(cbGrade, material, d ? d->materialCodeName() : QString());
   else
     FillTimberGradeList(cbGrade, material, d ? d->materialGradeName() : QString());
+  ShowKeptName(cbGrade, KeepsStoredGrade(), StoredGrade(), QStringLiteral("timber"));
   FillTimberDepthList(cbDepth, material, d ? d->materialDepthName() : QString(), veskSystemData());
   FillTimberWidthList(cbWidth, material, cbDepth, d ? d->materialWidthName() : QString(), veskSystemData());
   MuteChangeEvents = muted;
 }
 
+// The stored grade, or code of a manufactured material, the list offers.
+QString TFrameVeskDefaultTimberMaterialEditor::StoredGrade() const {
+  const TimberMaterialClass* material = timberMaterial();
+  if (!p_DefaultMaterial) return QString();
+  return material && material->manufactured() ? p_DefaultMaterial->materialCodeName()
+                                              : p_DefaultMaterial->materialGradeName();
+}
+
+bool TFrameVeskDefaultTimberMaterialEditor::KeepsStoredGrade() const {
+  return p_DefaultMaterial && p_TimberCollection &&
+         KeepsStoredName(cbGrade, ShowsStoredItem(cbMaterial, p_TimberCollection->GetMaterialByName(
+                                                                  p_DefaultMaterial->materialName())));
+}
+
 void TFrameVeskDefaultTimberMaterialEditor::SaveData() {
   const TimberMaterialClass* material = timberMaterial();
   if (!p_DefaultMaterial || !material) return;
+  const QString grade = NameToSave(cbGrade, StoredGrade(), KeepsStoredGrade());
   p_DefaultMaterial->setMaterialName(cbMaterial->currentText());
   p_DefaultMaterial->setMaterialDepthName(cbDepth->currentText());
   p_DefaultMaterial->setMaterialWidthName(cbWidth->currentText());
   if (material->manufactured())
-    p_DefaultMaterial->setMaterialCodeName(cbGrade->currentText());
+    p_DefaultMaterial->setMaterialCodeName(grade);
   else
-    p_DefaultMaterial->setMaterialGradeName(cbGrade->currentText());
+    p_DefaultMaterial->setMaterialGradeName(grade);
 }

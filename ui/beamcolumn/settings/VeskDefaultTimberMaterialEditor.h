@@ -1,7 +1,9 @@
 #pragma once
 // One timber default material of the settings: which library material,
 // grade (or manufactured code) and, for the kinds that need them, which
-// depth and width a new member part of its kind starts with.
+// depth and width a new member part of its kind starts with. A stored grade
+// or code the library lacks is shown as such and kept until the user
+// chooses another material, grade or code.
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -39,6 +41,8 @@ class TFrameVeskDefaultTimberMaterialEditor : public TFrameVeskBaseEmptyEditor {
 
  private:
   void MaterialChanged();
+  QString StoredGrade() const;
+  bool KeepsStoredGrade() const;
   VeskDefaultTimberMaterialClass* p_DefaultMaterial = nullptr;
   VeskTimberMaterialCollectionClass* p_TimberCollection = nullptr;
 };

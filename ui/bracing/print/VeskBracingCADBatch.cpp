@@ -53,6 +53,14 @@ bool CheckItemPath(const BracingCADRequest& request, const BracingCADItem& item,
   return true;
 }
 
+// A reason names the file the user asked for, never the temporary one it
+// is written through.
+QString NamingOnly(QString reason, const QString& temporary, const QString& path) {
+  if (temporary.isEmpty()) return reason;
+  reason.replace(temporary, path);
+  return reason.replace(QFileInfo(temporary).fileName(), QFileInfo(path).fileName());
+}
+
 // Written beside the old file and put in its place only when complete, so
 // a failed write keeps the old file as it was.
 bool WriteReplacing(const BracingCADItem& item, const QString& path, const BracingCADWriter& write,
@@ -68,7 +76,7 @@ bool WriteReplacing(const BracingCADItem& item, const QString& path, const Braci
   try {
     write(item, temporary.fileName(), info.completeBaseName());
   } catch (const std::exception& e) {
-    reason = QString::fromUtf8(e.what());
+    reason = NamingOnly(QString::fromUtf8(e.what()), temporary.fileName(), path);
     return false;
   }
   // A temporary file is private to its owner; the drawing keeps the old
@@ -214,8 +222,11 @@ BracingCADOutcome RunBracingCADBatch(const BracingCADRequest& request, const QLi
     }
     QString reason;
     if (!WriteReplacing(item, path, write, reason)) {
+      // The writer's own words name the file already.
       if (prompts.error)
-        prompts.error(QStringLiteral("Cannot write file ") + Quoted(path) + QStringLiteral("\n") + reason);
+        prompts.error(reason.contains(Quoted(path))
+                          ? reason
+                          : QStringLiteral("Cannot write file ") + Quoted(path) + QStringLiteral("\n") + reason);
       unwritten = true;
       continue;
     }

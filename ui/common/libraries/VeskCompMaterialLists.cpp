@@ -42,6 +42,31 @@ void SelectListItem(QComboBox* box, const void* object) {
   box->setCurrentIndex(found);
 }
 
+bool ShowsStoredItem(const QComboBox* box, const void* stored) {
+  return stored && box->currentIndex() >= 0 && box->currentData().value<void*>() == stored;
+}
+
+bool KeepsStoredName(const QComboBox* box, bool above) { return above && box->currentIndex() < 0; }
+
+bool HoldsStoredName(const QComboBox* box, const void* stored, bool above) {
+  return KeepsStoredName(box, above) || (above && ShowsStoredItem(box, stored));
+}
+
+QString NameToSave(const QComboBox* box, const QString& stored, bool keep) {
+  return keep ? stored : box->currentText();
+}
+
+void ShowKeptName(QComboBox* box, bool keep, const QString& stored, const QString& library, bool missing) {
+  const QSignalBlocker block(box);
+  const int index = box->currentIndex();
+  const QString kept = keep ? stored : QString();
+  box->setPlaceholderText(kept.isEmpty() || !missing
+                              ? kept
+                              : QStringLiteral("\"%1\" is not in the %2 library").arg(kept, library));
+  // Clearing the text of a list without a selection selects its first item.
+  box->setCurrentIndex(index);
+}
+
 void DrawAsLibraryList(QComboBox* box, const VeskSystemDataClass* settings) {
   if (!settings || dynamic_cast<TVeskComboItemDelegate*>(box->itemDelegate())) return;
   box->setItemDelegate(new TVeskComboItemDelegate(box, TColorToQColor(settings->systemData.NonPreferredSizeColor)));

@@ -67,6 +67,34 @@ void FillGradeList(QComboBox* box, const Size* size, const QString& selected) {
   SelectListItem(box, selected.isEmpty() ? nullptr : size->GetGradeByName(selected));
 }
 
+// A stored name the library lacks leaves its list without a selection. The
+// list keeps that name while every list above it (material, then size)
+// shows its own stored item or keeps its name: an OK for another change must
+// not empty a stored default. A name the user chooses is written as before.
+
+// Whether the list shows Stored, the library's item of its stored name.
+bool ShowsStoredItem(const QComboBox* box, const void* stored);
+// Whether the list keeps its stored name: nothing is selected while Above
+// holds (the list above shows or keeps its stored one).
+bool KeepsStoredName(const QComboBox* box, bool above);
+// Whether the list shows Stored or keeps its stored name, Above holding.
+bool HoldsStoredName(const QComboBox* box, const void* stored, bool above);
+// The name a save writes: the stored one the list keeps, else its text.
+QString NameToSave(const QComboBox* box, const QString& stored, bool keep);
+// Shows a kept name as the list's text while nothing is selected (none when
+// not kept); Missing says it is not in the library named ("steel").
+void ShowKeptName(QComboBox* box, bool keep, const QString& stored, const QString& library, bool missing = true);
+// The grades of the size selected in Sizes with Stored chosen, then the
+// stored grade shown when Keep() says the list keeps it (plain under a size
+// that is not shown: it cannot be looked up).
+template <class Size, class Keep>
+void FillKeptGradeList(QComboBox* grades, const QComboBox* sizes, const QString& stored, Keep keep,
+                       const QString& library) {
+  const auto* size = SelectedItem<Size>(sizes);
+  FillGradeList(grades, size, stored);
+  ShowKeptName(grades, keep(), stored, library, size != nullptr);
+}
+
 // Has the items of a library list drawn by the common library-combo drawing
 // (items that are not preferred on the settings' NonPreferredSizeColor).
 void DrawAsLibraryList(QComboBox* box, const VeskSystemDataClass* settings);

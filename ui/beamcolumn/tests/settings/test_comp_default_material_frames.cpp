@@ -169,6 +169,62 @@ TEST_F(CompDefaultMaterialFrameTest, AWebbedWebCanBeCrossLaminatedAndStoresItsCo
   EXPECT_TRUE(cope->cbDepth->isHidden());
 }
 
+// A stored grade, or code of a manufactured material, the library lacks is
+// shown as missing and kept by a save that chose nothing else; a grade,
+// code or material the user chooses is written as before.
+TEST_F(CompDefaultMaterialFrameTest, AStoredTimberGradeOrCodeTheLibraryLacksIsShownAndKeptUntilAnotherIsChosen) {
+  AddTimber(QStringLiteral("Hardwood"), SST);
+  AddTimber(QStringLiteral("Panels"), MCL)->CreateAndAddCrossLamCode()->setName(QStringLiteral("CLT5"));
+  using Frame = TFrameVeskDefaultTimberMaterialEditor;
+  auto choose = [](const char* material) {
+    return [material](Frame& f) {
+      f.cbMaterial->setCurrentIndex(f.cbMaterial->findText(QString::fromLatin1(material)));
+    };
+  };
+  const struct {
+    const char* what;
+    const char* material;
+    std::function<void(Frame&)> choose;
+    const char* shown;  // the grade list's text while nothing is selected
+    const char* materialStored;
+    const char* gradeStored;
+    const char* codeStored;
+  } cases[] = {
+      {"a grade gone from the library", "Hardwood", [](Frame&) {}, "\"F99\" is not in the timber library",
+       "Hardwood", "F99", "CLT9"},
+      {"a code gone from the library", "Panels", [](Frame&) {}, "\"CLT9\" is not in the timber library", "Panels",
+       "F99", "CLT9"},
+      {"a library grade chosen", "Hardwood",
+       [](Frame& f) { f.cbGrade->setCurrentIndex(f.cbGrade->findText(QStringLiteral("F17"))); }, "", "Hardwood",
+       "F17", "CLT9"},
+      {"a library code chosen", "Panels", [](Frame& f) { f.cbGrade->setCurrentIndex(0); }, "", "Panels", "F99",
+       "CLT5"},
+      {"another material chosen", "Hardwood", choose("Panels"), "", "Panels", "F99", ""},
+      {"another material and back", "Hardwood",
+       [choose](Frame& f) {
+         choose("Panels")(f);
+         choose("Hardwood")(f);
+       },
+       "\"F99\" is not in the timber library", "Hardwood", "F99", "CLT9"},
+  };
+  VeskDefaultTimberMaterialClass* d = TimberDefaultOf(Materials(), dmt_WebbedWeb);
+  ASSERT_TRUE(d);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    d->setMaterialName(QString::fromLatin1(c.material));
+    d->setMaterialGradeName(QStringLiteral("F99"));
+    d->setMaterialCodeName(QStringLiteral("CLT9"));
+    auto frame = Make<Frame>(dmt_WebbedWeb);
+    ASSERT_EQ(frame->cbMaterial->currentText(), c.material);
+    c.choose(*frame);
+    if (frame->cbGrade->currentIndex() < 0) EXPECT_EQ(frame->cbGrade->placeholderText(), c.shown);
+    frame->SaveData();
+    EXPECT_EQ(d->materialName(), c.materialStored);
+    EXPECT_EQ(d->materialGradeName(), c.gradeStored);
+    EXPECT_EQ(d->materialCodeName(), c.codeStored);
+  }
+}
+
 TEST_F(CompDefaultMaterialFrameTest, GradeAndSizeItemsAreDrawnAsLibraryListItems) {
   AddTimber(QStringLiteral("Sawn"), SST);
   AddSteel(QStringLiteral("Angles"), EA, QStringLiteral("75x75x6EA"));

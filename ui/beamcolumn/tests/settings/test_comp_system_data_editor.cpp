@@ -7,6 +7,10 @@
 #include <QTimer>
 
 #include "CompSettingsTestSupport.h"
+#include "ConcreteMaterial.h"
+#include "ConcreteMaterialGrade.h"
+#include "ConcreteMaterialSize.h"
+#include "VeskConcreteMaterialCollection.h"
 #include "VeskCompMain.h"
 #include "VeskCompMember.h"
 #include "VeskCompSystemData.h"
@@ -240,6 +244,104 @@ TEST_F(CompSystemDataEditorTest, RoundTimberRelabelsItsDimensionsAndTheChoiceIsS
   EXPECT_EQ(m->timberMaterialName(), "Poles");
   EXPECT_EQ(m->widthDimensionName(), "45");
   EXPECT_EQ(m->timberGradeName(), grade);
+}
+
+// Span and support defaults whose size or grade the job's libraries lack:
+// each list says so, an OK for another change keeps every stored name,
+// Cancel leaves them byte for byte, and a name the user chooses is written.
+TEST_F(CompSystemDataEditorTest, StoredSizesAndGradesTheLibrariesLackAreKeptByAnOkForAnotherChange) {
+  AddTimber(QStringLiteral("Hardwood"), SST);
+  AddSteel(QStringLiteral("Universal beams"), UB, QStringLiteral("310UB40"));
+  ConcreteMaterialClass* slab = Libraries()->concreteCollection()->CreateAndAddMaterial();
+  slab->setName(QStringLiteral("Slabs"));
+  ConcreteMaterialSizeClass* thick = slab->CreateAndAddSize();
+  thick->setName(QStringLiteral("200 thick"));
+  thick->CreateAndAddGrade()->setName(QStringLiteral("N32"));
+  Libraries()->steelCollection()->CreateAndAddGrade()->setName(QStringLiteral("250"));
+  Libraries()->concreteCollection()->CreateAndAddGrade()->setName(QStringLiteral("N25"));
+  VeskMaterialSystemDataClass* m = Settings()->materialSystemData();
+  auto store = [m] {
+    m->setTimberMaterialName(QStringLiteral("Hardwood"));
+    m->setTimberGradeName(QStringLiteral("F99"));
+    m->setSteelMaterialName(QStringLiteral("Universal beams"));
+    m->setSteelMaterialSizeName(QStringLiteral("310UB999"));
+    m->setSteelMaterialGradeName(QStringLiteral("300"));
+    m->setConcreteMaterialName(QStringLiteral("Slabs"));
+    m->setConcreteMaterialSizeName(QStringLiteral("200 thick"));
+    m->setConcreteMaterialGradeName(QStringLiteral("N80"));
+    m->setSuppTimberMaterialName(QStringLiteral("Hardwood"));
+    m->setSuppTimberGradeName(QStringLiteral("F88"));
+    m->setSuppSteelGradeName(QStringLiteral("450"));
+    m->setSuppConcreteGradeName(QStringLiteral("N65"));
+  };
+  auto names = [m] {
+    return QStringList{m->timberGradeName(),          m->steelMaterialSizeName(),    m->steelMaterialGradeName(),
+                       m->concreteMaterialSizeName(), m->concreteMaterialGradeName(), m->suppTimberGradeName(),
+                       m->suppSteelGradeName(),       m->suppConcreteGradeName()}
+        .join(QStringLiteral(", "));
+  };
+  const QString stored = QStringLiteral("F99, 310UB999, 300, 200 thick, N80, F88, 450, N65");
+  store();
+  ASSERT_EQ(names(), stored);
+  {
+    auto form = Open();
+    // Nothing selected where the name is missing; its text says so. The
+    // grade under a missing size cannot be looked up: it is shown plain.
+    const struct {
+      QComboBox* box;
+      const char* shown;
+    } lists[] = {{form->cbSpanTimberGrade, "\"F99\" is not in the timber library"},
+                 {form->cbSpanSteelSize, "\"310UB999\" is not in the steel library"},
+                 {form->cbSpanSteelGrade, "300"},
+                 {form->cbSpanConcreteGrade, "\"N80\" is not in the concrete library"},
+                 {form->cbSuppTimberGrade, "\"F88\" is not in the timber library"},
+                 {form->cbSuppSteelGrade, "\"450\" is not in the steel library"},
+                 {form->cbSuppConcreteGrade, "\"N65\" is not in the concrete library"}};
+    for (const auto& l : lists) {
+      SCOPED_TRACE(l.box->objectName().toStdString());
+      EXPECT_EQ(l.box->currentIndex(), -1);
+      EXPECT_EQ(l.box->placeholderText(), QString::fromLatin1(l.shown));
+    }
+    EXPECT_EQ(form->cbSpanConcreteSize->currentText(), "200 thick");
+    const QByteArray before(reinterpret_cast<const char*>(&m->materialData), sizeof m->materialData);
+    form->cbSpanSteelSize->setCurrentIndex(0);
+    form->cbSuppSteelGrade->setCurrentIndex(0);
+    form->reject();
+    EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(&m->materialData), sizeof m->materialData), before)
+        << "Cancel";
+  }
+  {
+    auto form = Open();
+    form->pcMain->setCurrentWidget(form->tsMaterial);
+    form->pcSpan->setCurrentWidget(form->tsSpanSteel);
+    KeepScreenshot(*form, QStringLiteral("comp_settings_missing_span_steel_size"));
+    Enter(form->ebMinimumRestraintSpacing, QStringLiteral("250"));
+    form->btnOK->click();
+  }
+  EXPECT_DOUBLE_EQ(comp().MinimumRestraintSpacing, 250);
+  EXPECT_EQ(names(), stored) << "an OK for another change";
+  {
+    auto form = Open();
+    const std::pair<QComboBox*, const char*> choices[] = {
+        {form->cbSpanTimberGrade, "F17"}, {form->cbSpanSteelSize, "310UB40"}, {form->cbSpanSteelGrade, "300"},
+        {form->cbSpanConcreteGrade, "N32"}, {form->cbSuppTimberGrade, "F17"}, {form->cbSuppSteelGrade, "250"},
+        {form->cbSuppConcreteGrade, "N25"}};
+    for (const auto& [box, name] : choices) box->setCurrentIndex(box->findText(QString::fromLatin1(name)));
+    form->btnOK->click();
+  }
+  EXPECT_EQ(names(), "F17, 310UB40, 300, 200 thick, N32, F17, 250, N25") << "chosen";
+  // Another material chosen takes its own names, none of the old ones kept.
+  store();
+  AddSteel(QStringLiteral("Channels"), CH, QStringLiteral("200PFC"));
+  {
+    auto form = Open();
+    form->cbSpanSteelMaterial->setCurrentIndex(form->cbSpanSteelMaterial->findText(QStringLiteral("Channels")));
+    EXPECT_EQ(form->cbSpanSteelSize->placeholderText(), "");
+    form->btnOK->click();
+  }
+  EXPECT_EQ(m->steelMaterialName(), "Channels");
+  EXPECT_EQ(m->steelMaterialSizeName(), "");
+  EXPECT_EQ(m->steelMaterialGradeName(), "");
 }
 
 TEST_F(CompSystemDataEditorTest, WithoutABeamColumnModelTheStiffenerListsAreEmptyAndTheValuesStay) {

@@ -16,6 +16,7 @@
 #include "BracingReportModel.h"
 #include "VeskBracingCADBatch.h"
 #include "VeskBracingModel.h"
+#include "VeskCADData.h"
 #include "VeskPaintBox.h"
 #include "VeskDrawingPlane.h"
 #include "VeskReportPage.h"
@@ -270,6 +271,44 @@ TEST_F(BracingCADBatch, AFailedWriteKeepsTheOldFileAndNamesTheReason) {
   EXPECT_EQ(out.message, QStringLiteral("Current floor has Not been saved."));
   // No temporary file is left behind.
   EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{QFileInfo(ground).fileName()});
+}
+
+// The drawing is written through a temporary file beside its own: a failure
+// names the file the user asked for and never the temporary one.
+TEST_F(BracingCADBatch, AFailedWriteNamesOnlyTheFileAskedFor) {
+  const QString ground = InFolder(QStringLiteral("J1001_BRACING_Ground.dxf"));
+  const struct {
+    const char* what;
+    BracingCADWriter write;
+    QString error;
+  } cases[] = {
+      {"the CAD writer refuses a number",
+       [](const BracingCADItem&, const QString& path, const QString& title) {
+         VeskCADDataClass cad(nullptr);
+         TVeskCanvas pen;
+         cad.AddLine(pen, QPointF(0, 0), QPointF(5, 5))->Points[0].setX(1e300);
+         cad.setFileName(path);
+         cad.setTitle(title);
+         cad.SaveToFile();
+       },
+       "Cannot save file \"" + ground + "\": the drawing holds a number CAD files cannot hold (1e+300)."},
+      {"a reason naming the temporary file by its name",
+       [](const BracingCADItem&, const QString& path, const QString&) {
+         throw std::runtime_error(("'" + QFileInfo(path).fileName() + "' is read-only").toStdString());
+       },
+       "Cannot write file \"" + ground + "\"\n'J1001_BRACING_Ground.dxf' is read-only"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    errors.clear();
+    const BracingCADOutcome out = RunBracingCADBatch(Request(BracingCadLayout::FloorLayout, false),
+                                                     BracingCADItemsOf(f.model, BracingCadLayout::FloorLayout),
+                                                     Prompts(), c.write);
+    EXPECT_TRUE(out.saved.isEmpty());
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_EQ(errors[0], c.error);
+    EXPECT_TRUE(QDir(folder).entryList(QDir::Files | QDir::Hidden).isEmpty()) << "no temporary file is left";
+  }
 }
 
 TEST_F(BracingCADBatch, AFormatTheWriterLacksWritesNothing) {

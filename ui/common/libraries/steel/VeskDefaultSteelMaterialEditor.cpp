@@ -66,47 +66,37 @@ void TFrameVeskDefaultSteelMaterialEditor::MaterialChanged() {
   const SteelMaterialClass* material = steelMaterial();
   edType->setText(material ? SteelTypeLongName(material->typeOfSteel()) : QString());
   FillSizeList(cbSize, material, p_DefaultMaterial ? p_DefaultMaterial->materialSizeName() : QString());
-  ShowKeptName(cbSize, KeepsStoredSize() ? p_DefaultMaterial->materialSizeName() : QString(), true);
+  if (p_DefaultMaterial)
+    ShowKeptName(cbSize, KeepsStoredSize(), p_DefaultMaterial->materialSizeName(), QStringLiteral("steel"));
   SizeChanged();
 }
 
 void TFrameVeskDefaultSteelMaterialEditor::SizeChanged() {
-  const auto* size = SelectedItem<SteelMaterialSizeClass>(cbSize);
-  FillGradeList(cbGrade, size, p_DefaultMaterial ? p_DefaultMaterial->materialGradeName() : QString());
-  ShowKeptName(cbGrade, KeepsStoredGrade() ? p_DefaultMaterial->materialGradeName() : QString(), size != nullptr);
+  FillKeptGradeList<SteelMaterialSizeClass>(cbGrade, cbSize,
+                                            p_DefaultMaterial ? p_DefaultMaterial->materialGradeName() : QString(),
+                                            [this] { return KeepsStoredGrade(); }, QStringLiteral("steel"));
 }
 
 bool TFrameVeskDefaultSteelMaterialEditor::ShowsStoredMaterial() const {
-  const SteelMaterialClass* material = steelMaterial();
-  return p_DefaultMaterial && material && p_Library &&
-         p_Library->GetMaterialByName(p_DefaultMaterial->materialName()) == material;
+  return p_DefaultMaterial && p_Library &&
+         ShowsStoredItem(cbMaterial, p_Library->GetMaterialByName(p_DefaultMaterial->materialName()));
 }
 
-// The stored size the library lacks is kept while its material is shown
-// and no other size is chosen: an OK for another change must not empty it.
 bool TFrameVeskDefaultSteelMaterialEditor::KeepsStoredSize() const {
-  return cbSize->currentIndex() < 0 && ShowsStoredMaterial();
+  return KeepsStoredName(cbSize, ShowsStoredMaterial());
 }
 
 bool TFrameVeskDefaultSteelMaterialEditor::KeepsStoredGrade() const {
-  if (cbGrade->currentIndex() >= 0 || !ShowsStoredMaterial()) return false;
-  const auto* size = SelectedItem<SteelMaterialSizeClass>(cbSize);
-  return size ? steelMaterial()->GetSizeByName(p_DefaultMaterial->materialSizeName()) == size : true;
-}
-
-void TFrameVeskDefaultSteelMaterialEditor::ShowKeptName(QComboBox* box, const QString& kept, bool missing) {
-  const QSignalBlocker block(box);
-  const int index = box->currentIndex();
-  box->setPlaceholderText(kept.isEmpty() || !missing ? kept
-                                                     : QStringLiteral("\"%1\" is not in the steel library").arg(kept));
-  // Clearing the text of a list without a selection selects its first item.
-  box->setCurrentIndex(index);
+  const bool material = ShowsStoredMaterial();
+  return KeepsStoredName(
+      cbGrade,
+      material && HoldsStoredName(cbSize, steelMaterial()->GetSizeByName(p_DefaultMaterial->materialSizeName()), true));
 }
 
 void TFrameVeskDefaultSteelMaterialEditor::SaveData() {
   if (!p_DefaultMaterial || !steelMaterial()) return;
   const bool keepSize = KeepsStoredSize(), keepGrade = KeepsStoredGrade();
   p_DefaultMaterial->setMaterialName(cbMaterial->currentText());
-  if (!keepSize) p_DefaultMaterial->setMaterialSizeName(cbSize->currentText());
-  if (!keepGrade) p_DefaultMaterial->setMaterialGradeName(cbGrade->currentText());
+  p_DefaultMaterial->setMaterialSizeName(NameToSave(cbSize, p_DefaultMaterial->materialSizeName(), keepSize));
+  p_DefaultMaterial->setMaterialGradeName(NameToSave(cbGrade, p_DefaultMaterial->materialGradeName(), keepGrade));
 }

@@ -44,9 +44,6 @@ class TFrameVeskDefaultSteelMaterialEditor : public TFrameVeskBaseEmptyEditor {
   bool ShowsStoredMaterial() const;
   bool KeepsStoredSize() const;
   bool KeepsStoredGrade() const;
-  // The kept name as the list's text while nothing is selected; missing:
-  // said to be absent from the library.
-  static void ShowKeptName(QComboBox* box, const QString& kept, bool missing);
   VeskDefaultSteelMaterialClass* p_DefaultMaterial = nullptr;
   const VeskSteelMaterialCollectionClass* p_Library = nullptr;
 };
