@@ -15,6 +15,7 @@
 #include "VeskCompMaterialData.h"
 #include "VeskCompMember.h"
 #include "VeskCompMemberGridEditor.h"
+#include "VeskCompMemberRestraintEditorForm.h"
 #include "VeskCompModel.h"
 #include "VeskEditControls.h"
 #include "VeskInputCheck.h"
@@ -364,10 +365,10 @@ void TFrameVeskCompMemberSpanGeometryEditor::SetRestraints() {
   ShowDimmer();
   const bool ok = RunCompDialog(VeskCompDialogSet::MemberRestraints, inputEditor, restraintsOver, m);
   ReleaseDimmer();
-  if (!ok)
+  if (ok)
+    ConfirmCompMemberRestraints(*m, p_Rules->compModel(), veskSystemData());
+  else
     Raise(onRefreshMember);
-  else if (inputEditor)
-    inputEditor->ConfirmMemberRestraints(*m);
   Raise(onCalculate);
 }
 
