@@ -430,10 +430,10 @@ void TFrameVeskCompMemberSpanGeometryEditor::EditFrameModels() {
   ShowDimmer();
   const bool ok = RunCompDialog(VeskCompDialogSet::FrameModelEditor, inputEditor, frameModelsOver, m);
   ReleaseDimmer();
-  if (ok)
-    FillFrameModels();
-  else if (VeskCompModelClass* model = p_Rules->compModel())
-    model->SetToRedraw();
+  // Its Cancel too puts the models back as new objects: the list takes them again.
+  FillFrameModels();
+  if (!ok)
+    if (VeskCompModelClass* model = p_Rules->compModel()) model->SetToRedraw();
   if (VeskCompModelClass* model = p_Rules->compModel()) model->SelectCurrentMemberSpans();
   Raise(onRefreshMember);
 }
