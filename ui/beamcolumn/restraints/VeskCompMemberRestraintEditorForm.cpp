@@ -234,9 +234,8 @@ void TFormVeskCompMemberRestraintEditor::UndoUnconfirmedChanges() {
   session.Close();
 }
 
-namespace {
-bool RunRestraintEditor(QWidget* owner, VeskObjectClass* job, IVeskJobModel* jobModel, VeskSystemDataClass* settings,
-                        VeskCompMemberClass* mark) {
+bool RunCompMemberRestraintEditorOver(QWidget* owner, VeskObjectClass* job, IVeskJobModel* jobModel,
+                                      VeskSystemDataClass* settings, VeskCompMemberClass* mark) {
   auto* vesk = dynamic_cast<VeskModelClass*>(jobModel);
   auto* model = vesk ? dynamic_cast<VeskCompModelClass*>(vesk->compModel()) : nullptr;
   if (!model || !mark) return false;
@@ -245,10 +244,9 @@ bool RunRestraintEditor(QWidget* owner, VeskObjectClass* job, IVeskJobModel* job
   dialog.InitialiseData(job, jobModel, settings);
   return dialog.exec() == QDialog::Accepted;
 }
-}  // namespace
 
 bool RunCompMemberRestraintEditor(TFrameVeskCompInputEditor& editor, VeskCompMemberClass* mark) {
-  return RunRestraintEditor(&editor, editor.veskJob(), editor.jobModel(), editor.settings(), mark);
+  return RunCompMemberRestraintEditorOver(&editor, editor.veskJob(), editor.jobModel(), editor.settings(), mark);
 }
 
 void ConfirmCompMemberRestraints(VeskCompMemberClass& mark, VeskCompModelClass* model, VeskSystemDataClass* settings) {
@@ -257,14 +255,6 @@ void ConfirmCompMemberRestraints(VeskCompMemberClass& mark, VeskCompModelClass* 
   mark.restraintData()->setIsDefined(true);
   if (model) model->UpdateMemberModelList(settings);
   QApplication::restoreOverrideCursor();
-}
-
-bool RunCompMemberRestraintEditorOver(QWidget* owner, VeskObjectClass* job, IVeskJobModel* model,
-                                      VeskSystemDataClass* settings, VeskCompMemberClass* mark) {
-  if (!RunRestraintEditor(owner, job, model, settings, mark)) return false;
-  auto* vesk = dynamic_cast<VeskModelClass*>(model);
-  ConfirmCompMemberRestraints(*mark, vesk ? dynamic_cast<VeskCompModelClass*>(vesk->compModel()) : nullptr, settings);
-  return true;
 }
 
 void RegisterCompMemberRestraintEditor() {

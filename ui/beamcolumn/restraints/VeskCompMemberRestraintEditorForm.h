@@ -70,8 +70,9 @@ bool RunCompMemberRestraintEditor(TFrameVeskCompInputEditor& editor, VeskCompMem
 // defined and the model's member models follow.
 void ConfirmCompMemberRestraints(VeskCompMemberClass& mark, VeskCompModelClass* model, VeskSystemDataClass* settings);
 // The same over any window without a beam/column editor (the framing
-// plan's marks), confirmed on OK. The member's step goes onto the module
-// window's undo stack, where a form hosting the dialog holds it.
+// plan's marks); the caller confirms OK as above. The member's step goes
+// onto the module window's undo stack, where a form hosting the dialog
+// holds it.
 bool RunCompMemberRestraintEditorOver(QWidget* owner, VeskObjectClass* job, IVeskJobModel* model,
                                       VeskSystemDataClass* settings, VeskCompMemberClass* mark);
 // Plugs it into the launcher table's MemberRestraints row.

@@ -15,6 +15,7 @@
 #include "VeskCompMaterialData.h"
 #include "VeskCompMember.h"
 #include "VeskCompMemberGridEditor.h"
+#include "VeskCompMemberRestraintEditorForm.h"
 #include "VeskCompModel.h"
 #include "VeskEditControls.h"
 #include "VeskInputCheck.h"
@@ -364,10 +365,10 @@ void TFrameVeskCompMemberSpanGeometryEditor::SetRestraints() {
   ShowDimmer();
   const bool ok = RunCompDialog(VeskCompDialogSet::MemberRestraints, inputEditor, restraintsOver, m);
   ReleaseDimmer();
-  if (!ok)
+  if (ok)
+    ConfirmCompMemberRestraints(*m, p_Rules->compModel(), veskSystemData());
+  else
     Raise(onRefreshMember);
-  else if (inputEditor)
-    inputEditor->ConfirmMemberRestraints(*m);
   Raise(onCalculate);
 }
 
@@ -429,10 +430,10 @@ void TFrameVeskCompMemberSpanGeometryEditor::EditFrameModels() {
   ShowDimmer();
   const bool ok = RunCompDialog(VeskCompDialogSet::FrameModelEditor, inputEditor, frameModelsOver, m);
   ReleaseDimmer();
-  if (ok)
-    FillFrameModels();
-  else if (VeskCompModelClass* model = p_Rules->compModel())
-    model->SetToRedraw();
+  // Its Cancel too puts the models back as new objects: the list takes them again.
+  FillFrameModels();
+  if (!ok)
+    if (VeskCompModelClass* model = p_Rules->compModel()) model->SetToRedraw();
   if (VeskCompModelClass* model = p_Rules->compModel()) model->SelectCurrentMemberSpans();
   Raise(onRefreshMember);
 }

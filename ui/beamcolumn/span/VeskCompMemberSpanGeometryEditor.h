@@ -61,8 +61,8 @@ class TFrameVeskCompMemberSpanGeometryEditor : public TFrameVeskBaseEmptyEditor 
   // The editor whose launcher table opens the restraint and frame-model
   // dialogs; without it, or without their rows, their commands stay off.
   TFrameVeskCompInputEditor* inputEditor = nullptr;
-  // Without the editor (see VeskCompDialogOver): the restraints, confirmed
-  // by the opener, and the frame models.
+  // Without the editor (see VeskCompDialogOver): the restraints and the
+  // frame models. An OK of the restraints is confirmed here either way.
   VeskCompDialogOver restraintsOver, frameModelsOver;
   // Raised before the frame-model dialog opens: its OK changes the job's
   // frame models, which a hosting dialog's Cancel must put back.

@@ -11,6 +11,7 @@
 #include "SpanGeometryTestSupport.h"
 #include "VeskCompCreateNewMember.h"
 #include "VeskCompFrameModel.h"
+#include "VeskCompFrameModelEditor.h"
 #include "VeskCompMemberGridEditor.h"
 #include "VeskCompMemberSpanGeometryEditor.h"
 #include "VeskCompSpanGeometryRules.h"
@@ -206,6 +207,41 @@ TEST_F(SpanGeometryFrameTest, AFrameMarkShowsItsModelAndViewNamesAFileItWillNotO
   B4()->setMemberType(mt_CompAnc);
   frame->RefreshControls();
   EXPECT_EQ(frame->PageControl->currentWidget(), frame->tsAncillary);
+}
+
+// The frame model editor's Cancel puts the models back as new objects, as
+// its OK may add or delete them: after either the dialog's list of models
+// holds only the job's own, none freed.
+TEST_F(SpanGeometryFrameTest, TheDialogsListOfFrameModelsFollowsTheFrameModelEditorHoweverItCloses) {
+  TFrameVeskCompComplexInputEditor* editor = OpenWindowOnNewB4();
+  ASSERT_TRUE(editor && B4());
+  B4()->setMemberType(mt_CompFrame);
+  for (int i = 0; i < 2; ++i) model->CreateAndAddFrameModel(fmt_MultiFrame)->setSourceFile(QStringLiteral("run.mfr"));
+  B4()->setFrameModel(model->GetFrameModel(1));
+  const VeskCompDialogRegistration frameModels{
+      VeskCompDialogSet::FrameModelEditor, [](TFrameVeskCompInputEditor& e, VeskCompMemberClass*) {
+        return RunCompFrameModelEditorOver(&e, e.veskJob(), e.jobModel(), e.settings()) != nullptr;
+      }};
+  for (const bool ok : {false, true}) {
+    SCOPED_TRACE(ok ? "OK" : "Cancel");
+    WhenDialogAppears<TFormVeskCompMemberSpanGeometryEditor>([&](TFormVeskCompMemberSpanGeometryEditor* d) {
+      TFrameVeskCompMemberSpanGeometryEditor* frame = d->FrameSpanGeometry;
+      ASSERT_EQ(frame->cbFrameModels->count(), model->numberOfFrameModels());
+      WhenDialogAppears<TFormVeskCompFrameModelEditor>([ok](TFormVeskCompFrameModelEditor* f) {
+        (ok ? f->btnOK : f->btnCancel)->click();
+      });
+      frame->MenuItemEditFrameModels->trigger();
+      ASSERT_EQ(frame->cbFrameModels->count(), model->numberOfFrameModels());
+      for (int i = 0; i < frame->cbFrameModels->count(); ++i) {
+        const void* listed = frame->cbFrameModels->itemData(i).value<void*>();
+        bool own = false;
+        for (int j = 1; j <= model->numberOfFrameModels(); ++j) own |= listed == model->GetFrameModel(j);
+        EXPECT_TRUE(own) << "item " << i << " is no model of the job any more";
+      }
+      d->btnCancel->click();
+    });
+    EXPECT_FALSE(RunCompDialog(VeskCompDialogSet::SpanGeometry, *editor, B4()));
+  }
 }
 
 TEST_F(SpanGeometryFrameTest, TheDialogsCancelLeavesMemberAndBothStacksAsTheyWereAndItsOkOneUndoAChange) {
