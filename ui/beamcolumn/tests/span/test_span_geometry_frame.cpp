@@ -300,9 +300,9 @@ TEST_F(SpanGeometryFrameTest, TheDialogsCancelPutsBackWhatARefreshOrAnotherFrame
     bool ok;
     const QByteArray* file;  // the first model's file as the dialog finds it; none: another model picked
   };
-  const Case cases[] = {{"refresh, span B longer", false, &longerB},
+  const Case cases[] = {{"another model", false, nullptr},
+                        {"refresh, span B longer", false, &longerB},
                         {"refresh, span B gone", false, &onlyA},
-                        {"another model", false, nullptr},
                         {"refresh, span B gone, OK", true, &onlyA}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
