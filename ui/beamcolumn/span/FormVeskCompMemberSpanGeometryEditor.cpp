@@ -11,6 +11,8 @@
 #include "VeskCompMember.h"
 #include "VeskCompMemberRestraintEditorForm.h"
 #include "VeskCompMemberSpanGeometryEditor.h"
+#include "VeskCompModel.h"
+#include "VeskCompSpanGeometryRules.h"
 #include "VeskCompVariablesEditor.h"
 #include "VeskEditorsCommand.h"
 #include "VeskInputEditorCore.h"
@@ -40,11 +42,7 @@ TFormVeskCompMemberSpanGeometryEditor::TFormVeskCompMemberSpanGeometryEditor(QWi
   setFixedSize(760, 240);
   btnOK->installEventFilter(this);
   btnCancel->installEventFilter(this);
-  FrameSpanGeometry->onEditFrameModels = [this] {
-    if (p_FrameModels || !veskModel()) return;
-    p_FrameModels = std::make_unique<VeskCompFrameModelsCommand>(veskModel());
-    p_FrameModels->SetUndoValue(veskModel());
-  };
+  FrameSpanGeometry->onChangeFrameModels = [this] { TakeFrameModels(); };
 }
 
 TFormVeskCompMemberSpanGeometryEditor::~TFormVeskCompMemberSpanGeometryEditor() = default;
@@ -109,13 +107,64 @@ void TFormVeskCompMemberSpanGeometryEditor::InitialiseControls() {
 void TFormVeskCompMemberSpanGeometryEditor::UndoUnconfirmedChanges() {
   const bool accepted = result() == QDialog::Accepted;
   // The models first: the member read back then links to its own again.
-  if (p_FrameModels && !accepted) {
-    p_FrameModels->SetRedoValue(veskModel());
-    if (p_FrameModels->changed()) p_FrameModels->Reverse(veskModel());
-  }
+  if (p_FrameModels && !accepted) PutFrameModelsBack();
   p_FrameModels.reset();
+  p_TakenMarks.clear();
+  p_TakenCurrentFrameModel = 0;
   TFormVeskBaseEditor::UndoUnconfirmedChanges();
   p_FrameCommands.Finish(accepted);
+}
+
+void TFormVeskCompMemberSpanGeometryEditor::TakeFrameModels() {
+  if (p_FrameModels || !veskModel()) return;
+  p_FrameModels = std::make_unique<VeskCompFrameModelsCommand>(veskModel());
+  p_FrameModels->SetUndoValue(veskModel());
+  VeskCompModelClass* comp = FrameSpanGeometry->rules() ? FrameSpanGeometry->rules()->compModel() : nullptr;
+  if (!comp) return;
+  for (int i = 1; i <= comp->numberOfFrameModels(); ++i)
+    if (comp->GetFrameModel(i) == comp->currentFrameModel()) p_TakenCurrentFrameModel = i;
+  // A refresh rewrites the geometry alternatives of every mark on the model,
+  // a pick the descriptions of other marks: all of them are taken.
+  comp->DoBeforeUndoRedo();
+  for (const auto& m : comp->memberList()) m->SaveIt(p_TakenMarks.emplace_back(m->markName(), VeskMemoryStream()).second);
+}
+
+void TFormVeskCompMemberSpanGeometryEditor::PutFrameModelsBack() {
+  // The models first, as new objects: the frame marks are relinked by place.
+  p_FrameModels->SetRedoValue(veskModel());
+  if (p_FrameModels->changed()) p_FrameModels->Reverse(veskModel());
+  VeskCompModelClass* comp = FrameSpanGeometry->rules() ? FrameSpanGeometry->rules()->compModel() : nullptr;
+  if (!comp) return;
+  // In place, so what holds a mark keeps it and an unchanged mark keeps its
+  // results; a mark a refresh removed is read back as a new one.
+  comp->DoBeforeUndoRedo();
+  bool restored = false;
+  VeskMemoryStream removed;
+  for (auto& [name, taken] : p_TakenMarks) {
+    auto* m = dynamic_cast<VeskCompMemberClass*>(comp->GetMemberByMarkName(name));
+    if (!m) {
+      removed.Write(taken.data().constData(), taken.data().size());
+      continue;
+    }
+    VeskObjectClass* linked = m->memberType() == mt_CompFrame ? m->frameModel() : nullptr;
+    if (!PutBackMarkSnapshot(*m, taken)) continue;
+    restored = true;
+    // A frame mark read back names its model by place; the renumbering
+    // after would name the one it was linked to instead.
+    if (m->memberType() != mt_CompFrame) continue;
+    VeskCompFrameModelClass* back = comp->GetFrameModel(m->compData.FrameModelIndex);
+    if (linked && linked != back) linked->RemoveReference(m);
+    if (back && !back->HasAsReference(m)) back->AddReference(m);
+    m->setFrameModel(back);
+  }
+  if (removed.size() > 0) {
+    removed.WriteInt32(0);
+    comp->RestoreItUndoRedoAddEraseMembers(removed);
+    restored = true;
+  }
+  if (restored) comp->DoAfterRestoreItUndoRedo();
+  comp->setCurrentFrameModel(comp->GetFrameModel(p_TakenCurrentFrameModel));
+  comp->SetToRedraw();
 }
 
 void TFormVeskCompMemberSpanGeometryEditor::showEvent(QShowEvent* event) {

@@ -4,15 +4,19 @@
 // edits go to the module's undo controller one command each; OK keeps them,
 // Cancel puts the member back from the snapshot taken on opening and takes
 // them off again (VeskHostedFrameCommands). The frame models, which the
-// frame-model dialog opened from here changes beyond the member, are taken
-// before it first opens and put back by Cancel too.
+// frame changes beyond the member (its frame-model dialog, a refresh from
+// the model's file, another model picked), are taken with the marks they
+// feed before the first such change and put back by Cancel too.
 #include <QCheckBox>
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "VeskBaseEditor.h"
 #include "VeskCompDialogLaunchers.h"
 #include "VeskHostedFrameCommands.h"
+#include "VeskStream.h"
 
 class TFrameVeskCompMemberSpanGeometryEditor;
 class VeskCompFrameModelsCommand;
@@ -44,8 +48,15 @@ class TFormVeskCompMemberSpanGeometryEditor : public TFormVeskBaseEditor {
 
  private:
   void ShowVariables(bool shown);
+  // Once, before the frame first changes them.
+  void TakeFrameModels();
+  void PutFrameModelsBack();
   VeskHostedFrameCommands p_FrameCommands;
   std::unique_ptr<VeskCompFrameModelsCommand> p_FrameModels;
+  // The marks as they were with the models, each by itself, and the place
+  // of the model's current frame model.
+  std::vector<std::pair<QString, VeskMemoryStream>> p_TakenMarks;
+  int p_TakenCurrentFrameModel = 0;
 };
 
 // Opens the dialog on the editor's current mark; true on OK.

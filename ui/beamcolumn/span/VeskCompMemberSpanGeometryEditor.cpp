@@ -400,6 +400,7 @@ void TFrameVeskCompMemberSpanGeometryEditor::FrameModelChange(int index) {
     FillFrameModels();
     return;
   }
+  if (onChangeFrameModels) onChangeFrameModels();
   VeskCompFrameModelClass* old = p_Rules->memberFrameModel();
   const QString oldName = old ? old->name() : QString();
   m->LinkFrameModel(chosen);
@@ -410,6 +411,7 @@ void TFrameVeskCompMemberSpanGeometryEditor::FrameModelChange(int index) {
 void TFrameVeskCompMemberSpanGeometryEditor::RefreshFrameModel() {
   VeskCompFrameModelClass* fm = p_Rules ? p_Rules->memberFrameModel() : nullptr;
   if (!fm) return;
+  if (onChangeFrameModels) onChangeFrameModels();
   Raise(onCreateProgress);
   VeskCompMemberClass* m = p_Rules->member();
   if (m && m->memberType() == mt_CompFrameAltGeo) m = dynamic_cast<VeskCompMemberClass*>(m->sourceMember());
@@ -426,7 +428,7 @@ void TFrameVeskCompMemberSpanGeometryEditor::ViewFrameModel() {
 void TFrameVeskCompMemberSpanGeometryEditor::EditFrameModels() {
   VeskCompMemberClass* m = p_Rules ? p_Rules->member() : nullptr;
   if (!m || !CanRunCompDialog(VeskCompDialogSet::FrameModelEditor, inputEditor, frameModelsOver)) return;
-  if (onEditFrameModels) onEditFrameModels();
+  if (onChangeFrameModels) onChangeFrameModels();
   ShowDimmer();
   const bool ok = RunCompDialog(VeskCompDialogSet::FrameModelEditor, inputEditor, frameModelsOver, m);
   ReleaseDimmer();

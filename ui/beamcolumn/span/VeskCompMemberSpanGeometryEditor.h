@@ -64,9 +64,11 @@ class TFrameVeskCompMemberSpanGeometryEditor : public TFrameVeskBaseEmptyEditor 
   // Without the editor (see VeskCompDialogOver): the restraints and the
   // frame models. An OK of the restraints is confirmed here either way.
   VeskCompDialogOver restraintsOver, frameModelsOver;
-  // Raised before the frame-model dialog opens: its OK changes the job's
-  // frame models, which a hosting dialog's Cancel must put back.
-  std::function<void()> onEditFrameModels;
+  // Raised before the frame changes the job's frame models or the marks
+  // they feed (the frame-model dialog opens, the model is refreshed from its
+  // file, another model is picked), which a hosting dialog's Cancel must put
+  // back.
+  std::function<void()> onChangeFrameModels;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

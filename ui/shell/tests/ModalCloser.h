@@ -46,3 +46,13 @@ void WhenDialogAppears(std::function<void(T*)> action) {
   });
   timer->start(50);
 }
+
+// An inner dialog of type T (an editor form with btnOK and btnCancel): once
+// it is up the edit is made in it and it is closed with OK or Cancel.
+template <class T>
+void AnswerInner(bool ok, std::function<void(T&)> edit) {
+  WhenDialogAppears<T>([ok, edit = std::move(edit)](T* d) {
+    if (edit) edit(*d);
+    (ok ? d->btnOK : d->btnCancel)->click();
+  });
+}

@@ -189,15 +189,6 @@ struct InnerDialogCase {
   QString (*read)(const VeskCompMemberClass& mark);
 };
 
-template <typename Inner>
-void AnswerInner(bool ok, void (*edit)(Inner&)) {
-  WhenDialogAppears<Inner>([ok, edit](Inner* d) {
-    edit(*d);
-
-    (ok ? d->btnOK : d->btnCancel)->click();
-  });
-}
-
 void RunFactors(CompMemberFormsOver& t, bool innerOk, bool formOk) {
   using Form = TFormVeskCompMemberLoadEditor;
   auto open = [&t](QWidget* over) {

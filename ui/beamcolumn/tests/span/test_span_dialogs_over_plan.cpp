@@ -108,14 +108,6 @@ struct InnerDialogCase {
   QString (*read)(SpanDialogsOverPlan& t);
 };
 
-template <typename Inner>
-void AnswerInner(bool ok, std::function<void(Inner&)> edit) {
-  WhenDialogAppears<Inner>([ok, edit](Inner* d) {
-    edit(*d);
-    (ok ? d->btnOK : d->btnCancel)->click();
-  });
-}
-
 const InnerDialogCase kInnerDialogs[] = {
     {"Restraints", [](TFrameVeskCompMemberSpanGeometryEditor& f) { return f.ActionSetRestraints; },
      [](SpanDialogsOverPlan& t, bool ok) {

@@ -3,6 +3,8 @@
 // from the window, the spacing's spin buttons, the focus after a failed
 // input check, the buttons' dialogs, and the dialog's OK and Cancel against
 // the module's undo stacks.
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "CompLoadsTestSupport.h"
@@ -241,6 +243,115 @@ TEST_F(SpanGeometryFrameTest, TheDialogsListOfFrameModelsFollowsTheFrameModelEdi
       d->btnCancel->click();
     });
     EXPECT_FALSE(RunCompDialog(VeskCompDialogSet::SpanGeometry, *editor, B4()));
+  }
+}
+
+// A refresh of the frame model from its file rewrites or removes the marks
+// taken from its spans; picking another model renames it in their
+// descriptions. Cancel of the dialog leaves the job byte for byte with
+// nothing pointing at a model it replaced; OK keeps the change.
+TEST_F(SpanGeometryFrameTest, TheDialogsCancelPutsBackWhatARefreshOrAnotherFrameModelChanged) {
+  TFrameVeskCompComplexInputEditor* editor = OpenWindowOnNewB4();
+  ASSERT_TRUE(editor && B4());
+  QTemporaryDir dir;
+  const auto write = [&dir](const char* name, const QByteArray& text) {
+    const QString path = dir.filePath(QString::fromLatin1(name));
+    QFile f(path);
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(text);
+    return path;
+  };
+  // Spans A and B of 3 m each.
+  const QByteArray two = "SPACE GASS\nUNITS LENGTH:m\nNODES\n1,0,0,0\n2,3,0,0\n3,6,0,0\nMEMBERS\n"
+                         "A,0,x,x,x,1,2,1\nB,0,x,x,x,2,3,1\nTITLES\n1,\"G\"\n";
+  const QByteArray longerB = "SPACE GASS\nUNITS LENGTH:m\nNODES\n1,0,0,0\n2,3,0,0\n3,7.5,0,0\nMEMBERS\n"
+                             "A,0,x,x,x,1,2,1\nB,0,x,x,x,2,3,1\nTITLES\n1,\"G\"\n";
+  const QByteArray onlyA = "SPACE GASS\nUNITS LENGTH:m\nNODES\n1,0,0,0\n2,3,0,0\nMEMBERS\nA,0,x,x,x,1,2,1\nTITLES\n1,\"G\"\n";
+  // The first model read from its file; the second one offered in the list
+  // (only a model whose file is there is taken).
+  VeskCompFrameModelClass* fm[2] = {model->CreateAndAddFrameModel(fmt_SpaceGass),
+                                    model->CreateAndAddFrameModel(fmt_MultiFrame)};
+  fm[0]->setSourceFile(write("first.txt", two));
+  ASSERT_TRUE(fm[0]->LoadDataFromFile(nullptr));
+  fm[1]->setSourceFile(write("second.mfr", "not a frame file\n"));
+  B4()->setMemberType(mt_CompFrame);
+  B4()->setFrameModel(fm[0]);
+  B4()->compData.FrameModelIndex = fm[0]->number();
+  for (int i = 1; i <= 2; ++i) {
+    fm[0]->SetSpansSelected(false);
+    fm[0]->GetMemberSpan(i)->setSelected(true);
+    fm[0]->UpdateSelectedItems();
+    VeskCompMemberClass* taken = model->CreateAndAddCompMember(false);
+    taken->setMarkName(i == 1 ? QStringLiteral("B4A") : QStringLiteral("B4B"));
+    taken->setMemberType(mt_CompFrameAltGeo);
+    taken->setSourceMember(B4());
+    fm[0]->UpdateMemberData(taken, true);
+    taken->setDescription(fm[0]->name() + QStringLiteral(" span ") + taken->spanList());
+  }
+  fm[0]->ClearSelectedItems();
+  model->setCurrentMember(B4());
+  const QString firstName = fm[0]->name(), secondName = fm[1]->name();
+  // A read back fills the marks' loads from the load module, which the file
+  // does not store: filled once here, as after any undo.
+  model->DoAfterRestoreItUndoRedo();
+
+  struct Case {
+    const char* name;
+    bool ok;
+    const QByteArray* file;  // the first model's file as the dialog finds it; none: another model picked
+  };
+  const Case cases[] = {{"another model", false, nullptr},
+                        {"refresh, span B longer", false, &longerB},
+                        {"refresh, span B gone", false, &onlyA},
+                        {"refresh, span B gone, OK", true, &onlyA}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    write("first.txt", two);
+    const QByteArray before = ModelBytes();
+    const int marks = model->numberOfMembers();
+    WhenDialogAppears<TFormVeskCompMemberSpanGeometryEditor>([&](TFormVeskCompMemberSpanGeometryEditor* d) {
+      TFrameVeskCompMemberSpanGeometryEditor* frame = d->FrameSpanGeometry;
+      EXPECT_EQ(frame->PageControl->currentWidget(), frame->tsFrame);
+      if (c.file) {
+        write("first.txt", *c.file);
+        ASSERT_TRUE(frame->ActionRefreshFrameModel->isEnabled());
+        frame->ActionRefreshFrameModel->trigger();
+      } else {
+        const int i = frame->cbFrameModels->findText(secondName);
+        ASSERT_GE(i, 0);
+        frame->cbFrameModels->setCurrentIndex(i);
+        emit frame->cbFrameModels->activated(i);
+        ASSERT_TRUE(Mark(QStringLiteral("B4A")));
+        EXPECT_TRUE(Mark(QStringLiteral("B4A"))->description().startsWith(secondName));
+      }
+      EXPECT_TRUE(ModelBytes() != before);
+      (c.ok ? d->btnOK : d->btnCancel)->click();
+    });
+    EXPECT_EQ(RunCompDialog(VeskCompDialogSet::SpanGeometry, *editor, B4()), c.ok);
+    if (c.ok) {
+      EXPECT_FALSE(Mark(QStringLiteral("B4B")));
+      EXPECT_EQ(model->numberOfMembers(), marks - 1);
+      continue;
+    }
+    EXPECT_TRUE(ModelBytes() == before);
+    EXPECT_EQ(model->numberOfMembers(), marks);
+    ASSERT_TRUE(B4() && Mark(QStringLiteral("B4A")) && Mark(QStringLiteral("B4B")));
+    EXPECT_EQ(Mark(QStringLiteral("B4A"))->description(), firstName + QStringLiteral(" span A"));
+    // Every link is to a model of the job as it is now.
+    auto own = [this](const VeskObjectClass* fmNow) {
+      for (int j = 1; j <= model->numberOfFrameModels(); ++j)
+        if (fmNow == model->GetFrameModel(j)) return true;
+      return false;
+    };
+    EXPECT_TRUE(B4()->frameModel() && own(B4()->frameModel()));
+    EXPECT_EQ(static_cast<VeskCompFrameModelClass*>(B4()->frameModel())->name(), firstName);
+    EXPECT_TRUE(!model->currentFrameModel() || own(model->currentFrameModel()));
+    EXPECT_EQ(Mark(QStringLiteral("B4B"))->frameModel(), B4()->frameModel());
+    EXPECT_EQ(model->currentMember(), B4());
+    TFrameVeskCompMemberSpanGeometryEditor* shown = editor->spanGeometryEditor;
+    for (int i = 0; i < shown->cbFrameModels->count(); ++i)
+      EXPECT_TRUE(own(static_cast<VeskObjectClass*>(shown->cbFrameModels->itemData(i).value<void*>())))
+          << "the window's list, item " << i;
   }
 }
 
