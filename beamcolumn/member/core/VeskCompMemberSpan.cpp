@@ -166,6 +166,14 @@ VeskCompHaunchClass* VeskCompMemberSpanClass::heldHaunch(bool left) const {
   return left ? static_cast<VeskCompHaunchClass*>(p_HaunchLeft.get()) : p_HaunchRight.get();
 }
 
+void VeskCompMemberSpanClass::DropHaunch(bool left) {
+  // The defaults it was made from stay, so one made again is the same.
+  if (left)
+    p_HaunchLeft.reset();
+  else
+    p_HaunchRight.reset();
+}
+
 const VeskCompHaunchClass* VeskCompMemberSpanClass::appliedHaunch(bool left) const {
   const VeskCompHaunchClass* h = heldHaunch(left);
   return h && h->apply() ? h : nullptr;

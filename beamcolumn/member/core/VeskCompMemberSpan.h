@@ -90,6 +90,9 @@ class VeskCompMemberSpanClass : public VeskSpanClass,
   // Those the span holds; none is made.
   CrossingDataClass* heldCrossingData() const { return p_CrossingData.get(); }
   VeskCompHaunchClass* heldHaunch(bool left) const;
+  // Lets go of a haunch made on asking and left as made: the span holds it
+  // no more, and asking again makes it afresh from the same defaults.
+  void DropHaunch(bool left);
   const VeskCompHaunchClass* appliedHaunch(bool left) const;
   // The crossing data the span holds, else the default one (never saved
   // or changed through this).

@@ -78,13 +78,10 @@ void TFormVeskCompSectionDataEditor::setVeskModel(IVeskJobModel* model) {
 void TFormVeskCompSectionDataEditor::TakeSnapshot(int editorsKind, bool stepOnOK) {
   auto* job = dynamic_cast<VeskModelClass*>(veskModel());
   if (!job) return;
-  if (editorsKind >= 0) {
-    auto* command = undoController().DoCommand(std::make_unique<VeskCompEditorsCommand>(job, editorsKind), undoLimit());
-    command->SetUndoValue(job);
-  }
   // The member as it opened: OK's command on the window's stack. A
   // frame-geometry alternative edits its source member's data, which the
-  // command takes by its mark.
+  // command takes by its mark. Taken before the part's snapshot, which
+  // makes a part the span did not hold yet (a haunch): its Undo drops it.
   p_RestoreMarkEdited = editorsKind >= 0 && p_Target.member;
   if (p_RestoreMarkEdited) p_MarkEdited = p_Target.member->dateEdited();
   if (editorsKind >= 0 && p_Target.member && stepOnOK && recordOnModuleStack) {
@@ -96,6 +93,10 @@ void TFormVeskCompSectionDataEditor::TakeSnapshot(int editorsKind, bool stepOnOK
       p_MemberCommand = std::make_unique<VeskCommonEditObjectCommand>(veskModel(), uret_VeskMember);
       p_MemberCommand->SetUndoValue(veskModel());
     }
+  }
+  if (editorsKind >= 0) {
+    auto* command = undoController().DoCommand(std::make_unique<VeskCompEditorsCommand>(job, editorsKind), undoLimit());
+    command->SetUndoValue(job);
   }
 }
 

@@ -299,6 +299,8 @@ void VeskCompEditorsCommand::SetUndoValue(VeskObjectClass* jobModel) {
       TakeCompFrameModels(*compModel, p_Parts.emplace_back(), p_FrameLinks);
     return;
   }
+  if (p_EditorsType == urest_HaunchData && found.span)
+    for (const bool left : {true, false}) p_MadeHaunch[left ? 0 : 1] = !found.span->heldHaunch(left);
   for (VeskObjectClass* part : PartsOf(p_EditorsType, found)) SavePart(p_EditorsType, part, p_Parts.emplace_back());
 }
 
@@ -322,6 +324,9 @@ void VeskCompEditorsCommand::Reverse(IVeskJobModel* model) {
   } else if (!p_Parts.empty() && std::size_t(parts.size()) == p_Parts.size()) {
     for (std::size_t i = 0; i < p_Parts.size(); ++i) RestorePart(p_EditorsType, parts[qsizetype(i)], p_Parts[i]);
     if (p_EditorsType == urest_SteelData) parts.front()->SetToRedraw();
+    if (p_EditorsType == urest_HaunchData)
+      for (const bool left : {true, false})
+        if (p_MadeHaunch[left ? 0 : 1]) found.span->DropHaunch(left);
   }
   if (auto* compModel = dynamic_cast<VeskCompModelClass*>(found.compModel);
       compModel && p_EditorsType == urest_FrameModels)

@@ -43,6 +43,9 @@ class VeskCompEditorsCommand : public VeskEditorsCommand {
   // One snapshot a part (a span's two haunches are two parts).
   std::vector<VeskMemoryStream> p_Parts;
   QHash<QString, int> p_FrameLinks;  // the frame-model list kind's
+  // The haunches (left, right) the span did not hold until the snapshot
+  // made them: put back, they are let go again.
+  bool p_MadeHaunch[2] = {false, false};
 };
 
 // The frame models of a beam/column model taken and put back whole. Each

@@ -3,13 +3,21 @@
 #include <poppler-qt6.h>
 
 #include <QDir>
+#include <QCheckBox>
 #include <QFile>
+#include <QPushButton>
 
 #include <cmath>
 
 #include "PdfFileDialogReplacement.h"
 #include "CompExampleBeams.h"
 #include "CompWindowTestSupport.h"
+#include "FormVeskCompHaunchEditor.h"
+#include "FormVeskCompMemberSpanMaterialEditor.h"
+#include "MemberSpanSteelData.h"
+#include "VeskCompHaunchEditor.h"
+#include "VeskCompMaterialData.h"
+#include "VeskCompMemberSpanMaterialEditor.h"
 #include "DefaultMaterialData.h"
 #include "member/core/LazyRecords.h"
 #include "LoadingConditions.h"
@@ -339,6 +347,82 @@ TEST_F(CompExampleFileTest, RecordsMadeWhenAskedForLeaveTheSavedJobAsItWas) {
   EXPECT_EQ(comp->SaveToBytes(), opened) << "results cleared";
   lazy_records::MakeEveryRecord(*comp);
   EXPECT_EQ(comp->SaveToBytes(), opened) << "headings, summaries, copes, haunches and crossing data made";
+}
+
+}  // namespace
+
+namespace {
+
+// The haunch editor opened from the steel beam's material form over another
+// window, ticked and cancelled, then the form cancelled: on the job as it is
+// read from its file, no mark changes, not even at the first restore, and a
+// steel section the library lacks keeps its name.
+class CompHaunchOnFileJobTest : public CompExampleFileTest {
+ protected:
+  VeskCompModelClass* Comp() const { return dynamic_cast<VeskCompModelClass*>(road->model()->compModel()); }
+  VeskCompMemberClass* B2() const {
+    return dynamic_cast<VeskCompMemberClass*>(Comp()->GetMemberByMarkName(QStringLiteral("B2")));
+  }
+  QList<QByteArray> MarkBytes() const {
+    QList<QByteArray> bytes;
+    for (int i = 1; i <= Comp()->numberOfMembers(); ++i) {
+      VeskMemoryStream s;
+      Comp()->GetMember(i)->SaveIt(s);
+      bytes << s.data();
+    }
+    return bytes;
+  }
+  void CancelHaunchOnB2() {
+    road->model()->setCurrentModel(Comp());
+    ASSERT_TRUE(OpenWindow());
+    Comp()->setCurrentMember(B2());
+    const QByteArray file = Comp()->SaveToBytes();
+    const QList<QByteArray> before = MarkBytes();
+    // The haunch editor as the module window plugs it in, for this scope.
+    const VeskCompDialogRegistration haunch{VeskCompDialogSet::Haunch, &RunCompHaunchEditor};
+    QWidget plan;
+    bool shown = false;
+    WhenDialogAppears<TFormVeskCompMemberSpanMaterialEditor>([&](TFormVeskCompMemberSpanMaterialEditor* d) {
+      WhenDialogAppears<TFormVeskCompHaunchEditor>([&](TFormVeskCompHaunchEditor* h) {
+        shown = true;
+        h->frameLeft->chbApply->click();
+        h->btnCancel->click();
+      });
+      for (QPushButton* b : d->frame->PageButtons(QStringLiteral("Haunch")))
+        if (b->isVisible() && b->isEnabled()) {
+          b->click();
+          break;
+        }
+      d->btnCancel->click();
+    });
+    EXPECT_FALSE(RunCompMemberSpanMaterialEditorOver(&plan, road->job(), road->model(), Settings(), B2()));
+    EXPECT_TRUE(shown);
+    const QList<QByteArray> after = MarkBytes();
+    ASSERT_EQ(after.size(), before.size());
+    for (int i = 0; i < before.size(); ++i) EXPECT_TRUE(after[i] == before[i]) << "mark " << i + 1;
+    EXPECT_TRUE(Comp()->SaveToBytes() == file);
+  }
+};
+
+TEST_F(CompHaunchOnFileJobTest, AsSaved) {
+  ASSERT_NO_FATAL_FAILURE(OpenTheExampleJob());
+  CancelHaunchOnB2();
+}
+
+// As a job made on another machine: its steel beam's section is not in
+// this machine's library.
+TEST_F(CompHaunchOnFileJobTest, WithASectionTheLibraryLacks) {
+  ASSERT_NO_FATAL_FAILURE(OpenTheExampleJob());
+  const QString section = QStringLiteral("Imported Beams");
+  B2()->materialData()->steelData()->SetNamesFromRecord(section, QStringLiteral("410UB59.7"), QStringLiteral("300"));
+  B2()->materialData()->steelData()->FixUp();
+  ASSERT_TRUE(road->SaveJob());
+  road->FreeJob();
+  ASSERT_TRUE(road->OpenJob(jobs, QStringLiteral("Job")));
+  ASSERT_TRUE(Comp());
+  ASSERT_EQ(B2()->materialData()->steelData()->missingData()->materialName(), section);
+  CancelHaunchOnB2();
+  EXPECT_EQ(B2()->materialData()->steelData()->missingData()->materialName(), section);
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "FormVeskCompMemberSpanMaterialEditor.h"
 #include "MemberSpanTimberData.h"
 #include "SpanGeometryTestSupport.h"
+#include "VeskCompHaunch.h"
 #include "VeskCompHaunchEditor.h"
 #include "VeskCompMaterialData.h"
 #include "VeskCompMaterialDataTreatmentEditor.h"
@@ -281,12 +282,23 @@ QString Treatments(const VeskCompMemberClass& m) {
   return flags;
 }
 
+// Ticking the left haunch on the steel beam: its first opening makes the
+// span's two haunches from the defaults, which a Cancel or an Undo takes
+// away again.
+void TickLeftHaunch(TFormVeskCompHaunchEditor& d) { d.frameLeft->chbApply->click(); }
+void RunHaunch(CompMemberFormsOver& t, bool innerOk, bool formOk) {
+  RunSection<TFormVeskCompHaunchEditor>(t, "Haunch", innerOk, formOk, TickLeftHaunch);
+}
+// Read without making the haunch.
+QString LeftHaunch(const VeskCompMemberClass& m) { return m.GetMemberSpan(1)->appliedHaunch(true) ? "applied" : "not"; }
+
 const InnerDialogCase kInnerDialogs[] = {
     {"LoadCombinationFactors", "J3", RunFactors, SecondRatio},
     {"WindData", "J3", RunWindData, Cyclonic},
     {"Holes", "B1", RunHoles, Holes},
     {"Dynamics", "B1", RunDynamics, ImpactVelocity},
     {"Treatment", "B1", RunTreatment, Treatments},
+    {"Haunch", "B2", RunHaunch, LeftHaunch},
 };
 
 TEST_F(CompMemberFormsOver, TheInnerDialogsOpenOverTheFormAndFollowItsOkOrCancel) {
@@ -316,6 +328,55 @@ TEST_F(CompMemberFormsOver, TheInnerDialogsOpenOverTheFormAndFollowItsOkOrCancel
     EXPECT_EQ(c.read(*Edited()), value);
     EXPECT_TRUE(ModelBytes() == before);
   }
+}
+
+// The haunch over the material form over the module's editor: its Cancel,
+// or its OK undone, leaves every mark as it was, the steel beam holding no
+// haunch it did not hold before.
+TEST_F(CompMemberFormsOver, AHaunchOverTheModuleWindowCancelledOrUndoneLeavesEveryMark) {
+  PluggedWindowDialogs plugged;
+  MakePlanMarks();
+  VeskCompMemberClass* b2 = Mark(QStringLiteral("B2"));
+  model->setCurrentMember(b2);
+  using Form = TFormVeskCompMemberSpanMaterialEditor;
+  auto run = [this](bool innerOk, bool formOk) {
+    bool shown = false;
+    WhenDialogAppears<Form>([&](Form* d) {
+      WhenDialogAppears<TFormVeskCompHaunchEditor>([&](TFormVeskCompHaunchEditor* h) {
+        shown = true;
+        TickLeftHaunch(*h);
+        (innerOk ? h->btnOK : h->btnCancel)->click();
+      });
+      if (QPushButton* haunch = ShownButton(*d->frame, QStringLiteral("Haunch"))) haunch->click();
+      (formOk ? d->btnOK : d->btnCancel)->click();
+    });
+    EXPECT_EQ(RunCompMemberSpanMaterialEditor(Editor(), Mark(QStringLiteral("B2"))), formOk);
+    EXPECT_TRUE(shown);
+  };
+  // The first restore links the marks up, as above.
+  run(false, false);
+  const QByteArray before = ModelBytes();
+  const int undo = VeskModuleUndoController().undoCount();
+  for (const bool innerOk : {false, true}) {
+    run(innerOk, false);
+    EXPECT_TRUE(ModelBytes() == before) << "inner OK " << innerOk;
+    EXPECT_FALSE(Mark(QStringLiteral("B2"))->GetMemberSpan(1)->heldHaunch(true));
+  }
+  // Straight from the editor's material page, with no form around it.
+  WhenDialogAppears<TFormVeskCompHaunchEditor>([](TFormVeskCompHaunchEditor* h) {
+    TickLeftHaunch(*h);
+    h->btnCancel->click();
+  });
+  EXPECT_FALSE(RunCompHaunchEditor(CompDialogHostOf(Editor()), Mark(QStringLiteral("B2"))));
+  EXPECT_TRUE(ModelBytes() == before) << "the editor alone";
+  EXPECT_FALSE(Mark(QStringLiteral("B2"))->GetMemberSpan(1)->heldHaunch(true));
+  run(true, true);
+  EXPECT_EQ(LeftHaunch(*Mark(QStringLiteral("B2"))), QStringLiteral("applied"));
+  ASSERT_GT(VeskModuleUndoController().undoCount(), undo);
+  while (VeskModuleUndoController().undoCount() > undo) VeskModuleUndoController().Undo(road->model());
+  EXPECT_EQ(LeftHaunch(*Mark(QStringLiteral("B2"))), QStringLiteral("not"));
+  EXPECT_FALSE(Mark(QStringLiteral("B2"))->GetMemberSpan(1)->heldHaunch(true)) << "made by the editor, gone with its Undo";
+  EXPECT_TRUE(ModelBytes() == before);
 }
 
 // Over the module's own editor as well: the frame models changed by the
