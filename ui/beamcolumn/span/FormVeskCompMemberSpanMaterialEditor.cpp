@@ -124,18 +124,18 @@ bool RunCompMemberSpanMaterialEditorOver(QWidget* owner, VeskObjectClass* job, I
 
 // The span's material kind and the job's libraries come in the hand-over;
 // the frame links its marks again after a close without OK.
-bool RunCompMaterialListOrder(TFrameVeskCompInputEditor& editor, VeskCompMemberClass*) {
+bool RunCompMaterialListOrder(const VeskCompDialogHost& host, VeskCompMemberClass*) {
   const VeskCompSectionHandOver& handOver = CompSectionHandOver();
   auto* holder = dynamic_cast<VeskMaterialCollectionClass*>(handOver.materialCollection);
   if (!holder) return false;
-  TFormVeskMaterialListOrderEditor dialog(&editor);
+  TFormVeskMaterialListOrderEditor dialog(host.owner);
   dialog.materialCollection = holder;
   dialog.spanMaterialType = SpanMaterialTypeSet(std::clamp(handOver.materialType, 0, 2));
-  dialog.InitialiseData(editor.veskJob(), editor.jobModel(), editor.settings());
+  dialog.InitialiseData(host.job, host.model, host.settings);
   return dialog.exec() == QDialog::Accepted;
 }
 
 void RegisterCompSpanMaterialDialog() {
   RegisterCompDialog(VeskCompDialogSet::SpanMaterial, &RunCompMemberSpanMaterialEditor);
-  RegisterCompDialog(VeskCompDialogSet::MaterialListOrder, &RunCompMaterialListOrder);
+  RegisterCompHostDialog(VeskCompDialogSet::MaterialListOrder, &RunCompMaterialListOrder);
 }

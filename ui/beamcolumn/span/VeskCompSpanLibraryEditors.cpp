@@ -1,7 +1,6 @@
 #include "VeskCompSpanLibraryEditors.h"
 
 #include "VeskCompDialogLaunchers.h"
-#include "VeskCompInputEditor.h"
 #include "VeskCompSpanSectionDialogs.h"
 #include "VeskConcreteMaterialEditor.h"
 #include "VeskMaterialCollection.h"
@@ -13,28 +12,28 @@ namespace {
 // Opens the family's editor over the hand-over's library; the selection at
 // OK goes back through take.
 template <class Dialog, class Give, class Take>
-bool RunLibraryEditor(TFrameVeskCompInputEditor& editor, SpanMaterialTypeSet family, Give give, Take take) {
+bool RunLibraryEditor(const VeskCompDialogHost& host, SpanMaterialTypeSet family, Give give, Take take) {
   VeskCompSectionHandOver& h = CompSectionHandOver();
   auto* libraries = dynamic_cast<VeskMaterialCollectionClass*>(h.materialCollection);
   if (!libraries) return false;
-  Dialog dialog(&editor);
+  Dialog dialog(host.owner);
   dialog.materialCollection = libraries;
   dialog.spanMaterialType = family;
   give(dialog, h);
-  dialog.InitialiseData(editor.veskJob(), editor.jobModel(), editor.settings());
-  editor.ShowDimmer();
+  dialog.InitialiseData(host.job, host.model, host.settings);
+  host.Dim(true);
   const bool ok = dialog.exec() == QDialog::Accepted;
-  editor.ReleaseDimmer();
+  host.Dim(false);
   if (ok) take(dialog, h);
   return ok;
 }
 
 // The steel and concrete editors: a material and one of its sizes.
 template <class Dialog, class Material, class Size>
-bool RunSizeLibraryEditor(TFrameVeskCompInputEditor& editor, SpanMaterialTypeSet family,
+bool RunSizeLibraryEditor(const VeskCompDialogHost& host, SpanMaterialTypeSet family,
                           Material* VeskCompSectionHandOver::*material, Size* VeskCompSectionHandOver::*size) {
   return RunLibraryEditor<Dialog>(
-      editor, family,
+      host, family,
       [=](Dialog& d, const VeskCompSectionHandOver& h) {
         d.material = h.*material;
         d.materialSize = h.*size;
@@ -47,9 +46,9 @@ bool RunSizeLibraryEditor(TFrameVeskCompInputEditor& editor, SpanMaterialTypeSet
 
 }  // namespace
 
-bool RunCompTimberMaterialEditor(TFrameVeskCompInputEditor& editor, VeskCompMemberClass*) {
+bool RunCompTimberMaterialEditor(const VeskCompDialogHost& host, VeskCompMemberClass*) {
   return RunLibraryEditor<TFormVeskTimberMaterialEditor>(
-      editor, smt_Timber,
+      host, smt_Timber,
       [](TFormVeskTimberMaterialEditor& d, const VeskCompSectionHandOver& h) {
         d.material = h.timberMaterial;
         d.materialGrade = h.timberGrade;
@@ -63,18 +62,18 @@ bool RunCompTimberMaterialEditor(TFrameVeskCompInputEditor& editor, VeskCompMemb
       });
 }
 
-bool RunCompSteelMaterialEditor(TFrameVeskCompInputEditor& editor, VeskCompMemberClass*) {
-  return RunSizeLibraryEditor<TFormVeskSteelMaterialEditor>(editor, smt_Steel, &VeskCompSectionHandOver::steelMaterial,
+bool RunCompSteelMaterialEditor(const VeskCompDialogHost& host, VeskCompMemberClass*) {
+  return RunSizeLibraryEditor<TFormVeskSteelMaterialEditor>(host, smt_Steel, &VeskCompSectionHandOver::steelMaterial,
                                                             &VeskCompSectionHandOver::steelSize);
 }
 
-bool RunCompConcreteMaterialEditor(TFrameVeskCompInputEditor& editor, VeskCompMemberClass*) {
+bool RunCompConcreteMaterialEditor(const VeskCompDialogHost& host, VeskCompMemberClass*) {
   return RunSizeLibraryEditor<TFormVeskConcreteMaterialEditor>(
-      editor, smt_Concrete, &VeskCompSectionHandOver::concreteMaterial, &VeskCompSectionHandOver::concreteSize);
+      host, smt_Concrete, &VeskCompSectionHandOver::concreteMaterial, &VeskCompSectionHandOver::concreteSize);
 }
 
 void RegisterCompSpanLibraryEditors() {
-  RegisterCompDialog(VeskCompDialogSet::TimberMaterialEditor, &RunCompTimberMaterialEditor);
-  RegisterCompDialog(VeskCompDialogSet::SteelMaterialEditor, &RunCompSteelMaterialEditor);
-  RegisterCompDialog(VeskCompDialogSet::ConcreteMaterialEditor, &RunCompConcreteMaterialEditor);
+  RegisterCompHostDialog(VeskCompDialogSet::TimberMaterialEditor, &RunCompTimberMaterialEditor);
+  RegisterCompHostDialog(VeskCompDialogSet::SteelMaterialEditor, &RunCompSteelMaterialEditor);
+  RegisterCompHostDialog(VeskCompDialogSet::ConcreteMaterialEditor, &RunCompConcreteMaterialEditor);
 }

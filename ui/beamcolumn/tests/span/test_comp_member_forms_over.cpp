@@ -3,7 +3,8 @@
 // they work on the job model's current mark, OK keeps the edit, Cancel
 // leaves the model as it was. The dialogs they open inside (the load
 // combination factors, the wind data, the section dialogs of the material
-// form) open over the form; their edit is kept or dropped with the form's.
+// form) open over the form; their edit is kept or dropped with the form's,
+// but the library file written at a library dialog's own OK.
 // Over the module's editor too, the span geometry form's Cancel puts back
 // the frame models its frame model editor changed.
 #include <gtest/gtest.h>
@@ -13,6 +14,9 @@
 
 #include "CompLoadsTestSupport.h"
 #include "CompMarkFormsTestSupport.h"
+#include "ConcreteMaterial.h"
+#include "ConcreteMaterialGrade.h"
+#include "ConcreteMaterialSize.h"
 #include "VeskCompLoadCombinationFactors.h"
 #include "VeskCompLoadCombinationFactorsEditor.h"
 #include "FormVeskCompAutoSelectEditor.h"
@@ -20,6 +24,7 @@
 #include "VeskCompFrameModelEditor.h"
 #include "FormVeskCompMemberSpanGeometryEditor.h"
 #include "FormVeskCompMemberSpanMaterialEditor.h"
+#include "MemberSpanConcreteData.h"
 #include "MemberSpanTimberData.h"
 #include "SpanGeometryTestSupport.h"
 #include "VeskCompHaunch.h"
@@ -36,6 +41,12 @@
 #include "VeskCompSpanSectionDialogs.h"
 #include "VeskCompWindData.h"
 #include "VeskCompWindDataEditor.h"
+#include "VeskConcreteMaterialCollection.h"
+#include "VeskConcreteMaterialEditor.h"
+#include "VeskConcreteSizeEditing.h"
+#include "VeskMessages.h"
+#include "VeskSavingInProgress.h"
+#include "VeskMaterialCollection.h"
 #include "WidgetTestApp.h"
 
 namespace {
@@ -410,15 +421,15 @@ TEST_F(CompMemberFormsOver, TheFormsCancelOverTheEditorPutsTheFrameModelsBack) {
 }
 
 // The material form's section buttons and entries: over another window
-// each is enabled where the module window enables it, but those whose
-// dialogs write a library file at their own OK (which the form's Cancel
-// could not take back).
+// each is enabled where the module window enables it, the library editors
+// and the material list order too, but automatic selection, which opens
+// only over the module window.
 TEST_F(CompMemberFormsOver, TheSectionButtonsOverAPlanMarkAreEnabledAsOverTheModuleWindow) {
   using B = CompSectionButton;
   const struct {
     B button;
     const char* name;
-    bool writesLibrary;
+    bool windowOnly;
   } rows[] = {
       {B::Lamination, "Lamination", false},
       {B::CrossingData, "Crossing data", false},
@@ -443,10 +454,10 @@ TEST_F(CompMemberFormsOver, TheSectionButtonsOverAPlanMarkAreEnabledAsOverTheMod
       {B::ClearCADFile, "Clear CAD file", false},
       {B::AutoSelectSingle, "Auto select single", true},
       {B::AutoSelectMulti, "Auto select multi", true},
-      {B::TimberProperties, "Timber properties", true},
-      {B::SteelProperties, "Steel properties", true},
-      {B::ConcreteProperties, "Concrete properties", true},
-      {B::MaterialListOrder, "Material list order", true},
+      {B::TimberProperties, "Timber properties", false},
+      {B::SteelProperties, "Steel properties", false},
+      {B::ConcreteProperties, "Concrete properties", false},
+      {B::MaterialListOrder, "Material list order", false},
   };
   PluggedWindowDialogs plugged;
   MakePlanMarks();
@@ -470,16 +481,16 @@ TEST_F(CompMemberFormsOver, TheSectionButtonsOverAPlanMarkAreEnabledAsOverTheMod
     ASSERT_EQ(model->currentMember(), m);
     WhenDialogAppears<Form>([&](Form* d) {
       overPlan = enabled(d);
-      // As the user sees it: the library's button is there but disabled.
+      // As the user sees it: the library's button is there and enabled.
       for (QPushButton* b : d->frame->PageButtons(QStringLiteral("Properties")))
-        if (b->isVisible()) EXPECT_FALSE(b->isEnabled()) << "the library writes its file at its own OK";
+        if (b->isVisible()) EXPECT_TRUE(b->isEnabled()) << "the library editor opens over the plan";
       d->btnCancel->click();
     });
     EXPECT_FALSE(RunCompMemberSpanMaterialEditorOver(owner.get(), road->job(), road->model(), Settings(), m));
     ASSERT_EQ(overWindow.size(), std::size(rows));
     ASSERT_EQ(overPlan.size(), std::size(rows));
     for (std::size_t i = 0; i < std::size(rows); ++i) {
-      EXPECT_EQ(overPlan[i], overWindow[i] && !rows[i].writesLibrary) << rows[i].name;
+      EXPECT_EQ(overPlan[i], overWindow[i] && !rows[i].windowOnly) << rows[i].name;
       anyOverWindow[i] = anyOverWindow[i] || overWindow[i];
       anyOverPlan[i] = anyOverPlan[i] || overPlan[i];
     }
@@ -490,7 +501,10 @@ TEST_F(CompMemberFormsOver, TheSectionButtonsOverAPlanMarkAreEnabledAsOverTheMod
     if (b == B::Holes || b == B::Haunch || b == B::TimberTreatment || b == B::BuildUpSection ||
         b == B::ConcreteReinforcement || b == B::ConcreteData || b == B::Dynamics)
       EXPECT_TRUE(anyOverPlan[i]) << rows[i].name;
-    if (rows[i].writesLibrary && b != B::AutoSelectMulti) EXPECT_TRUE(anyOverWindow[i]) << rows[i].name;
+    if (b == B::TimberProperties || b == B::SteelProperties || b == B::ConcreteProperties ||
+        b == B::MaterialListOrder)
+      EXPECT_TRUE(anyOverPlan[i]) << rows[i].name;
+    if (b == B::AutoSelectSingle) EXPECT_TRUE(anyOverWindow[i]) << rows[i].name;
   }
 }
 
@@ -521,6 +535,118 @@ TEST_F(CompMemberFormsOver, AHaunchOverTheMaterialFormOverAnotherWindowIsShownOv
   });
   EXPECT_FALSE(RunCompMemberSpanMaterialEditorOver(owner.get(), road->job(), road->model(), Settings(), b2));
   EXPECT_TRUE(shown);
+}
+
+// ---- the dialogs that write a library file at their own OK ----
+
+// Their OK is a save of its own. The form's Cancel puts the mark back to its
+// choice by name and keeps the library, in memory and in its file alike;
+// the form's OK keeps both: over the module window, and over the plan the
+// same.
+class LibraryDialogsOver : public CompMemberFormsOver {
+ public:
+  void SetUp() override {
+    CompMemberFormsOver::SetUp();
+    MakePlanMarks();
+    // The library editor's OK writes the job's libraries into the database.
+    RegisterVeskSaveHandler(svk_Concrete, {[](VeskObjectClass* o) { return o && o->modified(); },
+                                           [this](VeskObjectClass*, VeskSystemDataClass*, VeskProgressClass* progress) {
+                                             job()->SaveJobLibraries(progress);
+                                           }});
+    // A second precast size, written to the file as the first.
+    ConcreteMaterialSizeClass* small = Precast(*job())->CreateAndAddSize();
+    small->setName(QStringLiteral("400x200"));
+    small->setDepth(400);
+    small->setWidth(200);
+    small->setDensity(2400);
+    ConcreteMaterialGradeClass* grade = small->CreateAndAddGrade();
+    grade->setName(QStringLiteral("N32"));
+    grade->setStrength(32);
+    EXPECT_TRUE(VeskConcreteSizeEditing::Calculate(*small).isEmpty());
+    job()->SaveJobLibraries(nullptr);
+  }
+  void TearDown() override {
+    RegisterVeskSaveHandler(svk_Concrete, {});
+    CompMemberFormsOver::TearDown();
+  }
+  VeskModelClass* job() const { return dynamic_cast<VeskModelClass*>(road->model()); }
+  static ConcreteMaterialClass* Precast(VeskModelClass& job) {
+    return job.materialLibraries()->concreteCollection()->GetMaterialByName(QStringLiteral("Precast"));
+  }
+  static QString Preferred(const ConcreteMaterialClass* precast) {
+    QStringList names;
+    for (int i = 1; precast && i <= precast->numberOfSizes(); ++i)
+      if (precast->GetSize(i)->preference()) names << precast->GetSize(i)->name();
+    return precast ? names.join(u',') : QStringLiteral("no precast");
+  }
+  QString PreferredInMemory() const { return Preferred(Precast(*job())); }
+  // As a job opened afterwards reads the file.
+  QString PreferredInFile() const {
+    VeskModelClass fresh(nullptr);
+    fresh.LoadJobLibraries(libraries.path(), false, Settings(), nullptr);
+    return Preferred(Precast(fresh));
+  }
+  // The concrete beam's size, by its link: "unlinked" when it dangles.
+  QString B3Size() const {
+    const ConcreteMaterialSizeClass* s = Mark(QStringLiteral("B3"))->materialData()->concreteData()->materialSize();
+    return s ? s->name() : QStringLiteral("unlinked");
+  }
+  // The material form on B3 over the module window or over the plan; in
+  // it "Properties" chooses 400x200, makes it preferred and closes with OK.
+  bool RunConcreteProperties(bool overPlan, bool formOk) {
+    using Form = TFormVeskCompMemberSpanMaterialEditor;
+    VeskCompMemberClass* b3 = Mark(QStringLiteral("B3"));
+    model->setCurrentMember(b3);
+    bool shown = false;
+    WhenDialogAppears<Form>([&](Form* d) {
+      QPushButton* properties = ShownButton(*d->frame, QStringLiteral("Properties"));
+      WhenDialogAppears<TFormVeskConcreteMaterialEditor>([&, d](TFormVeskConcreteMaterialEditor* e) {
+        shown = true;
+        EXPECT_EQ(e->parentWidget(), overPlan ? static_cast<QWidget*>(d) : &Editor());
+        e->SelectSize(e->material->GetSizeByName(QStringLiteral("400x200")));
+        if (!e->chbPreference->isChecked()) e->chbPreference->click();
+        e->btnOK->click();
+        if (e->isVisible()) {
+          ADD_FAILURE() << VeskHeadlessMessages().dialogs().join('|').toStdString();
+          e->btnCancel->click();
+        }
+      });
+      if (properties) properties->click();
+      EXPECT_EQ(B3Size(), QStringLiteral("400x200")) << "the span takes the editor's choice";
+      (formOk ? d->btnOK : d->btnCancel)->click();
+    });
+    const bool ok = overPlan ? RunCompMemberSpanMaterialEditorOver(owner.get(), road->job(), road->model(), Settings(), b3)
+                             : RunCompMemberSpanMaterialEditor(Editor(), b3);
+    EXPECT_TRUE(shown) << "Properties opened nothing";
+    return ok;
+  }
+};
+
+TEST_F(LibraryDialogsOver, ALibraryEditorsOkIsKeptAndTheMarkGoesBackByNameAfterTheFormsCancel) {
+  PluggedWindowDialogs plugged;
+  for (const bool overPlan : {true, false}) {
+    SCOPED_TRACE(overPlan ? "over the plan" : "over the module window");
+    // Each run starts from the library as written.
+    for (int i = 1; i <= Precast(*job())->numberOfSizes(); ++i) Precast(*job())->GetSize(i)->setPreference(false);
+    job()->SaveJobLibraries(nullptr);
+    ASSERT_EQ(PreferredInFile(), QString());
+    ASSERT_EQ(B3Size(), QStringLiteral("600x300"));
+    const int undo = VeskModuleUndoController().undoCount();
+
+    EXPECT_FALSE(RunConcreteProperties(overPlan, false));
+    EXPECT_EQ(B3Size(), QStringLiteral("600x300"));
+    EXPECT_EQ(PreferredInMemory(), QStringLiteral("400x200"));
+    EXPECT_EQ(PreferredInFile(), QStringLiteral("400x200"));
+    EXPECT_EQ(VeskModuleUndoController().undoCount(), undo);
+
+    EXPECT_TRUE(RunConcreteProperties(overPlan, true));
+    EXPECT_EQ(B3Size(), QStringLiteral("400x200"));
+    EXPECT_EQ(PreferredInMemory(), QStringLiteral("400x200"));
+    EXPECT_EQ(PreferredInFile(), QStringLiteral("400x200"));
+    // Back to 600x300 for the next run, as the user would choose it.
+    Mark(QStringLiteral("B3"))->materialData()->concreteData()->setMaterialSize(
+        Precast(*job())->GetSizeByName(QStringLiteral("600x300")));
+  }
 }
 
 }  // namespace
