@@ -1,6 +1,6 @@
 #include "FormVeskCompAutoMultiSelectEditor.h"
 
-#include "VeskCompInputEditor.h"
+#include "VeskCompDialogLaunchers.h"
 #include "VeskCompLoadCombinationFactorsTemplateEditor.h"
 #include "VeskCompMember.h"
 #include "VeskSystemData.h"
@@ -59,8 +59,8 @@ void TFormVeskCompAutoMultiSelectEditor::done(int result) {
   p_MemberEdit.Finish(result == QDialog::Accepted, UndoRedoCopiesOf(veskSystemData()));
 }
 
-bool RunCompAutoMultiSelectEditor(TFrameVeskCompInputEditor& editor, VeskCompMemberClass*) {
-  TFormVeskCompAutoMultiSelectEditor dialog(&editor);
-  dialog.InitialiseData(editor.veskJob(), editor.jobModel(), editor.settings());
+bool RunCompAutoMultiSelectEditor(const VeskCompDialogHost& host, VeskCompMemberClass*) {
+  TFormVeskCompAutoMultiSelectEditor dialog(host.owner);
+  dialog.InitialiseData(host.job, host.model, host.settings);
   return dialog.exec() == QDialog::Accepted;
 }

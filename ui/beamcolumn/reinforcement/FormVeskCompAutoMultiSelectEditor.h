@@ -3,7 +3,7 @@
 // material on OK (one step on the module window's stack).
 #include "FormVeskCompCommonAutoMultiSelectEditor.h"
 
-class TFrameVeskCompInputEditor;
+struct VeskCompDialogHost;
 
 class TFormVeskCompAutoMultiSelectEditor : public TFormVeskCompCommonAutoMultiSelectEditor {
   Q_OBJECT
@@ -25,4 +25,4 @@ class TFormVeskCompAutoMultiSelectEditor : public TFormVeskCompCommonAutoMultiSe
   VeskPendingEditCommand p_MemberEdit;
 };
 
-bool RunCompAutoMultiSelectEditor(TFrameVeskCompInputEditor& editor, VeskCompMemberClass* mark);
+bool RunCompAutoMultiSelectEditor(const VeskCompDialogHost& host, VeskCompMemberClass* mark);

@@ -136,15 +136,15 @@ void TFormVeskCompAutoSelectEditor::done(int result) {
   p_MemberEdit.Finish(result == QDialog::Accepted && p_KeepsSize, UndoRedoCopiesOf(veskSystemData()));
 }
 
-bool RunCompAutoSelectEditor(TFrameVeskCompInputEditor& editor, VeskCompMemberClass*) {
-  TFormVeskCompAutoSelectEditor dialog(&editor);
-  dialog.InitialiseData(editor.veskJob(), editor.jobModel(), editor.settings());
+bool RunCompAutoSelectEditor(const VeskCompDialogHost& host, VeskCompMemberClass*) {
+  TFormVeskCompAutoSelectEditor dialog(host.owner);
+  dialog.InitialiseData(host.job, host.model, host.settings);
   return dialog.exec() == QDialog::Accepted;
 }
 
 void RegisterCompAutoSelectDialogs() {
-  RegisterCompDialog(VeskCompDialogSet::AutoSelect, &RunCompAutoSelectEditor);
-  RegisterCompDialog(VeskCompDialogSet::AutoMultiSelect, &RunCompAutoMultiSelectEditor);
+  RegisterCompHostDialog(VeskCompDialogSet::AutoSelect, &RunCompAutoSelectEditor);
+  RegisterCompHostDialog(VeskCompDialogSet::AutoMultiSelect, &RunCompAutoMultiSelectEditor);
   RegisterCompDialog(VeskCompDialogSet::MultiAlternativeSize, &RunCompAddMultiAlternativeSizeEditor);
   RegisterCompHostDialog(VeskCompDialogSet::ConcreteReinforcement, &RunCompReinforcementEditor);
 }

@@ -16,7 +16,7 @@
 #include "VeskCompAutoSizeSearch.h"
 #include "VeskPendingEditCommand.h"
 
-class TFrameVeskCompInputEditor;
+struct VeskCompDialogHost;
 class VeskCompAutoSelectClass;
 class VeskCompCommonDataCollectionClass;
 class VeskCompMemberClass;
@@ -68,6 +68,7 @@ class TFormVeskCompAutoSelectEditor : public TFormVeskBaseEditor {
 // The mark's largest number of pieces of its first span's kind.
 int CompAutoSelectMaxNumberOf(const VeskCompMemberClass* member);
 
-bool RunCompAutoSelectEditor(TFrameVeskCompInputEditor& editor, VeskCompMemberClass* mark);
+// Over the module window or over a form opened from another window alike.
+bool RunCompAutoSelectEditor(const VeskCompDialogHost& host, VeskCompMemberClass* mark);
 // Plugs the automatic size selection dialogs into the launcher table.
 void RegisterCompAutoSelectDialogs();

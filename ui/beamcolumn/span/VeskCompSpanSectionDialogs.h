@@ -6,11 +6,11 @@
 // come through the beam/column launcher table; a row not plugged in leaves
 // its button disabled and its code opens nothing. In a form opened from
 // another window (the framing plan's marks) the dialogs plugged in for any
-// host open over the form and belong to its one step. The library editors
-// and the material list order are among them; their OK writes the library
-// file, a save of its own that the form's Cancel and Undo keep, over the
-// plan as in the module window (the mark goes back to its choice by name).
-// Automatic selection opens only over the module window.
+// host open over the form and belong to its one step. The library editors,
+// the material list order and automatic selection are among them; their OK
+// writes the library file, a save of its own that the form's Cancel and
+// Undo keep, over the plan as in the module window (the mark goes back to
+// its choice by name, or to its size before the search).
 #include <QList>
 #include <QString>
 

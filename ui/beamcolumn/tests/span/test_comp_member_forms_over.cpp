@@ -4,12 +4,14 @@
 // leaves the model as it was. The dialogs they open inside (the load
 // combination factors, the wind data, the section dialogs of the material
 // form) open over the form; their edit is kept or dropped with the form's,
-// but the library file written at a library dialog's own OK.
+// but the library file written at a library dialog's or automatic
+// selection's own OK.
 // Over the module's editor too, the span geometry form's Cancel puts back
 // the frame models its frame model editor changed.
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QTest>
 #include <QTemporaryDir>
 
 #include "CompLoadsTestSupport.h"
@@ -19,6 +21,8 @@
 #include "ConcreteMaterialSize.h"
 #include "VeskCompLoadCombinationFactors.h"
 #include "VeskCompLoadCombinationFactorsEditor.h"
+#include "AutoSizeSearchTestSupport.h"
+#include "FormVeskCompAutoMultiSelectEditor.h"
 #include "FormVeskCompAutoSelectEditor.h"
 #include "FormVeskCompHaunchEditor.h"
 #include "VeskCompFrameModelEditor.h"
@@ -421,9 +425,8 @@ TEST_F(CompMemberFormsOver, TheFormsCancelOverTheEditorPutsTheFrameModelsBack) {
 }
 
 // The material form's section buttons and entries: over another window
-// each is enabled where the module window enables it, the library editors
-// and the material list order too, but automatic selection, which opens
-// only over the module window.
+// each is enabled where the module window enables it, the library editors,
+// the material list order and automatic selection too.
 TEST_F(CompMemberFormsOver, TheSectionButtonsOverAPlanMarkAreEnabledAsOverTheModuleWindow) {
   using B = CompSectionButton;
   const struct {
@@ -452,8 +455,8 @@ TEST_F(CompMemberFormsOver, TheSectionButtonsOverAPlanMarkAreEnabledAsOverTheMod
       {B::BuildUpSection, "Build up section", false},
       {B::SelectCADFile, "Select CAD file", false},
       {B::ClearCADFile, "Clear CAD file", false},
-      {B::AutoSelectSingle, "Auto select single", true},
-      {B::AutoSelectMulti, "Auto select multi", true},
+      {B::AutoSelectSingle, "Auto select single", false},
+      {B::AutoSelectMulti, "Auto select multi", false},
       {B::TimberProperties, "Timber properties", false},
       {B::SteelProperties, "Steel properties", false},
       {B::ConcreteProperties, "Concrete properties", false},
@@ -646,6 +649,184 @@ TEST_F(LibraryDialogsOver, ALibraryEditorsOkIsKeptAndTheMarkGoesBackByNameAfterT
     // Back to 600x300 for the next run, as the user would choose it.
     Mark(QStringLiteral("B3"))->materialData()->concreteData()->setMaterialSize(
         Precast(*job())->GetSizeByName(QStringLiteral("600x300")));
+  }
+}
+
+// Automatic selection's OK keeps the size found and writes the beam/column
+// library with the settings it ran on. The form's Cancel then gives the
+// mark back byte for byte and keeps the library, in memory and in its file
+// alike, as a job opened afterwards reads it: over the module window and
+// over the plan the same.
+class AutoSelectOver : public CompMemberFormsOver {
+ public:
+  void SetUp() override {
+    CompMemberFormsOver::SetUp();
+    MakePlanMarks();
+    // The library a first start makes in the database folder.
+    model->LoadCommonCollections(road->model(), Settings()->dataBaseSystemPath(), true, Settings(), nullptr);
+    model->SaveCommonDataCollection(Settings()->dataBaseSystemPath(), nullptr);
+  }
+  static VeskCompAutoSelectClass* Timber(VeskCompModelClass& m) {
+    return m.compCommonDataCollection()->GetAutoSelectByType(ast_Timber);
+  }
+  static QByteArray FileBytes(const QString& file) {
+    QFile f(file);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("no file");
+  }
+  // The library's file, and the file the library in memory writes.
+  QByteArray LibraryInFile() const {
+    return FileBytes(Settings()->dataBaseSystemPath() + model->GetCommonDataFileName());
+  }
+  QByteArray LibraryInMemory() const {
+    QTemporaryDir elsewhere;
+    const QString file = QDir(elsewhere.path()).filePath(model->GetCommonDataFileName());
+    model->compCommonDataCollection()->SaveToFile(file, nullptr);
+    return FileBytes(file);
+  }
+  // The timber search's lowest depth as a job opened afterwards reads it.
+  int MinDepthInFile() const {
+    VeskCompModelClass fresh(nullptr);
+    fresh.LoadCommonCollections(nullptr, Settings()->dataBaseSystemPath(), false, Settings(), nullptr);
+    return fresh.compCommonDataCollection() ? Timber(fresh)->minDepth() : -1;
+  }
+  VeskCompMemberClass* B1() const { return Mark(QStringLiteral("B1")); }
+  // B1 as the cases start: the first restore links every mark up again, as
+  // above. A restore drops the results a search made on other sizes and
+  // leaves the mark to be calculated again, never shown calculated with
+  // results not its own: the mark starts so.
+  void StartB1() {
+    WhenDialogAppears<TFormVeskCompMemberSpanMaterialEditor>(
+        [](TFormVeskCompMemberSpanMaterialEditor* d) { d->btnCancel->click(); });
+    EXPECT_FALSE(RunCompMemberSpanMaterialEditor(Editor(), B1()));
+    B1()->SetToCalculate();
+  }
+  // The mark's bytes as a snapshot stores them.
+  QByteArray B1Bytes() const {
+    model->DoBeforeUndoRedo();
+    return auto_size_test::Bytes(B1());
+  }
+  // The material form on B1; in it the "Auto select" entry opens its
+  // dialog, which the answer closes with OK; `found` is the mark's size then.
+  template <class Dialog>
+  bool RunSearch(bool overPlan, bool formOk, const QString& entry, const std::function<void(Dialog*)>& answer,
+                 QString& found) {
+    using Form = TFormVeskCompMemberSpanMaterialEditor;
+    model->setCurrentMember(B1());
+    bool shown = false;
+    WhenDialogAppears<Form>([&](Form* d) {
+      WhenDialogAppears<Dialog>([&, d](Dialog* e) {
+        shown = true;
+        EXPECT_EQ(e->parentWidget(), overPlan ? static_cast<QWidget*>(d) : &Editor());
+        answer(e);
+        if (e->isVisible()) {
+          ADD_FAILURE() << VeskHeadlessMessages().dialogs().join('|').toStdString();
+          e->btnCancel->click();
+        }
+      });
+      QAction* action = d->frame->findChild<QAction*>(entry);
+      EXPECT_TRUE(action && action->isEnabled()) << entry.toStdString();
+      if (action && action->isEnabled()) action->trigger();
+      found = auto_size_test::SizeOf(*B1());
+      (formOk ? d->btnOK : d->btnCancel)->click();
+    });
+    const bool ok = overPlan
+                        ? RunCompMemberSpanMaterialEditorOver(owner.get(), road->job(), road->model(), Settings(), B1())
+                        : RunCompMemberSpanMaterialEditor(Editor(), B1());
+    EXPECT_TRUE(shown) << entry.toStdString() << " opened nothing";
+    return ok;
+  }
+  // "single...": the depths from `from` up, the first that passes kept.
+  bool RunAutoSelect(bool overPlan, int from, bool formOk, QString& found) {
+    return RunSearch<TFormVeskCompAutoSelectEditor>(
+        overPlan, formOk, QStringLiteral("MenuItemAutoSelectSingle"),
+        [from](TFormVeskCompAutoSelectEditor* e) {
+          // Depth alone, from the limit up.
+          e->Frame->btnUnselectAll->click();
+          e->Frame->StringGrid->SelectCell(0, 2);
+          QTest::keyClick(e->Frame->StringGrid, Qt::Key_Space);
+          EXPECT_EQ(e->autoSelect()->GetAutoSelectItem(1)->selectType(), asit_TimberDepth);
+          EXPECT_TRUE(e->autoSelect()->GetAutoSelectItem(1)->apply());
+          if (e->Frame->cbAllDepth->isChecked()) e->Frame->cbAllDepth->click();
+          e->Frame->seMinDepth->setValue(from);
+          SaveReviewShot(e, "plan_mark_material_auto_select");
+          e->btnOK->click();
+          EXPECT_EQ(e->outcome(), VeskCompAutoSizeSearch::aso_Passed);
+        },
+        found);
+  }
+  // "multi...": every material searched, the first candidate chosen.
+  bool RunAutoMultiSelect(bool overPlan, bool formOk, QString& found) {
+    return RunSearch<TFormVeskCompAutoMultiSelectEditor>(
+        overPlan, formOk, QStringLiteral("MenuItemAutoSelectMulti"),
+        [](TFormVeskCompAutoMultiSelectEditor* e) {
+          e->btnSelectAllMaterials->click();
+          e->btnCalculate->click();
+          EXPECT_GT(e->numberOfCandidates(), 0);
+          if (e->numberOfCandidates() > 0) e->Choose(0);
+          e->btnOK->click();
+        },
+        found);
+  }
+};
+
+TEST_F(AutoSelectOver, OkKeepsTheSizeFoundAndTheFormsCancelGivesTheMarkBackWithTheLibraryAsWritten) {
+  PluggedWindowDialogs plugged;
+  StartB1();
+  ASSERT_TRUE(LibraryInFile() == LibraryInMemory()) << "the library as written";
+  ASSERT_EQ(auto_size_test::SizeOf(*B1()), QStringLiteral("290x45"));
+  // Each window searches from its own depth, so each writes the file anew.
+  for (const auto& [overPlan, from] : {std::pair{true, 140}, std::pair{false, 190}}) {
+    SCOPED_TRACE(overPlan ? "over the plan" : "over the module window");
+    const QByteArray before = B1Bytes();
+    const int undo = VeskModuleUndoController().undoCount();
+    QString found;
+    EXPECT_FALSE(RunAutoSelect(overPlan, from, false, found));
+    // The stand-in engine passes every size: the first depth from the limit.
+    EXPECT_EQ(found, QString::number(from) + QStringLiteral("x45")) << "the size found, inside the form";
+    EXPECT_EQ(auto_size_test::SizeOf(*B1()), QStringLiteral("290x45"));
+    EXPECT_EQ(B1()->calculationStatus(), cst_CalculationHeld);
+    EXPECT_TRUE(B1Bytes() == before) << "the form's Cancel gives the mark back";
+    EXPECT_EQ(VeskModuleUndoController().undoCount(), undo);
+    EXPECT_TRUE(LibraryInFile() == LibraryInMemory()) << "memory and file agree";
+    EXPECT_EQ(MinDepthInFile(), from);
+    EXPECT_EQ(Timber(*model)->minDepth(), from) << "the library keeps the settings it searched with";
+
+    EXPECT_TRUE(RunAutoSelect(overPlan, from, true, found));
+    EXPECT_EQ(auto_size_test::SizeOf(*B1()), found) << "the form's OK keeps the size";
+    EXPECT_TRUE(LibraryInFile() == LibraryInMemory());
+    ASSERT_GT(VeskModuleUndoController().undoCount(), undo);
+    while (VeskModuleUndoController().undoCount() > undo) VeskModuleUndoController().Undo(road->model());
+    EXPECT_TRUE(B1Bytes() == before) << "Undo gives the mark back";
+    EXPECT_EQ(Timber(*model)->minDepth(), from) << "the library edit is a save of its own";
+  }
+}
+
+TEST_F(AutoSelectOver, TheMultiSearchsChoiceIsKeptByTheFormsOkAndGivenBackByItsCancel) {
+  PluggedWindowDialogs plugged;
+  StartB1();
+  // Each timber material searched by depth alone, as written.
+  VeskCompAutoSelectClass* timber = Timber(*model);
+  for (int i = 1; i <= timber->numberOfAutoSelectItems(); ++i)
+    timber->GetAutoSelectItem(i)->setApply(timber->GetAutoSelectItem(i)->selectType() == asit_TimberDepth);
+  model->SaveCommonDataCollection(Settings()->dataBaseSystemPath(), nullptr);
+  for (const bool overPlan : {true, false}) {
+    SCOPED_TRACE(overPlan ? "over the plan" : "over the module window");
+    const QByteArray before = B1Bytes();
+    const QString size = auto_size_test::SizeOf(*B1());
+    const int undo = VeskModuleUndoController().undoCount();
+    QString found;
+    EXPECT_FALSE(RunAutoMultiSelect(overPlan, false, found));
+    EXPECT_NE(found, size) << "the candidate chosen, inside the form";
+    EXPECT_TRUE(B1Bytes() == before) << "the form's Cancel gives the mark back";
+    EXPECT_EQ(VeskModuleUndoController().undoCount(), undo);
+    EXPECT_TRUE(LibraryInFile() == LibraryInMemory()) << "memory and file agree";
+
+    EXPECT_TRUE(RunAutoMultiSelect(overPlan, true, found));
+    EXPECT_EQ(auto_size_test::SizeOf(*B1()), found) << "the form's OK keeps the candidate";
+    EXPECT_TRUE(LibraryInFile() == LibraryInMemory());
+    ASSERT_GT(VeskModuleUndoController().undoCount(), undo);
+    while (VeskModuleUndoController().undoCount() > undo) VeskModuleUndoController().Undo(road->model());
+    EXPECT_TRUE(B1Bytes() == before) << "Undo gives the mark back";
   }
 }
 
