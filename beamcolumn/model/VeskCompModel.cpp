@@ -60,6 +60,12 @@ VeskCompFrameModelClass* VeskCompModelClass::GetFrameModel(int i) const {
   return CompModelListItem(p_FrameModelList, i);
 }
 
+int VeskCompModelClass::currentFrameModelPlace() const {
+  for (int i = 1; p_CurrentFrameModel && i <= numberOfFrameModels(); ++i)
+    if (GetFrameModel(i) == p_CurrentFrameModel) return i;
+  return 0;
+}
+
 std::vector<VeskCompMemberClass*> VeskCompModelClass::CompMembers(bool withDeleted) const {
   std::vector<VeskCompMemberClass*> v;
   v.reserve(size_t(numberOfMembers()));

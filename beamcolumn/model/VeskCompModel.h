@@ -128,6 +128,8 @@ class VeskCompModelClass : public VeskCommonModelClass,
   void AdjustNumberOfLoadCombinations();
   VeskCompFrameModelClass* currentFrameModel() const { return p_CurrentFrameModel; }
   void setCurrentFrameModel(VeskCompFrameModelClass* fm) { p_CurrentFrameModel = fm; }
+  // Its place in the list (0: none), which a put-back list finds it by.
+  int currentFrameModelPlace() const;
   void SaveItUndoRedoFrameModels(VeskMemoryStream& stream);
   void RestoreItUndoRedoFrameModels(VeskMemoryStream& stream);
 

@@ -143,8 +143,10 @@ double FrameLengthFactor(const QString& unitText) {
   return 1.0;
 }
 
+bool FrameSourceFileIsThere(const QString& path) { return !path.isEmpty() && QFileInfo(path).isFile(); }
+
 bool FrameSourceFileExists(const QString& path, const char* missing) {
-  if (!path.isEmpty() && QFileInfo(path).isFile()) return true;
+  if (FrameSourceFileIsThere(path)) return true;
   ShowMessageNoDimmer(QLatin1String(missing) + QStringLiteral(" source file does not exist.\r\n(") + path +
                       QLatin1Char(')'));
   return false;

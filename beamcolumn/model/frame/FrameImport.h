@@ -108,6 +108,8 @@ double FrameLengthFactor(const QString& unitText);
 // True when path names a file; otherwise shows missing + " source file does
 // not exist." with the path.
 bool FrameSourceFileExists(const QString& path, const char* missing);
+// The same answer without a message.
+bool FrameSourceFileIsThere(const QString& path);
 // A rounding rule of the settings, or the default rule of that kind when
 // there are no settings.
 const VeskRoundingClass& FrameRounding(const VeskSystemDataClass* settings, VeskRoundingRule rule);

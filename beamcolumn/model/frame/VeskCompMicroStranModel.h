@@ -11,6 +11,7 @@ class VeskCompMicroStranModelClass : public VeskCompFrameModelClass {
   explicit VeskCompMicroStranModelClass(VeskObjectClass* parent);
   QString modelTypeName() const override { return QStringLiteral("MicroStran"); }
   bool LoadDataFromFile(VeskSystemDataClass* settings) override;
+  bool HasSourceFile() const override { return FrameSourceFileIsThere(sourceFile()); }
 };
 
 // The results file beside an archive: ".mf" or ".MF"; empty when neither

@@ -12,6 +12,7 @@ class VeskCompSpaceGassModelClass : public VeskCompFrameModelClass {
   explicit VeskCompSpaceGassModelClass(VeskObjectClass* parent);
   QString modelTypeName() const override { return QStringLiteral("SPACE GASS"); }
   bool LoadDataFromFile(VeskSystemDataClass* settings) override;
+  bool HasSourceFile() const override { return FrameSourceFileIsThere(sourceFile()); }
 };
 
 FrameImportData ParseSpaceGassText(const FrameTextLines& lines, const VeskSystemDataClass* settings);

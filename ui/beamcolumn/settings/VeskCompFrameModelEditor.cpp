@@ -165,6 +165,7 @@ void TFormVeskCompFrameModelEditor::InitialiseControls() {
   }
   p_Step = std::make_unique<VeskCompFrameModelsCommand>(veskModel());
   p_Step->SetUndoValue(veskModel());
+  p_TakenCurrentFrameModel = p_CompModel ? p_CompModel->currentFrameModelPlace() : 0;
   if (FrameOpenGLViewer) {
     FrameOpenGLViewer->setVeskSystemData(veskSystemData());
     FrameOpenGLViewer->DoOnShow();
@@ -464,6 +465,7 @@ void TFormVeskCompFrameModelEditor::done(int result) {
     } else {
       p_Step->Reverse(veskModel());
       p_FrameModel = nullptr;
+      if (p_CompModel) p_CompModel->setCurrentFrameModel(p_CompModel->GetFrameModel(p_TakenCurrentFrameModel));
     }
     p_Step.reset();
   }

@@ -101,6 +101,9 @@ class TFormVeskCompFrameModelEditor : public TFormVeskBaseEditor {
   FrameModelTypeSet p_ModelType = fmt_MultiFrame;
   bool p_Filling = false;
   std::unique_ptr<VeskCompFrameModelsCommand> p_Step;
+  // The current frame model's place when the step was taken (0: none); the
+  // models put back on Cancel are new objects.
+  int p_TakenCurrentFrameModel = 0;
   std::unique_ptr<FrameModelScene> p_Scene;
   bool p_TookDrawings = false;
   bool p_KeptFrameSolid = true;

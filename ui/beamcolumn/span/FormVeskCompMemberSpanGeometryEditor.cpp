@@ -121,8 +121,7 @@ void TFormVeskCompMemberSpanGeometryEditor::TakeFrameModels() {
   p_FrameModels->SetUndoValue(veskModel());
   VeskCompModelClass* comp = FrameSpanGeometry->rules() ? FrameSpanGeometry->rules()->compModel() : nullptr;
   if (!comp) return;
-  for (int i = 1; i <= comp->numberOfFrameModels(); ++i)
-    if (comp->GetFrameModel(i) == comp->currentFrameModel()) p_TakenCurrentFrameModel = i;
+  p_TakenCurrentFrameModel = comp->currentFrameModelPlace();
   // A refresh rewrites the geometry alternatives of every mark on the model,
   // a pick the descriptions of other marks: all of them are taken.
   comp->DoBeforeUndoRedo();

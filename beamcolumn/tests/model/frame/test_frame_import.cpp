@@ -297,6 +297,40 @@ TEST_F(FrameImportTest, AMissingFileIsReportedAndChangesNothing) {
   }
 }
 
+// A model read from a file has a source file while that file is there, so
+// it can be picked and refreshed; only the Multiframe model says why not.
+// The base model, of no file kind, has none even with a file named.
+TEST_F(FrameImportTest, AModelReadFromAFileHasItUntilTheFileIsGone) {
+  VeskCompFrameModelClass* gass = model->CreateAndAddFrameModel(fmt_SpaceGass);
+  ASSERT_TRUE(Import(gass, QStringLiteral("gass.txt"), Fixture("frame_gass.txt")));
+  const struct {
+    FrameModelTypeSet kind;
+    bool saysWhy;
+  } kinds[] = {{fmt_MultiFrame, true}, {fmt_SpaceGass, false}, {fmt_MicroStran, false}};
+  for (const auto& k : kinds) {
+    SCOPED_TRACE(int(k.kind));
+    VeskCompFrameModelClass* fm = gass;
+    if (k.kind != fmt_SpaceGass) {
+      fm = model->CreateAndAddFrameModel(k.kind);
+      QFile f(dir.filePath(QStringLiteral("source%1.txt").arg(int(k.kind))));
+      ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+      f.write("x\n");
+      fm->setSourceFile(f.fileName());
+    }
+    const QString path = fm->sourceFile();
+    messages.clear();
+    EXPECT_TRUE(fm->HasSourceFile());
+    ASSERT_TRUE(QFile::remove(path));
+    EXPECT_FALSE(fm->HasSourceFile());
+    fm->setSourceFile(dir.path());  // a folder is no source file
+    EXPECT_FALSE(fm->HasSourceFile());
+    EXPECT_EQ(messages.dialogs().size(), k.saysWhy ? 2 : 0);
+  }
+  VeskCompFrameModelClass base(nullptr);
+  base.setSourceFile(QStringLiteral(ZURI_TEST_DATA_DIR "/frame/frame_gass.txt"));
+  EXPECT_FALSE(base.HasSourceFile());
+}
+
 // Numbers of a frame file: the quick reading of plain decimals accepts what
 // the locale reading accepts, and nothing that is not a finite number.
 TEST(FrameNumbers, PlainAndOddTextsReadAsTheLocaleReadsThem) {

@@ -242,6 +242,26 @@ TEST_F(CompFrameModelEditorTest, AModelInUseStaysAndCancelPutsTheModelsBack) {
   EXPECT_EQ(FrameBytes(), before);
 }
 
+// Cancel puts back new model objects: the current model is the one at the
+// place it had, whatever rows were picked and added meanwhile.
+TEST_F(CompFrameModelEditorTest, CancelGivesTheCurrentFrameModelBackByItsPlace) {
+  model->CreateAndAddFrameModel(fmt_MultiFrame);
+  model->CreateAndAddFrameModel(fmt_SpaceGass);
+  for (int place : {2, 1, 0}) {
+    SCOPED_TRACE(place);
+    model->setCurrentFrameModel(model->GetFrameModel(place));
+    {
+      auto form = Open();
+      form->btnAdd->click();
+      form->SelectRow(place == 1 ? 1 : 0);
+      form->reject();
+    }
+    ASSERT_EQ(model->numberOfFrameModels(), 2);
+    EXPECT_EQ(model->currentFrameModel(), model->GetFrameModel(place));
+    EXPECT_EQ(model->currentFrameModelPlace(), place);
+  }
+}
+
 TEST_F(CompFrameModelEditorTest, SaveAtCopiesIntoTheProjectFolderAndAsksBeforeReplacing) {
   const QString source = Copy(FrameFixture("frame_multi.txt"), root.path() + QStringLiteral("/elsewhere/frame_multi.txt"));
   auto form = Open();

@@ -267,13 +267,16 @@ TEST_F(SpanGeometryFrameTest, TheDialogsCancelPutsBackWhatARefreshOrAnotherFrame
   const QByteArray longerB = "SPACE GASS\nUNITS LENGTH:m\nNODES\n1,0,0,0\n2,3,0,0\n3,7.5,0,0\nMEMBERS\n"
                              "A,0,x,x,x,1,2,1\nB,0,x,x,x,2,3,1\nTITLES\n1,\"G\"\n";
   const QByteArray onlyA = "SPACE GASS\nUNITS LENGTH:m\nNODES\n1,0,0,0\n2,3,0,0\nMEMBERS\nA,0,x,x,x,1,2,1\nTITLES\n1,\"G\"\n";
-  // The first model read from its file; the second one offered in the list
-  // (only a model whose file is there is taken).
-  VeskCompFrameModelClass* fm[2] = {model->CreateAndAddFrameModel(fmt_SpaceGass),
-                                    model->CreateAndAddFrameModel(fmt_MultiFrame)};
+  // The first model read from its file; the others offered in the list
+  // (only a model whose file is there is taken), of either kind.
+  VeskCompFrameModelClass* fm[3] = {model->CreateAndAddFrameModel(fmt_SpaceGass),
+                                    model->CreateAndAddFrameModel(fmt_MultiFrame),
+                                    model->CreateAndAddFrameModel(fmt_SpaceGass)};
   fm[0]->setSourceFile(write("first.txt", two));
   ASSERT_TRUE(fm[0]->LoadDataFromFile(nullptr));
   fm[1]->setSourceFile(write("second.mfr", "not a frame file\n"));
+  fm[2]->setSourceFile(write("third.txt", two));
+  ASSERT_TRUE(fm[2]->LoadDataFromFile(nullptr));
   B4()->setMemberType(mt_CompFrame);
   B4()->setFrameModel(fm[0]);
   B4()->compData.FrameModelIndex = fm[0]->number();
@@ -290,7 +293,9 @@ TEST_F(SpanGeometryFrameTest, TheDialogsCancelPutsBackWhatARefreshOrAnotherFrame
   }
   fm[0]->ClearSelectedItems();
   model->setCurrentMember(B4());
-  const QString firstName = fm[0]->name(), secondName = fm[1]->name();
+  // Names only: a Cancel puts back new model objects.
+  const QString names[3] = {fm[0]->name(), fm[1]->name(), fm[2]->name()};
+  const QString& firstName = names[0];
   // A read back fills the marks' loads from the load module, which the file
   // does not store: filled once here, as after any undo.
   model->DoAfterRestoreItUndoRedo();
@@ -299,8 +304,10 @@ TEST_F(SpanGeometryFrameTest, TheDialogsCancelPutsBackWhatARefreshOrAnotherFrame
     const char* name;
     bool ok;
     const QByteArray* file;  // the first model's file as the dialog finds it; none: another model picked
+    int picked = 0;          // that model
   };
-  const Case cases[] = {{"another model", false, nullptr},
+  const Case cases[] = {{"another model", false, nullptr, 1},
+                        {"another model of the same kind", false, nullptr, 2},
                         {"refresh, span B longer", false, &longerB},
                         {"refresh, span B gone", false, &onlyA},
                         {"refresh, span B gone, OK", true, &onlyA}};
@@ -317,12 +324,14 @@ TEST_F(SpanGeometryFrameTest, TheDialogsCancelPutsBackWhatARefreshOrAnotherFrame
         ASSERT_TRUE(frame->ActionRefreshFrameModel->isEnabled());
         frame->ActionRefreshFrameModel->trigger();
       } else {
-        const int i = frame->cbFrameModels->findText(secondName);
+        const QString& pickedName = names[c.picked];
+        const int i = frame->cbFrameModels->findText(pickedName);
         ASSERT_GE(i, 0);
         frame->cbFrameModels->setCurrentIndex(i);
         emit frame->cbFrameModels->activated(i);
+        EXPECT_EQ(frame->cbFrameModels->currentText(), pickedName);
         ASSERT_TRUE(Mark(QStringLiteral("B4A")));
-        EXPECT_TRUE(Mark(QStringLiteral("B4A"))->description().startsWith(secondName));
+        EXPECT_TRUE(Mark(QStringLiteral("B4A"))->description().startsWith(pickedName));
       }
       EXPECT_TRUE(ModelBytes() != before);
       (c.ok ? d->btnOK : d->btnCancel)->click();
