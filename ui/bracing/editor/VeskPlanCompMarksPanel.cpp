@@ -263,8 +263,9 @@ QTreeWidgetItem* TFrameVeskBracingCompMemberEditor::TopNode() const {
 void TFrameVeskBracingCompMemberEditor::FillMarks(VeskCompMemberClass* current) {
   VeskCompModelClass* c = p_Marks.comp();
   lbMarks->setText(PlanCompMarksHeading(c));
-  // The tree comes back scrolled where the user left it.
-  if (c) {
+  // The tree comes back scrolled where the user left it; an empty tree
+  // leaves the job's remembered top mark alone.
+  if (c && tvAvaliableMarks->topLevelItemCount() > 0) {
     QTreeWidgetItem* top = TopNode();
     c->setTopMarkName(top ? top->text(0) : QString());
   }

@@ -492,6 +492,19 @@ TEST_F(PlanCompMarkForms, AFormCancelledOnMarksJustMadeLeavesTheModelAsItWas) {
   }
 }
 
+// The top mark is the job's, kept in its file: a panel with no plan marks
+// to show leaves it as it was read.
+TEST_F(PlanCompMarksPanel, AnEmptyTreeLeavesTheJobsTopMarkAlone) {
+  comp->setTopMarkName(QStringLiteral("C1"));
+  TFrameVeskBracingCompMemberEditor* panel = Editor().FrameVeskBracingCompMemberEditor;
+  for (bool tree : {true, false}) {
+    Settings()->systemData.ShowMarksInTreeView = tree;
+    panel->FillMarks(nullptr);
+    panel->FillMarks(nullptr);
+    EXPECT_EQ(comp->topMarkName(), QStringLiteral("C1")) << "tree " << tree;
+  }
+}
+
 // The tree comes back scrolled where the user left it when it is filled
 // again (an Undo, a creation), the current mark still in sight.
 TEST_F(PlanCompMarksPanel, TheTreeKeepsTheMarkOnTopWhenFilledAgain) {
