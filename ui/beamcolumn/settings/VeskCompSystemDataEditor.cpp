@@ -53,18 +53,6 @@ template <class T>
 void WriteField(CompData& d, T CompData::*field, T value) {
   std::memcpy(&(d.*field), &value, sizeof value);
 }
-
-// Whether a span's size and grade lists keep their stored names: the stored
-// material is shown, and for the grade the stored size too (or kept).
-template <class Library>
-std::pair<bool, bool> KeptSizeAndGrade(const Library* library, const QComboBox* material, const QComboBox* size,
-                                       const QComboBox* grade, const QString& materialName,
-                                       const QString& sizeName) {
-  const auto* stored = library ? library->GetMaterialByName(materialName) : nullptr;
-  const bool shown = ShowsStoredItem(material, stored);
-  return {KeepsStoredName(size, shown),
-          KeepsStoredName(grade, shown && HoldsStoredName(size, stored->GetSizeByName(sizeName), true))};
-}
 }  // namespace
 
 // A numeric edit of a beam/column setting: its range, the prefix of its

@@ -6,6 +6,8 @@
 // library lacks leaves the list without a selection.
 #include <QComboBox>
 
+#include <utility>
+
 #include "ConcreteMaterialSize.h"  // ConcreteType
 #include "TimberTypes.h"
 #include "VeskCommonTypes.h"       // SteelType
@@ -84,6 +86,17 @@ QString NameToSave(const QComboBox* box, const QString& stored, bool keep);
 // Shows a kept name as the list's text while nothing is selected (none when
 // not kept); Missing says it is not in the library named ("steel").
 void ShowKeptName(QComboBox* box, bool keep, const QString& stored, const QString& library, bool missing = true);
+// Whether a size and grade list keep their stored names: the stored
+// material is shown, and for the grade the stored size too (or kept).
+template <class Library>
+std::pair<bool, bool> KeptSizeAndGrade(const Library* library, const QComboBox* material, const QComboBox* size,
+                                       const QComboBox* grade, const QString& materialName,
+                                       const QString& sizeName) {
+  const auto* stored = library ? library->GetMaterialByName(materialName) : nullptr;
+  const bool shown = ShowsStoredItem(material, stored);
+  return {KeepsStoredName(size, shown),
+          KeepsStoredName(grade, shown && HoldsStoredName(size, stored->GetSizeByName(sizeName), true))};
+}
 // The grades of the size selected in Sizes with Stored chosen, then the
 // stored grade shown when Keep() says the list keeps it (plain under a size
 // that is not shown: it cannot be looked up).

@@ -77,21 +77,15 @@ void TFrameVeskDefaultSteelMaterialEditor::SizeChanged() {
                                             [this] { return KeepsStoredGrade(); }, QStringLiteral("steel"));
 }
 
-bool TFrameVeskDefaultSteelMaterialEditor::ShowsStoredMaterial() const {
-  return p_DefaultMaterial && p_Library &&
-         ShowsStoredItem(cbMaterial, p_Library->GetMaterialByName(p_DefaultMaterial->materialName()));
+std::pair<bool, bool> TFrameVeskDefaultSteelMaterialEditor::KeptSizeAndGradeNames() const {
+  if (!p_DefaultMaterial) return {false, false};
+  return KeptSizeAndGrade(p_Library, cbMaterial, cbSize, cbGrade, p_DefaultMaterial->materialName(),
+                          p_DefaultMaterial->materialSizeName());
 }
 
-bool TFrameVeskDefaultSteelMaterialEditor::KeepsStoredSize() const {
-  return KeepsStoredName(cbSize, ShowsStoredMaterial());
-}
+bool TFrameVeskDefaultSteelMaterialEditor::KeepsStoredSize() const { return KeptSizeAndGradeNames().first; }
 
-bool TFrameVeskDefaultSteelMaterialEditor::KeepsStoredGrade() const {
-  const bool material = ShowsStoredMaterial();
-  return KeepsStoredName(
-      cbGrade,
-      material && HoldsStoredName(cbSize, steelMaterial()->GetSizeByName(p_DefaultMaterial->materialSizeName()), true));
-}
+bool TFrameVeskDefaultSteelMaterialEditor::KeepsStoredGrade() const { return KeptSizeAndGradeNames().second; }
 
 void TFrameVeskDefaultSteelMaterialEditor::SaveData() {
   if (!p_DefaultMaterial || !steelMaterial()) return;

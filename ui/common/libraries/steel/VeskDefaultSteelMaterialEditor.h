@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <utility>
 
 #include "VeskBaseEmptyEditor.h"
 #include "VeskDefaultMaterialKinds.h"
@@ -41,7 +42,7 @@ class TFrameVeskDefaultSteelMaterialEditor : public TFrameVeskBaseEmptyEditor {
  private:
   void MaterialChanged();
   void SizeChanged();
-  bool ShowsStoredMaterial() const;
+  std::pair<bool, bool> KeptSizeAndGradeNames() const;
   bool KeepsStoredSize() const;
   bool KeepsStoredGrade() const;
   VeskDefaultSteelMaterialClass* p_DefaultMaterial = nullptr;
