@@ -55,8 +55,8 @@ const std::vector<WindNumberRow>& WindNumberRows() {
   // The ranges of the window's entries; the model's own checks refuse
   // nothing inside them.
   static const std::vector<WindNumberRow> rows = {
-      {"ebLength", "Length", wep_Building, "Length", 100, 200000, 0, uret_WindBuildingLength, true, false,
-       [](M m) { return m.buildingData()->length(); }, nullptr},
+      {"ebLength", "Length", wep_Building, "Length", 100, ViviDaviBuildingDataClass::MaxLength, 0,
+       uret_WindBuildingLength, true, false, [](M m) { return m.buildingData()->length(); }, nullptr},
       {"ebWidth", " Width", wep_Building, "Width", 100, 100000, 0, uret_WindBuildingWidth, true, false,
        [](M m) { return m.buildingData()->width(); }, nullptr},
       {"ebFasciaDepth", "Fascia depth", wep_Building, "Facia Depth", 0, 5000, 0, uret_WindFasciaDepth, false, false,
