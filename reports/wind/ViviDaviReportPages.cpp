@@ -12,6 +12,7 @@
 #include "VeskFont.h"
 #include "VeskModel.h"
 #include "VeskPaintBox.h"
+#include "VeskPrinters.h"
 #include "VeskProgressWindow.h"
 #include "VeskReportPage.h"
 #include "VeskReportSummary.h"
@@ -450,8 +451,14 @@ std::vector<TableRow> WindReport::TableRows(const ViviDaviCalculationDataClass& 
     const bool marked = r.location2() == blt_alt;
     if (first || zero) row.cells[0] = name(r) + (marked || altGroup ? QStringLiteral(" (alt)") : QString());
     row.cells[1] = D(2, r.GetCoefficient(set));
-    row.cells[2] = r.extentTo() < 0 ? ViviDaviCalculationDataClass::DS(r.extentTo(), false)
-                                    : D(2, r.extentFrom()) + QStringLiteral(" - ") + D(2, r.extentTo());
+    if (r.location() == blt_LocalWallPressure)
+      // A local zone's extents hold its area limit and its distance from the
+      // edge (Table 5.6), the windward wall's zone no distance.
+      row.cells[2] = QStringLiteral("<= ") + D(2, r.extentFrom()) + QStringLiteral(" m^2^") +
+                     (r.extentTo() < 0 ? QString() : QStringLiteral(" within ") + D(2, r.extentTo()) + QStringLiteral(" m"));
+    else
+      row.cells[2] = r.extentTo() < 0 ? ViviDaviCalculationDataClass::DS(r.extentTo(), false)
+                                      : D(2, r.extentFrom()) + QStringLiteral(" - ") + D(2, r.extentTo());
     if (service) row.cells[3] = D(2, r.GetPressure(wft_LSServiceability, set, use));
     if (strength) {
       row.cells[4] = D(2, r.GetPressure(wft_WorkingStress, set, use));
@@ -599,7 +606,10 @@ int WindReport::Calculated(TReportCursor& rc, const ViviDaviCalculationDataClass
   DrawReportLine(rc, QStringLiteral("h/d = ") + D(2, data.h_d_ratio()), eq);
   auto speeds = [&](int r, double vr, double vs) {
     const QString a = QString::number(r);
-    DrawReportLine(rc, QStringLiteral("VÈrÈ È") + a + QStringLiteral("È (m/s) = ") + D(0, vr), eq);
+    // The speed the pressures were worked from: strength's is whole, the
+    // service speed the formula's.
+    DrawReportLine(rc, QStringLiteral("VÈrÈ È") + a + QStringLiteral("È (m/s) = ") + D(vr == std::nearbyint(vr) ? 0 : 1, vr),
+                   eq);
     DrawReportLine(rc, QStringLiteral("VÈsiteÈ È") + a + QStringLiteral("È (m/s) = ") + D(1, vs), eq);
   };
   if (m.ARIStrength() > 0) {
@@ -621,7 +631,9 @@ int WindReport::Calculated(TReportCursor& rc, const ViviDaviCalculationDataClass
       DrawReportLine(rc, QStringLiteral("MÈsÈ,   = ") + D(2, data.GetMs(i)), eq);
     }
   } else {
-    DrawReportLine(rc, QStringLiteral("MÈdÈ, MÈtÈ, MÈsÈ  = ") + D(2, data.GetMd(1)), eq);
+    DrawReportLine(rc, QStringLiteral("MÈdÈ  = ") + D(2, data.GetMd(1)), eq);
+    DrawReportLine(rc, QStringLiteral("MÈtÈ  = ") + D(2, data.GetMt(1)), eq);
+    DrawReportLine(rc, QStringLiteral("MÈsÈ  = ") + D(2, data.GetMs(1)), eq);
   }
   DrawReportLine(rc, QStringLiteral("MÈzÈ * MÈdÈ * MÈtÈ * MÈsÈ  = ") + D(2, data.velocityReductionFactor()), eq);
   if (showLocal) {
@@ -798,8 +810,20 @@ void PaintView(TVeskCanvas& canvas, const TVeskRect& rect, const VeskSystemDataC
   const auto& sd = settings.systemData;
   const double ppi = std::isfinite(sd.PixelsPerInch) ? std::clamp(sd.PixelsPerInch, 1.0, 1000.0) : 1.0;
   pb.setBorderWidth(sd.PrintToPrinter ? int(std::lround(ppi)) : 1);
+  // The room for labels is measured at the resolution the picture is drawn
+  // at (the page's units per inch, as the paint box's printing takes them):
+  // measured at the screen's, the labels of a printed view fell outside its
+  // frame.
+  const double rectHeight = rect.Bottom - rect.Top;
+  const double deviceHeight = painter->deviceTransform().mapRect(QRectF(0, 0, 1, rectHeight)).height();
+  const int deviceDpi = painter->device() ? painter->device()->logicalDpiY() : 96;
+  const double unitsPerInch = deviceHeight > 0 ? deviceDpi * rectHeight / deviceHeight : deviceDpi;
+  const int dpi = std::isfinite(unitsPerInch) ? int(std::clamp(std::lround(unitsPerInch), 1L, 10000L)) : 96;
+  QImage measuring = MeasuringImage(dpi, dpi);
+  pb.canvas().SetDevice(&measuring);
   frame(pb);
   pb.Rescale();
+  pb.canvas().SetDevice(nullptr);
   pb.OnPaint = [&](TVeskPaintBox* b) {
     draw(*b);
     b->DrawBorder();
