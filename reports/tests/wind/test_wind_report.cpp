@@ -74,6 +74,8 @@ TEST_F(WindReportPages, HandExamplePrintsItsParametersAndPressures) {
   // 0.6 x 32.7^2 / 1000 x 0.7 = 0.449 -> 0.45 kPa.
   EXPECT_TRUE(text.contains(WindFlat(QStringLiteral("Vsite 20 (m/s) = 32.7"))));
   EXPECT_FALSE(text.contains(WindFlat(QStringLiteral("Vr 20 (m/s) = 37"))));
+  // The direction table names the category as the standard does.
+  EXPECT_TRUE(text.contains(WindFlat(QStringLiteral("Terrain Category : TC2.5 TC2.5")))) << qPrintable(text);
   EXPECT_NEAR(e.Set(1).vrServiceability(), 36.6135, 1e-4);
   // Above 30 m/s the site speed is the design speed: nothing more is said.
   EXPECT_FALSE(text.contains(QStringLiteral("Vdes")));

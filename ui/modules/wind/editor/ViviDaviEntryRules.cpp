@@ -148,6 +148,17 @@ TVeskNumberRule RuleOf(const WindNumberRow& row) {
   return TVeskNumberRule::Between(QString::fromLatin1(row.label), row.low, row.high);
 }
 
+QString ImportanceLevelOfARI(int ari) {
+  // Annual probabilities of exceedance for wind, ultimate limit states.
+  static constexpr struct {
+    int ari;
+    const char* level;
+  } kFiftyYears[] = {{100, "IL1"}, {500, "IL2"}, {1000, "IL3"}, {2500, "IL4"}};
+  for (const auto& row : kFiftyYears)
+    if (row.ari == ari) return QLatin1String(row.level) + QStringLiteral(", 50 years");
+  return QString();
+}
+
 QString WindNumberText(const WindNumberRow& row, const ViviDaviMemberClass& mark) {
   const double v = row.get(mark);
   return std::isfinite(v) ? QString::number(v, 'f', row.decimals) : QString();
