@@ -42,19 +42,10 @@ void MakeShed(ViviDaviMemberClass& b, const char* mark, RegionTypeSet region) {
   for (WallTypeSet w : {wt_A, wt_B, wt_C, wt_D}) b.roofData()->WallData(w)->setPitch(0);
 }
 
-class LoadWindPickOnJobTest : public LoadWindowFixture {
+class LoadWindPickOnJobTest : public LoadWithWindFixture {
  protected:
   void SetUp() override {
-    static const bool registered = [] {
-      RegisterWindClasses();
-      return true;
-    }();
-    (void)registered;
-    LoadWindowFixture::SetUp();
-    Settings()->systemData.DoSpellCheck = false;
-    auto owned = std::make_unique<ViviDaviModelClass>(road->model());
-    ViviDaviModelClass* wind = owned.get();
-    road->model()->setModuleModel(jm_Wind, std::move(owned));
+    LoadWithWindFixture::SetUp();
     MakeShed(*static_cast<ViviDaviMemberClass*>(wind->CreateAndAddMember(false)), "B1", rgt_B);
     MakeShed(*static_cast<ViviDaviMemberClass*>(wind->CreateAndAddMember(false)), "C1", rgt_C);
     for (const auto& [name, description, where] :
@@ -76,33 +67,18 @@ class LoadWindPickOnJobTest : public LoadWindowFixture {
     load = dynamic_cast<VeskLoadModelClass*>(road->model()->moduleModel(jm_Load));
     ASSERT_TRUE(load);
     ASSERT_EQ(load->numberOfMembers(), 3);
-    auto* reopened = dynamic_cast<ViviDaviModelClass*>(road->model()->moduleModel(jm_Wind));
-    ASSERT_TRUE(reopened);
-    ASSERT_EQ(reopened->numberOfMembers(), 2);
+    wind = dynamic_cast<ViviDaviModelClass*>(road->model()->moduleModel(jm_Wind));
+    ASSERT_TRUE(wind);
+    ASSERT_EQ(wind->numberOfMembers(), 2);
     road->model()->setCurrentModel(load);
     VeskModuleUndoController().Clear();
     VeskHeadlessMessages().clear();
-  }
-  void TearDown() override {
-    editor.reset();
-    VeskModuleUndoController().Clear();
-    LoadWindowFixture::TearDown();
   }
   VeskLoadMemberClass* Current(const char* mark) {
     auto* m = dynamic_cast<VeskLoadMemberClass*>(load->GetMemberByMarkName(QLatin1String(mark)));
     load->setCurrentMember(m);
     if (editor) editor->ShowCurrentMember(0);
     return m;
-  }
-  TFrameVeskLoadInputEditor& Editor() {
-    if (!editor) {
-      editor = std::make_unique<TFrameVeskLoadInputEditor>();
-      editor->InitialiseData(road->job(), road->model(), Settings());
-      editor->resize(1000, 720);
-      editor->show();
-      QCoreApplication::processEvents();
-    }
-    return *editor;
   }
   // What the dialog offered for one building with the wind on wall A only,
   // external pressures only: the first row's magnitude for the pick's
@@ -135,8 +111,6 @@ class LoadWindPickOnJobTest : public LoadWindowFixture {
     Editor().RunWindLoadDialog();
     return seen;
   }
-
-  std::unique_ptr<TFrameVeskLoadInputEditor> editor;
 };
 
 // Region B, TC2, z 6 m: Mz,cat = 0.91 + 0.09 x 1 / 5 = 0.928 (Table

@@ -91,14 +91,10 @@ QStringList CutWidgets(QWidget* root) {
   return cut;
 }
 
-class WindWindowPagesTest : public WindWindowFixture {
+class WindWindowPagesTest : public WindMainWindowFixture {
  protected:
   void SetUp() override {
-    WindWindowFixture::SetUp();
-    Settings()->setApplicationName(QStringLiteral("VIVIdavi"));
-    Settings()->systemData.ValidateJobFiles = false;
-    Settings()->systemData.ShowMarksInTreeView = false;
-    Settings()->systemData.DoSpellCheck = false;
+    WindMainWindowFixture::SetUp();
     // The A2/TC2 shed, 20 x 10 m, eaves 6 m, roofs of 20 and 22.5 degrees
     // hipped at B, with its outstands and a bay.
     mark->setRegionType(rgt_A2);
@@ -119,35 +115,12 @@ class WindWindowPagesTest : public WindWindowFixture {
     bay->setName(QStringLiteral("G1"));
     bay->setDistance(6000);
   }
-  void TearDown() override {
-    if (window) window->CloseDown = true;
-    window.reset();
-    host.reset();
-    WindWindowFixture::TearDown();
-  }
-  // The window at 1280 x 1024 whatever screen the tests run on: a window
-  // inside a host takes the size a screen of that size gives it.
-  TFormViviDaviMain& Window() {
-    if (!window) {
-      window = std::make_unique<TFormViviDaviMain>();
-      window->CrashJobDir = work;
-      Hand(*window);
-      host = std::make_unique<QWidget>();
-      window->setParent(host.get(), Qt::Widget);
-      window->setGeometry(0, 0, 1280, 1024);
-      host->resize(400, 300);
-      host->show();
-      window->show();
-      QCoreApplication::processEvents();
-    }
-    return *window;
-  }
+  // At the screen's 1280 x 1024.
+  TFormViviDaviMain& Window() { return WindMainWindowFixture::Window(QSize(1280, 1024), true); }
   void Settle() {
     window->windEditor()->FlushTimers();
     QCoreApplication::processEvents();
   }
-  std::unique_ptr<QWidget> host;
-  std::unique_ptr<TFormViviDaviMain> window;
 };
 
 TEST_F(WindWindowPagesTest, TheRoofResultsAndBayPagesReadWholeAtTheScreensSize) {
