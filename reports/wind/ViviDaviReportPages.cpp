@@ -840,6 +840,8 @@ void PaintView(TVeskCanvas& canvas, const TVeskRect& rect, const VeskSystemDataC
   const double unitsPerInch = deviceHeight > 0 ? deviceDpi * rectHeight / deviceHeight : deviceDpi;
   const int dpi = std::isfinite(unitsPerInch) ? int(std::clamp(std::lround(unitsPerInch), 1L, 10000L)) : 96;
   QImage measuring = MeasuringImage(dpi, dpi);
+  // A text in pixels (the plan's) takes the page's size too.
+  pb.canvas().setPixelsPerInch(dpi);
   pb.canvas().SetDevice(&measuring);
   frame(pb);
   pb.Rescale();

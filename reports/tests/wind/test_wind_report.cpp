@@ -213,12 +213,14 @@ DrawingFrame FindDrawingFrame(const QImage& image, double dpi) {
   return f;
 }
 
-// Each direction's elevation is drawn whole inside its frame on paper, as on
-// screen: the page rendered from the PDF, the frame found by its lines, the
-// drawing's ink (the wind arrow, the height dimensions, the zone arrows)
-// clear of every edge of the frame, and the texts "WW" and "LW" inside it.
-// Its labels were measured at the screen's resolution and printed at the
-// page's: the arrow, "WW", the left height and half of "LW" were cut.
+// The plan and each direction's elevation are drawn whole inside their
+// frames on paper, as on screen: the page rendered from the PDF, the frame
+// found by its lines, the drawing's ink (the wind arrow, the height
+// dimensions, the zone arrows) clear of every edge of the frame, and its
+// labels inside it at a readable size. The labels were measured at the
+// screen's resolution and printed at the page's: the arrow, "WW", the left
+// height and half of "LW" were cut, and the plan's names and dimensions
+// printed as dots.
 TEST_F(WindReportPages, TheSectionDrawingsFitTheirFramesOnPaper) {
   e.mark->terraindData()->setCategory(2);
   e.SetEaves(6000);
@@ -230,9 +232,11 @@ TEST_F(WindReportPages, TheSectionDrawingsFitTheirFramesOnPaper) {
     EXPECT_TRUE(text.contains(WindFlat(QLatin1String(t)))) << t;
   std::unique_ptr<Poppler::Document> doc = Poppler::Document::load(PdfPath());
   ASSERT_TRUE(doc);
-  for (const char* wall : {"Wind on wall A", "Wind on wall B", "Wind on wall C", "Wind on wall D"}) {
-    const int page = PageOf(QLatin1String(wall));
-    ASSERT_GT(page, 0) << wall;
+  // The drawing's frame on a page, its ink clear of each side by a tenth of
+  // an inch, and the words that must stand inside it.
+  const auto whole = [&](int page, const char* what, const QStringList& words, int expected) {
+    SCOPED_TRACE(what);
+    ASSERT_GT(page, 0);
     std::unique_ptr<Poppler::Page> p = doc->page(page - 1);
     const double dpi = 150;
     const QImage image = p->renderToImage(dpi, dpi).convertToFormat(QImage::Format_RGB32);
@@ -240,27 +244,32 @@ TEST_F(WindReportPages, TheSectionDrawingsFitTheirFramesOnPaper) {
     if (const QString shots = qEnvironmentVariable("ZURI_SCREENSHOT_DIR"); !shots.isEmpty())
       image.save(shots + QStringLiteral("/wind_report_page_%1.png").arg(page));
     const DrawingFrame f = FindDrawingFrame(image, dpi);
-    ASSERT_TRUE(f.found) << wall;
-    ASSERT_FALSE(f.ink.isNull()) << wall;
-    // A tenth of an inch clear of each side.
+    ASSERT_TRUE(f.found);
+    ASSERT_FALSE(f.ink.isNull());
     const int clear = int(dpi / 10);
-    EXPECT_GE(f.ink.left() - f.frame.left(), clear) << wall;
-    EXPECT_GE(f.frame.right() - f.ink.right(), clear) << wall;
-    EXPECT_GE(f.ink.top() - f.frame.top(), clear) << wall;
-    EXPECT_GE(f.frame.bottom() - f.ink.bottom(), clear) << wall;
-    // The facing walls' names stand inside the frame (the view of wall A's
-    // wind has "WW" left, "LW" right; the others likewise by their walls).
+    EXPECT_GE(f.ink.left() - f.frame.left(), clear);
+    EXPECT_GE(f.frame.right() - f.ink.right(), clear);
+    EXPECT_GE(f.ink.top() - f.frame.top(), clear);
+    EXPECT_GE(f.frame.bottom() - f.ink.bottom(), clear);
     int inside = 0;
     for (const std::unique_ptr<Poppler::TextBox>& box : p->textList()) {
-      if (box->text() != QLatin1String("WW") && box->text() != QLatin1String("LW")) continue;
+      if (!words.contains(box->text())) continue;
       const QRectF r = box->boundingBox();
       const QRectF px(r.left() * dpi / 72, r.top() * dpi / 72, r.width() * dpi / 72, r.height() * dpi / 72);
-      if (px.top() > f.frame.bottom()) continue;  // the pressure table's codes
-      EXPECT_TRUE(QRectF(f.frame).contains(px)) << wall << " " << qPrintable(box->text());
+      // Only the drawing's: the tables below and beside it have their own.
+      if (px.top() > f.frame.bottom() || px.bottom() < f.frame.top() || px.left() > f.frame.right()) continue;
+      EXPECT_TRUE(QRectF(f.frame).contains(px)) << qPrintable(box->text());
+      // Printed at a size a reader reads, not a dot.
+      EXPECT_GT(px.height(), dpi / 20) << qPrintable(box->text());
       ++inside;
     }
-    EXPECT_EQ(inside, 2) << wall;
-  }
+    EXPECT_EQ(inside, expected);
+  };
+  // The plan: the four walls named and both dimensions.
+  whole(1, "plan", {"Wall", "20", "10"}, 6);
+  // Each elevation: the facing walls' pressures "WW" and "LW".
+  for (const char* wall : {"Wind on wall A", "Wind on wall B", "Wind on wall C", "Wind on wall D"})
+    whole(PageOf(QLatin1String(wall)), wall, {"WW", "LW"}, 2);
 }
 
 // A dominant opening on the leeward wall (ratio 2, wind on A): Cp,i = Cp,e
