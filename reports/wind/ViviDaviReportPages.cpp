@@ -474,8 +474,9 @@ std::vector<TableRow> WindReport::TableRows(const ViviDaviCalculationDataClass& 
     if (r.location() == blt_LocalWallPressure)
       // A local zone's extents hold its area limit and its distance from the
       // edge (Table 5.6), the windward wall's zone no distance.
-      row.cells[2] = QStringLiteral("<= ") + D(2, r.extentFrom()) + QStringLiteral(" m^2^") +
-                     (r.extentTo() < 0 ? QString() : QStringLiteral(" within ") + D(2, r.extentTo()) + QStringLiteral(" m"));
+      row.cells[2] =
+          QStringLiteral("<= ") + D(2, r.extentFrom()) + QStringLiteral(" m^2^") +
+          (r.extentTo() < 0 ? QString() : QStringLiteral(" within ") + D(2, r.extentTo()) + QStringLiteral(" m"));
     else
       row.cells[2] = r.extentTo() < 0 ? ViviDaviCalculationDataClass::DS(r.extentTo(), false)
                                       : D(2, r.extentFrom()) + QStringLiteral(" - ") + D(2, r.extentTo());
@@ -628,8 +629,8 @@ int WindReport::Calculated(TReportCursor& rc, const ViviDaviCalculationDataClass
     const QString a = QString::number(r);
     // The speed the pressures were worked from: strength's is whole, the
     // service speed the formula's.
-    DrawReportLine(rc, QStringLiteral("VÈrÈ È") + a + QStringLiteral("È (m/s) = ") + D(vr == std::nearbyint(vr) ? 0 : 1, vr),
-                   eq);
+    const int decimals = vr == std::nearbyint(vr) ? 0 : 1;
+    DrawReportLine(rc, QStringLiteral("VÈrÈ È") + a + QStringLiteral("È (m/s) = ") + D(decimals, vr), eq);
     DrawReportLine(rc, QStringLiteral("VÈsiteÈ È") + a + QStringLiteral("È (m/s) = ") + D(1, vs), eq);
   };
   if (m.ARIStrength() > 0) {

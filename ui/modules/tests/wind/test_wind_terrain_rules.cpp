@@ -48,7 +48,8 @@ TEST_F(WindTerrainRules, SingleValuesAndGridCellsTakeTheSameRangesAndMessages) {
       {tv_Topographic, "2", {}, 2},
       {tv_Topographic, "2.01", topographic, 0},
       {tv_Topographic, "0.9", topographic, 0},
-      {tv_Topographic, "inf", QStringLiteral("The value 'inf' for Topographic multiplier is not a valid real number."), 0},
+      {tv_Topographic, "inf",
+       QStringLiteral("The value 'inf' for Topographic multiplier is not a valid real number."), 0},
       // Ms 0.7 to 1.0 (Table 4.3); a 0.7 that rounds just below passes.
       {tv_Shielding, "0.6999995", {}, 0.6999995},
       {tv_Shielding, "0.69", shielding, 0},

@@ -314,7 +314,8 @@ TEST_F(LoadEntryRulesTest, AMarkTakesTheWindPressureOfWhatItDesigns) {
   EXPECT_EQ(WindPressureUseOf(nullptr).use, WindPressureUse::Cladding);
   EXPECT_EQ(WindPressureReason({WindPressureUse::Cladding, QStringLiteral("girts")}),
             QStringLiteral("Taken for \"girts\" in the mark."));
-  EXPECT_EQ(WindPressureReason({}), QStringLiteral("The mark names no frame member: the cladding's pressure is taken."));
+  EXPECT_EQ(WindPressureReason({}),
+            QStringLiteral("The mark names no frame member: the cladding's pressure is taken."));
 }
 
 }  // namespace
