@@ -253,9 +253,14 @@ WindPressureChoice WindPressureUseOf(const VeskLoadMemberClass* mark) {
 }
 
 QString WindPressureReason(const WindPressureChoice& choice) {
+  // Cladding and the members that directly support it take the local
+  // pressure factor near edges (Cl 5.4.4): the "Local" loads.
+  const QString local = choice.use == WindPressureUse::Cladding
+                            ? QStringLiteral(" Near edges \"Local\" gives the local pressures (Kl).")
+                            : QString();
   if (choice.word.isEmpty())
-    return QStringLiteral("The mark names no frame member: the cladding's pressure is taken.");
-  return QStringLiteral("Taken for \"") + choice.word + QStringLiteral("\" in the mark.");
+    return QStringLiteral("The mark names no frame member: the cladding's pressure is taken.") + local;
+  return QStringLiteral("Taken for \"") + choice.word + QStringLiteral("\" in the mark.") + local;
 }
 
 VeskLoadMemberClass* MarkAtPicturePoint(const VeskLoadModelClass& model, TSelectRectList& hotRects, int x, int y) {

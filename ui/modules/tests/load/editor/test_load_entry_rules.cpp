@@ -312,10 +312,13 @@ TEST_F(LoadEntryRulesTest, AMarkTakesTheWindPressureOfWhatItDesigns) {
     EXPECT_EQ(choice.word, QLatin1String(c.word)) << c.mark;
   }
   EXPECT_EQ(WindPressureUseOf(nullptr).use, WindPressureUse::Cladding);
+  const QString local = QStringLiteral(" Near edges \"Local\" gives the local pressures (Kl).");
   EXPECT_EQ(WindPressureReason({WindPressureUse::Cladding, QStringLiteral("girts")}),
-            QStringLiteral("Taken for \"girts\" in the mark."));
+            QStringLiteral("Taken for \"girts\" in the mark.") + local);
+  EXPECT_EQ(WindPressureReason({WindPressureUse::Structure, QStringLiteral("portal")}),
+            QStringLiteral("Taken for \"portal\" in the mark."));
   EXPECT_EQ(WindPressureReason({}),
-            QStringLiteral("The mark names no frame member: the cladding's pressure is taken."));
+            QStringLiteral("The mark names no frame member: the cladding's pressure is taken.") + local);
 }
 
 }  // namespace
