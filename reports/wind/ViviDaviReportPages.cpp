@@ -12,6 +12,7 @@
 #include "VeskFont.h"
 #include "VeskModel.h"
 #include "VeskPaintBox.h"
+#include "VeskPrinters.h"
 #include "VeskProgressWindow.h"
 #include "VeskReportPage.h"
 #include "VeskReportSummary.h"
@@ -68,6 +69,10 @@ double FreeRoofFrictionCoefficient(const ViviDaviFreeRoofDataClass& roof, int di
   }
   return roof.pitch() <= 45 ? 0.01 : 0.0;
 }
+
+struct ReportLine {
+  QString text, align;
+};
 
 struct TableRow {
   QString cells[7];
@@ -131,8 +136,9 @@ class WindReport {
   }
 
   int Parameters(int top);
-  void Geometry(TReportCursor& rc);
-  void RoofSideLines(TReportCursor& rc);
+  std::vector<ReportLine> GeometryLines() const;
+  std::vector<ReportLine> RoofSideLines() const;
+  void Geometry(TReportCursor& rc, const std::vector<ReportLine>& lines);
   int ResultsBlock(TVeskCanvas& c, int direction, int top, bool measuring);
   int Calculated(TReportCursor& rc, const ViviDaviCalculationDataClass& data, int direction);
   int PressureTables(TReportCursor& rc, const ViviDaviCalculationDataClass& data, int direction);
@@ -267,7 +273,7 @@ int WindReport::Parameters(int top) {
   for (int i = 1; i <= std::min(8, t.numberOfDirectionData()); ++i) {
     const ViviDaviDirectionDataClass& d = *t.GetDirectionData(i);
     const QString cells[] = {Named(kShortDirection, d.wallOrientation()),
-                             D(2, t.useSingleTC() ? t.category() : d.category()),
+                             QStringLiteral("TC") + TerrainCategoryText(t.useSingleTC() ? t.category() : d.category()),
                              D(2, t.useSingleTM() ? t.topographic() : d.topographic()),
                              D(2, t.useSingleSM() ? t.shielding() : d.shielding())};
     int w = 0;
@@ -279,11 +285,19 @@ int WindReport::Parameters(int top) {
   }
   const int leftBottom = tableTop + 4 * lineHeight;
 
-  // The geometry beside it.
+  // The geometry beside it, or below it where the area is too narrow for
+  // both (a window narrower than a page).
+  const std::vector<ReportLine> geometry = GeometryLines();
+  int geometryWidth = Width(canvas, QStringLiteral("STRUCTURE GEOMETRY"));
+  for (const ReportLine& l : geometry) geometryWidth = std::max(geometryWidth, Width(canvas, l.text));
+  const bool beside = x + Width(canvas, QStringLiteral("TWW")) + geometryWidth <= area.Right;
   TReportCursor g(canvas);
-  Start(g, x + Width(canvas, QStringLiteral("TWW")), top);
+  if (beside)
+    Start(g, x + Width(canvas, QStringLiteral("TWW")), top);
+  else
+    Start(g, rc.rect.Left, leftBottom + lineHeight);
   Styled(g, QStringLiteral("STRUCTURE GEOMETRY"), kStyleBold, 0);
-  Geometry(g);
+  Geometry(g, geometry);
 
   const int below = std::max(leftBottom, g.rect.Top);
   const TVeskRect plan = PictureRect(below, 2.0 / 3.0, 2.0 / 3.0);
@@ -297,71 +311,78 @@ int WindReport::Parameters(int top) {
   return plan.Bottom;
 }
 
-void WindReport::Geometry(TReportCursor& rc) {
+std::vector<ReportLine> WindReport::GeometryLines() const {
+  std::vector<ReportLine> lines;
+  const auto line = [&](const QString& text, const QString& align = QString()) { lines.push_back({text, align}); };
   if (FreeRoof()) {
     const ViviDaviFreeRoofDataClass& f = *m.freeRoofData();
     const char* const kinds[] = {"Gable (pitched)", "Troughed", "Mono Slope"};
-    DrawBlankReportLine(rc);
-    DrawReportLine(rc, QStringLiteral("Free Roof - ") + Named(kinds, f.roofType()) + QStringLiteral(" at ") +
-                           D(2, f.pitch()) + QStringLiteral(" Deg"));
-    DrawReportLine(rc, QStringLiteral("Height (h) = ") + D(2, f.height_m()) + QStringLiteral(" m"));
-    DrawReportLine(rc, QStringLiteral("Roof Width (d) = ") + D(2, (f.width() + f.cantileverA() + f.cantileverC()) / 1000) +
-                           QStringLiteral(" m  (Dirn A - C)"));
-    DrawReportLine(rc, QStringLiteral("Roof Length (l) = ") +
-                           D(2, (f.length() + f.cantileverB() + f.cantileverD()) / 1000) +
-                           QStringLiteral(" m  (Dirn B - D)"));
-    DrawReportLine(rc, QStringLiteral("Roof Surface Area = ") + D(2, f.RoofSurfaceArea()) + QStringLiteral(" m^2^"));
-    DrawReportLine(rc, QStringLiteral("Roof Surface Type = ") + Named(kCladding, f.cladding()));
-    return;
+    line(QString());
+    line(QStringLiteral("Free Roof - ") + Named(kinds, f.roofType()) + QStringLiteral(" at ") + D(2, f.pitch()) +
+         QStringLiteral(" Deg"));
+    line(QStringLiteral("Height (h) = ") + D(2, f.height_m()) + QStringLiteral(" m"));
+    line(QStringLiteral("Roof Width (d) = ") + D(2, (f.width() + f.cantileverA() + f.cantileverC()) / 1000) +
+         QStringLiteral(" m  (Dirn A - C)"));
+    line(QStringLiteral("Roof Length (l) = ") + D(2, (f.length() + f.cantileverB() + f.cantileverD()) / 1000) +
+         QStringLiteral(" m  (Dirn B - D)"));
+    line(QStringLiteral("Roof Surface Area = ") + D(2, f.RoofSurfaceArea()) + QStringLiteral(" m^2^"));
+    line(QStringLiteral("Roof Surface Type = ") + Named(kCladding, f.cladding()));
+    return lines;
   }
   const ViviDaviRoofDataClass& r = *m.roofData();
-  const bool dominant = r.roofBType() != rt_Skillion && m.dominantOpeningType() == dot_Dominant;
-  {
-    TVeskRect probe = rc.rect;
-    VeskDrawTextClass item(nullptr);
-    item.SetData(dominant ? QStringLiteral("Opening ratio : ") : QStringLiteral("Roof Type B : "), QStringLiteral("|:"),
-                 QString());
-    MeasureTextLine(canvas, rc.columns, probe, item);
-  }
   auto outstand = [&](WallTypeSet w) {
     const ViviDaviWallDataClass& d = *r.WallData(w);
     return QStringLiteral("Outstand = ") + D(2, d.overhang_m() + d.cantilever_m()) + QStringLiteral("m  ");
   };
   QString b = QStringLiteral("Roof Type B : ") + Named(kRoofType, r.roofBType());
   if (r.roofBType() == rt_Gable) b += QStringLiteral(" ") + outstand(wt_B);
-  DrawReportLine(rc, b, QStringLiteral(":"));
+  line(b, QStringLiteral(":"));
   QString d = QStringLiteral("Roof Type D : ") + Named(kRoofType, r.roofDType());
   if (r.roofDType() == rt_Gable) d += QStringLiteral(" ") + outstand(wt_D);
-  DrawReportLine(rc, d, QStringLiteral(":"));
-  RoofSideLines(rc);
+  line(d, QStringLiteral(":"));
+  for (ReportLine& l : RoofSideLines()) lines.push_back(l);
   switch (m.dominantOpeningType()) {
     case dot_OneWall:
     case dot_TwoWalls:
-      DrawReportLine(rc, m.dominantOpeningType() == dot_OneWall ? QStringLiteral("One wall permeable only")
-                                                                 : QStringLiteral("Two or three walls equally permeable"));
-      DrawReportLine(rc, r.WallAData()->permeable() ? QStringLiteral("Windward Wall is permeable")
-                                                    : QStringLiteral("Windward Wall is impermeable"));
+      line(m.dominantOpeningType() == dot_OneWall ? QStringLiteral("One wall permeable only")
+                                                  : QStringLiteral("Two or three walls equally permeable"));
+      line(r.WallAData()->permeable() ? QStringLiteral("Windward Wall is permeable")
+                                      : QStringLiteral("Windward Wall is impermeable"));
       break;
-    case dot_AllWalls: DrawReportLine(rc, QStringLiteral("All walls equally permeable/open")); break;
+    case dot_AllWalls: line(QStringLiteral("All walls equally permeable/open")); break;
     case dot_Dominant: {
       const int pos = int(m.openingPositionType());
-      QString line = QStringLiteral("Dominant opening on one wall");
-      if (pos <= 3) line += QStringLiteral(" (Wall ") + Named(kWall, pos) + QStringLiteral(")");
-      DrawReportLine(rc, line);
-      DrawReportLine(rc, QStringLiteral("Opening ratio : ") + Named(kAreaRatio, m.areaRatioType()), QStringLiteral(":"));
+      QString text = QStringLiteral("Dominant opening on one wall");
+      if (pos <= 3) text += QStringLiteral(" (Wall ") + Named(kWall, pos) + QStringLiteral(")");
+      line(text);
+      line(QStringLiteral("Opening ratio : ") + Named(kAreaRatio, m.areaRatioType()), QStringLiteral(":"));
       break;
     }
-    case dot_Sealed: DrawReportLine(rc, QStringLiteral("Building effectively sealed")); break;
+    case dot_Sealed: line(QStringLiteral("Building effectively sealed")); break;
     default: break;
   }
+  return lines;
 }
 
-void WindReport::RoofSideLines(TReportCursor& rc) {
+void WindReport::Geometry(TReportCursor& rc, const std::vector<ReportLine>& lines) {
+  if (!FreeRoof()) {
+    const bool dominant = m.roofData()->roofBType() != rt_Skillion && m.dominantOpeningType() == dot_Dominant;
+    TVeskRect probe = rc.rect;
+    VeskDrawTextClass item(nullptr);
+    item.SetData(dominant ? QStringLiteral("Opening ratio : ") : QStringLiteral("Roof Type B : "), QStringLiteral("|:"),
+                 QString());
+    MeasureTextLine(canvas, rc.columns, probe, item);
+  }
+  for (const ReportLine& l : lines) DrawReportLine(rc, l.text, l.align);
+}
+
+std::vector<ReportLine> WindReport::RoofSideLines() const {
+  std::vector<ReportLine> lines;
   const ViviDaviRoofDataClass& r = *m.roofData();
   auto pitchLine = [&](WallTypeSet w, double sign) {
     const ViviDaviWallDataClass& d = *r.WallData(w);
     if (d.pitch() == 0) {
-      DrawBlankReportLine(rc);
+      lines.push_back({});
       return;
     }
     QString line = QStringLiteral("Roof pitch ") + Named(kWall, w) + QStringLiteral(" : ") + D(2, sign * d.pitch()) +
@@ -369,14 +390,13 @@ void WindReport::RoofSideLines(TReportCursor& rc) {
     line += d.overhang() > 0 ? QStringLiteral("O/H = ") + D(2, d.overhang_m()) + QStringLiteral("m  ")
                              : QString(16, QLatin1Char(' '));
     if (d.cantilever() > 0) line += QStringLiteral("C/L = ") + D(2, d.cantilever_m()) + QStringLiteral("m ");
-    DrawReportLine(rc, line, QStringLiteral(":"));
+    lines.push_back({line, QStringLiteral(":")});
   };
   auto outstandLine = [&](WallTypeSet w) {
     const ViviDaviWallDataClass& d = *r.WallData(w);
-    DrawReportLine(rc,
-                   QStringLiteral("Roof side ") + Named(kWall, w) + QStringLiteral(" : Outstand = ") +
-                       D(2, d.overhang_m() + d.cantilever_m()) + QStringLiteral("m  "),
-                   QStringLiteral(":"));
+    lines.push_back({QStringLiteral("Roof side ") + Named(kWall, w) + QStringLiteral(" : Outstand = ") +
+                         D(2, d.overhang_m() + d.cantilever_m()) + QStringLiteral("m  "),
+                     QStringLiteral(":")});
   };
   if (r.roofBType() == rt_Skillion) {
     const bool fromA = r.fromWall() == wt_A;
@@ -384,12 +404,13 @@ void WindReport::RoofSideLines(TReportCursor& rc) {
     pitchLine(wt_C, fromA ? -1 : 1);
     outstandLine(wt_B);
     outstandLine(wt_D);
-    return;
+    return lines;
   }
   pitchLine(wt_A, 1);
   if (r.roofBType() == rt_Hip) pitchLine(wt_B, 1);
   pitchLine(wt_C, 1);
   if (r.roofDType() == rt_Hip) pitchLine(wt_D, 1);
+  return lines;
 }
 
 std::vector<TableRow> WindReport::TableRows(const ViviDaviCalculationDataClass& data, int direction,
@@ -450,8 +471,15 @@ std::vector<TableRow> WindReport::TableRows(const ViviDaviCalculationDataClass& 
     const bool marked = r.location2() == blt_alt;
     if (first || zero) row.cells[0] = name(r) + (marked || altGroup ? QStringLiteral(" (alt)") : QString());
     row.cells[1] = D(2, r.GetCoefficient(set));
-    row.cells[2] = r.extentTo() < 0 ? ViviDaviCalculationDataClass::DS(r.extentTo(), false)
-                                    : D(2, r.extentFrom()) + QStringLiteral(" - ") + D(2, r.extentTo());
+    if (r.location() == blt_LocalWallPressure)
+      // A local zone's extents hold its area limit and its distance from the
+      // edge (Table 5.6), the windward wall's zone no distance.
+      row.cells[2] =
+          QStringLiteral("<= ") + D(2, r.extentFrom()) + QStringLiteral(" m^2^") +
+          (r.extentTo() < 0 ? QString() : QStringLiteral(" within ") + D(2, r.extentTo()) + QStringLiteral(" m"));
+    else
+      row.cells[2] = r.extentTo() < 0 ? ViviDaviCalculationDataClass::DS(r.extentTo(), false)
+                                      : D(2, r.extentFrom()) + QStringLiteral(" - ") + D(2, r.extentTo());
     if (service) row.cells[3] = D(2, r.GetPressure(wft_LSServiceability, set, use));
     if (strength) {
       row.cells[4] = D(2, r.GetPressure(wft_WorkingStress, set, use));
@@ -599,7 +627,10 @@ int WindReport::Calculated(TReportCursor& rc, const ViviDaviCalculationDataClass
   DrawReportLine(rc, QStringLiteral("h/d = ") + D(2, data.h_d_ratio()), eq);
   auto speeds = [&](int r, double vr, double vs) {
     const QString a = QString::number(r);
-    DrawReportLine(rc, QStringLiteral("VÈrÈ È") + a + QStringLiteral("È (m/s) = ") + D(0, vr), eq);
+    // The speed the pressures were worked from: strength's is whole, the
+    // service speed the formula's.
+    const int decimals = vr == std::nearbyint(vr) ? 0 : 1;
+    DrawReportLine(rc, QStringLiteral("VÈrÈ È") + a + QStringLiteral("È (m/s) = ") + D(decimals, vr), eq);
     DrawReportLine(rc, QStringLiteral("VÈsiteÈ È") + a + QStringLiteral("È (m/s) = ") + D(1, vs), eq);
   };
   if (m.ARIStrength() > 0) {
@@ -621,7 +652,9 @@ int WindReport::Calculated(TReportCursor& rc, const ViviDaviCalculationDataClass
       DrawReportLine(rc, QStringLiteral("MÈsÈ,   = ") + D(2, data.GetMs(i)), eq);
     }
   } else {
-    DrawReportLine(rc, QStringLiteral("MÈdÈ, MÈtÈ, MÈsÈ  = ") + D(2, data.GetMd(1)), eq);
+    DrawReportLine(rc, QStringLiteral("MÈdÈ  = ") + D(2, data.GetMd(1)), eq);
+    DrawReportLine(rc, QStringLiteral("MÈtÈ  = ") + D(2, data.GetMt(1)), eq);
+    DrawReportLine(rc, QStringLiteral("MÈsÈ  = ") + D(2, data.GetMs(1)), eq);
   }
   DrawReportLine(rc, QStringLiteral("MÈzÈ * MÈdÈ * MÈtÈ * MÈsÈ  = ") + D(2, data.velocityReductionFactor()), eq);
   if (showLocal) {
@@ -712,7 +745,7 @@ int WindReport::CanopyAndFreeWall(int top) {
   const ViviDaviTerrainDataClass& t = *m.terraindData();
   const QString colon = QStringLiteral(":");
   DrawReportLine(left, QStringLiteral("Region : ") + Named(kRegion, m.regionType()), colon);
-  DrawReportLine(left, QStringLiteral("Terrain category : ") + D(2, t.category()), colon);
+  DrawReportLine(left, QStringLiteral("Terrain category : TC") + TerrainCategoryText(t.category()), colon);
   DrawReportLine(left, QStringLiteral("Topographic factor : ") + D(2, t.topographic()), colon);
   DrawReportLine(left, QStringLiteral("Shielding multiplier : ") + D(2, t.shielding()), colon);
   DrawBlankReportLine(left);
@@ -798,8 +831,22 @@ void PaintView(TVeskCanvas& canvas, const TVeskRect& rect, const VeskSystemDataC
   const auto& sd = settings.systemData;
   const double ppi = std::isfinite(sd.PixelsPerInch) ? std::clamp(sd.PixelsPerInch, 1.0, 1000.0) : 1.0;
   pb.setBorderWidth(sd.PrintToPrinter ? int(std::lround(ppi)) : 1);
+  // The room for labels is measured at the resolution the picture is drawn
+  // at (the page's units per inch, as the paint box's printing takes them):
+  // measured at the screen's, the labels of a printed view fell outside its
+  // frame.
+  const double rectHeight = rect.Bottom - rect.Top;
+  const double deviceHeight = painter->deviceTransform().mapRect(QRectF(0, 0, 1, rectHeight)).height();
+  const int deviceDpi = painter->device() ? painter->device()->logicalDpiY() : 96;
+  const double unitsPerInch = deviceHeight > 0 ? deviceDpi * rectHeight / deviceHeight : deviceDpi;
+  const int dpi = std::isfinite(unitsPerInch) ? int(std::clamp(std::lround(unitsPerInch), 1L, 10000L)) : 96;
+  QImage measuring = MeasuringImage(dpi, dpi);
+  // A text in pixels (the plan's) takes the page's size too.
+  pb.canvas().setPixelsPerInch(dpi);
+  pb.canvas().SetDevice(&measuring);
   frame(pb);
   pb.Rescale();
+  pb.canvas().SetDevice(nullptr);
   pb.OnPaint = [&](TVeskPaintBox* b) {
     draw(*b);
     b->DrawBorder();

@@ -67,7 +67,7 @@ bool ViviDaviBuildingDataClass::Validate(bool showError) const {
   // The raised floor's heights count only for a raised floor.
   const bool raised = elevated();
   const QString message = ViviDaviFirstRangeMessage({
-      {length(), "The value for Length must be between ", 100, 2, 200000},
+      {length(), "The value for Length must be between ", 100, 2, MaxLength},
       {width(), "The value for Width must be between ", 100, 2, 100000},
       {totalHeight(), "The total Building Height must be between ", 1000, 0, 500000},
       {faciaDepth(), "The value for Facia Depth must be between ", 0, 0, 5000},

@@ -26,6 +26,10 @@ class ViviDaviBuildingDataClass : public VeskObjectClass {
  public:
   explicit ViviDaviBuildingDataClass(VeskObjectClass* parent);
 
+  // The longest building a mark takes (mm): loads and positions along its
+  // surfaces reach this far.
+  static constexpr double MaxLength = 200000;
+
   double length() const { return buildingData.Length; }
   void setLength(double value);
   double width() const { return buildingData.Width; }

@@ -176,6 +176,24 @@ void ViviDaviMemberClass::DrawBayLoadDiagram(TVeskPaintBox& box, const VeskSyste
       // corner goes half its width before that point.
       const TPoint3D centre =
           RotatePointInPlan(start, MakePoint3D(start.X + L / 2 - tw / 2, start.Y + d / 2 + h / 2, 0), a);
+      // The value stands on a patch of the background, so the arrows under
+      // it never cross it out.
+      {
+        const auto corner = [&](double along, double across) {
+          return Flat(RotatePointInPlan(start, MakePoint3D(start.X + along, start.Y + across, 0), a));
+        };
+        const double pad = std::fabs(box.CanvasToWorldDistanceX(2));
+        const double x0 = L / 2 - tw / 2 - pad, x1 = L / 2 + tw / 2 + pad;
+        const double y0 = d / 2 - h / 2 - pad, y1 = d / 2 + h / 2 + pad;
+        const TVeskBrush keptBrush = box.canvas().brush();
+        TVeskPen patch = box.canvas().pen();
+        patch.Color = box.color();
+        box.canvas().setPen(patch);
+        box.canvas().setBrush(TVeskBrush{box.color(), bsSolid});
+        box.DPolygon({corner(x0, y0), corner(x1, y0), corner(x1, y1), corner(x0, y1)});
+        box.canvas().setBrush(keptBrush);
+        box.canvas().setPen(pen);
+      }
       DrawRotatedTextOnPaintBox(box, Flat(centre), text, a);
     }
   }

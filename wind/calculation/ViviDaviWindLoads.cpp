@@ -77,6 +77,10 @@ bool ViviDaviMemberClass::CalculateWindLoads(BuildingAreaType area, WindForceTyp
     x.coefficient = rec.GetCoefficient(k);
     x.from = std::max(0.0, rec.extentFrom());
     x.to = rec.extentTo();
+    // A local zone's extents hold its area limit and its distance from the
+    // edge (Table 5.6): it lies from the edge to that distance, or anywhere
+    // on the surface; its area is no position.
+    if (rec.location() == blt_LocalWallPressure) x.from = 0;
     if (x.to < 0) {
       x.uniform = true;
       const bool alongWidth = rec.location() == blt_SideWall || rec.location() == blt_CrossRoof;

@@ -333,7 +333,9 @@ void ViviDaviMemberClass::SetPaintBox(TVeskPaintBox& box, const VeskSystemDataCl
     return;
   }
   // Room for the dimensions and labels.
-  const double pixels = plan ? 120 : 14.0 * box.canvas().TextHeight(QStringLiteral("H"));
+  // The plan's room is 120 screen pixels, as much of an inch on paper.
+  const double pixels =
+      plan ? 120.0 * box.canvas().pixelsPerInch() / 96 : 14.0 * box.canvas().TextHeight(QStringLiteral("H"));
   const float m = float(std::fabs(box.CanvasToWorldDistanceX(pixels)));
   rect.Left -= m;
   rect.Right += m;

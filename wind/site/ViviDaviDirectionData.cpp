@@ -1,5 +1,7 @@
 #include "ViviDaviDirectionData.h"
 
+#include <cmath>
+
 #include "ViviDaviStore.h"
 
 VESK_CLASS_IMPL(ViviDaviDirectionDataClass, VeskObjectClass)
@@ -31,3 +33,8 @@ void ViviDaviDirectionDataClass::PastePropertiesTo(VeskObjectClass* target, bool
 
 VIVIDAVI_SNAPSHOT(ViviDaviDirectionDataClass, VeskObjectClass, directionData)
 VIVIDAVI_XML_FIELDS(ViviDaviDirectionDataClass, VeskObjectClass, directionData, ViviDaviDirectionDataSaveDataType)
+
+QString TerrainCategoryText(double category) {
+  if (!std::isfinite(category)) return QStringLiteral("not checked");
+  return QString::number(std::round(category * 100) / 100, 'g', 6);
+}

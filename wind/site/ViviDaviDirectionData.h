@@ -37,3 +37,7 @@ class ViviDaviDirectionDataClass : public VeskObjectClass {
 };
 
 class ViviDaviDirectionDataListClass : public VeskOwningList<ViviDaviDirectionDataClass> {};
+
+// A terrain category as the standard writes it: "2", "2.5" (up to two
+// decimals, no trailing zeros); "not checked" for one that is no number.
+QString TerrainCategoryText(double category);

@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QImage>
 #include <cmath>
+#include <climits>
 
 #include "../../../wind/tests/calculation/WindCalculationTestSupport.h"
 #include "ReportTextPrimitives.h"
@@ -56,7 +57,8 @@ class WindReportPages : public ::testing::Test, public ReportRunFixture {
 // TC 2 (0.91 at 5 m, 1.00 at 10 m: 0.955) and TC 3 (0.83): 0.8925 -> 0.89;
 // Vsite = 45 x 0.8925 = 40.16 -> 40.2 m/s (Md, Ms, Mt 1.0). Windward wall
 // Cp,e 0.70 (Table 5.2(A)): Qu = 0.6 x 40.16^2 / 1000 x 0.7 = 0.677 ->
-// 0.68 kPa, Qp = Qu / 1.5 = 0.45 kPa; service Vr,20 = 37 m/s.
+// 0.68 kPa, Qp = Qu / 1.5 = 0.45 kPa; service Vr,20 = 67 - 41 x 20^-0.1 =
+// 36.6 m/s, the formula's value the pressures use (Table 3.1 rounds it to 37).
 TEST_F(WindReportPages, HandExamplePrintsItsParametersAndPressures) {
   e.Run();
   ASSERT_TRUE(e.mark->calculated());
@@ -64,13 +66,17 @@ TEST_F(WindReportPages, HandExamplePrintsItsParametersAndPressures) {
   ASSERT_TRUE(ww);
   const QString text = PrintAll();
   for (const char* t : {"Building Mark : W1", "WIND LOADS TO AS1170.2:2011", "Region : A2", "Vr 500 (m/s) = 45",
-                        "Vsite 500 (m/s) = 40.2", "Mz cat @ 7.50 m = 0.89", "Vr 20 (m/s) = 37", "Wind on wall A",
+                        "Vsite 500 (m/s) = 40.2", "Mz cat @ 7.50 m = 0.89", "Vr 20 (m/s) = 36.6", "Wind on wall A",
                         "PRESSURES PERPENDICULAR TO SURFACE (kPa)"})
     EXPECT_TRUE(text.contains(WindFlat(QString::fromUtf8(t)))) << t << "\n" << qPrintable(text);
   EXPECT_TRUE(text.contains(WindFlat(QStringLiteral("Windward Wall 0.70 All 0.45 0.45 0.68 WW")))) << qPrintable(text);
   // The service pressure from the printed service speed: Vsite,20 = 32.7 m/s,
   // 0.6 x 32.7^2 / 1000 x 0.7 = 0.449 -> 0.45 kPa.
   EXPECT_TRUE(text.contains(WindFlat(QStringLiteral("Vsite 20 (m/s) = 32.7"))));
+  EXPECT_FALSE(text.contains(WindFlat(QStringLiteral("Vr 20 (m/s) = 37"))));
+  // The direction table names the category as the standard does.
+  EXPECT_TRUE(text.contains(WindFlat(QStringLiteral("Terrain Category : TC2.5 TC2.5")))) << qPrintable(text);
+  EXPECT_NEAR(e.Set(1).vrServiceability(), 36.6135, 1e-4);
   // Above 30 m/s the site speed is the design speed: nothing more is said.
   EXPECT_FALSE(text.contains(QStringLiteral("Vdes")));
   const double vs = e.Set(1).Vsit_serviceability();
@@ -115,6 +121,14 @@ TEST_F(WindReportPages, RegionsBToDPrintTheCladdingPressuresBesideTheStructures)
   // WA1 = 1.25 x 0.7: only where cladding is designed.
   EXPECT_FALSE(frame.contains(QStringLiteral("WA1")));
   EXPECT_TRUE(clad.contains(QStringLiteral("WA1")));
+  // A local zone's extent is its area and its distance from the edge (Table
+  // 5.6, a = 2.0 m): kl 1.5 up to a^2 = 4 m^2 within a, kl 2.0 up to 0.25
+  // a^2 = 1 m^2 within 0.5 a; WA1 (0.25 a^2) anywhere on the windward wall:
+  // 0.875 x 0.7389 (service, 35.09 m/s) = 0.65, 1.4690 / 1.5 = 0.98, 1.47.
+  EXPECT_TRUE(clad.contains(WindFlat(QStringLiteral("Local 0.88 <= 1.00 m2 0.65 0.98 1.47 WA1")))) << qPrintable(clad);
+  EXPECT_TRUE(clad.contains(WindFlat(QStringLiteral("<= 4.00 m2 within 2.00 m")))) << qPrintable(clad);
+  EXPECT_TRUE(clad.contains(WindFlat(QStringLiteral("<= 1.00 m2 within 1.00 m"))));
+  EXPECT_FALSE(clad.contains(WindFlat(QStringLiteral("4.00 - 2.00"))));
 
   // Region A2 keeps its one table.
   e.mark->setRegionType(rgt_A2);
@@ -135,7 +149,127 @@ TEST_F(WindReportPages, ASiteSpeedUnderThirtyIsDesignedAtThirtyAndSaysSo) {
   EXPECT_TRUE(text.contains(WindFlat(QStringLiteral("Vsite 500 (m/s) = 23.6")))) << qPrintable(text);
   EXPECT_TRUE(text.contains(WindFlat(QStringLiteral("Vdes 500 (m/s) = 30.0")))) << qPrintable(text);
   EXPECT_TRUE(text.contains(WindFlat(QStringLiteral("Cl 2.3: Vdes not under 30 m/s"))));
+  // Each multiplier as used: the shielding 0.7 is not the direction's 1.00.
+  for (const char* m : {"Md = 1.00", "Mt = 1.00", "Ms = 0.70"})
+    EXPECT_TRUE(text.contains(WindFlat(QLatin1String(m)))) << m << "\n" << qPrintable(text);
+  EXPECT_FALSE(text.contains(WindFlat(QStringLiteral("Md, Mt, Ms"))));
   EXPECT_TRUE(text.contains(WindFlat(QStringLiteral("Windward Wall 0.70 All 0.16 0.25 0.38 WW")))) << qPrintable(text);
+}
+
+// The frame of a page's section drawing in a rendering of the page: the
+// first dark horizontal line shorter than three quarters of the page and
+// longer than a third of it, and the next one of the same run; its inner
+// ink's extent; and where texts of the page lie, in the rendering's pixels.
+struct DrawingFrame {
+  QRect frame, ink;
+  bool found = false;
+};
+
+DrawingFrame FindDrawingFrame(const QImage& image, double dpi) {
+  const auto dark = [&](int x, int y) { return qGray(image.pixel(x, y)) < 128; };
+  DrawingFrame f;
+  struct Run {
+    int y, x0, x1;
+  };
+  std::vector<Run> lines;
+  for (int y = 0; y < image.height(); ++y) {
+    int best0 = 0, best1 = -1;
+    for (int x = 0; x < image.width();) {
+      if (!dark(x, y)) {
+        ++x;
+        continue;
+      }
+      int x1 = x;
+      while (x1 + 1 < image.width() && dark(x1 + 1, y)) ++x1;
+      if (x1 - x > best1 - best0) best0 = x, best1 = x1;
+      x = x1 + 1;
+    }
+    const int length = best1 - best0;
+    if (length > image.width() / 3 && length < image.width() * 3 / 4) lines.push_back({y, best0, best1});
+  }
+  if (lines.empty()) return f;
+  // The top line's rows, then the first row of the same run further down.
+  std::size_t k = 0;
+  while (k + 1 < lines.size() && lines[k + 1].y == lines[k].y + 1) ++k;
+  const Run top = lines.front();
+  // The bottom line: the next run below the top line's rows.
+  for (std::size_t j = k + 1; j < lines.size(); ++j)
+    if (std::abs(lines[j].x0 - top.x0) <= 2 && std::abs(lines[j].x1 - top.x1) <= 2) {
+      f.frame = QRect(QPoint(top.x0, top.y), QPoint(top.x1, lines[j].y));
+      f.found = true;
+      // The frame's lines (and the page border the left one may stand on)
+      // lie within a millimetre of its edges.
+      const int edge = std::max(2, int(dpi / 25.4));
+      int minX = INT_MAX, maxX = INT_MIN, minY = INT_MAX, maxY = INT_MIN;
+      for (int y = f.frame.top() + edge; y <= f.frame.bottom() - edge; ++y)
+        for (int x = f.frame.left() + edge; x <= f.frame.right() - edge; ++x)
+          if (dark(x, y)) {
+            minX = std::min(minX, x), maxX = std::max(maxX, x);
+            minY = std::min(minY, y), maxY = std::max(maxY, y);
+          }
+      if (minX <= maxX) f.ink = QRect(QPoint(minX, minY), QPoint(maxX, maxY));
+      break;
+    }
+  return f;
+}
+
+// The plan and each direction's elevation are drawn whole inside their
+// frames on paper, as on screen: the page rendered from the PDF, the frame
+// found by its lines, the drawing's ink (the wind arrow, the height
+// dimensions, the zone arrows) clear of every edge of the frame, and its
+// labels inside it at a readable size. The labels were measured at the
+// screen's resolution and printed at the page's: the arrow, "WW", the left
+// height and half of "LW" were cut, and the plan's names and dimensions
+// printed as dots.
+TEST_F(WindReportPages, TheSectionDrawingsFitTheirFramesOnPaper) {
+  e.mark->terraindData()->setCategory(2);
+  e.SetEaves(6000);
+  e.Run();
+  ASSERT_TRUE(e.mark->calculated());
+  // The shed's speeds and multipliers as used: V_R,20 = 36.6 m/s.
+  const QString text = PrintAll();
+  for (const char* t : {"Vr 20 (m/s) = 36.6", "Md = 1.00", "Mt = 1.00", "Ms = 1.00"})
+    EXPECT_TRUE(text.contains(WindFlat(QLatin1String(t)))) << t;
+  std::unique_ptr<Poppler::Document> doc = Poppler::Document::load(PdfPath());
+  ASSERT_TRUE(doc);
+  // The drawing's frame on a page, its ink clear of each side by a tenth of
+  // an inch, and the words that must stand inside it.
+  const auto whole = [&](int page, const char* what, const QStringList& words, int expected) {
+    SCOPED_TRACE(what);
+    ASSERT_GT(page, 0);
+    std::unique_ptr<Poppler::Page> p = doc->page(page - 1);
+    const double dpi = 150;
+    const QImage image = p->renderToImage(dpi, dpi).convertToFormat(QImage::Format_RGB32);
+    ASSERT_FALSE(image.isNull());
+    if (const QString shots = qEnvironmentVariable("ZURI_SCREENSHOT_DIR"); !shots.isEmpty())
+      image.save(shots + QStringLiteral("/wind_report_page_%1.png").arg(page));
+    const DrawingFrame f = FindDrawingFrame(image, dpi);
+    ASSERT_TRUE(f.found);
+    ASSERT_FALSE(f.ink.isNull());
+    const int clear = int(dpi / 10);
+    EXPECT_GE(f.ink.left() - f.frame.left(), clear);
+    EXPECT_GE(f.frame.right() - f.ink.right(), clear);
+    EXPECT_GE(f.ink.top() - f.frame.top(), clear);
+    EXPECT_GE(f.frame.bottom() - f.ink.bottom(), clear);
+    int inside = 0;
+    for (const std::unique_ptr<Poppler::TextBox>& box : p->textList()) {
+      if (!words.contains(box->text())) continue;
+      const QRectF r = box->boundingBox();
+      const QRectF px(r.left() * dpi / 72, r.top() * dpi / 72, r.width() * dpi / 72, r.height() * dpi / 72);
+      // Only the drawing's: the tables below and beside it have their own.
+      if (px.top() > f.frame.bottom() || px.bottom() < f.frame.top() || px.left() > f.frame.right()) continue;
+      EXPECT_TRUE(QRectF(f.frame).contains(px)) << qPrintable(box->text());
+      // Printed at a size a reader reads, not a dot.
+      EXPECT_GT(px.height(), dpi / 20) << qPrintable(box->text());
+      ++inside;
+    }
+    EXPECT_EQ(inside, expected);
+  };
+  // The plan: the four walls named and both dimensions.
+  whole(1, "plan", {"Wall", "20", "10"}, 6);
+  // Each elevation: the facing walls' pressures "WW" and "LW".
+  for (const char* wall : {"Wind on wall A", "Wind on wall B", "Wind on wall C", "Wind on wall D"})
+    whole(PageOf(QLatin1String(wall)), wall, {"WW", "LW"}, 2);
 }
 
 // A dominant opening on the leeward wall (ratio 2, wind on A): Cp,i = Cp,e

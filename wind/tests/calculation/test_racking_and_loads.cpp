@@ -185,6 +185,28 @@ TEST_F(RackingAndLoads, WindLoadsCarryThePressureOfTheUseTheyDesign) {
   }
 }
 
+// Local loads lie where their zones do (Table 5.6, a = 2 m): WA1 anywhere on
+// the windward wall (0 to 20 m), SA1 (kl 1.5, up to a^2 = 4 m^2) within a =
+// 2 m and SA2 (kl 2.0, 0.25 a^2 = 1 m^2) within 0.5 a = 1 m of the side
+// wall's windward edge, which wall B has at its far end for wind on A (10 m
+// wide): 8 to 10 m and 9 to 10 m. The zones' areas are no positions.
+TEST_F(RackingAndLoads, LocalLoadsLieWhereTheirZonesDo) {
+  const bool onlyA[4] = {true, false, false, false};
+  const struct {
+    BuildingAreaType area;
+    QStringList locations;
+  } cases[] = {{bat_WallA, {"0 20000 "}}, {bat_WallB, {"8000 10000 ", "9000 10000 "}}};
+  for (const auto& c : cases) {
+    SixMetreShed e(rgt_B);
+    LiveLoadListClass list;
+    ASSERT_TRUE(e.mark->CalculateWindLoads(c.area, wft_LSStrength, WindPressureUse::Cladding, spt_Local, 0, onlyA,
+                                           false, false, nullptr, list, nullptr));
+    QStringList locations;
+    for (int i = 1; i <= list.count(); ++i) locations << list.GetItem(i)->location();
+    EXPECT_EQ(locations, c.locations) << int(c.area);
+  }
+}
+
 // 0.8712 kPa reads "0.87"; a load is appended, what was there stays.
 TEST_F(RackingAndLoads, UniformLoadTextAndFailedCalculation) {
   HandExample e;

@@ -20,13 +20,13 @@
 #include "DodeDizuMember.h"
 #include "DodeDizuMemberLoadsFromFrameEditor.h"
 #include "DodeDizuModel.h"
-#include "VeskCommonDataModule.h"
 #include "VeskCompMember.h"
 #include "VeskCompModel.h"
 #include "VeskMarkNames.h"
 #include "VeskMessageDialogs.h"
 #include "VeskModel.h"
 #include "VeskNumberEntry.h"
+#include "VeskMarkStateHint.h"
 #include "VeskSystemData.h"
 
 namespace {
@@ -36,13 +36,6 @@ TFootCompMemberViewerRunner& CompMemberViewerRunner() {
   return runner;
 }
 
-QIcon StatusIcon(VeskCompMemberClass* member) {
-  TVeskCommonDataModuleUnit* module = VeskCommonDataModule();
-  if (!member || !module) return QIcon();
-  const int index = member->GetStateIndex(nullptr, true);
-  if (index < 0 || index >= module->ilMarkCalculationStatus.count()) return QIcon();
-  return QIcon(QPixmap::fromImage(module->ilMarkCalculationStatus.image(index)));
-}
 
 int IndexOfText(const QStringList& items, const QString& text) {
   for (int i = 0; i < items.size(); ++i)
@@ -307,7 +300,12 @@ void TFormDodeDizuLoadEditor::FillMemberRow(int row) {
   auto* member = comp ? dynamic_cast<VeskCompMemberClass*>(comp->GetMemberByMarkName(load->markName())) : nullptr;
   sgMemberLoads->SetDropDownCell(row, mc_Mark, p_MarkNames, IndexOfText(p_MarkNames, load->markName()));
   sgMemberLoads->SetCellText(row, mc_Mark, load->markName());
-  if (QTableWidgetItem* cell = sgMemberLoads->item(row, mc_Mark)) cell->setIcon(StatusIcon(member));
+  // The member's status as every mark list shows it: locked, held and
+  // not fully checked members too.
+  if (QTableWidgetItem* cell = sgMemberLoads->item(row, mc_Mark))
+    cell->setIcon(member ? MarkStateIcon(member->GetStateIndex(nullptr, true)) : QIcon());
+  sgMemberLoads->SetCellHint(row, mc_Mark,
+                             member ? load->markName() + MarkStateHintText(*member, nullptr, true) : QString());
   sgMemberLoads->SetReadOnlyCell(row, mc_Description, load->description());
   const QStringList numbers = FootReactionNumbers(member);
   const QString number = QString::number(load->reactionNumber());

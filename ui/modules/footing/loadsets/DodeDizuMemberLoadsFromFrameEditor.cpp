@@ -17,7 +17,7 @@
 #include "DodeDizuMember.h"
 #include "DodeDizuModel.h"
 #include "VeskCellGrid.h"
-#include "VeskCommonDataModule.h"
+#include "VeskMarkStateHint.h"
 #include "VeskCompFrameModel.h"
 #include "VeskCompModel.h"
 #include "VeskFrameModelPicker.h"
@@ -219,11 +219,10 @@ void TFormDodeDizuMemberLoadsFromFrameEditor::WriteMarkCell(TVeskCellGrid* grid,
   grid->SetReadOnlyCell(row, column, mark);
   QTableWidgetItem* item = grid->item(row, column);
   if (!item) return;
-  TVeskCommonDataModuleUnit* module = VeskCommonDataModule();
-  if (module && stateIndex >= 0 && stateIndex < module->ilMarkCalculationStatus.count())
-    item->setIcon(QIcon(QPixmap::fromImage(module->ilMarkCalculationStatus.image(stateIndex))));
-  else
-    item->setIcon(QIcon());
+  // The status as every mark list shows it: locked, held and not fully
+  // checked members too.
+  item->setIcon(MarkStateIcon(stateIndex));
+  grid->SetCellHint(row, column, mark + MarkStateHintText(stateIndex));
 }
 
 void TFormDodeDizuMemberLoadsFromFrameEditor::FillOfferedGrid() {

@@ -1,5 +1,6 @@
 #include "VeskLoadEntryRules.h"
 
+#include <QRegularExpression>
 #include <QStringList>
 
 #include <cmath>
@@ -15,6 +16,7 @@
 #include "VeskRounding.h"
 #include "VeskSystemData.h"
 #include "VeskUndoRedo.h"
+#include "ViviDaviBuildingData.h"
 #include "ViviDaviMember.h"
 #include "ViviDaviRoofData.h"
 
@@ -174,7 +176,7 @@ QString CheckLiveLoadMagnitude(const QString& text) {
 
 QString CheckLiveLoadLocation(const QString& text) {
   const QString trimmed = text.trimmed();
-  static const TVeskNumberRule range = TVeskNumberRule::Between(QStringLiteral("Location"), -10000, 10000);
+  const TVeskNumberRule& range = LiveLoadLocationRule();
   const QStringList items = WithoutComment(trimmed).split(QLatin1Char(' '), Qt::SkipEmptyParts);
   for (const QString& item : items) {
     double value = 0;
@@ -183,6 +185,18 @@ QString CheckLiveLoadLocation(const QString& text) {
     if (!range.Read(item, value)) return range.message;
   }
   return QString();
+}
+
+const TVeskNumberRule& LiveLoadLocationRule() {
+  static const TVeskNumberRule rule = TVeskNumberRule::Between(
+      QStringLiteral("Location"), -ViviDaviBuildingDataClass::MaxLength, ViviDaviBuildingDataClass::MaxLength);
+  return rule;
+}
+
+const TVeskNumberRule& WindPositionRule() {
+  static const TVeskNumberRule rule =
+      TVeskNumberRule::Between(QStringLiteral("Position"), 0, ViviDaviBuildingDataClass::MaxLength, true);
+  return rule;
 }
 
 bool LiveLoadAddChanged(const QString& stored, const QString& entered) {
@@ -214,6 +228,39 @@ QList<QPair<QString, BuildingAreaType>> WindSurfaces(LocationTypeSet location, c
     case lt_Special: break;
   }
   return surfaces;
+}
+
+WindPressureChoice WindPressureUseOf(const VeskLoadMemberClass* mark) {
+  WindPressureChoice choice;
+  if (!mark) return choice;
+  // Word beginnings, so plurals and "sheeting" count.
+  static const char* const cladding[] = {"cladding", "clad", "sheet", "roofing", "purlin", "girt", "batten"};
+  static const char* const frame[] = {"frame", "portal", "rafter", "column", "truss", "bracing"};
+  const QStringList words = (mark->markName() + u' ' + mark->description())
+                                .toLower()
+                                .split(QRegularExpression(QStringLiteral("[^a-z]+")), Qt::SkipEmptyParts);
+  const auto first = [&](const auto& stems) -> QString {
+    for (const QString& w : words)
+      for (const char* stem : stems)
+        if (w.startsWith(QLatin1String(stem))) return w;
+    return QString();
+  };
+  choice.word = first(cladding);
+  if (!choice.word.isEmpty()) return choice;
+  choice.word = first(frame);
+  if (!choice.word.isEmpty()) choice.use = WindPressureUse::Structure;
+  return choice;
+}
+
+QString WindPressureReason(const WindPressureChoice& choice) {
+  // Cladding and the members that directly support it take the local
+  // pressure factor near edges (Cl 5.4.4): the "Local" loads.
+  const QString local = choice.use == WindPressureUse::Cladding
+                            ? QStringLiteral(" Near edges \"Local\" gives the local pressures (Kl).")
+                            : QString();
+  if (choice.word.isEmpty())
+    return QStringLiteral("The mark names no frame member: the cladding's pressure is taken.") + local;
+  return QStringLiteral("Taken for \"") + choice.word + QStringLiteral("\" in the mark.") + local;
 }
 
 VeskLoadMemberClass* MarkAtPicturePoint(const VeskLoadModelClass& model, TSelectRectList& hotRects, int x, int y) {

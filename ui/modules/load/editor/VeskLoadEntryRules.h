@@ -8,6 +8,7 @@
 #include <QString>
 
 #include "VeskLoadTypes.h"
+#include "ViviDaviCalculationRecord.h"
 #include "ViviDaviConstants.h"
 
 class DeadLoadClass;
@@ -78,6 +79,10 @@ int BaseCaseOfRow(int row);
 // comment and is not checked.
 QString CheckLiveLoadMagnitude(const QString& text);
 QString CheckLiveLoadLocation(const QString& text);
+// The range of each position of a live load (mm): any point of the longest
+// building the wind module takes, so every location its pick writes can be
+// edited.
+const TVeskNumberRule& LiveLoadLocationRule();
 // Base case 2 changes only when the text differs other than in case.
 bool LiveLoadAddChanged(const QString& stored, const QString& entered);
 
@@ -86,6 +91,22 @@ bool LiveLoadAddChanged(const QString& stored, const QString& entered);
 QList<QPair<QString, BuildingAreaType>> WindSurfaces(LocationTypeSet location, const ViviDaviMemberClass* building);
 // "Position (mm)" is entered only for loads at a location.
 inline bool PositionEditable(SurfacePressuresTypeSet kind) { return kind == spt_Location; }
+// The position along the surface (whole mm on the longest building).
+const TVeskNumberRule& WindPositionRule();
+
+// The pressure a mark takes from the wind (Cl 3.3.2): cladding and its
+// immediately supporting members (purlins, girts, battens) at Md 1.0, the
+// major structural elements (frames, portals, rafters, columns, trusses,
+// bracing) at the structure's Md of 0.95 in regions B to D. A mark whose
+// name and description name no frame member takes the cladding's, which the
+// clause gives "all other cases"; one naming both takes the cladding's.
+struct WindPressureChoice {
+  WindPressureUse use = WindPressureUse::Cladding;
+  QString word;  // the word of the mark that chose it; empty when none did
+};
+WindPressureChoice WindPressureUseOf(const VeskLoadMemberClass* mark);
+// Why the pick took the pressure it did, as the dialog tells it.
+QString WindPressureReason(const WindPressureChoice& choice);
 
 // ---- all loads ----
 // The mark of the hot rectangle holding (x, y); none elsewhere.

@@ -116,6 +116,21 @@ TFormVeskLoadSelectWindLoad::TFormVeskLoadSelectWindLoad(QWidget* parent) : TFor
   rbWall[0]->setChecked(true);
   choices->addWidget(gbIncludeResultsFrom);
   choices->addWidget(gbWindBlowingOn);
+  gbPressuresFor = new QGroupBox(QStringLiteral(" Pressures for "), top);
+  gbPressuresFor->setObjectName(QStringLiteral("gbPressuresFor"));
+  auto* uses = new QVBoxLayout(gbPressuresFor);
+  rbCladding = new QRadioButton(QStringLiteral("Cladding, purlins, girts, battens (Md 1.0)"), gbPressuresFor);
+  rbCladding->setObjectName(QStringLiteral("rbCladding"));
+  rbStructure = new QRadioButton(QStringLiteral("Frame members (structure)"), gbPressuresFor);
+  rbStructure->setObjectName(QStringLiteral("rbStructure"));
+  rbCladding->setChecked(true);
+  lblPressuresFor = new QLabel(gbPressuresFor);
+  lblPressuresFor->setObjectName(QStringLiteral("lblPressuresFor"));
+  lblPressuresFor->setWordWrap(true);
+  for (QWidget* w : {static_cast<QWidget*>(rbCladding), static_cast<QWidget*>(rbStructure),
+                     static_cast<QWidget*>(lblPressuresFor)})
+    uses->addWidget(w);
+  choices->addWidget(gbPressuresFor);
   choices->addStretch(1);
   topLayout->addLayout(choices);
 
@@ -180,8 +195,14 @@ TFormVeskLoadSelectWindLoad::TFormVeskLoadSelectWindLoad(QWidget* parent) : TFor
     connect(c, &QCheckBox::toggled, this, [this] {
       if (!p_Filling) RecomputeLoads();
     });
+  for (QRadioButton* r : {rbCladding, rbStructure})
+    connect(r, &QRadioButton::toggled, this, [this](bool on) {
+      if (on && !p_Filling) RecomputeLoads();
+    });
   connect(cbAreaType, &QComboBox::activated, this, [this] { RecomputeLoads(); });
-  connect(ebDistance, &QLineEdit::editingFinished, this, [this] { RecomputeLoads(); });
+  connect(ebDistance, &QLineEdit::textEdited, this,
+          [this] { ColourNumberEntry(ebDistance, load_entry::WindPositionRule(), veskSystemData()); });
+  connect(ebDistance, &QLineEdit::editingFinished, this, [this] { PositionLeft(); });
   connect(pcMain, &QTabWidget::currentChanged, this, [this](int index) {
     if (index == 1) DrawResults();
   });
@@ -196,6 +217,10 @@ ViviDaviModelClass* TFormVeskLoadSelectWindLoad::windModel() const {
   return job ? dynamic_cast<ViviDaviModelClass*>(job->moduleModel(jm_Wind)) : nullptr;
 }
 
+WindPressureUse TFormVeskLoadSelectWindLoad::pressureUse() const {
+  return rbStructure->isChecked() ? WindPressureUse::Structure : WindPressureUse::Cladding;
+}
+
 SurfacePressuresTypeSet TFormVeskLoadSelectWindLoad::pressureKind() const {
   if (rbDistributed->isChecked()) return spt_Distributed;
   if (rbLocation->isChecked()) return spt_Location;
@@ -208,6 +233,8 @@ void TFormVeskLoadSelectWindLoad::InitialiseControls() {
   auto* job = dynamic_cast<VeskModelClass*>(veskModel());
   auto* load = job ? dynamic_cast<VeskLoadModelClass*>(job->moduleModel(jm_Load)) : nullptr;
   const VeskMemberClass* current = load ? load->currentMember() : nullptr;
+  const load_entry::WindPressureChoice use =
+      load_entry::WindPressureUseOf(dynamic_cast<const VeskLoadMemberClass*>(current));
   setWindowTitle(current ? QStringLiteral("Select wind load - ") + current->markName() + QStringLiteral(" (") +
                                current->description() + u')'
                          : QStringLiteral("Select wind load"));
@@ -226,6 +253,10 @@ void TFormVeskLoadSelectWindLoad::InitialiseControls() {
     }
   for (int i = 0; i < 4; ++i) chbWall[i]->setChecked(true);
   rbUniform->setChecked(true);
+  (use.use == WindPressureUse::Structure ? rbStructure : rbCladding)->setChecked(true);
+  lblPressuresFor->setText(load_entry::WindPressureReason(use));
+  p_Distance = 0;
+  ebDistance->setText(QStringLiteral("0"));
   p_Filling = false;
   PressureKindChanged();
   if (lvAvaliableMarks->count() > 0) lvAvaliableMarks->setCurrentRow(0);
@@ -290,12 +321,7 @@ void TFormVeskLoadSelectWindLoad::RecomputeLoads() {
                                                                  : wft_LSStrength;
     const BuildingAreaType area =
         cbAreaType->currentIndex() >= 0 ? BuildingAreaType(cbAreaType->currentData().toInt()) : BuildingAreaType(0);
-    std::int32_t distance = 0;
-    if (!ReadVeskWholeNumber(ebDistance->text().trimmed(), distance)) {
-      distance = 0;
-      ebDistance->setText(QStringLiteral("0"));
-    }
-    mark->CalculateWindLoads(area, force, WindPressureUse::Structure, pressureKind(), distance, p_Directions,
+    mark->CalculateWindLoads(area, force, pressureUse(), pressureKind(), p_Distance, p_Directions,
                              chbIncludeAlternatives->isChecked(), chbIncludeInternals->isChecked(), veskSystemData(),
                              *liveLoadList, nullptr);
   }
@@ -312,6 +338,16 @@ void TFormVeskLoadSelectWindLoad::RecomputeLoads() {
     StringGrid->SetReadOnlyCell(row, kLocation, load->location());
     StringGrid->SetCellHint(row, kLocation, load->location());
   }
+}
+
+void TFormVeskLoadSelectWindLoad::PositionLeft() {
+  TVeskEntryTeller teller{this, veskSystemData(), helpKeyword, ignoreValidate};
+  double value = p_Distance;
+  // A refused text is told and the last position goes back.
+  if (LeaveNumberEntry(ebDistance, load_entry::WindPositionRule(), p_Distance, QString::number(p_Distance), teller,
+                       value) == TVeskNumberRule::Exit::Accepted)
+    p_Distance = std::int32_t(std::lround(value));
+  RecomputeLoads();
 }
 
 void TFormVeskLoadSelectWindLoad::DrawResults() {

@@ -10,6 +10,7 @@
 #include "LiveLoad.h"
 #include "VeskBaseEditor.h"
 #include "VeskLoadTypes.h"
+#include "ViviDaviCalculationRecord.h"
 #include "ViviDaviConstants.h"
 
 class QCheckBox;
@@ -60,6 +61,14 @@ class TFormVeskLoadSelectWindLoad : public TFormVeskBaseEditor {
   QCheckBox* chbWall[4] = {};
   QGroupBox* gbWindBlowingOn = nullptr;
   QRadioButton* rbWall[4] = {};
+  // Which pressures the loads take: the cladding's (cladding, purlins,
+  // girts, battens) or the structure's (frame members); the pick's choice
+  // by the mark, and why, until the user takes the other.
+  QGroupBox* gbPressuresFor = nullptr;
+  QRadioButton* rbCladding = nullptr;
+  QRadioButton* rbStructure = nullptr;
+  QLabel* lblPressuresFor = nullptr;
+  WindPressureUse pressureUse() const;
   TVeskCellGrid* StringGrid = nullptr;
   QTabWidget* pcMain = nullptr;
   TFrameViviDaviViewsPage* FrameViews = nullptr;
@@ -76,8 +85,10 @@ class TFormVeskLoadSelectWindLoad : public TFormVeskBaseEditor {
   void ReadWallFlags();
   void FillAreaTypes();
   void DrawResults();
+  void PositionLeft();
 
   ViviDaviMemberClass* p_ViviDaviMember = nullptr;
   bool p_Directions[4] = {true, true, true, true};
+  std::int32_t p_Distance = 0;
   bool p_Filling = false;
 };

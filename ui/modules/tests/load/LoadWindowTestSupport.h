@@ -19,6 +19,8 @@
 #include "VeskLoadRegistration.h"
 #include "VeskMessages.h"
 #include "VeskModel.h"
+#include "VeskLoadInputEditor.h"
+#include "WindWindowTestSupport.h"
 
 namespace load_window_test {
 
@@ -89,6 +91,36 @@ class LoadWindowFixture : public module_test::ModuleFixture {
   VeskLoadModelClass* load = nullptr;
   QString libraryFile;
   QPair<QByteArray, QDateTime> fileBefore;
+};
+
+// The same job with a wind model (its classes registered once) and the load
+// input editor on it, for the wind pick.
+class LoadWithWindFixture : public LoadWindowFixture {
+ protected:
+  void SetUp() override {
+    wind_window_test::RegisterWindClassesOnce();
+    LoadWindowFixture::SetUp();
+    Settings()->systemData.DoSpellCheck = false;
+    wind = wind_window_test::AddWindModel(*road->model());
+  }
+  void TearDown() override {
+    editor.reset();
+    VeskModuleUndoController().Clear();
+    LoadWindowFixture::TearDown();
+  }
+  TFrameVeskLoadInputEditor& Editor() {
+    if (!editor) {
+      editor = std::make_unique<TFrameVeskLoadInputEditor>();
+      editor->InitialiseData(road->job(), road->model(), Settings());
+      editor->resize(1000, 720);
+      editor->show();
+      QCoreApplication::processEvents();
+    }
+    return *editor;
+  }
+
+  ViviDaviModelClass* wind = nullptr;
+  std::unique_ptr<TFrameVeskLoadInputEditor> editor;
 };
 
 }  // namespace load_window_test

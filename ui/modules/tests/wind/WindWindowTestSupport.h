@@ -13,6 +13,7 @@
 #include "VeskInputEditorCore.h"
 #include "VeskMessages.h"
 #include "VeskModel.h"
+#include "ViviDaviMain.h"
 #include "ViviDaviMember.h"
 #include "ViviDaviModel.h"
 #include "ViviDaviRegistration.h"
@@ -20,19 +21,30 @@
 
 namespace wind_window_test {
 
+// The wind classes, registered once for the process.
+inline void RegisterWindClassesOnce() {
+  static const bool registered = [] {
+    RegisterWindClasses();
+    return true;
+  }();
+  (void)registered;
+}
+
+// An empty wind model made the job's.
+inline ViviDaviModelClass* AddWindModel(VeskModelClass& job) {
+  auto owned = std::make_unique<ViviDaviModelClass>(&job);
+  ViviDaviModelClass* wind = owned.get();
+  job.setModuleModel(jm_Wind, std::move(owned));
+  return wind;
+}
+
 class WindWindowFixture : public module_test::ModuleFixture {
  protected:
   void SetUp() override {
-    static const bool registered = [] {
-      RegisterWindClasses();
-      return true;
-    }();
-    (void)registered;
+    RegisterWindClassesOnce();
     ModuleFixture::SetUp();
     Settings()->systemData.ConfirmToDelete = false;
-    auto owned = std::make_unique<ViviDaviModelClass>(road->model());
-    wind = owned.get();
-    road->model()->setModuleModel(jm_Wind, std::move(owned));
+    wind = AddWindModel(*road->model());
     road->model()->setCurrentModel(wind);
     mark = static_cast<ViviDaviMemberClass*>(wind->CreateAndAddMember(false));
     mark->setMarkName(QStringLiteral("W1"));
@@ -48,6 +60,46 @@ class WindWindowFixture : public module_test::ModuleFixture {
 
   ViviDaviModelClass* wind = nullptr;
   ViviDaviMemberClass* mark = nullptr;
+};
+
+// The wind module window on the fixture's job, shown at a size; inside a
+// host it takes that size whatever screen the tests run on.
+class WindMainWindowFixture : public WindWindowFixture {
+ protected:
+  void SetUp() override {
+    WindWindowFixture::SetUp();
+    Settings()->setApplicationName(QStringLiteral("VIVIdavi"));
+    Settings()->systemData.ValidateJobFiles = false;
+    Settings()->systemData.ShowMarksInTreeView = false;
+    Settings()->systemData.DoSpellCheck = false;
+  }
+  void TearDown() override {
+    if (window) window->CloseDown = true;
+    window.reset();
+    host.reset();
+    WindWindowFixture::TearDown();
+  }
+  TFormViviDaviMain& Window(QSize size = QSize(1280, 960), bool hosted = false) {
+    if (!window) {
+      window = std::make_unique<TFormViviDaviMain>();
+      window->CrashJobDir = work;
+      Hand(*window);
+      if (hosted) {
+        host = std::make_unique<QWidget>();
+        window->setParent(host.get(), Qt::Widget);
+        window->setGeometry(QRect(QPoint(0, 0), size));
+        host->resize(400, 300);
+        host->show();
+      } else {
+        window->resize(size);
+      }
+      window->show();
+      QCoreApplication::processEvents();
+    }
+    return *window;
+  }
+  std::unique_ptr<QWidget> host;
+  std::unique_ptr<TFormViviDaviMain> window;
 };
 
 // Types over the cell in its open editor (opened with F2 when none is) and

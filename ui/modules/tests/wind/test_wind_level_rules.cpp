@@ -45,8 +45,8 @@ TEST_F(WindLevelRules, AddedAndCopiedLevelsTakeTheFirstFreeNumber) {
 TEST_F(WindLevelRules, CellsTakeNamesAndHeightsWithinTheirRanges) {
   ViviDaviBuildingLevelDataClass* level = building->GetLevelData(1);
   AddLevel(*building);  // "Level 2"
-  const QString heights = QStringLiteral("The value entered must be between 1000 and 20000.");
-  const QString floors = QStringLiteral("The value entered must be between 0 and 2000.");
+  const QString heights = QStringLiteral("The value for Height must be between 1000 and 20000.");
+  const QString floors = QStringLiteral("The value for Floor height must be between 0 and 2000.");
   struct Case {
     int column;
     const char* text;

@@ -60,11 +60,15 @@ TEST_F(WindTerrainDataEditorTest, TheGridRefusesWhatTheSingleBoxesRefuseAndCance
     TypeCell(form->StringGrid, 1, 1, QStringLiteral("2.25"));
     TypeCell(form->StringGrid, 2, 3, QStringLiteral("0.6999995"));
     EXPECT_EQ(mark->terraindData()->GetDirectionData(2)->category(), 2.25);
+    // Categories read as the standard writes them, not as "1.00".
+    EXPECT_EQ(form->StringGrid->CellText(1, 1), QStringLiteral("2.25"));
+    EXPECT_EQ(form->StringGrid->CellText(0, 1), QStringLiteral("1"));
+    EXPECT_EQ(form->StringGrid->CellText(0, 2), QStringLiteral("1.00"));
     EXPECT_DOUBLE_EQ(mark->terraindData()->GetDirectionData(3)->shielding(), 0.6999995);
     QApplication::processEvents();
     EXPECT_TRUE(Shown().contains(QStringLiteral("The value for Shielding multiplier must be between 0.7 and 1.")))
         << Shown().join(u'|').toStdString();
-    EXPECT_TRUE(Shown().contains(QStringLiteral("The terrain category must be between 1 and 4")));
+    EXPECT_TRUE(Shown().contains(QStringLiteral("The value for Terrain category must be between 1 and 4.")));
     // The single box (enabled again) says the same of 0.69.
     form->chbUseSingleSM->click();
     VeskHeadlessMessages().clear();
@@ -83,7 +87,7 @@ TEST_F(WindTerrainDataEditorTest, OKIsOneUndoStepOfTheWindWindow) {
   auto form = Open();
   form->cbTerrainCategory->setEditText(QStringLiteral("abc"));
   form->cbExit();
-  EXPECT_EQ(Shown(), QStringList{QStringLiteral("'abc' is not valid real number.")});
+  EXPECT_EQ(Shown(), QStringList{QStringLiteral("The value 'abc' for Terrain category is not a valid real number.")});
   form->cbTerrainCategory->setEditText(QStringLiteral("2.25"));
   form->cbExit();
   EXPECT_EQ(mark->terraindData()->category(), 2.25);

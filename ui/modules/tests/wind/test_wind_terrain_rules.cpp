@@ -30,7 +30,7 @@ class WindTerrainRules : public ::testing::Test {
 TEST_F(WindTerrainRules, SingleValuesAndGridCellsTakeTheSameRangesAndMessages) {
   const QString shielding = QStringLiteral("The value for Shielding multiplier must be between 0.7 and 1.");
   const QString topographic = QStringLiteral("The value for Topographic multiplier must be between 1 and 2.");
-  const QString category = QStringLiteral("The terrain category must be between 1 and 4");
+  const QString category = QStringLiteral("The value for Terrain category must be between 1 and 4.");
   struct Case {
     TerrainValue kind;
     const char* text;
@@ -43,12 +43,13 @@ TEST_F(WindTerrainRules, SingleValuesAndGridCellsTakeTheSameRangesAndMessages) {
       {tv_Category, "4", {}, 4},
       {tv_Category, "5", category, 0},
       {tv_Category, "0.99", category, 0},
-      {tv_Category, "abc", QStringLiteral("'abc' is not valid real number."), 0},
-      {tv_Category, "nan", QStringLiteral("'nan' is not valid real number."), 0},
+      {tv_Category, "abc", QStringLiteral("The value 'abc' for Terrain category is not a valid real number."), 0},
+      {tv_Category, "nan", QStringLiteral("The value 'nan' for Terrain category is not a valid real number."), 0},
       {tv_Topographic, "2", {}, 2},
       {tv_Topographic, "2.01", topographic, 0},
       {tv_Topographic, "0.9", topographic, 0},
-      {tv_Topographic, "inf", QStringLiteral("'inf' is not valid real number."), 0},
+      {tv_Topographic, "inf",
+       QStringLiteral("The value 'inf' for Topographic multiplier is not a valid real number."), 0},
       // Ms 0.7 to 1.0 (Table 4.3); a 0.7 that rounds just below passes.
       {tv_Shielding, "0.6999995", {}, 0.6999995},
       {tv_Shielding, "0.69", shielding, 0},

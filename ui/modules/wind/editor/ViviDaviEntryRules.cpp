@@ -55,8 +55,8 @@ const std::vector<WindNumberRow>& WindNumberRows() {
   // The ranges of the window's entries; the model's own checks refuse
   // nothing inside them.
   static const std::vector<WindNumberRow> rows = {
-      {"ebLength", "Length", wep_Building, "Length", 100, 200000, 0, uret_WindBuildingLength, true, false,
-       [](M m) { return m.buildingData()->length(); }, nullptr},
+      {"ebLength", "Length", wep_Building, "Length", 100, ViviDaviBuildingDataClass::MaxLength, 0,
+       uret_WindBuildingLength, true, false, [](M m) { return m.buildingData()->length(); }, nullptr},
       {"ebWidth", " Width", wep_Building, "Width", 100, 100000, 0, uret_WindBuildingWidth, true, false,
        [](M m) { return m.buildingData()->width(); }, nullptr},
       {"ebFasciaDepth", "Fascia depth", wep_Building, "Facia Depth", 0, 5000, 0, uret_WindFasciaDepth, false, false,
@@ -146,6 +146,17 @@ const WindNumberRow* FindWindNumberRow(const QString& control) {
 
 TVeskNumberRule RuleOf(const WindNumberRow& row) {
   return TVeskNumberRule::Between(QString::fromLatin1(row.label), row.low, row.high);
+}
+
+QString ImportanceLevelOfARI(int ari) {
+  // Annual probabilities of exceedance for wind, ultimate limit states.
+  static constexpr struct {
+    int ari;
+    const char* level;
+  } kFiftyYears[] = {{100, "IL1"}, {500, "IL2"}, {1000, "IL3"}, {2500, "IL4"}};
+  for (const auto& row : kFiftyYears)
+    if (row.ari == ari) return QLatin1String(row.level) + QStringLiteral(", 50 years");
+  return QString();
 }
 
 QString WindNumberText(const WindNumberRow& row, const ViviDaviMemberClass& mark) {

@@ -82,6 +82,11 @@ bool CommitWindInteger(IVeskJobModel* model, VeskUndoRedoEditTypeSet kind, int o
 bool CommitWindFlag(IVeskJobModel* model, VeskUndoRedoEditTypeSet kind, bool newValue, int undoLimit);
 bool WindFlag(const ViviDaviMemberClass& mark, VeskUndoRedoEditTypeSet kind);
 
+// What a strength ARI stands for (AS/NZS 1170.0 Table 3.3, a design
+// working life of 50 years): "IL2, 50 years" for 500; empty for an ARI the
+// row does not hold.
+QString ImportanceLevelOfARI(int ari);
+
 // Entries edit a mark that is there and not locked.
 bool MarkEditable(const ViviDaviMemberClass* mark);
 bool ElevatedHeightsEnabled(const ViviDaviMemberClass* mark);

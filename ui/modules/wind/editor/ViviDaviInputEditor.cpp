@@ -16,6 +16,7 @@
 #include <QScrollBar>
 #include <QSpinBox>
 #include <QStackedWidget>
+#include <QStyle>
 #include <QTextEdit>
 #include <QVBoxLayout>
 
@@ -54,8 +55,9 @@ TFrameViviDaviInputEditor::TFrameViviDaviInputEditor(QWidget* parent) : TFrameVe
   layout->setContentsMargins(0, 0, 0, 0);
   auto* left = new QWidget(this);
   left->setObjectName(QStringLiteral("PanelLeft"));
-  left->setFixedWidth(345);
   BuildLeft(left);
+  // 345 pixels, or what its captions and values need in the font at hand.
+  left->setFixedWidth(std::max(345, left->minimumSizeHint().width()));
   layout->addWidget(left);
   BuildRight();
   layout->addWidget(pcRight, 1);
@@ -137,6 +139,10 @@ QLineEdit* TFrameViviDaviInputEditor::AddEntry(QGridLayout* grid, int row, int c
   if (caption) grid->addWidget(Caption(QString::fromLatin1(entry.caption), parent), row, column++);
   auto* edit = new QLineEdit(parent);
   edit->setObjectName(QLatin1String(entry.control));
+  // Room for the field's largest value and a digit more, as the font draws it.
+  const QString widest = QString::number(entry.high, 'f', entry.decimals) + u'0';
+  edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(widest) +
+                        2 * edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, edit) + 8);
   edit->installEventFilter(this);
   connect(edit, &QLineEdit::textEdited, this, [this, edit, &entry] { ColourNumberEntry(edit, RuleOf(entry), settings()); });
   grid->addWidget(edit, row, column);
@@ -321,17 +327,24 @@ void TFrameViviDaviInputEditor::BuildSitePanel(QWidget* panel) {
        "Average Recurance Interval for determing Regional Wind Speed for Strength checks. If set to zero then "
        "strength wind pressures not calculated.",
        1);
+  lblARIStrengthLevel = Caption(QString(), panel);
+  lblARIStrengthLevel->setObjectName(QStringLiteral("lblARIStrengthLevel"));
+  lblARIStrengthLevel->setToolTip(
+      QStringLiteral("Annual probability of exceedance for wind, 50 years design working life (AS/NZS 1170.0 "
+                     "Table 3.3): 1/100 IL1, 1/500 IL2, 1/1000 IL3, 1/2500 IL4"));
+  connect(sebARIStrength, &QSpinBox::valueChanged, this, [this] { ShowARILevel(); });
+  g->addWidget(lblARIStrengthLevel, 1, 2);
   spin(sebARIServiceability, "sebARIServiceability", "ARI, serviceability",
        "Average Recurance Interval for determing Regional Wind Speed for Serviceability checks. If set to zero then "
        "serviceability wind pressures not calculated.",
        2);
   lblDominantOpenings = Caption(QStringLiteral("Dominant Opening"), panel);
-  g->addWidget(lblDominantOpenings, 3, 0, 1, 2);
+  g->addWidget(lblDominantOpenings, 3, 0, 1, 3);
   cbDominantOpenings = new QComboBox(panel);
   cbDominantOpenings->setObjectName(QStringLiteral("cbDominantOpenings"));
   cbDominantOpenings->setToolTip(QStringLiteral("Refer to Table 5.1(A) and 5.1(B)"));
   connect(cbDominantOpenings, &QComboBox::activated, this, [this] { cbChange(cbDominantOpenings); });
-  g->addWidget(cbDominantOpenings, 4, 0, 1, 2);
+  g->addWidget(cbDominantOpenings, 4, 0, 1, 3);
   v->addLayout(g);
   PanelPermeable = new QLabel(QStringLiteral("Click onto the walls on the plan right to select / deselect permeable walls"), panel);
   static_cast<QLabel*>(PanelPermeable)->setWordWrap(true);
@@ -490,6 +503,7 @@ void TFrameViviDaviInputEditor::ShowEntries() {
   SetCheckBoxSilently(chbSinglePost, check(m->freeRoofData()->singlePost()));
   SetSpinEditSilently(sebARIStrength, m->ARIStrength());
   SetSpinEditSilently(sebARIServiceability, m->ARIServiceability());
+  ShowARILevel();
   ShowFreeRoofArea();
   FillDominantOpenings();
   ShowBuildingTypePage();
@@ -508,8 +522,13 @@ void TFrameViviDaviInputEditor::ClearEntries() {
   for (QCheckBox* box : {chbElevated, chbBlockedUnder, chbSinglePost}) SetCheckBoxSilently(box, Qt::Unchecked);
   SetSpinEditSilently(sebARIStrength, 0);
   SetSpinEditSilently(sebARIServiceability, 0);
+  ShowARILevel();
   ebFreeRoofArea->clear();
   FillDominantOpenings();
+}
+
+void TFrameViviDaviInputEditor::ShowARILevel() {
+  lblARIStrengthLevel->setText(ImportanceLevelOfARI(sebARIStrength->value()));
 }
 
 void TFrameViviDaviInputEditor::ShowFreeRoofArea() {
@@ -533,7 +552,9 @@ void TFrameViviDaviInputEditor::ShowCurrentMember(int flag) {
   p_IgnoreNotifyEvent = true;
   ViviDaviMemberClass* m = currentWindMember();
   pbResults->setVisible(m != nullptr);
-  FrameViews->setVisible(m != nullptr);
+  // The views page's content, never the page: a tab page shown by hand
+  // draws over the page that is open.
+  FrameViews->pcViews->setVisible(m != nullptr);
   if (m) {
     lblMarkName->setText(m->markName());
     {
@@ -607,7 +628,7 @@ void TFrameViviDaviInputEditor::CalculateMember() {
   mark->setValidToDraw(false);
   const VeskDimmerSettings dimmer = DimmerSettingsOf(settings());
   const bool valid = mark->ValidateWindMember(this, &dimmer, true);
-  FrameViews->setVisible(valid);
+  FrameViews->pcViews->setVisible(valid);
   const bool held = settings() && settings()->systemData.HoldCalculation;
   if (valid && !held) {
     mark->Calculate(true, false, true, settings(), nullptr);

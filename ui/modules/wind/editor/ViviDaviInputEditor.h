@@ -131,6 +131,8 @@ class TFrameViviDaviInputEditor : public TFrameVeskModuleInputEditor {
   QCheckBox* chbSinglePost = nullptr;
   QSpinBox* sebARIStrength = nullptr;
   QSpinBox* sebARIServiceability = nullptr;
+  // The importance level and design life the strength ARI stands for.
+  QLabel* lblARIStrengthLevel = nullptr;
   QLineEdit* ebFreeRoofArea = nullptr;
   QWidget* PanelPermeable = nullptr;
   QWidget* PanelOpening = nullptr;
@@ -178,6 +180,7 @@ class TFrameViviDaviInputEditor : public TFrameVeskModuleInputEditor {
   void ShowBuildingTypePage();
   void ShowOpeningPanels();
   void ShowFreeRoofArea();
+  void ShowARILevel();
   void FillViews() override;
   void sebEnter(QSpinBox* spin);
   void sebExit(QSpinBox* spin);

@@ -8,12 +8,16 @@ namespace wind_levels {
 
 namespace {
 
-// A storey from 1 m to 20 m, a floor up to 2 m deep.
+// A storey from 1 m to 20 m, a floor up to 2 m deep; the messages name the
+// grid's column.
 struct Range {
   double low;
   double high;
+  const char* field;
 };
-Range RangeOf(int column) { return column == lc_Height ? Range{1000, 20000} : Range{0, 2000}; }
+Range RangeOf(int column) {
+  return column == lc_Height ? Range{1000, 20000, "Height"} : Range{0, 2000, "Floor height"};
+}
 
 }  // namespace
 
@@ -31,7 +35,7 @@ QString CheckLevelCell(const ViviDaviBuildingDataClass& building, const ViviDavi
     const Range r = RangeOf(column);
     double value = 0;
     if (!ReadVeskNumber(text.trimmed(), value) || value < r.low || value > r.high)
-      return VeskBoundsMessage(QStringLiteral("The value entered must be between "), r.low, r.high);
+      return VeskRangeMessage(QLatin1String(r.field), r.low, r.high);
   }
   return QString();
 }

@@ -21,6 +21,11 @@ using namespace wind_terrain;
 
 namespace {
 QString RealText(double value) { return QString::number(value, 'f', 2); }
+// A category as the standard and the single list write it ("2", "2.5"),
+// the multipliers with two decimals.
+QString CellText(TerrainValue kind, double value) {
+  return kind == tv_Category ? TerrainCategoryText(value) : RealText(value);
+}
 }  // namespace
 
 TFormViviDaviTerrainDataEditor::TFormViviDaviTerrainDataEditor(QWidget* parent) : TFormVeskBaseEditor(parent) {
@@ -70,7 +75,8 @@ TFormViviDaviTerrainDataEditor::TFormViviDaviTerrainDataEditor(QWidget* parent) 
     QString message;
     if (!StoreTerrainValue(*entry, TerrainValue(edit.Column), edit.Text, message))
       return TVeskCellVerdict::Refuse(message);
-    StringGrid->SetCellText(edit.Row, edit.Column, RealText(TerrainValueOf(*entry, TerrainValue(edit.Column))));
+    const TerrainValue kind = TerrainValue(edit.Column);
+    StringGrid->SetCellText(edit.Row, edit.Column, CellText(kind, TerrainValueOf(*entry, kind)));
     return TVeskCellVerdict::Accept();
   });
   layout->addWidget(StringGrid);
@@ -126,7 +132,7 @@ void TFormViviDaviTerrainDataEditor::FillControls() {
 
 void TFormViviDaviTerrainDataEditor::ShowSingleValues() {
   ViviDaviTerrainDataClass* terrain = terrainData();
-  cbTerrainCategory->setEditText(terrain ? QString::number(terrain->category()) : QString());
+  cbTerrainCategory->setEditText(terrain ? TerrainCategoryText(terrain->category()) : QString());
   ebTopographic->setText(terrain ? RealText(terrain->topographic()) : QString());
   ebShielding->setText(terrain ? RealText(terrain->shielding()) : QString());
 }
@@ -138,7 +144,8 @@ void TFormViviDaviTerrainDataEditor::FillGrid() {
   for (int r = 0; r < rows; ++r) {
     ViviDaviDirectionDataClass* entry = terrain->GetDirectionData(r + 1);
     StringGrid->SetReadOnlyCell(r, 0, DirectionName(entry->wallOrientation()));
-    for (int c = 1; c <= 3; ++c) StringGrid->SetTextCell(r, c, RealText(TerrainValueOf(*entry, TerrainValue(c))));
+    for (int c = 1; c <= 3; ++c)
+      StringGrid->SetTextCell(r, c, CellText(TerrainValue(c), TerrainValueOf(*entry, TerrainValue(c))));
   }
 }
 

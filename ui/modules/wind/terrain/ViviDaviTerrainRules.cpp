@@ -9,20 +9,23 @@
 namespace wind_terrain {
 
 QString CheckTerrainValue(TerrainValue kind, const QString& text, double& value) {
+  static const char* const fields[] = {"Terrain category", "Topographic multiplier", "Shielding multiplier"};
+  const QString field = QLatin1String(fields[std::clamp(int(kind) - 1, 0, 2)]);
   if (!ReadVeskNumber(text.trimmed(), value))
-    return QStringLiteral("'") + text + QStringLiteral("'") + QStringLiteral(" is not valid real number.");
+    return QStringLiteral("The value '") + text.trimmed() + QStringLiteral("' for ") + field +
+           QStringLiteral(" is not a valid real number.");
   switch (kind) {
     case tv_Category:
       // AS/NZS 1170.2 Cl 4.2.1: categories 1 to 4, between them by
       // interpolation.
-      if (value < 1 || value > 4) return QStringLiteral("The terrain category must be between 1 and 4");
+      if (value < 1 || value > 4) return VeskRangeMessage(field, 1, 4);
       break;
     case tv_Topographic:
-      if (value < 1 || value > 2) return VeskRangeMessage(QStringLiteral("Topographic multiplier"), 1, 2);
+      if (value < 1 || value > 2) return VeskRangeMessage(field, 1, 2);
       break;
     case tv_Shielding:
       // Ms from 0.7 (Table 4.3); 0.699999 lets a rounded 0.7 pass.
-      if (value < 0.699999 || value > 1) return VeskRangeMessage(QStringLiteral("Shielding multiplier"), 0.7, 1);
+      if (value < 0.699999 || value > 1) return VeskRangeMessage(field, 0.7, 1);
       break;
   }
   return QString();

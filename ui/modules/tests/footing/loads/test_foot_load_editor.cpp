@@ -17,6 +17,7 @@
 #include "VeskCompMember.h"
 #include "VeskCompModel.h"
 #include "VeskCompSupport.h"
+#include "VeskMarkStateHint.h"
 #include "VeskRounding.h"
 #include "VeskSystemData.h"
 
@@ -142,6 +143,37 @@ TEST_F(FootLoadEditorTest, HeldMarksAreNotOfferedYetTheFirstMarkDefaultMayBeOne)
   ASSERT_EQ(group()->numberOfMemberLoads(), 1);
   EXPECT_EQ(group()->GetMemberLoad(1)->markName(), QStringLiteral("B1"));
   EXPECT_FALSE(group()->GetMemberLoad(1)->memberLoadData.CompCalculated);
+}
+
+// A member load shows its mark's status as every mark list does: passed,
+// locked, held and not fully checked each by its own icon and hint.
+TEST_F(FootLoadEditorTest, AMemberLoadShowsItsMarksStatusAsTheMarkListsDo) {
+  const struct {
+    CalculationStatusTypeSet status;
+    bool locked;
+    VeskMarkStateKind kind;
+  } cases[] = {{cst_CalculationPass, false, VeskMarkStateKind::CalculatedOk},
+               {cst_CalculationPass, true, VeskMarkStateKind::CalculatedOk},
+               {cst_CalculationHeld, false, VeskMarkStateKind::Held},
+               {cst_CalculationNotFullyChecked, false, VeskMarkStateKind::NotFullyChecked}};
+  AddMemberLoad("B1", 1);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(int(c.status) * 10 + c.locked);
+    VeskCompMemberClass* b1 = job.Beam(1);
+    b1->setCalculationStatus(c.status);
+    b1->setLocked(c.locked);
+    const int index = b1->GetStateIndex(nullptr, true);
+    const TVeskMarkState state = DecodeMarkStateIndex(index);
+    ASSERT_EQ(state.kind, c.kind);
+    ASSERT_EQ(state.locked, c.locked);
+    TFormDodeDizuLoadEditor& e = Open();
+    const QTableWidgetItem* cell = e.sgMemberLoads->item(0, TFormDodeDizuLoadEditor::mc_Mark);
+    ASSERT_TRUE(cell);
+    EXPECT_FALSE(cell->icon().isNull());
+    EXPECT_EQ(cell->icon().cacheKey(), MarkStateIcon(index).cacheKey());
+    EXPECT_EQ(cell->toolTip(), QStringLiteral("B1") + MarkStateHintText(*b1, nullptr, true));
+    e.btnCancel->click();
+  }
 }
 
 TEST_F(FootLoadEditorTest, AMarkOffersOneReactionASupportThatIsNotFree) {

@@ -19,6 +19,7 @@
 #include "VeskCompModel.h"
 #include "VeskCompSupport.h"
 #include "VeskCompSystemData.h"
+#include "VeskMarkStateHint.h"
 #include "VeskMaths.h"
 
 namespace foot_loadset_test {
@@ -151,6 +152,35 @@ TEST_F(FootMemberLoadsFromFrameTest, ASelectedNodeOffersTheReactionsOfTheMarksOn
   d->PickObject(int(span->displayListName()));
   EXPECT_TRUE(span->selected());
   EXPECT_EQ(frame->numberOfSelectedNodes(), 0);
+}
+
+// The offers show their marks' status as every mark list does: a locked
+// mark and one whose pass is not fully checked have their own icons and
+// hints, where the raw state index showed none.
+TEST_F(FootMemberLoadsFromFrameTest, OffersShowTheirMarksStatusAsTheMarkListsDo) {
+  VeskCompMemberClass* b1 = dynamic_cast<VeskCompMemberClass*>(comp->GetMemberByMarkName(QStringLiteral("B1")));
+  VeskCompMemberClass* b2 = dynamic_cast<VeskCompMemberClass*>(comp->GetMemberByMarkName(QStringLiteral("B2")));
+  ASSERT_TRUE(b1 && b2);
+  b1->setCalculationStatus(cst_CalculationPass);
+  b1->setLocked(true);
+  b2->setCalculationStatus(cst_CalculationNotFullyChecked);
+  auto d = Open();
+  d->ActionSelectNodesWithComp->trigger();
+  d->ActionCreateMemberLoads->trigger();
+  ASSERT_EQ(Offers(), (QStringList{"B1/1", "B2/1", "B1/2"}));
+  for (int row = 0; row < 3; ++row) {
+    const DodeDizuMemberLoadFromCompClass* offer = t.set->GetMemberLoadFromComp(row + 1);
+    SCOPED_TRACE(offer->markName().toStdString());
+    const TVeskMarkState state = DecodeMarkStateIndex(offer->stateIndex());
+    EXPECT_EQ(state.locked, offer->markName() == QLatin1String("B1"));
+    EXPECT_EQ(state.kind, offer->markName() == QLatin1String("B1") ? VeskMarkStateKind::CalculatedOk
+                                                                    : VeskMarkStateKind::NotFullyChecked);
+    const QTableWidgetItem* cell = d->sgOffered->item(row, 1);
+    ASSERT_TRUE(cell);
+    EXPECT_FALSE(cell->icon().isNull());
+    EXPECT_EQ(cell->icon().cacheKey(), MarkStateIcon(offer->stateIndex()).cacheKey());
+    EXPECT_EQ(cell->toolTip(), offer->markName() + MarkStateHintText(offer->stateIndex()));
+  }
 }
 
 TEST_F(FootMemberLoadsFromFrameTest, OffersAreCollectedAddedCopiedTickedAndDeleted) {

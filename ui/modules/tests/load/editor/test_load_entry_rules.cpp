@@ -195,8 +195,11 @@ TEST_F(LoadEntryRulesTest, LiveLoadMagnitudesAndLocationsAreCheckedBeforeTheComm
     const char* message;  // empty: accepted
   } locations[] = {
       {"0 1500 3000", ""},
-      {"0 12000", "The value for Location must be between -10000 and 10000."},
-      {"-10000 10000", ""},
+      // The wind pick writes positions along buildings up to 200 m long.
+      {"0 20000 'Wall A", ""},
+      {"-200000 200000", ""},
+      {"0 200001", "The value for Location must be between -200000 and 200000."},
+      {"-250000 0", "The value for Location must be between -200000 and 200000."},
       {"0 abc", "The value '0 abc' is not a valid Real number string."},
       {"1500 'beyond 12000", ""},
       {"", ""},
@@ -279,6 +282,43 @@ TEST_F(LoadEntryRulesTest, AClickOnTheThirdBlockOfTheAllLoadsPicturePicksTheWall
   EXPECT_EQ(MarkAtPicturePoint(*load, hot, centre(2).first, centre(2).second), w1);
   EXPECT_EQ(MarkAtPicturePoint(*load, hot, centre(0).first, centre(0).second), r1);
   EXPECT_EQ(MarkAtPicturePoint(*load, hot, 1590, 1590), nullptr);
+}
+
+// Cl 3.3.2: cladding and its immediate supports take Md 1.0, major
+// structural elements 0.95 in regions B to D, "all other cases" 1.0: a mark
+// is a frame member only when it names one, and cladding words win.
+TEST_F(LoadEntryRulesTest, AMarkTakesTheWindPressureOfWhatItDesigns) {
+  const struct {
+    const char* mark;
+    const char* description;
+    WindPressureUse use;
+    const char* word;
+  } cases[] = {
+      {"G1", "Wall girts", WindPressureUse::Cladding, "girts"},
+      {"P1", "Roof purlins", WindPressureUse::Cladding, "purlins"},
+      {"B1", "Tile battens", WindPressureUse::Cladding, "battens"},
+      {"S1", "Roof sheeting", WindPressureUse::Cladding, "sheeting"},
+      {"R1", "Portal rafter", WindPressureUse::Structure, "portal"},
+      {"C1", "Columns of the frames", WindPressureUse::Structure, "columns"},
+      {"PF1", "Purlins on the portal frame", WindPressureUse::Cladding, "purlins"},
+      {"R2", "", WindPressureUse::Cladding, ""},
+      {"Frame2", "", WindPressureUse::Structure, "frame"},
+  };
+  for (const auto& c : cases) {
+    VeskLoadMemberClass* m = Mark(c.mark, lt_Roof);
+    m->setDescription(QLatin1String(c.description));
+    const WindPressureChoice choice = WindPressureUseOf(m);
+    EXPECT_EQ(choice.use, c.use) << c.mark;
+    EXPECT_EQ(choice.word, QLatin1String(c.word)) << c.mark;
+  }
+  EXPECT_EQ(WindPressureUseOf(nullptr).use, WindPressureUse::Cladding);
+  const QString local = QStringLiteral(" Near edges \"Local\" gives the local pressures (Kl).");
+  EXPECT_EQ(WindPressureReason({WindPressureUse::Cladding, QStringLiteral("girts")}),
+            QStringLiteral("Taken for \"girts\" in the mark.") + local);
+  EXPECT_EQ(WindPressureReason({WindPressureUse::Structure, QStringLiteral("portal")}),
+            QStringLiteral("Taken for \"portal\" in the mark."));
+  EXPECT_EQ(WindPressureReason({}),
+            QStringLiteral("The mark names no frame member: the cladding's pressure is taken.") + local);
 }
 
 }  // namespace

@@ -31,19 +31,10 @@ namespace {
 
 using namespace load_window_test;
 
-class LoadSelectWindLoadTest : public LoadWindowFixture {
+class LoadSelectWindLoadTest : public LoadWithWindFixture {
  protected:
   void SetUp() override {
-    static const bool registered = [] {
-      RegisterWindClasses();
-      return true;
-    }();
-    (void)registered;
-    LoadWindowFixture::SetUp();
-    Settings()->systemData.DoSpellCheck = false;
-    auto owned = std::make_unique<ViviDaviModelClass>(road->model());
-    wind = owned.get();
-    road->model()->setModuleModel(jm_Wind, std::move(owned));
+    LoadWithWindFixture::SetUp();
     // The wind calculation's hand example: region A2, 500-year strength,
     // terrain category 2.5, 20 x 10 m on plan, two storeys of 4.0 and 3.2 m,
     // flat roof; its windward wall A takes 0.677 kPa, written "0.68".
@@ -63,27 +54,12 @@ class LoadSelectWindLoadTest : public LoadWindowFixture {
     for (WallTypeSet w : {wt_A, wt_B, wt_C, wt_D}) building->roofData()->WallData(w)->setPitch(0);
     VeskModuleUndoController().Clear();
   }
-  void TearDown() override {
-    editor.reset();
-    VeskModuleUndoController().Clear();
-    LoadWindowFixture::TearDown();
-  }
   VeskLoadMemberClass* Mark(const char* name, LocationTypeSet where) {
     VeskLoadMemberClass* m = load->CreateAndAddLoadMember();
     m->setMarkName(QLatin1String(name));
     m->setLocationType(where);
     load->setCurrentMember(m);
     return m;
-  }
-  TFrameVeskLoadInputEditor& Editor() {
-    if (!editor) {
-      editor = std::make_unique<TFrameVeskLoadInputEditor>();
-      editor->InitialiseData(road->job(), road->model(), Settings());
-      editor->resize(1000, 720);
-      editor->show();
-      QCoreApplication::processEvents();
-    }
-    return *editor;
   }
   static QStringList Surfaces(const TFormVeskLoadSelectWindLoad* d) {
     QStringList names;
@@ -98,9 +74,7 @@ class LoadSelectWindLoadTest : public LoadWindowFixture {
   }
   int Steps() const { return VeskModuleUndoController().undoCount(); }
 
-  ViviDaviModelClass* wind = nullptr;
   ViviDaviMemberClass* building = nullptr;
-  std::unique_ptr<TFrameVeskLoadInputEditor> editor;
 };
 
 TEST_F(LoadSelectWindLoadTest, TheSurfacesFollowTheMarksLocationAndThePositionOnlyWithLocation) {

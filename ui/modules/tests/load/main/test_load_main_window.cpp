@@ -337,9 +337,10 @@ TEST_F(LoadMainWindowTest, LiveLoadCellsAreCheckedAndBaseCasesStartAtThree) {
   ASSERT_EQ(grid->rowCount(), 3);
   for (int row = 0; row < 3; ++row) EXPECT_EQ(grid->CellText(row, 0), QString::number(row + 3));
   VeskHeadlessMessages().clear();
-  TypeIntoCell(grid, 0, 2, QStringLiteral("0 12000"));
+  // Beyond the longest building the wind module takes (200 m).
+  TypeIntoCell(grid, 0, 2, QStringLiteral("0 212000"));
   grid->CancelEditing();
-  EXPECT_TRUE(Shown().contains(QStringLiteral("The value for Location must be between -10000 and 10000.")));
+  EXPECT_TRUE(Shown().contains(QStringLiteral("The value for Location must be between -200000 and 200000.")));
   EXPECT_EQ(r1->GetLiveLoad(1)->location(), QStringLiteral("0"));
   TypeIntoCell(grid, 0, 2, QStringLiteral("0 1500 3000"));
   EXPECT_EQ(r1->GetLiveLoad(1)->location(), QStringLiteral("0 1500 3000"));

@@ -81,6 +81,17 @@ TEST_F(WindEntryRulesTest, LengthAndTheFreeWallRowsNameTheirBounds) {
   EXPECT_DOUBLE_EQ(mark->buildingData()->length(), 20000);
 }
 
+// AS/NZS 1170.0 Table 3.3, wind, design working life 50 years: IL1 1/100,
+// IL2 1/500, IL3 1/1000, IL4 1/2500; other ARIs name no level.
+TEST_F(WindEntryRulesTest, AStrengthARINamesTheImportanceLevelItStandsFor) {
+  const struct {
+    int ari;
+    const char* text;
+  } cases[] = {{100, "IL1, 50 years"}, {500, "IL2, 50 years"},  {1000, "IL3, 50 years"},
+               {2500, "IL4, 50 years"}, {250, ""}, {0, ""}};
+  for (const auto& c : cases) EXPECT_EQ(ImportanceLevelOfARI(c.ari), QLatin1String(c.text)) << c.ari;
+}
+
 TEST_F(WindEntryRulesTest, WallAAndSideASetAllFourSidesInOneStep) {
   for (WallTypeSet w : {wt_A, wt_B, wt_C, wt_D}) mark->roofData()->WallData(w)->setPitch(5 + w);
   EXPECT_EQ(Commit("ebPitchA", QStringLiteral("22.5")), WindCommit::Committed);

@@ -70,7 +70,7 @@ TEST_F(WindLevelEditorTest, TheLastLevelStaysAndAddedLevelsAreEachOneUndoStep) {
 
 TEST_F(WindLevelEditorTest, ARefusedHeightPutsTheStoredOneBackAndAnAcceptedOneRaisesBothEvents) {
   TypeCell(frame->StringGrid, 0, wind_levels::lc_Height, QStringLiteral("999"));
-  EXPECT_EQ(Shown(), QStringList{QStringLiteral("The value entered must be between 1000 and 20000.")});
+  EXPECT_EQ(Shown(), QStringList{QStringLiteral("The value for Height must be between 1000 and 20000.")});
   EXPECT_DOUBLE_EQ(Level(1)->height(), 3000);
   EXPECT_EQ(frame->StringGrid->CellText(0, wind_levels::lc_Height), QStringLiteral("3000"));
   EXPECT_EQ(drawings + validations, 0);
@@ -80,7 +80,7 @@ TEST_F(WindLevelEditorTest, ARefusedHeightPutsTheStoredOneBackAndAnAcceptedOneRa
   for (const char* text : {"nan", "inf", "2001"}) {
     SCOPED_TRACE(text);
     TypeCell(frame->StringGrid, 0, wind_levels::lc_FloorHeight, QLatin1String(text));
-    EXPECT_EQ(Shown(), QStringList{QStringLiteral("The value entered must be between 0 and 2000.")});
+    EXPECT_EQ(Shown(), QStringList{QStringLiteral("The value for Floor height must be between 0 and 2000.")});
     VeskHeadlessMessages().clear();
   }
   TypeCell(frame->StringGrid, 0, wind_levels::lc_Height, QStringLiteral("20000"));

@@ -26,31 +26,8 @@ namespace {
 
 using namespace wind_window_test;
 
-class WindMainWindowTest : public WindWindowFixture {
+class WindMainWindowTest : public WindMainWindowFixture {
  protected:
-  void SetUp() override {
-    WindWindowFixture::SetUp();
-    Settings()->setApplicationName(QStringLiteral("VIVIdavi"));
-    Settings()->systemData.ValidateJobFiles = false;
-    Settings()->systemData.ShowMarksInTreeView = false;
-    Settings()->systemData.DoSpellCheck = false;
-  }
-  void TearDown() override {
-    if (window) window->CloseDown = true;
-    window.reset();
-    WindWindowFixture::TearDown();
-  }
-  TFormViviDaviMain& Window() {
-    if (!window) {
-      window = std::make_unique<TFormViviDaviMain>();
-      window->CrashJobDir = work;
-      Hand(*window);
-      window->resize(1280, 960);
-      window->show();
-      QCoreApplication::processEvents();
-    }
-    return *window;
-  }
   bool Enabled(const char* action) {
     QAction* a = Window().WindAction(QLatin1String(action));
     return a && a->isEnabled();
@@ -60,7 +37,6 @@ class WindMainWindowTest : public WindWindowFixture {
     Settings()->windSystemData()->SaveIt(s);
     return s.data();
   }
-  std::unique_ptr<TFormViviDaviMain> window;
 };
 
 // Runs the action on the wind window once it is shown (inside the
