@@ -165,6 +165,45 @@ QList<DefaultSteelSection> ReadDefaultHollowSections(const QByteArray& bytes, co
   return result;
 }
 
+QList<DefaultSteelSection> ReadDefaultAngleSections(const QByteArray& bytes, const QString& fileName) {
+  const DefaultDataTable table = DefaultDataTable::Parse(bytes, fileName);
+  QList<DefaultSteelSection> result;
+  for (const DefaultDataRow& row : table.rows) {
+    DefaultSteelSection s;
+    s.line = row.line;
+    s.name = table.Text(row, QStringLiteral("section"));
+    s.family = table.Text(row, QStringLiteral("sec_type"));
+    s.grade = table.Text(row, QStringLiteral("grade"));
+    if (!DefaultFamilyIn(s.family, {"EA", "UA"}))
+      table.Fail(row, QStringLiteral("the section type \"%1\" is not known.").arg(s.family));
+    s.d = table.Number(row, QStringLiteral("b"));  // the long leg
+    s.b = table.Number(row, QStringLiteral("d"));
+    s.tf = s.tw = table.Number(row, QStringLiteral("t"));
+    s.r = table.Number(row, QStringLiteral("r_1"));
+    s.r2 = table.Number(row, QStringLiteral("r_2"));
+    s.mass = table.Number(row, QStringLiteral("mass"));
+    s.publishedArea = table.Number(row, QStringLiteral("A_g"));
+    if (s.name.isEmpty()) table.Fail(row, QStringLiteral("the section has no name."));
+    if (s.grade.isEmpty()) table.Fail(row, QStringLiteral("the section %1 has no grade.").arg(s.name));
+    if (s.family == QLatin1String("EA") && std::abs(s.b - s.d) > 1e-9)
+      table.Fail(row, QStringLiteral("the equal angle %1 has different legs.").arg(s.name));
+    if (s.b > s.d) table.Fail(row, QStringLiteral("the angle %1 lists its short leg first.").arg(s.name));
+    if (!(s.b > 0) || !(s.tf > 0) || !(s.mass > 0) || !(s.publishedArea > 0))
+      table.Fail(row, QStringLiteral("the legs, thickness, mass and area of %1 must be greater than 0.").arg(s.name));
+    // The root fillet and the toe round must fit on the shorter leg.
+    if (s.r < 0 || s.r2 < 0 || s.tf + s.r + std::min(s.r2, s.tf) >= s.b)
+      table.Fail(row, QStringLiteral("the dimensions of %1 do not make a section.").arg(s.name));
+    const double area = steel_geometry::Angle(s.d, s.b, s.tf, s.r, s.r2).area;
+    if (std::abs(area - s.publishedArea) > kDefaultAngleAreaTolerance * s.publishedArea)
+      table.Fail(row, QStringLiteral("the outline of %1 has an area of %2 mm2 where the published area is %3 mm2.")
+                          .arg(s.name)
+                          .arg(area, 0, 'f', 1)
+                          .arg(s.publishedArea));
+    result.append(s);
+  }
+  return result;
+}
+
 int DefaultYieldStress(const QString& family, const QString& grade, double t) {
   if (grade == QLatin1String("C250")) return 250;
   if (grade == QLatin1String("C350")) return 350;
@@ -205,6 +244,8 @@ SteelType DefaultSteelKind(const QString& family) {
   if (family == QLatin1String("PFC")) return CH;
   if (family == QLatin1String("CHS")) return CHS;
   if (family == QLatin1String("RHS")) return RHS;
+  if (family == QLatin1String("EA")) return EA;
+  if (family == QLatin1String("UA")) return UA;
   return SHS;
 }
 
@@ -224,10 +265,76 @@ QString DefaultGradeName(const QString& grade) {
   return grade.startsWith(QLatin1String("GR")) ? grade.mid(2) : grade;
 }
 
+// A grade slot for the section's grade (an existing slot of that name is
+// kept) and the design constants of every grade.
+void AddDefaultGradeSlot(SteelMaterialSizeClass& size, const DefaultSteelSection& s) {
+  const QString gradeName = DefaultGradeName(s.grade);
+  if (!size.GetGradeByName(gradeName)) {
+    SteelMaterialGradeClass* slot = nullptr;
+    for (int i = 1; i <= size.numberOfGrades() && !slot; ++i)
+      if (!size.GetGrade(i)->isSet()) slot = size.GetGrade(i);
+    if (!slot) slot = size.CreateAndAddGrade();
+    slot->setName(gradeName);
+    slot->setGradeValues(DefaultYieldStress(s.family, s.grade, s.tf));
+    slot->setGradeValuesWeb(DefaultYieldStress(s.family, s.grade, s.tw));
+    slot->setTensileStrength(DefaultTensileStrength(s.family, s.grade));
+  }
+  // The form factor and effective moduli of each grade, as the size editor's
+  // recalculation gives them.
+  size.CalculateGradeDesignValues();
+}
+
+// The angle's outline (the long leg up the left, the short one along the
+// bottom) and its principal axes.
+void FillDefaultAngleSize(SteelMaterialSizeClass& size, const DefaultSteelSection& s) {
+  const steel_geometry::AngleValues v = steel_geometry::Angle(s.d, s.b, s.tf, s.r, s.r2);
+  size.setName(s.name);
+  size.setDepth(s.d);
+  size.setWidth(s.b);
+  size.setFlange_thk(s.tf);
+  size.setWeb_thk(s.tw);
+  size.setRootRadius(s.r);
+  size.setToeRadius(s.r2);
+  size.setCsa(v.area);
+  size.setMass(s.mass);
+  size.setIxx(v.Ix / 1e6);
+  size.setZxx(v.Zx / 1e3);
+  size.setSxx(v.Sx / 1e3);
+  size.setRxx(v.rx);
+  size.setIyy(v.Iy / 1e6);
+  size.setZyy(v.Zy / 1e3);
+  size.setSyy(v.Sy / 1e3);
+  size.setRyy(v.ry);
+  size.setCx(v.yc);
+  size.setCy(v.xc);
+  size.setInn(v.In / 1e6);
+  size.setZnn(v.Zn / 1e3);
+  size.setSnn(v.Sn / 1e3);
+  size.setRnn(v.rn);
+  size.setCnn(v.cn);
+  size.setIpp(v.Ip / 1e6);
+  size.setZpp(v.Zp / 1e3);
+  size.setSpp(v.Sp / 1e3);
+  size.setRpp(v.rp);
+  size.setCpp(v.cp);
+  size.setZmax(v.Ix / std::min(v.yc, s.d - v.yc) / 1e3);
+  size.setZmin(v.Zx / 1e3);
+  // An angle buckles about its minor principal axis.
+  size.setRmax(v.rp);
+  size.setRmin(v.rn);
+  size.setJxy(v.J / 1e3);
+  size.setIw(v.Iw / 1e9);
+}
+
 }  // namespace
 
 void FillDefaultSteelSize(SteelMaterialSizeClass& size, const DefaultSteelSection& s) {
   using namespace steel_geometry;
+  if (DefaultFamilyIn(s.family, {"EA", "UA"})) {
+    FillDefaultAngleSize(size, s);
+    AddDefaultGradeSlot(size, s);
+    return;
+  }
   const bool circular = s.family == QLatin1String("CHS");
   const bool hollow = circular || s.family == QLatin1String("RHS") || s.family == QLatin1String("SHS");
   const bool channel = s.family == QLatin1String("PFC");
@@ -272,20 +379,7 @@ void FillDefaultSteelSize(SteelMaterialSizeClass& size, const DefaultSteelSectio
   size.setJxy(v.J / 1e3);
   size.setIw(v.Iw / 1e9);
 
-  const QString gradeName = DefaultGradeName(s.grade);
-  if (!size.GetGradeByName(gradeName)) {
-    SteelMaterialGradeClass* slot = nullptr;
-    for (int i = 1; i <= size.numberOfGrades() && !slot; ++i)
-      if (!size.GetGrade(i)->isSet()) slot = size.GetGrade(i);
-    if (!slot) slot = size.CreateAndAddGrade();
-    slot->setName(gradeName);
-    slot->setGradeValues(DefaultYieldStress(s.family, s.grade, s.tf));
-    slot->setGradeValuesWeb(DefaultYieldStress(s.family, s.grade, s.tw));
-    slot->setTensileStrength(DefaultTensileStrength(s.family, s.grade));
-  }
-  // The form factor and effective moduli of each grade, as the size editor's
-  // recalculation gives them.
-  size.CalculateGradeDesignValues();
+  AddDefaultGradeSlot(size, s);
 }
 
 bool ApplyPublishedRootRadius(SteelMaterialSizeClass& size) {
@@ -317,8 +411,17 @@ bool ApplyPublishedRootRadius(SteelMaterialSizeClass& size) {
 std::vector<std::unique_ptr<SteelMaterialClass>> BuildDefaultSteelMaterials(const QByteArray& openSections,
                                                                           const QByteArray& hollowSections,
                                                                           VeskObjectClass* parent) {
+  return BuildDefaultSteelMaterials(openSections, hollowSections, QByteArray(), parent);
+}
+
+std::vector<std::unique_ptr<SteelMaterialClass>> BuildDefaultSteelMaterials(const QByteArray& openSections,
+                                                                          const QByteArray& hollowSections,
+                                                                          const QByteArray& angleSections,
+                                                                          VeskObjectClass* parent) {
   QList<DefaultSteelSection> sections = ReadDefaultOpenSections(openSections, QStringLiteral("AUS_open_sections.csv"));
   sections += ReadDefaultHollowSections(hollowSections, QStringLiteral("AUS_hollow_sections.csv"));
+  if (!angleSections.isEmpty())
+    sections += ReadDefaultAngleSections(angleSections, QStringLiteral("AUS_angle_sections.csv"));
 
   static const struct {
     const char* family;
@@ -329,6 +432,7 @@ std::vector<std::unique_ptr<SteelMaterialClass>> BuildDefaultSteelMaterials(cons
       {"PFC", "Parallel Flange Channels", rst_HR}, {"WB", "Welded Beams", rst_HW},
       {"WC", "Welded Columns", rst_HW},            {"CHS", "Circular Hollow Sections", rst_CF},
       {"RHS", "Rectangular Hollow Sections", rst_CF}, {"SHS", "Square Hollow Sections", rst_CF},
+      {"EA", "Equal Angles", rst_HR},             {"UA", "Unequal Angles", rst_HR},
   };
   std::vector<std::unique_ptr<SteelMaterialClass>> result;
   for (const auto& f : families) {
@@ -355,7 +459,8 @@ std::vector<std::unique_ptr<SteelMaterialClass>> BuildDefaultSteelMaterials(cons
 
 std::vector<std::unique_ptr<SteelMaterialClass>> BuildDefaultSteelMaterials(VeskObjectClass* parent) {
   return BuildDefaultSteelMaterials(DefaultDataFile(QStringLiteral("steel/AUS_open_sections.csv")),
-                                    DefaultDataFile(QStringLiteral("steel/AUS_hollow_sections.csv")), parent);
+                                    DefaultDataFile(QStringLiteral("steel/AUS_hollow_sections.csv")),
+                                    DefaultDataFile(QStringLiteral("steel/AUS_angle_sections.csv")), parent);
 }
 
 // ---------------------------------------------------------------------------
