@@ -57,6 +57,7 @@ class ModuleFixture : public road_test::JobRoadTest {
     WidgetTestApp();
     RegisterModelTestClasses();
     road_test::JobRoadTest::SetUp();
+    PrepareDataBase();
     collection = std::make_unique<VeskSystemDataCollectionClass>(nullptr);
     VeskSystemDataClass* user = collection->CreateAndAddSystemData();
     user->setCompanyName(QStringLiteral("Alpha"));
@@ -88,6 +89,9 @@ class ModuleFixture : public road_test::JobRoadTest {
     window.setVeskModel(road->model());
   }
   VeskSystemDataClass* Settings() const { return settingsOf; }
+  // Before the settings and the job are made: a fixture may make its own
+  // database folder here and point dataBase at it.
+  virtual void PrepareDataBase() {}
 
   std::unique_ptr<VeskSystemDataCollectionClass> collection;
   VeskSystemDataClass* settingsOf = nullptr;

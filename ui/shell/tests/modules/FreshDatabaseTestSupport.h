@@ -1,0 +1,63 @@
+#pragma once
+// A module fixture whose database is the one the suite's first start makes
+// in a new HOME (config, data and cache folders below it): the settings,
+// the first user and the default libraries written by the start-up itself,
+// and the job made on that database.
+#include <gtest/gtest.h>
+
+#include <QByteArray>
+#include <QDir>
+
+#include "StartUpTestSupport.h"
+#include "ZuriRuvozStartUp.h"
+
+namespace fresh_database_test {
+
+template <class Base>
+class OnFreshDatabase : public Base {
+ protected:
+  void PrepareDataBase() override {
+    const QString home = this->root.path() + QStringLiteral("/home");
+    ASSERT_TRUE(QDir().mkpath(home));
+    for (const char* name : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"})
+      p_Saved.push_back({name, qgetenv(name), qEnvironmentVariableIsSet(name)});
+    qputenv("HOME", home.toLocal8Bit());
+    qputenv("XDG_CONFIG_HOME", (home + QStringLiteral("/.config")).toLocal8Bit());
+    qputenv("XDG_DATA_HOME", (home + QStringLiteral("/.local/share")).toLocal8Bit());
+    qputenv("XDG_CACHE_HOME", (home + QStringLiteral("/.cache")).toLocal8Bit());
+    const VeskSuitePaths paths = VeskSuitePaths::Standard();
+    ASSERT_TRUE(paths.DefaultDataBasePath.startsWith(home)) << paths.DefaultDataBasePath.toStdString();
+    ScriptedView view;
+    view.editUsers = [](VeskSystemDataCollectionClass& c) {
+      c.CreateAndAddUserData()->setName(QStringLiteral("Designer"));
+      return true;
+    };
+    view.menu = {suc_NoJob};
+    RecordingJobRoad jobs;
+    ZuriRuvozStartUpClass startUp(paths, view, jobs);
+    ASSERT_TRUE(startUp.Run(QString()));
+    ASSERT_EQ(startUp.dataBaseSystemPath, paths.DefaultDataBasePath);
+    this->dataBase = startUp.dataBaseSystemPath;
+    freshDataBase = this->dataBase;
+  }
+  void TearDown() override {
+    Base::TearDown();
+    for (const Saved& s : p_Saved) {
+      if (s.set)
+        qputenv(s.name, s.value);
+      else
+        qunsetenv(s.name);
+    }
+  }
+  QString freshDataBase;
+
+ private:
+  struct Saved {
+    const char* name;
+    QByteArray value;
+    bool set;
+  };
+  std::vector<Saved> p_Saved;
+};
+
+}  // namespace fresh_database_test
