@@ -8,10 +8,25 @@
 #include <QByteArray>
 #include <QDir>
 
-#include "StartUpTestSupport.h"
+#include "VeskJobRoad.h"
+#include "VeskSystemDataCollection.h"
 #include "ZuriRuvozStartUp.h"
 
 namespace fresh_database_test {
+
+// The first start's dialogs as a new user answers them: a user named
+// "Designer" in the user list, then "Open with no job".
+struct FirstStartView : IZuriRuvozStartUpView {
+  bool EditUserList(VeskSystemDataCollectionClass& c) override {
+    c.CreateAndAddUserData()->setName(QStringLiteral("Designer"));
+    return true;
+  }
+  bool SelectUser(VeskSystemDataCollectionClass&) override { return true; }
+  void ShowIntroduction(VeskSystemDataClass&) override {}
+  QString ChooseDataBaseFolder(const QString&) override { return QString(); }
+  int StartUpMenu(VeskSystemDataClass&) override { return suc_NoJob; }
+  int SelectRecentJob(VeskSystemDataClass&) override { return 0; }
+};
 
 template <class Base>
 class OnFreshDatabase : public Base {
@@ -27,13 +42,8 @@ class OnFreshDatabase : public Base {
     qputenv("XDG_CACHE_HOME", (home + QStringLiteral("/.cache")).toLocal8Bit());
     const VeskSuitePaths paths = VeskSuitePaths::Standard();
     ASSERT_TRUE(paths.DefaultDataBasePath.startsWith(home)) << paths.DefaultDataBasePath.toStdString();
-    ScriptedView view;
-    view.editUsers = [](VeskSystemDataCollectionClass& c) {
-      c.CreateAndAddUserData()->setName(QStringLiteral("Designer"));
-      return true;
-    };
-    view.menu = {suc_NoJob};
-    RecordingJobRoad jobs;
+    FirstStartView view;
+    VeskNoJobRoad jobs;
     ZuriRuvozStartUpClass startUp(paths, view, jobs);
     ASSERT_TRUE(startUp.Run(QString()));
     ASSERT_EQ(startUp.dataBaseSystemPath, paths.DefaultDataBasePath);
