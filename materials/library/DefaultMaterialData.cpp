@@ -284,6 +284,23 @@ void AddDefaultGradeSlot(SteelMaterialSizeClass& size, const DefaultSteelSection
   size.CalculateGradeDesignValues();
 }
 
+// The properties about the x and y axes in the library's units, the larger
+// and smaller modulus about x, torsion and warping.
+void SetDefaultAxisValues(SteelMaterialSizeClass& size, const steel_geometry::SectionValues& v, double depth) {
+  size.setIxx(v.Ix / 1e6);
+  size.setZxx(v.Zx / 1e3);
+  size.setSxx(v.Sx / 1e3);
+  size.setRxx(v.rx);
+  size.setIyy(v.Iy / 1e6);
+  size.setZyy(v.Zy / 1e3);
+  size.setSyy(v.Sy / 1e3);
+  size.setRyy(v.ry);
+  size.setZmax(v.Ix / std::min(v.yc, depth - v.yc) / 1e3);
+  size.setZmin(v.Zx / 1e3);
+  size.setJxy(v.J / 1e3);
+  size.setIw(v.Iw / 1e9);
+}
+
 // The angle's outline (the long leg up the left, the short one along the
 // bottom) and its principal axes.
 void FillDefaultAngleSize(SteelMaterialSizeClass& size, const DefaultSteelSection& s) {
@@ -297,14 +314,7 @@ void FillDefaultAngleSize(SteelMaterialSizeClass& size, const DefaultSteelSectio
   size.setToeRadius(s.r2);
   size.setCsa(v.area);
   size.setMass(s.mass);
-  size.setIxx(v.Ix / 1e6);
-  size.setZxx(v.Zx / 1e3);
-  size.setSxx(v.Sx / 1e3);
-  size.setRxx(v.rx);
-  size.setIyy(v.Iy / 1e6);
-  size.setZyy(v.Zy / 1e3);
-  size.setSyy(v.Sy / 1e3);
-  size.setRyy(v.ry);
+  SetDefaultAxisValues(size, v, s.d);
   size.setCx(v.yc);
   size.setCy(v.xc);
   size.setInn(v.In / 1e6);
@@ -317,13 +327,9 @@ void FillDefaultAngleSize(SteelMaterialSizeClass& size, const DefaultSteelSectio
   size.setSpp(v.Sp / 1e3);
   size.setRpp(v.rp);
   size.setCpp(v.cp);
-  size.setZmax(v.Ix / std::min(v.yc, s.d - v.yc) / 1e3);
-  size.setZmin(v.Zx / 1e3);
   // An angle buckles about its minor principal axis.
   size.setRmax(v.rp);
   size.setRmin(v.rn);
-  size.setJxy(v.J / 1e3);
-  size.setIw(v.Iw / 1e9);
 }
 
 }  // namespace
@@ -360,24 +366,13 @@ void FillDefaultSteelSize(SteelMaterialSizeClass& size, const DefaultSteelSectio
   // others by their area.
   const double designated = hollow || channel ? 0.0 : DefaultDesignationMass(s.name);
   size.setMass(designated > 0 ? designated : v.area * size.density() / 1e6);
-  size.setIxx(v.Ix / 1e6);
-  size.setZxx(v.Zx / 1e3);
-  size.setSxx(v.Sx / 1e3);
-  size.setRxx(v.rx);
-  size.setIyy(v.Iy / 1e6);
-  size.setZyy(v.Zy / 1e3);
-  size.setSyy(v.Sy / 1e3);
-  size.setRyy(v.ry);
+  SetDefaultAxisValues(size, v, s.d);
   // Cx along the depth, Cy across the width (from the back of a channel);
   // a CHS keeps 0 as the size's own calculation does.
   size.setCx(circular ? 0.0 : v.yc);
   size.setCy(circular ? 0.0 : v.xc);
-  size.setZmax(v.Ix / std::min(v.yc, s.d - v.yc) / 1e3);
-  size.setZmin(v.Zx / 1e3);
   size.setRmax(std::max(v.rx, v.ry));
   size.setRmin(std::min(v.rx, v.ry));
-  size.setJxy(v.J / 1e3);
-  size.setIw(v.Iw / 1e9);
 
   AddDefaultGradeSlot(size, s);
 }

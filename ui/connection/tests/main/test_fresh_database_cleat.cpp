@@ -11,7 +11,7 @@
 #include "CleatSteelData.h"
 #include "ColumnSteelData.h"
 #include "FreshDatabaseTestSupport.h"
-#include "ModuleTestSupport.h"
+#include "ConnectWindowTestSupport.h"
 #include "RafterSteelData.h"
 #include "SteelMaterial.h"
 #include "SteelMaterialGrade.h"
@@ -34,47 +34,9 @@
 
 namespace {
 
-class FreshDatabaseCleatTest : public fresh_database_test::OnFreshDatabase<module_test::ModuleFixture> {
- protected:
-  void SetUp() override {
-    static const bool registered = [] {
-      RegisterConnectionClasses();
-      return true;
-    }();
-    (void)registered;
-    OnFreshDatabase::SetUp();
-    Settings()->setApplicationName(QStringLiteral("ZOZIruvurur"));
-    Settings()->systemData.ValidateJobFiles = false;
-    Settings()->systemData.ShowMarksInTreeView = false;
-    Settings()->systemData.DoSpellCheck = false;
-    Settings()->systemData.ConfirmToDelete = false;
-    // The job reads the libraries of its database folder, as opening it does.
-    road->model()->LoadJobLibraries(dataBase, false, nullptr, nullptr);
-    auto owned = std::make_unique<ZoziRuvururModelClass>(road->model());
-    connect = owned.get();
-    road->model()->setModuleModel(jm_Connect, std::move(owned));
-    VeskHeadlessMessages().clear();
-  }
-  void TearDown() override {
-    if (window) window->CloseDown = true;
-    window.reset();
-    OnFreshDatabase::TearDown();
-  }
-  TFormZoziRuvururMain& Window() {
-    if (!window) {
-      window = std::make_unique<TFormZoziRuvururMain>();
-      window->CrashJobDir = work;
-      Hand(*window);
-      window->show();
-      QCoreApplication::processEvents();
-      window->resize(1274, 940);
-      QCoreApplication::processEvents();
-    }
-    return *window;
-  }
-  ZoziRuvururModelClass* connect = nullptr;
-  std::unique_ptr<TFormZoziRuvururMain> window;
-};
+// The connection window's fixture on the first start's database: the
+// default libraries it writes again are the ones the start-up wrote.
+class FreshDatabaseCleatTest : public fresh_database_test::OnFreshDatabase<connect_window_test::ConnectWindowFixture> {};
 
 // The cleat of the connection's own hand-checked joint, now of the library's
 // 90x90x8EA (t 7.8, grade 300: fy 320, fu 440): 190 long on the flange, one
@@ -99,11 +61,7 @@ TEST_F(FreshDatabaseCleatTest, ABoltedCleatOfTheLibrarysAngleIsDesignedInTheWind
   ASSERT_TRUE(ea->GetGradeByName(QStringLiteral("300")));
   EXPECT_EQ(ea->GetGradeByName(QStringLiteral("300"))->tensileStrength(), 440);
 
-  auto* c1 = static_cast<ZoziRuvururMemberClass*>(connect->CreateAndAddMember(false));
-  c1->setMarkName(QStringLiteral("C1"));
-  c1->UpdateDefaultMaterialData(Settings());
-  c1->columnSteelData()->setMaterialMSGName(QStringLiteral("Universal Columns, 310UC96.8, 300"));
-  connect->setCurrentMember(c1);
+  ZoziRuvururMemberClass* c1 = Add(QStringLiteral("C1"));  // on a 310UC96.8 of the library
   ZoziRuvururJointClass* j = c1->CreateAndAddConnectJoint();
   j->setName(c1->GetNextConnectJointName(QStringLiteral("Connection joint")));
   j->setJointType(jt_Flange);
@@ -112,9 +70,9 @@ TEST_F(FreshDatabaseCleatTest, ABoltedCleatOfTheLibrarysAngleIsDesignedInTheWind
   j->setAddGravityMoment(120);
   j->setAddGravityForce(150);
   j->FixUp();
-  j->rafterSteelData()->setMaterialMSGName(QStringLiteral("Universal Beams, 310UB40.4, 300"));
+  j->rafterSteelData()->setMaterialMSGName(LibrarySection("Universal Beams", "310UB40.4"));
   CleatSteelDataClass* cleat = j->cleatSteelData();
-  cleat->setMaterialMSGName(QStringLiteral("Equal Angles, 90x90x8EA, 300"));
+  cleat->setMaterialMSGName(LibrarySection("Equal Angles", "90x90x8EA"));
   ASSERT_EQ(cleat->materialMSGName(), QStringLiteral("Equal Angles, 90x90x8EA, 300"));
   ASSERT_TRUE(cleat->cleatAsAngle());
   cleat->setCleatLength(190);
@@ -134,7 +92,7 @@ TEST_F(FreshDatabaseCleatTest, ABoltedCleatOfTheLibrarysAngleIsDesignedInTheWind
   j->boltBottomData()->setSideOffSet(50);
   c1->setCurrentConnectJoint(j);
 
-  TFrameZoziRuvururInputEditor& e = *Window().connectEditor();
+  TFrameZoziRuvururInputEditor& e = Editor();
   e.ShowCurrentMember(0);
   VeskHeadlessMessages().clear();
   e.CalculateMember();

@@ -7,6 +7,7 @@
 
 #include <QByteArray>
 #include <QDir>
+#include <QFileInfo>
 
 #include "VeskJobRoad.h"
 #include "VeskSystemDataCollection.h"
@@ -47,6 +48,10 @@ class OnFreshDatabase : public Base {
     ZuriRuvozStartUpClass startUp(paths, view, jobs);
     ASSERT_TRUE(startUp.Run(QString()));
     ASSERT_EQ(startUp.dataBaseSystemPath, paths.DefaultDataBasePath);
+    // The start-up itself wrote every default library.
+    for (const char* library : {"VeskSteelMaterial.3dta", "VeskTimberMaterial.3dta", "VeskBolt.3dta", "VeskWeld.3dta",
+                                "VeskBracingCommonData.3dta", "VeskLoadCommonData.3dta", "ZuviVeduvCommonData.3dta"})
+      ASSERT_TRUE(QFileInfo::exists(paths.DefaultDataBasePath + QLatin1String(library))) << library;
     this->dataBase = startUp.dataBaseSystemPath;
     freshDataBase = this->dataBase;
   }

@@ -46,27 +46,6 @@ class FreshDatabaseDeadLoadTest : public fresh_database_test::OnFreshDatabase<mo
   VeskLoadModelClass* load = nullptr;
 };
 
-// Runs the action on the load window once the launcher shows it.
-void WhenLoadShown(std::function<void(TFormVeskLoadMain&)> action) {
-  auto* timer = new QTimer(qApp);
-  const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
-  QObject::connect(timer, &QTimer::timeout, [timer, action, test] {
-    if (::testing::UnitTest::GetInstance()->current_test_info() != test) {
-      timer->stop();
-      timer->deleteLater();
-      return;
-    }
-    for (QWidget* w : QApplication::topLevelWidgets())
-      if (auto* main = qobject_cast<TFormVeskLoadMain*>(w); main && main->isVisible()) {
-        timer->stop();
-        timer->deleteLater();
-        action(*main);
-        return;
-      }
-  });
-  timer->start(50);
-}
-
 TEST_F(FreshDatabaseDeadLoadTest, ARoofMarkTakesTilesFromTheListAndTheBeamTakesTheMark) {
   ASSERT_EQ(Settings()->dataBaseSystemPath(), freshDataBase);
   ASSERT_GT(load->loadCommonData()->weightData()->GetNumberOfTypeDeadLoads(lt_Roof), 0)
@@ -87,7 +66,7 @@ TEST_F(FreshDatabaseDeadLoadTest, ARoofMarkTakesTilesFromTheListAndTheBeamTakesT
 
   const QString tiles = QStringLiteral("Terracotta roof tiles (AS/NZS 1170.1 App. A)");
   bool listed = false;
-  WhenLoadShown([&](TFormVeskLoadMain& w) {
+  module_test::WhenModuleWindowShown<TFormVeskLoadMain>([&](TFormVeskLoadMain& w) {
     TFrameVeskLoadInputEditor& e = *w.loadEditor();
     for (int row = 0; row < e.StringGridRoof->rowCount(); ++row)
       if (e.StringGridRoof->CellText(row, 1) == tiles) {
