@@ -116,19 +116,26 @@ void CheckDefaultSection(const DefaultDataTable& table, const DefaultDataRow& ro
   if (!fits) table.Fail(row, QStringLiteral("the dimensions of %1 do not make a section.").arg(s.name));
 }
 
+// A row's designation, kind and grade; raises for a kind not in the list.
+DefaultSteelSection DefaultSectionOfRow(const DefaultDataTable& table, const DefaultDataRow& row,
+                                        std::initializer_list<const char*> families) {
+  DefaultSteelSection s;
+  s.line = row.line;
+  s.name = table.Text(row, QStringLiteral("section"));
+  s.family = table.Text(row, QStringLiteral("sec_type"));
+  s.grade = table.Text(row, QStringLiteral("grade"));
+  if (!DefaultFamilyIn(s.family, families))
+    table.Fail(row, QStringLiteral("the section type \"%1\" is not known.").arg(s.family));
+  return s;
+}
+
 }  // namespace
 
 QList<DefaultSteelSection> ReadDefaultOpenSections(const QByteArray& bytes, const QString& fileName) {
   const DefaultDataTable table = DefaultDataTable::Parse(bytes, fileName);
   QList<DefaultSteelSection> result;
   for (const DefaultDataRow& row : table.rows) {
-    DefaultSteelSection s;
-    s.line = row.line;
-    s.name = table.Text(row, QStringLiteral("section"));
-    s.family = table.Text(row, QStringLiteral("sec_type"));
-    s.grade = table.Text(row, QStringLiteral("grade"));
-    if (!DefaultFamilyIn(s.family, {"UB", "UC", "PFC", "WB", "WC"}))
-      table.Fail(row, QStringLiteral("the section type \"%1\" is not known.").arg(s.family));
+    DefaultSteelSection s = DefaultSectionOfRow(table, row, {"UB", "UC", "PFC", "WB", "WC"});
     s.d = table.Number(row, QStringLiteral("d"));
     s.b = table.Number(row, QStringLiteral("b"));
     s.tf = table.Number(row, QStringLiteral("t_f"));
@@ -145,13 +152,7 @@ QList<DefaultSteelSection> ReadDefaultHollowSections(const QByteArray& bytes, co
   const DefaultDataTable table = DefaultDataTable::Parse(bytes, fileName);
   QList<DefaultSteelSection> result;
   for (const DefaultDataRow& row : table.rows) {
-    DefaultSteelSection s;
-    s.line = row.line;
-    s.name = table.Text(row, QStringLiteral("section"));
-    s.family = table.Text(row, QStringLiteral("sec_type"));
-    s.grade = table.Text(row, QStringLiteral("grade"));
-    if (!DefaultFamilyIn(s.family, {"CHS", "RHS", "SHS"}))
-      table.Fail(row, QStringLiteral("the section type \"%1\" is not known.").arg(s.family));
+    DefaultSteelSection s = DefaultSectionOfRow(table, row, {"CHS", "RHS", "SHS"});
     const bool circular = s.family == QLatin1String("CHS");
     s.d = table.Number(row, QStringLiteral("d"));
     s.b = circular ? 0.0 : table.Number(row, QStringLiteral("b"));
@@ -169,13 +170,7 @@ QList<DefaultSteelSection> ReadDefaultAngleSections(const QByteArray& bytes, con
   const DefaultDataTable table = DefaultDataTable::Parse(bytes, fileName);
   QList<DefaultSteelSection> result;
   for (const DefaultDataRow& row : table.rows) {
-    DefaultSteelSection s;
-    s.line = row.line;
-    s.name = table.Text(row, QStringLiteral("section"));
-    s.family = table.Text(row, QStringLiteral("sec_type"));
-    s.grade = table.Text(row, QStringLiteral("grade"));
-    if (!DefaultFamilyIn(s.family, {"EA", "UA"}))
-      table.Fail(row, QStringLiteral("the section type \"%1\" is not known.").arg(s.family));
+    DefaultSteelSection s = DefaultSectionOfRow(table, row, {"EA", "UA"});
     s.d = table.Number(row, QStringLiteral("b"));  // the long leg
     s.b = table.Number(row, QStringLiteral("d"));
     s.tf = s.tw = table.Number(row, QStringLiteral("t"));
