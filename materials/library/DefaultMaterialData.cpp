@@ -509,6 +509,10 @@ void AddDefaultDimensions(TimberMaterialClass& material, const DefaultDataTable&
     if (!dims->GetExactDepth(d)) dims->CreateAndAddDepth()->setSize(d);
     if (!dims->GetExactWidth(b)) dims->CreateAndAddWidth()->setSize(b);
   }
+  // In the order a library read back keeps them, so that its file saves
+  // the same.
+  dims->SortDepthsList();
+  dims->SortWidthsList();
 }
 
 }  // namespace
@@ -525,6 +529,9 @@ std::vector<std::unique_ptr<TimberMaterialClass>> BuildDefaultTimberMaterials(co
     material->setTypeOfTimber(line.kind);
     material->setSoftWood(line.softWood);
     material->setUseInGrade(line.inGrade);
+    // The size texts of its kind, which a material of the default kind
+    // would otherwise only get when read back.
+    if (material->numberOfSizeFormats() == 0) material->SetDefaultSizeFormatList();
     if (*line.sizes) AddDefaultDimensions(*material, sections, QLatin1String(line.sizes));
 
     // Base rows of the grades (the data's size-specific rows are the depth
