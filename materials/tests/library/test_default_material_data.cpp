@@ -468,6 +468,9 @@ TEST_F(DefaultMaterialData, NewDatabaseFolderGetsTheLibrariesTheJobsLoad) {
   ASSERT_TRUE(mgp12->FindNormalisationForSize(true, 240));
   EXPECT_NEAR(mgp12->FindNormalisationForSize(true, 240)->Fb(), 24.0 / 28, 1e-12);
   EXPECT_EQ(timber->numberOfLaminations(), 6);
+  // Saved again, the timber file is the same byte for byte: its materials
+  // were written with their size texts and their depths in order.
+  EXPECT_TRUE(timber->SaveToBytes() == DefaultLibraryBytes(folder + QStringLiteral("VeskTimberMaterial.3dta")));
 
   // A New Zealand job does not read the Australian files: its libraries fall
   // back to the combined file of older versions only.
