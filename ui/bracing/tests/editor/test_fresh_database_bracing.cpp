@@ -85,6 +85,7 @@ TEST_F(FreshDatabaseBracingTest, AWallWithADefaultDefinitionAndTwoPanelsBracesIt
     TypeInCell(panels->grid, 1, panels->columnX(), QStringLiteral("3000"));
     TypeInCell(panels->grid, 0, panels->columnL(), QStringLiteral("1350"));
     TypeInCell(panels->grid, 1, panels->columnL(), QStringLiteral("2400"));
+    SaveReviewShot(&d, "bracing_fresh_database_wall");
     d.btnOK->click();
   });
   ASSERT_TRUE(e.RunDialog(VeskBracingDialogSet::WallProperties));
