@@ -107,10 +107,13 @@ void VeskBracingCommonWallBracingClass::setBracingCapacity(double value) {
 
 void VeskBracingCommonWallBracingClass::SetDefaults(BracingVoidTypeSet kind) {
   VeskBracingCommonVoidClass::SetDefaults(kind);
-  // Starting ratings in kN/m for the user to replace by the rating of the
-  // system chosen; fasteners at 1200 mm.
+  // A panel counts only from bottom plate to top plate: it starts at the
+  // floor's default wall height.
+  setHeightInitial(2400);
   setFastenerSpacing(1200);
-  setBracingCapacity(kind == bvt_Playwood ? 1.5 : 0.8);
+  // No rating until the user enters the one of the system chosen: a new
+  // type braces nothing rather than a figure without a source.
+  setBracingCapacity(0);
 }
 
 void VeskBracingCommonWallBracingClass::PastePropertiesTo(VeskObjectClass* target, bool copyName) {

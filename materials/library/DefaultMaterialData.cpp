@@ -116,19 +116,26 @@ void CheckDefaultSection(const DefaultDataTable& table, const DefaultDataRow& ro
   if (!fits) table.Fail(row, QStringLiteral("the dimensions of %1 do not make a section.").arg(s.name));
 }
 
+// A row's designation, kind and grade; raises for a kind not in the list.
+DefaultSteelSection DefaultSectionOfRow(const DefaultDataTable& table, const DefaultDataRow& row,
+                                        std::initializer_list<const char*> families) {
+  DefaultSteelSection s;
+  s.line = row.line;
+  s.name = table.Text(row, QStringLiteral("section"));
+  s.family = table.Text(row, QStringLiteral("sec_type"));
+  s.grade = table.Text(row, QStringLiteral("grade"));
+  if (!DefaultFamilyIn(s.family, families))
+    table.Fail(row, QStringLiteral("the section type \"%1\" is not known.").arg(s.family));
+  return s;
+}
+
 }  // namespace
 
 QList<DefaultSteelSection> ReadDefaultOpenSections(const QByteArray& bytes, const QString& fileName) {
   const DefaultDataTable table = DefaultDataTable::Parse(bytes, fileName);
   QList<DefaultSteelSection> result;
   for (const DefaultDataRow& row : table.rows) {
-    DefaultSteelSection s;
-    s.line = row.line;
-    s.name = table.Text(row, QStringLiteral("section"));
-    s.family = table.Text(row, QStringLiteral("sec_type"));
-    s.grade = table.Text(row, QStringLiteral("grade"));
-    if (!DefaultFamilyIn(s.family, {"UB", "UC", "PFC", "WB", "WC"}))
-      table.Fail(row, QStringLiteral("the section type \"%1\" is not known.").arg(s.family));
+    DefaultSteelSection s = DefaultSectionOfRow(table, row, {"UB", "UC", "PFC", "WB", "WC"});
     s.d = table.Number(row, QStringLiteral("d"));
     s.b = table.Number(row, QStringLiteral("b"));
     s.tf = table.Number(row, QStringLiteral("t_f"));
@@ -145,13 +152,7 @@ QList<DefaultSteelSection> ReadDefaultHollowSections(const QByteArray& bytes, co
   const DefaultDataTable table = DefaultDataTable::Parse(bytes, fileName);
   QList<DefaultSteelSection> result;
   for (const DefaultDataRow& row : table.rows) {
-    DefaultSteelSection s;
-    s.line = row.line;
-    s.name = table.Text(row, QStringLiteral("section"));
-    s.family = table.Text(row, QStringLiteral("sec_type"));
-    s.grade = table.Text(row, QStringLiteral("grade"));
-    if (!DefaultFamilyIn(s.family, {"CHS", "RHS", "SHS"}))
-      table.Fail(row, QStringLiteral("the section type \"%1\" is not known.").arg(s.family));
+    DefaultSteelSection s = DefaultSectionOfRow(table, row, {"CHS", "RHS", "SHS"});
     const bool circular = s.family == QLatin1String("CHS");
     s.d = table.Number(row, QStringLiteral("d"));
     s.b = circular ? 0.0 : table.Number(row, QStringLiteral("b"));
@@ -160,6 +161,39 @@ QList<DefaultSteelSection> ReadDefaultHollowSections(const QByteArray& bytes, co
     if (s.family == QLatin1String("SHS") && std::abs(s.b - s.d) > 1e-9)
       table.Fail(row, QStringLiteral("the square section %1 has different sides.").arg(s.name));
     CheckDefaultSection(table, row, s);
+    result.append(s);
+  }
+  return result;
+}
+
+QList<DefaultSteelSection> ReadDefaultAngleSections(const QByteArray& bytes, const QString& fileName) {
+  const DefaultDataTable table = DefaultDataTable::Parse(bytes, fileName);
+  QList<DefaultSteelSection> result;
+  for (const DefaultDataRow& row : table.rows) {
+    DefaultSteelSection s = DefaultSectionOfRow(table, row, {"EA", "UA"});
+    s.d = table.Number(row, QStringLiteral("b"));  // the long leg
+    s.b = table.Number(row, QStringLiteral("d"));
+    s.tf = s.tw = table.Number(row, QStringLiteral("t"));
+    s.r = table.Number(row, QStringLiteral("r_1"));
+    s.r2 = table.Number(row, QStringLiteral("r_2"));
+    s.mass = table.Number(row, QStringLiteral("mass"));
+    s.publishedArea = table.Number(row, QStringLiteral("A_g"));
+    if (s.name.isEmpty()) table.Fail(row, QStringLiteral("the section has no name."));
+    if (s.grade.isEmpty()) table.Fail(row, QStringLiteral("the section %1 has no grade.").arg(s.name));
+    if (s.family == QLatin1String("EA") && std::abs(s.b - s.d) > 1e-9)
+      table.Fail(row, QStringLiteral("the equal angle %1 has different legs.").arg(s.name));
+    if (s.b > s.d) table.Fail(row, QStringLiteral("the angle %1 lists its short leg first.").arg(s.name));
+    if (!(s.b > 0) || !(s.tf > 0) || !(s.mass > 0) || !(s.publishedArea > 0))
+      table.Fail(row, QStringLiteral("the legs, thickness, mass and area of %1 must be greater than 0.").arg(s.name));
+    // The root fillet and the toe round must fit on the shorter leg.
+    if (s.r < 0 || s.r2 < 0 || s.tf + s.r + std::min(s.r2, s.tf) >= s.b)
+      table.Fail(row, QStringLiteral("the dimensions of %1 do not make a section.").arg(s.name));
+    const double area = steel_geometry::Angle(s.d, s.b, s.tf, s.r, s.r2).area;
+    if (std::abs(area - s.publishedArea) > kDefaultAngleAreaTolerance * s.publishedArea)
+      table.Fail(row, QStringLiteral("the outline of %1 has an area of %2 mm2 where the published area is %3 mm2.")
+                          .arg(s.name)
+                          .arg(area, 0, 'f', 1)
+                          .arg(s.publishedArea));
     result.append(s);
   }
   return result;
@@ -205,6 +239,8 @@ SteelType DefaultSteelKind(const QString& family) {
   if (family == QLatin1String("PFC")) return CH;
   if (family == QLatin1String("CHS")) return CHS;
   if (family == QLatin1String("RHS")) return RHS;
+  if (family == QLatin1String("EA")) return EA;
+  if (family == QLatin1String("UA")) return UA;
   return SHS;
 }
 
@@ -224,10 +260,82 @@ QString DefaultGradeName(const QString& grade) {
   return grade.startsWith(QLatin1String("GR")) ? grade.mid(2) : grade;
 }
 
+// A grade slot for the section's grade (an existing slot of that name is
+// kept) and the design constants of every grade.
+void AddDefaultGradeSlot(SteelMaterialSizeClass& size, const DefaultSteelSection& s) {
+  const QString gradeName = DefaultGradeName(s.grade);
+  if (!size.GetGradeByName(gradeName)) {
+    SteelMaterialGradeClass* slot = nullptr;
+    for (int i = 1; i <= size.numberOfGrades() && !slot; ++i)
+      if (!size.GetGrade(i)->isSet()) slot = size.GetGrade(i);
+    if (!slot) slot = size.CreateAndAddGrade();
+    slot->setName(gradeName);
+    slot->setGradeValues(DefaultYieldStress(s.family, s.grade, s.tf));
+    slot->setGradeValuesWeb(DefaultYieldStress(s.family, s.grade, s.tw));
+    slot->setTensileStrength(DefaultTensileStrength(s.family, s.grade));
+  }
+  // The form factor and effective moduli of each grade, as the size editor's
+  // recalculation gives them.
+  size.CalculateGradeDesignValues();
+}
+
+// The properties about the x and y axes in the library's units, the larger
+// and smaller modulus about x, torsion and warping.
+void SetDefaultAxisValues(SteelMaterialSizeClass& size, const steel_geometry::SectionValues& v, double depth) {
+  size.setIxx(v.Ix / 1e6);
+  size.setZxx(v.Zx / 1e3);
+  size.setSxx(v.Sx / 1e3);
+  size.setRxx(v.rx);
+  size.setIyy(v.Iy / 1e6);
+  size.setZyy(v.Zy / 1e3);
+  size.setSyy(v.Sy / 1e3);
+  size.setRyy(v.ry);
+  size.setZmax(v.Ix / std::min(v.yc, depth - v.yc) / 1e3);
+  size.setZmin(v.Zx / 1e3);
+  size.setJxy(v.J / 1e3);
+  size.setIw(v.Iw / 1e9);
+}
+
+// The angle's outline (the long leg up the left, the short one along the
+// bottom) and its principal axes.
+void FillDefaultAngleSize(SteelMaterialSizeClass& size, const DefaultSteelSection& s) {
+  const steel_geometry::AngleValues v = steel_geometry::Angle(s.d, s.b, s.tf, s.r, s.r2);
+  size.setName(s.name);
+  size.setDepth(s.d);
+  size.setWidth(s.b);
+  size.setFlange_thk(s.tf);
+  size.setWeb_thk(s.tw);
+  size.setRootRadius(s.r);
+  size.setToeRadius(s.r2);
+  size.setCsa(v.area);
+  size.setMass(s.mass);
+  SetDefaultAxisValues(size, v, s.d);
+  size.setCx(v.yc);
+  size.setCy(v.xc);
+  size.setInn(v.In / 1e6);
+  size.setZnn(v.Zn / 1e3);
+  size.setSnn(v.Sn / 1e3);
+  size.setRnn(v.rn);
+  size.setCnn(v.cn);
+  size.setIpp(v.Ip / 1e6);
+  size.setZpp(v.Zp / 1e3);
+  size.setSpp(v.Sp / 1e3);
+  size.setRpp(v.rp);
+  size.setCpp(v.cp);
+  // An angle buckles about its minor principal axis.
+  size.setRmax(v.rp);
+  size.setRmin(v.rn);
+}
+
 }  // namespace
 
 void FillDefaultSteelSize(SteelMaterialSizeClass& size, const DefaultSteelSection& s) {
   using namespace steel_geometry;
+  if (DefaultFamilyIn(s.family, {"EA", "UA"})) {
+    FillDefaultAngleSize(size, s);
+    AddDefaultGradeSlot(size, s);
+    return;
+  }
   const bool circular = s.family == QLatin1String("CHS");
   const bool hollow = circular || s.family == QLatin1String("RHS") || s.family == QLatin1String("SHS");
   const bool channel = s.family == QLatin1String("PFC");
@@ -253,39 +361,15 @@ void FillDefaultSteelSize(SteelMaterialSizeClass& size, const DefaultSteelSectio
   // others by their area.
   const double designated = hollow || channel ? 0.0 : DefaultDesignationMass(s.name);
   size.setMass(designated > 0 ? designated : v.area * size.density() / 1e6);
-  size.setIxx(v.Ix / 1e6);
-  size.setZxx(v.Zx / 1e3);
-  size.setSxx(v.Sx / 1e3);
-  size.setRxx(v.rx);
-  size.setIyy(v.Iy / 1e6);
-  size.setZyy(v.Zy / 1e3);
-  size.setSyy(v.Sy / 1e3);
-  size.setRyy(v.ry);
+  SetDefaultAxisValues(size, v, s.d);
   // Cx along the depth, Cy across the width (from the back of a channel);
   // a CHS keeps 0 as the size's own calculation does.
   size.setCx(circular ? 0.0 : v.yc);
   size.setCy(circular ? 0.0 : v.xc);
-  size.setZmax(v.Ix / std::min(v.yc, s.d - v.yc) / 1e3);
-  size.setZmin(v.Zx / 1e3);
   size.setRmax(std::max(v.rx, v.ry));
   size.setRmin(std::min(v.rx, v.ry));
-  size.setJxy(v.J / 1e3);
-  size.setIw(v.Iw / 1e9);
 
-  const QString gradeName = DefaultGradeName(s.grade);
-  if (!size.GetGradeByName(gradeName)) {
-    SteelMaterialGradeClass* slot = nullptr;
-    for (int i = 1; i <= size.numberOfGrades() && !slot; ++i)
-      if (!size.GetGrade(i)->isSet()) slot = size.GetGrade(i);
-    if (!slot) slot = size.CreateAndAddGrade();
-    slot->setName(gradeName);
-    slot->setGradeValues(DefaultYieldStress(s.family, s.grade, s.tf));
-    slot->setGradeValuesWeb(DefaultYieldStress(s.family, s.grade, s.tw));
-    slot->setTensileStrength(DefaultTensileStrength(s.family, s.grade));
-  }
-  // The form factor and effective moduli of each grade, as the size editor's
-  // recalculation gives them.
-  size.CalculateGradeDesignValues();
+  AddDefaultGradeSlot(size, s);
 }
 
 bool ApplyPublishedRootRadius(SteelMaterialSizeClass& size) {
@@ -317,8 +401,17 @@ bool ApplyPublishedRootRadius(SteelMaterialSizeClass& size) {
 std::vector<std::unique_ptr<SteelMaterialClass>> BuildDefaultSteelMaterials(const QByteArray& openSections,
                                                                           const QByteArray& hollowSections,
                                                                           VeskObjectClass* parent) {
+  return BuildDefaultSteelMaterials(openSections, hollowSections, QByteArray(), parent);
+}
+
+std::vector<std::unique_ptr<SteelMaterialClass>> BuildDefaultSteelMaterials(const QByteArray& openSections,
+                                                                          const QByteArray& hollowSections,
+                                                                          const QByteArray& angleSections,
+                                                                          VeskObjectClass* parent) {
   QList<DefaultSteelSection> sections = ReadDefaultOpenSections(openSections, QStringLiteral("AUS_open_sections.csv"));
   sections += ReadDefaultHollowSections(hollowSections, QStringLiteral("AUS_hollow_sections.csv"));
+  if (!angleSections.isEmpty())
+    sections += ReadDefaultAngleSections(angleSections, QStringLiteral("AUS_angle_sections.csv"));
 
   static const struct {
     const char* family;
@@ -329,6 +422,7 @@ std::vector<std::unique_ptr<SteelMaterialClass>> BuildDefaultSteelMaterials(cons
       {"PFC", "Parallel Flange Channels", rst_HR}, {"WB", "Welded Beams", rst_HW},
       {"WC", "Welded Columns", rst_HW},            {"CHS", "Circular Hollow Sections", rst_CF},
       {"RHS", "Rectangular Hollow Sections", rst_CF}, {"SHS", "Square Hollow Sections", rst_CF},
+      {"EA", "Equal Angles", rst_HR},             {"UA", "Unequal Angles", rst_HR},
   };
   std::vector<std::unique_ptr<SteelMaterialClass>> result;
   for (const auto& f : families) {
@@ -355,7 +449,8 @@ std::vector<std::unique_ptr<SteelMaterialClass>> BuildDefaultSteelMaterials(cons
 
 std::vector<std::unique_ptr<SteelMaterialClass>> BuildDefaultSteelMaterials(VeskObjectClass* parent) {
   return BuildDefaultSteelMaterials(DefaultDataFile(QStringLiteral("steel/AUS_open_sections.csv")),
-                                    DefaultDataFile(QStringLiteral("steel/AUS_hollow_sections.csv")), parent);
+                                    DefaultDataFile(QStringLiteral("steel/AUS_hollow_sections.csv")),
+                                    DefaultDataFile(QStringLiteral("steel/AUS_angle_sections.csv")), parent);
 }
 
 // ---------------------------------------------------------------------------
@@ -414,6 +509,10 @@ void AddDefaultDimensions(TimberMaterialClass& material, const DefaultDataTable&
     if (!dims->GetExactDepth(d)) dims->CreateAndAddDepth()->setSize(d);
     if (!dims->GetExactWidth(b)) dims->CreateAndAddWidth()->setSize(b);
   }
+  // In the order a library read back keeps them, so that its file saves
+  // the same.
+  dims->SortDepthsList();
+  dims->SortWidthsList();
 }
 
 }  // namespace
@@ -430,6 +529,9 @@ std::vector<std::unique_ptr<TimberMaterialClass>> BuildDefaultTimberMaterials(co
     material->setTypeOfTimber(line.kind);
     material->setSoftWood(line.softWood);
     material->setUseInGrade(line.inGrade);
+    // The size texts of its kind, which a material of the default kind
+    // would otherwise only get when read back.
+    if (material->numberOfSizeFormats() == 0) material->SetDefaultSizeFormatList();
     if (*line.sizes) AddDefaultDimensions(*material, sections, QLatin1String(line.sizes));
 
     // Base rows of the grades (the data's size-specific rows are the depth

@@ -53,17 +53,24 @@ struct DefaultDataTable {
 
 // One steel size of the data: its designation, kind and grade, and the
 // dimensions in mm (for CHS b is 0; r is the root radius of open sections,
-// the outside corner radius of RHS and SHS).
+// the outside corner radius of RHS and SHS). An angle's d is its long leg,
+// b its short one, tf = tw its thickness, r2 its toe radius; it carries the
+// published mass and gross area.
 struct DefaultSteelSection {
   int line = 0;
   QString name;     // e.g. 310UB40.4
-  QString family;   // UB, UC, PFC, WB, WC, CHS, RHS, SHS
+  QString family;   // UB, UC, PFC, WB, WC, CHS, RHS, SHS, EA, UA
   QString grade;    // GR300, C350, ...
   double d = 0, b = 0, tf = 0, tw = 0, r = 0;
+  double r2 = 0, mass = 0, publishedArea = 0;
 };
 
 QList<DefaultSteelSection> ReadDefaultOpenSections(const QByteArray& bytes, const QString& fileName);
 QList<DefaultSteelSection> ReadDefaultHollowSections(const QByteArray& bytes, const QString& fileName);
+// The equal and unequal angles; raises EDefaultDataError for a row whose
+// outline area is not within kDefaultAngleAreaTolerance of its published A_g.
+QList<DefaultSteelSection> ReadDefaultAngleSections(const QByteArray& bytes, const QString& fileName);
+inline constexpr double kDefaultAngleAreaTolerance = 0.005;
 
 // Yield stress (MPa) of a grade of the data for an element of thickness t:
 // hot-rolled sections of grade GR300 by the thickness of the flange or web,
@@ -88,8 +95,13 @@ void FillDefaultSteelSize(SteelMaterialSizeClass& size, const DefaultSteelSectio
 bool ApplyPublishedRootRadius(SteelMaterialSizeClass& size);
 
 // The default steel materials, one per family in the order UB, UC, PFC, WB,
-// WC, CHS, RHS, SHS, with parent as their parent. The bytes overloads take
-// the two data files; the other reads the suite's own copies.
+// WC, CHS, RHS, SHS, EA, UA, with parent as their parent. The bytes
+// overloads take the data files (without the angles' file the two angle
+// materials have no sizes); the other reads the suite's own copies.
+std::vector<std::unique_ptr<SteelMaterialClass>> BuildDefaultSteelMaterials(const QByteArray& openSections,
+                                                                          const QByteArray& hollowSections,
+                                                                          const QByteArray& angleSections,
+                                                                          VeskObjectClass* parent);
 std::vector<std::unique_ptr<SteelMaterialClass>> BuildDefaultSteelMaterials(const QByteArray& openSections,
                                                                           const QByteArray& hollowSections,
                                                                           VeskObjectClass* parent);

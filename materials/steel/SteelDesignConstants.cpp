@@ -188,6 +188,20 @@ SteelDesignConstants CalculateSteelDesignConstants(const SteelDesignSection& s, 
       xPlates = yPlates = axialPlates = {{s.D, t, PlateSupport::Circular, 1}};
       break;
     }
+    case EA:
+    case UA: {
+      // The legs are outstands from the face of the other leg (Cl 5.2.2).
+      // Either toe may be the compressed edge, so both are taken as in
+      // uniform compression, the stricter limit of Table 5.2 in the slender
+      // range that angles reach. x and y both carry the minor principal
+      // axis: an angle is designed about it whichever way it is loaded.
+      const double t = s.tf;
+      if (!PositiveValue(s.B) || !PositiveValue(t) || s.B <= t || s.D <= t) return out;
+      const DesignPlate longLeg{s.D - t, t, PlateSupport::OutstandUniform, 1};
+      const DesignPlate shortLeg{s.B - t, t, PlateSupport::OutstandUniform, 1};
+      xPlates = yPlates = axialPlates = {longLeg, shortLeg};
+      break;
+    }
     default: return out;
   }
   for (const DesignPlate& p : axialPlates)

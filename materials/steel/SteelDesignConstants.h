@@ -9,12 +9,13 @@
 #include "VeskMaterialTypes.h"
 
 struct SteelDesignSection {
-  SteelType kind = NotDef;  // UB, UC, CH, CHS, RB, RHS, SHS are handled
+  SteelType kind = NotDef;  // UB, UC, CH, CHS, RB, RHS, SHS, EA, UA are handled
   ResidualStressTypeSet residual = rst_HR;
   double D = 0, B = 0;    // depth and width (a tube's diameter is D)
   double tf = 0, tw = 0;  // flange and web thickness; a hollow section's wall is tf, a CHS's tw
   // Gross properties in mm units: area, second moments, the smaller elastic
-  // modulus of each axis and the plastic moduli.
+  // modulus of each axis and the plastic moduli (for an angle both axes
+  // carry its minor principal axis).
   double area = 0, Ix = 0, Iy = 0, Zx = 0, Zy = 0, Sx = 0, Sy = 0;
 };
 

@@ -41,7 +41,7 @@ bool SteelMaterialSizeClass::RecalculateProperties() {
 
 bool SteelMaterialSizeClass::CalculateGradeDesignValues() {
   const SteelType k = typeOfSteel();
-  if (!OneOf(k, {UB, UC, CH, CHS, RB, RHS, SHS})) return false;
+  if (!OneOf(k, {UB, UC, CH, CHS, RB, RHS, SHS, EA, UA})) return false;
   const IVeskSteelMaterial* material = FindSteelMaterial(this);
   SteelDesignSection section;
   section.kind = k;
@@ -57,6 +57,13 @@ bool SteelMaterialSizeClass::CalculateGradeDesignValues() {
   section.Zy = Zyy_u();
   section.Sx = Sxx_u();
   section.Sy = Syy_u();
+  if (k == EA || k == UA) {
+    // Designed about the minor principal axis either way (the span data
+    // hands the engine the n values for both load axes).
+    section.Ix = section.Iy = Inn_u();
+    section.Zx = section.Zy = Znn_u();
+    section.Sx = section.Sy = sizeData.Snn * 1e3;
+  }
   bool all = true;
   for (int i = 1; i <= numberOfGrades(); ++i) {
     SteelMaterialGradeClass* grade = GetGrade(i);

@@ -279,4 +279,167 @@ SectionValues RectangularHollow(double D, double B, double t, double ro) {
   return v;
 }
 
+namespace {
+
+struct OutlinePoint {
+  double x, y;
+};
+
+// The outline as a counter-clockwise polygon, each arc cut into short chords
+// whose error lies far below the data's precision.
+class OutlinePolygon {
+ public:
+  void Point(double x, double y) { p_Points.push_back({x, y}); }
+  // From angle a0 to a1 (degrees) about (cx, cy).
+  void Arc(double cx, double cy, double r, double a0, double a1) {
+    if (r <= 0) {
+      Point(cx, cy);
+      return;
+    }
+    constexpr int kSteps = 720;
+    for (int i = 0; i <= kSteps; ++i) {
+      const double a = (a0 + (a1 - a0) * i / kSteps) * kPi / 180;
+      Point(cx + r * std::cos(a), cy + r * std::sin(a));
+    }
+  }
+  const std::vector<OutlinePoint>& points() const { return p_Points; }
+
+ private:
+  std::vector<OutlinePoint> p_Points;
+};
+
+// Area, first moment and second moment in v of a polygon given in (u, v).
+struct PolygonMoments {
+  double area = 0, mv = 0, mvv = 0;
+};
+
+PolygonMoments MomentsOf(const std::vector<OutlinePoint>& poly) {
+  PolygonMoments m;
+  const size_t n = poly.size();
+  for (size_t i = 0; i < n; ++i) {
+    const OutlinePoint& a = poly[i];
+    const OutlinePoint& b = poly[(i + 1) % n];
+    const double c = a.x * b.y - b.x * a.y;
+    m.area += c / 2;
+    m.mv += (a.y + b.y) * c / 6;
+    m.mvv += (a.y * a.y + a.y * b.y + b.y * b.y) * c / 12;
+  }
+  return m;
+}
+
+// The part of a polygon with v <= level (one half-plane clip: a concave
+// outline may leave zero-width bridges, which add nothing to the integrals).
+std::vector<OutlinePoint> Below(const std::vector<OutlinePoint>& poly, double level) {
+  std::vector<OutlinePoint> out;
+  const size_t n = poly.size();
+  for (size_t i = 0; i < n; ++i) {
+    const OutlinePoint& a = poly[i];
+    const OutlinePoint& b = poly[(i + 1) % n];
+    const bool aIn = a.y <= level, bIn = b.y <= level;
+    if (aIn) out.push_back(a);
+    if (aIn != bIn) {
+      const double t = (level - a.y) / (b.y - a.y);
+      out.push_back({a.x + (b.x - a.x) * t, level});
+    }
+  }
+  return out;
+}
+
+struct RotatedAxis {
+  double I = 0, Z = 0, S = 0, c = 0;
+};
+
+// Bending about the axis through the centroid at angle theta from x: v is
+// the distance across it.
+RotatedAxis AboutAxis(const std::vector<OutlinePoint>& outline, double xc, double yc, double theta) {
+  const double cs = std::cos(theta), sn = std::sin(theta);
+  std::vector<OutlinePoint> rotated;
+  rotated.reserve(outline.size());
+  double vmin = 1e300, vmax = -1e300;
+  for (const OutlinePoint& p : outline) {
+    const double dx = p.x - xc, dy = p.y - yc;
+    const OutlinePoint q{dx * cs + dy * sn, -dx * sn + dy * cs};
+    vmin = std::min(vmin, q.y);
+    vmax = std::max(vmax, q.y);
+    rotated.push_back(q);
+  }
+  const PolygonMoments whole = MomentsOf(rotated);
+  RotatedAxis out;
+  out.I = whole.mvv;  // about the centroid, where the first moment vanishes
+  out.c = std::max(-vmin, vmax);
+  out.Z = out.c > 0 ? out.I / out.c : 0;
+  double lo = vmin, hi = vmax;
+  for (int i = 0; i < 200 && hi - lo > 1e-12 * (vmax - vmin); ++i) {
+    const double mid = (lo + hi) / 2;
+    (MomentsOf(Below(rotated, mid)).area < whole.area / 2 ? lo : hi) = mid;
+  }
+  const double a = (lo + hi) / 2;
+  const PolygonMoments below = MomentsOf(Below(rotated, a));
+  out.S = (whole.mv - a * whole.area) - 2 * (below.mv - a * below.area);
+  return out;
+}
+
+}  // namespace
+
+AngleValues Angle(double D, double B, double t, double r1, double r2) {
+  // A toe rounded by more than the thickness is round across it (a thin
+  // 75x75x5EA lists 5 on 4.6).
+  r2 = std::min(r2, t);
+  std::vector<GeometryPiece> pieces{Rectangle(0, 0, B, t), Rectangle(0, t, t, D)};
+  if (r1 > 0) pieces.push_back(Fillet(t, t, 1, 1, r1));
+  if (r2 > 0) {
+    pieces.push_back(Fillet(B, t, -1, -1, r2, -1));
+    pieces.push_back(Fillet(t, D, -1, -1, r2, -1));
+  }
+  AngleValues v;
+  static_cast<SectionValues&>(v) = Combine(pieces);
+
+  OutlinePolygon o;
+  o.Point(0, 0);
+  o.Point(B, 0);
+  o.Arc(B - r2, t - r2, r2, 0, 90);
+  o.Arc(t + r1, t + r1, r1, 270, 180);
+  o.Arc(t - r2, D - r2, r2, 0, 90);
+  o.Point(0, D);
+  // The product of inertia about the centroid, from the outline.
+  double ixy = 0;
+  const auto& pts = o.points();
+  for (size_t i = 0; i < pts.size(); ++i) {
+    const OutlinePoint a{pts[i].x - v.xc, pts[i].y - v.yc};
+    const OutlinePoint b{pts[(i + 1) % pts.size()].x - v.xc, pts[(i + 1) % pts.size()].y - v.yc};
+    const double c = a.x * b.y - b.x * a.y;
+    ixy += (a.x * b.y + 2 * a.x * a.y + 2 * b.x * b.y + b.x * a.y) * c / 24;
+  }
+  v.Ixy = ixy;
+  // Principal directions: tan 2a = -2 Ixy / (Ix - Iy) for the axis of the
+  // larger moment.
+  const double theta = 0.5 * std::atan2(-2 * ixy, v.Ix - v.Iy);
+  v.alpha = theta * 180 / kPi;
+  const RotatedAxis major = AboutAxis(pts, v.xc, v.yc, theta);
+  const RotatedAxis minor = AboutAxis(pts, v.xc, v.yc, theta + kPi / 2);
+  v.Ip = major.I;
+  v.Zp = major.Z;
+  v.Sp = major.S;
+  v.cp = major.c;
+  v.rp = std::sqrt(v.Ip / v.area);
+  v.In = minor.I;
+  v.Zn = minor.Z;
+  v.Sn = minor.S;
+  v.cn = minor.c;
+  v.rn = std::sqrt(v.In / v.area);
+
+  // Torsion (Roark, Table 10.7, an L with a fillet): the leg B as a whole
+  // rectangle, the leg D from the inner face, and the junction's inscribed
+  // circle of diameter Dj.
+  const double a = B, c = D - t;
+  const double k1 = a * std::pow(t, 3) * (1.0 / 3 - 0.21 * (t / a) * (1 - std::pow(t / a, 4) / 12));
+  const double k2 = c * std::pow(t, 3) * (1.0 / 3 - 0.105 * (t / c) * (1 - std::pow(t / c, 4) / 192));
+  const double alphaJ = 0.07 + 0.076 * r1 / t;
+  const double Dj = 2 * ((3 * r1 + 2 * t) - std::sqrt(2 * (2 * r1 + t) * (2 * r1 + t)));
+  v.J = k1 + k2 + alphaJ * std::pow(Dj, 4);
+  const double bm = B - t / 2, dm = D - t / 2;
+  v.Iw = std::pow(t, 3) * (std::pow(bm, 3) + std::pow(dm, 3)) / 36;
+  return v;
+}
+
 }  // namespace steel_geometry

@@ -35,4 +35,23 @@ SectionValues CircularHollow(double D, double t);
 // positive).
 SectionValues RectangularHollow(double D, double B, double t, double ro);
 
+// An angle adds its principal axes to the values about the axes parallel to
+// its legs (x along the leg B, y along the leg D). n is the minor principal
+// axis, the one an angle is designed about whichever way it is loaded, p the
+// major one. Moduli are taken to the extreme fibre of the outline; c is that
+// fibre's distance from the axis.
+struct AngleValues : SectionValues {
+  double Ixy = 0;            // product of inertia about the centroid (negative for legs along +x and +y)
+  double alpha = 0;          // angle of the p axis from x, degrees
+  double In = 0, Zn = 0, Sn = 0, rn = 0, cn = 0;
+  double Ip = 0, Zp = 0, Sp = 0, rp = 0, cp = 0;
+};
+
+// Angle with legs D (vertical, up the left) and B (horizontal, along the
+// bottom), thickness t, root radius r1 and toe radius r2 (at most t) as the
+// section is drawn. J: the legs as rectangles and their junction with the root fillet
+// (El Darwish and Johnston); Iw: the thin-walled value t^3 (b'^3 + d'^3) / 36
+// of the legs' mid-lines.
+AngleValues Angle(double D, double B, double t, double r1, double r2);
+
 }  // namespace steel_geometry

@@ -89,6 +89,13 @@ std::optional<double> DeckingSectionTables::Lookup(DeckingTableKind kind, int se
   return *low + (*high - *low) * t;
 }
 
+QList<int> DeckingSectionTables::DepthsHeld(DeckingTableKind kind, int set, int column) const {
+  QList<int> depths;
+  for (int row = 0; row < DeckingTableDepths; ++row)
+    if (Value(kind, set, row, column)) depths << DeckingTableKeys()[size_t(row)];
+  return depths;
+}
+
 DeckingSectionTables DeckingSectionTables::Parse(const QByteArray& bytes, const QString& fileName) {
   const DefaultDataTable table = DefaultDataTable::Parse(bytes, fileName);
   DeckingSectionTables result;

@@ -9,6 +9,7 @@
 // missing, and a look-up that needs it gives none: nothing is interpolated
 // across a gap. Tests install a complete table of their own.
 #include <QByteArray>
+#include <QList>
 #include <QString>
 #include <array>
 #include <memory>
@@ -16,12 +17,13 @@
 
 #include "DefaultMaterialData.h"  // EDefaultDataError
 
+// Every table is written by the slab's nominal thickness.
 enum DeckingTableKind : int {
-  dtk_PositiveMoment,       // phi Muo, kNm/m, by the composite depth Dcs
-  dtk_LongitudinalShear,    // lb, mm, by Dcs
-  dtk_CrackingMoment,       // Mcr of the positive section, kNm/m, by the thickness
-  dtk_CrackedInertia,       // Icr, 10^6 mm4/m, by the thickness
-  dtk_GrossInertia,         // Ig, 10^6 mm4/m, by the thickness
+  dtk_PositiveMoment,       // phi Muo, kNm/m
+  dtk_LongitudinalShear,    // lb, mm
+  dtk_CrackingMoment,       // Mcr of the positive section, kNm/m
+  dtk_CrackedInertia,       // Icr, 10^6 mm4/m
+  dtk_GrossInertia,         // Ig, 10^6 mm4/m
 };
 inline constexpr int DeckingTableKinds = 5;
 inline constexpr int DeckingTableDepths = 29;
@@ -52,6 +54,8 @@ class DeckingSectionTables {
   // needs that row alone, 540 takes the last row. None when a value it needs
   // is missing or the look-up value lies outside 90..540.
   std::optional<double> Lookup(DeckingTableKind kind, int set, double key, int column) const;
+  // The depths (mm) whose value is given, ascending.
+  QList<int> DepthsHeld(DeckingTableKind kind, int set, int column) const;
 
  private:
   // kinds x sets x rows x columns; NaN marks a missing value.

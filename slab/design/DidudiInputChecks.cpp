@@ -66,9 +66,9 @@ QString DidudiInputProblem(const ZudoVevezoMemberClass& m) {
         .arg(classText)
         .arg(m.fc())
         .arg(kMinimumTopCover[exposure][band]);
-  // The decking tables end at 540 mm.
+  // The decking tables run from 90 to 540 mm of slab thickness.
   const double dcs = m.thickness() + m.Tbm();
-  if (!Within(dcs, 90, 540)) return Between("Slab depth (thickness and tray)", 90, 540);
+  if (!Within(m.thickness(), 90, 540)) return Between("Slab thickness of the decking tables", 90, 540);
   if (continuous) {
     if (m.reoDiameter() <= 0) return Above("Bar diameter", 0);
     if (m.reoCenters() <= 0) return Above("Bar spacing", 0);

@@ -24,26 +24,32 @@ int TableSet(const ZudoVevezoMemberClass& m) { return std::fabs(m.Tbm() - 0.75) 
 
 QString MissingMessage(const ZudoVevezoMemberClass& m, DeckingTableKind kind, double key) {
   const QString tray = TableSet(m) == 0 ? QStringLiteral("0.75") : QString::number(m.Tbm());
-  return QStringLiteral("No decking section data for a slab depth of %1 mm (%2, %3 mm tray).")
-      .arg(QString::number(key), DeckingTableName(kind), tray);
+  QString message = QStringLiteral("No decking section data for a slab depth of %1 mm (%2, %3 mm tray).")
+                        .arg(QString::number(key), DeckingTableName(kind), tray);
+  // Which depths the table does hold, so that the user knows what designs.
+  const QList<int> held = CurrentDeckingTables().DepthsHeld(kind, TableSet(m), GetFcColumn(m.fc()));
+  if (!held.isEmpty() && held.size() < DeckingTableDepths) {
+    QStringList depths;
+    for (int d : held) depths << QString::number(d);
+    const QString list = depths.size() == 1 ? depths.first()
+                                            : depths.mid(0, depths.size() - 1).join(QStringLiteral(", ")) +
+                                                  QStringLiteral(" and ") + depths.last();
+    message += QStringLiteral(" Decking data for %1 mm only: see slab/data/README.md.").arg(list);
+  }
+  return message;
 }
 
 // The look-ups of the design in the order it makes them: the positive
-// section by the thickness, then shear and moment capacity by Dcs.
-struct SectionLookup {
-  DeckingTableKind kind;
-  bool byDcs;
-};
-constexpr SectionLookup kLookups[] = {{dtk_CrackingMoment, false},
-                                      {dtk_CrackedInertia, false},
-                                      {dtk_GrossInertia, false},
-                                      {dtk_LongitudinalShear, true},
-                                      {dtk_PositiveMoment, true}};
+// section, then shear and moment capacity. The maker's tables are written
+// by the slab's nominal thickness (90, 100 ... 540 mm), not by the
+// composite depth with the sheet, so every table takes the thickness.
+constexpr DeckingTableKind kLookups[] = {dtk_CrackingMoment, dtk_CrackedInertia, dtk_GrossInertia,
+                                         dtk_LongitudinalShear, dtk_PositiveMoment};
 
-double LookupKey(const ZudoVevezoMemberClass& m, bool byDcs) { return byDcs ? m.thickness() + m.Tbm() : m.thickness(); }
+double LookupKey(const ZudoVevezoMemberClass& m) { return m.thickness(); }
 
-double SectionValue(const ZudoVevezoMemberClass& m, DeckingTableKind kind, bool byDcs) {
-  const double key = LookupKey(m, byDcs);
+double SectionValue(const ZudoVevezoMemberClass& m, DeckingTableKind kind) {
+  const double key = LookupKey(m);
   const std::optional<double> v = CurrentDeckingTables().Lookup(kind, TableSet(m), key, GetFcColumn(m.fc()));
   if (!v) throw EDidudiDesignHalted(MissingMessage(m, kind, key));
   return *v;
@@ -84,9 +90,9 @@ class SlabDesign {
   void SetCommonValues() {
     fc = m.fc();
     data.Dcs = m.thickness() + m.Tbm();
-    data.McrPos = SectionValue(m, dtk_CrackingMoment, false);
-    data.IcrPos = SectionValue(m, dtk_CrackedInertia, false);
-    data.IgPos = SectionValue(m, dtk_GrossInertia, false);
+    data.McrPos = SectionValue(m, dtk_CrackingMoment);
+    data.IcrPos = SectionValue(m, dtk_CrackedInertia);
+    data.IgPos = SectionValue(m, dtk_GrossInertia);
     // AS 3600 Cl 6.1.2: Ec = rho^1.5 x 0.043 sqrt(f'c).
     data.Ec = std::pow(double(m.density()), 1.5) * 0.043 * std::sqrt(fc);
     data.TotalDL = m.density() * 0.0098 * m.thickness() / 1000.0 + m.deadLoad();
@@ -125,9 +131,9 @@ class SlabDesign {
     const double shearSpan = spanCase == dsc_Single ? 0.5 : spanCase == dsc_End ? std::sqrt(2.0 / 11.0) : std::sqrt(1.0 / 8.0);
     r.MomDesPos = data.Df * L * L / positiveDivisor;
     r.VlsDes = shearSpan * data.Dls * L;
-    r.Lb = SectionValue(m, dtk_LongitudinalShear, true);
+    r.Lb = SectionValue(m, dtk_LongitudinalShear);
     r.Vls = kShearBondStress * r.Lb / 1000.0;
-    r.MomPos = SectionValue(m, dtk_PositiveMoment, true);
+    r.MomPos = SectionValue(m, dtk_PositiveMoment);
     data.IefPos = EffectiveInertia(data.IgPos, data.IcrPos, data.McrPos, data.MsPos);
 
     const bool continuous = spanCase != dsc_Single;
@@ -303,9 +309,9 @@ double SearchNeutralAxisDepth(double d, double n, double ast) {
 
 QString MissingSectionDataMessage(const ZudoVevezoMemberClass& member) {
   const DeckingSectionTables& tables = CurrentDeckingTables();
-  for (const SectionLookup& l : kLookups) {
-    const double key = LookupKey(member, l.byDcs);
-    if (!tables.Lookup(l.kind, TableSet(member), key, GetFcColumn(member.fc()))) return MissingMessage(member, l.kind, key);
+  for (DeckingTableKind kind : kLookups) {
+    const double key = LookupKey(member);
+    if (!tables.Lookup(kind, TableSet(member), key, GetFcColumn(member.fc()))) return MissingMessage(member, kind, key);
   }
   return QString();
 }

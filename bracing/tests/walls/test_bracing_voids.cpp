@@ -29,6 +29,8 @@ TEST(BracingVoids, APanelRatesItsTypesCapacityOverItsLength) {
   VeskBracingCommonWallBracingClass* sheet = f.PanelType(QStringLiteral("Sheet"), bvt_Playwood);
   VeskBracingCommonWallBracingClass* brace = f.PanelType(QStringLiteral("Brace"), bvt_DiagonalLeft);
   VeskBracingCommonWallBracingClass* axial = f.PanelType(QStringLiteral("Strap"), bvt_DiagonalDouble);
+  sheet->setBracingCapacity(1.5);
+  brace->setBracingCapacity(0.8);
   axial->setBracingCapacity(10);
   axial->setAxialCapacity(true);
   VeskBracingWallDataClass* wall = f.AddWall(3600);
@@ -379,10 +381,10 @@ TEST(BracingVoids, ANewVoidTakesItsTypesSizesAndSideAndHugeValuesStayInRange) {
   VeskBracingWallBracingClass* panel = wall->CreateAndAddWallBracing();
   panel->setCommonVoid(sheet);
   panel->SetInitialData();
-  // SetDefaults: 450 long, 900 high.
+  // SetDefaults: 450 long, a panel at the wall height 2400, a door 900 high.
   EXPECT_EQ(panel->name(), QStringLiteral("Sheet"));
   EXPECT_EQ(panel->length(), 450);
-  EXPECT_EQ(panel->height(), 900);
+  EXPECT_EQ(panel->height(), 2400);
   EXPECT_FALSE(panel->frontPosition());
   EXPECT_TRUE(panel->fullHeight());
   VeskBracingWallOpeningClass* door = wall->CreateAndAddWallOpening();

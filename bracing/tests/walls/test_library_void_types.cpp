@@ -12,9 +12,8 @@ TEST(LibraryVoidTypes, DefaultsOfASheetAndADiagonalPanelType) {
   struct Case {
     BracingVoidTypeSet kind;
     std::int32_t lengthIncrement;  // sheets step by their initial length
-    double capacity;               // kN/m
   };
-  for (const Case& c : {Case{bvt_Playwood, 450, 1.5}, Case{bvt_DiagonalLeft, 100, 0.8}}) {
+  for (const Case& c : {Case{bvt_Playwood, 450}, Case{bvt_DiagonalLeft, 100}}) {
     SCOPED_TRACE(int(c.kind));
     VeskBracingCommonWallBracingClass type(nullptr);
     type.setBracingVoidType(c.kind);
@@ -25,12 +24,12 @@ TEST(LibraryVoidTypes, DefaultsOfASheetAndADiagonalPanelType) {
     EXPECT_EQ(type.lengthIncrement(), c.lengthIncrement);
     EXPECT_EQ(type.heightMinimum(), 400);
     EXPECT_EQ(type.heightMaximum(), 3000);
-    EXPECT_EQ(type.heightInitial(), 900);
+    // Plate to plate at the floor's default wall height; no rating until
+    // the user enters the system's: a new type braces nothing.
+    EXPECT_EQ(type.heightInitial(), 2400);
     EXPECT_EQ(type.heightIncrement(), 100);
     EXPECT_EQ(type.fastenerSpacing(), 1200);
-    EXPECT_DOUBLE_EQ(type.bracingCapacity(), c.capacity);
-    // A panel 1800 long rates capacity x length / 1000: 2.7 kN or 1.44 kN.
-    EXPECT_NEAR(type.bracingCapacity() * 1800 / 1000, c.capacity * 1.8, 1e-12);
+    EXPECT_DOUBLE_EQ(type.bracingCapacity(), 0);
   }
 }
 
@@ -97,6 +96,7 @@ TEST(LibraryVoidTypes, SettersMarkOnlyRealChangesAndPasteCopiesEveryField) {
   EXPECT_EQ(type.imagePath().size(), 255);
   type.setBracingVoidType(bvt_DiagonalDouble);
   type.SetDefaults(bvt_DiagonalDouble);
+  type.setBracingCapacity(0.8);
   type.setNotes(QStringLiteral("M12 rods"));
   type.setImport(true);
   VeskBracingCommonWallBracingClass copy(nullptr);

@@ -1,4 +1,6 @@
 // The default bolt and weld libraries of a new database folder.
+#include <QFile>
+
 #include "ConnectionTestSupport.h"
 #include "DefaultConnectionLibraries.h"
 #include "DefaultMaterialData.h"
@@ -122,6 +124,13 @@ TEST_F(DefaultConnectionFiles, ANewFolderGetsBothLibrariesAsTheJobLoadsThem) {
   auto welds = LoadWeldCollection(folder);
   ASSERT_EQ(welds->numberOfWelds(), 8);
   EXPECT_EQ(welds->GetWeldByName(QStringLiteral("E48XX SP"))->tensileStress(), 480);
+  // Read back and saved again, each file is the same byte for byte.
+  for (const auto& [file, again] : {std::pair{QStringLiteral("VeskBolt.3dta"), bolts->SaveToBytes()},
+                                    std::pair{QStringLiteral("VeskWeld.3dta"), welds->SaveToBytes()}}) {
+    QFile written(folder + file);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(written.readAll() == again) << file.toStdString();
+  }
   // A second start finds both and writes nothing.
   EXPECT_EQ(CreateDefaultConnectionLibraryFiles(folder), QStringList());
 }

@@ -100,12 +100,13 @@ TEST_F(DefaultMaterialData, TensileStrengthByGrade) {
 
 TEST_F(DefaultMaterialData, SuiteCarriesTheSteelSizesWithTheirProperties) {
   const auto steel = BuildDefaultSteelMaterials(nullptr);
-  ASSERT_EQ(steel.size(), 8u);
+  ASSERT_EQ(steel.size(), 10u);
   const char* const names[] = {"Universal Beams",          "Universal Columns",           "Parallel Flange Channels",
                                "Welded Beams",             "Welded Columns",              "Circular Hollow Sections",
-                               "Rectangular Hollow Sections", "Square Hollow Sections"};
-  const SteelType kinds[] = {UB, UC, CH, UB, UC, CHS, RHS, SHS};
-  for (int i = 0; i < 8; ++i) {
+                               "Rectangular Hollow Sections", "Square Hollow Sections", "Equal Angles",
+                               "Unequal Angles"};
+  const SteelType kinds[] = {UB, UC, CH, UB, UC, CHS, RHS, SHS, EA, UA};
+  for (int i = 0; i < 10; ++i) {
     EXPECT_EQ(steel[i]->name(), QLatin1String(names[i]));
     EXPECT_EQ(steel[i]->typeOfSteel(), kinds[i]);
     EXPECT_GT(steel[i]->numberOfSizes(), 5) << names[i];
@@ -220,6 +221,76 @@ TEST_F(DefaultMaterialData, SuiteCarriesTheSteelSizesWithTheirProperties) {
   EXPECT_EQ(rhs->GetGradeByName(QStringLiteral("C450"))->gradeValues(), 450);
 }
 
+TEST_F(DefaultMaterialData, AnglesCarryTheirPrincipalAxesAndPublishedArea) {
+  const auto steel = BuildDefaultSteelMaterials(nullptr);
+  const QList<DefaultSteelSection> rows =
+      ReadDefaultAngleSections(DefaultDataFile(QStringLiteral("steel/AUS_angle_sections.csv")), QStringLiteral("a"));
+  ASSERT_EQ(rows.size(), 65);
+  SteelMaterialClass* equal = DefaultSteelByName(steel, "Equal Angles");
+  SteelMaterialClass* unequal = DefaultSteelByName(steel, "Unequal Angles");
+  ASSERT_TRUE(equal && unequal);
+  EXPECT_EQ(equal->numberOfSizes(), 46);
+  EXPECT_EQ(unequal->numberOfSizes(), 19);
+  // Every outline is within 0.5 % of its published gross area; the minor
+  // principal axis is the least of all, and it is the radius an angle
+  // buckles about.
+  for (const DefaultSteelSection& row : rows) {
+    SCOPED_TRACE(row.name.toStdString());
+    SteelMaterialSizeClass* size = (row.family == QLatin1String("EA") ? equal : unequal)->GetSizeByName(row.name);
+    ASSERT_TRUE(size);
+    EXPECT_NEAR(size->csa() / row.publishedArea, 1, 0.005);
+    EXPECT_EQ(size->mass(), row.mass);
+    EXPECT_LT(size->Inn(), std::min(size->Ixx(), size->Iyy()));
+    EXPECT_GT(size->Ipp(), std::max(size->Ixx(), size->Iyy()));
+    EXPECT_NEAR((size->Inn() + size->Ipp()) / (size->Ixx() + size->Iyy()), 1, 1e-6);
+    EXPECT_NEAR(size->Rmin(), size->Rnn(), 1e-12);
+    EXPECT_GT(size->GetGradeByName(QStringLiteral("300"))->Kf(), 0);
+  }
+  // 90x90x8EA (hand values in DefaultSectionProperties): A 1346.2 mm2
+  // (published 1350), Ix = Iy = 1.0229e6, In 0.4192e6, Ip 1.6267e6 mm4.
+  SteelMaterialSizeClass* cleat = equal->GetSizeByName(QStringLiteral("90x90x8EA"));
+  ASSERT_TRUE(cleat);
+  EXPECT_EQ(cleat->depth(), 90);
+  EXPECT_EQ(cleat->width(), 90);
+  EXPECT_EQ(cleat->flange_thk(), 7.8);
+  EXPECT_NEAR(cleat->csa(), 1346.16, 0.01);
+  EXPECT_NEAR(cleat->Ixx(), 1.0229, 0.0001);
+  EXPECT_DOUBLE_EQ(cleat->Iyy(), cleat->Ixx());
+  EXPECT_NEAR(cleat->Inn(), 0.4192, 0.0001);
+  EXPECT_NEAR(cleat->Ipp(), 1.6267, 0.0001);
+  EXPECT_NEAR(cleat->Rmin(), 17.65, 0.01);
+  EXPECT_NEAR(cleat->Jxy(), 29.02, 0.02);
+  // Grade 300 at 7.8 mm: 320 MPa. The legs, (90 - 7.8)/7.8 sqrt(320/250) = 11.92,
+  // lie between lambda_ep 9 and lambda_ey 16 (Table 5.2, outstands, HR): kf 1
+  // and a non-compact Ze = Zn + (16 - 11.92)/(16 - 9) (min(Sn, 1.5 Zn) - Zn)
+  // about the minor axis, which serves both load axes.
+  SteelMaterialGradeClass* g = cleat->GetGradeByName(QStringLiteral("300"));
+  ASSERT_TRUE(g);
+  EXPECT_EQ(g->gradeValues(), 320);
+  EXPECT_EQ(g->Kf(), 1);
+  const double lambda = (90 - 7.8) / 7.8 * std::sqrt(320.0 / 250);
+  EXPECT_NEAR(lambda, 11.92, 0.005);
+  const double Zn = cleat->Znn(), compactZ = std::min(cleat->Snn(), 1.5 * Zn);
+  EXPECT_NEAR(g->Zex(), Zn + (16 - lambda) / 7 * (compactZ - Zn), 1e-6);
+  EXPECT_DOUBLE_EQ(g->Zey(), g->Zex());
+  EXPECT_EQ(g->compactX(), QStringLiteral("N"));
+  // The outline drawn with the published radii.
+  EXPECT_EQ(cleat->GetValidationMessage(), QString());
+
+  // A row whose outline does not give its published area is refused with
+  // the file, the line and both areas.
+  const QByteArray bad = "name,section,sec_type,grade,b,d,t,r_1,r_2,mass,A_g\n"
+                         "-,-,-,-,mm,mm,mm,mm,mm,kg/m,mm2\n"
+                         "x,90x90x8EA,EA,GR300,90,90,7.8,8.0,5.0,10.6,1400\n";
+  try {
+    ReadDefaultAngleSections(bad, QStringLiteral("angles.csv"));
+    ADD_FAILURE() << "no error";
+  } catch (const EDefaultDataError& e) {
+    EXPECT_EQ(e.message(), QStringLiteral("Line 3 of the data file \"angles.csv\": the outline of 90x90x8EA has an "
+                                          "area of 1346.2 mm2 where the published area is 1400 mm2."));
+  }
+}
+
 TEST_F(DefaultMaterialData, ASectionListedTwiceInOneGradeIsRefused) {
   const QByteArray open = QByteArray(kDefaultOpenHeader) +
                           "a,150PFC,PFC,HotRolledSection,GR300,150,75,9.5,6,10,,\n"
@@ -330,7 +401,29 @@ TEST_F(DefaultMaterialData, NewDatabaseFolderGetsTheLibrariesTheJobsLoad) {
   VeskSteelMaterialCollectionClass* steel = steelLibrary.get();
   steel->FixUp();
   ASSERT_EQ(steel->loadFailureReason(), QString());
-  ASSERT_EQ(steel->numberOfMaterials(), 8);
+  ASSERT_EQ(steel->numberOfMaterials(), 10);
+  // The angles keep their principal axes through the file (hand values in
+  // DefaultSectionProperties), and the cleat's kind.
+  SteelMaterialSizeClass* ea = steel->GetMaterialByName(QStringLiteral("Equal Angles"))->GetSizeByName(QStringLiteral("90x90x8EA"));
+  ASSERT_TRUE(ea);
+  EXPECT_EQ(ea->typeOfSteel(), EA);
+  EXPECT_NEAR(ea->csa(), 1346.16, 0.01);
+  EXPECT_NEAR(ea->Inn(), 0.4192, 0.0001);
+  EXPECT_NEAR(ea->Ipp(), 1.6267, 0.0001);
+  EXPECT_NEAR(ea->Rmin(), 17.65, 0.01);
+  EXPECT_EQ(ea->GetGradeByName(QStringLiteral("300"))->gradeValues(), 320);
+  EXPECT_EQ(ea->GetValidationMessage(), QString());
+  // Saved again unchanged, the file is the same byte for byte.
+  {
+    QFile first(folder + QStringLiteral("VeskSteelMaterial.3dta"));
+    ASSERT_TRUE(first.open(QIODevice::ReadOnly));
+    const QByteArray before = first.readAll();
+    QTemporaryDir again;
+    steel->SaveCollection(again.path() + QLatin1Char('/'), mct_Australia, nullptr);
+    QFile second(again.path() + QStringLiteral("/VeskSteelMaterial.3dta"));
+    ASSERT_TRUE(second.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(second.readAll() == before);
+  }
   // Found by name after the round trip through the file, with dimensions and
   // computed properties (hand values in DefaultSectionProperties).
   SteelMaterialSizeClass* ub = steel->GetMaterialByName(QStringLiteral("universal beams"))->GetSizeByName(QStringLiteral("310UB40.4"));
@@ -375,6 +468,9 @@ TEST_F(DefaultMaterialData, NewDatabaseFolderGetsTheLibrariesTheJobsLoad) {
   ASSERT_TRUE(mgp12->FindNormalisationForSize(true, 240));
   EXPECT_NEAR(mgp12->FindNormalisationForSize(true, 240)->Fb(), 24.0 / 28, 1e-12);
   EXPECT_EQ(timber->numberOfLaminations(), 6);
+  // Saved again, the timber file is the same byte for byte: its materials
+  // were written with their size texts and their depths in order.
+  EXPECT_TRUE(timber->SaveToBytes() == DefaultLibraryBytes(folder + QStringLiteral("VeskTimberMaterial.3dta")));
 
   // A New Zealand job does not read the Australian files: its libraries fall
   // back to the combined file of older versions only.

@@ -198,4 +198,99 @@ TEST(DefaultSectionProperties, HollowSections) {
   EXPECT_NEAR(box.Iy, (std::pow(50, 3) * 100 - std::pow(42, 3) * 92) / 12, 1e-3);
 }
 
+// 90x90x8EA as published: legs 90, t 7.8, root r1 8, toe r2 5, A_g 1350 mm2.
+// The outline's height above the bottom at each x (the short leg along the
+// bottom, the long leg up the left) serves the strip integrals.
+double AngleTop(double x, double D, double B, double t, double r1, double r2) {
+  auto arc = [](double r, double u) { return std::sqrt(std::max(0.0, r * r - u * u)); };
+  if (x <= t - r2) return D;
+  if (x <= t) return D - r2 + arc(r2, x - (t - r2));
+  if (x <= t + r1) return t + r1 - arc(r1, t + r1 - x);
+  if (x <= B - r2) return t;
+  return t - r2 + arc(r2, x - (B - r2));
+}
+
+TEST(DefaultSectionProperties, EqualAngleAreaAxesAndPrincipalMoments) {
+  const double D = 90, B = 90, t = 7.8, r1 = 8, r2 = 5;
+  const steel_geometry::AngleValues v = steel_geometry::Angle(D, B, t, r1, r2);
+  // A = 90*7.8 + 7.8*82.2 + (1 - pi/4)(8^2 - 2*5^2) = 1343.16 + 3.00 = 1346.16,
+  // 0.28 % under the published 1350.
+  const HandFillet root{r1}, toe{r2};
+  EXPECT_NEAR(v.area, 90 * 7.8 + 7.8 * 82.2 + root.area() - 2 * toe.area(), 1e-6);
+  EXPECT_NEAR(v.area, 1346.16, 0.01);
+  EXPECT_NEAR(v.area / 1350, 1, 0.005);
+
+  // Independent strips: A, first and second moments about the heel.
+  auto top = [&](double x) { return AngleTop(x, D, B, t, r1, r2); };
+  auto one = [](double) { return 1.0; };
+  const double A = StripIntegral(top, one, 0, B);
+  const double Sy0 = StripIntegral(top, [](double x) { return x; }, 0, B);                       // integral of x
+  const double Sx0 = StripIntegral(top, [&](double x) { return top(x) / 2; }, 0, B);              // of y
+  const double Ix0 = StripIntegral(top, [&](double x) { return top(x) * top(x) / 3; }, 0, B);     // of y^2
+  const double Ixy0 = StripIntegral(top, [&](double x) { return x * top(x) / 2; }, 0, B);         // of x y
+  EXPECT_NEAR(v.area / A, 1, 2e-5);  // the midpoint rule across the arcs
+  const double yc = Sx0 / A, xc = Sy0 / A;
+  const double Ix = Ix0 - A * yc * yc, Ixy = Ixy0 - A * xc * yc;
+  EXPECT_NEAR(v.yc, yc, 1e-4);
+  EXPECT_NEAR(v.xc, v.yc, 1e-9);  // equal legs: the centroid on the diagonal, 25.04 from each back
+  EXPECT_NEAR(v.yc, 25.04, 0.01);
+  // Ix = Iy about the axes parallel to the legs: 1.0229e6 mm4 (the legs as
+  // rectangles alone, about their own centroid 25.38: 1.043e6).
+  EXPECT_NEAR(v.Ix / Ix, 1, 2e-5);
+  EXPECT_NEAR(v.Iy / v.Ix, 1, 1e-9);
+  EXPECT_NEAR(v.Ix, 1.0229e6, 0.0001e6);
+  // Ixy = -0.6038e6: the principal axes lie at 45 degrees, the major along
+  // the diagonal through the heel, Ip = Ix + |Ixy| = 1.6267e6 and
+  // In = Ix - |Ixy| = 0.4192e6 mm4, rn = sqrt(In / A) = 17.65 mm.
+  EXPECT_NEAR(v.Ixy / Ixy, 1, 2e-5);
+  EXPECT_NEAR(v.Ixy, -0.6038e6, 0.0001e6);
+  EXPECT_NEAR(std::fabs(v.alpha), 45, 1e-6);
+  EXPECT_NEAR(v.Ip / (v.Ix - v.Ixy), 1, 1e-6);
+  EXPECT_NEAR(v.In / (v.Ix + v.Ixy), 1, 1e-6);
+  EXPECT_NEAR(v.In, 0.4192e6, 0.0001e6);
+  EXPECT_NEAR(v.rn, 17.65, 0.01);
+  // Extreme fibres: across the minor axis the heel, (xc + yc)/sqrt 2 = 35.41
+  // away; across the major axis the sharp outer corner of a leg, 90/sqrt 2 = 63.64.
+  EXPECT_NEAR(v.cn, (v.xc + v.yc) / std::sqrt(2.0), 1e-6);
+  EXPECT_NEAR(v.cp, 90 / std::sqrt(2.0), 1e-6);
+  EXPECT_NEAR(v.Zn, v.In / v.cn, 1e-6);
+  // Plastic moduli exceed the elastic ones, and the major axis halves the
+  // area by symmetry: Sp is twice one leg's first moment about the diagonal.
+  EXPECT_GT(v.Sn / v.Zn, 1.4);
+  EXPECT_GT(v.Sp / v.Zp, 1.4);
+  const double halfMoment =
+      StripIntegral(top, [&](double x) {
+        // the part below the diagonal y = x, at distance (x - y)/sqrt 2
+        const double h = std::min(top(x), x);
+        return (x * h - h * h / 2) / top(x) / std::sqrt(2.0);
+      }, 0, B);
+  EXPECT_NEAR(v.Sp / (2 * halfMoment), 1, 1e-4);
+  // J, Roark's L with a fillet: K1 = 90 t^3 (1/3 - 0.21 t/90) = 13 459,
+  // K2 = 82.2 t^3 (1/3 - 0.105 t/82.2) = 12 614, alpha = 0.07 + 0.076 r1/t = 0.1480,
+  // Dj = 2 ((3 r1 + 2t) - sqrt(2 (2 r1 + t)^2)) = 11.88, alpha Dj^4 = 2 950:
+  // J = 29.02e3 mm4 (the legs' (b + d - t) t^3 / 3 alone: 27.24e3).
+  EXPECT_NEAR(v.J, 29.02e3, 0.02e3);
+  EXPECT_NEAR(v.Iw, std::pow(t, 3) * 2 * std::pow(90 - t / 2, 3) / 36, 1e-6);
+}
+
+TEST(DefaultSectionProperties, UnequalAnglePrincipalAxesKeepTheTotalMoment) {
+  // 150x90x8UA: the long leg up, the short one along the bottom.
+  const steel_geometry::AngleValues v = steel_geometry::Angle(150, 90, 7.8, 10, 5);
+  auto top = [&](double x) { return AngleTop(x, 150, 90, 7.8, 10, 5); };
+  const double A = StripIntegral(top, [](double) { return 1.0; }, 0, 90);
+  EXPECT_NEAR(v.area / A, 1, 2e-5);  // the midpoint rule across the arcs
+  EXPECT_GT(v.Ix, v.Iy);
+  // The rotation keeps the polar moment: In + Ip = Ix + Iy, and
+  // In Ip = Ix Iy - Ixy^2.
+  EXPECT_NEAR((v.In + v.Ip) / (v.Ix + v.Iy), 1, 1e-6);
+  EXPECT_NEAR(v.In * v.Ip / (v.Ix * v.Iy - v.Ixy * v.Ixy), 1, 1e-5);
+  EXPECT_LT(v.In, v.Iy);
+  EXPECT_GT(v.Ip, v.Ix);
+  // tan 2a = -2 Ixy / (Ix - Iy): the major axis lies nearer the axis across
+  // the long leg.
+  EXPECT_NEAR(std::tan(2 * v.alpha * kSectionPi / 180), -2 * v.Ixy / (v.Ix - v.Iy), 1e-9);
+  EXPECT_LT(std::fabs(v.alpha), 45);
+  for (double x : {v.Zn, v.Zp, v.Sn, v.Sp, v.J, v.Iw, v.rn, v.rp}) EXPECT_TRUE(std::isfinite(x) && x > 0);
+}
+
 }  // namespace

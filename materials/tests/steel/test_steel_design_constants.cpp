@@ -16,6 +16,11 @@ using namespace materials_test;
 SteelDesignSection DesignSectionOf(SteelType kind, ResidualStressTypeSet residual, double D, double B, double tf,
                                    double tw, double r) {
   using namespace steel_geometry;
+  if (kind == EA || kind == UA) {
+    // Both axes carry the minor principal axis, as the size hands them.
+    const AngleValues a = Angle(D, B, tf, r, 5);
+    return {kind, residual, D, B, tf, tw, a.area, a.In, a.In, a.Zn, a.Zn, a.Sn, a.Sn};
+  }
   const SectionValues v = kind == RHS || kind == SHS ? RectangularHollow(D, B, tf, r)
                           : kind == CH               ? Channel(D, B, tf, tw, r)
                           : kind == CHS              ? CircularHollow(D, tw)
@@ -101,6 +106,33 @@ TEST(SteelDesignConstants, WeldedTubesHaveTheLowerPlasticityLimit) {
   EXPECT_NEAR(coldFormed.Zex / 1000, 1936.3, 0.06);
 }
 
+TEST(SteelDesignConstants, AngleLegsAreOutstandsInUniformCompression) {
+  // Table 5.2, hot-rolled outstands: lambda_ep 9, lambda_ey 16; the leg's
+  // clear width is b - t (Cl 5.2.2).
+  // 90x90x8EA at 320 MPa: lambda = 82.2/7.8 sqrt(1.28) = 11.92: kf 1,
+  // non-compact, Ze = Zn + (16 - 11.92)/7 (min(Sn, 1.5 Zn) - Zn).
+  const SteelDesignSection cleat = DesignSectionOf(EA, rst_HR, 90, 90, 7.8, 7.8, 8);
+  const SteelDesignConstants c = CalculateSteelDesignConstants(cleat, 320);
+  ASSERT_TRUE(c.valid);
+  const double lc = 82.2 / 7.8 * std::sqrt(320.0 / 250);
+  EXPECT_DOUBLE_EQ(c.kf, 1);
+  EXPECT_EQ(c.compactX, 'N');
+  EXPECT_NEAR(c.Zex, cleat.Zx + (16 - lc) / 7 * (std::min(cleat.Sx, 1.5 * cleat.Zx) - cleat.Zx), 1e-6);
+  EXPECT_DOUBLE_EQ(c.Zey, c.Zex);
+  // 150x150x10EA at 320 MPa (9.5 < 11 mm): lambda = 140.5/9.5 sqrt(1.28) = 16.73 > 16,
+  // slender: Ze = Zn 16/16.73 (Cl 5.2.5), and each leg keeps
+  // be = 140.5 x 16/16.73 = 134.4 of its width: kf = (A - 2 (140.5 - 134.4) 9.5) / A.
+  const SteelDesignSection thin = DesignSectionOf(EA, rst_HR, 150, 150, 9.5, 9.5, 13);
+  const SteelDesignConstants t = CalculateSteelDesignConstants(thin, 320);
+  ASSERT_TRUE(t.valid);
+  const double lt = 140.5 / 9.5 * std::sqrt(320.0 / 250);
+  EXPECT_NEAR(lt, 16.73, 0.005);
+  EXPECT_EQ(t.compactX, 'S');
+  EXPECT_NEAR(t.Zex, thin.Zx * 16 / lt, 1e-6);
+  EXPECT_NEAR(t.kf, (thin.area - 2 * (140.5 - 140.5 * 16 / lt) * 9.5) / thin.area, 1e-9);
+  EXPECT_LT(t.kf, 1);
+}
+
 TEST(SteelDesignConstants, DesignYieldAndWhatCannotBeCalculated) {
   // A grade of 280 MPa flanges and 300 MPa web is designed at 280; a grade
   // without a web value at its own.
@@ -111,8 +143,13 @@ TEST(SteelDesignConstants, DesignYieldAndWhatCannotBeCalculated) {
   SteelDesignSection noArea = ub;
   noArea.area = 0;
   EXPECT_FALSE(CalculateSteelDesignConstants(noArea, 320).valid);
-  SteelDesignSection angle = ub;
-  angle.kind = EA;
+  SteelDesignSection tapered = ub;
+  tapered.kind = TFB;
+  EXPECT_FALSE(CalculateSteelDesignConstants(tapered, 320).valid);
+  // An angle whose thickness fills its leg has no outstand.
+  SteelDesignSection angle = DesignSectionOf(EA, rst_HR, 90, 90, 7.8, 7.8, 8);
+  EXPECT_TRUE(CalculateSteelDesignConstants(angle, 320).valid);
+  angle.tf = 90;
   EXPECT_FALSE(CalculateSteelDesignConstants(angle, 320).valid);
   // A tube whose wall is thicker than its radius is no section.
   SteelDesignSection tube = DesignSectionOf(CHS, rst_CF, 100, 0, 4, 4, 0);

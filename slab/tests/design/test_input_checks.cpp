@@ -2,9 +2,11 @@
 // failure, and the checks of the section data the design needs.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 
 #include "DidudiInputChecks.h"
+#include "DidudiSlabDesign.h"
 #include "SlabTestSupport.h"
 #include "VeskMessages.h"
 #include "ZudoVevezoMember.h"
@@ -77,9 +79,9 @@ TEST_F(SlabInputChecks, TheFirstFailedCheckGivesItsMessage) {
       {"interior bearing fills the span",
        [](ZudoVevezoMemberClass& m) { m.setNumberOf(3); m.setSpanLength(1000); m.setInternalBearing(1000); },
        "The value for Clear span must be greater than 0."},
-      {"depth 539.75", [](ZudoVevezoMemberClass& m) { m.setThickness(539); }, ""},
-      {"depth 540.75", [](ZudoVevezoMemberClass& m) { m.setThickness(540); },
-       "The value for Slab depth (thickness and tray) must be between 90 and 540."},
+      {"thickness 540", [](ZudoVevezoMemberClass& m) { m.setThickness(540); }, ""},
+      {"thickness 541", [](ZudoVevezoMemberClass& m) { m.setThickness(541); },
+       "The value for Slab thickness of the decking tables must be between 90 and 540."},
       {"bar diameter 0", [](ZudoVevezoMemberClass& m) { m.setNumberOf(2); m.setReoDiameter(0); },
        "The value for Bar diameter must be greater than 0."},
       {"bar spacing -200", [](ZudoVevezoMemberClass& m) { m.setNumberOf(2); m.setReoCenters(-200); },
@@ -103,27 +105,60 @@ TEST_F(SlabInputChecks, WithoutMessagesAFailureShowsNothing) {
   EXPECT_EQ(VeskHeadlessMessages().count(), 0);
 }
 
-TEST(SlabInputChecksShipped, ASlabTheShippedTablesCannotDesignNamesTableAndDepth) {
+TEST(SlabInputChecksShipped, EveryShippedDepthDesignsAndAnotherNamesTheDepthsHeld) {
   RegisterSlabTestClasses();
-  // The first look-up of the design: the cracking moment at the thickness.
-  ZudoVevezoMemberClass member(nullptr);
-  VeskHeadlessMessages().clear();
-  EXPECT_FALSE(ValidateDidudiInput(nullptr, member, nullptr, true));
-  ASSERT_EQ(VeskHeadlessMessages().count(), 1);
-  EXPECT_EQ(VeskHeadlessMessages().records().first().Text,
-            QStringLiteral("No decking section data for a slab depth of 100 mm (cracking moment, 0.75 mm tray)."));
-  // At 200 mm the thickness rows are given; the composite depth 200.75
-  // falls between the given row 200 and the missing row 220.
-  member.setThickness(200);
-  VeskHeadlessMessages().clear();
-  EXPECT_FALSE(ValidateDidudiInput(nullptr, member, nullptr, true));
-  EXPECT_EQ(VeskHeadlessMessages().records().first().Text,
-            QStringLiteral("No decking section data for a slab depth of 200.75 mm (longitudinal shear parameter, 0.75 mm tray)."));
-  member.setTbm(1.0);
-  VeskHeadlessMessages().clear();
-  EXPECT_FALSE(ValidateDidudiInput(nullptr, member, nullptr, true));
-  EXPECT_EQ(VeskHeadlessMessages().records().first().Text,
-            QStringLiteral("No decking section data for a slab depth of 201 mm (longitudinal shear parameter, 1 mm tray)."));
+  // The maker's tables are written by the slab thickness: each shipped row
+  // designs for both trays, as a single span and over three spans.
+  for (double thickness : {90.0, 200.0, 540.0})
+    for (double tray : {0.75, 1.0})
+      for (int spans : {1, 3}) {
+        SCOPED_TRACE(QStringLiteral("%1 mm, %2 tray, %3 spans").arg(thickness).arg(tray).arg(spans).toStdString());
+        ZudoVevezoMemberClass member(nullptr);
+        member.setThickness(thickness);
+        member.setTbm(tray);
+        member.setNumberOf(spans);
+        VeskHeadlessMessages().clear();
+        EXPECT_TRUE(ValidateDidudiInput(nullptr, member, nullptr, true));
+        EXPECT_EQ(VeskHeadlessMessages().count(), 0);
+        ASSERT_NO_THROW(DesignSlab(member));
+        EXPECT_NE(member.calculationStatus(), cst_CalculationHeld);
+        const auto& d = member.calculationData()->calculationData;
+        EXPECT_TRUE(std::isfinite(d.McrPos) && d.McrPos > 0);
+        EXPECT_TRUE(std::isfinite(d.IefPos) && d.IefPos > 0);
+        EXPECT_TRUE(std::isfinite(d.DefTot));
+      }
+  // At 200 mm on the 0.75 mm tray, f'c 25: the rows as written, phi Muo
+  // 92.8 kNm/m and lb 150.4 mm, not a composite depth of 200.75 between the
+  // rows 200 and 220.
+  ZudoVevezoMemberClass at200(nullptr);
+  at200.setThickness(200);
+  DesignSlab(at200);
+  ASSERT_TRUE(at200.calculationData()->GetData(1));
+  EXPECT_DOUBLE_EQ(at200.calculationData()->GetData(1)->recordData.MomPos, 92.8);
+  EXPECT_DOUBLE_EQ(at200.calculationData()->GetData(1)->recordData.Lb, 150.4);
+
+  // A depth the tables do not hold is refused naming the table, the depth
+  // and the depths held; nothing is interpolated across the missing rows.
+  const struct {
+    double thickness, tray;
+    const char* message;
+  } refused[] = {
+      {100, 0.75,
+       "No decking section data for a slab depth of 100 mm (cracking moment, 0.75 mm tray). Decking data for 90, "
+       "200 and 540 mm only: see slab/data/README.md."},
+      {205, 1.0,
+       "No decking section data for a slab depth of 205 mm (cracking moment, 1 mm tray). Decking data for 90, "
+       "200 and 540 mm only: see slab/data/README.md."},
+  };
+  for (const auto& r : refused) {
+    ZudoVevezoMemberClass member(nullptr);
+    member.setThickness(r.thickness);
+    member.setTbm(r.tray);
+    VeskHeadlessMessages().clear();
+    EXPECT_FALSE(ValidateDidudiInput(nullptr, member, nullptr, true));
+    ASSERT_EQ(VeskHeadlessMessages().count(), 1);
+    EXPECT_EQ(VeskHeadlessMessages().records().first().Text, QLatin1String(r.message));
+  }
 }
 
 }  // namespace

@@ -8,8 +8,7 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
-#include "DefaultConnectionLibraries.h"
-#include "DefaultMaterialData.h"
+#include "VeskDefaultDatabase.h"
 #include "VeskExceptions.h"
 #include "VeskFileUtils.h"
 #include "VeskJobRoad.h"
@@ -282,17 +281,9 @@ void ZuriRuvozStartUpClass::CheckDataBaseFolder() {
   }
   dataBaseSystemPath = folder;
   // A database folder without material, bolt or weld libraries (the first
-  // start's, or one the user made) gets the default ones; what is there stays.
-  try {
-    CreateDefaultLibraryFiles(folder);
-  } catch (const EVeskException& e) {
-    ShowMessageNoDimmer(e.message());
-  }
-  try {
-    CreateDefaultConnectionLibraryFiles(folder);
-  } catch (const EVeskException& e) {
-    ShowMessageNoDimmer(e.message());
-  }
+  // start's, or one the user made) gets the default ones, a new folder the
+  // module libraries too; what is there stays.
+  for (const QString& error : CreateDefaultDatabaseFiles(folder).errors) ShowMessageNoDimmer(error);
   s->ClearBackupDirFromFileData();
   p_View.RefreshRecentFiles();
 }

@@ -350,14 +350,16 @@ TEST_F(BracingLibraryEditorsTest, TheOpeningsGridHasNoRatingAndOffersTheThreeOpe
 }
 
 TEST_F(BracingLibraryEditorsTest, AddedPanelsTakeTheDefaultsOfTheirKind) {
-  // Sheet bracing: 1.5 kN/m, length step 450; the other kinds 0.8 kN/m and
-  // 100; both 1200 between fasteners and the settings' bracing colour.
+  // Sheet bracing steps by its 450 length, the other kinds by 100; every
+  // kind starts unrated (the user enters the system's rating) at the
+  // floor's 2400 wall height, 1200 between fasteners, in the settings'
+  // bracing colour.
   struct Case {
     int typeIndex;
     double capacity;
     int increment;
   };
-  for (const Case& c : {Case{4, 1.5, 450}, Case{0, 0.8, 100}, Case{3, 0.8, 100}}) {
+  for (const Case& c : {Case{4, 0, 450}, Case{0, 0, 100}, Case{3, 0, 100}}) {
     SCOPED_TRACE(c.typeIndex);
     auto d = Open<TFormVeskBracingVoidEditor>([](auto& e) { e.editBracings = true; });
     d->cbBracingVoidType->setCurrentIndex(c.typeIndex);
@@ -372,6 +374,7 @@ TEST_F(BracingLibraryEditorsTest, AddedPanelsTakeTheDefaultsOfTheirKind) {
     EXPECT_EQ(added->lengthIncrement(), c.increment);
     EXPECT_EQ(added->fastenerSpacing(), 1200);
     EXPECT_EQ(added->lengthInitial(), 450);
+    EXPECT_EQ(added->heightInitial(), 2400);
     EXPECT_EQ(added->color(), settings->bracingSystemData()->bracingData.BracingColor);
     Click(d->btnCancel);
   }

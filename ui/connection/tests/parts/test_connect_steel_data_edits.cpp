@@ -43,11 +43,10 @@ class ConnectSteelEdits : public ConnectPartEditsTest {
 };
 
 // The default library holds UB, UC, PFC (channels), WB (beams), WC
-// (columns) and hollow sections; angles and flats are added as a user adds
-// them.
+// (columns), hollow sections and equal and unequal angles; flats are added
+// as a user adds them.
 TEST_F(ConnectSteelEdits, EachFrameListsItsFamiliesAndEditsItsSection) {
-  AddAngles(EA, QStringLiteral("Equal Angles"), QStringLiteral("90x90x8EA"), 90, 90, 8);
-  AddAngles(UA, QStringLiteral("Unequal Angles"), QStringLiteral("150x90x8UA"), 150, 90, 8);
+  ASSERT_TRUE(Material("Equal Angles") && Material("Unequal Angles"));
   AddAngles(MSF, QStringLiteral("Flats"), QStringLiteral("150x10FL"), 150, 10, 10);
   const QStringList members = {QStringLiteral("Universal Beams"),
                                QStringLiteral("Universal Columns"),

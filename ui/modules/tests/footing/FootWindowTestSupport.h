@@ -105,23 +105,7 @@ class FootWindowFixture : public module_test::ModuleFixture {
 // Runs the action on the footing window once it is shown (inside the
 // launcher's modal run); a test whose window never came stops the watch.
 inline void WhenFootWindowShown(std::function<void(TFormDodeDizuMain&)> action) {
-  auto* timer = new QTimer(qApp);
-  const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
-  QObject::connect(timer, &QTimer::timeout, [timer, action, test] {
-    if (::testing::UnitTest::GetInstance()->current_test_info() != test) {
-      timer->stop();
-      timer->deleteLater();
-      return;
-    }
-    for (QWidget* w : QApplication::topLevelWidgets())
-      if (auto* main = qobject_cast<TFormDodeDizuMain*>(w); main && main->isVisible()) {
-        timer->stop();
-        timer->deleteLater();
-        action(*main);
-        return;
-      }
-  });
-  timer->start(50);
+  module_test::WhenModuleWindowShown<TFormDodeDizuMain>(std::move(action));
 }
 
 }  // namespace foot_window_test

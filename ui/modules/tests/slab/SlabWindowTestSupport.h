@@ -97,23 +97,7 @@ class SlabWindowFixture : public module_test::ModuleFixture {
 // Runs the action on the slab window once it is shown (inside the
 // launcher's modal run); a test whose window never came stops the watch.
 inline void WhenSlabWindowShown(std::function<void(TFormZudoVevezoMain&)> action) {
-  auto* timer = new QTimer(qApp);
-  const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
-  QObject::connect(timer, &QTimer::timeout, [timer, action, test] {
-    if (::testing::UnitTest::GetInstance()->current_test_info() != test) {
-      timer->stop();
-      timer->deleteLater();
-      return;
-    }
-    for (QWidget* w : QApplication::topLevelWidgets())
-      if (auto* main = qobject_cast<TFormZudoVevezoMain*>(w); main && main->isVisible()) {
-        timer->stop();
-        timer->deleteLater();
-        action(*main);
-        return;
-      }
-  });
-  timer->start(50);
+  module_test::WhenModuleWindowShown<TFormZudoVevezoMain>(std::move(action));
 }
 
 }  // namespace slab_window_test

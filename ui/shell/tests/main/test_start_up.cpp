@@ -3,6 +3,7 @@
 #include <QFileInfo>
 
 #include "StartUpTestSupport.h"
+#include "VeskDefaultDatabase.h"
 #include "VeskExceptions.h"
 #include "VeskFileUtils.h"
 #include "VeskRecentFiles.h"
@@ -64,14 +65,38 @@ TEST_F(StartUpFixture, FirstStartCreatesSettingsAndDefaultDatabase) {
   // with the default steel and timber libraries
   for (const char* library : {"VeskSteelMaterial.3dta", "VeskTimberMaterial.3dta"})
     EXPECT_GT(QFileInfo(paths.DefaultDataBasePath + QLatin1String(library)).size(), 100000) << library;
-  // and the default bolt and weld libraries
-  for (const char* library : {"VeskBolt.3dta", "VeskWeld.3dta"})
+  // and the default bolt and weld libraries, and, the folder being new, the
+  // bracing, dead-load and front-page libraries
+  for (const char* library : {"VeskBolt.3dta", "VeskWeld.3dta", "VeskBracingCommonData.3dta",
+                              "VeskLoadCommonData.3dta", "ZuviVeduvCommonData.3dta"})
     EXPECT_GT(QFileInfo(paths.DefaultDataBasePath + QLatin1String(library)).size(), 1000) << library;
   EXPECT_TRUE(startUp->OpenNoJob);
   EXPECT_FALSE(startUp->CloseDown);
   // The first "To PDF" finds its printer: the suite's own PDF file, the one
   // entry a machine without print queues lists.
   EXPECT_EQ(startUp->currentSettings()->selectedPDFPrinterName(), QStringLiteral("PDF file"));
+}
+
+TEST(DefaultDatabase, AFolderInUseGetsOnlyTheMaterialAndConnectionLibrariesItLacks) {
+  RegisterShellTestClasses();
+  QTemporaryDir dir;
+  const QString folder = dir.path() + QLatin1Char('/');
+  // An older folder with its own combined material library: it is in use,
+  // so no module library of the new defaults is written into it.
+  QFile own(folder + QStringLiteral("VeskMaterial.3dta"));
+  ASSERT_TRUE(own.open(QIODevice::WriteOnly));
+  own.write("mine");
+  own.close();
+  const VeskDefaultDatabaseFiles made = CreateDefaultDatabaseFiles(folder);
+  EXPECT_EQ(made.written, QStringList({QStringLiteral("VeskBolt.3dta"), QStringLiteral("VeskWeld.3dta")}));
+  EXPECT_TRUE(made.errors.isEmpty());
+  for (const char* library : {"VeskBracingCommonData.3dta", "VeskLoadCommonData.3dta", "ZuviVeduvCommonData.3dta",
+                              "VeskSteelMaterial.3dta"})
+    EXPECT_FALSE(QFileInfo::exists(folder + QLatin1String(library))) << library;
+  // A second start on a new folder writes nothing more.
+  QTemporaryDir fresh;
+  EXPECT_EQ(CreateDefaultDatabaseFiles(fresh.path()).written.size(), 7);
+  EXPECT_TRUE(CreateDefaultDatabaseFiles(fresh.path()).written.isEmpty());
 }
 
 TEST_F(StartUpFixture, UnreadableSettingsFileIsSetAsideReportedOnceAndStartUpGoesOn) {

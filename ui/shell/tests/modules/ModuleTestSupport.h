@@ -4,6 +4,7 @@
 // and the module window base.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QTimer>
 
 #include <functional>
@@ -35,6 +36,29 @@ class TestModuleWindow : public TFormVeskMainApplicationProxy {
   }
 };
 
+// Runs the action on the module window of type W once the launcher shows
+// it (inside its modal run); a test whose window never came stops the watch.
+template <class W>
+void WhenModuleWindowShown(std::function<void(W&)> action) {
+  auto* timer = new QTimer(qApp);
+  const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+  QObject::connect(timer, &QTimer::timeout, [timer, action, test] {
+    if (::testing::UnitTest::GetInstance()->current_test_info() != test) {
+      timer->stop();
+      timer->deleteLater();
+      return;
+    }
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (auto* main = qobject_cast<W*>(w); main && main->isVisible()) {
+        timer->stop();
+        timer->deleteLater();
+        action(*main);
+        return;
+      }
+  });
+  timer->start(50);
+}
+
 // A beam/column model that counts the work a closed window leaves to it.
 class ReturnRecordingModel : public VeskCommonModelClass {
  public:
@@ -57,6 +81,7 @@ class ModuleFixture : public road_test::JobRoadTest {
     WidgetTestApp();
     RegisterModelTestClasses();
     road_test::JobRoadTest::SetUp();
+    PrepareDataBase();
     collection = std::make_unique<VeskSystemDataCollectionClass>(nullptr);
     VeskSystemDataClass* user = collection->CreateAndAddSystemData();
     user->setCompanyName(QStringLiteral("Alpha"));
@@ -88,6 +113,9 @@ class ModuleFixture : public road_test::JobRoadTest {
     window.setVeskModel(road->model());
   }
   VeskSystemDataClass* Settings() const { return settingsOf; }
+  // Before the settings and the job are made: a fixture may make its own
+  // database folder here and point dataBase at it.
+  virtual void PrepareDataBase() {}
 
   std::unique_ptr<VeskSystemDataCollectionClass> collection;
   VeskSystemDataClass* settingsOf = nullptr;

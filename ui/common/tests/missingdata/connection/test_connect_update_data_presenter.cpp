@@ -179,13 +179,13 @@ TEST_F(ConnectUpdateDataPresenterTest, EachMatchFixesWhatItNames) {
 }
 
 TEST_F(ConnectUpdateDataPresenterTest, TabsSkipWhatTheyDoNotRepairAndOfferTheirKindsOfSteel) {
-  // The default library holds no angles or flats; an office's does.
-  for (auto [name, type] : {std::pair{"Equal Angles", EA}, {"Unequal Angles", UA}, {"Flats", MSF}}) {
-    SteelMaterialClass* m = steel()->CreateAndAddMaterial();
-    m->setName(QLatin1String(name));
-    m->setTypeOfSteel(type);
-    m->CreateAndAddSize()->setName(QStringLiteral("75x75x6"));
-  }
+  // The default library holds the angles but no flats; an office's does.
+  ASSERT_TRUE(steel()->GetMaterialByName(QStringLiteral("Equal Angles")));
+  ASSERT_TRUE(steel()->GetMaterialByName(QStringLiteral("Unequal Angles")));
+  SteelMaterialClass* flats = steel()->CreateAndAddMaterial();
+  flats->setName(QStringLiteral("Flats"));
+  flats->setTypeOfSteel(MSF);
+  flats->CreateAndAddSize()->setName(QStringLiteral("75x6"));
   ZoziRuvururMemberClass* own = Member("C1");
   ZoziRuvururMemberClass* linked = Member("C2");
   ZoziRuvururJointClass* plain = Joint(own);
