@@ -75,6 +75,31 @@ double AxialLoad(const VeskCompMemberClass& m, int b, bool unfactored) {
   return 0;
 }
 
+// The dead-load factor of combination b's heading in the set the report
+// reads: strength (or working stress) factored, serviceability unfactored.
+double DeadFactor(const VeskCompMemberClass& m, int b, bool unfactored) {
+  const VeskCompCalculationDataClass* d = m.calculationDataX();
+  const VeskCompLoadCaseCollectionClass* cases = d ? d->LCCollection() : nullptr;
+  if (!cases || b < 1 || b > cases->numberOfLoadCombinations()) return 0;
+  const VeskCompLoadCombinationFactorsClass* h =
+      m.headings().GetLoadCombinationFactorsByName(cases->GetLoadCombination(b)->name());
+  if (!h) return 0;
+  if (unfactored) return m.useLS() ? h->lSServiceability()->deadLoad() : 1.0;
+  return m.useLS() ? h->lSStrength()->deadLoad() : h->workingStress()->deadLoad();
+}
+
+// Per load case, combination 1 is the dead load and every later row the
+// share of its own case: the combination less the dead load at that
+// combination's dead-load factor. A combination 1 without dead load leaves
+// nothing to take away: the row shows its combination.
+double CaseShare(const VeskCompMemberClass& m, int b, bool unfactored, double own, double first) {
+  if (b == 1) return own;
+  const double g1 = DeadFactor(m, 1, unfactored);
+  if (std::fabs(g1) <= 1e-9) return own;
+  const double share = own - DeadFactor(m, b, unfactored) / g1 * first;
+  return std::isfinite(share) ? share : own;
+}
+
 bool HasMemberLoads(const VeskCompMemberClass& m, bool x) {
   const VeskCompMemberLoadCollectionClass* loads = x ? m.memberLoadsX() : m.memberLoadsY();
   return loads && loads->numberOfMemberLoads() > 0;
@@ -144,8 +169,13 @@ class ReactionTable {
   }
   double Value(const VeskCompMemberClass& m, bool ax, int b, int support) const {
     const double v = SupportReaction(m, ax, b, support, kind.unfactored);
-    if (kind.combined || b == 1) return v;
-    return v - SupportReaction(m, ax, 1, support, kind.unfactored);
+    if (kind.combined) return v;
+    return CaseShare(m, b, kind.unfactored, v, SupportReaction(m, ax, 1, support, kind.unfactored));
+  }
+  double Axial(const VeskCompMemberClass& m, int b) const {
+    const double v = AxialLoad(m, b, kind.unfactored);
+    if (kind.combined) return v;
+    return CaseShare(m, b, kind.unfactored, v, AxialLoad(m, 1, kind.unfactored));
   }
   // Non-zero once rounded: beyond half the last decimal the rule shows.
   bool NonZero(const VeskCompMemberClass& m, bool ax, int b) const {
@@ -180,7 +210,7 @@ class ReactionTable {
         valueColumns = std::max(valueColumns, ReactionCount(*m, true, b));
         for (bool ax : {true, false})
           for (int i = 1; i <= ReactionCount(*m, ax, b); ++i) valueWidth = std::max(valueWidth, W(Force(Value(*m, ax, b, i))));
-        if (std::fabs(AxialLoad(*m, b, kind.unfactored)) > 0) hasLoad = true;
+        if (std::fabs(Axial(*m, b)) > 0) hasLoad = true;
       }
     }
     headingWidth += W(QStringLiteral("H"));
@@ -250,7 +280,7 @@ class ReactionTable {
       const bool onX = AppliedOn(m, true, b), onY = AppliedOn(m, false, b);
       if (!onX && !onY) continue;
       note(rcReactions, line, Heading(m, b));
-      const double axial = AxialLoad(m, b, kind.unfactored);
+      const double axial = Axial(m, b);
       const bool axialShown = std::fabs(axial) > 0;
       int rowLine = line;
       bool anyRow = false;

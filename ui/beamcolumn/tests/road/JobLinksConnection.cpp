@@ -1,0 +1,56 @@
+#include "JobLinksConnection.h"
+
+#include <memory>
+
+#include "JointSteelDataFromComp.h"
+#include "VeskCompMemberReads.h"
+#include "VeskModel.h"
+#include "ZoziRuvururJoint.h"
+#include "ZoziRuvururMember.h"
+#include "ZoziRuvururModel.h"
+
+namespace job_links_test {
+
+bool AddJointK1(VeskModelClass& job) {
+  auto* connect = dynamic_cast<ZoziRuvururModelClass*>(job.connectModel());
+  if (!connect) return false;
+  auto* k1 = static_cast<ZoziRuvururMemberClass*>(connect->CreateAndAddMember(false));
+  k1->setMarkName(QStringLiteral("K1"));
+  ZoziRuvururJointClass* joint = k1->CreateAndAddConnectJoint();
+  joint->setName(k1->GetNextConnectJointName(QStringLiteral("Connection joint")));
+  joint->setJointType(jt_Flange);
+  JointSteelDataFromCompClass* links = k1->CreateAndAddDataFromComp();
+  if (!links || !links->columnSteelData() || !links->GetRafterSteelData(1)) return false;
+  links->columnSteelData()->setMarkName(QStringLiteral("C1"));
+  links->columnSteelData()->setSpanNumber(1);
+  links->columnSteelData()->setReactionNumber(1);
+  links->GetRafterSteelData(1)->setMarkName(QStringLiteral("R1"));
+  links->GetRafterSteelData(1)->setSpanNumber(1);
+  links->GetRafterSteelData(1)->setReactionNumber(2);
+  connect->SetModified();
+  return true;
+}
+
+QStringList JointK1Lines(VeskModelClass& job) {
+  auto* connect = dynamic_cast<ZoziRuvururModelClass*>(job.connectModel());
+  auto* k1 = connect ? dynamic_cast<ZoziRuvururMemberClass*>(connect->GetMemberByMarkName(QStringLiteral("K1"))) : nullptr;
+  if (!k1 || k1->numberOfDataFromComp() < 1) return {QStringLiteral("K1 missing")};
+  const std::unique_ptr<IVeskCompReadModel> reads = ReadCompModel(job.compModel());
+  connect->UpdateMaterialData(reads.get());
+  const JointSteelDataFromCompClass* links = k1->GetDataFromComp(1);
+  QStringList lines;
+  for (const SteelDataFromCompClass* link : {static_cast<const SteelDataFromCompClass*>(links->columnSteelData()),
+                                             static_cast<const SteelDataFromCompClass*>(links->GetRafterSteelData(1))}) {
+    QString line = QStringLiteral("K1 ") + link->markName() + QLatin1Char(' ') + link->steelSize() +
+                   QStringLiteral(" found ") + QString::number(!link->markNotFound()) + QStringLiteral(" calculated ") +
+                   QString::number(link->compCalculated());
+    for (int i = 1; i <= link->numberOfReactioData(); ++i)
+      line += QLatin1Char(' ') + link->GetReactioData(i)->name() + QLatin1Char('=') +
+              QString::number(link->GetReactioData(i)->axial(), 'f', 4) + QLatin1Char('/') +
+              QString::number(link->GetReactioData(i)->shearX(), 'f', 4);
+    lines << line;
+  }
+  return lines;
+}
+
+}  // namespace job_links_test
