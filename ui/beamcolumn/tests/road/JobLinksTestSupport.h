@@ -2,8 +2,9 @@
 // One job across the modules on the job road: the default libraries
 // written to the user's database folder and read from disk, load marks
 // RF1, WL1 and FL1 of the load module, beams B1 and R1 and column C1 of the
-// beam/column module, made as the new-mark form makes them, calculated by
-// the real engine, saved and opened again by a fresh road.
+// beam/column module, made as the new-mark form makes them and calculated
+// by the real engine; the tests add the wind, the footing and the joint,
+// save the job and open it again with a fresh road.
 #include <gtest/gtest.h>
 
 #include <QDir>

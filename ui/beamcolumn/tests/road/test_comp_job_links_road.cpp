@@ -23,7 +23,7 @@
 #include "DodeDizuMember.h"
 #include "DodeDizuMemberLoad.h"
 #include "DodeDizuModel.h"
-#include "JobLinksConnection.h"
+#include "JobLinksWindAndJoint.h"
 #include "VeskCompCommonLCFactorsCollection.h"
 #include "VeskCompLoadCombinationFactors.h"
 
@@ -40,6 +40,11 @@ class CompJobLinksRoadTest : public JobLinksRoadTest {
   // second reaction as its axial load.
   void MakeMarks() {
     AddLoadMarks();
+    // The wind on WL1's wall, as the load window's picker gives it; its OK
+    // gives the beam/column marks the lists again.
+    windLoads = AddWindToLoadMark(*road->model(), settings.get(), QStringLiteral("WL1"));
+    ASSERT_FALSE(windLoads.isEmpty());
+    Comp()->UpdateMemberUDLoads(Loads(), settings.get());
     VeskCompMemberClass* b1 = AddSteelMark(QStringLiteral("B1"), false, 5000, "Universal Beams", "410UB59.7");
     DeleteSelfWeight(*b1);
     road->model()->setCurrentModel(Comp());
@@ -86,7 +91,14 @@ class CompJobLinksRoadTest : public JobLinksRoadTest {
   void RefreshLinks() {
     auto* foot = dynamic_cast<DodeDizuModelClass*>(road->model()->footModel());
     foot->UpdateReactionData(Comp());
+    // The footing designed on them, as its window's Calculate.
+    if (auto* f1 = dynamic_cast<DodeDizuMemberClass*>(foot->GetMemberByMarkName(QStringLiteral("F1")))) {
+      ClearInputErrors();
+      f1->SetToCalculate();
+      f1->Calculate(true, false, false, settings.get(), nullptr);
+    }
   }
+  QStringList windLoads;
   static QString N(double v) { return QString::number(v, 'f', 4); }
   // Every result of the job the links carry, one line each.
   QStringList JobResults() {
@@ -100,7 +112,7 @@ class CompJobLinksRoadTest : public JobLinksRoadTest {
       QString line = QLatin1String(mark) + QStringLiteral(" calculated ") + QString::number(m->calculated()) +
                      QStringLiteral(" status ") + QString::number(int(m->calculationStatus())) + QStringLiteral(" f/F ") +
                      N(m->compData.Maxf_F) + QLatin1Char(' ') + m->compData.Maxf_FFrom.ToString();
-      for (int c = 1; c <= 2; ++c)
+      for (int c = 1; c <= 3; ++c)
         for (int s = 1; s <= 2; ++s) line += QLatin1Char(' ') + N(Reaction(*m, c, s));
       for (int i = 1; i <= m->appliedLCFactorsCollection()->numberOfLoadCombinationFactors(); ++i) {
         const VeskCompLoadCombinationFactorsClass* h = m->appliedLCFactorsCollection()->GetLoadCombinationFactors(i);
@@ -114,7 +126,10 @@ class CompJobLinksRoadTest : public JobLinksRoadTest {
     if (f1 && f1->numberOfLoadCollections() > 0) {
       const DodeDizuLoadCollectionClass* set = f1->GetLoadCollection(1);
       QString line = QStringLiteral("F1 from B1 ") +
-                     QString::number(set->GetMemberLoad(1)->memberLoadData.CompCalculated);
+                     QString::number(set->GetMemberLoad(1)->memberLoadData.CompCalculated) +
+                     QStringLiteral(" calculated ") + QString::number(f1->calculated()) + QStringLiteral(" status ") +
+                     QString::number(int(f1->calculationStatus())) + QLatin1Char(' ') + N(f1->actualWidth()) +
+                     QLatin1Char('x') + N(f1->actualDepth());
       for (int c = 1; c <= set->numberOfCombinationData(); ++c)
         line += QLatin1Char(' ') + N(set->GetCombinationData(c)->combinationData.TotalGForce);
       lines << line;
@@ -173,6 +188,7 @@ TEST_F(CompJobLinksRoadTest, EveryLinkIsMadeAgainInEveryReadingOrderAndTheJobCal
   ASSERT_TRUE(Mark(QStringLiteral("B1"))->calculated());
   ASSERT_TRUE(Mark(QStringLiteral("C1"))->calculated());
   EXPECT_TRUE(saved.last().contains(QStringLiteral("found 1 calculated 1"))) << saved.last().toStdString();
+  EXPECT_TRUE(saved[3].startsWith(QStringLiteral("F1 from B1 1 calculated 1"))) << saved[3].toStdString();
   ASSERT_TRUE(road->SaveJob());
   road->CloseJob(QStringLiteral("Alpha"));
 

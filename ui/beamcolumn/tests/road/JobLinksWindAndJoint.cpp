@@ -1,8 +1,16 @@
-#include "JobLinksConnection.h"
+#include "JobLinksWindAndJoint.h"
 
 #include <memory>
 
 #include "JointSteelDataFromComp.h"
+#include "LiveLoad.h"
+#include "ViviDaviBuildingData.h"
+#include "ViviDaviMember.h"
+#include "ViviDaviModel.h"
+#include "ViviDaviRoofData.h"
+#include "ViviDaviTerrainData.h"
+#include "VeskLoadMember.h"
+#include "VeskLoadModel.h"
 #include "VeskCompMemberReads.h"
 #include "VeskModel.h"
 #include "ZoziRuvururJoint.h"
@@ -10,6 +18,42 @@
 #include "ZoziRuvururModel.h"
 
 namespace job_links_test {
+
+QStringList AddWindToLoadMark(VeskModelClass& job, VeskSystemDataClass* settings, const QString& loadMark) {
+  auto* wind = dynamic_cast<ViviDaviModelClass*>(job.windModel());
+  auto* loads = dynamic_cast<VeskLoadModelClass*>(job.loadModel());
+  auto* target = loads ? dynamic_cast<VeskLoadMemberClass*>(loads->GetMemberByMarkName(loadMark)) : nullptr;
+  if (!wind || !target) return {};
+  auto* w1 = static_cast<ViviDaviMemberClass*>(wind->CreateAndAddMember(false));
+  w1->setMarkName(QStringLiteral("W1"));
+  w1->setRegionType(rgt_A2);
+  w1->setARIStrength(500);
+  w1->setARIServiceability(20);
+  w1->terraindData()->setCategory(2.5);
+  ViviDaviBuildingDataClass& b = *w1->buildingData();
+  b.setLength(20000);
+  b.setWidth(10000);
+  b.GetLevelData(1)->setHeight(4000);
+  ViviDaviBuildingLevelDataClass* second = b.CreateAndAddLevelData();
+  second->setFloorDepth(300);
+  second->setHeight(3200);
+  for (WallTypeSet w : {wt_A, wt_B, wt_C, wt_D}) w1->roofData()->WallData(w)->setPitch(0);
+  w1->Calculate(true, true, false, settings, nullptr);
+  if (!w1->calculatedOkAll()) return {};
+  const bool onlyA[4] = {true, false, false, false};
+  LiveLoadListClass list;
+  if (!w1->CalculateWindLoads(bat_WallA, wft_LSStrength, WindPressureUse::Structure, spt_Uniform, 0, onlyA, false,
+                              false, settings, list, nullptr))
+    return {};
+  QStringList texts;
+  for (int i = 1; i <= list.count(); ++i) {
+    list.GetItem(i)->PastePropertiesTo(target->CreateAndAddLiveLoad(), true);
+    texts << list.GetItem(i)->magnitude() + QLatin1Char('@') + list.GetItem(i)->location();
+  }
+  wind->SetModified();
+  loads->SetModified();
+  return texts;
+}
 
 bool AddJointK1(VeskModelClass& job) {
   auto* connect = dynamic_cast<ZoziRuvururModelClass*>(job.connectModel());
