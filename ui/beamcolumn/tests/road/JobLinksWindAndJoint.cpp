@@ -4,11 +4,7 @@
 
 #include "JointSteelDataFromComp.h"
 #include "LiveLoad.h"
-#include "ViviDaviBuildingData.h"
-#include "ViviDaviMember.h"
-#include "ViviDaviModel.h"
-#include "ViviDaviRoofData.h"
-#include "ViviDaviTerrainData.h"
+#include "../../../../wind/tests/calculation/WindCalculationTestSupport.h"
 #include "VeskLoadMember.h"
 #include "VeskLoadModel.h"
 #include "VeskCompMemberReads.h"
@@ -26,18 +22,7 @@ QStringList AddWindToLoadMark(VeskModelClass& job, VeskSystemDataClass* settings
   if (!wind || !target) return {};
   auto* w1 = static_cast<ViviDaviMemberClass*>(wind->CreateAndAddMember(false));
   w1->setMarkName(QStringLiteral("W1"));
-  w1->setRegionType(rgt_A2);
-  w1->setARIStrength(500);
-  w1->setARIServiceability(20);
-  w1->terraindData()->setCategory(2.5);
-  ViviDaviBuildingDataClass& b = *w1->buildingData();
-  b.setLength(20000);
-  b.setWidth(10000);
-  b.GetLevelData(1)->setHeight(4000);
-  ViviDaviBuildingLevelDataClass* second = b.CreateAndAddLevelData();
-  second->setFloorDepth(300);
-  second->setHeight(3200);
-  for (WallTypeSet w : {wt_A, wt_B, wt_C, wt_D}) w1->roofData()->WallData(w)->setPitch(0);
+  wind_test::SetHandExampleData(*w1);
   w1->Calculate(true, true, false, settings, nullptr);
   if (!w1->calculatedOkAll()) return {};
   const bool onlyA[4] = {true, false, false, false};

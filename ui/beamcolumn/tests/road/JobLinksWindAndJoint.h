@@ -9,8 +9,9 @@ class VeskSystemDataClass;
 
 namespace job_links_test {
 
-// Wind mark W1 (region A2, ARI 500/20, terrain category 2.5, a building
-// 20 x 10 m with eaves at 7.5 m and a flat roof), calculated, and the
+// Wind mark W1 on the wind tests' hand example (region A2, ARI 500/20,
+// terrain category 2.5, a building 20 x 10 m with eaves at 7.5 m and a flat
+// roof; its windward wall 0.677 kPa), calculated, and the
 // pressures of its wall A for the structure under the strength limit state
 // appended to load mark LoadMark as its live loads, as the load window's
 // wind-load picker gives them. The live loads' texts; none when the wind

@@ -231,6 +231,10 @@ TEST_F(CompJobLinksRoadTest, LoadMarksAndAColumnsSelfWeightGiveTheHandValues) {
   VeskCompMemberClass* r1 = Mark(QStringLiteral("R1"));
   VeskCompMemberClass* c1 = Mark(QStringLiteral("C1"));
   ASSERT_TRUE(b1 && r1 && c1);
+  // The wind tests' hand example: wall A 0.677 kPa, written "0.68", over
+  // the whole wall.
+  ASSERT_EQ(windLoads.size(), 1);
+  EXPECT_TRUE(windLoads[0].startsWith(QStringLiteral("0.68@0 20000"))) << windLoads[0].toStdString();
   // A list chosen from a load mark loads the whole span: its note stays a
   // comment after the location.
   for (int i = 1; i <= b1->memberLoadsX()->numberOfMemberLoads(); ++i)
