@@ -19,6 +19,10 @@
 #include "VeskPaintBox.h"
 #include "VeskReportPage.h"
 #include "VeskCompAxialSupportMaterialData.h"
+#include "CalcUDLData.h"
+#include "VeskCompCalcLoadCase.h"
+#include "VeskCompCalcLoadCaseCollection.h"
+#include "VeskCompCalculationData.h"
 #include "DodeDizuLoadCollection.h"
 #include "DodeDizuMember.h"
 #include "DodeDizuMemberLoad.h"
@@ -260,6 +264,22 @@ TEST_F(CompJobLinksRoadTest, LoadMarksAndAColumnsSelfWeightGiveTheHandValues) {
               0.01);
   EXPECT_NEAR(applied->GetLoadCombinationFactors(1)->elasticAxialLoad(), -(2.98 + selfWeight), 0.01);
   for (int i = 1; i <= 2; ++i) EXPECT_TRUE(std::isfinite(applied->GetLoadCombinationFactors(i)->actualAxialLoad()));
+  // Its self-weight case carries the section's weight along it, 0.949 kN/m
+  // over 6000 (drawn "SW = 0.95 kN/m", "Total = 5.70 kN"), not SW x span.
+  const VeskCompCalcLoadCaseCollectionClass* cases = c1->calculationDataX()->calcLCCollection();
+  int selfWeightCases = 0;
+  for (int i = 1; i <= cases->numberOfLoadCases(); ++i) {
+    const VeskCompCalcLoadCaseClass* lc = cases->GetLoadCase(i);
+    if (!lc->calcData.IsColumnSW) continue;
+    ++selfWeightCases;
+    double length = 0;
+    for (int u = 1; u <= lc->numberOfUDLData(); ++u) {
+      EXPECT_NEAR(lc->GetUDLData(u)->wStart(), 0.9493, 0.0005);
+      length += lc->GetUDLData(u)->lEnd() - lc->GetUDLData(u)->lStart();
+    }
+    EXPECT_NEAR(length, 6000, 1e-6);
+  }
+  EXPECT_GE(selfWeightCases, 1);
 }
 
 // A list a job's file names but no load mark gives any more: the row keeps
