@@ -61,28 +61,27 @@ double SupportReaction(const VeskCompMemberClass& m, bool x, int b, int support,
   return unfactored ? r.ElasticReaction : r.ActualReaction;
 }
 
-// The axial load of the applied heading named like combination b; 0 without one.
+// The name of the heading of combination b, on the axis the row reads (X
+// when b is applied there): the one its row is labelled with.
+QString HeadingName(const VeskCompMemberClass& m, int b) {
+  return m.GetLoadHeading(b, AppliedOn(m, true, b) ? lat_XAxis : lat_YAxis);
+}
+
+// The axial load of the applied heading of combination b; 0 without one.
 double AxialLoad(const VeskCompMemberClass& m, int b, bool unfactored) {
-  for (bool x : {true, false}) {
-    const VeskCompCalculationDataClass* d = AxisData(m, x);
-    const VeskCompLoadCaseCollectionClass* cases = d ? d->LCCollection() : nullptr;
-    const VeskCompAppliedLCFactorsCollectionClass* applied = m.appliedLCFactorsCollection();
-    if (!cases || !applied || b > cases->numberOfLoadCombinations()) continue;
-    if (const VeskCompLoadCombinationFactorsClass* h =
-            applied->GetLoadCombinationFactorsByName(cases->GetLoadCombination(b)->name()))
-      return unfactored ? h->elasticAxialLoad() : h->actualAxialLoad();
-  }
-  return 0;
+  const VeskCompAppliedLCFactorsCollectionClass* applied = m.appliedLCFactorsCollection();
+  const QString name = HeadingName(m, b);
+  const VeskCompLoadCombinationFactorsClass* h =
+      applied && !name.isEmpty() ? applied->GetLoadCombinationFactorsByName(name) : nullptr;
+  return !h ? 0 : unfactored ? h->elasticAxialLoad() : h->actualAxialLoad();
 }
 
 // The dead-load factor of combination b's heading in the set the report
 // reads: strength (or working stress) factored, serviceability unfactored.
 double DeadFactor(const VeskCompMemberClass& m, int b, bool unfactored) {
-  const VeskCompCalculationDataClass* d = m.calculationDataX();
-  const VeskCompLoadCaseCollectionClass* cases = d ? d->LCCollection() : nullptr;
-  if (!cases || b < 1 || b > cases->numberOfLoadCombinations()) return 0;
+  const QString name = HeadingName(m, b);
   const VeskCompLoadCombinationFactorsClass* h =
-      m.headings().GetLoadCombinationFactorsByName(cases->GetLoadCombination(b)->name());
+      name.isEmpty() ? nullptr : m.headings().GetLoadCombinationFactorsByName(name);
   if (!h) return 0;
   if (unfactored) return m.useLS() ? h->lSServiceability()->deadLoad() : 1.0;
   return m.useLS() ? h->lSStrength()->deadLoad() : h->workingStress()->deadLoad();
