@@ -436,15 +436,18 @@ std::unique_ptr<VeskModelClass> LoadJobModel(bool useWorkingFolder, const QStrin
                                  : jobFolder;
       const QString file = JobFilePath(folder, jobName) + extension;
       QString failure;
+      bool failed = false;
       try {
         model->setModuleModel(module, info.loader(model.get(), dataBaseFolder, folder, settings, progress, jobName));
         FixUpModuleModelAfterLoading(model->moduleModel(module), dataBaseFolder, progress, true, settings);
       } catch (const EVeskException& e) {
+        failed = true;
         failure = e.message();
       } catch (const std::exception& e) {
+        failed = true;
         failure = QString::fromLocal8Bit(e.what());
       }
-      if (failure.isNull()) continue;
+      if (!failed) continue;
       // The other modules open; this one opens empty and never writes over
       // its file, which stays as it is for the user to mend or restore.
       std::unique_ptr<VeskCommonBaseModelClass> empty =
