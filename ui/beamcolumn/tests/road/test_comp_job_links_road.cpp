@@ -248,6 +248,12 @@ TEST_F(CompJobLinksRoadTest, LoadMarksAndAColumnsSelfWeightGiveTheHandValues) {
   EXPECT_NEAR(Reaction(*b1, 1, 1), 31.212, 0.001);
   EXPECT_NEAR(Reaction(*b1, 2, 1), 53.056, 0.001);
   EXPECT_NEAR(Reaction(*b1, 2, 2), 53.056, 0.001);
+  // The note alone, as a job stored it before, is the whole span too.
+  for (int i = 1; i <= b1->memberLoadsX()->numberOfMemberLoads(); ++i)
+    b1->memberLoadsX()->GetMemberLoad(i)->setLocation(QStringLiteral("'Derived from VeskLoad"));
+  ASSERT_TRUE(Calculate(*b1)) << Messages().join(u'|').toStdString();
+  EXPECT_NEAR(Reaction(*b1, 2, 1), 53.056, 0.001);
+  EXPECT_EQ(Messages(), QStringList());
   ASSERT_TRUE(r1->calculated());
   EXPECT_NEAR(Reaction(*r1, 1, 2), 4.023, 0.001);
   EXPECT_NEAR(Reaction(*r1, 2, 2), 8.286, 0.001);
