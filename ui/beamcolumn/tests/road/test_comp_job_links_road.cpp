@@ -408,6 +408,27 @@ TEST_F(CompJobLinksRoadTest, EachReactionReportRowIsItsOwnCaseOrCombination) {
   }
 }
 
+// The load module restored alone from the job's files gives the
+// beam/column marks its loads again: the marks it changes calculate again
+// with them.
+TEST_F(CompJobLinksRoadTest, ALoadModuleRestoredAloneGivesTheBeamsItsLoads) {
+  MakeMarks();
+  ASSERT_TRUE(road->SaveJob());
+  VeskCompMemberClass* b1 = Mark(QStringLiteral("B1"));
+  ASSERT_TRUE(b1->calculated());
+  auto* rf1 = dynamic_cast<VeskLoadMemberClass*>(Loads()->GetMemberByMarkName(QStringLiteral("RF1")));
+  ASSERT_TRUE(rf1);
+  rf1->CreateAndAddDeadLoad()->setMagnitude(0.2);
+  Comp()->UpdateMemberUDLoads(Loads(), settings.get());
+  ASSERT_TRUE(Calculate(*b1));
+  ASSERT_NEAR(Reaction(*b1, 1, 1), 33.237, 0.001);
+  road->model()->setCurrentModel(Loads());
+  road->model()->RestoreModels(false, dataBase, settings.get(), nullptr, QStringLiteral("Job"), jobs);
+  EXPECT_FALSE(b1->calculated()) << "RF1 is back to 1.0 kPa";
+  ASSERT_TRUE(Calculate(*b1));
+  EXPECT_NEAR(Reaction(*b1, 1, 1), 31.212, 0.001);
+}
+
 // A module file that cannot be read: the job opens with every other
 // module, names the module, its file and why, and never writes over it.
 TEST_F(CompJobLinksRoadTest, ADamagedModuleFileLeavesTheOtherModulesOpenAndItsFileAsItIs) {
