@@ -13,5 +13,6 @@ set(ZURI_SANITIZED_WINDOW_TESTS
   ui/common/tests/libraries/timber/test_timber_material_editor.cpp
   ui/beamcolumn/tests/settings/test_comp_default_model_forms.cpp
   ui/beamcolumn/tests/simplified/test_comp_library_cancel_road.cpp
+  ui/beamcolumn/tests/road/test_comp_job_links_road.cpp
   ui/modules/tests/footing/drawing/test_foot_member_drawing_editor.cpp
 )

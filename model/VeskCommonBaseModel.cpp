@@ -444,7 +444,10 @@ void VeskCommonBaseModelClass::SaveToFile(const QString& fileName, VeskProgressC
   const QString extension = dataExtensionXML();
   if (extension.trimmed().isEmpty()) return;
   const QString file = fileName + extension;
-  if (!p_UnreadFile.isEmpty() && QFileInfo(file).absoluteFilePath() == QFileInfo(p_UnreadFile).absoluteFilePath()) {
+  // By name: the job's saves go through the working folder before they
+  // reach the job folder.
+  if (!p_UnreadFile.isEmpty() &&
+      QFileInfo(file).fileName().compare(QFileInfo(p_UnreadFile).fileName(), Qt::CaseInsensitive) == 0) {
     ShowErrorMessage(QStringLiteral("The file \"%1\" could not be read when the job was opened, so it is not saved "
                                     "over: the changes to this module are not saved.")
                          .arg(QDir::toNativeSeparators(file)));

@@ -1,8 +1,10 @@
 #include "VeskModel.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 #include "VeskCommonModel.h"
+#include "VeskExceptions.h"
 #include "VeskFileUtils.h"
 #include "VeskJob.h"
 #include "VeskJobFiles.h"
@@ -272,7 +274,7 @@ void VeskModelClass::RestoreModels(bool allModels, const QString& dataBaseFolder
   if (backupFolder.contains(QStringLiteral("(backup"), Qt::CaseInsensitive) &&
       QFileInfo(JobFilePath(backupFolder, jobName) + QStringLiteral(".zip")).isFile())
     unpacked = ExtractJobArchive(backupFolder, jobName);
-  bool restoredComp = false, restoredBracing = false;
+  bool restored = false;
   for (VeskJobModuleSet module : JobModuleRestoreOrder) {
     const VeskJobModuleInfo& info = JobModuleInfo(module);
     VeskCommonBaseModelClass* old = moduleModel(module);
@@ -283,17 +285,15 @@ void VeskModelClass::RestoreModels(bool allModels, const QString& dataBaseFolder
     FixUpModuleModelAfterLoading(model.get(), dataBaseFolder, progress, false, settings);
     model->SetModified();  // the next save writes it
     setModuleModel(module, std::move(model));
-    if (module == jm_Comp) {
-      // The load module's loads go into the beam/column members again.
-      if (const auto after = JobModuleInfo(jm_Comp).afterLoading) after(this, settings);
-    }
-    restoredComp = restoredComp || module == jm_Comp;
-    restoredBracing = restoredBracing || module == jm_Bracing;
+    restored = true;
   }
-  // The framing plan's designed state follows the beam/column marks: a
-  // restored plan or restored marks would otherwise show the old colours.
-  if (restoredComp || restoredBracing)
-    if (const auto after = JobModuleInfo(jm_Bracing).afterLoading) after(this, settings);
+  // The links across modules once every restored file is read, also to the
+  // models not restored: a load module restored alone gives the beam/column
+  // members its loads, a restored plan or restored marks the plan's
+  // designed state.
+  if (restored)
+    for (const VeskJobModuleInfo& info : JobModuleTable())
+      if (info.afterLoading) info.afterLoading(this, settings);
   if (unpacked) PackJobArchive(backupFolder, jobName, false, true);
 }
 
@@ -387,7 +387,7 @@ void VeskModelClass::SetSelectedState(bool state) {
 std::unique_ptr<VeskModelClass> LoadJobModel(bool useWorkingFolder, const QString& dataBaseFolder,
                                              const QString& workingFolder, VeskSystemDataClass* settings,
                                              VeskJobClass* job, VeskProgressClass* progress, const QString& jobName,
-                                             const QString& jobFolder) {
+                                             const QString& jobFolder, const VeskJobModuleOrder& order) {
   auto model = std::make_unique<VeskModelClass>(nullptr);
   const QString base = JobFilePath(jobFolder, jobName);
   const QString fileName = base + VeskModelClass::Extension();
@@ -423,16 +423,49 @@ std::unique_ptr<VeskModelClass> LoadJobModel(bool useWorkingFolder, const QStrin
     }
   }
 
-  for (const VeskJobModuleInfo& info : JobModuleTable()) {
-    const QString extension = QString::fromLatin1(info.extension);
-    const QString folder = useWorkingFolder && QFileInfo(JobFilePath(workingFolder, jobName) + extension).isFile()
-                               ? workingFolder
-                               : jobFolder;
-    model->setModuleModel(info.module, info.loader(model.get(), dataBaseFolder, folder, settings, progress, jobName));
-    FixUpModuleModelAfterLoading(model->moduleModel(info.module), dataBaseFolder, progress, true, settings);
+  QStringList unread;
+  {
+    // A module file that cannot be read is told once below, in the job's
+    // words, not as a job file to be chosen again.
+    const VeskHeldFileMessages held{fmk_JobFileCannotOpen, fmk_JobFileNewerVersion};
+    for (VeskJobModuleSet module : IsJobModuleOrder(order) ? order : JobModuleReadOrder) {
+      const VeskJobModuleInfo& info = JobModuleInfo(module);
+      const QString extension = QString::fromLatin1(info.extension);
+      const QString folder = useWorkingFolder && QFileInfo(JobFilePath(workingFolder, jobName) + extension).isFile()
+                                 ? workingFolder
+                                 : jobFolder;
+      const QString file = JobFilePath(folder, jobName) + extension;
+      QString failure;
+      bool failed = false;
+      try {
+        model->setModuleModel(module, info.loader(model.get(), dataBaseFolder, folder, settings, progress, jobName));
+        FixUpModuleModelAfterLoading(model->moduleModel(module), dataBaseFolder, progress, true, settings);
+      } catch (const EVeskException& e) {
+        failed = true;
+        failure = e.message();
+      } catch (const std::exception& e) {
+        failed = true;
+        failure = QString::fromLocal8Bit(e.what());
+      }
+      if (!failed) continue;
+      // The other modules open; this one opens empty and never writes over
+      // its file, which stays as it is for the user to mend or restore.
+      std::unique_ptr<VeskCommonBaseModelClass> empty =
+          info.creator(model.get(), settings, progress, jobName, jobFolder, dataBaseFolder);
+      empty->KeepUnreadFile(file);
+      empty->ReSetModified();
+      model->setModuleModel(module, std::move(empty));
+      unread << QStringLiteral("%1: \"%2\" (%3)")
+                    .arg(JobModuleTitle(module), QDir::toNativeSeparators(file), failure.trimmed());
+    }
   }
+  // Links from one module to another, once every file is read.
   for (const VeskJobModuleInfo& info : JobModuleTable())
     if (info.afterLoading) info.afterLoading(model.get(), settings);
+  if (!unread.isEmpty())
+    ShowErrorMessage(QStringLiteral("The job is open without the data of a module whose file could not be read. The "
+                                    "file is kept as it is and is not saved over; the other modules are open.\r\n") +
+                     unread.join(QStringLiteral("\r\n")));
 
   model->RenumberComponents();
   model->FixUp();

@@ -161,11 +161,16 @@ class VeskModelClass : public VeskBaseModelClass, public IVeskJobModel, public I
 // libraries, the revisions of older job files, then every module file (from
 // the working folder when asked and present there). A ".3MOD" that exists but
 // cannot be read, is damaged or is too new is reported with its name and the
-// failure passes on; nothing is written over it.
+// failure passes on; nothing is written over it. The module files are read
+// in Order; a module file that cannot be read leaves that module empty and
+// its file as it is (never saved over), and one message names each such
+// module with its file and why, the other modules opening as they are. The
+// links across modules are made once every file is read.
 std::unique_ptr<VeskModelClass> LoadJobModel(bool useWorkingFolder, const QString& dataBaseFolder,
                                              const QString& workingFolder, VeskSystemDataClass* settings,
                                              VeskJobClass* job, VeskProgressClass* progress, const QString& jobName,
-                                             const QString& jobFolder);
+                                             const QString& jobFolder,
+                                             const VeskJobModuleOrder& order = JobModuleReadOrder);
 // The job model of a new job.
 std::unique_ptr<VeskModelClass> CreateModel(VeskObjectClass* parent, VeskSystemDataClass* settings,
                                             VeskProgressClass* progress, const QString& jobName,

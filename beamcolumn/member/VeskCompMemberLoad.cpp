@@ -163,6 +163,9 @@ void VeskCompMemberLoadClass::setUDLoad(VeskCompMemberUDLoadClass* value) {
     const bool wasImported = p_UDLoad->isImported();
     const bool isImported = value && value->isImported();
     if (!wasImported && isImported) {
+      // A load mark's list loads the whole span unless a location is given:
+      // the note is a comment after it, never the location itself.
+      if (isLoadTypeUS() && comp_member_load::BeforeComment(loc).trimmed().isEmpty()) loc = QStringLiteral("0") + loc;
       if (!loc.contains(kDerivedNote))
         loc += (loc.contains(QLatin1Char('\'')) ? QStringLiteral(" ") : QStringLiteral(" '")) + kDerivedNote;
     } else if (wasImported && !isImported) {
@@ -176,6 +179,19 @@ void VeskCompMemberLoadClass::setUDLoad(VeskCompMemberUDLoadClass* value) {
   p_UDLoad = value;
   SetModified();
   SetToCalculate();
+}
+
+QString VeskCompMemberLoadClass::UDLoadName() const { return p_UDLoad ? p_UDLoad->name() : UDLVarible(); }
+
+void VeskCompMemberLoadClass::RelinkUDLoad(const QString& name) {
+  const IVeskCompMemberLoads* m = memberLoads();
+  if (name.compare(QStringLiteral("USER"), Qt::CaseInsensitive) == 0)
+    p_UDLoad = p_UserUDLoad.get();
+  else
+    p_UDLoad = m ? m->GetMemberUDLoadByName(name) : nullptr;
+  // A list the member no longer has keeps its name, so that the calculation
+  // names the list it misses.
+  if (!p_UDLoad) VeskStoreText(loadData.UDLVarible, name);
 }
 
 namespace comp_member_load {

@@ -153,6 +153,11 @@ class VeskCompMemberLoadClass : public VeskObjectClass {
   // ---- distributed-load list and multipliers ----
   VeskCompMemberUDLoadClass* UDLoad() const { return p_UDLoad; }
   void setUDLoad(VeskCompMemberUDLoadClass* value);
+  // The name of the chosen list: the linked list's, else the stored one.
+  QString UDLoadName() const;
+  // Links the list of that name again (after the member's lists were
+  // rebuilt); neither an edit nor a reason to calculate.
+  void RelinkUDLoad(const QString& name);
   VeskCompMemberUDLoadClass* userUDLoad() const { return p_UserUDLoad.get(); }
   // The fifteen default multipliers of a new load are made when first asked
   // for; until then the load answers, saves and copies as if it held them.

@@ -1,6 +1,7 @@
 // The UD load lists taken from the load module, alternatives of a copied
 // primary, and which members and frame models print.
 #include <cmath>
+#include <vector>
 
 #include "CalculationCombinationData.h"
 #include "CombinationReactionData.h"
@@ -8,7 +9,9 @@
 #include "VeskCompCommonLCFactorsCollection.h"
 #include "VeskCompLoadCombinationFactors.h"
 #include "VeskCompLoadModelInterface.h"
+#include "VeskCompMemberLoad.h"
 #include "VeskCompMemberLoadCollection.h"
+#include "VeskCompMemberUDLoad.h"
 #include "VeskCompModel.h"
 #include "VeskCompSystemData.h"
 #include "VeskProgress.h"
@@ -23,9 +26,37 @@ bool MemberNeedsLoadModule(const VeskCompMemberClass& m) {
          (m.memberLoadsY() && m.memberLoadsY()->needVeskLoad());
 }
 
+// What a list gives the calculation: its type and every entry.
+QString UDLoadContent(const VeskCompMemberUDLoadClass* u) {
+  if (!u) return QString();
+  QString text = u->loadType();
+  for (int i = 1; i <= u->numberOfUDLoadCases(); ++i) {
+    const UDLoadCaseClass* c = u->GetUDLoadCase(i);
+    text += QLatin1Char('|') + c->magnitude() + QLatin1Char('|') + c->location() +
+            (c->applyLocation() ? QStringLiteral("|1") : QStringLiteral("|0"));
+  }
+  return text;
+}
+
 // The member's own three lists, every model list copied in by name, and the
-// imported lists the model no longer has taken out.
+// imported lists the model no longer has taken out. Every load links its
+// list again by name. The member is calculated again only when a list one
+// of its loads used has changed or gone: a load that had lost its list (a
+// job just read, whose members' copies of the load module's lists are not
+// saved) gets back what it was calculated with.
 void FixUpMemberUDLoads(VeskCompMemberClass& m, const VeskOwningList<VeskCompMemberUDLoadClass>& modelLists) {
+  struct Use {
+    VeskCompMemberLoadClass* load;
+    QString name;
+    bool linked;
+    QString content;
+  };
+  std::vector<Use> uses;
+  for (VeskCompMemberLoadCollectionClass* loads : {m.memberLoadsX(), m.memberLoadsY()})
+    for (int i = 1; loads && i <= loads->numberOfMemberLoads(); ++i) {
+      VeskCompMemberLoadClass* l = loads->GetMemberLoad(i);
+      uses.push_back({l, l->UDLoadName(), l->UDLoad() != nullptr, UDLoadContent(l->UDLoad())});
+    }
   static const char* const own[][2] = {{"NONE", "No UDL list"}, {"UDL1", "UDL list 1"}, {"UDL2", "UDL list 2"}};
   for (const auto& o : own)
     if (!m.GetMemberUDLoadByName(QString::fromLatin1(o[0])))
@@ -42,8 +73,13 @@ void FixUpMemberUDLoads(VeskCompMemberClass& m, const VeskOwningList<VeskCompMem
     if (mine->isImported() && !inModel) m.RemoveMemberUDLoad(mine);
     else ++i;
   }
+  bool changed = false;
+  for (const Use& use : uses) {
+    use.load->RelinkUDLoad(use.name);
+    if (use.linked && (!use.load->UDLoad() || UDLoadContent(use.load->UDLoad()) != use.content)) changed = true;
+  }
   m.UpdateMultipleLoadData();
-  if (MemberNeedsLoadModule(m)) m.SetToCalculate();
+  if (changed) m.SetToCalculate();
 }
 
 }  // namespace

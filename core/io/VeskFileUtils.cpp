@@ -607,6 +607,20 @@ bool FileMessageShown(int kind) {
   return gShownKinds.contains(kind);
 }
 
+VeskHeldFileMessages::VeskHeldFileMessages(std::initializer_list<int> kinds) {
+  QMutexLocker lock(&gShownMutex);
+  for (int kind : kinds)
+    if (!gShownKinds.contains(kind)) {
+      gShownKinds.insert(kind);
+      p_Held << kind;
+    }
+}
+
+VeskHeldFileMessages::~VeskHeldFileMessages() {
+  QMutexLocker lock(&gShownMutex);
+  for (int kind : p_Held) gShownKinds.remove(kind);
+}
+
 void ResetFileMessagesShownForTests() {
   QMutexLocker lock(&gShownMutex);
   gShownKinds.clear();

@@ -16,9 +16,11 @@
 //   travel between machines.
 //
 // Archives: VeskZip.h. File associations: VeskFileAssociations.h.
+#include <QList>
 #include <QDateTime>
 #include <QString>
 
+#include <initializer_list>
 #include <stdexcept>
 
 // Raised when a file cannot be opened or created
@@ -195,6 +197,19 @@ void MarkFileMessageShown(int kind);
 bool FileMessageShown(int kind);
 // Tests only: forgets the shown kinds.
 void ResetFileMessagesShownForTests();
+// While it lives the file messages of the given kinds are not shown (a
+// caller that reports the failure in its own words); afterwards each kind
+// is shown or not as before.
+class VeskHeldFileMessages {
+ public:
+  explicit VeskHeldFileMessages(std::initializer_list<int> kinds);
+  ~VeskHeldFileMessages();
+  VeskHeldFileMessages(const VeskHeldFileMessages&) = delete;
+  VeskHeldFileMessages& operator=(const VeskHeldFileMessages&) = delete;
+
+ private:
+  QList<int> p_Held;
+};
 
 // The file of that name in Folder (ending in a separator, or empty for the
 // working folder), found ignoring letter case: old files were written where

@@ -87,3 +87,19 @@ QString ModuleApplicationOfExtension(const QString& fileName) {
 }
 
 const VeskJobModuleInfo& JobModuleInfo(VeskJobModuleSet module) { return JobModuleTable()[size_t(module)]; }
+
+bool IsJobModuleOrder(const VeskJobModuleOrder& order) {
+  std::array<bool, JobModuleCount> seen{};
+  for (VeskJobModuleSet m : order) {
+    if (int(m) < 0 || int(m) >= JobModuleCount || seen[size_t(m)]) return false;
+    seen[size_t(m)] = true;
+  }
+  return true;
+}
+
+QString JobModuleTitle(VeskJobModuleSet module) {
+  static const char* const titles[JobModuleCount] = {"Front pages", "Wind",       "Load",       "Beam/column",
+                                                     "Bracing and framing plan", "Composite slab", "Connection",
+                                                     "Footing"};
+  return int(module) >= 0 && int(module) < JobModuleCount ? QString::fromLatin1(titles[size_t(module)]) : QString();
+}

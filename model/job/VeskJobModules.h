@@ -104,6 +104,17 @@ VeskModuleApplicationRow FindModuleApplication(const QString& applicationName);
 // extension (".3NBM", as written); empty for another extension.
 QString ModuleApplicationOfExtension(const QString& fileName);
 
+// An order of the modules, each once.
+using VeskJobModuleOrder = std::array<VeskJobModuleSet, JobModuleCount>;
+// The order in which a job's module files are read: the table's. Nothing
+// rests on it: the work across modules runs once every file is read.
+inline constexpr VeskJobModuleOrder JobModuleReadOrder = {jm_Front, jm_Wind,  jm_Load,    jm_Comp,
+                                                          jm_Bracing, jm_Didudi, jm_Connect, jm_Foot};
+// Whether Order holds every module once.
+bool IsJobModuleOrder(const VeskJobModuleOrder& order);
+// The module's name in messages ("Bracing and framing plan").
+QString JobModuleTitle(VeskJobModuleSet module);
+
 // The order in which new models are created and modified ones saved.
 inline constexpr std::array<VeskJobModuleSet, JobModuleCount> JobModuleSaveOrder = {
     jm_Didudi, jm_Bracing, jm_Comp, jm_Connect, jm_Foot, jm_Front, jm_Load, jm_Wind};

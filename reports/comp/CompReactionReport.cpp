@@ -61,18 +61,42 @@ double SupportReaction(const VeskCompMemberClass& m, bool x, int b, int support,
   return unfactored ? r.ElasticReaction : r.ActualReaction;
 }
 
-// The axial load of the applied heading named like combination b; 0 without one.
+// The name of the heading of combination b, on the axis the row reads (X
+// when b is applied there): the one its row is labelled with.
+QString HeadingName(const VeskCompMemberClass& m, int b) {
+  return m.GetLoadHeading(b, AppliedOn(m, true, b) ? lat_XAxis : lat_YAxis);
+}
+
+// The axial load of the applied heading of combination b; 0 without one.
 double AxialLoad(const VeskCompMemberClass& m, int b, bool unfactored) {
-  for (bool x : {true, false}) {
-    const VeskCompCalculationDataClass* d = AxisData(m, x);
-    const VeskCompLoadCaseCollectionClass* cases = d ? d->LCCollection() : nullptr;
-    const VeskCompAppliedLCFactorsCollectionClass* applied = m.appliedLCFactorsCollection();
-    if (!cases || !applied || b > cases->numberOfLoadCombinations()) continue;
-    if (const VeskCompLoadCombinationFactorsClass* h =
-            applied->GetLoadCombinationFactorsByName(cases->GetLoadCombination(b)->name()))
-      return unfactored ? h->elasticAxialLoad() : h->actualAxialLoad();
-  }
-  return 0;
+  const VeskCompAppliedLCFactorsCollectionClass* applied = m.appliedLCFactorsCollection();
+  const QString name = HeadingName(m, b);
+  const VeskCompLoadCombinationFactorsClass* h =
+      applied && !name.isEmpty() ? applied->GetLoadCombinationFactorsByName(name) : nullptr;
+  return !h ? 0 : unfactored ? h->elasticAxialLoad() : h->actualAxialLoad();
+}
+
+// The dead-load factor of combination b's heading in the set the report
+// reads: strength (or working stress) factored, serviceability unfactored.
+double DeadFactor(const VeskCompMemberClass& m, int b, bool unfactored) {
+  const QString name = HeadingName(m, b);
+  const VeskCompLoadCombinationFactorsClass* h =
+      name.isEmpty() ? nullptr : m.headings().GetLoadCombinationFactorsByName(name);
+  if (!h) return 0;
+  if (unfactored) return m.useLS() ? h->lSServiceability()->deadLoad() : 1.0;
+  return m.useLS() ? h->lSStrength()->deadLoad() : h->workingStress()->deadLoad();
+}
+
+// Per load case, combination 1 is the dead load and every later row the
+// share of its own case: the combination less the dead load at that
+// combination's dead-load factor. A combination 1 without dead load leaves
+// nothing to take away: the row shows its combination.
+double CaseShare(const VeskCompMemberClass& m, int b, bool unfactored, double own, double first) {
+  if (b == 1) return own;
+  const double g1 = DeadFactor(m, 1, unfactored);
+  if (std::fabs(g1) <= 1e-9) return own;
+  const double share = own - DeadFactor(m, b, unfactored) / g1 * first;
+  return std::isfinite(share) ? share : own;
 }
 
 bool HasMemberLoads(const VeskCompMemberClass& m, bool x) {
@@ -144,8 +168,13 @@ class ReactionTable {
   }
   double Value(const VeskCompMemberClass& m, bool ax, int b, int support) const {
     const double v = SupportReaction(m, ax, b, support, kind.unfactored);
-    if (kind.combined || b == 1) return v;
-    return v - SupportReaction(m, ax, 1, support, kind.unfactored);
+    if (kind.combined) return v;
+    return CaseShare(m, b, kind.unfactored, v, SupportReaction(m, ax, 1, support, kind.unfactored));
+  }
+  double Axial(const VeskCompMemberClass& m, int b) const {
+    const double v = AxialLoad(m, b, kind.unfactored);
+    if (kind.combined) return v;
+    return CaseShare(m, b, kind.unfactored, v, AxialLoad(m, 1, kind.unfactored));
   }
   // Non-zero once rounded: beyond half the last decimal the rule shows.
   bool NonZero(const VeskCompMemberClass& m, bool ax, int b) const {
@@ -180,7 +209,7 @@ class ReactionTable {
         valueColumns = std::max(valueColumns, ReactionCount(*m, true, b));
         for (bool ax : {true, false})
           for (int i = 1; i <= ReactionCount(*m, ax, b); ++i) valueWidth = std::max(valueWidth, W(Force(Value(*m, ax, b, i))));
-        if (std::fabs(AxialLoad(*m, b, kind.unfactored)) > 0) hasLoad = true;
+        if (std::fabs(Axial(*m, b)) > 0) hasLoad = true;
       }
     }
     headingWidth += W(QStringLiteral("H"));
@@ -250,7 +279,7 @@ class ReactionTable {
       const bool onX = AppliedOn(m, true, b), onY = AppliedOn(m, false, b);
       if (!onX && !onY) continue;
       note(rcReactions, line, Heading(m, b));
-      const double axial = AxialLoad(m, b, kind.unfactored);
+      const double axial = Axial(m, b);
       const bool axialShown = std::fabs(axial) > 0;
       int rowLine = line;
       bool anyRow = false;

@@ -169,6 +169,13 @@ bool EvaluateUniformLoadMagnitude(UniformBuild& b, double a, double c, double& s
   const int span = AxisSpanIndexAt(b.member, b.axis, (a + c) / 2);
   if (span < 1) return false;
   RefreshSpanValues(b.data, span, b.values);
+  // A column's self weight is its section's weight along it, whatever its
+  // text ("SW*spn" would read kN/m times millimetres): what it draws and
+  // prints is that weight; its axial force comes from the same weight.
+  if (b.loadCase.calcData.IsColumnSW) {
+    start = end = b.values[SW];
+    return std::isfinite(start);
+  }
   ParseresultRec parsed;
   const int n = ParseExpression(b.loadCase.mag(), b.values, parsed, false);
   if (n < 1) {

@@ -83,8 +83,13 @@ MemberLoadInput MemberLoadInputOf(const VeskCompMemberClass& member, LoadAxisTyp
   in.loadType = load.loadType();
   in.magnitude = load.loadData.Magnitude.ToString();
   in.location = load.location();
+  // A distributed load whose location is only a comment (a load mark's
+  // note) loads the whole span, as "0" does; the comment stays a comment.
+  if (load.isLoadTypeUS() && in.location.trimmed().startsWith(QLatin1Char('\'')))
+    in.location = QStringLiteral("0 ") + in.location.trimmed();
   in.angleText = LoadAngleFactorText(axis, load.loadType(), member.pitch(), load.loadAngle());
   in.loadHeight = load.loadHeightType();
+  in.columnSelfWeight = load.isColumnSW();
   in.toApply = load.toApply();
   in.number = number;
   if (const VeskCompMemberUDLoadClass* ud = load.UDLoad()) {

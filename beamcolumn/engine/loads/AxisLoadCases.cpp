@@ -145,6 +145,7 @@ void StoreMemberLoadCase(const AxisLoadCaseTarget& target, int caseNumber, const
   lc->setLocalLoad(false);
   lc->setLoadAngleStr(load.angleText);
   lc->setLoadHeightType(load.loadHeight);
+  lc->setIsColumnSW(load.columnSelfWeight);
   VeskCompLoadCaseClass* base = GetOrAddLoadCase(target, caseNumber - built.offset + built.baseOffset);
   base->setBaseMagnitude(built.baseMagnitude);
   base->setBaseCaseNumber(load.number);

@@ -35,6 +35,9 @@ struct MemberLoadInput {
   QString angleText;
   // Where on the section it acts; the stability checks read it.
   LoadHeightTypeSet loadHeight = lht_Top;
+  // A column's self weight: its cases load the column axially with the
+  // section's weight along its length, never across it.
+  bool columnSelfWeight = false;
   bool toApply = true;
   int number = 0;  // the load's number in its collection (the base case number)
   // The single load a stud group's design case applies: it keeps the "D",

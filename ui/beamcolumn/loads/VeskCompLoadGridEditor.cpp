@@ -35,8 +35,9 @@ class LoadCellGrid : public TVeskCellGrid {
 
  protected:
   bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override {
-    // The pad opens on this selection: its double click edits nothing.
-    if (trigger == DoubleClicked && p_Frame->TakeDoubleClickSwallow()) {
+    // The pad opens on a magnitude this double click moved to: it edits
+    // nothing there. Any other cell opens for typing as it always does.
+    if (trigger == DoubleClicked && p_Frame->TakeDoubleClickSwallow() && index.column() == lgc_Magnitude) {
       QTableWidget::edit(index, CurrentChanged, nullptr);
       return false;
     }

@@ -342,8 +342,9 @@ bool VeskJobRoadClass::OpenLastJobChecked(bool unpackArchive) {
   VeskSystemDataClass* s = settings();
   if (!s) return false;
   const QString folder = s->lastDataPath(), name = s->lastFileName();
+  // A Cancel of the picker leaves the suite running, without a job.
   auto offerDialog = [this] {
-    if (!OpenJobWithDialog()) p_View.CloseWindow();
+    OpenJobWithDialog();
     return HasJob();
   };
   if ((folder + name).trimmed().isEmpty() || !JobFileExists(folder, name)) {
@@ -425,7 +426,7 @@ void VeskJobRoadClass::LoadJobAndModel(bool unpackArchive, bool fromWorkingFolde
         CopyFileWithMessage(folder + name + e, p_WorkingFolder + name + e, false);
   }
   p_Model = LoadJobModel(fromWorkingFolder, db, p_WorkingFolder, s, p_Job.get(), p_View.StatusProgress(), name,
-                         fromWorkingFolder ? p_WorkingFolder : folder);
+                         fromWorkingFolder ? p_WorkingFolder : folder, moduleReadOrder);
   for (const QString& f : unpacked) DeleteFileWithMessage(f + name + QStringLiteral(".zip"));
   // Recovered or not, the model belongs to the job folder.
   if (fromWorkingFolder) p_Model->SetDataPaths(db, folder, name);
@@ -467,7 +468,7 @@ bool VeskJobRoadClass::OpenJob(const QString& folder2, const QString& name2) {
   AskOpenLocked(folder2, name2, open);
   if (!open) {
     s->systemData.JobInUse = leftViewOnly;
-    if (!OpenJobWithDialog()) p_View.CloseWindow();
+    OpenJobWithDialog();
     return true;
   }
   const bool openViewOnly = viewOnly();
@@ -485,7 +486,7 @@ bool VeskJobRoadClass::OpenJob(const QString& folder2, const QString& name2) {
     if (!valid) {
       s->systemData.JobInUse = leftViewOnly;
       ShowCorruptedJobMessage();
-      if (!OpenJobWithDialog()) p_View.CloseWindow();
+      OpenJobWithDialog();
       return true;
     }
     // The lock of the job left goes while its name is still the last one.

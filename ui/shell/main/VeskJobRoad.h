@@ -55,6 +55,8 @@ QString JobRoadNotAvailableText();
 #include <functional>
 #include <memory>
 
+#include "VeskJobModules.h"
+
 class VeskJobClass;
 class VeskModelClass;
 class VeskSystemDataClass;
@@ -155,6 +157,8 @@ class VeskJobRoadClass : public IVeskJobRoad {
   bool Initialize = true;
   bool InitialModel = false;
   QString programFolder;
+  // The order in which an opening reads the module files.
+  VeskJobModuleOrder moduleReadOrder = JobModuleReadOrder;
   // The folder of the shared libraries; the settings' when empty.
   QString dataBaseFolder() const;
 

@@ -12,22 +12,25 @@
 namespace wind_test {
 
 // Region A2, ARI 500/20, single TC 2.5, building 20 x 10 m with levels
-// 4000 and 300 + 3200 (eaves 7.5 m) and a flat hip roof.
+// 4000 and 300 + 3200 (eaves 7.5 m) and a flat hip roof, on any mark.
+inline void SetHandExampleData(ViviDaviMemberClass& mark) {
+  mark.setRegionType(rgt_A2);
+  mark.setARIStrength(500);
+  mark.setARIServiceability(20);
+  mark.terraindData()->setCategory(2.5);
+  ViviDaviBuildingDataClass& b = *mark.buildingData();
+  b.setLength(20000);
+  b.setWidth(10000);
+  b.GetLevelData(1)->setHeight(4000);
+  ViviDaviBuildingLevelDataClass* second = b.CreateAndAddLevelData();
+  second->setFloorDepth(300);
+  second->setHeight(3200);
+  for (WallTypeSet w : {wt_A, wt_B, wt_C, wt_D}) mark.roofData()->WallData(w)->setPitch(0);
+}
+
+// The hand example on a mark of a model of its own.
 struct HandExample : ModelWithMark {
-  HandExample() {
-    mark->setRegionType(rgt_A2);
-    mark->setARIStrength(500);
-    mark->setARIServiceability(20);
-    mark->terraindData()->setCategory(2.5);
-    ViviDaviBuildingDataClass& b = *mark->buildingData();
-    b.setLength(20000);
-    b.setWidth(10000);
-    b.GetLevelData(1)->setHeight(4000);
-    ViviDaviBuildingLevelDataClass* second = b.CreateAndAddLevelData();
-    second->setFloorDepth(300);
-    second->setHeight(3200);
-    SetPitches(0);
-  }
+  HandExample() { SetHandExampleData(*mark); }
   void SetPitches(double p) {
     for (WallTypeSet w : {wt_A, wt_B, wt_C, wt_D}) mark->roofData()->WallData(w)->setPitch(p);
   }

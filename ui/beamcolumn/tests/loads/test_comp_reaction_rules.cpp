@@ -749,6 +749,27 @@ TEST_F(CompReactionRulesTest, TheMagnitudePadAtEveryMoveWithItsSettingOn) {
   EXPECT_EQ(VeskModuleUndoController().undoCount(), 0);
 }
 
+// With the pad setting on, the double click that moves to a load's location
+// opens it for typing: only a magnitude's pad takes the double click.
+TEST_F(CompReactionRulesTest, ADoubleClickOpensALocationWithThePadOn) {
+  VeskCompMemberLoadClass* load = current->memberLoadsX()->CreateAndAddMemberLoad();
+  load->setMagnitude(QStringLiteral("3"));
+  load->setLocation(QStringLiteral("'Derived from VeskLoad"));
+  comp().UseLoadMagnitudeEditor = true;
+  TFrameVeskCompLoadGridEditor& x = *Editor().loadEditor->FrameXGrid;
+  x.RefreshData();
+  QCoreApplication::processEvents();
+  x.SelectCell(1, lgc_Case);
+  QTest::qWait(300);
+  const QPoint location = x.StringGrid->visualRect(x.StringGrid->model()->index(0, lgc_Location)).center();
+  WhenDialogOpens<TFormVeskCompLoadCalculator> pad([](TFormVeskCompLoadCalculator* d) { d->btnCancel->click(); });
+  QTest::mouseClick(x.StringGrid->viewport(), Qt::LeftButton, {}, location);
+  QTest::mouseDClick(x.StringGrid->viewport(), Qt::LeftButton, {}, location);
+  QTest::qWait(400);
+  EXPECT_TRUE(CellEditorShown(x.StringGrid)) << "the location opens for typing";
+  EXPECT_FALSE(pad.opened) << "no pad on a location";
+}
+
 // "Member" shows the row's mark with its ticked supports selected; the
 // support chosen there is ticked by its reaction number (B2's third
 // support is reaction 2, its tip being free), its supports are deselected

@@ -204,7 +204,8 @@ TEST_F(JobRoadTest, AnotherUsersLockRefusedOffersTheOpenDialog) {
   VeskHeadlessMessages().queueResult(mrNo);
   EXPECT_FALSE(road->OpenLastJob(nullptr, true));
   EXPECT_EQ(view.openDialogs, 1);
-  EXPECT_EQ(view.closed, 1);
+  // The picker's Cancel leaves the suite running without a job.
+  EXPECT_EQ(view.closed, 0);
   EXPECT_FALSE(road->HasJob());
 }
 
@@ -348,7 +349,7 @@ TEST_F(JobRoadTest, AnArchiveWhoseModelCannotBeReadIsKept) {
   road->Initialize = false;
   VeskHeadlessMessages().clear();
   EXPECT_FALSE(road->OpenLastJob(nullptr, true));
-  EXPECT_EQ(view.closed, 1);
+  EXPECT_EQ(view.closed, 0);
   // Read under the job's own name, failed, and the archive is still there.
   EXPECT_TRUE(QFileInfo::exists(Job(".3MOD")));
   EXPECT_TRUE(QFileInfo::exists(Job(".zip")));

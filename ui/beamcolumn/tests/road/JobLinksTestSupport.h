@@ -1,0 +1,189 @@
+#pragma once
+// One job across the modules on the job road: the default libraries
+// written to the user's database folder and read from disk, load marks
+// RF1, WL1 and FL1 of the load module, beams B1 and R1 and column C1 of the
+// beam/column module, made as the new-mark form makes them and calculated
+// by the real engine; the tests add the wind, the footing and the joint,
+// save the job and open it again with a fresh road.
+#include <gtest/gtest.h>
+
+#include <QDir>
+
+#include <cmath>
+
+#include "../JobRoadTestSupport.h"
+#include "DeadLoad.h"
+#include "DefaultMaterialData.h"
+#include "DodeDizuRegistration.h"
+#include "MemberRestraintData.h"
+#include "MemberSpanSteelData.h"
+#include "VeskBeamColumnRegistration.h"
+#include "VeskCompMaterialData.h"
+#include "VeskCompMember.h"
+#include "VeskCompMemberChecks.h"
+#include "VeskCompMemberLoad.h"
+#include "VeskCompMemberLoadCollection.h"
+#include "VeskCompMemberRestraint.h"
+#include "VeskCompMemberUDLoad.h"
+#include "VeskCompModel.h"
+#include "VeskCompSupport.h"
+#include "VeskCompSupportMaterial.h"
+#include "VeskConnectionRegistration.h"
+#include "VeskInputCheck.h"
+#include "VeskJobModules.h"
+#include "VeskLoadMember.h"
+#include "VeskLoadModel.h"
+#include "VeskMaterialCollection.h"
+#include "VeskReportsRegistration.h"
+#include "VeskSteelMaterialCollection.h"
+#include "ViviDaviRegistration.h"
+#include "WidgetTestApp.h"
+#include "ZudoVevezoRegistration.h"
+#include "ZuviVeduvRegistration.h"
+#include "BracingRegistration.h"
+
+namespace job_links_test {
+
+// A load mark: its dead loads (kPa) and its additional live load text.
+struct LoadMark {
+  const char* mark;
+  LocationTypeSet location;
+  double dead;
+  const char* live;
+};
+
+// Roof, wall and floor: G 1.0, 0.52 and 2.5 kPa, Q 0.25 kPa on the roof
+// and 3.0 kPa on the floor (AS/NZS 1170.1 Table 3.1, a residential floor).
+inline const LoadMark kLoadMarks[] = {
+    {"RF1", lt_Roof, 1.0, "0.25"},
+    {"WL1", lt_Wall, 0.52, ""},
+    {"FL1", lt_Floor, 2.5, "3.0"},
+};
+
+class JobLinksRoadTest : public road_test::JobRoadTest {
+ protected:
+  void SetUp() override {
+    static const bool registered = [] {
+      RegisterBeamColumnClasses();
+      RegisterReportsClasses();
+      RegisterConnectionClasses();
+      RegisterFootingClasses();
+      RegisterWindClasses();
+      RegisterSlabClasses();
+      RegisterFrontPagesClasses();
+      RegisterBracingClasses();
+      return true;
+    }();
+    (void)registered;
+    WidgetTestApp();
+    road_test::JobRoadTest::SetUp();
+    // The default libraries as the first start writes them, read from disk
+    // by every job opened.
+    CreateDefaultLibraryFiles(dataBase);
+    CreateJob(QStringLiteral("Links"));
+    ASSERT_TRUE(road->HasJob());
+    ClearInputErrors();
+  }
+  void TearDown() override {
+    ClearInputErrors();
+    road_test::JobRoadTest::TearDown();
+  }
+
+  VeskCompModelClass* Comp() const { return dynamic_cast<VeskCompModelClass*>(road->model()->compModel()); }
+  VeskLoadModelClass* Loads() const { return dynamic_cast<VeskLoadModelClass*>(road->model()->loadModel()); }
+  VeskCompMemberClass* Mark(const QString& name) const {
+    VeskCompModelClass* comp = Comp();
+    return comp ? dynamic_cast<VeskCompMemberClass*>(comp->GetMemberByMarkName(name)) : nullptr;
+  }
+
+  // The load marks, and the beam/column lists taken from them as the load
+  // window's OK leaves them.
+  void AddLoadMarks() {
+    VeskLoadModelClass* loads = Loads();
+    ASSERT_TRUE(loads);
+    for (const LoadMark& l : kLoadMarks) {
+      VeskLoadMemberClass* m = loads->CreateAndAddLoadMember();
+      m->setMarkName(QLatin1String(l.mark));
+      m->setLocationType(l.location);
+      DeadLoadClass* d = m->CreateAndAddDeadLoad();
+      d->setDescription(QStringLiteral("Dead"));
+      d->setMagnitude(l.dead);
+      m->setLiveLoadAdd(QLatin1String(l.live));
+    }
+    loads->SetModified();
+    Comp()->UpdateMemberUDLoads(loads, settings.get());
+  }
+
+  // A mark as the new-mark form makes it (its default load included), on
+  // a steel section of the default library, pinned at both ends over
+  // Span, restrained at both ends at both flanges.
+  VeskCompMemberClass* AddSteelMark(const QString& mark, bool column, double span, const char* library,
+                                    const char* size) {
+    VeskCompModelClass* comp = Comp();
+    VeskMemberClass* current = comp->currentMember();
+    VeskCompMemberClass* m = comp->CreateAndAddCompMember(false);
+    m->setIsColumn(column);
+    m->setMarkName(mark);
+    m->setMemberType(mt_Comp);
+    m->setDescription(column ? QStringLiteral("Column ") + mark : QStringLiteral("Beam ") + mark);
+    m->CreateDefaultLoad();
+    m->UpdateDefaultData(settings.get());
+    m->FixUp();
+    m->compData.BM_lengthXAxis = QString::number(span);
+    m->RecalculateSpans(lat_XAxis);
+    VeskCompMaterialDataClass* d = m->materialData();
+    d->setSpanMaterialType(smt_Steel);
+    d->steelData()->SetNamesFromRecord(QLatin1String(library), QLatin1String(size), QStringLiteral("300"));
+    d->steelData()->FixUp();
+    const VeskSteelMaterialCollectionClass* steel = road->model()->materialLibraries()->steelCollection();
+    for (int i = 1; i <= m->GetNumberOfMemberXYSupports(true); ++i) {
+      VeskCompSupportClass* s = m->GetMemberXYSupport(true, i);
+      s->setSupportType(mst_Pin);
+      VeskCompSupportMaterialClass* sm = s->material();
+      sm->supportData.MaterialType = smt_Steel;
+      if (steel->numberOfSupportGrades() > 0) sm->supportData.SteelGradeName.Assign(steel->GetSupportGrade(1)->name());
+      sm->FixUp();
+    }
+    for (double x : {0.0, span}) {
+      VeskCompMemberRestraintClass* end = m->CreateAndAddRestraint(TPoint3D{float(x), 0, 0}, 1);
+      end->setTopType(mrt_Full);
+      end->setBottomType(mrt_Full);
+    }
+    m->restraintData()->setIsDefined(true);
+    m->memberData.AllowableStress = 1.0;
+    comp->setCurrentMember(current ? current : m);
+    return m;
+  }
+  // A load row about X of the mark.
+  static VeskCompMemberLoadClass* AddLoad(VeskCompMemberClass& m, const char* loadCase, const char* type,
+                                          const QString& magnitude, const QString& location = QString()) {
+    VeskCompMemberLoadClass* l = m.memberLoadsX()->CreateAndAddMemberLoad();
+    l->setLoadCase(QLatin1String(loadCase));
+    l->setLoadType(QLatin1String(type));
+    l->setMagnitude(magnitude);
+    l->setLocation(location);
+    return l;
+  }
+  static void DeleteSelfWeight(VeskCompMemberClass& m) {
+    VeskCompMemberLoadCollectionClass* loads = m.memberLoadsX();
+    for (int i = loads->numberOfMemberLoads(); i >= 1; --i)
+      if (loads->GetMemberLoad(i)->magnitude().contains(QStringLiteral("elf Weight"), Qt::CaseInsensitive))
+        loads->RemoveMemberLoad(loads->GetMemberLoad(i));
+  }
+
+  // Calculates a mark, and those it reads first, as the window's Calculate:
+  // its entries checked first (their message shown), nothing calculated
+  // when they fail.
+  bool Calculate(VeskCompMemberClass& m) {
+    ClearInputErrors();
+    m.SetToCalculate();
+    if (!ValidateCompMemberInput(nullptr, m, settings.get(), true, false, false, false, true) ||
+        !InputErrorCodes.IsEmpty())
+      return false;
+    Comp()->CalculateMember(nullptr, &m, true, true, settings.get(), nullptr);
+    return m.calculated();
+  }
+
+};
+
+}  // namespace job_links_test

@@ -1,0 +1,465 @@
+// One job across the modules saved and opened again: every link from one
+// module to another is made again whatever the order its files are read in,
+// and the job calculates as it was saved; a module file that cannot be read
+// leaves the other modules open and its file as it was.
+#include "JobLinksTestSupport.h"
+
+#include <poppler-qt6.h>
+
+#include <QFile>
+#include <QPainter>
+#include <QPdfWriter>
+
+#include <algorithm>
+
+#include "CompLoadGridRules.h"
+#include "CompMemberEngine.h"
+#include "CompReactionReport.h"
+#include "ReportTextPrimitives.h"
+#include "VeskPaintBox.h"
+#include "VeskReportPage.h"
+#include "VeskCompAxialSupportMaterialData.h"
+#include "CalcUDLData.h"
+#include "VeskCompCalcLoadCase.h"
+#include "VeskCompCalcLoadCaseCollection.h"
+#include "VeskCompCalculationData.h"
+#include "DodeDizuLoadCollection.h"
+#include "DodeDizuMember.h"
+#include "DodeDizuMemberLoad.h"
+#include "DodeDizuModel.h"
+#include "JobLinksWindAndJoint.h"
+#include "VeskCompCommonLCFactorsCollection.h"
+#include "VeskCompLoadCombinationFactors.h"
+
+namespace {
+
+using namespace job_links_test;
+
+class CompJobLinksRoadTest : public JobLinksRoadTest {
+ protected:
+  // B1: 410UB59.7 over 5000 carrying 3.0 m of roof, 2.4 m of wall and
+  // 2.0 m of floor, each row a load mark's list chosen in the load grid,
+  // its self weight deleted. R1: 250UB25.7 over 4000, G 1.49 and Q 1.57
+  // kN/m typed. C1: 310UC96.8 over 6000, its default self weight and R1's
+  // second reaction as its axial load.
+  void MakeMarks() {
+    AddLoadMarks();
+    // The wind on WL1's wall, as the load window's picker gives it; its OK
+    // gives the beam/column marks the lists again.
+    windLoads = AddWindToLoadMark(*road->model(), settings.get(), QStringLiteral("WL1"));
+    ASSERT_FALSE(windLoads.isEmpty());
+    Comp()->UpdateMemberUDLoads(Loads(), settings.get());
+    VeskCompMemberClass* b1 = AddSteelMark(QStringLiteral("B1"), false, 5000, "Universal Beams", "410UB59.7");
+    DeleteSelfWeight(*b1);
+    road->model()->setCurrentModel(Comp());
+    Comp()->setCurrentMember(b1);
+    CompLoadGridRules grid;
+    grid.setJobModel(road->model());
+    grid.setSettings(settings.get());
+    for (const auto& [list, width] : {std::pair{"RF1", "3.0"}, std::pair{"WL1", "2.4"}, std::pair{"FL1", "2.0"}}) {
+      int tag = 0;
+      for (int i = 1; i <= b1->numberOfMemberUDLoads(); ++i)
+        if (b1->GetMemberUDLoad(i)->name() == QLatin1String(list)) tag = i;
+      ASSERT_GT(tag, 0) << list;
+      ASSERT_TRUE(grid.AddUDLoad(tag));
+      ASSERT_TRUE(grid.SetText(grid.numberOfRows(), lgc_Magnitude, QLatin1String(width)));
+    }
+    VeskCompMemberClass* r1 = AddSteelMark(QStringLiteral("R1"), false, 4000, "Universal Beams", "250UB25.7");
+    DeleteSelfWeight(*r1);
+    AddLoad(*r1, "A", "U", QStringLiteral("1.49"), QStringLiteral("0"));
+    AddLoad(*r1, "2", "U", QStringLiteral("1.57"), QStringLiteral("0"));
+    VeskCompMemberClass* c1 = AddSteelMark(QStringLiteral("C1"), true, 6000, "Universal Columns", "310UC96.8");
+    AddLoad(*c1, "A", "A", QStringLiteral("R>2R1"), QStringLiteral("0"));
+    // It stands on the settings' default base plate.
+    ASSERT_TRUE(c1->axialMemberSupport() && c1->axialMemberSupport()->basePlateMaterialData());
+    c1->axialMemberSupport()->basePlateMaterialData()->UpdateDefaultMaterialData(settings.get());
+    c1->axialMemberSupport()->basePlateMaterialData()->FixUp();
+    for (const char* mark : {"R1", "B1", "C1"}) Calculate(*Mark(QLatin1String(mark)));
+  }
+  // F1 on B1's first reaction, K1 joining C1 and R1 (its column and its
+  // rafter at R1's second support).
+  void MakeFootingAndJoint() {
+    auto* foot = dynamic_cast<DodeDizuModelClass*>(road->model()->footModel());
+    ASSERT_TRUE(foot);
+    auto* f1 = static_cast<DodeDizuMemberClass*>(foot->CreateAndAddMember(false));
+    f1->setMarkName(QStringLiteral("F1"));
+    DodeDizuMemberLoadClass* load = f1->CreateAndAddLoadCollection()->CreateAndAddMemberLoad();
+    load->setMarkName(QStringLiteral("B1"));
+    load->setReactionNumber(1);
+    load->setUseGravityForce(true);
+    ASSERT_TRUE(AddJointK1(*road->model()));
+    foot->SetModified();
+  }
+  // What the footing reads of the beam/column marks, read again as its
+  // window reads it (the joint's links are read in JointK1Lines).
+  void RefreshLinks() {
+    auto* foot = dynamic_cast<DodeDizuModelClass*>(road->model()->footModel());
+    foot->UpdateReactionData(Comp());
+    // The footing designed on them, as its window's Calculate.
+    if (auto* f1 = dynamic_cast<DodeDizuMemberClass*>(foot->GetMemberByMarkName(QStringLiteral("F1")))) {
+      ClearInputErrors();
+      f1->SetToCalculate();
+      f1->Calculate(true, false, false, settings.get(), nullptr);
+    }
+  }
+  QStringList windLoads;
+  static QString N(double v) { return QString::number(v, 'f', 4); }
+  // Every result of the job the links carry, one line each.
+  QStringList JobResults() {
+    QStringList lines;
+    for (const char* mark : {"B1", "R1", "C1"}) {
+      VeskCompMemberClass* m = Mark(QLatin1String(mark));
+      if (!m) {
+        lines << QLatin1String(mark) + QStringLiteral(" missing");
+        continue;
+      }
+      QString line = QLatin1String(mark) + QStringLiteral(" calculated ") + QString::number(m->calculated()) +
+                     QStringLiteral(" status ") + QString::number(int(m->calculationStatus())) + QStringLiteral(" f/F ") +
+                     N(m->compData.Maxf_F) + QLatin1Char(' ') + m->compData.Maxf_FFrom.ToString();
+      for (int c = 1; c <= 3; ++c)
+        for (int s = 1; s <= 2; ++s) line += QLatin1Char(' ') + N(Reaction(*m, c, s));
+      for (int i = 1; i <= m->appliedLCFactorsCollection()->numberOfLoadCombinationFactors(); ++i) {
+        const VeskCompLoadCombinationFactorsClass* h = m->appliedLCFactorsCollection()->GetLoadCombinationFactors(i);
+        line += QLatin1Char(' ') + h->name() + QLatin1Char('=') + N(h->actualAxialLoad()) + QLatin1Char('/') +
+                N(h->elasticAxialLoad());
+      }
+      lines << line;
+    }
+    auto* foot = dynamic_cast<DodeDizuModelClass*>(road->model()->footModel());
+    auto* f1 = foot ? dynamic_cast<DodeDizuMemberClass*>(foot->GetMemberByMarkName(QStringLiteral("F1"))) : nullptr;
+    if (f1 && f1->numberOfLoadCollections() > 0) {
+      const DodeDizuLoadCollectionClass* set = f1->GetLoadCollection(1);
+      QString line = QStringLiteral("F1 from B1 ") +
+                     QString::number(set->GetMemberLoad(1)->memberLoadData.CompCalculated) +
+                     QStringLiteral(" calculated ") + QString::number(f1->calculated()) + QStringLiteral(" status ") +
+                     QString::number(int(f1->calculationStatus())) + QLatin1Char(' ') + N(f1->actualWidth()) +
+                     QLatin1Char('x') + N(f1->actualDepth());
+      for (int c = 1; c <= set->numberOfCombinationData(); ++c)
+        line += QLatin1Char(' ') + N(set->GetCombinationData(c)->combinationData.TotalGForce);
+      lines << line;
+    } else {
+      lines << QStringLiteral("F1 missing");
+    }
+    lines << JointK1Lines(*road->model());
+    return lines;
+  }
+  // The marks calculated again in the order their loads need, the footing
+  // and the joint reading them again.
+  void CalculateJob() {
+    for (const char* mark : {"R1", "B1", "C1"})
+      if (VeskCompMemberClass* m = Mark(QLatin1String(mark))) Calculate(*m);
+    RefreshLinks();
+  }
+  double Reaction(VeskCompMemberClass& m, int combination, int support) {
+    return m.calculated() ? CompMemberEngine()->GetCombinationReaction(m, true, combination, support) : 0;
+  }
+  // Opens the saved job with a fresh road reading the module files in Order.
+  void Reopen(const VeskJobModuleOrder& order) {
+    MakeRoad();
+    road->moduleReadOrder = order;
+    settings->SetLastFileData(jobs, QStringLiteral("Job"));
+    ASSERT_TRUE(road->OpenJob(jobs, QStringLiteral("Job")));
+    ASSERT_TRUE(road->HasJob());
+  }
+};
+
+// The orders a job's files can be read in: every order of the modules that
+// link (load, beam/column, connection, footing) in the places of the
+// table's order, and the whole table backwards.
+std::vector<VeskJobModuleOrder> LinkingOrders() {
+  std::vector<VeskJobModuleOrder> orders;
+  std::array<VeskJobModuleSet, 4> linking = {jm_Load, jm_Comp, jm_Connect, jm_Foot};
+  std::sort(linking.begin(), linking.end());
+  do {
+    VeskJobModuleOrder order = JobModuleReadOrder;
+    int k = 0;
+    for (VeskJobModuleSet& m : order)
+      if (m == jm_Load || m == jm_Comp || m == jm_Connect || m == jm_Foot) m = linking[size_t(k++)];
+    orders.push_back(order);
+  } while (std::next_permutation(linking.begin(), linking.end()));
+  VeskJobModuleOrder backwards = JobModuleReadOrder;
+  std::reverse(backwards.begin(), backwards.end());
+  orders.push_back(backwards);
+  return orders;
+}
+
+TEST_F(CompJobLinksRoadTest, EveryLinkIsMadeAgainInEveryReadingOrderAndTheJobCalculatesAsSaved) {
+  MakeMarks();
+  MakeFootingAndJoint();
+  RefreshLinks();
+  const QStringList saved = JobResults();
+  for (const QString& line : saved) EXPECT_FALSE(line.contains(QStringLiteral("missing"))) << line.toStdString();
+  ASSERT_TRUE(Mark(QStringLiteral("B1"))->calculated());
+  ASSERT_TRUE(Mark(QStringLiteral("C1"))->calculated());
+  EXPECT_TRUE(saved.last().contains(QStringLiteral("found 1 calculated 1"))) << saved.last().toStdString();
+  EXPECT_TRUE(saved[3].startsWith(QStringLiteral("F1 from B1 1 calculated 1"))) << saved[3].toStdString();
+  ASSERT_TRUE(road->SaveJob());
+  road->CloseJob(QStringLiteral("Alpha"));
+
+  const std::vector<VeskJobModuleOrder> orders = LinkingOrders();
+  ASSERT_EQ(orders.size(), 25u);
+  for (const VeskJobModuleOrder& order : orders) {
+    QStringList names;
+    for (VeskJobModuleSet m : order) names << JobModuleTitle(m);
+    SCOPED_TRACE(names.join(QStringLiteral(", ")).toStdString());
+    VeskHeadlessMessages().clear();
+    Reopen(order);
+    // The results are not stored: every mark waits for its calculation,
+    // each load row on its load mark's list again.
+    VeskCompMemberClass* b1 = Mark(QStringLiteral("B1"));
+    ASSERT_TRUE(b1);
+    for (int i = 1; i <= b1->memberLoadsX()->numberOfMemberLoads(); ++i)
+      EXPECT_TRUE(b1->memberLoadsX()->GetMemberLoad(i)->needVeskLoad()) << i;
+    CalculateJob();
+    EXPECT_EQ(JobResults(), saved);
+    EXPECT_EQ(Messages(), QStringList());
+    road->CloseJob(QStringLiteral("Alpha"));
+  }
+}
+
+// Hand values (AS/NZS 1170.0 4.2.2 (a) 1.35G, (b) 1.2G + 1.5Q).
+// B1: the dead-load totals of the load marks as the load module gives them
+// to two decimals, G = 3.0 x 1.00 + 2.4 x 0.52 + 2.0 x 2.50 = 9.248 kN/m,
+// Q = 3.0 x 0.25 + 2.0 x 3.0 = 6.75 kN/m over 5.0 m:
+//   R(1.35G) = 1.35 x 9.248 x 5.0 / 2 = 31.212 kN,
+//   R(1.2G + 1.5Q) = (1.2 x 9.248 + 1.5 x 6.75) x 5.0 / 2 = 53.056 kN.
+// R1: G 1.49 and Q 1.57 kN/m over 4.0 m: G 2.98, Q 3.14 kN at each end;
+//   1.35 x 2.98 = 4.023 kN, 1.2 x 2.98 + 1.5 x 3.14 = 8.286 kN.
+// C1: its self weight is axial, never across it: 310UC96.8 is 96.8 kg/m,
+// 0.9496 kN/m, over 6.0 m 5.70 kN (the library's 0.9493 kN/m: 5.696 kN);
+// with R1's reaction G = 2.98 + 5.696 = 8.676 kN, Q = 3.14 kN:
+//   1.35 x 8.676 = 11.712 kN, 1.2 x 8.676 + 1.5 x 3.14 = 15.121 kN.
+TEST_F(CompJobLinksRoadTest, LoadMarksAndAColumnsSelfWeightGiveTheHandValues) {
+  MakeMarks();
+  VeskCompMemberClass* b1 = Mark(QStringLiteral("B1"));
+  VeskCompMemberClass* r1 = Mark(QStringLiteral("R1"));
+  VeskCompMemberClass* c1 = Mark(QStringLiteral("C1"));
+  ASSERT_TRUE(b1 && r1 && c1);
+  // The wind tests' hand example: wall A 0.677 kPa, written "0.68", over
+  // the whole wall.
+  ASSERT_EQ(windLoads.size(), 1);
+  EXPECT_TRUE(windLoads[0].startsWith(QStringLiteral("0.68@0 20000"))) << windLoads[0].toStdString();
+  // A list chosen from a load mark loads the whole span: its note stays a
+  // comment after the location.
+  for (int i = 1; i <= b1->memberLoadsX()->numberOfMemberLoads(); ++i)
+    EXPECT_EQ(b1->memberLoadsX()->GetMemberLoad(i)->location(), QStringLiteral("0 'Derived from VeskLoad"));
+  EXPECT_EQ(Messages(), QStringList());
+  ASSERT_TRUE(b1->calculated());
+  EXPECT_NEAR(Reaction(*b1, 1, 1), 31.212, 0.001);
+  EXPECT_NEAR(Reaction(*b1, 2, 1), 53.056, 0.001);
+  EXPECT_NEAR(Reaction(*b1, 2, 2), 53.056, 0.001);
+  // The note alone, as a job stored it before, is the whole span too.
+  for (int i = 1; i <= b1->memberLoadsX()->numberOfMemberLoads(); ++i)
+    b1->memberLoadsX()->GetMemberLoad(i)->setLocation(QStringLiteral("'Derived from VeskLoad"));
+  ASSERT_TRUE(Calculate(*b1)) << Messages().join(u'|').toStdString();
+  EXPECT_NEAR(Reaction(*b1, 2, 1), 53.056, 0.001);
+  EXPECT_EQ(Messages(), QStringList());
+  ASSERT_TRUE(r1->calculated());
+  EXPECT_NEAR(Reaction(*r1, 1, 2), 4.023, 0.001);
+  EXPECT_NEAR(Reaction(*r1, 2, 2), 8.286, 0.001);
+  ASSERT_TRUE(c1->calculated());
+  EXPECT_NE(c1->calculationStatus(), cst_CalculationFailed);
+  // Nothing across the column: no lateral reaction, no bending.
+  for (int c = 1; c <= 2; ++c)
+    for (int s = 1; s <= 2; ++s) EXPECT_NEAR(Reaction(*c1, c, s), 0, 1e-6);
+  const auto* applied = c1->appliedLCFactorsCollection();
+  ASSERT_GE(applied->numberOfLoadCombinationFactors(), 2);
+  const double selfWeight = 0.9493 * 6.0;
+  EXPECT_NEAR(applied->GetLoadCombinationFactors(1)->actualAxialLoad(), -1.35 * (2.98 + selfWeight), 0.01);
+  EXPECT_NEAR(applied->GetLoadCombinationFactors(2)->actualAxialLoad(), -(1.2 * (2.98 + selfWeight) + 1.5 * 3.14),
+              0.01);
+  EXPECT_NEAR(applied->GetLoadCombinationFactors(1)->elasticAxialLoad(), -(2.98 + selfWeight), 0.01);
+  for (int i = 1; i <= 2; ++i) EXPECT_TRUE(std::isfinite(applied->GetLoadCombinationFactors(i)->actualAxialLoad()));
+  // Its self-weight case carries the section's weight along it, 0.949 kN/m
+  // over 6000 (drawn "SW = 0.95 kN/m", "Total = 5.70 kN"), not SW x span.
+  const VeskCompCalcLoadCaseCollectionClass* cases = c1->calculationDataX()->calcLCCollection();
+  int selfWeightCases = 0;
+  for (int i = 1; i <= cases->numberOfLoadCases(); ++i) {
+    const VeskCompCalcLoadCaseClass* lc = cases->GetLoadCase(i);
+    if (!lc->calcData.IsColumnSW) continue;
+    ++selfWeightCases;
+    double length = 0;
+    for (int u = 1; u <= lc->numberOfUDLData(); ++u) {
+      EXPECT_NEAR(lc->GetUDLData(u)->wStart(), 0.9493, 0.0005);
+      length += lc->GetUDLData(u)->lEnd() - lc->GetUDLData(u)->lStart();
+    }
+    EXPECT_NEAR(length, 6000, 1e-6);
+  }
+  EXPECT_GE(selfWeightCases, 1);
+}
+
+// A list a job's file names but no load mark gives any more: the row keeps
+// its name and the calculation says which list it misses.
+TEST_F(CompJobLinksRoadTest, ALoadMarkDeletedLeavesItsRowsNamingTheList) {
+  MakeMarks();
+  VeskCompMemberClass* b1 = Mark(QStringLiteral("B1"));
+  ASSERT_TRUE(b1->calculated());
+  VeskLoadModelClass* loads = Loads();
+  loads->RemoveMember(loads->GetMemberByMarkName(QStringLiteral("WL1")), false);
+  Comp()->UpdateMemberUDLoads(loads, settings.get());
+  // The row on WL1 lost its list: B1 is calculated again, and cannot be.
+  EXPECT_FALSE(b1->calculated());
+  EXPECT_EQ(b1->memberLoadsX()->GetMemberLoad(2)->UDLoadName(), QStringLiteral("WL1"));
+  EXPECT_FALSE(b1->memberLoadsX()->GetMemberLoad(2)->UDLoad());
+  VeskHeadlessMessages().clear();
+  Calculate(*b1);
+  EXPECT_FALSE(b1->calculated());
+  EXPECT_TRUE(Messages().join(QLatin1Char(' ')).contains(QStringLiteral("WL1"))) << Messages().join(u'|').toStdString();
+  // The same loads again change nothing of R1, which uses none.
+  VeskCompMemberClass* r1 = Mark(QStringLiteral("R1"));
+  ASSERT_TRUE(r1->calculated());
+  Comp()->UpdateMemberUDLoads(loads, settings.get());
+  EXPECT_TRUE(r1->calculated());
+}
+
+// A new roof load on RF1 calculates B1 again; the same loads again do not.
+TEST_F(CompJobLinksRoadTest, OnlyAChangedLoadMarkCalculatesItsBeamsAgain) {
+  MakeMarks();
+  VeskCompMemberClass* b1 = Mark(QStringLiteral("B1"));
+  ASSERT_TRUE(b1->calculated());
+  Comp()->UpdateMemberUDLoads(Loads(), settings.get());
+  EXPECT_TRUE(b1->calculated());
+  auto* rf1 = dynamic_cast<VeskLoadMemberClass*>(Loads()->GetMemberByMarkName(QStringLiteral("RF1")));
+  ASSERT_TRUE(rf1);
+  rf1->CreateAndAddDeadLoad()->setMagnitude(0.2);
+  Comp()->UpdateMemberUDLoads(Loads(), settings.get());
+  EXPECT_FALSE(b1->calculated());
+  Calculate(*b1);
+  // G = 9.248 + 3.0 x 0.2 = 9.848 kN/m: R(1.35G) = 1.35 x 9.848 x 2.5 = 33.237 kN.
+  EXPECT_NEAR(Reaction(*b1, 1, 1), 33.237, 0.001);
+}
+
+// The member reaction report of the job's marks drawn into a PDF file and
+// read back: one text per printed line, left to right.
+QStringList ReactionReportLines(VeskCompModelClass& model, VeskSystemDataClass& settings, CompReactionReportKind kind,
+                                const QString& file) {
+  // Drawn as the reaction summary window draws it.
+  settings.systemData.PrintToPrinter = false;
+  settings.systemData.PrintToDummyCanvas = false;
+  {
+    QPdfWriter pdf(file);
+    pdf.setResolution(300);
+    QPainter painter(&pdf);
+    TVeskCanvas canvas;
+    canvas.Attach(&painter);
+    TReportRun run;
+    run.canvas = &canvas;
+    run.settings = &settings;
+    TVeskRect area;
+    area.Right = pdf.width();
+    area.Bottom = pdf.height();
+    PrintCompReactionReport(run, model, kind, area);
+  }
+  std::unique_ptr<Poppler::Document> document = Poppler::Document::load(file);
+  if (!document || document->numPages() < 1) return {};
+  std::vector<std::unique_ptr<Poppler::TextBox>> boxes = document->page(0)->textList();
+  std::sort(boxes.begin(), boxes.end(), [](const auto& a, const auto& b) {
+    const double ya = a->boundingBox().center().y(), yb = b->boundingBox().center().y();
+    return std::fabs(ya - yb) > 2 ? ya < yb : a->boundingBox().left() < b->boundingBox().left();
+  });
+  QStringList lines;
+  double y = -100;
+  for (const auto& box : boxes) {
+    if (std::fabs(box->boundingBox().center().y() - y) > 2) {
+      lines << QString();
+      y = box->boundingBox().center().y();
+    }
+    lines.last() += (lines.last().isEmpty() ? QString() : QStringLiteral(" ")) + box->text();
+  }
+  return lines;
+}
+
+// The rows of the member reaction report, each its own case or combination
+// (hand values above): per load case the dead load and then each case's
+// own share, the combination less its dead load, 1.5Q on B1 and C1:
+//   B1 1.5 x 16.875 = 25.31 kN (not 53.06 - 31.21 = 21.84, no load case),
+//   C1 axial 1.5 x 3.14 = 4.71 kN; unfactored Q itself, 3.14 kN;
+// combined, each combination's own: B1 31.21 and 53.06, C1 -11.71, -15.12.
+TEST_F(CompJobLinksRoadTest, EachReactionReportRowIsItsOwnCaseOrCombination) {
+  MakeMarks();
+  ASSERT_TRUE(Mark(QStringLiteral("C1"))->calculated());
+  const auto force = [this](double v) { return RoundedText(*settings, VeskRoundingRule::Force, v); };
+  struct Case {
+    bool unfactored, combined;
+    double b1First, b1Second, c1First, c1Second;
+  } cases[] = {
+      {false, true, 31.212, 53.056, -11.712, -15.121},
+      {false, false, 31.212, 1.5 * 16.875, -11.712, -1.5 * 3.14},
+      {true, true, 9.248 * 2.5, (9.248 + 6.75) * 2.5, -8.676, -(8.676 + 3.14)},
+      {true, false, 9.248 * 2.5, 6.75 * 2.5, -8.676, -3.14},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.unfactored ? "unfactored" : "factored") + (c.combined ? " combined" : " per case"));
+    const QStringList lines =
+        ReactionReportLines(*Comp(), *settings, {c.unfactored, c.combined}, root.path() + QStringLiteral("/r.pdf"));
+    const auto rowsOf = [&](const QString& mark) {
+      for (int i = 0; i + 1 < lines.size(); ++i)
+        if (lines[i].startsWith(mark + QLatin1Char(' '))) return QStringList{lines[i], lines[i + 1]};
+      return QStringList{};
+    };
+    const QStringList b1 = rowsOf(QStringLiteral("B1")), c1 = rowsOf(QStringLiteral("C1"));
+    ASSERT_EQ(b1.size(), 2) << lines.join(u'\n').toStdString();
+    ASSERT_EQ(c1.size(), 2) << lines.join(u'\n').toStdString();
+    EXPECT_TRUE(b1[0].contains(force(c.b1First))) << b1[0].toStdString();
+    EXPECT_TRUE(b1[1].contains(force(c.b1Second))) << b1[1].toStdString();
+    EXPECT_TRUE(c1[0].contains(force(c.c1First))) << c1[0].toStdString();
+    EXPECT_TRUE(c1[1].contains(force(c.c1Second))) << c1[1].toStdString();
+    EXPECT_FALSE(c1[0].contains(force(c.c1Second))) << c1[0].toStdString();
+  }
+}
+
+// The load module restored alone from the job's files gives the
+// beam/column marks its loads again: the marks it changes calculate again
+// with them.
+TEST_F(CompJobLinksRoadTest, ALoadModuleRestoredAloneGivesTheBeamsItsLoads) {
+  MakeMarks();
+  ASSERT_TRUE(road->SaveJob());
+  VeskCompMemberClass* b1 = Mark(QStringLiteral("B1"));
+  ASSERT_TRUE(b1->calculated());
+  auto* rf1 = dynamic_cast<VeskLoadMemberClass*>(Loads()->GetMemberByMarkName(QStringLiteral("RF1")));
+  ASSERT_TRUE(rf1);
+  rf1->CreateAndAddDeadLoad()->setMagnitude(0.2);
+  Comp()->UpdateMemberUDLoads(Loads(), settings.get());
+  ASSERT_TRUE(Calculate(*b1));
+  ASSERT_NEAR(Reaction(*b1, 1, 1), 33.237, 0.001);
+  road->model()->setCurrentModel(Loads());
+  road->model()->RestoreModels(false, dataBase, settings.get(), nullptr, QStringLiteral("Job"), jobs);
+  EXPECT_FALSE(b1->calculated()) << "RF1 is back to 1.0 kPa";
+  ASSERT_TRUE(Calculate(*b1));
+  EXPECT_NEAR(Reaction(*b1, 1, 1), 31.212, 0.001);
+}
+
+// A module file that cannot be read: the job opens with every other
+// module, names the module, its file and why, and never writes over it.
+TEST_F(CompJobLinksRoadTest, ADamagedModuleFileLeavesTheOtherModulesOpenAndItsFileAsItIs) {
+  MakeMarks();
+  ASSERT_TRUE(road->SaveJob());
+  road->CloseJob(QStringLiteral("Alpha"));
+  const QByteArray damaged("<\0V\0e\0s\0k\0B\0r\0a\0c\0", 18);
+  ASSERT_TRUE(road_test::RoadWriteBytes(Job(".3BRC"), damaged));
+  VeskHeadlessMessages().clear();
+  ResetFileMessagesShownForTests();
+  Reopen(JobModuleReadOrder);
+  // The beam/column marks are there and calculate as before.
+  ASSERT_TRUE(Mark(QStringLiteral("B1")));
+  CalculateJob();
+  EXPECT_NEAR(Reaction(*Mark(QStringLiteral("B1")), 2, 1), 53.056, 0.001);
+  const QStringList shown = Messages();
+  ASSERT_EQ(shown.size(), 1) << shown.join(u'|').toStdString();
+  EXPECT_TRUE(shown[0].contains(QStringLiteral("Bracing and framing plan"))) << shown[0].toStdString();
+  EXPECT_TRUE(shown[0].contains(QStringLiteral("Job.3BRC"))) << shown[0].toStdString();
+  EXPECT_FALSE(shown[0].contains(QStringLiteral("Job File"))) << shown[0].toStdString();
+  // Its file stays as it is through an edit of the plan and saves.
+  road->model()->bracingModel()->SetModified();
+  Mark(QStringLiteral("B1"))->setDescription(QStringLiteral("Beam over the deck"));
+  Comp()->SetModified();
+  road->SaveJob();
+  EXPECT_EQ(road_test::RoadReadBytes(Job(".3BRC")), damaged);
+  // Packed into the job's archive as it is, and out again on the opening.
+  road->CloseJob(QStringLiteral("Alpha"));
+  Reopen(JobModuleReadOrder);
+  EXPECT_EQ(Mark(QStringLiteral("B1"))->description(), QStringLiteral("Beam over the deck"));
+  EXPECT_EQ(road_test::RoadReadBytes(Job(".3BRC")), damaged);
+}
+
+}  // namespace
