@@ -77,6 +77,11 @@ QImage TVeskPDFDocument::RenderPageArea(int pageIndex, double dpi, const QRect& 
   return p_Document->RenderPageArea(pageIndex, dpi, part);
 }
 
+QString TVeskPDFDocument::PageText(int pageIndex) const {
+  if (!p_Document || pageIndex < 0 || pageIndex >= pageCount()) return {};
+  return p_Document->PageText(pageIndex);
+}
+
 QList<TVeskPDFDocument::Hit> TVeskPDFDocument::Search(const QString& text) const { return Search(text, false, false); }
 
 QList<TVeskPDFDocument::Hit> TVeskPDFDocument::Search(const QString& text, bool caseSensitive, bool wholeWords) const {

@@ -40,6 +40,9 @@ class TVeskPDFDocument {
   // The page's size in points as shown, from its box without rendering it;
   // empty for a page outside 0..pageCount - 1.
   QSizeF PageSize(int pageIndex) const;
+  // The page's text in reading order, as a text export gives it; empty for
+  // a page outside 0..pageCount - 1.
+  QString PageText(int pageIndex) const;
   struct Hit {
     int Page = 0;
     QRectF Rect;  // in points

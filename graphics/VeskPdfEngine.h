@@ -24,6 +24,8 @@ class IVeskPdfFile {
   virtual QImage RenderPageArea(int pageIndex, double dpi, const QRect& area) const = 0;
   // The page's size in points as shown (turned with the page), from its box.
   virtual QSizeF PageSize(int pageIndex) const = 0;
+  // The page's text in reading order, as a text export gives it.
+  virtual QString PageText(int pageIndex) const = 0;
   // Every place of text, ignoring case.
   virtual QList<Hit> Search(const QString& text) const = 0;
   // The same with the letter case kept or whole words only.

@@ -36,7 +36,8 @@ QByteArray RenderPDFPage(const QString& fileName, int pageNumber) {
   return Encode(document.RenderPage(pageNumber - 1, kRenderDpi), "JPEG");
 }
 
-QByteArray RenderCADDrawing(const QString& fileName) {
+QByteArray RenderCADDrawing(const QString& fileName, QString* notDrawn) {
+  if (notDrawn) notDrawn->clear();
   std::unique_ptr<TVeskCADImage> cad;
   try {
     cad = ReadNamedDrawing(fileName);
@@ -44,6 +45,7 @@ QByteArray RenderCADDrawing(const QString& fileName) {
     return {};  // a damaged drawing gives no picture
   }
   if (!cad) return {};
+  if (notDrawn) *notDrawn = CADNotDrawnNote(cad->drawing());
   const QSizeF size = cad->size();
   if (!(size.width() > 0) || !(size.height() > 0) || !std::isfinite(size.width()) || !std::isfinite(size.height()))
     return {};
@@ -173,6 +175,7 @@ bool ZuviVeduvScenePDFImageClass::LoadFromFile(const QString& fileName, VeskObje
 
 bool ZuviVeduvSceneCADImageClass::LoadFromFile(const QString& fileName, VeskObjectClass* preview) {
   ClearImages();
+  p_NotDrawn.clear();
   if (!preview || fileName.isEmpty() || !QFileInfo(fileName).isFile()) return false;
-  return TakeRendered(RenderCADDrawing(fileName));
+  return TakeRendered(RenderCADDrawing(fileName, &p_NotDrawn));
 }

@@ -23,6 +23,10 @@ class TVeskPopplerPdfFile : public IVeskPdfFile {
     const std::unique_ptr<Poppler::Page> page = p_Document->page(pageIndex);
     return page ? page->pageSizeF() : QSizeF();
   }
+  QString PageText(int pageIndex) const override {
+    const std::unique_ptr<Poppler::Page> page = p_Document->page(pageIndex);
+    return page ? page->text(QRectF()) : QString();
+  }
   QList<Hit> Search(const QString& text) const override { return Search(text, false, false); }
   QList<Hit> Search(const QString& text, bool caseSensitive, bool wholeWords) const override {
     Poppler::Page::SearchFlags flags;

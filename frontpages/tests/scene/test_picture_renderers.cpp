@@ -87,6 +87,7 @@ TEST_F(PictureRenderers, ADXFDrawingRendersAThousandPixelsWide) {
   ASSERT_TRUE(node.image());
   EXPECT_EQ(node.image()->width(), 1000);
   EXPECT_NEAR(node.image()->height(), 500, 2);  // 200 x 100 drawing
+  EXPECT_TRUE(node.notDrawn().isEmpty());
   EXPECT_FALSE(node.LoadFromFile(dxf, nullptr));  // no preview, no picture
   // A drawing of no width has no proportions to keep: no picture, no
   // division by zero.
@@ -97,6 +98,16 @@ TEST_F(PictureRenderers, ADXFDrawingRendersAThousandPixelsWide) {
     f.write("0\nSECTION\n2\nENTITIES\n0\nLINE\n8\n0\n10\n5\n20\n0\n30\n0\n11\n5\n21\n100\n31\n0\n0\nENDSEC\n0\nEOF\n");
   }
   EXPECT_FALSE(node.LoadFromFile(upright, &preview));
+  // What a drawing holds that is not drawn is named for the item.
+  const QString viewport = files.filePath(QStringLiteral("viewport.dxf"));
+  {
+    QFile f(viewport);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("0\nSECTION\n2\nENTITIES\n0\nLINE\n8\n0\n10\n0\n20\n0\n30\n0\n11\n200\n21\n100\n31\n0\n"
+            "0\nVIEWPORT\n8\n0\n10\n0\n20\n0\n0\nIMAGE\n8\n0\n0\nENDSEC\n0\nEOF\n");
+  }
+  ASSERT_TRUE(node.LoadFromFile(viewport, &preview));
+  EXPECT_EQ(node.notDrawn(), QStringLiteral("Not drawn here: IMAGE, VIEWPORT."));
   const QString dwg = files.filePath(QStringLiteral("plan.dwg"));
   QFile(dwg).open(QIODevice::WriteOnly);
   EXPECT_FALSE(node.LoadFromFile(dwg, &preview));  // no DWG reader: the placeholder stays
