@@ -2,12 +2,16 @@
 // page tree nested past any real file is refused as damaged before qpdf
 // walks it (its walk recursed until the stack overflowed), and a page of 200
 // inches opens, fits and zooms rendering only what is shown (rendered whole
-// it took gigabytes). Run sanitized too.
+// it took gigabytes). The working copy's fuzz corpus runs here too, so the
+// sanitizers see each input without a fuzzer. Run sanitized too.
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QScrollBar>
 #include <QTemporaryDir>
 
+#include "../../../../core/tests/FuzzCorpus.h"
+#include "PDFFuzzInput.h"
 #include "PDFTestFiles.h"
 #include "VeskMessages.h"
 #include "VeskPDFDocument.h"
@@ -130,6 +134,12 @@ TEST_F(PDFHostileFiles, AnOrdinaryPageStillRendersWhole) {
   view.ZoomIn();
   EXPECT_EQ(view.renderedArea(), view.widget()->rect());
   EXPECT_NEAR(view.renderedArea().width(), 992, 1);
+}
+
+TEST_F(PDFHostileFiles, EveryInputOfTheFuzzCorpusLoadsOrIsRefusedByName) {
+  // Resolved as text: the tests have no data folder for ".." to pass through.
+  const QDir fuzz(QDir::cleanPath(QStringLiteral(ZURI_TEST_DATA_DIR "/../../../../fuzz")));
+  RunFuzzCorpus(fuzz, "corpus_pdf_working_copy", [](const QByteArray& bytes) { pdf_fuzz::LoadInput(bytes); });
 }
 
 }  // namespace
