@@ -10,6 +10,8 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 
+#include <memory>
+
 #include "../../../../core/tests/FuzzCorpus.h"
 #include "PDFFuzzInput.h"
 #include "PDFTestFiles.h"
@@ -31,8 +33,19 @@ class PDFHostileFiles : public ::testing::Test {
     WriteTestPdf(good, 3);
   }
   void TearDown() override { VeskHeadlessMessages().clear(); }
+  // The file's first page in an 800 x 600 view.
+  bool Show(const QString& file) {
+    if (!document.LoadFromFile(file)) return false;
+    view = std::make_unique<TVeskPDFPageView>();
+    view->resize(800, 600);
+    view->show();
+    view->setDocument(&document);
+    return true;
+  }
   QTemporaryDir dir;
   QString good;
+  TVeskPDFDocument document;
+  std::unique_ptr<TVeskPDFPageView> view;  // made once the application is, freed before its document
 };
 
 // The reproducer nests 30,000 levels; the bound is 256.
@@ -88,52 +101,42 @@ TEST_F(PDFHostileFiles, TheEditorTellsADamagedFileAndKeepsItsDocument) {
 TEST_F(PDFHostileFiles, AHugePageOpensFitsAndZoomsRenderingOnlyWhatIsShown) {
   const QString huge = dir.filePath(QStringLiteral("huge.pdf"));
   WriteSquarePagePdf(huge, 14400);
-  TVeskPDFDocument document;
-  ASSERT_TRUE(document.LoadFromFile(huge));
-  TVeskPDFPageView view;
-  view.resize(800, 600);
-  view.show();
-  view.setDocument(&document);
-  EXPECT_EQ(view.pageSizePoints(1), QSizeF(14400, 14400));
+  ASSERT_TRUE(Show(huge));
+  EXPECT_EQ(view->pageSizePoints(1), QSizeF(14400, 14400));
 
-  const QSize port = view.viewport()->size();
+  const QSize port = view->viewport()->size();
   const auto shows = [&](const char* step) {
     SCOPED_TRACE(step);
-    const QImage shot = view.viewport()->grab().toImage();
-    const QRect area = view.renderedArea();
+    const QImage shot = view->viewport()->grab().toImage();
+    const QRect area = view->renderedArea();
     EXPECT_FALSE(area.isEmpty());
     // At most 64 MB of picture; a part of the page unless it is that small.
     EXPECT_LE(double(area.width()) * area.height(), TVeskPDFPageView::kWholePagePixels);
-    const QSize page = view.widget()->size();
+    const QSize page = view->widget()->size();
     if (double(page.width()) * page.height() > TVeskPDFPageView::kWholePagePixels)
       EXPECT_LE(double(area.width()) * area.height(), 4.0 * port.width() * port.height());
     // The page's white, not the view's background.
     EXPECT_EQ(shot.pixelColor(shot.width() / 2, shot.height() / 2), QColor(Qt::white));
   };
   shows("opened at 100 %");
-  EXPECT_EQ(view.horizontalScrollBar()->maximum(), 19200 - port.width());
-  view.verticalScrollBar()->setValue(12000);
+  EXPECT_EQ(view->horizontalScrollBar()->maximum(), 19200 - port.width());
+  view->verticalScrollBar()->setValue(12000);
   shows("scrolled");
-  view.FitPage();
+  view->FitPage();
   shows("fitted");
-  for (int i = 0; i < 20; ++i) view.ZoomIn();
-  EXPECT_DOUBLE_EQ(view.zoom(), 8.0);
+  for (int i = 0; i < 20; ++i) view->ZoomIn();
+  EXPECT_DOUBLE_EQ(view->zoom(), 8.0);
   shows("zoomed to 800 %");
 }
 
 // An ordinary page renders whole, as it always has, at 100 % and zoomed.
 TEST_F(PDFHostileFiles, AnOrdinaryPageStillRendersWhole) {
-  TVeskPDFDocument document;
-  ASSERT_TRUE(document.LoadFromFile(good));
-  TVeskPDFPageView view;
-  view.resize(800, 600);
-  view.show();
-  view.setDocument(&document);
+  ASSERT_TRUE(Show(good));
   // A4 at 96 dpi, then at 120 dpi.
-  EXPECT_EQ(view.renderedArea(), QRect(0, 0, 794, 1123));
-  view.ZoomIn();
-  EXPECT_EQ(view.renderedArea(), view.widget()->rect());
-  EXPECT_NEAR(view.renderedArea().width(), 992, 1);
+  EXPECT_EQ(view->renderedArea(), QRect(0, 0, 794, 1123));
+  view->ZoomIn();
+  EXPECT_EQ(view->renderedArea(), view->widget()->rect());
+  EXPECT_NEAR(view->renderedArea().width(), 992, 1);
 }
 
 TEST_F(PDFHostileFiles, EveryInputOfTheFuzzCorpusLoadsOrIsRefusedByName) {

@@ -19,6 +19,7 @@
 #include <functional>
 
 #include "BracingPlanEditFixture.h"
+#include "CADImportTestFiles.h"
 #include "PlanJobFixture.h"
 #include "VeskBracingCommonDataCollection.h"
 #include "VeskBracingImportData.h"
@@ -36,19 +37,8 @@
 
 namespace {
 
-// A DXF text: an optional header of $INSUNITS and $MEASUREMENT and the
-// entities given.
-QByteArray Dxf(const QString& entities, int insunits = -1, int measurement = -1) {
-  QString t;
-  if (insunits >= 0 || measurement >= 0) {
-    t += QStringLiteral("0\nSECTION\n2\nHEADER\n");
-    if (insunits >= 0) t += QStringLiteral("9\n$INSUNITS\n70\n%1\n").arg(insunits);
-    if (measurement >= 0) t += QStringLiteral("9\n$MEASUREMENT\n70\n%1\n").arg(measurement);
-    t += QStringLiteral("0\nENDSEC\n");
-  }
-  t += QStringLiteral("0\nSECTION\n2\nENTITIES\n") + entities + QStringLiteral("0\nENDSEC\n0\nEOF\n");
-  return t.toLatin1();
-}
+using cad_import_test::CadFiles;
+using cad_import_test::Dxf;
 
 QString Line(double x1, double y1, double x2, double y2, const char* layer = "0", int colour = 256, double z1 = 0,
              double z2 = 0) {
@@ -68,17 +58,6 @@ QString Polyline(const std::vector<QPointF>& points, const char* layer = "0") {
   for (const QPointF& p : points) t += QStringLiteral("10\n%1\n20\n%2\n").arg(p.x()).arg(p.y());
   return t;
 }
-
-struct CadFiles {
-  QString Write(const char* name, const QByteArray& text) {
-    const QString path = dir.filePath(QLatin1String(name));
-    QFile f(path);
-    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(text);
-    return path;
-  }
-  QTemporaryDir dir;
-};
 
 // Every entity of the drawing, in file order.
 std::vector<const TVeskCADEntity*> All(TVeskCADImage& image) {

@@ -12,30 +12,15 @@
 
 #include "../../../../../core/tests/FuzzCorpus.h"
 #include "BracingPlanFixture.h"
+#include "CADImportTestFiles.h"
 #include "CADImportFuzzInput.h"
 #include "VeskBracingImportData.h"
 #include "VeskCADImportRules.h"
 
 namespace {
 
-// Entities in a DXF file of one section, a header of $INSUNITS when given.
-QByteArray RoadDxf(const QString& entities, int insunits = -1) {
-  QString t;
-  if (insunits >= 0) t += QStringLiteral("0\nSECTION\n2\nHEADER\n9\n$INSUNITS\n70\n%1\n0\nENDSEC\n").arg(insunits);
-  t += QStringLiteral("0\nSECTION\n2\nENTITIES\n") + entities + QStringLiteral("0\nENDSEC\n0\nEOF\n");
-  return t.toLatin1();
-}
-
-struct RoadFiles {
-  QString Write(const char* name, const QByteArray& text) {
-    const QString path = dir.filePath(QLatin1String(name));
-    QFile f(path);
-    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(text);
-    return path;
-  }
-  QTemporaryDir dir;
-};
+using cad_import_test::CadFiles;
+using cad_import_test::Dxf;
 
 std::vector<const TVeskCADEntity*> EveryEntity(TVeskCADImage& image) { return ShownCADEntities(image.drawing()); }
 
@@ -45,7 +30,7 @@ std::vector<const TVeskCADEntity*> EveryEntity(TVeskCADImage& image) { return Sh
 // cannot hold is refused naming the file and the line (the reproducer's one
 // line to x = 3e9 mm once read as a line "not a whole number").
 TEST(CADImportRoad, FarAndLongDrawingsComeInAndOnlyWhatAPlanCannotHoldIsRefused) {
-  RoadFiles files;
+  CadFiles files;
   const struct {
     const char* what;
     QString file;
@@ -54,7 +39,7 @@ TEST(CADImportRoad, FarAndLongDrawingsComeInAndOnlyWhatAPlanCannotHoldIsRefused)
   } cases[] = {
       {"a 10 m by 5 m corner 6,000 km out",
        files.Write("site.dxf",
-                   RoadDxf(QStringLiteral("0\nLINE\n8\nwalls\n10\n6000000000\n20\n6000000000\n11\n6000010000\n21\n"
+                   Dxf(QStringLiteral("0\nLINE\n8\nwalls\n10\n6000000000\n20\n6000000000\n11\n6000010000\n21\n"
                                       "6000000000\n0\nLINE\n8\nwalls\n10\n6000010000\n20\n6000000000\n11\n"
                                       "6000010000\n21\n6000005000\n"))),
        QString(), 2},
@@ -66,7 +51,7 @@ TEST(CADImportRoad, FarAndLongDrawingsComeInAndOnlyWhatAPlanCannotHoldIsRefused)
       // 6e9 miles is 9.66e15 mm, past the 2^53 whole millimetres a double keeps.
       {"a line 6e9 miles out",
        files.Write("miles.dxf",
-                   RoadDxf(QStringLiteral("0\nLINE\n8\n0\n5\n1F\n10\n6000000000\n20\n0\n11\n6000000000\n21\n0.001\n"), 3)),
+                   Dxf(QStringLiteral("0\nLINE\n8\n0\n5\n1F\n10\n6000000000\n20\n0\n11\n6000000000\n21\n0.001\n"), 3)),
        QStringLiteral("The drawing file \"miles.dxf\" cannot be imported: the line 1F on layer \"0\" ends at "
                       "(9656064000000000, 0) mm, beyond the 9007199254740992 mm the import holds."),
        0},
@@ -90,7 +75,7 @@ TEST(CADImportRoad, FarAndLongDrawingsComeInAndOnlyWhatAPlanCannotHoldIsRefused)
 // zigzagging 100 mm along and 1,000 mm across, its 19,999 segments joined
 // end to end (by a hash: a search over every node took seconds).
 TEST(CADImportRoad, APolylineOfTwentyThousandVerticesComesInJoined) {
-  RoadFiles files;
+  CadFiles files;
   QByteArray dxf = "0\nSECTION\n2\nENTITIES\n0\nLWPOLYLINE\n8\n0\n90\n20000\n70\n0\n";
   for (int i = 0; i < 20000; ++i)
     dxf += "10\n" + QByteArray::number(100 * i) + "\n20\n" + QByteArray::number(i % 2 * 1000) + "\n";
