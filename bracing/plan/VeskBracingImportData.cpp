@@ -26,13 +26,16 @@ bool SharesNode(const TPoint3Dd& a, const TPoint3Dd& b, double tolerance) {
 }  // namespace
 
 TPoint3Dd VeskBracingImportNodeClass::exact() const {
+  const TPoint3Dd kept{exactData.X, exactData.Y, exactData.Z};
   const TPoint3D single = point();
-  if (Single(exactData.Exact) == single) return exactData.Exact;
+  if (Single(kept) == single) return kept;
   return {single.X, single.Y, single.Z};
 }
 
 void VeskBracingImportNodeClass::setExact(const TPoint3Dd& value) {
-  exactData.Exact = value;
+  exactData.X = value.X;
+  exactData.Y = value.Y;
+  exactData.Z = value.Z;
   setPoint(Single(value));
 }
 

@@ -36,7 +36,9 @@ class VeskBracingImportSpanClass : public VeskSpanClass {
 #pragma pack(push, 4)
 struct VeskBracingImportNodeSaveDataType {
   std::int32_t recordSize = 0;
-  TPoint3Dd Exact;  // millimetres, as read
+  // The point in millimetres, as read (doubles of their own: a packed
+  // record keeps no 8-byte point aligned).
+  double X = 0, Y = 0, Z = 0;
 };
 #pragma pack(pop)
 
