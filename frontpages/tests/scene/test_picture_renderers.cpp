@@ -70,6 +70,28 @@ TEST_F(PictureRenderers, APDFPageLoadsAndAPageBeyondTheLastGivesNothing) {
   EXPECT_TRUE(temp.left().isEmpty()) << temp.left().join(QLatin1Char(' ')).toStdString();
 }
 
+// A page of 14,400 points (the 333-byte reproducer) is 60,000 pixels a side
+// at 300 dpi; within 32 MP it is 5,656 a side (300 x 5656 / 60000 = 28 dpi),
+// a picture Qt's reader can decode.
+TEST_F(PictureRenderers, AHugePDFPageRendersWithinTheBudgetAndShows) {
+  const QString pdf = files.filePath(QStringLiteral("huge.pdf"));
+  {
+    QFile f(pdf);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("%PDF-1.4\n1 0 obj\n<< /Type /Catalog /Pages 2 0 R >>\nendobj\n2 0 obj\n<< /Type /Pages /Kids [3 0 R] "
+            "/Count 1 >>\nendobj\n3 0 obj\n<< /Type /Page /Parent 2 0 R /MediaBox [0 0 14400 14400] >>\nendobj\n"
+            "xref\n0 4\n0000000000 65535 f \n0000000009 00000 n \n0000000058 00000 n \n0000000115 00000 n \n"
+            "trailer\n<< /Size 4 /Root 1 0 R >>\nstartxref\n190\n%%EOF\n");
+  }
+  ZuviVeduvPDFPreviewClass preview(nullptr);
+  preview.setPageNumber(1);
+  ZuviVeduvScenePDFImageClass node(nullptr);
+  ASSERT_TRUE(node.LoadFromFile(pdf, &preview));
+  ASSERT_TRUE(node.image());
+  EXPECT_NEAR(node.image()->width(), 5656, 1);
+  EXPECT_EQ(node.image()->width(), node.image()->height());
+}
+
 TEST_F(PictureRenderers, ADXFDrawingRendersAThousandPixelsWide) {
   const QString dxf = files.filePath(QStringLiteral("small.dxf"));
   {
