@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 #include <QScrollBar>
 #include <QTemporaryDir>
 
@@ -79,9 +80,10 @@ TEST_F(PDFHostileFiles, PageTreesNestedPastTheBoundAreRefusedAsDamaged) {
   }
 }
 
+// The reproducer as it was sent: 30,000 levels in compressed object streams.
 TEST_F(PDFHostileFiles, TheEditorTellsADamagedFileAndKeepsItsDocument) {
   const QString nested = dir.filePath(QStringLiteral("nested.pdf"));
-  WriteNestedPageTreePdf(nested, 30000);
+  ASSERT_TRUE(QFile::copy(QStringLiteral(ZURI_TEST_DATA_DIR "/pdf/page-tree-30000-deep.pdf"), nested));
   TFrameVeskPDFFileEditor frame;
   frame.fileName = good;
   frame.InitialiseData(nullptr, nullptr, nullptr);
@@ -93,6 +95,7 @@ TEST_F(PDFHostileFiles, TheEditorTellsADamagedFileAndKeepsItsDocument) {
   SetVeskPDFFileDialog(before);
   ASSERT_EQ(VeskHeadlessMessages().errors().size(), 1);
   EXPECT_TRUE(VeskHeadlessMessages().errors().front().contains(nested));
+  EXPECT_TRUE(VeskHeadlessMessages().errors().front().contains(QStringLiteral("damaged")));
   EXPECT_EQ(frame.pageCount(), 3);
   EXPECT_EQ(frame.viewer->pageCount(), 3);
 }
