@@ -3,7 +3,10 @@
 # whose fault is a read of freed memory that an optimised run may pass,
 # mostly a dialog's Cancel putting a library back as new objects. One test
 # file a line, from the top folder; the ui/ libraries they need build
-# sanitized with them. Every other window test runs in the optimised tree.
+# sanitized with them; a few run hostile files and fuzz corpora through
+# readers that live in a window library (the PDF editor's working copy,
+# Import From CAD), as the other libraries' corpora run sanitized. Every
+# other window test runs in the optimised tree.
 set(ZURI_SANITIZED_WINDOW_TESTS
   ui/common/tests/test_create_new_member.cpp
   ui/common/tests/libraries/bolts/test_bolt_grade_editor.cpp
@@ -15,4 +18,6 @@ set(ZURI_SANITIZED_WINDOW_TESTS
   ui/beamcolumn/tests/simplified/test_comp_library_cancel_road.cpp
   ui/beamcolumn/tests/road/test_comp_job_links_road.cpp
   ui/modules/tests/footing/drawing/test_foot_member_drawing_editor.cpp
+  ui/frontpages/tests/pdf/test_pdf_hostile_files.cpp
+  ui/bracing/tests/dialogs/cad/test_cad_import_corpus.cpp
 )

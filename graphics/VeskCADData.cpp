@@ -9,6 +9,7 @@
 #include <QPainterPath>
 #include <QPdfWriter>
 #include <QSaveFile>
+#include <QSet>
 #include <QSvgGenerator>
 #include <QSvgRenderer>
 #include <QTemporaryFile>
@@ -27,6 +28,7 @@
 #include <limits>
 #include <numbers>
 #include <utility>
+#include <set>
 #include <unordered_map>
 
 #include "VeskDXFGroupGuard.h"
@@ -99,6 +101,9 @@ namespace {
 // drawing here as well.
 constexpr int kMaxBlockDepth = CADMaxBlockDepth;
 
+// What an entity costs to draw: its points, at least one.
+qint64 Weight(const TVeskCADEntity& e) { return std::max<qint64>(1, e.Points.size()); }
+
 QTransform ReferenceTransform(const TVeskCADEntity& e) {
   QTransform m;
   const QPointF at = e.Points.isEmpty() ? QPointF() : e.Points.first();
@@ -125,10 +130,11 @@ struct ExtentBuilder {
     }
   }
   void AddEntity(const TVeskCADEntity& e, const QTransform& t, int depth) {
-    if (++met > CADMaxWork) return;
+    if ((met += Weight(e)) > CADMaxWork) return;
     switch (e.Kind) {
       case cek_Polyline:
       case cek_Hatch:
+      case cek_Point:
         for (const QPointF& p : e.Points) Add(t.map(p));
         break;
       case cek_Circle:
@@ -219,7 +225,7 @@ struct Renderer {
   }
 
   void Draw(const TVeskCADEntity& e, const QTransform& t, int depth) {
-    if (++met > CADMaxWork) return;
+    if ((met += Weight(e)) > CADMaxWork) return;
     if (!Shown(e)) return;
     painter.setTransform(t);
     switch (e.Kind) {
@@ -245,6 +251,13 @@ struct Renderer {
           painter.setPen(PenOf(e));
           painter.setBrush(Qt::NoBrush);
           painter.drawEllipse(e.Points.first(), e.Radius, e.Radius);
+        }
+        break;
+      case cek_Point:
+        // A dot of the pen's width, as points are drawn by default.
+        if (!e.Points.isEmpty()) {
+          painter.setPen(PenOf(e));
+          painter.drawPoint(e.Points.first());
         }
         break;
       case cek_Text:
@@ -336,6 +349,11 @@ QRectF TVeskCADDrawing::LayoutBox(int layout) const {
   ExtentBuilder b;
   for (const auto& e : layouts[size_t(layout)]->Entities) b.AddEntity(*e, QTransform(), 0);
   return b.any ? b.rect : QRectF();
+}
+
+QString CADNotDrawnNote(const TVeskCADDrawing& drawing) {
+  if (drawing.notDrawn.isEmpty()) return {};
+  return QStringLiteral("Not drawn here: %1.").arg(drawing.notDrawn.join(QStringLiteral(", ")));
 }
 
 QRectF TVeskCADDrawing::Frame() const {
@@ -659,6 +677,10 @@ void WriteDXFEntity(DL_Dxf& dxf, DL_WriterA& dw, const TVeskCADEntity& e) {
                                   e.Angle * std::numbers::pi / 180),
                       EntityAttributes(e));
       }
+      break;
+    case cek_Point:
+      if (!e.Points.isEmpty())
+        dxf.writePoint(dw, DL_PointData(e.Points.first().x(), e.Points.first().y(), 0), EntityAttributes(e));
       break;
     case cek_Insert:
       if (e.Block && !e.Points.isEmpty()) {
@@ -994,6 +1016,15 @@ class DXFReader : public DL_CreationAdapter {
     if (code == 0) {
       p_EndedRecordPlots = p_RecordPlots;
       p_RecordPlots = true;
+      // A dimension's block comes in its group 2, which dxflib keeps no
+      // more than the plot flag.
+      p_EndedDimensionBlock = std::exchange(p_DimensionBlock, QString());
+      p_Record = QString::fromStdString(value).trimmed().toUpper();
+      if (p_Record == QLatin1String("ENDSEC")) p_Section.clear();
+      if (p_Section == QLatin1String("ENTITIES") || p_Section == QLatin1String("BLOCKS")) NoteKind(p_Record);
+    } else if (code == 2) {
+      if (p_Record == QLatin1String("SECTION")) p_Section = QString::fromStdString(value).trimmed().toUpper();
+      else if (p_Record == QLatin1String("DIMENSION")) p_DimensionBlock = FromCAD(value).trimmed();
     } else if (code == 290) {
       p_RecordPlots = std::atoi(value.c_str()) != 0;
     }
@@ -1142,6 +1173,7 @@ class DXFReader : public DL_CreationAdapter {
     if (end <= start) end += 360;
     const double step = 360.0 / p_CircleParts;
     for (int i = 0;; ++i) {
+      if (!Count()) return;
       const double a = std::min(start + step * i, end);
       const double t = a * std::numbers::pi / 180;
       e->Points.append(QPointF(d.cx + d.radius * std::cos(t), d.cy + d.radius * std::sin(t)));
@@ -1162,6 +1194,7 @@ class DXFReader : public DL_CreationAdapter {
     const QPointF major(d.mx, d.my), minor(-d.my * d.ratio, d.mx * d.ratio);
     const int parts = PartsOfTurn(end - start);
     for (int i = 0; i <= parts; ++i) {
+      if (!Count()) return;
       const double t = start + (end - start) * i / parts;
       e->Points.append(QPointF(d.cx, d.cy) + major * std::cos(t) + minor * std::sin(t));
     }
@@ -1255,6 +1288,47 @@ class DXFReader : public DL_CreationAdapter {
     if (!Numbers({d.x1, d.y1}) || !Count()) return;
     if (p_Last && p_Last->Kind == cek_Hatch) p_Last->Points.append(QPointF(d.x1, d.y1));
   }
+  // A solid or trace fills its corners in the order 1, 2, 4, 3; three
+  // corners repeat the third.
+  void addSolid(const DL_SolidData& d) override { AddFilledCorners(d); }
+  void addTrace(const DL_TraceData& d) override { AddFilledCorners(d); }
+  void AddFilledCorners(const DL_TraceData& d) {
+    if (!Numbers({d.x[0], d.y[0], d.x[1], d.y[1], d.x[2], d.y[2], d.x[3], d.y[3]})) return;
+    if (TVeskCADEntity* e = New(cek_Hatch)) {
+      e->Closed = true;
+      e->Points = {QPointF(d.x[0], d.y[0]), QPointF(d.x[1], d.y[1]), QPointF(d.x[3], d.y[3]), QPointF(d.x[2], d.y[2])};
+    }
+  }
+  void addPoint(const DL_PointData& d) override {
+    if (!Numbers({d.x, d.y})) return;
+    if (TVeskCADEntity* e = New(cek_Point)) e->Points = {QPointF(d.x, d.y)};
+  }
+  // A leader's line through its vertices (its arrowhead is not drawn).
+  void addLeader(const DL_LeaderData&) override { New(cek_Polyline); }
+  void addLeaderVertex(const DL_LeaderVertexData& d) override {
+    if (!Numbers({d.x, d.y}) || !Count()) return;
+    if (p_Last && p_Last->Kind == cek_Polyline) p_Last->Points.append(QPointF(d.x, d.y));
+  }
+  // A dimension is drawn as CAD programs write it: lines, arrows and text
+  // in an anonymous block ("*D1"), inserted at the origin.
+  void addDimAlign(const DL_DimensionData&, const DL_DimAlignedData&) override { AddDimension(); }
+  void addDimLinear(const DL_DimensionData&, const DL_DimLinearData&) override { AddDimension(); }
+  void addDimRadial(const DL_DimensionData&, const DL_DimRadialData&) override { AddDimension(); }
+  void addDimDiametric(const DL_DimensionData&, const DL_DimDiametricData&) override { AddDimension(); }
+  void addDimAngular(const DL_DimensionData&, const DL_DimAngular2LData&) override { AddDimension(); }
+  void addDimAngular3P(const DL_DimensionData&, const DL_DimAngular3PData&) override { AddDimension(); }
+  void addDimOrdinate(const DL_DimensionData&, const DL_DimOrdinateData&) override { AddDimension(); }
+  void AddDimension() {
+    if (p_EndedDimensionBlock.isEmpty()) {
+      // Without its block there is nothing written to draw.
+      if (p_Error.isEmpty()) p_NotDrawn.insert(QStringLiteral("DIMENSION"));
+      return;
+    }
+    if (TVeskCADEntity* e = New(cek_Insert)) {
+      e->Points = {QPointF(0, 0)};
+      p_References.emplace_back(e, p_EndedDimensionBlock);
+    }
+  }
 
   // The entity read last is complete: a closed polyline's closing bulge,
   // a spline's points.
@@ -1290,16 +1364,24 @@ class DXFReader : public DL_CreationAdapter {
   void LinkReferences() {
     FinishEntity();
     if (!p_Error.isEmpty()) return;
-    for (auto& [entity, name] : p_References) entity->Block = p_Drawing.FindBlock(name);
+    p_Drawing.notDrawn = QStringList(p_NotDrawn.begin(), p_NotDrawn.end());
+    // By name, ignoring case, the first of a name as FindBlock finds it: a
+    // drawing of thousands of dimensions has as many blocks.
+    std::unordered_map<QString, const TVeskCADBlock*> byName;
+    for (const TVeskCADBlock* b : p_Drawing.blockTable) byName.try_emplace(b->Name.toCaseFolded(), b);
+    for (auto& [entity, name] : p_References) {
+      const auto found = byName.find(name.toCaseFolded());
+      entity->Block = found == byName.end() ? nullptr : found->second;
+    }
     std::unordered_map<const TVeskCADBlock*, qint64> work;  // -1 while being counted
     for (const auto& layout : p_Drawing.layouts) {
       qint64 total = 0;
       for (const auto& e : layout->Entities) {
-        total = std::min(total + 1 + (e->Block ? Work(e->Block, work, 1) : 0), CADMaxWork + 1);
+        total = std::min(total + Weight(*e) + (e->Block ? Work(e->Block, work, 1) : 0), CADMaxWork + 1);
         if (!p_Error.isEmpty()) return;
       }
       if (total > CADMaxWork)
-        return Fail(QStringLiteral("its blocks would draw more than %1 entities").arg(CADMaxWork));
+        return Fail(QStringLiteral("its blocks would draw more than %1 entities and points").arg(CADMaxWork));
     }
     for (const auto& b : p_Drawing.blocks) {
       Work(b.get(), work, 1);
@@ -1320,7 +1402,7 @@ class DXFReader : public DL_CreationAdapter {
     }
     qint64 total = 0;
     for (const auto& e : block->Entities) {
-      total = std::min(total + 1 + (e->Block ? Work(e->Block, work, depth + 1) : 0), CADMaxWork + 1);
+      total = std::min(total + Weight(*e) + (e->Block ? Work(e->Block, work, depth + 1) : 0), CADMaxWork + 1);
       if (!p_Error.isEmpty()) return 0;
     }
     work[block] = total;
@@ -1336,6 +1418,18 @@ class DXFReader : public DL_CreationAdapter {
         return false;
       }
     return true;
+  }
+
+  // The kinds of entity drawn here; the others are named once.
+  void NoteKind(const QString& kind) {
+    static const QSet<QString> drawn = {
+        QStringLiteral("LINE"),   QStringLiteral("LWPOLYLINE"), QStringLiteral("POLYLINE"), QStringLiteral("VERTEX"),
+        QStringLiteral("SEQEND"), QStringLiteral("ARC"),        QStringLiteral("CIRCLE"),   QStringLiteral("ELLIPSE"),
+        QStringLiteral("SPLINE"), QStringLiteral("TEXT"),       QStringLiteral("MTEXT"),    QStringLiteral("INSERT"),
+        QStringLiteral("HATCH"),  QStringLiteral("DIMENSION"),  QStringLiteral("SOLID"),    QStringLiteral("TRACE"),
+        QStringLiteral("POINT"),  QStringLiteral("LEADER"),     QStringLiteral("BLOCK"),    QStringLiteral("ENDBLK"),
+        QStringLiteral("ENDSEC"), QStringLiteral("EOF")};
+    if (!kind.isEmpty() && !drawn.contains(kind) && p_NotDrawn.size() < 64) p_NotDrawn.insert(kind);
   }
 
   // Entities and points are counted against the limit.
@@ -1403,6 +1497,9 @@ class DXFReader : public DL_CreationAdapter {
   std::vector<std::pair<TVeskCADEntity*, QString>> p_References;
   qint64 p_Count = 0;
   bool p_RecordPlots = true, p_EndedRecordPlots = true;
+  QString p_Record, p_Section;  // the record being read and its section
+  QString p_DimensionBlock, p_EndedDimensionBlock;
+  std::set<QString> p_NotDrawn;
   TVeskDXFCountGuard p_Counts{CADMaxEntities};
   QString p_Error;
 };

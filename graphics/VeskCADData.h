@@ -9,6 +9,7 @@
 #include <QPointF>
 #include <QRectF>
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 #include <functional>
@@ -63,7 +64,9 @@ inline constexpr double CADMaxCoordinate = 1e10;  // drawing units, also radii, 
 inline constexpr double CADMaxScale = 1e6;        // of a block reference
 inline constexpr int CADMaxBlockDepth = 32;       // block references within block references
 inline constexpr qint64 CADMaxEntities = 1000000;  // entities and vertices read from one file
-inline constexpr qint64 CADMaxWork = 4000000;      // entities met drawing one layout through its blocks
+// Points met drawing one layout through its blocks: an entity weighs its
+// points (vertices, boundary, the points a curve is cut into), at least one.
+inline constexpr qint64 CADMaxWork = 4000000;
 inline constexpr int CADMaxLayouts = 256;
 
 // ---------------------------------------------------------------------------
@@ -119,6 +122,7 @@ enum TVeskCADEntityKind : std::uint8_t {
   cek_Circle,
   cek_Text,      // single-line text
   cek_Insert,    // block reference
+  cek_Point,
 };
 
 struct TVeskCADEntity {
@@ -190,6 +194,9 @@ class TVeskCADDrawing {
   // registered by name.
   std::vector<std::unique_ptr<TVeskCADBlock>> blocks;
   std::vector<const TVeskCADBlock*> blockTable;
+  // The kinds of entity a file read holds that are not drawn here (as the
+  // file names them: "VIEWPORT", "3DFACE"), each once, in order.
+  QStringList notDrawn;
 
   const TVeskCADBlock* FindBlock(const QString& name) const;
   const TVeskCADLineType* FindLineType(const QString& name) const;
@@ -208,6 +215,10 @@ class TVeskCADDrawing {
  private:
   void ClipToDrawingBox(QPainter& painter, const QTransform& view) const;
 };
+
+// "Not drawn here: VIEWPORT, 3DFACE." for a drawing of kinds left out;
+// empty when everything it holds is drawn.
+QString CADNotDrawnNote(const TVeskCADDrawing& drawing);
 
 // How finely a file's curves are cut into straight parts as it is read:
 // arcs and ellipses by parts of a whole turn, splines by parts of each span

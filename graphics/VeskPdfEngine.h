@@ -4,7 +4,9 @@
 // window takes to show. The module and the shell meet only here.
 #include <QImage>
 #include <QList>
+#include <QRect>
 #include <QRectF>
+#include <QSizeF>
 #include <QString>
 
 class IVeskPdfFile {
@@ -17,6 +19,13 @@ class IVeskPdfFile {
   virtual int pageCount() const = 0;
   // PageIndex lies in 0..pageCount - 1.
   virtual QImage RenderPage(int pageIndex, double dpi) const = 0;
+  // The part of the page rendered at dpi that lies in area (pixels from the
+  // page's top left at that dpi).
+  virtual QImage RenderPageArea(int pageIndex, double dpi, const QRect& area) const = 0;
+  // The page's size in points as shown (turned with the page), from its box.
+  virtual QSizeF PageSize(int pageIndex) const = 0;
+  // The page's text in reading order, as a text export gives it.
+  virtual QString PageText(int pageIndex) const = 0;
   // Every place of text, ignoring case.
   virtual QList<Hit> Search(const QString& text) const = 0;
   // The same with the letter case kept or whole words only.

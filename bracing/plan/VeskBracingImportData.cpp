@@ -1,6 +1,9 @@
 #include "VeskBracingImportData.h"
 
 #include <cmath>
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
 
 #include "VeskExceptions.h"
 #include "VeskOwnedChildren.h"
@@ -10,6 +13,70 @@ VESK_CLASS_IMPL(VeskBracingImportNodeClass, VeskNodeClass)
 VESK_CLASS_IMPL(VeskBracingImportDataClass, VeskObjectClass)
 
 VESK_LEVEL_SNAPSHOT(VeskBracingImportDataClass, VeskObjectClass, importData)
+VESK_LEVEL_SNAPSHOT(VeskBracingImportNodeClass, VeskNodeClass, exactData)
+
+namespace {
+TPoint3D Single(const TPoint3Dd& p) { return {float(p.X), float(p.Y), float(p.Z)}; }
+
+// Ends whose distance rounds to less than the tolerance share a node.
+bool SharesNode(const TPoint3Dd& a, const TPoint3Dd& b, double tolerance) {
+  const double d = std::sqrt((a.X - b.X) * (a.X - b.X) + (a.Y - b.Y) * (a.Y - b.Y) + (a.Z - b.Z) * (a.Z - b.Z));
+  return std::nearbyint(d) < tolerance;
+}
+}  // namespace
+
+TPoint3Dd VeskBracingImportNodeClass::exact() const {
+  const TPoint3Dd kept{exactData.X, exactData.Y, exactData.Z};
+  const TPoint3D single = point();
+  if (Single(kept) == single) return kept;
+  return {single.X, single.Y, single.Z};
+}
+
+void VeskBracingImportNodeClass::setExact(const TPoint3Dd& value) {
+  exactData.X = value.X;
+  exactData.Y = value.Y;
+  exactData.Z = value.Z;
+  setPoint(Single(value));
+}
+
+// The buffer's nodes by the whole millimetres of x and y: ends sharing a
+// node (at most half a millimetre apart) lie in neighbouring cells.
+class VeskBracingImportDataClass::NodeCells {
+ public:
+  void Add(VeskBracingImportNodeClass* node, int order) {
+    p_Cells[Cell(node->exact(), 0, 0)].push_back({order, node});
+  }
+  VeskBracingImportNodeClass* Find(const TPoint3Dd& at, double tolerance) const {
+    const Entry* best = nullptr;
+    for (int dx = -1; dx <= 1; ++dx)
+      for (int dy = -1; dy <= 1; ++dy) {
+        const auto found = p_Cells.find(Cell(at, dx, dy));
+        if (found == p_Cells.end()) continue;
+        for (const Entry& e : found->second)
+          if ((!best || e.order < best->order) && SharesNode(e.node->exact(), at, tolerance)) best = &e;
+      }
+    return best ? best->node : nullptr;
+  }
+
+ private:
+  struct Entry {
+    int order;
+    VeskBracingImportNodeClass* node;
+  };
+  struct Key {
+    std::int64_t x, y;
+    friend bool operator==(const Key&, const Key&) = default;
+  };
+  struct KeyHash {
+    size_t operator()(const Key& k) const {
+      return std::hash<std::int64_t>()(k.x) ^ (std::hash<std::int64_t>()(k.y) * 0x9E3779B97F4A7C15ull);
+    }
+  };
+  static Key Cell(const TPoint3Dd& p, int dx, int dy) {
+    return {std::int64_t(std::llround(p.X)) + dx, std::int64_t(std::llround(p.Y)) + dy};
+  }
+  std::unordered_map<Key, std::vector<Entry>, KeyHash> p_Cells;
+};
 
 VeskBracingImportDataClass::VeskBracingImportDataClass(VeskObjectClass* parent) : VeskObjectClass(parent) {}
 
@@ -31,25 +98,37 @@ void VeskBracingImportDataClass::ClearData() {
 
 void VeskBracingImportDataClass::UpdateData(const QStringList& lines) {
   struct Segment {
-    TPoint3D start, end;
+    TPoint3Dd start, end;
   };
   std::vector<Segment> segments;
   for (qsizetype n = 0; n < lines.size(); ++n) {
     const QStringList items = lines[n].simplified().split(QLatin1Char(' '), Qt::SkipEmptyParts);
     if (items.size() != 4) continue;
-    float value[4];
+    const auto refuse = [&](const QString& why) {
+      throw EConvertError(QStringLiteral("Line %1 (\"%2\"): %3").arg(n + 1).arg(lines[n].trimmed(), why));
+    };
+    double value[4];
     for (int k = 0; k < 4; ++k) {
       bool ok = false;
-      const int v = items[k].toInt(&ok);
-      if (!ok)
-        throw EConvertError(QStringLiteral("Line %1 (\"%2\"): \"%3\" is not a whole number")
-                                .arg(n + 1)
-                                .arg(lines[n].trimmed(), items[k]));
-      value[k] = float(v);
+      value[k] = items[k].toDouble(&ok);
+      if (!ok || !std::isfinite(value[k]) || value[k] != std::nearbyint(value[k]))
+        refuse(QStringLiteral("\"%1\" is not a whole number").arg(items[k]));
+      if (std::fabs(value[k]) > kMaxImportCoordinate)
+        refuse(QStringLiteral("\"%1\" lies beyond the %2 mm the import holds")
+                   .arg(items[k])
+                   .arg(kMaxImportCoordinate, 0, 'f', 0));
     }
+    const double length = std::hypot(value[2] - value[0], value[3] - value[1]);
+    if (length > kMaxImportSpanLength)
+      refuse(QStringLiteral("the span is %1 mm long, longer than the %2 mm a plan holds")
+                 .arg(length, 0, 'f', 0)
+                 .arg(kMaxImportSpanLength, 0, 'f', 0));
     segments.push_back({{value[0], value[1], 0}, {value[2], value[3], 0}});
   }
-  for (const Segment& s : segments) CreateAndAddSpan(s.start, s.end);
+  NodeCells cells;
+  int order = 0;
+  for (const auto& node : p_Nodes) cells.Add(node.get(), order++);
+  for (const Segment& s : segments) AddSpan(s.start, s.end, &cells);
   RenumberComponents();
 }
 
@@ -61,28 +140,42 @@ void VeskBracingImportDataClass::ReplaceData(const QStringList& lines) {
   UpdateData(lines);
 }
 
-VeskBracingImportNodeClass* VeskBracingImportDataClass::CreateAndAddNode(const TPoint3D& point) {
+VeskBracingImportNodeClass* VeskBracingImportDataClass::CreateAndAddNode(const TPoint3Dd& point) {
   VeskBracingImportNodeClass* node = p_Nodes.Add(std::make_unique<VeskBracingImportNodeClass>(this));
-  node->setPoint(point);
+  node->setExact(point);
   node->setNumber(p_Nodes.count());
   node->setBase(point.X);
   return node;
 }
 
-VeskBracingImportSpanClass* VeskBracingImportDataClass::CreateAndAddSpan(const TPoint3D& start, const TPoint3D& end) {
+VeskBracingImportSpanClass* VeskBracingImportDataClass::CreateAndAddSpan(const TPoint3Dd& start,
+                                                                         const TPoint3Dd& end) {
+  return AddSpan(start, end, nullptr);
+}
+
+VeskBracingImportSpanClass* VeskBracingImportDataClass::AddSpan(const TPoint3Dd& start, const TPoint3Dd& end,
+                                                                NodeCells* cells) {
   VeskBracingImportSpanClass* span = p_Spans.Add(std::make_unique<VeskBracingImportSpanClass>(this));
   span->setNumber(p_Spans.count());
-  UpdateSpanNodes(span, start, end);
+  LinkEnds(span, start, end, cells);
   return span;
 }
 
-void VeskBracingImportDataClass::UpdateSpanNodes(VeskBracingImportSpanClass* span, const TPoint3D& start,
-                                                 const TPoint3D& end) {
+void VeskBracingImportDataClass::UpdateSpanNodes(VeskBracingImportSpanClass* span, const TPoint3Dd& start,
+                                                 const TPoint3Dd& end) {
+  LinkEnds(span, start, end, nullptr);
+}
+
+void VeskBracingImportDataClass::LinkEnds(VeskBracingImportSpanClass* span, const TPoint3Dd& start,
+                                          const TPoint3Dd& end, NodeCells* cells) {
   constexpr double SharedNode = 1e-6;
   for (int e = 1; e <= 2; ++e) {
-    const TPoint3D& at = e == 1 ? start : end;
-    VeskBracingImportNodeClass* node = FindNode(at, SharedNode);
-    if (!node) node = CreateAndAddNode(at);
+    const TPoint3Dd& at = e == 1 ? start : end;
+    VeskBracingImportNodeClass* node = cells ? cells->Find(at, SharedNode) : FindNode(at, SharedNode);
+    if (!node) {
+      node = CreateAndAddNode(at);
+      if (cells) cells->Add(node, p_Nodes.count() - 1);
+    }
     node->AddReference(span);
     if (e == 1)
       span->setINode(node);
@@ -91,13 +184,9 @@ void VeskBracingImportDataClass::UpdateSpanNodes(VeskBracingImportSpanClass* spa
   }
 }
 
-VeskBracingImportNodeClass* VeskBracingImportDataClass::FindNode(const TPoint3D& point, double tolerance) const {
-  for (const auto& node : p_Nodes) {
-    const TPoint3D p = node->point();
-    const double d = std::sqrt(std::pow(double(p.X) - point.X, 2) + std::pow(double(p.Y) - point.Y, 2) +
-                               std::pow(double(p.Z) - point.Z, 2));
-    if (std::nearbyint(d) < tolerance) return node.get();
-  }
+VeskBracingImportNodeClass* VeskBracingImportDataClass::FindNode(const TPoint3Dd& point, double tolerance) const {
+  for (const auto& node : p_Nodes)
+    if (SharesNode(node->exact(), point, tolerance)) return node.get();
   return nullptr;
 }
 
@@ -126,24 +215,24 @@ void VeskBracingImportDataClass::SetWallDefinitions(VeskBracingWallDefinitionCla
     if (span->selected()) span->setWallDefinition(wallDefinition);
 }
 
-void VeskBracingImportDataClass::TranslateToPoint(const TPoint3D& point) {
+void VeskBracingImportDataClass::TranslateToPoint(const TPoint3Dd& point) {
   if (!p_CurrentNode) return;
-  const TPoint3D from = p_CurrentNode->point();
-  const TPoint3D by{point.X - from.X, point.Y - from.Y, point.Z - from.Z};
+  const TPoint3Dd from = p_CurrentNode->exact();
+  const TPoint3Dd by{point.X - from.X, point.Y - from.Y, point.Z - from.Z};
   for (const auto& node : p_Nodes) {
-    const TPoint3D p = node->point();
-    node->setPoint({p.X + by.X, p.Y + by.Y, p.Z + by.Z});
+    const TPoint3Dd p = node->exact();
+    node->setExact({p.X + by.X, p.Y + by.Y, p.Z + by.Z});
   }
 }
 
 void VeskBracingImportDataClass::RotateAroundNode(int angle) {
   if (!p_CurrentNode) return;
-  const TPoint3D c = p_CurrentNode->point();
+  const TPoint3Dd c = p_CurrentNode->exact();
   const double a = angle * M_PI / 180.0, ca = std::cos(a), sa = std::sin(a);
   for (const auto& node : p_Nodes) {
-    const TPoint3D p = node->point();
+    const TPoint3Dd p = node->exact();
     const double x = p.X - c.X, y = p.Y - c.Y;
-    node->setPoint({float(c.X + x * ca - y * sa), float(c.Y + x * sa + y * ca), p.Z});
+    node->setExact({c.X + x * ca - y * sa, c.Y + x * sa + y * ca, p.Z});
   }
 }
 

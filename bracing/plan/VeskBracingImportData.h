@@ -33,15 +33,38 @@ class VeskBracingImportSpanClass : public VeskSpanClass {
   VeskBracingWallDefinitionClass* p_WallDefinition = nullptr;
 };
 
+#pragma pack(push, 4)
+struct VeskBracingImportNodeSaveDataType {
+  std::int32_t recordSize = 0;
+  // The point in millimetres, as read (doubles of their own: a packed
+  // record keeps no 8-byte point aligned).
+  double X = 0, Y = 0, Z = 0;
+};
+#pragma pack(pop)
+
 class VeskBracingImportNodeClass : public VeskNodeClass {
   VESK_CLASS(VeskBracingImportNodeClass)
  public:
   using VeskNodeClass::VeskNodeClass;
+  // The point in double precision: a drawing may lie kilometres from its
+  // origin, where singles land on tens of millimetres, until it is moved.
+  // The node's own point is its single; one set apart from this gives it.
+  TPoint3Dd exact() const;
+  void setExact(const TPoint3Dd& value);
   int GetClickListIndex() const override { return 29; }
   // A disc of 5 pixels' radius, black or selected, clickable in list 29.
   void DrawTo(TVeskPaintBox& pb, const TVeskDrawSettings& settings, VeskObjectClass* selectedObject,
               VeskCADDataClass* cadData) override;
+  void SaveIt(VeskMemoryStream& stream) override;
+  void RestoreIt(VeskObjectClass* parent, VeskMemoryStream& stream) override;
+
+  VeskBracingImportNodeSaveDataType exactData;
 };
+
+// What the buffer holds: whole millimetres a double keeps exactly, and spans
+// no longer than a plan's lengths hold (whole millimetres in 32 bits).
+inline constexpr double kMaxImportCoordinate = 9007199254740992.0;  // 2^53
+inline constexpr double kMaxImportSpanLength = 2147483647.0;
 
 #pragma pack(push, 4)
 struct VeskBracingImportDataSaveDataType {
@@ -60,19 +83,21 @@ class VeskBracingImportDataClass : public VeskObjectClass {
   void setElementType(DraftElementTypeSet value) { importData.ElementType = value; }
 
   void ClearData();
-  // Lines of exactly four whole numbers "x1 y1 x2 y2" become spans; other
-  // lines are skipped. Every line is read first: a line of four items that
-  // are not all whole numbers raises EConvertError naming its line, and
-  // the buffer stays as it was.
+  // Lines of exactly four whole numbers "x1 y1 x2 y2" (millimetres, read as
+  // the reals they are) become spans; other lines are skipped. Every line
+  // is read first: a line of four items that are not all whole numbers, or
+  // whose numbers or span the buffer cannot hold, raises EConvertError
+  // naming its line, and the buffer stays as it was. Ends are joined by a
+  // hash of their whole millimetres, so large drawings join in linear time.
   void UpdateData(const QStringList& lines);
   // The buffer holds only the lines' spans (nothing changes on an error).
   void ReplaceData(const QStringList& lines);
-  VeskBracingImportNodeClass* CreateAndAddNode(const TPoint3D& point);
-  VeskBracingImportSpanClass* CreateAndAddSpan(const TPoint3D& start, const TPoint3D& end);
-  void UpdateSpanNodes(VeskBracingImportSpanClass* span, const TPoint3D& start, const TPoint3D& end);
+  VeskBracingImportNodeClass* CreateAndAddNode(const TPoint3Dd& point);
+  VeskBracingImportSpanClass* CreateAndAddSpan(const TPoint3Dd& start, const TPoint3Dd& end);
+  void UpdateSpanNodes(VeskBracingImportSpanClass* span, const TPoint3Dd& start, const TPoint3Dd& end);
   // The first node whose distance, rounded to whole units, is below the
-  // tolerance: with 1e-6, ends less than half a unit apart share a node.
-  VeskBracingImportNodeClass* FindNode(const TPoint3D& point, double tolerance) const;
+  // tolerance: with 1e-6, ends at most half a unit apart share a node.
+  VeskBracingImportNodeClass* FindNode(const TPoint3Dd& point, double tolerance) const;
 
   int numberOfNodes() const { return p_Nodes.count(); }
   int numberOfSpans() const { return p_Spans.count(); }
@@ -87,7 +112,7 @@ class VeskBracingImportDataClass : public VeskObjectClass {
   VeskBracingImportNodeClass* currentNode() const { return p_CurrentNode; }
   void setCurrentNode(VeskBracingImportNodeClass* node) { p_CurrentNode = node; }
   // Every node by the point less the current node's point.
-  void TranslateToPoint(const TPoint3D& point);
+  void TranslateToPoint(const TPoint3Dd& point);
   // Every node turned by whole degrees about the current node.
   void RotateAroundNode(int angle);
   // The nodes' extent from the empty rectangle.
@@ -108,6 +133,10 @@ class VeskBracingImportDataClass : public VeskObjectClass {
   VeskBracingImportDataSaveDataType importData;
 
  private:
+  class NodeCells;
+  VeskBracingImportSpanClass* AddSpan(const TPoint3Dd& start, const TPoint3Dd& end, NodeCells* cells);
+  // Each end to the node it shares, found in cells when given, else a new node.
+  void LinkEnds(VeskBracingImportSpanClass* span, const TPoint3Dd& start, const TPoint3Dd& end, NodeCells* cells);
   // Spans before the nodes they end on.
   VeskOwningList<VeskBracingImportNodeClass> p_Nodes;
   VeskOwningList<VeskBracingImportSpanClass> p_Spans;

@@ -27,16 +27,22 @@ QByteArray Encode(const QImage& image, const char* format) {
   return bytes;
 }
 constexpr double kRenderDpi = 300;
+// A rendered page is read back as a picture, and Qt's image reader decodes
+// at most 128 MB (4 bytes a pixel, 33.5 MP): a page of more pixels at 300
+// dpi renders at the dpi that fits, or it would show nothing. A3 at 300 dpi
+// is 17.4 MP; A2 comes at 287 dpi.
+constexpr double kRenderPixels = 32e6;
 constexpr int kCADWidth = 1000;
 }  // namespace
 
 QByteArray RenderPDFPage(const QString& fileName, int pageNumber) {
   TVeskPDFDocument document;
   if (!document.LoadFromFile(fileName) || pageNumber < 1 || document.pageCount() < pageNumber) return {};
-  return Encode(document.RenderPage(pageNumber - 1, kRenderDpi), "JPEG");
+  return Encode(document.RenderPage(pageNumber - 1, kRenderDpi, kRenderPixels), "JPEG");
 }
 
-QByteArray RenderCADDrawing(const QString& fileName) {
+QByteArray RenderCADDrawing(const QString& fileName, QString* notDrawn) {
+  if (notDrawn) notDrawn->clear();
   std::unique_ptr<TVeskCADImage> cad;
   try {
     cad = ReadNamedDrawing(fileName);
@@ -44,6 +50,7 @@ QByteArray RenderCADDrawing(const QString& fileName) {
     return {};  // a damaged drawing gives no picture
   }
   if (!cad) return {};
+  if (notDrawn) *notDrawn = CADNotDrawnNote(cad->drawing());
   const QSizeF size = cad->size();
   if (!(size.width() > 0) || !(size.height() > 0) || !std::isfinite(size.width()) || !std::isfinite(size.height()))
     return {};
@@ -173,6 +180,7 @@ bool ZuviVeduvScenePDFImageClass::LoadFromFile(const QString& fileName, VeskObje
 
 bool ZuviVeduvSceneCADImageClass::LoadFromFile(const QString& fileName, VeskObjectClass* preview) {
   ClearImages();
+  p_NotDrawn.clear();
   if (!preview || fileName.isEmpty() || !QFileInfo(fileName).isFile()) return false;
-  return TakeRendered(RenderCADDrawing(fileName));
+  return TakeRendered(RenderCADDrawing(fileName, &p_NotDrawn));
 }

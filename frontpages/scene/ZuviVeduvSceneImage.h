@@ -68,9 +68,19 @@ class ZuviVeduvSceneCADImageClass : public ZuviVeduvSceneImageClass {
  public:
   using ZuviVeduvSceneImageClass::ZuviVeduvSceneImageClass;
   bool LoadFromFile(const QString& fileName, VeskObjectClass* preview) override;
+  // What the drawing last loaded holds that is not drawn (CADNotDrawnNote);
+  // empty when it is drawn whole.
+  const QString& notDrawn() const { return p_NotDrawn; }
+
+ private:
+  QString p_NotDrawn;
 };
 
 // The renderers, for the nodes and their tests: each gives the encoded
 // picture, or nothing when the file cannot be rendered.
-QByteArray RenderPDFPage(const QString& fileName, int pageNumber);  // JPEG at 300 dpi; pages from 1
-QByteArray RenderCADDrawing(const QString& fileName);               // JPEG 1000 px wide
+// JPEG at 300 dpi, or the dpi that keeps a huge page within 32 MP; pages
+// from 1.
+QByteArray RenderPDFPage(const QString& fileName, int pageNumber);
+// JPEG 1000 px wide; notDrawn, when given, hears what the drawing holds that
+// is not drawn.
+QByteArray RenderCADDrawing(const QString& fileName, QString* notDrawn = nullptr);

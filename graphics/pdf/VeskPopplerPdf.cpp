@@ -14,6 +14,19 @@ class TVeskPopplerPdfFile : public IVeskPdfFile {
     const std::unique_ptr<Poppler::Page> page = p_Document->page(pageIndex);
     return page ? page->renderToImage(dpi, dpi) : QImage();
   }
+  QImage RenderPageArea(int pageIndex, double dpi, const QRect& area) const override {
+    const std::unique_ptr<Poppler::Page> page = p_Document->page(pageIndex);
+    if (!page || area.isEmpty()) return QImage();
+    return page->renderToImage(dpi, dpi, area.x(), area.y(), area.width(), area.height());
+  }
+  QSizeF PageSize(int pageIndex) const override {
+    const std::unique_ptr<Poppler::Page> page = p_Document->page(pageIndex);
+    return page ? page->pageSizeF() : QSizeF();
+  }
+  QString PageText(int pageIndex) const override {
+    const std::unique_ptr<Poppler::Page> page = p_Document->page(pageIndex);
+    return page ? page->text(QRectF()) : QString();
+  }
   QList<Hit> Search(const QString& text) const override { return Search(text, false, false); }
   QList<Hit> Search(const QString& text, bool caseSensitive, bool wholeWords) const override {
     Poppler::Page::SearchFlags flags;

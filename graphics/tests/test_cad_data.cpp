@@ -23,6 +23,7 @@
 #include "FifoReadWatch.h"
 #include "VeskCADData.h"
 #include "VeskLibraryFile.h"
+#include "VeskPDFDocument.h"
 #include "VeskPaintBox.h"
 
 namespace {
@@ -756,6 +757,24 @@ QByteArray DoublingChain(int levels) {
   }
   return blocks;
 }
+// A block P of a polyline of points, inserted count times in Q, Q count
+// times in R, and so on for levels blocks, the last inserted once.
+QByteArray InsertedPolyline(int points, int count, int levels) {
+  QByteArray polyline = "0\nLWPOLYLINE\n8\n0\n90\n" + QByteArray::number(points) + "\n70\n0\n";
+  for (int i = 0; i < points; ++i)
+    polyline += "10\n" + QByteArray::number(i) + "\n20\n" + QByteArray::number(i % 7) + "\n";
+  QByteArray blocks = Block("L0", polyline);
+  for (int level = 1; level < levels; ++level) {
+    QByteArray inserts;
+    for (int i = 0; i < count; ++i) inserts += Insert("L" + QByteArray::number(level - 1));
+    blocks += Block("L" + QByteArray::number(level), inserts);
+  }
+  return Dxf(blocks, Insert("L" + QByteArray::number(levels - 1)));
+}
+QByteArray FileBytesOf(const QString& file) {
+  QFile f(file);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
 QByteArray NestedChain(int levels) {
   QByteArray blocks;
   for (int i = 0; i < levels; ++i)
@@ -773,6 +792,13 @@ TEST_F(CADFiles, DamagedAndHostileDXFFilesAreRefusedWithAReason) {
       {"two blocks inserting each other", Dxf(Block("A", Insert("B")) + Block("B", Insert("A")), Line()),
        "inserts itself"},
       {"blocks doubling twenty-two times", Dxf(DoublingChain(22), Insert("B0")), "more than 4000000 entities"},
+      // 10.9 KB: a 200-point polyline met 100 x 100 x 100 times, 201,010,100 points.
+      {"a polyline met a million times through its blocks",
+       FileBytesOf(QStringLiteral(ZURI_TEST_DATA_DIR "/hostile/nested-blocks-200pt.dxf")),
+       "would draw more than 4000000 entities and points"},
+      // 1 + 64 x (1 + 64 x (1 + 1,000)) = 4,100,161 points met.
+      {"a 1,000-point polyline met 4,096 times", InsertedPolyline(1000, 64, 3),
+       "more than 4000000 entities and points"},
       {"blocks nested forty deep", Dxf(NestedChain(40), Insert("N0")), "nested more than 32 deep"},
       {"a group dxflib cannot read", "999\ndxflib\n", "damaged"},
       {"a polyline declaring two thousand million points",
@@ -820,6 +846,8 @@ TEST_F(CADFiles, LargeButSaneDXFFilesStillRead) {
       {"arc angles of plus and minus 1e9", Dxf("", Arc("-1e9", "1e9")), 38},
       {"arc angles far apart", Dxf("", Arc("7200", "10")), 38},
       {"blocks doubling ten times", Dxf(DoublingChain(10), Insert("B0")), 2},
+      // 1 + 63 x (1 + 63 x (1 + 1,000)) = 3,973,033 points met, within the 4,000,000.
+      {"a 1,000-point polyline met 3,969 times", InsertedPolyline(1000, 63, 3), 1000},
       {"blocks nested thirty deep", Dxf(NestedChain(30), Insert("N0")), 2},
       {"a numbered paper space", Dxf(Block("*Paper_Space3", Line()), ""), 2},
   };
@@ -841,6 +869,151 @@ TEST_F(CADFiles, LargeButSaneDXFFilesStillRead) {
     EXPECT_FALSE(image->drawing().Extents().isNull());
     Drawn(file, TRect{0, 0, 200, 200});
   }
+}
+
+// Every point a curve is cut into counts against the 1,000,000 entities and
+// points a file may hold: a whole-turn arc or ellipse cut into 255 parts
+// is one entity and 256 points, 257 in all.
+TEST_F(CADFiles, CurvesCountEveryPointTheyAreCutInto) {
+  const QByteArray ellipse =
+      "0\nELLIPSE\n8\n0\n10\n0\n20\n0\n30\n0\n11\n2\n21\n0\n31\n0\n40\n0.5\n41\n0\n42\n6.283185307179586\n";
+  const struct {
+    const char* what;
+    QByteArray curve;
+    int count;
+    bool reads;
+  } cases[] = {
+      {"50,000 arcs (12.85 M)", Arc("0", "360"), 50000, false},
+      {"3,891 arcs (1,000,000 less 13)", Arc("0", "360"), 3891, true},
+      {"3,892 arcs (1,000,244)", Arc("0", "360"), 3892, false},
+      {"50,000 ellipses", ellipse, 50000, false},
+      {"3,891 ellipses", ellipse, 3891, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    QByteArray curves;
+    for (int i = 0; i < c.count; ++i) curves += c.curve;
+    const QString file = Path("curves.dxf");
+    {
+      QFile f(file);
+      ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+      f.write(Dxf("", curves));
+    }
+    TVeskCADImage image(TVeskCADImage::cik_DXF);
+    image.curveParts.circle = TVeskCADCurveParts::kMax;
+    if (c.reads) {
+      ASSERT_TRUE(image.LoadFromFile(file));
+      ASSERT_EQ(image.drawing().layouts.front()->Entities.size(), size_t(c.count));
+      EXPECT_EQ(image.drawing().layouts.front()->Entities.front()->Points.size(), 256);
+    } else {
+      try {
+        image.LoadFromFile(file);
+        ADD_FAILURE() << "read without complaint";
+      } catch (const ECADFileError& e) {
+        EXPECT_TRUE(e.message().contains(QStringLiteral("more than 1000000 entities and points")))
+            << e.message().toStdString();
+      }
+      EXPECT_TRUE(image.drawing().layouts.front()->Entities.empty());
+    }
+  }
+}
+
+// A line 100 long and its dimension as CAD programs write it: a DIMENSION
+// naming an anonymous block of the dimension line, two solid arrowheads and
+// the measured text, with a point beside; a 3D face and a viewport are kinds
+// not drawn here.
+TEST_F(CADFiles, DimensionsSolidsAndPointsAreDrawnAndOtherKindsNamedOnce) {
+  const QByteArray arrows = "0\nSOLID\n8\n0\n10\n0\n20\n20\n11\n10\n21\n23\n12\n10\n22\n17\n13\n10\n23\n17\n"
+                            "0\nSOLID\n8\n0\n10\n100\n20\n20\n11\n90\n21\n23\n12\n90\n22\n17\n13\n90\n23\n17\n";
+  const QByteArray text = "0\nMTEXT\n8\n0\n10\n50\n20\n24\n40\n8\n71\n8\n1\n100\n";
+  const QByteArray dimension =
+      "0\nDIMENSION\n8\n0\n2\n*D1\n10\n100\n20\n20\n30\n0\n11\n50\n21\n24\n31\n0\n70\n32\n"
+      "13\n0\n23\n0\n33\n0\n14\n100\n24\n0\n34\n0\n";
+  const QByteArray others = "0\n3DFACE\n8\n0\n10\n0\n20\n0\n11\n1\n21\n0\n12\n1\n22\n1\n13\n0\n23\n1\n"
+                            "0\nVIEWPORT\n8\n0\n10\n0\n20\n0\n0\n3DFACE\n8\n0\n10\n0\n20\n0\n";
+  const QString file = Path("dimensioned.dxf");
+  {
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(Dxf(Block("*D1", Line("100") + arrows + text), Line("100") + dimension +
+                                                                "0\nPOINT\n8\n0\n10\n50\n20\n-10\n30\n0\n" + others));
+  }
+  const auto image = ReadNamedDrawing(file, true);
+  ASSERT_TRUE(image);
+  const TVeskCADDrawing& d = image->drawing();
+  const auto& model = d.layouts.front()->Entities;
+  ASSERT_EQ(model.size(), 3u);
+  EXPECT_EQ(model[1]->Kind, cek_Insert);
+  ASSERT_TRUE(model[1]->Block);
+  EXPECT_EQ(model[1]->Block->Name, QStringLiteral("*D1"));
+  EXPECT_EQ(model[1]->Points.front(), QPointF(0, 0));
+  ASSERT_EQ(model[1]->Block->Entities.size(), 4u);
+  EXPECT_EQ(model[1]->Block->Entities[1]->Kind, cek_Hatch);
+  // Corners 1, 2, 4, 3.
+  EXPECT_EQ(model[1]->Block->Entities[1]->Points,
+            (QList<QPointF>{QPointF(0, 20), QPointF(10, 23), QPointF(10, 17), QPointF(10, 17)}));
+  EXPECT_EQ(model[2]->Kind, cek_Point);
+  EXPECT_EQ(d.notDrawn, (QStringList{QStringLiteral("3DFACE"), QStringLiteral("VIEWPORT")}));
+  EXPECT_EQ(CADNotDrawnNote(d), QStringLiteral("Not drawn here: 3DFACE, VIEWPORT."));
+  // The extents take the point and the dimension's text.
+  EXPECT_EQ(d.Extents().top(), -10);
+  EXPECT_GT(d.Extents().bottom(), 24);
+
+  // Printed as a PDF, the dimension's text is there to find.
+  const QString pdf = Path("dimensioned.pdf");
+  SaveCADDrawingToFile(d, cet_PDF, pdf);
+  TVeskPDFDocument printed;
+  ASSERT_TRUE(printed.LoadFromFile(pdf));
+  EXPECT_EQ(printed.PageText(0).trimmed(), QStringLiteral("100"));
+
+  // Drawn: an arrowhead filled, the point and the line there.
+  QImage drawn(400, 400, QImage::Format_RGB32);
+  drawn.fill(Qt::white);
+  {
+    QPainter painter(&drawn);
+    image->Draw(painter, QRectF(0, 0, 400, 400));
+  }
+  const QRectF frame = d.Frame();
+  const double scale = std::min(400 / frame.width(), 400 / frame.height());
+  const auto at = [&](QPointF p) {
+    return QPoint(int(200 + (p.x() - frame.center().x()) * scale), int(200 - (p.y() - frame.center().y()) * scale));
+  };
+  EXPECT_NE(drawn.pixelColor(at(QPointF(6, 20))), QColor(Qt::white));  // inside the left arrowhead
+  EXPECT_EQ(drawn.pixelColor(at(QPointF(6, 14))), QColor(Qt::white));
+
+  // The point and the dimension's insert travel in a DXF file too.
+  const QString again = Path("again.dxf");
+  SaveCADDrawingToFile(d, cet_DXF, again);
+  const auto reread = ReadNamedDrawing(again, true);
+  ASSERT_TRUE(reread);
+  ASSERT_EQ(reread->drawing().layouts.front()->Entities.size(), 3u);
+  EXPECT_EQ(reread->drawing().layouts.front()->Entities[2]->Kind, cek_Point);
+}
+
+// A drawing of thousands of dimensions has as many blocks: each finds its own.
+TEST_F(CADFiles, EachOfManyDimensionsDrawsItsOwnBlock) {
+  QByteArray blocks, dimensions;
+  for (int i = 1; i <= 3000; ++i) {
+    const QByteArray name = "*D" + QByteArray::number(i);
+    blocks += Block(name, Line(QByteArray::number(i)));
+    dimensions += "0\nDIMENSION\n8\n0\n2\n" + name + "\n10\n0\n20\n0\n70\n32\n";
+  }
+  dimensions += "0\nDIMENSION\n8\n0\n10\n0\n20\n0\n70\n32\n";  // no block to draw
+  const QString file = Path("dimensions.dxf");
+  {
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(Dxf(blocks, dimensions));
+  }
+  const auto image = ReadNamedDrawing(file, true);
+  ASSERT_TRUE(image);
+  const auto& model = image->drawing().layouts.front()->Entities;
+  ASSERT_EQ(model.size(), 3000u);
+  for (int i : {0, 1499, 2999}) {
+    ASSERT_TRUE(model[size_t(i)]->Block);
+    EXPECT_EQ(model[size_t(i)]->Block->Name, QStringLiteral("*D%1").arg(i + 1));
+  }
+  EXPECT_EQ(image->drawing().notDrawn, QStringList{QStringLiteral("DIMENSION")});
 }
 
 // dxflib writes numbers into a fixed buffer: a value out of range refuses

@@ -37,6 +37,13 @@ class PictureRenderers : public ::testing::Test {
     RegisterFrontPagesTestClasses();
     ASSERT_TRUE(files.isValid());
   }
+  // A file of these bytes in the test's folder.
+  QString Write(const char* name, const QByteArray& bytes) {
+    const QString path = files.filePath(QString::fromLatin1(name));
+    QFile f(path);
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size());
+    return path;
+  }
   QTemporaryDir files;
 };
 
@@ -70,16 +77,31 @@ TEST_F(PictureRenderers, APDFPageLoadsAndAPageBeyondTheLastGivesNothing) {
   EXPECT_TRUE(temp.left().isEmpty()) << temp.left().join(QLatin1Char(' ')).toStdString();
 }
 
+// A page of 14,400 points (the 333-byte reproducer) is 60,000 pixels a side
+// at 300 dpi; within 32 MP it is 5,656 a side (300 x 5656 / 60000 = 28 dpi),
+// a picture Qt's reader can decode.
+TEST_F(PictureRenderers, AHugePDFPageRendersWithinTheBudgetAndShows) {
+  const QString pdf =
+      Write("huge.pdf",
+            "%PDF-1.4\n1 0 obj\n<< /Type /Catalog /Pages 2 0 R >>\nendobj\n2 0 obj\n<< /Type /Pages /Kids [3 0 R] "
+            "/Count 1 >>\nendobj\n3 0 obj\n<< /Type /Page /Parent 2 0 R /MediaBox [0 0 14400 14400] >>\nendobj\n"
+            "xref\n0 4\n0000000000 65535 f \n0000000009 00000 n \n0000000058 00000 n \n0000000115 00000 n \n"
+            "trailer\n<< /Size 4 /Root 1 0 R >>\nstartxref\n190\n%%EOF\n");
+  ZuviVeduvPDFPreviewClass preview(nullptr);
+  preview.setPageNumber(1);
+  ZuviVeduvScenePDFImageClass node(nullptr);
+  ASSERT_TRUE(node.LoadFromFile(pdf, &preview));
+  ASSERT_TRUE(node.image());
+  EXPECT_NEAR(node.image()->width(), 5656, 1);
+  EXPECT_EQ(node.image()->width(), node.image()->height());
+}
+
 TEST_F(PictureRenderers, ADXFDrawingRendersAThousandPixelsWide) {
-  const QString dxf = files.filePath(QStringLiteral("small.dxf"));
-  {
-    QFile f(dxf);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("0\nSECTION\n2\nENTITIES\n"
-            "0\nLINE\n8\n0\n10\n0\n20\n0\n30\n0\n11\n200\n21\n100\n31\n0\n"
-            "0\nLINE\n8\n0\n10\n0\n20\n100\n30\n0\n11\n200\n21\n0\n31\n0\n"
-            "0\nENDSEC\n0\nEOF\n");
-  }
+  const QString dxf = Write("small.dxf",
+                            "0\nSECTION\n2\nENTITIES\n"
+                            "0\nLINE\n8\n0\n10\n0\n20\n0\n30\n0\n11\n200\n21\n100\n31\n0\n"
+                            "0\nLINE\n8\n0\n10\n0\n20\n100\n30\n0\n11\n200\n21\n0\n31\n0\n"
+                            "0\nENDSEC\n0\nEOF\n");
   PrivateTemp temp;
   ZuviVeduvCADPreviewClass preview(nullptr);
   ZuviVeduvSceneCADImageClass node(nullptr);
@@ -87,16 +109,21 @@ TEST_F(PictureRenderers, ADXFDrawingRendersAThousandPixelsWide) {
   ASSERT_TRUE(node.image());
   EXPECT_EQ(node.image()->width(), 1000);
   EXPECT_NEAR(node.image()->height(), 500, 2);  // 200 x 100 drawing
+  EXPECT_TRUE(node.notDrawn().isEmpty());
   EXPECT_FALSE(node.LoadFromFile(dxf, nullptr));  // no preview, no picture
   // A drawing of no width has no proportions to keep: no picture, no
   // division by zero.
-  const QString upright = files.filePath(QStringLiteral("upright.dxf"));
-  {
-    QFile f(upright);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("0\nSECTION\n2\nENTITIES\n0\nLINE\n8\n0\n10\n5\n20\n0\n30\n0\n11\n5\n21\n100\n31\n0\n0\nENDSEC\n0\nEOF\n");
-  }
+  const QString upright = Write("upright.dxf",
+                                "0\nSECTION\n2\nENTITIES\n0\nLINE\n8\n0\n10\n5\n20\n0\n30\n0\n11\n5\n21\n100\n31\n0\n"
+                                "0\nENDSEC\n0\nEOF\n");
   EXPECT_FALSE(node.LoadFromFile(upright, &preview));
+  // What a drawing holds that is not drawn is named for the item.
+  const QString viewport = Write("viewport.dxf",
+                                 "0\nSECTION\n2\nENTITIES\n"
+                                 "0\nLINE\n8\n0\n10\n0\n20\n0\n30\n0\n11\n200\n21\n100\n31\n0\n"
+                                 "0\nVIEWPORT\n8\n0\n10\n0\n20\n0\n0\nIMAGE\n8\n0\n0\nENDSEC\n0\nEOF\n");
+  ASSERT_TRUE(node.LoadFromFile(viewport, &preview));
+  EXPECT_EQ(node.notDrawn(), QStringLiteral("Not drawn here: IMAGE, VIEWPORT."));
   const QString dwg = files.filePath(QStringLiteral("plan.dwg"));
   QFile(dwg).open(QIODevice::WriteOnly);
   EXPECT_FALSE(node.LoadFromFile(dwg, &preview));  // no DWG reader: the placeholder stays

@@ -73,6 +73,7 @@ QString KindName(TVeskCADEntityKind kind) {
     case cek_Circle: return QStringLiteral("CIRCLE");
     case cek_Text: return QStringLiteral("TEXT");
     case cek_Insert: return QStringLiteral("INSERT");
+    case cek_Point: return QStringLiteral("POINT");
   }
   return QString();
 }
@@ -167,8 +168,9 @@ TFormZuviVeduvCADImageEditor::TFormZuviVeduvCADImageEditor(QWidget* parent) : TF
   lblTime = new QLabel(this);
   lblSize = new QLabel(this);
   lblCursor = new QLabel(this);
+  lblNotDrawn = new QLabel(this);
   status->addWidget(lblFile, 1);
-  for (QLabel* l : {lblTime, lblSize, lblCursor}) status->addWidget(l);
+  for (QLabel* l : {lblNotDrawn, lblTime, lblSize, lblCursor}) status->addWidget(l);
   pbProgress = new QProgressBar(this);
   pbProgress->setRange(0, 100);
   pbProgress->setValue(0);
@@ -271,7 +273,7 @@ void TFormZuviVeduvCADImageEditor::ClearWindow() {
   cbLayouts->setVisible(false);
   pcTabs->setCurrentIndex(0);
   pcTabs->setTabEnabled(1, false);
-  for (QLabel* l : {lblFile, lblTime, lblSize, lblCursor}) l->clear();
+  for (QLabel* l : {lblFile, lblNotDrawn, lblTime, lblSize, lblCursor}) l->clear();
 }
 
 bool TFormZuviVeduvCADImageEditor::LoadFile(const QString& file) {
@@ -318,6 +320,7 @@ bool TFormZuviVeduvCADImageEditor::LoadFile(const QString& file) {
       cbLayouts->setCurrentIndex(d.currentLayout);
       cbLayouts->setVisible(!d.layouts.empty());
       pcTabs->setTabEnabled(1, true);
+      lblNotDrawn->setText(CADNotDrawnNote(d));
     }
     navigator->setImage(p_Image.get());
   } else {

@@ -90,6 +90,8 @@ class TFormZuviVeduvCADImageEditor : public TFormVeskBaseEmptyEditor {
   QPlainTextEdit* txtSource = nullptr;
   QListWidget* lstProperties = nullptr;
   QLabel *lblFile = nullptr, *lblTime = nullptr, *lblSize = nullptr, *lblCursor = nullptr;
+  // The kinds of entity the drawing holds that are not drawn, named once.
+  QLabel* lblNotDrawn = nullptr;
   QProgressBar* pbProgress = nullptr;
   // "Loading...", shown over the window while a drawing loads.
   QDialog* breakBox = nullptr;

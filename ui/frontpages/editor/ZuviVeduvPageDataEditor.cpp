@@ -234,6 +234,9 @@ void TFormZuviVeduvPageDataEditor::BuildControls() {
   fileButtons->addWidget(btnViewer);
   fileButtons->addWidget(btnEditor);
   file->addRow(fileButtons);
+  lblNotDrawn = new QLabel(tabFile);
+  lblNotDrawn->setWordWrap(true);
+  file->addRow(lblNotDrawn);
 
   // Grid.
   tabGrid = new QWidget(p_Unused);
@@ -544,6 +547,9 @@ void TFormZuviVeduvPageDataEditor::ShowTabs() {
   btnViewer->setEnabled(PageItemHasFileViewer(image()) || CanViewSpreadsheetOf(selectedItem()));
   btnEditor->setEnabled(PageItemHasFileEditor(image()) || CanEditSpreadsheetOf(selectedItem()));
   edPictureRotation->setEnabled(picture);
+  const auto* drawing = image() ? dynamic_cast<const ZuviVeduvSceneCADImageClass*>(image()->image()) : nullptr;
+  lblNotDrawn->setText(cad && drawing ? drawing->notDrawn() : QString());
+  lblNotDrawn->setVisible(!lblNotDrawn->text().isEmpty());
   const QString folder = veskSystemData() ? veskSystemData()->lastDataPath() : QString();
   btnSaveAt->setEnabled(image() && CanSavePageFileAt(image()->fileName(), folder));
 }

@@ -83,6 +83,8 @@ class TFormZuviVeduvPageDataEditor : public TFormVeskBaseEditor {
   QCheckBox* chbKeepProportions = nullptr;
   QLineEdit* edPictureRotation = nullptr;
   QPushButton *btnSaveAt = nullptr, *btnViewer = nullptr, *btnEditor = nullptr;
+  // A CAD item's note of what its drawing holds that is not drawn.
+  QLabel* lblNotDrawn = nullptr;
   // Grid.
   QLineEdit *edColumns = nullptr, *edRows = nullptr, *edColumnWidth = nullptr, *edRowHeight = nullptr;
   QRadioButton *rbRowsAll = nullptr, *rbRowsNew = nullptr, *rbColumnsAll = nullptr, *rbColumnsNew = nullptr;

@@ -1,8 +1,8 @@
 #include "VeskPDFPageView.h"
 
-#include <QLabel>
 #include <QFileInfo>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -15,11 +15,26 @@
 
 namespace {
 constexpr double kMinZoom = 0.1, kMaxZoom = 8.0;
-}
+
+// The zoomed page, painted by its view from the part rendered.
+class PageCanvas : public QWidget {
+ public:
+  PageCanvas(TVeskPDFPageView* view) : QWidget(view), p_View(view) {}
+
+ protected:
+  void paintEvent(QPaintEvent* event) override {
+    QPainter painter(this);
+    p_View->PaintPage(painter, event->rect());
+  }
+
+ private:
+  TVeskPDFPageView* p_View;
+};
+}  // namespace
 
 TVeskPDFPageView::TVeskPDFPageView(QWidget* parent) : QScrollArea(parent) {
-  p_Picture = new QLabel(this);
-  p_Picture->setAlignment(Qt::AlignCenter);
+  p_Picture = new PageCanvas(this);
+  p_Picture->resize(0, 0);
   setWidget(p_Picture);
   // The picture keeps its size; the area scrolls over it.
   setWidgetResizable(false);
@@ -64,9 +79,7 @@ void TVeskPDFPageView::ActualSize() {
 
 QSizeF TVeskPDFPageView::pageSizePoints(int page) const {
   if (!isLoaded() || page < 1 || page > pageCount()) return {};
-  // The page rendered at 72 dpi is its size in points.
-  const QImage image = p_Document->RenderPage(page - 1, 72.0);
-  return image.size();
+  return p_Document->PageSize(page - 1);
 }
 
 void TVeskPDFPageView::FitWidth() {
@@ -94,30 +107,51 @@ void TVeskPDFPageView::SetHighlights(const QList<Highlight>& highlights) {
 }
 
 void TVeskPDFPageView::Render() {
-  if (!isLoaded() || p_Page < 1) {
-    p_Picture->setPixmap(QPixmap());
-    p_Picture->adjustSize();
+  p_Cache = QImage();
+  p_CacheArea = QRect();
+  const QSizeF points = pageSizePoints(p_Page);
+  if (points.isEmpty()) {
+    p_Picture->resize(0, 0);
+    p_Picture->update();
     return;
   }
-  QImage image = p_Document->RenderPage(p_Page - 1, Dpi());
-  if (image.isNull()) {
-    p_Picture->setPixmap(QPixmap());
-    p_Picture->adjustSize();
-    return;
+  const double scale = Dpi() / 72.0;
+  const QSize size(int(std::ceil(points.width() * scale)), int(std::ceil(points.height() * scale)));
+  p_Picture->resize(size);
+  // A page of ordinary size renders whole once, so scrolling is smooth.
+  if (double(size.width()) * size.height() <= kWholePagePixels) {
+    p_Cache = p_Document->RenderPage(p_Page - 1, Dpi());
+    // Poppler's rounding may leave the picture a pixel short of the page.
+    if (!p_Cache.isNull()) p_CacheArea = p_Picture->rect();
   }
-  image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-  QPainter painter(&image);
+  p_Picture->update();
+}
+
+QRect TVeskPDFPageView::ShownArea() const {
+  return QRect(-p_Picture->pos(), viewport()->size()) & p_Picture->rect();
+}
+
+void TVeskPDFPageView::PaintPage(QPainter& painter, const QRect& rect) {
+  if (!isLoaded() || p_Page < 1) return;
+  if (!p_CacheArea.contains(rect)) {
+    // What is shown and half a view around it, so a scroll seldom renders.
+    const QSize margin = viewport()->size() / 2;
+    const QRect area = (ShownArea().adjusted(-margin.width(), -margin.height(), margin.width(), margin.height()) |
+                        rect) &
+                       p_Picture->rect();
+    p_Cache = p_Document->RenderPageArea(p_Page - 1, Dpi(), area);
+    p_CacheArea = p_Cache.isNull() ? QRect() : QRect(area.topLeft(), p_Cache.size());
+  }
+  if (p_Cache.isNull()) return;
+  painter.drawImage(p_CacheArea.topLeft(), p_Cache);
   const double scale = Dpi() / 72.0;
   for (const Highlight& h : p_Highlights) {
     if (h.page != p_Page) continue;
     QColor fill = h.color;
     fill.setAlpha(110);
-    const QRectF r(h.rect.x() * scale, h.rect.y() * scale, h.rect.width() * scale, h.rect.height() * scale);
-    painter.fillRect(r, fill);
+    painter.fillRect(QRectF(h.rect.x() * scale, h.rect.y() * scale, h.rect.width() * scale, h.rect.height() * scale),
+                     fill);
   }
-  painter.end();
-  p_Picture->setPixmap(QPixmap::fromImage(image));
-  p_Picture->adjustSize();
 }
 
 // The page pans with the mouse.

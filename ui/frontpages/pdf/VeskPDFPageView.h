@@ -1,14 +1,17 @@
 #pragma once
 // One page of a PDF document on screen, zoomed and with the regions of
 // search hits or a chosen page highlighted; the editor frame, its search
-// panel and the page viewer share it. The document is the owner's.
+// panel and the page viewer share it. The document is the owner's. A page
+// is sized from its box; a page too large to render whole at the zoom is
+// rendered only where it is shown, so any page shows in bounded memory.
 #include <QColor>
+#include <QImage>
 #include <QList>
 #include <QPoint>
 #include <QRectF>
 #include <QScrollArea>
 
-class QLabel;
+class QPainter;
 class TVeskPDFDocument;
 
 // Prints a document's pages through the print dialog, each stretched to its
@@ -48,6 +51,12 @@ class TVeskPDFPageView : public QScrollArea {
   const QList<Highlight>& highlights() const { return p_Highlights; }
   // The page's size in points (empty without a document).
   QSizeF pageSizePoints(int page) const;
+  // Pages of more pixels than this at the zoom render only where shown.
+  static constexpr double kWholePagePixels = 16e6;
+  // The page's part rendered last: its place in the zoomed page (pixels).
+  QRect renderedArea() const { return p_CacheArea; }
+  // Paints the zoomed page's rect (pixels from its top left).
+  void PaintPage(QPainter& painter, const QRect& rect);
 
  signals:
   // The page shown changed, whoever changed it.
@@ -60,9 +69,13 @@ class TVeskPDFPageView : public QScrollArea {
  private:
   void Render();
   double Dpi() const { return 96.0 * p_Zoom; }
+  // The zoomed page's part that the viewport shows.
+  QRect ShownArea() const;
 
   const TVeskPDFDocument* p_Document = nullptr;
-  QLabel* p_Picture = nullptr;
+  QWidget* p_Picture = nullptr;
+  QImage p_Cache;
+  QRect p_CacheArea;
   int p_Page = 0;
   double p_Zoom = 1.0;
   QList<Highlight> p_Highlights;

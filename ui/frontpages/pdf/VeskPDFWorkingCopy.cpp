@@ -14,6 +14,9 @@
 
 #include <exception>
 #include <set>
+#include <stdexcept>
+#include <utility>
+#include <vector>
 
 namespace {
 const char* const kCopyName = "working.pdf";
@@ -21,10 +24,31 @@ const char* const kNextName = "next.pdf";
 
 QByteArray Local(const QString& name) { return QFile::encodeName(name); }
 
+// qpdf walks a page tree a call a level: a tree nested deeper than any
+// real file would overflow the stack, so its depth is measured first,
+// without recursion. Real files nest a few levels.
+void RefuseDeepPageTree(QPDF& pdf) {
+  std::vector<std::pair<QPDFObjectHandle, int>> open{{pdf.getRoot().getKey("/Pages"), 1}};
+  std::set<QPDFObjGen> seen;
+  while (!open.empty()) {
+    auto [node, depth] = std::move(open.back());
+    open.pop_back();
+    if (!node.isDictionary() || (node.isIndirect() && !seen.insert(node.getObjGen()).second)) continue;
+    QPDFObjectHandle kids = node.getKey("/Kids");
+    if (!kids.isArray()) continue;
+    if (depth > TVeskPDFWorkingCopy::kMaxPageTreeDepth)
+      throw std::runtime_error(QStringLiteral("The file is damaged: its page tree nests more than %1 levels deep.")
+                                   .arg(TVeskPDFWorkingCopy::kMaxPageTreeDepth)
+                                   .toStdString());
+    for (int i = 0, n = kids.getArrayNItems(); i < n; ++i) open.emplace_back(kids.getArrayItem(i), depth + 1);
+  }
+}
+
 void Open(QPDF& pdf, const QString& fileName) {
   pdf.setSuppressWarnings(true);
   const QByteArray name = Local(fileName);
   pdf.processFile(name.constData());
+  RefuseDeepPageTree(pdf);
 }
 
 QPDFObjectHandle BlankPage(QPDF& pdf, QPDFObjectHandle mediaBox) {

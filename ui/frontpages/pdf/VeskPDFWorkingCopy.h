@@ -19,6 +19,9 @@ class TVeskPDFWorkingCopy {
   TVeskPDFWorkingCopy(const TVeskPDFWorkingCopy&) = delete;
   TVeskPDFWorkingCopy& operator=(const TVeskPDFWorkingCopy&) = delete;
 
+  // Page trees nested deeper are refused as damaged (real files nest a few
+  // levels; qpdf's walk would overflow the stack).
+  static constexpr int kMaxPageTreeDepth = 256;
   // A4 portrait in points, the page of a document without pages.
   static QSizeF A4Portrait() { return {595.0, 842.0}; }
 

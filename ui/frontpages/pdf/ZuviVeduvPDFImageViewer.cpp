@@ -17,6 +17,8 @@
 namespace {
 // Thumbnails are rendered small once, when the file opens.
 constexpr double kThumbnailDpi = 18.0;
+// A thumbnail of a huge page keeps to this many pixels.
+constexpr double kThumbnailPixels = 1024.0 * 1024.0;
 const QColor kMarkColour(0xFF, 0xFF, 0x00);
 }  // namespace
 
@@ -106,7 +108,8 @@ void TFormZuviVeduvPDFImageViewer::InitialiseControls() {
   viewer->setDocument(&p_Document);
   const int count = p_Document.pageCount();
   for (int p = 0; p < count; ++p) {
-    auto* item = new QListWidgetItem(QIcon(QPixmap::fromImage(p_Document.RenderPage(p, kThumbnailDpi))),
+    const QImage thumbnail = p_Document.RenderPage(p, kThumbnailDpi, kThumbnailPixels);
+    auto* item = new QListWidgetItem(QIcon(QPixmap::fromImage(thumbnail)),
                                      QString::number(p + 1), lstThumbnails);
     item->setTextAlignment(Qt::AlignHCenter);
   }

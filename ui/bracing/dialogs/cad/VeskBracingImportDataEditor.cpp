@@ -230,8 +230,8 @@ void TFormVeskBracingImportDataEditor::Refit() {
 void TFormVeskBracingImportDataEditor::ShowPoint() {
   const VeskBracingImportDataClass* b = buffer();
   const VeskBracingImportNodeClass* n = b ? b->currentNode() : nullptr;
-  ebCurrentX->setText(QString::number(n ? n->point().X : 0.0, 'f', 0));
-  ebCurrentY->setText(QString::number(n ? n->point().Y : 0.0, 'f', 0));
+  ebCurrentX->setText(QString::number(n ? n->exact().X : 0.0, 'f', 0));
+  ebCurrentY->setText(QString::number(n ? n->exact().Y : 0.0, 'f', 0));
   for (QWidget* w : {static_cast<QWidget*>(ebCurrentX), static_cast<QWidget*>(ebCurrentY),
                      static_cast<QWidget*>(btnTranslate), static_cast<QWidget*>(btnRotate)})
     w->setEnabled(n != nullptr);
@@ -283,7 +283,7 @@ void TFormVeskBracingImportDataEditor::Translate() {
     teller.Tell(readX ? ruleY.message : ruleX.message);
     return;
   }
-  b->TranslateToPoint(TPoint3D{float(x), float(y), 0});
+  b->TranslateToPoint(TPoint3Dd{x, y, 0});
   Refit();
   ShowPoint();
 }

@@ -371,6 +371,10 @@ void TFormVeskBracingImportFromCADEditor::ActionOKExecute() {
   }
   // With nothing picked the buffer stays as it was.
   if (m && !p_Picked.empty()) {
+    if (const QString refusal = CADSegmentsRefusal(p_Picked, p_MmPerUnit, p_FileName); !refusal.isEmpty()) {
+      Tell(refusal);
+      return;
+    }
     try {
       m->UpdateImportData(CADSegmentLines(p_Picked, p_MmPerUnit));
     } catch (const EVeskException& e) {

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "VeskBracingImportData.h"
 #include "VeskLibraryFile.h"
 
 namespace {
@@ -167,6 +168,39 @@ QStringList CADSegmentLines(const std::vector<const TVeskCADEntity*>& picked, do
     }
   }
   return lines;
+}
+
+QString CADSegmentsRefusal(const std::vector<const TVeskCADEntity*>& picked, double mmPerUnit,
+                           const QString& fileName) {
+  if (!std::isfinite(mmPerUnit) || mmPerUnit <= 0) return {};
+  const auto name = [](const TVeskCADEntity& e) {
+    QString what = e.Points.size() == 2 ? QStringLiteral("line") : QStringLiteral("polyline");
+    if (e.Handle >= 0) what += QStringLiteral(" %1").arg(QString::number(e.Handle, 16).toUpper());
+    return QStringLiteral("the %1 on layer \"%2\"").arg(what, e.Layer.isEmpty() ? QStringLiteral("0") : e.Layer);
+  };
+  const auto mm = [](const QPointF& p) { return QStringLiteral("(%1, %2)").arg(Whole(p.x()), Whole(p.y())); };
+  for (const TVeskCADEntity* e : picked) {
+    if (!e || e->Kind != cek_Polyline) continue;
+    for (qsizetype i = 1; i < e->Points.size(); ++i) {
+      const QPointF a = e->Points[i - 1] * mmPerUnit, b = e->Points[i] * mmPerUnit;
+      QString why;
+      for (const QPointF& p : {a, b})
+        if (why.isEmpty() && (std::fabs(p.x()) > kMaxImportCoordinate || std::fabs(p.y()) > kMaxImportCoordinate))
+          why = QStringLiteral("ends at %1 mm, beyond the %2 mm the import holds")
+                    .arg(mm(p))
+                    .arg(kMaxImportCoordinate, 0, 'f', 0);
+      const double length = std::hypot(b.x() - a.x(), b.y() - a.y());
+      if (why.isEmpty() && length > kMaxImportSpanLength)
+        why = QStringLiteral("runs %1 mm from %2 to %3 mm, longer than the %4 mm a plan's span holds")
+                  .arg(length, 0, 'f', 0)
+                  .arg(mm(a), mm(b))
+                  .arg(kMaxImportSpanLength, 0, 'f', 0);
+      if (!why.isEmpty())
+        return QStringLiteral("The drawing file \"%1\" cannot be imported: %2 %3.")
+            .arg(QFileInfo(fileName).fileName(), name(*e), why);
+    }
+  }
+  return {};
 }
 
 QPointF TCADImportView::ToScreen(const QPointF& w) const {

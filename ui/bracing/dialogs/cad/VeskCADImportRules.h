@@ -45,6 +45,13 @@ std::vector<const TVeskCADEntity*> SameColourCADEntities(const TVeskCADDrawing& 
 // length in plan gives none.
 QStringList CADSegmentLines(const std::vector<const TVeskCADEntity*>& picked, double mmPerUnit);
 
+// Why the picked lines cannot go into a plan's import, naming the file and
+// the first line or polyline with an end the import cannot hold or a segment
+// longer than a plan's span; empty when every segment fits. Ends far from
+// the drawing's origin are kept: the buffer holds them until moved.
+QString CADSegmentsRefusal(const std::vector<const TVeskCADEntity*>& picked, double mmPerUnit,
+                           const QString& fileName);
+
 // The view: drawing units to pixels about a centre, y upward.
 struct TCADImportView {
   double scale = 1;  // pixels per drawing unit

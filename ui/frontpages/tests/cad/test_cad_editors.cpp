@@ -348,6 +348,37 @@ TEST_F(CADEditors, CurvesAndNotesOfAFileAreShown) {
   SaveReviewShot(e.get(), "cad_file_editor_curves");
 }
 
+// A line and its dimension, as CAD programs write one: the dimension's
+// lines and "100" in its anonymous block. Printed, the 100 is on the page;
+// a viewport, not drawn here, is named in the status bar.
+TEST_F(CADEditors, ADimensionPrintsItsTextAndKindsNotDrawnAreNamed) {
+  const QString file = dir.filePath(QStringLiteral("dimensioned.dxf"));
+  ASSERT_TRUE(WriteTestFile(file, "0\nSECTION\n2\nBLOCKS\n0\nBLOCK\n8\n0\n2\n*D1\n70\n1\n10\n0\n20\n0\n"
+                                  "0\nLINE\n8\n0\n10\n0\n20\n20\n11\n100\n21\n20\n"
+                                  "0\nMTEXT\n8\n0\n10\n50\n20\n22\n40\n5\n71\n8\n1\n100\n0\nENDBLK\n8\n0\n0\nENDSEC\n"
+                                  "0\nSECTION\n2\nENTITIES\n0\nLINE\n8\n0\n10\n0\n20\n0\n11\n100\n21\n0\n"
+                                  "0\nDIMENSION\n8\n0\n2\n*D1\n10\n100\n20\n20\n11\n50\n21\n22\n70\n32\n"
+                                  "0\nLINE\n8\n0\n10\n0\n20\n40\n11\n100\n21\n40\n"
+                                  "0\nVIEWPORT\n8\n0\n10\n0\n20\n0\n0\nENDSEC\n0\nEOF\n"));
+  auto e = Open(file);
+  ASSERT_TRUE(e->cadImage());
+  EXPECT_EQ(e->lblNotDrawn->text(), QStringLiteral("Not drawn here: VIEWPORT."));
+  const QString pdf = dir.filePath(QStringLiteral("dimensioned.pdf"));
+  {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    e->PrintTo(printer, false);
+  }
+  const std::unique_ptr<Poppler::Document> doc = Poppler::Document::load(pdf);
+  ASSERT_TRUE(doc && doc->numPages() == 1);
+  EXPECT_EQ(doc->page(0)->text(QRectF()).trimmed(), QStringLiteral("100"));
+  SaveReviewShot(e.get(), "cad_file_editor_dimension");
+  // A drawing of every kind drawn names nothing.
+  e = Open(plan);
+  EXPECT_TRUE(e->lblNotDrawn->text().isEmpty());
+}
+
 TEST_F(CADEditors, FilesThatCannotBeReadHereAreNamed) {
   for (const char* name : {"plan.dwg", "plan.plt", "broken.dxf", "missing.dxf"}) {
     VeskHeadlessMessages().clear();

@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -213,6 +214,29 @@ TEST_F(PageDataEditor, RadiusAndProportionsAreStoredOnEveryKind) {
     EXPECT_EQ(c.item->lockProportions(), !was);
     form->btnOK->click();
   }
+}
+
+// A CAD item's properties name what its drawing holds that is not drawn,
+// once; a drawing drawn whole names nothing.
+TEST_F(PageDataEditor, ACADItemNamesTheKindsItsDrawingLeavesOut) {
+  QTemporaryDir folder;
+  const QString plan = folder.filePath(QStringLiteral("plan.dxf"));
+  {
+    QFile file(plan);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("0\nSECTION\n2\nENTITIES\n0\nLINE\n8\n0\n10\n0\n20\n0\n11\n200\n21\n100\n"
+               "0\nVIEWPORT\n8\n0\n0\nVIEWPORT\n8\n0\n0\nENDSEC\n0\nEOF\n");
+  }
+  auto* item = Add<ZuviVeduvPageCADImageClass>("Plan");
+  item->setFileName(plan);
+  item->FixUpImages();
+  Open(item);
+  EXPECT_EQ(form->lblNotDrawn->text(), QStringLiteral("Not drawn here: VIEWPORT."));
+  SaveReviewShot(form.get(), "page_data_editor_cad");
+  form->btnOK->click();
+  Open(rect);
+  EXPECT_TRUE(form->lblNotDrawn->text().isEmpty());
+  form->btnOK->click();
 }
 
 // "Save at" copies the picture's file into the data folder: a file of the

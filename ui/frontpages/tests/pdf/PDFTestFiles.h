@@ -60,3 +60,38 @@ inline QByteArray FileBytes(const QString& fileName) {
   QFile f(fileName);
   return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
+
+// A PDF of the objects' bodies (numbered from 1, the first the catalogue)
+// with its cross-reference table, written object by object.
+inline void WritePdfObjects(const QString& fileName, const QList<QByteArray>& bodies) {
+  QByteArray pdf = "%PDF-1.4\n";
+  QList<qsizetype> offsets;
+  for (const QByteArray& body : bodies) {
+    offsets << pdf.size();
+    pdf += QByteArray::number(offsets.size()) + " 0 obj\n" + body + "\nendobj\n";
+  }
+  const qsizetype xref = pdf.size();
+  const QByteArray size = QByteArray::number(offsets.size() + 1);
+  pdf += "xref\n0 " + size + "\n0000000000 65535 f \n";
+  for (qsizetype at : offsets) pdf += QByteArray::number(at).rightJustified(10, '0') + " 00000 n \n";
+  pdf += "trailer\n<< /Size " + size + " /Root 1 0 R >>\nstartxref\n" + QByteArray::number(xref) + "\n%%EOF\n";
+  QFile out(fileName);
+  if (out.open(QIODevice::WriteOnly)) out.write(pdf);
+}
+
+// A PDF of one A4 page whose page tree nests depth levels of page nodes,
+// each the only child of the one above.
+inline void WriteNestedPageTreePdf(const QString& fileName, int depth) {
+  QList<QByteArray> bodies{"<< /Type /Catalog /Pages 2 0 R >>"};
+  for (int level = 0; level < depth; ++level)
+    bodies << "<< /Type /Pages /Kids [" + QByteArray::number(level + 3) + " 0 R] /Count 1 >>";
+  bodies << "<< /Type /Page /MediaBox [0 0 595 842] >>";
+  WritePdfObjects(fileName, bodies);
+}
+
+// A PDF of one empty page of side by side points, as small as a PDF can be.
+inline void WriteSquarePagePdf(const QString& fileName, int side) {
+  const QByteArray s = QByteArray::number(side);
+  WritePdfObjects(fileName, {"<< /Type /Catalog /Pages 2 0 R >>", "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+                             "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 " + s + " " + s + "] >>"});
+}

@@ -19,6 +19,7 @@
 #include <functional>
 
 #include "BracingPlanEditFixture.h"
+#include "CADImportTestFiles.h"
 #include "PlanJobFixture.h"
 #include "VeskBracingCommonDataCollection.h"
 #include "VeskBracingImportData.h"
@@ -36,19 +37,8 @@
 
 namespace {
 
-// A DXF text: an optional header of $INSUNITS and $MEASUREMENT and the
-// entities given.
-QByteArray Dxf(const QString& entities, int insunits = -1, int measurement = -1) {
-  QString t;
-  if (insunits >= 0 || measurement >= 0) {
-    t += QStringLiteral("0\nSECTION\n2\nHEADER\n");
-    if (insunits >= 0) t += QStringLiteral("9\n$INSUNITS\n70\n%1\n").arg(insunits);
-    if (measurement >= 0) t += QStringLiteral("9\n$MEASUREMENT\n70\n%1\n").arg(measurement);
-    t += QStringLiteral("0\nENDSEC\n");
-  }
-  t += QStringLiteral("0\nSECTION\n2\nENTITIES\n") + entities + QStringLiteral("0\nENDSEC\n0\nEOF\n");
-  return t.toLatin1();
-}
+using cad_import_test::CadFiles;
+using cad_import_test::Dxf;
 
 QString Line(double x1, double y1, double x2, double y2, const char* layer = "0", int colour = 256, double z1 = 0,
              double z2 = 0) {
@@ -68,17 +58,6 @@ QString Polyline(const std::vector<QPointF>& points, const char* layer = "0") {
   for (const QPointF& p : points) t += QStringLiteral("10\n%1\n20\n%2\n").arg(p.x()).arg(p.y());
   return t;
 }
-
-struct CadFiles {
-  QString Write(const char* name, const QByteArray& text) {
-    const QString path = dir.filePath(QLatin1String(name));
-    QFile f(path);
-    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(text);
-    return path;
-  }
-  QTemporaryDir dir;
-};
 
 // Every entity of the drawing, in file order.
 std::vector<const TVeskCADEntity*> All(TVeskCADImage& image) {
@@ -281,6 +260,28 @@ TEST(ImportFromCADEditorTest, PickedEntitiesFillTheBufferAndABadFileKeepsTheDraw
   EXPECT_TRUE(again.hasDrawing());
   again.btnOK->click();
   EXPECT_EQ(p.plan->importData()->numberOfSpans(), 4);
+}
+
+// OK on a picked line the plan cannot hold tells why and keeps the buffer.
+TEST(ImportFromCADEditorTest, OKOnALineThePlanCannotHoldTellsAndKeepsTheBuffer) {
+  CadPlan p;
+  p.plan->UpdateImportData({QStringLiteral("0 0 100 0")});
+  TFormVeskBracingImportFromCADEditor d;
+  d.setBracingModel(p.plan);
+  d.setFileName(QStringLiteral(ZURI_TEST_DATA_DIR "/cad/coordinate-3e9mm.dxf"));
+  d.InitialiseData(&p.job, &p.job, &p.settings);
+  d.show();
+  ASSERT_TRUE(d.hasDrawing());
+  d.ClickAt(d.view().ToScreen(QPointF(1.5e9, 0)), false);
+  ASSERT_EQ(d.picked().size(), 1u);
+  d.btnOK->click();
+  EXPECT_NE(d.result(), QDialog::Accepted);
+  ASSERT_EQ(VeskHeadlessMessages().count(), 1);
+  EXPECT_TRUE(VeskHeadlessMessages().records().front().Text.contains(
+      QStringLiteral("\"coordinate-3e9mm.dxf\" cannot be imported: the line on layer \"0\" runs 3000000000 mm")))
+      << VeskHeadlessMessages().records().front().Text.toStdString();
+  EXPECT_EQ(p.plan->importData()->numberOfSpans(), 1);
+  EXPECT_EQ(p.plan->importData()->GetNode(2)->exact().X, 100);
 }
 
 TEST(ImportDataEditorTest, TranslatingRotatingAndTheKindOfItemUndoneByCancel) {

@@ -1,0 +1,78 @@
+// Import From CAD fills the plan's buffer with the picked segments, their
+// ends joined where they meet: one polyline of 50,000 segments (a zigzag, as
+// a long drawing's run of lines) takes at most a second, and ten times the
+// segments take at most 20 times as long (joined by a hash, not a search
+// over every node), paired round by round.
+#include <benchmark/benchmark.h>
+
+#include <QStringList>
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+#include "BracingRegistration.h"
+#include "MedianReporter.h"
+#include "PairedRounds.h"
+#include "VeskBracingImportData.h"
+#include "VeskBracingModel.h"
+#include "VeskMaterialsRegistration.h"
+#include "VeskMemory.h"
+
+namespace {
+
+// The lines Import From CAD gives for a polyline of segments zigzagging
+// 100 mm along and 1000 mm across.
+QStringList Zigzag(int segments) {
+  QStringList lines;
+  for (int i = 0; i < segments; ++i)
+    lines << QStringLiteral("%1 %2 %3 %4").arg(100 * i).arg(i % 2 * 1000).arg(100 * (i + 1)).arg((i + 1) % 2 * 1000);
+  return lines;
+}
+
+const QStringList& Lines(int segments) {
+  static const QStringList small = Zigzag(5000), large = Zigzag(50000);
+  return segments == 5000 ? small : large;
+}
+
+std::unique_ptr<VeskBracingModelClass> Import(int segments) {
+  auto model = std::make_unique<VeskBracingModelClass>(nullptr);
+  model->UpdateImportData(Lines(segments));
+  return model;
+}
+
+void BM_ImportSegments(benchmark::State& state) {
+  for (auto _ : state) benchmark::DoNotOptimize(Import(int(state.range(0))).get());
+}
+
+BENCHMARK(BM_ImportSegments)->Arg(5000)->Arg(50000)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  VeskTuneAllocator();
+  RegisterMaterialsClasses();
+  RegisterBracingClasses();
+  benchmark::Initialize(&argc, argv);
+  MedianReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  {
+    const auto model = Import(50000);
+    std::printf("import buffer: %d spans and %d nodes from 50,000 segments\n", model->importData()->numberOfSpans(),
+                model->importData()->numberOfNodes());
+  }
+  // Paired rounds: the large import's thread time and its ratio to the small one's.
+  PairedRatio ratio;
+  std::vector<double> large;
+  for (int i = 0; i < 5; ++i) {
+    large.push_back(ThreadTimeOf([] { return Import(50000); }));
+    ratio.Add(large.back(), ThreadTimeOf([] { return Import(5000); }));
+  }
+  std::nth_element(large.begin(), large.begin() + 2, large.end());
+  const double seconds = large[2], r = ratio.Median();
+  std::printf("Import From CAD, 50,000 segments: %.3f s (at most 1 s: %s)\n", seconds,
+              seconds <= 1 ? "met" : "NOT met");
+  std::printf("Import From CAD, 50,000 / 5,000 segments: %.2f (at most 20: %s)\n", r, r <= 20 ? "met" : "NOT met");
+  benchmark::Shutdown();
+  return 0;
+}
