@@ -72,8 +72,9 @@ bool PrintModuleReport(const VeskModulePrintRun& run, bool toPrinter,
   }
 
   auto& sd = settings.systemData;
+  // The procedure's drawers count their first page: a print starts at its
+  // first page number.
   settings.ResetPrintingCounters();
-  settings.UpdatePrintingCounters();
   sd.PrintingFirstPage = true;
   sd.PrintToPrinter = true;
   sd.PrintPortrait = true;
