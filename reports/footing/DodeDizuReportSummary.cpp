@@ -314,7 +314,7 @@ class FootSummaryRun : public FootReportRun {
       NewPageNext();
       if (forms) PrintStandardForms(run, rt_FootCalculation, false, m.STDSelection());
     }
-    if (!m.calculated() && run.notCalculated) run.notCalculated->append(m.markName() + QStringLiteral(": not designed"));
+    if (!m.calculated()) ReportMarkNotCalculated(run, entry, m.markName(), QStringLiteral("not designed"));
     if (run.progress) run.progress->IncreaseProgress();
   }
 

@@ -1,0 +1,236 @@
+// The suite's print of a whole job made as a user makes it: a job on the job
+// road over the default libraries of a database folder, a wind building, a
+// roof's loads, the committed example beams, a joint, a footing and a slab
+// the decking tables cannot design; saved, opened again from its files, and
+// printed through the print window's "Select all" to a PDF file read back.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTreeWidget>
+
+#include "../../../beamcolumn/tests/support/CompTestJob.h"
+#include "../../../footing/tests/FootingTestSoil.h"
+#include "../../../reports/tests/ReportsTestSupport.h"
+#include "DefaultConnectionLibraries.h"
+#include "DefaultMaterialData.h"
+#include "DodeDizuAdditionalLoad.h"
+#include "DodeDizuLoadCollection.h"
+#include "DodeDizuMember.h"
+#include "DodeDizuModel.h"
+#include "DodeDizuSoilStrataData.h"
+#include "JobRoadTestSupport.h"
+#include "PdfFileDialogReplacement.h"
+#include "VeskLoadMember.h"
+#include "VeskLoadModel.h"
+#include "VeskMaterialCollection.h"
+#include "VeskModulePrinting.h"
+#include "VeskPrintReportsForm.h"
+#include "VeskReportSelection.h"
+#include "VeskReportsRegistration.h"
+#include "WholeJobJoint.h"
+#include "ViviDaviBuildingData.h"
+#include "ViviDaviBuildingLevelData.h"
+#include "ViviDaviMember.h"
+#include "ViviDaviModel.h"
+#include "ViviDaviRoofData.h"
+#include "ViviDaviTerrainData.h"
+#include "WidgetTestApp.h"
+#include "ZudoVevezoMember.h"
+#include "ZudoVevezoModel.h"
+#include "ZuviVeduvRegistration.h"
+
+namespace {
+
+QString Flat(QString s) { return s.remove(QLatin1Char(' ')).remove(QLatin1Char('\n')); }
+
+class WholeJobPrint : public road_test::JobRoadTest {
+ protected:
+  static void SetUpTestSuite() {
+    RegisterReportsClasses();
+    RegisterFrontPagesClasses();
+  }
+  void SetUp() override {
+    WidgetTestApp();
+    JobRoadTest::SetUp();
+    CreateDefaultLibraryFiles(dataBase);
+    CreateDefaultConnectionLibraryFiles(dataBase);
+    settings->reportSelect()->SetDefaults();
+    settings->systemData.PrintSummaryFirst = true;
+    settings->setSelectedPDFPrinterName(QString::fromLatin1(PDFFileDeviceName));
+    fake.system->printers = {{QStringLiteral("Office laser")}};
+    fake.system->defaultName = QStringLiteral("Office laser");
+    CreateJob(QStringLiteral("Whole job"));
+    ASSERT_TRUE(road->HasJob());
+    VeskModelClass& job = *road->model();
+    // The concrete example beam's precast section, saved into the database.
+    comp_test_job::AddPrecastLibraryData(*job.materialLibraries());
+    job.SaveJobLibraries(nullptr);
+    MakeMarks(job);
+    ASSERT_TRUE(road->SaveJob());
+    // The beams: the committed example job's beam/column file as this job's.
+    QFile::remove(Job(".3NBM"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(ZURI_EXAMPLES_DIR "/ThreeBeams/ThreeBeams.3NBM"), Job(".3NBM")));
+    MakeRoad();
+    ASSERT_TRUE(road->OpenJob(jobs, QStringLiteral("Job"))) << Messages().join('|').toStdString();
+    ASSERT_EQ(road->model()->compModel()->numberOfMembers(), 3);
+    VeskHeadlessMessages().clear();
+  }
+  void TearDown() override {
+    SetVeskPrintReportsDialog({});
+    JobRoadTest::TearDown();
+  }
+
+  static void MakeMarks(VeskModelClass& job) {
+    // W1: region A2, TC 2.5, 20 x 10 m over two storeys, flat roof.
+    auto* wind = static_cast<ViviDaviMemberClass*>(job.windModel()->CreateAndAddMember(false));
+    wind->setMarkName(QStringLiteral("W1"));
+    wind->setRegionType(rgt_A2);
+    wind->setARIStrength(500);
+    wind->setARIServiceability(20);
+    wind->terraindData()->setCategory(2.5);
+    ViviDaviBuildingDataClass& b = *wind->buildingData();
+    b.setLength(20000);
+    b.setWidth(10000);
+    b.GetLevelData(1)->setHeight(4000);
+    for (WallTypeSet w : {wt_A, wt_B, wt_C, wt_D}) wind->roofData()->WallData(w)->setPitch(0);
+    // R1: a tiled roof.
+    auto* load = static_cast<VeskLoadModelClass*>(job.loadModel());
+    VeskLoadMemberClass* roof = load->CreateAndAddLoadMember();
+    roof->setMarkName(QStringLiteral("R1"));
+    roof->setDescription(QStringLiteral("Tiled roof"));
+    roof->setLocationType(lt_Roof);
+    DeadLoadClass* tiles = roof->CreateAndAddDeadLoad();
+    tiles->setDescription(QStringLiteral("Concrete tiles"));
+    tiles->setMagnitude(0.53);
+    AddJointK1(job);
+    // F1: a 1500 square pad under 200 kN on 150 kPa.
+    auto* foot = static_cast<DodeDizuModelClass*>(job.footModel());
+    auto* pad = static_cast<DodeDizuMemberClass*>(foot->CreateAndAddMember(false));
+    pad->setMarkName(QStringLiteral("F1"));
+    pad->setFootSoil(footing_test::TestSoil(*foot->soilStrataData(), 150, 20, 30));
+    pad->setFootingType(est_Square);
+    pad->setFoundingDepth(600);
+    pad->setFootingDepth(600);
+    pad->setMinBredth(1500);
+    DodeDizuAdditionalLoadClass* force = pad->CreateAndAddLoadCollection()->CreateAndAddAdditionalLoad();
+    force->setForce(200);
+    force->setUseGravityForce(true);
+    force->setHOffset(150);
+    // S1: a 200 mm slab; the shipped decking tables hold no section data.
+    auto* slab = static_cast<ZudoVevezoModelClass*>(job.didudiModel());
+    slab->CreateAndAddSlabMember()->setMarkName(QStringLiteral("S1"));
+    for (VeskCommonBaseModelClass* m :
+         {job.windModel(), job.loadModel(), job.connectModel(), job.footModel(), job.didudiModel()})
+      for (int i = 1; i <= m->numberOfMembers(); ++i) {
+        m->GetMember(i)->setPrintToComps(true);
+        m->GetMember(i)->setPrintToSched(true);
+      }
+  }
+
+  // The print window on the job as the suite opens it: "Select all" and
+  // "Print to PDF"; OK afterwards.
+  void PrintWithSelectAll() {
+    SetVeskPrintReportsDialog([this](QWidget*, VeskObjectClass* job, VeskModelClass* model, VeskSystemDataClass* s) {
+      TFormVeskPrintReports form(nullptr, fake.printer.get());
+      form.InitialiseData(job, model, s);
+      form.show();
+      QCoreApplication::processEvents();
+      form.tvItemsToPrint->setCurrentItem(form.tvItemsToPrint->topLevelItem(0));
+      EXPECT_TRUE(form.btnSelectAllReports->isEnabled());
+      form.btnSelectAllReports->click();
+      const PdfFileDialogReplacement dialog(pdf);
+      printed = form.PrintReports(false);
+      ++windows;
+      return true;
+    });
+    whole = PrintWholeJob(nullptr, *road);
+    const reports_test::PdfPages read = reports_test::ReadPdf(pdf);
+    pages = read.texts;
+  }
+  // The 1-based page whose text holds text (spaces left out), 0 for none.
+  int PageOf(const QString& text, int from = 1) const {
+    for (int i = from - 1; i < pages.size(); ++i)
+      if (Flat(pages[i]).contains(Flat(text))) return i + 1;
+    return 0;
+  }
+
+  reports_test::FakePrinter fake;
+  QString pdf = root.path() + QStringLiteral("/job.pdf");
+  QStringList pages;
+  bool whole = false, printed = false;
+  int windows = 0;
+};
+
+}  // namespace
+
+// The slab S1 cannot be designed (the decking tables hold no section for
+// its depth): every other report prints, S1 prints on a page of its own as
+// not designed and is listed "not calculated", one message names it, and
+// each contents entry gives the page its report starts on, with no blank
+// page anywhere.
+TEST_F(WholeJobPrint, ASlabThatCannotBeDesignedLeavesEveryOtherReportPrinted) {
+  PrintWithSelectAll();
+  EXPECT_TRUE(whole);
+  EXPECT_EQ(windows, 1);
+  ASSERT_GE(pages.size(), 2) << Messages().join('|').toStdString();
+  EXPECT_FALSE(printed) << "a mark printed without its calculation leaves the print incomplete";
+  ASSERT_EQ(Messages().size(), 1) << Messages().join('|').toStdString();
+  EXPECT_TRUE(Messages()[0].startsWith(QStringLiteral("The report is printed, but these members could not be "
+                                                      "calculated and are printed as not calculated:")));
+  EXPECT_TRUE(Messages()[0].endsWith(QStringLiteral("\r\nS1: No decking section data for a slab depth of 100 mm "
+                                                    "(cracking moment, 0.75 mm tray).")))
+      << Messages()[0].toStdString();
+
+  // The printed pages after the contents, numbered C1, C2, ... in turn, none
+  // of them without anything but its frame.
+  QStringList labels;
+  for (int i = 1; i < pages.size(); ++i) {
+    const QRegularExpressionMatch page = QRegularExpression(QStringLiteral("Page : (\\S+)")).match(pages[i]);
+    labels << (page.hasMatch() ? page.captured(1) : QString());
+    QStringList body;
+    for (const QString& line : pages[i].split(QLatin1Char('\n')))
+      if (!line.contains(QStringLiteral("Page :")) && !line.contains(QStringLiteral("Engineer :")) &&
+          !line.contains(QStringLiteral("Reference :")) && !line.contains(QStringLiteral("Job :")) &&
+          !line.contains(QStringLiteral(".3VJB")) && !line.trimmed().isEmpty())
+        body << line;
+    EXPECT_FALSE(body.isEmpty()) << "page " << i + 1 << " is blank";
+  }
+  for (int i = 0; i < labels.size(); ++i) EXPECT_EQ(labels[i], QStringLiteral("C%1").arg(i + 1));
+
+  // Each contents entry in turn, and what the first page of its report shows.
+  const struct {
+    const char* title;
+    const char* firstPage;
+  } entries[] = {
+      {"W1", "Building Mark : W1"},
+      {"R1 - Tiled roof", "R1 - Tiled roof"},
+      {"SCHEDULE", "Size required"},
+      {"B1 - Timber lintel over the kitchen window", "Mark : B1 Timber lintel"},
+      {"B2 - Steel beam under the first floor", "Mark : B2 Steel beam"},
+      {"B3 - Concrete beam over the garage", "Mark : B3 Concrete beam"},
+      {"Reaction summary", "MEMBER REACTION REPORT"},
+      {"Reaction summary unfactored", "UNFACTORED MEMBER REACTION REPORT"},
+      {"Reaction summary combined", "MEMBER REACTION REPORT"},
+      {"Reaction summary unfactored combined", "UNFACTORED MEMBER REACTION REPORT"},
+      {"SCHEDULE", "Size required"},
+      {"F1", "Mark = F1"},
+      {"K1", "Mark: K1"},
+      {"S1 - not calculated", "Didudi slab S1 NOT designed."},
+  };
+  QList<QPair<QString, QString>> listed;
+  static const QRegularExpression line(QStringLiteral("^\\s*(.*?)\\s*\\.{3,}\\s*(C\\d+)\\s*$"));
+  for (const QString& text : pages[0].split(QLatin1Char('\n')))
+    if (const QRegularExpressionMatch m = line.match(text); m.hasMatch()) listed.append({m.captured(1), m.captured(2)});
+  ASSERT_EQ(listed.size(), int(std::size(entries))) << pages[0].toStdString();
+  int after = 1;
+  for (int i = 0; i < listed.size(); ++i) {
+    SCOPED_TRACE(entries[i].title);
+    EXPECT_EQ(Flat(listed[i].first), Flat(QString::fromUtf8(entries[i].title)));
+    const int page = int(labels.indexOf(listed[i].second)) + 2;
+    EXPECT_EQ(PageOf(QString::fromUtf8(entries[i].firstPage), after + 1), page) << listed[i].second.toStdString();
+    after = std::max(after, page);
+  }
+}
